@@ -1,0 +1,33 @@
+# The user's commands. Each does its own set-up.
+JOBS ?= $(shell nproc)
+RUN_ARGS ?= --headless --frames 600
+
+.PHONY: test run bench setup fuzz format clean
+
+setup:
+	@scripts/setup.sh
+
+test: setup
+	cmake --preset debug
+	cmake --build --preset debug -j $(JOBS)
+	ctest --preset debug -j $(JOBS)
+
+run: setup
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS) --target lumeno
+	build/release/app/lumeno $(RUN_ARGS)
+
+bench: setup
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS)
+	@for b in build/release/bench/*_bench; do echo "== $$b"; $$b --benchmark_min_time=0.05 || exit 1; done
+
+fuzz: setup
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS)
+
+format:
+	@git ls-files '*.h' '*.cpp' | xargs clang-format -i
+
+clean:
+	rm -rf build

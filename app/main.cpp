@@ -1,0 +1,7 @@
+// The lumeno binary.
+#include <cstdio>
+
+int main() {
+  std::puts("lumeno");
+  return 0;
+}

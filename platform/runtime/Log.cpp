@@ -1,0 +1,128 @@
+#include "platform/runtime/Log.h"
+
+#include <atomic>
+#include <cstdio>
+#include <memory>
+#include <mutex>
+#include <utility>
+
+#include "platform/runtime/Errors.h"
+
+namespace Engine {
+namespace {
+
+struct LogState {
+  std::mutex mutex;
+  std::vector<std::pair<int, Log::Sink>> sinks;
+  int nextId = 1;
+  std::atomic<bool> enabled{true};
+  std::atomic<LogLevel> console{LogLevel::Warning};
+};
+
+LogState& State() {
+  static LogState* state = new LogState();  // never destroyed: logging may happen during static teardown
+  return *state;
+}
+
+LogLevel LevelOf(LogType type) {
+  switch (type) {
+    case LogType::Log: return LogLevel::Info;
+    case LogType::Warning: return LogLevel::Warning;
+    default: return LogLevel::Error;
+  }
+}
+
+const char* Prefix(LogType type) {
+  switch (type) {
+    case LogType::Error: return "[error] ";
+    case LogType::Assert: return "[assert] ";
+    case LogType::Warning: return "[warning] ";
+    case LogType::Log: return "";
+    case LogType::Exception: return "[exception] ";
+  }
+  return "";
+}
+
+}  // namespace
+
+void Log::SetEnabled(bool enabled) { State().enabled = enabled; }
+bool Log::IsEnabled() { return State().enabled; }
+
+void Log::Write(LogType type, std::string_view message, bool force) {
+  auto& state = State();
+  if (!force && !state.enabled) return;
+  LogEntry entry{type, std::string(message)};
+  std::vector<Sink> sinks;
+  {
+    std::lock_guard lock(state.mutex);
+    sinks.reserve(state.sinks.size());
+    for (auto& [id, sink] : state.sinks) sinks.push_back(sink);
+  }
+  if (LevelOf(type) >= state.console.load()) std::fprintf(stderr, "%s%s\n", Prefix(type), entry.message.c_str());
+  for (auto& sink : sinks) sink(entry);
+}
+
+void Log::Exception(const std::exception& e, std::string_view context, bool force) {
+  std::string text;
+  if (!context.empty()) text.append(context).append(": ");
+  text.append(ExceptionTypeName(e)).append(": ").append(e.what());
+  Write(LogType::Exception, text, force);
+}
+
+int Log::AddSink(Sink sink) {
+  auto& state = State();
+  std::lock_guard lock(state.mutex);
+  int id = state.nextId++;
+  state.sinks.emplace_back(id, std::move(sink));
+  return id;
+}
+
+void Log::RemoveSink(int id) {
+  auto& state = State();
+  std::lock_guard lock(state.mutex);
+  std::erase_if(state.sinks, [id](auto& s) { return s.first == id; });
+}
+
+void Log::SetConsoleLevel(LogLevel level) { State().console = level; }
+LogLevel Log::ConsoleLevel() { return State().console; }
+
+struct LogCapture::State {
+  mutable std::mutex mutex;
+  std::vector<LogEntry> entries;
+};
+
+LogCapture::LogCapture() : state_(std::make_shared<State>()) {
+  sinkId_ = Log::AddSink([s = state_](const LogEntry& e) {
+    std::lock_guard lock(s->mutex);
+    s->entries.push_back(e);
+  });
+}
+
+LogCapture::~LogCapture() { Log::RemoveSink(sinkId_); }
+
+std::vector<LogEntry> LogCapture::Entries() const {
+  std::lock_guard lock(state_->mutex);
+  return state_->entries;
+}
+
+int LogCapture::Count(LogType type, std::string_view text) const {
+  std::lock_guard lock(state_->mutex);
+  int n = 0;
+  for (auto& e : state_->entries)
+    if (e.type == type && e.message.find(text) != std::string::npos) ++n;
+  return n;
+}
+
+bool LogCapture::Contains(std::string_view text) const {
+  std::lock_guard lock(state_->mutex);
+  for (auto& e : state_->entries)
+    if (e.message.find(text) != std::string::npos) return true;
+  return false;
+}
+
+void LogCapture::Clear() {
+  std::lock_guard lock(state_->mutex);
+  state_->entries.clear();
+}
+
+}  // namespace Engine
