@@ -1,0 +1,124 @@
+#pragma once
+// An animator controller as data: parameters, layers of states (each playing a clip) and the
+// transitions between them. Scenes build controllers in code; `Build` checks them once.
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/anim/AnimationClip.h"
+
+namespace Engine {
+
+class StateMachineBehaviour;
+
+enum class AnimatorControllerParameterType { Float = 1, Int = 3, Bool = 4, Trigger = 9 };
+
+struct AnimatorControllerParameter {
+  std::string name;
+  AnimatorControllerParameterType type = AnimatorControllerParameterType::Float;
+  float defaultFloat = 0;
+  int defaultInt = 0;
+  bool defaultBool = false;
+};
+
+enum class AnimatorConditionMode { If = 1, IfNot = 2, Greater = 3, Less = 4, Equals = 6, NotEqual = 7 };
+
+struct AnimatorCondition {
+  AnimatorConditionMode mode = AnimatorConditionMode::If;
+  std::string parameter;
+  float threshold = 0;
+};
+
+// Transitions switch at once (no cross-fade): the destination starts at time 0 in the same update.
+struct AnimatorStateTransition {
+  std::string destinationState;  // empty with isExit
+  bool isExit = false;           // back to the layer's default state
+  std::vector<AnimatorCondition> conditions;
+  bool hasExitTime = false;
+  float exitTime = 1;               // normalized time of the source state
+  bool canTransitionToSelf = true;  // any-state transitions only
+
+  AnimatorStateTransition& AddCondition(AnimatorConditionMode mode, float threshold, std::string parameter) {
+    conditions.push_back({mode, std::move(parameter), threshold});
+    return *this;
+  }
+  AnimatorStateTransition& When(std::string trigger) {
+    return AddCondition(AnimatorConditionMode::If, 0, std::move(trigger));
+  }
+  AnimatorStateTransition& AfterExitTime(float normalizedTime = 1) {
+    hasExitTime = true;
+    exitTime = normalizedTime;
+    return *this;
+  }
+};
+
+struct AnimatorState {
+  std::string name;
+  std::shared_ptr<AnimationClip> motion;  // none: a state without length
+  float speed = 1;
+  std::string tag;
+  std::vector<AnimatorStateTransition> transitions;
+  std::vector<std::shared_ptr<StateMachineBehaviour>> behaviours;
+
+  AnimatorStateTransition& AddTransition(std::string destination) {
+    transitions.push_back({});
+    transitions.back().destinationState = std::move(destination);
+    return transitions.back();
+  }
+  AnimatorStateTransition& AddExitTransition() {
+    transitions.push_back({});
+    transitions.back().isExit = true;
+    return transitions.back();
+  }
+  void AddBehaviour(std::shared_ptr<StateMachineBehaviour> behaviour) {
+    behaviours.push_back(std::move(behaviour));
+  }
+  float length() const { return motion ? motion->length : 0; }
+};
+
+struct AnimatorControllerLayer {
+  std::string name;
+  float defaultWeight = 1;
+  std::string defaultState;  // the first state added when left empty
+  std::deque<AnimatorState> states;
+  std::vector<AnimatorStateTransition> anyStateTransitions;
+
+  AnimatorState& AddState(std::string stateName, std::shared_ptr<AnimationClip> clip = nullptr);
+  AnimatorStateTransition& AddAnyStateTransition(std::string destination);
+  AnimatorState* FindState(const std::string& stateName);
+  const AnimatorState* FindState(const std::string& stateName) const;
+  int StateIndex(const std::string& stateName) const;  // -1 when missing
+};
+
+class AnimatorController {
+ public:
+  explicit AnimatorController(std::string name = {}) : name(std::move(name)) {}
+  static std::shared_ptr<AnimatorController> Create(std::string name) {
+    return std::make_shared<AnimatorController>(std::move(name));
+  }
+
+  std::string name;
+  std::vector<AnimatorControllerParameter> parameters;
+  std::deque<AnimatorControllerLayer> layers;
+
+  AnimatorControllerLayer& AddLayer(std::string layerName, float defaultWeight = 1);
+  void AddParameter(std::string parameterName, AnimatorControllerParameterType type);
+  const AnimatorControllerParameter* FindParameter(const std::string& parameterName) const;
+
+  // Every distinct clip of every state, in layer and state order.
+  std::vector<std::shared_ptr<AnimationClip>> animationClips() const;
+
+  // Checks the controller and writes each fault to the engine log as an error: transitions to
+  // missing states, conditions on undeclared parameters, and triggers that lead to no state with
+  // a length (a flow that waits for the animation's end would never end). Returns the faults.
+  // Runs once; animators call it when the controller is first given to them.
+  const std::vector<std::string>& Build();
+  bool built() const { return built_; }
+
+ private:
+  bool built_ = false;
+  std::vector<std::string> faults_;
+};
+
+}  // namespace Engine

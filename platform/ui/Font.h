@@ -1,0 +1,72 @@
+#pragma once
+// A font for UI texts: glyph advances, kerning and line metrics at any pixel size.
+// Real fonts read TrueType data (stb_truetype); the fixed-advance font gives every character the
+// same advance so that layouts in tests come out in round numbers.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+
+enum class FontStyle { Normal = 0, Bold = 1, Italic = 2, BoldAndItalic = 3 };
+
+// What the font reports for one character at one size.
+struct CharacterInfo {
+  char32_t index = 0;
+  float advance = 0;
+  int size = 0;
+  FontStyle style = FontStyle::Normal;
+  // Glyph box relative to the pen on the baseline, y up.
+  float minX = 0, maxX = 0, minY = 0, maxY = 0;
+};
+
+class Font {
+ public:
+  virtual ~Font() = default;
+
+  // Reads a TrueType file; IOException when it cannot be read, InvalidDataException when it is no font.
+  static std::shared_ptr<Font> FromFile(const std::string& path, std::string name = {});
+  static std::shared_ptr<Font> FromBytes(std::vector<uint8_t> data, std::string name);
+  // Every character advances `advance` × size; ascent 0.8, descent 0.2 and line height 1 × size.
+  static std::shared_ptr<Font> FixedAdvance(float advance = 0.5f, std::string name = "FixedAdvance");
+  // DejaVu Sans with its bold and oblique faces, loaded once.
+  static std::shared_ptr<Font> Default();
+
+  const std::string& name() const { return name_; }
+
+  // Uses `face` for `style`; a style without its own face uses the normal one.
+  void SetStyleFace(FontStyle style, std::shared_ptr<Font> face);
+
+  virtual bool HasCharacter(char32_t c) const = 0;
+  // Advance of `c` at `size` pixels per em; 0 for control characters; missing glyphs use the
+  // font's missing-glyph box.
+  float Advance(char32_t c, float size, FontStyle style = FontStyle::Normal) const;
+  float Kerning(char32_t left, char32_t right, float size, FontStyle style = FontStyle::Normal) const;
+  float Ascent(float size) const { return AscentPerEm() * size; }
+  float Descent(float size) const { return DescentPerEm() * size; }  // positive, below the baseline
+  float LineHeight(float size) const { return LineHeightPerEm() * size; }
+
+  bool GetCharacterInfo(char32_t c, CharacterInfo& info, int size = 0,
+                        FontStyle style = FontStyle::Normal) const;
+  // Real glyph rasterising is not needed headless: kept so callers can ask for it.
+  void RequestCharactersInTexture(std::string_view, int = 0, FontStyle = FontStyle::Normal) const {}
+
+ protected:
+  explicit Font(std::string name) : name_(std::move(name)) {}
+  virtual float AdvancePerEm(char32_t c) const = 0;
+  virtual float KerningPerEm(char32_t, char32_t) const { return 0; }
+  virtual void BoxPerEm(char32_t c, float& minX, float& maxX, float& minY, float& maxY) const = 0;
+  virtual float AscentPerEm() const = 0;
+  virtual float DescentPerEm() const = 0;
+  virtual float LineHeightPerEm() const = 0;
+
+ private:
+  const Font& Face(FontStyle style) const;
+
+  std::string name_;
+  std::shared_ptr<Font> faces_[4];
+};
+
+}  // namespace Engine
