@@ -92,7 +92,7 @@ const TypeInfo* TypeRegistry::Find(std::string_view fullName) {
   return it == r.byName.end() ? nullptr : it->second;
 }
 
-namespace detail {
+namespace reflection {
 
 std::string CleanTypeName(std::string_view pretty) {
   std::string s(pretty);
@@ -142,6 +142,6 @@ bool IsZeroRecord(const TypeInfo& type, const void* obj) {
   return true;
 }
 
-}  // namespace detail
+}  // namespace reflection
 
 }  // namespace Engine

@@ -315,7 +315,7 @@ class RecordBuilder {
 
 // ---- How each C++ type is described ----------------------------------------------------------------
 
-namespace detail {
+namespace reflection {
 
 std::string CleanTypeName(std::string_view pretty);
 
@@ -474,7 +474,7 @@ std::string PrimitiveFullName(TypeKind kind);
 template <class T>
 void Describe(TypeInfo& info);
 
-}  // namespace detail
+}  // namespace reflection
 
 template <class T>
 const TypeInfo& TypeOf() {
@@ -484,7 +484,7 @@ const TypeInfo& TypeOf() {
   } else {
     static const TypeInfo* info = [] {
       auto* made = new TypeInfo();  // lives for the whole run, like the type itself
-      detail::Describe<T>(*made);
+      reflection::Describe<T>(*made);
       TypeRegistry::Add(*made);
       return made;
     }();
@@ -492,7 +492,7 @@ const TypeInfo& TypeOf() {
   }
 }
 
-namespace detail {
+namespace reflection {
 
 template <class T>
 void Describe(TypeInfo& info) {
@@ -648,7 +648,7 @@ void Describe(TypeInfo& info) {
   info.name = ShortName(info.fullName);
 }
 
-}  // namespace detail
+}  // namespace reflection
 
 }  // namespace Engine
 

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "platform/runtime/Errors.h"
+#include "platform/runtime/Format.h"
 
 namespace Engine {
 
@@ -513,46 +514,6 @@ bool SingleCodeUnit(const std::string& s, char16_t& out) {
   return false;
 }
 
-std::string FormatShortest(double v, bool single) {
-  if (std::isnan(v)) return "NaN";
-  if (std::isinf(v)) return v > 0 ? "Infinity" : "-Infinity";
-  if (v == 0) return std::signbit(v) ? "-0" : "0";
-  char buf[64];
-  auto res = single
-                 ? std::to_chars(buf, buf + sizeof buf, static_cast<float>(v), std::chars_format::scientific)
-                 : std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
-  std::string_view sci(buf, static_cast<std::size_t>(res.ptr - buf));
-  bool negative = sci[0] == '-';
-  if (negative) sci.remove_prefix(1);
-  auto e = sci.find('e');
-  std::string digits;
-  for (char c : sci.substr(0, e))
-    if (c != '.') digits.push_back(c);
-  int exponent = std::atoi(std::string(sci.substr(e + 1)).c_str());
-  int threshold = single ? 7 : 15;
-  std::string out = negative ? "-" : "";
-  int n = static_cast<int>(digits.size());
-  if (exponent > -5 && exponent < threshold) {
-    if (exponent >= 0) {
-      if (n <= exponent + 1) {
-        out += digits + std::string(static_cast<std::size_t>(exponent + 1 - n), '0');
-      } else {
-        out += digits.substr(0, static_cast<std::size_t>(exponent + 1)) + "." +
-               digits.substr(static_cast<std::size_t>(exponent + 1));
-      }
-    } else {
-      out += "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
-    }
-  } else {
-    out += digits.substr(0, 1);
-    if (n > 1) out += "." + digits.substr(1);
-    char exp[16];
-    std::snprintf(exp, sizeof exp, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
-    out += exp;
-  }
-  return out;
-}
-
 }  // namespace
 
 bool Value::ConvertTo(const TypeInfo& type, void* dest) const {
@@ -756,9 +717,9 @@ std::string Value::ToString() const {
     case Kind::UInt64:
       return std::to_string(Get<uint64_t>());
     case Kind::Single:
-      return FormatShortest(Get<float>(), true);
+      return ToText(Get<float>());
     case Kind::Double:
-      return FormatShortest(Get<double>(), false);
+      return ToText(Get<double>());
     case Kind::Decimal:
       return Get<Engine::Decimal>().ToString();
     case Kind::DateTime:
