@@ -399,4 +399,26 @@ TEST_F(WebRequestTest, RepeatedResponseHeadersAreJoined) {
   EXPECT_EQ(it->second, "a=1, b=2");
 }
 
+TEST_F(WebRequestTest, ManyTransfersMoveTogether) {
+  ServeInTwoParts(server, "/slow-body", 4096, 1024);
+  std::vector<WebRequest> slow, quick;
+  for (int i = 0; i < 4; ++i) {
+    slow.push_back(WebRequest::Get(server.Url("/slow-body")));
+    slow.back().Send();
+    quick.push_back(WebRequest::Post(server.Url("/echo"), "n" + std::to_string(i), "text/plain"));
+    quick.back().Send();
+  }
+  EXPECT_EQ(WebRequest::InFlightCount(), 8);
+  // The quick ones finish while the slow ones are held back.
+  ASSERT_TRUE(
+      StepUntil([&] { return std::all_of(quick.begin(), quick.end(), [](auto& r) { return r.IsDone(); }); }));
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(quick[i].Text(), "POST n" + std::to_string(i));
+  EXPECT_TRUE(std::none_of(slow.begin(), slow.end(), [](auto& r) { return r.IsDone(); }));
+  server.OpenGate("rest");
+  ASSERT_TRUE(
+      StepUntil([&] { return std::all_of(slow.begin(), slow.end(), [](auto& r) { return r.IsDone(); }); }));
+  for (auto& r : slow) EXPECT_EQ(r.Text(), Pattern(4096));
+  EXPECT_EQ(WebRequest::InFlightCount(), 0);
+}
+
 }  // namespace
