@@ -1,0 +1,33 @@
+#pragma once
+// Audio file decoding into clips: WAV (PCM 8/16/24/32-bit and 32-bit float), Ogg Vorbis
+// (libvorbisfile) and MP3 (LAME's decoder). Broken or oversized data is an InvalidDataException.
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/assets/AudioClip.h"
+
+namespace Engine {
+
+enum class AudioType { Unknown = 0, Wav, OggVorbis, Mpeg };
+
+class AudioCodec {
+ public:
+  // Decoded clips hold at most this many floats (all channels).
+  static constexpr int64_t kMaxDecodedSamples = 48000LL * 2 * 60 * 20;
+
+  static AudioType Detect(std::span<const uint8_t> bytes);
+  static std::shared_ptr<AudioClip> Decode(std::span<const uint8_t> bytes, std::string name,
+                                           AudioType type = AudioType::Unknown);
+  static std::shared_ptr<AudioClip> DecodeWav(std::span<const uint8_t> bytes, std::string name);
+  static std::shared_ptr<AudioClip> DecodeOgg(std::span<const uint8_t> bytes, std::string name);
+  static std::shared_ptr<AudioClip> DecodeMp3(std::span<const uint8_t> bytes, std::string name);
+
+  // 16-bit PCM WAV of the whole clip.
+  static std::vector<uint8_t> EncodeWav(const AudioClip& clip);
+  static std::vector<uint8_t> EncodeWav(std::span<const float> interleaved, int channels, int frequency);
+};
+
+}  // namespace Engine

@@ -1,0 +1,625 @@
+#include "platform/net/WebRequest.h"
+
+#include <curl/curl.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <map>
+
+#include "platform/runtime/Errors.h"
+#include "platform/runtime/Log.h"
+
+namespace Engine {
+
+namespace {
+
+constexpr int kDefaultRedirectLimit = 32;
+constexpr const char* kAlreadySent = "The web request has already been sent.";
+
+std::string Lower(std::string_view text) {
+  std::string out(text);
+  std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
+  return out;
+}
+
+std::string Upper(std::string_view text) {
+  std::string out(text);
+  std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::toupper(c); });
+  return out;
+}
+
+std::string Trim(std::string_view text) {
+  auto begin = text.find_first_not_of(" \t\r\n");
+  if (begin == std::string_view::npos) return {};
+  auto end = text.find_last_not_of(" \t\r\n");
+  return std::string(text.substr(begin, end - begin + 1));
+}
+
+// Header names and values reach the wire as written: a line break would add a header of its own.
+void CheckHeaderText(std::string_view text, const char* what) {
+  if (text.find_first_of("\r\n") != std::string_view::npos)
+    throw ArgumentException(std::string("A header ") + what + " cannot hold a line break.", what);
+}
+
+std::string ReadWholeFile(const std::string& path) {
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) return {};
+  std::string text;
+  char buffer[65536];
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) text.append(buffer, n);
+  std::fclose(file);
+  return text;
+}
+
+}  // namespace
+
+struct WebRequest::State {
+  std::string method;
+  std::string url;
+  std::vector<std::pair<std::string, std::string>> requestHeaders;
+  std::vector<std::uint8_t> body;
+  bool hasBody = false;
+  std::string contentType;
+  int timeout = 0;
+  int redirectLimit = kDefaultRedirectLimit;
+  bool useHttpContinue = true;
+  std::shared_ptr<DownloadHandler> handler;
+
+  bool sent = false;
+  bool done = false;
+  WebRequestResult result = WebRequestResult::InProgress;
+  std::string error;
+  long responseCode = 0;
+  std::string statusLine;
+  std::vector<std::pair<std::string, std::string>> responseHeaders;
+  bool lengthAnnounced = false;
+  std::int64_t contentLength = -1;
+  std::uint64_t downloaded = 0;
+  std::uint64_t uploaded = 0;
+  std::uint64_t uploadTotal = 0;
+  std::vector<std::function<void(WebRequest&)>> callbacks;
+
+  CURL* easy = nullptr;
+  curl_slist* headerList = nullptr;
+  char errorBuffer[CURL_ERROR_SIZE] = {};
+
+  ~State() {
+    if (easy) {
+      // The last handle went while the transfer was in flight: abort it without callbacks.
+      Release();
+      if (handler) handler->Abandon();
+    }
+  }
+
+  void Release();
+  void Finish(WebRequestResult outcome, std::string text, WebRequest& self);
+};
+
+namespace {
+
+// The one multi handle and the transfers in flight, by their easy handle.
+struct Poller {
+  CURLM* multi = nullptr;
+  std::map<CURL*, std::weak_ptr<WebRequest::State>> active;
+  std::string extraCaFile;
+  std::string caBlob;  // system bundle plus the extra file, built when the extra file is set
+
+  Poller() {
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+    multi = curl_multi_init();
+  }
+  ~Poller() {
+    for (auto& [easy, weak] : active) {
+      curl_multi_remove_handle(multi, easy);
+      if (auto state = weak.lock()) {
+        curl_easy_cleanup(state->easy);
+        state->easy = nullptr;
+      }
+    }
+    curl_multi_cleanup(multi);
+  }
+};
+
+Poller& ThePoller() {
+  static Poller poller;
+  return poller;
+}
+
+std::string NoProxyList() {
+  std::string list;
+  for (const char* name : {"NO_PROXY", "no_proxy"}) {
+    if (const char* value = std::getenv(name); value && *value) {
+      list = value;
+      break;
+    }
+  }
+  // Loopback never goes through a proxy.
+  if (!list.empty()) list += ",";
+  return list + "127.0.0.1,localhost,::1";
+}
+
+std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user) {
+  auto* s = static_cast<WebRequest::State*>(user);
+  std::size_t n = size * count;
+  if (!s->lengthAnnounced) {
+    s->lengthAnnounced = true;
+    curl_off_t length = -1;
+    if (curl_easy_getinfo(s->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) != CURLE_OK) length = -1;
+    s->contentLength = length;
+    s->handler->ReceiveContentLength(length);
+  }
+  if (n == 0) return 0;
+  bool accepted = false;
+  try {
+    accepted = s->handler->ReceiveData({reinterpret_cast<const std::uint8_t*>(data), n});
+  } catch (const std::exception& e) {
+    Log::Exception(e, "DownloadHandler.ReceiveData");
+  }
+  if (!accepted) return CURL_WRITEFUNC_ERROR;
+  s->downloaded += n;
+  return n;
+}
+
+std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user) {
+  auto* s = static_cast<WebRequest::State*>(user);
+  std::string_view line(data, size * count);
+  if (line.rfind("HTTP/", 0) == 0) {
+    // A new answer (after a redirect or a 100 Continue) replaces the headers of the last one.
+    s->statusLine = Trim(line);
+    s->responseHeaders.clear();
+    s->lengthAnnounced = false;
+    s->contentLength = -1;
+  } else if (auto colon = line.find(':'); colon != std::string_view::npos) {
+    s->responseHeaders.emplace_back(Trim(line.substr(0, colon)), Trim(line.substr(colon + 1)));
+  }
+  return size * count;
+}
+
+int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t ultotal, curl_off_t ulnow) {
+  auto* s = static_cast<WebRequest::State*>(user);
+  s->uploadTotal = static_cast<std::uint64_t>(std::max<curl_off_t>(ultotal, 0));
+  s->uploaded = static_cast<std::uint64_t>(std::max<curl_off_t>(ulnow, 0));
+  return 0;
+}
+
+}  // namespace
+
+void WebRequest::State::Release() {
+  if (!easy) return;
+  Poller& poller = ThePoller();
+  curl_multi_remove_handle(poller.multi, easy);
+  poller.active.erase(easy);
+  curl_easy_cleanup(easy);
+  easy = nullptr;
+  curl_slist_free_all(headerList);
+  headerList = nullptr;
+}
+
+void WebRequest::State::Finish(WebRequestResult outcome, std::string text, WebRequest& self) {
+  if (done) return;
+  if (handler) {
+    try {
+      if (outcome == WebRequestResult::Success) {
+        if (!handler->CompleteContent()) {
+          outcome = WebRequestResult::DataProcessingError;
+          text = handler->Error().empty() ? "Data processing error" : handler->Error();
+        }
+      }
+      if (outcome != WebRequestResult::Success) handler->Abandon();
+    } catch (const std::exception& e) {
+      Log::Exception(e, "DownloadHandler");
+      outcome = WebRequestResult::DataProcessingError;
+      text = e.what();
+    }
+  }
+  done = true;
+  result = outcome;
+  error = std::move(text);
+  auto pending = std::move(callbacks);
+  callbacks.clear();
+  for (auto& callback : pending) {
+    try {
+      callback(self);
+    } catch (const std::exception& e) {
+      Log::Exception(e, "WebRequest completion");
+    }
+  }
+}
+
+std::string DownloadHandler::Text() const {
+  auto data = Data();
+  return std::string(reinterpret_cast<const char*>(data.data()), data.size());
+}
+
+bool DownloadHandlerBuffer::ReceiveData(std::span<const std::uint8_t> data) {
+  data_.insert(data_.end(), data.begin(), data.end());
+  return true;
+}
+
+DownloadHandlerFile::DownloadHandlerFile(std::string path) : path_(std::move(path)) {}
+
+DownloadHandlerFile::~DownloadHandlerFile() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+bool DownloadHandlerFile::Open() {
+  if (fd_ >= 0) return true;
+  if (!error_.empty()) return false;
+  std::error_code ec;
+  auto folder = std::filesystem::path(path_).parent_path();
+  if (!folder.empty()) std::filesystem::create_directories(folder, ec);
+  fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd_ < 0) error_ = "Could not open the file '" + path_ + "': " + std::strerror(errno);
+  return fd_ >= 0;
+}
+
+void DownloadHandlerFile::ReceiveContentLength(std::int64_t) { Open(); }
+
+bool DownloadHandlerFile::ReceiveData(std::span<const std::uint8_t> data) {
+  if (!Open()) return false;
+  const std::uint8_t* p = data.data();
+  std::size_t left = data.size();
+  while (left > 0) {
+    ssize_t n = ::write(fd_, p, left);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      error_ = "Could not write the file '" + path_ + "': " + std::strerror(errno);
+      return false;
+    }
+    p += n;
+    left -= static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+bool DownloadHandlerFile::CompleteContent() {
+  if (!Open()) return false;
+  int fd = std::exchange(fd_, -1);
+  if (::close(fd) != 0) {
+    error_ = "Could not write the file '" + path_ + "': " + std::strerror(errno);
+    return false;
+  }
+  return true;
+}
+
+void DownloadHandlerFile::Abandon() {
+  if (fd_ >= 0) ::close(std::exchange(fd_, -1));
+  if (removeFileOnAbort) ::unlink(path_.c_str());
+}
+
+WebRequest::WebRequest(std::string_view method, std::string_view url) : state_(std::make_shared<State>()) {
+  if (method.empty()) throw ArgumentNullException("method");
+  if (url.empty()) throw ArgumentNullException("url");
+  state_->method = Upper(method);
+  state_->url = std::string(url);
+}
+
+WebRequest WebRequest::Get(std::string_view url) { return WebRequest("GET", url); }
+
+WebRequest WebRequest::Head(std::string_view url) { return WebRequest("HEAD", url); }
+
+WebRequest WebRequest::Delete(std::string_view url) { return WebRequest("DELETE", url); }
+
+WebRequest WebRequest::Post(std::string_view url, std::string_view body, std::string_view contentType) {
+  WebRequest request("POST", url);
+  request.SetBody(body, contentType);
+  return request;
+}
+
+WebRequest WebRequest::Post(std::string_view url, std::span<const std::uint8_t> body,
+                            std::string_view contentType) {
+  WebRequest request("POST", url);
+  request.SetBody(body, contentType);
+  return request;
+}
+
+WebRequest WebRequest::Put(std::string_view url, std::string_view body, std::string_view contentType) {
+  WebRequest request("PUT", url);
+  request.SetBody(body, contentType);
+  return request;
+}
+
+WebRequest WebRequest::Put(std::string_view url, std::span<const std::uint8_t> body,
+                           std::string_view contentType) {
+  WebRequest request("PUT", url);
+  request.SetBody(body, contentType);
+  return request;
+}
+
+const std::string& WebRequest::Method() const { return state_->method; }
+
+const std::string& WebRequest::Url() const { return state_->url; }
+
+namespace {
+void CheckNotSent(const WebRequest::State& s) {
+  if (s.sent) throw InvalidOperationException(kAlreadySent);
+}
+}  // namespace
+
+void WebRequest::SetRequestHeader(std::string_view name, std::string_view value) {
+  CheckNotSent(*state_);
+  if (name.empty() || name.find(':') != std::string_view::npos)
+    throw ArgumentException("A header name cannot be empty or hold a colon.", "name");
+  CheckHeaderText(name, "name");
+  CheckHeaderText(value, "value");
+  std::string key = Lower(name);
+  auto& headers = state_->requestHeaders;
+  auto it = std::find_if(headers.begin(), headers.end(), [&](auto& h) { return Lower(h.first) == key; });
+  if (it != headers.end()) {
+    it->second = std::string(value);
+  } else {
+    headers.emplace_back(std::string(name), std::string(value));
+  }
+}
+
+std::string WebRequest::GetRequestHeader(std::string_view name) const {
+  std::string key = Lower(name);
+  for (const auto& [n, v] : state_->requestHeaders)
+    if (Lower(n) == key) return v;
+  return {};
+}
+
+void WebRequest::SetBody(std::span<const std::uint8_t> body, std::string_view contentType) {
+  CheckNotSent(*state_);
+  CheckHeaderText(contentType, "value");
+  state_->body.assign(body.begin(), body.end());
+  state_->hasBody = true;
+  state_->contentType = std::string(contentType);
+}
+
+void WebRequest::SetBody(std::string_view text, std::string_view contentType) {
+  SetBody(std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()),
+          contentType);
+}
+
+void WebRequest::SetTimeout(int seconds) {
+  CheckNotSent(*state_);
+  state_->timeout = std::max(seconds, 0);
+}
+
+int WebRequest::Timeout() const { return state_->timeout; }
+
+void WebRequest::SetRedirectLimit(int limit) {
+  CheckNotSent(*state_);
+  state_->redirectLimit = std::max(limit, 0);
+}
+
+int WebRequest::RedirectLimit() const { return state_->redirectLimit; }
+
+void WebRequest::SetUseHttpContinue(bool use) {
+  CheckNotSent(*state_);
+  state_->useHttpContinue = use;
+}
+
+void WebRequest::SetDownloadHandler(std::shared_ptr<DownloadHandler> handler) {
+  CheckNotSent(*state_);
+  state_->handler = std::move(handler);
+}
+
+DownloadHandler* WebRequest::GetDownloadHandler() const { return state_->handler.get(); }
+
+WebRequestOperation WebRequest::Send() {
+  State& s = *state_;
+  CheckNotSent(s);
+  s.sent = true;
+  if (s.done) return WebRequestOperation(*this);  // aborted before it was sent
+  if (!s.handler) s.handler = std::make_shared<DownloadHandlerBuffer>();
+  Poller& poller = ThePoller();
+  CURL* easy = curl_easy_init();
+  if (!easy) {
+    s.Finish(WebRequestResult::ConnectionError, "The request could not be created.", *this);
+    return WebRequestOperation(*this);
+  }
+  s.easy = easy;
+  curl_easy_setopt(easy, CURLOPT_URL, s.url.c_str());
+  curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, s.errorBuffer);
+  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https,file");
+  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+  if (!poller.caBlob.empty()) {
+    curl_blob blob{poller.caBlob.data(), poller.caBlob.size(), CURL_BLOB_COPY};
+    curl_easy_setopt(easy, CURLOPT_CAINFO_BLOB, &blob);
+  }
+  std::string noProxy = NoProxyList();
+  curl_easy_setopt(easy, CURLOPT_NOPROXY, noProxy.c_str());
+  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+  curl_easy_setopt(easy, CURLOPT_MAXREDIRS, static_cast<long>(s.redirectLimit));
+  if (s.timeout > 0) curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(s.timeout) * 1000L);
+
+  if (s.method == "GET") {
+    curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+  } else if (s.method == "HEAD") {
+    curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
+  } else if (s.method == "POST") {
+    curl_easy_setopt(easy, CURLOPT_POST, 1L);
+  } else {
+    curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, s.method.c_str());
+  }
+  if (s.method == "POST" || s.hasBody) {
+    curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(s.body.size()));
+    curl_easy_setopt(easy, CURLOPT_POSTFIELDS,
+                     s.body.empty() ? "" : reinterpret_cast<const char*>(s.body.data()));
+    s.uploadTotal = s.body.size();
+  }
+
+  bool typeSet = false;
+  for (const auto& [name, value] : s.requestHeaders) {
+    std::string line = value.empty() ? name + ";" : name + ": " + value;
+    s.headerList = curl_slist_append(s.headerList, line.c_str());
+    if (Lower(name) == "content-type") typeSet = true;
+  }
+  if (!typeSet && (s.method == "POST" || s.hasBody)) {
+    // Without a type of its own a body would go out as a form.
+    std::string line = s.contentType.empty() ? "Content-Type:" : "Content-Type: " + s.contentType;
+    s.headerList = curl_slist_append(s.headerList, line.c_str());
+  }
+  if (!s.useHttpContinue) s.headerList = curl_slist_append(s.headerList, "Expect:");
+  if (s.headerList) curl_easy_setopt(easy, CURLOPT_HTTPHEADER, s.headerList);
+
+  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, OnBody);
+  curl_easy_setopt(easy, CURLOPT_WRITEDATA, &s);
+  curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, OnHeader);
+  curl_easy_setopt(easy, CURLOPT_HEADERDATA, &s);
+  curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, OnProgress);
+  curl_easy_setopt(easy, CURLOPT_XFERINFODATA, &s);
+  curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+
+  if (curl_multi_add_handle(poller.multi, easy) != CURLM_OK) {
+    s.Release();
+    s.Finish(WebRequestResult::ConnectionError, "The request could not be started.", *this);
+    return WebRequestOperation(*this);
+  }
+  poller.active[easy] = state_;
+  return WebRequestOperation(*this);
+}
+
+void WebRequest::Abort() {
+  State& s = *state_;
+  if (s.done) return;
+  s.Release();
+  s.Finish(WebRequestResult::ConnectionError, "Request aborted", *this);
+}
+
+bool WebRequest::IsSent() const { return state_->sent; }
+
+bool WebRequest::IsDone() const { return state_->done; }
+
+WebRequestResult WebRequest::Result() const { return state_->result; }
+
+const std::string& WebRequest::Error() const { return state_->error; }
+
+long WebRequest::ResponseCode() const { return state_->responseCode; }
+
+std::string WebRequest::GetResponseHeader(std::string_view name) const {
+  std::string key = Lower(name);
+  std::string value;
+  bool found = false;
+  for (const auto& [n, v] : state_->responseHeaders) {
+    if (Lower(n) != key) continue;
+    if (found) value += ", ";
+    value += v;
+    found = true;
+  }
+  return value;
+}
+
+std::vector<std::pair<std::string, std::string>> WebRequest::GetResponseHeaders() const {
+  std::vector<std::pair<std::string, std::string>> result;
+  for (const auto& [name, value] : state_->responseHeaders) {
+    auto it =
+        std::find_if(result.begin(), result.end(), [&](auto& h) { return Lower(h.first) == Lower(name); });
+    if (it == result.end()) {
+      result.emplace_back(name, value);
+    } else {
+      it->second += ", " + value;
+    }
+  }
+  return result;
+}
+
+float WebRequest::DownloadProgress() const {
+  const State& s = *state_;
+  if (s.done) return 1.0f;
+  if (s.contentLength <= 0) return 0.0f;
+  return std::min(
+      1.0f, static_cast<float>(static_cast<double>(s.downloaded) / static_cast<double>(s.contentLength)));
+}
+
+std::uint64_t WebRequest::DownloadedBytes() const { return state_->downloaded; }
+
+float WebRequest::UploadProgress() const {
+  const State& s = *state_;
+  if (s.done) return 1.0f;
+  if (s.uploadTotal == 0) return 0.0f;
+  return std::min(1.0f,
+                  static_cast<float>(static_cast<double>(s.uploaded) / static_cast<double>(s.uploadTotal)));
+}
+
+std::uint64_t WebRequest::UploadedBytes() const { return state_->uploaded; }
+
+std::span<const std::uint8_t> WebRequest::Data() const {
+  return state_->handler ? state_->handler->Data() : std::span<const std::uint8_t>{};
+}
+
+std::string WebRequest::Text() const { return state_->handler ? state_->handler->Text() : std::string(); }
+
+void WebRequest::OnCompleted(std::function<void(WebRequest&)> callback) {
+  if (!callback) return;
+  if (state_->done) {
+    callback(*this);
+    return;
+  }
+  state_->callbacks.push_back(std::move(callback));
+}
+
+void WebRequest::PollAll() {
+  Poller& poller = ThePoller();
+  if (poller.active.empty()) return;
+  int running = 0;
+  curl_multi_perform(poller.multi, &running);
+  std::vector<std::pair<CURL*, CURLcode>> finished;
+  int left = 0;
+  while (CURLMsg* msg = curl_multi_info_read(poller.multi, &left))
+    if (msg->msg == CURLMSG_DONE) finished.emplace_back(msg->easy_handle, msg->data.result);
+  for (auto [easy, code] : finished) {
+    auto it = poller.active.find(easy);
+    if (it == poller.active.end()) continue;
+    std::shared_ptr<State> state = it->second.lock();
+    if (!state) continue;
+    WebRequest self(state);
+    State& s = *state;
+    long status = 0;
+    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+    s.responseCode = status;
+    curl_off_t uploaded = 0;
+    if (curl_easy_getinfo(easy, CURLINFO_SIZE_UPLOAD_T, &uploaded) == CURLE_OK && uploaded > 0)
+      s.uploaded = static_cast<std::uint64_t>(uploaded);
+    std::string curlError = s.errorBuffer[0] ? s.errorBuffer : curl_easy_strerror(code);
+    s.Release();
+    WebRequestResult outcome = WebRequestResult::Success;
+    std::string text;
+    if (code == CURLE_OK) {
+      if (status >= 400) {
+        outcome = WebRequestResult::ProtocolError;
+        text = s.statusLine.empty() ? "HTTP " + std::to_string(status) : s.statusLine;
+      }
+    } else if (code == CURLE_WRITE_ERROR) {
+      outcome = WebRequestResult::DataProcessingError;
+      text = s.handler->Error().empty() ? "Data processing error" : s.handler->Error();
+    } else if (code == CURLE_TOO_MANY_REDIRECTS) {
+      outcome = WebRequestResult::ConnectionError;
+      text = "Redirect limit exceeded";
+    } else if (code == CURLE_OPERATION_TIMEDOUT) {
+      outcome = WebRequestResult::ConnectionError;
+      text = "Request timeout";
+    } else {
+      outcome = WebRequestResult::ConnectionError;
+      text = curlError;
+    }
+    s.Finish(outcome, std::move(text), self);
+  }
+}
+
+int WebRequest::InFlightCount() { return static_cast<int>(ThePoller().active.size()); }
+
+void WebRequest::SetExtraCaFile(std::string path) {
+  Poller& poller = ThePoller();
+  poller.extraCaFile = std::move(path);
+  poller.caBlob.clear();
+  if (poller.extraCaFile.empty()) return;
+  const char* system = curl_version_info(CURLVERSION_NOW)->cainfo;
+  std::string bundle = ReadWholeFile(system ? system : "/etc/ssl/certs/ca-certificates.crt");
+  std::string extra = ReadWholeFile(poller.extraCaFile);
+  if (extra.empty()) throw IOException("Could not read the CA file '" + poller.extraCaFile + "'");
+  poller.caBlob = bundle + "\n" + extra;
+}
+
+}  // namespace Engine

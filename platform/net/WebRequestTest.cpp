@@ -1,0 +1,402 @@
+#include "platform/net/WebRequest.h"
+
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
+
+#include "platform/device/Application.h"
+#include "platform/device/Files.h"
+#include "platform/runtime/Errors.h"
+#include "tests/peers/LoopbackHttpServer.h"
+#include "tests/peers/TempFolder.h"
+
+namespace {
+
+using Engine::WebRequest;
+using Engine::WebRequestResult;
+
+class WebRequestTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Engine::ApplicationOptions options;
+    options.dataFolder = folder.Path();
+    Engine::Application::Configure(options);
+    server.Any("/echo", [](const httplib::Request& req, httplib::Response& res) {
+      res.set_header("X-Reply", "yes");
+      res.set_content(req.method + " " + req.body, "text/plain");
+    });
+  }
+
+  // Steps frames (each polls the transfers once) until `done` holds; a guard of wall time
+  // keeps a broken transfer from hanging the test.
+  template <class Pred>
+  bool StepUntil(Pred done) {
+    auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!done()) {
+      if (std::chrono::steady_clock::now() > give_up) return false;
+      WebRequest::PollAll();
+      ++frames;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+  }
+  bool Finish(WebRequest& request) {
+    return StepUntil([&] { return request.IsDone(); });
+  }
+
+  Peers::TempFolder folder;
+  Peers::LoopbackHttpServer server;
+  int frames = 0;
+};
+
+// A body whose bytes depend on their position, so that a reordered or lost block shows.
+std::string Pattern(std::size_t size) {
+  std::string text(size, '\0');
+  for (std::size_t i = 0; i < size; ++i) text[i] = static_cast<char>((i * 31 + i / 4096) & 0xff);
+  return text;
+}
+
+// A body of `size` bytes, the first `first` of them at once and the rest when the test opens
+// the gate "rest".
+void ServeInTwoParts(Peers::LoopbackHttpServer& server, const std::string& path, std::size_t size,
+                     std::size_t first) {
+  auto body = std::make_shared<std::string>(Pattern(size));
+  server.Get(path, [&server, body, first](const httplib::Request&, httplib::Response& res) {
+    res.set_content_provider(
+        body->size(), "application/octet-stream",
+        [&server, body, first](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+          if (offset == 0) return sink.write(body->data(), first);
+          if (!server.WaitGate("rest")) return false;
+          return sink.write(body->data() + offset, body->size() - offset);
+        });
+  });
+}
+
+TEST_F(WebRequestTest, MethodsHeadersAndBodiesReachTheServer) {
+  struct Case {
+    std::function<WebRequest(const std::string&)> make;
+    std::string method;
+    std::string body;
+    std::string contentType;
+  };
+  const Case cases[] = {
+      {[](const std::string& url) { return WebRequest::Get(url); }, "GET", "", ""},
+      {[](const std::string& url) {
+         return WebRequest::Post(url, R"({"msgType":1101})", "application/json");
+       },
+       "POST", R"({"msgType":1101})", "application/json"},
+      {[](const std::string& url) { return WebRequest::Put(url, "line\n", "text/plain; charset=utf-8"); },
+       "PUT", "line\n", "text/plain; charset=utf-8"},
+      {[](const std::string& url) { return WebRequest::Delete(url); }, "DELETE", "", ""},
+      {[](const std::string& url) {
+         WebRequest request("patch", url);
+         request.SetBody(std::vector<std::uint8_t>{1, 2, 0, 3}, "application/octet-stream");
+         return request;
+       },
+       "PATCH", std::string("\x01\x02\x00\x03", 4), "application/octet-stream"},
+      {[](const std::string& url) { return WebRequest::Head(url); }, "HEAD", "", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.method);
+    server.ClearRequests();
+    WebRequest request = c.make(server.Url("/echo?x=1"));
+    request.SetRequestHeader("X-Test", "value 1");
+    request.SetRequestHeader("x-test", "value 2");  // same header, any case: replaced
+    EXPECT_EQ(request.GetRequestHeader("X-TEST"), "value 2");
+    request.Send();
+    ASSERT_TRUE(Finish(request));
+    EXPECT_EQ(request.Result(), WebRequestResult::Success) << request.Error();
+    EXPECT_EQ(request.Error(), "");
+    EXPECT_EQ(request.ResponseCode(), 200);
+    EXPECT_EQ(request.GetResponseHeader("x-reply"), "yes");
+    EXPECT_EQ(request.Text(), c.method == "HEAD" ? "" : c.method + " " + c.body);
+    auto seen = server.LastRequest();
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(seen->method, c.method);
+    EXPECT_EQ(seen->path, "/echo");
+    EXPECT_EQ(seen->target, "/echo?x=1");
+    EXPECT_EQ(seen->Header("X-Test"), "value 2");
+    EXPECT_EQ(seen->body, c.body);
+    EXPECT_EQ(seen->Header("Content-Type"), c.contentType);
+    EXPECT_EQ(server.RequestCount(), 1u);
+  }
+}
+
+TEST_F(WebRequestTest, ErrorStatusIsAProtocolErrorWithItsCodeAndBody) {
+  server.Get("/gone", [](const httplib::Request&, httplib::Response& res) {
+    res.status = 500;
+    res.set_content("server says no", "text/plain");
+  });
+  auto missing = WebRequest::Get(server.Url("/missing"));
+  auto failing = WebRequest::Get(server.Url("/gone"));
+  missing.Send();
+  failing.Send();
+  ASSERT_TRUE(Finish(missing) && Finish(failing));
+  EXPECT_EQ(missing.Result(), WebRequestResult::ProtocolError);
+  EXPECT_EQ(missing.ResponseCode(), 404);
+  EXPECT_EQ(missing.Error(), "HTTP/1.1 404 Not Found");
+  EXPECT_EQ(missing.Text(), "Not Found");
+  EXPECT_EQ(failing.Result(), WebRequestResult::ProtocolError);
+  EXPECT_EQ(failing.ResponseCode(), 500);
+  EXPECT_EQ(failing.Text(), "server says no");
+}
+
+TEST_F(WebRequestTest, ErrorStatusRemovesTheDownloadedFile) {
+  std::string path = folder / "out/missing.bin";
+  auto request = WebRequest::Get(server.Url("/missing"));
+  request.SetDownloadHandler(std::make_shared<Engine::DownloadHandlerFile>(path));
+  request.Send();
+  ASSERT_TRUE(Finish(request));
+  EXPECT_EQ(request.Result(), WebRequestResult::ProtocolError);
+  EXPECT_FALSE(Engine::Files::Exists(path));
+}
+
+TEST_F(WebRequestTest, TimeOutIsAConnectionErrorWhileFramesGoOn) {
+  server.Get("/slow", [this](const httplib::Request&, httplib::Response& res) {
+    server.Sleep(std::chrono::seconds(20));  // ends when the server stops
+    res.set_content("late", "text/plain");
+  });
+  auto request = WebRequest::Get(server.Url("/slow"));
+  request.SetTimeout(1);
+  auto operation = request.Send();
+  ASSERT_TRUE(StepUntil([&] { return operation.IsDone(); }));
+  EXPECT_EQ(request.Result(), WebRequestResult::ConnectionError);
+  EXPECT_EQ(request.Error(), "Request timeout");
+  EXPECT_EQ(request.ResponseCode(), 0);
+  EXPECT_GT(frames, 10);  // the loop kept stepping while the request waited
+}
+
+TEST_F(WebRequestTest, RefusedConnectionIsAConnectionError) {
+  // A bound socket that never listens: connecting to it is refused.
+  int sock = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  socklen_t length = sizeof address;
+  getsockname(sock, reinterpret_cast<sockaddr*>(&address), &length);
+  auto request = WebRequest::Get("http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/");
+  request.Send();
+  ASSERT_TRUE(Finish(request));
+  close(sock);
+  EXPECT_EQ(request.Result(), WebRequestResult::ConnectionError);
+  EXPECT_EQ(request.ResponseCode(), 0);
+  EXPECT_NE(request.Error().find("onnect"), std::string::npos) << request.Error();
+}
+
+TEST_F(WebRequestTest, SlowBodyReportsProgressAsItArrives) {
+  ServeInTwoParts(server, "/slow-body", 65536, 16384);
+  auto request = WebRequest::Get(server.Url("/slow-body"));
+  auto operation = request.Send();
+  EXPECT_EQ(operation.Progress(), 0.0f);
+  ASSERT_TRUE(StepUntil([&] { return request.DownloadedBytes() >= 16384; }));
+  EXPECT_FALSE(request.IsDone());
+  EXPECT_EQ(request.DownloadedBytes(), 16384u);
+  EXPECT_FLOAT_EQ(request.DownloadProgress(), 0.25f);
+  EXPECT_FLOAT_EQ(operation.Progress(), 0.25f);
+  int framesBefore = frames;
+  server.OpenGate("rest");
+  ASSERT_TRUE(Finish(request));
+  EXPECT_GT(frames, framesBefore);
+  EXPECT_EQ(request.Result(), WebRequestResult::Success);
+  EXPECT_EQ(request.DownloadedBytes(), 65536u);
+  EXPECT_EQ(request.DownloadProgress(), 1.0f);
+  EXPECT_EQ(request.Text(), Pattern(65536));
+  EXPECT_EQ(request.GetResponseHeader("Content-Length"), "65536");
+}
+
+TEST_F(WebRequestTest, AbortMidDownloadRemovesTheFileAndCompletesOnce) {
+  ServeInTwoParts(server, "/slow-body", 65536, 16384);
+  std::string path = folder / "partial.bin";
+  auto request = WebRequest::Get(server.Url("/slow-body"));
+  request.SetDownloadHandler(std::make_shared<Engine::DownloadHandlerFile>(path));
+  int completions = 0;
+  request.OnCompleted([&](WebRequest& done) {
+    ++completions;
+    EXPECT_TRUE(done.IsDone());
+  });
+  request.Send();
+  ASSERT_TRUE(StepUntil([&] { return request.DownloadedBytes() > 0; }));
+  EXPECT_TRUE(Engine::Files::Exists(path));
+  request.Abort();
+  EXPECT_TRUE(request.IsDone());
+  EXPECT_EQ(request.Result(), WebRequestResult::ConnectionError);
+  EXPECT_EQ(request.Error(), "Request aborted");
+  EXPECT_FALSE(Engine::Files::Exists(path));
+  EXPECT_EQ(WebRequest::InFlightCount(), 0);
+  server.OpenGate("rest");
+  request.Abort();  // already done: nothing
+  for (int i = 0; i < 20; ++i) WebRequest::PollAll();
+  EXPECT_EQ(completions, 1);
+}
+
+TEST_F(WebRequestTest, LargeDownloadToFile) {
+  const std::size_t size = 8 * 1024 * 1024 + 123;
+  auto body = std::make_shared<std::string>(Pattern(size));
+  server.Get("/big.bin", [body](const httplib::Request&, httplib::Response& res) {
+    res.set_content_provider(body->size(), "application/octet-stream",
+                             [body](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+                               return sink.write(body->data() + offset, std::min<std::size_t>(length, 65536));
+                             });
+  });
+  std::string path = Engine::Application::PersistentDataPath() + "/bundles/big.bin";
+  auto request = WebRequest::Get(server.Url("/big.bin"));
+  auto handler = std::make_shared<Engine::DownloadHandlerFile>(path);
+  request.SetDownloadHandler(handler);
+  request.Send();
+  float lastProgress = 0;
+  bool monotonic = true;
+  ASSERT_TRUE(StepUntil([&] {
+    monotonic = monotonic && request.DownloadProgress() >= lastProgress;
+    lastProgress = request.DownloadProgress();
+    return request.IsDone();
+  }));
+  EXPECT_TRUE(monotonic);
+  EXPECT_EQ(request.Result(), WebRequestResult::Success) << request.Error();
+  EXPECT_EQ(request.DownloadedBytes(), size);
+  EXPECT_TRUE(request.Data().empty());  // nothing held in memory
+  EXPECT_EQ(Engine::Files::FileSize(path), size);
+  EXPECT_TRUE(Engine::Files::ReadAllText(path) == *body);
+}
+
+TEST_F(WebRequestTest, UploadProgressAndByteCounts) {
+  std::string body = Pattern(1024 * 1024);
+  auto request = WebRequest::Post(server.Url("/echo"), body, "application/octet-stream");
+  request.SetUseHttpContinue(false);
+  EXPECT_EQ(request.UploadProgress(), 0.0f);
+  request.Send();
+  ASSERT_TRUE(Finish(request));
+  EXPECT_EQ(request.Result(), WebRequestResult::Success);
+  EXPECT_EQ(request.UploadedBytes(), body.size());
+  EXPECT_EQ(request.UploadProgress(), 1.0f);
+  EXPECT_EQ(server.LastRequest()->body.size(), body.size());
+  EXPECT_EQ(server.LastRequest()->Header("Expect"), "");
+}
+
+TEST_F(WebRequestTest, RedirectLimit) {
+  server.Get("/moved", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/echo"); });
+  auto followed = WebRequest::Get(server.Url("/moved"));
+  followed.Send();
+  ASSERT_TRUE(Finish(followed));
+  EXPECT_EQ(followed.Result(), WebRequestResult::Success);
+  EXPECT_EQ(followed.Text(), "GET ");
+  EXPECT_EQ(followed.GetResponseHeader("X-Reply"), "yes");  // the headers of the last answer
+
+  server.ClearRequests();
+  auto refused = WebRequest::Get(server.Url("/moved"));
+  refused.SetRedirectLimit(0);
+  refused.Send();
+  ASSERT_TRUE(Finish(refused));
+  EXPECT_EQ(refused.Result(), WebRequestResult::ConnectionError);
+  EXPECT_EQ(refused.Error(), "Redirect limit exceeded");
+  EXPECT_EQ(refused.ResponseCode(), 302);
+  EXPECT_EQ(server.RequestCount(), 1u);  // the target was never asked
+}
+
+TEST_F(WebRequestTest, HandlerThatCannotStoreTheBodyIsADataProcessingError) {
+  Engine::Files::WriteAllText(folder / "plain", "x");
+  auto request = WebRequest::Get(server.Url("/echo"));
+  request.SetDownloadHandler(std::make_shared<Engine::DownloadHandlerFile>(folder / "plain/sub/out.bin"));
+  request.Send();
+  ASSERT_TRUE(Finish(request));
+  EXPECT_EQ(request.Result(), WebRequestResult::DataProcessingError);
+  EXPECT_NE(request.Error().find("plain/sub/out.bin"), std::string::npos) << request.Error();
+}
+
+TEST_F(WebRequestTest, TlsPeersAreVerified) {
+  Peers::LoopbackHttpServer secure(Peers::LoopbackHttpServer::Options{true});
+  secure.Get("/hello",
+             [](const httplib::Request&, httplib::Response& res) { res.set_content("hi", "text/plain"); });
+  auto untrusted = WebRequest::Get(secure.Url("/hello"));
+  untrusted.Send();
+  ASSERT_TRUE(Finish(untrusted));
+  EXPECT_EQ(untrusted.Result(), WebRequestResult::ConnectionError);
+  EXPECT_EQ(secure.RequestCount(), 0u);
+
+  WebRequest::SetExtraCaFile(secure.CaFile());
+  auto trusted = WebRequest::Get(secure.Url("/hello"));
+  trusted.Send();
+  ASSERT_TRUE(Finish(trusted));
+  WebRequest::SetExtraCaFile("");
+  EXPECT_EQ(trusted.Result(), WebRequestResult::Success) << trusted.Error();
+  EXPECT_EQ(trusted.Text(), "hi");
+}
+
+TEST_F(WebRequestTest, DroppingTheLastHandleAbortsWithoutCallbacks) {
+  ServeInTwoParts(server, "/slow-body", 65536, 16384);
+  std::string path = folder / "dropped.bin";
+  bool called = false;
+  {
+    auto request = WebRequest::Get(server.Url("/slow-body"));
+    request.SetDownloadHandler(std::make_shared<Engine::DownloadHandlerFile>(path));
+    request.OnCompleted([&](WebRequest&) { called = true; });
+    request.Send();
+    ASSERT_TRUE(StepUntil([&] { return request.DownloadedBytes() > 0; }));
+    EXPECT_EQ(WebRequest::InFlightCount(), 1);
+  }
+  EXPECT_EQ(WebRequest::InFlightCount(), 0);
+  EXPECT_FALSE(Engine::Files::Exists(path));
+  server.OpenGate("rest");
+  for (int i = 0; i < 20; ++i) WebRequest::PollAll();
+  EXPECT_FALSE(called);
+}
+
+TEST_F(WebRequestTest, MisuseIsRefused) {
+  auto request = WebRequest::Get(server.Url("/echo"));
+  EXPECT_THROW(request.SetRequestHeader("X-Bad", "a\r\nInjected: 1"), Engine::ArgumentException);
+  EXPECT_THROW(request.SetRequestHeader("Bad:Name", "a"), Engine::ArgumentException);
+  EXPECT_THROW(WebRequest("", "http://x"), Engine::ArgumentNullException);
+  EXPECT_THROW(WebRequest("GET", ""), Engine::ArgumentNullException);
+  request.Send();
+  try {
+    request.SetTimeout(3);
+    FAIL() << "no error";
+  } catch (const Engine::InvalidOperationException& e) {
+    EXPECT_STREQ(e.what(), "The web request has already been sent.");
+  }
+  EXPECT_THROW(request.Send(), Engine::InvalidOperationException);
+  EXPECT_THROW(request.SetDownloadHandler(nullptr), Engine::InvalidOperationException);
+  ASSERT_TRUE(Finish(request));
+  EXPECT_EQ(request.Result(), WebRequestResult::Success);
+}
+
+TEST_F(WebRequestTest, OnlyWebAddressesAreFollowed) {
+  // A redirect may not lead to a local file.
+  server.Get("/to-file",
+             [](const httplib::Request&, httplib::Response& res) { res.set_redirect("file:///etc/passwd"); });
+  auto request = WebRequest::Get(server.Url("/to-file"));
+  request.Send();
+  ASSERT_TRUE(Finish(request));
+  EXPECT_EQ(request.Result(), WebRequestResult::ConnectionError);
+  EXPECT_TRUE(request.Text().empty());
+
+  // A local file asked for directly is read (content folders are given as file addresses).
+  Engine::Files::WriteAllText(folder / "local.txt", "local");
+  auto local = WebRequest::Get("file://" + folder / "local.txt");
+  local.Send();
+  ASSERT_TRUE(Finish(local));
+  EXPECT_EQ(local.Result(), WebRequestResult::Success) << local.Error();
+  EXPECT_EQ(local.Text(), "local");
+}
+
+TEST_F(WebRequestTest, RepeatedResponseHeadersAreJoined) {
+  server.Get("/cookies", [](const httplib::Request&, httplib::Response& res) {
+    res.set_header("Set-Cookie", "a=1");
+    res.set_header("Set-Cookie", "b=2");
+    res.set_content("", "text/plain");
+  });
+  auto request = WebRequest::Get(server.Url("/cookies"));
+  request.Send();
+  ASSERT_TRUE(Finish(request));
+  EXPECT_EQ(request.GetResponseHeader("set-cookie"), "a=1, b=2");
+  auto headers = request.GetResponseHeaders();
+  auto it = std::find_if(headers.begin(), headers.end(), [](auto& h) { return h.first == "Set-Cookie"; });
+  ASSERT_NE(it, headers.end());
+  EXPECT_EQ(it->second, "a=1, b=2");
+}
+
+}  // namespace

@@ -1,0 +1,153 @@
+#include "platform/runtime/Reflection.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "platform/runtime/Value.h"
+
+namespace {
+
+VESK_ENUM(Color, int, Red = 1, Green = 2)
+
+struct Base {
+  int baseValue = 0;
+  int hidden = 0;
+  VESK_RECORD(Base, baseValue, (hidden, Engine::Private))
+};
+
+struct Derived : Base {
+  std::string name = "x";
+  std::vector<int> scores;
+  Color color = Color::Green;
+  std::optional<int> maybe;
+  int skipped = 0;
+  std::map<std::string, double> weights;
+  VESK_FIELDS(Derived, Base, name, scores, color, maybe, (skipped, Engine::NonSerialized),
+              (weights, Engine::SerializedProperty{.name = "w", .serializeWhenEmpty = false}))
+
+  int Count() const { return count_; }
+  void SetCount(int c) { count_ = c; }
+  std::string Label() const { return "L" + std::to_string(count_); }
+  VESK_PROPERTIES(Derived, (Count, &Derived::Count, &Derived::SetCount), (Label, &Derived::Label, nullptr))
+
+ private:
+  int count_ = 7;
+};
+
+struct Node {
+  int value = 0;
+  std::shared_ptr<Node> next;
+  std::vector<Node> children;
+  VESK_RECORD(Node, value, next, children)
+};
+
+struct Hidden {
+  int a = 0;
+  VESK_RECORD(Hidden, a)
+  VESK_NOT_SERIALIZABLE(Hidden)
+};
+
+}  // namespace
+
+TEST(ReflectionTest, MembersInOrderWithBaseAfterOwn) {
+  const Engine::TypeInfo& t = Engine::TypeOf<Derived>();
+  EXPECT_EQ(t.kind, Engine::TypeKind::Record);
+  EXPECT_EQ(t.name, "Derived");
+  std::vector<std::string> names;
+  for (auto& m : t.Members()) names.push_back(m.name);
+  EXPECT_EQ(names, (std::vector<std::string>{"name", "scores", "color", "maybe", "skipped", "weights",
+                                             "Count", "Label", "baseValue", "hidden"}));
+  EXPECT_EQ(t.Base(), &Engine::TypeOf<Base>());
+  EXPECT_TRUE(t.IsAssignableTo(Engine::TypeOf<Base>()));
+  EXPECT_FALSE(Engine::TypeOf<Base>().IsAssignableTo(t));
+}
+
+TEST(ReflectionTest, MarkingsTypesAndAccess) {
+  const Engine::TypeInfo& t = Engine::TypeOf<Derived>();
+  auto* skipped = t.FindMember("skipped");
+  ASSERT_TRUE(skipped);
+  EXPECT_TRUE(skipped->markings.nonSerialized);
+  auto* weights = t.FindMember("weights");
+  ASSERT_TRUE(weights && weights->markings.serializedProperty);
+  EXPECT_EQ(weights->markings.serializedProperty->name, "w");
+  EXPECT_FALSE(weights->markings.serializedProperty->serializeWhenEmpty);
+  EXPECT_EQ(weights->type->kind, Engine::TypeKind::Dictionary);
+  EXPECT_EQ(weights->type->key, &Engine::TypeOf<std::string>());
+  EXPECT_EQ(weights->type->value, &Engine::TypeOf<double>());
+  EXPECT_EQ(t.FindMember("hidden")->markings.visibility, Engine::Visibility::Private);
+  EXPECT_EQ(t.FindMember("hidden")->declaringType, &Engine::TypeOf<Base>());
+  EXPECT_EQ(t.FindMember("color")->type->kind, Engine::TypeKind::Enum);
+  EXPECT_EQ(t.FindMember("color")->type->element, &Engine::TypeOf<int>());
+  EXPECT_EQ(t.FindMember("maybe")->type->kind, Engine::TypeKind::Nullable);
+  EXPECT_EQ(t.FindMember("scores")->type->element, &Engine::TypeOf<int>());
+  EXPECT_EQ(t.FindMember("scores")->type->fullName, "System.Collections.Generic.List`1[System.Int32]");
+
+  Derived d;
+  d.baseValue = 5;
+  d.name = "cat";
+  EXPECT_EQ(*static_cast<int*>(t.FindMember("baseValue")->Address(&d)), 5);
+  EXPECT_EQ(*static_cast<std::string*>(t.FindMember("name")->Address(&d)), "cat");
+
+  auto* count = t.FindMember("Count");
+  auto* label = t.FindMember("Label");
+  EXPECT_TRUE(count->isProperty && count->HasGetter() && count->HasSetter());
+  EXPECT_TRUE(label->HasGetter());
+  EXPECT_FALSE(label->HasSetter());
+  int c = 0;
+  EXPECT_TRUE(count->Get(&d, &c));
+  EXPECT_EQ(c, 7);
+  int nine = 9;
+  EXPECT_TRUE(count->Set(&d, &nine));
+  EXPECT_EQ(d.Count(), 9);
+  std::string text;
+  EXPECT_TRUE(label->Get(&d, &text));
+  EXPECT_EQ(text, "L9");
+  EXPECT_FALSE(label->Set(&d, &text));
+}
+
+TEST(ReflectionTest, ZeroInstanceIgnoresInitialisers) {
+  auto made = Engine::TypeOf<Derived>().make();
+  auto& d = *static_cast<Derived*>(made.get());
+  EXPECT_EQ(d.name, "");
+  EXPECT_EQ(d.color, Color{});
+  EXPECT_FALSE(d.maybe);
+  EXPECT_TRUE(Engine::TypeOf<Derived>().isZero(&d));
+  d.baseValue = 1;
+  EXPECT_FALSE(Engine::TypeOf<Derived>().isZero(&d));
+}
+
+TEST(ReflectionTest, RecursiveRecordsAndRegistry) {
+  const Engine::TypeInfo& t = Engine::TypeOf<Node>();
+  EXPECT_EQ(t.FindMember("next")->type->element, &t);
+  EXPECT_TRUE(t.FindMember("next")->type->nullable->shared);
+  EXPECT_EQ(t.FindMember("children")->type->element, &t);
+  EXPECT_EQ(Engine::TypeRegistry::Find(t.fullName), &t);
+  EXPECT_EQ(Engine::TypeRegistry::Find("System.Int32"), &Engine::TypeOf<int32_t>());
+  EXPECT_EQ(Engine::TypeRegistry::Find("No.Such.Type"), nullptr);
+  EXPECT_FALSE(Engine::TypeOf<Hidden>().serializable);
+  EXPECT_TRUE(t.serializable);
+}
+
+TEST(ReflectionTest, ListAndDictionaryOperations) {
+  const auto& lt = Engine::TypeOf<std::vector<std::string>>();
+  std::vector<std::string> list;
+  *static_cast<std::string*>(lt.list->append(&list)) = "a";
+  *static_cast<std::string*>(lt.list->append(&list)) = "b";
+  EXPECT_EQ(lt.list->size(&list), 2u);
+  EXPECT_EQ(*static_cast<std::string*>(lt.list->at(&list, 1)), "b");
+
+  const auto& dt = Engine::TypeOf<Engine::OrderedMap<int, std::string>>();
+  Engine::OrderedMap<int, std::string> map;
+  int k = 3;
+  std::string v = "three";
+  EXPECT_TRUE(dt.dict->insert(&map, &k, &v));
+  k = 3;
+  v = "again";
+  EXPECT_FALSE(dt.dict->insert(&map, &k, &v));
+  std::vector<int> keys;
+  dt.dict->forEach(&map,
+                   [&](const void* key, const void*) { keys.push_back(*static_cast<const int*>(key)); });
+  EXPECT_EQ(keys, std::vector<int>{3});
+  EXPECT_EQ(Engine::TypeOf<Engine::Value>().kind, Engine::TypeKind::Object);
+}

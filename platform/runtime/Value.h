@@ -1,0 +1,220 @@
+#pragma once
+// A dynamic value: null, bool, a 16-bit character, signed and unsigned 8- to 64-bit integers, float,
+// double, decimal, text, date-time, list, dictionary (insertion-ordered, text keys) or any registered
+// object (a record, an enum value, a typed list...) held by a shared reference with its TypeInfo.
+//
+// Lists and dictionaries are shared: copying a Value copies the reference, as the managed runtimes the
+// app was written for do. `ValueList` and `ValueMap` may be derived from (document types); `ListType()`
+// and `MapType()` then name the derived type.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <variant>
+#include <vector>
+
+#include "platform/runtime/DateTime.h"
+#include "platform/runtime/Decimal.h"
+#include "platform/runtime/OrderedMap.h"
+#include "platform/runtime/Reflection.h"
+
+namespace Engine {
+
+class ValueList;
+class ValueMap;
+
+// An object of any registered type, shared.
+struct BoxedObject {
+  std::shared_ptr<void> ptr;
+  const TypeInfo* type = nullptr;
+  friend bool operator==(const BoxedObject&, const BoxedObject&) = default;
+};
+
+class Value {
+ public:
+  enum class Kind : uint8_t {
+    Null,
+    Bool,
+    Char,
+    SByte,
+    Byte,
+    Int16,
+    UInt16,
+    Int32,
+    UInt32,
+    Int64,
+    UInt64,
+    Single,
+    Double,
+    Decimal,
+    DateTime,
+    String,
+    List,
+    Dictionary,
+    Object,
+  };
+
+  Value() = default;
+  Value(std::nullptr_t) {}      // NOLINT
+  Value(bool v) : v_(v) {}      // NOLINT
+  Value(char16_t v) : v_(v) {}  // NOLINT
+  template <class T>
+  requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char16_t> &&
+           !std::is_same_v<T, char> && !std::is_same_v<T, char32_t> && !std::is_same_v<T, wchar_t>) Value(T v)
+      : v_(Widen(v)) {}                              // NOLINT
+  Value(float v) : v_(v) {}                          // NOLINT
+  Value(double v) : v_(v) {}                         // NOLINT
+  Value(Engine::Decimal v) : v_(v) {}                // NOLINT
+  Value(Engine::DateTime v) : v_(v) {}               // NOLINT
+  Value(std::string v) : v_(std::move(v)) {}         // NOLINT
+  Value(std::string_view v) : v_(std::string(v)) {}  // NOLINT
+  Value(const char* v) : v_(std::string(v)) {}       // NOLINT
+  Value(std::shared_ptr<ValueList> list);            // NOLINT; null gives Null
+  Value(std::shared_ptr<ValueMap> map);              // NOLINT; null gives Null
+  template <class L>
+  requires(std::is_base_of_v<ValueList, L> && !std::is_same_v<L, ValueList>) Value(std::shared_ptr<L> list)
+      : Value(std::shared_ptr<ValueList>(std::move(list))) {}  // NOLINT
+  template <class M>
+  requires(std::is_base_of_v<ValueMap, M> && !std::is_same_v<M, ValueMap>) Value(std::shared_ptr<M> map)
+      : Value(std::shared_ptr<ValueMap>(std::move(map))) {}  // NOLINT
+
+  // Any registered object, held as is (records, enum values, typed lists and dictionaries).
+  static Value Box(std::shared_ptr<void> object, const TypeInfo& type);
+  template <class T>
+  static Value Box(T object) {
+    return Box(std::make_shared<T>(std::move(object)), TypeOf<T>());
+  }
+  static Value NewList();
+  static Value NewMap();
+
+  Kind GetKind() const { return static_cast<Kind>(v_.index()); }
+  bool IsNull() const { return v_.index() == 0; }
+  bool IsNumber() const;   // the integers, float, double, decimal
+  bool IsInteger() const;  // the integers of every width
+  bool IsString() const { return GetKind() == Kind::String; }
+
+  // The payload when it is exactly of type T (int32_t, std::string, DateTime...), else null.
+  template <class T>
+  const T* TryGet() const {
+    return std::get_if<T>(&v_);
+  }
+  template <class T>
+  T* TryGet() {
+    return std::get_if<T>(&v_);
+  }
+  // The payload of type T; InvalidOperationException when the value holds something else.
+  template <class T>
+  const T& Get() const {
+    if (auto* p = std::get_if<T>(&v_)) return *p;
+    ThrowWrongKind();
+  }
+  const std::string* AsString() const { return TryGet<std::string>(); }
+  ValueList* AsList() const;
+  ValueMap* AsMap() const;
+  std::shared_ptr<ValueList> ListPtr() const;
+  std::shared_ptr<ValueMap> MapPtr() const;
+  const BoxedObject* AsObject() const { return std::get_if<BoxedObject>(&v_); }
+  // The held object when it is exactly a T (Object kind), else null.
+  template <class T>
+  T* As() const {
+    auto* o = AsObject();
+    return o && o->type == &TypeOf<T>() ? static_cast<T*>(o->ptr.get()) : nullptr;
+  }
+
+  // The value's own type (Int32 for an int32, the derived type of a list or map); null for Null.
+  const TypeInfo* Type() const;
+  // The payload as an instance of Type(); null for Null.
+  const void* Data() const;
+
+  // A copy of an instance of `type`: numbers, texts and dates by value, an empty nullable as Null, a
+  // Value as itself, a ValueList or ValueMap by reference, anything else as a boxed copy.
+  static Value FromTyped(const void* data, const TypeInfo& type);
+  template <class T>
+  static Value From(const T& data) {
+    return FromTyped(&data, TypeOf<T>());
+  }
+  // A record as a tree: records and dictionaries become ValueMaps (members by name), lists ValueLists.
+  static Value Tree(const void* data, const TypeInfo& type);
+  template <class T>
+  static Value TreeOf(const T& data) {
+    return Tree(&data, TypeOf<T>());
+  }
+
+  // Stores this value into `dest`, an instance of `type`, with the lenient conversions of the managed
+  // runtime (invariant culture): numbers convert with a range check (floating point to integers rounds
+  // half to even), bools give 1 or 0 and numbers give a bool by being non-zero, texts parse as numbers,
+  // bools ("true"/"false", any case) and dates, numbers and dates give their invariant text, a number
+  // gives the enum value of that number, a ValueMap fills a record (members by name) or a dictionary, a
+  // ValueList a list. Null stores the zero value. Answers false and leaves `dest` unchanged when the
+  // value cannot be converted.
+  bool ConvertTo(const TypeInfo& type, void* dest) const;
+  template <class T>
+  bool ConvertTo(T& dest) const {
+    return ConvertTo(TypeOf<T>(), &dest);
+  }
+
+  // Invariant text: "" for Null, "True"/"False", shortest round-trip numbers ("1.5", "1E+20"),
+  // dates as "G", the full type name for lists, maps and objects.
+  std::string ToString() const;
+
+  // Same kind and equal payload; lists and maps compare element by element, objects by identity.
+  friend bool operator==(const Value& a, const Value& b);
+
+ private:
+  using Storage =
+      std::variant<std::monostate, bool, char16_t, int8_t, uint8_t, int16_t, uint16_t, int32_t, uint32_t,
+                   int64_t, uint64_t, float, double, Engine::Decimal, Engine::DateTime, std::string,
+                   std::shared_ptr<ValueList>, std::shared_ptr<ValueMap>, BoxedObject>;
+
+  template <class T>
+  static auto Widen(T v) {
+    if constexpr (std::is_signed_v<T>) {
+      if constexpr (sizeof(T) == 1)
+        return static_cast<int8_t>(v);
+      else if constexpr (sizeof(T) == 2)
+        return static_cast<int16_t>(v);
+      else if constexpr (sizeof(T) == 4)
+        return static_cast<int32_t>(v);
+      else
+        return static_cast<int64_t>(v);
+    } else {
+      if constexpr (sizeof(T) == 1)
+        return static_cast<uint8_t>(v);
+      else if constexpr (sizeof(T) == 2)
+        return static_cast<uint16_t>(v);
+      else if constexpr (sizeof(T) == 4)
+        return static_cast<uint32_t>(v);
+      else
+        return static_cast<uint64_t>(v);
+    }
+  }
+  [[noreturn]] void ThrowWrongKind() const;
+
+  Storage v_;
+};
+
+std::string_view ValueKindName(Value::Kind kind);
+
+// A list of dynamic values.
+class ValueList : public std::vector<Value> {
+ public:
+  using std::vector<Value>::vector;
+  ValueList() = default;
+  virtual ~ValueList() = default;
+  ValueList(const ValueList&) = default;
+  ValueList(ValueList&&) noexcept = default;
+  ValueList& operator=(const ValueList&) = default;
+  ValueList& operator=(ValueList&&) noexcept = default;
+  virtual const TypeInfo& ListType() const { return TypeOf<ValueList>(); }
+};
+
+// A dictionary from text to dynamic values, in insertion order.
+class ValueMap : public OrderedMap<std::string, Value> {
+ public:
+  using OrderedMap<std::string, Value>::OrderedMap;
+  ValueMap() = default;
+  virtual const TypeInfo& MapType() const { return TypeOf<ValueMap>(); }
+};
+
+}  // namespace Engine

@@ -1,0 +1,204 @@
+#include "tests/peers/LoopbackHttpServer.h"
+
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <openssl/x509.h>
+#include <openssl/x509v3.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+
+namespace Peers {
+
+namespace {
+
+struct KeyAndCert {
+  EVP_PKEY* key = nullptr;
+  X509* cert = nullptr;
+  ~KeyAndCert() {
+    X509_free(cert);
+    EVP_PKEY_free(key);
+  }
+};
+
+void AddExtension(X509* cert, int nid, const char* value) {
+  X509V3_CTX ctx;
+  X509V3_set_ctx_nodb(&ctx);
+  X509V3_set_ctx(&ctx, cert, cert, nullptr, nullptr, 0);
+  X509_EXTENSION* ext = X509V3_EXT_conf_nid(nullptr, &ctx, nid, value);
+  if (!ext) throw std::runtime_error("certificate extension");
+  X509_add_ext(cert, ext, -1);
+  X509_EXTENSION_free(ext);
+}
+
+// A self-signed certificate for the loopback names, valid for a day.
+void MakeSelfSigned(KeyAndCert& out) {
+  out.key = EVP_EC_gen("P-256");
+  out.cert = X509_new();
+  if (!out.key || !out.cert) throw std::runtime_error("certificate key");
+  X509_set_version(out.cert, 2);
+  ASN1_INTEGER_set(X509_get_serialNumber(out.cert), 1);
+  X509_gmtime_adj(X509_getm_notBefore(out.cert), -3600);
+  X509_gmtime_adj(X509_getm_notAfter(out.cert), 86400);
+  X509_set_pubkey(out.cert, out.key);
+  X509_NAME* name = X509_get_subject_name(out.cert);
+  X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"),
+                             -1, -1, 0);
+  X509_set_issuer_name(out.cert, name);
+  AddExtension(out.cert, NID_basic_constraints, "critical,CA:TRUE");
+  AddExtension(out.cert, NID_key_usage, "critical,digitalSignature,keyCertSign");
+  AddExtension(out.cert, NID_ext_key_usage, "serverAuth");
+  AddExtension(out.cert, NID_subject_alt_name, "IP:127.0.0.1,DNS:localhost");
+  AddExtension(out.cert, NID_subject_key_identifier, "hash");
+  if (X509_sign(out.cert, out.key, EVP_sha256()) == 0) throw std::runtime_error("certificate signature");
+}
+
+}  // namespace
+
+std::string RecordedRequest::Header(const std::string& name) const {
+  for (const auto& [key, value] : headers)
+    if (strcasecmp(key.c_str(), name.c_str()) == 0) return value;
+  return {};
+}
+
+LoopbackHttpServer::LoopbackHttpServer() : LoopbackHttpServer(Options{}) {}
+
+LoopbackHttpServer::LoopbackHttpServer(Options options) : tls_(options.tls) {
+  if (tls_) {
+    KeyAndCert pair;
+    MakeSelfSigned(pair);
+    char dirTemplate[] = "/tmp/lumeno-peer-XXXXXX";
+    if (!mkdtemp(dirTemplate)) throw std::runtime_error("temporary folder for the certificate");
+    certDir_ = dirTemplate;
+    caFile_ = certDir_ + "/ca.pem";
+    std::FILE* file = std::fopen(caFile_.c_str(), "wb");
+    if (!file) throw std::runtime_error("certificate file");
+    PEM_write_X509(file, pair.cert);
+    std::fclose(file);
+    server_ = std::make_unique<httplib::SSLServer>(pair.cert, pair.key);
+  } else {
+    server_ = std::make_unique<httplib::Server>();
+  }
+  // Idle client connections must not keep a stopping server waiting for long.
+  server_->set_keep_alive_timeout(0);
+  auto dispatch = [this](const httplib::Request& req, httplib::Response& res) { Dispatch(req, res); };
+  server_->Get(".*", dispatch);
+  server_->Post(".*", dispatch);
+  server_->Put(".*", dispatch);
+  server_->Patch(".*", dispatch);
+  server_->Delete(".*", dispatch);
+  server_->Options(".*", dispatch);
+  port_ = server_->bind_to_any_port("127.0.0.1");
+  if (port_ <= 0) throw std::runtime_error("the loopback server could not bind");
+  thread_ = std::thread([this] { server_->listen_after_bind(); });
+  // stop() does nothing until the accept loop runs, so wait for it here.
+  for (int i = 0; i < 10000 && !server_->is_running(); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+LoopbackHttpServer::~LoopbackHttpServer() {
+  Stop();
+  if (!certDir_.empty()) {
+    std::error_code error;
+    std::filesystem::remove_all(certDir_, error);
+  }
+}
+
+void LoopbackHttpServer::Stop() {
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  changed_.notify_all();
+  if (thread_.joinable()) {
+    server_->stop();
+    thread_.join();
+  }
+}
+
+void LoopbackHttpServer::Route(std::string method, std::string pathPattern, Handler handler) {
+  std::lock_guard lock(mutex_);
+  routes_.insert(routes_.begin(), RouteEntry{std::move(method), std::regex(pathPattern), std::move(handler)});
+}
+
+std::string LoopbackHttpServer::BaseUrl() const {
+  return std::string(tls_ ? "https" : "http") + "://127.0.0.1:" + std::to_string(port_);
+}
+
+std::string LoopbackHttpServer::Url(std::string_view path) const { return BaseUrl() + std::string(path); }
+
+std::vector<RecordedRequest> LoopbackHttpServer::Requests() const {
+  std::lock_guard lock(mutex_);
+  return log_;
+}
+
+std::size_t LoopbackHttpServer::RequestCount() const {
+  std::lock_guard lock(mutex_);
+  return log_.size();
+}
+
+std::optional<RecordedRequest> LoopbackHttpServer::LastRequest() const {
+  std::lock_guard lock(mutex_);
+  if (log_.empty()) return std::nullopt;
+  return log_.back();
+}
+
+void LoopbackHttpServer::ClearRequests() {
+  std::lock_guard lock(mutex_);
+  log_.clear();
+}
+
+bool LoopbackHttpServer::WaitGate(std::string_view name, std::chrono::milliseconds timeout) {
+  std::unique_lock lock(mutex_);
+  changed_.wait_for(lock, timeout, [&] { return stopping_ || openGates_.count(name) > 0; });
+  return !stopping_ && openGates_.count(name) > 0;
+}
+
+void LoopbackHttpServer::OpenGate(std::string_view name) {
+  {
+    std::lock_guard lock(mutex_);
+    openGates_.emplace(name);
+  }
+  changed_.notify_all();
+}
+
+bool LoopbackHttpServer::Sleep(std::chrono::milliseconds duration) {
+  std::unique_lock lock(mutex_);
+  return !changed_.wait_for(lock, duration, [&] { return stopping_; });
+}
+
+bool LoopbackHttpServer::Stopping() const {
+  std::lock_guard lock(mutex_);
+  return stopping_;
+}
+
+void LoopbackHttpServer::Dispatch(const httplib::Request& req, httplib::Response& res) {
+  Handler handler;
+  std::regex pattern;
+  {
+    std::lock_guard lock(mutex_);
+    std::string target = req.target.empty() ? req.path : req.target;
+    log_.push_back(RecordedRequest{req.method, req.path, target, req.headers, req.body});
+    for (const auto& route : routes_) {
+      bool methodMatches = route.method == "*" || route.method == req.method ||
+                           (route.method == "GET" && req.method == "HEAD");
+      if (methodMatches && std::regex_match(req.path, route.pattern)) {
+        handler = route.handler;
+        pattern = route.pattern;
+        break;
+      }
+    }
+  }
+  if (!handler) {
+    res.status = 404;
+    res.set_content("Not Found", "text/plain");
+    return;
+  }
+  // The server owns the request as a plain object; only the groups of our own pattern go in.
+  std::regex_match(req.path, const_cast<httplib::Request&>(req).matches, pattern);
+  handler(req, res);
+}
+
+}  // namespace Peers

@@ -1,0 +1,116 @@
+#pragma once
+// An HTTP (or HTTPS) server on 127.0.0.1 at a free port, running on its own thread from
+// construction to destruction, for tests. Routes can be added at any time; every request is
+// logged (method, path, headers, body) before its handler runs, so a test can inspect it.
+// Requests without a route get 404 "Not Found".
+//
+// Handlers that must hold an answer back wait on a named gate that the test opens; every wait
+// ends when the server stops, so a stopped server never hangs on a handler.
+#include <httplib.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <regex>
+#include <set>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+namespace Peers {
+
+struct RecordedRequest {
+  std::string method;
+  std::string path;    // without the query
+  std::string target;  // as sent, with the query
+  httplib::Headers headers;
+  std::string body;
+
+  std::string Header(const std::string& name) const;  // empty when absent
+};
+
+class LoopbackHttpServer {
+ public:
+  using Handler = std::function<void(const httplib::Request&, httplib::Response&)>;
+
+  struct Options {
+    // HTTPS with a self-signed certificate for 127.0.0.1 and localhost, written to CaFile().
+    bool tls = false;
+  };
+
+  LoopbackHttpServer();
+  explicit LoopbackHttpServer(Options options);
+  ~LoopbackHttpServer();
+  LoopbackHttpServer(const LoopbackHttpServer&) = delete;
+  LoopbackHttpServer& operator=(const LoopbackHttpServer&) = delete;
+
+  // `method` is an HTTP method or "*" for any; `pathPattern` a regular expression that must match
+  // the whole path. The handler sees the groups in `req.matches`. Later routes come first.
+  void Route(std::string method, std::string pathPattern, Handler handler);
+  void Get(std::string pathPattern, Handler handler) {
+    Route("GET", std::move(pathPattern), std::move(handler));
+  }
+  void Post(std::string pathPattern, Handler handler) {
+    Route("POST", std::move(pathPattern), std::move(handler));
+  }
+  void Put(std::string pathPattern, Handler handler) {
+    Route("PUT", std::move(pathPattern), std::move(handler));
+  }
+  void Delete(std::string pathPattern, Handler handler) {
+    Route("DELETE", std::move(pathPattern), std::move(handler));
+  }
+  void Any(std::string pathPattern, Handler handler) {
+    Route("*", std::move(pathPattern), std::move(handler));
+  }
+
+  int Port() const { return port_; }
+  // "http://127.0.0.1:<port>" (or https), and that followed by `path`.
+  std::string BaseUrl() const;
+  std::string Url(std::string_view path) const;
+  // PEM file of the certificate a client must trust (TLS servers only).
+  const std::string& CaFile() const { return caFile_; }
+
+  std::vector<RecordedRequest> Requests() const;
+  std::size_t RequestCount() const;
+  std::optional<RecordedRequest> LastRequest() const;
+  void ClearRequests();
+
+  // Handler side: waits until the gate is open (true) or the server stops or `timeout` passes
+  // (false). Test side: opens a gate for good.
+  bool WaitGate(std::string_view name, std::chrono::milliseconds timeout = std::chrono::minutes(1));
+  void OpenGate(std::string_view name);
+  // Handler side: waits `duration`; false when the server stopped first.
+  bool Sleep(std::chrono::milliseconds duration);
+  bool Stopping() const;
+
+  // Ends every wait and stops the server; the destructor calls it.
+  void Stop();
+
+ private:
+  struct RouteEntry {
+    std::string method;
+    std::regex pattern;
+    Handler handler;
+  };
+  void Dispatch(const httplib::Request& req, httplib::Response& res);
+  void MakeCertificate();
+
+  bool tls_ = false;
+  std::unique_ptr<httplib::Server> server_;
+  std::thread thread_;
+  int port_ = 0;
+  std::string certDir_, caFile_;
+
+  mutable std::mutex mutex_;
+  std::condition_variable changed_;
+  std::vector<RouteEntry> routes_;
+  std::vector<RecordedRequest> log_;
+  std::set<std::string, std::less<>> openGates_;
+  bool stopping_ = false;
+};
+
+}  // namespace Peers
