@@ -43,6 +43,7 @@ template <class E>
 struct EnumTable {
   std::span<const E> values;
   std::span<const std::string_view> names;
+  std::string_view typeName;
 };
 
 template <class E>
@@ -83,6 +84,12 @@ std::span<const std::string_view> EnumNames() {
   return VeskEnumTable(E{}).names;
 }
 
+// The enumeration's own name as declared ("SceneName").
+template <NamedEnum E>
+std::string_view EnumTypeName() {
+  return VeskEnumTable(E{}).typeName;
+}
+
 }  // namespace Engine
 
 #define VESK_ENUM_VALUE_ITEM(Name, item) (::Engine::detail::EnumValueEater<Name>)Name::item,
@@ -92,7 +99,7 @@ std::span<const std::string_view> EnumNames() {
   {                                                                                     \
     static constexpr Name values_[] = {VESK_FOR_EACH(VESK_ENUM_VALUE_ITEM, Name, __VA_ARGS__)}; \
     static constexpr std::string_view names_[] = {VESK_FOR_EACH(VESK_ENUM_NAME_ITEM, Name, __VA_ARGS__)}; \
-    return {values_, names_};                                                           \
+    return {values_, names_, #Name};                                                    \
   }
 
 #define VESK_ENUM(Name, Underlying, ...)         \

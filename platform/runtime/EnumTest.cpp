@@ -22,6 +22,7 @@ TEST(EnumTest, NamesValuesAndParse) {
   EXPECT_EQ(Engine::EnumName(static_cast<Fruit>(99)), "99");
   EXPECT_FALSE(Engine::EnumParse<Fruit>("apple"));
   EXPECT_FALSE(Engine::EnumIsDefined(static_cast<Fruit>(5)));
+  EXPECT_EQ(Engine::EnumTypeName<Fruit>(), "Fruit");
 }
 
 TEST(EnumTest, InClass) {

@@ -1,0 +1,46 @@
+#include "core/storage/StorageBase.h"
+
+#include "core/io/ByteRange.h"
+#include "platform/runtime/Errors.h"
+
+namespace Utils::IO {
+
+void StorageBase::CheckKey(std::string_view key) {
+  if (key.empty()) throw ::Engine::ArgumentException("The key cannot be empty.", "key");
+}
+
+ByteData StorageBase::GetByteData(std::string_view key) {
+  ByteData data;
+  return TryGetByteData(key, data) ? data : nullptr;
+}
+
+std::optional<std::string> StorageBase::GetStringData(std::string_view key) {
+  CheckKey(key);
+  auto data = GetByteData(key);
+  if (!data) return std::nullopt;
+  return std::string(data->begin(), data->end());
+}
+
+bool StorageBase::TryGetStringData(std::string_view key, std::string& text) {
+  CheckKey(key);
+  ByteData data;
+  if (!TryGetByteData(key, data) || !data) {
+    text.clear();
+    return false;
+  }
+  text.assign(data->begin(), data->end());
+  return true;
+}
+
+void StorageBase::SetByteData(std::string_view key, bool secure, std::span<const uint8_t> data) {
+  CheckKey(key);
+  SetByteData(key, secure, data, 0, static_cast<int>(data.size()));
+}
+
+void StorageBase::SetStringData(std::string_view key, bool secure, std::string_view text) {
+  CheckKey(key);
+  auto bytes = AsBytes(text);
+  SetByteData(key, secure, bytes, 0, static_cast<int>(bytes.size()));
+}
+
+}  // namespace Utils::IO
