@@ -1,14 +1,12 @@
 #include "engine/CommonExtension.h"
 
-#include <openssl/evp.h>
-
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <regex>
 
 #include "platform/runtime/Errors.h"
+#include "platform/runtime/Md5.h"
 #include "platform/runtime/Utf8.h"
 
 double CommonExtension::ConvertSecondsToMilliseconds(float seconds) {
@@ -82,25 +80,14 @@ std::string CommonExtension::CalculateMD5FromFile(const std::string& filename) {
   if (!std::filesystem::is_regular_file(filename)) return {};
   std::ifstream in(filename, std::ios::binary);
   if (!in) throw Engine::IOException("Could not open file '" + filename + "'.");
-  std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> ctx(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
-  if (!ctx || EVP_DigestInit_ex(ctx.get(), EVP_md5(), nullptr) != 1)
-    throw Engine::CryptographicException("MD5 is unavailable.");
+  Engine::Md5 md5;
   std::vector<char> buffer(1 << 16);
   while (in) {
     in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
     if (in.bad()) throw Engine::IOException("Could not read file '" + filename + "'.");
-    if (in.gcount() > 0) EVP_DigestUpdate(ctx.get(), buffer.data(), static_cast<size_t>(in.gcount()));
+    md5.Update(std::string_view(buffer.data(), static_cast<size_t>(in.gcount())));
   }
-  unsigned char digest[EVP_MAX_MD_SIZE];
-  unsigned int length = 0;
-  EVP_DigestFinal_ex(ctx.get(), digest, &length);
-  static constexpr char kHex[] = "0123456789abcdef";
-  std::string hex;
-  for (unsigned i = 0; i < length; ++i) {
-    hex += kHex[digest[i] >> 4];
-    hex += kHex[digest[i] & 15];
-  }
-  return hex;
+  return md5.FinishHex();
 }
 
 int LevenshteinDistance::LD(std::string_view s, std::string_view t) const {

@@ -438,6 +438,12 @@ uint32_t RecordCodec::StoredVersion(std::span<const uint8_t> data) {
   return version;
 }
 
+std::size_t RecordCodec::EncodedSize(std::span<const uint8_t> data) {
+  StoredVersion(data);
+  Reader header(data.data() + 16, 4);
+  return kHeaderSize + header.Number<uint32_t>();
+}
+
 void RecordCodec::Decode(std::span<const uint8_t> data, const TypeInfo& type, void* record,
                          uint32_t version) {
   uint32_t stored = StoredVersion(data);

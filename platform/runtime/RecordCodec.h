@@ -26,6 +26,9 @@ class RecordCodec {
   // The version stored in the data; InvalidDataException when it is not record data.
   static uint32_t StoredVersion(std::span<const uint8_t> data);
   static uint64_t Fingerprint(const TypeInfo& type);
+  // Bytes taken by the record at the start of `data` (header and payload), for data that carries a
+  // tail after the record; InvalidDataException when it is not record data.
+  static std::size_t EncodedSize(std::span<const uint8_t> data);
 
   template <class T>
   static std::vector<uint8_t> Encode(const T& record, uint32_t version = 1) {

@@ -81,7 +81,7 @@ enum class Visibility : uint8_t { Public, Protected, Private };
 
 // The serializers' marking of a member: another name, write-only or read-only, omitted when empty.
 struct SerializedProperty {
-  std::optional<std::string> name;
+  std::optional<std::string> name = std::nullopt;
   bool allowSerialize = true;
   bool allowDeserialize = true;
   bool serializeWhenEmpty = true;
@@ -205,6 +205,10 @@ struct TypeInfo {
   void (*zero)(void*) = nullptr;              // sets every member to zero
   void (*copy)(void* dst, const void* src) = nullptr;
   bool (*isZero)(const void*) = nullptr;  // the all-zero value (value types; empty containers)
+
+  // The serialization hooks of a type that has OnBeforeSerialize() and OnAfterDeserialize(); else null.
+  void (*onBeforeSerialize)(void*) = nullptr;
+  void (*onAfterDeserialize)(void*) = nullptr;
 
   const ListOps* list = nullptr;
   const DictOps* dict = nullptr;
@@ -439,6 +443,13 @@ void FillCommon(TypeInfo& info) {
   };
   info.zero = [](void* p) { ZeroValue(*static_cast<T*>(p)); };
   info.copy = [](void* d, const void* s) { *static_cast<T*>(d) = *static_cast<const T*>(s); };
+  if constexpr (requires(T & t) {
+                  t.OnBeforeSerialize();
+                  t.OnAfterDeserialize();
+                }) {
+    info.onBeforeSerialize = [](void* p) { static_cast<T*>(p)->OnBeforeSerialize(); };
+    info.onAfterDeserialize = [](void* p) { static_cast<T*>(p)->OnAfterDeserialize(); };
+  }
   info.isZero = [](const void* p) -> bool {
     if constexpr (Reflected<T>)
       return IsZeroRecord(TypeOf<T>(), p);

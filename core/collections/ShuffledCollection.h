@@ -1,0 +1,145 @@
+#pragma once
+// Hands out the values of a fixed set in random order, one per request, like dealing from a deck
+// that is reshuffled when it runs out; the value handed out last never comes again at once, not
+// even across a reshuffle. Not thread-safe.
+#include <algorithm>
+#include <any>
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <random>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "platform/runtime/Errors.h"
+
+namespace Utils::Collections {
+
+// The untyped face the script nodes draw through.
+class IShuffledCollection {
+ public:
+  virtual ~IShuffledCollection() = default;
+  virtual std::any NextValue() = 0;
+  virtual void Reset() = 0;
+};
+
+class ShuffledIntCollection;
+
+namespace Internal {
+// The generator every collection seeds from the system's millisecond tick count.
+inline std::mt19937 MakeTickSeededGenerator() {
+  auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                std::chrono::steady_clock::now().time_since_epoch())
+                .count();
+  return std::mt19937(static_cast<uint32_t>(ms));
+}
+// Uniform in [0, count).
+inline int UniformBelow(std::mt19937& generator, int count) {
+  return std::uniform_int_distribution<int>(0, count - 1)(generator);
+}
+}  // namespace Internal
+
+// Without duplicates, equal values of the sequence are one value (the first kept). With duplicates
+// every entry comes once per cycle, and the same position never twice in a row. An element equal
+// to T{} cannot be the first value handed out (it counts as the last one before anything was).
+template <typename T>
+class ShuffledCollection : public IShuffledCollection {
+ public:
+  ShuffledCollection(std::vector<T> collection, bool allowDuplicates);
+
+  // The next value, typed.
+  T Next();
+  std::any NextValue() override { return std::any(Next()); }
+  // Starts a new cycle at once; the value handed out last still cannot come first.
+  void Reset() override;
+
+  static const std::type_info& ElementType() { return typeid(T); }
+
+ private:
+  std::vector<T> allElements_;
+  bool allowDuplicates_;
+  std::unique_ptr<ShuffledIntCollection> indexShuffle_;
+  std::mt19937 randomSeed_;
+  std::vector<T> currentElements_;
+  T lastElement_{};
+};
+
+class ShuffledIntCollection final : public ShuffledCollection<int> {
+ public:
+  ShuffledIntCollection(std::vector<int> collection, bool allowDuplicates)
+      : ShuffledCollection(std::move(collection), allowDuplicates) {}
+  // Without duplicates over [rangeMinimum, rangeMaximum); the one value when both are equal.
+  ShuffledIntCollection(int rangeMinimum, int rangeMaximum)
+      : ShuffledCollection(RangeOf(rangeMinimum, rangeMaximum), false) {}
+
+ private:
+  static std::vector<int> RangeOf(int rangeMinimum, int rangeMaximum) {
+    if (rangeMaximum < rangeMinimum)
+      throw ::Engine::ArgumentOutOfRangeException("rangeMinimum", std::to_string(rangeMinimum),
+                                                  "The minimum value is greater than the maximum value.");
+    if (rangeMaximum == rangeMinimum) return {rangeMaximum};
+    std::vector<int> values;
+    values.reserve(static_cast<size_t>(static_cast<int64_t>(rangeMaximum) - rangeMinimum));
+    for (int64_t v = rangeMinimum; v < rangeMaximum; ++v) values.push_back(static_cast<int>(v));
+    return values;
+  }
+};
+
+class ShuffledFloatCollection final : public ShuffledCollection<float> {
+ public:
+  ShuffledFloatCollection(std::vector<float> collection, bool allowDuplicates)
+      : ShuffledCollection(std::move(collection), allowDuplicates) {}
+};
+
+class ShuffledStringCollection final : public ShuffledCollection<std::string> {
+ public:
+  ShuffledStringCollection(std::vector<std::string> collection, bool allowDuplicates)
+      : ShuffledCollection(std::move(collection), allowDuplicates) {}
+};
+
+template <typename T>
+ShuffledCollection<T>::ShuffledCollection(std::vector<T> collection, bool allowDuplicates)
+    : allowDuplicates_(allowDuplicates), randomSeed_(Internal::MakeTickSeededGenerator()) {
+  if (collection.empty()) throw ::Engine::ArgumentException("Collection is empty.", "collection");
+  if (allowDuplicates) {
+    allElements_ = std::move(collection);
+    indexShuffle_ = std::make_unique<ShuffledIntCollection>(0, static_cast<int>(allElements_.size()));
+  } else {
+    for (auto& value : collection)
+      if (std::find(allElements_.begin(), allElements_.end(), value) == allElements_.end())
+        allElements_.push_back(std::move(value));
+    currentElements_ = allElements_;
+  }
+}
+
+template <typename T>
+T ShuffledCollection<T>::Next() {
+  if (allElements_.size() == 1) return allElements_.front();
+  if (allowDuplicates_) return allElements_[static_cast<size_t>(indexShuffle_->Next())];
+  if (currentElements_.empty()) currentElements_ = allElements_;
+  int count = static_cast<int>(currentElements_.size());
+  auto last = std::find(currentElements_.begin(), currentElements_.end(), lastElement_);
+  int pick;
+  if (last == currentElements_.end()) {
+    pick = Internal::UniformBelow(randomSeed_, count);
+  } else {
+    int excluded = static_cast<int>(last - currentElements_.begin());
+    pick = Internal::UniformBelow(randomSeed_, count - 1);
+    if (pick >= excluded) ++pick;
+  }
+  lastElement_ = currentElements_[static_cast<size_t>(pick)];
+  currentElements_.erase(currentElements_.begin() + pick);
+  return lastElement_;
+}
+
+template <typename T>
+void ShuffledCollection<T>::Reset() {
+  if (allowDuplicates_) {
+    indexShuffle_->Reset();
+  } else {
+    currentElements_ = allElements_;
+  }
+}
+
+}  // namespace Utils::Collections

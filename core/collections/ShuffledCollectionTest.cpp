@@ -1,0 +1,108 @@
+#include "core/collections/ShuffledCollection.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace Utils::Collections {
+namespace {
+
+constexpr int kDraws = 3000;
+
+template <typename T, typename C>
+std::vector<T> DrawMany(C& collection, int n) {
+  std::vector<T> out;
+  for (int i = 0; i < n; ++i) out.push_back(collection.Next());
+  return out;
+}
+
+TEST(ShuffledCollectionTest, EachValueOncePerCycleAndNeverTwiceInARow) {
+  ShuffledIntCollection collection({1, 2, 3, 2, 1}, false);
+  auto draws = DrawMany<int>(collection, kDraws);
+  for (size_t cycle = 0; cycle + 3 <= draws.size(); cycle += 3) {
+    std::vector<int> one(draws.begin() + static_cast<long>(cycle),
+                         draws.begin() + static_cast<long>(cycle + 3));
+    std::sort(one.begin(), one.end());
+    EXPECT_EQ(one, (std::vector<int>{1, 2, 3})) << "cycle at " << cycle;
+  }
+  for (size_t i = 1; i < draws.size(); ++i) ASSERT_NE(draws[i], draws[i - 1]) << i;
+}
+
+TEST(ShuffledCollectionTest, RangeConstructor) {
+  ShuffledIntCollection range(0, 4);
+  std::set<int> values;
+  for (int trial = 0; trial < 200; ++trial) {
+    ShuffledIntCollection fresh(0, 4);
+    EXPECT_NE(fresh.Next(), 0);  // 0 counts as handed out last
+  }
+  for (int v : DrawMany<int>(range, 400)) values.insert(v);
+  EXPECT_EQ(values, (std::set<int>{0, 1, 2, 3}));
+
+  ShuffledIntCollection single(5, 5);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(single.Next(), 5);
+
+  try {
+    ShuffledIntCollection bad(5, 2);
+    ADD_FAILURE();
+  } catch (const Engine::ArgumentOutOfRangeException& e) {
+    EXPECT_EQ(e.ParamName(), "rangeMinimum");
+    EXPECT_NE(std::string(e.what()).find("The minimum value is greater than the maximum value."),
+              std::string::npos);
+  }
+}
+
+TEST(ShuffledCollectionTest, StringsWithAndWithoutDuplicates) {
+  ShuffledStringCollection distinct({"a", "a", "b"}, false);
+  auto draws = DrawMany<std::string>(distinct, 200);
+  for (size_t i = 1; i < draws.size(); ++i) ASSERT_NE(draws[i], draws[i - 1]);
+
+  ShuffledStringCollection dealt({"a", "a", "b"}, true);
+  auto cycles = DrawMany<std::string>(dealt, kDraws);
+  bool twiceInARow = false;
+  for (size_t cycle = 0; cycle + 3 <= cycles.size(); cycle += 3) {
+    std::map<std::string, int> counts;
+    for (size_t i = cycle; i < cycle + 3; ++i) counts[cycles[i]]++;
+    EXPECT_EQ(counts, (std::map<std::string, int>{{"a", 2}, {"b", 1}}));
+  }
+  for (size_t i = 1; i < cycles.size(); ++i) twiceInARow |= cycles[i] == "a" && cycles[i - 1] == "a";
+  EXPECT_TRUE(twiceInARow);
+}
+
+TEST(ShuffledCollectionTest, ResetStartsAFullCycleWithoutRepeatingTheLastValue) {
+  for (int trial = 0; trial < 200; ++trial) {
+    ShuffledIntCollection collection({1, 2, 3, 4}, false);
+    collection.Next();
+    collection.Next();
+    int last = collection.Next();
+    collection.Reset();
+    std::vector<int> cycle = DrawMany<int>(collection, 4);
+    EXPECT_NE(cycle.front(), last);
+    std::sort(cycle.begin(), cycle.end());
+    EXPECT_EQ(cycle, (std::vector<int>{1, 2, 3, 4}));
+  }
+}
+
+TEST(ShuffledCollectionTest, UntypedFaceAndSingleValue) {
+  ShuffledFloatCollection single({2.5f, 2.5f}, false);
+  IShuffledCollection& untyped = single;
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(std::any_cast<float>(untyped.NextValue()), 2.5f);
+  EXPECT_EQ(ShuffledFloatCollection::ElementType(), typeid(float));
+  EXPECT_EQ(ShuffledStringCollection::ElementType(), typeid(std::string));
+}
+
+TEST(ShuffledCollectionTest, EmptySequenceIsRefused) {
+  try {
+    ShuffledStringCollection empty({}, true);
+    ADD_FAILURE();
+  } catch (const Engine::ArgumentException& e) {
+    EXPECT_EQ(e.ParamName(), "collection");
+    EXPECT_EQ(e.Message(), "Collection is empty.");
+  }
+}
+
+}  // namespace
+}  // namespace Utils::Collections

@@ -1,0 +1,524 @@
+#include "core/json/Json.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <sstream>
+
+#include "core/json/JsonArray.h"
+#include "core/serialization/ISerializationCallbacks.h"
+#include "core/serialization/SerializedPropertyAttribute.h"
+#include "platform/runtime/Log.h"
+
+namespace {
+
+using Utils::Json;
+using Utils::Serialization::SerializationException;
+
+VESK_ENUM(Animal, int, Cat = 1, Dog = 2)
+
+struct Pet {
+  std::string name;
+  std::vector<int> scores;
+  VESK_RECORD(Pet, name, scores)
+};
+
+struct Everything {
+  bool flag = false;
+  int8_t i8 = 0;
+  uint8_t u8 = 0;
+  int16_t i16 = 0;
+  uint16_t u16 = 0;
+  int32_t i32 = 0;
+  uint32_t u32 = 0;
+  int64_t i64 = 0;
+  uint64_t u64 = 0;
+  float f = 0;
+  double d = 0;
+  std::string text;
+  Animal animal = Animal::Cat;
+  Engine::DateTime when;
+  std::optional<int> maybe;
+  std::vector<Pet> pets;
+  std::map<int, std::string> names;
+  Engine::Value any;
+  VESK_RECORD(Everything, flag, i8, u8, i16, u16, i32, u32, i64, u64, f, d, text, animal, when, maybe, pets,
+              names, any)
+};
+
+struct Marked {
+  int zero = 0;
+  std::vector<int> empty;
+  std::optional<int> absent;
+  std::string emptyText;
+  int renamed = 0;
+  int writeOnly = 0;
+  int readOnly = 0;
+  VESK_RECORD(Marked, (zero, Engine::SerializedProperty{.serializeWhenEmpty = false}),
+              (empty, Utils::SerializedPropertyAttribute().SetSerializeWhenEmpty(false)),
+              (absent, Utils::SerializedPropertyAttribute().SetSerializeWhenEmpty(false)),
+              (emptyText, Utils::SerializedPropertyAttribute().SetSerializeWhenEmpty(false)),
+              (renamed, Utils::SerializedPropertyAttribute("R")),
+              (writeOnly, Utils::SerializedPropertyAttribute().SetAllowDeserialize(false)),
+              (readOnly, Utils::SerializedPropertyAttribute().SetAllowSerialize(false)))
+};
+
+struct Node {
+  int value = 0;
+  std::shared_ptr<Node> next;
+  VESK_RECORD(Node, value, next)
+};
+
+struct Holder {
+  int kept = 0;
+  std::vector<int> list;
+  Pet pet;
+  VESK_RECORD(Holder, kept, list, pet)
+};
+
+struct Hooked : Utils::ISerializationCallbacks {
+  int value = 0;
+  int before = 0;
+  int after = 0;
+  void OnBeforeSerialize() override { ++before; }
+  void OnAfterDeserialize() override { ++after; }
+  VESK_RECORD(Hooked, value)
+};
+
+struct WithInit {
+  int a = 42;
+  std::string b = "init";
+  VESK_RECORD(WithInit, a, b)
+};
+
+struct Opaque {
+  int hidden = 0;
+  VESK_RECORD(Opaque, hidden)
+  VESK_NOT_SERIALIZABLE(Opaque)
+};
+
+struct HasOpaque {
+  int shown = 1;
+  Opaque opaque;
+  VESK_RECORD(HasOpaque, shown, opaque)
+};
+
+struct AllSkipped {
+  int a = 0;
+  VESK_RECORD(AllSkipped, (a, Engine::SerializedProperty{.serializeWhenEmpty = false}))
+};
+
+struct Mixed {
+  int priv = 1;
+  int pub = 2;
+  int Prop() const { return 3; }
+  VESK_RECORD(Mixed, (priv, Engine::Private), pub)
+  VESK_PROPERTIES(Mixed, (Prop, &Mixed::Prop, nullptr))
+};
+
+struct Twice {
+  int a = 0;
+  int b = 0;
+  VESK_RECORD(Twice, a, (b, Engine::SerializedProperty{.name = "a"}))
+};
+
+}  // namespace
+
+TEST(JsonWriterTest, ExampleInBothLayouts) {
+  Pet pet{"cat", {1, 2}};
+  EXPECT_EQ(Json::Serialize(pet, nullptr, true), R"({"name":"cat","scores":[1,2]})");
+  EXPECT_EQ(Json::Serialize(pet), "{\n\t\"name\": \"cat\",\n\t\"scores\": [\n\t\t1,\n\t\t2\n\t]\n}");
+}
+
+TEST(JsonWriterTest, Numbers) {
+  struct Case {
+    double value;
+    std::string text;
+  };
+  for (auto [value, text] :
+       {Case{0.1, "0.1"}, Case{1e15, "1E+15"}, Case{1e-5, "1E-05"}, Case{1e-4, "0.0001"},
+        Case{1.2345678901234567e20, "1.2345678901234567E+20"}, Case{0.1 + 0.2, "0.30000000000000004"},
+        Case{100, "100"}, Case{-2.5, "-2.5"}, Case{1e14, "100000000000000"},
+        Case{123456789012345678.0, "1.2345678901234568E+17"}, Case{std::nan(""), "NaN"},
+        Case{INFINITY, "Infinity"}, Case{-INFINITY, "-Infinity"}, Case{0, "0"}})
+    EXPECT_EQ(Json::Serialize(value), text) << text;
+  EXPECT_EQ(Json::Serialize(0.1f), "0.1");
+  EXPECT_EQ(Json::Serialize(16777217.0f), "16777216");
+  EXPECT_EQ(Json::Serialize(1.1f), "1.1");
+  EXPECT_EQ(Json::Serialize(3.14159274f), "3.14159274");
+  EXPECT_EQ(Json::Serialize(1e7f), "1E+07");
+  EXPECT_EQ(Json::Serialize(int64_t{-9223372036854775807 - 1}), "-9223372036854775808");
+  EXPECT_EQ(Json::Serialize(uint64_t{18446744073709551615ull}), "18446744073709551615");
+  EXPECT_EQ(Json::Serialize(Animal::Dog), "2");
+}
+
+TEST(JsonWriterTest, TextsAreSevenBitAscii) {
+  EXPECT_EQ(Json::Serialize(std::string("é\t\"/")), R"("\u00e9\t\"/")");
+  EXPECT_EQ(Json::Serialize(std::string("a\0b", 3)), R"("a\0b")");
+  EXPECT_EQ(Json::Serialize(std::string("\x01\x7f\b\f\n\r\\")), R"("\u0001\u007f\b\f\n\r\\")");
+  EXPECT_EQ(Json::Serialize(std::string("😀")), R"("\ud83d\ude00")");
+  EXPECT_EQ(Json::Serialize(std::string("\xff")), R"("\ufffd")");
+}
+
+TEST(JsonWriterTest, DatesContainersAndNulls) {
+  Engine::ScopedTimeZone zone(std::make_shared<Engine::FixedOffsetTimeZone>(Engine::TimeSpan(2, 0, 0)));
+  EXPECT_EQ(Json::Serialize(Engine::DateTime(1970, 1, 1, 2, 0, 0, 5, Engine::DateTimeKind::Local)),
+            R"("1970-01-01T00:00:00.005Z")");
+  EXPECT_EQ(Json::Serialize(Engine::DateTime::UnixEpoch()), R"("1970-01-01T00:00:00.000Z")");
+  EXPECT_EQ(Json::Serialize(std::vector<int>{}), "[]");
+  EXPECT_EQ(Json::Serialize(std::map<int, int>{}), "{}");
+  EXPECT_EQ(Json::Serialize(std::map<int, std::string>{{1, "a"}}, nullptr, true), R"({"1":"a"})");
+  EXPECT_EQ(Json::Serialize(Engine::Value()), "null");
+  EXPECT_EQ(Json::Serialize(nullptr, Engine::TypeOf<Pet>()), "null");
+  EXPECT_EQ(Json::Serialize(std::optional<int>()), "null");
+  EXPECT_EQ(Json::Serialize(std::optional<int>(3)), "3");
+  std::ostringstream out;
+  Json::Serialize(Pet{"a", {}}, &out, nullptr, true);
+  EXPECT_EQ(out.str(), R"({"name":"a","scores":[]})");
+  EXPECT_THROW(Json::Serialize(1, static_cast<std::ostream*>(nullptr)), Engine::ArgumentNullException);
+}
+
+TEST(JsonWriterTest, MarkingsDecideWhatIsWritten) {
+  Marked m;
+  m.renamed = 3;
+  m.readOnly = 9;
+  EXPECT_EQ(Json::Serialize(m, nullptr, true), R"({"emptyText":"","R":3,"writeOnly":0})");
+  auto back = Json::Deserialize<Marked>(R"({"R":4,"writeOnly":5,"readOnly":6,"renamed":7})");
+  EXPECT_EQ(back.renamed, 4);
+  EXPECT_EQ(back.writeOnly, 0);
+  EXPECT_EQ(back.readOnly, 6);
+  EXPECT_EQ(Json::Serialize(AllSkipped{}, nullptr, true), "{}");
+  EXPECT_EQ(Json::Serialize(AllSkipped{}), "{\n\t\n}");
+  EXPECT_EQ(Json::Serialize(HasOpaque{}, nullptr, true), R"({"shown":1})");
+}
+
+TEST(JsonWriterTest, CyclesAndHooks) {
+  auto a = std::make_shared<Node>();
+  a->next = std::make_shared<Node>();
+  a->next->next = a;
+  EXPECT_THROW(Json::Serialize(*a), SerializationException);
+  a->next->next = nullptr;  // break the cycle so the nodes are freed
+  EXPECT_EQ(Json::Serialize(*a, nullptr, true), R"({"value":0,"next":{"value":0,"next":null}})");
+
+  auto list = Engine::Value::NewList();
+  list.AsList()->push_back(list);
+  EXPECT_THROW(Json::Serialize(list), SerializationException);
+  list.AsList()->clear();
+
+  Hooked h;
+  Json::Serialize(h);
+  EXPECT_EQ(h.before, 1);
+  auto back = Json::Deserialize<Hooked>(R"({"value":3})");
+  EXPECT_EQ(back.after, 1);
+}
+
+TEST(JsonReaderTest, UntypedDocuments) {
+  Engine::Value doc = Json::Deserialize(
+      R"({"a":7,"b":12345678901,"c":1.5,"d":1e3,"e":abc,"f":true,"g":false,"h":null,"i":"x","j":[1,{}]})");
+  auto* obj = doc.AsMap();
+  ASSERT_TRUE(obj);
+  EXPECT_TRUE(std::dynamic_pointer_cast<Utils::JsonObject>(doc.MapPtr()));
+  std::vector<std::string> keys;
+  for (auto& [k, v] : *obj) keys.push_back(k);
+  EXPECT_EQ(keys, (std::vector<std::string>{"a", "b", "c", "d", "e", "f", "g", "h", "i", "j"}));
+  EXPECT_EQ(obj->at("a"), Engine::Value(7));
+  EXPECT_EQ(obj->at("b"), Engine::Value(int64_t{12345678901}));
+  EXPECT_EQ(obj->at("c"), Engine::Value(1.5));
+  EXPECT_EQ(obj->at("d"), Engine::Value(1000.0));
+  EXPECT_TRUE(obj->at("e").IsNull());
+  EXPECT_EQ(obj->at("f"), Engine::Value(true));
+  EXPECT_EQ(obj->at("g"), Engine::Value(false));
+  EXPECT_TRUE(obj->at("h").IsNull());
+  EXPECT_EQ(obj->at("i"), Engine::Value("x"));
+  EXPECT_TRUE(std::dynamic_pointer_cast<Utils::JsonArray>(obj->at("j").ListPtr()));
+  // The document writes back in its own order.
+  EXPECT_EQ(Json::Serialize(Json::Deserialize(R"({"z":1,"a":[true,"s"]})"), nullptr, true),
+            R"({"z":1,"a":[true,"s"]})");
+}
+
+TEST(JsonReaderTest, DocumentedLeniencies) {
+  // A missing closing bracket or quote at the end still yields what was read.
+  EXPECT_EQ(Json::Deserialize<std::vector<int>>("[1,2"), (std::vector<int>{1, 2}));
+  EXPECT_EQ(Json::Deserialize<std::string>("\"abc"), "abc");
+  EXPECT_EQ(Json::Deserialize<std::vector<int>>("[1, 2 ]"), (std::vector<int>{1, 2}));
+  // Empty elements in the untyped mode.
+  auto a = Json::Deserialize("[1,]");
+  ASSERT_EQ(a.AsList()->size(), 2u);
+  EXPECT_TRUE((*a.AsList())[1].IsNull());
+  auto b = Json::Deserialize("[,1]");
+  ASSERT_EQ(b.AsList()->size(), 2u);
+  EXPECT_TRUE((*b.AsList())[0].IsNull());
+  for (auto text : {"[1,]", "[,1]"}) {
+    try {
+      Json::Deserialize<std::vector<int>>(text);
+      ADD_FAILURE() << text;
+    } catch (const SerializationException& e) {
+      EXPECT_STREQ(e.what(), "Attempted to read an int32, but found something else: ");
+    }
+  }
+  // Quoted numbers, bools by first letter, text after the value.
+  EXPECT_EQ(Json::Deserialize<Everything>(R"({"i32":"12"})").i32, 12);
+  struct BoolCase {
+    std::string_view text;
+    std::optional<bool> value;
+  };
+  for (auto [text, value] :
+       {BoolCase{"1", true}, BoolCase{"0", false}, BoolCase{"true", true}, BoolCase{"tRUE", true},
+        BoolCase{"fxxxx", false}, BoolCase{"yes", std::nullopt}, BoolCase{"2", std::nullopt}}) {
+    std::string json = "{\"flag\":" + std::string(text) + "}";
+    if (value)
+      EXPECT_EQ(Json::Deserialize<Everything>(json).flag, *value) << text;
+    else
+      EXPECT_THROW(Json::Deserialize<Everything>(json), SerializationException) << text;
+  }
+  EXPECT_EQ(Json::Deserialize<Pet>("{}x").name, "");
+}
+
+TEST(JsonReaderTest, FailuresCarryTheirMessages) {
+  struct Case {
+    std::string_view json;
+    std::string message;
+  };
+  for (const auto& [json, message] :
+       {Case{R"({"name":"a",})", "End of stream or failed to deserialize a string."},
+        Case{R"({"name":12})", "End of stream or failed to deserialize a string."},
+        Case{R"({"scores":5})", "End of stream or failed to deserialize a list."},
+        Case{R"({"scores":[1 2]})", "Expected a separator in-between list items. Found: 2"},
+        Case{R"({"name":"a" "scores":[]})", "Expected a separator in-between object items. Found: \""},
+        Case{R"({"name" "a"})", "End of stream or failed to deserialize an object."},
+        Case{"[]", "End of stream or failed to deserialize an object."},
+        Case{"nul", "End of stream or faulty JSON."}}) {
+    try {
+      Json::Deserialize<Pet>(json);
+      ADD_FAILURE() << json;
+    } catch (const SerializationException& e) {
+      EXPECT_EQ(e.what(), message) << json;
+    }
+  }
+  EXPECT_THROW(Json::Deserialize(""), SerializationException);
+  try {
+    Json::Deserialize<Everything>(R"({"animal":"Dog"})");
+    ADD_FAILURE();
+  } catch (const SerializationException& e) {
+    EXPECT_STREQ(e.what(), "Attempted to read an int32, but found something else: Dog");
+  }
+  try {
+    Json::Deserialize<std::map<int, int>>(R"({"1":2,"1":3})");
+    ADD_FAILURE();
+  } catch (const Engine::DuplicateKeyException&) {
+  }
+  try {
+    Json::Deserialize<char16_t>("x");
+    ADD_FAILURE();
+  } catch (const SerializationException& e) {
+    EXPECT_STREQ(e.what(), "Unsupported value typecode: Char");
+  }
+  // White-space-free mode does not skip the space before a colon.
+  EXPECT_THROW(Json::Deserialize<Pet>(R"({"name" :"a"})", nullptr, true), SerializationException);
+  EXPECT_EQ(Json::Deserialize<Pet>(R"({"name" :"a"})").name, "a");
+}
+
+TEST(JsonReaderTest, ScalarLengthAndNesting) {
+  std::string n200(200, '1');
+  EXPECT_NO_THROW(Json::Deserialize(n200));
+  EXPECT_THROW(Json::Deserialize(std::string(201, '1')), SerializationException);
+  EXPECT_THROW(Json::Deserialize("[" + n200 + "]"), SerializationException);  // 200 and more input: too long
+  std::string deep(511, '[');
+  EXPECT_NO_THROW(Json::Deserialize(deep + std::string(511, ']')));
+  try {
+    Json::Deserialize(std::string(100000, '['));
+    ADD_FAILURE();
+  } catch (const SerializationException& e) {
+    EXPECT_STREQ(e.what(), "The JSON nests deeper than 512 levels.");
+  }
+  EXPECT_THROW(Json::Deserialize<Engine::Value>(std::string(100000, '{')), SerializationException);
+}
+
+TEST(JsonReaderTest, TypedRoundTripOfEveryKind) {
+  Engine::ScopedTimeZone zone(std::make_shared<Engine::FixedOffsetTimeZone>(Engine::TimeSpan(-5, 0, 0)));
+  Everything e;
+  e.flag = true;
+  e.i8 = -8;
+  e.u8 = 200;
+  e.i16 = -1600;
+  e.u16 = 60000;
+  e.i32 = -32;
+  e.u32 = 4000000000u;
+  e.i64 = -6400000000000;
+  e.u64 = 18446744073709551615ull;
+  e.f = 1.25f;
+  e.d = 0.1;
+  e.text = "tab\t\"q\" é 😀";
+  e.animal = Animal::Dog;
+  e.when = Engine::DateTime(2021, 3, 4, 5, 6, 7, 890, Engine::DateTimeKind::Utc).ToLocalTime();
+  e.maybe = 5;
+  e.pets = {Pet{"a", {1}}, Pet{"b", {}}};
+  e.names = {{2, "two"}};
+  e.any = Json::Deserialize(R"([1,"x"])");
+  for (bool optimized : {true, false}) {
+    std::string text = Json::Serialize(e, nullptr, optimized);
+    auto back = Json::Deserialize<Everything>(text, nullptr, optimized);
+    EXPECT_EQ(Json::Serialize(back, nullptr, optimized), text);
+    EXPECT_EQ(back.when.Kind(), Engine::DateTimeKind::Local);
+    EXPECT_EQ(back.when, e.when);
+    EXPECT_EQ(back.text, e.text);
+    EXPECT_EQ(back.u64, e.u64);
+  }
+  EXPECT_FALSE(Json::Deserialize<Everything>(R"({"maybe":null})").maybe);
+}
+
+TEST(JsonReaderTest, DatesInThreeForms) {
+  Engine::ScopedTimeZone zone(std::make_shared<Engine::FixedOffsetTimeZone>(Engine::TimeSpan(1, 0, 0)));
+  auto local = [](const char* json) { return Json::Deserialize<Everything>(json).when; };
+  EXPECT_EQ(local(R"({"when":"1970-01-01T00:00:01.000Z"})"), Engine::DateTime(1970, 1, 1, 1, 0, 1));
+  EXPECT_EQ(local(R"({"when":1000})"), Engine::DateTime(1970, 1, 1, 1, 0, 1));
+  EXPECT_EQ(local(R"({"when":1000})").Kind(), Engine::DateTimeKind::Local);
+  EXPECT_EQ(local(R"({"when":0})"), Engine::DateTime::MinValue());
+  EXPECT_EQ(local(R"({"when":"2020-05-06 07:08:09"})"), Engine::DateTime(2020, 5, 6, 8, 8, 9));
+  EXPECT_THROW(local(R"({"when":"someday"})"), SerializationException);
+}
+
+TEST(JsonReaderTest, NewRecordsAreZeroAndPopulatingKeepsWhatIsNotNamed) {
+  auto fresh = Json::Deserialize<WithInit>(R"({"b":"x"})");
+  EXPECT_EQ(fresh.a, 0);
+  EXPECT_EQ(fresh.b, "x");
+
+  Holder h;
+  h.kept = 5;
+  h.list = {9, 9, 9};
+  h.pet.name = "old";
+  h.pet.scores = {1};
+  const int* before = h.list.data();
+  Json::Deserialize(R"({"list":[1],"pet":{"scores":[2,3]}})", h);
+  EXPECT_EQ(h.kept, 5);
+  EXPECT_EQ(h.list, std::vector<int>{1});
+  EXPECT_EQ(h.list.data(), before);  // the same list, refilled
+  EXPECT_EQ(h.pet.name, "old");
+  EXPECT_EQ(h.pet.scores, (std::vector<int>{2, 3}));
+
+  int plain = 0;
+  EXPECT_THROW(Json::Populate("1", Engine::TypeOf<int>(), &plain), SerializationException);
+  Utils::JsonArray fixed;
+  try {
+    Json::Deserialize("[1]", fixed);
+    ADD_FAILURE();
+  } catch (const SerializationException& e) {
+    EXPECT_STREQ(e.what(), "Fixed-size lists are not suppored for this type of deserialization.");
+  }
+}
+
+TEST(JsonReaderTest, TryDeserializeSwallowsAndLogsWhenAsked) {
+  Pet p{"x", {1}};
+  EXPECT_FALSE(Json::TryDeserialize("[", p));
+  EXPECT_EQ(p.name, "");
+  Engine::Value v = 1;
+  EXPECT_FALSE(Json::TryDeserialize("", v));
+  EXPECT_TRUE(v.IsNull());
+  Engine::LogCapture capture;
+  Json::SetEnableLogging(true);
+  EXPECT_FALSE(Json::TryDeserialize("{\"name\":1}", p));
+  Json::SetEnableLogging(false);
+  EXPECT_FALSE(capture.Entries().empty());
+  EXPECT_TRUE(Json::TryDeserialize(R"({"name":"ok"})", p));
+  EXPECT_EQ(p.name, "ok");
+  std::istringstream in("\xEF\xBB\xBF[1,2]");
+  EXPECT_EQ(Json::Deserialize(&in).AsList()->size(), 2u);
+  EXPECT_THROW(Json::Deserialize(static_cast<std::istream*>(nullptr)), Engine::ArgumentNullException);
+}
+
+TEST(JsonDocumentTest, TypedGetters) {
+  auto doc = Json::Deserialize(R"([2.5,3.5,"12","cat",null,0,"TRUE","yes",true,{"k":1},[1]])");
+  auto arr = std::dynamic_pointer_cast<Utils::JsonArray>(doc.ListPtr());
+  ASSERT_TRUE(arr);
+  EXPECT_EQ(arr->GetInt(0), 2);
+  EXPECT_EQ(arr->GetInt(1), 4);
+  EXPECT_EQ(arr->GetInt(2), 12);
+  EXPECT_EQ(arr->GetInt(3, -1), -1);
+  EXPECT_EQ(arr->GetInt(4, -1), 0);
+  EXPECT_FALSE(arr->GetBool(5, true));
+  EXPECT_TRUE(arr->GetBool(6));
+  EXPECT_TRUE(arr->GetBool(7, true));
+  EXPECT_FALSE(arr->GetBool(7, false));
+  EXPECT_EQ(arr->GetString(8), "True");
+  EXPECT_EQ(arr->GetString(4), std::nullopt);
+  EXPECT_EQ(arr->GetString(0), "2.5");
+  EXPECT_TRUE(arr->GetObject(9));
+  EXPECT_FALSE(arr->GetObject(10));
+  EXPECT_TRUE(arr->GetArray(10));
+  EXPECT_EQ(arr->GetUInt(10, 7), 7u);
+  EXPECT_THROW(arr->GetInt(11, 5), Engine::ArgumentOutOfRangeException);
+  EXPECT_EQ(arr->GetJson(9), R"({"k":1})");
+  EXPECT_EQ((arr->Get<std::map<std::string, int>>(9).at("k")), 1);
+  EXPECT_EQ(arr->Get<int>(2), 12);
+  arr->SetItem(0, "new");
+  EXPECT_EQ(arr->GetString(0), "new");
+  EXPECT_THROW(arr->Add(1), Engine::NotSupportedException);
+  EXPECT_TRUE(arr->IsFixedSize());
+  EXPECT_EQ(arr->IndexOf(Engine::Value("12")), 2);
+
+  Utils::JsonArray three(std::vector<Engine::Value>{1, 2, 3});
+  std::vector<Engine::Value> target(5);
+  try {
+    three.CopyTo(&target, 3);
+    ADD_FAILURE();
+  } catch (const Engine::ArgumentException& e) {
+    EXPECT_EQ(e.Message(), "Not enough elements in the array.");
+  }
+  three.CopyTo(&target, 2);
+  EXPECT_EQ(target[4], Engine::Value(3));
+}
+
+TEST(JsonDocumentTest, ObjectGettersAndConversion) {
+  auto doc = Json::Deserialize(R"({"n":null,"i":5,"s":"x","name":"cat","scores":[1,2],"extra":true})");
+  auto obj = std::dynamic_pointer_cast<Utils::JsonObject>(doc.MapPtr());
+  ASSERT_TRUE(obj);
+  EXPECT_EQ(obj->GetInt("missing", 9), 9);
+  EXPECT_EQ(obj->GetString("missing", "d"), "d");
+  EXPECT_EQ(obj->GetString("n", "d"), std::nullopt);
+  EXPECT_EQ(obj->GetJson("missing"), std::nullopt);
+  int out = 3;
+  Engine::LogCapture capture;
+  Json::SetEnableLogging(true);
+  EXPECT_FALSE(obj->TryGet("n", out));
+  Json::SetEnableLogging(false);
+  EXPECT_TRUE(capture.Entries().empty());
+  EXPECT_EQ(out, 0);
+  EXPECT_TRUE(obj->TryGet("i", out));
+  EXPECT_EQ(out, 5);
+  Pet pet;
+  EXPECT_TRUE(obj->TryConvert(pet));
+  EXPECT_EQ(pet.name, "cat");
+  EXPECT_EQ(pet.scores, (std::vector<int>{1, 2}));
+}
+
+TEST(ObjectMappersTest, SelectionByKindAndVisibility) {
+  auto names = [](Utils::Serialization::IObjectMapper& m) {
+    std::vector<std::string> out;
+    for (auto* f : m.GetTypeMapper(Engine::TypeOf<Mixed>()).GetAllFields()) out.push_back(f->Name());
+    return out;
+  };
+  using M = Utils::Serialization::ObjectMappers;
+  EXPECT_EQ(names(M::AllFieldMapper), (std::vector<std::string>{"priv", "pub"}));
+  EXPECT_EQ(names(M::PublicFieldMapper), (std::vector<std::string>{"pub"}));
+  EXPECT_EQ(names(M::PrivateFieldMapper), (std::vector<std::string>{"priv"}));
+  EXPECT_EQ(names(M::AllPropertyMapper), (std::vector<std::string>{"Prop"}));
+  auto& props = M::AllPropertyMapper.GetTypeMapper(Engine::TypeOf<Mixed>());
+  EXPECT_EQ(props.GetAllSerializedFields().size(), 1u);
+  EXPECT_EQ(props.GetAllDeserializedFields().size(), 0u);
+  EXPECT_EQ(Json::Serialize(Mixed{}, &M::AllPropertyMapper, true), R"({"Prop":3})");
+  EXPECT_EQ(&M::AllFieldMapper.GetTypeMapper(Engine::TypeOf<Mixed>()),
+            &M::AllFieldMapper.GetTypeMapper(Engine::TypeOf<Mixed>()));
+
+  Everything e;
+  auto& table = M::AllFieldMapper.GetTypeMapper(Engine::TypeOf<Everything>());
+  EXPECT_TRUE(table.SetFieldValue(&e, "i32", Engine::Value(int64_t{5})));
+  EXPECT_EQ(e.i32, 5);
+  EXPECT_FALSE(table.SetFieldValue(&e, "i32", Engine::Value("x")));
+  EXPECT_EQ(e.i32, 5);
+  EXPECT_TRUE(table.SetFieldValue(&e, "animal", Engine::Value(2)));
+  EXPECT_EQ(e.animal, Animal::Dog);
+  EXPECT_FALSE(table.SetFieldValue(&e, "nope", Engine::Value(2)));
+
+  EXPECT_THROW(M::AllFieldMapper.GetTypeMapper(Engine::TypeOf<Twice>()), Engine::DuplicateKeyException);
+  EXPECT_THROW(M::AllFieldMapper.GetTypeMapper(Engine::TypeOf<Twice>()), Engine::DuplicateKeyException);
+}

@@ -1,0 +1,82 @@
+#include "platform/runtime/ThreadPool.h"
+
+#include <algorithm>
+
+#include "platform/runtime/Errors.h"
+#include "platform/runtime/Log.h"
+
+namespace Engine {
+
+namespace {
+class InlineExecutor : public Executor {
+ public:
+  void Post(std::function<void()> work) override { work(); }
+};
+}  // namespace
+
+Executor& Executor::Inline() {
+  static InlineExecutor executor;
+  return executor;
+}
+
+ThreadPool::ThreadPool(unsigned threads) {
+  if (threads == 0) threads = std::max(2u, std::thread::hardware_concurrency());
+  workers_.reserve(threads);
+  for (unsigned i = 0; i < threads; ++i) workers_.emplace_back([this] { WorkerLoop(); });
+}
+
+ThreadPool::~ThreadPool() { Shutdown(); }
+
+void ThreadPool::Post(std::function<void()> job) {
+  {
+    std::lock_guard lock(mutex_);
+    if (stopping_) throw InvalidOperationException("The thread pool has been shut down.");
+    jobs_.push_back(std::move(job));
+  }
+  wake_.notify_one();
+}
+
+bool ThreadPool::IsWorkerThread() const {
+  auto id = std::this_thread::get_id();
+  return std::any_of(workers_.begin(), workers_.end(),
+                     [&](const std::thread& t) { return t.get_id() == id; });
+}
+
+void ThreadPool::Shutdown() {
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  wake_.notify_all();
+  if (IsWorkerThread()) return;
+  std::lock_guard lock(joinMutex_);
+  for (auto& t : workers_)
+    if (t.joinable()) t.join();
+}
+
+void ThreadPool::WorkerLoop() {
+  while (true) {
+    std::function<void()> job;
+    {
+      std::unique_lock lock(mutex_);
+      wake_.wait(lock, [&] { return stopping_ || !jobs_.empty(); });
+      if (jobs_.empty()) return;
+      job = std::move(jobs_.front());
+      jobs_.pop_front();
+    }
+    try {
+      job();
+    } catch (const std::exception& e) {
+      Log::Exception(e, "ThreadPool job");
+    } catch (...) {
+      Log::Error("ThreadPool job: unknown exception");
+    }
+  }
+}
+
+ThreadPool& ThreadPool::Default() {
+  static ThreadPool pool;
+  return pool;
+}
+
+}  // namespace Engine
