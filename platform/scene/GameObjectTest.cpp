@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/runtime/Log.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/TestWorld.h"
+
+namespace Engine {
+namespace {
+
+class GameObjectTest : public TestWorld {};
+
+struct Counter : MonoBehaviour {
+  int updates = 0;
+  int destroyed = 0;
+  void Update() override { ++updates; }
+};
+
+TEST_F(GameObjectTest, DestroyTakesEffectAtTheEndOfTheFrameAndRefsTestMissing) {
+  auto* go = GameObject::Create("A");
+  auto* child = GameObject::Create("B", go->transform());
+  auto* c = child->AddComponent<Counter>();
+  Ref<GameObject> ref = go;
+  Ref<GameObject> childRef = child;
+  Ref<Counter> cref = c;
+  int signalled = 0;
+  go->OnDestroyed().Connect([&] { ++signalled; });
+  Destroy(go);
+  EXPECT_TRUE(ref);  // still there for the rest of the frame
+  Step();
+  EXPECT_FALSE(ref);
+  EXPECT_FALSE(childRef);
+  EXPECT_FALSE(cref);
+  EXPECT_TRUE(ref == nullptr);
+  EXPECT_EQ(cref.Get(), nullptr);
+  EXPECT_EQ(signalled, 1);
+  EXPECT_THROW(cref->updates++, MissingReferenceException);
+  EXPECT_EQ(GameObject::Find("A"), nullptr);
+  // A new object does not revive an old handle, even if it reuses the memory or the slot.
+  auto* again = GameObject::Create("A");
+  EXPECT_FALSE(ref);
+  EXPECT_EQ(GameObject::Find("A"), again);
+}
+
+TEST_F(GameObjectTest, DestroyAfterDelayAndDestroyImmediate) {
+  auto* a = GameObject::Create("A");
+  auto* b = GameObject::Create("B");
+  Ref<GameObject> ra = a, rb = b;
+  Destroy(a, 0.25f);
+  StepFrames(2);  // 0.2 s
+  EXPECT_TRUE(ra);
+  Step();
+  EXPECT_FALSE(ra);
+  DestroyImmediate(b);
+  EXPECT_FALSE(rb);
+  EXPECT_FALSE(b->IsAlive());  // memory kept until the end of the frame
+  Step();
+}
+
+TEST_F(GameObjectTest, DestroyingAComponentKeepsTheObject) {
+  LogCapture log;
+  auto* go = GameObject::Create("A");
+  auto* c = go->AddComponent<Counter>();
+  Step();
+  EXPECT_EQ(c->updates, 1);
+  Destroy(c);
+  Destroy(go->transform());  // refused
+  Step();
+  EXPECT_EQ(go->GetComponent<Counter>(), nullptr);
+  EXPECT_NE(go->transform(), nullptr);
+  EXPECT_EQ(log.Count(LogType::Error, "transform"), 1);
+}
+
+TEST_F(GameObjectTest, FindByNameAndPathSkipsInactiveObjects) {
+  auto* ui = GameObject::Create("UI");
+  auto* panel = GameObject::Create("Panel", ui->transform());
+  auto* ok = GameObject::Create("OK", panel->transform());
+  auto* hidden = GameObject::Create("Hidden", ui->transform());
+  auto* inner = GameObject::Create("Inner", hidden->transform());
+  hidden->SetActive(false);
+  struct Case {
+    const char* query;
+    GameObject* expected;
+  };
+  for (auto [query, expected] : {Case{"UI", ui}, Case{"OK", ok}, Case{"Panel/OK", ok}, Case{"UI/Panel/OK", ok},
+                                 Case{"/UI/Panel/OK", ok}, Case{"/Panel/OK", nullptr}, Case{"Hidden", nullptr},
+                                 Case{"Inner", nullptr}, Case{"Panel/Nope", nullptr}, Case{"", nullptr}})
+    EXPECT_EQ(GameObject::Find(query), expected) << query;
+  // Transform searches include inactive ones.
+  EXPECT_EQ(ui->transform()->Find("Hidden/Inner"), inner->transform());
+  EXPECT_EQ(ui->transform()->Find("Panel/OK"), ok->transform());
+  EXPECT_EQ(ui->transform()->Find("OK"), nullptr);  // direct children only
+}
+
+TEST_F(GameObjectTest, FindDescendantAndContainingWalkInHierarchyOrder) {
+  auto* root = GameObject::Create("Root");
+  auto* first = GameObject::Create("First", root->transform());
+  auto* deep = GameObject::Create("Target", first->transform());
+  auto* second = GameObject::Create("Target", root->transform());
+  first->SetActive(false);
+  EXPECT_EQ(root->transform()->FindDescendant("Target"), deep->transform());
+  EXPECT_EQ(root->transform()->FindDescendant("Root"), nullptr);
+  auto all = root->transform()->FindAllContaining("t");
+  std::vector<Transform*> expected{root->transform(), first->transform(), deep->transform(), second->transform()};
+  EXPECT_EQ(all, expected);
+  EXPECT_EQ(root->transform()->FindAllContaining("arg").size(), 2u);
+}
+
+TEST_F(GameObjectTest, TagsAndLayers) {
+  auto* a = GameObject::Create("A");
+  auto* b = GameObject::Create("B");
+  EXPECT_EQ(a->tag(), "Untagged");
+  a->SetTag("Player");
+  b->SetTag("Player");
+  b->SetLayer(5);
+  EXPECT_EQ(GameObject::FindWithTag("Player"), a);
+  EXPECT_EQ(GameObject::FindGameObjectsWithTag("Player").size(), 2u);
+  EXPECT_EQ(b->layer(), 5);
+  EXPECT_TRUE(b->CompareTag("Player"));
+  EXPECT_NE(a->GetInstanceID(), b->GetInstanceID());
+}
+
+struct Holder : MonoBehaviour {
+  Ref<GameObject> target;
+  Ref<GameObject> outside;
+  int value = 0;
+  int awakes = 0;
+  void Awake() override { ++awakes; }
+  void OnCloned(const CloneMap& map) override {
+    target = map.Map(target);
+    outside = map.Map(outside);
+  }
+};
+
+TEST_F(GameObjectTest, InstantiateCopiesTheTreeComponentsAndRemapsReferences) {
+  auto* elsewhere = GameObject::Create("Elsewhere");
+  auto* templ = GameObject::Create("Card");
+  templ->SetActive(false);  // a template kept inactive
+  auto* label = GameObject::Create("Label", templ->transform());
+  GameObject::Create("Icon", templ->transform())->SetActive(false);
+  auto* h = templ->AddComponent<Holder>();
+  h->value = 7;
+  h->target = label;
+  h->outside = elsewhere;
+  templ->transform()->SetLocalPosition({1, 2, 3});
+  auto* container = GameObject::Create("Container");
+  container->transform()->SetPosition({10, 0, 0});
+
+  auto* copy = Instantiate(templ, container->transform());
+  EXPECT_EQ(copy->name(), "Card(Clone)");
+  EXPECT_FALSE(copy->activeSelf());
+  EXPECT_EQ(copy->transform()->parent(), container->transform());
+  EXPECT_EQ(copy->transform()->localPosition(), Vector3(1, 2, 3));
+  ASSERT_EQ(copy->transform()->childCount(), 2);
+  EXPECT_EQ(copy->transform()->GetChild(0)->gameObject()->name(), "Label");
+  EXPECT_FALSE(copy->transform()->GetChild(1)->gameObject()->activeSelf());
+  auto* hc = copy->GetComponent<Holder>();
+  ASSERT_NE(hc, nullptr);
+  EXPECT_NE(hc, h);
+  EXPECT_EQ(hc->value, 7);
+  EXPECT_EQ(hc->target.Get(), copy->transform()->GetChild(0)->gameObject());
+  EXPECT_EQ(hc->outside.Get(), elsewhere);
+  EXPECT_EQ(hc->awakes, 0);  // inactive copy: not awake yet
+  copy->SetActive(true);
+  EXPECT_EQ(hc->awakes, 1);
+  EXPECT_EQ(h->awakes, 0);
+
+  // Without a parent: a root at the original's world placement; a component copy.
+  templ->SetActive(true);
+  auto* labelCopy = Instantiate(label->transform());
+  EXPECT_EQ(labelCopy->transform()->parent(), nullptr);
+  EXPECT_EQ(labelCopy->position(), Vector3(1, 2, 3));
+  EXPECT_THROW(Instantiate(static_cast<GameObject*>(nullptr)), ArgumentNullException);
+}
+
+TEST_F(GameObjectTest, ComponentsThatCannotBeCopiedAreLeftOutWithAWarning) {
+  struct Unique : MonoBehaviour {
+    Unique() = default;
+    Unique(const Unique&) = delete;
+  };
+  LogCapture log;
+  auto* go = GameObject::Create("A");
+  go->AddComponent<Unique>();
+  auto* copy = Instantiate(go);
+  EXPECT_EQ(copy->GetComponent<Unique>(), nullptr);
+  EXPECT_EQ(log.Count(LogType::Warning, "can't be copied"), 1);
+}
+
+}  // namespace
+}  // namespace Engine

@@ -1,0 +1,77 @@
+#include "platform/scene/Object.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <typeinfo>
+#include <vector>
+
+namespace Engine {
+
+namespace {
+
+// Never freed: Refs may be tested during static destruction.
+struct SlotTable {
+  std::vector<uint32_t> generations;
+  std::vector<uint32_t> free;
+  int nextInstanceId = 1;
+};
+
+SlotTable& Slots() {
+  static SlotTable* table = new SlotTable;
+  return *table;
+}
+
+}  // namespace
+
+namespace detail {
+
+bool SlotAlive(uint32_t slot, uint32_t generation) {
+  auto& t = Slots();
+  return slot < t.generations.size() && t.generations[slot] == generation;
+}
+
+// Marks the object's slot dead; Refs to it now test as missing.
+void ReleaseSlot(Object& o, uint32_t slot) {
+  auto& t = Slots();
+  ++t.generations[slot];
+  t.free.push_back(slot);
+  (void)o;
+}
+
+}  // namespace detail
+
+Object::Object() {
+  auto& t = Slots();
+  if (t.free.empty()) {
+    slot_ = static_cast<uint32_t>(t.generations.size());
+    t.generations.push_back(1);
+  } else {
+    slot_ = t.free.back();
+    t.free.pop_back();
+  }
+  generation_ = t.generations[slot_];
+  instanceId_ = t.nextInstanceId++;
+}
+
+Object::Object(const Object&) : Object() {}
+
+Object::~Object() {
+  if (!destroyed_) detail::ReleaseSlot(*this, slot_);
+}
+
+Signal<>& Object::OnDestroyed() {
+  if (!destroyedSignal_) destroyedSignal_ = std::make_unique<Signal<>>();
+  return *destroyedSignal_;
+}
+
+std::string Object::TypeName() const {
+  const char* mangled = typeid(*this).name();
+  int status = 0;
+  char* readable = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+  std::string name = status == 0 && readable ? readable : mangled;
+  std::free(readable);
+  return name;
+}
+
+}  // namespace Engine

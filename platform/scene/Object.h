@@ -1,0 +1,113 @@
+#pragma once
+// Base of every scene object (game objects and components) and the weak handle `Ref<T>`.
+//
+// Objects are owned by the runtime. A destroyed object tests as missing through every Ref to it;
+// its memory is kept until the end of the frame, so a raw pointer taken during the frame does not
+// dangle within it. Fields that refer to other objects across frames are Refs.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <type_traits>
+
+#include "platform/runtime/Errors.h"
+#include "platform/scene/Signal.h"
+
+namespace Engine {
+
+// Access through a Ref whose object has been destroyed.
+class MissingReferenceException : public InvalidOperationException {
+ public:
+  using InvalidOperationException::InvalidOperationException;
+  const char* TypeName() const noexcept override { return "MissingReferenceException"; }
+};
+
+namespace detail {
+struct World;
+struct RoutineState;
+// Generation table: a slot's generation changes when its object is destroyed.
+bool SlotAlive(uint32_t slot, uint32_t generation);
+}  // namespace detail
+
+class Object {
+ public:
+  virtual ~Object();
+
+  // Unique for the run; never reused.
+  int GetInstanceID() const { return instanceId_; }
+  // False once the object is destroyed (DestroyImmediate, or the end of the frame after Destroy).
+  bool IsAlive() const { return !destroyed_; }
+  // The type's readable name ("Engine::Transform", "MessageBoxPopup").
+  virtual std::string TypeName() const;
+
+  // Called once when the object is destroyed, after its OnDestroy.
+  Signal<>& OnDestroyed();
+
+ protected:
+  Object();
+  // A copy is a new object: new id, no subscribers.
+  Object(const Object&);
+  Object& operator=(const Object&) { return *this; }
+
+ private:
+  template <class T>
+  friend class Ref;
+  friend struct detail::World;
+  friend class GameObject;
+
+  uint32_t slot_;
+  uint32_t generation_;
+  int instanceId_;
+  bool destroyed_ = false;
+  std::unique_ptr<Signal<>> destroyedSignal_;
+};
+
+// A weak handle to an object: tests as false (and equals nullptr) once the object is destroyed.
+template <class T>
+class Ref {
+ public:
+  Ref() = default;
+  Ref(std::nullptr_t) {}
+  Ref(T* object) : ptr_(object) {
+    if (object) {
+      const Object* o = object;
+      slot_ = o->slot_;
+      generation_ = o->generation_;
+      if (o->destroyed_) ptr_ = nullptr;
+    }
+  }
+  template <class U>
+    requires std::is_convertible_v<U*, T*>
+  Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.Get())) {}
+
+  // The object, or nullptr once destroyed.
+  T* Get() const { return ptr_ && detail::SlotAlive(slot_, generation_) ? ptr_ : nullptr; }
+  explicit operator bool() const { return Get() != nullptr; }
+  // Throws MissingReferenceException when the object is gone.
+  T* operator->() const { return Checked(); }
+  T& operator*() const { return *Checked(); }
+  operator T*() const { return Get(); }
+  void Reset() { ptr_ = nullptr; }
+
+  friend bool operator==(const Ref& a, const Ref& b) { return a.Get() == b.Get(); }
+  friend bool operator==(const Ref& a, std::nullptr_t) { return a.Get() == nullptr; }
+  friend bool operator==(const Ref& a, const T* b) { return a.Get() == b; }
+
+ private:
+  T* Checked() const {
+    T* p = Get();
+    if (!p) throw MissingReferenceException("The object has been destroyed but it is still being accessed.");
+    return p;
+  }
+  T* ptr_ = nullptr;
+  uint32_t slot_ = 0;
+  uint32_t generation_ = 0;
+};
+
+// True when the object exists and is not destroyed (safe on nullptr).
+inline bool IsAlive(const Object* object) { return object && object->IsAlive(); }
+template <class T>
+bool IsAlive(const Ref<T>& ref) {
+  return static_cast<bool>(ref);
+}
+
+}  // namespace Engine

@@ -1,0 +1,254 @@
+#include "platform/scene/Transform.h"
+
+#include <algorithm>
+
+#include "platform/runtime/Log.h"
+#include "platform/scene/World.h"
+
+namespace Engine {
+
+using detail::W;
+
+namespace {
+
+float SafeDivide(float n, float d) { return d != 0.0f ? n / d : 0.0f; }
+
+}  // namespace
+
+// Runtime bookkeeping: a transform has no frame callbacks and nothing to start.
+Transform::Transform() {
+  noUpdate_ = noLateUpdate_ = noFixedUpdate_ = true;
+  started_ = true;
+}
+
+Transform::Transform(const Transform& other)
+    : Component(other),
+      localPosition_(other.localPosition_),
+      localRotation_(other.localRotation_),
+      localScale_(other.localScale_) {
+  noUpdate_ = noLateUpdate_ = noFixedUpdate_ = true;
+  started_ = true;
+}
+
+Transform::~Transform() = default;
+
+void Transform::SetLocalPosition(Vector3 p) { localPosition_ = p; }
+void Transform::SetLocalRotation(Quaternion q) { localRotation_ = q.normalized(); }
+void Transform::SetLocalScale(Vector3 s) { localScale_ = s; }
+
+Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
+
+void Transform::SetPosition(Vector3 p) { localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p; }
+
+Quaternion Transform::rotation() const {
+  return parent_ ? (parent_->rotation() * localRotation_).normalized() : localRotation_;
+}
+
+void Transform::SetRotation(Quaternion q) {
+  localRotation_ = parent_ ? (Quaternion::Inverse(parent_->rotation()) * q).normalized() : q.normalized();
+}
+
+Vector3 Transform::lossyScale() const {
+  return parent_ ? Vector3::Scale(parent_->lossyScale(), localScale_) : localScale_;
+}
+
+void Transform::SetPositionAndRotation(Vector3 p, Quaternion q) {
+  SetPosition(p);
+  SetRotation(q);
+}
+
+void Transform::Translate(Vector3 translation, Space relativeTo) {
+  if (relativeTo == Space::World)
+    SetPosition(position() + translation);
+  else
+    SetPosition(position() + TransformDirection(translation));
+}
+
+void Transform::Rotate(Vector3 eulerDegrees, Space relativeTo) {
+  Quaternion r = Quaternion::Euler(eulerDegrees);
+  if (relativeTo == Space::Self)
+    SetLocalRotation(localRotation_ * r);
+  else
+    SetRotation(r * rotation());
+}
+
+Vector3 Transform::TransformPoint(Vector3 p) const {
+  Vector3 r = localRotation_ * Vector3::Scale(localScale_, p) + localPosition_;
+  return parent_ ? parent_->TransformPoint(r) : r;
+}
+
+Vector3 Transform::InverseTransformPoint(Vector3 p) const {
+  if (parent_) p = parent_->InverseTransformPoint(p);
+  Vector3 r = Quaternion::Inverse(localRotation_) * (p - localPosition_);
+  return {SafeDivide(r.x, localScale_.x), SafeDivide(r.y, localScale_.y), SafeDivide(r.z, localScale_.z)};
+}
+
+Vector3 Transform::TransformVector(Vector3 v) const {
+  Vector3 r = localRotation_ * Vector3::Scale(localScale_, v);
+  return parent_ ? parent_->TransformVector(r) : r;
+}
+
+Vector3 Transform::InverseTransformVector(Vector3 v) const {
+  if (parent_) v = parent_->InverseTransformVector(v);
+  Vector3 r = Quaternion::Inverse(localRotation_) * v;
+  return {SafeDivide(r.x, localScale_.x), SafeDivide(r.y, localScale_.y), SafeDivide(r.z, localScale_.z)};
+}
+
+Matrix4x4 Transform::localToWorldMatrix() const {
+  Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+  return parent_ ? parent_->localToWorldMatrix() * local : local;
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+  if (parent == parent_) return;
+  auto& w = W();
+  GameObject* go = gameObject();
+  if (!go || go->destroying_) return;
+  if (parent && parent->IsChildOf(this)) {
+    Log::Write(LogType::Error, "'" + go->name() + "' can't be parented under its own descendant.", true);
+    return;
+  }
+  if (parent && parent->gameObject()->destroying_) {
+    Log::Write(LogType::Error, "'" + go->name() + "' can't be parented under an object being destroyed.", true);
+    return;
+  }
+  Vector3 worldPos = position();
+  Quaternion worldRot = rotation();
+  Vector3 worldScale = lossyScale();
+  Transform* oldParent = parent_;
+  w.Unlink(this);
+  w.Link(this, parent);
+  if (worldPositionStays) {
+    if (parent) {
+      localRotation_ = (Quaternion::Inverse(parent->rotation()) * worldRot).normalized();
+      localPosition_ = parent->InverseTransformPoint(worldPos);
+      Vector3 ps = parent->lossyScale();
+      localScale_ = {SafeDivide(worldScale.x, ps.x), SafeDivide(worldScale.y, ps.y), SafeDivide(worldScale.z, ps.z)};
+    } else {
+      localRotation_ = worldRot;
+      localPosition_ = worldPos;
+      localScale_ = worldScale;
+    }
+  }
+  w.NotifyParentChanged(this);
+  w.NotifyChildrenChanged(oldParent);
+  w.NotifyChildrenChanged(parent);
+  w.RefreshActive(go, parent ? parent->gameObject()->activeInHierarchy() : true);
+}
+
+Transform* Transform::root() const {
+  const Transform* t = this;
+  while (t->parent_) t = t->parent_;
+  return const_cast<Transform*>(t);
+}
+
+Transform* Transform::GetChild(int index) const {
+  if (index < 0 || index >= childCount())
+    throw ArgumentOutOfRangeException("index", std::to_string(index), "Transform child out of bounds.");
+  return children_[index];
+}
+
+bool Transform::IsChildOf(const Transform* ancestor) const {
+  for (const Transform* t = this; t; t = t->parent_)
+    if (t == ancestor) return true;
+  return false;
+}
+
+void Transform::DetachChildren() {
+  while (!children_.empty()) children_.back()->SetParent(nullptr, true);
+}
+
+int Transform::GetSiblingIndex() const {
+  if (parent_) {
+    auto it = std::find(parent_->children_.begin(), parent_->children_.end(), this);
+    return static_cast<int>(it - parent_->children_.begin());
+  }
+  auto& roots = W().Siblings(gameObject());
+  auto it = std::find(roots.begin(), roots.end(), gameObject());
+  return it == roots.end() ? 0 : static_cast<int>(it - roots.begin());
+}
+
+namespace {
+template <class T>
+void MoveWithin(std::vector<T>& v, T item, int index) {
+  auto it = std::find(v.begin(), v.end(), item);
+  if (it == v.end()) return;
+  v.erase(it);
+  index = std::clamp(index, 0, static_cast<int>(v.size()));
+  v.insert(v.begin() + index, item);
+}
+}  // namespace
+
+void Transform::SetSiblingIndex(int index) {
+  if (parent_) {
+    MoveWithin(parent_->children_, this, index);
+    W().NotifyChildrenChanged(parent_);
+  } else {
+    MoveWithin(W().Siblings(gameObject()), gameObject(), index);
+  }
+}
+
+void Transform::SetAsLastSibling() {
+  int count = parent_ ? parent_->childCount() : static_cast<int>(W().Siblings(gameObject()).size());
+  SetSiblingIndex(count);
+}
+
+namespace {
+Transform* FindPath(const Transform* from, const std::vector<std::string_view>& parts, std::size_t index) {
+  if (index == parts.size()) return const_cast<Transform*>(from);
+  for (Transform* c : from->children())
+    if (c->gameObject()->name() == parts[index])
+      if (auto* found = FindPath(c, parts, index + 1)) return found;
+  return nullptr;
+}
+
+Transform* FindDepthFirst(const Transform* from, std::string_view name) {
+  for (Transform* c : from->children()) {
+    if (c->gameObject()->name() == name) return c;
+    if (auto* found = FindDepthFirst(c, name)) return found;
+  }
+  return nullptr;
+}
+
+void CollectContaining(Transform* t, std::string_view text, std::vector<Transform*>& out) {
+  if (t->gameObject()->name().find(text) != std::string::npos) out.push_back(t);
+  for (Transform* c : t->children()) CollectContaining(c, text, out);
+}
+}  // namespace
+
+Transform* Transform::Find(std::string_view path) const {
+  std::vector<std::string_view> parts;
+  std::size_t start = 0;
+  while (start <= path.size()) {
+    std::size_t end = path.find('/', start);
+    if (end == std::string_view::npos) end = path.size();
+    if (end > start) parts.push_back(path.substr(start, end - start));
+    start = end + 1;
+  }
+  if (parts.empty()) return nullptr;
+  return FindPath(this, parts, 0);
+}
+
+Transform* Transform::FindDescendant(std::string_view name) const { return FindDepthFirst(this, name); }
+
+std::vector<Transform*> Transform::FindAllContaining(std::string_view text) const {
+  std::vector<Transform*> out;
+  CollectContaining(const_cast<Transform*>(this), text, out);
+  return out;
+}
+
+void Transform::TakeOver(Transform& old, bool keepLocalValues) {
+  parent_ = old.parent_;
+  children_ = std::move(old.children_);
+  old.children_.clear();
+  for (Transform* c : children_) c->parent_ = this;
+  if (parent_) std::replace(parent_->children_.begin(), parent_->children_.end(), &old, this);
+  old.parent_ = nullptr;
+  if (keepLocalValues) {
+    localPosition_ = old.localPosition_;
+    localRotation_ = old.localRotation_;
+    localScale_ = old.localScale_;
+  }
+}
+
+}  // namespace Engine

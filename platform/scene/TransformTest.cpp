@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include "platform/scene/Engine.h"
+#include "platform/scene/TestWorld.h"
+
+namespace Engine {
+namespace {
+
+class TransformTest : public TestWorld {};
+
+void ExpectNear(Vector3 a, Vector3 b, const char* what) {
+  EXPECT_NEAR(a.x, b.x, 1e-4f) << what;
+  EXPECT_NEAR(a.y, b.y, 1e-4f) << what;
+  EXPECT_NEAR(a.z, b.z, 1e-4f) << what;
+}
+
+TEST_F(TransformTest, WorldValuesFollowTheParentChain) {
+  auto* p = GameObject::Create("P")->transform();
+  auto* c = GameObject::Create("C", p)->transform();
+  p->SetPosition({10, 0, 0});
+  p->SetEulerAngles({0, 0, 90});
+  p->SetLocalScale({2, 2, 2});
+  c->SetLocalPosition({1, 0, 0});
+  ExpectNear(c->position(), {10, 2, 0}, "position");
+  ExpectNear(c->eulerAngles(), {0, 0, 90}, "rotation");
+  ExpectNear(c->lossyScale(), {2, 2, 2}, "scale");
+  ExpectNear(p->InverseTransformPoint({10, 2, 0}), {1, 0, 0}, "inverse");
+  ExpectNear(p->TransformPoint({1, 0, 0}), {10, 2, 0}, "transform point");
+  c->SetPosition({10, 4, 0});
+  ExpectNear(c->localPosition(), {2, 0, 0}, "set world");
+  ExpectNear(p->localToWorldMatrix().MultiplyPoint3x4({1, 0, 0}), {10, 2, 0}, "matrix");
+}
+
+TEST_F(TransformTest, SetParentKeepsWorldOrLocalValues) {
+  auto* p = GameObject::Create("P")->transform();
+  p->SetPosition({5, 5, 0});
+  p->SetLocalScale({2, 1, 1});
+  struct Case {
+    bool keepWorld;
+    Vector3 local;
+    Vector3 world;
+  };
+  for (auto [keepWorld, local, world] :
+       {Case{true, {-2, -5, 0}, {1, 0, 0}}, Case{false, {1, 0, 0}, {7, 5, 0}}}) {
+    auto* c = GameObject::Create("C")->transform();
+    c->SetPosition({1, 0, 0});
+    c->SetParent(p, keepWorld);
+    ExpectNear(c->localPosition(), local, keepWorld ? "local, world kept" : "local, local kept");
+    ExpectNear(c->position(), world, keepWorld ? "world, world kept" : "world, local kept");
+    c->SetParent(nullptr);
+    ExpectNear(c->position(), world, "back to root keeps world");
+  }
+}
+
+TEST_F(TransformTest, ParentingUnderOwnDescendantIsRefused) {
+  auto* a = GameObject::Create("A")->transform();
+  auto* b = GameObject::Create("B", a)->transform();
+  a->SetParent(b);
+  EXPECT_EQ(a->parent(), nullptr);
+  EXPECT_EQ(b->parent(), a);
+  a->SetParent(a);
+  EXPECT_EQ(a->parent(), nullptr);
+}
+
+TEST_F(TransformTest, SiblingOrder) {
+  auto* p = GameObject::Create("P")->transform();
+  auto* a = GameObject::Create("a", p)->transform();
+  auto* b = GameObject::Create("b", p)->transform();
+  auto* c = GameObject::Create("c", p)->transform();
+  auto order = [&] {
+    std::string s;
+    for (auto* t : p->children()) s += t->gameObject()->name();
+    return s;
+  };
+  EXPECT_EQ(order(), "abc");
+  c->SetAsFirstSibling();
+  EXPECT_EQ(order(), "cab");
+  c->SetAsLastSibling();
+  EXPECT_EQ(order(), "abc");
+  a->SetSiblingIndex(1);
+  EXPECT_EQ(order(), "bac");
+  a->SetSiblingIndex(99);
+  EXPECT_EQ(order(), "bca");
+  EXPECT_EQ(a->GetSiblingIndex(), 2);
+  EXPECT_EQ(p->GetChild(0), b);
+  EXPECT_THROW(p->GetChild(3), ArgumentOutOfRangeException);
+  // Roots are ordered within their scene.
+  auto* r2 = GameObject::Create("R2")->transform();
+  EXPECT_EQ(r2->GetSiblingIndex(), 1);
+  r2->SetAsFirstSibling();
+  EXPECT_EQ(r2->GetSiblingIndex(), 0);
+  EXPECT_EQ(SceneManager::GetActiveScene().GetRootGameObjects().front(), r2->gameObject());
+}
+
+TEST_F(TransformTest, ReparentingUnderAnInactiveParentDeactivates) {
+  struct Probe : MonoBehaviour {
+    int enables = 0, disables = 0;
+    void OnEnable() override { ++enables; }
+    void OnDisable() override { ++disables; }
+  };
+  auto* off = GameObject::Create("Off");
+  off->SetActive(false);
+  auto* go = GameObject::Create("Go");
+  auto* probe = go->AddComponent<Probe>();
+  go->transform()->SetParent(off->transform());
+  EXPECT_FALSE(go->activeInHierarchy());
+  EXPECT_EQ(probe->disables, 1);
+  go->transform()->SetParent(nullptr);
+  EXPECT_TRUE(go->activeInHierarchy());
+  EXPECT_EQ(probe->enables, 2);
+}
+
+// A transform subclass replaces the plain one and keeps the tree.
+struct BoxTransform : Transform {
+  Vector2 size;
+};
+
+TEST_F(TransformTest, TransformSubclassReplacesTheTransform) {
+  auto* p = GameObject::Create("P");
+  auto* go = GameObject::Create("Go", p->transform());
+  auto* child = GameObject::Create("Child", go->transform());
+  go->transform()->SetLocalPosition({3, 0, 0});
+  Ref<Transform> old = go->transform();
+  auto* box = go->AddComponent<BoxTransform>();
+  EXPECT_EQ(go->transform(), box);
+  EXPECT_FALSE(old);
+  EXPECT_EQ(box->parent(), p->transform());
+  EXPECT_EQ(p->transform()->GetChild(0), box);
+  EXPECT_EQ(child->transform()->parent(), box);
+  EXPECT_EQ(box->localPosition(), Vector3(3, 0, 0));
+  EXPECT_EQ(go->GetComponent<BoxTransform>(), box);
+  box->size = {4, 5};
+  auto* copy = Instantiate(go);
+  auto* boxCopy = dynamic_cast<BoxTransform*>(copy->transform());
+  ASSERT_NE(boxCopy, nullptr);
+  EXPECT_EQ(boxCopy->size, Vector2(4, 5));
+  EXPECT_EQ(boxCopy->childCount(), 1);
+}
+
+}  // namespace
+}  // namespace Engine
