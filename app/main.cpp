@@ -39,7 +39,8 @@ int main(int argc, char** argv) {
   bool headless = false, realtime = false;
   int frames = -1;
   cli.add_option("--data", data, "Data folder (saved files, preferences, downloads)");
-  auto* headlessFlag = cli.add_flag("--headless", headless, "Virtual clock, frames as fast as possible (default)");
+  auto* headlessFlag =
+      cli.add_flag("--headless", headless, "Virtual clock, frames as fast as possible (default)");
   cli.add_flag("--realtime", realtime, "Real time at the target frame rate")->excludes(headlessFlag);
   cli.add_option("--frames", frames, "Stop after this many frames")->check(CLI::NonNegativeNumber);
   cli.add_option("--until-scene", untilScene, "Stop once this scene is entered");

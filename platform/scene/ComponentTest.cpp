@@ -63,7 +63,8 @@ TEST_F(ComponentTest, LifecycleOrderOfAComponentAddedToAnActiveObject) {
   EXPECT_EQ(events, (std::vector<std::string>{"a.OnDisable", "a.OnEnable"}));
   events.clear();
   Step(0.02f);
-  EXPECT_EQ(events, (std::vector<std::string>{"a.FixedUpdate", "a.Update", "a.LateUpdate", "a.OnDisable", "a.OnDestroy"}));
+  EXPECT_EQ(events, (std::vector<std::string>{"a.FixedUpdate", "a.Update", "a.LateUpdate", "a.OnDisable",
+                                              "a.OnDestroy"}));
 }
 
 TEST_F(ComponentTest, ActivationDrivesEnableAndAwakeWaitsForTheFirstActivation) {

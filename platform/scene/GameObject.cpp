@@ -21,7 +21,8 @@ GameObject::~GameObject() {
 GameObject* GameObject::Create(std::string name, Transform* parent) {
   auto& w = W();
   if (parent && (parent->gameObject()->destroying_ || !parent->IsAlive())) {
-    Log::Write(LogType::Warning, "GameObject '" + name + "' made as a root: its parent is being destroyed.", true);
+    Log::Write(LogType::Warning, "GameObject '" + name + "' made as a root: its parent is being destroyed.",
+               true);
     parent = nullptr;
   }
   auto* go = new GameObject(std::move(name));
@@ -101,7 +102,8 @@ bool GameObject::BroadcastMessage(std::string_view method, const std::any& arg, 
   return found;
 }
 
-bool GameObject::SendMessageUpwards(std::string_view method, const std::any& arg, SendMessageOptions options) {
+bool GameObject::SendMessageUpwards(std::string_view method, const std::any& arg,
+                                    SendMessageOptions options) {
   std::vector<Ref<GameObject>> targets;
   detail::VisitWith(&detail::VisitAncestors, this, false, [&](GameObject* g) {
     targets.emplace_back(g);
@@ -275,7 +277,8 @@ GameObject* Instantiate(const GameObject* original, Transform* parent, bool inst
   return W().Instantiate(*original, parent, instantiateInWorldSpace, map);
 }
 
-GameObject* Instantiate(const GameObject* original, Vector3 position, Quaternion rotation, Transform* parent) {
+GameObject* Instantiate(const GameObject* original, Vector3 position, Quaternion rotation,
+                        Transform* parent) {
   GameObject* copy = Instantiate(original, parent, false);
   copy->transform()->SetPositionAndRotation(position, rotation);
   return copy;
@@ -320,7 +323,8 @@ GameObject* World::CloneTree(const GameObject& source, Transform* parent, CloneM
   return go;
 }
 
-GameObject* World::Instantiate(const GameObject& original, Transform* parent, bool worldSpace, CloneMap& map) {
+GameObject* World::Instantiate(const GameObject& original, Transform* parent, bool worldSpace,
+                               CloneMap& map) {
   if (parent && parent->gameObject()->destroying_) parent = nullptr;
   std::vector<Component*> made;
   const Transform* ot = original.transform_;

@@ -147,8 +147,8 @@ GameObject* Instantiate(const GameObject* original, Vector3 position, Quaternion
                         Transform* parent = nullptr);
 // The matching component of a copy of the component's object.
 template <class T>
-  requires std::is_base_of_v<Component, T>
-T* Instantiate(const T* original, Transform* parent = nullptr, bool instantiateInWorldSpace = false);
+requires std::is_base_of_v<Component, T> T* Instantiate(const T* original, Transform* parent = nullptr,
+                                                        bool instantiateInWorldSpace = false);
 
 template <class T>
 T* FindObjectOfType(bool includeInactive = false);
@@ -166,10 +166,11 @@ GameObject* InstantiateComponentOwner(const Component* original, Transform* pare
                                       CloneMap& map);
 
 template <class F>
-void VisitWith(void (*walk)(const GameObject*, bool, Visitor, void*), const GameObject* from, bool inactive, F&& f) {
+void VisitWith(void (*walk)(const GameObject*, bool, Visitor, void*), const GameObject* from, bool inactive,
+               F&& f) {
   walk(
-      from, inactive, [](void* c, GameObject* g) { return (*static_cast<std::remove_reference_t<F>*>(c))(g); },
-      &f);
+      from, inactive,
+      [](void* c, GameObject* g) { return (*static_cast<std::remove_reference_t<F>*>(c))(g); }, &f);
 }
 
 }  // namespace detail
@@ -178,7 +179,8 @@ template <class T>
 Component* CloneComponentAs(const Component& source, GameObject& target) {
   if constexpr (std::is_copy_constructible_v<T>) {
     auto copy = std::make_unique<T>(static_cast<const T&>(source));
-    return target.AttachComponent(std::move(copy), &CloneComponentAs<T>, std::is_base_of_v<Transform, T>, false);
+    return target.AttachComponent(std::move(copy), &CloneComponentAs<T>, std::is_base_of_v<Transform, T>,
+                                  false);
   } else {
     return nullptr;
   }
@@ -261,8 +263,8 @@ T* Component::GetComponentInParent(bool includeInactive) const {
 }
 
 template <class T>
-  requires std::is_base_of_v<Component, T>
-T* Instantiate(const T* original, Transform* parent, bool instantiateInWorldSpace) {
+requires std::is_base_of_v<Component, T> T* Instantiate(const T* original, Transform* parent,
+                                                        bool instantiateInWorldSpace) {
   if (!original) throw ArgumentNullException("original");
   CloneMap map;
   detail::InstantiateComponentOwner(original, parent, instantiateInWorldSpace, map);

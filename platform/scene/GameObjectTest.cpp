@@ -84,9 +84,10 @@ TEST_F(GameObjectTest, FindByNameAndPathSkipsInactiveObjects) {
     const char* query;
     GameObject* expected;
   };
-  for (auto [query, expected] : {Case{"UI", ui}, Case{"OK", ok}, Case{"Panel/OK", ok}, Case{"UI/Panel/OK", ok},
-                                 Case{"/UI/Panel/OK", ok}, Case{"/Panel/OK", nullptr}, Case{"Hidden", nullptr},
-                                 Case{"Inner", nullptr}, Case{"Panel/Nope", nullptr}, Case{"", nullptr}})
+  for (auto [query, expected] :
+       {Case{"UI", ui}, Case{"OK", ok}, Case{"Panel/OK", ok}, Case{"UI/Panel/OK", ok},
+        Case{"/UI/Panel/OK", ok}, Case{"/Panel/OK", nullptr}, Case{"Hidden", nullptr}, Case{"Inner", nullptr},
+        Case{"Panel/Nope", nullptr}, Case{"", nullptr}})
     EXPECT_EQ(GameObject::Find(query), expected) << query;
   // Transform searches include inactive ones.
   EXPECT_EQ(ui->transform()->Find("Hidden/Inner"), inner->transform());
@@ -103,7 +104,8 @@ TEST_F(GameObjectTest, FindDescendantAndContainingWalkInHierarchyOrder) {
   EXPECT_EQ(root->transform()->FindDescendant("Target"), deep->transform());
   EXPECT_EQ(root->transform()->FindDescendant("Root"), nullptr);
   auto all = root->transform()->FindAllContaining("t");
-  std::vector<Transform*> expected{root->transform(), first->transform(), deep->transform(), second->transform()};
+  std::vector<Transform*> expected{root->transform(), first->transform(), deep->transform(),
+                                   second->transform()};
   EXPECT_EQ(all, expected);
   EXPECT_EQ(root->transform()->FindAllContaining("arg").size(), 2u);
 }

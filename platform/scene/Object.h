@@ -76,8 +76,7 @@ class Ref {
     }
   }
   template <class U>
-    requires std::is_convertible_v<U*, T*>
-  Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.Get())) {}
+  requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.Get())) {}
 
   // The object, or nullptr once destroyed.
   T* Get() const { return ptr_ && detail::SlotAlive(slot_, generation_) ? ptr_ : nullptr; }

@@ -64,7 +64,9 @@ concept PollablePointer = requires(const T& t) {
   { t->IsDone() } -> std::convertible_to<bool>;
 };
 template <class T>
-concept EngineAwaitable = requires { typename T::EngineAwaitableTag; };
+concept EngineAwaitable = requires {
+  typename T::EngineAwaitableTag;
+};
 
 }  // namespace detail
 
@@ -147,7 +149,9 @@ class RoutineHandle {
 struct NextFrame {
   using EngineAwaitableTag = void;
   bool await_ready() const noexcept { return false; }
-  void await_suspend(Routine::Handle h) const { detail::SetWait(h.promise().state, detail::WaitKind::NextFrame); }
+  void await_suspend(Routine::Handle h) const {
+    detail::SetWait(h.promise().state, detail::WaitKind::NextFrame);
+  }
   void await_resume() const noexcept {}
 };
 
@@ -192,7 +196,8 @@ struct WaitWhile {
   bool await_ready() const { return !predicate(); }
   void await_suspend(Routine::Handle h) const {
     detail::SetPoll(
-        h.promise().state, [](const void* o) { return !static_cast<const WaitWhile*>(o)->predicate(); }, this);
+        h.promise().state, [](const void* o) { return !static_cast<const WaitWhile*>(o)->predicate(); },
+        this);
   }
   void await_resume() const noexcept {}
 };
@@ -200,7 +205,9 @@ struct WaitWhile {
 struct EndOfFrame {
   using EngineAwaitableTag = void;
   bool await_ready() const noexcept { return false; }
-  void await_suspend(Routine::Handle h) const { detail::SetWait(h.promise().state, detail::WaitKind::EndOfFrame); }
+  void await_suspend(Routine::Handle h) const {
+    detail::SetWait(h.promise().state, detail::WaitKind::EndOfFrame);
+  }
   void await_resume() const noexcept {}
 };
 using WaitForEndOfFrame = EndOfFrame;
@@ -222,8 +229,8 @@ struct PollAwaiter {
   bool await_ready() const { return object->IsDone(); }
   void await_suspend(Routine::Handle h) const {
     SetPoll(
-        h.promise().state, [](const void* o) { return static_cast<bool>(static_cast<const U*>(o)->IsDone()); },
-        object);
+        h.promise().state,
+        [](const void* o) { return static_cast<bool>(static_cast<const U*>(o)->IsDone()); }, object);
   }
   void await_resume() const noexcept {}
 };
@@ -255,7 +262,8 @@ decltype(auto) Routine::promise_type::await_transform(T&& awaited) {
     using Pointee = std::remove_cvref_t<decltype(*awaited)>;
     return detail::PollAwaiter<Pointee>{&*awaited};
   } else {
-    static_assert(detail::kAlwaysFalse<U>, "a routine awaits engine waits, routines, or objects with IsDone()");
+    static_assert(detail::kAlwaysFalse<U>,
+                  "a routine awaits engine waits, routines, or objects with IsDone()");
   }
 }
 

@@ -43,13 +43,22 @@ TEST_F(RoutineTest, WaitsResumeInExactFramesUnderTheVirtualClock) {
   };
   bool flag = false;
   std::vector<Case> cases{
-      {"NextFrame x3", [](auto& f) { return Waiter<NextFrame>(f, [] { return NextFrame(); }, 3); }, {1, 2, 3}},
-      {"Seconds 0.3", [](auto& f) { return Waiter<WaitForSeconds>(f, [] { return WaitForSeconds(0.3f); }); }, {3}},
+      {"NextFrame x3",
+       [](auto& f) {
+         return Waiter<NextFrame>(
+             f, [] { return NextFrame(); }, 3);
+       },
+       {1, 2, 3}},
+      {"Seconds 0.3",
+       [](auto& f) { return Waiter<WaitForSeconds>(f, [] { return WaitForSeconds(0.3f); }); },
+       {3}},
       {"Seconds 0 waits a frame",
        [](auto& f) { return Waiter<WaitForSeconds>(f, [] { return WaitForSeconds(0); }); },
        {1}},
       {"Realtime 0.25",
-       [](auto& f) { return Waiter<WaitForSecondsRealtime>(f, [] { return WaitForSecondsRealtime(0.25f); }); },
+       [](auto& f) {
+         return Waiter<WaitForSecondsRealtime>(f, [] { return WaitForSecondsRealtime(0.25f); });
+       },
        {3}},
       {"Until flag",
        [&](auto& f) { return Waiter<WaitUntil>(f, [&] { return WaitUntil([&] { return flag; }); }); },
@@ -57,8 +66,14 @@ TEST_F(RoutineTest, WaitsResumeInExactFramesUnderTheVirtualClock) {
       {"While !flag",
        [&](auto& f) { return Waiter<WaitWhile>(f, [&] { return WaitWhile([&] { return !flag; }); }); },
        {4}},
-      {"EndOfFrame x2", [](auto& f) { return Waiter<EndOfFrame>(f, [] { return EndOfFrame(); }, 2); }, {1, 2}},
-      {"FixedUpdate", [](auto& f) { return Waiter<WaitForFixedUpdate>(f, [] { return WaitForFixedUpdate(); }); },
+      {"EndOfFrame x2",
+       [](auto& f) {
+         return Waiter<EndOfFrame>(
+             f, [] { return EndOfFrame(); }, 2);
+       },
+       {1, 2}},
+      {"FixedUpdate",
+       [](auto& f) { return Waiter<WaitForFixedUpdate>(f, [] { return WaitForFixedUpdate(); }); },
        {1}},
   };
   for (auto& c : cases) {

@@ -26,9 +26,9 @@ enum class LoadPhase {
 };
 
 struct RunOptions {
-  bool realtime = false;    // sleep to the target frame rate and measure real time
-  int maxFrames = -1;       // stop after this many frames; -1: no limit
-  std::string untilScene;   // stop once a scene of this name is loaded
+  bool realtime = false;           // sleep to the target frame rate and measure real time
+  int maxFrames = -1;              // stop after this many frames; -1: no limit
+  std::string untilScene;          // stop once a scene of this name is loaded
   std::function<bool()> stopWhen;  // asked after each frame
 };
 

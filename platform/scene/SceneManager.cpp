@@ -210,9 +210,10 @@ int IndexOf(std::string_view name) {
 }
 
 void LogUnknown(std::string_view name) {
-  Log::Write(LogType::Error,
-             "Scene '" + std::string(name) + "' couldn't be loaded because it has not been added to the scene list.",
-             true);
+  Log::Write(
+      LogType::Error,
+      "Scene '" + std::string(name) + "' couldn't be loaded because it has not been added to the scene list.",
+      true);
 }
 
 AsyncOperation Request(int buildIndex, LoadSceneMode mode, bool async) {
@@ -257,7 +258,8 @@ void SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) {
 }
 
 void SceneManager::LoadScene(int buildIndex, LoadSceneMode mode) {
-  if (buildIndex < 0 || buildIndex >= sceneCountInBuildSettings()) return LogUnknown(std::to_string(buildIndex));
+  if (buildIndex < 0 || buildIndex >= sceneCountInBuildSettings())
+    return LogUnknown(std::to_string(buildIndex));
   Request(buildIndex, mode, false);
 }
 
@@ -278,13 +280,16 @@ AsyncOperation SceneManager::LoadSceneAsync(int buildIndex, LoadSceneMode mode) 
   return Request(buildIndex, mode, true);
 }
 
-AsyncOperation SceneManager::UnloadSceneAsync(std::string_view name) { return UnloadSceneAsync(GetSceneByName(name)); }
+AsyncOperation SceneManager::UnloadSceneAsync(std::string_view name) {
+  return UnloadSceneAsync(GetSceneByName(name));
+}
 
 AsyncOperation SceneManager::UnloadSceneAsync(Scene scene) {
   auto& w = W();
   if (!scene.IsValid() || scene.handle() == w.keptScene.handle) return AsyncOperation::Invalid();
   if (w.scenes.size() <= 1) {
-    Log::Write(LogType::Warning, "Unloading the last loaded scene '" + scene.name() + "' is not supported.", true);
+    Log::Write(LogType::Warning, "Unloading the last loaded scene '" + scene.name() + "' is not supported.",
+               true);
     return AsyncOperation::Invalid();
   }
   SceneRequest r;

@@ -90,7 +90,7 @@ class SceneManager {
 
   // Loaded scenes, in load order.
   static int sceneCount();
-  static Scene GetSceneAt(int index);  // throws ArgumentOutOfRangeException
+  static Scene GetSceneAt(int index);                  // throws ArgumentOutOfRangeException
   static Scene GetSceneByName(std::string_view name);  // invalid when not loaded
   static Scene GetSceneByBuildIndex(int buildIndex);
   static bool IsSceneLoaded(std::string_view name);

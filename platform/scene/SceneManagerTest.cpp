@@ -16,8 +16,9 @@ class SceneManagerTest : public TestWorld {
     TestWorld::SetUp();
     for (const char* name : {"Intro", "Main", "MessagePopupScene"})
       SceneManager::RegisterScene(name, [name](Scene) { GameObject::Create(std::string(name) + "Root"); });
-    SceneManager::sceneLoaded().Connect(
-        [this](Scene s, LoadSceneMode m) { log.push_back("loaded " + s.name() + (m == LoadSceneMode::Additive ? "+" : "")); });
+    SceneManager::sceneLoaded().Connect([this](Scene s, LoadSceneMode m) {
+      log.push_back("loaded " + s.name() + (m == LoadSceneMode::Additive ? "+" : ""));
+    });
     SceneManager::sceneUnloaded().Connect([this](Scene s) { log.push_back("unloaded " + s.name()); });
   }
   std::vector<std::string> log;

@@ -36,7 +36,9 @@ void Transform::SetLocalPosition(Vector3 p) { localPosition_ = p; }
 void Transform::SetLocalRotation(Quaternion q) { localRotation_ = q.normalized(); }
 void Transform::SetLocalScale(Vector3 s) { localScale_ = s; }
 
-Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
+Vector3 Transform::position() const {
+  return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+}
 
 void Transform::SetPosition(Vector3 p) { localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p; }
 
@@ -109,7 +111,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     return;
   }
   if (parent && parent->gameObject()->destroying_) {
-    Log::Write(LogType::Error, "'" + go->name() + "' can't be parented under an object being destroyed.", true);
+    Log::Write(LogType::Error, "'" + go->name() + "' can't be parented under an object being destroyed.",
+               true);
     return;
   }
   Vector3 worldPos = position();
@@ -123,7 +126,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
       localRotation_ = (Quaternion::Inverse(parent->rotation()) * worldRot).normalized();
       localPosition_ = parent->InverseTransformPoint(worldPos);
       Vector3 ps = parent->lossyScale();
-      localScale_ = {SafeDivide(worldScale.x, ps.x), SafeDivide(worldScale.y, ps.y), SafeDivide(worldScale.z, ps.z)};
+      localScale_ = {SafeDivide(worldScale.x, ps.x), SafeDivide(worldScale.y, ps.y),
+                     SafeDivide(worldScale.z, ps.z)};
     } else {
       localRotation_ = worldRot;
       localPosition_ = worldPos;

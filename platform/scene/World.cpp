@@ -138,9 +138,11 @@ void World::CompactLists() {
   Compact(lateList, &Component::lateIndex_);
   Compact(fixedList, &Component::fixedIndex_);
   std::erase(activeRoutines, nullptr);
-  for (std::size_t i = 0; i < activeRoutines.size(); ++i) activeRoutines[i]->activeIndex = static_cast<int>(i);
+  for (std::size_t i = 0; i < activeRoutines.size(); ++i)
+    activeRoutines[i]->activeIndex = static_cast<int>(i);
   std::erase_if(pendingStart, [](Component* c) { return c == nullptr || c->destroyed_; });
-  for (auto& list : hooks) std::erase_if(list, [](const std::unique_ptr<HookEntry>& h) { return h->id == 0; });
+  for (auto& list : hooks)
+    std::erase_if(list, [](const std::unique_ptr<HookEntry>& h) { return h->id == 0; });
 }
 
 void World::RefreshActive(GameObject* go, bool parentActive) {
@@ -241,8 +243,8 @@ void World::DestroyComponentNow(Component* c, bool removeFromObject) {
   if (c->destroyed_) return;
   GameObject* go = c->gameObject_;
   if (removeFromObject && go && c == go->transform_) {
-    Log::Write(LogType::Error, "Destroying the transform component is not allowed; destroy the game object instead.",
-               true);
+    Log::Write(LogType::Error,
+               "Destroying the transform component is not allowed; destroy the game object instead.", true);
     return;
   }
   if (c->enabledInHierarchy_) DisableComponent(c);
@@ -291,7 +293,8 @@ void World::DestroyObjectNow(GameObject* go) {
     go->activeSelf_ = true;
   }
   for (GameObject* g : subtree) {
-    for (std::size_t i = 0; i < g->components_.size(); ++i) DestroyComponentNow(g->components_[i].get(), false);
+    for (std::size_t i = 0; i < g->components_.size(); ++i)
+      DestroyComponentNow(g->components_[i].get(), false);
   }
   Transform* parent = go->transform_->parent_;
   Unlink(go->transform_);

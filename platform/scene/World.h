@@ -57,14 +57,14 @@ struct World {
 
   // Scenes.
   std::vector<std::unique_ptr<SceneData>> scenes;  // loaded, in load order
-  SceneData keptScene;                              // DontDestroyOnLoad
+  SceneData keptScene;                             // DontDestroyOnLoad
   int activeScene = 0;
   int buildTarget = 0;
   int nextSceneHandle = 2;  // 1 is the kept scene
   std::vector<std::pair<std::string, SceneBuilder>> registry;
   std::unordered_map<int, std::pair<std::string, int>> sceneNames;  // every handle ever: name, build index
-  std::deque<SceneRequest> requests;       // loads and unloads for the next frame
-  std::deque<SceneRequest> asyncLoads;     // one at a time
+  std::deque<SceneRequest> requests;                                // loads and unloads for the next frame
+  std::deque<SceneRequest> asyncLoads;                              // one at a time
   bool firstSceneLoaded = false;
   Signal<Scene, LoadSceneMode> sceneLoaded;
   Signal<Scene> sceneUnloaded;
