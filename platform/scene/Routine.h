@@ -137,6 +137,8 @@ class RoutineHandle {
   RoutineHandle() = default;
   bool IsRunning() const { return state_ && state_->id == id_ && id_ != 0; }
   explicit operator bool() const { return IsRunning(); }
+  // Lets a routine wait for another one started on its own: `co_await handle;`.
+  bool IsDone() const { return !IsRunning(); }
 
  private:
   friend class MonoBehaviour;

@@ -130,8 +130,11 @@ void World::ProcessSceneRequests() {
 void World::UnloadSceneNow(int handle) {
   SceneData* s = FindScene(handle);
   if (!s || s == &keptScene) return;
-  std::vector<GameObject*> roots = s->roots;
-  for (GameObject* g : roots) DestroyObjectNow(g);
+  // OnDestroy handlers may make new roots in the scene being unloaded: those go too.
+  for (int pass = 0; pass < 8 && !s->roots.empty(); ++pass) {
+    std::vector<GameObject*> roots = s->roots;
+    for (GameObject* g : roots) DestroyObjectNow(g);
+  }
   for (auto it = scenes.begin(); it != scenes.end(); ++it)
     if ((*it)->handle == handle) {
       scenes.erase(it);
