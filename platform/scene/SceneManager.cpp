@@ -107,13 +107,15 @@ namespace detail {
 
 void World::ProcessSceneRequests() {
   // Requests made while these run (by Awake or sceneLoaded handlers) wait for the next frame.
-  std::deque<SceneRequest> now;
-  now.swap(requests);
-  for (auto& r : now) {
-    if (r.kind == SceneRequest::Kind::Load)
-      ExecuteLoad(r);
-    else
-      ExecuteUnload(r);
+  if (!requests.empty()) {
+    std::deque<SceneRequest> now;
+    now.swap(requests);
+    for (auto& r : now) {
+      if (r.kind == SceneRequest::Kind::Load)
+        ExecuteLoad(r);
+      else
+        ExecuteUnload(r);
+    }
   }
   if (!asyncLoads.empty()) {
     SceneRequest& r = asyncLoads.front();
