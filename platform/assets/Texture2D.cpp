@@ -15,13 +15,15 @@ constexpr int kMaxTextureSize = 16384;
 
 void CheckSize(int width, int height) {
   if (width < 1 || width > kMaxTextureSize) throw ArgumentOutOfRangeException("width", std::to_string(width));
-  if (height < 1 || height > kMaxTextureSize) throw ArgumentOutOfRangeException("height", std::to_string(height));
+  if (height < 1 || height > kMaxTextureSize)
+    throw ArgumentOutOfRangeException("height", std::to_string(height));
 }
 
 int Wrap(int v, int size, TextureWrapMode mode) {
   if (v >= 0 && v < size) return v;
   switch (mode) {
-    case TextureWrapMode::Repeat: return ((v % size) + size) % size;
+    case TextureWrapMode::Repeat:
+      return ((v % size) + size) % size;
     case TextureWrapMode::Mirror: {
       int period = size * 2;
       int m = ((v % period) + period) % period;
@@ -31,7 +33,8 @@ int Wrap(int v, int size, TextureWrapMode mode) {
       int m = v < 0 ? -v - 1 : v;
       return std::min(m, size - 1);
     }
-    case TextureWrapMode::Clamp: break;
+    case TextureWrapMode::Clamp:
+      break;
   }
   return std::clamp(v, 0, size - 1);
 }
@@ -40,10 +43,13 @@ int Wrap(int v, int size, TextureWrapMode mode) {
 
 int BytesPerPixel(TextureFormat format) {
   switch (format) {
-    case TextureFormat::Alpha8: return 1;
-    case TextureFormat::RGB24: return 3;
+    case TextureFormat::Alpha8:
+      return 1;
+    case TextureFormat::RGB24:
+      return 3;
     case TextureFormat::RGBA32:
-    case TextureFormat::ARGB32: return 4;
+    case TextureFormat::ARGB32:
+      return 4;
   }
   throw ArgumentOutOfRangeException("format", std::to_string(static_cast<int>(format)));
 }
@@ -69,9 +75,10 @@ int Texture2D::mipmapCount() const {
 
 void Texture2D::CheckReadable() const {
   if (!readable_ || IsDestroyed())
-    throw InvalidOperationException("Texture '" + name() +
-                                    "' is not readable, the memory for it can not be accessed from scripts. You can "
-                                    "make a texture readable in the Texture Import Settings.");
+    throw InvalidOperationException(
+        "Texture '" + name() +
+        "' is not readable, the memory for it can not be accessed from scripts. You can "
+        "make a texture readable in the Texture Import Settings.");
 }
 
 int Texture2D::WrapX(int x) const { return Wrap(x, width_, wrapMode); }
@@ -80,10 +87,14 @@ int Texture2D::WrapY(int y) const { return Wrap(y, height_, wrapMode); }
 Color32 Texture2D::Read(int x, int y) const {
   const uint8_t* p = data_.data() + (static_cast<size_t>(y) * width_ + x) * BytesPerPixel(format_);
   switch (format_) {
-    case TextureFormat::Alpha8: return {255, 255, 255, p[0]};
-    case TextureFormat::RGB24: return {p[0], p[1], p[2], 255};
-    case TextureFormat::RGBA32: return {p[0], p[1], p[2], p[3]};
-    case TextureFormat::ARGB32: return {p[1], p[2], p[3], p[0]};
+    case TextureFormat::Alpha8:
+      return {255, 255, 255, p[0]};
+    case TextureFormat::RGB24:
+      return {p[0], p[1], p[2], 255};
+    case TextureFormat::RGBA32:
+      return {p[0], p[1], p[2], p[3]};
+    case TextureFormat::ARGB32:
+      return {p[1], p[2], p[3], p[0]};
   }
   return {};
 }
@@ -91,10 +102,18 @@ Color32 Texture2D::Read(int x, int y) const {
 void Texture2D::Write(int x, int y, Color32 c) {
   uint8_t* p = data_.data() + (static_cast<size_t>(y) * width_ + x) * BytesPerPixel(format_);
   switch (format_) {
-    case TextureFormat::Alpha8: p[0] = c.a; break;
-    case TextureFormat::RGB24: p[0] = c.r, p[1] = c.g, p[2] = c.b; break;
-    case TextureFormat::RGBA32: p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = c.a; break;
-    case TextureFormat::ARGB32: p[0] = c.a, p[1] = c.r, p[2] = c.g, p[3] = c.b; break;
+    case TextureFormat::Alpha8:
+      p[0] = c.a;
+      break;
+    case TextureFormat::RGB24:
+      p[0] = c.r, p[1] = c.g, p[2] = c.b;
+      break;
+    case TextureFormat::RGBA32:
+      p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = c.a;
+      break;
+    case TextureFormat::ARGB32:
+      p[0] = c.a, p[1] = c.r, p[2] = c.g, p[3] = c.b;
+      break;
   }
 }
 
@@ -118,7 +137,8 @@ std::vector<Color> Texture2D::GetPixels() const { return GetPixels(0, 0, width_,
 
 std::vector<Color> Texture2D::GetPixels(int x, int y, int blockWidth, int blockHeight) const {
   CheckReadable();
-  if (x < 0 || y < 0 || blockWidth < 0 || blockHeight < 0 || x + blockWidth > width_ || y + blockHeight > height_)
+  if (x < 0 || y < 0 || blockWidth < 0 || blockHeight < 0 || x + blockWidth > width_ ||
+      y + blockHeight > height_)
     throw ArgumentException("Texture rectangle is out of bounds (" + std::to_string(x) + " + " +
                             std::to_string(blockWidth) + " > " + std::to_string(width_) + ")");
   std::vector<Color> out;
@@ -146,7 +166,8 @@ void Texture2D::SetPixels(std::span<const Color> colors) { SetPixels(0, 0, width
 
 void Texture2D::SetPixels(int x, int y, int blockWidth, int blockHeight, std::span<const Color> colors) {
   CheckReadable();
-  if (x < 0 || y < 0 || blockWidth < 0 || blockHeight < 0 || x + blockWidth > width_ || y + blockHeight > height_)
+  if (x < 0 || y < 0 || blockWidth < 0 || blockHeight < 0 || x + blockWidth > width_ ||
+      y + blockHeight > height_)
     throw ArgumentException("Texture rectangle is out of bounds (" + std::to_string(x) + " + " +
                             std::to_string(blockWidth) + " > " + std::to_string(width_) + ")");
   if (colors.size() != static_cast<size_t>(blockWidth) * blockHeight)
@@ -187,7 +208,9 @@ void Texture2D::Apply(bool /*updateMipmaps*/, bool makeNoLongerReadable) {
   }
 }
 
-bool Texture2D::Reinitialize(int width, int height) { return Reinitialize(width, height, format_, mipChain_); }
+bool Texture2D::Reinitialize(int width, int height) {
+  return Reinitialize(width, height, format_, mipChain_);
+}
 
 bool Texture2D::Reinitialize(int width, int height, TextureFormat format, bool hasMipMap) {
   if (!readable_ || IsDestroyed()) return false;
@@ -254,7 +277,9 @@ const std::vector<uint8_t>& Texture2D::GetRawTextureData() const {
 
 void Texture2D::LoadRawTextureData(std::span<const uint8_t> bytes) {
   CheckReadable();
-  if (bytes.size() < data_.size()) throw ArgumentException("LoadRawTextureData: not enough data provided (will result in overread).", "data");
+  if (bytes.size() < data_.size())
+    throw ArgumentException("LoadRawTextureData: not enough data provided (will result in overread).",
+                            "data");
   std::copy_n(bytes.begin(), data_.size(), data_.begin());
 }
 
@@ -267,12 +292,12 @@ void Texture2D::ReleaseContent() {
 std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture2D> texture, Rect rect, Vector2 pivot,
                                        float pixelsPerUnit) {
   if (!texture) throw ArgumentNullException("texture");
-  if (rect.x < 0 || rect.y < 0 || rect.width <= 0 || rect.height <= 0 || rect.x + rect.width > texture->width() ||
-      rect.y + rect.height > texture->height())
-    throw ArgumentException("Could not create sprite (" + std::to_string(rect.x) + ", " + std::to_string(rect.y) +
-                            ", " + std::to_string(rect.width) + ", " + std::to_string(rect.height) +
-                            ") from a " + std::to_string(texture->width()) + "x" +
-                            std::to_string(texture->height()) + " texture.");
+  if (rect.x < 0 || rect.y < 0 || rect.width <= 0 || rect.height <= 0 ||
+      rect.x + rect.width > texture->width() || rect.y + rect.height > texture->height())
+    throw ArgumentException("Could not create sprite (" + std::to_string(rect.x) + ", " +
+                            std::to_string(rect.y) + ", " + std::to_string(rect.width) + ", " +
+                            std::to_string(rect.height) + ") from a " + std::to_string(texture->width()) +
+                            "x" + std::to_string(texture->height()) + " texture.");
   if (!(pixelsPerUnit > 0)) throw ArgumentOutOfRangeException("pixelsPerUnit", std::to_string(pixelsPerUnit));
   std::shared_ptr<Sprite> sprite(new Sprite(texture->name()));
   sprite->texture_ = std::move(texture);

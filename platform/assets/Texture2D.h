@@ -46,8 +46,9 @@ class Texture2D : public Texture {
   // ArgumentException for a size below 1 or over 16384, UnityException-like otherwise.
   Texture2D(int width, int height, TextureFormat format = TextureFormat::RGBA32, bool mipChain = true,
             bool linear = false);
-  static std::shared_ptr<Texture2D> Create(int width, int height, TextureFormat format = TextureFormat::RGBA32,
-                                           bool mipChain = true, bool linear = false) {
+  static std::shared_ptr<Texture2D> Create(int width, int height,
+                                           TextureFormat format = TextureFormat::RGBA32, bool mipChain = true,
+                                           bool linear = false) {
     return std::make_shared<Texture2D>(width, height, format, mipChain, linear);
   }
   AssetType Type() const override { return AssetType::Texture2D; }

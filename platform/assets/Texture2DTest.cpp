@@ -84,7 +84,7 @@ TEST(Texture2DTest, BadSizesAndBlocksAreErrors) {
 
 TEST(SpriteTest, RectPivotAndBounds) {
   auto tex = Texture2D::Create(64, 32);
-  tex->set_name("page");
+  tex->SetName("page");
   auto whole = Sprite::FromTexture(tex);
   EXPECT_EQ(whole->name(), "page");
   EXPECT_EQ(whole->rect(), Rect(0, 0, 64, 32));
