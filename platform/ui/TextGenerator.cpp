@@ -4,56 +4,11 @@
 #include <cmath>
 #include <optional>
 
+#include "platform/runtime/Utf8.h"
+
 namespace Engine {
 
 namespace {
-
-std::u32string Decode(std::string_view s) {
-  std::u32string out;
-  out.reserve(s.size());
-  for (std::size_t i = 0; i < s.size();) {
-    unsigned char c = static_cast<unsigned char>(s[i]);
-    int extra = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
-    if (extra < 0 || i + extra >= s.size() + (extra == 0 ? 1 : 0)) {
-      out.push_back(0xFFFD);
-      ++i;
-      continue;
-    }
-    char32_t cp = extra == 0 ? c : c & (0x3F >> extra);
-    bool ok = true;
-    for (int k = 1; k <= extra; ++k) {
-      unsigned char cc = static_cast<unsigned char>(s[i + k]);
-      if ((cc >> 6) != 2) ok = false;
-      cp = cp << 6 | (cc & 0x3F);
-    }
-    if (!ok) {
-      out.push_back(0xFFFD);
-      ++i;
-      continue;
-    }
-    out.push_back(cp);
-    i += extra + 1;
-  }
-  return out;
-}
-
-void Encode(char32_t c, std::string& out) {
-  if (c < 0x80) {
-    out.push_back(static_cast<char>(c));
-  } else if (c < 0x800) {
-    out.push_back(static_cast<char>(0xC0 | c >> 6));
-    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  } else if (c < 0x10000) {
-    out.push_back(static_cast<char>(0xE0 | c >> 12));
-    out.push_back(static_cast<char>(0x80 | (c >> 6 & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  } else {
-    out.push_back(static_cast<char>(0xF0 | c >> 18));
-    out.push_back(static_cast<char>(0x80 | (c >> 12 & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (c >> 6 & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  }
-}
 
 struct NamedColor {
   std::u32string_view name;
@@ -354,7 +309,7 @@ int TextGenerator::TagLength(const std::u32string& text, std::size_t at) {
 }
 
 std::string TextGenerator::StripTags(std::string_view text) {
-  std::u32string cps = Decode(text);
+  std::u32string cps = Utf8::ToUtf32(text);
   std::string out;
   for (std::size_t i = 0; i < cps.size();) {
     int tag = TagLength(cps, i);
@@ -362,7 +317,7 @@ std::string TextGenerator::StripTags(std::string_view text) {
       i += tag;
       continue;
     }
-    Encode(cps[i++], out);
+    Utf8::Append(out, cps[i++]);
   }
   return out;
 }
@@ -375,7 +330,7 @@ bool TextGenerator::Populate(std::string_view text, const TextGenerationSettings
   truncatedFrom_ = 0;
   if (!settings.font) return false;
   const Font& font = *settings.font;
-  std::u32string cps = Decode(text);
+  std::u32string cps = Utf8::ToUtf32(text);
 
   int size = settings.fontSize;
   std::vector<Glyph> glyphs;
@@ -487,7 +442,7 @@ float TextGenerator::GetPreferredWidth(std::string_view text, const TextGenerati
   s.horizontalOverflow = HorizontalWrapMode::Overflow;
   s.verticalOverflow = VerticalWrapMode::Overflow;
   s.resizeTextForBestFit = false;
-  std::u32string cps = Decode(text);
+  std::u32string cps = Utf8::ToUtf32(text);
   return Arrange(ReadGlyphs(cps, s, s.fontSize), s, s.fontSize).width;
 }
 
@@ -496,7 +451,7 @@ float TextGenerator::GetPreferredHeight(std::string_view text, const TextGenerat
   TextGenerationSettings s = settings;
   s.verticalOverflow = VerticalWrapMode::Overflow;
   s.resizeTextForBestFit = false;
-  std::u32string cps = Decode(text);
+  std::u32string cps = Utf8::ToUtf32(text);
   return Arrange(ReadGlyphs(cps, s, s.fontSize), s, s.fontSize).height;
 }
 
