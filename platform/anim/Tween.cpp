@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "platform/runtime/Log.h"
+#include "platform/scene/Runtime.h"
 
 namespace Engine {
 
@@ -647,5 +648,16 @@ void Tweens::Update(float deltaTime, float unscaledDeltaTime) {
 }  // namespace Engine
 
 namespace Engine {
-void Tweens::Install() { Reg().installed = true; }
+
+void Tweens::Install() {
+  if (Reg().installed) return;
+  Reg().installed = true;
+  // After the components' updates, as the tweening library runs on phones.
+  Runtime::AddHook(FramePhase::Update, [] { Tweens::Update(Time::deltaTime(), Time::unscaledDeltaTime()); });
+  Runtime::AddResetHook([] {
+    for (auto& t : Reg().tweens) t->active = false;
+    Reg().tweens.clear();
+  });
+}
+
 }  // namespace Engine
