@@ -310,9 +310,7 @@ WebRequest WebRequest::Head(std::string_view url) { return WebRequest("HEAD", ur
 WebRequest WebRequest::Delete(std::string_view url) { return WebRequest("DELETE", url); }
 
 WebRequest WebRequest::Post(std::string_view url, std::string_view body, std::string_view contentType) {
-  WebRequest request("POST", url);
-  request.SetBody(body, contentType);
-  return request;
+  return Post(url, std::span(reinterpret_cast<const std::uint8_t*>(body.data()), body.size()), contentType);
 }
 
 WebRequest WebRequest::Post(std::string_view url, std::span<const std::uint8_t> body,
@@ -323,9 +321,7 @@ WebRequest WebRequest::Post(std::string_view url, std::span<const std::uint8_t> 
 }
 
 WebRequest WebRequest::Put(std::string_view url, std::string_view body, std::string_view contentType) {
-  WebRequest request("PUT", url);
-  request.SetBody(body, contentType);
-  return request;
+  return Put(url, std::span(reinterpret_cast<const std::uint8_t*>(body.data()), body.size()), contentType);
 }
 
 WebRequest WebRequest::Put(std::string_view url, std::span<const std::uint8_t> body,
