@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "platform/runtime/Errors.h"
-#include "platform/runtime/Log.h"
+#include "platform/runtime/LoggedCall.h"
 #include "platform/runtime/TimerQueue.h"
 
 namespace Engine {
@@ -27,15 +27,7 @@ struct CancelState {
 
 namespace {
 
-void RunCallback(const std::function<void()>& callback) {
-  try {
-    callback();
-  } catch (const std::exception& e) {
-    Log::Exception(e, "Cancellation callback");
-  } catch (...) {
-    Log::Error("Cancellation callback: unknown exception");
-  }
-}
+void RunCallback(const std::function<void()>& callback) { RunLogged("Cancellation callback", callback); }
 
 void CancelNow(CancelState& s) {
   std::unique_lock lock(s.mutex);

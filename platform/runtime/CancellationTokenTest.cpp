@@ -71,8 +71,9 @@ TEST(CancellationTokenTest, CancelAfterAndLinkedSources) {
   CancellationTokenSource timed(1ms);
   std::atomic<bool> fired{false};
   auto r = timed.Token().Register([&] { fired = true; });
-  while (!timed.IsCancellationRequested()) std::this_thread::sleep_for(1ms);
-  EXPECT_TRUE(fired);
+  // The flag is set before the callbacks run on the timer's thread.
+  while (!fired) std::this_thread::sleep_for(1ms);
+  EXPECT_TRUE(timed.IsCancellationRequested());
 
   CancellationTokenSource a, b;
   auto linked = CancellationTokenSource::CreateLinkedTokenSource({a.Token(), b.Token()});

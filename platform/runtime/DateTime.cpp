@@ -404,6 +404,27 @@ struct Cursor {
   }
 };
 
+// ":mm[:ss[.fffffff]]" after `hours`, as ticks within the day.
+std::optional<int64_t> ParseClockRest(Cursor& c, int64_t hours) {
+  if (!c.Eat(':')) return std::nullopt;
+  auto m = c.Digits(2, 2);
+  if (!m) return std::nullopt;
+  int64_t s = 0, f = 0;
+  if (c.Eat(':')) {
+    auto ss = c.Digits(2, 2);
+    if (!ss) return std::nullopt;
+    s = *ss;
+    if (c.Eat('.')) {
+      int count = 0;
+      size_t start = c.pos;
+      if (!c.Digits(1, 7, &count)) return std::nullopt;
+      for (int k = 0; k < 7; ++k) f = f * 10 + (k < count ? c.s[start + k] - '0' : 0);
+    }
+  }
+  if (hours > 23 || *m > 59 || s > 59) return std::nullopt;
+  return hours * TimeSpan::TicksPerHour + *m * TimeSpan::TicksPerMinute + s * TimeSpan::TicksPerSecond + f;
+}
+
 // Fraction digits after the '.' as ticks; digits beyond the seventh are dropped.
 std::optional<int64_t> ParseFraction(Cursor& c) {
   int count = 0;
@@ -833,49 +854,17 @@ std::optional<TimeSpan> TimeSpan::TryParse(std::string_view text) {
   auto first = c.Digits(1, 10, &count);
   if (!first) return std::nullopt;
   Int128 ticks = 0;
-  if (c.Peek() != ':') {
-    // Days alone, or "d.hh:mm..."
-    if (c.Eat('.')) {
-      auto h = c.Digits(1, 2);
-      if (!h || !c.Eat(':')) return std::nullopt;
-      auto m = c.Digits(2, 2);
-      if (!m) return std::nullopt;
-      int64_t s = 0, f = 0;
-      if (c.Eat(':')) {
-        auto ss = c.Digits(2, 2);
-        if (!ss) return std::nullopt;
-        s = *ss;
-        if (c.Eat('.')) {
-          int fc = 0;
-          size_t start = c.pos;
-          if (!c.Digits(1, 7, &fc)) return std::nullopt;
-          for (int k = 0; k < 7; ++k) f = f * 10 + (k < fc ? text[start + k] - '0' : 0);
-        }
-      }
-      if (*h > 23 || *m > 59 || s > 59) return std::nullopt;
-      ticks = static_cast<Int128>(*first) * TicksPerDay + *h * TicksPerHour + *m * TicksPerMinute +
-              s * TicksPerSecond + f;
-    } else {
-      ticks = static_cast<Int128>(*first) * TicksPerDay;
-    }
+  if (c.Eat('.')) {
+    auto h = c.Digits(1, 2);
+    auto clock = h ? ParseClockRest(c, *h) : std::nullopt;
+    if (!clock) return std::nullopt;
+    ticks = static_cast<Int128>(*first) * TicksPerDay + *clock;
+  } else if (c.Peek() == ':') {
+    auto clock = ParseClockRest(c, *first);
+    if (!clock) return std::nullopt;
+    ticks = *clock;
   } else {
-    c.Eat(':');
-    auto m = c.Digits(2, 2);
-    if (!m) return std::nullopt;
-    int64_t s = 0, f = 0;
-    if (c.Eat(':')) {
-      auto ss = c.Digits(2, 2);
-      if (!ss) return std::nullopt;
-      s = *ss;
-      if (c.Eat('.')) {
-        int fc = 0;
-        size_t start = c.pos;
-        if (!c.Digits(1, 7, &fc)) return std::nullopt;
-        for (int k = 0; k < 7; ++k) f = f * 10 + (k < fc ? text[start + k] - '0' : 0);
-      }
-    }
-    if (*first > 23 || *m > 59 || s > 59) return std::nullopt;
-    ticks = *first * TicksPerHour + *m * TicksPerMinute + s * TicksPerSecond + f;
+    ticks = static_cast<Int128>(*first) * TicksPerDay;
   }
   c.SkipSpaces();
   if (!c.AtEnd()) return std::nullopt;

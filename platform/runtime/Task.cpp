@@ -1,6 +1,7 @@
 #include "platform/runtime/Task.h"
 
 #include "platform/runtime/Log.h"
+#include "platform/runtime/LoggedCall.h"
 #include "platform/runtime/TimerQueue.h"
 
 namespace Engine::detail {
@@ -24,15 +25,7 @@ bool TaskStateBase::TryAddContinuation(std::function<void()> fn) {
 }
 
 void TaskStateBase::RunContinuations(std::vector<std::function<void()>>& continuations) {
-  for (auto& fn : continuations) {
-    try {
-      fn();
-    } catch (const std::exception& e) {
-      Log::Exception(e, "Task continuation");
-    } catch (...) {
-      Log::Error("Task continuation: unknown exception");
-    }
-  }
+  for (auto& fn : continuations) RunLogged("Task continuation", fn);
 }
 
 void TaskStateBase::Wait() {
@@ -88,9 +81,10 @@ Task<void> MakeDelay(std::chrono::milliseconds delay, CancellationToken token) {
   }
   uint64_t timer = TimerQueue::Shared().Schedule(delay, [state] { state->TrySetResult(); });
   if (token.CanBeCanceled()) {
-    auto registration = std::make_shared<CancellationRegistration>(token.Register([state, timer] {
+    std::weak_ptr<TaskState<void>> weak = state;
+    auto registration = std::make_shared<CancellationRegistration>(token.Register([weak, timer] {
       TimerQueue::Shared().Cancel(timer);
-      state->TrySetCanceled();
+      if (auto s = weak.lock()) s->TrySetCanceled();
     }));
     // Keeps the registration until the delay ends either way.
     state->AddContinuation([registration] {});

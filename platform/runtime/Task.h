@@ -172,38 +172,39 @@ class Task {
   using ValueType = T;
   using promise_type = detail::TaskPromise<T>;
 
-  // A handle to no task (IsValid false); only assignment and IsValid may be used on it.
+  // A handle to no task (IsValid false); anything but assignment and IsValid on it throws
+  // InvalidOperationException.
   Task() = default;
   explicit Task(std::shared_ptr<detail::TaskState<T>> state) : state_(std::move(state)) {}
 
   bool IsValid() const { return state_ != nullptr; }
-  TaskStatus Status() const { return state_->Status(); }
+  TaskStatus Status() const { return Checked()->Status(); }
   // True once the task has a value, an error or a cancellation.
-  bool IsCompleted() const { return state_->IsDone(); }
+  bool IsCompleted() const { return Checked()->IsDone(); }
   bool IsCompletedSuccessfully() const { return Status() == TaskStatus::RanToCompletion; }
   bool IsFaulted() const { return Status() == TaskStatus::Faulted; }
   bool IsCanceled() const { return Status() == TaskStatus::Canceled; }
 
   // Blocks until complete; rethrows the task's error, or OperationCanceledException when canceled.
   void Wait() const {
-    state_->Wait();
-    state_->ThrowIfNotSuccess();
+    Checked()->Wait();
+    Checked()->ThrowIfNotSuccess();
   }
   // False on time-out; otherwise as Wait().
   bool Wait(std::chrono::milliseconds timeout) const {
-    if (!state_->WaitFor(timeout)) return false;
-    state_->ThrowIfNotSuccess();
+    if (!Checked()->WaitFor(timeout)) return false;
+    Checked()->ThrowIfNotSuccess();
     return true;
   }
   // Waits, then gives the value (a reference into the shared result) or rethrows.
   decltype(auto) Result() const {
     Wait();
-    if constexpr (!std::is_void_v<T>) return (state_->Value());
+    if constexpr (!std::is_void_v<T>) return (Checked()->Value());
   }
   // The error of a faulted task, else null.
   std::exception_ptr Exception() const {
-    state_->MarkObserved();
-    return state_->Error();
+    Checked()->MarkObserved();
+    return Checked()->Error();
   }
 
   // fn(Task<T>) once this task completes, on `executor`; its result (or error) makes the new task.
@@ -212,11 +213,13 @@ class Task {
     using R = std::invoke_result_t<F&, Task<T>>;
     using Out = typename detail::UnwrappedTask<R>::type;
     auto out = std::make_shared<detail::TaskState<typename Out::ValueType>>();
-    Task<T> self = *this;
-    state_->MarkObserved();
+    // Weak, so a task that never completes does not keep itself alive through its continuation.
+    std::weak_ptr<detail::TaskState<T>> weak = state_;
+    Checked()->MarkObserved();
     Executor* ex = &executor;
-    state_->AddContinuation([self, fn = std::move(fn), out, ex]() mutable {
+    Checked()->AddContinuation([weak, fn = std::move(fn), out, ex]() mutable {
       try {
+        Task<T> self(weak.lock());
         ex->Post([self, fn = std::move(fn), out]() mutable { detail::Fulfill<R>(out, fn, self); });
       } catch (...) {
         out->TrySetCurrentException();
@@ -242,19 +245,19 @@ class Task {
   }
 
   // ---- coroutine support ----
-  bool await_ready() const noexcept { return state_->IsDone(); }
+  bool await_ready() const { return Checked()->IsDone(); }
   bool await_suspend(std::coroutine_handle<> h) const {
-    return state_->TryAddContinuation([h] { h.resume(); });
+    return Checked()->TryAddContinuation([h] { h.resume(); });
   }
   auto await_resume() const {
-    state_->MarkObserved();
-    state_->ThrowIfNotSuccess();
+    Checked()->MarkObserved();
+    Checked()->ThrowIfNotSuccess();
     if constexpr (std::is_void_v<T>)
       return;
     else if constexpr (std::is_copy_constructible_v<T>)
-      return T(state_->Value());
+      return T(Checked()->Value());
     else
-      return T(std::move(state_->Value()));
+      return T(std::move(Checked()->Value()));
   }
 
   struct ViaAwaiter {
@@ -337,19 +340,37 @@ class Task {
         out->TrySetResult({});
       return Out(out);
     }
-    auto remaining = std::make_shared<std::atomic<size_t>>(tasks.size());
-    auto all = std::make_shared<std::vector<Task<U>>>(tasks);
-    for (auto& t : tasks) {
-      t.state_->MarkObserved();
-      t.state_->AddContinuation([remaining, all, out] {
-        if (remaining->fetch_sub(1) != 1) return;
-        for (auto& t : *all)
-          if (t.IsFaulted()) {
-            out->TrySetException(t.state_->Error());
+    // Each continuation fills its own slot; the last one to arrive completes `out`.
+    using Slot = std::conditional_t<std::is_void_v<U>, char, U>;
+    struct Gather {
+      explicit Gather(size_t n) : remaining(n), errors(n), canceled(n), values(n) {}
+      std::atomic<size_t> remaining;
+      std::vector<std::exception_ptr> errors;
+      std::vector<char> canceled;
+      std::vector<std::optional<Slot>> values;
+    };
+    auto gather = std::make_shared<Gather>(tasks.size());
+    for (size_t i = 0; i < tasks.size(); ++i) {
+      std::weak_ptr<detail::TaskState<U>> weak = tasks[i].Checked();
+      tasks[i].state_->MarkObserved();
+      tasks[i].state_->AddContinuation([weak, i, gather, out] {
+        if (auto s = weak.lock()) {
+          if (s->Status() == TaskStatus::Faulted) {
+            gather->errors[i] = s->Error();
+          } else if (s->Status() == TaskStatus::Canceled) {
+            gather->canceled[i] = 1;
+          } else if constexpr (!std::is_void_v<U>) {
+            gather->values[i].emplace(s->Value());
+          }
+        }
+        if (gather->remaining.fetch_sub(1, std::memory_order_acq_rel) != 1) return;
+        for (auto& e : gather->errors)
+          if (e) {
+            out->TrySetException(e);
             return;
           }
-        for (auto& t : *all)
-          if (t.IsCanceled()) {
+        for (char c : gather->canceled)
+          if (c) {
             out->TrySetCanceled();
             return;
           }
@@ -357,8 +378,8 @@ class Task {
           out->TrySetResult();
         } else {
           std::vector<U> values;
-          values.reserve(all->size());
-          for (auto& t : *all) values.push_back(t.state_->Value());
+          values.reserve(gather->values.size());
+          for (auto& v : gather->values) values.push_back(std::move(*v));
           out->TrySetResult(std::move(values));
         }
       });
@@ -373,18 +394,25 @@ class Task {
     if (tasks.empty()) throw ArgumentException("The tasks argument contains no tasks.", "tasks");
     auto out = std::make_shared<detail::TaskState<Task<U>>>();
     for (auto& t : tasks) {
-      Task<U> copy = t;
-      t.state_->AddContinuation([copy, out] { out->TrySetResult(copy); });
+      std::weak_ptr<detail::TaskState<U>> weak = t.Checked();
+      t.state_->AddContinuation([weak, out] {
+        if (auto s = weak.lock()) out->TrySetResult(Task<U>(s));
+      });
     }
     return Task<Task<U>>(out);
   }
 
   // For the library's own helpers.
-  const std::shared_ptr<detail::TaskState<T>>& State() const { return state_; }
+  const std::shared_ptr<detail::TaskState<T>>& State() const { return Checked(); }
 
  private:
   template <class>
   friend class Task;
+  // InvalidOperationException on an empty handle rather than a crash.
+  const std::shared_ptr<detail::TaskState<T>>& Checked() const {
+    if (!state_) throw InvalidOperationException("The task handle is empty.");
+    return state_;
+  }
   std::shared_ptr<detail::TaskState<T>> state_;
 };
 
@@ -435,9 +463,11 @@ void Forward(const Task<U>& from, const std::shared_ptr<TaskState<U>>& to) {
         std::make_exception_ptr(InvalidOperationException("The returned task is not valid.")));
     return;
   }
-  auto state = from.State();
-  state->MarkObserved();
-  state->AddContinuation([state, to] {
+  from.State()->MarkObserved();
+  std::weak_ptr<TaskState<U>> weak = from.State();
+  from.State()->AddContinuation([weak, to] {
+    auto state = weak.lock();
+    if (!state) return;
     switch (state->Status()) {
       case TaskStatus::RanToCompletion:
         if constexpr (std::is_void_v<U>)

@@ -289,3 +289,22 @@ TEST(TaskTest, UnobservedErrorIsLogged) {
   }
   EXPECT_EQ(log.Count(Engine::LogType::Exception, "seen"), 0);
 }
+
+TEST(TaskTest, AbandonedTasksDoNotLeakOrCrash) {
+  // A source dropped without a result: its waiters and continuations are simply never run
+  // (the sanitizer build checks that nothing leaks through the continuation cycle).
+  bool ran = false;
+  {
+    TaskCompletionSource<int> abandoned;
+    auto next = abandoned.Task().ContinueWith([&](Task<int>) { ran = true; });
+    auto all = Task<>::WhenAll(std::vector<Task<int>>{abandoned.Task(), Task<>::FromResult(1)});
+    auto any = Task<>::WhenAny(std::vector<Task<int>>{abandoned.Task()});
+    auto then = abandoned.Task().Then([](int v) { return v; });
+    auto forwarded = Task<>::CompletedTask().Then([&] { return abandoned.Task(); });
+  }
+  EXPECT_FALSE(ran);
+  Task<int> empty;
+  EXPECT_FALSE(empty.IsValid());
+  EXPECT_THROW(empty.Wait(), Engine::InvalidOperationException);
+  EXPECT_THROW(empty.ContinueWith([](Task<int>) {}), Engine::InvalidOperationException);
+}

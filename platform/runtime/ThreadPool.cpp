@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/runtime/Errors.h"
-#include "platform/runtime/Log.h"
+#include "platform/runtime/LoggedCall.h"
 
 namespace Engine {
 
@@ -64,13 +64,7 @@ void ThreadPool::WorkerLoop() {
       job = std::move(jobs_.front());
       jobs_.pop_front();
     }
-    try {
-      job();
-    } catch (const std::exception& e) {
-      Log::Exception(e, "ThreadPool job");
-    } catch (...) {
-      Log::Error("ThreadPool job: unknown exception");
-    }
+    RunLogged("ThreadPool job", job);
   }
 }
 

@@ -1,6 +1,6 @@
 #include "platform/runtime/TimerQueue.h"
 
-#include "platform/runtime/Log.h"
+#include "platform/runtime/LoggedCall.h"
 
 namespace Engine {
 
@@ -63,13 +63,7 @@ void TimerQueue::Loop() {
     std::function<void()> callback = std::move(entry->second.second);
     entries_.erase(entry);
     lock.unlock();
-    try {
-      callback();
-    } catch (const std::exception& e) {
-      Log::Exception(e, "Timer callback");
-    } catch (...) {
-      Log::Error("Timer callback: unknown exception");
-    }
+    RunLogged("Timer callback", callback);
     lock.lock();
   }
 }

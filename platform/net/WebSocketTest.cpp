@@ -1,0 +1,163 @@
+#include "platform/net/WebSocket.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+#include "platform/runtime/Errors.h"
+#include "tests/peers/WebSocketPeer.h"
+
+namespace Engine {
+namespace {
+
+using namespace std::chrono_literals;
+using Peers::WebSocketPeer;
+
+WebSocketEvent Next(WebSocket& ws) {
+  auto e = ws.WaitEvent(10s);
+  if (!e) throw TimeoutException("no websocket event");
+  return *e;
+}
+
+TEST(WebSocketTest, EchoesTextAndBinaryAndClosesByHandshake) {
+  WebSocketPeer peer([](WebSocketPeer::Connection& c) {
+    for (;;) {
+      auto m = c.Read();
+      if (m.closed) return;
+      c.Write(m.data, m.text);
+    }
+  });
+  WebSocket ws;
+  ws.Connect(peer.Url() + "/speech?x=1");
+  ws.SendText("queued while connecting");
+  EXPECT_EQ(Next(ws).kind, WebSocketEventKind::Open);
+  EXPECT_EQ(ws.State(), WebSocketState::Open);
+  auto first = Next(ws);
+  EXPECT_EQ(first.messageType, WebSocketMessageType::Text);
+  EXPECT_EQ(first.text(), "queued while connecting");
+  ws.SendBinary({0, 1, 2, 255});
+  auto second = Next(ws);
+  EXPECT_EQ(second.messageType, WebSocketMessageType::Binary);
+  EXPECT_EQ(second.data, (std::vector<uint8_t>{0, 1, 2, 255}));
+  ws.SendBinary({});
+  EXPECT_TRUE(Next(ws).data.empty());
+  ws.Close(1000, "bye");
+  EXPECT_EQ(ws.State(), WebSocketState::CloseSent);
+  auto closed = Next(ws);
+  EXPECT_EQ(closed.kind, WebSocketEventKind::Closed);
+  EXPECT_EQ(ws.State(), WebSocketState::Closed);
+  EXPECT_THROW(ws.SendText("late"), InvalidOperationException);
+}
+
+TEST(WebSocketTest, JoinsFragmentsLargerThanTheReceiveBufferAndReportsServerClose) {
+  std::string big(5000, 'x');
+  for (size_t i = 0; i < big.size(); ++i) big[i] = static_cast<char>('a' + i % 26);
+  WebSocketPeer peer([&](WebSocketPeer::Connection& c) {
+    c.WriteFragmented(big, true, 700);
+    c.WriteFragmented("{\"score\":1}", true, 3);
+    c.Close(1000, "");
+  });
+  WebSocket ws;
+  std::vector<std::string> texts;
+  int closeStatus = -1;
+  ws.OnMessage = [&](WebSocketMessageType, const std::vector<uint8_t>& d) {
+    texts.emplace_back(d.begin(), d.end());
+  };
+  ws.OnClose = [&](int status, const std::string&) { closeStatus = status; };
+  ws.Connect(peer.Url());
+  // Poll as the frame loop does, until the close arrives.
+  for (int i = 0; i < 2000 && closeStatus < 0; ++i) {
+    ws.Poll();
+    std::this_thread::sleep_for(5ms);
+  }
+  ASSERT_EQ(texts.size(), 2u);
+  EXPECT_EQ(texts[0], big);
+  EXPECT_EQ(texts[1], "{\"score\":1}");
+  EXPECT_EQ(closeStatus, 1000);
+  EXPECT_EQ(ws.State(), WebSocketState::Closed);
+  EXPECT_EQ(ws.CloseStatus(), 1000);
+}
+
+TEST(WebSocketTest, ConnectionDropAndRefusalAreErrors) {
+  WebSocketPeer peer([](WebSocketPeer::Connection& c) {
+    c.Write("hello", true);
+    c.Drop();
+  });
+  WebSocket ws;
+  ws.Connect(peer.Url());
+  EXPECT_EQ(Next(ws).kind, WebSocketEventKind::Open);
+  EXPECT_EQ(Next(ws).text(), "hello");
+  auto dropped = Next(ws);
+  EXPECT_EQ(dropped.kind, WebSocketEventKind::Error);
+  EXPECT_EQ(ws.State(), WebSocketState::Aborted);
+
+  int port;
+  {
+    WebSocketPeer gone([](WebSocketPeer::Connection&) {});
+    port = gone.Port();
+  }
+  WebSocket refused;
+  refused.Connect("ws://127.0.0.1:" + std::to_string(port));
+  auto e = Next(refused);
+  EXPECT_EQ(e.kind, WebSocketEventKind::Error);
+  EXPECT_NE(e.error.find("Connecting"), std::string::npos) << e.error;
+}
+
+TEST(WebSocketTest, SecureSocketVerifiesTheCertificateAndSendsTheServerName) {
+  std::string seenName;
+  WebSocketPeer peer(
+      [&](WebSocketPeer::Connection& c) {
+        seenName = c.serverName;
+        auto m = c.Read();
+        if (!m.closed) c.Write(m.data, m.text);
+        c.Read();
+      },
+      true);
+  struct Case {
+    std::string host;
+    std::string ca;
+    bool opens;
+  };
+  std::string trusted = peer.Certificate().certificatePem;
+  std::string other = Peers::TestCertificate::Make().certificatePem;
+  for (const auto& c : {Case{"localhost", trusted, true}, Case{"127.0.0.1", trusted, true},
+                        Case{"localhost", other, false}}) {
+    WebSocketOptions options;
+    options.caPem = c.ca;
+    WebSocket ws(options);
+    seenName.clear();
+    ws.Connect("wss://" + c.host + ":" + std::to_string(peer.Port()) + "/");
+    auto first = Next(ws);
+    if (!c.opens) {
+      EXPECT_EQ(first.kind, WebSocketEventKind::Error) << c.host;
+      EXPECT_NE(first.error.find("TLS"), std::string::npos) << first.error;
+      continue;
+    }
+    ASSERT_EQ(first.kind, WebSocketEventKind::Open) << c.host << ": " << first.error;
+    ws.SendText("secret");
+    EXPECT_EQ(Next(ws).text(), "secret");
+    EXPECT_EQ(seenName, c.host == "localhost" ? "localhost" : "");
+    ws.Close();
+    EXPECT_EQ(Next(ws).kind, WebSocketEventKind::Closed);
+  }
+}
+
+TEST(WebSocketTest, RejectsBadAddressesAndMisuse) {
+  for (const char* uri :
+       {"http://127.0.0.1/", "ws://", "127.0.0.1:80", "ws://host:port/", "ws://user@host/"}) {
+    WebSocket ws;
+    EXPECT_THROW(ws.Connect(uri), ArgumentException) << uri;
+    EXPECT_EQ(ws.State(), WebSocketState::None);
+  }
+  WebSocket ws;
+  EXPECT_THROW(ws.SendText("x"), InvalidOperationException);
+  EXPECT_THROW(ws.Close(), InvalidOperationException);
+  WebSocketPeer peer([](WebSocketPeer::Connection& c) { c.Read(); });
+  ws.Connect(peer.Url());
+  EXPECT_THROW(ws.Connect(peer.Url()), InvalidOperationException);
+  EXPECT_EQ(Next(ws).kind, WebSocketEventKind::Open);
+  EXPECT_THROW(ws.Close(999), ArgumentOutOfRangeException);
+}
+
+}  // namespace
+}  // namespace Engine

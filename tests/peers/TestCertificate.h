@@ -1,0 +1,16 @@
+#pragma once
+// A throw-away TLS identity for loopback servers: a self-signed certificate for "localhost" and
+// 127.0.0.1 with its private key, both as PEM text. Clients under test trust `certificatePem`.
+#include <string>
+
+namespace Peers {
+
+struct TestCertificate {
+  std::string certificatePem;
+  std::string privateKeyPem;
+
+  // A fresh P-256 key and certificate; `commonName` is also the DNS name it is valid for.
+  static TestCertificate Make(const std::string& commonName = "localhost");
+};
+
+}  // namespace Peers

@@ -1,0 +1,58 @@
+#pragma once
+// A websocket server on 127.0.0.1 (port 0) for tests, plain or TLS with a fresh self-signed
+// certificate. Each connection runs the test's script on its own thread with blocking calls.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "tests/peers/TestCertificate.h"
+
+namespace Peers {
+
+class WebSocketPeer {
+ public:
+  class Connection {
+   public:
+    virtual ~Connection() = default;
+    struct Message {
+      bool text = false;
+      std::string data;
+      // The client closed: the close answer has been sent.
+      bool closed = false;
+      int closeCode = 0;
+      std::string closeReason;
+    };
+    // Blocks for the next whole message; `closed` at the end, an exception when the link broke.
+    virtual Message Read() = 0;
+    virtual void Write(std::string_view data, bool text) = 0;
+    // One message sent as frames of at most `piece` bytes.
+    virtual void WriteFragmented(std::string_view data, bool text, size_t piece) = 0;
+    // Sends the close frame and waits for the client's answer.
+    virtual void Close(int code, const std::string& reason) = 0;
+    // Drops the TCP connection without a close handshake.
+    virtual void Drop() = 0;
+
+    std::string target;      // the request's path and query
+    std::string serverName;  // the SNI name the client sent (TLS), empty otherwise
+  };
+  using Script = std::function<void(Connection&)>;
+
+  explicit WebSocketPeer(Script script, bool tls = false);
+  ~WebSocketPeer();
+  WebSocketPeer(const WebSocketPeer&) = delete;
+  WebSocketPeer& operator=(const WebSocketPeer&) = delete;
+
+  int Port() const;
+  // "ws://127.0.0.1:<port>" or "wss://..."
+  std::string Url() const;
+  const TestCertificate& Certificate() const;
+  // Connections whose script has finished.
+  int FinishedConnections() const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace Peers
