@@ -15,9 +15,9 @@
 #include "core/crypto/Cipher.h"
 #include "core/crypto/HexUtils.h"
 #include "core/io/ByteRange.h"
+#include "core/logging/Logging.h"
 #include "platform/runtime/Base64.h"
 #include "platform/runtime/Errors.h"
-#include "platform/runtime/Log.h"
 
 namespace Utils::Encryption {
 
@@ -551,7 +551,7 @@ std::optional<std::vector<uint8_t>> RSA::DecodeOpenSSLPrivateKey(std::string_vie
     return der;
   } catch (const std::exception& e) {
     Internal::Cleanse(passwordBytes);
-    ::Engine::Log::Exception(e, "[RSA] The private key could not be decrypted");
+    Logging::LogException(e);
     return std::nullopt;
   }
 }
@@ -568,7 +568,7 @@ std::optional<std::vector<uint8_t>> RSA::DecryptPBDK2(std::span<const uint8_t> d
     Internal::Cleanse(key);
     return plain;
   } catch (const std::exception& e) {
-    ::Engine::Log::Exception(e, "[RSA] The private key could not be decrypted");
+    Logging::LogException(e);
     return std::nullopt;
   }
 }
@@ -598,7 +598,7 @@ std::optional<RSA::KeyDecoder> RSA::GetKeyDecoder(std::string_view encType) {
   if (encType.starts_with("RC2-40")) return KeyDecoder{Kind::RC2, 40, mode};
   if (encType.starts_with("RC2-64")) return KeyDecoder{Kind::RC2, 64, mode};
   if (encType.starts_with("RC2")) return KeyDecoder{Kind::RC2, 128, mode};
-  ::Engine::Log::Warning("Key encoding not supported: " + std::string(encType));
+  Logging::LogWarning("Key encoding not supported: " + std::string(encType));
   return std::nullopt;
 }
 

@@ -10,9 +10,9 @@
 #include "core/crypto/HexUtils.h"
 #include "core/crypto/RSATestKeys.h"
 #include "core/io/ByteRange.h"
+#include "core/io/TestLogger.h"
 #include "platform/runtime/Base64.h"
 #include "platform/runtime/Errors.h"
-#include "platform/runtime/Log.h"
 
 namespace Utils::Encryption {
 namespace {
@@ -110,11 +110,11 @@ TEST(RSATest, UnsupportedPemAndCiphers) {
     return std::string("loaded");
   };
   const std::string message = "The provided PEM encoded key is not supported.";
-  ::Engine::LogCapture log;
+  IO::TestLogger log;
   EXPECT_EQ(notSupported(kPkcs1Blowfish, "secret"), message);
   EXPECT_TRUE(log.Contains("Key encoding not supported: BF-CBC"));
   EXPECT_EQ(notSupported(kPkcs1Aes256, "wrong"), message);
-  EXPECT_EQ(log.Count(::Engine::LogType::Exception), 1) << "the failed decryption is logged";
+  EXPECT_EQ(log.Count("exception: "), 1) << "the failed decryption is logged";
   EXPECT_EQ(notSupported("-----BEGIN CERTIFICATE-----\nAAAA\n-----END CERTIFICATE-----", std::nullopt),
             message);
   EXPECT_EQ(notSupported("-----BEGIN PUBLIC KEY-----\nAAAA\n-----END PRIVATE KEY-----", std::nullopt),
@@ -158,10 +158,10 @@ TEST(RSATest, KeyDecoderChoice) {
     EXPECT_EQ(d->keySize, c.bits) << c.name;
     EXPECT_EQ(d->mode, c.mode) << c.name;
   }
-  ::Engine::LogCapture log;
+  IO::TestLogger log;
   EXPECT_FALSE(RSA::GetKeyDecoder("BF-CBC"));
   EXPECT_FALSE(RSA::GetKeyDecoder("aes-256-cbc"));
-  EXPECT_EQ(log.Count(::Engine::LogType::Warning, "Key encoding not supported: "), 2);
+  EXPECT_EQ(log.Count("warning: Key encoding not supported: "), 2);
 }
 
 TEST(RSATest, TraditionalKeyDerivationIsOpenSslBytesToKey) {
@@ -213,7 +213,7 @@ TEST(RSATest, MalformedDerIsRefusedWithoutReadingOutside) {
       {"pkcs8 encrypted", Der(kPkcs8Encrypted),
        [](std::span<const uint8_t> der) { return RSA::CreateFromEncPkcs8PrivateKey(der, "secret"); }},
   };
-  ::Engine::Log::SetEnabled(false);
+  IO::TestLogger quiet;
   for (const auto& form : forms) {
     for (size_t cut = 0; cut < form.der.size(); cut += 7) {
       std::vector<uint8_t> part(form.der.begin(), form.der.begin() + static_cast<long>(cut));
@@ -229,7 +229,6 @@ TEST(RSATest, MalformedDerIsRefusedWithoutReadingOutside) {
       }
     }
   }
-  ::Engine::Log::SetEnabled(true);
   try {
     RSA::CreateFromPemKey(kPublic512);
     FAIL();

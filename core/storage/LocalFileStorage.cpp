@@ -11,9 +11,9 @@
 #include "core/compression/ZlibStream.h"
 #include "core/crypto/CRC.h"
 #include "core/io/ByteRange.h"
+#include "core/logging/Logging.h"
 #include "platform/runtime/Errors.h"
 #include "platform/runtime/Format.h"
-#include "platform/runtime/Log.h"
 
 namespace Utils::IO {
 
@@ -30,8 +30,6 @@ constexpr size_t kRecordFixedV1 = 4 + 4 + 4 + 8 + 1;
 constexpr size_t kRecordFixedV2 = 8 + kRecordFixedV1;
 // The most deflate can expand: a stored length of n never inflates to more than about 1032 n.
 constexpr int64_t kMaxInflateRatio = 1032;
-
-void LogError(const std::string& message) { ::Engine::Log::Error(message); }
 
 std::function<void()>& AfterSnapshotHook() {
   static std::function<void()> hook;
@@ -475,25 +473,24 @@ ByteData LocalFileStorage::ReadStored(const Stored& stored, bool validate) {
   const std::string& key = stored.key;
   int64_t length = fileStream_->Length();
   if (stored.offset > length) {
-    LogError(::Engine::Format("[LocalFileStorage] Entry [{0}] failed to seek to position: {1}", key,
-                              stored.offset));
+    Logging::LogError("[LocalFileStorage] Entry [{0}] failed to seek to position: {1}", key, stored.offset);
     return nullptr;
   }
   fileStream_->SetPosition(stored.offset);
   // The stored length is never trusted beyond what the file holds.
   int64_t available = length - stored.offset;
   if (stored.sizeOnDisk < 0 || stored.sizeOnDisk > available) {
-    LogError(::Engine::Format(
+    Logging::LogError(
         "[LocalFileStorage] Entry [{0}] failed to read. Not enough bytes. Read {1} bytes, but expected {2}.",
-        key, stored.sizeOnDisk < 0 ? 0 : available, stored.sizeOnDisk));
+        key, stored.sizeOnDisk < 0 ? 0 : available, stored.sizeOnDisk);
     return nullptr;
   }
   std::vector<uint8_t> bytes(static_cast<size_t>(stored.sizeOnDisk));
   size_t got = fileStream_->ReadFully(bytes);
   if (got < bytes.size()) {
-    LogError(::Engine::Format(
+    Logging::LogError(
         "[LocalFileStorage] Entry [{0}] failed to read. Not enough bytes. Read {1} bytes, but expected {2}.",
-        key, got, stored.sizeOnDisk));
+        key, got, stored.sizeOnDisk);
     return nullptr;
   }
   if (stored.flags & Secured) {
@@ -503,14 +500,14 @@ ByteData LocalFileStorage::ReadStored(const Stored& stored, bool validate) {
       aes = encryption_;
     }
     if (!aes) {
-      LogError(::Engine::Format(
-          "[LocalFileStorage] Entry [{0}] failed to unsecure. The encryption has not yet been set up.", key));
+      Logging::LogError(
+          "[LocalFileStorage] Entry [{0}] failed to unsecure. The encryption has not yet been set up.", key);
       return nullptr;
     }
     try {
       bytes = aes->Decrypt(EncryptionKey(key, stored.crc, stored.size), bytes);
     } catch (const std::exception& e) {
-      ::Engine::Log::Exception(e, "[LocalFileStorage] Entry [" + key + "]");
+      Logging::LogException(e);
       return nullptr;
     }
   }
@@ -536,25 +533,25 @@ ByteData LocalFileStorage::ReadStored(const Stored& stored, bool validate) {
       }
       bytes = std::move(plain);
     } catch (const std::exception&) {
-      LogError(::Engine::Format("[LocalFileStorage] Entry [{0}] failed to decompress.", key));
+      Logging::LogError("[LocalFileStorage] Entry [{0}] failed to decompress.", key);
       return nullptr;
     }
   }
   if (validate) {
     uint32_t crc = CalculateCRC(bytes);
     if (crc != stored.crc) {
-      LogError(
-          ::Engine::Format("[LocalFileStorage] Entry [{0}] failed to read. CRC mismatch. Calculated CRC was "
-                           "{1}, but expected CRC is {2}.",
-                           key, crc, stored.crc));
+      Logging::LogError(
+          "[LocalFileStorage] Entry [{0}] failed to read. CRC mismatch. Calculated CRC was "
+          "{1}, but expected CRC is {2}.",
+          key, crc, stored.crc);
       return nullptr;
     }
   }
   if (bytes.size() != static_cast<size_t>(stored.size)) {
-    LogError(
-        ::Engine::Format("[LocalFileStorage] Entry [{0}] failed to read. Size mismatch. Read size was {1}, "
-                         "but expected size is {2}.",
-                         key, bytes.size(), stored.size));
+    Logging::LogError(
+        "[LocalFileStorage] Entry [{0}] failed to read. Size mismatch. Read size was {1}, "
+        "but expected size is {2}.",
+        key, bytes.size(), stored.size);
     return nullptr;
   }
   return std::make_shared<const std::vector<uint8_t>>(std::move(bytes));
@@ -573,10 +570,9 @@ std::vector<uint8_t> LocalFileStorage::EncodeForDisk(SaveItem& item, const Encry
   if (!data) {
     data = ReadStored(item.stored, validateDuringLoad_);
     if (!data) {
-      LogError(::Engine::Format(
-          "[LocalFileStorage] Entry [{0}] failed to read during writing. No data stored in memory.", key));
-      LogError(
-          ::Engine::Format("[LocalFileStorage] Entry [{0}] failed to write. No data stored in memory.", key));
+      Logging::LogError(
+          "[LocalFileStorage] Entry [{0}] failed to read during writing. No data stored in memory.", key);
+      Logging::LogError("[LocalFileStorage] Entry [{0}] failed to write. No data stored in memory.", key);
       return {};
     }
   }
@@ -602,8 +598,8 @@ std::vector<uint8_t> LocalFileStorage::EncodeForDisk(SaveItem& item, const Encry
   }
   if (flags & Secured) {
     if (!aes) {
-      LogError(::Engine::Format(
-          "[LocalFileStorage] Entry [{0}] failed to secure. The encryption has not yet been set up.", key));
+      Logging::LogError(
+          "[LocalFileStorage] Entry [{0}] failed to secure. The encryption has not yet been set up.", key);
       return {};
     }
     stored = aes->Encrypt(EncryptionKey(key, item.stored.crc, item.stored.size), stored);
@@ -724,7 +720,7 @@ void LocalFileStorage::Dispose(bool disposing) {
     try {
       if (IsModified()) SaveToDisk();
     } catch (const std::exception& e) {
-      ::Engine::Log::Exception(e, "[LocalFileStorage] " + filePath_);
+      Logging::LogException(e);
     }
     std::unique_lock lock(dataLock_);
     for (auto& entry : entryList_) {

@@ -13,6 +13,7 @@
 #include "core/compression/Deflate.h"
 #include "core/crypto/CRC.h"
 #include "core/io/ByteRange.h"
+#include "core/io/TestLogger.h"
 #include "platform/runtime/Errors.h"
 #include "platform/runtime/Log.h"
 
@@ -338,11 +339,10 @@ TEST_F(LocalFileStorageTest, ValidationOffStillComparesSize) {
   file[12 + 20] ^= 0xFF;
   file[45 + 13] = 4;
   WriteFile(Path(), file);
-  ::Engine::LogCapture log;
+  TestLogger log;
   LocalFileStorage store(Path().string());
   EXPECT_FALSE(store.GetByteData("crc"));
-  EXPECT_EQ(
-      log.Count(::Engine::LogType::Error, "[LocalFileStorage] Entry [crc] failed to read. CRC mismatch."), 1);
+  EXPECT_EQ(log.Count("error: [LocalFileStorage] Entry [crc] failed to read. CRC mismatch."), 1);
   store.SetValidateDuringLoad(false);
   EXPECT_EQ(Text(store.GetByteData("crc")), "abc");
   EXPECT_FALSE(store.GetByteData("size"));
@@ -385,7 +385,7 @@ TEST_F(LocalFileStorageTest, RemoveAndClear) {
 }
 
 TEST_F(LocalFileStorageTest, SecuredEntryWithoutEncryptionStaysUnsavedAndSaveReportsFailure) {
-  ::Engine::LogCapture log;
+  TestLogger log;
   {
     LocalFileStorage store(Path().string());
     store.SetStringData("secret", true, "hidden words");
@@ -533,7 +533,7 @@ TEST_F(LocalFileStorageTest, KilledDuringSaveLeavesOldOrNewContents) {
     ASSERT_GE(child, 0);
     if (child == 0) {
       ::close(pipeFds[0]);
-      ::Engine::Log::SetEnabled(false);
+      Logging::SetLogger(nullptr);
       LocalFileStorage store(Path().string());
       for (int generation = lastGeneration + 1;; ++generation) {
         for (int i = 0; i < kEntries; ++i)

@@ -43,4 +43,11 @@ void StorageBase::SetStringData(std::string_view key, bool secure, std::string_v
   SetByteData(key, secure, bytes, 0, static_cast<int>(bytes.size()));
 }
 
+void StorageBase::SetData(std::string_view key, bool secure, const void* data,
+                          const ::Engine::TypeInfo& type) {
+  CheckKey(key);
+  if (!data) throw ::Engine::ArgumentNullException("data");
+  SetStringData(key, secure, Json::Serialize(data, type, nullptr, true));
+}
+
 }  // namespace Utils::IO

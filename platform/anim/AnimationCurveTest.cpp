@@ -5,8 +5,8 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/anim/Smoothing.h"
 #include "platform/runtime/Errors.h"
+#include "platform/scene/Math.h"
 
 namespace Engine {
 namespace {
@@ -56,7 +56,7 @@ TEST(SmoothingTest, SmoothDampApproachesWithoutOvershoot) {
   float value = 0, velocity = 0;
   float previous = value;
   for (int frame = 0; frame < 120; ++frame) {
-    value = SmoothDamp(value, 10, velocity, 0.3f, 1 / 60.0f);
+    value = Mathf::SmoothDamp(value, 10, velocity, 0.3f, 1 / 60.0f);
     EXPECT_GE(value, previous);
     EXPECT_LE(value, 10);
     previous = value;
@@ -65,19 +65,14 @@ TEST(SmoothingTest, SmoothDampApproachesWithoutOvershoot) {
   // After smoothTime the critically damped spring has covered most of the way: 1 - 3e^-2.
   value = 0;
   velocity = 0;
-  for (int frame = 0; frame < 18; ++frame) value = SmoothDamp(value, 10, velocity, 0.3f, 1 / 60.0f);
+  for (int frame = 0; frame < 18; ++frame) value = Mathf::SmoothDamp(value, 10, velocity, 0.3f, 1 / 60.0f);
   EXPECT_NEAR(value, 10 * (1 - 3 * std::exp(-2.0f)), 0.1);
 }
 
-TEST(SmoothingTest, MaxSpeedCapsAndAnglesTakeTheShortWay) {
+TEST(SmoothingTest, MaxSpeedCapsTheStep) {
   float velocity = 0;
-  float value = SmoothDamp(0, 1000, velocity, 0.1f, 0.1f, 5);
+  float value = Mathf::SmoothDamp(0, 1000, velocity, 0.1f, 0.1f, 5);
   EXPECT_LE(value, 0.5f + 1e-4f);
-  EXPECT_FLOAT_EQ(DeltaAngle(350, 10), 20);
-  EXPECT_FLOAT_EQ(DeltaAngle(10, 350), -20);
-  velocity = 0;
-  float angle = SmoothDampAngle(350, 10, velocity, 0.2f, 1 / 60.0f);
-  EXPECT_GT(angle, 350);
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ class Asset : public std::enable_shared_from_this<Asset> {
   bool IsA(AssetType wanted) const { return wanted == AssetType::Any || wanted == Type(); }
 
   const std::string& name() const { return name_; }
-  void set_name(std::string name) { name_ = std::move(name); }
+  void SetName(std::string name) { name_ = std::move(name); }
   int GetInstanceID() const { return instanceId_; }
 
   // Frees the content (pixels, samples, bytes); the object stays valid and reports it.

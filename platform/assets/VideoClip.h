@@ -30,7 +30,7 @@ class VideoClip : public Asset {
   uint64_t frameCount() const;
   // Where the clip came from (resource path or file), for log lines.
   const std::string& originalPath() const { return originalPath_; }
-  void set_originalPath(std::string path) { originalPath_ = std::move(path); }
+  void SetOriginalPath(std::string path) { originalPath_ = std::move(path); }
 
  private:
   double length_;

@@ -14,8 +14,12 @@
 #include <mutex>
 
 #include "platform/device/Files.h"
+#include "platform/device/Preferences.h"
+#include "platform/device/Reachability.h"
 #include "platform/runtime/Errors.h"
 #include "platform/runtime/Log.h"
+#include "platform/scene/AppLifecycle.h"
+#include "platform/scene/Runtime.h"
 
 namespace Engine {
 
@@ -170,11 +174,45 @@ std::string NewDeviceId() {
   return id;
 }
 
+// Reachability is read fresh before each frame's updates; pending preferences are written at
+// the end of the frame, when the app pauses and when it quits. Frame hooks outlive a world reset;
+// event subscriptions do not, so they are made again at the first frame of each world.
+bool subscribed = false;  // main thread
+
+void SubscribeToLifecycle() {
+  if (subscribed) return;
+  subscribed = true;
+  AppLifecycle::pauseChanged().Connect([](bool paused) {
+    if (paused) Preferences::Save();
+  });
+  AppLifecycle::quitting().Connect([] { Preferences::Save(); });
+}
+
+void InstallFrameHooks() {
+  static bool installed = false;
+  if (installed || !Runtime::IsMainThread()) return;
+  installed = true;
+  SubscribeToLifecycle();
+  Runtime::AddHook(FramePhase::PreUpdate, [] {
+    SubscribeToLifecycle();
+    Reachability::Poll();
+  });
+  Runtime::AddHook(FramePhase::EndOfFrame, [] { Preferences::Poll(); });
+  Runtime::AddResetHook([] {
+    subscribed = false;
+    std::lock_guard lock(mutex);
+    State().quitRequested = false;
+  });
+}
+
 }  // namespace
 
 void Application::Configure(const ApplicationOptions& options) {
-  std::lock_guard lock(mutex);
-  ApplyLocked(State(), options);
+  {
+    std::lock_guard lock(mutex);
+    ApplyLocked(State(), options);
+  }
+  InstallFrameHooks();
 }
 
 std::string Application::PersistentDataPath() {
@@ -273,16 +311,22 @@ std::vector<std::string> Application::OpenedURLs() {
 }
 
 void Application::Quit(int exitCode) {
-  std::lock_guard lock(mutex);
-  AppState& s = ConfiguredLocked();
-  if (s.quitRequested) return;
-  s.quitRequested = true;
-  s.exitCode = exitCode;
+  {
+    std::lock_guard lock(mutex);
+    AppState& s = ConfiguredLocked();
+    if (s.quitRequested) return;
+    s.quitRequested = true;
+    s.exitCode = exitCode;
+  }
+  if (Runtime::IsMainThread()) AppLifecycle::RequestQuit();
 }
 
 bool Application::IsQuitRequested() {
-  std::lock_guard lock(mutex);
-  return ConfiguredLocked().quitRequested;
+  {
+    std::lock_guard lock(mutex);
+    if (ConfiguredLocked().quitRequested) return true;
+  }
+  return Runtime::IsMainThread() && AppLifecycle::quitRequested();
 }
 
 int Application::ExitCode() {

@@ -88,7 +88,8 @@ class Application {
   static void OpenURL(std::string_view url);
   static std::vector<std::string> OpenedURLs();
 
-  // Asks the frame loop to end; the binary exits with `exitCode`.
+  // Asks the frame loop to end (AppLifecycle::RequestQuit); the binary exits with `exitCode`.
+  // The first request's code stands.
   static void Quit(int exitCode = 0);
   static bool IsQuitRequested();
   static int ExitCode();

@@ -9,6 +9,8 @@
 #include "platform/device/Files.h"
 #include "platform/runtime/Errors.h"
 #include "platform/runtime/Log.h"
+#include "platform/scene/AppLifecycle.h"
+#include "platform/scene/Runtime.h"
 #include "tests/peers/TempFolder.h"
 
 namespace {
@@ -177,6 +179,8 @@ TEST(ApplicationTest, OpenedUrlsAndQuitAreRecorded) {
   Application::Quit(0);  // the first request stands
   EXPECT_TRUE(Application::IsQuitRequested());
   EXPECT_EQ(Application::ExitCode(), 3);
+  EXPECT_TRUE(Engine::AppLifecycle::quitRequested());  // the frame loop ends
+  Engine::Runtime::Reset();
   Application::Configure(InFolder(root));
   EXPECT_FALSE(Application::IsQuitRequested());
   EXPECT_TRUE(Application::OpenedURLs().empty());

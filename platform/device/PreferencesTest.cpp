@@ -9,6 +9,8 @@
 #include "platform/device/Application.h"
 #include "platform/device/Files.h"
 #include "platform/runtime/Log.h"
+#include "platform/scene/AppLifecycle.h"
+#include "platform/scene/Runtime.h"
 #include "tests/peers/TempFolder.h"
 
 namespace {
@@ -84,6 +86,29 @@ TEST_F(PreferencesTest, UnsavedChangesAreWrittenByTheFrameHookOnly) {
   Preferences::SetInt("a", 2);
   Restart();  // the change was never saved
   EXPECT_EQ(Preferences::GetInt("a"), 1);
+}
+
+TEST_F(PreferencesTest, FrameLoopSavesAtTheEndOfTheFrameOnPauseAndOnQuit) {
+  Engine::Runtime::Reset();
+  Engine::Runtime::Step(0.1f);
+  Preferences::SetInt("frame", 1);
+  Engine::Runtime::Step(0.1f);
+  Restart();
+  EXPECT_EQ(Preferences::GetInt("frame"), 1);
+
+  Preferences::SetInt("pause", 1);
+  Engine::AppLifecycle::SetPause(true);
+  Restart();
+  EXPECT_EQ(Preferences::GetInt("pause"), 1);
+  Engine::AppLifecycle::SetPause(false);
+
+  Engine::Runtime::Reset();  // the subscriptions come back with the next world's first frame
+  Engine::Runtime::Step(0.1f);
+  Preferences::SetInt("quit", 1);
+  Engine::AppLifecycle::DeliverQuit();
+  Restart();
+  EXPECT_EQ(Preferences::GetInt("quit"), 1);
+  Engine::Runtime::Reset();
 }
 
 TEST_F(PreferencesTest, SaveReplacesTheFileAtomically) {

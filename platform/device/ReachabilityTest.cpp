@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/device/Application.h"
 #include "platform/runtime/Errors.h"
 #include "platform/runtime/Log.h"
+#include "platform/scene/Runtime.h"
+#include "tests/peers/TempFolder.h"
 
 namespace {
 
@@ -38,6 +41,22 @@ TEST(ReachabilityTest, SourceIsAskedOncePerPollAndItsErrorsAreLogged) {
   EXPECT_EQ(log.Count(Engine::LogType::Exception, "probe failed"), 1);
   EXPECT_EQ(Reachability::InternetReachability(), NetworkReachability::ReachableViaLocalAreaNetwork);
   Reachability::InjectSource(nullptr);
+}
+
+TEST(ReachabilityTest, FrameLoopPollsBeforeTheUpdates) {
+  Peers::TempFolder folder;
+  Engine::ApplicationOptions options;
+  options.dataFolder = folder.Path();
+  Engine::Application::Configure(options);  // installs the frame hooks
+  Engine::Runtime::Reset();
+  Reachability::Inject(NetworkReachability::ReachableViaLocalAreaNetwork);
+  Engine::Runtime::Step(0.1f);
+  EXPECT_EQ(Reachability::InternetReachability(), NetworkReachability::ReachableViaLocalAreaNetwork);
+  Reachability::Inject(NetworkReachability::NotReachable);
+  Engine::Runtime::Step(0.1f);
+  EXPECT_EQ(Reachability::InternetReachability(), NetworkReachability::NotReachable);
+  Reachability::UseHost();
+  Engine::Runtime::Reset();
 }
 
 TEST(ReachabilityTest, HostAnswerIsOneOfTheStates) {

@@ -14,6 +14,7 @@
 
 #include "platform/runtime/Errors.h"
 #include "platform/runtime/Log.h"
+#include "platform/scene/Runtime.h"
 
 namespace Engine {
 
@@ -113,6 +114,8 @@ struct Poller {
   Poller() {
     curl_global_init(CURL_GLOBAL_DEFAULT);
     multi = curl_multi_init();
+    // Transfers move on before each frame's updates, so routines see them done that frame.
+    Runtime::AddHook(FramePhase::PreUpdate, [] { WebRequest::PollAll(); });
   }
   ~Poller() {
     for (auto& [easy, weak] : active) {

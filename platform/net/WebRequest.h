@@ -1,7 +1,7 @@
 #pragma once
 // Web requests over libcurl's multi interface, advanced by `WebRequest::PollAll` once a frame on
-// the main thread; nothing waits for the network. A request is configured, sent, and then read
-// when `IsDone()`: a routine can `co_await request.Send()`.
+// the main thread (a PreUpdate hook of the frame loop); nothing waits for the network. A request is
+// configured, sent, and then read when `IsDone()`: a routine can `co_await request.Send()`.
 //
 //   auto request = Engine::WebRequest::Post(uri, json, "application/json");
 //   request.SetTimeout(10);

@@ -11,6 +11,8 @@
 #include "platform/device/Application.h"
 #include "platform/device/Files.h"
 #include "platform/runtime/Errors.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/TestWorld.h"
 #include "tests/peers/LoopbackHttpServer.h"
 #include "tests/peers/TempFolder.h"
 
@@ -19,9 +21,10 @@ namespace {
 using Engine::WebRequest;
 using Engine::WebRequestResult;
 
-class WebRequestTest : public ::testing::Test {
+class WebRequestTest : public Engine::TestWorld {
  protected:
   void SetUp() override {
+    Engine::TestWorld::SetUp();
     Engine::ApplicationOptions options;
     options.dataFolder = folder.Path();
     Engine::Application::Configure(options);
@@ -38,7 +41,7 @@ class WebRequestTest : public ::testing::Test {
     auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (!done()) {
       if (std::chrono::steady_clock::now() > give_up) return false;
-      WebRequest::PollAll();
+      Step();
       ++frames;
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
@@ -168,6 +171,7 @@ TEST_F(WebRequestTest, TimeOutIsAConnectionErrorWhileFramesGoOn) {
   EXPECT_EQ(request.Error(), "Request timeout");
   EXPECT_EQ(request.ResponseCode(), 0);
   EXPECT_GT(frames, 10);  // the loop kept stepping while the request waited
+  EXPECT_EQ(Engine::Time::frameCount(), frames);
 }
 
 TEST_F(WebRequestTest, RefusedConnectionIsAConnectionError) {
@@ -419,6 +423,48 @@ TEST_F(WebRequestTest, ManyTransfersMoveTogether) {
       StepUntil([&] { return std::all_of(slow.begin(), slow.end(), [](auto& r) { return r.IsDone(); }); }));
   for (auto& r : slow) EXPECT_EQ(r.Text(), Pattern(4096));
   EXPECT_EQ(WebRequest::InFlightCount(), 0);
+}
+
+// A routine that posts and reads the answer, as the app's message client does.
+struct Poster : Engine::MonoBehaviour {
+  std::string url, answer, error;
+  int framesWaited = 0;
+  bool finished = false;
+  Engine::Routine Post() {
+    auto request = WebRequest::Post(url, R"({"msgType":1101})", "application/json");
+    request.SetTimeout(10);
+    request.SetRedirectLimit(0);
+    int startFrame = Engine::Time::frameCount();
+    co_await request.Send();
+    framesWaited = Engine::Time::frameCount() - startFrame;
+    if (request.Result() == WebRequestResult::Success) answer = request.Text();
+    error = request.Error();
+    finished = true;
+  }
+};
+
+TEST_F(WebRequestTest, RoutineAwaitsTheRequestWhileOtherComponentsUpdate) {
+  struct Counter : Engine::MonoBehaviour {
+    int updates = 0;
+    void Update() override { ++updates; }
+  };
+  server.Post("/held", [this](const httplib::Request& req, httplib::Response& res) {
+    server.WaitGate("answer");
+    res.set_content("got " + req.body, "application/json");
+  });
+  auto* counter = Engine::GameObject::Create("Counter")->AddComponent<Counter>();
+  auto* poster = Engine::GameObject::Create("WebRequestManager")->AddComponent<Poster>();
+  poster->url = server.Url("/held");
+  poster->StartRoutine(poster->Post());
+  ASSERT_TRUE(StepUntil([&] { return server.RequestCount() == 1; }));
+  StepFrames(5);
+  EXPECT_FALSE(poster->finished);
+  server.OpenGate("answer");
+  ASSERT_TRUE(StepUntil([&] { return poster->finished; }));
+  EXPECT_EQ(poster->answer, R"(got {"msgType":1101})");
+  EXPECT_EQ(poster->error, "");
+  EXPECT_GT(poster->framesWaited, 5);
+  EXPECT_GE(counter->updates, poster->framesWaited);
 }
 
 }  // namespace

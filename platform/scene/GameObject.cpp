@@ -70,7 +70,7 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> component, Com
 }
 
 void GameObject::SetActive(bool active) {
-  if (activeSelf_ == active || destroyed_) return;
+  if (activeSelf_ == active || destroyed_ || destroying_) return;
   activeSelf_ = active;
   Transform* p = transform_->parent();
   W().RefreshActive(this, p ? p->gameObject()->activeInHierarchy_ : true);

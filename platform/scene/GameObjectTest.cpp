@@ -73,6 +73,31 @@ TEST_F(GameObjectTest, DestroyingAComponentKeepsTheObject) {
   EXPECT_EQ(log.Count(LogType::Error, "transform"), 1);
 }
 
+TEST_F(GameObjectTest, ComponentsCannotComeBackWhileTheirObjectIsDestroyed) {
+  struct Stubborn : MonoBehaviour {
+    int updates = 0;
+    void Update() override { ++updates; }
+    void OnDisable() override { SetEnabled(true); }
+    void OnDestroy() override {
+      gameObject()->SetActive(true);
+      SetEnabled(false);
+      SetEnabled(true);
+      gameObject()->AddComponent<Counter>();
+      GameObject::Create("Child", transform());
+    }
+  };
+  LogCapture log;
+  auto* go = GameObject::Create("A");
+  go->AddComponent<Stubborn>();
+  Step();
+  Destroy(go);
+  StepFrames(3);  // under the address sanitizer, a component left on a frame list would be caught here
+  EXPECT_EQ(GameObject::Find("A"), nullptr);
+  EXPECT_NE(GameObject::Find("Child"), nullptr);  // made a root instead
+  EXPECT_EQ(FindObjectOfType<Counter>(), nullptr);
+  EXPECT_EQ(log.Count(LogType::Error, "being destroyed"), 1);
+}
+
 TEST_F(GameObjectTest, FindByNameAndPathSkipsInactiveObjects) {
   auto* ui = GameObject::Create("UI");
   auto* panel = GameObject::Create("Panel", ui->transform());

@@ -18,6 +18,8 @@
 //   WaitForFixedUpdate()         after the next fixed step
 //   another Routine              runs nested at once; its exception reaches the awaiting routine
 //   any object with `bool IsDone() const` (or a pointer to one): polled once per frame
+// A lambda coroutine keeps its captures in the lambda object, not in the routine: prefer
+// functions and member functions, and pass what the routine needs as parameters.
 // A routine ends when it returns, is stopped, throws (the exception is logged with the host
 // object's name; nothing else stops) or when its host is destroyed or deactivated.
 #include <coroutine>
@@ -137,6 +139,8 @@ class RoutineHandle {
   RoutineHandle() = default;
   bool IsRunning() const { return state_ && state_->id == id_ && id_ != 0; }
   explicit operator bool() const { return IsRunning(); }
+  // Lets a routine wait for another one started on its own: `co_await handle;`.
+  bool IsDone() const { return !IsRunning(); }
 
  private:
   friend class MonoBehaviour;

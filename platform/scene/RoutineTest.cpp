@@ -147,6 +147,23 @@ TEST_F(RoutineTest, NestedRoutinesAndPolledObjects) {
                                            "pointer 3"}));
 }
 
+TEST_F(RoutineTest, WaitingForAnotherStartedRoutine) {
+  std::vector<std::string> log;
+  auto* host = MakeHost();
+  auto worker = [](std::vector<std::string>& l) -> Routine {
+    co_await WaitForSeconds(0.2f);
+    l.push_back("worker done " + std::to_string(Time::frameCount()));
+  };
+  auto waiter = [](std::vector<std::string>& l, RoutineHandle h) -> Routine {
+    co_await h;
+    l.push_back("waiter resumed " + std::to_string(Time::frameCount()));
+  };
+  RoutineHandle w = host->StartRoutine(worker(log));
+  MakeHost("Other")->StartRoutine(waiter(log, w));
+  StepFrames(4);
+  EXPECT_EQ(log, (std::vector<std::string>{"worker done 2", "waiter resumed 2"}));
+}
+
 TEST_F(RoutineTest, StopOneStopAllAndEndWithHost) {
   int ticks[3] = {0, 0, 0};
   auto ticker = [](int& n) -> Routine {

@@ -107,13 +107,15 @@ namespace detail {
 
 void World::ProcessSceneRequests() {
   // Requests made while these run (by Awake or sceneLoaded handlers) wait for the next frame.
-  std::deque<SceneRequest> now;
-  now.swap(requests);
-  for (auto& r : now) {
-    if (r.kind == SceneRequest::Kind::Load)
-      ExecuteLoad(r);
-    else
-      ExecuteUnload(r);
+  if (!requests.empty()) {
+    std::deque<SceneRequest> now;
+    now.swap(requests);
+    for (auto& r : now) {
+      if (r.kind == SceneRequest::Kind::Load)
+        ExecuteLoad(r);
+      else
+        ExecuteUnload(r);
+    }
   }
   if (!asyncLoads.empty()) {
     SceneRequest& r = asyncLoads.front();
@@ -130,8 +132,11 @@ void World::ProcessSceneRequests() {
 void World::UnloadSceneNow(int handle) {
   SceneData* s = FindScene(handle);
   if (!s || s == &keptScene) return;
-  std::vector<GameObject*> roots = s->roots;
-  for (GameObject* g : roots) DestroyObjectNow(g);
+  // OnDestroy handlers may make new roots in the scene being unloaded: those go too.
+  for (int pass = 0; pass < 8 && !s->roots.empty(); ++pass) {
+    std::vector<GameObject*> roots = s->roots;
+    for (GameObject* g : roots) DestroyObjectNow(g);
+  }
   for (auto it = scenes.begin(); it != scenes.end(); ++it)
     if ((*it)->handle == handle) {
       scenes.erase(it);

@@ -140,6 +140,19 @@ TEST_F(SceneManagerTest, NewObjectsGoToTheActiveSceneAndBuildersFillTheirOwnScen
   EXPECT_THROW(SceneManager::GetSceneAt(5), ArgumentOutOfRangeException);
 }
 
+TEST_F(SceneManagerTest, ObjectsMadeWhileAScenesObjectsAreDestroyedGoWithIt) {
+  struct Spawner : MonoBehaviour {
+    void OnDestroy() override { GameObject::Create("Orphan"); }
+  };
+  SceneManager::RegisterScene("Spawning", [](Scene) { GameObject::Create("S")->AddComponent<Spawner>(); });
+  SceneManager::LoadScene("Spawning");
+  Step();
+  SceneManager::LoadScene("Main");
+  Step();
+  EXPECT_EQ(GameObject::Find("Orphan"), nullptr);
+  EXPECT_EQ(SceneManager::GetActiveScene().rootCount(), 1);
+}
+
 TEST_F(SceneManagerTest, LoadHooksRunOnceAroundTheFirstScene) {
   std::vector<std::string> order;
   int before = Runtime::AddLoadHook(LoadPhase::BeforeFirstScene, [&] { order.push_back("before"); });

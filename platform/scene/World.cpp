@@ -146,7 +146,7 @@ void World::CompactLists() {
 }
 
 void World::RefreshActive(GameObject* go, bool parentActive) {
-  bool now = go->activeSelf_ && parentActive && !go->destroyed_;
+  bool now = go->activeSelf_ && parentActive && !go->destroyed_ && !go->destroying_;
   if (now == go->activeInHierarchy_) return;
   go->activeInHierarchy_ = now;
   if (now) {
@@ -170,7 +170,7 @@ void World::RefreshActive(GameObject* go, bool parentActive) {
 }
 
 void World::ActivateComponent(Component* c) {
-  if (c->destroyed_) return;
+  if (c->destroyed_ || c->gameObject_->destroying_) return;
   if (!c->awoken_) {
     c->awoken_ = true;
     CallSafely(c, "Awake", [&] { c->Awake(); });
@@ -180,6 +180,8 @@ void World::ActivateComponent(Component* c) {
 }
 
 void World::EnableComponent(Component* c) {
+  // Nothing dying goes back on the frame lists: they would outlive it.
+  if (c->destroyed_ || c->gameObject_->destroying_) return;
   c->enabledInHierarchy_ = true;
   if (!c->noUpdate_ && c->updateIndex_ < 0) {
     c->updateIndex_ = static_cast<int>(updateList.size());

@@ -81,8 +81,10 @@ LoopbackHttpServer::LoopbackHttpServer(Options options) : tls_(options.tls) {
   } else {
     server_ = std::make_unique<httplib::Server>();
   }
-  // Idle client connections must not keep a stopping server waiting for long.
-  server_->set_keep_alive_timeout(0);
+  // One request per connection: an idle kept-alive connection would hold a stopping server
+  // until its time-out.
+  server_->set_keep_alive_max_count(1);
+  server_->set_keep_alive_timeout(5);
   auto dispatch = [this](const httplib::Request& req, httplib::Response& res) { Dispatch(req, res); };
   server_->Get(".*", dispatch);
   server_->Post(".*", dispatch);

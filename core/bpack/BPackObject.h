@@ -1,0 +1,110 @@
+#pragma once
+// The dynamic document model of BPack: BPackObject (text keys to values, in insertion order) is what
+// untyped reading gives for records and dictionaries; BPackArray (a list of values, each with its own
+// structure) for untyped lists. Typed getters convert a stored value with the runtime's lenient rules
+// and fall back to the caller's default; Get and TryGet re-read a value as a T through BPack bytes.
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/bpack/BPack.h"
+#include "platform/runtime/Value.h"
+
+namespace Utils {
+
+class BPackObject;
+
+class BPackArray : public Engine::ValueList {
+ public:
+  BPackArray() = default;
+  // ArgumentOutOfRangeException("capacity") below 0.
+  explicit BPackArray(int capacity);
+  explicit BPackArray(std::vector<Engine::Value> items);
+  const Engine::TypeInfo& ListType() const override { return Engine::TypeOf<BPackArray>(); }
+
+  int Length() const { return static_cast<int>(size()); }
+  int Count() const { return Length(); }
+  // ArgumentOutOfRangeException("index") outside 0..Count-1.
+  const Engine::Value& Item(int index) const;
+  void SetItem(int index, Engine::Value value);
+  int Add(Engine::Value value);
+  void Insert(int index, Engine::Value value);
+  void RemoveAt(int index);
+  void Remove(const Engine::Value& value);
+  bool Contains(const Engine::Value& value) const { return IndexOf(value) >= 0; }
+  int IndexOf(const Engine::Value& value) const;
+  void Clear() { clear(); }
+  bool IsReadOnly() const { return false; }
+  bool IsFixedSize() const { return true; }
+  bool IsSynchronized() const { return false; }
+  void CopyTo(std::vector<Engine::Value>* array, int index) const;
+
+  bool GetBool(int index, bool defaultValue = false) const;
+  int32_t GetInt(int index, int32_t defaultValue = 0) const;
+  uint32_t GetUInt(int index, uint32_t defaultValue = 0) const;
+  int64_t GetLong(int index, int64_t defaultValue = 0) const;
+  float GetFloat(int index, float defaultValue = 0) const;
+  double GetDouble(int index, double defaultValue = 0) const;
+  std::optional<std::string> GetString(int index,
+                                       std::optional<std::string> defaultValue = std::nullopt) const;
+  std::shared_ptr<BPackArray> GetArray(int index, std::shared_ptr<BPackArray> defaultValue = nullptr) const;
+  std::shared_ptr<BPackObject> GetObject(int index,
+                                         std::shared_ptr<BPackObject> defaultValue = nullptr) const;
+  // The element alone as BPack bytes, packing preferred; a null element fails with SerializationException.
+  std::vector<uint8_t> GetPackedData(int index) const;
+  template <class T>
+  T Get(int index, T = T()) const {
+    return BPack::Deserialize<T>(GetPackedData(index));
+  }
+  template <class T>
+  bool TryGet(int index, T& result) const {
+    return BPack::TryDeserialize(GetPackedData(index), result);
+  }
+};
+
+class BPackObject : public Engine::ValueMap {
+ public:
+  BPackObject() = default;
+  explicit BPackObject(int capacity) { reserve(static_cast<std::size_t>(std::max(capacity, 0))); }
+  explicit BPackObject(const Engine::ValueMap& other) : Engine::ValueMap(other) {}
+  const Engine::TypeInfo& MapType() const override { return Engine::TypeOf<BPackObject>(); }
+
+  const Engine::Value* Find(std::string_view key) const { return ValueMap::TryGet(key); }
+
+  bool GetBool(std::string_view key, bool defaultValue = false) const;
+  int32_t GetInt(std::string_view key, int32_t defaultValue = 0) const;
+  uint32_t GetUInt(std::string_view key, uint32_t defaultValue = 0) const;
+  int64_t GetLong(std::string_view key, int64_t defaultValue = 0) const;
+  float GetFloat(std::string_view key, float defaultValue = 0) const;
+  double GetDouble(std::string_view key, double defaultValue = 0) const;
+  std::optional<std::string> GetString(std::string_view key,
+                                       std::optional<std::string> defaultValue = std::nullopt) const;
+  std::shared_ptr<BPackArray> GetArray(std::string_view key,
+                                       std::shared_ptr<BPackArray> defaultValue = nullptr) const;
+  std::shared_ptr<BPackObject> GetObject(std::string_view key,
+                                         std::shared_ptr<BPackObject> defaultValue = nullptr) const;
+  // Null for a missing key.
+  std::optional<std::vector<uint8_t>> GetPackedData(std::string_view key) const;
+  template <class T>
+  T Get(std::string_view key, T defaultValue = T()) const {
+    auto data = GetPackedData(key);
+    return data ? BPack::Deserialize<T>(*data) : defaultValue;
+  }
+  template <class T>
+  bool TryGet(std::string_view key, T& result) const {
+    auto data = GetPackedData(key);
+    if (!data) {
+      Engine::TypeOf<T>().zero(&result);
+      return false;
+    }
+    return BPack::TryDeserialize(*data, result);
+  }
+  // The whole object written with packing and read back as a T.
+  template <class T>
+  bool TryConvert(T& result) const {
+    return BPack::TryDeserialize(BPack::Serialize(*this), result);
+  }
+};
+
+}  // namespace Utils

@@ -1,0 +1,310 @@
+#include "platform/assets/Resources.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <mutex>
+
+#include "platform/assets/AssetImporter.h"
+#include "platform/assets/Texture2D.h"
+#include "platform/runtime/Errors.h"
+#include "platform/runtime/Log.h"
+
+namespace Engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct LoadedFile {
+  std::vector<std::shared_ptr<Asset>> assets;
+};
+
+struct State {
+  std::mutex mutex;
+  fs::path root;
+  bool rootSet = false;
+  // Key: the file's path below the root, with its extension.
+  std::map<std::string, std::shared_ptr<LoadedFile>> files;
+  std::map<std::string, std::shared_ptr<Asset>> registered;
+};
+
+State& S() {
+  static State state;
+  return state;
+}
+
+fs::path DefaultRoot() {
+  std::error_code ec;
+  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  if (!ec) {
+    fs::path beside = exe.parent_path() / "resources";
+    if (fs::is_directory(beside, ec)) return beside;
+  }
+  return fs::path(LUMENO_RESOURCES_DIR);
+}
+
+std::string Lower(std::string s) {
+  std::transform(s.begin(), s.end(), s.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return s;
+}
+
+// The name of a file without its last extension, and that extension.
+std::pair<std::string, std::string> SplitName(const std::string& fileName) {
+  size_t dot = fileName.rfind('.');
+  if (dot == std::string::npos || dot == 0) return {fileName, ""};
+  return {fileName.substr(0, dot), fileName.substr(dot)};
+}
+
+std::vector<uint8_t> ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw IOException("Cannot open " + path.string());
+  return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// Files below `dir` whose name without extension is `stem` (exact case first, then any case).
+std::vector<fs::path> FilesNamed(const fs::path& dir, const std::string& stem) {
+  std::vector<fs::path> exact, anyCase;
+  std::error_code ec;
+  if (!fs::is_directory(dir, ec)) return {};
+  std::string lowerStem = Lower(stem);
+  for (const auto& entry : fs::directory_iterator(dir, ec)) {
+    if (!entry.is_regular_file(ec)) continue;
+    std::string name = entry.path().filename().string();
+    if (AssetImporter::IsMetaFile(name)) continue;
+    std::string fileStem = SplitName(name).first;
+    if (fileStem == stem)
+      exact.push_back(entry.path());
+    else if (Lower(fileStem) == lowerStem)
+      anyCase.push_back(entry.path());
+  }
+  std::sort(exact.begin(), exact.end());
+  std::sort(anyCase.begin(), anyCase.end());
+  exact.insert(exact.end(), anyCase.begin(), anyCase.end());
+  return exact;
+}
+
+std::shared_ptr<LoadedFile> LoadFile(const fs::path& root, const fs::path& file) {
+  std::string key = fs::relative(file, root).generic_string();
+  State& s = S();
+  {
+    std::lock_guard lock(s.mutex);
+    auto it = s.files.find(key);
+    if (it != s.files.end()) return it->second;
+  }
+  auto loaded = std::make_shared<LoadedFile>();
+  try {
+    nlohmann::json meta;
+    fs::path metaPath = file;
+    metaPath += AssetImporter::kMetaSuffix;
+    std::error_code ec;
+    bool hasMeta = fs::exists(metaPath, ec);
+    if (hasMeta) {
+      auto bytes = ReadFile(metaPath);
+      meta = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);
+      if (meta.is_discarded())
+        throw FormatException("The import settings " + metaPath.string() + " are not JSON.");
+    }
+    auto [stem, extension] = SplitName(file.filename().string());
+    loaded->assets = AssetImporter::Import(stem, extension, ReadFile(file), hasMeta ? &meta : nullptr);
+  } catch (const std::exception& e) {
+    Log::Error("Resources: cannot load " + key + ": " + e.what());
+  }
+  std::lock_guard lock(s.mutex);
+  // Another thread may have loaded it meanwhile; the first one stays.
+  auto [it, inserted] = s.files.emplace(key, loaded);
+  return it->second;
+}
+
+// The folder at `relative` below `root`, matching each segment in any case when the exact one is missing.
+fs::path ResolveFolder(const fs::path& root, const fs::path& relative) {
+  fs::path at = root;
+  std::error_code ec;
+  for (const auto& segment : relative) {
+    if (fs::is_directory(at / segment, ec)) {
+      at /= segment;
+      continue;
+    }
+    std::string wanted = Lower(segment.string());
+    fs::path found;
+    for (const auto& entry : fs::directory_iterator(at, ec))
+      if (entry.is_directory(ec) && Lower(entry.path().filename().string()) == wanted) {
+        found = entry.path();
+        break;
+      }
+    if (found.empty()) return at / segment;
+    at = found;
+  }
+  return at;
+}
+
+template <class Match>
+std::shared_ptr<Asset> Find(const std::string& path, Match match) {
+  State& s = S();
+  fs::path root;
+  {
+    std::lock_guard lock(s.mutex);
+    auto it = s.registered.find(path);
+    if (it != s.registered.end()) return it->second && match(*it->second) ? it->second : nullptr;
+    root = s.root;
+  }
+  if (path.empty()) return nullptr;
+  fs::path relative(path);
+  fs::path folder = ResolveFolder(root, relative.parent_path());
+  for (const auto& file : FilesNamed(folder, relative.filename().string()))
+    for (const auto& asset : LoadFile(root, file)->assets)
+      if (match(*asset)) return asset;
+  return nullptr;
+}
+
+}  // namespace
+
+bool ResourceRequest::IsDone() const {
+  return !result_.valid() || result_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+std::shared_ptr<Asset> ResourceRequest::asset() const { return result_.valid() ? result_.get() : nullptr; }
+
+fs::path Resources::Root() {
+  State& s = S();
+  std::lock_guard lock(s.mutex);
+  if (!s.rootSet) {
+    s.root = DefaultRoot();
+    s.rootSet = true;
+  }
+  return s.root;
+}
+
+void Resources::SetRoot(fs::path root) {
+  State& s = S();
+  std::lock_guard lock(s.mutex);
+  s.root = std::move(root);
+  s.rootSet = true;
+  s.files.clear();
+}
+
+std::string Resources::NormalizePath(std::string_view path) {
+  std::string out;
+  size_t i = 0;
+  while (i <= path.size()) {
+    size_t end = path.find_first_of("/\\", i);
+    if (end == std::string_view::npos) end = path.size();
+    std::string_view segment = path.substr(i, end - i);
+    if (segment == "..") return {};
+    if (!segment.empty() && segment != ".") {
+      if (!out.empty()) out += '/';
+      out += segment;
+    }
+    i = end + 1;
+  }
+  return out;
+}
+
+std::shared_ptr<Asset> Resources::LoadMatching(std::string_view path, Predicate match) {
+  Root();
+  return Find(NormalizePath(path), match);
+}
+
+std::shared_ptr<Asset> Resources::LoadMatchingType(std::string_view path, AssetType type) {
+  Root();
+  return Find(NormalizePath(path), [type](const Asset& a) { return a.IsA(type); });
+}
+
+std::shared_ptr<Asset> Resources::Load(std::string_view path, AssetType type) {
+  return LoadMatchingType(path, type);
+}
+
+std::vector<std::shared_ptr<Asset>> Resources::LoadAll(std::string_view rawPath, AssetType type) {
+  std::string path = NormalizePath(rawPath);
+  fs::path root = Root();
+  std::vector<std::shared_ptr<Asset>> out;
+  if (path.empty() && !rawPath.empty() && rawPath.find("..") != std::string_view::npos) return out;
+  fs::path full = ResolveFolder(root, path);
+  std::error_code ec;
+  std::vector<fs::path> files;
+  if (fs::is_directory(full, ec)) {
+    for (auto it = fs::recursive_directory_iterator(full, ec);
+         !ec && it != fs::recursive_directory_iterator(); it.increment(ec))
+      if (it->is_regular_file(ec) && !AssetImporter::IsMetaFile(it->path().filename().string()))
+        files.push_back(it->path());
+    std::sort(files.begin(), files.end());
+  } else if (!path.empty()) {
+    fs::path relative(path);
+    files = FilesNamed(ResolveFolder(root, relative.parent_path()), relative.filename().string());
+  }
+  for (const auto& file : files)
+    for (const auto& asset : LoadFile(root, file)->assets)
+      if (asset->IsA(type)) out.push_back(asset);
+  {
+    State& s = S();
+    std::lock_guard lock(s.mutex);
+    std::string prefix = path.empty() ? "" : path + "/";
+    for (const auto& [key, asset] : s.registered)
+      if (asset && asset->IsA(type) && (key == path || key.starts_with(prefix))) out.push_back(asset);
+  }
+  return out;
+}
+
+ResourceRequest Resources::LoadAsync(std::string_view path, AssetType type) {
+  ResourceRequest request;
+  request.path_ = std::string(path);
+  Root();
+  request.result_ =
+      std::async(std::launch::async, [p = request.path_, type] { return Load(p, type); }).share();
+  return request;
+}
+
+void Resources::Register(std::string_view path, std::shared_ptr<Asset> asset) {
+  State& s = S();
+  std::lock_guard lock(s.mutex);
+  s.registered[NormalizePath(path)] = std::move(asset);
+}
+
+void Resources::Unregister(std::string_view path) {
+  State& s = S();
+  std::lock_guard lock(s.mutex);
+  s.registered.erase(NormalizePath(path));
+}
+
+void Resources::UnloadAsset(const std::shared_ptr<Asset>& asset) {
+  if (!asset) return;
+  State& s = S();
+  {
+    std::lock_guard lock(s.mutex);
+    for (auto it = s.files.begin(); it != s.files.end(); ++it)
+      if (std::find(it->second->assets.begin(), it->second->assets.end(), asset) !=
+          it->second->assets.end()) {
+        s.files.erase(it);
+        break;
+      }
+  }
+  asset->Destroy();
+}
+
+int Resources::UnloadUnusedAssets() {
+  State& s = S();
+  std::lock_guard lock(s.mutex);
+  int removed = 0;
+  for (auto it = s.files.begin(); it != s.files.end();) {
+    // Sprites hold their texture: count holders beyond the file and its own sprites.
+    bool used = false;
+    for (const auto& a : it->second->assets) {
+      long own = 1;
+      for (const auto& b : it->second->assets)
+        if (auto sprite = AssetAs<Sprite>(b); sprite && sprite->texture() == a) ++own;
+      if (a.use_count() > own) used = true;
+    }
+    if (used) {
+      ++it;
+    } else {
+      it = s.files.erase(it);
+      ++removed;
+    }
+  }
+  return removed;
+}
+
+}  // namespace Engine

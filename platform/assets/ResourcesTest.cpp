@@ -1,0 +1,135 @@
+#include "platform/assets/Resources.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "platform/assets/AudioClip.h"
+#include "platform/assets/AudioCodec.h"
+#include "platform/assets/FontAsset.h"
+#include "platform/assets/TextAsset.h"
+#include "platform/assets/Texture2D.h"
+#include "platform/runtime/Log.h"
+#include "tests/peers/TempFolder.h"
+
+namespace Engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+void Write(const fs::path& path, const std::vector<uint8_t>& bytes) {
+  fs::create_directories(path.parent_path());
+  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+}
+void Write(const fs::path& path, std::string_view text) {
+  Write(path, std::vector<uint8_t>(text.begin(), text.end()));
+}
+
+std::vector<uint8_t> Png(int w, int h) {
+  Texture2D tex(w, h);
+  tex.SetPixel(0, 0, Color::red());
+  return tex.EncodeToPNG();
+}
+
+class ResourcesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root = fs::path(folder.Path());
+    Write(root / "Sounds/sound_button.wav", AudioCodec::EncodeWav(std::vector<float>(8000, 0.1f), 1, 8000));
+    Write(root / "BookPageCommon/Pages/PageEnd.png", Png(8, 4));
+    Write(root / "BookPageCommon/Pages/PageEnd.txt", "end page");
+    Write(root / "Profile/vaz_ma_img_all.png", Png(64, 32));
+    Write(root / "Profile/vaz_ma_img_all.png.meta.json",
+          R"({"readable": false, "sprites": [{"name": "vaz_ma_img_all_0", "rect": [0, 0, 32, 32]},
+                                              {"name": "vaz_ma_img_all_1", "rect": [32, 0, 32, 32]}]})");
+    Write(root / "Data/settings.json", R"({"useAssetbundle": true})");
+    Write(root / "Data/broken.png", "not an image");
+    Write(root / "Fonts/DejaVuSans.ttf", std::vector<uint8_t>(10, 0));
+  }
+  Peers::TempFolder folder;
+  fs::path root;
+};
+
+TEST_F(ResourcesTest, LoadsByPathWithoutExtensionAndByKind) {
+  ScopedResourceRoot scope(root);
+  auto clip = Resources::Load<AudioClip>("Sounds/sound_button");
+  ASSERT_TRUE(clip);
+  EXPECT_EQ(clip->name(), "sound_button");
+  EXPECT_FLOAT_EQ(clip->length(), 1.0f);
+  // Loaded once, shared after.
+  EXPECT_EQ(Resources::Load<AudioClip>("Sounds\\sound_button/"), clip);
+  // Two files share the name: the kind asked picks one.
+  EXPECT_TRUE(Resources::Load<Texture2D>("BookPageCommon/Pages/PageEnd"));
+  EXPECT_EQ(Resources::Load<TextAsset>("BookPageCommon/Pages/PageEnd")->text(), "end page");
+  auto sprite = AssetAs<Sprite>(Resources::Load("BookPageCommon/Pages/PageEnd", AssetType::Sprite));
+  ASSERT_TRUE(sprite);
+  EXPECT_EQ(sprite->rect(), Rect(0, 0, 8, 4));
+  EXPECT_EQ(sprite->texture()->GetPixel(0, 0), Color::red());
+  EXPECT_TRUE(Resources::Load<DataAsset>("Data/settings")->data()["useAssetbundle"].get<bool>());
+  // Case differences are forgiven; missing paths and climbing out find nothing.
+  EXPECT_TRUE(Resources::Load<AudioClip>("sounds/SOUND_BUTTON"));
+  for (const char* missing : {"Sounds/none", "Sounds", "", "../Sounds/sound_button", "Sounds/../../x"})
+    EXPECT_FALSE(Resources::Load(missing)) << missing;
+  EXPECT_FALSE(Resources::Load<AudioClip>("BookPageCommon/Pages/PageEnd"));
+}
+
+TEST_F(ResourcesTest, SpriteSheetsAndImportSettings) {
+  ScopedResourceRoot scope(root);
+  auto sprites = Resources::LoadAll<Sprite>("Profile/vaz_ma_img_all");
+  ASSERT_EQ(sprites.size(), 2u);
+  EXPECT_EQ(sprites[1]->name(), "vaz_ma_img_all_1");
+  EXPECT_EQ(sprites[1]->rect(), Rect(32, 0, 32, 32));
+  EXPECT_EQ(sprites[0]->texture(), sprites[1]->texture());
+  EXPECT_FALSE(sprites[0]->texture()->isReadable());
+  EXPECT_EQ(Resources::LoadAll("Profile/vaz_ma_img_all").size(), 3u);
+}
+
+TEST_F(ResourcesTest, LoadAllOfAFolderIncludesSubfoldersInPathOrder) {
+  ScopedResourceRoot scope(root);
+  auto textures = Resources::LoadAll<Texture2D>("BookPageCommon");
+  ASSERT_EQ(textures.size(), 1u);
+  auto all = Resources::LoadAll("BookPageCommon", AssetType::TextAsset);
+  ASSERT_EQ(all.size(), 1u);
+  EXPECT_TRUE(Resources::LoadAll("Nowhere").empty());
+  EXPECT_TRUE(Resources::LoadAll("../").empty());
+}
+
+TEST_F(ResourcesTest, BrokenFilesAreLoggedAndGiveNothing) {
+  ScopedResourceRoot scope(root);
+  LogCapture log;
+  EXPECT_FALSE(Resources::Load("Data/broken"));
+  EXPECT_FALSE(Resources::Load("Fonts/DejaVuSans"));
+  EXPECT_EQ(log.Count(LogType::Error, "Data/broken.png"), 1);
+  EXPECT_EQ(log.Count(LogType::Error, "Fonts/DejaVuSans.ttf"), 1);
+}
+
+TEST_F(ResourcesTest, AsyncLoadsRegisteredAssetsAndUnloading) {
+  ScopedResourceRoot scope(root);
+  auto request = Resources::LoadAsync("Sounds/sound_button", AssetType::AudioClip);
+  auto clip = request.As<AudioClip>();
+  EXPECT_TRUE(request.IsDone());
+  EXPECT_EQ(request.progress(), 1.0f);
+  ASSERT_TRUE(clip);
+  EXPECT_FALSE(Resources::LoadAsync("Sounds/none").asset());
+
+  auto made = std::make_shared<TextAsset>("Sequence", std::string_view("made by code"));
+  Resources::Register("Templates/Sequence", made);
+  EXPECT_EQ(Resources::Load("Templates/Sequence"), made);
+  EXPECT_EQ(Resources::LoadAll("Templates").size(), 1u);
+  Resources::Unregister("Templates/Sequence");
+  EXPECT_FALSE(Resources::Load("Templates/Sequence"));
+
+  auto texture = Resources::Load<Texture2D>("BookPageCommon/Pages/PageEnd");
+  Resources::UnloadAsset(texture);
+  EXPECT_TRUE(texture->IsDestroyed());
+  auto again = Resources::Load<Texture2D>("BookPageCommon/Pages/PageEnd");
+  EXPECT_NE(again, texture);
+  EXPECT_FALSE(again->IsDestroyed());
+  again.reset();
+  EXPECT_GE(Resources::UnloadUnusedAssets(), 1);
+  // The clip is still held (by the request): it stays loaded.
+  EXPECT_EQ(Resources::Load<AudioClip>("Sounds/sound_button"), clip);
+}
+
+}  // namespace
+}  // namespace Engine

@@ -1,0 +1,320 @@
+#include "platform/assets/Texture2D.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+
+#include "platform/assets/ImageCodec.h"
+#include "platform/runtime/Errors.h"
+
+namespace Engine {
+
+namespace {
+
+constexpr int kMaxTextureSize = 16384;
+
+void CheckSize(int width, int height) {
+  if (width < 1 || width > kMaxTextureSize) throw ArgumentOutOfRangeException("width", std::to_string(width));
+  if (height < 1 || height > kMaxTextureSize)
+    throw ArgumentOutOfRangeException("height", std::to_string(height));
+}
+
+int Wrap(int v, int size, TextureWrapMode mode) {
+  if (v >= 0 && v < size) return v;
+  switch (mode) {
+    case TextureWrapMode::Repeat:
+      return ((v % size) + size) % size;
+    case TextureWrapMode::Mirror: {
+      int period = size * 2;
+      int m = ((v % period) + period) % period;
+      return m < size ? m : period - 1 - m;
+    }
+    case TextureWrapMode::MirrorOnce: {
+      int m = v < 0 ? -v - 1 : v;
+      return std::min(m, size - 1);
+    }
+    case TextureWrapMode::Clamp:
+      break;
+  }
+  return std::clamp(v, 0, size - 1);
+}
+
+}  // namespace
+
+int BytesPerPixel(TextureFormat format) {
+  switch (format) {
+    case TextureFormat::Alpha8:
+      return 1;
+    case TextureFormat::RGB24:
+      return 3;
+    case TextureFormat::RGBA32:
+    case TextureFormat::ARGB32:
+      return 4;
+  }
+  throw ArgumentOutOfRangeException("format", std::to_string(static_cast<int>(format)));
+}
+
+Texture2D::Texture2D(int width, int height, TextureFormat format, bool mipChain, bool linear)
+    : Texture("", width, height), format_(format), mipChain_(mipChain), linear_(linear) {
+  BytesPerPixel(format);
+  CheckSize(width, height);
+  Allocate(width, height);
+  Apply(false);
+}
+
+void Texture2D::Allocate(int width, int height) {
+  width_ = width;
+  height_ = height;
+  data_.assign(static_cast<size_t>(width) * height * BytesPerPixel(format_), 0);
+}
+
+int Texture2D::mipmapCount() const {
+  if (!mipChain_) return 1;
+  return std::bit_width(static_cast<unsigned>(std::max(width_, height_)));
+}
+
+void Texture2D::CheckReadable() const {
+  if (!readable_ || IsDestroyed())
+    throw InvalidOperationException(
+        "Texture '" + name() +
+        "' is not readable, the memory for it can not be accessed from scripts. You can "
+        "make a texture readable in the Texture Import Settings.");
+}
+
+int Texture2D::WrapX(int x) const { return Wrap(x, width_, wrapMode); }
+int Texture2D::WrapY(int y) const { return Wrap(y, height_, wrapMode); }
+
+Color32 Texture2D::Read(int x, int y) const {
+  const uint8_t* p = data_.data() + (static_cast<size_t>(y) * width_ + x) * BytesPerPixel(format_);
+  switch (format_) {
+    case TextureFormat::Alpha8:
+      return {255, 255, 255, p[0]};
+    case TextureFormat::RGB24:
+      return {p[0], p[1], p[2], 255};
+    case TextureFormat::RGBA32:
+      return {p[0], p[1], p[2], p[3]};
+    case TextureFormat::ARGB32:
+      return {p[1], p[2], p[3], p[0]};
+  }
+  return {};
+}
+
+void Texture2D::Write(int x, int y, Color32 c) {
+  uint8_t* p = data_.data() + (static_cast<size_t>(y) * width_ + x) * BytesPerPixel(format_);
+  switch (format_) {
+    case TextureFormat::Alpha8:
+      p[0] = c.a;
+      break;
+    case TextureFormat::RGB24:
+      p[0] = c.r, p[1] = c.g, p[2] = c.b;
+      break;
+    case TextureFormat::RGBA32:
+      p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = c.a;
+      break;
+    case TextureFormat::ARGB32:
+      p[0] = c.a, p[1] = c.r, p[2] = c.g, p[3] = c.b;
+      break;
+  }
+}
+
+Color Texture2D::GetPixel(int x, int y) const {
+  CheckReadable();
+  return Color(Read(WrapX(x), WrapY(y)));
+}
+
+Color Texture2D::GetPixelBilinear(float u, float v) const {
+  CheckReadable();
+  float fx = u * width_ - 0.5f, fy = v * height_ - 0.5f;
+  int x0 = static_cast<int>(std::floor(fx)), y0 = static_cast<int>(std::floor(fy));
+  float tx = fx - x0, ty = fy - y0;
+  Color c00 = Read(WrapX(x0), WrapY(y0)), c10 = Read(WrapX(x0 + 1), WrapY(y0));
+  Color c01 = Read(WrapX(x0), WrapY(y0 + 1)), c11 = Read(WrapX(x0 + 1), WrapY(y0 + 1));
+  auto lerp = [](Color a, Color b, float t) { return a + (b - a) * t; };
+  return lerp(lerp(c00, c10, tx), lerp(c01, c11, tx), ty);
+}
+
+std::vector<Color> Texture2D::GetPixels() const { return GetPixels(0, 0, width_, height_); }
+
+std::vector<Color> Texture2D::GetPixels(int x, int y, int blockWidth, int blockHeight) const {
+  CheckReadable();
+  if (x < 0 || y < 0 || blockWidth < 0 || blockHeight < 0 || x + blockWidth > width_ ||
+      y + blockHeight > height_)
+    throw ArgumentException("Texture rectangle is out of bounds (" + std::to_string(x) + " + " +
+                            std::to_string(blockWidth) + " > " + std::to_string(width_) + ")");
+  std::vector<Color> out;
+  out.reserve(static_cast<size_t>(blockWidth) * blockHeight);
+  for (int j = 0; j < blockHeight; ++j)
+    for (int i = 0; i < blockWidth; ++i) out.emplace_back(Read(x + i, y + j));
+  return out;
+}
+
+std::vector<Color32> Texture2D::GetPixels32() const {
+  CheckReadable();
+  std::vector<Color32> out;
+  out.reserve(static_cast<size_t>(width_) * height_);
+  for (int j = 0; j < height_; ++j)
+    for (int i = 0; i < width_; ++i) out.push_back(Read(i, j));
+  return out;
+}
+
+void Texture2D::SetPixel(int x, int y, Color color) {
+  CheckReadable();
+  Write(WrapX(x), WrapY(y), Color32(color));
+}
+
+void Texture2D::SetPixels(std::span<const Color> colors) { SetPixels(0, 0, width_, height_, colors); }
+
+void Texture2D::SetPixels(int x, int y, int blockWidth, int blockHeight, std::span<const Color> colors) {
+  CheckReadable();
+  if (x < 0 || y < 0 || blockWidth < 0 || blockHeight < 0 || x + blockWidth > width_ ||
+      y + blockHeight > height_)
+    throw ArgumentException("Texture rectangle is out of bounds (" + std::to_string(x) + " + " +
+                            std::to_string(blockWidth) + " > " + std::to_string(width_) + ")");
+  if (colors.size() != static_cast<size_t>(blockWidth) * blockHeight)
+    throw ArgumentException("Array size must be at least width*height", "colors");
+  size_t k = 0;
+  for (int j = 0; j < blockHeight; ++j)
+    for (int i = 0; i < blockWidth; ++i) Write(x + i, y + j, Color32(colors[k++]));
+}
+
+void Texture2D::SetPixels32(std::span<const Color32> colors) {
+  CheckReadable();
+  if (colors.size() != static_cast<size_t>(width_) * height_)
+    throw ArgumentException("Array size must be at least width*height", "colors");
+  size_t k = 0;
+  for (int j = 0; j < height_; ++j)
+    for (int i = 0; i < width_; ++i) Write(i, j, colors[k++]);
+}
+
+void Texture2D::Apply(bool /*updateMipmaps*/, bool makeNoLongerReadable) {
+  CheckReadable();
+  auto rgba = std::make_shared<std::vector<uint8_t>>();
+  if (format_ == TextureFormat::RGBA32) {
+    *rgba = data_;
+  } else {
+    rgba->resize(static_cast<size_t>(width_) * height_ * 4);
+    uint8_t* out = rgba->data();
+    for (int j = 0; j < height_; ++j)
+      for (int i = 0; i < width_; ++i) {
+        Color32 c = Read(i, j);
+        *out++ = c.r, *out++ = c.g, *out++ = c.b, *out++ = c.a;
+      }
+  }
+  drawn_ = std::move(rgba);
+  ++drawVersion_;
+  if (makeNoLongerReadable) {
+    readable_ = false;
+    data_ = {};
+  }
+}
+
+bool Texture2D::Reinitialize(int width, int height) {
+  return Reinitialize(width, height, format_, mipChain_);
+}
+
+bool Texture2D::Reinitialize(int width, int height, TextureFormat format, bool hasMipMap) {
+  if (!readable_ || IsDestroyed()) return false;
+  BytesPerPixel(format);
+  CheckSize(width, height);
+  format_ = format;
+  mipChain_ = hasMipMap;
+  Allocate(width, height);
+  return true;
+}
+
+bool Texture2D::LoadImage(std::span<const uint8_t> bytes, bool markNonReadable) {
+  if (IsDestroyed()) return false;
+  DecodedImage image;
+  try {
+    image = ImageCodec::Decode(bytes);
+  } catch (const InvalidDataException&) {
+    return false;
+  }
+  if (format_ != TextureFormat::RGB24 && format_ != TextureFormat::RGBA32 && format_ != TextureFormat::ARGB32)
+    format_ = TextureFormat::RGBA32;
+  readable_ = true;
+  Allocate(image.info.width, image.info.height);
+  // Decoded rows run from the top; texture rows from the bottom.
+  for (int j = 0; j < height_; ++j) {
+    const uint8_t* row = image.rgba.data() + static_cast<size_t>(height_ - 1 - j) * width_ * 4;
+    for (int i = 0; i < width_; ++i, row += 4) Write(i, j, {row[0], row[1], row[2], row[3]});
+  }
+  Apply(true, markNonReadable);
+  return true;
+}
+
+std::vector<uint8_t> Texture2D::EncodeToPNG() const {
+  CheckReadable();
+  bool alpha = format_ != TextureFormat::RGB24;
+  int channels = alpha ? 4 : 3;
+  std::vector<uint8_t> top(static_cast<size_t>(width_) * height_ * channels);
+  uint8_t* out = top.data();
+  for (int j = height_ - 1; j >= 0; --j)
+    for (int i = 0; i < width_; ++i) {
+      Color32 c = Read(i, j);
+      *out++ = c.r, *out++ = c.g, *out++ = c.b;
+      if (alpha) *out++ = c.a;
+    }
+  return ImageCodec::EncodePng(top, width_, height_, channels);
+}
+
+std::vector<uint8_t> Texture2D::EncodeToJPG(int quality) const {
+  CheckReadable();
+  std::vector<uint8_t> top(static_cast<size_t>(width_) * height_ * 3);
+  uint8_t* out = top.data();
+  for (int j = height_ - 1; j >= 0; --j)
+    for (int i = 0; i < width_; ++i) {
+      Color32 c = Read(i, j);
+      *out++ = c.r, *out++ = c.g, *out++ = c.b;
+    }
+  return ImageCodec::EncodeJpg(top, width_, height_, 3, quality);
+}
+
+const std::vector<uint8_t>& Texture2D::GetRawTextureData() const {
+  CheckReadable();
+  return data_;
+}
+
+void Texture2D::LoadRawTextureData(std::span<const uint8_t> bytes) {
+  CheckReadable();
+  if (bytes.size() < data_.size())
+    throw ArgumentException("LoadRawTextureData: not enough data provided (will result in overread).",
+                            "data");
+  std::copy_n(bytes.begin(), data_.size(), data_.begin());
+}
+
+void Texture2D::ReleaseContent() {
+  data_ = {};
+  drawn_ = std::make_shared<std::vector<uint8_t>>(static_cast<size_t>(width_) * height_ * 4, 0);
+  ++drawVersion_;
+}
+
+std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture2D> texture, Rect rect, Vector2 pivot,
+                                       float pixelsPerUnit) {
+  if (!texture) throw ArgumentNullException("texture");
+  if (rect.x < 0 || rect.y < 0 || rect.width <= 0 || rect.height <= 0 ||
+      rect.x + rect.width > texture->width() || rect.y + rect.height > texture->height())
+    throw ArgumentException("Could not create sprite (" + std::to_string(rect.x) + ", " +
+                            std::to_string(rect.y) + ", " + std::to_string(rect.width) + ", " +
+                            std::to_string(rect.height) + ") from a " + std::to_string(texture->width()) +
+                            "x" + std::to_string(texture->height()) + " texture.");
+  if (!(pixelsPerUnit > 0)) throw ArgumentOutOfRangeException("pixelsPerUnit", std::to_string(pixelsPerUnit));
+  std::shared_ptr<Sprite> sprite(new Sprite(texture->name()));
+  sprite->texture_ = std::move(texture);
+  sprite->rect_ = rect;
+  sprite->pivot_ = {pivot.x * rect.width, pivot.y * rect.height};
+  sprite->pixelsPerUnit_ = pixelsPerUnit;
+  return sprite;
+}
+
+std::shared_ptr<Sprite> Sprite::FromTexture(std::shared_ptr<Texture2D> texture) {
+  if (!texture) throw ArgumentNullException("texture");
+  Rect rect(0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height()));
+  return Create(std::move(texture), rect, {0.5f, 0.5f}, 100.0f);
+}
+
+Vector2 Sprite::boundsCenter() const {
+  return {(rect_.width / 2 - pivot_.x) / pixelsPerUnit_, (rect_.height / 2 - pivot_.y) / pixelsPerUnit_};
+}
+
+}  // namespace Engine

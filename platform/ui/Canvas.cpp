@@ -1,0 +1,160 @@
+#include "platform/ui/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Runtime.h"
+#include "platform/ui/Camera.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Screen.h"
+
+namespace Engine {
+
+namespace {
+
+std::vector<Canvas*>& Enabled() {
+  static std::vector<Canvas*> canvases;
+  return canvases;
+}
+
+void InstallCanvasPass() {
+  static bool installed = false;
+  if (installed) return;
+  installed = true;
+  // Layout and placement once a frame, after the scene's late updates and before drawing.
+  Runtime::AddHook(FramePhase::LateUpdate, [] { Canvas::ForceUpdateCanvases(); });
+}
+
+}  // namespace
+
+const std::vector<Canvas*>& Canvas::allCanvases() { return Enabled(); }
+
+void Canvas::Awake() {
+  if (!dynamic_cast<RectTransform*>(transform())) gameObject()->AddComponent<RectTransform>();
+}
+
+void Canvas::OnEnable() {
+  InstallCanvasPass();
+  Enabled().push_back(this);
+  UpdatePlacement();
+}
+
+void Canvas::OnDisable() { std::erase(Enabled(), this); }
+
+void Canvas::SetScaleFactor(float factor) {
+  scaleFactor_ = factor > 0 ? factor : 1;
+  UpdatePlacement();
+}
+
+bool Canvas::isRootCanvas() const {
+  Transform* p = transform()->parent();
+  return !p || !p->gameObject()->GetComponentInParent<Canvas>();
+}
+
+Canvas* Canvas::rootCanvas() const {
+  Canvas* root = const_cast<Canvas*>(this);
+  for (Transform* t = transform()->parent(); t; t = t->parent())
+    if (auto* c = t->gameObject()->GetComponent<Canvas>()) root = c;
+  return root;
+}
+
+Camera* Canvas::eventCamera() const {
+  const Canvas* root = rootCanvas();
+  if (root->renderMode == RenderMode::ScreenSpaceOverlay) return nullptr;
+  if (root->renderMode == RenderMode::ScreenSpaceCamera) return root->worldCamera.Get();
+  return root->worldCamera ? root->worldCamera.Get() : Camera::main();
+}
+
+RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+
+void Canvas::UpdatePlacement() {
+  RectTransform* rt = rectTransform();
+  if (!rt || !isRootCanvas() || renderMode == RenderMode::WorldSpace) return;
+  float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
+  Camera* camera = renderMode == RenderMode::ScreenSpaceCamera ? worldCamera.Get() : nullptr;
+  rt->SetAnchorMin({0, 0});
+  rt->SetAnchorMax({0, 0});
+  rt->SetPivot({0.5f, 0.5f});
+  if (camera) {
+    Rect pixels = camera->pixelRect();
+    w = pixels.width;
+    h = pixels.height;
+  }
+  rt->SetSizeDelta({w / scaleFactor_, h / scaleFactor_});
+  if (!camera) {
+    rt->SetPosition({w / 2, h / 2, 0});
+    rt->SetRotation(Quaternion::identity());
+    rt->SetLocalScale(Vector3::one() * scaleFactor_);
+    return;
+  }
+  Transform* ct = camera->transform();
+  float worldHeight = camera->orthographic
+                          ? 2 * camera->orthographicSize
+                          : 2 * planeDistance * std::tan(camera->fieldOfView * Mathf::Deg2Rad / 2);
+  float scale = worldHeight / h * scaleFactor_;
+  rt->SetPosition(ct->position() + ct->forward() * planeDistance);
+  rt->SetRotation(ct->rotation());
+  rt->SetLocalScale(Vector3::one() * scale);
+}
+
+void Canvas::ForceUpdateCanvases() {
+  auto canvases = Enabled();
+  for (Canvas* c : canvases)
+    if (c->IsAlive() && c->isRootCanvas()) c->UpdatePlacement();
+  for (Canvas* c : canvases)
+    if (c->IsAlive() && c->isRootCanvas())
+      if (auto* rt = c->rectTransform()) LayoutRebuilder::ForceRebuildLayoutImmediate(rt);
+}
+
+float CanvasScaler::ComputeScaleFactor() const {
+  float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
+  switch (uiScaleMode) {
+    case ScaleMode::ConstantPixelSize:
+      return scaleFactor;
+    case ScaleMode::ConstantPhysicalSize:
+      return Screen::dpi() / 96.0f;
+    case ScaleMode::ScaleWithScreenSize:
+      break;
+  }
+  float rw = referenceResolution.x > 0 ? w / referenceResolution.x : 1;
+  float rh = referenceResolution.y > 0 ? h / referenceResolution.y : 1;
+  switch (screenMatchMode) {
+    case ScreenMatchMode::Expand:
+      return std::min(rw, rh);
+    case ScreenMatchMode::Shrink:
+      return std::max(rw, rh);
+    case ScreenMatchMode::MatchWidthOrHeight:
+      break;
+  }
+  // Interpolated in log space, so a match of 0.5 treats both ratios alike.
+  float logW = std::log2(rw), logH = std::log2(rh);
+  return std::pow(2.0f, logW + (logH - logW) * std::clamp(matchWidthOrHeight, 0.0f, 1.0f));
+}
+
+void CanvasScaler::Apply() {
+  if (auto* canvas = gameObject()->GetComponent<Canvas>()) {
+    canvas->referencePixelsPerUnit = referencePixelsPerUnit;
+    float factor = ComputeScaleFactor();
+    if (factor != canvas->scaleFactor()) canvas->SetScaleFactor(factor);
+  }
+}
+
+CanvasGroupState CanvasGroupsAbove(const Component* component) {
+  CanvasGroupState state;
+  for (Transform* t = component->transform(); t; t = t->parent()) {
+    bool stop = false;
+    for (auto* group : t->gameObject()->GetComponents<CanvasGroup>()) {
+      if (!group->enabled()) continue;
+      state.alpha *= group->alpha;
+      state.interactable = state.interactable && group->interactable;
+      state.blocksRaycasts = state.blocksRaycasts && group->blocksRaycasts;
+      if (group->ignoreParentGroups) stop = true;
+    }
+    if (stop) break;
+  }
+  return state;
+}
+
+}  // namespace Engine

@@ -1,0 +1,92 @@
+#pragma once
+// Canvases hold the UI: a root canvas covers the screen (overlay), sits before a camera at a
+// plane distance, or stands in the world. Its rectangle is kept at the screen's size divided by
+// its scale factor; a canvas scaler sets that factor from a reference resolution.
+// Canvas groups fade, block raycasts or disable the controls below them.
+#include <vector>
+
+#include "platform/scene/Component.h"
+#include "platform/scene/Math.h"
+
+namespace Engine {
+
+class Camera;
+class RectTransform;
+
+enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpace = 2 };
+
+class Canvas : public Behaviour {
+ public:
+  RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
+  Ref<Camera> worldCamera;
+  float planeDistance = 100;
+  int sortingOrder = 0;
+  int sortingLayerID = 0;
+  bool overrideSorting = false;
+  bool pixelPerfect = false;
+  float referencePixelsPerUnit = 100;
+
+  float scaleFactor() const { return scaleFactor_; }
+  void SetScaleFactor(float factor);
+
+  bool isRootCanvas() const;
+  // The outermost canvas above (itself when root).
+  Canvas* rootCanvas() const;
+  // The camera that sees this canvas: nullptr for overlays (and for camera canvases without one).
+  Camera* eventCamera() const;
+  RectTransform* rectTransform() const;
+
+  // Puts a root canvas's rectangle over the screen or before its camera.
+  void UpdatePlacement();
+  // Lays out every canvas and places the root ones (the frame loop does it before drawing).
+  static void ForceUpdateCanvases();
+  // Every enabled canvas, in the order they were enabled.
+  static const std::vector<Canvas*>& allCanvases();
+
+ protected:
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  float scaleFactor_ = 1;
+};
+
+enum class ScaleMode { ConstantPixelSize = 0, ScaleWithScreenSize = 1, ConstantPhysicalSize = 2 };
+enum class ScreenMatchMode { MatchWidthOrHeight = 0, Expand = 1, Shrink = 2 };
+
+class CanvasScaler : public Behaviour {
+ public:
+  ScaleMode uiScaleMode = ScaleMode::ConstantPixelSize;
+  float scaleFactor = 1;
+  Vector2 referenceResolution{800, 600};
+  ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
+  float matchWidthOrHeight = 0;
+  float referencePixelsPerUnit = 100;
+
+  // The factor for the current screen.
+  float ComputeScaleFactor() const;
+  void Apply();
+
+ protected:
+  void OnEnable() override { Apply(); }
+  void Update() override { Apply(); }
+};
+
+class CanvasGroup : public Behaviour {
+ public:
+  float alpha = 1;
+  bool interactable = true;
+  bool blocksRaycasts = true;
+  bool ignoreParentGroups = false;
+};
+
+// Combined effect of the canvas groups above an object (up to one that ignores its parents).
+struct CanvasGroupState {
+  float alpha = 1;
+  bool interactable = true;
+  bool blocksRaycasts = true;
+};
+CanvasGroupState CanvasGroupsAbove(const Component* component);
+
+}  // namespace Engine

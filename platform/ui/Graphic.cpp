@@ -1,0 +1,193 @@
+#include "platform/ui/Graphic.h"
+
+#include "platform/anim/Tween.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+
+namespace Engine {
+
+void VertexHelper::AddUIVertexQuad(const UIVertex quad[4]) {
+  int start = currentVertCount();
+  for (int i = 0; i < 4; ++i) AddVert(quad[i]);
+  AddTriangle(start, start + 1, start + 2);
+  AddTriangle(start + 2, start + 3, start);
+}
+
+void VertexHelper::AddUIVertexTriangleStream(const std::vector<UIVertex>& stream) {
+  Clear();
+  for (std::size_t i = 0; i < stream.size(); ++i) {
+    verts_.push_back(stream[i]);
+    indices_.push_back(static_cast<int>(i));
+  }
+}
+
+void VertexHelper::GetUIVertexStream(std::vector<UIVertex>& stream) const {
+  stream.clear();
+  stream.reserve(indices_.size());
+  for (int i : indices_) stream.push_back(verts_.at(i));
+}
+
+Graphic::Graphic(const Graphic& other)
+    : Behaviour(other),
+      raycastTarget(other.raycastTarget),
+      raycastPadding(other.raycastPadding),
+      material(other.material),
+      color_(other.color_),
+      rendererColor_(other.rendererColor_) {}
+
+void Graphic::SetColor(Color c) {
+  if (c == color_) return;
+  color_ = c;
+  SetVerticesDirty();
+}
+
+RectTransform* Graphic::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+
+Canvas* Graphic::canvas() const { return gameObject()->GetComponentInParent<Canvas>(); }
+
+bool Graphic::Raycast(Vector2 screenPoint, const Camera* eventCamera) const {
+  if (!isActiveAndEnabled()) return false;
+  RectTransform* rt = rectTransform();
+  if (!rt) return false;
+  Vector2 local;
+  if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(rt, screenPoint, eventCamera, local))
+    return false;
+  Rect r = rt->rect();
+  if (local.x < r.xMin() - raycastPadding.x || local.x > r.xMax() + raycastPadding.z ||
+      local.y < r.yMin() - raycastPadding.y || local.y > r.yMax() + raycastPadding.w)
+    return false;
+  if (!CanvasGroupsAbove(this).blocksRaycasts) return false;
+  for (Transform* t = transform(); t; t = t->parent()) {
+    GameObject* g = t->gameObject();
+    for (int i = 0; i < g->componentCount(); ++i) {
+      auto* filter = dynamic_cast<const CanvasRaycastFilter*>(g->GetComponentAt(i));
+      auto* behaviour = dynamic_cast<const Behaviour*>(g->GetComponentAt(i));
+      if (filter && (!behaviour || behaviour->enabled()) &&
+          !filter->IsRaycastLocationValid(screenPoint, eventCamera))
+        return false;
+    }
+    if (auto* c = g->GetComponent<Canvas>(); c && (c->overrideSorting || c->isRootCanvas())) break;
+  }
+  return true;
+}
+
+void Graphic::CrossFadeColor(Color target, float duration, bool ignoreTimeScale, bool useAlpha) {
+  if (!useAlpha) target.a = rendererColor_.a;
+  Tweens::KillById("Graphic.CrossFade." + std::to_string(GetInstanceID()));
+  if (duration <= 0) {
+    rendererColor_ = target;
+    return;
+  }
+  Ref<Graphic> self(this);
+  Tweens::To([self] { return self ? self->rendererColor_ : Color(); },
+             [self](Color c) {
+               if (self) self->rendererColor_ = c;
+             },
+             target, duration)
+      .SetEase(Ease::Linear)
+      .SetUpdate(ignoreTimeScale)
+      .SetId("Graphic.CrossFade." + std::to_string(GetInstanceID()))
+      .SetTarget(this, [self] { return static_cast<bool>(self); });
+}
+
+void Graphic::CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale) {
+  Color target = rendererColor_;
+  target.a = alpha;
+  CrossFadeColor(target, duration, ignoreTimeScale, true);
+}
+
+Color Graphic::EffectiveColor() const {
+  Color c = color_ * rendererColor_;
+  c.a *= CanvasGroupsAbove(this).alpha;
+  return c;
+}
+
+void Graphic::OnPopulateMesh(VertexHelper& vh) {
+  vh.Clear();
+  RectTransform* rt = rectTransform();
+  if (!rt) return;
+  Rect r = rt->rect();
+  Color32 c(color_);
+  UIVertex quad[4] = {{{r.xMin(), r.yMin(), 0}, c, {0, 0}},
+                      {{r.xMin(), r.yMax(), 0}, c, {0, 1}},
+                      {{r.xMax(), r.yMax(), 0}, c, {1, 1}},
+                      {{r.xMax(), r.yMin(), 0}, c, {1, 0}}};
+  vh.AddUIVertexQuad(quad);
+}
+
+void Graphic::Rebuild() {
+  VertexHelper vh;
+  OnPopulateMesh(vh);
+  for (auto* effect : gameObject()->GetComponents<BaseMeshEffect>())
+    if (effect->enabled()) effect->ModifyMesh(vh);
+  vh.GetUIVertexStream(mesh_);
+  meshDirty_ = false;
+}
+
+const std::vector<UIVertex>& Graphic::GetMesh() {
+  if (meshDirty_) Rebuild();
+  return mesh_;
+}
+
+Graphic* BaseMeshEffect::graphic() const { return gameObject()->GetComponent<Graphic>(); }
+
+void BaseMeshEffect::OnEnable() {
+  if (auto* g = graphic()) g->SetVerticesDirty();
+}
+
+void BaseMeshEffect::OnDisable() {
+  if (auto* g = graphic()) g->SetVerticesDirty();
+}
+
+void Shadow::AddCopy(std::vector<UIVertex>& stream, std::size_t count, Vector2 offset) const {
+  for (std::size_t i = 0; i < count; ++i) {
+    UIVertex v = stream[i];
+    v.position.x += offset.x;
+    v.position.y += offset.y;
+    Color32 c(effectColor);
+    if (useGraphicAlpha) c.a = static_cast<uint8_t>(c.a * stream[i].color.a / 255);
+    v.color = c;
+    stream.push_back(v);
+  }
+}
+
+void Shadow::ModifyMesh(VertexHelper& vh) {
+  if (!enabled()) return;
+  std::vector<UIVertex> stream;
+  vh.GetUIVertexStream(stream);
+  std::size_t n = stream.size();
+  AddCopy(stream, n, effectDistance);
+  // The copies go first so that the original is drawn over them.
+  std::rotate(stream.begin(), stream.begin() + static_cast<std::ptrdiff_t>(n), stream.end());
+  vh.AddUIVertexTriangleStream(stream);
+}
+
+void Outline::ModifyMesh(VertexHelper& vh) {
+  if (!enabled()) return;
+  std::vector<UIVertex> stream;
+  vh.GetUIVertexStream(stream);
+  std::size_t n = stream.size();
+  Vector2 d = effectDistance;
+  for (Vector2 offset : {Vector2(d.x, d.y), Vector2(d.x, -d.y), Vector2(-d.x, d.y), Vector2(-d.x, -d.y)})
+    AddCopy(stream, n, offset);
+  std::rotate(stream.begin(), stream.begin() + static_cast<std::ptrdiff_t>(n), stream.end());
+  vh.AddUIVertexTriangleStream(stream);
+}
+
+bool Mask::IsRaycastLocationValid(Vector2 screenPoint, const Camera* eventCamera) const {
+  return RectTransformUtility::RectangleContainsScreenPoint(dynamic_cast<RectTransform*>(transform()),
+                                                            screenPoint, eventCamera);
+}
+
+bool RectMask2D::IsRaycastLocationValid(Vector2 screenPoint, const Camera* eventCamera) const {
+  auto* rt = dynamic_cast<RectTransform*>(transform());
+  Vector2 local;
+  if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(rt, screenPoint, eventCamera, local))
+    return false;
+  Rect r = rt->rect();
+  return local.x >= r.xMin() + padding.x && local.x <= r.xMax() - padding.z &&
+         local.y >= r.yMin() + padding.y && local.y <= r.yMax() - padding.w;
+}
+
+}  // namespace Engine
