@@ -1,10 +1,12 @@
 #include "core/logging/EngineLogger.h"
 
 #include <memory>
+#include <mutex>
 
 #include "core/logging/ConsoleLogger.h"
 #include "core/logging/Logging.h"
 #include "platform/runtime/Log.h"
+#include "platform/scene/Runtime.h"
 
 namespace Utils::Engine::Loggers {
 
@@ -22,6 +24,12 @@ void EngineLogger::LogException(const std::exception& exception) {
 void EngineLogger::Initialize() {
   if (std::dynamic_pointer_cast<::Utils::Loggers::ConsoleLogger>(::Utils::Logging::Logger()))
     ::Utils::Logging::SetLogger(std::make_shared<EngineLogger>());
+}
+
+void EngineLogger::InstallHook() {
+  static std::once_flag once;
+  std::call_once(once,
+                 [] { ::Engine::Runtime::AddLoadHook(::Engine::LoadPhase::BeforeFirstScene, &Initialize); });
 }
 
 }  // namespace Utils::Engine::Loggers

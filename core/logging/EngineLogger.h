@@ -17,6 +17,8 @@ class EngineLogger : public ::Utils::ILogger {
   // Start-up hook (before the first scene loads): replaces a ConsoleLogger (or a class derived
   // from it) with an EngineLogger; any other logger, or none, stays.
   static void Initialize();
+  // Registers Initialize as a start-up hook, once per process.
+  static void InstallHook();
 };
 
 }  // namespace Utils::Engine::Loggers

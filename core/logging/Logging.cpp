@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "core/logging/ConsoleLogger.h"
+#include "core/logging/EngineLogger.h"
 #include "platform/runtime/Errors.h"
 
 namespace Utils {
@@ -41,6 +42,9 @@ void AppendFullText(std::string& out, const std::exception& exception) {
     out.append(" ---> (unknown exception)");
   }
 }
+
+// The engine logger takes over before the first scene whenever the facade is linked in.
+const bool engineLoggerHookInstalled = (Engine::Loggers::EngineLogger::InstallHook(), true);
 
 }  // namespace
 

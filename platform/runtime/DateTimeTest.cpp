@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <ctime>
 
 #include "platform/runtime/Errors.h"
 
@@ -168,10 +170,27 @@ TEST(DateTimeTest, CalendarDaysSurviveDaylightSaving) {
             DateTime(2024, 10, 27, 2, 30, 0));
 }
 
-TEST(DateTimeTest, SystemZoneMatchesTheCLibrary) {
-  // Whatever TZ the machine has: local to UTC and back is the identity away from DST edges.
-  DateTime utc(2024, 1, 15, 12, 0, 0, DateTimeKind::Utc);
-  EXPECT_EQ(utc.ToLocalTime().ToUniversalTime(), utc);
+TEST(DateTimeTest, SystemZoneFollowsTz) {
+  // A POSIX rule needs no zone database: Central European time with its summer time.
+  const char* old = std::getenv("TZ");
+  std::string saved = old ? old : "";
+  setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
+  tzset();
+  const auto& tz = *Engine::TimeZone::System();
+  EXPECT_EQ(tz.GetUtcOffset(DateTime(2024, 1, 15, DateTimeKind::Utc).Ticks()), Hours(1));
+  EXPECT_EQ(tz.GetUtcOffset(DateTime(2024, 7, 1, DateTimeKind::Utc).Ticks()), Hours(2));
+  EXPECT_EQ(tz.GetUtcOffset(DateTime(2024, 3, 31, 0, 59, 59, DateTimeKind::Utc).Ticks()), Hours(1));
+  EXPECT_EQ(tz.GetUtcOffset(DateTime(2024, 3, 31, 1, 0, 0, DateTimeKind::Utc).Ticks()), Hours(2));
+  EXPECT_TRUE(tz.IsInvalidLocal(DateTime(2024, 3, 31, 2, 30, 0).Ticks()));
+  EXPECT_TRUE(tz.IsAmbiguousLocal(DateTime(2024, 10, 27, 2, 30, 0).Ticks()));
+  EXPECT_EQ(tz.LocalToUtc(DateTime(2024, 7, 1, 12, 0, 0).Ticks()), DateTime(2024, 7, 1, 10, 0, 0).Ticks());
+  // Before 1970 too.
+  EXPECT_EQ(tz.GetUtcOffset(DateTime(1960, 1, 1, DateTimeKind::Utc).Ticks()), Hours(1));
+  if (old)
+    setenv("TZ", saved.c_str(), 1);
+  else
+    unsetenv("TZ");
+  tzset();
 }
 
 TEST(DateTimeTest, Formats) {

@@ -205,6 +205,13 @@ std::optional<Standard> ParseStandard(std::string_view format) {
   return Standard{c, p};
 }
 
+// A value shown as zero carries no minus sign in the fixed, number, percent, currency and
+// scientific forms ("F2" of -0.001 is "0.00"); the round-trip forms keep "-0".
+Number Unsigned0(Number n) {
+  if (n.IsZero()) n.negative = false;
+  return n;
+}
+
 std::string Signed(const Number& n, std::string body) { return n.negative ? "-" + body : body; }
 
 std::string PercentText(const Number& n, std::string body) { return (n.negative ? "-" : "") + body + " %"; }
@@ -493,32 +500,32 @@ std::string FormatFloating(F value, std::string_view format, int roundTripDigits
     case 'f':
       if (p < 0) p = 2;
       {
-        Number n = FloatFixed(value, p);
+        Number n = Unsigned0(FloatFixed(value, p));
         return Signed(n, FixedBody(n, p, false));
       }
     case 'N':
     case 'n': {
       if (p < 0) p = 2;
-      Number n = FloatFixed(value, p);
+      Number n = Unsigned0(FloatFixed(value, p));
       return Signed(n, FixedBody(n, p, true));
     }
     case 'E':
     case 'e': {
       if (p < 0) p = 6;
-      Number n = FloatSignificant(value, p + 1);
+      Number n = Unsigned0(FloatSignificant(value, p + 1));
       return Signed(n, ScientificBody(n, p, st->letter));
     }
     case 'P':
     case 'p': {
       if (p < 0) p = 2;
-      Number n = FloatFixed(value, p + 2);
+      Number n = Unsigned0(FloatFixed(value, p + 2));
       if (!n.IsZero()) n.scale += 2;
       return PercentText(n, FixedBody(n, p, true));
     }
     case 'C':
     case 'c': {
       if (p < 0) p = 2;
-      Number n = FloatFixed(value, p);
+      Number n = Unsigned0(FloatFixed(value, p));
       return CurrencyText(n, FixedBody(n, p, true));
     }
     default:

@@ -12,7 +12,8 @@
 // and send exact ties to the even digit, as .NET Core 3.0 and later do (0.125 -> "0.12", 2.5 ->
 // "2"); custom formats ("0.00", "#,0") first take 15 significant digits (7 for float), then round
 // half away from zero (1.005 "0.00" -> "1.01"), also as .NET does. Integers are exact, and their
-// ties round away from zero.
+// ties round away from zero. A negative value that shows as zero ("F2" or "0.00" of -0.001) shows
+// no minus sign; only the round-trip forms write negative zero as "-0".
 #include <concepts>
 #include <cstdint>
 #include <optional>

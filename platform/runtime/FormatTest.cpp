@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <random>
 
 #include "platform/runtime/Errors.h"
 
@@ -112,7 +113,9 @@ TEST(FormatTest, StandardNumericFormats) {
            Case{1.005, "F2", "1.00"},  // 1.00499999999999989...
            Case{2.25, "F1", "2.2"},
            Case{2.26, "F1", "2.3"},
-           Case{-0.001, "F2", "-0.00"},
+           Case{-0.001, "F2", "0.00"},
+           Case{-0.0, "N1", "0.0"},
+           Case{-0.0, "G5", "-0"},
            Case{1234.5, "F", "1234.50"},
            Case{1e20, "F0", "100000000000000000000"},
            Case{0.1, "F20", "0.10000000000000000555"},
@@ -310,4 +313,46 @@ TEST(FormatTest, ParseFloatingPoint) {
   for (double v : {0.1, 1.0 / 3, 1e-300, 123456.789, 5e-324, 1.7976931348623157e308})
     EXPECT_EQ(Engine::TryParseDouble(Engine::ToText(v)), v);
   EXPECT_THROW(Engine::ParseDouble("1..2"), Engine::FormatException);
+}
+
+TEST(FormatTest, ArbitraryFormatsNeverCrash) {
+  // Format strings are data in places (text tables); any of them gives text or a FormatException.
+  std::mt19937 rng(11);
+  const std::string alphabet = "0#.,%E+-;'\"\\aN2X{}:yMdHhmsfFtKz/ ";
+  auto randomText = [&](size_t maxLength) {
+    std::string s(rng() % maxLength, ' ');
+    for (char& c : s) c = alphabet[rng() % alphabet.size()];
+    return s;
+  };
+  const double doubles[] = {0.0, -0.0, 1.5, -1234.5678, 1e300, -1e-300, 0.1, kInf, std::nan("")};
+  for (int i = 0; i < 20000; ++i) {
+    std::string format = randomText(10);
+    for (double d : doubles) {
+      try {
+        FormatNumber(d, format);
+      } catch (const Engine::FormatException&) {
+      }
+    }
+    try {
+      FormatNumber(int64_t{-987654321}, format);
+    } catch (const Engine::FormatException&) {
+    }
+    try {
+      Engine::DateTime(2024, 3, 5, 14, 7, 9).ToString(format);
+    } catch (const Engine::FormatException&) {
+    }
+    try {
+      Engine::TimeSpan(-1, 2, 3, 4, 5).ToString(format);
+    } catch (const Engine::FormatException&) {
+    }
+    try {
+      Format(format, 1, "x", 2.5);
+    } catch (const Engine::FormatException&) {
+    }
+    Engine::DateTime::TryParse(format);
+    Engine::DateTime::TryParseExact(randomText(12), format);
+    Engine::TimeSpan::TryParse(format);
+    Engine::TryParseDouble(format);
+    Engine::TryParseInt(format);
+  }
 }

@@ -7,8 +7,9 @@
 //   t.ContinueWith([](Engine::Task<int> done) { Use(done.Result()); }, mainThreadQueue);
 //
 // Continuations run on the executor they are given (inline by default): on the completing thread,
-// or at once on the calling thread when the task is already complete. A callable returning a Task
-// is unwrapped: Run, ContinueWith and Then give the inner task's result.
+// or at once on the calling thread when the task is already complete. The executor is held by
+// reference and must outlive the task. A callable returning a Task is unwrapped: Run, ContinueWith
+// and Then give the inner task's result.
 //
 // Coroutines: a function returning Task<T> may use co_await and co_return; `co_await task` resumes
 // on the thread that completes `task` (or at once when complete); `co_await task.Via(executor)`

@@ -1,0 +1,95 @@
+#include "core/threading/MainThreadScheduler.h"
+
+#include <vector>
+
+#include "core/threading/EngineWorker.h"
+#include "platform/runtime/Log.h"
+
+namespace Utils::Engine {
+namespace {
+
+struct SchedulerState {
+  std::deque<std::shared_ptr<MainThreadScheduler::IJob>> jobQueue;
+  std::mutex jobsSyncObj;
+  std::atomic<std::thread::id> mainThreadID{};
+};
+
+SchedulerState& State() {
+  static SchedulerState* state = new SchedulerState();  // never destroyed: threads may schedule at exit
+  return *state;
+}
+
+class MainThreadExecutor final : public ::Engine::Executor {
+ public:
+  void Post(std::function<void()> work) override { MainThreadScheduler::Schedule(std::move(work)); }
+};
+
+// Makes sure the start-up hooks are registered whenever the scheduler is linked in.
+const bool hooksInstalled = (Internal::InstallEngineHooks(), true);
+
+}  // namespace
+
+int MainThreadScheduler::JobCount() {
+  auto& state = State();
+  std::lock_guard lock(state.jobsSyncObj);
+  return static_cast<int>(state.jobQueue.size());
+}
+
+bool MainThreadScheduler::IsRunningOnMainThread() {
+  std::thread::id main = State().mainThreadID.load(std::memory_order_acquire);
+  return main != std::thread::id() && main == std::this_thread::get_id();
+}
+
+void MainThreadScheduler::Schedule(std::shared_ptr<IJob> job) {
+  if (!job) throw ::Engine::ArgumentNullException("job");
+  auto& state = State();
+  std::lock_guard lock(state.jobsSyncObj);
+  state.jobQueue.push_back(std::move(job));
+}
+
+void MainThreadScheduler::Schedule(std::function<void()> action) {
+  Schedule(std::make_shared<DelegateJob<>>(std::move(action)));
+}
+
+::Engine::Executor& MainThreadScheduler::Executor() {
+  static MainThreadExecutor executor;
+  return executor;
+}
+
+void MainThreadScheduler::DoWork() {
+  auto& state = State();
+  std::deque<std::shared_ptr<IJob>> batch;
+  for (;;) {
+    {
+      std::lock_guard lock(state.jobsSyncObj);
+      if (state.jobQueue.empty()) return;
+      batch.swap(state.jobQueue);
+    }
+    for (auto& job : batch) {
+      try {
+        job->Run();
+      } catch (const std::exception& e) {
+        ::Engine::Log::Exception(e);
+      } catch (...) {
+        ::Engine::Log::Write(::Engine::LogType::Exception, "Unknown exception in a main-thread job");
+      }
+      job.reset();
+    }
+    batch.clear();
+  }
+}
+
+void MainThreadScheduler::Initialize() {
+  State().mainThreadID.store(std::this_thread::get_id(), std::memory_order_release);
+}
+
+void MainThreadScheduler::Clear() {
+  auto& state = State();
+  std::deque<std::shared_ptr<IJob>> dropped;
+  {
+    std::lock_guard lock(state.jobsSyncObj);
+    dropped.swap(state.jobQueue);
+  }
+}
+
+}  // namespace Utils::Engine
