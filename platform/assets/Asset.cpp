@@ -28,6 +28,8 @@ std::string_view AssetTypeName(AssetType type) {
       return "GameObject";
     case AssetType::RenderTexture:
       return "RenderTexture";
+    case AssetType::AssetBundleManifest:
+      return "AssetBundleManifest";
   }
   return "Object";
 }

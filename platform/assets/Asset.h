@@ -21,6 +21,7 @@ enum class AssetType {
   DataAsset,
   Template,
   RenderTexture,
+  AssetBundleManifest,
 };
 
 std::string_view AssetTypeName(AssetType type);

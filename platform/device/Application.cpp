@@ -1,6 +1,5 @@
 #include "platform/device/Application.h"
 
-#include <openssl/rand.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <sys/utsname.h>
@@ -17,6 +16,7 @@
 #include "platform/device/Preferences.h"
 #include "platform/device/Reachability.h"
 #include "platform/runtime/Errors.h"
+#include "platform/runtime/Guid.h"
 #include "platform/runtime/Log.h"
 #include "platform/scene/AppLifecycle.h"
 #include "platform/scene/Runtime.h"
@@ -161,19 +161,6 @@ bool IsDeviceId(const std::string& text) {
          });
 }
 
-std::string NewDeviceId() {
-  unsigned char bytes[16];
-  if (RAND_bytes(bytes, sizeof bytes) != 1)
-    throw CryptographicException("No random bytes for the device id.");
-  static const char digits[] = "0123456789abcdef";
-  std::string id;
-  for (unsigned char b : bytes) {
-    id += digits[b >> 4];
-    id += digits[b & 15];
-  }
-  return id;
-}
-
 // Reachability is read fresh before each frame's updates; pending preferences are written at
 // the end of the frame, when the app pauses and when it quits. Frame hooks outlive a world reset;
 // event subscriptions do not, so they are made again at the first frame of each world.
@@ -280,7 +267,7 @@ std::string Application::DeviceUniqueIdentifier() {
     }
     Files::KeepAside(path);
   }
-  std::string id = NewDeviceId();
+  std::string id = Guid::NewGuid().ToString("N");
   try {
     Files::ReplaceAtomically(path, id);
   } catch (const std::exception& e) {

@@ -10,7 +10,7 @@
 #include "platform/device/Preferences.h"
 #include "platform/runtime/Errors.h"
 #include "platform/runtime/Log.h"
-#include "tests/peers/TempFolder.h"
+#include "tests/peers/TestInstall.h"
 
 namespace {
 
@@ -23,18 +23,13 @@ constexpr const char* kToken = "refresh-token-0123456789abcdef";
 
 class CredentialStoreTest : public ::testing::Test {
  protected:
-  void SetUp() override { Restart(); }
-  void Restart() {
-    Engine::ApplicationOptions options;
-    options.dataFolder = root.Path();
-    Engine::Application::Configure(options);
-  }
+  void Restart() { install.Restart(); }
   static bool LogMentions(const Engine::LogCapture& log, const std::string& text) {
     for (const auto& entry : log.Entries())
       if (entry.message.find(text) != std::string::npos) return true;
     return false;
   }
-  Peers::TempFolder root;
+  Peers::TestInstall install;
 };
 
 unsigned Mode(const std::string& path) {
@@ -76,10 +71,7 @@ TEST_F(CredentialStoreTest, SecretsRoundTripEncryptedInOwnerOnlyFiles) {
 TEST_F(CredentialStoreTest, EachInstallHasItsOwnKey) {
   CredentialStore::Put("a", kToken);
   Bytes key = Files::ReadAllBytes(CredentialStore::KeyPath());
-  Peers::TempFolder other;
-  Engine::ApplicationOptions options;
-  options.dataFolder = other.Path();
-  Engine::Application::Configure(options);
+  Peers::TestInstall other;
   CredentialStore::Put("a", kToken);
   EXPECT_NE(Files::ReadAllBytes(CredentialStore::KeyPath()), key);
 }
@@ -113,15 +105,12 @@ TEST_F(CredentialStoreTest, DamagedFilesReportTheSecretsMissing) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    Peers::TempFolder folder;
-    Engine::ApplicationOptions options;
-    options.dataFolder = folder.Path();
-    Engine::Application::Configure(options);
+    Peers::TestInstall fresh;
     CredentialStore::Put("GLOBAL_ACCOUNT", kToken);
     Bytes stored = Files::ReadAllBytes(CredentialStore::FilePath());
     c.damage();
     Bytes damaged = Files::ReadAllBytes(CredentialStore::FilePath());
-    Engine::Application::Configure(options);
+    fresh.Restart();
     Engine::LogCapture log;
     EXPECT_FALSE(CredentialStore::Get("GLOBAL_ACCOUNT").has_value());
     EXPECT_EQ(log.Count(Engine::LogType::Error, "credentials.dat"), 1);
@@ -130,7 +119,7 @@ TEST_F(CredentialStoreTest, DamagedFilesReportTheSecretsMissing) {
     EXPECT_EQ(Files::ReadAllBytes(CredentialStore::FilePath() + ".corrupt-1"), damaged);
     // The store goes on with new secrets (and a new key when the old one was unusable).
     CredentialStore::Put("GLOBAL_ACCOUNT", "new");
-    Engine::Application::Configure(options);
+    fresh.Restart();
     EXPECT_EQ(CredentialStore::Get("GLOBAL_ACCOUNT"), "new");
     EXPECT_EQ(Mode(CredentialStore::KeyPath()), 0600u);
   }

@@ -7,7 +7,7 @@
 
 #include "platform/device/Application.h"
 #include "platform/runtime/Errors.h"
-#include "tests/peers/TempFolder.h"
+#include "tests/peers/TestInstall.h"
 
 namespace {
 
@@ -15,13 +15,8 @@ using Engine::Files;
 
 class FilesTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    Engine::ApplicationOptions options;
-    options.dataFolder = app.Path();
-    Engine::Application::Configure(options);
-  }
-  Peers::TempFolder app;    // the app's folders
-  Peers::TempFolder other;  // somewhere else on the disk
+  Peers::TestInstall install;  // the app's folders
+  Peers::TempFolder other;     // somewhere else on the disk
 };
 
 std::vector<std::string> Names(const std::vector<std::string>& paths) {
@@ -136,7 +131,7 @@ TEST_F(FilesTest, RecursiveDeleteOnlyInsideTheAppFolders) {
       {cache + "/..", false},
       {persistent + "/../../" + std::filesystem::path(other.Path()).filename().string() + "/outside", false},
       {other / "outside", false},
-      {app.Path(), false},
+      {install.Folder().Path(), false},
   };
   for (const auto& c : cases) {
     Files::CreateDirectory(c.path);

@@ -11,7 +11,7 @@
 #include "platform/runtime/Log.h"
 #include "platform/scene/AppLifecycle.h"
 #include "platform/scene/Runtime.h"
-#include "tests/peers/TempFolder.h"
+#include "tests/peers/TestInstall.h"
 
 namespace {
 
@@ -21,14 +21,9 @@ using Bytes = std::vector<std::uint8_t>;
 
 class PreferencesTest : public ::testing::Test {
  protected:
-  void SetUp() override { Restart(); }
   // A new run of the app over the same folders: the store reloads from its file.
-  void Restart() {
-    Engine::ApplicationOptions options;
-    options.dataFolder = root.Path();
-    Engine::Application::Configure(options);
-  }
-  Peers::TempFolder root;
+  void Restart() { install.Restart(); }
+  Peers::TestInstall install;
 };
 
 TEST_F(PreferencesTest, ValuesRoundTripThroughTheFile) {
@@ -220,10 +215,7 @@ TEST_F(PreferencesTest, DamagedFileGivesAnEmptyStoreAndIsKeptAside) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    Peers::TempFolder folder;
-    Engine::ApplicationOptions options;
-    options.dataFolder = folder.Path();
-    Engine::Application::Configure(options);
+    Peers::TestInstall fresh;
     Bytes bad = c.bytes();
     Files::WriteAllBytes(Preferences::FilePath(), bad);
     Engine::LogCapture log;
@@ -235,7 +227,7 @@ TEST_F(PreferencesTest, DamagedFileGivesAnEmptyStoreAndIsKeptAside) {
     // The store works on: new values are saved to a fresh file.
     Preferences::SetInt("a", 8);
     Preferences::Save();
-    Engine::Application::Configure(options);
+    fresh.Restart();
     EXPECT_EQ(Preferences::GetInt("a"), 8);
   }
 }

@@ -6,7 +6,7 @@
 #include "platform/runtime/Errors.h"
 #include "platform/runtime/Log.h"
 #include "platform/scene/Runtime.h"
-#include "tests/peers/TempFolder.h"
+#include "tests/peers/TestInstall.h"
 
 namespace {
 
@@ -44,10 +44,7 @@ TEST(ReachabilityTest, SourceIsAskedOncePerPollAndItsErrorsAreLogged) {
 }
 
 TEST(ReachabilityTest, FrameLoopPollsBeforeTheUpdates) {
-  Peers::TempFolder folder;
-  Engine::ApplicationOptions options;
-  options.dataFolder = folder.Path();
-  Engine::Application::Configure(options);  // installs the frame hooks
+  Peers::TestInstall install;  // configuring installs the frame hooks
   Engine::Runtime::Reset();
   Reachability::Inject(NetworkReachability::ReachableViaLocalAreaNetwork);
   Engine::Runtime::Step(0.1f);

@@ -309,30 +309,37 @@ WebRequest WebRequest::Head(std::string_view url) { return WebRequest("HEAD", ur
 
 WebRequest WebRequest::Delete(std::string_view url) { return WebRequest("DELETE", url); }
 
-WebRequest WebRequest::Post(std::string_view url, std::string_view body, std::string_view contentType) {
-  WebRequest request("POST", url);
+namespace {
+
+std::span<const std::uint8_t> AsBytes(std::string_view text) {
+  return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
+}
+
+WebRequest WithBody(std::string_view method, std::string_view url, std::span<const std::uint8_t> body,
+                    std::string_view contentType) {
+  WebRequest request(method, url);
   request.SetBody(body, contentType);
   return request;
+}
+
+}  // namespace
+
+WebRequest WebRequest::Post(std::string_view url, std::string_view body, std::string_view contentType) {
+  return WithBody("POST", url, AsBytes(body), contentType);
 }
 
 WebRequest WebRequest::Post(std::string_view url, std::span<const std::uint8_t> body,
                             std::string_view contentType) {
-  WebRequest request("POST", url);
-  request.SetBody(body, contentType);
-  return request;
+  return WithBody("POST", url, body, contentType);
 }
 
 WebRequest WebRequest::Put(std::string_view url, std::string_view body, std::string_view contentType) {
-  WebRequest request("PUT", url);
-  request.SetBody(body, contentType);
-  return request;
+  return WithBody("PUT", url, AsBytes(body), contentType);
 }
 
 WebRequest WebRequest::Put(std::string_view url, std::span<const std::uint8_t> body,
                            std::string_view contentType) {
-  WebRequest request("PUT", url);
-  request.SetBody(body, contentType);
-  return request;
+  return WithBody("PUT", url, body, contentType);
 }
 
 const std::string& WebRequest::Method() const { return state_->method; }
@@ -377,8 +384,7 @@ void WebRequest::SetBody(std::span<const std::uint8_t> body, std::string_view co
 }
 
 void WebRequest::SetBody(std::string_view text, std::string_view contentType) {
-  SetBody(std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()),
-          contentType);
+  SetBody(AsBytes(text), contentType);
 }
 
 void WebRequest::SetTimeout(int seconds) {

@@ -14,7 +14,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/TestWorld.h"
 #include "tests/peers/LoopbackHttpServer.h"
-#include "tests/peers/TempFolder.h"
+#include "tests/peers/TestInstall.h"
 
 namespace {
 
@@ -25,9 +25,6 @@ class WebRequestTest : public Engine::TestWorld {
  protected:
   void SetUp() override {
     Engine::TestWorld::SetUp();
-    Engine::ApplicationOptions options;
-    options.dataFolder = folder.Path();
-    Engine::Application::Configure(options);
     server.Any("/echo", [](const httplib::Request& req, httplib::Response& res) {
       res.set_header("X-Reply", "yes");
       res.set_content(req.method + " " + req.body, "text/plain");
@@ -51,7 +48,8 @@ class WebRequestTest : public Engine::TestWorld {
     return StepUntil([&] { return request.IsDone(); });
   }
 
-  Peers::TempFolder folder;
+  Peers::TestInstall install;
+  const Peers::TempFolder& folder = install.Folder();
   Peers::LoopbackHttpServer server;
   int frames = 0;
 };

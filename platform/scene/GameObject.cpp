@@ -33,6 +33,14 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
   return go;
 }
 
+GameObject* GameObject::CreateTemplate(std::string name) {
+  auto& w = W();
+  auto* go = new GameObject(std::move(name));
+  go->sceneHandle_ = w.templateScene.handle;
+  w.Link(go->transform_, nullptr);
+  return go;
+}
+
 Component* GameObject::AttachComponent(std::unique_ptr<Component> component, Component::Cloner cloner,
                                        bool isTransform, bool keepLocalValues) {
   auto& w = W();

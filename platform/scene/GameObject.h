@@ -23,6 +23,11 @@ class GameObject final : public Object {
  public:
   // `parent` nullptr: a root of the active scene.
   static GameObject* Create(std::string name = "New Game Object", Transform* parent = nullptr);
+  // A template (a prefab built by code): kept outside the loaded scenes, across loads, never
+  // active in the hierarchy (no callbacks, no routines) and never found by Find or
+  // FindObjectsOfType. Children made under it are part of it. Copies made by Instantiate are
+  // ordinary objects. Destroy it like any object; Runtime::Reset removes it.
+  static GameObject* CreateTemplate(std::string name);
   ~GameObject() override;
 
   const std::string& name() const { return name_; }

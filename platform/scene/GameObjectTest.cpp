@@ -202,6 +202,29 @@ TEST_F(GameObjectTest, InstantiateCopiesTheTreeComponentsAndRemapsReferences) {
   EXPECT_THROW(Instantiate(static_cast<GameObject*>(nullptr)), ArgumentNullException);
 }
 
+TEST_F(GameObjectTest, TemplatesStayOutOfTheScenesUntilCopied) {
+  SceneManager::RegisterScene("A", [](Scene) {});
+  auto* prefab = GameObject::CreateTemplate("Star");
+  auto* h = prefab->AddComponent<Holder>();
+  auto* child = GameObject::Create("Glow", prefab->transform());
+  EXPECT_EQ(h->awakes, 0);
+  EXPECT_FALSE(prefab->activeInHierarchy());
+  EXPECT_TRUE(prefab->activeSelf());
+  EXPECT_FALSE(child->activeInHierarchy());
+  EXPECT_EQ(GameObject::Find("Star"), nullptr);
+  EXPECT_EQ(FindObjectOfType<Holder>(true), nullptr);
+  SceneManager::LoadScene("A");
+  Step();
+  ASSERT_TRUE(Ref<GameObject>(prefab));
+  auto* copy = Instantiate(prefab);
+  EXPECT_TRUE(copy->activeInHierarchy());
+  EXPECT_EQ(copy->GetComponent<Holder>()->awakes, 1);
+  EXPECT_EQ(copy->scene().name(), "A");
+  EXPECT_EQ(GameObject::Find("Star(Clone)/Glow"), copy->transform()->GetChild(0)->gameObject());
+  EXPECT_EQ(h->awakes, 0);
+  EXPECT_EQ(SceneManager::sceneCount(), 1);
+}
+
 TEST_F(GameObjectTest, ComponentsThatCannotBeCopiedAreLeftOutWithAWarning) {
   struct Unique : MonoBehaviour {
     Unique() = default;

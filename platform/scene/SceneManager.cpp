@@ -131,7 +131,7 @@ void World::ProcessSceneRequests() {
 
 void World::UnloadSceneNow(int handle) {
   SceneData* s = FindScene(handle);
-  if (!s || s == &keptScene) return;
+  if (!s || s == &keptScene || s == &templateScene) return;
   // OnDestroy handlers may make new roots in the scene being unloaded: those go too.
   for (int pass = 0; pass < 8 && !s->roots.empty(); ++pass) {
     std::vector<GameObject*> roots = s->roots;
@@ -291,7 +291,8 @@ AsyncOperation SceneManager::UnloadSceneAsync(std::string_view name) {
 
 AsyncOperation SceneManager::UnloadSceneAsync(Scene scene) {
   auto& w = W();
-  if (!scene.IsValid() || scene.handle() == w.keptScene.handle) return AsyncOperation::Invalid();
+  if (!scene.IsValid() || scene.handle() == w.keptScene.handle || scene.handle() == w.templateScene.handle)
+    return AsyncOperation::Invalid();
   if (w.scenes.size() <= 1) {
     Log::Write(LogType::Warning, "Unloading the last loaded scene '" + scene.name() + "' is not supported.",
                true);
@@ -341,7 +342,8 @@ Scene SceneManager::GetActiveScene() { return Scene(W().activeScene); }
 
 bool SceneManager::SetActiveScene(Scene scene) {
   auto& w = W();
-  if (!scene.IsValid() || scene.handle() == w.keptScene.handle) return false;
+  if (!scene.IsValid() || scene.handle() == w.keptScene.handle || scene.handle() == w.templateScene.handle)
+    return false;
   if (w.activeScene != scene.handle()) {
     Scene old(w.activeScene);
     w.activeScene = scene.handle();

@@ -16,6 +16,9 @@ World::World() {
   keptScene.handle = 1;
   keptScene.name = "DontDestroyOnLoad";
   sceneNames[1] = {keptScene.name, -1};
+  templateScene.handle = 2;
+  templateScene.name = "Templates";
+  sceneNames[2] = {templateScene.name, -1};
 }
 
 void LogCallbackError(const Component* c, const char* what, std::exception_ptr error) {
@@ -34,6 +37,7 @@ void LogCallbackError(const Component* c, const char* what, std::exception_ptr e
 
 SceneData* World::FindScene(int handle) {
   if (handle == keptScene.handle) return &keptScene;
+  if (handle == templateScene.handle) return &templateScene;
   for (auto& s : scenes)
     if (s->handle == handle) return s.get();
   return nullptr;
@@ -146,7 +150,8 @@ void World::CompactLists() {
 }
 
 void World::RefreshActive(GameObject* go, bool parentActive) {
-  bool now = go->activeSelf_ && parentActive && !go->destroyed_ && !go->destroying_;
+  bool now = go->activeSelf_ && parentActive && !go->destroyed_ && !go->destroying_ &&
+             go->sceneHandle_ != templateScene.handle;
   if (now == go->activeInHierarchy_) return;
   go->activeInHierarchy_ = now;
   if (now) {
@@ -563,12 +568,14 @@ void World::Teardown() {
   std::vector<GameObject*> roots;
   for (auto& s : scenes) roots.insert(roots.end(), s->roots.begin(), s->roots.end());
   roots.insert(roots.end(), keptScene.roots.begin(), keptScene.roots.end());
+  roots.insert(roots.end(), templateScene.roots.begin(), templateScene.roots.end());
   for (GameObject* g : roots) DestroyObjectNow(g);
   // Objects made by OnDestroy handlers.
   for (int pass = 0; pass < 4; ++pass) {
     roots.clear();
     for (auto& s : scenes) roots.insert(roots.end(), s->roots.begin(), s->roots.end());
     roots.insert(roots.end(), keptScene.roots.begin(), keptScene.roots.end());
+    roots.insert(roots.end(), templateScene.roots.begin(), templateScene.roots.end());
     if (roots.empty()) break;
     for (GameObject* g : roots) DestroyObjectNow(g);
   }
@@ -577,6 +584,7 @@ void World::Teardown() {
 
   scenes.clear();
   keptScene.roots.clear();
+  templateScene.roots.clear();
   activeScene = 0;
   buildTarget = 0;
   registry.clear();

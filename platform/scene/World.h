@@ -58,9 +58,10 @@ struct World {
   // Scenes.
   std::vector<std::unique_ptr<SceneData>> scenes;  // loaded, in load order
   SceneData keptScene;                             // DontDestroyOnLoad
+  SceneData templateScene;                         // templates: never active, never found
   int activeScene = 0;
   int buildTarget = 0;
-  int nextSceneHandle = 2;  // 1 is the kept scene
+  int nextSceneHandle = 3;  // 1 is the kept scene, 2 the templates
   std::vector<std::pair<std::string, SceneBuilder>> registry;
   std::unordered_map<int, std::pair<std::string, int>> sceneNames;  // every handle ever: name, build index
   std::deque<SceneRequest> requests;                                // loads and unloads for the next frame

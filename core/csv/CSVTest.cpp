@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "core/csv/CSVReader.h"
+#include "core/csv/CSVWriter.h"
+#include "platform/runtime/Errors.h"
+
+namespace {
+
+using Utils::Serialization::CSVReader;
+using Utils::Serialization::CSVWriter;
+using Records = std::vector<std::vector<std::string>>;
+
+Records ReadAll(std::string text, char delimiter = ',', bool ignoreEmpty = false, bool ignoreErrors = false) {
+  auto stream = Utils::IO::MemoryStream::ReadOnly(
+      std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+  CSVReader reader(&stream, true);
+  reader.SetDelimiter(delimiter);
+  reader.SetIgnoreEmptyLines(ignoreEmpty);
+  reader.SetIgnoreErrors(ignoreErrors);
+  return reader.ReadToEnd().value_or(Records{});
+}
+
+}  // namespace
+
+TEST(CSVReaderTest, Fields) {
+  struct Case {
+    std::string text;
+    Records records;
+  };
+  for (const auto& [text, records] : std::vector<Case>{
+           {"a,b,c", {{"a", "b", "c"}}},
+           {"a,,c", {{"a", "", "c"}}},
+           {" a ,b", {{"a", "b"}}},
+           {"a b ,c", {{"a b", "c"}}},
+           {"\"x,y\n\"\"z\"\"\",w", {{"x,y\n\"z\"", "w"}}},
+           {"ab\"c,d", {{"ab\"c", "d"}}},
+           {"a,b\r\nc,d", {{"a", "b"}, {"c", "d"}}},
+           {"a,b\nc,d", {{"a", "b"}, {"c", "d"}}},
+           {"a\n", {{"a"}, {}}},
+           {"\"unterminated\nstill", {{"unterminated\nstill"}}},
+           {"\"q\"  ,x", {{"q", "x"}}},
+           {"\"\",x", {{"", "x"}}},
+           {"\xEF\xBB\xBF"
+            "a",
+            {{"a"}}},
+       })
+    EXPECT_EQ(ReadAll(text), records) << text;
+  EXPECT_EQ(ReadAll("a\n\n\nb\n", ',', true), (Records{{"a"}, {"b"}}));
+  // An empty line in the middle gives a record of no fields and the reading goes on.
+  EXPECT_EQ(ReadAll("a\n\nb"), (Records{{"a"}, {}, {"b"}}));
+  // Two tabs are one separator: the second is leading white space.
+  EXPECT_EQ(ReadAll("a\t\tb", '\t'), (Records{{"a", "b"}}));
+  EXPECT_EQ(ReadAll("a;b", ';'), (Records{{"a", "b"}}));
+}
+
+TEST(CSVReaderTest, TextAfterAClosingQuote) {
+  try {
+    ReadAll("\"ab\"x,c");
+    ADD_FAILURE();
+  } catch (const Engine::InvalidDataException& e) {
+    EXPECT_STREQ(e.what(), "Expected a delimiter or a line-ending, but read: 'x' (120)");
+  }
+  EXPECT_EQ(ReadAll("\"ab\" x,c", ',', false, true), (Records{{"abx", "c"}}));
+}
+
+TEST(CSVReaderTest, FieldByFieldAndArguments) {
+  std::string text = "a,b\nc";
+  auto stream = Utils::IO::MemoryStream::ReadOnly(
+      std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+  CSVReader reader(&stream, true);
+  EXPECT_EQ(reader.ReadField(), "a");
+  EXPECT_EQ(reader.ReadField(), "b");
+  EXPECT_EQ(reader.ReadField(), std::nullopt);
+  EXPECT_EQ(reader.ReadRecord(), std::nullopt);
+  reader.MoveToNextRecord();
+  EXPECT_EQ(reader.ReadRecord(), (std::vector<std::string>{"c"}));
+  EXPECT_EQ(reader.ReadRecord(), std::nullopt);
+  EXPECT_EQ(reader.ReadToEnd(), std::nullopt);
+  for (char bad : {'"', '\n', '\r'}) {
+    try {
+      reader.SetDelimiter(bad);
+      ADD_FAILURE();
+    } catch (const Engine::ArgumentException& e) {
+      EXPECT_EQ(e.Message(), "The delimiter cannot be a double-quote or a line-break.");
+      EXPECT_EQ(e.ParamName(), "value");
+    }
+  }
+  EXPECT_THROW(CSVReader(static_cast<Utils::IO::Stream*>(nullptr)), Engine::ArgumentNullException);
+  EXPECT_THROW(CSVReader(std::unique_ptr<std::istream>()), Engine::ArgumentNullException);
+  auto in = std::make_unique<std::istringstream>("x,y");
+  CSVReader fromText(std::move(in));
+  EXPECT_EQ(fromText.ReadRecord(), (std::vector<std::string>{"x", "y"}));
+}
+
+TEST(CSVWriterTest, QuotingAndLayout) {
+  std::ostringstream out;
+  {
+    CSVWriter writer(&out);
+    writer.WriteRecords(Records{{"a", "b"}, {"c", "d"}});
+    writer.WriteRecord(std::vector<std::string>{"say \"hi\"", "\r", "x,y", "line\nbreak", ""});
+  }
+  EXPECT_EQ(out.str(), "a,b\nc,d\n\"say \"\"hi\"\"\",\"\r\",\"x,y\",\"line\nbreak\",");
+  Utils::IO::MemoryStream stream;
+  {
+    CSVWriter w(&stream, true);
+    w.SetDelimiter(';');
+    w.WriteField("a;b");
+    w.WriteField("c,d");
+    w.WriteRecordEnd();
+    w.WriteField("e");
+  }
+  auto bytes = stream.ToArray();
+  EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "\"a;b\";c,d\ne");
+  // What the writer writes, the reader reads back.
+  auto view = Utils::IO::MemoryStream::ReadOnly(bytes);
+  CSVReader reader(&view, true);
+  reader.SetDelimiter(';');
+  EXPECT_EQ(reader.ReadToEnd(), (Records{{"a;b", "c,d"}, {"e"}}));
+  EXPECT_THROW(CSVWriter(static_cast<std::ostream*>(nullptr)), Engine::ArgumentNullException);
+}

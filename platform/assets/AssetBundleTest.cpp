@@ -1,0 +1,149 @@
+#include "platform/assets/AssetBundle.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "platform/assets/AudioClip.h"
+#include "platform/assets/AudioCodec.h"
+#include "platform/assets/BundleBuilder.h"
+#include "platform/assets/TextAsset.h"
+#include "platform/assets/Texture2D.h"
+#include "platform/runtime/Errors.h"
+#include "platform/runtime/Log.h"
+#include "tests/peers/TempFolder.h"
+
+namespace Engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+void Write(const fs::path& path, const std::vector<uint8_t>& bytes) {
+  fs::create_directories(path.parent_path());
+  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+}
+void Write(const fs::path& path, std::string_view text) {
+  Write(path, std::vector<uint8_t>(text.begin(), text.end()));
+}
+
+class AssetBundleTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fs::path src = fs::path(folder.Path()) / "src";
+    Texture2D tex(8, 8);
+    tex.SetPixel(1, 1, Color::blue());
+    Write(src / "BookPageCommon/Pages/PageEnd.png", tex.EncodeToPNG());
+    Write(src / "BookPageCommon/Sounds/turn.wav",
+          AudioCodec::EncodeWav(std::vector<float>(4410, 0.2f), 1, 44100));
+    Write(src / "BookPageCommon/Texts/intro.txt", "Once upon a time");
+    Write(src / "BookPageCommon/bundle.json", R"({"dependencies": ["Shared"]})");
+    Write(src / "Shared/logo.txt", "logo");
+    out = fs::path(folder.Path()) / "out";
+    built = BundleBuilder::BuildAll(src, out, "Bundles");
+  }
+  void TearDown() override { AssetBundle::UnloadAllAssetBundles(true); }
+
+  Peers::TempFolder folder;
+  fs::path out;
+  std::vector<BuiltBundle> built;
+};
+
+TEST_F(AssetBundleTest, ManifestListsNamesHashesAndDependencies) {
+  ASSERT_EQ(built.size(), 2u);
+  auto manifestBundle = AssetBundle::Open(out / "Bundles");
+  auto manifest = manifestBundle->LoadAsset<AssetBundleManifest>("AssetBundleManifest");
+  ASSERT_TRUE(manifest);
+  EXPECT_EQ(manifest->GetAllAssetBundles(), (std::vector<std::string>{"bookpagecommon", "shared"}));
+  std::string hash = manifest->GetAssetBundleHash("BookPageCommon").ToString();
+  EXPECT_EQ(hash.size(), 32u);
+  EXPECT_EQ(hash, built[0].hash.ToString());
+  EXPECT_EQ(Hash128::Parse(hash), built[0].hash);
+  EXPECT_NE(built[0].hash, built[1].hash);
+  EXPECT_FALSE(manifest->GetAssetBundleHash("nothing").isValid());
+  EXPECT_EQ(manifest->GetAllDependencies("bookpagecommon"), (std::vector<std::string>{"shared"}));
+  EXPECT_THROW(Hash128::Parse("abc"), FormatException);
+  EXPECT_THROW(Hash128::Parse(std::string(32, 'g')), FormatException);
+}
+
+TEST_F(AssetBundleTest, AssetsByLowerCaseNameOrWholePathAndKind) {
+  auto bundle = AssetBundle::Open(out / "bookpagecommon");
+  EXPECT_EQ(bundle->name(), "bookpagecommon");
+  EXPECT_TRUE(bundle->Contains("pageend"));
+  EXPECT_TRUE(bundle->Contains("BookPageCommon/Pages/PageEnd"));
+  EXPECT_FALSE(bundle->Contains(""));
+  EXPECT_FALSE(bundle->Contains("missing"));
+  auto texture = bundle->LoadAsset<Texture2D>("pageend");
+  ASSERT_TRUE(texture);
+  EXPECT_EQ(texture->GetPixel(1, 1), Color::blue());
+  EXPECT_EQ(bundle->LoadAsset("BookPageCommon/Pages/PageEnd", AssetType::Texture2D), texture);
+  EXPECT_TRUE(bundle->LoadAsset("pageend", AssetType::Sprite));
+  EXPECT_FALSE(bundle->LoadAsset("pageend", AssetType::AudioClip));
+  auto request = bundle->LoadAssetAsync("turn", AssetType::AudioClip);
+  auto clip = request.As<AudioClip>();
+  ASSERT_TRUE(clip);
+  EXPECT_FLOAT_EQ(clip->length(), 0.1f);
+  EXPECT_TRUE(request.IsDone());
+  EXPECT_EQ(bundle->LoadAllAssets<TextAsset>().size(), 1u);
+  EXPECT_EQ(bundle->LoadAllAssetsAsync(AssetType::AudioClip).allAssets().size(), 1u);
+  EXPECT_EQ(bundle->GetAllAssetNames().size(), 3u);
+}
+
+TEST_F(AssetBundleTest, AsyncOpenReportsProgressAndOneBundlePerName) {
+  auto request = AssetBundle::LoadFromFileAsync(out / "bookpagecommon");
+  auto bundle = request.assetBundle();
+  ASSERT_TRUE(bundle);
+  EXPECT_EQ(request.progress(), 1.0f);
+  EXPECT_EQ(AssetBundle::GetAllLoadedAssetBundles().size(), 1u);
+  LogCapture log;
+  EXPECT_FALSE(AssetBundle::LoadFromFile(out / "bookpagecommon"));
+  EXPECT_EQ(log.Count(LogType::Error, "another AssetBundle with the same files is already loaded"), 1);
+  EXPECT_THROW(AssetBundle::Open(out / "bookpagecommon"), InvalidOperationException);
+  bundle->Unload(false);
+  EXPECT_TRUE(AssetBundle::LoadFromFile(out / "bookpagecommon"));
+}
+
+TEST_F(AssetBundleTest, UnloadWithOrWithoutTheObjectsTakenFromIt) {
+  for (bool all : {false, true}) {
+    auto bundle = AssetBundle::Open(out / "bookpagecommon");
+    auto text = bundle->LoadAsset<TextAsset>("intro");
+    ASSERT_TRUE(text);
+    bundle->Unload(all);
+    EXPECT_FALSE(bundle->isLoaded());
+    EXPECT_FALSE(bundle->LoadAsset("intro"));
+    EXPECT_FALSE(bundle->Contains("intro"));
+    EXPECT_EQ(text->IsDestroyed(), all);
+    EXPECT_EQ(text->text(), all ? "" : "Once upon a time");
+  }
+}
+
+TEST_F(AssetBundleTest, CorruptArchivesAndEntriesAreClearErrors) {
+  // Not a zip at all, a truncated zip, and a missing file.
+  Write(out / "garbage", "this is not a zip archive");
+  auto bytes = [&] {
+    std::ifstream in(out / "bookpagecommon", std::ios::binary);
+    return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  }();
+  Write(out / "truncated", std::vector<uint8_t>(bytes.begin(), bytes.begin() + bytes.size() / 2));
+  EXPECT_THROW(AssetBundle::Open(out / "garbage"), InvalidDataException);
+  EXPECT_THROW(AssetBundle::Open(out / "truncated"), InvalidDataException);
+  EXPECT_THROW(AssetBundle::Open(out / "absent"), FileNotFoundException);
+  EXPECT_FALSE(AssetBundle::LoadFromFileAsync(out / "garbage").assetBundle());
+
+  // An entry whose stored bytes were damaged after the checksum was taken.
+  std::string text(2000, 'x');
+  BundleBuilder::WriteZip(out / "damaged",
+                          {{"damaged/a.txt", std::vector<uint8_t>(text.begin(), text.end())}}, false);
+  std::ifstream in(out / "damaged", std::ios::binary);
+  std::vector<uint8_t> zipBytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  auto at = std::search(zipBytes.begin(), zipBytes.end(), text.begin(), text.begin() + 100);
+  ASSERT_NE(at, zipBytes.end());
+  at[500] = 'y';
+  auto bundle = AssetBundle::OpenMemory(zipBytes, "damaged");
+  LogCapture log;
+  EXPECT_FALSE(bundle->LoadAsset("a"));
+  EXPECT_EQ(log.Count(LogType::Error, "is corrupt"), 1)
+      << (log.Entries().empty() ? "" : log.Entries()[0].message);
+}
+
+}  // namespace
+}  // namespace Engine
