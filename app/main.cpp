@@ -79,5 +79,6 @@ int main(int argc, char** argv) {
   options.maxFrames = frames;
   options.untilScene = untilScene;
   options.stopWhen = [] { return Engine::Application::IsQuitRequested(); };
-  return Engine::Runtime::Run(options);
+  Engine::Runtime::Run(options);
+  return Engine::Application::ExitCode();
 }
