@@ -69,8 +69,10 @@ void ThreadPool::WorkerLoop() {
 }
 
 ThreadPool& ThreadPool::Default() {
-  static ThreadPool pool;
-  return pool;
+  // Never destroyed: like .NET's pool threads, its workers must not hold up process exit (a job
+  // blocked on a queue would hang it otherwise).
+  static ThreadPool* pool = new ThreadPool();
+  return *pool;
 }
 
 }  // namespace Engine

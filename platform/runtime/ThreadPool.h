@@ -29,7 +29,7 @@ class ThreadPool : public Executor {
   // True on one of this pool's workers.
   bool IsWorkerThread() const;
 
-  // The shared pool behind Task<>::Run.
+  // The shared pool behind Task<>::Run; it lives until the process ends and never joins.
   static ThreadPool& Default();
 
  private:

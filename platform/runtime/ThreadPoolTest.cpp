@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <set>
 #include <stdexcept>
 
+#include "platform/runtime/BlockingCollection.h"
 #include "platform/runtime/Errors.h"
 #include "platform/runtime/Log.h"
 
@@ -61,4 +63,15 @@ TEST(ThreadPoolTest, InlineExecutorRunsAtOnce) {
   int x = 0;
   Engine::Executor::Inline().Post([&] { x = 1; });
   EXPECT_EQ(x, 1);
+}
+
+TEST(ThreadPoolDeathTest, ABlockedJobOnTheSharedPoolDoesNotHoldUpExit) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        auto* never = new Engine::BlockingCollection<int>();
+        Engine::ThreadPool::Default().Post([never] { never->Take(); });
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
