@@ -1,0 +1,3 @@
+#include "engine/AppManagerInstance.h"
+
+Engine::Ref<Engine::MonoBehaviour> AppManagerInstance::_instance;

@@ -1,0 +1,9 @@
+#pragma once
+// The app manager's single instance, as the engine helpers see it: the root object's scene
+// component that lives across scene loads. The app layer sets it when it creates its manager;
+// none before that.
+#include "platform/scene/Component.h"
+
+struct AppManagerInstance {
+  static Engine::Ref<Engine::MonoBehaviour> _instance;
+};

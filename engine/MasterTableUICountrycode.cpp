@@ -1,0 +1,3 @@
+#include "engine/MasterTableUICountrycode.h"
+
+Engine::OrderedMap<int32_t, MasterInfoUICountrycode> MasterTableUICountrycode::mstTableUICountrycode;

@@ -1,0 +1,25 @@
+#pragma once
+// The Bluetooth prompt (scene "BluetoothPopup"): calls its load callback when it starts; its no
+// button closes it and calls the no callback. Nothing in the app opens it at present.
+#include <functional>
+
+#include "platform/scene/Component.h"
+#include "platform/scene/Scene.h"
+
+class BluetoothPopup : public Engine::MonoBehaviour {
+ public:
+  static constexpr const char* kSceneName = "BluetoothPopup";
+
+  static std::function<void()> onLoad;
+  static std::function<void()> onClickNo;
+
+  static void Show(std::function<void()> onLoad, std::function<void()> onClickNo);
+  static void Hide();
+  void OnClickNoButton();
+
+  static void BuildScene(Engine::Scene scene);
+  static void ResetStatics();
+
+ protected:
+  void Start() override;
+};

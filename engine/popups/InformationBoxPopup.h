@@ -1,0 +1,36 @@
+#pragma once
+// The information box (scene "InformationPopupScene"): a localized text and an exit button that
+// hides it. No callback; a new box replaces the one showing.
+#include <string>
+
+#include "platform/scene/Component.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/Text.h"
+
+class InformationBoxPopup : public Engine::MonoBehaviour {
+ public:
+  static constexpr const char* kSceneName = "InformationPopupScene";
+
+  static std::string message;
+  static Engine::Ref<InformationBoxPopup> instance;
+
+  // `messageKey` is a UI text key.
+  static void ShowMessageBox(std::string_view messageKey);
+  static bool IsShowing() { return static_cast<bool>(instance); }
+
+  Engine::Ref<Engine::Text> messageText;
+  Engine::Ref<Engine::RectTransform> panel;
+  Engine::Ref<Engine::Button> ExitButton;
+  int textLength = 30;
+
+  static void BuildScene(Engine::Scene scene);
+  static void ResetStatics();
+
+ protected:
+  void Start() override;
+
+ private:
+  void Hide();
+};

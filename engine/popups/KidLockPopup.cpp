@@ -1,0 +1,152 @@
+#include "engine/popups/KidLockPopup.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "engine/CommonGlobalStateData.h"
+#include "engine/Debug.h"
+#include "engine/components/UITextDisplayer.h"
+#include "engine/popups/PopupSceneKit.h"
+#include "platform/input/EventSystem.h"
+#include "platform/runtime/Format.h"
+#include "platform/runtime/Random.h"
+#include "platform/scene/SceneManager.h"
+
+std::function<void(bool)> KidLockPopup::kidsUnlock;
+std::string KidLockPopup::currentScene;
+std::string KidLockPopup::title;
+std::string KidLockPopup::content;
+bool KidLockPopup::isTextKey = false;
+std::vector<int> KidLockPopup::numberChoiceList;
+std::vector<int> KidLockPopup::numberSortValueList;
+int KidLockPopup::pressCount = 0;
+bool KidLockPopup::unLock = false;
+
+void KidLockPopup::ShowKidsLockPopup(std::function<void(bool)> unlock) {
+  kidsUnlock = std::move(unlock);
+  currentScene = kSceneName;
+  Engine::SceneManager::LoadSceneAsync(currentScene, Engine::LoadSceneMode::Additive);
+}
+
+void KidLockPopup::ShowKidsLockPopup(std::string titleValue, std::string contentValue,
+                                     std::function<void(bool)> unlock, bool textKey) {
+  title = std::move(titleValue);
+  content = std::move(contentValue);
+  isTextKey = textKey;
+  ShowKidsLockPopup(std::move(unlock));
+}
+
+void KidLockPopup::ShowTownKidsLockPopup(std::function<void(bool)> unlock) {
+  kidsUnlock = std::move(unlock);
+  currentScene = kTownSceneName;
+  Engine::SceneManager::LoadSceneAsync(currentScene, Engine::LoadSceneMode::Additive);
+}
+
+void KidLockPopup::ResetChallenge() {
+  if (CommonGlobalStateData::appIdentificationMid == "Steam") {
+    if (catBody) catBody->SetActive(false);
+    if (catArm) catArm->SetActive(false);
+  }
+  numberChoiceList.clear();
+  numberSortValueList.clear();
+  pressCount = 0;
+  std::vector<int> pool(99);
+  std::iota(pool.begin(), pool.end(), 1);
+  for (int i = 0; i < 3; ++i) {
+    int at = Engine::Random::Range(0, static_cast<int>(pool.size()));
+    numberChoiceList.push_back(pool[at]);
+    pool.erase(pool.begin() + at);
+  }
+  if (auto* events = Engine::EventSystem::current()) events->SetSelectedGameObject(nullptr);
+  for (int k = 0; k < 3; ++k) {
+    numberSortValueList.push_back(numberChoiceList[k]);
+    if (numberTextArray[k]) numberTextArray[k]->SetText(Engine::Format("{0}", numberChoiceList[k]));
+  }
+  std::sort(numberSortValueList.begin(), numberSortValueList.end());
+  ApplyText(title, titleText);
+  ApplyText(content, contentText);
+}
+
+// A title or body given for this showing only: a key for the label's displayer, or ready text.
+void KidLockPopup::ApplyText(std::string& value, Engine::Text* label) {
+  if (value.empty()) return;
+  auto* displayer = label ? label->GetComponent<UITextDisplayer>() : nullptr;
+  if (isTextKey) {
+    if (displayer) displayer->SetTextKey(value, false);
+  } else {
+    if (displayer) displayer->SetEnabled(false);
+    if (label) label->SetText(value);
+  }
+  value.clear();
+}
+
+void KidLockPopup::OnButtonNumberCheck(Engine::GameObject* textNumObj) {
+  if (!gameObject()->activeSelf()) return;
+  auto* label = textNumObj ? textNumObj->GetComponentInChildren<Engine::Text>(true) : nullptr;
+  auto number = label ? Engine::TryParseInt64(label->text()) : std::nullopt;
+  Debug::Log("$############ OnButtonNumberCheck pressNum : " + (label ? label->text() : std::string()));
+  if (number && pressCount < static_cast<int>(numberSortValueList.size()) &&
+      *number == numberSortValueList[pressCount]) {
+    if (pressCount == 2) {
+      unLock = true;
+      if (kidsUnlock) kidsUnlock(true);
+      CloseGate();
+    }
+    ++pressCount;
+  } else {
+    ResetChallenge();
+  }
+}
+
+void KidLockPopup::OnClose() {
+  if (!gameObject()->activeSelf()) return;
+  unLock = false;
+  gameObject()->SetActive(false);
+  if (kidsUnlock) kidsUnlock(false);
+  if (Engine::SceneManager::IsSceneLoaded(currentScene)) Engine::SceneManager::UnloadSceneAsync(currentScene);
+}
+
+void KidLockPopup::CloseGate() {
+  gameObject()->SetActive(false);
+  if (Engine::SceneManager::IsSceneLoaded(currentScene)) Engine::SceneManager::UnloadSceneAsync(currentScene);
+}
+
+void KidLockPopup::ResetStatics() {
+  kidsUnlock = nullptr;
+  currentScene.clear();
+  title.clear();
+  content.clear();
+  isTextKey = false;
+  numberChoiceList.clear();
+  numberSortValueList.clear();
+  pressCount = 0;
+  unLock = false;
+}
+
+void KidLockPopup::BuildScene(Engine::Scene) { Build(kSceneName, false); }
+void KidLockPopup::BuildTownScene(Engine::Scene) { Build(kTownSceneName, true); }
+
+void KidLockPopup::Build(const char* sceneName, bool town) {
+  using namespace PopupSceneKit;
+  auto* root = MakeCanvas(sceneName);
+  auto* gate = root->gameObject()->AddComponent<KidLockPopup>();
+  auto* panel =
+      MakeImage("Panel", root, {0, 0}, town ? Engine::Vector2{900, 600} : Engine::Vector2{1000, 700});
+  gate->titleText = MakeText("TitleText", panel->transform(), {0, 250}, {800, 80}, 44);
+  gate->titleText->gameObject()->AddComponent<UITextDisplayer>()->uiTextKey = "KIDS_LOCK_TITLE";
+  gate->contentText = MakeText("ContentText", panel->transform(), {0, 150}, {800, 100}, 32);
+  gate->contentText->gameObject()->AddComponent<UITextDisplayer>()->uiTextKey = "KIDS_LOCK_CONTENT";
+  auto* grid = MakeRect("ButtonGrid", panel->transform(), {0, -40}, {720, 200});
+  gate->buttongrid = grid->gameObject();
+  for (int k = 0; k < 3; ++k) {
+    auto* button =
+        MakeButton("NumberButton" + std::to_string(k), grid, {-240.0f + 240.0f * k, 0}, {200, 200});
+    gate->numberTextArray[k] = button->GetComponentInChildren<Engine::Text>();
+    Engine::GameObject* buttonObject = button->gameObject();
+    button->onClick.AddListener([gate, buttonObject] { gate->OnButtonNumberCheck(buttonObject); });
+  }
+  auto* close = MakeButton("CloseButton", panel->transform(), {460, 310}, {80, 80}, "X");
+  close->onClick.AddListener([gate] { gate->OnClose(); });
+  gate->catBody = MakeImage("CatBody", panel->transform(), {-420, -250}, {200, 240})->gameObject();
+  gate->catArm = MakeImage("CatArm", gate->catBody->transform(), {80, 40}, {80, 60})->gameObject();
+}

@@ -1,0 +1,85 @@
+#include "engine/popups/LoadingPopup.h"
+
+#include "engine/AppManagerInstance.h"
+#include "engine/popups/PopupSceneKit.h"
+#include "platform/scene/SceneManager.h"
+
+std::function<void()> LoadingPopup::onLoadedAction;
+const std::string LoadingPopup::sceneName = "LoadingPopupScene";
+bool LoadingPopup::isUnloaded_ = false;
+int LoadingPopup::unloadedHandler_ = 0;
+bool LoadingPopup::loadPending_ = false;
+
+void LoadingPopup::Show(std::function<void()> onLoaded) {
+  if (Engine::SceneManager::IsSceneLoaded(sceneName)) {
+    onLoadedAction = onLoaded;
+    if (onLoaded) onLoaded();
+    return;
+  }
+  if (loadPending_) {
+    // One overlay is on its way: it calls every callback given meanwhile, in order.
+    auto before = std::move(onLoadedAction);
+    onLoadedAction = [before = std::move(before), onLoaded = std::move(onLoaded)] {
+      if (before) before();
+      if (onLoaded) onLoaded();
+    };
+    return;
+  }
+  onLoadedAction = std::move(onLoaded);
+  loadPending_ = true;
+  Engine::SceneManager::LoadSceneAsync(sceneName, Engine::LoadSceneMode::Additive);
+}
+
+void LoadingPopup::Hide() {
+  if (Engine::SceneManager::IsSceneLoaded(sceneName)) Engine::SceneManager::UnloadSceneAsync(sceneName);
+}
+
+void LoadingPopup::Awake() {
+  if (!cancelButton) return;
+  cancelButton->onClick.AddListener([this] { Cancel(); });
+  cancelButton->gameObject()->SetActive(false);
+  StartRoutine(ShowCancelLater());
+}
+
+Engine::Routine LoadingPopup::ShowCancelLater() {
+  co_await Engine::WaitForSeconds(5.0f);
+  if (cancelButton) cancelButton->gameObject()->SetActive(true);
+}
+
+void LoadingPopup::OnEnable() {
+  isUnloaded_ = false;
+  if (unloadedHandler_ == 0)
+    unloadedHandler_ = Engine::SceneManager::sceneUnloaded().Connect([](Engine::Scene) {
+      isUnloaded_ = true;
+      Engine::SceneManager::sceneUnloaded().Disconnect(unloadedHandler_);
+      unloadedHandler_ = 0;
+    });
+}
+
+void LoadingPopup::Start() {
+  loadPending_ = false;
+  if (onLoadedAction) onLoadedAction();
+}
+
+void LoadingPopup::Cancel() {
+  if (auto* manager = AppManagerInstance::_instance.Get()) manager->StopAllRoutines();
+  Hide();
+}
+
+void LoadingPopup::ResetStatics() {
+  onLoadedAction = nullptr;
+  isUnloaded_ = false;
+  unloadedHandler_ = 0;
+  loadPending_ = false;
+}
+
+void LoadingPopup::BuildScene(Engine::Scene) {
+  using namespace PopupSceneKit;
+  auto* root = MakeCanvas(sceneName);
+  auto* spinner = MakeImage("Spinner", root, {0, 0}, {160, 160});
+  (void)spinner;
+  auto* cancel = MakeButton("CancelButton", root, {0, -200}, {260, 90}, "Cancel");
+  // The component is added last so that its Awake finds the button in place.
+  auto* overlay = root->gameObject()->AddComponent<LoadingPopup>();
+  overlay->cancelButton = cancel;
+}

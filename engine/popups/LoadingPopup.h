@@ -1,0 +1,39 @@
+#pragma once
+// The loading overlay (scene "LoadingPopupScene"), shown around server calls and downloads. Any
+// number of shows is closed by one hide; a show while the overlay is up calls its callback at
+// once. Its cancel button appears after 5 seconds and stops the app manager's routines.
+#include <functional>
+#include <string>
+
+#include "platform/scene/Component.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Selectable.h"
+
+class LoadingPopup : public Engine::MonoBehaviour {
+ public:
+  static std::function<void()> onLoadedAction;
+  static const std::string sceneName;
+
+  static void Show(std::function<void()> onLoaded);
+  static void Hide();
+  // False from the moment an overlay is enabled until the next scene unloads (any scene).
+  static bool IsUnloaded() { return isUnloaded_; }
+
+  Engine::Ref<Engine::Button> cancelButton;
+
+  static void BuildScene(Engine::Scene scene);
+  static void ResetStatics();
+
+ protected:
+  void Awake() override;
+  void OnEnable() override;
+  void Start() override;
+
+ private:
+  void Cancel();
+  Engine::Routine ShowCancelLater();
+  static bool isUnloaded_;
+  static int unloadedHandler_;
+  // A show asked for the scene and the overlay has not started yet.
+  static bool loadPending_;
+};

@@ -1,0 +1,59 @@
+#include "engine/popups/PopupSceneKit.h"
+
+#include "platform/ui/Canvas.h"
+#include "platform/ui/GraphicRaycaster.h"
+
+namespace PopupSceneKit {
+
+using Engine::Vector2;
+
+Engine::RectTransform* MakeCanvas(const std::string& name, int sortingOrder) {
+  auto* root = Engine::GameObject::Create(name);
+  auto* rect = root->AddComponent<Engine::RectTransform>();
+  auto* canvas = root->AddComponent<Engine::Canvas>();
+  canvas->sortingOrder = sortingOrder;
+  canvas->overrideSorting = true;
+  root->AddComponent<Engine::GraphicRaycaster>();
+  auto* dim = MakeImage("Dim", rect, {0, 0}, {0, 0});
+  auto* dimRect = dim->rectTransform();
+  dimRect->SetAnchorMin({0, 0});
+  dimRect->SetAnchorMax({1, 1});
+  dimRect->SetSizeDelta({0, 0});
+  dimRect->SetAnchoredPosition({0, 0});
+  dim->SetColor({0, 0, 0, 0.5f});
+  return rect;
+}
+
+Engine::RectTransform* MakeRect(const std::string& name, Engine::Transform* parent, Vector2 position,
+                                Vector2 size) {
+  auto* go = Engine::GameObject::Create(name, parent);
+  auto* rect = go->AddComponent<Engine::RectTransform>();
+  rect->SetSizeDelta(size);
+  rect->SetAnchoredPosition(position);
+  return rect;
+}
+
+Engine::Image* MakeImage(const std::string& name, Engine::Transform* parent, Vector2 position, Vector2 size) {
+  return MakeRect(name, parent, position, size)->gameObject()->AddComponent<Engine::Image>();
+}
+
+Engine::Text* MakeText(const std::string& name, Engine::Transform* parent, Vector2 position, Vector2 size,
+                       int fontSize, std::string text) {
+  auto* label = MakeRect(name, parent, position, size)->gameObject()->AddComponent<Engine::Text>();
+  label->SetFontSize(fontSize);
+  label->SetText(std::move(text));
+  label->raycastTarget = false;
+  return label;
+}
+
+Engine::Button* MakeButton(const std::string& name, Engine::Transform* parent, Vector2 position, Vector2 size,
+                           std::string caption) {
+  auto* image = MakeImage(name, parent, position, size);
+  auto* button = image->gameObject()->AddComponent<Engine::Button>();
+  button->targetGraphic = image;
+  auto* label = MakeText("Text", image->transform(), {0, 0}, size, 32, std::move(caption));
+  label->alignment = Engine::TextAnchor::MiddleCenter;
+  return button;
+}
+
+}  // namespace PopupSceneKit

@@ -1,0 +1,31 @@
+#pragma once
+// Building blocks of the popup scenes, which are made by code: an overlay canvas above the app's
+// screens that swallows touches outside the popup, and named rectangles, texts, images and
+// buttons placed from the parent's centre.
+#include <string>
+
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/Text.h"
+
+namespace PopupSceneKit {
+
+// The sorting order of popup canvases: above every screen of the app.
+inline constexpr int kPopupSortingOrder = 100;
+
+// A root object named `name` with an overlay canvas, a raycaster and a full-screen dimmer "Dim"
+// that takes the touches the popup does not.
+Engine::RectTransform* MakeCanvas(const std::string& name, int sortingOrder = kPopupSortingOrder);
+Engine::RectTransform* MakeRect(const std::string& name, Engine::Transform* parent, Engine::Vector2 position,
+                                Engine::Vector2 size);
+Engine::Image* MakeImage(const std::string& name, Engine::Transform* parent, Engine::Vector2 position,
+                         Engine::Vector2 size);
+Engine::Text* MakeText(const std::string& name, Engine::Transform* parent, Engine::Vector2 position,
+                       Engine::Vector2 size, int fontSize, std::string text = {});
+// An image with a button, and a child text "Text" showing `caption`.
+Engine::Button* MakeButton(const std::string& name, Engine::Transform* parent, Engine::Vector2 position,
+                           Engine::Vector2 size, std::string caption = {});
+
+}  // namespace PopupSceneKit

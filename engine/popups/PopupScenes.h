@@ -1,0 +1,11 @@
+#pragma once
+// Registers the builders of every popup scene ("MessagePopupScene", "LoadingPopupScene",
+// "InformationPopupScene", "InputPopupScene", "KeywordPopup", "BluetoothPopup",
+// "KidsLockPopupScene", "NewKidsLockPopup", "CountryCodePopupScene") with the scene manager, so
+// that the static show operations can load them. The app calls it at start-up (again after a
+// world reset, which empties the registry); a world reset also clears the popups' static state.
+namespace PopupScenes {
+
+void Register();
+
+}  // namespace PopupScenes

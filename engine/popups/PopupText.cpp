@@ -1,0 +1,11 @@
+#include "engine/popups/PopupText.h"
+
+#include "platform/runtime/Text.h"
+
+namespace PopupText {
+
+std::string Localized(std::string_view key) { return std::string(key); }
+
+std::string ToLower(std::string_view text) { return Engine::Text::ToLower(text); }
+
+}  // namespace PopupText
