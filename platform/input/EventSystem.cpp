@@ -178,18 +178,21 @@ void StandaloneInputModule::HandleEnterExit(PointerEventData& p, GameObject* new
   std::vector<GameObject*> chain;
   for (Transform* t = newEnter ? newEnter->transform() : nullptr; t; t = t->parent())
     chain.push_back(t->gameObject());
-  std::vector<GameObject*> hovered = p.hovered;
+  std::erase_if(p.hovered, [](const Ref<GameObject>& g) { return !g; });
+  std::vector<Ref<GameObject>> hovered = p.hovered;
   for (auto it = hovered.rbegin(); it != hovered.rend(); ++it) {
-    GameObject* old = *it;
-    if (std::find(chain.begin(), chain.end(), old) != chain.end()) continue;
+    GameObject* old = it->Get();
+    if (!old || std::find(chain.begin(), chain.end(), old) != chain.end()) continue;
     ExecuteEvents::Execute<IPointerExitHandler>(old, [&](IPointerExitHandler& h) { h.OnPointerExit(p); });
-    std::erase(p.hovered, old);
+    std::erase_if(p.hovered, [old](const Ref<GameObject>& g) { return g.Get() == old; });
   }
   p.pointerEnter = Ref<GameObject>(newEnter);
   for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
     GameObject* g = *it;
-    if (std::find(p.hovered.begin(), p.hovered.end(), g) != p.hovered.end()) continue;
-    p.hovered.push_back(g);
+    if (std::any_of(p.hovered.begin(), p.hovered.end(),
+                    [g](const Ref<GameObject>& h) { return h.Get() == g; }))
+      continue;
+    p.hovered.push_back(Ref<GameObject>(g));
     ExecuteEvents::Execute<IPointerEnterHandler>(g, [&](IPointerEnterHandler& h) { h.OnPointerEnter(p); });
   }
 }

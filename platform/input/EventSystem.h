@@ -74,7 +74,8 @@ class PointerEventData : public BaseEventData {
   Ref<GameObject> pointerDrag;
   RaycastResult pointerCurrentRaycast;
   RaycastResult pointerPressRaycast;
-  std::vector<GameObject*> hovered;
+  // Weak: an object destroyed under the pointer drops out.
+  std::vector<Ref<GameObject>> hovered;
 
   // The camera of the raycaster that hit at the press (nullptr for overlay canvases).
   Camera* pressEventCamera() const;
