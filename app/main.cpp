@@ -2,6 +2,7 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
+#include <limits>
 #include <string>
 
 #include "platform/device/Application.h"
@@ -42,7 +43,7 @@ int main(int argc, char** argv) {
   auto* headlessFlag =
       cli.add_flag("--headless", headless, "Virtual clock, frames as fast as possible (default)");
   cli.add_flag("--realtime", realtime, "Real time at the target frame rate")->excludes(headlessFlag);
-  cli.add_option("--frames", frames, "Stop after this many frames")->check(CLI::NonNegativeNumber);
+  cli.add_option("--frames", frames, "Stop after this many frames")->check(CLI::Range(0, std::numeric_limits<int>::max()));
   cli.add_option("--until-scene", untilScene, "Stop once this scene is entered");
   cli.add_option("--log-level", logLevel, "Console log level")
       ->check(CLI::IsMember({"info", "warning", "error", "none"}));
@@ -79,5 +80,6 @@ int main(int argc, char** argv) {
   options.maxFrames = frames;
   options.untilScene = untilScene;
   options.stopWhen = [] { return Engine::Application::IsQuitRequested(); };
-  return Engine::Runtime::Run(options);
+  Engine::Runtime::Run(options);
+  return Engine::Application::ExitCode();
 }

@@ -4,6 +4,7 @@
 #include <openssl/evp.h>
 #include <openssl/provider.h>
 
+#include <cstdlib>
 #include <memory>
 #include <mutex>
 
@@ -20,12 +21,17 @@ struct CipherDeleter {
   void operator()(EVP_CIPHER* cipher) const { EVP_CIPHER_free(cipher); }
 };
 
-// RC2 lives in OpenSSL's legacy provider; the default one must stay loaded beside it.
+// RC2 lives in OpenSSL's legacy provider; the default one must stay loaded beside it. Both are
+// unloaded at exit, before OpenSSL's own clean-up, so that nothing of theirs is left behind.
 void LoadProvidersForOldCiphers() {
   static std::once_flag once;
   std::call_once(once, [] {
-    OSSL_PROVIDER_load(nullptr, "default");
-    OSSL_PROVIDER_load(nullptr, "legacy");
+    static OSSL_PROVIDER* defaultProvider = OSSL_PROVIDER_load(nullptr, "default");
+    static OSSL_PROVIDER* legacyProvider = OSSL_PROVIDER_load(nullptr, "legacy");
+    std::atexit([] {
+      if (legacyProvider) OSSL_PROVIDER_unload(legacyProvider);
+      if (defaultProvider) OSSL_PROVIDER_unload(defaultProvider);
+    });
   });
 }
 

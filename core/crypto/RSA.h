@@ -5,14 +5,16 @@
 // EncryptedPrivateKeyInfo (PBES2 with PBKDF2-HMAC-SHA1 and DES-EDE3-CBC). Neither generates nor
 // exports keys. Every DER read is bounds-checked: malformed keys give
 // Engine::InvalidDataException "The provided key is of invalid or unsupported format.".
-#include <openssl/types.h>
-
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
+
+// OpenSSL's key object (EVP_PKEY), declared here so that this header does not bring OpenSSL's own
+// global names (among them a type called RSA) to its users.
+struct evp_pkey_st;
 
 namespace Utils::Encryption {
 
@@ -34,7 +36,7 @@ class RSA {
   static constexpr std::string_view PemP8EncFooter = "-----END ENCRYPTED PRIVATE KEY-----";
 
   // Takes ownership of a provider key; null is Engine::ArgumentNullException("crypto").
-  explicit RSA(EVP_PKEY* crypto);
+  explicit RSA(evp_pkey_st* crypto);
   ~RSA();
   RSA(RSA&& other) noexcept;
   RSA& operator=(RSA&& other) noexcept;
@@ -94,8 +96,8 @@ class RSA {
   static bool CompareArrays(std::span<const uint8_t> a, std::span<const uint8_t> b, size_t length);
 
  private:
-  EVP_PKEY* Key() const;
-  EVP_PKEY* crypto_ = nullptr;
+  evp_pkey_st* Key() const;
+  evp_pkey_st* crypto_ = nullptr;
 };
 
 }  // namespace Utils::Encryption

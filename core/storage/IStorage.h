@@ -9,7 +9,9 @@
 #include <string_view>
 #include <vector>
 
+#include "core/json/Json.h"
 #include "platform/runtime/DateTime.h"
+#include "platform/runtime/Reflection.h"
 
 namespace Utils::IO {
 
@@ -70,10 +72,39 @@ class IStorage {
   // UTF-8; an empty text gives no bytes, which the local file store refuses (naming "offset").
   virtual void SetStringData(std::string_view key, bool secure, std::string_view text) = 0;
 
+  // Object forms: the entry's UTF-8 text read by Utils::Json (white space skipped), or written by
+  // it in its compact form. A missing key gives T's default (GetData) or false (TryGetData);
+  // read errors of the JSON reader pass to the caller of GetData.
+  template <class T>
+  T GetData(std::string_view key) {
+    std::string text;
+    if (TryGetStringData(key, text)) return Json::Deserialize<T>(text, nullptr, false);
+    return T{};
+  }
+  template <class T>
+  bool TryGetData(std::string_view key, T& value) {
+    CheckKey(key);
+    std::string text;
+    if (TryGetStringData(key, text)) return Json::TryDeserialize(text, value, nullptr, false);
+    value = T{};
+    return false;
+  }
+  template <class T>
+  void SetData(std::string_view key, bool secure, const T& data) {
+    CheckKey(key);
+    SetStringData(key, secure, Json::Serialize(data, nullptr, true));
+  }
+  // Any registered record by its type; a null `data` is Engine::ArgumentNullException("data").
+  void SetData(std::string_view key, bool secure, const void* data, const ::Engine::TypeInfo& type);
+
   // Writes pending changes; false when some entry could not be saved (it stays unsaved).
   virtual bool Save() = 0;
   // Saves pending changes and releases the storage.
   virtual void Dispose() = 0;
+
+ protected:
+  // An empty key is Engine::ArgumentException "The key cannot be empty." naming "key".
+  static void CheckKey(std::string_view key);
 };
 
 }  // namespace Utils::IO

@@ -5,10 +5,6 @@
 
 namespace Utils::IO {
 
-void StorageBase::CheckKey(std::string_view key) {
-  if (key.empty()) throw ::Engine::ArgumentException("The key cannot be empty.", "key");
-}
-
 ByteData StorageBase::GetByteData(std::string_view key) {
   ByteData data;
   return TryGetByteData(key, data) ? data : nullptr;
@@ -43,8 +39,11 @@ void StorageBase::SetStringData(std::string_view key, bool secure, std::string_v
   SetByteData(key, secure, bytes, 0, static_cast<int>(bytes.size()));
 }
 
-void StorageBase::SetData(std::string_view key, bool secure, const void* data,
-                          const ::Engine::TypeInfo& type) {
+void IStorage::CheckKey(std::string_view key) {
+  if (key.empty()) throw ::Engine::ArgumentException("The key cannot be empty.", "key");
+}
+
+void IStorage::SetData(std::string_view key, bool secure, const void* data, const ::Engine::TypeInfo& type) {
   CheckKey(key);
   if (!data) throw ::Engine::ArgumentNullException("data");
   SetStringData(key, secure, Json::Serialize(data, type, nullptr, true));

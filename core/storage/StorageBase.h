@@ -3,10 +3,7 @@
 // operations that a concrete storage supplies.
 // Key checks of every operation: an empty key is Engine::ArgumentException "The key cannot be
 // empty." naming "key".
-#include "core/json/Json.h"
 #include "core/storage/IStorage.h"
-#include "platform/runtime/Errors.h"
-#include "platform/runtime/Reflection.h"
 
 namespace Utils::IO {
 
@@ -20,37 +17,11 @@ class StorageBase : public IStorage {
   using IStorage::SetByteData;
   void SetStringData(std::string_view key, bool secure, std::string_view text) override;
 
-  // Object forms: the entry's UTF-8 text read by Utils::Json (white space skipped), or written by
-  // it in its compact form. A missing key gives T's default (GetData) or false (TryGetData);
-  // read errors of the JSON reader pass to the caller of GetData.
-  template <class T>
-  T GetData(std::string_view key) {
-    std::string text;
-    if (TryGetStringData(key, text)) return Json::Deserialize<T>(text, nullptr, false);
-    return T{};
-  }
-  template <class T>
-  bool TryGetData(std::string_view key, T& value) {
-    CheckKey(key);
-    std::string text;
-    if (TryGetStringData(key, text)) return Json::TryDeserialize(text, value, nullptr, false);
-    value = T{};
-    return false;
-  }
-  template <class T>
-  void SetData(std::string_view key, bool secure, const T& data) {
-    CheckKey(key);
-    SetStringData(key, secure, Json::Serialize(data, nullptr, true));
-  }
-  // Any registered record by its type; a null `data` is Engine::ArgumentNullException("data").
-  void SetData(std::string_view key, bool secure, const void* data, const ::Engine::TypeInfo& type);
-
   void Dispose() override { Dispose(true); }
 
  protected:
   // `disposing` is false when called from a destructor.
   virtual void Dispose(bool disposing) { (void)disposing; }
-  static void CheckKey(std::string_view key);
 };
 
 }  // namespace Utils::IO

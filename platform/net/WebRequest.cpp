@@ -416,6 +416,9 @@ DownloadHandler* WebRequest::GetDownloadHandler() const { return state_->handler
 WebRequestOperation WebRequest::Send() {
   State& s = *state_;
   CheckNotSent(s);
+  // The transfers live in the frame loop's state; another thread would race the poll.
+  if (!Runtime::IsMainThread())
+    throw InvalidOperationException("Web requests are sent from the main thread.");
   s.sent = true;
   if (s.done) return WebRequestOperation(*this);  // aborted before it was sent
   if (!s.handler) s.handler = std::make_shared<DownloadHandlerBuffer>();

@@ -118,7 +118,8 @@ class WebRequest {
   DownloadHandler* GetDownloadHandler() const;
 
   // Starts the transfer (it moves on at the next PollAll) and returns its awaitable operation.
-  // A second call raises "The web request has already been sent.".
+  // A second call raises "The web request has already been sent."; a call from another thread
+  // than the main one raises InvalidOperationException.
   WebRequestOperation Send();
   // Ends a request in flight: ConnectionError "Request aborted", the file of a file handler is
   // removed and the completion callbacks run. Nothing when the request is already done.

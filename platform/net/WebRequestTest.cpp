@@ -362,6 +362,15 @@ TEST_F(WebRequestTest, MisuseIsRefused) {
   }
   EXPECT_THROW(request.Send(), Engine::InvalidOperationException);
   EXPECT_THROW(request.SetDownloadHandler(nullptr), Engine::InvalidOperationException);
+  bool refused = false;
+  std::thread([&] {
+    try {
+      WebRequest::Get(server.Url("/echo")).Send();
+    } catch (const Engine::InvalidOperationException&) {
+      refused = true;
+    }
+  }).join();
+  EXPECT_TRUE(refused);
   ASSERT_TRUE(Finish(request));
   EXPECT_EQ(request.Result(), WebRequestResult::Success);
 }

@@ -384,6 +384,8 @@ std::string RenderSection(std::string_view s, const CustomLayout& l, const Numbe
       case '.':
         if (!afterPoint) {
           afterPoint = true;
+          // With no integer placeholder, the integer digits go before the point.
+          if (l.intPlaceholders == 0 && !l.scientific) out += intDigits;
           if (!fracDigits.empty()) out += '.';
         } else {
           out += c;
@@ -424,11 +426,6 @@ std::string RenderSection(std::string_view s, const CustomLayout& l, const Numbe
         out += c;
         break;
     }
-  }
-  // A format with no integer placeholder still shows the digits before the point.
-  if (l.intPlaceholders == 0 && !intDigits.empty() && !l.scientific) {
-    size_t point = out.find('.');
-    out.insert(point == std::string::npos ? 0 : point, intDigits);
   }
   return out;
 }

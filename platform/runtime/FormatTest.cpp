@@ -217,6 +217,9 @@ TEST(FormatTest, CustomNumericFormats) {
            Case{2, "0.0;(0.0);zero", "2.0"},
            Case{-2, "0.0;;zero", "-2.0"},
            Case{1.5, ".00", "1.50"},
+           Case{1.0, "x.##", "x1"},
+           Case{0.5, ".00", ".50"},
+           Case{5, "abc", "abc"},
            Case{99.95, "0.0", "100.0"},
        })
     EXPECT_EQ(FormatNumber(value, format), text) << value << " " << format;

@@ -70,7 +70,8 @@ MonoBehaviour::~MonoBehaviour() {
 }
 
 RoutineHandle MonoBehaviour::StartRoutine(Routine routine) {
-  if (!routine.handle_) return {};
+  // A routine that already ran to its end (awaited nested before) has nothing left to run.
+  if (!routine.handle_ || routine.handle_.done()) return {};
   if (!IsAlive() || !gameObject_ || !gameObject_->activeInHierarchy()) {
     Log::Write(LogType::Error,
                "Routine couldn't be started because the game object '" + name() + "' is inactive!", true);

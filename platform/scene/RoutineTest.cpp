@@ -164,6 +164,21 @@ TEST_F(RoutineTest, WaitingForAnotherStartedRoutine) {
   EXPECT_EQ(log, (std::vector<std::string>{"worker done 2", "waiter resumed 2"}));
 }
 
+TEST_F(RoutineTest, ARoutineAlreadyRunToItsEndDoesNotStartAgain) {
+  int runs = 0;
+  auto once = [](int& n) -> Routine {
+    ++n;
+    co_return;
+  };
+  auto host = MakeHost();
+  Routine r = once(runs);
+  auto outer = [](Routine& inner) -> Routine { co_await inner; };
+  host->StartRoutine(outer(r));
+  EXPECT_EQ(runs, 1);
+  EXPECT_FALSE(host->StartRoutine(std::move(r)).IsRunning());
+  EXPECT_EQ(runs, 1);
+}
+
 TEST_F(RoutineTest, StopOneStopAllAndEndWithHost) {
   int ticks[3] = {0, 0, 0};
   auto ticker = [](int& n) -> Routine {

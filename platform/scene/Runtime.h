@@ -42,8 +42,9 @@ class Runtime {
   static void StepSeconds(float seconds, float dt);
 
   // Tears the whole world down (every object, with OnDisable and OnDestroy; routines; scenes and
-  // the scene registry; time; pending loads), re-arms the load hooks and runs the reset hooks.
-  // Frame hooks stay registered.
+  // the scene registry; time; pending loads; the subscribers of the scene and application
+  // events), re-arms the load hooks and runs the reset hooks. Frame, load and reset hooks stay
+  // registered.
   static void Reset();
 
   // Runs frames until a quit is asked (AppLifecycle), the frame limit, or the scene is reached;

@@ -1,0 +1,57 @@
+#include "core/storage/LocalStorageBehaviour.h"
+
+#include <filesystem>
+
+#include "core/crypto/HexUtils.h"
+#include "core/storage/LocalFileStorage.h"
+#include "platform/device/Application.h"
+#include "platform/runtime/Format.h"
+#include "platform/runtime/Log.h"
+#include "platform/runtime/Text.h"
+#include "platform/runtime/Utf8.h"
+
+namespace Utils::Engine::IO {
+
+namespace {
+
+// As the app's log wrapper writes errors: always, with the component's object as context.
+void LogErrorWithContext(const std::string& message, const std::string& objectName) {
+  ::Engine::Log::Write(::Engine::LogType::Error, message + " (" + objectName + ")", /*force=*/true);
+}
+
+// The first `digits` hex digits as `digits / 2` bytes, or none when the text is shorter.
+std::optional<std::vector<uint8_t>> HexPrefix(const std::string& text, size_t digits) {
+  if (text.size() < digits) return std::nullopt;
+  auto bytes = ::Utils::HexUtils::HexToBytes(std::string_view(text).substr(0, digits));
+  if (bytes.size() != digits / 2) return std::nullopt;
+  return bytes;
+}
+
+}  // namespace
+
+std::string LocalStorageBehaviour::StripIllegalCharacters(std::string_view text) {
+  std::string out;
+  for (char32_t c : ::Engine::Utf8::CodePoints(text))
+    if (::Engine::Text::IsLetterOrDigit(c) || c == U'-' || c == U'.' || c == U'_')
+      ::Engine::Utf8::Append(out, c);
+  return out;
+}
+
+std::unique_ptr<::Utils::IO::IStorage> LocalStorageBehaviour::CreateStorage() {
+  std::optional<std::vector<uint8_t>> iv, salt;
+  if (settings_.enableEncryption) {
+    iv = HexPrefix(settings_.encryptionInitialVector, 32);
+    if (!iv)
+      LogErrorWithContext("The encryption initial vector must be 16 bytes long represented in HEX.", name());
+    salt = HexPrefix(settings_.encryptionSalt, 16);
+    if (!salt) LogErrorWithContext("The encryption salt must be 8 bytes long represented in HEX.", name());
+  }
+  settings_.storageName = StripIllegalCharacters(settings_.storageName);
+  auto path = std::filesystem::absolute(std::filesystem::path(::Engine::Application::PersistentDataPath()) /
+                                        ::Engine::Format("store_{0}.save", settings_.storageName));
+  auto store = std::make_unique<::Utils::IO::LocalFileStorage>(path.string());
+  if (iv && salt) store->SetupEncryption(*iv, *salt);
+  return store;
+}
+
+}  // namespace Utils::Engine::IO

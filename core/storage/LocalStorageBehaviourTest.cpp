@@ -1,0 +1,146 @@
+#include "core/storage/LocalStorageBehaviour.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "core/crypto/HexUtils.h"
+#include "core/storage/LocalFileStorage.h"
+#include "platform/device/Application.h"
+#include "platform/runtime/Errors.h"
+#include "platform/runtime/Log.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/TestWorld.h"
+
+namespace Utils::Engine::IO {
+namespace {
+
+namespace fs = std::filesystem;
+using ::Utils::IO::LocalFileStorage;
+
+struct Progress {
+  int stars = 0;
+  std::string level;
+  VESK_RECORD(Progress, stars, level)
+};
+
+class LocalStorageBehaviourTest : public ::Engine::TestWorld {
+ protected:
+  void SetUp() override {
+    ::Engine::TestWorld::SetUp();
+    root_ = fs::temp_directory_path() / ("lsb_" + std::to_string(::getpid()) + "_" +
+                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(root_);
+    ::Engine::ApplicationOptions options;
+    options.dataFolder = root_.string();
+    ::Engine::Application::Configure(options);
+  }
+  void TearDown() override {
+    ::Engine::TestWorld::TearDown();
+    ::Engine::Application::Configure({});
+    fs::remove_all(root_);
+  }
+  fs::path StoreFile(const std::string& name) const {
+    return fs::path(::Engine::Application::PersistentDataPath()) / ("store_" + name + ".save");
+  }
+  LocalStorageBehaviour* Make(LocalStorageBehaviour::Settings settings) {
+    auto* object = ::Engine::GameObject::Create("Storage");
+    return object->AddComponent<LocalStorageBehaviour>(std::move(settings));
+  }
+
+  fs::path root_;
+};
+
+TEST_F(LocalStorageBehaviourTest, NameIsStrippedAndFileLivesInPersistentFolder) {
+  struct Case {
+    std::string name, stripped;
+  };
+  for (const auto& c : {Case{"my save/1", "mysave1"}, Case{"default", "default"}, Case{"a-b.c_d", "a-b.c_d"},
+                        Case{"../etc/passwd", "..etcpasswd"}, Case{"Ünïcode名前٣", "Ünïcode名前٣"},
+                        Case{"tab\there!", "tabhere"}}) {
+    auto* storage = Make({.storageName = c.name});
+    EXPECT_EQ(storage->storageName(), c.stripped);
+    EXPECT_TRUE(fs::exists(StoreFile(c.stripped))) << c.name;
+    EXPECT_EQ(LocalStorageBehaviour::StripIllegalCharacters(c.name), c.stripped);
+  }
+}
+
+TEST_F(LocalStorageBehaviourTest, ForwardsToTheStoreAndSavesWhenDestroyed) {
+  auto* storage = Make({});
+  ASSERT_NE(storage->Storage(), nullptr);
+  storage->SetStringData("name", false, "Mia");
+  storage->SetData("progress", false, Progress{3, "B1"});
+  EXPECT_EQ(storage->Count(), 2);
+  EXPECT_TRUE(storage->IsModified());
+  EXPECT_EQ(storage->GetData<Progress>("progress").level, "B1");
+  ::Engine::Destroy(storage->gameObject());
+  Step();
+  LocalFileStorage reopened(StoreFile("default").string());
+  EXPECT_EQ(reopened.GetStringData("name").value(), "Mia");
+  EXPECT_EQ(reopened.GetData<Progress>("progress").stars, 3);
+}
+
+TEST_F(LocalStorageBehaviourTest, DisposeDestroysTheComponent) {
+  auto* storage = Make({.storageName = "gone"});
+  storage->SetStringData("k", false, "v");
+  auto* object = storage->gameObject();
+  storage->Dispose();
+  Step();
+  EXPECT_EQ(object->GetComponent<LocalStorageBehaviour>(), nullptr);
+  LocalFileStorage reopened(StoreFile("gone").string());
+  EXPECT_EQ(reopened.GetStringData("k").value(), "v");
+}
+
+TEST_F(LocalStorageBehaviourTest, EncryptionUsesTheFirstDigitsOfVectorAndSalt) {
+  const std::string iv = "000102030405060708090a0b0c0d0e0f", salt = "1011121314151617";
+  auto* storage = Make({.storageName = "secure",
+                        .enableEncryption = true,
+                        .encryptionInitialVector = iv + "ff",
+                        .encryptionSalt = salt + "0"});
+  storage->SetStringData("secret", true, "hidden");
+  EXPECT_TRUE(storage->Save());
+  ::Engine::Destroy(storage->gameObject());
+  Step();
+  LocalFileStorage reopened(StoreFile("secure").string());
+  EXPECT_TRUE(reopened.GetEntry("secret")->IsSecured());
+  reopened.SetupEncryption(::Utils::HexUtils::HexToBytes(iv), ::Utils::HexUtils::HexToBytes(salt));
+  EXPECT_EQ(reopened.GetStringData("secret").value(), "hidden");
+}
+
+TEST_F(LocalStorageBehaviourTest, ShortVectorOrSaltIsLoggedAndStoreOpensWithoutEncryption) {
+  struct Case {
+    std::string iv, salt, message;
+  };
+  for (const auto& c :
+       {Case{std::string(31, 'a'), std::string(16, 'b'),
+             "The encryption initial vector must be 16 bytes long represented in HEX."},
+        Case{std::string(32, 'a'), "0123", "The encryption salt must be 8 bytes long represented in HEX."}}) {
+    ::Engine::LogCapture log;
+    auto* storage = Make({.storageName = "weak",
+                          .enableEncryption = true,
+                          .encryptionInitialVector = c.iv,
+                          .encryptionSalt = c.salt});
+    EXPECT_TRUE(log.Contains(c.message)) << c.message;
+    ASSERT_NE(storage->Storage(), nullptr) << "the store opens anyway";
+    storage->SetStringData("secret", true, "words");
+    EXPECT_FALSE(storage->Save()) << "secured entries cannot be written without encryption";
+    storage->SetStringData("plain", false, "words");
+    ::Engine::Destroy(storage->gameObject());
+    Step();
+    fs::remove(StoreFile("weak"));
+  }
+}
+
+TEST_F(LocalStorageBehaviourTest, NonHexDigitEndsTheCreation) {
+  ::Engine::LogCapture log;
+  auto* storage = Make({.storageName = "bad",
+                        .enableEncryption = true,
+                        .encryptionInitialVector = "zz0102030405060708090a0b0c0d0e0f"});
+  EXPECT_EQ(storage->Storage(), nullptr);
+  EXPECT_TRUE(log.Contains("Invalid hex character: z"));
+  EXPECT_THROW(storage->Count(), ::Engine::InvalidOperationException);
+}
+
+}  // namespace
+}  // namespace Utils::Engine::IO

@@ -1,0 +1,323 @@
+#include "platform/input/EventSystem.h"
+
+#include <algorithm>
+
+#include "platform/input/Input.h"
+#include "platform/physics/Physics.h"
+#include "platform/scene/Runtime.h"
+#include "platform/scene/Transform.h"
+#include "platform/ui/Camera.h"
+
+namespace Engine {
+
+namespace {
+
+std::vector<BaseRaycaster*>& Raycasters() {
+  static std::vector<BaseRaycaster*> raycasters;
+  return raycasters;
+}
+
+std::vector<EventSystem*>& Systems() {
+  static std::vector<EventSystem*> systems;
+  return systems;
+}
+
+bool RaycastBefore(const RaycastResult& a, const RaycastResult& b) {
+  if (a.module != b.module) {
+    Camera* ca = a.module->eventCamera();
+    Camera* cb = b.module->eventCamera();
+    if (ca && cb && ca->depth != cb->depth) return ca->depth > cb->depth;
+    if (a.module->sortOrderPriority() != b.module->sortOrderPriority())
+      return a.module->sortOrderPriority() > b.module->sortOrderPriority();
+    if (a.module->renderOrderPriority() != b.module->renderOrderPriority())
+      return a.module->renderOrderPriority() > b.module->renderOrderPriority();
+  }
+  if (a.sortingLayer != b.sortingLayer) return a.sortingLayer > b.sortingLayer;
+  if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
+  if (a.module == b.module && a.depth != b.depth) return a.depth > b.depth;
+  if (a.distance != b.distance) return a.distance < b.distance;
+  return a.index < b.index;
+}
+
+}  // namespace
+
+GameObject* BaseEventData::selectedObject() const {
+  return eventSystem ? eventSystem->currentSelectedGameObject() : nullptr;
+}
+
+Camera* PointerEventData::pressEventCamera() const {
+  return pointerPressRaycast.module ? pointerPressRaycast.module->eventCamera() : nullptr;
+}
+
+Camera* PointerEventData::enterEventCamera() const {
+  return pointerCurrentRaycast.module ? pointerCurrentRaycast.module->eventCamera() : nullptr;
+}
+
+const std::vector<BaseRaycaster*>& BaseRaycaster::allRaycasters() { return Raycasters(); }
+void BaseRaycaster::OnEnable() { Raycasters().push_back(this); }
+void BaseRaycaster::OnDisable() { std::erase(Raycasters(), this); }
+
+Camera* PhysicsRaycaster::eventCamera() const { return gameObject()->GetComponent<Camera>(); }
+
+void PhysicsRaycaster::Raycast(PointerEventData& eventData, std::vector<RaycastResult>& results) {
+  Camera* camera = eventCamera();
+  if (!camera || !camera->isActiveAndEnabled()) return;
+  Ray ray = camera->ScreenPointToRay({eventData.position.x, eventData.position.y, 0});
+  auto hits =
+      Physics::RaycastAll(ray, camera->farClipPlane - camera->nearClipPlane, eventMask & camera->cullingMask);
+  for (std::size_t i = 0; i < hits.size(); ++i) {
+    RaycastResult r;
+    r.gameObject = hits[i].collider->gameObject();
+    r.module = this;
+    r.distance = hits[i].distance;
+    r.worldPosition = hits[i].point;
+    r.worldNormal = hits[i].normal;
+    r.screenPosition = eventData.position;
+    r.index = static_cast<float>(results.size());
+    results.push_back(r);
+  }
+}
+
+void Physics2DRaycaster::Raycast(PointerEventData& eventData, std::vector<RaycastResult>& results) {
+  Camera* camera = eventCamera();
+  if (!camera || !camera->isActiveAndEnabled()) return;
+  Ray ray = camera->ScreenPointToRay({eventData.position.x, eventData.position.y, 0});
+  auto hits = Physics2D::GetRayIntersectionAll(ray, camera->farClipPlane, eventMask & camera->cullingMask);
+  for (const auto& hit : hits) {
+    RaycastResult r;
+    r.gameObject = hit.collider->gameObject();
+    r.module = this;
+    r.distance = hit.distance;
+    r.worldPosition = Vector3(hit.point.x, hit.point.y, hit.collider->transform()->position().z);
+    r.screenPosition = eventData.position;
+    r.index = static_cast<float>(results.size());
+    results.push_back(r);
+  }
+}
+
+EventSystem* EventSystem::current() { return Systems().empty() ? nullptr : Systems().front(); }
+
+void EventSystem::OnEnable() {
+  static bool hooked = false;
+  if (!hooked) {
+    hooked = true;
+    Input::AddAfterInputHook([] {
+      if (EventSystem* system = EventSystem::current()) system->Process();
+    });
+  }
+  Input::Install();
+  Systems().push_back(this);
+}
+
+void EventSystem::OnDisable() { std::erase(Systems(), this); }
+
+void EventSystem::SetSelectedGameObject(GameObject* selected) {
+  if (selecting_ || selected == selected_.Get()) return;
+  selecting_ = true;
+  BaseEventData data(this);
+  ExecuteEvents::Execute<IDeselectHandler>(selected_.Get(), [&](IDeselectHandler& h) { h.OnDeselect(data); });
+  selected_ = Ref<GameObject>(selected);
+  ExecuteEvents::Execute<ISelectHandler>(selected, [&](ISelectHandler& h) { h.OnSelect(data); });
+  selecting_ = false;
+}
+
+void EventSystem::RaycastAll(PointerEventData& eventData, std::vector<RaycastResult>& results) {
+  results.clear();
+  auto raycasters = Raycasters();
+  for (BaseRaycaster* r : raycasters)
+    if (r->IsAlive() && r->isActiveAndEnabled()) r->Raycast(eventData, results);
+  std::stable_sort(results.begin(), results.end(), RaycastBefore);
+}
+
+bool EventSystem::IsPointerOverGameObject(int pointerId) const {
+  PointerEventData* data = GetPointerData(pointerId);
+  return data && data->pointerEnter;
+}
+
+PointerEventData* EventSystem::GetPointerData(int pointerId) const {
+  auto* module = dynamic_cast<StandaloneInputModule*>(currentInputModule());
+  return module ? module->GetPointerData(pointerId) : nullptr;
+}
+
+PointerEventData* StandaloneInputModule::GetPointerData(int pointerId) const {
+  for (auto& p : pointers_)
+    if (p->pointerId == pointerId) return p.get();
+  return nullptr;
+}
+
+BaseInputModule* EventSystem::currentInputModule() const {
+  for (auto* module : gameObject()->GetComponents<BaseInputModule>())
+    if (module->isActiveAndEnabled()) return module;
+  return nullptr;
+}
+
+void EventSystem::Process() {
+  if (BaseInputModule* module = currentInputModule()) module->Process();
+}
+
+// ---- the standalone input module ----
+
+PointerEventData& StandaloneInputModule::Pointer(int id) {
+  for (auto& p : pointers_)
+    if (p->pointerId == id) return *p;
+  pointers_.push_back(std::make_unique<PointerEventData>(EventSystem::current()));
+  pointers_.back()->pointerId = id;
+  return *pointers_.back();
+}
+
+void StandaloneInputModule::Raycast(PointerEventData& pointer) {
+  EventSystem* system = EventSystem::current();
+  std::vector<RaycastResult> results;
+  if (system) system->RaycastAll(pointer, results);
+  pointer.pointerCurrentRaycast = results.empty() ? RaycastResult{} : results.front();
+}
+
+void StandaloneInputModule::HandleEnterExit(PointerEventData& p, GameObject* newEnter) {
+  if (newEnter == p.pointerEnter.Get()) return;
+  // Leave what is no longer under the pointer, innermost first; enter the new chain.
+  std::vector<GameObject*> chain;
+  for (Transform* t = newEnter ? newEnter->transform() : nullptr; t; t = t->parent())
+    chain.push_back(t->gameObject());
+  std::vector<GameObject*> hovered = p.hovered;
+  for (auto it = hovered.rbegin(); it != hovered.rend(); ++it) {
+    GameObject* old = *it;
+    if (std::find(chain.begin(), chain.end(), old) != chain.end()) continue;
+    ExecuteEvents::Execute<IPointerExitHandler>(old, [&](IPointerExitHandler& h) { h.OnPointerExit(p); });
+    std::erase(p.hovered, old);
+  }
+  p.pointerEnter = Ref<GameObject>(newEnter);
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+    GameObject* g = *it;
+    if (std::find(p.hovered.begin(), p.hovered.end(), g) != p.hovered.end()) continue;
+    p.hovered.push_back(g);
+    ExecuteEvents::Execute<IPointerEnterHandler>(g, [&](IPointerEnterHandler& h) { h.OnPointerEnter(p); });
+  }
+}
+
+void StandaloneInputModule::ProcessPress(PointerEventData& p, bool pressed, bool released) {
+  GameObject* current = p.pointerCurrentRaycast.gameObject;
+  if (pressed) {
+    p.eligibleForClick = true;
+    p.delta = {};
+    p.dragging = false;
+    p.useDragThreshold = true;
+    p.pressPosition = p.position;
+    p.pointerPressRaycast = p.pointerCurrentRaycast;
+    HandleEnterExit(p, current);
+    GameObject* newPressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
+        current, [&](IPointerDownHandler& h) { h.OnPointerDown(p); });
+    if (!newPressed) newPressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(current);
+    if (EventSystem* system = EventSystem::current();
+        system && newPressed != system->currentSelectedGameObject())
+      system->SetSelectedGameObject(nullptr);
+    float now = Time::unscaledTime();
+    if (newPressed && newPressed == p.lastPress.Get() && now - p.clickTime < 0.3f)
+      ++p.clickCount;
+    else
+      p.clickCount = 1;
+    p.clickTime = now;
+    p.pointerPress = Ref<GameObject>(newPressed);
+    p.rawPointerPress = Ref<GameObject>(current);
+    p.pointerDrag = Ref<GameObject>(ExecuteEvents::GetEventHandler<IDragHandler>(current));
+    if (p.pointerDrag)
+      ExecuteEvents::Execute<IInitializePotentialDragHandler>(
+          p.pointerDrag.Get(), [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(p); });
+  }
+  if (released) {
+    ExecuteEvents::Execute<IPointerUpHandler>(p.pointerPress.Get(),
+                                              [&](IPointerUpHandler& h) { h.OnPointerUp(p); });
+    GameObject* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(current);
+    if (p.pointerPress && p.pointerPress.Get() == clickHandler && p.eligibleForClick)
+      ExecuteEvents::Execute<IPointerClickHandler>(p.pointerPress.Get(),
+                                                   [&](IPointerClickHandler& h) { h.OnPointerClick(p); });
+    else if (p.pointerDrag && p.dragging)
+      ExecuteEvents::ExecuteHierarchy<IDropHandler>(current, [&](IDropHandler& h) { h.OnDrop(p); });
+    p.eligibleForClick = false;
+    p.lastPress = p.pointerPress;
+    p.pointerPress = nullptr;
+    p.rawPointerPress = nullptr;
+    if (p.pointerDrag && p.dragging)
+      ExecuteEvents::Execute<IEndDragHandler>(p.pointerDrag.Get(),
+                                              [&](IEndDragHandler& h) { h.OnEndDrag(p); });
+    p.dragging = false;
+    p.pointerDrag = nullptr;
+  }
+}
+
+void StandaloneInputModule::ProcessMove(PointerEventData& p) {
+  HandleEnterExit(p, p.pointerCurrentRaycast.gameObject);
+}
+
+void StandaloneInputModule::ProcessDrag(PointerEventData& p) {
+  if (!p.pointerDrag || !p.IsPointerMoving()) return;
+  EventSystem* system = EventSystem::current();
+  float threshold = system ? static_cast<float>(system->pixelDragThreshold) : 10;
+  if (!p.dragging &&
+      (!p.useDragThreshold || (p.pressPosition - p.position).sqrMagnitude() >= threshold * threshold)) {
+    ExecuteEvents::Execute<IBeginDragHandler>(p.pointerDrag.Get(),
+                                              [&](IBeginDragHandler& h) { h.OnBeginDrag(p); });
+    p.dragging = true;
+  }
+  if (!p.dragging) return;
+  if (p.pointerPress.Get() != p.pointerDrag.Get()) {
+    ExecuteEvents::Execute<IPointerUpHandler>(p.pointerPress.Get(),
+                                              [&](IPointerUpHandler& h) { h.OnPointerUp(p); });
+    p.eligibleForClick = false;
+    p.pointerPress = nullptr;
+    p.rawPointerPress = nullptr;
+  }
+  ExecuteEvents::Execute<IDragHandler>(p.pointerDrag.Get(), [&](IDragHandler& h) { h.OnDrag(p); });
+}
+
+void StandaloneInputModule::Process() {
+  bool anyTouch = false;
+  for (const Touch& t : Input::touches()) {
+    anyTouch = true;
+    PointerEventData& p = Pointer(t.fingerId);
+    bool pressed = t.phase == TouchPhase::Began;
+    bool released = t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+    p.Reset();
+    p.delta = pressed ? Vector2() : t.position - p.position;
+    p.position = t.position;
+    p.button = PointerButton::Left;
+    Raycast(p);
+    ProcessPointerEvent(p);
+    ProcessPress(p, pressed, released);
+    if (!released) {
+      ProcessMove(p);
+      ProcessDrag(p);
+    } else {
+      HandleEnterExit(p, nullptr);
+    }
+  }
+  if (anyTouch) return;
+  Vector2 mouse(Input::mousePosition());
+  bool pressed = Input::GetMouseButtonDown(0), released = Input::GetMouseButtonUp(0);
+  if (!mouseSeen_ && !pressed && !released && mouse == lastMouse_) return;
+  mouseSeen_ = true;
+  PointerEventData& p = Pointer(-1);
+  p.Reset();
+  p.delta = mouse - lastMouse_;
+  lastMouse_ = mouse;
+  p.position = mouse;
+  p.button = PointerButton::Left;
+  Raycast(p);
+  ProcessPointerEvent(p);
+  ProcessPress(p, pressed, released);
+  ProcessMove(p);
+  if (Input::GetMouseButton(0) || released) ProcessDrag(p);
+}
+
+EventTrigger::Entry& EventTrigger::Add(EventTriggerType type, std::function<void(BaseEventData&)> callback) {
+  triggers.push_back({});
+  triggers.back().eventID = type;
+  triggers.back().callback.AddListener(std::move(callback));
+  return triggers.back();
+}
+
+void EventTrigger::Fire(EventTriggerType type, BaseEventData& e) {
+  for (std::size_t i = 0; i < triggers.size(); ++i)
+    if (triggers[i].eventID == type) triggers[i].callback.Invoke(e);
+}
+
+}  // namespace Engine

@@ -1,0 +1,65 @@
+#include "platform/ui/Image.h"
+
+#include <algorithm>
+
+#include "platform/ui/RectTransform.h"
+
+namespace Engine {
+
+std::function<Vector2(const Sprite&)> Image::spritePixelSize;
+std::function<Vector2(const Texture&)> RawImage::texturePixelSize;
+
+void Image::SetSprite(std::shared_ptr<Sprite> sprite) {
+  if (sprite == sprite_) return;
+  sprite_ = std::move(sprite);
+  SetAllDirty();
+}
+
+void Image::SetOverrideSprite(std::shared_ptr<Sprite> sprite) {
+  overrideSprite_ = std::move(sprite);
+  SetAllDirty();
+}
+
+void Image::SetFillAmount(float amount) {
+  amount = std::clamp(amount, 0.0f, 1.0f);
+  if (amount == fillAmount_) return;
+  fillAmount_ = amount;
+  SetVerticesDirty();
+}
+
+void Image::SetNativeSize() {
+  auto shown = overrideSprite();
+  if (!shown || !spritePixelSize) return;
+  Vector2 size = spritePixelSize(*shown) / std::max(pixelsPerUnitMultiplier, 1e-6f);
+  if (auto* rt = rectTransform()) {
+    rt->SetAnchorMax(rt->anchorMin());
+    rt->SetSizeDelta(size);
+  }
+}
+
+float Image::preferredWidth() const {
+  auto shown = overrideSprite();
+  return shown && spritePixelSize ? spritePixelSize(*shown).x : 0;
+}
+
+float Image::preferredHeight() const {
+  auto shown = overrideSprite();
+  return shown && spritePixelSize ? spritePixelSize(*shown).y : 0;
+}
+
+void RawImage::SetTexture(std::shared_ptr<Texture> texture) {
+  if (texture == texture_) return;
+  texture_ = std::move(texture);
+  SetAllDirty();
+}
+
+void RawImage::SetNativeSize() {
+  if (!texture_ || !texturePixelSize) return;
+  Vector2 size = texturePixelSize(*texture_);
+  if (auto* rt = rectTransform()) {
+    rt->SetAnchorMax(rt->anchorMin());
+    rt->SetSizeDelta({size.x * uvRect.width, size.y * uvRect.height});
+  }
+}
+
+}  // namespace Engine

@@ -1,0 +1,66 @@
+#pragma once
+// Images: a sprite (or a raw texture) in a rectangle, tinted by the graphic's colour, optionally
+// filled only in part (horizontal, vertical or radial fill amounts).
+#include <functional>
+#include <memory>
+
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Layout.h"
+
+namespace Engine {
+
+class Sprite;
+class Texture;
+
+class Image : public Graphic, public LayoutElementSource {
+ public:
+  enum class Type { Simple = 0, Sliced = 1, Tiled = 2, Filled = 3 };
+  enum class FillMethod { Horizontal = 0, Vertical = 1, Radial90 = 2, Radial180 = 3, Radial360 = 4 };
+
+  std::shared_ptr<Sprite> sprite() const { return sprite_; }
+  void SetSprite(std::shared_ptr<Sprite> sprite);
+  // Shown instead of the sprite while set (sprite-swap transitions).
+  std::shared_ptr<Sprite> overrideSprite() const { return overrideSprite_ ? overrideSprite_ : sprite_; }
+  void SetOverrideSprite(std::shared_ptr<Sprite> sprite);
+
+  Type type = Type::Simple;
+  FillMethod fillMethod = FillMethod::Radial360;
+  int fillOrigin = 0;
+  bool fillClockwise = true;
+  bool fillCenter = true;
+  bool preserveAspect = false;
+  bool useSpriteMesh = false;
+  float pixelsPerUnitMultiplier = 1;
+  // Pixels whose alpha is below this do not take raycasts (0: the whole rectangle does).
+  float alphaHitTestMinimumThreshold = 0;
+
+  float fillAmount() const { return fillAmount_; }
+  void SetFillAmount(float amount);
+
+  // The sprite's pixel size at the canvas's pixels per unit.
+  void SetNativeSize();
+  float preferredWidth() const override;
+  float preferredHeight() const override;
+
+  // How the assets layer tells a sprite's size in pixels (nothing when not installed).
+  static std::function<Vector2(const Sprite&)> spritePixelSize;
+
+ private:
+  std::shared_ptr<Sprite> sprite_, overrideSprite_;
+  float fillAmount_ = 1;
+};
+
+class RawImage : public Graphic {
+ public:
+  std::shared_ptr<Texture> texture() const { return texture_; }
+  void SetTexture(std::shared_ptr<Texture> texture);
+  Rect uvRect{0, 0, 1, 1};
+  void SetNativeSize();
+
+  static std::function<Vector2(const Texture&)> texturePixelSize;
+
+ private:
+  std::shared_ptr<Texture> texture_;
+};
+
+}  // namespace Engine
