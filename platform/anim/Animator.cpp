@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "platform/runtime/Log.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Runtime.h"
 
 namespace Engine {
 
@@ -20,8 +22,60 @@ bool AnimatorStateInfo::IsName(std::string_view stateName) const {
 
 bool AnimatorStateInfo::IsTag(std::string_view tag) const { return Animator::StringToHash(tag) == tagHash; }
 
+namespace {
+
+std::vector<Animator*>& Enabled() {
+  static std::vector<Animator*> animators;
+  return animators;
+}
+
+}  // namespace
+
 Animator::Animator() = default;
 Animator::~Animator() = default;
+
+Animator::Animator(const Animator& other)
+    : Behaviour(other),
+      keepAnimatorStateOnDisable(other.keepAnimatorStateOnDisable),
+      speed(other.speed),
+      controller_(other.controller_) {
+  Rebind();
+}
+
+void Animator::OnEnable() {
+  static bool installed = false;
+  if (!installed) {
+    installed = true;
+    Runtime::AddHook(FramePhase::PreLateUpdate, [] { Animator::UpdateAll(Time::deltaTime()); });
+  }
+  Enabled().push_back(this);
+}
+
+void Animator::OnDisable() {
+  std::erase(Enabled(), this);
+  if (!keepAnimatorStateOnDisable) rebindPending_ = true;
+}
+
+void Animator::UpdateAll(float deltaTime) {
+  auto animators = Enabled();
+  for (Animator* a : animators) {
+    if (!a->IsAlive() || !a->isActiveAndEnabled()) continue;
+    try {
+      a->Update(deltaTime);
+    } catch (const std::exception& e) {
+      Log::Exception(e, "Animator " + a->name(), true);
+    }
+  }
+}
+
+void Animator::Dispatch(const AnimationEvent& e) {
+  if (eventReceiver) {
+    eventReceiver(e);
+    return;
+  }
+  if (gameObject())
+    gameObject()->SendMessage(e.functionName, std::any(e), SendMessageOptions::RequireReceiver);
+}
 
 void Animator::set_runtimeAnimatorController(std::shared_ptr<AnimatorController> controller) {
   controller_ = std::move(controller);
@@ -162,7 +216,7 @@ void Animator::Enter(int layerIndex, int state, float time) {
 
 void Animator::FireEvents(int layerIndex, float from, float to, bool includeFrom) {
   const Layer& l = layers_[layerIndex];
-  if (!eventReceiver || l.state < 0 || (layerIndex > 0 && l.weight <= 0)) return;
+  if ((!eventReceiver && !gameObject()) || l.state < 0 || (layerIndex > 0 && l.weight <= 0)) return;
   const AnimatorState& state = l.data->states[l.state];
   if (!state.motion || state.motion->events().empty()) return;
   int current = l.state;
@@ -173,7 +227,7 @@ void Animator::FireEvents(int layerIndex, float from, float to, bool includeFrom
   if (!clip->isLooping || length <= 0) {
     for (const auto& e : events) {
       if (!fires(e.time)) continue;
-      eventReceiver(e);
+      Dispatch(e);
       if (layers_[layerIndex].state != current) return;
     }
     return;
@@ -184,7 +238,7 @@ void Animator::FireEvents(int layerIndex, float from, float to, bool includeFrom
     for (const auto& e : events) {
       float at = loop * length + e.time;
       if (!fires(at)) continue;
-      eventReceiver(e);
+      Dispatch(e);
       if (layers_[layerIndex].state != current) return;
     }
   }
@@ -249,6 +303,10 @@ bool Animator::TryTransition(int layerIndex) {
 }
 
 void Animator::Update(float deltaTime) {
+  if (rebindPending_) {
+    rebindPending_ = false;
+    Rebind();
+  }
   if (!controller_ || layers_.empty()) return;
   if (!started_) {
     started_ = true;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/anim/AnimatorController.h"
+#include "platform/scene/Component.h"
 
 namespace Engine {
 
@@ -45,10 +46,14 @@ class StateMachineBehaviour {
   virtual void OnStateIK(Animator&, const AnimatorStateInfo&, int /*layerIndex*/) {}
 };
 
-class Animator {
+// The frame loop advances every enabled animator after the routines and before LateUpdate.
+// Clip events go to `eventReceiver` when set, else as SendMessage(functionName, event) to the
+// components of the animator's object (the handler gets the AnimationEvent in its std::any).
+class Animator : public Behaviour {
  public:
   Animator();
-  virtual ~Animator();
+  Animator(const Animator& other);
+  ~Animator() override;
 
   static int StringToHash(std::string_view name);
 
@@ -84,6 +89,10 @@ class Animator {
 
   // Advances every layer by deltaTime × speed (0 evaluates transitions only).
   void Update(float deltaTime);
+  // Re-enabled animators start over in the default states unless this is set.
+  bool keepAnimatorStateOnDisable = false;
+  // Every enabled animator, for the frame loop.
+  static void UpdateAll(float deltaTime);
   // Back to the default states, parameters at their defaults.
   void Rebind();
 
@@ -128,7 +137,12 @@ class Animator {
   bool TryTransition(int layerIndex);
   AnimatorStateInfo StateInfo(int layerIndex) const;
 
+  void OnEnable() override;
+  void OnDisable() override;
+  void Dispatch(const AnimationEvent& e);
+
   std::shared_ptr<AnimatorController> controller_;
+  bool rebindPending_ = false;
   std::vector<Parameter> parameters_;
   std::vector<Layer> layers_;
   bool started_ = false;

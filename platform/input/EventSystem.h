@@ -332,6 +332,11 @@ class EventTrigger : public MonoBehaviour,
   void OnDrop(PointerEventData& e) override { Fire(EventTriggerType::Drop, e); }
   void OnScroll(PointerEventData& e) override { Fire(EventTriggerType::Scroll, e); }
 
+ protected:
+  void OnCloned(const CloneMap&) override {
+    for (auto& entry : triggers) entry.callback.RemoveAllListeners();
+  }
+
  private:
   void Fire(EventTriggerType type, BaseEventData& e);
 };

@@ -33,6 +33,7 @@ namespace Engine {
 
 class MonoBehaviour;
 class Routine;
+class Runtime;
 
 namespace detail {
 
@@ -128,6 +129,7 @@ class [[nodiscard]] Routine {
 
  private:
   friend class MonoBehaviour;
+  friend class Runtime;
   friend struct detail::RoutineState;
   explicit Routine(Handle h) : handle_(h) {}
   Handle handle_;
@@ -144,6 +146,7 @@ class RoutineHandle {
 
  private:
   friend class MonoBehaviour;
+  friend class Runtime;
   RoutineHandle(detail::RoutineState* s, uint64_t id) : state_(s), id_(id) {}
   detail::RoutineState* state_ = nullptr;
   uint64_t id_ = 0;

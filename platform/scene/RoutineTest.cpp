@@ -179,6 +179,29 @@ TEST_F(RoutineTest, ARoutineAlreadyRunToItsEndDoesNotStartAgain) {
   EXPECT_EQ(runs, 1);
 }
 
+TEST_F(RoutineTest, RoutinesWithoutAHostRunUntilStoppedOrReset) {
+  int n = 0;
+  auto ticker = [](int& count) -> Routine {
+    for (;;) {
+      co_await NextFrame();
+      ++count;
+    }
+  };
+  RoutineHandle a = Runtime::StartRoutine(ticker(n));
+  StepFrames(2);
+  EXPECT_EQ(n, 2);
+  Runtime::StopRoutine(a);
+  Step();
+  EXPECT_EQ(n, 2);
+  RoutineHandle b = Runtime::StartRoutine(ticker(n));
+  SceneManager::RegisterScene("A", [](Scene) {});
+  SceneManager::LoadScene("A");
+  Step();
+  EXPECT_TRUE(b.IsRunning());  // scene loads do not end it
+  Runtime::Reset();
+  EXPECT_FALSE(b.IsRunning());
+}
+
 TEST_F(RoutineTest, StopOneStopAllAndEndWithHost) {
   int ticks[3] = {0, 0, 0};
   auto ticker = [](int& n) -> Routine {

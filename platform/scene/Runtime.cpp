@@ -1,5 +1,6 @@
 #include "platform/scene/Runtime.h"
 
+#include <algorithm>
 #include <thread>
 
 #include "platform/runtime/Errors.h"
@@ -145,7 +146,8 @@ int Runtime::Run(const RunOptions& options) {
     if (options.realtime) {
       std::this_thread::sleep_until(last + std::chrono::duration_cast<Clock::duration>(frame));
       auto now = Clock::now();
-      dt = static_cast<float>(std::chrono::duration<double>(now - last).count());
+      // A stall (a debugger, a slow disk) counts as at most a third of a second of game time.
+      dt = std::min(static_cast<float>(std::chrono::duration<double>(now - last).count()), 1.0f / 3);
       last = now;
     }
     Step(dt);
@@ -192,6 +194,23 @@ void Runtime::RemoveLoadHook(int id) {
 int Runtime::AddResetHook(std::function<void()> hook) { return AddTo(W().resetHooks, std::move(hook)); }
 
 void Runtime::RemoveResetHook(int id) { RemoveFrom(W().resetHooks, id, false); }
+
+RoutineHandle Runtime::StartRoutine(Routine routine) {
+  if (!routine.handle_ || routine.handle_.done()) return {};
+  auto& w = W();
+  detail::RoutineState* s = w.AllocRoutine();
+  s->top = routine.handle_;
+  s->leaf = routine.handle_;
+  routine.handle_.promise().state = s;
+  routine.handle_ = {};
+  RoutineHandle handle(s, s->id);
+  w.Resume(s);
+  return handle;
+}
+
+void Runtime::StopRoutine(const RoutineHandle& handle) {
+  if (handle.IsRunning() && handle.state_->host == nullptr) W().FinishRoutine(handle.state_);
+}
 
 bool Runtime::InFrame() { return W().inStep; }
 

@@ -15,6 +15,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/scene/Routine.h"
+
 namespace Engine {
 
 enum class FramePhase { PreUpdate, FixedUpdate, Update, PreLateUpdate, LateUpdate, Render, EndOfFrame };
@@ -59,6 +61,10 @@ class Runtime {
   // Called by Reset, after the teardown (services clear their per-world state).
   static int AddResetHook(std::function<void()> hook);
   static void RemoveResetHook(int id);
+
+  // A routine without a host object: it ends when it returns, throws, is stopped or at Reset.
+  static RoutineHandle StartRoutine(Routine routine);
+  static void StopRoutine(const RoutineHandle& handle);
 
   static bool InFrame();
   static bool IsMainThread();

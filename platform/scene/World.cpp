@@ -355,7 +355,7 @@ RoutineState* World::AllocRoutine() {
 
 namespace {
 void LogRoutineError(MonoBehaviour* host, std::exception_ptr error) {
-  std::string context = "Routine of " + (host ? host->TypeName() : std::string("?"));
+  std::string context = host ? "Routine of " + host->TypeName() : std::string("Routine");
   if (host && host->gameObject()) context += " on '" + host->gameObject()->name() + "'";
   try {
     std::rethrow_exception(error);

@@ -1,7 +1,8 @@
 #pragma once
 // The change and click events of UI controls: listeners added in code, removed one by one (by
-// the id AddListener gave) or all at once. Events are values: assigning one control's event to
-// another swaps its listeners, as the silent setters of the app do.
+// the id AddListener gave) or all at once. Events are values: copying one copies its listeners,
+// which the app's silent setters use to swap a control's event out and back. Controls copied by
+// instantiation drop theirs (they were added in code for the original).
 #include <functional>
 
 #include "platform/scene/Signal.h"
