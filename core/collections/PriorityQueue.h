@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/collections/RingEnumerator.h"
+#include "core/collections/RingRules.h"
 #include "core/collections/SyncRoot.h"
 #include "platform/runtime/Errors.h"
 
@@ -23,8 +24,8 @@ class PriorityQueue final {
     T item{};
   };
 
-  static constexpr int MinimumGrow = 4;
-  static constexpr int GrowFactor = 200;  // percent
+  static constexpr int MinimumGrow = Internal::kMinimumGrow;
+  static constexpr int GrowFactor = Internal::kGrowFactor;  // percent
   using Enumerator = RingEnumerator<PriorityQueue, T>;
 
   PriorityQueue() = default;
@@ -38,7 +39,7 @@ class PriorityQueue final {
 
   // Places the element behind every element of equal or higher priority.
   void Enqueue(const T& item, int priority) {
-    if (size_ == Capacity()) Reallocate(std::max(Capacity() * GrowFactor / 100, Capacity() + MinimumGrow));
+    if (size_ == Capacity()) Reallocate(Internal::GrownCapacity(Capacity()));
     Item record{priority, item};
     if (size_ == 0 || items_[Back(tail_)].priority >= priority) {
       items_[tail_] = std::move(record);
@@ -91,11 +92,7 @@ class PriorityQueue final {
 
   // The elements, without their priorities, in queue order into `array` from `arrayIndex` on.
   void CopyTo(std::span<T> array, int arrayIndex) const {
-    if (arrayIndex < 0 || static_cast<size_t>(arrayIndex) > array.size())
-      throw ::Engine::ArgumentOutOfRangeException("arrayIndex", std::to_string(arrayIndex));
-    if (array.size() - static_cast<size_t>(arrayIndex) < static_cast<size_t>(size_))
-      throw ::Engine::ArgumentException(
-          "The array doesn't hold enough length to fit the content of this queue.", "array");
+    Internal::CheckCopyTo(array.size(), arrayIndex, size_);
     for (int i = 0; i < size_; ++i) array[static_cast<size_t>(arrayIndex + i)] = items_[SlotOf(i)].item;
   }
 
@@ -107,8 +104,7 @@ class PriorityQueue final {
 
   // Reallocates to exactly Count when Count is below 90 percent of the capacity.
   void TrimExcess() {
-    int threshold = static_cast<int>(static_cast<double>(Capacity()) * 0.9);
-    if (size_ < threshold) Reallocate(size_);
+    if (Internal::ShouldTrim(size_, Capacity())) Reallocate(size_);
   }
 
   Enumerator GetEnumerator() const { return Enumerator(*this); }
@@ -129,9 +125,7 @@ class PriorityQueue final {
   }
   int Forward(int slot) const { return slot + 1 == Capacity() ? 0 : slot + 1; }
   int Back(int slot) const { return slot == 0 ? Capacity() - 1 : slot - 1; }
-  void CheckNotEmpty() const {
-    if (size_ == 0) throw ::Engine::InvalidOperationException("The queue is empty.");
-  }
+  void CheckNotEmpty() const { Internal::CheckNotEmpty(size_); }
   void Reallocate(int capacity) {
     std::vector<Item> storage(static_cast<size_t>(capacity));
     for (int i = 0; i < size_; ++i) storage[static_cast<size_t>(i)] = std::move(items_[SlotOf(i)]);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/collections/RingEnumerator.h"
+#include "core/collections/RingRules.h"
 #include "core/collections/SyncRoot.h"
 #include "platform/runtime/Errors.h"
 
@@ -20,8 +21,8 @@ namespace Utils::Collections::Internal {
 template <typename T, bool kClearVacated>
 class RingBuffer {
  public:
-  static constexpr int MinimumGrow = 4;
-  static constexpr int GrowFactor = 200;  // percent
+  static constexpr int MinimumGrow = Internal::kMinimumGrow;
+  static constexpr int GrowFactor = Internal::kGrowFactor;  // percent
   using Enumerator = RingEnumerator<RingBuffer, T>;
 
   RingBuffer() = default;
@@ -55,11 +56,7 @@ class RingBuffer {
 
   // Copies all elements, oldest first, into `array` from `arrayIndex` on.
   void CopyTo(std::span<T> array, int arrayIndex) const {
-    if (arrayIndex < 0 || static_cast<size_t>(arrayIndex) > array.size())
-      throw ::Engine::ArgumentOutOfRangeException("arrayIndex", std::to_string(arrayIndex));
-    if (array.size() - static_cast<size_t>(arrayIndex) < static_cast<size_t>(size_))
-      throw ::Engine::ArgumentException(
-          "The array doesn't hold enough length to fit the content of this queue.", "array");
+    Internal::CheckCopyTo(array.size(), arrayIndex, size_);
     CopyOut(array.data() + arrayIndex, size_);
   }
 
@@ -97,7 +94,7 @@ class RingBuffer {
   }
 
   void Put(const T& item) {
-    if (size_ == Capacity()) Reallocate(std::max(Capacity() * GrowFactor / 100, Capacity() + MinimumGrow));
+    if (size_ == Capacity()) Reallocate(Internal::GrownCapacity(Capacity()));
     items_[tail_] = item;
     tail_ = Advance(tail_, 1);
     ++size_;
@@ -114,7 +111,7 @@ class RingBuffer {
       throw ::Engine::ArgumentOutOfRangeException("length", std::to_string(count),
                                                   "Non-negative number required.");
     if (static_cast<int64_t>(size_) + count > Capacity())
-      Reallocate(std::max({Capacity() * GrowFactor / 100, size_ + count, Capacity() + MinimumGrow}));
+      Reallocate(Internal::GrownCapacity(Capacity(), size_ + count));
     const T* from = src.data() + offset;
     int first = std::min(count, Capacity() - tail_);
     std::copy(from, from + first, items_.data() + tail_);
@@ -133,8 +130,7 @@ class RingBuffer {
 
   // Shrinks the storage to Count when Count is below 90 percent of the capacity.
   void TrimExcess() {
-    int threshold = static_cast<int>(static_cast<double>(Capacity()) * 0.9);
-    if (size_ < threshold) Reallocate(size_);
+    if (Internal::ShouldTrim(size_, Capacity())) Reallocate(size_);
   }
 
   std::vector<T> ToArray() const {
@@ -172,9 +168,7 @@ class RingBuffer {
       throw ::Engine::ArgumentOutOfRangeException("index", std::to_string(index));
     return index;
   }
-  void CheckNotEmpty() const {
-    if (size_ == 0) throw ::Engine::InvalidOperationException("The queue is empty.");
-  }
+  void CheckNotEmpty() const { Internal::CheckNotEmpty(size_); }
   void CheckDestination(std::span<T> dst, int offset, int count) const {
     if (offset < 0) throw ::Engine::ArgumentOutOfRangeException("offset", std::to_string(offset));
     if (count < 0 || static_cast<int64_t>(offset) + count > static_cast<int64_t>(dst.size()) || count > size_)

@@ -35,6 +35,11 @@ std::function<void()>& AfterSnapshotHook() {
   static std::function<void()> hook;
   return hook;
 }
+std::function<void()>& BetweenWritesHook() {
+  static std::function<void()> hook;
+  return hook;
+}
+constexpr size_t kWriteChunk = 64 * 1024;
 
 void PutU32(uint8_t* p, uint32_t v) {
   for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(v >> (8 * i));
@@ -671,7 +676,10 @@ bool LocalFileStorage::SaveToDisk() {
 
   try {
     FileStream temp(tempFilePath_, FileMode::Create, FileAccess::Write);
-    temp.Write(buffer);
+    for (size_t at = 0; at < buffer.size(); at += kWriteChunk) {
+      temp.Write(std::span(buffer).subspan(at, std::min(kWriteChunk, buffer.size() - at)));
+      if (auto hook = BetweenWritesHook()) hook();
+    }
     temp.Flush();
     temp.Close();
     fs::rename(tempFilePath_, filePath_);
@@ -760,6 +768,7 @@ DateTime LocalFileStorage::FromUnixTime(uint64_t milliseconds) {
 
 namespace Testing {
 void SetAfterSaveSnapshotHook(std::function<void()> hook) { AfterSnapshotHook() = std::move(hook); }
+void SetBetweenWritesHook(std::function<void()> hook) { BetweenWritesHook() = std::move(hook); }
 }  // namespace Testing
 
 }  // namespace Utils::IO

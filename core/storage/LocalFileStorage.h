@@ -155,6 +155,8 @@ class LocalFileStorage::Entry : public IStorageEntry {
 namespace Testing {
 // Runs right after a save has taken its snapshot of the entries (tests of changes during a save).
 void SetAfterSaveSnapshotHook(std::function<void()> hook);
+// Runs between the pieces (64 KiB each) in which a save writes the file (tests of interrupted saves).
+void SetBetweenWritesHook(std::function<void()> hook);
 }  // namespace Testing
 
 }  // namespace Utils::IO

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -509,23 +510,30 @@ TEST_F(LocalFileStorageTest, ConcurrentReadersWritersAndSaves) {
     EXPECT_EQ(reopened.GetStringData("k" + std::to_string(i)).value(), std::string(500, 'a' + (i + 19) % 26));
 }
 
-// A child saves a large store over and over and is killed at a random moment; the store must
-// then open with one whole generation of contents, never a damaged or empty one.
+// A child saves a large store over and over and is killed at a random moment of a save; the store
+// must then open with one whole generation of contents, never a damaged or empty one. The store has
+// changing compressed entries and many small constant ones.
 TEST_F(LocalFileStorageTest, KilledDuringSaveLeavesOldOrNewContents) {
-  constexpr int kEntries = 60;
-  auto value = [](int generation, int i) {
+  constexpr int kChanging = 10, kConstant = 3000;
+  auto changing = [](int generation, int i) {
     std::string text = "generation " + std::to_string(generation) + " entry " + std::to_string(i) + " ";
     while (text.size() < 10000) text += std::to_string(generation * 7919 + i * text.size());
     return text;
   };
+  auto constant = [](int i) { return std::string(90, static_cast<char>('a' + i % 26)) + std::to_string(i); };
+  auto setGeneration = [&](LocalFileStorage& store, int generation) {
+    for (int i = 0; i < kChanging; ++i)
+      store.SetStringData("g" + std::to_string(i), false, changing(generation, i));
+  };
   {
     LocalFileStorage store(Path().string());
-    for (int i = 0; i < kEntries; ++i) store.SetStringData("e" + std::to_string(i), false, value(0, i));
+    setGeneration(store, 0);
+    for (int i = 0; i < kConstant; ++i) store.SetStringData("c" + std::to_string(i), false, constant(i));
     store.Save();
   }
   std::mt19937 rng(12345);
   int lastGeneration = 0;
-  for (int round = 0; round < 15; ++round) {
+  for (int round = 0; round < 12; ++round) {
     // The child reports each finished save; the kill falls at a random moment of a later one.
     int pipeFds[2];
     ASSERT_EQ(::pipe(pipeFds), 0);
@@ -534,10 +542,11 @@ TEST_F(LocalFileStorageTest, KilledDuringSaveLeavesOldOrNewContents) {
     if (child == 0) {
       ::close(pipeFds[0]);
       Logging::SetLogger(nullptr);
+      // Writing the file takes a good part of each save, as it does with slow storage.
+      Testing::SetBetweenWritesHook([] { ::usleep(1000); });
       LocalFileStorage store(Path().string());
       for (int generation = lastGeneration + 1;; ++generation) {
-        for (int i = 0; i < kEntries; ++i)
-          store.SetStringData("e" + std::to_string(i), false, value(generation, i));
+        setGeneration(store, generation);
         store.Save();
         char done = 1;
         if (::write(pipeFds[1], &done, 1) != 1) ::_exit(1);
@@ -546,24 +555,30 @@ TEST_F(LocalFileStorageTest, KilledDuringSaveLeavesOldOrNewContents) {
     ::close(pipeFds[1]);
     char done;
     ASSERT_EQ(::read(pipeFds[0], &done, 1), 1);
-    ::usleep(std::uniform_int_distribution<unsigned>(0, 40'000)(rng));
+    auto start = std::chrono::steady_clock::now();
+    ASSERT_EQ(::read(pipeFds[0], &done, 1), 1);
+    auto saveMicros =
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
+    ::usleep(std::uniform_int_distribution<unsigned>(0, static_cast<unsigned>(saveMicros.count()))(rng));
     ::kill(child, SIGKILL);
     int status = 0;
     ::waitpid(child, &status, 0);
     ::close(pipeFds[0]);
 
     LocalFileStorage store(Path().string());
-    ASSERT_EQ(store.Count(), kEntries) << "round " << round;
-    auto first = store.GetStringData("e0");
+    ASSERT_EQ(store.Count(), kChanging + kConstant) << "round " << round;
+    auto first = store.GetStringData("g0");
     ASSERT_TRUE(first) << "round " << round;
     int generation = std::stoi(first->substr(11));
     EXPECT_GT(generation, lastGeneration);
-    for (int i = 0; i < kEntries; ++i)
-      ASSERT_EQ(store.GetStringData("e" + std::to_string(i)).value_or("<none>"), value(generation, i))
+    for (int i = 0; i < kChanging; ++i)
+      ASSERT_EQ(store.GetStringData("g" + std::to_string(i)).value_or("<none>"), changing(generation, i))
+          << "round " << round << " entry " << i;
+    for (int i = 0; i < kConstant; ++i)
+      ASSERT_EQ(store.GetStringData("c" + std::to_string(i)).value_or("<none>"), constant(i))
           << "round " << round << " entry " << i;
     lastGeneration = generation;
   }
-  EXPECT_GT(lastGeneration, 0) << "some saves finished";
 }
 
 }  // namespace

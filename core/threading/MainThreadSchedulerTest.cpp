@@ -139,19 +139,13 @@ TEST_F(MainThreadSchedulerTest, ArgumentsAreHandedToTheActionInOrder) {
 }
 
 TEST_F(MainThreadSchedulerTest, MissingJobsAndActionsAreRefused) {
-  auto expectNull = [](auto action, const std::string& param) {
-    try {
-      action();
-      ADD_FAILURE() << param;
-    } catch (const ::Engine::ArgumentNullException& e) {
-      EXPECT_EQ(e.ParamName(), param);
-    }
-  };
-  expectNull([] { MainThreadScheduler::Schedule(std::shared_ptr<MainThreadScheduler::IJob>{}); }, "job");
-  expectNull([] { MainThreadScheduler::Schedule(std::function<void()>{}); }, "action");
-  expectNull([] { MainThreadScheduler::Schedule(std::function<void(int)>{}, 1); }, "action");
-  expectNull([] { MainThreadScheduler::Schedule(static_cast<void (*)(int, int)>(nullptr), 1, 2); }, "action");
-  expectNull([] { MainThreadScheduler::DelegateJob<int, int, int>(nullptr, 1, 2, 3); }, "action");
+  ExpectArgumentNull([] { MainThreadScheduler::Schedule(std::shared_ptr<MainThreadScheduler::IJob>{}); },
+                     "job");
+  ExpectArgumentNull([] { MainThreadScheduler::Schedule(std::function<void()>{}); }, "action");
+  ExpectArgumentNull([] { MainThreadScheduler::Schedule(std::function<void(int)>{}, 1); }, "action");
+  ExpectArgumentNull([] { MainThreadScheduler::Schedule(static_cast<void (*)(int, int)>(nullptr), 1, 2); },
+                     "action");
+  ExpectArgumentNull([] { MainThreadScheduler::DelegateJob<int, int, int>(nullptr, 1, 2, 3); }, "action");
   EXPECT_EQ(MainThreadScheduler::JobCount(), 0);
 }
 

@@ -172,20 +172,12 @@ TEST_F(TimedTasksTest, ArgumentsAndMissingValues) {
   Step();
   EXPECT_THAT(got, ElementsAre("1", "x2", "abc"));
 
-  auto expectNull = [](auto action, const std::string& param) {
-    try {
-      action();
-      ADD_FAILURE() << param;
-    } catch (const ::Engine::ArgumentNullException& e) {
-      EXPECT_EQ(e.ParamName(), param);
-    }
-  };
-  expectNull([] { TimedTasks::Schedule(std::shared_ptr<TimedTasks::Task>{}); }, "task");
-  expectNull([] { TimedTasks::Schedule(std::shared_ptr<TimedTasks::ITask>{}); }, "task");
-  expectNull([] { TimedTasks::Unschedule(nullptr); }, "task");
-  expectNull([] { TimedTasks::Schedule(std::function<void()>{}, false, 1.0f); }, "action");
-  expectNull([] { TimedTasks::Schedule(std::function<void(int)>{}, 1, false, 1.0f); }, "action");
-  expectNull([] { TimedTasks::DelegateTask<int>(false, 1.0f, nullptr, 1); }, "action");
+  ExpectArgumentNull([] { TimedTasks::Schedule(std::shared_ptr<TimedTasks::Task>{}); }, "task");
+  ExpectArgumentNull([] { TimedTasks::Schedule(std::shared_ptr<TimedTasks::ITask>{}); }, "task");
+  ExpectArgumentNull([] { TimedTasks::Unschedule(nullptr); }, "task");
+  ExpectArgumentNull([] { TimedTasks::Schedule(std::function<void()>{}, false, 1.0f); }, "action");
+  ExpectArgumentNull([] { TimedTasks::Schedule(std::function<void(int)>{}, 1, false, 1.0f); }, "action");
+  ExpectArgumentNull([] { TimedTasks::DelegateTask<int>(false, 1.0f, nullptr, 1); }, "action");
   EXPECT_EQ(TimedTasks::TaskCount(), 0);
 }
 

@@ -96,9 +96,13 @@ bool GameObject::SendMessage(std::string_view method, const std::any& arg, SendM
   return found;
 }
 
-bool GameObject::BroadcastMessage(std::string_view method, const std::any& arg, SendMessageOptions options) {
+namespace {
+// Sends to every active object `walk` visits from `from`; the list is taken first, so handlers
+// may change the tree.
+bool Relay(void (*walk)(const GameObject*, bool, detail::Visitor, void*), GameObject* from, const char* kind,
+           std::string_view method, const std::any& arg, SendMessageOptions options) {
   std::vector<Ref<GameObject>> targets;
-  detail::VisitWith(&detail::VisitSubtree, this, false, [&](GameObject* g) {
+  detail::VisitWith(walk, from, false, [&](GameObject* g) {
     targets.emplace_back(g);
     return true;
   });
@@ -106,38 +110,23 @@ bool GameObject::BroadcastMessage(std::string_view method, const std::any& arg, 
   for (auto& t : targets)
     if (auto* g = t.Get()) found |= g->SendMessage(method, arg, SendMessageOptions::DontRequireReceiver);
   if (!found && options == SendMessageOptions::RequireReceiver)
-    Log::Write(LogType::Error, "BroadcastMessage " + std::string(method) + " has no receiver!", true);
+    Log::Write(LogType::Error, std::string(kind) + " " + std::string(method) + " has no receiver!", true);
   return found;
+}
+}  // namespace
+
+bool GameObject::BroadcastMessage(std::string_view method, const std::any& arg, SendMessageOptions options) {
+  return Relay(&detail::VisitSubtree, this, "BroadcastMessage", method, arg, options);
 }
 
 bool GameObject::SendMessageUpwards(std::string_view method, const std::any& arg,
                                     SendMessageOptions options) {
-  std::vector<Ref<GameObject>> targets;
-  detail::VisitWith(&detail::VisitAncestors, this, false, [&](GameObject* g) {
-    targets.emplace_back(g);
-    return true;
-  });
-  bool found = false;
-  for (auto& t : targets)
-    if (auto* g = t.Get()) found |= g->SendMessage(method, arg, SendMessageOptions::DontRequireReceiver);
-  if (!found && options == SendMessageOptions::RequireReceiver)
-    Log::Write(LogType::Error, "SendMessageUpwards " + std::string(method) + " has no receiver!", true);
-  return found;
+  return Relay(&detail::VisitAncestors, this, "SendMessageUpwards", method, arg, options);
 }
 
 namespace {
 
-std::vector<std::string_view> SplitPath(std::string_view path) {
-  std::vector<std::string_view> parts;
-  std::size_t start = 0;
-  while (start <= path.size()) {
-    std::size_t end = path.find('/', start);
-    if (end == std::string_view::npos) end = path.size();
-    if (end > start) parts.push_back(path.substr(start, end - start));
-    start = end + 1;
-  }
-  return parts;
-}
+using detail::SplitPath;
 
 // Follows `parts` from `from` through active children.
 GameObject* FollowActive(GameObject* from, const std::vector<std::string_view>& parts, std::size_t index) {

@@ -220,7 +220,8 @@ void CollectContaining(Transform* t, std::string_view text, std::vector<Transfor
 }
 }  // namespace
 
-Transform* Transform::Find(std::string_view path) const {
+namespace detail {
+std::vector<std::string_view> SplitPath(std::string_view path) {
   std::vector<std::string_view> parts;
   std::size_t start = 0;
   while (start <= path.size()) {
@@ -229,6 +230,12 @@ Transform* Transform::Find(std::string_view path) const {
     if (end > start) parts.push_back(path.substr(start, end - start));
     start = end + 1;
   }
+  return parts;
+}
+}  // namespace detail
+
+Transform* Transform::Find(std::string_view path) const {
+  auto parts = detail::SplitPath(path);
   if (parts.empty()) return nullptr;
   return FindPath(this, parts, 0);
 }

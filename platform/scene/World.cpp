@@ -24,6 +24,10 @@ World::World() {
 void LogCallbackError(const Component* c, const char* what, std::exception_ptr error) {
   std::string context = std::string(what) + " of " + (c ? c->TypeName() : std::string("?"));
   if (c && c->gameObject()) context += " on '" + c->gameObject()->name() + "'";
+  LogError(context, error);
+}
+
+void LogError(const std::string& context, std::exception_ptr error) {
   try {
     std::rethrow_exception(error);
   } catch (const std::exception& e) {
@@ -357,13 +361,7 @@ namespace {
 void LogRoutineError(MonoBehaviour* host, std::exception_ptr error) {
   std::string context = host ? "Routine of " + host->TypeName() : std::string("Routine");
   if (host && host->gameObject()) context += " on '" + host->gameObject()->name() + "'";
-  try {
-    std::rethrow_exception(error);
-  } catch (const std::exception& e) {
-    Log::Exception(e, context, true);
-  } catch (...) {
-    Log::Write(LogType::Exception, context + ": unknown exception", true);
-  }
+  LogError(context, error);
 }
 }  // namespace
 

@@ -168,7 +168,12 @@ struct World {
 World& W();
 void ReleaseSlot(Object& o, uint32_t slot);
 
-// Logging of exceptions thrown from a callback, with the object's name.
+// The names of a path "a/b/c", empty parts dropped.
+std::vector<std::string_view> SplitPath(std::string_view path);
+
+// Logs an exception as "<context>: <type>: <message>", forced.
+void LogError(const std::string& context, std::exception_ptr error);
+// Logs an exception thrown from a callback, with the object's name.
 void LogCallbackError(const Component* c, const char* what, std::exception_ptr error);
 template <class F>
 void CallSafely(const Component* c, const char* what, F&& f) {

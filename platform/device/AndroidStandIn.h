@@ -1,0 +1,19 @@
+#pragma once
+// The Android classes the app reaches through the Java bridge, backed by the platform's
+// stand-in services: the player's current activity (application context, package name, Wi-Fi
+// manager, external files folders, UI thread, starting activities), Toast, Uri, Intent,
+// Environment, String, and the maker's plug-ins (device audio, gallery, media picker).
+// Plug-in callbacks into the app arrive on a later frame, as they would from the phone.
+namespace Engine {
+
+class AndroidStandIn {
+ public:
+  // Registers the classes (again after JavaBridge::Reset).
+  static void Install();
+  // The device-audio plug-in's answers.
+  static void SetDeviceAudio(bool mute, float volume);
+  // Delivers pending plug-in callbacks; the frame loop calls it before updates.
+  static int DeliverPending();
+};
+
+}  // namespace Engine

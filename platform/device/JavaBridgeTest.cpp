@@ -1,0 +1,131 @@
+#include "platform/device/JavaBridge.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/device/AndroidStandIn.h"
+#include "platform/device/PhotoGallery.h"
+#include "platform/device/Toast.h"
+#include "platform/device/WifiInfo.h"
+
+namespace Engine {
+namespace {
+
+class JavaBridgeTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    JavaBridge::Reset();
+    AndroidStandIn::Install();
+    Toast::Reset();
+    WifiInfo::Reset();
+    PhotoGallery::Reset();
+  }
+  void TearDown() override { JavaBridge::Reset(); }
+};
+
+TEST_F(JavaBridgeTest, RoutesCallsByClassAndMethodAndRecordsThem) {
+  {
+    AndroidJavaClass plugin("com.veskid.veskdeviceaudio.VeskDeviceAudioActivity");
+    AndroidStandIn::SetDeviceAudio(true, 0.25f);
+    EXPECT_TRUE(plugin.CallStatic<bool>("IsMute"));
+    EXPECT_FLOAT_EQ(plugin.CallStatic<float>("Volume"), 0.25f);
+    EXPECT_EQ(JavaBridge::LiveHandles(), 1);
+  }
+  EXPECT_EQ(JavaBridge::LiveHandles(), 0);
+  auto calls = JavaBridge::CallsOf("com.veskid.veskdeviceaudio.VeskDeviceAudioActivity", "Volume");
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0].kind, JavaCall::Kind::Static);
+
+  JavaBridge::DefineClass("com.veskid.test.Echo").Static("twice", [](const JavaArgs& a) -> JavaValue {
+    return a.at(0).AsString() + a.at(0).AsString();
+  });
+  AndroidJavaClass echo("com.veskid.test.Echo");
+  EXPECT_EQ(echo.CallStatic<std::string>("twice", "ab"), "abab");
+  EXPECT_EQ(JavaBridge::Calls().back().args[0].ToString(), "\"ab\"");
+}
+
+TEST_F(JavaBridgeTest, UnknownClassesMethodsAndWrongTypesFailAsTheBridgeDoes) {
+  struct Case {
+    std::function<void()> call;
+    std::string text;
+  };
+  AndroidJavaClass toast("android.widget.Toast");
+  for (const auto& c : {
+           Case{[] { AndroidJavaClass("com.veskid.nothing.Here"); },
+                "java.lang.ClassNotFoundException: com.veskid.nothing.Here"},
+           Case{[&] { toast.CallStatic("nope"); },
+                "no static method with name='nope' in class Landroid/widget/Toast;"},
+           Case{[&] { toast.GetStatic<int>("LENGTH_NONE"); }, "NoSuchFieldError"},
+           Case{[&] { toast.GetStatic<std::string>("LENGTH_SHORT"); }, "ClassCastException"},
+       }) {
+    try {
+      c.call();
+      ADD_FAILURE() << c.text;
+    } catch (const AndroidJavaException& e) {
+      EXPECT_NE(std::string(e.what()).find(c.text), std::string::npos) << e.what();
+    }
+  }
+  // A handle is released also when the call throws.
+  EXPECT_EQ(JavaBridge::LiveHandles(), 1);
+}
+
+TEST_F(JavaBridgeTest, ActivityServicesToastsAndIntents) {
+  WifiInfo::Set(WifiState::Enabled, -70, {});
+  AndroidJavaClass player("com.unity3d.player.UnityPlayer");
+  auto activity = player.GetStatic<AndroidJavaObject>("currentActivity");
+  auto wifi = activity.Call<AndroidJavaObject>("getSystemService", "wifi");
+  auto info = wifi.Call<AndroidJavaObject>("getConnectionInfo");
+  int rssi = info.Call<int>("getRssi");
+  EXPECT_EQ(wifi.Call<int>("calculateSignalLevel", rssi, 5), 2);
+  auto dirs = activity.Call<std::vector<AndroidJavaObject>>("getExternalFilesDirs", "");
+  AndroidJavaClass environment("android.os.Environment");
+  for (auto& d : dirs) EXPECT_FALSE(environment.CallStatic<bool>("isExternalStorageRemovable", d));
+
+  auto context = activity.Call<AndroidJavaObject>("getApplicationContext");
+  AndroidJavaClass toastClass("android.widget.Toast");
+  for (const char* text : {"first", "second"}) {
+    activity.Call("runOnUiThread", AndroidJavaRunnable([&, text] {
+                    AndroidJavaObject message("java.lang.String", text);
+                    auto toast = toastClass.CallStatic<AndroidJavaObject>(
+                        "makeText", context, message, toastClass.GetStatic<int>("LENGTH_SHORT"));
+                    toast.Call("show");
+                  }));
+  }
+  EXPECT_EQ(Toast::Current(), "second");
+  EXPECT_EQ(Toast::History().size(), 2u);
+
+  AndroidJavaClass uriClass("android.net.Uri");
+  auto uri = uriClass.CallStatic<AndroidJavaObject>("fromParts", "package",
+                                                    activity.Call<std::string>("getPackageName"), nullptr);
+  AndroidJavaObject intent("android.content.Intent", "android.settings.APPLICATION_DETAILS_SETTINGS", uri);
+  intent.Call("addCategory", "android.intent.category.DEFAULT");
+  intent.Call("setFlags", 0x10000000);
+  activity.Call("startActivity", intent);
+  EXPECT_EQ(intent.instance()->fields["flags"].AsInt(), 0x10000000);
+  EXPECT_EQ(JavaBridge::CallsOf("com.unity3d.player.UnityPlayerActivity", "startActivity").size(), 1u);
+}
+
+TEST_F(JavaBridgeTest, MediaPluginCallsBackOnALaterFrame) {
+  std::vector<std::string> events;
+  auto callback = std::make_shared<AndroidJavaProxy>("com.veskid.androidmedia.IPluginCallback");
+  callback->On("onMediaPicked", [&](const JavaArgs& a) -> JavaValue {
+    events.push_back("picked " + a.at(0).AsString());
+    return nullptr;
+  });
+  callback->On("onMediaCanceled", [&](const JavaArgs&) -> JavaValue {
+    events.push_back("canceled");
+    return nullptr;
+  });
+  PhotoGallery::QueuePick({GalleryPick::Outcome::Picked, "/tmp/photo.jpg", ""});
+  AndroidJavaClass picker("com.veskid.androidmedia.PhotoPickerFragment");
+  AndroidJavaClass player("com.unity3d.player.UnityPlayer");
+  auto activity = player.GetStatic<AndroidJavaObject>("currentActivity");
+  picker.CallStatic("attachToActivity", activity, callback, 1024, 90);
+  picker.CallStatic("attachToActivity", activity, callback, 1024, 90);
+  EXPECT_TRUE(events.empty());
+  EXPECT_EQ(AndroidStandIn::DeliverPending(), 2);
+  EXPECT_EQ(events, (std::vector<std::string>{"picked /tmp/photo.jpg", "canceled"}));
+  EXPECT_THROW(callback->Invoke("onMediaException", {"x"}), AndroidJavaException);
+}
+
+}  // namespace
+}  // namespace Engine
