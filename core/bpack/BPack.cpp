@@ -1074,6 +1074,12 @@ void BPack::Deserialize(std::span<const uint8_t> data, const TypeInfo& type, voi
   Deserialize(reader, type, dest, mapper);
 }
 
+void BPack::Deserialize(IO::Stream* stream, const TypeInfo& type, void* dest, IObjectMapper* mapper) {
+  if (!stream) throw Engine::ArgumentNullException("stream");
+  IO::BitReader reader(stream);
+  Deserialize(reader, type, dest, mapper);
+}
+
 void BPack::Populate(IO::BitReader& reader, const TypeInfo& type, void* obj, IObjectMapper* mapper) {
   if (!obj) throw Engine::ArgumentNullException("obj");
   Reader r(reader, MapperOr(mapper));
