@@ -460,6 +460,11 @@ class Writer {
     if (type.onBeforeSerialize) type.onBeforeSerialize(list);
     std::size_t n = type.list->size(list);
     w_.WritePackedUInt32(static_cast<uint32_t>(n));
+    const DS& e = *s.elementType;
+    if (IsSimpleData(e.dataType) && !e.canBeNull && Engine::IsPrimitiveKind(type.element->kind)) {
+      for (std::size_t i = 0; i < n; ++i) WriteValue(type.list->at(list, i), *type.element, e.dataType);
+      return;
+    }
     for (std::size_t i = 0; i < n; ++i)
       WriteItem(type.list->at(list, i), type.element, s.elementType.get(), depth + 1);
   }
@@ -581,13 +586,18 @@ class Reader {
   }
 
   // ---- typed ----
-  void ReadTyped(const TypeInfo& k, void* dest, DSPtr s, int depth) {
+  void ReadTyped(const TypeInfo& k, void* dest, const DSPtr& slot, int depth) {
     Depth(depth);
     if (k.kind == TypeKind::Object) {
-      *static_cast<Value*>(dest) = ReadUntyped(std::move(s), depth + 1);
+      *static_cast<Value*>(dest) = ReadUntyped(slot, depth + 1);
       return;
     }
-    if (!s || s->dataType == DataType::Any) s = ReadStructure(&k, depth + 1);
+    DSPtr read;
+    const DS* s = slot.get();
+    if (!s || s->dataType == DataType::Any) {
+      read = ReadStructure(&k, depth + 1);
+      s = read.get();
+    }
     if (s->dataType == DataType::None)
       throw SerializationException("Unable to deserialize data type none. The data appears to be broken.");
     if (s->canBeNull && !r_.ReadBit()) {
@@ -621,9 +631,14 @@ class Reader {
   }
 
   // ---- untyped ----
-  Value ReadUntyped(DSPtr s, int depth) {
+  Value ReadUntyped(const DSPtr& slot, int depth) {
     Depth(depth);
-    if (!s || s->dataType == DataType::Any) s = ReadStructure(nullptr, depth + 1);
+    DSPtr read;
+    const DS* s = slot.get();
+    if (!s || s->dataType == DataType::Any) {
+      read = ReadStructure(nullptr, depth + 1);
+      s = read.get();
+    }
     if (s->dataType == DataType::None)
       throw SerializationException("Unable to deserialize data type none. The data appears to be broken.");
     if (s->canBeNull && !r_.ReadBit()) return Value();
@@ -893,8 +908,14 @@ class Reader {
     CheckCount(count, MinBits(*s.elementType, 0));
     k.list->clear(list);
     k.list->reserve(list, std::min<uint32_t>(count, 65536));
-    for (uint32_t i = 0; i < count; ++i)
-      ReadTyped(*k.element, k.list->append(list), s.elementType, depth + 1);
+    const DS& e = *s.elementType;
+    if (IsSimpleData(e.dataType) && !e.canBeNull && Engine::IsPrimitiveKind(k.element->kind)) {
+      // Numbers under a fixed simple structure: no per-element structure or presence bit.
+      for (uint32_t i = 0; i < count; ++i) ReadPresent(*k.element, k.list->append(list), e, depth + 1);
+    } else {
+      for (uint32_t i = 0; i < count; ++i)
+        ReadTyped(*k.element, k.list->append(list), s.elementType, depth + 1);
+    }
     if (k.onAfterDeserialize) k.onAfterDeserialize(list);
   }
 
@@ -915,12 +936,12 @@ class Reader {
     if (k.onAfterDeserialize) k.onAfterDeserialize(dict);
   }
 
-  void ReadIntoField(const Serialization::IObjectField& field, void* obj, DSPtr s, int depth) {
-    if (void* at = field.Address(obj)) return ReadTyped(field.FieldType(), at, std::move(s), depth + 1);
+  void ReadIntoField(const Serialization::IObjectField& field, void* obj, const DSPtr& s, int depth) {
+    if (void* at = field.Address(obj)) return ReadTyped(field.FieldType(), at, s, depth + 1);
     auto temp = field.FieldType().make();
     Serialization::FieldValue current = field.GetValue(obj);
     if (current.ptr) field.FieldType().copy(temp.get(), current.ptr);
-    ReadTyped(field.FieldType(), temp.get(), std::move(s), depth + 1);
+    ReadTyped(field.FieldType(), temp.get(), s, depth + 1);
     field.Store(obj, temp.get());
   }
 
@@ -1050,6 +1071,12 @@ void BPack::Deserialize(std::span<const uint8_t> data, const TypeInfo& type, voi
                         IObjectMapper* mapper) {
   auto stream = IO::MemoryStream::ReadOnly(data);
   IO::BitReader reader(&stream, static_cast<int64_t>(data.size()) * 8);
+  Deserialize(reader, type, dest, mapper);
+}
+
+void BPack::Deserialize(IO::Stream* stream, const TypeInfo& type, void* dest, IObjectMapper* mapper) {
+  if (!stream) throw Engine::ArgumentNullException("stream");
+  IO::BitReader reader(stream);
   Deserialize(reader, type, dest, mapper);
 }
 

@@ -77,6 +77,8 @@ class BPack {
                           IObjectMapper* mapper = nullptr);
   static void Deserialize(std::span<const uint8_t> data, const Engine::TypeInfo& type, void* dest,
                           IObjectMapper* mapper = nullptr);
+  static void Deserialize(IO::Stream* stream, const Engine::TypeInfo& type, void* dest,
+                          IObjectMapper* mapper = nullptr);
   template <class T>
   static T Deserialize(std::span<const uint8_t> data, IObjectMapper* mapper = nullptr) {
     auto made = Engine::TypeOf<T>().make();

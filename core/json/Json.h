@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/io/Stream.h"
 #include "core/serialization/ObjectMappers.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Reflection.h"
@@ -39,6 +40,14 @@ class Json {
   // Writes to `writer` and flushes it; a null writer fails with ArgumentNullException("writer").
   static void Serialize(const void* value, const Engine::TypeInfo& type, std::ostream* writer,
                         IObjectMapper* mapper = nullptr, bool optimized = false);
+  // Writes UTF-8 (no byte-order mark) to a byte stream, which stays open; ArgumentNullException("stream").
+  static void Serialize(const void* value, const Engine::TypeInfo& type, IO::Stream* stream,
+                        IObjectMapper* mapper = nullptr, bool optimized = false);
+  template <class T>
+  static void Serialize(const T& value, IO::Stream* stream, IObjectMapper* mapper = nullptr,
+                        bool optimized = false) {
+    Serialize(&value, Engine::TypeOf<T>(), stream, mapper, optimized);
+  }
   template <class T>
   static std::string Serialize(const T& value, IObjectMapper* mapper = nullptr, bool optimized = false) {
     return Serialize(&value, Engine::TypeOf<T>(), mapper, optimized);
@@ -55,6 +64,11 @@ class Json {
                                    bool optimized = false);
   static Engine::Value Deserialize(std::istream* reader, IObjectMapper* mapper = nullptr,
                                    bool optimized = false);
+  // A byte stream, decoded as UTF-8 (a byte-order mark is skipped); ArgumentNullException("stream").
+  static Engine::Value Deserialize(IO::Stream* stream, IObjectMapper* mapper = nullptr,
+                                   bool optimized = false);
+  static void Deserialize(IO::Stream* stream, const Engine::TypeInfo& type, void* dest,
+                          IObjectMapper* mapper = nullptr, bool optimized = false);
   // Typed: `dest` is an instance of `type`; it is set to zero first.
   static void Deserialize(std::string_view json, const Engine::TypeInfo& type, void* dest,
                           IObjectMapper* mapper = nullptr, bool optimized = false);

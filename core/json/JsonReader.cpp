@@ -40,6 +40,27 @@ struct StreamSource {
   }
 };
 
+// A byte stream read through a buffer.
+struct ByteStreamSource {
+  explicit ByteStreamSource(IO::Stream& s) : stream(s) {}
+  IO::Stream& stream;
+  uint8_t buffer[4096];
+  std::size_t pos = 0, end = 0;
+  bool done = false;
+  bool Fill() {
+    if (done) return false;
+    pos = 0;
+    end = stream.Read(std::span(buffer, sizeof buffer));
+    done = end == 0;
+    return end > 0;
+  }
+  int Peek() { return pos < end || Fill() ? buffer[pos] : -1; }
+  int Read() { return pos < end || Fill() ? buffer[pos++] : -1; }
+  void SkipByteOrderMark() {
+    if (Peek() == 0xEF && end - pos >= 3 && buffer[pos + 1] == 0xBB && buffer[pos + 2] == 0xBF) pos += 3;
+  }
+};
+
 void AppendUtf8(std::string& out, uint32_t cp) {
   if (cp < 0x80) {
     out.push_back(static_cast<char>(cp));
@@ -631,6 +652,25 @@ Value Json::Deserialize(std::istream* reader, IObjectMapper* mapper, bool optimi
   StreamSource src{*reader};
   Reader<StreamSource> r(src, MapperOr(mapper), optimized);
   return r.ReadUntyped();
+}
+
+Value Json::Deserialize(IO::Stream* stream, IObjectMapper* mapper, bool optimized) {
+  if (!stream) throw Engine::ArgumentNullException("stream");
+  auto src = std::make_unique<ByteStreamSource>(*stream);
+  src->SkipByteOrderMark();
+  Reader<ByteStreamSource> r(*src, MapperOr(mapper), optimized);
+  return r.ReadUntyped();
+}
+
+void Json::Deserialize(IO::Stream* stream, const TypeInfo& type, void* dest, IObjectMapper* mapper,
+                       bool optimized) {
+  if (!stream) throw Engine::ArgumentNullException("stream");
+  if (!dest) throw Engine::ArgumentNullException("obj");
+  type.zero(dest);
+  auto src = std::make_unique<ByteStreamSource>(*stream);
+  src->SkipByteOrderMark();
+  Reader<ByteStreamSource> r(*src, MapperOr(mapper), optimized);
+  r.ReadTyped(type, dest);
 }
 
 void Json::Deserialize(std::string_view json, const TypeInfo& type, void* dest, IObjectMapper* mapper,

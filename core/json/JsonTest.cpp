@@ -421,6 +421,13 @@ TEST(JsonReaderTest, TryDeserializeSwallowsAndLogsWhenAsked) {
   EXPECT_FALSE(capture.Entries().empty());
   EXPECT_TRUE(Json::TryDeserialize(R"({"name":"ok"})", p));
   EXPECT_EQ(p.name, "ok");
+  Utils::IO::MemoryStream bytes;
+  Json::Serialize(Pet{"é", {1}}, &bytes, nullptr, true);
+  EXPECT_EQ(bytes.ToArray().size(), std::string(R"({"name":"\u00e9","scores":[1]})").size());
+  bytes.SetPosition(0);
+  Pet fromBytes;
+  Json::Deserialize(&bytes, Engine::TypeOf<Pet>(), &fromBytes);
+  EXPECT_EQ(fromBytes.name, "é");
   std::istringstream in("\xEF\xBB\xBF[1,2]");
   EXPECT_EQ(Json::Deserialize(&in).AsList()->size(), 2u);
   EXPECT_THROW(Json::Deserialize(static_cast<std::istream*>(nullptr)), Engine::ArgumentNullException);

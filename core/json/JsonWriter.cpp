@@ -395,4 +395,25 @@ void Json::Serialize(const void* value, const TypeInfo& type, std::ostream* writ
   writer->flush();
 }
 
+void Json::Serialize(const void* value, const TypeInfo& type, IO::Stream* stream, IObjectMapper* mapper,
+                     bool optimized) {
+  if (!stream) throw Engine::ArgumentNullException("stream");
+  std::string out;
+  Writer w(out, mapper ? *mapper : Serialization::ObjectMappers::AllFieldMapper, optimized);
+  auto put = [&] {
+    stream->Write(std::span(reinterpret_cast<const uint8_t*>(out.data()), out.size()));
+    stream->Flush();
+  };
+  try {
+    if (!value)
+      out = "null";
+    else
+      w.SerializeItem(value, type, 0);
+  } catch (...) {
+    put();
+    throw;
+  }
+  put();
+}
+
 }  // namespace Utils

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/assets/ImageCodec.h"
+#include "platform/assets/RenderTexture.h"
 #include "platform/runtime/Errors.h"
 
 namespace Engine {
@@ -268,6 +269,23 @@ std::vector<uint8_t> Texture2D::EncodeToJPG(int quality) const {
       *out++ = c.r, *out++ = c.g, *out++ = c.b;
     }
   return ImageCodec::EncodeJpg(top, width_, height_, 3, quality);
+}
+
+void Texture2D::ReadPixels(Rect source, int destX, int destY, bool) {
+  CheckReadable();
+  auto from = RenderTexture::active;
+  if (!from) throw InvalidOperationException("ReadPixels was called with no active render texture.");
+  int sx = static_cast<int>(source.x), sy = static_cast<int>(source.y);
+  int w = static_cast<int>(source.width), h = static_cast<int>(source.height);
+  if (sx < 0 || sy < 0 || w < 0 || h < 0 || sx + w > from->width() || sy + h > from->height() || destX < 0 ||
+      destY < 0 || destX + w > width_ || destY + h > height_)
+    throw ArgumentException("Trying to read pixel out of bounds");
+  auto px = from->pixels();
+  for (int j = 0; j < h; ++j)
+    for (int i = 0; i < w; ++i) {
+      const uint8_t* p = px.data() + (static_cast<size_t>(sy + j) * from->width() + sx + i) * 4;
+      Write(destX + i, destY + j, {p[0], p[1], p[2], p[3]});
+    }
 }
 
 const std::vector<uint8_t>& Texture2D::GetRawTextureData() const {

@@ -89,6 +89,11 @@ class Texture2D : public Texture {
   std::vector<uint8_t> EncodeToPNG() const;
   std::vector<uint8_t> EncodeToJPG(int quality = 75) const;
 
+  // Copies the `source` rectangle of the active render texture (RenderTexture::active) to
+  // (destX, destY). ArgumentException when the rectangle leaves either texture;
+  // InvalidOperationException when no render texture is active.
+  void ReadPixels(Rect source, int destX, int destY, bool recalculateMipMaps = true);
+
   // The readable bytes in the texture's format, bottom row first.
   const std::vector<uint8_t>& GetRawTextureData() const;
   void LoadRawTextureData(std::span<const uint8_t> data);

@@ -527,7 +527,7 @@ std::vector<std::pair<std::string, std::string>> WebRequest::GetResponseHeaders(
   std::vector<std::pair<std::string, std::string>> result;
   for (const auto& [name, value] : state_->responseHeaders) {
     auto it =
-        std::find_if(result.begin(), result.end(), [&](auto& h) { return Lower(h.first) == Lower(name); });
+        std::find_if(result.begin(), result.end(), [&key = name](auto& h) { return Lower(h.first) == Lower(key); });
     if (it == result.end()) {
       result.emplace_back(name, value);
     } else {

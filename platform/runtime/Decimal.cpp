@@ -22,13 +22,13 @@ Decimal Make(U128 magnitude, bool negative, int scale) {
 }
 
 std::string U128ToString(U128 v) {
-  if (v == 0) return "0";
-  std::string s;
-  while (v > 0) {
-    s.insert(s.begin(), static_cast<char>('0' + static_cast<int>(v % 10)));
+  char buf[48];
+  char* p = buf + sizeof buf;
+  do {
+    *--p = static_cast<char>('0' + static_cast<int>(v % 10));
     v /= 10;
-  }
-  return s;
+  } while (v > 0);
+  return std::string(p, buf + sizeof buf);
 }
 }  // namespace
 
@@ -203,14 +203,15 @@ uint64_t Decimal::ToUInt64() const {
 
 std::string Decimal::ToString() const {
   std::string digits = U128ToString(Magnitude(*this));
-  int scale = Scale();
-  if (scale > 0) {
-    if (static_cast<int>(digits.size()) <= scale)
-      digits.insert(0, static_cast<std::size_t>(scale) - digits.size() + 1, '0');
-    digits.insert(digits.size() - static_cast<std::size_t>(scale), ".");
-  }
-  if (IsNegative() && !IsZero()) digits.insert(0, "-");
-  return digits;
+  std::size_t scale = Scale();
+  std::string out;
+  if (IsNegative() && !IsZero()) out.push_back('-');
+  if (scale == 0) return out.append(digits);
+  if (digits.size() <= scale) digits = std::string(scale - digits.size() + 1, '0').append(digits);
+  out.append(digits, 0, digits.size() - scale);
+  out.push_back('.');
+  out.append(digits, digits.size() - scale, scale);
+  return out;
 }
 
 int Decimal::Compare(const Decimal& a, const Decimal& b) {

@@ -72,12 +72,7 @@ class Value {
   Value(const char* v) : v_(std::string(v)) {}       // NOLINT
   Value(std::shared_ptr<ValueList> list);            // NOLINT; null gives Null
   Value(std::shared_ptr<ValueMap> map);              // NOLINT; null gives Null
-  template <class L>
-  requires(std::is_base_of_v<ValueList, L> && !std::is_same_v<L, ValueList>) Value(std::shared_ptr<L> list)
-      : Value(std::shared_ptr<ValueList>(std::move(list))) {}  // NOLINT
-  template <class M>
-  requires(std::is_base_of_v<ValueMap, M> && !std::is_same_v<M, ValueMap>) Value(std::shared_ptr<M> map)
-      : Value(std::shared_ptr<ValueMap>(std::move(map))) {}  // NOLINT
+  // Derived lists and maps (JsonArray, BPackObject...) convert to these two.
 
   // Any registered object, held as is (records, enum values, typed lists and dictionaries).
   static Value Box(std::shared_ptr<void> object, const TypeInfo& type);

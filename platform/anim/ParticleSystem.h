@@ -1,0 +1,58 @@
+#pragma once
+// Particle effects as timing: play and stop (with the child systems), whether they are playing,
+// their duration, looping and start colour. No particles are simulated; a system that does not
+// loop plays for its duration plus its particles' lifetime and then stops.
+#include "platform/scene/Component.h"
+#include "platform/scene/Math.h"
+
+namespace Engine {
+
+enum class ParticleSystemStopBehavior { StopEmittingAndClear = 0, StopEmitting = 1 };
+
+class ParticleSystem : public Behaviour {
+ public:
+  struct MainModule {
+    float duration = 5;
+    bool loop = true;
+    float startDelay = 0;
+    float startLifetime = 5;
+    Color startColor = Color::white();
+    float startSize = 1;
+    float simulationSpeed = 1;
+    bool playOnAwake = true;
+    int maxParticles = 1000;
+  };
+  MainModule main;
+
+  void Play(bool withChildren = true);
+  void Stop(bool withChildren = true,
+            ParticleSystemStopBehavior behavior = ParticleSystemStopBehavior::StopEmitting);
+  void Pause(bool withChildren = true);
+  void Clear(bool withChildren = true);
+  // Emitting or with particles still alive.
+  bool isPlaying() const { return playing_; }
+  bool isEmitting() const { return playing_ && emitting_; }
+  bool isStopped() const { return !playing_ && !paused_; }
+  bool isPaused() const { return paused_; }
+  // Seconds into the current cycle.
+  float time() const { return time_; }
+  // Times Play was called (tests read it).
+  int playCount() const { return plays_; }
+
+  // Advances every playing system (the frame loop calls it).
+  static void UpdateAll(float deltaTime);
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  void Advance(float dt);
+  template <class F>
+  void ForTree(bool withChildren, F&& f);
+  bool playing_ = false, emitting_ = false, paused_ = false;
+  float time_ = 0, elapsed_ = 0;
+  int plays_ = 0;
+};
+
+}  // namespace Engine
