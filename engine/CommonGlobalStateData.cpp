@@ -1,0 +1,35 @@
+#include "engine/CommonGlobalStateData.h"
+
+#include <mutex>
+
+#include "platform/runtime/Text.h"
+#include "platform/scene/SceneManager.h"
+
+std::string CommonGlobalStateData::appIdentificationMid;
+std::string CommonGlobalStateData::identification;
+
+namespace {
+std::mutex mutex;
+std::function<std::optional<EditionAccountType>()> accountTypeSource;
+std::string rememberedRootFolder = "Vesk";
+}  // namespace
+
+void CommonGlobalStateData::SetAccountTypeSource(std::function<std::optional<EditionAccountType>()> source) {
+  std::lock_guard lock(mutex);
+  accountTypeSource = std::move(source);
+}
+
+std::string CommonGlobalStateData::AppDataRootFolder() {
+  std::lock_guard lock(mutex);
+  if (accountTypeSource) {
+    if (auto type = accountTypeSource(); type && (type->value == 3 || type->value == 101))
+      rememberedRootFolder = "Vesk_" + type->name;
+  }
+  return rememberedRootFolder;
+}
+
+bool CommonGlobalStateData::IsPopupScene() {
+  for (const auto& name : Engine::SceneManager::LoadedSceneNames())
+    if (Engine::Text::ToLower(name).find("popup") != std::string::npos) return true;
+  return false;
+}

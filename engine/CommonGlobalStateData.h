@@ -1,0 +1,27 @@
+#pragma once
+// Process-wide state of the app that the engine helpers read. The app and content layers fill
+// what they own (the edition, the identification values) at start-up.
+#include <functional>
+#include <optional>
+#include <string>
+
+// The content-bundle settings' account type, as far as the data folder depends on it.
+struct EditionAccountType {
+  int value = 0;     // KoreaEmbed 3, Plinkbox 101, ...
+  std::string name;  // the account type's name ("KoreaEmbed")
+};
+
+class CommonGlobalStateData {
+ public:
+  // The name of the app's data root folder below the persistent data folder: "Vesk", or
+  // "Vesk_" + the edition's name once the content settings name an embedded edition.
+  static std::string AppDataRootFolder();
+  // The content layer tells which account type its loaded settings hold (none until loaded).
+  static void SetAccountTypeSource(std::function<std::optional<EditionAccountType>()> source);
+
+  // True when a loaded scene's name, lower-cased, contains "popup".
+  static bool IsPopupScene();
+
+  static std::string appIdentificationMid;
+  static std::string identification;
+};
