@@ -73,7 +73,7 @@ std::vector<Message> SmallMessages() {
         Message{"recognition.result",
                 i,
                 i * 1.25,
-                "the quick brown fox jumps over the lazy dog, \"twice\"; then the lazy dog sleeps on " +
+                "the quick brown fox jumps over the lazy dog, \"twice\"; then the lazy dog sleeps on the warm mat by the door, number " +
                     std::to_string(i),
                 {i, i + 1, i + 2, i + 3, i + 4, i + 5, i * 1000, i * 10000}});
   return out;

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <regex>
 
+#include "engine/localization/LocalizedTextManager.h"
 #include "platform/runtime/Errors.h"
 #include "platform/runtime/Md5.h"
 #include "platform/runtime/Utf8.h"
@@ -33,6 +34,12 @@ std::string CommonExtension::RemoveSpecialChars(std::string_view input) {
     if ((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '.' || c == '_')
       out += c;
   return out;
+}
+
+std::string CommonExtension::ToLocalizedText(std::string_view key) {
+  std::string text = LocalizedTextManager::GetText(Engine::Text::Trim(Engine::Text::ToUpper(key)));
+  if (text.find("\\n") != std::string::npos) text = Engine::Text::Replace(text, "\\n", "\n");
+  return std::string(Engine::Text::Trim(text));
 }
 
 std::string CommonExtension::ToUpperFirstCharOnly(std::string_view input) {

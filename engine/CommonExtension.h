@@ -36,6 +36,19 @@ class CommonExtension {
   static std::string ToUpperFirstCharOnly(std::string_view input);
   // True when a character is neither a letter nor a digit of any script.
   static bool HasSpecialChars(std::string_view value);
+  // The UI text of the trimmed, upper-cased key, with backslash-n pairs as line breaks, trimmed.
+  static std::string ToLocalizedText(std::string_view key);
+  // That text composite-formatted with `args`; a format that does not fit the arguments logs
+  // "{0} : Exception - {1}" and gives the key unchanged.
+  template <class... Args>
+  static std::string ToLocalizedText(std::string_view key, const Args&... args) {
+    try {
+      return Engine::Format(ToLocalizedText(key), args...);
+    } catch (const std::exception& e) {
+      Debug::LogErrorFormat("{0} : Exception - {1}", key, e.what());
+      return std::string(key);
+    }
+  }
 
   // ---- conversions ----
   static bool ToBool(int value) { return value != 0; }

@@ -5,7 +5,7 @@
 #include <unordered_map>
 
 #include "core/bpack/BPackObject.h"
-#include "platform/runtime/Log.h"
+#include "core/logging/Logging.h"
 
 namespace Utils {
 
@@ -1013,7 +1013,7 @@ Serialization::IObjectMapper& MapperOr(Serialization::IObjectMapper* mapper) {
 }
 
 void LogCaught(const std::exception& e) {
-  if (BPack::EnableLogging()) Engine::Log::Exception(e, "BPack.TryDeserialize");
+  if (BPack::EnableLogging()) Logging::LogException(e);
 }
 
 }  // namespace

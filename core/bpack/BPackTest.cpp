@@ -3,9 +3,30 @@
 #include <gtest/gtest.h>
 
 #include "core/bpack/BPackObject.h"
-#include "platform/runtime/Log.h"
+#include "core/logging/Logging.h"
 
 namespace {
+
+// Collects what the utility library logs, for the length of a test.
+class CapturingLogger : public Utils::ILogger {
+ public:
+  CapturingLogger() : previous_(Utils::Logging::Logger()) {}
+  ~CapturingLogger() override = default;
+  void LogInfo(std::string_view t) override { entries.emplace_back(t); }
+  void LogWarning(std::string_view t) override { entries.emplace_back(t); }
+  void LogError(std::string_view t) override { entries.emplace_back(t); }
+  void LogException(const std::exception& e) override { entries.emplace_back(e.what()); }
+  void Dispose() override {}
+  std::vector<std::string> entries;
+  std::shared_ptr<Utils::ILogger> previous_;
+};
+
+struct ScopedCapture {
+  std::shared_ptr<CapturingLogger> logger = std::make_shared<CapturingLogger>();
+  ScopedCapture() { Utils::Logging::SetLogger(logger); }
+  ~ScopedCapture() { Utils::Logging::SetLogger(logger->previous_); }
+  const std::vector<std::string>& Entries() const { return logger->entries; }
+};
 
 using Utils::BPack;
 using Utils::BPackArray;
@@ -320,7 +341,7 @@ TEST(BPackTest, BadDataFailsCleanly) {
   }
   EXPECT_THROW(BPack::Deserialize(s.ToArray()), SerializationException);
 
-  Engine::LogCapture capture;
+  ScopedCapture capture;
   BPack::SetEnableLogging(true);
   Engine::Value out;
   EXPECT_FALSE(BPack::TryDeserialize(Bytes{0xFE}, out));

@@ -23,20 +23,6 @@ enum class CompressionLevel : int32_t {
 }  // namespace IO::Compression
 
 // The same members for Utils::Compression.
-enum class CompressionLevel : int32_t {
-  None = 0,
-  Level1 = 1,
-  BestSpeed = 1,
-  Level2 = 2,
-  Level3 = 3,
-  Level4 = 4,
-  Level5 = 5,
-  Level6 = 6,
-  Default = 6,
-  Level7 = 7,
-  Level8 = 8,
-  Level9 = 9,
-  BestCompression = 9,
-};
+using CompressionLevel = IO::Compression::CompressionLevel;
 
 }  // namespace Utils

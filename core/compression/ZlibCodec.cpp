@@ -144,6 +144,5 @@ std::unique_ptr<Stream> ZlibCodec<F, L>::CreateDecompressionStream(Stream& strea
 
 template class ZlibCodec<ZlibFormat::Deflate, CompressionLevel>;
 template class ZlibCodec<ZlibFormat::GZip, CompressionLevel>;
-template class ZlibCodec<ZlibFormat::Deflate, Utils::CompressionLevel>;
 
 }  // namespace Utils::IO::Compression

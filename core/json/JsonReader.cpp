@@ -5,8 +5,8 @@
 
 #include "core/json/Json.h"
 #include "core/json/JsonArray.h"
+#include "core/logging/Logging.h"
 #include "platform/runtime/Format.h"
-#include "platform/runtime/Log.h"
 
 namespace Utils {
 
@@ -635,7 +635,7 @@ void SkipByteOrderMark(std::istream& in) {
 }
 
 void LogCaught(const std::exception& e) {
-  if (Json::EnableLogging()) Engine::Log::Exception(e, "Json.TryDeserialize");
+  if (Json::EnableLogging()) Logging::LogException(e);
 }
 
 }  // namespace

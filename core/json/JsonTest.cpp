@@ -6,11 +6,32 @@
 #include <sstream>
 
 #include "core/json/JsonArray.h"
+#include "core/logging/Logging.h"
 #include "core/serialization/ISerializationCallbacks.h"
 #include "core/serialization/SerializedPropertyAttribute.h"
-#include "platform/runtime/Log.h"
 
 namespace {
+
+// Collects what the utility library logs, for the length of a test.
+class CapturingLogger : public Utils::ILogger {
+ public:
+  CapturingLogger() : previous_(Utils::Logging::Logger()) {}
+  ~CapturingLogger() override = default;
+  void LogInfo(std::string_view t) override { entries.emplace_back(t); }
+  void LogWarning(std::string_view t) override { entries.emplace_back(t); }
+  void LogError(std::string_view t) override { entries.emplace_back(t); }
+  void LogException(const std::exception& e) override { entries.emplace_back(e.what()); }
+  void Dispose() override {}
+  std::vector<std::string> entries;
+  std::shared_ptr<Utils::ILogger> previous_;
+};
+
+struct ScopedCapture {
+  std::shared_ptr<CapturingLogger> logger = std::make_shared<CapturingLogger>();
+  ScopedCapture() { Utils::Logging::SetLogger(logger); }
+  ~ScopedCapture() { Utils::Logging::SetLogger(logger->previous_); }
+  const std::vector<std::string>& Entries() const { return logger->entries; }
+};
 
 using Utils::Json;
 using Utils::Serialization::SerializationException;
@@ -414,7 +435,7 @@ TEST(JsonReaderTest, TryDeserializeSwallowsAndLogsWhenAsked) {
   Engine::Value v = 1;
   EXPECT_FALSE(Json::TryDeserialize("", v));
   EXPECT_TRUE(v.IsNull());
-  Engine::LogCapture capture;
+  ScopedCapture capture;
   Json::SetEnableLogging(true);
   EXPECT_FALSE(Json::TryDeserialize("{\"name\":1}", p));
   Json::SetEnableLogging(false);
@@ -484,7 +505,7 @@ TEST(JsonDocumentTest, ObjectGettersAndConversion) {
   EXPECT_EQ(obj->GetString("n", "d"), std::nullopt);
   EXPECT_EQ(obj->GetJson("missing"), std::nullopt);
   int out = 3;
-  Engine::LogCapture capture;
+  ScopedCapture capture;
   Json::SetEnableLogging(true);
   EXPECT_FALSE(obj->TryGet("n", out));
   Json::SetEnableLogging(false);

@@ -11,7 +11,11 @@ struct Holder {
 }  // namespace
 
 TEST(EnumTest, NamesValuesAndParse) {
-  struct Case { Fruit value; int number; std::string_view name; };
+  struct Case {
+    Fruit value;
+    int number;
+    std::string_view name;
+  };
   for (auto [value, number, name] : {Case{Fruit::Apple, 3, "Apple"}, Case{Fruit::Banana, 4, "Banana"},
                                      Case{Fruit::Cherry, -2, "Cherry"}, Case{Fruit::Durian, 16, "Durian"}}) {
     EXPECT_EQ(static_cast<int>(value), number);

@@ -40,6 +40,12 @@ struct Raw {
   VESK_RECORD(Raw, count)
 };
 
+struct Chain {
+  int32_t value = 0;
+  std::shared_ptr<Chain> next;
+  VESK_RECORD(Chain, value, next)
+};
+
 Settings Sample() {
   Settings s;
   s.volume = -3;
@@ -127,4 +133,16 @@ TEST(RecordCodecTest, HugeCountsAreRefusedBeforeAllocating) {
   }
   std::memcpy(forged.data() + 20, &crc, 4);
   EXPECT_THROW(Engine::RecordCodec::Decode<Lists>(forged), Engine::EndOfStreamException);
+}
+
+TEST(RecordCodecTest, RecursiveRecordsAndBoxedValues) {
+  Chain c{1, std::make_shared<Chain>(Chain{2, nullptr})};
+  auto back = Engine::RecordCodec::Decode<Chain>(Engine::RecordCodec::Encode(c));
+  ASSERT_TRUE(back.next);
+  EXPECT_EQ(back.next->value, 2);
+  EXPECT_FALSE(back.next->next);
+  // The data never names types, so a value holding an object of some type cannot be stored.
+  Settings s;
+  s.extra = Engine::Value::Box(Chain{});
+  EXPECT_THROW(Engine::RecordCodec::Encode(s), Engine::NotSupportedException);
 }

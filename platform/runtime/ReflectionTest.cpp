@@ -151,3 +151,15 @@ TEST(ReflectionTest, ListAndDictionaryOperations) {
   EXPECT_EQ(keys, std::vector<int>{3});
   EXPECT_EQ(Engine::TypeOf<Engine::Value>().kind, Engine::TypeKind::Object);
 }
+
+TEST(ReflectionTest, EnumsCarryTheirNamesAndValues) {
+  const auto& t = Engine::TypeOf<Color>();
+  auto items = t.enumOps->items();
+  ASSERT_EQ(items.size(), 2u);
+  EXPECT_EQ(items[1], (std::pair<std::string, int64_t>{"Green", 2}));
+  Color c = Color::Red;
+  t.enumOps->set(&c, 2);
+  EXPECT_EQ(c, Color::Green);
+  EXPECT_EQ(t.enumOps->get(&c), 2);
+  EXPECT_EQ(t.name, "Color");
+}
