@@ -133,7 +133,7 @@ void KidLockPopup::Build(const char* sceneName, bool town) {
   auto* panel =
       MakeImage("Panel", root, {0, 0}, town ? Engine::Vector2{900, 600} : Engine::Vector2{1000, 700});
   gate->titleText = MakeText("TitleText", panel->transform(), {0, 250}, {800, 80}, 44);
-  gate->titleText->gameObject()->AddComponent<UITextDisplayer>()->uiTextKey = "KIDS_LOCK_TITLE";
+  gate->titleText->gameObject()->AddComponent<UITextDisplayer>()->uiTextKey = "PARENTS_ONLY";
   gate->contentText = MakeText("ContentText", panel->transform(), {0, 150}, {800, 100}, 32);
   gate->contentText->gameObject()->AddComponent<UITextDisplayer>()->uiTextKey = "KIDS_LOCK_CONTENT";
   auto* grid = MakeRect("ButtonGrid", panel->transform(), {0, -40}, {720, 200});

@@ -97,14 +97,14 @@ TEST_F(KidLockPopupTest, AReadyTitleShowsOnceThenTheSceneTitleAgain) {
   Settle();
   KidLockPopup::ShowKidsLockPopup(nullptr);
   Settle();
-  EXPECT_EQ(TextAt("KidsLockPopupScene/Panel/TitleText"), "KIDS_LOCK_TITLE");
+  EXPECT_EQ(TextAt("KidsLockPopupScene/Panel/TitleText"), "For parents");
   Tap("KidsLockPopupScene/Panel/CloseButton");
   Settle();
   // A title key goes to the label's displayer, which shows its text.
-  KidLockPopup::ShowKidsLockPopup("PARENT_CHECK", "", nullptr, true);
+  KidLockPopup::ShowKidsLockPopup("settings", "", nullptr, true);
   Settle();
-  EXPECT_EQ(TextAt("KidsLockPopupScene/Panel/TitleText"), "PARENT_CHECK");
-  EXPECT_EQ(TextAt("KidsLockPopupScene/Panel/ContentText"), "KIDS_LOCK_CONTENT");
+  EXPECT_EQ(TextAt("KidsLockPopupScene/Panel/TitleText"), "Settings");
+  EXPECT_EQ(TextAt("KidsLockPopupScene/Panel/ContentText"), "Press the numbers from the smallest to the largest.");
   EXPECT_TRUE(KidLockPopup::title.empty());
 }
 

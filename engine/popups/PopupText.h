@@ -6,7 +6,7 @@
 
 namespace PopupText {
 
-// The localized text of `key` (the key itself while no table answers for it).
+// The localized text of `key` through the UI text table (CommonExtension::ToLocalizedText).
 std::string Localized(std::string_view key);
 // Culture-invariant lower case (a separate unit: the runtime's text helpers and the UI's text
 // widget share the name Engine::Text).

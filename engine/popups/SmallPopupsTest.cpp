@@ -17,14 +17,15 @@ using Engine::KeyCode;
 class SmallPopupsTest : public PopupTest {};
 
 TEST_F(SmallPopupsTest, InformationBoxShowsItsTextAndExitHidesIt) {
-  InformationBoxPopup::ShowMessageBox("SERVER_CHECK");
+  InformationBoxPopup::ShowMessageBox("network_error");
   Settle();
   ASSERT_TRUE(InformationBoxPopup::IsShowing());
-  EXPECT_EQ(TextAt("InformationPopupScene/Panel/MessageText"), "SERVER_CHECK");
-  InformationBoxPopup::ShowMessageBox("SECOND");
+  EXPECT_EQ(TextAt("InformationPopupScene/Panel/MessageText"),
+            "Cannot connect to the network.\nPlease check your connection.");
+  InformationBoxPopup::ShowMessageBox("STORAGE_FULL");
   EXPECT_FALSE(InformationBoxPopup::IsShowing());
   Settle();
-  EXPECT_EQ(TextAt("InformationPopupScene/Panel/MessageText"), "SECOND");
+  EXPECT_EQ(TextAt("InformationPopupScene/Panel/MessageText"), "There is not enough storage space.");
   Tap("InformationPopupScene/Panel/ExitButton");
   EXPECT_FALSE(InformationBoxPopup::IsShowing());
   Settle();
@@ -62,8 +63,8 @@ TEST_F(SmallPopupsTest, BluetoothPromptCallsOnLoadThenNo) {
 
 TEST_F(SmallPopupsTest, WaitingDotsCycleFourStatesEveryFifthOfASecond) {
   auto* label = PopupSceneKit::MakeText("Label", nullptr, {0, 0}, {400, 80}, 30);
-  auto* dots = label->gameObject()->AddComponent<PopupTextAni>();
   label->gameObject()->SetActive(false);
+  auto* dots = label->gameObject()->AddComponent<PopupTextAni>();
   dots->uiTextKey = "LOADING";
   label->gameObject()->SetActive(true);
   std::vector<std::string> seen;
@@ -71,8 +72,9 @@ TEST_F(SmallPopupsTest, WaitingDotsCycleFourStatesEveryFifthOfASecond) {
     seen.push_back(label->text());
     Step(0.2f);
   }
-  EXPECT_EQ(seen, (std::vector<std::string>{"LOADING", "LOADING.", "LOADING..", "LOADING...", "LOADING",
-                                            "LOADING.", "LOADING..", "LOADING...", "LOADING", "LOADING."}));
+  // The key's text from the UI text table.
+  EXPECT_EQ(seen, (std::vector<std::string>{"Loading", "Loading.", "Loading..", "Loading...", "Loading",
+                                            "Loading.", "Loading..", "Loading...", "Loading", "Loading."}));
   dots->SetEnabled(false);
   std::string stopped = label->text();
   StepSeconds(1);
