@@ -360,11 +360,16 @@ std::vector<std::string> AssetBundle::GetAllAssetNames() const {
 const std::string* AssetBundle::FindEntry(std::string_view assetName) const {
   std::string wanted = Lower(assetName);
   if (wanted.empty()) return nullptr;
-  for (const auto& e : entries_) {
-    std::string lower = Lower(e);
-    if (lower == wanted || WithoutExtension(lower) == wanted || FileStem(lower) == wanted) return &e;
-  }
-  return nullptr;
+  // Every name an entry answers to, the first entry winning.
+  if (index_.empty())
+    for (const auto& e : entries_) {
+      std::string lower = Lower(e);
+      index_.emplace(FileStem(lower), &e);
+      index_.emplace(WithoutExtension(lower), &e);
+      index_.emplace(lower, &e);
+    }
+  auto it = index_.find(wanted);
+  return it == index_.end() ? nullptr : it->second;
 }
 
 bool AssetBundle::Contains(std::string_view assetName) const {

@@ -158,6 +158,7 @@ class AssetBundle : public std::enable_shared_from_this<AssetBundle> {
   std::vector<uint8_t> memory_;
   std::string name_;
   std::vector<std::string> entries_;  // asset files, as stored
+  mutable std::map<std::string, const std::string*> index_;
   std::map<std::string, std::vector<std::shared_ptr<Asset>>> loaded_;
 };
 

@@ -7,6 +7,7 @@
 #include "platform/assets/ImageCodec.h"
 #include "platform/assets/RenderTexture.h"
 #include "platform/runtime/Errors.h"
+#include "platform/ui/Image.h"
 
 namespace Engine {
 
@@ -40,6 +41,18 @@ int Wrap(int v, int size, TextureWrapMode mode) {
   return std::clamp(v, 0, size - 1);
 }
 
+// Tells the UI the pixel sizes of sprites and textures (native sizes), once the first one exists.
+void InstallUiSizes() {
+  static const bool installed = [] {
+    Image::spritePixelSize = [](const Sprite& s) { return Vector2(s.rect().width, s.rect().height); };
+    RawImage::texturePixelSize = [](const Texture& t) {
+      return Vector2(static_cast<float>(t.width()), static_cast<float>(t.height()));
+    };
+    return true;
+  }();
+  (void)installed;
+}
+
 }  // namespace
 
 int BytesPerPixel(TextureFormat format) {
@@ -59,6 +72,7 @@ Texture2D::Texture2D(int width, int height, TextureFormat format, bool mipChain,
     : Texture("", width, height), format_(format), mipChain_(mipChain), linear_(linear) {
   BytesPerPixel(format);
   CheckSize(width, height);
+  InstallUiSizes();
   Allocate(width, height);
   Apply(false);
 }
