@@ -74,7 +74,9 @@ TEST(TextTransformer2Test, FlipsRunsWithinEachLine) {
                 "Hello <b>" + Reversed(kSalam) + "</b>"},
        }) {
     EXPECT_EQ(Flip(input), flipped) << input;
-    if (input.find('\n') == std::string::npos) EXPECT_EQ(Rebuild(input), rebuilt) << input;
+    if (input.find('\n') == std::string::npos) {
+      EXPECT_EQ(Rebuild(input), rebuilt) << input;
+    }
   }
 }
 
