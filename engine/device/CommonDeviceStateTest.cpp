@@ -106,7 +106,9 @@ TEST_F(DeviceBridgeTest, SdCardIsTheAnswerForTheLastFolderWithAFreshHandleEach) 
               dirs.size());
     EXPECT_EQ(JavaBridge::LiveHandles(), kept);
   }
-  Engine::Application::Configure({.dataFolder = ::testing::TempDir() + "/device-state"});
+  Engine::ApplicationOptions options;
+  options.dataFolder = ::testing::TempDir() + "/device-state";
+  Engine::Application::Configure(options);
 }
 
 TEST_F(DeviceBridgeTest, BatteryStorageAndWifiPackageReadings) {

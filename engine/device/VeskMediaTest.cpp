@@ -21,7 +21,9 @@ class VeskMediaTest : public Engine::TestWorld {
     JavaBridge::Reset();
     Engine::AndroidStandIn::Install();
     Engine::PhotoGallery::Reset();
-    Engine::Application::Configure({.dataFolder = ::testing::TempDir() + "/vesk-media"});
+    Engine::ApplicationOptions options;
+    options.dataFolder = ::testing::TempDir() + "/vesk-media";
+    Engine::Application::Configure(options);
   }
   void TearDown() override {
     JavaBridge::Reset();
@@ -72,7 +74,9 @@ TEST_F(VeskMediaTest, PickAndTakeAttachTheirFragmentWithTheOptionsAndComplete) {
     } else {
       auto file = task.Result();
       EXPECT_EQ(file.has_value(), c.path.has_value());
-      if (file) EXPECT_EQ(file->Path(), *c.path);
+      if (file) {
+        EXPECT_EQ(file->Path(), *c.path);
+      }
     }
     EXPECT_FALSE(plugin.IsPicking());
     // The finished pick's proxy keeps no handler.
