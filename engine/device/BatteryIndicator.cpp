@@ -42,8 +42,6 @@ void BatteryIndicator::Refresh() {
     batteryCharging->SetActive(false);
 }
 
-std::function<void(const std::string&)> BatteryManager::showMessageBox;
-
 void BatteryManager::Awake() { StartRoutine(CheckBattery()); }
 
 Engine::Routine BatteryManager::CheckBattery() {

@@ -28,7 +28,7 @@ class BatteryIndicator : public Engine::MonoBehaviour {
 
 class BatteryManager : public Engine::MonoBehaviour {
  public:
-  // Shows a message box with one OK button; the popup layer installs it at start-up.
+  // Shows the message box with one OK button and no callback (replaceable for tests).
   static std::function<void(const std::string& message)> showMessageBox;
 
   bool isMessageShow5 = false;

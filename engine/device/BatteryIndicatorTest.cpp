@@ -11,7 +11,6 @@ class BatteryTest : public Engine::TestWorld {
  protected:
   void TearDown() override {
     Engine::Battery::Reset();
-    BatteryManager::showMessageBox = nullptr;
     TestWorld::TearDown();
   }
 };
@@ -55,6 +54,7 @@ TEST_F(BatteryTest, IndicatorShowsOneLevelPictureAndTheChargingMark) {
 
 TEST_F(BatteryTest, WarningsShowOncePerDescentBelowTheirThreshold) {
   std::vector<std::string> shown;
+  auto saved = BatteryManager::showMessageBox;
   BatteryManager::showMessageBox = [&](const std::string& text) { shown.push_back(text); };
   struct Case {
     float level;
@@ -77,6 +77,7 @@ TEST_F(BatteryTest, WarningsShowOncePerDescentBelowTheirThreshold) {
   manager->isMessageShow5 = false;
   StepSeconds(1.05f);
   EXPECT_EQ(shown.size(), 1u);
+  BatteryManager::showMessageBox = saved;
 }
 
 }  // namespace

@@ -1,0 +1,159 @@
+#include "engine/debug/DebugLogManager.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/debug/StopwatchManager.h"
+#include "platform/assets/FontAsset.h"
+#include "platform/assets/Resources.h"
+#include "platform/runtime/Log.h"
+#include "platform/scene/TestWorld.h"
+#include "platform/ui/Screen.h"
+
+namespace {
+
+class DebugToolsTest : public Engine::TestWorld {
+ protected:
+  void SetUp() override {
+    TestWorld::SetUp();
+    Engine::Log::SetEnabled(true);
+  }
+  void TearDown() override {
+    Engine::Log::SetEnabled(true);
+    TestMockDataUI::useMockData = false;
+    Engine::Resources::Unregister(DebugLogManager::ViewerPath);
+    TestWorld::TearDown();
+  }
+  static int Viewers() { return static_cast<int>(Engine::FindObjectsOfType<DebugViewer>().size()); }
+  // The viewer template: a scroll content and a line with a text.
+  static void RegisterViewer() {
+    Engine::Resources::Register(
+        DebugLogManager::ViewerPath,
+        std::make_shared<Engine::TemplateAsset>("DebugViewer", [](Engine::Transform* parent) {
+          auto* root = Engine::GameObject::Create("DebugViewer", parent);
+          auto* content = Engine::GameObject::Create("Content", root->transform());
+          auto* rect = content->AddComponent<Engine::RectTransform>();
+          auto* line = Engine::GameObject::Create("Line", root->transform());
+          line->AddComponent<Engine::Text>();
+          line->SetActive(false);
+          auto* viewer = root->AddComponent<DebugViewer>();
+          viewer->scrollItemPrefab = line;
+          viewer->contentRoot = rect;
+          return root;
+        }));
+  }
+};
+
+TEST_F(DebugToolsTest, LogEntriesAreListedNewestFirstAndErrorsOpenTheViewerOnce) {
+  RegisterViewer();
+  auto* manager = Engine::GameObject::Create("Debug")->AddComponent<DebugLogManager>();
+  ASSERT_EQ(DebugLogManager::Instance(), manager);
+  for (int i = 0; i < 150; ++i) Engine::Log::Info("line " + std::to_string(i));
+  auto list = manager->LogList();
+  ASSERT_EQ(list.size(), 99u);
+  EXPECT_NE(list.front().find("] line 149\n"), std::string::npos) << list.front();
+  EXPECT_EQ(list.front().rfind("<color=black>[", 0), 0u);
+  EXPECT_NE(list.back().find("line 51"), std::string::npos);
+  Engine::Log::Warning("careful");
+  EXPECT_EQ(manager->LogList().front().rfind("<color=yellow>", 0), 0u);
+  EXPECT_EQ(Viewers(), 0);
+
+  Engine::Log::Error("broken");
+  EXPECT_EQ(manager->LogList().front().rfind("<color=red>", 0), 0u);
+  EXPECT_TRUE(manager->isLogViewOpen());
+  Engine::Log::Error("broken again");
+  Step();
+  EXPECT_EQ(Viewers(), 1);
+  auto* viewer = Engine::FindObjectOfType<DebugViewer>();
+  EXPECT_GT(viewer->contentSize, 0.0f);
+  EXPECT_EQ(viewer->contentRoot->childCount(), 99);
+  viewer->OnClickClearButton();
+  EXPECT_TRUE(manager->LogList().empty());
+  viewer->OnClickCloseButton();
+  Step();
+  EXPECT_EQ(Viewers(), 0);
+  EXPECT_FALSE(manager->isLogViewOpen());
+}
+
+TEST_F(DebugToolsTest, ToolsRemoveThemselvesWhileLoggingIsOff) {
+  Engine::Log::SetEnabled(false);
+  auto* go = Engine::GameObject::Create("Debug");
+  auto* hidden = Engine::GameObject::Create("DebugOnly");
+  go->SetActive(false);
+  go->AddComponent<DebugLogManager>();
+  go->AddComponent<StopwatchManager>();
+  go->AddComponent<FPSLabel>();
+  go->AddComponent<UIDebugDisplay>()->hide = hidden;
+  go->SetActive(true);
+  Step();
+  EXPECT_EQ(go->GetComponent<DebugLogManager>(), nullptr);
+  EXPECT_EQ(go->GetComponent<FPSLabel>(), nullptr);
+  EXPECT_EQ(StopwatchManager::Instance(), nullptr);
+  EXPECT_FALSE(hidden->activeSelf());
+}
+
+TEST_F(DebugToolsTest, FrameRateLabelTextsAndGuiEvents) {
+  auto* label = Engine::GameObject::Create("FPS")->AddComponent<FPSLabel>();
+  label->m_DeltaTime = 0.02f;
+  EXPECT_EQ(label->LabelText(), "20.0 ms (50 fps)");
+  label->m_ShowMSec = false;
+  EXPECT_EQ(label->LabelText(), "50 fps");
+  label->m_ShowMSec = true;
+  EXPECT_EQ(label->m_ColorIndex, 3);
+
+  label->m_WindowRect = Engine::Rect(20, 20, 100, 40);
+  Engine::Vector2 inside{30, 30}, outside{500, 500};
+  struct Case {
+    Engine::GuiEventType type;
+    int button, clicks;
+    Engine::Vector2 at, delta;
+  };
+  auto send = [&](Case c) {
+    Engine::GuiEvent e;
+    e.type = c.type;
+    e.button = c.button;
+    e.clickCount = c.clicks;
+    e.mousePosition = c.at;
+    e.delta = c.delta;
+    label->HandleGuiEvent(e);
+  };
+  send({Engine::GuiEventType::MouseDown, 0, 2, inside, {}});
+  EXPECT_FALSE(label->m_ShowMSec);
+  send({Engine::GuiEventType::MouseDown, 1, 2, inside, {}});
+  send({Engine::GuiEventType::MouseDown, 1, 2, inside, {}});
+  EXPECT_EQ(label->m_ColorIndex, 0);
+  for (int i = 0; i < 30; ++i) send({Engine::GuiEventType::ScrollWheel, 0, 0, inside, {0, -1}});
+  EXPECT_FLOAT_EQ(label->m_HeightPercentage, 0.25f);
+  send({Engine::GuiEventType::ScrollWheel, 0, 0, outside, {0, 1}});
+  EXPECT_FLOAT_EQ(label->m_HeightPercentage, 0.25f);
+  for (int i = 0; i < 30; ++i) send({Engine::GuiEventType::ScrollWheel, 0, 0, inside, {0, 1}});
+  EXPECT_FLOAT_EQ(label->m_HeightPercentage, 0.02f);
+  label->m_WindowRect.x = 300;
+  send({Engine::GuiEventType::MouseDown, 2, 2, outside, {}});
+  EXPECT_EQ(label->m_WindowRect.x, 20.0f);
+  EXPECT_FLOAT_EQ(label->m_HeightPercentage, 0.05f);
+}
+
+TEST_F(DebugToolsTest, StopwatchAddsUpAndMockDataToggles) {
+  auto* go = Engine::GameObject::Create("Stopwatch");
+  auto* watch = go->AddComponent<StopwatchManager>();
+  Step();
+  ASSERT_EQ(StopwatchManager::Instance(), watch);
+  watch->StopwatchStart("FirstAssetDownloadStart");
+  watch->StopwatchStop("FirstAssetDownloadFinish");
+  EXPECT_GE(watch->ElapsedMilliseconds(), 0);
+  watch->StopwatchReset();
+  EXPECT_EQ(watch->ElapsedMilliseconds(), 0);
+
+  auto* toggle = Engine::GameObject::Create("Mock")->AddComponent<TestMockDataUI>();
+  toggle->state = Engine::GameObject::Create("State")->AddComponent<Engine::Text>();
+  toggle->bg = Engine::GameObject::Create("Bg")->AddComponent<Engine::Image>();
+  Step();
+  EXPECT_EQ(toggle->state->text(), "Off");
+  EXPECT_EQ(toggle->bg->color(), Engine::Color::black());
+  toggle->OnClickButton();
+  EXPECT_TRUE(TestMockDataUI::useMockData);
+  EXPECT_EQ(toggle->state->text(), "On");
+  EXPECT_EQ(toggle->bg->color(), Engine::Color::white());
+}
+
+}  // namespace
