@@ -157,3 +157,72 @@ TEST_F(DebugToolsTest, StopwatchAddsUpAndMockDataToggles) {
 }
 
 }  // namespace
+
+#include "platform/input/Input.h"
+
+namespace {
+
+struct Gauge : GaugeCountCountingUI {
+  int count = 0, stops = 0;
+  void StopGuageCount() override {
+    StopCountingUI();
+    count = 0;
+    ++stops;
+  }
+  void Counting(bool, std::function<void()>) override {
+    if (isPlaying) ++count;
+  }
+};
+
+class CountingBenchTest : public Engine::TestWorld {
+ protected:
+  void TearDown() override {
+    Engine::Input::Reset();
+    TestWorld::TearDown();
+  }
+  static void Press(Engine::KeyCode key) {
+    Engine::Input::PressKey(key);
+    Step();
+    Step();
+  }
+};
+
+TEST_F(CountingBenchTest, KeysDriveTheFiveWidgets) {
+  Engine::Log::SetEnabled(true);
+  auto* go = Engine::GameObject::Create("Bench");
+  go->SetActive(false);
+  auto* bench = go->AddComponent<TestManager>();
+  bench->timer = Engine::GameObject::Create("Timer")->AddComponent<TimerCountingUI>();
+  bench->timerCount_X = Engine::GameObject::Create("X")->AddComponent<TimerCountCountingUI>();
+  bench->timerCount_Y = Engine::GameObject::Create("Y")->AddComponent<TimerCountCountingUI>();
+  auto* gx = Engine::GameObject::Create("GX")->AddComponent<Gauge>();
+  auto* gy = Engine::GameObject::Create("GY")->AddComponent<Gauge>();
+  bench->guageCountUI_X = gx;
+  bench->guageCountUI_Y = gy;
+  bench->uiState = Engine::GameObject::Create("State")->AddComponent<Engine::Text>();
+  go->SetActive(true);
+  Step();
+  EXPECT_EQ(bench->timer->GetEndTime(), 10.0f);
+  EXPECT_EQ(bench->timerCount_X->GetCountLimit(), 3);
+  EXPECT_EQ(gx->countLimit, 9);
+
+  Press(Engine::KeyCode::A);
+  EXPECT_EQ(bench->uiState->text(), "start");
+  EXPECT_TRUE(bench->timer->isPlaying && gx->isPlaying && gy->isPlaying);
+  Press(Engine::KeyCode::Q);
+  EXPECT_EQ(bench->timerCount_X->GetCurrCount(), 1);
+  EXPECT_EQ(gx->count, 1);
+  Press(Engine::KeyCode::S);
+  EXPECT_EQ(bench->uiState->text(), "pause");
+  EXPECT_FALSE(bench->timer->isPlaying);
+  EXPECT_TRUE(gx->isPlaying);
+  Press(Engine::KeyCode::D);
+  EXPECT_EQ(bench->uiState->text(), "stop");
+  EXPECT_EQ(bench->timerCount_X->GetCurrCount(), 0);
+  EXPECT_EQ(gx->stops, 1);
+  Press(Engine::KeyCode::A);
+  StepSeconds(10.5f);
+  EXPECT_EQ(bench->uiState->text(), "end");
+}
+
+}  // namespace
