@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "platform/assets/Texture2D.h"
 #include "platform/ui/RectTransform.h"
 
 namespace Engine {
 
 std::function<Vector2(const Sprite&)> Image::spritePixelSize;
-std::function<Vector2(const Texture&)> RawImage::texturePixelSize;
 
 void Image::SetSprite(std::shared_ptr<Sprite> sprite) {
   if (sprite == sprite_) return;
@@ -54,8 +54,8 @@ void RawImage::SetTexture(std::shared_ptr<Texture> texture) {
 }
 
 void RawImage::SetNativeSize() {
-  if (!texture_ || !texturePixelSize) return;
-  Vector2 size = texturePixelSize(*texture_);
+  if (!texture_) return;
+  Vector2 size(static_cast<float>(texture_->width()), static_cast<float>(texture_->height()));
   if (auto* rt = rectTransform()) {
     rt->SetAnchorMax(rt->anchorMin());
     rt->SetSizeDelta({size.x * uvRect.width, size.y * uvRect.height});

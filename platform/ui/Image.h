@@ -41,6 +41,7 @@ class Image : public Graphic, public LayoutElementSource {
   void SetNativeSize();
   float preferredWidth() const override;
   float preferredHeight() const override;
+  bool layoutSourceEnabled() const override { return enabled(); }
 
   // How the assets layer tells a sprite's size in pixels (nothing when not installed).
   static std::function<Vector2(const Sprite&)> spritePixelSize;
@@ -56,8 +57,6 @@ class RawImage : public Graphic {
   void SetTexture(std::shared_ptr<Texture> texture);
   Rect uvRect{0, 0, 1, 1};
   void SetNativeSize();
-
-  static std::function<Vector2(const Texture&)> texturePixelSize;
 
  private:
   std::shared_ptr<Texture> texture_;
