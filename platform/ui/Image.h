@@ -58,6 +58,9 @@ class RawImage : public Graphic {
   Rect uvRect{0, 0, 1, 1};
   void SetNativeSize();
 
+  // The assets layer may tell texture sizes another way; width × height otherwise.
+  static std::function<Vector2(const Texture&)> texturePixelSize;
+
  private:
   std::shared_ptr<Texture> texture_;
 };
