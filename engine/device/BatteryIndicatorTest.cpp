@@ -1,0 +1,82 @@
+#include "engine/device/BatteryIndicator.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/device/Battery.h"
+#include "platform/scene/TestWorld.h"
+
+namespace {
+
+class BatteryTest : public Engine::TestWorld {
+ protected:
+  void TearDown() override {
+    Engine::Battery::Reset();
+    BatteryManager::showMessageBox = nullptr;
+    TestWorld::TearDown();
+  }
+};
+
+TEST_F(BatteryTest, IndicatorShowsOneLevelPictureAndTheChargingMark) {
+  struct Case {
+    float level;
+    Engine::BatteryStatus status;
+    int picture;  // 0 quarter, 1 half, 2 full
+    bool charging;
+  };
+  Engine::Battery::Set(0.8f, Engine::BatteryStatus::Discharging);
+  auto* root = Engine::GameObject::Create("Battery");
+  std::vector<Engine::GameObject*> pictures;
+  for (auto name : {"Quater", "Half", "Full"})
+    pictures.push_back(Engine::GameObject::Create(name, root->transform()));
+  auto* mark = Engine::GameObject::Create("Charging", root->transform());
+  mark->SetActive(false);
+  auto* gauge = Engine::GameObject::Create("Gage", root->transform())->AddComponent<Engine::Image>();
+  root->SetActive(false);
+  auto* indicator = root->AddComponent<BatteryIndicator>();
+  indicator->batteryGage = gauge;
+  indicator->batteryPercentQuater = pictures[0];
+  indicator->batteryPercentHalf = pictures[1];
+  indicator->batteryPercentFull = pictures[2];
+  indicator->batteryCharging = mark;
+  root->SetActive(true);
+  EXPECT_TRUE(pictures[2]->activeSelf());
+  EXPECT_FALSE(mark->activeSelf());
+  for (auto c : {Case{0.1f, Engine::BatteryStatus::Charging, 0, true},
+                 Case{0.5f, Engine::BatteryStatus::Full, 1, true},
+                 Case{0.51f, Engine::BatteryStatus::Discharging, 2, false},
+                 Case{-1.0f, Engine::BatteryStatus::Unknown, 0, false}}) {
+    Engine::Battery::Set(c.level, c.status);
+    StepSeconds(1.0f);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(pictures[i]->activeSelf(), i == c.picture) << c.level;
+    EXPECT_EQ(mark->activeSelf(), c.charging) << c.level;
+    EXPECT_FLOAT_EQ(gauge->fillAmount(), std::max(c.level, 0.0f));
+  }
+}
+
+TEST_F(BatteryTest, WarningsShowOncePerDescentBelowTheirThreshold) {
+  std::vector<std::string> shown;
+  BatteryManager::showMessageBox = [&](const std::string& text) { shown.push_back(text); };
+  struct Case {
+    float level;
+    std::vector<std::string> shownAfter;
+  };
+  // Localized texts fall back to their keys without a text table.
+  const std::string w5 = "POPUP_REMAINING_BATTERY5", w10 = "POPUP_REMAINING_BATTERY10";
+  auto* manager = Engine::GameObject::Create("Battery")->AddComponent<BatteryManager>();
+  manager->isMessageShow5 = manager->isMessageShow10 = false;
+  shown.clear();
+  for (const auto& c :
+       {Case{0.04f, {w5}}, Case{0.1f, {w5, w10}}, Case{0.1f, {w5, w10}}, Case{0.05f, {w5, w10, w5}},
+        Case{-1.0f, {w5, w10, w5}}, Case{0.5f, {w5, w10, w5}}, Case{0.1f, {w5, w10, w5, w10}}}) {
+    manager->Check(c.level);
+    EXPECT_EQ(shown, c.shownAfter) << c.level;
+  }
+  // The routine checks once a second.
+  Engine::Battery::Set(0.03f, Engine::BatteryStatus::Discharging);
+  shown.clear();
+  manager->isMessageShow5 = false;
+  StepSeconds(1.05f);
+  EXPECT_EQ(shown.size(), 1u);
+}
+
+}  // namespace
