@@ -172,13 +172,14 @@ TEST_F(LoopScrollManagerTest, TheRememberedCardComesBackToTheMiddle) {
 }
 
 TEST_F(LoopScrollManagerTest, TappingACardRemembersIt) {
-  auto* manager = MakeCarousel(12);
+  MakeCarousel(12);
   Step();
   Engine::LogCapture log;
   Engine::Input::TouchDown(0, {300, 250});  // card 1 spans 200 to 400
   Engine::Input::TouchUp(0);
   StepFrames(2);
   EXPECT_EQ(LoopScrollManager::PreviousIndex, 1);
+  EXPECT_TRUE(log.Contains("ClickButton : 1"));
   LoopScrollManager::ResetPreviousIndex();
   EXPECT_EQ(LoopScrollManager::PreviousIndex, -1);
 }
