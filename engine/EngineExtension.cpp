@@ -10,6 +10,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/anim/Material.h"
 #include "platform/assets/AudioClip.h"
+#include "platform/assets/Compositor.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/Runtime.h"
@@ -134,6 +135,8 @@ void EngineExtension::SetLayer(Engine::GameObject* gameObject, int layer, bool r
   for (auto* c : gameObject->GetComponentsInChildren<Engine::Collider>()) c->gameObject()->SetLayer(layer);
   for (auto* c : gameObject->GetComponentsInChildren<Engine::Collider2D>()) c->gameObject()->SetLayer(layer);
   for (auto* r : gameObject->GetComponentsInChildren<Engine::Renderer>()) r->gameObject()->SetLayer(layer);
+  for (auto* r : gameObject->GetComponentsInChildren<Engine::SpriteRenderer>())
+    r->gameObject()->SetLayer(layer);
 }
 
 void EngineExtension::SetLossyScale(Engine::Transform* transform, Engine::Vector3 scale) {

@@ -9,6 +9,7 @@
 
 #include "platform/anim/Animator.h"
 #include "platform/anim/Material.h"
+#include "platform/assets/Compositor.h"
 #include "platform/assets/Resources.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/physics/Collider.h"
@@ -241,6 +242,8 @@ TEST_F(EngineExtensionTest, SetLayerRecursivelyOnlyTouchesActiveCollidersAndRend
   box->AddComponent<Engine::BoxCollider>();
   auto* sprite = Child("Sprite", root);
   sprite->AddComponent<Engine::SpriteRenderer>();
+  auto* mesh = Child("Mesh", root);
+  mesh->AddComponent<Engine::MeshRenderer>();
   auto* plain = Child("Plain", root);
   auto* circle = Child("Circle", plain);
   circle->AddComponent<Engine::CircleCollider2D>();
@@ -253,9 +256,11 @@ TEST_F(EngineExtensionTest, SetLayerRecursivelyOnlyTouchesActiveCollidersAndRend
   EXPECT_EQ(box->layer(), 0);
   EngineExtension::SetLayer(root, 9, true);
   std::map<std::string, int> layers;
-  for (auto* g : {root, box, sprite, plain, circle, hidden}) layers[g->name()] = g->layer();
-  EXPECT_EQ(layers, (std::map<std::string, int>{
-                        {"Root", 9}, {"Box", 9}, {"Sprite", 9}, {"Plain", 0}, {"Circle", 9}, {"Hidden", 0}}));
+  for (auto* g : {root, box, sprite, mesh, plain, circle, hidden}) layers[g->name()] = g->layer();
+  EXPECT_EQ(
+      layers,
+      (std::map<std::string, int>{
+          {"Root", 9}, {"Box", 9}, {"Sprite", 9}, {"Mesh", 9}, {"Plain", 0}, {"Circle", 9}, {"Hidden", 0}}));
   EngineExtension::SetLayer(nullptr, 3, true);
 }
 
