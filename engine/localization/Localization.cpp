@@ -1,5 +1,6 @@
 #include "engine/localization/Localization.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/Debug.h"
@@ -128,9 +129,12 @@ void Localization::SetDB(std::shared_ptr<Internal::LocalizationDatabase> databas
   if (s.localizationDatabase) s.localizationInitialized = true;
   s.lastLocalizationChange = Engine::DateTime::Now();
   ++s.changeCount;
-  // A copy: listeners may add or remove listeners.
+  // A copy: listeners may add or remove listeners; one removed meanwhile is not called.
   auto listeners = s.languageLoadedInvoker;
   for (auto& listener : listeners) {
+    bool live = std::any_of(s.languageLoadedInvoker.begin(), s.languageLoadedInvoker.end(),
+                            [&](const Listener& l) { return l.id == listener.id; });
+    if (!live) continue;
     try {
       listener.callback();
     } catch (const std::exception& e) {

@@ -281,6 +281,19 @@ TEST_F(LocalizationTest, LanguageLoadedListeners) {
   EXPECT_EQ(calls, (std::vector<int>{2}));
 }
 
+TEST_F(LocalizationTest, AListenerRemovedDuringTheEventIsNotCalled) {
+  StartWithTables();
+  std::vector<int> calls;
+  int second = 0;
+  L::AddLanguageLoaded([&] {
+    calls.push_back(1);
+    L::RemoveLanguageLoaded(second);
+  });
+  second = L::AddLanguageLoaded([&] { calls.push_back(2); });
+  LanguageLoader::SetLanguage("ko");
+  EXPECT_EQ(calls, (std::vector<int>{1}));
+}
+
 TEST_F(LocalizationTest, LocalizedTextFollowsTheTable) {
   StartWithTables();
   Localization::LocalizedText text("hello");

@@ -27,8 +27,8 @@ std::vector<Fonts::FontOverrideEntry> ResourcesLocalizationLoader::LoadAllFontOv
   std::vector<Fonts::FontOverrideEntry> entries;
   for (const auto& asset : Resources::LoadAll<Engine::DataAsset>(LocalizationAssetDirectory)) {
     if (!Fonts::FontOverrideConfiguration::IsConfiguration(*asset)) continue;
-    for (auto& entry : Fonts::FontOverrideConfiguration::FromData(*asset).OverrideFonts())
-      entries.push_back(entry);
+    auto configuration = Fonts::FontOverrideConfiguration::FromData(*asset);
+    for (const auto& entry : configuration.OverrideFonts()) entries.push_back(entry);
   }
   return entries;
 }

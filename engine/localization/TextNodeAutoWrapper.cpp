@@ -1,5 +1,7 @@
 #include "engine/localization/TextNodeAutoWrapper.h"
 
+#include <algorithm>
+
 #include "platform/runtime/Utf8.h"
 
 namespace Localization::Internal {
@@ -78,12 +80,25 @@ bool TextNodeAutoWrapper::FindSuitableWrapLocation(const NodeList& nodes, std::s
                                                    std::size_t& nodeIndex, std::size_t& characterIndex) {
   std::u32string line;
   std::vector<std::pair<std::size_t, std::size_t>> runs;  // node index, offset in the line
-  for (std::size_t i = nodeBegin; i <= nodeEnd && i < nodes.size(); ++i)
-    if (auto* text = dynamic_cast<const Text*>(nodes[i].get())) {
-      runs.emplace_back(i, line.size());
-      line += text->data;
-    }
+  std::size_t next = nodeBegin, last = std::min(nodeEnd + 1, nodes.size());
+  // Runs after the one where the line gets too wide cannot change the answer.
+  auto collect = [&](bool all) {
+    for (; next < last; ++next)
+      if (auto* text = dynamic_cast<const Text*>(nodes[next].get())) {
+        runs.emplace_back(next, line.size());
+        line += text->data;
+        if (!all && EstimateFit(line, maxWidth) < line.size()) {
+          ++next;
+          return;
+        }
+      }
+  };
+  collect(false);
   std::size_t fit = FitLength(line, maxWidth);
+  if (fit >= line.size() && next < last) {
+    collect(true);
+    fit = FitLength(line, maxWidth);
+  }
   if (fit >= line.size()) return false;
   // The white space at `p` is a place to break when the text before it fits; an empty first
   // line is no use.
@@ -99,15 +114,15 @@ bool TextNodeAutoWrapper::FindSuitableWrapLocation(const NodeList& nodes, std::s
 }
 
 NodeList& TextNodeAutoWrapper::AutoWrapNodes(NodeList& nodes, float maxWidth) {
-  std::u32string line;
+  bool lineHasText = false;
   std::size_t lineStart = 0;
   for (std::size_t i = 0; i < nodes.size(); ++i) {
-    if (auto* text = dynamic_cast<const Text*>(nodes[i].get())) line += text->data;
+    if (auto* text = dynamic_cast<const Text*>(nodes[i].get())) lineHasText |= !text->data.empty();
     bool isBreak = dynamic_cast<const NewLine*>(nodes[i].get()) != nullptr;
     if (!isBreak && i + 1 < nodes.size()) continue;
     std::size_t n = 0, k = 0;
-    if (!line.empty() && FitLength(line, maxWidth) < line.size() &&
-        FindSuitableWrapLocation(nodes, lineStart, i, maxWidth, n, k)) {
+    // The search answers false for a line that fits.
+    if (lineHasText && FindSuitableWrapLocation(nodes, lineStart, i, maxWidth, n, k)) {
       auto run = std::static_pointer_cast<Text>(nodes[n]);
       NodeList pieces;
       if (k > 0) pieces.push_back(std::make_shared<Text>(run->data.substr(0, k + 1), run->rtl));
@@ -119,7 +134,7 @@ NodeList& TextNodeAutoWrapper::AutoWrapNodes(NodeList& nodes, float maxWidth) {
       // Go on after the inserted break: the rest is measured and wrapped again.
       i = n + (k > 0 ? 1 : 0);
     }
-    line.clear();
+    lineHasText = false;
     lineStart = i + 1;
   }
   return nodes;

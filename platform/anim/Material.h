@@ -14,7 +14,6 @@
 namespace Engine {
 
 class Texture;
-class Sprite;
 
 class Shader {
  public:
@@ -71,7 +70,7 @@ class Material {
   std::vector<std::string> keywords_;
 };
 
-// Something drawn with materials; the base of mesh and sprite renderers.
+// Something drawn with materials; the base of mesh renderers.
 class Renderer : public Behaviour {
  public:
   Renderer() = default;
@@ -96,12 +95,5 @@ class Renderer : public Behaviour {
 };
 
 class MeshRenderer : public Renderer {};
-
-class SpriteRenderer : public Renderer {
- public:
-  std::shared_ptr<Sprite> sprite;
-  Color color = Color::white();
-  bool flipX = false, flipY = false;
-};
 
 }  // namespace Engine

@@ -1,6 +1,7 @@
 #include "platform/assets/AudioCodec.h"
 
 #include <lame.h>
+#include <vorbis/vorbisenc.h>
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
@@ -285,6 +286,103 @@ std::vector<uint8_t> AudioCodec::EncodeWav(std::span<const float> samples, int c
     float c = std::clamp(f, -1.0f, 1.0f);
     u16(static_cast<uint16_t>(static_cast<int16_t>(std::lrint(c * 32767.0f))));
   }
+  return out;
+}
+
+std::vector<uint8_t> AudioCodec::EncodeOgg(std::span<const float> samples, int channels, int frequency,
+                                           float quality) {
+  if (channels <= 0) throw ArgumentOutOfRangeException("channels", std::to_string(channels));
+  if (frequency <= 0) throw ArgumentOutOfRangeException("frequency", std::to_string(frequency));
+  vorbis_info vi;
+  vorbis_info_init(&vi);
+  if (vorbis_encode_init_vbr(&vi, channels, frequency, std::clamp(quality, -0.1f, 1.0f)) != 0) {
+    vorbis_info_clear(&vi);
+    throw ArgumentException("The Vorbis encoder does not take " + std::to_string(channels) + " channels at " +
+                            std::to_string(frequency) + " Hz.");
+  }
+  vorbis_comment vc;
+  vorbis_comment_init(&vc);
+  vorbis_dsp_state vd;
+  vorbis_block vb;
+  vorbis_analysis_init(&vd, &vi);
+  vorbis_block_init(&vd, &vb);
+  ogg_stream_state os;
+  ogg_stream_init(&os, 1);
+  std::vector<uint8_t> out;
+  auto pages = [&](bool flush) {
+    ogg_page og;
+    while (flush ? ogg_stream_flush(&os, &og) : ogg_stream_pageout(&os, &og)) {
+      out.insert(out.end(), og.header, og.header + og.header_len);
+      out.insert(out.end(), og.body, og.body + og.body_len);
+    }
+  };
+  auto drain = [&] {
+    while (vorbis_analysis_blockout(&vd, &vb) == 1) {
+      vorbis_analysis(&vb, nullptr);
+      vorbis_bitrate_addblock(&vb);
+      ogg_packet op;
+      while (vorbis_bitrate_flushpacket(&vd, &op)) {
+        ogg_stream_packetin(&os, &op);
+        pages(false);
+      }
+    }
+  };
+  ogg_packet header, comments, codebooks;
+  vorbis_analysis_headerout(&vd, &vc, &header, &comments, &codebooks);
+  ogg_stream_packetin(&os, &header);
+  ogg_stream_packetin(&os, &comments);
+  ogg_stream_packetin(&os, &codebooks);
+  pages(true);
+  size_t frames = samples.size() / channels;
+  for (size_t at = 0; at < frames; at += 4096) {
+    int n = static_cast<int>(std::min<size_t>(4096, frames - at));
+    float** buffer = vorbis_analysis_buffer(&vd, n);
+    for (int i = 0; i < n; ++i)
+      for (int c = 0; c < channels; ++c) buffer[c][i] = samples[(at + i) * channels + c];
+    vorbis_analysis_wrote(&vd, n);
+    drain();
+  }
+  vorbis_analysis_wrote(&vd, 0);
+  drain();
+  pages(true);
+  ogg_stream_clear(&os);
+  vorbis_block_clear(&vb);
+  vorbis_dsp_clear(&vd);
+  vorbis_comment_clear(&vc);
+  vorbis_info_clear(&vi);
+  return out;
+}
+
+std::vector<uint8_t> AudioCodec::EncodeMp3(std::span<const float> samples, int channels, int frequency,
+                                           int kbps) {
+  if (channels != 1 && channels != 2) throw ArgumentOutOfRangeException("channels", std::to_string(channels));
+  if (frequency <= 0) throw ArgumentOutOfRangeException("frequency", std::to_string(frequency));
+  lame_t lame = lame_init();
+  if (!lame) throw InvalidOperationException("The MP3 encoder could not start.");
+  struct Closer {
+    lame_t l;
+    ~Closer() { lame_close(l); }
+  } closer{lame};
+  lame_set_num_channels(lame, channels);
+  lame_set_in_samplerate(lame, frequency);
+  lame_set_mode(lame, channels == 1 ? MONO : JOINT_STEREO);
+  lame_set_brate(lame, kbps);
+  if (lame_init_params(lame) < 0) throw ArgumentException("The MP3 encoder refuses these settings.");
+  size_t frames = samples.size() / channels;
+  std::vector<short> left(frames), right(frames);
+  for (size_t i = 0; i < frames; ++i) {
+    left[i] = static_cast<short>(std::lrint(std::clamp(samples[i * channels], -1.0f, 1.0f) * 32767));
+    right[i] =
+        static_cast<short>(std::lrint(std::clamp(samples[i * channels + channels - 1], -1.0f, 1.0f) * 32767));
+  }
+  // The encoder's own bound: 1.25 x samples + 7200 bytes.
+  std::vector<uint8_t> out(frames * 5 / 4 + 7200);
+  int n = lame_encode_buffer(lame, left.data(), channels == 2 ? right.data() : nullptr,
+                             static_cast<int>(frames), out.data(), static_cast<int>(out.size()));
+  if (n < 0) throw InvalidOperationException("The MP3 encoder failed (" + std::to_string(n) + ").");
+  int m = lame_encode_flush(lame, out.data() + n, static_cast<int>(out.size()) - n);
+  if (m < 0) throw InvalidOperationException("The MP3 encoder failed (" + std::to_string(m) + ").");
+  out.resize(static_cast<size_t>(n + m));
   return out;
 }
 

@@ -28,6 +28,12 @@ class AudioCodec {
   // 16-bit PCM WAV of the whole clip.
   static std::vector<uint8_t> EncodeWav(const AudioClip& clip);
   static std::vector<uint8_t> EncodeWav(std::span<const float> interleaved, int channels, int frequency);
+  // One complete Ogg Vorbis file (headers included); quality -0.1..1 (variable bit rate).
+  static std::vector<uint8_t> EncodeOgg(std::span<const float> interleaved, int channels, int frequency,
+                                        float quality = 0.4f);
+  // MP3 (LAME) at a constant bit rate; mono or stereo.
+  static std::vector<uint8_t> EncodeMp3(std::span<const float> interleaved, int channels, int frequency,
+                                        int kbps = 96);
 };
 
 }  // namespace Engine

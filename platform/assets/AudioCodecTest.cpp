@@ -1,8 +1,6 @@
 #include "platform/assets/AudioCodec.h"
 
 #include <gtest/gtest.h>
-#include <lame.h>
-#include <vorbis/vorbisenc.h>
 
 #include <cmath>
 #include <cstring>
@@ -17,78 +15,6 @@ std::vector<float> Sine(int frames, int channels, int rate, float hz) {
   for (int i = 0; i < frames; ++i)
     for (int c = 0; c < channels; ++c) s[i * channels + c] = 0.5f * std::sin(2 * 3.14159265f * hz * i / rate);
   return s;
-}
-
-std::vector<uint8_t> EncodeOgg(const std::vector<float>& samples, int channels, int rate) {
-  vorbis_info vi;
-  vorbis_info_init(&vi);
-  EXPECT_EQ(vorbis_encode_init_vbr(&vi, channels, rate, 0.4f), 0);
-  vorbis_comment vc;
-  vorbis_comment_init(&vc);
-  vorbis_dsp_state vd;
-  vorbis_block vb;
-  vorbis_analysis_init(&vd, &vi);
-  vorbis_block_init(&vd, &vb);
-  ogg_stream_state os;
-  ogg_stream_init(&os, 1);
-  std::vector<uint8_t> out;
-  auto flushPages = [&](bool force) {
-    ogg_page og;
-    while (force ? ogg_stream_flush(&os, &og) : ogg_stream_pageout(&os, &og)) {
-      out.insert(out.end(), og.header, og.header + og.header_len);
-      out.insert(out.end(), og.body, og.body + og.body_len);
-    }
-  };
-  ogg_packet h, hc, hcode;
-  vorbis_analysis_headerout(&vd, &vc, &h, &hc, &hcode);
-  ogg_stream_packetin(&os, &h);
-  ogg_stream_packetin(&os, &hc);
-  ogg_stream_packetin(&os, &hcode);
-  flushPages(true);
-  int frames = static_cast<int>(samples.size() / channels);
-  float** buf = vorbis_analysis_buffer(&vd, frames);
-  for (int i = 0; i < frames; ++i)
-    for (int c = 0; c < channels; ++c) buf[c][i] = samples[i * channels + c];
-  vorbis_analysis_wrote(&vd, frames);
-  vorbis_analysis_wrote(&vd, 0);
-  while (vorbis_analysis_blockout(&vd, &vb) == 1) {
-    vorbis_analysis(&vb, nullptr);
-    vorbis_bitrate_addblock(&vb);
-    ogg_packet op;
-    while (vorbis_bitrate_flushpacket(&vd, &op)) {
-      ogg_stream_packetin(&os, &op);
-      flushPages(false);
-    }
-  }
-  flushPages(true);
-  ogg_stream_clear(&os);
-  vorbis_block_clear(&vb);
-  vorbis_dsp_clear(&vd);
-  vorbis_comment_clear(&vc);
-  vorbis_info_clear(&vi);
-  return out;
-}
-
-std::vector<uint8_t> EncodeMp3(const std::vector<float>& samples, int channels, int rate) {
-  lame_t lame = lame_init();
-  lame_set_num_channels(lame, channels);
-  lame_set_in_samplerate(lame, rate);
-  lame_set_mode(lame, channels == 1 ? MONO : JOINT_STEREO);
-  lame_set_brate(lame, 96);
-  EXPECT_GE(lame_init_params(lame), 0);
-  int frames = static_cast<int>(samples.size() / channels);
-  std::vector<uint8_t> out(frames * 5 / 4 + 7200 + 16384);
-  std::vector<short> left(frames), right(frames);
-  for (int i = 0; i < frames; ++i) {
-    left[i] = static_cast<short>(samples[i * channels] * 32767);
-    right[i] = static_cast<short>(samples[i * channels + channels - 1] * 32767);
-  }
-  int n = lame_encode_buffer(lame, left.data(), channels == 2 ? right.data() : nullptr, frames, out.data(),
-                             static_cast<int>(out.size()));
-  int m = lame_encode_flush(lame, out.data() + n, static_cast<int>(out.size()) - n);
-  lame_close(lame);
-  out.resize(n + m);
-  return out;
 }
 
 TEST(AudioCodecTest, WavRoundTripKeepsShapeAndSamples) {
@@ -136,7 +62,7 @@ TEST(AudioCodecTest, WavSampleEncodings) {
 
 TEST(AudioCodecTest, OggVorbisDecodesToTheEncodedLength) {
   auto samples = Sine(44100, 2, 44100, 440);
-  auto ogg = EncodeOgg(samples, 2, 44100);
+  auto ogg = AudioCodec::EncodeOgg(samples, 2, 44100);
   EXPECT_EQ(AudioCodec::Detect(ogg), AudioType::OggVorbis);
   auto clip = AudioCodec::Decode(ogg, "ogg");
   EXPECT_EQ(clip->channels(), 2);
@@ -150,7 +76,7 @@ TEST(AudioCodecTest, OggVorbisDecodesToTheEncodedLength) {
 
 TEST(AudioCodecTest, Mp3DecodesThroughLame) {
   auto samples = Sine(16000, 1, 16000, 300);
-  auto mp3 = EncodeMp3(samples, 1, 16000);
+  auto mp3 = AudioCodec::EncodeMp3(samples, 1, 16000);
   EXPECT_EQ(AudioCodec::Detect(mp3), AudioType::Mpeg);
   auto clip = AudioCodec::Decode(mp3, "mp3");
   EXPECT_EQ(clip->channels(), 1);

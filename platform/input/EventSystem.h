@@ -12,6 +12,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Math.h"
 #include "platform/scene/Transform.h"
+#include "platform/ui/FastCast.h"
 #include "platform/ui/UIEvent.h"
 
 namespace Engine {
@@ -150,7 +151,7 @@ bool Execute(GameObject* target, F&& call) {
   bool any = false;
   for (int i = 0; i < target->componentCount(); ++i) {
     Component* c = target->GetComponentAt(i);
-    auto* handler = dynamic_cast<H*>(c);
+    auto* handler = FastCast<H>(c);
     if (!handler || !c->isActiveAndEnabled()) continue;
     any = true;
     call(*handler);
@@ -164,7 +165,7 @@ bool CanHandle(GameObject* target) {
   if (!target || !target->IsAlive() || !target->activeInHierarchy()) return false;
   for (int i = 0; i < target->componentCount(); ++i) {
     Component* c = target->GetComponentAt(i);
-    if (dynamic_cast<H*>(c) && c->isActiveAndEnabled()) return true;
+    if (FastCast<H>(c) && c->isActiveAndEnabled()) return true;
   }
   return false;
 }

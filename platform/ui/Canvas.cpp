@@ -1,4 +1,5 @@
 #include "platform/ui/Canvas.h"
+#include "platform/ui/FastCast.h"
 
 #include <algorithm>
 #include <cmath>
@@ -145,8 +146,10 @@ CanvasGroupState CanvasGroupsAbove(const Component* component) {
   CanvasGroupState state;
   for (Transform* t = component->transform(); t; t = t->parent()) {
     bool stop = false;
-    for (auto* group : t->gameObject()->GetComponents<CanvasGroup>()) {
-      if (!group->enabled()) continue;
+    GameObject* g = t->gameObject();
+    for (int i = 0; i < g->componentCount(); ++i) {
+      auto* group = FastCast<CanvasGroup>(g->GetComponentAt(i));
+      if (!group || !group->enabled()) continue;
       state.alpha *= group->alpha;
       state.interactable = state.interactable && group->interactable;
       state.blocksRaycasts = state.blocksRaycasts && group->blocksRaycasts;

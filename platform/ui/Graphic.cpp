@@ -1,4 +1,7 @@
 #include "platform/ui/Graphic.h"
+#include "platform/ui/FastCast.h"
+
+#include <unordered_map>
 
 #include "platform/anim/Tween.h"
 #include "platform/scene/GameObject.h"
@@ -26,6 +29,34 @@ void VertexHelper::GetUIVertexStream(std::vector<UIVertex>& stream) const {
   stream.clear();
   stream.reserve(indices_.size());
   for (int i : indices_) stream.push_back(verts_.at(i));
+}
+
+namespace {
+
+std::unordered_map<const GameObject*, std::vector<Graphic*>>& EnabledGraphics() {
+  static std::unordered_map<const GameObject*, std::vector<Graphic*>> graphics;
+  return graphics;
+}
+
+}  // namespace
+
+const std::vector<Graphic*>* Graphic::EnabledOn(const GameObject* object) {
+  auto& all = EnabledGraphics();
+  auto it = all.find(object);
+  return it == all.end() ? nullptr : &it->second;
+}
+
+void Graphic::OnEnable() {
+  SetAllDirty();
+  EnabledGraphics()[gameObject()].push_back(this);
+}
+
+void Graphic::OnDisable() {
+  auto& all = EnabledGraphics();
+  auto it = all.find(gameObject());
+  if (it == all.end()) return;
+  std::erase(it->second, this);
+  if (it->second.empty()) all.erase(it);
 }
 
 Graphic::Graphic(const Graphic& other)
@@ -61,8 +92,8 @@ bool Graphic::Raycast(Vector2 screenPoint, const Camera* eventCamera) const {
   for (Transform* t = transform(); t; t = t->parent()) {
     GameObject* g = t->gameObject();
     for (int i = 0; i < g->componentCount(); ++i) {
-      auto* filter = dynamic_cast<const CanvasRaycastFilter*>(g->GetComponentAt(i));
-      auto* behaviour = dynamic_cast<const Behaviour*>(g->GetComponentAt(i));
+      auto* filter = FastCast<const CanvasRaycastFilter>(g->GetComponentAt(i));
+      auto* behaviour = filter ? FastCast<const Behaviour>(g->GetComponentAt(i)) : nullptr;
       if (filter && (!behaviour || behaviour->enabled()) &&
           !filter->IsRaycastLocationValid(screenPoint, eventCamera))
         return false;

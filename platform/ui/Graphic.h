@@ -14,6 +14,7 @@ namespace Engine {
 
 class Camera;
 class Canvas;
+class GameObject;
 class Material;
 class RectTransform;
 
@@ -56,6 +57,9 @@ class CanvasRaycastFilter {
 
 class Graphic : public Behaviour {
  public:
+  // The enabled graphics on an object (raycasters look them up while walking the tree).
+  static const std::vector<Graphic*>* EnabledOn(const GameObject* object);
+
   Graphic() = default;
   Graphic(const Graphic& other);
 
@@ -93,7 +97,8 @@ class Graphic : public Behaviour {
  protected:
   // Fills the mesh; the default is the rectangle in the graphic's colour.
   virtual void OnPopulateMesh(VertexHelper& vh);
-  void OnEnable() override { SetAllDirty(); }
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
   Color color_ = Color::white();

@@ -2,12 +2,22 @@
 
 #include <algorithm>
 
+#include "platform/assets/Texture2D.h"
 #include "platform/ui/RectTransform.h"
 
 namespace Engine {
 
 std::function<Vector2(const Sprite&)> Image::spritePixelSize;
 std::function<Vector2(const Texture&)> RawImage::texturePixelSize;
+
+namespace {
+
+Vector2 SpriteSize(const Sprite& sprite) {
+  if (Image::spritePixelSize) return Image::spritePixelSize(sprite);
+  return {sprite.rect().width, sprite.rect().height};
+}
+
+}  // namespace
 
 void Image::SetSprite(std::shared_ptr<Sprite> sprite) {
   if (sprite == sprite_) return;
@@ -29,8 +39,8 @@ void Image::SetFillAmount(float amount) {
 
 void Image::SetNativeSize() {
   auto shown = overrideSprite();
-  if (!shown || !spritePixelSize) return;
-  Vector2 size = spritePixelSize(*shown) / std::max(pixelsPerUnitMultiplier, 1e-6f);
+  if (!shown) return;
+  Vector2 size = SpriteSize(*shown) / std::max(pixelsPerUnitMultiplier, 1e-6f);
   if (auto* rt = rectTransform()) {
     rt->SetAnchorMax(rt->anchorMin());
     rt->SetSizeDelta(size);
@@ -39,12 +49,12 @@ void Image::SetNativeSize() {
 
 float Image::preferredWidth() const {
   auto shown = overrideSprite();
-  return shown && spritePixelSize ? spritePixelSize(*shown).x : 0;
+  return shown ? SpriteSize(*shown).x : 0;
 }
 
 float Image::preferredHeight() const {
   auto shown = overrideSprite();
-  return shown && spritePixelSize ? spritePixelSize(*shown).y : 0;
+  return shown ? SpriteSize(*shown).y : 0;
 }
 
 void RawImage::SetTexture(std::shared_ptr<Texture> texture) {
@@ -54,8 +64,10 @@ void RawImage::SetTexture(std::shared_ptr<Texture> texture) {
 }
 
 void RawImage::SetNativeSize() {
-  if (!texture_ || !texturePixelSize) return;
-  Vector2 size = texturePixelSize(*texture_);
+  if (!texture_) return;
+  Vector2 size = texturePixelSize
+                     ? texturePixelSize(*texture_)
+                     : Vector2(static_cast<float>(texture_->width()), static_cast<float>(texture_->height()));
   if (auto* rt = rectTransform()) {
     rt->SetAnchorMax(rt->anchorMin());
     rt->SetSizeDelta({size.x * uvRect.width, size.y * uvRect.height});

@@ -41,6 +41,7 @@ class Image : public Graphic, public LayoutElementSource {
   void SetNativeSize();
   float preferredWidth() const override;
   float preferredHeight() const override;
+  bool layoutSourceEnabled() const override { return enabled(); }
 
   // How the assets layer tells a sprite's size in pixels (nothing when not installed).
   static std::function<Vector2(const Sprite&)> spritePixelSize;
@@ -57,6 +58,7 @@ class RawImage : public Graphic {
   Rect uvRect{0, 0, 1, 1};
   void SetNativeSize();
 
+  // The assets layer may tell texture sizes another way; width × height otherwise.
   static std::function<Vector2(const Texture&)> texturePixelSize;
 
  private:

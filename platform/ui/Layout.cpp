@@ -1,7 +1,9 @@
 #include "platform/ui/Layout.h"
+#include "platform/ui/FastCast.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/scene/GameObject.h"
 #include "platform/ui/RectTransform.h"
@@ -12,14 +14,11 @@ namespace {
 
 float Axis(Vector2 v, int axis) { return axis == 0 ? v.x : v.y; }
 
-bool Active(const Component* c) {
-  auto* b = dynamic_cast<const Behaviour*>(c);
-  return !b || b->enabled();
-}
-
 bool IgnoresLayout(const RectTransform* rect) {
-  for (auto* e : rect->gameObject()->GetComponents<LayoutElement>())
-    if (e->enabled() && e->ignoreLayout) return true;
+  GameObject* g = rect->gameObject();
+  for (int i = 0; i < g->componentCount(); ++i)
+    if (auto* source = FastCast<LayoutElementSource>(g->GetComponentAt(i)); source && source->ignoresLayout())
+      return true;
   return false;
 }
 
@@ -31,9 +30,8 @@ float LayoutProperty(const RectTransform* rect, float (LayoutElementSource::*get
   GameObject* g = rect->gameObject();
   for (int i = 0; i < g->componentCount(); ++i) {
     Component* c = g->GetComponentAt(i);
-    auto* source = dynamic_cast<LayoutElementSource*>(c);
-    if (!source || !Active(c)) continue;
-    if (auto* element = dynamic_cast<LayoutElement*>(c); element && element->ignoreLayout) continue;
+    auto* source = FastCast<LayoutElementSource>(c);
+    if (!source || !source->layoutSourceEnabled() || source->ignoresLayout()) continue;
     float v = (source->*get)();
     if (v < 0) continue;
     int p = source->layoutPriority();
@@ -48,6 +46,32 @@ float LayoutProperty(const RectTransform* rect, float (LayoutElementSource::*get
 }
 
 }  // namespace
+
+LayoutUtility::Sizes LayoutUtility::GetSizes(const RectTransform* rect, int axis) {
+  Sizes out;
+  if (!rect) return out;
+  int pMin = std::numeric_limits<int>::min(), pPref = pMin, pFlex = pMin;
+  GameObject* g = rect->gameObject();
+  for (int i = 0; i < g->componentCount(); ++i) {
+    auto* source = FastCast<LayoutElementSource>(g->GetComponentAt(i));
+    if (!source || !source->layoutSourceEnabled() || source->ignoresLayout()) continue;
+    int p = source->layoutPriority();
+    auto take = [p](float v, float& value, int& priority) {
+      if (v < 0) return;
+      if (p > priority) {
+        priority = p;
+        value = v;
+      } else if (p == priority && v > value) {
+        value = v;
+      }
+    };
+    take(axis == 0 ? source->minWidth() : source->minHeight(), out.min, pMin);
+    take(axis == 0 ? source->preferredWidth() : source->preferredHeight(), out.preferred, pPref);
+    take(axis == 0 ? source->flexibleWidth() : source->flexibleHeight(), out.flexible, pFlex);
+  }
+  out.preferred = std::max(out.min, out.preferred);
+  return out;
+}
 
 float LayoutUtility::GetMinSize(const RectTransform* rect, int axis) {
   return LayoutProperty(rect, axis == 0 ? &LayoutElementSource::minWidth : &LayoutElementSource::minHeight,
@@ -137,9 +161,10 @@ ChildSizes GetChildSizes(RectTransform* child, int axis, bool controlSize, bool 
     s.preferred = s.min;
     s.flexible = 0;
   } else {
-    s.min = LayoutUtility::GetMinSize(child, axis);
-    s.preferred = LayoutUtility::GetPreferredSize(child, axis);
-    s.flexible = LayoutUtility::GetFlexibleSize(child, axis);
+    auto sizes = LayoutUtility::GetSizes(child, axis);
+    s.min = sizes.min;
+    s.preferred = sizes.preferred;
+    s.flexible = sizes.flexible;
   }
   if (forceExpand) s.flexible = std::max(s.flexible, 1.0f);
   return s;
@@ -349,9 +374,8 @@ void CalculateInputs(Transform* root, int axis) {
   PostOrder(root, [axis](Transform* t) {
     GameObject* g = t->gameObject();
     for (int i = 0; i < g->componentCount(); ++i) {
-      Component* c = g->GetComponentAt(i);
-      auto* source = dynamic_cast<LayoutElementSource*>(c);
-      if (!source || !Active(c)) continue;
+      auto* source = FastCast<LayoutElementSource>(g->GetComponentAt(i));
+      if (!source || !source->layoutSourceEnabled()) continue;
       if (axis == 0)
         source->CalculateLayoutInputHorizontal();
       else
@@ -363,15 +387,19 @@ void CalculateInputs(Transform* root, int axis) {
 void Control(Transform* root, int axis) {
   PreOrder(root, [axis](Transform* t) {
     GameObject* g = t->gameObject();
+    LayoutController* found[8];
+    int count = 0;
+    for (int i = 0; i < g->componentCount() && count < 8; ++i)
+      if (auto* controller = FastCast<LayoutController>(g->GetComponentAt(i));
+          controller && controller->layoutControllerEnabled())
+        found[count++] = controller;
     for (int pass = 0; pass < 2; ++pass)
-      for (int i = 0; i < g->componentCount(); ++i) {
-        Component* c = g->GetComponentAt(i);
-        auto* controller = dynamic_cast<LayoutController*>(c);
-        if (!controller || !Active(c) || controller->controlsSelf() != (pass == 0)) continue;
+      for (int i = 0; i < count; ++i) {
+        if (found[i]->controlsSelf() != (pass == 0)) continue;
         if (axis == 0)
-          controller->SetLayoutHorizontal();
+          found[i]->SetLayoutHorizontal();
         else
-          controller->SetLayoutVertical();
+          found[i]->SetLayoutVertical();
       }
   });
 }

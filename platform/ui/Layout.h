@@ -26,11 +26,15 @@ class LayoutElementSource {
   virtual float preferredHeight() const { return -1; }
   virtual float flexibleHeight() const { return -1; }
   virtual int layoutPriority() const { return 0; }
+  // Switched on (the layout system asks instead of casting).
+  virtual bool layoutSourceEnabled() const { return true; }
+  virtual bool ignoresLayout() const { return false; }
 };
 
 class LayoutController {
  public:
   virtual ~LayoutController() = default;
+  virtual bool layoutControllerEnabled() const { return true; }
   virtual void SetLayoutHorizontal() = 0;
   virtual void SetLayoutVertical() = 0;
   // Size fitters act on their own rectangle, before the groups of the same object.
@@ -52,6 +56,8 @@ class LayoutElement : public Behaviour, public LayoutElementSource {
   float preferredHeight() const override { return preferredHeightValue; }
   float flexibleHeight() const override { return flexibleHeightValue; }
   int layoutPriority() const override { return priority; }
+  bool layoutSourceEnabled() const override { return enabled(); }
+  bool ignoresLayout() const override { return enabled() && ignoreLayout; }
 };
 
 struct RectOffset {
@@ -72,6 +78,8 @@ class LayoutGroup : public Behaviour, public LayoutElementSource, public LayoutC
   float preferredHeight() const override { return totalPreferred_[1]; }
   float flexibleHeight() const override { return totalFlexible_[1]; }
   void CalculateLayoutInputHorizontal() override;
+  bool layoutSourceEnabled() const override { return enabled(); }
+  bool layoutControllerEnabled() const override { return enabled(); }
 
   RectTransform* rectTransform() const;
   // Active children that take part in layout, in sibling order.
@@ -149,6 +157,7 @@ class ContentSizeFitter : public Behaviour, public LayoutController {
   void SetLayoutHorizontal() override { Fit(0); }
   void SetLayoutVertical() override { Fit(1); }
   bool controlsSelf() const override { return true; }
+  bool layoutControllerEnabled() const override { return enabled(); }
 
  private:
   void Fit(int axis);
@@ -156,6 +165,11 @@ class ContentSizeFitter : public Behaviour, public LayoutController {
 
 class LayoutUtility {
  public:
+  struct Sizes {
+    float min = 0, preferred = 0, flexible = 0;
+  };
+  // Minimum, preferred (at least the minimum) and flexible size along an axis, in one pass.
+  static Sizes GetSizes(const RectTransform* rect, int axis);
   static float GetMinSize(const RectTransform* rect, int axis);
   static float GetPreferredSize(const RectTransform* rect, int axis);
   static float GetFlexibleSize(const RectTransform* rect, int axis);

@@ -8,8 +8,12 @@
 namespace Engine {
 
 Rect RectTransform::ParentRect() const {
-  if (auto* p = dynamic_cast<const RectTransform*>(parent())) return p->rect();
-  return Rect();
+  const Transform* p = parent();
+  if (p != parentSeen_) {
+    parentSeen_ = p;
+    parentRect_ = dynamic_cast<const RectTransform*>(p);
+  }
+  return parentRect_ ? parentRect_->rect() : Rect();
 }
 
 Vector2 RectTransform::AnchorReference(const Rect& p) const {
@@ -61,15 +65,19 @@ void RectTransform::ChangeRect(const std::function<void()>& change) {
 }
 
 void RectTransform::SetAnchorMin(Vector2 v) {
+  if (v.x == anchorMin_.x && v.y == anchorMin_.y) return;
   ChangeRect([&] { anchorMin_ = v; });
 }
 void RectTransform::SetAnchorMax(Vector2 v) {
+  if (v.x == anchorMax_.x && v.y == anchorMax_.y) return;
   ChangeRect([&] { anchorMax_ = v; });
 }
 void RectTransform::SetPivot(Vector2 v) {
+  if (v.x == pivot_.x && v.y == pivot_.y) return;
   ChangeRect([&] { pivot_ = v; });
 }
 void RectTransform::SetSizeDelta(Vector2 v) {
+  if (v.x == sizeDelta_.x && v.y == sizeDelta_.y) return;
   ChangeRect([&] { sizeDelta_ = v; });
 }
 
@@ -80,6 +88,7 @@ Vector2 RectTransform::anchoredPosition() const {
 
 void RectTransform::SetAnchoredPosition(Vector2 v) {
   Sync();
+  if (v.x == anchored_.x && v.y == anchored_.y) return;
   anchored_ = v;
   Place();
 }
@@ -97,8 +106,9 @@ void RectTransform::SetAnchoredPosition3D(Vector3 v) {
   Place();
 }
 
-Rect RectTransform::rect() const {
-  Rect p = ParentRect();
+Rect RectTransform::rect() const { return RectInParent(ParentRect()); }
+
+Rect RectTransform::RectInParent(const Rect& p) const {
   Vector2 size(p.width * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x,
                p.height * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y);
   return Rect(-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y);

@@ -41,6 +41,8 @@ class RectTransform : public Transform {
 
   // The rectangle in its own local space (the pivot at the origin).
   Rect rect() const;
+  // The same for a given parent rectangle (walks that lay out whole trees pass it down).
+  Rect RectInParent(const Rect& parentRect) const;
   // Corners in local or world space: lower-left, upper-left, upper-right, lower-right.
   void GetLocalCorners(Vector3 corners[4]) const;
   void GetWorldCorners(Vector3 corners[4]) const;
@@ -68,6 +70,8 @@ class RectTransform : public Transform {
   mutable Vector3 synced_;
   mutable const Transform* syncedParent_ = nullptr;
   mutable bool everSynced_ = false;
+  mutable const Transform* parentSeen_ = nullptr;
+  mutable const RectTransform* parentRect_ = nullptr;
 };
 
 // Conversions between screen points and rectangles.

@@ -38,6 +38,7 @@ class Text : public Graphic, public LayoutElementSource {
   // Width of the text on one line (with its line breaks) and height wrapped to the rectangle.
   float preferredWidth() const override;
   float preferredHeight() const override;
+  bool layoutSourceEnabled() const override { return enabled(); }
   float flexibleWidth() const override { return -1; }
 
   TextGenerationSettings GetGenerationSettings(Vector2 extents) const;

@@ -1,0 +1,63 @@
+#pragma once
+// Download handlers that turn a web request's body into an asset once it has fully arrived: a
+// texture (PNG or JPEG), an audio clip (WAV, Ogg Vorbis, MP3) or a content bundle (optionally
+// checked against a CRC-32). A body that does not decode fails the request with a
+// DataProcessingError and the reason in Error().
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/assets/AssetBundle.h"
+#include "platform/assets/AudioCodec.h"
+#include "platform/assets/Texture2D.h"
+#include "platform/net/WebRequest.h"
+
+namespace Engine {
+
+class DownloadHandlerTexture : public DownloadHandlerBuffer {
+ public:
+  explicit DownloadHandlerTexture(bool readable = true) : readable_(readable) {}
+  bool CompleteContent() override;
+  std::string Error() const override { return error_; }
+  std::shared_ptr<Texture2D> texture() const { return texture_; }
+  // The texture of a finished request, or nullptr.
+  static std::shared_ptr<Texture2D> GetContent(const WebRequest& request);
+
+ private:
+  bool readable_;
+  std::string error_;
+  std::shared_ptr<Texture2D> texture_;
+};
+
+class DownloadHandlerAudioClip : public DownloadHandlerBuffer {
+ public:
+  DownloadHandlerAudioClip(std::string url, AudioType type) : url_(std::move(url)), type_(type) {}
+  bool CompleteContent() override;
+  std::string Error() const override { return error_; }
+  std::shared_ptr<AudioClip> audioClip() const { return clip_; }
+  static std::shared_ptr<AudioClip> GetContent(const WebRequest& request);
+
+ private:
+  std::string url_;
+  AudioType type_;
+  std::string error_;
+  std::shared_ptr<AudioClip> clip_;
+};
+
+class DownloadHandlerAssetBundle : public DownloadHandlerBuffer {
+ public:
+  // `crc` 0 skips the check; the bundle is named after the last segment of the address.
+  DownloadHandlerAssetBundle(std::string url, uint32_t crc = 0) : url_(std::move(url)), crc_(crc) {}
+  bool CompleteContent() override;
+  std::string Error() const override { return error_; }
+  std::shared_ptr<AssetBundle> assetBundle() const { return bundle_; }
+  static std::shared_ptr<AssetBundle> GetContent(const WebRequest& request);
+
+ private:
+  std::string url_;
+  uint32_t crc_;
+  std::string error_;
+  std::shared_ptr<AssetBundle> bundle_;
+};
+
+}  // namespace Engine
