@@ -5,6 +5,8 @@
 #include <limits>
 #include <string>
 
+#include "platform/assets/Compositor.h"
+#include "platform/audio/Microphone.h"
 #include "platform/device/Application.h"
 #include "platform/runtime/Errors.h"
 #include "platform/runtime/Log.h"
@@ -36,15 +38,19 @@ Engine::LogLevel ParseLevel(const std::string& level) {
 
 int main(int argc, char** argv) {
   CLI::App cli{"Lumeno: the children's English-learning app, run on the embedded default."};
-  std::string data, untilScene, logLevel = "warning";
+  std::string data, untilScene, logLevel = "warning", screenshot, microphoneWav;
   bool headless = false, realtime = false;
   int frames = -1;
   cli.add_option("--data", data, "Data folder (saved files, preferences, downloads)");
   auto* headlessFlag =
       cli.add_flag("--headless", headless, "Virtual clock, frames as fast as possible (default)");
   cli.add_flag("--realtime", realtime, "Real time at the target frame rate")->excludes(headlessFlag);
-  cli.add_option("--frames", frames, "Stop after this many frames")->check(CLI::Range(0, std::numeric_limits<int>::max()));
+  cli.add_option("--frames", frames, "Stop after this many frames")
+      ->check(CLI::Range(0, std::numeric_limits<int>::max()));
   cli.add_option("--until-scene", untilScene, "Stop once this scene is entered");
+  cli.add_option("--screenshot", screenshot, "Write a PNG of the screen at the end of the run");
+  cli.add_option("--microphone", microphoneWav, "A WAV, Ogg or MP3 file the microphone hears (looped)")
+      ->check(CLI::ExistingFile);
   cli.add_option("--log-level", logLevel, "Console log level")
       ->check(CLI::IsMember({"info", "warning", "error", "none"}));
   try {
@@ -65,6 +71,10 @@ int main(int argc, char** argv) {
     return 1;
   }
 
+  if (!microphoneWav.empty())
+    Engine::Microphone::SetDevices(
+        {{"File", 16000, 48000, Engine::ClipCaptureSource::FromFile(microphoneWav, true)}});
+
   if (Engine::SceneManager::sceneCountInBuildSettings() == 0)
     Engine::SceneManager::RegisterScene("Intro", [](Engine::Scene) {
       Engine::GameObject::Create("Intro")->AddComponent<PlaceholderIntro>();
@@ -81,5 +91,14 @@ int main(int argc, char** argv) {
   options.untilScene = untilScene;
   options.stopWhen = [] { return Engine::Application::IsQuitRequested(); };
   Engine::Runtime::Run(options);
+  if (!screenshot.empty()) {
+    try {
+      Engine::ScreenCapture::CaptureScreenshot(screenshot);  // outside a frame: written at once
+      std::printf("saved: %s\n", screenshot.c_str());
+    } catch (const Engine::Exception& e) {
+      std::fprintf(stderr, "lumeno: screenshot: %s\n", e.what());
+      return 1;
+    }
+  }
   return Engine::Application::ExitCode();
 }

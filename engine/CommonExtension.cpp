@@ -37,9 +37,9 @@ std::string CommonExtension::RemoveSpecialChars(std::string_view input) {
 }
 
 std::string CommonExtension::ToLocalizedText(std::string_view key) {
-  std::string text = LocalizedTextManager::GetText(Engine::Text::Trim(Engine::Text::ToUpper(key)));
-  if (text.find("\\n") != std::string::npos) text = Engine::Text::Replace(text, "\\n", "\n");
-  return std::string(Engine::Text::Trim(text));
+  std::string text = LocalizedTextManager::GetText(Engine::Strings::Trim(Engine::Strings::ToUpper(key)));
+  if (text.find("\\n") != std::string::npos) text = Engine::Strings::Replace(text, "\\n", "\n");
+  return std::string(Engine::Strings::Trim(text));
 }
 
 std::string CommonExtension::ToUpperFirstCharOnly(std::string_view input) {
@@ -47,14 +47,14 @@ std::string CommonExtension::ToUpperFirstCharOnly(std::string_view input) {
   size_t pos = 0;
   char32_t first = Engine::Utf8::Decode(input, pos);
   std::string out;
-  Engine::Utf8::Append(out, Engine::Text::ToUpper(first));
-  out += Engine::Text::ToLower(input.substr(pos));
+  Engine::Utf8::Append(out, Engine::Strings::ToUpper(first));
+  out += Engine::Strings::ToLower(input.substr(pos));
   return out;
 }
 
 bool CommonExtension::HasSpecialChars(std::string_view value) {
   for (size_t pos = 0; pos < value.size();)
-    if (!Engine::Text::IsLetterOrDigit(Engine::Utf8::Decode(value, pos))) return true;
+    if (!Engine::Strings::IsLetterOrDigit(Engine::Utf8::Decode(value, pos))) return true;
   return false;
 }
 
@@ -70,7 +70,7 @@ uint32_t CommonExtension::ToUInt(int32_t value) {
 }
 
 uint32_t CommonExtension::ToUInt(std::string_view text) {
-  auto trimmed = Engine::Text::Trim(text);
+  auto trimmed = Engine::Strings::Trim(text);
   bool negative = trimmed.starts_with('-');
   auto digits = trimmed.substr(trimmed.starts_with('+') || negative ? 1 : 0);
   if (digits.empty() ||

@@ -120,8 +120,8 @@ class CommonExtension {
     }
     U combined{};
     bool ok = true;
-    for (auto& part : Engine::Text::Split(value, ',')) {
-      auto name = Engine::Text::Trim(part);
+    for (auto& part : Engine::Strings::Split(value, ',')) {
+      auto name = Engine::Strings::Trim(part);
       if (auto parsed = Engine::EnumParse<T>(name)) {
         combined = static_cast<U>(combined | static_cast<U>(*parsed));
       } else if (auto number = Engine::TryParseInt64(name)) {

@@ -30,6 +30,6 @@ std::string CommonGlobalStateData::AppDataRootFolder() {
 
 bool CommonGlobalStateData::IsPopupScene() {
   for (const auto& name : Engine::SceneManager::LoadedSceneNames())
-    if (Engine::Text::ToLower(name).find("popup") != std::string::npos) return true;
+    if (Engine::Strings::ToLower(name).find("popup") != std::string::npos) return true;
   return false;
 }

@@ -1,5 +1,10 @@
 #include "engine/EngineExtension.h"
 
+#include "engine/CoroutineCaller.h"
+#include "engine/CoroutineHandler.h"
+#include "engine/EngineEditorExtension.h"
+#include "engine/SpineExtension.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -9,11 +14,13 @@
 
 #include "platform/anim/Animator.h"
 #include "platform/anim/Material.h"
+#include "platform/anim/SkeletonGraphic.h"
 #include "platform/assets/Compositor.h"
 #include "platform/assets/Resources.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/physics/Collider.h"
 #include "platform/runtime/Log.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/scene/TestWorld.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
@@ -537,6 +544,76 @@ TEST_F(EngineExtensionTest, DeepCopyOnlyForSerializableRecords) {
   EXPECT_NE(copy->scores.data(), pet.scores.data());
   EXPECT_FALSE(EngineExtension::DeepCopy(Secret{5}).has_value());
   EXPECT_FALSE(EngineExtension::DeepCopy(Plain{5}).has_value());
+}
+
+// ---- the small classes ----
+
+TEST_F(EngineExtensionTest, SpineExtensionPlaysOnTrackZeroAfterClearingAll) {
+  auto data = Engine::SkeletonData::Create("hero");
+  data->AddAnimation("idle", 1);
+  data->AddAnimation("wave", 0.5f);
+  auto* graphic = Engine::GameObject::Create("Hero")->AddComponent<Engine::SkeletonGraphic>();
+  graphic->skeletonDataAsset = data;
+  auto& state = graphic->animationState();
+  state.SetAnimation(2, "idle", true);
+  SpineExtension::PlayAnimation(graphic, "wave", true);
+  EXPECT_EQ(state.GetCurrent(2), nullptr);
+  ASSERT_NE(state.GetCurrent(0), nullptr);
+  EXPECT_EQ(state.GetCurrent(0)->animationName, "wave");
+  EXPECT_TRUE(state.GetCurrent(0)->loop);
+  SpineExtension::PlayAnimation(graphic, "idle");
+  EXPECT_FALSE(state.GetCurrent(0)->loop);
+  SpineExtension::StopAnimation(graphic);
+  EXPECT_EQ(state.GetCurrent(0), nullptr);
+  EXPECT_THROW(SpineExtension::PlayAnimation(graphic, "fly"), Engine::ArgumentException);
+  SpineExtension::StopAnimation(nullptr);
+}
+
+TEST_F(EngineExtensionTest, CoroutineHandlerIsMadeOnceAndSurvivesSceneLoads) {
+  Engine::SceneManager::RegisterScene("Other", [](Engine::Scene) { Engine::GameObject::Create("Stage"); });
+  CoroutineHandler* handler = CoroutineHandler::Instance();
+  ASSERT_NE(handler, nullptr);
+  EXPECT_EQ(handler->gameObject()->name(), "CoroutineHandler");
+  EXPECT_EQ(CoroutineHandler::Instance(), handler);
+  int done = 0;
+  EngineExtension::WaitForSeconds(handler, 0.3f, [&] { ++done; });
+  Engine::SceneManager::LoadScene("Other");
+  StepSeconds(0.5f);
+  EXPECT_EQ(done, 1);
+  EXPECT_EQ(CoroutineHandler::Instance(), handler);
+  Engine::DestroyImmediate(handler->gameObject());
+  CoroutineHandler* again = CoroutineHandler::Instance();
+  EXPECT_NE(again, nullptr);
+  EXPECT_NE(again, handler);
+
+  auto* caller = Engine::GameObject::Create("CoroutineCaller")->AddComponent<CoroutineCaller>();
+  EngineExtension::WaitForNextFrame(caller, [&] { ++done; });
+  Step();
+  EXPECT_EQ(done, 2);
+}
+
+class Checked : public Engine::MonoBehaviour {
+ public:
+  int shown = 4;
+  std::string label = "tag";
+
+ private:
+  int hidden = 7;
+
+ public:
+  VESK_RECORD(Checked, shown, label, (hidden, Engine::Private))
+};
+
+TEST_F(EngineExtensionTest, EditorExtensionReadsListedFieldsAndAssertsNothingHere) {
+  auto* checked = Engine::GameObject::Create("Checked")->AddComponent<Checked>();
+  EXPECT_EQ(EngineEditorExtension::FindSerializeField(checked, "shown").ToString(), "4");
+  EXPECT_EQ(EngineEditorExtension::FindSerializeField(checked, "hidden").ToString(), "7");
+  EXPECT_EQ(EngineEditorExtension::FindSerializeField(checked, "label").ToString(), "tag");
+  EXPECT_TRUE(EngineEditorExtension::FindSerializeField(checked, "missing").IsNull());
+  Host* host = MakeHost();
+  EXPECT_TRUE(EngineEditorExtension::FindSerializeField(host, "shown").IsNull());
+  EngineEditorExtension::AssertCheckNullWithSerializeFields(checked);
+  EXPECT_TRUE(log.Entries().empty());
 }
 
 }  // namespace

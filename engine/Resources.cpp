@@ -63,11 +63,11 @@ ResourceLoadRequest Resources::LoadAsync(std::string_view path, Engine::AssetTyp
 }
 
 std::string Resources::GetBundleName(std::string_view path) {
-  return Engine::Text::ToLower(path.substr(0, path.find('/')));
+  return Engine::Strings::ToLower(path.substr(0, path.find('/')));
 }
 
 std::string Resources::GetAssetName(std::string_view path) {
   auto slash = path.rfind('/');
   if (slash == std::string_view::npos) return {};
-  return Engine::Text::ToLower(path.substr(slash + 1));
+  return Engine::Strings::ToLower(path.substr(slash + 1));
 }

@@ -32,7 +32,7 @@ std::optional<std::vector<uint8_t>> HexPrefix(const std::string& text, size_t di
 std::string LocalStorageBehaviour::StripIllegalCharacters(std::string_view text) {
   std::string out;
   for (char32_t c : ::Engine::Utf8::CodePoints(text))
-    if (::Engine::Text::IsLetterOrDigit(c) || c == U'-' || c == U'.' || c == U'_')
+    if (::Engine::Strings::IsLetterOrDigit(c) || c == U'-' || c == U'.' || c == U'_')
       ::Engine::Utf8::Append(out, c);
   return out;
 }

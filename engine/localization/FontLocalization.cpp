@@ -43,11 +43,11 @@ FontOverrideConfiguration FontOverrideConfiguration::FromData(const Engine::Data
 }
 
 void FontLocalization::AddOverrideFont(const FontOverrideEntry& entry) {
-  overrideFonts.insert_or_assign(Engine::Text::ToLower(entry.languageCode()), entry);
+  overrideFonts.insert_or_assign(Engine::Strings::ToLower(entry.languageCode()), entry);
 }
 
 std::optional<FontOverrideEntry> FontLocalization::GetOverrideFontForLanguage(std::string_view code) {
-  auto it = overrideFonts.find(Engine::Text::ToLower(code));
+  auto it = overrideFonts.find(Engine::Strings::ToLower(code));
   if (it == overrideFonts.end()) return std::nullopt;
   return it->second;
 }

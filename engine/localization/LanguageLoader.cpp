@@ -107,7 +107,7 @@ std::optional<std::string> Location::GetLanguageCode(Engine::SystemLanguage lang
 namespace Configuration {
 
 std::string EngineLanguageConfiguration::ModernCode(std::string_view code) {
-  std::string lower = Engine::Text::ToLower(code);
+  std::string lower = Engine::Strings::ToLower(code);
   // The engine still reports the withdrawn codes; the tables use the current ones.
   if (lower == "in") return "id";
   if (lower == "iw") return "he";
@@ -138,7 +138,7 @@ void LanguageLoader::Initialize(std::shared_ptr<ILanguageConfiguration> configur
 
 bool LanguageLoader::SetLanguage(std::string_view languageCode) {
   if (!databaseRepository) return false;
-  std::string code = Engine::Text::ToLower(languageCode.empty() ? DefaultLanguageCode : languageCode);
+  std::string code = Engine::Strings::ToLower(languageCode.empty() ? DefaultLanguageCode : languageCode);
   std::shared_ptr<Internal::LocalizationDatabase> database;
   if (!databaseRepository->TryGetDatabase(code, database)) {
     Debug::LogWarning("Unable to set localization to language code [" + code +

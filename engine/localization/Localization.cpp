@@ -54,8 +54,8 @@ bool Translation(std::string_view stringID, bool isMultiLine, std::string& text)
   const auto& database = Initialized().localizationDatabase;
   if (!database || !database->GetLocalized(stringID, text) || text.empty()) return false;
   if (isMultiLine) {
-    if (text.find("\\n") != std::string::npos) text = Engine::Text::Replace(text, "\\n", "\n");
-    if (text.find("\\t") != std::string::npos) text = Engine::Text::Replace(text, "\\t", "\t");
+    if (text.find("\\n") != std::string::npos) text = Engine::Strings::Replace(text, "\\n", "\n");
+    if (text.find("\\t") != std::string::npos) text = Engine::Strings::Replace(text, "\\t", "\t");
   }
   return true;
 }

@@ -60,7 +60,7 @@ void LocalizationDatabase::LoadLocalizationDefinition(std::string_view definitio
 }
 
 void LocalizationDatabase::SetLanguageInformationFromLine(std::string_view line) {
-  auto fields = Engine::Text::Split(line, LocalizationDelimiter);
+  auto fields = Engine::Strings::Split(line, LocalizationDelimiter);
   if (fields.size() < 2) return;
   LanguageCode = fields[0];
   LanguageName = fields[1];
@@ -77,7 +77,7 @@ void LocalizationDatabase::UpdateTranslationFromLine(std::string_view line) {
   std::string_view id = line.substr(0, bar);
   std::string_view rest = line.substr(bar + 1);
   std::string_view text = rest.substr(0, rest.find(LocalizationDelimiter));
-  SetLocalized(id, Engine::Text::Trim(text));
+  SetLocalized(id, Engine::Strings::Trim(text));
 }
 
 std::string LocalizationDatabase::ToString() const {

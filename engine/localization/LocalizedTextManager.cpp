@@ -49,7 +49,7 @@ void LocalizedTextManager::LoadTable() {
   std::string text = asset->text();
   auto lines = SplitLines(text);
   for (size_t i = 1; i < lines.size(); ++i) {
-    auto fields = Engine::Text::Split(lines[i], '\t');
+    auto fields = Engine::Strings::Split(lines[i], '\t');
     if (fields.size() < 7) continue;
     MasterInfoUIText info;
     info.UITextMid = fields[0];
@@ -107,7 +107,7 @@ std::optional<std::string> LocalizedTextManager::GetText(const MasterInfoUIText&
   }
   if (!*field) return std::nullopt;
   if ((*field)->find("\\n") == std::string::npos) return **field;
-  return Engine::Text::Replace(**field, "\\n", "\n");
+  return Engine::Strings::Replace(**field, "\\n", "\n");
 }
 
 std::string LocalizedTextManager::GetLanguageAsCode() {

@@ -14,8 +14,8 @@ std::string StringUtility::FlipString(std::string_view input) {
 std::string StringUtility::FlipText(std::string_view input) {
   std::string text(input);
   if (text.find('\\') != std::string::npos) {
-    text = Engine::Text::Replace(text, "\\n", "\n");
-    text = Engine::Text::Replace(text, "\\r", "\r");
+    text = Engine::Strings::Replace(text, "\\n", "\n");
+    text = Engine::Strings::Replace(text, "\\r", "\r");
   }
   std::string out;
   out.reserve(text.size());

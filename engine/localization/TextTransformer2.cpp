@@ -128,7 +128,7 @@ bool Tokenizer::MoveToNextOccurence(char32_t c) {
   return false;
 }
 
-bool TextTransformer2::IsSpaceCharacter(char32_t c) { return Engine::Text::IsWhiteSpace(c); }
+bool TextTransformer2::IsSpaceCharacter(char32_t c) { return Engine::Strings::IsWhiteSpace(c); }
 
 bool TextTransformer2::IsLatinCharacter(char32_t c) {
   return (c >= U'0' && c <= U'9') || (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z') ||

@@ -104,7 +104,8 @@ TEST_F(KidLockPopupTest, AReadyTitleShowsOnceThenTheSceneTitleAgain) {
   KidLockPopup::ShowKidsLockPopup("settings", "", nullptr, true);
   Settle();
   EXPECT_EQ(TextAt("KidsLockPopupScene/Panel/TitleText"), "Settings");
-  EXPECT_EQ(TextAt("KidsLockPopupScene/Panel/ContentText"), "Press the numbers from the smallest to the largest.");
+  EXPECT_EQ(TextAt("KidsLockPopupScene/Panel/ContentText"),
+            "Press the numbers from the smallest to the largest.");
   EXPECT_TRUE(KidLockPopup::title.empty());
 }
 

@@ -1,6 +1,7 @@
 #include "engine/popups/LoadingPopup.h"
 
 #include "engine/AppManagerInstance.h"
+#include "engine/EngineExtension.h"
 #include "engine/popups/PopupSceneKit.h"
 #include "platform/scene/SceneManager.h"
 
@@ -38,12 +39,9 @@ void LoadingPopup::Awake() {
   if (!cancelButton) return;
   cancelButton->onClick.AddListener([this] { Cancel(); });
   cancelButton->gameObject()->SetActive(false);
-  StartRoutine(ShowCancelLater());
-}
-
-Engine::Routine LoadingPopup::ShowCancelLater() {
-  co_await Engine::WaitForSeconds(5.0f);
-  if (cancelButton) cancelButton->gameObject()->SetActive(true);
+  EngineExtension::WaitForSeconds(this, 5.0f, [this] {
+    if (cancelButton) cancelButton->gameObject()->SetActive(true);
+  });
 }
 
 void LoadingPopup::OnEnable() {

@@ -31,7 +31,6 @@ class LoadingPopup : public Engine::MonoBehaviour {
 
  private:
   void Cancel();
-  Engine::Routine ShowCancelLater();
   static bool isUnloaded_;
   static int unloadedHandler_;
   // A show asked for the scene and the overlay has not started yet.

@@ -7,6 +7,6 @@ namespace PopupText {
 
 std::string Localized(std::string_view key) { return CommonExtension::ToLocalizedText(key); }
 
-std::string ToLower(std::string_view text) { return Engine::Text::ToLower(text); }
+std::string ToLower(std::string_view text) { return Engine::Strings::ToLower(text); }
 
 }  // namespace PopupText

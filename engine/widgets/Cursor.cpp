@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/Debug.h"
+#include "engine/EngineExtension.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Transform.h"
@@ -26,16 +27,13 @@ void Cursor::SetCursor(eCursorType type, float fadeOutTime, std::function<void()
   if (type == eCursorType::None) return;
   if (animator) animator->SetTrigger(fadeInId_);
   if (fadeOutTime > 0) {
-    fade_ = StartRoutine(FadeOutLater(fadeOutTime, std::move(onComplete)));
+    fade_ = EngineExtension::WaitForSeconds(this, fadeOutTime, [this, onComplete = std::move(onComplete)] {
+      if (animator) animator->SetTrigger(fadeOutId_);
+      if (onComplete) onComplete();
+    });
   } else if (onComplete) {
     onComplete();
   }
-}
-
-Engine::Routine Cursor::FadeOutLater(float seconds, std::function<void()> onComplete) {
-  co_await Engine::WaitForSeconds(seconds);
-  if (animator) animator->SetTrigger(fadeOutId_);
-  if (onComplete) onComplete();
 }
 
 void Cursor::Move(Engine::Vector3 position, float movingTime) {

@@ -27,7 +27,6 @@ class Cursor : public Engine::MonoBehaviour {
   void Awake() override;
 
  private:
-  Engine::Routine FadeOutLater(float seconds, std::function<void()> onComplete);
   Engine::Routine MoveOver(Engine::Vector3 target, float movingTime);
   int typeId_ = 0, fadeInId_ = 0, fadeOutId_ = 0;
   Engine::RoutineHandle fade_;

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "engine/Debug.h"
+#include "engine/EngineExtension.h"
+#include "engine/SoundManager.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Physics.h"
 #include "platform/ui/Camera.h"
@@ -16,7 +18,9 @@ using Engine::Vector2;
 // ---- keyword card ----
 
 std::function<void(const std::string&)> KeywordView::audioPlayed;
-std::function<void(const KeywordData&)> KeywordView::playOneShotSound;
+std::function<void(const KeywordData&)> KeywordView::playOneShotSound = [](const KeywordData& data) {
+  EngineExtension::PlayOneShotSound(data.audio, data.audioParentPath, SoundManager::FindIndex());
+};
 
 void KeywordView::Set(const KeywordData& data) {
   keywordData = data;

@@ -36,9 +36,10 @@ class KeywordView : public Engine::MonoBehaviour, public Engine::IPointerClickHa
   void Set(const KeywordData& data);
   void OnPointerClick(Engine::PointerEventData& eventData) override;
 
-  // How a tap reports the word and plays its sound (installed by the layers that own the
-  // learning records and the sound player).
+  // How a tap reports the word to the learning records (installed by the layer that owns them;
+  // none: the report is dropped).
   static std::function<void(const std::string& keyword)> audioPlayed;
+  // How it plays the sound: once, on a free channel of the sound manager.
   static std::function<void(const KeywordData& data)> playOneShotSound;
 
  protected:

@@ -203,6 +203,7 @@ TEST_F(FreePenWritingTest, TappingTheKeywordCardReportsAndPlaysIt) {
   auto* pen = MakeBoard();
   pen->Show({"apple", "sound/apple", "words"});
   std::vector<std::string> calls;
+  auto saved = KeywordView::playOneShotSound;
   KeywordView::audioPlayed = [&](const std::string& keyword) { calls.push_back("reported " + keyword); };
   KeywordView::playOneShotSound = [&](const KeywordData& data) {
     calls.push_back("played " + data.audioParentPath + "/" + data.audio);
@@ -212,7 +213,7 @@ TEST_F(FreePenWritingTest, TappingTheKeywordCardReportsAndPlaysIt) {
   StepFrames(2);
   EXPECT_EQ(calls, (std::vector<std::string>{"reported apple", "played words/sound/apple"}));
   KeywordView::audioPlayed = nullptr;
-  KeywordView::playOneShotSound = nullptr;
+  KeywordView::playOneShotSound = saved;
 }
 
 TEST_F(FreePenWritingTest, TheTestManagerOpensTheBoardWithTheTestWord) {
@@ -222,6 +223,22 @@ TEST_F(FreePenWritingTest, TheTestManagerOpensTheBoardWithTheTestWord) {
   Step();
   EXPECT_TRUE(pen->gameObject()->activeSelf());
   EXPECT_EQ(pen->keywordView->keywordData.keyword, "test");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FreePenWritingTest, AWordWithoutASoundIsStillReported) {
+  auto* pen = MakeBoard();
+  pen->Show({"pear", "sound/missing", "nowhere"});
+  std::vector<std::string> reported;
+  KeywordView::audioPlayed = [&](const std::string& keyword) { reported.push_back(keyword); };
+  Engine::Input::TouchDown(0, Screen({0, 150}));
+  Engine::Input::TouchUp(0);
+  StepFrames(2);
+  EXPECT_EQ(reported, std::vector<std::string>{"pear"});
+  KeywordView::audioPlayed = nullptr;
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include "platform/runtime/Errors.h"
 #include "platform/runtime/Utf8.h"
 
-namespace Engine::Text {
+namespace Engine::Strings {
 
 namespace {
 
@@ -200,4 +200,4 @@ bool EndsWithIgnoreCase(std::string_view s, std::string_view suffix) {
   return EqualsIgnoreCase(s.substr(Utf8::ByteOffset(s, n - m)), suffix);
 }
 
-}  // namespace Engine::Text
+}  // namespace Engine::Strings

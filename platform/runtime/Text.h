@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace Engine::Text {
+namespace Engine::Strings {
 
 // Unicode general categories, as .NET's char.IsXxx reads them.
 bool IsLetter(char32_t c);         // Lu, Ll, Lt, Lm, Lo
@@ -77,4 +77,4 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 bool StartsWithIgnoreCase(std::string_view s, std::string_view prefix);
 bool EndsWithIgnoreCase(std::string_view s, std::string_view suffix);
 
-}  // namespace Engine::Text
+}  // namespace Engine::Strings

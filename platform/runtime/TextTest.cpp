@@ -4,7 +4,7 @@
 
 #include "platform/runtime/Errors.h"
 
-namespace Text = Engine::Text;
+namespace Text = Engine::Strings;
 using Strings = std::vector<std::string>;
 
 TEST(TextTest, UnicodeClasses) {

@@ -1,0 +1,13 @@
+#pragma once
+// The app's one routine host for code that is not itself a behaviour: made on first use on an
+// object "CoroutineHandler" that survives scene loads.
+#include "platform/scene/Component.h"
+
+class CoroutineHandler : public Engine::MonoBehaviour {
+ public:
+  // The live handler, made when there is none.
+  static CoroutineHandler* Instance();
+
+ private:
+  static Engine::Ref<CoroutineHandler> instance_;
+};
