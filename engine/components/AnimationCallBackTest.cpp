@@ -195,3 +195,43 @@ TEST_F(AnimationComponentsTest, ActiveSwitchTurnsItsGroupOnAndOff) {
 }
 
 }  // namespace
+
+#include "engine/SoundManager.h"
+#include "platform/assets/AudioClip.h"
+#include "platform/assets/Resources.h"
+
+namespace {
+
+class SoundClipEventTest : public Engine::TestWorld {
+ protected:
+  void TearDown() override {
+    Engine::Resources::Unregister("Sounds/Pop");
+    TestWorld::TearDown();
+  }
+};
+
+TEST_F(SoundClipEventTest, PlaysTheClipOnItsChannelOrReportsItMissing) {
+  auto* sounds = Engine::GameObject::Create("SoundManager");
+  sounds->AddComponent<Engine::AudioSource>();
+  sounds->AddComponent<Engine::AudioSource>();
+  sounds->AddComponent<SoundManager>();
+  auto clip = Engine::AudioClip::Create("Pop", 500, 1, 1000);
+  Engine::Resources::Register("Sounds/Pop", clip);
+  auto* event = Engine::GameObject::Create("Event")->AddComponent<SoundPlayAnimationClipEvent>();
+  event->Execute(nullptr);
+  EXPECT_FALSE(SoundManager::FindAudioSource(1)->isPlaying());
+  event->SetPath("Sounds/Pop");
+  event->index = 1;
+  event->loop = true;
+  event->Execute(nullptr);
+  auto* channel = SoundManager::FindAudioSource(1);
+  EXPECT_EQ(channel->clip, clip);
+  EXPECT_TRUE(channel->loop);
+  EXPECT_TRUE(channel->isPlaying());
+  Engine::LogCapture log;
+  event->SetPath("Sounds/Missing");
+  event->Execute(nullptr);
+  EXPECT_EQ(log.Count(Engine::LogType::Error, "not found AudioClip : Sounds/Missing"), 1);
+}
+
+}  // namespace
