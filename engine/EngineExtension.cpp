@@ -19,6 +19,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Screen.h"
+#include "platform/ui/Text.h"
 
 namespace {
 
@@ -301,6 +302,10 @@ void EngineExtension::LoadSprite(std::string_view spritePath, Engine::SpriteRend
 void EngineExtension::LoadImage(std::string_view imagePath, Engine::Image* image) {
   if (imagePath.empty() || !Engine::IsAlive(image)) return;
   image->SetSprite(Resources::Load<Engine::Sprite>(imagePath));
+}
+
+void EngineExtension::SetText(std::string_view textValue, Engine::Text* text) {
+  if (Engine::IsAlive(text)) text->SetText(std::string(textValue));
 }
 
 // ---- sounds ----

@@ -31,6 +31,7 @@ class Image;
 class RectTransform;
 class Sprite;
 class SpriteRenderer;
+class Text;
 }  // namespace Engine
 
 class EngineExtension {
@@ -140,12 +141,7 @@ class EngineExtension {
   static std::shared_ptr<Engine::Sprite> LoadSprite(std::string_view spritePath);
   static void LoadSprite(std::string_view spritePath, Engine::SpriteRenderer* renderer);
   static void LoadImage(std::string_view imagePath, Engine::Image* image);
-  // Sets the text of a UI text (any component with SetText) when it exists.
-  template <class UIText>
-  requires requires(UIText* t) { t->SetText(std::string()); }
-  static void SetText(std::string_view textValue, UIText* text) {
-    if (Engine::IsAlive(text)) text->SetText(std::string(textValue));
-  }
+  static void SetText(std::string_view textValue, Engine::Text* text);
 
   // A uniformly drawn element; ArgumentOutOfRangeException for an empty list.
   template <class T>
