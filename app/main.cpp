@@ -5,8 +5,10 @@
 #include <limits>
 #include <string>
 
+#include "engine/device/MediaPlugin.h"
 #include "platform/assets/Compositor.h"
 #include "platform/audio/Microphone.h"
+#include "platform/device/AndroidStandIn.h"
 #include "platform/device/Application.h"
 #include "platform/runtime/Errors.h"
 #include "platform/runtime/Log.h"
@@ -70,6 +72,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "lumeno: %s\n", e.what());
     return 1;
   }
+
+  // The phone's plug-ins answer through the stand-in; the media plug-in registers itself at load.
+  Engine::AndroidStandIn::Install();
+  VeskMedia::Android::MediaPlugin::RegisterThisImplementation();
 
   if (!microphoneWav.empty())
     Engine::Microphone::SetDevices(

@@ -5,6 +5,7 @@
 #include "engine/popups/PopupSceneKit.h"
 #include "engine/popups/PopupText.h"
 #include "platform/runtime/Format.h"
+#include "platform/runtime/Text.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/ScrollRect.h"
@@ -45,9 +46,9 @@ void CountryCodePopup::ReflashList(Engine::InputField* field) {
       content->SetAnchoredPosition({0, 0});
   }
   ResetAllNames();
-  std::string search = field ? PopupText::ToLower(field->text()) : std::string();
+  std::string search = field ? Engine::Strings::ToLower(field->text()) : std::string();
   for (int i = 0; i < static_cast<int>(InfoList.size()); ++i) {
-    if (search.empty() || PopupText::ToLower(InfoList[i].countryName).find(search) != std::string::npos)
+    if (search.empty() || Engine::Strings::ToLower(InfoList[i].countryName).find(search) != std::string::npos)
       AddNameInView(InfoList[i], i);
   }
 }

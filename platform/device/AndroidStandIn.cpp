@@ -1,5 +1,6 @@
 #include "platform/device/AndroidStandIn.h"
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <mutex>
@@ -22,6 +23,7 @@ struct StandInState {
   bool mute = false;
   float volume = 1.0f;
   bool hooked = false;
+  std::vector<std::string> installedApps;
 };
 
 StandInState& St() {
@@ -184,12 +186,26 @@ void AndroidStandIn::Install() {
       .Static("attachToActivity", AttachMediaFragment);
   JavaBridge::DefineClass("com.veskid.androidmedia.PhotoTakerFragment")
       .Static("attachToActivity", AttachMediaFragment);
+  // Opening another app is recorded by the bridge; it succeeds only for an installed one.
+  auto installed = [](const JavaArgs& a) -> JavaValue {
+    auto query = a.at(0).AsString();
+    std::lock_guard lock(St().mutex);
+    return std::find(St().installedApps.begin(), St().installedApps.end(), query) != St().installedApps.end();
+  };
+  JavaBridge::DefineClass("com.veskid.urlschemeplugin.UrlSchemePluginActivity")
+      .Static("IsInstalled", installed)
+      .Static("OpenLauncher", installed);
   JavaBridge::DefineClass("com.veskid.androidmedia.UiUtil")
       .Static("openAppSettings", [](const JavaArgs&) -> JavaValue { return true; });
   if (!St().hooked) {
     St().hooked = true;
     Runtime::AddHook(FramePhase::PreUpdate, [] { DeliverPending(); });
   }
+}
+
+void AndroidStandIn::SetInstalledApps(std::vector<std::string> urlQueries) {
+  std::lock_guard lock(St().mutex);
+  St().installedApps = std::move(urlQueries);
 }
 
 void AndroidStandIn::SetDeviceAudio(bool mute, float volume) {

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+#include <vector>
 // The Android classes the app reaches through the Java bridge, backed by the platform's
 // stand-in services: the player's current activity (application context, package name, Wi-Fi
 // manager, external files folders, UI thread, starting activities), Toast, Uri, Intent,
@@ -12,6 +14,8 @@ class AndroidStandIn {
   static void Install();
   // The device-audio plug-in's answers.
   static void SetDeviceAudio(bool mute, float volume);
+  // The apps the URL-scheme plug-in reports as installed (by their URL query); none at first.
+  static void SetInstalledApps(std::vector<std::string> urlQueries);
   // Delivers pending plug-in callbacks; the frame loop calls it before updates.
   static int DeliverPending();
 };

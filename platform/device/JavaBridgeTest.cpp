@@ -22,6 +22,19 @@ class JavaBridgeTest : public ::testing::Test {
   void TearDown() override { JavaBridge::Reset(); }
 };
 
+TEST_F(JavaBridgeTest, UrlSchemePluginAnswersForInstalledAppsOnly) {
+  AndroidJavaClass plugin("com.veskid.urlschemeplugin.UrlSchemePluginActivity");
+  EXPECT_FALSE(plugin.CallStatic<bool>("IsInstalled", std::string("vesk://books")));
+  AndroidStandIn::SetInstalledApps({"vesk://books"});
+  EXPECT_TRUE(plugin.CallStatic<bool>("IsInstalled", std::string("vesk://books")));
+  EXPECT_TRUE(
+      plugin.CallStatic<bool>("OpenLauncher", std::string("vesk://books"), std::string("launch&a=1")));
+  EXPECT_FALSE(plugin.CallStatic<bool>("OpenLauncher", std::string("vesk://songs"), std::string("")));
+  EXPECT_EQ(JavaBridge::CallsOf("com.veskid.urlschemeplugin.UrlSchemePluginActivity", "OpenLauncher").size(),
+            2u);
+  AndroidStandIn::SetInstalledApps({});
+}
+
 TEST_F(JavaBridgeTest, RoutesCallsByClassAndMethodAndRecordsThem) {
   {
     AndroidJavaClass plugin("com.veskid.veskdeviceaudio.VeskDeviceAudioActivity");
