@@ -1,5 +1,6 @@
 #include "core/bpack/BPackObject.h"
 
+#include "core/serialization/ValueListAccess.h"
 #include "platform/runtime/Errors.h"
 
 namespace Utils {
@@ -69,19 +70,9 @@ void BPackArray::Remove(const Value& value) {
   if (at >= 0) RemoveAt(at);
 }
 
-int BPackArray::IndexOf(const Value& value) const {
-  for (std::size_t i = 0; i < size(); ++i)
-    if ((*this)[i] == value) return static_cast<int>(i);
-  return -1;
-}
+int BPackArray::IndexOf(const Value& value) const { return IndexOfValue(*this, value); }
 
-void BPackArray::CopyTo(std::vector<Value>* array, int index) const {
-  if (!array) throw Engine::ArgumentNullException("array");
-  if (index < 0) throw Engine::ArgumentOutOfRangeException("index", std::to_string(index));
-  if (static_cast<int64_t>(array->size()) - index < Length())
-    throw Engine::ArgumentException("Not enough elements in the array.", "array");
-  std::copy(begin(), end(), array->begin() + index);
-}
+void BPackArray::CopyTo(std::vector<Value>* array, int index) const { CopyValuesTo(*this, array, index); }
 
 bool BPackArray::GetBool(int i, bool d) const { return Number(Item(i), d); }
 int32_t BPackArray::GetInt(int i, int32_t d) const { return Number(Item(i), d); }

@@ -1,5 +1,6 @@
 #include "core/json/JsonArray.h"
 
+#include "core/serialization/ValueListAccess.h"
 #include "platform/runtime/Errors.h"
 
 namespace Utils {
@@ -62,19 +63,9 @@ void JsonArray::Remove(const Value&) {
 }
 void JsonArray::RemoveAt(int) { throw Engine::NotSupportedException("Collection was of a fixed size."); }
 
-int JsonArray::IndexOf(const Value& value) const {
-  for (std::size_t i = 0; i < size(); ++i)
-    if ((*this)[i] == value) return static_cast<int>(i);
-  return -1;
-}
+int JsonArray::IndexOf(const Value& value) const { return IndexOfValue(*this, value); }
 
-void JsonArray::CopyTo(std::vector<Value>* target, int index) const {
-  if (!target) throw Engine::ArgumentNullException("array");
-  if (index < 0) throw Engine::ArgumentOutOfRangeException("index", std::to_string(index));
-  if (static_cast<int64_t>(target->size()) - index < Length())
-    throw Engine::ArgumentException("Not enough elements in the array.", "array");
-  std::copy(begin(), end(), target->begin() + index);
-}
+void JsonArray::CopyTo(std::vector<Value>* target, int index) const { CopyValuesTo(*this, target, index); }
 
 bool JsonArray::GetBool(int index, bool d) const { return Bool(Item(index), d); }
 int32_t JsonArray::GetInt(int index, int32_t d) const { return Number(Item(index), d); }
