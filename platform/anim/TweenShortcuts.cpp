@@ -65,45 +65,37 @@ Tween MakeRotate(Transform* t, Vector3 to, float duration, bool local) {
   return Bind(tween, t);
 }
 
+// The local scale (0), position (1) or Euler angles (2) of a transform, as a tween reads and
+// writes them; a destroyed transform reads as zero and ignores writes.
+struct LocalVector {
+  Ref<Transform> ref;
+  int what;
+  Vector3 operator()() const {
+    if (!ref) return Vector3();
+    return what == 0 ? ref->localScale() : what == 1 ? ref->localPosition() : ref->localEulerAngles();
+  }
+  void operator()(Vector3 v) const {
+    if (!ref) return;
+    if (what == 0)
+      ref->SetLocalScale(v);
+    else if (what == 1)
+      ref->SetLocalPosition(v);
+    else
+      ref->SetLocalEulerAngles(v);
+  }
+};
+
 Tween MakePunch(Transform* t, Vector3 punch, float duration, int vibrato, float elasticity, int what) {
   Require(t, "target");
-  Ref<Transform> ref(t);
-  Tween tween = Tweens::Punch(
-      [ref, what] {
-        if (!ref) return Vector3();
-        return what == 0 ? ref->localScale() : what == 1 ? ref->localPosition() : ref->localEulerAngles();
-      },
-      [ref, what](Vector3 v) {
-        if (!ref) return;
-        if (what == 0)
-          ref->SetLocalScale(v);
-        else if (what == 1)
-          ref->SetLocalPosition(v);
-        else
-          ref->SetLocalEulerAngles(v);
-      },
-      punch, duration, vibrato, elasticity);
+  LocalVector access{Ref<Transform>(t), what};
+  Tween tween = Tweens::Punch(access, access, punch, duration, vibrato, elasticity);
   return Bind(tween, t);
 }
 
 Tween MakeShake(Transform* t, Vector3 strength, float duration, int vibrato, int what) {
   Require(t, "target");
-  Ref<Transform> ref(t);
-  Tween tween = Tweens::Shake(
-      [ref, what] {
-        if (!ref) return Vector3();
-        return what == 0 ? ref->localScale() : what == 1 ? ref->localPosition() : ref->localEulerAngles();
-      },
-      [ref, what](Vector3 v) {
-        if (!ref) return;
-        if (what == 0)
-          ref->SetLocalScale(v);
-        else if (what == 1)
-          ref->SetLocalPosition(v);
-        else
-          ref->SetLocalEulerAngles(v);
-      },
-      strength, duration, vibrato);
+  LocalVector access{Ref<Transform>(t), what};
+  Tween tween = Tweens::Shake(access, access, strength, duration, vibrato);
   return Bind(tween, t);
 }
 
