@@ -23,6 +23,8 @@
 
 namespace Engine {
 
+std::string BuildVersion() { return LUMENO_VERSION; }
+
 namespace {
 
 struct PermissionScript {

@@ -38,6 +38,9 @@ struct ExternalFilesDir {
   bool removable = false;  // a card that can be taken out
 };
 
+// The version this build was made as.
+std::string BuildVersion();
+
 struct ApplicationOptions {
   // Root of the default folders; empty: $XDG_DATA_HOME/lumeno, else ~/.local/share/lumeno.
   std::string dataFolder;
@@ -49,7 +52,7 @@ struct ApplicationOptions {
   std::optional<std::vector<ExternalFilesDir>> externalFilesDirs;
 
   std::string productName = "Lumeno";
-  std::string version = LUMENO_VERSION;
+  std::string version = BuildVersion();
   std::string identifier = "com.lumeno.app";
   RuntimePlatform platform = RuntimePlatform::Android;
   // None: from the locale variables (LC_ALL, LC_MESSAGES, LANG); "C" and "POSIX" give English.

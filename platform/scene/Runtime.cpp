@@ -5,6 +5,7 @@
 
 #include "platform/runtime/Errors.h"
 #include "platform/runtime/Log.h"
+#include "platform/runtime/PerWorld.h"
 #include "platform/scene/World.h"
 
 namespace Engine {
@@ -114,6 +115,7 @@ void Runtime::Reset() {
   World& w = W();
   if (w.inStep) throw InvalidOperationException("Runtime::Reset called inside a frame.");
   w.Teardown();
+  PerWorldSlot::ResetAll();
   // Copies: a reset hook may register or remove hooks.
   std::vector<std::function<void()>> fns;
   for (auto& h : w.resetHooks)

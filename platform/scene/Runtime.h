@@ -59,7 +59,7 @@ class Runtime {
   static int AddLoadHook(LoadPhase phase, std::function<void()> hook);
   static void RemoveLoadHook(int id);
   // Called by Reset, after the teardown (services clear their per-world state).
-  static int AddResetHook(std::function<void()> hook);
+  static int AddResetHook(std::function<void()> hook);  // prefer PerWorld state
   static void RemoveResetHook(int id);
 
   // A routine without a host object: it ends when it returns, throws, is stopped or at Reset.

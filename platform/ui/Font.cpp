@@ -3,12 +3,14 @@
 
 #include <stb_truetype.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <mutex>
 #include <unordered_map>
 
 #include "platform/runtime/Errors.h"
+#include "platform/runtime/Log.h"
 
 namespace Engine {
 
@@ -128,15 +130,36 @@ std::shared_ptr<Font> Font::FixedAdvance(float advance, std::string name) {
   return std::make_shared<FixedAdvanceFont>(advance, std::move(name));
 }
 
+std::string Font::DefaultFolder() {
+  const char* dir = std::getenv("LUMENO_FONT_DIR");
+  return dir && *dir ? dir : "/usr/share/fonts/truetype/dejavu";
+}
+
+std::shared_ptr<Font> Font::LoadFamily(const std::string& folder) {
+  const std::string dir = folder.empty() || folder.back() == '/' ? folder : folder + "/";
+  auto regular = FromFile(dir + "DejaVuSans.ttf");
+  struct StyleFile {
+    FontStyle style;
+    const char* file;
+  };
+  std::string missing;
+  for (auto [style, file] : {StyleFile{FontStyle::Bold, "DejaVuSans-Bold.ttf"},
+                             StyleFile{FontStyle::Italic, "DejaVuSans-Oblique.ttf"},
+                             StyleFile{FontStyle::BoldAndItalic, "DejaVuSans-BoldOblique.ttf"}}) {
+    // A missing style face must not stop a scene from building: the regular face stands in.
+    try {
+      regular->SetStyleFace(style, FromFile(dir + file));
+    } catch (const Exception&) {
+      missing += missing.empty() ? file : std::string(", ") + file;
+    }
+  }
+  if (!missing.empty())
+    Log::Warning("Font faces missing in " + dir + " (the regular face is used): " + missing);
+  return regular;
+}
+
 std::shared_ptr<Font> Font::Default() {
-  static std::shared_ptr<Font> font = [] {
-    const std::string dir = "/usr/share/fonts/truetype/dejavu/";
-    auto regular = FromFile(dir + "DejaVuSans.ttf");
-    regular->SetStyleFace(FontStyle::Bold, FromFile(dir + "DejaVuSans-Bold.ttf"));
-    regular->SetStyleFace(FontStyle::Italic, FromFile(dir + "DejaVuSans-Oblique.ttf"));
-    regular->SetStyleFace(FontStyle::BoldAndItalic, FromFile(dir + "DejaVuSans-BoldOblique.ttf"));
-    return regular;
-  }();
+  static std::shared_ptr<Font> font = LoadFamily(DefaultFolder());
   return font;
 }
 

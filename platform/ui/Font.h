@@ -31,8 +31,13 @@ class Font {
   static std::shared_ptr<Font> FromBytes(std::vector<uint8_t> data, std::string name);
   // Every character advances `advance` × size; ascent 0.8, descent 0.2 and line height 1 × size.
   static std::shared_ptr<Font> FixedAdvance(float advance = 0.5f, std::string name = "FixedAdvance");
-  // DejaVu Sans with its bold and oblique faces, loaded once.
+  // DejaVu Sans with its bold and oblique faces from DefaultFolder(), loaded once.
   static std::shared_ptr<Font> Default();
+  // The folder of the default faces: $LUMENO_FONT_DIR, else the system's DejaVu folder.
+  static std::string DefaultFolder();
+  // The DejaVu Sans family read from `folder`. The regular face must be there (IOException when
+  // not); a missing bold or oblique face falls back to the regular one with one logged warning.
+  static std::shared_ptr<Font> LoadFamily(const std::string& folder);
 
   const std::string& name() const { return name_; }
 

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+
 #include "platform/runtime/Errors.h"
+#include "platform/runtime/Log.h"
 
 namespace Engine {
 namespace {
@@ -44,6 +49,22 @@ TEST(FontTest, BadFontDataIsAClearError) {
   // A TrueType header whose table directory runs past the end of the data.
   EXPECT_THROW(Font::FromBytes({0, 1, 0, 0, 0, 9, 0, 0, 0, 0, 0, 0, 'c', 'm', 'a', 'p'}, "cut"),
                InvalidDataException);
+}
+
+TEST(FontTest, MissingStyleFacesFallBackToTheRegularFaceWithOneWarning) {
+  namespace fs = std::filesystem;
+  const fs::path folder = fs::temp_directory_path() / ("lumeno-fonts-" + std::to_string(::getpid()));
+  fs::create_directories(folder);
+  fs::copy_file(Font::DefaultFolder() + "/DejaVuSans.ttf", folder / "DejaVuSans.ttf",
+                fs::copy_options::overwrite_existing);
+  LogCapture log;
+  auto font = Font::LoadFamily(folder.string());
+  EXPECT_EQ(log.Count(LogType::Warning, "DejaVuSans-Oblique.ttf"), 1);
+  EXPECT_EQ(log.Count(LogType::Warning), 1);
+  for (auto style : {FontStyle::Bold, FontStyle::Italic, FontStyle::BoldAndItalic})
+    EXPECT_EQ(font->Advance(U'W', 20, style), font->Advance(U'W', 20)) << int(style);
+  EXPECT_THROW(Font::LoadFamily((folder / "none").string()), IOException);
+  fs::remove_all(folder);
 }
 
 }  // namespace
