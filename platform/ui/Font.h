@@ -1,7 +1,8 @@
 #pragma once
-// A font for UI texts: glyph advances, kerning and line metrics at any pixel size.
-// Real fonts read TrueType data (stb_truetype); the fixed-advance font gives every character the
-// same advance so that layouts in tests come out in round numbers.
+// A font for UI texts: glyph advances, kerning, line metrics and glyph coverage at any pixel size.
+// Real fonts are read by FreeType (fonts come inside downloaded bundles, so the reader must hold
+// up against hostile data); the fixed-advance font gives every character the same advance so that
+// layouts in tests come out in round numbers.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -22,11 +23,20 @@ struct CharacterInfo {
   float minX = 0, maxX = 0, minY = 0, maxY = 0;
 };
 
+// One glyph's coverage at one size: `width` × `height` values of 0 to 255, rows top down, placed
+// `left` pixels right of the pen and with its top row `top` pixels above the baseline.
+struct GlyphBitmap {
+  int width = 0, height = 0;
+  int left = 0, top = 0;
+  std::vector<uint8_t> coverage;
+};
+
 class Font {
  public:
   virtual ~Font() = default;
 
-  // Reads a TrueType file; IOException when it cannot be read, InvalidDataException when it is no font.
+  // Reads a font file (TrueType, OpenType); IOException when it cannot be read,
+  // InvalidDataException when it is no scalable font.
   static std::shared_ptr<Font> FromFile(const std::string& path, std::string name = {});
   static std::shared_ptr<Font> FromBytes(std::vector<uint8_t> data, std::string name);
   // Every character advances `advance` × size; ascent 0.8, descent 0.2 and line height 1 × size.
@@ -55,8 +65,12 @@ class Font {
 
   bool GetCharacterInfo(char32_t c, CharacterInfo& info, int size = 0,
                         FontStyle style = FontStyle::Normal) const;
-  // Real glyph rasterising is not needed headless: kept so callers can ask for it.
+  // Glyphs are rasterised on demand (RasterizeGlyph): kept so callers can ask for it.
   void RequestCharactersInTexture(std::string_view, int = 0, FontStyle = FontStyle::Normal) const {}
+  // The coverage of `c` at `size` pixels per em (1 to kMaxRasterSize); false for control
+  // characters and sizes out of range. A glyph with no outline (a space) gives an empty bitmap.
+  bool RasterizeGlyph(char32_t c, float size, GlyphBitmap& out, FontStyle style = FontStyle::Normal) const;
+  static constexpr float kMaxRasterSize = 1024;
 
  protected:
   explicit Font(std::string name) : name_(std::move(name)) {}
@@ -66,6 +80,7 @@ class Font {
   virtual float AscentPerEm() const = 0;
   virtual float DescentPerEm() const = 0;
   virtual float LineHeightPerEm() const = 0;
+  virtual void Rasterize(char32_t c, float size, GlyphBitmap& out) const = 0;
 
  private:
   const Font& Face(FontStyle style) const;
