@@ -7,6 +7,17 @@ function(lumeno_module name)
   set(tests ${sources})
   list(FILTER sources EXCLUDE REGEX "Test\\.cpp$")
   list(FILTER tests INCLUDE REGEX "Test\\.cpp$")
+  if(LUMENO_FUZZ)
+    # clang 14 fails on coroutines compiled with both coverage instrumentation and UBSan's
+    # function check ("Cannot represent a difference across sections"): that one check is left
+    # out of the files that hold coroutines, every other check stays.
+    foreach(src ${sources})
+      file(STRINGS ${src} coroutine REGEX "co_(await|yield|return)" LIMIT_COUNT 1)
+      if(coroutine)
+        set_property(SOURCE ${src} APPEND PROPERTY COMPILE_OPTIONS -fno-sanitize=function)
+      endif()
+    endforeach()
+  endif()
   if(sources)
     add_library(lumeno_${name} STATIC ${sources})
     target_include_directories(lumeno_${name} PUBLIC ${CMAKE_SOURCE_DIR})
