@@ -1,9 +1,13 @@
-# lumeno_module(<name> [DEPS <targets>...] [TEST_DEPS <targets>...])
-# Makes the static library lumeno_<name> of every .cpp below the calling folder (tests excluded)
-# and, when tests are on, the program lumeno_<name>_tests of every *Test.cpp there.
+# lumeno_module(<name> [DEPS <targets>...] [TEST_DEPS <targets>...] [EXCLUDE <regex>])
+# Makes the static library lumeno_<name> of every .cpp below the calling folder (tests, and paths
+# matching EXCLUDE, left out) and, when tests are on, the program lumeno_<name>_tests of every
+# *Test.cpp there.
 function(lumeno_module name)
-  cmake_parse_arguments(ARG "" "" "DEPS;TEST_DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "EXCLUDE" "DEPS;TEST_DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(ARG_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "${ARG_EXCLUDE}")
+  endif()
   set(tests ${sources})
   list(FILTER sources EXCLUDE REGEX "Test\\.cpp$")
   list(FILTER tests INCLUDE REGEX "Test\\.cpp$")

@@ -348,13 +348,15 @@ void RenderCamera(const Camera& camera, const Transform* root) {
   if (camera.targetTexture) out.CopyTo(*camera.targetTexture);
 }
 
+void Compositor::RenderScreen() {
+  const Camera* main = Camera::main();
+  Clear(main ? main->backgroundColor : Color::black());
+  RenderScene(main);
+}
+
 std::shared_ptr<Texture2D> ScreenCapture::CaptureScreenshotAsTexture() {
   Compositor out(std::max(1, Screen::width()), std::max(1, Screen::height()));
-  if (const Camera* main = Camera::main())
-    out.Clear(main->backgroundColor);
-  else
-    out.Clear(Color::black());
-  out.RenderScene(Camera::main());
+  out.RenderScreen();
   return out.ToTexture();
 }
 

@@ -49,6 +49,9 @@ class Compositor {
   // main camera) and the sprite renderers the camera sees, in drawing order; only objects below
   // `root` when it is given. The buffer should have the screen's (or the camera's target) size.
   void RenderScene(const Camera* camera = nullptr, const Transform* root = nullptr);
+  // The screen as it looks now: cleared to the main camera's background (black without one),
+  // then the scene seen by the main camera. The buffer should have the screen's size.
+  void RenderScreen();
 
   std::shared_ptr<Texture2D> ToTexture() const;
   std::vector<uint8_t> EncodeToPNG() const;
