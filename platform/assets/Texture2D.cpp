@@ -339,6 +339,16 @@ std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture2D> texture, Rect 
   return sprite;
 }
 
+std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture2D> texture, Rect rect, Vector2 pivot,
+                                       float pixelsPerUnit, Vector4 border) {
+  if (!(border.x >= 0 && border.y >= 0 && border.z >= 0 && border.w >= 0) ||
+      border.x + border.z > rect.width || border.y + border.w > rect.height)
+    throw ArgumentException("The sprite's borders do not fit its rectangle.", "border");
+  auto sprite = Create(std::move(texture), rect, pivot, pixelsPerUnit);
+  sprite->border_ = border;
+  return sprite;
+}
+
 std::shared_ptr<Sprite> Sprite::FromTexture(std::shared_ptr<Texture2D> texture) {
   if (!texture) throw ArgumentNullException("texture");
   Rect rect(0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height()));

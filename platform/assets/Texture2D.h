@@ -124,6 +124,10 @@ class Sprite : public Asset {
   // Pivot given normalised (0.5, 0.5 is the centre), as the engine's Sprite.Create takes it.
   static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture2D> texture, Rect rect, Vector2 pivot,
                                         float pixelsPerUnit = 100.0f);
+  // With 9-slice borders in pixels (left, bottom, right, top); ArgumentException when they are
+  // negative or overlap.
+  static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture2D> texture, Rect rect, Vector2 pivot,
+                                        float pixelsPerUnit, Vector4 border);
   // The whole texture, pivot at the centre, 100 pixels per unit.
   static std::shared_ptr<Sprite> FromTexture(std::shared_ptr<Texture2D> texture);
   AssetType Type() const override { return AssetType::Sprite; }
@@ -133,6 +137,8 @@ class Sprite : public Asset {
   Rect textureRect() const { return rect_; }
   Vector2 pivot() const { return pivot_; }
   float pixelsPerUnit() const { return pixelsPerUnit_; }
+  // The 9-slice borders in pixels: left, bottom, right, top (sliced images keep them unscaled).
+  Vector4 border() const { return border_; }
   // Size in world units, centred on the pivot: the local bounds' centre and extents.
   Vector2 boundsSize() const { return {rect_.width / pixelsPerUnit_, rect_.height / pixelsPerUnit_}; }
   Vector2 boundsCenter() const;
@@ -143,6 +149,7 @@ class Sprite : public Asset {
   Rect rect_;
   Vector2 pivot_;
   float pixelsPerUnit_ = 100.0f;
+  Vector4 border_;
 };
 
 }  // namespace Engine

@@ -4,6 +4,7 @@
 #include FT_FREETYPE_H
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -13,6 +14,7 @@
 
 #include "platform/runtime/Errors.h"
 #include "platform/runtime/Log.h"
+#include "platform/runtime/PerWorld.h"
 
 namespace Engine {
 
@@ -46,7 +48,9 @@ class FreeTypeFont final : public Font {
 
   bool HasCharacter(char32_t c) const override {
     std::lock_guard lock(mutex_);
-    return FT_Get_Char_Index(face_, c) != 0;
+    auto found = present_.find(c);
+    if (found != present_.end()) return found->second;
+    return present_[c] = FT_Get_Char_Index(face_, c) != 0;
   }
 
  protected:
@@ -116,6 +120,7 @@ class FreeTypeFont final : public Font {
   float em_ = 0, ascent_ = 0, descent_ = 0, lineHeight_ = 0;
   mutable std::mutex mutex_;
   mutable std::unordered_map<char32_t, float> advances_;
+  mutable std::unordered_map<char32_t, bool> present_;
 };
 
 class FixedAdvanceFont final : public Font {
@@ -148,6 +153,75 @@ class FixedAdvanceFont final : public Font {
 };
 
 }  // namespace
+
+namespace {
+
+std::atomic<uint64_t> nextFontId{1};
+
+struct Fallbacks {
+  bool set = false;
+  std::vector<std::shared_ptr<Font>> fonts;
+};
+PerWorld<Fallbacks> fallbacks;
+
+std::vector<std::shared_ptr<Font>> DefaultFallbacks() {
+  std::vector<std::shared_ptr<Font>> fonts{Font::Default()};
+  // Droid Sans Fallback has Chinese and Japanese but only a handful of Hangul syllables:
+  // Korean comes from Nanum Gothic, ahead of it.
+  std::vector<std::string> files;
+  const char* list = std::getenv("LUMENO_FALLBACK_FONTS");
+  if (list && *list) {
+    std::string all = list;
+    for (std::size_t start = 0; start <= all.size();) {
+      auto colon = all.find(':', start);
+      if (colon == std::string::npos) colon = all.size();
+      if (colon > start) files.push_back(all.substr(start, colon - start));
+      start = colon + 1;
+    }
+  } else {
+    files = {"/usr/share/fonts/truetype/nanum/NanumGothic.ttf",
+             "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf"};
+  }
+  std::string missing;
+  for (const auto& file : files) {
+    try {
+      fonts.push_back(Font::FromFile(file));
+    } catch (const Exception& e) {
+      missing += (missing.empty() ? "" : "; ") + std::string(e.what());
+    }
+  }
+  if (!missing.empty()) Log::Warning("Fallback fonts missing (their characters show as boxes): " + missing);
+  return fonts;
+}
+
+}  // namespace
+
+Font::Font(std::string name) : name_(std::move(name)), id_(nextFontId++) {}
+
+std::vector<std::shared_ptr<Font>> Font::FallbackFonts() {
+  Fallbacks& f = *fallbacks;
+  if (!f.set) {
+    f.fonts = DefaultFallbacks();
+    f.set = true;
+  }
+  return f.fonts;
+}
+
+void Font::SetFallbackFonts(std::vector<std::shared_ptr<Font>> fonts) {
+  fallbacks->fonts = std::move(fonts);
+  fallbacks->set = true;
+}
+
+const Font& Font::GlyphFace(char32_t c, FontStyle style) const {
+  const Font& face = Face(style);
+  if (face.HasCharacter(c)) return face;
+  for (const auto& fallback : FallbackFonts()) {
+    if (!fallback || fallback.get() == this) continue;
+    const Font& other = fallback->Face(style);
+    if (other.HasCharacter(c)) return other;
+  }
+  return face;
+}
 
 std::shared_ptr<Font> Font::FromBytes(std::vector<uint8_t> data, std::string name) {
   if (data.empty()) throw InvalidDataException("The font data is empty: " + name);
@@ -218,23 +292,33 @@ const Font& Font::Face(FontStyle style) const {
 
 float Font::Advance(char32_t c, float size, FontStyle style) const {
   if (IsControl(c)) return 0;
-  return Face(style).AdvancePerEm(c) * size;
+  return GlyphFace(c, style).AdvancePerEm(c) * size;
 }
 
 float Font::Kerning(char32_t left, char32_t right, float size, FontStyle style) const {
-  return Face(style).KerningPerEm(left, right) * size;
+  const Font& face = GlyphFace(left, style);
+  // Pairs across two fonts have no kerning.
+  if (&face != &GlyphFace(right, style)) return 0;
+  return face.KerningPerEm(left, right) * size;
 }
 
 bool Font::RasterizeGlyph(char32_t c, float size, GlyphBitmap& out, FontStyle style) const {
   out = {};
   if (IsControl(c) || !(size >= 1 && size <= kMaxRasterSize)) return false;
-  Face(style).Rasterize(c, size, out);
+  GlyphFace(c, style).Rasterize(c, size, out);
+  return true;
+}
+
+bool Font::RasterizeOwnGlyph(char32_t c, float size, GlyphBitmap& out) const {
+  out = {};
+  if (IsControl(c) || !(size >= 1 && size <= kMaxRasterSize)) return false;
+  Rasterize(c, size, out);
   return true;
 }
 
 bool Font::GetCharacterInfo(char32_t c, CharacterInfo& info, int size, FontStyle style) const {
   if (IsControl(c)) return false;
-  const Font& face = Face(style);
+  const Font& face = GlyphFace(c, style);
   info = {};
   info.index = c;
   info.size = size;

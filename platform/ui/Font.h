@@ -2,7 +2,10 @@
 // A font for UI texts: glyph advances, kerning, line metrics and glyph coverage at any pixel size.
 // Real fonts are read by FreeType (fonts come inside downloaded bundles, so the reader must hold
 // up against hostile data); the fixed-advance font gives every character the same advance so that
-// layouts in tests come out in round numbers.
+// layouts in tests come out in round numbers. A character the font lacks is measured and drawn
+// from the first fallback font that has it (DejaVu Sans for Latin, Vietnamese and Arabic, Nanum
+// Gothic for Korean, Droid Sans Fallback for Chinese and Japanese); one that none has is the
+// font's replacement glyph.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -50,6 +53,8 @@ class Font {
   static std::shared_ptr<Font> LoadFamily(const std::string& folder);
 
   const std::string& name() const { return name_; }
+  // Unique to this font object for the life of the process (glyph caches key on it).
+  uint64_t id() const { return id_; }
 
   // Uses `face` for `style`; a style without its own face uses the normal one.
   void SetStyleFace(FontStyle style, std::shared_ptr<Font> face);
@@ -72,8 +77,20 @@ class Font {
   bool RasterizeGlyph(char32_t c, float size, GlyphBitmap& out, FontStyle style = FontStyle::Normal) const;
   static constexpr float kMaxRasterSize = 1024;
 
+  // This face's own glyph of `c` (its replacement glyph when it has none), without fallbacks or
+  // style faces; the same sizes as RasterizeGlyph.
+  bool RasterizeOwnGlyph(char32_t c, float size, GlyphBitmap& out) const;
+  // The face that measures and draws `c` in `style`: the style's face when it has the character,
+  // else the first fallback font's face that has it, else the style's face (its replacement glyph).
+  const Font& GlyphFace(char32_t c, FontStyle style = FontStyle::Normal) const;
+  // The fonts asked, in order, for characters a font lacks: the default font, then the files of
+  // $LUMENO_FALLBACK_FONTS (separated by ':'), else the system's Nanum Gothic and Droid Sans
+  // Fallback; missing files are left out with one logged warning. Kept for the current world.
+  static std::vector<std::shared_ptr<Font>> FallbackFonts();
+  static void SetFallbackFonts(std::vector<std::shared_ptr<Font>> fonts);
+
  protected:
-  explicit Font(std::string name) : name_(std::move(name)) {}
+  explicit Font(std::string name);
   virtual float AdvancePerEm(char32_t c) const = 0;
   virtual float KerningPerEm(char32_t, char32_t) const { return 0; }
   virtual void BoxPerEm(char32_t c, float& minX, float& maxX, float& minY, float& maxY) const = 0;
@@ -86,6 +103,7 @@ class Font {
   const Font& Face(FontStyle style) const;
 
   std::string name_;
+  uint64_t id_;
   std::shared_ptr<Font> faces_[4];
 };
 
