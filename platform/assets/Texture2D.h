@@ -72,7 +72,8 @@ class Texture2D : public Texture {
   void SetPixels(int x, int y, int blockWidth, int blockHeight, std::span<const Color> colors);
   void SetPixels32(std::span<const Color32> colors);
 
-  // Makes the pixel writes visible to drawing; `makeNoLongerReadable` frees the readable copy.
+  // Makes the pixel writes visible to drawing (copying only the rectangle they changed);
+  // `makeNoLongerReadable` frees the readable copy.
   void Apply(bool updateMipmaps = true, bool makeNoLongerReadable = false);
 
   // New size (and format), pixels undefined (cleared); false when not readable.
@@ -101,8 +102,15 @@ class Texture2D : public Texture {
   std::shared_ptr<const std::vector<uint8_t>> DrawnPixels() const override { return drawn_; }
 
  private:
+  struct Block {
+    int x = 0, y = 0, width = 0, height = 0;
+  };
   void CheckReadable() const;
   void Allocate(int width, int height);
+  uint8_t* RowAt(int x, int y);
+  const uint8_t* RowAt(int x, int y) const;
+  // Grows the rectangle the next Apply copies.
+  void MarkChanged(int x, int y, int w, int h);
   Color32 Read(int x, int y) const;
   void Write(int x, int y, Color32 c);
   int WrapX(int x) const;
@@ -114,7 +122,8 @@ class Texture2D : public Texture {
   bool linear_;
   bool readable_ = true;
   std::vector<uint8_t> data_;
-  std::shared_ptr<const std::vector<uint8_t>> drawn_;
+  std::shared_ptr<std::vector<uint8_t>> drawn_;
+  Block changed_;
 };
 
 // A rectangle of a texture drawn as a picture: rect in texture pixels, pivot in pixels from the
