@@ -25,7 +25,7 @@ void InstallCanvasPass() {
   if (installed) return;
   installed = true;
   // Layout and placement once a frame, after the scene's late updates and before drawing.
-  Runtime::AddHook(FramePhase::LateUpdate, [] { Canvas::ForceUpdateCanvases(); });
+  Runtime::AddHook(FramePhase::LateUpdate, [] { Canvas::UpdateCanvases(); });
 }
 
 }  // namespace
@@ -107,6 +107,16 @@ void Canvas::ForceUpdateCanvases() {
   for (Canvas* c : canvases)
     if (c->IsAlive() && c->isRootCanvas())
       if (auto* rt = c->rectTransform()) LayoutRebuilder::ForceRebuildLayoutImmediate(rt);
+}
+
+void Canvas::UpdateCanvases() {
+  auto canvases = Enabled();
+  for (Canvas* c : canvases)
+    if (c->IsAlive() && c->isRootCanvas()) c->UpdatePlacement();
+  for (Canvas* c : canvases)
+    if (c->IsAlive() && c->isRootCanvas())
+      for (RectTransform* root : LayoutRebuilder::ControlledRoots(c->transform()))
+        LayoutRebuilder::ForceRebuildLayoutImmediate(root);
 }
 
 float CanvasScaler::ComputeScaleFactor() const {
