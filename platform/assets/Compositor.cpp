@@ -56,8 +56,31 @@ inline uint32_t Div255(uint32_t x) {
   return (x + (x >> 8)) >> 8;
 }
 
+// A pixel spread over four 16-bit lanes (red, blue, green, alpha), so that one multiply weighs
+// all four channels.
+constexpr uint64_t kLanes = 0x00FF00FF00FF00FFull;
+inline uint64_t Spread(uint32_t p) {
+  uint64_t x = p;
+  return (x | (x << 24)) & kLanes;
+}
+inline uint32_t Gather(uint64_t x) {
+  x &= kLanes;
+  return static_cast<uint32_t>(x | (x >> 24));
+}
+
+// Over a translucent pixel the colours mix by their alphas: a · 255 against da · (255 - a).
+[[gnu::noinline]] void BlendOverTranslucent(uint8_t* d, uint32_t s, uint32_t dv) {
+  uint32_t a = s >> 24, da = dv >> 24;
+  uint32_t sa = a * 255, dw = da * (255 - a), den = sa + dw;
+  auto mix = [&](int shift) {
+    uint32_t sc = (s >> shift) & 0xFFu, dc = (dv >> shift) & 0xFFu;
+    return ((sc * sa + dc * dw + den / 2) / den) << shift;
+  };
+  Store(d, mix(0) | mix(8) | mix(16) | (((den + 127) / 255) << 24));
+}
+
 // "Over" with straight alpha: the source's alpha weighs the source against what is there.
-inline void BlendOver(uint8_t* d, uint32_t s) {
+[[gnu::always_inline]] inline void BlendOver(uint8_t* d, uint32_t s) {
   uint32_t a = s >> 24;
   if (a == 0) return;
   if (a == 255) {
@@ -65,23 +88,11 @@ inline void BlendOver(uint8_t* d, uint32_t s) {
     return;
   }
   uint32_t dv = Load(d);
-  uint32_t da = dv >> 24;
-  uint32_t ia = 255 - a;
-  if (da == 255) {
-    // Red and blue side by side in one word: each 16-bit lane holds at most 255 · 255 + 128.
-    uint32_t rb = (s & 0xFF00FFu) * a + (dv & 0xFF00FFu) * ia + 0x800080u;
-    rb = ((rb + ((rb >> 8) & 0xFF00FFu)) >> 8) & 0xFF00FFu;
-    uint32_t g = Div255(((s >> 8) & 0xFFu) * a + ((dv >> 8) & 0xFFu) * ia);
-    Store(d, rb | (g << 8) | 0xFF000000u);
-    return;
-  }
-  // Over a translucent pixel the colours mix by their alphas: sa · 255 against da · (255 - a).
-  uint32_t sa = a * 255, dw = da * ia, den = sa + dw;
-  auto mix = [&](int shift) {
-    uint32_t sc = (s >> shift) & 0xFFu, dc = (dv >> shift) & 0xFFu;
-    return ((sc * sa + dc * dw + den / 2) / den) << shift;
-  };
-  Store(d, mix(0) | mix(8) | mix(16) | (((den + 127) / 255) << 24));
+  if ((dv >> 24) != 255) return BlendOverTranslucent(d, s, dv);
+  // Each lane holds at most 255 · 255 + 128; divided by 255 with rounding, lane by lane.
+  uint64_t v = Spread(s) * a + Spread(dv) * (255 - a) + 0x0080008000800080ull;
+  v = (v + ((v >> 8) & kLanes)) >> 8;
+  Store(d, Gather(v) | 0xFF000000u);
 }
 
 // Each channel × a factor of 0..256 (256 keeps it as it is).
@@ -101,10 +112,7 @@ struct Tint {
 
 // Linear mix of two packed pixels, w of 0..256 towards b.
 inline uint32_t Lerp(uint32_t a, uint32_t b, uint32_t w) {
-  uint32_t iw = 256 - w;
-  uint32_t rb = (((a & 0xFF00FFu) * iw + (b & 0xFF00FFu) * w) >> 8) & 0xFF00FFu;
-  uint32_t ag = (((a >> 8) & 0xFF00FFu) * iw + ((b >> 8) & 0xFF00FFu) * w) & 0xFF00FF00u;
-  return rb | ag;
+  return Gather((Spread(a) * (256 - w) + Spread(b) * w) >> 8);
 }
 
 // Source coordinates (texels, or coverage pixels) of a screen point: u = u0 + x·dudx + y·dudy.
@@ -125,15 +133,24 @@ bool MapQuad(Vector2 origin, Vector2 right, Vector2 up, double su0, double sv0, 
   return true;
 }
 
+// 16.16 fixed point, rounded (without a library call: this runs once a row).
 inline int32_t Fixed(double v) {
-  return static_cast<int32_t>(std::clamp(std::llround(v * 65536.0), -(1LL << 31) + 1, (1LL << 31) - 1));
+  double f = std::clamp(v * 65536.0, -2147483000.0, 2147483000.0);
+  return static_cast<int32_t>(f >= 0 ? f + 0.5 : f - 0.5);
 }
 
-// Samplers give the packed source pixel at fixed-point (16.16) source coordinates. Row(v) sets
-// up a row for the spans whose v does not change along x; AtRow(u) reads on it.
+// The smallest whole number not below v, for |v| well inside the int range.
+inline int Ceil(double v) {
+  v = std::clamp(v, -1073741824.0, 1073741824.0);
+  int i = static_cast<int>(v);
+  return i < v ? i + 1 : i;
+}
+
+// Samplers give the packed source pixel at fixed-point (16.16) source coordinates. Row(v, u, du,
+// n) sets up a row for a span of n pixels whose v does not change along x; AtRow(u) reads on it.
 struct SolidSampler {
   uint32_t color;
-  void Row(int32_t) {}
+  void Row(int32_t, int32_t, int32_t, int) {}
   uint32_t AtRow(int32_t) const { return color; }
   uint32_t At(int32_t, int32_t) const { return color; }
 };
@@ -145,13 +162,15 @@ struct NearestSampler {
   int x0, y0, x1, y1;  // texels that may be read, inclusive
   Tint tint;
   const uint8_t* row = nullptr;
-  void Row(int32_t v) { row = px + static_cast<size_t>(std::clamp(v >> 16, y0, y1)) * stride * 4; }
+  void Row(int32_t v, int32_t, int32_t, int) {
+    row = px + static_cast<size_t>(std::clamp(v >> 16, y0, y1)) * stride * 4;
+  }
   uint32_t AtRow(int32_t u) const {
     uint32_t p = Load(row + std::clamp(u >> 16, x0, x1) * 4);
     return kTint ? tint.Apply(p) : p;
   }
   uint32_t At(int32_t u, int32_t v) {
-    Row(v);
+    Row(v, 0, 0, 0);
     return AtRow(u);
   }
 };
@@ -162,27 +181,44 @@ struct BilinearSampler {
   int stride;
   int x0, y0, x1, y1;
   Tint tint;
-  const uint8_t *row0 = nullptr, *row1 = nullptr;
-  uint32_t wy = 0;
-  void Row(int32_t v) {
+  // For a row: the two source rows already mixed vertically over the columns the span reads, so
+  // each pixel mixes two neighbours of it, with no clamping.
+  std::vector<uint32_t> mixed;
+  int first = 0;
+  void Row(int32_t v, int32_t u, int32_t du, int n) {
     v -= 32768;  // texel centres
     int fy = v >> 16;
-    wy = (static_cast<uint32_t>(v) >> 8) & 0xFFu;
-    row0 = px + static_cast<size_t>(std::clamp(fy, y0, y1)) * stride * 4;
-    row1 = px + static_cast<size_t>(std::clamp(fy + 1, y0, y1)) * stride * 4;
+    uint32_t wy = (static_cast<uint32_t>(v) >> 8) & 0xFFu;
+    const uint8_t* row0 = px + static_cast<size_t>(std::clamp(fy, y0, y1)) * stride * 4;
+    const uint8_t* row1 = px + static_cast<size_t>(std::clamp(fy + 1, y0, y1)) * stride * 4;
+    int64_t a = static_cast<int64_t>(u) - 32768, b = a + static_cast<int64_t>(du) * std::max(n - 1, 0);
+    first = static_cast<int>(std::min(a, b) >> 16);
+    int last = static_cast<int>(std::max(a, b) >> 16) + 1;
+    mixed.resize(static_cast<size_t>(last - first + 1));
+    for (int c = first; c <= last; ++c) {
+      int x = std::clamp(c, x0, x1) * 4;
+      uint32_t p = Lerp(Load(row0 + x), Load(row1 + x), wy);
+      // Tinting commutes with mixing: done once per source column instead of per pixel.
+      mixed[static_cast<size_t>(c - first)] = kTint ? tint.Apply(p) : p;
+    }
   }
   uint32_t AtRow(int32_t u) const {
     u -= 32768;
-    int fx = u >> 16;
     uint32_t wx = (static_cast<uint32_t>(u) >> 8) & 0xFFu;
+    const uint32_t* m = mixed.data() + ((u >> 16) - first);
+    return Lerp(m[0], m[1], wx);
+  }
+  uint32_t At(int32_t u, int32_t v) {
+    v -= 32768;
+    u -= 32768;
+    int fy = v >> 16, fx = u >> 16;
+    uint32_t wy = (static_cast<uint32_t>(v) >> 8) & 0xFFu, wx = (static_cast<uint32_t>(u) >> 8) & 0xFFu;
+    const uint8_t* row0 = px + static_cast<size_t>(std::clamp(fy, y0, y1)) * stride * 4;
+    const uint8_t* row1 = px + static_cast<size_t>(std::clamp(fy + 1, y0, y1)) * stride * 4;
     int xa = std::clamp(fx, x0, x1) * 4, xb = std::clamp(fx + 1, x0, x1) * 4;
     uint32_t p =
         Lerp(Lerp(Load(row0 + xa), Load(row0 + xb), wx), Lerp(Load(row1 + xa), Load(row1 + xb), wx), wy);
     return kTint ? tint.Apply(p) : p;
-  }
-  uint32_t At(int32_t u, int32_t v) {
-    Row(v);
-    return AtRow(u);
   }
 };
 
@@ -195,7 +231,7 @@ struct CoverageSampler {
   uint32_t rgb, alpha;
   const uint8_t *row0 = nullptr, *row1 = nullptr;
   uint32_t wy = 0;
-  void Row(int32_t v) {
+  void Row(int32_t v, int32_t, int32_t, int) {
     if (kBilinear) {
       v -= 32768;
       wy = (static_cast<uint32_t>(v) >> 8) & 0xFFu;
@@ -219,7 +255,7 @@ struct CoverageSampler {
     return rgb | (Div255(c * alpha) << 24);
   }
   uint32_t At(int32_t u, int32_t v) {
-    Row(v);
+    Row(v, 0, 0, 0);
     return AtRow(u);
   }
 };
@@ -238,7 +274,7 @@ inline void Span(const Target& t, int y, int x0, int x1, int32_t u, int32_t v, i
   }
   uint8_t* d = t.pixels + (row + x0) * 4;
   if (dv == 0) {
-    s.Row(v);
+    s.Row(v, u, du, x1 - x0);
     if (mask) {
       for (int x = x0; x < x1; ++x, d += 4, u += du)
         if (mask[x]) BlendOver(d, s.AtRow(u));
@@ -253,8 +289,8 @@ inline void Span(const Target& t, int y, int x0, int x1, int32_t u, int32_t v, i
 
 // Pixel columns whose centres lie in [lo, hi).
 inline void Columns(double lo, double hi, int& x0, int& x1) {
-  x0 = static_cast<int>(std::ceil(lo - 0.5));
-  x1 = static_cast<int>(std::ceil(hi - 0.5));
+  x0 = Ceil(lo - 0.5);
+  x1 = Ceil(hi - 0.5);
 }
 
 // The convex polygon `p` (pixels), each pixel centre read through `m`.
@@ -274,12 +310,12 @@ void FillConvex(const Target& t, const Vector2* p, int n, const Mapping& m, Samp
   bool box = n == 4 && ((p[0].y == p[1].y && p[1].x == p[2].x && p[2].y == p[3].y && p[3].x == p[0].x) ||
                         (p[0].x == p[1].x && p[1].y == p[2].y && p[2].x == p[3].x && p[3].y == p[0].y));
   int32_t du = Fixed(m.dudx), dv = Fixed(m.dvdx);
+  int boxX0 = 0, boxX1 = 0;
+  if (box) Columns(xmin, xmax, boxX0, boxX1);
   for (int y = ya; y < yb; ++y) {
     double yc = y + 0.5;
-    int xa, xb;
-    if (box) {
-      Columns(xmin, xmax, xa, xb);
-    } else {
+    int xa = boxX0, xb = boxX1;
+    if (!box) {
       double lo = 1e300, hi = -1e300;
       for (int i = 0; i < n; ++i) {
         Vector2 a = p[i], b = p[(i + 1) % n];
@@ -331,10 +367,10 @@ template <template <bool> class SamplerT>
 void FillTextured(const Target& t, const Shape& shape, const Mapping& m, const uint8_t* px, int tw, int bx0,
                   int by0, int bx1, int by1, Tint tint) {
   if (tint.white()) {
-    SamplerT<false> s{px, tw, bx0, by0, bx1, by1, tint};
+    SamplerT<false> s{px, tw, bx0, by0, bx1, by1, tint, {}};
     FillConvex(t, shape.points, shape.count, m, s);
   } else {
-    SamplerT<true> s{px, tw, bx0, by0, bx1, by1, tint};
+    SamplerT<true> s{px, tw, bx0, by0, bx1, by1, tint, {}};
     FillConvex(t, shape.points, shape.count, m, s);
   }
 }

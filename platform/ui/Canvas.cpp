@@ -110,10 +110,13 @@ void Canvas::ForceUpdateCanvases() {
 }
 
 void Canvas::UpdateCanvases() {
-  auto canvases = Enabled();
-  for (Canvas* c : canvases)
-    if (c->IsAlive() && c->isRootCanvas()) c->UpdatePlacement();
-  for (Canvas* c : canvases)
+  // By index: placing a canvas does not enable or disable any, but layout callbacks might.
+  const auto& canvases = Enabled();
+  for (std::size_t i = 0; i < canvases.size(); ++i)
+    if (canvases[i]->isRootCanvas()) canvases[i]->UpdatePlacement();
+  if (!LayoutRebuilder::AnyControllers()) return;
+  auto roots = canvases;
+  for (Canvas* c : roots)
     if (c->IsAlive() && c->isRootCanvas())
       for (RectTransform* root : LayoutRebuilder::ControlledRoots(c->transform()))
         LayoutRebuilder::ForceRebuildLayoutImmediate(root);

@@ -422,6 +422,8 @@ void LayoutGroup::OnDisable() { Unregister(this); }
 void ContentSizeFitter::OnEnable() { Register(this); }
 void ContentSizeFitter::OnDisable() { Unregister(this); }
 
+bool LayoutRebuilder::AnyControllers() { return controllers.Exists() && !controllers->all.empty(); }
+
 std::vector<RectTransform*> LayoutRebuilder::ControlledRoots(const Transform* root) {
   std::vector<RectTransform*> roots;
   if (!controllers.Exists()) return roots;

@@ -196,6 +196,8 @@ class LayoutRebuilder {
   // The outermost enabled layout groups and size fitters below (or on) `root`: everything the
   // layout can move lies in their subtrees, so a frame lays out only these.
   static std::vector<RectTransform*> ControlledRoots(const Transform* root);
+  // True while any layout group or size fitter is enabled.
+  static bool AnyControllers();
 };
 
 }  // namespace Engine
