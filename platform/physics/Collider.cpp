@@ -35,13 +35,38 @@ Rigidbody* RaycastHit::rigidbody() const { return collider ? collider->attachedR
 Transform* RaycastHit2D::transform() const { return collider ? collider->transform() : nullptr; }
 Rigidbody2D* RaycastHit2D::rigidbody() const { return collider ? collider->attachedRigidbody() : nullptr; }
 
+// The body is looked up when the collider is enabled on an active object and again whenever
+// that can change it: a re-parenting of its object or a parent (the collider is told), a body
+// enabled above it (the body tells its colliders) or the cached body destroyed (its handle
+// empties). A collider that is off looks its body up on every call.
 void Collider::OnEnable() {
   Physics::Install();
+  CacheBody();
   detail::Colliders3D().push_back(this);
 }
-void Collider::OnDisable() { std::erase(detail::Colliders3D(), this); }
+void Collider::OnDisable() {
+  bodyCached_ = false;
+  std::erase(detail::Colliders3D(), this);
+}
+void Collider::OnTransformParentChanged() {
+  if (bodyCached_) CacheBody();
+}
+void Collider::CacheBody() const {
+  Rigidbody* body = gameObject()->GetComponentInParent<Rigidbody>();
+  body_ = body;
+  hasBody_ = body != nullptr;
+  bodyCached_ = true;
+}
+Rigidbody* Collider::attachedRigidbody() const {
+  if (!bodyCached_) return gameObject()->GetComponentInParent<Rigidbody>();
+  if (hasBody_ && !body_.Get()) CacheBody();
+  return body_.Get();
+}
+void Rigidbody::OnEnable() {
+  for (Collider* c : GetComponentsInChildren<Collider>(true))
+    if (c->bodyCached_) c->CacheBody();
+}
 bool Collider::isQueryable() const { return IsAlive() && enabled() && gameObject()->activeInHierarchy(); }
-Rigidbody* Collider::attachedRigidbody() const { return gameObject()->GetComponentInParent<Rigidbody>(); }
 
 bool Collider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const {
   auto found = Intersect(ray, maxDistance);
@@ -116,15 +141,35 @@ bool SphereCollider::Contains(Vector3 worldPoint) const {
   return (worldPoint - worldCenter()).sqrMagnitude() <= r * r;
 }
 
+// Kept as Collider's body is.
 void Collider2D::OnEnable() {
   Physics::Install();
+  CacheBody();
   detail::Colliders2D().push_back(this);
 }
-void Collider2D::OnDisable() { std::erase(detail::Colliders2D(), this); }
-bool Collider2D::isQueryable() const { return IsAlive() && enabled() && gameObject()->activeInHierarchy(); }
-Rigidbody2D* Collider2D::attachedRigidbody() const {
-  return gameObject()->GetComponentInParent<Rigidbody2D>();
+void Collider2D::OnDisable() {
+  bodyCached_ = false;
+  std::erase(detail::Colliders2D(), this);
 }
+void Collider2D::OnTransformParentChanged() {
+  if (bodyCached_) CacheBody();
+}
+void Collider2D::CacheBody() const {
+  Rigidbody2D* body = gameObject()->GetComponentInParent<Rigidbody2D>();
+  body_ = body;
+  hasBody_ = body != nullptr;
+  bodyCached_ = true;
+}
+Rigidbody2D* Collider2D::attachedRigidbody() const {
+  if (!bodyCached_) return gameObject()->GetComponentInParent<Rigidbody2D>();
+  if (hasBody_ && !body_.Get()) CacheBody();
+  return body_.Get();
+}
+void Rigidbody2D::OnEnable() {
+  for (Collider2D* c : GetComponentsInChildren<Collider2D>(true))
+    if (c->bodyCached_) c->CacheBody();
+}
+bool Collider2D::isQueryable() const { return IsAlive() && enabled() && gameObject()->activeInHierarchy(); }
 
 Vector2 Collider2D::WorldCenter() const {
   if (IsCircle()) return Vector2(transform()->TransformPoint(Vector3(offset.x, offset.y, 0)));

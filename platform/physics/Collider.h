@@ -35,6 +35,8 @@ class Collider : public Behaviour {
   virtual std::optional<RaycastHit> Intersect(const Ray& ray, float maxDistance) const = 0;
   virtual bool Contains(Vector3 worldPoint) const = 0;
   bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const;
+  // The nearest rigid body on this object or above it. Kept from when the collider is enabled on
+  // an active object, its object or a parent is re-parented, or a body is added above it.
   Rigidbody* attachedRigidbody() const;
   // Usable by queries: enabled, on a live, active object.
   bool isQueryable() const;
@@ -44,6 +46,14 @@ class Collider : public Behaviour {
   Collider(const Collider& other) : Behaviour(other), isTrigger(other.isTrigger) {}
   void OnEnable() override;
   void OnDisable() override;
+  void OnTransformParentChanged() override;
+
+ private:
+  friend class Rigidbody;
+  void CacheBody() const;
+  mutable Ref<Rigidbody> body_;
+  mutable bool bodyCached_ = false;
+  mutable bool hasBody_ = false;
 };
 
 class BoxCollider : public Collider {
@@ -92,6 +102,7 @@ class Collider2D : public Behaviour {
   std::optional<RaycastHit2D> Intersect(const Ray2D& ray, float maxDistance) const;
   bool Overlaps(const Collider2D& other) const;
   Bounds bounds() const;
+  // As Collider's: the nearest 2D body, kept up to date the same way.
   Rigidbody2D* attachedRigidbody() const;
   bool isQueryable() const;
 
@@ -100,6 +111,14 @@ class Collider2D : public Behaviour {
   Collider2D(const Collider2D& other) : Behaviour(other), isTrigger(other.isTrigger), offset(other.offset) {}
   void OnEnable() override;
   void OnDisable() override;
+  void OnTransformParentChanged() override;
+
+ private:
+  friend class Rigidbody2D;
+  void CacheBody() const;
+  mutable Ref<Rigidbody2D> body_;
+  mutable bool bodyCached_ = false;
+  mutable bool hasBody_ = false;
 };
 
 class BoxCollider2D : public Collider2D {
