@@ -41,30 +41,20 @@ Rigidbody2D* RaycastHit2D::rigidbody() const { return collider ? collider->attac
 // empties). A collider that is off looks its body up on every call.
 void Collider::OnEnable() {
   Physics::Install();
-  CacheBody();
+  body_.Keep(*gameObject());
   detail::Colliders3D().push_back(this);
 }
 void Collider::OnDisable() {
-  bodyCached_ = false;
+  body_.Drop();
   std::erase(detail::Colliders3D(), this);
 }
 void Collider::OnTransformParentChanged() {
-  if (bodyCached_) CacheBody();
+  if (body_.kept()) body_.Keep(*gameObject());
 }
-void Collider::CacheBody() const {
-  Rigidbody* body = gameObject()->GetComponentInParent<Rigidbody>();
-  body_ = body;
-  hasBody_ = body != nullptr;
-  bodyCached_ = true;
-}
-Rigidbody* Collider::attachedRigidbody() const {
-  if (!bodyCached_) return gameObject()->GetComponentInParent<Rigidbody>();
-  if (hasBody_ && !body_.Get()) CacheBody();
-  return body_.Get();
-}
+Rigidbody* Collider::attachedRigidbody() const { return body_.Get(*gameObject()); }
 void Rigidbody::OnEnable() {
   for (Collider* c : GetComponentsInChildren<Collider>(true))
-    if (c->bodyCached_) c->CacheBody();
+    if (c->body_.kept()) c->body_.Keep(*c->gameObject());
 }
 bool Collider::isQueryable() const { return IsAlive() && enabled() && gameObject()->activeInHierarchy(); }
 
@@ -144,30 +134,20 @@ bool SphereCollider::Contains(Vector3 worldPoint) const {
 // Kept as Collider's body is.
 void Collider2D::OnEnable() {
   Physics::Install();
-  CacheBody();
+  body_.Keep(*gameObject());
   detail::Colliders2D().push_back(this);
 }
 void Collider2D::OnDisable() {
-  bodyCached_ = false;
+  body_.Drop();
   std::erase(detail::Colliders2D(), this);
 }
 void Collider2D::OnTransformParentChanged() {
-  if (bodyCached_) CacheBody();
+  if (body_.kept()) body_.Keep(*gameObject());
 }
-void Collider2D::CacheBody() const {
-  Rigidbody2D* body = gameObject()->GetComponentInParent<Rigidbody2D>();
-  body_ = body;
-  hasBody_ = body != nullptr;
-  bodyCached_ = true;
-}
-Rigidbody2D* Collider2D::attachedRigidbody() const {
-  if (!bodyCached_) return gameObject()->GetComponentInParent<Rigidbody2D>();
-  if (hasBody_ && !body_.Get()) CacheBody();
-  return body_.Get();
-}
+Rigidbody2D* Collider2D::attachedRigidbody() const { return body_.Get(*gameObject()); }
 void Rigidbody2D::OnEnable() {
   for (Collider2D* c : GetComponentsInChildren<Collider2D>(true))
-    if (c->bodyCached_) c->CacheBody();
+    if (c->body_.kept()) c->body_.Keep(*c->gameObject());
 }
 bool Collider2D::isQueryable() const { return IsAlive() && enabled() && gameObject()->activeInHierarchy(); }
 

@@ -16,6 +16,33 @@ class Rigidbody2D;
 class Collider;
 class Collider2D;
 
+namespace detail {
+// The nearest rigid body of type B on an object or above it, kept from `Keep` until `Drop`.
+template <class B>
+class BodyCache {
+ public:
+  void Keep(const GameObject& object) {
+    B* body = object.GetComponentInParent<B>();
+    body_ = body;
+    hasBody_ = body != nullptr;
+    kept_ = true;
+  }
+  void Drop() { kept_ = false; }
+  bool kept() const { return kept_; }
+  // Not kept: looked up now. A kept body that was destroyed is looked up again.
+  B* Get(const GameObject& object) {
+    if (!kept_) return object.GetComponentInParent<B>();
+    if (hasBody_ && !body_.Get()) Keep(object);
+    return body_.Get();
+  }
+
+ private:
+  Ref<B> body_;
+  bool kept_ = false;
+  bool hasBody_ = false;
+};
+}  // namespace detail
+
 struct RaycastHit {
   Collider* collider = nullptr;
   Vector3 point;
@@ -50,10 +77,7 @@ class Collider : public Behaviour {
 
  private:
   friend class Rigidbody;
-  void CacheBody() const;
-  mutable Ref<Rigidbody> body_;
-  mutable bool bodyCached_ = false;
-  mutable bool hasBody_ = false;
+  mutable detail::BodyCache<Rigidbody> body_;
 };
 
 class BoxCollider : public Collider {
@@ -115,10 +139,7 @@ class Collider2D : public Behaviour {
 
  private:
   friend class Rigidbody2D;
-  void CacheBody() const;
-  mutable Ref<Rigidbody2D> body_;
-  mutable bool bodyCached_ = false;
-  mutable bool hasBody_ = false;
+  mutable detail::BodyCache<Rigidbody2D> body_;
 };
 
 class BoxCollider2D : public Collider2D {
