@@ -57,8 +57,11 @@ int64_t TotalBytes() {
 
 // A folder of this process's own, removed with everything in it when the benchmark ends.
 struct TempFolder {
-  fs::path path = fs::temp_directory_path() / ("filestore_bench_" + std::to_string(::getpid()));
-  TempFolder() { fs::create_directories(path); }
+  fs::path path;
+  explicit TempFolder(const std::string& name)
+      : path(fs::temp_directory_path() / ("filestore_bench_" + name + "_" + std::to_string(::getpid()))) {
+    fs::create_directories(path);
+  }
   ~TempFolder() { fs::remove_all(path); }
 };
 
@@ -70,7 +73,7 @@ void SaveAll(const std::string& path) {
 }
 
 void BM_StoreSave(benchmark::State& state) {
-  TempFolder folder;
+  TempFolder folder("save");
   auto path = (folder.path / "save.save").string();
   for (auto _ : state) {
     state.PauseTiming();
@@ -99,7 +102,7 @@ std::vector<uint8_t> ZlibDeflate(const std::vector<uint8_t>& data) {
 }
 
 void BM_ZlibDeflatePlusOneWrite(benchmark::State& state) {
-  TempFolder folder;
+  TempFolder folder("deflate");
   auto path = (folder.path / "deflate.bin").string();
   for (auto _ : state) {
     std::vector<uint8_t> all;
@@ -116,10 +119,18 @@ void BM_ZlibDeflatePlusOneWrite(benchmark::State& state) {
 }
 BENCHMARK(BM_ZlibDeflatePlusOneWrite)->Unit(benchmark::kMillisecond);
 
+// One saved store for the reading benchmarks, made once and removed at exit.
+const std::string& SavedStore() {
+  static const struct Saved {
+    TempFolder folder{"read"};
+    std::string path = (folder.path / "read.save").string();
+    Saved() { SaveAll(path); }
+  } saved;
+  return saved.path;
+}
+
 void BM_StoreOpenAndColdRead(benchmark::State& state) {
-  TempFolder folder;
-  auto path = (folder.path / "read.save").string();
-  SaveAll(path);
+  const auto& path = SavedStore();
   for (auto _ : state) {
     LocalFileStorage store(path);
     for (const auto& item : Items()) benchmark::DoNotOptimize(store.GetByteData(item.key));
@@ -155,10 +166,7 @@ std::vector<Packed> StoredEntries(const std::string& path) {
 }
 
 void BM_ZlibInflateSameBytes(benchmark::State& state) {
-  TempFolder folder;
-  auto path = (folder.path / "read.save").string();
-  SaveAll(path);
-  auto entries = StoredEntries(path);
+  auto entries = StoredEntries(SavedStore());
   for (auto _ : state) {
     // Every entry is kept until all are read, as the store keeps what it has read.
     std::vector<std::vector<uint8_t>> read;

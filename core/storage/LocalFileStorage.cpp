@@ -236,6 +236,7 @@ LocalFileStorage::~LocalFileStorage() { Dispose(false); }
 void LocalFileStorage::ReadHeader() {
   std::unique_lock streamLock(streamLock_);
   int64_t length = fileStream_->Length();
+  fileLength_ = length;
   fileStream_->SetPosition(0);
   uint8_t header[kHeaderSize];
   if (fileStream_->ReadFully(std::span(header, 8)) < 8)
@@ -476,7 +477,8 @@ bool LocalFileStorage::TryGetByteData(std::string_view key, ByteData& data) {
 ByteData LocalFileStorage::ReadStored(const Stored& stored, bool validate) {
   if (stored.offset < 0 || !fileStream_) return nullptr;
   const std::string& key = stored.key;
-  int64_t length = fileStream_->Length();
+  // The length the file had when it was opened or written: only this store writes it.
+  int64_t length = fileLength_;
   if (stored.offset > length) {
     Logging::LogError("[LocalFileStorage] Entry [{0}] failed to seek to position: {1}", key, stored.offset);
     return nullptr;
@@ -678,6 +680,7 @@ bool LocalFileStorage::SaveToDisk() {
     throw;
   }
   fileStream_ = std::make_unique<FileStream>(filePath_, FileMode::Open, FileAccess::ReadWrite);
+  fileLength_ = static_cast<int64_t>(buffer.size());
 
   bool allWritten = true;
   std::unique_lock lock(dataLock_);
