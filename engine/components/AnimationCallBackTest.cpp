@@ -210,19 +210,7 @@ TEST_F(AnimationComponentsTest, StateBehavioursSetParametersAndSendDelayedMessag
   EXPECT_EQ(seen, (std::set<int>{0, 1, 2, 3}));
   EXPECT_EQ(Engine::FindObjectsOfType<CoroutineCaller>().size(), 1u);
 
-  struct Counter : Engine::MonoBehaviour {
-    int plain = 0;
-    std::vector<std::string> values;
-    void Awake() override {
-      OnMessage("Ping", [this](const std::any& a) {
-        if (a.has_value())
-          values.push_back(std::any_cast<std::string>(a));
-        else
-          ++plain;
-      });
-    }
-  };
-  auto* counter = Engine::GameObject::Create("Listener")->AddComponent<Counter>();
+  auto* counter = Engine::GameObject::Create("Listener")->AddComponent<PingListener>();
   CallSendMessage send;
   send.gameObjectName = "Listener";
   send.methodName = "Ping";
