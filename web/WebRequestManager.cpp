@@ -125,19 +125,27 @@ void WebRequestManager::Start(Post kind, std::string address, std::string json, 
 
 Engine::Routine WebRequestManager::SendPost(std::shared_ptr<Exchange> exchange) {
   const bool toMessageServer = exchange->kind == Post::Message || exchange->kind == Post::NoResend;
-  for (;;) {
+  // Declared out here: GCC 12 mishandles locals of a loop body that live across a suspension.
+  Engine::WebRequest request("POST", exchange->address);
+  float elapsed = 0;
+  auto check = std::make_shared<std::optional<bool>>();
+  // A named awaitable: GCC 12 destroys a temporary one twice when it is ready at once.
+  Engine::WaitUntil checked([check] { return check->has_value(); });
+  bool again = true;
+  while (again) {
+    again = false;
     // A later post of the same exchange starts clean, so that a retry that succeeds is a success.
     exchange->success = true;
     exchange->answer.clear();
     exchange->error.clear();
-    auto request = Engine::WebRequest::Post(exchange->address, exchange->json, kJsonType);
+    request = Engine::WebRequest::Post(exchange->address, exchange->json, kJsonType);
     request.SetTimeout(delayTime);
     if (toMessageServer) {
       request.SetUseHttpContinue(false);
       request.SetRedirectLimit(0);
     }
     request.Send();
-    float elapsed = 0;
+    elapsed = 0;
     while (!request.IsDone() && elapsed <= static_cast<float>(delayTime)) {
       elapsed += Engine::Time::unscaledDeltaTime();
       co_await Engine::NextFrame();
@@ -154,6 +162,7 @@ Engine::Routine WebRequestManager::SendPost(std::shared_ptr<Exchange> exchange) 
         Debug::LogErrorFormat("SendPostDataCollection request.error : {0}", exchange->error);
       if (exchange->kind == Post::Message && --exchange->remainingSends > 0) {
         co_await Engine::WaitForSecondsRealtime(1.0f);
+        again = true;
         continue;
       }
     } else {
@@ -162,18 +171,17 @@ Engine::Routine WebRequestManager::SendPost(std::shared_ptr<Exchange> exchange) 
 
     if (!exchange->callback) co_return;
 
-    auto check = std::make_shared<std::optional<bool>>();
+    check->reset();
     CheckErrorCode(exchange->answer, [check](bool reSend) { *check = reSend; });
-    co_await Engine::WaitUntil([check] { return check->has_value(); });
+    co_await checked;
     // Each resend uses up one of the sends, so a server that keeps refusing fresh tokens cannot
     // hold the exchange in a loop: its last answer reaches the caller.
     if (**check && exchange->kind != Post::NoResend && --exchange->remainingSends > 0) {
       exchange->json = ChangeAccessToken(exchange->json);
-      continue;
+      again = true;
     }
-    exchange->callback(exchange->success, exchange->answer, exchange->error);
-    co_return;
   }
+  exchange->callback(exchange->success, exchange->answer, exchange->error);
 }
 
 Engine::Routine WebRequestManager::SendPostDataCollection(std::string sendData, std::string address,

@@ -76,9 +76,9 @@ class MessageServerPeer {
     FaultKind kind = FaultKind::Code;
     int value = 0;
     std::chrono::milliseconds delay{0};
-    std::string gate;
+    std::string gate{};
     int msgType = 0;   // 0: any message
-    std::string path;  // only requests whose path contains it; empty: any
+    std::string path{};  // only requests whose path contains it; empty: any
     int times = 1;     // -1: every time
   };
 

@@ -57,6 +57,7 @@ void RegionSelectionPopup::SetSelectedRegion(const std::string& name) {
 Engine::Routine RegionSelectionPopup::RegionUriListUp(std::vector<regionURL> regions) {
   auto pings = std::make_shared<std::vector<std::pair<float, std::string>>>();
   Engine::Ref<RegionSelectionPopup> self = this;
+  Engine::WaitUntil pinged([self] { return !self || self->isPingDone; });
   for (const auto& region : regions) {
     isPingDone = false;
     double started = Engine::Time::realtimeSinceStartupAsDouble();
@@ -71,7 +72,7 @@ Engine::Routine RegionSelectionPopup::RegionUriListUp(std::vector<regionURL> reg
           }
           self->isPingDone = true;
         });
-    co_await Engine::WaitUntil([self] { return !self || self->isPingDone; });
+    co_await pinged;
   }
   if (!pings->empty()) {
     SortPingOrder(std::move(*pings));
