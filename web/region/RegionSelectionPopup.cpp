@@ -1,6 +1,7 @@
 #include "web/region/RegionSelectionPopup.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "engine/CommonExtension.h"
@@ -67,8 +68,9 @@ Engine::Routine RegionSelectionPopup::RegionUriListUp(std::vector<regionURL> reg
                                                          const std::string&) {
           if (!self) return;
           if (success && answer && answer->errCode == ErrCode::NONE) {
+            // Whole milliseconds, as a stopwatch counts them.
             double elapsed = Engine::Time::realtimeSinceStartupAsDouble() - started;
-            pings->emplace_back(static_cast<float>(elapsed * 1000.0), name);
+            pings->emplace_back(static_cast<float>(std::round(elapsed * 1000.0)), name);
           }
           self->isPingDone = true;
         });
