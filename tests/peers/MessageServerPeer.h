@@ -77,9 +77,9 @@ class MessageServerPeer {
     int value = 0;
     std::chrono::milliseconds delay{0};
     std::string gate{};
-    int msgType = 0;   // 0: any message
+    int msgType = 0;     // 0: any message
     std::string path{};  // only requests whose path contains it; empty: any
-    int times = 1;     // -1: every time
+    int times = 1;       // -1: every time
   };
 
   MessageServerPeer();
