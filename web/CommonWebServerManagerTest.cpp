@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/localization/LocalizedTextManager.h"
+#include "engine/localization/MasterTableUIText.h"
 #include "engine/popups/LoadingPopup.h"
 #include "platform/device/Application.h"
 #include "platform/scene/SceneManager.h"
@@ -223,6 +224,32 @@ TEST_F(CommonWebServerManagerTest, AProfileOperationRefusedByTheServerReportsFai
     EXPECT_FALSE(*finished) << c.name;
   }
   EXPECT_EQ(restarts, 0);
+}
+
+TEST_F(CommonWebServerManagerTest, ACodeIsShownAsTheLocalizedTextOfItsName) {
+  OpenSession();
+  MasterInfoUIText text;
+  text.UITextMid = "PROFILE_MAX_COUNT";
+  text.EnUs = "You cannot add more profiles.";
+  text.KoKr = "프로필을 더 만들 수 없습니다.";
+  MasterTableUIText::mstTableUIText.emplace();
+  (*MasterTableUIText::mstTableUIText)[text.UITextMid] = text;
+  struct Case {
+    Engine::SystemLanguage language;
+    std::string shown;
+  };
+  for (const auto& [language, shown] :
+       {Case{Engine::SystemLanguage::English, "You cannot add more profiles."},
+        Case{Engine::SystemLanguage::Korean, "프로필을 더 만들 수 없습니다."}}) {
+    LocalizedTextManager::SetLanguage(language);
+    peer.Inject({.kind = FaultKind::Code, .value = 1310, .msgType = 1301});
+    std::optional<bool> finished;
+    Manager().ProfileCreate({"", "Z", 0, 0, 0}, [&](bool ok) { finished = ok; });
+    ASSERT_TRUE(WaitForBox());
+    EXPECT_EQ(BoxText(), shown);
+    PressOk();
+    EXPECT_EQ(finished, false);
+  }
 }
 
 TEST_F(CommonWebServerManagerTest, SaveOptionDataSendsTheLanguageAndCellularFlag) {

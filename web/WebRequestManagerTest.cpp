@@ -6,6 +6,7 @@
 #include "platform/scene/Runtime.h"
 #include "web/MessageServerTest.h"
 #include "web/messages/DataCollectionMessages.h"
+#include "web/messages/GlobalAuthMessages.h"
 #include "web/messages/LauncherMessages.h"
 #include "web/messages/VersionMessages.h"
 
@@ -312,6 +313,53 @@ TEST_F(WebRequestManagerTest, OtherCodesReachTheCallerAsSuccessfulExchanges) {
     EXPECT_EQ(static_cast<int>(heard.answer->errCode), code);
     EXPECT_FALSE(MessageBoxPopup::IsShowing()) << code;
   }
+}
+
+TEST_F(WebRequestManagerTest, SignInAnswersCarryTheVerificationCodesToTheSignInScreens) {
+  Peers::MessageServerPeer::Account account;
+  account.accountId = "acc-v";
+  account.email = "new@example.com";
+  account.phoneNr = "+6512345678";
+  account.pw = "pw-1";
+  account.emailVerified = false;
+  account.phoneVerified = false;
+  peer.AddAccount(account);
+  peer.AddAccount({.accountId = "acc-ok", .email = "ok@example.com", .pw = "pw-2"});
+  struct Case {
+    const char* name;
+    std::string email, phone, pw;
+    ErrCode code;
+  };
+  for (const auto& c :
+       {Case{"verified", "ok@example.com", "", "pw-2", ErrCode::NONE},
+        Case{"e-mail not verified", "new@example.com", "", "pw-1", ErrCode::TVPS_EMAIL_NOT_VERIFIED},
+        Case{"phone not verified", "", "+6512345678", "pw-1", ErrCode::TVPS_PHONE_NUMBER_NOT_VERIFIED},
+        Case{"wrong password", "ok@example.com", "", "nope", ErrCode::TVPS_INVALID_PASSWORD},
+        Case{"unknown", "who@example.com", "", "pw", ErrCode::TVPS_INVALID_LOGIN}}) {
+    Heard<GlobalAuthLoginAck> heard;
+    if (c.phone.empty()) {
+      GlobalAuthLoginReq request;
+      request.email = c.email;
+      request.pw = c.pw;
+      request.deviceId = deviceId;
+      WebRequestManager::Send<GlobalAuthLoginAck>(request, heard.Callback());
+    } else {
+      GlobalAuthLoginByPhoneNumberReq request;
+      request.phoneNr = c.phone;
+      request.pw = c.pw;
+      request.deviceId = deviceId;
+      WebRequestManager::Send<GlobalAuthLoginAck>(request, heard.Callback());
+    }
+    ASSERT_TRUE(StepUntil([&] { return heard.calls > 0; })) << c.name;
+    EXPECT_TRUE(heard.success) << c.name;
+    ASSERT_TRUE(heard.answer) << c.name;
+    EXPECT_EQ(heard.answer->errCode, c.code) << c.name;
+    EXPECT_EQ(heard.answer->accessToken.empty(), c.code != ErrCode::NONE) << c.name;
+    EXPECT_FALSE(MessageBoxPopup::IsShowing()) << c.name;
+  }
+  auto signedIn = peer.GetAccount("acc-ok");
+  EXPECT_EQ(signedIn.loginCount, 1);
+  EXPECT_EQ(signedIn.devices.count(deviceId), 1u);
 }
 
 TEST_F(WebRequestManagerTest, EachExchangeKeepsTheAddressItStartedWith) {

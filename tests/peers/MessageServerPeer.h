@@ -40,18 +40,18 @@ class MessageServerPeer {
 
   // One account of the account service.
   struct Account {
-    std::string accountId;
-    std::string email;
-    std::string phoneNr;
-    std::string pw;
+    std::string accountId{};
+    std::string email{};
+    std::string phoneNr{};
+    std::string pw{};
     bool emailVerified = true;
     bool phoneVerified = true;
     // Issued by sign-in and refresh; the peer makes them when left empty.
-    std::string accessToken;
-    std::string refreshToken;
-    std::string sessionId;
+    std::string accessToken{};
+    std::string refreshToken{};
+    std::string sessionId{};
     // Devices the account signed in on (a refresh from another answers 2205).
-    std::set<std::string> devices;
+    std::set<std::string> devices{};
     bool refreshTokenExpired = false;
     int loginCount = 0;
   };
