@@ -10,7 +10,6 @@
 #include "engine/ConfigPlayerPrefs.h"
 #include "engine/Debug.h"
 #include "engine/localization/LocalizedTextManager.h"
-#include "engine/popups/LoadingPopup.h"
 #include "engine/popups/MessageBoxPopup.h"
 #include "platform/device/Application.h"
 #include "platform/net/WebRequest.h"
@@ -28,30 +27,8 @@ constexpr std::array<std::string_view, 5> kDemoProfiles = {
 
 std::string DnsFailureText() { return CommonExtension::ToLocalizedText("DNS_FAILURE"); }
 
-// The failure of a restart operation: a failed exchange with its error as detail, or the code.
-void ShowRestartFailure(bool success, ErrCode code, const std::string& error) {
-  if (!success)
-    CommonWebServerManager::ShowMessageBox(DnsFailureText(), error);
-  else
-    CommonWebServerManager::ShowMessageBox(CommonExtension::ToLocalizedText(Engine::EnumName(code)), "");
-}
-
-// The failure of a box operation: the plain box, then `onFinish(false)` when it is closed.
-void ShowBoxFailure(bool success, ErrCode code, std::function<void(bool)> onFinish) {
-  std::string text = success ? CommonExtension::ToLocalizedText(Engine::EnumName(code)) : DnsFailureText();
-  MessageBoxPopup::ShowMessageBox(text, [onFinish = std::move(onFinish)] {
-    if (onFinish) onFinish(false);
-  });
-}
-
-template <class Ack>
-bool Succeeded(bool success, const std::shared_ptr<Ack>& answer) {
-  return success && answer && answer->errCode == ErrCode::NONE;
-}
-
-template <class Ack>
-ErrCode CodeOf(const std::shared_ptr<Ack>& answer) {
-  return answer ? answer->errCode : ErrCode::UNKNOWN;
+bool IsDemoProfile(const Profile& profile) {
+  return std::find(kDemoProfiles.begin(), kDemoProfiles.end(), profile.profId) != kDemoProfiles.end();
 }
 
 }  // namespace
@@ -60,6 +37,20 @@ std::string CommonWebServerManager::SessionId() { return WebAppHooks::Session();
 std::string CommonWebServerManager::LogAccId() { return WebAppHooks::AccId(); }
 std::string CommonWebServerManager::CodeText(ErrCode code) {
   return CommonExtension::ToLocalizedText(Engine::EnumName(code));
+}
+
+void CommonWebServerManager::ShowRestartFailure(bool success, ErrCode code, const std::string& error) {
+  if (!success)
+    ShowMessageBox(DnsFailureText(), error);
+  else
+    ShowMessageBox(CodeText(code), "");
+}
+
+void CommonWebServerManager::ShowBoxFailure(bool success, ErrCode code, std::function<void(bool)> onFinish) {
+  MessageBoxPopup::ShowMessageBox(success ? CodeText(code) : DnsFailureText(),
+                                  [onFinish = std::move(onFinish)] {
+                                    if (onFinish) onFinish(false);
+                                  });
 }
 
 void CommonWebServerManager::ShowMessageBox(const std::string& message, const std::string& errorMessage) {
@@ -124,22 +115,14 @@ void CommonWebServerManager::ProfileList(std::function<void(std::shared_ptr<Prof
   ProfileListReq request;
   request.session = SessionId();
   request.logAccId = LogAccId();
-  LoadingPopup::Show([request, callback = std::move(callback)] {
-    WebRequestManager::Send<ProfileListAck>(
-        request, [callback](bool success, std::shared_ptr<ProfileListAck> answer, const std::string& error) {
-          LoadingPopup::Hide();
-          if (!Succeeded(success, answer)) return ShowRestartFailure(success, CodeOf(answer), error);
-          auto& profiles = answer->profiles;
-          profiles.erase(std::remove_if(profiles.begin(), profiles.end(),
-                                        [](const Profile& p) {
-                                          return std::find(kDemoProfiles.begin(), kDemoProfiles.end(),
-                                                           p.profId) != kDemoProfiles.end();
-                                        }),
-                         profiles.end());
-          if (profiles.empty()) Debug::LogError("ProfileList: the account has no profiles");
-          if (callback) callback(std::move(answer));
-        });
-  });
+  SendBehindOverlay<ProfileListAck>(
+      request,
+      OrRestart<ProfileListAck>([callback = std::move(callback)](std::shared_ptr<ProfileListAck> answer) {
+        auto& profiles = answer->profiles;
+        profiles.erase(std::remove_if(profiles.begin(), profiles.end(), IsDemoProfile), profiles.end());
+        if (profiles.empty()) Debug::LogError("ProfileList: the account has no profiles");
+        if (callback) callback(std::move(answer));
+      }));
 }
 
 void CommonWebServerManager::ProfileCreate(const WebProfileInfo& info, std::function<void(bool)> onFinish) {
@@ -150,15 +133,11 @@ void CommonWebServerManager::ProfileCreate(const WebProfileInfo& info, std::func
   request.birthYear = info.birthYear_packet;
   request.gender = info.gender_packet;
   request.avatar = info.profileImage_packet;
-  LoadingPopup::Show([request, onFinish = std::move(onFinish)] {
-    WebRequestManager::Send<ProfileCreateAck>(
-        request, [onFinish](bool success, std::shared_ptr<ProfileCreateAck> answer, const std::string&) {
-          LoadingPopup::Hide();
-          if (!Succeeded(success, answer)) return ShowBoxFailure(success, CodeOf(answer), onFinish);
-          if (auto& latest = WebAppHooks::Current().setLatestCreateProfileID) latest(answer->profile.profId);
-          if (onFinish) onFinish(true);
-        });
-  });
+  SendBehindOverlay<ProfileCreateAck>(
+      request, OrBox<ProfileCreateAck>(onFinish, [onFinish](std::shared_ptr<ProfileCreateAck> answer) {
+        if (auto& latest = WebAppHooks::Current().setLatestCreateProfileID) latest(answer->profile.profId);
+        if (onFinish) onFinish(true);
+      }));
 }
 
 void CommonWebServerManager::ProfileDelete(const WebProfileInfo& info, std::function<void(bool)> onFinish) {
@@ -166,13 +145,14 @@ void CommonWebServerManager::ProfileDelete(const WebProfileInfo& info, std::func
   request.session = SessionId();
   request.logAccId = LogAccId();
   request.profId = info.profile_ID;
+  auto handle = OrBox<ProfileDeleteAck>(onFinish, [onFinish](std::shared_ptr<ProfileDeleteAck>) {
+    if (onFinish) onFinish(true);
+  });
   WebRequestManager::Send<ProfileDeleteAck>(
-      request, [onFinish = std::move(onFinish)](bool success, std::shared_ptr<ProfileDeleteAck> answer,
-                                                const std::string&) {
+      request, [handle](bool success, std::shared_ptr<ProfileDeleteAck> answer, const std::string& error) {
         // The overlay shows only once the answer is in, and goes again as soon as it is up.
         LoadingPopup::Show([] { LoadingPopup::Hide(); });
-        if (!Succeeded(success, answer)) return ShowBoxFailure(success, CodeOf(answer), onFinish);
-        if (onFinish) onFinish(true);
+        handle(success, std::move(answer), error);
       });
 }
 
@@ -185,14 +165,10 @@ void CommonWebServerManager::ProfileEdit(const WebProfileInfo& info, std::functi
   request.avatar = info.profileImage_packet;
   request.birthYear = info.birthYear_packet;
   request.gender = info.gender_packet;
-  LoadingPopup::Show([request, onFinish = std::move(onFinish)] {
-    WebRequestManager::Send<ProfileEditAck>(
-        request, [onFinish](bool success, std::shared_ptr<ProfileEditAck> answer, const std::string&) {
-          LoadingPopup::Hide();
-          if (!Succeeded(success, answer)) return ShowBoxFailure(success, CodeOf(answer), onFinish);
-          if (onFinish) onFinish(true);
-        });
-  });
+  SendBehindOverlay<ProfileEditAck>(
+      request, OrBox<ProfileEditAck>(onFinish, [onFinish](std::shared_ptr<ProfileEditAck>) {
+        if (onFinish) onFinish(true);
+      }));
 }
 
 void CommonWebServerManager::RequestEmbeddedProfileList(
@@ -205,15 +181,7 @@ void CommonWebServerManager::RequestEmbeddedProfileList(
   embed_ProfileListReq request;
   request.session = SessionId();
   request.logAccId = LogAccId();
-  LoadingPopup::Show([request, callback = std::move(callback)] {
-    WebRequestManager::Send<embed_ProfileListAck>(
-        request,
-        [callback](bool success, std::shared_ptr<embed_ProfileListAck> answer, const std::string& error) {
-          LoadingPopup::Hide();
-          if (!Succeeded(success, answer)) return ShowRestartFailure(success, CodeOf(answer), error);
-          if (callback) callback(std::move(answer));
-        });
-  });
+  SendBehindOverlay<embed_ProfileListAck>(request, OrRestart<embed_ProfileListAck>(std::move(callback)));
 }
 
 void CommonWebServerManager::HoplarkDashboardReq(
@@ -224,15 +192,8 @@ void CommonWebServerManager::HoplarkDashboardReq(
   request.accountType = CommonGlobalStateData::accountType();
   request.profId = profileid;
   request.appId = appid;
-  LoadingPopup::Show([request, callback = std::move(callback)] {
-    WebRequestManager::Send<GADashBoardAppprogressAck>(
-        request, [callback](bool success, std::shared_ptr<GADashBoardAppprogressAck> answer,
-                            const std::string& error) {
-          LoadingPopup::Hide();
-          if (!Succeeded(success, answer)) return ShowRestartFailure(success, CodeOf(answer), error);
-          if (callback) callback(std::move(answer));
-        });
-  });
+  SendBehindOverlay<GADashBoardAppprogressAck>(request,
+                                               OrRestart<GADashBoardAppprogressAck>(std::move(callback)));
 }
 
 void CommonWebServerManager::SaveOptionData(const std::string& option, std::function<void(bool)> onFinish) {
@@ -243,11 +204,9 @@ void CommonWebServerManager::SaveOptionData(const std::string& option, std::func
   request.useCellular = CommonGlobalStateData::usingCellular() ? 1 : 0;
   request.option = option;
   WebRequestManager::Send<AccountSaveOptionAck>(
-      request, [onFinish = std::move(onFinish)](bool success, std::shared_ptr<AccountSaveOptionAck> answer,
-                                                const std::string&) {
-        if (!Succeeded(success, answer)) return ShowBoxFailure(success, CodeOf(answer), onFinish);
+      request, OrBox<AccountSaveOptionAck>(onFinish, [onFinish](std::shared_ptr<AccountSaveOptionAck>) {
         if (onFinish) onFinish(true);
-      });
+      }));
 }
 
 void CommonWebServerManager::AcceptTermsInfo(
@@ -273,11 +232,10 @@ void CommonWebServerManager::AcceptTermsSave(bool privacy, bool terms, bool data
   request.termsOfService = terms;
   request.dataPrivacy = data;
   WebRequestManager::Send<AcceptTermsSaveAck>(
-      request, [onFinish = std::move(onFinish)](bool success, std::shared_ptr<AcceptTermsSaveAck> answer,
-                                                const std::string& error) {
-        if (!Succeeded(success, answer)) return ShowRestartFailure(success, CodeOf(answer), error);
+      request,
+      OrRestart<AcceptTermsSaveAck>([onFinish = std::move(onFinish)](std::shared_ptr<AcceptTermsSaveAck>) {
         if (onFinish) onFinish(true);
-      });
+      }));
 }
 
 void CommonWebServerManager::BucketAssetSignedURL(const std::vector<std::string>& paths,
@@ -288,12 +246,10 @@ void CommonWebServerManager::BucketAssetSignedURL(const std::vector<std::string>
   request.designatedCDN = CommonGlobalStateData::cdnName();
   request.paths = paths;
   WebRequestManager::Send<GABucketAssetSignedURLAck>(
-      request,
-      [callback = std::move(callback)](bool success, std::shared_ptr<GABucketAssetSignedURLAck> answer,
-                                       const std::string& error) {
-        if (!Succeeded(success, answer)) return ShowRestartFailure(success, CodeOf(answer), error);
-        if (callback) callback(std::move(answer->signedURLs));
-      });
+      request, OrRestart<GABucketAssetSignedURLAck>(
+                   [callback = std::move(callback)](std::shared_ptr<GABucketAssetSignedURLAck> answer) {
+                     if (callback) callback(std::move(answer->signedURLs));
+                   }));
 }
 
 void CommonWebServerManager::BucketStreamingSignedURLReq(const std::string& path,
@@ -304,12 +260,10 @@ void CommonWebServerManager::BucketStreamingSignedURLReq(const std::string& path
   request.path = path;
   request.countryCode = static_cast<int>(Engine::Application::GetSystemLanguage());
   WebRequestManager::Send<GABucketStreamingSignedURLAck>(
-      request,
-      [callback = std::move(callback)](bool success, std::shared_ptr<GABucketStreamingSignedURLAck> answer,
-                                       const std::string& error) {
-        if (!Succeeded(success, answer)) return ShowRestartFailure(success, CodeOf(answer), error);
-        if (callback) callback(std::move(answer->signedURL));
-      });
+      request, OrRestart<GABucketStreamingSignedURLAck>(
+                   [callback = std::move(callback)](std::shared_ptr<GABucketStreamingSignedURLAck> answer) {
+                     if (callback) callback(std::move(answer->signedURL));
+                   }));
 }
 
 std::vector<std::string> CommonWebServerManager::ParseCdnList(const std::string& body) {

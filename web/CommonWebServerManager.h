@@ -13,8 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/popups/LoadingPopup.h"
 #include "platform/scene/Routine.h"
 #include "platform/scene/Signal.h"
+#include "web/WebRequestManager.h"
 #include "web/messages/DashBoardMessages.h"
 #include "web/messages/ProfileMessages.h"
 #include "web/messages/TermsMessages.h"
@@ -86,9 +88,51 @@ class CommonWebServerManager {
   static std::string ReverseStr(std::string_view characters);
 
  protected:
+  template <class Ack>
+  using Success = std::function<void(std::shared_ptr<Ack>)>;
+
   // The session and token identification of the requests.
   static std::string SessionId();
   static std::string LogAccId();
   // The localized text of a result code's name.
   static std::string CodeText(ErrCode code);
+
+  // The failure box of a restart operation: "DNS_FAILURE" with the error as detail for a failed
+  // exchange, otherwise the code's text.
+  static void ShowRestartFailure(bool success, ErrCode code, const std::string& error);
+  // The failure box of a box operation; `onFinish(false)` once it is closed.
+  static void ShowBoxFailure(bool success, ErrCode code, std::function<void(bool)> onFinish);
+
+  // An answer callback: a success (code 0) goes to `onSuccess`, a failure to the restart box.
+  template <class Ack>
+  static WebRequestManager::Callback<Ack> OrRestart(Success<Ack> onSuccess) {
+    return [onSuccess = std::move(onSuccess)](bool success, std::shared_ptr<Ack> answer,
+                                              const std::string& error) {
+      if (!success || !answer || answer->errCode != ErrCode::NONE)
+        return ShowRestartFailure(success, answer ? answer->errCode : ErrCode::UNKNOWN, error);
+      if (onSuccess) onSuccess(std::move(answer));
+    };
+  }
+  // An answer callback: a success goes to `onSuccess`, a failure to the plain box and `onFinish(false)`.
+  template <class Ack>
+  static WebRequestManager::Callback<Ack> OrBox(std::function<void(bool)> onFinish, Success<Ack> onSuccess) {
+    return [onFinish = std::move(onFinish), onSuccess = std::move(onSuccess)](
+               bool success, std::shared_ptr<Ack> answer, const std::string&) {
+      if (!success || !answer || answer->errCode != ErrCode::NONE)
+        return ShowBoxFailure(success, answer ? answer->errCode : ErrCode::UNKNOWN, onFinish);
+      if (onSuccess) onSuccess(std::move(answer));
+    };
+  }
+  // Shows the loading overlay, sends once it is up and hides it when the answer is in (a request
+  // sent at once could be answered before the overlay is up, which would then stay).
+  template <class Ack, class Req>
+  static void SendBehindOverlay(Req request, WebRequestManager::Callback<Ack> onAnswer) {
+    LoadingPopup::Show([request = std::move(request), onAnswer = std::move(onAnswer)] {
+      WebRequestManager::Send<Ack>(
+          request, [onAnswer](bool success, std::shared_ptr<Ack> answer, const std::string& error) {
+            LoadingPopup::Hide();
+            onAnswer(success, std::move(answer), error);
+          });
+    });
+  }
 };

@@ -2,9 +2,7 @@
 
 #include <charconv>
 
-#include "engine/CommonExtension.h"
 #include "engine/CommonGlobalStateData.h"
-#include "engine/popups/LoadingPopup.h"
 #include "platform/runtime/PerWorld.h"
 #include "platform/runtime/Text.h"
 #include "web/WebAppHooks.h"
@@ -24,21 +22,6 @@ Req LauncherRequest() {
   return request;
 }
 
-// Shows the failure of an answer in the restart box; false when the answer is a success.
-template <class Ack>
-bool ShowFailure(bool success, const std::shared_ptr<Ack>& answer, const std::string& error) {
-  if (!success || !answer) {
-    CommonWebServerManager::ShowMessageBox(CommonExtension::ToLocalizedText("DNS_FAILURE"), error);
-    return true;
-  }
-  if (answer->errCode != ErrCode::NONE) {
-    CommonWebServerManager::ShowMessageBox(
-        CommonExtension::ToLocalizedText(Engine::EnumName(answer->errCode)), "");
-    return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 WebServerManager& WebServerManager::Instance() { return *instance; }
@@ -54,13 +37,12 @@ int WebServerManager::ParseRewardMid(std::string_view rewardMId) {
 void WebServerManager::LessonList(std::function<void(std::shared_ptr<GALauncherListAck>)> callback) {
   WebRequestManager::Send<GALauncherListAck>(
       LauncherRequest<GALauncherListReq>(),
-      [callback = std::move(callback)](bool success, std::shared_ptr<GALauncherListAck> answer,
-                                       const std::string& error) {
-        if (ShowFailure(success, answer, error)) return;
-        if (auto& set = WebAppHooks::Current().setTryMeLesson)
-          set(Engine::Strings::ToLower(answer->trymeLessonMId));
-        if (callback) callback(std::move(answer));
-      });
+      OrRestart<GALauncherListAck>(
+          [callback = std::move(callback)](std::shared_ptr<GALauncherListAck> answer) {
+            if (auto& set = WebAppHooks::Current().setTryMeLesson)
+              set(Engine::Strings::ToLower(answer->trymeLessonMId));
+            if (callback) callback(std::move(answer));
+          }));
 }
 
 void WebServerManager::CompleteExercise(
@@ -68,48 +50,38 @@ void WebServerManager::CompleteExercise(
     std::function<void(std::shared_ptr<GALauncherCompleteExerciseAck>)> callback) {
   auto request = LauncherRequest<GALauncherCompleteExerciseReq>();
   request.contentMId = exerciseId;
-  LoadingPopup::Show([request, callback = std::move(callback)] {
-    WebRequestManager::Send<GALauncherCompleteExerciseAck>(
-        request, [callback](bool success, std::shared_ptr<GALauncherCompleteExerciseAck> answer,
-                            const std::string& error) {
-          LoadingPopup::Hide();
-          if (ShowFailure(success, answer, error) || !callback) return;
-          if (auto& set = WebAppHooks::Current().setRewardMid) set(ParseRewardMid(answer->rewardMId));
-          auto& reload = WebAppHooks::Current().getRewardData;
-          if (!reload) return callback(std::move(answer));
-          reload([callback, answer] { callback(answer); });
-        });
-  });
+  SendBehindOverlay<GALauncherCompleteExerciseAck>(
+      request, OrRestart<GALauncherCompleteExerciseAck>(
+                   [callback = std::move(callback)](std::shared_ptr<GALauncherCompleteExerciseAck> answer) {
+                     if (!callback) return;
+                     if (auto& set = WebAppHooks::Current().setRewardMid)
+                       set(ParseRewardMid(answer->rewardMId));
+                     auto& reload = WebAppHooks::Current().getRewardData;
+                     if (!reload) return callback(std::move(answer));
+                     reload([callback, answer] { callback(answer); });
+                   }));
 }
 
 void WebServerManager::RewardList(std::function<void(std::shared_ptr<GALauncherRewardListAck>)> callback) {
-  WebRequestManager::Send<GALauncherRewardListAck>(
-      LauncherRequest<GALauncherRewardListReq>(),
-      [callback = std::move(callback)](bool success, std::shared_ptr<GALauncherRewardListAck> answer,
-                                       const std::string& error) {
-        if (ShowFailure(success, answer, error)) return;
-        if (callback) callback(std::move(answer));
-      });
+  WebRequestManager::Send<GALauncherRewardListAck>(LauncherRequest<GALauncherRewardListReq>(),
+                                                   OrRestart<GALauncherRewardListAck>(std::move(callback)));
 }
 
 void WebServerManager::IsAdaptivePopupTime(std::function<void(bool)> callback) {
   WebRequestManager::Send<GALauncherRecommendInfoAck>(
       LauncherRequest<GALauncherRecommendInfoReq>(),
-      [callback = std::move(callback)](bool success, std::shared_ptr<GALauncherRecommendInfoAck> answer,
-                                       const std::string& error) {
-        if (ShowFailure(success, answer, error)) return;
-        if (callback) callback(answer->popupNotShowRemainSec <= 0);
-      });
+      OrRestart<GALauncherRecommendInfoAck>(
+          [callback = std::move(callback)](std::shared_ptr<GALauncherRecommendInfoAck> answer) {
+            if (callback) callback(answer->popupNotShowRemainSec <= 0);
+          }));
 }
 
 void WebServerManager::DoNotShowForAMonth(bool isShow, std::function<void()> complete) {
   auto request = LauncherRequest<GALauncherRecommendSetPopupReq>();
   request.notShow = isShow;
   WebRequestManager::Send<GALauncherRecommendSetPopupAck>(
-      request,
-      [complete = std::move(complete)](bool success, std::shared_ptr<GALauncherRecommendSetPopupAck> answer,
-                                       const std::string& error) {
-        if (ShowFailure(success, answer, error)) return;
-        if (complete) complete();
-      });
+      request, OrRestart<GALauncherRecommendSetPopupAck>(
+                   [complete = std::move(complete)](std::shared_ptr<GALauncherRecommendSetPopupAck>) {
+                     if (complete) complete();
+                   }));
 }

@@ -602,22 +602,19 @@ Json MessageServerPeer::AnswerLocked(int msgType, const Json& request, const std
       return answer;
     }
     case 1307:
-    case 1323: {
-      std::string owner =
-          msgType == 1307 ? AccountOfSession(Text(request, "session")) : AccountByToken(token)->accountId;
-      auto& list = profiles_[owner];
-      auto it = std::find_if(list.begin(), list.end(), [&](const Json& p) { return p["profId"] == profId; });
-      if (it == list.end()) return Reply(msgType, 1309);
-      list.erase(it);
-      return answer;
-    }
     case 1309:
+    case 1323:
     case 1325: {
-      std::string owner =
-          msgType == 1309 ? AccountOfSession(Text(request, "session")) : AccountByToken(token)->accountId;
-      auto& list = profiles_[owner];
+      // The session records name the account by session, the token records by token.
+      bool bySession = msgType == 1307 || msgType == 1309;
+      auto& list = profiles_[bySession ? AccountOfSession(Text(request, "session"))
+                                       : AccountByToken(token)->accountId];
       auto it = std::find_if(list.begin(), list.end(), [&](const Json& p) { return p["profId"] == profId; });
       if (it == list.end()) return Reply(msgType, 1309);
+      if (msgType == 1307 || msgType == 1323) {
+        list.erase(it);
+        return answer;
+      }
       for (auto& [key, value] : request.items())
         if (it->contains(key) && key != "profId") (*it)[key] = value;
       return answer;
