@@ -27,14 +27,14 @@ std::optional<T> Convert(const Engine::Value& v) {
 }  // namespace
 
 TEST(ValueTest, KindsAndAccess) {
-  EXPECT_EQ(Engine::Value().GetKind(), Engine::Value::Kind::Null);
-  EXPECT_EQ(Engine::Value(5).GetKind(), Engine::Value::Kind::Int32);
-  EXPECT_EQ(Engine::Value(int64_t{5}).GetKind(), Engine::Value::Kind::Int64);
-  EXPECT_EQ(Engine::Value(5ull).GetKind(), Engine::Value::Kind::UInt64);
-  EXPECT_EQ(Engine::Value(uint8_t{5}).GetKind(), Engine::Value::Kind::Byte);
-  EXPECT_EQ(Engine::Value(1.5f).GetKind(), Engine::Value::Kind::Single);
-  EXPECT_EQ(Engine::Value("x").GetKind(), Engine::Value::Kind::String);
-  EXPECT_EQ(Engine::Value(u'x').GetKind(), Engine::Value::Kind::Char);
+  EXPECT_EQ(Engine::Value().GetKind(), Engine::TypeKind::Null);
+  EXPECT_EQ(Engine::Value(5).GetKind(), Engine::TypeKind::Int32);
+  EXPECT_EQ(Engine::Value(int64_t{5}).GetKind(), Engine::TypeKind::Int64);
+  EXPECT_EQ(Engine::Value(5ull).GetKind(), Engine::TypeKind::UInt64);
+  EXPECT_EQ(Engine::Value(uint8_t{5}).GetKind(), Engine::TypeKind::Byte);
+  EXPECT_EQ(Engine::Value(1.5f).GetKind(), Engine::TypeKind::Single);
+  EXPECT_EQ(Engine::Value("x").GetKind(), Engine::TypeKind::String);
+  EXPECT_EQ(Engine::Value(u'x').GetKind(), Engine::TypeKind::Char);
   EXPECT_EQ(Engine::Value(Engine::Decimal::Parse("1.50")).ToString(), "1.50");
   EXPECT_EQ(Engine::Value(5).Type(), &Engine::TypeOf<int32_t>());
   EXPECT_THROW(Engine::Value(5).Get<std::string>(), Engine::InvalidOperationException);
