@@ -45,6 +45,33 @@ TEST(ValueTest, KindsAndAccess) {
   EXPECT_EQ(list.AsList()->size(), 2u);  // shared, as references are
 }
 
+TEST(ValueTest, KindIsTheKindOfTheValuesOwnType) {
+  struct Case {
+    Engine::Value value;
+    Engine::TypeKind kind;
+  };
+  for (const auto& [value, kind] :
+       {Case{true, Engine::TypeKind::Bool}, Case{u'x', Engine::TypeKind::Char},
+        Case{int8_t{1}, Engine::TypeKind::SByte}, Case{uint16_t{1}, Engine::TypeKind::UInt16},
+        Case{uint32_t{1}, Engine::TypeKind::UInt32}, Case{1.5, Engine::TypeKind::Double},
+        Case{Engine::Decimal::Parse("1"), Engine::TypeKind::Decimal},
+        Case{Engine::DateTime::UnixEpoch(), Engine::TypeKind::DateTime}, Case{"x", Engine::TypeKind::String},
+        Case{Engine::Value::NewList(), Engine::TypeKind::List},
+        Case{Engine::Value::NewMap(), Engine::TypeKind::Dictionary},
+        Case{Engine::Value::Box(Item{}), Engine::TypeKind::Record},
+        Case{Engine::Value::Box(Level::High), Engine::TypeKind::Enum},
+        Case{Engine::Value::Box(std::vector<int>{1}), Engine::TypeKind::List}}) {
+    EXPECT_EQ(value.GetKind(), kind) << value.ToString();
+    ASSERT_TRUE(value.Type()) << value.ToString();
+    EXPECT_EQ(value.Type()->kind, kind) << value.ToString();
+  }
+  EXPECT_EQ(Engine::Value().GetKind(), Engine::TypeKind::Null);
+  EXPECT_EQ(Engine::Value().Type(), nullptr);
+  // A typed list held as an object is not a ValueList, though both are lists.
+  EXPECT_EQ(Engine::Value::Box(std::vector<int>{1}).AsList(), nullptr);
+  EXPECT_EQ(Engine::Value::Box(Level::High).ToString(), "High");
+}
+
 TEST(ValueTest, InvariantText) {
   struct Case {
     Engine::Value value;
