@@ -436,9 +436,17 @@ class Writer {
     std::size_t n = type.list->size(list);
     w_.WritePackedUInt32(static_cast<uint32_t>(n));
     const DS& e = *s.elementType;
-    if (IsSimpleData(e.dataType) && !e.canBeNull && Engine::IsPrimitiveKind(type.element->kind)) {
-      for (std::size_t i = 0; i < n; ++i) WriteValue(type.list->at(list, i), *type.element, e.dataType);
-      return;
+    if (n > 0 && IsSimpleData(e.dataType) && !e.canBeNull && Engine::IsPrimitiveKind(type.element->kind)) {
+      // Numbers under a fixed simple structure: the element type is found once for the whole list.
+      const void* first = type.list->at(list, 0);
+      return Engine::VisitScalar(*type.element, first, [&]<class T>(const T&) {
+        for (std::size_t i = 0; i < n; ++i) {
+          const void* at = type.list->at(list, i);
+          if constexpr (!std::is_same_v<T, Engine::NotScalar>)
+            if (WriteNative(*static_cast<const T*>(at), e.dataType)) continue;
+          WriteValue(at, *type.element, e.dataType);
+        }
+      });
     }
     for (std::size_t i = 0; i < n; ++i)
       WriteItem(type.list->at(list, i), type.element, s.elementType.get(), depth + 1);
