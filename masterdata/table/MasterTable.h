@@ -257,12 +257,15 @@ class MasterTable {
     table::ReadCell(stmt, index, raw.*(Col::raw));
   }
 
-  // The reader of the declared column named `name`, exactly as written; null when none is.
-  static Reader FindReader(std::string_view name) {
-    Reader found = nullptr;
+  // The reader of the declared column named `name`, exactly as written, and the declared name
+  // (kept past the statement, for messages); a null reader when none is.
+  static Cell FindColumn(int index, std::string_view name) {
+    Cell found{index, nullptr, {}};
     std::apply(
         [&](const auto&... col) {
-          ((found = (!found && col.name == name) ? &ReadInto<std::remove_cvref_t<decltype(col)>> : found),
+          (((!found.read && col.name == name)
+                ? (found.read = &ReadInto<std::remove_cvref_t<decltype(col)>>, found.name = col.name, 0)
+                : 0),
            ...);
         },
         Self::Columns);
@@ -294,8 +297,8 @@ class MasterTable {
       table::RowCursor cursor(db, Self::SqlName);
       std::vector<Cell> plan;
       for (int i = 0; i < cursor.ColumnCount(); ++i) {
-        std::string_view name = cursor.ColumnName(i);
-        if (Reader read = FindReader(name)) plan.push_back({i, read, name});
+        Cell cell = FindColumn(i, cursor.ColumnName(i));
+        if (cell.read) plan.push_back(cell);
       }
       auto dic = std::make_shared<Dictionary>();
       RawRow raw{};
