@@ -123,12 +123,13 @@ Engine::Routine MasterDataLoader::LoadWebServer(std::string phase) {
   std::string fileUrl = Engine::Format("{0}/{1}", *address, fileName);
   Debug::Log(hashUrl);
 
+  // Shared with the signer's callback, which may come after this routine has ended.
+  auto answer = std::make_shared<std::optional<std::vector<std::string>>>();
   if (!(services.isOfflineMode && services.isOfflineMode())) {
     if (services.signUrls) {
-      auto answer = std::make_shared<std::optional<std::vector<std::string>>>();
       services.signUrls({hashUrl, fileUrl},
                         [answer](std::vector<std::string> urls) { *answer = std::move(urls); });
-      co_await Engine::WaitUntil([answer] { return answer->has_value(); });
+      if (!answer->has_value()) co_await Engine::WaitUntil([&answer] { return answer->has_value(); });
       if ((*answer)->size() >= 2) {
         hashUrl = (**answer)[0];
         fileUrl = (**answer)[1];
