@@ -163,10 +163,14 @@ TEST_F(MasterDataLoaderTest, WebRouteLoadsTheFileOnTheDeviceWhenNothingIsFetched
     ASSERT_TRUE(Loaded()) << c.name;
     EXPECT_EQ(LessonName(), "On the device") << c.name;
     EXPECT_EQ(server.GetCount(kFolder, kFile), 0u) << c.name;
-    if (c.offline) EXPECT_EQ(server.Server().RequestCount(), 0u) << c.name;
+    if (c.offline) {
+      EXPECT_EQ(server.Server().RequestCount(), 0u) << c.name;
+    }
     Settle();
     EXPECT_EQ(MessageBoxPopup::IsShowing(), !c.box.empty()) << c.name;
-    if (!c.box.empty()) EXPECT_EQ(MessageBoxPopup::message, c.box) << c.name;
+    if (!c.box.empty()) {
+      EXPECT_EQ(MessageBoxPopup::message, c.box) << c.name;
+    }
     MessageBoxPopup::ResetStatics();
     server.SetHashList(kFolder, "");
   }

@@ -383,11 +383,15 @@ class MasterTable {
                                      ORVANE_PRIV_KEY_TYPE(key)> {                                        \
    public:                                                                                               \
     static constexpr std::string_view SqlName = #sql_name;                                               \
-    /* The static dictionary, one per world. */                                                          \
-    static inline ::Engine::PerWorld<::Orvane::table::TableSlot<Dictionary>> mstTable##Name;             \
     static constexpr auto Columns = std::make_tuple(ORVANE_PRIV_CALL(                                    \
         ORVANE_PRIV_DROP_FIRST,                                                                          \
         ~VESK_FOR_EACH(ORVANE_PRIV_COLUMN, (master_info_##sql_name##_tmp, Record), key, __VA_ARGS__)));  \
+                                                                                                         \
+   private:                                                                                              \
+    friend class ::Orvane::MasterTable<MasterTable##Name, Record, master_info_##sql_name##_tmp,          \
+                                       ORVANE_PRIV_KEY_TYPE(key)>;                                       \
+    /* The static dictionary, one per world; readers go through GetDic and GetInfo. */                   \
+    static inline ::Engine::PerWorld<::Orvane::table::TableSlot<Dictionary>> mstTable##Name;             \
     static ::Engine::PerWorld<::Orvane::table::TableSlot<Dictionary>>& Slot() { return mstTable##Name; } \
   };
 
