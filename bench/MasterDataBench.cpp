@@ -218,7 +218,7 @@ void BM_LoadEveryTable(benchmark::State& state) {
     size_t before = HeapInUse();
     table::TableBatch batch;
     {
-      SQLite::Database db(path, SQLite::OPEN_READONLY);
+      SQLite::Database db(path, SQLite::OPEN_READONLY | SQLITE_OPEN_NOMUTEX);
       ReadAll(db, batch, AllTables{});
     }
     batch.PublishAll();
@@ -237,7 +237,7 @@ void BM_BareStepLoop(benchmark::State& state) {
   const std::string& path = DatabasePath();
   for (auto _ : state) {
     sqlite3* db = nullptr;
-    sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
     benchmark::DoNotOptimize(StepAll(db, AllTables{}));
     sqlite3_close(db);
   }

@@ -1,6 +1,7 @@
 #include "masterdata/loader/MasterData.h"
 
 #include <SQLiteCpp/Database.h>
+#include <sqlite3.h>
 
 #include <filesystem>
 
@@ -57,7 +58,8 @@ void MasterData::CopyTextAssetToDatabase(const std::string& path, const Engine::
 bool MasterData::Load(std::string_view phase) {
   table::TableBatch batch;
   {
-    SQLite::Database db(FilePath(phase), SQLite::OPEN_READONLY);
+    // One connection on one thread: SQLite's per-call connection lock would only cost time.
+    SQLite::Database db(FilePath(phase), SQLite::OPEN_READONLY | SQLITE_OPEN_NOMUTEX);
     ReadStartupTables(db, batch);
   }
   batch.PublishAll();

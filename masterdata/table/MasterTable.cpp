@@ -2,6 +2,7 @@
 
 #include <SQLiteCpp/Exception.h>
 #include <limits>
+#include <new>
 
 namespace Orvane {
 
@@ -23,18 +24,19 @@ void ReadCell(sqlite3_stmt* stmt, int index, int64_t& out) { out = sqlite3_colum
 void ReadCell(sqlite3_stmt* stmt, int index, double& out) { out = sqlite3_column_double(stmt, index); }
 
 void ReadCell(sqlite3_stmt* stmt, int index, std::optional<std::string>& out) {
-  if (sqlite3_column_type(stmt, index) == SQLITE_NULL) {
+  // The text first, then its length: asking for the length first could measure another encoding.
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, index));
+  if (!text) {
+    // No text is a NULL cell, or a conversion that ran out of memory.
+    if (sqlite3_errcode(sqlite3_db_handle(stmt)) == SQLITE_NOMEM) throw std::bad_alloc();
     out.reset();
     return;
   }
-  // The text first, then its length: asking for the length first could measure another encoding.
-  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, index));
   auto size = static_cast<std::size_t>(sqlite3_column_bytes(stmt, index));
-  if (!text) size = 0;
   if (out)
-    out->assign(text ? text : "", size);
+    out->assign(text, size);
   else
-    out.emplace(text ? text : "", size);
+    out.emplace(text, size);
 }
 
 namespace {

@@ -173,8 +173,8 @@ struct MemberOf<M C::*> {
 // Copies one raw column into the record by the column's kind. Text into a plain std::string
 // (records that exist below this library) reads NULL as empty; into the key, NULL fails.
 template <class Col, class Raw, class Record>
-void ConvertColumn(const Raw& raw, Record& record, bool isKey) {
-  const auto& in = raw.*(Col::raw);
+void ConvertColumn(Raw& raw, Record& record, bool isKey) {
+  auto& in = raw.*(Col::raw);
   auto& out = record.*(Col::record);
   using Out = std::remove_reference_t<decltype(out)>;
   if constexpr (Col::kind == ColumnKind::TextList) {
@@ -191,6 +191,11 @@ void ConvertColumn(const Raw& raw, Record& record, bool isKey) {
       throw Engine::FormatException("the key is NULL");
     else
       out.clear();
+  } else if constexpr (Col::kind == ColumnKind::Text) {
+    static_assert(std::is_same_v<Out, std::optional<std::string>>, "a Text column needs a text member");
+    // The raw row is read again for the next row; a moved text leaves it empty, not absent.
+    out = std::move(in);
+    if (in) in->clear();
   } else {
     static_assert(std::is_same_v<Out, std::remove_cvref_t<decltype(in)>>,
                   "the record member's type does not fit the column's kind");
@@ -272,7 +277,7 @@ class MasterTable {
     return found;
   }
 
-  static Record ToRecord(const RawRow& raw, std::string_view& column) {
+  static Record ToRecord(RawRow& raw, std::string_view& column) {
     Record record;
     std::apply(
         [&](const auto&... col) {
@@ -310,10 +315,9 @@ class MasterTable {
         }
         Record record = ToRecord(raw, column);
         column = {};
-        const Key& key = KeyOf(record);
-        if (dic->contains(key)) throw Engine::DuplicateKeyException(KeyText(key));
-        Key stored = key;
-        dic->emplace(std::move(stored), std::move(record));
+        // A refused key leaves the record unmoved.
+        if (!dic->emplace(KeyOf(record), std::move(record)).second)
+          throw Engine::DuplicateKeyException(KeyText(KeyOf(record)));
       }
       return dic;
     } catch (const std::exception& e) {
