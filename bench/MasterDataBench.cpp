@@ -15,20 +15,7 @@
 #include <tuple>
 #include <vector>
 
-#include "masterdata/table/TableBatch.h"
-#include "masterdata/tables/AppTables.h"
-#include "masterdata/tables/CatalogueTables.h"
-#include "masterdata/tables/CourseTables.h"
-#include "masterdata/tables/CurriculumTables.h"
-#include "masterdata/tables/EmailErrorEffectTables.h"
-#include "masterdata/tables/LauncherTables.h"
-#include "masterdata/tables/LessonTopicTables.h"
-#include "masterdata/tables/SoundReadTables.h"
-#include "masterdata/tables/SteamTables.h"
-#include "masterdata/tables/StoryWeatherTables.h"
-#include "masterdata/tables/TalkTables.h"
-#include "masterdata/tables/UiTables.h"
-#include "masterdata/tables/VazTables.h"
+#include "masterdata/tables/MasterTables.h"
 #include "platform/runtime/PerWorld.h"
 
 namespace {
@@ -36,27 +23,6 @@ namespace {
 namespace fs = std::filesystem;
 using namespace Orvane;
 using Orvane::ColumnKind;
-
-template <class... T>
-struct TableList {};
-
-using AllTables = TableList<
-    MasterTableAdaptiveContent, MasterTableAdaptiveLevel, MasterTableAppAsset, MasterTableAppID,
-    MasterTableAppIdentification, MasterTableBooks, MasterTableConstantValue, MasterTableContent,
-    MasterTableContentType, MasterTableCourse, MasterTableEmail, MasterTableError, MasterTableVazOmbrans,
-    MasterTableVazContent, MasterTableVazLesson, MasterTableVazLessonObjectives, MasterTableVazLessonPage,
-    MasterTableVazPlacementTest, MasterTableVazPushNotification, MasterTableVazReward,
-    MasterTableZentriLesson, MasterTableZentriTopic, MasterTableKidsappDashboard, MasterTableLauncherContents,
-    MasterTableLauncherDashboard, MasterTableLauncherLevel, MasterTableLearnerInterest, MasterTableLesson,
-    MasterTableReadContent, MasterTableSongs, MasterTableSoundCommContent, MasterTableSoundContent,
-    MasterTableSoundLessonType, MasterTableSubject, MasterTableSubjectGroup, MasterTableTalk2,
-    MasterTableTalkBook, MasterTableTalkCommContent, MasterTableTalkContent, MasterTableTalkContentType,
-    MasterTableTalkLesson, MasterTableTalkLessonType, MasterTableUIAgreements,
-    Orvane::MasterTableUICountrycode, Orvane::MasterTableUIText, MasterTableEffect,
-    MasterTableSteamContentOrder, MasterTableSteamActivityObjectives, MasterTableSongsPlinkbox,
-    MasterTableBooksPlinkbox, MasterTablePlinkboxOid, MasterTableLumenoStories, MasterTableOmbransEpisode,
-    MasterTableQuickClipsContents, MasterTableQuickClipsQuestion, MasterTableWeather,
-    MasterTableWeatherChange, MasterTableWeatherInformation, MasterTableTemperatureWindPerWth>;
 
 constexpr int kTables = 59;
 constexpr int kTotalRows = 200000;
@@ -139,7 +105,7 @@ void CreateAndFill(sqlite3* db) {
 }
 
 template <class... T>
-void CreateAll(sqlite3* db, TableList<T...>) {
+void CreateAll(sqlite3* db, table::TableList<T...>) {
   (CreateAndFill<T>(db), ...);
 }
 
@@ -151,18 +117,14 @@ const std::string& DatabasePath() {
     sqlite3* db = nullptr;
     sqlite3_open(p.c_str(), &db);
     sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-    CreateAll(db, AllTables{});
+    CreateAll(db, StartupTables{});
+    CreateAll(db, UnloadedTables{});
     sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     sqlite3_close(db);
     std::atexit([] { fs::remove(DatabasePath()); });
     return p;
   }();
   return path;
-}
-
-template <class... T>
-void ReadAll(SQLite::Database& db, table::TableBatch& batch, TableList<T...>) {
-  (batch.Read<T>(db), ...);
 }
 
 template <class Table>
@@ -199,7 +161,7 @@ uint64_t StepTable(sqlite3* db) {
 }
 
 template <class... T>
-uint64_t StepAll(sqlite3* db, TableList<T...>) {
+uint64_t StepAll(sqlite3* db, table::TableList<T...>) {
   return (StepTable<T>(db) + ...);
 }
 
@@ -219,7 +181,8 @@ void BM_LoadEveryTable(benchmark::State& state) {
     table::TableBatch batch;
     {
       SQLite::Database db(path, SQLite::OPEN_READONLY | SQLITE_OPEN_NOMUTEX);
-      ReadAll(db, batch, AllTables{});
+      batch.Read(db, StartupTables{});
+      batch.Read(db, UnloadedTables{});
     }
     batch.PublishAll();
     tablesMB = static_cast<double>(HeapInUse() - before) / (1024.0 * 1024.0);
@@ -238,7 +201,7 @@ void BM_BareStepLoop(benchmark::State& state) {
   for (auto _ : state) {
     sqlite3* db = nullptr;
     sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
-    benchmark::DoNotOptimize(StepAll(db, AllTables{}));
+    benchmark::DoNotOptimize(StepAll(db, StartupTables{}) + StepAll(db, UnloadedTables{}));
     sqlite3_close(db);
   }
   state.SetItemsProcessed(state.iterations() * kRowsPerTable * kTables);

@@ -8,7 +8,7 @@
 #include "engine/CommonExtension.h"
 #include "engine/Debug.h"
 #include "engine/Resources.h"
-#include "masterdata/loader/StartupTables.h"
+#include "masterdata/tables/MasterTables.h"
 #include "platform/device/Application.h"
 #include "platform/device/Files.h"
 #include "platform/runtime/Errors.h"
@@ -60,7 +60,7 @@ bool MasterData::Load(std::string_view phase) {
   {
     // One connection on one thread: SQLite's per-call connection lock would only cost time.
     SQLite::Database db(FilePath(phase), SQLite::OPEN_READONLY | SQLITE_OPEN_NOMUTEX);
-    ReadStartupTables(db, batch);
+    batch.Read(db, StartupTables{});
   }
   batch.PublishAll();
   return true;

@@ -75,7 +75,17 @@ class MasterTableTest : public Engine::TestWorld {
         "INSERT INTO pattern_probe VALUES ('row', " +
         keyword + ", " + steps + ");");
   }
-  static std::string Quoted(const std::string& text) { return "'" + text + "'"; }
+  // The message of the failed load of `Table`, which must name the table; "loaded" when it loads.
+  template <class Table>
+  static std::string LoadError(SQLite::Database& db) {
+    try {
+      Table::Load(db);
+      return "loaded";
+    } catch (const MasterTableException& e) {
+      EXPECT_EQ(e.Table(), Table::SqlName);
+      return e.what();
+    }
+  }
 
   Peers::TempFolder folder;
   int files = 0;
@@ -146,13 +156,10 @@ TEST_F(MasterTableTest, IntegerListsTakeDecimalInt32Pieces) {
       ASSERT_TRUE(MasterTablePatternProbe::Load(db)) << cell;
       EXPECT_EQ(MasterTablePatternProbe::GetInfo("row")->Steps, *items) << cell;
     } else {
-      try {
-        MasterTablePatternProbe::Load(db);
-        ADD_FAILURE() << cell << " loaded";
-      } catch (const MasterTableException& e) {
-        EXPECT_EQ(e.Table(), "pattern_probe");
-        EXPECT_NE(std::string(e.what()).find("row 1, column steps"), std::string::npos) << e.what();
-      }
+      EXPECT_EQ(LoadError<MasterTablePatternProbe>(db).rfind(
+                    "master table pattern_probe: row 1, column steps: ", 0),
+                0u)
+          << cell;
     }
   }
 }
@@ -216,12 +223,7 @@ TEST_F(MasterTableTest, KeysAreUniqueAndExact) {
        }) {
     auto bad = Fixture(
         "CREATE TABLE pattern_probe (pattern_probe_mid TEXT); INSERT INTO pattern_probe VALUES " + rows);
-    try {
-      MasterTablePatternProbe::Load(bad);
-      ADD_FAILURE() << rows << " loaded";
-    } catch (const MasterTableException& e) {
-      EXPECT_EQ(e.what(), "master table pattern_probe: " + message);
-    }
+    EXPECT_EQ(LoadError<MasterTablePatternProbe>(bad), "master table pattern_probe: " + message);
   }
   // The failed loads left the table as the first load made it.
   EXPECT_EQ(MasterTablePatternProbe::GetDic()->size(), 2u);
@@ -231,26 +233,15 @@ TEST_F(MasterTableTest, Int32ColumnsRefuseLargerNumbers) {
   auto db = Fixture(
       "CREATE TABLE numbered_probe (numbered_probe_mid INTEGER, version INTEGER);"
       "INSERT INTO numbered_probe VALUES (1, 2147483647), (2, -2147483648), (3, 4294967297);");
-  try {
-    MasterTableNumberedProbe::Load(db);
-    ADD_FAILURE() << "loaded";
-  } catch (const MasterTableException& e) {
-    EXPECT_STREQ(
-        e.what(),
-        "master table numbered_probe: row 3, column version: 4294967297 does not fit in a 32-bit integer");
-  }
+  EXPECT_EQ(
+      LoadError<MasterTableNumberedProbe>(db),
+      "master table numbered_probe: row 3, column version: 4294967297 does not fit in a 32-bit integer");
   EXPECT_EQ(MasterTableNumberedProbe::GetDic(), nullptr);
 }
 
 TEST_F(MasterTableTest, AMissingTableFailsAndNamesIt) {
   auto db = Fixture("CREATE TABLE other (x INTEGER);");
-  try {
-    MasterTableNumberedProbe::Load(db);
-    ADD_FAILURE() << "loaded";
-  } catch (const MasterTableException& e) {
-    EXPECT_EQ(e.Table(), "numbered_probe");
-    EXPECT_NE(std::string(e.what()).find("no such table: numbered_probe"), std::string::npos) << e.what();
-  }
+  EXPECT_NE(LoadError<MasterTableNumberedProbe>(db).find("no such table: numbered_probe"), std::string::npos);
 }
 
 TEST_F(MasterTableTest, DictionaryKeepsTheOrderRowsCameBack) {

@@ -6,6 +6,7 @@
 //   batch.Read<MasterTableVazLesson>(db);     // raises MasterTableException; nothing published yet
 //   batch.Read<MasterTableVazLessonPage>(db);
 //   batch.PublishAll();                       // every table at once, in the order read
+// or a whole list at once: batch.Read(db, StartupTables{}).
 #include <SQLiteCpp/Database.h>
 #include <cstddef>
 #include <functional>
@@ -16,12 +17,20 @@
 
 namespace Orvane::table {
 
+// A list of table classes, read in its order.
+template <class... Tables>
+struct TableList {};
+
 class TableBatch {
  public:
   template <class Table>
   void Read(SQLite::Database& db) {
     auto dic = Table::Read(db);
     publish_.push_back([dic = std::move(dic)]() mutable { Table::Publish(std::move(dic)); });
+  }
+  template <class... Tables>
+  void Read(SQLite::Database& db, TableList<Tables...>) {
+    (Read<Tables>(db), ...);
   }
   // Makes every table read the table's dictionary; the batch is empty afterwards.
   void PublishAll() {

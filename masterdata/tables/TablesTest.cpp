@@ -7,20 +7,7 @@
 #include <vector>
 
 #include "engine/localization/LocalizedTextManager.h"
-#include "masterdata/loader/StartupTables.h"
-#include "masterdata/tables/AppTables.h"
-#include "masterdata/tables/CatalogueTables.h"
-#include "masterdata/tables/CourseTables.h"
-#include "masterdata/tables/CurriculumTables.h"
-#include "masterdata/tables/EmailErrorEffectTables.h"
-#include "masterdata/tables/LauncherTables.h"
-#include "masterdata/tables/LessonTopicTables.h"
-#include "masterdata/tables/SoundReadTables.h"
-#include "masterdata/tables/SteamTables.h"
-#include "masterdata/tables/StoryWeatherTables.h"
-#include "masterdata/tables/TalkTables.h"
-#include "masterdata/tables/UiTables.h"
-#include "masterdata/tables/VazTables.h"
+#include "masterdata/tables/MasterTables.h"
 #include "platform/assets/Resources.h"
 #include "platform/scene/TestWorld.h"
 
@@ -29,29 +16,6 @@ namespace {
 using namespace Orvane;
 using Strings = std::vector<std::string>;
 using Ints = std::vector<int32_t>;
-
-template <class... T>
-struct TableList {};
-
-using StartupTables = TableList<
-    MasterTableAdaptiveContent, MasterTableAdaptiveLevel, MasterTableAppAsset, MasterTableAppID,
-    MasterTableAppIdentification, MasterTableBooks, MasterTableConstantValue, MasterTableContent,
-    MasterTableContentType, MasterTableCourse, MasterTableEmail, MasterTableError, MasterTableVazOmbrans,
-    MasterTableVazContent, MasterTableVazLesson, MasterTableVazLessonObjectives, MasterTableVazLessonPage,
-    MasterTableVazPlacementTest, MasterTableVazPushNotification, MasterTableVazReward,
-    MasterTableZentriLesson, MasterTableZentriTopic, MasterTableKidsappDashboard, MasterTableLauncherContents,
-    MasterTableLauncherDashboard, MasterTableLauncherLevel, MasterTableLearnerInterest, MasterTableLesson,
-    MasterTableReadContent, MasterTableSongs, MasterTableSoundCommContent, MasterTableSoundContent,
-    MasterTableSoundLessonType, MasterTableSubject, MasterTableSubjectGroup, MasterTableTalk2,
-    MasterTableTalkBook, MasterTableTalkCommContent, MasterTableTalkContent, MasterTableTalkContentType,
-    MasterTableTalkLesson, MasterTableTalkLessonType, MasterTableUIAgreements,
-    Orvane::MasterTableUICountrycode, Orvane::MasterTableUIText>;
-using OtherTables =
-    TableList<MasterTableEffect, MasterTableSteamContentOrder, MasterTableSteamActivityObjectives,
-              MasterTableSongsPlinkbox, MasterTableBooksPlinkbox, MasterTablePlinkboxOid,
-              MasterTableLumenoStories, MasterTableOmbransEpisode, MasterTableQuickClipsContents,
-              MasterTableQuickClipsQuestion, MasterTableWeather, MasterTableWeatherChange,
-              MasterTableWeatherInformation, MasterTableTemperatureWindPerWth>;
 
 template <class Table>
 std::set<std::string> DeclaredColumns() {
@@ -68,7 +32,7 @@ class TablesTest : public Engine::TestWorld {
 
   void LoadStartupTables() {
     table::TableBatch batch;
-    ReadStartupTables(db, batch);
+    batch.Read(db, StartupTables{});
     batch.PublishAll();
   }
   void TearDown() override {
@@ -81,7 +45,7 @@ class TablesTest : public Engine::TestWorld {
 
 // Every declaration has its table in the sample database with exactly its columns, and rows.
 template <class... T>
-void ExpectSampleMatches(SQLite::Database& db, TableList<T...>) {
+void ExpectSampleMatches(SQLite::Database& db, table::TableList<T...>) {
   auto check = [&]<class Table>() {
     table::RowCursor cursor(db, Table::SqlName);
     std::set<std::string> stored;
@@ -94,7 +58,7 @@ void ExpectSampleMatches(SQLite::Database& db, TableList<T...>) {
 }
 
 template <class... T>
-std::vector<std::string_view> Absent(TableList<T...>) {
+std::vector<std::string_view> Absent(table::TableList<T...>) {
   std::vector<std::string_view> absent;
   ((T::GetDic() ? void() : absent.push_back(T::SqlName)), ...);
   return absent;
@@ -102,13 +66,13 @@ std::vector<std::string_view> Absent(TableList<T...>) {
 
 TEST_F(TablesTest, SampleHoldsEveryTableWithTheDeclaredColumns) {
   ExpectSampleMatches(db, StartupTables{});
-  ExpectSampleMatches(db, OtherTables{});
+  ExpectSampleMatches(db, UnloadedTables{});
 }
 
 TEST_F(TablesTest, StartupLoadFillsItsTablesAndLeavesTheOthersAbsent) {
   LoadStartupTables();
   EXPECT_TRUE(Absent(StartupTables{}).empty());
-  EXPECT_EQ(Absent(OtherTables{}).size(), 14u);
+  EXPECT_EQ(Absent(UnloadedTables{}).size(), 14u);
 }
 
 TEST_F(TablesTest, LessonsAndPagesComeInTableOrder) {
