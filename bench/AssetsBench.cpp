@@ -1,5 +1,12 @@
-// Image decoding beside stb's own figures, and content bundles: open and load 1,000 small assets.
+// Image decoding (libpng, libjpeg-turbo) beside stb_image's figures, and content bundles: open and
+// load 1,000 small assets.
 #include <benchmark/benchmark.h>
+
+// stb_image is built here only to compare with.
+#define STBI_ONLY_PNG
+#define STBI_ONLY_JPEG
+#define STBI_NO_STDIO
+#define STB_IMAGE_IMPLEMENTATION
 #include <stb_image.h>
 
 #include <filesystem>
