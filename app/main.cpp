@@ -9,9 +9,11 @@
 #include "engine/debug/DebugLogManager.h"
 #include "engine/device/MediaPlugin.h"
 #include "platform/assets/Compositor.h"
+#include "platform/assets/Texture2D.h"
 #include "platform/audio/Microphone.h"
 #include "platform/device/AndroidStandIn.h"
 #include "platform/device/Application.h"
+#include "platform/device/Files.h"
 #include "platform/input/EventSystem.h"
 #include "platform/runtime/Errors.h"
 #include "platform/runtime/Log.h"
@@ -137,9 +139,15 @@ int main(int argc, char** argv) {
   DebugViewer::RegisterTemplate();
   ShadowCreator::RegisterTemplate();
 
-  if (!microphoneWav.empty())
-    Engine::Microphone::SetDevices(
-        {{"File", 16000, 48000, Engine::ClipCaptureSource::FromFile(microphoneWav, true)}});
+  if (!microphoneWav.empty()) {
+    try {
+      Engine::Microphone::SetDevices(
+          {{"File", 16000, 48000, Engine::ClipCaptureSource::FromFile(microphoneWav, true)}});
+    } catch (const Engine::Exception& e) {
+      std::fprintf(stderr, "lumeno: microphone: %s\n", e.what());
+      return 1;
+    }
+  }
 
   if (Engine::SceneManager::sceneCountInBuildSettings() == 0)
     Engine::SceneManager::RegisterScene("Intro", [](Engine::Scene) {
@@ -178,7 +186,9 @@ int main(int argc, char** argv) {
   shown.reset();
   if (!screenshot.empty()) {
     try {
-      Engine::ScreenCapture::CaptureScreenshot(screenshot);  // outside a frame: written at once
+      // Written here rather than through CaptureScreenshot, which only logs a failure.
+      Engine::Files::WriteAllBytes(screenshot,
+                                   Engine::ScreenCapture::CaptureScreenshotAsTexture()->EncodeToPNG());
       std::printf("saved: %s\n", screenshot.c_str());
     } catch (const Engine::Exception& e) {
       std::fprintf(stderr, "lumeno: screenshot: %s\n", e.what());
