@@ -6,6 +6,10 @@
 #include <cstring>
 #include <fstream>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "platform/assets/GlyphAtlas.h"
 #include "platform/runtime/Errors.h"
 #include "platform/runtime/Log.h"
@@ -208,6 +212,53 @@ struct BilinearSampler {
     const uint32_t* m = mixed.data() + ((u >> 16) - first);
     return Lerp(m[0], m[1], wx);
   }
+  // n pixels of the row over `d`, four at a time where the picture under them is opaque.
+  void BlendRow(uint8_t* d, int n, int32_t u, int32_t du) const {
+    int x = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128(), c256 = _mm_set1_epi16(256), c255 = _mm_set1_epi16(255),
+                  c128 = _mm_set1_epi16(128), opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    for (; x + 4 <= n; x += 4, u += 4 * du) {
+      __m128i under = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + 4 * x));
+      if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(under, opaque), opaque)) != 0xFFFF) {
+        for (int k = 0; k < 4; ++k) BlendOver(d + 4 * (x + k), AtRow(u + k * du));
+        continue;
+      }
+      int32_t at[4];
+      int16_t w[4];
+      for (int k = 0; k < 4; ++k) {
+        int32_t v = u + k * du - 32768;
+        at[k] = (v >> 16) - first;
+        w[k] = static_cast<int16_t>((static_cast<uint32_t>(v) >> 8) & 0xFFu);
+      }
+      const uint32_t* m = mixed.data();
+      __m128i left = _mm_set_epi32(static_cast<int>(m[at[3]]), static_cast<int>(m[at[2]]),
+                                   static_cast<int>(m[at[1]]), static_cast<int>(m[at[0]]));
+      __m128i right = _mm_set_epi32(static_cast<int>(m[at[3] + 1]), static_cast<int>(m[at[2] + 1]),
+                                    static_cast<int>(m[at[1] + 1]), static_cast<int>(m[at[0] + 1]));
+      __m128i wlo = _mm_set_epi16(w[1], w[1], w[1], w[1], w[0], w[0], w[0], w[0]);
+      __m128i whi = _mm_set_epi16(w[3], w[3], w[3], w[3], w[2], w[2], w[2], w[2]);
+      // Source: left · (256 - w) + right · w, at most 255 · 256 a lane.
+      auto mix = [&](__m128i l, __m128i r, __m128i wt) {
+        return _mm_srli_epi16(
+            _mm_add_epi16(_mm_mullo_epi16(l, _mm_sub_epi16(c256, wt)), _mm_mullo_epi16(r, wt)), 8);
+      };
+      __m128i slo = mix(_mm_unpacklo_epi8(left, zero), _mm_unpacklo_epi8(right, zero), wlo);
+      __m128i shi = mix(_mm_unpackhi_epi8(left, zero), _mm_unpackhi_epi8(right, zero), whi);
+      // Over the opaque picture: s · a + d · (255 - a), divided by 255 with rounding.
+      auto over = [&](__m128i src, __m128i dst) {
+        __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(src, 0xFF), 0xFF);
+        __m128i v = _mm_add_epi16(
+            _mm_add_epi16(_mm_mullo_epi16(src, a), _mm_mullo_epi16(dst, _mm_sub_epi16(c255, a))), c128);
+        return _mm_srli_epi16(_mm_add_epi16(v, _mm_srli_epi16(v, 8)), 8);
+      };
+      __m128i out = _mm_packus_epi16(over(slo, _mm_unpacklo_epi8(under, zero)),
+                                     over(shi, _mm_unpackhi_epi8(under, zero)));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(d + 4 * x), _mm_or_si128(out, opaque));
+    }
+#endif
+    for (; x < n; ++x, u += du) BlendOver(d + 4 * x, AtRow(u));
+  }
   uint32_t At(int32_t u, int32_t v) {
     v -= 32768;
     u -= 32768;
@@ -275,6 +326,9 @@ inline void Span(const Target& t, int y, int x0, int x1, int32_t u, int32_t v, i
   uint8_t* d = t.pixels + (row + x0) * 4;
   if (dv == 0) {
     s.Row(v, u, du, x1 - x0);
+    if constexpr (requires { s.BlendRow(d, 0, u, du); }) {
+      if (!mask) return s.BlendRow(d, x1 - x0, u, du);
+    }
     if (mask) {
       for (int x = x0; x < x1; ++x, d += 4, u += du)
         if (mask[x]) BlendOver(d, s.AtRow(u));
