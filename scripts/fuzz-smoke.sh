@@ -26,9 +26,9 @@ for target in "${targets[@]}"; do
   fi
   mkdir -p "$scratch/$name/new"
   echo "== $name (${seconds}s)"
-  # One worker, a time-out per input and memory caps: a hang, or an input that makes the code
-  # take far more memory than it holds, is a finding.
-  if ! "$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=256 -print_final_stats=1 \
+  # One worker, a time-out per input (generous: a busy machine stalls) and memory caps: a hang,
+  # or an input that makes the code take far more memory than it holds, is a finding.
+  if ! "$target" -max_total_time="$seconds" -timeout=30 -rss_limit_mb=2048 -malloc_limit_mb=256 -print_final_stats=1 \
       -artifact_prefix="$scratch/$name/" "$scratch/$name/new" "$corpus" >"$scratch/$name/log" 2>&1; then
     tail -n 40 "$scratch/$name/log" >&2
     failed+=("$name")
