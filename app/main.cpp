@@ -6,10 +6,10 @@
 #include <string>
 
 #include "engine/device/MediaPlugin.h"
-#include "platform/assets/Compositor.h"
 #include "platform/audio/Microphone.h"
 #include "platform/device/AndroidStandIn.h"
 #include "platform/device/Application.h"
+#include "platform/render/Compositor.h"
 #include "platform/runtime/Errors.h"
 #include "platform/runtime/Log.h"
 #include "platform/scene/Engine.h"

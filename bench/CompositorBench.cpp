@@ -3,7 +3,7 @@
 
 #include <random>
 
-#include "platform/assets/Compositor.h"
+#include "platform/render/Compositor.h"
 
 namespace {
 

@@ -196,7 +196,7 @@ TEST_F(AnimationComponentsTest, ActiveSwitchTurnsItsGroupOnAndOff) {
 
 }  // namespace
 
-#include "engine/SoundManager.h"
+#include "engine/sound/SoundManager.h"
 #include "platform/assets/AudioClip.h"
 #include "platform/assets/Resources.h"
 

@@ -1,7 +1,7 @@
 #include "engine/components/ShadowCreator.h"
 
-#include "engine/Resources.h"
 #include "engine/components/CharacterLoader.h"
+#include "engine/resources/Resources.h"
 #include "platform/anim/Material.h"
 #include "platform/assets/FontAsset.h"
 #include "platform/scene/Transform.h"

@@ -1,4 +1,4 @@
-#include "engine/Debug.h"
+#include "engine/debug/Debug.h"
 
 #include <gtest/gtest.h>
 

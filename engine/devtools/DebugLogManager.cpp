@@ -1,14 +1,14 @@
-#include "engine/debug/DebugLogManager.h"
+#include "engine/devtools/DebugLogManager.h"
 
-#include "engine/Debug.h"
-#include "engine/EngineExtension.h"
-#include "engine/Resources.h"
+#include "engine/debug/Debug.h"
+#include "engine/extensions/EngineExtension.h"
+#include "engine/resources/Resources.h"
 #include "platform/assets/FontAsset.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Log.h"
 #include "platform/scene/Runtime.h"
-#include "platform/ui/Screen.h"
+#include "platform/scene/Screen.h"
 #include "platform/ui/Text.h"
 
 Engine::Ref<DebugLogManager> DebugLogManager::instance;

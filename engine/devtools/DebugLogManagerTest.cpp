@@ -1,13 +1,13 @@
-#include "engine/debug/DebugLogManager.h"
+#include "engine/devtools/DebugLogManager.h"
 
 #include <gtest/gtest.h>
 
-#include "engine/debug/StopwatchManager.h"
+#include "engine/devtools/StopwatchManager.h"
 #include "platform/assets/FontAsset.h"
 #include "platform/assets/Resources.h"
 #include "platform/runtime/Log.h"
+#include "platform/scene/Screen.h"
 #include "platform/scene/TestWorld.h"
-#include "platform/ui/Screen.h"
 
 namespace {
 

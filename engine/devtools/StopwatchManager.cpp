@@ -1,13 +1,13 @@
-#include "engine/debug/StopwatchManager.h"
+#include "engine/devtools/StopwatchManager.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Debug.h"
+#include "engine/debug/Debug.h"
 #include "platform/input/Input.h"
 #include "platform/runtime/Format.h"
 #include "platform/scene/Runtime.h"
-#include "platform/ui/Screen.h"
+#include "platform/scene/Screen.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "engine/CommonExtension.h"
+#include "engine/extensions/CommonExtension.h"
 
 #include <cmath>
 #include <filesystem>

@@ -7,7 +7,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/Debug.h"
+#include "engine/debug/Debug.h"
 #include "platform/runtime/Enum.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Random.h"

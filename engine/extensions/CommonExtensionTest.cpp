@@ -1,4 +1,4 @@
-#include "engine/CommonExtension.h"
+#include "engine/extensions/CommonExtension.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,11 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/assets/Resources.h"
 #include "platform/runtime/Errors.h"
+#include "platform/runtime/Log.h"
+#include "platform/scene/TestWorld.h"
+#include "tests/peers/TempFolder.h"
 
 namespace {
 
@@ -110,6 +114,29 @@ TEST(CommonExtensionTest, Md5OfFile) {
   EXPECT_EQ(CommonExtension::CalculateMD5FromFile(path.string()), "900150983cd24fb0d6963f7d28e17f72");
   std::filesystem::remove(path);
   EXPECT_EQ(CommonExtension::CalculateMD5FromFile(path.string()), "");
+}
+
+// Texts through the UI text table, written under a fresh resource root.
+class LocalizedTextTest : public Engine::TestWorld {
+ protected:
+  void WriteTable(std::string_view text) {
+    std::filesystem::create_directories(folder / "Table");
+    std::ofstream(folder / "Table/UI_LOCAL_MSG.txt", std::ios::binary) << text;
+  }
+  Peers::TempFolder folder;
+  Engine::ScopedResourceRoot root{folder.Path()};
+  Engine::LogCapture log;
+};
+
+TEST_F(LocalizedTextTest, KeysAreTrimmedUpperCasedAndFormatted) {
+  WriteTable(
+      "h\nCHOOSE_VIDEO_QUALITY\tk\t  Choose\\nquality  \tv\ts\tz\ti\nLESSON_N\tk\tLesson {0} of "
+      "{1}\tv\ts\tz\ti\n");
+  EXPECT_EQ(CommonExtension::ToLocalizedText("  choose_video_quality "), "Choose\nquality");
+  EXPECT_EQ(CommonExtension::ToLocalizedText("lesson_n", 3, 10), "Lesson 3 of 10");
+  EXPECT_EQ(CommonExtension::ToLocalizedText("lesson_n", 3), "lesson_n");
+  EXPECT_EQ(log.Count(Engine::LogType::Error, "lesson_n : Exception - "), 1);
+  EXPECT_EQ(CommonExtension::ToLocalizedText("missing"), "MISSING");
 }
 
 }  // namespace

@@ -1,24 +1,24 @@
-#include "engine/EngineExtension.h"
+#include "engine/extensions/EngineExtension.h"
 
 #include <bit>
 #include <cstdint>
 #include <utility>
 
-#include "engine/CommonExtension.h"
-#include "engine/Resources.h"
-#include "engine/SoundManager.h"
+#include "engine/extensions/CommonExtension.h"
+#include "engine/resources/Resources.h"
+#include "engine/sound/SoundManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/Material.h"
 #include "platform/assets/AudioClip.h"
-#include "platform/assets/Compositor.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/physics/Collider.h"
+#include "platform/render/Compositor.h"
+#include "platform/scene/Camera.h"
 #include "platform/scene/Runtime.h"
-#include "platform/ui/Camera.h"
+#include "platform/scene/Screen.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/Screen.h"
 #include "platform/ui/Text.h"
 
 namespace {

@@ -12,14 +12,14 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Debug.h"
+#include "engine/debug/Debug.h"
 #include "platform/runtime/Errors.h"
+#include "platform/runtime/Math.h"
 #include "platform/runtime/Random.h"
 #include "platform/runtime/RecordCodec.h"
 #include "platform/runtime/Reflection.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
-#include "platform/scene/Math.h"
 #include "platform/scene/Transform.h"
 
 namespace Engine {

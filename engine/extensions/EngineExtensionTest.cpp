@@ -1,9 +1,10 @@
-#include "engine/EngineExtension.h"
+#include "engine/extensions/EngineExtension.h"
 
-#include "engine/CoroutineCaller.h"
-#include "engine/CoroutineHandler.h"
-#include "engine/EngineEditorExtension.h"
-#include "engine/SpineExtension.h"
+#include "engine/extensions/EngineEditorExtension.h"
+#include "engine/extensions/SpineExtension.h"
+#include "engine/routines/CoroutineCaller.h"
+#include "engine/routines/CoroutineHandler.h"
+#include "engine/sound/SoundTestScene.h"
 
 #include <gtest/gtest.h>
 
@@ -15,18 +16,18 @@
 #include "platform/anim/Animator.h"
 #include "platform/anim/Material.h"
 #include "platform/anim/SkeletonGraphic.h"
-#include "platform/assets/Compositor.h"
 #include "platform/assets/Resources.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/physics/Collider.h"
+#include "platform/render/Compositor.h"
 #include "platform/runtime/Log.h"
+#include "platform/scene/Camera.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/scene/Screen.h"
 #include "platform/scene/TestWorld.h"
-#include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/Screen.h"
 #include "platform/ui/Text.h"
 
 namespace {
@@ -614,6 +615,117 @@ TEST_F(EngineExtensionTest, EditorExtensionReadsListedFieldsAndAssertsNothingHer
   EXPECT_TRUE(EngineEditorExtension::FindSerializeField(host, "shown").IsNull());
   EngineEditorExtension::AssertCheckNullWithSerializeFields(checked);
   EXPECT_TRUE(log.Entries().empty());
+}
+
+class EngineExtensionSoundTest : public SoundByPathTest {};
+
+TEST_F(EngineExtensionSoundTest, PlaySoundLoadsFromTheSoundsFolderAndCompletesAfterTheClip) {
+  MakeManager();
+  int completed = 0;
+  EngineExtension::PlaySound("sound_button", false, 2, [&] { ++completed; });
+  auto* source = SoundManager::FindAudioSource(2);
+  ASSERT_NE(source, nullptr);
+  EXPECT_EQ(source->clip, button);
+  EXPECT_EQ(source->volume(), 1.0f);
+  StepFrames(9);
+  EXPECT_EQ(completed, 0);
+  Step();
+  EXPECT_EQ(completed, 1);
+
+  EngineExtension::PlaySound("hello", "Voice", 0.5f, true, 0);
+  EXPECT_EQ(SoundManager::FindAudioSource(0)->clip, voice);
+  EXPECT_EQ(SoundManager::FindAudioSource(0)->volume(), 0.5f);
+  EXPECT_TRUE(SoundManager::FindAudioSource(0)->loop);
+  EngineExtension::PlaySound("hello", "Voice");
+  EXPECT_FALSE(SoundManager::FindAudioSource(0)->loop);
+  EXPECT_EQ(SoundManager::FindAudioSource(0)->volume(), 1.0f);
+  EXPECT_EQ(log.Count(Engine::LogType::Error), 0);
+}
+
+TEST_F(EngineExtensionSoundTest, PlaySoundWithoutASoundCompletesAtOnce) {
+  MakeManager();
+  struct Case {
+    std::string path, bundle, error;
+  };
+  for (auto& [path, bundle, error] :
+       std::vector<Case>{{"", "", ""},
+                         {"missing", "", "not load Resources : Sounds/missing"},
+                         {"hello", "Music", "not load Resources : Music/hello"}}) {
+    log.Clear();
+    int completed = 0;
+    if (bundle.empty())
+      EngineExtension::PlaySound(path, false, 0, [&] { ++completed; });
+    else
+      EngineExtension::PlaySound(path, bundle, false, 0, [&] { ++completed; });
+    EXPECT_EQ(completed, 1) << path;
+    EXPECT_EQ(SoundManager::FindAudioSource(0), nullptr) << path;
+    // The warning for an empty path is a plain one: it writes nothing.
+    EXPECT_EQ(log.Entries().size(), error.empty() ? 0u : 1u) << path;
+    if (!error.empty()) {
+      EXPECT_EQ(log.Count(Engine::LogType::Error, error), 1) << path;
+    }
+  }
+}
+
+TEST_F(EngineExtensionSoundTest, PlaySoundStopsWhatTheChannelPlayed) {
+  MakeManager();
+  SoundManager::Play(voice, false, 1.0f, 1);
+  SoundManager::PlayOneShot(voice, 1.0f, 1);
+  EngineExtension::PlaySound(button, false, 1);
+  auto* source = SoundManager::FindAudioSource(1);
+  EXPECT_EQ(source->clip, button);
+  StepSeconds(1);
+  EXPECT_FALSE(source->isPlaying()) << "the one-shot was stopped with the clip";
+}
+
+TEST_F(EngineExtensionSoundTest, ClipFormsWithoutAManagerOrClipCompleteAtOnce) {
+  int completed = 0;
+  EngineExtension::PlaySound(button, false, 0, [&] { ++completed; });
+  EngineExtension::PlayOneShotSound(button, 0, [&] { ++completed; });
+  EngineExtension::PlaySound("sound_button", false, 0, [&] { ++completed; });
+  EngineExtension::PlayOneShotSound("sound_button", 0, [&] { ++completed; });
+  EXPECT_EQ(completed, 4);
+  MakeManager();
+  EngineExtension::PlaySound(std::shared_ptr<Engine::AudioClip>(), false, 0, [&] { ++completed; });
+  EngineExtension::PlayOneShotSound(std::shared_ptr<Engine::AudioClip>(), 0, [&] { ++completed; });
+  EXPECT_EQ(completed, 6);
+  EXPECT_EQ(SoundManager::FindAudioSource(0), nullptr);
+}
+
+TEST_F(EngineExtensionSoundTest, PlayOneShotSoundPaths) {
+  MakeManager();
+  struct Case {
+    std::string path, bundle;
+    bool plays;
+    std::string error;
+  };
+  for (auto& [path, bundle, plays, error] :
+       std::vector<Case>{{"sound_button", "Sounds", true, ""},
+                         {"Voice/hello", "", true, ""},  // no bundle: the path as given
+                         {"hello", "Voice", true, ""},
+                         {"nothing", "Voice", false, "not load Resources : Voice/nothing"},
+                         // No path at all: nothing is loaded, and the caller's flow still goes on.
+                         {"", "", false, ""}}) {
+    log.Clear();
+    SoundManager::AllStop();
+    int completed = 0;
+    EngineExtension::PlayOneShotSound(path, bundle, 0.5f, 3, [&] { ++completed; });
+    auto* source = SoundManager::FindAudioSource(3);
+    EXPECT_EQ(source && source->isPlaying(), plays) << path << "|" << bundle;
+    EXPECT_EQ(completed, plays ? 0 : 1) << path << "|" << bundle;
+    StepSeconds(2);
+    EXPECT_EQ(completed, 1) << path << "|" << bundle;
+    EXPECT_EQ(log.Entries().size(), error.empty() ? 0u : 1u) << path;
+    if (!error.empty()) {
+      EXPECT_EQ(log.Count(Engine::LogType::Error, error), 1);
+    }
+  }
+  int completed = 0;
+  EngineExtension::PlayOneShotSound("", 0, [&] { ++completed; });
+  EngineExtension::PlayOneShotSound("sound_button", 0, [&] { ++completed; });
+  EXPECT_EQ(completed, 1);
+  EXPECT_EQ(SoundManager::FindAudioSource(0)->clip, nullptr) << "a one-shot leaves the channel's clip";
+  EXPECT_TRUE(SoundManager::FindAudioSource(0)->isPlaying());
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "engine/SpineExtension.h"
+#include "engine/extensions/SpineExtension.h"
 
 void SpineExtension::PlayAnimation(Engine::SkeletonGraphic* skeletonGraphic, std::string_view animationName,
                                    bool loop) {

@@ -1,4 +1,4 @@
-#include "engine/UIEventSyncExtension.h"
+#include "engine/extensions/UIEventSyncExtension.h"
 
 #include <gtest/gtest.h>
 

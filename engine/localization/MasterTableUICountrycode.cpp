@@ -1,3 +1,3 @@
-#include "engine/MasterTableUICountrycode.h"
+#include "engine/localization/MasterTableUICountrycode.h"
 
 Engine::OrderedMap<int32_t, MasterInfoUICountrycode> MasterTableUICountrycode::mstTableUICountrycode;

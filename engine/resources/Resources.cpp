@@ -1,4 +1,4 @@
-#include "engine/Resources.h"
+#include "engine/resources/Resources.h"
 
 #include <mutex>
 

@@ -1,4 +1,4 @@
-#include "engine/CoroutineHandler.h"
+#include "engine/routines/CoroutineHandler.h"
 
 #include "platform/scene/GameObject.h"
 

@@ -1,6 +1,6 @@
-#include "engine/PlayButtonSound.h"
+#include "engine/sound/PlayButtonSound.h"
 
-#include "engine/SoundManager.h"
+#include "engine/sound/SoundManager.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Selectable.h"
 

@@ -1,8 +1,8 @@
-#include "engine/SelfPlaySound.h"
+#include "engine/sound/SelfPlaySound.h"
 
-#include "engine/Debug.h"
-#include "engine/EngineExtension.h"
-#include "engine/Resources.h"
+#include "engine/debug/Debug.h"
+#include "engine/resources/Resources.h"
+#include "engine/sound/SoundManager.h"
 #include "platform/assets/AudioClip.h"
 
 void SelfPlaySound::Start() { StartRoutine(PlaySound()); }
@@ -12,8 +12,10 @@ Engine::Routine SelfPlaySound::PlaySound() {
   if (path.empty()) co_return;
   auto clip = Resources::Load<Engine::AudioClip>(path);
   if (!clip) Debug::LogErrorFormat("not found AudioClip : {0}", path);
-  if (oneShot)
-    EngineExtension::PlayOneShotSound(clip, index);
-  else
-    EngineExtension::PlaySound(clip, loop, index);
+  if (oneShot) {
+    SoundManager::PlayOneShot(std::move(clip), 1.0f, index);
+  } else if (clip && SoundManager::IsReady()) {
+    SoundManager::Stop(index);
+    SoundManager::Play(std::move(clip), loop, 1.0f, index);
+  }
 }

@@ -1,6 +1,6 @@
-#include "engine/SelfStopSound.h"
+#include "engine/sound/SelfStopSound.h"
 
-#include "engine/SoundManager.h"
+#include "engine/sound/SoundManager.h"
 
 void SelfStopSound::OnEnable() {
   if (actionType == ActionType::Enable) SoundManager::Stop(index);

@@ -1,9 +1,9 @@
-#include "engine/SoundManager.h"
+#include "engine/sound/SoundManager.h"
 
 #include <utility>
 
+#include "platform/runtime/Math.h"
 #include "platform/scene/GameObject.h"
-#include "platform/scene/Math.h"
 #include "platform/scene/Runtime.h"
 
 Engine::Ref<SoundManager> SoundManager::instance_;

@@ -1,38 +1,18 @@
-#include "engine/SoundManager.h"
+#include "engine/sound/SoundManager.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "engine/EngineExtension.h"
-#include "engine/PlayButtonSound.h"
-#include "engine/SelfPlaySound.h"
-#include "engine/SelfStopSound.h"
-#include "platform/assets/Resources.h"
-#include "platform/runtime/Log.h"
+#include "engine/sound/PlayButtonSound.h"
+#include "engine/sound/SelfPlaySound.h"
+#include "engine/sound/SelfStopSound.h"
+#include "engine/sound/SoundTestScene.h"
 #include "platform/scene/GameObject.h"
-#include "platform/scene/TestWorld.h"
 #include "platform/ui/Selectable.h"
 
 namespace {
-
-// A silent clip of exactly `seconds` (1000 frames a second).
-std::shared_ptr<Engine::AudioClip> Clip(std::string name, float seconds) {
-  return Engine::AudioClip::Create(std::move(name), static_cast<int>(seconds * 1000), 1, 1000);
-}
-
-class SoundManagerTest : public Engine::TestWorld {
- protected:
-  // A manager on an object that already carries `presetSources` sources.
-  SoundManager* MakeManager(int presetSources = 0) {
-    auto* go = Engine::GameObject::Create("SoundManager");
-    for (int i = 0; i < presetSources; ++i) go->AddComponent<Engine::AudioSource>();
-    return go->AddComponent<SoundManager>();
-  }
-  std::shared_ptr<Engine::AudioClip> second = Clip("second", 1.0f);
-  std::shared_ptr<Engine::AudioClip> twoSeconds = Clip("two", 2.0f);
-};
 
 TEST_F(SoundManagerTest, WithoutAManagerNothingPlaysAndCompletionsRunAtOnce) {
   EXPECT_FALSE(SoundManager::IsReady());
@@ -282,133 +262,6 @@ TEST_F(SoundManagerTest, ACompletionMayStopEverything) {
   EXPECT_EQ(completed, 1);
   StepSeconds(3);
   EXPECT_EQ(completed, 2) << "the play started after AllStop completes; the one-shot's was cancelled";
-}
-
-// Sounds by resource path: clips registered as built-in resources.
-class SoundByPathTest : public SoundManagerTest {
- protected:
-  void SetUp() override {
-    SoundManagerTest::SetUp();
-    for (auto& [path, clip] : clips) Engine::Resources::Register(path, clip);
-  }
-  void TearDown() override {
-    for (auto& [path, clip] : clips) Engine::Resources::Unregister(path);
-    SoundManagerTest::TearDown();
-  }
-  std::shared_ptr<Engine::AudioClip> button = Clip("sound_button", 1.0f);
-  std::shared_ptr<Engine::AudioClip> voice = Clip("hello", 2.0f);
-  std::vector<std::pair<std::string, std::shared_ptr<Engine::AudioClip>>> clips = {
-      {"Sounds/sound_button", button}, {"Voice/hello", voice}, {"hello", voice}};
-  Engine::LogCapture log;
-};
-
-TEST_F(SoundByPathTest, PlaySoundLoadsFromTheSoundsFolderAndCompletesAfterTheClip) {
-  MakeManager();
-  int completed = 0;
-  EngineExtension::PlaySound("sound_button", false, 2, [&] { ++completed; });
-  auto* source = SoundManager::FindAudioSource(2);
-  ASSERT_NE(source, nullptr);
-  EXPECT_EQ(source->clip, button);
-  EXPECT_EQ(source->volume(), 1.0f);
-  StepFrames(9);
-  EXPECT_EQ(completed, 0);
-  Step();
-  EXPECT_EQ(completed, 1);
-
-  EngineExtension::PlaySound("hello", "Voice", 0.5f, true, 0);
-  EXPECT_EQ(SoundManager::FindAudioSource(0)->clip, voice);
-  EXPECT_EQ(SoundManager::FindAudioSource(0)->volume(), 0.5f);
-  EXPECT_TRUE(SoundManager::FindAudioSource(0)->loop);
-  EngineExtension::PlaySound("hello", "Voice");
-  EXPECT_FALSE(SoundManager::FindAudioSource(0)->loop);
-  EXPECT_EQ(SoundManager::FindAudioSource(0)->volume(), 1.0f);
-  EXPECT_EQ(log.Count(Engine::LogType::Error), 0);
-}
-
-TEST_F(SoundByPathTest, PlaySoundWithoutASoundCompletesAtOnce) {
-  MakeManager();
-  struct Case {
-    std::string path, bundle, error;
-  };
-  for (auto& [path, bundle, error] :
-       std::vector<Case>{{"", "", ""},
-                         {"missing", "", "not load Resources : Sounds/missing"},
-                         {"hello", "Music", "not load Resources : Music/hello"}}) {
-    log.Clear();
-    int completed = 0;
-    if (bundle.empty())
-      EngineExtension::PlaySound(path, false, 0, [&] { ++completed; });
-    else
-      EngineExtension::PlaySound(path, bundle, false, 0, [&] { ++completed; });
-    EXPECT_EQ(completed, 1) << path;
-    EXPECT_EQ(SoundManager::FindAudioSource(0), nullptr) << path;
-    // The warning for an empty path is a plain one: it writes nothing.
-    EXPECT_EQ(log.Entries().size(), error.empty() ? 0u : 1u) << path;
-    if (!error.empty()) {
-      EXPECT_EQ(log.Count(Engine::LogType::Error, error), 1) << path;
-    }
-  }
-}
-
-TEST_F(SoundByPathTest, PlaySoundStopsWhatTheChannelPlayed) {
-  MakeManager();
-  SoundManager::Play(voice, false, 1.0f, 1);
-  SoundManager::PlayOneShot(voice, 1.0f, 1);
-  EngineExtension::PlaySound(button, false, 1);
-  auto* source = SoundManager::FindAudioSource(1);
-  EXPECT_EQ(source->clip, button);
-  StepSeconds(1);
-  EXPECT_FALSE(source->isPlaying()) << "the one-shot was stopped with the clip";
-}
-
-TEST_F(SoundByPathTest, ClipFormsWithoutAManagerOrClipCompleteAtOnce) {
-  int completed = 0;
-  EngineExtension::PlaySound(button, false, 0, [&] { ++completed; });
-  EngineExtension::PlayOneShotSound(button, 0, [&] { ++completed; });
-  EngineExtension::PlaySound("sound_button", false, 0, [&] { ++completed; });
-  EngineExtension::PlayOneShotSound("sound_button", 0, [&] { ++completed; });
-  EXPECT_EQ(completed, 4);
-  MakeManager();
-  EngineExtension::PlaySound(std::shared_ptr<Engine::AudioClip>(), false, 0, [&] { ++completed; });
-  EngineExtension::PlayOneShotSound(std::shared_ptr<Engine::AudioClip>(), 0, [&] { ++completed; });
-  EXPECT_EQ(completed, 6);
-  EXPECT_EQ(SoundManager::FindAudioSource(0), nullptr);
-}
-
-TEST_F(SoundByPathTest, PlayOneShotSoundPaths) {
-  MakeManager();
-  struct Case {
-    std::string path, bundle;
-    bool plays;
-    std::string error;
-  };
-  for (auto& [path, bundle, plays, error] :
-       std::vector<Case>{{"sound_button", "Sounds", true, ""},
-                         {"Voice/hello", "", true, ""},  // no bundle: the path as given
-                         {"hello", "Voice", true, ""},
-                         {"nothing", "Voice", false, "not load Resources : Voice/nothing"},
-                         // No path at all: nothing is loaded, and the caller's flow still goes on.
-                         {"", "", false, ""}}) {
-    log.Clear();
-    SoundManager::AllStop();
-    int completed = 0;
-    EngineExtension::PlayOneShotSound(path, bundle, 0.5f, 3, [&] { ++completed; });
-    auto* source = SoundManager::FindAudioSource(3);
-    EXPECT_EQ(source && source->isPlaying(), plays) << path << "|" << bundle;
-    EXPECT_EQ(completed, plays ? 0 : 1) << path << "|" << bundle;
-    StepSeconds(2);
-    EXPECT_EQ(completed, 1) << path << "|" << bundle;
-    EXPECT_EQ(log.Entries().size(), error.empty() ? 0u : 1u) << path;
-    if (!error.empty()) {
-      EXPECT_EQ(log.Count(Engine::LogType::Error, error), 1);
-    }
-  }
-  int completed = 0;
-  EngineExtension::PlayOneShotSound("", 0, [&] { ++completed; });
-  EngineExtension::PlayOneShotSound("sound_button", 0, [&] { ++completed; });
-  EXPECT_EQ(completed, 1);
-  EXPECT_EQ(SoundManager::FindAudioSource(0)->clip, nullptr) << "a one-shot leaves the channel's clip";
-  EXPECT_TRUE(SoundManager::FindAudioSource(0)->isPlaying());
 }
 
 TEST_F(SoundByPathTest, SelfPlaySoundPlaysItsPathAfterTheDelay) {

@@ -1,3 +1,3 @@
-#include "engine/AppManagerInstance.h"
+#include "engine/state/AppManagerInstance.h"
 
 Engine::Ref<Engine::MonoBehaviour> AppManagerInstance::_instance;

@@ -1,4 +1,4 @@
-#include "engine/CommonGlobalStateData.h"
+#include "engine/state/CommonGlobalStateData.h"
 
 #include <mutex>
 

@@ -1,8 +1,8 @@
-#include "engine/CompressedTexture.h"
+#include "engine/storage/CompressedTexture.h"
 
 #include <cstring>
 
-#include "engine/Debug.h"
+#include "engine/debug/Debug.h"
 #include "platform/device/Files.h"
 #include "platform/runtime/Errors.h"
 

@@ -1,4 +1,4 @@
-#include "engine/ConfigPlayerPrefs.h"
+#include "engine/storage/ConfigPlayerPrefs.h"
 
 #include <atomic>
 #include <cmath>

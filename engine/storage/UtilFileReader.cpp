@@ -1,7 +1,7 @@
-#include "engine/UtilFileReader.h"
+#include "engine/storage/UtilFileReader.h"
 
-#include "engine/CommonGlobalStateData.h"
-#include "engine/Debug.h"
+#include "engine/debug/Debug.h"
+#include "engine/state/CommonGlobalStateData.h"
 #include "platform/device/Application.h"
 #include "platform/runtime/Errors.h"
 #include "platform/runtime/Format.h"

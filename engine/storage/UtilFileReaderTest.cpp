@@ -1,9 +1,9 @@
-#include "engine/UtilFileReader.h"
+#include "engine/storage/UtilFileReader.h"
 
 #include <gtest/gtest.h>
 
-#include "engine/CommonGlobalStateData.h"
-#include "engine/CompressedTexture.h"
+#include "engine/state/CommonGlobalStateData.h"
+#include "engine/storage/CompressedTexture.h"
 #include "platform/device/Application.h"
 #include "platform/runtime/Errors.h"
 #include "platform/runtime/Log.h"

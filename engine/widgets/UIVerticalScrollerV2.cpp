@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Debug.h"
+#include "engine/debug/Debug.h"
 #include "platform/runtime/Log.h"
 #include "platform/scene/Runtime.h"
 #include "platform/ui/Canvas.h"

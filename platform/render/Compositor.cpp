@@ -1,4 +1,4 @@
-#include "platform/assets/Compositor.h"
+#include "platform/render/Compositor.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,13 +6,13 @@
 
 #include "platform/runtime/Errors.h"
 #include "platform/runtime/Log.h"
+#include "platform/scene/Camera.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Runtime.h"
-#include "platform/ui/Camera.h"
+#include "platform/scene/Screen.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/Screen.h"
 #include "platform/ui/Text.h"
 
 namespace Engine {

@@ -1,15 +1,15 @@
-#include "platform/assets/Compositor.h"
+#include "platform/render/Compositor.h"
 
 #include <gtest/gtest.h>
 
 #include "platform/assets/ImageCodec.h"
+#include "platform/scene/Camera.h"
 #include "platform/scene/Engine.h"
+#include "platform/scene/Screen.h"
 #include "platform/scene/TestWorld.h"
-#include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/Screen.h"
 
 namespace Engine {
 namespace {

@@ -3,7 +3,7 @@
 #include <optional>
 #include <span>
 
-#include "platform/scene/Math.h"
+#include "platform/runtime/Math.h"
 
 namespace Engine {
 

@@ -1,4 +1,4 @@
-#include "platform/scene/Math.h"
+#include "platform/runtime/Math.h"
 
 #include <iomanip>
 #include <ostream>

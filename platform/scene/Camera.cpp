@@ -1,11 +1,11 @@
-#include "platform/ui/Camera.h"
+#include "platform/scene/Camera.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Screen.h"
 #include "platform/scene/Transform.h"
-#include "platform/ui/Screen.h"
 
 namespace Engine {
 

@@ -1,4 +1,4 @@
-#include "platform/ui/Screen.h"
+#include "platform/scene/Screen.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The phone's screen: size in pixels, density and the safe area. Headless, it is whatever the
 // binary or the test sets (1920 × 1080 at 320 dpi by default).
-#include "platform/scene/Math.h"
+#include "platform/runtime/Math.h"
 
 namespace Engine {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/physics/Collider.h"
-#include "platform/ui/Camera.h"
+#include "platform/scene/Camera.h"
 #include "platform/ui/UiTestScene.h"
 
 namespace Engine {

@@ -43,7 +43,8 @@ class Image : public Graphic, public LayoutElementSource {
   float preferredHeight() const override;
   bool layoutSourceEnabled() const override { return enabled(); }
 
-  // How the assets layer tells a sprite's size in pixels (nothing when not installed).
+  // A sprite's size in pixels. Sprites are the assets layer's (above this one), which installs
+  // this when it makes its first texture or sprite.
   static std::function<Vector2(const Sprite&)> spritePixelSize;
 
  private:
@@ -58,7 +59,7 @@ class RawImage : public Graphic {
   Rect uvRect{0, 0, 1, 1};
   void SetNativeSize();
 
-  // The assets layer may tell texture sizes another way; width × height otherwise.
+  // A texture's size in pixels, installed by the assets layer like the sprite size.
   static std::function<Vector2(const Texture&)> texturePixelSize;
 
  private:

@@ -1,9 +1,9 @@
-#include "platform/input/ScreenPoint.h"
+#include "platform/ui/ScreenPoint.h"
 
 #include "platform/physics/Collider.h"
+#include "platform/scene/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
-#include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 

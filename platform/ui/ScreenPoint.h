@@ -4,7 +4,7 @@
 // main camera sees it.
 #include <optional>
 
-#include "platform/scene/Math.h"
+#include "platform/runtime/Math.h"
 
 namespace Engine {
 

@@ -1,10 +1,9 @@
-#include "platform/input/ScreenPoint.h"
+#include "platform/ui/ScreenPoint.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/assets/Texture2D.h"
 #include "platform/physics/Collider.h"
-#include "platform/ui/Camera.h"
+#include "platform/scene/Camera.h"
 #include "platform/ui/UiTestScene.h"
 
 namespace Engine {
@@ -12,7 +11,7 @@ namespace {
 
 class ScreenPointTest : public UiTest {};
 
-TEST_F(ScreenPointTest, UiAndWorldObjectsAndNativeSizes) {
+TEST_F(ScreenPointTest, UiAndWorldObjects) {
   auto* image = MakeImage("button", {100, -50}, {80, 40});
   EXPECT_EQ(*ScreenPointOf(image->gameObject()), Vector2(600, 200));
   auto* ball = GameObject::Create("ball");
@@ -30,11 +29,6 @@ TEST_F(ScreenPointTest, UiAndWorldObjectsAndNativeSizes) {
   image->gameObject()->SetActive(true);
   EXPECT_EQ(raycaster->RaycastAt(*ScreenPointOf(image->gameObject())).front().gameObject,
             image->gameObject());
-
-  auto texture = Texture2D::Create(64, 32);
-  image->SetSprite(Sprite::FromTexture(texture));
-  image->SetNativeSize();
-  EXPECT_EQ(image->rectTransform()->rect().size(), Vector2(64, 32));
 }
 
 }  // namespace

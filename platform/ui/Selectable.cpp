@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/anim/Animator.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -11,6 +10,8 @@
 namespace Engine {
 
 // ---- Selectable ----
+
+Selectable::AnimationTransition Selectable::animationTransition = nullptr;
 
 Selectable::Selectable(const Selectable& other)
     : MonoBehaviour(other),
@@ -133,21 +134,9 @@ void Selectable::DoStateTransition(SelectionState state, bool instant) {
                                                                 : nullptr);
       break;
     }
-    case Transition::Animation: {
-      auto* animator = gameObject()->GetComponent<Animator>();
-      if (!animator || !animator->isActiveAndEnabled() || !animator->runtimeAnimatorController()) break;
-      const std::string* triggers[] = {&animationTriggers.normalTrigger,
-                                       &animationTriggers.highlightedTrigger,
-                                       &animationTriggers.pressedTrigger, &animationTriggers.selectedTrigger,
-                                       &animationTriggers.disabledTrigger};
-      auto has = [&](const std::string& name) {
-        return animator->runtimeAnimatorController()->FindParameter(name);
-      };
-      for (const std::string* t : triggers)
-        if (has(*t)) animator->ResetTrigger(*t);
-      if (has(*triggers[static_cast<int>(state)])) animator->SetTrigger(*triggers[static_cast<int>(state)]);
+    case Transition::Animation:
+      if (animationTransition) animationTransition(*this, state);
       break;
-    }
   }
 }
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "platform/input/EventSystem.h"
+#include "platform/input/UIEvent.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/UIEvent.h"
 
 namespace Engine {
 
@@ -72,6 +72,11 @@ class Selectable : public MonoBehaviour,
   void OnPointerExit(PointerEventData& e) override;
   void OnSelect(BaseEventData& e) override;
   void OnDeselect(BaseEventData& e) override;
+
+  // Plays the Animation transition of a state on the control's animator: the animation layer
+  // (above this one) installs it when it loads. Without it the transition shows nothing.
+  using AnimationTransition = void (*)(Selectable& selectable, SelectionState state);
+  static AnimationTransition animationTransition;
 
  protected:
   Selectable() = default;
