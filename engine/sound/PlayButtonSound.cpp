@@ -2,7 +2,8 @@
 
 #include "engine/sound/SoundManager.h"
 #include "platform/scene/GameObject.h"
-#include "platform/ui/Selectable.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Toggle.h"
 
 void PlayButtonSound::PlaySound() { SoundManager::PlayOneShot(audioClip, volume, 0); }
 

@@ -10,7 +10,8 @@
 #include "engine/sound/SelfStopSound.h"
 #include "engine/sound/SoundTestScene.h"
 #include "platform/scene/GameObject.h"
-#include "platform/ui/Selectable.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Toggle.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "platform/runtime/Log.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Screen.h"
+#include "platform/ui/Button.h"
 
 namespace EngineCore::UI {
 

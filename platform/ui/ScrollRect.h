@@ -6,7 +6,7 @@
 #include "platform/input/UIEvent.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/Selectable.h"
+#include "platform/ui/Scrollbar.h"
 
 namespace Engine {
 

@@ -39,6 +39,12 @@ class UiTest : public TestWorld {
   }
   // Screen point of a canvas position (the canvas centre is the screen centre).
   static Vector2 Screen(Vector2 canvasPoint) { return {500 + canvasPoint.x, 250 + canvasPoint.y}; }
+  // A tap of one finger at a canvas position, and the frames that deliver it.
+  void Tap(Vector2 canvasPoint) {
+    Input::TouchDown(0, Screen(canvasPoint));
+    Input::TouchUp(0);
+    StepFrames(2);
+  }
 
   Canvas* canvas = nullptr;
   GraphicRaycaster* raycaster = nullptr;
