@@ -13,7 +13,6 @@ using Engine::AndroidJavaObject;
 
 namespace {
 
-constexpr const char* kPlayerClass = "com.unity3d.player.UnityPlayer";
 constexpr double kBytesPerMegabyte = 1024.0 * 1024.0;
 
 int Reachability() { return static_cast<int>(Engine::Reachability::InternetReachability()); }
@@ -38,7 +37,7 @@ bool VeskInternetManager::IsCarrierNetwork() { return Reachability() == 1; }
 bool VeskInternetManager::IsWifiNetwork() { return Reachability() == 2; }
 
 AndroidJavaClass& CommonDeviceState::enginePlayer() {
-  static AndroidJavaClass player(kPlayerClass);
+  static AndroidJavaClass player(Engine::kJavaPlayerClass);
   return player;
 }
 
@@ -51,7 +50,7 @@ int CommonDeviceState::GetWifiLevel() {
   AndroidJavaObject wifiManager = currentActivity().Call<AndroidJavaObject>("getSystemService", "wifi");
   AndroidJavaObject info = wifiManager.Call<AndroidJavaObject>("getConnectionInfo");
   int rssi = info.Call<int>("getRssi");
-  return wifiManager.Call<int>("calculateSignalLevel", rssi, MAX_SIGANAL_STRENGTH + 1);
+  return wifiManager.CallStatic<int>("calculateSignalLevel", rssi, MAX_SIGANAL_STRENGTH + 1);
 }
 
 float CommonDeviceState::GetBatteryLevel() { return Engine::Battery::level() * 100.0f; }

@@ -15,6 +15,8 @@ import sys
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 SOURCE_SUFFIXES = ('.h', '.cpp')
+# Tests and their helpers, which may also use what `test files:` names.
+TEST_SUFFIXES = ('Test.cpp', 'Test.h')
 
 
 class Matrix:
@@ -133,7 +135,7 @@ class Checker:
             if unit is None:
                 continue
             allowed = self.allowed(unit)
-            if path.endswith('Test.cpp'):
+            if path.endswith(TEST_SUFFIXES):
                 for token in self.matrix.test_file_tokens:
                     allowed = allowed | self._matching(token)
             with open(os.path.join(self.root, path), encoding='utf-8', errors='replace') as f:

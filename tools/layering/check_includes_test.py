@@ -62,6 +62,9 @@ class CheckIncludesTest(unittest.TestCase):
             ('low/Extra.cpp', '#include "../high/High.h"\n',
              'low/Extra.cpp:1: includes "../high/High.h": low may not use high'),
             ('other/Thing.h', '#pragma once\n', 'other/Thing.h: its folder has no line in the matrix'),
+            # Only tests and their helpers may use the test servers.
+            ('high/Server.h', '#include "testing/Peer.h"\n',
+             'high/Server.h:1: includes "testing/Peer.h": high may not use testing'),
         ]
         for path, text, message in cases:
             with self.subTest(path=path):
@@ -74,6 +77,8 @@ class CheckIncludesTest(unittest.TestCase):
     def test_allowed_includes_pass(self):
         self.add('high/More.cpp', '#include "low/Low.h"\n#include "High.h"\n')
         self.add('activities/phonics/sound/Sound.cpp', '#include "low/Low.h"\n#include "activities/phonics/PhonicsShared.h"\n')
+        self.add('high/HighTest.cpp', '#include "testing/Peer.h"\n')
+        self.add('high/HighTest.h', '#include "testing/Peer.h"\n')
         self.add('build/Generated.cpp', '#include "activities/stem/coding/Coding.h"\n')  # ignored folder
         self.assertEqual(self.run_checker(), (0, ''))
 
