@@ -4,8 +4,6 @@
 #include <cctype>
 #include <cstring>
 
-#include "platform/runtime/Errors.h"
-
 namespace Engine {
 
 bool HttpHeaders::IsValidName(std::string_view name) {
@@ -36,17 +34,7 @@ HttpHeaders::Field* HttpHeaders::Find(std::string_view name) {
   return const_cast<Field*>(static_cast<const HttpHeaders*>(this)->Find(name));
 }
 
-namespace {
-void Check(std::string_view name, std::string_view value) {
-  if (!HttpHeaders::IsValidName(name))
-    throw ArgumentException("The header name '" + std::string(name) + "' is not a valid token.", "name");
-  if (!HttpHeaders::IsValidValue(value))
-    throw ArgumentException("The header value holds a line break or another control character.", "value");
-}
-}  // namespace
-
 void HttpHeaders::Add(std::string_view name, std::string_view value) {
-  Check(name, value);
   if (Field* field = Find(name)) {
     field->values.emplace_back(value);
   } else {
@@ -55,7 +43,6 @@ void HttpHeaders::Add(std::string_view name, std::string_view value) {
 }
 
 void HttpHeaders::Set(std::string_view name, std::string_view value) {
-  Check(name, value);
   if (Field* field = Find(name)) {
     field->values.assign(1, std::string(value));
   } else {

@@ -1,8 +1,9 @@
 #pragma once
 // HTTP header fields: names compared without regard to case, several values per name, names kept
-// in the order they were first added. Adding checks the field as the wire needs it: a name is a
-// token (letters, digits and !#$%&'*+-.^_`|~), a value holds no line break, NUL or other control
-// character but tab, so a header can never add a line of its own.
+// in the order they were first added. The collection holds what it is given; the wire takes only
+// fields that pass `IsValidName` (a token: letters, digits and !#$%&'*+-.^_`|~) and `IsValidValue`
+// (no line break, NUL or other control character but tab), so a header never adds a line of its
+// own: HttpTransfer refuses the others.
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -18,11 +19,10 @@ class HttpHeaders {
     std::vector<std::string> values;
   };
 
-  // ArgumentException naming "name" or "value" for a field that may not be sent.
   void Add(std::string_view name, std::string_view value);
   // Replaces every value of `name`.
   void Set(std::string_view name, std::string_view value);
-  // False (nothing kept) instead of an error.
+  // Adds only a field that may be sent; false (nothing kept) for another.
   bool TryAdd(std::string_view name, std::string_view value);
   bool Remove(std::string_view name);
   void Clear() { fields_.clear(); }

@@ -5,7 +5,8 @@
 namespace VeskWeb::Engine {
 
 EngineWebAPIManager::EngineWebAPIManager(const std::string& baseEndpointUrl)
-    : EngineWebAPIManager(std::optional<::Engine::Uri>(::Engine::Uri(baseEndpointUrl, ::Engine::UriKind::Absolute))) {}
+    : EngineWebAPIManager(
+          std::optional<::Engine::Uri>(::Engine::Uri(baseEndpointUrl, ::Engine::UriKind::Absolute))) {}
 
 EngineWebAPIManager::EngineWebAPIManager(const std::optional<::Engine::Uri>& baseEndpointUrl)
     : WebAPIManager(baseEndpointUrl, DeferUserAgent{}) {

@@ -32,7 +32,8 @@ class IWebAPIError {
   virtual void SetResponseBody(std::optional<Bytes> responseBody) = 0;
   // ArgumentNullException("parameterKey") for a missing key; false (and `value` null) when the
   // error has no such parameter.
-  virtual bool TryGetParameter(const std::optional<std::string>& parameterKey, ::Engine::Value& value) const = 0;
+  virtual bool TryGetParameter(const std::optional<std::string>& parameterKey,
+                               ::Engine::Value& value) const = 0;
   virtual std::string ToString() const = 0;
 };
 

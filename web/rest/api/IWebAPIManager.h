@@ -39,16 +39,16 @@ class IWebAPIManager {
                                                              RequestBody requestBody,
                                                              WebAPIResultBytesCallback resultCallback) = 0;
   // A successful response body written to the file at `filePath`.
-  virtual std::shared_ptr<IWebAPIRequestFile> CreateRequestFile(const std::optional<std::string>& requestMethod,
-                                                                const std::optional<std::string>& functionPath,
-                                                                RequestBody requestBody,
-                                                                const std::optional<std::string>& filePath,
-                                                                WebAPIResultFileCallback resultCallback) = 0;
+  virtual std::shared_ptr<IWebAPIRequestFile> CreateRequestFile(
+      const std::optional<std::string>& requestMethod, const std::optional<std::string>& functionPath,
+      RequestBody requestBody, const std::optional<std::string>& filePath,
+      WebAPIResultFileCallback resultCallback) = 0;
   // A successful JSON response body parsed into a T (defined in WebAPIRequest.h).
   template <class T>
   std::shared_ptr<IWebAPIRequest<T>> CreateRequest(const std::optional<std::string>& requestMethod,
                                                    const std::optional<std::string>& functionPath,
-                                                   RequestBody requestBody, WebAPIResultCallback<T> resultCallback);
+                                                   RequestBody requestBody,
+                                                   WebAPIResultCallback<T> resultCallback);
 
   virtual void Dispose() = 0;
 };

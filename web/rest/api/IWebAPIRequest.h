@@ -47,7 +47,8 @@ class IWebAPIRequest<void> {
 };
 
 template <class T>
-using WebAPIResultCallback = std::function<void(IWebAPIRequest<T>& request, const IWebAPIResponse<T>& response)>;
+using WebAPIResultCallback =
+    std::function<void(IWebAPIRequest<T>& request, const IWebAPIResponse<T>& response)>;
 
 template <class T>
 class IWebAPIRequest : public virtual IWebAPIRequest<void> {

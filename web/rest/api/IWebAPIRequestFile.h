@@ -5,7 +5,8 @@
 namespace VeskWeb {
 
 class IWebAPIRequestFile;
-using WebAPIResultFileCallback = std::function<void(IWebAPIRequestFile& request, const IWebAPIResponse<>& response)>;
+using WebAPIResultFileCallback =
+    std::function<void(IWebAPIRequestFile& request, const IWebAPIResponse<>& response)>;
 
 class IWebAPIRequestFile : public virtual IWebAPIRequest<void> {
  public:

@@ -15,7 +15,7 @@ class RequestBody {
   RequestBody(std::nullptr_t) {}  // NOLINT: none, as a null object
   template <class T>
   requires(!std::is_same_v<std::decay_t<T>, RequestBody> && !std::is_pointer_v<std::decay_t<T>>)
-  RequestBody(const T& value)  // NOLINT: any registered value stands for a body
+      RequestBody(const T& value)  // NOLINT: any registered value stands for a body
       : data_(&value), type_(&::Engine::TypeOf<T>()) {}
 
   bool IsNull() const { return data_ == nullptr; }

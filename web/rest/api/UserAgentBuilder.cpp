@@ -40,11 +40,13 @@ bool UserAgentBuilder::IsValidProductSystemInfo(std::string_view text) {
   });
 }
 
-UserAgentBuilder::Product::Product(std::optional<std::string> productName, std::optional<std::string> productVersion,
+UserAgentBuilder::Product::Product(std::optional<std::string> productName,
+                                   std::optional<std::string> productVersion,
                                    std::optional<std::string> productSystemInfo) {
   if (!productName) throw ::Engine::ArgumentNullException("productName");
   if (!productVersion) throw ::Engine::ArgumentNullException("productVersion");
-  if (productName->empty()) throw ::Engine::ArgumentException("The product name cannot be empty.", "productName");
+  if (productName->empty())
+    throw ::Engine::ArgumentException("The product name cannot be empty.", "productName");
   if (productVersion->empty())
     throw ::Engine::ArgumentException("The product version cannot be empty.", "productVersion");
   if (!IsValidProductName(*productName))

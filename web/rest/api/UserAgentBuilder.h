@@ -32,8 +32,10 @@ class UserAgentBuilder {
 
   // Appends a product; returns the builder, so that calls chain.
   UserAgentBuilder& AddProduct(Product product);
-  UserAgentBuilder& AddProduct(std::optional<std::string> productName, std::optional<std::string> productVersion);
-  UserAgentBuilder& AddProduct(std::optional<std::string> productName, std::optional<std::string> productVersion,
+  UserAgentBuilder& AddProduct(std::optional<std::string> productName,
+                               std::optional<std::string> productVersion);
+  UserAgentBuilder& AddProduct(std::optional<std::string> productName,
+                               std::optional<std::string> productVersion,
                                std::optional<std::string> productSystemInfo);
 
   // The products in order, one space apart; empty without products.

@@ -40,13 +40,14 @@ bool IsJsonNull(std::string_view json) {
 
 std::shared_ptr<const WebAPIError> WebAPIError::NetworkError() {
   // Immutable once made: nothing of a world lives in it.
-  static const auto shared = std::make_shared<const WebAPIError>(NetworkErrorCode, std::string(NetworkErrorName));
+  static const auto shared =
+      std::make_shared<const WebAPIError>(NetworkErrorCode, std::string(NetworkErrorName));
   return shared;
 }
 
 std::shared_ptr<const WebAPIError> WebAPIError::InvalidResponseBodyError() {
-  static const auto shared =
-      std::make_shared<const WebAPIError>(InvalidResponseBodyErrorCode, std::string(InvalidResponseBodyErrorName));
+  static const auto shared = std::make_shared<const WebAPIError>(InvalidResponseBodyErrorCode,
+                                                                 std::string(InvalidResponseBodyErrorName));
   return shared;
 }
 
@@ -62,7 +63,8 @@ WebAPIError::WebAPIError(int code, std::optional<std::string> name, std::optiona
                          std::int64_t value)
     : code_(code), name_(std::move(name)), message_(std::move(message)), value_(value) {}
 
-WebAPIError::WebAPIError(int code, std::optional<std::string> name, const std::optional<ErrorParameters>& parameters)
+WebAPIError::WebAPIError(int code, std::optional<std::string> name,
+                         const std::optional<ErrorParameters>& parameters)
     : code_(code), name_(std::move(name)), parameters_(Required(parameters)) {}
 
 WebAPIError::WebAPIError(int code, std::optional<std::string> name, std::int64_t value,
@@ -93,7 +95,8 @@ bool WebAPIError::TryParseJson(std::string_view json, std::shared_ptr<WebAPIErro
   return true;
 }
 
-bool WebAPIError::TryGetParameter(const std::optional<std::string>& parameterKey, ::Engine::Value& value) const {
+bool WebAPIError::TryGetParameter(const std::optional<std::string>& parameterKey,
+                                  ::Engine::Value& value) const {
   if (!parameterKey) throw ::Engine::ArgumentNullException("parameterKey");
   value = ::Engine::Value();
   if (!parameters_) return false;
@@ -106,8 +109,8 @@ bool WebAPIError::TryGetParameter(const std::optional<std::string>& parameterKey
 std::string WebAPIError::ToString() const {
   std::string name = name_.value_or("");
   if (message_)
-    return ::Engine::Format("(ErrorCode: {0}, ErrorName: {1}, ErrorValue: {2}, ErrorMessage: {3})", code_, name,
-                            value_, *message_);
+    return ::Engine::Format("(ErrorCode: {0}, ErrorName: {1}, ErrorValue: {2}, ErrorMessage: {3})", code_,
+                            name, value_, *message_);
   return ::Engine::Format("(ErrorCode: {0}, ErrorName: {1}, ErrorValue: {2})", code_, name, value_);
 }
 

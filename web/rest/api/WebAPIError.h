@@ -30,13 +30,14 @@ class WebAPIError : public IWebAPIError {
   WebAPIError(int code, std::optional<std::string> name);
   WebAPIError(int code, std::optional<std::string> name, std::optional<std::string> message);
   WebAPIError(int code, std::optional<std::string> name, std::int64_t value);
-  WebAPIError(int code, std::optional<std::string> name, std::optional<std::string> message, std::int64_t value);
+  WebAPIError(int code, std::optional<std::string> name, std::optional<std::string> message,
+              std::int64_t value);
   // The parameters are copied; a missing dictionary is ArgumentNullException("parameters").
   WebAPIError(int code, std::optional<std::string> name, const std::optional<ErrorParameters>& parameters);
   WebAPIError(int code, std::optional<std::string> name, std::int64_t value,
               const std::optional<ErrorParameters>& parameters);
-  WebAPIError(int code, std::optional<std::string> name, std::optional<std::string> message, std::int64_t value,
-              const std::optional<ErrorParameters>& parameters);
+  WebAPIError(int code, std::optional<std::string> name, std::optional<std::string> message,
+              std::int64_t value, const std::optional<ErrorParameters>& parameters);
 
   // The error object of a JSON body: false for text that is no JSON object (the literal null
   // included). Keys are matched exactly; others are ignored.
@@ -51,9 +52,13 @@ class WebAPIError : public IWebAPIError {
   int StatusCode() const override { return statusCode_; }
   void SetStatusCode(int statusCode) override { statusCode_ = statusCode; }
   const std::optional<std::string>& ContentType() const override { return contentType_; }
-  void SetContentType(std::optional<std::string> contentType) override { contentType_ = std::move(contentType); }
+  void SetContentType(std::optional<std::string> contentType) override {
+    contentType_ = std::move(contentType);
+  }
   const std::optional<Bytes>& ResponseBody() const override { return responseBody_; }
-  void SetResponseBody(std::optional<Bytes> responseBody) override { responseBody_ = std::move(responseBody); }
+  void SetResponseBody(std::optional<Bytes> responseBody) override {
+    responseBody_ = std::move(responseBody);
+  }
   bool TryGetParameter(const std::optional<std::string>& parameterKey, ::Engine::Value& value) const override;
   // "(ErrorCode: {0}, ErrorName: {1}, ErrorValue: {2}, ErrorMessage: {3})", without the last item
   // when there is no message.

@@ -23,14 +23,19 @@ WebAPIException::WebAPIException(const std::string& message, std::exception_ptr 
       errorName_(WebAPIError::ClientExceptionErrorName),
       innerException_(std::move(innerException)) {}
 
-WebAPIException::WebAPIException(const std::string& message, int errorCode, std::optional<std::string> errorName)
+WebAPIException::WebAPIException(const std::string& message, int errorCode,
+                                 std::optional<std::string> errorName)
     : Exception(message), errorCode_(errorCode), errorName_(RequiredName(std::move(errorName))) {}
 
-WebAPIException::WebAPIException(const std::string& message, int errorCode, std::optional<std::string> errorName,
-                                 std::int64_t errorValue)
-    : Exception(message), errorCode_(errorCode), errorName_(RequiredName(std::move(errorName))), errorValue_(errorValue) {}
+WebAPIException::WebAPIException(const std::string& message, int errorCode,
+                                 std::optional<std::string> errorName, std::int64_t errorValue)
+    : Exception(message),
+      errorCode_(errorCode),
+      errorName_(RequiredName(std::move(errorName))),
+      errorValue_(errorValue) {}
 
-WebAPIException::WebAPIException(const std::string& message, int errorCode, std::optional<std::string> errorName,
+WebAPIException::WebAPIException(const std::string& message, int errorCode,
+                                 std::optional<std::string> errorName,
                                  std::optional<std::string> errorFieldName, std::int64_t errorValue)
     : Exception(message),
       errorCode_(errorCode),
@@ -38,7 +43,8 @@ WebAPIException::WebAPIException(const std::string& message, int errorCode, std:
       errorFieldName_(std::move(errorFieldName)),
       errorValue_(errorValue) {}
 
-WebAPIException::WebAPIException(const std::string& message, int errorCode, std::optional<std::string> errorName,
+WebAPIException::WebAPIException(const std::string& message, int errorCode,
+                                 std::optional<std::string> errorName,
                                  std::optional<std::string> errorFieldName, std::int64_t errorValue,
                                  std::optional<std::string> requestID)
     : WebAPIException(message, errorCode, std::move(errorName), std::move(errorFieldName), errorValue) {
@@ -68,9 +74,9 @@ const ::Engine::Value* WebAPIException::FindParameter(const std::optional<std::s
 }
 
 bool WebAPIException::EqualsIgnoringCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
-           return std::tolower(x) == std::tolower(y);
-         });
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(),
+                    [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
 }
 
 }  // namespace VeskWeb

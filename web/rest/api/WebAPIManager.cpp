@@ -27,7 +27,9 @@ namespace {
   return *baseEndpointUrl;
 }
 
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) { return ::Engine::HttpHeaders::NameEquals(a, b); }
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+  return ::Engine::HttpHeaders::NameEquals(a, b);
+}
 
 bool IsLoggableText(const std::optional<std::string>& contentType) {
   if (!contentType) return false;
@@ -38,7 +40,8 @@ bool IsLoggableText(const std::optional<std::string>& contentType) {
 
 // A body as its log line shows it: JSON with its credentials masked, other text as it is.
 std::string LoggedBody(const std::string& contentType, std::string_view text) {
-  if (EqualsIgnoringCase(contentType, WebAPIManager::ContentTypeJson)) return RestLogRedaction::JsonBody(text);
+  if (EqualsIgnoringCase(contentType, WebAPIManager::ContentTypeJson))
+    return RestLogRedaction::JsonBody(text);
   return std::string(text);
 }
 
@@ -48,22 +51,32 @@ std::string_view AsText(const Bytes& bytes) {
 
 const char* StatusName(int statusCode) {
   switch (statusCode) {
-    case 400: return "HTTP_BAD_REQUEST";
-    case 401: return "HTTP_UNAUTHORIZED";
-    case 403: return "HTTP_FORBIDDEN";
-    case 404: return "HTTP_NOT_FOUND";
-    case 429: return "HTTP_TOO_MANY_REQUESTS";
-    case 500: return "HTTP_INTERNAL_SERVER_ERROR";
-    case 502: return "HTTP_BAD_GATEWAY";
-    case 504: return "HTTP_GATEWAY_TIMEOUT";
-    default: return nullptr;
+    case 400:
+      return "HTTP_BAD_REQUEST";
+    case 401:
+      return "HTTP_UNAUTHORIZED";
+    case 403:
+      return "HTTP_FORBIDDEN";
+    case 404:
+      return "HTTP_NOT_FOUND";
+    case 429:
+      return "HTTP_TOO_MANY_REQUESTS";
+    case 500:
+      return "HTTP_INTERNAL_SERVER_ERROR";
+    case 502:
+      return "HTTP_BAD_GATEWAY";
+    case 504:
+      return "HTTP_GATEWAY_TIMEOUT";
+    default:
+      return nullptr;
   }
 }
 
 }  // namespace
 
 WebAPIManager::WebAPIManager(const std::string& baseEndpointUrl)
-    : WebAPIManager(std::optional<::Engine::Uri>(::Engine::Uri(baseEndpointUrl, ::Engine::UriKind::Absolute))) {}
+    : WebAPIManager(
+          std::optional<::Engine::Uri>(::Engine::Uri(baseEndpointUrl, ::Engine::UriKind::Absolute))) {}
 
 WebAPIManager::WebAPIManager(const std::optional<::Engine::Uri>& baseEndpointUrl)
     : WebAPIManager(baseEndpointUrl, DeferUserAgent{}) {
@@ -91,46 +104,47 @@ bool WebAPIManager::CanRequestMethodHaveBody(std::string_view method) {
 }
 
 ::Engine::Uri WebAPIManager::PrepareRequest(const std::optional<std::string>& requestMethod,
-                                           const std::optional<std::string>& functionPath,
-                                           std::string& method) const {
+                                            const std::optional<std::string>& functionPath,
+                                            std::string& method) const {
   if (!requestMethod) throw ::Engine::ArgumentNullException("requestMethod");
   if (!functionPath) throw ::Engine::ArgumentNullException("functionPath");
   ::Engine::Uri url = GetFunctionRequestUrl(*functionPath);
   method = *requestMethod;
-  std::transform(method.begin(), method.end(), method.begin(), [](unsigned char c) { return std::toupper(c); });
+  std::transform(method.begin(), method.end(), method.begin(),
+                 [](unsigned char c) { return std::toupper(c); });
   return url;
 }
 
-std::shared_ptr<IWebAPIRequestBytes> WebAPIManager::CreateRequest(const std::optional<std::string>& requestMethod,
-                                                                  const std::optional<std::string>& functionPath,
-                                                                  RequestBody requestBody,
-                                                                  WebAPIResultBytesCallback resultCallback) {
-  return CreateRequestOf<WebAPIRequestBytes>(
-      requestMethod, functionPath, requestBody,
-      [&](std::shared_ptr<WebAPIManager> self, std::string method, ::Engine::Uri url, std::optional<Bytes> bytes) {
-        auto made = std::make_shared<WebAPIRequestBytes>(std::move(self), std::move(method), std::move(url),
-                                                         std::move(bytes));
-        if (resultCallback) made->AddCompleted(resultCallback);
-        return made;
-      });
+std::shared_ptr<IWebAPIRequestBytes> WebAPIManager::CreateRequest(
+    const std::optional<std::string>& requestMethod, const std::optional<std::string>& functionPath,
+    RequestBody requestBody, WebAPIResultBytesCallback resultCallback) {
+  return CreateRequestOf<WebAPIRequestBytes>(requestMethod, functionPath, requestBody,
+                                             [&](std::shared_ptr<WebAPIManager> self, std::string method,
+                                                 ::Engine::Uri url, std::optional<Bytes> bytes) {
+                                               auto made = std::make_shared<WebAPIRequestBytes>(
+                                                   std::move(self), std::move(method), std::move(url),
+                                                   std::move(bytes));
+                                               if (resultCallback) made->AddCompleted(resultCallback);
+                                               return made;
+                                             });
 }
 
-std::shared_ptr<IWebAPIRequestFile> WebAPIManager::CreateRequestFile(const std::optional<std::string>& requestMethod,
-                                                                     const std::optional<std::string>& functionPath,
-                                                                     RequestBody requestBody,
-                                                                     const std::optional<std::string>& filePath,
-                                                                     WebAPIResultFileCallback resultCallback) {
+std::shared_ptr<IWebAPIRequestFile> WebAPIManager::CreateRequestFile(
+    const std::optional<std::string>& requestMethod, const std::optional<std::string>& functionPath,
+    RequestBody requestBody, const std::optional<std::string>& filePath,
+    WebAPIResultFileCallback resultCallback) {
   if (!requestMethod) throw ::Engine::ArgumentNullException("requestMethod");
   if (!functionPath) throw ::Engine::ArgumentNullException("functionPath");
   if (!filePath) throw ::Engine::ArgumentNullException("filePath");
-  return CreateRequestOf<WebAPIRequestFile>(
-      requestMethod, functionPath, requestBody,
-      [&](std::shared_ptr<WebAPIManager> self, std::string method, ::Engine::Uri url, std::optional<Bytes> bytes) {
-        auto made = std::make_shared<WebAPIRequestFile>(std::move(self), std::move(method), std::move(url),
-                                                        std::move(bytes), *filePath);
-        if (resultCallback) made->AddCompleted(resultCallback);
-        return made;
-      });
+  return CreateRequestOf<WebAPIRequestFile>(requestMethod, functionPath, requestBody,
+                                            [&](std::shared_ptr<WebAPIManager> self, std::string method,
+                                                ::Engine::Uri url, std::optional<Bytes> bytes) {
+                                              auto made = std::make_shared<WebAPIRequestFile>(
+                                                  std::move(self), std::move(method), std::move(url),
+                                                  std::move(bytes), *filePath);
+                                              if (resultCallback) made->AddCompleted(resultCallback);
+                                              return made;
+                                            });
 }
 
 ::Engine::Uri WebAPIManager::GetFunctionRequestUrl(std::string_view functionPath) const {
@@ -146,13 +160,15 @@ std::shared_ptr<IWebAPIRequestFile> WebAPIManager::CreateRequestFile(const std::
   return baseEndpointUrl_.WithPath(path);
 }
 
-std::pair<std::optional<Bytes>, std::optional<std::string>> WebAPIManager::SerializeRequest(RequestBody requestBody) {
+std::pair<std::optional<Bytes>, std::optional<std::string>> WebAPIManager::SerializeRequest(
+    RequestBody requestBody) {
   if (requestBody.IsNull()) return {std::nullopt, std::nullopt};
   std::string json = Utils::Json::Serialize(requestBody.Data(), *requestBody.Type(), nullptr, true);
   return {Bytes(json.begin(), json.end()), std::string(ContentTypeJson)};
 }
 
-std::pair<std::optional<Bytes>, std::optional<std::string>> WebAPIManager::CompressRequest(std::optional<Bytes> bytes) {
+std::pair<std::optional<Bytes>, std::optional<std::string>> WebAPIManager::CompressRequest(
+    std::optional<Bytes> bytes) {
   if (!bytes || !autoCompress_ || static_cast<long long>(bytes->size()) < autoCompressThreshold_)
     return {std::move(bytes), std::nullopt};
   try {
@@ -164,7 +180,8 @@ std::pair<std::optional<Bytes>, std::optional<std::string>> WebAPIManager::Compr
   }
 }
 
-void WebAPIManager::InitializeRequest(IWebAPIRequest<>& request, const std::optional<std::string>& contentType,
+void WebAPIManager::InitializeRequest(IWebAPIRequest<>& request,
+                                      const std::optional<std::string>& contentType,
                                       const std::optional<std::string>& contentEncoding) {
   if (requestTimeout_ > 0) request.SetTimeout(requestTimeout_);
   auto& headers = request.Headers();
@@ -183,7 +200,8 @@ bool WebAPIManager::TryParseResponse(const std::optional<std::string>& contentTy
 }
 
 bool WebAPIManager::TryParseError(int statusCode, const std::optional<std::string>& contentType,
-                                  const std::optional<Bytes>& responseBytes, std::shared_ptr<IWebAPIError>& error) {
+                                  const std::optional<Bytes>& responseBytes,
+                                  std::shared_ptr<IWebAPIError>& error) {
   error.reset();
   if (responseBytes && contentType && *contentType == ContentTypeJson) {
     std::shared_ptr<WebAPIError> parsed;
@@ -200,7 +218,8 @@ bool WebAPIManager::TryParseError(int statusCode, const std::optional<std::strin
   return false;
 }
 
-void WebAPIManager::LogRequest(std::string_view method, std::string_view requestUrl, const std::optional<Bytes>& body,
+void WebAPIManager::LogRequest(std::string_view method, std::string_view requestUrl,
+                               const std::optional<Bytes>& body,
                                const std::optional<std::string>& contentType,
                                const std::optional<std::string>& contentEncoding) const {
   std::string url = RestLogRedaction::Url(requestUrl);
@@ -219,24 +238,26 @@ void WebAPIManager::LogRequest(std::string_view method, std::string_view request
       text = Utils::IO::Compression::GZip::Decompress(*body);
     } catch (const std::exception& e) {
       Utils::Logging::LogException(e);
-      Utils::Logging::LogInfo("[API REQUEST] {0} {1}\nFailed to decompress the request body: {2}", method, url,
-                              std::string(e.what()));
+      Utils::Logging::LogInfo("[API REQUEST] {0} {1}\nFailed to decompress the request body: {2}", method,
+                              url, std::string(e.what()));
       return;
     }
   }
   Utils::Logging::LogInfo("[API REQUEST] {0} {1}\n{2}", method, url, LoggedBody(*contentType, AsText(text)));
 }
 
-void WebAPIManager::LogResponse(std::string_view responseUrl, int statusCode, const std::optional<Bytes>& body,
+void WebAPIManager::LogResponse(std::string_view responseUrl, int statusCode,
+                                const std::optional<Bytes>& body,
                                 const std::optional<std::string>& contentType) const {
   std::string url = RestLogRedaction::Url(responseUrl);
   if (!body || body->empty()) {
     Utils::Logging::LogInfo("[API RESPONSE] {0} {1}", statusCode, url);
   } else if (IsLoggableText(contentType)) {
-    Utils::Logging::LogInfo("[API RESPONSE] {0} {1}\n{2}", statusCode, url, LoggedBody(*contentType, AsText(*body)));
+    Utils::Logging::LogInfo("[API RESPONSE] {0} {1}\n{2}", statusCode, url,
+                            LoggedBody(*contentType, AsText(*body)));
   } else {
-    Utils::Logging::LogInfo("[API RESPONSE] {0} {1}\nUnsupported content type for logging: {2}", statusCode, url,
-                            contentType.value_or(""));
+    Utils::Logging::LogInfo("[API RESPONSE] {0} {1}\nUnsupported content type for logging: {2}", statusCode,
+                            url, contentType.value_or(""));
   }
 }
 

@@ -82,8 +82,9 @@ class WebAPIManager : public IWebAPIManager, public std::enable_shared_from_this
   const ::Engine::HttpClient& HttpClient() const { return *httpClient_; }
   // Only for the media type "application/json" exactly: the UTF-8 body parsed into `response`,
   // an instance of `type`.
-  virtual bool TryParseResponse(const std::optional<std::string>& contentType, std::span<const std::uint8_t> bytes,
-                                const ::Engine::TypeInfo& type, void* response);
+  virtual bool TryParseResponse(const std::optional<std::string>& contentType,
+                                std::span<const std::uint8_t> bytes, const ::Engine::TypeInfo& type,
+                                void* response);
   template <class T>
   bool TryParseResponse(const std::optional<std::string>& contentType, std::span<const std::uint8_t> bytes,
                         T& response) {
@@ -103,9 +104,11 @@ class WebAPIManager : public IWebAPIManager, public std::enable_shared_from_this
   virtual ::Engine::Uri GetFunctionRequestUrl(std::string_view functionPath) const;
   // No bytes and no content type for a null body; otherwise compact JSON as UTF-8 and
   // "application/json".
-  virtual std::pair<std::optional<Bytes>, std::optional<std::string>> SerializeRequest(RequestBody requestBody);
+  virtual std::pair<std::optional<Bytes>, std::optional<std::string>> SerializeRequest(
+      RequestBody requestBody);
   // The bytes to send and their content encoding ("gzip", or none).
-  virtual std::pair<std::optional<Bytes>, std::optional<std::string>> CompressRequest(std::optional<Bytes> bytes);
+  virtual std::pair<std::optional<Bytes>, std::optional<std::string>> CompressRequest(
+      std::optional<Bytes> bytes);
   virtual std::string GetUserAgent();
   virtual std::string GetUserAgentSafeProductName();
   virtual std::string GetUserAgentSafeProductVersion();
@@ -119,8 +122,8 @@ class WebAPIManager : public IWebAPIManager, public std::enable_shared_from_this
   // upper-cased method, the URL and the body bytes.
   template <class Kind, class Make>
   std::shared_ptr<Kind> CreateRequestOf(const std::optional<std::string>& requestMethod,
-                                        const std::optional<std::string>& functionPath, RequestBody requestBody,
-                                        Make make);
+                                        const std::optional<std::string>& functionPath,
+                                        RequestBody requestBody, Make make);
 
  protected:
   struct DeferUserAgent {};

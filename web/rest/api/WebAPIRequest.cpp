@@ -12,7 +12,7 @@ namespace VeskWeb {
 
 namespace {
 
-constexpr std::array<std::string_view, 7> kSupportedMethods = {"GET",    "HEAD", "OPTIONS", "POST",
+constexpr std::array<std::string_view, 7> kSupportedMethods = {"GET", "HEAD",   "OPTIONS", "POST",
                                                                "PUT", "DELETE", "TRACE"};
 
 // Headers the HTTP layer sets itself.
@@ -83,8 +83,9 @@ void WebAPIRequest<void>::SendRequest() {
         Utils::Logging::LogException(failure);
         self->HandleResponseError(NewClientExceptionError(failure.what()));
       } else {
-        self->HandleResponseError(std::make_shared<WebAPIError>(
-            WebAPIError::NetworkErrorCode, std::string(WebAPIError::NetworkErrorName), std::string(failure.what())));
+        self->HandleResponseError(std::make_shared<WebAPIError>(WebAPIError::NetworkErrorCode,
+                                                                std::string(WebAPIError::NetworkErrorName),
+                                                                std::string(failure.what())));
       }
     } catch (const std::exception& e) {
       Utils::Logging::LogException(e);
@@ -96,7 +97,8 @@ void WebAPIRequest<void>::SendRequest() {
 }
 
 std::shared_ptr<::Engine::HttpTransfer> WebAPIRequest<void>::StartTransfer() {
-  if (std::find(kSupportedMethods.begin(), kSupportedMethods.end(), requestMethod_) == kSupportedMethods.end())
+  if (std::find(kSupportedMethods.begin(), kSupportedMethods.end(), requestMethod_) ==
+      kSupportedMethods.end())
     throw ::Engine::InvalidOperationException("Unsupported HTTP Method: " + requestMethod_);
   ::Engine::Uri finalUrl = GetFinalURL();
   ::Engine::HttpTransferOptions options;
@@ -154,7 +156,8 @@ WebAPIRequest<void>::Classified WebAPIRequest<void>::ReadAndClassify(
     if (!contentType) {
       out.error = NewInvalidResponseBodyError();
     } else {
-      if (Manager().DebugMode()) Manager().LogResponse(requestUrl_.ToString(), out.status, out.body, contentType);
+      if (Manager().DebugMode())
+        Manager().LogResponse(requestUrl_.ToString(), out.status, out.body, contentType);
       if (out.status >= 200 && out.status <= 399) {
         if (parse && !parse(*contentType, *out.body)) out.error = NewInvalidResponseBodyError();
       } else if (!Manager().TryParseError(out.status, contentType, out.body, out.error)) {
@@ -181,8 +184,8 @@ std::shared_ptr<IWebAPIError> WebAPIRequest<void>::NewInvalidResponseBodyError()
 }
 
 std::shared_ptr<IWebAPIError> WebAPIRequest<void>::NewClientExceptionError(const std::string& message) {
-  return std::make_shared<WebAPIError>(WebAPIError::UnknownErrorCode, std::string(WebAPIError::ClientExceptionErrorName),
-                                       message);
+  return std::make_shared<WebAPIError>(WebAPIError::UnknownErrorCode,
+                                       std::string(WebAPIError::ClientExceptionErrorName), message);
 }
 
 }  // namespace VeskWeb

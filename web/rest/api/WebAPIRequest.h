@@ -25,7 +25,8 @@ template <class T>
 class WebAPIRequest;
 
 template <>
-class WebAPIRequest<void> : public virtual IWebAPIRequest<void>, public std::enable_shared_from_this<WebAPIRequest<void>> {
+class WebAPIRequest<void> : public virtual IWebAPIRequest<void>,
+                            public std::enable_shared_from_this<WebAPIRequest<void>> {
  public:
   ~WebAPIRequest() override;
 
@@ -46,8 +47,8 @@ class WebAPIRequest<void> : public virtual IWebAPIRequest<void>, public std::ena
   ::Engine::Uri GetFinalURL() const;
 
  protected:
-  WebAPIRequest(std::shared_ptr<WebAPIManager> apiManager, std::string requestMethod, ::Engine::Uri requestUrl,
-                std::optional<Bytes> requestBody);
+  WebAPIRequest(std::shared_ptr<WebAPIManager> apiManager, std::string requestMethod,
+                ::Engine::Uri requestUrl, std::optional<Bytes> requestBody);
 
   // Calls the subscribers with the request and its response.
   virtual void OnCompleted() = 0;
@@ -64,8 +65,9 @@ class WebAPIRequest<void> : public virtual IWebAPIRequest<void>, public std::ena
     ::Engine::HttpHeaders headers;
     std::optional<Bytes> body;
   };
-  Classified ReadAndClassify(::Engine::HttpTransfer& transfer, const ::Engine::HttpResponseHead& head,
-                             const std::function<bool(const std::string& contentType, const Bytes& body)>& parse);
+  Classified ReadAndClassify(
+      ::Engine::HttpTransfer& transfer, const ::Engine::HttpResponseHead& head,
+      const std::function<bool(const std::string& contentType, const Bytes& body)>& parse);
 
   WebAPIManager& Manager() const { return *apiManager_; }
   // Logs what a subscriber raised; the ones after it are not called.
@@ -94,8 +96,8 @@ class WebAPIRequest<void> : public virtual IWebAPIRequest<void>, public std::ena
 template <class T>
 class WebAPIRequest final : public WebAPIRequest<void>, public IWebAPIRequest<T> {
  public:
-  WebAPIRequest(std::shared_ptr<WebAPIManager> apiManager, std::string requestMethod, ::Engine::Uri requestUrl,
-                std::optional<Bytes> requestBody)
+  WebAPIRequest(std::shared_ptr<WebAPIManager> apiManager, std::string requestMethod,
+                ::Engine::Uri requestUrl, std::optional<Bytes> requestBody)
       : WebAPIRequest<void>(std::move(apiManager), std::move(requestMethod), std::move(requestUrl),
                             std::move(requestBody)) {}
 
@@ -103,7 +105,9 @@ class WebAPIRequest final : public WebAPIRequest<void>, public IWebAPIRequest<T>
     std::lock_guard lock(mutex_);
     return response_;
   }
-  CallbackId AddCompleted(WebAPIResultCallback<T> callback) override { return completedInvoker_.Add(callback); }
+  CallbackId AddCompleted(WebAPIResultCallback<T> callback) override {
+    return completedInvoker_.Add(callback);
+  }
   bool RemoveCompleted(CallbackId id) override { return completedInvoker_.Remove(id); }
 
  protected:
@@ -118,12 +122,13 @@ class WebAPIRequest final : public WebAPIRequest<void>, public IWebAPIRequest<T>
 
   void HandleResponse(::Engine::HttpTransfer& transfer, const ::Engine::HttpResponseHead& head) override {
     T parsed{};
-    Classified result = ReadAndClassify(transfer, head, [&](const std::string& contentType, const Bytes& body) {
-      return Manager().TryParseResponse(contentType, body, parsed);
-    });
+    Classified result =
+        ReadAndClassify(transfer, head, [&](const std::string& contentType, const Bytes& body) {
+          return Manager().TryParseResponse(contentType, body, parsed);
+        });
     if (result.error) parsed = T{};
-    SetResponse(std::make_shared<WebAPIResponse<T>>(result.status, std::move(result.error), std::move(result.headers),
-                                                    std::move(parsed)));
+    SetResponse(std::make_shared<WebAPIResponse<T>>(result.status, std::move(result.error),
+                                                    std::move(result.headers), std::move(parsed)));
   }
 
   void HandleResponseError(std::shared_ptr<IWebAPIError> error) override {
@@ -142,14 +147,14 @@ class WebAPIRequest final : public WebAPIRequest<void>, public IWebAPIRequest<T>
 };
 
 template <class T>
-std::shared_ptr<IWebAPIRequest<T>> IWebAPIManager::CreateRequest(const std::optional<std::string>& requestMethod,
-                                                                 const std::optional<std::string>& functionPath,
-                                                                 RequestBody requestBody,
-                                                                 WebAPIResultCallback<T> resultCallback) {
+std::shared_ptr<IWebAPIRequest<T>> IWebAPIManager::CreateRequest(
+    const std::optional<std::string>& requestMethod, const std::optional<std::string>& functionPath,
+    RequestBody requestBody, WebAPIResultCallback<T> resultCallback) {
   auto& manager = dynamic_cast<WebAPIManager&>(*this);
   auto request = manager.CreateRequestOf<WebAPIRequest<T>>(
       requestMethod, functionPath, requestBody,
-      [&](std::shared_ptr<WebAPIManager> self, std::string method, ::Engine::Uri url, std::optional<Bytes> bytes) {
+      [&](std::shared_ptr<WebAPIManager> self, std::string method, ::Engine::Uri url,
+          std::optional<Bytes> bytes) {
         auto made = std::make_shared<WebAPIRequest<T>>(std::move(self), std::move(method), std::move(url),
                                                        std::move(bytes));
         if (resultCallback) made->AddCompleted(resultCallback);

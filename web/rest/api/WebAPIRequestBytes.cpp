@@ -21,10 +21,11 @@ void WebAPIRequestBytes::OnCompleted() {
   }
 }
 
-void WebAPIRequestBytes::HandleResponse(::Engine::HttpTransfer& transfer, const ::Engine::HttpResponseHead& head) {
+void WebAPIRequestBytes::HandleResponse(::Engine::HttpTransfer& transfer,
+                                        const ::Engine::HttpResponseHead& head) {
   Classified result = ReadAndClassify(transfer, head, nullptr);
-  auto response = std::make_shared<WebAPIResponse<Bytes>>(result.status, std::move(result.error),
-                                                         std::move(result.headers), result.body.value_or(Bytes{}));
+  auto response = std::make_shared<WebAPIResponse<Bytes>>(
+      result.status, std::move(result.error), std::move(result.headers), result.body.value_or(Bytes{}));
   std::lock_guard lock(mutex_);
   response_ = std::move(response);
 }

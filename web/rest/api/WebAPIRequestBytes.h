@@ -11,11 +11,13 @@ namespace VeskWeb {
 
 class WebAPIRequestBytes final : public WebAPIRequest<void>, public IWebAPIRequestBytes {
  public:
-  WebAPIRequestBytes(std::shared_ptr<WebAPIManager> apiManager, std::string requestMethod, ::Engine::Uri requestUrl,
-                     std::optional<Bytes> requestBody);
+  WebAPIRequestBytes(std::shared_ptr<WebAPIManager> apiManager, std::string requestMethod,
+                     ::Engine::Uri requestUrl, std::optional<Bytes> requestBody);
 
   std::shared_ptr<const IWebAPIResponse<Bytes>> Response() const override;
-  CallbackId AddCompleted(WebAPIResultBytesCallback callback) override { return completedInvoker_.Add(callback); }
+  CallbackId AddCompleted(WebAPIResultBytesCallback callback) override {
+    return completedInvoker_.Add(callback);
+  }
   bool RemoveCompleted(CallbackId id) override { return completedInvoker_.Remove(id); }
 
  protected:

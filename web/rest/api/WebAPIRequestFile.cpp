@@ -67,7 +67,8 @@ class TemporaryFile {
 }  // namespace
 
 WebAPIRequestFile::WebAPIRequestFile(std::shared_ptr<WebAPIManager> apiManager, std::string requestMethod,
-                                     ::Engine::Uri requestUrl, std::optional<Bytes> requestBody, std::string filePath)
+                                     ::Engine::Uri requestUrl, std::optional<Bytes> requestBody,
+                                     std::string filePath)
     : WebAPIRequest<void>(std::move(apiManager), std::move(requestMethod), std::move(requestUrl),
                           std::move(requestBody)),
       filePath_(std::move(filePath)) {}
@@ -100,7 +101,8 @@ void WebAPIRequestFile::StoreBody(::Engine::HttpTransfer& transfer) {
   file.ReplaceTarget(target);
 }
 
-void WebAPIRequestFile::HandleResponse(::Engine::HttpTransfer& transfer, const ::Engine::HttpResponseHead& head) {
+void WebAPIRequestFile::HandleResponse(::Engine::HttpTransfer& transfer,
+                                       const ::Engine::HttpResponseHead& head) {
   int status = head.statusCode;
   std::shared_ptr<IWebAPIError> error;
   std::optional<Bytes> errorBody;
@@ -109,16 +111,18 @@ void WebAPIRequestFile::HandleResponse(::Engine::HttpTransfer& transfer, const :
     for (const auto& value : field.values) headers.Add(field.name, value);
   try {
     std::optional<std::string> contentType = MediaTypeOf(head);
-    if (!contentType) {
+    if (status == 304) {
+      // Not modified: the file there is the current one. Checked before the media type, which a
+      // 304 answer has no reason to carry (it has no body).
+    } else if (!contentType) {
       error = NewInvalidResponseBodyError();
     } else {
-      if (status == 304) {
-        // Not modified: the file there is the current one.
-      } else if (status >= 200 && status <= 399) {
+      if (status >= 200 && status <= 399) {
         StoreBody(transfer);
       } else {
         errorBody = transfer.ReadToEnd();
-        if (!Manager().TryParseError(status, contentType, errorBody, error)) error = NewInvalidResponseBodyError();
+        if (!Manager().TryParseError(status, contentType, errorBody, error))
+          error = NewInvalidResponseBodyError();
       }
       if (error) error->SetContentType(contentType);
     }
