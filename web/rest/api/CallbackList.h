@@ -13,11 +13,13 @@
 
 namespace VeskWeb {
 
+using CallbackId = std::uint64_t;
+
 template <class... Args>
 class CallbackList {
  public:
   using Callback = std::function<void(Args...)>;
-  using Id = std::uint64_t;
+  using Id = CallbackId;
 
   CallbackList() = default;
   CallbackList(const CallbackList&) = delete;

@@ -13,13 +13,12 @@
 
 #include "platform/net/HttpHeaders.h"
 #include "platform/net/Uri.h"
+#include "web/rest/api/CallbackList.h"
 #include "web/rest/api/IWebAPIError.h"
 #include "web/rest/api/IWebAPIResponse.h"
 #include "web/rest/api/NameValueCollection.h"
 
 namespace VeskWeb {
-
-using CallbackId = std::uint64_t;
 
 template <class T = void>
 class IWebAPIRequest;
