@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "platform/net/Uri.h"
+#include "platform/net/WebRequest.h"
 #include "platform/runtime/PerWorld.h"
 #include "platform/runtime/ThreadPool.h"
 
@@ -562,6 +563,9 @@ std::shared_ptr<HttpTransfer> HttpTransfer::Start(HttpTransferOptions options) {
   curl_easy_setopt(easy, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
   curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, 128L * 1024L);
   if (o.timeout.count() > 0) curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(o.timeout.count()));
+  // The world's limit on reaching a server, as for the engine's web requests.
+  if (int connect = WebRequest::Limits().connectTimeoutSeconds; connect > 0)
+    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, static_cast<long>(connect));
   if (o.decompress && s.isHttp) curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "gzip, deflate");
 
   bool hasBody = o.body || o.streamedBody || o.method == "POST" || o.method == "PUT";
@@ -662,9 +666,17 @@ std::size_t HttpTransfer::ReadBody(std::span<std::uint8_t> buffer) {
 }
 
 std::vector<std::uint8_t> HttpTransfer::ReadToEnd() {
+  // A body read into memory is held to the world's limit of in-memory bodies.
+  const std::uint64_t limit = WebRequest::Limits().maxMemoryBodyBytes;
   std::vector<std::uint8_t> body;
   std::uint8_t block[16384];
-  while (std::size_t n = ReadBody(block)) body.insert(body.end(), block, block + n);
+  while (std::size_t n = ReadBody(block)) {
+    if (body.size() + n > limit) {
+      Abort();
+      throw IOException("The response body is larger than " + std::to_string(limit) + " bytes.");
+    }
+    body.insert(body.end(), block, block + n);
+  }
   return body;
 }
 

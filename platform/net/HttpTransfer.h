@@ -97,7 +97,8 @@ struct HttpTransferOptions {
   // Chunked transfer encoding even for a body of known length.
   bool chunked = false;
   std::optional<HttpByteRange> range{};
-  // Time limit of the whole exchange, body included; 0: none.
+  // Time limit of the whole exchange, body included; 0: none. Reaching the server is held to
+  // WebRequestLimits' connectTimeoutSeconds as well.
   std::chrono::milliseconds timeout{0};
   // Ask for gzip and deflate ("Accept-Encoding: gzip, deflate") and decode the answer.
   bool decompress = false;
@@ -121,6 +122,8 @@ class HttpTransfer {
   // Up to `buffer.size()` bytes of the body, waiting for them; 0 at its end. HttpFailure when the
   // exchange failed and no byte that arrived before is left.
   std::size_t ReadBody(std::span<std::uint8_t> buffer);
+  // The whole body; IOException (and the exchange aborted) past WebRequestLimits'
+  // maxMemoryBodyBytes.
   std::vector<std::uint8_t> ReadToEnd();
 
   // Streamed request bodies: waits while the send buffer is full. HttpFailure once the exchange

@@ -11,6 +11,7 @@
 
 #include "platform/net/HttpClient.h"
 #include "platform/net/Uri.h"
+#include "platform/net/WebRequest.h"
 #include "platform/scene/TestWorld.h"
 #include "tests/peers/LoopbackHttpServer.h"
 
@@ -374,6 +375,33 @@ TEST_F(HttpTransferTest, ClientTimeLimitAppliesToEveryExchange) {
   auto transfer = client.Send({.url = server.Url("/slow")});
   EXPECT_EQ(FailureOf(transfer).Kind(), HttpFailureKind::Timeout);
   EXPECT_EQ(server.LastRequest()->Header("Accept-Encoding"), "gzip, deflate");
+}
+
+}  // namespace
+
+namespace {
+
+class HttpTransferLimitTest : public Engine::TestWorld {
+ protected:
+  Peers::LoopbackHttpServer server;
+};
+
+TEST_F(HttpTransferLimitTest, BodiesReadIntoMemoryKeepToTheWorldsLimit) {
+  server.Get("/big", [](const httplib::Request&, httplib::Response& res) {
+    res.set_content(std::string(5000, 'x'), "application/octet-stream");
+  });
+  auto limits = Engine::WebRequest::Limits();
+  limits.maxMemoryBodyBytes = 1000;
+  Engine::WebRequest::SetLimits(limits);
+  auto transfer = HttpTransfer::Start({.url = server.Url("/big")});
+  EXPECT_THROW(transfer->ReadToEnd(), Engine::IOException);
+  EXPECT_TRUE(transfer->IsFinished());
+  // Read in blocks, the same body passes: the limit is on holding it whole.
+  auto blocks = HttpTransfer::Start({.url = server.Url("/big")});
+  std::uint8_t block[512];
+  std::size_t total = 0;
+  while (std::size_t n = blocks->ReadBody(block)) total += n;
+  EXPECT_EQ(total, 5000u);
 }
 
 }  // namespace
