@@ -1,9 +1,6 @@
 #include "platform/net/HttpTransfer.h"
 
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 #include <zlib.h>
 
 #include <chrono>
@@ -14,6 +11,7 @@
 #include "platform/net/WebRequest.h"
 #include "platform/scene/TestWorld.h"
 #include "tests/peers/LoopbackHttpServer.h"
+#include "tests/peers/RefusedPort.h"
 
 namespace {
 
@@ -62,26 +60,7 @@ void ServeRaw(Peers::LoopbackHttpServer& server, const std::string& path, std::s
 
 std::string Text(const std::vector<std::uint8_t>& bytes) { return std::string(bytes.begin(), bytes.end()); }
 
-// A bound socket that never listens: connecting to it is refused.
-class RefusedPort {
- public:
-  RefusedPort() {
-    sock_ = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(sock_, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    socklen_t length = sizeof address;
-    getsockname(sock_, reinterpret_cast<sockaddr*>(&address), &length);
-    port_ = ntohs(address.sin_port);
-  }
-  ~RefusedPort() { close(sock_); }
-  std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
-
- private:
-  int sock_ = -1;
-  int port_ = 0;
-};
+using Peers::RefusedPort;
 
 class HttpTransferTest : public Engine::TestWorld {
  protected:

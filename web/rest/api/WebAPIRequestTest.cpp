@@ -1,15 +1,13 @@
 #include "web/rest/api/WebAPIRequest.h"
 
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <filesystem>
 
 #include "core/io/TestLogger.h"
 #include "core/json/Json.h"
 #include "platform/device/Files.h"
+#include "tests/peers/RefusedPort.h"
 #include "tests/peers/TempFolder.h"
 #include "web/rest/api/RestTestWorld.h"
 #include "web/rest/api/WebAPIException.h"
@@ -24,27 +22,6 @@ struct SignIn {
   std::string accessToken;
   std::string password;
   VESK_RECORD(SignIn, accId, accessToken, password)
-};
-
-// A loopback port where nothing listens.
-class RefusedPort {
- public:
-  RefusedPort() {
-    sock_ = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(sock_, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    socklen_t length = sizeof address;
-    getsockname(sock_, reinterpret_cast<sockaddr*>(&address), &length);
-    port_ = ntohs(address.sin_port);
-  }
-  ~RefusedPort() { close(sock_); }
-  std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/api"; }
-
- private:
-  int sock_ = -1;
-  int port_ = 0;
 };
 
 class WebAPIRequestTest : public RestTestWorld {
@@ -240,8 +217,8 @@ TEST_F(WebAPIRequestTest, ConcurrentInvalidBodiesKeepTheirOwnStatusAndBody) {
 }
 
 TEST_F(WebAPIRequestTest, TransportFailuresAndTimeOutsComeBackAsErrors) {
-  RefusedPort refused;
-  auto nowhere = std::make_shared<WebAPIManager>(refused.Url());
+  Peers::RefusedPort refused;
+  auto nowhere = std::make_shared<WebAPIManager>(refused.Url("/api"));
   auto request = nowhere->CreateRequest<NameCount>("GET", "echo", nullptr, nullptr);
   auto response = SendAndWait(request);
   EXPECT_EQ(response->StatusCode(), -1);

@@ -40,47 +40,26 @@ void OnlineStatusExecutionSelector::ThrowIfNetworkDisabled(const IConnectivity& 
                         std::string(WebAPIError::NetworkErrorName));
 }
 
+// The forms without a result run as the forms with one, on a placeholder value.
 ::Engine::Task<void> OnlineStatusExecutionSelector::DoAsync(
     std::function<::Engine::Task<void>()> onlineExecutor, std::function<void()> offlineExecutor,
     bool shouldExecuteOnline) {
-  auto connectivity = connectivity_;
-  auto auth = authFactory_;
-  if (!onlineExecutor) throw ::Engine::ArgumentNullException("onlineExecutor");
-  if (!offlineExecutor) throw ::Engine::ArgumentNullException("offlineExecutor");
-  if (!connectivity->IsNetworkOpsEnabled() || !shouldExecuteOnline) {
-    offlineExecutor();
-    co_return;
-  }
-  std::exception_ptr failure;
-  try {
-    co_await auth();
-    co_await onlineExecutor();
-    co_return;
-  } catch (...) {
-    failure = std::current_exception();
-  }
-  if (!IsNetworkErrorException(failure)) std::rethrow_exception(failure);
-  bool connected = co_await connectivity->CheckConnectivityAsync();
-  if (connected) std::rethrow_exception(failure);
-  offlineExecutor();
+  std::function<::Engine::Task<bool>()> online;
+  if (onlineExecutor) online = [onlineExecutor] { return onlineExecutor().Then([] { return true; }); };
+  std::function<bool()> offline;
+  if (offlineExecutor)
+    offline = [offlineExecutor] {
+      offlineExecutor();
+      return true;
+    };
+  return DoAsync<bool>(std::move(online), std::move(offline), shouldExecuteOnline).Then([](bool) {});
 }
 
 ::Engine::Task<void> OnlineStatusExecutionSelector::DoOnlineAsync(
     std::function<::Engine::Task<void>()> onlineExecutor) {
-  auto connectivity = connectivity_;
-  auto auth = authFactory_;
-  if (!onlineExecutor) throw ::Engine::ArgumentNullException("onlineExecutor");
-  ThrowIfNetworkDisabled(*connectivity);
-  std::exception_ptr failure;
-  try {
-    co_await auth();
-    co_await onlineExecutor();
-    co_return;
-  } catch (...) {
-    failure = std::current_exception();
-  }
-  if (IsNetworkErrorException(failure)) co_await connectivity->CheckConnectivityAsync();
-  std::rethrow_exception(failure);
+  std::function<::Engine::Task<bool>()> online;
+  if (onlineExecutor) online = [onlineExecutor] { return onlineExecutor().Then([] { return true; }); };
+  return DoOnlineAsync<bool>(std::move(online)).Then([](bool) {});
 }
 
 }  // namespace VeskWeb

@@ -4,6 +4,7 @@
 
 #include "platform/device/Reachability.h"
 #include "platform/scene/TestWorld.h"
+#include "tests/peers/RefusedPort.h"
 #include "web/rest/api/RestTestWorld.h"
 #include "web/rest/api/WebAPIError.h"
 #include "web/rest/api/WebAPIException.h"
@@ -196,13 +197,8 @@ TEST_F(SelectorAgainstThePeerTest, UnreachableServiceFallsBackOnlyWhenTheProbeFa
   auto monitor = std::make_shared<Connectivity>(std::make_shared<HttpClientNetworkReachability>(),
                                                 peer.Url("/ping"), true);
   OnlineStatusExecutionSelector selector(monitor);
-  // Nothing listens at the service's port once the server there is gone.
-  std::string deadBase;
-  {
-    Peers::LoopbackHttpServer gone;
-    deadBase = gone.Url("/api");
-  }
-  auto service = std::make_shared<WebAPIManager>(deadBase);
+  Peers::RefusedPort nobody;
+  auto service = std::make_shared<WebAPIManager>(nobody.Url("/api"));
   std::function<Task<NameCount>()> online = [service]() -> Task<NameCount> {
     ::Engine::TaskCompletionSource<NameCount> source;
     auto request = service->CreateRequest<NameCount>("GET", "secure/profile", nullptr, nullptr);

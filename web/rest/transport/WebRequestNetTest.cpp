@@ -1,9 +1,6 @@
 #include "web/rest/transport/WebRequestNet.h"
 
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 #include <zlib.h>
 
 #include <future>
@@ -11,6 +8,7 @@
 #include <thread>
 
 #include "platform/scene/TestWorld.h"
+#include "tests/peers/RefusedPort.h"
 #include "tests/peers/RestPeer.h"
 #include "tests/peers/TempFolder.h"
 #include "web/rest/transport/WebResponseStream.h"
@@ -190,18 +188,10 @@ TEST_F(WebRequestNetTest, ErrorStatusIsAnAnswerAndTransportFailuresAreWebExcepti
   EXPECT_EQ(missing->StatusCode(), 404);
   EXPECT_EQ(WebRequest::GetText(missing.get()), "Not Found");
 
-  // A port where nothing listens.
-  int sock = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address);
-  socklen_t length = sizeof address;
-  getsockname(sock, reinterpret_cast<sockaddr*>(&address), &length);
-  std::string url = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/x";
+  Peers::RefusedPort port;
+  std::string url = port.Url("/x");
   auto refused = WebRequest::CreateRequest(std::string("GET"), url);
   SendAndWait(refused);
-  close(sock);
   ASSERT_TRUE(refused->IsError());
   WebException failure = FailureOf(refused);
   EXPECT_EQ(failure.Status(), WebExceptionStatus::ConnectFailure);
