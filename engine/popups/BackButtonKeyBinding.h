@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/scene/Component.h"
-#include "platform/ui/Selectable.h"
+#include "platform/ui/Button.h"
 
 class BackButtonKeyBinding : public Engine::MonoBehaviour {
  public:

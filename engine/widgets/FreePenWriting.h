@@ -14,8 +14,8 @@
 #include "platform/input/EventSystem.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/scene/Component.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
 
 namespace Common::FreePenWriting {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/runtime/Enum.h"
-#include "platform/scene/Math.h"
+#include "platform/runtime/Math.h"
 
 namespace Engine {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/runtime/Math.h"
 #include "platform/scene/Component.h"
-#include "platform/scene/Math.h"
 #include "platform/ui/TextGenerator.h"
 
 namespace Engine {

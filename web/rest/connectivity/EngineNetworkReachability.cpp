@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/threading/MainThreadScheduler.h"
-#include "engine/Debug.h"
+#include "engine/debug/Debug.h"
 #include "platform/device/Reachability.h"
 #include "platform/net/WebRequest.h"
 

@@ -1,3 +1,0 @@
-#include "engine/MasterTableUICountrycode.h"
-
-Engine::OrderedMap<int32_t, MasterInfoUICountrycode> MasterTableUICountrycode::mstTableUICountrycode;

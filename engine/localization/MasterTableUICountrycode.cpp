@@ -1,0 +1,3 @@
+#include "engine/localization/MasterTableUICountrycode.h"
+
+Engine::OrderedMap<int32_t, MasterInfoUICountrycode> MasterTableUICountrycode::mstTableUICountrycode;

@@ -1,0 +1,53 @@
+#include "engine/state/CommonGlobalStateData.h"
+
+#include <mutex>
+
+#include "platform/device/Application.h"
+#include "platform/runtime/Format.h"
+#include "platform/runtime/PerWorld.h"
+#include "platform/runtime/Text.h"
+#include "platform/scene/SceneManager.h"
+
+std::string CommonGlobalStateData::appIdentificationMid;
+std::string CommonGlobalStateData::identification;
+
+namespace {
+std::mutex mutex;
+std::function<std::optional<EditionAccountType>()> accountTypeSource;
+std::string rememberedRootFolder = "Vesk";
+
+struct ProcessState {
+  std::string cdnName;
+  bool usingCellular = false;
+  std::string version = Engine::Format("v{0}", Engine::Application::Version());
+  int accountType = 1;
+  std::string accessToken;
+};
+Engine::PerWorld<ProcessState> processState;
+}  // namespace
+
+std::string& CommonGlobalStateData::cdnName() { return processState->cdnName; }
+bool& CommonGlobalStateData::usingCellular() { return processState->usingCellular; }
+std::string& CommonGlobalStateData::version() { return processState->version; }
+int& CommonGlobalStateData::accountType() { return processState->accountType; }
+std::string& CommonGlobalStateData::accessToken() { return processState->accessToken; }
+
+void CommonGlobalStateData::SetAccountTypeSource(std::function<std::optional<EditionAccountType>()> source) {
+  std::lock_guard lock(mutex);
+  accountTypeSource = std::move(source);
+}
+
+std::string CommonGlobalStateData::AppDataRootFolder() {
+  std::lock_guard lock(mutex);
+  if (accountTypeSource) {
+    if (auto type = accountTypeSource(); type && (type->value == 3 || type->value == 101))
+      rememberedRootFolder = "Vesk_" + type->name;
+  }
+  return rememberedRootFolder;
+}
+
+bool CommonGlobalStateData::IsPopupScene() {
+  for (const auto& name : Engine::SceneManager::LoadedSceneNames())
+    if (Engine::Strings::ToLower(name).find("popup") != std::string::npos) return true;
+  return false;
+}
