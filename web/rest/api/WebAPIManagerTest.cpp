@@ -4,7 +4,7 @@
 
 #include "core/compression/GZip.h"
 #include "core/io/TestLogger.h"
-#include "web/rest/api/RestWorldTest.h"
+#include "web/rest/api/RestPeerTest.h"
 
 namespace VeskWeb {
 namespace {
@@ -17,7 +17,7 @@ struct Note {
 // A JSON body of exactly `size` bytes: {"text":"..."} is 11 bytes around the text.
 Note NoteOfJsonSize(std::size_t size) { return Note{std::string(size - 11, 'a')}; }
 
-using WebAPIManagerTest = RestTestWorld;
+using WebAPIManagerTest = RestPeerTest;
 
 TEST_F(WebAPIManagerTest, BaseAddressMustBeAbsolute) {
   EXPECT_THROW(WebAPIManager("api/v1"), ::Engine::UriFormatException);

@@ -9,7 +9,7 @@
 #include "platform/device/Files.h"
 #include "tests/peers/RefusedPort.h"
 #include "tests/peers/TempFolder.h"
-#include "web/rest/api/RestWorldTest.h"
+#include "web/rest/api/RestPeerTest.h"
 #include "web/rest/api/WebAPIException.h"
 #include "web/rest/api/WebAPIRequestBytes.h"
 #include "web/rest/api/WebAPIRequestFile.h"
@@ -24,7 +24,7 @@ struct SignIn {
   VESK_RECORD(SignIn, accId, accessToken, password)
 };
 
-class WebAPIRequestTest : public RestTestWorld {
+class WebAPIRequestTest : public RestPeerTest {
  protected:
   std::shared_ptr<const IWebAPIResponse<>> Download(const std::string& path, const std::string& file,
                                                     const std::string& ifModifiedSince = {}) {

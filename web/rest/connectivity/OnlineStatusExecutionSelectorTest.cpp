@@ -5,7 +5,7 @@
 #include "platform/device/Reachability.h"
 #include "platform/scene/TestWorld.h"
 #include "tests/peers/RefusedPort.h"
-#include "web/rest/api/RestWorldTest.h"
+#include "web/rest/api/RestPeerTest.h"
 #include "web/rest/api/WebAPIError.h"
 #include "web/rest/api/WebAPIException.h"
 #include "web/rest/connectivity/Connectivity.h"
@@ -189,7 +189,7 @@ TEST_F(OnlineStatusExecutionSelectorTest, WhatCountsAsANetworkError) {
 
 // The whole way against the REST peer: a service that cannot be reached, a caller that turns the
 // error into a WebAPIException, and a probe of the peer's ping address that decides.
-class SelectorAgainstThePeerTest : public RestTestWorld {};
+class SelectorAgainstThePeerTest : public RestPeerTest {};
 
 TEST_F(SelectorAgainstThePeerTest, UnreachableServiceFallsBackOnlyWhenTheProbeFails) {
   ::Engine::Reachability::Inject(::Engine::NetworkReachability::ReachableViaLocalAreaNetwork);

@@ -33,7 +33,7 @@ struct NameCount {
   VESK_RECORD(NameCount, name, count)
 };
 
-class RestTestWorld : public ::Engine::TestWorld {
+class RestPeerTest : public ::Engine::TestWorld {
  protected:
   // Sends `request` and waits for its completion callback; the response, and the thread the
   // callback ran on.
