@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/runtime/Enum.h"
+#include "platform/runtime/PerWorld.h"
 #include "platform/scene/Math.h"
 
 namespace Engine {
@@ -41,7 +42,7 @@ class Input {
   static void SetMultiTouchEnabled(bool enabled);
   static bool touchSupported() { return true; }
   // The first finger also drives mouse button 0, as phones report it.
-  static bool simulateMouseWithTouches;
+  static PerWorld<bool> simulateMouseWithTouches;
 
   static Vector3 mousePosition();
   static bool GetMouseButton(int button);

@@ -16,8 +16,6 @@ using detail::World;
 
 namespace {
 
-const std::thread::id kMainThread = std::this_thread::get_id();
-
 struct StepGuard {
   World& w;
   ~StepGuard() { w.inStep = false; }
@@ -115,6 +113,10 @@ void Runtime::Reset() {
   World& w = W();
   if (w.inStep) throw InvalidOperationException("Runtime::Reset called inside a frame.");
   w.Teardown();
+  // The old world's objects are freed before its per-world state goes: their destructors
+  // unregister from that state, not from the next world's.
+  w.CompactLists();
+  w.FlushGraveyard();
   PerWorldSlot::ResetAll();
   // Copies: a reset hook may register or remove hooks.
   std::vector<std::function<void()>> fns;
@@ -216,7 +218,7 @@ void Runtime::StopRoutine(const RoutineHandle& handle) {
 
 bool Runtime::InFrame() { return W().inStep; }
 
-bool Runtime::IsMainThread() { return std::this_thread::get_id() == kMainThread; }
+bool Runtime::IsMainThread() { return detail::OnMainThread(); }
 
 // ---- Time ----
 

@@ -14,6 +14,7 @@
 // dt given to Step. Run() drives the loop with real time for the binary.
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "platform/scene/Routine.h"
 
@@ -70,13 +71,20 @@ class Runtime {
   static bool IsMainThread();
 };
 
-// A frame hook removed when it goes out of scope.
+// A frame hook removed when it goes out of scope; per-world state holds one to run each frame
+// of its world.
 class ScopedHook {
  public:
   ScopedHook(FramePhase phase, std::function<void()> hook) : id_(Runtime::AddHook(phase, std::move(hook))) {}
   ~ScopedHook() { Runtime::RemoveHook(id_); }
-  ScopedHook(const ScopedHook&) = delete;
-  ScopedHook& operator=(const ScopedHook&) = delete;
+  ScopedHook(ScopedHook&& other) noexcept : id_(std::exchange(other.id_, 0)) {}
+  ScopedHook& operator=(ScopedHook&& other) noexcept {
+    if (this != &other) {
+      Runtime::RemoveHook(id_);
+      id_ = std::exchange(other.id_, 0);
+    }
+    return *this;
+  }
 
  private:
   int id_;

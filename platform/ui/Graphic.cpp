@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "platform/anim/Tween.h"
+#include "platform/runtime/PerWorld.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
@@ -33,10 +34,9 @@ void VertexHelper::GetUIVertexStream(std::vector<UIVertex>& stream) const {
 
 namespace {
 
-std::unordered_map<const GameObject*, std::vector<Graphic*>>& EnabledGraphics() {
-  static std::unordered_map<const GameObject*, std::vector<Graphic*>> graphics;
-  return graphics;
-}
+PerWorld<std::unordered_map<const GameObject*, std::vector<Graphic*>>> enabledGraphics;
+
+std::unordered_map<const GameObject*, std::vector<Graphic*>>& EnabledGraphics() { return *enabledGraphics; }
 
 }  // namespace
 
