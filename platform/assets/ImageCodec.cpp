@@ -7,6 +7,7 @@
 #include <mutex>
 
 #include "platform/runtime/Errors.h"
+#include "platform/runtime/PerWorld.h"
 
 #define STBI_ONLY_PNG
 #define STBI_ONLY_JPEG
@@ -22,8 +23,12 @@ namespace Engine {
 
 namespace {
 
-std::mutex limitsMutex;
-ImageLimits limits;
+// Decoding runs on any thread.
+struct Limits {
+  std::mutex mutex;
+  ImageLimits value;
+};
+PerWorld<Limits> limits;
 
 void CheckEncodeArgs(std::span<const uint8_t> pixels, int width, int height, int channels) {
   if (width <= 0) throw ArgumentOutOfRangeException("width", std::to_string(width));
@@ -83,13 +88,15 @@ void CheckLimits(int64_t width, int64_t height) {
 }  // namespace
 
 ImageLimits ImageCodec::Limits() {
-  std::lock_guard lock(limitsMutex);
-  return limits;
+  auto held = limits.Share();
+  std::lock_guard lock(held->mutex);
+  return held->value;
 }
 
 void ImageCodec::SetLimits(ImageLimits value) {
-  std::lock_guard lock(limitsMutex);
-  limits = value;
+  auto held = limits.Share();
+  std::lock_guard lock(held->mutex);
+  held->value = value;
 }
 
 ImageFormat ImageCodec::DetectFormat(std::span<const uint8_t> bytes) {

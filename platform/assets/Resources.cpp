@@ -11,6 +11,7 @@
 #include "platform/assets/Texture2D.h"
 #include "platform/runtime/Errors.h"
 #include "platform/runtime/Log.h"
+#include "platform/runtime/PerWorld.h"
 
 namespace Engine {
 
@@ -31,10 +32,10 @@ struct State {
   std::map<std::string, std::shared_ptr<Asset>> registered;
 };
 
-State& S() {
-  static State state;
-  return state;
-}
+// The resources of one world; loads on pool threads hold the state while they use it.
+PerWorld<State> resources;
+
+std::shared_ptr<State> S() { return resources.Share(); }
 
 fs::path DefaultRoot() {
   std::error_code ec;
@@ -89,7 +90,8 @@ std::vector<fs::path> FilesNamed(const fs::path& dir, const std::string& stem) {
 
 std::shared_ptr<LoadedFile> LoadFile(const fs::path& root, const fs::path& file) {
   std::string key = fs::relative(file, root).generic_string();
-  State& s = S();
+  auto held = S();
+  State& s = *held;
   {
     std::lock_guard lock(s.mutex);
     auto it = s.files.find(key);
@@ -143,7 +145,8 @@ fs::path ResolveFolder(const fs::path& root, const fs::path& relative) {
 
 template <class Match>
 std::shared_ptr<Asset> Find(const std::string& path, Match match) {
-  State& s = S();
+  auto held = S();
+  State& s = *held;
   fs::path root;
   {
     std::lock_guard lock(s.mutex);
@@ -169,7 +172,8 @@ bool ResourceRequest::IsDone() const {
 std::shared_ptr<Asset> ResourceRequest::asset() const { return result_.valid() ? result_.get() : nullptr; }
 
 fs::path Resources::Root() {
-  State& s = S();
+  auto held = S();
+  State& s = *held;
   std::lock_guard lock(s.mutex);
   if (!s.rootSet) {
     s.root = DefaultRoot();
@@ -179,7 +183,8 @@ fs::path Resources::Root() {
 }
 
 void Resources::SetRoot(fs::path root) {
-  State& s = S();
+  auto held = S();
+  State& s = *held;
   std::lock_guard lock(s.mutex);
   s.root = std::move(root);
   s.rootSet = true;
@@ -239,7 +244,8 @@ std::vector<std::shared_ptr<Asset>> Resources::LoadAll(std::string_view rawPath,
     for (const auto& asset : LoadFile(root, file)->assets)
       if (asset->IsA(type)) out.push_back(asset);
   {
-    State& s = S();
+    auto held = S();
+  State& s = *held;
     std::lock_guard lock(s.mutex);
     std::string prefix = path.empty() ? "" : path + "/";
     for (const auto& [key, asset] : s.registered)
@@ -258,20 +264,23 @@ ResourceRequest Resources::LoadAsync(std::string_view path, AssetType type) {
 }
 
 void Resources::Register(std::string_view path, std::shared_ptr<Asset> asset) {
-  State& s = S();
+  auto held = S();
+  State& s = *held;
   std::lock_guard lock(s.mutex);
   s.registered[NormalizePath(path)] = std::move(asset);
 }
 
 void Resources::Unregister(std::string_view path) {
-  State& s = S();
+  auto held = S();
+  State& s = *held;
   std::lock_guard lock(s.mutex);
   s.registered.erase(NormalizePath(path));
 }
 
 void Resources::UnloadAsset(const std::shared_ptr<Asset>& asset) {
   if (!asset) return;
-  State& s = S();
+  auto held = S();
+  State& s = *held;
   {
     std::lock_guard lock(s.mutex);
     for (auto it = s.files.begin(); it != s.files.end(); ++it)
@@ -285,7 +294,8 @@ void Resources::UnloadAsset(const std::shared_ptr<Asset>& asset) {
 }
 
 int Resources::UnloadUnusedAssets() {
-  State& s = S();
+  auto held = S();
+  State& s = *held;
   std::lock_guard lock(s.mutex);
   int removed = 0;
   for (auto it = s.files.begin(); it != s.files.end();) {

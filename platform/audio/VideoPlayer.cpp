@@ -5,13 +5,18 @@
 #include <map>
 #include <mutex>
 
+#include "platform/runtime/PerWorld.h"
 #include "platform/scene/Runtime.h"
 
 namespace Engine {
 
 namespace {
-std::mutex urlMutex;
-std::map<std::string, std::shared_ptr<VideoClip>> urls;
+// Videos answering for addresses, per world.
+struct Urls {
+  std::mutex mutex;
+  std::map<std::string, std::shared_ptr<VideoClip>> clips;
+};
+PerWorld<Urls> urls;
 }  // namespace
 
 VideoPlayer::VideoPlayer(const VideoPlayer& other)
@@ -25,13 +30,15 @@ VideoPlayer::VideoPlayer(const VideoPlayer& other)
       targetTexture(other.targetTexture) {}
 
 void VideoPlayer::RegisterUrl(const std::string& address, std::shared_ptr<VideoClip> video) {
-  std::lock_guard lock(urlMutex);
-  urls[address] = std::move(video);
+  auto held = urls.Share();
+  std::lock_guard lock(held->mutex);
+  held->clips[address] = std::move(video);
 }
 
 void VideoPlayer::ClearUrls() {
-  std::lock_guard lock(urlMutex);
-  urls.clear();
+  auto held = urls.Share();
+  std::lock_guard lock(held->mutex);
+  held->clips.clear();
 }
 
 void VideoPlayer::Awake() {
@@ -83,9 +90,10 @@ void VideoPlayer::FinishPrepare() {
     if (!found) error = "VideoPlayer has no clip to play.";
   } else {
     {
-      std::lock_guard lock(urlMutex);
-      auto it = urls.find(url);
-      if (it != urls.end()) found = it->second;
+      auto held = urls.Share();
+      std::lock_guard lock(held->mutex);
+      auto it = held->clips.find(url);
+      if (it != held->clips.end()) found = it->second;
     }
     if (!found) {
       std::string path = url.starts_with("file://") ? url.substr(7) : url;

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/runtime/PerWorld.h"
+
 namespace Engine {
 
 namespace {
@@ -15,8 +17,12 @@ struct Reading {
   BatteryStatus status;
 };
 
-std::mutex mutex;
-std::optional<Reading> fixed;
+// A reading set by a test, else the machine's; any thread reads it.
+struct BatteryState {
+  std::mutex mutex;
+  std::optional<Reading> fixed;
+};
+PerWorld<BatteryState> battery;
 
 // The first battery of the machine's power supplies; none on most servers.
 Reading ReadDevice() {
@@ -41,8 +47,9 @@ Reading ReadDevice() {
 }
 
 Reading Current() {
-  std::lock_guard lock(mutex);
-  return fixed ? *fixed : ReadDevice();
+  auto held = battery.Share();
+  std::lock_guard lock(held->mutex);
+  return held->fixed ? *held->fixed : ReadDevice();
 }
 
 }  // namespace
@@ -51,13 +58,15 @@ float Battery::level() { return Current().level; }
 BatteryStatus Battery::status() { return Current().status; }
 
 void Battery::Set(float level, BatteryStatus status) {
-  std::lock_guard lock(mutex);
-  fixed = Reading{level, status};
+  auto held = battery.Share();
+  std::lock_guard lock(held->mutex);
+  held->fixed = Reading{level, status};
 }
 
 void Battery::Reset() {
-  std::lock_guard lock(mutex);
-  fixed.reset();
+  auto held = battery.Share();
+  std::lock_guard lock(held->mutex);
+  held->fixed.reset();
 }
 
 }  // namespace Engine

@@ -2,39 +2,51 @@
 
 #include <mutex>
 
+#include "platform/runtime/PerWorld.h"
+
 namespace Engine {
 
 namespace {
-std::mutex mutex;
-std::optional<std::string> current;
-std::vector<std::string> history;
+struct Shown {
+  std::optional<std::string> current;
+  std::vector<std::string> history;
+};
+// Any thread may show a toast.
+struct Toasts {
+  std::mutex mutex;
+  Shown shown;
+};
+PerWorld<Toasts> toasts;
+
+template <class F>
+auto Locked(F&& f) {
+  auto held = toasts.Share();
+  std::lock_guard lock(held->mutex);
+  return f(held->shown);
+}
 }  // namespace
 
 void Toast::Show(std::string text, Length) {
-  std::lock_guard lock(mutex);
-  history.push_back(text);
-  current = std::move(text);
+  Locked([&](Shown& s) {
+    s.history.push_back(text);
+    s.current = std::move(text);
+  });
 }
 
 void Toast::Cancel() {
-  std::lock_guard lock(mutex);
-  current.reset();
+  Locked([](Shown& s) { s.current.reset(); });
 }
 
 std::optional<std::string> Toast::Current() {
-  std::lock_guard lock(mutex);
-  return current;
+  return Locked([](Shown& s) { return s.current; });
 }
 
 std::vector<std::string> Toast::History() {
-  std::lock_guard lock(mutex);
-  return history;
+  return Locked([](Shown& s) { return s.history; });
 }
 
 void Toast::Reset() {
-  std::lock_guard lock(mutex);
-  current.reset();
-  history.clear();
+  Locked([](Shown& s) { s = {}; });
 }
 
 }  // namespace Engine

@@ -2,6 +2,8 @@
 
 #include <mutex>
 
+#include "platform/runtime/PerWorld.h"
+
 namespace Engine {
 
 namespace {
@@ -10,33 +12,39 @@ struct WifiReading {
   int rssi = -50;
   std::vector<WifiConfiguration> networks{{"\"Lumeno\"", 0, 0}};
 };
-std::mutex mutex;
-WifiReading reading;
+// Any thread reads it.
+struct Wifi {
+  std::mutex mutex;
+  WifiReading reading;
+};
+PerWorld<Wifi> wifi;
+
+template <class F>
+auto Locked(F&& f) {
+  auto held = wifi.Share();
+  std::lock_guard lock(held->mutex);
+  return f(held->reading);
+}
 }  // namespace
 
 WifiState WifiInfo::state() {
-  std::lock_guard lock(mutex);
-  return reading.state;
+  return Locked([](WifiReading& r) { return r.state; });
 }
 
 int WifiInfo::rssi() {
-  std::lock_guard lock(mutex);
-  return reading.rssi;
+  return Locked([](WifiReading& r) { return r.rssi; });
 }
 
 std::vector<WifiConfiguration> WifiInfo::configuredNetworks() {
-  std::lock_guard lock(mutex);
-  return reading.networks;
+  return Locked([](WifiReading& r) { return r.networks; });
 }
 
 void WifiInfo::Set(WifiState state, int rssi, std::vector<WifiConfiguration> networks) {
-  std::lock_guard lock(mutex);
-  reading = {state, rssi, std::move(networks)};
+  Locked([&](WifiReading& r) { r = {state, rssi, std::move(networks)}; });
 }
 
 void WifiInfo::Reset() {
-  std::lock_guard lock(mutex);
-  reading = {};
+  Locked([](WifiReading& r) { r = {}; });
 }
 
 int WifiInfo::CalculateSignalLevel(int rssi, int numLevels) {
