@@ -5,27 +5,33 @@
 #include "platform/runtime/Text.h"
 #include "platform/scene/SceneManager.h"
 
-std::string CommonGlobalStateData::appIdentificationMid;
-std::string CommonGlobalStateData::identification;
+Engine::PerWorld<std::string> CommonGlobalStateData::appIdentificationMid;
+Engine::PerWorld<std::string> CommonGlobalStateData::identification;
 
 namespace {
-std::mutex mutex;
-std::function<std::optional<EditionAccountType>()> accountTypeSource;
-std::string rememberedRootFolder = "Vesk";
+// Any thread may ask for the folder.
+struct RootFolder {
+  std::mutex mutex;
+  std::function<std::optional<EditionAccountType>()> accountTypeSource;
+  std::string remembered = "Vesk";
+};
+Engine::PerWorld<RootFolder> rootFolder;
 }  // namespace
 
 void CommonGlobalStateData::SetAccountTypeSource(std::function<std::optional<EditionAccountType>()> source) {
-  std::lock_guard lock(mutex);
-  accountTypeSource = std::move(source);
+  auto held = rootFolder.Share();
+  std::lock_guard lock(held->mutex);
+  held->accountTypeSource = std::move(source);
 }
 
 std::string CommonGlobalStateData::AppDataRootFolder() {
-  std::lock_guard lock(mutex);
-  if (accountTypeSource) {
-    if (auto type = accountTypeSource(); type && (type->value == 3 || type->value == 101))
-      rememberedRootFolder = "Vesk_" + type->name;
+  auto held = rootFolder.Share();
+  std::lock_guard lock(held->mutex);
+  if (held->accountTypeSource) {
+    if (auto type = held->accountTypeSource(); type && (type->value == 3 || type->value == 101))
+      held->remembered = "Vesk_" + type->name;
   }
-  return rememberedRootFolder;
+  return held->remembered;
 }
 
 bool CommonGlobalStateData::IsPopupScene() {

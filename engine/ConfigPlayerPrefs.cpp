@@ -8,15 +8,20 @@
 #include "platform/device/Preferences.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Md5.h"
+#include "platform/runtime/PerWorld.h"
 #include "platform/runtime/Random.h"
 
 namespace {
 
 using Engine::Preferences;
 
-std::atomic<bool> chkInit{false};
-std::mutex settingsMutex;
-PrefsIntegritySettings settings;
+// Any thread may read or write a preference.
+struct Integrity {
+  std::atomic<bool> chkInit{false};
+  std::mutex mutex;
+  PrefsIntegritySettings settings;
+};
+Engine::PerWorld<Integrity> integrity;
 
 constexpr std::string_view kCheckSuffix = "_encryption_check";
 constexpr std::string_view kUsedKeySuffix = "_used_key";
@@ -64,17 +69,20 @@ void MigrateProtected(std::string_view key) {
 
 }  // namespace
 
-void ConfigPlayerPrefs::Init() { chkInit = true; }
+void ConfigPlayerPrefs::Init() { integrity.Share()->chkInit = true; }
 
 void ConfigPlayerPrefs::SetIntegritySettings(PrefsIntegritySettings next) {
-  std::lock_guard lock(settingsMutex);
-  settings = std::move(next);
+  auto held = integrity.Share();
+  std::lock_guard lock(held->mutex);
+  held->settings = std::move(next);
 }
 
 std::string ConfigPlayerPrefs::CheckDigest(std::string_view typeWord, int index, std::string_view valueText) {
   std::string text;
   {
-    std::lock_guard lock(settingsMutex);
+    auto held = integrity.Share();
+    std::lock_guard lock(held->mutex);
+    const PrefsIntegritySettings& settings = held->settings;
     const std::string& entry =
         index >= 0 && index < static_cast<int>(settings.table.size()) ? settings.table[index] : "";
     text.append(typeWord).append("_").append(settings.privateText).append("_").append(entry).append("_");

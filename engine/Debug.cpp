@@ -2,8 +2,11 @@
 
 #include <atomic>
 
+#include "platform/runtime/PerWorld.h"
+
 namespace {
-std::atomic<bool> consoleVisible{false};
+// Read on any thread.
+Engine::PerWorld<std::atomic<bool>> consoleVisible;
 }
 
 bool Debug::isDebugBuild() {
@@ -14,5 +17,5 @@ bool Debug::isDebugBuild() {
 #endif
 }
 
-bool Debug::developerConsoleVisible() { return consoleVisible; }
-void Debug::SetDeveloperConsoleVisible(bool visible) { consoleVisible = visible; }
+bool Debug::developerConsoleVisible() { return consoleVisible.Share()->load(); }
+void Debug::SetDeveloperConsoleVisible(bool visible) { consoleVisible.Share()->store(visible); }

@@ -1,3 +1,3 @@
 #include "engine/MasterTableUICountrycode.h"
 
-Engine::OrderedMap<int32_t, MasterInfoUICountrycode> MasterTableUICountrycode::mstTableUICountrycode;
+Engine::PerWorld<Engine::OrderedMap<int32_t, MasterInfoUICountrycode>> MasterTableUICountrycode::mstTableUICountrycode;

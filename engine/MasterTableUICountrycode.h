@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/runtime/PerWorld.h"
 #include "platform/runtime/OrderedMap.h"
 
 // One country row.
@@ -17,5 +18,5 @@ struct MasterInfoUICountrycode {
 
 class MasterTableUICountrycode {
  public:
-  static Engine::OrderedMap<int32_t, MasterInfoUICountrycode> mstTableUICountrycode;
+  static Engine::PerWorld<Engine::OrderedMap<int32_t, MasterInfoUICountrycode>> mstTableUICountrycode;
 };

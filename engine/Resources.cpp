@@ -2,11 +2,16 @@
 
 #include <mutex>
 
+#include "platform/runtime/PerWorld.h"
 #include "platform/runtime/Text.h"
 
 namespace {
-std::mutex sourceMutex;
-std::shared_ptr<IAssetBundleSource> bundleSource;
+// The content layer's bundles, per world; loads on any thread ask.
+struct BundleSource {
+  std::mutex mutex;
+  std::shared_ptr<IAssetBundleSource> source;
+};
+Engine::PerWorld<BundleSource> bundleSource;
 }  // namespace
 
 bool ResourceLoadRequest::IsDone() const {
@@ -32,15 +37,17 @@ std::shared_ptr<Engine::Asset> ResourceLoadRequest::asset() const {
 }
 
 void Resources::SetBundleSource(std::shared_ptr<IAssetBundleSource> source) {
-  std::lock_guard lock(sourceMutex);
-  bundleSource = std::move(source);
+  auto held = bundleSource.Share();
+  std::lock_guard lock(held->mutex);
+  held->source = std::move(source);
 }
 
 std::shared_ptr<Engine::AssetBundle> Resources::BundleFor(std::string_view path) {
   std::shared_ptr<IAssetBundleSource> source;
   {
-    std::lock_guard lock(sourceMutex);
-    source = bundleSource;
+    auto held = bundleSource.Share();
+    std::lock_guard lock(held->mutex);
+    source = held->source;
   }
   if (!source || !source->UseAssetbundle()) return nullptr;
   return source->GetAssetBundle(GetBundleName(path));

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/runtime/PerWorld.h"
 #include "engine/CoroutineCaller.h"
 #include "platform/anim/Animator.h"
 #include "platform/runtime/Enum.h"
@@ -15,7 +16,7 @@ class TargetStateMachine : public Engine::StateMachineBehaviour {
  public:
   TargetState targetState = TargetState::OnStateEnter;
   // The delay runner found (or made) by the last WaitForSeconds.
-  static Engine::Ref<CoroutineCaller> coroutineCaller;
+  static Engine::PerWorld<Engine::Ref<CoroutineCaller>> coroutineCaller;
 
   void OnStateEnter(Engine::Animator& animator, const Engine::AnimatorStateInfo& info, int layer) override;
   void OnStateUpdate(Engine::Animator& animator, const Engine::AnimatorStateInfo& info, int layer) override;

@@ -19,7 +19,7 @@ class DebugToolsTest : public Engine::TestWorld {
   }
   void TearDown() override {
     Engine::Log::SetEnabled(true);
-    TestMockDataUI::useMockData = false;
+    *TestMockDataUI::useMockData = false;
     Engine::Resources::Unregister(DebugLogManager::ViewerPath);
     TestWorld::TearDown();
   }
@@ -151,7 +151,7 @@ TEST_F(DebugToolsTest, StopwatchAddsUpAndMockDataToggles) {
   EXPECT_EQ(toggle->state->text(), "Off");
   EXPECT_EQ(toggle->bg->color(), Engine::Color::black());
   toggle->OnClickButton();
-  EXPECT_TRUE(TestMockDataUI::useMockData);
+  EXPECT_TRUE(*TestMockDataUI::useMockData);
   EXPECT_EQ(toggle->state->text(), "On");
   EXPECT_EQ(toggle->bg->color(), Engine::Color::white());
 }

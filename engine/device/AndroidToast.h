@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/runtime/PerWorld.h"
 #include "platform/device/JavaBridge.h"
 
 class AndroidToast {
@@ -15,11 +16,11 @@ class AndroidToast {
   static void Cancel();
 
  private:
-  static std::unique_ptr<Engine::AndroidJavaObject> currentActivity;
-  static std::unique_ptr<Engine::AndroidJavaClass> EnginePlayer;
-  static std::unique_ptr<Engine::AndroidJavaObject> context;
+  static Engine::PerWorld<std::unique_ptr<Engine::AndroidJavaObject>> currentActivity;
+  static Engine::PerWorld<std::unique_ptr<Engine::AndroidJavaClass>> EnginePlayer;
+  static Engine::PerWorld<std::unique_ptr<Engine::AndroidJavaObject>> context;
   // Written and read on the UI thread only.
-  static std::unique_ptr<Engine::AndroidJavaObject> toast;
+  static Engine::PerWorld<std::unique_ptr<Engine::AndroidJavaObject>> toast;
 };
 
 namespace Common {

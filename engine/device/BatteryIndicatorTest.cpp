@@ -54,8 +54,8 @@ TEST_F(BatteryTest, IndicatorShowsOneLevelPictureAndTheChargingMark) {
 
 TEST_F(BatteryTest, WarningsShowOncePerDescentBelowTheirThreshold) {
   std::vector<std::string> shown;
-  auto saved = BatteryManager::showMessageBox;
-  BatteryManager::showMessageBox = [&](const std::string& text) { shown.push_back(text); };
+  auto saved = *BatteryManager::showMessageBox;
+  *BatteryManager::showMessageBox = [&](const std::string& text) { shown.push_back(text); };
   struct Case {
     float level;
     std::vector<std::string> shownAfter;
@@ -77,7 +77,7 @@ TEST_F(BatteryTest, WarningsShowOncePerDescentBelowTheirThreshold) {
   manager->isMessageShow5 = false;
   StepSeconds(1.05f);
   EXPECT_EQ(shown.size(), 1u);
-  BatteryManager::showMessageBox = saved;
+  *BatteryManager::showMessageBox = saved;
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/runtime/PerWorld.h"
 #include "platform/runtime/CancellationToken.h"
 #include "platform/runtime/Enum.h"
 #include "platform/runtime/Errors.h"
@@ -109,7 +110,7 @@ class IMediaResult {
 class CrossMedia {
  public:
   // None until an implementation registers.
-  static std::shared_ptr<IMediaPlugin> Implementation;
+  static Engine::PerWorld<std::shared_ptr<IMediaPlugin>> Implementation;
 };
 
 class VeskMediaVersion {

@@ -27,7 +27,7 @@ class VeskMediaTest : public Engine::TestWorld {
   }
   void TearDown() override {
     JavaBridge::Reset();
-    CrossMedia::Implementation.reset();
+    CrossMedia::Implementation->reset();
     TestWorld::TearDown();
   }
   Android::MediaPlugin plugin;
@@ -223,7 +223,7 @@ TEST_F(VeskMediaTest, PermissionsAndSettingsPage) {
   EXPECT_EQ(JavaBridge::LiveHandles(), 0);
 
   Android::MediaPlugin::RegisterThisImplementation();
-  EXPECT_NE(CrossMedia::Implementation, nullptr);
+  EXPECT_NE(*CrossMedia::Implementation, nullptr);
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ void CountryCodePopup::Start() {
 
 void CountryCodePopup::CreateInfoList() {
   InfoList.clear();
-  for (const auto& [mid, row] : MasterTableUICountrycode::mstTableUICountrycode)
+  for (const auto& [mid, row] : *MasterTableUICountrycode::mstTableUICountrycode)
     InfoList.push_back({row.Countryname, Engine::Format("{0}", row.Countrycode)});
 }
 

@@ -12,7 +12,7 @@ class CountryCodePopupTest : public PopupTest {
  protected:
   void SetUp() override {
     PopupTest::SetUp();
-    auto& table = MasterTableUICountrycode::mstTableUICountrycode;
+    auto& table = *MasterTableUICountrycode::mstTableUICountrycode;
     table.clear();
     // Table order, not alphabetical.
     int mid = 1;
@@ -20,7 +20,7 @@ class CountryCodePopupTest : public PopupTest {
       table.Add(mid, {mid, 1, name, code}), ++mid;
   }
   void TearDown() override {
-    MasterTableUICountrycode::mstTableUICountrycode.clear();
+    MasterTableUICountrycode::mstTableUICountrycode->clear();
     PopupTest::TearDown();
   }
   static CountryCodePopup* Picker() {

@@ -22,7 +22,7 @@ void InputPopup::Hide() {
 void InputPopup::OnClickYesButton() {
   if (!gameObject()->activeSelf()) return;
   Debug::Log("OnClickYesButton");
-  bool isOmbrans = CommonGlobalStateData::identification == "Ombrans";
+  bool isOmbrans = *CommonGlobalStateData::identification == "Ombrans";
   Hide();
   if (*onClickYes) (*onClickYes)(isOmbrans);
 }

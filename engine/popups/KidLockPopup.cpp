@@ -43,7 +43,7 @@ void KidLockPopup::ShowTownKidsLockPopup(std::function<void(bool)> unlock) {
 }
 
 void KidLockPopup::ResetChallenge() {
-  if (CommonGlobalStateData::appIdentificationMid == "Steam") {
+  if (*CommonGlobalStateData::appIdentificationMid == "Steam") {
     if (catBody) catBody->SetActive(false);
     if (catArm) catArm->SetActive(false);
   }

@@ -28,7 +28,7 @@ class KidLockPopup : public Engine::MonoBehaviour {
   static Engine::PerWorld<int> pressCount;
 
   static bool KidsUnLock() { return *unLock; }
-  static void SetKidsUnLock(bool value) { unLock = value; }
+  static void SetKidsUnLock(bool value) { *unLock = value; }
 
   static void ShowKidsLockPopup(std::function<void(bool)> unlock);
   static void ShowKidsLockPopup(std::string title, std::string content, std::function<void(bool)> unlock,

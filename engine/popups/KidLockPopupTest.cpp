@@ -111,7 +111,7 @@ TEST_F(KidLockPopupTest, AReadyTitleShowsOnceThenTheSceneTitleAgain) {
 
 TEST_F(KidLockPopupTest, TheSteamEditionHidesTheCat) {
   for (const char* edition : {"Songs", "Steam"}) {
-    CommonGlobalStateData::appIdentificationMid = edition;
+    *CommonGlobalStateData::appIdentificationMid = edition;
     KidLockPopup::ShowKidsLockPopup(nullptr);
     Settle();
     bool steam = std::string(edition) == "Steam";
@@ -119,7 +119,7 @@ TEST_F(KidLockPopupTest, TheSteamEditionHidesTheCat) {
     Tap("KidsLockPopupScene/Panel/CloseButton");
     Settle();
   }
-  CommonGlobalStateData::appIdentificationMid.clear();
+  CommonGlobalStateData::appIdentificationMid->clear();
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ void LoadingPopup::Start() {
 }
 
 void LoadingPopup::Cancel() {
-  if (auto* manager = AppManagerInstance::_instance.Get()) manager->StopAllRoutines();
+  if (auto* manager = AppManagerInstance::_instance->Get()) manager->StopAllRoutines();
   Hide();
 }
 

@@ -178,10 +178,10 @@ TEST_F(LoopScrollManagerTest, TappingACardRemembersIt) {
   Engine::Input::TouchDown(0, {300, 250});  // card 1 spans 200 to 400
   Engine::Input::TouchUp(0);
   StepFrames(2);
-  EXPECT_EQ(LoopScrollManager::PreviousIndex, 1);
+  EXPECT_EQ(*LoopScrollManager::PreviousIndex, 1);
   EXPECT_TRUE(log.Contains("ClickButton : 1"));
   LoopScrollManager::ResetPreviousIndex();
-  EXPECT_EQ(LoopScrollManager::PreviousIndex, -1);
+  EXPECT_EQ(*LoopScrollManager::PreviousIndex, -1);
 }
 
 TEST_F(LoopScrollManagerTest, VeskViewsScrollOnlyWithEnoughItems) {

@@ -118,18 +118,7 @@ void Runtime::Reset() {
   w.CompactLists();
   w.FlushGraveyard();
   PerWorldSlot::ResetAll();
-  // Copies: a reset hook may register or remove hooks.
-  std::vector<std::function<void()>> fns;
-  for (auto& h : w.resetHooks)
-    if (h->id) fns.push_back(h->fn);
-  for (auto& fn : fns) {
-    try {
-      fn();
-    } catch (const std::exception& e) {
-      Log::Exception(e, "Reset hook", true);
-    }
-  }
-  // Objects a reset hook made.
+  // Objects that per-world values made as they went.
   w.Teardown();
   w.CompactLists();
   w.FlushGraveyard();
@@ -194,10 +183,6 @@ int Runtime::AddLoadHook(LoadPhase phase, std::function<void()> hook) {
 void Runtime::RemoveLoadHook(int id) {
   for (auto& list : W().loadHooks) RemoveFrom(list, id, false);
 }
-
-int Runtime::AddResetHook(std::function<void()> hook) { return AddTo(W().resetHooks, std::move(hook)); }
-
-void Runtime::RemoveResetHook(int id) { RemoveFrom(W().resetHooks, id, false); }
 
 RoutineHandle Runtime::StartRoutine(Routine routine) {
   if (!routine.handle_ || routine.handle_.done()) return {};

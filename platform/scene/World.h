@@ -98,7 +98,6 @@ struct World {
   // Hooks.
   std::array<std::vector<std::unique_ptr<HookEntry>>, 7> hooks;
   std::array<std::vector<std::unique_ptr<HookEntry>>, 2> loadHooks;
-  std::vector<std::unique_ptr<HookEntry>> resetHooks;
   int nextHookId = 1;
 
   // Application.
