@@ -23,16 +23,27 @@ struct LoadedFile {
   std::vector<std::shared_ptr<Asset>> assets;
 };
 
-struct State {
+// Where the built-in resources are belongs to the install, so to the process, like the install's
+// folders: a test's resource root holds through the world resets it makes.
+struct RootFolder {
   std::mutex mutex;
   fs::path root;
-  bool rootSet = false;
+  bool set = false;
+};
+
+RootFolder& TheRoot() {
+  static RootFolder root;
+  return root;
+}
+
+struct State {
+  std::mutex mutex;
   // Key: the file's path below the root, with its extension.
   std::map<std::string, std::shared_ptr<LoadedFile>> files;
   std::map<std::string, std::shared_ptr<Asset>> registered;
 };
 
-// The resources of one world; loads on pool threads hold the state while they use it.
+// What one world loaded and registered; loads on pool threads hold the state while they use it.
 PerWorld<State> resources;
 
 std::shared_ptr<State> S() { return resources.Share(); }
@@ -152,8 +163,8 @@ std::shared_ptr<Asset> Find(const std::string& path, Match match) {
     std::lock_guard lock(s.mutex);
     auto it = s.registered.find(path);
     if (it != s.registered.end()) return it->second && match(*it->second) ? it->second : nullptr;
-    root = s.root;
   }
+  root = Resources::Root();
   if (path.empty()) return nullptr;
   fs::path relative(path);
   fs::path folder = ResolveFolder(root, relative.parent_path());
@@ -172,23 +183,25 @@ bool ResourceRequest::IsDone() const {
 std::shared_ptr<Asset> ResourceRequest::asset() const { return result_.valid() ? result_.get() : nullptr; }
 
 fs::path Resources::Root() {
-  auto held = S();
-  State& s = *held;
-  std::lock_guard lock(s.mutex);
-  if (!s.rootSet) {
-    s.root = DefaultRoot();
-    s.rootSet = true;
+  RootFolder& r = TheRoot();
+  std::lock_guard lock(r.mutex);
+  if (!r.set) {
+    r.root = DefaultRoot();
+    r.set = true;
   }
-  return s.root;
+  return r.root;
 }
 
 void Resources::SetRoot(fs::path root) {
+  {
+    RootFolder& r = TheRoot();
+    std::lock_guard lock(r.mutex);
+    r.root = std::move(root);
+    r.set = true;
+  }
   auto held = S();
-  State& s = *held;
-  std::lock_guard lock(s.mutex);
-  s.root = std::move(root);
-  s.rootSet = true;
-  s.files.clear();
+  std::lock_guard lock(held->mutex);
+  held->files.clear();
 }
 
 std::string Resources::NormalizePath(std::string_view path) {
