@@ -7,7 +7,7 @@
 namespace {
 // Read on any thread.
 Engine::PerWorld<std::atomic<bool>> consoleVisible;
-}
+}  // namespace
 
 bool Debug::isDebugBuild() {
 #ifdef NDEBUG

@@ -1,3 +1,4 @@
 #include "engine/MasterTableUICountrycode.h"
 
-Engine::PerWorld<Engine::OrderedMap<int32_t, MasterInfoUICountrycode>> MasterTableUICountrycode::mstTableUICountrycode;
+Engine::PerWorld<Engine::OrderedMap<int32_t, MasterInfoUICountrycode>>
+    MasterTableUICountrycode::mstTableUICountrycode;

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/runtime/PerWorld.h"
 #include "platform/runtime/OrderedMap.h"
+#include "platform/runtime/PerWorld.h"
 
 // One country row.
 struct MasterInfoUICountrycode {

@@ -8,10 +8,10 @@
 #include <memory>
 #include <vector>
 
-#include "platform/runtime/PerWorld.h"
 #include "platform/assets/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/runtime/OrderedMap.h"
+#include "platform/runtime/PerWorld.h"
 #include "platform/scene/Component.h"
 
 class SoundManager : public Engine::MonoBehaviour {

@@ -21,7 +21,8 @@ struct LoggingState {
 // The app's logger and switches: each world starts with the console logger (the engine logger
 // takes over before its first scene).
 ::Engine::PerWorld<LoggingState>& Holder() {
-  static auto* holder = new ::Engine::PerWorld<LoggingState>();  // never destroyed: logging may run during teardown
+  static auto* holder =
+      new ::Engine::PerWorld<LoggingState>();  // never destroyed: logging may run during teardown
   return *holder;
 }
 

@@ -233,12 +233,4 @@ void Profiler::SummarizeToLog() { Logging::LogInfo(std::string(kByteOrderMark) +
 
 void Profiler::SetTickSourceForTesting(TickSource source) { *tickSource = source ? source : &SteadyTicks; }
 
-void Profiler::ResetForTesting() {
-  auto& state = State();
-  state.entries.clear();
-  state.used = 0;
-  state.root = nullptr;
-  state.current = nullptr;
-}
-
 }  // namespace Utils::Profiling

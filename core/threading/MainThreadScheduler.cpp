@@ -18,7 +18,8 @@ struct SchedulerState {
 // Each world starts without the jobs of the one before; a thread that schedules while a world is
 // reset reaches the old queue, which is dropped with it.
 ::Engine::PerWorld<SchedulerState>& Holder() {
-  static auto* holder = new ::Engine::PerWorld<SchedulerState>();  // never destroyed: threads may schedule at exit
+  static auto* holder =
+      new ::Engine::PerWorld<SchedulerState>();  // never destroyed: threads may schedule at exit
   return *holder;
 }
 
@@ -89,16 +90,6 @@ void MainThreadScheduler::DoWork() {
 
 void MainThreadScheduler::Initialize() {
   State()->mainThreadID.store(std::this_thread::get_id(), std::memory_order_release);
-}
-
-void MainThreadScheduler::Clear() {
-  auto held = State();
-  auto& state = *held;
-  std::deque<std::shared_ptr<IJob>> dropped;
-  {
-    std::lock_guard lock(state.jobsSyncObj);
-    dropped.swap(state.jobQueue);
-  }
 }
 
 }  // namespace Utils::Engine

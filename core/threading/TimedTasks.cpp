@@ -35,7 +35,8 @@ namespace {
 
 // Each world starts without the tasks of the one before.
 ::Engine::PerWorld<TasksState>& Holder() {
-  static auto* holder = new ::Engine::PerWorld<TasksState>();  // never destroyed: threads may schedule at exit
+  static auto* holder =
+      new ::Engine::PerWorld<TasksState>();  // never destroyed: threads may schedule at exit
   return *holder;
 }
 

@@ -12,13 +12,7 @@
 
 namespace {
 
-class SmallBehavioursTest : public Engine::TestWorld {
- protected:
-  void TearDown() override {
-    Engine::Input::Reset();
-    TestWorld::TearDown();
-  }
-};
+class SmallBehavioursTest : public Engine::TestWorld {};
 
 TEST_F(SmallBehavioursTest, TimedComponentsActAfterTheirDelayOrFrames) {
   struct Case {

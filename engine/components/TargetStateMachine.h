@@ -4,10 +4,10 @@
 #include <functional>
 #include <string>
 
-#include "platform/runtime/PerWorld.h"
 #include "engine/CoroutineCaller.h"
 #include "platform/anim/Animator.h"
 #include "platform/runtime/Enum.h"
+#include "platform/runtime/PerWorld.h"
 
 VESK_ENUM(TargetState, int, OnStateEnter = 0, OnStateUpdate = 1, OnStateExit = 2, OnStateMove = 3,
           OnStateIK = 4)

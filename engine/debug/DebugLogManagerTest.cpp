@@ -13,16 +13,6 @@ namespace {
 
 class DebugToolsTest : public Engine::TestWorld {
  protected:
-  void SetUp() override {
-    TestWorld::SetUp();
-    Engine::Log::SetEnabled(true);
-  }
-  void TearDown() override {
-    Engine::Log::SetEnabled(true);
-    *TestMockDataUI::useMockData = false;
-    Engine::Resources::Unregister(DebugLogManager::ViewerPath);
-    TestWorld::TearDown();
-  }
   static int Viewers() { return static_cast<int>(Engine::FindObjectsOfType<DebugViewer>().size()); }
   // The viewer template: a scroll content and a line with a text.
   static void RegisterViewer() {
@@ -176,10 +166,6 @@ struct Gauge : GaugeCountCountingUI {
 
 class CountingBenchTest : public Engine::TestWorld {
  protected:
-  void TearDown() override {
-    Engine::Input::Reset();
-    TestWorld::TearDown();
-  }
   static void Press(Engine::KeyCode key) {
     Engine::Input::PressKey(key);
     Step();
@@ -188,7 +174,6 @@ class CountingBenchTest : public Engine::TestWorld {
 };
 
 TEST_F(CountingBenchTest, KeysDriveTheFiveWidgets) {
-  Engine::Log::SetEnabled(true);
   auto* go = Engine::GameObject::Create("Bench");
   go->SetActive(false);
   auto* bench = go->AddComponent<TestManager>();

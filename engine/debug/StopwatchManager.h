@@ -7,10 +7,10 @@
 #include <optional>
 #include <string>
 
-#include "platform/runtime/PerWorld.h"
 #include "engine/widgets/CountingUI.h"
 #include "engine/widgets/TimerCountCountingUI.h"
 #include "engine/widgets/TimerCountingUI.h"
+#include "platform/runtime/PerWorld.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/DebugGui.h"
 #include "platform/ui/Image.h"

@@ -25,14 +25,15 @@ void AndroidToast::Init() {
 void AndroidToast::Show(const std::string& message) {
   if (!*currentActivity) Init();
   (*currentActivity)->Call("runOnUiThread", AndroidJavaRunnable([message] {
-                          AndroidJavaClass toastClass("android.widget.Toast");
-                          AndroidJavaObject text("java.lang.String", message);
-                          if (*toast) Cancel();
-                          int duration = toastClass.GetStatic<int>("LENGTH_SHORT");
-                          *toast = std::make_unique<AndroidJavaObject>(
-                              toastClass.CallStatic<AndroidJavaObject>("makeText", **context, text, duration));
-                          (*toast)->Call("show");
-                        }));
+                             AndroidJavaClass toastClass("android.widget.Toast");
+                             AndroidJavaObject text("java.lang.String", message);
+                             if (*toast) Cancel();
+                             int duration = toastClass.GetStatic<int>("LENGTH_SHORT");
+                             *toast =
+                                 std::make_unique<AndroidJavaObject>(toastClass.CallStatic<AndroidJavaObject>(
+                                     "makeText", **context, text, duration));
+                             (*toast)->Call("show");
+                           }));
 }
 
 void AndroidToast::Cancel() {

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/runtime/PerWorld.h"
 #include "platform/device/JavaBridge.h"
+#include "platform/runtime/PerWorld.h"
 
 class AndroidToast {
  public:

@@ -7,13 +7,7 @@
 
 namespace {
 
-class BatteryTest : public Engine::TestWorld {
- protected:
-  void TearDown() override {
-    Engine::Battery::Reset();
-    TestWorld::TearDown();
-  }
-};
+class BatteryTest : public Engine::TestWorld {};
 
 TEST_F(BatteryTest, IndicatorShowsOneLevelPictureAndTheChargingMark) {
   struct Case {
@@ -54,7 +48,6 @@ TEST_F(BatteryTest, IndicatorShowsOneLevelPictureAndTheChargingMark) {
 
 TEST_F(BatteryTest, WarningsShowOncePerDescentBelowTheirThreshold) {
   std::vector<std::string> shown;
-  auto saved = *BatteryManager::showMessageBox;
   *BatteryManager::showMessageBox = [&](const std::string& text) { shown.push_back(text); };
   struct Case {
     float level;
@@ -77,7 +70,6 @@ TEST_F(BatteryTest, WarningsShowOncePerDescentBelowTheirThreshold) {
   manager->isMessageShow5 = false;
   StepSeconds(1.05f);
   EXPECT_EQ(shown.size(), 1u);
-  *BatteryManager::showMessageBox = saved;
 }
 
 }  // namespace

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/runtime/PerWorld.h"
 #include "platform/runtime/CancellationToken.h"
 #include "platform/runtime/Enum.h"
 #include "platform/runtime/Errors.h"
+#include "platform/runtime/PerWorld.h"
 #include "platform/runtime/Task.h"
 
 namespace VeskMedia {

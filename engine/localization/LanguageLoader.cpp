@@ -10,7 +10,8 @@
 namespace Localization {
 
 Engine::PerWorld<std::shared_ptr<ILanguageConfiguration>> LanguageLoader::languageConfiguration;
-Engine::PerWorld<std::shared_ptr<Repository::ILocalizationDatabaseRepository>> LanguageLoader::databaseRepository;
+Engine::PerWorld<std::shared_ptr<Repository::ILocalizationDatabaseRepository>>
+    LanguageLoader::databaseRepository;
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "platform/runtime/PerWorld.h"
 #include "engine/localization/LocalizationDatabaseRepository.h"
 #include "platform/device/Application.h"
+#include "platform/runtime/PerWorld.h"
 
 namespace Localization {
 

@@ -321,8 +321,9 @@ TEST_F(LocalizationTest, LocalizedTextFetchesEveryTimeBeforeAnyTable) {
 TEST_F(LocalizationTest, StartUpRunsBeforeTheFirstScene) {
   Write("localization-en.txt", "en|English\nhello|Hello\n");
   bool tablesReadBeforeScene = false;
-  Engine::SceneManager::RegisterScene(
-      "First", [&](Engine::Scene) { tablesReadBeforeScene = *LanguageLoader::databaseRepository != nullptr; });
+  Engine::SceneManager::RegisterScene("First", [&](Engine::Scene) {
+    tablesReadBeforeScene = *LanguageLoader::databaseRepository != nullptr;
+  });
   Engine::SceneManager::LoadScene(0);
   Step();
   EXPECT_TRUE(tablesReadBeforeScene);

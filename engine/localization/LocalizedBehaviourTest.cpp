@@ -1,8 +1,8 @@
 #include "engine/localization/LocalizedBehaviour.h"
 
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -228,7 +228,7 @@ TEST_F(LocalizedBehaviourTest, ATargetDestroyedFirstIsMissingNotDangling) {
   struct Case {
     const char* name;
     std::function<Engine::Component*()> make;  // the behaviour's target
-    const char* logged;                                                 // when it misses it
+    const char* logged;                        // when it misses it
   };
   auto sprites = std::vector<LocalizedSpriteBehaviour::LocalSprite>{{"en", MakeSprite("en")}};
   const Case cases[] = {

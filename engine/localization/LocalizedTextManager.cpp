@@ -8,8 +8,10 @@
 #include "platform/runtime/Text.h"
 #include "platform/scene/Runtime.h"
 
-Engine::PerWorld<std::optional<std::unordered_map<std::string, MasterInfoUIText>>> LocalizedTextManager::mstTableUiText;
-Engine::PerWorld<Engine::SystemLanguage> LocalizedTextManager::systemLanguage{Engine::SystemLanguage::English};
+Engine::PerWorld<std::optional<std::unordered_map<std::string, MasterInfoUIText>>>
+    LocalizedTextManager::mstTableUiText;
+Engine::PerWorld<Engine::SystemLanguage> LocalizedTextManager::systemLanguage{
+    Engine::SystemLanguage::English};
 
 namespace {
 

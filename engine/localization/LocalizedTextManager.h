@@ -8,10 +8,10 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "platform/runtime/PerWorld.h"
 #include "engine/localization/MasterTableUIText.h"
 #include "platform/device/Application.h"
 #include "platform/runtime/Enum.h"
+#include "platform/runtime/PerWorld.h"
 
 class LocalizedTextManager {
  public:

@@ -156,7 +156,8 @@ TEST(LocalizedTextManagerAsset, ShippedTableHasEveryLanguage) {
         SystemLanguage::ChineseSimplified, SystemLanguage::Indonesian}) {
     LocalizedTextManager::SetLanguage(language);
     Engine::LogCapture log;
-    for (const auto& [key, info] : *(LocalizedTextManager::LoadTable(), *LocalizedTextManager::mstTableUiText))
+    for (const auto& [key, info] :
+         *(LocalizedTextManager::LoadTable(), *LocalizedTextManager::mstTableUiText))
       EXPECT_FALSE(LocalizedTextManager::GetText(key).empty()) << key;
     EXPECT_EQ(log.Count(Engine::LogType::Error), 0);
   }

@@ -103,12 +103,14 @@ void KidLockPopup::OnClose() {
   *unLock = false;
   gameObject()->SetActive(false);
   if (*kidsUnlock) (*kidsUnlock)(false);
-  if (Engine::SceneManager::IsSceneLoaded(*currentScene)) Engine::SceneManager::UnloadSceneAsync(*currentScene);
+  if (Engine::SceneManager::IsSceneLoaded(*currentScene))
+    Engine::SceneManager::UnloadSceneAsync(*currentScene);
 }
 
 void KidLockPopup::CloseGate() {
   gameObject()->SetActive(false);
-  if (Engine::SceneManager::IsSceneLoaded(*currentScene)) Engine::SceneManager::UnloadSceneAsync(*currentScene);
+  if (Engine::SceneManager::IsSceneLoaded(*currentScene))
+    Engine::SceneManager::UnloadSceneAsync(*currentScene);
 }
 
 void KidLockPopup::BuildScene(Engine::Scene) { Build(kSceneName, false); }

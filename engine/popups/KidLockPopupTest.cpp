@@ -119,7 +119,6 @@ TEST_F(KidLockPopupTest, TheSteamEditionHidesTheCat) {
     Tap("KidsLockPopupScene/Panel/CloseButton");
     Settle();
   }
-  CommonGlobalStateData::appIdentificationMid->clear();
 }
 
 }  // namespace

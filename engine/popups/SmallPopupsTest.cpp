@@ -47,7 +47,6 @@ TEST_F(SmallPopupsTest, InputBoxYesTellsTheEditionAndNoCallsBack) {
   Settle();
   Tap("InputPopupScene/Panel/NoButton");
   EXPECT_EQ(calls, (std::vector<std::string>{"yes Ombrans", "no"}));
-  CommonGlobalStateData::identification->clear();
 }
 
 TEST_F(SmallPopupsTest, BluetoothPromptCallsOnLoadThenNo) {

@@ -18,9 +18,10 @@ using Engine::Vector2;
 // ---- keyword card ----
 
 Engine::PerWorld<std::function<void(const std::string&)>> KeywordView::audioPlayed;
-Engine::PerWorld<std::function<void(const KeywordData&)>> KeywordView::playOneShotSound{[](const KeywordData& data) {
-  EngineExtension::PlayOneShotSound(data.audio, data.audioParentPath, SoundManager::FindIndex());
-}};
+Engine::PerWorld<std::function<void(const KeywordData&)>> KeywordView::playOneShotSound{
+    [](const KeywordData& data) {
+      EngineExtension::PlayOneShotSound(data.audio, data.audioParentPath, SoundManager::FindIndex());
+    }};
 
 void KeywordView::Set(const KeywordData& data) {
   keywordData = data;

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "platform/assets/Texture2D.h"
-#include "platform/runtime/PerWorld.h"
 #include "platform/input/EventSystem.h"
 #include "platform/physics/LayerMask.h"
+#include "platform/runtime/PerWorld.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Selectable.h"

@@ -203,7 +203,6 @@ TEST_F(FreePenWritingTest, TappingTheKeywordCardReportsAndPlaysIt) {
   auto* pen = MakeBoard();
   pen->Show({"apple", "sound/apple", "words"});
   std::vector<std::string> calls;
-  auto saved = *KeywordView::playOneShotSound;
   *KeywordView::audioPlayed = [&](const std::string& keyword) { calls.push_back("reported " + keyword); };
   *KeywordView::playOneShotSound = [&](const KeywordData& data) {
     calls.push_back("played " + data.audioParentPath + "/" + data.audio);
@@ -212,8 +211,6 @@ TEST_F(FreePenWritingTest, TappingTheKeywordCardReportsAndPlaysIt) {
   Engine::Input::TouchUp(0);
   StepFrames(2);
   EXPECT_EQ(calls, (std::vector<std::string>{"reported apple", "played words/sound/apple"}));
-  *KeywordView::audioPlayed = nullptr;
-  *KeywordView::playOneShotSound = saved;
 }
 
 TEST_F(FreePenWritingTest, TheTestManagerOpensTheBoardWithTheTestWord) {
@@ -238,7 +235,6 @@ TEST_F(FreePenWritingTest, AWordWithoutASoundIsStillReported) {
   Engine::Input::TouchUp(0);
   StepFrames(2);
   EXPECT_EQ(reported, std::vector<std::string>{"pear"});
-  *KeywordView::audioPlayed = nullptr;
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/runtime/PerWorld.h"
 #include "engine/widgets/LoopScrollManager.h"
+#include "platform/runtime/PerWorld.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 

@@ -118,7 +118,8 @@ void Animation::Advance(float deltaTime) {
 }
 
 void Animation::OnEnable() {
-  if (!state->update) state->update.emplace(FramePhase::PreLateUpdate, [] { Animation::UpdateAll(Time::deltaTime()); });
+  if (!state->update)
+    state->update.emplace(FramePhase::PreLateUpdate, [] { Animation::UpdateAll(Time::deltaTime()); });
   Enabled().push_back(this);
   if (playAutomatically && clip && !isPlaying()) Play();
 }

@@ -49,7 +49,8 @@ Animator::Animator(const Animator& other)
 }
 
 void Animator::OnEnable() {
-  if (!state->update) state->update.emplace(FramePhase::PreLateUpdate, [] { Animator::UpdateAll(Time::deltaTime()); });
+  if (!state->update)
+    state->update.emplace(FramePhase::PreLateUpdate, [] { Animator::UpdateAll(Time::deltaTime()); });
   Enabled().push_back(this);
 }
 

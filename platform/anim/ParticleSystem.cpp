@@ -34,7 +34,8 @@ void ParticleSystem::ForTree(bool withChildren, F&& f) {
 }
 
 void ParticleSystem::OnEnable() {
-  if (!state->update) state->update.emplace(FramePhase::Update, [] { ParticleSystem::UpdateAll(Time::deltaTime()); });
+  if (!state->update)
+    state->update.emplace(FramePhase::Update, [] { ParticleSystem::UpdateAll(Time::deltaTime()); });
   Enabled().push_back(this);
   if (main.playOnAwake && !playing_) Play(false);
 }

@@ -2,14 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/scene/TestWorld.h"
+
 namespace Engine {
 namespace {
 
-struct TweenTest : ::testing::Test {
-  void TearDown() override {
-    Tweens::KillAll();
-    Tweens::Update(0, 0);
-  }
+struct TweenTest : TestWorld {
   static void Frames(int n, float dt = 0.1f) {
     for (int i = 0; i < n; ++i) Tweens::Update(dt, dt);
   }

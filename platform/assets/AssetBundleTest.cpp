@@ -11,6 +11,7 @@
 #include "platform/assets/Texture2D.h"
 #include "platform/runtime/Errors.h"
 #include "platform/runtime/Log.h"
+#include "platform/scene/TestWorld.h"
 #include "tests/peers/TempFolder.h"
 
 namespace Engine {
@@ -26,7 +27,7 @@ void Write(const fs::path& path, std::string_view text) {
   Write(path, std::vector<uint8_t>(text.begin(), text.end()));
 }
 
-class AssetBundleTest : public ::testing::Test {
+class AssetBundleTest : public TestWorld {
  protected:
   void SetUp() override {
     fs::path src = fs::path(folder.Path()) / "src";
@@ -41,7 +42,6 @@ class AssetBundleTest : public ::testing::Test {
     out = fs::path(folder.Path()) / "out";
     built = BundleBuilder::BuildAll(src, out, "Bundles");
   }
-  void TearDown() override { AssetBundle::UnloadAllAssetBundles(true); }
 
   Peers::TempFolder folder;
   fs::path out;

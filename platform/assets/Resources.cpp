@@ -258,7 +258,7 @@ std::vector<std::shared_ptr<Asset>> Resources::LoadAll(std::string_view rawPath,
       if (asset->IsA(type)) out.push_back(asset);
   {
     auto held = S();
-  State& s = *held;
+    State& s = *held;
     std::lock_guard lock(s.mutex);
     std::string prefix = path.empty() ? "" : path + "/";
     for (const auto& [key, asset] : s.registered)

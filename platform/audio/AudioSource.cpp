@@ -28,7 +28,8 @@ AudioState& A() { return *audioState; }
 
 void EnsureHook() {
   AudioState& a = A();
-  if (!a.advance) a.advance.emplace(FramePhase::Update, [] { AudioSystem::Advance(Time::unscaledDeltaTime()); });
+  if (!a.advance)
+    a.advance.emplace(FramePhase::Update, [] { AudioSystem::Advance(Time::unscaledDeltaTime()); });
 }
 
 }  // namespace

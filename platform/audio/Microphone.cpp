@@ -34,7 +34,8 @@ PerWorld<MicState> micState;
 MicState& M() { return *micState; }
 
 void EnsureHook() {
-  if (!M().advance) M().advance.emplace(FramePhase::PreUpdate, [] { Microphone::Advance(Time::unscaledDeltaTime()); });
+  if (!M().advance)
+    M().advance.emplace(FramePhase::PreUpdate, [] { Microphone::Advance(Time::unscaledDeltaTime()); });
 }
 
 int DeviceIndex(const std::string& name) {

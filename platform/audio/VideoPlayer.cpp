@@ -35,12 +35,6 @@ void VideoPlayer::RegisterUrl(const std::string& address, std::shared_ptr<VideoC
   held->clips[address] = std::move(video);
 }
 
-void VideoPlayer::ClearUrls() {
-  auto held = urls.Share();
-  std::lock_guard lock(held->mutex);
-  held->clips.clear();
-}
-
 void VideoPlayer::Awake() {
   if (playOnAwake) Play();
 }

@@ -173,13 +173,6 @@ bool JavaBridge::HasClass(std::string_view className) {
   return B().classes.find(className) != B().classes.end();
 }
 
-void JavaBridge::Reset() {
-  std::lock_guard lock(B().mutex);
-  B().classes.clear();
-  B().calls.clear();
-  B().created = B().released = 0;
-}
-
 std::vector<JavaCall> JavaBridge::Calls() {
   std::lock_guard lock(B().mutex);
   return B().calls;

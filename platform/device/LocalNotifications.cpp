@@ -70,6 +70,4 @@ void LocalNotifications::Deliver(const LocalNotification& n) {
 void LocalNotifications::ScriptAuthorization(bool granted) { N().grant = granted; }
 int LocalNotifications::AuthorizationRequests() { return N().requests; }
 
-void LocalNotifications::Reset() { N() = NotificationState(); }
-
 }  // namespace Engine

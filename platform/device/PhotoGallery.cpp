@@ -88,8 +88,4 @@ GalleryPick PhotoGallery::NextPick() {
   });
 }
 
-void PhotoGallery::Reset() {
-  Locked([](Gallery& g) { g = {}; });
-}
-
 }  // namespace Engine

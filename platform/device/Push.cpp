@@ -42,6 +42,4 @@ std::set<std::string> Push::Topics() { return P().topics; }
 void Push::SetConfiguredToken(std::string token) { P().configured = std::move(token); }
 void Push::Deliver(const PushMessage& message) { P().messageReceived.Invoke(message); }
 
-void Push::Reset() { P() = PushState(); }
-
 }  // namespace Engine

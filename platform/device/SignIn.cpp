@@ -44,6 +44,4 @@ void SignIn::Configure(SignInProvider provider, SignInResult result) {
 }
 int SignIn::SignInCount(SignInProvider provider) { return S().providers[provider].count; }
 
-void SignIn::Reset() { S() = SignInState(); }
-
 }  // namespace Engine

@@ -45,8 +45,4 @@ std::vector<std::string> Toast::History() {
   return Locked([](Shown& s) { return s.history; });
 }
 
-void Toast::Reset() {
-  Locked([](Shown& s) { s = {}; });
-}
-
 }  // namespace Engine

@@ -85,14 +85,6 @@ void Input::AddAfterInputHook(std::function<void()> hook) {
   S().afterInput.push_back(std::move(hook));
 }
 
-void Input::Reset() {
-  State& s = S();
-  State fresh;
-  fresh.afterInput = std::move(s.afterInput);
-  fresh.frame = std::move(s.frame);
-  s = std::move(fresh);
-}
-
 void Input::BeginFrame() {
   State& s = S();
   // Last frame's ends and per-frame flags go.

@@ -81,8 +81,6 @@ class Input {
 
   // Applies the events of this frame (the frame loop calls it first thing).
   static void BeginFrame();
-  // Forgets every touch, key and queued event.
-  static void Reset();
   // Frame hooks that run right after the input is read (the event system's dispatch).
   static void AddAfterInputHook(std::function<void()> hook);
   static void Install();

@@ -529,8 +529,8 @@ std::string WebRequest::GetResponseHeader(std::string_view name) const {
 std::vector<std::pair<std::string, std::string>> WebRequest::GetResponseHeaders() const {
   std::vector<std::pair<std::string, std::string>> result;
   for (const auto& [name, value] : state_->responseHeaders) {
-    auto it =
-        std::find_if(result.begin(), result.end(), [&key = name](auto& h) { return Lower(h.first) == Lower(key); });
+    auto it = std::find_if(result.begin(), result.end(),
+                           [&key = name](auto& h) { return Lower(h.first) == Lower(key); });
     if (it == result.end()) {
       result.emplace_back(name, value);
     } else {

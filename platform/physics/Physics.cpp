@@ -412,11 +412,6 @@ void Physics2D::Simulate(float step) {
   before = std::move(now);
 }
 
-void Physics::Reset() {
-  Contacts3D().clear();
-  Contacts2D().clear();
-}
-
 void Physics::Install() {
   if (contacts->step) return;
   contacts->step.emplace(FramePhase::FixedUpdate, [] {

@@ -65,8 +65,6 @@ class Physics {
 
   // One fixed step: bodies move, contacts are found and reported. The frame loop calls it.
   static void Simulate(float step);
-  // Forgets the contacts of the last step (a world reset).
-  static void Reset();
   static void Install();
 };
 

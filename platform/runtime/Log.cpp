@@ -39,19 +39,27 @@ bool Enabled() { return Switch().Share()->enabled.load(); }
 
 LogLevel LevelOf(LogType type) {
   switch (type) {
-    case LogType::Log: return LogLevel::Info;
-    case LogType::Warning: return LogLevel::Warning;
-    default: return LogLevel::Error;
+    case LogType::Log:
+      return LogLevel::Info;
+    case LogType::Warning:
+      return LogLevel::Warning;
+    default:
+      return LogLevel::Error;
   }
 }
 
 const char* Prefix(LogType type) {
   switch (type) {
-    case LogType::Error: return "[error] ";
-    case LogType::Assert: return "[assert] ";
-    case LogType::Warning: return "[warning] ";
-    case LogType::Log: return "";
-    case LogType::Exception: return "[exception] ";
+    case LogType::Error:
+      return "[error] ";
+    case LogType::Assert:
+      return "[assert] ";
+    case LogType::Warning:
+      return "[warning] ";
+    case LogType::Log:
+      return "";
+    case LogType::Exception:
+      return "[exception] ";
   }
   return "";
 }
@@ -71,7 +79,8 @@ void Log::Write(LogType type, std::string_view message, bool force) {
     sinks.reserve(state.sinks.size());
     for (auto& [id, sink] : state.sinks) sinks.push_back(sink);
   }
-  if (LevelOf(type) >= state.console.load()) std::fprintf(stderr, "%s%s\n", Prefix(type), entry.message.c_str());
+  if (LevelOf(type) >= state.console.load())
+    std::fprintf(stderr, "%s%s\n", Prefix(type), entry.message.c_str());
   for (auto& sink : sinks) sink(entry);
 }
 

@@ -50,9 +50,7 @@ template <class T>
 class PerWorld final : public PerWorldSlot {
  public:
   constexpr PerWorld() = default;
-  constexpr explicit PerWorld(T initial)
-    requires std::copy_constructible<T>
-      : initial_(std::move(initial)) {}
+  constexpr explicit PerWorld(T initial) requires std::copy_constructible<T> : initial_(std::move(initial)) {}
 
   T& Get() {
     if (T* v = value_.load(std::memory_order_acquire)) return *v;

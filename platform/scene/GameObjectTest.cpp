@@ -249,9 +249,7 @@ TEST(MainThreadCheckTest, AnotherThreadTouchingSceneObjectsStopsADebugBuild) {
   Runtime::Reset();
   Ref<GameObject> ref = GameObject::Create("Main");
   EXPECT_TRUE(ref);  // the main thread may
-  auto onAnotherThread = [](auto f) {
-    std::thread([&] { f(); }).join();
-  };
+  auto onAnotherThread = [](auto f) { std::thread([&] { f(); }).join(); };
   EXPECT_DEATH(onAnotherThread([&] { (void)ref.Get(); }),
                "a scene object reached through a Ref on a thread other than the main thread");
   EXPECT_DEATH(onAnotherThread([] { GameObject::Create("Pool"); }),

@@ -38,8 +38,10 @@ void CheckMainThread([[maybe_unused]] const char* what) {
 #ifndef NDEBUG
   // Scene objects are not guarded by locks: a pool thread must hand its work to the main thread.
   if (!OnMainThread()) {
-    std::fprintf(stderr, "Engine: %s on a thread other than the main thread; scene objects belong to the main thread.\n",
-                 what);
+    std::fprintf(
+        stderr,
+        "Engine: %s on a thread other than the main thread; scene objects belong to the main thread.\n",
+        what);
     std::abort();
   }
 #endif

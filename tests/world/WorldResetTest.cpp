@@ -134,7 +134,10 @@ TEST_F(WorldResetTest, PlatformStateIsFreshInTheNextWorld) {
       {"listener volume", [] { *AudioListener::volume = 0.5f; },
        [] { return *AudioListener::volume == 1.0f; }},
       {"listener pause", [] { *AudioListener::pause = true; }, [] { return !*AudioListener::pause; }},
-      {"microphones", [] { Microphone::SetDevices({{"Mic"}}); },
+      {"microphones",
+       [] {
+         Microphone::SetDevices({{"Mic", 16000, 48000, nullptr}});
+       },
        [] { return Microphone::devices().empty(); }},
       {"active render texture", [] { *RenderTexture::active = std::make_shared<RenderTexture>(2, 2); },
        [] { return *RenderTexture::active == nullptr; }},
