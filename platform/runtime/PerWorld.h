@@ -8,6 +8,14 @@
 //   ++state->count;
 //   Engine::PerWorld<float> volume{1.0f};  // each world starts from a copy of the value given
 //
+// State that runs each frame holds a ScopedHook, so its hook goes with it. What stays a plain
+// static is what no world owns: immutable tables and compiled patterns, the main thread's id,
+// caches of facts about compiled types (type registry, object mappers, cast offsets), the thread
+// pool and the timer thread, ids that must never repeat (object slots, asset ids, temporary
+// file names), the install (Application::Configure's folders, the resource root) with its frame
+// hooks and the start-up load hooks, and what a test scopes itself (clocks, time zones, log
+// sinks, the console level).
+//
 // Values are destroyed in the reverse order of their first use in the world, so a value made
 // while another was being made (a singleton that reads another one) goes first. Making a value
 // is thread-safe. Get() hands out a reference that a reset invalidates: the main thread uses it

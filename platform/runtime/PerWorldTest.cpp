@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -36,6 +37,27 @@ TEST(PerWorldTest, ResetDestroysNewestFirst) {
   first->name = "first";
   PerWorldSlot::ResetAll();
   EXPECT_EQ(destroyed, (std::vector<std::string>{"first", "second"}));
+}
+
+TEST(PerWorldTest, EachWorldStartsFromTheInitialValue) {
+  PerWorld<int> lives{3};
+  EXPECT_EQ(*lives, 3);
+  *lives = 1;
+  PerWorldSlot::ResetAll();
+  EXPECT_EQ(*lives, 3);
+}
+
+TEST(PerWorldTest, ASharedValueOutlivesItsWorldUntilLetGo) {
+  PerWorld<Named> value;
+  destroyed.clear();
+  value->name = "old";
+  std::shared_ptr<Named> held = value.Share();
+  PerWorldSlot::ResetAll();
+  EXPECT_TRUE(destroyed.empty());
+  EXPECT_EQ(held->name, "old");
+  EXPECT_NE(&*value, held.get());  // the next world has its own
+  held.reset();
+  EXPECT_EQ(destroyed, (std::vector<std::string>{"old"}));
 }
 
 TEST(PerWorldTest, ConcurrentFirstUsesMakeOneValue) {
