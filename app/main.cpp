@@ -5,6 +5,8 @@
 #include <limits>
 #include <string>
 
+#include "engine/components/ShadowCreator.h"
+#include "engine/debug/DebugLogManager.h"
 #include "engine/device/MediaPlugin.h"
 #include "platform/assets/Compositor.h"
 #include "platform/audio/Microphone.h"
@@ -76,6 +78,9 @@ int main(int argc, char** argv) {
   // The phone's plug-ins answer through the stand-in; the media plug-in registers itself at load.
   Engine::AndroidStandIn::Install();
   VeskMedia::Android::MediaPlugin::RegisterThisImplementation();
+  // Templates that scenes load by path: the log viewer and the characters' drop shadow.
+  DebugViewer::RegisterTemplate();
+  ShadowCreator::RegisterTemplate();
 
   if (!microphoneWav.empty())
     Engine::Microphone::SetDevices(

@@ -1,4 +1,6 @@
-// 1,000 animators updated by one frame.
+// 1,000 animators updated by one frame, beside the floor: a plain loop over 1,000 structs doing
+// the same state changes (a trigger into a short clip and back, an event at 1 s of a looping
+// clip, a second looping layer).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -46,5 +48,46 @@ void BM_Update1000Animators(benchmark::State& state) {
                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_Update1000Animators)->Unit(benchmark::kMicrosecond);
+
+struct PlainAnimator {
+  int state = 0;  // 0 idle (2 s, looping, event at 1 s), 1 jump (0.5 s)
+  float time = 0, faceTime = 0;
+  bool trigger = false;
+};
+
+void BM_PlainLoop1000StateMachines(benchmark::State& state) {
+  std::vector<PlainAnimator> animators(1000);
+  long events = 0, frame = 0;
+  const float dt = 1 / 60.0f;
+  for (auto _ : state) {
+    for (std::size_t i = 0; i < animators.size(); ++i) {
+      PlainAnimator& a = animators[i];
+      if ((frame + static_cast<long>(i)) % 90 == 0) a.trigger = true;
+      if (a.trigger && a.state == 0) {
+        a.trigger = false;
+        a.state = 1;
+        a.time = 0;
+      }
+      float before = a.time;
+      a.time += dt;
+      if (a.state == 0) {
+        if (before < 1 && a.time >= 1) ++events;
+        if (a.time >= 2) a.time -= 2;
+      } else if (a.time >= 0.5f) {
+        a.state = 0;
+        a.time = 0;
+      }
+      a.faceTime += dt;
+      if (a.faceTime >= 3) a.faceTime -= 3;
+    }
+    benchmark::DoNotOptimize(animators.data());
+    ++frame;
+  }
+  benchmark::DoNotOptimize(events);
+  state.counters["ns_per_animator"] =
+      benchmark::Counter(1000.0 * static_cast<double>(state.iterations()),
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_PlainLoop1000StateMachines)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,6 +1,9 @@
-// Image decoding beside stb's own figures, and content bundles: open and load 1,000 small assets.
+// Image decoding beside stb's own figures, and content bundles: open and load 1,000 small assets,
+// beside libzip alone reading the same archive.
 #include <benchmark/benchmark.h>
 #include <stb_image.h>
+#include <unistd.h>
+#include <zip.h>
 
 #include <filesystem>
 #include <random>
@@ -73,24 +76,25 @@ void BM_TextureLoadImagePng2048(benchmark::State& state) {
 }
 BENCHMARK(BM_TextureLoadImagePng2048)->Unit(benchmark::kMillisecond);
 
-// A bundle of 1,000 small text assets, built once.
-const fs::path& ThousandAssetBundle() {
-  static fs::path file = [] {
-    fs::path dir = fs::temp_directory_path() / ("lumeno_bench_" + std::to_string(::getpid()));
+// A bundle of 1,000 small text assets in a folder of this process's own, removed with it.
+struct ThousandAssetBundle {
+  fs::path dir = fs::temp_directory_path() / ("lumeno_bench_" + std::to_string(::getpid()));
+  fs::path file = dir / "bench";
+  ThousandAssetBundle() {
     BundleBuilder::Entries entries;
     for (int i = 0; i < 1000; ++i) {
       std::string text = "asset number " + std::to_string(i) + std::string(200, 'x');
       entries.emplace_back("bench/item" + std::to_string(i) + ".txt",
                            std::vector<uint8_t>(text.begin(), text.end()));
     }
-    BundleBuilder::WriteZip(dir / "bench", entries);
-    return dir / "bench";
-  }();
-  return file;
-}
+    BundleBuilder::WriteZip(file, entries);
+  }
+  ~ThousandAssetBundle() { fs::remove_all(dir); }
+};
 
 void BM_BundleOpen1000(benchmark::State& state) {
-  const auto& file = ThousandAssetBundle();
+  ThousandAssetBundle bundleFile;
+  const auto& file = bundleFile.file;
   for (auto _ : state) {
     auto bundle = AssetBundle::Open(file);
     benchmark::DoNotOptimize(bundle->GetAllAssetNames().size());
@@ -99,8 +103,26 @@ void BM_BundleOpen1000(benchmark::State& state) {
 }
 BENCHMARK(BM_BundleOpen1000)->Unit(benchmark::kMillisecond);
 
+// libzip alone: open the archive and list every entry's name.
+void BM_LibzipOpenAndList1000(benchmark::State& state) {
+  ThousandAssetBundle bundleFile;
+  for (auto _ : state) {
+    int error = 0;
+    zip_t* archive = zip_open(bundleFile.file.c_str(), ZIP_RDONLY, &error);
+    if (!archive) state.SkipWithError("zip_open");
+    std::vector<std::string> names;
+    zip_int64_t count = zip_get_num_entries(archive, 0);
+    for (zip_int64_t i = 0; i < count; ++i)
+      names.emplace_back(zip_get_name(archive, static_cast<zip_uint64_t>(i), 0));
+    benchmark::DoNotOptimize(names.size());
+    zip_discard(archive);
+  }
+}
+BENCHMARK(BM_LibzipOpenAndList1000)->Unit(benchmark::kMillisecond);
+
 void BM_BundleOpenAndLoad1000(benchmark::State& state) {
-  const auto& file = ThousandAssetBundle();
+  ThousandAssetBundle bundleFile;
+  const auto& file = bundleFile.file;
   for (auto _ : state) {
     auto bundle = AssetBundle::Open(file);
     for (int i = 0; i < 1000; ++i)
@@ -109,5 +131,27 @@ void BM_BundleOpenAndLoad1000(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_BundleOpenAndLoad1000)->Unit(benchmark::kMillisecond);
+
+// libzip alone: open the archive, then find and read every entry by its name into a text.
+void BM_LibzipOpenAndRead1000(benchmark::State& state) {
+  ThousandAssetBundle bundleFile;
+  for (auto _ : state) {
+    int error = 0;
+    zip_t* archive = zip_open(bundleFile.file.c_str(), ZIP_RDONLY, &error);
+    if (!archive) state.SkipWithError("zip_open");
+    for (int i = 0; i < 1000; ++i) {
+      std::string name = "bench/item" + std::to_string(i) + ".txt";
+      zip_stat_t st;
+      zip_stat(archive, name.c_str(), 0, &st);
+      zip_file_t* entry = zip_fopen(archive, name.c_str(), 0);
+      std::string text(static_cast<size_t>(st.size), '\0');
+      zip_fread(entry, text.data(), st.size);
+      zip_fclose(entry);
+      benchmark::DoNotOptimize(text.data());
+    }
+    zip_discard(archive);
+  }
+}
+BENCHMARK(BM_LibzipOpenAndRead1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,7 +1,12 @@
-// Compositing a 1280x720 frame of 200 sprites (goal: under 5 ms).
+// Compositing a 1280x720 frame of 200 sprites (goal: under 5 ms), beside the floor: a plain loop
+// that clears the same buffer and blends the same texels over it (bilinear when scaled).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <random>
+#include <vector>
 
 #include "platform/assets/Compositor.h"
 
@@ -35,5 +40,78 @@ void BM_Composite200Sprites(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_Composite200Sprites)->Arg(0)->Arg(1)->ArgName("scaled")->Unit(benchmark::kMillisecond);
+
+void BM_PlainBlendLoop200Sprites(benchmark::State& state) {
+  bool scaled = state.range(0) != 0;
+  constexpr int kW = 1280, kH = 720, kTex = 256;
+  std::vector<uint8_t> tex(kTex * kTex * 4);
+  for (size_t i = 0; i < tex.size() / 4; ++i) {
+    tex[i * 4] = static_cast<uint8_t>(i);
+    tex[i * 4 + 1] = static_cast<uint8_t>(i / 256);
+    tex[i * 4 + 2] = 128;
+    tex[i * 4 + 3] = (i % 7) ? 255 : 128;
+  }
+  std::mt19937 rng(3);
+  struct Place {
+    int x, y, size;
+  };
+  std::vector<Place> places;
+  for (int i = 0; i < 200; ++i) {
+    int size = scaled ? 48 + static_cast<int>(rng() % 48) : 64;
+    int x = static_cast<int>(rng() % 1240), y = static_cast<int>(rng() % 680);
+    places.push_back({x, y, size});
+  }
+  auto texel = [&](int sx0, int sy0, int u, int v) {
+    u = std::clamp(u, 0, 63), v = std::clamp(v, 0, 63);
+    return tex.data() + (static_cast<size_t>(sy0 + v) * kTex + sx0 + u) * 4;
+  };
+  std::vector<uint8_t> frame(kW * kH * 4);
+  for (auto _ : state) {
+    std::fill(frame.begin(), frame.end(), uint8_t{255});
+    for (int i = 0; i < 200; ++i) {
+      const Place& p = places[i];
+      int sx0 = (i % 4 % 2) * 128, sy0 = (i % 4 / 2) * 128;
+      float step = 64.0f / static_cast<float>(p.size);
+      for (int y = p.y; y < std::min(kH, p.y + p.size); ++y) {
+        uint8_t* row = frame.data() + static_cast<size_t>(y) * kW * 4;
+        float fy = (static_cast<float>(y - p.y) + 0.5f) * step - 0.5f;
+        int v0 = static_cast<int>(std::floor(fy));
+        float ay = fy - static_cast<float>(v0);
+        for (int x = p.x; x < std::min(kW, p.x + p.size); ++x) {
+          uint8_t* d = row + x * 4;
+          float c[4];
+          if (!scaled) {
+            const uint8_t* t = tex.data() + (static_cast<size_t>(sy0 + y - p.y) * kTex + sx0 + x - p.x) * 4;
+            unsigned a = t[3];
+            if (a == 255) {
+              std::memcpy(d, t, 4);
+            } else {
+              for (int k = 0; k < 3; ++k)
+                d[k] = static_cast<uint8_t>((t[k] * a + d[k] * (255 - a) + 127) / 255);
+              d[3] = static_cast<uint8_t>(a + (d[3] * (255 - a) + 127) / 255);
+            }
+            continue;
+          } else {
+            // Bilinear, as a scaled sprite is drawn.
+            float fx = (static_cast<float>(x - p.x) + 0.5f) * step - 0.5f;
+            int u0 = static_cast<int>(std::floor(fx));
+            float ax = fx - static_cast<float>(u0);
+            const uint8_t *t00 = texel(sx0, sy0, u0, v0), *t10 = texel(sx0, sy0, u0 + 1, v0),
+                          *t01 = texel(sx0, sy0, u0, v0 + 1), *t11 = texel(sx0, sy0, u0 + 1, v0 + 1);
+            for (int k = 0; k < 4; ++k) {
+              float bottom = t00[k] + (t10[k] - t00[k]) * ax, top = t01[k] + (t11[k] - t01[k]) * ax;
+              c[k] = (bottom + (top - bottom) * ay) / 255.0f;
+            }
+          }
+          float a = c[3], keep = 1 - a;
+          for (int k = 0; k < 3; ++k) d[k] = static_cast<uint8_t>(c[k] * 255 * a + d[k] * keep + 0.5f);
+          d[3] = static_cast<uint8_t>(a * 255 + d[3] * keep + 0.5f);
+        }
+      }
+    }
+    benchmark::DoNotOptimize(frame.data());
+  }
+}
+BENCHMARK(BM_PlainBlendLoop200Sprites)->Arg(0)->Arg(1)->ArgName("scaled")->Unit(benchmark::kMillisecond);
 
 }  // namespace

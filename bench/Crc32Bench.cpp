@@ -1,5 +1,6 @@
-// CRC-32 of 100 MB: the utility library's entry point beside zlib's crc32() and beside the
-// byte-wise table loop (one look-up per byte) that the library would use without zlib.
+// CRC-32 of 64 B, 4 KB and 100 MB: the utility library's entry point beside zlib's crc32() on
+// the same bytes, and beside the byte-wise table loop (one look-up per byte) that the library
+// would use without zlib.
 #include <benchmark/benchmark.h>
 #include <zlib.h>
 
@@ -7,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <random>
+#include <span>
 #include <vector>
 
 #include "core/crypto/CRC.h"
@@ -26,7 +28,11 @@ const std::vector<uint8_t>& Data() {
   return data;
 }
 
-uint32_t TableCrc(const std::vector<uint8_t>& data) {
+std::span<const uint8_t> Bytes(const benchmark::State& state) {
+  return std::span(Data()).first(static_cast<size_t>(state.range(0)));
+}
+
+uint32_t TableCrc(std::span<const uint8_t> data) {
   static const auto table = [] {
     std::array<uint32_t, 256> t{};
     for (uint32_t i = 0; i < 256; ++i) {
@@ -41,45 +47,50 @@ uint32_t TableCrc(const std::vector<uint8_t>& data) {
   return crc ^ 0xFFFFFFFFu;
 }
 
-uint32_t ZlibCrc(const std::vector<uint8_t>& data) {
+uint32_t ZlibCrc(std::span<const uint8_t> data) {
   return static_cast<uint32_t>(::crc32(0, data.data(), static_cast<uInt>(data.size())));
 }
 
-void CheckSame() {
-  static bool checked = [] {
-    const auto& data = Data();
-    uint32_t utils = Utils::CRC::ComputeCRC32(data), zlib = ZlibCrc(data), table = TableCrc(data);
-    if (utils != zlib || utils != table) {
-      std::fprintf(stderr, "CRC results differ: %08x %08x %08x\n", utils, zlib, table);
-      std::abort();
-    }
-    return true;
-  }();
-  (void)checked;
+void CheckSame(std::span<const uint8_t> data) {
+  uint32_t utils = Utils::CRC::ComputeCRC32(data), zlib = ZlibCrc(data), table = TableCrc(data);
+  if (utils != zlib || utils != table) {
+    std::fprintf(stderr, "CRC results differ: %08x %08x %08x\n", utils, zlib, table);
+    std::abort();
+  }
 }
 
 void BM_UtilsCRC(benchmark::State& state) {
-  CheckSame();
-  const auto& data = Data();
-  for (auto _ : state) benchmark::DoNotOptimize(Utils::CRC::ComputeCRC32(data));
+  auto data = Bytes(state);
+  CheckSame(data);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(data.data());
+    benchmark::DoNotOptimize(Utils::CRC::ComputeCRC32(data));
+  }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * data.size()));
 }
-BENCHMARK(BM_UtilsCRC)->Unit(benchmark::kMillisecond);
 
 void BM_ZlibCrc32(benchmark::State& state) {
-  CheckSame();
-  const auto& data = Data();
-  for (auto _ : state) benchmark::DoNotOptimize(ZlibCrc(data));
+  auto data = Bytes(state);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(data.data());
+    benchmark::DoNotOptimize(ZlibCrc(data));
+  }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * data.size()));
 }
-BENCHMARK(BM_ZlibCrc32)->Unit(benchmark::kMillisecond);
 
 void BM_ByteTableCrc(benchmark::State& state) {
-  CheckSame();
-  const auto& data = Data();
-  for (auto _ : state) benchmark::DoNotOptimize(TableCrc(data));
+  auto data = Bytes(state);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(data.data());
+    benchmark::DoNotOptimize(TableCrc(data));
+  }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * data.size()));
 }
-BENCHMARK(BM_ByteTableCrc)->Unit(benchmark::kMillisecond);
+
+void Sizes(benchmark::internal::Benchmark* b) { b->Arg(64)->Arg(4096)->Arg(100 << 20); }
 
 }  // namespace
+
+BENCHMARK(BM_UtilsCRC)->Apply(Sizes);
+BENCHMARK(BM_ZlibCrc32)->Apply(Sizes);
+BENCHMARK(BM_ByteTableCrc)->Apply(Sizes);

@@ -1,7 +1,12 @@
-// One frame step of a scene of objects, each with an updating component and a running routine.
+// One frame step of a scene of objects, each with an updating component and a running routine,
+// and objects made and destroyed every frame; each beside the floor, a plain loop doing the same
+// calls on plain heap objects (a virtual update and a coroutine resumed per object; a new and a
+// delete per object). Per-object figures are CPU time.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <coroutine>
+#include <memory>
+#include <vector>
 
 #include "platform/scene/Engine.h"
 
@@ -24,6 +29,11 @@ class Spinner : public Engine::MonoBehaviour {
   }
 };
 
+benchmark::Counter PerObject(int objects) {
+  return benchmark::Counter(objects,
+                            benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
 void BM_FrameStep(benchmark::State& state) {
   const int objects = static_cast<int>(state.range(0));
   Engine::Runtime::Reset();
@@ -34,14 +44,55 @@ void BM_FrameStep(benchmark::State& state) {
     s->StartRoutine(s->Tick());
   }
   Engine::Runtime::Step(1.0f / 60);  // Start of every component
-  auto begin = std::chrono::steady_clock::now();
   for (auto _ : state) Engine::Runtime::Step(1.0f / 60);
-  double ns = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - begin).count();
-  state.counters["ns_per_object"] =
-      ns / (static_cast<double>(objects) * static_cast<double>(state.iterations()));
+  state.counters["per_object"] = PerObject(objects);
   Engine::Runtime::Reset();
 }
 BENCHMARK(BM_FrameStep)->Arg(1000)->Arg(10000);
+
+// The floor of a frame: the same two calls per object on plain heap objects.
+struct PlainObject {
+  virtual ~PlainObject() = default;
+  virtual void Update(float dt) { angle += 90.0f * dt; }
+  float angle = 0;
+  int ticks = 0;
+};
+
+struct Resumable {
+  struct promise_type {
+    Resumable get_return_object() { return {std::coroutine_handle<promise_type>::from_promise(*this)}; }
+    std::suspend_always initial_suspend() noexcept { return {}; }
+    std::suspend_always final_suspend() noexcept { return {}; }
+    void return_void() {}
+    void unhandled_exception() {}
+  };
+  std::coroutine_handle<promise_type> handle;
+};
+
+Resumable Tick(int& ticks) {
+  for (;;) {
+    co_await std::suspend_always{};
+    ++ticks;
+  }
+}
+
+void BM_PlainLoopUpdateAndResume(benchmark::State& state) {
+  const int objects = static_cast<int>(state.range(0));
+  std::vector<std::unique_ptr<PlainObject>> all;
+  std::vector<std::coroutine_handle<>> routines;
+  for (int i = 0; i < objects; ++i) {
+    all.push_back(std::make_unique<PlainObject>());
+    routines.push_back(Tick(all.back()->ticks).handle);
+  }
+  for (auto _ : state)
+    for (int i = 0; i < objects; ++i) {
+      all[i]->Update(1.0f / 60);
+      routines[i].resume();
+    }
+  for (auto h : routines) h.destroy();
+  state.counters["per_object"] = PerObject(objects);
+}
+BENCHMARK(BM_PlainLoopUpdateAndResume)->Arg(1000)->Arg(10000);
 
 // Objects made and destroyed every frame: the cost of deferred destruction and compaction.
 void BM_CreateDestroy(benchmark::State& state) {
@@ -55,5 +106,15 @@ void BM_CreateDestroy(benchmark::State& state) {
   Engine::Runtime::Reset();
 }
 BENCHMARK(BM_CreateDestroy);
+
+void BM_PlainLoopNewDelete(benchmark::State& state) {
+  std::vector<std::unique_ptr<PlainObject>> frame;
+  for (auto _ : state) {
+    for (int i = 0; i < 100; ++i) frame.push_back(std::make_unique<PlainObject>());
+    frame.clear();
+  }
+  state.SetItemsProcessed(state.iterations() * 100);
+}
+BENCHMARK(BM_PlainLoopNewDelete);
 
 }  // namespace

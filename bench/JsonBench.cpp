@@ -69,13 +69,13 @@ const nlohmann::json& BigNlohmann() {
 std::vector<Message> SmallMessages() {
   std::vector<Message> out;
   for (int i = 0; i < 10000; ++i)
-    out.push_back(
-        Message{"recognition.result",
-                i,
-                i * 1.25,
-                "the quick brown fox jumps over the lazy dog, \"twice\"; then the lazy dog sleeps on the warm mat by the door, number " +
-                    std::to_string(i),
-                {i, i + 1, i + 2, i + 3, i + 4, i + 5, i * 1000, i * 10000}});
+    out.push_back(Message{"recognition.result",
+                          i,
+                          i * 1.25,
+                          "the quick brown fox jumps over the lazy dog, \"twice\"; then the lazy dog sleeps "
+                          "on the warm mat by the door, number " +
+                              std::to_string(i),
+                          {i, i + 1, i + 2, i + 3, i + 4, i + 5, i * 1000, i * 10000}});
   return out;
 }
 

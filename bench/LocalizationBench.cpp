@@ -1,4 +1,7 @@
-// Right-to-left wrapping of a paragraph on the UI thread, and reading translation tables.
+// Right-to-left wrapping of a paragraph on the UI thread, and reading translation tables; each
+// beside the floor, a plain loop doing the same work without the library: greedy wrapping of the
+// code points at a fixed advance with each line reversed, and splitting the tables' lines at the
+// first '|' into a hash map (after reading the files, for the start-up).
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -6,7 +9,10 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "engine/localization/ArabicTextSupport.h"
 #include "engine/localization/EngineLocalizationRuntimeInitializer.h"
@@ -56,6 +62,34 @@ void BM_RightToLeftWrap2KB(benchmark::State& state) {
 }
 BENCHMARK(BM_RightToLeftWrap2KB)->Unit(benchmark::kMicrosecond);
 
+void BM_PlainLoopReverseWrap2KB(benchmark::State& state) {
+  std::string paragraph = Paragraph();
+  constexpr std::size_t kPerLine = 200 / 7;  // a 0.5 em advance at 14 px in 200 px
+  std::size_t lines = 0;
+  for (auto _ : state) {
+    std::u32string text = Engine::Utf8::ToUtf32(paragraph), shown, line;
+    std::size_t start = 0;
+    while (start < text.size()) {
+      std::size_t end = std::min(text.size(), start + kPerLine);
+      if (end < text.size()) {
+        std::size_t space = text.rfind(U' ', end);
+        if (space != std::u32string::npos && space > start) end = space;
+      }
+      line.assign(text.rbegin() + static_cast<std::ptrdiff_t>(text.size() - end),
+                  text.rbegin() + static_cast<std::ptrdiff_t>(text.size() - start));
+      if (!shown.empty()) shown += U'\n';
+      shown += line;
+      start = end < text.size() && text[end] == U' ' ? end + 1 : end;
+    }
+    std::string out = Engine::Utf8::FromUtf32(shown);
+    lines = static_cast<std::size_t>(std::count(out.begin(), out.end(), '\n')) + 1;
+    benchmark::DoNotOptimize(out);
+  }
+  state.counters["lines"] = static_cast<double>(lines);
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(paragraph.size()));
+}
+BENCHMARK(BM_PlainLoopReverseWrap2KB)->Unit(benchmark::kMicrosecond);
+
 std::string Table(const std::string& code, int entries) {
   std::string text = code + "|Language " + code + "|false|false\n";
   for (int i = 0; i < entries; ++i)
@@ -79,6 +113,27 @@ void BM_ParseFiveTablesOf5000(benchmark::State& state) {
 }
 BENCHMARK(BM_ParseFiveTablesOf5000)->Unit(benchmark::kMillisecond);
 
+std::unordered_map<std::string, std::string> PlainSplit(const std::string& table) {
+  std::unordered_map<std::string, std::string> map;
+  std::size_t at = table.find('\n') + 1;  // past the header line
+  while (at < table.size()) {
+    std::size_t end = table.find('\n', at);
+    if (end == std::string::npos) end = table.size();
+    std::size_t bar = table.find('|', at);
+    if (bar < end) map.emplace(table.substr(at, bar - at), table.substr(bar + 1, end - bar - 1));
+    at = end + 1;
+  }
+  return map;
+}
+
+void BM_PlainLoopSplitFiveTablesOf5000(benchmark::State& state) {
+  std::vector<std::string> tables;
+  for (const char* code : kCodes) tables.push_back(Table(code, 5000));
+  for (auto _ : state)
+    for (const auto& table : tables) benchmark::DoNotOptimize(PlainSplit(table).size());
+}
+BENCHMARK(BM_PlainLoopSplitFiveTablesOf5000)->Unit(benchmark::kMillisecond);
+
 // The start-up as the app runs it: the files read through the resources, tables built.
 void BM_StartUpFiveTablesOf5000(benchmark::State& state) {
   auto folder =
@@ -98,5 +153,22 @@ void BM_StartUpFiveTablesOf5000(benchmark::State& state) {
   std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_StartUpFiveTablesOf5000)->Unit(benchmark::kMillisecond);
+
+void BM_PlainLoopReadAndSplitFiveFiles(benchmark::State& state) {
+  auto folder =
+      std::filesystem::temp_directory_path() / ("lumeno-localization-plain-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  for (const char* code : kCodes)
+    std::ofstream(folder / (std::string("localization-") + code + ".txt"), std::ios::binary)
+        << Table(code, 5000);
+  for (auto _ : state)
+    for (const char* code : kCodes) {
+      std::ifstream in(folder / (std::string("localization-") + code + ".txt"), std::ios::binary);
+      std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      benchmark::DoNotOptimize(PlainSplit(text).size());
+    }
+  std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_PlainLoopReadAndSplitFiveFiles)->Unit(benchmark::kMillisecond);
 
 }  // namespace

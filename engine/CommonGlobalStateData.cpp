@@ -2,6 +2,9 @@
 
 #include <mutex>
 
+#include "platform/device/Application.h"
+#include "platform/runtime/Format.h"
+#include "platform/runtime/PerWorld.h"
 #include "platform/runtime/Text.h"
 #include "platform/scene/SceneManager.h"
 
@@ -16,7 +19,22 @@ struct RootFolder {
   std::string remembered = "Vesk";
 };
 Engine::PerWorld<RootFolder> rootFolder;
+
+struct ProcessState {
+  std::string cdnName;
+  bool usingCellular = false;
+  std::string version = Engine::Format("v{0}", Engine::Application::Version());
+  int accountType = 1;
+  std::string accessToken;
+};
+Engine::PerWorld<ProcessState> processState;
 }  // namespace
+
+std::string& CommonGlobalStateData::cdnName() { return processState->cdnName; }
+bool& CommonGlobalStateData::usingCellular() { return processState->usingCellular; }
+std::string& CommonGlobalStateData::version() { return processState->version; }
+int& CommonGlobalStateData::accountType() { return processState->accountType; }
+std::string& CommonGlobalStateData::accessToken() { return processState->accessToken; }
 
 void CommonGlobalStateData::SetAccountTypeSource(std::function<std::optional<EditionAccountType>()> source) {
   auto held = rootFolder.Share();

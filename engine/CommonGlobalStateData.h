@@ -26,4 +26,17 @@ class CommonGlobalStateData {
 
   static Engine::PerWorld<std::string> appIdentificationMid;
   static Engine::PerWorld<std::string> identification;
+
+  // The process-wide values the message client and the server managers read, kept per world.
+  // The name of the content server picked in the content-server list (empty: none).
+  static std::string& cdnName();
+  // Downloads and streaming may use the cellular network.
+  static bool& usingCellular();
+  // The app version text, "v{0}" with the application's version until set.
+  static std::string& version();
+  // The edition number sent with the token records: 1 own accounts, 2 the partner firm's edition,
+  // 3 the Korean embedded edition, 101 the device line.
+  static int& accountType();
+  // The signed-in account's access token; empty when nobody is signed in. Never logged.
+  static std::string& accessToken();
 };

@@ -1,7 +1,8 @@
 #pragma once
-// The one log entry point of app code. Plain information, warning and assertion calls write
-// nothing; errors and exceptions always reach the engine log, even while it is switched off;
-// tagged calls write "[Tag] message" and are kept when forced or while the log is on.
+// The one log entry point of app code, and of the utility library's entries through its engine
+// logger. Plain information, warning and assertion calls write nothing; errors and exceptions
+// always reach the engine log, even while it is switched off; tagged calls write "[Tag] message"
+// and are kept when forced or while the log is on.
 #include <exception>
 #include <string>
 #include <string_view>
@@ -93,7 +94,7 @@ class Debug {
   static void LogErrorFormat(Common::DLogType type, std::string_view format, const Args&... args) {
     Write(Engine::LogType::Error, Tagged(type, Engine::Format(format, args...)), true);
   }
-  static void LogException(const std::exception& exception) { Engine::Log::Exception(exception, {}, true); }
+  static void LogException(const std::exception& exception);
   template <class C>
   static void LogException(const std::exception& exception, const C&) {
     LogException(exception);
@@ -128,7 +129,6 @@ class Debug {
     return line;
   }
   // The force goes to the log itself: the shared enabled flag is never switched for a write.
-  static void Write(Engine::LogType type, std::string_view text, bool force) {
-    Engine::Log::Write(type, text, force);
-  }
+  // Defined beside the utility logger's route into this class, so that both are linked together.
+  static void Write(Engine::LogType type, std::string_view text, bool force);
 };

@@ -5,6 +5,9 @@
 #include <thread>
 #include <vector>
 
+#include "core/logging/ConsoleLogger.h"
+#include "core/logging/EngineLogger.h"
+#include "core/logging/Logging.h"
 #include "platform/runtime/Errors.h"
 #include "platform/scene/TestWorld.h"
 
@@ -83,6 +86,33 @@ TEST_F(DebugTest, ConcurrentForcedErrorsKeepTheFlag) {
   EXPECT_EQ(capture.Count(Engine::LogType::Error, "e"), 800);
   EXPECT_EQ(capture.Count(Engine::LogType::Log), 0);
   EXPECT_FALSE(Engine::Log::IsEnabled());
+}
+
+// The utility library's entries, once its start-up hook has put the engine logger in place, follow
+// the same rules as app code's: only errors and exceptions are written, even while the log is off.
+TEST_F(DebugTest, UtilityLoggingFollowsTheWrappersRules) {
+  auto saved = Utils::Logging::Logger();
+  Utils::Logging::SetLogger(std::make_shared<Utils::Loggers::ConsoleLogger>());
+  Utils::Engine::Loggers::EngineLogger::Initialize();
+  ASSERT_NE(std::dynamic_pointer_cast<Utils::Engine::Loggers::EngineLogger>(Utils::Logging::Logger()),
+            nullptr);
+  for (bool enabled : {false, true}) {
+    Engine::Log::SetEnabled(enabled);
+    Utils::Logging::LogInfo("info");
+    Utils::Logging::LogWarning("warning");
+    Utils::Logging::LogError("error {0}", enabled ? "on" : "off");
+    Utils::Logging::LogException(Engine::FormatException("bad number"));
+  }
+  Utils::Logging::SetLogger(saved);
+  auto level = [](Engine::LogType type) {
+    return type == Engine::LogType::Error       ? "error: "
+           : type == Engine::LogType::Exception ? "exception: "
+                                                : "other: ";
+  };
+  std::vector<std::string> lines;
+  for (auto& e : capture.Entries()) lines.push_back(level(e.type) + e.message);
+  EXPECT_EQ(lines, (std::vector<std::string>{"error: error off", "exception: FormatException: bad number",
+                                             "error: error on", "exception: FormatException: bad number"}));
 }
 
 }  // namespace

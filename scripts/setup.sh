@@ -8,7 +8,7 @@ packages=(
   libboost-dev libcpp-httplib-dev libmp3lame-dev libvorbis-dev libogg-dev
   libstb-dev libfreetype-dev fonts-dejavu-core fonts-dejavu-extra fonts-droid-fallback libsdl2-dev
   nlohmann-json3-dev libzip-dev libicu-dev libcli11-dev
-  libgtest-dev libgmock-dev libbenchmark-dev lame
+  libgtest-dev libgmock-dev libbenchmark-dev lame openssl
   clang libclang-rt-14-dev
 )
 

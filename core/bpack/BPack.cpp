@@ -32,42 +32,52 @@ bool IsSimpleData(DataType t) {
   return v >= 2 && v <= 19;
 }
 
+// The data type of each scalar type; `packed` prefers the packed forms of 32- and 64-bit integers. A
+// character is its UTF-16 code unit.
+template <class T>
+DataType ScalarDataType(bool packed) {
+  if constexpr (std::is_same_v<T, bool>)
+    return DataType::Boolean;
+  else if constexpr (Engine::CharScalar<T> || std::is_same_v<T, uint16_t>)
+    return DataType::UInt16;
+  else if constexpr (std::is_same_v<T, int8_t>)
+    return DataType::SByte;
+  else if constexpr (std::is_same_v<T, uint8_t>)
+    return DataType::Byte;
+  else if constexpr (std::is_same_v<T, int16_t>)
+    return DataType::Int16;
+  else if constexpr (std::is_same_v<T, int32_t>)
+    return packed ? DataType::PackedInt32 : DataType::Int32;
+  else if constexpr (std::is_same_v<T, uint32_t>)
+    return packed ? DataType::PackedUInt32 : DataType::UInt32;
+  else if constexpr (std::is_same_v<T, int64_t>)
+    return packed ? DataType::PackedInt64 : DataType::Int64;
+  else if constexpr (std::is_same_v<T, uint64_t>)
+    return packed ? DataType::PackedUInt64 : DataType::UInt64;
+  else if constexpr (std::is_same_v<T, float>)
+    return DataType::Single;
+  else if constexpr (std::is_same_v<T, double>)
+    return DataType::Double;
+  else if constexpr (std::is_same_v<T, Engine::Decimal>)
+    return DataType::Decimal;
+  else if constexpr (std::is_same_v<T, Engine::DateTime>)
+    return DataType::DateTime;
+  else if constexpr (std::is_same_v<T, std::string>)
+    return DataType::String;
+  else
+    return DataType::None;
+}
+
 // The data type that carries a value kind; `packed` prefers the packed integer forms.
 DataType DataTypeOf(const TypeInfo* t, bool packed, bool& canBeNull) {
   canBeNull = false;
   if (!t) return DataType::None;
+  if (Engine::IsScalarKind(t->kind)) {
+    canBeNull = t->kind == TypeKind::String;
+    return Engine::VisitScalarKind(
+        t->kind, [packed]<class T>(std::type_identity<T>) { return ScalarDataType<T>(packed); });
+  }
   switch (t->kind) {
-    case TypeKind::Bool:
-      return DataType::Boolean;
-    case TypeKind::Char:
-      return DataType::UInt16;
-    case TypeKind::SByte:
-      return DataType::SByte;
-    case TypeKind::Byte:
-      return DataType::Byte;
-    case TypeKind::Int16:
-      return DataType::Int16;
-    case TypeKind::UInt16:
-      return DataType::UInt16;
-    case TypeKind::Int32:
-      return packed ? DataType::PackedInt32 : DataType::Int32;
-    case TypeKind::UInt32:
-      return packed ? DataType::PackedUInt32 : DataType::UInt32;
-    case TypeKind::Int64:
-      return packed ? DataType::PackedInt64 : DataType::Int64;
-    case TypeKind::UInt64:
-      return packed ? DataType::PackedUInt64 : DataType::UInt64;
-    case TypeKind::Single:
-      return DataType::Single;
-    case TypeKind::Double:
-      return DataType::Double;
-    case TypeKind::Decimal:
-      return DataType::Decimal;
-    case TypeKind::DateTime:
-      return DataType::DateTime;
-    case TypeKind::String:
-      canBeNull = true;
-      return DataType::String;
     case TypeKind::Enum:
       return DataTypeOf(t->element, packed, canBeNull);
     case TypeKind::Nullable: {
@@ -86,8 +96,9 @@ DataType DataTypeOf(const TypeInfo* t, bool packed, bool& canBeNull) {
       return DataType::Any;
     case TypeKind::Record:
       return DataType::Object;
+    default:
+      return DataType::None;
   }
-  return DataType::None;
 }
 
 DataType ExpectedDataType(const TypeInfo& t) {
@@ -292,80 +303,44 @@ class Writer {
     return s;
   }
 
-  // Values whose kind is the data type's own go straight out.
-  bool WriteSameKind(const void* p, const TypeInfo& type, DataType dt) {
-    switch (type.kind) {
-      case TypeKind::Bool:
-        if (dt != DataType::Boolean) return false;
-        w_.WriteBit(*static_cast<const bool*>(p));
-        return true;
-      case TypeKind::Byte:
-        if (dt != DataType::Byte) return false;
-        w_.WriteByte(*static_cast<const uint8_t*>(p));
-        return true;
-      case TypeKind::SByte:
-        if (dt != DataType::SByte) return false;
-        w_.WriteSByte(*static_cast<const int8_t*>(p));
-        return true;
-      case TypeKind::Int16:
-        if (dt != DataType::Int16) return false;
-        w_.WriteInt16(*static_cast<const int16_t*>(p));
-        return true;
-      case TypeKind::UInt16:
-        if (dt != DataType::UInt16) return false;
-        w_.WriteUInt16(*static_cast<const uint16_t*>(p));
-        return true;
-      case TypeKind::Int32:
-        if (dt == DataType::Int32)
-          w_.WriteInt32(*static_cast<const int32_t*>(p));
-        else if (dt == DataType::PackedInt32)
-          w_.WritePackedUInt32(static_cast<uint32_t>(*static_cast<const int32_t*>(p)));
+  void Put(bool v) { w_.WriteBit(v); }
+  void Put(uint8_t v) { w_.WriteByte(v); }
+  void Put(int8_t v) { w_.WriteSByte(v); }
+  void Put(int16_t v) { w_.WriteInt16(v); }
+  void Put(uint16_t v) { w_.WriteUInt16(v); }
+  void Put(int32_t v) { w_.WriteInt32(v); }
+  void Put(uint32_t v) { w_.WriteUInt32(v); }
+  void Put(int64_t v) { w_.WriteInt64(v); }
+  void Put(uint64_t v) { w_.WriteUInt64(v); }
+  void Put(float v) { w_.WriteSingle(v); }
+  void Put(double v) { w_.WriteDouble(v); }
+  void Put(const Engine::Decimal& v) { w_.WriteDecimal(v); }
+
+  // A scalar goes straight out when the data type is its own, packed or not; false otherwise.
+  template <class T>
+  bool WriteNative(const T& v, DataType dt) {
+    if constexpr (Engine::IntegerScalar<T> && sizeof(T) >= 4) {
+      // Packed forms carry signed values as their two's-complement image.
+      if (dt == ScalarDataType<T>(true)) {
+        if constexpr (sizeof(T) == 4)
+          w_.WritePackedUInt32(static_cast<uint32_t>(v));
         else
-          return false;
+          w_.WritePackedUInt64(static_cast<uint64_t>(v));
         return true;
-      case TypeKind::UInt32:
-        if (dt == DataType::UInt32)
-          w_.WriteUInt32(*static_cast<const uint32_t*>(p));
-        else if (dt == DataType::PackedUInt32)
-          w_.WritePackedUInt32(*static_cast<const uint32_t*>(p));
-        else
-          return false;
-        return true;
-      case TypeKind::Int64:
-        if (dt == DataType::Int64)
-          w_.WriteInt64(*static_cast<const int64_t*>(p));
-        else if (dt == DataType::PackedInt64)
-          w_.WritePackedUInt64(static_cast<uint64_t>(*static_cast<const int64_t*>(p)));
-        else
-          return false;
-        return true;
-      case TypeKind::UInt64:
-        if (dt == DataType::UInt64)
-          w_.WriteUInt64(*static_cast<const uint64_t*>(p));
-        else if (dt == DataType::PackedUInt64)
-          w_.WritePackedUInt64(*static_cast<const uint64_t*>(p));
-        else
-          return false;
-        return true;
-      case TypeKind::Single:
-        if (dt != DataType::Single) return false;
-        w_.WriteSingle(*static_cast<const float*>(p));
-        return true;
-      case TypeKind::Double:
-        if (dt != DataType::Double) return false;
-        w_.WriteDouble(*static_cast<const double*>(p));
-        return true;
-      case TypeKind::Decimal:
-        if (dt != DataType::Decimal) return false;
-        w_.WriteDecimal(*static_cast<const Engine::Decimal*>(p));
-        return true;
-      default:
-        return false;
+      }
     }
+    if constexpr (std::is_same_v<T, bool> || Engine::IntegerScalar<T> || std::is_floating_point_v<T> ||
+                  std::is_same_v<T, Engine::Decimal>) {
+      if (dt == ScalarDataType<T>(false)) {
+        Put(v);
+        return true;
+      }
+    }
+    return false;
   }
 
   void WriteValue(const void* p, const TypeInfo& type, DataType dt) {
-    if (WriteSameKind(p, type, dt)) return;
+    if (Engine::VisitScalar(type, p, [&](const auto& v) { return WriteNative(v, dt); })) return;
     // Otherwise the number converted to the data type's own kind; enum values as their underlying number.
     Value v;
     if (type.kind == TypeKind::Enum) {
@@ -463,9 +438,17 @@ class Writer {
     std::size_t n = type.list->size(list);
     w_.WritePackedUInt32(static_cast<uint32_t>(n));
     const DS& e = *s.elementType;
-    if (IsSimpleData(e.dataType) && !e.canBeNull && Engine::IsPrimitiveKind(type.element->kind)) {
-      for (std::size_t i = 0; i < n; ++i) WriteValue(type.list->at(list, i), *type.element, e.dataType);
-      return;
+    if (n > 0 && IsSimpleData(e.dataType) && !e.canBeNull && Engine::IsPrimitiveKind(type.element->kind)) {
+      // Numbers under a fixed simple structure: the element type is found once for the whole list.
+      const void* first = type.list->at(list, 0);
+      return Engine::VisitScalar(*type.element, first, [&]<class T>(const T&) {
+        for (std::size_t i = 0; i < n; ++i) {
+          const void* at = type.list->at(list, i);
+          if constexpr (!std::is_same_v<T, Engine::NotScalar>)
+            if (WriteNative(*static_cast<const T*>(at), e.dataType)) continue;
+          WriteValue(at, *type.element, e.dataType);
+        }
+      });
     }
     for (std::size_t i = 0; i < n; ++i)
       WriteItem(type.list->at(list, i), type.element, s.elementType.get(), depth + 1);

@@ -9,13 +9,26 @@
 #include <vector>
 
 #include "core/bpack/BPack.h"
+#include "core/serialization/DocumentGetters.h"
 #include "platform/runtime/Value.h"
 
 namespace Utils {
 
+class BPackArray;
 class BPackObject;
 
-class BPackArray : public Engine::ValueList {
+// BPack's part of the typed getters: the runtime's general value conversion, whatever the stored kind.
+struct BPackConversions {
+  using Array = BPackArray;
+  using Object = BPackObject;
+  template <class T>
+  static bool Convert(const Engine::Value& item, T& out) {
+    return item.ConvertTo(out);
+  }
+};
+
+// The typed getters (GetInt(index, default)...) fail for an index out of range, whatever the default.
+class BPackArray : public Engine::ValueList, public DocumentGetters<BPackArray, int, BPackConversions> {
  public:
   BPackArray() = default;
   // ArgumentOutOfRangeException("capacity") below 0.
@@ -40,17 +53,6 @@ class BPackArray : public Engine::ValueList {
   bool IsSynchronized() const { return false; }
   void CopyTo(std::vector<Engine::Value>* array, int index) const;
 
-  bool GetBool(int index, bool defaultValue = false) const;
-  int32_t GetInt(int index, int32_t defaultValue = 0) const;
-  uint32_t GetUInt(int index, uint32_t defaultValue = 0) const;
-  int64_t GetLong(int index, int64_t defaultValue = 0) const;
-  float GetFloat(int index, float defaultValue = 0) const;
-  double GetDouble(int index, double defaultValue = 0) const;
-  std::optional<std::string> GetString(int index,
-                                       std::optional<std::string> defaultValue = std::nullopt) const;
-  std::shared_ptr<BPackArray> GetArray(int index, std::shared_ptr<BPackArray> defaultValue = nullptr) const;
-  std::shared_ptr<BPackObject> GetObject(int index,
-                                         std::shared_ptr<BPackObject> defaultValue = nullptr) const;
   // The element alone as BPack bytes, packing preferred; a null element fails with SerializationException.
   std::vector<uint8_t> GetPackedData(int index) const;
   template <class T>
@@ -61,9 +63,15 @@ class BPackArray : public Engine::ValueList {
   bool TryGet(int index, T& result) const {
     return BPack::TryDeserialize(GetPackedData(index), result);
   }
+
+ private:
+  friend class DocumentGetters<BPackArray, int, BPackConversions>;
+  const Engine::Value* Lookup(int index) const { return &Item(index); }
 };
 
-class BPackObject : public Engine::ValueMap {
+// The typed getters (GetInt(key, default)...) give the default for a missing key.
+class BPackObject : public Engine::ValueMap,
+                    public DocumentGetters<BPackObject, std::string_view, BPackConversions> {
  public:
   BPackObject() = default;
   explicit BPackObject(int capacity) { reserve(static_cast<std::size_t>(std::max(capacity, 0))); }
@@ -72,18 +80,6 @@ class BPackObject : public Engine::ValueMap {
 
   const Engine::Value* Find(std::string_view key) const { return ValueMap::TryGet(key); }
 
-  bool GetBool(std::string_view key, bool defaultValue = false) const;
-  int32_t GetInt(std::string_view key, int32_t defaultValue = 0) const;
-  uint32_t GetUInt(std::string_view key, uint32_t defaultValue = 0) const;
-  int64_t GetLong(std::string_view key, int64_t defaultValue = 0) const;
-  float GetFloat(std::string_view key, float defaultValue = 0) const;
-  double GetDouble(std::string_view key, double defaultValue = 0) const;
-  std::optional<std::string> GetString(std::string_view key,
-                                       std::optional<std::string> defaultValue = std::nullopt) const;
-  std::shared_ptr<BPackArray> GetArray(std::string_view key,
-                                       std::shared_ptr<BPackArray> defaultValue = nullptr) const;
-  std::shared_ptr<BPackObject> GetObject(std::string_view key,
-                                         std::shared_ptr<BPackObject> defaultValue = nullptr) const;
   // Null for a missing key.
   std::optional<std::vector<uint8_t>> GetPackedData(std::string_view key) const;
   template <class T>
@@ -105,6 +101,10 @@ class BPackObject : public Engine::ValueMap {
   bool TryConvert(T& result) const {
     return BPack::TryDeserialize(BPack::Serialize(*this), result);
   }
+
+ private:
+  friend class DocumentGetters<BPackObject, std::string_view, BPackConversions>;
+  const Engine::Value* Lookup(std::string_view key) const { return Find(key); }
 };
 
 }  // namespace Utils

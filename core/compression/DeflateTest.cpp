@@ -70,6 +70,49 @@ TEST(DeflateTest, InvalidOrTruncatedDataIsADataError) {
   EXPECT_THROW(Deflate::Decompress(raw), ::Engine::InvalidDataException);
 }
 
+// The array forms work in one pass; the stream forms go through ZlibStream: both give the same
+// bytes and the same errors.
+TEST(DeflateTest, ArrayAndStreamFormsAgree) {
+  auto messageOf = [](auto&& call) -> std::string {
+    try {
+      call();
+    } catch (const ::Engine::InvalidDataException& e) {
+      return e.what();
+    }
+    return "none";
+  };
+  for (size_t n : {1, 5000, 6144 * 3 + 7, 300'000}) {
+    auto data = Text(n);
+    MemoryStream deflated, gzipped;
+    Deflate::Compress(data, deflated, CompressionLevel::Level9);
+    GZip::Compress(data, gzipped, CompressionLevel::Level6);
+    EXPECT_EQ(Deflate::Compress(data, CompressionLevel::Level9), deflated.ToArray()) << n;
+    EXPECT_EQ(GZip::Compress(data, CompressionLevel::Level6), gzipped.ToArray()) << n;
+
+    auto raw = deflated.ToArray();
+    auto input = MemoryStream::ReadOnly(raw);
+    EXPECT_EQ(Deflate::Decompress(input, 1), data) << n;
+    for (int expected : {0, 1, static_cast<int>(n), static_cast<int>(n) + 100})
+      EXPECT_EQ(Deflate::Decompress(raw, expected), data) << n << " " << expected;
+
+    raw.resize(raw.size() / 2);
+    auto half = MemoryStream::ReadOnly(raw);
+    EXPECT_EQ(messageOf([&] { Deflate::Decompress(raw); }), messageOf([&] { Deflate::Decompress(half); }));
+  }
+  std::vector<uint8_t> garbage{0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x12};
+  auto input = MemoryStream::ReadOnly(garbage);
+  EXPECT_EQ(messageOf([&] { Deflate::Decompress(garbage); }), messageOf([&] { Deflate::Decompress(input); }));
+  EXPECT_THROW(DeflateAll(garbage, ZlibFormat::Deflate, 10), ::Engine::ArgumentOutOfRangeException);
+}
+
+TEST(DeflateTest, InflateAllStopsAtItsLimit) {
+  auto data = Text(20'000);
+  auto raw = Deflate::Compress(data);
+  auto head = InflateAll(raw, ZlibFormat::Deflate, 10, 101);
+  EXPECT_EQ(head, std::vector<uint8_t>(data.begin(), data.begin() + 101));
+  EXPECT_EQ(InflateAll(raw, ZlibFormat::Deflate, data.size(), data.size() + 1), data);
+}
+
 TEST(DeflateTest, ExpectedSizeSmallerThanRealStillGivesAll) {
   auto data = Text(20'000);
   EXPECT_EQ(Deflate::Decompress(Deflate::Compress(data), 10), data);

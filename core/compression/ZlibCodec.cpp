@@ -30,13 +30,7 @@ std::vector<uint8_t> ZlibCodec<F, L>::Compress(std::span<const uint8_t> data, L 
 template <ZlibFormat F, typename L>
 std::vector<uint8_t> ZlibCodec<F, L>::Compress(std::span<const uint8_t> data, int offset, int count,
                                                L level) {
-  auto range = CheckedRange(data, offset, count);
-  MemoryStream output(range.size());
-  ZlibStream z(output, F, ZlibMode::Compress, static_cast<int>(level), true);
-  z.Write(range);
-  z.Flush();
-  z.Close();
-  return output.TakeBytes();
+  return DeflateAll(CheckedRange(data, offset, count), F, static_cast<int>(level));
 }
 
 template <ZlibFormat F, typename L>
@@ -103,8 +97,8 @@ std::vector<uint8_t> ZlibCodec<F, L>::Decompress(std::span<const uint8_t> data, 
 template <ZlibFormat F, typename L>
 std::vector<uint8_t> ZlibCodec<F, L>::Decompress(std::span<const uint8_t> data, int offset, int count,
                                                  int expectedSize) {
-  auto input = MemoryStream::ReadOnly(CheckedRange(data, offset, count));
-  return Decompress(input, expectedSize);
+  return InflateAll(CheckedRange(data, offset, count), F,
+                    expectedSize >= 1 ? static_cast<size_t>(expectedSize) : kDefaultCapacity);
 }
 
 template <ZlibFormat F, typename L>

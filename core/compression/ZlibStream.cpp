@@ -2,6 +2,8 @@
 
 #include <zlib.h>
 
+#include <algorithm>
+#include <climits>
 #include <string>
 
 #include "platform/runtime/Errors.h"
@@ -16,7 +18,94 @@ constexpr size_t kBufferSize = 6144;
   if (code == Z_MEM_ERROR) throw std::bad_alloc();
   throw ::Engine::InvalidDataException("The compressed data is invalid: " + message);
 }
+
+int WindowBits(ZlibFormat format) { return format == ZlibFormat::Deflate ? -15 : 15 + 16; }
+
+// zlib counts in 32 bits: hands it at most 1 GiB at a time.
+uInt Piece(size_t n) { return static_cast<uInt>(std::min<size_t>(n, 1u << 30)); }
 }  // namespace
+
+std::vector<uint8_t> DeflateAll(std::span<const uint8_t> data, ZlibFormat format, int level) {
+  z_stream z{};
+  int rc = deflateInit2(&z, level, Z_DEFLATED, WindowBits(format), 8, Z_DEFAULT_STRATEGY);
+  if (rc == Z_STREAM_ERROR) throw ::Engine::ArgumentOutOfRangeException("level", std::to_string(level));
+  if (rc != Z_OK) ThrowZlib(z, rc);
+  struct End {
+    z_stream* z;
+    ~End() { deflateEnd(z); }
+  } end{&z};
+  // The bound of the finished data, plus room for the flush's empty block.
+  std::vector<uint8_t> out(deflateBound(&z, static_cast<uLong>(std::min<size_t>(data.size(), ULONG_MAX))) +
+                           64);
+  size_t produced = 0, consumed = 0;
+  auto run = [&](int flush, size_t upto) {
+    for (;;) {
+      if (produced == out.size()) out.resize(out.size() * 2);
+      z.next_in = const_cast<Bytef*>(data.data() + consumed);
+      z.avail_in = Piece(upto - consumed);
+      uInt inBefore = z.avail_in;
+      z.next_out = out.data() + produced;
+      z.avail_out = Piece(out.size() - produced);
+      uInt outBefore = z.avail_out;
+      int code = deflate(&z, flush);
+      if (code == Z_STREAM_ERROR) ThrowZlib(z, code);
+      consumed += inBefore - z.avail_in;
+      produced += outBefore - z.avail_out;
+      if (flush == Z_FINISH ? code == Z_STREAM_END : (consumed == upto && z.avail_out != 0)) return;
+    }
+  };
+  // The stream's sequence: the data in pieces zlib can count, a sync flush, the end.
+  for (size_t at = 0; at < data.size(); at += size_t{1} << 30)
+    run(Z_NO_FLUSH, std::min(data.size(), at + (size_t{1} << 30)));
+  if (!data.empty()) run(Z_SYNC_FLUSH, data.size());
+  run(Z_FINISH, data.size());
+  out.resize(produced);
+  return out;
+}
+
+std::vector<uint8_t> InflateAll(std::span<const uint8_t> data, ZlibFormat format, size_t capacity,
+                                size_t limit) {
+  z_stream z{};
+  int rc = inflateInit2(&z, WindowBits(format));
+  if (rc != Z_OK) ThrowZlib(z, rc);
+  struct End {
+    z_stream* z;
+    ~End() { inflateEnd(z); }
+  } end{&z};
+  std::vector<uint8_t> out(std::min(std::max<size_t>(capacity, 1), limit));
+  size_t produced = 0, consumed = 0;
+  for (;;) {
+    if (produced == out.size()) {
+      if (out.size() == limit) break;
+      out.resize(std::min(out.size() * 2, limit));
+    }
+    z.next_in = const_cast<Bytef*>(data.data() + consumed);
+    z.avail_in = Piece(data.size() - consumed);
+    uInt inBefore = z.avail_in;
+    z.next_out = out.data() + produced;
+    z.avail_out = Piece(out.size() - produced);
+    uInt outBefore = z.avail_out;
+    // All the input is there: with Z_FINISH zlib skips copying the output into its window.
+    rc = inflate(&z, Z_FINISH);
+    consumed += inBefore - z.avail_in;
+    produced += outBefore - z.avail_out;
+    if (rc == Z_STREAM_END) {
+      // A gzip file may hold several members back to back.
+      if (format == ZlibFormat::GZip && consumed < data.size() && data[consumed] == 0x1F) {
+        inflateReset(&z);
+        continue;
+      }
+      break;
+    }
+    if (rc == Z_OK) continue;
+    if (rc != Z_BUF_ERROR) ThrowZlib(z, rc);
+    // Out of room: grow (or stop at the limit); out of input: the data ends early.
+    if (produced < out.size() && consumed == data.size())
+      throw ::Engine::InvalidDataException("The compressed data ends before its final block.");
+  }
+  out.resize(produced);
+  return out;
+}
 
 struct ZlibStream::State {
   z_stream z{};

@@ -3,6 +3,7 @@
 // it reads from one, through zlib: raw deflate (RFC 1951) or gzip (RFC 1952).
 // Data that is not valid compressed data, or that ends early, fails the read with
 // Engine::InvalidDataException carrying zlib's message.
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <vector>
@@ -13,6 +14,17 @@ namespace Utils::IO::Compression {
 
 enum class ZlibFormat { Deflate, GZip };
 enum class ZlibMode { Compress, Decompress };
+
+// The whole of `data` compressed in one pass, the same bytes as one write to a compressing
+// ZlibStream, a flush and the close give. A level outside 0..9 is an ArgumentOutOfRangeException.
+std::vector<uint8_t> DeflateAll(std::span<const uint8_t> data, ZlibFormat format, int level);
+
+// `data` decompressed in one pass straight into the result, without streams or chunk copies. The
+// result starts at `capacity` bytes, so a known size never grows it, and holds at most `limit`
+// bytes: a caller that knows the size asks for one more and sees whether the data holds more.
+// Errors as the reads of a decompressing ZlibStream.
+std::vector<uint8_t> InflateAll(std::span<const uint8_t> data, ZlibFormat format, size_t capacity,
+                                size_t limit = SIZE_MAX);
 
 class ZlibStream : public Stream {
  public:

@@ -3,6 +3,8 @@
 #include <zlib.h>
 
 #include <sys/stat.h>
+
+#include <algorithm>
 #include <deque>
 #include <map>
 #include <mutex>
@@ -37,17 +39,29 @@ Pool& DefaultPool() {
   return *pool;
 }
 
-// Hands a pooled calculator back also when the computation throws.
-struct PooledCRC {
-  std::unique_ptr<CRC32> crc = CRC32::GetDefaultCRC();
-  ~PooledCRC() { CRC32::ReleaseDefaultCRC(std::move(crc)); }
-};
+// zlib computes the default polynomial's CRC several times faster than a byte-wise table. It
+// takes and gives the finished value (running value XOR all ones); zlib counts in 32 bits.
+uint32_t ZlibCrc(uint32_t finished, std::span<const uint8_t> bytes) {
+  const uint8_t* p = bytes.data();
+  size_t left = bytes.size();
+  while (left > 0) {
+    auto chunk = static_cast<uInt>(std::min<size_t>(left, 1u << 30));
+    finished = static_cast<uint32_t>(::crc32(finished, p, chunk));
+    p += chunk;
+    left -= chunk;
+  }
+  return finished;
+}
 
 }  // namespace
 
 CRC32::CRC32() : CRC32(DefaultPolynomial) {}
 
-CRC32::CRC32(uint32_t polynomial) : polynomial_(polynomial), table_(TableFor(polynomial)) { Initialize(); }
+// The default polynomial goes through zlib and needs no table, so making one takes no lock.
+CRC32::CRC32(uint32_t polynomial)
+    : polynomial_(polynomial), table_(polynomial == DefaultPolynomial ? nullptr : TableFor(polynomial)) {
+  Initialize();
+}
 
 std::shared_ptr<const CRC32::Table> CRC32::TableFor(uint32_t polynomial) {
   auto& cache = Tables();
@@ -69,19 +83,8 @@ void CRC32::Initialize() { crc_ = kAllOnes; }
 
 void CRC32::HashCore(std::span<const uint8_t> buffer) {
   if (buffer.empty()) return;
-  if (polynomial_ == DefaultPolynomial) {
-    // zlib computes the same CRC several times faster than a byte-wise table; it works on the
-    // finished value, so undo and redo the final XOR around it.
-    uint32_t crc = crc_ ^ kAllOnes;
-    const uint8_t* p = buffer.data();
-    size_t left = buffer.size();
-    while (left > 0) {
-      auto chunk = static_cast<uInt>(std::min<size_t>(left, 1u << 30));
-      crc = static_cast<uint32_t>(::crc32(crc, p, chunk));
-      p += chunk;
-      left -= chunk;
-    }
-    crc_ = crc ^ kAllOnes;
+  if (!table_) {
+    crc_ = ZlibCrc(crc_ ^ kAllOnes, buffer) ^ kAllOnes;
     return;
   }
   const Table& table = *table_;
@@ -131,28 +134,26 @@ uint32_t CRC32::ToUInt32(std::span<const uint8_t> buffer) {
          static_cast<uint32_t>(buffer[2]) << 16 | static_cast<uint32_t>(buffer[3]) << 24;
 }
 
-uint32_t CRC32::Compute(std::span<const uint8_t> buffer) {
-  PooledCRC pooled;
-  pooled.crc->Initialize();
-  return ToUInt32(pooled.crc->ComputeHash(buffer));
-}
+// The static forms compute the default polynomial directly: no calculator, pool or lock per call.
+uint32_t CRC32::Compute(std::span<const uint8_t> buffer) { return ZlibCrc(0, buffer); }
 
 uint32_t CRC32::Compute(std::span<const uint8_t> buffer, int offset, int count) {
-  PooledCRC pooled;
-  pooled.crc->Initialize();
-  return ToUInt32(pooled.crc->ComputeHash(buffer, offset, count));
+  return ZlibCrc(0, IO::CheckedRange(buffer, offset, count));
 }
 
 uint32_t CRC32::Compute(IO::Stream& stream) {
-  PooledCRC pooled;
-  pooled.crc->Initialize();
-  return ToUInt32(pooled.crc->ComputeHash(stream));
+  uint8_t chunk[4096];
+  uint32_t crc = 0;
+  for (size_t n; (n = stream.Read(chunk)) > 0;) crc = ZlibCrc(crc, std::span(chunk, n));
+  return crc;
 }
 
 uint32_t CRC32::Compute(std::string_view asciiText) {
-  PooledCRC pooled;
-  pooled.crc->Initialize();
-  return ToUInt32(pooled.crc->ComputeHash(asciiText));
+  bool ascii = std::all_of(asciiText.begin(), asciiText.end(),
+                           [](char c) { return static_cast<unsigned char>(c) <= 0x7F; });
+  if (ascii) return ZlibCrc(0, IO::AsBytes(asciiText));
+  CRC32 crc;
+  return ToUInt32(crc.ComputeHash(asciiText));
 }
 
 std::unique_ptr<CRC32> CRC32::GetDefaultCRC() {

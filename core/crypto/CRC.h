@@ -1,6 +1,6 @@
 #pragma once
 // The standard CRC-32 (reflected polynomial 0xEDB88320, initial value and final XOR all ones, as in
-// zlib, gzip and PNG). Utils::CRC is the entry point; it draws calculators from a shared pool.
+// zlib, gzip and PNG). Utils::CRC is the entry point; it computes without locks or calculators.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -45,12 +45,13 @@ class CRC32 {
 
   static uint32_t ToUInt32(std::span<const uint8_t> buffer);
 
-  // Through a pooled calculator of the default polynomial.
+  // Of the default polynomial, straight through zlib: no calculator, pool or lock.
   static uint32_t Compute(std::span<const uint8_t> buffer);
   static uint32_t Compute(std::span<const uint8_t> buffer, int offset, int count);
   static uint32_t Compute(IO::Stream& stream);
   static uint32_t Compute(std::string_view asciiText);
 
+  // A calculator of the default polynomial from the shared pool, and back to it.
   static std::unique_ptr<CRC32> GetDefaultCRC();
   static void ReleaseDefaultCRC(std::unique_ptr<CRC32> crc);
 

@@ -45,6 +45,20 @@ TEST(CRCTest, MatchesZlibOnRandomDataAndRanges) {
   EXPECT_EQ(crc.HashFinalize(), CRC::ComputeCRC32(data));
 }
 
+TEST(CRCTest, AsciiFormAndPooledCalculators) {
+  // The ASCII form counts every other byte as '?'.
+  std::string_view text = "caf\xC3\xA9", asked = "caf??";
+  EXPECT_EQ(Internal::CRC32::Compute(text),
+            static_cast<uint32_t>(::crc32(0, reinterpret_cast<const Bytef*>(asked.data()), 5)));
+  // A calculator from the pool starts where Initialize puts it, whatever it was used for before.
+  for (int round = 0; round < 2; ++round) {
+    auto crc = Internal::CRC32::GetDefaultCRC();
+    crc->Initialize();
+    EXPECT_EQ(Internal::CRC32::ToUInt32(crc->ComputeHash(AsBytes("123456789"))), 0xCBF43926u);
+    Internal::CRC32::ReleaseDefaultCRC(std::move(crc));
+  }
+}
+
 TEST(CRCTest, OtherPolynomialUsesItsOwnTable) {
   // CRC-32C (Castagnoli), reflected polynomial 0x82F63B78.
   Internal::CRC32 crc(0x82F63B78u);

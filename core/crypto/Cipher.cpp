@@ -1,5 +1,6 @@
 #include "core/crypto/Cipher.h"
 
+#include <openssl/core_names.h>
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/provider.h>
@@ -63,11 +64,9 @@ std::vector<uint8_t> Pbkdf2Sha1(std::span<const uint8_t> password, std::span<con
 }
 
 void CipherStream(std::string_view cipherName, bool encrypt, bool padding, std::span<const uint8_t> key,
-                  std::span<const uint8_t> iv, IO::Stream& input, IO::Stream& output, size_t chunk) {
+                  std::span<const uint8_t> iv, IO::Stream& input, IO::Stream& output, size_t chunk,
+                  int rc2KeyBits) {
   auto cipher = FetchCipher(cipherName);
-  if (key.size() != static_cast<size_t>(EVP_CIPHER_get_key_length(cipher.get())) &&
-      !(EVP_CIPHER_get_flags(cipher.get()) & EVP_CIPH_VARIABLE_LENGTH))
-    throw ::Engine::CryptographicException("Specified key is not a valid size for this algorithm.");
   int ivLength = EVP_CIPHER_get_iv_length(cipher.get());
   if (ivLength > 0 && iv.size() < static_cast<size_t>(ivLength))
     throw ::Engine::CryptographicException(
@@ -75,6 +74,16 @@ void CipherStream(std::string_view cipherName, bool encrypt, bool padding, std::
   std::unique_ptr<EVP_CIPHER_CTX, CipherCtxDeleter> ctx(EVP_CIPHER_CTX_new());
   if (!ctx || EVP_CipherInit_ex2(ctx.get(), cipher.get(), nullptr, nullptr, encrypt ? 1 : 0, nullptr) != 1)
     throw ::Engine::CryptographicException("The cipher could not be set up.");
+  if (rc2KeyBits > 0) {
+    // Read when the key is set, so it goes first.
+    size_t bits = static_cast<size_t>(rc2KeyBits);
+    OSSL_PARAM params[] = {OSSL_PARAM_construct_size_t(OSSL_CIPHER_PARAM_RC2_KEYBITS, &bits),
+                           OSSL_PARAM_construct_end()};
+    if (EVP_CIPHER_CTX_set_params(ctx.get(), params) != 1)
+      throw ::Engine::CryptographicException("The effective key length cannot be set for the cipher " +
+                                             std::string(cipherName));
+  }
+  // Refused for a fixed-length cipher given another length (providers do not flag variable ones).
   if (EVP_CIPHER_CTX_set_key_length(ctx.get(), static_cast<int>(key.size())) != 1 ||
       EVP_CipherInit_ex2(ctx.get(), nullptr, key.data(), ivLength > 0 ? iv.data() : nullptr, encrypt ? 1 : 0,
                          nullptr) != 1)
@@ -101,11 +110,33 @@ void CipherStream(std::string_view cipherName, bool encrypt, bool padding, std::
 
 std::vector<uint8_t> CipherBytes(std::string_view cipherName, bool encrypt, bool padding,
                                  std::span<const uint8_t> key, std::span<const uint8_t> iv,
-                                 std::span<const uint8_t> data) {
+                                 std::span<const uint8_t> data, int rc2KeyBits) {
   auto input = IO::MemoryStream::ReadOnly(data);
   IO::MemoryStream output(data.size() + 32);
-  CipherStream(cipherName, encrypt, padding, key, iv, input, output, 4096);
+  CipherStream(cipherName, encrypt, padding, key, iv, input, output, 4096, rc2KeyBits);
   return output.TakeBytes();
+}
+
+std::vector<uint8_t> DecryptCbcCts(std::string_view blockCipher, std::span<const uint8_t> key,
+                                   std::span<const uint8_t> iv, std::span<const uint8_t> data,
+                                   int rc2KeyBits) {
+  std::string cbc = std::string(blockCipher) + "-CBC", ecb = std::string(blockCipher) + "-ECB";
+  size_t block = static_cast<size_t>(EVP_CIPHER_get_block_size(FetchCipher(ecb).get()));
+  if (block == 0 || data.size() < block)
+    throw ::Engine::CryptographicException("The input data is shorter than one block of " + cbc + "-CTS.");
+  size_t partial = data.size() % block;
+  if (partial == 0) return CipherBytes(cbc, false, false, key, iv, data, rc2KeyBits);
+  // The data is C1 .. Cn-2, the first `partial` bytes of Cn-1, then Cn, where C is the CBC
+  // encryption of the plain text padded with zeros. Decrypting Cn alone gives Cn-1 xor that padded
+  // last block: its tail is the missing tail of Cn-1, its head xor Cn-1's head the plain tail.
+  size_t cut = data.size() - block - partial;
+  auto last = CipherBytes(ecb, false, false, key, {}, data.subspan(data.size() - block), rc2KeyBits);
+  std::vector<uint8_t> whole(data.begin(), data.begin() + static_cast<std::ptrdiff_t>(cut + partial));
+  whole.insert(whole.end(), last.begin() + static_cast<std::ptrdiff_t>(partial), last.end());
+  auto plain = CipherBytes(cbc, false, false, key, iv, whole, rc2KeyBits);
+  for (size_t i = 0; i < partial; ++i) plain.push_back(static_cast<uint8_t>(last[i] ^ data[cut + i]));
+  Cleanse(last);
+  return plain;
 }
 
 void Cleanse(std::span<uint8_t> bytes) {

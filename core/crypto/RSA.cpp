@@ -200,18 +200,16 @@ std::vector<uint8_t> DecodeBody(std::string_view body) {
   return ::Engine::Base64::Decode(WithoutLineFeeds(Trimmed(body)));
 }
 
-std::string CipherName(const RSA::KeyDecoder& d) {
-  static const char* const modes[] = {"", "CBC", "ECB", "OFB", "CFB", "CTS"};
-  std::string mode = modes[static_cast<int>(d.mode)];
+// OpenSSL's name of the decoder's block cipher without its mode: "AES-256", "DES-EDE3", "RC2".
+// RC2's key size goes to OpenSSL as its effective key length, in every mode.
+std::string BlockCipherName(const RSA::KeyDecoder& d) {
   switch (d.kind) {
     case RSA::KeyDecoder::Kind::AES:
-      return "AES-" + std::to_string(d.keySize) + "-" + mode;
+      return "AES-" + std::to_string(d.keySize);
     case RSA::KeyDecoder::Kind::DES3:
-      return "DES-EDE3-" + mode;
+      return "DES-EDE3";
     case RSA::KeyDecoder::Kind::RC2:
-      if (d.keySize == 40 && d.mode == CipherMode::CBC) return "RC2-40-CBC";
-      if (d.keySize == 64 && d.mode == CipherMode::CBC) return "RC2-64-CBC";
-      return "RC2-" + mode;
+      return "RC2";
   }
   return {};
 }
@@ -219,8 +217,6 @@ std::string CipherName(const RSA::KeyDecoder& d) {
 // Decrypts a traditional key body with its decoder.
 std::vector<uint8_t> DecryptKey(const RSA::KeyDecoder& decoder, std::span<const uint8_t> data,
                                 std::span<const uint8_t> iv, std::span<const uint8_t> password) {
-  if (decoder.mode == CipherMode::CTS)
-    throw ::Engine::CryptographicException("The cipher mode CTS is not supported.");
   std::vector<uint8_t> key;
   if (decoder.kind == RSA::KeyDecoder::Kind::AES) {
     auto salt = iv.size() > 8 ? iv.first(8) : iv;
@@ -230,9 +226,30 @@ std::vector<uint8_t> DecryptKey(const RSA::KeyDecoder& decoder, std::span<const 
   } else {
     key = RSA::GenerateDerivedKey(iv, password, static_cast<size_t>(decoder.keySize / 8));
   }
-  bool padding = decoder.mode != CipherMode::OFB && decoder.mode != CipherMode::CFB;
-  auto plain = Internal::CipherBytes(CipherName(decoder), false, padding, key, iv, data);
-  Internal::Cleanse(key);
+  int rc2KeyBits = decoder.kind == RSA::KeyDecoder::Kind::RC2 ? decoder.keySize : 0;
+  std::string cipher = BlockCipherName(decoder);
+  std::vector<uint8_t> plain;
+  // The derived key is cleared also when decryption fails.
+  struct Clear {
+    std::vector<uint8_t>& bytes;
+    ~Clear() { Internal::Cleanse(bytes); }
+  } clear{key};
+  switch (decoder.mode) {
+    case CipherMode::CTS:
+      // Cipher-text stealing needs no padding: the text keeps its length.
+      plain = Internal::DecryptCbcCts(cipher, key, iv, data, rc2KeyBits);
+      break;
+    case CipherMode::OFB:
+    case CipherMode::CFB:
+      plain = Internal::CipherBytes(cipher + (decoder.mode == CipherMode::OFB ? "-OFB" : "-CFB"), false,
+                                    false, key, iv, data, rc2KeyBits);
+      break;
+    case CipherMode::CBC:
+    case CipherMode::ECB:
+      plain = Internal::CipherBytes(cipher + (decoder.mode == CipherMode::CBC ? "-CBC" : "-ECB"), false, true,
+                                    key, iv, data, rc2KeyBits);
+      break;
+  }
   return plain;
 }
 

@@ -1,11 +1,17 @@
 #include "core/crypto/RSA.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <openssl/evp.h>
+#include <openssl/provider.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 
+#include "core/crypto/Cipher.h"
 #include "core/crypto/HashUtils.h"
 #include "core/crypto/HexUtils.h"
 #include "core/crypto/RSATestKeys.h"
@@ -151,6 +157,9 @@ TEST(RSATest, KeyDecoderChoice) {
         Case{"DES-EDE3-CBC", Kind::DES3, 192, CipherMode::CBC},
         Case{"RC2-40-CBC", Kind::RC2, 40, CipherMode::CBC},
         Case{"RC2-64-CBC", Kind::RC2, 64, CipherMode::CBC}, Case{"RC2-CBC", Kind::RC2, 128, CipherMode::CBC},
+        Case{"RC2-40-ECB", Kind::RC2, 40, CipherMode::ECB},
+        Case{"RC2-64-OFB", Kind::RC2, 64, CipherMode::OFB},
+        Case{"AES-128-CBC-CTS", Kind::AES, 128, CipherMode::CTS},
         Case{"AES-256-XYZ", Kind::AES, 256, CipherMode::ECB}}) {
     auto d = RSA::GetKeyDecoder(c.name);
     ASSERT_TRUE(d) << c.name;
@@ -242,6 +251,194 @@ TEST(RSATest, CompareArrays) {
   EXPECT_TRUE(RSA::CompareArrays(a, b, 2));
   EXPECT_FALSE(RSA::CompareArrays(a, b, 3));
   EXPECT_FALSE(RSA::CompareArrays(a, b, 4));
+}
+
+// ---- Traditional keys against the openssl command ----
+
+class TraditionalKeyTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() /
+           ("lumeno_rsa_" + std::to_string(::getpid()) + "_" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(dir_);
+    // The reference ciphers below need RC2, which OpenSSL keeps in its legacy provider.
+    defaultProvider_ = OSSL_PROVIDER_load(nullptr, "default");
+    legacyProvider_ = OSSL_PROVIDER_load(nullptr, "legacy");
+  }
+  void TearDown() override {
+    if (legacyProvider_) OSSL_PROVIDER_unload(legacyProvider_);
+    if (defaultProvider_) OSSL_PROVIDER_unload(defaultProvider_);
+    std::filesystem::remove_all(dir_);
+  }
+  std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+
+  // Runs the openssl command (no shell); true when it exits with 0.
+  static bool Openssl(std::vector<std::string> args) {
+    args.insert(args.begin(), "openssl");
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    int spawned = posix_spawnp(&pid, "openssl", &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) return false;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  }
+  static void Write(const std::string& path, std::span<const uint8_t> bytes) {
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  }
+  static std::vector<uint8_t> Read(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  }
+  static std::string Pem(std::string_view cipher, std::span<const uint8_t> iv,
+                         std::span<const uint8_t> body) {
+    return "-----BEGIN RSA PRIVATE KEY-----\nProc-Type: 4,ENCRYPTED\nDEK-Info: " + std::string(cipher) + "," +
+           HexUtils::BytesToHex(iv) + "\n\n" + ::Engine::Base64::Encode(body) +
+           "\n-----END RSA PRIVATE KEY-----\n";
+  }
+  static std::string SignatureOf(const RSA& rsa) {
+    return Hex(rsa.SignData(AsBytes(kMessage), EncryptionHashAlgs::SHA256));
+  }
+
+  std::filesystem::path dir_;
+  OSSL_PROVIDER* defaultProvider_ = nullptr;
+  OSSL_PROVIDER* legacyProvider_ = nullptr;
+};
+
+TEST_F(TraditionalKeyTest, EveryCipherTheToolWritesLoads) {
+  std::ofstream(Path("plain.pem")) << kPkcs1;
+  for (std::string cipher : {"aes-256-cbc", "aes-128-cfb", "aes-192-ofb", "des-ede3-cbc", "des-ede3-cfb",
+                             "des-ede3-ofb", "rc2-40-cbc", "rc2-64-cbc", "rc2-cbc", "rc2-cfb", "rc2-ofb"}) {
+    SCOPED_TRACE(cipher);
+    ASSERT_TRUE(
+        Openssl({"rsa", "-provider", "legacy", "-provider", "default", "-in", Path("plain.pem"),
+                 "-traditional", "-" + cipher, "-passout", "pass:secret", "-out", Path(cipher + ".pem")}));
+    EXPECT_EQ(SignatureOf(RSA::CreateFromPemFile(Path(cipher + ".pem"), "secret")), kSha256Signature);
+  }
+}
+
+// One block through the cipher: CBC from a zero vector is the bare block cipher. RC2-40-CBC and
+// RC2-64-CBC carry their effective key length in their names, so this needs no key-length setting.
+std::vector<uint8_t> EncryptBlock(const std::string& cbcCipher, std::span<const uint8_t> key,
+                                  std::span<const uint8_t> block) {
+  std::unique_ptr<EVP_CIPHER, decltype(&EVP_CIPHER_free)> cipher(
+      EVP_CIPHER_fetch(nullptr, cbcCipher.c_str(), nullptr), EVP_CIPHER_free);
+  std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> ctx(EVP_CIPHER_CTX_new(),
+                                                                      EVP_CIPHER_CTX_free);
+  std::vector<uint8_t> zeros(block.size()), out(block.size() + 32);
+  int n = 0;
+  if (!cipher || EVP_EncryptInit_ex2(ctx.get(), cipher.get(), key.data(), zeros.data(), nullptr) != 1 ||
+      EVP_CIPHER_CTX_set_padding(ctx.get(), 0) != 1 ||
+      EVP_EncryptUpdate(ctx.get(), out.data(), &n, block.data(), static_cast<int>(block.size())) != 1)
+    ADD_FAILURE() << cbcCipher;
+  out.resize(static_cast<size_t>(n));
+  return out;
+}
+
+enum class Mode { ECB, CFB, OFB, CTS };
+
+// The textbook form of each mode over the bare block cipher.
+std::vector<uint8_t> Encrypt(Mode mode, const std::string& cbcCipher, std::span<const uint8_t> key,
+                             std::span<const uint8_t> iv, std::span<const uint8_t> plain) {
+  size_t b = iv.size();
+  auto E = [&](std::span<const uint8_t> block) { return EncryptBlock(cbcCipher, key, block); };
+  std::vector<uint8_t> out;
+  if (mode == Mode::ECB) {
+    std::vector<uint8_t> padded(plain.begin(), plain.end());
+    padded.insert(padded.end(), b - plain.size() % b, static_cast<uint8_t>(b - plain.size() % b));
+    for (size_t i = 0; i < padded.size(); i += b) {
+      auto c = E(std::span(padded).subspan(i, b));
+      out.insert(out.end(), c.begin(), c.end());
+    }
+  } else if (mode == Mode::CTS) {
+    // CBC over the text padded with zeros, then the second last block cut to the last one's length.
+    std::vector<uint8_t> previous(iv.begin(), iv.end());
+    for (size_t i = 0; i < plain.size(); i += b) {
+      std::vector<uint8_t> block = previous;
+      for (size_t j = 0; j < b && i + j < plain.size(); ++j) block[j] ^= plain[i + j];
+      previous = E(block);
+      out.insert(out.end(), previous.begin(), previous.end());
+    }
+    size_t partial = plain.size() % b;
+    if (partial) out.erase(out.end() - static_cast<long>(2 * b - partial), out.end() - static_cast<long>(b));
+  } else {
+    // Full-block feedback: the cipher text (CFB) or the key stream (OFB) is encrypted next.
+    std::vector<uint8_t> feedback(iv.begin(), iv.end());
+    for (size_t i = 0; i < plain.size(); i += b) {
+      auto stream = E(feedback);
+      std::vector<uint8_t> c;
+      for (size_t j = 0; j < b && i + j < plain.size(); ++j) c.push_back(plain[i + j] ^ stream[j]);
+      out.insert(out.end(), c.begin(), c.end());
+      feedback = mode == Mode::OFB ? stream : c;
+    }
+  }
+  return out;
+}
+
+TEST_F(TraditionalKeyTest, ModesTheToolDoesNotWriteKeepTheirKeySize) {
+  struct Case {
+    const char* dekInfo;
+    const char* cbcCipher;
+    Mode mode;
+  };
+  auto der = Der(kPkcs1);
+  ASSERT_NE(der.size() % 16, 0u) << "the last block must be partial to test cipher-text stealing";
+  for (auto c :
+       {Case{"RC2-40-ECB", "RC2-40-CBC", Mode::ECB}, Case{"RC2-40-CFB", "RC2-40-CBC", Mode::CFB},
+        Case{"RC2-40-OFB", "RC2-40-CBC", Mode::OFB}, Case{"RC2-40-CTS", "RC2-40-CBC", Mode::CTS},
+        Case{"RC2-64-ECB", "RC2-64-CBC", Mode::ECB}, Case{"RC2-64-CFB", "RC2-64-CBC", Mode::CFB},
+        Case{"RC2-64-OFB", "RC2-64-CBC", Mode::OFB}, Case{"RC2-64-CTS", "RC2-64-CBC", Mode::CTS},
+        Case{"RC2-ECB", "RC2-CBC", Mode::ECB}, Case{"RC2-CTS", "RC2-CBC", Mode::CTS},
+        Case{"DES-EDE3", "DES-EDE3-CBC", Mode::ECB}, Case{"DES-EDE3-CTS", "DES-EDE3-CBC", Mode::CTS},
+        Case{"AES-256-ECB", "AES-256-CBC", Mode::ECB}, Case{"AES-128-CTS", "AES-128-CBC", Mode::CTS}}) {
+    SCOPED_TRACE(c.dekInfo);
+    std::unique_ptr<EVP_CIPHER, decltype(&EVP_CIPHER_free)> cipher(
+        EVP_CIPHER_fetch(nullptr, c.cbcCipher, nullptr), EVP_CIPHER_free);
+    ASSERT_TRUE(cipher);
+    std::vector<uint8_t> iv(static_cast<size_t>(EVP_CIPHER_get_iv_length(cipher.get())));
+    for (size_t i = 0; i < iv.size(); ++i) iv[i] = static_cast<uint8_t>(0x31 + 7 * i);
+    // OpenSSL's own key derivation of the traditional format.
+    std::vector<uint8_t> key(static_cast<size_t>(EVP_CIPHER_get_key_length(cipher.get())));
+    ASSERT_GT(EVP_BytesToKey(cipher.get(), EVP_md5(), iv.data(), reinterpret_cast<const uint8_t*>("secret"),
+                             6, 1, key.data(), nullptr),
+              0);
+    auto body = Encrypt(c.mode, c.cbcCipher, key, iv, der);
+    EXPECT_EQ(SignatureOf(RSA::CreateFromPemKey(Pem(c.dekInfo, iv, body), "secret")), kSha256Signature);
+  }
+}
+
+TEST_F(TraditionalKeyTest, CipherTextStealingIsTheToolsCts) {
+  // The tool's own AES-CBC-CTS cipher text, of lengths around the block size.
+  std::vector<uint8_t> key(16), iv(16);
+  for (size_t i = 0; i < 16; ++i)
+    key[i] = static_cast<uint8_t>(i * 17), iv[i] = static_cast<uint8_t>(255 - i);
+  for (size_t length : {16, 17, 31, 32, 47, 609}) {
+    SCOPED_TRACE(length);
+    std::vector<uint8_t> plain(length);
+    for (size_t i = 0; i < length; ++i) plain[i] = static_cast<uint8_t>(i * 31 + 5);
+    Write(Path("plain.bin"), plain);
+    ASSERT_TRUE(Openssl({"enc", "-aes-128-cbc-cts", "-K", Hex(key), "-iv", Hex(iv), "-in", Path("plain.bin"),
+                         "-out", Path("cts.bin")}));
+    auto cts = Read(Path("cts.bin"));
+    EXPECT_EQ(cts, Encrypt(Mode::CTS, "AES-128-CBC", key, iv, plain));
+    EXPECT_EQ(Internal::DecryptCbcCts("AES-128", key, iv, cts), plain);
+  }
+  std::vector<uint8_t> short15(15);
+  EXPECT_THROW(Internal::DecryptCbcCts("AES-128", key, iv, short15), ::Engine::CryptographicException);
+  // A traditional key too short for one block is refused like any other that cannot be decrypted.
+  IO::TestLogger log;
+  EXPECT_THROW(RSA::CreateFromPemKey(Pem("AES-128-CTS", iv, short15), "secret"),
+               ::Engine::NotSupportedException);
+  EXPECT_TRUE(log.Contains("shorter than one block of AES-128-CBC-CTS"));
 }
 
 }  // namespace

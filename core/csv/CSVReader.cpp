@@ -1,21 +1,34 @@
 #include "core/csv/CSVReader.h"
 
+#include <cstring>
+
 #include "platform/runtime/Errors.h"
+#include "platform/runtime/Text.h"
+#include "platform/runtime/Utf8.h"
 
 namespace Utils::Serialization {
 
 namespace {
-// White space other than the line breaks, which always end a record.
-bool IsWhiteSpace(int c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f'; }
+
+// The longest UTF-8 sequence: a character is decoded only once this much is buffered (or the
+// input has ended), so that one split across reads is read whole.
+constexpr std::size_t kMaxSequence = 4;
+
+// Unicode white space other than the line breaks, which always end a record.
+bool IsWhiteSpace(int c) {
+  return c >= 0 && c != '\n' && c != '\r' && Engine::Strings::IsWhiteSpace(static_cast<char32_t>(c));
+}
+
 }  // namespace
 
 CSVReader::CSVReader(IO::Stream* stream, bool leaveOpen) : stream_(stream), leaveOpen_(leaveOpen) {
   if (!stream) throw Engine::ArgumentNullException("stream");
   if (!stream->CanRead()) throw Engine::ArgumentException("The stream cannot be read from.", "stream");
   buffer_.resize(64 * 1024);
-  if (Peek() == 0xEF && end_ - pos_ >= 3 && static_cast<unsigned char>(buffer_[pos_ + 1]) == 0xBB &&
-      static_cast<unsigned char>(buffer_[pos_ + 2]) == 0xBF)
-    pos_ += 3;
+  // A byte-order mark may arrive over several reads.
+  while (end_ - pos_ < 3 && Fill()) {
+  }
+  if (end_ - pos_ >= 3 && std::memcmp(buffer_.data() + pos_, "\xEF\xBB\xBF", 3) == 0) pos_ += 3;
 }
 
 CSVReader::CSVReader(std::unique_ptr<std::istream> reader) : reader_(std::move(reader)) {
@@ -51,25 +64,40 @@ void CSVReader::SetDelimiter(char value) {
 bool CSVReader::Fill() {
   if (disposed_) throw Engine::InvalidOperationException("The reader has been disposed.");
   if (sourceDone_) return false;
-  pos_ = 0;
-  if (stream_) {
-    end_ = stream_->Read(std::span(reinterpret_cast<uint8_t*>(buffer_.data()), buffer_.size()));
-  } else {
-    reader_->read(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
-    end_ = static_cast<std::size_t>(reader_->gcount());
+  // What is left of the buffer moves to its front; the new bytes follow it.
+  if (pos_ > 0) {
+    std::memmove(buffer_.data(), buffer_.data() + pos_, end_ - pos_);
+    end_ -= pos_;
+    pos_ = 0;
   }
-  if (end_ == 0) sourceDone_ = true;
-  return end_ > 0;
+  std::size_t got = 0;
+  if (stream_) {
+    got = stream_->Read(std::span(reinterpret_cast<uint8_t*>(buffer_.data()) + end_, buffer_.size() - end_));
+  } else {
+    reader_->read(buffer_.data() + end_, static_cast<std::streamsize>(buffer_.size() - end_));
+    got = static_cast<std::size_t>(reader_->gcount());
+  }
+  if (got == 0) sourceDone_ = true;
+  end_ += got;
+  return got > 0;
 }
 
 int CSVReader::Peek() {
-  if (pos_ == end_ && !Fill()) return -1;
-  return static_cast<unsigned char>(buffer_[pos_]);
+  if (end_ - pos_ < kMaxSequence) {
+    while (end_ - pos_ < kMaxSequence && Fill()) {
+    }
+    if (pos_ == end_) return -1;
+  }
+  std::size_t next = 0;
+  char32_t c = Engine::Utf8::Decode(std::string_view(buffer_.data() + pos_, end_ - pos_), next);
+  peekLength_ = next;
+  return static_cast<int>(c);
 }
 
 int CSVReader::Read() {
-  if (pos_ == end_ && !Fill()) return -1;
-  return static_cast<unsigned char>(buffer_[pos_++]);
+  int c = Peek();
+  if (c != -1) pos_ += peekLength_;
+  return c;
 }
 
 void CSVReader::SkipWhitespace() {
@@ -81,7 +109,7 @@ void CSVReader::SkipWhitespace() {
       return;
     }
     if (!IsWhiteSpace(c)) return;
-    ++pos_;
+    pos_ += peekLength_;
   }
 }
 
@@ -93,7 +121,7 @@ void CSVReader::ConsumeLineBreaks() {
       return;
     }
     if (c != '\n' && c != '\r') return;
-    ++pos_;
+    pos_ += peekLength_;
   }
 }
 
@@ -102,7 +130,8 @@ std::optional<std::string> CSVReader::ReadField() {
   std::string& sb = cachedFieldValueBuilder_;
   sb.clear();
   SkipWhitespace();
-  std::ptrdiff_t lastContent = -1;
+  // The end of the field's last character that is not white space, once there is one.
+  std::size_t contentEnd = std::string::npos;
   bool inQuotes = false, afterQuote = false;
   while (true) {
     int c = Read();
@@ -113,18 +142,18 @@ std::optional<std::string> CSVReader::ReadField() {
     if (inQuotes) {
       if (c == '"') {
         if (Peek() == '"') {
-          ++pos_;
+          pos_ += peekLength_;
           sb.push_back('"');
           continue;
         }
         inQuotes = false;
-        lastContent = static_cast<std::ptrdiff_t>(sb.size()) - 1;
+        contentEnd = sb.size();
         // White space after the closing quote is dropped.
-        while (IsWhiteSpace(Peek())) ++pos_;
+        while (IsWhiteSpace(Peek())) pos_ += peekLength_;
         afterQuote = true;
         continue;
       }
-      sb.push_back(static_cast<char>(c));
+      Engine::Utf8::Append(sb, static_cast<char32_t>(c));
       continue;
     }
     if (c == static_cast<unsigned char>(delimiter_)) break;
@@ -134,21 +163,18 @@ std::optional<std::string> CSVReader::ReadField() {
     }
     if (c == '\n' || c == '\r') {
       endOfLine_ = true;
-      if (c == '\r' && Peek() == '\n') ++pos_;
+      if (c == '\r' && Peek() == '\n') pos_ += peekLength_;
       if (ignoreEmptyLines_) ConsumeLineBreaks();
       break;
     }
-    if (afterQuote && !ignoreErrors_) {
-      char text[96];
-      std::snprintf(text, sizeof text, "Expected a delimiter or a line-ending, but read: '%c' (%d)",
-                    static_cast<char>(c), c);
-      throw Engine::InvalidDataException(text);
-    }
-    if (!IsWhiteSpace(c)) lastContent = static_cast<std::ptrdiff_t>(sb.size());
-    sb.push_back(static_cast<char>(c));
+    if (afterQuote && !ignoreErrors_)
+      throw Engine::InvalidDataException("Expected a delimiter or a line-ending, but read: '" +
+                                         Engine::Utf8::Encode(static_cast<char32_t>(c)) + "' (" +
+                                         std::to_string(c) + ")");
+    Engine::Utf8::Append(sb, static_cast<char32_t>(c));
+    if (!IsWhiteSpace(c)) contentEnd = sb.size();
   }
-  if (lastContent >= 0 && static_cast<std::ptrdiff_t>(sb.size()) > lastContent + 1)
-    sb.resize(static_cast<std::size_t>(lastContent + 1));
+  if (contentEnd != std::string::npos && sb.size() > contentEnd) sb.resize(contentEnd);
   return sb;
 }
 
@@ -179,7 +205,7 @@ void CSVReader::MoveToNextRecord() {
     }
     if (c == '\n') break;
     if (c == '\r') {
-      if (Peek() == '\n') ++pos_;
+      if (Peek() == '\n') pos_ += peekLength_;
       break;
     }
   }

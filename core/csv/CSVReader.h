@@ -2,8 +2,10 @@
 // Reads delimiter-separated text in the common quoted-field style: records separated by line breaks,
 // fields by a delimiter (a comma unless set otherwise); fields holding the delimiter, a quote or a
 // line break are quoted with inner quotes doubled. Lenient: white space around unquoted fields is
-// dropped, quoted fields may span lines, empty lines can be skipped and text after a closing quote
-// tolerated. The input is UTF-8 (a byte-order mark at its start is skipped).
+// dropped (white space as Unicode classes it, line feed and carriage return aside, which always
+// break lines), quoted fields may span lines, empty lines can be skipped and text after a closing
+// quote tolerated. The input is UTF-8 (a byte-order mark at the start of a stream is skipped);
+// each ill-formed sequence reads as U+FFFD.
 #include <istream>
 #include <memory>
 #include <optional>
@@ -59,6 +61,8 @@ class CSVReader {
   bool disposed_ = false;
   std::vector<char> buffer_;
   std::size_t pos_ = 0, end_ = 0;
+  // Bytes of the character the last Peek decoded.
+  std::size_t peekLength_ = 0;
   bool sourceDone_ = false;
   bool endOfLine_ = false;
   bool endOfStream_ = false;

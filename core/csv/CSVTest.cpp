@@ -22,6 +22,31 @@ Records ReadAll(std::string text, char delimiter = ',', bool ignoreEmpty = false
   return reader.ReadToEnd().value_or(Records{});
 }
 
+// Hands out at most one byte per read, as a slow pipe may.
+class OneByteStream : public Utils::IO::Stream {
+ public:
+  explicit OneByteStream(std::string text) : text_(std::move(text)) {}
+  bool CanRead() const override { return true; }
+  bool CanWrite() const override { return false; }
+  bool CanSeek() const override { return false; }
+  size_t Read(std::span<uint8_t> buffer) override {
+    if (buffer.empty() || at_ == text_.size()) return 0;
+    buffer[0] = static_cast<uint8_t>(text_[at_++]);
+    return 1;
+  }
+  void Write(std::span<const uint8_t>) override {}
+
+ private:
+  std::string text_;
+  size_t at_ = 0;
+};
+
+Records ReadOneByteAtATime(std::string text) {
+  OneByteStream stream(std::move(text));
+  CSVReader reader(&stream, true);
+  return reader.ReadToEnd().value_or(Records{});
+}
+
 }  // namespace
 
 TEST(CSVReaderTest, Fields) {
@@ -55,6 +80,40 @@ TEST(CSVReaderTest, Fields) {
   EXPECT_EQ(ReadAll("a;b", ';'), (Records{{"a", "b"}}));
 }
 
+TEST(CSVReaderTest, UnicodeWhiteSpaceAroundFields) {
+  struct Case {
+    std::string text;
+    Records records;
+  };
+  for (const auto& [text, records] : std::vector<Case>{
+           // No-break, ideographic, em and thin spaces and the next-line character are white space.
+           {"\u00A0a\u3000,\u2003b\u2009", {{"a", "b"}}},
+           {"a\u0085,b", {{"a", "b"}}},
+           {"\"q\"\u00A0\u202F,x", {{"q", "x"}}},
+           // Inside a field it stays, and only line feed and carriage return end a line.
+           {"a\u2003b ,c", {{"a\u2003b", "c"}}},
+           {"a\u2028b\u2029c", {{"a\u2028b\u2029c"}}},
+           // A zero-width space is not white space.
+           {"\u200Ba\u200B,b", {{"\u200Ba\u200B", "b"}}},
+           {"\u00E9 ,\U0001F600 ", {{"\u00E9", "\U0001F600"}}},
+           // Ill-formed UTF-8 reads as U+FFFD, one per bad part.
+           {"a\xFF\xC3,b", {{"a\uFFFD\uFFFD", "b"}}},
+       }) {
+    EXPECT_EQ(ReadAll(text), records) << text;
+    EXPECT_EQ(ReadOneByteAtATime(text), records) << text;
+  }
+}
+
+TEST(CSVReaderTest, ReadsTheSameWhateverTheStreamHandsOutPerRead) {
+  for (std::string text : {"\xEF\xBB\xBF"
+                           "a,b\nc",
+                           "\xEF\xBB\xBF", "\xEF\xBB", "a,\"x\ny\"\r\n\u00E9\u00A0,d", ""})
+    EXPECT_EQ(ReadOneByteAtATime(text), ReadAll(text)) << text;
+  EXPECT_EQ(ReadOneByteAtATime("\xEF\xBB\xBF"
+                               "a"),
+            (Records{{"a"}}));
+}
+
 TEST(CSVReaderTest, TextAfterAClosingQuote) {
   try {
     ReadAll("\"ab\"x,c");
@@ -63,6 +122,12 @@ TEST(CSVReaderTest, TextAfterAClosingQuote) {
     EXPECT_STREQ(e.what(), "Expected a delimiter or a line-ending, but read: 'x' (120)");
   }
   EXPECT_EQ(ReadAll("\"ab\" x,c", ',', false, true), (Records{{"abx", "c"}}));
+  try {
+    ReadAll("\"ab\"\u00E9");
+    ADD_FAILURE();
+  } catch (const Engine::InvalidDataException& e) {
+    EXPECT_STREQ(e.what(), "Expected a delimiter or a line-ending, but read: '\u00E9' (233)");
+  }
 }
 
 TEST(CSVReaderTest, FieldByFieldAndArguments) {

@@ -10,7 +10,9 @@
 // Records are written and read through an object mapper (default: ObjectMappers::AllFieldMapper).
 // Enumerations are numbers. Failures are SerializationException (messages as the library has always
 // given them); a record graph that refers back to itself, and input nested deeper than 512 levels,
-// fail with SerializationException too.
+// fail with SerializationException too. Texts that are not UTF-8 are written with one U+FFFD per
+// maximal ill-formed subpart. Every reading entry point (text, std::istream, byte stream) skips a
+// UTF-8 byte-order mark at the start of its input and fails on the start of one that is cut short.
 #include <istream>
 #include <ostream>
 #include <string>
@@ -64,7 +66,7 @@ class Json {
                                    bool optimized = false);
   static Engine::Value Deserialize(std::istream* reader, IObjectMapper* mapper = nullptr,
                                    bool optimized = false);
-  // A byte stream, decoded as UTF-8 (a byte-order mark is skipped); ArgumentNullException("stream").
+  // A byte stream, decoded as UTF-8, read until it gives no more bytes; ArgumentNullException("stream").
   static Engine::Value Deserialize(IO::Stream* stream, IObjectMapper* mapper = nullptr,
                                    bool optimized = false);
   static void Deserialize(IO::Stream* stream, const Engine::TypeInfo& type, void* dest,

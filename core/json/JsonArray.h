@@ -7,14 +7,34 @@
 #include <string>
 
 #include "core/json/Json.h"
+#include "core/serialization/DocumentGetters.h"
 #include "platform/runtime/Value.h"
 
 namespace Utils {
 
+class JsonArray;
 class JsonObject;
 
+// JSON's part of the typed getters: bools come from bools, numbers and texts; numbers from bools,
+// numbers, characters and texts; arrays, objects and dates give the default.
+struct JsonConversions {
+  using Array = JsonArray;
+  using Object = JsonObject;
+  template <class T>
+  static bool Convert(const Engine::Value& item, T& out) {
+    Engine::TypeKind kind = item.GetKind();
+    if constexpr (std::is_same_v<T, bool>) {
+      if (!item.IsString() && kind != Engine::TypeKind::Bool && !item.IsNumber()) return false;
+    } else {
+      if (!Engine::IsScalarKind(kind) || kind == Engine::TypeKind::DateTime) return false;
+    }
+    return item.ConvertTo(out);
+  }
+};
+
 // A fixed-length array of values: elements can be replaced but the array never grows or shrinks.
-class JsonArray : public Engine::ValueList {
+// The typed getters (GetInt(index, default)...) fail for an index out of range, whatever the default.
+class JsonArray : public Engine::ValueList, public DocumentGetters<JsonArray, int, JsonConversions> {
  public:
   static constexpr bool veskFixedSize = true;
 
@@ -41,17 +61,6 @@ class JsonArray : public Engine::ValueList {
   // Copies every element to target[index...]; failures as the collection's CopyTo.
   void CopyTo(std::vector<Engine::Value>* target, int index) const;
 
-  bool GetBool(int index, bool defaultValue = false) const;
-  int32_t GetInt(int index, int32_t defaultValue = 0) const;
-  uint32_t GetUInt(int index, uint32_t defaultValue = 0) const;
-  int64_t GetLong(int index, int64_t defaultValue = 0) const;
-  float GetFloat(int index, float defaultValue = 0) const;
-  double GetDouble(int index, double defaultValue = 0) const;
-  // Null for an absent element.
-  std::optional<std::string> GetString(int index,
-                                       std::optional<std::string> defaultValue = std::nullopt) const;
-  std::shared_ptr<JsonArray> GetArray(int index, std::shared_ptr<JsonArray> defaultValue = nullptr) const;
-  std::shared_ptr<JsonObject> GetObject(int index, std::shared_ptr<JsonObject> defaultValue = nullptr) const;
   // The element in compact JSON ("null" for an absent one).
   std::string GetJson(int index) const;
   template <class T>
@@ -62,29 +71,22 @@ class JsonArray : public Engine::ValueList {
   bool TryGet(int index, T& result) const {
     return Json::TryDeserialize(GetJson(index), result, nullptr, true);
   }
+
+ private:
+  friend class DocumentGetters<JsonArray, int, JsonConversions>;
+  const Engine::Value* Lookup(int index) const { return &Item(index); }
 };
 
-// A dictionary from text to values, in insertion order, with exact key comparison.
-class JsonObject : public Engine::ValueMap {
+// A dictionary from text to values, in insertion order, with exact key comparison. The typed getters
+// (GetInt(key, default)...) give the default for a missing key.
+class JsonObject : public Engine::ValueMap,
+                   public DocumentGetters<JsonObject, std::string_view, JsonConversions> {
  public:
   using Engine::ValueMap::ValueMap;
   JsonObject() = default;
   explicit JsonObject(int capacity) { reserve(static_cast<std::size_t>(capacity)); }
   const Engine::TypeInfo& MapType() const override { return Engine::TypeOf<JsonObject>(); }
 
-  bool GetBool(std::string_view key, bool defaultValue = false) const;
-  int32_t GetInt(std::string_view key, int32_t defaultValue = 0) const;
-  uint32_t GetUInt(std::string_view key, uint32_t defaultValue = 0) const;
-  int64_t GetLong(std::string_view key, int64_t defaultValue = 0) const;
-  float GetFloat(std::string_view key, float defaultValue = 0) const;
-  double GetDouble(std::string_view key, double defaultValue = 0) const;
-  // The default for a missing key; null for a key holding null.
-  std::optional<std::string> GetString(std::string_view key,
-                                       std::optional<std::string> defaultValue = std::nullopt) const;
-  std::shared_ptr<JsonArray> GetArray(std::string_view key,
-                                      std::shared_ptr<JsonArray> defaultValue = nullptr) const;
-  std::shared_ptr<JsonObject> GetObject(std::string_view key,
-                                        std::shared_ptr<JsonObject> defaultValue = nullptr) const;
   // Null for a missing key.
   std::optional<std::string> GetJson(std::string_view key) const;
   template <class T>
@@ -110,6 +112,10 @@ class JsonObject : public Engine::ValueMap {
   bool TryConvert(T& result) const {
     return Json::TryDeserialize(Json::Serialize(*this, nullptr, true), result, nullptr, true);
   }
+
+ private:
+  friend class DocumentGetters<JsonObject, std::string_view, JsonConversions>;
+  const Engine::Value* Lookup(std::string_view key) const { return Find(key); }
 };
 
 }  // namespace Utils

@@ -1,6 +1,7 @@
 // The reading half of Utils::Json: a character-at-a-time recursive reader with one character of
 // look-ahead. Lenient where callers rely on it (a missing closing bracket or quote at the end of the
 // input, numbers in quotes, bools by their first letter, text after the value), strict elsewhere.
+#include <algorithm>
 #include <cstring>
 
 #include "core/json/Json.h"
@@ -21,22 +22,69 @@ constexpr std::size_t kValueChars = 200;
 
 bool IsWhiteSpace(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
+// A UTF-8 byte-order mark at the start of the input is skipped by every entry point. The first bytes
+// of one that do not go on into it (the input ends, or the next byte cannot continue the character)
+// are a cut-short mark, and every entry point fails on it the same way.
+enum class ByteOrderMark { None, Whole, CutShort };
+
+// `n` is the number of bytes at `p`: three, or fewer when the input ends sooner.
+ByteOrderMark ClassifyByteOrderMark(const uint8_t* p, std::size_t n) {
+  static constexpr uint8_t mark[3] = {0xEF, 0xBB, 0xBF};
+  auto continues = [](uint8_t b) { return b >= 0x80 && b <= 0xBF; };
+  if (n == 0 || p[0] != mark[0]) return ByteOrderMark::None;
+  for (std::size_t i = 1; i < 3; ++i) {
+    if (i == n) return ByteOrderMark::CutShort;
+    // EF followed by other continuation bytes is another character (U+F000 to U+FFFF).
+    if (p[i] != mark[i]) return continues(p[i]) ? ByteOrderMark::None : ByteOrderMark::CutShort;
+  }
+  return ByteOrderMark::Whole;
+}
+
+// Gives how many bytes to skip: 3 for a whole mark, else 0; fails on a cut-short one.
+std::size_t ByteOrderMarkLength(const uint8_t* p, std::size_t n) {
+  switch (ClassifyByteOrderMark(p, n)) {
+    case ByteOrderMark::Whole:
+      return 3;
+    case ByteOrderMark::CutShort:
+      throw SerializationException("The input starts with an incomplete byte-order mark.");
+    default:
+      return 0;
+  }
+}
+
 struct StringSource {
   const char* p;
   const char* end;
   int Peek() const { return p < end ? static_cast<unsigned char>(*p) : -1; }
   int Read() { return p < end ? static_cast<unsigned char>(*p++) : -1; }
+  void SkipByteOrderMark() {
+    p += ByteOrderMarkLength(reinterpret_cast<const uint8_t*>(p),
+                             std::min<std::size_t>(3, static_cast<std::size_t>(end - p)));
+  }
 };
 
+// A std::istream, with room for the bytes read ahead to look for a byte-order mark.
 struct StreamSource {
   std::istream& in;
+  uint8_t ahead[3] = {};
+  std::size_t aheadPos = 0, aheadEnd = 0;
   int Peek() {
+    if (aheadPos < aheadEnd) return ahead[aheadPos];
     int c = in.peek();
     return c == std::char_traits<char>::eof() ? -1 : c;
   }
   int Read() {
+    if (aheadPos < aheadEnd) return ahead[aheadPos++];
     int c = in.get();
     return c == std::char_traits<char>::eof() ? -1 : c;
+  }
+  void SkipByteOrderMark() {
+    while (aheadEnd < 3) {
+      int c = in.get();
+      if (c == std::char_traits<char>::eof()) break;
+      ahead[aheadEnd++] = static_cast<uint8_t>(c);
+    }
+    aheadPos = ByteOrderMarkLength(ahead, aheadEnd);
   }
 };
 
@@ -56,8 +104,14 @@ struct ByteStreamSource {
   }
   int Peek() { return pos < end || Fill() ? buffer[pos] : -1; }
   int Read() { return pos < end || Fill() ? buffer[pos++] : -1; }
+  // A stream may hand out fewer bytes per read than a mark has: read until three are here.
   void SkipByteOrderMark() {
-    if (Peek() == 0xEF && end - pos >= 3 && buffer[pos + 1] == 0xBB && buffer[pos + 2] == 0xBF) pos += 3;
+    while (!done && end < 3) {
+      std::size_t n = stream.Read(std::span(buffer + end, sizeof buffer - end));
+      done = n == 0;
+      end += n;
+    }
+    pos = ByteOrderMarkLength(buffer, std::min<std::size_t>(end, 3));
   }
 };
 
@@ -216,9 +270,17 @@ class Reader {
     SkipWhitespace();
     switch (type.kind) {
       case TypeKind::Enum: {
-        alignas(8) unsigned char n[8] = {};
-        ConvertScalar(*type.element, ScanScalar(), n);
-        type.enumOps->set(dest, AsInt64(n, *type.element));
+        // A number of the underlying type; any number is taken, also one that names no member.
+        std::string_view text = ScanScalar();
+        Engine::VisitScalarKind(type.element->kind, [&]<class T>(std::type_identity<T>) {
+          if constexpr (Engine::IntegerScalar<T>) {
+            T n{};
+            ParseScalar(text, n, *type.element);
+            type.enumOps->set(dest, static_cast<int64_t>(n));
+          } else {
+            Unsupported(*type.element);
+          }
+        });
         return;
       }
       case TypeKind::String: {
@@ -275,29 +337,6 @@ class Reader {
   template <class T>
   static const TypeInfo& TypeOf() {
     return Engine::TypeOf<T>();
-  }
-
-  static int64_t AsInt64(const void* p, const TypeInfo& t) {
-    switch (t.kind) {
-      case TypeKind::SByte:
-        return *static_cast<const int8_t*>(p);
-      case TypeKind::Byte:
-        return *static_cast<const uint8_t*>(p);
-      case TypeKind::Int16:
-        return *static_cast<const int16_t*>(p);
-      case TypeKind::UInt16:
-        return *static_cast<const uint16_t*>(p);
-      case TypeKind::Int32:
-        return *static_cast<const int32_t*>(p);
-      case TypeKind::UInt32:
-        return *static_cast<const uint32_t*>(p);
-      case TypeKind::Int64:
-        return *static_cast<const int64_t*>(p);
-      case TypeKind::UInt64:
-        return static_cast<int64_t>(*static_cast<const uint64_t*>(p));
-      default:
-        return 0;
-    }
   }
 
   void Enter() {
@@ -445,65 +484,65 @@ class Reader {
                                  ", but found something else: " + std::string(text));
   }
 
-  void ConvertScalar(const TypeInfo& type, std::string_view s, void* dest) {
-    switch (type.kind) {
-      case TypeKind::Bool: {
-        if (s.size() == 1 && (s[0] == '0' || s[0] == '1'))
-          *static_cast<bool*>(dest) = s[0] == '1';
-        else if (s.size() == 4 && s[0] == 't')
-          *static_cast<bool*>(dest) = true;
-        else if (s.size() == 5 && s[0] == 'f')
-          *static_cast<bool*>(dest) = false;
-        else
-          Fail("a bool", s);
-        return;
-      }
-      case TypeKind::SByte:
-        if (!ParseIntegerText(s, *static_cast<int8_t*>(dest))) Fail("an int8", s);
-        return;
-      case TypeKind::Byte:
-        if (!ParseIntegerText(s, *static_cast<uint8_t*>(dest))) Fail("an uint8", s);
-        return;
-      case TypeKind::Int16:
-        if (!ParseIntegerText(s, *static_cast<int16_t*>(dest))) Fail("an int16", s);
-        return;
-      case TypeKind::UInt16:
-        if (!ParseIntegerText(s, *static_cast<uint16_t*>(dest))) Fail("an uint16", s);
-        return;
-      case TypeKind::Int32:
-        if (!ParseIntegerText(s, *static_cast<int32_t*>(dest))) Fail("an int32", s);
-        return;
-      case TypeKind::UInt32:
-        if (!ParseIntegerText(s, *static_cast<uint32_t*>(dest))) Fail("an uint32", s);
-        return;
-      case TypeKind::Int64:
-        if (!ParseIntegerText(s, *static_cast<int64_t*>(dest))) Fail("an int64", s);
-        return;
-      case TypeKind::UInt64:
-        if (!ParseIntegerText(s, *static_cast<uint64_t*>(dest))) Fail("an uint64", s);
-        return;
-      case TypeKind::Single: {
-        auto v = FloatText(s) ? Engine::TryParseFloat(s) : std::nullopt;
-        if (!v) Fail("a float", s);
-        *static_cast<float*>(dest) = *v;
-        return;
-      }
-      case TypeKind::Double: {
-        auto v = FloatText(s) ? Engine::TryParseDouble(s) : std::nullopt;
-        if (!v) Fail("a double", s);
-        *static_cast<double*>(dest) = *v;
-        return;
-      }
-      case TypeKind::Decimal:
-        if (!Engine::Decimal::TryParse(s, *static_cast<Engine::Decimal*>(dest))) Fail("a decimal", s);
-        return;
-      case TypeKind::DateTime:
-        if (!TryParseDateTime(s, *static_cast<Engine::DateTime*>(dest))) Fail("a DateTime", s);
-        return;
-      default:
-        throw SerializationException("Unsupported value typecode: " +
-                                     std::string(Engine::TypeKindName(type.kind)));
-    }
+  [[noreturn]] static void Unsupported(const TypeInfo& type) {
+    throw SerializationException("Unsupported value typecode: " +
+                                 std::string(Engine::TypeKindName(type.kind)));
+  }
+
+  // The collected characters of one scalar into `dest`, an instance of `type`.
+  static void ConvertScalar(const TypeInfo& type, std::string_view s, void* dest) {
+    Engine::VisitScalar(type, dest, [&](auto& out) { ParseScalar(s, out, type); });
+  }
+
+  // Bools: "0", "1", or four or five characters by their first letter.
+  static void ParseScalar(std::string_view s, bool& out, const TypeInfo&) {
+    if (s.size() == 1 && (s[0] == '0' || s[0] == '1'))
+      out = s[0] == '1';
+    else if (s.size() == 4 && s[0] == 't')
+      out = true;
+    else if (s.size() == 5 && s[0] == 'f')
+      out = false;
+    else
+      Fail("a bool", s);
+  }
+  template <class I>
+  requires Engine::IntegerScalar<I>
+  static void ParseScalar(std::string_view s, I& out, const TypeInfo&) {
+    if (!ParseIntegerText(s, out)) Fail(IntegerName<I>(), s);
+  }
+  static void ParseScalar(std::string_view s, float& out, const TypeInfo&) {
+    auto v = FloatText(s) ? Engine::TryParseFloat(s) : std::nullopt;
+    if (!v) Fail("a float", s);
+    out = *v;
+  }
+  static void ParseScalar(std::string_view s, double& out, const TypeInfo&) {
+    auto v = FloatText(s) ? Engine::TryParseDouble(s) : std::nullopt;
+    if (!v) Fail("a double", s);
+    out = *v;
+  }
+  static void ParseScalar(std::string_view s, Engine::Decimal& out, const TypeInfo&) {
+    if (!Engine::Decimal::TryParse(s, out)) Fail("a decimal", s);
+  }
+  static void ParseScalar(std::string_view s, Engine::DateTime& out, const TypeInfo&) {
+    if (!TryParseDateTime(s, out)) Fail("a DateTime", s);
+  }
+  // Characters, texts and the rest have no scalar form here.
+  template <class T>
+  static void ParseScalar(std::string_view, T&, const TypeInfo& type) {
+    Unsupported(type);
+  }
+
+  template <class I>
+  static constexpr const char* IntegerName() {
+    constexpr bool s = std::is_signed_v<I>;
+    if constexpr (sizeof(I) == 1)
+      return s ? "an int8" : "an uint8";
+    else if constexpr (sizeof(I) == 2)
+      return s ? "an int16" : "an uint16";
+    else if constexpr (sizeof(I) == 4)
+      return s ? "an int32" : "an uint32";
+    else
+      return s ? "an int64" : "an uint64";
   }
 
   // The float style takes no group separators.
@@ -624,16 +663,6 @@ Serialization::IObjectMapper& MapperOr(Serialization::IObjectMapper* mapper) {
   return mapper ? *mapper : Serialization::ObjectMappers::AllFieldMapper;
 }
 
-void SkipByteOrderMark(std::istream& in) {
-  if (in.peek() == 0xEF) {
-    in.get();
-    if (in.peek() == 0xBB) {
-      in.get();
-      if (in.peek() == 0xBF) in.get();
-    }
-  }
-}
-
 void LogCaught(const std::exception& e) {
   if (Json::EnableLogging()) Logging::LogException(e);
 }
@@ -642,14 +671,15 @@ void LogCaught(const std::exception& e) {
 
 Value Json::Deserialize(std::string_view json, IObjectMapper* mapper, bool optimized) {
   StringSource src{json.data(), json.data() + json.size()};
+  src.SkipByteOrderMark();
   Reader<StringSource> r(src, MapperOr(mapper), optimized);
   return r.ReadUntyped();
 }
 
 Value Json::Deserialize(std::istream* reader, IObjectMapper* mapper, bool optimized) {
   if (!reader) throw Engine::ArgumentNullException("reader");
-  SkipByteOrderMark(*reader);
   StreamSource src{*reader};
+  src.SkipByteOrderMark();
   Reader<StreamSource> r(src, MapperOr(mapper), optimized);
   return r.ReadUntyped();
 }
@@ -678,6 +708,7 @@ void Json::Deserialize(std::string_view json, const TypeInfo& type, void* dest, 
   if (!dest) throw Engine::ArgumentNullException("obj");
   type.zero(dest);
   StringSource src{json.data(), json.data() + json.size()};
+  src.SkipByteOrderMark();
   Reader<StringSource> r(src, MapperOr(mapper), optimized);
   r.ReadTyped(type, dest);
 }
@@ -687,8 +718,8 @@ void Json::Deserialize(std::istream* reader, const TypeInfo& type, void* dest, I
   if (!reader) throw Engine::ArgumentNullException("reader");
   if (!dest) throw Engine::ArgumentNullException("obj");
   type.zero(dest);
-  SkipByteOrderMark(*reader);
   StreamSource src{*reader};
+  src.SkipByteOrderMark();
   Reader<StreamSource> r(src, MapperOr(mapper), optimized);
   r.ReadTyped(type, dest);
 }
@@ -697,6 +728,7 @@ void Json::Populate(std::string_view json, const TypeInfo& type, void* obj, IObj
                     bool optimized) {
   if (!obj) throw Engine::ArgumentNullException("obj");
   StringSource src{json.data(), json.data() + json.size()};
+  src.SkipByteOrderMark();
   Reader<StringSource> r(src, MapperOr(mapper), optimized);
   r.Populate(type, obj);
 }

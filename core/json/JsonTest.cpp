@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <sstream>
 
 #include "core/json/JsonArray.h"
@@ -179,6 +180,73 @@ TEST(JsonWriterTest, TextsAreSevenBitAscii) {
   EXPECT_EQ(Json::Serialize(std::string("\x01\x7f\b\f\n\r\\")), R"("\u0001\u007f\b\f\n\r\\")");
   EXPECT_EQ(Json::Serialize(std::string("😀")), R"("\ud83d\ude00")");
   EXPECT_EQ(Json::Serialize(std::string("\xff")), R"("\ufffd")");
+}
+
+// `n` escaped replacement characters, as the writer gives them.
+std::string Replacements(int n) {
+  std::string out;
+  for (int i = 0; i < n; ++i) out += "\\ufffd";
+  return out;
+}
+
+TEST(JsonWriterTest, IllFormedUtf8BecomesOneReplacementPerMaximalSubpart) {
+  struct Case {
+    std::string_view name;
+    std::string bytes;
+    std::string written;  // between the quotes
+  };
+  const std::string r1 = Replacements(1);
+  for (const auto& [name, bytes, written] : {
+           // The Unicode standard's examples of U+FFFD substitution.
+           Case{"standard: mixed", "\x61\xF1\x80\x80\xE1\x80\xC2\x62\x80\x63\x80\xBF\x64",
+                "a" + Replacements(3) + "b" + r1 + "c" + Replacements(2) + "d"},
+           Case{"standard: non-shortest forms", "\xC0\xAF\xE0\x80\xBF\xF0\x81\x82\x41",
+                Replacements(8) + "A"},
+           Case{"standard: surrogates", "\xED\xA0\x80\xED\xBF\xBF\xED\xAF\x41", Replacements(8) + "A"},
+           Case{"standard: other ill-formed", "\xF4\x91\x92\x93\xFF\x41\x80\xBF\x42",
+                Replacements(5) + "A" + Replacements(2) + "B"},
+           Case{"standard: truncated", "\xE1\x80\xE2\xF0\x91\x92\xF1\xBF\x41", Replacements(4) + "A"},
+           // Overlong forms.
+           Case{"overlong 2", "\xC0\x80", Replacements(2)},
+           Case{"overlong 2, highest", "\xC1\xBF", Replacements(2)},
+           Case{"overlong 3", "\xE0\x80\x80", Replacements(3)},
+           Case{"overlong 3, highest", "\xE0\x9F\xBF", Replacements(3)},
+           Case{"overlong 4", "\xF0\x80\x80\x80", Replacements(4)},
+           Case{"overlong 4, highest", "\xF0\x8F\xBF\xBF", Replacements(4)},
+           // Surrogates and values past U+10FFFF.
+           Case{"high surrogate", "\xED\xA0\x80", Replacements(3)},
+           Case{"low surrogate", "\xED\xBF\xBF", Replacements(3)},
+           Case{"past U+10FFFF", "\xF4\x90\x80\x80", Replacements(4)},
+           // F5 to FF never start a sequence: one replacement each, continuation bytes after them too.
+           Case{"F5", "\xF5\x80\x80\x80", Replacements(4)},
+           Case{"F7", "\xF7\xBF\xBF\xBF", Replacements(4)},
+           Case{"F8, five-byte form", "\xF8\x88\x80\x80\x80", Replacements(5)},
+           Case{"FC, six-byte form", "\xFC\x84\x80\x80\x80\x80", Replacements(6)},
+           Case{"FC 8F BF BF is not U+10FFFF", "\xFC\x8F\xBF\xBF", Replacements(4)},
+           Case{"FE FF", "\xFE\xFF", Replacements(2)},
+           // Sequences cut short, stray continuation bytes.
+           Case{"2 of 3 at the end", "x\xE2\x82", "x" + r1},
+           Case{"3 of 4 at the end", "x\xF0\x9F\x98", "x" + r1},
+           Case{"1 of 2 at the end", "x\xC3", "x" + r1},
+           Case{"cut short before ASCII", "\xF0\x9F\x98z", r1 + "z"},
+           Case{"stray continuation",
+                "a\x80"
+                "b",
+                "a" + r1 + "b"},
+           Case{"two stray continuations", "\xBF\x80", Replacements(2)},
+           // Well-formed boundaries stay what they are.
+           Case{"U+0080", "\xC2\x80", "\\u0080"},
+           Case{"U+07FF", "\xDF\xBF", "\\u07ff"},
+           Case{"U+0800", "\xE0\xA0\x80", "\\u0800"},
+           Case{"U+D7FF", "\xED\x9F\xBF", "\\ud7ff"},
+           Case{"U+E000", "\xEE\x80\x80", "\\ue000"},
+           Case{"U+FFFF", "\xEF\xBF\xBF", "\\uffff"},
+           Case{"U+FFFD itself", "\xEF\xBF\xBD", r1},
+           Case{"U+10000", "\xF0\x90\x80\x80", "\\ud800\\udc00"},
+           Case{"U+10FFFF", "\xF4\x8F\xBF\xBF", "\\udbff\\udfff"},
+       }) {
+    EXPECT_EQ(Json::Serialize(bytes), "\"" + written + "\"") << name;
+  }
 }
 
 TEST(JsonWriterTest, DatesContainersAndNulls) {
@@ -452,6 +520,103 @@ TEST(JsonReaderTest, TryDeserializeSwallowsAndLogsWhenAsked) {
   std::istringstream in("\xEF\xBB\xBF[1,2]");
   EXPECT_EQ(Json::Deserialize(&in).AsList()->size(), 2u);
   EXPECT_THROW(Json::Deserialize(static_cast<std::istream*>(nullptr)), Engine::ArgumentNullException);
+}
+
+// A byte stream that hands out one byte per read.
+class OneBytePerRead : public Utils::IO::Stream {
+ public:
+  explicit OneBytePerRead(std::string bytes) : bytes_(std::move(bytes)) {}
+  bool CanRead() const override { return true; }
+  bool CanWrite() const override { return false; }
+  bool CanSeek() const override { return false; }
+  size_t Read(std::span<uint8_t> buffer) override {
+    if (buffer.empty() || at_ >= bytes_.size()) return 0;
+    buffer[0] = static_cast<uint8_t>(bytes_[at_++]);
+    return 1;
+  }
+  void Write(std::span<const uint8_t>) override {}
+
+ private:
+  std::string bytes_;
+  std::size_t at_ = 0;
+};
+
+std::vector<uint8_t> Bytes(const std::string& s) { return std::vector<uint8_t>(s.begin(), s.end()); }
+
+TEST(JsonReaderTest, EveryEntryPointReadsTheSameValue) {
+  // Each input read untyped by every entry point: the value written back compactly, or the error.
+  using Read = std::function<Engine::Value(const std::string&)>;
+  struct EntryPoint {
+    std::string name;
+    Read read;
+  };
+  const std::vector<EntryPoint> entryPoints = {
+      {"text", [](const std::string& in) { return Json::Deserialize(std::string_view(in)); }},
+      {"istream",
+       [](const std::string& in) {
+         std::istringstream stream(in);
+         return Json::Deserialize(static_cast<std::istream*>(&stream));
+       }},
+      {"memory stream",
+       [](const std::string& in) {
+         Utils::IO::MemoryStream stream(Bytes(in));
+         return Json::Deserialize(static_cast<Utils::IO::Stream*>(&stream));
+       }},
+      {"one byte per read", [](const std::string& in) {
+         OneBytePerRead stream(in);
+         return Json::Deserialize(static_cast<Utils::IO::Stream*>(&stream));
+       }}};
+  const std::string bom = "\xEF\xBB\xBF";
+  const std::string cutShort = "error: The input starts with an incomplete byte-order mark.";
+  struct Case {
+    std::string input;
+    std::string result;
+  };
+  for (const auto& [input, result] : {
+           Case{"[1,2]", "[1,2]"},
+           Case{bom + "[1,2]", "[1,2]"},
+           Case{bom + " {\"a\":\"\xC3\xA9\"}", R"({"a":"\u00e9"})"},
+           Case{bom + "7", "7"},
+           Case{"\"\xEF\xBB\xBF\"", R"("\ufeff")"},  // a mark inside a text is a character
+           Case{bom + bom + "7", "null"},            // only the first mark is skipped
+           Case{"\xEF\xBC\x81", "null"},             // U+FF01 starts with EF and is no mark
+           Case{"", "error: End of stream."},
+           Case{bom, "error: End of stream."},
+           Case{"\xEF\xBB[1]", cutShort},
+           Case{"\xEF[1]", cutShort},
+           Case{"\xEF\xBB", cutShort},
+           Case{"\xEF", cutShort},
+           Case{"\xEF\xBB\x41", cutShort},
+       }) {
+    for (const auto& [name, read] : entryPoints) {
+      std::string got;
+      try {
+        got = Json::Serialize(read(input), nullptr, true);
+      } catch (const SerializationException& e) {
+        got = std::string("error: ") + e.what();
+      }
+      EXPECT_EQ(got, result) << name << " reading " << ::testing::PrintToString(input);
+    }
+  }
+  // Typed reads and TryDeserialize take the mark the same way.
+  for (const std::string& prefix : {std::string(), bom}) {
+    std::string text = prefix + R"({"name":"a"})";
+    std::istringstream in(text);
+    Utils::IO::MemoryStream memory(Bytes(text));
+    OneBytePerRead trickle(text);
+    Pet fromText, fromStream, fromMemory, fromTrickle, tried;
+    Json::Deserialize(std::string_view(text), Engine::TypeOf<Pet>(), &fromText);
+    Json::Deserialize(static_cast<std::istream*>(&in), Engine::TypeOf<Pet>(), &fromStream);
+    Json::Deserialize(static_cast<Utils::IO::Stream*>(&memory), Engine::TypeOf<Pet>(), &fromMemory);
+    Json::Deserialize(static_cast<Utils::IO::Stream*>(&trickle), Engine::TypeOf<Pet>(), &fromTrickle);
+    EXPECT_TRUE(Json::TryDeserialize(text, tried));
+    for (const Pet* p : {&fromText, &fromStream, &fromMemory, &fromTrickle, &tried}) EXPECT_EQ(p->name, "a");
+  }
+  Pet pet;
+  EXPECT_FALSE(Json::TryDeserialize("\xEF\xBB" + std::string(R"({"name":"a"})"), pet));
+  OneBytePerRead trickle("\xEF\xBB{}");
+  EXPECT_THROW(Json::Deserialize(static_cast<Utils::IO::Stream*>(&trickle), Engine::TypeOf<Pet>(), &pet),
+               SerializationException);
 }
 
 TEST(JsonDocumentTest, TypedGetters) {

@@ -7,6 +7,7 @@
 
 #include "core/json/Json.h"
 #include "platform/runtime/PerWorld.h"
+#include "platform/runtime/Utf8.h"
 
 namespace Utils {
 
@@ -104,10 +105,11 @@ void AppendHex4(std::string& out, unsigned unit) {
 }
 
 // Quoted text, every UTF-16 code unit outside 32..126 escaped. Bytes that are not UTF-8 are written as
-// the replacement character.
+// the replacement character, one per maximal ill-formed subpart.
 void AppendText(std::string& out, std::string_view s) {
   out.push_back('"');
-  const auto* p = reinterpret_cast<const unsigned char*>(s.data());
+  const auto* begin = reinterpret_cast<const unsigned char*>(s.data());
+  const auto* p = begin;
   const auto* end = p + s.size();
   while (p < end) {
     const unsigned char* run = p;
@@ -148,25 +150,10 @@ void AppendText(std::string& out, std::string_view s) {
       }
       continue;
     }
-    uint32_t cp = 0xFFFD;
-    int len = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
-    if (len > 1 && end - p >= len) {
-      uint32_t v = c & (0x7F >> len);
-      bool ok = true;
-      for (int i = 1; i < len; ++i) {
-        if ((p[i] & 0xC0) != 0x80) ok = false;
-        v = (v << 6) | (p[i] & 0x3F);
-      }
-      static constexpr uint32_t minimum[] = {0, 0, 0x80, 0x800, 0x10000};
-      if (ok && v >= minimum[len] && v <= 0x10FFFF && (v < 0xD800 || v > 0xDFFF)) {
-        cp = v;
-        p += len;
-      } else {
-        ++p;
-      }
-    } else {
-      ++p;
-    }
+    // Ill-formed UTF-8 becomes one U+FFFD per maximal bad subpart.
+    std::size_t pos = static_cast<std::size_t>(p - begin);
+    uint32_t cp = Engine::Utf8::Decode(s, pos);
+    p = begin + pos;
     if (cp >= 0x10000) {
       cp -= 0x10000;
       AppendHex4(out, 0xD800 + (cp >> 10));
@@ -192,58 +179,19 @@ class Writer {
       : out_(out), mapper_(mapper), optimized_(optimized) {}
 
   void SerializeItem(const void* value, const TypeInfo& type, int level) {
+    if (Engine::IsScalarKind(type.kind))
+      return Engine::VisitScalar(type, value, [this](const auto& v) { Scalar(v); });
     switch (type.kind) {
       case TypeKind::Enum: {
+        // The underlying number; unsigned underlying types come as their bit pattern.
         int64_t n = type.enumOps->get(value);
-        auto k = type.element->kind;
-        if (k == TypeKind::Byte || k == TypeKind::UInt16 || k == TypeKind::UInt32 || k == TypeKind::UInt64)
-          AppendInteger(out_, static_cast<uint64_t>(n) & Mask(type.element->size));
-        else
-          AppendInteger(out_, n);
-        return;
+        return Engine::VisitScalarKind(type.element->kind, [&]<class T>(std::type_identity<T>) {
+          if constexpr (Engine::IntegerScalar<T>)
+            AppendInteger(out_, static_cast<T>(n));
+          else
+            AppendInteger(out_, n);
+        });
       }
-      case TypeKind::Bool:
-        out_.append(*static_cast<const bool*>(value) ? "true" : "false");
-        return;
-      case TypeKind::Char: {
-        // A character is written as a one-character text, so that the output stays JSON.
-        uint32_t unit =
-            type.size == 1 ? *static_cast<const unsigned char*>(value) : *static_cast<const char16_t*>(value);
-        out_.push_back('"');
-        if (unit >= 32 && unit <= 126 && unit != '"' && unit != '\\')
-          out_.push_back(static_cast<char>(unit));
-        else
-          AppendHex4(out_, unit);
-        out_.push_back('"');
-        return;
-      }
-      case TypeKind::SByte:
-        return AppendInteger(out_, *static_cast<const int8_t*>(value));
-      case TypeKind::Byte:
-        return AppendInteger(out_, *static_cast<const uint8_t*>(value));
-      case TypeKind::Int16:
-        return AppendInteger(out_, *static_cast<const int16_t*>(value));
-      case TypeKind::UInt16:
-        return AppendInteger(out_, *static_cast<const uint16_t*>(value));
-      case TypeKind::Int32:
-        return AppendInteger(out_, *static_cast<const int32_t*>(value));
-      case TypeKind::UInt32:
-        return AppendInteger(out_, *static_cast<const uint32_t*>(value));
-      case TypeKind::Int64:
-        return AppendInteger(out_, *static_cast<const int64_t*>(value));
-      case TypeKind::UInt64:
-        return AppendInteger(out_, *static_cast<const uint64_t*>(value));
-      case TypeKind::Single:
-        return AppendFloating(out_, *static_cast<const float*>(value));
-      case TypeKind::Double:
-        return AppendFloating(out_, *static_cast<const double*>(value));
-      case TypeKind::Decimal:
-        out_.append(static_cast<const Engine::Decimal*>(value)->ToString());
-        return;
-      case TypeKind::String:
-        return AppendText(out_, *static_cast<const std::string*>(value));
-      case TypeKind::DateTime:
-        return AppendDate(out_, *static_cast<const Engine::DateTime*>(value));
       case TypeKind::Dictionary:
         return Guarded(value, type, level, &Writer::SerializeDictionary);
       case TypeKind::List:
@@ -260,12 +208,35 @@ class Writer {
         if (v.IsNull()) return out_.append("null"), void();
         return SerializeItem(v.Data(), *v.Type(), level);
       }
+      default:
+        break;
     }
     throw SerializationException("Type is unsupported for serialization: " + type.fullName);
   }
 
  private:
-  static uint64_t Mask(std::size_t size) { return size >= 8 ? ~0ull : (1ull << (size * 8)) - 1; }
+  void Scalar(bool v) { out_.append(v ? "true" : "false"); }
+  // A character is written as a one-character text, so that the output stays JSON.
+  template <class C>
+  requires Engine::CharScalar<C>
+  void Scalar(C c) {
+    uint32_t unit = std::is_same_v<C, char> ? static_cast<unsigned char>(c) : static_cast<uint32_t>(c);
+    out_.push_back('"');
+    if (unit >= 32 && unit <= 126 && unit != '"' && unit != '\\')
+      out_.push_back(static_cast<char>(unit));
+    else
+      AppendHex4(out_, unit);
+    out_.push_back('"');
+  }
+  template <class I>
+  requires Engine::IntegerScalar<I>
+  void Scalar(I v) { AppendInteger(out_, v); }
+  void Scalar(float v) { AppendFloating(out_, v); }
+  void Scalar(double v) { AppendFloating(out_, v); }
+  void Scalar(const Engine::Decimal& v) { out_.append(v.ToString()); }
+  void Scalar(const std::string& v) { AppendText(out_, v); }
+  void Scalar(const Engine::DateTime& v) { AppendDate(out_, v); }
+  void Scalar(Engine::NotScalar) {}
 
   // Containers: nesting is bounded, and an object met again inside itself is a cycle.
   void Guarded(const void* value, const TypeInfo& type, int level,

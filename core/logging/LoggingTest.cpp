@@ -206,26 +206,49 @@ TEST_F(LoggingTest, CombinedConsoleAndFileWriteBoth) {
   EXPECT_THAT(ReadFile(path), ::testing::EndsWith("] [INFO] both\n"));
 }
 
-TEST_F(LoggingTest, EngineLoggerWritesErrorsAndExceptionsEvenWhileTheLogIsOff) {
-  ::Engine::LogCapture capture;
-  bool wasEnabled = ::Engine::Log::IsEnabled();
-  ::Engine::Log::SetEnabled(false);
+// The app's log wrapper as a journal: "wrapper:<level>:<text>".
+std::vector<std::string>* wrapperJournal = nullptr;
+void Journal(std::string_view level, std::string_view text) {
+  if (wrapperJournal) wrapperJournal->push_back("wrapper:" + std::string(level) + ":" + std::string(text));
+}
+const Engine::Loggers::EngineLogger::Wrapper kRecordingWrapper{
+    [](std::string_view text) { Journal("log", text); },
+    [](std::string_view text) { Journal("warning", text); },
+    [](std::string_view text) { Journal("error", text); },
+    [](const std::exception& e) { Journal("exception", e.what()); },
+};
+
+class EngineLoggerTest : public LoggingTest {
+ protected:
+  void SetUp() override {
+    LoggingTest::SetUp();
+    wrapperJournal = &journal_;
+    savedWrapper_ = Engine::Loggers::EngineLogger::SetWrapper(&kRecordingWrapper);
+  }
+  void TearDown() override {
+    Engine::Loggers::EngineLogger::SetWrapper(savedWrapper_);
+    wrapperJournal = nullptr;
+    LoggingTest::TearDown();
+  }
+  const Engine::Loggers::EngineLogger::Wrapper* savedWrapper_ = nullptr;
+};
+
+TEST_F(EngineLoggerTest, EveryEntryGoesToTheAppsLogWrapper) {
   Engine::Loggers::EngineLogger logger;
   logger.LogInfo("info");
   logger.LogWarning("warning");
   logger.LogError("error text");
   logger.LogException(::Engine::FormatException("bad number"));
-  ::Engine::Log::SetEnabled(wasEnabled);
-  auto entries = capture.Entries();
-  ASSERT_EQ(entries.size(), 2u);
-  EXPECT_EQ(entries[0].type, ::Engine::LogType::Error);
-  EXPECT_EQ(entries[0].message, "error text");
-  EXPECT_EQ(entries[1].type, ::Engine::LogType::Exception);
-  EXPECT_THAT(entries[1].message, ::testing::HasSubstr("bad number"));
-  EXPECT_EQ(::Engine::Log::IsEnabled(), wasEnabled);
+  EXPECT_THAT(journal_, ElementsAre("wrapper:log:info", "wrapper:warning:warning", "wrapper:error:error text",
+                                    "wrapper:exception:bad number"));
+  // Without a wrapper the entries go nowhere.
+  journal_.clear();
+  Engine::Loggers::EngineLogger::SetWrapper(nullptr);
+  logger.LogError("lost");
+  EXPECT_TRUE(journal_.empty());
 }
 
-TEST_F(LoggingTest, EngineLoggerHookReplacesOnlyAConsoleLogger) {
+TEST_F(EngineLoggerTest, HookReplacesOnlyAConsoleLogger) {
   class LoudConsole : public Loggers::ConsoleLogger {};
   struct Case {
     std::shared_ptr<ILogger> before;
@@ -243,6 +266,18 @@ TEST_F(LoggingTest, EngineLoggerHookReplacesOnlyAConsoleLogger) {
       EXPECT_EQ(after, c.before);
     }
   }
+  Logging::SetLogger(std::make_shared<Loggers::ConsoleLogger>());
+  Logging::LogError("through the facade");
+  EXPECT_TRUE(journal_.empty());
+  Engine::Loggers::EngineLogger::Initialize();
+  Logging::LogError("through the facade");
+  EXPECT_THAT(journal_, ElementsAre("wrapper:error:through the facade"));
+  // A program without the app's wrapper keeps writing to the console.
+  auto console = std::make_shared<Loggers::ConsoleLogger>();
+  Logging::SetLogger(console);
+  Engine::Loggers::EngineLogger::SetWrapper(nullptr);
+  Engine::Loggers::EngineLogger::Initialize();
+  EXPECT_EQ(Logging::Logger(), console);
 }
 
 TEST(UtilsVersionTest, Values) {

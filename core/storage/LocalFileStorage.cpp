@@ -237,6 +237,7 @@ LocalFileStorage::~LocalFileStorage() { Dispose(false); }
 void LocalFileStorage::ReadHeader() {
   std::unique_lock streamLock(streamLock_);
   int64_t length = fileStream_->Length();
+  fileLength_ = length;
   fileStream_->SetPosition(0);
   uint8_t header[kHeaderSize];
   if (fileStream_->ReadFully(std::span(header, 8)) < 8)
@@ -477,7 +478,8 @@ bool LocalFileStorage::TryGetByteData(std::string_view key, ByteData& data) {
 ByteData LocalFileStorage::ReadStored(const Stored& stored, bool validate) {
   if (stored.offset < 0 || !fileStream_) return nullptr;
   const std::string& key = stored.key;
-  int64_t length = fileStream_->Length();
+  // The length the file had when it was opened or written: only this store writes it.
+  int64_t length = fileLength_;
   if (stored.offset > length) {
     Logging::LogError("[LocalFileStorage] Entry [{0}] failed to seek to position: {1}", key, stored.offset);
     return nullptr;
@@ -519,24 +521,12 @@ ByteData LocalFileStorage::ReadStored(const Stored& stored, bool validate) {
   }
   if (stored.flags & Compressed) {
     try {
-      // Inflate no further than one byte past the expected size, into a buffer sized by what the
-      // stored bytes can expand to: a damaged size never makes a large allocation.
-      int64_t limit = static_cast<int64_t>(stored.size) + 1;
-      int64_t reserve =
-          std::min<int64_t>(stored.size, static_cast<int64_t>(bytes.size()) * kMaxInflateRatio + 1024);
-      auto input = MemoryStream::ReadOnly(bytes);
-      Compression::ZlibStream z(input, Compression::ZlibFormat::Deflate, Compression::ZlibMode::Decompress, 0,
-                                true);
-      std::vector<uint8_t> plain;
-      plain.reserve(static_cast<size_t>(reserve));
-      uint8_t chunk[16384];
-      while (static_cast<int64_t>(plain.size()) < limit) {
-        size_t want =
-            static_cast<size_t>(std::min<int64_t>(sizeof chunk, limit - static_cast<int64_t>(plain.size())));
-        size_t n = z.Read(std::span(chunk, want));
-        if (n == 0) break;
-        plain.insert(plain.end(), chunk, chunk + n);
-      }
+      // Inflate straight into the expected size, no further than one byte past it, into a buffer
+      // sized by what the stored bytes can expand to: a damaged size never makes a large allocation.
+      size_t limit = static_cast<size_t>(stored.size) + 1;
+      size_t capacity = static_cast<size_t>(
+          std::min<int64_t>(stored.size, static_cast<int64_t>(bytes.size()) * kMaxInflateRatio + 1024) + 1);
+      auto plain = Compression::InflateAll(bytes, Compression::ZlibFormat::Deflate, capacity, limit);
       bytes = std::move(plain);
     } catch (const std::exception&) {
       Logging::LogError("[LocalFileStorage] Entry [{0}] failed to decompress.", key);
@@ -691,6 +681,7 @@ bool LocalFileStorage::SaveToDisk() {
     throw;
   }
   fileStream_ = std::make_unique<FileStream>(filePath_, FileMode::Open, FileAccess::ReadWrite);
+  fileLength_ = static_cast<int64_t>(buffer.size());
 
   bool allWritten = true;
   std::unique_lock lock(dataLock_);

@@ -107,6 +107,7 @@ class LocalFileStorage : public StorageBase {
   std::string backupFilePath_;
   std::string tempFilePath_;
   std::unique_ptr<FileStream> fileStream_;
+  int64_t fileLength_ = 0;
   std::vector<std::shared_ptr<Entry>> entryList_;
   std::unordered_map<std::string, std::shared_ptr<Entry>> entryMap_;
   bool isModified_ = false;

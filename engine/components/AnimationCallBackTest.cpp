@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "engine/EngineExtension.h"
 #include "engine/components/ActiveSwitch.h"
 #include "engine/components/TargetStateMachine.h"
 #include "platform/runtime/Log.h"
@@ -36,6 +37,93 @@ struct Receiver : Engine::MonoBehaviour {
     OnMessage("OnClip", [this](const std::any& a) { got.push_back(std::any_cast<std::string>(a)); });
   }
 };
+
+// Counts "Ping" messages without an argument and keeps the texts of those with one.
+struct PingListener : Engine::MonoBehaviour {
+  int plain = 0;
+  std::vector<std::string> values;
+  void Awake() override {
+    OnMessage("Ping", [this](const std::any& a) {
+      if (a.has_value())
+        values.push_back(std::any_cast<std::string>(a));
+      else
+        ++plain;
+    });
+  }
+};
+
+TEST_F(AnimationComponentsTest, ExtensionClipEventsReachTheEventControllersMessage) {
+  struct Case {
+    const char* target;
+    const char* value;
+    int plain;
+    std::vector<std::string> values;
+  };
+  for (const auto& c : {Case{"Listener", "hello", 0, {"hello"}}, Case{"Listener", "", 1, {}},
+                        Case{"Nobody", "hello", 0, {}}}) {
+    auto* listener = Engine::GameObject::Create("Listener")->AddComponent<PingListener>();
+    auto* go = Engine::GameObject::Create("Character");
+    go->SetActive(false);
+    auto* animator = Animated(go, Engine::AnimationClip::Create("Wave", 1.0f, true));
+    auto* controller = go->AddComponent<AnimationEventController>();
+    controller->SetGameObjectName(c.target);
+    controller->SetMethodName("Ping");
+    controller->SetValueName(c.value);
+    go->SetActive(true);
+    EngineExtension::AddAnimationEvent(animator, "Wave", 0.5f);
+    StepSeconds(0.4f, 0.1f);
+    EXPECT_EQ(listener->plain + listener->values.size(), 0u) << c.target << c.value;
+    StepSeconds(0.2f, 0.1f);
+    EXPECT_EQ(listener->plain, c.plain) << c.target << c.value;
+    EXPECT_EQ(listener->values, c.values) << c.target << c.value;
+    Engine::Destroy(go);
+    Engine::Destroy(listener->gameObject());
+    Step();
+  }
+}
+
+TEST_F(AnimationComponentsTest, ResetAnimatorResumesEveryLayerInItsStateAndTime) {
+  auto make = [](bool withReset) {
+    auto controller = Engine::AnimatorController::Create("layers");
+    auto& base = controller->AddLayer("Base");
+    base.AddState("Idle", Engine::AnimationClip::Create("Idle", 2.0f, true));
+    base.AddState("Run", Engine::AnimationClip::Create("Run", 2.0f, true));
+    auto& face = controller->AddLayer("Face");
+    face.AddState("Rest", Engine::AnimationClip::Create("Rest", 4.0f, true));
+    face.AddState("Smile", Engine::AnimationClip::Create("Smile", 4.0f, true));
+    auto* go = Engine::GameObject::Create(withReset ? "Reset" : "Plain");
+    auto* animator = go->AddComponent<Engine::Animator>();
+    animator->set_runtimeAnimatorController(controller);
+    if (withReset) go->AddComponent<resetAnimator>();
+    return animator;
+  };
+  auto* resumed = make(true);
+  auto* restarted = make(false);
+  Step();
+  for (auto* animator : {resumed, restarted}) {
+    animator->Play("Run", 0, 0.0f);
+    animator->Play("Smile", 1, 0.0f);
+  }
+  StepSeconds(1.0f, 0.1f);
+  std::vector<Engine::AnimatorStateInfo> before;
+  for (int layer = 0; layer < 2; ++layer) before.push_back(resumed->GetCurrentAnimatorStateInfo(layer));
+  ASSERT_TRUE(before[0].IsName("Run"));
+  ASSERT_TRUE(before[1].IsName("Smile"));
+  EXPECT_GT(before[0].normalizedTime, 0.4f);
+  for (auto* animator : {resumed, restarted}) {
+    animator->gameObject()->SetActive(false);
+    animator->gameObject()->SetActive(true);
+  }
+  Step(0);
+  for (int layer = 0; layer < 2; ++layer) {
+    auto now = resumed->GetCurrentAnimatorStateInfo(layer);
+    EXPECT_EQ(now.fullPathHash, before[layer].fullPathHash) << layer;
+    EXPECT_NEAR(now.normalizedTime, before[layer].normalizedTime, 1e-4) << layer;
+  }
+  // Without the component the animator starts again from each layer's entry state.
+  EXPECT_TRUE(restarted->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
+  EXPECT_TRUE(restarted->GetCurrentAnimatorStateInfo(1).IsName("Rest"));
+}
 
 TEST_F(AnimationComponentsTest, CallBackReplacesTheClipEventsOnceAndMessagesTheTarget) {
   auto clip = Engine::AnimationClip::Create("Jump", 2.0f, true);
@@ -122,19 +210,7 @@ TEST_F(AnimationComponentsTest, StateBehavioursSetParametersAndSendDelayedMessag
   EXPECT_EQ(seen, (std::set<int>{0, 1, 2, 3}));
   EXPECT_EQ(Engine::FindObjectsOfType<CoroutineCaller>().size(), 1u);
 
-  struct Counter : Engine::MonoBehaviour {
-    int plain = 0;
-    std::vector<std::string> values;
-    void Awake() override {
-      OnMessage("Ping", [this](const std::any& a) {
-        if (a.has_value())
-          values.push_back(std::any_cast<std::string>(a));
-        else
-          ++plain;
-      });
-    }
-  };
-  auto* counter = Engine::GameObject::Create("Listener")->AddComponent<Counter>();
+  auto* counter = Engine::GameObject::Create("Listener")->AddComponent<PingListener>();
   CallSendMessage send;
   send.gameObjectName = "Listener";
   send.methodName = "Ping";

@@ -1,9 +1,14 @@
 #include "engine/components/ShadowCreator.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/Resources.h"
 #include "engine/components/CharacterLoader.h"
 #include "platform/anim/Material.h"
 #include "platform/assets/FontAsset.h"
+#include "platform/assets/Resources.h"
+#include "platform/assets/Texture2D.h"
 #include "platform/scene/Transform.h"
 
 void ShaderFloatAccessor::Awake() { renderer_ = GetComponent<Engine::Renderer>(); }
@@ -75,4 +80,36 @@ void ShadowCreator::SetTransformData(Engine::Transform* source) {
   shadowSize = source->localScale();
   if (auto* renderer = source->GetComponent<Engine::MeshRenderer>())
     if (auto shared = renderer->sharedMaterial()) alpha = shared->GetFloat("_Alpha");
+}
+
+namespace {
+
+// Black, fading from the centre to nothing at the ellipse's edge.
+std::shared_ptr<Engine::Texture2D> SoftEllipse(int width, int height) {
+  auto texture = std::make_shared<Engine::Texture2D>(width, height, Engine::TextureFormat::RGBA32, false);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      float dx = (static_cast<float>(x) + 0.5f) / static_cast<float>(width) * 2 - 1;
+      float dy = (static_cast<float>(y) + 0.5f) / static_cast<float>(height) * 2 - 1;
+      float edge = 1 - std::sqrt(dx * dx + dy * dy);
+      texture->SetPixel(x, y, {0, 0, 0, std::clamp(edge, 0.0f, 1.0f) * 0.6f});
+    }
+  texture->Apply(false);
+  return texture;
+}
+
+}  // namespace
+
+void ShadowCreator::RegisterTemplate() {
+  auto material = Engine::Material::Create("Helper/Shadow");
+  material->name = "Shadow";
+  material->SetMainTexture(SoftEllipse(64, 32));
+  material->SetFloat("_Alpha", 1);
+  Engine::Resources::Register(
+      shadowPath, std::make_shared<Engine::TemplateAsset>("Shadow", [material](Engine::Transform* parent) {
+        auto* shadow = Engine::GameObject::Create("Shadow", parent);
+        shadow->AddComponent<Engine::MeshRenderer>()->SetSharedMaterial(material);
+        shadow->AddComponent<ShaderFloatAccessor>()->propertyName = "_Alpha";
+        return shadow;
+      }));
 }

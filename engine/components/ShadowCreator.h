@@ -21,6 +21,10 @@ class ShaderFloatAccessor : public Engine::MonoBehaviour {
 class ShadowCreator : public Engine::MonoBehaviour {
  public:
   static constexpr const char* shadowPath = "Helper/Shadow";
+  // Registers the template under shadowPath: a soft dark ellipse drawn by a mesh renderer whose
+  // material's "_Alpha" a ShaderFloatAccessor on the same object sets. All copies share that
+  // material until one is given its own.
+  static void RegisterTemplate();
 
   bool useShadow = true;
   bool newMaterial = false;

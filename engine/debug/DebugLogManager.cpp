@@ -3,12 +3,15 @@
 #include "engine/Debug.h"
 #include "engine/EngineExtension.h"
 #include "engine/Resources.h"
+#include "engine/popups/PopupSceneKit.h"
 #include "platform/assets/FontAsset.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Log.h"
 #include "platform/scene/Runtime.h"
+#include "platform/ui/Layout.h"
 #include "platform/ui/Screen.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 
 Engine::PerWorld<Engine::Ref<DebugLogManager>> DebugLogManager::instance;
@@ -100,4 +103,76 @@ void DebugViewer::OnClickClearButton() {
   if (auto* manager = DebugLogManager::Instance()) manager->ClearList();
   if (!contentRoot) return;
   for (auto* child : contentRoot->children()) Engine::Destroy(child->gameObject());
+}
+
+namespace {
+
+// Above the popups, so that an error raised while a popup is open is still seen.
+constexpr int kViewerSortingOrder = PopupSceneKit::kPopupSortingOrder + 100;
+
+Engine::RectTransform* Stretched(Engine::RectTransform* rect, Engine::Vector2 offsetMin,
+                                 Engine::Vector2 offsetMax) {
+  rect->SetAnchorMin({0, 0});
+  rect->SetAnchorMax({1, 1});
+  rect->SetOffsetMin(offsetMin);
+  rect->SetOffsetMax(offsetMax);
+  return rect;
+}
+
+Engine::GameObject* BuildViewer(Engine::Transform* parent) {
+  auto* root = PopupSceneKit::MakeCanvas("DebugViewer", kViewerSortingOrder);
+  if (parent) root->SetParent(parent, false);
+  auto* panel = PopupSceneKit::MakeImage("Panel", root, {0, 0}, {0, 0});
+  panel->SetColor({1, 1, 1, 0.9f});
+  Stretched(panel->rectTransform(), {20, 20}, {-20, -20});
+
+  auto* scroll =
+      Stretched(PopupSceneKit::MakeRect("Scroll", panel->transform(), {0, 0}, {0, 0}), {10, 10}, {-10, -90});
+  scroll->gameObject()->AddComponent<Engine::Image>()->SetColor({1, 1, 1, 0});
+  scroll->gameObject()->AddComponent<Engine::RectMask2D>();
+  auto* content = PopupSceneKit::MakeRect("Content", scroll, {0, 0}, {0, 0});
+  content->SetAnchorMin({0, 1});
+  content->SetAnchorMax({1, 1});
+  content->SetPivot({0.5f, 1});
+  content->SetSizeDelta({0, 0});
+  auto* layout = content->gameObject()->AddComponent<Engine::VerticalLayoutGroup>();
+  layout->childForceExpandHeight = false;
+  auto* scrollRect = scroll->gameObject()->AddComponent<Engine::ScrollRect>();
+  scrollRect->content = content;
+  scrollRect->viewport = scroll;
+  scrollRect->horizontal = false;
+
+  // The line template: inactive, copied once per entry.
+  auto* line = PopupSceneKit::MakeText("Line", root, {0, 0}, {0, 0}, 22);
+  line->supportRichText = true;
+  line->gameObject()->AddComponent<Engine::ContentSizeFitter>()->verticalFit =
+      Engine::ContentSizeFitter::FitMode::PreferredSize;
+  line->gameObject()->SetActive(false);
+
+  auto* viewer = root->gameObject()->AddComponent<DebugViewer>();
+  viewer->scrollItemPrefab = line->gameObject();
+  viewer->contentRoot = content;
+  Engine::Ref<DebugViewer> self = viewer;
+  auto* close = PopupSceneKit::MakeButton("CloseButton", panel->transform(), {0, 0}, {160, 60}, "Close");
+  close->onClick.AddListener([self] {
+    if (self) self->OnClickCloseButton();
+  });
+  auto* clear = PopupSceneKit::MakeButton("ClearButton", panel->transform(), {0, 0}, {160, 60}, "Clear");
+  clear->onClick.AddListener([self] {
+    if (self) self->OnClickClearButton();
+  });
+  for (auto [button, x] : {std::pair{close, -100.0f}, std::pair{clear, -280.0f}}) {
+    auto* rect = button->GetComponent<Engine::RectTransform>();
+    rect->SetAnchorMin({1, 1});
+    rect->SetAnchorMax({1, 1});
+    rect->SetAnchoredPosition({x, -45});
+  }
+  return root->gameObject();
+}
+
+}  // namespace
+
+void DebugViewer::RegisterTemplate() {
+  Engine::Resources::Register(DebugLogManager::ViewerPath,
+                              std::make_shared<Engine::TemplateAsset>("DebugViewer", &BuildViewer));
 }

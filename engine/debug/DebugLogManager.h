@@ -39,8 +39,13 @@ class DebugLogManager : public Engine::MonoBehaviour, public Engine::GuiHandler 
   int sink_ = -1;
 };
 
+// The viewer made from the template "Prefabs/DebugViewer": one line per listed entry, newest first.
 class DebugViewer : public Engine::MonoBehaviour {
  public:
+  // Registers the viewer template under DebugLogManager::ViewerPath: an overlay canvas above the
+  // popups with the scroll list, its line template and the close and clear buttons.
+  static void RegisterTemplate();
+
   Engine::Ref<Engine::GameObject> scrollItemPrefab;
   Engine::Ref<Engine::RectTransform> contentRoot;
   float contentSize = 0;

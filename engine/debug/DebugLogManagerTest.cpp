@@ -7,34 +7,24 @@
 #include "platform/assets/Resources.h"
 #include "platform/runtime/Log.h"
 #include "platform/scene/TestWorld.h"
+#include "platform/scene/Transform.h"
 #include "platform/ui/Screen.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/Text.h"
 
 namespace {
 
 class DebugToolsTest : public Engine::TestWorld {
  protected:
   static int Viewers() { return static_cast<int>(Engine::FindObjectsOfType<DebugViewer>().size()); }
-  // The viewer template: a scroll content and a line with a text.
-  static void RegisterViewer() {
-    Engine::Resources::Register(
-        DebugLogManager::ViewerPath,
-        std::make_shared<Engine::TemplateAsset>("DebugViewer", [](Engine::Transform* parent) {
-          auto* root = Engine::GameObject::Create("DebugViewer", parent);
-          auto* content = Engine::GameObject::Create("Content", root->transform());
-          auto* rect = content->AddComponent<Engine::RectTransform>();
-          auto* line = Engine::GameObject::Create("Line", root->transform());
-          line->AddComponent<Engine::Text>();
-          line->SetActive(false);
-          auto* viewer = root->AddComponent<DebugViewer>();
-          viewer->scrollItemPrefab = line;
-          viewer->contentRoot = rect;
-          return root;
-        }));
+  static Engine::Button* ViewerButton(DebugViewer* viewer, const char* name) {
+    auto* found = viewer->transform()->Find(std::string("Panel/") + name);
+    return found ? found->GetComponent<Engine::Button>() : nullptr;
   }
 };
 
 TEST_F(DebugToolsTest, LogEntriesAreListedNewestFirstAndErrorsOpenTheViewerOnce) {
-  RegisterViewer();
+  DebugViewer::RegisterTemplate();
   auto* manager = Engine::GameObject::Create("Debug")->AddComponent<DebugLogManager>();
   ASSERT_EQ(DebugLogManager::Instance(), manager);
   for (int i = 0; i < 150; ++i) Engine::Log::Info("line " + std::to_string(i));
@@ -56,9 +46,17 @@ TEST_F(DebugToolsTest, LogEntriesAreListedNewestFirstAndErrorsOpenTheViewerOnce)
   auto* viewer = Engine::FindObjectOfType<DebugViewer>();
   EXPECT_GT(viewer->contentSize, 0.0f);
   EXPECT_EQ(viewer->contentRoot->childCount(), 99);
-  viewer->OnClickClearButton();
+  EXPECT_FLOAT_EQ(viewer->contentRoot->sizeDelta().y, viewer->contentSize);
+  auto* newest = viewer->contentRoot->GetChild(0)->GetComponent<Engine::Text>();
+  ASSERT_NE(newest, nullptr);
+  EXPECT_NE(newest->text().find("broken again"), std::string::npos);
+  ASSERT_NE(ViewerButton(viewer, "ClearButton"), nullptr);
+  ViewerButton(viewer, "ClearButton")->Press();
   EXPECT_TRUE(manager->LogList().empty());
-  viewer->OnClickCloseButton();
+  Step();
+  EXPECT_EQ(viewer->contentRoot->childCount(), 0);
+  ASSERT_NE(ViewerButton(viewer, "CloseButton"), nullptr);
+  ViewerButton(viewer, "CloseButton")->Press();
   Step();
   EXPECT_EQ(Viewers(), 0);
   EXPECT_FALSE(manager->isLogViewOpen());

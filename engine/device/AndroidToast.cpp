@@ -12,7 +12,7 @@ Engine::PerWorld<std::unique_ptr<AndroidJavaObject>> AndroidToast::context;
 Engine::PerWorld<std::unique_ptr<AndroidJavaObject>> AndroidToast::toast;
 
 void AndroidToast::Init() {
-  auto player = std::make_unique<AndroidJavaClass>("com.unity3d.player.UnityPlayer");
+  auto player = std::make_unique<AndroidJavaClass>(Engine::kJavaPlayerClass);
   auto activity =
       std::make_unique<AndroidJavaObject>(player->GetStatic<AndroidJavaObject>("currentActivity"));
   auto appContext =
@@ -48,7 +48,7 @@ namespace Common {
 
 void AndroidSetting::OpenAndroidSetting() {
   try {
-    AndroidJavaClass player("com.unity3d.player.UnityPlayer");
+    AndroidJavaClass player(Engine::kJavaPlayerClass);
     AndroidJavaObject activity = player.GetStatic<AndroidJavaObject>("currentActivity");
     std::string packageName = activity.Call<std::string>("getPackageName");
     AndroidJavaClass uriClass("android.net.Uri");

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/CommonExtension.h"
+#include "engine/localization/LocalizedTextManager.h"
 #include "platform/device/Battery.h"
+#include "platform/runtime/Log.h"
 #include "platform/scene/TestWorld.h"
 
 namespace {
@@ -53,8 +56,9 @@ TEST_F(BatteryTest, WarningsShowOncePerDescentBelowTheirThreshold) {
     float level;
     std::vector<std::string> shownAfter;
   };
-  // Localized texts fall back to their keys without a text table.
-  const std::string w5 = "POPUP_REMAINING_BATTERY5", w10 = "POPUP_REMAINING_BATTERY10";
+  // The texts of the shipped UI text table, in the app's first language.
+  const std::string w5 = "Only 5% battery left. Please charge your device.",
+                    w10 = "Only 10% battery left. Please charge your device soon.";
   auto* manager = Engine::GameObject::Create("Battery")->AddComponent<BatteryManager>();
   manager->isMessageShow5 = manager->isMessageShow10 = false;
   shown.clear();
@@ -70,6 +74,29 @@ TEST_F(BatteryTest, WarningsShowOncePerDescentBelowTheirThreshold) {
   manager->isMessageShow5 = false;
   StepSeconds(1.05f);
   EXPECT_EQ(shown.size(), 1u);
+}
+
+TEST_F(BatteryTest, WarningTextsExistInEveryLanguageOfTheTable) {
+  struct Case {
+    const char* key;
+    const char* number;
+  };
+  Engine::LogCapture log;
+  for (auto language : {Engine::SystemLanguage::Korean, Engine::SystemLanguage::English,
+                        Engine::SystemLanguage::Vietnamese, Engine::SystemLanguage::Spanish,
+                        Engine::SystemLanguage::ChineseSimplified, Engine::SystemLanguage::Indonesian}) {
+    LocalizedTextManager::SetLanguage(language);
+    for (auto c : {Case{"POPUP_REMAINING_BATTERY5", "5"}, Case{"POPUP_REMAINING_BATTERY10", "10"}}) {
+      std::string text = CommonExtension::ToLocalizedText(c.key);
+      EXPECT_NE(text, c.key) << Engine::EnumName(language);
+      // Spanish writes a space before the sign.
+      std::string number = c.number;
+      EXPECT_TRUE(text.find(number + "%") != std::string::npos ||
+                  text.find(number + " %") != std::string::npos)
+          << text;
+    }
+  }
+  EXPECT_EQ(log.Count(Engine::LogType::Error, "UiText"), 0);
 }
 
 }  // namespace

@@ -15,7 +15,6 @@ using Engine::AndroidJavaObject;
 
 namespace {
 
-constexpr const char* kPlayerClass = "com.unity3d.player.UnityPlayer";
 constexpr double kBytesPerMegabyte = 1024.0 * 1024.0;
 
 int Reachability() { return static_cast<int>(Engine::Reachability::InternetReachability()); }
@@ -42,7 +41,7 @@ bool VeskInternetManager::IsWifiNetwork() { return Reachability() == 2; }
 namespace {
 // The bridge handles of this world, made at the first use.
 struct PlayerHandles {
-  AndroidJavaClass player{kPlayerClass};
+  AndroidJavaClass player{Engine::kJavaPlayerClass};
   std::optional<AndroidJavaObject> activity;
 };
 Engine::PerWorld<PlayerHandles> handles;
@@ -60,7 +59,7 @@ int CommonDeviceState::GetWifiLevel() {
   AndroidJavaObject wifiManager = currentActivity().Call<AndroidJavaObject>("getSystemService", "wifi");
   AndroidJavaObject info = wifiManager.Call<AndroidJavaObject>("getConnectionInfo");
   int rssi = info.Call<int>("getRssi");
-  return wifiManager.Call<int>("calculateSignalLevel", rssi, MAX_SIGANAL_STRENGTH + 1);
+  return wifiManager.CallStatic<int>("calculateSignalLevel", rssi, MAX_SIGANAL_STRENGTH + 1);
 }
 
 float CommonDeviceState::GetBatteryLevel() { return Engine::Battery::level() * 100.0f; }

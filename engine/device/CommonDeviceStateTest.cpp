@@ -68,10 +68,11 @@ TEST_F(DeviceBridgeTest, WifiLevelGoesThroughTheWifiManagerAndReleasesItsHandles
   JavaBridge::ClearCalls();
   EXPECT_EQ(CommonDeviceState::GetWifiLevel(), Engine::WifiInfo::CalculateSignalLevel(-70, 5));
   EXPECT_EQ(JavaBridge::LiveHandles(), kept);
-  auto service = Last("com.unity3d.player.UnityPlayerActivity", "getSystemService");
+  auto service = Last(Engine::kJavaPlayerActivityClass, "getSystemService");
   EXPECT_EQ(service.kind, JavaCall::Kind::Instance);
   EXPECT_EQ(Args(service), std::vector<std::string>{"\"wifi\""});
   auto level = Last("android.net.wifi.WifiManager", "calculateSignalLevel");
+  EXPECT_EQ(level.kind, JavaCall::Kind::Static);
   EXPECT_EQ(Args(level), (std::vector<std::string>{"-70", "5"}));
 }
 
@@ -175,7 +176,7 @@ TEST_F(DeviceBridgeTest, AppSettingsPageIsOpenedWithTheDetailsIntentAndFailuresA
   EXPECT_EQ(Args(Last("android.content.Intent", "addCategory")),
             std::vector<std::string>{"\"android.intent.category.DEFAULT\""});
   EXPECT_EQ(Last("android.content.Intent", "setFlags").args.at(0).AsInt(), 0x10000000);
-  EXPECT_EQ(Last("com.unity3d.player.UnityPlayerActivity", "startActivity").args.size(), 1u);
+  EXPECT_EQ(Last(Engine::kJavaPlayerActivityClass, "startActivity").args.size(), 1u);
 
   JavaBridge::DefineClass("android.net.Uri").Static("fromParts", [](const JavaArgs&) -> JavaValue {
     throw Engine::AndroidJavaException("java.lang.RuntimeException: bad uri");

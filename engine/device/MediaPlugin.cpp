@@ -118,7 +118,7 @@ MediaTask MediaPlugin::AttachAndPick(const char* fragmentClass, const PickMediaO
   auto callback = std::make_shared<PluginCallback>();
   // The pick is reserved before the fragment is attached: a refused pick attaches nothing.
   return PickMediaAsync(callback, Engine::CancellationToken::None(), [&] {
-    AndroidJavaClass player("com.unity3d.player.UnityPlayer");
+    AndroidJavaClass player(Engine::kJavaPlayerClass);
     AndroidJavaObject activity = player.GetStatic<AndroidJavaObject>("currentActivity");
     AndroidJavaClass fragment(fragmentClass);
     fragment.CallStatic("attachToActivity", activity,
@@ -128,7 +128,7 @@ MediaTask MediaPlugin::AttachAndPick(const char* fragmentClass, const PickMediaO
 }
 
 void MediaPlugin::OpenAppSettings() {
-  AndroidJavaClass player("com.unity3d.player.UnityPlayer");
+  AndroidJavaClass player(Engine::kJavaPlayerClass);
   AndroidJavaObject activity = player.GetStatic<AndroidJavaObject>("currentActivity");
   AndroidJavaClass uiUtil(UiUtilClass);
   uiUtil.CallStatic<bool>("openAppSettings", activity);

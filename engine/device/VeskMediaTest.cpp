@@ -49,7 +49,7 @@ TEST_F(VeskMediaTest, PickAndTakeAttachTheirFragmentWithTheOptionsAndComplete) {
     auto calls = JavaBridge::CallsOf(fragment, "attachToActivity");
     ASSERT_EQ(calls.size(), 1u);
     ASSERT_EQ(calls[0].args.size(), 4u);
-    EXPECT_EQ(calls[0].args[0].ToString(), "<com.unity3d.player.UnityPlayerActivity>");
+    EXPECT_EQ(calls[0].args[0].ToString(), "<" + std::string(Engine::kJavaPlayerActivityClass) + ">");
     EXPECT_EQ(calls[0].args[1].AsProxy()->javaInterface(), "com.veskid.androidmedia.IPluginCallback");
     EXPECT_EQ(calls[0].args[2].AsInt(), c.take ? 512 : 1024);
     EXPECT_EQ(calls[0].args[3].AsInt(), c.take ? 70 : 90);
@@ -212,7 +212,7 @@ TEST_F(VeskMediaTest, PermissionsAndSettingsPage) {
   plugin.OpenAppSettings();
   auto calls = JavaBridge::CallsOf(Android::MediaPlugin::UiUtilClass, "openAppSettings");
   ASSERT_EQ(calls.size(), 1u);
-  EXPECT_EQ(calls[0].args.at(0).ToString(), "<com.unity3d.player.UnityPlayerActivity>");
+  EXPECT_EQ(calls[0].args.at(0).ToString(), "<" + std::string(Engine::kJavaPlayerActivityClass) + ">");
   EXPECT_EQ(JavaBridge::LiveHandles(), 0);
 
   Android::MediaPlugin::RegisterThisImplementation();

@@ -16,10 +16,6 @@ using EngineCore::UI::LoopHorizontalKivoScrollRect;
 
 class LoopScrollManagerTest : public Engine::UiTest {
  protected:
-  void TearDown() override {
-    LoopScrollManager::ResetPreviousIndex();
-    UiTest::TearDown();
-  }
   // A carousel over the whole 1000-wide screen with cards 200 wide and four page dots.
   SampleLoopScrollManager* MakeCarousel(int count) {
     auto* root = Rect("Carousel", canvas->transform(), {0, 0}, {1000, 300});

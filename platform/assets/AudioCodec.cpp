@@ -60,6 +60,16 @@ size_t Id3Length(std::span<const uint8_t> b) {
   return std::min(total, b.size());
 }
 
+// The sample rates an MPEG-1, 2 or 2.5 layer III stream can carry.
+bool IsMpegRate(int rate) {
+  for (int r : {8000, 11025, 12000, 16000, 22050, 24000, 32000, 44100, 48000})
+    if (rate == r) return true;
+  return false;
+}
+
+// A layer III frame is at most 1441 bytes (320 kbps at 32 kHz, padded).
+constexpr size_t kMaxTagFrame = 2880;
+
 bool IsMpegSync(std::span<const uint8_t> b, size_t at) {
   return b.size() >= at + 2 && b[at] == 0xFF && (b[at + 1] & 0xE0) == 0xE0 && ((b[at + 1] >> 1) & 3) != 0;
 }
@@ -230,21 +240,25 @@ std::shared_ptr<AudioClip> AudioCodec::DecodeMp3(std::span<const uint8_t> bytes,
       if (channels == 2) out.push_back(right[i] / 32768.0f);
     }
   };
+  auto decode = [&](const uint8_t* data, size_t len) {
+    int n = hip_decode1_headers(hip, const_cast<unsigned char*>(data), len, left.data(), right.data(), &mp3);
+    if (n < 0) throw InvalidDataException("The MP3 stream is corrupt.");
+    take(n);
+    return n;
+  };
+  // Each call decodes at most one frame; frames left in the decoder are taken by later calls.
   constexpr size_t kFeed = 4096;
   while (pos < bytes.size()) {
     size_t len = std::min(kFeed, bytes.size() - pos);
-    int n = hip_decode1_headers(hip, const_cast<unsigned char*>(bytes.data() + pos), len, left.data(),
-                                right.data(), &mp3);
+    int n = decode(bytes.data() + pos, len);
     pos += len;
-    if (n < 0) throw InvalidDataException("The MP3 stream is corrupt.");
-    take(n);
-    // Drain frames already buffered in the decoder.
-    while (n > 0) {
-      n = hip_decode1_headers(hip, nullptr, 0, left.data(), right.data(), &mp3);
-      if (n < 0) throw InvalidDataException("The MP3 stream is corrupt.");
-      take(n);
-    }
+    while (n > 0) n = decode(nullptr, 0);
   }
+  // At the end every buffered frame is drained. Some calls use up a frame and give no samples
+  // (the encoder's information frame, a frame whose bit reservoir is missing), so a single 0 does
+  // not mean the decoder is empty; a decoder without a whole frame left answers 0 every time.
+  constexpr int kEmptyCalls = 4;
+  for (int empty = 0; empty < kEmptyCalls;) empty = decode(nullptr, 0) > 0 ? 0 : empty + 1;
   if (out.empty() || channels == 0) throw InvalidDataException("The data holds no MP3 frames.");
   return AudioClip::FromSamples(std::move(name), std::move(out), channels, rate);
 }
@@ -365,7 +379,11 @@ std::vector<uint8_t> AudioCodec::EncodeMp3(std::span<const float> samples, int c
   } closer{lame};
   lame_set_num_channels(lame, channels);
   lame_set_in_samplerate(lame, frequency);
+  // Left alone, LAME picks the output rate from the bit rate (44.1 kHz at 96 kbps becomes 32 kHz).
+  if (IsMpegRate(frequency)) lame_set_out_samplerate(lame, frequency);
   lame_set_mode(lame, channels == 1 ? MONO : JOINT_STEREO);
+  // The information frame lets decoders trim the encoder's delay and padding.
+  lame_set_bWriteVbrTag(lame, 1);
   lame_set_brate(lame, kbps);
   if (lame_init_params(lame) < 0) throw ArgumentException("The MP3 encoder refuses these settings.");
   size_t frames = samples.size() / channels;
@@ -383,6 +401,12 @@ std::vector<uint8_t> AudioCodec::EncodeMp3(std::span<const float> samples, int c
   int m = lame_encode_flush(lame, out.data() + n, static_cast<int>(out.size()) - n);
   if (m < 0) throw InvalidOperationException("The MP3 encoder failed (" + std::to_string(m) + ").");
   out.resize(static_cast<size_t>(n + m));
+  // The first frame was written blank; the finished information frame takes its place.
+  std::vector<uint8_t> tag(kMaxTagFrame);
+  size_t tagSize = lame_get_lametag_frame(lame, tag.data(), tag.size());
+  size_t at = Id3Length(out);
+  if (tagSize > 0 && tagSize <= tag.size() && at + tagSize <= out.size())
+    std::memcpy(out.data() + at, tag.data(), tagSize);
   return out;
 }
 

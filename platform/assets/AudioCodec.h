@@ -1,6 +1,7 @@
 #pragma once
 // Audio file decoding into clips: WAV (PCM 8/16/24/32-bit and 32-bit float), Ogg Vorbis
-// (libvorbisfile) and MP3 (LAME's decoder). Broken or oversized data is an InvalidDataException.
+// (libvorbisfile) and MP3 (LAME's decoder; the clip keeps the encoder's delay and padding, as that
+// decoder gives them). Broken or oversized data is an InvalidDataException.
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -31,7 +32,10 @@ class AudioCodec {
   // One complete Ogg Vorbis file (headers included); quality -0.1..1 (variable bit rate).
   static std::vector<uint8_t> EncodeOgg(std::span<const float> interleaved, int channels, int frequency,
                                         float quality = 0.4f);
-  // MP3 (LAME) at a constant bit rate; mono or stereo.
+  // MP3 (LAME) at a constant bit rate; mono or stereo. The file keeps the clip's rate when MP3 has
+  // it (8 to 48 kHz; LAME resamples others) and starts with LAME's information frame, so decoders
+  // that read it give back exactly the clip's samples. The frame must hold that information: at
+  // 64 kbps and above it always does; at lower rates only for the lower sample rates.
   static std::vector<uint8_t> EncodeMp3(std::span<const float> interleaved, int channels, int frequency,
                                         int kbps = 96);
 };

@@ -45,6 +45,16 @@ int Wrap(int v, int size, TextureWrapMode mode) {
 void InstallUiSizes() {
   static const bool installed = [] {
     Image::spritePixelSize = [](const Sprite& s) { return Vector2(s.rect().width, s.rect().height); };
+    Image::spriteAlphaAt = [](const Sprite& s, Vector2 uv) -> std::optional<float> {
+      const auto& texture = s.texture();
+      if (!texture || !texture->isReadable()) return std::nullopt;
+      Rect r = s.rect();
+      auto pixel = [](float start, float size, float at) {
+        int first = static_cast<int>(start), last = std::max(first, static_cast<int>(start + size) - 1);
+        return std::clamp(static_cast<int>(std::floor(start + at * size)), first, last);
+      };
+      return texture->GetPixel(pixel(r.x, r.width, uv.x), pixel(r.y, r.height, uv.y)).a;
+    };
     RawImage::texturePixelSize = [](const Texture& t) {
       return Vector2(static_cast<float>(t.width()), static_cast<float>(t.height()));
     };

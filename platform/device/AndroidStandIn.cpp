@@ -62,15 +62,11 @@ std::shared_ptr<JavaInstance> WifiManager() {
     }
     return list;
   };
-  // Reached through the object in the app's code: the static helper of its class.
-  manager->methods["calculateSignalLevel"] = [](JavaInstance&, const JavaArgs& a) -> JavaValue {
-    return WifiInfo::CalculateSignalLevel(a.at(0).AsInt(), a.at(1).AsInt());
-  };
   return manager;
 }
 
 std::shared_ptr<JavaInstance> Activity() {
-  auto activity = Make("com.unity3d.player.UnityPlayerActivity");
+  auto activity = Make(kJavaPlayerActivityClass);
   auto context = Make("android.app.Application");
   activity->methods["getApplicationContext"] = [context](JavaInstance&, const JavaArgs&) -> JavaValue {
     return context;
@@ -127,7 +123,7 @@ JavaValue AttachMediaFragment(const JavaArgs& a) {
 
 void AndroidStandIn::Install() {
   auto activity = Activity();
-  JavaBridge::DefineClass("com.unity3d.player.UnityPlayer").StaticField("currentActivity", activity);
+  JavaBridge::DefineClass(kJavaPlayerClass).StaticField("currentActivity", activity);
   JavaBridge::DefineClass("android.net.wifi.WifiManager")
       .Static("calculateSignalLevel", [](const JavaArgs& a) -> JavaValue {
         return WifiInfo::CalculateSignalLevel(a.at(0).AsInt(), a.at(1).AsInt());

@@ -20,6 +20,11 @@ namespace Engine {
 
 ENGINE_DECLARE_EXCEPTION(AndroidJavaException, Exception);
 
+// The engine's Java player class, whose static field "currentActivity" holds the app's activity,
+// and that activity's class.
+inline constexpr const char* kJavaPlayerClass = "com.unity3d.player.UnityPlayer";
+inline constexpr const char* kJavaPlayerActivityClass = "com.unity3d.player.UnityPlayerActivity";
+
 class JavaInstance;
 class AndroidJavaProxy;
 class AndroidJavaObject;
@@ -174,6 +179,12 @@ class AndroidJavaObject {
   R Call(const std::string& method, A&&... args) {
     return Convert<R>(
         JavaBridge::CallInstance(Checked(), method, JavaArgs{JavaValue(std::forward<A>(args))...}));
+  }
+  // A static method of the object's class, reached through the object.
+  template <class R = void, class... A>
+  R CallStatic(const std::string& method, A&&... args) {
+    return Convert<R>(JavaBridge::CallStatic(Checked()->className(), method,
+                                             JavaArgs{JavaValue(std::forward<A>(args))...}));
   }
   template <class R>
   R Get(const std::string& field) {

@@ -77,12 +77,16 @@ TEST_F(JavaBridgeTest, UnknownClassesMethodsAndWrongTypesFailAsTheBridgeDoes) {
 
 TEST_F(JavaBridgeTest, ActivityServicesToastsAndIntents) {
   WifiInfo::Set(WifiState::Enabled, -70, {});
-  AndroidJavaClass player("com.unity3d.player.UnityPlayer");
+  AndroidJavaClass player(Engine::kJavaPlayerClass);
   auto activity = player.GetStatic<AndroidJavaObject>("currentActivity");
   auto wifi = activity.Call<AndroidJavaObject>("getSystemService", "wifi");
   auto info = wifi.Call<AndroidJavaObject>("getConnectionInfo");
   int rssi = info.Call<int>("getRssi");
-  EXPECT_EQ(wifi.Call<int>("calculateSignalLevel", rssi, 5), 2);
+  // A static method of the object's class: there is no instance method of that name.
+  EXPECT_EQ(wifi.CallStatic<int>("calculateSignalLevel", rssi, 5), 2);
+  EXPECT_EQ(JavaBridge::CallsOf("android.net.wifi.WifiManager", "calculateSignalLevel").back().kind,
+            JavaCall::Kind::Static);
+  EXPECT_THROW(wifi.Call<int>("calculateSignalLevel", rssi, 5), AndroidJavaException);
   auto dirs = activity.Call<std::vector<AndroidJavaObject>>("getExternalFilesDirs", "");
   AndroidJavaClass environment("android.os.Environment");
   for (auto& d : dirs) EXPECT_FALSE(environment.CallStatic<bool>("isExternalStorageRemovable", d));
@@ -108,7 +112,7 @@ TEST_F(JavaBridgeTest, ActivityServicesToastsAndIntents) {
   intent.Call("setFlags", 0x10000000);
   activity.Call("startActivity", intent);
   EXPECT_EQ(intent.instance()->fields["flags"].AsInt(), 0x10000000);
-  EXPECT_EQ(JavaBridge::CallsOf("com.unity3d.player.UnityPlayerActivity", "startActivity").size(), 1u);
+  EXPECT_EQ(JavaBridge::CallsOf(Engine::kJavaPlayerActivityClass, "startActivity").size(), 1u);
 }
 
 TEST_F(JavaBridgeTest, MediaPluginCallsBackOnALaterFrame) {
@@ -124,7 +128,7 @@ TEST_F(JavaBridgeTest, MediaPluginCallsBackOnALaterFrame) {
   });
   PhotoGallery::QueuePick({GalleryPick::Outcome::Picked, "/tmp/photo.jpg", ""});
   AndroidJavaClass picker("com.veskid.androidmedia.PhotoPickerFragment");
-  AndroidJavaClass player("com.unity3d.player.UnityPlayer");
+  AndroidJavaClass player(Engine::kJavaPlayerClass);
   auto activity = player.GetStatic<AndroidJavaObject>("currentActivity");
   picker.CallStatic("attachToActivity", activity, callback, 1024, 90);
   picker.CallStatic("attachToActivity", activity, callback, 1024, 90);

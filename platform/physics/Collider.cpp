@@ -35,13 +35,28 @@ Rigidbody* RaycastHit::rigidbody() const { return collider ? collider->attachedR
 Transform* RaycastHit2D::transform() const { return collider ? collider->transform() : nullptr; }
 Rigidbody2D* RaycastHit2D::rigidbody() const { return collider ? collider->attachedRigidbody() : nullptr; }
 
+// The body is looked up when the collider is enabled on an active object and again whenever
+// that can change it: a re-parenting of its object or a parent (the collider is told), a body
+// enabled above it (the body tells its colliders) or the cached body destroyed (its handle
+// empties). A collider that is off looks its body up on every call.
 void Collider::OnEnable() {
   Physics::Install();
+  body_.Keep(*gameObject());
   detail::Colliders3D().push_back(this);
 }
-void Collider::OnDisable() { std::erase(detail::Colliders3D(), this); }
+void Collider::OnDisable() {
+  body_.Drop();
+  std::erase(detail::Colliders3D(), this);
+}
+void Collider::OnTransformParentChanged() {
+  if (body_.kept()) body_.Keep(*gameObject());
+}
+Rigidbody* Collider::attachedRigidbody() const { return body_.Get(*gameObject()); }
+void Rigidbody::OnEnable() {
+  for (Collider* c : GetComponentsInChildren<Collider>(true))
+    if (c->body_.kept()) c->body_.Keep(*c->gameObject());
+}
 bool Collider::isQueryable() const { return IsAlive() && enabled() && gameObject()->activeInHierarchy(); }
-Rigidbody* Collider::attachedRigidbody() const { return gameObject()->GetComponentInParent<Rigidbody>(); }
 
 bool Collider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const {
   auto found = Intersect(ray, maxDistance);
@@ -116,15 +131,25 @@ bool SphereCollider::Contains(Vector3 worldPoint) const {
   return (worldPoint - worldCenter()).sqrMagnitude() <= r * r;
 }
 
+// Kept as Collider's body is.
 void Collider2D::OnEnable() {
   Physics::Install();
+  body_.Keep(*gameObject());
   detail::Colliders2D().push_back(this);
 }
-void Collider2D::OnDisable() { std::erase(detail::Colliders2D(), this); }
-bool Collider2D::isQueryable() const { return IsAlive() && enabled() && gameObject()->activeInHierarchy(); }
-Rigidbody2D* Collider2D::attachedRigidbody() const {
-  return gameObject()->GetComponentInParent<Rigidbody2D>();
+void Collider2D::OnDisable() {
+  body_.Drop();
+  std::erase(detail::Colliders2D(), this);
 }
+void Collider2D::OnTransformParentChanged() {
+  if (body_.kept()) body_.Keep(*gameObject());
+}
+Rigidbody2D* Collider2D::attachedRigidbody() const { return body_.Get(*gameObject()); }
+void Rigidbody2D::OnEnable() {
+  for (Collider2D* c : GetComponentsInChildren<Collider2D>(true))
+    if (c->body_.kept()) c->body_.Keep(*c->gameObject());
+}
+bool Collider2D::isQueryable() const { return IsAlive() && enabled() && gameObject()->activeInHierarchy(); }
 
 Vector2 Collider2D::WorldCenter() const {
   if (IsCircle()) return Vector2(transform()->TransformPoint(Vector3(offset.x, offset.y, 0)));

@@ -16,6 +16,33 @@ class Rigidbody2D;
 class Collider;
 class Collider2D;
 
+namespace detail {
+// The nearest rigid body of type B on an object or above it, kept from `Keep` until `Drop`.
+template <class B>
+class BodyCache {
+ public:
+  void Keep(const GameObject& object) {
+    B* body = object.GetComponentInParent<B>();
+    body_ = body;
+    hasBody_ = body != nullptr;
+    kept_ = true;
+  }
+  void Drop() { kept_ = false; }
+  bool kept() const { return kept_; }
+  // Not kept: looked up now. A kept body that was destroyed is looked up again.
+  B* Get(const GameObject& object) {
+    if (!kept_) return object.GetComponentInParent<B>();
+    if (hasBody_ && !body_.Get()) Keep(object);
+    return body_.Get();
+  }
+
+ private:
+  Ref<B> body_;
+  bool kept_ = false;
+  bool hasBody_ = false;
+};
+}  // namespace detail
+
 struct RaycastHit {
   Collider* collider = nullptr;
   Vector3 point;
@@ -35,6 +62,8 @@ class Collider : public Behaviour {
   virtual std::optional<RaycastHit> Intersect(const Ray& ray, float maxDistance) const = 0;
   virtual bool Contains(Vector3 worldPoint) const = 0;
   bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const;
+  // The nearest rigid body on this object or above it. Kept from when the collider is enabled on
+  // an active object, its object or a parent is re-parented, or a body is added above it.
   Rigidbody* attachedRigidbody() const;
   // Usable by queries: enabled, on a live, active object.
   bool isQueryable() const;
@@ -44,6 +73,11 @@ class Collider : public Behaviour {
   Collider(const Collider& other) : Behaviour(other), isTrigger(other.isTrigger) {}
   void OnEnable() override;
   void OnDisable() override;
+  void OnTransformParentChanged() override;
+
+ private:
+  friend class Rigidbody;
+  mutable detail::BodyCache<Rigidbody> body_;
 };
 
 class BoxCollider : public Collider {
@@ -92,6 +126,7 @@ class Collider2D : public Behaviour {
   std::optional<RaycastHit2D> Intersect(const Ray2D& ray, float maxDistance) const;
   bool Overlaps(const Collider2D& other) const;
   Bounds bounds() const;
+  // As Collider's: the nearest 2D body, kept up to date the same way.
   Rigidbody2D* attachedRigidbody() const;
   bool isQueryable() const;
 
@@ -100,6 +135,11 @@ class Collider2D : public Behaviour {
   Collider2D(const Collider2D& other) : Behaviour(other), isTrigger(other.isTrigger), offset(other.offset) {}
   void OnEnable() override;
   void OnDisable() override;
+  void OnTransformParentChanged() override;
+
+ private:
+  friend class Rigidbody2D;
+  mutable detail::BodyCache<Rigidbody2D> body_;
 };
 
 class BoxCollider2D : public Collider2D {

@@ -4,6 +4,10 @@
 #include <cmath>
 #include <map>
 #include <optional>
+#include <queue>
+#include <type_traits>
+#include <typeinfo>
+#include <unordered_set>
 
 #include "platform/runtime/PerWorld.h"
 #include "platform/scene/GameObject.h"
@@ -237,12 +241,12 @@ bool Overlap3D(Collider* a, Collider* b) {
   return a->bounds().Intersects(b->bounds());
 }
 
-// Pushes a dynamic body out of a solid collider along the axis of least overlap.
-void Separate(Rigidbody* body, Collider* mine, Collider* other) {
+// Pushes a dynamic body out of a solid collider along the axis of least overlap; true when it moved.
+bool Separate(Rigidbody* body, Collider* mine, Collider* other) {
   Bounds a = mine->bounds(), b = other->bounds();
   Vector3 d = a.center - b.center;
   Vector3 overlap = a.extents + b.extents - Vector3(std::fabs(d.x), std::fabs(d.y), std::fabs(d.z));
-  if (overlap.x <= 0 || overlap.y <= 0 || overlap.z <= 0) return;
+  if (overlap.x <= 0 || overlap.y <= 0 || overlap.z <= 0) return false;
   Vector3 push;
   if (overlap.x <= overlap.y && overlap.x <= overlap.z) {
     push.x = d.x < 0 ? -overlap.x : overlap.x;
@@ -255,18 +259,158 @@ void Separate(Rigidbody* body, Collider* mine, Collider* other) {
     if (push.z * body->velocity.z < 0) body->velocity.z = 0;
   }
   body->transform()->SetPosition(body->transform()->position() + push);
+  return true;
+}
+
+// ---- Broad phase ----
+// A contact needs a body on at least one side and two different bodies, and the boxes around
+// the two shapes touch. The colliders without a body are sorted by their boxes' left edges once a
+// step; each collider with a body finds the ones its box touches by a binary search, and the
+// colliders with bodies are swept against each other the same way. Two colliders without a body
+// are never looked at together.
+
+struct Box {
+  Vector3 min, max;
+  bool Touches(const Box& o) const {
+    return min.x <= o.max.x && o.min.x <= max.x && min.y <= o.max.y && o.min.y <= max.y && min.z <= o.max.z &&
+           o.min.z <= max.z;
+  }
+};
+
+// A little larger than the exact box, so that rounding never drops a pair the exact tests see touch.
+Box Padded(Vector3 min, Vector3 max) {
+  float reach = std::max({std::fabs(min.x), std::fabs(min.y), std::fabs(min.z), std::fabs(max.x),
+                          std::fabs(max.y), std::fabs(max.z)});
+  Vector3 pad = Vector3::one() * (1e-4f * (1 + reach));
+  return {min - pad, max + pad};
+}
+
+Box BoxOf(const Collider& c) {
+  Bounds b = c.bounds();
+  return Padded(b.min(), b.max());
+}
+
+Box BoxOf(const Collider2D& c) {
+  // A plain box needs no polygon: its corners are the centre plus or minus its two half axes.
+  if (typeid(c) == typeid(BoxCollider2D)) {
+    const Transform* t = c.transform();
+    Vector2 h = static_cast<const BoxCollider2D&>(c).size * 0.5f;
+    Vector3 center = t->TransformPoint(Vector3(c.offset.x, c.offset.y, 0));
+    Vector3 ax = t->TransformVector(Vector3(h.x, 0, 0)), ay = t->TransformVector(Vector3(0, h.y, 0));
+    float ex = std::fabs(ax.x) + std::fabs(ay.x), ey = std::fabs(ax.y) + std::fabs(ay.y);
+    return Padded(Vector3(center.x - ex, center.y - ey, 0), Vector3(center.x + ex, center.y + ey, 0));
+  }
+  if (c.IsCircle()) {
+    Vector2 center = c.WorldCenter();
+    float r = c.WorldRadius();
+    return Padded(Vector3(center.x - r, center.y - r, 0), Vector3(center.x + r, center.y + r, 0));
+  }
+  auto poly = c.WorldPolygon();
+  if (poly.empty()) {
+    Vector2 p(c.transform()->position());
+    return Padded(Vector3(p.x, p.y, 0), Vector3(p.x, p.y, 0));
+  }
+  Vector3 lo(poly[0].x, poly[0].y, 0), hi = lo;
+  for (Vector2 p : poly) {
+    lo = Vector3(std::min(lo.x, p.x), std::min(lo.y, p.y), 0);
+    hi = Vector3(std::max(hi.x, p.x), std::max(hi.y, p.y), 0);
+  }
+  return Padded(lo, hi);
+}
+
+// Colliders of one step by their index in the live list: each one's body and box, and the
+// indices of those without a body sorted by left edge.
+template <class C, class B>
+class BroadPhase {
+ public:
+  explicit BroadPhase(const std::vector<C*>& live) : boxes_(live.size()), bodies_(live.size(), nullptr) {
+    for (std::size_t i = 0; i < live.size(); ++i) {
+      B* body = live[i]->attachedRigidbody();
+      if (!Takes(body)) continue;
+      bodies_[i] = body;
+      boxes_[i] = BoxOf(*live[i]);
+      (body ? moving_ : still_).push_back(static_cast<int>(i));
+    }
+    SortByLeft(still_);
+    lefts_.reserve(still_.size());
+    for (int i : still_) {
+      widest_ = std::max(widest_, boxes_[i].max.x - boxes_[i].min.x);
+      lefts_.push_back(boxes_[i].min.x);
+    }
+  }
+
+  B* Body(int i) const { return bodies_[i]; }
+  const std::vector<int>& Moving() const { return moving_; }
+  void Update(int i, const C& collider) { boxes_[i] = BoxOf(collider); }
+
+  // Every pair (lower index first) that can touch, in no particular order.
+  template <class F>
+  void ForEachCandidate(F&& visit) {
+    for (int m : moving_) ForEachStillTouching(m, visit);
+    std::vector<int> sorted = moving_;
+    SortByLeft(sorted);
+    for (std::size_t a = 0; a < sorted.size(); ++a)
+      for (std::size_t b = a + 1; b < sorted.size() && boxes_[sorted[b]].min.x <= boxes_[sorted[a]].max.x;
+           ++b)
+        Consider(sorted[a], sorted[b], visit);
+  }
+
+  // The pairs of collider `m` (which has a body) with every other collider its box touches.
+  template <class F>
+  void ForEachTouching(int m, F&& visit) {
+    ForEachStillTouching(m, visit);
+    for (int other : moving_)
+      if (other != m) Consider(std::min(m, other), std::max(m, other), visit);
+  }
+
+ private:
+  static bool Takes(B* body) {
+    if constexpr (std::is_same_v<B, Rigidbody2D>) return !body || body->simulated;
+    return true;
+  }
+  void SortByLeft(std::vector<int>& indices) const {
+    std::vector<std::pair<float, int>> keyed;
+    keyed.reserve(indices.size());
+    for (int i : indices) keyed.emplace_back(boxes_[i].min.x, i);
+    std::sort(keyed.begin(), keyed.end());
+    for (std::size_t k = 0; k < keyed.size(); ++k) indices[k] = keyed[k].second;
+  }
+  template <class F>
+  void ForEachStillTouching(int m, F&& visit) {
+    const Box& box = boxes_[m];
+    // Only those whose left edge lies within the widest box's width of this one can reach it.
+    auto from = std::lower_bound(lefts_.begin(), lefts_.end(), box.min.x - widest_);
+    for (auto it = from; it != lefts_.end() && *it <= box.max.x; ++it) {
+      int s = still_[static_cast<std::size_t>(it - lefts_.begin())];
+      if (boxes_[s].Touches(box)) visit(std::min(m, s), std::max(m, s));
+    }
+  }
+  template <class F>
+  void Consider(int a, int b, F&& visit) {
+    if (bodies_[a] != bodies_[b] && boxes_[a].Touches(boxes_[b])) visit(a, b);
+  }
+
+  std::vector<Box> boxes_;
+  std::vector<B*> bodies_;
+  std::vector<int> moving_, still_;
+  std::vector<float> lefts_;
+  float widest_ = 0;
+};
+
+template <class B>
+std::vector<B*> BodiesOf(const auto& live) {
+  std::vector<B*> bodies;
+  std::unordered_set<B*> seen;
+  for (auto* c : live)
+    if (B* body = c->attachedRigidbody(); body && seen.insert(body).second) bodies.push_back(body);
+  return bodies;
 }
 
 }  // namespace
 
 void Physics::Simulate(float step) {
   // Bodies.
-  std::vector<Rigidbody*> bodies;
-  for (Collider* c : Live(detail::Colliders3D()))
-    if (auto* body = c->attachedRigidbody();
-        body && std::find(bodies.begin(), bodies.end(), body) == bodies.end())
-      bodies.push_back(body);
-  for (Rigidbody* body : bodies) {
+  for (Rigidbody* body : BodiesOf<Rigidbody>(Live(detail::Colliders3D()))) {
     Transform* t = body->transform();
     if (body->hasMove_) {
       t->SetPosition(body->move_);
@@ -284,26 +428,56 @@ void Physics::Simulate(float step) {
     t->SetPosition(t->position() + body->velocity * step);
   }
 
-  // Contacts.
+  // Contacts. Pushing a body out of one collider changes what it touches next, so the pairs are
+  // taken in the order of the live list, as a test of every pair would meet them, and a body
+  // that moved looks again for pairs still to come.
   auto live = Live(detail::Colliders3D());
+  BroadPhase<Collider, Rigidbody> broad(live);
+  using Index = std::pair<int, int>;
+  std::vector<Index> pairs;
+  broad.ForEachCandidate([&](int a, int b) { pairs.emplace_back(a, b); });
+  std::sort(pairs.begin(), pairs.end());
+  std::priority_queue<Index, std::vector<Index>, std::greater<>> later;
   PairMap<Collider> now;
-  for (std::size_t i = 0; i < live.size(); ++i)
-    for (std::size_t j = i + 1; j < live.size(); ++j) {
-      Collider *a = live[i], *b = live[j];
-      Rigidbody *ra = a->attachedRigidbody(), *rb = b->attachedRigidbody();
-      if ((!ra && !rb) || ra == rb) continue;
-      if (!Overlap3D(a, b)) continue;
-      bool trigger = a->isTrigger || b->isTrigger;
-      if (!trigger) {
-        if (ra && !ra->isKinematic && !(rb && !rb->isKinematic))
-          Separate(ra, a, b);
-        else if (rb && !rb->isKinematic && !(ra && !ra->isKinematic))
-          Separate(rb, b, a);
-      }
-      int ia = a->GetInstanceID(), ib = b->GetInstanceID();
-      now[{std::min(ia, ib), std::max(ia, ib)}] = {Ref<Collider>(ia < ib ? a : b),
-                                                   Ref<Collider>(ia < ib ? b : a), trigger};
+  std::size_t next = 0;
+  Index last{-1, -1};
+  while (next < pairs.size() || !later.empty()) {
+    Index p;
+    if (!later.empty() && (next == pairs.size() || later.top() < pairs[next])) {
+      p = later.top();
+      later.pop();
+    } else {
+      p = pairs[next++];
     }
+    if (p == last) continue;
+    last = p;
+    Collider *a = live[p.first], *b = live[p.second];
+    Rigidbody *ra = broad.Body(p.first), *rb = broad.Body(p.second);
+    if (!Overlap3D(a, b)) continue;
+    bool trigger = a->isTrigger || b->isTrigger;
+    Rigidbody* moved = nullptr;
+    if (!trigger) {
+      if (ra && !ra->isKinematic && !(rb && !rb->isKinematic))
+        moved = Separate(ra, a, b) ? ra : nullptr;
+      else if (rb && !rb->isKinematic && !(ra && !ra->isKinematic))
+        moved = Separate(rb, b, a) ? rb : nullptr;
+    }
+    int ia = a->GetInstanceID(), ib = b->GetInstanceID();
+    now[{std::min(ia, ib), std::max(ia, ib)}] = {Ref<Collider>(ia < ib ? a : b),
+                                                 Ref<Collider>(ia < ib ? b : a), trigger};
+    if (!moved) continue;
+    // Every collider under the moved body's transform moved with it.
+    std::vector<int> shifted;
+    for (int m : broad.Moving())
+      if (live[m]->transform()->IsChildOf(moved->transform())) {
+        broad.Update(m, *live[m]);
+        shifted.push_back(m);
+      }
+    for (int m : shifted)
+      broad.ForEachTouching(m, [&](int x, int y) {
+        if (Index(x, y) > p) later.emplace(x, y);
+      });
+  }
   auto& before = Contacts3D();
   auto report = [](const Pair<Collider>& p, int phase) {
     Collider *a = p.a.Get(), *b = p.b.Get();
@@ -340,12 +514,7 @@ void Physics::Simulate(float step) {
 }
 
 void Physics2D::Simulate(float step) {
-  std::vector<Rigidbody2D*> bodies;
-  for (Collider2D* c : Live(detail::Colliders2D()))
-    if (auto* body = c->attachedRigidbody();
-        body && std::find(bodies.begin(), bodies.end(), body) == bodies.end())
-      bodies.push_back(body);
-  for (Rigidbody2D* body : bodies) {
+  for (Rigidbody2D* body : BodiesOf<Rigidbody2D>(Live(detail::Colliders2D()))) {
     if (!body->simulated) continue;
     Transform* t = body->transform();
     Vector3 p = t->position();
@@ -367,20 +536,17 @@ void Physics2D::Simulate(float step) {
     t->SetPosition(p + Vector3(body->velocity.x, body->velocity.y, 0) * step);
   }
 
+  // Nothing moves while 2D contacts are found, so the pairs can be taken in any order.
   auto live = Live(detail::Colliders2D());
+  BroadPhase<Collider2D, Rigidbody2D> broad(live);
   PairMap<Collider2D> now;
-  for (std::size_t i = 0; i < live.size(); ++i)
-    for (std::size_t j = i + 1; j < live.size(); ++j) {
-      Collider2D *a = live[i], *b = live[j];
-      Rigidbody2D *ra = a->attachedRigidbody(), *rb = b->attachedRigidbody();
-      if ((!ra && !rb) || ra == rb) continue;
-      if (ra && !ra->simulated) continue;
-      if (rb && !rb->simulated) continue;
-      if (!a->Overlaps(*b)) continue;
-      int ia = a->GetInstanceID(), ib = b->GetInstanceID();
-      now[{std::min(ia, ib), std::max(ia, ib)}] = {
-          Ref<Collider2D>(ia < ib ? a : b), Ref<Collider2D>(ia < ib ? b : a), a->isTrigger || b->isTrigger};
-    }
+  broad.ForEachCandidate([&](int i, int j) {
+    Collider2D *a = live[i], *b = live[j];
+    if (!a->Overlaps(*b)) return;
+    int ia = a->GetInstanceID(), ib = b->GetInstanceID();
+    now[{std::min(ia, ib), std::max(ia, ib)}] = {
+        Ref<Collider2D>(ia < ib ? a : b), Ref<Collider2D>(ia < ib ? b : a), a->isTrigger || b->isTrigger};
+  });
   auto& before = Contacts2D();
   auto report = [](const Pair<Collider2D>& p, int phase) {
     auto deliver = [&](Collider2D* self, Collider2D* other) {

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <random>
+#include <set>
+
 #include "platform/scene/GameObject.h"
 #include "platform/scene/TestWorld.h"
 #include "platform/scene/Transform.h"
@@ -148,6 +152,254 @@ TEST_F(PhysicsTest, RigidBodyFallsUnderGravityAndLandsOnTheGround) {
   body2->gravityScale = 2;
   StepFrames(50, 0.02f);  // 1 s
   EXPECT_NEAR(piece->transform()->position().y, -9.81f, 0.25f);
+}
+
+// Records every contact call of its object, by the two colliders' names.
+struct ContactLog : MonoBehaviour, ContactHandler {
+  std::vector<std::string>* log = nullptr;
+  std::map<std::string, Rigidbody*> bodies;  // the body each collision named, by the other's name
+  std::map<std::string, Rigidbody2D*> bodies2D;
+  void Add(const char* what, const std::string& other) {
+    log->push_back(std::string(what) + " " + name() + "|" + other);
+  }
+  void OnTriggerEnter(Collider* c) override { Add("trigger-enter", c->name()); }
+  void OnTriggerStay(Collider* c) override { Add("trigger-stay", c->name()); }
+  void OnTriggerExit(Collider* c) override { Add("trigger-exit", c->name()); }
+  void OnCollisionEnter(const Collision& c) override { Collided("collision-enter", c); }
+  void OnCollisionStay(const Collision& c) override { Collided("collision-stay", c); }
+  void OnCollisionExit(const Collision& c) override { Add("collision-exit", c.collider->name()); }
+  void OnTriggerEnter2D(Collider2D* c) override { Add("trigger-enter", c->name()); }
+  void OnTriggerStay2D(Collider2D* c) override { Add("trigger-stay", c->name()); }
+  void OnTriggerExit2D(Collider2D* c) override { Add("trigger-exit", c->name()); }
+  void OnCollisionEnter2D(const Collision2D& c) override { Collided2D("collision-enter", c); }
+  void OnCollisionStay2D(const Collision2D& c) override { Collided2D("collision-stay", c); }
+  void OnCollisionExit2D(const Collision2D& c) override { Add("collision-exit", c.collider->name()); }
+  void Collided(const char* what, const Collision& c) {
+    Add(what, c.collider->name());
+    bodies[c.collider->name()] = c.rigidbody;
+  }
+  void Collided2D(const char* what, const Collision2D& c) {
+    Add(what, c.collider->name());
+    bodies2D[c.collider->name()] = c.rigidbody;
+  }
+};
+
+class PhysicsContactTest : public PhysicsTest {
+ protected:
+  template <class C>
+  C* Collider(const char* name, Vector3 position, Transform* parent = nullptr) {
+    auto* go = GameObject::Create(name, parent);
+    go->transform()->SetPosition(position);
+    go->AddComponent<ContactLog>()->log = &log;
+    return go->AddComponent<C>();
+  }
+  static void FixedStep() { Step(Time::fixedDeltaTime()); }
+  std::vector<std::string> log;
+};
+
+TEST_F(PhysicsContactTest, ReparentingMovesAColliderAndItsContactsToTheNewBody) {
+  // 3D and 2D alike: "part" starts under body A, beside A's own "hull" and on the static "floor".
+  auto* a = GameObject::Create("A");
+  auto* bodyA = a->AddComponent<Rigidbody>();
+  bodyA->isKinematic = true;
+  auto* b = GameObject::Create("B");
+  b->transform()->SetPosition({10, 0, 0});
+  auto* bodyB = b->AddComponent<Rigidbody>();
+  bodyB->isKinematic = true;
+  auto* floor = Collider<BoxCollider>("floor", {0, -0.5f, 0});
+  auto* hull = Collider<BoxCollider>("hull", {0.5f, 1.0f, 0}, a->transform());
+  auto* part = Collider<SphereCollider>("part", {0, 0.3f, 0}, a->transform());
+
+  auto* a2 = GameObject::Create("A2");
+  auto* bodyA2 = a2->AddComponent<Rigidbody2D>();
+  bodyA2->SetIsKinematic(true);
+  auto* b2 = GameObject::Create("B2");
+  auto* bodyB2 = b2->AddComponent<Rigidbody2D>();
+  bodyB2->SetIsKinematic(true);
+  auto* floor2 = Collider<BoxCollider2D>("floor2", {100, -0.5f, 0});
+  Collider<BoxCollider2D>("hull2", {100.5f, 1.0f, 0}, a2->transform());
+  auto* part2 = Collider<CircleCollider2D>("part2", {100, 0.3f, 0}, a2->transform());
+
+  FixedStep();
+  // A body's own colliders never meet.
+  EXPECT_EQ(log, (std::vector<std::string>{"collision-enter floor|part", "collision-enter part|floor",
+                                           "collision-enter floor2|part2", "collision-enter part2|floor2"}));
+  EXPECT_EQ(floor->GetComponent<ContactLog>()->bodies["part"], bodyA);
+  EXPECT_EQ(floor2->GetComponent<ContactLog>()->bodies2D["part2"], bodyA2);
+
+  part->transform()->SetParent(b->transform());
+  part2->transform()->SetParent(b2->transform());
+  EXPECT_EQ(part->attachedRigidbody(), bodyB);
+  EXPECT_EQ(part2->attachedRigidbody(), bodyB2);
+  log.clear();
+  FixedStep();
+  EXPECT_EQ(floor->GetComponent<ContactLog>()->bodies["part"], bodyB);
+  EXPECT_EQ(floor2->GetComponent<ContactLog>()->bodies2D["part2"], bodyB2);
+  EXPECT_EQ(log, (std::vector<std::string>{"collision-stay floor|part", "collision-stay part|floor",
+                                           "collision-enter hull|part", "collision-enter part|hull",
+                                           "collision-stay floor2|part2", "collision-stay part2|floor2",
+                                           "collision-enter hull2|part2", "collision-enter part2|hull2"}));
+  (void)hull;
+
+  // A body added above a collider takes it; a destroyed one lets it go.
+  auto* holder = GameObject::Create("holder");
+  auto* loose = Collider<BoxCollider>("loose", {}, holder->transform());
+  EXPECT_EQ(loose->attachedRigidbody(), nullptr);
+  auto* added = holder->AddComponent<Rigidbody>();
+  EXPECT_EQ(loose->attachedRigidbody(), added);
+  Destroy(added);
+  Step();
+  EXPECT_EQ(loose->attachedRigidbody(), nullptr);
+  auto* holder2 = GameObject::Create("holder2");
+  auto* loose2 = Collider<CircleCollider2D>("loose2", {}, holder2->transform());
+  auto* added2 = holder2->AddComponent<Rigidbody2D>();
+  EXPECT_EQ(loose2->attachedRigidbody(), added2);
+  Destroy(added2);
+  Step();
+  EXPECT_EQ(loose2->attachedRigidbody(), nullptr);
+}
+
+TEST_F(PhysicsContactTest, ABodyPushedOutOfOneColliderMeetsTheNextInTheSameStep) {
+  // The floor pushes the box up by 0.1, into the ceiling it did not touch before the push.
+  auto* floor = Collider<BoxCollider>("floor", {0, -0.5f, 0});
+  floor->size = {10, 1, 10};
+  auto* ceiling = Collider<BoxCollider>("ceiling", {0, 1.45f, 0});
+  ceiling->size = {10, 1, 10};
+  auto* box = Collider<BoxCollider>("box", {0, 0.4f, 0});
+  box->gameObject()->AddComponent<Rigidbody>()->useGravity = false;
+  FixedStep();
+  EXPECT_EQ(log, (std::vector<std::string>{"collision-enter floor|box", "collision-enter box|floor",
+                                           "collision-enter ceiling|box", "collision-enter box|ceiling"}));
+  // Pushed back down out of the ceiling: the box ends between the two.
+  EXPECT_NEAR(box->transform()->position().y, 0.45f, 1e-4);
+}
+
+// The contact calls one step must make, found by testing every pair: the pairs of colliders of
+// different bodies (at least one) that overlap, in the order of their instance ids; entered or
+// staying by the pairs of the step before; then the pairs that ended.
+template <class C>
+std::vector<std::string> Expected(const std::vector<C*>& colliders, std::set<std::pair<int, int>>& before,
+                                  auto&& overlap) {
+  std::map<std::pair<int, int>, std::pair<C*, C*>> now;
+  for (std::size_t i = 0; i < colliders.size(); ++i)
+    for (std::size_t j = i + 1; j < colliders.size(); ++j) {
+      C *a = colliders[i], *b = colliders[j];
+      auto *ra = a->attachedRigidbody(), *rb = b->attachedRigidbody();
+      if ((!ra && !rb) || ra == rb || !overlap(a, b)) continue;
+      if (a->GetInstanceID() > b->GetInstanceID()) std::swap(a, b);
+      now[{a->GetInstanceID(), b->GetInstanceID()}] = {a, b};
+    }
+  std::vector<std::string> calls;
+  auto add = [&](const char* phase, C* a, C* b) {
+    std::string kind = a->isTrigger || b->isTrigger ? "trigger-" : "collision-";
+    calls.push_back(kind + phase + " " + a->name() + "|" + b->name());
+    calls.push_back(kind + phase + " " + b->name() + "|" + a->name());
+  };
+  for (auto& [key, pair] : now) add(before.count(key) ? "stay" : "enter", pair.first, pair.second);
+  std::set<std::pair<int, int>> next;
+  for (auto& [key, pair] : now) next.insert(key);
+  before = std::move(next);
+  return calls;
+}
+
+TEST_F(PhysicsContactTest, ManyCollidersGiveTheContactsOfATestOfEveryPair) {
+  // A field of static shapes of every kind, some triggers, and kinematic bodies (some with a
+  // second collider on a child) crossing it. Exits are left out: the reference would need the
+  // names of colliders it no longer sees, and the enter/stay calls show every pair anyway.
+  std::mt19937 rng(11);
+  auto coord = [&](float range) { return std::uniform_real_distribution<float>(0, range)(rng); };
+  std::vector<Engine::Collider*> all3D;
+  std::vector<Collider2D*> all2D;
+  std::vector<Rigidbody*> bodies;
+  std::vector<Rigidbody2D*> bodies2D;
+  for (int i = 0; i < 160; ++i) {
+    std::string name = "s" + std::to_string(i);
+    Vector3 at(coord(24), coord(24), coord(2));
+    Engine::Collider* c;
+    if (i % 2) {
+      auto* box = Collider<BoxCollider>(name.c_str(), at);
+      box->size = {0.5f + coord(2), 0.5f + coord(2), 0.5f + coord(2)};
+      box->transform()->SetEulerAngles({0, 0, coord(90)});
+      c = box;
+    } else {
+      auto* sphere = Collider<SphereCollider>(name.c_str(), at);
+      sphere->radius = 0.2f + coord(1);
+      c = sphere;
+    }
+    c->isTrigger = i % 7 == 0;
+    all3D.push_back(c);
+    Collider2D* c2;
+    Vector3 at2(coord(24), coord(24), 0);
+    std::string name2 = "t" + std::to_string(i);
+    switch (i % 3) {
+      case 0: {
+        auto* box = Collider<BoxCollider2D>(name2.c_str(), at2);
+        box->size = {0.5f + coord(2), 0.5f + coord(2)};
+        box->transform()->SetEulerAngles({0, 0, coord(90)});
+        c2 = box;
+        break;
+      }
+      case 1: {
+        auto* circle = Collider<CircleCollider2D>(name2.c_str(), at2);
+        circle->radius = 0.2f + coord(1);
+        c2 = circle;
+        break;
+      }
+      default: {
+        auto* poly = Collider<PolygonCollider2D>(name2.c_str(), at2);
+        poly->points = {{-coord(1), -coord(1)}, {coord(1), -coord(1)}, {0, 0.2f + coord(1)}};
+        c2 = poly;
+      }
+    }
+    c2->isTrigger = i % 5 == 0;
+    all2D.push_back(c2);
+  }
+  for (int i = 0; i < 24; ++i) {
+    std::string name = "b" + std::to_string(i);
+    auto* sphere = Collider<SphereCollider>(name.c_str(), {coord(24), coord(24), coord(2)});
+    auto* body = sphere->gameObject()->AddComponent<Rigidbody>();
+    body->isKinematic = true;
+    body->velocity = {coord(20) - 10, coord(20) - 10, 0};
+    bodies.push_back(body);
+    all3D.push_back(sphere);
+    std::string name2 = "c" + std::to_string(i);
+    auto* box = Collider<BoxCollider2D>(name2.c_str(), {coord(24), coord(24), 0});
+    auto* body2 = box->gameObject()->AddComponent<Rigidbody2D>();
+    body2->SetIsKinematic(true);
+    body2->velocity = {coord(20) - 10, coord(20) - 10};
+    bodies2D.push_back(body2);
+    all2D.push_back(box);
+    if (i % 3 == 0) {
+      all3D.push_back(Collider<BoxCollider>(
+          (name + "-arm").c_str(), sphere->transform()->position() + Vector3(1, 0, 0), sphere->transform()));
+      all2D.push_back(Collider<CircleCollider2D>(
+          (name2 + "-arm").c_str(), box->transform()->position() + Vector3(1, 0, 0), box->transform()));
+    }
+  }
+  auto overlap3D = [](Engine::Collider* a, Engine::Collider* b) {
+    auto *sa = dynamic_cast<SphereCollider*>(a), *sb = dynamic_cast<SphereCollider*>(b);
+    if (sa && sb) {
+      float r = sa->worldRadius() + sb->worldRadius();
+      return (sa->worldCenter() - sb->worldCenter()).sqrMagnitude() <= r * r;
+    }
+    if (sa) std::swap(a, b), std::swap(sa, sb);
+    if (sb) return a->bounds().SqrDistance(sb->worldCenter()) <= sb->worldRadius() * sb->worldRadius();
+    return a->bounds().Intersects(b->bounds());
+  };
+  auto overlap2D = [](Collider2D* a, Collider2D* b) { return a->Overlaps(*b); };
+  std::set<std::pair<int, int>> before3D, before2D;
+  int contacts = 0;
+  for (int step = 0; step < 30; ++step) {
+    log.clear();
+    FixedStep();
+    auto expected = Expected(all3D, before3D, overlap3D);
+    auto expected2D = Expected(all2D, before2D, overlap2D);
+    expected.insert(expected.end(), expected2D.begin(), expected2D.end());
+    std::erase_if(log, [](const std::string& call) { return call.find("-exit") != std::string::npos; });
+    ASSERT_EQ(log, expected) << "step " << step;
+    contacts += static_cast<int>(expected.size());
+  }
+  EXPECT_GT(contacts, 400) << "the field should make many contacts";
 }
 
 }  // namespace

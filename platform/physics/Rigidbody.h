@@ -26,6 +26,10 @@ class Rigidbody : public Component {
   void Sleep() {}
   void WakeUp() {}
 
+ protected:
+  // Tells the colliders below that they may belong to this body now.
+  void OnEnable() override;
+
  private:
   friend class Physics;
   Vector3 force_;
@@ -49,6 +53,9 @@ class Rigidbody2D : public Component {
   void AddForce(Vector2 force, ForceMode2D mode = ForceMode2D::Force);
   void MovePosition(Vector2 position);
   Vector2 position() const;
+
+ protected:
+  void OnEnable() override;
 
  private:
   friend class Physics2D;

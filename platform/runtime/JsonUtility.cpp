@@ -29,35 +29,24 @@ json RecordNode(const void* p, const TypeInfo& t, int depth) {
   return out;
 }
 
+// Numbers and texts as themselves, characters as their code; decimals and dates are not part of the
+// form and are written as null.
+json ScalarNode(bool v) { return v; }
+template <class T>
+requires std::is_arithmetic_v<T> json ScalarNode(T v) {
+  if constexpr (CharScalar<T>)
+    return static_cast<int>(v);
+  else
+    return v;
+}
+json ScalarNode(const std::string& v) { return v; }
+json ScalarNode(const Decimal&) { return nullptr; }
+json ScalarNode(const DateTime&) { return nullptr; }
+json ScalarNode(NotScalar) { return nullptr; }
+
 json ToNode(const void* p, const TypeInfo& t, int depth) {
+  if (IsScalarKind(t.kind)) return VisitScalar(t, p, [](const auto& v) { return ScalarNode(v); });
   switch (t.kind) {
-    case TypeKind::Bool:
-      return *static_cast<const bool*>(p);
-    case TypeKind::Char:
-      return t.size == 1 ? static_cast<int>(*static_cast<const char*>(p))
-                         : static_cast<int>(*static_cast<const char16_t*>(p));
-    case TypeKind::SByte:
-      return *static_cast<const int8_t*>(p);
-    case TypeKind::Byte:
-      return *static_cast<const uint8_t*>(p);
-    case TypeKind::Int16:
-      return *static_cast<const int16_t*>(p);
-    case TypeKind::UInt16:
-      return *static_cast<const uint16_t*>(p);
-    case TypeKind::Int32:
-      return *static_cast<const int32_t*>(p);
-    case TypeKind::UInt32:
-      return *static_cast<const uint32_t*>(p);
-    case TypeKind::Int64:
-      return *static_cast<const int64_t*>(p);
-    case TypeKind::UInt64:
-      return *static_cast<const uint64_t*>(p);
-    case TypeKind::Single:
-      return *static_cast<const float*>(p);
-    case TypeKind::Double:
-      return *static_cast<const double*>(p);
-    case TypeKind::String:
-      return *static_cast<const std::string*>(p);
     case TypeKind::Enum:
       return t.enumOps->get(p);
     case TypeKind::List: {
@@ -78,50 +67,31 @@ json ToNode(const void* p, const TypeInfo& t, int depth) {
   throw ArgumentException("JSON parse error: the value of \"" + name + "\" has the wrong form.");
 }
 
-template <class T>
-void Number(const json& j, void* p, const std::string& name) {
-  if (!j.is_number() && !j.is_boolean()) Shape(name);
-  *static_cast<T*>(p) = j.get<T>();
+// Bools take numbers too, numbers and characters take bools; a null text is empty. Decimals and dates
+// are not part of the form and are left as they are.
+void ScalarFromNode(const json& j, bool& v, const std::string& name) {
+  if (!j.is_boolean() && !j.is_number()) Shape(name);
+  v = j.is_boolean() ? j.get<bool>() : j.get<double>() != 0;
 }
+template <class T>
+requires std::is_arithmetic_v<T>
+void ScalarFromNode(const json& j, T& v, const std::string& name) {
+  if (!j.is_number() && !j.is_boolean()) Shape(name);
+  v = j.get<T>();
+}
+void ScalarFromNode(const json& j, std::string& v, const std::string& name) {
+  if (j.is_null()) return v.clear();
+  if (!j.is_string()) Shape(name);
+  v = j.get<std::string>();
+}
+void ScalarFromNode(const json&, Decimal&, const std::string&) {}
+void ScalarFromNode(const json&, DateTime&, const std::string&) {}
+void ScalarFromNode(const json&, NotScalar&, const std::string&) {}
 
 void FromNode(const json& j, const TypeInfo& t, void* p, const std::string& name, int depth) {
   if (depth > 64) throw ArgumentException("JSON parse error: the text nests too deeply.");
+  if (IsScalarKind(t.kind)) return VisitScalar(t, p, [&](auto& v) { ScalarFromNode(j, v, name); });
   switch (t.kind) {
-    case TypeKind::Bool:
-      if (!j.is_boolean() && !j.is_number()) Shape(name);
-      *static_cast<bool*>(p) = j.is_boolean() ? j.get<bool>() : j.get<double>() != 0;
-      return;
-    case TypeKind::Char:
-      if (t.size == 1)
-        Number<char>(j, p, name);
-      else
-        Number<char16_t>(j, p, name);
-      return;
-    case TypeKind::SByte:
-      return Number<int8_t>(j, p, name);
-    case TypeKind::Byte:
-      return Number<uint8_t>(j, p, name);
-    case TypeKind::Int16:
-      return Number<int16_t>(j, p, name);
-    case TypeKind::UInt16:
-      return Number<uint16_t>(j, p, name);
-    case TypeKind::Int32:
-      return Number<int32_t>(j, p, name);
-    case TypeKind::UInt32:
-      return Number<uint32_t>(j, p, name);
-    case TypeKind::Int64:
-      return Number<int64_t>(j, p, name);
-    case TypeKind::UInt64:
-      return Number<uint64_t>(j, p, name);
-    case TypeKind::Single:
-      return Number<float>(j, p, name);
-    case TypeKind::Double:
-      return Number<double>(j, p, name);
-    case TypeKind::String:
-      if (j.is_null()) return static_cast<std::string*>(p)->clear();
-      if (!j.is_string()) Shape(name);
-      *static_cast<std::string*>(p) = j.get<std::string>();
-      return;
     case TypeKind::Enum:
       if (!j.is_number_integer()) Shape(name);
       t.enumOps->set(p, j.get<int64_t>());

@@ -15,6 +15,12 @@ namespace {
 constexpr uint8_t kMagic[4] = {'V', 'R', 'C', '1'};
 constexpr std::size_t kHeaderSize = 4 + 4 + 8 + 4 + 4;
 constexpr int kMaxDepth = 256;
+// The kind byte in front of a stored Value: null, a list, a map, or a scalar kind counted from 1.
+constexpr uint8_t kDynamicNull = 0;
+constexpr uint8_t kDynamicScalar = 1;
+constexpr uint8_t kDynamicList = 16;
+constexpr uint8_t kDynamicMap = 17;
+static_assert(kDynamicScalar + static_cast<uint8_t>(TypeKind::String) < kDynamicList);
 
 bool Stored(const MemberInfo& m) { return !m.isProperty && !m.markings.nonSerialized; }
 
@@ -78,39 +84,24 @@ class Writer {
     Bytes(s.data(), s.size());
   }
 
+  // Bools are one byte, numbers and characters their little-endian bytes, decimals their four words,
+  // dates their ticks and kind, texts counted.
+  void Scalar(bool v) { Number<uint8_t>(v ? 1 : 0); }
+  template <class T>
+  requires std::is_arithmetic_v<T>
+  void Scalar(T v) { Number(v); }
+  void Scalar(const Decimal& d) { Number(d.Lo()), Number(d.Mid()), Number(d.Hi()), Number(d.Flags()); }
+  void Scalar(const DateTime& d) {
+    Number(d.Ticks());
+    Number(static_cast<uint8_t>(d.Kind()));
+  }
+  void Scalar(const std::string& s) { Text(s); }
+  void Scalar(NotScalar) {}
+
   void Item(const void* p, const TypeInfo& type, int depth) {
     if (depth > kMaxDepth) throw InvalidOperationException("The record nests too deeply to be stored.");
+    if (IsScalarKind(type.kind)) return VisitScalar(type, p, [this](const auto& v) { Scalar(v); });
     switch (type.kind) {
-      case TypeKind::Bool:
-        Number<uint8_t>(*static_cast<const bool*>(p) ? 1 : 0);
-        break;
-      case TypeKind::Char:
-      case TypeKind::SByte:
-      case TypeKind::Byte:
-      case TypeKind::Int16:
-      case TypeKind::UInt16:
-      case TypeKind::Int32:
-      case TypeKind::UInt32:
-      case TypeKind::Int64:
-      case TypeKind::UInt64:
-      case TypeKind::Single:
-      case TypeKind::Double:
-        Bytes(p, type.size);
-        break;
-      case TypeKind::Decimal: {
-        auto& d = *static_cast<const Decimal*>(p);
-        Number(d.Lo()), Number(d.Mid()), Number(d.Hi()), Number(d.Flags());
-        break;
-      }
-      case TypeKind::DateTime: {
-        auto& d = *static_cast<const DateTime*>(p);
-        Number(d.Ticks());
-        Number(static_cast<uint8_t>(d.Kind()));
-        break;
-      }
-      case TypeKind::String:
-        Text(*static_cast<const std::string*>(p));
-        break;
       case TypeKind::Enum:
         Number(type.enumOps->get(p));
         break;
@@ -141,32 +132,32 @@ class Writer {
       case TypeKind::Object:
         Dynamic(*static_cast<const Value*>(p), depth + 1);
         break;
+      default:
+        break;
     }
   }
 
   void Dynamic(const Value& v, int depth) {
     if (depth > kMaxDepth) throw InvalidOperationException("The record nests too deeply to be stored.");
-    Number(static_cast<uint8_t>(v.GetKind()));
-    switch (v.GetKind()) {
-      case Value::Kind::Null:
-        break;
-      case Value::Kind::List:
-        Count(v.AsList()->size());
-        for (const Value& item : *v.AsList()) Dynamic(item, depth + 1);
-        break;
-      case Value::Kind::Dictionary:
-        Count(v.AsMap()->size());
-        for (const auto& [key, item] : *v.AsMap()) {
-          Text(key);
-          Dynamic(item, depth + 1);
-        }
-        break;
-      case Value::Kind::Object:
-        throw NotSupportedException("A value holding an object of type " + v.Type()->fullName +
-                                    " cannot be stored.");
-      default:
-        Item(v.Data(), *v.Type(), depth + 1);
-        break;
+    if (v.AsObject())
+      throw NotSupportedException("A value holding an object of type " + v.Type()->fullName +
+                                  " cannot be stored.");
+    if (v.IsNull()) {
+      Number(kDynamicNull);
+    } else if (auto* list = v.AsList()) {
+      Number(kDynamicList);
+      Count(list->size());
+      for (const Value& item : *list) Dynamic(item, depth + 1);
+    } else if (auto* map = v.AsMap()) {
+      Number(kDynamicMap);
+      Count(map->size());
+      for (const auto& [key, item] : *map) {
+        Text(key);
+        Dynamic(item, depth + 1);
+      }
+    } else {
+      Number(static_cast<uint8_t>(kDynamicScalar + static_cast<uint8_t>(v.GetKind())));
+      v.VisitScalar([this](const auto& x) { Scalar(x); });
     }
   }
 };
@@ -201,49 +192,37 @@ class Reader {
     p_ += n;
   }
 
+  void Scalar(bool& v) {
+    uint8_t b = Number<uint8_t>();
+    if (b > 1) throw InvalidDataException("The record data holds a bad bool.");
+    v = b == 1;
+  }
+  template <class T>
+  requires std::is_arithmetic_v<T>
+  void Scalar(T& v) { Bytes(&v, sizeof(T)); }
+  void Scalar(Decimal& d) {
+    uint32_t lo = Number<uint32_t>(), mid = Number<uint32_t>(), hi = Number<uint32_t>(),
+             flags = Number<uint32_t>();
+    try {
+      d = Decimal::FromBits(lo, mid, hi, flags);
+    } catch (const ArgumentException&) {
+      throw InvalidDataException("The record data holds a bad decimal.");
+    }
+  }
+  void Scalar(DateTime& d) {
+    int64_t ticks = Number<int64_t>();
+    uint8_t kind = Number<uint8_t>();
+    if (ticks < 0 || ticks > DateTime::MaxTicks || kind > 2)
+      throw InvalidDataException("The record data holds a bad date.");
+    d = DateTime(ticks, static_cast<DateTimeKind>(kind));
+  }
+  void Scalar(std::string& s) { Text(s); }
+  void Scalar(NotScalar&) {}
+
   void Item(void* p, const TypeInfo& type, int depth) {
     if (depth > kMaxDepth) throw InvalidDataException("The record data nests too deeply.");
+    if (IsScalarKind(type.kind)) return VisitScalar(type, p, [this](auto& v) { Scalar(v); });
     switch (type.kind) {
-      case TypeKind::Bool: {
-        uint8_t b = Number<uint8_t>();
-        if (b > 1) throw InvalidDataException("The record data holds a bad bool.");
-        *static_cast<bool*>(p) = b == 1;
-        break;
-      }
-      case TypeKind::Char:
-      case TypeKind::SByte:
-      case TypeKind::Byte:
-      case TypeKind::Int16:
-      case TypeKind::UInt16:
-      case TypeKind::Int32:
-      case TypeKind::UInt32:
-      case TypeKind::Int64:
-      case TypeKind::UInt64:
-      case TypeKind::Single:
-      case TypeKind::Double:
-        Bytes(p, type.size);
-        break;
-      case TypeKind::Decimal: {
-        uint32_t lo = Number<uint32_t>(), mid = Number<uint32_t>(), hi = Number<uint32_t>(),
-                 flags = Number<uint32_t>();
-        try {
-          *static_cast<Decimal*>(p) = Decimal::FromBits(lo, mid, hi, flags);
-        } catch (const ArgumentException&) {
-          throw InvalidDataException("The record data holds a bad decimal.");
-        }
-        break;
-      }
-      case TypeKind::DateTime: {
-        int64_t ticks = Number<int64_t>();
-        uint8_t kind = Number<uint8_t>();
-        if (ticks < 0 || ticks > DateTime::MaxTicks || kind > 2)
-          throw InvalidDataException("The record data holds a bad date.");
-        *static_cast<DateTime*>(p) = DateTime(ticks, static_cast<DateTimeKind>(kind));
-        break;
-      }
-      case TypeKind::String:
-        Text(*static_cast<std::string*>(p));
-        break;
       case TypeKind::Enum:
         type.enumOps->set(p, Number<int64_t>());
         break;
@@ -284,105 +263,67 @@ class Reader {
       case TypeKind::Object:
         Dynamic(*static_cast<Value*>(p), depth + 1);
         break;
+      default:
+        break;
     }
   }
 
   void Dynamic(Value& v, int depth) {
     if (depth > kMaxDepth) throw InvalidDataException("The record data nests too deeply.");
-    auto kind = static_cast<Value::Kind>(Number<uint8_t>());
-    auto scalar = [&](const TypeInfo& t) {
-      auto made = t.make();
-      Item(made.get(), t, depth + 1);
-      v = Value::FromTyped(made.get(), t);
-    };
-    switch (kind) {
-      case Value::Kind::Null:
-        v = Value();
-        break;
-      case Value::Kind::Bool:
-        scalar(TypeOf<bool>());
-        break;
-      case Value::Kind::Char:
-        scalar(TypeOf<char16_t>());
-        break;
-      case Value::Kind::SByte:
-        scalar(TypeOf<int8_t>());
-        break;
-      case Value::Kind::Byte:
-        scalar(TypeOf<uint8_t>());
-        break;
-      case Value::Kind::Int16:
-        scalar(TypeOf<int16_t>());
-        break;
-      case Value::Kind::UInt16:
-        scalar(TypeOf<uint16_t>());
-        break;
-      case Value::Kind::Int32:
-        scalar(TypeOf<int32_t>());
-        break;
-      case Value::Kind::UInt32:
-        scalar(TypeOf<uint32_t>());
-        break;
-      case Value::Kind::Int64:
-        scalar(TypeOf<int64_t>());
-        break;
-      case Value::Kind::UInt64:
-        scalar(TypeOf<uint64_t>());
-        break;
-      case Value::Kind::Single:
-        scalar(TypeOf<float>());
-        break;
-      case Value::Kind::Double:
-        scalar(TypeOf<double>());
-        break;
-      case Value::Kind::Decimal:
-        scalar(TypeOf<Decimal>());
-        break;
-      case Value::Kind::DateTime:
-        scalar(TypeOf<DateTime>());
-        break;
-      case Value::Kind::String:
-        scalar(TypeOf<std::string>());
-        break;
-      case Value::Kind::List: {
-        std::size_t n = Count(1);
-        auto list = std::make_shared<ValueList>();
-        list->reserve(n);
-        for (std::size_t i = 0; i < n; ++i) Dynamic(list->emplace_back(), depth + 1);
-        v = Value(list);
-        break;
+    uint8_t kind = Number<uint8_t>();
+    if (kind == kDynamicNull) {
+      v = Value();
+    } else if (kind == kDynamicList) {
+      std::size_t n = Count(1);
+      auto list = std::make_shared<ValueList>();
+      list->reserve(n);
+      for (std::size_t i = 0; i < n; ++i) Dynamic(list->emplace_back(), depth + 1);
+      v = Value(list);
+    } else if (kind == kDynamicMap) {
+      std::size_t n = Count(5);
+      auto map = std::make_shared<ValueMap>();
+      map->reserve(n);
+      for (std::size_t i = 0; i < n; ++i) {
+        std::string key;
+        Text(key);
+        Value item;
+        Dynamic(item, depth + 1);
+        if (!map->emplace(std::move(key), std::move(item)).second)
+          throw InvalidDataException("The record data holds a key twice.");
       }
-      case Value::Kind::Dictionary: {
-        std::size_t n = Count(5);
-        auto map = std::make_shared<ValueMap>();
-        map->reserve(n);
-        for (std::size_t i = 0; i < n; ++i) {
-          std::string key;
-          Text(key);
-          Value item;
-          Dynamic(item, depth + 1);
-          if (!map->emplace(std::move(key), std::move(item)).second)
-            throw InvalidDataException("The record data holds a key twice.");
-        }
-        v = Value(map);
-        break;
-      }
-      default:
+      v = Value(map);
+    } else {
+      auto scalar = static_cast<TypeKind>(kind - kDynamicScalar);
+      if (kind < kDynamicScalar || !IsScalarKind(scalar))
         throw InvalidDataException("The record data holds an unknown value kind.");
+      VisitScalarKind(scalar, [&]<class T>(std::type_identity<T>) {
+        if constexpr (!std::is_same_v<T, NotScalar>) {
+          T x{};
+          Scalar(x);
+          v = Value(std::move(x));
+        }
+      });
     }
   }
 
   // The fewest bytes an item of the type takes, for checking counts against the data.
   static std::size_t MinSize(const TypeInfo& type, int depth) {
     if (depth > 8) return 0;
+    if (IsScalarKind(type.kind)) {
+      return VisitScalarKind(type.kind, [&]<class T>(std::type_identity<T>) -> std::size_t {
+        if constexpr (std::is_same_v<T, bool>)
+          return 1;
+        else if constexpr (std::is_arithmetic_v<T>)
+          return type.size;  // a one-byte Char takes one byte
+        else if constexpr (std::is_same_v<T, Decimal>)
+          return 16;
+        else if constexpr (std::is_same_v<T, DateTime>)
+          return 9;
+        else
+          return 4;  // a text's count
+      });
+    }
     switch (type.kind) {
-      case TypeKind::Bool:
-        return 1;
-      case TypeKind::Decimal:
-        return 16;
-      case TypeKind::DateTime:
-        return 9;
-      case TypeKind::String:
       case TypeKind::List:
       case TypeKind::Dictionary:
         return 4;

@@ -46,6 +46,11 @@ struct Chain {
   VESK_RECORD(Chain, value, next)
 };
 
+struct Dynamic {
+  Engine::Value v;
+  VESK_RECORD(Dynamic, v)
+};
+
 Settings Sample() {
   Settings s;
   s.volume = -3;
@@ -145,4 +150,50 @@ TEST(RecordCodecTest, RecursiveRecordsAndBoxedValues) {
   Settings s;
   s.extra = Engine::Value::Box(Chain{});
   EXPECT_THROW(Engine::RecordCodec::Encode(s), Engine::NotSupportedException);
+}
+
+TEST(RecordCodecTest, StoredValuesKeepTheirKindBytes) {
+  // Kind bytes: 0 null, 1 to 15 bool, char, sbyte, byte, int16, uint16, int32, uint32, int64, uint64,
+  // single, double, decimal, date and text; 16 a list, 17 a map.
+  auto list = Engine::Value::NewList();
+  for (Engine::Value item :
+       {Engine::Value(), Engine::Value(true), Engine::Value(u'x'), Engine::Value(int8_t{-1}),
+        Engine::Value(uint8_t{2}), Engine::Value(int16_t{-3}), Engine::Value(uint16_t{4}),
+        Engine::Value(int32_t{-5}), Engine::Value(uint32_t{6}), Engine::Value(int64_t{-7}),
+        Engine::Value(uint64_t{8}), Engine::Value(9.5f), Engine::Value(-10.25),
+        Engine::Value(Engine::Decimal::Parse("1.5")), Engine::Value(Engine::DateTime::UnixEpoch()),
+        Engine::Value("ab"), Engine::Value::NewList()})
+    list.AsList()->push_back(item);
+  auto map = Engine::Value::NewMap();
+  map.AsMap()->Add("k", Engine::Value(1));
+  list.AsList()->push_back(map);
+  const std::vector<uint8_t> payload = {
+      0x10, 18,   0,    0,    0,                             // a list of 18
+      0x00,                                                  // null
+      0x01, 0x01,                                            // true
+      0x02, 0x78, 0x00,                                      // 'x'
+      0x03, 0xFF,                                            // -1
+      0x04, 0x02,                                            // 2
+      0x05, 0xFD, 0xFF,                                      // -3
+      0x06, 0x04, 0x00,                                      // 4
+      0x07, 0xFB, 0xFF, 0xFF, 0xFF,                          // -5
+      0x08, 0x06, 0x00, 0x00, 0x00,                          // 6
+      0x09, 0xF9, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,  // -7
+      0x0A, 0x08, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,  // 8
+      0x0B, 0x00, 0x00, 0x18, 0x41,                          // 9.5f
+      0x0C, 0x00, 0x00, 0x00, 0x00, 0x00, 0x80, 0x24, 0xC0,  // -10.25
+      0x0D, 15,   0,    0,    0,    0,    0,    0,    0,    0,   0,    0, 0, 0, 0,
+      1,    0,                                               // 1.5: 15 at scale 1
+      0x0E, 0x00, 0x80, 0xB5, 0xF7, 0xF5, 0x7F, 0x9F, 0x08,  // the Unix origin in ticks,
+      0x01,                                                  // UTC
+      0x0F, 2,    0,    0,    0,    'a',  'b',               // "ab"
+      0x10, 0,    0,    0,    0,                             // an empty list
+      0x11, 1,    0,    0,    0,    1,    0,    0,    0,    'k', 0x07, 1, 0, 0, 0,  // {"k": 1}
+  };
+  auto bytes = Engine::RecordCodec::Encode(Dynamic{list});
+  ASSERT_GE(bytes.size(), 24u);
+  EXPECT_EQ(std::vector<uint8_t>(bytes.begin() + 24, bytes.end()), payload);
+  // The schema's fingerprint: FNV-1a of "Record{v:Object;}".
+  EXPECT_EQ(Engine::RecordCodec::Fingerprint(Engine::TypeOf<Dynamic>()), 0x9c9a03bce15d39b0ull);
+  EXPECT_EQ(Engine::RecordCodec::Decode<Dynamic>(bytes).v, list);
 }

@@ -2,13 +2,15 @@
 
 #include <mutex>
 
+#include "platform/runtime/Errors.h"
+
 namespace Engine {
 
 std::string_view TypeKindName(TypeKind kind) {
   static constexpr std::string_view names[] = {
-      "Bool",   "Char",  "SByte",    "Byte",   "Int16",      "UInt16",  "Int32",
-      "UInt32", "Int64", "UInt64",   "Single", "Double",     "Decimal", "DateTime",
-      "String", "Enum",  "Nullable", "List",   "Dictionary", "Record",  "Object"};
+      "Bool",     "Char",   "SByte",      "Byte",   "Int16",   "UInt16",   "Int32",  "UInt32",
+      "Int64",    "UInt64", "Single",     "Double", "Decimal", "DateTime", "String", "Enum",
+      "Nullable", "List",   "Dictionary", "Record", "Object",  "Null"};
   return names[static_cast<std::size_t>(kind)];
 }
 
@@ -129,6 +131,10 @@ std::string PrimitiveFullName(TypeKind kind) {
     default:
       return "System." + std::string(TypeKindName(kind));
   }
+}
+
+void ThrowNotCopyable(const TypeInfo& type) {
+  throw NotSupportedException("An instance of " + type.fullName + " cannot be copied.");
 }
 
 void ZeroRecord(const TypeInfo& type, void* obj) {

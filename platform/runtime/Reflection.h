@@ -49,6 +49,7 @@ class Value;
 struct TypeInfo;
 
 // The category of a type. `Object` is the universal kind: an Engine::Value that holds any value.
+// `Null` is no type: the kind of an empty Engine::Value. Bool to String are the scalar kinds.
 enum class TypeKind : uint8_t {
   Bool,
   Char,
@@ -71,11 +72,77 @@ enum class TypeKind : uint8_t {
   Dictionary,
   Record,
   Object,
+  Null,
 };
 
 std::string_view TypeKindName(TypeKind kind);
 bool IsPrimitiveKind(TypeKind kind);  // bool, char, integers, float, double
 bool IsIntegerKind(TypeKind kind);
+constexpr bool IsScalarKind(TypeKind kind) { return kind <= TypeKind::String; }
+
+// ---- Scalars ---------------------------------------------------------------------------------------
+// Each scalar kind is held as one C++ type: bool, char16_t (a one-byte Char member: char), int8_t,
+// uint8_t, int16_t, uint16_t, int32_t, uint32_t, int64_t, uint64_t, float, double, Decimal, DateTime,
+// std::string. Serializers and conversions reach scalars only through the two visitors below, so a
+// format says once, by C++ type, what it does with each kind.
+
+// What a visitor is handed for a kind that is not a scalar.
+struct NotScalar {};
+
+// Calls f(std::type_identity<T>{}) with the C++ type of `kind` (Char: char16_t), or with
+// std::type_identity<NotScalar> for the other kinds, and gives what f gives.
+template <class F>
+decltype(auto) VisitScalarKind(TypeKind kind, F&& f) {
+  switch (kind) {
+    case TypeKind::Bool:
+      return f(std::type_identity<bool>{});
+    case TypeKind::Char:
+      return f(std::type_identity<char16_t>{});
+    case TypeKind::SByte:
+      return f(std::type_identity<int8_t>{});
+    case TypeKind::Byte:
+      return f(std::type_identity<uint8_t>{});
+    case TypeKind::Int16:
+      return f(std::type_identity<int16_t>{});
+    case TypeKind::UInt16:
+      return f(std::type_identity<uint16_t>{});
+    case TypeKind::Int32:
+      return f(std::type_identity<int32_t>{});
+    case TypeKind::UInt32:
+      return f(std::type_identity<uint32_t>{});
+    case TypeKind::Int64:
+      return f(std::type_identity<int64_t>{});
+    case TypeKind::UInt64:
+      return f(std::type_identity<uint64_t>{});
+    case TypeKind::Single:
+      return f(std::type_identity<float>{});
+    case TypeKind::Double:
+      return f(std::type_identity<double>{});
+    case TypeKind::Decimal:
+      return f(std::type_identity<Decimal>{});
+    case TypeKind::DateTime:
+      return f(std::type_identity<DateTime>{});
+    case TypeKind::String:
+      return f(std::type_identity<std::string>{});
+    default:
+      return f(std::type_identity<NotScalar>{});
+  }
+}
+
+// Calls f(x) with the instance of `type` at `p` as its own C++ type: a const reference when `p` is a
+// const void*, a reference into the instance otherwise. A kind that is not a scalar gives f a NotScalar.
+// Every call of f must give the same type.
+template <class P, class F>
+requires std::is_void_v<P>
+decltype(auto) VisitScalar(const TypeInfo& type, P* p, F&& f);
+
+// The integer scalars: not bool, not the characters.
+template <class T>
+concept IntegerScalar = std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char16_t> &&
+                        !std::is_same_v<T, char>;
+// The character scalars: a UTF-16 code unit, or a one-byte Char member.
+template <class T>
+concept CharScalar = std::is_same_v<T, char16_t> || std::is_same_v<T, char>;
 
 enum class Visibility : uint8_t { Public, Protected, Private };
 
@@ -203,6 +270,8 @@ struct TypeInfo {
 
   std::shared_ptr<void> (*make)() = nullptr;  // a new instance with every member zero
   void (*zero)(void*) = nullptr;              // sets every member to zero
+  // Copy assignment. A type that cannot be copy-assigned (every scene component) is not a value: its
+  // copy fails with NotSupportedException, and the typed entry points refuse it at compile time.
   void (*copy)(void* dst, const void* src) = nullptr;
   bool (*isZero)(const void*) = nullptr;  // the all-zero value (value types; empty containers)
 
@@ -433,6 +502,8 @@ void ZeroValue(T& v) {
     v = T{};
 }
 
+[[noreturn]] void ThrowNotCopyable(const TypeInfo& type);
+
 template <class T>
 void FillCommon(TypeInfo& info) {
   info.size = sizeof(T);
@@ -442,7 +513,10 @@ void FillCommon(TypeInfo& info) {
     return p;
   };
   info.zero = [](void* p) { ZeroValue(*static_cast<T*>(p)); };
-  info.copy = [](void* d, const void* s) { *static_cast<T*>(d) = *static_cast<const T*>(s); };
+  if constexpr (std::is_copy_assignable_v<T>)
+    info.copy = [](void* d, const void* s) { *static_cast<T*>(d) = *static_cast<const T*>(s); };
+  else
+    info.copy = [](void*, const void*) { ThrowNotCopyable(TypeOf<T>()); };
   if constexpr (requires(T & t) {
                   t.OnBeforeSerialize();
                   t.OnAfterDeserialize();
@@ -660,6 +734,24 @@ void Describe(TypeInfo& info) {
 }
 
 }  // namespace reflection
+
+template <class P, class F>
+requires std::is_void_v<P>
+decltype(auto) VisitScalar(const TypeInfo& type, P* p, F&& f) {
+  constexpr bool readOnly = std::is_const_v<P>;
+  auto at = [p]<class T>(std::type_identity<T>) -> std::conditional_t<readOnly, const T&, T&> {
+    return *static_cast<std::conditional_t<readOnly, const T*, T*>>(p);
+  };
+  if (type.kind == TypeKind::Char && type.size == 1) return f(at(std::type_identity<char>{}));
+  return VisitScalarKind(type.kind, [&]<class T>(std::type_identity<T> t) -> decltype(auto) {
+    if constexpr (std::is_same_v<T, NotScalar>) {
+      std::conditional_t<readOnly, const NotScalar, NotScalar> none{};
+      return f(none);
+    } else {
+      return f(at(t));
+    }
+  });
+}
 
 }  // namespace Engine
 

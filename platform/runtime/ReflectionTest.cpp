@@ -48,6 +48,30 @@ struct Hidden {
   VESK_NOT_SERIALIZABLE(Hidden)
 };
 
+// The name of the C++ type a visitor is handed.
+template <class T>
+std::string CppName() {
+  using U = std::remove_cvref_t<T>;
+  if constexpr (std::is_same_v<U, bool>) return "bool";
+  if constexpr (std::is_same_v<U, char16_t>) return "char16_t";
+  if constexpr (std::is_same_v<U, char>) return "char";
+  if constexpr (std::is_same_v<U, int8_t>) return "int8_t";
+  if constexpr (std::is_same_v<U, uint8_t>) return "uint8_t";
+  if constexpr (std::is_same_v<U, int16_t>) return "int16_t";
+  if constexpr (std::is_same_v<U, uint16_t>) return "uint16_t";
+  if constexpr (std::is_same_v<U, int32_t>) return "int32_t";
+  if constexpr (std::is_same_v<U, uint32_t>) return "uint32_t";
+  if constexpr (std::is_same_v<U, int64_t>) return "int64_t";
+  if constexpr (std::is_same_v<U, uint64_t>) return "uint64_t";
+  if constexpr (std::is_same_v<U, float>) return "float";
+  if constexpr (std::is_same_v<U, double>) return "double";
+  if constexpr (std::is_same_v<U, Engine::Decimal>) return "Decimal";
+  if constexpr (std::is_same_v<U, Engine::DateTime>) return "DateTime";
+  if constexpr (std::is_same_v<U, std::string>) return "string";
+  if constexpr (std::is_same_v<U, Engine::NotScalar>) return "NotScalar";
+  return "?";
+}
+
 }  // namespace
 
 TEST(ReflectionTest, MembersInOrderWithBaseAfterOwn) {
@@ -162,4 +186,67 @@ TEST(ReflectionTest, EnumsCarryTheirNamesAndValues) {
   EXPECT_EQ(c, Color::Green);
   EXPECT_EQ(t.enumOps->get(&c), 2);
   EXPECT_EQ(t.name, "Color");
+}
+
+TEST(ReflectionTest, ScalarVisitorHandsEachKindItsOwnType) {
+  struct Case {
+    const Engine::TypeInfo& type;
+    std::string cppName;
+  };
+  for (const auto& [type, cppName] : {Case{Engine::TypeOf<bool>(), "bool"},
+                                      Case{Engine::TypeOf<char16_t>(), "char16_t"},
+                                      Case{Engine::TypeOf<char>(), "char"},
+                                      Case{Engine::TypeOf<int8_t>(), "int8_t"},
+                                      Case{Engine::TypeOf<uint8_t>(), "uint8_t"},
+                                      Case{Engine::TypeOf<int16_t>(), "int16_t"},
+                                      Case{Engine::TypeOf<uint16_t>(), "uint16_t"},
+                                      Case{Engine::TypeOf<int32_t>(), "int32_t"},
+                                      Case{Engine::TypeOf<uint32_t>(), "uint32_t"},
+                                      Case{Engine::TypeOf<int64_t>(), "int64_t"},
+                                      Case{Engine::TypeOf<uint64_t>(), "uint64_t"},
+                                      Case{Engine::TypeOf<float>(), "float"},
+                                      Case{Engine::TypeOf<double>(), "double"},
+                                      Case{Engine::TypeOf<Engine::Decimal>(), "Decimal"},
+                                      Case{Engine::TypeOf<Engine::DateTime>(), "DateTime"},
+                                      Case{Engine::TypeOf<std::string>(), "string"},
+                                      Case{Engine::TypeOf<Color>(), "NotScalar"},
+                                      Case{Engine::TypeOf<std::optional<int>>(), "NotScalar"},
+                                      Case{Engine::TypeOf<std::vector<int>>(), "NotScalar"},
+                                      Case{Engine::TypeOf<Node>(), "NotScalar"},
+                                      Case{Engine::TypeOf<Engine::Value>(), "NotScalar"}}) {
+    auto instance = type.make();
+    const void* readOnly = instance.get();
+    EXPECT_EQ(Engine::VisitScalar(type, readOnly, [](const auto& x) { return CppName<decltype(x)>(); }),
+              cppName)
+        << type.fullName;
+    EXPECT_EQ(Engine::VisitScalar(type, instance.get(), [](auto& x) { return CppName<decltype(x)>(); }),
+              cppName)
+        << type.fullName;
+    EXPECT_EQ(Engine::IsScalarKind(type.kind), cppName != "NotScalar") << type.fullName;
+  }
+  // The kind visitor agrees with the types' own kinds, and hands NotScalar for the other kinds.
+  for (int k = 0; k <= static_cast<int>(Engine::TypeKind::Null); ++k) {
+    auto kind = static_cast<Engine::TypeKind>(k);
+    Engine::VisitScalarKind(kind, [&]<class T>(std::type_identity<T>) {
+      if constexpr (std::is_same_v<T, Engine::NotScalar>)
+        EXPECT_FALSE(Engine::IsScalarKind(kind)) << Engine::TypeKindName(kind);
+      else
+        EXPECT_EQ(Engine::TypeOf<T>().kind, kind) << Engine::TypeKindName(kind);
+    });
+  }
+  // Through a mutable pointer the visitor writes into the instance.
+  int32_t n = 1;
+  char c = 'a';
+  Engine::VisitScalar(Engine::TypeOf<int32_t>(), static_cast<void*>(&n), [](auto& x) {
+    if constexpr (Engine::IntegerScalar<std::remove_cvref_t<decltype(x)>>) x = 42;
+  });
+  EXPECT_EQ(n, 42);
+  EXPECT_EQ(Engine::VisitScalar(Engine::TypeOf<char>(), static_cast<const void*>(&c),
+                                [](const auto& x) -> int {
+                                  if constexpr (std::is_same_v<std::remove_cvref_t<decltype(x)>, char>)
+                                    return x;
+                                  else
+                                    return -1;
+                                }),
+            'a');
 }

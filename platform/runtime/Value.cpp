@@ -7,6 +7,7 @@
 
 #include "platform/runtime/Errors.h"
 #include "platform/runtime/Format.h"
+#include "platform/runtime/Utf8.h"
 
 namespace Engine {
 
@@ -29,12 +30,12 @@ Value Value::NewMap() { return Value(std::make_shared<ValueMap>()); }
 
 bool Value::IsNumber() const {
   auto k = GetKind();
-  return k >= Kind::SByte && k <= Kind::Decimal;
+  return k >= TypeKind::SByte && k <= TypeKind::Decimal;
 }
 
 bool Value::IsInteger() const {
   auto k = GetKind();
-  return k >= Kind::SByte && k <= Kind::UInt64;
+  return k >= TypeKind::SByte && k <= TypeKind::UInt64;
 }
 
 ValueList* Value::AsList() const {
@@ -58,59 +59,19 @@ std::shared_ptr<ValueMap> Value::MapPtr() const {
 }
 
 void Value::ThrowWrongKind() const {
-  throw InvalidOperationException("The value holds " + std::string(ValueKindName(GetKind())) + ".");
-}
-
-std::string_view ValueKindName(Value::Kind kind) {
-  static constexpr std::string_view names[] = {"Null",   "Bool",   "Char",       "SByte",   "Byte",
-                                               "Int16",  "UInt16", "Int32",      "UInt32",  "Int64",
-                                               "UInt64", "Single", "Double",     "Decimal", "DateTime",
-                                               "String", "List",   "Dictionary", "Object"};
-  return names[static_cast<std::size_t>(kind)];
+  throw InvalidOperationException("The value holds " + std::string(TypeKindName(GetKind())) + ".");
 }
 
 const TypeInfo* Value::Type() const {
-  switch (GetKind()) {
-    case Kind::Null:
+  if (auto* list = AsList()) return &list->ListType();
+  if (auto* map = AsMap()) return &map->MapType();
+  if (auto* object = AsObject()) return object->type;
+  return VisitScalarKind(GetKind(), []<class T>(std::type_identity<T>) -> const TypeInfo* {
+    if constexpr (std::is_same_v<T, NotScalar>)
       return nullptr;
-    case Kind::Bool:
-      return &TypeOf<bool>();
-    case Kind::Char:
-      return &TypeOf<char16_t>();
-    case Kind::SByte:
-      return &TypeOf<int8_t>();
-    case Kind::Byte:
-      return &TypeOf<uint8_t>();
-    case Kind::Int16:
-      return &TypeOf<int16_t>();
-    case Kind::UInt16:
-      return &TypeOf<uint16_t>();
-    case Kind::Int32:
-      return &TypeOf<int32_t>();
-    case Kind::UInt32:
-      return &TypeOf<uint32_t>();
-    case Kind::Int64:
-      return &TypeOf<int64_t>();
-    case Kind::UInt64:
-      return &TypeOf<uint64_t>();
-    case Kind::Single:
-      return &TypeOf<float>();
-    case Kind::Double:
-      return &TypeOf<double>();
-    case Kind::Decimal:
-      return &TypeOf<Engine::Decimal>();
-    case Kind::DateTime:
-      return &TypeOf<Engine::DateTime>();
-    case Kind::String:
-      return &TypeOf<std::string>();
-    case Kind::List:
-      return &AsList()->ListType();
-    case Kind::Dictionary:
-      return &AsMap()->MapType();
-    case Kind::Object:
-      return AsObject()->type;
-  }
-  return nullptr;
+    else
+      return &TypeOf<T>();
+  });
 }
 
 const void* Value::Data() const {
@@ -131,39 +92,18 @@ const void* Value::Data() const {
 }
 
 Value Value::FromTyped(const void* data, const TypeInfo& type) {
+  if (IsScalarKind(type.kind)) {
+    return Engine::VisitScalar(type, data, [](const auto& x) -> Value {
+      using T = std::decay_t<decltype(x)>;
+      if constexpr (std::is_same_v<T, NotScalar>)
+        return Value();
+      else if constexpr (std::is_same_v<T, char>)
+        return Value(static_cast<char16_t>(static_cast<unsigned char>(x)));
+      else
+        return Value(x);
+    });
+  }
   switch (type.kind) {
-    case TypeKind::Bool:
-      return Value(*static_cast<const bool*>(data));
-    case TypeKind::Char:
-      if (type.size == 1)
-        return Value(static_cast<char16_t>(static_cast<unsigned char>(*static_cast<const char*>(data))));
-      return Value(*static_cast<const char16_t*>(data));
-    case TypeKind::SByte:
-      return Value(*static_cast<const int8_t*>(data));
-    case TypeKind::Byte:
-      return Value(*static_cast<const uint8_t*>(data));
-    case TypeKind::Int16:
-      return Value(*static_cast<const int16_t*>(data));
-    case TypeKind::UInt16:
-      return Value(*static_cast<const uint16_t*>(data));
-    case TypeKind::Int32:
-      return Value(*static_cast<const int32_t*>(data));
-    case TypeKind::UInt32:
-      return Value(*static_cast<const uint32_t*>(data));
-    case TypeKind::Int64:
-      return Value(*static_cast<const int64_t*>(data));
-    case TypeKind::UInt64:
-      return Value(*static_cast<const uint64_t*>(data));
-    case TypeKind::Single:
-      return Value(*static_cast<const float*>(data));
-    case TypeKind::Double:
-      return Value(*static_cast<const double*>(data));
-    case TypeKind::Decimal:
-      return Value(*static_cast<const Engine::Decimal*>(data));
-    case TypeKind::DateTime:
-      return Value(*static_cast<const Engine::DateTime*>(data));
-    case TypeKind::String:
-      return Value(*static_cast<const std::string*>(data));
     case TypeKind::Object:
       return *static_cast<const Value*>(data);
     case TypeKind::Nullable: {
@@ -299,48 +239,21 @@ struct Number {
 };
 
 Number AsNumber(const Value& v) {
-  Number n;
-  switch (v.GetKind()) {
-    case Value::Kind::Bool:
-      n.kind = Number::Signed, n.s = v.Get<bool>() ? 1 : 0;
-      break;
-    case Value::Kind::SByte:
-      n.kind = Number::Signed, n.s = v.Get<int8_t>();
-      break;
-    case Value::Kind::Int16:
-      n.kind = Number::Signed, n.s = v.Get<int16_t>();
-      break;
-    case Value::Kind::Int32:
-      n.kind = Number::Signed, n.s = v.Get<int32_t>();
-      break;
-    case Value::Kind::Int64:
-      n.kind = Number::Signed, n.s = v.Get<int64_t>();
-      break;
-    case Value::Kind::Byte:
-      n.kind = Number::Unsigned, n.u = v.Get<uint8_t>();
-      break;
-    case Value::Kind::UInt16:
-      n.kind = Number::Unsigned, n.u = v.Get<uint16_t>();
-      break;
-    case Value::Kind::UInt32:
-      n.kind = Number::Unsigned, n.u = v.Get<uint32_t>();
-      break;
-    case Value::Kind::UInt64:
-      n.kind = Number::Unsigned, n.u = v.Get<uint64_t>();
-      break;
-    case Value::Kind::Single:
-      n.kind = Number::Floating, n.d = v.Get<float>();
-      break;
-    case Value::Kind::Double:
-      n.kind = Number::Floating, n.d = v.Get<double>();
-      break;
-    case Value::Kind::Decimal:
-      n.kind = Number::Dec, n.dec = v.Get<Decimal>();
-      break;
-    default:
-      break;
-  }
-  return n;
+  return v.VisitScalar([](const auto& x) {
+    using T = std::decay_t<decltype(x)>;
+    Number n;
+    if constexpr (std::is_same_v<T, bool>)
+      n.kind = Number::Signed, n.s = x ? 1 : 0;
+    else if constexpr (IntegerScalar<T> && std::is_signed_v<T>)
+      n.kind = Number::Signed, n.s = x;
+    else if constexpr (IntegerScalar<T>)
+      n.kind = Number::Unsigned, n.u = x;
+    else if constexpr (std::is_floating_point_v<T>)
+      n.kind = Number::Floating, n.d = x;
+    else if constexpr (std::is_same_v<T, Decimal>)
+      n.kind = Number::Dec, n.dec = x;
+    return n;
+  });
 }
 
 // Rounds half to even and answers the integer as sign and magnitude; false when it does not fit 64 bits.
@@ -392,49 +305,30 @@ bool RoundToInteger(const Number& n, bool& negative, uint64_t& magnitude) {
 }
 
 template <class T>
-bool StoreInteger(bool negative, uint64_t magnitude, void* dest) {
+bool StoreInteger(bool negative, uint64_t magnitude, T& out) {
   if constexpr (std::is_signed_v<T>) {
     uint64_t limit = negative ? static_cast<uint64_t>(std::numeric_limits<T>::max()) + 1
                               : static_cast<uint64_t>(std::numeric_limits<T>::max());
     if (magnitude > limit) return false;
-    *static_cast<T*>(dest) = negative ? static_cast<T>(0 - magnitude) : static_cast<T>(magnitude);
+    out = negative ? static_cast<T>(0 - magnitude) : static_cast<T>(magnitude);
   } else {
     if ((negative && magnitude != 0) || magnitude > std::numeric_limits<T>::max()) return false;
-    *static_cast<T*>(dest) = static_cast<T>(magnitude);
+    out = static_cast<T>(magnitude);
   }
   return true;
 }
 
-bool ToInteger(const Value& v, TypeKind kind, void* dest) {
-  bool negative = false;
-  uint64_t magnitude = 0;
-  if (auto* s = v.AsString()) {
-    if (!ParseInteger(*s, negative, magnitude)) return false;
-  } else if (auto* c = v.TryGet<char16_t>()) {
+// The value as a whole number (sign and magnitude): texts parse, characters give their code unit,
+// numbers round half to even.
+bool IntegerOf(const Value& v, bool& negative, uint64_t& magnitude) {
+  negative = false;
+  magnitude = 0;
+  if (auto* s = v.AsString()) return ParseInteger(*s, negative, magnitude);
+  if (auto* c = v.TryGet<char16_t>()) {
     magnitude = *c;
-  } else if (!RoundToInteger(AsNumber(v), negative, magnitude)) {
-    return false;
+    return true;
   }
-  switch (kind) {
-    case TypeKind::SByte:
-      return StoreInteger<int8_t>(negative, magnitude, dest);
-    case TypeKind::Byte:
-      return StoreInteger<uint8_t>(negative, magnitude, dest);
-    case TypeKind::Int16:
-      return StoreInteger<int16_t>(negative, magnitude, dest);
-    case TypeKind::UInt16:
-      return StoreInteger<uint16_t>(negative, magnitude, dest);
-    case TypeKind::Int32:
-      return StoreInteger<int32_t>(negative, magnitude, dest);
-    case TypeKind::UInt32:
-      return StoreInteger<uint32_t>(negative, magnitude, dest);
-    case TypeKind::Int64:
-      return StoreInteger<int64_t>(negative, magnitude, dest);
-    case TypeKind::UInt64:
-      return StoreInteger<uint64_t>(negative, magnitude, dest);
-    default:
-      return false;
-  }
+  return RoundToInteger(AsNumber(v), negative, magnitude);
 }
 
 bool ToDouble(const Value& v, double& out) {
@@ -483,19 +377,6 @@ bool ToDecimal(const Value& v, Decimal& out) {
   }
 }
 
-void AppendUtf8(std::string& out, uint32_t cp) {
-  if (cp < 0x80) {
-    out.push_back(static_cast<char>(cp));
-  } else if (cp < 0x800) {
-    out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  } else {
-    out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  }
-}
-
 // One UTF-16 code unit from a text of exactly one character of the basic plane.
 bool SingleCodeUnit(const std::string& s, char16_t& out) {
   auto b = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
@@ -514,6 +395,97 @@ bool SingleCodeUnit(const std::string& s, char16_t& out) {
   return false;
 }
 
+// Conversions into each scalar type; false leaves `out` unchanged.
+bool ConvertScalar(const Value& v, bool& out) {
+  if (auto* s = v.AsString()) {
+    auto t = Trim(*s);
+    if (EqualsIgnoreCase(t, "true")) return out = true, true;
+    if (EqualsIgnoreCase(t, "false")) return out = false, true;
+    return false;
+  }
+  Number n = AsNumber(v);
+  switch (n.kind) {
+    case Number::Signed:
+      out = n.s != 0;
+      return true;
+    case Number::Unsigned:
+      out = n.u != 0;
+      return true;
+    case Number::Floating:
+      out = n.d != 0;
+      return true;
+    case Number::Dec:
+      out = !n.dec.IsZero();
+      return true;
+    default:
+      return false;
+  }
+}
+
+template <IntegerScalar I>
+bool ConvertScalar(const Value& v, I& out) {
+  bool negative = false;
+  uint64_t magnitude = 0;
+  I x{};
+  if (!IntegerOf(v, negative, magnitude) || !StoreInteger(negative, magnitude, x)) return false;
+  out = x;
+  return true;
+}
+
+template <CharScalar C>
+bool ConvertScalar(const Value& v, C& out) {
+  char16_t c = 0;
+  if (auto* s = v.AsString()) {
+    if (!SingleCodeUnit(*s, c)) return false;
+  } else {
+    uint16_t unit = 0;
+    if (!v.IsInteger() || !ConvertScalar(v, unit)) return false;
+    c = unit;
+  }
+  if constexpr (std::is_same_v<C, char>) {
+    if (c > 0x7F) return false;
+    out = static_cast<char>(c);
+  } else {
+    out = c;
+  }
+  return true;
+}
+
+template <class F>
+requires std::is_floating_point_v<F>
+bool ConvertScalar(const Value& v, F& out) {
+  if (v.GetKind() == TypeKind::Char || v.GetKind() == TypeKind::DateTime) return false;
+  double d = 0;
+  if (!ToDouble(v, d)) return false;
+  out = static_cast<F>(d);
+  return true;
+}
+
+bool ConvertScalar(const Value& v, Decimal& out) {
+  Decimal d;
+  if (!ToDecimal(v, d)) return false;
+  out = d;
+  return true;
+}
+
+bool ConvertScalar(const Value& v, std::string& out) {
+  // Lists, maps and objects have no text of their own here; enum values give their name.
+  if (v.AsList() || v.AsMap() || (v.AsObject() && v.AsObject()->type->kind != TypeKind::Enum)) return false;
+  out = v.ToString();
+  return true;
+}
+
+bool ConvertScalar(const Value& v, DateTime& out) {
+  auto* s = v.AsString();
+  if (!s) return false;
+  auto parsed = DateTime::TryParse(Trim(*s));
+  if (!parsed) return false;
+  out = *parsed;
+  return true;
+}
+
+bool ConvertScalar(const Value&, const NotScalar&) { return false; }
+
 }  // namespace
 
 bool Value::ConvertTo(const TypeInfo& type, void* dest) const {
@@ -530,104 +502,15 @@ bool Value::ConvertTo(const TypeInfo& type, void* dest) const {
     type.copy(dest, Data());
     return true;
   }
+  if (IsScalarKind(type.kind))
+    return Engine::VisitScalar(type, dest, [this](auto& out) { return ConvertScalar(*this, out); });
   switch (type.kind) {
-    case TypeKind::Bool: {
-      if (auto* s = AsString()) {
-        auto t = Trim(*s);
-        if (EqualsIgnoreCase(t, "true")) return *static_cast<bool*>(dest) = true, true;
-        if (EqualsIgnoreCase(t, "false")) return *static_cast<bool*>(dest) = false, true;
-        return false;
-      }
-      Number n = AsNumber(*this);
-      switch (n.kind) {
-        case Number::Signed:
-          *static_cast<bool*>(dest) = n.s != 0;
-          return true;
-        case Number::Unsigned:
-          *static_cast<bool*>(dest) = n.u != 0;
-          return true;
-        case Number::Floating:
-          *static_cast<bool*>(dest) = n.d != 0;
-          return true;
-        case Number::Dec:
-          *static_cast<bool*>(dest) = !n.dec.IsZero();
-          return true;
-        default:
-          return false;
-      }
-    }
-    case TypeKind::Char: {
-      char16_t c = 0;
-      if (auto* s = AsString()) {
-        if (!SingleCodeUnit(*s, c)) return false;
-      } else {
-        if (!IsInteger()) return false;
-        uint16_t u = 0;
-        if (!ToInteger(*this, TypeKind::UInt16, &u)) return false;
-        c = u;
-      }
-      if (type.size == 1) {
-        if (c > 0x7F) return false;
-        *static_cast<char*>(dest) = static_cast<char>(c);
-      } else {
-        *static_cast<char16_t*>(dest) = c;
-      }
-      return true;
-    }
-    case TypeKind::SByte:
-    case TypeKind::Byte:
-    case TypeKind::Int16:
-    case TypeKind::UInt16:
-    case TypeKind::Int32:
-    case TypeKind::UInt32:
-    case TypeKind::Int64:
-    case TypeKind::UInt64: {
-      if (GetKind() == Kind::Char && !IsIntegerKind(type.kind)) return false;
-      // Convert through a buffer so that a failed range check leaves `dest` unchanged.
-      alignas(8) unsigned char buffer[8];
-      if (!ToInteger(*this, type.kind, buffer)) return false;
-      std::memcpy(dest, buffer, type.size);
-      return true;
-    }
-    case TypeKind::Single:
-    case TypeKind::Double: {
-      if (GetKind() == Kind::Char || GetKind() == Kind::DateTime) return false;
-      double d = 0;
-      if (!ToDouble(*this, d)) return false;
-      if (type.kind == TypeKind::Single)
-        *static_cast<float*>(dest) = static_cast<float>(d);
-      else
-        *static_cast<double*>(dest) = d;
-      return true;
-    }
-    case TypeKind::Decimal: {
-      Engine::Decimal d;
-      if (!ToDecimal(*this, d)) return false;
-      *static_cast<Engine::Decimal*>(dest) = d;
-      return true;
-    }
-    case TypeKind::String: {
-      auto k = GetKind();
-      if (k == Kind::List || k == Kind::Dictionary ||
-          (k == Kind::Object && AsObject()->type->kind != TypeKind::Enum))
-        return false;
-      *static_cast<std::string*>(dest) = ToString();
-      return true;
-    }
-    case TypeKind::DateTime: {
-      auto* s = AsString();
-      if (!s) return false;
-      auto parsed = Engine::DateTime::TryParse(Trim(*s));
-      if (!parsed) return false;
-      *static_cast<Engine::DateTime*>(dest) = *parsed;
-      return true;
-    }
     case TypeKind::Enum: {
       if (!IsInteger()) return false;
       int64_t n = 0;
       if (auto* u = TryGet<uint64_t>())
         n = static_cast<int64_t>(*u);
-      else if (!ToInteger(*this, TypeKind::Int64, &n))
+      else if (!ConvertScalar(*this, n))
         return false;
       type.enumOps->set(dest, n);
       return true;
@@ -689,78 +572,49 @@ bool Value::ConvertTo(const TypeInfo& type, void* dest) const {
 }
 
 std::string Value::ToString() const {
-  switch (GetKind()) {
-    case Kind::Null:
-      return "";
-    case Kind::Bool:
-      return Get<bool>() ? "True" : "False";
-    case Kind::Char: {
-      std::string out;
-      char16_t c = Get<char16_t>();
-      AppendUtf8(out, c >= 0xD800 && c <= 0xDFFF ? 0xFFFD : c);
-      return out;
+  if (auto* list = AsList()) return list->ListType().fullName;
+  if (auto* map = AsMap()) return map->MapType().fullName;
+  if (const BoxedObject* o = AsObject()) {
+    if (o->type->kind == TypeKind::Enum) {
+      int64_t n = o->type->enumOps->get(o->ptr.get());
+      for (auto& [name, value] : o->type->enumOps->items())
+        if (value == n) return name;
+      return std::to_string(n);
     }
-    case Kind::SByte:
-      return std::to_string(Get<int8_t>());
-    case Kind::Byte:
-      return std::to_string(Get<uint8_t>());
-    case Kind::Int16:
-      return std::to_string(Get<int16_t>());
-    case Kind::UInt16:
-      return std::to_string(Get<uint16_t>());
-    case Kind::Int32:
-      return std::to_string(Get<int32_t>());
-    case Kind::UInt32:
-      return std::to_string(Get<uint32_t>());
-    case Kind::Int64:
-      return std::to_string(Get<int64_t>());
-    case Kind::UInt64:
-      return std::to_string(Get<uint64_t>());
-    case Kind::Single:
-      return ToText(Get<float>());
-    case Kind::Double:
-      return ToText(Get<double>());
-    case Kind::Decimal:
-      return Get<Engine::Decimal>().ToString();
-    case Kind::DateTime:
-      return Get<Engine::DateTime>().ToString();
-    case Kind::String:
-      return Get<std::string>();
-    case Kind::List:
-      return AsList()->ListType().fullName;
-    case Kind::Dictionary:
-      return AsMap()->MapType().fullName;
-    case Kind::Object: {
-      const BoxedObject* o = AsObject();
-      if (o->type->kind == TypeKind::Enum) {
-        int64_t n = o->type->enumOps->get(o->ptr.get());
-        for (auto& [name, value] : o->type->enumOps->items())
-          if (value == n) return name;
-        return std::to_string(n);
-      }
-      return o->type->fullName;
-    }
+    return o->type->fullName;
   }
-  return {};
+  return VisitScalar([](const auto& x) -> std::string {
+    using T = std::decay_t<decltype(x)>;
+    if constexpr (std::is_same_v<T, NotScalar>) {
+      return {};
+    } else if constexpr (std::is_same_v<T, bool>) {
+      return x ? "True" : "False";
+    } else if constexpr (CharScalar<T>) {
+      std::string out;
+      Utf8::Append(out, x);
+      return out;
+    } else if constexpr (IntegerScalar<T>) {
+      return std::to_string(x);
+    } else if constexpr (std::is_floating_point_v<T>) {
+      return ToText(x);
+    } else if constexpr (std::is_same_v<T, std::string>) {
+      return x;
+    } else {
+      return x.ToString();
+    }
+  });
 }
 
 bool operator==(const Value& a, const Value& b) {
   if (a.v_.index() != b.v_.index()) return false;
-  switch (a.GetKind()) {
-    case Value::Kind::List:
-      return *a.AsList() == *b.AsList();
-    case Value::Kind::Dictionary:
-      return *a.AsMap() == *b.AsMap();
-    case Value::Kind::Object:
-      return a.AsObject()->ptr == b.AsObject()->ptr;
-    case Value::Kind::DateTime: {
-      auto& x = a.Get<DateTime>();
-      auto& y = b.Get<DateTime>();
-      return x.Ticks() == y.Ticks() && x.Kind() == y.Kind();
-    }
-    default:
-      return a.v_ == b.v_;
+  if (auto* list = a.AsList()) return *list == *b.AsList();
+  if (auto* map = a.AsMap()) return *map == *b.AsMap();
+  if (auto* object = a.AsObject()) return object->ptr == b.AsObject()->ptr;
+  if (auto* x = a.TryGet<DateTime>()) {
+    auto* y = b.TryGet<DateTime>();
+    return x->Ticks() == y->Ticks() && x->Kind() == y->Kind();
   }
+  return a.v_ == b.v_;
 }
 
 }  // namespace Engine

@@ -33,28 +33,6 @@ struct BoxedObject {
 
 class Value {
  public:
-  enum class Kind : uint8_t {
-    Null,
-    Bool,
-    Char,
-    SByte,
-    Byte,
-    Int16,
-    UInt16,
-    Int32,
-    UInt32,
-    Int64,
-    UInt64,
-    Single,
-    Double,
-    Decimal,
-    DateTime,
-    String,
-    List,
-    Dictionary,
-    Object,
-  };
-
   Value() = default;
   Value(std::nullptr_t) {}      // NOLINT
   Value(bool v) : v_(v) {}      // NOLINT
@@ -74,20 +52,43 @@ class Value {
   Value(std::shared_ptr<ValueMap> map);              // NOLINT; null gives Null
   // Derived lists and maps (JsonArray, BPackObject...) convert to these two.
 
-  // Any registered object, held as is (records, enum values, typed lists and dictionaries).
+  // Any registered object, held as is (records, enum values, typed lists and dictionaries). Only
+  // values can be boxed: a type without copy assignment (a scene component) cannot.
   static Value Box(std::shared_ptr<void> object, const TypeInfo& type);
   template <class T>
-  static Value Box(T object) {
-    return Box(std::make_shared<T>(std::move(object)), TypeOf<T>());
-  }
+  requires std::is_copy_assignable_v<T>
+  static Value Box(T object) { return Box(std::make_shared<T>(std::move(object)), TypeOf<T>()); }
   static Value NewList();
   static Value NewMap();
 
-  Kind GetKind() const { return static_cast<Kind>(v_.index()); }
+  // The kind of Type(): a scalar kind, List for a ValueList, Dictionary for a ValueMap, the boxed
+  // type's kind for an object, Null for Null.
+  TypeKind GetKind() const {
+    std::size_t i = v_.index();
+    if (i == 0) return TypeKind::Null;
+    if (i <= kScalarCount) return static_cast<TypeKind>(i - 1);  // the storage lists scalars in kind order
+    if (i == kScalarCount + 1) return TypeKind::List;
+    if (i == kScalarCount + 2) return TypeKind::Dictionary;
+    return std::get_if<BoxedObject>(&v_)->type->kind;
+  }
   bool IsNull() const { return v_.index() == 0; }
   bool IsNumber() const;   // the integers, float, double, decimal
   bool IsInteger() const;  // the integers of every width
-  bool IsString() const { return GetKind() == Kind::String; }
+  bool IsString() const { return std::holds_alternative<std::string>(v_); }
+
+  // Calls f with the held scalar as its own C++ type (see Engine::VisitScalar); NotScalar for Null,
+  // lists, maps and objects.
+  template <class F>
+  decltype(auto) VisitScalar(F&& f) const {
+    return VisitScalarKind(GetKind(), [&]<class T>(std::type_identity<T>) -> decltype(auto) {
+      if constexpr (std::is_same_v<T, NotScalar>) {
+        const NotScalar none{};
+        return f(none);
+      } else {
+        return f(*std::get_if<T>(&v_));
+      }
+    });
+  }
 
   // The payload when it is exactly of type T (int32_t, std::string, DateTime...), else null.
   template <class T>
@@ -126,9 +127,8 @@ class Value {
   // Value as itself, a ValueList or ValueMap by reference, anything else as a boxed copy.
   static Value FromTyped(const void* data, const TypeInfo& type);
   template <class T>
-  static Value From(const T& data) {
-    return FromTyped(&data, TypeOf<T>());
-  }
+  requires std::is_copy_assignable_v<T>
+  static Value From(const T& data) { return FromTyped(&data, TypeOf<T>()); }
   // A record as a tree: records and dictionaries become ValueMaps (members by name), lists ValueLists.
   static Value Tree(const void* data, const TypeInfo& type);
   template <class T>
@@ -186,10 +186,17 @@ class Value {
   }
   [[noreturn]] void ThrowWrongKind() const;
 
+  static constexpr std::size_t kScalarCount = static_cast<std::size_t>(TypeKind::String) + 1;
+  template <TypeKind K>
+  using Held = std::variant_alternative_t<1 + static_cast<std::size_t>(K), Storage>;
+  static_assert(std::is_same_v<Held<TypeKind::Bool>, bool> &&
+                std::is_same_v<Held<TypeKind::Char>, char16_t> &&
+                std::is_same_v<Held<TypeKind::UInt64>, uint64_t> &&
+                std::is_same_v<Held<TypeKind::Double>, double> &&
+                std::is_same_v<Held<TypeKind::String>, std::string>);
+
   Storage v_;
 };
-
-std::string_view ValueKindName(Value::Kind kind);
 
 // A list of dynamic values.
 class ValueList : public std::vector<Value> {

@@ -27,14 +27,14 @@ std::optional<T> Convert(const Engine::Value& v) {
 }  // namespace
 
 TEST(ValueTest, KindsAndAccess) {
-  EXPECT_EQ(Engine::Value().GetKind(), Engine::Value::Kind::Null);
-  EXPECT_EQ(Engine::Value(5).GetKind(), Engine::Value::Kind::Int32);
-  EXPECT_EQ(Engine::Value(int64_t{5}).GetKind(), Engine::Value::Kind::Int64);
-  EXPECT_EQ(Engine::Value(5ull).GetKind(), Engine::Value::Kind::UInt64);
-  EXPECT_EQ(Engine::Value(uint8_t{5}).GetKind(), Engine::Value::Kind::Byte);
-  EXPECT_EQ(Engine::Value(1.5f).GetKind(), Engine::Value::Kind::Single);
-  EXPECT_EQ(Engine::Value("x").GetKind(), Engine::Value::Kind::String);
-  EXPECT_EQ(Engine::Value(u'x').GetKind(), Engine::Value::Kind::Char);
+  EXPECT_EQ(Engine::Value().GetKind(), Engine::TypeKind::Null);
+  EXPECT_EQ(Engine::Value(5).GetKind(), Engine::TypeKind::Int32);
+  EXPECT_EQ(Engine::Value(int64_t{5}).GetKind(), Engine::TypeKind::Int64);
+  EXPECT_EQ(Engine::Value(5ull).GetKind(), Engine::TypeKind::UInt64);
+  EXPECT_EQ(Engine::Value(uint8_t{5}).GetKind(), Engine::TypeKind::Byte);
+  EXPECT_EQ(Engine::Value(1.5f).GetKind(), Engine::TypeKind::Single);
+  EXPECT_EQ(Engine::Value("x").GetKind(), Engine::TypeKind::String);
+  EXPECT_EQ(Engine::Value(u'x').GetKind(), Engine::TypeKind::Char);
   EXPECT_EQ(Engine::Value(Engine::Decimal::Parse("1.50")).ToString(), "1.50");
   EXPECT_EQ(Engine::Value(5).Type(), &Engine::TypeOf<int32_t>());
   EXPECT_THROW(Engine::Value(5).Get<std::string>(), Engine::InvalidOperationException);
@@ -43,6 +43,33 @@ TEST(ValueTest, KindsAndAccess) {
   Engine::Value alias = list;
   alias.AsList()->push_back("two");
   EXPECT_EQ(list.AsList()->size(), 2u);  // shared, as references are
+}
+
+TEST(ValueTest, KindIsTheKindOfTheValuesOwnType) {
+  struct Case {
+    Engine::Value value;
+    Engine::TypeKind kind;
+  };
+  for (const auto& [value, kind] :
+       {Case{true, Engine::TypeKind::Bool}, Case{u'x', Engine::TypeKind::Char},
+        Case{int8_t{1}, Engine::TypeKind::SByte}, Case{uint16_t{1}, Engine::TypeKind::UInt16},
+        Case{uint32_t{1}, Engine::TypeKind::UInt32}, Case{1.5, Engine::TypeKind::Double},
+        Case{Engine::Decimal::Parse("1"), Engine::TypeKind::Decimal},
+        Case{Engine::DateTime::UnixEpoch(), Engine::TypeKind::DateTime}, Case{"x", Engine::TypeKind::String},
+        Case{Engine::Value::NewList(), Engine::TypeKind::List},
+        Case{Engine::Value::NewMap(), Engine::TypeKind::Dictionary},
+        Case{Engine::Value::Box(Item{}), Engine::TypeKind::Record},
+        Case{Engine::Value::Box(Level::High), Engine::TypeKind::Enum},
+        Case{Engine::Value::Box(std::vector<int>{1}), Engine::TypeKind::List}}) {
+    EXPECT_EQ(value.GetKind(), kind) << value.ToString();
+    ASSERT_TRUE(value.Type()) << value.ToString();
+    EXPECT_EQ(value.Type()->kind, kind) << value.ToString();
+  }
+  EXPECT_EQ(Engine::Value().GetKind(), Engine::TypeKind::Null);
+  EXPECT_EQ(Engine::Value().Type(), nullptr);
+  // A typed list held as an object is not a ValueList, though both are lists.
+  EXPECT_EQ(Engine::Value::Box(std::vector<int>{1}).AsList(), nullptr);
+  EXPECT_EQ(Engine::Value::Box(Level::High).ToString(), "High");
 }
 
 TEST(ValueTest, InvariantText) {

@@ -71,7 +71,10 @@ class Component : public Object {
  protected:
   Component();
   Component(const Component& other);
-  Component& operator=(const Component&) { return *this; }
+  // A component is an object of the scene, not a value: it is copied only into a new object (by its
+  // copy constructor, when its object is instantiated), never assigned over another one, so reflection
+  // cannot copy it either.
+  Component& operator=(const Component&) = delete;
 
   virtual void Awake() {}
   virtual void OnEnable() {}

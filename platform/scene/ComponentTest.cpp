@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "platform/runtime/Log.h"
+#include "platform/runtime/Reflection.h"
+#include "platform/runtime/Value.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/TestWorld.h"
 
@@ -39,6 +41,30 @@ class Recorder : public MonoBehaviour {
   std::string id_;
   bool frames_;
 };
+
+// A behaviour whose fields are listed for reflection, as the editor checks read them.
+class Listed : public MonoBehaviour {
+ public:
+  int shown = 3;
+  VESK_RECORD(Listed, shown)
+};
+
+// A component is no value: it cannot be assigned, boxed or copied into a value through reflection.
+template <class T>
+concept ValueFrom = requires(const T& t) {
+  Value::From(t);
+};
+template <class T>
+concept Boxable = requires(const T& t) {
+  Value::Box(t);
+};
+static_assert(!std::is_copy_assignable_v<Listed>);
+static_assert(!ValueFrom<Listed> && !Boxable<Listed>);
+static_assert(ValueFrom<int> && Boxable<std::vector<int>>);
+
+Routine Forever() {
+  while (true) co_await NextFrame();
+}
 
 class ComponentTest : public TestWorld {
  protected:
@@ -211,6 +237,23 @@ TEST_F(ComponentTest, GetComponentFamilyFollowsHierarchyAndActiveFlags) {
   EXPECT_EQ(ma1->GetComponentInParent<Transform>(true), a1->transform());
   EXPECT_EQ(mb->GetComponentInParent<Marker>(), mb);
   EXPECT_NE(root->GetComponent<Transform>(), nullptr);
+}
+
+TEST_F(ComponentTest, ReflectionReadsFieldsButNeverCopiesAComponent) {
+  auto* source = GameObject::Create("Source")->AddComponent<Listed>();
+  auto* target = GameObject::Create("Target")->AddComponent<Listed>();
+  source->shown = 5;
+  source->StartRoutine(Forever());
+  const TypeInfo& type = TypeOf<Listed>();
+  const MemberInfo* shown = type.FindMember("shown");
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(Value::FromTyped(shown->Address(source), *shown->type), Value(5));
+  EXPECT_THROW(type.copy(target, source), NotSupportedException);
+  EXPECT_THROW(Value::FromTyped(source, type), NotSupportedException);
+  EXPECT_FALSE(Value::TreeOf(*source).IsNull());
+  EXPECT_EQ(target->shown, 3);
+  EXPECT_EQ(target->routineCount(), 0);
+  EXPECT_EQ(source->routineCount(), 1);
 }
 
 }  // namespace

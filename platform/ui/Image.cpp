@@ -8,6 +8,7 @@
 namespace Engine {
 
 std::function<Vector2(const Sprite&)> Image::spritePixelSize;
+std::function<std::optional<float>(const Sprite&, Vector2)> Image::spriteAlphaAt;
 std::function<Vector2(const Texture&)> RawImage::texturePixelSize;
 
 namespace {
@@ -28,6 +29,24 @@ void Image::SetSprite(std::shared_ptr<Sprite> sprite) {
 void Image::SetOverrideSprite(std::shared_ptr<Sprite> sprite) {
   overrideSprite_ = std::move(sprite);
   SetAllDirty();
+}
+
+bool Image::Raycast(Vector2 screenPoint, const Camera* eventCamera) const {
+  if (!Graphic::Raycast(screenPoint, eventCamera)) return false;
+  if (alphaHitTestMinimumThreshold <= 0) return true;
+  if (alphaHitTestMinimumThreshold > 1) return false;
+  auto shown = overrideSprite();
+  if (!shown || !spriteAlphaAt) return true;
+  Vector2 local;
+  if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(rectTransform(), screenPoint, eventCamera,
+                                                                local))
+    return false;
+  Rect r = rectTransform()->rect();
+  if (r.width <= 0 || r.height <= 0) return true;
+  Vector2 uv{std::clamp((local.x - r.xMin()) / r.width, 0.0f, 1.0f),
+             std::clamp((local.y - r.yMin()) / r.height, 0.0f, 1.0f)};
+  auto alpha = spriteAlphaAt(*shown, uv);
+  return !alpha || *alpha >= alphaHitTestMinimumThreshold;
 }
 
 void Image::SetFillAmount(float amount) {

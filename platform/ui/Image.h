@@ -3,6 +3,7 @@
 // filled only in part (horizontal, vertical or radial fill amounts).
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Layout.h"
@@ -31,8 +32,10 @@ class Image : public Graphic, public LayoutElementSource {
   bool preserveAspect = false;
   bool useSpriteMesh = false;
   float pixelsPerUnitMultiplier = 1;
-  // Pixels whose alpha is below this do not take raycasts (0: the whole rectangle does).
+  // Pixels whose alpha is below this do not take raycasts (0: the whole rectangle does; above 1:
+  // none does). A sprite whose pixels cannot be read takes them everywhere.
   float alphaHitTestMinimumThreshold = 0;
+  bool Raycast(Vector2 screenPoint, const Camera* eventCamera) const override;
 
   float fillAmount() const { return fillAmount_; }
   void SetFillAmount(float amount);
@@ -45,6 +48,9 @@ class Image : public Graphic, public LayoutElementSource {
 
   // How the assets layer tells a sprite's size in pixels (nothing when not installed).
   static std::function<Vector2(const Sprite&)> spritePixelSize;
+  // The alpha of the sprite's pixel at `uv` (0..1 across the sprite, from the bottom left); none
+  // when its texture is not readable or the assets layer is not installed.
+  static std::function<std::optional<float>(const Sprite&, Vector2 uv)> spriteAlphaAt;
 
  private:
   std::shared_ptr<Sprite> sprite_, overrideSprite_;

@@ -1,0 +1,769 @@
+#include "tests/peers/MessageServerPeer.h"
+
+#include <openssl/evp.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <sstream>
+#include <string_view>
+
+namespace Peers {
+
+namespace {
+
+using Json = MessageServerPeer::Json;
+
+// The request shapes the server accepts, by number: "name:kind" for each member it requires.
+// Kinds: s text, i 32-bit integer, l 64-bit integer, b boolean, d number, o object, S list of
+// texts, I list of 32-bit integers, L list of 64-bit integers, O list of objects. A number with
+// two shapes (an embed_ or phone-number twin) accepts either.
+struct Shape {
+  int msgType;
+  const char* fields;
+};
+constexpr Shape kShapes[] = {
+    {1101, "appIdentificationMid:s identification:s version:s osType:i deviceId:s phase:s"},
+    {1103, "appIdentificationMid:s version:s"},
+    {1105, "appIdentificationMid:s identification:s version:s osType:i deviceId:s phase:s variant:s"},
+    {1107, ""},
+    {1205, "session:s logAccId:s"},
+    {1211, "session:s logAccId:s sysLang:i useCellular:i option:s"},
+    {1213, "email:s pw:s accountType:i"},
+    {1215, "email:s accountType:i"},
+    {1217, "email:s sysLang:i accountType:i"},
+    {1219, "email:s pw:s verifyCode:s accountType:i"},
+    {1221, "session:s logAccId:s oldPw:s newPw:s"},
+    {1223, "session:s logAccId:s newEmail:s sysLang:i"},
+    {1225, "session:s logAccId:s newEmail:s verifyCode:s"},
+    {1227, "email:s pw:s accountType:i sysLang:i"},
+    {1229, "email:s verifyCode:s accountType:i"},
+    {1231, "email:s sysLang:i accountType:i"},
+    {1245, "accountId:s deviceId:s refreshToken:s accountType:i"},
+    {1301, "session:s logAccId:s profName:s birthYear:i gender:i avatar:i englishLevel:i"},
+    {1301,
+     "session:s logAccId:s profId:s profName:s birthYear:i gender:i avatar:i englishLevel:i createTm:l"},
+    {1303, "session:s logAccId:s"},
+    {1307, "session:s logAccId:s profId:s"},
+    {1309,
+     "session:s logAccId:s profId:s profName:s avatar:i birthYear:i gender:i englishLevel:i interests:I"},
+    {1309,
+     "session:s logAccId:s profId:s profName:s avatar:i birthYear:i gender:i englishLevel:i updateTm:l"},
+    {1313, "session:s logAccId:s fromProfId:s toProfId:s"},
+    {1315,
+     "session:s logAccId:s profId:s quickClips:I iQuickClipStar:i dateTmQuickClipStar:l booksFavs:O "
+     "songsFavs:O "
+     "rhymeLessons:O rhyme2Lessons:O zentri1Lessons:O zentri2Lessons:O zentri3Lessons:O zentri4Lessons:O "
+     "zentri5Lessons:O zentri6Lessons:O zentri7Lessons:O zentri8Lessons:O zentri9Lessons:O "
+     "zentri10Lessons:O"},
+    {1319,
+     "accessToken:s accountType:i profName:s birthYear:i birthTimestamp:i gender:i avatar:i englishLevel:i "
+     "dailyScreenTimeLimit:i dailyLearningGoal:i reviewTimeFrequency:s reviewPreferences:o interests:I"},
+    {1321, "accessToken:s accountType:i"},
+    {1323, "accessToken:s accountType:i profId:s"},
+    {1325,
+     "accessToken:s accountType:i profId:s profName:s avatar:i birthYear:i birthTimestamp:i gender:i "
+     "englishLevel:i dailyScreenTimeLimit:i dailyLearningGoal:i reviewTimeFrequency:s reviewPreferences:o "
+     "interests:I"},
+    {1511, "session:s logAccId:s profIds:S"},
+    {1611, "session:s logAccId:s profIds:S"},
+    {1711, "session:s logAccId:s profIds:S"},
+    {2215, "session:s logAccId:s profIds:S"},
+    {2801, "uId:s appIdentificationMid:s"},
+    {2803, "uId:s appIdentificationMid:s privacyPolicy:b termsOfService:b dataPrivacy:b"},
+    {3003, "accessToken:s accountType:i designatedCDN:s appId:s countryCode:i paths:S"},
+    {3005, "accessToken:s accountType:i designatedCDN:s appId:s countryCode:i path:s"},
+    {3105, "email:s lang:s"},
+    {3105, "phoneNr:s lang:s"},
+    {3107, "accountEmail:s verificationCode:s pw:s"},
+    {3107, "accountPhoneNr:s verificationCode:s pw:s"},
+    {3109, "accountId:s"},
+    {3111, "accessToken:s accountType:i currPass:s newPass:s"},
+    {3117, "accountId:s"},
+    {3119, "accountId:s"},
+    {3121, "accountId:s"},
+    {3131, "phoneNr:s email:s pw:s lang:s"},
+    {3133, "accountId:s verificationToken:s verificationCode:s"},
+    {3135, "email:s"},
+    {3201, "email:s pw:s deviceId:s deviceName:s deviceModel:s appId:s accountType:i"},
+    {3201, "phoneNr:s pw:s deviceId:s deviceName:s deviceModel:s appId:s accountType:i"},
+    {3203, "sessionId:s accountId:s deviceId:s refreshToken:s appId:s accountType:i"},
+    {3205, "accessToken:s deviceId:s appId:s"},
+    {3207, "accessToken:s deviceId:s deviceName:s deviceModel:s appId:s accountType:i"},
+    {3213, "accessToken:s deviceId:s deviceName:s deviceModel:s appId:s accountType:i"},
+    {3403, "accessToken:s accountType:i profId:s"},
+    {3405, "accessToken:s accountType:i profId:s contentMId:s notupdateTryMe:i dateTime:l"},
+    {3407, "accessToken:s accountType:i profId:s"},
+    {3409, "accessToken:s accountType:i profId:s"},
+    {3411, "accessToken:s accountType:i profId:s notShow:b"},
+    {4023, "accessToken:s accountType:i profId:s appId:s"},
+    {5003, "session:s logAccId:s dataCollectionPackets:S"},
+    {5205,
+     "accId:s profId:s sessionId:s booksMid:i actionCompletionTimestamp:l playingDuration:l "
+     "narrationDuratioin:l "
+     "numPassedPage:i maximumPageIndex:i exitPageIndex:i completedPagePercent:d version:i appId:s exAppId:s"},
+    {5403,
+     "accId:s profId:s sessionId:s contentsMid:l subjectMid:i lessonId:i contentTypeMid:i contentId:i "
+     "playingDuration:l actionCompletionTimestamp:l exercisePercentage:d isCompleted:b version:i appId:s "
+     "exAppId:s contentAdditionalFields:s"},
+    {5501,
+     "accId:s profId:s sessionId:s contentsMid:l subjectMid:i lessonId:i contentTypeMid:i contentId:i "
+     "timestamp:l specificField:s version:i appID:s exAppId:s eventName:s"},
+    {5503,
+     "accId:s profId:s sessionId:s activityId:s timestamp:l specificField:s version:i appID:s exAppId:s "
+     "eventName:s"},
+};
+
+// Token records carry the account's access token; the single sign-on requests carry the
+// provider's identity token there instead, and are not among them.
+bool IsTokenRecord(int msgType) {
+  return (msgType >= 1319 && msgType <= 1325) || msgType == 3003 || msgType == 3005 || msgType == 3111 ||
+         msgType == 3205 || (msgType >= 3403 && msgType <= 3411) || msgType == 4023;
+}
+bool IsSessionRecord(int msgType) {
+  return msgType == 1205 || msgType == 1211 || (msgType >= 1221 && msgType <= 1225) ||
+         (msgType >= 1301 && msgType <= 1315) || msgType == 1511 || msgType == 1611 || msgType == 1711 ||
+         msgType == 2215 || msgType == 5003;
+}
+
+bool IsInt32(const Json& v) {
+  if (v.is_number_unsigned()) return v.get<std::uint64_t>() <= std::numeric_limits<std::int32_t>::max();
+  if (!v.is_number_integer()) return false;
+  auto n = v.get<std::int64_t>();
+  return n >= std::numeric_limits<std::int32_t>::min() && n <= std::numeric_limits<std::int32_t>::max();
+}
+
+bool HasKind(const Json& v, char kind) {
+  auto all = [&](auto&& test) {
+    return v.is_array() && std::all_of(v.begin(), v.end(), [&](const Json& e) { return test(e); });
+  };
+  switch (kind) {
+    case 's':
+      return v.is_string();
+    case 'i':
+      return IsInt32(v);
+    case 'l':
+      return v.is_number_integer();
+    case 'b':
+      return v.is_boolean();
+    case 'd':
+      return v.is_number();
+    case 'o':
+      return v.is_object();
+    case 'S':
+      return all([](const Json& e) { return e.is_string(); });
+    case 'I':
+      return all(IsInt32);
+    case 'L':
+      return all([](const Json& e) { return e.is_number_integer(); });
+    case 'O':
+      return all([](const Json& e) { return e.is_object(); });
+  }
+  return false;
+}
+
+bool MatchesShape(const Json& body, std::string_view fields) {
+  std::istringstream items{std::string(fields)};
+  std::string item;
+  while (items >> item) {
+    auto colon = item.find(':');
+    auto it = body.find(item.substr(0, colon));
+    if (it == body.end() || !HasKind(*it, item[colon + 1])) return false;
+  }
+  return true;
+}
+
+// 0: known and well formed; otherwise the result code of the refusal.
+int CheckShape(int msgType, const Json& body) {
+  bool known = false;
+  for (const auto& shape : kShapes) {
+    if (shape.msgType != msgType) continue;
+    known = true;
+    if (MatchesShape(body, shape.fields)) return 0;
+  }
+  return known ? 1004 : 1001;
+}
+
+Json Reply(int msgType, int errCode) { return Json{{"msgType", msgType + 1}, {"errCode", errCode}}; }
+
+std::string Text(const Json& body, const char* name) {
+  auto it = body.find(name);
+  return it != body.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+std::string Hex(std::string_view text) {
+  unsigned char digest[EVP_MAX_MD_SIZE];
+  unsigned int size = 0;
+  EVP_Digest(text.data(), text.size(), digest, &size, EVP_sha256(), nullptr);
+  static const char* digits = "0123456789abcdef";
+  std::string out;
+  for (unsigned int i = 0; i < 8 && i < size; ++i) {
+    out += digits[digest[i] >> 4];
+    out += digits[digest[i] & 15];
+  }
+  return out;
+}
+
+Json EmptyProfile() {
+  return Json{{"profId", ""},
+              {"profName", ""},
+              {"birthYear", 0},
+              {"birthTimestamp", 0},
+              {"gender", 0},
+              {"avatar", 0},
+              {"englishLevel", 0},
+              {"createTm", 0},
+              {"updateTm", 0},
+              {"dailyScreenTimeLimit", 0},
+              {"dailyLearningGoal", 0},
+              {"reviewTimeFrequency", ""},
+              {"reviewPreferences",
+               {{"listening", false}, {"speaking", false}, {"reading", false}, {"writing", false}}},
+              {"interests", Json::array()}};
+}
+
+}  // namespace
+
+MessageServerPeer::MessageServerPeer() : MessageServerPeer(Options{}) {}
+
+MessageServerPeer::MessageServerPeer(Options options) : server_(LoopbackHttpServer::Options{options.tls}) {
+  auto message = [this](const httplib::Request& req, httplib::Response& res) { HandleMessage(req, res); };
+  auto collect = [this](const httplib::Request& req, httplib::Response& res) { HandleCollection(req, res); };
+  server_.Post("/version/", message);
+  server_.Post("/region/[^/]+/", message);
+  server_.Post("/region/[^/]+/collect", collect);
+  server_.Post("/collect/dev", collect);
+  server_.Get("/dev/cdn", [this](const httplib::Request&, httplib::Response& res) {
+    std::string body;
+    {
+      std::lock_guard lock(mutex_);
+      body = cdnList_;
+    }
+    if (!ApplyFault(0, "/dev/cdn", res)) res.set_content(body, "application/json");
+  });
+}
+
+// ---- configuration ----
+
+void MessageServerPeer::SetPhase(std::string phase) {
+  std::lock_guard lock(mutex_);
+  phase_ = std::move(phase);
+}
+
+void MessageServerPeer::SetRegions(std::vector<std::string> names) {
+  std::vector<Region> regions;
+  for (auto& name : names) regions.push_back({std::move(name), "", ""});
+  SetRegions(std::move(regions));
+}
+
+void MessageServerPeer::SetRegions(std::vector<Region> regions) {
+  std::lock_guard lock(mutex_);
+  regions_ = std::move(regions);
+}
+
+void MessageServerPeer::RequireVersion(std::string version) {
+  std::lock_guard lock(mutex_);
+  requiredVersion_ = std::move(version);
+}
+
+void MessageServerPeer::SetCdnList(std::string body) {
+  std::lock_guard lock(mutex_);
+  cdnList_ = std::move(body);
+}
+
+std::string MessageServerPeer::NewToken(const char* kind) {
+  return std::string(kind) + std::to_string(nextId_++);
+}
+
+void MessageServerPeer::AddAccount(Account account) {
+  std::lock_guard lock(mutex_);
+  if (account.accessToken.empty()) account.accessToken = NewToken("at-");
+  if (account.refreshToken.empty()) account.refreshToken = NewToken("rt-");
+  if (account.sessionId.empty()) account.sessionId = NewToken("gs-");
+  accounts_[account.accountId] = std::move(account);
+}
+
+MessageServerPeer::Account MessageServerPeer::GetAccount(const std::string& accountId) const {
+  std::lock_guard lock(mutex_);
+  auto it = accounts_.find(accountId);
+  return it == accounts_.end() ? Account{} : it->second;
+}
+
+void MessageServerPeer::ExpireAccessToken(const std::string& accountId) {
+  std::lock_guard lock(mutex_);
+  if (auto* account = AccountById(accountId)) {
+    expiredTokens_.insert(account->accessToken);
+    account->accessToken.clear();
+  }
+}
+
+void MessageServerPeer::ExpireRefreshToken(const std::string& accountId) {
+  std::lock_guard lock(mutex_);
+  if (auto* account = AccountById(accountId)) account->refreshTokenExpired = true;
+}
+
+void MessageServerPeer::ForgetDevices(const std::string& accountId) {
+  std::lock_guard lock(mutex_);
+  if (auto* account = AccountById(accountId)) account->devices.clear();
+}
+
+std::string MessageServerPeer::OpenSession(const std::string& accountId) {
+  std::lock_guard lock(mutex_);
+  std::string id = NewToken("s-");
+  sessions_[id] = Session{accountId};
+  return id;
+}
+
+void MessageServerPeer::AddProfile(const std::string& accountId, Json profile) {
+  std::lock_guard lock(mutex_);
+  Json full = EmptyProfile();
+  for (auto& [key, value] : profile.items()) full[key] = value;
+  profiles_[accountId].push_back(std::move(full));
+}
+
+std::vector<Json> MessageServerPeer::Profiles(const std::string& accountId) const {
+  std::lock_guard lock(mutex_);
+  auto it = profiles_.find(accountId);
+  return it == profiles_.end() ? std::vector<Json>{} : it->second;
+}
+
+void MessageServerPeer::SetLauncherLessons(const std::string& profId, Json lessons,
+                                           std::string trymeLessonMId) {
+  std::lock_guard lock(mutex_);
+  launcherLessons_[profId] = std::move(lessons);
+  tryme_[profId] = std::move(trymeLessonMId);
+}
+
+void MessageServerPeer::SetReward(const std::string& contentMId, std::string rewardMId) {
+  std::lock_guard lock(mutex_);
+  rewardOfContent_[contentMId] = std::move(rewardMId);
+}
+
+Json MessageServerPeer::Rewards(const std::string& profId) const {
+  std::lock_guard lock(mutex_);
+  auto it = rewards_.find(profId);
+  return it == rewards_.end() ? Json::array() : it->second;
+}
+
+void MessageServerPeer::SetPopupRemainSec(const std::string& profId, long long seconds) {
+  std::lock_guard lock(mutex_);
+  popupRemain_[profId] = seconds;
+}
+
+std::string MessageServerPeer::SignedUrlFor(const std::string& path) const {
+  return server_.Url("/storage/" + path + "?signature=" + Hex(path));
+}
+
+// ---- what arrived ----
+
+std::vector<Json> MessageServerPeer::Messages() const {
+  std::lock_guard lock(mutex_);
+  std::vector<Json> out;
+  for (const auto& arrival : arrivals_) out.push_back(arrival.body);
+  return out;
+}
+
+std::vector<Json> MessageServerPeer::MessagesOf(int msgType) const {
+  std::lock_guard lock(mutex_);
+  std::vector<Json> out;
+  for (const auto& arrival : arrivals_)
+    if (arrival.body.is_object() && arrival.body.value("msgType", 0) == msgType) out.push_back(arrival.body);
+  return out;
+}
+
+std::vector<std::string> MessageServerPeer::CollectedEvents() const {
+  std::lock_guard lock(mutex_);
+  return events_;
+}
+
+std::vector<std::string> MessageServerPeer::PathsOf(int msgType) const {
+  std::lock_guard lock(mutex_);
+  std::vector<std::string> out;
+  for (const auto& arrival : arrivals_)
+    if (arrival.body.is_object() && arrival.body.value("msgType", 0) == msgType) out.push_back(arrival.path);
+  return out;
+}
+
+// ---- faults ----
+
+void MessageServerPeer::Inject(Fault fault) {
+  std::lock_guard lock(mutex_);
+  faults_.push_back(std::move(fault));
+}
+
+void MessageServerPeer::ClearFaults() {
+  std::lock_guard lock(mutex_);
+  faults_.clear();
+}
+
+void MessageServerPeer::SetLatency(std::chrono::milliseconds latency) {
+  std::lock_guard lock(mutex_);
+  latency_ = latency;
+}
+
+bool MessageServerPeer::ApplyFault(int msgType, const std::string& path, httplib::Response& res) {
+  Fault fault;
+  std::chrono::milliseconds latency;
+  bool found = false;
+  {
+    std::lock_guard lock(mutex_);
+    latency = latency_;
+    for (auto& f : faults_) {
+      if (f.times == 0 || (f.msgType != 0 && f.msgType != msgType)) continue;
+      if (!f.path.empty() && path.find(f.path) == std::string::npos) continue;
+      if (f.times > 0) --f.times;
+      fault = f;
+      found = true;
+      break;
+    }
+  }
+  if (latency.count() > 0 && !server_.Sleep(latency)) return true;
+  if (!found) return false;
+  switch (fault.kind) {
+    case FaultKind::Delay:
+      return !server_.Sleep(fault.delay);
+    case FaultKind::Hold:
+      return !server_.WaitGate(fault.gate, std::chrono::minutes(5));
+    case FaultKind::Hang:
+      server_.WaitGate("\x01never", std::chrono::minutes(5));
+      return true;
+    case FaultKind::Drop:
+      // The head goes out, then the connection closes before the promised body.
+      res.set_content_provider(64, "application/json",
+                               [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
+      return true;
+    case FaultKind::Status:
+      res.status = fault.value;
+      res.set_content("server error", "text/plain");
+      return true;
+    case FaultKind::NotJson:
+      res.set_content("<html><body>Service Unavailable</body></html>", "text/html");
+      return true;
+    case FaultKind::Code:
+      res.set_content(Reply(msgType, fault.value).dump(), "application/json");
+      return true;
+  }
+  return false;
+}
+
+// ---- endpoints ----
+
+void MessageServerPeer::HandleMessage(const httplib::Request& req, httplib::Response& res) {
+  auto body = Json::parse(req.body, nullptr, false);
+  int msgType = 0;
+  if (!body.is_discarded() && body.is_object()) {
+    auto it = body.find("msgType");
+    if (it != body.end() && IsInt32(*it)) msgType = it->get<int>();
+  }
+  {
+    std::lock_guard lock(mutex_);
+    if (!body.is_discarded()) arrivals_.push_back({req.path, body});
+  }
+  if (ApplyFault(msgType, req.path, res)) return;
+  Json answer;
+  if (body.is_discarded() || !body.is_object())
+    answer = Json{{"errCode", 1018}};
+  else if (msgType == 0)
+    answer = Json{{"errCode", 1004}};
+  else
+    answer = Answer(body, req.path);
+  res.set_content(answer.dump(), "application/json");
+}
+
+void MessageServerPeer::HandleCollection(const httplib::Request& req, httplib::Response& res) {
+  auto body = Json::parse(req.body, nullptr, false);
+  int msgType = body.is_object() && body.contains("msgType") && IsInt32(body["msgType"])
+                    ? body["msgType"].get<int>()
+                    : 0;
+  {
+    std::lock_guard lock(mutex_);
+    events_.push_back(req.body);
+  }
+  if (ApplyFault(msgType, req.path, res)) return;
+  Json answer;
+  if (body.is_discarded() || !body.is_object())
+    answer = Json{{"errCode", 1018}};
+  else if (int refused = CheckShape(msgType, body); refused != 0)
+    answer = Reply(msgType, refused);
+  else if (msgType == 5003)
+    answer = Answer(body, req.path);
+  else
+    answer = Reply(msgType, 0);
+  res.set_content(answer.dump(), "application/json");
+}
+
+Json MessageServerPeer::Answer(const Json& request, const std::string& path) {
+  int msgType = request["msgType"].get<int>();
+  if (int refused = CheckShape(msgType, request); refused != 0) return Reply(msgType, refused);
+  std::lock_guard lock(mutex_);
+  if (IsTokenRecord(msgType)) {
+    std::string token = Text(request, "accessToken");
+    if (expiredTokens_.count(token)) return Reply(msgType, 2101);
+    if (token.empty() || !AccountByToken(token)) return Reply(msgType, 2106);
+  }
+  if (IsSessionRecord(msgType) && AccountOfSession(Text(request, "session")).empty())
+    return Reply(msgType, 1003);
+  return AnswerLocked(msgType, request, path);
+}
+
+MessageServerPeer::Account* MessageServerPeer::AccountByToken(const std::string& token) {
+  for (auto& [id, account] : accounts_)
+    if (!token.empty() && account.accessToken == token) return &account;
+  return nullptr;
+}
+
+MessageServerPeer::Account* MessageServerPeer::AccountById(const std::string& accountId) {
+  auto it = accounts_.find(accountId);
+  return it == accounts_.end() ? nullptr : &it->second;
+}
+
+std::string MessageServerPeer::AccountOfSession(const std::string& session) const {
+  auto it = sessions_.find(session);
+  return it == sessions_.end() ? std::string() : it->second.accountId;
+}
+
+std::vector<Json> MessageServerPeer::RegionList() const {
+  std::vector<Json> out;
+  for (const auto& region : regions_)
+    out.push_back(Json{{"regionName", region.name},
+                       {"URI", region.uri.empty() ? RegionUri(region.name) : region.uri},
+                       {"DataCollectionURI", region.dataCollectionUri.empty() ? DataCollectionUri(region.name)
+                                                                              : region.dataCollectionUri}});
+  return out;
+}
+
+Json MessageServerPeer::AccountLoginAnswer(Account& account, const std::string& deviceId) {
+  account.devices.insert(deviceId);
+  ++account.loginCount;
+  if (account.accessToken.empty()) account.accessToken = NewToken("at-");
+  Json answer = Reply(3201, 0);
+  answer["sessionId"] = account.sessionId;
+  answer["accountId"] = account.accountId;
+  answer["email"] = account.email;
+  answer["phoneNr"] = account.phoneNr;
+  answer["refreshToken"] = account.refreshToken;
+  answer["refreshTokenExpire"] = 4102444800000LL;
+  answer["accessToken"] = account.accessToken;
+  answer["accessTokenExpire"] = 4102444800000LL;
+  answer["loginCount"] = account.loginCount;
+  return answer;
+}
+
+Json MessageServerPeer::AnswerLocked(int msgType, const Json& request, const std::string& path) {
+  Json answer = Reply(msgType, 0);
+  const std::string token = Text(request, "accessToken");
+  const std::string profId = Text(request, "profId");
+  switch (msgType) {
+    case 1101:
+    case 1103:
+    case 1105: {
+      if (!requiredVersion_.empty() && Text(request, "version") != requiredVersion_)
+        return Reply(msgType, 1002);
+      answer["phase"] = phase_;
+      auto regions = RegionList();
+      if (msgType == 1105) {
+        answer["regionURLs"] = regions;
+      } else if (msgType == 1101) {
+        answer["URI"] = regions.empty() ? Json("") : regions.front()["URI"];
+        answer["DataCollectionURI"] = regions.empty() ? Json("") : regions.front()["DataCollectionURI"];
+      } else {
+        answer.erase("phase");
+      }
+      return answer;
+    }
+    case 1107:
+      return answer;
+    case 1245: {
+      auto* account = AccountById(Text(request, "accountId"));
+      if (!account || account->refreshToken != Text(request, "refreshToken") || account->refreshTokenExpired)
+        return Reply(msgType, 1024);
+      std::string session = NewToken("s-");
+      sessions_[session] = Session{account->accountId};
+      if (account->accessToken.empty()) account->accessToken = NewToken("at-");
+      answer["session"] = session;
+      answer["accessToken"] = account->accessToken;
+      answer["accessTokenExpire"] = 4102444800000LL;
+      return answer;
+    }
+    case 1211:
+      return answer;
+    case 1301: {
+      std::string owner = AccountOfSession(Text(request, "session"));
+      Json profile = EmptyProfile();
+      profile["profId"] = profId.empty() ? NewToken("p-") : profId;
+      for (const char* key : {"profName", "birthYear", "gender", "avatar", "englishLevel"})
+        profile[key] = request[key];
+      profiles_[owner].push_back(profile);
+      answer["profile"] = profile;
+      return answer;
+    }
+    case 1303: {
+      answer["profiles"] = profiles_[AccountOfSession(Text(request, "session"))];
+      return answer;
+    }
+    case 1307:
+    case 1309:
+    case 1323:
+    case 1325: {
+      // The session records name the account by session, the token records by token.
+      bool bySession = msgType == 1307 || msgType == 1309;
+      auto& list = profiles_[bySession ? AccountOfSession(Text(request, "session"))
+                                       : AccountByToken(token)->accountId];
+      auto it = std::find_if(list.begin(), list.end(), [&](const Json& p) { return p["profId"] == profId; });
+      if (it == list.end()) return Reply(msgType, 1309);
+      if (msgType == 1307 || msgType == 1323) {
+        list.erase(it);
+        return answer;
+      }
+      for (auto& [key, value] : request.items())
+        if (it->contains(key) && key != "profId") (*it)[key] = value;
+      return answer;
+    }
+    case 1319: {
+      Json profile = EmptyProfile();
+      profile["profId"] = NewToken("p-");
+      for (auto& [key, value] : request.items())
+        if (profile.contains(key)) profile[key] = value;
+      profiles_[AccountByToken(token)->accountId].push_back(profile);
+      answer["profile"] = profile;
+      return answer;
+    }
+    case 1321:
+      answer["profiles"] = profiles_[AccountByToken(token)->accountId];
+      return answer;
+    case 1511:
+    case 1611:
+    case 1711:
+    case 2215: {
+      Json list = Json::array();
+      for (const auto& id : request["profIds"]) {
+        if (msgType == 1511) list.push_back({{"profId", id}, {"star", 0}, {"unlocked", Json::array()}});
+        if (msgType == 1611 || msgType == 1711)
+          list.push_back({{"profId", id}, {"favorites", Json::array()}});
+        if (msgType == 2215) list.push_back({{"profId", id}, {"lessons", Json::array()}});
+      }
+      answer[msgType == 2215 ? "lessonsOfProfile" : "list"] = list;
+      return answer;
+    }
+    case 2801: {
+      auto it = terms_.find(Text(request, "uId"));
+      bool exists = it != terms_.end();
+      answer["IsExistHistory"] = exists;
+      for (const char* key : {"privacyPolicy", "termsOfService", "dataPrivacy"})
+        answer[key] = exists ? (*it).second[key] : Json(false);
+      answer["acceptTm"] = exists ? (*it).second["acceptTm"] : Json(0);
+      return answer;
+    }
+    case 2803:
+      terms_[Text(request, "uId")] = Json{{"privacyPolicy", request["privacyPolicy"]},
+                                          {"termsOfService", request["termsOfService"]},
+                                          {"dataPrivacy", request["dataPrivacy"]},
+                                          {"acceptTm", 1700000000000LL}};
+      return answer;
+    case 3003: {
+      Json urls = Json::array();
+      for (const auto& p : request["paths"]) urls.push_back(SignedUrlFor(p.get<std::string>()));
+      answer["signedURLs"] = urls;
+      return answer;
+    }
+    case 3005:
+      answer["signedURL"] = SignedUrlFor(Text(request, "path"));
+      return answer;
+    case 3119:
+    case 3121: {
+      auto* account = AccountById(Text(request, "accountId"));
+      if (!account) return Reply(msgType, 2104);
+      answer["verified"] = msgType == 3119 ? account->emailVerified : account->phoneVerified;
+      return answer;
+    }
+    case 3135: {
+      std::string email = Text(request, "email");
+      answer["result"] = std::none_of(accounts_.begin(), accounts_.end(),
+                                      [&](const auto& entry) { return entry.second.email == email; });
+      return answer;
+    }
+    case 3201: {
+      bool byPhone = request.contains("phoneNr");
+      std::string who = Text(request, byPhone ? "phoneNr" : "email");
+      auto it = std::find_if(accounts_.begin(), accounts_.end(), [&](const auto& entry) {
+        return !who.empty() && (byPhone ? entry.second.phoneNr : entry.second.email) == who;
+      });
+      if (it == accounts_.end()) return Reply(msgType, 2201);
+      Account& account = it->second;
+      if (account.pw != Text(request, "pw")) return Reply(msgType, 2202);
+      if (!byPhone && !account.emailVerified) return Reply(msgType, 2203);
+      if (byPhone && !account.phoneVerified) return Reply(msgType, 2207);
+      return AccountLoginAnswer(account, Text(request, "deviceId"));
+    }
+    case 3203: {
+      auto* account = AccountById(Text(request, "accountId"));
+      if (!account || account->refreshToken != Text(request, "refreshToken")) return Reply(msgType, 2106);
+      if (account->refreshTokenExpired) return Reply(msgType, 2206);
+      if (!account->devices.count(Text(request, "deviceId"))) return Reply(msgType, 2205);
+      if (!account->accessToken.empty()) expiredTokens_.insert(account->accessToken);
+      account->accessToken = NewToken("at-");
+      answer["accessToken"] = account->accessToken;
+      answer["accessTokenExpire"] = 4102444800000LL;
+      return answer;
+    }
+    case 3205: {
+      auto* account = AccountByToken(token);
+      expiredTokens_.insert(account->accessToken);
+      account->accessToken.clear();
+      return answer;
+    }
+    case 3403: {
+      auto lessons = launcherLessons_.find(profId);
+      answer["lessons"] = lessons == launcherLessons_.end() ? Json::array() : lessons->second;
+      answer["trymeLessonMId"] = tryme_[profId];
+      return answer;
+    }
+    case 3405: {
+      std::string content = Text(request, "contentMId");
+      auto reward = rewardOfContent_.find(content);
+      std::string rewardMId = reward == rewardOfContent_.end() ? std::string() : reward->second;
+      completed_[profId].push_back(content);
+      if (!rewardMId.empty()) {
+        if (!rewards_[profId].is_array()) rewards_[profId] = Json::array();
+        rewards_[profId].push_back({{"lessonMId", content},
+                                    {"rewardMId", rewardMId},
+                                    {"activityId", content},
+                                    {"dateTime", 1700000000000LL}});
+      }
+      answer["trymeLessonMId"] = tryme_[profId];
+      answer["rewardMId"] = rewardMId;
+      return answer;
+    }
+    case 3407: {
+      auto rewards = rewards_.find(profId);
+      answer["rewards"] = rewards == rewards_.end() ? Json::array() : rewards->second;
+      answer["completedLessons"] = completed_[profId];
+      return answer;
+    }
+    case 3409: {
+      auto remain = popupRemain_.find(profId);
+      answer["popupNotShowRemainSec"] = remain == popupRemain_.end() ? 0LL : remain->second;
+      return answer;
+    }
+    case 3411:
+      popupRemain_[profId] = request["notShow"].get<bool>() ? 30LL * 24 * 3600 : 0LL;
+      return answer;
+    case 4023:
+      answer["timeSpentLastWeek"] = 3600;
+      answer["timeSpentLastMonth"] = 14400;
+      answer["timeSpentCurrentWeek"] = 1200;
+      answer["timeSpentCurrentMonth"] = 4800;
+      answer["appProgress"] = 0.25;
+      answer["completedContents"] = Json::array({101, 102});
+      answer["lastMetricCreateTime"] = 1700000000000LL;
+      answer["favoriteContents"] = Json::array(
+          {{{"productId", Text(request, "appId")}, {"completedTrials", 3}, {"masterDataContentId", 101}}});
+      return answer;
+    default:
+      (void)path;
+      // Operations the tests do not model are accepted as they are.
+      return answer;
+  }
+}
+
+}  // namespace Peers

@@ -1,0 +1,194 @@
+#pragma once
+// The app's message server on 127.0.0.1, for tests: the version service, one message endpoint per
+// region, the data-collection endpoints and the content-server list, all on one loopback server.
+//
+// Every message is decoded by its "msgType" and checked as strictly as the real server would:
+// a body that is not a JSON object answers SYS_PARSE_ERROR (1018), an unknown number
+// SYS_MSG_TYPE_INVALID (1001), a missing or mistyped field SYS_PARAM_REQUIRED (1004); token
+// records need a live access token (an expired one answers 2101, an unknown one 2106) and session
+// records an open session (1003). The answers come from a small state: accounts, sessions,
+// profiles, lesson progress with rewards, terms consent and signed URLs. Faults can be injected:
+// delay, hold until a gate opens, hang, drop the connection, an error status, a body that is not
+// JSON, or any result code.
+//
+// Addresses:
+//   VersionUri()                 <base>/version/
+//   RegionUri(name)              <base>/region/<name>/
+//   DataCollectionUri(name)      <base>/region/<name>/collect
+//   DevelopmentDataCollectionUri <base>/collect/dev
+//   CdnListUri()                 <base>/dev/cdn
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+#include <map>
+#include <mutex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "tests/peers/LoopbackHttpServer.h"
+
+namespace Peers {
+
+class MessageServerPeer {
+ public:
+  using Json = nlohmann::ordered_json;
+
+  struct Options {
+    bool tls = false;
+  };
+
+  // One account of the account service.
+  struct Account {
+    std::string accountId{};
+    std::string email{};
+    std::string phoneNr{};
+    std::string pw{};
+    bool emailVerified = true;
+    bool phoneVerified = true;
+    // Issued by sign-in and refresh; the peer makes them when left empty.
+    std::string accessToken{};
+    std::string refreshToken{};
+    std::string sessionId{};
+    // Devices the account signed in on (a refresh from another answers 2205).
+    std::set<std::string> devices{};
+    bool refreshTokenExpired = false;
+    int loginCount = 0;
+  };
+
+  // One region of the version answer; empty addresses are the peer's own for the name.
+  struct Region {
+    std::string name;
+    std::string uri;
+    std::string dataCollectionUri;
+  };
+
+  enum class FaultKind {
+    Delay,    // answer normally after `delay`
+    Hold,     // answer normally once the test opens `gate` (nothing while the server runs on)
+    Hang,     // never answer while the server runs
+    Drop,     // close the connection in the middle of the answer
+    Status,   // answer with HTTP status `value` and a plain-text body
+    NotJson,  // answer 200 with a body that is not JSON
+    Code,     // answer 200 with result code `value` and nothing else
+  };
+  struct Fault {
+    FaultKind kind = FaultKind::Code;
+    int value = 0;
+    std::chrono::milliseconds delay{0};
+    std::string gate{};
+    int msgType = 0;     // 0: any message
+    std::string path{};  // only requests whose path contains it; empty: any
+    int times = 1;       // -1: every time
+  };
+
+  MessageServerPeer();
+  explicit MessageServerPeer(Options options);
+  MessageServerPeer(const MessageServerPeer&) = delete;
+  MessageServerPeer& operator=(const MessageServerPeer&) = delete;
+
+  LoopbackHttpServer& Server() { return server_; }
+  std::string VersionUri() const { return server_.Url("/version/"); }
+  std::string RegionUri(const std::string& name) const { return server_.Url("/region/" + name + "/"); }
+  std::string DataCollectionUri(const std::string& name) const {
+    return server_.Url("/region/" + name + "/collect");
+  }
+  std::string DevelopmentDataCollectionUri() const { return server_.Url("/collect/dev"); }
+  std::string CdnListUri() const { return server_.Url("/dev/cdn"); }
+
+  // ---- version service ----
+  void SetPhase(std::string phase);
+  void SetRegions(std::vector<std::string> names);  // the peer's own addresses; default {"Asia"}
+  void SetRegions(std::vector<Region> regions);
+  // Versions other than this one answer 1002 (empty: every version is current).
+  void RequireVersion(std::string version);
+  // The body of the content-server list (default: one server "cdn-a").
+  void SetCdnList(std::string body);
+
+  // ---- state ----
+  void AddAccount(Account account);
+  Account GetAccount(const std::string& accountId) const;
+  // The account's access token stops working (2101) until it is refreshed.
+  void ExpireAccessToken(const std::string& accountId);
+  // The account's refresh token stops working (2206 on refresh).
+  void ExpireRefreshToken(const std::string& accountId);
+  // The account forgets its devices (2205 on refresh).
+  void ForgetDevices(const std::string& accountId);
+  // A session of the legacy records for the account; returns its id.
+  std::string OpenSession(const std::string& accountId);
+  // Profiles of an account (the JSON form of the Profile unit record).
+  void AddProfile(const std::string& accountId, Json profile);
+  std::vector<Json> Profiles(const std::string& accountId) const;
+  // Lesson progress of a profile: the lesson list and the try-me lesson.
+  void SetLauncherLessons(const std::string& profId, Json lessons, std::string trymeLessonMId);
+  // The reward that completing a content item earns (none: the answer's rewardMId is empty).
+  void SetReward(const std::string& contentMId, std::string rewardMId);
+  Json Rewards(const std::string& profId) const;
+  void SetPopupRemainSec(const std::string& profId, long long seconds);
+  // The signed URL the storage answers for a path.
+  std::string SignedUrlFor(const std::string& path) const;
+
+  // ---- what arrived ----
+  // Bodies posted to the version and region endpoints that parsed as JSON, in order.
+  std::vector<Json> Messages() const;
+  // The messages of one number.
+  std::vector<Json> MessagesOf(int msgType) const;
+  // Bodies posted to the data-collection endpoints, as sent, in order.
+  std::vector<std::string> CollectedEvents() const;
+  // Paths of the requests of one number, in order (tells which endpoint they went to).
+  std::vector<std::string> PathsOf(int msgType) const;
+
+  // ---- faults ----
+  void Inject(Fault fault);
+  void ClearFaults();
+  // Added before every answer (simulated network latency).
+  void SetLatency(std::chrono::milliseconds latency);
+
+ private:
+  struct Session {
+    std::string accountId;
+  };
+  struct Arrival {
+    std::string path;
+    Json body;
+  };
+
+  void HandleMessage(const httplib::Request& req, httplib::Response& res);
+  void HandleCollection(const httplib::Request& req, httplib::Response& res);
+  // Applies the first matching fault; true when it produced the whole answer.
+  bool ApplyFault(int msgType, const std::string& path, httplib::Response& res);
+  Json Answer(const Json& request, const std::string& path);
+  Json AnswerLocked(int msgType, const Json& request, const std::string& path);
+
+  Account* AccountByToken(const std::string& token);
+  Account* AccountById(const std::string& accountId);
+  std::string AccountOfSession(const std::string& session) const;
+  std::vector<Json> RegionList() const;
+  Json AccountLoginAnswer(Account& account, const std::string& deviceId);
+  std::string NewToken(const char* kind);
+
+  LoopbackHttpServer server_;
+  mutable std::mutex mutex_;
+  std::string phase_ = "dev";
+  std::vector<Region> regions_{{"Asia", "", ""}};
+  std::string requiredVersion_;
+  std::string cdnList_ = R"([{"name":"cdn-a"}])";
+  std::map<std::string, Account> accounts_;
+  std::map<std::string, Session> sessions_;
+  std::set<std::string> expiredTokens_;
+  std::map<std::string, std::vector<Json>> profiles_;
+  std::map<std::string, Json> launcherLessons_;
+  std::map<std::string, std::string> tryme_;
+  std::map<std::string, std::string> rewardOfContent_;
+  std::map<std::string, Json> rewards_;
+  std::map<std::string, std::vector<std::string>> completed_;
+  std::map<std::string, long long> popupRemain_;
+  std::map<std::string, Json> terms_;
+  std::vector<Arrival> arrivals_;
+  std::vector<std::string> events_;
+  std::vector<Fault> faults_;
+  std::chrono::milliseconds latency_{0};
+  int nextId_ = 1;
+};
+
+}  // namespace Peers

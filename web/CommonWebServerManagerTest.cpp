@@ -1,0 +1,425 @@
+#include "web/CommonWebServerManager.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "engine/localization/LocalizedTextManager.h"
+#include "engine/localization/MasterTableUIText.h"
+#include "engine/popups/LoadingPopup.h"
+#include "platform/device/Application.h"
+#include "platform/scene/SceneManager.h"
+#include "web/MessageServerTest.h"
+#include "web/WebServerManager.h"
+
+namespace {
+
+using FaultKind = Peers::MessageServerPeer::FaultKind;
+
+class CommonWebServerManagerTest : public MessageServerTest {
+ protected:
+  void SetUp() override {
+    MessageServerTest::SetUp();
+    auto& hooks = WebAppHooks::Current();
+    hooks.session = [this] { return session; };
+    hooks.accId = [] { return std::string("acc-1"); };
+    hooks.saveSession = [this](const std::string& s, const std::string& a) { savedSession = {s, a}; };
+    hooks.setLatestCreateProfileID = [this](const std::string& id) { latestProfile = id; };
+  }
+  void OpenSession() { session = peer.OpenSession("acc-1"); }
+  static bool OverlayUp() { return Engine::SceneManager::IsSceneLoaded(LoadingPopup::sceneName); }
+
+  // Made after the world reset of SetUp: the instance belongs to the world.
+  static CommonWebServerManager& Manager() { return WebServerManager::Instance(); }
+  std::string session = "no-session";
+  std::optional<std::pair<std::string, std::string>> savedSession;
+  std::string latestProfile;
+};
+
+TEST_F(CommonWebServerManagerTest, ShowMessageBoxAddsTheDetailInASmallerSizeAndRestarts) {
+  CommonWebServerManager::ShowMessageBox("DNS_FAILURE", "Timeout was reached");
+  Settle();
+  EXPECT_EQ(BoxText(), "DNS_FAILURE\n<size=24>(Timeout was reached)</size>");
+  PressOk();
+  EXPECT_EQ(restarts, 1);
+  CommonWebServerManager::ShowMessageBox("SYS_DB_ERROR", "");
+  Settle();
+  EXPECT_EQ(BoxText(), "SYS_DB_ERROR");
+}
+
+TEST_F(CommonWebServerManagerTest, PartnerSignInOpensASession) {
+  auto account = SignIn("acc-1");
+  std::optional<bool> login;
+  Manager().HoplarkLoginCheck({account.accountId, deviceId, account.refreshToken},
+                              [&](bool ok) { login = ok; });
+  ASSERT_TRUE(StepUntil([&] { return login.has_value(); }));
+  EXPECT_TRUE(*login);
+  auto sent = peer.MessagesOf(1245).back();
+  EXPECT_EQ(sent["accountId"], account.accountId);
+  EXPECT_EQ(sent["refreshToken"], account.refreshToken);
+  EXPECT_EQ(sent["accountType"], 1);
+  ASSERT_TRUE(savedSession);
+  EXPECT_EQ(savedSession->second, account.accountId);
+  EXPECT_EQ(ConfigPlayerPrefs::getString(CONFIGIDX::SESSION), savedSession->first);
+  EXPECT_EQ(ConfigPlayerPrefs::getString(CONFIGIDX::LOGIN_ACCID), account.accountId);
+}
+
+TEST_F(CommonWebServerManagerTest, PartnerSignInReportsEveryFailure) {
+  auto account = SignIn("acc-1");
+  struct Case {
+    const char* name;
+    std::string refreshToken;
+    std::optional<Peers::MessageServerPeer::Fault> fault;
+    const char* box;  // shown before the report, or none
+  };
+  const Case cases[] = {
+      {"expired hand-over", "stale", std::nullopt, "SYS_TOKEN_EXPIRED"},
+      {"other code", account.refreshToken,
+       Peers::MessageServerPeer::Fault{.kind = FaultKind::Code, .value = 1016}, nullptr},
+      {"no answer", account.refreshToken,
+       Peers::MessageServerPeer::Fault{.kind = FaultKind::Status, .value = 500, .times = -1}, nullptr},
+  };
+  client->reTryCount = 1;
+  for (const auto& c : cases) {
+    peer.ClearFaults();
+    if (c.fault) peer.Inject(*c.fault);
+    std::optional<bool> login;
+    Manager().HoplarkLoginCheck({account.accountId, deviceId, c.refreshToken}, [&](bool ok) { login = ok; });
+    if (c.box) {
+      ASSERT_TRUE(WaitForBox()) << c.name;
+      EXPECT_EQ(BoxText(), c.box);
+      EXPECT_FALSE(login) << c.name;
+      PressOk();
+    }
+    ASSERT_TRUE(StepUntil([&] { return login.has_value(); })) << c.name;
+    EXPECT_FALSE(*login) << c.name;
+    EXPECT_FALSE(MessageBoxPopup::IsShowing()) << c.name;
+  }
+  EXPECT_EQ(restarts, 0);
+  EXPECT_FALSE(savedSession);
+}
+
+TEST_F(CommonWebServerManagerTest, ProfileListDropsTheDemoProfilesBehindTheOverlay) {
+  OpenSession();
+  peer.AddProfile("acc-1", {{"profId", "DEMO-PROFILE-3"}, {"profName", "Demo"}});
+  peer.AddProfile("acc-1", {{"profId", "p-real"}, {"profName", "Mina"}, {"birthYear", 2019}});
+  std::shared_ptr<ProfileListAck> heard;
+  bool overlayWhenSent = false;
+  Manager().ProfileList([&](std::shared_ptr<ProfileListAck> answer) { heard = std::move(answer); });
+  ASSERT_TRUE(StepUntil([&] {
+    if (!peer.MessagesOf(1303).empty() && !overlayWhenSent) overlayWhenSent = OverlayUp();
+    return heard != nullptr;
+  }));
+  EXPECT_TRUE(overlayWhenSent);
+  ASSERT_EQ(heard->profiles.size(), 1u);
+  EXPECT_EQ(heard->profiles[0].profId, "p-real");
+  EXPECT_EQ(heard->profiles[0].profName, "Mina");
+  EXPECT_EQ(heard->profiles[0].birthYear, 2019);
+  Settle();
+  EXPECT_FALSE(OverlayUp());
+}
+
+TEST_F(CommonWebServerManagerTest, ProfileListFailuresRestartWithoutCallingBack) {
+  int calls = 0;
+  Manager().ProfileList([&](std::shared_ptr<ProfileListAck>) { ++calls; });  // no open session: 1003
+  ASSERT_TRUE(WaitForBox());
+  EXPECT_EQ(BoxText(), "SYS_SESSION_REQUIRED");
+  PressOk();
+  EXPECT_EQ(restarts, 1);
+
+  client->reTryCount = 1;
+  peer.Inject({.kind = FaultKind::Status, .value = 500});
+  Manager().ProfileList([&](std::shared_ptr<ProfileListAck>) { ++calls; });
+  ASSERT_TRUE(WaitForBox());
+  EXPECT_TRUE(BoxText().starts_with("DNS_FAILURE\n<size=24>(")) << BoxText();
+  EXPECT_NE(BoxText().find("500"), std::string::npos);
+  PressOk();
+  EXPECT_EQ(restarts, 2);
+  EXPECT_EQ(calls, 0);
+}
+
+TEST_F(CommonWebServerManagerTest, ProfileCreateEditAndDeleteChangeTheServersProfiles) {
+  OpenSession();
+  WebProfileInfo info{"", "Mina", 2019, 2, 7};
+  std::optional<bool> created;
+  Manager().ProfileCreate(info, [&](bool ok) { created = ok; });
+  ASSERT_TRUE(StepUntil([&] { return created.has_value(); }));
+  EXPECT_TRUE(*created);
+  auto sent = peer.MessagesOf(1301).back();
+  EXPECT_EQ(sent["profName"], "Mina");
+  EXPECT_EQ(sent["birthYear"], 2019);
+  EXPECT_EQ(sent["gender"], 2);
+  EXPECT_EQ(sent["avatar"], 7);
+  EXPECT_EQ(sent["englishLevel"], 0);
+  auto profiles = peer.Profiles("acc-1");
+  ASSERT_EQ(profiles.size(), 1u);
+  EXPECT_EQ(latestProfile, profiles[0]["profId"]);
+
+  info.profile_ID = latestProfile;
+  info.name = "Mina Kim";
+  std::optional<bool> edited;
+  Manager().ProfileEdit(info, [&](bool ok) { edited = ok; });
+  ASSERT_TRUE(StepUntil([&] { return edited.has_value(); }));
+  EXPECT_TRUE(*edited);
+  EXPECT_EQ(peer.Profiles("acc-1")[0]["profName"], "Mina Kim");
+  EXPECT_EQ(peer.MessagesOf(1309).back()["englishLevel"], 0);
+  EXPECT_EQ(peer.MessagesOf(1309).back()["interests"], Json::array());
+
+  std::optional<bool> deleted;
+  bool overlayWhenSent = true;
+  Manager().ProfileDelete(info, [&](bool ok) { deleted = ok; });
+  ASSERT_TRUE(StepUntil([&] {
+    if (!peer.MessagesOf(1307).empty() && overlayWhenSent) overlayWhenSent = OverlayUp();
+    return deleted.has_value();
+  }));
+  EXPECT_FALSE(overlayWhenSent);  // the overlay comes only with the answer
+  EXPECT_TRUE(*deleted);
+  EXPECT_TRUE(peer.Profiles("acc-1").empty());
+  bool overlaySeen = false;
+  ASSERT_TRUE(StepUntil([&] {
+    overlaySeen = overlaySeen || OverlayUp();
+    return overlaySeen && !OverlayUp();
+  }));
+}
+
+TEST_F(CommonWebServerManagerTest, AProfileOperationRefusedByTheServerReportsFailureAfterTheBox) {
+  OpenSession();
+  struct Case {
+    const char* name;
+    std::function<void(std::function<void(bool)>)> operation;
+    const char* box;
+  };
+  const Case cases[] = {
+      {"delete unknown",
+       [&](auto done) {
+         Manager().ProfileDelete({"p-none", "", 0, 0, 0}, done);
+       },
+       "PROFILE_NOT_FOUND"},
+      {"edit unknown",
+       [&](auto done) {
+         Manager().ProfileEdit({"p-none", "X", 0, 0, 0}, done);
+       },
+       "PROFILE_NOT_FOUND"},
+      {"create refused",
+       [&](auto done) {
+         peer.Inject({.kind = FaultKind::Code, .value = 1310, .msgType = 1301});
+         Manager().ProfileCreate({"", "Y", 0, 0, 0}, done);
+       },
+       "PROFILE_MAX_COUNT"},
+      {"options refused",
+       [&](auto done) {
+         peer.Inject({.kind = FaultKind::Code, .value = 1203, .msgType = 1211});
+         Manager().SaveOptionData("{}", done);
+       },
+       "ACCOUNT_UPDATE_ITEM_FAILED"},
+  };
+  for (const auto& c : cases) {
+    std::optional<bool> finished;
+    c.operation([&](bool ok) { finished = ok; });
+    ASSERT_TRUE(WaitForBox()) << c.name;
+    EXPECT_EQ(BoxText(), c.box) << c.name;
+    EXPECT_FALSE(finished) << c.name;
+    PressOk();
+    ASSERT_TRUE(finished) << c.name;
+    EXPECT_FALSE(*finished) << c.name;
+  }
+  EXPECT_EQ(restarts, 0);
+}
+
+TEST_F(CommonWebServerManagerTest, ACodeIsShownAsTheLocalizedTextOfItsName) {
+  OpenSession();
+  MasterInfoUIText text;
+  text.UITextMid = "PROFILE_MAX_COUNT";
+  text.EnUs = "You cannot add more profiles.";
+  text.KoKr = "프로필을 더 만들 수 없습니다.";
+  MasterTableUIText::mstTableUIText->emplace();
+  (**MasterTableUIText::mstTableUIText)[text.UITextMid] = text;
+  struct Case {
+    Engine::SystemLanguage language;
+    std::string shown;
+  };
+  for (const auto& [language, shown] :
+       {Case{Engine::SystemLanguage::English, "You cannot add more profiles."},
+        Case{Engine::SystemLanguage::Korean, "프로필을 더 만들 수 없습니다."}}) {
+    LocalizedTextManager::SetLanguage(language);
+    peer.Inject({.kind = FaultKind::Code, .value = 1310, .msgType = 1301});
+    std::optional<bool> finished;
+    Manager().ProfileCreate({"", "Z", 0, 0, 0}, [&](bool ok) { finished = ok; });
+    ASSERT_TRUE(WaitForBox());
+    EXPECT_EQ(BoxText(), shown);
+    PressOk();
+    EXPECT_EQ(finished, false);
+  }
+}
+
+TEST_F(CommonWebServerManagerTest, SaveOptionDataSendsTheLanguageAndCellularFlag) {
+  OpenSession();
+  LocalizedTextManager::SetLanguage(Engine::SystemLanguage::Korean);
+  CommonGlobalStateData::usingCellular() = true;
+  std::optional<bool> finished;
+  Manager().SaveOptionData(R"({"pen":1})", [&](bool ok) { finished = ok; });
+  ASSERT_TRUE(StepUntil([&] { return finished.has_value(); }));
+  EXPECT_TRUE(*finished);
+  auto sent = peer.MessagesOf(1211).back();
+  EXPECT_EQ(sent["session"], session);
+  EXPECT_EQ(sent["logAccId"], "acc-1");
+  EXPECT_EQ(sent["sysLang"], 23);
+  EXPECT_EQ(sent["useCellular"], 1);
+  EXPECT_EQ(sent["option"], R"({"pen":1})");
+}
+
+TEST_F(CommonWebServerManagerTest, EmbeddedProfileListOnlyInAnEmbeddedBuild) {
+  OpenSession();
+  int calls = 0;
+  Manager().RequestEmbeddedProfileList([&](std::shared_ptr<embed_ProfileListAck>) { ++calls; });
+  Settle();
+  EXPECT_EQ(BoxText(), "DNS_FAILURE");
+  EXPECT_TRUE(peer.MessagesOf(1303).empty());
+  PressOk();
+  EXPECT_EQ(restarts, 1);
+
+  WebAppHooks::Current().isEmbedded = true;
+  peer.AddProfile("acc-1", {{"profId", "p-1"}});
+  std::shared_ptr<embed_ProfileListAck> heard;
+  Manager().RequestEmbeddedProfileList([&](std::shared_ptr<embed_ProfileListAck> answer) { heard = answer; });
+  ASSERT_TRUE(StepUntil([&] { return heard != nullptr; }));
+  ASSERT_EQ(heard->profiles.size(), 1u);
+  EXPECT_EQ(calls, 0);
+}
+
+TEST_F(CommonWebServerManagerTest, TermsConsentIsSavedAndReadBack) {
+  *CommonGlobalStateData::appIdentificationMid = "Launcher";
+  std::shared_ptr<AcceptTermsInfoAck> before, after;
+  Manager().AcceptTermsInfo([&](std::shared_ptr<AcceptTermsInfoAck> answer) { before = answer; });
+  ASSERT_TRUE(StepUntil([&] { return before != nullptr; }));
+  EXPECT_FALSE(before->IsExistHistory);
+
+  std::optional<bool> saved;
+  Manager().AcceptTermsSave(true, true, false, [&](bool ok) { saved = ok; });
+  ASSERT_TRUE(StepUntil([&] { return saved.has_value(); }));
+  EXPECT_TRUE(*saved);
+  EXPECT_EQ(peer.MessagesOf(2803).back()["uId"], Engine::Application::DeviceUniqueIdentifier());
+  EXPECT_EQ(peer.MessagesOf(2803).back()["appIdentificationMid"], "Launcher");
+
+  Manager().AcceptTermsInfo([&](std::shared_ptr<AcceptTermsInfoAck> answer) { after = answer; });
+  ASSERT_TRUE(StepUntil([&] { return after != nullptr; }));
+  EXPECT_TRUE(after->IsExistHistory);
+  EXPECT_TRUE(after->privacyPolicy);
+  EXPECT_TRUE(after->termsOfService);
+  EXPECT_FALSE(after->dataPrivacy);
+  EXPECT_GT(after->acceptTm, 0);
+
+  // A refused read restarts; an unreachable service only shows the box.
+  peer.Inject({.kind = FaultKind::Code, .value = 1804, .msgType = 2801});
+  Manager().AcceptTermsInfo(nullptr);
+  ASSERT_TRUE(WaitForBox());
+  EXPECT_EQ(BoxText(), "ACCEPT_TERMS_GET_ITEM_FAILED");
+  PressOk();
+  EXPECT_EQ(restarts, 1);
+  client->reTryCount = 1;
+  peer.Inject({.kind = FaultKind::Status, .value = 502, .msgType = 2801});
+  Manager().AcceptTermsInfo(nullptr);
+  ASSERT_TRUE(WaitForBox());
+  EXPECT_EQ(BoxText(), "DNS_FAILURE");
+  PressOk();
+  EXPECT_EQ(restarts, 1);
+}
+
+TEST_F(CommonWebServerManagerTest, SignedUrlsComeBackInTheOrderOfThePaths) {
+  SignIn();
+  CommonGlobalStateData::cdnName() = "cdn-b";
+  std::optional<std::vector<std::string>> urls;
+  Manager().BucketAssetSignedURL({"master/hash.txt", "master/data.bytes"}, [&](auto list) { urls = list; });
+  ASSERT_TRUE(StepUntil([&] { return urls.has_value(); }));
+  EXPECT_EQ(*urls, (std::vector<std::string>{peer.SignedUrlFor("master/hash.txt"),
+                                             peer.SignedUrlFor("master/data.bytes")}));
+  auto sent = peer.MessagesOf(3003).back();
+  EXPECT_EQ(sent["designatedCDN"], "cdn-b");
+  EXPECT_EQ(sent["accessToken"], CommonGlobalStateData::accessToken());
+
+  std::optional<std::string> stream;
+  Manager().BucketStreamingSignedURLReq("video/song.mp4", [&](std::string url) { stream = url; });
+  ASSERT_TRUE(StepUntil([&] { return stream.has_value(); }));
+  EXPECT_EQ(*stream, peer.SignedUrlFor("video/song.mp4"));
+  EXPECT_EQ(peer.MessagesOf(3005).back()["countryCode"],
+            static_cast<int>(Engine::Application::GetSystemLanguage()));
+  EXPECT_EQ(peer.MessagesOf(3005).back()["designatedCDN"], "");
+
+  // Without a signed-in account the service refuses: restart, no callback.
+  CommonGlobalStateData::accessToken() = "";
+  int calls = 0;
+  Manager().BucketAssetSignedURL({"a"}, [&](auto) { ++calls; });
+  ASSERT_TRUE(WaitForBox());
+  EXPECT_EQ(BoxText(), "TVPS_UNAUTHORIZED");
+  PressOk();
+  EXPECT_EQ(restarts, 1);
+  EXPECT_EQ(calls, 0);
+}
+
+TEST_F(CommonWebServerManagerTest, PartnerDashboardProgress) {
+  SignIn();
+  std::shared_ptr<GADashBoardAppprogressAck> heard;
+  Manager().HoplarkDashboardReq("p-1", "partner.app", [&](auto answer) { heard = answer; });
+  ASSERT_TRUE(StepUntil([&] { return heard != nullptr; }));
+  EXPECT_EQ(heard->errCode, ErrCode::NONE);
+  EXPECT_DOUBLE_EQ(heard->appProgress, 0.25);
+  EXPECT_EQ(heard->completedContents, (std::vector<int>{101, 102}));
+  ASSERT_EQ(heard->favoriteContents.size(), 1u);
+  EXPECT_EQ(heard->favoriteContents[0].productId, "partner.app");
+  EXPECT_EQ(peer.MessagesOf(4023).back()["profId"], "p-1");
+}
+
+TEST_F(CommonWebServerManagerTest, ContentServerListIsReadAsJson) {
+  struct Case {
+    const char* body;
+    std::vector<std::string> names;
+  };
+  for (const auto& [body, names] : {
+           Case{R"([{"name":"cdn-a"}])", {"cdn-a"}},
+           Case{R"([{"name":"cdn-a","region":"eu"},{"name":"cdn, b","weight":2}])", {"cdn-a", "cdn, b"}},
+           Case{R"({"name":"solo"})", {"solo"}},
+           Case{R"([{"label":"x"},{"name":7},"cdn-c",{"name":"cdn-d"}])", {"cdn-d"}},
+           Case{"[]", {}},
+           Case{"not json", {}},
+           Case{R"({"servers":[]})", {}},
+       })
+    EXPECT_EQ(CommonWebServerManager::ParseCdnList(body), names) << body;
+}
+
+TEST_F(CommonWebServerManagerTest, GetCDNListHandsTheNamesToThePicker) {
+  std::optional<std::vector<std::string>> picked;
+  std::function<void()> confirm;
+  WebAppHooks::Current().showCdnPopup = [&](std::vector<std::string> names, std::function<void()> onConfirm,
+                                            std::function<void()>) {
+    picked = names;
+    confirm = onConfirm;
+  };
+  struct Case {
+    std::string body;
+    int status;
+    std::vector<std::string> names;  // none: no picker
+  };
+  for (const auto& c : {Case{R"([{"name":"cdn-a"}])", 200, {"cdn-a"}},
+                        Case{R"([{"name":"x"},{"name":"y"}])", 200, {"x", "y"}}, Case{"[]", 200, {}},
+                        Case{"oops", 200, {}}, Case{"", 500, {}}}) {
+    const bool picker = !c.names.empty();
+    picked.reset();
+    confirm = nullptr;
+    peer.SetCdnList(c.body);
+    peer.ClearFaults();
+    if (c.status != 200) peer.Inject({.kind = FaultKind::Status, .value = c.status});
+    int completed = 0;
+    client->StartRoutine(Manager().GetCDNList([&] { ++completed; }));
+    ASSERT_TRUE(StepUntil([&] { return completed > 0 || picked.has_value(); })) << c.body;
+    EXPECT_EQ(picked.has_value(), picker) << c.body;
+    if (picker) {
+      EXPECT_EQ(completed, 0);
+      EXPECT_EQ(*picked, c.names);
+      confirm();
+    }
+    EXPECT_EQ(completed, 1) << c.body;
+  }
+  EXPECT_EQ(CommonWebServerManager::ReverseStr("abc"), "cba");
+}
+
+}  // namespace

@@ -1,0 +1,87 @@
+#include "web/WebServerManager.h"
+
+#include <charconv>
+
+#include "engine/CommonGlobalStateData.h"
+#include "platform/runtime/PerWorld.h"
+#include "platform/runtime/Text.h"
+#include "web/WebAppHooks.h"
+#include "web/WebRequestManager.h"
+
+namespace {
+
+Engine::PerWorld<WebServerManager> instance;
+
+// A launcher request with the token identification and the current profile.
+template <class Req>
+Req LauncherRequest() {
+  Req request;
+  request.accessToken = CommonGlobalStateData::accessToken();
+  request.accountType = CommonGlobalStateData::accountType();
+  request.profId = WebAppHooks::CurrentProfileId();
+  return request;
+}
+
+}  // namespace
+
+WebServerManager& WebServerManager::Instance() { return *instance; }
+
+int WebServerManager::ParseRewardMid(std::string_view rewardMId) {
+  std::string_view text = Engine::Strings::Trim(rewardMId);
+  int value = -1;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size()) return -1;
+  return value;
+}
+
+void WebServerManager::LessonList(std::function<void(std::shared_ptr<GALauncherListAck>)> callback) {
+  WebRequestManager::Send<GALauncherListAck>(
+      LauncherRequest<GALauncherListReq>(),
+      OrRestart<GALauncherListAck>(
+          [callback = std::move(callback)](std::shared_ptr<GALauncherListAck> answer) {
+            if (auto& set = WebAppHooks::Current().setTryMeLesson)
+              set(Engine::Strings::ToLower(answer->trymeLessonMId));
+            if (callback) callback(std::move(answer));
+          }));
+}
+
+void WebServerManager::CompleteExercise(
+    const std::string& exerciseId,
+    std::function<void(std::shared_ptr<GALauncherCompleteExerciseAck>)> callback) {
+  auto request = LauncherRequest<GALauncherCompleteExerciseReq>();
+  request.contentMId = exerciseId;
+  SendBehindOverlay<GALauncherCompleteExerciseAck>(
+      request, OrRestart<GALauncherCompleteExerciseAck>(
+                   [callback = std::move(callback)](std::shared_ptr<GALauncherCompleteExerciseAck> answer) {
+                     if (!callback) return;
+                     if (auto& set = WebAppHooks::Current().setRewardMid)
+                       set(ParseRewardMid(answer->rewardMId));
+                     auto& reload = WebAppHooks::Current().getRewardData;
+                     if (!reload) return callback(std::move(answer));
+                     reload([callback, answer] { callback(answer); });
+                   }));
+}
+
+void WebServerManager::RewardList(std::function<void(std::shared_ptr<GALauncherRewardListAck>)> callback) {
+  WebRequestManager::Send<GALauncherRewardListAck>(LauncherRequest<GALauncherRewardListReq>(),
+                                                   OrRestart<GALauncherRewardListAck>(std::move(callback)));
+}
+
+void WebServerManager::IsAdaptivePopupTime(std::function<void(bool)> callback) {
+  WebRequestManager::Send<GALauncherRecommendInfoAck>(
+      LauncherRequest<GALauncherRecommendInfoReq>(),
+      OrRestart<GALauncherRecommendInfoAck>(
+          [callback = std::move(callback)](std::shared_ptr<GALauncherRecommendInfoAck> answer) {
+            if (callback) callback(answer->popupNotShowRemainSec <= 0);
+          }));
+}
+
+void WebServerManager::DoNotShowForAMonth(bool isShow, std::function<void()> complete) {
+  auto request = LauncherRequest<GALauncherRecommendSetPopupReq>();
+  request.notShow = isShow;
+  WebRequestManager::Send<GALauncherRecommendSetPopupAck>(
+      request, OrRestart<GALauncherRecommendSetPopupAck>(
+                   [complete = std::move(complete)](std::shared_ptr<GALauncherRecommendSetPopupAck>) {
+                     if (complete) complete();
+                   }));
+}

@@ -1,0 +1,103 @@
+#pragma once
+// Family 12xx: the legacy e-mail account (session records).
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "web/messages/MessageRecord.h"
+
+// clang-format off
+// The legacy account of AccountInfoGetAck: e-mail, creation time, UI language number, cellular
+// flag, option text, profile limit.
+MESSAGE_UNIT(Account,
+    (std::string, email),
+    (int64_t, createTm),
+    (int, sysLang),
+    (int, useCellular),
+    (std::string, option),
+    (int, profLimit))
+MESSAGE_REQUEST(AccountInfoGetReq, ACCOUNT_INFO_REQ,
+    (std::string, session),
+    (std::string, logAccId))
+MESSAGE_ANSWER(AccountInfoGetAck, ACCOUNT_INFO_ACK,
+    (Account, account))
+MESSAGE_REQUEST(AccountSaveOptionReq, ACCOUNT_SAVE_OPTION_REQ,
+    (std::string, session),
+    (std::string, logAccId),
+    (int, sysLang),
+    (int, useCellular),
+    (std::string, option))
+MESSAGE_ANSWER(AccountSaveOptionAck, ACCOUNT_SAVE_OPTION_ACK)
+MESSAGE_REQUEST(AccountLoginReq, ACCOUNT_LOGIN_REQ,
+    (std::string, email),
+    (std::string, pw),
+    (int, accountType))
+MESSAGE_ANSWER(AccountLoginAck, ACCOUNT_LOGIN_ACK,
+    (std::string, session),
+    (std::string, accId))
+MESSAGE_REQUEST(AccountCheckEmailReq, ACCOUNT_CHECK_EMAIL_REQ,
+    (std::string, email),
+    (int, accountType))
+MESSAGE_ANSWER(AccountCheckEmailAck, ACCOUNT_CHECK_EMAIL_ACK,
+    (int, emailAvailable))
+MESSAGE_REQUEST(AccountSendResetPwReq, ACCOUNT_SEND_RESET_PW_REQ,
+    (std::string, email),
+    (int, sysLang),
+    (int, accountType))
+MESSAGE_ANSWER(AccountSendResetPwAck, ACCOUNT_SEND_RESET_PW_ACK)
+MESSAGE_REQUEST(AccountResetPwReq, ACCOUNT_RESET_PW_COMPLETE_REQ,
+    (std::string, email),
+    (std::string, pw),
+    (std::string, verifyCode),
+    (int, accountType))
+MESSAGE_ANSWER(AccountResetPwAck, ACCOUNT_RESET_PW_COMPLETE_ACK,
+    (std::string, session),
+    (std::string, accId))
+MESSAGE_REQUEST(AccountChangePwReq, ACCOUNT_CHANGE_PW_REQ,
+    (std::string, session),
+    (std::string, logAccId),
+    (std::string, oldPw),
+    (std::string, newPw))
+MESSAGE_ANSWER(AccountChangePwAck, ACCOUNT_CHANGE_PW_ACK)
+MESSAGE_REQUEST(AccountSendChangeEmailReq, ACCOUNT_SEND_CHANGE_EMAIL_REQ,
+    (std::string, session),
+    (std::string, logAccId),
+    (std::string, newEmail),
+    (int, sysLang))
+MESSAGE_ANSWER(AccountSendChangeEmailAck, ACCOUNT_SEND_CHANGE_EMAIL_ACK)
+MESSAGE_REQUEST(AccountChangeEmailReq, ACCOUNT_CHANGE_EMAIL_COMPLETE_REQ,
+    (std::string, session),
+    (std::string, logAccId),
+    (std::string, newEmail),
+    (std::string, verifyCode))
+MESSAGE_ANSWER(AccountChangeEmailAck, ACCOUNT_CHANGE_EMAIL_COMPLETE_ACK,
+    (std::string, session),
+    (std::string, accId))
+MESSAGE_REQUEST(AccountSignUpReq, ACCOUNT_SIGN_UP_REQ,
+    (std::string, email),
+    (std::string, pw),
+    (int, accountType),
+    (int, sysLang))
+MESSAGE_ANSWER(AccountSignUpAck, ACCOUNT_SIGN_UP_ACK)
+MESSAGE_REQUEST(AccountSignUpCompleteReq, ACCOUNT_SIGN_UP_COMPLETE_REQ,
+    (std::string, email),
+    (std::string, verifyCode),
+    (int, accountType))
+MESSAGE_ANSWER(AccountSignUpCompleteAck, ACCOUNT_SIGN_UP_COMPLETE_ACK,
+    (std::string, session),
+    (std::string, accId))
+MESSAGE_REQUEST(AccountSignUpReReq, ACCOUNT_SIGN_UP_RE_REQ,
+    (std::string, email),
+    (int, sysLang),
+    (int, accountType))
+MESSAGE_ANSWER(AccountSignUpReAck, ACCOUNT_SIGN_UP_RE_ACK)
+MESSAGE_REQUEST(AccountLoginForRefreshTokenReq, ACCOUNT_LOGIN_FOR_REFRESHTOKEN_REQ,
+    (std::string, accountId),
+    (std::string, deviceId),
+    (std::string, refreshToken),
+    (int, accountType))
+MESSAGE_ANSWER(AccountLoginForRefreshTokenAck, ACCOUNT_LOGIN_FOR_REFRESHTOKEN_ACK,
+    (std::string, session),
+    (std::string, accessToken),
+    (int64_t, accessTokenExpire))
+// clang-format on

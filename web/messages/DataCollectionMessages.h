@@ -1,0 +1,74 @@
+#pragma once
+// Data collection (families 50xx to 55xx): the bulk upload of the Korean edition and the single
+// learning events, which carry `accId`, `profId` and `sessionId`.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "web/messages/MessageRecord.h"
+
+// clang-format off
+MESSAGE_REQUEST(DataCollectionAllTogetherV2Req, DATACOLLECTION_ALL_TOGETHER_V2_REQ,
+    (std::string, session),
+    (std::string, logAccId),
+    (std::vector<std::string>, dataCollectionPackets))
+MESSAGE_ANSWER(DataCollectionAllTogetherV2Ack, DATACOLLECTION_ALL_TOGETHER_V2_ACK)
+MESSAGE_REQUEST(DataCollectionBooksLogPlayingReq, DATACOLLECTION_BOOKS_PLAYING_REQ,
+    (std::string, accId),
+    (std::string, profId),
+    (std::string, sessionId),
+    (int, booksMid),
+    (int64_t, actionCompletionTimestamp),
+    (int64_t, playingDuration),
+    (int64_t, narrationDuratioin),
+    (int, numPassedPage),
+    (int, maximumPageIndex),
+    (int, exitPageIndex),
+    (double, completedPagePercent),
+    (int, version),
+    (std::string, appId),
+    (std::string, exAppId))
+MESSAGE_REQUEST(DataCollectionRhymeExerciseReq, DATACOLLECTION_RHYME_EXERCISE_REQ,
+    (std::string, accId),
+    (std::string, profId),
+    (std::string, sessionId),
+    (int64_t, contentsMid),
+    (int, subjectMid),
+    (int, lessonId),
+    (int, contentTypeMid),
+    (int, contentId),
+    (int64_t, playingDuration),
+    (int64_t, actionCompletionTimestamp),
+    (double, exercisePercentage),
+    (bool, isCompleted),
+    (int, version),
+    (std::string, appId),
+    (std::string, exAppId),
+    (std::string, contentAdditionalFields))
+MESSAGE_REQUEST(DataCollectionCommonExerciseReq, DATACOLLECTION_COMMON_EXERCISE_REQ,
+    (std::string, accId),
+    (std::string, profId),
+    (std::string, sessionId),
+    (int64_t, contentsMid),
+    (int, subjectMid),
+    (int, lessonId),
+    (int, contentTypeMid),
+    (int, contentId),
+    (int64_t, timestamp),
+    (std::string, specificField),
+    (int, version),
+    (std::string, appID),
+    (std::string, exAppId),
+    (std::string, eventName))
+MESSAGE_REQUEST(DataCollectionCommonActivityReq, DATACOLLECTION_COMMON_EXERCISE_ACTIVITY_REQ,
+    (std::string, accId),
+    (std::string, profId),
+    (std::string, sessionId),
+    (std::string, activityId),
+    (int64_t, timestamp),
+    (std::string, specificField),
+    (int, version),
+    (std::string, appID),
+    (std::string, exAppId),
+    (std::string, eventName))
+// clang-format on

@@ -1,0 +1,50 @@
+#pragma once
+// How message records are declared. A record is a plain struct of public fields, written to JSON
+// field by field in declaration order (enumerations as numbers, lists as arrays, nested records as
+// objects). Every request begins with `msgType`, set to its number; every answer begins with
+// `msgType` and `errCode`, set to 1 UNKNOWN, so an answer read from a text without "errCode" reads
+// as UNKNOWN. The fields are listed once, as (type, name) pairs, and that list is both the
+// declaration and the reflection:
+//
+//   MESSAGE_REQUEST(PingReq, ADDR_PING_REQ)
+//   MESSAGE_ANSWER(VersionCheckGetRegionsAck, VERSION_CHECK_GET_REGION_URL_ACK,
+//       (std::string, phase),
+//       (std::vector<regionURL>, regionURLs))
+//   MESSAGE_UNIT(regionURL, (std::string, regionName), (std::string, URI))
+//
+// Unit records have no `msgType`: they are what the message records nest. Each record type also
+// names its number as `Name::kMsgType` (not a field: it is not written).
+#include "platform/runtime/Macros.h"
+#include "platform/runtime/Reflection.h"
+#include "web/messages/ErrCode.h"
+#include "web/messages/MsgType.h"
+
+#define MESSAGE_PRIV_DECLARE(ctx, item) MESSAGE_PRIV_DECLARE_I item
+#define MESSAGE_PRIV_DECLARE_I(type, name) type name{};
+#define MESSAGE_PRIV_NAME(ctx, item) MESSAGE_PRIV_NAME_I item
+#define MESSAGE_PRIV_NAME_I(type, name) , name
+
+#define MESSAGE_REQUEST(Name, Number, ...)                                      \
+  struct Name {                                                                 \
+    static constexpr ::MsgType kMsgType = ::MsgType::Number;                    \
+    ::MsgType msgType = kMsgType;                                               \
+    VESK_FOR_EACH(MESSAGE_PRIV_DECLARE, ~, __VA_ARGS__)                         \
+    VESK_RECORD(Name, msgType VESK_FOR_EACH(MESSAGE_PRIV_NAME, ~, __VA_ARGS__)) \
+  };
+
+#define MESSAGE_ANSWER(Name, Number, ...)                                                \
+  struct Name {                                                                          \
+    static constexpr ::MsgType kMsgType = ::MsgType::Number;                             \
+    ::MsgType msgType = kMsgType;                                                        \
+    ::ErrCode errCode = ::ErrCode::UNKNOWN;                                              \
+    VESK_FOR_EACH(MESSAGE_PRIV_DECLARE, ~, __VA_ARGS__)                                  \
+    VESK_RECORD(Name, msgType, errCode VESK_FOR_EACH(MESSAGE_PRIV_NAME, ~, __VA_ARGS__)) \
+  };
+
+#define MESSAGE_UNIT(Name, first, ...)                                                                \
+  struct Name {                                                                                       \
+    MESSAGE_PRIV_DECLARE(~, first)                                                                    \
+    VESK_FOR_EACH(MESSAGE_PRIV_DECLARE, ~, __VA_ARGS__)                                               \
+    VESK_RECORD(Name, MESSAGE_PRIV_FIRST_NAME first VESK_FOR_EACH(MESSAGE_PRIV_NAME, ~, __VA_ARGS__)) \
+  };
+#define MESSAGE_PRIV_FIRST_NAME(type, name) name

@@ -1,0 +1,185 @@
+#pragma once
+// Family 13xx: child profiles. The session records serve the session-based editions, the embed_
+// records the Korean embedded edition's synchronisation, the GA records the online profile store.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "web/messages/MessageRecord.h"
+
+// clang-format off
+// The four review skills of a profile.
+MESSAGE_UNIT(ReviewPreferences,
+    (bool, listening),
+    (bool, speaking),
+    (bool, reading),
+    (bool, writing))
+// One child profile in the profile answers; the fields mirror the profile store's profile.
+MESSAGE_UNIT(Profile,
+    (std::string, profId),
+    (std::string, profName),
+    (int, birthYear),
+    (int, birthTimestamp),
+    (int, gender),
+    (int, avatar),
+    (int, englishLevel),
+    (int64_t, createTm),
+    (int64_t, updateTm),
+    (int, dailyScreenTimeLimit),
+    (int, dailyLearningGoal),
+    (std::string, reviewTimeFrequency),
+    (ReviewPreferences, reviewPreferences),
+    (std::vector<int>, interests))
+// One favourite of the Korean edition's upload: item id, active flag, time.
+MESSAGE_UNIT(FavsDataForEmbed,
+    (int, iMid),
+    (int, isActive),
+    (int64_t, dateTm))
+// One Rhyme lesson of the Korean edition's upload.
+MESSAGE_UNIT(RhymeDataForEmbed,
+    (int, lessonId),
+    (int, scoreStar),
+    (int64_t, seedValue),
+    (std::vector<int64_t>, exerciseIds),
+    (int64_t, dateTm))
+// One course lesson of the Korean edition's upload.
+MESSAGE_UNIT(LessonDataForEmbed,
+    (int, lessonId),
+    (int, scoreStar),
+    (std::vector<int64_t>, exerciseIds),
+    (int64_t, dateTm))
+MESSAGE_REQUEST(ProfileCreateReq, PROFILE_CREATE_REQ,
+    (std::string, session),
+    (std::string, logAccId),
+    (std::string, profName),
+    (int, birthYear),
+    (int, gender),
+    (int, avatar),
+    (int, englishLevel))
+MESSAGE_REQUEST(embed_ProfileCreateReq, PROFILE_CREATE_REQ,
+    (std::string, session),
+    (std::string, logAccId),
+    (std::string, profId),
+    (std::string, profName),
+    (int, birthYear),
+    (int, gender),
+    (int, avatar),
+    (int, englishLevel),
+    (int64_t, createTm))
+MESSAGE_ANSWER(ProfileCreateAck, PROFILE_CREATE_ACK,
+    (Profile, profile))
+MESSAGE_ANSWER(embed_ProfileCreateAck, PROFILE_CREATE_ACK,
+    (Profile, profile))
+MESSAGE_REQUEST(ProfileListReq, PROFILE_LIST_REQ,
+    (std::string, session),
+    (std::string, logAccId))
+MESSAGE_REQUEST(embed_ProfileListReq, PROFILE_LIST_REQ,
+    (std::string, session),
+    (std::string, logAccId))
+MESSAGE_ANSWER(ProfileListAck, PROFILE_LIST_ACK,
+    (std::vector<Profile>, profiles))
+MESSAGE_ANSWER(embed_ProfileListAck, PROFILE_LIST_ACK,
+    (std::vector<Profile>, profiles))
+MESSAGE_REQUEST(ProfileDeleteReq, PROFILE_DELETE_REQ,
+    (std::string, session),
+    (std::string, logAccId),
+    (std::string, profId))
+MESSAGE_REQUEST(embed_ProfileDeleteReq, PROFILE_DELETE_REQ,
+    (std::string, session),
+    (std::string, logAccId),
+    (std::string, profId))
+MESSAGE_ANSWER(ProfileDeleteAck, PROFILE_DELETE_ACK)
+MESSAGE_ANSWER(embed_ProfileDeleteAck, PROFILE_DELETE_ACK)
+MESSAGE_REQUEST(ProfileEditReq, PROFILE_EDIT_REQ,
+    (std::string, session),
+    (std::string, logAccId),
+    (std::string, profId),
+    (std::string, profName),
+    (int, avatar),
+    (int, birthYear),
+    (int, gender),
+    (int, englishLevel),
+    (std::vector<int>, interests))
+MESSAGE_REQUEST(embed_ProfileEditReq, PROFILE_EDIT_REQ,
+    (std::string, session),
+    (std::string, logAccId),
+    (std::string, profId),
+    (std::string, profName),
+    (int, avatar),
+    (int, birthYear),
+    (int, gender),
+    (int, englishLevel),
+    (int64_t, updateTm))
+MESSAGE_ANSWER(ProfileEditAck, PROFILE_EDIT_ACK)
+MESSAGE_ANSWER(embed_ProfileEditAck, PROFILE_EDIT_ACK)
+MESSAGE_REQUEST(embed_ProfileDataMergeReq, PROFILE_DATA_MERGE_REQ,
+    (std::string, session),
+    (std::string, logAccId),
+    (std::string, fromProfId),
+    (std::string, toProfId))
+MESSAGE_ANSWER(embed_ProfileDataMergeAck, PROFILE_DATA_MERGE_ACK)
+MESSAGE_REQUEST(embed_ProfileDataMergeLocalReq, PROFILE_DATA_MERGE_LOCAL_REQ,
+    (std::string, session),
+    (std::string, logAccId),
+    (std::string, profId),
+    (std::vector<int>, quickClips),
+    (int, iQuickClipStar),
+    (int64_t, dateTmQuickClipStar),
+    (std::vector<FavsDataForEmbed>, booksFavs),
+    (std::vector<FavsDataForEmbed>, songsFavs),
+    (std::vector<RhymeDataForEmbed>, rhymeLessons),
+    (std::vector<LessonDataForEmbed>, rhyme2Lessons),
+    (std::vector<LessonDataForEmbed>, zentri1Lessons),
+    (std::vector<LessonDataForEmbed>, zentri2Lessons),
+    (std::vector<LessonDataForEmbed>, zentri3Lessons),
+    (std::vector<LessonDataForEmbed>, zentri4Lessons),
+    (std::vector<LessonDataForEmbed>, zentri5Lessons),
+    (std::vector<LessonDataForEmbed>, zentri6Lessons),
+    (std::vector<LessonDataForEmbed>, zentri7Lessons),
+    (std::vector<LessonDataForEmbed>, zentri8Lessons),
+    (std::vector<LessonDataForEmbed>, zentri9Lessons),
+    (std::vector<LessonDataForEmbed>, zentri10Lessons))
+MESSAGE_ANSWER(embed_ProfileDataMergeLocalAck, PROFILE_DATA_MERGE_LOCAL_ACK)
+MESSAGE_REQUEST(GAProfileCreateReq, PROFILE_GA_CREATE_REQ,
+    (std::string, accessToken),
+    (int, accountType),
+    (std::string, profName),
+    (int, birthYear),
+    (int, birthTimestamp),
+    (int, gender),
+    (int, avatar),
+    (int, englishLevel),
+    (int, dailyScreenTimeLimit),
+    (int, dailyLearningGoal),
+    (std::string, reviewTimeFrequency),
+    (ReviewPreferences, reviewPreferences),
+    (std::vector<int>, interests))
+MESSAGE_ANSWER(GAProfileCreateAck, PROFILE_GA_CREATE_ACK,
+    (Profile, profile))
+MESSAGE_REQUEST(GAProfileListReq, PROFILE_GA_LIST_REQ,
+    (std::string, accessToken),
+    (int, accountType))
+MESSAGE_ANSWER(GAProfileListAck, PROFILE_GA_LIST_ACK,
+    (std::vector<Profile>, profiles))
+MESSAGE_REQUEST(GAProfileDeleteReq, PROFILE_GA_DELETE_REQ,
+    (std::string, accessToken),
+    (int, accountType),
+    (std::string, profId))
+MESSAGE_ANSWER(GAProfileDeleteAck, PROFILE_GA_DELETE_ACK)
+MESSAGE_REQUEST(GAProfileEditReq, PROFILE_GA_EDIT_REQ,
+    (std::string, accessToken),
+    (int, accountType),
+    (std::string, profId),
+    (std::string, profName),
+    (int, avatar),
+    (int, birthYear),
+    (int, birthTimestamp),
+    (int, gender),
+    (int, englishLevel),
+    (int, dailyScreenTimeLimit),
+    (int, dailyLearningGoal),
+    (std::string, reviewTimeFrequency),
+    (ReviewPreferences, reviewPreferences),
+    (std::vector<int>, interests))
+MESSAGE_ANSWER(GAProfileEditAck, PROFILE_GA_EDIT_ACK)
+// clang-format on

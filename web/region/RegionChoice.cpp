@@ -1,0 +1,82 @@
+#include "web/region/RegionChoice.h"
+
+#include <algorithm>
+
+#include "engine/CommonExtension.h"
+#include "engine/ConfigPlayerPrefs.h"
+#include "engine/Debug.h"
+#include "engine/popups/MessageBoxPopup.h"
+#include "platform/device/Preferences.h"
+#include "web/WebAppHooks.h"
+#include "web/WebRequestManager.h"
+#include "web/WebServiceSettings.h"
+#include "web/region/RegionSelectionPopup.h"
+
+namespace {
+
+void StoreRegion(const std::string& name) {
+  Engine::Preferences::SetString(RegionChoice::kStoredRegionKey, name);
+  Engine::Preferences::Save();
+}
+
+}  // namespace
+
+std::vector<regionURL> RegionChoice::UsableRegions(const std::vector<regionURL>& regions) {
+  std::vector<regionURL> usable;
+  for (const auto& region : regions) {
+    if (WebServiceSettings::IsAllowedServiceAddress(region.URI) &&
+        WebServiceSettings::IsAllowedServiceAddress(region.DataCollectionURI))
+      usable.push_back(region);
+    else
+      Debug::LogErrorFormat("Region {0} left out: its addresses are not https", region.regionName);
+  }
+  return usable;
+}
+
+void RegionChoice::HandleVersionAnswer(const std::string& codeName, const std::string& phase,
+                                       const std::vector<regionURL>& offered, Finish finish) {
+  if (codeName == "Error") {
+    MessageBoxPopup::ShowMessageBox(CommonExtension::ToLocalizedText("DNS_FAILURE_RECONNECT"),
+                                    [] { WebAppHooks::ReStartApplication(); });
+    return;
+  }
+  auto code = Engine::EnumParse<ErrCode>(codeName);
+  if (code == ErrCode::SYS_VERSION_UPGRADE_REQUIRED) {
+    MessageBoxPopup::ShowMessageBox(CommonExtension::ToLocalizedText("NEW_VERSION"), [] {
+      if (auto& open = WebAppHooks::Current().openMarket) open();
+    });
+    return;
+  }
+  if (code != ErrCode::NONE) {
+    MessageBoxPopup::ShowMessageBox(CommonExtension::ToLocalizedText(codeName),
+                                    [] { WebAppHooks::ReStartApplication(); });
+    return;
+  }
+
+  auto regions = UsableRegions(offered);
+  std::string stored = Engine::Preferences::GetString(kStoredRegionKey);
+  auto found = std::find_if(regions.begin(), regions.end(),
+                            [&](const regionURL& r) { return r.regionName == stored; });
+  if (!stored.empty() && found != regions.end()) return FinishWithRegion(*found, phase, finish);
+  // A region the service no longer offers is forgotten, so that the choice is made again now
+  // rather than failing at every start.
+  if (!stored.empty() && !regions.empty()) Engine::Preferences::DeleteKey(kStoredRegionKey);
+  if (regions.size() == 1) {
+    StoreRegion(regions.front().regionName);
+    return FinishWithRegion(regions.front(), phase, finish);
+  }
+  RegionSelectionPopup::Show(regions, [phase, finish](const regionURL& region) {
+    StoreRegion(region.regionName);
+    FinishWithRegion(region, phase, finish);
+  });
+}
+
+void RegionChoice::FinishWithRegion(const regionURL& region, const std::string& phase, const Finish& finish) {
+  ConfigPlayerPrefs::setString(CONFIGIDX::SERVER_PHASE, phase);
+  if (auto* client = WebRequestManager::instance()) {
+    client->SetUri(region.URI);
+    client->SetDataCollectionUri(region.DataCollectionURI);
+    client->phase = phase;
+  }
+  if (finish) finish(region, phase);
+}
