@@ -1,0 +1,88 @@
+#pragma once
+// Every master table of this library: those the start-up load reads, in the file's load order,
+// and those that have classes but are never loaded at start-up (their dictionaries stay absent).
+// The content tables of the phonics, reading and Zentri activities take their places in the
+// start-up order by their SQL names (common_* after books, zentri* after vaz_reward, and so on).
+#include "masterdata/table/TableBatch.h"
+#include "masterdata/tables/AppTables.h"
+#include "masterdata/tables/CatalogueTables.h"
+#include "masterdata/tables/CourseTables.h"
+#include "masterdata/tables/CurriculumTables.h"
+#include "masterdata/tables/EmailErrorEffectTables.h"
+#include "masterdata/tables/LauncherTables.h"
+#include "masterdata/tables/LessonTopicTables.h"
+#include "masterdata/tables/SoundReadTables.h"
+#include "masterdata/tables/SteamTables.h"
+#include "masterdata/tables/StoryWeatherTables.h"
+#include "masterdata/tables/TalkTables.h"
+#include "masterdata/tables/UiTables.h"
+#include "masterdata/tables/VazTables.h"
+
+namespace Orvane {
+
+// clang-format off
+using StartupTables = table::TableList<
+    MasterTableAdaptiveContent,
+    MasterTableAdaptiveLevel,
+    MasterTableAppAsset,
+    MasterTableAppID,
+    MasterTableAppIdentification,
+    MasterTableBooks,
+    MasterTableConstantValue,
+    MasterTableContent,
+    MasterTableContentType,
+    MasterTableCourse,
+    MasterTableEmail,
+    MasterTableError,
+    MasterTableVazOmbrans,
+    MasterTableVazContent,
+    MasterTableVazLesson,
+    MasterTableVazLessonObjectives,
+    MasterTableVazLessonPage,
+    MasterTableVazPlacementTest,
+    MasterTableVazPushNotification,
+    MasterTableVazReward,
+    MasterTableZentriLesson,
+    MasterTableZentriTopic,
+    MasterTableKidsappDashboard,
+    MasterTableLauncherContents,
+    MasterTableLauncherDashboard,
+    MasterTableLauncherLevel,
+    MasterTableLearnerInterest,
+    MasterTableLesson,
+    MasterTableReadContent,
+    MasterTableSongs,
+    MasterTableSoundCommContent,
+    MasterTableSoundContent,
+    MasterTableSoundLessonType,
+    MasterTableSubject,
+    MasterTableSubjectGroup,
+    MasterTableTalk2,
+    MasterTableTalkBook,
+    MasterTableTalkCommContent,
+    MasterTableTalkContent,
+    MasterTableTalkContentType,
+    MasterTableTalkLesson,
+    MasterTableTalkLessonType,
+    MasterTableUIAgreements,
+    MasterTableUICountrycode,
+    MasterTableUIText>;
+
+using UnloadedTables = table::TableList<
+    MasterTableEffect,
+    MasterTableSteamContentOrder,
+    MasterTableSteamActivityObjectives,
+    MasterTableSongsPlinkbox,
+    MasterTableBooksPlinkbox,
+    MasterTablePlinkboxOid,
+    MasterTableLumenoStories,
+    MasterTableOmbransEpisode,
+    MasterTableQuickClipsContents,
+    MasterTableQuickClipsQuestion,
+    MasterTableWeather,
+    MasterTableWeatherChange,
+    MasterTableWeatherInformation,
+    MasterTableTemperatureWindPerWth>;
+// clang-format on
+
+}  // namespace Orvane

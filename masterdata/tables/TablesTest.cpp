@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+
+#include <SQLiteCpp/Database.h>
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/localization/LocalizedTextManager.h"
+#include "masterdata/tables/MasterTables.h"
+#include "platform/assets/Resources.h"
+#include "platform/scene/TestWorld.h"
+
+namespace {
+
+using namespace Orvane;
+using Strings = std::vector<std::string>;
+using Ints = std::vector<int32_t>;
+
+template <class Table>
+std::set<std::string> DeclaredColumns() {
+  std::set<std::string> names;
+  std::apply([&](const auto&... col) { (names.insert(std::string(col.name)), ...); }, Table::Columns);
+  return names;
+}
+
+class TablesTest : public Engine::TestWorld {
+ protected:
+  static std::string SamplePath() {
+    return (Engine::Resources::Root() / "MasterData/master_data_online.bytes").string();
+  }
+
+  void LoadStartupTables() {
+    table::TableBatch batch;
+    batch.Read(db, StartupTables{});
+    batch.PublishAll();
+  }
+  void TearDown() override {
+    ::MasterTableUICountrycode::mstTableUICountrycode.clear();
+    TestWorld::TearDown();
+  }
+
+  SQLite::Database db{SamplePath(), SQLite::OPEN_READONLY};
+};
+
+// Every declaration has its table in the sample database with exactly its columns, and rows.
+template <class... T>
+void ExpectSampleMatches(SQLite::Database& db, table::TableList<T...>) {
+  auto check = [&]<class Table>() {
+    table::RowCursor cursor(db, Table::SqlName);
+    std::set<std::string> stored;
+    for (int i = 0; i < cursor.ColumnCount(); ++i) stored.insert(std::string(cursor.ColumnName(i)));
+    EXPECT_EQ(stored, DeclaredColumns<Table>()) << Table::SqlName;
+    EXPECT_TRUE(Table::Load(db)) << Table::SqlName;
+    EXPECT_FALSE(Table::GetDic()->empty()) << Table::SqlName;
+  };
+  (check.template operator()<T>(), ...);
+}
+
+template <class... T>
+std::vector<std::string_view> Absent(table::TableList<T...>) {
+  std::vector<std::string_view> absent;
+  ((T::GetDic() ? void() : absent.push_back(T::SqlName)), ...);
+  return absent;
+}
+
+TEST_F(TablesTest, SampleHoldsEveryTableWithTheDeclaredColumns) {
+  ExpectSampleMatches(db, StartupTables{});
+  ExpectSampleMatches(db, UnloadedTables{});
+}
+
+TEST_F(TablesTest, StartupLoadFillsItsTablesAndLeavesTheOthersAbsent) {
+  LoadStartupTables();
+  EXPECT_TRUE(Absent(StartupTables{}).empty());
+  EXPECT_EQ(Absent(UnloadedTables{}).size(), 14u);
+}
+
+TEST_F(TablesTest, LessonsAndPagesComeInTableOrder) {
+  LoadStartupTables();
+  Strings lessons;
+  for (const auto& [id, lesson] : *MasterTableVazLesson::GetDic())
+    if (id.find("rhyme") != std::string::npos) lessons.push_back(id);
+  EXPECT_EQ(lessons, (Strings{"vaz_rhyme_lesson_01", "vaz_rhyme_lesson_02"}));
+
+  auto lesson = MasterTableVazLesson::GetInfo("vaz_rhyme_lesson_01");
+  ASSERT_NE(lesson, nullptr);
+  EXPECT_EQ(lesson->ColorInfo.size(), 3u);
+  EXPECT_EQ(lesson->Keyword, (Strings{"cat", "dog", "hen"}));
+  EXPECT_EQ(lesson->LessonNumID->substr(7), "01");
+  EXPECT_EQ(lesson->LessonDay, 10);
+
+  Strings open;
+  for (const auto& [id, page] : *MasterTableVazLessonPage::GetDic())
+    if (page.VazLessonMid == "vaz_rhyme_lesson_01" && page.ContentOpen == 1) open.push_back(id);
+  EXPECT_EQ(open, (Strings{"vaz_rhyme_l01_p01", "vaz_rhyme_l01_p02", "vaz_rhyme_l01_p03"}));
+
+  auto song = MasterTableVazLessonPage::GetInfo("vaz_rhyme_l01_p03");
+  EXPECT_EQ(song->ActivityIdentifier, "song");
+  EXPECT_EQ(song->ContentTypeMid, 10);
+  EXPECT_TRUE(song->Bundle.empty());
+  EXPECT_NE(MasterTableSongs::GetInfo(song->ContentIndex), nullptr);
+  auto book = MasterTableVazLessonPage::GetInfo("vaz_rhyme_l02_p01");
+  EXPECT_EQ(MasterTableBooks::GetInfo(book->ContentIndex)->FileName, "book13");
+  EXPECT_EQ(MasterTableVazLessonPage::GetInfo("vaz_rhyme_l01_p01")->SkillsAssociated, "0;3");
+
+  auto reward = MasterTableVazReward::GetInfo(1);
+  ASSERT_NE(reward, nullptr);
+  EXPECT_NE(reward->ActivityID->find("ombrans"), std::string::npos);
+  EXPECT_EQ(MasterTableVazOmbrans::GetInfo("vaz_ombrans_ep01")->EpisodeName, "The Lost Kite");
+}
+
+TEST_F(TablesTest, ListColumnsOfTheSampleParse) {
+  LoadStartupTables();
+  EXPECT_EQ(MasterTableAdaptiveLevel::GetInfo("age_4")->StepLevel, (Ints{1, 2, 3}));
+  EXPECT_TRUE(MasterTableAdaptiveLevel::GetInfo("age_3")->StepLevel.empty());
+  EXPECT_EQ(MasterTableLauncherLevel::GetInfo(2)->ContentType, (Ints{60, 61, 33}));
+  auto interests = MasterTableLearnerInterest::GetInfo(10001);
+  ASSERT_NE(interests, nullptr);
+  EXPECT_EQ(interests->InterestList.size(), 3u);
+  EXPECT_EQ(interests->InterestThumb.size(), interests->InterestList.size());
+  EXPECT_TRUE(MasterTableLesson::GetInfo(2)->RewardSticker.empty());
+  auto question = MasterTableVazPlacementTest::GetInfo(2);
+  EXPECT_EQ(question->Keyword.size(), question->KeywordImage.size());
+
+  std::vector<int32_t> groups;
+  for (const auto& [key, row] : *MasterTableLauncherDashboard::GetDic()) groups.push_back(key);
+  EXPECT_EQ(groups, (std::vector<int32_t>{7, 3, 5}));
+  EXPECT_EQ(MasterTableLauncherDashboard::GetInfo(7)->Activation, (Ints{2, 1, 0}));
+  EXPECT_EQ(MasterTableLauncherDashboard::GetInfo(3)->AppID, Strings{"com.lumeno.kids"});
+  EXPECT_EQ(MasterTableContent::GetInfo(1000000002)->ContentIdex, 13);
+}
+
+TEST_F(TablesTest, TablesOutsideTheStartupLoadLoadOnRequest) {
+  ASSERT_TRUE(MasterTableSteamActivityObjectives::Load(db));
+  auto objectives = MasterTableSteamActivityObjectives::GetInfo("steam_order_01");
+  EXPECT_EQ(objectives->ScienceText, (Strings{"Logs can float.", "Bridges need support."}));
+  EXPECT_TRUE(objectives->ArtText.empty());
+  ASSERT_TRUE(MasterTableSongsPlinkbox::Load(db) && MasterTableBooksPlinkbox::Load(db));
+  EXPECT_EQ(MasterTableSongsPlinkbox::GetInfo(1)->Oid, (Ints{3, 5}));
+  EXPECT_TRUE(MasterTableBooksPlinkbox::GetInfo(13)->Oid.empty());
+  ASSERT_TRUE(MasterTableQuickClipsQuestion::Load(db));
+  auto clip = MasterTableQuickClipsQuestion::GetInfo("clip_001_q1");
+  EXPECT_EQ(clip->TimeStamp, 12.5);
+  EXPECT_EQ(clip->Answers, "frog;dog");
+  ASSERT_TRUE(MasterTableWeather::Load(db));
+  EXPECT_NE(MasterTableWeather::GetInfo(20000000001), nullptr);
+}
+
+TEST_F(TablesTest, UiTextsReachTheEngineTextLookup) {
+  EXPECT_EQ(LocalizedTextManager::GetText("POPUP_FILE_DOESNOT_EXIST"), "POPUP_FILE_DOESNOT_EXIST");
+  LoadStartupTables();
+  struct Case {
+    Engine::SystemLanguage language;
+    std::string text;
+  };
+  for (const auto& [language, text] : {
+           Case{Engine::SystemLanguage::English, "The learning data could not be loaded."},
+           Case{Engine::SystemLanguage::Korean, "학습 데이터를 불러올 수 없어요."},
+           Case{Engine::SystemLanguage::Indonesian, "Data belajar tidak dapat dimuat."},
+           Case{Engine::SystemLanguage::German, "The learning data could not be loaded."},
+       }) {
+    LocalizedTextManager::SetLanguage(language);
+    EXPECT_EQ(LocalizedTextManager::GetText("POPUP_FILE_DOESNOT_EXIST"), text);
+  }
+  LocalizedTextManager::SetLanguage(Engine::SystemLanguage::English);
+  EXPECT_EQ(LocalizedTextManager::GetText("DNS_FAILURE_RECONNECT"),
+            "Cannot connect to the network.\nPlease try again.");
+  // The built-in table answers first.
+  EXPECT_EQ(LocalizedTextManager::GetText("OK"), "OK");
+}
+
+TEST_F(TablesTest, CountriesReachTheEnginePicker) {
+  LoadStartupTables();
+  const auto& countries = ::MasterTableUICountrycode::mstTableUICountrycode;
+  ASSERT_EQ(countries.size(), 7u);
+  EXPECT_EQ(countries.begin()->second.Countryname, "United States");
+  EXPECT_EQ(countries.at(3).Countrycode, 82);
+}
+
+TEST_F(TablesTest, ABlankGoesAfterTheLongestMatchingCountryCode) {
+  EXPECT_EQ(AddSpaceAfterCountryCode("+821012345678"), "+821012345678");  // no table yet
+  LoadStartupTables();
+  struct Case {
+    std::string number, shown;
+  };
+  for (const auto& [number, shown] : {
+           Case{"+821012345678", "+82 1012345678"},
+           Case{"+12645550123", "+1264 5550123"},  // code 1 comes first in the table
+           Case{"+15550123", "+1 5550123"},
+           Case{"821012345678", "821 012345678"},  // the blank goes after n + 1 characters
+           Case{"+821", "+82 1"},
+           Case{"+82", "+82"},  // not longer than the code and one character
+           Case{"+9990123", "+9990123"},
+           Case{"", ""},
+       })
+    EXPECT_EQ(AddSpaceAfterCountryCode(number), shown) << number;
+}
+
+}  // namespace

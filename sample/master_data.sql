@@ -1,0 +1,429 @@
+-- The embedded default master data: every master table with a few consistent rows.
+-- Two curricula (Rhyme and Zentri) of two lessons each; pages point to the song and book
+-- catalogue and to the content rows of their activity tables; UI texts in the six languages.
+-- Built into resources/MasterData/master_data_online.bytes by the build.
+
+-- App identification and constants
+
+CREATE TABLE app_identification (app_identification_mid TEXT, version INTEGER,
+  identification_google TEXT, identification_apple TEXT, google_play_uri TEXT, app_store_uri TEXT,
+  Categorization TEXT, app_content_id TEXT, use_app INTEGER, beta_versions TEXT, prod_versions TEXT,
+  beta_versions_google TEXT, prod_versions_google TEXT, beta_versions_apple TEXT, prod_versions_apple TEXT);
+INSERT INTO app_identification VALUES
+  ('Lumeno', 1, 'com.lumeno.kids', 'com.lumeno.kids.ios', 'https://play.example.com/store/apps/details?id=com.lumeno.kids',
+   'https://apps.example.com/app/lumeno/id100000001', 'education;kids', 'lumeno', 1, '0.2.0', '0.1.0', '0.2.0', '0.1.0', '0.2.0', '0.1.0'),
+  ('Hoplark', 1, 'com.hoplark.partner', 'com.hoplark.partner.ios', 'https://play.example.com/store/apps/details?id=com.hoplark.partner',
+   'https://apps.example.com/app/hoplark/id100000002', 'partner', 'hoplark', 1, '', '3.4.1', '', '3.4.1', '', '3.4.0'),
+  ('Updater', 1, 'com.lumeno.updater', 'com.lumeno.updater.ios', 'https://play.example.com/store/apps/details?id=com.lumeno.updater',
+   'https://apps.example.com/app/lumeno-updater/id100000003', 'tools', 'updater', 0, '', '1.0.0', '', '1.0.0', '', '1.0.0');
+
+CREATE TABLE app_id (app_id_mid TEXT, version INTEGER, app_id TEXT, app_identification TEXT, platform TEXT, market TEXT);
+INSERT INTO app_id VALUES
+  ('Lumeno_android_global', 1, 'com.lumeno.kids.android', 'Lumeno', 'android', 'global'),
+  ('Lumeno_ios_global', 1, 'com.lumeno.kids.ios', 'Lumeno', 'ios', 'global'),
+  ('Lumeno__global', 1, 'com.lumeno.kids.desktop', 'Lumeno', '', 'global');
+
+CREATE TABLE app_asset (app_asset_mid TEXT, version INTEGER);
+INSERT INTO app_asset VALUES ('asset_common_ui', 1), ('asset_characters', 1);
+
+CREATE TABLE constant_value (constant_value_mid TEXT, version INTEGER, constant_text TEXT, constant_number INTEGER);
+INSERT INTO constant_value VALUES
+  ('vaz_capacity_minimum', 1, '', 500),
+  ('vaz_capacity_maximum', 1, '', 4000),
+  ('vaz_capacity_default', 1, '', 1500),
+  ('vaz_capacity_move', 1, '', 500),
+  ('profile_create_limited_online', 1, '5', 0),
+  ('profile_create_limited_embed', 1, '3', 0),
+  ('data_sync_limit', 1, '20', 0),
+  ('data_collection_limit', 1, '20', 0),
+  ('lesson_outro_upper', 1, 'Great job!;Well done!;You did it!', 0),
+  ('lesson_outro_upper_audio', 1, 'outro_great_job;outro_well_done;outro_you_did_it', 0),
+  ('lesson_outro_lower', 1, 'Pop the balloons!;Catch the stars!;Find the letters!', 0),
+  ('support_faq', 1, ' https://support.example.com/lumeno/faq ', 0);
+
+-- Curriculum backbone
+
+CREATE TABLE vaz_lesson (vaz_lesson_mid TEXT, version INTEGER, app_name TEXT, lesson_num_id TEXT,
+  color_info TEXT, lesson_name TEXT, Keyword TEXT, layout_type INTEGER, color_activity TEXT,
+  content_open INTEGER, free_open INTEGER, btn_color TEXT, lesson_level INTEGER, lesson_day INTEGER,
+  lesson_index INTEGER);
+INSERT INTO vaz_lesson VALUES
+  ('vaz_rhyme_lesson_01', 1, 'Rhyme Time', 'Lesson 01', '#FFD54F;#5D4037;#FF7043', 'Animals on the Farm',
+   'cat;dog;hen', 1, 'orange;green;blue', 1, 1, 'btn_yellow;btn_play_yellow;btn_keyword_yellow', 1, 10, 1),
+  ('vaz_rhyme_lesson_02', 1, 'Rhyme Time', 'Lesson 02', '#81D4FA;#01579B;#FF7043', 'Colours Everywhere',
+   'red;blue;green', 2, 'blue;orange', 1, 0, 'btn_blue;btn_play_blue;btn_keyword_blue', 1, 11, 2),
+  ('vaz_zentri_lesson_01', 1, 'Zentri Numbers', 'Lesson 01', '#A5D6A7;#1B5E20;#FFB300', 'Count to Five',
+   'one;two;three;four;five', 1, 'green;blue', 1, 1, 'btn_green;btn_play_green;btn_keyword_green', 1, 12, 1),
+  ('vaz_zentri_lesson_02', 1, 'Zentri Numbers', 'Lesson 02', '#CE93D8;#4A148C;#FFB300', 'Big and Small',
+   'big;small', 2, 'purple', 1, 0, 'btn_purple;btn_play_purple;btn_keyword_purple', 2, 13, 2);
+
+CREATE TABLE vaz_lesson_page (vaz_lesson_page_mid TEXT, version INTEGER, vaz_lesson_mid TEXT,
+  activity_identifier TEXT, content_type_mid INTEGER, content_index INTEGER, market_info TEXT,
+  year_info INTEGER, lesson_loop TEXT, content_next TEXT, curriculum_loop TEXT, content_open INTEGER,
+  app_identification_mid TEXT, content_thumb TEXT, bundle_thumb TEXT, bundle TEXT, bundle_common TEXT,
+  stream_url TEXT, stream_open INTEGER, skills_associated TEXT);
+INSERT INTO vaz_lesson_page VALUES
+  ('vaz_rhyme_l01_p01', 1, 'vaz_rhyme_lesson_01', 'rhyme_flashcard', 60, 10001, 'global', 2024,
+   'vaz_rhyme_l01_p01', 'vaz_rhyme_l01_p02', 'vaz_rhyme_l01_p01', 1, 'Lumeno', 'thumbs_rhyme/rhyme_flashcard_01', '',
+   'rhyme_flashcard;rhyme_animals', 'common_ui;common_characters', '', 0, '0;3'),
+  ('vaz_rhyme_l01_p02', 1, 'vaz_rhyme_lesson_01', 'rhyme_play', 61, 10001, 'global', 2024,
+   'vaz_rhyme_l01_p01', 'vaz_rhyme_l01_p03', 'vaz_rhyme_l01_p02', 1, 'Lumeno', 'thumbs_rhyme/rhyme_play_01', '',
+   'rhyme_play;rhyme_animals', 'common_ui', '', 0, '1'),
+  ('vaz_rhyme_l01_p03', 1, 'vaz_rhyme_lesson_01', 'song', 10, 1, 'global', 2024,
+   'vaz_rhyme_l01_p01', 'vaz_rhyme_l01_p04', 'vaz_rhyme_l01_p03', 1, 'Lumeno', 'thumbs_songs/song_01', '',
+   '', '', 'songs/old_macdonald.mp4', 0, '2'),
+  ('vaz_rhyme_l01_p04', 1, 'vaz_rhyme_lesson_01', 'rhyme_play', 61, 20001, 'global', 2024,
+   'vaz_rhyme_l01_p01', '', 'vaz_rhyme_l01_p01', 0, 'Lumeno', 'thumbs_rhyme/rhyme_play_02', '',
+   'rhyme_play', 'common_ui', '', 0, ''),
+  ('vaz_rhyme_l02_p01', 1, 'vaz_rhyme_lesson_02', 'book', 11, 13, 'global', 2024,
+   'vaz_rhyme_l02_p01', 'vaz_rhyme_l02_p02', 'vaz_rhyme_l02_p01', 1, 'Lumeno', 'thumbs_books/book13', '',
+   'book13', 'book_common', '', 0, '0'),
+  ('vaz_rhyme_l02_p02', 1, 'vaz_rhyme_lesson_02', 'rhyme_flashcard', 60, 10002, 'global', 2024,
+   'vaz_rhyme_l02_p01', '', 'vaz_rhyme_l02_p02', 1, 'Lumeno', 'thumbs_rhyme/rhyme_flashcard_02', '',
+   'rhyme_flashcard;rhyme_colours', 'common_ui', '', 0, '0;1'),
+  ('vaz_zentri_l01_p01', 1, 'vaz_zentri_lesson_01', 'zentri_counting', 33, 10001, 'global', 2024,
+   'vaz_zentri_l01_p01', 'vaz_zentri_l01_p02', 'vaz_zentri_l01_p01', 1, 'Lumeno', 'thumbs_zentri/zentri_counting_01', '',
+   'zentri_counting;zentri_fruits', 'common_ui', '', 0, '4'),
+  ('vaz_zentri_l01_p02', 1, 'vaz_zentri_lesson_01', 'zentri_trace', 35, 10001, 'global', 2024,
+   'vaz_zentri_l01_p01', 'vaz_zentri_l02_p01', 'vaz_zentri_l01_p02', 1, 'Lumeno', 'thumbs_zentri/zentri_trace_01', '',
+   'zentri_trace', 'common_ui;common_pen', '', 0, '5'),
+  ('vaz_zentri_l02_p01', 1, 'vaz_zentri_lesson_02', 'zentri_balloon_pop', 34, 10001, 'global', 2024,
+   'vaz_zentri_l02_p01', 'vaz_zentri_l02_p02', 'vaz_zentri_l02_p01', 1, 'Lumeno', 'thumbs_zentri/zentri_balloon_pop_01', '',
+   'zentri_balloon_pop', 'common_ui', '', 0, '4;5'),
+  ('vaz_zentri_l02_p02', 1, 'vaz_zentri_lesson_02', 'song', 10, 2, 'global', 2024,
+   'vaz_zentri_l02_p01', '', 'vaz_zentri_l02_p02', 1, 'Lumeno', 'thumbs_songs/song_02', '',
+   '', '', 'songs/stream/ten_little_fingers.m3u8', 1, '4');
+
+CREATE TABLE vaz_reward (vaz_reward_mid INTEGER, version INTEGER, activity_id TEXT, program_name TEXT,
+  season_id INTEGER, episode_id TEXT, episode_name TEXT, stream_url TEXT, episode_image TEXT, subtitle_file TEXT);
+INSERT INTO vaz_reward VALUES
+  (1, 1, 'vaz_ombrans_ep01', 'Ombrans', 1, '1', 'The Lost Kite', 'rewards/ombrans/s1e1.m3u8', 'rewards/ombrans/s1e1.png', 'ombrans_s1e1'),
+  (2, 1, 'vaz_stories_ep01', 'Stories', 1, '1', 'The Sleepy Moon', 'rewards/stories/s1e1.m3u8', 'rewards/stories/s1e1.png', 'stories_s1e1');
+
+-- Lesson objectives, placement test and other curriculum tables
+
+CREATE TABLE vaz_lesson_objectives (vaz_lesson_objectives_mid TEXT, version INTEGER, ko_kr TEXT, en_us TEXT,
+  vi_vi TEXT, es_es TEXT, zh_cn TEXT, id_id TEXT);
+INSERT INTO vaz_lesson_objectives VALUES
+  ('vaz_rhyme_lesson_01', 1, '농장 동물의 이름을 말할 수 있어요.', 'I can name animals on the farm.',
+   'Con có thể gọi tên các con vật ở nông trại.', 'Puedo nombrar los animales de la granja.', '我能说出农场动物的名字。',
+   'Aku bisa menyebut nama hewan di peternakan.'),
+  ('vaz_rhyme_lesson_02', 1, '색깔 이름을 말할 수 있어요.', 'I can name colours.', 'Con có thể gọi tên các màu sắc.',
+   'Puedo nombrar los colores.', '我能说出颜色的名字。', 'Aku bisa menyebut nama warna.'),
+  ('vaz_zentri_lesson_01', 1, '다섯까지 셀 수 있어요.', 'I can count to five.', 'Con có thể đếm đến năm.',
+   'Puedo contar hasta cinco.', '我能数到五。', 'Aku bisa berhitung sampai lima.'),
+  ('vaz_zentri_lesson_02', 1, '크고 작은 것을 구별할 수 있어요.', 'I can tell big from small.', 'Con phân biệt được to và nhỏ.',
+   'Sé distinguir lo grande de lo pequeño.', '我能分辨大和小。', 'Aku bisa membedakan besar dan kecil.');
+
+CREATE TABLE vaz_placement_test (vaz_placement_test_mid INTEGER, version INTEGER, level INTEGER, ui_type INTEGER,
+  question TEXT, keyword TEXT, keyword_image TEXT, placed_level_text TEXT, effect_audio TEXT);
+INSERT INTO vaz_placement_test VALUES
+  (1, 1, 1, 2, 'PLACEMENT_QUESTION_FIND', 'cat;dog', 'placement/cat;placement/dog', 'PLACEMENT_LEVEL_1', 'sfx_button_pop'),
+  (2, 1, 2, 2, 'PLACEMENT_QUESTION_FIND', 'apple;banana;grape', 'placement/apple;placement/banana;placement/grape', 'PLACEMENT_LEVEL_2', 'sfx_button_pop'),
+  (3, 1, 2, 1, 'PLACEMENT_QUESTION_LISTEN', 'red;blue', 'placement/red;placement/blue', 'PLACEMENT_LEVEL_2', 'sfx_button_pop'),
+  (4, 1, 3, 2, 'PLACEMENT_QUESTION_FIND', 'kite;moon', 'placement/kite;placement/moon', 'PLACEMENT_LEVEL_3', 'sfx_button_pop');
+
+CREATE TABLE vaz_ombrans (vaz_ombrans_mid TEXT, version INTEGER, ombrans_episode_mid TEXT, season_id TEXT,
+  episode_id TEXT, market_info TEXT, content_open INTEGER, file_name TEXT, Episode_name TEXT, stream_url TEXT,
+  stream_open INTEGER, year_info INTEGER);
+INSERT INTO vaz_ombrans VALUES
+  ('vaz_ombrans_ep01', 1, '1', '1', '1', 'global', 1, 'ombrans_s1e1', 'The Lost Kite', 'rewards/ombrans/s1e1.m3u8', 1, 2024),
+  ('vaz_ombrans_ep02', 1, '2', '1', '2', 'global', 1, 'ombrans_s1e2', 'Rainy Day Boats', 'rewards/ombrans/s1e2.m3u8', 1, 2024);
+
+CREATE TABLE vaz_push_notification (vaz_push_notification_mid INTEGER, version INTEGER, type INTEGER,
+  title_text_en TEXT, title_text_ko TEXT, title_text_vn TEXT);
+INSERT INTO vaz_push_notification VALUES
+  (10001, 1, 1, 'Time to learn with Lumeno!', '루메노와 함께 배울 시간이에요!', 'Đến giờ học cùng Lumeno rồi!');
+
+CREATE TABLE vaz_content (vaz_content_mid INTEGER, version INTEGER, content_index INTEGER, app_name TEXT,
+  app_color TEXT, activity TEXT, content_type_mid INTEGER, lesson_number TEXT, lesson_name TEXT, keyword TEXT);
+INSERT INTO vaz_content VALUES
+  (1, 1, 10001, 'Rhyme Time', '#FFD54F;#5D4037', 'rhyme_flashcard', 60, '01', 'Animals on the Farm', 'cat;dog;hen'),
+  (2, 1, 10001, 'Zentri Numbers', '#A5D6A7;#1B5E20', 'zentri_counting', 33, '01', 'Count to Five', 'one;two;three');
+
+-- UI texts, terms and country codes
+
+CREATE TABLE ui_text (ui_text_mid TEXT, version INTEGER, ko_kr TEXT, en_us TEXT, vi_vi TEXT, es_es TEXT,
+  zh_cn TEXT, id_id TEXT);
+INSERT INTO ui_text VALUES
+  ('DNS_FAILURE', 1, '네트워크에 연결할 수 없어요.', 'Cannot connect to the network.', 'Không thể kết nối mạng.',
+   'No se puede conectar a la red.', '无法连接网络。', 'Tidak dapat terhubung ke jaringan.'),
+  ('DNS_FAILURE_RECONNECT', 1, '네트워크에 연결할 수 없어요.\n다시 시도해 주세요.', 'Cannot connect to the network.\nPlease try again.',
+   'Không thể kết nối mạng.\nVui lòng thử lại.', 'No se puede conectar a la red.\nInténtalo de nuevo.',
+   '无法连接网络。\n请重试。', 'Tidak dapat terhubung ke jaringan.\nSilakan coba lagi.'),
+  ('COMMON_POPUP_NETWORK_REGION_ISSUE', 1, '이 지역에서는 서비스를 이용할 수 없어요.', 'The service is not available in this region.',
+   'Dịch vụ không khả dụng ở khu vực này.', 'El servicio no está disponible en esta región.', '该地区无法使用此服务。',
+   'Layanan tidak tersedia di wilayah ini.'),
+  ('POPUP_FILE_DOESNOT_EXIST', 1, '학습 데이터를 불러올 수 없어요.', 'The learning data could not be loaded.',
+   'Không thể tải dữ liệu học tập.', 'No se pudieron cargar los datos de aprendizaje.', '无法加载学习数据。',
+   'Data belajar tidak dapat dimuat.'),
+  ('STORAGE_CAPACITY', 1, '저장 공간이 부족해요.', 'There is not enough storage space.', 'Không đủ dung lượng lưu trữ.',
+   'No hay suficiente espacio de almacenamiento.', '存储空间不足。', 'Ruang penyimpanan tidak cukup.'),
+  ('COMMON_TITLE_LESSON_PAGE', 1, '레슨', 'Lesson', 'Bài học', 'Lección', '课程', 'Pelajaran'),
+  ('COMMON_LEVEL_1', 1, '레벨 1', 'Level 1', 'Cấp độ 1', 'Nivel 1', '第1级', 'Level 1'),
+  ('COMMON_LEVEL_2', 1, '레벨 2', 'Level 2', 'Cấp độ 2', 'Nivel 2', '第2级', 'Level 2'),
+  ('PLACEMENT_QUESTION_FIND', 1, '{0}, 그림을 찾아볼까요?', '{0}, can you find the picture?', '{0}, con tìm được bức tranh không?',
+   '{0}, ¿puedes encontrar el dibujo?', '{0}，你能找到这幅图吗？', '{0}, bisakah kamu menemukan gambarnya?'),
+  ('PLACEMENT_QUESTION_LISTEN', 1, '{0}, 잘 듣고 골라 보세요.', '{0}, listen and choose.', '{0}, hãy nghe và chọn.',
+   '{0}, escucha y elige.', '{0}，请听一听再选择。', '{0}, dengarkan lalu pilih.'),
+  ('INTEREST_ANIMALS', 1, '동물', 'Animals', 'Động vật', 'Animales', '动物', 'Hewan'),
+  ('INTEREST_MUSIC', 1, '음악', 'Music', 'Âm nhạc', 'Música', '音乐', 'Musik'),
+  ('INTEREST_SPACE', 1, '우주', 'Space', 'Vũ trụ', 'El espacio', '太空', 'Luar angkasa'),
+  ('TERMS_TITLE', 1, '약관', 'Terms', 'Điều khoản', 'Condiciones', '条款', 'Ketentuan'),
+  ('TERMS_OF_USE', 1, '이용약관', 'Terms of Use', 'Điều khoản sử dụng', 'Condiciones de uso', '使用条款', 'Ketentuan Penggunaan'),
+  ('PRIVACY_POLICY', 1, '개인정보 처리방침', 'Privacy Policy', 'Chính sách bảo mật', 'Política de privacidad', '隐私政策',
+   'Kebijakan Privasi'),
+  ('DATA_COLLECTION', 1, '학습 데이터 수집 안내', 'Learning Data Notice', 'Thông báo thu thập dữ liệu học tập',
+   'Aviso sobre datos de aprendizaje', '学习数据收集说明', 'Pemberitahuan Data Belajar');
+
+CREATE TABLE ui_agreements (ui_agreements_mid INTEGER, version INTEGER, type INTEGER, language INTEGER,
+  title_text TEXT, title_text_key TEXT, article TEXT, essential INTEGER);
+INSERT INTO ui_agreements VALUES
+  (1, 1, 0, 10, 'TERMS_TITLE', 'TERMS_OF_USE', 'Article 1. These terms govern the use of the Lumeno app.', 1),
+  (2, 1, 0, 10, 'TERMS_TITLE', 'TERMS_OF_USE', 'Article 2. A parent or guardian manages the account.', 1),
+  (3, 1, 1, 10, 'TERMS_TITLE', 'PRIVACY_POLICY', 'We keep only the data needed to run the lessons.', 1),
+  (4, 1, 2, 10, 'TERMS_TITLE', 'DATA_COLLECTION', 'Learning events are used to suggest reviews.', 0),
+  (5, 1, 0, 23, 'TERMS_TITLE', 'TERMS_OF_USE', '제1조 이 약관은 루메노 앱의 이용에 적용됩니다.', 1),
+  (6, 1, 1, 23, 'TERMS_TITLE', 'PRIVACY_POLICY', '수업 진행에 필요한 정보만 보관합니다.', 1),
+  (7, 1, 2, 23, 'TERMS_TITLE', 'DATA_COLLECTION', '학습 기록은 복습 추천에 사용됩니다.', 0);
+
+CREATE TABLE ui_countrycode (ui_countrycode_mid INTEGER, version INTEGER, countryname TEXT, countrycode INTEGER);
+INSERT INTO ui_countrycode VALUES
+  (1, 1, 'United States', 1),
+  (2, 1, 'Anguilla', 1264),
+  (3, 1, 'Korea', 82),
+  (4, 1, 'Vietnam', 84),
+  (5, 1, 'Indonesia', 62),
+  (6, 1, 'Spain', 34),
+  (7, 1, 'China', 86);
+
+-- E-mail, error and effect
+
+CREATE TABLE email (email_mid TEXT, version INTEGER);
+INSERT INTO email VALUES ('support@example.com', 1), ('privacy@example.com', 1);
+
+CREATE TABLE error (error_mid INTEGER, version INTEGER, enum_str TEXT, explain TEXT);
+INSERT INTO error VALUES
+  (1001, 1, 'SYSTEM_ERROR', 'An unexpected error on the server.'),
+  (1002, 1, 'VERSION_MISMATCH', 'The app must be updated.'),
+  (2101, 1, 'TVPS_TOKEN_EXPIRED', 'The access token has expired.');
+
+CREATE TABLE effect (effect_mid INTEGER, version INTEGER, id INTEGER, group_id INTEGER, current_type INTEGER,
+  current_operator INTEGER, current_value INTEGER, condition_type INTEGER, condition_operator INTEGER,
+  condition_value INTEGER);
+INSERT INTO effect VALUES (10000000001, 1, 1, 1, 1, 0, 10, 2, 1, 5), (10000000002, 1, 2, 1, 2, 1, 20, 2, 2, 8);
+
+-- Courses, subjects, contents and adaptive levels
+
+CREATE TABLE content (content_mid INTEGER, version INTEGER, course_mid INTEGER, subject_mid INTEGER,
+  lesson_idex INTEGER, content_type_mid INTEGER, content_idex INTEGER, content_next INTEGER, content_open INTEGER);
+INSERT INTO content VALUES
+  (1000000001, 1, 1, 1, 1, 10, 1, 1000000002, 1),
+  (1000000002, 1, 1, 1, 2, 11, 13, 1000000003, 1),
+  (1000000003, 1, 2, 2, 1, 10, 2, 0, 1);
+
+CREATE TABLE content_type (content_type_mid INTEGER, version INTEGER, name TEXT, start_narration TEXT,
+  start_narration_sound TEXT, end_narration TEXT, end_narration_sound TEXT);
+INSERT INTO content_type VALUES
+  (10, 1, 'song', 'Let''s sing!', 'narration_song_start', 'Great singing!', 'narration_song_end'),
+  (11, 1, 'book', 'Let''s read!', 'narration_book_start', 'The end!', 'narration_book_end'),
+  (60, 1, 'rhyme_flashcard', 'Look and say!', 'narration_flashcard_start', 'Well done!', 'narration_flashcard_end'),
+  (33, 1, 'zentri_counting', 'Let''s count!', 'narration_counting_start', 'You counted them all!', 'narration_counting_end');
+
+CREATE TABLE course (course_mid INTEGER, version INTEGER, name TEXT);
+INSERT INTO course VALUES (1, 1, 'Rhyme'), (2, 1, 'Zentri');
+
+CREATE TABLE subject (subject_mid INTEGER, version INTEGER, name TEXT, subject_group_mid INTEGER, total_lesson_count INTEGER);
+INSERT INTO subject VALUES (1, 1, 'Rhyme Time', 1, 2), (2, 1, 'Zentri Numbers', 2, 2);
+
+CREATE TABLE subject_group (subject_group_mid INTEGER, version INTEGER, mapping_lessontable TEXT);
+INSERT INTO subject_group VALUES (1, 1, 'vaz_lesson'), (2, 1, 'vaz_lesson');
+
+CREATE TABLE adaptive_content (adaptive_content_mid INTEGER, version INTEGER, step_level INTEGER, set_type TEXT,
+  content_type_mid INTEGER, content_index INTEGER, messages_type_1 TEXT, messages_type_2 TEXT);
+INSERT INTO adaptive_content VALUES
+  (1, 1, 1, 'review', 60, 10001, 'ADAPTIVE_MESSAGE_REVIEW', 'ADAPTIVE_MESSAGE_GREAT'),
+  (2, 1, 2, 'review', 33, 10001, 'ADAPTIVE_MESSAGE_REVIEW', 'ADAPTIVE_MESSAGE_GREAT');
+
+CREATE TABLE adaptive_level (adaptive_level_mid TEXT, version INTEGER, learner_age INTEGER, step_level TEXT);
+INSERT INTO adaptive_level VALUES ('age_4', 1, 4, '1;2;3'), ('age_5', 1, 5, '2;3;4'), ('age_3', 1, 3, '');
+
+-- Talk series
+
+CREATE TABLE talk_book (talk_book_mid INTEGER, version INTEGER, talk_book_title TEXT, talk_book_unlock INTEGER, talk_title_img TEXT);
+INSERT INTO talk_book VALUES (1, 1, 'Hello, Friends', 1, 'talk/book1_title'), (2, 1, 'My Day', 0, 'talk/book2_title');
+
+CREATE TABLE talk_lesson_type (talk_lesson_type_mid TEXT, version INTEGER, talk_book_mid INTEGER);
+INSERT INTO talk_lesson_type VALUES ('talk_greetings', 1, 1), ('talk_routines', 1, 2);
+
+CREATE TABLE talk_lesson (talk_lesson_mid INTEGER, version INTEGER, talk_type TEXT, talk_lesson_title TEXT);
+INSERT INTO talk_lesson VALUES (1, 1, 'talk_greetings', 'Say Hello'), (2, 1, 'talk_routines', 'Good Morning');
+
+CREATE TABLE talk_content_type (talk_content_type_mid INTEGER, version INTEGER, content_type_mid TEXT, subject_mid TEXT,
+  content_image TEXT, content_title TEXT);
+INSERT INTO talk_content_type VALUES (1, 1, '70', '3', 'talk/demo', 'Talk Demo'), (2, 1, '72', '3', 'talk/quiz', 'Quiz Time');
+
+CREATE TABLE talk_content (talk_content_mid INTEGER, version INTEGER, subject_mid INTEGER, lesson_mid INTEGER,
+  content_type INTEGER, content_type_mid INTEGER, content_index INTEGER, name TEXT);
+INSERT INTO talk_content VALUES (3000000001, 1, 3, 1, 1, 70, 10001, 'Hello Demo'), (3000000002, 1, 3, 1, 2, 72, 10001, 'Hello Quiz');
+
+CREATE TABLE talk_comm_content (talk_comm_content_mid TEXT, version INTEGER, type_info TEXT, talk_lesson_type_mid TEXT,
+  activity_identifier TEXT, content_type_mid INTEGER, activity_index TEXT, market_info TEXT, year_info INTEGER,
+  content_open INTEGER);
+INSERT INTO talk_comm_content VALUES
+  ('talk_comm_01', 1, 'demo', 'talk_greetings', 'talk_demo', 70, '10001', 'global', 2024, 1),
+  ('talk_comm_02', 1, 'quiz', 'talk_greetings', 'talk_quiz_time', 72, '10001', 'global', 2024, 1);
+
+CREATE TABLE talk2 (talk2_mid INTEGER, version INTEGER, file_name TEXT, name TEXT, lock_label TEXT);
+INSERT INTO talk2 VALUES (1, 1, 'talk2_hello', 'Hello Again', ''), (2, 1, 'talk2_weather', 'What''s the Weather?', 'LOCKED');
+
+-- Sound and read series
+
+CREATE TABLE sound_lesson_type (sound_lesson_type_mid TEXT, version INTEGER, sound_book_title TEXT);
+INSERT INTO sound_lesson_type VALUES ('sound_consonants', 1, 'Letter Sounds'), ('sound_short_vowels', 1, 'Short Vowels');
+
+CREATE TABLE sound_content (sound_content_mid INTEGER, version INTEGER, subject_mid INTEGER, content_type INTEGER,
+  content_type_mid INTEGER, content_index INTEGER, name TEXT);
+INSERT INTO sound_content VALUES (4000000001, 1, 4, 1, 82, 10001, 'Card Match B'), (4000000002, 1, 4, 2, 99, 10001, 'Write B');
+
+CREATE TABLE sound_comm_content (sound_comm_content_mid TEXT, version INTEGER, type_info TEXT, sound_lesson_type_mid TEXT,
+  activity_identifier TEXT, content_type_mid INTEGER, activity_index TEXT, market_info TEXT, year_info INTEGER,
+  content_open INTEGER);
+INSERT INTO sound_comm_content VALUES
+  ('sound_comm_01', 1, 'match', 'sound_consonants', 'sound_card_match', 82, '10001', 'global', 2024, 1);
+
+CREATE TABLE read_content (read_content_mid INTEGER, version INTEGER, subject_mid INTEGER, content_type INTEGER,
+  content_type_mid INTEGER, content_index INTEGER, name TEXT);
+INSERT INTO read_content VALUES (5000000001, 1, 5, 1, 100, 10001, 'Write the Word');
+
+-- STEM order and objectives
+
+CREATE TABLE steam_content_order (steam_content_order_mid TEXT, version INTEGER, lesson_classification TEXT,
+  lesson_name TEXT, content_name TEXT, content_index INTEGER, year_info INTEGER, content_open INTEGER,
+  content_next TEXT, streem_url TEXT, file_name TEXT);
+INSERT INTO steam_content_order VALUES
+  ('steam_order_01', 1, 'stem', 'Build a Bridge', 'Log Bridge', 10001, 2024, 1, 'steam_order_02', 'stem/bridge.m3u8', 'stem_bridge'),
+  ('steam_order_02', 1, 'stem', 'Count and Sort', 'Fruit Basket', 10001, 2024, 1, '', '', 'stem_fruit');
+
+CREATE TABLE steam_activity_objectives (steam_activity_objectives_mid TEXT, version INTEGER, science_text TEXT,
+  math_text TEXT, art_text TEXT);
+INSERT INTO steam_activity_objectives VALUES
+  ('steam_order_01', 1, 'Logs can float.;Bridges need support.', 'Adding two numbers.', ''),
+  ('steam_order_02', 1, 'Fruits grow on plants.', 'Counting to ten.;Sorting by kind.', 'Colours of fruit.');
+
+-- Launcher and partner dashboard
+
+CREATE TABLE launcher_dashboard (launcher_dashboard_mid INTEGER, version INTEGER, app_id TEXT, activation TEXT);
+INSERT INTO launcher_dashboard VALUES
+  (7, 1, 'com.lumeno.kids;com.hoplark.partner;com.lumeno.updater', '2;1;0'),
+  (3, 1, 'com.lumeno.kids', '2'),
+  (5, 1, 'com.hoplark.partner;com.lumeno.kids', '1;2');
+
+CREATE TABLE launcher_level (launcher_level_mid INTEGER, version INTEGER, basic_app_title TEXT,
+  basic_app_identification TEXT, basic_use_app TEXT, content_type TEXT);
+INSERT INTO launcher_level VALUES
+  (1, 1, 'Lumeno;Hoplark', 'Lumeno;Hoplark', '1;0', '10;11'),
+  (2, 1, 'Lumeno', 'Lumeno', '1', '60; 61 ;33');
+
+CREATE TABLE launcher_contents (launcher_contents_mid TEXT, version INTEGER, app_name TEXT, legacy INTEGER,
+  legacy_app_order TEXT, legacy_app_name TEXT, legacy_description TEXT);
+INSERT INTO launcher_contents VALUES
+  ('launcher_main', 1, 'Lumeno;Hoplark', 0, '', '', ''),
+  ('launcher_legacy', 1, 'Lumeno', 1, 'Updater;Lumeno', 'Lumeno Classic', 'The first edition of the app.');
+
+CREATE TABLE kidsapp_dashboard (kidsapp_dashboard_mid TEXT, version INTEGER, time_spent_thisweek INTEGER,
+  time_spent_lastweek INTEGER, favorite_book_id INTEGER, book_thumbnail TEXT, book_read_count INTEGER,
+  favorite_song_id INTEGER, song_thumbnail TEXT, song_watched_count INTEGER);
+INSERT INTO kidsapp_dashboard VALUES
+  ('profile_sample', 1, 5400000, 7200000, 13, 'Dashboard_Thumbnails/dashboard_lumeno_book_13', 4, 1,
+   'Dashboard_Thumbnails/dashboard_lumeno_song_1', 9);
+
+-- Song and book catalogue
+
+CREATE TABLE songs (songs_mid INTEGER, version INTEGER, file_name TEXT, name TEXT, category TEXT,
+  songs_content_open INTEGER, release_date TEXT, length TEXT, view_count INTEGER, customize TEXT);
+INSERT INTO songs VALUES
+  (1, 1, 'old_macdonald', 'Old MacDonald Had a Farm', 'nursery', 1, '2024-03-01', '02:41', 1200, ''),
+  (2, 1, 'ten_little_fingers', 'Ten Little Fingers', 'counting', 1, '2024-04-15', '01:58', 860, '');
+
+CREATE TABLE books (books_mid INTEGER, version INTEGER, file_name TEXT, name TEXT, category TEXT, difficult TEXT,
+  books_content_open INTEGER);
+INSERT INTO books VALUES
+  (13, 1, 'book13', 'The Red Hen', 'animals', 'easy', 1),
+  (501, 1, 'book501', 'The Red Hen (new edition)', 'animals', 'easy', 1);
+
+CREATE TABLE songs_plinkbox (songs_plinkbox_mid INTEGER, version INTEGER, oid TEXT, category_id INTEGER, file_name TEXT,
+  name TEXT, category TEXT, release_date TEXT, length TEXT, view_count INTEGER, customize TEXT);
+INSERT INTO songs_plinkbox VALUES (1, 1, '3;5', 1, 'old_macdonald', 'Old MacDonald Had a Farm', 'nursery', '2024-03-01', '02:41', 0, '');
+
+CREATE TABLE books_plinkbox (books_plinkbox_mid INTEGER, version INTEGER, oid TEXT, category_id INTEGER, file_name TEXT,
+  name TEXT, category TEXT, difficult TEXT);
+INSERT INTO books_plinkbox VALUES (13, 1, '', 2, 'book13', 'The Red Hen', 'animals', 'easy');
+
+CREATE TABLE plinkbox_oid (plinkbox_oid_mid INTEGER, version INTEGER, oid_function TEXT);
+INSERT INTO plinkbox_oid VALUES (3, 1, 'play_song'), (5, 1, 'open_book');
+
+-- Learner interests, lessons and Zentri topics
+
+CREATE TABLE learner_interest (learner_interest_mid INTEGER, version INTEGER, interest_list TEXT, interest_thumb TEXT);
+INSERT INTO learner_interest VALUES
+  (10001, 1, 'INTEREST_ANIMALS;INTEREST_MUSIC;INTEREST_SPACE', 'Interests/icon_animals;Interests/icon_music;Interests/icon_space');
+
+CREATE TABLE lesson (lesson_mid INTEGER, version INTEGER, rhyme_type INTEGER, lesson_title TEXT, lesson_thumbnail TEXT,
+  reward_sticker TEXT, reward_sticker_sound TEXT);
+INSERT INTO lesson VALUES
+  (1, 1, 1, 'Animals on the Farm', 'lessons/rhyme_01', 'sticker_cat;sticker_dog', 'sfx_cat;sfx_dog'),
+  (2, 1, 1, 'Colours Everywhere', 'lessons/rhyme_02', '', '');
+
+CREATE TABLE zentri_topic (zentri_topic_mid INTEGER, version INTEGER, zentritopic_name TEXT, zentritopic_sfx_path TEXT,
+  zentritopic_label INTEGER);
+INSERT INTO zentri_topic VALUES (1, 1, 'Numbers', 'zentri/sfx_numbers', 1), (2, 1, 'Sizes', 'zentri/sfx_sizes', 2);
+
+CREATE TABLE zentri_lesson (zentri_lesson_mid INTEGER, version INTEGER, zentri_topic_mid INTEGER, zentrilesson_name TEXT,
+  zentrilesson_lock INTEGER);
+INSERT INTO zentri_lesson VALUES (1, 1, 1, 'Count to Five', 0), (2, 1, 2, 'Big and Small', 1);
+
+-- Stories, episodes, quick clips and weather
+
+CREATE TABLE lumeno_stories (lumeno_stories_mid INTEGER, version INTEGER, season_id TEXT, category TEXT,
+  episode_index TEXT, activity_id TEXT, episode_title TEXT, episode_description TEXT, learning_points TEXT,
+  episode_thumbnail TEXT, content_ids TEXT, state TEXT, pdf_url TEXT);
+INSERT INTO lumeno_stories VALUES
+  (1, 1, '1', 'bedtime', '1', 'vaz_stories_ep01', 'The Sleepy Moon', 'The moon cannot fall asleep.', 'day;night',
+   'stories/s1e1.png', '1000000001;1000000002', 'open', 'stories/s1e1.pdf');
+
+CREATE TABLE ombrans_episode (ombrans_episode_mid TEXT, version INTEGER, season_id TEXT, episode_id TEXT,
+  episode_name TEXT, episode_description TEXT, episode_subject TEXT, episode_mainimage TEXT, content_ids TEXT,
+  state TEXT, mark TEXT, pdf_url TEXT, product_id TEXT);
+INSERT INTO ombrans_episode VALUES
+  ('ombrans_s1e1', 1, '1', '1', 'The Lost Kite', 'A kite flies away in the wind.', 'wind', 'rewards/ombrans/s1e1.png',
+   '1000000003', 'open', 'new', 'rewards/ombrans/s1e1.pdf', 'video_ombrans_s1e1');
+
+CREATE TABLE quick_clips_contents (quick_clips_contents_mid TEXT, version INTEGER, contents_id TEXT, content_name TEXT,
+  clip_image TEXT, video_url TEXT, stars INTEGER, content_type TEXT, difficulty TEXT, status TEXT, mark TEXT, reward INTEGER);
+INSERT INTO quick_clips_contents VALUES
+  ('clip_001', 1, 'clip_001', 'Hop Like a Frog', 'clips/frog.png', 'clips/frog.m3u8', 3, 'action', 'easy', 'open', '', 10);
+
+CREATE TABLE quick_clips_question (quick_clips_question_mid TEXT, version INTEGER, content_id TEXT, start_time INTEGER,
+  end_time INTEGER, answers TEXT, time_stamp REAL, back_time REAL, question_text TEXT, questionbox_text TEXT);
+INSERT INTO quick_clips_question VALUES
+  ('clip_001_q1', 1, 'clip_001', 12, 18, 'frog;dog', 12.5, 3.25, 'Who is hopping?', 'Tap the animal!');
+
+CREATE TABLE weather (weather_mid INTEGER, version INTEGER, current_type INTEGER, current_operator INTEGER,
+  current_value INTEGER, change_type INTEGER, change_operator INTEGER, change_value INTEGER, result_type INTEGER,
+  result_value INTEGER);
+INSERT INTO weather VALUES (20000000001, 1, 1, 0, 20, 2, 1, 5, 3, 1);
+
+CREATE TABLE weather_change (weather_change_mid INTEGER, version INTEGER, current_weather INTEGER,
+  temperature_condition_operator INTEGER, temperature_condition_value INTEGER, wind_condition_operator INTEGER,
+  wind_condition_value INTEGER, change_weather INTEGER);
+INSERT INTO weather_change VALUES (20000000101, 1, 1, 2, 25, 1, 3, 2);
+
+CREATE TABLE weather_information (weather_information_mid INTEGER, version INTEGER, changed_weather INTEGER,
+  weather_name TEXT, weather_text TEXT, narration_file TEXT, sprite_list_id TEXT);
+INSERT INTO weather_information VALUES (20000000201, 1, 1, 'Sunny', 'It is sunny today.', 'narration_sunny', 'weather_sunny');
+
+CREATE TABLE temperature_wind_per_wth (temperature_wind_per_wth_mid INTEGER, version INTEGER, changed_weather INTEGER,
+  temperature_condition_operator INTEGER, temperature_condition_value INTEGER, change_temperature_value INTEGER,
+  wind_condition_operator INTEGER, wind_condition_value INTEGER, change_wind_value INTEGER);
+INSERT INTO temperature_wind_per_wth VALUES (20000000301, 1, 1, 1, 30, -2, 2, 4, 1);
