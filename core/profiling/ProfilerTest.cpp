@@ -40,6 +40,7 @@ class Journal : public ILogger {
 class ProfilerTest : public ::Engine::TestWorld {
  protected:
   void SetUp() override {
+    ::Engine::TestWorld::SetUp();
     Profiler::SetTickSourceForTesting(&FakeTicks);
     fakeNow = 0;
     Logging::SetLogger(journal_);

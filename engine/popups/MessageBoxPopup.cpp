@@ -114,6 +114,17 @@ void MessageBoxPopup::Close(bool yes) {
   }
 }
 
+void MessageBoxPopup::ResetStatics() {
+  *onClickYes = nullptr;
+  *onClickNo = nullptr;
+  *isMultiButton = false;
+  message->clear();
+  *instance = nullptr;
+  *noButtonExist_ = false;
+  *loadPending_ = false;
+  held_->clear();
+}
+
 void MessageBoxPopup::BuildScene(Engine::Scene) {
   using namespace PopupSceneKit;
   auto* root = MakeCanvas(kSceneName);

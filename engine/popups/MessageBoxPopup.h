@@ -52,6 +52,9 @@ class MessageBoxPopup : public Engine::MonoBehaviour {
 
   // The scene's builder (registered by PopupScenes::Register).
   static void BuildScene(Engine::Scene scene);
+  // Forgets every waiting field and every box put aside, within a world (a new world starts
+  // without them anyway).
+  static void ResetStatics();
   // Boxes put aside under the one showing, oldest first.
   static int HeldBoxCount() { return static_cast<int>(held_->size()); }
 

@@ -13,7 +13,10 @@ namespace {
 
 class JavaBridgeTest : public TestWorld {
  protected:
-  void SetUp() override { AndroidStandIn::Install(); }
+  void SetUp() override {
+    TestWorld::SetUp();
+    AndroidStandIn::Install();
+  }
 };
 
 TEST_F(JavaBridgeTest, UrlSchemePluginAnswersForInstalledAppsOnly) {
