@@ -58,7 +58,8 @@ template <class T>
 class PerWorld final : public PerWorldSlot {
  public:
   constexpr PerWorld() = default;
-  constexpr explicit PerWorld(T initial) requires std::copy_constructible<T> : initial_(std::move(initial)) {}
+  constexpr explicit PerWorld(T initial) requires std::copy_constructible<T>
+      : initial_(std::move(initial)), copy_([](const T& value) { return std::make_shared<T>(value); }) {}
 
   T& Get() {
     if (T* v = value_.load(std::memory_order_acquire)) return *v;
@@ -81,10 +82,7 @@ class PerWorld final : public PerWorldSlot {
  private:
   T* MakeLocked() {
     if (T* v = value_.load(std::memory_order_relaxed)) return v;
-    if constexpr (std::copy_constructible<T>)
-      owner_ = initial_ ? std::make_shared<T>(*initial_) : std::make_shared<T>();
-    else
-      owner_ = std::make_shared<T>();
+    owner_ = copy_ ? copy_(*initial_) : std::make_shared<T>();
     value_.store(owner_.get(), std::memory_order_release);
     MarkMade();
     return owner_.get();
@@ -101,6 +99,8 @@ class PerWorld final : public PerWorldSlot {
   }
 
   std::optional<T> initial_;
+  // Set with the initial value only: a type that merely looks copyable is never copied.
+  std::shared_ptr<T> (*copy_)(const T&) = nullptr;
   std::shared_ptr<T> owner_;
   std::atomic<T*> value_{nullptr};
 };

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <thread>
@@ -58,6 +59,18 @@ TEST(PerWorldTest, ASharedValueOutlivesItsWorldUntilLetGo) {
   EXPECT_NE(&*value, held.get());  // the next world has its own
   held.reset();
   EXPECT_EQ(destroyed, (std::vector<std::string>{"old"}));
+}
+
+// A map of unique pointers declares a copy it cannot make: holding one must not ask for it.
+TEST(PerWorldTest, HoldsValuesThatCannotBeCopied) {
+  struct Cache {
+    std::map<int, std::unique_ptr<int>> entries;
+  };
+  PerWorld<Cache> cache;
+  cache->entries.emplace(1, std::make_unique<int>(7));
+  EXPECT_EQ(*cache->entries.at(1), 7);
+  PerWorldSlot::ResetAll();
+  EXPECT_TRUE(cache->entries.empty());
 }
 
 TEST(PerWorldTest, ConcurrentFirstUsesMakeOneValue) {
