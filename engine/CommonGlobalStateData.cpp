@@ -1,7 +1,5 @@
 #include "engine/CommonGlobalStateData.h"
 
-#include <mutex>
-
 #include "platform/device/Application.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/PerWorld.h"
@@ -12,13 +10,12 @@ Engine::PerWorld<std::string> CommonGlobalStateData::appIdentificationMid;
 Engine::PerWorld<std::string> CommonGlobalStateData::identification;
 
 namespace {
-// Any thread may ask for the folder.
 struct RootFolder {
-  std::mutex mutex;
   std::function<std::optional<EditionAccountType>()> accountTypeSource;
   std::string remembered = "Vesk";
 };
-Engine::PerWorld<RootFolder> rootFolder;
+// Any thread may ask for the folder.
+Engine::LockedPerWorld<RootFolder> rootFolder;
 
 struct ProcessState {
   std::string cdnName;
@@ -37,19 +34,17 @@ int& CommonGlobalStateData::accountType() { return processState->accountType; }
 std::string& CommonGlobalStateData::accessToken() { return processState->accessToken; }
 
 void CommonGlobalStateData::SetAccountTypeSource(std::function<std::optional<EditionAccountType>()> source) {
-  auto held = rootFolder.Share();
-  std::lock_guard lock(held->mutex);
-  held->accountTypeSource = std::move(source);
+  rootFolder.With([&](RootFolder& r) { r.accountTypeSource = std::move(source); });
 }
 
 std::string CommonGlobalStateData::AppDataRootFolder() {
-  auto held = rootFolder.Share();
-  std::lock_guard lock(held->mutex);
-  if (held->accountTypeSource) {
-    if (auto type = held->accountTypeSource(); type && (type->value == 3 || type->value == 101))
-      held->remembered = "Vesk_" + type->name;
-  }
-  return held->remembered;
+  return rootFolder.With([](RootFolder& r) {
+    if (r.accountTypeSource) {
+      if (auto type = r.accountTypeSource(); type && (type->value == 3 || type->value == 101))
+        r.remembered = "Vesk_" + type->name;
+    }
+    return r.remembered;
+  });
 }
 
 bool CommonGlobalStateData::IsPopupScene() {

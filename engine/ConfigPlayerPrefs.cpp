@@ -1,8 +1,6 @@
 #include "engine/ConfigPlayerPrefs.h"
 
-#include <atomic>
 #include <cmath>
-#include <mutex>
 
 #include "platform/device/CredentialStore.h"
 #include "platform/device/Preferences.h"
@@ -15,13 +13,12 @@ namespace {
 
 using Engine::Preferences;
 
-// Any thread may read or write a preference.
 struct Integrity {
-  std::atomic<bool> chkInit{false};
-  std::mutex mutex;
+  bool chkInit = false;
   PrefsIntegritySettings settings;
 };
-Engine::PerWorld<Integrity> integrity;
+// Any thread may read or write a preference.
+Engine::LockedPerWorld<Integrity> integrity;
 
 constexpr std::string_view kCheckSuffix = "_encryption_check";
 constexpr std::string_view kUsedKeySuffix = "_used_key";
@@ -69,24 +66,22 @@ void MigrateProtected(std::string_view key) {
 
 }  // namespace
 
-void ConfigPlayerPrefs::Init() { integrity.Share()->chkInit = true; }
+void ConfigPlayerPrefs::Init() {
+  integrity.With([](Integrity& i) { i.chkInit = true; });
+}
 
 void ConfigPlayerPrefs::SetIntegritySettings(PrefsIntegritySettings next) {
-  auto held = integrity.Share();
-  std::lock_guard lock(held->mutex);
-  held->settings = std::move(next);
+  integrity.With([&](Integrity& i) { i.settings = std::move(next); });
 }
 
 std::string ConfigPlayerPrefs::CheckDigest(std::string_view typeWord, int index, std::string_view valueText) {
   std::string text;
-  {
-    auto held = integrity.Share();
-    std::lock_guard lock(held->mutex);
-    const PrefsIntegritySettings& settings = held->settings;
+  integrity.With([&](Integrity& i) {
+    const PrefsIntegritySettings& settings = i.settings;
     const std::string& entry =
         index >= 0 && index < static_cast<int>(settings.table.size()) ? settings.table[index] : "";
     text.append(typeWord).append("_").append(settings.privateText).append("_").append(entry).append("_");
-  }
+  });
   text.append(valueText);
   return Engine::Md5::Hex(text);
 }

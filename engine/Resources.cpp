@@ -1,17 +1,11 @@
 #include "engine/Resources.h"
 
-#include <mutex>
-
 #include "platform/runtime/PerWorld.h"
 #include "platform/runtime/Text.h"
 
 namespace {
 // The content layer's bundles, per world; loads on any thread ask.
-struct BundleSource {
-  std::mutex mutex;
-  std::shared_ptr<IAssetBundleSource> source;
-};
-Engine::PerWorld<BundleSource> bundleSource;
+Engine::LockedPerWorld<std::shared_ptr<IAssetBundleSource>> bundleSource;
 }  // namespace
 
 bool ResourceLoadRequest::IsDone() const {
@@ -37,18 +31,11 @@ std::shared_ptr<Engine::Asset> ResourceLoadRequest::asset() const {
 }
 
 void Resources::SetBundleSource(std::shared_ptr<IAssetBundleSource> source) {
-  auto held = bundleSource.Share();
-  std::lock_guard lock(held->mutex);
-  held->source = std::move(source);
+  bundleSource.With([&](auto& s) { s = std::move(source); });
 }
 
 std::shared_ptr<Engine::AssetBundle> Resources::BundleFor(std::string_view path) {
-  std::shared_ptr<IAssetBundleSource> source;
-  {
-    auto held = bundleSource.Share();
-    std::lock_guard lock(held->mutex);
-    source = held->source;
-  }
+  std::shared_ptr<IAssetBundleSource> source = bundleSource.With([](auto& s) { return s; });
   if (!source || !source->UseAssetbundle()) return nullptr;
   return source->GetAssetBundle(GetBundleName(path));
 }

@@ -12,7 +12,6 @@
 #include <csetjmp>
 #include <cstring>
 #include <memory>
-#include <mutex>
 
 #include "platform/runtime/Errors.h"
 #include "platform/runtime/PerWorld.h"
@@ -26,11 +25,7 @@ namespace Engine {
 namespace {
 
 // Decoding runs on any thread.
-struct Limits {
-  std::mutex mutex;
-  ImageLimits value;
-};
-PerWorld<Limits> limits;
+LockedPerWorld<ImageLimits> limits;
 
 void CheckEncodeArgs(std::span<const uint8_t> pixels, int width, int height, int channels) {
   if (width <= 0) throw ArgumentOutOfRangeException("width", std::to_string(width));
@@ -254,15 +249,11 @@ std::string ReadJpeg(std::span<const uint8_t> bytes, ImageInfo& out, std::vector
 }  // namespace
 
 ImageLimits ImageCodec::Limits() {
-  auto held = limits.Share();
-  std::lock_guard lock(held->mutex);
-  return held->value;
+  return limits.With([](ImageLimits& l) { return l; });
 }
 
 void ImageCodec::SetLimits(ImageLimits value) {
-  auto held = limits.Share();
-  std::lock_guard lock(held->mutex);
-  held->value = value;
+  limits.With([&](ImageLimits& l) { l = value; });
 }
 
 ImageFormat ImageCodec::DetectFormat(std::span<const uint8_t> bytes) {

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <fstream>
 #include <map>
-#include <mutex>
 
 #include "platform/runtime/PerWorld.h"
 #include "platform/scene/Runtime.h"
@@ -12,11 +11,7 @@ namespace Engine {
 
 namespace {
 // Videos answering for addresses, per world.
-struct Urls {
-  std::mutex mutex;
-  std::map<std::string, std::shared_ptr<VideoClip>> clips;
-};
-PerWorld<Urls> urls;
+LockedPerWorld<std::map<std::string, std::shared_ptr<VideoClip>>> urls;
 }  // namespace
 
 VideoPlayer::VideoPlayer(const VideoPlayer& other)
@@ -30,9 +25,7 @@ VideoPlayer::VideoPlayer(const VideoPlayer& other)
       targetTexture(other.targetTexture) {}
 
 void VideoPlayer::RegisterUrl(const std::string& address, std::shared_ptr<VideoClip> video) {
-  auto held = urls.Share();
-  std::lock_guard lock(held->mutex);
-  held->clips[address] = std::move(video);
+  urls.With([&](auto& clips) { clips[address] = std::move(video); });
 }
 
 void VideoPlayer::Awake() {
@@ -84,10 +77,10 @@ void VideoPlayer::FinishPrepare() {
     if (!found) error = "VideoPlayer has no clip to play.";
   } else {
     {
-      auto held = urls.Share();
-      std::lock_guard lock(held->mutex);
-      auto it = held->clips.find(url);
-      if (it != held->clips.end()) found = it->second;
+      urls.With([&](auto& clips) {
+        auto it = clips.find(url);
+        if (it != clips.end()) found = it->second;
+      });
     }
     if (!found) {
       std::string path = url.starts_with("file://") ? url.substr(7) : url;

@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <mutex>
 #include <optional>
 #include <string>
 
@@ -18,11 +17,7 @@ struct Reading {
 };
 
 // A reading set by a test, else the machine's; any thread reads it.
-struct BatteryState {
-  std::mutex mutex;
-  std::optional<Reading> fixed;
-};
-PerWorld<BatteryState> battery;
+LockedPerWorld<std::optional<Reading>> fixed;
 
 // The first battery of the machine's power supplies; none on most servers.
 Reading ReadDevice() {
@@ -47,9 +42,7 @@ Reading ReadDevice() {
 }
 
 Reading Current() {
-  auto held = battery.Share();
-  std::lock_guard lock(held->mutex);
-  return held->fixed ? *held->fixed : ReadDevice();
+  return fixed.With([](std::optional<Reading>& f) { return f ? *f : ReadDevice(); });
 }
 
 }  // namespace
@@ -58,15 +51,11 @@ float Battery::level() { return Current().level; }
 BatteryStatus Battery::status() { return Current().status; }
 
 void Battery::Set(float level, BatteryStatus status) {
-  auto held = battery.Share();
-  std::lock_guard lock(held->mutex);
-  held->fixed = Reading{level, status};
+  fixed.With([&](std::optional<Reading>& f) { f = Reading{level, status}; });
 }
 
 void Battery::Reset() {
-  auto held = battery.Share();
-  std::lock_guard lock(held->mutex);
-  held->fixed.reset();
+  fixed.With([](std::optional<Reading>& f) { f.reset(); });
 }
 
 }  // namespace Engine

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <deque>
 #include <fstream>
-#include <mutex>
 
 #include "platform/runtime/Errors.h"
 #include "platform/runtime/PerWorld.h"
@@ -18,18 +17,7 @@ struct Gallery {
   std::deque<GalleryPick> picks;
 };
 // Any thread may save to the gallery.
-struct GalleryState {
-  std::mutex mutex;
-  Gallery gallery;
-};
-PerWorld<GalleryState> galleryState;
-
-template <class F>
-auto Locked(F&& f) {
-  auto held = galleryState.Share();
-  std::lock_guard lock(held->mutex);
-  return f(held->gallery);
-}
+LockedPerWorld<Gallery> gallery;
 
 void CheckName(const std::string& name, const char* param) {
   if (name.empty() || name == "." || name == ".." || name.find_first_of("/\\") != std::string::npos ||
@@ -39,11 +27,11 @@ void CheckName(const std::string& name, const char* param) {
 }  // namespace
 
 fs::path PhotoGallery::Root() {
-  return Locked([](Gallery& g) { return g.root ? *g.root : fs::temp_directory_path() / "Gallery"; });
+  return gallery.With([](Gallery& g) { return g.root ? *g.root : fs::temp_directory_path() / "Gallery"; });
 }
 
 void PhotoGallery::SetRoot(fs::path value) {
-  Locked([&](Gallery& g) { g.root = std::move(value); });
+  gallery.With([&](Gallery& g) { g.root = std::move(value); });
 }
 
 fs::path PhotoGallery::SaveImage(std::span<const uint8_t> bytes, const std::string& album,
@@ -76,11 +64,11 @@ std::vector<fs::path> PhotoGallery::Pictures(const std::string& album) {
 }
 
 void PhotoGallery::QueuePick(GalleryPick pick) {
-  Locked([&](Gallery& g) { g.picks.push_back(std::move(pick)); });
+  gallery.With([&](Gallery& g) { g.picks.push_back(std::move(pick)); });
 }
 
 GalleryPick PhotoGallery::NextPick() {
-  return Locked([](Gallery& g) {
+  return gallery.With([](Gallery& g) {
     if (g.picks.empty()) return GalleryPick{};
     GalleryPick p = std::move(g.picks.front());
     g.picks.pop_front();

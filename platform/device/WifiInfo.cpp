@@ -1,7 +1,5 @@
 #include "platform/device/WifiInfo.h"
 
-#include <mutex>
-
 #include "platform/runtime/PerWorld.h"
 
 namespace Engine {
@@ -13,38 +11,27 @@ struct WifiReading {
   std::vector<WifiConfiguration> networks{{"\"Lumeno\"", 0, 0}};
 };
 // Any thread reads it.
-struct Wifi {
-  std::mutex mutex;
-  WifiReading reading;
-};
-PerWorld<Wifi> wifi;
-
-template <class F>
-auto Locked(F&& f) {
-  auto held = wifi.Share();
-  std::lock_guard lock(held->mutex);
-  return f(held->reading);
-}
+LockedPerWorld<WifiReading> wifi;
 }  // namespace
 
 WifiState WifiInfo::state() {
-  return Locked([](WifiReading& r) { return r.state; });
+  return wifi.With([](WifiReading& r) { return r.state; });
 }
 
 int WifiInfo::rssi() {
-  return Locked([](WifiReading& r) { return r.rssi; });
+  return wifi.With([](WifiReading& r) { return r.rssi; });
 }
 
 std::vector<WifiConfiguration> WifiInfo::configuredNetworks() {
-  return Locked([](WifiReading& r) { return r.networks; });
+  return wifi.With([](WifiReading& r) { return r.networks; });
 }
 
 void WifiInfo::Set(WifiState state, int rssi, std::vector<WifiConfiguration> networks) {
-  Locked([&](WifiReading& r) { r = {state, rssi, std::move(networks)}; });
+  wifi.With([&](WifiReading& r) { r = {state, rssi, std::move(networks)}; });
 }
 
 void WifiInfo::Reset() {
-  Locked([](WifiReading& r) { r = {}; });
+  wifi.With([](WifiReading& r) { r = {}; });
 }
 
 int WifiInfo::CalculateSignalLevel(int rssi, int numLevels) {

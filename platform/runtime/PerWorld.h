@@ -26,6 +26,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <utility>
 
 namespace Engine {
 
@@ -103,6 +104,28 @@ class PerWorld final : public PerWorldSlot {
   std::shared_ptr<T> (*copy_)(const T&) = nullptr;
   std::shared_ptr<T> owner_;
   std::atomic<T*> value_{nullptr};
+};
+
+// A per-world value that any thread reads and writes under its own lock:
+//   Engine::LockedPerWorld<Settings> settings;
+//   int size = settings.With([](Settings& s) { return s.size; });
+template <class T>
+class LockedPerWorld {
+ public:
+  // Runs f on this world's value under its lock and returns what f returns.
+  template <class F>
+  auto With(F&& f) {
+    auto held = slot_.Share();
+    std::lock_guard lock(held->mutex);
+    return std::forward<F>(f)(held->value);
+  }
+
+ private:
+  struct Guarded {
+    std::mutex mutex;
+    T value;
+  };
+  PerWorld<Guarded> slot_;
 };
 
 }  // namespace Engine
