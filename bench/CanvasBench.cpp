@@ -4,13 +4,13 @@
 // faster or more).
 #include <benchmark/benchmark.h>
 
-#include "platform/assets/Compositor.h"
 #include "platform/assets/GlyphAtlas.h"
+#include "platform/render/Compositor.h"
 #include "platform/scene/Engine.h"
+#include "platform/scene/Screen.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/Screen.h"
 #include "platform/ui/Text.h"
 
 namespace {

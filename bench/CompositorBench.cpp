@@ -10,7 +10,7 @@
 #include <random>
 #include <vector>
 
-#include "platform/assets/Compositor.h"
+#include "platform/render/Compositor.h"
 
 namespace {
 

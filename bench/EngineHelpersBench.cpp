@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/CommonExtension.h"
-#include "engine/ConfigPlayerPrefs.h"
+#include "engine/extensions/CommonExtension.h"
+#include "engine/storage/ConfigPlayerPrefs.h"
 #include "platform/device/Application.h"
 #include "platform/device/Preferences.h"
 #include "platform/scene/Runtime.h"

@@ -8,7 +8,7 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/assets/Compositor.h"
+#include "platform/render/Compositor.h"
 
 namespace {
 

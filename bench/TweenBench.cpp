@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/anim/Tween.h"
-#include "platform/scene/Math.h"
+#include "platform/runtime/Math.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/UtilFileReader.h"
+#include "engine/storage/UtilFileReader.h"
 #include "fuzz/FuzzSupport.h"
 #include "platform/device/Application.h"
 #include "platform/runtime/Errors.h"

@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <array>
 
-#include "engine/CommonExtension.h"
-#include "engine/CommonGlobalStateData.h"
-#include "engine/ConfigPlayerPrefs.h"
-#include "engine/Debug.h"
+#include "engine/debug/Debug.h"
+#include "engine/extensions/CommonExtension.h"
 #include "engine/localization/LocalizedTextManager.h"
 #include "engine/popups/MessageBoxPopup.h"
+#include "engine/state/CommonGlobalStateData.h"
+#include "engine/storage/ConfigPlayerPrefs.h"
 #include "platform/device/Application.h"
 #include "platform/net/WebRequest.h"
 #include "platform/runtime/Format.h"

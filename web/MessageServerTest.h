@@ -10,11 +10,11 @@
 #include <thread>
 #include <vector>
 
-#include "engine/CommonExtension.h"
-#include "engine/CommonGlobalStateData.h"
-#include "engine/ConfigPlayerPrefs.h"
+#include "engine/extensions/CommonExtension.h"
 #include "engine/popups/MessageBoxPopup.h"
 #include "engine/popups/PopupTestScene.h"
+#include "engine/state/CommonGlobalStateData.h"
+#include "engine/storage/ConfigPlayerPrefs.h"
 #include "platform/scene/GameObject.h"
 #include "tests/peers/MessageServerPeer.h"
 #include "tests/peers/TestInstall.h"

@@ -2,12 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/CommonExtension.h"
-#include "engine/CommonGlobalStateData.h"
-#include "engine/ConfigPlayerPrefs.h"
-#include "engine/Debug.h"
+#include "engine/debug/Debug.h"
 #include "engine/device/CommonDeviceState.h"
+#include "engine/extensions/CommonExtension.h"
 #include "engine/popups/MessageBoxPopup.h"
+#include "engine/state/CommonGlobalStateData.h"
+#include "engine/storage/ConfigPlayerPrefs.h"
 #include "platform/net/WebRequest.h"
 #include "platform/runtime/PerWorld.h"
 #include "platform/scene/GameObject.h"

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "engine/CommonGlobalStateData.h"
+#include "engine/state/CommonGlobalStateData.h"
 #include "platform/runtime/PerWorld.h"
 #include "platform/runtime/Text.h"
 #include "web/WebAppHooks.h"

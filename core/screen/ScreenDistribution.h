@@ -6,8 +6,8 @@
 #include <span>
 
 #include "platform/physics/Collider.h"
+#include "platform/scene/Camera.h"
 #include "platform/scene/Transform.h"
-#include "platform/ui/Camera.h"
 
 namespace Utils::Engine::ScreenDistribution {
 

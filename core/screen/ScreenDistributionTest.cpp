@@ -6,8 +6,8 @@
 
 #include "platform/runtime/Log.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Screen.h"
 #include "platform/scene/TestWorld.h"
-#include "platform/ui/Screen.h"
 
 namespace Utils::Engine::ScreenDistribution {
 namespace {

@@ -1,9 +1,9 @@
 #include "engine/components/AnimationCallBack.h"
 
-#include "engine/Debug.h"
-#include "engine/EngineExtension.h"
-#include "engine/Resources.h"
-#include "engine/SoundManager.h"
+#include "engine/debug/Debug.h"
+#include "engine/extensions/EngineExtension.h"
+#include "engine/resources/Resources.h"
+#include "engine/sound/SoundManager.h"
 #include "platform/assets/AudioClip.h"
 #include "platform/scene/Transform.h"
 

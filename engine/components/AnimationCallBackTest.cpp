@@ -4,9 +4,9 @@
 
 #include <set>
 
-#include "engine/EngineExtension.h"
 #include "engine/components/ActiveSwitch.h"
 #include "engine/components/TargetStateMachine.h"
+#include "engine/extensions/EngineExtension.h"
 #include "platform/runtime/Log.h"
 #include "platform/scene/TestWorld.h"
 #include "platform/scene/Transform.h"
@@ -272,7 +272,7 @@ TEST_F(AnimationComponentsTest, ActiveSwitchTurnsItsGroupOnAndOff) {
 
 }  // namespace
 
-#include "engine/SoundManager.h"
+#include "engine/sound/SoundManager.h"
 #include "platform/assets/AudioClip.h"
 #include "platform/assets/Resources.h"
 

@@ -1,6 +1,6 @@
 #include "engine/components/DragEvent.h"
 
-#include "engine/CommonGlobalStateData.h"
+#include "engine/state/CommonGlobalStateData.h"
 #include "platform/input/Input.h"
 #include "platform/runtime/Utf8.h"
 #include "platform/scene/Runtime.h"

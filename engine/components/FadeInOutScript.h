@@ -3,8 +3,8 @@
 // to a colour, load the scene, fade back in. One fade at a time.
 #include <string>
 
+#include "platform/runtime/Math.h"
 #include "platform/scene/Component.h"
-#include "platform/scene/Math.h"
 
 class SceneFader {
  public:

@@ -1,7 +1,7 @@
 #include "engine/components/SelfDeactivator.h"
 
-#include "engine/Debug.h"
-#include "engine/EngineExtension.h"
+#include "engine/debug/Debug.h"
+#include "engine/extensions/EngineExtension.h"
 #include "platform/scene/Transform.h"
 
 void SelfDeactivator::OnEnable() { StartRoutine(Deactivate()); }

@@ -13,6 +13,7 @@
 #include "platform/input/Input.h"
 #include "platform/runtime/Log.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/scene/Screen.h"
 #include "platform/scene/TestWorld.h"
 #include "platform/scene/Transform.h"
 #include "platform/ui/Canvas.h"
@@ -20,7 +21,6 @@
 #include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/Screen.h"
 
 namespace {
 

@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-
-#include "engine/Resources.h"
 #include "engine/components/CharacterLoader.h"
+#include "engine/resources/Resources.h"
 #include "platform/anim/Material.h"
 #include "platform/assets/FontAsset.h"
 #include "platform/assets/Resources.h"

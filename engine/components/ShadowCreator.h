@@ -3,8 +3,8 @@
 // that sets a float property of its renderer's own material (the shadow's transparency).
 #include <string>
 
+#include "platform/runtime/Math.h"
 #include "platform/scene/Component.h"
-#include "platform/scene/Math.h"
 
 class ShaderFloatAccessor : public Engine::MonoBehaviour {
  public:

@@ -1,6 +1,6 @@
 #include "engine/components/TargetStateMachine.h"
 
-#include "engine/EngineExtension.h"
+#include "engine/extensions/EngineExtension.h"
 #include "platform/runtime/Random.h"
 
 Engine::PerWorld<Engine::Ref<CoroutineCaller>> TargetStateMachine::coroutineCaller;

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/CoroutineCaller.h"
+#include "engine/routines/CoroutineCaller.h"
 #include "platform/anim/Animator.h"
 #include "platform/runtime/Enum.h"
 #include "platform/runtime/PerWorld.h"

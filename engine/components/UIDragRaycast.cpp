@@ -1,6 +1,6 @@
 #include "engine/components/UIDragRaycast.h"
 
-#include "engine/Debug.h"
+#include "engine/debug/Debug.h"
 #include "platform/anim/TweenShortcuts.h"
 #include "platform/physics/Collider.h"
 #include "platform/ui/Image.h"

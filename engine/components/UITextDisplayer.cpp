@@ -1,7 +1,7 @@
 #include "engine/components/UITextDisplayer.h"
 
-#include "engine/Debug.h"
-#include "engine/popups/PopupText.h"
+#include "engine/debug/Debug.h"
+#include "engine/extensions/CommonExtension.h"
 #include "platform/ui/Text.h"
 
 void UITextDisplayer::SetTextKey(std::string key, bool setDirect) {
@@ -13,5 +13,5 @@ void UITextDisplayer::SetText() {
   auto* label = GetComponent<Engine::Text>();
   if (!label) return;
   if (uiTextKey.empty()) Debug::LogErrorFormat("You didn't set uiTextKey in {0} gameObject!", name());
-  label->SetText(PopupText::Localized(uiTextKey));
+  label->SetText(CommonExtension::ToLocalizedText(uiTextKey));
 }

@@ -1,6 +1,6 @@
 #include "engine/device/AndroidToast.h"
 
-#include "engine/Debug.h"
+#include "engine/debug/Debug.h"
 
 using Engine::AndroidJavaClass;
 using Engine::AndroidJavaObject;

@@ -1,6 +1,6 @@
 #include "engine/device/BatteryIndicator.h"
 
-#include "engine/CommonExtension.h"
+#include "engine/extensions/CommonExtension.h"
 #include "platform/device/Battery.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/CommonExtension.h"
+#include "engine/extensions/CommonExtension.h"
 #include "engine/localization/LocalizedTextManager.h"
 #include "platform/device/Battery.h"
 #include "platform/runtime/Log.h"

@@ -13,9 +13,9 @@
 #include "platform/device/Toast.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Log.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/Screen.h"
 #include "platform/scene/TestWorld.h"
-#include "platform/ui/Camera.h"
-#include "platform/ui/Screen.h"
 
 using Engine::JavaArgs;
 using Engine::JavaBridge;

@@ -1,6 +1,6 @@
 #include "engine/device/MediaPlugin.h"
 
-#include "engine/Debug.h"
+#include "engine/debug/Debug.h"
 #include "platform/device/Application.h"
 #include "platform/runtime/Format.h"
 

@@ -2,8 +2,8 @@
 
 #include "platform/runtime/Errors.h"
 #include "platform/runtime/Format.h"
-#include "platform/ui/Camera.h"
-#include "platform/ui/Screen.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/Screen.h"
 
 float VeskCamera::SizeSetter::Calculate(float min, float max) {
   if (min > max)

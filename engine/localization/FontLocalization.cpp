@@ -1,7 +1,7 @@
 #include "engine/localization/FontLocalization.h"
 
-#include "engine/Debug.h"
-#include "engine/Resources.h"
+#include "engine/debug/Debug.h"
+#include "engine/resources/Resources.h"
 #include "platform/assets/FontAsset.h"
 #include "platform/assets/TextAsset.h"
 #include "platform/runtime/Text.h"

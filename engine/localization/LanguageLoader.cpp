@@ -1,6 +1,6 @@
 #include "engine/localization/LanguageLoader.h"
 
-#include "engine/Debug.h"
+#include "engine/debug/Debug.h"
 #include "engine/localization/EngineLocalizationRuntimeInitializer.h"
 #include "engine/localization/Localization.h"
 #include "platform/device/Preferences.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/Debug.h"
+#include "engine/debug/Debug.h"
 #include "engine/localization/ArabicTextSupport.h"
 #include "engine/localization/EngineLocalizationRuntimeInitializer.h"
 #include "engine/localization/LanguageLoader.h"

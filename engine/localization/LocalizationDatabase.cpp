@@ -1,6 +1,6 @@
 #include "engine/localization/LocalizationDatabase.h"
 
-#include "engine/Debug.h"
+#include "engine/debug/Debug.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Text.h"
 

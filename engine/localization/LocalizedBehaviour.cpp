@@ -1,6 +1,6 @@
 #include "engine/localization/LocalizedBehaviour.h"
 
-#include "engine/Debug.h"
+#include "engine/debug/Debug.h"
 #include "engine/localization/ArabicTextSupport.h"
 #include "engine/localization/Localization.h"
 #include "engine/localization/TextNodeAutoWrapper.h"

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/localization/LocalizedBehaviour.h"
-#include "platform/assets/Compositor.h"
 #include "platform/assets/Texture2D.h"
+#include "platform/render/Compositor.h"
 #include "platform/ui/Image.h"
 
 namespace Localization::Behaviours {

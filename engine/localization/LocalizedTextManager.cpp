@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/Debug.h"
-#include "engine/Resources.h"
+#include "engine/debug/Debug.h"
+#include "engine/resources/Resources.h"
 #include "platform/assets/TextAsset.h"
 #include "platform/runtime/Text.h"
 #include "platform/scene/Runtime.h"

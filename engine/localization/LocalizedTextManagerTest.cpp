@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/CommonExtension.h"
 #include "platform/assets/Resources.h"
 #include "platform/runtime/Log.h"
 #include "platform/scene/TestWorld.h"
@@ -136,17 +135,6 @@ TEST_F(LocalizedTextManagerTest, RepeatedKeyKeepsItsFirstTexts) {
   WriteTable("h\nk\ta\tfirst\tc\td\te\tf\nk\ta\tsecond\tc\td\te\tf\n");
   EXPECT_EQ(LocalizedTextManager::GetText("k"), "first");
   EXPECT_EQ(log.Count(Engine::LogType::Error, "duplicate UiText key : k"), 1);
-}
-
-TEST_F(LocalizedTextManagerTest, LocalizedTextExtension) {
-  WriteTable(
-      "h\nCHOOSE_VIDEO_QUALITY\tk\t  Choose\\nquality  \tv\ts\tz\ti\nLESSON_N\tk\tLesson {0} of "
-      "{1}\tv\ts\tz\ti\n");
-  EXPECT_EQ(CommonExtension::ToLocalizedText("  choose_video_quality "), "Choose\nquality");
-  EXPECT_EQ(CommonExtension::ToLocalizedText("lesson_n", 3, 10), "Lesson 3 of 10");
-  EXPECT_EQ(CommonExtension::ToLocalizedText("lesson_n", 3), "lesson_n");
-  EXPECT_EQ(log.Count(Engine::LogType::Error, "lesson_n : Exception - "), 1);
-  EXPECT_EQ(CommonExtension::ToLocalizedText("missing"), "MISSING");
 }
 
 TEST(LocalizedTextManagerAsset, ShippedTableHasEveryLanguage) {

@@ -1,6 +1,6 @@
 #include "engine/localization/ResourcesLocalizationLoader.h"
 
-#include "engine/Resources.h"
+#include "engine/resources/Resources.h"
 #include "platform/assets/TextAsset.h"
 
 namespace Localization::Loading {

@@ -1,6 +1,6 @@
 #include "engine/popups/BackButtonKeyBinding.h"
 
-#include "engine/Debug.h"
+#include "engine/debug/Debug.h"
 #include "platform/input/Input.h"
 
 Engine::PerWorld<std::vector<Engine::Ref<Engine::Button>>> BackButtonKeyBinding::backButtonStack;

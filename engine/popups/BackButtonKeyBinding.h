@@ -6,7 +6,7 @@
 
 #include "platform/runtime/PerWorld.h"
 #include "platform/scene/Component.h"
-#include "platform/ui/Selectable.h"
+#include "platform/ui/Button.h"
 
 class BackButtonKeyBinding : public Engine::MonoBehaviour {
  public:

@@ -1,7 +1,7 @@
 #include "engine/popups/CountryCodePopup.h"
 
-#include "engine/Debug.h"
-#include "engine/MasterTableUICountrycode.h"
+#include "engine/debug/Debug.h"
+#include "engine/localization/MasterTableUICountrycode.h"
 #include "engine/popups/PopupSceneKit.h"
 #include "engine/popups/PopupText.h"
 #include "platform/runtime/Format.h"

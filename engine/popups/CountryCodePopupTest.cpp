@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/MasterTableUICountrycode.h"
+#include "engine/localization/MasterTableUICountrycode.h"
 #include "engine/popups/PopupTestScene.h"
 #include "platform/ui/Canvas.h"
 

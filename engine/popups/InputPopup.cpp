@@ -1,8 +1,8 @@
 #include "engine/popups/InputPopup.h"
 
-#include "engine/CommonGlobalStateData.h"
-#include "engine/Debug.h"
+#include "engine/debug/Debug.h"
 #include "engine/popups/PopupSceneKit.h"
+#include "engine/state/CommonGlobalStateData.h"
 #include "platform/scene/SceneManager.h"
 
 Engine::PerWorld<std::function<void(bool)>> InputPopup::onClickYes;

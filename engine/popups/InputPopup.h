@@ -7,6 +7,7 @@
 #include "platform/runtime/PerWorld.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
 
 class InputPopup : public Engine::MonoBehaviour {

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <numeric>
 
-#include "engine/CommonGlobalStateData.h"
-#include "engine/Debug.h"
 #include "engine/components/UITextDisplayer.h"
+#include "engine/debug/Debug.h"
 #include "engine/popups/PopupSceneKit.h"
+#include "engine/state/CommonGlobalStateData.h"
 #include "platform/input/EventSystem.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Random.h"

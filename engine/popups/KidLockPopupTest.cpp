@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "engine/CommonGlobalStateData.h"
 #include "engine/popups/PopupTestScene.h"
+#include "engine/state/CommonGlobalStateData.h"
 #include "platform/runtime/Format.h"
 
 namespace {

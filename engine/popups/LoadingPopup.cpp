@@ -1,8 +1,8 @@
 #include "engine/popups/LoadingPopup.h"
 
-#include "engine/AppManagerInstance.h"
-#include "engine/EngineExtension.h"
+#include "engine/extensions/EngineExtension.h"
 #include "engine/popups/PopupSceneKit.h"
+#include "engine/state/AppManagerInstance.h"
 #include "platform/scene/SceneManager.h"
 
 Engine::PerWorld<std::function<void()>> LoadingPopup::onLoadedAction;

@@ -8,7 +8,7 @@
 #include "platform/runtime/PerWorld.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Scene.h"
-#include "platform/ui/Selectable.h"
+#include "platform/ui/Button.h"
 
 class LoadingPopup : public Engine::MonoBehaviour {
  public:

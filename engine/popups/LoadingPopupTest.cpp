@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/AppManagerInstance.h"
 #include "engine/popups/PopupTestScene.h"
+#include "engine/state/AppManagerInstance.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "engine/popups/MessageBoxPopup.h"
 
-#include "engine/Debug.h"
+#include "engine/debug/Debug.h"
 #include "engine/popups/PopupSceneKit.h"
 #include "platform/input/Input.h"
 #include "platform/scene/SceneManager.h"

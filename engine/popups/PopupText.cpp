@@ -1,6 +1,6 @@
 #include "engine/popups/PopupText.h"
 
-#include "engine/CommonExtension.h"
+#include "engine/extensions/CommonExtension.h"
 
 namespace PopupText {
 

@@ -1,7 +1,6 @@
 // The information box, the input box, the Bluetooth prompt, the waiting dots and the back key.
 #include <gtest/gtest.h>
 
-#include "engine/CommonGlobalStateData.h"
 #include "engine/popups/BackButtonKeyBinding.h"
 #include "engine/popups/BluetoothPopup.h"
 #include "engine/popups/InformationBoxPopup.h"
@@ -9,6 +8,7 @@
 #include "engine/popups/PopupSceneKit.h"
 #include "engine/popups/PopupTestScene.h"
 #include "engine/popups/PopupTextAni.h"
+#include "engine/state/CommonGlobalStateData.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "engine/Debug.h"
-#include "engine/EngineExtension.h"
+#include "engine/debug/Debug.h"
+#include "engine/extensions/EngineExtension.h"
 #include "platform/assets/Texture2D.h"
+#include "platform/scene/Camera.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Transform.h"
-#include "platform/ui/Camera.h"
 #include "platform/ui/RectTransform.h"
 
 namespace Common {

@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "engine/Debug.h"
-#include "engine/EngineExtension.h"
-#include "engine/SoundManager.h"
+#include "engine/debug/Debug.h"
+#include "engine/extensions/EngineExtension.h"
+#include "engine/sound/SoundManager.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Physics.h"
-#include "platform/ui/Camera.h"
+#include "platform/scene/Camera.h"
 
 namespace Common::FreePenWriting {
 

@@ -15,8 +15,8 @@
 #include "platform/physics/LayerMask.h"
 #include "platform/runtime/PerWorld.h"
 #include "platform/scene/Component.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
 
 namespace Common::FreePenWriting {

@@ -5,7 +5,7 @@
 #include "platform/input/EventSystem.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Runtime.h"
-#include "platform/ui/Screen.h"
+#include "platform/scene/Screen.h"
 
 using Engine::Vector2;
 using Engine::Vector3;

@@ -5,7 +5,8 @@
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Log.h"
 #include "platform/scene/Runtime.h"
-#include "platform/ui/Screen.h"
+#include "platform/scene/Screen.h"
+#include "platform/ui/Button.h"
 
 namespace EngineCore::UI {
 

@@ -10,7 +10,7 @@
 #include "platform/runtime/PerWorld.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/LoopScrollRect.h"
-#include "platform/ui/Selectable.h"
+#include "platform/ui/Scrollbar.h"
 
 namespace EngineCore::UI {
 

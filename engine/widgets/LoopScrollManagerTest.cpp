@@ -7,6 +7,7 @@
 #include "engine/widgets/SampleLoopScrollManager.h"
 #include "engine/widgets/VeskScrollView.h"
 #include "platform/assets/Texture2D.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/UiTestScene.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "engine/widgets/NumberCounter.h"
 
-#include "engine/EngineExtension.h"
-#include "engine/SoundManager.h"
+#include "engine/extensions/EngineExtension.h"
+#include "engine/sound/SoundManager.h"
 #include "platform/runtime/Format.h"
 
 namespace Common {

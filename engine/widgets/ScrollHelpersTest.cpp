@@ -7,8 +7,8 @@
 #include "engine/widgets/UIVerticalScrollerV2.h"
 #include "engine/widgets/UVHorizontalScroll.h"
 #include "platform/anim/Material.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Layout.h"
-#include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiTestScene.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Debug.h"
+#include "engine/debug/Debug.h"
 #include "platform/anim/TweenShortcuts.h"
 #include "platform/ui/Layout.h"
 

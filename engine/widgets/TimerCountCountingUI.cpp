@@ -1,7 +1,7 @@
 #include "engine/widgets/TimerCountCountingUI.h"
 
-#include "engine/EngineExtension.h"
-#include "engine/SoundManager.h"
+#include "engine/extensions/EngineExtension.h"
+#include "engine/sound/SoundManager.h"
 #include "engine/widgets/TimerCountingUI.h"
 #include "platform/runtime/Format.h"
 #include "platform/scene/Transform.h"

@@ -9,7 +9,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/assets/AudioClip.h"
-#include "platform/ui/Selectable.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 
 class TimerCountCountingUI : public CountingUI {

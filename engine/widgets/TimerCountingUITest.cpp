@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/SoundManager.h"
+#include "engine/sound/SoundManager.h"
 #include "engine/widgets/NumberCounter.h"
 #include "engine/widgets/TimerCountCountingUI.h"
 #include "platform/scene/TestWorld.h"

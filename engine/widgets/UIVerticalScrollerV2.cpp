@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Debug.h"
+#include "engine/debug/Debug.h"
 #include "platform/runtime/Log.h"
 #include "platform/scene/Runtime.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
 
 namespace EngineCore::UI::Extensions {

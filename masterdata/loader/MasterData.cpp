@@ -5,9 +5,9 @@
 
 #include <filesystem>
 
-#include "engine/CommonExtension.h"
-#include "engine/Debug.h"
-#include "engine/Resources.h"
+#include "engine/debug/Debug.h"
+#include "engine/extensions/CommonExtension.h"
+#include "engine/resources/Resources.h"
 #include "masterdata/tables/MasterTables.h"
 #include "platform/device/Application.h"
 #include "platform/device/Files.h"

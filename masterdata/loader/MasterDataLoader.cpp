@@ -4,8 +4,8 @@
 #include <exception>
 #include <filesystem>
 
-#include "engine/CommonExtension.h"
-#include "engine/Debug.h"
+#include "engine/debug/Debug.h"
+#include "engine/extensions/CommonExtension.h"
 #include "engine/popups/MessageBoxPopup.h"
 #include "masterdata/loader/MasterData.h"
 #include "masterdata/loader/MasterDataHashList.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/MasterTableUICountrycode.h"
+#include "engine/localization/MasterTableUICountrycode.h"
 #include "engine/localization/MasterTableUIText.h"
 #include "masterdata/table/MasterTable.h"
 

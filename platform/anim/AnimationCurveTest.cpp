@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "platform/runtime/Errors.h"
-#include "platform/scene/Math.h"
+#include "platform/runtime/Math.h"
 
 namespace Engine {
 namespace {

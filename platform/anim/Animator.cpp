@@ -9,6 +9,7 @@
 #include "platform/runtime/PerWorld.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Runtime.h"
+#include "platform/ui/Selectable.h"
 
 namespace Engine {
 
@@ -367,5 +368,27 @@ float Animator::CurrentClipLength(int layer) const {
 }
 
 std::string Animator::CurrentStateName(int layer) const { return GetCurrentAnimatorStateInfo(layer).name; }
+
+namespace {
+
+// A control's Animation transition: the trigger of the state is set on the control's animator
+// (when that has it), after the triggers of the other states are reset.
+void PlaySelectableTransition(Selectable& selectable, Selectable::SelectionState state) {
+  auto* animator = selectable.gameObject()->GetComponent<Animator>();
+  if (!animator || !animator->isActiveAndEnabled() || !animator->runtimeAnimatorController()) return;
+  const AnimationTriggers& names = selectable.animationTriggers;
+  const std::string* triggers[] = {&names.normalTrigger, &names.highlightedTrigger, &names.pressedTrigger,
+                                   &names.selectedTrigger, &names.disabledTrigger};
+  auto has = [&](const std::string& name) {
+    return animator->runtimeAnimatorController()->FindParameter(name);
+  };
+  for (const std::string* t : triggers)
+    if (has(*t)) animator->ResetTrigger(*t);
+  if (has(*triggers[static_cast<int>(state)])) animator->SetTrigger(*triggers[static_cast<int>(state)]);
+}
+
+const bool selectableTransitionInstalled = (Selectable::animationTransition = PlaySelectableTransition, true);
+
+}  // namespace
 
 }  // namespace Engine

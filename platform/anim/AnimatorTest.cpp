@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/runtime/Log.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/UiTestScene.h"
 
 namespace Engine {
 namespace {
@@ -187,6 +189,33 @@ TEST(AnimatorTest, BuildLogsTriggersThatLeadNowhere) {
   EXPECT_EQ(capture.Count(LogType::Warning, "no parameter"), 1);
   std::vector<std::string> lines;
   EXPECT_TRUE(JumpController(&lines)->Build().empty());
+}
+
+class SelectableAnimationTest : public UiTest {};
+
+// A control with the Animation transition sets the trigger of its state on its animator.
+TEST_F(SelectableAnimationTest, StatesSetTheirTriggersOnTheAnimator) {
+  auto controller = AnimatorController::Create("ButtonLook");
+  for (const char* trigger : {"Normal", "Pressed", "Disabled"})  // no "Highlighted" or "Selected"
+    controller->AddParameter(trigger, AnimatorControllerParameterType::Trigger);
+  auto& layer = controller->AddLayer("Base Layer");
+  layer.AddState("Idle", AnimationClip::Create("idle", 1, true)).AddTransition("Off").When("Disabled");
+  layer.AddState("Off", AnimationClip::Create("off", 1, true)).AddTransition("Idle").When("Normal");
+  auto* image = MakeImage("button", {0, 0}, {100, 50});
+  auto* animator = image->gameObject()->AddComponent<Animator>();
+  animator->set_runtimeAnimatorController(controller);
+  auto* button = image->gameObject()->AddComponent<Button>();
+  button->transition = Selectable::Transition::Animation;
+  StepFrames(2);
+  EXPECT_EQ(animator->CurrentStateName(), "Idle");
+  button->SetInteractable(false);
+  StepFrames(2);
+  EXPECT_EQ(animator->CurrentStateName(), "Off");
+  button->SetInteractable(true);
+  StepFrames(2);
+  EXPECT_EQ(animator->CurrentStateName(), "Idle");
+  // Its tint is left alone.
+  EXPECT_EQ(image->rendererColor(), Color::white());
 }
 
 }  // namespace

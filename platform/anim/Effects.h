@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/runtime/Math.h"
 #include "platform/scene/Component.h"
-#include "platform/scene/Math.h"
 
 namespace Engine {
 

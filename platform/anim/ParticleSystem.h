@@ -2,8 +2,8 @@
 // Particle effects as timing: play and stop (with the child systems), whether they are playing,
 // their duration, looping and start colour. No particles are simulated; a system that does not
 // loop plays for its duration plus its particles' lifetime and then stops.
+#include "platform/runtime/Math.h"
 #include "platform/scene/Component.h"
-#include "platform/scene/Math.h"
 
 namespace Engine {
 

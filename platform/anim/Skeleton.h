@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/scene/Math.h"
+#include "platform/runtime/Math.h"
 #include "platform/scene/Signal.h"
 
 namespace Engine {

@@ -8,6 +8,7 @@
 #include "platform/runtime/Log.h"
 #include "platform/runtime/PerWorld.h"
 #include "platform/scene/Runtime.h"
+#include "platform/ui/Graphic.h"
 
 namespace Engine {
 
@@ -659,5 +660,32 @@ void Tweens::Install() {
   Reg().update.emplace(FramePhase::Update,
                        [] { Tweens::Update(Time::deltaTime(), Time::unscaledDeltaTime()); });
 }
+
+namespace {
+
+// A graphic's cross-fade: a linear tween of its renderer tint that replaces the graphic's
+// previous one, ending at once for no duration.
+void CrossFadeGraphic(Graphic& graphic, Color target, float duration, bool ignoreTimeScale) {
+  std::string id = "Graphic.CrossFade." + std::to_string(graphic.GetInstanceID());
+  Tweens::KillById(id);
+  if (duration <= 0) {
+    graphic.SetRendererColor(target);
+    return;
+  }
+  Ref<Graphic> self(&graphic);
+  Tweens::To([self] { return self ? self->rendererColor() : Color(); },
+             [self](Color c) {
+               if (self) self->SetRendererColor(c);
+             },
+             target, duration)
+      .SetEase(Ease::Linear)
+      .SetUpdate(ignoreTimeScale)
+      .SetId(id)
+      .SetTarget(&graphic, [self] { return static_cast<bool>(self); });
+}
+
+const bool crossFadeInstalled = (Graphic::colorFader = CrossFadeGraphic, true);
+
+}  // namespace
 
 }  // namespace Engine

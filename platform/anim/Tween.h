@@ -11,7 +11,7 @@
 
 #include "platform/anim/AnimationCurve.h"
 #include "platform/anim/Easing.h"
-#include "platform/scene/Math.h"
+#include "platform/runtime/Math.h"
 
 namespace Engine {
 

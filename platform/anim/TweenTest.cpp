@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/scene/TestWorld.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/UiTestScene.h"
 
 namespace Engine {
 namespace {
@@ -211,6 +212,28 @@ TEST_F(TweenTest, FromAndRelative) {
   Frames(10);
   EXPECT_FLOAT_EQ(a, 10);
   EXPECT_FLOAT_EQ(b, 15);
+}
+
+// The UI's cross-fades run as tweens of the graphic's tint.
+class GraphicCrossFadeTest : public UiTest {};
+
+TEST_F(GraphicCrossFadeTest, AFadeIsALinearTweenThatReplacesTheLastOne) {
+  auto* image = MakeImage("fade", {0, 0}, {10, 10});
+  image->CrossFadeColor(Color(0, 0, 0, 0), 1, true, false);  // alpha kept
+  Tweens::Update(0, 0.25f);                                  // unscaled time only
+  EXPECT_EQ(image->rendererColor(), Color(0.75f, 0.75f, 0.75f, 1));
+  // A fade of no duration ends the running one at once.
+  image->CrossFadeColor(Color(1, 0, 0, 1), 0, true, true);
+  EXPECT_EQ(image->rendererColor(), Color(1, 0, 0, 1));
+  Tweens::Update(0.5f, 0.5f);
+  EXPECT_EQ(image->rendererColor(), Color(1, 0, 0, 1));
+  image->CrossFadeAlpha(0, 0.5f, false);
+  Tweens::Update(0.25f, 1);  // game time
+  EXPECT_EQ(image->rendererColor(), Color(1, 0, 0, 0.5f));
+  // The tween dies with its graphic.
+  DestroyImmediate(image->gameObject());
+  Tweens::Update(0.25f, 0.25f);
+  EXPECT_EQ(Tweens::TotalActive(), 0);
 }
 
 }  // namespace

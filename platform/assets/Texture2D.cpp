@@ -79,11 +79,15 @@ int BytesPerPixel(TextureFormat format) {
   throw ArgumentOutOfRangeException("format", std::to_string(static_cast<int>(format)));
 }
 
+Texture::Texture(std::string name, int width, int height)
+    : Asset(std::move(name)), width_(width), height_(height) {
+  InstallUiSizes();
+}
+
 Texture2D::Texture2D(int width, int height, TextureFormat format, bool mipChain, bool linear)
     : Texture("", width, height), format_(format), mipChain_(mipChain), linear_(linear) {
   BytesPerPixel(format);
   CheckSize(width, height);
-  InstallUiSizes();
   Allocate(width, height);
   Apply(false);
 }

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/assets/Asset.h"
-#include "platform/scene/Math.h"
+#include "platform/runtime/Math.h"
 
 namespace Engine {
 
@@ -35,7 +35,8 @@ class Texture : public Asset {
   uint64_t drawVersion() const { return drawVersion_; }
 
  protected:
-  Texture(std::string name, int width, int height) : Asset(std::move(name)), width_(width), height_(height) {}
+  // The first texture made tells the UI how to size sprites and textures.
+  Texture(std::string name, int width, int height);
   int width_;
   int height_;
   uint64_t drawVersion_ = 1;

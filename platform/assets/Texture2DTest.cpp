@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/assets/ImageCodec.h"
+#include "platform/assets/RenderTexture.h"
 #include "platform/runtime/Errors.h"
+#include "platform/ui/UiTestScene.h"
 
 namespace Engine {
 namespace {
@@ -133,6 +135,21 @@ TEST(Texture2DTest, ApplyCopiesTheChangedRectangleAndLeavesHeldPicturesAlone) {
     EXPECT_EQ((*tex.DrawnPixels())[3], cleared);
     EXPECT_EQ((*tex.DrawnPixels())[(3 * 8 + 2) * 4 + 3], cleared);
   }
+}
+
+class UiNativeSizeTest : public UiTest {};
+
+// The UI takes the pixel sizes of sprites and textures from here.
+TEST_F(UiNativeSizeTest, ImagesTakeTheSizeOfTheirSpriteOrTexture) {
+  auto* image = MakeImage("picture", {0, 0}, {80, 40});
+  image->SetSprite(Sprite::FromTexture(Texture2D::Create(64, 32)));
+  image->SetNativeSize();
+  EXPECT_EQ(image->rectTransform()->rect().size(), Vector2(64, 32));
+  auto* raw = Rect("raw", canvas->transform(), {0, 0}, {10, 10})->gameObject()->AddComponent<RawImage>();
+  raw->SetTexture(std::make_shared<RenderTexture>(40, 20, 0));
+  raw->uvRect = {0, 0, 0.5f, 1};
+  raw->SetNativeSize();
+  EXPECT_EQ(raw->rectTransform()->rect().size(), Vector2(20, 20));
 }
 
 }  // namespace

@@ -5,9 +5,9 @@
 #include "platform/input/Input.h"
 #include "platform/physics/Physics.h"
 #include "platform/runtime/PerWorld.h"
+#include "platform/scene/Camera.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Transform.h"
-#include "platform/ui/Camera.h"
 
 namespace Engine {
 

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/input/FastCast.h"
+#include "platform/input/UIEvent.h"
+#include "platform/runtime/Math.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
-#include "platform/scene/Math.h"
 #include "platform/scene/Transform.h"
-#include "platform/ui/FastCast.h"
-#include "platform/ui/UIEvent.h"
 
 namespace Engine {
 

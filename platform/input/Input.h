@@ -8,7 +8,7 @@
 
 #include "platform/runtime/Enum.h"
 #include "platform/runtime/PerWorld.h"
-#include "platform/scene/Math.h"
+#include "platform/runtime/Math.h"
 
 namespace Engine {
 

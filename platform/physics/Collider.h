@@ -5,9 +5,9 @@
 #include <optional>
 #include <vector>
 
-#include "platform/physics/Geometry.h"
+#include "platform/runtime/Geometry.h"
+#include "platform/runtime/Math.h"
 #include "platform/scene/Component.h"
-#include "platform/scene/Math.h"
 
 namespace Engine {
 

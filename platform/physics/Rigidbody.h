@@ -1,8 +1,8 @@
 #pragma once
 // Simple rigid bodies: velocity, gravity, drag and the kinematic switch, stepped at the fixed
 // rate. No rotation dynamics; contacts only stop a dynamic body at a solid collider.
+#include "platform/runtime/Math.h"
 #include "platform/scene/Component.h"
-#include "platform/scene/Math.h"
 
 namespace Engine {
 

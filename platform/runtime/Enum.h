@@ -47,7 +47,9 @@ struct EnumTable {
 };
 
 template <class E>
-concept NamedEnum = std::is_enum_v<E> && requires(E e) { VeskEnumTable(e); };
+concept NamedEnum = std::is_enum_v<E> && requires(E e) {
+  VeskEnumTable(e);
+};
 
 // The name of `value`; the number as decimal text when no enumerator has it.
 template <NamedEnum E>
@@ -95,17 +97,18 @@ std::string_view EnumTypeName() {
 #define VESK_ENUM_VALUE_ITEM(Name, item) (::Engine::detail::EnumValueEater<Name>)Name::item,
 #define VESK_ENUM_NAME_ITEM(Name, item) ::Engine::detail::EnumItemName(#item),
 
-#define VESK_ENUM_TABLE_BODY(Name, ...)                                                   \
-  {                                                                                     \
-    static constexpr Name values_[] = {VESK_FOR_EACH(VESK_ENUM_VALUE_ITEM, Name, __VA_ARGS__)}; \
+#define VESK_ENUM_TABLE_BODY(Name, ...)                                                                   \
+  {                                                                                                       \
+    static constexpr Name values_[] = {VESK_FOR_EACH(VESK_ENUM_VALUE_ITEM, Name, __VA_ARGS__)};           \
     static constexpr std::string_view names_[] = {VESK_FOR_EACH(VESK_ENUM_NAME_ITEM, Name, __VA_ARGS__)}; \
-    return {values_, names_, #Name};                                                    \
+    return {values_, names_, #Name};                                                                      \
   }
 
-#define VESK_ENUM(Name, Underlying, ...)         \
-  enum class Name : Underlying { __VA_ARGS__ }; \
-  [[maybe_unused]] inline ::Engine::EnumTable<Name> VeskEnumTable(Name) VESK_ENUM_TABLE_BODY(Name, __VA_ARGS__)
+#define VESK_ENUM(Name, Underlying, ...)                                \
+  enum class Name : Underlying { __VA_ARGS__ };                         \
+  [[maybe_unused]] inline ::Engine::EnumTable<Name> VeskEnumTable(Name) \
+      VESK_ENUM_TABLE_BODY(Name, __VA_ARGS__)
 
 #define VESK_ENUM_IN_CLASS(Name, Underlying, ...) \
-  enum class Name : Underlying { __VA_ARGS__ };  \
+  enum class Name : Underlying { __VA_ARGS__ };   \
   friend ::Engine::EnumTable<Name> VeskEnumTable(Name) VESK_ENUM_TABLE_BODY(Name, __VA_ARGS__)

@@ -14,10 +14,10 @@ class Exception : public std::runtime_error {
   virtual const char* TypeName() const noexcept { return "Exception"; }
 };
 
-#define ENGINE_DECLARE_EXCEPTION(Name, Base)                          \
-  class Name : public Base {                                          \
-   public:                                                             \
-    using Base::Base;                                                  \
+#define ENGINE_DECLARE_EXCEPTION(Name, Base)                         \
+  class Name : public Base {                                         \
+   public:                                                           \
+    using Base::Base;                                                \
     const char* TypeName() const noexcept override { return #Name; } \
   }
 
@@ -49,8 +49,9 @@ class ArgumentNullException : public ArgumentException {
 // An argument lies outside the allowed range; `ActualValue()` shows it as text.
 class ArgumentOutOfRangeException : public ArgumentException {
  public:
-  explicit ArgumentOutOfRangeException(std::string paramName, std::string actualValue = {},
-                                       const std::string& message = "Specified argument was out of the range of valid values.")
+  explicit ArgumentOutOfRangeException(
+      std::string paramName, std::string actualValue = {},
+      const std::string& message = "Specified argument was out of the range of valid values.")
       : ArgumentException(actualValue.empty() ? message : message + " Actual value was " + actualValue + ".",
                           std::move(paramName)),
         actualValue_(std::move(actualValue)) {}

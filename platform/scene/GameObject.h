@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/runtime/Math.h"
 #include "platform/scene/Component.h"
-#include "platform/scene/Math.h"
 #include "platform/scene/Scene.h"
 
 namespace Engine {

@@ -1,16 +1,16 @@
 #include "platform/ui/Canvas.h"
-#include "platform/ui/FastCast.h"
+#include "platform/input/FastCast.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "platform/runtime/PerWorld.h"
+#include "platform/scene/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Runtime.h"
-#include "platform/ui/Camera.h"
+#include "platform/scene/Screen.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/Screen.h"
 
 namespace Engine {
 

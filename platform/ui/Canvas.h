@@ -5,8 +5,8 @@
 // Canvas groups fade, block raycasts or disable the controls below them.
 #include <vector>
 
+#include "platform/runtime/Math.h"
 #include "platform/scene/Component.h"
-#include "platform/scene/Math.h"
 
 namespace Engine {
 

@@ -6,8 +6,8 @@
 #include "platform/runtime/PerWorld.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Runtime.h"
+#include "platform/scene/Screen.h"
 #include "platform/ui/Font.h"
-#include "platform/ui/Screen.h"
 
 namespace Engine {
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "platform/runtime/PerWorld.h"
+#include "platform/runtime/Math.h"
 #include "platform/scene/Component.h"
-#include "platform/scene/Math.h"
 #include "platform/ui/TextGenerator.h"
 
 namespace Engine {

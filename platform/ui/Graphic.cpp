@@ -1,9 +1,8 @@
 #include "platform/ui/Graphic.h"
-#include "platform/ui/FastCast.h"
+#include "platform/input/FastCast.h"
 
 #include <unordered_map>
 
-#include "platform/anim/Tween.h"
 #include "platform/runtime/PerWorld.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Canvas.h"
@@ -103,23 +102,15 @@ bool Graphic::Raycast(Vector2 screenPoint, const Camera* eventCamera) const {
   return true;
 }
 
+Graphic::ColorFader Graphic::colorFader = nullptr;
+
 void Graphic::CrossFadeColor(Color target, float duration, bool ignoreTimeScale, bool useAlpha) {
   if (!useAlpha) target.a = rendererColor_.a;
-  Tweens::KillById("Graphic.CrossFade." + std::to_string(GetInstanceID()));
-  if (duration <= 0) {
-    rendererColor_ = target;
+  if (colorFader) {
+    colorFader(*this, target, duration, ignoreTimeScale);
     return;
   }
-  Ref<Graphic> self(this);
-  Tweens::To([self] { return self ? self->rendererColor_ : Color(); },
-             [self](Color c) {
-               if (self) self->rendererColor_ = c;
-             },
-             target, duration)
-      .SetEase(Ease::Linear)
-      .SetUpdate(ignoreTimeScale)
-      .SetId("Graphic.CrossFade." + std::to_string(GetInstanceID()))
-      .SetTarget(this, [self] { return static_cast<bool>(self); });
+  rendererColor_ = target;
 }
 
 void Graphic::CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale) {

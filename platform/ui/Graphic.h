@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/runtime/Math.h"
 #include "platform/scene/Component.h"
-#include "platform/scene/Math.h"
 #include "platform/ui/TextGenerator.h"
 
 namespace Engine {
@@ -83,6 +83,10 @@ class Graphic : public Behaviour {
   void SetRendererColor(Color c) { rendererColor_ = c; }
   void CrossFadeColor(Color target, float duration, bool ignoreTimeScale, bool useAlpha);
   void CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale);
+  // Runs cross-fades over time: the animation layer (above this one) installs its tweens here
+  // when it loads. Without it a cross-fade ends at once.
+  using ColorFader = void (*)(Graphic& graphic, Color target, float duration, bool ignoreTimeScale);
+  static ColorFader colorFader;
   // Colour × renderer tint × the alpha of the canvas groups above: what would be drawn.
   Color EffectiveColor() const;
 

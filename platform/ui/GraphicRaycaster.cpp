@@ -1,11 +1,11 @@
 #include "platform/ui/GraphicRaycaster.h"
-#include "platform/ui/FastCast.h"
+#include "platform/input/FastCast.h"
 
 #include <algorithm>
 #include <unordered_set>
 
+#include "platform/scene/Camera.h"
 #include "platform/scene/Transform.h"
-#include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"

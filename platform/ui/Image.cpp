@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/assets/Texture2D.h"
 #include "platform/ui/RectTransform.h"
 
 namespace Engine {
@@ -14,8 +13,7 @@ std::function<Vector2(const Texture&)> RawImage::texturePixelSize;
 namespace {
 
 Vector2 SpriteSize(const Sprite& sprite) {
-  if (Image::spritePixelSize) return Image::spritePixelSize(sprite);
-  return {sprite.rect().width, sprite.rect().height};
+  return Image::spritePixelSize ? Image::spritePixelSize(sprite) : Vector2();
 }
 
 }  // namespace
@@ -84,9 +82,7 @@ void RawImage::SetTexture(std::shared_ptr<Texture> texture) {
 
 void RawImage::SetNativeSize() {
   if (!texture_) return;
-  Vector2 size = texturePixelSize
-                     ? texturePixelSize(*texture_)
-                     : Vector2(static_cast<float>(texture_->width()), static_cast<float>(texture_->height()));
+  Vector2 size = texturePixelSize ? texturePixelSize(*texture_) : Vector2();
   if (auto* rt = rectTransform()) {
     rt->SetAnchorMax(rt->anchorMin());
     rt->SetSizeDelta({size.x * uvRect.width, size.y * uvRect.height});

@@ -46,7 +46,8 @@ class Image : public Graphic, public LayoutElementSource {
   float preferredHeight() const override;
   bool layoutSourceEnabled() const override { return enabled(); }
 
-  // How the assets layer tells a sprite's size in pixels (nothing when not installed).
+  // A sprite's size in pixels. Sprites are the assets layer's (above this one), which installs
+  // this when it makes its first texture or sprite.
   static std::function<Vector2(const Sprite&)> spritePixelSize;
   // The alpha of the sprite's pixel at `uv` (0..1 across the sprite, from the bottom left); none
   // when its texture is not readable or the assets layer is not installed.
@@ -64,7 +65,7 @@ class RawImage : public Graphic {
   Rect uvRect{0, 0, 1, 1};
   void SetNativeSize();
 
-  // The assets layer may tell texture sizes another way; width × height otherwise.
+  // A texture's size in pixels, installed by the assets layer like the sprite size.
   static std::function<Vector2(const Texture&)> texturePixelSize;
 
  private:

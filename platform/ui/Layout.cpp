@@ -1,5 +1,5 @@
 #include "platform/ui/Layout.h"
-#include "platform/ui/FastCast.h"
+#include "platform/input/FastCast.h"
 
 #include <algorithm>
 #include <cmath>

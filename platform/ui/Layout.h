@@ -5,8 +5,8 @@
 // LayoutRebuilder. A layout group switched off leaves its children where they are.
 #include <vector>
 
+#include "platform/runtime/Math.h"
 #include "platform/scene/Component.h"
-#include "platform/scene/Math.h"
 #include "platform/ui/TextGenerator.h"
 
 namespace Engine {

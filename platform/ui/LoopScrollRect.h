@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/ui/ScrollRect.h"
-#include "platform/ui/Selectable.h"
+#include "platform/ui/Scrollbar.h"
 
 namespace Engine {
 

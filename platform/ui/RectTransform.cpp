@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "platform/physics/Geometry.h"
-#include "platform/ui/Camera.h"
+#include "platform/runtime/Geometry.h"
+#include "platform/scene/Camera.h"
 
 namespace Engine {
 

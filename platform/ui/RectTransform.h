@@ -6,7 +6,7 @@
 // anchors; a move through the plain transform setters shows as a new anchored position.
 #include <functional>
 
-#include "platform/scene/Math.h"
+#include "platform/runtime/Math.h"
 #include "platform/scene/Transform.h"
 
 namespace Engine {

@@ -3,10 +3,10 @@
 // inertia after release, springs back (elastic) or stops (clamped) at the edges, and reports its
 // normalized position (0 at the left or bottom, 1 at the right or top).
 #include "platform/input/EventSystem.h"
+#include "platform/input/UIEvent.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/Selectable.h"
-#include "platform/ui/UIEvent.h"
+#include "platform/ui/Scrollbar.h"
 
 namespace Engine {
 

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/scene/Math.h"
+#include "platform/runtime/Math.h"
 #include "platform/ui/Font.h"
 
 namespace Engine {

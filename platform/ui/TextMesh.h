@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/runtime/Math.h"
 #include "platform/scene/Component.h"
-#include "platform/scene/Math.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/TextGenerator.h"
 

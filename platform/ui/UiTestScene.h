@@ -3,12 +3,12 @@
 #include "platform/input/EventSystem.h"
 #include "platform/input/Input.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Screen.h"
 #include "platform/scene/TestWorld.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/Screen.h"
 
 namespace Engine {
 
@@ -39,6 +39,12 @@ class UiTest : public TestWorld {
   }
   // Screen point of a canvas position (the canvas centre is the screen centre).
   static Vector2 Screen(Vector2 canvasPoint) { return {500 + canvasPoint.x, 250 + canvasPoint.y}; }
+  // A tap of one finger at a canvas position, and the frames that deliver it.
+  void Tap(Vector2 canvasPoint) {
+    Input::TouchDown(0, Screen(canvasPoint));
+    Input::TouchUp(0);
+    StepFrames(2);
+  }
 
   Canvas* canvas = nullptr;
   GraphicRaycaster* raycaster = nullptr;

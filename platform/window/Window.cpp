@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/assets/Compositor.h"
 #include "platform/device/Application.h"
 #include "platform/input/Input.h"
+#include "platform/render/Compositor.h"
 #include "platform/runtime/Errors.h"
 #include "platform/scene/Runtime.h"
-#include "platform/ui/Screen.h"
+#include "platform/scene/Screen.h"
 
 namespace Engine {
 

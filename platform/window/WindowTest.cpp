@@ -12,7 +12,7 @@
 #include "platform/assets/Texture2D.h"
 #include "platform/device/Application.h"
 #include "platform/runtime/Log.h"
-#include "platform/ui/Selectable.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/UiTestScene.h"
 #include "platform/window/SoundOutput.h"
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/CommonExtension.h"
-#include "engine/ConfigPlayerPrefs.h"
-#include "engine/Debug.h"
+#include "engine/debug/Debug.h"
+#include "engine/extensions/CommonExtension.h"
 #include "engine/popups/MessageBoxPopup.h"
+#include "engine/storage/ConfigPlayerPrefs.h"
 #include "platform/device/Preferences.h"
 #include "web/WebAppHooks.h"
 #include "web/WebRequestManager.h"

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <memory>
 
-#include "engine/CommonExtension.h"
-#include "engine/Debug.h"
+#include "engine/debug/Debug.h"
+#include "engine/extensions/CommonExtension.h"
 #include "engine/popups/MessageBoxPopup.h"
 #include "engine/popups/PopupSceneKit.h"
 #include "platform/runtime/PerWorld.h"

@@ -14,7 +14,7 @@
 
 #include "platform/scene/Component.h"
 #include "platform/scene/Scene.h"
-#include "platform/ui/Selectable.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "web/messages/VersionMessages.h"
 

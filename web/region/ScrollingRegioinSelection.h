@@ -9,8 +9,8 @@
 
 #include "engine/widgets/UIVerticalScrollerV2.h"
 #include "platform/scene/Component.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/Selectable.h"
 
 class RegionSelectionPopup;
 

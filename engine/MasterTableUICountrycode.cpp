@@ -1,4 +1,0 @@
-#include "engine/MasterTableUICountrycode.h"
-
-Engine::PerWorld<Engine::OrderedMap<int32_t, MasterInfoUICountrycode>>
-    MasterTableUICountrycode::mstTableUICountrycode;

@@ -1,0 +1,3 @@
+#include "engine/state/AppManagerInstance.h"
+
+Engine::PerWorld<Engine::Ref<Engine::MonoBehaviour>> AppManagerInstance::_instance;

@@ -1,0 +1,54 @@
+#include "engine/state/CommonGlobalStateData.h"
+
+#include "platform/device/Application.h"
+#include "platform/runtime/Format.h"
+#include "platform/runtime/PerWorld.h"
+#include "platform/runtime/Text.h"
+#include "platform/scene/SceneManager.h"
+
+Engine::PerWorld<std::string> CommonGlobalStateData::appIdentificationMid;
+Engine::PerWorld<std::string> CommonGlobalStateData::identification;
+
+namespace {
+struct RootFolder {
+  std::function<std::optional<EditionAccountType>()> accountTypeSource;
+  std::string remembered = "Vesk";
+};
+// Any thread may ask for the folder.
+Engine::LockedPerWorld<RootFolder> rootFolder;
+
+struct ProcessState {
+  std::string cdnName;
+  bool usingCellular = false;
+  std::string version = Engine::Format("v{0}", Engine::Application::Version());
+  int accountType = 1;
+  std::string accessToken;
+};
+Engine::PerWorld<ProcessState> processState;
+}  // namespace
+
+std::string& CommonGlobalStateData::cdnName() { return processState->cdnName; }
+bool& CommonGlobalStateData::usingCellular() { return processState->usingCellular; }
+std::string& CommonGlobalStateData::version() { return processState->version; }
+int& CommonGlobalStateData::accountType() { return processState->accountType; }
+std::string& CommonGlobalStateData::accessToken() { return processState->accessToken; }
+
+void CommonGlobalStateData::SetAccountTypeSource(std::function<std::optional<EditionAccountType>()> source) {
+  rootFolder.With([&](RootFolder& r) { r.accountTypeSource = std::move(source); });
+}
+
+std::string CommonGlobalStateData::AppDataRootFolder() {
+  return rootFolder.With([](RootFolder& r) {
+    if (r.accountTypeSource) {
+      if (auto type = r.accountTypeSource(); type && (type->value == 3 || type->value == 101))
+        r.remembered = "Vesk_" + type->name;
+    }
+    return r.remembered;
+  });
+}
+
+bool CommonGlobalStateData::IsPopupScene() {
+  for (const auto& name : Engine::SceneManager::LoadedSceneNames())
+    if (Engine::Strings::ToLower(name).find("popup") != std::string::npos) return true;
+  return false;
+}

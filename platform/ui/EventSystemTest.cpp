@@ -1,0 +1,178 @@
+#include "platform/input/EventSystem.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/physics/Collider.h"
+#include "platform/scene/Camera.h"
+#include "platform/ui/UiTestScene.h"
+
+namespace Engine {
+namespace {
+
+class EventSystemTest : public UiTest {};
+
+struct Recorder : MonoBehaviour,
+                  IPointerDownHandler,
+                  IPointerUpHandler,
+                  IPointerClickHandler,
+                  IBeginDragHandler,
+                  IDragHandler,
+                  IEndDragHandler,
+                  IDropHandler {
+  std::vector<std::string>* log;
+  Camera* pressCamera = nullptr;
+  void Say(const std::string& what) { log->push_back(name() + " " + what); }
+  void OnPointerDown(PointerEventData& e) override {
+    pressCamera = e.pressEventCamera();
+    Say("down");
+  }
+  void OnPointerUp(PointerEventData&) override { Say("up"); }
+  void OnPointerClick(PointerEventData&) override { Say("click"); }
+  void OnBeginDrag(PointerEventData& e) override {
+    Say("begin " + std::to_string(static_cast<int>(e.position.x)));
+  }
+  void OnDrag(PointerEventData& e) override { Say("drag " + std::to_string(static_cast<int>(e.position.x))); }
+  void OnEndDrag(PointerEventData&) override { Say("end"); }
+  void OnDrop(PointerEventData&) override { Say("drop"); }
+};
+
+TEST_F(EventSystemTest, RaycastReturnsEveryHitTopmostFirstAndSkipsNonTargets) {
+  MakeImage("back", {0, 0}, {400, 400});
+  auto* middle = MakeImage("middle", {50, 0}, {200, 200});
+  MakeImage("front", {100, 0}, {200, 200});
+  MakeImage("off", {0, 0}, {100, 100})->raycastTarget = false;
+  auto* hidden = MakeImage("hidden", {0, 0}, {100, 100});
+  hidden->gameObject()->SetActive(false);
+  auto names = [&](Vector2 canvasPoint) {
+    std::vector<std::string> out;
+    for (const auto& hit : raycaster->RaycastAt(Screen(canvasPoint))) out.push_back(hit.gameObject->name());
+    return out;
+  };
+  EXPECT_EQ(names({60, 0}), (std::vector<std::string>{"front", "middle", "back"}));
+  EXPECT_EQ(names({-100, 0}), (std::vector<std::string>{"back"}));
+  EXPECT_EQ(names({-300, 0}), std::vector<std::string>{});
+  // A child drawn after its parent is above it; a canvas group that does not block lets hits pass.
+  auto* child = MakeImage("child", {0, 0}, {20, 20}, middle->transform());
+  EXPECT_EQ(names({50, 0}).front(), "front");
+  child->transform()->SetAsLastSibling();
+  middle->transform()->SetAsLastSibling();
+  EXPECT_EQ(names({50, 0}), (std::vector<std::string>{"child", "middle", "front", "back"}));
+  middle->gameObject()->AddComponent<CanvasGroup>()->blocksRaycasts = false;
+  EXPECT_EQ(names({50, 0}), (std::vector<std::string>{"front", "back"}));
+  // A mask hides the hits outside it.
+  auto* masked = MakeImage("masked", {0, 0}, {50, 50}, hidden->transform()->parent());
+  masked->gameObject()->AddComponent<Mask>();
+  auto* inside = MakeImage("inside", {100, 0}, {100, 100}, masked->transform());
+  (void)inside;
+  EXPECT_EQ(names({110, 0}), (std::vector<std::string>{"front", "back"}));
+}
+
+TEST_F(EventSystemTest, TapClicksAndDragStartsPastTheThreshold) {
+  std::vector<std::string> log;
+  auto* button = MakeImage("button", {-200, 0}, {100, 100});
+  button->gameObject()->AddComponent<Recorder>()->log = &log;
+  auto* piece = MakeImage("piece", {200, 0}, {100, 100});
+  piece->gameObject()->AddComponent<Recorder>()->log = &log;
+  auto* slot = MakeImage("slot", {350, 0}, {100, 100});
+  slot->gameObject()->AddComponent<Recorder>()->log = &log;
+
+  Input::TouchDown(0, Screen({-200, 0}));
+  Input::TouchUp(0);
+  StepFrames(2);
+  EXPECT_EQ(log, (std::vector<std::string>{"button down", "button up", "button click"}));
+  log.clear();
+
+  // Down on the piece, 5 px (under the threshold of 10), then 40 px, then onto the slot.
+  Input::TouchDown(0, Screen({200, 0}));
+  Step();
+  Input::TouchMove(0, Screen({205, 0}));
+  Step();
+  EXPECT_EQ(log, (std::vector<std::string>{"piece down"}));
+  Input::TouchMove(0, Screen({240, 0}));
+  Step();
+  Input::TouchMove(0, Screen({350, 0}));
+  Step();
+  Input::TouchUp(0);
+  Step();
+  EXPECT_EQ(log, (std::vector<std::string>{"piece down", "piece begin 740", "piece drag 740",
+                                           "piece drag 850", "piece up", "slot drop", "piece end"}));
+  EXPECT_EQ(piece->GetComponent<Recorder>()->pressCamera, nullptr);
+}
+
+TEST_F(EventSystemTest, ThePressCameraAndPhysicsRaycasterAndMouse) {
+  std::vector<std::string> log;
+  auto* cameraObject = GameObject::Create("Main Camera");
+  cameraObject->SetTag("MainCamera");
+  auto* camera = cameraObject->AddComponent<Camera>();
+  camera->orthographic = true;
+  cameraObject->transform()->SetPosition({0, 0, -10});
+  cameraObject->AddComponent<PhysicsRaycaster>();
+  auto* ball = GameObject::Create("ball");
+  ball->AddComponent<SphereCollider>();
+  auto* recorder = ball->AddComponent<Recorder>();
+  recorder->log = &log;
+  Input::MouseMove({500, 250});
+  Input::MouseButton(0, true);
+  Step();
+  Input::MouseButton(0, false);
+  Step();
+  EXPECT_EQ(log, (std::vector<std::string>{"ball down", "ball up", "ball click"}));
+  EXPECT_EQ(recorder->pressCamera, camera);
+  EXPECT_TRUE(EventSystem::current()->IsPointerOverGameObject(-1));
+  // The UI above the world takes the press.
+  auto* cover = MakeImage("cover", {0, 0}, {100, 100});
+  cover->gameObject()->AddComponent<Recorder>()->log = &log;
+  log.clear();
+  Input::MouseButton(0, true);
+  Input::MouseButton(0, false);
+  StepFrames(2);
+  EXPECT_EQ(log, (std::vector<std::string>{"cover down", "cover up", "cover click"}));
+}
+
+TEST_F(EventSystemTest, KeysTouchesAndAccelerometerPerFrame) {
+  Input::PressKey(KeyCode::Escape);
+  Step();
+  EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape));
+  EXPECT_TRUE(Input::GetKey(KeyCode::Escape));
+  Step();
+  EXPECT_TRUE(Input::GetKeyUp(KeyCode::Escape));
+  EXPECT_FALSE(Input::GetKey(KeyCode::Escape));
+  Step();
+  EXPECT_FALSE(Input::GetKeyUp(KeyCode::Escape));
+
+  Input::TouchDown(3, {10, 10});
+  Input::TouchDown(4, {20, 20});
+  Step();
+  ASSERT_EQ(Input::touchCount(), 2);
+  EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+  EXPECT_TRUE(Input::GetMouseButtonDown(0));
+  Input::TouchMove(3, {15, 10});
+  Step();
+  EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Moved);
+  EXPECT_EQ(Input::GetTouch(0).deltaPosition, Vector2(5, 0));
+  EXPECT_EQ(Input::GetTouch(1).phase, TouchPhase::Stationary);
+  EXPECT_TRUE(Input::GetMouseButton(0));
+  Input::TouchUp(3);
+  Input::TouchUp(4);
+  Step();
+  EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+  EXPECT_TRUE(Input::GetMouseButtonUp(0));
+  Step();
+  EXPECT_EQ(Input::touchCount(), 0);
+  EXPECT_THROW(Input::GetTouch(0), ArgumentOutOfRangeException);
+  Input::SetMultiTouchEnabled(false);
+  Input::TouchDown(1, {1, 1});
+  Input::TouchDown(2, {2, 2});
+  Step();
+  EXPECT_EQ(Input::touchCount(), 1);
+
+  Input::SetAccelerationScript({{0, -1, 0}, {0.5f, 0, 0}});
+  EXPECT_EQ(Input::acceleration(), Vector3(0, 0, -1));
+  Step();
+  EXPECT_EQ(Input::acceleration(), Vector3(0, -1, 0));
+  StepFrames(3);
+  EXPECT_EQ(Input::acceleration(), Vector3(0.5f, 0, 0));
+}
+
+}  // namespace
+}  // namespace Engine

@@ -1,0 +1,50 @@
+#include "platform/ui/InputField.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/ui/UiTestScene.h"
+
+namespace Engine {
+namespace {
+
+class InputFieldTest : public UiTest {};
+
+TEST_F(InputFieldTest, TakesTypedTextWithinItsLimit) {
+  auto* image = MakeImage("field", {0, 0}, {300, 60});
+  auto* field = image->gameObject()->AddComponent<InputField>();
+  auto* label = Rect("label", image->transform(), {0, 0}, {300, 60})->gameObject()->AddComponent<Text>();
+  field->textComponent = Ref<Text>(label);
+  field->characterLimit = 5;
+  std::vector<std::string> changes, ends;
+  field->onValueChanged.AddListener([&](const std::string& t) { changes.push_back(t); });
+  field->onEndEdit.AddListener([&](const std::string& t) { ends.push_back(t); });
+  Input::TypeText("ignored");
+  Step();
+  EXPECT_EQ(field->text(), "");
+  Tap({0, 0});
+  EXPECT_TRUE(field->isFocused());
+  Input::TypeText("héllo world");
+  Step();
+  EXPECT_EQ(field->text(), "héllo");
+  EXPECT_EQ(label->text(), "héllo");
+  Input::PressKey(KeyCode::Backspace);
+  StepFrames(2);
+  EXPECT_EQ(field->text(), "héll");
+  Input::PressKey(KeyCode::Return);
+  StepFrames(2);
+  EXPECT_FALSE(field->isFocused());
+  EXPECT_EQ(ends, (std::vector<std::string>{"héll"}));
+  EXPECT_EQ(changes, (std::vector<std::string>{"héllo", "héll"}));
+  field->SetTextWithoutNotify("12");
+  EXPECT_EQ(changes.size(), 2u);
+  field->contentType = InputField::ContentType::IntegerNumber;
+  EXPECT_TRUE(field->Accepts("", '-'));
+  EXPECT_FALSE(field->Accepts("1", '-'));
+  EXPECT_FALSE(field->Accepts("1", 'a'));
+  field->contentType = InputField::ContentType::Password;
+  field->SetText("abc");
+  EXPECT_EQ(label->text(), "***");
+}
+
+}  // namespace
+}  // namespace Engine

@@ -1,0 +1,178 @@
+#!/usr/bin/env python3
+"""Fails on an #include "..." that goes against the layering of folders in allowed.txt.
+
+Usage: check_includes.py [--root DIR] [--matrix FILE]
+
+Every .h and .cpp file below the root is read; each quoted include that names a file of the tree
+(from the root, or from the including file's folder) must lie in the including file's folder or
+in one the matrix lets that folder use. A file in a folder the matrix does not know is an error
+too, so that a new folder gets its line. See allowed.txt for the format.
+"""
+import argparse
+import os
+import re
+import sys
+
+INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
+SOURCE_SUFFIXES = ('.h', '.cpp')
+# Tests and their helpers, which may also use what `test files:` names.
+TEST_SUFFIXES = ('Test.cpp', 'Test.h')
+
+
+class Matrix:
+    def __init__(self, path):
+        self.rules = []  # (pattern segments, tokens)
+        self.ignored = []
+        self.test_file_tokens = []
+        with open(path, encoding='utf-8') as f:
+            for number, raw in enumerate(f, 1):
+                line = raw.split('#', 1)[0].strip()
+                if not line:
+                    continue
+                if ':' not in line:
+                    raise ValueError(f'{path}:{number}: expected "folder: folders it may include"')
+                head, tail = (part.strip() for part in line.split(':', 1))
+                tokens = tail.split()
+                if head == 'ignore':
+                    self.ignored += [t.strip('/') for t in tokens]
+                elif head == 'test files':
+                    self.test_file_tokens += tokens
+                else:
+                    self.rules.append((head.strip('/').split('/'), tokens))
+
+    @staticmethod
+    def _match(pattern, segments):
+        """The captures of `pattern` over the first segments, or None."""
+        if len(pattern) > len(segments):
+            return None
+        captures = []
+        for want, have in zip(pattern, segments):
+            if want == '*':
+                captures.append(have)
+            elif want != have:
+                return None
+        return captures
+
+    def unit(self, folder):
+        """The folder of the matrix that `folder` (a path from the root) belongs to, or None."""
+        segments = [s for s in folder.split('/') if s]
+        best = None
+        for pattern, _ in self.rules:
+            if self._match(pattern, segments) is not None and (best is None or len(pattern) > best):
+                best = len(pattern)
+        return '/'.join(segments[:best]) if best is not None else None
+
+    def tokens(self, unit):
+        """The tokens of every line that holds for `unit`: its own and its parents'."""
+        segments = unit.split('/')
+        out = []
+        for pattern, tokens in self.rules:
+            if len(pattern) > len(segments):
+                continue
+            captures = self._match(pattern, segments[:len(pattern)])
+            if captures is None:
+                continue
+            for token in tokens:
+                for i, capture in enumerate(captures, 1):
+                    token = token.replace(f'${i}', capture)
+                out.append(token)
+        return out
+
+
+class Checker:
+    def __init__(self, root, matrix):
+        self.root = root
+        self.matrix = matrix
+        self.units = set()
+        self._allowed = {}
+
+    def _matching(self, token):
+        if token.startswith('='):
+            return {token[1:]}
+        return {token} | {u for u in self.units if u.startswith(token + '/')}
+
+    def allowed(self, unit):
+        if unit in self._allowed:
+            return self._allowed[unit]
+        self._allowed[unit] = {unit}  # a cycle in the matrix stops here
+        out = {unit}
+        for token in self.matrix.tokens(unit):
+            for below in self._matching(token):
+                resolved = self.matrix.unit(below) or below
+                out |= {below} | self.allowed(resolved)
+        self._allowed[unit] = out
+        return out
+
+    def sources(self):
+        for folder, dirs, files in os.walk(self.root):
+            rel = os.path.relpath(folder, self.root).replace(os.sep, '/')
+            rel = '' if rel == '.' else rel
+            dirs[:] = sorted(d for d in dirs if not d.startswith('.') and
+                             (f'{rel}/{d}' if rel else d) not in self.matrix.ignored)
+            for name in sorted(files):
+                if name.endswith(SOURCE_SUFFIXES):
+                    yield f'{rel}/{name}' if rel else name
+
+    def resolve(self, source, include):
+        for candidate in (include, os.path.normpath(os.path.join(os.path.dirname(source), include))):
+            candidate = candidate.replace(os.sep, '/')
+            if not candidate.startswith('../') and os.path.isfile(os.path.join(self.root, candidate)):
+                return candidate
+        return None
+
+    def run(self):
+        files = list(self.sources())
+        errors = []
+        for path in files:
+            unit = self.matrix.unit(os.path.dirname(path))
+            if unit is None:
+                errors.append(f'{path}: its folder has no line in the matrix')
+            else:
+                self.units.add(unit)
+        checked = 0
+        for path in files:
+            unit = self.matrix.unit(os.path.dirname(path))
+            if unit is None:
+                continue
+            allowed = self.allowed(unit)
+            if path.endswith(TEST_SUFFIXES):
+                for token in self.matrix.test_file_tokens:
+                    allowed = allowed | self._matching(token)
+            with open(os.path.join(self.root, path), encoding='utf-8', errors='replace') as f:
+                for number, line in enumerate(f, 1):
+                    m = INCLUDE.match(line)
+                    if not m:
+                        continue
+                    target = self.resolve(path, m.group(1))
+                    if target is None:
+                        continue  # not a file of the tree
+                    checked += 1
+                    to = self.matrix.unit(os.path.dirname(target))
+                    if to is None or to not in allowed:
+                        errors.append(f'{path}:{number}: includes "{m.group(1)}": {unit} may not use {to}')
+        return files, checked, errors
+
+
+def main(argv):
+    here = os.path.dirname(os.path.abspath(__file__))
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument('--root', default=os.path.dirname(os.path.dirname(here)))
+    parser.add_argument('--matrix', default=os.path.join(here, 'allowed.txt'))
+    args = parser.parse_args(argv)
+    try:
+        matrix = Matrix(args.matrix)
+    except (OSError, ValueError) as e:
+        print(f'layering: {e}', file=sys.stderr)
+        return 2
+    files, checked, errors = Checker(os.path.abspath(args.root), matrix).run()
+    for error in errors:
+        print(error, file=sys.stderr)
+    if errors:
+        print(f'layering: {len(errors)} forbidden include(s) in {len(files)} files', file=sys.stderr)
+        return 1
+    print(f'layering: {checked} includes of {len(files)} files follow {os.path.basename(args.matrix)}')
+    return 0
+
+
+if __name__ == '__main__':
+    sys.exit(main(sys.argv[1:]))

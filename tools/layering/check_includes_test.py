@@ -1,0 +1,95 @@
+#!/usr/bin/env python3
+"""The include checker on a small fixture tree: it passes as committed, and each kind of
+forbidden include added to a copy makes it fail with the file, line and folders."""
+import contextlib
+import io
+import os
+import shutil
+import sys
+import tempfile
+import unittest
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+import check_includes  # noqa: E402
+
+FIXTURES = os.path.join(HERE, 'fixtures')
+
+
+class CheckIncludesTest(unittest.TestCase):
+    def setUp(self):
+        self.copies = []
+        self.fresh_copy()
+
+    def tearDown(self):
+        for copy in self.copies:
+            shutil.rmtree(copy)
+
+    def fresh_copy(self):
+        self.root = tempfile.mkdtemp()
+        self.copies.append(self.root)
+        shutil.copytree(os.path.join(FIXTURES, 'tree'), self.root, dirs_exist_ok=True)
+
+    def run_checker(self):
+        out, err = io.StringIO(), io.StringIO()
+        with contextlib.redirect_stdout(out), contextlib.redirect_stderr(err):
+            code = check_includes.main(['--root', self.root, '--matrix', os.path.join(FIXTURES, 'allowed.txt')])
+        return code, err.getvalue()
+
+    def add(self, path, text):
+        full = os.path.join(self.root, path)
+        os.makedirs(os.path.dirname(full), exist_ok=True)
+        with open(full, 'a', encoding='utf-8') as f:
+            f.write(text)
+
+    def test_the_fixture_tree_passes(self):
+        self.assertEqual(self.run_checker(), (0, ''))
+
+    def test_forbidden_includes_fail(self):
+        cases = [
+            # (file, added text, expected message)
+            ('low/Low.h', '#include "high/High.h"\n',
+             'low/Low.h:4: includes "high/High.h": low may not use high'),
+            ('activities/phonics/rhyme/Rhyme.cpp', '#include "activities/phonics/sound/Sound.h"\n',
+             'activities/phonics/rhyme/Rhyme.cpp:3: includes "activities/phonics/sound/Sound.h": '
+             'activities/phonics/rhyme may not use activities/phonics/sound'),
+            ('activities/stem/coding/Coding.h', '#include "activities/phonics/PhonicsShared.h"\n',
+             'activities/stem/coding/Coding.h:3: includes "activities/phonics/PhonicsShared.h": '
+             'activities/stem/coding may not use activities/phonics'),
+            ('high/High.h', '#include "activities/stem/coding/Coding.h"\n',
+             'high/High.h:4: includes "activities/stem/coding/Coding.h": high may not use activities/stem/coding'),
+            # Relative to the including file's folder.
+            ('low/Extra.cpp', '#include "../high/High.h"\n',
+             'low/Extra.cpp:1: includes "../high/High.h": low may not use high'),
+            ('other/Thing.h', '#pragma once\n', 'other/Thing.h: its folder has no line in the matrix'),
+            # Only tests and their helpers may use the test servers.
+            ('high/Server.h', '#include "testing/Peer.h"\n',
+             'high/Server.h:1: includes "testing/Peer.h": high may not use testing'),
+        ]
+        for path, text, message in cases:
+            with self.subTest(path=path):
+                self.fresh_copy()
+                self.add(path, text)
+                code, err = self.run_checker()
+                self.assertEqual(code, 1)
+                self.assertIn(message, err.splitlines())
+
+    def test_allowed_includes_pass(self):
+        self.add('high/More.cpp', '#include "low/Low.h"\n#include "High.h"\n')
+        self.add('activities/phonics/sound/Sound.cpp', '#include "low/Low.h"\n#include "activities/phonics/PhonicsShared.h"\n')
+        self.add('high/HighTest.cpp', '#include "testing/Peer.h"\n')
+        self.add('high/HighTest.h', '#include "testing/Peer.h"\n')
+        self.add('build/Generated.cpp', '#include "activities/stem/coding/Coding.h"\n')  # ignored folder
+        self.assertEqual(self.run_checker(), (0, ''))
+
+    def test_a_bad_matrix_is_an_error(self):
+        matrix = os.path.join(self.root, 'bad.txt')
+        with open(matrix, 'w', encoding='utf-8') as f:
+            f.write('low\n')
+        with contextlib.redirect_stderr(io.StringIO()) as err:
+            self.assertEqual(check_includes.main(['--root', self.root, '--matrix', matrix]), 2)
+        self.assertIn('bad.txt:1', err.getvalue())
+
+
+if __name__ == '__main__':
+    unittest.main()
