@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "platform/runtime/Enum.h"
-#include "platform/runtime/PerWorld.h"
 #include "platform/runtime/Math.h"
+#include "platform/runtime/PerWorld.h"
 
 namespace Engine {
 
