@@ -61,8 +61,8 @@ void CommonWebServerManager::ShowMessageBox(const std::string& message, const st
 
 void CommonWebServerManager::VersionCheck() {
   VersionCheckGetRegionsReq request;
-  request.appIdentificationMid = CommonGlobalStateData::appIdentificationMid;
-  request.identification = CommonGlobalStateData::identification;
+  request.appIdentificationMid = *CommonGlobalStateData::appIdentificationMid;
+  request.identification = *CommonGlobalStateData::identification;
   request.version = CommonGlobalStateData::version();
   switch (Engine::Application::Platform()) {
     case Engine::RuntimePlatform::IPhonePlayer:
@@ -213,7 +213,7 @@ void CommonWebServerManager::AcceptTermsInfo(
     std::function<void(std::shared_ptr<AcceptTermsInfoAck>)> onFinish) {
   AcceptTermsInfoReq request;
   request.uId = Engine::Application::DeviceUniqueIdentifier();
-  request.appIdentificationMid = CommonGlobalStateData::appIdentificationMid;
+  request.appIdentificationMid = *CommonGlobalStateData::appIdentificationMid;
   WebRequestManager::Send<AcceptTermsInfoAck>(
       request, [onFinish = std::move(onFinish)](bool success, std::shared_ptr<AcceptTermsInfoAck> answer,
                                                 const std::string&) {
@@ -227,7 +227,7 @@ void CommonWebServerManager::AcceptTermsSave(bool privacy, bool terms, bool data
                                              std::function<void(bool)> onFinish) {
   AcceptTermsSaveReq request;
   request.uId = Engine::Application::DeviceUniqueIdentifier();
-  request.appIdentificationMid = CommonGlobalStateData::appIdentificationMid;
+  request.appIdentificationMid = *CommonGlobalStateData::appIdentificationMid;
   request.privacyPolicy = privacy;
   request.termsOfService = terms;
   request.dataPrivacy = data;

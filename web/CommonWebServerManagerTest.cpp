@@ -232,8 +232,8 @@ TEST_F(CommonWebServerManagerTest, ACodeIsShownAsTheLocalizedTextOfItsName) {
   text.UITextMid = "PROFILE_MAX_COUNT";
   text.EnUs = "You cannot add more profiles.";
   text.KoKr = "프로필을 더 만들 수 없습니다.";
-  MasterTableUIText::mstTableUIText.emplace();
-  (*MasterTableUIText::mstTableUIText)[text.UITextMid] = text;
+  MasterTableUIText::mstTableUIText->emplace();
+  (**MasterTableUIText::mstTableUIText)[text.UITextMid] = text;
   struct Case {
     Engine::SystemLanguage language;
     std::string shown;
@@ -288,7 +288,7 @@ TEST_F(CommonWebServerManagerTest, EmbeddedProfileListOnlyInAnEmbeddedBuild) {
 }
 
 TEST_F(CommonWebServerManagerTest, TermsConsentIsSavedAndReadBack) {
-  CommonGlobalStateData::appIdentificationMid = "Launcher";
+  *CommonGlobalStateData::appIdentificationMid = "Launcher";
   std::shared_ptr<AcceptTermsInfoAck> before, after;
   Manager().AcceptTermsInfo([&](std::shared_ptr<AcceptTermsInfoAck> answer) { before = answer; });
   ASSERT_TRUE(StepUntil([&] { return before != nullptr; }));

@@ -105,7 +105,7 @@ class MessageServerTest : public PopupTest {
 
   // The text of the message box now showing (empty when none), and its yes/OK button.
   static std::string BoxText() {
-    return MessageBoxPopup::IsShowing() ? MessageBoxPopup::message : std::string();
+    return MessageBoxPopup::IsShowing() ? *MessageBoxPopup::message : std::string();
   }
   bool WaitForBox() {
     return StepUntil([] { return MessageBoxPopup::IsShowing(); });

@@ -6,6 +6,7 @@
 
 #include "core/bpack/BPackObject.h"
 #include "core/logging/Logging.h"
+#include "platform/runtime/PerWorld.h"
 
 namespace Utils {
 
@@ -19,7 +20,8 @@ using DSPtr = std::shared_ptr<DS>;
 
 namespace {
 
-std::atomic<bool> enableLogging{false};
+// Off at the start of each world; serializers on any thread read it.
+::Engine::PerWorld<std::atomic<bool>> enableLogging;
 
 std::string Name(DataType t) { return Engine::EnumName(t); }
 
@@ -1001,8 +1003,8 @@ void LogCaught(const std::exception& e) {
 
 }  // namespace
 
-bool BPack::EnableLogging() { return enableLogging.load(); }
-void BPack::SetEnableLogging(bool enabled) { enableLogging.store(enabled); }
+bool BPack::EnableLogging() { return enableLogging.Share()->load(); }
+void BPack::SetEnableLogging(bool enabled) { enableLogging.Share()->store(enabled); }
 
 void BPack::Serialize(const void* value, const TypeInfo& type, IO::BitWriter& writer, IObjectMapper* mapper,
                       bool packed) {

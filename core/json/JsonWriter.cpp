@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/json/Json.h"
+#include "platform/runtime/PerWorld.h"
 #include "platform/runtime/Utf8.h"
 
 namespace Utils {
@@ -16,7 +17,8 @@ using Serialization::SerializationException;
 
 namespace {
 
-std::atomic<bool> enableLogging{false};
+// Off at the start of each world; serializers on any thread read it.
+::Engine::PerWorld<std::atomic<bool>> enableLogging;
 
 // Re-readable form: general notation with 15 significant digits (7 for float) when that reads back
 // exactly, else 17 (9); fixed-point while -5 < exponent < digits, else d.dddE+XX.
@@ -332,8 +334,8 @@ class Writer {
 
 }  // namespace
 
-bool Json::EnableLogging() { return enableLogging.load(); }
-void Json::SetEnableLogging(bool enabled) { enableLogging.store(enabled); }
+bool Json::EnableLogging() { return enableLogging.Share()->load(); }
+void Json::SetEnableLogging(bool enabled) { enableLogging.Share()->store(enabled); }
 
 std::string Json::Serialize(const void* value, const TypeInfo& type, IObjectMapper* mapper, bool optimized) {
   std::string out;

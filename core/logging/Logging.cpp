@@ -6,6 +6,7 @@
 #include "core/logging/ConsoleLogger.h"
 #include "core/logging/EngineLogger.h"
 #include "platform/runtime/Errors.h"
+#include "platform/runtime/PerWorld.h"
 
 namespace Utils {
 namespace {
@@ -17,17 +18,23 @@ struct LoggingState {
   std::atomic<bool> logFullExceptions{false};
 };
 
-LoggingState& State() {
-  static LoggingState* state = new LoggingState();  // never destroyed: logging may run during teardown
-  return *state;
+// The app's logger and switches: each world starts with the console logger (the engine logger
+// takes over before its first scene).
+::Engine::PerWorld<LoggingState>& Holder() {
+  static auto* holder =
+      new ::Engine::PerWorld<LoggingState>();  // never destroyed: logging may run during teardown
+  return *holder;
 }
+
+// Any thread logs: the state is held while it is used.
+std::shared_ptr<LoggingState> State() { return Holder().Share(); }
 
 template <typename F>
 void WithLogger(F write) {
-  auto& state = State();
-  std::shared_ptr<ILogger> logger = state.logger.load();
+  auto state = State();
+  std::shared_ptr<ILogger> logger = state->logger.load();
   if (!logger) return;
-  std::lock_guard lock(state.syncObj);
+  std::lock_guard lock(state->syncObj);
   write(*logger);
 }
 
@@ -48,11 +55,11 @@ const bool engineLoggerHookInstalled = (Engine::Loggers::EngineLogger::InstallHo
 
 }  // namespace
 
-std::shared_ptr<ILogger> Logging::Logger() { return State().logger.load(); }
-void Logging::SetLogger(std::shared_ptr<ILogger> logger) { State().logger.store(std::move(logger)); }
+std::shared_ptr<ILogger> Logging::Logger() { return State()->logger.load(); }
+void Logging::SetLogger(std::shared_ptr<ILogger> logger) { State()->logger.store(std::move(logger)); }
 
-bool Logging::LogFullExceptions() { return State().logFullExceptions; }
-void Logging::SetLogFullExceptions(bool value) { State().logFullExceptions = value; }
+bool Logging::LogFullExceptions() { return State()->logFullExceptions; }
+void Logging::SetLogFullExceptions(bool value) { State()->logFullExceptions = value; }
 
 void Logging::LogInfo(std::string_view text) {
   WithLogger([&](ILogger& logger) { logger.LogInfo(text); });

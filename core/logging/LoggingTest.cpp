@@ -16,6 +16,7 @@
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Errors.h"
 #include "platform/runtime/Log.h"
+#include "platform/scene/TestWorld.h"
 
 namespace Utils {
 namespace {
@@ -44,13 +45,8 @@ class RecordingLogger : public ILogger {
   std::vector<std::string>& journal_;
 };
 
-class LoggingTest : public ::testing::Test {
+class LoggingTest : public ::Engine::TestWorld {
  protected:
-  void SetUp() override { saved_ = Logging::Logger(); }
-  void TearDown() override {
-    Logging::SetLogger(saved_);
-    Logging::SetLogFullExceptions(false);
-  }
   std::string TempPath(const std::string& name) {
     auto dir = std::filesystem::temp_directory_path() /
                ("lumeno_logging_" + std::to_string(::getpid()) + "_" +
@@ -63,7 +59,6 @@ class LoggingTest : public ::testing::Test {
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
 
-  std::shared_ptr<ILogger> saved_;
   std::vector<std::string> journal_;
 };
 

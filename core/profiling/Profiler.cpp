@@ -11,6 +11,7 @@
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Errors.h"
 #include "platform/runtime/Format.h"
+#include "platform/runtime/PerWorld.h"
 
 namespace Utils::Profiling {
 namespace {
@@ -26,22 +27,24 @@ int64_t SteadyTicks() {
          100;
 }
 
-Profiler::TickSource tickSource = &SteadyTicks;
+::Engine::PerWorld<Profiler::TickSource> tickSource{&SteadyTicks};
+
+int64_t Now() { return (*tickSource)(); }
 
 // Elapsed time of the current run; stopping a stopped watch changes nothing.
 class Stopwatch {
  public:
   void Restart() {
     elapsed_ = 0;
-    start_ = tickSource();
+    start_ = Now();
     running_ = true;
   }
   void Stop() {
     if (!running_) return;
-    elapsed_ += tickSource() - start_;
+    elapsed_ += Now() - start_;
     running_ = false;
   }
-  int64_t ElapsedTicks() const { return running_ ? elapsed_ + tickSource() - start_ : elapsed_; }
+  int64_t ElapsedTicks() const { return running_ ? elapsed_ + Now() - start_ : elapsed_; }
 
  private:
   int64_t start_ = 0;
@@ -78,10 +81,9 @@ struct ProfilerState {
   }
 };
 
-ProfilerState& State() {
-  static ProfilerState state;
-  return state;
-}
+::Engine::PerWorld<ProfilerState> profilerState;
+
+ProfilerState& State() { return *profilerState; }
 
 void SetUp(ProfilerState& state) {
   state.entries.resize(1 + Profiler::PreAllocatedEntries);
@@ -229,14 +231,6 @@ void Profiler::Summarize(IO::Stream& stream) {
 
 void Profiler::SummarizeToLog() { Logging::LogInfo(std::string(kByteOrderMark) + SummaryText()); }
 
-void Profiler::SetTickSourceForTesting(TickSource source) { tickSource = source ? source : &SteadyTicks; }
-
-void Profiler::ResetForTesting() {
-  auto& state = State();
-  state.entries.clear();
-  state.used = 0;
-  state.root = nullptr;
-  state.current = nullptr;
-}
+void Profiler::SetTickSourceForTesting(TickSource source) { *tickSource = source ? source : &SteadyTicks; }
 
 }  // namespace Utils::Profiling

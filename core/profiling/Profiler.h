@@ -39,10 +39,10 @@ class Profiler {
   // The table's text, without a byte-order mark.
   static std::string SummaryText();
 
-  // Tests: the clock in ticks of 100 ns (nullptr: the steady clock), and a fresh profiler.
+  // Tests: the clock in ticks of 100 ns (nullptr: the steady clock). A world reset makes the
+  // profiler and its clock fresh.
   using TickSource = int64_t (*)();
   static void SetTickSourceForTesting(TickSource source);
-  static void ResetForTesting();
 };
 
 }  // namespace Utils::Profiling

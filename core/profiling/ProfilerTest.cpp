@@ -9,6 +9,7 @@
 
 #include "core/logging/Logging.h"
 #include "platform/runtime/Errors.h"
+#include "platform/scene/TestWorld.h"
 
 namespace Utils::Profiling {
 namespace {
@@ -36,27 +37,22 @@ class Journal : public ILogger {
   std::vector<std::string> infos, errors;
 };
 
-class ProfilerTest : public ::testing::Test {
+class ProfilerTest : public ::Engine::TestWorld {
  protected:
   void SetUp() override {
-    Profiler::ResetForTesting();
+    ::Engine::TestWorld::SetUp();
     Profiler::SetTickSourceForTesting(&FakeTicks);
     fakeNow = 0;
-    saved_ = Logging::Logger();
     Logging::SetLogger(journal_);
-  }
-  void TearDown() override {
-    Logging::SetLogger(saved_);
-    Profiler::SetTickSourceForTesting(nullptr);
-    Profiler::ResetForTesting();
   }
   static std::string Separator(int width) {
     return "+ " + std::string(static_cast<size_t>(width), '-') + std::string(kTail);
   }
 
   std::shared_ptr<Journal> journal_ = std::make_shared<Journal>();
-  std::shared_ptr<ILogger> saved_;
 };
+
+class ProfilerMacrosTest : public ::Engine::TestWorld {};
 
 // A root of 100 ticks holding A twice (70 ticks in all) with B (5 ticks) inside A's first run.
 void RunExample() {
@@ -229,16 +225,13 @@ TEST_F(ProfilerTest, OutputTargets) {
   EXPECT_THAT(journal_->infos, ElementsAre(bom + table));
 }
 
-TEST(ProfilerMacrosTest, CompileToNothingWithoutTheSwitch) {
+TEST_F(ProfilerMacrosTest, CompileToNothingWithoutTheSwitch) {
 #ifndef UTILS_PROFILER
-  Profiler::ResetForTesting();
-  auto saved = Logging::Logger();
   auto journal = std::make_shared<Journal>();
   Logging::SetLogger(journal);
   UTILS_PROFILER_BEGIN_SAMPLE("");  // would throw if called
   UTILS_PROFILER_END_SAMPLE();      // would log if called
   UTILS_PROFILER_SUMMARIZE_TO_LOG();
-  Logging::SetLogger(saved);
   EXPECT_TRUE(journal->errors.empty());
   EXPECT_TRUE(journal->infos.empty());
 #endif

@@ -14,6 +14,7 @@
 #include "core/logging/Logging.h"
 #include "platform/runtime/Errors.h"
 #include "platform/runtime/Format.h"
+#include "platform/runtime/PerWorld.h"
 
 namespace Utils::IO {
 
@@ -31,14 +32,14 @@ constexpr size_t kRecordFixedV2 = 8 + kRecordFixedV1;
 // The most deflate can expand: a stored length of n never inflates to more than about 1032 n.
 constexpr int64_t kMaxInflateRatio = 1032;
 
-std::function<void()>& AfterSnapshotHook() {
-  static std::function<void()> hook;
-  return hook;
-}
-std::function<void()>& BetweenWritesHook() {
-  static std::function<void()> hook;
-  return hook;
-}
+// Test hooks of one world, read on the thread that saves.
+struct SaveHooks {
+  std::function<void()> afterSnapshot, betweenWrites;
+};
+::Engine::PerWorld<SaveHooks> saveHooks;
+
+std::function<void()> AfterSnapshotHook() { return saveHooks.Share()->afterSnapshot; }
+std::function<void()> BetweenWritesHook() { return saveHooks.Share()->betweenWrites; }
 constexpr size_t kWriteChunk = 64 * 1024;
 
 void PutU32(uint8_t* p, uint32_t v) {
@@ -758,8 +759,8 @@ DateTime LocalFileStorage::FromUnixTime(uint64_t milliseconds) {
 }
 
 namespace Testing {
-void SetAfterSaveSnapshotHook(std::function<void()> hook) { AfterSnapshotHook() = std::move(hook); }
-void SetBetweenWritesHook(std::function<void()> hook) { BetweenWritesHook() = std::move(hook); }
+void SetAfterSaveSnapshotHook(std::function<void()> hook) { saveHooks->afterSnapshot = std::move(hook); }
+void SetBetweenWritesHook(std::function<void()> hook) { saveHooks->betweenWrites = std::move(hook); }
 }  // namespace Testing
 
 }  // namespace Utils::IO

@@ -17,6 +17,7 @@
 #include "core/io/TestLogger.h"
 #include "platform/runtime/Errors.h"
 #include "platform/runtime/Log.h"
+#include "platform/scene/TestWorld.h"
 
 namespace Utils::IO {
 namespace {
@@ -40,7 +41,7 @@ void Le(Bytes& out, uint64_t v, int width) {
 }
 std::string Text(const ByteData& data) { return data ? std::string(data->begin(), data->end()) : "<none>"; }
 
-class LocalFileStorageTest : public ::testing::Test {
+class LocalFileStorageTest : public ::Engine::TestWorld {
  protected:
   void SetUp() override {
     dir_ = fs::temp_directory_path() / ("lfs_" + std::to_string(::getpid()) + "_" +
@@ -48,7 +49,7 @@ class LocalFileStorageTest : public ::testing::Test {
     fs::remove_all(dir_);
   }
   void TearDown() override {
-    Testing::SetAfterSaveSnapshotHook(nullptr);
+    ::Engine::TestWorld::TearDown();
     fs::remove_all(dir_);
   }
   fs::path Path(const std::string& name = "store.save") const { return dir_ / name; }

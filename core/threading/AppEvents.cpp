@@ -1,20 +1,23 @@
 #include "core/threading/AppEvents.h"
 
+#include "platform/runtime/PerWorld.h"
+
 namespace Utils::Engine {
+namespace {
 
-AppEvent<bool>& AppEvents::ApplicationFocus() {
-  static AppEvent<bool> applicationFocusInvoker;
-  return applicationFocusInvoker;
-}
+// A world starts without the subscribers of the one before.
+struct Invokers {
+  AppEvent<bool> applicationFocusInvoker;
+  AppEvent<bool> applicationPauseInvoker;
+  AppEvent<> applicationQuitInvoker;
+};
 
-AppEvent<bool>& AppEvents::ApplicationPause() {
-  static AppEvent<bool> applicationPauseInvoker;
-  return applicationPauseInvoker;
-}
+::Engine::PerWorld<Invokers> invokers;
 
-AppEvent<>& AppEvents::ApplicationQuit() {
-  static AppEvent<> applicationQuitInvoker;
-  return applicationQuitInvoker;
-}
+}  // namespace
+
+AppEvent<bool>& AppEvents::ApplicationFocus() { return invokers->applicationFocusInvoker; }
+AppEvent<bool>& AppEvents::ApplicationPause() { return invokers->applicationPauseInvoker; }
+AppEvent<>& AppEvents::ApplicationQuit() { return invokers->applicationQuitInvoker; }
 
 }  // namespace Utils::Engine

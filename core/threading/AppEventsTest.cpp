@@ -21,12 +21,6 @@ class AppEventsTest : public ThreadingTestWorld {
            AppEvents::ApplicationQuit().Add([this] { log.push_back("quit"); })};
     Step();
   }
-  void TearDown() override {
-    AppEvents::ApplicationFocus().Remove(ids[0]);
-    AppEvents::ApplicationPause().Remove(ids[1]);
-    AppEvents::ApplicationQuit().Remove(ids[2]);
-    ThreadingTestWorld::TearDown();
-  }
   std::vector<int> ids;
   std::vector<std::string> log;
 };

@@ -5,25 +5,30 @@
 #include "core/threading/AppEvents.h"
 #include "core/threading/MainThreadScheduler.h"
 #include "core/threading/TimedTasks.h"
+#include "platform/runtime/PerWorld.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Runtime.h"
 
 namespace Utils::Engine {
 namespace {
 
-bool isQuitting = false;
-::Engine::Ref<EngineWorker> instance;
+struct WorkerState {
+  bool isQuitting = false;
+  ::Engine::Ref<EngineWorker> instance;
+};
+
+::Engine::PerWorld<WorkerState> state;
 
 }  // namespace
 
-EngineWorker* EngineWorker::Instance() { return instance.Get(); }
-bool EngineWorker::IsQuitting() { return isQuitting; }
+EngineWorker* EngineWorker::Instance() { return state->instance.Get(); }
+bool EngineWorker::IsQuitting() { return state->isQuitting; }
 
 void EngineWorker::CreateOnLoad() {
   auto* object = ::Engine::GameObject::Create(ObjectName);
   auto* worker = object->AddComponent<EngineWorker>();
   ::Engine::DontDestroyOnLoad(object);
-  instance = worker;
+  state->instance = worker;
 }
 
 void EngineWorker::Update() {
@@ -35,15 +40,15 @@ void EngineWorker::OnApplicationFocus(bool hasFocus) { AppEvents::ApplicationFoc
 void EngineWorker::OnApplicationPause(bool paused) { AppEvents::ApplicationPause().Raise(paused); }
 
 void EngineWorker::OnApplicationQuit() {
-  instance.Reset();
-  if (isQuitting) return;
-  isQuitting = true;
+  state->instance.Reset();
+  if (state->isQuitting) return;
+  state->isQuitting = true;
   AppEvents::ApplicationQuit().Raise();
 }
 
 void EngineWorker::OnDestroy() {
-  instance.Reset();
-  if (!isQuitting) AppEvents::ApplicationQuit().Raise();
+  state->instance.Reset();
+  if (!state->isQuitting) AppEvents::ApplicationQuit().Raise();
 }
 
 namespace Internal {
@@ -53,13 +58,6 @@ void InstallEngineHooks() {
   std::call_once(once, [] {
     ::Engine::Runtime::AddLoadHook(::Engine::LoadPhase::BeforeFirstScene, &MainThreadScheduler::Initialize);
     ::Engine::Runtime::AddLoadHook(::Engine::LoadPhase::AfterFirstScene, &EngineWorker::CreateOnLoad);
-    // A new world starts without the old world's worker, jobs and tasks.
-    ::Engine::Runtime::AddResetHook([] {
-      isQuitting = false;
-      instance.Reset();
-      MainThreadScheduler::Clear();
-      TimedTasks::Clear();
-    });
   });
 }
 

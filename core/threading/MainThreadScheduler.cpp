@@ -4,6 +4,7 @@
 
 #include "core/threading/EngineWorker.h"
 #include "platform/runtime/Log.h"
+#include "platform/runtime/PerWorld.h"
 
 namespace Utils::Engine {
 namespace {
@@ -14,10 +15,15 @@ struct SchedulerState {
   std::atomic<std::thread::id> mainThreadID{};
 };
 
-SchedulerState& State() {
-  static SchedulerState* state = new SchedulerState();  // never destroyed: threads may schedule at exit
-  return *state;
+// Each world starts without the jobs of the one before; a thread that schedules while a world is
+// reset reaches the old queue, which is dropped with it.
+::Engine::PerWorld<SchedulerState>& Holder() {
+  static auto* holder =
+      new ::Engine::PerWorld<SchedulerState>();  // never destroyed: threads may schedule at exit
+  return *holder;
 }
+
+std::shared_ptr<SchedulerState> State() { return Holder().Share(); }
 
 class MainThreadExecutor final : public ::Engine::Executor {
  public:
@@ -30,19 +36,21 @@ const bool hooksInstalled = (Internal::InstallEngineHooks(), true);
 }  // namespace
 
 int MainThreadScheduler::JobCount() {
-  auto& state = State();
+  auto held = State();
+  auto& state = *held;
   std::lock_guard lock(state.jobsSyncObj);
   return static_cast<int>(state.jobQueue.size());
 }
 
 bool MainThreadScheduler::IsRunningOnMainThread() {
-  std::thread::id main = State().mainThreadID.load(std::memory_order_acquire);
+  std::thread::id main = State()->mainThreadID.load(std::memory_order_acquire);
   return main != std::thread::id() && main == std::this_thread::get_id();
 }
 
 void MainThreadScheduler::Schedule(std::shared_ptr<IJob> job) {
   if (!job) throw ::Engine::ArgumentNullException("job");
-  auto& state = State();
+  auto held = State();
+  auto& state = *held;
   std::lock_guard lock(state.jobsSyncObj);
   state.jobQueue.push_back(std::move(job));
 }
@@ -57,7 +65,8 @@ void MainThreadScheduler::Schedule(std::function<void()> action) {
 }
 
 void MainThreadScheduler::DoWork() {
-  auto& state = State();
+  auto held = State();
+  auto& state = *held;
   std::deque<std::shared_ptr<IJob>> batch;
   for (;;) {
     {
@@ -80,16 +89,7 @@ void MainThreadScheduler::DoWork() {
 }
 
 void MainThreadScheduler::Initialize() {
-  State().mainThreadID.store(std::this_thread::get_id(), std::memory_order_release);
-}
-
-void MainThreadScheduler::Clear() {
-  auto& state = State();
-  std::deque<std::shared_ptr<IJob>> dropped;
-  {
-    std::lock_guard lock(state.jobsSyncObj);
-    dropped.swap(state.jobQueue);
-  }
+  State()->mainThreadID.store(std::this_thread::get_id(), std::memory_order_release);
 }
 
 }  // namespace Utils::Engine

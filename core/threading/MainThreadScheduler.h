@@ -79,8 +79,6 @@ class MainThreadScheduler {
   static void DoWork();
   // Start-up hook (before the first scene): records the calling thread as the main thread.
   static void Initialize();
-  // Drops every queued job (a new world starts).
-  static void Clear();
 };
 
 }  // namespace Utils::Engine

@@ -4,6 +4,7 @@
 
 #include "core/threading/EngineWorker.h"
 #include "platform/runtime/Log.h"
+#include "platform/runtime/PerWorld.h"
 #include "platform/scene/Runtime.h"
 
 namespace Utils::Engine {
@@ -20,15 +21,26 @@ class TaskContainer final : public TimedTasks::Task {
   std::shared_ptr<TimedTasks::ITask> task_;
 };
 
+}  // namespace
+
+// The task list of one world.
 struct TasksState {
   std::vector<std::shared_ptr<TimedTasks::Task>> taskList;
   std::mutex tasksSyncObj;
+  // A task kept from a reset world can be scheduled again in the next one.
+  ~TasksState() { TimedTasks::Unlist(taskList); }
 };
 
-TasksState& State() {
-  static TasksState* state = new TasksState();  // never destroyed: threads may schedule at exit
-  return *state;
+namespace {
+
+// Each world starts without the tasks of the one before.
+::Engine::PerWorld<TasksState>& Holder() {
+  static auto* holder =
+      new ::Engine::PerWorld<TasksState>();  // never destroyed: threads may schedule at exit
+  return *holder;
 }
+
+std::shared_ptr<TasksState> State() { return Holder().Share(); }
 
 // Makes sure the start-up hooks are registered whenever timed tasks are linked in.
 const bool hooksInstalled = (Internal::InstallEngineHooks(), true);
@@ -63,14 +75,16 @@ bool TimedTasks::Task::Step(float d) {
 }
 
 int TimedTasks::TaskCount() {
-  auto& state = State();
+  auto held = State();
+  auto& state = *held;
   std::lock_guard lock(state.tasksSyncObj);
   return static_cast<int>(state.taskList.size());
 }
 
 void TimedTasks::ScheduleTask(std::shared_ptr<Task> task) {
   if (!task) throw ::Engine::ArgumentNullException("task");
-  auto& state = State();
+  auto held = State();
+  auto& state = *held;
   std::lock_guard lock(state.tasksSyncObj);
   task->SetStopped(false);
   if (task->inList_) {
@@ -99,7 +113,8 @@ void TimedTasks::Unschedule(const std::shared_ptr<Task>& task) {
 void TimedTasks::DoWork() { DoWork(::Engine::Time::deltaTime()); }
 
 void TimedTasks::DoWork(float frameTime) {
-  auto& state = State();
+  auto held = State();
+  auto& state = *held;
   // The tasks listed now are visited; tasks scheduled meanwhile collect in the emptied list.
   std::vector<std::shared_ptr<Task>> visited;
   {
@@ -135,10 +150,15 @@ void TimedTasks::DoWork(float frameTime) {
 }
 
 void TimedTasks::Clear() {
-  auto& state = State();
+  auto held = State();
+  auto& state = *held;
   std::lock_guard lock(state.tasksSyncObj);
-  for (auto& task : state.taskList) task->inList_ = false;
+  Unlist(state.taskList);
   state.taskList.clear();
+}
+
+void TimedTasks::Unlist(const std::vector<std::shared_ptr<Task>>& tasks) {
+  for (auto& task : tasks) task->inList_ = false;
 }
 
 }  // namespace Utils::Engine

@@ -130,10 +130,13 @@ class TimedTasks {
   // The pass with a given frame time.
   static void DoWork(float frameTime);
 
-  // Drops every task (a new world starts).
+  // Drops every task (a new world starts without them as well).
   static void Clear();
 
  private:
+  friend struct TasksState;
+  // Marks the tasks as out of the list, so they can be scheduled again.
+  static void Unlist(const std::vector<std::shared_ptr<Task>>& tasks);
   static void ScheduleTask(std::shared_ptr<Task> task);
   static std::shared_ptr<Task> ScheduleWrapped(std::shared_ptr<ITask> task);
   static std::shared_ptr<Task> Add(std::shared_ptr<Task> task) {

@@ -278,13 +278,7 @@ TEST_F(AnimationComponentsTest, ActiveSwitchTurnsItsGroupOnAndOff) {
 
 namespace {
 
-class SoundClipEventTest : public Engine::TestWorld {
- protected:
-  void TearDown() override {
-    Engine::Resources::Unregister("Sounds/Pop");
-    TestWorld::TearDown();
-  }
-};
+class SoundClipEventTest : public Engine::TestWorld {};
 
 TEST_F(SoundClipEventTest, PlaysTheClipOnItsChannelOrReportsItMissing) {
   auto* sounds = Engine::GameObject::Create("SoundManager");

@@ -1,5 +1,6 @@
 #include "engine/components/FadeInOutScript.h"
 
+#include "platform/runtime/PerWorld.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/SceneManager.h"
 
@@ -11,15 +12,9 @@ struct FadeState {
   float alpha = 0;
 };
 
-FadeState& State() {
-  static FadeState state;
-  static bool hooked = false;
-  if (!hooked) {
-    hooked = true;
-    Engine::Runtime::AddResetHook([] { State() = {}; });
-  }
-  return state;
-}
+Engine::PerWorld<FadeState> fadeState;
+
+FadeState& State() { return *fadeState; }
 
 Engine::Routine RunFade(std::string sceneName, float speed) {
   float half = 1.0f / speed;

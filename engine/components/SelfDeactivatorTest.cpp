@@ -26,11 +26,6 @@ namespace {
 
 class SmallBehavioursTest : public Engine::TestWorld {
  protected:
-  void TearDown() override {
-    Engine::Input::Reset();
-    Engine::Resources::Unregister(ShadowCreator::shadowPath);
-    TestWorld::TearDown();
-  }
   static float AlphaOf(Engine::GameObject* shadow) {
     return shadow->GetComponent<Engine::MeshRenderer>()->sharedMaterial()->GetFloat("_Alpha");
   }

@@ -3,7 +3,7 @@
 #include "engine/extensions/EngineExtension.h"
 #include "platform/runtime/Random.h"
 
-Engine::Ref<CoroutineCaller> TargetStateMachine::coroutineCaller;
+Engine::PerWorld<Engine::Ref<CoroutineCaller>> TargetStateMachine::coroutineCaller;
 
 void TargetStateMachine::OnStateEnter(Engine::Animator& animator, const Engine::AnimatorStateInfo& info,
                                       int layer) {
@@ -29,10 +29,10 @@ void TargetStateMachine::OnStateIK(Engine::Animator& animator, const Engine::Ani
 void TargetStateMachine::Apply(Engine::Animator&, Engine::AnimatorStateInfo, int) {}
 
 void TargetStateMachine::WaitForSeconds(float seconds, std::function<void()> callback) {
-  coroutineCaller = Engine::FindObjectOfType<CoroutineCaller>();
-  if (!coroutineCaller)
-    coroutineCaller = Engine::GameObject::Create("CoroutineCaller")->AddComponent<CoroutineCaller>();
-  EngineExtension::WaitForSeconds(coroutineCaller.Get(), seconds, std::move(callback));
+  *coroutineCaller = Engine::FindObjectOfType<CoroutineCaller>();
+  if (!*coroutineCaller)
+    *coroutineCaller = Engine::GameObject::Create("CoroutineCaller")->AddComponent<CoroutineCaller>();
+  EngineExtension::WaitForSeconds(coroutineCaller->Get(), seconds, std::move(callback));
 }
 
 void CallIntParameter::Apply(Engine::Animator& animator, Engine::AnimatorStateInfo, int) {

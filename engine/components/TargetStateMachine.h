@@ -7,6 +7,7 @@
 #include "engine/routines/CoroutineCaller.h"
 #include "platform/anim/Animator.h"
 #include "platform/runtime/Enum.h"
+#include "platform/runtime/PerWorld.h"
 
 VESK_ENUM(TargetState, int, OnStateEnter = 0, OnStateUpdate = 1, OnStateExit = 2, OnStateMove = 3,
           OnStateIK = 4)
@@ -15,7 +16,7 @@ class TargetStateMachine : public Engine::StateMachineBehaviour {
  public:
   TargetState targetState = TargetState::OnStateEnter;
   // The delay runner found (or made) by the last WaitForSeconds.
-  static Engine::Ref<CoroutineCaller> coroutineCaller;
+  static Engine::PerWorld<Engine::Ref<CoroutineCaller>> coroutineCaller;
 
   void OnStateEnter(Engine::Animator& animator, const Engine::AnimatorStateInfo& info, int layer) override;
   void OnStateUpdate(Engine::Animator& animator, const Engine::AnimatorStateInfo& info, int layer) override;

@@ -3,10 +3,12 @@
 #include <atomic>
 
 #include "core/logging/EngineLogger.h"
+#include "platform/runtime/PerWorld.h"
 
 namespace {
 
-std::atomic<bool> consoleVisible{false};
+// Read on any thread.
+Engine::PerWorld<std::atomic<bool>> consoleVisible;
 
 // The utility library's engine logger hands each entry to the same operations app code calls.
 const Utils::Engine::Loggers::EngineLogger::Wrapper debugWrapper{
@@ -33,5 +35,5 @@ bool Debug::isDebugBuild() {
 #endif
 }
 
-bool Debug::developerConsoleVisible() { return consoleVisible; }
-void Debug::SetDeveloperConsoleVisible(bool visible) { consoleVisible = visible; }
+bool Debug::developerConsoleVisible() { return consoleVisible.Share()->load(); }
+void Debug::SetDeveloperConsoleVisible(bool visible) { consoleVisible.Share()->store(visible); }

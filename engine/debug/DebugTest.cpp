@@ -9,13 +9,13 @@
 #include "core/logging/EngineLogger.h"
 #include "core/logging/Logging.h"
 #include "platform/runtime/Errors.h"
+#include "platform/scene/TestWorld.h"
 
 namespace {
 
-// Runs each case with the engine logger in a given state and restores it.
-class DebugTest : public ::testing::Test {
+// Each case starts a world, so the engine logger is on.
+class DebugTest : public Engine::TestWorld {
  protected:
-  void TearDown() override { Engine::Log::SetEnabled(true); }
   Engine::LogCapture capture;
 };
 

@@ -6,10 +6,10 @@ using Engine::AndroidJavaClass;
 using Engine::AndroidJavaObject;
 using Engine::AndroidJavaRunnable;
 
-std::unique_ptr<AndroidJavaObject> AndroidToast::currentActivity;
-std::unique_ptr<AndroidJavaClass> AndroidToast::EnginePlayer;
-std::unique_ptr<AndroidJavaObject> AndroidToast::context;
-std::unique_ptr<AndroidJavaObject> AndroidToast::toast;
+Engine::PerWorld<std::unique_ptr<AndroidJavaObject>> AndroidToast::currentActivity;
+Engine::PerWorld<std::unique_ptr<AndroidJavaClass>> AndroidToast::EnginePlayer;
+Engine::PerWorld<std::unique_ptr<AndroidJavaObject>> AndroidToast::context;
+Engine::PerWorld<std::unique_ptr<AndroidJavaObject>> AndroidToast::toast;
 
 void AndroidToast::Init() {
   auto player = std::make_unique<AndroidJavaClass>(Engine::kJavaPlayerClass);
@@ -17,30 +17,31 @@ void AndroidToast::Init() {
       std::make_unique<AndroidJavaObject>(player->GetStatic<AndroidJavaObject>("currentActivity"));
   auto appContext =
       std::make_unique<AndroidJavaObject>(activity->Call<AndroidJavaObject>("getApplicationContext"));
-  EnginePlayer = std::move(player);
-  currentActivity = std::move(activity);
-  context = std::move(appContext);
+  *EnginePlayer = std::move(player);
+  *currentActivity = std::move(activity);
+  *context = std::move(appContext);
 }
 
 void AndroidToast::Show(const std::string& message) {
-  if (!currentActivity) Init();
-  currentActivity->Call("runOnUiThread", AndroidJavaRunnable([message] {
-                          AndroidJavaClass toastClass("android.widget.Toast");
-                          AndroidJavaObject text("java.lang.String", message);
-                          if (toast) Cancel();
-                          int duration = toastClass.GetStatic<int>("LENGTH_SHORT");
-                          toast = std::make_unique<AndroidJavaObject>(
-                              toastClass.CallStatic<AndroidJavaObject>("makeText", *context, text, duration));
-                          toast->Call("show");
-                        }));
+  if (!*currentActivity) Init();
+  (*currentActivity)->Call("runOnUiThread", AndroidJavaRunnable([message] {
+                             AndroidJavaClass toastClass("android.widget.Toast");
+                             AndroidJavaObject text("java.lang.String", message);
+                             if (*toast) Cancel();
+                             int duration = toastClass.GetStatic<int>("LENGTH_SHORT");
+                             *toast =
+                                 std::make_unique<AndroidJavaObject>(toastClass.CallStatic<AndroidJavaObject>(
+                                     "makeText", **context, text, duration));
+                             (*toast)->Call("show");
+                           }));
 }
 
 void AndroidToast::Cancel() {
-  if (!currentActivity) return;
+  if (!*currentActivity) return;
   static const AndroidJavaRunnable cancel = [] {
-    if (toast) toast->Call("cancel");
+    if (*toast) (*toast)->Call("cancel");
   };
-  currentActivity->Call("runOnUiThread", cancel);
+  (*currentActivity)->Call("runOnUiThread", cancel);
 }
 
 namespace Common {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/device/JavaBridge.h"
+#include "platform/runtime/PerWorld.h"
 
 class AndroidToast {
  public:
@@ -15,11 +16,11 @@ class AndroidToast {
   static void Cancel();
 
  private:
-  static std::unique_ptr<Engine::AndroidJavaObject> currentActivity;
-  static std::unique_ptr<Engine::AndroidJavaClass> EnginePlayer;
-  static std::unique_ptr<Engine::AndroidJavaObject> context;
+  static Engine::PerWorld<std::unique_ptr<Engine::AndroidJavaObject>> currentActivity;
+  static Engine::PerWorld<std::unique_ptr<Engine::AndroidJavaClass>> EnginePlayer;
+  static Engine::PerWorld<std::unique_ptr<Engine::AndroidJavaObject>> context;
   // Written and read on the UI thread only.
-  static std::unique_ptr<Engine::AndroidJavaObject> toast;
+  static Engine::PerWorld<std::unique_ptr<Engine::AndroidJavaObject>> toast;
 };
 
 namespace Common {

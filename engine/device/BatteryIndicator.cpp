@@ -55,7 +55,7 @@ Engine::Routine BatteryManager::CheckBattery() {
 void BatteryManager::Check(float level) {
   if (level == -1.0f) return;
   auto show = [](const char* key) {
-    if (showMessageBox) showMessageBox(CommonExtension::ToLocalizedText(key));
+    if (*showMessageBox) (*showMessageBox)(CommonExtension::ToLocalizedText(key));
   };
   if (level <= 0.05f) {
     if (!isMessageShow5) {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/runtime/PerWorld.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/Image.h"
 
@@ -29,7 +30,7 @@ class BatteryIndicator : public Engine::MonoBehaviour {
 class BatteryManager : public Engine::MonoBehaviour {
  public:
   // Shows the message box with one OK button and no callback (replaceable for tests).
-  static std::function<void(const std::string& message)> showMessageBox;
+  static Engine::PerWorld<std::function<void(const std::string& message)>> showMessageBox;
 
   bool isMessageShow5 = false;
   bool isMessageShow10 = false;

@@ -10,13 +10,7 @@
 
 namespace {
 
-class BatteryTest : public Engine::TestWorld {
- protected:
-  void TearDown() override {
-    Engine::Battery::Reset();
-    TestWorld::TearDown();
-  }
-};
+class BatteryTest : public Engine::TestWorld {};
 
 TEST_F(BatteryTest, IndicatorShowsOneLevelPictureAndTheChargingMark) {
   struct Case {
@@ -57,8 +51,7 @@ TEST_F(BatteryTest, IndicatorShowsOneLevelPictureAndTheChargingMark) {
 
 TEST_F(BatteryTest, WarningsShowOncePerDescentBelowTheirThreshold) {
   std::vector<std::string> shown;
-  auto saved = BatteryManager::showMessageBox;
-  BatteryManager::showMessageBox = [&](const std::string& text) { shown.push_back(text); };
+  *BatteryManager::showMessageBox = [&](const std::string& text) { shown.push_back(text); };
   struct Case {
     float level;
     std::vector<std::string> shownAfter;
@@ -81,7 +74,6 @@ TEST_F(BatteryTest, WarningsShowOncePerDescentBelowTheirThreshold) {
   manager->isMessageShow5 = false;
   StepSeconds(1.05f);
   EXPECT_EQ(shown.size(), 1u);
-  BatteryManager::showMessageBox = saved;
 }
 
 TEST_F(BatteryTest, WarningTextsExistInEveryLanguageOfTheTable) {

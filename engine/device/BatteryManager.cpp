@@ -2,6 +2,5 @@
 #include "engine/device/BatteryIndicator.h"
 #include "engine/popups/MessageBoxPopup.h"
 
-std::function<void(const std::string&)> BatteryManager::showMessageBox = [](const std::string& message) {
-  MessageBoxPopup::ShowMessageBox(message, nullptr);
-};
+Engine::PerWorld<std::function<void(const std::string&)>> BatteryManager::showMessageBox{
+    [](const std::string& message) { MessageBoxPopup::ShowMessageBox(message, nullptr); }};

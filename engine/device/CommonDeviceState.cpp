@@ -1,12 +1,14 @@
 #include "engine/device/CommonDeviceState.h"
 
 #include <filesystem>
+#include <optional>
 
 #include "platform/device/Application.h"
 #include "platform/device/Battery.h"
 #include "platform/device/Files.h"
 #include "platform/device/Reachability.h"
 #include "platform/runtime/Log.h"
+#include "platform/runtime/PerWorld.h"
 
 using Engine::AndroidJavaClass;
 using Engine::AndroidJavaObject;
@@ -36,14 +38,21 @@ bool VeskInternetManager::IsNetwork() { return Reachability() != 0; }
 bool VeskInternetManager::IsCarrierNetwork() { return Reachability() == 1; }
 bool VeskInternetManager::IsWifiNetwork() { return Reachability() == 2; }
 
-AndroidJavaClass& CommonDeviceState::enginePlayer() {
-  static AndroidJavaClass player(Engine::kJavaPlayerClass);
-  return player;
-}
+namespace {
+// The bridge handles of this world, made at the first use.
+struct PlayerHandles {
+  AndroidJavaClass player{Engine::kJavaPlayerClass};
+  std::optional<AndroidJavaObject> activity;
+};
+Engine::PerWorld<PlayerHandles> handles;
+}  // namespace
+
+AndroidJavaClass& CommonDeviceState::enginePlayer() { return handles->player; }
 
 AndroidJavaObject& CommonDeviceState::currentActivity() {
-  static AndroidJavaObject activity = enginePlayer().GetStatic<AndroidJavaObject>("currentActivity");
-  return activity;
+  PlayerHandles& h = *handles;
+  if (!h.activity) h.activity.emplace(h.player.GetStatic<AndroidJavaObject>("currentActivity"));
+  return *h.activity;
 }
 
 int CommonDeviceState::GetWifiLevel() {

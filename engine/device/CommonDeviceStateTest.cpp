@@ -28,17 +28,7 @@ class DeviceBridgeTest : public Engine::TestWorld {
  protected:
   void SetUp() override {
     TestWorld::SetUp();
-    JavaBridge::Reset();
     Engine::AndroidStandIn::Install();
-    Engine::Toast::Reset();
-    Engine::WifiInfo::Reset();
-  }
-  void TearDown() override {
-    Engine::Reachability::UseHost();
-    Engine::Battery::Reset();
-    Engine::Screen::SetResolution(1920, 1080);
-    JavaBridge::Reset();
-    TestWorld::TearDown();
   }
   // The last recorded call of `member`, checked for its class.
   static JavaCall Last(std::string_view className, std::string_view member) {

@@ -102,7 +102,7 @@ Engine::Task<void> MediaPermissions::RequestPermissionsAsync(const std::vector<P
 
 void MediaPlugin::RegisterThisImplementation() {
   if (Engine::Application::Platform() == Engine::RuntimePlatform::Android)
-    CrossMedia::Implementation = std::make_shared<MediaPlugin>();
+    *CrossMedia::Implementation = std::make_shared<MediaPlugin>();
 }
 
 MediaTask MediaPlugin::PickPhotoAsync(const PickMediaOptions* options) {

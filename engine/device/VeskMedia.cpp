@@ -21,7 +21,7 @@ MediaPickedEventArgs::MediaPickedEventArgs(bool isCanceled,
   if (medias) media_ = *medias;
 }
 
-std::shared_ptr<IMediaPlugin> CrossMedia::Implementation;
+Engine::PerWorld<std::shared_ptr<IMediaPlugin>> CrossMedia::Implementation;
 
 const std::string& VeskMediaVersion::Version() {
   static const std::string version = LUMENO_VERSION;

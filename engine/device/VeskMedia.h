@@ -13,6 +13,7 @@
 #include "platform/runtime/CancellationToken.h"
 #include "platform/runtime/Enum.h"
 #include "platform/runtime/Errors.h"
+#include "platform/runtime/PerWorld.h"
 #include "platform/runtime/Task.h"
 
 namespace VeskMedia {
@@ -109,7 +110,7 @@ class IMediaResult {
 class CrossMedia {
  public:
   // None until an implementation registers.
-  static std::shared_ptr<IMediaPlugin> Implementation;
+  static Engine::PerWorld<std::shared_ptr<IMediaPlugin>> Implementation;
 };
 
 class VeskMediaVersion {

@@ -18,17 +18,10 @@ class VeskMediaTest : public Engine::TestWorld {
  protected:
   void SetUp() override {
     TestWorld::SetUp();
-    JavaBridge::Reset();
     Engine::AndroidStandIn::Install();
-    Engine::PhotoGallery::Reset();
     Engine::ApplicationOptions options;
     options.dataFolder = ::testing::TempDir() + "/vesk-media";
     Engine::Application::Configure(options);
-  }
-  void TearDown() override {
-    JavaBridge::Reset();
-    CrossMedia::Implementation.reset();
-    TestWorld::TearDown();
   }
   Android::MediaPlugin plugin;
 };
@@ -223,7 +216,7 @@ TEST_F(VeskMediaTest, PermissionsAndSettingsPage) {
   EXPECT_EQ(JavaBridge::LiveHandles(), 0);
 
   Android::MediaPlugin::RegisterThisImplementation();
-  EXPECT_NE(CrossMedia::Implementation, nullptr);
+  EXPECT_NE(*CrossMedia::Implementation, nullptr);
 }
 
 }  // namespace

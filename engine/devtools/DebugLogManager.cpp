@@ -14,14 +14,14 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 
-Engine::Ref<DebugLogManager> DebugLogManager::instance;
+Engine::PerWorld<Engine::Ref<DebugLogManager>> DebugLogManager::instance;
 
 void DebugLogManager::Awake() {
   if (!Debug::engineLogger().logEnabled()) {
     Engine::Destroy(this);
     return;
   }
-  instance = this;
+  *instance = this;
   Engine::Ref<DebugLogManager> self = this;
   sink_ = Engine::Log::AddSink([self](const Engine::LogEntry& entry) {
     // Entries written on other threads are listed but open nothing.

@@ -7,13 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/runtime/PerWorld.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/DebugGui.h"
 #include "platform/ui/RectTransform.h"
 
 class DebugLogManager : public Engine::MonoBehaviour, public Engine::GuiHandler {
  public:
-  static DebugLogManager* Instance() { return instance.Get(); }
+  static DebugLogManager* Instance() { return instance->Get(); }
   static constexpr const char* ViewerPath = "Prefabs/DebugViewer";
 
   void SetIsLogView(bool open) { isLogView = open; }
@@ -31,7 +32,7 @@ class DebugLogManager : public Engine::MonoBehaviour, public Engine::GuiHandler 
   void OnDestroy() override;
 
  private:
-  static Engine::Ref<DebugLogManager> instance;
+  static Engine::PerWorld<Engine::Ref<DebugLogManager>> instance;
   bool isLogView = false;
   mutable std::mutex mutex_;
   std::deque<std::string> logList;

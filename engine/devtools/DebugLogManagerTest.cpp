@@ -16,16 +16,6 @@ namespace {
 
 class DebugToolsTest : public Engine::TestWorld {
  protected:
-  void SetUp() override {
-    TestWorld::SetUp();
-    Engine::Log::SetEnabled(true);
-  }
-  void TearDown() override {
-    Engine::Log::SetEnabled(true);
-    TestMockDataUI::useMockData = false;
-    Engine::Resources::Unregister(DebugLogManager::ViewerPath);
-    TestWorld::TearDown();
-  }
   static int Viewers() { return static_cast<int>(Engine::FindObjectsOfType<DebugViewer>().size()); }
   static Engine::Button* ViewerButton(DebugViewer* viewer, const char* name) {
     auto* found = viewer->transform()->Find(std::string("Panel/") + name);
@@ -149,7 +139,7 @@ TEST_F(DebugToolsTest, StopwatchAddsUpAndMockDataToggles) {
   EXPECT_EQ(toggle->state->text(), "Off");
   EXPECT_EQ(toggle->bg->color(), Engine::Color::black());
   toggle->OnClickButton();
-  EXPECT_TRUE(TestMockDataUI::useMockData);
+  EXPECT_TRUE(*TestMockDataUI::useMockData);
   EXPECT_EQ(toggle->state->text(), "On");
   EXPECT_EQ(toggle->bg->color(), Engine::Color::white());
 }
@@ -174,10 +164,6 @@ struct Gauge : GaugeCountCountingUI {
 
 class CountingBenchTest : public Engine::TestWorld {
  protected:
-  void TearDown() override {
-    Engine::Input::Reset();
-    TestWorld::TearDown();
-  }
   static void Press(Engine::KeyCode key) {
     Engine::Input::PressKey(key);
     Step();
@@ -186,7 +172,6 @@ class CountingBenchTest : public Engine::TestWorld {
 };
 
 TEST_F(CountingBenchTest, KeysDriveTheFiveWidgets) {
-  Engine::Log::SetEnabled(true);
   auto* go = Engine::GameObject::Create("Bench");
   go->SetActive(false);
   auto* bench = go->AddComponent<TestManager>();

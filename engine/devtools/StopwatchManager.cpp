@@ -20,11 +20,11 @@ bool RemovedWhenLoggingOff(Engine::Component* component) {
 
 }  // namespace
 
-Engine::Ref<StopwatchManager> StopwatchManager::instance;
+Engine::PerWorld<Engine::Ref<StopwatchManager>> StopwatchManager::instance;
 
 void StopwatchManager::Awake() {
   if (RemovedWhenLoggingOff(this)) return;
-  instance = this;
+  *instance = this;
   Engine::DontDestroyOnLoad(gameObject());
 }
 
@@ -182,16 +182,16 @@ void TestManager::Update() {
   if (timer && timer->isEnd()) Show("end");
 }
 
-bool TestMockDataUI::useMockData = false;
+Engine::PerWorld<bool> TestMockDataUI::useMockData;
 
 void TestMockDataUI::Awake() { RemovedWhenLoggingOff(this); }
 
 void TestMockDataUI::OnClickButton() {
-  useMockData = !useMockData;
+  *useMockData = !*useMockData;
   Refresh();
 }
 
 void TestMockDataUI::Refresh() {
-  if (state) state->SetText(useMockData ? "On" : "Off");
-  if (bg) bg->SetColor(useMockData ? Engine::Color::white() : Engine::Color::black());
+  if (state) state->SetText(*useMockData ? "On" : "Off");
+  if (bg) bg->SetColor(*useMockData ? Engine::Color::white() : Engine::Color::black());
 }

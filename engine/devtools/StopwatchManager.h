@@ -10,6 +10,7 @@
 #include "engine/widgets/CountingUI.h"
 #include "engine/widgets/TimerCountCountingUI.h"
 #include "engine/widgets/TimerCountingUI.h"
+#include "platform/runtime/PerWorld.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/DebugGui.h"
 #include "platform/ui/Image.h"
@@ -17,7 +18,7 @@
 
 class StopwatchManager : public Engine::MonoBehaviour {
  public:
-  static StopwatchManager* Instance() { return instance.Get(); }
+  static StopwatchManager* Instance() { return instance->Get(); }
   // Time adds up over starts. The watch exists once the component has started.
   void StopwatchStart(const std::string& str);
   void StopwatchStop(const std::string& str);
@@ -34,7 +35,7 @@ class StopwatchManager : public Engine::MonoBehaviour {
     std::chrono::steady_clock::duration elapsed{};
     std::optional<std::chrono::steady_clock::time_point> startedAt;
   };
-  static Engine::Ref<StopwatchManager> instance;
+  static Engine::PerWorld<Engine::Ref<StopwatchManager>> instance;
   std::optional<Stopwatch> watch;
 };
 
@@ -94,7 +95,7 @@ class TestManager : public Engine::MonoBehaviour {
 class TestMockDataUI : public Engine::MonoBehaviour {
  public:
   // Process-wide; false at every launch.
-  static bool useMockData;
+  static Engine::PerWorld<bool> useMockData;
   Engine::Ref<Engine::Text> state;
   Engine::Ref<Engine::Image> bg;
 

@@ -524,7 +524,6 @@ TEST_F(EngineExtensionTest, SpritesAndTexts) {
   EngineExtension::SetText("Hello", text);
   EXPECT_EQ(text->text(), "Hello");
   EngineExtension::SetText("Hello", static_cast<Engine::Text*>(nullptr));
-  Engine::Resources::Unregister("Sprites/star");
 }
 
 TEST_F(EngineExtensionTest, GetRandomReachesEveryElementAndRefusesAnEmptyList) {

@@ -9,11 +9,7 @@
 
 namespace Localization::Fonts {
 
-std::unordered_map<std::string, FontOverrideEntry> FontLocalization::overrideFonts;
-
-namespace {
-const int resetHook = Engine::Runtime::AddResetHook([] { FontLocalization::overrideFonts.clear(); });
-}  // namespace
+Engine::PerWorld<std::unordered_map<std::string, FontOverrideEntry>> FontLocalization::overrideFonts;
 
 bool FontOverrideConfiguration::IsConfiguration(const Engine::DataAsset& asset) {
   const auto& data = asset.data();
@@ -43,12 +39,12 @@ FontOverrideConfiguration FontOverrideConfiguration::FromData(const Engine::Data
 }
 
 void FontLocalization::AddOverrideFont(const FontOverrideEntry& entry) {
-  overrideFonts.insert_or_assign(Engine::Strings::ToLower(entry.languageCode()), entry);
+  overrideFonts->insert_or_assign(Engine::Strings::ToLower(entry.languageCode()), entry);
 }
 
 std::optional<FontOverrideEntry> FontLocalization::GetOverrideFontForLanguage(std::string_view code) {
-  auto it = overrideFonts.find(Engine::Strings::ToLower(code));
-  if (it == overrideFonts.end()) return std::nullopt;
+  auto it = overrideFonts->find(Engine::Strings::ToLower(code));
+  if (it == overrideFonts->end()) return std::nullopt;
   return it->second;
 }
 

@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/runtime/PerWorld.h"
 #include "platform/ui/Font.h"
 
 namespace Engine {
@@ -57,7 +58,7 @@ class FontOverrideConfiguration {
 class FontLocalization {
  public:
   // By lower-cased language code.
-  static std::unordered_map<std::string, FontOverrideEntry> overrideFonts;
+  static Engine::PerWorld<std::unordered_map<std::string, FontOverrideEntry>> overrideFonts;
 
   // A later entry for the same code replaces the earlier one.
   static void AddOverrideFont(const FontOverrideEntry& entry);

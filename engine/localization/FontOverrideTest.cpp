@@ -64,20 +64,20 @@ TEST(LocalizationVersionTest, Constants) {
 
 TEST(MasterTableUITextTest, UnsetUntilMadeThenLooksUpByKey) {
   Engine::Runtime::Reset();
-  EXPECT_FALSE(MasterTableUIText::mstTableUIText.has_value());
+  EXPECT_FALSE(MasterTableUIText::mstTableUIText->has_value());
   EXPECT_FALSE(MasterTableUIText::GetInfo("k").has_value());
   MasterTableUIText table;
-  ASSERT_TRUE(MasterTableUIText::mstTableUIText.has_value());
+  ASSERT_TRUE(MasterTableUIText::mstTableUIText->has_value());
   MasterInfoUIText info;
   EXPECT_EQ(info.Version, 0);
   EXPECT_EQ(info.KoKr, std::optional<std::string>(""));
   info.UITextMid = "k";
   info.EnUs = "text";
-  MasterTableUIText::mstTableUIText->emplace("k", info);
+  (*MasterTableUIText::mstTableUIText)->emplace("k", info);
   EXPECT_EQ(MasterTableUIText::GetInfo("k")->EnUs, std::optional<std::string>("text"));
   EXPECT_FALSE(MasterTableUIText::GetInfo("K").has_value());
   Engine::Runtime::Reset();
-  EXPECT_FALSE(MasterTableUIText::mstTableUIText.has_value());
+  EXPECT_FALSE(MasterTableUIText::mstTableUIText->has_value());
 }
 
 }  // namespace

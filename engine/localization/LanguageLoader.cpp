@@ -9,16 +9,13 @@
 
 namespace Localization {
 
-std::shared_ptr<ILanguageConfiguration> LanguageLoader::languageConfiguration;
-std::shared_ptr<Repository::ILocalizationDatabaseRepository> LanguageLoader::databaseRepository;
+Engine::PerWorld<std::shared_ptr<ILanguageConfiguration>> LanguageLoader::languageConfiguration;
+Engine::PerWorld<std::shared_ptr<Repository::ILocalizationDatabaseRepository>>
+    LanguageLoader::databaseRepository;
 
 namespace {
 
 const bool startupInstalled = (EngineLocalizationRuntimeInitializer::InstallStartupHook(), true);
-const int resetHook = Engine::Runtime::AddResetHook([] {
-  LanguageLoader::languageConfiguration.reset();
-  LanguageLoader::databaseRepository.reset();
-});
 
 }  // namespace
 
@@ -132,35 +129,35 @@ void EngineLanguageConfiguration::SetLanguage(std::string_view code) {
 
 void LanguageLoader::Initialize(std::shared_ptr<ILanguageConfiguration> configuration,
                                 std::shared_ptr<Repository::ILocalizationDatabaseRepository> repository) {
-  languageConfiguration = std::move(configuration);
-  databaseRepository = std::move(repository);
+  *languageConfiguration = std::move(configuration);
+  *databaseRepository = std::move(repository);
 }
 
 bool LanguageLoader::SetLanguage(std::string_view languageCode) {
-  if (!databaseRepository) return false;
+  if (!*databaseRepository) return false;
   std::string code = Engine::Strings::ToLower(languageCode.empty() ? DefaultLanguageCode : languageCode);
   std::shared_ptr<Internal::LocalizationDatabase> database;
-  if (!databaseRepository->TryGetDatabase(code, database)) {
+  if (!(*databaseRepository)->TryGetDatabase(code, database)) {
     Debug::LogWarning("Unable to set localization to language code [" + code +
                       "]: localization database not found!");
     // English rather than no table at all, which would show every text as its id in braces.
     std::shared_ptr<Internal::LocalizationDatabase> fallback;
-    databaseRepository->TryGetDatabase(DefaultLanguageCode, fallback);
+    (*databaseRepository)->TryGetDatabase(DefaultLanguageCode, fallback);
     Localization::SetDB(fallback);
     return false;
   }
-  if (languageConfiguration) languageConfiguration->SetLanguage(code);
+  if (*languageConfiguration) (*languageConfiguration)->SetLanguage(code);
   Localization::SetDB(database);
   return true;
 }
 
 std::string LanguageLoader::GetDefaultLanguage() {
-  std::string code = languageConfiguration ? languageConfiguration->GetDefaultLanguage() : std::string();
+  std::string code = *languageConfiguration ? (*languageConfiguration)->GetDefaultLanguage() : std::string();
   return code.empty() ? std::string(DefaultLanguageCode) : code;
 }
 
 std::string LanguageLoader::CurrentLanguage() {
-  std::string code = languageConfiguration ? languageConfiguration->CurrentLanguage() : std::string();
+  std::string code = *languageConfiguration ? (*languageConfiguration)->CurrentLanguage() : std::string();
   return code.empty() ? std::string(DefaultLanguageCode) : code;
 }
 

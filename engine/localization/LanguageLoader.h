@@ -7,6 +7,7 @@
 
 #include "engine/localization/LocalizationDatabaseRepository.h"
 #include "platform/device/Application.h"
+#include "platform/runtime/PerWorld.h"
 
 namespace Localization {
 
@@ -57,8 +58,8 @@ class EngineLanguageConfiguration : public ILanguageConfiguration {
 
 class LanguageLoader {
  public:
-  static std::shared_ptr<ILanguageConfiguration> languageConfiguration;
-  static std::shared_ptr<Repository::ILocalizationDatabaseRepository> databaseRepository;
+  static Engine::PerWorld<std::shared_ptr<ILanguageConfiguration>> languageConfiguration;
+  static Engine::PerWorld<std::shared_ptr<Repository::ILocalizationDatabaseRepository>> databaseRepository;
   static constexpr std::string_view DefaultLanguageCode = LanguageDefaults::DefaultLanguageCode;
 
   static void Initialize(std::shared_ptr<ILanguageConfiguration> configuration,

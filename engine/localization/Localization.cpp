@@ -8,6 +8,7 @@
 #include "engine/localization/EngineLocalizationRuntimeInitializer.h"
 #include "engine/localization/LanguageLoader.h"
 #include "engine/localization/TextTransformer2.h"
+#include "platform/runtime/PerWorld.h"
 #include "platform/runtime/Text.h"
 #include "platform/scene/Runtime.h"
 
@@ -30,14 +31,12 @@ struct State {
   int nextListenerId = 1;
 };
 
-State& S() {
-  static State state;
-  return state;
-}
+// A new world is a new run: the default language is chosen again at the first use.
+Engine::PerWorld<State> state;
+
+State& S() { return *state; }
 
 const bool startupInstalled = (EngineLocalizationRuntimeInitializer::InstallStartupHook(), true);
-// A new world is a new run: the default language is chosen again at the first use.
-const int resetHook = Engine::Runtime::AddResetHook([] { S() = State(); });
 
 // The static initialisation: the default language becomes current at the first use of a member.
 State& Initialized() {

@@ -73,7 +73,7 @@ TEST_F(LocalizationTest, LoaderFindsTablesBySpecifier) {
 
   Localization::EngineLocalizationRuntimeInitializer::InitializeLocalization();
   auto repository = std::dynamic_pointer_cast<Localization::Repository::LocalizationDatabaseRepository>(
-      LanguageLoader::databaseRepository);
+      *LanguageLoader::databaseRepository);
   ASSERT_TRUE(repository);
   EXPECT_EQ(repository->databases.size(), 2u);
   // Both assets of en fill one table in path order (en-GB first); the later line wins.
@@ -321,8 +321,9 @@ TEST_F(LocalizationTest, LocalizedTextFetchesEveryTimeBeforeAnyTable) {
 TEST_F(LocalizationTest, StartUpRunsBeforeTheFirstScene) {
   Write("localization-en.txt", "en|English\nhello|Hello\n");
   bool tablesReadBeforeScene = false;
-  Engine::SceneManager::RegisterScene(
-      "First", [&](Engine::Scene) { tablesReadBeforeScene = LanguageLoader::databaseRepository != nullptr; });
+  Engine::SceneManager::RegisterScene("First", [&](Engine::Scene) {
+    tablesReadBeforeScene = *LanguageLoader::databaseRepository != nullptr;
+  });
   Engine::SceneManager::LoadScene(0);
   Step();
   EXPECT_TRUE(tablesReadBeforeScene);
@@ -334,7 +335,7 @@ TEST(LocalizationShippedTables, SixLanguagesWithTheSameIds) {
   Peers::TestInstall install(Device(SystemLanguage::English));
   Localization::EngineLocalizationRuntimeInitializer::InitializeLocalization();
   auto repository = std::dynamic_pointer_cast<Localization::Repository::LocalizationDatabaseRepository>(
-      LanguageLoader::databaseRepository);
+      *LanguageLoader::databaseRepository);
   ASSERT_TRUE(repository);
   std::size_t size = repository->databases.at("en")->localizedStrings.size();
   EXPECT_GT(size, 20u);

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -220,6 +221,68 @@ TEST_F(LocalizedBehaviourTest, SpriteWithoutItsRendererIsLogged) {
   go->AddComponent<LocalizedSprite>();
   Step();
   EXPECT_EQ(log.Count(Engine::LogType::Exception, "has no sprite renderer"), 1);
+}
+
+// The component a behaviour drives may go before it: the behaviour then finds it missing.
+TEST_F(LocalizedBehaviourTest, ATargetDestroyedFirstIsMissingNotDangling) {
+  struct Case {
+    const char* name;
+    std::function<Engine::Component*()> make;  // the behaviour's target
+    const char* logged;                        // when it misses it
+  };
+  auto sprites = std::vector<LocalizedSpriteBehaviour::LocalSprite>{{"en", MakeSprite("en")}};
+  const Case cases[] = {
+      {"UIText",
+       [this]() -> Engine::Component* {
+         auto* text = MakeText("UIText");
+         Localize(text, "hello");
+         return text;
+       },
+       nullptr},
+      {"UIFont",
+       [this]() -> Engine::Component* {
+         auto* text = MakeText("UIFont");
+         text->gameObject()->AddComponent<LocalizedUIFont>();
+         return text;
+       },
+       nullptr},
+      {"TextMesh",
+       []() -> Engine::Component* {
+         auto* go = Engine::GameObject::Create("TextMesh");
+         auto* mesh = go->AddComponent<Engine::TextMesh>();
+         go->AddComponent<LocalizedTextMesh>()->SetSourceText("hello");
+         return mesh;
+       },
+       nullptr},
+      {"Sprite",
+       [&]() -> Engine::Component* {
+         auto* go = Engine::GameObject::Create("Sprite");
+         auto* renderer = go->AddComponent<Engine::SpriteRenderer>();
+         go->AddComponent<LocalizedSprite>()->SetSprites(sprites);
+         return renderer;
+       },
+       "has no sprite renderer"},
+      {"UIImage",
+       [&]() -> Engine::Component* {
+         auto* image = MakeImage("UIImage", {0, 0}, {10, 10});
+         image->gameObject()->AddComponent<LocalizedUIImage>()->SetSprites(sprites);
+         return image;
+       },
+       "has no image"},
+  };
+  for (const auto& c : cases) {
+    Engine::Component* target = c.make();
+    Step();
+    Engine::Destroy(target);
+    StepFrames(2);  // freed at the end of the first
+    log.Clear();
+    LanguageLoader::SetLanguage("ar");
+    if (c.logged)
+      EXPECT_EQ(log.Count(Engine::LogType::Exception, c.logged), 1) << c.name;
+    else
+      EXPECT_EQ(log.Count(Engine::LogType::Exception), 0) << c.name;
+    LanguageLoader::SetLanguage("en");
+  }
 }
 
 TEST_F(LocalizedBehaviourTest, FontOverrideScalesTheOriginalSize) {

@@ -50,7 +50,7 @@ class LocalizedSpriteBehaviour : public LocalizedBehaviour {
 
 class LocalizedSprite : public LocalizedSpriteBehaviour {
  public:
-  Engine::SpriteRenderer* spriteRenderer = nullptr;
+  Engine::Ref<Engine::SpriteRenderer> spriteRenderer;
 
  protected:
   void Awake() override { spriteRenderer = GetComponent<Engine::SpriteRenderer>(); }
@@ -60,7 +60,7 @@ class LocalizedSprite : public LocalizedSpriteBehaviour {
 
 class LocalizedUIImage : public LocalizedSpriteBehaviour {
  public:
-  Engine::Image* spriteImage = nullptr;
+  Engine::Ref<Engine::Image> spriteImage;
 
  protected:
   // The image is taken before the first localization (which the enable hook runs).

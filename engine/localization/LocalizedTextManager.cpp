@@ -8,18 +8,14 @@
 #include "platform/runtime/Text.h"
 #include "platform/scene/Runtime.h"
 
-std::optional<std::unordered_map<std::string, MasterInfoUIText>> LocalizedTextManager::mstTableUiText;
-Engine::SystemLanguage LocalizedTextManager::systemLanguage = Engine::SystemLanguage::English;
+Engine::PerWorld<std::optional<std::unordered_map<std::string, MasterInfoUIText>>>
+    LocalizedTextManager::mstTableUiText;
+Engine::PerWorld<Engine::SystemLanguage> LocalizedTextManager::systemLanguage{
+    Engine::SystemLanguage::English};
 
 namespace {
 
 using Engine::SystemLanguage;
-
-// A new world is a new run: the table loads again and the language starts as English.
-const int resetHook = Engine::Runtime::AddResetHook([] {
-  LocalizedTextManager::mstTableUiText.reset();
-  LocalizedTextManager::systemLanguage = SystemLanguage::English;
-});
 
 // Lines end with CR LF, LF or CR.
 std::vector<std::string_view> SplitLines(std::string_view text) {
@@ -38,9 +34,9 @@ std::vector<std::string_view> SplitLines(std::string_view text) {
 }  // namespace
 
 void LocalizedTextManager::LoadTable() {
-  if (mstTableUiText) return;
+  if (*mstTableUiText) return;
   // Stored before reading, so a failed load is not tried again.
-  auto& table = mstTableUiText.emplace();
+  auto& table = mstTableUiText->emplace();
   auto asset = Resources::Load<Engine::TextAsset>(TablePath);
   if (!asset) {
     Debug::LogErrorFormat("not found LocalTable : [{0}]", TablePath);
@@ -66,11 +62,11 @@ void LocalizedTextManager::LoadTable() {
 }
 
 std::string LocalizedTextManager::GetText(std::string_view key) {
-  if (!mstTableUiText) LoadTable();
+  if (!*mstTableUiText) LoadTable();
   std::optional<MasterInfoUIText> record;
-  if (auto it = mstTableUiText->find(std::string(key)); it != mstTableUiText->end())
+  if (auto it = (*mstTableUiText)->find(std::string(key)); it != (*mstTableUiText)->end())
     record = it->second;
-  else if (MasterTableUIText::mstTableUIText)
+  else if (*MasterTableUIText::mstTableUIText)
     record = MasterTableUIText::GetInfo(key);
   if (!record) {
     Debug::LogErrorFormat("not found UiText key : {0}", key);
@@ -86,7 +82,7 @@ std::string LocalizedTextManager::GetText(std::string_view key) {
 
 std::optional<std::string> LocalizedTextManager::GetText(const MasterInfoUIText& info) {
   const std::optional<std::string>* field = &info.EnUs;
-  switch (systemLanguage) {
+  switch (*systemLanguage) {
     case SystemLanguage::Korean:
       field = &info.KoKr;
       break;
@@ -111,7 +107,7 @@ std::optional<std::string> LocalizedTextManager::GetText(const MasterInfoUIText&
 }
 
 std::string LocalizedTextManager::GetLanguageAsCode() {
-  switch (systemLanguage) {
+  switch (*systemLanguage) {
     case SystemLanguage::Korean:
       return "ko";
     case SystemLanguage::Vietnamese:

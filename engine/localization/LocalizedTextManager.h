@@ -11,6 +11,7 @@
 #include "engine/localization/MasterTableUIText.h"
 #include "platform/device/Application.h"
 #include "platform/runtime/Enum.h"
+#include "platform/runtime/PerWorld.h"
 
 class LocalizedTextManager {
  public:
@@ -22,12 +23,12 @@ class LocalizedTextManager {
   static constexpr std::string_view TablePath = "Table/UI_LOCAL_MSG";
 
   // The texts of the asset; unset until the first load attempt, then present for the run.
-  static std::optional<std::unordered_map<std::string, MasterInfoUIText>> mstTableUiText;
+  static Engine::PerWorld<std::optional<std::unordered_map<std::string, MasterInfoUIText>>> mstTableUiText;
   // The app language in the engine's device-language numbering; English from the start.
-  static Engine::SystemLanguage systemLanguage;
+  static Engine::PerWorld<Engine::SystemLanguage> systemLanguage;
 
-  static Engine::SystemLanguage Language() { return systemLanguage; }
-  static void SetLanguage(Engine::SystemLanguage language) { systemLanguage = language; }
+  static Engine::SystemLanguage Language() { return *systemLanguage; }
+  static void SetLanguage(Engine::SystemLanguage language) { *systemLanguage = language; }
 
   // Loads the asset once; nothing when the table is already present.
   static void LoadTable();

@@ -52,7 +52,7 @@ TEST_F(LocalizedTextManagerTest, PicksTheFieldOfTheAppLanguage) {
 TEST_F(LocalizedTextManagerTest, StartsInEnglish) {
   EXPECT_EQ(LocalizedTextManager::Language(), SystemLanguage::English);
   EXPECT_EQ(LocalizedTextManager::GetLanguageAsCode(), "en");
-  EXPECT_FALSE(LocalizedTextManager::mstTableUiText.has_value());
+  EXPECT_FALSE(LocalizedTextManager::mstTableUiText->has_value());
 }
 
 TEST_F(LocalizedTextManagerTest, ReadsLinesByTheFormat) {
@@ -80,7 +80,7 @@ TEST_F(LocalizedTextManagerTest, ReadsLinesByTheFormat) {
   LocalizedTextManager::SetLanguage(SystemLanguage::Korean);
   EXPECT_EQ(LocalizedTextManager::GetText(" spaced "), " k ");
   EXPECT_EQ(LocalizedTextManager::GetText("spaced"), "spaced");
-  EXPECT_EQ(LocalizedTextManager::mstTableUiText->size(), 5u);
+  EXPECT_EQ((*LocalizedTextManager::mstTableUiText)->size(), 5u);
 }
 
 TEST_F(LocalizedTextManagerTest, EmptyTextShowsTheKeyEvenWhenTheMasterDataHasIt) {
@@ -89,7 +89,7 @@ TEST_F(LocalizedTextManagerTest, EmptyTextShowsTheKeyEvenWhenTheMasterDataHasIt)
   MasterInfoUIText info;
   info.UITextMid = "key";
   info.KoKr = "한국어";
-  MasterTableUIText::mstTableUIText->emplace("key", info);
+  (*MasterTableUIText::mstTableUIText)->emplace("key", info);
   LocalizedTextManager::SetLanguage(SystemLanguage::Korean);
   EXPECT_EQ(LocalizedTextManager::GetText("key"), "key");
   EXPECT_EQ(log.Count(Engine::LogType::Error, "found UI text is null or empty, key : key"), 1);
@@ -107,9 +107,9 @@ TEST_F(LocalizedTextManagerTest, FallsThroughToTheMasterData) {
   info.UITextMid = "master";
   info.EnUs = "From master\\ndata";
   info.KoKr = std::nullopt;
-  MasterTableUIText::mstTableUIText->emplace("master", info);
+  (*MasterTableUIText::mstTableUIText)->emplace("master", info);
   info.EnUs = "loses";
-  MasterTableUIText::mstTableUIText->emplace("asset", info);
+  (*MasterTableUIText::mstTableUIText)->emplace("asset", info);
   EXPECT_EQ(LocalizedTextManager::GetText("master"), "From master\ndata");
   EXPECT_EQ(LocalizedTextManager::GetText("asset"), "b");
   // An absent text is reported like an empty one.
@@ -122,8 +122,8 @@ TEST_F(LocalizedTextManagerTest, FallsThroughToTheMasterData) {
 TEST_F(LocalizedTextManagerTest, MissingAssetLeavesAnEmptyTableForTheRun) {
   EXPECT_EQ(LocalizedTextManager::GetText("OK"), "OK");
   EXPECT_EQ(log.Count(Engine::LogType::Error, "not found LocalTable : [Table/UI_LOCAL_MSG]"), 1);
-  ASSERT_TRUE(LocalizedTextManager::mstTableUiText.has_value());
-  EXPECT_TRUE(LocalizedTextManager::mstTableUiText->empty());
+  ASSERT_TRUE(LocalizedTextManager::mstTableUiText->has_value());
+  EXPECT_TRUE((*LocalizedTextManager::mstTableUiText)->empty());
   // Loaded once: the asset written later is not read, and the error is not repeated.
   WriteTable("h\nOK\ta\tb\tc\td\te\tf\n");
   LocalizedTextManager::LoadTable();
@@ -144,13 +144,14 @@ TEST(LocalizedTextManagerAsset, ShippedTableHasEveryLanguage) {
         SystemLanguage::ChineseSimplified, SystemLanguage::Indonesian}) {
     LocalizedTextManager::SetLanguage(language);
     Engine::LogCapture log;
-    for (const auto& [key, info] : *(LocalizedTextManager::LoadTable(), LocalizedTextManager::mstTableUiText))
+    for (const auto& [key, info] :
+         *(LocalizedTextManager::LoadTable(), *LocalizedTextManager::mstTableUiText))
       EXPECT_FALSE(LocalizedTextManager::GetText(key).empty()) << key;
     EXPECT_EQ(log.Count(Engine::LogType::Error), 0);
   }
   LocalizedTextManager::SetLanguage(SystemLanguage::Spanish);
   EXPECT_EQ(LocalizedTextManager::GetText("CANCEL"), "Cancelar");
-  EXPECT_GE(LocalizedTextManager::mstTableUiText->size(), 30u);
+  EXPECT_GE((*LocalizedTextManager::mstTableUiText)->size(), 30u);
   Engine::Runtime::Reset();
 }
 

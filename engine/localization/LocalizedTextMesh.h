@@ -8,7 +8,7 @@ namespace Localization::Behaviours {
 
 class LocalizedTextMesh : public LocalizedTextBehaviour {
  public:
-  Engine::TextMesh* textMesh = nullptr;
+  Engine::Ref<Engine::TextMesh> textMesh;
   Engine::TextAlignment alignmentBeforeRtl = Engine::TextAlignment::Center;
 
  protected:

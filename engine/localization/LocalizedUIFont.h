@@ -12,7 +12,7 @@ class LocalizedUIFont : public LocalizedBehaviour {
  public:
   std::shared_ptr<Engine::Font> originalFont;
   int originalSize = 0;
-  Engine::Text* text = nullptr;
+  Engine::Ref<Engine::Text> text;
 
  protected:
   void Awake() override { TakeText(); }

@@ -23,7 +23,7 @@ class LocalizedUIText : public LocalizedTextBehaviour {
   std::string AutoWrapText(std::string_view text, int fontSize, float maxWidth);
   Engine::Vector2 MeasureAutoWrapText(std::string_view text, int fontSize);
 
-  Engine::Text* uiText = nullptr;
+  Engine::Ref<Engine::Text> uiText;
   Engine::TextAnchor alignmentBeforeRtl = Engine::TextAnchor::LowerLeft;
   Engine::TextGenerationSettings textMeasurementSettings;
   Engine::TextGenerator lineHeightMeasureGenerator;

@@ -1,3 +1,4 @@
 #include "engine/localization/MasterTableUICountrycode.h"
 
-Engine::OrderedMap<int32_t, MasterInfoUICountrycode> MasterTableUICountrycode::mstTableUICountrycode;
+Engine::PerWorld<Engine::OrderedMap<int32_t, MasterInfoUICountrycode>>
+    MasterTableUICountrycode::mstTableUICountrycode;

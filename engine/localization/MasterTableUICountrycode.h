@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/runtime/OrderedMap.h"
+#include "platform/runtime/PerWorld.h"
 
 // One country row.
 struct MasterInfoUICountrycode {
@@ -17,5 +18,5 @@ struct MasterInfoUICountrycode {
 
 class MasterTableUICountrycode {
  public:
-  static Engine::OrderedMap<int32_t, MasterInfoUICountrycode> mstTableUICountrycode;
+  static Engine::PerWorld<Engine::OrderedMap<int32_t, MasterInfoUICountrycode>> mstTableUICountrycode;
 };

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "platform/runtime/PerWorld.h"
 #include "platform/runtime/Reflection.h"
 
 // One UI-text record. A text read from the master data may be absent.
@@ -27,7 +28,7 @@ class MasterTableUIText {
   using Dictionary = std::unordered_map<std::string, MasterInfoUIText>;
 
   // Unset until a table object is made; the master data fills it from every row of `ui_text`.
-  static std::optional<Dictionary> mstTableUIText;
+  static Engine::PerWorld<std::optional<Dictionary>> mstTableUIText;
 
   // Creates the dictionary empty.
   MasterTableUIText();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/runtime/PerWorld.h"
 #include "platform/runtime/Utf8.h"
 
 namespace Localization::Internal {
@@ -20,10 +21,9 @@ struct Measurer {
   }
 };
 
-Measurer& M() {
-  static Measurer measurer;
-  return measurer;
-}
+Engine::PerWorld<Measurer> measurer;
+
+Measurer& M() { return *measurer; }
 
 // The longest prefix that fits by the font's advances: the first guess for the generator.
 std::size_t EstimateFit(std::u32string_view line, float maxWidth) {

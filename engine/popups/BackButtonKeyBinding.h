@@ -4,18 +4,17 @@
 // until that binding is enabled again.
 #include <vector>
 
+#include "platform/runtime/PerWorld.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/Button.h"
 
 class BackButtonKeyBinding : public Engine::MonoBehaviour {
  public:
   // Shared by every binding (top last).
-  static std::vector<Engine::Ref<Engine::Button>> backButtonStack;
+  static Engine::PerWorld<std::vector<Engine::Ref<Engine::Button>>> backButtonStack;
 
   Engine::Ref<Engine::Button> button;
   bool once = false;
-
-  static void ResetStatics() { backButtonStack.clear(); }
 
  protected:
   void Awake() override;

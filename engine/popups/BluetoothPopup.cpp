@@ -4,12 +4,12 @@
 #include "engine/popups/PopupSceneKit.h"
 #include "platform/scene/SceneManager.h"
 
-std::function<void()> BluetoothPopup::onLoad;
-std::function<void()> BluetoothPopup::onClickNo;
+Engine::PerWorld<std::function<void()>> BluetoothPopup::onLoad;
+Engine::PerWorld<std::function<void()>> BluetoothPopup::onClickNo;
 
 void BluetoothPopup::Show(std::function<void()> load, std::function<void()> no) {
-  onLoad = std::move(load);
-  onClickNo = std::move(no);
+  *onLoad = std::move(load);
+  *onClickNo = std::move(no);
   Engine::SceneManager::LoadSceneAsync(kSceneName, Engine::LoadSceneMode::Additive);
 }
 
@@ -18,18 +18,13 @@ void BluetoothPopup::Hide() {
 }
 
 void BluetoothPopup::Start() {
-  if (onLoad) onLoad();
+  if (*onLoad) (*onLoad)();
 }
 
 void BluetoothPopup::OnClickNoButton() {
   Debug::Log("OnClickNoButton");
   Hide();
-  if (onClickNo) onClickNo();
-}
-
-void BluetoothPopup::ResetStatics() {
-  onLoad = nullptr;
-  onClickNo = nullptr;
+  if (*onClickNo) (*onClickNo)();
 }
 
 void BluetoothPopup::BuildScene(Engine::Scene) {

@@ -3,6 +3,7 @@
 // button closes it and calls the no callback. Nothing in the app opens it at present.
 #include <functional>
 
+#include "platform/runtime/PerWorld.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Scene.h"
 
@@ -10,15 +11,14 @@ class BluetoothPopup : public Engine::MonoBehaviour {
  public:
   static constexpr const char* kSceneName = "BluetoothPopup";
 
-  static std::function<void()> onLoad;
-  static std::function<void()> onClickNo;
+  static Engine::PerWorld<std::function<void()>> onLoad;
+  static Engine::PerWorld<std::function<void()>> onClickNo;
 
   static void Show(std::function<void()> onLoad, std::function<void()> onClickNo);
   static void Hide();
   void OnClickNoButton();
 
   static void BuildScene(Engine::Scene scene);
-  static void ResetStatics();
 
  protected:
   void Start() override;

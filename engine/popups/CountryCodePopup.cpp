@@ -10,7 +10,7 @@
 #include "platform/ui/Layout.h"
 #include "platform/ui/ScrollRect.h"
 
-std::function<void(const std::string&)> CountryCodePopup::onClick;
+Engine::PerWorld<std::function<void(const std::string&)>> CountryCodePopup::onClick;
 
 std::string CountryCodeInfo::GetCountryCodeText() const {
   return Engine::Format("{0} (+{1})", countryName, countryCode);
@@ -22,7 +22,7 @@ std::string CountryCodeInfo::GetCountryCode() const {
 
 void CountryCodePopup::ShowCountryCodePop(std::function<void(const std::string&)> onSelect) {
   Engine::SceneManager::LoadSceneAsync(kSceneName, Engine::LoadSceneMode::Additive);
-  onClick = std::move(onSelect);
+  *onClick = std::move(onSelect);
 }
 
 void CountryCodePopup::Start() {
@@ -35,7 +35,7 @@ void CountryCodePopup::Start() {
 
 void CountryCodePopup::CreateInfoList() {
   InfoList.clear();
-  for (const auto& [mid, row] : MasterTableUICountrycode::mstTableUICountrycode)
+  for (const auto& [mid, row] : *MasterTableUICountrycode::mstTableUICountrycode)
     InfoList.push_back({row.Countryname, Engine::Format("{0}", row.Countrycode)});
 }
 
@@ -93,7 +93,7 @@ void CountryCodePopup::SelectClear() {
 }
 
 void CountryCodePopup::SendCurrentCountryInfo() {
-  if (onClick) onClick(selectedCountry.GetCountryCode());
+  if (*onClick) (*onClick)(selectedCountry.GetCountryCode());
   if (Engine::SceneManager::IsSceneLoaded(kSceneName)) Engine::SceneManager::UnloadSceneAsync(kSceneName);
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/runtime/PerWorld.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
@@ -28,7 +29,7 @@ class CountryCodePopup : public Engine::MonoBehaviour {
  public:
   static constexpr const char* kSceneName = "CountryCodePopupScene";
 
-  static std::function<void(const std::string&)> onClick;
+  static Engine::PerWorld<std::function<void(const std::string&)>> onClick;
   static void ShowCountryCodePop(std::function<void(const std::string&)> onSelect);
 
   // Rebuilds the visible list for the search text of `field`.
@@ -47,7 +48,6 @@ class CountryCodePopup : public Engine::MonoBehaviour {
   bool initialized = false;
 
   static void BuildScene(Engine::Scene scene);
-  static void ResetStatics() { onClick = nullptr; }
 
  protected:
   void Start() override;

@@ -12,16 +12,11 @@ class CountryCodePopupTest : public PopupTest {
  protected:
   void SetUp() override {
     PopupTest::SetUp();
-    auto& table = MasterTableUICountrycode::mstTableUICountrycode;
-    table.clear();
+    auto& table = *MasterTableUICountrycode::mstTableUICountrycode;
     // Table order, not alphabetical.
     int mid = 1;
     for (auto [name, code] : {std::pair{"Vietnam", 84}, {"Korea", 82}, {"Spain", 34}, {"North Korea", 850}})
       table.Add(mid, {mid, 1, name, code}), ++mid;
-  }
-  void TearDown() override {
-    MasterTableUICountrycode::mstTableUICountrycode.clear();
-    PopupTest::TearDown();
   }
   static CountryCodePopup* Picker() {
     return Object("CountryCodePopupScene")->GetComponent<CountryCodePopup>();

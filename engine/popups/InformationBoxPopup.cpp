@@ -4,19 +4,19 @@
 #include "engine/popups/PopupText.h"
 #include "platform/scene/SceneManager.h"
 
-std::string InformationBoxPopup::message;
-Engine::Ref<InformationBoxPopup> InformationBoxPopup::instance;
+Engine::PerWorld<std::string> InformationBoxPopup::message;
+Engine::PerWorld<Engine::Ref<InformationBoxPopup>> InformationBoxPopup::instance;
 
 void InformationBoxPopup::ShowMessageBox(std::string_view messageKey) {
-  message = PopupText::Localized(messageKey);
-  if (instance) instance->Hide();
+  *message = PopupText::Localized(messageKey);
+  if (*instance) (*instance)->Hide();
   Engine::SceneManager::LoadSceneAsync(kSceneName, Engine::LoadSceneMode::Additive);
 }
 
 void InformationBoxPopup::Start() {
   if (ExitButton) ExitButton->onClick.AddListener([this] { Hide(); });
   if (messageText) {
-    messageText->SetText(message);
+    messageText->SetText(*message);
     messageText->alignment = Engine::TextAnchor::MiddleLeft;
     if (panel && textLength > 0) {
       auto lines = static_cast<int>(messageText->text().size()) / textLength;
@@ -25,19 +25,14 @@ void InformationBoxPopup::Start() {
       panel->SetSizeDelta(size);
     }
   }
-  instance = this;
+  *instance = this;
 }
 
 void InformationBoxPopup::Hide() {
-  if (instance.Get() == this) instance = nullptr;
+  if (instance->Get() == this) *instance = nullptr;
   if (!gameObject()->activeSelf()) return;
   gameObject()->SetActive(false);
   Engine::SceneManager::UnloadSceneAsync(gameObject()->scene());
-}
-
-void InformationBoxPopup::ResetStatics() {
-  message.clear();
-  instance = nullptr;
 }
 
 void InformationBoxPopup::BuildScene(Engine::Scene) {

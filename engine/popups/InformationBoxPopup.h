@@ -3,6 +3,7 @@
 // hides it. No callback; a new box replaces the one showing.
 #include <string>
 
+#include "platform/runtime/PerWorld.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
@@ -13,12 +14,12 @@ class InformationBoxPopup : public Engine::MonoBehaviour {
  public:
   static constexpr const char* kSceneName = "InformationPopupScene";
 
-  static std::string message;
-  static Engine::Ref<InformationBoxPopup> instance;
+  static Engine::PerWorld<std::string> message;
+  static Engine::PerWorld<Engine::Ref<InformationBoxPopup>> instance;
 
   // `messageKey` is a UI text key.
   static void ShowMessageBox(std::string_view messageKey);
-  static bool IsShowing() { return static_cast<bool>(instance); }
+  static bool IsShowing() { return static_cast<bool>(*instance); }
 
   Engine::Ref<Engine::Text> messageText;
   Engine::Ref<Engine::RectTransform> panel;
@@ -26,7 +27,6 @@ class InformationBoxPopup : public Engine::MonoBehaviour {
   int textLength = 30;
 
   static void BuildScene(Engine::Scene scene);
-  static void ResetStatics();
 
  protected:
   void Start() override;

@@ -5,12 +5,12 @@
 #include "engine/state/CommonGlobalStateData.h"
 #include "platform/scene/SceneManager.h"
 
-std::function<void(bool)> InputPopup::onClickYes;
-std::function<void()> InputPopup::onClickNo;
+Engine::PerWorld<std::function<void(bool)>> InputPopup::onClickYes;
+Engine::PerWorld<std::function<void()>> InputPopup::onClickNo;
 
 void InputPopup::Show(std::function<void(bool)> clickYes, std::function<void()> clickNo) {
-  onClickYes = std::move(clickYes);
-  onClickNo = std::move(clickNo);
+  *onClickYes = std::move(clickYes);
+  *onClickNo = std::move(clickNo);
   Engine::SceneManager::LoadSceneAsync(kSceneName, Engine::LoadSceneMode::Additive);
 }
 
@@ -22,21 +22,16 @@ void InputPopup::Hide() {
 void InputPopup::OnClickYesButton() {
   if (!gameObject()->activeSelf()) return;
   Debug::Log("OnClickYesButton");
-  bool isOmbrans = CommonGlobalStateData::identification == "Ombrans";
+  bool isOmbrans = *CommonGlobalStateData::identification == "Ombrans";
   Hide();
-  if (onClickYes) onClickYes(isOmbrans);
+  if (*onClickYes) (*onClickYes)(isOmbrans);
 }
 
 void InputPopup::OnClickNoButton() {
   if (!gameObject()->activeSelf()) return;
   Debug::Log("OnClickNoButton");
   Hide();
-  if (onClickNo) onClickNo();
-}
-
-void InputPopup::ResetStatics() {
-  onClickYes = nullptr;
-  onClickNo = nullptr;
+  if (*onClickNo) (*onClickNo)();
 }
 
 void InputPopup::BuildScene(Engine::Scene) {

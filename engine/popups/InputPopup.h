@@ -4,6 +4,7 @@
 // the app's identification is "Ombrans"; no hides it and calls the no callback.
 #include <functional>
 
+#include "platform/runtime/PerWorld.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
@@ -13,8 +14,8 @@ class InputPopup : public Engine::MonoBehaviour {
  public:
   static constexpr const char* kSceneName = "InputPopupScene";
 
-  static std::function<void(bool)> onClickYes;
-  static std::function<void()> onClickNo;
+  static Engine::PerWorld<std::function<void(bool)>> onClickYes;
+  static Engine::PerWorld<std::function<void()>> onClickNo;
 
   static void Show(std::function<void(bool)> clickYes, std::function<void()> clickNo);
 
@@ -24,7 +25,6 @@ class InputPopup : public Engine::MonoBehaviour {
   Engine::Ref<Engine::InputField> inputText;
 
   static void BuildScene(Engine::Scene scene);
-  static void ResetStatics();
 
  private:
   void Hide();

@@ -4,19 +4,19 @@
 #include "engine/popups/PopupSceneKit.h"
 #include "platform/scene/SceneManager.h"
 
-std::string KeywordPopup::lessonString;
-std::string KeywordPopup::titleString;
-std::vector<std::string> KeywordPopup::keywordList;
-Engine::Color KeywordPopup::frameColor = Engine::Color::white();
-Engine::Color KeywordPopup::lessonColor = Engine::Color::white();
+Engine::PerWorld<std::string> KeywordPopup::lessonString;
+Engine::PerWorld<std::string> KeywordPopup::titleString;
+Engine::PerWorld<std::vector<std::string>> KeywordPopup::keywordList;
+Engine::PerWorld<Engine::Color> KeywordPopup::frameColor{Engine::Color::white()};
+Engine::PerWorld<Engine::Color> KeywordPopup::lessonColor{Engine::Color::white()};
 
 void KeywordPopup::Show(std::string lesson, std::string title, std::vector<std::string> keyword,
                         Engine::Color colorForFrame, Engine::Color colorForLesson) {
-  lessonString = std::move(lesson);
-  titleString = std::move(title);
-  keywordList = std::move(keyword);
-  frameColor = colorForFrame;
-  lessonColor = colorForLesson;
+  *lessonString = std::move(lesson);
+  *titleString = std::move(title);
+  *keywordList = std::move(keyword);
+  *frameColor = colorForFrame;
+  *lessonColor = colorForLesson;
   Engine::SceneManager::LoadSceneAsync(kSceneName, Engine::LoadSceneMode::Additive);
 }
 
@@ -30,15 +30,15 @@ KeywordPopup::Layout KeywordPopup::LayoutFor(int count) {
 }
 
 void KeywordPopup::Start() {
-  if (lessonText) lessonText->SetText(lessonString);
-  if (titleText) titleText->SetText(titleString);
+  if (lessonText) lessonText->SetText(*lessonString);
+  if (titleText) titleText->SetText(*titleString);
   GenerateCards();
-  if (frameImage) frameImage->SetColor(frameColor);
-  if (lessonText) lessonText->SetColor(lessonColor);
+  if (frameImage) frameImage->SetColor(*frameColor);
+  if (lessonText) lessonText->SetColor(*lessonColor);
 }
 
 void KeywordPopup::GenerateCards() {
-  auto layout = LayoutFor(static_cast<int>(keywordList.size()));
+  auto layout = LayoutFor(static_cast<int>(keywordList->size()));
   if (layout.containerIndex >= static_cast<int>(templeteParent.size())) return;
   Engine::RectTransform* container = templeteParent[layout.containerIndex].Get();
   if (!container) return;
@@ -47,7 +47,7 @@ void KeywordPopup::GenerateCards() {
           ? templetePrefabsList[layout.templateIndex].Get()
           : nullptr;
   if (cardTemplate) {
-    for (const auto& keyword : keywordList) {
+    for (const auto& keyword : *keywordList) {
       auto* card = Engine::Instantiate(cardTemplate, container);
       card->SetActive(true);
       if (card->transform()->childCount() > 1)
@@ -67,14 +67,6 @@ void KeywordPopup::Hide() {
   if (!gameObject()->activeSelf()) return;
   gameObject()->SetActive(false);
   Engine::SceneManager::UnloadSceneAsync(gameObject()->scene());
-}
-
-void KeywordPopup::ResetStatics() {
-  lessonString.clear();
-  titleString.clear();
-  keywordList.clear();
-  frameColor = Engine::Color::white();
-  lessonColor = Engine::Color::white();
 }
 
 void KeywordPopup::BuildScene(Engine::Scene) {

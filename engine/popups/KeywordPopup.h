@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/runtime/PerWorld.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Image.h"
@@ -15,11 +16,11 @@ class KeywordPopup : public Engine::MonoBehaviour {
  public:
   static constexpr const char* kSceneName = "KeywordPopup";
 
-  static std::string lessonString;
-  static std::string titleString;
-  static std::vector<std::string> keywordList;
-  static Engine::Color frameColor;
-  static Engine::Color lessonColor;
+  static Engine::PerWorld<std::string> lessonString;
+  static Engine::PerWorld<std::string> titleString;
+  static Engine::PerWorld<std::vector<std::string>> keywordList;
+  static Engine::PerWorld<Engine::Color> frameColor;
+  static Engine::PerWorld<Engine::Color> lessonColor;
 
   static void Show(std::string lesson, std::string title, std::vector<std::string> keyword,
                    Engine::Color colorForFrame, Engine::Color colorForLesson);
@@ -39,7 +40,6 @@ class KeywordPopup : public Engine::MonoBehaviour {
   std::vector<Engine::Ref<Engine::RectTransform>> templeteParent;
 
   static void BuildScene(Engine::Scene scene);
-  static void ResetStatics();
 
  protected:
   void Start() override;

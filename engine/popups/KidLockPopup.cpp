@@ -12,66 +12,66 @@
 #include "platform/runtime/Random.h"
 #include "platform/scene/SceneManager.h"
 
-std::function<void(bool)> KidLockPopup::kidsUnlock;
-std::string KidLockPopup::currentScene;
-std::string KidLockPopup::title;
-std::string KidLockPopup::content;
-bool KidLockPopup::isTextKey = false;
-std::vector<int> KidLockPopup::numberChoiceList;
-std::vector<int> KidLockPopup::numberSortValueList;
-int KidLockPopup::pressCount = 0;
-bool KidLockPopup::unLock = false;
+Engine::PerWorld<std::function<void(bool)>> KidLockPopup::kidsUnlock;
+Engine::PerWorld<std::string> KidLockPopup::currentScene;
+Engine::PerWorld<std::string> KidLockPopup::title;
+Engine::PerWorld<std::string> KidLockPopup::content;
+Engine::PerWorld<bool> KidLockPopup::isTextKey;
+Engine::PerWorld<std::vector<int>> KidLockPopup::numberChoiceList;
+Engine::PerWorld<std::vector<int>> KidLockPopup::numberSortValueList;
+Engine::PerWorld<int> KidLockPopup::pressCount;
+Engine::PerWorld<bool> KidLockPopup::unLock;
 
 void KidLockPopup::ShowKidsLockPopup(std::function<void(bool)> unlock) {
-  kidsUnlock = std::move(unlock);
-  currentScene = kSceneName;
-  Engine::SceneManager::LoadSceneAsync(currentScene, Engine::LoadSceneMode::Additive);
+  *kidsUnlock = std::move(unlock);
+  *currentScene = kSceneName;
+  Engine::SceneManager::LoadSceneAsync(*currentScene, Engine::LoadSceneMode::Additive);
 }
 
 void KidLockPopup::ShowKidsLockPopup(std::string titleValue, std::string contentValue,
                                      std::function<void(bool)> unlock, bool textKey) {
-  title = std::move(titleValue);
-  content = std::move(contentValue);
-  isTextKey = textKey;
+  *title = std::move(titleValue);
+  *content = std::move(contentValue);
+  *isTextKey = textKey;
   ShowKidsLockPopup(std::move(unlock));
 }
 
 void KidLockPopup::ShowTownKidsLockPopup(std::function<void(bool)> unlock) {
-  kidsUnlock = std::move(unlock);
-  currentScene = kTownSceneName;
-  Engine::SceneManager::LoadSceneAsync(currentScene, Engine::LoadSceneMode::Additive);
+  *kidsUnlock = std::move(unlock);
+  *currentScene = kTownSceneName;
+  Engine::SceneManager::LoadSceneAsync(*currentScene, Engine::LoadSceneMode::Additive);
 }
 
 void KidLockPopup::ResetChallenge() {
-  if (CommonGlobalStateData::appIdentificationMid == "Steam") {
+  if (*CommonGlobalStateData::appIdentificationMid == "Steam") {
     if (catBody) catBody->SetActive(false);
     if (catArm) catArm->SetActive(false);
   }
-  numberChoiceList.clear();
-  numberSortValueList.clear();
-  pressCount = 0;
+  numberChoiceList->clear();
+  numberSortValueList->clear();
+  *pressCount = 0;
   std::vector<int> pool(99);
   std::iota(pool.begin(), pool.end(), 1);
   for (int i = 0; i < 3; ++i) {
     int at = Engine::Random::Range(0, static_cast<int>(pool.size()));
-    numberChoiceList.push_back(pool[at]);
+    numberChoiceList->push_back(pool[at]);
     pool.erase(pool.begin() + at);
   }
   if (auto* events = Engine::EventSystem::current()) events->SetSelectedGameObject(nullptr);
   for (int k = 0; k < 3; ++k) {
-    numberSortValueList.push_back(numberChoiceList[k]);
-    if (numberTextArray[k]) numberTextArray[k]->SetText(Engine::Format("{0}", numberChoiceList[k]));
+    numberSortValueList->push_back((*numberChoiceList)[k]);
+    if (numberTextArray[k]) numberTextArray[k]->SetText(Engine::Format("{0}", (*numberChoiceList)[k]));
   }
-  std::sort(numberSortValueList.begin(), numberSortValueList.end());
-  ApplyText(title, titleText);
-  ApplyText(content, contentText);
+  std::sort(numberSortValueList->begin(), numberSortValueList->end());
+  ApplyText(*title, titleText);
+  ApplyText(*content, contentText);
 }
 
 // A title or body given for this showing only: a key for the label's displayer, or ready text.
 void KidLockPopup::ApplyText(std::string& value, Engine::Text* label) {
   if (value.empty()) return;
   auto* displayer = label ? label->GetComponent<UITextDisplayer>() : nullptr;
-  if (isTextKey) {
+  if (*isTextKey) {
     if (displayer) displayer->SetTextKey(value, false);
   } else {
     if (displayer) displayer->SetEnabled(false);
@@ -85,14 +85,14 @@ void KidLockPopup::OnButtonNumberCheck(Engine::GameObject* textNumObj) {
   auto* label = textNumObj ? textNumObj->GetComponentInChildren<Engine::Text>(true) : nullptr;
   auto number = label ? Engine::TryParseInt64(label->text()) : std::nullopt;
   Debug::Log("$############ OnButtonNumberCheck pressNum : " + (label ? label->text() : std::string()));
-  if (number && pressCount < static_cast<int>(numberSortValueList.size()) &&
-      *number == numberSortValueList[pressCount]) {
-    if (pressCount == 2) {
-      unLock = true;
-      if (kidsUnlock) kidsUnlock(true);
+  if (number && *pressCount < static_cast<int>(numberSortValueList->size()) &&
+      *number == (*numberSortValueList)[*pressCount]) {
+    if (*pressCount == 2) {
+      *unLock = true;
+      if (*kidsUnlock) (*kidsUnlock)(true);
       CloseGate();
     }
-    ++pressCount;
+    ++*pressCount;
   } else {
     ResetChallenge();
   }
@@ -100,27 +100,17 @@ void KidLockPopup::OnButtonNumberCheck(Engine::GameObject* textNumObj) {
 
 void KidLockPopup::OnClose() {
   if (!gameObject()->activeSelf()) return;
-  unLock = false;
+  *unLock = false;
   gameObject()->SetActive(false);
-  if (kidsUnlock) kidsUnlock(false);
-  if (Engine::SceneManager::IsSceneLoaded(currentScene)) Engine::SceneManager::UnloadSceneAsync(currentScene);
+  if (*kidsUnlock) (*kidsUnlock)(false);
+  if (Engine::SceneManager::IsSceneLoaded(*currentScene))
+    Engine::SceneManager::UnloadSceneAsync(*currentScene);
 }
 
 void KidLockPopup::CloseGate() {
   gameObject()->SetActive(false);
-  if (Engine::SceneManager::IsSceneLoaded(currentScene)) Engine::SceneManager::UnloadSceneAsync(currentScene);
-}
-
-void KidLockPopup::ResetStatics() {
-  kidsUnlock = nullptr;
-  currentScene.clear();
-  title.clear();
-  content.clear();
-  isTextKey = false;
-  numberChoiceList.clear();
-  numberSortValueList.clear();
-  pressCount = 0;
-  unLock = false;
+  if (Engine::SceneManager::IsSceneLoaded(*currentScene))
+    Engine::SceneManager::UnloadSceneAsync(*currentScene);
 }
 
 void KidLockPopup::BuildScene(Engine::Scene) { Build(kSceneName, false); }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/runtime/PerWorld.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Text.h"
@@ -17,17 +18,17 @@ class KidLockPopup : public Engine::MonoBehaviour {
   static constexpr const char* kSceneName = "KidsLockPopupScene";
   static constexpr const char* kTownSceneName = "NewKidsLockPopup";
 
-  static std::function<void(bool)> kidsUnlock;
-  static std::string currentScene;
-  static std::string title;
-  static std::string content;
-  static bool isTextKey;
-  static std::vector<int> numberChoiceList;
-  static std::vector<int> numberSortValueList;
-  static int pressCount;
+  static Engine::PerWorld<std::function<void(bool)>> kidsUnlock;
+  static Engine::PerWorld<std::string> currentScene;
+  static Engine::PerWorld<std::string> title;
+  static Engine::PerWorld<std::string> content;
+  static Engine::PerWorld<bool> isTextKey;
+  static Engine::PerWorld<std::vector<int>> numberChoiceList;
+  static Engine::PerWorld<std::vector<int>> numberSortValueList;
+  static Engine::PerWorld<int> pressCount;
 
-  static bool KidsUnLock() { return unLock; }
-  static void SetKidsUnLock(bool value) { unLock = value; }
+  static bool KidsUnLock() { return *unLock; }
+  static void SetKidsUnLock(bool value) { *unLock = value; }
 
   static void ShowKidsLockPopup(std::function<void(bool)> unlock);
   static void ShowKidsLockPopup(std::string title, std::string content, std::function<void(bool)> unlock,
@@ -45,13 +46,12 @@ class KidLockPopup : public Engine::MonoBehaviour {
 
   static void BuildScene(Engine::Scene scene);
   static void BuildTownScene(Engine::Scene scene);
-  static void ResetStatics();
 
  protected:
   void OnEnable() override { ResetChallenge(); }
 
  private:
-  static bool unLock;
+  static Engine::PerWorld<bool> unLock;
   void ResetChallenge();
   static void ApplyText(std::string& value, Engine::Text* label);
   static void Build(const char* sceneName, bool town);

@@ -13,7 +13,7 @@ namespace {
 class KidLockPopupTest : public PopupTest {
  protected:
   static std::string Button(int k) {
-    return std::string(KidLockPopup::currentScene) + "/Panel/ButtonGrid/NumberButton" + std::to_string(k);
+    return std::string(*KidLockPopup::currentScene) + "/Panel/ButtonGrid/NumberButton" + std::to_string(k);
   }
   static std::vector<int> Captions() {
     std::vector<int> out;
@@ -23,11 +23,11 @@ class KidLockPopupTest : public PopupTest {
   }
   // Puts the numbers 17, 4 and 63 on the three buttons.
   static void Deal() {
-    KidLockPopup::numberChoiceList = {17, 4, 63};
-    KidLockPopup::numberSortValueList = {4, 17, 63};
-    auto* gate = Object(KidLockPopup::currentScene)->GetComponent<KidLockPopup>();
+    *KidLockPopup::numberChoiceList = {17, 4, 63};
+    *KidLockPopup::numberSortValueList = {4, 17, 63};
+    auto* gate = Object(*KidLockPopup::currentScene)->GetComponent<KidLockPopup>();
     for (int k = 0; k < 3; ++k)
-      gate->numberTextArray[k]->SetText(std::to_string(KidLockPopup::numberChoiceList[k]));
+      gate->numberTextArray[k]->SetText(std::to_string((*KidLockPopup::numberChoiceList)[k]));
   }
 };
 
@@ -36,14 +36,14 @@ TEST_F(KidLockPopupTest, ThreeDistinctNumbersFromOneTo99SortedForPressing) {
     KidLockPopup::ShowKidsLockPopup(nullptr);
     Settle();
     auto captions = Captions();
-    EXPECT_EQ(captions, KidLockPopup::numberChoiceList);
+    EXPECT_EQ(captions, *KidLockPopup::numberChoiceList);
     auto sorted = captions;
     std::sort(sorted.begin(), sorted.end());
-    EXPECT_EQ(KidLockPopup::numberSortValueList, sorted);
+    EXPECT_EQ(*KidLockPopup::numberSortValueList, sorted);
     EXPECT_TRUE(std::adjacent_find(sorted.begin(), sorted.end()) == sorted.end());
     EXPECT_GE(sorted.front(), 1);
     EXPECT_LE(sorted.back(), 99);
-    Tap(KidLockPopup::currentScene + "/Panel/CloseButton");
+    Tap(*KidLockPopup::currentScene + "/Panel/CloseButton");
     Settle();
   }
 }
@@ -55,7 +55,7 @@ TEST_F(KidLockPopupTest, PressingSmallestToLargestUnlocksOnce) {
   Deal();
   Tap(Button(1));  // 4
   Tap(Button(0));  // 17
-  EXPECT_EQ(KidLockPopup::pressCount, 2);
+  EXPECT_EQ(*KidLockPopup::pressCount, 2);
   EXPECT_TRUE(results.empty());
   Tap(Button(2));  // 63
   EXPECT_EQ(results, std::vector<bool>{true});
@@ -69,18 +69,18 @@ TEST_F(KidLockPopupTest, AWrongPressDrawsNewNumbersAndRestartsTheCount) {
   Settle();
   Deal();
   Tap(Button(1));  // 4: right
-  EXPECT_EQ(KidLockPopup::pressCount, 1);
+  EXPECT_EQ(*KidLockPopup::pressCount, 1);
   Tap(Button(2));  // 63: wrong, 17 was next
-  EXPECT_EQ(KidLockPopup::pressCount, 0);
-  EXPECT_NE(KidLockPopup::numberChoiceList, (std::vector<int>{17, 4, 63}));
-  EXPECT_EQ(Captions(), KidLockPopup::numberChoiceList);
+  EXPECT_EQ(*KidLockPopup::pressCount, 0);
+  EXPECT_NE(*KidLockPopup::numberChoiceList, (std::vector<int>{17, 4, 63}));
+  EXPECT_EQ(Captions(), *KidLockPopup::numberChoiceList);
 }
 
 TEST_F(KidLockPopupTest, CloseReportsFalse) {
   std::vector<bool> results;
   KidLockPopup::ShowTownKidsLockPopup([&](bool ok) { results.push_back(ok); });
   Settle();
-  EXPECT_EQ(KidLockPopup::currentScene, "NewKidsLockPopup");
+  EXPECT_EQ(*KidLockPopup::currentScene, "NewKidsLockPopup");
   Tap("NewKidsLockPopup/Panel/CloseButton");
   EXPECT_EQ(results, std::vector<bool>{false});
   EXPECT_FALSE(KidLockPopup::KidsUnLock());
@@ -106,12 +106,12 @@ TEST_F(KidLockPopupTest, AReadyTitleShowsOnceThenTheSceneTitleAgain) {
   EXPECT_EQ(TextAt("KidsLockPopupScene/Panel/TitleText"), "Settings");
   EXPECT_EQ(TextAt("KidsLockPopupScene/Panel/ContentText"),
             "Press the numbers from the smallest to the largest.");
-  EXPECT_TRUE(KidLockPopup::title.empty());
+  EXPECT_TRUE(KidLockPopup::title->empty());
 }
 
 TEST_F(KidLockPopupTest, TheSteamEditionHidesTheCat) {
   for (const char* edition : {"Songs", "Steam"}) {
-    CommonGlobalStateData::appIdentificationMid = edition;
+    *CommonGlobalStateData::appIdentificationMid = edition;
     KidLockPopup::ShowKidsLockPopup(nullptr);
     Settle();
     bool steam = std::string(edition) == "Steam";
@@ -119,7 +119,6 @@ TEST_F(KidLockPopupTest, TheSteamEditionHidesTheCat) {
     Tap("KidsLockPopupScene/Panel/CloseButton");
     Settle();
   }
-  CommonGlobalStateData::appIdentificationMid.clear();
 }
 
 }  // namespace

@@ -5,29 +5,29 @@
 #include "engine/state/AppManagerInstance.h"
 #include "platform/scene/SceneManager.h"
 
-std::function<void()> LoadingPopup::onLoadedAction;
+Engine::PerWorld<std::function<void()>> LoadingPopup::onLoadedAction;
 const std::string LoadingPopup::sceneName = "LoadingPopupScene";
-bool LoadingPopup::isUnloaded_ = false;
-int LoadingPopup::unloadedHandler_ = 0;
-bool LoadingPopup::loadPending_ = false;
+Engine::PerWorld<bool> LoadingPopup::isUnloaded_;
+Engine::PerWorld<int> LoadingPopup::unloadedHandler_;
+Engine::PerWorld<bool> LoadingPopup::loadPending_;
 
 void LoadingPopup::Show(std::function<void()> onLoaded) {
   if (Engine::SceneManager::IsSceneLoaded(sceneName)) {
-    onLoadedAction = onLoaded;
+    *onLoadedAction = onLoaded;
     if (onLoaded) onLoaded();
     return;
   }
-  if (loadPending_) {
+  if (*loadPending_) {
     // One overlay is on its way: it calls every callback given meanwhile, in order.
-    auto before = std::move(onLoadedAction);
-    onLoadedAction = [before = std::move(before), onLoaded = std::move(onLoaded)] {
+    auto before = std::move(*onLoadedAction);
+    *onLoadedAction = [before = std::move(before), onLoaded = std::move(onLoaded)] {
       if (before) before();
       if (onLoaded) onLoaded();
     };
     return;
   }
-  onLoadedAction = std::move(onLoaded);
-  loadPending_ = true;
+  *onLoadedAction = std::move(onLoaded);
+  *loadPending_ = true;
   Engine::SceneManager::LoadSceneAsync(sceneName, Engine::LoadSceneMode::Additive);
 }
 
@@ -45,30 +45,23 @@ void LoadingPopup::Awake() {
 }
 
 void LoadingPopup::OnEnable() {
-  isUnloaded_ = false;
-  if (unloadedHandler_ == 0)
-    unloadedHandler_ = Engine::SceneManager::sceneUnloaded().Connect([](Engine::Scene) {
-      isUnloaded_ = true;
-      Engine::SceneManager::sceneUnloaded().Disconnect(unloadedHandler_);
-      unloadedHandler_ = 0;
+  *isUnloaded_ = false;
+  if (*unloadedHandler_ == 0)
+    *unloadedHandler_ = Engine::SceneManager::sceneUnloaded().Connect([](Engine::Scene) {
+      *isUnloaded_ = true;
+      Engine::SceneManager::sceneUnloaded().Disconnect(*unloadedHandler_);
+      *unloadedHandler_ = 0;
     });
 }
 
 void LoadingPopup::Start() {
-  loadPending_ = false;
-  if (onLoadedAction) onLoadedAction();
+  *loadPending_ = false;
+  if (*onLoadedAction) (*onLoadedAction)();
 }
 
 void LoadingPopup::Cancel() {
-  if (auto* manager = AppManagerInstance::_instance.Get()) manager->StopAllRoutines();
+  if (auto* manager = AppManagerInstance::_instance->Get()) manager->StopAllRoutines();
   Hide();
-}
-
-void LoadingPopup::ResetStatics() {
-  onLoadedAction = nullptr;
-  isUnloaded_ = false;
-  unloadedHandler_ = 0;
-  loadPending_ = false;
 }
 
 void LoadingPopup::BuildScene(Engine::Scene) {

@@ -5,24 +5,24 @@
 #include <functional>
 #include <string>
 
+#include "platform/runtime/PerWorld.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
 
 class LoadingPopup : public Engine::MonoBehaviour {
  public:
-  static std::function<void()> onLoadedAction;
+  static Engine::PerWorld<std::function<void()>> onLoadedAction;
   static const std::string sceneName;
 
   static void Show(std::function<void()> onLoaded);
   static void Hide();
   // False from the moment an overlay is enabled until the next scene unloads (any scene).
-  static bool IsUnloaded() { return isUnloaded_; }
+  static bool IsUnloaded() { return *isUnloaded_; }
 
   Engine::Ref<Engine::Button> cancelButton;
 
   static void BuildScene(Engine::Scene scene);
-  static void ResetStatics();
 
  protected:
   void Awake() override;
@@ -31,8 +31,8 @@ class LoadingPopup : public Engine::MonoBehaviour {
 
  private:
   void Cancel();
-  static bool isUnloaded_;
-  static int unloadedHandler_;
+  static Engine::PerWorld<bool> isUnloaded_;
+  static Engine::PerWorld<int> unloadedHandler_;
   // A show asked for the scene and the overlay has not started yet.
-  static bool loadPending_;
+  static Engine::PerWorld<bool> loadPending_;
 };

@@ -54,7 +54,7 @@ class Manager : public Engine::MonoBehaviour {
 
 TEST_F(LoadingPopupTest, CancelAppearsAfterFiveSecondsAndStopsTheAppManager) {
   auto* manager = Engine::GameObject::Create("AppManager")->AddComponent<Manager>();
-  AppManagerInstance::_instance = manager;
+  *AppManagerInstance::_instance = manager;
   manager->StartRoutine(manager->Tick());
   LoadingPopup::Show(nullptr);
   Settle();
@@ -68,7 +68,7 @@ TEST_F(LoadingPopupTest, CancelAppearsAfterFiveSecondsAndStopsTheAppManager) {
   EXPECT_EQ(manager->routineCount(), 0);
   Settle();
   EXPECT_FALSE(Loaded("LoadingPopupScene"));
-  AppManagerInstance::_instance = nullptr;
+  *AppManagerInstance::_instance = nullptr;
 }
 
 TEST_F(LoadingPopupTest, IsUnloadedTurnsTrueAtTheNextSceneUnload) {

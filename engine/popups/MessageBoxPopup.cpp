@@ -5,65 +5,65 @@
 #include "platform/input/Input.h"
 #include "platform/scene/SceneManager.h"
 
-std::function<void()> MessageBoxPopup::onClickYes;
-std::function<void()> MessageBoxPopup::onClickNo;
-bool MessageBoxPopup::isMultiButton = false;
-std::string MessageBoxPopup::message;
-Engine::Ref<MessageBoxPopup> MessageBoxPopup::instance;
-bool MessageBoxPopup::noButtonExist_ = false;
-bool MessageBoxPopup::loadPending_ = false;
-std::vector<MessageBoxPopup::Request> MessageBoxPopup::held_;
+Engine::PerWorld<std::function<void()>> MessageBoxPopup::onClickYes;
+Engine::PerWorld<std::function<void()>> MessageBoxPopup::onClickNo;
+Engine::PerWorld<bool> MessageBoxPopup::isMultiButton;
+Engine::PerWorld<std::string> MessageBoxPopup::message;
+Engine::PerWorld<Engine::Ref<MessageBoxPopup>> MessageBoxPopup::instance;
+Engine::PerWorld<bool> MessageBoxPopup::noButtonExist_;
+Engine::PerWorld<bool> MessageBoxPopup::loadPending_;
+Engine::PerWorld<std::vector<MessageBoxPopup::Request>> MessageBoxPopup::held_;
 
 void MessageBoxPopup::ShowMessageBox(std::string text, std::function<void()> yes) {
-  noButtonExist_ = false;
+  *noButtonExist_ = false;
   ShowMessageBox(std::move(text), false, std::move(yes), nullptr);
 }
 
 void MessageBoxPopup::ShowMessageBox(std::string text, std::function<void()> yes, std::function<void()> no) {
-  noButtonExist_ = true;
+  *noButtonExist_ = true;
   ShowMessageBox(std::move(text), true, std::move(yes), std::move(no));
 }
 
 void MessageBoxPopup::ShowMessageBox(std::string text, bool multi, std::function<void()> yes,
                                      std::function<void()> no) {
   // The box showing (or about to start) is put aside with its callbacks instead of being dropped.
-  if (instance) {
-    held_.push_back(instance->shown_);
-    instance->Hide();
-  } else if (loadPending_) {
-    held_.push_back({message, isMultiButton, noButtonExist_, onClickYes, onClickNo});
+  if (*instance) {
+    held_->push_back((*instance)->shown_);
+    (*instance)->Hide();
+  } else if (*loadPending_) {
+    held_->push_back({*message, *isMultiButton, *noButtonExist_, *onClickYes, *onClickNo});
   }
-  message = std::move(text);
-  isMultiButton = multi;
-  onClickYes = std::move(yes);
-  onClickNo = std::move(no);
-  if (!loadPending_) {
-    loadPending_ = true;
+  *message = std::move(text);
+  *isMultiButton = multi;
+  *onClickYes = std::move(yes);
+  *onClickNo = std::move(no);
+  if (!*loadPending_) {
+    *loadPending_ = true;
     Engine::SceneManager::LoadSceneAsync(kSceneName, Engine::LoadSceneMode::Additive);
   }
 }
 
 void MessageBoxPopup::ShowRequest(Request request) {
-  noButtonExist_ = request.noButtonExist;
+  *noButtonExist_ = request.noButtonExist;
   ShowMessageBox(std::move(request.message), request.isMultiButton, std::move(request.onClickYes),
                  std::move(request.onClickNo));
 }
 
 void MessageBoxPopup::ClickYesButton() {
-  if (instance) instance->OnClickYesButton();
+  if (*instance) (*instance)->OnClickYesButton();
 }
 
 void MessageBoxPopup::ClickNoButton() {
-  if (instance && noButtonExist_) instance->OnClickNoButton();
+  if (*instance && *noButtonExist_) (*instance)->OnClickNoButton();
 }
 
 void MessageBoxPopup::Start() {
-  loadPending_ = false;
-  shown_ = {message, isMultiButton, noButtonExist_, onClickYes, onClickNo};
-  if (buttonGroups[0]) buttonGroups[0]->SetActive(!isMultiButton);
-  if (buttonGroups[1]) buttonGroups[1]->SetActive(isMultiButton);
+  *loadPending_ = false;
+  shown_ = {*message, *isMultiButton, *noButtonExist_, *onClickYes, *onClickNo};
+  if (buttonGroups[0]) buttonGroups[0]->SetActive(!*isMultiButton);
+  if (buttonGroups[1]) buttonGroups[1]->SetActive(*isMultiButton);
   if (messageText) {
-    messageText->SetText(message);
+    messageText->SetText(*message);
     messageText->alignment = Engine::TextAnchor::MiddleLeft;
     if (panel && textLength > 0) {
       auto lines = static_cast<int>(messageText->text().size()) / textLength;
@@ -72,7 +72,7 @@ void MessageBoxPopup::Start() {
       panel->SetSizeDelta(size);
     }
   }
-  instance = this;
+  *instance = this;
 }
 
 void MessageBoxPopup::Update() {
@@ -86,7 +86,7 @@ void MessageBoxPopup::Update() {
 }
 
 void MessageBoxPopup::Hide() {
-  if (instance.Get() == this) instance = nullptr;
+  if (instance->Get() == this) *instance = nullptr;
   gameObject()->SetActive(false);
   Engine::SceneManager::UnloadSceneAsync(gameObject()->scene());
 }
@@ -107,22 +107,22 @@ void MessageBoxPopup::Close(bool yes) {
   Hide();
   if (callback) callback();
   // A box put aside comes back once nothing newer is showing or on its way.
-  if (!instance && !loadPending_ && !held_.empty()) {
-    Request next = std::move(held_.back());
-    held_.pop_back();
+  if (!*instance && !*loadPending_ && !held_->empty()) {
+    Request next = std::move(held_->back());
+    held_->pop_back();
     ShowRequest(std::move(next));
   }
 }
 
 void MessageBoxPopup::ResetStatics() {
-  onClickYes = nullptr;
-  onClickNo = nullptr;
-  isMultiButton = false;
-  message.clear();
-  instance = nullptr;
-  noButtonExist_ = false;
-  loadPending_ = false;
-  held_.clear();
+  *onClickYes = nullptr;
+  *onClickNo = nullptr;
+  *isMultiButton = false;
+  message->clear();
+  *instance = nullptr;
+  *noButtonExist_ = false;
+  *loadPending_ = false;
+  held_->clear();
 }
 
 void MessageBoxPopup::BuildScene(Engine::Scene) {

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/runtime/PerWorld.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/RectTransform.h"
@@ -22,15 +23,15 @@ class MessageBoxPopup : public Engine::MonoBehaviour {
   static constexpr const char* kSceneName = "MessagePopupScene";
 
   // The waiting fields: kept after use, overwritten by the next show.
-  static std::function<void()> onClickYes;
-  static std::function<void()> onClickNo;
-  static bool isMultiButton;
-  static std::string message;
+  static Engine::PerWorld<std::function<void()>> onClickYes;
+  static Engine::PerWorld<std::function<void()>> onClickNo;
+  static Engine::PerWorld<bool> isMultiButton;
+  static Engine::PerWorld<std::string> message;
   // The box now showing; set when a box starts, cleared when it hides.
-  static Engine::Ref<MessageBoxPopup> instance;
+  static Engine::PerWorld<Engine::Ref<MessageBoxPopup>> instance;
 
-  static bool IsNoButtonExist() { return noButtonExist_; }
-  static bool IsShowing() { return static_cast<bool>(instance); }
+  static bool IsNoButtonExist() { return *noButtonExist_; }
+  static bool IsShowing() { return static_cast<bool>(*instance); }
 
   static void ShowMessageBox(std::string message, std::function<void()> onClickYes);
   static void ShowMessageBox(std::string message, std::function<void()> onClickYes,
@@ -51,10 +52,11 @@ class MessageBoxPopup : public Engine::MonoBehaviour {
 
   // The scene's builder (registered by PopupScenes::Register).
   static void BuildScene(Engine::Scene scene);
-  // Forgets every waiting field and every box put aside.
+  // Forgets every waiting field and every box put aside, within a world (a new world starts
+  // without them anyway).
   static void ResetStatics();
   // Boxes put aside under the one showing, oldest first.
-  static int HeldBoxCount() { return static_cast<int>(held_.size()); }
+  static int HeldBoxCount() { return static_cast<int>(held_->size()); }
 
  protected:
   void Start() override;
@@ -71,10 +73,10 @@ class MessageBoxPopup : public Engine::MonoBehaviour {
   void Close(bool yes);
   static void ShowRequest(Request request);
 
-  static bool noButtonExist_;
+  static Engine::PerWorld<bool> noButtonExist_;
   // A show asked for the scene and no box has started yet.
-  static bool loadPending_;
-  static std::vector<Request> held_;
+  static Engine::PerWorld<bool> loadPending_;
+  static Engine::PerWorld<std::vector<Request>> held_;
   // What this box shows and calls (taken from the waiting fields when it starts).
   Request shown_;
 };

@@ -24,7 +24,7 @@ TEST_F(MessageBoxPopupTest, ShowsTheTextAndTheRightButtonGroup) {
   EXPECT_EQ(TextAt("MessagePopupScene/Panel/MessageText"), "Delete the picture?");
   EXPECT_NE(Object(kTwoYes), nullptr);
   EXPECT_EQ(Object(kOneYes), nullptr);  // the one-button group is inactive
-  EXPECT_EQ(MessageBoxPopup::instance->messageText->alignment, Engine::TextAnchor::MiddleLeft);
+  EXPECT_EQ((*MessageBoxPopup::instance)->messageText->alignment, Engine::TextAnchor::MiddleLeft);
 }
 
 TEST_F(MessageBoxPopupTest, PanelGrowsByWholeLinesOfBytes) {
@@ -38,7 +38,7 @@ TEST_F(MessageBoxPopupTest, PanelGrowsByWholeLinesOfBytes) {
     MessageBoxPopup::ShowMessageBox(text, [] {});
     Settle();
     ASSERT_TRUE(MessageBoxPopup::IsShowing());
-    EXPECT_EQ(MessageBoxPopup::instance->panel->sizeDelta().y, 360 + added) << text;
+    EXPECT_EQ((*MessageBoxPopup::instance)->panel->sizeDelta().y, 360 + added) << text;
     MessageBoxPopup::ClickYesButton();
     Settle();
   }

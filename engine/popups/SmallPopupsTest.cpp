@@ -34,20 +34,19 @@ TEST_F(SmallPopupsTest, InformationBoxShowsItsTextAndExitHidesIt) {
 
 TEST_F(SmallPopupsTest, InputBoxYesTellsTheEditionAndNoCallsBack) {
   std::vector<std::string> calls;
-  CommonGlobalStateData::identification = "Ombrans";
+  *CommonGlobalStateData::identification = "Ombrans";
   InputPopup::Show([&](bool flag) { calls.push_back(flag ? "yes Ombrans" : "yes"); },
                    [&] { calls.push_back("no"); });
   Settle();
   Tap("InputPopupScene/Panel/YesButton");
   Settle();
   EXPECT_FALSE(Loaded("InputPopupScene"));
-  CommonGlobalStateData::identification = "Songs";
+  *CommonGlobalStateData::identification = "Songs";
   InputPopup::Show([&](bool flag) { calls.push_back(flag ? "yes Ombrans" : "yes"); },
                    [&] { calls.push_back("no"); });
   Settle();
   Tap("InputPopupScene/Panel/NoButton");
   EXPECT_EQ(calls, (std::vector<std::string>{"yes Ombrans", "no"}));
-  CommonGlobalStateData::identification.clear();
 }
 
 TEST_F(SmallPopupsTest, BluetoothPromptCallsOnLoadThenNo) {

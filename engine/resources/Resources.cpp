@@ -1,12 +1,11 @@
 #include "engine/resources/Resources.h"
 
-#include <mutex>
-
+#include "platform/runtime/PerWorld.h"
 #include "platform/runtime/Text.h"
 
 namespace {
-std::mutex sourceMutex;
-std::shared_ptr<IAssetBundleSource> bundleSource;
+// The content layer's bundles, per world; loads on any thread ask.
+Engine::LockedPerWorld<std::shared_ptr<IAssetBundleSource>> bundleSource;
 }  // namespace
 
 bool ResourceLoadRequest::IsDone() const {
@@ -32,16 +31,11 @@ std::shared_ptr<Engine::Asset> ResourceLoadRequest::asset() const {
 }
 
 void Resources::SetBundleSource(std::shared_ptr<IAssetBundleSource> source) {
-  std::lock_guard lock(sourceMutex);
-  bundleSource = std::move(source);
+  bundleSource.With([&](auto& s) { s = std::move(source); });
 }
 
 std::shared_ptr<Engine::AssetBundle> Resources::BundleFor(std::string_view path) {
-  std::shared_ptr<IAssetBundleSource> source;
-  {
-    std::lock_guard lock(sourceMutex);
-    source = bundleSource;
-  }
+  std::shared_ptr<IAssetBundleSource> source = bundleSource.With([](auto& s) { return s; });
   if (!source || !source->UseAssetbundle()) return nullptr;
   return source->GetAssetBundle(GetBundleName(path));
 }

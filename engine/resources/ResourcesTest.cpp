@@ -8,6 +8,7 @@
 
 #include "platform/assets/BundleBuilder.h"
 #include "platform/assets/TextAsset.h"
+#include "platform/scene/TestWorld.h"
 #include "tests/peers/TempFolder.h"
 
 namespace {
@@ -33,7 +34,7 @@ class FakeBundleSource : public IAssetBundleSource {
   mutable std::vector<std::string> asked;
 };
 
-class ResourcesTest : public ::testing::Test {
+class ResourcesTest : public Engine::TestWorld {
  protected:
   void SetUp() override {
     WriteFile(fs::path(root.Path()) / "builtin/BookPageCommon/Pages/PageEnd.txt", "built-in page end");
@@ -49,8 +50,8 @@ class ResourcesTest : public ::testing::Test {
     Resources::SetBundleSource(source);
   }
   void TearDown() override {
-    Resources::SetBundleSource(nullptr);
     bundle->Unload(true);
+    TestWorld::TearDown();
   }
   static std::string TextOf(const std::shared_ptr<Engine::Asset>& asset) {
     auto text = Engine::AssetAs<Engine::TextAsset>(asset);

@@ -2,13 +2,13 @@
 
 #include "platform/scene/GameObject.h"
 
-Engine::Ref<CoroutineHandler> CoroutineHandler::instance_;
+Engine::PerWorld<Engine::Ref<CoroutineHandler>> CoroutineHandler::instance_;
 
 CoroutineHandler* CoroutineHandler::Instance() {
-  if (!instance_) {
+  if (!*instance_) {
     auto* go = Engine::GameObject::Create("CoroutineHandler");
     Engine::DontDestroyOnLoad(go);
-    instance_ = go->AddComponent<CoroutineHandler>();
+    *instance_ = go->AddComponent<CoroutineHandler>();
   }
-  return instance_.Get();
+  return instance_->Get();
 }

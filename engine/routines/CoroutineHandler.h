@@ -1,6 +1,7 @@
 #pragma once
 // The app's one routine host for code that is not itself a behaviour: made on first use on an
 // object "CoroutineHandler" that survives scene loads.
+#include "platform/runtime/PerWorld.h"
 #include "platform/scene/Component.h"
 
 class CoroutineHandler : public Engine::MonoBehaviour {
@@ -9,5 +10,5 @@ class CoroutineHandler : public Engine::MonoBehaviour {
   static CoroutineHandler* Instance();
 
  private:
-  static Engine::Ref<CoroutineHandler> instance_;
+  static Engine::PerWorld<Engine::Ref<CoroutineHandler>> instance_;
 };

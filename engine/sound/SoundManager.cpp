@@ -6,11 +6,11 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Runtime.h"
 
-Engine::Ref<SoundManager> SoundManager::instance_;
+Engine::PerWorld<Engine::Ref<SoundManager>> SoundManager::instance_;
 
-SoundManager* SoundManager::Instance() { return instance_.Get(); }
+SoundManager* SoundManager::Instance() { return instance_->Get(); }
 
-bool SoundManager::IsReady() { return instance_.Get() != nullptr; }
+bool SoundManager::IsReady() { return instance_->Get() != nullptr; }
 
 float SoundManager::Volume() {
   SoundManager* m = Instance();
@@ -139,7 +139,7 @@ Engine::AudioSource* SoundManager::CreateAudioSource(int sourceIdx) {
 }
 
 void SoundManager::Awake() {
-  instance_ = this;
+  *instance_ = this;
   int index = 0;
   for (Engine::AudioSource* source : GetComponents<Engine::AudioSource>()) {
     source->playOnAwake = false;

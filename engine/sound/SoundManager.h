@@ -11,6 +11,7 @@
 #include "platform/assets/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/runtime/OrderedMap.h"
+#include "platform/runtime/PerWorld.h"
 #include "platform/scene/Component.h"
 
 class SoundManager : public Engine::MonoBehaviour {
@@ -74,7 +75,7 @@ class SoundManager : public Engine::MonoBehaviour {
   Engine::Routine FadeRoutine(int sourceIdx, float duration, float volume, std::function<void()> onComplete);
   static Engine::Routine CompleteAfter(float seconds, std::function<void()> onComplete);
 
-  static Engine::Ref<SoundManager> instance_;
+  static Engine::PerWorld<Engine::Ref<SoundManager>> instance_;
   Engine::OrderedMap<int, Engine::Ref<Engine::AudioSource>> audioSource_;
   bool mute_ = false;
   float volume_ = 1.0f;

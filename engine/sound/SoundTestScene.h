@@ -40,10 +40,6 @@ class SoundByPathTest : public SoundManagerTest {
     SoundManagerTest::SetUp();
     for (auto& [path, clip] : clips) Engine::Resources::Register(path, clip);
   }
-  void TearDown() override {
-    for (auto& [path, clip] : clips) Engine::Resources::Unregister(path);
-    SoundManagerTest::TearDown();
-  }
   std::shared_ptr<Engine::AudioClip> button = Clip("sound_button", 1.0f);
   std::shared_ptr<Engine::AudioClip> voice = Clip("hello", 2.0f);
   std::vector<std::pair<std::string, std::shared_ptr<Engine::AudioClip>>> clips = {

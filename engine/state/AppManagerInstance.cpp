@@ -1,3 +1,3 @@
 #include "engine/state/AppManagerInstance.h"
 
-Engine::Ref<Engine::MonoBehaviour> AppManagerInstance::_instance;
+Engine::PerWorld<Engine::Ref<Engine::MonoBehaviour>> AppManagerInstance::_instance;

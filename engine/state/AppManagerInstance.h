@@ -2,8 +2,9 @@
 // The app manager's single instance, as the engine helpers see it: the root object's scene
 // component that lives across scene loads. The app layer sets it when it creates its manager;
 // none before that.
+#include "platform/runtime/PerWorld.h"
 #include "platform/scene/Component.h"
 
 struct AppManagerInstance {
-  static Engine::Ref<Engine::MonoBehaviour> _instance;
+  static Engine::PerWorld<Engine::Ref<Engine::MonoBehaviour>> _instance;
 };

@@ -1,20 +1,21 @@
 #include "engine/state/CommonGlobalStateData.h"
 
-#include <mutex>
-
 #include "platform/device/Application.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/PerWorld.h"
 #include "platform/runtime/Text.h"
 #include "platform/scene/SceneManager.h"
 
-std::string CommonGlobalStateData::appIdentificationMid;
-std::string CommonGlobalStateData::identification;
+Engine::PerWorld<std::string> CommonGlobalStateData::appIdentificationMid;
+Engine::PerWorld<std::string> CommonGlobalStateData::identification;
 
 namespace {
-std::mutex mutex;
-std::function<std::optional<EditionAccountType>()> accountTypeSource;
-std::string rememberedRootFolder = "Vesk";
+struct RootFolder {
+  std::function<std::optional<EditionAccountType>()> accountTypeSource;
+  std::string remembered = "Vesk";
+};
+// Any thread may ask for the folder.
+Engine::LockedPerWorld<RootFolder> rootFolder;
 
 struct ProcessState {
   std::string cdnName;
@@ -33,17 +34,17 @@ int& CommonGlobalStateData::accountType() { return processState->accountType; }
 std::string& CommonGlobalStateData::accessToken() { return processState->accessToken; }
 
 void CommonGlobalStateData::SetAccountTypeSource(std::function<std::optional<EditionAccountType>()> source) {
-  std::lock_guard lock(mutex);
-  accountTypeSource = std::move(source);
+  rootFolder.With([&](RootFolder& r) { r.accountTypeSource = std::move(source); });
 }
 
 std::string CommonGlobalStateData::AppDataRootFolder() {
-  std::lock_guard lock(mutex);
-  if (accountTypeSource) {
-    if (auto type = accountTypeSource(); type && (type->value == 3 || type->value == 101))
-      rememberedRootFolder = "Vesk_" + type->name;
-  }
-  return rememberedRootFolder;
+  return rootFolder.With([](RootFolder& r) {
+    if (r.accountTypeSource) {
+      if (auto type = r.accountTypeSource(); type && (type->value == 3 || type->value == 101))
+        r.remembered = "Vesk_" + type->name;
+    }
+    return r.remembered;
+  });
 }
 
 bool CommonGlobalStateData::IsPopupScene() {

@@ -1,9 +1,11 @@
 #pragma once
-// Process-wide state of the app that the engine helpers read. The app and content layers fill
+// State of the app that the engine helpers read, per world. The app and content layers fill
 // what they own (the edition, the identification values) at start-up.
 #include <functional>
 #include <optional>
 #include <string>
+
+#include "platform/runtime/PerWorld.h"
 
 // The content-bundle settings' account type, as far as the data folder depends on it.
 struct EditionAccountType {
@@ -22,8 +24,8 @@ class CommonGlobalStateData {
   // True when a loaded scene's name, lower-cased, contains "popup".
   static bool IsPopupScene();
 
-  static std::string appIdentificationMid;
-  static std::string identification;
+  static Engine::PerWorld<std::string> appIdentificationMid;
+  static Engine::PerWorld<std::string> identification;
 
   // The process-wide values the message client and the server managers read, kept per world.
   // The name of the content server picked in the content-server list (empty: none).

@@ -1,22 +1,24 @@
 #include "engine/storage/ConfigPlayerPrefs.h"
 
-#include <atomic>
 #include <cmath>
-#include <mutex>
 
 #include "platform/device/CredentialStore.h"
 #include "platform/device/Preferences.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Md5.h"
+#include "platform/runtime/PerWorld.h"
 #include "platform/runtime/Random.h"
 
 namespace {
 
 using Engine::Preferences;
 
-std::atomic<bool> chkInit{false};
-std::mutex settingsMutex;
-PrefsIntegritySettings settings;
+struct Integrity {
+  bool chkInit = false;
+  PrefsIntegritySettings settings;
+};
+// Any thread may read or write a preference.
+Engine::LockedPerWorld<Integrity> integrity;
 
 constexpr std::string_view kCheckSuffix = "_encryption_check";
 constexpr std::string_view kUsedKeySuffix = "_used_key";
@@ -64,21 +66,22 @@ void MigrateProtected(std::string_view key) {
 
 }  // namespace
 
-void ConfigPlayerPrefs::Init() { chkInit = true; }
+void ConfigPlayerPrefs::Init() {
+  integrity.With([](Integrity& i) { i.chkInit = true; });
+}
 
 void ConfigPlayerPrefs::SetIntegritySettings(PrefsIntegritySettings next) {
-  std::lock_guard lock(settingsMutex);
-  settings = std::move(next);
+  integrity.With([&](Integrity& i) { i.settings = std::move(next); });
 }
 
 std::string ConfigPlayerPrefs::CheckDigest(std::string_view typeWord, int index, std::string_view valueText) {
   std::string text;
-  {
-    std::lock_guard lock(settingsMutex);
+  integrity.With([&](Integrity& i) {
+    const PrefsIntegritySettings& settings = i.settings;
     const std::string& entry =
         index >= 0 && index < static_cast<int>(settings.table.size()) ? settings.table[index] : "";
     text.append(typeWord).append("_").append(settings.privateText).append("_").append(entry).append("_");
-  }
+  });
   text.append(valueText);
   return Engine::Md5::Hex(text);
 }

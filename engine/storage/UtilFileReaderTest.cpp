@@ -7,6 +7,7 @@
 #include "platform/device/Application.h"
 #include "platform/runtime/Errors.h"
 #include "platform/runtime/Log.h"
+#include "platform/scene/TestWorld.h"
 #include "tests/peers/TempFolder.h"
 
 namespace {
@@ -20,7 +21,7 @@ struct ProfileRecord {
   VESK_FIELDS(ProfileRecord, void, name, level)
 };
 
-class UtilFileReaderTest : public ::testing::Test {
+class UtilFileReaderTest : public Engine::TestWorld {
  protected:
   void SetUp() override {
     Engine::ApplicationOptions options;
@@ -28,7 +29,6 @@ class UtilFileReaderTest : public ::testing::Test {
     Engine::Application::Configure(options);
     folder = (fs::path(root.Path()) / "profiles").string() + "/";
   }
-  void TearDown() override { CommonGlobalStateData::SetAccountTypeSource(nullptr); }
   Peers::TempFolder root;
   std::string folder;
 };

@@ -17,10 +17,11 @@ using Engine::Vector2;
 
 // ---- keyword card ----
 
-std::function<void(const std::string&)> KeywordView::audioPlayed;
-std::function<void(const KeywordData&)> KeywordView::playOneShotSound = [](const KeywordData& data) {
-  EngineExtension::PlayOneShotSound(data.audio, data.audioParentPath, SoundManager::FindIndex());
-};
+Engine::PerWorld<std::function<void(const std::string&)>> KeywordView::audioPlayed;
+Engine::PerWorld<std::function<void(const KeywordData&)>> KeywordView::playOneShotSound{
+    [](const KeywordData& data) {
+      EngineExtension::PlayOneShotSound(data.audio, data.audioParentPath, SoundManager::FindIndex());
+    }};
 
 void KeywordView::Set(const KeywordData& data) {
   keywordData = data;
@@ -29,8 +30,8 @@ void KeywordView::Set(const KeywordData& data) {
 }
 
 void KeywordView::OnPointerClick(Engine::PointerEventData&) {
-  if (audioPlayed) audioPlayed(keywordData.keyword);
-  if (playOneShotSound) playOneShotSound(keywordData);
+  if (*audioPlayed) (*audioPlayed)(keywordData.keyword);
+  if (*playOneShotSound) (*playOneShotSound)(keywordData);
 }
 
 // ---- board ----

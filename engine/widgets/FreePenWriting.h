@@ -13,6 +13,7 @@
 #include "platform/assets/Texture2D.h"
 #include "platform/input/EventSystem.h"
 #include "platform/physics/LayerMask.h"
+#include "platform/runtime/PerWorld.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -36,11 +37,11 @@ class KeywordView : public Engine::MonoBehaviour, public Engine::IPointerClickHa
   void Set(const KeywordData& data);
   void OnPointerClick(Engine::PointerEventData& eventData) override;
 
-  // How a tap reports the word to the learning records (installed by the layer that owns them;
-  // none: the report is dropped).
-  static std::function<void(const std::string& keyword)> audioPlayed;
+  // How a tap reports the word to the learning records (installed in each world by the layer that
+  // owns them; none: the report is dropped).
+  static Engine::PerWorld<std::function<void(const std::string& keyword)>> audioPlayed;
   // How it plays the sound: once, on a free channel of the sound manager.
-  static std::function<void(const KeywordData& data)> playOneShotSound;
+  static Engine::PerWorld<std::function<void(const KeywordData& data)>> playOneShotSound;
 
  protected:
   void OnCloned(const Engine::CloneMap& map) override { text = map.Map(text); }

@@ -203,17 +203,14 @@ TEST_F(FreePenWritingTest, TappingTheKeywordCardReportsAndPlaysIt) {
   auto* pen = MakeBoard();
   pen->Show({"apple", "sound/apple", "words"});
   std::vector<std::string> calls;
-  auto saved = KeywordView::playOneShotSound;
-  KeywordView::audioPlayed = [&](const std::string& keyword) { calls.push_back("reported " + keyword); };
-  KeywordView::playOneShotSound = [&](const KeywordData& data) {
+  *KeywordView::audioPlayed = [&](const std::string& keyword) { calls.push_back("reported " + keyword); };
+  *KeywordView::playOneShotSound = [&](const KeywordData& data) {
     calls.push_back("played " + data.audioParentPath + "/" + data.audio);
   };
   Engine::Input::TouchDown(0, Screen({0, 150}));
   Engine::Input::TouchUp(0);
   StepFrames(2);
   EXPECT_EQ(calls, (std::vector<std::string>{"reported apple", "played words/sound/apple"}));
-  KeywordView::audioPlayed = nullptr;
-  KeywordView::playOneShotSound = saved;
 }
 
 TEST_F(FreePenWritingTest, TheTestManagerOpensTheBoardWithTheTestWord) {
@@ -233,12 +230,11 @@ TEST_F(FreePenWritingTest, AWordWithoutASoundIsStillReported) {
   auto* pen = MakeBoard();
   pen->Show({"pear", "sound/missing", "nowhere"});
   std::vector<std::string> reported;
-  KeywordView::audioPlayed = [&](const std::string& keyword) { reported.push_back(keyword); };
+  *KeywordView::audioPlayed = [&](const std::string& keyword) { reported.push_back(keyword); };
   Engine::Input::TouchDown(0, Screen({0, 150}));
   Engine::Input::TouchUp(0);
   StepFrames(2);
   EXPECT_EQ(reported, std::vector<std::string>{"pear"});
-  KeywordView::audioPlayed = nullptr;
 }
 
 }  // namespace

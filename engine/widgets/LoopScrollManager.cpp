@@ -54,7 +54,7 @@ bool LoopHorizontalKivoScrollRect::UpdateItems(Extent view, Extent content) {
 
 namespace Orvane::LoopScroll {
 
-int LoopScrollManager::PreviousIndex = -1;
+Engine::PerWorld<int> LoopScrollManager::PreviousIndex{-1};
 
 // ---- card ----
 
@@ -68,7 +68,7 @@ void LoopScrollItem::Awake() {
 
 void LoopScrollItem::OnClickItem() {
   Engine::Log::Write(Engine::LogType::Log, Engine::Format("onclick : {0}", index), false);
-  LoopScrollManager::PreviousIndex = index;
+  *LoopScrollManager::PreviousIndex = index;
 }
 
 LoopScrollItemCoordInfo LoopScrollItem::FindInfo() const { return {index, transform()->position().x}; }
@@ -172,8 +172,8 @@ Engine::Routine LoopScrollManager::Glide(float direction) {
 }
 
 void LoopScrollManager::InitPreviousIndex() {
-  if (PreviousIndex < FirstScreenCount || !scrollbar || !grid) return;
-  currentCenterIndex = PreviousIndex;
+  if (*PreviousIndex < FirstScreenCount || !scrollbar || !grid) return;
+  currentCenterIndex = *PreviousIndex;
   float step = Engine::Time::deltaTime() * autoScrollSpeed;
   // Without a frame time the value cannot grow: nothing to search.
   if (!(step > 0)) return;
@@ -182,7 +182,7 @@ void LoopScrollManager::InitPreviousIndex() {
     for (auto* child : grid->children()) {
       if (!child->gameObject()->activeSelf()) continue;
       auto* item = child->GetComponent<LoopScrollItem>();
-      if (item && item->index == PreviousIndex &&
+      if (item && item->index == *PreviousIndex &&
           std::fabs(static_cast<float>(HalfWidth) - child->position().x) < CenterRange) {
         ResetCenterInfo();
         return;

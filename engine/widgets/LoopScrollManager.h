@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/runtime/PerWorld.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/LoopScrollRect.h"
 #include "platform/ui/Scrollbar.h"
@@ -45,9 +46,9 @@ class LoopScrollItem : public Engine::MonoBehaviour {
 
 class LoopScrollManager : public Engine::MonoBehaviour {
  public:
-  static int PreviousIndex;
-  static void ApplyPreviousIndex(int value) { PreviousIndex = value; }
-  static void ResetPreviousIndex() { PreviousIndex = -1; }
+  static Engine::PerWorld<int> PreviousIndex;
+  static void ApplyPreviousIndex(int value) { *PreviousIndex = value; }
+  static void ResetPreviousIndex() { *PreviousIndex = -1; }
 
   int FirstScreenCount = 3;
   int AutoDragCount = 2;

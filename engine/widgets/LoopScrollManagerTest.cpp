@@ -17,10 +17,6 @@ using EngineCore::UI::LoopHorizontalKivoScrollRect;
 
 class LoopScrollManagerTest : public Engine::UiTest {
  protected:
-  void TearDown() override {
-    LoopScrollManager::ResetPreviousIndex();
-    UiTest::TearDown();
-  }
   // A carousel over the whole 1000-wide screen with cards 200 wide and four page dots.
   SampleLoopScrollManager* MakeCarousel(int count) {
     auto* root = Rect("Carousel", canvas->transform(), {0, 0}, {1000, 300});
@@ -179,10 +175,10 @@ TEST_F(LoopScrollManagerTest, TappingACardRemembersIt) {
   Engine::Input::TouchDown(0, {300, 250});  // card 1 spans 200 to 400
   Engine::Input::TouchUp(0);
   StepFrames(2);
-  EXPECT_EQ(LoopScrollManager::PreviousIndex, 1);
+  EXPECT_EQ(*LoopScrollManager::PreviousIndex, 1);
   EXPECT_TRUE(log.Contains("ClickButton : 1"));
   LoopScrollManager::ResetPreviousIndex();
-  EXPECT_EQ(LoopScrollManager::PreviousIndex, -1);
+  EXPECT_EQ(*LoopScrollManager::PreviousIndex, -1);
 }
 
 TEST_F(LoopScrollManagerTest, VeskViewsScrollOnlyWithEnoughItems) {

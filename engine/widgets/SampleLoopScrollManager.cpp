@@ -5,7 +5,7 @@
 
 namespace Orvane::LoopScroll {
 
-Engine::Ref<SampleLoopScrollManager> SampleLoopScrollManager::instance;
+Engine::PerWorld<Engine::Ref<SampleLoopScrollManager>> SampleLoopScrollManager::instance;
 
 void SampleLoopScrollManager::InitList() {
   if (scroll) scroll->totalCount = static_cast<int>(infos.size());

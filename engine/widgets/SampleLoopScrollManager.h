@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/widgets/LoopScrollManager.h"
+#include "platform/runtime/PerWorld.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
@@ -16,23 +17,23 @@ struct SampleLoopScrollInfo {
 
 class SampleLoopScrollManager : public LoopScrollManager {
  public:
-  static SampleLoopScrollManager* Instance() { return instance.Get(); }
+  static SampleLoopScrollManager* Instance() { return instance->Get(); }
   const std::vector<SampleLoopScrollInfo>& Infos() const { return infos; }
 
   std::vector<SampleLoopScrollInfo> infos;
 
   void InitList() override;
-  void AwakeNext() override { instance = this; }
+  void AwakeNext() override { *instance = this; }
   void ClickButton(int index);
 
  protected:
   void Start() override { InitList(); }
   void OnDestroy() override {
-    if (instance.Get() == this) instance = nullptr;
+    if (instance->Get() == this) *instance = nullptr;
   }
 
  private:
-  static Engine::Ref<SampleLoopScrollManager> instance;
+  static Engine::PerWorld<Engine::Ref<SampleLoopScrollManager>> instance;
 };
 
 class SampleLoopScrollItem : public LoopScrollItem {

@@ -131,8 +131,8 @@ TEST_F(MasterDataLoaderTest, WebRouteRefusesADownloadThatDiffersFromTheList) {
   EXPECT_EQ(Engine::Files::ReadAllText(path), old);
   EXPECT_EQ(LessonName(), "Old");
   ASSERT_TRUE(BoxShown());
-  EXPECT_EQ(MessageBoxPopup::message.rfind("DNS_FAILURE\n<size=24>(master_data_online.bytes: MD5 ", 0), 0u)
-      << MessageBoxPopup::message;
+  EXPECT_EQ(MessageBoxPopup::message->rfind("DNS_FAILURE\n<size=24>(master_data_online.bytes: MD5 ", 0), 0u)
+      << *MessageBoxPopup::message;
 }
 
 TEST_F(MasterDataLoaderTest, WebRouteLoadsTheFileOnTheDeviceWhenNothingIsFetched) {
@@ -169,7 +169,7 @@ TEST_F(MasterDataLoaderTest, WebRouteLoadsTheFileOnTheDeviceWhenNothingIsFetched
     Settle();
     EXPECT_EQ(MessageBoxPopup::IsShowing(), !c.box.empty()) << c.name;
     if (!c.box.empty()) {
-      EXPECT_EQ(MessageBoxPopup::message, c.box) << c.name;
+      EXPECT_EQ(*MessageBoxPopup::message, c.box) << c.name;
     }
     MessageBoxPopup::ResetStatics();
     server.SetHashList(kFolder, "");
@@ -184,7 +184,7 @@ TEST_F(MasterDataLoaderTest, WebRouteGivesUpOnADigestListThatNeverComes) {
   StartLoader(true);
   ASSERT_TRUE(Loaded());
   ASSERT_TRUE(BoxShown());
-  EXPECT_EQ(MessageBoxPopup::message.rfind("DNS_FAILURE\n<size=24>(", 0), 0u) << MessageBoxPopup::message;
+  EXPECT_EQ(MessageBoxPopup::message->rfind("DNS_FAILURE\n<size=24>(", 0), 0u) << *MessageBoxPopup::message;
   EXPECT_EQ(server.GetCount(kFolder, kFile), 0u);
 }
 
@@ -212,7 +212,7 @@ TEST_F(MasterDataLoaderTest, WithoutAnyFileTheBuiltInCopyLoadsAndTheUserIsTold) 
   EXPECT_EQ(LessonName(), "Animals on the Farm");
   ASSERT_TRUE(BoxShown());
   // The built-in copy brought the box's text.
-  EXPECT_EQ(MessageBoxPopup::message,
+  EXPECT_EQ(*MessageBoxPopup::message,
             "The learning data could not be loaded.\n<size=24>(master_data_online.bytes)</size>");
   MessageBoxPopup::ClickYesButton();
   EXPECT_EQ(restarts, 1);
@@ -231,8 +231,8 @@ TEST_F(MasterDataLoaderTest, ABrokenDownloadKeepsTheTablesLoadedBefore) {
   EXPECT_EQ(server.GetCount(kFolder, kFile), 2u);
   EXPECT_TRUE(MasterDataLoader::IsLoaded());
   EXPECT_EQ(LessonName(), "Animals on the Farm");
-  EXPECT_NE(MessageBoxPopup::message.find("master table songs"), std::string::npos)
-      << MessageBoxPopup::message;
+  EXPECT_NE(MessageBoxPopup::message->find("master table songs"), std::string::npos)
+      << *MessageBoxPopup::message;
 }
 
 TEST_F(MasterDataLoaderTest, ABrokenFirstDownloadFallsBackToTheBuiltInCopy) {
@@ -312,7 +312,7 @@ TEST_F(MasterDataLoaderTest, AFailedBundleDownloadTellsWhyAndRestarts) {
     restarts = 0;
     StartLoader(false);
     ASSERT_TRUE(BoxShown()) << error;
-    EXPECT_EQ(MessageBoxPopup::message, box);
+    EXPECT_EQ(*MessageBoxPopup::message, box);
     EXPECT_FALSE(MasterDataLoader::IsLoaded());
     MessageBoxPopup::ClickYesButton();
     EXPECT_EQ(restarts, 1) << error;

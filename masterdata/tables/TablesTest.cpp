@@ -35,10 +35,6 @@ class TablesTest : public Engine::TestWorld {
     batch.Read(db, StartupTables{});
     batch.PublishAll();
   }
-  void TearDown() override {
-    ::MasterTableUICountrycode::mstTableUICountrycode.clear();
-    TestWorld::TearDown();
-  }
 
   SQLite::Database db{SamplePath(), SQLite::OPEN_READONLY};
 };
@@ -171,7 +167,7 @@ TEST_F(TablesTest, UiTextsReachTheEngineTextLookup) {
 
 TEST_F(TablesTest, CountriesReachTheEnginePicker) {
   LoadStartupTables();
-  const auto& countries = ::MasterTableUICountrycode::mstTableUICountrycode;
+  const auto& countries = *::MasterTableUICountrycode::mstTableUICountrycode;
   ASSERT_EQ(countries.size(), 7u);
   EXPECT_EQ(countries.begin()->second.Countryname, "United States");
   EXPECT_EQ(countries.at(3).Countrycode, 82);

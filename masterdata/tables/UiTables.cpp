@@ -28,13 +28,13 @@ std::string AddSpaceAfterCountryCode(std::string_view text) {
 namespace table {
 
 void OnPublished<MasterTableUIText>::Run(const MasterTableUIText::Dictionary& dic) {
-  auto& copy = ::MasterTableUIText::mstTableUIText.emplace();
+  auto& copy = ::MasterTableUIText::mstTableUIText->emplace();
   copy.reserve(dic.size());
   for (const auto& [key, record] : dic) copy.emplace(key, record);
 }
 
 void OnPublished<MasterTableUICountrycode>::Run(const MasterTableUICountrycode::Dictionary& dic) {
-  ::MasterTableUICountrycode::mstTableUICountrycode = dic;
+  *::MasterTableUICountrycode::mstTableUICountrycode = dic;
 }
 
 }  // namespace table

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
+#include "platform/runtime/PerWorld.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Runtime.h"
 
@@ -10,10 +12,14 @@ namespace Engine {
 
 namespace {
 
-std::vector<Animation*>& Enabled() {
-  static std::vector<Animation*> players;
-  return players;
-}
+struct EnabledAnimations {
+  std::vector<Animation*> enabled;
+  std::optional<ScopedHook> update;  // from the first enable on
+};
+
+PerWorld<EnabledAnimations> state;
+
+std::vector<Animation*>& Enabled() { return state->enabled; }
 
 }  // namespace
 
@@ -112,11 +118,8 @@ void Animation::Advance(float deltaTime) {
 }
 
 void Animation::OnEnable() {
-  static bool installed = false;
-  if (!installed) {
-    installed = true;
-    Runtime::AddHook(FramePhase::PreLateUpdate, [] { Animation::UpdateAll(Time::deltaTime()); });
-  }
+  if (!state->update)
+    state->update.emplace(FramePhase::PreLateUpdate, [] { Animation::UpdateAll(Time::deltaTime()); });
   Enabled().push_back(this);
   if (playAutomatically && clip && !isPlaying()) Play();
 }

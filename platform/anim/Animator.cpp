@@ -3,8 +3,10 @@
 #include <zlib.h>
 
 #include <cmath>
+#include <optional>
 
 #include "platform/runtime/Log.h"
+#include "platform/runtime/PerWorld.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Runtime.h"
 #include "platform/ui/Selectable.h"
@@ -25,10 +27,14 @@ bool AnimatorStateInfo::IsTag(std::string_view tag) const { return Animator::Str
 
 namespace {
 
-std::vector<Animator*>& Enabled() {
-  static std::vector<Animator*> animators;
-  return animators;
-}
+struct EnabledAnimators {
+  std::vector<Animator*> enabled;
+  std::optional<ScopedHook> update;  // from the first enable on
+};
+
+PerWorld<EnabledAnimators> state;
+
+std::vector<Animator*>& Enabled() { return state->enabled; }
 
 }  // namespace
 
@@ -44,11 +50,8 @@ Animator::Animator(const Animator& other)
 }
 
 void Animator::OnEnable() {
-  static bool installed = false;
-  if (!installed) {
-    installed = true;
-    Runtime::AddHook(FramePhase::PreLateUpdate, [] { Animator::UpdateAll(Time::deltaTime()); });
-  }
+  if (!state->update)
+    state->update.emplace(FramePhase::PreLateUpdate, [] { Animator::UpdateAll(Time::deltaTime()); });
   Enabled().push_back(this);
 }
 

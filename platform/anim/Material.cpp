@@ -3,11 +3,16 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "platform/runtime/PerWorld.h"
+
 namespace Engine {
 
+namespace {
+PerWorld<std::unordered_map<std::string, std::shared_ptr<Shader>>> shaders;
+}  // namespace
+
 std::shared_ptr<Shader> Shader::Find(std::string_view name) {
-  static std::unordered_map<std::string, std::shared_ptr<Shader>> shaders;
-  auto& found = shaders[std::string(name)];
+  auto& found = (*shaders)[std::string(name)];
   if (!found) found = std::make_shared<Shader>(std::string(name));
   return found;
 }

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
+#include "platform/runtime/PerWorld.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Runtime.h"
 
@@ -11,10 +13,14 @@ namespace Engine {
 
 namespace {
 
-std::vector<ParticleSystem*>& Enabled() {
-  static std::vector<ParticleSystem*> systems;
-  return systems;
-}
+struct EnabledParticleSystems {
+  std::vector<ParticleSystem*> enabled;
+  std::optional<ScopedHook> update;  // from the first enable on
+};
+
+PerWorld<EnabledParticleSystems> state;
+
+std::vector<ParticleSystem*>& Enabled() { return state->enabled; }
 
 }  // namespace
 
@@ -28,11 +34,8 @@ void ParticleSystem::ForTree(bool withChildren, F&& f) {
 }
 
 void ParticleSystem::OnEnable() {
-  static bool installed = false;
-  if (!installed) {
-    installed = true;
-    Runtime::AddHook(FramePhase::Update, [] { ParticleSystem::UpdateAll(Time::deltaTime()); });
-  }
+  if (!state->update)
+    state->update.emplace(FramePhase::Update, [] { ParticleSystem::UpdateAll(Time::deltaTime()); });
   Enabled().push_back(this);
   if (main.playOnAwake && !playing_) Play(false);
 }

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "platform/runtime/Log.h"
+#include "platform/runtime/PerWorld.h"
 #include "platform/scene/Runtime.h"
 #include "platform/ui/Graphic.h"
 
@@ -69,13 +70,16 @@ namespace {
 
 struct Registry {
   std::vector<std::shared_ptr<TweenState>> tweens;
-  bool installed = false;
+  std::optional<ScopedHook> update;  // once installed
+  // Handles kept from a reset world test as inactive.
+  ~Registry() {
+    for (auto& t : tweens) t->active = false;
+  }
 };
 
-Registry& Reg() {
-  static Registry registry;
-  return registry;
-}
+PerWorld<Registry> registry;
+
+Registry& Reg() { return *registry; }
 
 void Safely(const std::function<void()>& callback, const char* what) {
   if (!callback) return;
@@ -651,14 +655,10 @@ void Tweens::Update(float deltaTime, float unscaledDeltaTime) {
 namespace Engine {
 
 void Tweens::Install() {
-  if (Reg().installed) return;
-  Reg().installed = true;
+  if (Reg().update) return;
   // After the components' updates, as the tweening library runs on phones.
-  Runtime::AddHook(FramePhase::Update, [] { Tweens::Update(Time::deltaTime(), Time::unscaledDeltaTime()); });
-  Runtime::AddResetHook([] {
-    for (auto& t : Reg().tweens) t->active = false;
-    Reg().tweens.clear();
-  });
+  Reg().update.emplace(FramePhase::Update,
+                       [] { Tweens::Update(Time::deltaTime(), Time::unscaledDeltaTime()); });
 }
 
 namespace {

@@ -8,11 +8,7 @@
 namespace Engine {
 namespace {
 
-struct TweenTest : ::testing::Test {
-  void TearDown() override {
-    Tweens::KillAll();
-    Tweens::Update(0, 0);
-  }
+struct TweenTest : TestWorld {
   static void Frames(int n, float dt = 0.1f) {
     for (int i = 0; i < n; ++i) Tweens::Update(dt, dt);
   }
@@ -219,13 +215,7 @@ TEST_F(TweenTest, FromAndRelative) {
 }
 
 // The UI's cross-fades run as tweens of the graphic's tint.
-class GraphicCrossFadeTest : public UiTest {
- protected:
-  void TearDown() override {
-    Tweens::KillAll();
-    UiTest::TearDown();
-  }
-};
+class GraphicCrossFadeTest : public UiTest {};
 
 TEST_F(GraphicCrossFadeTest, AFadeIsALinearTweenThatReplacesTheLastOne) {
   auto* image = MakeImage("fade", {0, 0}, {10, 10});

@@ -9,6 +9,7 @@
 #include "platform/assets/AssetImporter.h"
 #include "platform/runtime/Errors.h"
 #include "platform/runtime/Log.h"
+#include "platform/runtime/PerWorld.h"
 
 namespace Engine {
 
@@ -56,10 +57,10 @@ struct Registry {
   std::map<std::string, std::weak_ptr<AssetBundle>> bundles;
 };
 
-Registry& Loaded() {
-  static Registry registry;
-  return registry;
-}
+// The bundles loaded in this world; loads on pool threads hold it while they use it.
+PerWorld<Registry> registry;
+
+std::shared_ptr<Registry> Loaded() { return registry.Share(); }
 
 }  // namespace
 
@@ -185,7 +186,8 @@ std::vector<std::shared_ptr<Asset>> AssetBundleRequest::allAssets() const {
 
 AssetBundle::~AssetBundle() {
   if (archive_) zip_discard(archive_);
-  Registry& r = Loaded();
+  auto held = Loaded();
+  Registry& r = *held;
   std::lock_guard lock(r.mutex);
   auto it = r.bundles.find(name_);
   if (it != r.bundles.end() && it->second.expired()) r.bundles.erase(it);
@@ -234,7 +236,8 @@ void AssetBundle::ReadEntries() {
 }
 
 void AssetBundle::RegisterLoaded(const std::shared_ptr<AssetBundle>& bundle) {
-  Registry& r = Loaded();
+  auto held = Loaded();
+  Registry& r = *held;
   std::lock_guard lock(r.mutex);
   auto it = r.bundles.find(bundle->name_);
   if (it != r.bundles.end()) {
@@ -349,7 +352,8 @@ AssetBundleCreateRequest AssetBundle::LoadFromFileAsync(const fs::path& file) {
 }
 
 std::vector<std::shared_ptr<AssetBundle>> AssetBundle::GetAllLoadedAssetBundles() {
-  Registry& r = Loaded();
+  auto held = Loaded();
+  Registry& r = *held;
   std::lock_guard lock(r.mutex);
   std::vector<std::shared_ptr<AssetBundle>> out;
   for (auto& [name, weak] : r.bundles)

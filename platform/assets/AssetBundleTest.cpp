@@ -14,6 +14,7 @@
 #include "platform/assets/Texture2D.h"
 #include "platform/runtime/Errors.h"
 #include "platform/runtime/Log.h"
+#include "platform/scene/TestWorld.h"
 #include "tests/peers/TempFolder.h"
 
 namespace Engine {
@@ -53,7 +54,7 @@ long PeakResidentKiB() {
   return usage.ru_maxrss;
 }
 
-class AssetBundleTest : public ::testing::Test {
+class AssetBundleTest : public TestWorld {
  protected:
   void SetUp() override {
     fs::path src = fs::path(folder.Path()) / "src";
@@ -68,7 +69,6 @@ class AssetBundleTest : public ::testing::Test {
     out = fs::path(folder.Path()) / "out";
     built = BundleBuilder::BuildAll(src, out, "Bundles");
   }
-  void TearDown() override { AssetBundle::UnloadAllAssetBundles(true); }
 
   Peers::TempFolder folder;
   fs::path out;

@@ -12,9 +12,9 @@
 #include <csetjmp>
 #include <cstring>
 #include <memory>
-#include <mutex>
 
 #include "platform/runtime/Errors.h"
+#include "platform/runtime/PerWorld.h"
 
 #define STBI_WRITE_NO_STDIO
 #define STB_IMAGE_WRITE_IMPLEMENTATION
@@ -24,8 +24,8 @@ namespace Engine {
 
 namespace {
 
-std::mutex limitsMutex;
-ImageLimits limits;
+// Decoding runs on any thread.
+LockedPerWorld<ImageLimits> limits;
 
 void CheckEncodeArgs(std::span<const uint8_t> pixels, int width, int height, int channels) {
   if (width <= 0) throw ArgumentOutOfRangeException("width", std::to_string(width));
@@ -249,13 +249,11 @@ std::string ReadJpeg(std::span<const uint8_t> bytes, ImageInfo& out, std::vector
 }  // namespace
 
 ImageLimits ImageCodec::Limits() {
-  std::lock_guard lock(limitsMutex);
-  return limits;
+  return limits.With([](ImageLimits& l) { return l; });
 }
 
 void ImageCodec::SetLimits(ImageLimits value) {
-  std::lock_guard lock(limitsMutex);
-  limits = value;
+  limits.With([&](ImageLimits& l) { l = value; });
 }
 
 ImageFormat ImageCodec::DetectFormat(std::span<const uint8_t> bytes) {

@@ -4,7 +4,7 @@
 
 namespace Engine {
 
-std::shared_ptr<RenderTexture> RenderTexture::active;
+PerWorld<std::shared_ptr<RenderTexture>> RenderTexture::active;
 
 RenderTexture::RenderTexture(int width, int height, int depth) : Texture("", width, height), depth_(depth) {
   if (width < 1 || width > 16384) throw ArgumentOutOfRangeException("width", std::to_string(width));

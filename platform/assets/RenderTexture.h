@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/assets/Texture2D.h"
+#include "platform/runtime/PerWorld.h"
 
 namespace Engine {
 
@@ -17,7 +18,7 @@ class RenderTexture : public Texture {
   static void ReleaseTemporary(const std::shared_ptr<RenderTexture>& texture);
   AssetType Type() const override { return AssetType::RenderTexture; }
 
-  static std::shared_ptr<RenderTexture> active;
+  static PerWorld<std::shared_ptr<RenderTexture>> active;
 
   int depth() const { return depth_; }
   bool Create() { return true; }

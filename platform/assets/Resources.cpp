@@ -11,6 +11,7 @@
 #include "platform/assets/Texture2D.h"
 #include "platform/runtime/Errors.h"
 #include "platform/runtime/Log.h"
+#include "platform/runtime/PerWorld.h"
 
 namespace Engine {
 
@@ -22,19 +23,30 @@ struct LoadedFile {
   std::vector<std::shared_ptr<Asset>> assets;
 };
 
-struct State {
+// Where the built-in resources are belongs to the install, so to the process, like the install's
+// folders: a test's resource root holds through the world resets it makes.
+struct RootFolder {
   std::mutex mutex;
   fs::path root;
-  bool rootSet = false;
+  bool set = false;
+};
+
+RootFolder& TheRoot() {
+  static RootFolder root;
+  return root;
+}
+
+struct State {
+  std::mutex mutex;
   // Key: the file's path below the root, with its extension.
   std::map<std::string, std::shared_ptr<LoadedFile>> files;
   std::map<std::string, std::shared_ptr<Asset>> registered;
 };
 
-State& S() {
-  static State state;
-  return state;
-}
+// What one world loaded and registered; loads on pool threads hold the state while they use it.
+PerWorld<State> resources;
+
+std::shared_ptr<State> S() { return resources.Share(); }
 
 fs::path DefaultRoot() {
   std::error_code ec;
@@ -89,7 +101,8 @@ std::vector<fs::path> FilesNamed(const fs::path& dir, const std::string& stem) {
 
 std::shared_ptr<LoadedFile> LoadFile(const fs::path& root, const fs::path& file) {
   std::string key = fs::relative(file, root).generic_string();
-  State& s = S();
+  auto held = S();
+  State& s = *held;
   {
     std::lock_guard lock(s.mutex);
     auto it = s.files.find(key);
@@ -143,14 +156,15 @@ fs::path ResolveFolder(const fs::path& root, const fs::path& relative) {
 
 template <class Match>
 std::shared_ptr<Asset> Find(const std::string& path, Match match) {
-  State& s = S();
+  auto held = S();
+  State& s = *held;
   fs::path root;
   {
     std::lock_guard lock(s.mutex);
     auto it = s.registered.find(path);
     if (it != s.registered.end()) return it->second && match(*it->second) ? it->second : nullptr;
-    root = s.root;
   }
+  root = Resources::Root();
   if (path.empty()) return nullptr;
   fs::path relative(path);
   fs::path folder = ResolveFolder(root, relative.parent_path());
@@ -169,21 +183,25 @@ bool ResourceRequest::IsDone() const {
 std::shared_ptr<Asset> ResourceRequest::asset() const { return result_.valid() ? result_.get() : nullptr; }
 
 fs::path Resources::Root() {
-  State& s = S();
-  std::lock_guard lock(s.mutex);
-  if (!s.rootSet) {
-    s.root = DefaultRoot();
-    s.rootSet = true;
+  RootFolder& r = TheRoot();
+  std::lock_guard lock(r.mutex);
+  if (!r.set) {
+    r.root = DefaultRoot();
+    r.set = true;
   }
-  return s.root;
+  return r.root;
 }
 
 void Resources::SetRoot(fs::path root) {
-  State& s = S();
-  std::lock_guard lock(s.mutex);
-  s.root = std::move(root);
-  s.rootSet = true;
-  s.files.clear();
+  {
+    RootFolder& r = TheRoot();
+    std::lock_guard lock(r.mutex);
+    r.root = std::move(root);
+    r.set = true;
+  }
+  auto held = S();
+  std::lock_guard lock(held->mutex);
+  held->files.clear();
 }
 
 std::string Resources::NormalizePath(std::string_view path) {
@@ -239,7 +257,8 @@ std::vector<std::shared_ptr<Asset>> Resources::LoadAll(std::string_view rawPath,
     for (const auto& asset : LoadFile(root, file)->assets)
       if (asset->IsA(type)) out.push_back(asset);
   {
-    State& s = S();
+    auto held = S();
+    State& s = *held;
     std::lock_guard lock(s.mutex);
     std::string prefix = path.empty() ? "" : path + "/";
     for (const auto& [key, asset] : s.registered)
@@ -258,20 +277,23 @@ ResourceRequest Resources::LoadAsync(std::string_view path, AssetType type) {
 }
 
 void Resources::Register(std::string_view path, std::shared_ptr<Asset> asset) {
-  State& s = S();
+  auto held = S();
+  State& s = *held;
   std::lock_guard lock(s.mutex);
   s.registered[NormalizePath(path)] = std::move(asset);
 }
 
 void Resources::Unregister(std::string_view path) {
-  State& s = S();
+  auto held = S();
+  State& s = *held;
   std::lock_guard lock(s.mutex);
   s.registered.erase(NormalizePath(path));
 }
 
 void Resources::UnloadAsset(const std::shared_ptr<Asset>& asset) {
   if (!asset) return;
-  State& s = S();
+  auto held = S();
+  State& s = *held;
   {
     std::lock_guard lock(s.mutex);
     for (auto it = s.files.begin(); it != s.files.end(); ++it)
@@ -285,7 +307,8 @@ void Resources::UnloadAsset(const std::shared_ptr<Asset>& asset) {
 }
 
 int Resources::UnloadUnusedAssets() {
-  State& s = S();
+  auto held = S();
+  State& s = *held;
   std::lock_guard lock(s.mutex);
   int removed = 0;
   for (auto it = s.files.begin(); it != s.files.end();) {

@@ -379,7 +379,7 @@ std::vector<uint8_t> Texture2D::EncodeToJPG(int quality) const {
 
 void Texture2D::ReadPixels(Rect source, int destX, int destY, bool) {
   CheckReadable();
-  auto from = RenderTexture::active;
+  auto from = *RenderTexture::active;
   if (!from) throw InvalidOperationException("ReadPixels was called with no active render texture.");
   int sx = static_cast<int>(source.x), sy = static_cast<int>(source.y);
   int w = static_cast<int>(source.width), h = static_cast<int>(source.height);

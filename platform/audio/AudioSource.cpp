@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <mutex>
+#include <optional>
 
+#include "platform/runtime/PerWorld.h"
 #include "platform/scene/Runtime.h"
 
 namespace Engine {
@@ -17,25 +19,23 @@ struct AudioState {
   std::vector<float> buffer;
   double carry = 0;
   int listeners = 0;
-  bool hooked = false;
+  std::optional<ScopedHook> advance;  // from the first source on
 };
 
-AudioState& A() {
-  static AudioState state;
-  return state;
-}
+PerWorld<AudioState> audioState;
+
+AudioState& A() { return *audioState; }
 
 void EnsureHook() {
   AudioState& a = A();
-  if (a.hooked) return;
-  a.hooked = true;
-  Runtime::AddHook(FramePhase::Update, [] { AudioSystem::Advance(Time::unscaledDeltaTime()); });
+  if (!a.advance)
+    a.advance.emplace(FramePhase::Update, [] { AudioSystem::Advance(Time::unscaledDeltaTime()); });
 }
 
 }  // namespace
 
-float AudioListener::volume = 1.0f;
-bool AudioListener::pause = false;
+PerWorld<float> AudioListener::volume{1.0f};
+PerWorld<bool> AudioListener::pause{false};
 
 AudioListener::AudioListener() { ++A().listeners; }
 AudioListener::~AudioListener() { --A().listeners; }
@@ -150,7 +150,7 @@ void AudioSource::Advance(double seconds) {
 
 void AudioSource::MixInto(std::span<float> out, int frames, int rate) {
   if (paused_ || !isActiveAndEnabled()) return;
-  float base = mute ? 0.0f : volume_ * AudioListener::volume;
+  float base = mute ? 0.0f : volume_ * *AudioListener::volume;
   if (outputAudioMixerGroup) base *= outputAudioMixerGroup->Gain();
   std::vector<float> window;
   auto mix = [&](Voice& v, float gain) {
@@ -196,7 +196,7 @@ void AudioSystem::Remove(AudioSource* source) { std::erase(A().sources, source);
 
 void AudioSystem::Advance(double seconds) {
   AudioState& a = A();
-  if (AudioListener::pause || seconds <= 0) return;
+  if (*AudioListener::pause || seconds <= 0) return;
   std::erase_if(a.mixers, [](auto& w) { return w.expired(); });
   for (auto& w : a.mixers)
     if (auto m = w.lock()) m->Advance(static_cast<float>(seconds));

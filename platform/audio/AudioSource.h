@@ -10,6 +10,7 @@
 
 #include "platform/assets/AudioClip.h"
 #include "platform/audio/AudioMixer.h"
+#include "platform/runtime/PerWorld.h"
 #include "platform/scene/Component.h"
 
 namespace Engine {
@@ -79,8 +80,8 @@ class AudioListener : public Behaviour {
  public:
   AudioListener();
   ~AudioListener() override;
-  static float volume;
-  static bool pause;
+  static PerWorld<float> volume;
+  static PerWorld<bool> pause;
   // Listeners alive and enabled.
   static int ActiveCount();
 };

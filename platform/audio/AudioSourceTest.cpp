@@ -10,10 +10,6 @@ namespace {
 
 class AudioSourceTest : public TestWorld {
  protected:
-  void TearDown() override {
-    AudioSystem::SetOutput(nullptr);
-    TestWorld::TearDown();
-  }
   static std::shared_ptr<AudioClip> Clip(float seconds, float value = 0.5f, int rate = 1000) {
     return AudioClip::FromSamples("c", std::vector<float>(static_cast<size_t>(seconds * rate), value), 1,
                                   rate);

@@ -2,11 +2,13 @@
 
 #include <cmath>
 #include <fstream>
+#include <optional>
 
 #include "platform/assets/AudioCodec.h"
 #include "platform/device/Application.h"
 #include "platform/runtime/Errors.h"
 #include "platform/runtime/Log.h"
+#include "platform/runtime/PerWorld.h"
 #include "platform/scene/Runtime.h"
 
 namespace Engine {
@@ -24,18 +26,16 @@ struct Recording {
 struct MicState {
   std::vector<MicrophoneDevice> devices;
   std::vector<Recording> recordings;  // parallel to devices
-  bool hooked = false;
+  std::optional<ScopedHook> advance;  // from the first recording on
 };
 
-MicState& M() {
-  static MicState state;
-  return state;
-}
+PerWorld<MicState> micState;
+
+MicState& M() { return *micState; }
 
 void EnsureHook() {
-  if (M().hooked) return;
-  M().hooked = true;
-  Runtime::AddHook(FramePhase::PreUpdate, [] { Microphone::Advance(Time::unscaledDeltaTime()); });
+  if (!M().advance)
+    M().advance.emplace(FramePhase::PreUpdate, [] { Microphone::Advance(Time::unscaledDeltaTime()); });
 }
 
 int DeviceIndex(const std::string& name) {

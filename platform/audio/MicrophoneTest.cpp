@@ -16,10 +16,6 @@ class MicrophoneTest : public TestWorld {
     TestWorld::SetUp();
     Permission::Script(Permission::Microphone, PermissionState::Granted, true);
   }
-  void TearDown() override {
-    Microphone::SetDevices({});
-    TestWorld::TearDown();
-  }
 };
 
 TEST_F(MicrophoneTest, FillsALoopingClipFromTheSourceAsFramesPass) {

@@ -3,15 +3,15 @@
 #include <cmath>
 #include <fstream>
 #include <map>
-#include <mutex>
 
+#include "platform/runtime/PerWorld.h"
 #include "platform/scene/Runtime.h"
 
 namespace Engine {
 
 namespace {
-std::mutex urlMutex;
-std::map<std::string, std::shared_ptr<VideoClip>> urls;
+// Videos answering for addresses, per world.
+LockedPerWorld<std::map<std::string, std::shared_ptr<VideoClip>>> urls;
 }  // namespace
 
 VideoPlayer::VideoPlayer(const VideoPlayer& other)
@@ -25,13 +25,7 @@ VideoPlayer::VideoPlayer(const VideoPlayer& other)
       targetTexture(other.targetTexture) {}
 
 void VideoPlayer::RegisterUrl(const std::string& address, std::shared_ptr<VideoClip> video) {
-  std::lock_guard lock(urlMutex);
-  urls[address] = std::move(video);
-}
-
-void VideoPlayer::ClearUrls() {
-  std::lock_guard lock(urlMutex);
-  urls.clear();
+  urls.With([&](auto& clips) { clips[address] = std::move(video); });
 }
 
 void VideoPlayer::Awake() {
@@ -83,9 +77,10 @@ void VideoPlayer::FinishPrepare() {
     if (!found) error = "VideoPlayer has no clip to play.";
   } else {
     {
-      std::lock_guard lock(urlMutex);
-      auto it = urls.find(url);
-      if (it != urls.end()) found = it->second;
+      urls.With([&](auto& clips) {
+        auto it = clips.find(url);
+        if (it != clips.end()) found = it->second;
+      });
     }
     if (!found) {
       std::string path = url.starts_with("file://") ? url.substr(7) : url;

@@ -54,7 +54,6 @@ class VideoPlayer : public Behaviour {
 
   // Clips for network addresses (the stand-in of streaming).
   static void RegisterUrl(const std::string& url, std::shared_ptr<VideoClip> clip);
-  static void ClearUrls();
 
  protected:
   void Awake() override;

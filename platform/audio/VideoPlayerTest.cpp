@@ -10,10 +10,6 @@ namespace {
 
 class VideoPlayerTest : public TestWorld {
  protected:
-  void TearDown() override {
-    VideoPlayer::ClearUrls();
-    TestWorld::TearDown();
-  }
   VideoPlayer* NewPlayer() {
     auto* p = GameObject::Create("video")->AddComponent<VideoPlayer>();
     p->prepareCompleted.Connect([this](VideoPlayer*) { events.push_back("prepared"); });

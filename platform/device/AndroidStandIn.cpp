@@ -4,6 +4,7 @@
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <optional>
 
 #include "platform/device/Application.h"
 #include "platform/device/JavaBridge.h"
@@ -11,6 +12,7 @@
 #include "platform/device/Toast.h"
 #include "platform/device/WifiInfo.h"
 #include "platform/runtime/Log.h"
+#include "platform/runtime/PerWorld.h"
 #include "platform/scene/Runtime.h"
 
 namespace Engine {
@@ -22,14 +24,13 @@ struct StandInState {
   std::deque<std::function<void()>> pending;
   bool mute = false;
   float volume = 1.0f;
-  bool hooked = false;
+  std::optional<ScopedHook> delivery;  // once installed
   std::vector<std::string> installedApps;
 };
 
-StandInState& St() {
-  static StandInState state;
-  return state;
-}
+PerWorld<StandInState> standIn;
+
+StandInState& St() { return *standIn; }
 
 void Later(std::function<void()> f) {
   std::lock_guard lock(St().mutex);
@@ -193,10 +194,7 @@ void AndroidStandIn::Install() {
       .Static("OpenLauncher", installed);
   JavaBridge::DefineClass("com.veskid.androidmedia.UiUtil")
       .Static("openAppSettings", [](const JavaArgs&) -> JavaValue { return true; });
-  if (!St().hooked) {
-    St().hooked = true;
-    Runtime::AddHook(FramePhase::PreUpdate, [] { DeliverPending(); });
-  }
+  if (!St().delivery) St().delivery.emplace(FramePhase::PreUpdate, [] { DeliverPending(); });
 }
 
 void AndroidStandIn::SetInstalledApps(std::vector<std::string> urlQueries) {

@@ -10,7 +10,7 @@ namespace Engine {
 
 class AndroidStandIn {
  public:
-  // Registers the classes (again after JavaBridge::Reset).
+  // Registers the classes (again in each new world).
   static void Install();
   // The device-audio plug-in's answers.
   static void SetDeviceAudio(bool mute, float volume);

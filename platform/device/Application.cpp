@@ -18,6 +18,7 @@
 #include "platform/runtime/Errors.h"
 #include "platform/runtime/Guid.h"
 #include "platform/runtime/Log.h"
+#include "platform/runtime/PerWorld.h"
 #include "platform/scene/AppLifecycle.h"
 #include "platform/scene/Runtime.h"
 
@@ -33,6 +34,9 @@ struct PermissionScript {
   int dialogs = 0;
 };
 
+// The install: its folders and the device, as Configure set them. They belong to the process, not
+// to a world: the binary configures once from its command line, and a test's install (set up
+// before its fixture resets the world) must hold through that reset.
 struct AppState {
   bool configured = false;
   ApplicationOptions options;
@@ -40,19 +44,29 @@ struct AppState {
   std::vector<ExternalFilesDir> external;
   SystemLanguage language = SystemLanguage::English;
   std::string deviceName, deviceModel, deviceId;
+};
+
+// What the app did in this world: the addresses it opened, its permission dialogs, its quit.
+struct RunState {
   std::vector<std::string> openedUrls;
   std::map<std::string, PermissionScript, std::less<>> permissions;
   bool quitRequested = false;
   int exitCode = 0;
+  bool subscribed = false;  // to the lifecycle events of this world
 };
 
-std::mutex mutex;
+std::mutex mutex;  // guards both
 std::atomic<std::uint64_t> generation{0};
 
 AppState& State() {
   static AppState state;
   return state;
 }
+
+PerWorld<RunState> run;
+
+// Any thread may ask; callers hold `mutex`.
+std::shared_ptr<RunState> RunLocked() { return run.Share(); }
 
 std::string EnvText(const char* name) {
   const char* value = std::getenv(name);
@@ -149,6 +163,11 @@ void ApplyLocked(AppState& s, const ApplicationOptions& options) {
   for (const auto& dir : next.external) MakeFolder(dir.path, false);
   next.configured = true;
   s = std::move(next);
+  // A new install starts its run afresh; the subscriptions of this world stay.
+  auto r = RunLocked();
+  bool subscribed = r->subscribed;
+  *r = RunState{};
+  r->subscribed = subscribed;
   ++generation;
 }
 
@@ -165,13 +184,16 @@ bool IsDeviceId(const std::string& text) {
 }
 
 // Reachability is read fresh before each frame's updates; pending preferences are written at
-// the end of the frame, when the app pauses and when it quits. Frame hooks outlive a world reset;
-// event subscriptions do not, so they are made again at the first frame of each world.
-bool subscribed = false;  // main thread
-
+// the end of the frame, when the app pauses and when it quits. The frame hooks serve the install
+// and outlive a world reset; event subscriptions do not, so they are made again at the first
+// frame of each world.
 void SubscribeToLifecycle() {
-  if (subscribed) return;
-  subscribed = true;
+  {
+    std::lock_guard lock(mutex);
+    auto r = RunLocked();
+    if (r->subscribed) return;
+    r->subscribed = true;
+  }
   AppLifecycle::pauseChanged().Connect([](bool paused) {
     if (paused) Preferences::Save();
   });
@@ -188,11 +210,6 @@ void InstallFrameHooks() {
     Reachability::Poll();
   });
   Runtime::AddHook(FramePhase::EndOfFrame, [] { Preferences::Poll(); });
-  Runtime::AddResetHook([] {
-    subscribed = false;
-    std::lock_guard lock(mutex);
-    State().quitRequested = false;
-  });
 }
 
 }  // namespace
@@ -292,21 +309,24 @@ std::string Application::DeviceModel() {
 
 void Application::OpenURL(std::string_view url) {
   std::lock_guard lock(mutex);
-  ConfiguredLocked().openedUrls.emplace_back(url);
+  ConfiguredLocked();
+  RunLocked()->openedUrls.emplace_back(url);
 }
 
 std::vector<std::string> Application::OpenedURLs() {
   std::lock_guard lock(mutex);
-  return ConfiguredLocked().openedUrls;
+  ConfiguredLocked();
+  return RunLocked()->openedUrls;
 }
 
 void Application::Quit(int exitCode) {
   {
     std::lock_guard lock(mutex);
-    AppState& s = ConfiguredLocked();
-    if (s.quitRequested) return;
-    s.quitRequested = true;
-    s.exitCode = exitCode;
+    ConfiguredLocked();
+    auto r = RunLocked();
+    if (r->quitRequested) return;
+    r->quitRequested = true;
+    r->exitCode = exitCode;
   }
   if (Runtime::IsMainThread()) AppLifecycle::RequestQuit();
 }
@@ -314,14 +334,16 @@ void Application::Quit(int exitCode) {
 bool Application::IsQuitRequested() {
   {
     std::lock_guard lock(mutex);
-    if (ConfiguredLocked().quitRequested) return true;
+    ConfiguredLocked();
+    if (RunLocked()->quitRequested) return true;
   }
   return Runtime::IsMainThread() && AppLifecycle::quitRequested();
 }
 
 int Application::ExitCode() {
   std::lock_guard lock(mutex);
-  return ConfiguredLocked().exitCode;
+  ConfiguredLocked();
+  return RunLocked()->exitCode;
 }
 
 std::uint64_t Application::Generation() {
@@ -334,13 +356,13 @@ std::uint64_t Application::Generation() {
 
 namespace {
 
-PermissionScript& ScriptLocked(std::string_view name) {
+PermissionScript& ScriptLocked(RunState& r, std::string_view name) {
   AppState& s = ConfiguredLocked();
-  auto it = s.permissions.find(name);
-  if (it == s.permissions.end()) {
+  auto it = r.permissions.find(name);
+  if (it == r.permissions.end()) {
     PermissionScript script;
     script.state = s.options.defaultPermission;
-    it = s.permissions.emplace(std::string(name), script).first;
+    it = r.permissions.emplace(std::string(name), script).first;
   }
   return it->second;
 }
@@ -349,12 +371,14 @@ PermissionScript& ScriptLocked(std::string_view name) {
 
 bool Permission::HasUserAuthorizedPermission(std::string_view name) {
   std::lock_guard lock(mutex);
-  return ScriptLocked(name).state == PermissionState::Granted;
+  auto r = RunLocked();
+  return ScriptLocked(*r, name).state == PermissionState::Granted;
 }
 
 void Permission::RequestUserPermission(std::string_view name) {
   std::lock_guard lock(mutex);
-  PermissionScript& script = ScriptLocked(name);
+  auto r = RunLocked();
+  PermissionScript& script = ScriptLocked(*r, name);
   if (script.state == PermissionState::Granted) return;
   ++script.dialogs;
   script.state = script.grantWhenAsked ? PermissionState::Granted : PermissionState::Denied;
@@ -362,19 +386,22 @@ void Permission::RequestUserPermission(std::string_view name) {
 
 void Permission::Script(std::string_view name, PermissionState state, bool grantWhenAsked) {
   std::lock_guard lock(mutex);
-  PermissionScript& script = ScriptLocked(name);
+  auto r = RunLocked();
+  PermissionScript& script = ScriptLocked(*r, name);
   script.state = state;
   script.grantWhenAsked = grantWhenAsked;
 }
 
 PermissionState Permission::State(std::string_view name) {
   std::lock_guard lock(mutex);
-  return ScriptLocked(name).state;
+  auto r = RunLocked();
+  return ScriptLocked(*r, name).state;
 }
 
 int Permission::DialogCount(std::string_view name) {
   std::lock_guard lock(mutex);
-  return ScriptLocked(name).dialogs;
+  auto r = RunLocked();
+  return ScriptLocked(*r, name).dialogs;
 }
 
 }  // namespace Engine

@@ -2,9 +2,10 @@
 
 #include <filesystem>
 #include <fstream>
-#include <mutex>
 #include <optional>
 #include <string>
+
+#include "platform/runtime/PerWorld.h"
 
 namespace Engine {
 
@@ -15,8 +16,8 @@ struct Reading {
   BatteryStatus status;
 };
 
-std::mutex mutex;
-std::optional<Reading> fixed;
+// A reading set by a test, else the machine's; any thread reads it.
+LockedPerWorld<std::optional<Reading>> fixed;
 
 // The first battery of the machine's power supplies; none on most servers.
 Reading ReadDevice() {
@@ -41,8 +42,7 @@ Reading ReadDevice() {
 }
 
 Reading Current() {
-  std::lock_guard lock(mutex);
-  return fixed ? *fixed : ReadDevice();
+  return fixed.With([](std::optional<Reading>& f) { return f ? *f : ReadDevice(); });
 }
 
 }  // namespace
@@ -51,13 +51,11 @@ float Battery::level() { return Current().level; }
 BatteryStatus Battery::status() { return Current().status; }
 
 void Battery::Set(float level, BatteryStatus status) {
-  std::lock_guard lock(mutex);
-  fixed = Reading{level, status};
+  fixed.With([&](std::optional<Reading>& f) { f = Reading{level, status}; });
 }
 
 void Battery::Reset() {
-  std::lock_guard lock(mutex);
-  fixed.reset();
+  fixed.With([](std::optional<Reading>& f) { f.reset(); });
 }
 
 }  // namespace Engine

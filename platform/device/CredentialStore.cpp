@@ -16,6 +16,7 @@
 #include "platform/device/Preferences.h"
 #include "platform/runtime/Errors.h"
 #include "platform/runtime/Log.h"
+#include "platform/runtime/PerWorld.h"
 
 namespace Engine {
 
@@ -188,15 +189,16 @@ struct Store {
   }
 };
 
-Store& TheStore() {
-  static Store store;
-  return store;
-}
+// The secrets as read in this world; any thread may ask.
+PerWorld<Store> store;
+
+std::shared_ptr<Store> TheStore() { return store.Share(); }
 
 }  // namespace
 
 void CredentialStore::Put(std::string_view name, std::string_view secret) {
-  Store& s = TheStore();
+  auto held = TheStore();
+  Store& s = *held;
   std::lock_guard lock(s.mutex);
   s.EnsureLoaded();
   auto next = s.secrets;
@@ -207,7 +209,8 @@ void CredentialStore::Put(std::string_view name, std::string_view secret) {
 }
 
 std::optional<std::string> CredentialStore::Get(std::string_view name) {
-  Store& s = TheStore();
+  auto held = TheStore();
+  Store& s = *held;
   std::lock_guard lock(s.mutex);
   s.EnsureLoaded();
   auto it = s.secrets.find(name);
@@ -216,14 +219,16 @@ std::optional<std::string> CredentialStore::Get(std::string_view name) {
 }
 
 bool CredentialStore::Has(std::string_view name) {
-  Store& s = TheStore();
+  auto held = TheStore();
+  Store& s = *held;
   std::lock_guard lock(s.mutex);
   s.EnsureLoaded();
   return s.secrets.find(name) != s.secrets.end();
 }
 
 bool CredentialStore::Delete(std::string_view name) {
-  Store& s = TheStore();
+  auto held = TheStore();
+  Store& s = *held;
   std::lock_guard lock(s.mutex);
   s.EnsureLoaded();
   if (s.secrets.find(name) == s.secrets.end()) return false;

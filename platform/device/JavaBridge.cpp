@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/runtime/PerWorld.h"
+
 namespace Engine {
 
 namespace {
@@ -14,10 +16,10 @@ struct BridgeState {
   int released = 0;
 };
 
-BridgeState& B() {
-  static BridgeState state;
-  return state;
-}
+// The classes the app can reach and the calls it made, per world (main thread).
+PerWorld<BridgeState> bridge;
+
+BridgeState& B() { return *bridge; }
 
 std::string Slashed(std::string name) {
   std::replace(name.begin(), name.end(), '.', '/');
@@ -169,13 +171,6 @@ JavaBridge::ClassDef& JavaBridge::DefineClass(const std::string& className) {
 bool JavaBridge::HasClass(std::string_view className) {
   std::lock_guard lock(B().mutex);
   return B().classes.find(className) != B().classes.end();
-}
-
-void JavaBridge::Reset() {
-  std::lock_guard lock(B().mutex);
-  B().classes.clear();
-  B().calls.clear();
-  B().created = B().released = 0;
 }
 
 std::vector<JavaCall> JavaBridge::Calls() {

@@ -134,8 +134,6 @@ class JavaBridge {
   // Adds (or returns) the class so that handlers can be attached.
   static ClassDef& DefineClass(const std::string& className);
   static bool HasClass(std::string_view className);
-  // Forgets every class, call and handle count (tests).
-  static void Reset();
 
   static std::vector<JavaCall> Calls();
   static void ClearCalls();

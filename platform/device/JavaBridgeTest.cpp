@@ -6,20 +6,17 @@
 #include "platform/device/PhotoGallery.h"
 #include "platform/device/Toast.h"
 #include "platform/device/WifiInfo.h"
+#include "platform/scene/TestWorld.h"
 
 namespace Engine {
 namespace {
 
-class JavaBridgeTest : public ::testing::Test {
+class JavaBridgeTest : public TestWorld {
  protected:
   void SetUp() override {
-    JavaBridge::Reset();
+    TestWorld::SetUp();
     AndroidStandIn::Install();
-    Toast::Reset();
-    WifiInfo::Reset();
-    PhotoGallery::Reset();
   }
-  void TearDown() override { JavaBridge::Reset(); }
 };
 
 TEST_F(JavaBridgeTest, UrlSchemePluginAnswersForInstalledAppsOnly) {

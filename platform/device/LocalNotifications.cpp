@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/runtime/Errors.h"
+#include "platform/runtime/PerWorld.h"
 
 namespace Engine {
 
@@ -16,10 +17,9 @@ struct NotificationState {
   int requests = 0;
   int nextId = 1;
 };
-NotificationState& N() {
-  static NotificationState state;
-  return state;
-}
+PerWorld<NotificationState> notifications;
+
+NotificationState& N() { return *notifications; }
 }  // namespace
 
 void LocalNotifications::RegisterNotificationChannel(NotificationChannel channel) {
@@ -69,17 +69,5 @@ void LocalNotifications::Deliver(const LocalNotification& n) {
 
 void LocalNotifications::ScriptAuthorization(bool granted) { N().grant = granted; }
 int LocalNotifications::AuthorizationRequests() { return N().requests; }
-
-void LocalNotifications::Reset() {
-  auto& s = N();
-  s.channels.clear();
-  s.scheduled.clear();
-  s.displayed.clear();
-  s.launch.reset();
-  s.received.Clear();
-  s.grant = true;
-  s.requests = 0;
-  s.nextId = 1;
-}
 
 }  // namespace Engine

@@ -55,7 +55,6 @@ class LocalNotifications {
   static void Deliver(const LocalNotification& notification);
   static void ScriptAuthorization(bool granted);
   static int AuthorizationRequests();
-  static void Reset();
 };
 
 }  // namespace Engine

@@ -4,12 +4,15 @@
 
 #include "platform/device/Push.h"
 #include "platform/runtime/Errors.h"
+#include "platform/scene/TestWorld.h"
 
 namespace Engine {
 namespace {
 
-TEST(LocalNotificationsTest, ChannelsSendingCancellingAndArrivals) {
-  LocalNotifications::Reset();
+class LocalNotificationsTest : public TestWorld {};
+class PushTest : public TestWorld {};
+
+TEST_F(LocalNotificationsTest, ChannelsSendingCancellingAndArrivals) {
   EXPECT_THROW(LocalNotifications::SendNotification({0, "channel_id", "t", "x", 0, ""}), ArgumentException);
   LocalNotifications::RegisterNotificationChannel({"channel_id", "Default Channel", "Generic notifications"});
   EXPECT_EQ(LocalNotifications::Channels().size(), 1u);
@@ -36,11 +39,9 @@ TEST(LocalNotificationsTest, ChannelsSendingCancellingAndArrivals) {
   LocalNotifications::RequestAuthorization([&](bool g) { granted = g; });
   EXPECT_FALSE(granted);
   EXPECT_EQ(LocalNotifications::AuthorizationRequests(), 2);
-  LocalNotifications::Reset();
 }
 
-TEST(PushTest, TokenTopicsAndMessages) {
-  Push::Reset();
+TEST_F(PushTest, TokenTopicsAndMessages) {
   EXPECT_EQ(Push::Token(), "");
   std::string token;
   Push::OnTokenReceived().Connect([&](const std::string& t) { token = t; });
@@ -57,7 +58,6 @@ TEST(PushTest, TokenTopicsAndMessages) {
   Push::OnMessageReceived().Connect([&](const PushMessage& m) { body = m.body; });
   Push::Deliver({"t", "b", {}});
   EXPECT_EQ(body, "b");
-  Push::Reset();
 }
 
 }  // namespace

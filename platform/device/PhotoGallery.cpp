@@ -3,18 +3,21 @@
 #include <algorithm>
 #include <deque>
 #include <fstream>
-#include <mutex>
 
 #include "platform/runtime/Errors.h"
+#include "platform/runtime/PerWorld.h"
 
 namespace Engine {
 
 namespace fs = std::filesystem;
 
 namespace {
-std::mutex mutex;
-std::optional<fs::path> root;
-std::deque<GalleryPick> picks;
+struct Gallery {
+  std::optional<fs::path> root;
+  std::deque<GalleryPick> picks;
+};
+// Any thread may save to the gallery.
+LockedPerWorld<Gallery> gallery;
 
 void CheckName(const std::string& name, const char* param) {
   if (name.empty() || name == "." || name == ".." || name.find_first_of("/\\") != std::string::npos ||
@@ -24,13 +27,11 @@ void CheckName(const std::string& name, const char* param) {
 }  // namespace
 
 fs::path PhotoGallery::Root() {
-  std::lock_guard lock(mutex);
-  return root ? *root : fs::temp_directory_path() / "Gallery";
+  return gallery.With([](Gallery& g) { return g.root ? *g.root : fs::temp_directory_path() / "Gallery"; });
 }
 
 void PhotoGallery::SetRoot(fs::path value) {
-  std::lock_guard lock(mutex);
-  root = std::move(value);
+  gallery.With([&](Gallery& g) { g.root = std::move(value); });
 }
 
 fs::path PhotoGallery::SaveImage(std::span<const uint8_t> bytes, const std::string& album,
@@ -63,22 +64,16 @@ std::vector<fs::path> PhotoGallery::Pictures(const std::string& album) {
 }
 
 void PhotoGallery::QueuePick(GalleryPick pick) {
-  std::lock_guard lock(mutex);
-  picks.push_back(std::move(pick));
+  gallery.With([&](Gallery& g) { g.picks.push_back(std::move(pick)); });
 }
 
 GalleryPick PhotoGallery::NextPick() {
-  std::lock_guard lock(mutex);
-  if (picks.empty()) return {};
-  GalleryPick p = std::move(picks.front());
-  picks.pop_front();
-  return p;
-}
-
-void PhotoGallery::Reset() {
-  std::lock_guard lock(mutex);
-  root.reset();
-  picks.clear();
+  return gallery.With([](Gallery& g) {
+    if (g.picks.empty()) return GalleryPick{};
+    GalleryPick p = std::move(g.picks.front());
+    g.picks.pop_front();
+    return p;
+  });
 }
 
 }  // namespace Engine

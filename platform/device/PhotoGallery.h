@@ -31,7 +31,6 @@ class PhotoGallery {
   // What the picker or camera gives next; a cancel when nothing is queued.
   static void QueuePick(GalleryPick pick);
   static GalleryPick NextPick();
-  static void Reset();
 };
 
 }  // namespace Engine

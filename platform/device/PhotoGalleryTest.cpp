@@ -4,12 +4,16 @@
 
 #include "platform/device/SignIn.h"
 #include "platform/runtime/Errors.h"
+#include "platform/scene/TestWorld.h"
 #include "tests/peers/TempFolder.h"
 
 namespace Engine {
 namespace {
 
-TEST(PhotoGalleryTest, SavesIntoAlbumsAndRefusesPaths) {
+class PhotoGalleryTest : public TestWorld {};
+class SignInTest : public TestWorld {};
+
+TEST_F(PhotoGalleryTest, SavesIntoAlbumsAndRefusesPaths) {
   Peers::TempFolder folder;
   PhotoGallery::SetRoot(folder.Path());
   std::vector<uint8_t> bytes = {1, 2, 3};
@@ -20,11 +24,9 @@ TEST(PhotoGalleryTest, SavesIntoAlbumsAndRefusesPaths) {
                              std::pair{"Lumeno", ""}})
     EXPECT_THROW(PhotoGallery::SaveImage(bytes, album, file), ArgumentException) << album << " " << file;
   EXPECT_EQ(PhotoGallery::NextPick().outcome, GalleryPick::Outcome::Canceled);
-  PhotoGallery::Reset();
 }
 
-TEST(SignInTest, AnswersWithTheConfiguredIdentityOnlyAsRequested) {
-  SignIn::Reset();
+TEST_F(SignInTest, AnswersWithTheConfiguredIdentityOnlyAsRequested) {
   SignInResult result;
   SignIn::SignInWith(SignInProvider::Google, [&](const SignInResult& r) { result = r; });
   EXPECT_EQ(result.outcome, SignInOutcome::Faulted);
@@ -43,7 +45,6 @@ TEST(SignInTest, AnswersWithTheConfiguredIdentityOnlyAsRequested) {
   SignIn::SignInWith(SignInProvider::Apple, [&](const SignInResult& r) { result = r; });
   EXPECT_EQ(result.outcome, SignInOutcome::Canceled);
   EXPECT_EQ(SignIn::SignInCount(SignInProvider::Google), 3);
-  SignIn::Reset();
 }
 
 }  // namespace

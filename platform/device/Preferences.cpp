@@ -13,6 +13,7 @@
 #include "platform/device/Files.h"
 #include "platform/runtime/Errors.h"
 #include "platform/runtime/Log.h"
+#include "platform/runtime/PerWorld.h"
 
 namespace Engine {
 
@@ -137,16 +138,25 @@ struct Store {
     dirty = true;
     saveFailed = false;
   }
+
+  // A world that ends with changes not yet written hands them to the file, as its next frame would have.
+  ~Store() {
+    if (loaded && generation == Application::Generation() && dirty && !saveFailed) SaveLocked();
+  }
 };
 
-Store& TheStore() {
-  static Store store;
-  return store;
+// The preferences as read in this world; any thread may ask.
+PerWorld<Store>& Holder() {
+  static auto* holder = new PerWorld<Store>();  // never destroyed: the process's end writes nothing
+  return *holder;
 }
+
+std::shared_ptr<Store> TheStore() { return Holder().Share(); }
 
 template <class T>
 T Read(std::string_view key, T defaultValue) {
-  Store& s = TheStore();
+  auto held = TheStore();
+  Store& s = *held;
   std::lock_guard lock(s.mutex);
   s.EnsureLoaded();
   auto it = s.values.find(key);
@@ -156,7 +166,8 @@ T Read(std::string_view key, T defaultValue) {
 }
 
 void Write(std::string_view key, Value value) {
-  Store& s = TheStore();
+  auto held = TheStore();
+  Store& s = *held;
   std::lock_guard lock(s.mutex);
   s.EnsureLoaded();
   auto it = s.values.find(key);
@@ -250,14 +261,16 @@ void Preferences::SetFloat(std::string_view key, float value) { Write(key, value
 void Preferences::SetString(std::string_view key, std::string_view value) { Write(key, std::string(value)); }
 
 bool Preferences::HasKey(std::string_view key) {
-  Store& s = TheStore();
+  auto held = TheStore();
+  Store& s = *held;
   std::lock_guard lock(s.mutex);
   s.EnsureLoaded();
   return s.values.find(key) != s.values.end();
 }
 
 void Preferences::DeleteKey(std::string_view key) {
-  Store& s = TheStore();
+  auto held = TheStore();
+  Store& s = *held;
   std::lock_guard lock(s.mutex);
   s.EnsureLoaded();
   auto it = s.values.find(key);
@@ -267,7 +280,8 @@ void Preferences::DeleteKey(std::string_view key) {
 }
 
 void Preferences::DeleteAll() {
-  Store& s = TheStore();
+  auto held = TheStore();
+  Store& s = *held;
   std::lock_guard lock(s.mutex);
   s.EnsureLoaded();
   s.values.clear();
@@ -275,14 +289,16 @@ void Preferences::DeleteAll() {
 }
 
 void Preferences::Save() {
-  Store& s = TheStore();
+  auto held = TheStore();
+  Store& s = *held;
   std::lock_guard lock(s.mutex);
   s.EnsureLoaded();
   if (s.dirty) s.SaveLocked();
 }
 
 void Preferences::Poll() {
-  Store& s = TheStore();
+  auto held = TheStore();
+  Store& s = *held;
   std::lock_guard lock(s.mutex);
   if (!s.loaded || s.generation != Application::Generation()) return;
   if (s.dirty && !s.saveFailed) s.SaveLocked();

@@ -1,6 +1,7 @@
 #include "platform/device/Push.h"
 
 #include "platform/runtime/Errors.h"
+#include "platform/runtime/PerWorld.h"
 
 namespace Engine {
 
@@ -12,10 +13,9 @@ struct PushState {
   Signal<const std::string&> tokenReceived;
   Signal<const PushMessage&> messageReceived;
 };
-PushState& P() {
-  static PushState state;
-  return state;
-}
+PerWorld<PushState> push;
+
+PushState& P() { return *push; }
 }  // namespace
 
 std::string Push::Token() { return P().token; }
@@ -41,14 +41,5 @@ void Push::UnsubscribeFromTopic(const std::string& topic) { P().topics.erase(top
 std::set<std::string> Push::Topics() { return P().topics; }
 void Push::SetConfiguredToken(std::string token) { P().configured = std::move(token); }
 void Push::Deliver(const PushMessage& message) { P().messageReceived.Invoke(message); }
-
-void Push::Reset() {
-  auto& p = P();
-  p.configured = "lumeno-push-token";
-  p.token.clear();
-  p.topics.clear();
-  p.tokenReceived.Clear();
-  p.messageReceived.Clear();
-}
 
 }  // namespace Engine

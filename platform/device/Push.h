@@ -31,7 +31,6 @@ class Push {
   // Configuration and test script.
   static void SetConfiguredToken(std::string token);
   static void Deliver(const PushMessage& message);
-  static void Reset();
 };
 
 }  // namespace Engine

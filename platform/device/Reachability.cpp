@@ -7,6 +7,7 @@
 #include <mutex>
 
 #include "platform/runtime/Log.h"
+#include "platform/runtime/PerWorld.h"
 
 namespace Engine {
 
@@ -20,10 +21,10 @@ struct State {
   std::chrono::steady_clock::time_point lastHostProbe;
 };
 
-State& TheState() {
-  static State state;
-  return state;
-}
+// Any thread may ask.
+PerWorld<State> reachability;
+
+std::shared_ptr<State> TheState() { return reachability.Share(); }
 
 NetworkReachability ProbeHost() {
   ifaddrs* list = nullptr;
@@ -63,14 +64,16 @@ void PollLocked(State& s) {
 }  // namespace
 
 NetworkReachability Reachability::InternetReachability() {
-  State& s = TheState();
+  auto held = TheState();
+  State& s = *held;
   std::lock_guard lock(s.mutex);
   if (!s.polled) PollLocked(s);
   return s.current;
 }
 
 void Reachability::Poll() {
-  State& s = TheState();
+  auto held = TheState();
+  State& s = *held;
   std::lock_guard lock(s.mutex);
   PollLocked(s);
 }
@@ -80,13 +83,15 @@ void Reachability::Inject(NetworkReachability state) {
 }
 
 void Reachability::InjectSource(std::function<NetworkReachability()> source) {
-  State& s = TheState();
+  auto held = TheState();
+  State& s = *held;
   std::lock_guard lock(s.mutex);
   s.source = std::move(source);
 }
 
 void Reachability::UseHost() {
-  State& s = TheState();
+  auto held = TheState();
+  State& s = *held;
   std::lock_guard lock(s.mutex);
   s.source = nullptr;
   s.polled = false;

@@ -6,6 +6,7 @@
 #include "platform/runtime/Errors.h"
 #include "platform/runtime/Log.h"
 #include "platform/scene/Runtime.h"
+#include "platform/scene/TestWorld.h"
 #include "tests/peers/TestInstall.h"
 
 namespace {
@@ -13,7 +14,9 @@ namespace {
 using Engine::NetworkReachability;
 using Engine::Reachability;
 
-TEST(ReachabilityTest, InjectedStateIsSeenFromTheNextPoll) {
+class ReachabilityTest : public Engine::TestWorld {};
+
+TEST_F(ReachabilityTest, InjectedStateIsSeenFromTheNextPoll) {
   Reachability::Inject(NetworkReachability::ReachableViaCarrierDataNetwork);
   Reachability::Poll();
   EXPECT_EQ(Reachability::InternetReachability(), NetworkReachability::ReachableViaCarrierDataNetwork);
@@ -24,7 +27,7 @@ TEST(ReachabilityTest, InjectedStateIsSeenFromTheNextPoll) {
   EXPECT_EQ(static_cast<int>(NetworkReachability::ReachableViaLocalAreaNetwork), 2);
 }
 
-TEST(ReachabilityTest, SourceIsAskedOncePerPollAndItsErrorsAreLogged) {
+TEST_F(ReachabilityTest, SourceIsAskedOncePerPollAndItsErrorsAreLogged) {
   int calls = 0;
   NetworkReachability next = NetworkReachability::ReachableViaLocalAreaNetwork;
   Reachability::InjectSource([&] {
@@ -40,24 +43,19 @@ TEST(ReachabilityTest, SourceIsAskedOncePerPollAndItsErrorsAreLogged) {
   Reachability::Poll();  // the failing probe keeps the last state
   EXPECT_EQ(log.Count(Engine::LogType::Exception, "probe failed"), 1);
   EXPECT_EQ(Reachability::InternetReachability(), NetworkReachability::ReachableViaLocalAreaNetwork);
-  Reachability::InjectSource(nullptr);
 }
 
-TEST(ReachabilityTest, FrameLoopPollsBeforeTheUpdates) {
+TEST_F(ReachabilityTest, FrameLoopPollsBeforeTheUpdates) {
   Peers::TestInstall install;  // configuring installs the frame hooks
-  Engine::Runtime::Reset();
   Reachability::Inject(NetworkReachability::ReachableViaLocalAreaNetwork);
   Engine::Runtime::Step(0.1f);
   EXPECT_EQ(Reachability::InternetReachability(), NetworkReachability::ReachableViaLocalAreaNetwork);
   Reachability::Inject(NetworkReachability::NotReachable);
   Engine::Runtime::Step(0.1f);
   EXPECT_EQ(Reachability::InternetReachability(), NetworkReachability::NotReachable);
-  Reachability::UseHost();
-  Engine::Runtime::Reset();
 }
 
-TEST(ReachabilityTest, HostAnswerIsOneOfTheStates) {
-  Reachability::UseHost();
+TEST_F(ReachabilityTest, HostAnswerIsOneOfTheStates) {
   auto state = Reachability::InternetReachability();
   EXPECT_TRUE(Engine::EnumIsDefined(state));
 }

@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "platform/runtime/PerWorld.h"
+
 namespace Engine {
 
 namespace {
@@ -14,10 +16,9 @@ struct SignInState {
   std::optional<GoogleSignInConfiguration> google;
   std::map<SignInProvider, ProviderState> providers;
 };
-SignInState& S() {
-  static SignInState state;
-  return state;
-}
+PerWorld<SignInState> signIn;
+
+SignInState& S() { return *signIn; }
 }  // namespace
 
 std::optional<GoogleSignInConfiguration>& SignIn::GoogleConfiguration() { return S().google; }
@@ -42,10 +43,5 @@ void SignIn::Configure(SignInProvider provider, SignInResult result) {
   S().providers[provider].configured = std::move(result);
 }
 int SignIn::SignInCount(SignInProvider provider) { return S().providers[provider].count; }
-
-void SignIn::Reset() {
-  S().google.reset();
-  S().providers.clear();
-}
 
 }  // namespace Engine

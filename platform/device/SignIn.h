@@ -47,7 +47,6 @@ class SignIn {
   // Configuration of the stand-in (or a test's script).
   static void Configure(SignInProvider provider, SignInResult result);
   static int SignInCount(SignInProvider provider);
-  static void Reset();
 };
 
 }  // namespace Engine

@@ -1,40 +1,35 @@
 #include "platform/device/Toast.h"
 
-#include <mutex>
+#include "platform/runtime/PerWorld.h"
 
 namespace Engine {
 
 namespace {
-std::mutex mutex;
-std::optional<std::string> current;
-std::vector<std::string> history;
+struct Shown {
+  std::optional<std::string> current;
+  std::vector<std::string> history;
+};
+// Any thread may show a toast.
+LockedPerWorld<Shown> toasts;
 }  // namespace
 
 void Toast::Show(std::string text, Length) {
-  std::lock_guard lock(mutex);
-  history.push_back(text);
-  current = std::move(text);
+  toasts.With([&](Shown& s) {
+    s.history.push_back(text);
+    s.current = std::move(text);
+  });
 }
 
 void Toast::Cancel() {
-  std::lock_guard lock(mutex);
-  current.reset();
+  toasts.With([](Shown& s) { s.current.reset(); });
 }
 
 std::optional<std::string> Toast::Current() {
-  std::lock_guard lock(mutex);
-  return current;
+  return toasts.With([](Shown& s) { return s.current; });
 }
 
 std::vector<std::string> Toast::History() {
-  std::lock_guard lock(mutex);
-  return history;
-}
-
-void Toast::Reset() {
-  std::lock_guard lock(mutex);
-  current.reset();
-  history.clear();
+  return toasts.With([](Shown& s) { return s.history; });
 }
 
 }  // namespace Engine

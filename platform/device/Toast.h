@@ -15,7 +15,6 @@ class Toast {
   static std::optional<std::string> Current();
   // Every toast shown, in order (tests).
   static std::vector<std::string> History();
-  static void Reset();
 };
 
 }  // namespace Engine

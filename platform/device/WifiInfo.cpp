@@ -1,6 +1,6 @@
 #include "platform/device/WifiInfo.h"
 
-#include <mutex>
+#include "platform/runtime/PerWorld.h"
 
 namespace Engine {
 
@@ -10,33 +10,28 @@ struct WifiReading {
   int rssi = -50;
   std::vector<WifiConfiguration> networks{{"\"Lumeno\"", 0, 0}};
 };
-std::mutex mutex;
-WifiReading reading;
+// Any thread reads it.
+LockedPerWorld<WifiReading> wifi;
 }  // namespace
 
 WifiState WifiInfo::state() {
-  std::lock_guard lock(mutex);
-  return reading.state;
+  return wifi.With([](WifiReading& r) { return r.state; });
 }
 
 int WifiInfo::rssi() {
-  std::lock_guard lock(mutex);
-  return reading.rssi;
+  return wifi.With([](WifiReading& r) { return r.rssi; });
 }
 
 std::vector<WifiConfiguration> WifiInfo::configuredNetworks() {
-  std::lock_guard lock(mutex);
-  return reading.networks;
+  return wifi.With([](WifiReading& r) { return r.networks; });
 }
 
 void WifiInfo::Set(WifiState state, int rssi, std::vector<WifiConfiguration> networks) {
-  std::lock_guard lock(mutex);
-  reading = {state, rssi, std::move(networks)};
+  wifi.With([&](WifiReading& r) { r = {state, rssi, std::move(networks)}; });
 }
 
 void WifiInfo::Reset() {
-  std::lock_guard lock(mutex);
-  reading = {};
+  wifi.With([](WifiReading& r) { r = {}; });
 }
 
 int WifiInfo::CalculateSignalLevel(int rssi, int numLevels) {

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "platform/device/Battery.h"
+#include "platform/scene/TestWorld.h"
 
 namespace Engine {
 namespace {
 
-TEST(WifiInfoTest, SignalLevelsFollowThePlatformScale) {
+class WifiInfoTest : public TestWorld {};
+
+TEST_F(WifiInfoTest, SignalLevelsFollowThePlatformScale) {
   struct Case {
     int rssi, levels, level;
   };
@@ -16,7 +19,7 @@ TEST(WifiInfoTest, SignalLevelsFollowThePlatformScale) {
     EXPECT_EQ(WifiInfo::CalculateSignalLevel(c.rssi, c.levels), c.level) << c.rssi;
 }
 
-TEST(WifiInfoTest, InjectedReadings) {
+TEST_F(WifiInfoTest, InjectedReadings) {
   WifiInfo::Set(WifiState::Disabled, -90, {{"\"Home\"", 3, 1}});
   EXPECT_EQ(WifiInfo::state(), WifiState::Disabled);
   EXPECT_EQ(WifiInfo::configuredNetworks()[0].SSID, "\"Home\"");
@@ -27,7 +30,6 @@ TEST(WifiInfoTest, InjectedReadings) {
   EXPECT_EQ(Battery::status(), BatteryStatus::Charging);
   Battery::Set(-1.0f, BatteryStatus::Unknown);
   EXPECT_EQ(Battery::level(), -1.0f);
-  Battery::Reset();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "platform/input/Input.h"
 #include "platform/physics/Physics.h"
+#include "platform/runtime/PerWorld.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Transform.h"
@@ -12,15 +13,16 @@ namespace Engine {
 
 namespace {
 
-std::vector<BaseRaycaster*>& Raycasters() {
-  static std::vector<BaseRaycaster*> raycasters;
-  return raycasters;
-}
+struct EventSystems {
+  std::vector<BaseRaycaster*> raycasters;
+  std::vector<EventSystem*> systems;
+  bool dispatching = false;  // the current system processes after each frame's input
+};
 
-std::vector<EventSystem*>& Systems() {
-  static std::vector<EventSystem*> systems;
-  return systems;
-}
+PerWorld<EventSystems> state;
+
+std::vector<BaseRaycaster*>& Raycasters() { return state->raycasters; }
+std::vector<EventSystem*>& Systems() { return state->systems; }
 
 bool RaycastBefore(const RaycastResult& a, const RaycastResult& b) {
   if (a.module != b.module) {
@@ -98,9 +100,8 @@ void Physics2DRaycaster::Raycast(PointerEventData& eventData, std::vector<Raycas
 EventSystem* EventSystem::current() { return Systems().empty() ? nullptr : Systems().front(); }
 
 void EventSystem::OnEnable() {
-  static bool hooked = false;
-  if (!hooked) {
-    hooked = true;
+  if (!state->dispatching) {
+    state->dispatching = true;
     Input::AddAfterInputHook([] {
       if (EventSystem* system = EventSystem::current()) system->Process();
     });

@@ -2,14 +2,16 @@
 
 #include <algorithm>
 #include <deque>
+#include <optional>
 #include <set>
 
 #include "platform/runtime/Errors.h"
+#include "platform/runtime/PerWorld.h"
 #include "platform/scene/Runtime.h"
 
 namespace Engine {
 
-bool Input::simulateMouseWithTouches = true;
+PerWorld<bool> Input::simulateMouseWithTouches{true};
 
 namespace {
 
@@ -55,13 +57,12 @@ struct State {
   Vector3 acceleration{0, 0, -1};
   std::deque<Vector3> accelerationScript;
   std::vector<std::function<void()>> afterInput;
-  bool installed = false;
+  std::optional<ScopedHook> frame;  // once installed
 };
 
-State& S() {
-  static State state;
-  return state;
-}
+PerWorld<State> state;
+
+State& S() { return *state; }
 
 FingerState* Finger(int id) {
   for (auto& f : S().fingers)
@@ -72,26 +73,16 @@ FingerState* Finger(int id) {
 }  // namespace
 
 void Input::Install() {
-  if (S().installed) return;
-  S().installed = true;
-  Runtime::AddHook(FramePhase::PreUpdate, [] {
+  if (S().frame) return;
+  S().frame.emplace(FramePhase::PreUpdate, [] {
     Input::BeginFrame();
     for (auto& hook : S().afterInput) hook();
   });
-  Runtime::AddResetHook([] { Input::Reset(); });
 }
 
 void Input::AddAfterInputHook(std::function<void()> hook) {
   Install();
   S().afterInput.push_back(std::move(hook));
-}
-
-void Input::Reset() {
-  auto hooks = std::move(S().afterInput);
-  bool installed = S().installed;
-  S() = State{};
-  S().afterInput = std::move(hooks);
-  S().installed = installed;
 }
 
 void Input::BeginFrame() {
@@ -182,7 +173,7 @@ void Input::BeginFrame() {
     t.phase = f.phase;
     s.touches.push_back(t);
   }
-  if (simulateMouseWithTouches && !s.touches.empty()) {
+  if (*simulateMouseWithTouches && !s.touches.empty()) {
     const Touch& first = s.touches.front();
     s.mouse = first.position;
     bool held = first.phase != TouchPhase::Ended && first.phase != TouchPhase::Canceled;

@@ -8,6 +8,7 @@
 
 #include "platform/runtime/Enum.h"
 #include "platform/runtime/Math.h"
+#include "platform/runtime/PerWorld.h"
 
 namespace Engine {
 
@@ -41,7 +42,7 @@ class Input {
   static void SetMultiTouchEnabled(bool enabled);
   static bool touchSupported() { return true; }
   // The first finger also drives mouse button 0, as phones report it.
-  static bool simulateMouseWithTouches;
+  static PerWorld<bool> simulateMouseWithTouches;
 
   static Vector3 mousePosition();
   static bool GetMouseButton(int button);
@@ -80,8 +81,6 @@ class Input {
 
   // Applies the events of this frame (the frame loop calls it first thing).
   static void BeginFrame();
-  // Forgets every touch, key and queued event.
-  static void Reset();
   // Frame hooks that run right after the input is read (the event system's dispatch).
   static void AddAfterInputHook(std::function<void()> hook);
   static void Install();

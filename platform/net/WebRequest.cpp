@@ -134,35 +134,37 @@ struct WebRequest::State {
 
 namespace {
 
-// The one multi handle and the transfers in flight, by their easy handle.
+// The world's multi handle and the transfers in flight, by their easy handle (main thread).
 struct Poller {
   CURLM* multi = nullptr;
   std::map<CURL*, std::weak_ptr<WebRequest::State>> active;
   std::string extraCaFile;
   std::string caBlob;  // system bundle plus the extra file, built when the extra file is set
+  // Transfers move on before each frame's updates, so routines see them done that frame.
+  ScopedHook poll{FramePhase::PreUpdate, [] { WebRequest::PollAll(); }};
 
   Poller() {
     curl_global_init(CURL_GLOBAL_DEFAULT);
     multi = curl_multi_init();
-    // Transfers move on before each frame's updates, so routines see them done that frame.
-    Runtime::AddHook(FramePhase::PreUpdate, [] { WebRequest::PollAll(); });
   }
+  // The world ends: its transfers stop where they are, without callbacks (their objects are
+  // gone); a download to a file that asked for it is removed, as on an abort.
   ~Poller() {
     for (auto& [easy, weak] : active) {
       curl_multi_remove_handle(multi, easy);
       if (auto state = weak.lock()) {
         curl_easy_cleanup(state->easy);
         state->easy = nullptr;
+        if (state->handler) state->handler->Abandon();
       }
     }
     curl_multi_cleanup(multi);
   }
 };
 
-Poller& ThePoller() {
-  static Poller poller;
-  return poller;
-}
+PerWorld<Poller> poller;
+
+Poller& ThePoller() { return *poller; }
 
 std::string NoProxyList() {
   std::string list;

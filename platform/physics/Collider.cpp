@@ -5,20 +5,20 @@
 
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/runtime/PerWorld.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 
 namespace Engine {
 
 namespace detail {
-std::vector<Collider*>& Colliders3D() {
-  static std::vector<Collider*> colliders;
-  return colliders;
-}
-std::vector<Collider2D*>& Colliders2D() {
-  static std::vector<Collider2D*> colliders;
-  return colliders;
-}
+namespace {
+PerWorld<std::vector<Collider*>> colliders3D;
+PerWorld<std::vector<Collider2D*>> colliders2D;
+}  // namespace
+
+std::vector<Collider*>& Colliders3D() { return *colliders3D; }
+std::vector<Collider2D*>& Colliders2D() { return *colliders2D; }
 }  // namespace detail
 
 namespace {

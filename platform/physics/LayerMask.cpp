@@ -2,22 +2,27 @@
 
 #include <array>
 
+#include "platform/runtime/PerWorld.h"
+
 namespace Engine {
 
 namespace {
 
-std::array<std::string, 32>& Names() {
-  static std::array<std::string, 32> names = [] {
-    std::array<std::string, 32> n;
-    n[0] = "Default";
-    n[1] = "TransparentFX";
-    n[2] = "Ignore Raycast";
-    n[4] = "Water";
-    n[5] = "UI";
-    return n;
-  }();
-  return names;
-}
+// The built-in layers; the app may name the others.
+struct LayerNames {
+  std::array<std::string, 32> names;
+  LayerNames() {
+    names[0] = "Default";
+    names[1] = "TransparentFX";
+    names[2] = "Ignore Raycast";
+    names[4] = "Water";
+    names[5] = "UI";
+  }
+};
+
+PerWorld<LayerNames> layerNames;
+
+std::array<std::string, 32>& Names() { return layerNames->names; }
 
 }  // namespace
 

@@ -3,22 +3,24 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <queue>
 #include <type_traits>
 #include <typeinfo>
 #include <unordered_set>
 
+#include "platform/runtime/PerWorld.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Transform.h"
 
 namespace Engine {
 
-Vector3 Physics::gravity{0, -9.81f, 0};
-bool Physics::queriesHitTriggers = true;
-Vector2 Physics2D::gravity{0, -9.81f};
-bool Physics2D::queriesHitTriggers = true;
-bool Physics2D::queriesStartInColliders = true;
+PerWorld<Vector3> Physics::gravity{Vector3{0, -9.81f, 0}};
+PerWorld<bool> Physics::queriesHitTriggers{true};
+PerWorld<Vector2> Physics2D::gravity{Vector2{0, -9.81f}};
+PerWorld<bool> Physics2D::queriesHitTriggers{true};
+PerWorld<bool> Physics2D::queriesStartInColliders{true};
 
 GameObject* Collision::gameObject() const { return collider ? collider->gameObject() : nullptr; }
 GameObject* Collision2D::gameObject() const { return collider ? collider->gameObject() : nullptr; }
@@ -79,7 +81,7 @@ std::vector<T*> Live(const std::vector<T*>& all) {
 std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, int layerMask) {
   std::vector<RaycastHit> hits;
   for (Collider* c : Live(detail::Colliders3D())) {
-    if (!InMask(c, layerMask) || (c->isTrigger && !queriesHitTriggers)) continue;
+    if (!InMask(c, layerMask) || (c->isTrigger && !*queriesHitTriggers)) continue;
     if (auto hit = c->Intersect(ray, maxDistance)) hits.push_back(*hit);
   }
   std::stable_sort(hits.begin(), hits.end(),
@@ -106,7 +108,7 @@ bool Physics::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float 
 std::vector<Collider*> Physics::OverlapSphere(Vector3 center, float radius, int layerMask) {
   std::vector<Collider*> out;
   for (Collider* c : Live(detail::Colliders3D())) {
-    if (!InMask(c, layerMask) || (c->isTrigger && !queriesHitTriggers)) continue;
+    if (!InMask(c, layerMask) || (c->isTrigger && !*queriesHitTriggers)) continue;
     Bounds b = c->bounds();
     bool hit;
     if (auto* sphere = dynamic_cast<SphereCollider*>(c)) {
@@ -129,8 +131,8 @@ std::vector<RaycastHit2D> Physics2D::RaycastAll(Vector2 origin, Vector2 directio
   std::vector<RaycastHit2D> hits;
   Ray2D ray(origin, direction);
   for (Collider2D* c : Live(detail::Colliders2D())) {
-    if (!InMask(c, layerMask) || (c->isTrigger && !queriesHitTriggers)) continue;
-    if (!queriesStartInColliders && c->OverlapPoint(origin)) continue;
+    if (!InMask(c, layerMask) || (c->isTrigger && !*queriesHitTriggers)) continue;
+    if (!*queriesStartInColliders && c->OverlapPoint(origin)) continue;
     if (auto hit = c->Intersect(ray, distance)) hits.push_back(*hit);
   }
   std::stable_sort(hits.begin(), hits.end(),
@@ -146,7 +148,7 @@ RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distanc
 std::vector<RaycastHit2D> Physics2D::GetRayIntersectionAll(const Ray& ray, float distance, int layerMask) {
   std::vector<RaycastHit2D> hits;
   for (Collider2D* c : Live(detail::Colliders2D())) {
-    if (!InMask(c, layerMask) || (c->isTrigger && !queriesHitTriggers)) continue;
+    if (!InMask(c, layerMask) || (c->isTrigger && !*queriesHitTriggers)) continue;
     float z = c->transform()->position().z;
     if (std::fabs(ray.direction.z) < 1e-7f) continue;
     float t = (z - ray.origin.z) / ray.direction.z;
@@ -173,7 +175,7 @@ RaycastHit2D Physics2D::GetRayIntersection(const Ray& ray, float distance, int l
 std::vector<Collider2D*> Physics2D::OverlapPointAll(Vector2 point, int layerMask) {
   std::vector<Collider2D*> out;
   for (Collider2D* c : Live(detail::Colliders2D()))
-    if (InMask(c, layerMask) && (!c->isTrigger || queriesHitTriggers) && c->OverlapPoint(point))
+    if (InMask(c, layerMask) && (!c->isTrigger || *queriesHitTriggers) && c->OverlapPoint(point))
       out.push_back(c);
   return out;
 }
@@ -185,7 +187,7 @@ Collider2D* Physics2D::OverlapPoint(Vector2 point, int layerMask) {
 
 Collider2D* Physics2D::OverlapCircle(Vector2 point, float radius, int layerMask) {
   for (Collider2D* c : Live(detail::Colliders2D())) {
-    if (!InMask(c, layerMask) || (c->isTrigger && !queriesHitTriggers)) continue;
+    if (!InMask(c, layerMask) || (c->isTrigger && !*queriesHitTriggers)) continue;
     if (c->IsCircle()) {
       float r = radius + c->WorldRadius();
       if ((c->WorldCenter() - point).sqrMagnitude() <= r * r) return c;
@@ -209,14 +211,16 @@ struct Pair {
 template <class C>
 using PairMap = std::map<std::pair<int, int>, Pair<C>>;
 
-PairMap<Collider>& Contacts3D() {
-  static PairMap<Collider> pairs;
-  return pairs;
-}
-PairMap<Collider2D>& Contacts2D() {
-  static PairMap<Collider2D> pairs;
-  return pairs;
-}
+struct Contacts {
+  PairMap<Collider> pairs3D;
+  PairMap<Collider2D> pairs2D;
+  std::optional<ScopedHook> step;  // once a collider exists
+};
+
+PerWorld<Contacts> contacts;
+
+PairMap<Collider>& Contacts3D() { return contacts->pairs3D; }
+PairMap<Collider2D>& Contacts2D() { return contacts->pairs2D; }
 
 template <class F>
 void ToHandlers(Component* on, F&& call) {
@@ -417,7 +421,7 @@ void Physics::Simulate(float step) {
       continue;
     }
     Vector3 acceleration = body->force_ / std::max(body->mass, 1e-6f);
-    if (body->useGravity) acceleration += gravity;
+    if (body->useGravity) acceleration += *gravity;
     body->velocity += acceleration * step;
     if (body->drag > 0) body->velocity *= 1 / (1 + body->drag * step);
     body->force_ = Vector3();
@@ -525,7 +529,7 @@ void Physics2D::Simulate(float step) {
         t->SetPosition(p + Vector3(body->velocity.x, body->velocity.y, 0) * step);
       continue;
     }
-    Vector2 acceleration = body->force_ / std::max(body->mass, 1e-6f) + gravity * body->gravityScale;
+    Vector2 acceleration = body->force_ / std::max(body->mass, 1e-6f) + *gravity * body->gravityScale;
     body->velocity += acceleration * step;
     if (body->drag > 0) body->velocity *= 1 / (1 + body->drag * step);
     body->force_ = Vector2();
@@ -574,20 +578,12 @@ void Physics2D::Simulate(float step) {
   before = std::move(now);
 }
 
-void Physics::Reset() {
-  Contacts3D().clear();
-  Contacts2D().clear();
-}
-
 void Physics::Install() {
-  static bool installed = false;
-  if (installed) return;
-  installed = true;
-  Runtime::AddHook(FramePhase::FixedUpdate, [] {
+  if (contacts->step) return;
+  contacts->step.emplace(FramePhase::FixedUpdate, [] {
     Physics::Simulate(Time::fixedDeltaTime());
     Physics2D::Simulate(Time::fixedDeltaTime());
   });
-  Runtime::AddResetHook([] { Physics::Reset(); });
 }
 
 }  // namespace Engine

@@ -7,6 +7,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/runtime/PerWorld.h"
 
 namespace Engine {
 
@@ -47,8 +48,8 @@ class ContactHandler {
 class Physics {
  public:
   static constexpr float Infinity = std::numeric_limits<float>::infinity();
-  static Vector3 gravity;
-  static bool queriesHitTriggers;
+  static PerWorld<Vector3> gravity;
+  static PerWorld<bool> queriesHitTriggers;
 
   // The nearest hit.
   static bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = Infinity,
@@ -64,16 +65,14 @@ class Physics {
 
   // One fixed step: bodies move, contacts are found and reported. The frame loop calls it.
   static void Simulate(float step);
-  // Forgets the contacts of the last step (a world reset).
-  static void Reset();
   static void Install();
 };
 
 class Physics2D {
  public:
-  static Vector2 gravity;
-  static bool queriesHitTriggers;
-  static bool queriesStartInColliders;
+  static PerWorld<Vector2> gravity;
+  static PerWorld<bool> queriesHitTriggers;
+  static PerWorld<bool> queriesStartInColliders;
 
   // The nearest hit; an empty hit (false) when nothing is hit.
   static RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float distance = Physics::Infinity,

@@ -63,12 +63,12 @@ TEST(CompositorTest, BrushStampsAndShapesPaintRealPixels) {
   EXPECT_EQ(ImageCodec::Probe(png).width, 16);
   auto target = std::make_shared<RenderTexture>(16, 16);
   out.CopyTo(*target);
-  RenderTexture::active = target;
+  *RenderTexture::active = target;
   Texture2D read(4, 4, TextureFormat::RGB24, false);
   read.ReadPixels(Rect(6, 6, 4, 4), 0, 0);
   EXPECT_EQ(read.GetPixel(2, 2), Color::green());
   EXPECT_THROW(read.ReadPixels(Rect(14, 14, 4, 4), 0, 0), ArgumentException);
-  RenderTexture::active.reset();
+  RenderTexture::active->reset();
   EXPECT_THROW(read.ReadPixels(Rect(0, 0, 1, 1), 0, 0), InvalidOperationException);
 }
 

@@ -7,22 +7,35 @@
 #include <utility>
 
 #include "platform/runtime/Errors.h"
+#include "platform/runtime/PerWorld.h"
 
 namespace Engine {
 namespace {
 
+// Sinks and the console level are the process's: sinks are scoped by their owners (LogCapture),
+// the level comes from the command line. Whether the log is on is the app's, so each world.
 struct LogState {
   std::mutex mutex;
   std::vector<std::pair<int, Log::Sink>> sinks;
   int nextId = 1;
-  std::atomic<bool> enabled{true};
   std::atomic<LogLevel> console{LogLevel::Warning};
+};
+
+struct LogSwitch {
+  std::atomic<bool> enabled{true};
 };
 
 LogState& State() {
   static LogState* state = new LogState();  // never destroyed: logging may happen during static teardown
   return *state;
 }
+
+PerWorld<LogSwitch>& Switch() {
+  static auto* holder = new PerWorld<LogSwitch>();  // never destroyed, as above
+  return *holder;
+}
+
+bool Enabled() { return Switch().Share()->enabled.load(); }
 
 LogLevel LevelOf(LogType type) {
   switch (type) {
@@ -53,12 +66,12 @@ const char* Prefix(LogType type) {
 
 }  // namespace
 
-void Log::SetEnabled(bool enabled) { State().enabled = enabled; }
-bool Log::IsEnabled() { return State().enabled; }
+void Log::SetEnabled(bool enabled) { Switch().Share()->enabled = enabled; }
+bool Log::IsEnabled() { return Enabled(); }
 
 void Log::Write(LogType type, std::string_view message, bool force) {
   auto& state = State();
-  if (!force && !state.enabled) return;
+  if (!force && !Enabled()) return;
   LogEntry entry{type, std::string(message)};
   std::vector<Sink> sinks;
   {

@@ -24,7 +24,7 @@ class Log {
  public:
   using Sink = std::function<void(const LogEntry&)>;
 
-  // When off, only forced writes reach the sinks and the console. On at process start.
+  // When off, only forced writes reach the sinks and the console. On at the start of each world.
   static void SetEnabled(bool enabled);
   static bool IsEnabled();
 

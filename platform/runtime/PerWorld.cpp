@@ -10,7 +10,7 @@ namespace {
 struct Registry {
   std::mutex mutex;
   std::vector<PerWorldSlot*> made;  // in the order of first use in this world
-  std::atomic<unsigned> generation{0};
+  unsigned generation = 0;
 };
 
 // Never destroyed: slots at namespace scope unregister during static destruction in any order.
@@ -21,8 +21,6 @@ Registry& R() {
 
 }  // namespace
 
-PerWorldSlot::PerWorldSlot() = default;
-
 PerWorldSlot::~PerWorldSlot() {
   Registry& r = R();
   std::lock_guard lock(r.mutex);
@@ -32,21 +30,27 @@ PerWorldSlot::~PerWorldSlot() {
 void PerWorldSlot::MarkMade() {
   Registry& r = R();
   std::lock_guard lock(r.mutex);
+  madeIn_ = r.generation;
   r.made.push_back(this);
 }
 
 void PerWorldSlot::ResetAll() {
   Registry& r = R();
   std::vector<PerWorldSlot*> made;
+  unsigned next;
   {
     std::lock_guard lock(r.mutex);
     made.swap(r.made);
-    ++r.generation;
+    next = ++r.generation;
   }
   // Values made while these are destroyed belong to the next world and stay.
-  for (auto it = made.rbegin(); it != made.rend(); ++it) (*it)->Clear();
+  for (auto it = made.rbegin(); it != made.rend(); ++it) (*it)->Clear(next);
 }
 
-unsigned PerWorldSlot::Generation() { return R().generation.load(); }
+unsigned PerWorldSlot::Generation() {
+  Registry& r = R();
+  std::lock_guard lock(r.mutex);
+  return r.generation;
+}
 
 }  // namespace Engine

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -36,6 +38,39 @@ TEST(PerWorldTest, ResetDestroysNewestFirst) {
   first->name = "first";
   PerWorldSlot::ResetAll();
   EXPECT_EQ(destroyed, (std::vector<std::string>{"first", "second"}));
+}
+
+TEST(PerWorldTest, EachWorldStartsFromTheInitialValue) {
+  PerWorld<int> lives{3};
+  EXPECT_EQ(*lives, 3);
+  *lives = 1;
+  PerWorldSlot::ResetAll();
+  EXPECT_EQ(*lives, 3);
+}
+
+TEST(PerWorldTest, ASharedValueOutlivesItsWorldUntilLetGo) {
+  PerWorld<Named> value;
+  destroyed.clear();
+  value->name = "old";
+  std::shared_ptr<Named> held = value.Share();
+  PerWorldSlot::ResetAll();
+  EXPECT_TRUE(destroyed.empty());
+  EXPECT_EQ(held->name, "old");
+  EXPECT_NE(&*value, held.get());  // the next world has its own
+  held.reset();
+  EXPECT_EQ(destroyed, (std::vector<std::string>{"old"}));
+}
+
+// A map of unique pointers declares a copy it cannot make: holding one must not ask for it.
+TEST(PerWorldTest, HoldsValuesThatCannotBeCopied) {
+  struct Cache {
+    std::map<int, std::unique_ptr<int>> entries;
+  };
+  PerWorld<Cache> cache;
+  cache->entries.emplace(1, std::make_unique<int>(7));
+  EXPECT_EQ(*cache->entries.at(1), 7);
+  PerWorldSlot::ResetAll();
+  EXPECT_TRUE(cache->entries.empty());
 }
 
 TEST(PerWorldTest, ConcurrentFirstUsesMakeOneValue) {

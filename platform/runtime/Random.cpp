@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/runtime/Errors.h"
+#include "platform/runtime/PerWorld.h"
 
 namespace Engine {
 
@@ -96,34 +97,41 @@ void RandomGenerator::NextBytes(std::span<uint8_t> out) {
 }
 
 namespace {
-std::mutex& SharedMutex() {
-  static std::mutex m;
-  return m;
+
+// The engine's shared generator: a fresh random seed in each world; any thread may draw from it.
+struct SharedGenerator {
+  std::mutex mutex;
+  RandomGenerator generator;
+};
+
+PerWorld<SharedGenerator>& Shared() {
+  static auto* shared = new PerWorld<SharedGenerator>();  // never destroyed: pool threads may draw at exit
+  return *shared;
 }
-RandomGenerator& Shared() {
-  static RandomGenerator generator;
-  return generator;
+
+template <class F>
+auto WithShared(F&& f) {
+  auto shared = Shared().Share();
+  std::lock_guard lock(shared->mutex);
+  return f(shared->generator);
 }
+
 }  // namespace
 
 int Random::Range(int minInclusive, int maxExclusive) {
-  std::lock_guard lock(SharedMutex());
-  return Shared().Range(minInclusive, maxExclusive);
+  return WithShared([&](RandomGenerator& g) { return g.Range(minInclusive, maxExclusive); });
 }
 
 float Random::Range(float a, float b) {
-  std::lock_guard lock(SharedMutex());
-  return Shared().Range(a, b);
+  return WithShared([&](RandomGenerator& g) { return g.Range(a, b); });
 }
 
 float Random::Value() {
-  std::lock_guard lock(SharedMutex());
-  return Shared().Value();
+  return WithShared([](RandomGenerator& g) { return g.Value(); });
 }
 
 void Random::InitState(int seed) {
-  std::lock_guard lock(SharedMutex());
-  Shared().InitState(seed);
+  WithShared([&](RandomGenerator& g) { g.InitState(seed); });
 }
 
 }  // namespace Engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/runtime/PerWorld.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Screen.h"
 #include "platform/scene/Transform.h"
@@ -11,10 +12,9 @@ namespace Engine {
 
 namespace {
 
-std::vector<Camera*>& Enabled() {
-  static std::vector<Camera*> cameras;
-  return cameras;
-}
+PerWorld<std::vector<Camera*>> enabled;
+
+std::vector<Camera*>& Enabled() { return *enabled; }
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/runtime/Log.h"
@@ -236,6 +237,25 @@ TEST_F(GameObjectTest, ComponentsThatCannotBeCopiedAreLeftOutWithAWarning) {
   auto* copy = Instantiate(go);
   EXPECT_EQ(copy->GetComponent<Unique>(), nullptr);
   EXPECT_EQ(log.Count(LogType::Warning, "can't be copied"), 1);
+}
+
+// Scene objects belong to the main thread: a pool thread that reaches one through a Ref, or makes
+// one, stops the debug build at once with a message naming what it did.
+TEST(MainThreadCheckTest, AnotherThreadTouchingSceneObjectsStopsADebugBuild) {
+#ifdef NDEBUG
+  GTEST_SKIP() << "the check is in debug builds only";
+#else
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  Runtime::Reset();
+  Ref<GameObject> ref = GameObject::Create("Main");
+  EXPECT_TRUE(ref);  // the main thread may
+  auto onAnotherThread = [](auto f) { std::thread([&] { f(); }).join(); };
+  EXPECT_DEATH(onAnotherThread([&] { (void)ref.Get(); }),
+               "a scene object reached through a Ref on a thread other than the main thread");
+  EXPECT_DEATH(onAnotherThread([] { GameObject::Create("Pool"); }),
+               "a scene object created on a thread other than the main thread");
+  Runtime::Reset();
+#endif
 }
 
 }  // namespace

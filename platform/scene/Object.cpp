@@ -2,7 +2,9 @@
 
 #include <cxxabi.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <thread>
 #include <typeinfo>
 #include <vector>
 
@@ -10,7 +12,11 @@ namespace Engine {
 
 namespace {
 
-// Never freed: Refs may be tested during static destruction.
+// The thread that runs static initialisation is the one that runs frames.
+const std::thread::id kMainThread = std::this_thread::get_id();
+
+// Process-wide, never freed: generations and instance ids never repeat across world resets, so
+// a Ref kept from an earlier world tests as missing; Refs may be tested during static destruction.
 struct SlotTable {
   std::vector<uint32_t> generations;
   std::vector<uint32_t> free;
@@ -26,7 +32,23 @@ SlotTable& Slots() {
 
 namespace detail {
 
+bool OnMainThread() { return std::this_thread::get_id() == kMainThread; }
+
+void CheckMainThread([[maybe_unused]] const char* what) {
+#ifndef NDEBUG
+  // Scene objects are not guarded by locks: a pool thread must hand its work to the main thread.
+  if (!OnMainThread()) {
+    std::fprintf(
+        stderr,
+        "Engine: %s on a thread other than the main thread; scene objects belong to the main thread.\n",
+        what);
+    std::abort();
+  }
+#endif
+}
+
 bool SlotAlive(uint32_t slot, uint32_t generation) {
+  CheckMainThread("a scene object reached through a Ref");
   auto& t = Slots();
   return slot < t.generations.size() && t.generations[slot] == generation;
 }
@@ -42,6 +64,7 @@ void ReleaseSlot(Object& o, uint32_t slot) {
 }  // namespace detail
 
 Object::Object() {
+  detail::CheckMainThread("a scene object created");
   auto& t = Slots();
   if (t.free.empty()) {
     slot_ = static_cast<uint32_t>(t.generations.size());

@@ -24,8 +24,12 @@ class MissingReferenceException : public InvalidOperationException {
 namespace detail {
 struct World;
 struct RoutineState;
-// Generation table: a slot's generation changes when its object is destroyed.
+// Generation table: a slot's generation changes when its object is destroyed. In debug builds
+// (NDEBUG not defined) it aborts with a message when called on a thread other than the main one.
 bool SlotAlive(uint32_t slot, uint32_t generation);
+bool OnMainThread();
+// Debug builds: aborts with a message naming `what` unless called on the main thread.
+void CheckMainThread(const char* what);
 }  // namespace detail
 
 class Object {

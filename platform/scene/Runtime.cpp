@@ -16,8 +16,6 @@ using detail::World;
 
 namespace {
 
-const std::thread::id kMainThread = std::this_thread::get_id();
-
 struct StepGuard {
   World& w;
   ~StepGuard() { w.inStep = false; }
@@ -115,19 +113,12 @@ void Runtime::Reset() {
   World& w = W();
   if (w.inStep) throw InvalidOperationException("Runtime::Reset called inside a frame.");
   w.Teardown();
+  // The old world's objects are freed before its per-world state goes: their destructors
+  // unregister from that state, not from the next world's.
+  w.CompactLists();
+  w.FlushGraveyard();
   PerWorldSlot::ResetAll();
-  // Copies: a reset hook may register or remove hooks.
-  std::vector<std::function<void()>> fns;
-  for (auto& h : w.resetHooks)
-    if (h->id) fns.push_back(h->fn);
-  for (auto& fn : fns) {
-    try {
-      fn();
-    } catch (const std::exception& e) {
-      Log::Exception(e, "Reset hook", true);
-    }
-  }
-  // Objects a reset hook made.
+  // Objects that per-world values made as they went.
   w.Teardown();
   w.CompactLists();
   w.FlushGraveyard();
@@ -193,10 +184,6 @@ void Runtime::RemoveLoadHook(int id) {
   for (auto& list : W().loadHooks) RemoveFrom(list, id, false);
 }
 
-int Runtime::AddResetHook(std::function<void()> hook) { return AddTo(W().resetHooks, std::move(hook)); }
-
-void Runtime::RemoveResetHook(int id) { RemoveFrom(W().resetHooks, id, false); }
-
 RoutineHandle Runtime::StartRoutine(Routine routine) {
   if (!routine.handle_ || routine.handle_.done()) return {};
   auto& w = W();
@@ -216,7 +203,7 @@ void Runtime::StopRoutine(const RoutineHandle& handle) {
 
 bool Runtime::InFrame() { return W().inStep; }
 
-bool Runtime::IsMainThread() { return std::this_thread::get_id() == kMainThread; }
+bool Runtime::IsMainThread() { return detail::OnMainThread(); }
 
 // ---- Time ----
 

@@ -14,6 +14,7 @@
 // dt given to Step. Run() drives the loop with real time for the binary.
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "platform/scene/Routine.h"
 
@@ -45,8 +46,9 @@ class Runtime {
 
   // Tears the whole world down (every object, with OnDisable and OnDestroy; routines; scenes and
   // the scene registry; time; pending loads; the subscribers of the scene and application
-  // events), re-arms the load hooks and runs the reset hooks. Frame, load and reset hooks stay
-  // registered.
+  // events), frees the objects, then destroys every per-world value (PerWorld), so that each is
+  // made fresh at its next use, and re-arms the load hooks. Frame and load hooks stay registered;
+  // per-world state that runs each frame holds a ScopedHook.
   static void Reset();
 
   // Runs frames until a quit is asked (AppLifecycle), the frame limit, or the scene is reached;
@@ -58,9 +60,6 @@ class Runtime {
   static void RemoveHook(int id);
   static int AddLoadHook(LoadPhase phase, std::function<void()> hook);
   static void RemoveLoadHook(int id);
-  // Called by Reset, after the teardown (services clear their per-world state).
-  static int AddResetHook(std::function<void()> hook);  // prefer PerWorld state
-  static void RemoveResetHook(int id);
 
   // A routine without a host object: it ends when it returns, throws, is stopped or at Reset.
   static RoutineHandle StartRoutine(Routine routine);
@@ -70,13 +69,20 @@ class Runtime {
   static bool IsMainThread();
 };
 
-// A frame hook removed when it goes out of scope.
+// A frame hook removed when it goes out of scope; per-world state holds one to run each frame
+// of its world.
 class ScopedHook {
  public:
   ScopedHook(FramePhase phase, std::function<void()> hook) : id_(Runtime::AddHook(phase, std::move(hook))) {}
   ~ScopedHook() { Runtime::RemoveHook(id_); }
-  ScopedHook(const ScopedHook&) = delete;
-  ScopedHook& operator=(const ScopedHook&) = delete;
+  ScopedHook(ScopedHook&& other) noexcept : id_(std::exchange(other.id_, 0)) {}
+  ScopedHook& operator=(ScopedHook&& other) noexcept {
+    if (this != &other) {
+      Runtime::RemoveHook(id_);
+      id_ = std::exchange(other.id_, 0);
+    }
+    return *this;
+  }
 
  private:
   int id_;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/runtime/Log.h"
+#include "platform/runtime/PerWorld.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/TestWorld.h"
 
@@ -97,24 +98,31 @@ TEST_F(RuntimeTest, StepIsNotReentrantAndHooksMayRemoveThemselves) {
   EXPECT_FALSE(Runtime::InFrame());
 }
 
-TEST_F(RuntimeTest, ResetTearsDownObjectsAndRunsResetHooks) {
+TEST_F(RuntimeTest, ResetTearsDownObjectsThenMakesPerWorldValuesFresh) {
+  static PerWorld<std::vector<std::string>> journal;
+  // Registered with the world's value on enable; gone with the world.
   struct Probe : MonoBehaviour {
-    bool* destroyed;
-    explicit Probe(bool* d) : destroyed(d) {}
-    void OnDestroy() override { *destroyed = true; }
+    std::vector<std::string>* registeredIn = nullptr;
+    void OnEnable() override { (registeredIn = &*journal)->push_back("enabled"); }
+    void OnDestroy() override {
+      // The teardown runs before the values go: the destroyed object still sees its own world.
+      EXPECT_EQ(&*journal, registeredIn);
+      journal->push_back("destroyed");
+    }
+    ~Probe() override { EXPECT_TRUE(journal.Exists()); }
   };
-  bool destroyed = false, hookRan = false;
-  int hook = Runtime::AddResetHook([&] { hookRan = true; });
   auto* go = GameObject::Create("Kept");
-  go->AddComponent<Probe>(&destroyed);
+  go->AddComponent<Probe>();
   DontDestroyOnLoad(go);
   Ref<GameObject> ref = go;
+  EXPECT_EQ(*journal, (std::vector<std::string>{"enabled"}));
+  const unsigned generation = PerWorldSlot::Generation();
   Runtime::Reset();
-  EXPECT_TRUE(destroyed);
-  EXPECT_TRUE(hookRan);
   EXPECT_FALSE(ref);
   EXPECT_EQ(SceneManager::sceneCountInBuildSettings(), 0);
-  Runtime::RemoveResetHook(hook);
+  EXPECT_EQ(PerWorldSlot::Generation(), generation + 1);
+  EXPECT_FALSE(journal.Exists());
+  EXPECT_TRUE(journal->empty());
 }
 
 TEST_F(RuntimeTest, RunStopsAtFrameLimitSceneOrQuit) {

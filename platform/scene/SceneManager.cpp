@@ -248,6 +248,12 @@ int SceneManager::RegisterScene(std::string name, SceneBuilder builder) {
   return static_cast<int>(reg.size()) - 1;
 }
 
+int SceneManager::RegisterScenes(std::span<const SceneEntry> scenes) {
+  int index = -1;
+  for (const SceneEntry& scene : scenes) index = RegisterScene(std::string(scene.name), scene.build);
+  return index;
+}
+
 bool SceneManager::IsRegistered(std::string_view name) { return IndexOf(name) >= 0; }
 int SceneManager::sceneCountInBuildSettings() { return static_cast<int>(W().registry.size()); }
 std::string SceneManager::GetSceneNameByBuildIndex(int buildIndex) {

@@ -16,6 +16,7 @@
 // first Update.
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -62,11 +63,19 @@ class AsyncOperation {
 
 using SceneBuilder = std::function<void(Scene scene)>;
 
+// One line of a scene list: a scene's name and the code that builds it.
+struct SceneEntry {
+  std::string_view name;
+  void (*build)(Scene scene);
+};
+
 class SceneManager {
  public:
   // Adds a scene to the build list (or replaces the builder of a scene of that name); returns
   // its build index.
   static int RegisterScene(std::string name, SceneBuilder builder);
+  // Registers a scene list, one entry after the other; returns the build index of the last.
+  static int RegisterScenes(std::span<const SceneEntry> scenes);
   static bool IsRegistered(std::string_view name);
   static int sceneCountInBuildSettings();
   // Empty when out of range.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/runtime/PerWorld.h"
+
 namespace Engine {
 
 namespace {
@@ -14,10 +16,9 @@ struct ScreenState {
   int sleepTimeout = -2;
 };
 
-ScreenState& State() {
-  static ScreenState state;
-  return state;
-}
+PerWorld<ScreenState> state;
+
+ScreenState& State() { return *state; }
 
 }  // namespace
 

@@ -7,7 +7,8 @@
 namespace Engine::detail {
 
 World& W() {
-  // Never destroyed: objects may still be reached during static destruction.
+  // The world's core outlives its resets (Teardown empties it) and is never destroyed: objects
+  // may still be reached during static destruction.
   static World* world = new World;
   return *world;
 }
@@ -62,10 +63,9 @@ SceneData* World::TargetScene() {
 }
 
 std::vector<GameObject*>& World::Siblings(GameObject* go) {
-  static std::vector<GameObject*> none;
-  none.clear();
   if (auto* s = FindScene(go->sceneHandle_)) return s->roots;
-  return none;
+  noSiblings.clear();
+  return noSiblings;
 }
 
 void World::Link(Transform* child, Transform* parent) {

@@ -86,6 +86,7 @@ struct World {
   std::vector<Delayed> delayed;
   std::vector<std::unique_ptr<Component>> deadComponents;
   std::vector<GameObject*> deadObjects;
+  std::vector<GameObject*> noSiblings;  // what Siblings gives for an object outside every scene
 
   // Routines.
   std::vector<std::unique_ptr<RoutineState>> routinePool;
@@ -97,7 +98,6 @@ struct World {
   // Hooks.
   std::array<std::vector<std::unique_ptr<HookEntry>>, 7> hooks;
   std::array<std::vector<std::unique_ptr<HookEntry>>, 2> loadHooks;
-  std::vector<std::unique_ptr<HookEntry>> resetHooks;
   int nextHookId = 1;
 
   // Application.

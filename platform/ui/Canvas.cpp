@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/runtime/PerWorld.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Runtime.h"
@@ -15,18 +16,15 @@ namespace Engine {
 
 namespace {
 
-std::vector<Canvas*>& Enabled() {
-  static std::vector<Canvas*> canvases;
-  return canvases;
-}
-
-void InstallCanvasPass() {
-  static bool installed = false;
-  if (installed) return;
-  installed = true;
+struct Canvases {
+  std::vector<Canvas*> enabled;
   // Layout and placement once a frame, after the scene's late updates and before drawing.
-  Runtime::AddHook(FramePhase::LateUpdate, [] { Canvas::UpdateCanvases(); });
-}
+  ScopedHook pass{FramePhase::LateUpdate, [] { Canvas::UpdateCanvases(); }};
+};
+
+PerWorld<Canvases> state;
+
+std::vector<Canvas*>& Enabled() { return state->enabled; }
 
 }  // namespace
 
@@ -37,7 +35,6 @@ void Canvas::Awake() {
 }
 
 void Canvas::OnEnable() {
-  InstallCanvasPass();
   Enabled().push_back(this);
   UpdatePlacement();
 }

@@ -1,6 +1,9 @@
 #include "platform/ui/DebugGui.h"
 
+#include <optional>
+
 #include "platform/input/Input.h"
+#include "platform/runtime/PerWorld.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Screen.h"
@@ -8,7 +11,7 @@
 
 namespace Engine {
 
-Color DebugGui::color = Color::white();
+PerWorld<Color> DebugGui::color{Color::white()};
 
 namespace {
 
@@ -21,13 +24,13 @@ struct GuiState {
   Rect* window = nullptr;
   bool dragging = false;
   int dragWindow = -1;
-  bool installed = false;
+  std::optional<Vector2> lastMouse;
+  std::optional<ScopedHook> pass;  // once installed
 };
 
-GuiState& G() {
-  static GuiState state;
-  return state;
-}
+PerWorld<GuiState> state;
+
+GuiState& G() { return *state; }
 
 Vector2 GuiMouse() {
   Vector3 m = Input::mousePosition();
@@ -130,9 +133,9 @@ void DebugGui::Pass() {
   GuiEvent& e = g.event;
   e = {};
   e.mousePosition = GuiMouse();
-  static Vector2 last = e.mousePosition;
-  e.delta = e.mousePosition - last;
-  last = e.mousePosition;
+  if (!g.lastMouse) g.lastMouse = e.mousePosition;
+  e.delta = e.mousePosition - *g.lastMouse;
+  g.lastMouse = e.mousePosition;
   if (Input::GetMouseButtonDown(0)) {
     e.type = GuiEventType::MouseDown;
   } else if (Input::GetMouseButtonUp(0)) {
@@ -167,9 +170,7 @@ void DebugGui::Pass() {
 }
 
 void DebugGui::Install() {
-  if (G().installed) return;
-  G().installed = true;
-  Runtime::AddHook(FramePhase::Render, [] { DebugGui::Pass(); });
+  if (!G().pass) G().pass.emplace(FramePhase::Render, [] { DebugGui::Pass(); });
 }
 
 }  // namespace Engine

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/runtime/PerWorld.h"
 #include "platform/runtime/Math.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/TextGenerator.h"
@@ -68,7 +69,7 @@ class DebugGui {
   static void DragWindow(Rect area = Rect(0, 0, 10000, 10000));
 
   static GuiEvent& currentEvent();
-  static Color color;
+  static PerWorld<Color> color;
   // Commands of the last pass.
   static const std::vector<GuiCommand>& commands();
   // Runs one pass over every enabled handler (the frame loop calls it before drawing).

@@ -3,6 +3,7 @@
 
 #include <unordered_map>
 
+#include "platform/runtime/PerWorld.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
@@ -32,10 +33,9 @@ void VertexHelper::GetUIVertexStream(std::vector<UIVertex>& stream) const {
 
 namespace {
 
-std::unordered_map<const GameObject*, std::vector<Graphic*>>& EnabledGraphics() {
-  static std::unordered_map<const GameObject*, std::vector<Graphic*>> graphics;
-  return graphics;
-}
+PerWorld<std::unordered_map<const GameObject*, std::vector<Graphic*>>> enabledGraphics;
+
+std::unordered_map<const GameObject*, std::vector<Graphic*>>& EnabledGraphics() { return *enabledGraphics; }
 
 }  // namespace
 

@@ -179,10 +179,6 @@ class SoundOutputTest : public TestWorld {
     UseHeadlessDrivers();
     TestWorld::SetUp();
   }
-  void TearDown() override {
-    AudioSystem::SetOutput(nullptr);
-    TestWorld::TearDown();
-  }
 };
 
 TEST_F(SoundOutputTest, TheDeviceCallbackPlaysTheMixersSound) {

@@ -122,8 +122,8 @@ TEST_F(RegionChoiceTest, RegionsWithPlainHttpAddressesAreLeftOutUnlessAllowed) {
 }
 
 TEST_F(RegionChoiceTest, TheVersionCheckSettlesTheRegionThroughThePeer) {
-  CommonGlobalStateData::appIdentificationMid = "Launcher";
-  CommonGlobalStateData::identification = "com.lumeno.app";
+  *CommonGlobalStateData::appIdentificationMid = "Launcher";
+  *CommonGlobalStateData::identification = "com.lumeno.app";
   CommonGlobalStateData::version() = "v2.0.0";
   peer.SetPhase("stage");
   peer.SetRegions(std::vector<std::string>{"Asia"});
