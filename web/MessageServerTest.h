@@ -111,10 +111,10 @@ class MessageServerTest : public PopupTest {
     return StepUntil([] { return MessageBoxPopup::IsShowing(); });
   }
   void PressOk() {
+    // The pressed box stops showing at once; what shows after the frames is a box its answer
+    // opened.
     MessageBoxPopup::ClickYesButton();
     Settle();
-    // The box closes over frames: the next WaitForBox must not see this one.
-    StepUntil([] { return !MessageBoxPopup::IsShowing(); });
   }
 
   Peers::TestInstall install;

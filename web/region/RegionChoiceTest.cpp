@@ -128,8 +128,11 @@ TEST_F(RegionChoiceTest, TheVersionCheckSettlesTheRegionThroughThePeer) {
   peer.SetPhase("stage");
   peer.SetRegions(std::vector<std::string>{"Asia"});
   auto& manager = WebServerManager::Instance();
-  int subscription = manager.versionCheckEnd.Connect(
-      [this](const std::string& code, const std::string& phase, const std::vector<regionURL>& regions) {
+  int answers = 0;
+  int subscription =
+      manager.versionCheckEnd.Connect([this, &answers](const std::string& code, const std::string& phase,
+                                                       const std::vector<regionURL>& regions) {
+        ++answers;
         RegionChoice::HandleVersionAnswer(code, phase, regions,
                                           [this](const regionURL& region, const std::string& p) {
                                             chosen = region;
@@ -151,7 +154,10 @@ TEST_F(RegionChoiceTest, TheVersionCheckSettlesTheRegionThroughThePeer) {
 
   // Later messages go to the region, with its phase.
   manager.VersionCheck();
-  ASSERT_TRUE(StepUntil([&] { return peer.MessagesOf(1105).size() == 2; }));
+  // The peer records a message before it answers: wait for the answer itself, so that the
+  // version required below cannot reach this check.
+  ASSERT_TRUE(StepUntil([&] { return answers == 2; }));
+  ASSERT_EQ(peer.MessagesOf(1105).size(), 2u);
   EXPECT_EQ(peer.PathsOf(1105).back(), "/region/Asia/");
   EXPECT_EQ(peer.MessagesOf(1105).back()["phase"], "stage");
   manager.versionCheckEnd.Disconnect(subscription);
