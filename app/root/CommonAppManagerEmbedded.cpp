@@ -111,15 +111,14 @@ bool CommonAppManager::HasHoplarkMessage(bool setData) {
     Debug::LogError("Partner message not read");
     return false;
   }
-  if (message.empty()) return false;
   if (setData) *GlobalStateData::kidsAppMessage = message;
   return true;
 }
 
 void CommonAppManager::InitHoplarkProfileData() {
   const auto& message = *GlobalStateData::kidsAppMessage;
-  if (message.empty()) return;
-  if (auto& set = AppHooks::Current().setCurrentProfile) set(message.profileId);
+  if (!message.HasAnyMessage()) return;
+  if (auto& set = AppHooks::Current().setCurrentProfile) set(message.profile.profileId);
 }
 
 void CommonAppManager::EmbeddedLogin() {
