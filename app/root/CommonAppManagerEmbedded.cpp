@@ -138,6 +138,8 @@ void CommonAppManager::EmbeddedLogin() {
   CheckKidsAppLogin();
   Call(hooks.initializeAccountForEmbedded);
   Call(hooks.embeddedProfileInit);
+  // No region to choose here: the intro's wait for the region ends with the login.
+  *GlobalStateData::block_IntroBeforeRegionSelection = true;
   LoginFinish();
 }
 
