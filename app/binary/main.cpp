@@ -1,12 +1,17 @@
 // The lumeno binary: parses the options and runs the frame loop from the first scene.
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <limits>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "app/root/AppManager.h"
 #include "app/scenes/AppScenes.h"
+#include "app/tools/TouchScript.h"
 #include "engine/components/ShadowCreator.h"
 #include "engine/device/MediaPlugin.h"
 #include "engine/devtools/DebugLogManager.h"
@@ -31,6 +36,18 @@
 #include "web/WebServiceSettings.h"
 
 namespace {
+
+// The files below `folder` written since `since`, in path order.
+std::vector<std::string> SavedSince(const std::string& folder, std::filesystem::file_time_type since) {
+  std::vector<std::string> saved;
+  std::error_code error;
+  for (auto it = std::filesystem::recursive_directory_iterator(folder, error);
+       !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error))
+    if (it->is_regular_file(error) && it->last_write_time(error) >= since)
+      saved.push_back(it->path().string());
+  std::sort(saved.begin(), saved.end());
+  return saved;
+}
 
 Engine::LogLevel ParseLevel(const std::string& level) {
   if (level == "info") return Engine::LogLevel::Info;
@@ -64,6 +81,11 @@ int main(int argc, char** argv) {
   cli.add_flag("--window", window,
                "Show the app in a window that takes the mouse and Escape (real time unless --headless)");
   cli.add_flag("--sound", sound, "Play the app's sound on the sound device (real time unless --headless)");
+  std::string touchScript;
+  cli.add_option("--touch-script", touchScript,
+                 "A text file of taps and drags on named objects, one a line: <frame> tap <object> | "
+                 "<frame> drag <object> <dx> <dy>")
+      ->check(CLI::ExistingFile);
   cli.add_option("--log-level", logLevel, "Console log level")
       ->check(CLI::IsMember({"info", "warning", "error", "none"}));
   try {
@@ -131,12 +153,31 @@ int main(int argc, char** argv) {
   std::shared_ptr<Engine::SoundOutput> speaker = sound ? Engine::SoundOutput::Open() : nullptr;
   if (speaker) Engine::AudioSystem::SetOutput(speaker);
 
+  std::optional<TouchScript> script;
+  if (!touchScript.empty()) {
+    std::string error;
+    script = TouchScript::Parse(Engine::Files::ReadAllText(touchScript), error);
+    if (!script) {
+      std::fprintf(stderr, "lumeno: touch script: %s\n", error.c_str());
+      return 1;
+    }
+    script->Play([](const std::string& line) {
+      std::printf("%s\n", line.c_str());
+      std::fflush(stdout);
+    });
+  }
+  auto started = std::filesystem::file_time_type::clock::now();
+
   Engine::RunOptions options;
   options.realtime = realtime;
   options.maxFrames = frames;
   options.untilScene = untilScene;
   options.stopWhen = [] { return Engine::Application::IsQuitRequested(); };
   Engine::Runtime::Run(options);
+  // What the run wrote: the stores are flushed first, as at a quit.
+  if (auto* app = AppManager::Instance()) app->SaveForShutdown();
+  for (const auto& file : SavedSince(Engine::Application::PersistentDataPath(), started))
+    std::printf("saved: %s\n", file.c_str());
   Engine::AudioSystem::SetOutput(nullptr);
   speaker.reset();
   shown.reset();

@@ -15,7 +15,8 @@ void ModeSelector::Start() {
     app->Learning()->PlayBgmSound(ConfigPlayerPrefs::getInt(CONFIGIDX::BGM_PLAY) == 1);
   Engine::Ref<ModeSelector> self(this);
   auto bind = [self](Engine::Ref<Engine::Button>& button, void (ModeSelector::*handler)()) {
-    if (button) button->onClick.AddListener([self, handler] {
+    if (button)
+      button->onClick.AddListener([self, handler] {
         if (self) (self.Get()->*handler)();
       });
   };
@@ -120,7 +121,8 @@ void BackToPreviousScene::Awake() {
 }
 
 void BackToPreviousScene::AddListener(std::function<void()> action) {
-  if (auto* button = gameObject()->GetComponent<Engine::Button>()) button->onClick.AddListener(std::move(action));
+  if (auto* button = gameObject()->GetComponent<Engine::Button>())
+    button->onClick.AddListener(std::move(action));
 }
 
 void BackToPreviousScene::GoBackToPreviousScene() {
@@ -134,10 +136,12 @@ void BackToPreviousScene::GoBackToPreviousScene() {
 
 void SceneBackButton::OnClickLearningGuideBack() {
   gameObject()->SetActive(false);
-  if (Engine::SceneManager::IsSceneLoaded("LearningGuidePopup")) Engine::SceneManager::UnloadSceneAsync("LearningGuidePopup");
+  if (Engine::SceneManager::IsSceneLoaded("LearningGuidePopup"))
+    Engine::SceneManager::UnloadSceneAsync("LearningGuidePopup");
 }
 
 void SceneBackButton::OnClickMoreAppsBack() {
   gameObject()->SetActive(false);
-  if (Engine::SceneManager::IsSceneLoaded("MoreAppsPopup")) Engine::SceneManager::UnloadSceneAsync("MoreAppsPopup");
+  if (Engine::SceneManager::IsSceneLoaded("MoreAppsPopup"))
+    Engine::SceneManager::UnloadSceneAsync("MoreAppsPopup");
 }

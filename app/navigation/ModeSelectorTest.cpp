@@ -44,8 +44,8 @@ TEST_F(ModeChoiceTest, TappingAModeRemembersItAndOpensItsMap) {
     int stored;
     const char* scene;
   };
-  for (auto [button, stored, scene] :
-       {Case{"ModeSelect/LearnModeButton", 2, "MainScene"}, Case{"ModeSelect/PlayModeButton", 1, "TownIntro"}}) {
+  for (auto [button, stored, scene] : {Case{"ModeSelect/LearnModeButton", 2, "MainScene"},
+                                       Case{"ModeSelect/PlayModeButton", 1, "TownIntro"}}) {
     App()->GoToSceneByMode(PlayMode::None);
     ASSERT_TRUE(WaitForScene("ModeSelectScene"));
     StepFrames(2);

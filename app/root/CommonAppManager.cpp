@@ -369,6 +369,11 @@ void CommonAppManager::ReStartApplication() {
 
 void CommonAppManager::QuitApplication(int exitCode) {
   // Whatever must persist is written before the process ends.
+  SaveForShutdown();
+  Engine::Application::Quit(exitCode);
+}
+
+void CommonAppManager::SaveForShutdown() {
   auto& hooks = AppHooks::Current();
   Call(hooks.flushUploadQueue);
   try {
@@ -378,7 +383,6 @@ void CommonAppManager::QuitApplication(int exitCode) {
   }
   if (auto* debug = Engine::FindObjectOfType<EngineFileDebug>(true)) debug->Close();
   Engine::Preferences::Save();
-  Engine::Application::Quit(exitCode);
 }
 
 // ---- delayed action ----

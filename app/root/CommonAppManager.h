@@ -93,6 +93,8 @@ class CommonAppManager : public Engine::MonoBehaviour {
   virtual void ReStartApplication();
   // Ends the process after an orderly shutdown (upload queue, capacity list, log file written).
   void QuitApplication(int exitCode = 0);
+  // Writes what must persist (upload queue, capacity list, log file, preferences).
+  void SaveForShutdown();
   virtual void StartDelayAction(float delay, std::function<void()> onAction);
   virtual Engine::Routine DelayAction(float delay, std::function<void()> onAction);
   virtual void StopDelayAction();

@@ -1,0 +1,106 @@
+#include "app/tools/TouchScript.h"
+
+#include <charconv>
+#include <sstream>
+
+#include "platform/input/Input.h"
+#include "platform/runtime/Text.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/RectTransform.h"
+
+namespace {
+
+template <class T>
+bool ReadNumber(const std::string& text, T& out) {
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
+  return error == std::errc() && end == text.data() + text.size();
+}
+
+bool CentreOf(const std::string& path, Engine::Vector2& centre) {
+  auto* go = Engine::GameObject::Find(path);
+  auto* rect = go ? dynamic_cast<Engine::RectTransform*>(go->transform()) : nullptr;
+  if (!rect) return false;
+  Engine::Vector3 corners[4];
+  rect->GetWorldCorners(corners);
+  centre = {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+  return true;
+}
+
+constexpr int kDragFrames = 5;
+
+}  // namespace
+
+std::optional<TouchScript> TouchScript::Parse(std::string_view text, std::string& error) {
+  TouchScript script;
+  int number = 0;
+  for (const auto& raw : Engine::Strings::Split(text, '\n')) {
+    ++number;
+    std::string line(Engine::Strings::Trim(raw));
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream in(line);
+    std::string frame, kind, object, dx, dy, extra;
+    in >> frame >> kind >> object >> dx >> dy >> extra;
+    Step step;
+    auto fail = [&](const std::string& why) {
+      error = "line " + std::to_string(number) + ": " + why;
+      return std::nullopt;
+    };
+    if (!ReadNumber(frame, step.frame) || step.frame < 0) return fail("the frame is not a number: " + frame);
+    if (object.empty()) return fail("no object named");
+    step.object = object;
+    if (kind == "tap") {
+      if (!dx.empty()) return fail("a tap takes only an object");
+      step.kind = Step::Kind::Tap;
+    } else if (kind == "drag") {
+      if (!ReadNumber(dx, step.dx) || !ReadNumber(dy, step.dy) || !extra.empty())
+        return fail("a drag takes an object and two distances");
+      step.kind = Step::Kind::Drag;
+    } else {
+      return fail("unknown step: " + kind);
+    }
+    if (!script.steps_.empty() && step.frame < script.steps_.back().frame)
+      return fail("frames must not go back");
+    script.steps_.push_back(step);
+  }
+  return script;
+}
+
+void TouchScript::Play(std::function<void(const std::string&)> report) {
+  report_ = std::move(report);
+  next_ = 0;
+  startFrame_ = Engine::Time::frameCount();
+  hook_.emplace(Engine::FramePhase::PreUpdate, [this] { OnFrame(); });
+}
+
+void TouchScript::OnFrame() {
+  if (dragFramesLeft_ > 0) {
+    dragX_ += stepX_;
+    dragY_ += stepY_;
+    Engine::Input::TouchMove(finger_, {dragX_, dragY_});
+    if (--dragFramesLeft_ == 0) Engine::Input::TouchUp(finger_);
+    return;
+  }
+  int frame = Engine::Time::frameCount() - startFrame_;
+  while (next_ < steps_.size() && steps_[next_].frame <= frame) {
+    const Step& step = steps_[next_++];
+    Engine::Vector2 at;
+    if (!CentreOf(step.object, at)) {
+      if (report_) report_("touch script: no object " + step.object + " at frame " + std::to_string(frame));
+      continue;
+    }
+    ++finger_;
+    Engine::Input::TouchDown(finger_, at);
+    if (step.kind == Step::Kind::Tap) {
+      Engine::Input::TouchUp(finger_);
+      if (report_) report_("tap: " + step.object);
+    } else {
+      dragX_ = at.x;
+      dragY_ = at.y;
+      stepX_ = step.dx / kDragFrames;
+      stepY_ = step.dy / kDragFrames;
+      dragFramesLeft_ = kDragFrames;
+      if (report_) report_("drag: " + step.object);
+      return;
+    }
+  }
+}
