@@ -5,6 +5,7 @@
 #include "app/root/AppManager.h"
 #include "app/root/AppServices.h"
 #include "app/root/CommonAppManager.h"
+#include "app/root/SharedAccountFiles.h"
 #include "app/state/GlobalStateData.h"
 #include "core/json/Json.h"
 #include "engine/debug/Debug.h"
@@ -20,21 +21,6 @@
 #include "platform/scene/GameObject.h"
 #include "web/WebRequestManager.h"
 #include "web/messages/GlobalAuthMessages.h"
-
-// The embedded editions' shared session file.
-struct Session_Serializable {
-  std::string session_data;
-  std::string accId_data;
-  VESK_FIELDS(Session_Serializable, void, session_data, accId_data)
-};
-
-// The embedded editions' shared account information.
-struct AccountInfo_Serializable {
-  std::string accountId;
-  std::string email;
-  std::string accessToken;
-  VESK_FIELDS(AccountInfo_Serializable, void, accountId, email, accessToken)
-};
 
 namespace Common {
 
