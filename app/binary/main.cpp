@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/loading/LoadingManager.h"
 #include "app/root/AppManager.h"
 #include "app/scenes/AppScenes.h"
 #include "app/tools/TouchScript.h"
@@ -167,6 +168,19 @@ int main(int argc, char** argv) {
     });
   }
   auto started = std::filesystem::file_time_type::clock::now();
+  // The loading scene's bar, as a bar on the terminal whenever it moves.
+  int shownPercent = -1;
+  Engine::ScopedHook loadingBar(Engine::FramePhase::LateUpdate, [&shownPercent] {
+    auto progress = LoadingManager::CurrentProgress();
+    int percent = progress ? static_cast<int>(*progress * 100.0f + 0.5f) : -1;
+    if (percent == shownPercent) return;
+    shownPercent = percent;
+    if (percent < 0) return;
+    std::string bar(static_cast<size_t>(percent / 5), '#');
+    bar.resize(20, ' ');
+    std::printf("loading: [%s] %d%%\n", bar.c_str(), percent);
+    std::fflush(stdout);
+  });
 
   Engine::RunOptions options;
   options.realtime = realtime;

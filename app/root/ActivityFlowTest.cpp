@@ -128,7 +128,9 @@ TEST_F(ActivityFlowTest, ReviewDetourReturnsToThePageItWasTakenFrom) {
   Finished("vaz_rhyme_lesson_01", "r1_p1");
   App()->Learning()->suggestedActivityId = "z1_p1";
   App()->GotoAdaptiveActivity();
-  EXPECT_TRUE(*GlobalStateData::isAdaptive);
+  EXPECT_FALSE(*GlobalStateData::isAdaptive);  // the review animation plays first
+  ASSERT_TRUE(StepUntil([] { return *GlobalStateData::isAdaptive; }));
+  EXPECT_TRUE(InScene("AdaptiveLoadingScene"));
   EXPECT_EQ(*GlobalStateData::beforeExerciseMid, "r1_p1");
   EXPECT_EQ(Opened(), std::vector<std::string>{"z1_p1"});
   EXPECT_FALSE(App()->IsAdaptiveActivity());  // never a detour after a detour

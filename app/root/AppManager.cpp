@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "app/intro/IntroManager.h"
+#include "app/loading/LoadingManager.h"
 #include "app/popups/DailySystemPopup.h"
 #include "app/popups/RewardPopupScene.h"
 #include "engine/debug/Debug.h"
@@ -308,8 +309,7 @@ void AppManager::GoToProfilePopupScene() {
 void AppManager::GoToProductIntroduction() { NextSceneChange(SceneLevel::ProductIntroductionScene); }
 
 void AppManager::GoToPlacementTest() {
-  // The loading scene with its download step skipped.
-  NextSceneChange(SceneLevel::PlacementTest);
+  LoadingManager::StartLoadingQueue(SceneLevel::PlacementTest, true, nullptr);
 }
 
 // ---- activity flow ----
@@ -461,8 +461,7 @@ void AppManager::GotoAdaptiveActivity() {
       }
     });
   };
-  // The review loading scene shows first; its stand-in finishes at once.
-  afterLoading();
+  AdaptiveLoadingScene::Show(afterLoading);
 }
 
 void AppManager::RepeatExercise() {

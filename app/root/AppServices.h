@@ -167,6 +167,8 @@ struct AppHooks {
   std::function<void()> flushUploadQueue;
   std::function<void()> installDataCollectionManager;
   std::function<void(int buttonType)> unitClose;
+  // A learning unit was opened.
+  std::function<void()> unitOpen;
 
   // ---- content delivery ----
   bool useAssetbundle = false;
@@ -211,6 +213,21 @@ struct AppHooks {
     bool done = true;
   };
   std::function<DownloadProgress()> downloadProgress;
+  // The bundle manager's download list.
+  std::function<std::vector<std::string>()> downloadList;
+  std::function<void()> clearDownloadList;
+  std::function<void(const std::string&)> addDownloadList;
+  // Loads (without downloading) the bundles and reports success.
+  std::function<void(std::vector<std::string>, std::function<void(bool)>)> loadAllBundles;
+  // The one-at-a-time download queue: its length, and a start with the failure and completion
+  // callbacks (the completed item's bundle name); the callbacks stay until replaced.
+  std::function<int()> queueCount;
+  std::function<bool()> queueDownloading;
+  std::function<void(std::function<void()> onFailed, std::function<void(const std::string&)> onComplete)>
+      startQueue;
+  std::function<void()> clearQueueCallbacks;
+  // The bundle being fetched now (empty when done).
+  std::function<std::string()> downloadBundleName;
   // The storage limit of downloaded bundles (megabytes).
   std::function<void(int)> setCapacityLimit;
   // The account service calls this after a later sign-in or sign-out (with its completion).

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/intro/IntroManager.h"
+#include "app/loading/LoadingManager.h"
 #include "app/navigation/ModeSelector.h"
 #include "app/popups/DailySystemPopup.h"
 #include "app/popups/RewardPopupScene.h"
@@ -64,6 +65,9 @@ void Register() {
   PopupScenes::Register();
   Engine::SceneManager::RegisterScene(RewardPopupScene::kSceneName, RewardPopupScene::BuildScene);
   Engine::SceneManager::RegisterScene(DailySystemPopup::kSceneName, DailySystemPopup::BuildScene);
+  Engine::SceneManager::RegisterScene(LoadingManager::sceneName, LoadingManager::BuildScene);
+  Engine::SceneManager::RegisterScene(AdaptiveLoadingScene::sceneName, AdaptiveLoadingScene::BuildScene);
+  Engine::SceneManager::RegisterScene(LoadingEffectScene::sceneName, LoadingEffectScene::BuildScene);
 }
 
 bool IsPlaceholder(const char* sceneName) { return placeholders->count(sceneName) > 0; }

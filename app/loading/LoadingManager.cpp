@@ -1,0 +1,324 @@
+#include "app/loading/LoadingManager.h"
+
+#include <algorithm>
+
+#include "app/root/AppManager.h"
+#include "app/root/AppServices.h"
+#include "app/state/GlobalStateData.h"
+#include "engine/debug/Debug.h"
+#include "engine/extensions/CommonExtension.h"
+#include "engine/popups/MessageBoxPopup.h"
+#include "engine/popups/PopupSceneKit.h"
+#include "platform/runtime/Format.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Runtime.h"
+#include "platform/scene/SceneManager.h"
+
+Engine::PerWorld<SceneLevel> LoadingManager::nextSceneLevel{SceneLevel::MainScene};
+Engine::PerWorld<std::function<void()>> LoadingManager::onFinishedAction;
+Engine::PerWorld<std::function<void(const std::string&)>> LoadingManager::onFinishedQueueAction;
+Engine::PerWorld<std::vector<std::string>> LoadingManager::loadBundleList;
+Engine::PerWorld<bool> LoadingManager::isDownloadQueue;
+Engine::PerWorld<bool> LoadingManager::isSkipDownload;
+Engine::PerWorld<std::function<void()>> AdaptiveLoadingScene::onFinishAction;
+
+namespace {
+Engine::PerWorld<Engine::Ref<LoadingManager>> showing;
+
+void LoadAsOnlyScene() { Engine::SceneManager::LoadScene(LoadingManager::sceneName); }
+
+void BackToCurrentScene() {
+  if (auto* app = AppManager::Instance())
+    Engine::SceneManager::LoadScene(Engine::EnumName(app->GetCurrentScene()));
+}
+}  // namespace
+
+void LoadingManager::AddBundleList(const std::vector<std::string>& names) {
+  auto& hooks = AppHooks::Current();
+  if (hooks.clearDownloadList) hooks.clearDownloadList();
+  if (hooks.addDownloadList)
+    for (const auto& name : names) hooks.addDownloadList(name);
+}
+
+void LoadingManager::ClearBundleList() {
+  if (auto& clear = AppHooks::Current().clearDownloadList) clear();
+}
+
+void LoadingManager::StartLoading(SceneLevel nextLevel, std::function<void()> onFinished) {
+  *nextSceneLevel = nextLevel;
+  *onFinishedAction = std::move(onFinished);
+  LoadAsOnlyScene();
+}
+
+void LoadingManager::StartLoading(SceneLevel nextLevel, bool useAssetSizeMessage,
+                                  std::function<void()> onFinished) {
+  if (auto* app = AppManager::Instance()) app->useAssetBundleSizeMessage = useAssetSizeMessage;
+  StartLoading(nextLevel, std::move(onFinished));
+}
+
+void LoadingManager::StartLoading(SceneLevel nextLevel, std::vector<std::string> bundleNames,
+                                  std::function<void()> onFinished) {
+  *loadBundleList = std::move(bundleNames);
+  StartLoading(nextLevel, std::move(onFinished));
+}
+
+void LoadingManager::StartLoadingQueue(SceneLevel nextLevel,
+                                       std::function<void(const std::string&)> onFinished) {
+  *isDownloadQueue = true;
+  *nextSceneLevel = nextLevel;
+  *onFinishedQueueAction = std::move(onFinished);
+  LoadAsOnlyScene();
+}
+
+void LoadingManager::StartLoadingQueue(SceneLevel nextLevel, bool skipDownload,
+                                       std::function<void(const std::string&)> onFinished) {
+  *isSkipDownload = skipDownload;
+  StartLoadingQueue(nextLevel, std::move(onFinished));
+}
+
+void LoadingManager::Hide() {
+  if (Engine::SceneManager::IsSceneLoaded(sceneName)) Engine::SceneManager::UnloadSceneAsync(sceneName);
+}
+
+std::optional<float> LoadingManager::CurrentProgress() {
+  auto* manager = showing->Get();
+  if (!manager) return std::nullopt;
+  return manager->Bar();
+}
+
+float LoadingManager::BarFor(float bar, float progress, int index, int count) {
+  float n = static_cast<float>(std::max(1, count));
+  return std::max(bar, progress / n + static_cast<float>(index - 1) / n);
+}
+
+void LoadingManager::DisplayMessage(bool loading) {
+  if (textList.size() >= 2) {
+    if (textList[1]) textList[1]->SetActive(loading);
+    if (textList[0]) textList[0]->SetActive(!loading);
+  }
+}
+
+void LoadingManager::SetBar(float value) {
+  if (slider) slider->SetValue(value);
+}
+
+void LoadingManager::Start() {
+  *showing = this;
+  DisplayMessage(true);
+  if (!loadBundleList->empty())
+    StartRoutine(BundleMode());
+  else if (*isDownloadQueue)
+    StartRoutine(QueueMode());
+  else if (*isSkipDownload)
+    StartRoutine(SkipMode());
+  else
+    StartRoutine(DownloadMode());
+}
+
+void LoadingManager::OnDestroy() {
+  if (showing->Get() == this) *showing = nullptr;
+  if (auto* app = AppManager::Instance()) app->useAssetBundleSizeMessage = true;
+  loadBundleList->clear();
+  *onFinishedAction = nullptr;
+  *onFinishedQueueAction = nullptr;
+  if (*isDownloadQueue) {
+    *isDownloadQueue = false;
+    *isSkipDownload = false;
+    if (auto& clear = AppHooks::Current().clearQueueCallbacks) clear();
+  }
+}
+
+void LoadingManager::ShowFailure() {
+  auto& hooks = AppHooks::Current();
+  std::string error = hooks.bundleErrorMessage ? hooks.bundleErrorMessage() : std::string();
+  std::string text = CommonExtension::ToLocalizedText("DNS_FAILURE");
+  if (!error.empty()) text = Engine::Format("{0}\n<size=24>({1})</size>", text, error);
+  if (error.find("not found") != std::string::npos)
+    text = CommonExtension::ToLocalizedText("POPUP_FILE_DOESNOT_EXIST");
+  else if (error.find("Disk full") != std::string::npos)
+    text = CommonExtension::ToLocalizedText("STORAGE_CAPACITY");
+  MessageBoxPopup::ShowMessageBox(text, [] {
+    if (auto* app = AppManager::Instance()) app->ReStartApplication();
+  });
+}
+
+Engine::Routine LoadingManager::DownloadMode() {
+  SetBar(0);
+  auto& hooks = AppHooks::Current();
+  auto list = hooks.downloadList ? hooks.downloadList() : std::vector<std::string>();
+  if (list.empty()) {
+    Finish({});
+    co_return;
+  }
+  auto* app = AppManager::Instance();
+  if (!app) co_return;
+  auto answer = std::make_shared<int>(0);  // 1 no download needed, 2 download, 3 cancelled
+  app->CheckAssetBundleSizeMessageBox(
+      list, [answer](bool download) { *answer = download ? 2 : 1; }, [answer] { *answer = 3; });
+  co_await Engine::WaitUntil([&answer] { return *answer != 0; });
+  if (*answer == 3) {
+    BackToCurrentScene();
+    co_return;
+  }
+  bool download = *answer == 2;
+  auto done = std::make_shared<bool>(false);
+  Engine::Ref<LoadingManager> self(this);
+  if (hooks.startBundleDownload)
+    hooks.startBundleDownload(
+        list, [done] { *done = true; }, [] { ShowFailure(); });
+  else
+    *done = true;
+  DisplayMessage(!download);
+  while (hooks.downloadProgress && !hooks.downloadProgress().done) {
+    auto p = hooks.downloadProgress();
+    SetBar(BarFor(Bar(), p.progress, p.index, p.count));
+    co_await Engine::NextFrame();
+  }
+  DisplayMessage(true);
+  co_await Engine::WaitUntil([&done] { return *done; });
+  Finish({});
+}
+
+Engine::Routine LoadingManager::QueueMode() {
+  SetBar(0);
+  auto& hooks = AppHooks::Current();
+  if (!hooks.queueCount || hooks.queueCount() < 1) {
+    Finish({});
+    co_return;
+  }
+  Engine::Ref<LoadingManager> self(this);
+  auto completed = std::make_shared<std::optional<std::string>>();
+  bool downloading = (hooks.queueDownloading && hooks.queueDownloading()) ||
+                     (hooks.downloadProgress && !hooks.downloadProgress().done);
+  if (hooks.startQueue && !downloading)
+    hooks.startQueue([] { ShowFailure(); }, [completed](const std::string& item) { *completed = item; });
+  if (*isSkipDownload) {
+    Finish({});
+    co_return;
+  }
+  std::string lastName;
+  bool stored = false;
+  while (!completed->has_value()) {
+    std::string name = hooks.downloadBundleName ? hooks.downloadBundleName() : std::string();
+    if (name != lastName) {
+      lastName = name;
+      stored = hooks.isCached && hooks.isCached(name);
+      DisplayMessage(stored);
+    }
+    if (stored) {
+      SetBar(1);
+    } else if (hooks.downloadProgress) {
+      auto p = hooks.downloadProgress();
+      SetBar(BarFor(Bar(), p.progress, p.index, p.count));
+    }
+    co_await Engine::NextFrame();
+  }
+  Finish(**completed);
+}
+
+Engine::Routine LoadingManager::BundleMode() {
+  DisplayMessage(true);
+  SetBar(1);
+  auto result = std::make_shared<std::optional<bool>>();
+  auto& hooks = AppHooks::Current();
+  if (hooks.loadAllBundles)
+    hooks.loadAllBundles(*loadBundleList, [result](bool ok) { *result = ok; });
+  else
+    *result = true;
+  co_await Engine::WaitUntil([&result] { return result->has_value(); });
+  if (**result) {
+    Finish({});
+    co_return;
+  }
+  Debug::LogError(hooks.bundleErrorMessage ? hooks.bundleErrorMessage() : std::string("bundle load failed"));
+  MessageBoxPopup::ShowMessageBox(CommonExtension::ToLocalizedText("UNKNOWN"), [] { BackToCurrentScene(); });
+}
+
+Engine::Routine LoadingManager::SkipMode() {
+  DisplayMessage(true);
+  SetBar(1);
+  co_await Engine::NextFrame();
+  Finish({});
+}
+
+void LoadingManager::Finish(const std::string& item) {
+  if (finished_) return;
+  finished_ = true;
+  DisplayMessage(true);
+  SetBar(1);
+  if (auto action = *onFinishedAction) action();
+  if (auto action = *onFinishedQueueAction) action(item);
+  if (auto* app = AppManager::Instance()) app->NextSceneChange(*nextSceneLevel);
+  *GlobalStateData::startExeciseTime = Engine::Time::time();
+  if (auto& open = AppHooks::Current().unitOpen) open();
+}
+
+void LoadingManager::BuildScene(Engine::Scene) {
+  using namespace PopupSceneKit;
+  auto* root = MakeCanvas("Loading", 0);
+  auto* bar = MakeRect("Slider", root, {0, -300}, {900, 40})->gameObject()->AddComponent<Engine::Slider>();
+  auto* downloading = MakeText("Downloading", root, {0, -220}, {800, 60}, 36,
+                               CommonExtension::ToLocalizedText("COMMON_DOWNLOADING"));
+  auto* loading = MakeText("LoadingText", root, {0, -220}, {800, 60}, 36,
+                           CommonExtension::ToLocalizedText("COMMON_LOADING"));
+  auto* manager = root->gameObject()->AddComponent<LoadingManager>();
+  manager->slider = bar;
+  manager->textList = {downloading->gameObject(), loading->gameObject()};
+}
+
+// ---- the two overlays ----
+
+void AdaptiveLoadingScene::Show(std::function<void()> onFinish) {
+  *onFinishAction = std::move(onFinish);
+  Engine::SceneManager::LoadSceneAsync(sceneName, Engine::LoadSceneMode::Additive);
+}
+
+void AdaptiveLoadingScene::Hide() {
+  if (Engine::SceneManager::IsSceneLoaded(sceneName)) Engine::SceneManager::UnloadSceneAsync(sceneName);
+}
+
+void AdaptiveLoadingScene::Start() {
+  StartRoutine([]() -> Engine::Routine {
+    // The animation's steps: background in, shadows, effect, review sign, the pause on it.
+    for (float step : {0.3f, 0.1f, 0.2f, 0.1f, 0.5f, 0.2f, 0.3f, 2.0f}) co_await Engine::WaitForSeconds(step);
+    if (auto action = *onFinishAction) action();
+  }());
+}
+
+void AdaptiveLoadingScene::BuildScene(Engine::Scene) {
+  using namespace PopupSceneKit;
+  auto* root = MakeCanvas(sceneName);
+  MakeImage("Background", root, {0, 1600}, {1920, 1080});
+  MakeImage("Review", root, {197, 1000}, {400, 200});
+  root->gameObject()->AddComponent<AdaptiveLoadingScene>();
+}
+
+void LoadingEffectScene::Show() {
+  Engine::SceneManager::LoadSceneAsync(sceneName, Engine::LoadSceneMode::Additive);
+}
+
+void LoadingEffectScene::Hide() {
+  if (Engine::SceneManager::IsSceneLoaded(sceneName)) Engine::SceneManager::UnloadSceneAsync(sceneName);
+}
+
+void LoadingEffectScene::Start() {
+  Engine::Ref<LoadingEffectScene> self(this);
+  StartRoutine([](Engine::Ref<LoadingEffectScene> effect) -> Engine::Routine {
+    if (effect && effect->slider) effect->slider->SetValue(0);
+    float value = 0;
+    while (value < 1.0f) {
+      co_await Engine::WaitForSeconds(0.1f);
+      value = std::min(1.0f, value + 0.1f);
+      if (effect && effect->slider) effect->slider->SetValue(value);
+    }
+    co_await Engine::WaitForSeconds(0.5f);
+    Hide();
+  }(self));
+}
+
+void LoadingEffectScene::BuildScene(Engine::Scene) {
+  using namespace PopupSceneKit;
+  auto* root = MakeCanvas(sceneName);
+  auto* bar = MakeRect("Slider", root, {0, 0}, {900, 40})->gameObject()->AddComponent<Engine::Slider>();
+  root->gameObject()->AddComponent<LoadingEffectScene>()->slider = bar;
+}
