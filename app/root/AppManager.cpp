@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "app/fade/AutoFade.h"
 #include "app/intro/IntroManager.h"
 #include "app/loading/LoadingManager.h"
 #include "app/popups/DailySystemPopup.h"
@@ -240,9 +241,16 @@ void AppManager::NextSceneChange(SceneLevel sceneName, float fadeSeconds, std::f
     if (fade) fade->SetActive(true);
     fadeTime = fadeSeconds;
     auto self = Engine::Ref<AppManager>(this);
+    auto* cover = fade ? fade->GetComponent<AutoFade>() : nullptr;
+    if (cover) {
+      cover->StartFadeOutAnim(fadeSeconds, [self, onLoaded] {
+        if (self) self->StartRoutine(self->LoadSceneChange(onLoaded));
+      });
+      return;
+    }
     StartRoutine(
         [](Engine::Ref<AppManager> app, float seconds, std::function<void()> loaded) -> Engine::Routine {
-          co_await Engine::WaitForSeconds(seconds);  // the fade-out
+          co_await Engine::WaitForSeconds(seconds);  // no cover: the time of its fade-out
           if (app) app->StartRoutine(app->LoadSceneChange(std::move(loaded)));
         }(self, fadeSeconds, std::move(onLoaded)));
     return;
@@ -267,8 +275,15 @@ void AppManager::SceneChangeEnd() {
   if (!b_fade) return;
   if (fade) fade->SetActive(true);
   auto self = Engine::Ref<AppManager>(this);
+  if (auto* cover = fade ? fade->GetComponent<AutoFade>() : nullptr) {
+    // The fade-in with a callback hides the cover itself.
+    cover->StartFadeInAnim(fadeTime, [self] {
+      if (self) self->b_fade = false;
+    });
+    return;
+  }
   StartRoutine([](Engine::Ref<AppManager> app, float seconds) -> Engine::Routine {
-    co_await Engine::WaitForSeconds(seconds);  // the fade-in
+    co_await Engine::WaitForSeconds(seconds);  // no cover: the time of its fade-in
     if (!app) co_return;
     if (app->fade) app->fade->SetActive(false);
     app->b_fade = false;
