@@ -103,7 +103,8 @@ extern "C" int32_t WriteAllPcmDataToFile(const char* filePath, const float* samp
                                          int32_t channels, int32_t frequency, float base_quality,
                                          int32_t samplesToRead) {
   if (!filePath || !*filePath || !samples || samplesLength <= 0 || channels <= 0 || channels > 255 ||
-      samplesLength % channels != 0 || frequency <= 0 || samplesToRead <= 0 || !(base_quality >= -0.1f && base_quality <= 1.0f))
+      samplesLength % channels != 0 || frequency <= 0 || samplesToRead <= 0 ||
+      !(base_quality >= -0.1f && base_quality <= 1.0f))
     return VorbisPluginInvalidArgument;
   std::FILE* file = std::fopen(filePath, "wb");
   if (!file) return VorbisPluginFileOpen;

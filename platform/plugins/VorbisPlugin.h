@@ -20,6 +20,5 @@ enum VorbisPluginStatus : int32_t {
 // writes the stream to `filePath` (UTF-8), replacing the file. A file left by a failure is
 // removed.
 int32_t WriteAllPcmDataToFile(const char* filePath, const float* samples, int32_t samplesLength,
-                              int32_t channels, int32_t frequency, float base_quality,
-                              int32_t samplesToRead);
+                              int32_t channels, int32_t frequency, float base_quality, int32_t samplesToRead);
 }

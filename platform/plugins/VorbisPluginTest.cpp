@@ -36,8 +36,9 @@ TEST(VorbisPluginTest, WritesOneOggFileOrAStatusAndNoFile) {
                  Case{bad.c_str(), 3200, 1, 16000, NAN, VorbisPluginInvalidArgument},
                  Case{bad.c_str(), 3200, 1, 16000, 7.0f, VorbisPluginInvalidArgument},
                  Case{noFolder.c_str(), 3200, 1, 16000, 0.4f, VorbisPluginFileOpen}}) {
-    EXPECT_EQ(WriteAllPcmDataToFile(c.path, samples.data(), c.length, c.channels, c.frequency, c.quality, 1024),
-              c.status);
+    EXPECT_EQ(
+        WriteAllPcmDataToFile(c.path, samples.data(), c.length, c.channels, c.frequency, c.quality, 1024),
+        c.status);
   }
   EXPECT_FALSE(std::filesystem::exists(bad));
 }

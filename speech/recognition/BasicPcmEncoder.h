@@ -6,7 +6,8 @@ namespace VeskSpeechModule::SpeechRecognition {
 
 class BasicPcmEncoder final : public IPcmEncoder {
  public:
-  std::vector<std::uint8_t> Encode(std::span<const float> pcmSamples, int channelCount, int sampleRate) override;
+  std::vector<std::uint8_t> Encode(std::span<const float> pcmSamples, int channelCount,
+                                   int sampleRate) override;
 };
 
 }  // namespace VeskSpeechModule::SpeechRecognition

@@ -24,9 +24,9 @@ TEST(ByteUtilTest, ClampsScalesAndRoundsHalfToEven) {
     float input;
     int16_t value;
   };
-  for (auto [input, value] : {Case{1.0f, 32767}, Case{-1.0f, -32768}, Case{0.5f, 16384}, Case{2.0f, 32767},
-                              Case{-3.0f, -32768}, Case{0.0f, 0}, Case{nan, 0}, Case{inf, 32767},
-                              Case{-inf, -32768}, Case{-0.5f, -16384}})
+  for (auto [input, value] :
+       {Case{1.0f, 32767}, Case{-1.0f, -32768}, Case{0.5f, 16384}, Case{2.0f, 32767}, Case{-3.0f, -32768},
+        Case{0.0f, 0}, Case{nan, 0}, Case{inf, 32767}, Case{-inf, -32768}, Case{-0.5f, -16384}})
     EXPECT_EQ(Values(Utils::ByteUtil::ToByteArray(std::vector<float>{input})), std::vector<int16_t>{value})
         << input;
   // Little-endian: low byte first.

@@ -8,7 +8,8 @@
 
 namespace VeskSpeechModule::SpeechRecognition {
 
-LoggedPcmEncoder::LoggedPcmEncoder(std::shared_ptr<IPcmEncoder> pcmEncoder) : pcmEncoder_(std::move(pcmEncoder)) {
+LoggedPcmEncoder::LoggedPcmEncoder(std::shared_ptr<IPcmEncoder> pcmEncoder)
+    : pcmEncoder_(std::move(pcmEncoder)) {
   if (!pcmEncoder_) throw Engine::ArgumentNullException("pcmEncoder");
 }
 

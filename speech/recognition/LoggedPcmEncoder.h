@@ -10,7 +10,8 @@ class LoggedPcmEncoder final : public IPcmEncoder {
  public:
   // ArgumentNullException("pcmEncoder") for none.
   explicit LoggedPcmEncoder(std::shared_ptr<IPcmEncoder> pcmEncoder);
-  std::vector<std::uint8_t> Encode(std::span<const float> pcmSamples, int channelCount, int sampleRate) override;
+  std::vector<std::uint8_t> Encode(std::span<const float> pcmSamples, int channelCount,
+                                   int sampleRate) override;
 
  private:
   std::shared_ptr<IPcmEncoder> pcmEncoder_;

@@ -22,7 +22,9 @@ void MainThreadScheduler::SetEngineSynchronizationContext(
   captured.With([&](auto& c) { c = std::move(context); });
 }
 
-void MainThreadScheduler::Init() { SetEngineSynchronizationContext(Engine::SynchronizationContext::Current()); }
+void MainThreadScheduler::Init() {
+  SetEngineSynchronizationContext(Engine::SynchronizationContext::Current());
+}
 
 bool MainThreadScheduler::RunsInline(const std::shared_ptr<Engine::SynchronizationContext>& context) {
   return !context || Engine::SynchronizationContext::Current() == context;

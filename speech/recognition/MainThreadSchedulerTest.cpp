@@ -25,7 +25,8 @@ TEST_F(MainThreadSchedulerTest, FromAPoolThreadWorkWaitsForTheNextFrameInPosting
   MainThreadScheduler::Init();
   std::vector<std::pair<int, std::thread::id>> ran;
   std::thread pool([&] {
-    for (int i = 0; i < 3; ++i) MainThreadScheduler::Schedule([&, i] { ran.emplace_back(i, std::this_thread::get_id()); });
+    for (int i = 0; i < 3; ++i)
+      MainThreadScheduler::Schedule([&, i] { ran.emplace_back(i, std::this_thread::get_id()); });
   });
   pool.join();
   EXPECT_TRUE(ran.empty());
@@ -56,7 +57,8 @@ TEST_F(MainThreadSchedulerTest, ExecuteOnMainThreadPassesTheTasksOutcomeOn) {
       return refresh.Task();
     });
     failed = MainThreadScheduler::ExecuteOnMainThreadAsync([]() -> Engine::Task<void> {
-      return Engine::Task<>::FromException(std::make_exception_ptr(Engine::InvalidOperationException("refused")));
+      return Engine::Task<>::FromException(
+          std::make_exception_ptr(Engine::InvalidOperationException("refused")));
     });
   });
   pool.join();

@@ -58,7 +58,8 @@ void MovePackets(Codec& c, std::vector<std::uint8_t>& out) {
 std::vector<std::uint8_t> ManagedPcmEncoder::Encode(std::span<const float> pcmSamples, int channelCount,
                                                     int sampleRate) {
   if (pcmSamples.empty()) return {};
-  if (channelCount <= 0) throw Engine::ArgumentOutOfRangeException("channelCount", std::to_string(channelCount));
+  if (channelCount <= 0)
+    throw Engine::ArgumentOutOfRangeException("channelCount", std::to_string(channelCount));
   const std::size_t frames = pcmSamples.size() / static_cast<std::size_t>(channelCount);
   const std::size_t kept = frames / WriteBufferSize * WriteBufferSize;
 

@@ -10,7 +10,8 @@ class ManagedPcmEncoder final : public IPcmEncoder {
  public:
   static constexpr int WriteBufferSize = 1024;
   // InvalidOperationException when the codec refuses the channel count or rate.
-  std::vector<std::uint8_t> Encode(std::span<const float> pcmSamples, int channelCount, int sampleRate) override;
+  std::vector<std::uint8_t> Encode(std::span<const float> pcmSamples, int channelCount,
+                                   int sampleRate) override;
 };
 
 }  // namespace VeskSpeechModule::SpeechRecognition

@@ -27,9 +27,9 @@ std::vector<std::uint8_t> NativePcmEncoder::Encode(std::span<const float> pcmSam
       std::filesystem::remove(path, ignored);
     }
   } remove{path};
-  int32_t status = WriteAllPcmDataToFile(path.string().c_str(), pcmSamples.data(),
-                                         static_cast<int32_t>(pcmSamples.size()), channelCount, sampleRate, 0.4f,
-                                         1024);
+  int32_t status =
+      WriteAllPcmDataToFile(path.string().c_str(), pcmSamples.data(), static_cast<int32_t>(pcmSamples.size()),
+                            channelCount, sampleRate, 0.4f, 1024);
   if (status != 0) throw Engine::Exception(Engine::Format("{0} error: {1}", PluginName, status));
   return Engine::Files::ReadAllBytes(path);
 }

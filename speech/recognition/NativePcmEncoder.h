@@ -14,7 +14,8 @@ class NativePcmEncoder final : public IPcmEncoder {
   explicit NativePcmEncoder(std::string tempDirectory);
   // Engine::Exception "VorbisPlugin error: <status>" when the library fails; the file error when
   // the file cannot be read back.
-  std::vector<std::uint8_t> Encode(std::span<const float> pcmSamples, int channelCount, int sampleRate) override;
+  std::vector<std::uint8_t> Encode(std::span<const float> pcmSamples, int channelCount,
+                                   int sampleRate) override;
 
   const std::string& TempDirectory() const { return tempDirectory_; }
 

@@ -70,12 +70,14 @@ TEST(NativePcmEncoderTest, LibraryFailureNamesTheStatusAndLeavesNoFile) {
 TEST(NativePcmEncoderTest, ManagedEncoderKeepsWholeBlocksOnly) {
   ManagedPcmEncoder encoder;
   EXPECT_TRUE(encoder.Encode({}, 1, 16000).empty());
-  EXPECT_EQ(Engine::AudioCodec::DecodeOgg(encoder.Encode(Tone(1600, 1, 16000), 1, 16000), "a")->samples(), 1024);
+  EXPECT_EQ(Engine::AudioCodec::DecodeOgg(encoder.Encode(Tone(1600, 1, 16000), 1, 16000), "a")->samples(),
+            1024);
   // Shorter than a block: headers and the end of the stream only, still a valid file.
   auto shortChunk = encoder.Encode(Tone(1000, 1, 16000), 1, 16000);
   EXPECT_FALSE(shortChunk.empty());
   EXPECT_EQ(std::string(shortChunk.begin(), shortChunk.begin() + 4), "OggS");
-  EXPECT_EQ(Engine::AudioCodec::DecodeOgg(encoder.Encode(Tone(2048, 2, 16000), 2, 16000), "b")->samples(), 2048);
+  EXPECT_EQ(Engine::AudioCodec::DecodeOgg(encoder.Encode(Tone(2048, 2, 16000), 2, 16000), "b")->samples(),
+            2048);
 }
 
 TEST(NativePcmEncoderTest, LoggedEncoderWritesOneLinePerChunk) {

@@ -11,7 +11,8 @@ class PcmDownsampler {
   // from zero; each output sample is the mean of its run. Asked to raise the rate, a run can be
   // empty: that sample repeats the nearest input sample before it. ArgumentOutOfRangeException
   // for a rate of 0 or less.
-  std::vector<float> Downsample(std::span<const float> buffer, int inputSampleRate, int outputSampleRate) const;
+  std::vector<float> Downsample(std::span<const float> buffer, int inputSampleRate,
+                                int outputSampleRate) const;
 };
 
 }  // namespace VeskSpeechModule::SpeechRecognition
