@@ -140,7 +140,7 @@ void SendLoop(std::shared_ptr<EventStreamClient::Shared> shared,
 
 EventStreamClient::EventStreamClient(std::string webSocketServerUri, EventStreamClientOptions options)
     : uri_(std::move(webSocketServerUri)), options_(std::move(options)), shared_(std::make_shared<Shared>()) {
-  if (!uri_.starts_with("ws://") && !uri_.starts_with("wss://"))
+  if (!uri_.empty() && !uri_.starts_with("ws://") && !uri_.starts_with("wss://"))
     throw Engine::ArgumentException("The address is not a websocket address.", "webSocketServerUri");
 }
 
@@ -177,6 +177,9 @@ std::shared_ptr<EventStreamClient::Session> EventStreamClient::CurrentSession() 
 
 Engine::Task<void> EventStreamClient::StartAsync() {
   Utils::Logging::LogInfo("Client is starting...");
+  if (uri_.empty())
+    return Engine::Task<>::FromException(std::make_exception_ptr(
+        Engine::InvalidOperationException("No speech socket address is configured.")));
   auto session = std::make_shared<Session>();
   auto socketOptions = options_.socket;
   socketOptions.connectTimeout = options_.connectTimeout;

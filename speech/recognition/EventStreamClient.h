@@ -37,7 +37,8 @@ class EventStreamClient final : public IEventStreamClient {
  public:
   static constexpr int receiveChunkSize = 1024;
 
-  // ArgumentException for an address that is not ws:// or wss://.
+  // ArgumentException for an address that is not ws:// or wss://. An empty address (none
+  // configured) makes every StartAsync fail.
   explicit EventStreamClient(std::string webSocketServerUri, EventStreamClientOptions options = {});
   // Aborts a live session and waits for its threads.
   ~EventStreamClient() override;

@@ -223,9 +223,7 @@ TEST_F(EventStreamClientTest, EachSessionStartsWithItsOwnEmptyQueue) {
   std::unique_lock lock(recorder.mutex);
   recorder.changed.wait_for(lock, std::chrono::seconds(30), [&] { return recorder.events.size() >= 2; });
   lock.unlock();
-  for (int i = 0; i < 3000 && peer.FinishedConnections() < 2; ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  auto sessions = peer.Sessions();
+  auto sessions = peer.Sessions(2);
   ASSERT_EQ(sessions.size(), 2u);
   EXPECT_EQ(sessions[1].targetTranscript, "second");
   EXPECT_TRUE(sessions[1].violations.empty()) << sessions[1].violations[0];

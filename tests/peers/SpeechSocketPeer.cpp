@@ -68,8 +68,9 @@ SpeechSocketPeer::~SpeechSocketPeer() { server_.reset(); }
 
 std::string SpeechSocketPeer::Url() const { return server_->Url() + "/speech/stream"; }
 
-std::vector<SpeechSocketPeer::Session> SpeechSocketPeer::Sessions() const {
-  std::lock_guard lock(mutex_);
+std::vector<SpeechSocketPeer::Session> SpeechSocketPeer::Sessions(std::size_t count) const {
+  std::unique_lock lock(mutex_);
+  changed_.wait_for(lock, std::chrono::seconds(30), [&] { return sessions_.size() >= count; });
   return sessions_;
 }
 
@@ -78,8 +79,11 @@ int SpeechSocketPeer::FinishedConnections() const { return server_->FinishedConn
 void SpeechSocketPeer::Serve(WebSocketPeer::Connection& c) {
   Session s;
   auto keep = [&] {
-    std::lock_guard lock(mutex_);
-    sessions_.push_back(s);
+    {
+      std::lock_guard lock(mutex_);
+      sessions_.push_back(s);
+    }
+    changed_.notify_all();
   };
   try {
     auto first = c.Read();

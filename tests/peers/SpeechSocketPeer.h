@@ -4,6 +4,7 @@
 // "targetTranscript" and an integer "sampleRate"; then binary messages, each one whole, non-empty
 // Ogg Vorbis file of mono audio at that rate (decoded here to prove it); an empty binary message
 // to end. Anything else is kept as a violation. How it answers is the test's choice.
+#include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -51,8 +52,9 @@ class SpeechSocketPeer {
   ~SpeechSocketPeer();
 
   std::string Url() const;
-  // Sessions whose connection has ended, in the order they ended.
-  std::vector<Session> Sessions() const;
+  // Sessions whose connection has ended, in the order they ended, once `count` have (or 30 s
+  // have passed).
+  std::vector<Session> Sessions(std::size_t count = 1) const;
   int FinishedConnections() const;
 
  private:
@@ -60,6 +62,7 @@ class SpeechSocketPeer {
 
   Answer answer_;
   mutable std::mutex mutex_;
+  mutable std::condition_variable changed_;
   std::vector<Session> sessions_;
   std::unique_ptr<WebSocketPeer> server_;
 };
