@@ -193,10 +193,12 @@ Engine::Task<void> RunStart(std::shared_ptr<SpeechRecognizer::State> s, std::str
                             int sampleRate, std::shared_ptr<Engine::SynchronizationContext> context) {
   try {
     auto connect = s->eventStreamClient->StartAsync();
-    if (context)
-      co_await connect.Via(*context);
-    else
+    if (context) {
+      auto onContext = connect.Via(*context);
+      co_await onContext;
+    } else {
       co_await connect;
+    }
     s->eventStreamClient->Send(EndUserSpec(targetTranscript, sampleRate));
     if (!s->StreamerAlive()) throw Engine::InvalidOperationException("The microphone streamer is gone.");
     auto clip = s->microphoneStreamer->StartStreaming(sampleRate);

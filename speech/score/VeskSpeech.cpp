@@ -68,12 +68,27 @@ struct Exchange {
   std::vector<std::uint8_t> body;
 };
 
+// Not a coroutine itself; callers await its task as a named local. (GCC 12 mishandles
+// temporaries with destructors inside a co_await expression.)
 Engine::Task<Exchange> Send(const Engine::HttpClient& http, Engine::HttpTransferOptions options) {
   auto transfer = http.Send(std::move(options));
-  Exchange out;
-  out.head = co_await transfer->Response();
-  if (out.head.statusCode == 200) out.body = transfer->ReadToEnd();
-  co_return out;
+  return transfer->Response().Then([transfer](Engine::HttpResponseHead head) {
+    Exchange out;
+    out.head = std::move(head);
+    if (out.head.statusCode == 200) out.body = transfer->ReadToEnd();
+    return out;
+  });
+}
+
+Engine::HttpTransferOptions Options(std::string method, std::string url,
+                                    std::vector<std::pair<std::string, std::string>> headers = {},
+                                    std::optional<std::vector<std::uint8_t>> body = std::nullopt) {
+  Engine::HttpTransferOptions options;
+  options.method = std::move(method);
+  options.url = std::move(url);
+  options.headers = std::move(headers);
+  options.body = std::move(body);
+  return options;
 }
 
 }  // namespace
@@ -139,12 +154,13 @@ std::string VeskSpeech::GetRemoteDownloadUrl(const std::string& fileKey) const {
 Engine::Task<void> VeskSpeech::RefreshSessionAsync() {
   auto refresh = refreshSession_;
   try {
-    co_await MainThreadScheduler::ExecuteOnMainThreadAsync([refresh]() -> Engine::Task<void> {
+    auto onMain = MainThreadScheduler::ExecuteOnMainThreadAsync([refresh]() -> Engine::Task<void> {
       auto started = refresh();
       if (!started.IsValid()) return Engine::Task<>::CompletedTask();
       return started.ContinueWith(
           [](Engine::Task<std::optional<std::string>> done) { (void)done.Exception(); });
     });
+    co_await onMain;
   } catch (const std::exception& e) {
     // A failed refresh is not the caller's failure: the retry runs with whatever token there is.
     Debug::LogException(e);
@@ -167,13 +183,14 @@ Engine::Task<std::string> VeskSpeech::GetPresignedUploadUrlAsync(std::string pro
   std::string json = Utils::Json::Serialize(request, nullptr, true);
   auto headers = BearerHeaders();
   headers.emplace_back("Content-Type", "application/json");
-  auto exchange = co_await Send(http_, {.method = "POST",
-                                        .url = baseEndpoint_ + "/speech/upload",
-                                        .headers = headers,
-                                        .body = std::vector<std::uint8_t>(json.begin(), json.end())});
+  auto sent = Send(http_, Options("POST", baseEndpoint_ + "/speech/upload", headers,
+                                  std::vector<std::uint8_t>(json.begin(), json.end())));
+  auto exchange = co_await sent;
   if (exchange.head.statusCode == 403 && autoRefreshSession) {
-    co_await RefreshSessionAsync();
-    co_return co_await GetPresignedUploadUrlAsync(profileId, targetSentence, activityInfo, length, false);
+    auto refreshed = RefreshSessionAsync();
+    co_await refreshed;
+    auto retry = GetPresignedUploadUrlAsync(profileId, targetSentence, activityInfo, length, false);
+    co_return co_await retry;
   }
   if (exchange.head.statusCode != 200) FailStatus(exchange.head, "presigned url response: ");
   co_return Utils::Json::Deserialize<PreSignedURLResponse>(Text(exchange.body)).url;
@@ -184,7 +201,8 @@ Engine::Task<void> VeskSpeech::UploadObjectAsync(std::string url, std::vector<st
   auto self = shared_from_this();
   if (url.empty()) throw Engine::InvalidOperationException("The presign answer gave no upload address.");
   bytes.resize(static_cast<std::size_t>(std::max(0, length)));
-  auto exchange = co_await Send(http_, {.method = "PUT", .url = url, .body = std::move(bytes)});
+  auto sent = Send(http_, Options("PUT", url, {}, std::move(bytes)));
+  auto exchange = co_await sent;
   if (exchange.head.statusCode != 200) FailStatus(exchange.head, "UploadObjectAsync response: ");
 }
 
@@ -197,10 +215,11 @@ Engine::Task<void> VeskSpeech::UploadAudioClipAsync(const std::string& profileId
   auto [bytes, length] = mp3Encoder_->EncodeMp3(audio.get());
   Debug::Log("Compression Complete");
   ActivityInfo info = activityIdParser_->Parse(activityId);
-  std::string url =
-      co_await GetPresignedUploadUrlAsync(profileId, targetSentence, info, length, autoRefreshSession);
+  auto presign = GetPresignedUploadUrlAsync(profileId, targetSentence, info, length, autoRefreshSession);
+  std::string url = co_await presign;
   Debug::Log("GetPresignedURL: " + WithoutQuery(url));
-  co_await UploadObjectAsync(url, std::move(bytes), length);
+  auto store = UploadObjectAsync(url, std::move(bytes), length);
+  co_await store;
   Debug::Log("UploadComplete");
 }
 
@@ -209,10 +228,13 @@ Engine::Task<std::vector<SpeechScore>> VeskSpeech::GetMostRecentAsync(const std:
   auto self = shared_from_this();
   std::string url = baseEndpoint_ + "/profile/" + Engine::EscapeDataString(profileId) +
                     "/speechscore?limit=" + std::to_string(count);
-  auto exchange = co_await Send(http_, {.method = "GET", .url = url, .headers = BearerHeaders()});
+  auto sent = Send(http_, Options("GET", url, BearerHeaders()));
+  auto exchange = co_await sent;
   if (exchange.head.statusCode == 403 && autoRefreshSession) {
-    co_await RefreshSessionAsync();
-    co_return co_await GetMostRecentAsync(profileId, count, false);
+    auto refreshed = RefreshSessionAsync();
+    co_await refreshed;
+    auto retry = GetMostRecentAsync(profileId, count, false);
+    co_return co_await retry;
   }
   if (exchange.head.statusCode != 200) FailStatus(exchange.head, "GetMostRecent url response: ");
   auto response = Utils::Json::Deserialize<SpeechScoreResponse>(Text(exchange.body));
@@ -229,7 +251,8 @@ Engine::Task<std::vector<SpeechScore>> VeskSpeech::GetMostRecentAsync(const std:
 Engine::Task<std::pair<int, std::optional<Engine::DateTime>>> VeskSpeech::GetSentenceCountAsync(
     const std::string& profileId, Engine::DateTime from, std::optional<Engine::DateTime> until) {
   auto self = shared_from_this();
-  auto scores = co_await GetMostRecentAsync(profileId, 100, true);
+  auto recent = GetMostRecentAsync(profileId, 100, true);
+  auto scores = co_await recent;
   const std::int64_t start = from.ToUnixTimeMilliseconds();
   const std::int64_t end = (until ? *until : Engine::DateTime::UtcNow()).ToUnixTimeMilliseconds();
   if (scores.empty()) co_return std::pair<int, std::optional<Engine::DateTime>>{0, std::nullopt};
@@ -244,11 +267,13 @@ Engine::Task<std::pair<int, std::optional<Engine::DateTime>>> VeskSpeech::GetSen
 Engine::Task<DecodedAudioFile> VeskSpeech::DownloadDecodedAudioFileAsync(const std::string& fileKey,
                                                                          bool autoRefreshSession) {
   auto self = shared_from_this();
-  auto exchange = co_await Send(
-      http_, {.method = "GET", .url = GetRemoteDownloadUrl(fileKey), .headers = BearerHeaders()});
+  auto sent = Send(http_, Options("GET", GetRemoteDownloadUrl(fileKey), BearerHeaders()));
+  auto exchange = co_await sent;
   if (exchange.head.statusCode == 403 && autoRefreshSession) {
-    co_await RefreshSessionAsync();
-    co_return co_await DownloadDecodedAudioFileAsync(fileKey, false);
+    auto refreshed = RefreshSessionAsync();
+    co_await refreshed;
+    auto retry = DownloadDecodedAudioFileAsync(fileKey, false);
+    co_return co_await retry;
   }
   if (exchange.head.statusCode != 200) FailStatus(exchange.head, "DownloadDecodedAudioFileAsync response: ");
   Utils::IO::MemoryStream copy(std::move(exchange.body));
@@ -273,16 +298,21 @@ Engine::Task<std::shared_ptr<Engine::AudioClip>> VeskSpeech::DownloadAudioClipAs
       done.TrySetResult(nullptr);
   });
   request.Send();
-  auto clip = co_await done.Task();
+  auto downloaded = done.Task();
+  auto clip = co_await downloaded;
   if (!clip) {
     Debug::LogError(request.Error());
     if (request.ResponseCode() == 403 && autoRefreshSession) {
       // The retry is an engine request again: back to the main thread after the refresh.
-      if (auto main = MainThreadScheduler::EngineSynchronizationContext())
-        co_await RefreshSessionAsync().Via(*main);
-      else
-        co_await RefreshSessionAsync();
-      co_return co_await DownloadAudioClipAsync(fileKey, false);
+      auto refreshed = RefreshSessionAsync();
+      if (auto main = MainThreadScheduler::EngineSynchronizationContext()) {
+        auto onMain = refreshed.Via(*main);
+        co_await onMain;
+      } else {
+        co_await refreshed;
+      }
+      auto retry = DownloadAudioClipAsync(fileKey, false);
+      co_return co_await retry;
     }
   }
   co_return clip;
