@@ -54,31 +54,11 @@ std::exception_ptr BaseRestApi::GetException(std::shared_ptr<const VeskWeb::IWeb
 Engine::Task<VeskWeb::Bytes> BaseRestApi::SendRequestAsync(
     std::shared_ptr<VeskWeb::IWebAPIRequestBytes> request) const {
   if (!request) throw Engine::ArgumentNullException("request");
-  Engine::TaskCompletionSource<VeskWeb::Bytes> done;
-  auto self = shared_from_this();
-  request->AddCompleted(
-      [done, self](VeskWeb::IWebAPIRequestBytes&, const VeskWeb::IWebAPIResponse<VeskWeb::Bytes>& response) {
-        if (response.HasError())
-          done.TrySetException(self->GetException(response.Error()));
-        else
-          done.TrySetResult(response.Body());
-      });
-  request->SendRequest();
-  return done.Task();
+  return SendAndWait<VeskWeb::Bytes>(request);
 }
 
 Engine::Task<void> BaseRestApi::SendRequestAsync(std::shared_ptr<VeskWeb::IWebAPIRequestFile> request) const {
-  Engine::TaskCompletionSource<void> done;
-  auto self = shared_from_this();
-  request->AddCompleted(
-      [done, self](VeskWeb::IWebAPIRequestFile&, const VeskWeb::IWebAPIResponse<>& response) {
-        if (response.HasError())
-          done.TrySetException(self->GetException(response.Error()));
-        else
-          done.TrySetResult();
-      });
-  request->SendRequest();
-  return done.Task();
+  return SendAndWait<void>(request);
 }
 
 }  // namespace VeskHandwritingModule

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 
 #include "platform/runtime/Task.h"
 #include "web/rest/api/IWebAPIManager.h"
@@ -54,15 +55,22 @@ class BaseRestApi : public std::enable_shared_from_this<BaseRestApi> {
   template <class T>
   Engine::Task<T> SendRequestAsync(std::shared_ptr<VeskWeb::IWebAPIRequest<T>> request) const {
     if (!request) throw Engine::ArgumentNullException("request");
-    Engine::TaskCompletionSource<T> done;
+    return SendAndWait<T>(request);
+  }
+
+  // Sends `request` and ends with its body (nothing for Result void) or GetException's error.
+  template <class Result, class Request>
+  Engine::Task<Result> SendAndWait(const std::shared_ptr<Request>& request) const {
+    Engine::TaskCompletionSource<Result> done;
     auto self = shared_from_this();
-    request->AddCompleted(
-        [done, self](VeskWeb::IWebAPIRequest<T>&, const VeskWeb::IWebAPIResponse<T>& response) {
-          if (response.HasError())
-            done.TrySetException(self->GetException(response.Error()));
-          else
-            done.TrySetResult(response.Body());
-        });
+    request->AddCompleted([done, self](auto&, const auto& response) {
+      if (response.HasError())
+        done.TrySetException(self->GetException(response.Error()));
+      else if constexpr (std::is_void_v<Result>)
+        done.TrySetResult();
+      else
+        done.TrySetResult(response.Body());
+    });
     request->SendRequest();
     return done.Task();
   }
