@@ -35,4 +35,10 @@ struct LessonPlayState {
   float startExeciseTime = 0;
 
   static LessonPlayState& Current();
+
+  // The preference key of the current result's best value: the current profile's id (offline
+  // the stored offline profile id) followed by the exercise's page id, or its numeric id when the
+  // page id is empty. "EXERCISESCORETESTKEY" with no profile store and no content id; empty (an
+  // error is logged) with a profile but no content id.
+  static std::string BestScoreKey();
 };
