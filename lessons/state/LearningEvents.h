@@ -1,5 +1,6 @@
 #pragma once
-// Where the lesson flow reports learning events. The learning-records layer installs the sink
+// Where the lesson flow reports learning events, and the switches of the records and the song
+// player that its launch buttons set. The learning-records layer installs the sink
 // at start-up; an unset operation records nothing.
 #include <functional>
 #include <string>
@@ -15,6 +16,11 @@ struct LearningEvents {
   std::function<void(ButtonType button)> unitClose;
   // A detail record of the current activity, as a JSON text, under its record name.
   std::function<void(const std::string& recordName, const std::string& json)> logRecord;
+
+  // Switches the upload of learning records on or off (test launches are not recorded).
+  std::function<void(bool enabled)> setLogEnabled;
+  // The song player's exercise id, set by the developer launch buttons for songs.
+  std::function<void(int exerciseId)> setSongExerciseId;
 
   static LearningEvents& Current();
 

@@ -2,6 +2,8 @@
 
 #include "engine/debug/Debug.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
+#include "lessons/progress/IDataController.h"
+#include "lessons/state/LessonRoot.h"
 #include "platform/runtime/PerWorld.h"
 #include "web/WebAppHooks.h"
 
@@ -25,4 +27,11 @@ std::string LessonPlayState::BestScoreKey() {
   std::string profile = play.isOfflineMode ? ConfigPlayerPrefs::getString(CONFIGIDX::OFFLINE_PROFILEID)
                                            : WebAppHooks::CurrentProfileId();
   return profile + content;
+}
+
+bool LessonPlayState::IsTutorialContentId(const std::string& pageId) {
+  IDataController* store = LessonRoot::DataController();
+  const LessonDataInfo* record =
+      store && store->DataInfo() ? store->DataInfo()->GetDataInfo(state->vaz_lesson_mid) : nullptr;
+  return !record || !record->IsClearExercise(pageId);
 }

@@ -41,4 +41,8 @@ struct LessonPlayState {
   // page id is empty. "EXERCISESCORETESTKEY" with no profile store and no content id; empty (an
   // error is logged) with a profile but no content id.
   static std::string BestScoreKey();
+  // True when the current lesson has no progress record or the page is not cleared in it.
+  static bool IsTutorialContentId(const std::string& pageId);
+  // The current exercise is played for the first time.
+  static bool IsTutorial() { return IsTutorialContentId(Current().exerciseInfo.strContentID); }
 };
