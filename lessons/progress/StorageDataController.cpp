@@ -1,8 +1,9 @@
 #include "lessons/progress/StorageDataController.h"
 
+#include "app/state/GlobalStateData.h"
 #include "engine/debug/Debug.h"
 #include "engine/device/DefineUtil.h"
-#include "lessons/state/LessonPlayState.h"
+#include "lessons/state/Exercises.h"
 #include "platform/device/Application.h"
 #include "platform/device/Files.h"
 #include "platform/runtime/RecordCodec.h"
@@ -41,9 +42,8 @@ void StorageDataController::Save(Action onComplete) {
 }
 
 void StorageDataController::ClearContent(Action onComplete) {
-  auto& play = LessonPlayState::Current();
-  lessonId_ = play.vaz_lesson_mid;
-  exerciseInfo_ = play.exerciseInfo;
+  lessonId_ = *GlobalStateData::vaz_lesson_mid;
+  exerciseInfo_ = *GlobalStateData::exerciseInfo;
   const std::string& pageId = exerciseInfo_.strContentID;
   LessonDataInfo& record = RecordOf(lessonId_);
   record.ClearLastExercise(pageId, DefineUtil::GetCurrUnixTimeMilliseconds());

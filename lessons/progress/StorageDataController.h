@@ -4,9 +4,9 @@
 // clear; a file that cannot be read is kept aside and the store starts from fresh records.
 #include <string>
 
-#include "lessons/progress/IDataController.h"
+#include "lessons/progress/ProgressStore.h"
 
-class StorageDataController : public IDataController {
+class StorageDataController : public ProgressStore {
  public:
   explicit StorageDataController(const std::string& fileName = {});
 
