@@ -39,7 +39,9 @@ void QueueThroughLogManager(const R& record) {
 void CommonDataCollectionManager::SetInstance(std::shared_ptr<CommonDataCollectionManager> manager) {
   *installed = std::move(manager);
   // The keyword card of the writing board reports its spoken word as an audio event.
-  *Common::FreePenWriting::KeywordView::audioPlayed = [](const std::string& keyword) { AudioPlayed(keyword); };
+  *Common::FreePenWriting::KeywordView::audioPlayed = [](const std::string& keyword) {
+    AudioPlayed(keyword);
+  };
 }
 
 CommonDataCollectionManager* CommonDataCollectionManager::instance() { return installed->get(); }
