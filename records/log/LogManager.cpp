@@ -275,6 +275,10 @@ std::optional<embed_ProfileDataMergeLocalReq> LogManager::AppDataIsNullGenerator
 
 bool LogManager::RecordFor(const std::string& profileId,
                            const std::function<void(embed_ProfileDataMergeLocalReq&)>& change) {
+  if (!IsValidId(profileId)) {
+    Debug::LogErrorFormat("LogManager: the profile id \"{0}\" cannot name a folder", profileId);
+    return false;
+  }
   auto data = GeneratorOrLoad(profileId);
   if (!data) return false;
   change(*data);
