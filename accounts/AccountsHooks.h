@@ -3,6 +3,7 @@
 // log manager, the profile screens): each hook is installed at start-up by the layer that owns
 // the operation, again after a world reset. A hook left unset does nothing, or answers as noted.
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/scene/Component.h"
@@ -14,6 +15,10 @@ struct AccountsHooks {
   std::function<Engine::MonoBehaviour*()> rootHost;
   // Back to the previous scene.
   std::function<void()> beforeSceneChange;
+
+  // ---- content-bundle settings ----
+  // The edition (`accountType`) the settings name; none when the settings are missing.
+  std::function<std::optional<int>()> settingsAccountType;
 
   // ---- record log manager ----
   // Closes the record file being written, so that its lines can be read and moved.
