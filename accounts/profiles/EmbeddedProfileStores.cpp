@@ -72,7 +72,8 @@ std::string EmbeddedProfilePaths::GetCurrentProfileSavePath() {
 // ---- Korean embedded edition ----
 
 CONFIGIDX PM_Korea_Embed::CurrentProfileKey() const {
-  return EmbeddedProfilePaths::IsSignedIn() ? CONFIGIDX::CURRENT_PROFILE_ID_ONLINE : CONFIGIDX::CURRENT_PROFILE_ID_LOCAL;
+  return EmbeddedProfilePaths::IsSignedIn() ? CONFIGIDX::CURRENT_PROFILE_ID_ONLINE
+                                            : CONFIGIDX::CURRENT_PROFILE_ID_LOCAL;
 }
 
 void PM_Korea_Embed::OnInitialize(ProfileAction OnSuccess, ProfileAction OnFailed) {
@@ -126,7 +127,8 @@ void PM_Korea_Embed::OnlineUpdateProfile(ProfileAction OnSuccess, ProfileAction 
 }
 
 void PM_Korea_Embed::OnUpdateProfile(ProfileAction OnSuccess, ProfileAction OnFailed) {
-  if (EmbeddedProfilePaths::IsSignedIn()) return OnlineUpdateProfile(std::move(OnSuccess), std::move(OnFailed));
+  if (EmbeddedProfilePaths::IsSignedIn())
+    return OnlineUpdateProfile(std::move(OnSuccess), std::move(OnFailed));
   OnUpdateProfileList();
   if (OnSuccess) OnSuccess();
 }

@@ -14,7 +14,8 @@
 namespace {
 
 bool IsDemoProfile(const std::string& id) {
-  for (const char* demo : {"DEMO-PROFILE-1", "DEMO-PROFILE-2", "DEMO-PROFILE-3", "DEMO-PROFILE-4", "DEMO-PROFILE-5"})
+  for (const char* demo :
+       {"DEMO-PROFILE-1", "DEMO-PROFILE-2", "DEMO-PROFILE-3", "DEMO-PROFILE-4", "DEMO-PROFILE-5"})
     if (id == demo) return true;
   return false;
 }
@@ -38,7 +39,8 @@ WebRequestManager::Callback<Ack> FinishAnswer(const char* what, std::function<vo
     };
     if (!success || !answer) {
       Debug::LogError(std::string("AccountManager ") + what + " error message : " + error);
-      MessageBoxPopup::ShowMessageBox(PM_Common_Online::NetworkFailureText(error), [finish] { finish(false); });
+      MessageBoxPopup::ShowMessageBox(PM_Common_Online::NetworkFailureText(error),
+                                      [finish] { finish(false); });
       return;
     }
     if (answer->errCode != ErrCode::NONE) {
@@ -62,7 +64,8 @@ std::string PM_Common_Online::NetworkFailureText(const std::string& message) {
 }
 
 std::string PM_Common_Online::ProfileFolder() const {
-  return Engine::Application::PersistentDataPath() + "/" + CommonGlobalStateData::AppDataRootFolder() + "/Profile/";
+  return Engine::Application::PersistentDataPath() + "/" + CommonGlobalStateData::AppDataRootFolder() +
+         "/Profile/";
 }
 
 CONFIGIDX PM_Common_Online::CurrentProfileKey() const {
@@ -115,23 +118,24 @@ void PM_Common_Online::ProfileList(std::function<void(std::vector<Profile>)> res
   request.accessToken = CommonGlobalStateData::accessToken();
   request.accountType = CommonGlobalStateData::accountType();
   LoadingPopup::Show([request, response] {
-    WebRequestManager::Send<GAProfileListAck>(
-        request, [response](bool success, std::shared_ptr<GAProfileListAck> answer, const std::string& error) {
-          LoadingPopup::Hide();
-          if (!success || !answer) {
-            MessageBoxPopup::ShowMessageBox(NetworkFailureText(error), [] { WebAppHooks::ReStartApplication(); });
-            return;
-          }
-          if (answer->errCode != ErrCode::NONE) {
-            MessageBoxPopup::ShowMessageBox(CodeText(answer->errCode), [] { WebAppHooks::ReStartApplication(); });
-            return;
-          }
-          std::vector<Profile> profiles;
-          for (auto& profile : answer->profiles)
-            if (!IsDemoProfile(profile.profId)) profiles.push_back(std::move(profile));
-          if (profiles.empty()) Debug::LogError("############ ask.profiles.Count: 0");
-          if (response) response(std::move(profiles));
-        });
+    WebRequestManager::Send<GAProfileListAck>(request, [response](bool success,
+                                                                  std::shared_ptr<GAProfileListAck> answer,
+                                                                  const std::string& error) {
+      LoadingPopup::Hide();
+      if (!success || !answer) {
+        MessageBoxPopup::ShowMessageBox(NetworkFailureText(error), [] { WebAppHooks::ReStartApplication(); });
+        return;
+      }
+      if (answer->errCode != ErrCode::NONE) {
+        MessageBoxPopup::ShowMessageBox(CodeText(answer->errCode), [] { WebAppHooks::ReStartApplication(); });
+        return;
+      }
+      std::vector<Profile> profiles;
+      for (auto& profile : answer->profiles)
+        if (!IsDemoProfile(profile.profId)) profiles.push_back(std::move(profile));
+      if (profiles.empty()) Debug::LogError("############ ask.profiles.Count: 0");
+      if (response) response(std::move(profiles));
+    });
   });
 }
 
@@ -179,7 +183,8 @@ void PM_Common_Online::OnlineUpdateProfile(ProfileAction OnSuccess, ProfileActio
   });
 }
 
-bool PM_Common_Online::CreateProfile_Online(ProfileRef info, ProfileAction OnSuccess, ProfileAction OnFailed) {
+bool PM_Common_Online::CreateProfile_Online(ProfileRef info, ProfileAction OnSuccess,
+                                            ProfileAction OnFailed) {
   if (!info || ProfileCount() >= maxCreateLimit) {
     if (OnFailed) OnFailed();
     return false;
@@ -211,7 +216,8 @@ void PM_Common_Online::ProfileCreate(ProfileRef info, std::function<void(bool)> 
   if (!info->InterestList().empty()) request.interests = info->InterestList();
   LoadingPopup::Show([this, request, onFinish] {
     WebRequestManager::Send<GAProfileCreateAck>(
-        request, [this, onFinish](bool success, std::shared_ptr<GAProfileCreateAck> answer, const std::string& error) {
+        request,
+        [this, onFinish](bool success, std::shared_ptr<GAProfileCreateAck> answer, const std::string& error) {
           LoadingPopup::Hide();
           FinishAnswer<GAProfileCreateAck>("GAProfileCreateReq", onFinish, [this](GAProfileCreateAck& ack) {
             if (!ProfileIds::IsValid(ack.profile.profId)) return;
@@ -233,7 +239,8 @@ void PM_Common_Online::CreateProfileFinish(bool success) {
   if (!success && failed) failed();
 }
 
-bool PM_Common_Online::DeleteProfile_Online(ProfileRef info, ProfileAction OnSuccess, ProfileAction OnFailed) {
+bool PM_Common_Online::DeleteProfile_Online(ProfileRef info, ProfileAction OnSuccess,
+                                            ProfileAction OnFailed) {
   if (!info || ProfileCount() <= minProfileCount) {
     if (OnFailed) OnFailed();
     return false;
@@ -254,7 +261,8 @@ void PM_Common_Online::ProfileDelete(ProfileRef info, std::function<void(bool)> 
   request.accountType = CommonGlobalStateData::accountType();
   request.profId = info->profile_ID();
   WebRequestManager::Send<GAProfileDeleteAck>(
-      request, [onFinish](bool success, std::shared_ptr<GAProfileDeleteAck> answer, const std::string& error) {
+      request,
+      [onFinish](bool success, std::shared_ptr<GAProfileDeleteAck> answer, const std::string& error) {
         LoadingPopup::Show([=] {
           LoadingPopup::Hide();
           FinishAnswer<GAProfileDeleteAck>("GAProfileDeleteAck", onFinish, nullptr)(success, answer, error);
@@ -270,7 +278,8 @@ void PM_Common_Online::DeleteProfileFinish(bool success) {
   if (!success && failed) failed();
 }
 
-bool PM_Common_Online::EditProfileInfo_Online(ProfileRef info, ProfileAction OnSuccess, ProfileAction OnFailed) {
+bool PM_Common_Online::EditProfileInfo_Online(ProfileRef info, ProfileAction OnSuccess,
+                                              ProfileAction OnFailed) {
   if (!info) {
     if (OnFailed) OnFailed();
     return false;
@@ -303,9 +312,11 @@ void PM_Common_Online::ProfileEdit(ProfileRef info, std::function<void(bool)> on
   request.interests = info->InterestList();
   LoadingPopup::Show([request, onFinish] {
     WebRequestManager::Send<GAProfileEditAck>(
-        request, [onFinish](bool success, std::shared_ptr<GAProfileEditAck> answer, const std::string& error) {
+        request,
+        [onFinish](bool success, std::shared_ptr<GAProfileEditAck> answer, const std::string& error) {
           LoadingPopup::Hide();
-          FinishAnswer<GAProfileEditAck>("GAProfileEditReq", onFinish, nullptr)(success, std::move(answer), error);
+          FinishAnswer<GAProfileEditAck>("GAProfileEditReq", onFinish, nullptr)(success, std::move(answer),
+                                                                                error);
         });
   });
 }

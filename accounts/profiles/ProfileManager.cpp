@@ -19,10 +19,14 @@ IProfileManager* ProfileManager::Instance() { return instance->get(); }
 
 std::unique_ptr<IProfileManager> ProfileManager::MakeStore(int accountType) {
   switch (accountType) {
-    case 3: return std::make_unique<PM_Korea_Embed>();
-    case 2: return std::make_unique<PM_Sriranka_Embed>();
-    case 1: return std::make_unique<PM_Common_Online>();
-    default: return nullptr;
+    case 3:
+      return std::make_unique<PM_Korea_Embed>();
+    case 2:
+      return std::make_unique<PM_Sriranka_Embed>();
+    case 1:
+      return std::make_unique<PM_Common_Online>();
+    default:
+      return nullptr;
   }
 }
 

@@ -141,7 +141,8 @@ bool ProfileStore::LocalStorageLoad() {
   if (files.empty()) return false;
   for (const auto& file : files) {
     auto name = FileName(file);
-    if (name == kDeleteFile || name == "CurrentProfileLogOut.data" || name == "CurrentProfileLogin.data") continue;
+    if (name == kDeleteFile || name == "CurrentProfileLogOut.data" || name == "CurrentProfileLogin.data")
+      continue;
     std::string text;
     try {
       text = Engine::Files::ReadAllText(file);
@@ -162,7 +163,8 @@ void ProfileStore::CreateGuestProfile() {
                                              ProfileInfo::Gender::BOY,
                                              CommonExtension::ToLocalizedText("ACCOUNT_GUEST"), "2019",
                                              DefineUtil::GetCurrUnixTimeMilliseconds(), 0);
-  CreateProfile_Offline(guest, [this, guest] { MakeCurrent(guest); }, nullptr);
+  CreateProfile_Offline(
+      guest, [this, guest] { MakeCurrent(guest); }, nullptr);
 }
 
 void ProfileStore::OnUpdateProfileList() {
@@ -217,7 +219,8 @@ bool ProfileStore::EditProfileInfo_Offline(ProfileRef info, ProfileAction OnSucc
 
 void ProfileStore::WriteProfileFile(const ProfileInfo& info) {
   if (path.empty() || !ProfileIds::IsValid(info.profile_ID())) return;
-  UtilFileReader::SDCardSaveTextLineFile(info.ToLine(), info.profile_ID() + std::string(kProfileExtension), path);
+  UtilFileReader::SDCardSaveTextLineFile(info.ToLine(), info.profile_ID() + std::string(kProfileExtension),
+                                         path);
 }
 
 void ProfileStore::DeleteProfileFile(const std::string& id) {
@@ -228,7 +231,8 @@ void ProfileStore::DeleteProfileFile(const std::string& id) {
 void ProfileStore::LocalStorageSaveProfileAll() {
   UpdatePath();
   for (const auto& [id, info] : profileDic) WriteProfileFile(*info);
-  if (auto current = GetCurrentProfile()) ConfigPlayerPrefs::setString(CurrentProfileKey(), current->profile_ID());
+  if (auto current = GetCurrentProfile())
+    ConfigPlayerPrefs::setString(CurrentProfileKey(), current->profile_ID());
 }
 
 bool ProfileStore::LocalProfileDeleteAll() {
