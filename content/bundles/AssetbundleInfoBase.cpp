@@ -54,7 +54,8 @@ Engine::WebRequest AssetbundleInfoBase::HeadOnlyGet(const std::string& url) {
 std::string AssetbundleInfoBase::HeadOnlyError(const Engine::WebRequest& request) {
   auto* handler = dynamic_cast<HeadOnlyHandler*>(request.GetDownloadHandler());
   if (request.Result() == Engine::WebRequestResult::Success) return "";
-  if (request.Result() == Engine::WebRequestResult::DataProcessingError && handler && handler->stopped) return "";
+  if (request.Result() == Engine::WebRequestResult::DataProcessingError && handler && handler->stopped)
+    return "";
   return request.Error().empty() ? std::string("request failed") : request.Error();
 }
 

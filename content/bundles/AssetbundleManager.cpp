@@ -83,7 +83,9 @@ int AssetbundleManager::AddOnInitialize(OnInitializeDelegate handler) {
 void AssetbundleManager::RemoveOnInitialize(int id) {
   std::erase_if(statics->onInitialize, [id](const auto& entry) { return entry.first == id; });
 }
-void AssetbundleManager::SetOnFinished(OnFinishedDelegate handler) { statics->onFinished = std::move(handler); }
+void AssetbundleManager::SetOnFinished(OnFinishedDelegate handler) {
+  statics->onFinished = std::move(handler);
+}
 void AssetbundleManager::SetOnFailedDownload(OnFailedDownloadDelegate handler) {
   statics->onFailedDownload = std::move(handler);
 }
@@ -222,7 +224,8 @@ Engine::Routine AssetbundleManager::DownloadAssetbundleFileInfo() {
   }
 }
 
-void AssetbundleManager::RequestSignedURL(const std::string& path, std::function<void(std::string)> onComplete) {
+void AssetbundleManager::RequestSignedURL(const std::string& path,
+                                          std::function<void(std::string)> onComplete) {
   WebServerManager::Instance().BucketAssetSignedURL(
       {path}, [onComplete = std::move(onComplete)](std::vector<std::string> urls) {
         if (onComplete) onComplete(urls.size() == 1 ? urls[0] : std::string());
@@ -430,7 +433,8 @@ void AssetbundleManager::AddDownloadList(const std::string& name, bool addDepend
   if (!self || !self->Ready()) return;
   std::string lower = ContentNames::Lower(name);
   auto add = [self](const std::string& n) {
-    if (std::find(self->downloadList.begin(), self->downloadList.end(), n) != self->downloadList.end()) return;
+    if (std::find(self->downloadList.begin(), self->downloadList.end(), n) != self->downloadList.end())
+      return;
     self->downloadList.push_back(n);
     Debug::LogFormat("AddDownloadList : [{0}]", n);
   };
@@ -499,7 +503,8 @@ std::string AssetbundleManager::FindSignedURL(const std::string& name) {
   return it == self->signedURLDictionary.end() ? "" : it->second.url;
 }
 
-void AssetbundleManager::UpdateSignedURL(const std::vector<std::string>& names, std::function<void()> onComplete) {
+void AssetbundleManager::UpdateSignedURL(const std::vector<std::string>& names,
+                                         std::function<void()> onComplete) {
   auto* self = instance();
   if (!self || !self->Ready()) return;
   self->StartRoutine(self->BucketAssetSignedURL(names, std::move(onComplete)));
@@ -563,7 +568,8 @@ Engine::Routine AssetbundleManager::DownloadOne(std::string name, Engine::Hash12
     co_return;
   }
   int64_t size = 0;
-  const AssetbundleFileInfo* listed = assetbundleFileInfoManager ? assetbundleFileInfoManager->GetFileInfo(name) : nullptr;
+  const AssetbundleFileInfo* listed =
+      assetbundleFileInfoManager ? assetbundleFileInfoManager->GetFileInfo(name) : nullptr;
   if (listed) {
     size = listed->fileSize;
   } else {
@@ -575,8 +581,8 @@ Engine::Routine AssetbundleManager::DownloadOne(std::string name, Engine::Hash12
   int64_t freeBytes = DeviceStorage::FreeMegabytes() * 1048576;
   if (!assetbundleInfo->IsDownloaded(name, hash) && size >= freeBytes) {
     errorMessage = "Disk full";
-    Debug::LogErrorFormat("error check assetbundleSize : {0} [disk {1} / bundleSize {2}]", errorMessage, freeBytes,
-                          size);
+    Debug::LogErrorFormat("error check assetbundleSize : {0} [disk {1} / bundleSize {2}]", errorMessage,
+                          freeBytes, size);
     result = false;
   } else {
     co_await assetbundleInfo->DownloadAssetbundle(name, hash);
@@ -597,7 +603,8 @@ Engine::Routine AssetbundleManager::DownloadOne(std::string name, Engine::Hash12
   if (onComplete) onComplete(result);
 }
 
-void AssetbundleManager::CheckAssetbundleSize(const std::string& name, std::function<void(int64_t)> onComplete) {
+void AssetbundleManager::CheckAssetbundleSize(const std::string& name,
+                                              std::function<void(int64_t)> onComplete) {
   auto* self = instance();
   if (!self || !self->Ready()) return;
   if (!statics->useAssetbundle) {
@@ -618,7 +625,8 @@ void AssetbundleManager::CheckAllAssetbundleSize(const std::vector<std::string>&
   self->StartRoutine(self->CheckAllBundleSize(names, std::move(onComplete)));
 }
 
-Engine::Routine AssetbundleManager::CheckBundleSize(std::string name, std::function<void(int64_t)> onComplete) {
+Engine::Routine AssetbundleManager::CheckBundleSize(std::string name,
+                                                    std::function<void(int64_t)> onComplete) {
   name = ContentNames::Lower(name);
   co_await assetbundleInfo->CheckAssetbundleSize(name, HashOf(name));
   if (onComplete) onComplete(assetbundleInfo->AssetbundleSize());
@@ -629,7 +637,8 @@ Engine::Routine AssetbundleManager::CheckAllBundleSize(std::vector<std::string> 
   int64_t total = 0;
   if (assetbundleFileInfoManager) {
     for (const auto& name : names)
-      if (auto* info = assetbundleFileInfoManager->GetFileInfo(ContentNames::Lower(name))) total += info->fileSize;
+      if (auto* info = assetbundleFileInfoManager->GetFileInfo(ContentNames::Lower(name)))
+        total += info->fileSize;
     if (onComplete) onComplete(total);
     co_return;
   }

@@ -85,7 +85,8 @@ class AssetbundleManager : public Engine::MonoBehaviour {
 
   // ---- loading and queries ----
   static void StartLoadAssetbundle(const std::string& name, std::function<void(bool)> onComplete);
-  static void StartLoadAllAssetbundle(const std::vector<std::string>& names, std::function<void(bool)> onComplete);
+  static void StartLoadAllAssetbundle(const std::vector<std::string>& names,
+                                      std::function<void(bool)> onComplete);
   static std::shared_ptr<Engine::AssetBundle> GetAssetBundle(const std::string& name);
   static void UnloadAsset(const std::string& name, bool unloadAllLoadedObjects);
   static void UnloadAssetbundle(const std::string& name);

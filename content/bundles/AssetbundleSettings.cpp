@@ -22,7 +22,8 @@ std::shared_ptr<AssetbundleSettings> AssetbundleSettings::LoadBuiltIn() {
   auto asset = Engine::Resources::Load<Engine::TextAsset>("AssetbundleSettings");
   if (!asset) return nullptr;
   try {
-    return std::make_shared<AssetbundleSettings>(Engine::JsonUtility::FromJson<AssetbundleSettings>(asset->text()));
+    return std::make_shared<AssetbundleSettings>(
+        Engine::JsonUtility::FromJson<AssetbundleSettings>(asset->text()));
   } catch (const Engine::Exception& e) {
     Engine::Log::Error(std::string("AssetbundleSettings cannot be read: ") + e.what());
     return nullptr;

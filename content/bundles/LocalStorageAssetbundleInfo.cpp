@@ -7,7 +7,8 @@
 
 namespace AssetBundleManager {
 
-LocalStorageAssetbundleInfo::LocalStorageAssetbundleInfo(AssetbundleManager& manager, const std::string& downloadUri)
+LocalStorageAssetbundleInfo::LocalStorageAssetbundleInfo(AssetbundleManager& manager,
+                                                         const std::string& downloadUri)
     : AssetbundleInfoBase(manager), storagePath(downloadUri) {
   for (auto at = storagePath.find("file://"); at != std::string::npos; at = storagePath.find("file://"))
     storagePath.erase(at, 7);

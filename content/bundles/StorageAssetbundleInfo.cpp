@@ -57,7 +57,9 @@ bool SyncFile(const std::string& path) {
   return ok;
 }
 
-std::string Lowered(char c) { return std::string(1, static_cast<char>(std::tolower(static_cast<unsigned char>(c)))); }
+std::string Lowered(char c) {
+  return std::string(1, static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+}
 
 }  // namespace
 
@@ -70,7 +72,9 @@ StorageAssetbundleInfo::StorageAssetbundleInfo(AssetbundleManager& manager)
   }
 }
 
-std::string StorageAssetbundleInfo::FolderOf(const std::string& name) const { return storagePath + "/" + name; }
+std::string StorageAssetbundleInfo::FolderOf(const std::string& name) const {
+  return storagePath + "/" + name;
+}
 std::string StorageAssetbundleInfo::BundleFileOf(const std::string& name) const {
   return FolderOf(name) + "/" + name;
 }
@@ -81,7 +85,8 @@ std::string StorageAssetbundleInfo::HashFileOf(const std::string& name) const {
 bool StorageAssetbundleInfo::IsDownloaded(const std::string& name, const Engine::Hash128& hash) {
   if (!ContentNames::IsSafeName(name)) return false;
   if (!Engine::Files::DirectoryExists(FolderOf(name))) return false;
-  if (!Engine::Files::FileExists(HashFileOf(name)) || !Engine::Files::FileExists(BundleFileOf(name))) return false;
+  if (!Engine::Files::FileExists(HashFileOf(name)) || !Engine::Files::FileExists(BundleFileOf(name)))
+    return false;
   return GetHash(name) == hash.ToString();
 }
 
@@ -114,8 +119,8 @@ bool StorageAssetbundleInfo::SaveHash(const std::string& name, const Engine::Has
 
 bool StorageAssetbundleInfo::RemoveDirectory(const std::string& path) {
   if (!ContentNames::IsInside(path, storagePath) && path != storagePath) {
-    Debug::LogWarningFormat(Common::DLogType::Warning, true, "RemoveDirectory refused outside the content folder : {0}",
-                            path);
+    Debug::LogWarningFormat(Common::DLogType::Warning, true,
+                            "RemoveDirectory refused outside the content folder : {0}", path);
     return false;
   }
   try {
@@ -178,8 +183,8 @@ Engine::Routine StorageAssetbundleInfo::DownloadAssetbundleManifest() {
         lastError = request ? request->Error() : "no signed URL";
         bool transport = request && request->Result() == Engine::WebRequestResult::ConnectionError;
         bool http = request && request->Result() == Engine::WebRequestResult::ProtocolError;
-        Debug::LogWarningFormat("isNetworkError : {0}, isHttpError : {1}, retry {2} : {3}", transport, http, attempt,
-                                lastError);
+        Debug::LogWarningFormat("isNetworkError : {0}, isHttpError : {1}, retry {2} : {3}", transport, http,
+                                attempt, lastError);
         co_await Engine::WaitForSeconds(1.0f);
       }
     }
@@ -224,7 +229,8 @@ Engine::Routine StorageAssetbundleInfo::CheckAssetbundleSize(std::string name, E
   isDone = true;
 }
 
-void StorageAssetbundleInfo::CheckFileSize(const std::string& name, const Engine::Hash128& hash, int64_t size) {
+void StorageAssetbundleInfo::CheckFileSize(const std::string& name, const Engine::Hash128& hash,
+                                           int64_t size) {
   if (!ContentNames::IsSafeName(name)) return;
   std::string file = BundleFileOf(name);
   if (!Engine::Files::FileExists(file)) return;
@@ -275,7 +281,8 @@ Engine::Routine StorageAssetbundleInfo::DownloadAssetbundle(std::string name, En
         auto request = Engine::WebRequest::Get(address);
         request.SetUseHttpContinue(false);
         request.SetRedirectLimit(0);
-        if (isDownloadHandlerFile) request.SetDownloadHandler(std::make_shared<Engine::DownloadHandlerFile>(temporary));
+        if (isDownloadHandlerFile)
+          request.SetDownloadHandler(std::make_shared<Engine::DownloadHandlerFile>(temporary));
         samples.Start(Engine::Time::realtimeSinceStartupAsDouble());
         auto operation = request.Send();
         bool cancelled = false;
@@ -303,7 +310,8 @@ Engine::Routine StorageAssetbundleInfo::DownloadAssetbundle(std::string name, En
             assetbundleSize = ContentLength(request);
             if (!isDownloadHandlerFile) Engine::Files::WriteAllBytes(temporary, request.Data());
             errorMessage = Commit(name, temporary, assetbundleSize);
-            if (errorMessage.empty() && !SaveHash(name, hash)) errorMessage = "the hash file cannot be written";
+            if (errorMessage.empty() && !SaveHash(name, hash))
+              errorMessage = "the hash file cannot be written";
           } catch (const std::exception& e) {
             errorMessage = e.what();
           }
@@ -314,8 +322,8 @@ Engine::Routine StorageAssetbundleInfo::DownloadAssetbundle(std::string name, En
       }
       Engine::Files::Delete(temporary);
       bool transport = errorMessage.find("HTTP/") == std::string::npos;
-      Debug::LogWarningFormat("isNetworkError : {0}, isHttpError : {1}, retry {2} : {3}", transport, !transport,
-                              attempt, errorMessage);
+      Debug::LogWarningFormat("isNetworkError : {0}, isHttpError : {1}, retry {2} : {3}", transport,
+                              !transport, attempt, errorMessage);
       co_await Engine::WaitForSeconds(1.0f);
       if (AssetbundleManager::IsCancel()) {
         errorMessage.clear();

@@ -55,7 +55,7 @@ void BundleServerPeer::RemoveFile(std::string_view folder, std::string_view name
 
 void BundleServerPeer::Truncate(std::string_view folder, std::string_view name, std::size_t bytes) {
   std::lock_guard lock(mutex_);
-  faults_[PathOf(folder, name)] = Fault{.truncateAt = bytes};
+  faults_[PathOf(folder, name)] = Fault{.truncateAt = bytes, .gate = {}};
 }
 
 void BundleServerPeer::Stall(std::string_view folder, std::string_view name, std::size_t bytes,
@@ -66,7 +66,7 @@ void BundleServerPeer::Stall(std::string_view folder, std::string_view name, std
 
 void BundleServerPeer::Fail(std::string_view folder, std::string_view name, int status, int times) {
   std::lock_guard lock(mutex_);
-  faults_[PathOf(folder, name)] = Fault{.status = status, .times = times};
+  faults_[PathOf(folder, name)] = Fault{.gate = {}, .status = status, .times = times};
 }
 
 void BundleServerPeer::ClearFaults(std::string_view folder, std::string_view name) {
