@@ -135,7 +135,16 @@ bool StorageAssetbundleInfo::RemoveDirectory(const std::string& path) {
 bool StorageAssetbundleInfo::ClearCachedVersion(const std::string& name, const Engine::Hash128&) {
   if (!ContentNames::IsSafeName(name)) return false;
   std::string folder = FolderOf(name);
-  if (!Engine::Files::DirectoryExists(folder) || !RemoveDirectory(folder)) return false;
+  if (!Engine::Files::DirectoryExists(folder)) return false;
+  // The hash file goes first: a run killed halfway through never leaves a hash file beside a
+  // bundle file it does not describe.
+  try {
+    Engine::Files::Delete(HashFileOf(name));
+  } catch (const std::exception& e) {
+    Debug::LogException(e);
+    return false;
+  }
+  if (!RemoveDirectory(folder)) return false;
   try {
     Engine::Files::CreateDirectory(folder);
   } catch (const std::exception& e) {
@@ -269,7 +278,10 @@ Engine::Routine StorageAssetbundleInfo::DownloadAssetbundle(std::string name, En
     isDone = true;
     co_return;
   }
-  if (!IsDownloaded(name, hash)) {
+  if (IsDownloaded(name, hash)) {
+    // What a killed hash-file write left behind.
+    Engine::Files::RemoveLeftoverTemporaries(HashFileOf(name));
+  } else {
     if (!Engine::Files::DirectoryExists(FolderOf(name))) Engine::Files::CreateDirectory(FolderOf(name));
     ClearCachedVersion(name, hash);
     std::string address = AssetbundleManager::FindSignedURL(name);
