@@ -27,7 +27,7 @@ VeskHandwriting::VeskHandwriting(const std::optional<std::string>& baseEndpoint,
 
 template <class R>
 Engine::Task<R> VeskHandwriting::WithToken(std::function<Engine::Task<R>(const std::string& token)> call) {
-  auto self = shared_from_this();
+  auto tokenFactory = accessTokenFactory_;
   Engine::Task<std::optional<std::string>> refresh;
   try {
     refresh = sessionRefresher_();
@@ -35,8 +35,8 @@ Engine::Task<R> VeskHandwriting::WithToken(std::function<Engine::Task<R>(const s
     return Engine::Task<>::FromException<R>(std::current_exception());
   }
   if (!refresh.IsValid()) refresh = Engine::Task<>::FromResult(std::optional<std::string>());
-  return refresh.Then([self, call](std::optional<std::string>) {
-    auto token = self->accessTokenFactory_();
+  return refresh.Then([tokenFactory, call](std::optional<std::string>) {
+    auto token = tokenFactory();
     if (!token) throw Engine::InvalidOperationException("accessTokenFactory returned a null result.");
     return call(*token);
   });

@@ -2,7 +2,8 @@
 // The client of the handwriting-photo service at the report service's base address: uploads a
 // photo for a profile, activity and item, lists the stored photos, and downloads a photo or its
 // thumbnail into memory or a file. Before every call it refreshes the session and takes the
-// token of the moment. Results come on whatever thread finished the request.
+// token of the moment. Results come on whatever thread finished the request; a call in flight
+// keeps what it needs alive, so the client may go before its calls end.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -34,7 +35,7 @@ class IVeskHandwriting {
                                               Metadata* metadata) = 0;
 };
 
-class VeskHandwriting final : public IVeskHandwriting, public std::enable_shared_from_this<VeskHandwriting> {
+class VeskHandwriting final : public IVeskHandwriting {
  public:
   // None: an absent token (fails the call).
   using AccessTokenFactory = std::function<std::optional<std::string>()>;

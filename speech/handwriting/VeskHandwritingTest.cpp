@@ -10,6 +10,7 @@
 #include "platform/scene/TestWorld.h"
 #include "speech/handwriting/HandwritingException.h"
 #include "tests/peers/HandwritingServicePeer.h"
+#include "tests/peers/RefusedPort.h"
 #include "tests/peers/TempFolder.h"
 
 namespace VeskHandwritingModule {
@@ -185,6 +186,19 @@ TEST_F(VeskHandwritingTest, ImageSizeReadsTheMetadata) {
   EXPECT_THROW(other.GetImageSize(), Engine::InvalidOperationException);
   (*other.metadata)["VeskHandwriting.ImageSize"] = Engine::Value(static_cast<int64_t>(5'000'000'000));
   EXPECT_EQ(other.GetImageSize(), 5'000'000'000);
+}
+
+TEST_F(VeskHandwritingTest, NoServiceAtTheAddress) {
+  Peers::RefusedPort refused;
+  VeskHandwriting client(
+      refused.Url("/v1"), [] { return std::optional<std::string>("t"); },
+      [] { return Engine::Task<>::FromResult(std::optional<std::string>()); });
+  auto bytes = Photo(10);
+  EXPECT_THROW(client.GetWritingScoresAsync("p", "a", "i").Wait(), VeskWeb::WebAPIException);
+  EXPECT_THROW(client.UploadImageAsync("p", "a", "i", &bytes, nullptr).Wait(), VeskWeb::WebAPIException);
+  // A storage address nothing answers at: the transport's own error.
+  EXPECT_THROW(HandwritingRestApi::Upload(refused.Url("/storage/x"), bytes).Wait(), std::exception);
+  EXPECT_THROW(HandwritingRestApi::Upload("gopher://127.0.0.1/x", bytes).Wait(), Engine::Exception);
 }
 
 }  // namespace
