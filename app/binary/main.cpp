@@ -10,6 +10,7 @@
 #include "engine/components/ShadowCreator.h"
 #include "engine/device/MediaPlugin.h"
 #include "engine/devtools/DebugLogManager.h"
+#include "lessons/LessonFlow.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/audio/Microphone.h"
 #include "platform/device/AndroidStandIn.h"
@@ -165,6 +166,7 @@ int main(int argc, char** argv) {
   AppScenes::Root().useWebServer = online;
   AppScenes::Root().useWebMasterData = online;
   AppScenes::Register();
+  LessonFlow::Install();
   Engine::SceneManager::RegisterScene("IntroScene", [](Engine::Scene) {
     Engine::GameObject::Create("Intro")->AddComponent<PlaceholderIntro>();
   });
