@@ -1,6 +1,8 @@
 #include "records/database/SharedDataManager.h"
 
 #include <SQLiteCpp/Exception.h>
+#include <sqlite3.h>
+
 #include <charconv>
 
 #include "engine/debug/Debug.h"
@@ -87,7 +89,8 @@ const TableDef* const kCopyOrder[] = {
 // Lookups the logging and the queries make by keyword; indexes add no columns, so the check is
 // unaffected by them.
 const char* const kIndexes[] = {
-    "CREATE INDEX IF NOT EXISTS {s}.`activityWords_keyword` ON `activityWords` (`keyword`)",
+    "CREATE INDEX IF NOT EXISTS {s}.`activityWords_keyword` ON `activityWords` "
+    "(`keyword`, `authoritative`, `observedSeen`, `observedHeard`, `observedRecall`)",
     "CREATE INDEX IF NOT EXISTS {s}.`programWords_keyword` ON `programWords` (`keyword`)",
 };
 // clang-format on
@@ -201,6 +204,17 @@ std::string Where::Sql(const char* joiner) const {
 
 void Where::Merge(const Where& other) {
   for (const auto& [name, value] : other.params_) params_[name] = value;
+}
+
+WriteBatch::WriteBatch(SQLite::Database& db) : db_(db) {
+  if (sqlite3_get_autocommit(db_.getHandle()) == 0) return;
+  began_ = db_.tryExec("BEGIN") == SQLITE_OK;
+}
+
+WriteBatch::~WriteBatch() {
+  if (!began_) return;
+  if (sqlite3_get_autocommit(db_.getHandle()) != 0) return;  // rolled back by SQLite after an error
+  if (db_.tryExec("COMMIT") != SQLITE_OK) db_.tryExec("ROLLBACK");
 }
 
 int64_t NowMs() { return *SharedDataManager::ToUnixTime(Engine::DateTime::UtcNow()); }

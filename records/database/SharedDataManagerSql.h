@@ -39,6 +39,21 @@ class SharedDataManager::Cached {
   SQLite::Statement* stmt_;
 };
 
+// The writes of one operation in one transaction, so the operation costs one sync of the file.
+// Whatever was written is committed also when a later step throws, as statements in autocommit
+// would have left it. Inside a transaction of the caller it does nothing.
+class WriteBatch {
+ public:
+  explicit WriteBatch(SQLite::Database& db);
+  ~WriteBatch();
+  WriteBatch(const WriteBatch&) = delete;
+  WriteBatch& operator=(const WriteBatch&) = delete;
+
+ private:
+  SQLite::Database& db_;
+  bool began_ = false;
+};
+
 // Conditions joined with AND, one per filter that is given, with their parameters.
 class Where {
  public:
