@@ -11,6 +11,7 @@
 namespace VeskData {
 
 void Bind(SQLite::Statement& stmt, const std::string& name, const SqlValue& value);
+void BindAt(SQLite::Statement& stmt, int index, const SqlValue& value);
 
 // A cached statement in use: reset and unbound when the handle goes, so the next user starts clean.
 class SharedDataManager::Cached {
