@@ -222,6 +222,7 @@ SharedDataManager& ReportDatabase() {
   static Peers::TempFolder folder;
   static std::unique_ptr<SharedDataManager> db;
   if (db) return *db;
+  LoadPages();
   db = std::make_unique<SharedDataManager>(folder / "reports.sqlite", BenchSeeds());
   auto& sql = db->Database();
   sql.exec("BEGIN");
