@@ -92,6 +92,8 @@ const char* const kIndexes[] = {
     "CREATE INDEX IF NOT EXISTS {s}.`activityWords_keyword` ON `activityWords` "
     "(`keyword`, `authoritative`, `observedSeen`, `observedHeard`, `observedRecall`)",
     "CREATE INDEX IF NOT EXISTS {s}.`programWords_keyword` ON `programWords` (`keyword`)",
+    "CREATE INDEX IF NOT EXISTS {s}.`exposureHistory_activity` ON `exposureHistory` "
+    "(`profileId`, `activityId`, `timestamp`)",
 };
 // clang-format on
 

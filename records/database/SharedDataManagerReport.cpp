@@ -18,6 +18,24 @@ Where Filter(const std::string& alias, const OptText& profileId, const OptText& 
   return where;
 }
 
+// The common table `exposed` (activities, words): the distinct activities and keywords of the
+// exposures that pass `e`. For one profile each distinct value is found by one seek past the
+// last (its rows are ordered by activity and by keyword), instead of a pass over every row.
+std::string ExposedCounts(const Where& e, bool oneProfile) {
+  if (!oneProfile)
+    return "exposed AS MATERIALIZED (SELECT COUNT(DISTINCT e.`activityId`) AS activities, "
+           "COUNT(DISTINCT e.`keyword`) AS words FROM `exposureHistory` e" +
+           e.Sql() + ")";
+  auto skip = [&](const char* name, const char* column) {
+    std::string next = std::string("SELECT MIN(e.`") + column + "`) FROM `exposureHistory` e" + e.Sql();
+    return std::string(name) + "(v) AS (SELECT (" + next + ") UNION ALL SELECT (" + next + " AND e.`" +
+           column + "` > " + name + ".v) FROM " + name + " WHERE " + name + ".v IS NOT NULL)";
+  };
+  return skip("acts", "activityId") + ", " + skip("kws", "keyword") +
+         ", exposed AS MATERIALIZED (SELECT (SELECT COUNT(v) FROM acts) AS activities, "
+         "(SELECT COUNT(v) FROM kws) AS words)";
+}
+
 }  // namespace
 
 struct SharedDataManager::ProgramCounts {
@@ -185,16 +203,11 @@ ReportCard SharedDataManager::GetReportCard(const OptText& profileId, OptTime fr
         "FROM `adaptiveLearningHistory` h JOIN `adaptiveLearningWordHistory` w ON w.`id` = h.`id` WHERE "
         "h.`source` = 1 AND w.`type` ";
   std::string sql =
-      // Each history is read once: both counts of the exposures come from one pass.
-      "WITH shares AS MATERIALIZED (SELECT SUM(r.`correct`) * 1.0 / COUNT(*) AS share FROM `recallHistory` "
-      "r" +
-      r.Sql() +
-      " GROUP BY r.`keyword`), "
-      "exposed AS MATERIALIZED (SELECT COUNT(DISTINCT e.`activityId`) AS activities, COUNT(DISTINCT "
-      "e.`keyword`) AS "
-      "words FROM `exposureHistory` e" +
-      e.Sql() +
-      ") SELECT (SELECT activities FROM exposed) AS exposedActivitiesCount, "
+      // The recall shares are read once for both of their counts.
+      "WITH RECURSIVE shares AS MATERIALIZED (SELECT SUM(r.`correct`) * 1.0 / COUNT(*) AS share FROM "
+      "`recallHistory` r" +
+      r.Sql() + " GROUP BY r.`keyword`), " + ExposedCounts(e, profileId.has_value()) +
+      " SELECT (SELECT activities FROM exposed) AS exposedActivitiesCount, "
       "(SELECT words FROM exposed) AS exposedWordsCount, "
       "(SELECT COUNT(DISTINCT h.`activityId`) " +
       scheduled +
