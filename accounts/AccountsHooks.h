@@ -13,8 +13,10 @@ struct AccountsHooks {
   // The scene object the long flows run their routines on (a restart ends them). Unset: the
   // accounts' own host object, kept across loads.
   std::function<Engine::MonoBehaviour*()> rootHost;
-  // Back to the previous scene.
-  std::function<void()> beforeSceneChange;
+  // Back to the previous scene; the continuation runs once it is loaded.
+  std::function<void(std::function<void()> onLoaded)> beforeSceneChange;
+  // The intro's first-start flag: set at process start until the intro moves on. Unset: false.
+  std::function<bool()> isInitialExecution;
 
   // ---- content-bundle settings ----
   // The edition (`accountType`) the settings name; none when the settings are missing.
