@@ -1,6 +1,7 @@
 #include "accounts/service/AccountManager.h"
 
 #include "accounts/AccountsHooks.h"
+#include "accounts/session/LegacyAccount.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/extensions/EngineExtension.h"
@@ -137,11 +138,22 @@ void SendRefresh(GlobalAccount account, AccountManager::RefreshCallback response
 
 const GlobalAccount& AccountManager::Current() { return *current; }
 
-std::string AccountManager::Email() { return IsNullOrEmpty() ? std::string() : current->email; }
+std::string AccountManager::Email() {
+  if (auto legacy = LegacyAccount::Info()) return legacy->account.email;
+  return IsNullOrEmpty() ? std::string() : current->email;
+}
+
+bool AccountManager::IsNullOrEmpty() {
+  if (LegacyAccount::IsInstalled()) return LegacyAccount::IsAccountNullOrEmpty();
+  return current->IsEmpty();
+}
 
 int AccountManager::AccType() { return CommonGlobalStateData::accountType(); }
 
-void AccountManager::Reset() { *current = GlobalAccount(); }
+void AccountManager::Reset() {
+  *current = GlobalAccount();
+  LegacyAccount::Clear();
+}
 
 void AccountManager::Initialize(Completion complete) {
   Reset();
@@ -169,10 +181,16 @@ void AccountManager::Initialize(Completion complete) {
 }
 
 void AccountManager::RefreshAccessToken(RefreshCallback response, bool showBoxes) {
+  // The legacy scheme has no tokens.
+  if (LegacyAccount::IsInstalled()) {
+    if (response) response(false, ErrCode::SYS_INTERNAL_SERVER_ERROR, "");
+    return;
+  }
   SendRefresh(*current, std::move(response), showBoxes);
 }
 
 void AccountManager::RefreshAccessToken(const std::string& sessionId, RefreshCallback response) {
+  if (LegacyAccount::IsInstalled()) return RefreshAccessToken(std::move(response), true);
   auto account = *current;
   account.sessionId = sessionId;
   SendRefresh(account, std::move(response), true);
@@ -185,6 +203,7 @@ void AccountManager::SignedIn(GlobalAccount account) {
 
 void AccountManager::LogIn(const std::string& user, const std::string& password, bool useEmail,
                            SignInCallback response) {
+  if (LegacyAccount::IsInstalled()) return LegacyAccount::LogIn(user, password, std::move(response));
   auto onCode = [response, user](ErrCode code) {
     if (response) response(code, user + ";");
   };
@@ -214,6 +233,7 @@ void AccountManager::LogIn(const std::string& user, const std::string& password,
 }
 
 void AccountManager::SSOLogIn(const std::string& token, int loginType, SignInCallback response) {
+  if (LegacyAccount::IsInstalled()) return LegacyAccount::SSOLogIn(std::move(response));
   auto onCode = [response](ErrCode code) {
     if (response) response(code, "");
   };
@@ -242,6 +262,7 @@ void AccountManager::SSOLogIn(const std::string& token, int loginType, SignInCal
 
 void AccountManager::SignUp(const std::string& user, const std::string& password, bool useEmail,
                             SignInCallback response) {
+  if (LegacyAccount::IsInstalled()) return LegacyAccount::SignUp(user, password, std::move(response));
   GlobalAccountSignUpV2Req request;
   (useEmail ? request.email : request.phoneNr) = user;
   request.pw = password;
@@ -283,6 +304,8 @@ void AccountManager::ResendVerificationToSignUp(const std::string& accountId, bo
 
 void AccountManager::SendVerificationCodeToSignUp(const std::string& accountId, bool, const std::string& code,
                                                   CodeCallback response) {
+  if (LegacyAccount::IsInstalled())
+    return LegacyAccount::SendVerificationCodeToSignUp(accountId, code, std::move(response));
   GlobalAccountVerifyV2Req request;
   request.accountId = accountId;
   request.verificationToken = *verificationToken;
@@ -304,6 +327,10 @@ void AccountManager::SendVerificationCodeToSignUp(const std::string& accountId, 
 }
 
 void AccountManager::IsVerifiedUser(const std::string& accountId, bool useEmail, FlagCodeCallback response) {
+  if (LegacyAccount::IsInstalled()) {
+    if (response) response(false, ErrCode::SYS_NOT_ALLOWED);
+    return;
+  }
   auto report = [response, useEmail](bool verified) {
     ErrCode code =
         verified ? ErrCode::NONE
@@ -338,6 +365,13 @@ void AccountManager::IsVerifiedUser(const std::string& accountId, bool useEmail,
 }
 
 void AccountManager::LogOut(FlagCodeCallback response) {
+  if (LegacyAccount::IsInstalled()) {
+    return LegacyAccount::LogOut([response](bool success, ErrCode code) {
+      if (response) response(success, code);
+      Reset();
+      ExcuteOnChangedAction(ErrCode::NONE, nullptr);
+    });
+  }
   GlobalAuthLogoutReq request;
   request.accessToken = current->accessToken;
   request.deviceId = current->deviceId;
@@ -415,6 +449,8 @@ void AccountManager::SendVerificationCodeToResetPassword(const std::string& user
 
 void AccountManager::ChangePassword(const std::string& currentPassword, const std::string& next,
                                     FlagCodeCallback response) {
+  if (LegacyAccount::IsInstalled())
+    return LegacyAccount::ChangePassword(currentPassword, next, std::move(response));
   GlobalAccountChangePwReq request;
   request.accessToken = current->accessToken;
   request.accountType = current->accountType;

@@ -33,8 +33,9 @@ class AccountManager {
   // The token of the last sign-up, checked with its code.
   static Engine::PerWorld<std::string> verificationToken;
 
+  // The account of the token scheme (empty while the legacy session scheme is installed).
   static const GlobalAccount& Current();
-  static bool IsNullOrEmpty() { return Current().IsEmpty(); }
+  static bool IsNullOrEmpty();
   // The user name: e-mail or phone number; empty when signed out.
   static std::string Email();
   static int AccType();

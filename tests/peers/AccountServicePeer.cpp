@@ -87,6 +87,33 @@ bool MessageServerPeer::AnswerAccountService(int msgType, const Json& request, J
       account->pw = TextOf(request, "newPass");
       return true;
     }
+    // The legacy account messages of the embedded editions.
+    case 1213: {
+      auto* account = byUser(TextOf(request, "email"), "");
+      if (!account) return answer = Refuse(msgType, 2201), true;
+      if (account->pw != TextOf(request, "pw")) return answer = Refuse(msgType, 2202), true;
+      std::string session = NewToken("s-");
+      sessions_[session] = Session{account->accountId};
+      answer["session"] = session;
+      answer["accId"] = account->accountId;
+      return true;
+    }
+    case 1205: {
+      auto* account = AccountById(AccountOfSession(TextOf(request, "session")));
+      answer["account"] = Json{{"email", account->email},
+                               {"createTm", 1700000000000LL},
+                               {"sysLang", 10},
+                               {"useCellular", 0},
+                               {"option", ""},
+                               {"profLimit", 5}};
+      return true;
+    }
+    case 1221: {
+      auto* account = AccountById(AccountOfSession(TextOf(request, "session")));
+      if (account->pw != TextOf(request, "oldPw")) return answer = Refuse(msgType, 2202), true;
+      account->pw = TextOf(request, "newPw");
+      return true;
+    }
     default:
       return false;
   }
