@@ -25,6 +25,14 @@ struct AccountsHooks {
   // ---- record log manager ----
   // Closes the record file being written, so that its lines can be read and moved.
   std::function<void()> closeRecordFile;
+  // Switches the learning-record upload on or off (`logEnabled`).
+  std::function<void(bool)> setRecordLogging;
+
+  // ---- notifications ----
+  // Asks the platform for notification permission and calls back with the answer.
+  std::function<void(std::function<void(bool)>)> requestPushAuthorization;
+  // Opens the app's page of the platform settings.
+  std::function<void()> openAppSettings;
 
   // ---- profile screens ----
   // Asks for a new name for a profile (the rename popup) and answers it, or the empty text after
