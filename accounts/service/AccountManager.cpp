@@ -1,6 +1,7 @@
 #include "accounts/service/AccountManager.h"
 
 #include "accounts/AccountsHooks.h"
+#include "accounts/service/LoginManager.h"
 #include "accounts/session/LegacyAccount.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"

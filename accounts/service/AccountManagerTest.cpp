@@ -1,5 +1,7 @@
 #include "accounts/service/AccountManager.h"
 
+#include "accounts/service/LoginManager.h"
+
 #include "accounts/AccountsTest.h"
 #include "engine/popups/LoadingPopup.h"
 #include "platform/device/CredentialStore.h"
@@ -364,4 +366,44 @@ TEST(GlobalAccountTest, EmptinessAndHandOverRecord) {
   ConfigPlayerPrefs::setString(CONFIGIDX::GLOBAL_ACCOUNT, "");
   EXPECT_TRUE(GlobalAccount::LoadFromPlayerPrefs().IsEmpty());
   EXPECT_FALSE(Engine::CredentialStore::Has(GlobalAccount::kAccessTokenSecret));
+}
+
+TEST_F(AccountManagerTest, GoogleSignInHandsTheIdentityTokenToTheAccountService) {
+  AddUser("acc-g", "kid.parent@example.com");
+  Common::LoginManager::Init(Common::LoginType::Google);
+  auto* provider = Common::LoginManager::Instance();
+  ASSERT_TRUE(provider);
+  Engine::SignInResult result;
+  result.outcome = Engine::SignInOutcome::Success;
+  result.user = {"idtoken-acc-g", "uid-1", "kid.parent@example.com", "Parent", "auth-1"};
+  Engine::SignIn::Configure(Engine::SignInProvider::Google, result);
+  Outcome heard;
+  provider->OnCompleteSignIn([&](std::shared_ptr<Common::IUserData> user) {
+    AccountManager::SSOLogIn(user->Token(), 0, SignInInto(heard));
+  });
+  Engine::LogCapture logs;
+  provider->SignIn();
+  ASSERT_TRUE(StepUntil([&] { return heard.calls > 0; }));
+  EXPECT_EQ(heard.code, ErrCode::NONE);
+  EXPECT_EQ(heard.text, "kid.parent@example.com;acc-g");
+  EXPECT_EQ(peer.MessagesOf(3207).back()["accessToken"], "idtoken-acc-g");
+  EXPECT_EQ(AccountManager::Current().accountId, "acc-g");
+  ASSERT_TRUE(Engine::SignIn::GoogleConfiguration());
+  EXPECT_TRUE(Engine::SignIn::GoogleConfiguration()->requestIdToken);
+  for (const auto& entry : logs.Entries())
+    for (const char* secret : {"idtoken-acc-g", "kid.parent@example.com", "uid-1", "auth-1"})
+      EXPECT_EQ(entry.message.find(secret), std::string::npos) << entry.message;
+
+  // A cancelled sign-in reports only the failure.
+  Engine::SignInResult cancelled;
+  cancelled.outcome = Engine::SignInOutcome::Canceled;
+  Engine::SignIn::Configure(Engine::SignInProvider::Google, cancelled);
+  Common::LoginResult failure = Common::LoginResult::Succeed;
+  provider->OnFailedSignIn([&](Common::LoginResult r, const std::string&) { failure = r; });
+  provider->SignIn();
+  ASSERT_TRUE(StepUntil([&] { return failure != Common::LoginResult::Succeed; }));
+  EXPECT_EQ(failure, Common::LoginResult::Canceled);
+  EXPECT_TRUE(provider->IsSignIn());
+  Common::LoginManager::Destroy();
+  EXPECT_FALSE(Common::LoginManager::Instance());
 }

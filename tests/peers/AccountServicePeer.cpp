@@ -87,6 +87,16 @@ bool MessageServerPeer::AnswerAccountService(int msgType, const Json& request, J
       account->pw = TextOf(request, "newPass");
       return true;
     }
+    // A provider's identity token "idtoken-<account id>" names a known account.
+    case 3207:
+    case 3213: {
+      auto token = TextOf(request, "accessToken");
+      auto* account = token.rfind("idtoken-", 0) == 0 ? AccountById(token.substr(8)) : nullptr;
+      if (!account) return answer = Refuse(msgType, 2106), true;
+      answer = AccountLoginAnswer(*account, TextOf(request, "deviceId"));
+      answer["msgType"] = msgType + 1;
+      return true;
+    }
     // The legacy account messages of the embedded editions.
     case 1213: {
       auto* account = byUser(TextOf(request, "email"), "");
