@@ -15,6 +15,10 @@ struct AccountsHooks {
   std::function<Engine::MonoBehaviour*()> rootHost;
   // Back to the previous scene; the continuation runs once it is loaded.
   std::function<void(std::function<void()> onLoaded)> beforeSceneChange;
+  // The root object's profile-store initialisation (show-loading flag, failure action or none,
+  // completion). Unset: the accounts initialise the store themselves.
+  std::function<void(bool showLoading, std::function<void()> onFailed, std::function<void()> onDone)>
+      initProfileManager;
   // The intro's first-start flag: set at process start until the intro moves on. Unset: false.
   std::function<bool()> isInitialExecution;
 
