@@ -84,8 +84,7 @@ void BindCell(sqlite3_stmt* insert, int index, ColumnKind kind, int row, int col
 template <class Table>
 void CreateAndFill(sqlite3* db) {
   std::vector<std::pair<std::string, ColumnKind>> columns;
-  std::apply([&](const auto&... col) { (columns.emplace_back(std::string(col.name), col.kind), ...); },
-             Table::Columns);
+  for (const auto& column : Table::Columns) columns.emplace_back(std::string(column.name), column.kind);
   std::string create = "CREATE TABLE " + std::string(Table::SqlName) + " (";
   std::string insert = "INSERT INTO " + std::string(Table::SqlName) + " VALUES (";
   for (size_t i = 0; i < columns.size(); ++i) {
@@ -135,8 +134,8 @@ uint64_t StepTable(sqlite3* db) {
   std::vector<ColumnKind> kinds;
   for (int i = 0; i < sqlite3_column_count(stmt); ++i) {
     std::string_view name = sqlite3_column_name(stmt, i);
-    std::apply([&](const auto&... col) { ((col.name == name ? kinds.push_back(col.kind) : void()), ...); },
-               Table::Columns);
+    for (const auto& column : Table::Columns)
+      if (column.name == name) kinds.push_back(column.kind);
   }
   uint64_t sum = 0;
   while (sqlite3_step(stmt) == SQLITE_ROW) {
