@@ -4,6 +4,8 @@
 #include <limits>
 #include <new>
 
+#include "platform/runtime/Log.h"
+
 namespace Orvane {
 
 MasterTableException::MasterTableException(std::string table, const std::string& reason)
@@ -37,6 +39,15 @@ void ReadCell(sqlite3_stmt* stmt, int index, std::optional<std::string>& out) {
     out->assign(text, size);
   else
     out.emplace(text, size);
+}
+
+void WarnMissingColumns(std::string_view table, const std::vector<std::string_view>& missing) {
+  std::string names;
+  for (std::string_view name : missing) {
+    if (!names.empty()) names += ", ";
+    names += name;
+  }
+  Engine::Log::Warning("master table " + std::string(table) + " has no column " + names + "; defaults kept");
 }
 
 namespace {

@@ -18,6 +18,7 @@
 //   Int64     int64_t                     int64_t
 //   Double    double                      double
 //   Text      std::optional<std::string>  std::optional<std::string> (NULL: none; else the text)
+//   PlainText std::optional<std::string>  std::string                 (NULL: empty)
 //   TextList  std::optional<std::string>  std::vector<std::string>   (split at every ';')
 //   IntList   std::optional<std::string>  std::vector<int32_t>       (split, each a decimal int32)
 // The key member is plain: std::string, int32_t or int64_t. Texts start empty, numbers 0, lists empty.
@@ -28,9 +29,10 @@
 //
 // Load reads "SELECT * FROM <sql_name>" into a new dictionary, in the order the rows come back,
 // matching result columns to the raw row's columns by exact name (others are ignored, missing ones
-// keep their defaults), and replaces the table's dictionary only when every row has been read. It
+// keep their defaults and are named in one warning per load), and replaces the table's dictionary only when every row has been read. It
 // fails (MasterTableException) when the query fails, a key is NULL or repeated, an int32 value does
-// not fit, or an IntList item is not a number; the table then keeps what it held before.
+// not fit, or an IntList item is not a number; the message names the row, its key when read and
+// the column. The table then keeps what it held before.
 // GetDic and GetInfo hand out the dictionary and its records read-only; what they hand out stays
 // valid after a later load replaces the dictionary. Main thread only.
 #include <sqlite3.h>
@@ -55,7 +57,7 @@
 
 namespace Orvane {
 
-enum class ColumnKind { Int, Int64, Double, Text, TextList, IntList };
+enum class ColumnKind { Int, Int64, Double, Text, PlainText, TextList, IntList };
 
 // A table could not be read; the message names the table and, where known, the row and column.
 class MasterTableException : public Engine::InvalidDataException {
@@ -102,6 +104,13 @@ struct KindTypes<ColumnKind::Text> {
   using Key = std::string;
   static Raw RawDefault() { return std::string(); }
   static Record RecordDefault() { return std::string(); }
+};
+template <>
+struct KindTypes<ColumnKind::PlainText> {
+  using Raw = std::optional<std::string>;
+  using Record = std::string;
+  static Raw RawDefault() { return std::string(); }
+  static Record RecordDefault() { return {}; }
 };
 template <>
 struct KindTypes<ColumnKind::TextList> {
@@ -184,7 +193,8 @@ void ConvertColumn(Raw& raw, Record& record, bool isKey) {
   } else if constexpr (Col::kind == ColumnKind::IntList) {
     static_assert(std::is_same_v<Out, std::vector<int32_t>>, "an IntList column needs an int32 list member");
     ParseIntList(in, out);
-  } else if constexpr (Col::kind == ColumnKind::Text && std::is_same_v<Out, std::string>) {
+  } else if constexpr ((Col::kind == ColumnKind::Text || Col::kind == ColumnKind::PlainText) &&
+                       std::is_same_v<Out, std::string>) {
     if (in)
       out = *in;
     else if (isKey)
@@ -208,6 +218,9 @@ template <class Dictionary>
 struct TableSlot {
   std::shared_ptr<const Dictionary> dic;
 };
+
+// Warns once that the declared columns in `missing` are not in the table's result.
+void WarnMissingColumns(std::string_view table, const std::vector<std::string_view>& missing);
 
 // Runs after a table's dictionary has been published (the new one, never null); tables whose
 // rows the engine helpers keep a copy of specialize it.
@@ -277,17 +290,33 @@ class MasterTable {
     return found;
   }
 
-  static Record ToRecord(RawRow& raw, std::string_view& column) {
+  // `key` is the row's key as text once it has been read, for messages.
+  static Record ToRecord(RawRow& raw, std::string_view& column, std::string& key) {
     Record record;
     std::apply(
         [&](const auto&... col) {
           bool isKey = true;
           ((column = col.name, table::ConvertColumn<std::remove_cvref_t<decltype(col)>>(raw, record, isKey),
-            isKey = false),
+            isKey ? void(key = KeyText(KeyOf(record))) : void(), isKey = false),
            ...);
         },
         Self::Columns);
     return record;
+  }
+
+  static void WarnMissing(const std::vector<Cell>& plan) {
+    std::vector<std::string_view> missing;
+    std::apply(
+        [&](const auto&... col) {
+          auto absent = [&](std::string_view name) {
+            for (const Cell& cell : plan)
+              if (cell.name == name) return false;
+            return true;
+          };
+          ((absent(col.name) ? missing.push_back(col.name) : void()), ...);
+        },
+        Self::Columns);
+    if (!missing.empty()) table::WarnMissingColumns(Self::SqlName, missing);
   }
 
   static const Key& KeyOf(const Record& record) {
@@ -298,6 +327,7 @@ class MasterTable {
   static std::shared_ptr<Dictionary> Read(SQLite::Database& db) {
     std::size_t row = 0;
     std::string_view column;
+    std::string key;
     try {
       table::RowCursor cursor(db, Self::SqlName);
       std::vector<Cell> plan;
@@ -305,15 +335,17 @@ class MasterTable {
         Cell cell = FindColumn(i, cursor.ColumnName(i));
         if (cell.read) plan.push_back(cell);
       }
+      WarnMissing(plan);
       auto dic = std::make_shared<Dictionary>();
       RawRow raw{};
       while (cursor.Step()) {
         ++row;
+        key.clear();
         for (const Cell& cell : plan) {
           column = cell.name;
           cell.read(cursor.Handle(), cell.index, raw);
         }
-        Record record = ToRecord(raw, column);
+        Record record = ToRecord(raw, column, key);
         column = {};
         // A refused key leaves the record unmoved.
         if (!dic->emplace(KeyOf(record), std::move(record)).second)
@@ -324,7 +356,9 @@ class MasterTable {
       std::string where = row ? "row " + std::to_string(row) +
                                     (column.empty() ? "" : ", column " + std::string(column)) + ": "
                               : "";
-      throw MasterTableException(std::string(Self::SqlName), where + e.what());
+      // A duplicate names its key itself; a bad cell after the key gets the key named after it.
+      std::string ofKey = !key.empty() && !column.empty() ? " (key " + key + ")" : "";
+      throw MasterTableException(std::string(Self::SqlName), where + e.what() + ofKey);
     }
   }
 

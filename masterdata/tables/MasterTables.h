@@ -17,6 +17,12 @@
 #include "masterdata/tables/TalkTables.h"
 #include "masterdata/tables/UiTables.h"
 #include "masterdata/tables/VazTables.h"
+// Activity content: rhyme, read, common, sound and talk.
+#include "masterdata/common/CommonContentTables.h"
+#include "masterdata/read/ReadContentTables.h"
+#include "masterdata/rhyme/RhymeContentTables.h"
+#include "masterdata/sound/SoundContentTables.h"
+#include "masterdata/talk/TalkContentTables.h"
 
 namespace Orvane {
 
@@ -66,7 +72,49 @@ using StartupTables = table::TableList<
     MasterTableTalkLessonType,
     MasterTableUIAgreements,
     MasterTableUICountrycode,
-    MasterTableUIText>;
+    MasterTableUIText,
+    // Activity content, by SQL name (one publish: the order only decides which failure is named).
+    MasterTableCommonAdditionalFun,
+    MasterTableCommonConstruction,
+    MasterTableCommonMemoryGame,
+    MasterTableReadSentenceCompletion,
+    MasterTableReadSpeakingActivity,
+    MasterTableReadTapAnFennix,
+    MasterTableReadWritingActivity,
+    MasterTableRhymeAnalyzingWord,
+    MasterTableRhymeBlendingWord,
+    MasterTableRhymeCardMemory,
+    MasterTableRhymeColoring,
+    MasterTableRhymeCountSyllables,
+    MasterTableRhymeDrawing,
+    MasterTableRhymeFlashcard,
+    MasterTableRhymeOnRimeBlending,
+    MasterTableRhymeOnRimeDetection,
+    MasterTableRhymeOnRimeSynthesis,
+    MasterTableRhymePaPidentity,
+    MasterTableRhymePaPisolation,
+    MasterTableRhymePlay,
+    MasterTableRhymeQuiz,
+    MasterTableRhymeQuiztime,
+    MasterTableRhymeQuiztimeRenew,
+    MasterTableRhymeRhymeDetection,
+    MasterTableRhymeShadowMatching,
+    MasterTableRhymeSticker,
+    MasterTableRhymeTracing,
+    MasterTableRhymeVoiceRecording,
+    MasterTableSoundBasketCatchImage,
+    MasterTableSoundCardMatch,
+    MasterTableSoundQuizTime,
+    MasterTableSoundSpeakActivity,
+    MasterTableSoundTapAnFennix,
+    MasterTableSoundWritingActivity,
+    MasterTableTalkDemo,
+    MasterTableTalkPictureMatching,
+    MasterTableTalkQuizTime,
+    MasterTableTalkSpeakingActivity,
+    MasterTableTalkVoiceRecording,
+    MasterTableTalkWordSearch,
+    MasterTableTalkWritingActivity>;
 
 using UnloadedTables = table::TableList<
     MasterTableEffect,
