@@ -29,10 +29,10 @@
 //
 // Load reads "SELECT * FROM <sql_name>" into a new dictionary, in the order the rows come back,
 // matching result columns to the raw row's columns by exact name (others are ignored, missing ones
-// keep their defaults and are named in one warning per load), and replaces the table's dictionary only when every row has been read. It
-// fails (MasterTableException) when the query fails, a key is NULL or repeated, an int32 value does
-// not fit, or an IntList item is not a number; the message names the row, its key when read and
-// the column. The table then keeps what it held before.
+// keep their defaults and are named in one warning per load), and replaces the table's dictionary
+// only when every row has been read. It fails (MasterTableException) when the query fails, a key is
+// NULL or repeated, an int32 value does not fit, or an IntList item is not a number; the message
+// names the row, the column and, once read, the key. The table then keeps what it held before.
 // GetDic and GetInfo hand out the dictionary and its records read-only; what they hand out stays
 // valid after a later load replaces the dictionary. Main thread only.
 #include <sqlite3.h>
