@@ -5,6 +5,8 @@
 #include <limits>
 #include <new>
 
+#include "platform/runtime/Log.h"
+
 namespace Orvane {
 
 MasterTableException::MasterTableException(std::string table, const std::string& reason)
@@ -38,6 +40,15 @@ void ReadCell(sqlite3_stmt* stmt, int index, std::optional<std::string>& out) {
     out->assign(text, size);
   else
     out.emplace(text, size);
+}
+
+void WarnMissingColumns(std::string_view table, const std::vector<std::string_view>& missing) {
+  std::string names;
+  for (std::string_view name : missing) {
+    if (!names.empty()) names += ", ";
+    names += name;
+  }
+  Engine::Log::Warning("master table " + std::string(table) + " has no column " + names + "; defaults kept");
 }
 
 namespace {
@@ -199,8 +210,8 @@ void SetDefault(char* record, const ColumnInfo& column) {
 
 }  // namespace
 
-TableReader::TableReader(std::string_view table, std::span<const ColumnInfo> columns)
-    : table_(table), columns_(columns) {}
+TableReader::TableReader(std::string_view table, std::span<const ColumnInfo> columns, TableRules rules)
+    : table_(table), columns_(columns), rules_(rules) {}
 
 TableReader::~TableReader() = default;
 
@@ -216,10 +227,19 @@ void TableReader::Start(SQLite::Database& db) {
         break;
       }
   }
+  std::vector<std::string_view> missing;
   for (std::size_t d = 0; d < columns_.size(); ++d)
-    if (!found[d]) missing_.push_back(&columns_[d]);
+    if (!found[d]) {
+      missing_.push_back(&columns_[d]);
+      missing.push_back(columns_[d].name);
+    }
+  if (!missing.empty()) WarnMissingColumns(table_, missing);
+  // The key first, so that a failure in any other cell of the row can name it.
+  if (rules_.namesKey)
+    std::stable_partition(reads_.begin(), reads_.end(), [](const Cell& cell) { return cell.declared == 0; });
   // Pointers into reads_ from here on: it no longer grows.
   for (Cell& cell : reads_) {
+    if (cell.declared == 0) keyCell_ = &cell;
     Storage storage = cell.column->storage;
     bool plainKey = cell.declared == 0 && storage == Storage::Text;
     if (plainKey || storage == Storage::TextList || storage == Storage::IntList) converts_.push_back(&cell);
@@ -230,6 +250,7 @@ void TableReader::Start(SQLite::Database& db) {
 
 bool TableReader::Step() {
   column_ = {};
+  keyRead_ = false;
   if (!cursor_->Step()) return false;
   ++row_;
   return true;
@@ -237,10 +258,34 @@ bool TableReader::Step() {
 
 void TableReader::ReadRecord(void* record) {
   auto* bytes = static_cast<char*>(record);
-  for (const ColumnInfo* column : missing_) SetDefault(bytes, *column);
-  ReadCells(bytes);
-  ConvertCells(bytes);
+  try {
+    for (const ColumnInfo* column : missing_) SetDefault(bytes, *column);
+    ReadCells(bytes);
+    ConvertCells(bytes);
+  } catch (...) {
+    KeepKey(record);
+    throw;
+  }
   column_ = {};
+}
+
+void TableReader::KeepKey(const void* record) {
+  if (!rules_.namesKey || !keyRead_) return;
+  const auto* bytes = static_cast<const char*>(record);
+  const ColumnInfo& key = columns_[0];
+  switch (key.storage) {
+    case Storage::Int32:
+      key_ = std::to_string(*reinterpret_cast<const int32_t*>(bytes + key.offset));
+      break;
+    case Storage::Int64:
+      key_ = std::to_string(*reinterpret_cast<const int64_t*>(bytes + key.offset));
+      break;
+    case Storage::Text:
+      key_ = keyCell_->text ? *reinterpret_cast<const std::string*>(bytes + key.offset) : "NULL";
+      break;
+    default:
+      break;
+  }
 }
 
 void TableReader::ReadCells(char* record) {
@@ -273,6 +318,7 @@ void TableReader::ReadCells(char* record) {
         cell.text = CellText(stmt, cell.index, cell.size);
         break;
     }
+    if (&cell == keyCell_) keyRead_ = true;
   }
 }
 
@@ -286,9 +332,11 @@ void TableReader::ConvertCells(char* record) {
         if (!cell->text) throw Engine::FormatException("the key is NULL");
         break;
       case Storage::TextList:
+        if (!cell->text && rules_.nullListFails) throw Engine::FormatException("the list is NULL");
         SplitTextList(text, MemberAt<std::vector<std::string>>(record, column));
         break;
       case Storage::IntList:
+        if (!cell->text && rules_.nullListFails) throw Engine::FormatException("the list is NULL");
         ParseIntList(text, MemberAt<std::vector<int32_t>>(record, column));
         break;
       default:
@@ -298,7 +346,8 @@ void TableReader::ConvertCells(char* record) {
 }
 
 void TableReader::Raise(const std::exception& e) const {
-  std::string where = row_ ? "row " + std::to_string(row_) +
+  std::string key = key_ ? " (key " + *key_ + ")" : "";
+  std::string where = row_ ? "row " + std::to_string(row_) + key +
                                  (column_.empty() ? "" : ", column " + std::string(column_)) + ": "
                            : "";
   throw MasterTableException(std::string(table_), where + e.what());

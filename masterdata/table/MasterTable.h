@@ -19,6 +19,7 @@
 //   Int64     int64_t                     int64_t
 //   Double    double                      double
 //   Text      std::optional<std::string>  std::optional<std::string> (NULL: none; else the text)
+//   PlainText std::optional<std::string>  std::string                 (NULL: empty)
 //   TextList  std::optional<std::string>  std::vector<std::string>   (split at every ';')
 //   IntList   std::optional<std::string>  std::vector<int32_t>       (split, each a decimal int32)
 // The key member is plain: std::string, int32_t or int64_t. Texts start empty, numbers 0, lists empty.
@@ -29,9 +30,16 @@
 //
 // Load reads "SELECT * FROM <sql_name>" into a new dictionary, in the order the rows come back,
 // matching result columns to the declared columns by exact name (others are ignored, missing ones
-// keep their defaults), and replaces the table's dictionary only when every row has been read. It
-// fails (MasterTableException) when the query fails, a key is NULL or repeated, an int32 value does
-// not fit, or an IntList item is not a number; the table then keeps what it held before.
+// keep their defaults and are named in one warning per load), and replaces the table's dictionary
+// only when every row has been read. It fails (MasterTableException, naming the table, the row and
+// the column) when the query fails, a key is NULL or repeated, an int32 value does not fit, or an
+// IntList item is not a number; the table then keeps what it held before.
+//
+// ORVANE_CONTENT_TABLE(Name, sql_name, columns...) declares a table as ORVANE_MASTER_TABLE does,
+// under the activity content rules (table::TableRules::Content): a failed Load still publishes the
+// rows read before the failing one (an empty table when the query failed), and the message names
+// the failing row's key. ORVANE_ZENTRI_TABLE adds that a NULL list cell fails the row. A batch
+// publishes nothing of a failed read, whatever the rules.
 // GetDic and GetInfo hand out the dictionary and its records read-only; what they hand out stays
 // valid after a later load replaces the dictionary. Main thread only.
 //
@@ -69,7 +77,7 @@
 
 namespace Orvane {
 
-enum class ColumnKind { Int, Int64, Double, Text, TextList, IntList };
+enum class ColumnKind { Int, Int64, Double, Text, PlainText, TextList, IntList };
 
 // A table could not be read; the message names the table and, where known, the row and column.
 class MasterTableException : public Engine::InvalidDataException {
@@ -116,6 +124,13 @@ struct KindTypes<ColumnKind::Text> {
   using Key = std::string;
   static Raw RawDefault() { return std::string(); }
   static Record RecordDefault() { return std::string(); }
+};
+template <>
+struct KindTypes<ColumnKind::PlainText> {
+  using Raw = std::optional<std::string>;
+  using Record = std::string;
+  static Raw RawDefault() { return std::string(); }
+  static Record RecordDefault() { return {}; }
 };
 template <>
 struct KindTypes<ColumnKind::TextList> {
@@ -205,6 +220,8 @@ constexpr bool Fits(ColumnKind kind, Storage storage) {
       return storage == Storage::Double;
     case ColumnKind::Text:
       return storage == Storage::OptionalText || storage == Storage::Text;
+    case ColumnKind::PlainText:
+      return storage == Storage::Text;
     case ColumnKind::TextList:
       return storage == Storage::TextList;
     case ColumnKind::IntList:
@@ -232,13 +249,34 @@ consteval ColumnInfo MakeColumn(std::string_view name, ColumnKind kind, std::siz
   return {name, kind, storage, offset};
 }
 
+// What a declaration asks of its load beyond the column kinds.
+struct TableRules {
+  // A NULL TextList or IntList cell fails the row; otherwise it reads as an empty list.
+  bool nullListFails = false;
+  // A failed Load publishes the rows read before the failing row (a batch never does).
+  bool keepRowsOnFailure = false;
+  // The failure message names the failing row's key once its cell has been read.
+  bool namesKey = false;
+
+  // The master tables' own rules.
+  static constexpr TableRules Master() { return {}; }
+  // The activity content tables: the rows before a failure stay, the failure names its row's key.
+  static constexpr TableRules Content() { return {false, true, true}; }
+  // The same, and a NULL list cell fails (the Zentri, STEM and nature tables).
+  static constexpr TableRules Zentri() { return {true, true, true}; }
+};
+
+// Warns once that the declared columns in `missing` are not in the table's result.
+void WarnMissingColumns(std::string_view table, const std::vector<std::string_view>& missing);
+
 // Reads one table's rows into records by its column array, for MasterTable::Read. It matches the
 // statement's columns to the declaration once, then fills each record in two passes, as the
 // raw row and its conversion did: first every cell in result order (numbers fail here when they
-// do not fit), then in declaration order the NULL key and the lists.
+// do not fit), then in declaration order the NULL key and the lists. A declared column that the
+// result lacks keeps its default and is named in one warning per load.
 class TableReader {
  public:
-  TableReader(std::string_view table, std::span<const ColumnInfo> columns);
+  TableReader(std::string_view table, std::span<const ColumnInfo> columns, TableRules rules);
   ~TableReader();
   TableReader(const TableReader&) = delete;
   TableReader& operator=(const TableReader&) = delete;
@@ -249,6 +287,8 @@ class TableReader {
   bool Step();
   // Fills the record (the type the columns were declared for) from the current row.
   void ReadRecord(void* record);
+  // Keeps the record's key for the failure message that follows (under TableRules::namesKey).
+  void KeepKey(const void* record);
   // The MasterTableException for a failure while reading: the table and, where known, the row
   // and the column.
   [[noreturn]] void Raise(const std::exception& e) const;
@@ -260,12 +300,16 @@ class TableReader {
 
   std::string_view table_;
   std::span<const ColumnInfo> columns_;
+  TableRules rules_;
   std::unique_ptr<RowCursor> cursor_;
   std::vector<Cell> reads_;      // result order
   std::vector<Cell*> converts_;  // declaration order
   std::vector<const ColumnInfo*> missing_;
+  const Cell* keyCell_ = nullptr;
+  bool keyRead_ = false;
   std::size_t row_ = 0;
   std::string_view column_;
+  std::optional<std::string> key_;
 };
 
 // The one-slot state of a table: absent until a load has published a dictionary. One type for
@@ -298,9 +342,16 @@ class MasterTable {
   using KeyArg = std::conditional_t<std::is_same_v<Key, std::string>, std::string_view, Key>;
 
   // Reads the whole table and, when every row has been read, makes it the table's dictionary.
-  // True, or a MasterTableException; on failure the table keeps its former dictionary (or none).
+  // True, or a MasterTableException; on failure the table keeps its former dictionary (or none),
+  // or under TableRules::keepRowsOnFailure gets the rows read before the failing one.
   static bool Load(SQLite::Database& db) {
-    Publish(Self::Read(db));
+    std::shared_ptr<const void> partial;
+    try {
+      Publish(Self::Read(db, Self::Rules.keepRowsOnFailure ? &partial : nullptr));
+    } catch (...) {
+      if (partial) Publish(std::move(partial));
+      throw;
+    }
     return true;
   }
   // The record under `key`; null when the key is absent or the table was never loaded.
@@ -317,19 +368,23 @@ class MasterTable {
   }
 
  protected:
-  // A new dictionary of every row; the published one is not touched. The body of the table's
-  // Read, which is compiled only in its family's file (see the top).
-  static std::shared_ptr<const void> ReadRows(SQLite::Database& db) {
-    table::TableReader reader(Self::SqlName, Self::Columns);
+  // A new dictionary of every row; the published one is not touched. When `partial` is given it
+  // holds, on failure, the rows read before the failing one. The body of the table's Read, which
+  // is compiled only in its family's file (see the top).
+  static std::shared_ptr<const void> ReadRows(SQLite::Database& db, std::shared_ptr<const void>* partial) {
+    table::TableReader reader(Self::SqlName, Self::Columns, Self::Rules);
+    auto dic = std::make_shared<Dictionary>();
+    if (partial) *partial = dic;
     try {
       reader.Start(db);
-      auto dic = std::make_shared<Dictionary>();
       while (reader.Step()) {
         Record record;
         reader.ReadRecord(&record);
         // A refused key leaves the record unmoved.
-        if (!dic->emplace(Self::KeyOf(record), std::move(record)).second)
+        if (!dic->emplace(Self::KeyOf(record), std::move(record)).second) {
+          reader.KeepKey(&record);
           throw Engine::DuplicateKeyException(KeyText(Self::KeyOf(record)));
+        }
       }
       return dic;
     } catch (const std::exception& e) {
@@ -361,8 +416,10 @@ class MasterTable {
 
 // The loads, and the record reflection of ORVANE_MASTER_TABLE, in the file that compiles them.
 #ifdef ORVANE_MASTER_TABLE_DEFINITIONS
-#define ORVANE_PRIV_TABLE_DEFINITIONS(Table) \
-  std::shared_ptr<const void> Table::Read(SQLite::Database& db) { return ReadRows(db); }
+#define ORVANE_PRIV_TABLE_DEFINITIONS(Table)                                                            \
+  std::shared_ptr<const void> Table::Read(SQLite::Database& db, std::shared_ptr<const void>* partial) { \
+    return ReadRows(db, partial);                                                                       \
+  }
 #define ORVANE_PRIV_FIELDS_DEFINITION(Self, ...)                                     \
   void Self::VeskDescribeFields([[maybe_unused]] ::Engine::RecordBuilder<Self>& b) { \
     ORVANE_PRIV_FOR_EACH_COLUMN(ORVANE_PRIV_FIELD, Self, __VA_ARGS__)                \
@@ -412,41 +469,54 @@ class MasterTable {
 #define ORVANE_PRIV_KEY_NAME_I(column, member, kind) member
 
 // The raw row and the table class of a declaration whose record type is `Record`.
-#define ORVANE_PRIV_RAW_AND_TABLE(Record, Name, sql_name, key, ...)                             \
-  struct master_info_##sql_name##_tmp {                                                         \
-    ORVANE_PRIV_FOR_EACH_COLUMN(ORVANE_PRIV_RAW_MEMBER, ~, key, __VA_ARGS__)                    \
-  };                                                                                            \
-  class MasterTable##Name                                                                       \
-      : public ::Orvane::MasterTable<MasterTable##Name, Record, master_info_##sql_name##_tmp,   \
-                                     ORVANE_PRIV_KEY_TYPE(key)> {                               \
-   public:                                                                                      \
-    static constexpr std::string_view SqlName = #sql_name;                                      \
-    static constexpr ::Orvane::table::ColumnInfo Columns[] = {                                  \
-        ORVANE_PRIV_FOR_EACH_COLUMN(ORVANE_PRIV_COLUMN, Record, key, __VA_ARGS__)};             \
-    static const Key& KeyOf(const Record& record) { return record.ORVANE_PRIV_KEY_NAME(key); }  \
-                                                                                                \
-   private:                                                                                     \
-    friend class ::Orvane::MasterTable<MasterTable##Name, Record, master_info_##sql_name##_tmp, \
-                                       ORVANE_PRIV_KEY_TYPE(key)>;                              \
-    friend class ::Orvane::table::TableBatch;                                                   \
-    static std::shared_ptr<const void> Read(SQLite::Database& db);                              \
-    /* The static dictionary, one per world; readers go through GetDic and GetInfo. */          \
-    static inline ::Engine::PerWorld<::Orvane::table::TableSlot> mstTable##Name;                \
-    static ::Engine::PerWorld<::Orvane::table::TableSlot>& Slot() { return mstTable##Name; }    \
-  };                                                                                            \
+#define ORVANE_PRIV_RAW_AND_TABLE(Record, Name, sql_name, rules, key, ...)                               \
+  struct master_info_##sql_name##_tmp {                                                                  \
+    ORVANE_PRIV_FOR_EACH_COLUMN(ORVANE_PRIV_RAW_MEMBER, ~, key, __VA_ARGS__)                             \
+  };                                                                                                     \
+  class MasterTable##Name                                                                                \
+      : public ::Orvane::MasterTable<MasterTable##Name, Record, master_info_##sql_name##_tmp,            \
+                                     ORVANE_PRIV_KEY_TYPE(key)> {                                        \
+   public:                                                                                               \
+    static constexpr std::string_view SqlName = #sql_name;                                               \
+    static constexpr ::Orvane::table::TableRules Rules = ::Orvane::table::TableRules::rules();           \
+    static constexpr ::Orvane::table::ColumnInfo Columns[] = {                                           \
+        ORVANE_PRIV_FOR_EACH_COLUMN(ORVANE_PRIV_COLUMN, Record, key, __VA_ARGS__)};                      \
+    static const Key& KeyOf(const Record& record) { return record.ORVANE_PRIV_KEY_NAME(key); }           \
+                                                                                                         \
+   private:                                                                                              \
+    friend class ::Orvane::MasterTable<MasterTable##Name, Record, master_info_##sql_name##_tmp,          \
+                                       ORVANE_PRIV_KEY_TYPE(key)>;                                       \
+    friend class ::Orvane::table::TableBatch;                                                            \
+    static std::shared_ptr<const void> Read(SQLite::Database& db, std::shared_ptr<const void>* partial); \
+    /* The static dictionary, one per world; readers go through GetDic and GetInfo. */                   \
+    static inline ::Engine::PerWorld<::Orvane::table::TableSlot> mstTable##Name;                         \
+    static ::Engine::PerWorld<::Orvane::table::TableSlot>& Slot() { return mstTable##Name; }             \
+  };                                                                                                     \
   ORVANE_PRIV_TABLE_DEFINITIONS(MasterTable##Name)
 
-// Declares the raw row, the record and the table class of one master table (see the top).
-#define ORVANE_MASTER_TABLE(Name, sql_name, key, ...)                      \
+// The record, raw row and table class of one declaration under the named table::TableRules.
+#define ORVANE_PRIV_TABLE_WITH_RULES(rules, Name, sql_name, key, ...)      \
   struct MasterInfo##Name {                                                \
     ORVANE_PRIV_KEY_MEMBER(key)                                            \
     ORVANE_PRIV_FOR_EACH_COLUMN(ORVANE_PRIV_RECORD_MEMBER, ~, __VA_ARGS__) \
     ORVANE_PRIV_FIELDS(MasterInfo##Name)                                   \
   };                                                                       \
   ORVANE_PRIV_FIELDS_DEFINITION(MasterInfo##Name, key, __VA_ARGS__)        \
-  ORVANE_PRIV_RAW_AND_TABLE(MasterInfo##Name, Name, sql_name, key, __VA_ARGS__)
+  ORVANE_PRIV_RAW_AND_TABLE(MasterInfo##Name, Name, sql_name, rules, key, __VA_ARGS__)
+
+// Declares the raw row, the record and the table class of one master table (see the top).
+#define ORVANE_MASTER_TABLE(Name, sql_name, key, ...) \
+  ORVANE_PRIV_TABLE_WITH_RULES(Master, Name, sql_name, key, __VA_ARGS__)
+
+// The same under the activity content rules (table::TableRules::Content).
+#define ORVANE_CONTENT_TABLE(Name, sql_name, key, ...) \
+  ORVANE_PRIV_TABLE_WITH_RULES(Content, Name, sql_name, key, __VA_ARGS__)
+
+// The same under the Zentri rules (table::TableRules::Zentri).
+#define ORVANE_ZENTRI_TABLE(Name, sql_name, key, ...) \
+  ORVANE_PRIV_TABLE_WITH_RULES(Zentri, Name, sql_name, key, __VA_ARGS__)
 
 // Declares the raw row and the table class of a master table whose record type exists already.
 #define ORVANE_MASTER_TABLE_OF(Record, Name, sql_name, key, ...) \
   using MasterInfo##Name = Record;                               \
-  ORVANE_PRIV_RAW_AND_TABLE(Record, Name, sql_name, key, __VA_ARGS__)
+  ORVANE_PRIV_RAW_AND_TABLE(Record, Name, sql_name, Master, key, __VA_ARGS__)

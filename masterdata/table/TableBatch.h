@@ -25,7 +25,7 @@ class TableBatch {
  public:
   template <class Table>
   void Read(SQLite::Database& db) {
-    publish_.push_back({Table::Read(db), &Table::Publish});
+    publish_.push_back({Table::Read(db, nullptr), &Table::Publish});
   }
   template <class... Tables>
   void Read(SQLite::Database& db, TableList<Tables...>) {

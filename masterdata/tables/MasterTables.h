@@ -3,6 +3,10 @@
 // and those that have classes but are never loaded at start-up (their dictionaries stay absent).
 // The content tables of the phonics, reading and Zentri activities take their places in the
 // start-up order by their SQL names (common_* after books, zentri* after vaz_reward, and so on).
+#include "masterdata/common/CommonContentTables.h"
+#include "masterdata/read/ReadContentTables.h"
+#include "masterdata/rhyme/RhymeContentTables.h"
+#include "masterdata/sound/SoundContentTables.h"
 #include "masterdata/table/TableBatch.h"
 #include "masterdata/tables/AppTables.h"
 #include "masterdata/tables/CatalogueTables.h"
@@ -17,6 +21,7 @@
 #include "masterdata/tables/TalkTables.h"
 #include "masterdata/tables/UiTables.h"
 #include "masterdata/tables/VazTables.h"
+#include "masterdata/talk/TalkContentTables.h"
 
 namespace Orvane {
 
@@ -28,6 +33,9 @@ using StartupTables = table::TableList<
     MasterTableAppID,
     MasterTableAppIdentification,
     MasterTableBooks,
+    MasterTableCommonAdditionalFun,
+    MasterTableCommonConstruction,
+    MasterTableCommonMemoryGame,
     MasterTableConstantValue,
     MasterTableContent,
     MasterTableContentType,
@@ -51,10 +59,41 @@ using StartupTables = table::TableList<
     MasterTableLearnerInterest,
     MasterTableLesson,
     MasterTableReadContent,
+    MasterTableReadSentenceCompletion,
+    MasterTableReadSpeakingActivity,
+    MasterTableReadTapAnFennix,
+    MasterTableReadWritingActivity,
+    MasterTableRhymeAnalyzingWord,
+    MasterTableRhymeBlendingWord,
+    MasterTableRhymeCardMemory,
+    MasterTableRhymeColoring,
+    MasterTableRhymeCountSyllables,
+    MasterTableRhymeDrawing,
+    MasterTableRhymeFlashcard,
+    MasterTableRhymeOnRimeBlending,
+    MasterTableRhymeOnRimeDetection,
+    MasterTableRhymeOnRimeSynthesis,
+    MasterTableRhymePaPidentity,
+    MasterTableRhymePaPisolation,
+    MasterTableRhymePlay,
+    MasterTableRhymeQuiz,
+    MasterTableRhymeQuiztime,
+    MasterTableRhymeQuiztimeRenew,
+    MasterTableRhymeRhymeDetection,
+    MasterTableRhymeShadowMatching,
+    MasterTableRhymeSticker,
+    MasterTableRhymeTracing,
+    MasterTableRhymeVoiceRecording,
     MasterTableSongs,
+    MasterTableSoundBasketCatchImage,
+    MasterTableSoundCardMatch,
     MasterTableSoundCommContent,
     MasterTableSoundContent,
     MasterTableSoundLessonType,
+    MasterTableSoundQuizTime,
+    MasterTableSoundSpeakActivity,
+    MasterTableSoundTapAnFennix,
+    MasterTableSoundWritingActivity,
     MasterTableSubject,
     MasterTableSubjectGroup,
     MasterTableTalk2,
@@ -62,8 +101,15 @@ using StartupTables = table::TableList<
     MasterTableTalkCommContent,
     MasterTableTalkContent,
     MasterTableTalkContentType,
+    MasterTableTalkDemo,
     MasterTableTalkLesson,
     MasterTableTalkLessonType,
+    MasterTableTalkPictureMatching,
+    MasterTableTalkQuizTime,
+    MasterTableTalkSpeakingActivity,
+    MasterTableTalkVoiceRecording,
+    MasterTableTalkWordSearch,
+    MasterTableTalkWritingActivity,
     MasterTableUIAgreements,
     MasterTableUICountrycode,
     MasterTableUIText>;
