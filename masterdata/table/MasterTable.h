@@ -33,9 +33,15 @@
 // not fit, or an IntList item is not a number; the table then keeps what it held before.
 // GetDic and GetInfo hand out the dictionary and its records read-only; what they hand out stays
 // valid after a later load replaces the dictionary. Main thread only.
+//
+// ORVANE_CONTENT_TABLE(Name, sql_name, columns...) declares a table as ORVANE_MASTER_TABLE does,
+// under the content rules (table::TableRules::Content): a NULL list cell fails the load; a failed
+// Load still publishes the rows read before the failing one (none when the query failed) and
+// names the failing row's key. A batch publishes nothing of a failed read, whatever the rules.
 #include <sqlite3.h>
 
 #include <SQLiteCpp/Database.h>
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -56,6 +62,9 @@
 namespace Orvane {
 
 enum class ColumnKind { Int, Int64, Double, Text, TextList, IntList };
+
+// The stored text, or an empty one when the cell was NULL: readers that need a text take it here.
+const std::string& TextOrEmpty(const std::optional<std::string>& text);
 
 // A table could not be read; the message names the table and, where known, the row and column.
 class MasterTableException : public Engine::InvalidDataException {
@@ -173,10 +182,13 @@ struct MemberOf<M C::*> {
 // Copies one raw column into the record by the column's kind. Text into a plain std::string
 // (records that exist below this library) reads NULL as empty; into the key, NULL fails.
 template <class Col, class Raw, class Record>
-void ConvertColumn(Raw& raw, Record& record, bool isKey) {
+void ConvertColumn(Raw& raw, Record& record, bool isKey, bool nullListFails) {
   auto& in = raw.*(Col::raw);
   auto& out = record.*(Col::record);
   using Out = std::remove_reference_t<decltype(out)>;
+  if constexpr (Col::kind == ColumnKind::TextList || Col::kind == ColumnKind::IntList) {
+    if (!in && nullListFails) throw Engine::FormatException("the list is NULL");
+  }
   if constexpr (Col::kind == ColumnKind::TextList) {
     static_assert(std::is_same_v<Out, std::vector<std::string>>,
                   "a TextList column needs a text list member");
@@ -218,6 +230,19 @@ struct OnPublished {
 
 class TableBatch;
 
+// What a declaration asks of its load beyond the column kinds.
+struct TableRules {
+  // A NULL TextList or IntList cell fails the row; otherwise it reads as an empty list.
+  bool nullListFails = false;
+  // A failed Load publishes the rows read before the failing row.
+  bool keepRowsOnFailure = false;
+  // The failure message names the failing row's key when its cell has been read.
+  bool namesKey = false;
+
+  static constexpr TableRules Master() { return {}; }
+  static constexpr TableRules Content() { return {true, true, true}; }
+};
+
 }  // namespace table
 
 // Base of every table class (through the declaration macros): Self supplies SqlName, Columns
@@ -234,7 +259,13 @@ class MasterTable {
   // Reads the whole table and, when every row has been read, makes it the table's dictionary.
   // True, or a MasterTableException; on failure the table keeps its former dictionary (or none).
   static bool Load(SQLite::Database& db) {
-    Publish(Read(db));
+    std::shared_ptr<Dictionary> partial;
+    try {
+      Publish(Read(db, &partial));
+    } catch (...) {
+      if (Self::Rules.keepRowsOnFailure && partial) Publish(std::move(partial));
+      throw;
+    }
     return true;
   }
   // The record under `key`; null when the key is absent or the table was never loaded.
@@ -255,6 +286,7 @@ class MasterTable {
     int index;
     Reader read;
     std::string_view name;
+    bool isKey = false;
   };
 
   template <class Col>
@@ -274,6 +306,7 @@ class MasterTable {
            ...);
         },
         Self::Columns);
+    found.isKey = found.read && found.name == std::get<0>(Self::Columns).name;
     return found;
   }
 
@@ -282,7 +315,9 @@ class MasterTable {
     std::apply(
         [&](const auto&... col) {
           bool isKey = true;
-          ((column = col.name, table::ConvertColumn<std::remove_cvref_t<decltype(col)>>(raw, record, isKey),
+          ((column = col.name,
+            table::ConvertColumn<std::remove_cvref_t<decltype(col)>>(raw, record, isKey,
+                                                                     Self::Rules.nullListFails),
             isKey = false),
            ...);
         },
@@ -294,10 +329,25 @@ class MasterTable {
     return record.*(std::tuple_element_t<0, decltype(Self::Columns)>::record);
   }
 
-  // A new dictionary of every row; the published one is not touched.
-  static std::shared_ptr<Dictionary> Read(SQLite::Database& db) {
+  // The failing row's key as read into the raw row, for messages.
+  static std::string RawKeyText(const RawRow& raw) {
+    const auto& key = raw.*(std::tuple_element_t<0, decltype(Self::Columns)>::raw);
+    if constexpr (std::is_same_v<std::remove_cvref_t<decltype(key)>, std::optional<std::string>>)
+      return key ? *key : "NULL";
+    else
+      return std::to_string(key);
+  }
+
+  // A new dictionary of every row; the published one is not touched. When `partial` is given, it
+  // holds the rows read so far if the read fails.
+  static std::shared_ptr<Dictionary> Read(SQLite::Database& db,
+                                          std::shared_ptr<Dictionary>* partial = nullptr) {
     std::size_t row = 0;
     std::string_view column;
+    RawRow raw{};
+    bool keyRead = false;
+    auto dic = std::make_shared<Dictionary>();
+    if (partial) *partial = dic;
     try {
       table::RowCursor cursor(db, Self::SqlName);
       std::vector<Cell> plan;
@@ -305,13 +355,15 @@ class MasterTable {
         Cell cell = FindColumn(i, cursor.ColumnName(i));
         if (cell.read) plan.push_back(cell);
       }
-      auto dic = std::make_shared<Dictionary>();
-      RawRow raw{};
+      // The key first, so that a failure in any other cell of the row can name it.
+      std::stable_partition(plan.begin(), plan.end(), [](const Cell& cell) { return cell.isKey; });
       while (cursor.Step()) {
         ++row;
+        keyRead = false;
         for (const Cell& cell : plan) {
           column = cell.name;
           cell.read(cursor.Handle(), cell.index, raw);
+          keyRead = keyRead || cell.isKey;
         }
         Record record = ToRecord(raw, column);
         column = {};
@@ -321,7 +373,8 @@ class MasterTable {
       }
       return dic;
     } catch (const std::exception& e) {
-      std::string where = row ? "row " + std::to_string(row) +
+      std::string key = Self::Rules.namesKey && keyRead ? " (key " + RawKeyText(raw) + ")" : "";
+      std::string where = row ? "row " + std::to_string(row) + key +
                                     (column.empty() ? "" : ", column " + std::string(column)) + ": "
                               : "";
       throw MasterTableException(std::string(Self::SqlName), where + e.what());
@@ -378,7 +431,7 @@ class MasterTable {
 #define ORVANE_PRIV_DROP_FIRST(first, ...) __VA_ARGS__
 
 // The raw row and the table class of a declaration whose record type is `Record`.
-#define ORVANE_PRIV_RAW_AND_TABLE(Record, Name, sql_name, key, ...)                                      \
+#define ORVANE_PRIV_RAW_AND_TABLE(Record, Name, sql_name, rules, key, ...)                               \
   struct master_info_##sql_name##_tmp {                                                                  \
     VESK_FOR_EACH(ORVANE_PRIV_RAW_MEMBER, ~, key, __VA_ARGS__)                                           \
   };                                                                                                     \
@@ -387,6 +440,7 @@ class MasterTable {
                                      ORVANE_PRIV_KEY_TYPE(key)> {                                        \
    public:                                                                                               \
     static constexpr std::string_view SqlName = #sql_name;                                               \
+    static constexpr ::Orvane::table::TableRules Rules = ::Orvane::table::TableRules::rules();           \
     static constexpr auto Columns = std::make_tuple(ORVANE_PRIV_CALL(                                    \
         ORVANE_PRIV_DROP_FIRST,                                                                          \
         ~VESK_FOR_EACH(ORVANE_PRIV_COLUMN, (master_info_##sql_name##_tmp, Record), key, __VA_ARGS__)));  \
@@ -399,17 +453,25 @@ class MasterTable {
     static ::Engine::PerWorld<::Orvane::table::TableSlot<Dictionary>>& Slot() { return mstTable##Name; } \
   };
 
-// Declares the raw row, the record and the table class of one master table (see the top).
-#define ORVANE_MASTER_TABLE(Name, sql_name, key, ...)                                  \
+// The record, raw row and table class of one declaration under the named table::TableRules.
+#define ORVANE_PRIV_TABLE_WITH_RULES(rules, Name, sql_name, key, ...)                  \
   struct MasterInfo##Name {                                                            \
     ORVANE_PRIV_KEY_MEMBER(key)                                                        \
     VESK_FOR_EACH(ORVANE_PRIV_RECORD_MEMBER, ~, __VA_ARGS__)                           \
     ORVANE_PRIV_CALL(VESK_FIELDS, MasterInfo##Name,                                    \
                      void VESK_FOR_EACH(ORVANE_PRIV_MEMBER_NAME, ~, key, __VA_ARGS__)) \
   };                                                                                   \
-  ORVANE_PRIV_RAW_AND_TABLE(MasterInfo##Name, Name, sql_name, key, __VA_ARGS__)
+  ORVANE_PRIV_RAW_AND_TABLE(MasterInfo##Name, Name, sql_name, rules, key, __VA_ARGS__)
+
+// Declares the raw row, the record and the table class of one master table (see the top).
+#define ORVANE_MASTER_TABLE(Name, sql_name, key, ...) \
+  ORVANE_PRIV_TABLE_WITH_RULES(Master, Name, sql_name, key, __VA_ARGS__)
+
+// The same under the content rules (see the top).
+#define ORVANE_CONTENT_TABLE(Name, sql_name, key, ...) \
+  ORVANE_PRIV_TABLE_WITH_RULES(Content, Name, sql_name, key, __VA_ARGS__)
 
 // Declares the raw row and the table class of a master table whose record type exists already.
 #define ORVANE_MASTER_TABLE_OF(Record, Name, sql_name, key, ...) \
   using MasterInfo##Name = Record;                               \
-  ORVANE_PRIV_RAW_AND_TABLE(Record, Name, sql_name, key, __VA_ARGS__)
+  ORVANE_PRIV_RAW_AND_TABLE(Record, Name, sql_name, Master, key, __VA_ARGS__)
