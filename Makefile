@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 RUN_ARGS ?= --headless --frames 600
 
-.PHONY: test run bench setup fuzz format clean
+.PHONY: test run bench setup fuzz fuzz-smoke format clean
 
 setup:
 	@scripts/setup.sh
@@ -25,6 +25,11 @@ bench: setup
 fuzz: setup
 	cmake --preset fuzz
 	cmake --build --preset fuzz -j $(JOBS)
+
+# Every fuzz target built and run for FUZZ_SECONDS on its corpus.
+FUZZ_SECONDS ?= 15
+fuzz-smoke: fuzz
+	scripts/fuzz-smoke.sh $(FUZZ_SECONDS)
 
 format:
 	@git ls-files '*.h' '*.cpp' | xargs clang-format -i

@@ -9,20 +9,74 @@
 #include "engine/debug/DebugLogManager.h"
 #include "engine/device/MediaPlugin.h"
 #include "platform/assets/Compositor.h"
+#include "platform/assets/Texture2D.h"
 #include "platform/audio/Microphone.h"
 #include "platform/device/AndroidStandIn.h"
 #include "platform/device/Application.h"
+#include "platform/device/Files.h"
+#include "platform/input/EventSystem.h"
 #include "platform/runtime/Errors.h"
 #include "platform/runtime/Log.h"
 #include "platform/scene/Engine.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/GraphicRaycaster.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/Text.h"
+#include "platform/window/SoundOutput.h"
+#include "platform/window/Window.h"
 
 namespace {
 
+// What the placeholder shows in a window: the app's name and a button that quits.
+void BuildWindowIntro() {
+  using namespace Engine;
+  auto* system = GameObject::Create("EventSystem");
+  system->AddComponent<EventSystem>();
+  system->AddComponent<StandaloneInputModule>();
+  auto* canvasObject = GameObject::Create("Canvas");
+  canvasObject->AddComponent<Canvas>();
+  canvasObject->AddComponent<GraphicRaycaster>();
+  auto* scaler = canvasObject->AddComponent<CanvasScaler>();
+  scaler->uiScaleMode = ScaleMode::ScaleWithScreenSize;
+  scaler->referenceResolution = {1920, 1080};
+  auto label = [](Transform* parent, const char* name, const char* text, int size, Vector2 at, Vector2 box) {
+    auto* rt = GameObject::Create(name, parent)->AddComponent<RectTransform>();
+    rt->SetSizeDelta(box);
+    rt->SetAnchoredPosition(at);
+    auto* t = rt->gameObject()->AddComponent<Text>();
+    t->SetText(text);
+    t->SetFontSize(size);
+    t->alignment = TextAnchor::MiddleCenter;
+    return t;
+  };
+  label(canvasObject->transform(), "Title", "Lumeno", 160, {0, 120}, {1200, 240});
+  auto* quit = GameObject::Create("Quit", canvasObject->transform())->AddComponent<RectTransform>();
+  quit->SetSizeDelta({360, 120});
+  quit->SetAnchoredPosition({0, -200});
+  quit->gameObject()->AddComponent<Image>()->SetColor(Color(0.2f, 0.45f, 0.9f));
+  auto* button = quit->gameObject()->AddComponent<Button>();
+  label(quit, "Label", "Quit", 64, {0, 0}, {360, 120});
+  button->onClick.AddListener([] {
+    std::printf("tap: Quit\n");
+    Application::Quit();
+  });
+}
+
 // Stands in for the app's first scene until the app's root object exists: it ends the run after
-// a few seconds when no frame limit is given.
+// a few seconds when no frame limit is given (with a window, when its user quits).
 class PlaceholderIntro : public Engine::MonoBehaviour {
+ public:
+  static inline bool inWindow = false;
+
  protected:
-  void Start() override { StartRoutine(QuitLater()); }
+  void Start() override {
+    if (inWindow)
+      BuildWindowIntro();
+    else
+      StartRoutine(QuitLater());
+  }
 
  private:
   Engine::Routine QuitLater() {
@@ -43,7 +97,7 @@ Engine::LogLevel ParseLevel(const std::string& level) {
 int main(int argc, char** argv) {
   CLI::App cli{"Lumeno: the children's English-learning app, run on the embedded default."};
   std::string data, untilScene, logLevel = "warning", screenshot, microphoneWav;
-  bool headless = false, realtime = false;
+  bool headless = false, realtime = false, window = false, sound = false;
   int frames = -1;
   cli.add_option("--data", data, "Data folder (saved files, preferences, downloads)");
   auto* headlessFlag =
@@ -55,6 +109,9 @@ int main(int argc, char** argv) {
   cli.add_option("--screenshot", screenshot, "Write a PNG of the screen at the end of the run");
   cli.add_option("--microphone", microphoneWav, "A WAV, Ogg or MP3 file the microphone hears (looped)")
       ->check(CLI::ExistingFile);
+  cli.add_flag("--window", window,
+               "Show the app in a window that takes the mouse and Escape (real time unless --headless)");
+  cli.add_flag("--sound", sound, "Play the app's sound on the sound device (real time unless --headless)");
   cli.add_option("--log-level", logLevel, "Console log level")
       ->check(CLI::IsMember({"info", "warning", "error", "none"}));
   try {
@@ -82,9 +139,15 @@ int main(int argc, char** argv) {
   DebugViewer::RegisterTemplate();
   ShadowCreator::RegisterTemplate();
 
-  if (!microphoneWav.empty())
-    Engine::Microphone::SetDevices(
-        {{"File", 16000, 48000, Engine::ClipCaptureSource::FromFile(microphoneWav, true)}});
+  if (!microphoneWav.empty()) {
+    try {
+      Engine::Microphone::SetDevices(
+          {{"File", 16000, 48000, Engine::ClipCaptureSource::FromFile(microphoneWav, true)}});
+    } catch (const Engine::Exception& e) {
+      std::fprintf(stderr, "lumeno: microphone: %s\n", e.what());
+      return 1;
+    }
+  }
 
   if (Engine::SceneManager::sceneCountInBuildSettings() == 0)
     Engine::SceneManager::RegisterScene("Intro", [](Engine::Scene) {
@@ -96,15 +159,36 @@ int main(int argc, char** argv) {
   });
   Engine::SceneManager::LoadScene(0);
 
+  // A person watches and listens in real time; --headless keeps the virtual clock (tests).
+  if ((window || sound) && !headless) realtime = true;
+  std::unique_ptr<Engine::Window> shown;
+  if (window) {
+    try {
+      shown = std::make_unique<Engine::Window>();
+      PlaceholderIntro::inWindow = true;
+      std::printf("window: %dx%d\n", shown->size().x, shown->size().y);
+    } catch (const Engine::Exception& e) {
+      std::fprintf(stderr, "lumeno: %s\n", e.what());
+      return 1;
+    }
+  }
+  std::shared_ptr<Engine::SoundOutput> speaker = sound ? Engine::SoundOutput::Open() : nullptr;
+  if (speaker) Engine::AudioSystem::SetOutput(speaker);
+
   Engine::RunOptions options;
   options.realtime = realtime;
   options.maxFrames = frames;
   options.untilScene = untilScene;
   options.stopWhen = [] { return Engine::Application::IsQuitRequested(); };
   Engine::Runtime::Run(options);
+  Engine::AudioSystem::SetOutput(nullptr);
+  speaker.reset();
+  shown.reset();
   if (!screenshot.empty()) {
     try {
-      Engine::ScreenCapture::CaptureScreenshot(screenshot);  // outside a frame: written at once
+      // Written here rather than through CaptureScreenshot, which only logs a failure.
+      Engine::Files::WriteAllBytes(screenshot,
+                                   Engine::ScreenCapture::CaptureScreenshotAsTexture()->EncodeToPNG());
       std::printf("saved: %s\n", screenshot.c_str());
     } catch (const Engine::Exception& e) {
       std::fprintf(stderr, "lumeno: screenshot: %s\n", e.what());

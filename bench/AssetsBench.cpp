@@ -1,6 +1,12 @@
-// Image decoding beside stb's own figures, and content bundles: open and load 1,000 small assets,
-// beside libzip alone reading the same archive.
+// Image decoding (libpng, libjpeg-turbo) beside stb_image's figures, and content bundles: open and
+// load 1,000 small assets, beside libzip alone reading the same archive.
 #include <benchmark/benchmark.h>
+
+// stb_image is built here only to compare with.
+#define STBI_ONLY_PNG
+#define STBI_ONLY_JPEG
+#define STBI_NO_STDIO
+#define STB_IMAGE_IMPLEMENTATION
 #include <stb_image.h>
 #include <unistd.h>
 #include <zip.h>

@@ -1,12 +1,27 @@
-# lumeno_module(<name> [DEPS <targets>...] [TEST_DEPS <targets>...])
-# Makes the static library lumeno_<name> of every .cpp below the calling folder (tests excluded)
-# and, when tests are on, the program lumeno_<name>_tests of every *Test.cpp there.
+# lumeno_module(<name> [DEPS <targets>...] [TEST_DEPS <targets>...] [EXCLUDE <regex>])
+# Makes the static library lumeno_<name> of every .cpp below the calling folder (tests, and paths
+# matching EXCLUDE, left out) and, when tests are on, the program lumeno_<name>_tests of every
+# *Test.cpp there.
 function(lumeno_module name)
-  cmake_parse_arguments(ARG "" "" "DEPS;TEST_DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "EXCLUDE" "DEPS;TEST_DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(ARG_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "${ARG_EXCLUDE}")
+  endif()
   set(tests ${sources})
   list(FILTER sources EXCLUDE REGEX "Test\\.cpp$")
   list(FILTER tests INCLUDE REGEX "Test\\.cpp$")
+  if(LUMENO_FUZZ)
+    # clang 14 fails on coroutines compiled with both coverage instrumentation and UBSan's
+    # function check ("Cannot represent a difference across sections"): that one check is left
+    # out of the files that hold coroutines, every other check stays.
+    foreach(src ${sources})
+      file(STRINGS ${src} coroutine REGEX "co_(await|yield|return)" LIMIT_COUNT 1)
+      if(coroutine)
+        set_property(SOURCE ${src} APPEND PROPERTY COMPILE_OPTIONS -fno-sanitize=function)
+      endif()
+    endforeach()
+  endif()
   if(sources)
     add_library(lumeno_${name} STATIC ${sources})
     target_include_directories(lumeno_${name} PUBLIC ${CMAKE_SOURCE_DIR})

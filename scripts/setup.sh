@@ -6,7 +6,7 @@ packages=(
   build-essential cmake ninja-build ccache pkg-config git
   libsqlite3-dev libsqlitecpp-dev zlib1g-dev libssl-dev libcurl4-openssl-dev
   libboost-dev libcpp-httplib-dev libmp3lame-dev libvorbis-dev libogg-dev
-  libstb-dev libfreetype-dev fonts-dejavu-core fonts-dejavu-extra fonts-droid-fallback libsdl2-dev
+  libstb-dev libpng-dev libjpeg-dev libfreetype-dev fonts-dejavu-core fonts-dejavu-extra fonts-droid-fallback fonts-nanum libsdl2-dev
   nlohmann-json3-dev libzip-dev libicu-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev lame openssl
   clang libclang-rt-14-dev

@@ -28,7 +28,8 @@ void StopwatchManager::Awake() {
   Engine::DontDestroyOnLoad(gameObject());
 }
 
-void StopwatchManager::Start() { watch.emplace(); }
+// Assigned rather than emplaced: clang 14 judges the nested type not default-constructible here.
+void StopwatchManager::Start() { watch = Stopwatch{}; }
 
 void StopwatchManager::StopwatchStart(const std::string& str) {
   Debug::LogFormat("##{0}", str);

@@ -113,6 +113,10 @@ class Animator : public Behaviour {
   float CurrentClipLength(int layer = 0) const;
   std::string CurrentStateName(int layer = 0) const;
 
+ protected:
+  // The frame hook stays as the component declares it beside Update(deltaTime).
+  using Behaviour::Update;
+
  private:
   struct Parameter {
     int hash;

@@ -18,6 +18,10 @@ namespace {
 
 // An entry claiming more than this is refused before any memory is taken.
 constexpr zip_uint64_t kMaxEntrySize = 512ULL * 1024 * 1024;
+// Deflate gives at most 1032 bytes per compressed byte (258 per two-bit code); other methods
+// are held to the same bound, which no real bundle entry comes near.
+constexpr zip_uint64_t kMaxExpansion = 1032;
+constexpr zip_uint64_t kExpansionSlack = 1024;
 constexpr const char* kIndexEntry = "bundle.json";
 constexpr const char* kManifestName = "assetbundlemanifest";
 
@@ -187,10 +191,12 @@ AssetBundle::~AssetBundle() {
   if (it != r.bundles.end() && it->second.expired()) r.bundles.erase(it);
 }
 
-std::shared_ptr<AssetBundle> AssetBundle::Adopt(zip* archive, std::string name, std::vector<uint8_t> memory) {
+std::shared_ptr<AssetBundle> AssetBundle::Adopt(zip* archive, std::string name, std::vector<uint8_t> memory,
+                                                uint64_t archiveSize) {
   std::shared_ptr<AssetBundle> bundle(new AssetBundle());
   bundle->archive_ = archive;
   bundle->memory_ = std::move(memory);
+  bundle->archiveSize_ = archiveSize;
   bundle->name_ = Lower(name);
   try {
     bundle->ReadEntries();
@@ -258,8 +264,12 @@ std::shared_ptr<AssetBundle> AssetBundle::Open(const fs::path& file) {
       throw IOException("The bundle " + file.string() + " cannot be read: " + reason);
     throw InvalidDataException("The bundle " + file.string() + " is not a valid archive: " + reason);
   }
+  std::error_code sizeError;
+  const uint64_t size = fs::file_size(file, sizeError);
   try {
-    return Adopt(archive, Lower(file.stem().string()), {});
+    if (sizeError)
+      throw IOException("The bundle " + file.string() + " cannot be read: " + sizeError.message());
+    return Adopt(archive, Lower(file.stem().string()), {}, size);
   } catch (...) {
     zip_discard(archive);
     throw;
@@ -280,7 +290,8 @@ std::shared_ptr<AssetBundle> AssetBundle::OpenMemory(std::vector<uint8_t> bytes,
   zip_error_fini(&error);
   // The archive reads from `bytes`' buffer, which moves into the bundle unchanged.
   try {
-    return Adopt(archive, std::move(name), std::move(bytes));
+    const uint64_t size = bytes.size();
+    return Adopt(archive, std::move(name), std::move(bytes), size);
   } catch (...) {
     zip_discard(archive);
     throw;
@@ -384,6 +395,14 @@ std::vector<uint8_t> AssetBundle::ReadEntry(const std::string& entry) {
     throw InvalidDataException("The bundle '" + name_ + "' has no entry '" + entry + "'.");
   if (!(st.valid & ZIP_STAT_SIZE) || st.size > kMaxEntrySize)
     throw InvalidDataException("The entry '" + entry + "' of bundle '" + name_ + "' is too large.");
+  // The sizes come from the archive's headers, which anyone can write: before the entry's memory
+  // is taken, its claim is held against the bytes that are really there.
+  const bool stored = (st.valid & ZIP_STAT_COMP_METHOD) && st.comp_method == ZIP_CM_STORE;
+  if (!(st.valid & ZIP_STAT_COMP_SIZE) || st.comp_size > archiveSize_ ||
+      st.size > (stored ? st.comp_size : st.comp_size * kMaxExpansion + kExpansionSlack))
+    throw InvalidDataException("The entry '" + entry + "' of bundle '" + name_ + "' claims " +
+                               std::to_string(st.size) + " bytes, more than its " +
+                               std::to_string(st.comp_size) + " stored bytes can hold.");
   zip_file_t* file = zip_fopen(archive_, entry.c_str(), 0);
   if (!file)
     throw InvalidDataException("The entry '" + entry + "' of bundle '" + name_ +

@@ -120,7 +120,8 @@ class AssetBundle : public std::enable_shared_from_this<AssetBundle> {
   bool Contains(std::string_view assetName) const;
 
   // The first asset of the kind in the entry named `assetName`; nullptr (logged when the entry is
-  // broken) otherwise, and always after Unload.
+  // broken) otherwise, and always after Unload. An entry claiming more bytes than its compressed
+  // data can give, or over 512 MiB, is broken.
   std::shared_ptr<Asset> LoadAsset(std::string_view assetName, AssetType type = AssetType::Any);
   template <class T>
   std::shared_ptr<T> LoadAsset(std::string_view assetName) {
@@ -145,7 +146,8 @@ class AssetBundle : public std::enable_shared_from_this<AssetBundle> {
 
  private:
   AssetBundle() = default;
-  static std::shared_ptr<AssetBundle> Adopt(zip* archive, std::string name, std::vector<uint8_t> memory);
+  static std::shared_ptr<AssetBundle> Adopt(zip* archive, std::string name, std::vector<uint8_t> memory,
+                                            uint64_t archiveSize);
   static void RegisterLoaded(const std::shared_ptr<AssetBundle>& bundle);
   void ReadEntries();
   std::vector<std::shared_ptr<Asset>> LoadEntryAssets(std::string_view assetName);
@@ -156,6 +158,7 @@ class AssetBundle : public std::enable_shared_from_this<AssetBundle> {
   mutable std::mutex mutex_;
   zip* archive_ = nullptr;
   std::vector<uint8_t> memory_;
+  uint64_t archiveSize_ = 0;  // bytes of the archive, the bound of what any entry may hold
   std::string name_;
   std::vector<std::string> entries_;  // asset files, as stored
   mutable std::map<std::string, const std::string*> index_;

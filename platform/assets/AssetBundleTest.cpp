@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <fstream>
 
 #include "platform/assets/AudioClip.h"
 #include "platform/assets/AudioCodec.h"
 #include "platform/assets/BundleBuilder.h"
+#include "platform/assets/FontAsset.h"
 #include "platform/assets/TextAsset.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/runtime/Errors.h"
@@ -24,6 +27,30 @@ void Write(const fs::path& path, const std::vector<uint8_t>& bytes) {
 }
 void Write(const fs::path& path, std::string_view text) {
   Write(path, std::vector<uint8_t>(text.begin(), text.end()));
+}
+
+std::vector<uint8_t> ReadAll(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void PutU32(std::vector<uint8_t>& bytes, size_t at, uint32_t value) {
+  for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<uint8_t>(value >> (8 * i));
+}
+
+// Rewrites the uncompressed size that both the local and the central header of the zip's one
+// entry claim.
+void ClaimSize(std::vector<uint8_t>& zip, uint32_t size) {
+  const std::string_view local("PK\3\4", 4), central("PK\1\2", 4);
+  std::string_view view(reinterpret_cast<const char*>(zip.data()), zip.size());
+  PutU32(zip, view.find(local) + 22, size);
+  PutU32(zip, view.find(central) + 24, size);
+}
+
+long PeakResidentKiB() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
 }
 
 class AssetBundleTest : public ::testing::Test {
@@ -143,6 +170,53 @@ TEST_F(AssetBundleTest, CorruptArchivesAndEntriesAreClearErrors) {
   EXPECT_FALSE(bundle->LoadAsset("a"));
   EXPECT_EQ(log.Count(LogType::Error, "is corrupt"), 1)
       << (log.Entries().empty() ? "" : log.Entries()[0].message);
+}
+
+// A header may claim any size: an entry claiming more than its compressed bytes can give, or more
+// than the archive holds, is refused before memory for it is taken.
+TEST_F(AssetBundleTest, EntriesClaimingMoreThanTheArchiveHoldsAreRefusedBeforeAllocating) {
+  struct Case {
+    const char* what;
+    bool compress;
+    uint32_t claimed;
+  };
+  const std::string text(100, 'x');
+  for (auto [what, compress, claimed] :
+       {Case{"deflated, 500 MiB", true, 500u << 20}, Case{"deflated, 2 MiB", true, 2u << 20},
+        Case{"stored, 500 MiB", false, 500u << 20}, Case{"stored, one byte more", false, 101}}) {
+    BundleBuilder::WriteZip(out / "claims",
+                            {{"claims/a.txt", std::vector<uint8_t>(text.begin(), text.end())}}, compress);
+    auto zip = ReadAll(out / "claims");
+    ClaimSize(zip, claimed);
+    Write(out / "claims", zip);
+    const long before = PeakResidentKiB();
+    for (bool fromMemory : {false, true}) {
+      auto bundle = fromMemory ? AssetBundle::OpenMemory(zip, "claims") : AssetBundle::Open(out / "claims");
+      LogCapture log;
+      EXPECT_FALSE(bundle->LoadAsset("a")) << what;
+      EXPECT_EQ(log.Count(LogType::Error, "claims"), 1) << what;
+      bundle->Unload(true);
+    }
+    EXPECT_LT(PeakResidentKiB() - before, 64 * 1024) << what;
+  }
+  // The real size still loads.
+  BundleBuilder::WriteZip(out / "claims", {{"claims/a.txt", std::vector<uint8_t>(text.begin(), text.end())}});
+  auto bundle = AssetBundle::Open(out / "claims");
+  auto asset = bundle->LoadAsset<TextAsset>("a");
+  ASSERT_TRUE(asset);
+  EXPECT_EQ(asset->text(), text);
+}
+
+TEST_F(AssetBundleTest, AFontThatCannotBeReadFailsOnlyItsOwnAsset) {
+  const std::string junk = "OTTO not really a font, but long enough to look like a header";
+  BundleBuilder::WriteZip(out / "fonts",
+                          {{"fonts/broken.ttf", std::vector<uint8_t>(junk.begin(), junk.end())},
+                           {"fonts/readme.txt", std::vector<uint8_t>{'h', 'i'}}});
+  auto bundle = AssetBundle::Open(out / "fonts");
+  LogCapture log;
+  EXPECT_FALSE(bundle->LoadAsset("broken"));
+  EXPECT_EQ(log.Count(LogType::Error, "broken.ttf"), 1);
+  EXPECT_TRUE(bundle->LoadAsset<TextAsset>("readme"));
 }
 
 }  // namespace

@@ -1,9 +1,16 @@
 #include "platform/assets/Compositor.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include "platform/assets/GlyphAtlas.h"
 #include "platform/runtime/Errors.h"
 #include "platform/runtime/Log.h"
 #include "platform/scene/Engine.h"
@@ -17,26 +24,409 @@
 
 namespace Engine {
 
+// Where the pixel loops draw: the buffer, the clip box, the mask plane in force and, between
+// BeginMask and EndMask, the plane being marked instead of the pixels.
+namespace detail {
+struct RasterTarget {
+  uint8_t* pixels;
+  int width, height;
+  int x0, y0, x1, y1;
+  const uint8_t* mask;
+  uint8_t* marking;
+};
+}  // namespace detail
+
+using Target = detail::RasterTarget;
+
 namespace {
 
-struct Clip {
-  int x0, y0, x1, y1;  // pixel bounds, exclusive at the top
-};
+static_assert(std::endian::native == std::endian::little, "pixels are read as R, G, B, A in one word");
 
-Clip ClipRect(Rect r, int w, int h) {
-  Clip c;
-  c.x0 = std::max(0, static_cast<int>(std::floor(r.xMin() + 0.5f)));
-  c.y0 = std::max(0, static_cast<int>(std::floor(r.yMin() + 0.5f)));
-  c.x1 = std::min(w, static_cast<int>(std::floor(r.xMax() + 0.5f)));
-  c.y1 = std::min(h, static_cast<int>(std::floor(r.yMax() + 0.5f)));
-  return c;
+inline uint32_t Load(const uint8_t* p) {
+  uint32_t v;
+  std::memcpy(&v, p, 4);
+  return v;
 }
 
-// One texel of RGBA bottom-up pixels, clamped to the edges.
-inline const uint8_t* Texel(const std::vector<uint8_t>& px, int w, int h, int x, int y) {
-  x = std::clamp(x, 0, w - 1);
-  y = std::clamp(y, 0, h - 1);
-  return px.data() + (static_cast<size_t>(y) * w + x) * 4;
+inline void Store(uint8_t* p, uint32_t v) { std::memcpy(p, &v, 4); }
+
+inline uint32_t Pack(Color32 c) {
+  return c.r | (uint32_t(c.g) << 8) | (uint32_t(c.b) << 16) | (uint32_t(c.a) << 24);
+}
+
+// x / 255 rounded, for a value up to 255 · 255.
+inline uint32_t Div255(uint32_t x) {
+  x += 128;
+  return (x + (x >> 8)) >> 8;
+}
+
+// A pixel spread over four 16-bit lanes (red, blue, green, alpha), so that one multiply weighs
+// all four channels.
+constexpr uint64_t kLanes = 0x00FF00FF00FF00FFull;
+inline uint64_t Spread(uint32_t p) {
+  uint64_t x = p;
+  return (x | (x << 24)) & kLanes;
+}
+inline uint32_t Gather(uint64_t x) {
+  x &= kLanes;
+  return static_cast<uint32_t>(x | (x >> 24));
+}
+
+// Over a translucent pixel the colours mix by their alphas: a · 255 against da · (255 - a).
+[[gnu::noinline]] void BlendOverTranslucent(uint8_t* d, uint32_t s, uint32_t dv) {
+  uint32_t a = s >> 24, da = dv >> 24;
+  uint32_t sa = a * 255, dw = da * (255 - a), den = sa + dw;
+  auto mix = [&](int shift) {
+    uint32_t sc = (s >> shift) & 0xFFu, dc = (dv >> shift) & 0xFFu;
+    return ((sc * sa + dc * dw + den / 2) / den) << shift;
+  };
+  Store(d, mix(0) | mix(8) | mix(16) | (((den + 127) / 255) << 24));
+}
+
+// "Over" with straight alpha: the source's alpha weighs the source against what is there.
+[[gnu::always_inline]] inline void BlendOver(uint8_t* d, uint32_t s) {
+  uint32_t a = s >> 24;
+  if (a == 0) return;
+  if (a == 255) {
+    Store(d, s);
+    return;
+  }
+  uint32_t dv = Load(d);
+  if ((dv >> 24) != 255) return BlendOverTranslucent(d, s, dv);
+  // Each lane holds at most 255 · 255 + 128; divided by 255 with rounding, lane by lane.
+  uint64_t v = Spread(s) * a + Spread(dv) * (255 - a) + 0x0080008000800080ull;
+  v = (v + ((v >> 8) & kLanes)) >> 8;
+  Store(d, Gather(v) | 0xFF000000u);
+}
+
+// Each channel × a factor of 0..256 (256 keeps it as it is).
+struct Tint {
+  uint32_t r = 256, g = 256, b = 256, a = 256;
+  Tint() = default;
+  explicit Tint(Color c) : r(Factor(c.r)), g(Factor(c.g)), b(Factor(c.b)), a(Factor(c.a)) {}
+  static uint32_t Factor(float v) {
+    return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 256));
+  }
+  bool white() const { return r == 256 && g == 256 && b == 256 && a == 256; }
+  uint32_t Apply(uint32_t p) const {
+    return (((p & 0xFFu) * r + 128) >> 8) | (((((p >> 8) & 0xFFu) * g + 128) >> 8) << 8) |
+           (((((p >> 16) & 0xFFu) * b + 128) >> 8) << 16) | ((((p >> 24) * a + 128) >> 8) << 24);
+  }
+};
+
+// Linear mix of two packed pixels, w of 0..256 towards b.
+inline uint32_t Lerp(uint32_t a, uint32_t b, uint32_t w) {
+  return Gather((Spread(a) * (256 - w) + Spread(b) * w) >> 8);
+}
+
+// Source coordinates (texels, or coverage pixels) of a screen point: u = u0 + x·dudx + y·dudy.
+struct Mapping {
+  double u0 = 0, v0 = 0, dudx = 1, dudy = 0, dvdx = 0, dvdy = 1;
+};
+
+// The mapping that lays the source box [su0, su1] × [sv0, sv1] onto origin + s·right + t·up.
+bool MapQuad(Vector2 origin, Vector2 right, Vector2 up, double su0, double sv0, double su1, double sv1,
+             Mapping& m) {
+  double det = static_cast<double>(right.x) * up.y - static_cast<double>(right.y) * up.x;
+  if (!(std::fabs(det) > 1e-9)) return false;
+  double dsdx = up.y / det, dsdy = -up.x / det, dtdx = -right.y / det, dtdy = right.x / det;
+  double s0 = (-static_cast<double>(origin.x) * up.y + static_cast<double>(origin.y) * up.x) / det;
+  double t0 = (-static_cast<double>(right.x) * origin.y + static_cast<double>(right.y) * origin.x) / det;
+  double du = su1 - su0, dv = sv1 - sv0;
+  m = {su0 + du * s0, sv0 + dv * t0, du * dsdx, du * dsdy, dv * dtdx, dv * dtdy};
+  return true;
+}
+
+// 16.16 fixed point, rounded (without a library call: this runs once a row).
+inline int32_t Fixed(double v) {
+  double f = std::clamp(v * 65536.0, -2147483000.0, 2147483000.0);
+  return static_cast<int32_t>(f >= 0 ? f + 0.5 : f - 0.5);
+}
+
+// The smallest whole number not below v, for |v| well inside the int range.
+inline int Ceil(double v) {
+  v = std::clamp(v, -1073741824.0, 1073741824.0);
+  int i = static_cast<int>(v);
+  return i < v ? i + 1 : i;
+}
+
+// Samplers give the packed source pixel at fixed-point (16.16) source coordinates. Row(v, u, du,
+// n) sets up a row for a span of n pixels whose v does not change along x; AtRow(u) reads on it.
+struct SolidSampler {
+  uint32_t color;
+  void Row(int32_t, int32_t, int32_t, int) {}
+  uint32_t AtRow(int32_t) const { return color; }
+  uint32_t At(int32_t, int32_t) const { return color; }
+};
+
+template <bool kTint>
+struct NearestSampler {
+  const uint8_t* px;
+  int stride;          // texels a row
+  int x0, y0, x1, y1;  // texels that may be read, inclusive
+  Tint tint;
+  const uint8_t* row = nullptr;
+  void Row(int32_t v, int32_t, int32_t, int) {
+    row = px + static_cast<size_t>(std::clamp(v >> 16, y0, y1)) * stride * 4;
+  }
+  uint32_t AtRow(int32_t u) const {
+    uint32_t p = Load(row + std::clamp(u >> 16, x0, x1) * 4);
+    return kTint ? tint.Apply(p) : p;
+  }
+  uint32_t At(int32_t u, int32_t v) {
+    Row(v, 0, 0, 0);
+    return AtRow(u);
+  }
+};
+
+template <bool kTint>
+struct BilinearSampler {
+  const uint8_t* px;
+  int stride;
+  int x0, y0, x1, y1;
+  Tint tint;
+  // For a row: the two source rows already mixed vertically over the columns the span reads, so
+  // each pixel mixes two neighbours of it, with no clamping.
+  std::vector<uint32_t> mixed;
+  int first = 0;
+  void Row(int32_t v, int32_t u, int32_t du, int n) {
+    v -= 32768;  // texel centres
+    int fy = v >> 16;
+    uint32_t wy = (static_cast<uint32_t>(v) >> 8) & 0xFFu;
+    const uint8_t* row0 = px + static_cast<size_t>(std::clamp(fy, y0, y1)) * stride * 4;
+    const uint8_t* row1 = px + static_cast<size_t>(std::clamp(fy + 1, y0, y1)) * stride * 4;
+    int64_t a = static_cast<int64_t>(u) - 32768, b = a + static_cast<int64_t>(du) * std::max(n - 1, 0);
+    first = static_cast<int>(std::min(a, b) >> 16);
+    int last = static_cast<int>(std::max(a, b) >> 16) + 1;
+    mixed.resize(static_cast<size_t>(last - first + 1));
+    for (int c = first; c <= last; ++c) {
+      int x = std::clamp(c, x0, x1) * 4;
+      uint32_t p = Lerp(Load(row0 + x), Load(row1 + x), wy);
+      // Tinting commutes with mixing: done once per source column instead of per pixel.
+      mixed[static_cast<size_t>(c - first)] = kTint ? tint.Apply(p) : p;
+    }
+  }
+  uint32_t AtRow(int32_t u) const {
+    u -= 32768;
+    uint32_t wx = (static_cast<uint32_t>(u) >> 8) & 0xFFu;
+    const uint32_t* m = mixed.data() + ((u >> 16) - first);
+    return Lerp(m[0], m[1], wx);
+  }
+  // n pixels of the row over `d`, four at a time where the picture under them is opaque.
+  void BlendRow(uint8_t* d, int n, int32_t u, int32_t du) const {
+    int x = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128(), c256 = _mm_set1_epi16(256), c255 = _mm_set1_epi16(255),
+                  c128 = _mm_set1_epi16(128), opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    for (; x + 4 <= n; x += 4, u += 4 * du) {
+      __m128i under = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + 4 * x));
+      if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(under, opaque), opaque)) != 0xFFFF) {
+        for (int k = 0; k < 4; ++k) BlendOver(d + 4 * (x + k), AtRow(u + k * du));
+        continue;
+      }
+      int32_t at[4];
+      int16_t w[4];
+      for (int k = 0; k < 4; ++k) {
+        int32_t v = u + k * du - 32768;
+        at[k] = (v >> 16) - first;
+        w[k] = static_cast<int16_t>((static_cast<uint32_t>(v) >> 8) & 0xFFu);
+      }
+      const uint32_t* m = mixed.data();
+      __m128i left = _mm_set_epi32(static_cast<int>(m[at[3]]), static_cast<int>(m[at[2]]),
+                                   static_cast<int>(m[at[1]]), static_cast<int>(m[at[0]]));
+      __m128i right = _mm_set_epi32(static_cast<int>(m[at[3] + 1]), static_cast<int>(m[at[2] + 1]),
+                                    static_cast<int>(m[at[1] + 1]), static_cast<int>(m[at[0] + 1]));
+      __m128i wlo = _mm_set_epi16(w[1], w[1], w[1], w[1], w[0], w[0], w[0], w[0]);
+      __m128i whi = _mm_set_epi16(w[3], w[3], w[3], w[3], w[2], w[2], w[2], w[2]);
+      // Source: left · (256 - w) + right · w, at most 255 · 256 a lane.
+      auto mix = [&](__m128i l, __m128i r, __m128i wt) {
+        return _mm_srli_epi16(
+            _mm_add_epi16(_mm_mullo_epi16(l, _mm_sub_epi16(c256, wt)), _mm_mullo_epi16(r, wt)), 8);
+      };
+      __m128i slo = mix(_mm_unpacklo_epi8(left, zero), _mm_unpacklo_epi8(right, zero), wlo);
+      __m128i shi = mix(_mm_unpackhi_epi8(left, zero), _mm_unpackhi_epi8(right, zero), whi);
+      // Over the opaque picture: s · a + d · (255 - a), divided by 255 with rounding.
+      auto over = [&](__m128i src, __m128i dst) {
+        __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(src, 0xFF), 0xFF);
+        __m128i v = _mm_add_epi16(
+            _mm_add_epi16(_mm_mullo_epi16(src, a), _mm_mullo_epi16(dst, _mm_sub_epi16(c255, a))), c128);
+        return _mm_srli_epi16(_mm_add_epi16(v, _mm_srli_epi16(v, 8)), 8);
+      };
+      __m128i out = _mm_packus_epi16(over(slo, _mm_unpacklo_epi8(under, zero)),
+                                     over(shi, _mm_unpackhi_epi8(under, zero)));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(d + 4 * x), _mm_or_si128(out, opaque));
+    }
+#endif
+    for (; x < n; ++x, u += du) BlendOver(d + 4 * x, AtRow(u));
+  }
+  uint32_t At(int32_t u, int32_t v) {
+    v -= 32768;
+    u -= 32768;
+    int fy = v >> 16, fx = u >> 16;
+    uint32_t wy = (static_cast<uint32_t>(v) >> 8) & 0xFFu, wx = (static_cast<uint32_t>(u) >> 8) & 0xFFu;
+    const uint8_t* row0 = px + static_cast<size_t>(std::clamp(fy, y0, y1)) * stride * 4;
+    const uint8_t* row1 = px + static_cast<size_t>(std::clamp(fy + 1, y0, y1)) * stride * 4;
+    int xa = std::clamp(fx, x0, x1) * 4, xb = std::clamp(fx + 1, x0, x1) * 4;
+    uint32_t p =
+        Lerp(Lerp(Load(row0 + xa), Load(row0 + xb), wx), Lerp(Load(row1 + xa), Load(row1 + xb), wx), wy);
+    return kTint ? tint.Apply(p) : p;
+  }
+};
+
+// 8-bit coverage as the alpha of one colour; rows run down (v grows downwards).
+template <bool kBilinear>
+struct CoverageSampler {
+  const uint8_t* page;
+  int stride;
+  int x0, y0, x1, y1;  // readable box, inclusive
+  uint32_t rgb, alpha;
+  const uint8_t *row0 = nullptr, *row1 = nullptr;
+  uint32_t wy = 0;
+  void Row(int32_t v, int32_t, int32_t, int) {
+    if (kBilinear) {
+      v -= 32768;
+      wy = (static_cast<uint32_t>(v) >> 8) & 0xFFu;
+      row0 = page + static_cast<size_t>(std::clamp(v >> 16, y0, y1)) * stride;
+      row1 = page + static_cast<size_t>(std::clamp((v >> 16) + 1, y0, y1)) * stride;
+    } else {
+      row0 = page + static_cast<size_t>(std::clamp(v >> 16, y0, y1)) * stride;
+    }
+  }
+  uint32_t AtRow(int32_t u) const {
+    uint32_t c;
+    if (kBilinear) {
+      u -= 32768;
+      uint32_t wx = (static_cast<uint32_t>(u) >> 8) & 0xFFu;
+      int xa = std::clamp(u >> 16, x0, x1), xb = std::clamp((u >> 16) + 1, x0, x1);
+      uint32_t top = row0[xa] * (256 - wx) + row0[xb] * wx, bottom = row1[xa] * (256 - wx) + row1[xb] * wx;
+      c = (top * (256 - wy) + bottom * wy) >> 16;
+    } else {
+      c = row0[std::clamp(u >> 16, x0, x1)];
+    }
+    return rgb | (Div255(c * alpha) << 24);
+  }
+  uint32_t At(int32_t u, int32_t v) {
+    Row(v, 0, 0, 0);
+    return AtRow(u);
+  }
+};
+
+// One row of pixels [x0, x1) on row y, the source stepping by (du, dv) a pixel.
+template <class Sampler>
+inline void Span(const Target& t, int y, int x0, int x1, int32_t u, int32_t v, int32_t du, int32_t dv,
+                 Sampler& s) {
+  const size_t row = static_cast<size_t>(y) * t.width;
+  const uint8_t* mask = t.mask ? t.mask + row : nullptr;
+  if (t.marking) {
+    uint8_t* mark = t.marking + row;
+    for (int x = x0; x < x1; ++x, u += du, v += dv)
+      if ((s.At(u, v) >> 24) != 0 && (!mask || mask[x])) mark[x] = 255;
+    return;
+  }
+  uint8_t* d = t.pixels + (row + x0) * 4;
+  if (dv == 0) {
+    s.Row(v, u, du, x1 - x0);
+    if constexpr (requires { s.BlendRow(d, 0, u, du); }) {
+      if (!mask) return s.BlendRow(d, x1 - x0, u, du);
+    }
+    if (mask) {
+      for (int x = x0; x < x1; ++x, d += 4, u += du)
+        if (mask[x]) BlendOver(d, s.AtRow(u));
+    } else {
+      for (int x = x0; x < x1; ++x, d += 4, u += du) BlendOver(d, s.AtRow(u));
+    }
+    return;
+  }
+  for (int x = x0; x < x1; ++x, d += 4, u += du, v += dv)
+    if (!mask || mask[x]) BlendOver(d, s.At(u, v));
+}
+
+// Pixel columns whose centres lie in [lo, hi).
+inline void Columns(double lo, double hi, int& x0, int& x1) {
+  x0 = Ceil(lo - 0.5);
+  x1 = Ceil(hi - 0.5);
+}
+
+// The convex polygon `p` (pixels), each pixel centre read through `m`.
+template <class Sampler>
+void FillConvex(const Target& t, const Vector2* p, int n, const Mapping& m, Sampler& s) {
+  if (n < 3) return;
+  double ymin = p[0].y, ymax = p[0].y, xmin = p[0].x, xmax = p[0].x;
+  for (int i = 1; i < n; ++i) {
+    ymin = std::min<double>(ymin, p[i].y), ymax = std::max<double>(ymax, p[i].y);
+    xmin = std::min<double>(xmin, p[i].x), xmax = std::max<double>(xmax, p[i].x);
+  }
+  int ya, yb;
+  Columns(ymin, ymax, ya, yb);
+  ya = std::max(ya, t.y0), yb = std::min(yb, t.y1);
+  if (ya >= yb) return;
+  // An upright rectangle has the same columns on every row.
+  bool box = n == 4 && ((p[0].y == p[1].y && p[1].x == p[2].x && p[2].y == p[3].y && p[3].x == p[0].x) ||
+                        (p[0].x == p[1].x && p[1].y == p[2].y && p[2].x == p[3].x && p[3].y == p[0].y));
+  int32_t du = Fixed(m.dudx), dv = Fixed(m.dvdx);
+  int boxX0 = 0, boxX1 = 0;
+  if (box) Columns(xmin, xmax, boxX0, boxX1);
+  for (int y = ya; y < yb; ++y) {
+    double yc = y + 0.5;
+    int xa = boxX0, xb = boxX1;
+    if (!box) {
+      double lo = 1e300, hi = -1e300;
+      for (int i = 0; i < n; ++i) {
+        Vector2 a = p[i], b = p[(i + 1) % n];
+        if ((a.y <= yc && b.y > yc) || (b.y <= yc && a.y > yc)) {
+          double x = a.x + (yc - a.y) * (static_cast<double>(b.x) - a.x) / (static_cast<double>(b.y) - a.y);
+          lo = std::min(lo, x), hi = std::max(hi, x);
+        }
+      }
+      if (lo > hi) continue;
+      Columns(lo, hi, xa, xb);
+    }
+    xa = std::max(xa, t.x0), xb = std::min(xb, t.x1);
+    if (xa >= xb) continue;
+    double xc = xa + 0.5;
+    Span(t, y, xa, xb, Fixed(m.u0 + m.dudx * xc + m.dudy * yc), Fixed(m.v0 + m.dvdx * xc + m.dvdy * yc), du,
+         dv, s);
+  }
+}
+
+// The parallelogram itself, or the convex polygon `within` when given.
+struct Shape {
+  Vector2 points[8];
+  int count = 0;
+};
+
+Shape QuadShape(Vector2 origin, Vector2 right, Vector2 up, std::span<const Vector2> within) {
+  Shape shape;
+  if (!within.empty()) {
+    shape.count = static_cast<int>(std::min<size_t>(within.size(), 8));
+    std::copy_n(within.begin(), shape.count, shape.points);
+    return shape;
+  }
+  shape.points[0] = origin;
+  shape.points[1] = origin + right;
+  shape.points[2] = origin + right + up;
+  shape.points[3] = origin + up;
+  shape.count = 4;
+  return shape;
+}
+
+// A source stepped one texel a pixel along each axis (no scaling or turning).
+bool UnitSteps(const Mapping& m) {
+  auto unit = [](double v) { return std::fabs(std::fabs(v) - 1) < 1e-6; };
+  auto zero = [](double v) { return std::fabs(v) < 1e-6; };
+  return unit(m.dudx) && zero(m.dudy) && zero(m.dvdx) && unit(m.dvdy);
+}
+
+template <template <bool> class SamplerT>
+void FillTextured(const Target& t, const Shape& shape, const Mapping& m, const uint8_t* px, int tw, int bx0,
+                  int by0, int bx1, int by1, Tint tint) {
+  if (tint.white()) {
+    SamplerT<false> s{px, tw, bx0, by0, bx1, by1, tint, {}};
+    FillConvex(t, shape.points, shape.count, m, s);
+  } else {
+    SamplerT<true> s{px, tw, bx0, by0, bx1, by1, tint, {}};
+    FillConvex(t, shape.points, shape.count, m, s);
+  }
 }
 
 }  // namespace
@@ -45,6 +435,53 @@ Compositor::Compositor(int width, int height) : width_(width), height_(height) {
   if (width < 1 || width > 16384) throw ArgumentOutOfRangeException("width", std::to_string(width));
   if (height < 1 || height > 16384) throw ArgumentOutOfRangeException("height", std::to_string(height));
   pixels_.assign(static_cast<size_t>(width) * height * 4, 0);
+}
+
+Target Compositor::target() {
+  Target t{pixels_.data(), width_, height_, 0, 0, width_, height_, nullptr, nullptr};
+  if (!clips_.empty()) {
+    const ClipLayer& c = clips_.back();
+    t.x0 = c.x0, t.y0 = c.y0, t.x1 = c.x1, t.y1 = c.y1;
+    if (c.plane >= 0) t.mask = planes_[c.plane].data();
+  }
+  if (writingMask_ >= 0) t.marking = planes_[writingMask_].data();
+  return t;
+}
+
+void Compositor::PushClipRect(Rect rect) {
+  Target t = target();
+  int x0, x1, y0, y1;
+  Columns(rect.xMin(), rect.xMax(), x0, x1);
+  Columns(rect.yMin(), rect.yMax(), y0, y1);
+  int plane = clips_.empty() ? -1 : clips_.back().plane;
+  clips_.push_back({std::max(x0, t.x0), std::max(y0, t.y0), std::min(x1, t.x1), std::min(y1, t.y1), plane});
+}
+
+void Compositor::BeginMask() {
+  if (writingMask_ >= 0) throw InvalidOperationException("A mask is already being marked.");
+  if (planesInUse_ == static_cast<int>(planes_.size())) planes_.emplace_back();
+  auto& plane = planes_[planesInUse_];
+  plane.resize(static_cast<size_t>(width_) * height_);
+  // Only the clip box is ever read through this plane.
+  Target t = target();
+  for (int y = t.y0; y < t.y1; ++y)
+    std::fill_n(plane.begin() + static_cast<std::ptrdiff_t>(y) * width_ + t.x0, std::max(0, t.x1 - t.x0), 0);
+  writingMask_ = planesInUse_++;
+}
+
+void Compositor::EndMask() {
+  if (writingMask_ < 0) throw InvalidOperationException("No mask is being marked.");
+  Target t = target();
+  clips_.push_back({t.x0, t.y0, t.x1, t.y1, writingMask_});
+  writingMask_ = -1;
+}
+
+void Compositor::PopClip() {
+  if (clips_.empty()) throw InvalidOperationException("No clip to pop.");
+  int plane = clips_.back().plane;
+  clips_.pop_back();
+  int below = clips_.empty() ? -1 : clips_.back().plane;
+  if (plane >= 0 && plane != below) planesInUse_ = plane;
 }
 
 void Compositor::Clear(Color color) {
@@ -63,106 +500,43 @@ Color32 Compositor::GetPixel(int x, int y) const {
   return {p[0], p[1], p[2], p[3]};
 }
 
-inline void Compositor::Blend(uint8_t* d, float r, float g, float b, float a) {
-  if (a <= 0) return;
-  if (a >= 1) {
-    d[0] = static_cast<uint8_t>(r * 255 + 0.5f);
-    d[1] = static_cast<uint8_t>(g * 255 + 0.5f);
-    d[2] = static_cast<uint8_t>(b * 255 + 0.5f);
-    d[3] = 255;
+void Compositor::DrawTextureQuad(const Texture& texture, Vector2 origin, Vector2 right, Vector2 up, Rect uv,
+                                 Color tint, Rect bounds, std::span<const Vector2> within) {
+  auto source = texture.DrawnPixels();
+  int tw = texture.width(), th = texture.height();
+  if (!source || source->size() < static_cast<size_t>(tw) * th * 4 || tw < 1 || th < 1) return;
+  Mapping m;
+  if (!MapQuad(origin, right, up, static_cast<double>(uv.x) * tw, static_cast<double>(uv.y) * th,
+               static_cast<double>(uv.x + uv.width) * tw, static_cast<double>(uv.y + uv.height) * th, m))
     return;
-  }
-  float da = d[3] / 255.0f;
-  float oa = a + da * (1 - a);
-  auto mix = [&](uint8_t dst, float src) {
-    float v = (src * a + dst / 255.0f * da * (1 - a)) / oa;
-    return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f);
-  };
-  d[0] = mix(d[0], r);
-  d[1] = mix(d[1], g);
-  d[2] = mix(d[2], b);
-  d[3] = static_cast<uint8_t>(oa * 255 + 0.5f);
+  // The texels inside `bounds`, whole ones only.
+  int bx0 = std::clamp(static_cast<int>(std::floor(bounds.xMin() * tw + 1e-3f)), 0, tw - 1);
+  int bx1 = std::clamp(static_cast<int>(std::ceil(bounds.xMax() * tw - 1e-3f)) - 1, bx0, tw - 1);
+  int by0 = std::clamp(static_cast<int>(std::floor(bounds.yMin() * th + 1e-3f)), 0, th - 1);
+  int by1 = std::clamp(static_cast<int>(std::ceil(bounds.yMax() * th - 1e-3f)) - 1, by0, th - 1);
+  Shape shape = QuadShape(origin, right, up, within);
+  Target t = target();
+  // At one texel a pixel, bilinear and nearest sampling read the same texel centres.
+  if (texture.filterMode == FilterMode::Point || UnitSteps(m))
+    FillTextured<NearestSampler>(t, shape, m, source->data(), tw, bx0, by0, bx1, by1, Tint(tint));
+  else
+    FillTextured<BilinearSampler>(t, shape, m, source->data(), tw, bx0, by0, bx1, by1, Tint(tint));
 }
 
 void Compositor::DrawTexture(const Texture& texture, Rect dest, Rect uv, Color tint) {
-  auto source = texture.DrawnPixels();
-  if (!source || source->empty() || dest.width == 0 || dest.height == 0) return;
-  const auto& px = *source;
-  int tw = texture.width(), th = texture.height();
-  Clip c = ClipRect(dest, width_, height_);
-  bool point = texture.filterMode == FilterMode::Point;
-  float du = uv.width / dest.width, dv = uv.height / dest.height;
-  // One texel per pixel, unscaled and untinted: a straight copy with blending.
-  bool copy = std::fabs(du * tw - 1) < 1e-4f && std::fabs(dv * th - 1) < 1e-4f && tint == Color::white();
-  if (copy && du > 0 && dv > 0) {
-    // Integer path: texel steps of one per pixel.
-    for (int y = c.y0; y < c.y1; ++y) {
-      int ty = std::clamp(static_cast<int>(std::floor((uv.y + (y + 0.5f - dest.y) * dv) * th)), 0, th - 1);
-      int tx0 = static_cast<int>(std::floor((uv.x + (c.x0 + 0.5f - dest.x) * du) * tw));
-      const uint8_t* trow = px.data() + static_cast<size_t>(ty) * tw * 4;
-      uint8_t* d = pixels_.data() + (static_cast<size_t>(y) * width_ + c.x0) * 4;
-      for (int x = c.x0; x < c.x1; ++x, d += 4) {
-        const uint8_t* t = trow + std::clamp(tx0 + (x - c.x0), 0, tw - 1) * 4;
-        unsigned a = t[3];
-        if (a == 255) {
-          std::copy(t, t + 4, d);
-        } else if (a != 0) {
-          if (d[3] == 255) {
-            unsigned ia = 255 - a;
-            d[0] = static_cast<uint8_t>((t[0] * a + d[0] * ia + 127) / 255);
-            d[1] = static_cast<uint8_t>((t[1] * a + d[1] * ia + 127) / 255);
-            d[2] = static_cast<uint8_t>((t[2] * a + d[2] * ia + 127) / 255);
-          } else {
-            Blend(d, t[0] / 255.0f, t[1] / 255.0f, t[2] / 255.0f, a / 255.0f);
-          }
-        }
-      }
-    }
-    return;
-  }
-  for (int y = c.y0; y < c.y1; ++y) {
-    float v = uv.y + (y + 0.5f - dest.y) * dv;
-    uint8_t* row = pixels_.data() + static_cast<size_t>(y) * width_ * 4;
-    for (int x = c.x0; x < c.x1; ++x) {
-      float u = uv.x + (x + 0.5f - dest.x) * du;
-      float r, g, b, a;
-      if (copy || point) {
-        const uint8_t* t =
-            Texel(px, tw, th, static_cast<int>(std::floor(u * tw)), static_cast<int>(std::floor(v * th)));
-        if (copy && t[3] == 255) {
-          std::copy(t, t + 4, row + x * 4);
-          continue;
-        }
-        r = t[0] / 255.0f, g = t[1] / 255.0f, b = t[2] / 255.0f, a = t[3] / 255.0f;
-      } else {
-        float fx = u * tw - 0.5f, fy = v * th - 0.5f;
-        int x0 = static_cast<int>(std::floor(fx)), y0 = static_cast<int>(std::floor(fy));
-        float ax = fx - x0, ay = fy - y0;
-        const uint8_t* t00 = Texel(px, tw, th, x0, y0);
-        const uint8_t* t10 = Texel(px, tw, th, x0 + 1, y0);
-        const uint8_t* t01 = Texel(px, tw, th, x0, y0 + 1);
-        const uint8_t* t11 = Texel(px, tw, th, x0 + 1, y0 + 1);
-        float ch[4];
-        for (int k = 0; k < 4; ++k) {
-          float bottom = t00[k] + (t10[k] - t00[k]) * ax;
-          float top = t01[k] + (t11[k] - t01[k]) * ax;
-          ch[k] = (bottom + (top - bottom) * ay) / 255.0f;
-        }
-        r = ch[0], g = ch[1], b = ch[2], a = ch[3];
-      }
-      Blend(row + x * 4, r * tint.r, g * tint.g, b * tint.b, a * tint.a);
-    }
-  }
+  if (dest.width == 0 || dest.height == 0) return;
+  DrawTextureQuad(texture, {dest.x, dest.y}, {dest.width, 0}, {0, dest.height}, uv, tint);
 }
 
 void Compositor::DrawSprite(const Sprite& sprite, Rect dest, Color tint, bool flipX, bool flipY) {
   const auto& tex = sprite.texture();
-  if (!tex) return;
+  if (!tex || dest.width == 0 || dest.height == 0) return;
   Rect r = sprite.textureRect();
   Rect uv(r.x / tex->width(), r.y / tex->height(), r.width / tex->width(), r.height / tex->height());
+  Rect bounds = uv;
   if (flipX) uv = Rect(uv.x + uv.width, uv.y, -uv.width, uv.height);
   if (flipY) uv = Rect(uv.x, uv.y + uv.height, uv.width, -uv.height);
-  DrawTexture(*tex, dest, uv, tint);
+  DrawTextureQuad(*tex, {dest.x, dest.y}, {dest.width, 0}, {0, dest.height}, uv, tint, bounds);
 }
 
 void Compositor::Stamp(const Texture& brush, Vector2 center, Vector2 size, Color tint) {
@@ -170,30 +544,46 @@ void Compositor::Stamp(const Texture& brush, Vector2 center, Vector2 size, Color
               tint);
 }
 
+void Compositor::FillPolygon(std::span<const Vector2> convex, Color color) {
+  Shape shape = QuadShape({}, {}, {}, convex);
+  SolidSampler s{Pack(Color32(color))};
+  FillConvex(target(), shape.points, shape.count, Mapping{}, s);
+}
+
 void Compositor::FillRect(Rect rect, Color color) {
-  Clip c = ClipRect(rect, width_, height_);
-  for (int y = c.y0; y < c.y1; ++y)
-    for (int x = c.x0; x < c.x1; ++x)
-      Blend(pixels_.data() + (static_cast<size_t>(y) * width_ + x) * 4, color.r, color.g, color.b, color.a);
+  const Vector2 corners[4] = {{rect.xMin(), rect.yMin()},
+                              {rect.xMax(), rect.yMin()},
+                              {rect.xMax(), rect.yMax()},
+                              {rect.xMin(), rect.yMax()}};
+  FillPolygon(corners, color);
 }
 
 void Compositor::FillTriangle(Vector2 a, Vector2 b, Vector2 c, Color color) {
   float area = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
   if (std::fabs(area) < 1e-6f) return;
-  Rect box = Rect::MinMaxRect(std::min({a.x, b.x, c.x}), std::min({a.y, b.y, c.y}), std::max({a.x, b.x, c.x}),
-                              std::max({a.y, b.y, c.y}));
-  Clip k = ClipRect(box, width_, height_);
-  auto edge = [](Vector2 p, Vector2 q, float x, float y) {
-    return (q.x - p.x) * (y - p.y) - (q.y - p.y) * (x - p.x);
-  };
-  for (int y = k.y0; y < k.y1; ++y)
-    for (int x = k.x0; x < k.x1; ++x) {
-      float px = x + 0.5f, py = y + 0.5f;
-      float w0 = edge(b, c, px, py), w1 = edge(c, a, px, py), w2 = edge(a, b, px, py);
-      bool inside = area > 0 ? (w0 >= 0 && w1 >= 0 && w2 >= 0) : (w0 <= 0 && w1 <= 0 && w2 <= 0);
-      if (inside)
-        Blend(pixels_.data() + (static_cast<size_t>(y) * width_ + x) * 4, color.r, color.g, color.b, color.a);
-    }
+  const Vector2 corners[3] = {a, b, c};
+  FillPolygon(corners, color);
+}
+
+void Compositor::DrawCoverage(const uint8_t* page, int stride, int x, int y, int width, int height,
+                              Vector2 origin, Vector2 right, Vector2 down, Color color) {
+  if (!page || width <= 0 || height <= 0) return;
+  Mapping m;
+  // Rows run down the page: the quad's "up" edge is the box's left edge read bottom to top.
+  if (!MapQuad(origin + down, right, -down, x, y + height, x + width, y, m)) return;
+  Color32 c(color);
+  uint32_t rgb = c.r | (uint32_t(c.g) << 8) | (uint32_t(c.b) << 16);
+  Shape shape = QuadShape(origin, right, down, {});
+  Target t = target();
+  // The readable box keeps one pixel around the glyph (empty in an atlas) for filtering.
+  int x0 = std::max(0, x - 1), y0 = std::max(0, y - 1), x1 = std::min(stride - 1, x + width), y1 = y + height;
+  if (UnitSteps(m)) {
+    CoverageSampler<false> s{page, stride, x, y, x + width - 1, y + height - 1, rgb, c.a};
+    FillConvex(t, shape.points, shape.count, m, s);
+  } else {
+    CoverageSampler<true> s{page, stride, x0, y0, x1, y1, rgb, c.a};
+    FillConvex(t, shape.points, shape.count, m, s);
+  }
 }
 
 namespace {
@@ -206,74 +596,332 @@ Vector2 ToScreen(const Canvas* canvas, const Camera* camera, Vector3 world) {
   return {s.x, s.y};
 }
 
-Rect ScreenRect(const RectTransform* rt, const Canvas* canvas, const Camera* camera) {
-  Vector3 corners[4];
-  rt->GetWorldCorners(corners);
-  float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
-  for (auto& corner : corners) {
-    Vector2 s = ToScreen(canvas, camera, corner);
-    x0 = std::min(x0, s.x), y0 = std::min(y0, s.y), x1 = std::max(x1, s.x), y1 = std::max(y1, s.y);
+// A rectangle's local space to screen pixels, as origin + x·X + y·Y.
+struct Affine {
+  Vector2 origin, x, y;
+  Vector2 operator()(Vector2 p) const { return origin + x * p.x + y * p.y; }
+  Vector2 Linear(Vector2 v) const { return x * v.x + y * v.y; }
+};
+
+Affine LocalToScreen(const RectTransform* rt, const Canvas* canvas, const Camera* camera) {
+  Rect r = rt->rect();
+  if (r.width != 0 && r.height != 0) {
+    // Through the rectangle's own corners, which stay exact before a perspective camera.
+    Vector3 corners[4];
+    rt->GetWorldCorners(corners);
+    Vector2 ll = ToScreen(canvas, camera, corners[0]), ul = ToScreen(canvas, camera, corners[1]),
+            lr = ToScreen(canvas, camera, corners[3]);
+    Vector2 x = (lr - ll) / r.width, y = (ul - ll) / r.height;
+    return {ll - x * r.xMin() - y * r.yMin(), x, y};
   }
+  Vector2 o = ToScreen(canvas, camera, rt->TransformPoint({0, 0, 0}));
+  return {o, ToScreen(canvas, camera, rt->TransformPoint({1, 0, 0})) - o,
+          ToScreen(canvas, camera, rt->TransformPoint({0, 1, 0})) - o};
+}
+
+Rect ScreenBounds(const Affine& L, Rect r) {
+  Vector2 c[4] = {L({r.xMin(), r.yMin()}), L({r.xMax(), r.yMin()}), L({r.xMax(), r.yMax()}),
+                  L({r.xMin(), r.yMax()})};
+  float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+  for (auto& p : c)
+    x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
   return Rect::MinMaxRect(x0, y0, x1, y1);
 }
 
-void DrawImage(Compositor& out, const Image& image, Rect dest, Color color) {
-  auto sprite = image.overrideSprite();
-  if (!sprite || !sprite->texture()) {
-    out.FillRect(dest, color);
-    return;
+// One piece of an image: a local parallelogram, the part of the texture on it, and the part of
+// the piece drawn (a convex polygon in the piece's 0..1 coordinates; none: all of it).
+struct Piece {
+  Piece(Vector2 o, Vector2 r, Vector2 u, Rect t) : origin(o), right(r), up(u), uv(t) {}
+  Vector2 origin, right, up;
+  Rect uv;
+  Vector2 part[8];
+  int partCount = 0;
+};
+
+// Keeps the side of the polygon where (p - c) · n >= 0.
+int ClipHalfPlane(const Vector2* in, int n, Vector2* out, Vector2 c, Vector2 normal) {
+  int m = 0;
+  for (int i = 0; i < n; ++i) {
+    Vector2 a = in[i], b = in[(i + 1) % n];
+    float da = Vector2::Dot(a - c, normal), db = Vector2::Dot(b - c, normal);
+    if (da >= 0 && m < 8) out[m++] = a;
+    if ((da >= 0) != (db >= 0) && m < 8) out[m++] = a + (b - a) * (da / (da - db));
   }
-  const auto& tex = sprite->texture();
-  Rect r = sprite->textureRect();
-  Rect uv(r.x / tex->width(), r.y / tex->height(), r.width / tex->width(), r.height / tex->height());
-  if (image.type == Image::Type::Filled && image.fillAmount() < 1) {
-    float f = std::clamp(image.fillAmount(), 0.0f, 1.0f);
-    bool fromEnd = image.fillOrigin == 1;
-    if (image.fillMethod == Image::FillMethod::Horizontal) {
-      float w = dest.width * f, uw = uv.width * f;
-      dest = fromEnd ? Rect(dest.xMax() - w, dest.y, w, dest.height) : Rect(dest.x, dest.y, w, dest.height);
-      uv = fromEnd ? Rect(uv.x + uv.width - uw, uv.y, uw, uv.height) : Rect(uv.x, uv.y, uw, uv.height);
-    } else if (image.fillMethod == Image::FillMethod::Vertical) {
-      float h = dest.height * f, vh = uv.height * f;
-      dest = fromEnd ? Rect(dest.x, dest.yMax() - h, dest.width, h) : Rect(dest.x, dest.y, dest.width, h);
-      uv = fromEnd ? Rect(uv.x, uv.y + uv.height - vh, uv.width, vh) : Rect(uv.x, uv.y, uv.width, vh);
-    } else if (f <= 0) {
-      return;
-    }
-  }
-  out.DrawTexture(*tex, dest, uv, color);
+  return m;
 }
 
-void DrawGraphic(Compositor& out, Graphic& graphic, const Canvas* canvas, const Camera* camera) {
+Vector2 Direction(float degrees) {
+  float r = degrees * Mathf::Deg2Rad;
+  return {std::cos(r), std::sin(r)};
+}
+
+// The filled part of the unit square as convex polygons.
+std::vector<std::vector<Vector2>> FilledParts(const Image& image) {
+  float f = std::clamp(image.fillAmount(), 0.0f, 1.0f);
+  std::vector<std::vector<Vector2>> parts;
+  if (f <= 0) return parts;
+  int origin = image.fillOrigin;
+  switch (image.fillMethod) {
+    case Image::FillMethod::Horizontal: {
+      float x0 = origin == 1 ? 1 - f : 0, x1 = origin == 1 ? 1 : f;
+      parts.push_back({{x0, 0}, {x1, 0}, {x1, 1}, {x0, 1}});
+      return parts;
+    }
+    case Image::FillMethod::Vertical: {
+      float y0 = origin == 1 ? 1 - f : 0, y1 = origin == 1 ? 1 : f;
+      parts.push_back({{0, y0}, {1, y0}, {1, y1}, {0, y1}});
+      return parts;
+    }
+    default:
+      break;
+  }
+  // Radial fills sweep around a centre from a start direction: counter-clockwise starts, per
+  // origin, for 90 (corners), 180 (edge middles) and 360 (the centre); clockwise ones start at
+  // the other end of the sweep.
+  Vector2 centre;
+  float sweep, ccwStart;
+  origin = ((origin % 4) + 4) % 4;
+  if (image.fillMethod == Image::FillMethod::Radial90) {
+    const Vector2 corners[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+    const float starts[4] = {0, 270, 180, 90};
+    centre = corners[origin], ccwStart = starts[origin], sweep = 90;
+  } else if (image.fillMethod == Image::FillMethod::Radial180) {
+    const Vector2 middles[4] = {{0.5f, 0}, {0, 0.5f}, {0.5f, 1}, {1, 0.5f}};
+    const float starts[4] = {0, 270, 180, 90};
+    centre = middles[origin], ccwStart = starts[origin], sweep = 180;
+  } else {
+    const float starts[4] = {270, 0, 90, 180};
+    centre = {0.5f, 0.5f}, ccwStart = starts[origin], sweep = 360;
+  }
+  float amount = sweep * f;
+  // Counter-clockwise from `from` by `amount`; clockwise fills end where the sweep's start is.
+  float from =
+      image.fillClockwise ? (sweep == 360 ? ccwStart - amount : ccwStart + sweep - amount) : ccwStart;
+  const Vector2 square[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  // Wedges of at most 90 degrees, each convex.
+  for (float done = 0; done < amount - 1e-4f; done += 90) {
+    float a = from + done, b = from + std::min(amount, done + 90);
+    Vector2 da = Direction(a), db = Direction(b);
+    Vector2 tmp[8], out[8];
+    int n = ClipHalfPlane(square, 4, tmp, centre, {-da.y, da.x});
+    n = ClipHalfPlane(tmp, n, out, centre, {db.y, -db.x});
+    if (n >= 3) parts.emplace_back(out, out + n);
+  }
+  return parts;
+}
+
+std::vector<Piece> ImagePieces(const Image& image, const Sprite* sprite, Rect r) {
+  std::vector<Piece> pieces;
+  Rect uv(0, 0, 1, 1);
+  const Texture2D* tex = sprite ? sprite->texture().get() : nullptr;
+  if (tex) {
+    Rect t = sprite->textureRect();
+    uv = Rect(t.x / tex->width(), t.y / tex->height(), t.width / tex->width(), t.height / tex->height());
+  }
+  auto whole = [&](Rect area) {
+    pieces.push_back({{area.xMin(), area.yMin()}, {area.width, 0}, {0, area.height}, uv});
+  };
+  Vector4 border = sprite ? sprite->border() : Vector4();
+  bool sliced = (image.type == Image::Type::Sliced || image.type == Image::Type::Tiled) && tex &&
+                (border.x > 0 || border.y > 0 || border.z > 0 || border.w > 0);
+  if (sliced) {
+    const Canvas* canvas = image.canvas();
+    float perUnit = sprite->pixelsPerUnit() / (canvas ? canvas->referencePixelsPerUnit : 100.0f) *
+                    std::max(image.pixelsPerUnitMultiplier, 1e-6f);
+    Vector4 b(border.x / perUnit, border.y / perUnit, border.z / perUnit, border.w / perUnit);
+    // Borders wider than the rectangle shrink alike.
+    if (b.x + b.z > r.width && b.x + b.z > 0) b.x = b.x * r.width / (b.x + b.z), b.z = r.width - b.x;
+    if (b.y + b.w > r.height && b.y + b.w > 0) b.y = b.y * r.height / (b.y + b.w), b.w = r.height - b.y;
+    Rect t = sprite->textureRect();
+    float tw = static_cast<float>(tex->width()), th = static_cast<float>(tex->height());
+    float xs[4] = {r.xMin(), r.xMin() + b.x, r.xMax() - b.z, r.xMax()};
+    float ys[4] = {r.yMin(), r.yMin() + b.y, r.yMax() - b.w, r.yMax()};
+    float us[4] = {t.x / tw, (t.x + border.x) / tw, (t.xMax() - border.z) / tw, t.xMax() / tw};
+    float vs[4] = {t.y / th, (t.y + border.y) / th, (t.yMax() - border.w) / th, t.yMax() / th};
+    for (int j = 0; j < 3; ++j)
+      for (int i = 0; i < 3; ++i) {
+        if (i == 1 && j == 1 && !image.fillCenter) continue;
+        if (xs[i + 1] <= xs[i] || ys[j + 1] <= ys[j]) continue;
+        pieces.emplace_back(Vector2(xs[i], ys[j]), Vector2(xs[i + 1] - xs[i], 0),
+                            Vector2(0, ys[j + 1] - ys[j]),
+                            Rect::MinMaxRect(us[i], vs[j], us[i + 1], vs[j + 1]));
+      }
+    return pieces;
+  }
+  if (image.preserveAspect && tex && image.type != Image::Type::Filled) {
+    Rect t = sprite->textureRect();
+    float aspect = t.width / t.height;
+    Rect fit = r;
+    if (r.width / r.height > aspect)
+      fit = Rect(r.center().x - r.height * aspect / 2, r.y, r.height * aspect, r.height);
+    else
+      fit = Rect(r.x, r.center().y - r.width / aspect / 2, r.width, r.width / aspect);
+    whole(fit);
+    return pieces;
+  }
+  if (image.type == Image::Type::Filled && image.fillAmount() < 1) {
+    for (const auto& part : FilledParts(image)) {
+      Piece p(Vector2(r.xMin(), r.yMin()), Vector2(r.width, 0), Vector2(0, r.height), uv);
+      p.partCount = static_cast<int>(part.size());
+      std::copy(part.begin(), part.end(), p.part);
+      pieces.push_back(p);
+    }
+    return pieces;
+  }
+  whole(r);
+  return pieces;
+}
+
+void DrawImage(Compositor& out, const Image& image, const Affine& L, Rect r, Color color) {
+  auto sprite = image.overrideSprite();
+  const Texture2D* tex = sprite ? sprite->texture().get() : nullptr;
+  Rect bounds(0, 0, 1, 1);
+  if (tex) {
+    Rect t = sprite->textureRect();
+    bounds = Rect(t.x / tex->width(), t.y / tex->height(), t.width / tex->width(), t.height / tex->height());
+  }
+  for (const Piece& piece : ImagePieces(image, tex ? sprite.get() : nullptr, r)) {
+    Vector2 origin = L(piece.origin), right = L.Linear(piece.right), up = L.Linear(piece.up);
+    Vector2 within[8];
+    for (int i = 0; i < piece.partCount; ++i)
+      within[i] = origin + right * piece.part[i].x + up * piece.part[i].y;
+    std::span<const Vector2> part(within, static_cast<size_t>(piece.partCount));
+    if (tex) {
+      out.DrawTextureQuad(*tex, origin, right, up, piece.uv, color, bounds, part);
+    } else if (piece.partCount > 0) {
+      out.FillPolygon(part, color);
+    } else {
+      const Vector2 quad[4] = {origin, origin + right, origin + right + up, origin + up};
+      out.FillPolygon(quad, color);
+    }
+  }
+}
+
+void DrawText(Compositor& out, Text& text, const Affine& L, Color tint) {
+  const auto& font = text.font();
+  if (!font) return;
+  text.cachedTextGenerator();
+  const auto& mesh = text.GetMesh();
+  const TextGenerator& layout = text.cachedTextGenerator();
+  const auto& glyphs = layout.glyphs();
+  const auto& verts = layout.verts();
+  std::size_t n = glyphs.size();
+  if (n == 0 || verts.size() != 4 * n) return;
+  // Mesh effects (shadows, outlines) add whole copies of the glyph quads, moved and recoloured,
+  // before the originals: quad i shows glyph i mod n.
+  bool copies = mesh.size() % (6 * n) == 0;
+  std::size_t quads = copies ? mesh.size() / 6 : n;
+  float sx = L.x.magnitude(), sy = L.y.magnitude();
+  if (!(sy > 0)) return;
+  // Upright and unmirrored at one scale: glyphs are copied pixel for pixel at whole positions.
+  bool upright = std::fabs(L.x.y) < 1e-4f * sx && std::fabs(L.y.x) < 1e-4f * sy && L.x.x > 0 && L.y.y > 0 &&
+                 std::fabs(sx - sy) < 1e-3f * sy;
+  // A best-fit text that did not fit stays inside its rectangle.
+  bool clip = text.resizeTextForBestFit;
+  if (clip) out.PushClipRect(ScreenBounds(L, text.rectTransform()->rect()));
+  for (std::size_t i = 0; i < quads; ++i) {
+    std::size_t k = i % n;
+    const UIGlyphInfo& g = glyphs[k];
+    Color32 vertexColor = copies ? mesh[6 * i].color : verts[4 * k].color;
+    Color color = Color(vertexColor) * tint;
+    if (color.a <= 0) continue;
+    Vector2 pen = g.pen;
+    if (copies) {
+      pen.x += mesh[6 * i].position.x - verts[4 * k].position.x;
+      pen.y += mesh[6 * i].position.y - verts[4 * k].position.y;
+    }
+    int pixelSize = static_cast<int>(std::lround(g.size * sy));
+    if (pixelSize < 1 || pixelSize > Font::kMaxRasterSize) continue;
+    const Font& face = font->GlyphFace(g.character, g.style);
+    GlyphAtlas& atlas = GlyphAtlas::For(face, pixelSize);
+    const AtlasGlyph& a = atlas.Glyph(g.character);
+    if (a.width == 0) continue;
+    if (upright) {
+      Vector2 p = L(pen);
+      float x = std::round(p.x) + a.left, top = std::round(p.y) + a.top;
+      out.DrawCoverage(atlas.page(), atlas.pageWidth(), a.x, a.y, a.width, a.height, {x, top},
+                       {static_cast<float>(a.width), 0}, {0, -static_cast<float>(a.height)}, color);
+    } else {
+      float perUnit = pixelSize / static_cast<float>(g.size);
+      Vector2 origin = L(pen + Vector2(a.left / perUnit, a.top / perUnit));
+      out.DrawCoverage(atlas.page(), atlas.pageWidth(), a.x, a.y, a.width, a.height, origin,
+                       L.Linear({a.width / perUnit, 0}), L.Linear({0, -a.height / perUnit}), color);
+    }
+  }
+  if (clip) out.PopClip();
+}
+
+void DrawGraphic(Compositor& out, Graphic& graphic, const Canvas* canvas, const Camera* camera, float alpha) {
   RectTransform* rt = graphic.rectTransform();
   if (!rt) return;
-  Color color = graphic.EffectiveColor();
-  if (color.a <= 0) return;
+  Affine L = LocalToScreen(rt, canvas, camera);
+  Color tint = graphic.rendererColor();
+  tint.a *= alpha;
+  Color color = graphic.color() * tint;
   if (auto* image = dynamic_cast<Image*>(&graphic)) {
-    DrawImage(out, *image, ScreenRect(rt, canvas, camera), color);
+    if (color.a > 0) DrawImage(out, *image, L, rt->rect(), color);
   } else if (auto* raw = dynamic_cast<RawImage*>(&graphic)) {
-    Rect dest = ScreenRect(rt, canvas, camera);
-    if (raw->texture())
-      out.DrawTexture(*raw->texture(), dest, raw->uvRect, color);
-    else
-      out.FillRect(dest, color);
+    if (color.a <= 0) return;
+    Rect r = rt->rect();
+    Vector2 origin = L({r.xMin(), r.yMin()}), right = L.Linear({r.width, 0}), up = L.Linear({0, r.height});
+    if (raw->texture()) {
+      out.DrawTextureQuad(*raw->texture(), origin, right, up, raw->uvRect, color);
+    } else {
+      const Vector2 quad[4] = {origin, origin + right, origin + right + up, origin + up};
+      out.FillPolygon(quad, color);
+    }
+  } else if (auto* text = dynamic_cast<Text*>(&graphic)) {
+    DrawText(out, *text, L, tint);
   } else {
-    // Texts and other meshes: their triangles in their vertex colours (glyphs as boxes).
+    // Other meshes: their triangles in their vertex colours.
     const auto& mesh = graphic.GetMesh();
     for (size_t i = 0; i + 2 < mesh.size(); i += 3) {
       Vector2 p[3];
-      for (int k = 0; k < 3; ++k) p[k] = ToScreen(canvas, camera, rt->TransformPoint(mesh[i + k].position));
-      Color vc = Color(mesh[i].color) * graphic.rendererColor();
-      out.FillTriangle(p[0], p[1], p[2], vc);
+      for (int k = 0; k < 3; ++k) p[k] = L({mesh[i + k].position.x, mesh[i + k].position.y});
+      out.FillTriangle(p[0], p[1], p[2], Color(mesh[i].color) * tint);
     }
   }
 }
 
-void DrawTree(Compositor& out, Transform* t, const Canvas* canvas, const Camera* camera) {
-  if (!t->gameObject()->activeInHierarchy()) return;
-  for (auto* g : t->gameObject()->GetComponents<Graphic>())
-    if (g->isActiveAndEnabled()) DrawGraphic(out, *g, canvas, camera);
-  for (auto* child : t->children()) DrawTree(out, child, canvas, camera);
+void DrawTree(Compositor& out, Transform* t, const Canvas* canvas, const Camera* camera, float alpha) {
+  GameObject* g = t->gameObject();
+  if (!g->activeInHierarchy()) return;
+  // Canvas groups multiply down the tree; one that ignores its parents starts over.
+  float own = 1;
+  bool restart = false;
+  for (auto* group : g->GetComponents<CanvasGroup>())
+    if (group->enabled()) {
+      own *= group->alpha;
+      restart = restart || group->ignoreParentGroups;
+    }
+  alpha = restart ? own : alpha * own;
+  if (alpha <= 0) return;
+  int clips = 0;
+  auto* rt = dynamic_cast<RectTransform*>(t);
+  if (auto* rectMask = g->GetComponent<RectMask2D>(); rectMask && rectMask->enabled() && rt) {
+    Rect r = rt->rect();
+    Vector4 pad = rectMask->padding;
+    r = Rect::MinMaxRect(r.xMin() + pad.x, r.yMin() + pad.y, r.xMax() - pad.z, r.yMax() - pad.w);
+    out.PushClipRect(ScreenBounds(LocalToScreen(rt, canvas, camera), r));
+    ++clips;
+  }
+  std::vector<Graphic*> graphics;
+  for (auto* graphic : g->GetComponents<Graphic>())
+    if (graphic->isActiveAndEnabled()) graphics.push_back(graphic);
+  auto* mask = g->GetComponent<Mask>();
+  if (mask && mask->enabled() && !graphics.empty()) {
+    // The children show only where the mask's graphic covers.
+    out.BeginMask();
+    for (auto* graphic : graphics) DrawGraphic(out, *graphic, canvas, camera, alpha);
+    out.EndMask();
+    ++clips;
+    if (mask->showMaskGraphic)
+      for (auto* graphic : graphics) DrawGraphic(out, *graphic, canvas, camera, alpha);
+  } else {
+    for (auto* graphic : graphics) DrawGraphic(out, *graphic, canvas, camera, alpha);
+  }
+  for (auto* child : t->children()) DrawTree(out, child, canvas, camera, alpha);
+  while (clips-- > 0) out.PopClip();
 }
 
 }  // namespace
@@ -290,16 +938,24 @@ void Compositor::RenderScene(const Camera* camera, const Transform* root) {
   if (camera) {
     for (auto* s : sprites) {
       const Sprite& sp = *s->sprite;
-      Vector3 scale = s->transform()->lossyScale();
-      Vector3 pos = s->transform()->position();
+      const auto& tex = sp.texture();
+      if (!tex) continue;
+      // The sprite's corners through its transform (turned, scaled or mirrored) to the screen.
       Vector2 size = sp.boundsSize(), centre = sp.boundsCenter();
-      Vector3 lo(pos.x + (centre.x - size.x / 2) * scale.x, pos.y + (centre.y - size.y / 2) * scale.y, pos.z);
-      Vector3 hi(pos.x + (centre.x + size.x / 2) * scale.x, pos.y + (centre.y + size.y / 2) * scale.y, pos.z);
-      Vector3 a = camera->WorldToScreenPoint(lo), b = camera->WorldToScreenPoint(hi);
-      DrawSprite(
-          sp,
-          Rect::MinMaxRect(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)),
-          s->color, s->flipX, s->flipY);
+      const Transform* t = s->transform();
+      auto screen = [&](float x, float y) {
+        Vector3 p = camera->WorldToScreenPoint(t->TransformPoint({x, y, 0}));
+        return Vector2(p.x, p.y);
+      };
+      float x0 = centre.x - size.x / 2, y0 = centre.y - size.y / 2;
+      Vector2 origin = screen(x0, y0);
+      Vector2 right = screen(x0 + size.x, y0) - origin, up = screen(x0, y0 + size.y) - origin;
+      Rect r = sp.textureRect();
+      Rect uv(r.x / tex->width(), r.y / tex->height(), r.width / tex->width(), r.height / tex->height());
+      Rect bounds = uv;
+      if (s->flipX) uv = Rect(uv.x + uv.width, uv.y, -uv.width, uv.height);
+      if (s->flipY) uv = Rect(uv.x, uv.y + uv.height, uv.width, -uv.height);
+      DrawTextureQuad(*tex, origin, right, up, uv, s->color, bounds);
     }
   }
   std::vector<Canvas*> canvases;
@@ -318,7 +974,7 @@ void Compositor::RenderScene(const Camera* camera, const Transform* root) {
                         : c->worldCamera                                ? c->worldCamera.Get()
                                                                         : camera;
     if (c->renderMode != RenderMode::ScreenSpaceOverlay && camera && cam != camera) continue;
-    DrawTree(*this, c->transform(), c, cam);
+    DrawTree(*this, c->transform(), c, cam, 1);
   }
 }
 
@@ -348,13 +1004,15 @@ void RenderCamera(const Camera& camera, const Transform* root) {
   if (camera.targetTexture) out.CopyTo(*camera.targetTexture);
 }
 
+void Compositor::RenderScreen() {
+  const Camera* main = Camera::main();
+  Clear(main ? main->backgroundColor : Color::black());
+  RenderScene(main);
+}
+
 std::shared_ptr<Texture2D> ScreenCapture::CaptureScreenshotAsTexture() {
   Compositor out(std::max(1, Screen::width()), std::max(1, Screen::height()));
-  if (const Camera* main = Camera::main())
-    out.Clear(main->backgroundColor);
-  else
-    out.Clear(Color::black());
-  out.RenderScene(Camera::main());
+  out.RenderScreen();
   return out.ToTexture();
 }
 

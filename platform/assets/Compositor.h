@@ -1,11 +1,19 @@
 #pragma once
-// A small software compositor: draws textures, sprites, filled shapes and brush stamps into an
-// RGBA buffer (bottom row first, like textures) with straight-alpha "over" blending, and renders
-// a scene's canvases (images, raw images, texts as glyph boxes) and sprite renderers, so that a
-// scene can be saved as a PNG and painting works on real pixels. Masks are not applied.
+// A small software compositor: draws textures, sprites, filled shapes, glyph coverage and brush
+// stamps into an RGBA buffer (bottom row first, like textures) with straight-alpha "over"
+// blending, and renders a scene's canvases and sprite renderers, so that a scene can be saved as
+// a PNG or shown in a window, and painting works on real pixels.
+//
+// Everything is drawn as a parallelogram (rotated, scaled or mirrored) by fixed-point stepping
+// through the source with integer blending: nearest texels at 1:1 or for point-filtered textures,
+// bilinear ones otherwise. Scenes draw images (simple, 9-sliced and filled: horizontal, vertical,
+// radial 90/180/360), raw images, texts (real glyphs from a glyph atlas per font and pixel size,
+// with the font's fallbacks) and other meshes, with canvas-group alpha multiplied down the tree;
+// `RectMask2D` clips its children to its rectangle and `Mask` to the pixels its graphic covers.
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "platform/assets/RenderTexture.h"
@@ -15,6 +23,9 @@
 namespace Engine {
 
 class Camera;
+namespace detail {
+struct RasterTarget;
+}
 
 // A sprite drawn in the world, seen by cameras.
 class SpriteRenderer : public Behaviour {
@@ -39,26 +50,60 @@ class Compositor {
   Color32 GetPixel(int x, int y) const;
   // `dest` in pixels from the bottom-left; `uv` the part of the texture (0..1).
   void DrawTexture(const Texture& texture, Rect dest, Rect uv, Color tint);
+  // The `uv` part of the texture (× tint) on the parallelogram `origin` + s·`right` + t·`up`
+  // (s, t in 0..1, in pixels), only inside the convex polygon `within` (pixels) when one is
+  // given. Texels outside `bounds` (uv units) are never read, so a sprite never shows its
+  // neighbours on a sheet.
+  void DrawTextureQuad(const Texture& texture, Vector2 origin, Vector2 right, Vector2 up, Rect uv, Color tint,
+                       Rect bounds = Rect(0, 0, 1, 1), std::span<const Vector2> within = {});
   void DrawSprite(const Sprite& sprite, Rect dest, Color tint, bool flipX = false, bool flipY = false);
   // The brush's pixels (× tint) centred on `center`, `size` pixels wide and high.
   void Stamp(const Texture& brush, Vector2 center, Vector2 size, Color tint);
   void FillRect(Rect rect, Color color);
   void FillTriangle(Vector2 a, Vector2 b, Vector2 c, Color color);
+  void FillPolygon(std::span<const Vector2> convex, Color color);
+  // 8-bit coverage in `color`: the `width` × `height` box at column `x`, row `y` of a page
+  // `stride` bytes wide (rows top down), mapped onto the parallelogram as in DrawTextureQuad with
+  // `origin` at the box's top-left corner, `right` its top edge and `down` its left edge.
+  void DrawCoverage(const uint8_t* page, int stride, int x, int y, int width, int height, Vector2 origin,
+                    Vector2 right, Vector2 down, Color color);
+
+  // Clipping, innermost last; every Push and every BeginMask is undone by one PopClip.
+  // Drawing lands only inside `rect` (pixels) from now on.
+  void PushClipRect(Rect rect);
+  // What is drawn between BeginMask and EndMask paints nothing: it marks where drawing may land
+  // (pixels it covers with any alpha) until the matching PopClip.
+  void BeginMask();
+  void EndMask();
+  void PopClip();
 
   // Every canvas shown on the screen (overlay canvases, and camera canvases of `camera` or the
   // main camera) and the sprite renderers the camera sees, in drawing order; only objects below
   // `root` when it is given. The buffer should have the screen's (or the camera's target) size.
   void RenderScene(const Camera* camera = nullptr, const Transform* root = nullptr);
+  // The screen as it looks now: cleared to the main camera's background (black without one),
+  // then the scene seen by the main camera. The buffer should have the screen's size.
+  void RenderScreen();
 
   std::shared_ptr<Texture2D> ToTexture() const;
   std::vector<uint8_t> EncodeToPNG() const;
   void CopyTo(RenderTexture& target) const;
 
  private:
-  void Blend(uint8_t* dst, float r, float g, float b, float a);
+  detail::RasterTarget target();
+  struct ClipLayer {
+    int x0, y0, x1, y1;  // pixel bounds, exclusive at the top
+    int plane;           // index of the mask plane in force, -1: none
+  };
+
   int width_;
   int height_;
   std::vector<uint8_t> pixels_;
+  std::vector<ClipLayer> clips_;
+  // Mask planes (0 or 255 a pixel), one per nested mask, kept between frames.
+  std::vector<std::vector<uint8_t>> planes_;
+  int planesInUse_ = 0;
+  int writingMask_ = -1;
 };
 
 // Renders a camera's view (the objects below `root`, or all) into its target texture.

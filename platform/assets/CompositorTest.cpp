@@ -10,6 +10,10 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Screen.h"
+#include "platform/ui/Text.h"
+
+#include <array>
+#include <fstream>
 
 namespace Engine {
 namespace {
@@ -88,5 +92,370 @@ TEST_F(SceneCaptureTest, OverlayCanvasImagesAppearInTheScreenshot) {
   EXPECT_NE(shot->GetPixel(2, 2), Color::red());
 }
 
+}  // namespace
+}  // namespace Engine
+
+namespace Engine {
+namespace {
+
+// A screen of `width` × `height` with one overlay canvas; pixels read back from RenderScreen.
+class SceneRenderTest : public TestWorld {
+ protected:
+  void Open(int width, int height) {
+    Screen::SetResolution(width, height);
+    canvas = GameObject::Create("Canvas")->AddComponent<Canvas>();
+  }
+  static RectTransform* Child(const char* name, Transform* parent, Vector2 position, Vector2 size) {
+    auto* rt = GameObject::Create(name, parent)->AddComponent<RectTransform>();
+    rt->SetSizeDelta(size);
+    rt->SetAnchoredPosition(position);
+    return rt;
+  }
+  Image* MakeImage(const char* name, Transform* parent, Vector2 position, Vector2 size, Color color,
+                   std::shared_ptr<Sprite> sprite = nullptr) {
+    auto* image = Child(name, parent ? parent : canvas->transform(), position, size)
+                      ->gameObject()
+                      ->AddComponent<Image>();
+    image->SetColor(color);
+    if (sprite) image->SetSprite(std::move(sprite));
+    return image;
+  }
+  Compositor& Render() {
+    Canvas::ForceUpdateCanvases();
+    frame = std::make_unique<Compositor>(Screen::width(), Screen::height());
+    frame->RenderScreen();
+    return *frame;
+  }
+  // Pixels of the frame that satisfy `test`, and whether each lies in `allowed`.
+  template <class Test, class Allowed>
+  std::pair<int, int> CountInside(Test test, Allowed allowed) const {
+    int total = 0, inside = 0;
+    for (int y = 0; y < frame->height(); ++y)
+      for (int x = 0; x < frame->width(); ++x)
+        if (test(frame->GetPixel(x, y))) {
+          ++total;
+          inside += allowed(x, y) ? 1 : 0;
+        }
+    return {total, inside};
+  }
+  static bool Red(Color32 c) { return c.r > 200 && c.g < 50 && c.b < 50; }
+
+  Canvas* canvas = nullptr;
+  std::unique_ptr<Compositor> frame;
+};
+
+// Each glyph's pixels against FreeType's bitmap of it: coverage drawn white on black reads back
+// as the coverage itself. Returns the summed difference over the summed coverage.
+float GlyphMismatch(const Compositor& frame, Text& text, int* glyphsChecked) {
+  const TextGenerator& layout = text.cachedTextGenerator();
+  double difference = 0, coverage = 0;
+  for (const UIGlyphInfo& g : layout.glyphs()) {
+    const Font& face = text.font()->GlyphFace(g.character, g.style);
+    GlyphBitmap bitmap;
+    face.RasterizeOwnGlyph(g.character, static_cast<float>(g.size), bitmap);
+    Vector3 pen = text.transform()->TransformPoint({g.pen.x, g.pen.y, 0});
+    int left = static_cast<int>(std::round(pen.x)) + bitmap.left;
+    int top = static_cast<int>(std::round(pen.y)) + bitmap.top;
+    for (int j = 0; j < bitmap.height; ++j)
+      for (int i = 0; i < bitmap.width; ++i) {
+        int expected = bitmap.coverage[static_cast<size_t>(j) * bitmap.width + i];
+        int drawn = frame.GetPixel(left + i, top - 1 - j).r;
+        // Neighbours may overlap a glyph's box (joined letters, kerning): only less is wrong.
+        difference += drawn < expected ? expected - drawn : 0;
+        coverage += expected;
+      }
+    ++*glyphsChecked;
+  }
+  return coverage > 0 ? static_cast<float>(difference / coverage) : 1.0f;
+}
+
+TEST_F(SceneRenderTest, TextsInEnglishKoreanAndArabicShowTheirGlyphs) {
+  Open(900, 360);
+  struct Case {
+    const char* name;
+    std::string text;
+    Vector2 position;
+  };
+  const Case cases[] = {{"English", "Hello, world! Read with me.", {0, 110}},
+                        {"Korean", "안녕하세요, 친구들", {0, 0}},
+                        {"Arabic", "مرحبا بالعالم", {0, -110}}};
+  std::vector<Text*> texts;
+  for (const auto& c : cases) {
+    auto* text =
+        Child(c.name, canvas->transform(), c.position, {860, 90})->gameObject()->AddComponent<Text>();
+    text->SetText(c.text);
+    text->SetFontSize(48);
+    text->alignment = TextAnchor::MiddleCenter;
+    texts.push_back(text);
+  }
+  Compositor& frame = Render();
+  auto png = frame.EncodeToPNG();
+  std::ofstream(::testing::TempDir() + "lumeno_texts.png", std::ios::binary)
+      .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+
+  for (std::size_t k = 0; k < texts.size(); ++k) {
+    SCOPED_TRACE(cases[k].name);
+    int checked = 0;
+    EXPECT_LT(GlyphMismatch(frame, *texts[k], &checked), 0.02f);
+    EXPECT_GE(checked, 5);
+  }
+  // Hangul comes from the fallback font; Arabic letters take their joined forms and run from
+  // right to left: the leftmost glyph is the text's last letter.
+  const Font& font = *texts[1]->font();
+  EXPECT_FALSE(font.HasCharacter(U'안'));
+  EXPECT_NE(&font.GlyphFace(U'안'), &font);
+  EXPECT_TRUE(font.GlyphFace(U'안').HasCharacter(U'안'));
+  const auto& arabic = texts[2]->cachedTextGenerator().glyphs();
+  ASSERT_FALSE(arabic.empty());
+  auto leftmost =
+      std::min_element(arabic.begin(), arabic.end(),
+                       [](const UIGlyphInfo& a, const UIGlyphInfo& b) { return a.pen.x < b.pen.x; });
+  EXPECT_EQ(leftmost->charIndex, 12);
+  EXPECT_TRUE(std::all_of(arabic.begin(), arabic.end(), [](const UIGlyphInfo& g) {
+    return g.character >= 0xFE70 && g.character <= 0xFEFF;
+  }));
+}
+
+TEST_F(SceneRenderTest, MaskedChildrenLeaveNoPixelsOutsideTheirMask) {
+  Open(400, 200);
+  // A Mask whose sprite is opaque only in its right half, hidden itself; and a RectMask2D with
+  // padding. Each holds a red child far larger than itself.
+  auto half = Texture2D::Create(8, 8, TextureFormat::RGBA32, false);
+  std::vector<Color> px(64, Color::clear());
+  for (int y = 0; y < 8; ++y)
+    for (int x = 4; x < 8; ++x) px[static_cast<size_t>(y) * 8 + x] = Color::white();
+  half->SetPixels(px);
+  half->filterMode = FilterMode::Point;
+  half->Apply();
+  auto* stencil = MakeImage("Mask", nullptr, {-100, 0}, {80, 80}, Color::white(), Sprite::FromTexture(half));
+  stencil->gameObject()->AddComponent<Mask>()->showMaskGraphic = false;
+  MakeImage("Big", stencil->transform(), {0, 0}, {300, 300}, Color::red());
+  auto* panel = Child("Panel", canvas->transform(), {100, 0}, {80, 60});
+  panel->gameObject()->AddComponent<RectMask2D>()->padding = Vector4(10, 0, 0, 10);
+  MakeImage("Wide", panel, {0, 0}, {400, 400}, Color::red());
+  MakeImage("Inside", panel, {0, 0}, {400, 400}, Color(1, 0, 0, 0.5f))->gameObject()->SetActive(false);
+  Render();
+  // The mask covers screen x 100..140 (its right half), y 60..140; the panel 270..340, 70..120.
+  auto inMask = [](int x, int y) { return x >= 100 && x < 140 && y >= 60 && y < 140; };
+  auto inPanel = [](int x, int y) { return x >= 270 && x < 340 && y >= 70 && y < 120; };
+  auto [red, inside] = CountInside(Red, [&](int x, int y) { return inMask(x, y) || inPanel(x, y); });
+  EXPECT_EQ(red, 40 * 80 + 70 * 50);
+  EXPECT_EQ(inside, red);
+  // Nested: an image in the masked child is clipped by both.
+  auto* inner = Child("Inner", stencil->transform(), {0, 0}, {10, 10});
+  inner->gameObject()->AddComponent<RectMask2D>();
+  MakeImage("Deep", inner, {0, 0}, {300, 300}, Color::green());
+  Render();
+  auto green = CountInside([](Color32 c) { return c.g > 200 && c.r < 50; },
+                           [&](int x, int y) { return inMask(x, y) && x < 125 && y >= 95 && y < 105; });
+  EXPECT_EQ(green.first, 5 * 10);
+  EXPECT_EQ(green.second, green.first);
+}
+
+std::shared_ptr<Sprite> Quadrants(FilterMode filter = FilterMode::Point) {
+  // Bottom-left red, bottom-right green, top-left blue, top-right white.
+  auto tex = Texture2D::Create(2, 2, TextureFormat::RGBA32, false);
+  tex->SetPixels(std::vector<Color>{Color::red(), Color::green(), Color::blue(), Color::white()});
+  tex->filterMode = filter;
+  tex->Apply();
+  return Sprite::FromTexture(tex);
+}
+
+TEST_F(SceneRenderTest, TurnedScaledAndMirroredRectanglesDrawTheirPicture) {
+  Open(200, 200);
+  auto* image = MakeImage("Picture", nullptr, {0, 0}, {80, 40}, Color::white(), Quadrants());
+  auto* rt = image->rectTransform();
+  struct Case {
+    Vector3 euler, scale;
+    Vector2 at;  // a point inside the picture, from the screen's centre
+    Color32 expected;
+  };
+  const Case cases[] = {
+      {{0, 0, 0}, {1, 1, 1}, {-30, -15}, {255, 0, 0, 255}},
+      {{0, 0, 0}, {1, 1, 1}, {30, 15}, {255, 255, 255, 255}},
+      // Turned a quarter counter-clockwise: the bottom-left quadrant lands at the bottom right.
+      {{0, 0, 90}, {1, 1, 1}, {15, -30}, {255, 0, 0, 255}},
+      {{0, 0, 90}, {1, 1, 1}, {-15, 30}, {255, 255, 255, 255}},
+      // Mirrored left to right, and scaled up.
+      {{0, 0, 0}, {-1, 1, 1}, {30, -15}, {255, 0, 0, 255}},
+      {{0, 0, 0}, {2, -2, 1}, {-70, 30}, {255, 0, 0, 255}},
+  };
+  for (const auto& c : cases) {
+    rt->SetLocalEulerAngles(c.euler);
+    rt->SetLocalScale(c.scale);
+    Compositor& frame = Render();
+    EXPECT_EQ(frame.GetPixel(100 + static_cast<int>(c.at.x), 100 + static_cast<int>(c.at.y)), c.expected)
+        << c.euler.z << " " << c.scale.x << "," << c.scale.y;
+  }
+  // Turned by 90 degrees the picture covers 40 × 80 pixels.
+  rt->SetLocalEulerAngles({0, 0, 90});
+  rt->SetLocalScale({1, 1, 1});
+  Render();
+  auto [drawn, inside] = CountInside([](Color32 c) { return c.a == 255 && (c.r | c.g | c.b) != 0; },
+                                     [](int x, int y) { return x >= 80 && x < 120 && y >= 60 && y < 140; });
+  EXPECT_EQ(drawn, 40 * 80);
+  EXPECT_EQ(inside, drawn);
+}
+
+TEST_F(SceneRenderTest, CanvasGroupAlphaMultipliesDownTheTree) {
+  Open(100, 100);
+  auto* outer = Child("Outer", canvas->transform(), {0, 0}, {100, 100});
+  outer->gameObject()->AddComponent<CanvasGroup>()->alpha = 0.5f;
+  auto* inner = Child("Inner", outer, {0, 0}, {100, 100});
+  auto* innerGroup = inner->gameObject()->AddComponent<CanvasGroup>();
+  innerGroup->alpha = 0.5f;
+  MakeImage("White", inner, {0, 0}, {10, 10}, Color::white());
+  MakeImage("Half", outer, {30, 30}, {10, 10}, Color::white());
+  EXPECT_NEAR(Render().GetPixel(50, 50).r, 64, 1);  // white at a quarter over black
+  EXPECT_NEAR(frame->GetPixel(80, 80).r, 128, 1);
+  innerGroup->ignoreParentGroups = true;
+  EXPECT_NEAR(Render().GetPixel(50, 50).r, 128, 1);
+  innerGroup->alpha = 0;
+  EXPECT_EQ(Render().GetPixel(50, 50).r, 0);
+}
+
+TEST_F(SceneRenderTest, SlicedImagesKeepTheirBordersAndFilledImagesShowTheirAmount) {
+  Open(200, 200);
+  // A 6 × 6 sprite: a 2-pixel red border around a green centre, borders of 2 on every side.
+  auto tex = Texture2D::Create(6, 6, TextureFormat::RGBA32, false);
+  std::vector<Color> px(36, Color::red());
+  for (int y = 2; y < 4; ++y)
+    for (int x = 2; x < 4; ++x) px[static_cast<size_t>(y) * 6 + x] = Color::green();
+  tex->SetPixels(px);
+  tex->filterMode = FilterMode::Point;
+  tex->Apply();
+  auto sliced = Sprite::Create(tex, Rect(0, 0, 6, 6), {0.5f, 0.5f}, 100, Vector4(2, 2, 2, 2));
+  auto* image = MakeImage("Panel", nullptr, {0, 0}, {100, 60}, Color::white(), sliced);
+  image->type = Image::Type::Sliced;
+  Render();
+  // The panel spans 50..150 × 70..130: a 2-pixel red frame, green inside.
+  EXPECT_EQ(frame->GetPixel(50, 100), Color32(255, 0, 0, 255));
+  EXPECT_EQ(frame->GetPixel(51, 100), Color32(255, 0, 0, 255));
+  EXPECT_EQ(frame->GetPixel(52, 100), Color32(0, 255, 0, 255));
+  EXPECT_EQ(frame->GetPixel(100, 127), Color32(0, 255, 0, 255));
+  EXPECT_EQ(frame->GetPixel(100, 128), Color32(255, 0, 0, 255));
+  image->fillCenter = false;
+  Render();
+  EXPECT_EQ(frame->GetPixel(100, 100), Color32(0, 0, 0, 255));
+  EXPECT_EQ(frame->GetPixel(149, 100), Color32(255, 0, 0, 255));
+
+  // Filled: which quarters of a 100 × 100 image show (bottom-left, bottom-right, top-left, top-right).
+  image->SetSprite(nullptr);
+  image->type = Image::Type::Filled;
+  image->rectTransform()->SetSizeDelta({100, 100});
+  struct Case {
+    Image::FillMethod method;
+    int origin;
+    bool clockwise;
+    float amount;
+    std::array<bool, 4> shown;
+  };
+  using M = Image::FillMethod;
+  const Case cases[] = {
+      {M::Horizontal, 0, true, 0.5f, {true, false, true, false}},
+      {M::Horizontal, 1, true, 0.5f, {false, true, false, true}},
+      {M::Vertical, 1, true, 0.5f, {false, false, true, true}},
+      {M::Radial360, 2, true, 0.25f, {false, false, false, true}},  // from the top, clockwise
+      {M::Radial360, 2, false, 0.25f, {false, false, true, false}},
+      {M::Radial360, 0, true, 0.5f, {true, false, true, false}},  // from the bottom round the left
+      {M::Radial360, 0, true, 0.75f, {true, false, true, true}},
+      {M::Radial180, 0, true, 0.5f, {true, false, true, false}},
+      {M::Radial90, 0, false, 0.5f, {true, true, false, false}},  // below the corner's diagonal
+      {M::Radial360, 1, true, 0, {false, false, false, false}},
+      {M::Radial360, 1, true, 1, {true, true, true, true}},
+  };
+  for (const auto& c : cases) {
+    image->fillMethod = c.method;
+    image->fillOrigin = c.origin;
+    image->fillClockwise = c.clockwise;
+    image->SetFillAmount(c.amount);
+    Render();
+    const Vector2 quarters[4] = {{70, 65}, {130, 65}, {70, 135}, {130, 135}};
+    for (int q = 0; q < 4; ++q)
+      EXPECT_EQ(frame->GetPixel(static_cast<int>(quarters[q].x), static_cast<int>(quarters[q].y)).r == 255,
+                c.shown[q])
+          << "method " << static_cast<int>(c.method) << " origin " << c.origin << " amount " << c.amount
+          << " quarter " << q;
+  }
+}
+
+TEST_F(SceneRenderTest, ScaledTintedAndFlippedSpritesSampleTheRightTexels) {
+  Compositor out(8, 8);
+  struct Case {
+    bool flipX, flipY;
+    Color tint;
+    Color32 bottomLeft, topRight;
+  };
+  const Case cases[] = {
+      {false, false, Color::white(), {255, 0, 0, 255}, {255, 255, 255, 255}},
+      {true, false, Color::white(), {0, 255, 0, 255}, {0, 0, 255, 255}},
+      {false, true, Color::white(), {0, 0, 255, 255}, {0, 255, 0, 255}},
+      {true, true, Color(1, 0.5f, 1, 1), {255, 255, 255, 255}, {255, 0, 0, 255}},
+  };
+  for (const auto& c : cases) {
+    out.Clear(Color::black());
+    out.DrawSprite(*Quadrants(), Rect(0, 0, 8, 8), c.tint, c.flipX, c.flipY);
+    Color32 bl = c.bottomLeft, tr = c.topRight;
+    if (c.tint.g < 1) bl.g = static_cast<uint8_t>(bl.g / 2 + 1), tr.g = static_cast<uint8_t>(tr.g / 2);
+    EXPECT_EQ(out.GetPixel(1, 2), bl) << c.flipX << c.flipY;
+    EXPECT_EQ(out.GetPixel(6, 5), tr) << c.flipX << c.flipY;
+  }
+  // Bilinear between two texels, black and white, stretched over four pixels.
+  auto ramp = Texture2D::Create(2, 1, TextureFormat::RGBA32, false);
+  ramp->SetPixels(std::vector<Color>{Color::black(), Color::white()});
+  ramp->Apply();
+  out.Clear(Color::red());
+  out.DrawTexture(*ramp, Rect(0, 0, 4, 1), Rect(0, 0, 1, 1), Color::white());
+  const int expected[4] = {0, 64, 191, 255};
+  for (int x = 0; x < 4; ++x) EXPECT_NEAR(out.GetPixel(x, 0).r, expected[x], 1) << x;
+  // A tinted, half-transparent stamp over a translucent pixel mixes by both alphas.
+  out.Clear(Color(0, 0, 1, 0.5f));
+  out.Stamp(*ramp, {1, 0.5f}, {2, 1}, Color(1, 1, 1, 0.5f));
+  Color32 mixed = out.GetPixel(1, 0);
+  EXPECT_NEAR(mixed.a, 191, 1);  // 0.5 + 0.5 × 0.5
+  EXPECT_NEAR(mixed.r, 170, 1);  // white weighed 0.5 against blue's 0.25
+  EXPECT_EQ(mixed.b, 255);
+}
+
+TEST_F(SceneRenderTest, BestFitTextThatCannotFitStaysInsideItsBox) {
+  Open(300, 200);
+  auto* box = Child("Box", canvas->transform(), {0, 0}, {120, 40});
+  auto* text = box->gameObject()->AddComponent<Text>();
+  text->SetText("A long sentence that can never fit in so small a box, not even at the smallest size.");
+  text->resizeTextForBestFit = true;
+  text->resizeTextMinSize = 14;
+  text->resizeTextMaxSize = 40;
+  text->verticalOverflow = VerticalWrapMode::Overflow;
+  for (auto wrap : {HorizontalWrapMode::Wrap, HorizontalWrapMode::Overflow}) {
+    text->horizontalOverflow = wrap;
+    Render();
+    EXPECT_EQ(text->fontSizeUsed(), 14);
+    // Wrapped, the lines below the box are cut off by the layout.
+    if (wrap == HorizontalWrapMode::Wrap) {
+      EXPECT_GT(text->truncatedFrom(), 0);
+    }
+    // The box spans 90..210 × 80..120.
+    auto [lit, inside] = CountInside([](Color32 c) { return c.r > 0; },
+                                     [](int x, int y) { return x >= 90 && x < 210 && y >= 80 && y < 120; });
+    EXPECT_GT(lit, 100);
+    EXPECT_EQ(inside, lit) << static_cast<int>(wrap);
+  }
+}
+
+TEST_F(SceneRenderTest, AMissingGlyphDrawsTheFontsReplacementGlyph) {
+  Open(200, 100);
+  // U+0378 is unassigned: no font has it.
+  auto* text = Child("Text", canvas->transform(), {0, 0}, {200, 100})->gameObject()->AddComponent<Text>();
+  text->SetText("\u0378");
+  text->SetFontSize(40);
+  Compositor& frame = Render();
+  const auto& glyphs = text->cachedTextGenerator().glyphs();
+  ASSERT_EQ(glyphs.size(), 1u);
+  EXPECT_EQ(&text->font()->GlyphFace(0x378), text->font().get());
+  int checked = 0;
+  EXPECT_LT(GlyphMismatch(frame, *text, &checked), 0.02f);
+  auto [lit, inside] = CountInside([](Color32 c) { return c.r > 0; }, [](int, int) { return true; });
+  EXPECT_GT(lit, 20);
+}
 }  // namespace
 }  // namespace Engine

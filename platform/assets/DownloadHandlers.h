@@ -1,8 +1,8 @@
 #pragma once
 // Download handlers that turn a web request's body into an asset once it has fully arrived: a
 // texture (PNG or JPEG), an audio clip (WAV, Ogg Vorbis, MP3) or a content bundle (optionally
-// checked against a CRC-32). A body that does not decode fails the request with a
-// DataProcessingError and the reason in Error().
+// checked against a CRC-32). A body that does not decode, or one over the memory limit of
+// DownloadHandlerBuffer, fails the request with a DataProcessingError and the reason in Error().
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -18,14 +18,12 @@ class DownloadHandlerTexture : public DownloadHandlerBuffer {
  public:
   explicit DownloadHandlerTexture(bool readable = true) : readable_(readable) {}
   bool CompleteContent() override;
-  std::string Error() const override { return error_; }
   std::shared_ptr<Texture2D> texture() const { return texture_; }
   // The texture of a finished request, or nullptr.
   static std::shared_ptr<Texture2D> GetContent(const WebRequest& request);
 
  private:
   bool readable_;
-  std::string error_;
   std::shared_ptr<Texture2D> texture_;
 };
 
@@ -33,14 +31,12 @@ class DownloadHandlerAudioClip : public DownloadHandlerBuffer {
  public:
   DownloadHandlerAudioClip(std::string url, AudioType type) : url_(std::move(url)), type_(type) {}
   bool CompleteContent() override;
-  std::string Error() const override { return error_; }
   std::shared_ptr<AudioClip> audioClip() const { return clip_; }
   static std::shared_ptr<AudioClip> GetContent(const WebRequest& request);
 
  private:
   std::string url_;
   AudioType type_;
-  std::string error_;
   std::shared_ptr<AudioClip> clip_;
 };
 
@@ -49,14 +45,12 @@ class DownloadHandlerAssetBundle : public DownloadHandlerBuffer {
   // `crc` 0 skips the check; the bundle is named after the last segment of the address.
   DownloadHandlerAssetBundle(std::string url, uint32_t crc = 0) : url_(std::move(url)), crc_(crc) {}
   bool CompleteContent() override;
-  std::string Error() const override { return error_; }
   std::shared_ptr<AssetBundle> assetBundle() const { return bundle_; }
   static std::shared_ptr<AssetBundle> GetContent(const WebRequest& request);
 
  private:
   std::string url_;
   uint32_t crc_;
-  std::string error_;
   std::shared_ptr<AssetBundle> bundle_;
 };
 

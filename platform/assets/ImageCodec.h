@@ -1,7 +1,8 @@
 #pragma once
-// PNG and JPEG decoding and encoding (stb). Decoding checks the image's size from its header
-// before any pixel memory is taken: an image over the limits, or one that is not a readable PNG
-// or JPEG, is an InvalidDataException.
+// PNG and JPEG decoding (libpng, libjpeg-turbo: images come from downloads and bundles) and
+// encoding (stb_image_write). Decoding checks the image's size from its header before any pixel
+// memory is taken: an image over the limits, or one that is not a readable PNG or JPEG, is an
+// InvalidDataException.
 #include <cstdint>
 #include <span>
 #include <string>
@@ -46,6 +47,10 @@ class ImageCodec {
   // Quality 1..100 (clamped); alpha is dropped.
   static std::vector<uint8_t> EncodeJpg(std::span<const uint8_t> pixels, int width, int height, int channels,
                                         int quality = 75);
+
+ private:
+  // The header, checked against the limits; with `rgba`, the pixels too.
+  static ImageInfo Read(std::span<const uint8_t> bytes, std::vector<uint8_t>* rgba);
 };
 
 // Stand-in limits for a scope (tests).

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/runtime/Base64.h"
 #include "platform/runtime/Errors.h"
 
 namespace Engine {
@@ -68,6 +69,40 @@ TEST(ImageCodecTest, BrokenOrHugeImagesAreErrorsBeforeDecoding) {
   }
   ScopedImageLimits small({8, 64});
   EXPECT_THROW(ImageCodec::Decode(png), InvalidDataException);
+}
+
+// Files a fuzzer made: stb_image read a Huffman table out of bounds for the JPEG and asked for
+// gigabytes for the PNG's chunks; now each is a clear error.
+TEST(ImageCodecTest, HostileFilesAreClearErrors) {
+  const std::string jpeg =
+      "/9j/4AAQSkZJRgABAQAAAQABAAD/2wCEABALDA4MChAODQ4SERATGCgaGBYWGDEjJR0oOjM9PDkzODdASFxOQERXRTc4UG1R"
+      "V19iZ2hnPk1xeXBkeFxlZ2MBERISGBUYLxoaL2NCOEJjY2NjY2NjY2NjY2NjY2NjY2NjY2NjY2NjY2NjY2NjY2NjY2NjY2Nj"
+      "Y2NjY2NjY2NjY//AABEIAAgAEAMBIgACEQEDEQH/xAGiAAABBQEBAQEBAQAAAAAAAAAAAQIDBBpaBABgYQAAAAIBAwMCBAMF"
+      "BQQEAAABfQECAwAEEQUSITBBBhNRYQcicRQygZGhCCNCscEVUtHwJDJicoIJChYXGBkaJSYnKCkqNDU2Nzg5OkNERUZHSElK"
+      "UwBVVleoplpjZGVmZ2gpanN0dXZ3eHl6g4SFhoeIiYqSk5SVlpeYmZqio6Slpqeoqaqys7S1tre4ubrCw8TFxsfIycrS09TV"
+      "1tfY2drh4uPk5ebn6Onq8fLz9PX29/j5+gEAAwEBAQEBAQEBAQAAAAAAAAECAwQFBgcICQoLEQACAQIEBAMEBwUEBAABAncA"
+      "AQIDEQQFiVBORw0KGgoAAAANSUhEUgAAAAQAAAAECAYAAACp8Z5+AAAAIUlEQVR4XmNk4JVSM0ECLBeAAMRngYELUAAXBPFB"
+      "kjCVAIOyFbwvP4ZuAAAAAElFTkSuQmCCiYqSk5SVlpeYmZqio6Slpqeoqaqys7S1tre4ubrCw8TFxsfIyQAB09TV1tfY2dri"
+      "4+Tl5ufo6ery8/T19vf4+fr/2gAMAwEAAhEDEQA/AKclloMEQeMy3DZxsigYH6/NgfrToho//Phff9+k/wDiqrxVcioA/9k=";
+  const std::string png =
+      "iVBORw0KGgoAAAANSUhEUgAAAAMAAAALCAIAAADoIgDZSgAAF0lEQVRAXv//////Y7X///////7////////////AAABb";
+  for (const auto& text : {jpeg, png}) {
+    auto bytes = Base64::Decode(text);
+    ASSERT_NE(ImageCodec::DetectFormat(bytes), ImageFormat::Unknown);
+    EXPECT_THROW(ImageCodec::Decode(bytes), InvalidDataException);
+  }
+}
+
+TEST(ImageCodecTest, CutShortJpegIsAnError) {
+  auto jpg = ImageCodec::EncodeJpg(Gradient(64, 64, 3), 64, 64, 3, 90);
+  std::vector<uint8_t> cut(jpg.begin(), jpg.begin() + static_cast<std::ptrdiff_t>(jpg.size() / 2));
+  EXPECT_NO_THROW(ImageCodec::Probe(cut));
+  try {
+    ImageCodec::Decode(cut);
+    FAIL();
+  } catch (const InvalidDataException& e) {
+    EXPECT_NE(std::string(e.what()).find("cut short"), std::string::npos) << e.what();
+  }
 }
 
 TEST(ImageCodecTest, EncodeRejectsBadArguments) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 
 #include "platform/assets/ImageCodec.h"
 #include "platform/assets/RenderTexture.h"
@@ -91,6 +92,7 @@ void Texture2D::Allocate(int width, int height) {
   width_ = width;
   height_ = height;
   data_.assign(static_cast<size_t>(width) * height * BytesPerPixel(format_), 0);
+  MarkChanged(0, 0, width, height);
 }
 
 int Texture2D::mipmapCount() const {
@@ -158,75 +160,151 @@ Color Texture2D::GetPixelBilinear(float u, float v) const {
   return lerp(lerp(c00, c10, tx), lerp(c01, c11, tx), ty);
 }
 
+namespace {
+
+static_assert(sizeof(Color32) == 4, "Color32 is the four bytes R, G, B, A");
+
+// One row of pixels between the texture's format and colours.
+void StoreRow(TextureFormat format, const Color32* in, int n, uint8_t* p) {
+  switch (format) {
+    case TextureFormat::RGBA32:
+      std::memcpy(p, in, static_cast<size_t>(n) * 4);
+      return;
+    case TextureFormat::RGB24:
+      for (int i = 0; i < n; ++i, p += 3) p[0] = in[i].r, p[1] = in[i].g, p[2] = in[i].b;
+      return;
+    case TextureFormat::ARGB32:
+      for (int i = 0; i < n; ++i, p += 4) p[0] = in[i].a, p[1] = in[i].r, p[2] = in[i].g, p[3] = in[i].b;
+      return;
+    case TextureFormat::Alpha8:
+      for (int i = 0; i < n; ++i) p[i] = in[i].a;
+      return;
+  }
+}
+
+void LoadRow(TextureFormat format, const uint8_t* p, int n, Color32* out) {
+  switch (format) {
+    case TextureFormat::RGBA32:
+      std::memcpy(out, p, static_cast<size_t>(n) * 4);
+      return;
+    case TextureFormat::RGB24:
+      for (int i = 0; i < n; ++i, p += 3) out[i] = {p[0], p[1], p[2], 255};
+      return;
+    case TextureFormat::ARGB32:
+      for (int i = 0; i < n; ++i, p += 4) out[i] = {p[1], p[2], p[3], p[0]};
+      return;
+    case TextureFormat::Alpha8:
+      for (int i = 0; i < n; ++i) out[i] = {255, 255, 255, p[i]};
+      return;
+  }
+}
+
+void CheckBlock(int x, int y, int w, int h, int width, int height) {
+  if (x < 0 || y < 0 || w < 0 || h < 0 || x + w > width || y + h > height)
+    throw ArgumentException("Texture rectangle is out of bounds (" + std::to_string(x) + " + " +
+                            std::to_string(w) + " > " + std::to_string(width) + ")");
+}
+
+}  // namespace
+
+uint8_t* Texture2D::RowAt(int x, int y) {
+  return data_.data() + (static_cast<size_t>(y) * width_ + x) * BytesPerPixel(format_);
+}
+
+const uint8_t* Texture2D::RowAt(int x, int y) const {
+  return data_.data() + (static_cast<size_t>(y) * width_ + x) * BytesPerPixel(format_);
+}
+
+void Texture2D::MarkChanged(int x, int y, int w, int h) {
+  if (w <= 0 || h <= 0) return;
+  if (changed_.width <= 0) {
+    changed_ = {x, y, w, h};
+    return;
+  }
+  int x0 = std::min(changed_.x, x), y0 = std::min(changed_.y, y);
+  int x1 = std::max(changed_.x + changed_.width, x + w), y1 = std::max(changed_.y + changed_.height, y + h);
+  changed_ = {x0, y0, x1 - x0, y1 - y0};
+}
+
 std::vector<Color> Texture2D::GetPixels() const { return GetPixels(0, 0, width_, height_); }
 
 std::vector<Color> Texture2D::GetPixels(int x, int y, int blockWidth, int blockHeight) const {
   CheckReadable();
-  if (x < 0 || y < 0 || blockWidth < 0 || blockHeight < 0 || x + blockWidth > width_ ||
-      y + blockHeight > height_)
-    throw ArgumentException("Texture rectangle is out of bounds (" + std::to_string(x) + " + " +
-                            std::to_string(blockWidth) + " > " + std::to_string(width_) + ")");
-  std::vector<Color> out;
-  out.reserve(static_cast<size_t>(blockWidth) * blockHeight);
-  for (int j = 0; j < blockHeight; ++j)
-    for (int i = 0; i < blockWidth; ++i) out.emplace_back(Read(x + i, y + j));
+  CheckBlock(x, y, blockWidth, blockHeight, width_, height_);
+  std::vector<Color> out(static_cast<size_t>(blockWidth) * blockHeight);
+  std::vector<Color32> row(static_cast<size_t>(blockWidth));
+  Color* o = out.data();
+  for (int j = 0; j < blockHeight; ++j) {
+    LoadRow(format_, RowAt(x, y + j), blockWidth, row.data());
+    for (int i = 0; i < blockWidth; ++i) *o++ = Color(row[i]);
+  }
   return out;
 }
 
 std::vector<Color32> Texture2D::GetPixels32() const {
   CheckReadable();
-  std::vector<Color32> out;
-  out.reserve(static_cast<size_t>(width_) * height_);
+  std::vector<Color32> out(static_cast<size_t>(width_) * height_);
   for (int j = 0; j < height_; ++j)
-    for (int i = 0; i < width_; ++i) out.push_back(Read(i, j));
+    LoadRow(format_, RowAt(0, j), width_, out.data() + static_cast<size_t>(j) * width_);
   return out;
 }
 
 void Texture2D::SetPixel(int x, int y, Color color) {
   CheckReadable();
-  Write(WrapX(x), WrapY(y), Color32(color));
+  x = WrapX(x), y = WrapY(y);
+  Write(x, y, Color32(color));
+  MarkChanged(x, y, 1, 1);
 }
 
 void Texture2D::SetPixels(std::span<const Color> colors) { SetPixels(0, 0, width_, height_, colors); }
 
 void Texture2D::SetPixels(int x, int y, int blockWidth, int blockHeight, std::span<const Color> colors) {
   CheckReadable();
-  if (x < 0 || y < 0 || blockWidth < 0 || blockHeight < 0 || x + blockWidth > width_ ||
-      y + blockHeight > height_)
-    throw ArgumentException("Texture rectangle is out of bounds (" + std::to_string(x) + " + " +
-                            std::to_string(blockWidth) + " > " + std::to_string(width_) + ")");
+  CheckBlock(x, y, blockWidth, blockHeight, width_, height_);
   if (colors.size() != static_cast<size_t>(blockWidth) * blockHeight)
     throw ArgumentException("Array size must be at least width*height", "colors");
-  size_t k = 0;
-  for (int j = 0; j < blockHeight; ++j)
-    for (int i = 0; i < blockWidth; ++i) Write(x + i, y + j, Color32(colors[k++]));
+  std::vector<Color32> row(static_cast<size_t>(blockWidth));
+  const Color* in = colors.data();
+  for (int j = 0; j < blockHeight; ++j) {
+    for (int i = 0; i < blockWidth; ++i) row[i] = Color32(*in++);
+    StoreRow(format_, row.data(), blockWidth, RowAt(x, y + j));
+  }
+  MarkChanged(x, y, blockWidth, blockHeight);
 }
 
 void Texture2D::SetPixels32(std::span<const Color32> colors) {
   CheckReadable();
   if (colors.size() != static_cast<size_t>(width_) * height_)
     throw ArgumentException("Array size must be at least width*height", "colors");
-  size_t k = 0;
   for (int j = 0; j < height_; ++j)
-    for (int i = 0; i < width_; ++i) Write(i, j, colors[k++]);
+    StoreRow(format_, colors.data() + static_cast<size_t>(j) * width_, width_, RowAt(0, j));
+  MarkChanged(0, 0, width_, height_);
 }
 
 void Texture2D::Apply(bool /*updateMipmaps*/, bool makeNoLongerReadable) {
   CheckReadable();
-  auto rgba = std::make_shared<std::vector<uint8_t>>();
-  if (format_ == TextureFormat::RGBA32) {
-    *rgba = data_;
-  } else {
-    rgba->resize(static_cast<size_t>(width_) * height_ * 4);
-    uint8_t* out = rgba->data();
-    for (int j = 0; j < height_; ++j)
-      for (int i = 0; i < width_; ++i) {
-        Color32 c = Read(i, j);
-        *out++ = c.r, *out++ = c.g, *out++ = c.b, *out++ = c.a;
-      }
+  const size_t bytes = static_cast<size_t>(width_) * height_ * 4;
+  // Only the changed rectangle is copied, into the drawn pixels themselves unless someone
+  // else still holds them (a picture being drawn keeps the pixels it started with).
+  bool whole = !drawn_ || drawn_->size() != bytes || drawn_.use_count() > 1;
+  if (whole) {
+    drawn_ = std::make_shared<std::vector<uint8_t>>(bytes);
+    changed_ = {0, 0, width_, height_};
   }
-  drawn_ = std::move(rgba);
-  ++drawVersion_;
+  if (changed_.width > 0 && changed_.height > 0) {
+    for (int j = changed_.y; j < changed_.y + changed_.height; ++j) {
+      uint8_t* out = drawn_->data() + (static_cast<size_t>(j) * width_ + changed_.x) * 4;
+      if (format_ == TextureFormat::RGBA32) {
+        std::memcpy(out, RowAt(changed_.x, j), static_cast<size_t>(changed_.width) * 4);
+      } else {
+        std::vector<Color32> row(static_cast<size_t>(changed_.width));
+        LoadRow(format_, RowAt(changed_.x, j), changed_.width, row.data());
+        std::memcpy(out, row.data(), row.size() * 4);
+      }
+    }
+    ++drawVersion_;
+  }
+  changed_ = {};
   if (makeNoLongerReadable) {
     readable_ = false;
     data_ = {};
@@ -310,6 +388,7 @@ void Texture2D::ReadPixels(Rect source, int destX, int destY, bool) {
       const uint8_t* p = px.data() + (static_cast<size_t>(sy + j) * from->width() + sx + i) * 4;
       Write(destX + i, destY + j, {p[0], p[1], p[2], p[3]});
     }
+  MarkChanged(destX, destY, w, h);
 }
 
 const std::vector<uint8_t>& Texture2D::GetRawTextureData() const {
@@ -323,6 +402,7 @@ void Texture2D::LoadRawTextureData(std::span<const uint8_t> bytes) {
     throw ArgumentException("LoadRawTextureData: not enough data provided (will result in overread).",
                             "data");
   std::copy_n(bytes.begin(), data_.size(), data_.begin());
+  MarkChanged(0, 0, width_, height_);
 }
 
 void Texture2D::ReleaseContent() {
@@ -346,6 +426,16 @@ std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture2D> texture, Rect 
   sprite->rect_ = rect;
   sprite->pivot_ = {pivot.x * rect.width, pivot.y * rect.height};
   sprite->pixelsPerUnit_ = pixelsPerUnit;
+  return sprite;
+}
+
+std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture2D> texture, Rect rect, Vector2 pivot,
+                                       float pixelsPerUnit, Vector4 border) {
+  if (!(border.x >= 0 && border.y >= 0 && border.z >= 0 && border.w >= 0) ||
+      border.x + border.z > rect.width || border.y + border.w > rect.height)
+    throw ArgumentException("The sprite's borders do not fit its rectangle.", "border");
+  auto sprite = Create(std::move(texture), rect, pivot, pixelsPerUnit);
+  sprite->border_ = border;
   return sprite;
 }
 

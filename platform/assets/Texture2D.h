@@ -72,7 +72,8 @@ class Texture2D : public Texture {
   void SetPixels(int x, int y, int blockWidth, int blockHeight, std::span<const Color> colors);
   void SetPixels32(std::span<const Color32> colors);
 
-  // Makes the pixel writes visible to drawing; `makeNoLongerReadable` frees the readable copy.
+  // Makes the pixel writes visible to drawing (copying only the rectangle they changed);
+  // `makeNoLongerReadable` frees the readable copy.
   void Apply(bool updateMipmaps = true, bool makeNoLongerReadable = false);
 
   // New size (and format), pixels undefined (cleared); false when not readable.
@@ -101,8 +102,15 @@ class Texture2D : public Texture {
   std::shared_ptr<const std::vector<uint8_t>> DrawnPixels() const override { return drawn_; }
 
  private:
+  struct Block {
+    int x = 0, y = 0, width = 0, height = 0;
+  };
   void CheckReadable() const;
   void Allocate(int width, int height);
+  uint8_t* RowAt(int x, int y);
+  const uint8_t* RowAt(int x, int y) const;
+  // Grows the rectangle the next Apply copies.
+  void MarkChanged(int x, int y, int w, int h);
   Color32 Read(int x, int y) const;
   void Write(int x, int y, Color32 c);
   int WrapX(int x) const;
@@ -114,7 +122,8 @@ class Texture2D : public Texture {
   bool linear_;
   bool readable_ = true;
   std::vector<uint8_t> data_;
-  std::shared_ptr<const std::vector<uint8_t>> drawn_;
+  std::shared_ptr<std::vector<uint8_t>> drawn_;
+  Block changed_;
 };
 
 // A rectangle of a texture drawn as a picture: rect in texture pixels, pivot in pixels from the
@@ -124,6 +133,10 @@ class Sprite : public Asset {
   // Pivot given normalised (0.5, 0.5 is the centre), as the engine's Sprite.Create takes it.
   static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture2D> texture, Rect rect, Vector2 pivot,
                                         float pixelsPerUnit = 100.0f);
+  // With 9-slice borders in pixels (left, bottom, right, top); ArgumentException when they are
+  // negative or overlap.
+  static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture2D> texture, Rect rect, Vector2 pivot,
+                                        float pixelsPerUnit, Vector4 border);
   // The whole texture, pivot at the centre, 100 pixels per unit.
   static std::shared_ptr<Sprite> FromTexture(std::shared_ptr<Texture2D> texture);
   AssetType Type() const override { return AssetType::Sprite; }
@@ -133,6 +146,8 @@ class Sprite : public Asset {
   Rect textureRect() const { return rect_; }
   Vector2 pivot() const { return pivot_; }
   float pixelsPerUnit() const { return pixelsPerUnit_; }
+  // The 9-slice borders in pixels: left, bottom, right, top (sliced images keep them unscaled).
+  Vector4 border() const { return border_; }
   // Size in world units, centred on the pivot: the local bounds' centre and extents.
   Vector2 boundsSize() const { return {rect_.width / pixelsPerUnit_, rect_.height / pixelsPerUnit_}; }
   Vector2 boundsCenter() const;
@@ -143,6 +158,7 @@ class Sprite : public Asset {
   Rect rect_;
   Vector2 pivot_;
   float pixelsPerUnit_ = 100.0f;
+  Vector4 border_;
 };
 
 }  // namespace Engine

@@ -95,6 +95,44 @@ TEST(SpriteTest, RectPivotAndBounds) {
   EXPECT_EQ(corner->boundsCenter(), Vector2(0.5f, 0.5f));
   EXPECT_THROW(Sprite::Create(tex, Rect(40, 0, 32, 32), {0, 0}), ArgumentException);
   EXPECT_THROW(Sprite::Create(nullptr, Rect(0, 0, 1, 1), {0, 0}), ArgumentNullException);
+  auto sliced = Sprite::Create(tex, Rect(0, 0, 32, 32), {0.5f, 0.5f}, 100, Vector4(4, 5, 6, 7));
+  EXPECT_EQ(sliced->border().y, 5);
+  EXPECT_THROW(Sprite::Create(tex, Rect(0, 0, 32, 32), {0, 0}, 100, Vector4(20, 0, 20, 0)),
+               ArgumentException);
+  EXPECT_THROW(Sprite::Create(tex, Rect(0, 0, 32, 32), {0, 0}, 100, Vector4(-1, 0, 0, 0)), ArgumentException);
+}
+
+TEST(Texture2DTest, ApplyCopiesTheChangedRectangleAndLeavesHeldPicturesAlone) {
+  for (auto format :
+       {TextureFormat::RGBA32, TextureFormat::RGB24, TextureFormat::ARGB32, TextureFormat::Alpha8}) {
+    Texture2D tex(8, 8, format, false);
+    tex.SetPixels(std::vector<Color>(64, Color::white()));
+    tex.Apply();
+    auto drawn = tex.DrawnPixels().get();
+    uint64_t version = tex.drawVersion();
+    tex.Apply();
+    EXPECT_EQ(tex.drawVersion(), version) << "nothing changed";
+    // A block in place: the same buffer, only the block differs.
+    tex.SetPixels(2, 3, 2, 2, std::vector<Color>(4, Color(0, 0, 0, 0)));
+    tex.Apply();
+    EXPECT_EQ(tex.DrawnPixels().get(), drawn);
+    EXPECT_GT(tex.drawVersion(), version);
+    auto px = *tex.DrawnPixels();
+    auto at = [&](int x, int y) { return px[(static_cast<size_t>(y) * 8 + x) * 4 + 3]; };
+    uint8_t cleared = format == TextureFormat::RGB24 ? 255 : 0;
+    EXPECT_EQ(at(2, 3), cleared);
+    EXPECT_EQ(at(3, 4), cleared);
+    EXPECT_EQ(at(4, 4), 255);
+    EXPECT_EQ(at(1, 3), 255);
+    // Someone drawing the old picture keeps it; the next one is a copy.
+    auto held = tex.DrawnPixels();
+    tex.SetPixel(0, 0, Color(0, 0, 0, 0));
+    tex.Apply();
+    EXPECT_NE(tex.DrawnPixels(), held);
+    EXPECT_EQ((*held)[3], 255);
+    EXPECT_EQ((*tex.DrawnPixels())[3], cleared);
+    EXPECT_EQ((*tex.DrawnPixels())[(3 * 8 + 2) * 4 + 3], cleared);
+  }
 }
 
 }  // namespace

@@ -10,6 +10,11 @@ namespace Engine {
 
 namespace {
 
+// The largest frame side an MP4 track header can state (16.16 fixed point), and a frame rate far
+// above any real video's.
+constexpr double kMaxSide = 65535;
+constexpr double kMaxFrameRate = 1000;
+
 uint32_t Be32(const uint8_t* p) { return (uint32_t(p[0]) << 24) | (p[1] << 16) | (p[2] << 8) | p[3]; }
 uint64_t Be64(const uint8_t* p) { return (uint64_t(Be32(p)) << 32) | Be32(p + 4); }
 
@@ -55,7 +60,10 @@ VideoClip::VideoClip(std::string name, double length, int width, int height, dou
     : Asset(std::move(name)), length_(length), width_(width), height_(height), frameRate_(frameRate) {}
 
 uint64_t VideoClip::frameCount() const {
-  return length_ > 0 && frameRate_ > 0 ? static_cast<uint64_t>(std::llround(length_ * frameRate_)) : 0;
+  if (!(length_ > 0 && frameRate_ > 0)) return 0;
+  // A length read from a file may be any size: a count past 2^64 is capped, never cast.
+  double frames = std::round(length_ * frameRate_);
+  return frames < 18446744073709551616.0 ? static_cast<uint64_t>(frames) : UINT64_MAX;
 }
 
 std::shared_ptr<VideoClip> VideoClip::FromMp4(std::span<const uint8_t> bytes, std::string name) {
@@ -103,11 +111,19 @@ std::shared_ptr<VideoClip> VideoClip::FromJson(const nlohmann::json& json, std::
     throw FormatException("The video description needs a numeric \"length\".");
   double length = json["length"].get<double>();
   if (!(length >= 0) || !std::isfinite(length)) throw FormatException("The video length must be 0 or more.");
-  auto number = [&](const char* key, double fallback) {
-    return json.contains(key) && json[key].is_number() ? json[key].get<double>() : fallback;
+  // Each number is checked before any conversion: a cast of a double outside int's range is undefined.
+  auto number = [&](const char* key, double fallback, double max) {
+    if (!json.contains(key) || !json[key].is_number()) return fallback;
+    double value = json[key].get<double>();
+    if (!(value >= 0 && value <= max))
+      throw FormatException(std::string("The video's \"") + key + "\" must be from 0 to " +
+                            std::to_string(static_cast<int64_t>(max)) + ", not " + json[key].dump() + ".");
+    return value;
   };
-  return std::make_shared<VideoClip>(std::move(name), length, static_cast<int>(number("width", 0)),
-                                     static_cast<int>(number("height", 0)), number("frameRate", 30));
+  const int width = static_cast<int>(number("width", 0, kMaxSide));
+  const int height = static_cast<int>(number("height", 0, kMaxSide));
+  return std::make_shared<VideoClip>(std::move(name), length, width, height,
+                                     number("frameRate", 30, kMaxFrameRate));
 }
 
 }  // namespace Engine

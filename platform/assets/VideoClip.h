@@ -20,7 +20,8 @@ class VideoClip : public Asset {
   // Duration from "mvhd", size from the first track with a picture, frames from its "stsz".
   // InvalidDataException when the file has no movie header.
   static std::shared_ptr<VideoClip> FromMp4(std::span<const uint8_t> bytes, std::string name);
-  // {"length": seconds, "width": px, "height": px, "frameRate": fps}; FormatException when broken.
+  // {"length": seconds, "width": px, "height": px, "frameRate": fps}; FormatException when broken
+  // or out of range (length finite and 0 or more, sides 0 to 65535, frame rate 0 to 1000).
   static std::shared_ptr<VideoClip> FromJson(const nlohmann::json& json, std::string name);
 
   double length() const { return length_; }

@@ -142,7 +142,8 @@ void ApplyLocked(AppState& s, const ApplicationOptions& options) {
     utsname info{};
     next.deviceModel = uname(&info) == 0 ? std::string(info.sysname) + " " + info.machine : "Linux";
   }
-  MakeFolder(next.persistent, false);
+  // The persistent folder holds the preferences (session, e-mail) and the credentials.
+  MakeFolder(next.persistent, true);
   MakeFolder(next.cache, false);
   MakeFolder(next.keyStore, true);
   for (const auto& dir : next.external) MakeFolder(dir.path, false);

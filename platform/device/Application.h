@@ -65,7 +65,8 @@ struct ApplicationOptions {
 
 class Application {
  public:
-  // Applies the options, creates the folders (IOException when one cannot be made) and forgets
+  // Applies the options, creates the folders (the persistent and key-store ones owner-only;
+  // IOException when one cannot be made) and forgets
   // the script of permissions, the opened addresses, the quit request and the cached device id.
   // Stores bound to the folders (preferences, credentials) reload at their next use.
   static void Configure(const ApplicationOptions& options);

@@ -143,6 +143,9 @@ struct Store {
     generation = current;
     path = CredentialStore::FilePath();
     keyPath = CredentialStore::KeyPath();
+    // Saves killed half-way leave their temporary files (each a copy of the secrets, encrypted).
+    Files::RemoveLeftoverTemporaries(path);
+    Files::RemoveLeftoverTemporaries(keyPath);
     ReadKey();
     if (!Files::Exists(path)) return;
     if (key.bytes.empty()) {

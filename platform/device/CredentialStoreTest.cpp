@@ -10,6 +10,7 @@
 #include "platform/device/Preferences.h"
 #include "platform/runtime/Errors.h"
 #include "platform/runtime/Log.h"
+#include "tests/peers/ChildProcess.h"
 #include "tests/peers/TestInstall.h"
 
 namespace {
@@ -133,6 +134,40 @@ TEST_F(CredentialStoreTest, KeyReadableByOthersIsTightened) {
   EXPECT_EQ(CredentialStore::Get("a"), kToken);
   EXPECT_EQ(log.Count(Engine::LogType::Warning, "owner-only"), 1);
   EXPECT_EQ(Mode(CredentialStore::KeyPath()), 0600u);
+}
+
+TEST_F(CredentialStoreTest, TemporaryFilesOfKilledSavesAreRemovedAtOpen) {
+  CredentialStore::Put("a", kToken);
+  const auto ended = std::to_string(Peers::EndedProcessId());
+  std::vector<std::string> leftovers;
+  for (const auto& file : {CredentialStore::FilePath(), CredentialStore::KeyPath()})
+    for (int n : {1, 2, 3}) {
+      leftovers.push_back(file + ".tmp-" + ended + "-" + std::to_string(n));
+      Files::WriteAllText(leftovers.back(), "half a save");
+    }
+  Restart();
+  EXPECT_EQ(CredentialStore::Get("a"), kToken);
+  for (const auto& path : leftovers) EXPECT_FALSE(Files::Exists(path)) << path;
+}
+
+TEST_F(CredentialStoreTest, NonRegularFilesAreSetAsideWithoutWaiting) {
+  for (bool key : {false, true}) {
+    Peers::TestInstall fresh;
+    CredentialStore::Put("a", kToken);
+    const std::string path = key ? CredentialStore::KeyPath() : CredentialStore::FilePath();
+    ASSERT_TRUE(Files::Delete(path));
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    fresh.Restart();
+    Engine::LogCapture log;
+    EXPECT_FALSE(CredentialStore::Get("a")) << path;
+    EXPECT_TRUE(LogMentions(log, "not a regular file")) << path;
+    struct stat aside {};
+    ASSERT_EQ(::lstat((path + ".corrupt-1").c_str(), &aside), 0) << path;
+    EXPECT_TRUE(S_ISFIFO(aside.st_mode));
+    CredentialStore::Put("a", "new");
+    fresh.Restart();
+    EXPECT_EQ(CredentialStore::Get("a"), "new");
+  }
 }
 
 TEST_F(CredentialStoreTest, FailedWriteRaisesAndKeepsTheOldSecrets) {

@@ -1,13 +1,16 @@
 #include "platform/device/Files.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <system_error>
 #include <utility>
@@ -114,11 +117,14 @@ std::uint64_t Files::FileSize(const Path& path) {
 }
 
 std::vector<std::uint8_t> Files::ReadAllBytes(const Path& path) {
-  Fd file{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
+  // Without O_NONBLOCK, opening a FIFO waits for a writer that never comes.
+  Fd file{::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
   if (file.fd < 0) ThrowIo("Could not open", path, errno);
   struct stat info {};
   if (::fstat(file.fd, &info) != 0) ThrowIo("Could not read", path, errno);
   if (S_ISDIR(info.st_mode)) ThrowIo("Could not read", path, EISDIR);
+  if (!S_ISREG(info.st_mode))
+    throw IOException("Could not read '" + path.string() + "': it is not a regular file");
   std::vector<std::uint8_t> data;
   data.reserve(static_cast<std::size_t>(std::max<off_t>(info.st_size, 0)));
   std::uint8_t buffer[65536];
@@ -151,11 +157,16 @@ void Files::AppendAllBytes(const Path& path, std::span<const std::uint8_t> data)
 
 void Files::AppendAllText(const Path& path, std::string_view text) { AppendAllBytes(path, AsBytes(text)); }
 
+namespace {
+constexpr std::string_view kTempMark = ".tmp-";
+}  // namespace
+
 void Files::ReplaceAtomically(const Path& path, std::span<const std::uint8_t> data, bool ownerOnly) {
   static std::atomic<unsigned> counter{0};
   fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
   fs::path temp = path;
-  temp += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(++counter);
+  // "<file>.tmp-<pid>-<n>": RemoveLeftoverTemporaries knows its own by the pid.
+  temp += std::string(kTempMark) + std::to_string(::getpid()) + "-" + std::to_string(++counter);
   try {
     Fd file{::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, ownerOnly ? 0600 : 0666)};
     if (file.fd < 0) ThrowIo("Could not create", temp, errno);
@@ -175,6 +186,31 @@ void Files::ReplaceAtomically(const Path& path, std::span<const std::uint8_t> da
 
 void Files::ReplaceAtomically(const Path& path, std::string_view text, bool ownerOnly) {
   ReplaceAtomically(path, AsBytes(text), ownerOnly);
+}
+
+int Files::RemoveLeftoverTemporaries(const Path& path) {
+  const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+  const std::string prefix = path.filename().string() + std::string(kTempMark);
+  std::error_code error;
+  fs::directory_iterator it(folder, error);
+  if (error) return 0;
+  int removed = 0;
+  for (const auto& entry : it) {
+    const std::string name = entry.path().filename().string();
+    if (!name.starts_with(prefix)) continue;
+    const std::string rest = name.substr(prefix.size());
+    const auto dash = rest.find('-');
+    if (dash == 0 || dash == std::string::npos ||
+        !std::all_of(rest.begin(), rest.begin() + static_cast<std::ptrdiff_t>(dash), ::isdigit))
+      continue;
+    const long pid = std::strtol(rest.substr(0, dash).c_str(), nullptr, 10);
+    // A temporary of another running process may be a save in progress; ours at open is not
+    // (the stores hold their lock across save and open).
+    if (pid != ::getpid() && pid > 0 && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM)) continue;
+    std::error_code removeError;
+    if (fs::remove(entry.path(), removeError)) ++removed;
+  }
+  return removed;
 }
 
 bool Files::Delete(const Path& path) {

@@ -19,6 +19,8 @@ class Files {
   static bool DirectoryExists(const Path& path);
   static std::uint64_t FileSize(const Path& path);
 
+  // Only a regular file is read: a FIFO, socket or device in its place is an IOException at once
+  // (it is opened without blocking), never a read that waits for ever.
   static std::vector<std::uint8_t> ReadAllBytes(const Path& path);
   static std::string ReadAllText(const Path& path);
 
@@ -33,6 +35,9 @@ class Files {
   // `ownerOnly` creates the file with mode 0600. On failure the old file is left as it was.
   static void ReplaceAtomically(const Path& path, std::span<const std::uint8_t> data, bool ownerOnly = false);
   static void ReplaceAtomically(const Path& path, std::string_view text, bool ownerOnly = false);
+  // Removes the temporary files that replacements of `path` left when their process was killed
+  // (those of processes still running are kept); returns how many went. Stores call it at open.
+  static int RemoveLeftoverTemporaries(const Path& path);
 
   // Removes a file; false when there was none. A directory is refused (use DeleteDirectory).
   static bool Delete(const Path& path);

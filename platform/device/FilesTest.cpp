@@ -58,6 +58,19 @@ TEST_F(FilesTest, FailuresRaiseTypedErrorsNamingThePath) {
   EXPECT_THROW(Files::CreateDirectory(other / "plain/sub"), Engine::IOException);  // under a file
 }
 
+TEST_F(FilesTest, OnlyRegularFilesAreRead) {
+  const std::string fifo = other / "fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  for (const std::string& path : {fifo, std::string("/dev/null")}) {
+    try {
+      Files::ReadAllBytes(path);
+      ADD_FAILURE() << path;
+    } catch (const Engine::IOException& e) {
+      EXPECT_NE(std::string(e.what()).find("not a regular file"), std::string::npos) << e.what();
+    }
+  }
+}
+
 TEST_F(FilesTest, ReplaceAtomicallySwapsContentAndLeavesNoTemporaryFile) {
   std::string path = other / "state.json";
   Files::WriteAllText(path, "old");

@@ -1,5 +1,6 @@
 #include "platform/device/Preferences.h"
 
+#include <sys/stat.h>
 #include <zlib.h>
 
 #include <bit>
@@ -76,7 +77,12 @@ struct Store {
     path = Application::PersistentDataPath() + "/" + kFileName;
     values.clear();
     dirty = saveFailed = false;
+    // A save killed half-way leaves its temporary file; the file itself is whole.
+    Files::RemoveLeftoverTemporaries(path);
     if (!Files::Exists(path)) return;
+    // The file holds the session and the account's e-mail: owner-only, also when an older
+    // version wrote it for everyone to read.
+    ::chmod(path.c_str(), 0600);
     try {
       for (auto& entry : Preferences::Decode(Files::ReadAllBytes(path))) {
         switch (entry.type) {
@@ -119,7 +125,7 @@ struct Store {
       entries.push_back(std::move(entry));
     }
     try {
-      Files::ReplaceAtomically(path, Preferences::Encode(entries));
+      Files::ReplaceAtomically(path, Preferences::Encode(entries), true);
       dirty = saveFailed = false;
     } catch (const std::exception& e) {
       saveFailed = true;

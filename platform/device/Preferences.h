@@ -3,8 +3,10 @@
 // folder ("preferences.dat"), loaded at first use and written atomically. Changes are written by
 // `Save`, and by `Poll` (once a frame) when some are pending.
 //
-// A file that is truncated, edited or unreadable is never trusted nor overwritten: the error is
-// logged, the file is renamed aside ("preferences.dat.corrupt-<n>") and the store starts empty.
+// A file that is truncated, edited or unreadable (a FIFO or other non-regular file in its place
+// included) is never trusted nor overwritten: the error is logged, the file is renamed aside
+// ("preferences.dat.corrupt-<n>") and the store starts empty. The file is owner-only (0600, in
+// the owner-only persistent folder); temporary files of killed saves are removed at load.
 // Thread-safe.
 //
 // File: "LMPF", version byte 1, three zero bytes, entry count (u32), then per entry a type byte

@@ -1,6 +1,7 @@
 #include "platform/device/Preferences.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <zlib.h>
 
 #include <functional>
@@ -11,6 +12,7 @@
 #include "platform/runtime/Log.h"
 #include "platform/scene/AppLifecycle.h"
 #include "platform/scene/Runtime.h"
+#include "tests/peers/ChildProcess.h"
 #include "tests/peers/TestInstall.h"
 
 namespace {
@@ -241,6 +243,59 @@ TEST_F(PreferencesTest, UnreadableFileGivesAnEmptyStoreAndIsKeptAside) {
   Preferences::SetInt("a", 1);
   Preferences::Save();
   EXPECT_TRUE(Files::FileExists(Preferences::FilePath()));
+}
+
+unsigned Mode(const std::string& path) {
+  struct stat info {};
+  EXPECT_EQ(::lstat(path.c_str(), &info), 0) << path;
+  return info.st_mode & 07777;
+}
+
+// The file holds the session id and the account's e-mail.
+TEST_F(PreferencesTest, TheFileIsOwnerOnlyInAnOwnerOnlyFolder) {
+  Preferences::SetString("SIGNIN_EMAIL", "kid@example.invalid");
+  Preferences::Save();
+  EXPECT_EQ(Mode(Preferences::FilePath()), 0600u);
+  EXPECT_EQ(Mode(Engine::Application::PersistentDataPath()), 0700u);
+  // A file an older version left readable to all is tightened when it is read.
+  ::chmod(Preferences::FilePath().c_str(), 0644);
+  ::chmod(Engine::Application::PersistentDataPath().c_str(), 0755);
+  Restart();
+  EXPECT_EQ(Preferences::GetString("SIGNIN_EMAIL"), "kid@example.invalid");
+  EXPECT_EQ(Mode(Preferences::FilePath()), 0600u);
+  EXPECT_EQ(Mode(Engine::Application::PersistentDataPath()), 0700u);
+}
+
+TEST_F(PreferencesTest, TemporaryFilesOfKilledSavesAreRemovedAtLoad) {
+  Preferences::SetInt("a", 1);
+  Preferences::Save();
+  const std::string file = Preferences::FilePath();
+  Peers::SleepingChild running;
+  const std::string ended = file + ".tmp-" + std::to_string(Peers::EndedProcessId()) + "-1";
+  const std::string own = file + ".tmp-" + std::to_string(::getpid()) + "-7";
+  const std::string live = file + ".tmp-" + std::to_string(running.Id()) + "-1";
+  const std::string other = file + ".tmp-notes";
+  for (const auto& path : {ended, own, live, other}) Files::WriteAllText(path, "half a save");
+  Restart();
+  EXPECT_EQ(Preferences::GetInt("a"), 1);
+  EXPECT_FALSE(Files::Exists(ended));
+  EXPECT_FALSE(Files::Exists(own));
+  EXPECT_TRUE(Files::Exists(live));  // another process may be saving right now
+  EXPECT_TRUE(Files::Exists(other));
+}
+
+TEST_F(PreferencesTest, AFifoInPlaceOfTheFileIsSetAsideWithoutWaiting) {
+  ASSERT_EQ(::mkfifo(Preferences::FilePath().c_str(), 0600), 0);
+  Engine::LogCapture log;
+  EXPECT_EQ(Preferences::GetInt("a", 5), 5);
+  EXPECT_EQ(log.Count(Engine::LogType::Error, "not a regular file"), 1);
+  struct stat aside {};
+  ASSERT_EQ(::lstat((Preferences::FilePath() + ".corrupt-1").c_str(), &aside), 0);
+  EXPECT_TRUE(S_ISFIFO(aside.st_mode));
+  Preferences::SetInt("a", 6);
+  Preferences::Save();
+  Restart();
+  EXPECT_EQ(Preferences::GetInt("a"), 6);
 }
 
 TEST_F(PreferencesTest, ConcurrentWritersAndReaders) {

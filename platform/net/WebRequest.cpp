@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 #include <fcntl.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 
 #include "platform/runtime/Errors.h"
 #include "platform/runtime/Log.h"
+#include "platform/runtime/PerWorld.h"
 #include "platform/scene/Runtime.h"
 
 namespace Engine {
@@ -42,10 +44,37 @@ std::string Trim(std::string_view text) {
   return std::string(text.substr(begin, end - begin + 1));
 }
 
-// Header names and values reach the wire as written: a line break would add a header of its own.
+PerWorld<WebRequestLimits> limits;
+
+// Header names and values reach the wire as written: a line break would add a header of its own,
+// and libcurl would cut the line at a NUL.
 void CheckHeaderText(std::string_view text, const char* what) {
-  if (text.find_first_of("\r\n") != std::string_view::npos)
-    throw ArgumentException(std::string("A header ") + what + " cannot hold a line break.", what);
+  if (text.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos)
+    throw ArgumentException(std::string("A header ") + what + " cannot hold a line break or a NUL.", what);
+}
+
+// The method goes out at the start of the request line: only token characters (RFC 9110), so that
+// no space or line break can add to the request.
+bool IsToken(std::string_view text) {
+  constexpr std::string_view kMarks = "!#$%&'*+-.^_`|~";
+  return !text.empty() && std::all_of(text.begin(), text.end(), [&](char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+           kMarks.find(c) != std::string_view::npos;
+  });
+}
+
+// The lower-cased scheme of an address ("http"), empty when it has none.
+std::string SchemeOf(std::string_view url) {
+  auto colon = url.find("://");
+  if (colon == std::string_view::npos) return {};
+  return Lower(url.substr(0, colon));
+}
+
+// Bytes the file system holding `fd` has free for the app; the largest value when unknown.
+std::uint64_t FreeBytes(int fd) {
+  struct statvfs info {};
+  if (::fstatvfs(fd, &info) != 0) return UINT64_MAX;
+  return static_cast<std::uint64_t>(info.f_bavail) * info.f_frsize;
 }
 
 std::string ReadWholeFile(const std::string& path) {
@@ -70,6 +99,7 @@ struct WebRequest::State {
   int timeout = 0;
   int redirectLimit = kDefaultRedirectLimit;
   bool useHttpContinue = true;
+  bool allowFileUrls = false;
   std::shared_ptr<DownloadHandler> handler;
 
   bool sent = false;
@@ -240,7 +270,24 @@ std::string DownloadHandler::Text() const {
   return std::string(reinterpret_cast<const char*>(data.data()), data.size());
 }
 
+bool DownloadHandlerBuffer::Refuse(std::uint64_t size, std::uint64_t limit) {
+  error_ = "The response body of " + std::to_string(size) + " bytes is larger than the limit of " +
+           std::to_string(limit) + " bytes.";
+  return false;
+}
+
+void DownloadHandlerBuffer::ReceiveContentLength(std::int64_t length) {
+  // Refused here, the transfer stops at its first block instead of after the limit's worth.
+  const std::uint64_t limit = limits->maxMemoryBodyBytes;
+  if (length > 0 && static_cast<std::uint64_t>(length) > limit)
+    Refuse(static_cast<std::uint64_t>(length), limit);
+}
+
 bool DownloadHandlerBuffer::ReceiveData(std::span<const std::uint8_t> data) {
+  if (!error_.empty()) return false;
+  const std::uint64_t limit = limits->maxMemoryBodyBytes;
+  if (data.size() > limit - std::min<std::uint64_t>(limit, data_.size()))
+    return Refuse(data_.size() + data.size(), limit);
   data_.insert(data_.end(), data.begin(), data.end());
   return true;
 }
@@ -252,8 +299,8 @@ DownloadHandlerFile::~DownloadHandlerFile() {
 }
 
 bool DownloadHandlerFile::Open() {
-  if (fd_ >= 0) return true;
   if (!error_.empty()) return false;
+  if (fd_ >= 0) return true;
   std::error_code ec;
   auto folder = std::filesystem::path(path_).parent_path();
   if (!folder.empty()) std::filesystem::create_directories(folder, ec);
@@ -262,10 +309,23 @@ bool DownloadHandlerFile::Open() {
   return fd_ >= 0;
 }
 
-void DownloadHandlerFile::ReceiveContentLength(std::int64_t) { Open(); }
+void DownloadHandlerFile::ReceiveContentLength(std::int64_t length) {
+  if (!Open() || length <= 0) return;
+  const std::uint64_t free = FreeBytes(fd_), reserve = limits->minFreeDiskBytes;
+  if (free < reserve || static_cast<std::uint64_t>(length) > free - reserve)
+    error_ = "The download of " + std::to_string(length) + " bytes to '" + path_ + "' does not fit in the " +
+             std::to_string(free) + " bytes free.";
+}
 
 bool DownloadHandlerFile::ReceiveData(std::span<const std::uint8_t> data) {
   if (!Open()) return false;
+  // An answer without a length (or a wrong one) must not fill the disk the app saves to.
+  const std::uint64_t free = FreeBytes(fd_), reserve = limits->minFreeDiskBytes;
+  if (free < reserve || data.size() > free - reserve) {
+    error_ = "The download to '" + path_ + "' stopped: the disk would keep less than " +
+             std::to_string(reserve) + " bytes free.";
+    return false;
+  }
   const std::uint8_t* p = data.data();
   std::size_t left = data.size();
   while (left > 0) {
@@ -298,6 +358,8 @@ void DownloadHandlerFile::Abandon() {
 
 WebRequest::WebRequest(std::string_view method, std::string_view url) : state_(std::make_shared<State>()) {
   if (method.empty()) throw ArgumentNullException("method");
+  if (!IsToken(method))
+    throw ArgumentException("The method \"" + std::string(method) + "\" is not an HTTP token.", "method");
   if (url.empty()) throw ArgumentNullException("url");
   state_->method = Upper(method);
   state_->url = std::string(url);
@@ -413,6 +475,11 @@ void WebRequest::SetDownloadHandler(std::shared_ptr<DownloadHandler> handler) {
 
 DownloadHandler* WebRequest::GetDownloadHandler() const { return state_->handler.get(); }
 
+void WebRequest::SetAllowFileUrls(bool allow) {
+  CheckNotSent(*state_);
+  state_->allowFileUrls = allow;
+}
+
 WebRequestOperation WebRequest::Send() {
   State& s = *state_;
   CheckNotSent(s);
@@ -422,6 +489,13 @@ WebRequestOperation WebRequest::Send() {
   s.sent = true;
   if (s.done) return WebRequestOperation(*this);  // aborted before it was sent
   if (!s.handler) s.handler = std::make_shared<DownloadHandlerBuffer>();
+  const std::string scheme = SchemeOf(s.url);
+  if (scheme != "http" && scheme != "https" && !(scheme == "file" && s.allowFileUrls)) {
+    s.Finish(WebRequestResult::ConnectionError,
+             "The address scheme \"" + scheme + "\" is not allowed: only http and https.", *this);
+    return WebRequestOperation(*this);
+  }
+  const WebRequestLimits& limit = *limits;
   Poller& poller = ThePoller();
   CURL* easy = curl_easy_init();
   if (!easy) {
@@ -432,7 +506,7 @@ WebRequestOperation WebRequest::Send() {
   curl_easy_setopt(easy, CURLOPT_URL, s.url.c_str());
   curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, s.errorBuffer);
-  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https,file");
+  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, s.allowFileUrls ? "http,https,file" : "http,https");
   curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
@@ -445,6 +519,14 @@ WebRequestOperation WebRequest::Send() {
   curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(easy, CURLOPT_MAXREDIRS, static_cast<long>(s.redirectLimit));
   if (s.timeout > 0) curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(s.timeout) * 1000L);
+  // A server that stalls (no answer, a body that stops) must not hold a request for ever.
+  if (limit.connectTimeoutSeconds > 0)
+    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(limit.connectTimeoutSeconds) * 1000L);
+  if (limit.lowSpeedSeconds > 0) {
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT,
+                     static_cast<long>(std::max(limit.lowSpeedBytesPerSecond, 1)));
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, static_cast<long>(limit.lowSpeedSeconds));
+  }
 
   if (s.method == "GET") {
     curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
@@ -526,8 +608,8 @@ std::string WebRequest::GetResponseHeader(std::string_view name) const {
 std::vector<std::pair<std::string, std::string>> WebRequest::GetResponseHeaders() const {
   std::vector<std::pair<std::string, std::string>> result;
   for (const auto& [name, value] : state_->responseHeaders) {
-    auto it =
-        std::find_if(result.begin(), result.end(), [&key = name](auto& h) { return Lower(h.first) == Lower(key); });
+    auto it = std::find_if(result.begin(), result.end(),
+                           [&key = name](auto& h) { return Lower(h.first) == Lower(key); });
     if (it == result.end()) {
       result.emplace_back(name, value);
     } else {
@@ -619,6 +701,10 @@ void WebRequest::PollAll() {
     s.Finish(outcome, std::move(text), self);
   }
 }
+
+WebRequestLimits WebRequest::Limits() { return *limits; }
+
+void WebRequest::SetLimits(const WebRequestLimits& value) { *limits = value; }
 
 int WebRequest::InFlightCount() { return static_cast<int>(ThePoller().active.size()); }
 

@@ -51,18 +51,28 @@ class DownloadHandler {
   std::string Text() const;
 };
 
-// Keeps the body in memory (the default handler); an error answer's body is kept too.
+// Keeps the body in memory (the default handler); an error answer's body is kept too. A body
+// over WebRequestLimits::maxMemoryBodyBytes (announced or received) stops the transfer with a
+// DataProcessingError.
 class DownloadHandlerBuffer : public DownloadHandler {
  public:
+  void ReceiveContentLength(std::int64_t length) override;
   bool ReceiveData(std::span<const std::uint8_t> data) override;
   std::span<const std::uint8_t> Data() const override { return data_; }
+  std::string Error() const override { return error_; }
+
+ protected:
+  std::string error_;
 
  private:
+  bool Refuse(std::uint64_t size, std::uint64_t limit);
   std::vector<std::uint8_t> data_;
 };
 
 // Streams the body into a file (its folder is made when missing). The file is removed when the
-// request fails or is aborted, unless `removeFileOnAbort` is cleared.
+// request fails or is aborted, unless `removeFileOnAbort` is cleared. Writing stops (a
+// DataProcessingError) where the file system would keep less than
+// WebRequestLimits::minFreeDiskBytes free, announced lengths checked before the first byte.
 class DownloadHandlerFile : public DownloadHandler {
  public:
   explicit DownloadHandlerFile(std::string path);
@@ -85,9 +95,26 @@ class DownloadHandlerFile : public DownloadHandler {
 
 class WebRequestOperation;
 
+// What every request is held to unless it sets its own time-out. Kept per world; the defaults
+// apply at the start of each.
+struct WebRequestLimits {
+  // Memory download handlers stop past this many body bytes.
+  std::uint64_t maxMemoryBodyBytes = 256ULL << 20;
+  // File download handlers stop before the disk keeps less than this free.
+  std::uint64_t minFreeDiskBytes = 64ULL << 20;
+  // Seconds to reach the server (TCP and TLS); 0: libcurl's own default.
+  int connectTimeoutSeconds = 30;
+  // A transfer slower than `lowSpeedBytesPerSecond` for `lowSpeedSeconds` in a row is aborted
+  // ("Request timeout"), whether it waits for headers or for the body; 0 seconds: no check.
+  int lowSpeedBytesPerSecond = 1;
+  int lowSpeedSeconds = 60;
+};
+
 class WebRequest {
  public:
-  // `method` is sent as given, upper-cased ("GET", "PATCH", ...).
+  // `method` is an HTTP token (letters, digits and !#$%&'*+-.^_`|~), sent upper-cased ("GET",
+  // "PATCH", ...); anything else is an ArgumentException. The address is read by libcurl; only
+  // http and https are fetched unless SetAllowFileUrls(true).
   WebRequest(std::string_view method, std::string_view url);
 
   static WebRequest Get(std::string_view url);
@@ -104,7 +131,8 @@ class WebRequest {
   const std::string& Url() const;
 
   // Configuration; each raises InvalidOperationException "The web request has already been
-  // sent." once Send has been called.
+  // sent." once Send has been called. Header names and values holding CR, LF or NUL are an
+  // ArgumentException.
   void SetRequestHeader(std::string_view name, std::string_view value);
   std::string GetRequestHeader(std::string_view name) const;  // empty when not set
   void SetBody(std::span<const std::uint8_t> body, std::string_view contentType);
@@ -116,6 +144,9 @@ class WebRequest {
   void SetUseHttpContinue(bool use);  // the "Expect: 100-continue" handshake on large bodies
   void SetDownloadHandler(std::shared_ptr<DownloadHandler> handler);
   DownloadHandler* GetDownloadHandler() const;
+  // Lets a "file://" address be read (never reached through a redirect). Off by default: an
+  // address that came from a server must not read local files.
+  void SetAllowFileUrls(bool allow);
 
   // Starts the transfer (it moves on at the next PollAll) and returns its awaitable operation.
   // A second call raises "The web request has already been sent."; a call from another thread
@@ -149,6 +180,9 @@ class WebRequest {
   static int InFlightCount();
   // A PEM file of CA certificates trusted in addition to the system's (tests); empty: none.
   static void SetExtraCaFile(std::string path);
+  // The limits of requests sent from now on in this world.
+  static WebRequestLimits Limits();
+  static void SetLimits(const WebRequestLimits& limits);
 
   struct State;
 

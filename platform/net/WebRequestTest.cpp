@@ -375,23 +375,193 @@ TEST_F(WebRequestTest, MisuseIsRefused) {
   EXPECT_EQ(request.Result(), WebRequestResult::Success);
 }
 
-TEST_F(WebRequestTest, OnlyWebAddressesAreFollowed) {
+TEST_F(WebRequestTest, OnlyWebAddressesAreFetchedUnlessLocalFilesAreAllowed) {
   // A redirect may not lead to a local file.
   server.Get("/to-file",
              [](const httplib::Request&, httplib::Response& res) { res.set_redirect("file:///etc/passwd"); });
   auto request = WebRequest::Get(server.Url("/to-file"));
+  request.SetAllowFileUrls(true);
   request.Send();
   ASSERT_TRUE(Finish(request));
   EXPECT_EQ(request.Result(), WebRequestResult::ConnectionError);
   EXPECT_TRUE(request.Text().empty());
 
-  // A local file asked for directly is read (content folders are given as file addresses).
+  // An address from server data must not read local files: only a caller that asks may.
   Engine::Files::WriteAllText(folder / "local.txt", "local");
+  for (std::string url : {"file://" + folder / "local.txt", "FILE://" + folder / "local.txt",
+                          std::string("ftp://127.0.0.1/x"), std::string("gopher://127.0.0.1/")}) {
+    auto refused = WebRequest::Get(url);
+    refused.Send();
+    ASSERT_TRUE(Finish(refused));
+    EXPECT_EQ(refused.Result(), WebRequestResult::ConnectionError) << url;
+    EXPECT_NE(refused.Error().find("only http and https"), std::string::npos) << refused.Error();
+    EXPECT_TRUE(refused.Text().empty()) << url;
+  }
   auto local = WebRequest::Get("file://" + folder / "local.txt");
+  local.SetAllowFileUrls(true);
   local.Send();
   ASSERT_TRUE(Finish(local));
   EXPECT_EQ(local.Result(), WebRequestResult::Success) << local.Error();
   EXPECT_EQ(local.Text(), "local");
+}
+
+TEST_F(WebRequestTest, MethodsAndHeadersCannotSmuggleLines) {
+  for (std::string method : {"GET", "patch", "M-SEARCH", "X_1"})
+    EXPECT_NO_THROW(WebRequest(method, server.Url("/")));
+  for (std::string method :
+       {std::string("GET / HTTP/1.1\r\nX-Injected: yes\r\nX"), std::string("GE T"), std::string("GET\n"),
+        std::string("GET\0", 4), std::string("(GET)"), std::string("G\xC3\x89T")})
+    EXPECT_THROW(WebRequest(method, server.Url("/echo")), Engine::ArgumentException) << method;
+  auto request = WebRequest::Get(server.Url("/echo"));
+  EXPECT_THROW(request.SetRequestHeader("X-A", std::string("a\0X-B: b", 9)), Engine::ArgumentException);
+  EXPECT_THROW(request.SetRequestHeader(std::string("X\0A", 3), "a"), Engine::ArgumentException);
+  EXPECT_THROW(request.SetBody("x", std::string("text/plain\0; x", 15)), Engine::ArgumentException);
+}
+
+TEST_F(WebRequestTest, TheDefaultLimitsHoldEveryRequest) {
+  const auto limits = WebRequest::Limits();
+  EXPECT_EQ(limits.maxMemoryBodyBytes, 256u << 20);
+  EXPECT_EQ(limits.lowSpeedBytesPerSecond, 1);
+  EXPECT_EQ(limits.lowSpeedSeconds, 60);
+  EXPECT_GT(limits.connectTimeoutSeconds, 0);
+  EXPECT_GT(limits.minFreeDiskBytes, 0u);
+  auto changed = limits;
+  changed.maxMemoryBodyBytes = 10;
+  WebRequest::SetLimits(changed);
+  EXPECT_EQ(WebRequest::Limits().maxMemoryBodyBytes, 10u);
+  Engine::Runtime::Reset();
+  EXPECT_EQ(WebRequest::Limits().maxMemoryBodyBytes, 256u << 20);
+}
+
+// A body of 64 KiB blocks that never ends, sent chunked (no length) or with a false length.
+void ServeEndlessBody(Peers::LoopbackHttpServer& server, const std::string& path, std::size_t announced = 0) {
+  server.Get(path, [announced](const httplib::Request&, httplib::Response& res) {
+    auto block = std::make_shared<std::string>(64 * 1024, 'z');
+    auto provider = [block](std::size_t, httplib::DataSink& sink) {
+      return sink.write(block->data(), block->size());
+    };
+    if (announced)
+      res.set_content_provider(announced, "application/octet-stream",
+                               [provider](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                 return provider(offset, sink);
+                               });
+    else
+      res.set_chunked_content_provider("application/octet-stream", provider);
+  });
+}
+
+TEST_F(WebRequestTest, MemoryBodiesStopAtTheLimit) {
+  auto limits = WebRequest::Limits();
+  limits.maxMemoryBodyBytes = 1 << 20;
+  WebRequest::SetLimits(limits);
+  ServeEndlessBody(server, "/endless");
+  ServeEndlessBody(server, "/announced", 100 << 20);
+  struct Case {
+    const char* path;
+    std::shared_ptr<Engine::DownloadHandler> handler;
+  };
+  for (const auto& [path, handler] : {Case{"/endless", nullptr}, Case{"/announced", nullptr},
+                                      Case{"/endless", std::make_shared<Engine::DownloadHandlerBuffer>()}}) {
+    auto request = WebRequest::Get(server.Url(path));
+    if (handler) request.SetDownloadHandler(handler);
+    request.Send();
+    ASSERT_TRUE(Finish(request)) << path;
+    EXPECT_EQ(request.Result(), WebRequestResult::DataProcessingError) << path;
+    EXPECT_NE(request.Error().find("larger than the limit of 1048576 bytes"), std::string::npos)
+        << request.Error();
+    EXPECT_LE(request.Data().size(), 1u << 20) << path;
+  }
+  // Within the limit, bodies arrive whole.
+  ServeInTwoParts(server, "/whole", 1 << 20, 1000);
+  server.OpenGate("rest");
+  auto whole = WebRequest::Get(server.Url("/whole"));
+  whole.Send();
+  ASSERT_TRUE(Finish(whole));
+  EXPECT_EQ(whole.Result(), WebRequestResult::Success) << whole.Error();
+  EXPECT_EQ(whole.Text(), Pattern(1 << 20));
+}
+
+TEST_F(WebRequestTest, FileDownloadsStopBeforeTheDiskFills) {
+  // The reserve is set just under what the disk has free: a few MiB more fill it.
+  const std::uint64_t free = Engine::Files::FreeSpace(folder.Path());
+  ASSERT_GT(free, 16u << 20);
+  auto limits = WebRequest::Limits();
+  limits.minFreeDiskBytes = free - (4 << 20);
+  limits.maxMemoryBodyBytes = 1 << 20;
+  WebRequest::SetLimits(limits);
+  ServeEndlessBody(server, "/endless");
+  ServeEndlessBody(server, "/announced", 100 << 20);
+  for (const char* path : {"/endless", "/announced"}) {
+    const std::string file = folder / "downloads/big.bin";
+    auto request = WebRequest::Get(server.Url(path));
+    request.SetDownloadHandler(std::make_shared<Engine::DownloadHandlerFile>(file));
+    request.Send();
+    ASSERT_TRUE(Finish(request)) << path;
+    EXPECT_EQ(request.Result(), WebRequestResult::DataProcessingError) << path;
+    EXPECT_NE(request.Error().find("free"), std::string::npos) << request.Error();
+    EXPECT_FALSE(Engine::Files::Exists(file)) << path;
+  }
+}
+
+TEST_F(WebRequestTest, StalledServersAreCutOff) {
+  auto limits = WebRequest::Limits();
+  limits.lowSpeedBytesPerSecond = 64;
+  limits.lowSpeedSeconds = 1;
+  WebRequest::SetLimits(limits);
+  // No headers at all; a body that stops after its first bytes; two bytes every quarter second.
+  server.Get("/silent", [this](const httplib::Request&, httplib::Response& res) {
+    server.WaitGate("never");
+    res.set_content("late", "text/plain");
+  });
+  server.Get("/stalled", [this](const httplib::Request&, httplib::Response& res) {
+    res.set_content_provider(1000, "text/plain",
+                             [this](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                               if (offset > 0) return server.WaitGate("never") && false;
+                               return sink.write("0123456789", 10);
+                             });
+  });
+  server.Get("/drip", [this](const httplib::Request&, httplib::Response& res) {
+    res.set_chunked_content_provider("text/plain", [this](std::size_t, httplib::DataSink& sink) {
+      return server.Sleep(std::chrono::milliseconds(250)) && sink.write("..", 2);
+    });
+  });
+  for (const char* path : {"/silent", "/stalled", "/drip"}) {
+    auto request = WebRequest::Get(server.Url(path));
+    request.Send();
+    ASSERT_TRUE(Finish(request)) << path;
+    EXPECT_EQ(request.Result(), WebRequestResult::ConnectionError) << path;
+    EXPECT_EQ(request.Error(), "Request timeout") << path;
+  }
+}
+
+TEST_F(WebRequestTest, AServerThatNeverAcceptsIsAConnectTimeout) {
+  // A listening socket whose backlog is full: the kernel drops further handshakes, so a connect
+  // waits as it would for a host that does not answer.
+  int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+  ASSERT_GE(listener, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  ASSERT_EQ(::listen(listener, 0), 0);
+  socklen_t length = sizeof address;
+  ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
+  std::vector<int> fillers;
+  for (int i = 0; i < 4; ++i) {
+    int filler = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+    ::connect(filler, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    fillers.push_back(filler);
+  }
+  auto limits = WebRequest::Limits();
+  limits.connectTimeoutSeconds = 1;
+  WebRequest::SetLimits(limits);
+  auto request = WebRequest::Get("http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/");
+  request.Send();
+  EXPECT_TRUE(Finish(request));
+  EXPECT_EQ(request.Result(), WebRequestResult::ConnectionError);
+  EXPECT_EQ(request.Error(), "Request timeout");
+  for (int fd : fillers) ::close(fd);
+  ::close(listener);
 }
 
 TEST_F(WebRequestTest, RepeatedResponseHeadersAreJoined) {

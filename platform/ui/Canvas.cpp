@@ -25,7 +25,7 @@ void InstallCanvasPass() {
   if (installed) return;
   installed = true;
   // Layout and placement once a frame, after the scene's late updates and before drawing.
-  Runtime::AddHook(FramePhase::LateUpdate, [] { Canvas::ForceUpdateCanvases(); });
+  Runtime::AddHook(FramePhase::LateUpdate, [] { Canvas::UpdateCanvases(); });
 }
 
 }  // namespace
@@ -107,6 +107,19 @@ void Canvas::ForceUpdateCanvases() {
   for (Canvas* c : canvases)
     if (c->IsAlive() && c->isRootCanvas())
       if (auto* rt = c->rectTransform()) LayoutRebuilder::ForceRebuildLayoutImmediate(rt);
+}
+
+void Canvas::UpdateCanvases() {
+  // By index: placing a canvas does not enable or disable any, but layout callbacks might.
+  const auto& canvases = Enabled();
+  for (std::size_t i = 0; i < canvases.size(); ++i)
+    if (canvases[i]->isRootCanvas()) canvases[i]->UpdatePlacement();
+  if (!LayoutRebuilder::AnyControllers()) return;
+  auto roots = canvases;
+  for (Canvas* c : roots)
+    if (c->IsAlive() && c->isRootCanvas())
+      for (RectTransform* root : LayoutRebuilder::ControlledRoots(c->transform()))
+        LayoutRebuilder::ForceRebuildLayoutImmediate(root);
 }
 
 float CanvasScaler::ComputeScaleFactor() const {

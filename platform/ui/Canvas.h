@@ -38,8 +38,11 @@ class Canvas : public Behaviour {
 
   // Puts a root canvas's rectangle over the screen or before its camera.
   void UpdatePlacement();
-  // Lays out every canvas and places the root ones (the frame loop does it before drawing).
+  // Lays out every canvas and places the root ones.
   static void ForceUpdateCanvases();
+  // What the frame loop does before drawing: places the root canvases and lays out only the
+  // subtrees of their layout groups and size fitters, since nothing else there can move.
+  static void UpdateCanvases();
   // Every enabled canvas, in the order they were enabled.
   static const std::vector<Canvas*>& allCanvases();
 

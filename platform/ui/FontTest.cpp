@@ -4,7 +4,11 @@
 
 #include <unistd.h>
 
+#include <cmath>
+
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "platform/runtime/Errors.h"
 #include "platform/runtime/Log.h"
@@ -49,6 +53,107 @@ TEST(FontTest, BadFontDataIsAClearError) {
   // A TrueType header whose table directory runs past the end of the data.
   EXPECT_THROW(Font::FromBytes({0, 1, 0, 0, 0, 9, 0, 0, 0, 0, 0, 0, 'c', 'm', 'a', 'p'}, "cut"),
                InvalidDataException);
+}
+
+std::vector<uint8_t> ReadDejaVu() {
+  std::ifstream in(Font::DefaultFolder() + "/DejaVuSans.ttf", std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+uint32_t ReadU32(const std::vector<uint8_t>& d, std::size_t at) {
+  return uint32_t(d[at]) << 24 | uint32_t(d[at + 1]) << 16 | uint32_t(d[at + 2]) << 8 | d[at + 3];
+}
+
+// Where the table `tag` starts and how long it is, from the font's table directory.
+std::pair<std::size_t, std::size_t> FindTable(const std::vector<uint8_t>& d, std::string_view tag) {
+  const std::size_t tables = std::size_t(d[4]) << 8 | d[5];
+  for (std::size_t i = 0; i < tables; ++i) {
+    const std::size_t entry = 12 + 16 * i;
+    if (std::string_view(reinterpret_cast<const char*>(&d[entry]), 4) == tag)
+      return {ReadU32(d, entry + 8), ReadU32(d, entry + 12)};
+  }
+  ADD_FAILURE() << "no table " << tag;
+  return {0, 0};
+}
+
+// A real font with offsets inside its tables pointing far outside the data: the table directory
+// is sound, so only a reader that checks every offset survives it.
+TEST(FontTest, HostileOffsetsInsideTablesAreSurvived) {
+  struct Case {
+    const char* what;
+    void (*patch)(std::vector<uint8_t>&);
+  };
+  const Case cases[] = {
+      {"cmap subtable offsets",
+       [](std::vector<uint8_t>& d) {
+         auto [cmap, length] = FindTable(d, "cmap");
+         const std::size_t records = std::size_t(d[cmap + 2]) << 8 | d[cmap + 3];
+         for (std::size_t i = 0; i < records; ++i)
+           for (int b = 0; b < 4; ++b) d[cmap + 4 + 8 * i + 4 + b] = b == 0 ? 0x7F : 0xF0;
+       }},
+      {"horizontal metrics count",
+       [](std::vector<uint8_t>& d) {
+         auto [hhea, length] = FindTable(d, "hhea");
+         d[hhea + 34] = d[hhea + 35] = 0xFF;
+       }},
+      {"glyph locations",
+       [](std::vector<uint8_t>& d) {
+         auto [loca, length] = FindTable(d, "loca");
+         std::fill(d.begin() + loca, d.begin() + loca + length, 0xFF);
+       }},
+      {"kerning pairs count",
+       [](std::vector<uint8_t>& d) {
+         auto [kern, length] = FindTable(d, "kern");
+         if (length > 12) d[kern + 10] = d[kern + 11] = 0xFF;
+       }},
+  };
+  for (const auto& c : cases) {
+    auto bytes = ReadDejaVu();
+    ASSERT_GT(bytes.size(), 1000u);
+    c.patch(bytes);
+    std::shared_ptr<Font> font;
+    try {
+      font = Font::FromBytes(std::move(bytes), "hostile");
+    } catch (const InvalidDataException&) {
+      continue;  // refusing the font is as good as reading it safely
+    }
+    CharacterInfo info;
+    GlyphBitmap bitmap;
+    for (char32_t ch : {U'A', U'V', U'H', U'é', U'\u4E00'}) {
+      font->HasCharacter(ch);
+      font->GetCharacterInfo(ch, info, 24);
+      font->RasterizeGlyph(ch, 24, bitmap);
+      EXPECT_TRUE(std::isfinite(font->Advance(ch, 24))) << c.what;
+    }
+    EXPECT_TRUE(std::isfinite(font->Kerning(U'A', U'V', 24))) << c.what;
+  }
+}
+
+TEST(FontTest, GlyphsRasteriseAtTheRequestedSize) {
+  auto font = Font::Default();
+  GlyphBitmap h;
+  ASSERT_TRUE(font->RasterizeGlyph(U'H', 40, h));
+  // DejaVu's H: cap height 1493 of 2048 units, so about 29 rows at 40 px; it sits on the baseline.
+  EXPECT_NEAR(h.height, 40 * 1493 / 2048.0, 1.5);
+  EXPECT_NEAR(h.top, h.height, 1);
+  EXPECT_GT(h.width, 20);
+  ASSERT_EQ(h.coverage.size(), std::size_t(h.width) * h.height);
+  // The left stem is solid ink; the gap between the stems at the top row is empty.
+  EXPECT_EQ(h.coverage[std::size_t(h.height / 4) * h.width + 1], 255);
+  EXPECT_EQ(h.coverage[std::size_t(h.width / 2)], 0);
+  GlyphBitmap bold;
+  ASSERT_TRUE(font->RasterizeGlyph(U'H', 40, bold, FontStyle::Bold));
+  EXPECT_GT(bold.width, h.width);
+  GlyphBitmap space;
+  EXPECT_TRUE(font->RasterizeGlyph(U' ', 40, space));
+  EXPECT_TRUE(space.coverage.empty());
+  for (float size : {0.0f, -3.0f, 5000.0f, std::nanf("")})
+    EXPECT_FALSE(font->RasterizeGlyph(U'H', size, h)) << size;
+  EXPECT_FALSE(font->RasterizeGlyph(U'\n', 20, h));
+  GlyphBitmap fixed;
+  ASSERT_TRUE(Font::FixedAdvance(0.5f)->RasterizeGlyph(U'W', 20, fixed));
+  EXPECT_EQ(fixed.width, 10);
+  EXPECT_EQ(fixed.height, 16);
 }
 
 TEST(FontTest, MissingStyleFacesFallBackToTheRegularFaceWithOneWarning) {

@@ -4,13 +4,24 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <unordered_set>
 
+#include "platform/runtime/PerWorld.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/RectTransform.h"
 
 namespace Engine {
 
 namespace {
+
+// The enabled layout controllers, by the object they are on.
+struct Controllers {
+  std::vector<Behaviour*> all;
+};
+PerWorld<Controllers> controllers;
+
+void Register(Behaviour* controller) { controllers->all.push_back(controller); }
+void Unregister(Behaviour* controller) { std::erase(controllers->all, controller); }
 
 float Axis(Vector2 v, int axis) { return axis == 0 ? v.x : v.y; }
 
@@ -405,6 +416,37 @@ void Control(Transform* root, int axis) {
 }
 
 }  // namespace
+
+void LayoutGroup::OnEnable() { Register(this); }
+void LayoutGroup::OnDisable() { Unregister(this); }
+void ContentSizeFitter::OnEnable() { Register(this); }
+void ContentSizeFitter::OnDisable() { Unregister(this); }
+
+bool LayoutRebuilder::AnyControllers() { return controllers.Exists() && !controllers->all.empty(); }
+
+std::vector<RectTransform*> LayoutRebuilder::ControlledRoots(const Transform* root) {
+  std::vector<RectTransform*> roots;
+  if (!controllers.Exists()) return roots;
+  const auto& all = controllers->all;
+  std::unordered_set<const GameObject*> held;
+  for (Behaviour* c : all) held.insert(c->gameObject());
+  auto controlled = [&](const GameObject* g) { return held.count(g) > 0; };
+  for (Behaviour* c : all) {
+    // The outermost controller on the way up to `root`; none when `root` is not above.
+    Transform* top = nullptr;
+    bool below = false;
+    for (Transform* t = c->transform(); t; t = t->parent()) {
+      if (t == c->transform() || controlled(t->gameObject())) top = t;
+      if (t == root) {
+        below = true;
+        break;
+      }
+    }
+    auto* rect = dynamic_cast<RectTransform*>(top);
+    if (below && rect && std::find(roots.begin(), roots.end(), rect) == roots.end()) roots.push_back(rect);
+  }
+  return roots;
+}
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* layoutRoot) {
   if (!layoutRoot || !layoutRoot->IsAlive()) return;

@@ -86,6 +86,8 @@ class LayoutGroup : public Behaviour, public LayoutElementSource, public LayoutC
   const std::vector<RectTransform*>& rectChildren() const { return rectChildren_; }
 
  protected:
+  void OnEnable() override;
+  void OnDisable() override;
   void CollectChildren();
   void SetLayoutInputForAxis(float totalMin, float totalPreferred, float totalFlexible, int axis);
   float GetStartOffset(int axis, float requiredSpaceWithoutPadding) const;
@@ -159,6 +161,10 @@ class ContentSizeFitter : public Behaviour, public LayoutController {
   bool controlsSelf() const override { return true; }
   bool layoutControllerEnabled() const override { return enabled(); }
 
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
  private:
   void Fit(int axis);
 };
@@ -187,6 +193,11 @@ class LayoutRebuilder {
   static void ForceRebuildLayoutImmediate(RectTransform* layoutRoot);
   // Layout runs every frame; kept for callers that ask for it.
   static void MarkLayoutForRebuild(RectTransform*) {}
+  // The outermost enabled layout groups and size fitters below (or on) `root`: everything the
+  // layout can move lies in their subtrees, so a frame lays out only these.
+  static std::vector<RectTransform*> ControlledRoots(const Transform* root);
+  // True while any layout group or size fitter is enabled.
+  static bool AnyControllers();
 };
 
 }  // namespace Engine

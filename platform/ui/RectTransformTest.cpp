@@ -149,3 +149,38 @@ TEST_F(RectTransformTest, ContentSizeFitterAndVerticalGroupFollowTheirContent) {
 
 }  // namespace
 }  // namespace Engine
+
+namespace Engine {
+namespace {
+
+// Counts how often the layout asks it for its sizes.
+class CountingElement : public Behaviour, public LayoutElementSource {
+ public:
+  void CalculateLayoutInputHorizontal() override { ++asked; }
+  int asked = 0;
+};
+
+class FrameLayoutTest : public UiTest {};
+
+TEST_F(FrameLayoutTest, FramesLayOutOnlyWhatLayoutGroupsAndFittersHold) {
+  auto* loose = MakeImage("Loose", {0, 0}, {50, 50})->gameObject()->AddComponent<CountingElement>();
+  auto* column = Rect("Column", canvas->transform(), {200, 0}, {100, 300});
+  auto* group = column->gameObject()->AddComponent<VerticalLayoutGroup>();
+  auto* held = Rect("Row", column, {0, 0}, {100, 30})->gameObject()->AddComponent<CountingElement>();
+  StepFrames(3);
+  EXPECT_EQ(loose->asked, 0);
+  EXPECT_EQ(held->asked, 3);
+  // The group still places a child added later, and stops once switched off.
+  auto* second = Rect("Second", column, {0, 0}, {100, 30});
+  Step();
+  EXPECT_NE(second->anchoredPosition().y, 0);
+  group->SetEnabled(false);
+  StepFrames(2);
+  EXPECT_EQ(held->asked, 4);
+  // An explicit update still lays out everything.
+  Canvas::ForceUpdateCanvases();
+  EXPECT_EQ(loose->asked, 1);
+}
+
+}  // namespace
+}  // namespace Engine

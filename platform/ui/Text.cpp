@@ -87,6 +87,8 @@ const TextGenerator& Text::cachedTextGenerator() {
     generatedFor_ = text_;
     generatedWith_ = s;
     generated_ = true;
+    // A new layout (a new rectangle size, say) needs a new mesh too.
+    SetVerticesDirty();
   }
   return generator_;
 }

@@ -1,7 +1,12 @@
 #include "platform/ui/TextGenerator.h"
 
+#include <unicode/ubidi.h>
+#include <unicode/uchar.h>
+#include <unicode/ushape.h>
+
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <optional>
 
 #include "platform/runtime/Utf8.h"
@@ -144,9 +149,106 @@ struct Glyph {
   FontStyle style = FontStyle::Normal;
   Color color;
   float advance = 0;
+  char32_t shown = 0;  // the character drawn (Arabic letters in their joined forms); 0: none
 };
 
 bool IsSpace(char32_t c) { return c == ' ' || c == '\t' || c == 0x3000 || c == 0xA0; }
+
+// Format characters with no look of their own (joiners, marks of direction, variation
+// selectors): zero width, and no replacement box either.
+bool IsInvisible(char32_t c) {
+  return c == 0xAD || (c >= 0x200B && c <= 0x200F) || (c >= 0x202A && c <= 0x202E) ||
+         (c >= 0x2060 && c <= 0x2064) || c == 0xFEFF || (c >= 0xFE00 && c <= 0xFE0F);
+}
+
+bool IsArabic(char32_t c) {
+  return (c >= 0x0600 && c <= 0x06FF) || (c >= 0x0750 && c <= 0x077F) || (c >= 0x08A0 && c <= 0x08FF);
+}
+
+bool IsRightToLeft(char32_t c) {
+  return (c >= 0x0590 && c <= 0x08FF) || (c >= 0xFB1D && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFF) ||
+         (c >= 0x10800 && c <= 0x10FFF) || (c >= 0x1E800 && c <= 0x1EFFF);
+}
+
+// ICU works on UTF-16; characters outside the first plane (none of them Arabic or Hebrew) stand
+// in as U+FFFD so that every glyph keeps one unit.
+UChar Unit(char32_t c) { return c <= 0xFFFF ? static_cast<UChar>(c) : static_cast<UChar>(0xFFFD); }
+
+// Arabic letters become the presentation forms of their place in the word (ICU's shaping). A
+// lam-alef pair becomes one ligature: the letter it swallowed draws nothing.
+void ShapeArabic(std::vector<Glyph>& glyphs) {
+  std::vector<UChar> units;
+  std::vector<std::size_t> at;
+  bool arabic = false;
+  for (std::size_t i = 0; i < glyphs.size(); ++i) {
+    if (glyphs[i].tag) continue;
+    units.push_back(Unit(glyphs[i].c));
+    at.push_back(i);
+    arabic = arabic || IsArabic(glyphs[i].c);
+  }
+  if (!arabic) return;
+  std::vector<UChar> shaped(units.size());
+  UErrorCode error = U_ZERO_ERROR;
+  auto n = static_cast<int32_t>(units.size());
+  u_shapeArabic(units.data(), n, shaped.data(), n,
+                U_SHAPE_LETTERS_SHAPE | U_SHAPE_TEXT_DIRECTION_LOGICAL | U_SHAPE_LENGTH_FIXED_SPACES_NEAR,
+                &error);
+  if (U_FAILURE(error)) return;
+  for (std::size_t k = 0; k < at.size(); ++k) {
+    Glyph& g = glyphs[at[k]];
+    if (g.c > 0xFFFF || !IsArabic(g.c)) continue;
+    g.shown = shaped[k] == u' ' ? 0 : shaped[k];
+  }
+}
+
+bool IsMark(char32_t c) {
+  return u_getCombiningClass(static_cast<UChar32>(c)) != 0 || u_charType(c) == U_NON_SPACING_MARK;
+}
+
+// True when the paragraph holding glyph `from` starts with a right-to-left letter.
+bool RightToLeftParagraph(const std::vector<Glyph>& glyphs, int from) {
+  int start = from;
+  while (start > 0 && glyphs[start - 1].c != '\n') --start;
+  for (std::size_t i = start; i < glyphs.size() && glyphs[i].c != '\n'; ++i) {
+    if (glyphs[i].tag) continue;
+    UCharDirection d = u_charDirection(static_cast<UChar32>(glyphs[i].c));
+    if (d == U_LEFT_TO_RIGHT) return false;
+    if (d == U_RIGHT_TO_LEFT || d == U_RIGHT_TO_LEFT_ARABIC) return true;
+  }
+  return false;
+}
+
+// The glyphs [start, end) of one line in display order, left to right (ICU's bidirectional
+// algorithm). Marks stay after their base letter, where their pen position puts them over it.
+std::vector<int> DisplayOrder(const std::vector<Glyph>& glyphs, int start, int end) {
+  int n = end - start;
+  std::vector<int> order(static_cast<std::size_t>(n));
+  for (int i = 0; i < n; ++i) order[i] = start + i;
+  std::vector<UChar> units;
+  for (int i = start; i < end; ++i)
+    units.push_back(glyphs[i].tag || glyphs[i].c == '\n' ? static_cast<UChar>(0x2060) : Unit(glyphs[i].c));
+  UErrorCode error = U_ZERO_ERROR;
+  std::unique_ptr<UBiDi, void (*)(UBiDi*)> bidi(ubidi_openSized(n, 0, &error), ubidi_close);
+  if (U_FAILURE(error) || !bidi) return order;
+  ubidi_setPara(bidi.get(), units.data(), n, RightToLeftParagraph(glyphs, start) ? 1 : 0, nullptr, &error);
+  std::vector<int32_t> map(static_cast<std::size_t>(n));
+  ubidi_getVisualMap(bidi.get(), map.data(), &error);
+  const UBiDiLevel* levels = ubidi_getLevels(bidi.get(), &error);
+  if (U_FAILURE(error) || !levels) return order;
+  for (int v = 0; v < n; ++v) order[v] = start + map[v];
+  // Reversed runs put marks before their base: turn each marks-then-base group back around.
+  for (int v = 0; v < n;) {
+    int w = v;
+    while (w < n && (levels[map[w]] & 1) && IsMark(glyphs[order[w]].c)) ++w;
+    if (w > v && w < n && (levels[map[w]] & 1)) {
+      std::reverse(order.begin() + v, order.begin() + w + 1);
+      v = w + 1;
+    } else {
+      v = std::max(w, v + 1);
+    }
+  }
+  return order;
+}
 
 struct Line {
   int start = 0, end = 0;  // glyph range [start, end)
@@ -286,18 +388,22 @@ std::vector<Glyph> ReadGlyphs(const std::u32string& text, const TextGenerationSe
                       : b     ? FontStyle::Bold
                       : it    ? FontStyle::Italic
                               : FontStyle::Normal;
-    Glyph g{text[i], false, sizes.back(), style, colors.back(), 0};
-    g.advance = font.Advance(g.c, static_cast<float>(g.size), style);
-    glyphs.push_back(g);
+    glyphs.push_back(
+        {text[i], false, sizes.back(), style, colors.back(), 0, IsInvisible(text[i]) ? 0 : text[i]});
     ++i;
   }
-  // Kerning between neighbouring visible characters of the same size and style.
+  ShapeArabic(glyphs);
+  for (auto& g : glyphs)
+    if (!g.tag && g.shown != 0) g.advance = font.Advance(g.shown, static_cast<float>(g.size), g.style);
+  // Kerning between neighbouring visible characters of the same size and style (left to right
+  // scripts only: a right-to-left pair stands the other way round on the line).
   Glyph* previous = nullptr;
   for (auto& g : glyphs) {
     if (g.tag) continue;
-    if (previous && previous->size == g.size && previous->style == g.style && g.c != '\n')
-      previous->advance += font.Kerning(previous->c, g.c, static_cast<float>(g.size), g.style);
-    previous = g.c == '\n' ? nullptr : &g;
+    if (previous && previous->size == g.size && previous->style == g.style && g.c != '\n' && g.shown != 0 &&
+        !IsRightToLeft(g.c) && !IsRightToLeft(previous->c))
+      previous->advance += font.Kerning(previous->shown, g.shown, static_cast<float>(g.size), g.style);
+    if (g.shown != 0 || g.c == '\n') previous = g.c == '\n' ? nullptr : &g;
   }
   return glyphs;
 }
@@ -326,6 +432,7 @@ bool TextGenerator::Populate(std::string_view text, const TextGenerationSettings
   characters_.clear();
   lines_.clear();
   verts_.clear();
+  glyphs_.clear();
   extents_ = {};
   truncatedFrom_ = 0;
   if (!settings.font) return false;
@@ -355,10 +462,12 @@ bool TextGenerator::Populate(std::string_view text, const TextGenerationSettings
   fontSizeUsed_ = size;
   glyphs = ReadGlyphs(cps, settings, size);
   layout = Arrange(glyphs, settings, size);
+  bool bidi = std::any_of(cps.begin(), cps.end(), IsRightToLeft);
 
-  // Lines below the rectangle are dropped when truncating.
+  // Lines below the rectangle are dropped when truncating. A best-fit text that does not fit at
+  // its smallest size is truncated too, so that it never runs out of its rectangle.
   std::size_t shown = layout.lines.size();
-  if (settings.verticalOverflow == VerticalWrapMode::Truncate) {
+  if (settings.verticalOverflow == VerticalWrapMode::Truncate || settings.resizeTextForBestFit) {
     float used = 0;
     shown = 0;
     for (const auto& line : layout.lines) {
@@ -396,18 +505,22 @@ bool TextGenerator::Populate(std::string_view text, const TextGenerationSettings
     float x = xMin + (column == 0 ? 0 : column == 1 ? (W - line.width) / 2 : W - line.width);
     float baseline = lineTop - ascent;
     lines_.push_back({line.start, h, lineTop, k == 0 ? 0 : h * (settings.lineSpacing - 1)});
-    for (int g = line.start; g < line.end; ++g) {
+    std::vector<int> order;
+    if (bidi) order = DisplayOrder(glyphs, line.start, line.end);
+    for (int v = line.start; v < line.end; ++v) {
+      const int g = bidi ? order[v - line.start] : v;
       const Glyph& glyph = glyphs[g];
       characters_[g] = {{x, lineTop}, glyph.advance};
-      if (!glyph.tag && !IsSpace(glyph.c) && glyph.c != '\n' && glyph.c >= 0x20) {
+      if (!glyph.tag && !IsSpace(glyph.c) && glyph.c != '\n' && glyph.c >= 0x20 && glyph.shown != 0) {
         CharacterInfo info;
-        font.GetCharacterInfo(glyph.c, info, glyph.size, glyph.style);
+        font.GetCharacterInfo(glyph.shown, info, glyph.size, glyph.style);
         float x0 = x + info.minX, x1 = x + info.maxX, y0 = baseline + info.minY, y1 = baseline + info.maxY;
         Color32 c(glyph.color);
         verts_.push_back({{x0, y1, 0}, c, {0, 1}});
         verts_.push_back({{x1, y1, 0}, c, {1, 1}});
         verts_.push_back({{x1, y0, 0}, c, {1, 0}});
         verts_.push_back({{x0, y0, 0}, c, {0, 0}});
+        glyphs_.push_back({glyph.shown, glyph.size, glyph.style, {x, baseline}, g});
       }
       if (!glyph.tag && glyph.c != '\n') {
         float right = x + glyph.advance;
@@ -420,8 +533,8 @@ bool TextGenerator::Populate(std::string_view text, const TextGenerationSettings
         maxX = std::max(maxX, right);
       }
       x += glyph.advance;
-      placed = g + 1;
     }
+    placed = line.end;
     if (k == 0) maxY = lineTop;
     minY = lineTop - h;
     lineTop -= h * settings.lineSpacing;

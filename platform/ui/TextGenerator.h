@@ -1,7 +1,9 @@
 #pragma once
 // Lays out a UI text: rich-text tags, line breaks, word wrap, alignment, best fit and vertical
 // truncation, giving per-character positions, per-line infos, the glyph quads and the extents.
-// Coordinates are the text rectangle's local ones (y up, origin at its pivot).
+// Arabic letters take their joined forms, and each line is put in display order (right-to-left
+// runs reversed), so per-character positions are where each character is drawn. Coordinates are
+// the text rectangle's local ones (y up, origin at its pivot).
 #include <memory>
 #include <string>
 #include <string_view>
@@ -64,6 +66,16 @@ struct UIVertex {
   Vector2 uv0;
 };
 
+// What one glyph quad shows: the character drawn (after Arabic joining), at which size and style,
+// with its pen on the baseline at `pen`.
+struct UIGlyphInfo {
+  char32_t character = 0;
+  int size = 0;
+  FontStyle style = FontStyle::Normal;
+  Vector2 pen;
+  int charIndex = 0;  // code point index into the text
+};
+
 class TextGenerator {
  public:
   // Lays `text` out; false when the settings have no font.
@@ -75,6 +87,8 @@ class TextGenerator {
   const std::vector<UILineInfo>& lines() const { return lines_; }
   // Four vertices per visible glyph (white space and tags make none), in text order.
   const std::vector<UIVertex>& verts() const { return verts_; }
+  // One entry per glyph quad, in the same order.
+  const std::vector<UIGlyphInfo>& glyphs() const { return glyphs_; }
   int characterCount() const { return static_cast<int>(characters_.size()); }
   int characterCountVisible() const { return static_cast<int>(verts_.size() / 4); }
   int lineCount() const { return static_cast<int>(lines_.size()); }
@@ -93,6 +107,7 @@ class TextGenerator {
   std::vector<UICharInfo> characters_;
   std::vector<UILineInfo> lines_;
   std::vector<UIVertex> verts_;
+  std::vector<UIGlyphInfo> glyphs_;
   Rect extents_;
   int fontSizeUsed_ = 0;
   int truncatedFrom_ = 0;

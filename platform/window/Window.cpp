@@ -1,0 +1,231 @@
+#include "platform/window/Window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/assets/Compositor.h"
+#include "platform/device/Application.h"
+#include "platform/input/Input.h"
+#include "platform/runtime/Errors.h"
+#include "platform/scene/Runtime.h"
+#include "platform/ui/Screen.h"
+
+namespace Engine {
+
+struct Window::Sdl {
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  SDL_Texture* texture = nullptr;
+  int textureWidth = 0, textureHeight = 0;
+  bool video = false;
+
+  ~Sdl() {
+    if (texture) SDL_DestroyTexture(texture);
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (window) SDL_DestroyWindow(window);
+    if (video) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+};
+
+namespace {
+
+[[noreturn]] void Fail(const std::string& what) {
+  throw InvalidOperationException(what + ": " + SDL_GetError());
+}
+
+// The screen's size scaled down (aspect kept) to fit the desktop's usable area.
+void FitToDesktop(int& width, int& height) {
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return;
+  // Room for the window's frame and title bar.
+  double scale = std::min({1.0, usable.w * 0.95 / width, usable.h * 0.9 / height});
+  width = std::max(1, static_cast<int>(std::lround(width * scale)));
+  height = std::max(1, static_cast<int>(std::lround(height * scale)));
+}
+
+}  // namespace
+
+Window::Window(WindowOptions options) : sdl_(std::make_unique<Sdl>()) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("No window can be opened");
+  sdl_->video = true;
+  int width = options.width, height = options.height;
+  if (width <= 0 || height <= 0) {
+    width = Screen::width();
+    height = Screen::height();
+    FitToDesktop(width, height);
+  }
+  sdl_->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  width, height, SDL_WINDOW_RESIZABLE);
+  if (!sdl_->window) Fail("The window could not be opened");
+  sdl_->renderer = SDL_CreateRenderer(sdl_->window, -1, 0);
+  // Without a graphics driver (or a display) the software renderer still draws.
+  if (!sdl_->renderer) sdl_->renderer = SDL_CreateRenderer(sdl_->window, -1, SDL_RENDERER_SOFTWARE);
+  if (!sdl_->renderer) Fail("The window cannot be drawn");
+  Input::Install();
+  hook_ = Runtime::AddHook(FramePhase::EndOfFrame, [this] {
+    Present();
+    PumpEvents();
+  });
+}
+
+Window::~Window() {
+  if (hook_) Runtime::RemoveHook(hook_);
+}
+
+Vector2Int Window::size() const {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(sdl_->renderer, &w, &h);
+  return {w, h};
+}
+
+Rect Window::pictureRect() const {
+  Vector2Int window = size();
+  float sw = static_cast<float>(Screen::width()), sh = static_cast<float>(Screen::height());
+  float scale = std::min(window.x / sw, window.y / sh);
+  // Whole pixels, so that the picture and the input mapping agree exactly.
+  float w = std::max(1.0f, std::round(sw * scale)), h = std::max(1.0f, std::round(sh * scale));
+  return {std::floor((window.x - w) / 2), std::floor((window.y - h) / 2), w, h};
+}
+
+bool Window::WindowToScreenPoint(Vector2 windowPixel, Vector2& screenPoint) const {
+  Rect picture = pictureRect();
+  // Pixel centres: the screen point drawn at the middle of that window pixel.
+  float fx = (windowPixel.x + 0.5f - picture.x) / picture.width;
+  float fy = (windowPixel.y + 0.5f - picture.y) / picture.height;
+  screenPoint = {fx * Screen::width(), (1 - fy) * Screen::height()};
+  return fx >= 0 && fx <= 1 && fy >= 0 && fy <= 1;
+}
+
+Vector2 Window::ScreenToWindowPoint(Vector2 screenPoint) const {
+  Rect picture = pictureRect();
+  return {picture.x + screenPoint.x / Screen::width() * picture.width,
+          picture.y + (1 - screenPoint.y / Screen::height()) * picture.height};
+}
+
+void Window::Present() {
+  int sw = std::max(1, Screen::width()), sh = std::max(1, Screen::height());
+  if (!frame_ || frame_->width() != sw || frame_->height() != sh)
+    frame_ = std::make_unique<Compositor>(sw, sh);
+  frame_->RenderScreen();
+  if (!sdl_->texture || sdl_->textureWidth != sw || sdl_->textureHeight != sh) {
+    if (sdl_->texture) SDL_DestroyTexture(sdl_->texture);
+    // RGBA32 names the byte order R, G, B, A: the compositor's own.
+    sdl_->texture =
+        SDL_CreateTexture(sdl_->renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, sw, sh);
+    if (!sdl_->texture) Fail("The window's picture cannot be made");
+    // Opaque pixels copied as they are, each window pixel from the nearest screen pixel.
+    SDL_SetTextureBlendMode(sdl_->texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(sdl_->texture, SDL_ScaleModeNearest);
+    sdl_->textureWidth = sw;
+    sdl_->textureHeight = sh;
+  }
+  // The compositor's rows run from the bottom, the window's from the top.
+  void* locked = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(sdl_->texture, nullptr, &locked, &pitch) != 0)
+    Fail("The window's picture cannot be drawn");
+  auto px = frame_->pixels();
+  for (int y = 0; y < sh; ++y)
+    std::copy_n(px.data() + static_cast<size_t>(sh - 1 - y) * sw * 4, static_cast<size_t>(sw) * 4,
+                static_cast<uint8_t*>(locked) + static_cast<size_t>(y) * pitch);
+  SDL_UnlockTexture(sdl_->texture);
+  DrawPicture();
+  SDL_RenderPresent(sdl_->renderer);
+}
+
+void Window::DrawPicture() const {
+  Rect picture = pictureRect();
+  SDL_Rect dest{static_cast<int>(picture.x), static_cast<int>(picture.y), static_cast<int>(picture.width),
+                static_cast<int>(picture.height)};
+  SDL_SetRenderDrawColor(sdl_->renderer, 0, 0, 0, 255);
+  SDL_RenderClear(sdl_->renderer);
+  if (sdl_->texture) SDL_RenderCopy(sdl_->renderer, sdl_->texture, nullptr, &dest);
+}
+
+void Window::PumpEvents() {
+  // Mouse coordinates are in window units, which differ from pixels on high-density displays.
+  auto toScreen = [this](int x, int y, Vector2& point) {
+    int ww = 1, wh = 1;
+    SDL_GetWindowSize(sdl_->window, &ww, &wh);
+    Vector2Int px = size();
+    return WindowToScreenPoint(
+        {static_cast<float>(x) * px.x / std::max(ww, 1), static_cast<float>(y) * px.y / std::max(wh, 1)},
+        point);
+  };
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    Vector2 point;
+    switch (e.type) {
+      case SDL_QUIT:
+        closed_ = true;
+        Application::Quit();
+        break;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
+          closed_ = true;
+          Application::Quit();
+        }
+        break;
+      case SDL_MOUSEBUTTONDOWN: {
+        bool inside = toScreen(e.button.x, e.button.y, point);
+        if (!inside) break;
+        if (e.button.button == SDL_BUTTON_LEFT) {
+          pressed_ = true;
+          Input::TouchDown(0, point);
+        } else if (e.button.button == SDL_BUTTON_RIGHT || e.button.button == SDL_BUTTON_MIDDLE) {
+          Input::MouseMove(point);
+          Input::MouseButton(e.button.button == SDL_BUTTON_RIGHT ? 1 : 2, true);
+        }
+        break;
+      }
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.button == SDL_BUTTON_LEFT && pressed_) {
+          // A release in the bars still ends the touch, at the picture's edge.
+          toScreen(e.button.x, e.button.y, point);
+          point = {std::clamp(point.x, 0.0f, static_cast<float>(Screen::width())),
+                   std::clamp(point.y, 0.0f, static_cast<float>(Screen::height()))};
+          Input::TouchMove(0, point);
+          Input::TouchUp(0);
+          pressed_ = false;
+        } else if (e.button.button == SDL_BUTTON_RIGHT || e.button.button == SDL_BUTTON_MIDDLE) {
+          Input::MouseButton(e.button.button == SDL_BUTTON_RIGHT ? 1 : 2, false);
+        }
+        break;
+      case SDL_MOUSEMOTION: {
+        bool inside = toScreen(e.motion.x, e.motion.y, point);
+        if (pressed_) {
+          point = {std::clamp(point.x, 0.0f, static_cast<float>(Screen::width())),
+                   std::clamp(point.y, 0.0f, static_cast<float>(Screen::height()))};
+          Input::TouchMove(0, point);
+        } else if (inside) {
+          Input::MouseMove(point);
+        }
+        break;
+      }
+      case SDL_MOUSEWHEEL:
+        Input::Scroll({static_cast<float>(e.wheel.x), static_cast<float>(e.wheel.y)});
+        break;
+      case SDL_KEYDOWN:
+      case SDL_KEYUP:
+        if (e.key.keysym.sym == SDLK_ESCAPE && !e.key.repeat)
+          Input::Key(KeyCode::Escape, e.type == SDL_KEYDOWN);
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+std::vector<uint8_t> Window::ReadShownPixels() const {
+  Vector2Int s = size();
+  std::vector<uint8_t> pixels(static_cast<size_t>(s.x) * s.y * 4);
+  // The back buffer is undefined after presenting: the picture is drawn again to be read.
+  DrawPicture();
+  if (SDL_RenderReadPixels(sdl_->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), s.x * 4) != 0)
+    Fail("The window's pixels cannot be read");
+  return pixels;
+}
+
+}  // namespace Engine

@@ -1,0 +1,66 @@
+#pragma once
+// A desktop window for people: it shows the screen as the compositor draws it at the end of each
+// frame (scaled to the window, aspect kept, bars around), and turns the window's input into the
+// app's: the left mouse button and motion while it is held into touch 0 (which also drives mouse
+// button 0), other buttons and hovering into the mouse, the wheel into scrolling, Escape into the
+// phone's back key, and closing the window into the app's quit. Points map through the drawn
+// picture, so a click lands on what is drawn under it whatever the window's size.
+//
+// Opening one installs frame hooks (drawing, then reading events for the next frame) that the
+// destructor removes. One window at a time; the main thread only.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/scene/Math.h"
+
+namespace Engine {
+
+class Compositor;
+
+struct WindowOptions {
+  std::string title = "Lumeno";
+  // The window's size in pixels; 0: the screen's size, scaled down to fit the desktop.
+  int width = 0, height = 0;
+};
+
+class Window {
+ public:
+  // InvalidOperationException with SDL's reason when no window can be opened (no display).
+  explicit Window(WindowOptions options = {});
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  // Draws the screen into the window now (the end-of-frame hook calls it).
+  void Present();
+  // Hands the window's pending events to the app's input (the end-of-frame hook calls it after
+  // Present, so they take effect in the next frame).
+  void PumpEvents();
+
+  // The window's drawing area in pixels.
+  Vector2Int size() const;
+  // Where the screen's picture is drawn in the window: pixels from the window's top-left.
+  Rect pictureRect() const;
+  // The screen point (from the bottom-left) shown at a window pixel (from the top-left); false
+  // in the bars outside the picture.
+  bool WindowToScreenPoint(Vector2 windowPixel, Vector2& screenPoint) const;
+  // The window pixel showing a screen point.
+  Vector2 ScreenToWindowPoint(Vector2 screenPoint) const;
+  // What the window shows now: RGBA rows from the top, size() pixels.
+  std::vector<uint8_t> ReadShownPixels() const;
+  // True once the window was closed by its user.
+  bool closed() const { return closed_; }
+
+ private:
+  void DrawPicture() const;
+  struct Sdl;
+  std::unique_ptr<Sdl> sdl_;
+  std::unique_ptr<Compositor> frame_;
+  int hook_ = 0;
+  bool pressed_ = false;
+  bool closed_ = false;
+};
+
+}  // namespace Engine

@@ -1,0 +1,251 @@
+#include "platform/window/Window.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include "platform/assets/Texture2D.h"
+#include "platform/device/Application.h"
+#include "platform/runtime/Log.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/UiTestScene.h"
+#include "platform/window/SoundOutput.h"
+
+namespace Engine {
+namespace {
+
+// SDL's offscreen video and dummy audio drivers: the tests need no display and no sound card.
+// SDL's software renderer draws the window: through the GL driver, offscreen windows load Mesa,
+// whose start-up allocations the leak checker reports.
+void UseHeadlessDrivers() {
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  setenv("SDL_RENDER_DRIVER", "software", 1);
+  setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
+}
+
+std::shared_ptr<Sprite> SolidSprite(Color c) {
+  auto tex = Texture2D::Create(4, 4, TextureFormat::RGBA32, false);
+  tex->SetPixels(std::vector<Color>(16, c));
+  tex->Apply();
+  return Sprite::FromTexture(tex);
+}
+
+void PushMouse(Uint32 type, Vector2 windowPixel, Uint8 button = SDL_BUTTON_LEFT) {
+  SDL_Event e{};
+  e.type = type;
+  e.button.button = button;
+  e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+  e.button.x = static_cast<Sint32>(windowPixel.x);
+  e.button.y = static_cast<Sint32>(windowPixel.y);
+  e.button.clicks = 1;
+  ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+}
+
+void PushKey(Uint32 type, SDL_Keycode key) {
+  SDL_Event e{};
+  e.type = type;
+  e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+  e.key.keysym.sym = key;
+  ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+}
+
+Color32 ShownAt(const Window& window, Vector2 windowPixel) {
+  auto px = window.ReadShownPixels();
+  int x = static_cast<int>(windowPixel.x), y = static_cast<int>(windowPixel.y);
+  const uint8_t* p = px.data() + (static_cast<size_t>(y) * window.size().x + x) * 4;
+  return {p[0], p[1], p[2], p[3]};
+}
+
+class WindowTest : public UiTest {
+ protected:
+  void SetUp() override {
+    UseHeadlessDrivers();
+    UiTest::SetUp();
+    // A red button right of and above the centre of a 1000 × 500 screen, on a blue backdrop.
+    MakeImage("Backdrop", {0, 0}, {1000, 500})->SetColor(Color::blue());
+    auto* image = MakeImage("Button", {200, 100}, {120, 60});
+    image->SetSprite(SolidSprite(Color::red()));
+    button = image->gameObject()->AddComponent<Button>();
+    button->onClick.AddListener([this] { ++clicks; });
+  }
+
+  Button* button = nullptr;
+  int clicks = 0;
+};
+
+TEST_F(WindowTest, ShowsTheScreenAndClicksAtTheButtonsDrawnCentreReachIt) {
+  // Windows smaller than the screen, one with bars above and below, one with bars at the sides.
+  struct Case {
+    int width, height;
+    Engine::Rect picture;
+  };
+  for (auto c : {Case{500, 250, {0, 0, 500, 250}}, Case{400, 300, {0, 50, 400, 200}},
+                 Case{700, 250, {100, 0, 500, 250}}}) {
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+    clicks = 0;
+    Window window(WindowOptions{"Lumeno test", c.width, c.height});
+    EXPECT_EQ(window.size(), (Vector2Int{c.width, c.height}));
+    EXPECT_EQ(window.pictureRect().x, c.picture.x);
+    EXPECT_EQ(window.pictureRect().y, c.picture.y);
+    EXPECT_EQ(window.pictureRect().width, c.picture.width);
+    EXPECT_EQ(window.pictureRect().height, c.picture.height);
+    StepFrames(3);
+
+    Vector2 centre = window.ScreenToWindowPoint(Screen({200, 100}));
+    // Red, a little darker once the button is selected by the first case's click.
+    Color32 shown = ShownAt(window, centre);
+    EXPECT_GE(shown.r, 240);
+    EXPECT_EQ(shown.g, 0);
+    EXPECT_EQ(shown.b, 0);
+    EXPECT_EQ(ShownAt(window, window.ScreenToWindowPoint(Screen({-300, -150}))), Color32(0, 0, 255, 255));
+    if (c.picture.y > 0) {
+      EXPECT_EQ(ShownAt(window, {5, 5}), Color32(0, 0, 0, 255));
+    }
+
+    // A click on the backdrop and one in the bars do nothing; one on the button's centre clicks.
+    for (Vector2 miss : {window.ScreenToWindowPoint(Screen({0, 0})), Vector2(2, 2)}) {
+      PushMouse(SDL_MOUSEBUTTONDOWN, miss);
+      StepFrames(2);
+      PushMouse(SDL_MOUSEBUTTONUP, miss);
+      StepFrames(2);
+    }
+    EXPECT_EQ(clicks, 0);
+    PushMouse(SDL_MOUSEBUTTONDOWN, centre);
+    StepFrames(2);
+    PushMouse(SDL_MOUSEBUTTONUP, centre);
+    StepFrames(2);
+    EXPECT_EQ(clicks, 1);
+  }
+}
+
+TEST_F(WindowTest, WindowPixelsMapToTheScreenPointsDrawnThere) {
+  Window window(WindowOptions{"Lumeno test", 250, 125});
+  struct Case {
+    Vector2 pixel, screen;
+    bool inside;
+  };
+  // Each window pixel shows 4 × 4 screen pixels; its centre is the middle of that block.
+  for (auto c : {Case{{0, 0}, {2, 498}, true}, Case{{249, 124}, {998, 2}, true},
+                 Case{{125, 62}, {502, 250}, true}, Case{{-1, 0}, {-2, 498}, false}}) {
+    Vector2 screen;
+    EXPECT_EQ(window.WindowToScreenPoint(c.pixel, screen), c.inside);
+    EXPECT_NEAR(screen.x, c.screen.x, 1e-3f);
+    EXPECT_NEAR(screen.y, c.screen.y, 1e-3f);
+  }
+}
+
+TEST_F(WindowTest, EscapeIsTheBackKeyAndClosingTheWindowQuits) {
+  Window window(WindowOptions{"Lumeno test", 500, 250});
+  Step();
+  PushKey(SDL_KEYDOWN, SDLK_ESCAPE);
+  Step();  // read at this frame's end
+  Step();  // applied at the next frame's start
+  EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape));
+  PushKey(SDL_KEYUP, SDLK_ESCAPE);
+  StepFrames(2);
+  EXPECT_FALSE(Input::GetKey(KeyCode::Escape));
+
+  EXPECT_FALSE(Application::IsQuitRequested());
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
+  Step();
+  EXPECT_TRUE(window.closed());
+  EXPECT_TRUE(Application::IsQuitRequested());
+}
+
+TEST_F(WindowTest, OpensAtTheScreenSizeScaledToFitTheDesktop) {
+  SDL_InitSubSystem(SDL_INIT_VIDEO);
+  SDL_Rect usable{};
+  ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &usable), 0) << SDL_GetError();
+  Screen::SetResolution(usable.w * 2, usable.h);
+  Window window;
+  Vector2Int size = window.size();
+  EXPECT_LE(size.x, usable.w);
+  EXPECT_LE(size.y, usable.h);
+  EXPECT_NEAR(static_cast<float>(size.x) / static_cast<float>(size.y), 2.0f * usable.w / usable.h, 0.02f);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+class SoundOutputTest : public TestWorld {
+ protected:
+  void SetUp() override {
+    UseHeadlessDrivers();
+    TestWorld::SetUp();
+  }
+  void TearDown() override {
+    AudioSystem::SetOutput(nullptr);
+    TestWorld::TearDown();
+  }
+};
+
+TEST_F(SoundOutputTest, TheDeviceCallbackPlaysTheMixersSound) {
+  auto output = SoundOutput::Open();
+  ASSERT_TRUE(output);
+  // Held still while the test reads the queue itself.
+  SDL_PauseAudioDevice(output->deviceId(), 1);
+  int rate = output->sampleRate();
+  // A mono clip of 0.25 everywhere, one second long, at the output's rate.
+  auto clip = AudioClip::Create("dc", rate, 1, rate, false);
+  clip->SetData(std::vector<float>(static_cast<size_t>(rate), 0.25f), 0);
+  AudioSystem::SetOutput(output);
+  auto* source = GameObject::Create("Speaker")->AddComponent<AudioSource>();
+  source->clip = clip;
+  source->SetVolume(2.0f);
+  source->Play();
+  Step(0.01f);  // a hundredth of a second of sound
+  std::size_t queued = output->framesQueued();
+  EXPECT_NEAR(static_cast<double>(queued), rate / 100.0, 1.0);
+
+  std::vector<float> buffer(queued * 2 + 8, -1.0f);
+  output->Fill(buffer);
+  EXPECT_THAT(std::vector<float>(buffer.begin(), buffer.end() - 8), ::testing::Each(0.5f));
+  EXPECT_THAT(std::vector<float>(buffer.end() - 8, buffer.end()), ::testing::Each(0.0f))
+      << "silence when dry";
+  EXPECT_EQ(output->framesQueued(), 0u);
+
+  // Running, SDL's callback takes what the frames write.
+  SDL_PauseAudioDevice(output->deviceId(), 0);
+  uint64_t before = output->framesPlayed();
+  Step(0.05f);
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (output->framesQueued() > 0 && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  EXPECT_EQ(output->framesQueued(), 0u);
+  EXPECT_GE(output->framesPlayed() - before, static_cast<uint64_t>(rate / 20));
+}
+
+TEST_F(SoundOutputTest, AFrameLoopFasterThanRealTimeKeepsOnlyTheNewestSound) {
+  auto output = SoundOutput::Open();
+  ASSERT_TRUE(output);
+  SDL_PauseAudioDevice(output->deviceId(), 1);
+  std::vector<float> second(static_cast<size_t>(output->sampleRate()) * 2, 0.1f);
+  second.back() = 0.9f;
+  output->Write(second);
+  EXPECT_EQ(output->framesQueued(),
+            static_cast<std::size_t>(SoundOutput::kMaxQueuedSeconds * output->sampleRate()));
+  std::vector<float> all(output->framesQueued() * 2);
+  output->Fill(all);
+  EXPECT_EQ(all.back(), 0.9f);
+}
+
+TEST_F(SoundOutputTest, NoDeviceMeansOneWarningAndSilence) {
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  std::vector<std::string> warnings;
+  int sink = Log::AddSink([&](const LogEntry& entry) {
+    if (entry.type == LogType::Warning) warnings.push_back(entry.message);
+  });
+  EXPECT_EQ(SoundOutput::Open(), nullptr);
+  Log::RemoveSink(sink);
+  EXPECT_EQ(warnings.size(), 1u);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+}
+
+}  // namespace
+}  // namespace Engine
