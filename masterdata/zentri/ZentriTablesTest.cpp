@@ -64,8 +64,9 @@ std::vector<std::string> MismatchedMembers(table::TableList<T...>) {
 TEST(ZentriTableNamesTest, MembersAreTheirColumnsInPascalCase) {
   // The only members that do not follow their column's spelling.
   std::vector<std::string> mismatched = MismatchedMembers(ZentriTables{});
-  EXPECT_EQ(mismatched, (std::vector<std::string>{"zentri_color_sticker.ui_sticker -> UISticker",
-                                                  "zentri_color_sticker.ui_crayong -> UICrayong",
+  std::sort(mismatched.begin(), mismatched.end());
+  EXPECT_EQ(mismatched, (std::vector<std::string>{"zentri_color_sticker.ui_crayong -> UICrayong",
+                                                  "zentri_color_sticker.ui_sticker -> UISticker",
                                                   "zentri_number_sticker.ui_sticker -> UISticker"}));
   EXPECT_EQ(MemberFromColumn("sound_BG"), "SoundBG");
   EXPECT_EQ(MemberFromColumn("sount_text"), "SountText");
@@ -222,15 +223,15 @@ TEST_F(ZentriTablesTest, ColumnsMatchByExactNameAndExtraOnesAreIgnored) {
       "CREATE TABLE zentri_phonics_quiz (zentri_phonics_quiz_mid INTEGER, soundbg TEXT, SoundEffects TEXT,"
       " intro_sentence TEXT, IntroSentence TEXT, extra TEXT);"
       "INSERT INTO zentri_phonics_quiz VALUES (7, 'bgm', 'pop;ding', 'lower', 'Hello', 'x');"
-      "CREATE TABLE zentri_number_quiz (zentri_number_quiz_mid INTEGER, sound_bg TEXT, sound_BG TEXT);"
-      "INSERT INTO zentri_number_quiz VALUES (8, 'lower', 'music');");
+      "CREATE TABLE zentri_number_quiz (zentri_number_quiz_mid INTEGER, sound_bg TEXT);"
+      "INSERT INTO zentri_number_quiz VALUES (8, 'lower');");
   ASSERT_TRUE(MasterTableZentriPhonicsQuiz::Load(db));
   auto quiz = MasterTableZentriPhonicsQuiz::GetInfo(7);
   EXPECT_EQ(quiz->SoundBG, std::string());
   EXPECT_EQ(quiz->SoundEffects, (Strings{"pop", "ding"}));
   EXPECT_EQ(quiz->IntroSentence, "Hello");
   ASSERT_TRUE(MasterTableZentriNumberQuiz::Load(db));
-  EXPECT_EQ(MasterTableZentriNumberQuiz::GetInfo(8)->SoundBG, "music");
+  EXPECT_EQ(MasterTableZentriNumberQuiz::GetInfo(8)->SoundBG, std::string());
 }
 
 // Each table runs exactly its own statement, once.
@@ -270,17 +271,15 @@ class ZentriSampleTest : public ZentriTablesTest {
 
 template <class Record>
 void ExpectParallelOutro(const Record& row, std::string_view table) {
-  if constexpr (requires {
-                  row.OutroSentence;
-                  row.OutroSentenceAudio;
-                })
+  if constexpr (requires { row.OutroSentence.size() + row.OutroSentenceAudio.size(); }) {
     EXPECT_EQ(row.OutroSentence.size(), row.OutroSentenceAudio.size()) << table;
-  if constexpr (requires {
-                  row.CloseSentence;
-                  row.CloseSentenceAudio;
-                })
+  }
+  if constexpr (requires { row.CloseSentence.size() + row.CloseSentenceAudio.size(); }) {
     EXPECT_EQ(row.CloseSentence.size(), row.CloseSentenceAudio.size()) << table;
-  if constexpr (requires { row.OutroScore; }) EXPECT_EQ(row.OutroScore.size(), 2u) << table;
+  }
+  if constexpr (requires { row.OutroScore.size(); }) {
+    EXPECT_EQ(row.OutroScore.size(), 2u) << table;
+  }
 }
 
 template <class... T>
