@@ -113,6 +113,8 @@ class MessageServerTest : public PopupTest {
   void PressOk() {
     MessageBoxPopup::ClickYesButton();
     Settle();
+    // The box closes over frames: the next WaitForBox must not see this one.
+    StepUntil([] { return !MessageBoxPopup::IsShowing(); });
   }
 
   Peers::TestInstall install;
