@@ -12,6 +12,11 @@ namespace Orvane {
 MasterTableException::MasterTableException(std::string table, const std::string& reason)
     : Engine::InvalidDataException("master table " + table + ": " + reason), table_(std::move(table)) {}
 
+const std::string& TextOrEmpty(const std::optional<std::string>& text) {
+  static const std::string empty;
+  return text ? *text : empty;
+}
+
 namespace table {
 
 void ReadCell(sqlite3_stmt* stmt, int index, int32_t& out) {

@@ -79,6 +79,9 @@ namespace Orvane {
 
 enum class ColumnKind { Int, Int64, Double, Text, PlainText, TextList, IntList };
 
+// The stored text, or an empty one when the cell was NULL: readers that need a text take it here.
+const std::string& TextOrEmpty(const std::optional<std::string>& text);
+
 // A table could not be read; the message names the table and, where known, the row and column.
 class MasterTableException : public Engine::InvalidDataException {
  public:
