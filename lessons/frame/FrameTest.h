@@ -8,11 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "app/state/GlobalStateData.h"
 #include "engine/sound/SoundManager.h"
 #include "lessons/frame/SequenceManager.h"
 #include "lessons/progress/StorageDataController.h"
+#include "lessons/state/Exercises.h"
 #include "lessons/state/LearningEvents.h"
-#include "lessons/state/LessonPlayState.h"
 #include "lessons/state/LessonRoot.h"
 #include "platform/assets/AudioClip.h"
 #include "platform/assets/Resources.h"

@@ -2,13 +2,14 @@
 
 #include <algorithm>
 
+#include "app/state/GlobalStateData.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/EngineExtension.h"
 #include "engine/resources/Resources.h"
 #include "engine/sound/SoundManager.h"
 #include "engine/state/CommonGlobalStateData.h"
+#include "lessons/state/Exercises.h"
 #include "lessons/state/LearningEvents.h"
-#include "lessons/state/LessonPlayState.h"
 #include "lessons/state/LessonRoot.h"
 #include "platform/anim/TweenShortcuts.h"
 #include "platform/assets/FontAsset.h"
@@ -182,7 +183,7 @@ void SequenceManager::OnDestroy() {
   for (Engine::Transform* t : Buttons()) Engine::Tweens::Kill(t);
   if (charImage) Engine::Tweens::Kill(charImage->transform());
   if (bubbleImage) Engine::Tweens::Kill(bubbleImage->transform());
-  if (LessonRoot::Current().present) {
+  if (LessonRoot::Present()) {
     LessonRoot::StopDelayAction();
     SoundManager::AllStop();
   }
@@ -399,9 +400,8 @@ Engine::Routine SequenceManager::OutroAnimation(bool withCharacter) {
   LearningEvents::AudioPlayed(spoken);
   if (voice) co_await PlayAndWait(*voice, s.outroBundleSoundPath, 0);
 
-  const auto& play = LessonPlayState::Current();
-  const bool root = LessonRoot::Current().present;
-  if (play.isExercisePlayOnce) {
+  const bool root = LessonRoot::Present();
+  if (*GlobalStateData::isExercisePlayOnce) {
     LessonRoot::BeforeSceneChange();
     co_return;
   }
@@ -432,7 +432,7 @@ Engine::Routine SequenceManager::ShowButtons() {
 }
 
 Engine::Routine SequenceManager::ClosingSteps() {
-  const bool root = LessonRoot::Current().present;
+  const bool root = LessonRoot::Present();
   if (root && !LessonRoot::CheckLastActivity()) co_return;
   co_await Engine::WaitForSeconds(2.5f);
   bool scored = scorePopup && scorePopup->IsSetScorePopup();
@@ -486,7 +486,7 @@ void SequenceManager::OnRestartGameButton() {
   if (!ableButton_) return;
   ableButton_ = false;
   LearningEvents::UnitClose(ButtonType::restart);
-  if (!LessonRoot::Current().present) {
+  if (!LessonRoot::Present()) {
     Engine::SceneManager::LoadScene(Engine::SceneManager::GetActiveScene().name());
     return;
   }
@@ -498,7 +498,7 @@ void SequenceManager::OnRestartGameButton() {
 }
 
 void SequenceManager::DoneExercise(bool isBack) {
-  if (LessonPlayState::Current().isCurriculumClear) {
+  if (*GlobalStateData::isCurriculumClear) {
     LearningEvents::UnitClose(ButtonType::done);
     return LessonRoot::ClearCurriculum(isBack);
   }
@@ -521,7 +521,7 @@ void SequenceManager::ShowRewardPopup() {
       LearningEvents::UnitClose(ButtonType::done);
       return LessonRoot::BeforeSceneChange();
     }
-    if (LessonPlayState::Current().isExercisePlayOnce) return LessonRoot::BeforeSceneChange();
+    if (*GlobalStateData::isExercisePlayOnce) return LessonRoot::BeforeSceneChange();
     if (self) self->StartRoutine(self->ShowButtons());
   });
 }
@@ -536,6 +536,6 @@ Engine::Routine SequenceManager::RestartFade() {
     co_await Engine::NextFrame();
   }
   LessonRoot::ReloadCurrentScene();
-  LessonPlayState::Current().startExeciseTime = Engine::Time::time();
+  *GlobalStateData::startExeciseTime = Engine::Time::time();
   LearningEvents::UnitOpen();
 }

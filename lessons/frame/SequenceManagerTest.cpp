@@ -122,7 +122,7 @@ TEST_F(FrameTest, EmptyOutroListsGoOnToTheEnd) {
 
 TEST_F(FrameTest, PlayOnceGoesBackAfterTheVoiceWithoutButtons) {
   InstallRoot();
-  LessonPlayState::Current().isExercisePlayOnce = true;
+  *GlobalStateData::isExercisePlayOnce = true;
   StartActivity();
   StepSeconds(4.0f);
   SequenceManager::S_Outro(std::nullopt, 1);
@@ -148,7 +148,7 @@ TEST_F(FrameTest, LastPageInPlayModeLeavesAndClearsTheLesson) {
 TEST_F(FrameTest, ScoredOutroPicksTheSentenceFromTheStarsAndClearsTheLesson) {
   InstallRoot();
   lastPage = true;
-  LessonPlayState::Current().exerciseInfo = ExerciseInfo("page-1", ExerciseType::rhyme_play, 1, 1);
+  *GlobalStateData::exerciseInfo = ExerciseOfPage("page-1", ExerciseType::rhyme_play, 1, 1);
   auto* activity = Engine::GameObject::Create("Activity")->AddComponent<TestActivity>();
   activity->outroTexts = {"s1", "s1", "s2", "s2", "s3", "s3"};
   activity->outroSounds = {"outro_a", "outro_a", "outro_a", "outro_a", "outro_b", "outro_b"};
@@ -213,7 +213,7 @@ TEST_F(FrameTest, RestartFadesAndReloadsTheSceneWithoutIntro) {
 
 TEST_F(FrameTest, CurriculumClearedEndAsksTheRootToCloseTheCurriculum) {
   InstallRoot();
-  LessonPlayState::Current().isCurriculumClear = true;
+  *GlobalStateData::isCurriculumClear = true;
   StartActivity();
   StepSeconds(4.0f);
   SequenceManager::S_Outro(std::nullopt, 1);

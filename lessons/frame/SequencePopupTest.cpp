@@ -4,20 +4,33 @@
 
 #include <set>
 
-#include "lessons/state/LessonPlayState.h"
+#include "app/root/AppServices.h"
+#include "app/state/GlobalStateData.h"
+#include "lessons/state/Exercises.h"
 #include "platform/device/Preferences.h"
 #include "platform/scene/TestWorld.h"
 #include "platform/scene/Transform.h"
 #include "tests/peers/TestInstall.h"
-#include "web/WebAppHooks.h"
 
 namespace {
+
+// The profile store of the root object, with the current profile "prof-1".
+void UseProfileStore(bool exists) {
+  auto& hooks = AppHooks::Current();
+  hooks.profileStoreExists = [exists] { return exists; };
+  hooks.currentProfile = [exists]() -> std::optional<AppProfile> {
+    if (!exists) return std::nullopt;
+    AppProfile profile;
+    profile.profile_ID = "prof-1";
+    return profile;
+  };
+}
 
 class ScoreTest : public Engine::TestWorld {
  protected:
   ScoreTest() {
-    WebAppHooks::Current().currentProfileId = [] { return std::string("prof-1"); };
-    LessonPlayState::Current().exerciseInfo = ExerciseInfo("page-9", ExerciseType::rhyme_play, 1, 1);
+    UseProfileStore(true);
+    *GlobalStateData::exerciseInfo = ExerciseOfPage("page-9", ExerciseType::rhyme_play, 1, 1);
   }
   Peers::TestInstall install;
 };
@@ -63,12 +76,11 @@ TEST_F(ScoreTest, KeysFollowProfileAndContent) {
   };
   for (const auto& c : {Case{true, "page-9", 0, "prof-1page-9"}, Case{true, "", 42, "prof-142"},
                         Case{false, "", 0, "EXERCISESCORETESTKEY"}, Case{true, "", 0, ""}}) {
-    WebAppHooks::Current().currentProfileId =
-        c.profileStore ? std::function<std::string()>([] { return std::string("prof-1"); }) : nullptr;
-    auto& info = LessonPlayState::Current().exerciseInfo;
+    UseProfileStore(c.profileStore);
+    auto& info = *GlobalStateData::exerciseInfo;
     info.strContentID = c.page;
     info.contentID = c.number;
-    EXPECT_EQ(LessonPlayState::BestScoreKey(), c.key) << c.page << c.number;
+    EXPECT_EQ(GlobalStateData::BestScoreKey(), c.key) << c.page << c.number;
   }
   // Without a key every play is a first one and nothing is stored.
   EXPECT_TRUE(SequenceScore::Score(1, 3).isFirstTime);

@@ -2,11 +2,12 @@
 
 #include <charconv>
 
+#include "app/state/GlobalStateData.h"
 #include "engine/debug/Debug.h"
 #include "engine/sound/SoundManager.h"
 #include "lessons/frame/SequenceManager.h"
+#include "lessons/state/Exercises.h"
 #include "lessons/state/LearningEvents.h"
-#include "lessons/state/LessonPlayState.h"
 #include "platform/scene/Transform.h"
 #include "platform/ui/Button.h"
 
@@ -34,5 +35,5 @@ void SetupExericeseInfo::OnClick() {
     if (auto& song = LearningEvents::Current().setSongExerciseId) song(exerciseID_);
     return;
   }
-  LessonPlayState::Current().exerciseInfo = ExerciseInfo(std::string(), exerciseType, exerciseID_, 1);
+  *GlobalStateData::exerciseInfo = ExerciseOfPage(std::string(), exerciseType, exerciseID_, 1);
 }

@@ -23,6 +23,8 @@ bool IsOpenPage(std::string_view pageId) {
 
 }  // namespace LessonPages
 
+namespace Progress {
+
 LessonDataInfo::LessonDataInfo(const LauncherLesson& lesson) : mid(lesson.lessonMId) {
   for (const auto& id : lesson.contentMIds)
     if (LessonPages::IsOpenPage(id)) ClearExercise(id);
@@ -81,3 +83,5 @@ const LessonDataInfo* ContentDataInfo::GetDataInfo(std::string_view lessonId) co
 void ContentDataInfo::UpdateDataInfo(LessonDataInfo record) {
   if (auto* held = GetDataInfo(record.mid)) *held = std::move(record);
 }
+
+}  // namespace Progress

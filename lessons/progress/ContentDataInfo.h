@@ -12,6 +12,10 @@
 
 struct LauncherLesson;
 
+// The records of the lesson progress; kept apart from the root object's view of a lesson
+// (::LessonDataInfo), which the stores fill from them.
+namespace Progress {
+
 // One page entry of a lesson.
 struct ExerciseDataInfo {
   std::string contentId;
@@ -80,6 +84,8 @@ struct CurriculumInfo {
 
   VESK_RECORD(CurriculumInfo, isClear, laseCurriculumMid)
 };
+
+}  // namespace Progress
 
 namespace LessonPages {
 // The number of open pages (`ContentOpen` 1) of a lesson in the master data.

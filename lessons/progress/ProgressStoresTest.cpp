@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "app/state/GlobalStateData.h"
 #include "engine/popups/MessageBoxPopup.h"
 #include "lessons/LessonTablesTest.h"
 #include "lessons/progress/StorageDataController.h"
 #include "lessons/progress/WebDataController.h"
-#include "lessons/state/LessonPlayState.h"
+#include "lessons/state/Exercises.h"
 #include "platform/device/Files.h"
 #include "platform/scene/TestWorld.h"
 #include "tests/peers/TestInstall.h"
@@ -14,6 +15,8 @@
 namespace {
 
 using namespace LessonTables;
+using Progress::ContentDataInfo;
+using Progress::LessonDataInfo;
 
 // Lesson a: three open pages and a closed one; lesson b: only a closed page; lesson c: one page.
 std::string Rows() {
@@ -23,9 +26,8 @@ std::string Rows() {
 }
 
 void Play(const std::string& lesson, const std::string& page) {
-  auto& play = LessonPlayState::Current();
-  play.vaz_lesson_mid = lesson;
-  play.exerciseInfo = ExerciseInfo(page, ExerciseType::rhyme_play, 10001, 1);
+  *GlobalStateData::vaz_lesson_mid = lesson;
+  *GlobalStateData::exerciseInfo = ExerciseOfPage(page, ExerciseType::rhyme_play, 10001, 1);
 }
 
 class ProgressTest : public Engine::TestWorld {

@@ -1,8 +1,9 @@
 #include "lessons/progress/StorageDataController.h"
 
+#include "app/state/GlobalStateData.h"
 #include "engine/debug/Debug.h"
 #include "engine/device/DefineUtil.h"
-#include "lessons/state/LessonPlayState.h"
+#include "lessons/state/Exercises.h"
 #include "platform/device/Application.h"
 #include "platform/device/Files.h"
 #include "platform/runtime/RecordCodec.h"
@@ -10,6 +11,12 @@
 StorageDataController::StorageDataController(const std::string& fileName) {
   std::string folder = Engine::Application::PersistentDataPath();
   path_ = fileName.empty() ? folder + "/gamedata.save" : folder + "/" + fileName + ".save";
+}
+
+std::unique_ptr<StorageDataController> StorageDataController::AtPath(std::string path) {
+  auto store = std::make_unique<StorageDataController>();
+  store->path_ = std::move(path);
+  return store;
 }
 
 void StorageDataController::Load(Action onComplete) {
@@ -41,9 +48,8 @@ void StorageDataController::Save(Action onComplete) {
 }
 
 void StorageDataController::ClearContent(Action onComplete) {
-  auto& play = LessonPlayState::Current();
-  lessonId_ = play.vaz_lesson_mid;
-  exerciseInfo_ = play.exerciseInfo;
+  lessonId_ = *GlobalStateData::vaz_lesson_mid;
+  exerciseInfo_ = *GlobalStateData::exerciseInfo;
   const std::string& pageId = exerciseInfo_.strContentID;
   LessonDataInfo& record = RecordOf(lessonId_);
   record.ClearLastExercise(pageId, DefineUtil::GetCurrUnixTimeMilliseconds());

@@ -1,10 +1,11 @@
 #include "lessons/progress/WebDataController.h"
 
+#include "app/state/GlobalStateData.h"
 #include "engine/debug/Debug.h"
 #include "engine/device/DefineUtil.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/popups/MessageBoxPopup.h"
-#include "lessons/state/LessonPlayState.h"
+#include "lessons/state/Exercises.h"
 #include "lessons/state/LessonRoot.h"
 #include "masterdata/tables/CurriculumTables.h"
 #include "platform/runtime/Text.h"
@@ -21,9 +22,8 @@ void WebDataController::Load(Action onComplete) {
 }
 
 void WebDataController::ClearContent(Action onComplete) {
-  auto& play = LessonPlayState::Current();
-  lessonId_ = play.vaz_lesson_mid;
-  exerciseInfo_ = play.exerciseInfo;
+  lessonId_ = *GlobalStateData::vaz_lesson_mid;
+  exerciseInfo_ = *GlobalStateData::exerciseInfo;
   SendCompletion(std::move(onComplete));
 }
 
@@ -44,7 +44,7 @@ void WebDataController::SendCompletion(Action onComplete) {
                                           nullptr);
           return;
         }
-        LessonPlayState::Current().tryMeLesson = Engine::Strings::ToLower(answer->trymeLessonMId);
+        *GlobalStateData::tryMeLesson = Engine::Strings::ToLower(answer->trymeLessonMId);
         LessonDataInfo& record = RecordOf(lessonId_);
         record.ClearExercise(pageId);
         isCompelteContent_ = true;

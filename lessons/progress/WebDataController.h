@@ -4,9 +4,9 @@
 // Progress changes only when a completion answer with result code 0 has arrived.
 #include <string>
 
-#include "lessons/progress/IDataController.h"
+#include "lessons/progress/ProgressStore.h"
 
-class WebDataController : public IDataController {
+class WebDataController : public ProgressStore {
  public:
   void ClearContent(Action onComplete) override;
   // Only calls onComplete.

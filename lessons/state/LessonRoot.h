@@ -1,10 +1,11 @@
 #pragma once
 // What the lesson flow asks of the root object: the steps after an activity (clear, next,
-// repeat, review detour, lesson end, curriculum end), its popups and its scene stack. The root
-// object installs the operations when it starts (again after a world reset, which clears them);
-// `present` says whether a root object exists at all, as in an activity scene started alone it
-// does not. An operation left unset does nothing, calls its callback at once (or answers no).
+// repeat, review detour, lesson end, curriculum end), its popups and its scene stack. Each
+// operation goes to the root object (AppManager) when one exists; an operation set here takes
+// its place (tests, and tools that frame an activity without the app). Without either it does
+// nothing, calls its callback at once, or answers no. `present` stands for a root object.
 #include <functional>
+#include <string>
 
 class IDataController;
 
@@ -35,6 +36,11 @@ struct LessonRoot {
   std::function<void()> reStartApplication;
 
   static LessonRoot& Current();
+
+  // A root object exists (or `present` is set).
+  static bool Present();
+  // The current lesson has a progress record that marks the page cleared.
+  static bool IsClearedContentId(const std::string& pageId);
 
   // The operations with the rule for unset ones.
   static IDataController* DataController();

@@ -111,9 +111,8 @@ TEST_F(WidgetsTest, ClockCountsWholeSecondsUpToItsMaximum) {
 
 TEST_F(WidgetsTest, TutorialShowsTheMoveUntilTheFirstTouchThenHints) {
   InstallRoot();
-  auto& play = LessonPlayState::Current();
-  play.vaz_lesson_mid = "lesson";
-  play.exerciseInfo = ExerciseInfo("page", ExerciseType::rhyme_play, 1, 1);
+  *GlobalStateData::vaz_lesson_mid = "lesson";
+  *GlobalStateData::exerciseInfo = ExerciseOfPage("page", ExerciseType::rhyme_play, 1, 1);
   Voice("Sounds_test/instruction", 0.5f);
   int tutorials = 0, hints = 0;
   auto* host = Engine::GameObject::Create("Activity");
@@ -145,9 +144,8 @@ TEST_F(WidgetsTest, TutorialShowsTheMoveUntilTheFirstTouchThenHints) {
 TEST_F(WidgetsTest, ReplayedExerciseDropsTheTutorialAtOnce) {
   InstallRoot();
   store->Load({});
-  auto& play = LessonPlayState::Current();
-  play.vaz_lesson_mid = "lesson";
-  play.exerciseInfo = ExerciseInfo("page", ExerciseType::rhyme_play, 1, 1);
+  *GlobalStateData::vaz_lesson_mid = "lesson";
+  *GlobalStateData::exerciseInfo = ExerciseOfPage("page", ExerciseType::rhyme_play, 1, 1);
   store->ClearContent({});
   int tutorials = 0, hints = 0;
   ExerciseTutorial::CreateExerciseTutorial(
@@ -234,8 +232,8 @@ TEST_F(WidgetsTest, GeneratorLeavesOneButtonPerIdAndNoTemplate) {
     EXPECT_EQ(child->GetComponent<ExerciseButtonGenerator>(), nullptr);
   }
   parent->GetChild(1)->GetComponent<Engine::Button>()->onClick.Invoke();
-  EXPECT_EQ(LessonPlayState::Current().exerciseInfo.exerciseID, 2);
-  EXPECT_EQ(LessonPlayState::Current().exerciseInfo.exerciseType, ExerciseType::rhyme_play);
+  EXPECT_EQ(GlobalStateData::exerciseInfo->exerciseID, 2);
+  EXPECT_EQ(GlobalStateData::exerciseInfo->exerciseType, static_cast<int>(ExerciseType::rhyme_play));
   EXPECT_TRUE(SequenceManager::ShowStart());
 }
 

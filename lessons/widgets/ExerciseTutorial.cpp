@@ -1,7 +1,8 @@
 #include "lessons/widgets/ExerciseTutorial.h"
 
+#include "app/state/GlobalStateData.h"
 #include "engine/extensions/EngineExtension.h"
-#include "lessons/state/LessonPlayState.h"
+#include "lessons/state/Exercises.h"
 #include "lessons/state/LessonRoot.h"
 #include "platform/runtime/PerWorld.h"
 #include "platform/scene/Runtime.h"
@@ -47,7 +48,9 @@ void ExerciseTutorial::Pause() { state->isPlaying = false; }
 void ExerciseTutorial::Resume() { state->isPlaying = true; }
 void ExerciseTutorial::SetClear(bool cleared) { state->isCleared = cleared; }
 
-bool ExerciseTutorial::IsClear() { return LessonRoot::Current().present && !LessonPlayState::IsTutorial(); }
+bool ExerciseTutorial::IsClear() {
+  return LessonRoot::Present() && LessonRoot::IsClearedContentId(GlobalStateData::exerciseInfo->strContentID);
+}
 
 bool ExerciseTutorial::IsCleared() {
   if (!state->isCleared) state->isCleared = IsClear();

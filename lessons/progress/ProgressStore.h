@@ -1,20 +1,27 @@
 #pragma once
-// The lesson-progress store of the current profile. Two kinds exist: the server-backed store
-// (signed in: progress is read from and reported to the message server) and the device-backed
-// store (one file in the persistent data folder). The root object holds exactly one.
+// The lesson-progress store of the current profile, as the root object holds it (IDataController)
+// with the records behind it. Two kinds exist: the server-backed store (signed in: progress is
+// read from and reported to the message server) and the device-backed store (one file in the
+// persistent data folder).
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
+#include "app/root/AppServices.h"
+#include "app/state/GlobalStateData.h"
 #include "lessons/progress/ContentDataInfo.h"
-#include "lessons/state/ExerciseInfo.h"
 
-class IDataController {
+class ProgressStore : public IDataController {
  public:
   using Action = std::function<void()>;
   using CompleteContent = std::function<void(const std::string& lessonId, const ExerciseInfo& exercise)>;
 
-  virtual ~IDataController() = default;
+  using ContentDataInfo = Progress::ContentDataInfo;
+  using LessonDataInfo = Progress::LessonDataInfo;
+
+  // The root object's view of a lesson's record (valid until the next call for that lesson).
+  const ::LessonDataInfo* GetDataInfo(const std::string& lessonMid) const override;
 
   // The records held; null until a load has begun.
   ContentDataInfo* DataInfo() { return dataInfo_.get(); }
@@ -25,10 +32,10 @@ class IDataController {
   void Apply();
 
   // Marks the current exercise (the play state's lesson and exercise) cleared, then onComplete.
-  virtual void ClearContent(Action onComplete) = 0;
+  void ClearContent(Action onComplete) override = 0;
   virtual void OpenLesson(const std::string& lessonId, Action onComplete) = 0;
   // Builds the records of the current profile, then onComplete.
-  virtual void Load(Action onComplete) = 0;
+  void Load(Action onComplete) override = 0;
   virtual void Save(Action onComplete) = 0;
   virtual void DeleteSaveFile() = 0;
 
@@ -47,4 +54,7 @@ class IDataController {
   ExerciseInfo exerciseInfo_;
   bool isCompelteContent_ = false;
   CompleteContent onCompleteContent_;
+
+ private:
+  mutable std::map<std::string, ::LessonDataInfo> views_;
 };
