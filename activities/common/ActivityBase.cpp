@@ -3,14 +3,14 @@
 #include <memory>
 #include <utility>
 
+#include "app/state/GlobalStateData.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/EngineExtension.h"
 #include "engine/sound/SoundManager.h"
-#include "lessons/state/LearningEvents.h"
-#include "lessons/state/LessonPlayState.h"
 #include "lessons/state/LessonRoot.h"
 #include "lessons/widgets/ExerciseTutorial.h"
 #include "platform/runtime/Format.h"
+#include "records/collection/CommonDataCollectionManager.h"
 
 namespace Activities {
 
@@ -19,11 +19,11 @@ constexpr const char* kOutroFolder = "Sounds_common";
 }
 
 bool ActivityBase::IsClear() const {
-  if (LessonRoot::Current().present) return !LessonPlayState::IsTutorial();
+  if (LessonRoot::Present()) return !GlobalStateData::IsTutorial();
   return isClearedForTest;
 }
 
-void ActivityBase::TakeExercise() { exerciseID = LessonPlayState::Current().exerciseInfo.exerciseID; }
+void ActivityBase::TakeExercise() { exerciseID = GlobalStateData::exerciseInfo->exerciseID; }
 
 void ActivityBase::LogMissingRow(int key, int fallbackKey) {
   Debug::LogError(Engine::Format("no row {0}: playing row {1}", key, fallbackKey));
@@ -33,7 +33,7 @@ bool ActivityBase::Require(bool holds, std::string_view check) {
   if (holds) return true;
   refused_ = true;
   failedChecks_.emplace_back(check);
-  Debug::LogError(Engine::Format("{0} : check failed \"{1}\", key {2}", recordName_, check, exerciseID));
+  Debug::LogError(Engine::Format("{0} : check failed \"{1}\", key {2}", activityName_, check, exerciseID));
   return false;
 }
 
@@ -50,7 +50,7 @@ void ActivityBase::OnClickBackButton() {
   backPressed_ = true;
   backButton->SetInteractable(false);
   if (countingUI) countingUI->StopGuageCount();
-  LearningEvents::UnitClose(ButtonType::back);
+  CommonDataCollectionManager::UnitClose(CommonDataCollectionManager::ButtonType::back);
   LessonRoot::BeforeSceneChange();
 }
 
@@ -100,17 +100,17 @@ Engine::Routine ActivityBase::SayAndWait(std::string text, std::string sound) co
   co_await PlayAndWait(std::move(sound));
 }
 
-void ActivityBase::ShowText(const std::string& text) { LearningEvents::TextDisplayed(text); }
-void ActivityBase::ReportAudio(const std::string& text) { LearningEvents::AudioPlayed(text); }
+void ActivityBase::ShowText(const std::string& text) { CommonDataCollectionManager::TextDisplayed(text); }
+void ActivityBase::ReportAudio(const std::string& text) { CommonDataCollectionManager::AudioPlayed(text); }
 
 void ActivityBase::LogRecordJson(const std::string& json) const {
-  LearningEvents::LogRecord(recordName_, json);
+  CommonDataCollectionManager::LogRecord(json);
 }
 
 void ActivityBase::OnDestroy() {
   StopAllRoutines();
   ExerciseTutorial::StopTutorial();
-  if (LessonRoot::Current().present) {
+  if (LessonRoot::Present()) {
     LessonRoot::StopDelayAction();
     SoundManager::AllStop();
   }

@@ -67,8 +67,8 @@ class ActivityBase : public Engine::MonoBehaviour {
   void LogRecordJson(const std::string& json) const;
 
  protected:
-  explicit ActivityBase(std::string soundFolder, std::string recordName)
-      : soundFolder_(std::move(soundFolder)), recordName_(std::move(recordName)) {}
+  explicit ActivityBase(std::string soundFolder, std::string activityName)
+      : soundFolder_(std::move(soundFolder)), activityName_(std::move(activityName)) {}
   ActivityBase(const ActivityBase&) = default;
 
   // exerciseID := the current exercise's id.
@@ -104,7 +104,7 @@ class ActivityBase : public Engine::MonoBehaviour {
   static void LogMissingRow(int key, int fallbackKey);
 
   std::string soundFolder_;
-  std::string recordName_;
+  std::string activityName_;
   bool refused_ = false;
   std::vector<std::string> failedChecks_;
   bool backPressed_ = false;

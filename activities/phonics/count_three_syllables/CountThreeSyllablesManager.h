@@ -48,7 +48,7 @@ class CountThreeSyllablesManager : public Activities::ActivityManager<CountThree
 
   using Row = Orvane::MasterInfoRhymeCountSyllables;
 
-  CountThreeSyllablesManager() : ActivityManager(SOUND_BUNDLE_NAME, "CountThreeSyllablesData") {}
+  CountThreeSyllablesManager() : ActivityManager(SOUND_BUNDLE_NAME, "CountThreeSyllables") {}
 
   // Set in the scene.
   Engine::Ref<CountThreeSyllablesQuestion> questionPanel;

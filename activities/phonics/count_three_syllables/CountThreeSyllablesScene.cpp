@@ -7,6 +7,7 @@
 #include "activities/phonics/count_three_syllables/CountThreeSyllablesChoice.h"
 #include "activities/phonics/count_three_syllables/CountThreeSyllablesManager.h"
 #include "activities/phonics/count_three_syllables/CountThreeSyllablesQuestion.h"
+#include "lessons/launch/ContentRowLookup.h"
 #include "lessons/widgets/LessonGaugeCountCountingUI.h"
 #include "platform/scene/SceneManager.h"
 
@@ -72,6 +73,8 @@ void BuildScene(Engine::Scene) {
 void RegisterScene() {
   if (!Engine::SceneManager::IsRegistered(kSceneName))
     Engine::SceneManager::RegisterScene(kSceneName, &BuildScene);
+  // The launcher reads the row's version through the table's lookup.
+  ContentRowLookup::Use<Orvane::MasterTableRhymeCountSyllables>("MasterTableRhymeCountSyllables");
 }
 
 }  // namespace CountThreeSyllables

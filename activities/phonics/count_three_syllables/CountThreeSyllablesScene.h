@@ -10,7 +10,7 @@ namespace CountThreeSyllables {
 inline constexpr const char* kSceneName = "rhyme2_countupthethreesyllables_scene";
 
 void BuildScene(Engine::Scene scene);
-// Registers the scene under its name (once).
+// Registers the scene under its name (once) and its content table with the launcher.
 void RegisterScene();
 
 }  // namespace CountThreeSyllables

@@ -12,10 +12,14 @@
 #include "activities/phonics/count_three_syllables/CountThreeSyllablesChoice.h"
 #include "activities/phonics/count_three_syllables/CountThreeSyllablesManager.h"
 #include "activities/phonics/count_three_syllables/CountThreeSyllablesScene.h"
+#include "app/state/GlobalStateData.h"
 #include "engine/sound/SoundManager.h"
+#include "lessons/LessonTablesTest.h"
 #include "lessons/frame/SequenceManager.h"
+#include "lessons/launch/ContentRowLookup.h"
+#include "lessons/launch/GoToExercise.h"
+#include "lessons/launch/LaunchHooks.h"
 #include "lessons/state/LearningEvents.h"
-#include "lessons/state/LessonPlayState.h"
 #include "lessons/state/LessonRoot.h"
 #include "lessons/widgets/ExerciseTutorial.h"
 #include "lessons/widgets/LessonGaugeCountCountingUI.h"
@@ -28,6 +32,7 @@
 #include "platform/scene/Screen.h"
 #include "platform/scene/TestWorld.h"
 #include "platform/ui/ScreenPoint.h"
+#include "records/collection/CommonDataCollectionManager.h"
 #include "tests/peers/TestInstall.h"
 
 namespace CountThreeSyllables {
@@ -37,6 +42,31 @@ using Engine::GameObject;
 
 constexpr const char* kFolder = "Sounds_rhyme_count_syllables/";
 constexpr int kKey = 10001;
+
+// The frame's events reach the records facade, as the records layer connects them at start-up.
+void ConnectFrameEvents() {
+  auto& frame = LearningEvents::Current();
+  frame.textDisplayed = [](const std::string& t) { CommonDataCollectionManager::TextDisplayed(t); };
+  frame.audioPlayed = [](const std::string& t) { CommonDataCollectionManager::AudioPlayed(t); };
+}
+
+// The learning events as the records layer receives them.
+struct Events {
+  std::vector<std::string> texts, audio, closes, records;
+};
+class RecordingManager : public CommonDataCollectionManager {
+ public:
+  explicit RecordingManager(Events& events) : events_(events) {}
+  void DataCollectionLogRecord(const std::string& json) override { events_.records.push_back(json); }
+  void DataCollectionAudioPlayed(const std::string& text) override { events_.audio.push_back(text); }
+  void DataCollectionTextDisplayed(const std::string& text) override { events_.texts.push_back(text); }
+  void DataCollectionUnitClose(ButtonType type) override {
+    events_.closes.emplace_back(Engine::EnumName(type));
+  }
+
+ private:
+  Events& events_;
+};
 
 // The sample row, column by column; cases change single columns.
 std::map<std::string, std::string> SampleRow() {
@@ -83,13 +113,13 @@ class CountThreeSyllablesTest : public Engine::TestWorld {
       Voice(kFolder + std::string(name), 0.5f);
     Voice("Sounds_common/outro", 1.0f);
     Voice("Sounds_common/common_learn_end_fanfare", 2.0f);
-    auto& events = LearningEvents::Current();
-    events.textDisplayed = [this](const std::string& t) { texts.push_back(t); };
-    events.audioPlayed = [this](const std::string& t) { audio.push_back(t); };
-    events.unitClose = [this](ButtonType b) { closes.emplace_back(Engine::EnumName(b)); };
-    events.logRecord = [this](const std::string& name, const std::string& json) {
-      EXPECT_EQ(name, "CountThreeSyllablesData");
-      records.push_back(json);
+    CommonDataCollectionManager::SetInstance(std::make_shared<RecordingManager>(events));
+    ConnectFrameEvents();
+    LessonTables::Load(LessonTables::Lesson("vaz_rhyme_a") +
+                       LessonTables::Page("p114", "vaz_rhyme_a", 1, "rhyme_count_syllables", 114, kKey) +
+                       LessonTables::Page("p114x", "vaz_rhyme_a", 1, "rhyme_count_syllables", 114, 4242));
+    LaunchHooks::Current().startLoading = [](SceneLevel scene, std::vector<std::string>) {
+      Engine::SceneManager::LoadScene(Engine::EnumName(scene));
     };
   }
 
@@ -119,10 +149,15 @@ class CountThreeSyllablesTest : public Engine::TestWorld {
     ASSERT_TRUE(Orvane::MasterTableRhymeCountSyllables::Load(db));
   }
 
-  // What the launcher does: the current exercise, then the scene by its name.
-  void Open(int key = kKey, const char* scene = kSceneName) {
-    LessonPlayState::Current().exerciseInfo =
-        ExerciseInfo(int64_t{key}, ExerciseType::rhyme_count_syllables, key, 3);
+  // The launcher opens the page's scene.
+  void Open(const char* page = "p114") {
+    OfflineGoToExercise launcher;
+    launcher.GoExercise(page);
+    Step();
+  }
+  // A scene opened without the launcher, on an exercise of the given row.
+  void OpenScene(const char* scene, int key) {
+    *GlobalStateData::exerciseInfo = ExerciseInfo(0, 114, key, 1);
     Engine::SceneManager::LoadScene(scene);
     Step();
   }
@@ -172,7 +207,10 @@ class CountThreeSyllablesTest : public Engine::TestWorld {
   }
 
   Peers::TestInstall install;
-  std::vector<std::string> texts, audio, closes, records, calls;
+  Events events;
+  std::vector<std::string>&texts = events.texts, &audio = events.audio, &closes = events.closes,
+  &records = events.records;
+  std::vector<std::string> calls;
 };
 
 TEST_F(CountThreeSyllablesTest, FirstPlayRunsSixRoundsReportsEachStepAndEndsWithTheOutro) {
@@ -249,7 +287,7 @@ TEST_F(CountThreeSyllablesTest, ReplayDrawsSixDistinctRandomWords) {
   std::set<std::vector<int>> countOrders;
   for (int seed : {1, 2, 3, 4, 5, 6, 7, 8}) {
     Engine::Random::InitState(seed);
-    Open(kKey, "replay_scene");
+    OpenScene("replay_scene", kKey);
     auto* manager = Manager();
     ASSERT_TRUE(manager->isCleared());
     std::set<std::string> words;
@@ -322,11 +360,14 @@ TEST_F(CountThreeSyllablesTest, RefusedRowsPlayNoRoundAndLeaveOnlyTheBackButton)
     Engine::Screen::SetResolution(1000, 500);
     SequenceManager::RegisterTemplate();
     RegisterScene();
-    auto& events = LearningEvents::Current();
-    closes.clear();
-    audio.clear();
-    events.audioPlayed = [this](const std::string& t) { audio.push_back(t); };
-    events.unitClose = [this](ButtonType b) { closes.emplace_back(Engine::EnumName(b)); };
+    events = {};
+    CommonDataCollectionManager::SetInstance(std::make_shared<RecordingManager>(events));
+    ConnectFrameEvents();
+    LessonTables::Load(LessonTables::Lesson("vaz_rhyme_a") +
+                       LessonTables::Page("p114", "vaz_rhyme_a", 1, "rhyme_count_syllables", 114, kKey));
+    LaunchHooks::Current().startLoading = [](SceneLevel scene, std::vector<std::string>) {
+      Engine::SceneManager::LoadScene(Engine::EnumName(scene));
+    };
     auto row = SampleRow();
     row[c.column] = c.value;
     LoadRow(row);
@@ -346,7 +387,7 @@ TEST_F(CountThreeSyllablesTest, RefusedRowsPlayNoRoundAndLeaveOnlyTheBackButton)
 
 TEST_F(CountThreeSyllablesTest, MissingRowIsRefused) {
   LoadRow(SampleRow());
-  Open(4242);
+  OpenScene(kSceneName, 4242);
   ASSERT_TRUE(Manager()->refused());
   EXPECT_EQ(Manager()->failedChecks(), std::vector<std::string>{"row exists"});
   StepSeconds(5);
