@@ -14,10 +14,7 @@
 namespace CountThreeSyllables {
 
 namespace {
-const std::string& Text(const std::optional<std::string>& text) {
-  static const std::string empty;
-  return text ? *text : empty;
-}
+const std::string& Text(const std::string& text) { return text; }
 }  // namespace
 
 void CountThreeSyllablesManager::Awake() {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "activities/common/ActivityBase.h"
-#include "activities/phonics/count_three_syllables/RhymeCountSyllablesTable.h"
+#include "masterdata/rhyme/RhymeContentTables.h"
 #include "platform/anim/Animator.h"
 #include "platform/runtime/Enum.h"
 #include "platform/runtime/Reflection.h"

@@ -15,10 +15,7 @@
 namespace PhonemeIdentity {
 
 namespace {
-const std::string& Text(const std::optional<std::string>& text) {
-  static const std::string empty;
-  return text ? *text : empty;
-}
+const std::string& Text(const std::string& text) { return text; }
 }  // namespace
 
 PhonemeIdentityLook PhonemeIdentityLook::For(int rowId) {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "activities/common/ActivityBase.h"
-#include "activities/phonics/phoneme_identity/RhymePaPidentityTable.h"
+#include "masterdata/rhyme/RhymeContentTables.h"
 #include "platform/runtime/Enum.h"
 #include "platform/runtime/Reflection.h"
 #include "records/detail/LineDataCollection.h"

@@ -133,7 +133,7 @@ Engine::Routine PhonemeIdentityPotionGroup::AffordanceFlow() {
   if (affordanceCount < 3) {
     ++affordanceCount;
     *ended = false;
-    manager->ReportAudio(r.AffordanceText.value_or(""));
+    manager->ReportAudio(r.AffordanceText);
     EngineExtension::PlayOneShotSound(r.AffordanceAudio[manager->LessonIdx],
                                       PhonemeIdentityManager::SOUND_BUNDLE_NAME,
                                       static_cast<int>(SoundIndex::SFX), [ended] { *ended = true; });
