@@ -1,6 +1,6 @@
-// The frame cost of a syllable-counting run (the scene playing its rounds, answered as soon as
-// the buttons take taps, which the loop checks each frame) beside a bare frame step of as many objects, each
-// with an updating component. CPU time per frame.
+// The frame cost of a syllable-counting run and of a phoneme-identity run (the scene playing its rounds,
+// answered as soon as the buttons take taps, which the loop checks each frame) beside a bare frame step of as
+// many objects, each with an updating component. CPU time per frame.
 #include <SQLiteCpp/Database.h>
 #include <benchmark/benchmark.h>
 
@@ -10,14 +10,22 @@
 #include "activities/phonics/count_three_syllables/CountThreeSyllablesChoice.h"
 #include "activities/phonics/count_three_syllables/CountThreeSyllablesManager.h"
 #include "activities/phonics/count_three_syllables/CountThreeSyllablesScene.h"
+#include "activities/phonics/phoneme_identity/PhonemeIdentityHat.h"
+#include "activities/phonics/phoneme_identity/PhonemeIdentityManager.h"
+#include "activities/phonics/phoneme_identity/PhonemeIdentityPotion.h"
+#include "activities/phonics/phoneme_identity/PhonemeIdentityPotionGroup.h"
+#include "activities/phonics/phoneme_identity/PhonemeIdentityScene.h"
 #include "app/state/GlobalStateData.h"
 #include "engine/sound/SoundManager.h"
 #include "lessons/frame/SequenceManager.h"
 #include "platform/assets/AudioClip.h"
 #include "platform/assets/Resources.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/input/Input.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/scene/Screen.h"
+#include "platform/ui/ScreenPoint.h"
 #include "tests/peers/TempFolder.h"
 
 namespace {
@@ -67,8 +75,7 @@ void BM_SyllableCountingFrame(benchmark::State& state) {
   Voice("Sounds_common/outro");
   Voice("Sounds_common/common_learn_end_fanfare");
   LoadSyllableRow(folder / "master.db");
-  LessonPlayState::Current().exerciseInfo =
-      ExerciseInfo(int64_t{1}, ExerciseType::rhyme_count_syllables, 1, 1);
+  *GlobalStateData::exerciseInfo = ExerciseInfo(0, 114, 1, 1);
   Engine::SceneManager::LoadScene(CountThreeSyllables::kSceneName);
   Engine::Runtime::Step(1.0f / 60);
   auto* manager = CountThreeSyllablesManager::Instance();
@@ -85,6 +92,83 @@ void BM_SyllableCountingFrame(benchmark::State& state) {
   Engine::Runtime::Reset();
 }
 BENCHMARK(BM_SyllableCountingFrame);
+
+void LoadPhonemeRow(const std::string& file) {
+  SQLite::Database db(file, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+  db.exec("DROP TABLE IF EXISTS rhyme_pa_pidentity");
+  db.exec(
+      "CREATE TABLE rhyme_pa_pidentity (rhyme_pa_pidentity_mid INTEGER, version INTEGER, pa_letter TEXT,"
+      " pa_audio TEXT, keyword TEXT, keyword_audio TEXT, keyword_image TEXT, wrong_answer TEXT, "
+      "wrong_pa_letter TEXT,"
+      " wrong_pa_audio TEXT, wrong_answer_audio TEXT, wrong_answer_img TEXT, sfx_audio TEXT, intro_text TEXT,"
+      " intro_audio TEXT, instruction_text TEXT, instruction_audio TEXT, affordance_text TEXT, "
+      "affordance_audio TEXT,"
+      " outro_sentence TEXT, outro_sentence_audio TEXT)");
+  db.exec(
+      "INSERT INTO rhyme_pa_pidentity VALUES (10001, 1, '/k/', 'a', 'k1;k2;k3;k4;k5;k6', 'a;a;a;a;a;a',"
+      " 'i;i;i;i;i;i', 's1;s2;s3;s4;s5;s6;m1;m2;m3;m4;m5;m6', '/s/;/m/', 'a;a', 'a;a;a;a;a;a;a;a;a;a;a;a',"
+      " 'i;i;i;i;i;i;i;i;i;i;i;i', 'a;b;c;d;e', 'Hi!', 'intro', 'Which?', 'a', 'Try!', 'a', 'Bye!', "
+      "'outro')");
+  Orvane::MasterTableRhymePaPidentity::Load(db);
+}
+
+// Drags the answer piece into the hat over a few frames whenever the pieces take touches.
+class PhonemeAnswerer {
+ public:
+  void Frame() {
+    auto* manager = PhonemeIdentity::PhonemeIdentityManager::Instance();
+    if (!manager || !manager->potionGroup || !manager->hat || !manager->hat->dropSpace) return;
+    if (step_ == 0) {
+      for (auto& piece : manager->potionGroup->potions)
+        if (piece && piece->AbleTouch && piece->potionInfo.isAnswer) {
+          from_ = *Engine::ScreenPointOf(piece->gameObject());
+          to_ = *Engine::ScreenPointOf(manager->hat->dropSpace.Get());
+          Engine::Input::TouchDown(0, from_);
+          step_ = 1;
+        }
+      return;
+    }
+    if (step_ <= 4) {
+      Engine::Input::TouchMove(0, from_ + (to_ - from_) * (step_ / 4.0f));
+      ++step_;
+      return;
+    }
+    Engine::Input::TouchUp(0);
+    step_ = 0;
+  }
+
+ private:
+  int step_ = 0;
+  Engine::Vector2 from_, to_;
+};
+
+void BM_PhonemeIdentityFrame(benchmark::State& state) {
+  Peers::TempFolder folder;
+  Engine::Runtime::Reset();
+  Engine::Screen::SetResolution(1000, 500);
+  SequenceManager::RegisterTemplate();
+  PhonemeIdentity::RegisterScenes();
+  auto* sounds = Engine::GameObject::Create("SoundManager");
+  sounds->AddComponent<Engine::AudioSource>();
+  sounds->AddComponent<SoundManager>();
+  Engine::DontDestroyOnLoad(sounds);
+  for (const char* name : {"a", "b", "c", "d", "e", "intro"})
+    Voice("Sounds_rhyme_phoneme_identity/" + std::string(name));
+  Voice("Sounds_common/outro");
+  Voice("Sounds_common/common_learn_end_fanfare");
+  LoadPhonemeRow(folder / "master.db");
+  *GlobalStateData::exerciseInfo = ExerciseInfo(0, 108, 10001, 1);
+  Engine::SceneManager::LoadScene(PhonemeIdentity::kSceneLevelOne);
+  Engine::Runtime::Step(1.0f / 60);
+  state.counters["objects"] = ObjectCount();
+  PhonemeAnswerer answerer;
+  for (auto _ : state) {
+    Engine::Runtime::Step(1.0f / 60);
+    answerer.Frame();
+  }
+  Engine::Runtime::Reset();
+}
+BENCHMARK(BM_PhonemeIdentityFrame);
 
 class Spinner : public Engine::MonoBehaviour {
  public:
@@ -105,6 +189,6 @@ void BM_BareFrameOfAsManyObjects(benchmark::State& state) {
   for (auto _ : state) Engine::Runtime::Step(1.0f / 60);
   Engine::Runtime::Reset();
 }
-BENCHMARK(BM_BareFrameOfAsManyObjects)->Arg(63);
+BENCHMARK(BM_BareFrameOfAsManyObjects)->Arg(63)->Arg(68);
 
 }  // namespace
