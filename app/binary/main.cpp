@@ -16,6 +16,7 @@
 #include "engine/components/ShadowCreator.h"
 #include "engine/device/MediaPlugin.h"
 #include "engine/devtools/DebugLogManager.h"
+#include "lessons/LessonFlow.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/audio/Microphone.h"
 #include "platform/device/AndroidStandIn.h"
@@ -133,6 +134,7 @@ int main(int argc, char** argv) {
   AppScenes::Root().useWebMasterData = online;
   AppScenes::Root().forceOffline = !online;
   AppScenes::Register();
+  LessonFlow::Install();
   Engine::SceneManager::sceneLoaded().Connect([](Engine::Scene scene, Engine::LoadSceneMode) {
     std::printf("scene: %s\n", scene.name().c_str());
     std::fflush(stdout);

@@ -350,7 +350,13 @@ void MessageServerPeer::SetPopupRemainSec(const std::string& profId, long long s
   popupRemain_[profId] = seconds;
 }
 
+void MessageServerPeer::SetSigner(std::function<std::string(const std::string&)> signer) {
+  std::lock_guard lock(mutex_);
+  signer_ = std::move(signer);
+}
+
 std::string MessageServerPeer::SignedUrlFor(const std::string& path) const {
+  if (signer_) return signer_(path);
   return server_.Url("/storage/" + path + "?signature=" + Hex(path));
 }
 
@@ -551,6 +557,7 @@ Json MessageServerPeer::AccountLoginAnswer(Account& account, const std::string& 
 
 Json MessageServerPeer::AnswerLocked(int msgType, const Json& request, const std::string& path) {
   Json answer = Reply(msgType, 0);
+  if (AnswerAccountService(msgType, request, answer)) return answer;
   const std::string token = Text(request, "accessToken");
   const std::string profId = Text(request, "profId");
   switch (msgType) {

@@ -20,6 +20,7 @@
 #include <nlohmann/json.hpp>
 
 #include <chrono>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <set>
@@ -127,6 +128,12 @@ class MessageServerPeer {
   void SetPopupRemainSec(const std::string& profId, long long seconds);
   // The signed URL the storage answers for a path.
   std::string SignedUrlFor(const std::string& path) const;
+  // Signs paths with `signer` instead (a content server peer's signature); none: the default.
+  void SetSigner(std::function<std::string(const std::string&)> signer);
+
+  // ---- account service (AccountServicePeer.cpp) ----
+  // The code every verification and password reset expects (default "123456").
+  void SetVerificationCode(std::string code);
 
   // ---- what arrived ----
   // Bodies posted to the version and region endpoints that parsed as JSON, in order.
@@ -159,6 +166,8 @@ class MessageServerPeer {
   bool ApplyFault(int msgType, const std::string& path, httplib::Response& res);
   Json Answer(const Json& request, const std::string& path);
   Json AnswerLocked(int msgType, const Json& request, const std::string& path);
+  // Sign-up, verification, password reset and change; false for other messages.
+  bool AnswerAccountService(int msgType, const Json& request, Json& answer);
 
   Account* AccountByToken(const std::string& token);
   Account* AccountById(const std::string& accountId);
@@ -188,7 +197,10 @@ class MessageServerPeer {
   std::vector<std::string> events_;
   std::vector<Fault> faults_;
   std::chrono::milliseconds latency_{0};
+  std::function<std::string(const std::string&)> signer_;
   int nextId_ = 1;
+  std::string verificationCode_ = "123456";
+  std::map<std::string, std::string> verificationTokens_;
 };
 
 }  // namespace Peers
