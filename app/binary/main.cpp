@@ -192,8 +192,6 @@ int main(int argc, char** argv) {
   Engine::Runtime::Run(options);
   // What the run wrote: the stores are flushed first, as at a quit.
   if (auto* app = AppManager::Instance()) app->SaveForShutdown();
-  for (const auto& file : SavedSince(Engine::Application::PersistentDataPath(), started))
-    std::printf("saved: %s\n", file.c_str());
   Engine::AudioSystem::SetOutput(nullptr);
   speaker.reset();
   shown.reset();
@@ -208,5 +206,7 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
+  for (const auto& file : SavedSince(Engine::Application::PersistentDataPath(), started))
+    std::printf("saved: %s\n", file.c_str());
   return Engine::Application::ExitCode();
 }

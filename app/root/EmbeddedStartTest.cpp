@@ -13,6 +13,14 @@ namespace {
 
 class EmbeddedStartTest : public AppTest {
  protected:
+  void SetUp() override {
+    AppTest::SetUp();
+    // The shared folder lies three levels above the persistent folder: keep it inside this test's
+    // own folder.
+    auto options = install.Options();
+    options.persistentDataPath = install.Folder().Path() + "/a/b/c/files";
+    Engine::Application::Configure(options);
+  }
   std::string Shared(const char* below) {
     auto folder = Engine::Format("{0}/../../../Vesk/{1}", Engine::Application::PersistentDataPath(), below);
     Engine::Files::CreateDirectory(folder);
