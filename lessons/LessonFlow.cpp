@@ -2,8 +2,11 @@
 
 #include "app/root/AppServices.h"
 #include "app/state/GlobalStateData.h"
+#include "lessons/balloon/ScreenShotData.h"
+#include "lessons/balloon/SequenceBalloonPopManager.h"
 #include "lessons/frame/SequenceManager.h"
 #include "lessons/learning/LearningManager.h"
+#include "lessons/map/MainScene.h"
 #include "lessons/progress/StorageDataController.h"
 #include "lessons/progress/WebDataController.h"
 #include "web/WebAppHooks.h"
@@ -28,5 +31,16 @@ void LessonFlow::Install() {
   web.getRewardData = [](std::function<void()> onDone) {
     if (auto* learning = LearningManager::Instance()) learning->GetRewardData(std::move(onDone));
   };
+  app.takeScreenshot = [](std::function<void()> onStart, std::function<void()> onFinish) {
+    auto* root = LearningManager::Instance();
+    if (!root) {
+      if (onStart) onStart();
+      if (onFinish) onFinish();
+      return;
+    }
+    root->StartRoutine(ScreenShotData::DelayTakeScreenshot(std::move(onStart), std::move(onFinish)));
+  };
   SequenceManager::RegisterTemplate();
+  SequenceBalloonPopManager::RegisterScene();
+  MainScene::Register();
 }

@@ -47,6 +47,7 @@ TEST_F(OfflineDataCollectionTest, TheFileGoesToAFixedCardFirstThenARemovableOne)
 TEST_F(OfflineDataCollectionTest, AFileOfTheOldNameIsTakenOverOnce) {
   Peers::TestInstall install;
   fs::path dir = OfflineDataCollection::GetDirectory();
+  Engine::Files::CreateDirectory(dir);
   Engine::Files::WriteAllText(dir / "lumeno.SQLite", "");
   EXPECT_EQ(OfflineDataCollection::GetPath(), (dir / "lumeno_vaz.sqlite").string());
   EXPECT_FALSE(Engine::Files::FileExists(dir / "lumeno.SQLite"));

@@ -68,7 +68,11 @@ void ReceiveLoop(std::shared_ptr<EventStreamClient::Shared> shared,
                  std::shared_ptr<EventStreamClient::Session> session, EventStreamClientOptions options) {
   auto& socket = *session->socket;
   // The connect: the socket's own limit applies; the wait here only backs it up.
-  auto first = socket.WaitEvent(options.connectTimeout + std::chrono::seconds(5));
+  auto giveUp = std::chrono::steady_clock::now() + options.connectTimeout + std::chrono::seconds(5);
+  std::optional<Engine::WebSocketEvent> first;
+  while (!first && std::chrono::steady_clock::now() < giveUp &&
+         socket.State() != Engine::WebSocketState::Aborted)
+    first = socket.WaitEvent(std::chrono::milliseconds(100));
   if (!first || first->kind != Engine::WebSocketEventKind::Open) {
     std::string why =
         !first ? "Connecting timed out."
@@ -81,11 +85,18 @@ void ReceiveLoop(std::shared_ptr<EventStreamClient::Shared> shared,
   session->open = true;
   session->opened.TrySetResult();
   try {
+    auto lastHeard = std::chrono::steady_clock::now();
     for (;;) {
-      auto event = socket.WaitEvent(options.idleTimeout);
-      if (!event)
-        throw Engine::TimeoutException("The speech service sent nothing for " +
-                                       std::to_string(options.idleTimeout.count()) + " ms.");
+      // Short waits, so that a socket aborted by this side (which reports nothing) ends the loop.
+      auto event = socket.WaitEvent(std::chrono::milliseconds(100));
+      if (!event) {
+        if (socket.State() == Engine::WebSocketState::Aborted) break;
+        if (std::chrono::steady_clock::now() - lastHeard >= options.idleTimeout)
+          throw Engine::TimeoutException("The speech service sent nothing for " +
+                                         std::to_string(options.idleTimeout.count()) + " ms.");
+        continue;
+      }
+      lastHeard = std::chrono::steady_clock::now();
       if (event->kind == Engine::WebSocketEventKind::Closed) {
         if (!shared->completed.Empty()) shared->completed.Invoke();
         break;

@@ -13,6 +13,7 @@
 #include "speech/recognition/MainThreadScheduler.h"
 #include "speech/score/GroovyMp3Decoder.h"
 #include "speech/score/GroovyMp3Encoder.h"
+#include "tests/peers/RefusedPort.h"
 #include "tests/peers/SpeechServicePeer.h"
 
 namespace VeskSpeechModule {
@@ -260,6 +261,17 @@ TEST_F(VeskSpeechTest, DownloadsOfMissingRecordings) {
   auto stale = Client("stale");
   EXPECT_NE(Await(stale->DownloadAudioClipAsync(key, true)), nullptr);
   EXPECT_EQ(refreshes, 1);
+}
+
+TEST_F(VeskSpeechTest, NoServiceAtTheAddress) {
+  Peers::RefusedPort refused;
+  auto client = VeskSpeech::Create(
+      refused.Url("/v1"), [] { return std::string("t"); },
+      [] { return Engine::Task<>::FromResult(std::optional<std::string>()); });
+  EXPECT_THROW(Await(client->GetMostRecentAsync("kid", 1, true)), Engine::HttpFailure);
+  EXPECT_THROW(Await(client->UploadAudioClipAsync("kid", Recording(), "Hi.", "a.b.c", true)),
+               Engine::HttpFailure);
+  EXPECT_EQ(Await(client->DownloadAudioClipAsync("k", true)), nullptr);
 }
 
 }  // namespace
