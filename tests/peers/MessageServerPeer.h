@@ -20,6 +20,7 @@
 #include <nlohmann/json.hpp>
 
 #include <chrono>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <set>
@@ -127,6 +128,8 @@ class MessageServerPeer {
   void SetPopupRemainSec(const std::string& profId, long long seconds);
   // The signed URL the storage answers for a path.
   std::string SignedUrlFor(const std::string& path) const;
+  // Signs paths with `signer` instead (a content server peer's signature); none: the default.
+  void SetSigner(std::function<std::string(const std::string&)> signer);
 
   // ---- account service (AccountServicePeer.cpp) ----
   // The code every verification and password reset expects (default "123456").
@@ -194,6 +197,7 @@ class MessageServerPeer {
   std::vector<std::string> events_;
   std::vector<Fault> faults_;
   std::chrono::milliseconds latency_{0};
+  std::function<std::string(const std::string&)> signer_;
   int nextId_ = 1;
   std::string verificationCode_ = "123456";
   std::map<std::string, std::string> verificationTokens_;

@@ -5,6 +5,8 @@
 #include <limits>
 #include <string>
 
+#include "app/root/AppManager.h"
+#include "app/scenes/AppScenes.h"
 #include "engine/components/ShadowCreator.h"
 #include "engine/device/MediaPlugin.h"
 #include "engine/devtools/DebugLogManager.h"
@@ -26,6 +28,7 @@
 #include "platform/ui/Text.h"
 #include "platform/window/SoundOutput.h"
 #include "platform/window/Window.h"
+#include "web/WebServiceSettings.h"
 
 namespace {
 
@@ -64,8 +67,8 @@ void BuildWindowIntro() {
   });
 }
 
-// Stands in for the app's first scene until the app's root object exists: it ends the run after
-// a few seconds when no frame limit is given (with a window, when its user quits).
+// Stands in for the intro scene until its own exists: it ends the run after a few seconds when no
+// frame limit is given (with a window, when its user quits).
 class PlaceholderIntro : public Engine::MonoBehaviour {
  public:
   static inline bool inWindow = false;
@@ -96,7 +99,8 @@ Engine::LogLevel ParseLevel(const std::string& level) {
 
 int main(int argc, char** argv) {
   CLI::App cli{"Lumeno: the children's English-learning app, run on the embedded default."};
-  std::string data, untilScene, logLevel = "warning", screenshot, microphoneWav;
+  std::string data, untilScene, logLevel = "warning", screenshot, microphoneWav, versionUri,
+                                dataCollectionUri, cdnListUri;
   bool headless = false, realtime = false, window = false, sound = false;
   int frames = -1;
   cli.add_option("--data", data, "Data folder (saved files, preferences, downloads)");
@@ -105,6 +109,10 @@ int main(int argc, char** argv) {
   cli.add_flag("--realtime", realtime, "Real time at the target frame rate")->excludes(headlessFlag);
   cli.add_option("--frames", frames, "Stop after this many frames")
       ->check(CLI::Range(0, std::numeric_limits<int>::max()));
+  cli.add_option("--version-uri", versionUri, "The version service's address (none: the embedded default)");
+  cli.add_option("--data-collection-uri", dataCollectionUri,
+                 "The data-collection endpoint used before a region");
+  cli.add_option("--cdn-list-uri", cdnListUri, "The content-server list's address");
   cli.add_option("--until-scene", untilScene, "Stop once this scene is entered");
   cli.add_option("--screenshot", screenshot, "Write a PNG of the screen at the end of the run");
   cli.add_option("--microphone", microphoneWav, "A WAV, Ogg or MP3 file the microphone hears (looped)")
@@ -149,10 +157,17 @@ int main(int argc, char** argv) {
     }
   }
 
-  if (Engine::SceneManager::sceneCountInBuildSettings() == 0)
-    Engine::SceneManager::RegisterScene("Intro", [](Engine::Scene) {
-      Engine::GameObject::Create("Intro")->AddComponent<PlaceholderIntro>();
-    });
+  // Without a service address the app runs on its embedded default: no message server, the
+  // master data packaged with the app.
+  bool online = !versionUri.empty();
+  if (online)
+    WebServiceSettings::Configure({versionUri, dataCollectionUri, cdnListUri, /*allowPlainHttp=*/false});
+  AppScenes::Root().useWebServer = online;
+  AppScenes::Root().useWebMasterData = online;
+  AppScenes::Register();
+  Engine::SceneManager::RegisterScene("IntroScene", [](Engine::Scene) {
+    Engine::GameObject::Create("Intro")->AddComponent<PlaceholderIntro>();
+  });
   Engine::SceneManager::sceneLoaded().Connect([](Engine::Scene scene, Engine::LoadSceneMode) {
     std::printf("scene: %s\n", scene.name().c_str());
     std::fflush(stdout);

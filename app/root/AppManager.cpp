@@ -1,0 +1,654 @@
+#include "app/root/AppManager.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+
+#include "app/popups/DailySystemPopup.h"
+#include "app/popups/RewardPopupScene.h"
+#include "engine/debug/Debug.h"
+#include "engine/extensions/CommonExtension.h"
+#include "engine/localization/LocalizedTextManager.h"
+#include "engine/popups/KidLockPopup.h"
+#include "engine/popups/LoadingPopup.h"
+#include "engine/popups/MessageBoxPopup.h"
+#include "engine/state/AppManagerInstance.h"
+#include "engine/storage/ConfigPlayerPrefs.h"
+#include "masterdata/loader/MasterDataLoader.h"
+#include "masterdata/tables/CurriculumTables.h"
+#include "platform/device/Application.h"
+#include "platform/device/Files.h"
+#include "platform/device/Preferences.h"
+#include "platform/runtime/DateTime.h"
+#include "platform/runtime/Format.h"
+#include "platform/runtime/Random.h"
+#include "platform/runtime/Text.h"
+#include "platform/scene/SceneManager.h"
+
+namespace {
+
+Engine::PerWorld<Engine::Ref<AppManager>> instance;
+
+void Call(const std::function<void()>& hook) {
+  if (hook) hook();
+}
+
+std::string CurriculumName(int index) {
+  return Engine::Strings::ToLower(Engine::EnumName(static_cast<CurriculumType>(index)));
+}
+
+bool Contains(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
+
+const Orvane::MasterInfoVazLessonPage* OpenPage(const std::string& pageId) {
+  auto pages = Orvane::MasterTableVazLessonPage::GetDic();
+  if (!pages) return nullptr;
+  for (const auto& [id, page] : *pages)
+    if (page.VazLessonPageMid == pageId && page.ContentOpen == 1) return &page;
+  return nullptr;
+}
+
+std::string GameDataPath(const std::string& name) {
+  auto folder = Engine::Application::PersistentDataPath();
+  return name.empty() ? Engine::Format("{0}/gamedata.save", folder)
+                      : Engine::Format("{0}/{1}.save", folder, name);
+}
+
+std::unique_ptr<IDataController> StorageController(const std::string& path) {
+  if (auto& make = AppHooks::Current().makeStorageDataController) return make(path);
+  return std::make_unique<MemoryDataController>(path);
+}
+
+}  // namespace
+
+AppManager* AppManager::Instance() { return instance->Get(); }
+
+Engine::SystemLanguage AppManager::ChooseLanguage(int stored, Engine::SystemLanguage system) {
+  auto accepted = [](Engine::SystemLanguage l) {
+    using L = Engine::SystemLanguage;
+    return l == L::English || l == L::Indonesian || l == L::Korean || l == L::Vietnamese;
+  };
+  auto fromStore = static_cast<Engine::SystemLanguage>(stored);
+  if (accepted(fromStore)) return fromStore;
+  if (accepted(system)) return system;
+  return Engine::SystemLanguage::English;
+}
+
+void AppManager::Awake() {
+  *instance = this;
+  *AppManagerInstance::_instance = this;
+  CommonAppManager::Awake();
+  auto& hooks = AppHooks::Current();
+
+  *GlobalStateData::appIdentificationMid = "Launcher";
+  *GlobalStateData::appProductId = "app.skyloft.launcher";
+  *GlobalStateData::identification = "com.veskid.skyloft.launcher";
+  *GlobalStateData::google_play_uri =
+      Engine::Format("https://play.google.com/store/apps/details?id={0}", *GlobalStateData::identification);
+  *GlobalStateData::app_store_uri = "https://apps.apple.com/app/skyloft-launcher";
+  *GlobalStateData::option_capacity = false;
+  *GlobalStateData::option_download = true;
+  *GlobalStateData::isVazTile = false;
+  *GlobalStateData::isLumenoVaz = true;
+  *GlobalStateData::isProfileChanged = false;
+
+  if (hooks.addDownloadWholeAssetbundles) hooks.addDownloadWholeAssetbundles(gameObject());
+  Call(hooks.installDataCollectionManager);
+  Call(hooks.initDownloadQueue);
+  learningManager_ = hooks.addLearningManager ? hooks.addLearningManager(gameObject())
+                                              : gameObject()->AddComponent<LearningManagerBase>();
+
+  LocalizedTextManager::SetLanguage(ChooseLanguage(ConfigPlayerPrefs::getInt(CONFIGIDX::LANGUAGE),
+                                                   Engine::Application::GetSystemLanguage()));
+
+  if (hooks.createSpeechInitializer) {
+    hooks.createSpeechInitializer(
+        [] {
+          auto& token = AppHooks::Current().globalAccessToken;
+          return token ? token() : std::string();
+        },
+        [](std::function<void(std::optional<std::string>)> done) {
+          if (auto& refresh = AppHooks::Current().refreshAccessToken)
+            refresh(std::move(done));
+          else
+            done(std::nullopt);
+        });
+  }
+  *GlobalStateData::IsOfflineMode = ConfigPlayerPrefs::getInt(CONFIGIDX::OFFLINE_MODE) != 0;
+  reviewRoll = [] { return Engine::Random::Range(0, 100); };
+}
+
+void AppManager::OnEnable() {
+  auto platform = Engine::Application::Platform();
+  *GlobalStateData::deviceType = platform == Engine::RuntimePlatform::Android        ? OsType::Android
+                                 : platform == Engine::RuntimePlatform::IPhonePlayer ? OsType::iOS
+                                                                                     : static_cast<OsType>(0);
+  KidLockPopup::SetKidsUnLock(false);
+}
+
+void AppManager::Start() {
+  auto& hooks = AppHooks::Current();
+  if (*GlobalStateData::IsOfflineMode) {
+    auto path = GameDataPath("");
+    Engine::Files::Delete(path);
+    dataController_ = StorageController(path);
+    NextSceneChange(SceneLevel::IntroScene);
+    return;
+  }
+  auto self = Engine::Ref<AppManager>(this);
+  if (hooks.setOnCurrentProfileChanged)
+    hooks.setOnCurrentProfileChanged([self] {
+      if (self) self->OnCurrentProfileChanged();
+    });
+  if (hooks.setProfileNavigation)
+    hooks.setProfileNavigation(
+        [self] {
+          if (self) self->GoToMainOrTownIntroScene();
+        },
+        [self] {
+          if (self) self->GoToProfilePopupScene();
+        },
+        [self] {
+          if (self) self->GoToPlacementTest();
+        },
+        [self] {
+          if (self) self->GoToSkipPlacementTest();
+        });
+  *GlobalStateData::OnCallTutorialAble = [] {
+    auto* app = AppManager::Instance();
+    const LessonDataInfo* record = app && app->DataController()
+                                       ? app->DataController()->GetDataInfo(*GlobalStateData::vaz_lesson_mid)
+                                       : nullptr;
+    *GlobalStateData::isTutorial =
+        !record || !record->IsClearExercise(GlobalStateData::exerciseInfo->strContentID);
+  };
+  Call(hooks.loadCapacityList);
+  Call(hooks.stopAllDownloads);
+  CommonAppManager::Start();
+}
+
+void AppManager::OnDestroy() {
+  try {
+    Call(AppHooks::Current().saveCapacityList);
+  } catch (const std::exception& e) {
+    Debug::LogWarningFormat(Common::DLogType::Warning, true, "capacity list not saved: {0}", e.what());
+  }
+  CommonAppManager::OnDestroy();
+  if (instance->Get() == this) *instance = nullptr;
+}
+
+// ---- login and the progress store ----
+
+void AppManager::LoginFinish() {
+  auto self = Engine::Ref<AppManager>(this);
+  StartRoutine([](Engine::Ref<AppManager> app) -> Engine::Routine {
+    co_await Engine::WaitUntil([] { return MasterDataLoader::IsLoaded(); });
+    if (app) app->CommonAppManager::LoginFinish();
+  }(self));
+}
+
+void AppManager::OnCurrentProfileChanged() {
+  Debug::Log("OnCurrentProfileChanged");
+  StartRoutine(ReloadProgressStore());
+  RemoveLearningStepsInList();
+}
+
+Engine::Routine AppManager::ReloadProgressStore() {
+  co_await Engine::WaitUntil([] { return MasterDataLoader::IsLoaded(); });
+  auto& hooks = AppHooks::Current();
+  if (CommonGlobalStateData::accessToken().empty()) {
+    auto profile = hooks.currentProfile ? hooks.currentProfile() : std::nullopt;
+    dataController_ = StorageController(GameDataPath(profile ? profile->profile_ID : std::string()));
+    useStorageData = true;
+  } else {
+    dataController_ = hooks.makeWebDataController ? hooks.makeWebDataController()
+                                                  : std::make_unique<MemoryDataController>();
+    useStorageData = false;
+  }
+  auto self = Engine::Ref<AppManager>(this);
+  dataController_->Load([self] {
+    Debug::Log("Load StorageData");
+    *GlobalStateData::isProfileChanged = true;
+    if (self && self->Learning()) self->Learning()->OnProfileChanged();
+  });
+}
+
+// ---- scene changes ----
+
+void AppManager::NextSceneChange(SceneLevel sceneName, float fadeSeconds, std::function<void()> onLoaded) {
+  currentScene = sceneName;
+  Debug::Log("########## t : " + Debug::TextOf(fadeSeconds));
+  if (fadeSeconds > 0) {
+    b_fade = true;
+    if (fade) fade->SetActive(true);
+    fadeTime = fadeSeconds;
+    auto self = Engine::Ref<AppManager>(this);
+    StartRoutine(
+        [](Engine::Ref<AppManager> app, float seconds, std::function<void()> loaded) -> Engine::Routine {
+          co_await Engine::WaitForSeconds(seconds);  // the fade-out
+          if (app) app->StartRoutine(app->LoadSceneChange(std::move(loaded)));
+        }(self, fadeSeconds, std::move(onLoaded)));
+    return;
+  }
+  b_fade = false;
+  if (fade) fade->SetActive(false);
+  StartRoutine(LoadSceneChange(std::move(onLoaded)));
+}
+
+Engine::Routine AppManager::LoadSceneChange(std::function<void()> onLoaded) {
+  sceneList.push(currentScene);
+  co_await Engine::NextFrame();
+  auto load =
+      Engine::SceneManager::LoadSceneAsync(Engine::EnumName(currentScene), Engine::LoadSceneMode::Single);
+  co_await load;
+  SceneChangeEnd();
+  if (onLoaded) onLoaded();
+  isSceneChange = false;
+}
+
+void AppManager::SceneChangeEnd() {
+  if (!b_fade) return;
+  if (fade) fade->SetActive(true);
+  auto self = Engine::Ref<AppManager>(this);
+  StartRoutine([](Engine::Ref<AppManager> app, float seconds) -> Engine::Routine {
+    co_await Engine::WaitForSeconds(seconds);  // the fade-in
+    if (!app) co_return;
+    if (app->fade) app->fade->SetActive(false);
+    app->b_fade = false;
+  }(self, fadeTime));
+}
+
+void AppManager::GoToSceneByMode(PlayMode mode) {
+  Debug::Log("########## GoToSceneByMode : " + Engine::EnumName(mode));
+  *GlobalStateData::playMode = mode;
+  auto self = Engine::Ref<AppManager>(this);
+  auto dropModeChoice = [self] {
+    if (self) self->RemoveSceneInList(SceneLevel::ModeSelectScene);
+  };
+  switch (mode) {
+    case PlayMode::Learn:
+      NextSceneChange(SceneLevel::MainScene, dropModeChoice);
+      break;
+    case PlayMode::Play:
+      NextSceneChange(SceneLevel::TownIntro, dropModeChoice);
+      break;
+    case PlayMode::None:
+      NextSceneChange(SceneLevel::ModeSelectScene);
+      break;
+  }
+}
+
+void AppManager::GoToMainOrTownIntroScene(std::function<void()> onLoaded) {
+  LoadingPopup::Hide();
+  ClearScene();
+  NextSceneChange(SceneLevel::ModeSelectScene, std::move(onLoaded));
+}
+
+void AppManager::GoToProfilePopupScene() {
+  ClearScene();
+  NextSceneChange(SceneLevel::CreateProfileVAZPopup);
+}
+
+void AppManager::GoToProductIntroduction() { NextSceneChange(SceneLevel::ProductIntroductionScene); }
+
+void AppManager::GoToPlacementTest() {
+  // The loading scene with its download step skipped.
+  NextSceneChange(SceneLevel::PlacementTest);
+}
+
+// ---- activity flow ----
+
+void AppManager::ClearExercise(std::function<void()> onComplete) {
+  if (dataController_)
+    dataController_->ClearContent(std::move(onComplete));
+  else if (onComplete)
+    onComplete();
+}
+
+void AppManager::ReturnToMap() {
+  if (*GlobalStateData::playMode == PlayMode::Learn) {
+    *GlobalStateData::vaz_lesson_mid = *GlobalStateData::tryMeLesson;
+    *GlobalStateData::currentLessonState = LessonState::MORELESSON;
+    NextSceneChange(SceneLevel::MainScene);
+  } else {
+    NextSceneChange(SceneLevel::TownIntro);
+  }
+}
+
+void AppManager::GoToNextActivity() {
+  std::string exerciseMid = GlobalStateData::exerciseInfo->strContentID;
+  Debug::Log("############## exerciseMid : " + exerciseMid);
+  if (!GlobalStateData::beforeExerciseMid->empty()) {
+    exerciseMid = *GlobalStateData::beforeExerciseMid;
+    if (auto pages = Orvane::MasterTableVazLessonPage::GetDic())
+      for (const auto& [id, page] : *pages)
+        if (page.VazLessonPageMid == exerciseMid) {
+          *GlobalStateData::vaz_lesson_mid = page.VazLessonMid.value_or("");
+          break;
+        }
+    GlobalStateData::beforeExerciseMid->clear();
+  }
+  *GlobalStateData::isAdaptive = false;
+  auto* learning = Learning();
+  if (learning) learning->isPlayExercise = true;
+  RemoveSceneInList(currentScene);
+
+  std::string curriculum;
+  bool cleared = false;
+  for (int i = 0; i < kCurriculumCount; ++i)
+    if (Contains(*GlobalStateData::vaz_lesson_mid, CurriculumName(i))) {
+      curriculum = CurriculumName(i);
+      cleared = learning && learning->checkClearCuriculum[static_cast<size_t>(i)];
+    }
+
+  if (cleared) {
+    const auto* finished = OpenPage(exerciseMid);
+    std::string loop = finished ? finished->CurriculumLoop.value_or("") : std::string();
+    if (!loop.empty() && learning) {
+      learning->GoToExercise(loop);
+      return;
+    }
+    // A finished page without an open row or loop entry: back to the map.
+    Debug::LogErrorFormat("No curriculum loop for {0}", exerciseMid);
+    ReturnToMap();
+    return;
+  }
+
+  auto lessons = Orvane::MasterTableVazLesson::GetDic();
+  auto pages = Orvane::MasterTableVazLessonPage::GetDic();
+  if (lessons && pages && !curriculum.empty()) {
+    for (const auto& [lessonId, lesson] : *lessons) {
+      if (!Contains(lesson.VazLessonMid, curriculum)) continue;
+      const LessonDataInfo* record =
+          dataController_ ? dataController_->GetDataInfo(lesson.VazLessonMid) : nullptr;
+      if (record && record->IsClearLesson()) continue;
+      for (const auto& [pageId, page] : *pages) {
+        if (page.VazLessonMid.value_or("") != lesson.VazLessonMid || page.ContentOpen != 1) continue;
+        if (record && record->IsClearExercise(page.VazLessonPageMid)) continue;
+        *GlobalStateData::vaz_lesson_mid = lesson.VazLessonMid;
+        Debug::Log(page.LessonLoop.value_or(""));
+        Debug::Log(page.VazLessonPageMid);
+        if (learning) learning->GoToExercise(page.VazLessonPageMid);
+        return;
+      }
+      // A lesson without an open page still to play is passed over.
+    }
+  }
+  *GlobalStateData::isCurriculumClear = false;
+  if (learning) learning->IsCurriculumClear();
+  ReturnToMap();
+}
+
+bool AppManager::CheckLastActivity() {
+  const std::string& lessonMid = *GlobalStateData::vaz_lesson_mid;
+  Debug::Log("########## CheckLastActivity GlobalStateData.vaz_lesson_mid : " + lessonMid);
+  if (lessonMid.empty()) return false;
+  const LessonDataInfo* record = dataController_ ? dataController_->GetDataInfo(lessonMid) : nullptr;
+  if (record && record->IsClearExercise(GlobalStateData::exerciseInfo->strContentID)) return false;
+  int open = 0;
+  if (auto pages = Orvane::MasterTableVazLessonPage::GetDic())
+    for (const auto& [id, page] : *pages)
+      if (page.VazLessonMid.value_or("") == lessonMid && page.ContentOpen == 1) ++open;
+  return open - (record ? record->ClearExerciseCount() : 0) == 1;
+}
+
+bool AppManager::IsAdaptiveActivity() {
+  if (*GlobalStateData::isAdaptive) return false;
+  auto* learning = Learning();
+  std::string suggestion = learning ? learning->isSuggestedActivityId() : std::string();
+  if (learning) learning->suggestedActivityId = suggestion;
+  if (CommonGlobalStateData::accessToken().empty() || suggestion.empty()) return false;
+  auto& hooks = AppHooks::Current();
+  auto profile = hooks.currentProfile ? hooks.currentProfile() : std::nullopt;
+  if (!profile) return false;
+  int roll = reviewRoll ? reviewRoll() : 0;
+  if (roll >= profile->ReviewTime_Frequency) return false;
+  const auto* page = OpenPage(suggestion);
+  if (!page) {
+    if (auto pages = Orvane::MasterTableVazLessonPage::GetDic())
+      for (const auto& [id, p] : *pages)
+        if (p.VazLessonPageMid == suggestion) page = &p;
+  }
+  if (!page) return false;
+  for (const auto& part : Engine::Strings::Split(page->SkillsAssociated.value_or(""), ';')) {
+    int skill = -1;
+    auto text = Engine::Strings::Trim(part);
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), skill);
+    // A skill that is not a number, or has no preference, is passed over.
+    if (error != std::errc() || end != text.data() + text.size() || skill < 0 ||
+        static_cast<size_t>(skill) >= profile->ReviewTime_Preferences.size()) {
+      Debug::LogWarningFormat(Common::DLogType::Warning, false, "skill skipped: {0}", text);
+      continue;
+    }
+    Debug::Log("########## skills : " + std::to_string(skill));
+    if (profile->ReviewTime_Preferences[static_cast<size_t>(skill)]) return true;
+  }
+  return false;
+}
+
+void AppManager::GotoAdaptiveActivity() {
+  auto self = Engine::Ref<AppManager>(this);
+  auto afterLoading = [self] {
+    if (!self) return;
+    self->ClearExercise([self] {
+      if (!self) return;
+      auto* learning = self->Learning();
+      if (learning && !learning->suggestedActivityId.empty()) {
+        Debug::Log("###### PlayAdaptive ####");
+        self->RemoveSceneInList(self->currentScene);
+        learning->isPlayExercise = true;
+        *GlobalStateData::isAdaptive = true;
+        *GlobalStateData::beforeExerciseMid = GlobalStateData::exerciseInfo->strContentID;
+        learning->GoToExercise(learning->suggestedActivityId);
+      } else {
+        self->GoToNextActivity();
+      }
+    });
+  };
+  // The review loading scene shows first; its stand-in finishes at once.
+  afterLoading();
+}
+
+void AppManager::RepeatExercise() {
+  RemoveSceneInList(currentScene);
+  auto* learning = Learning();
+  if (learning) learning->isPlayExercise = true;
+  const LessonDataInfo* record =
+      dataController_ ? dataController_->GetDataInfo(*GlobalStateData::vaz_lesson_mid) : nullptr;
+  Debug::Log("########### RepeatExercise " + *GlobalStateData::vaz_lesson_mid);
+  if (!record || record->lastExercise.empty()) {
+    // Nothing recorded to repeat: back to where the activity was opened from.
+    Debug::LogError("########### RepeatExercise no last exercise");
+    BeforeSceneChange();
+    return;
+  }
+  Debug::Log("########### RepeatExercise " + record->lastExercise);
+  if (learning) learning->GoToExercise(record->lastExercise);
+}
+
+void AppManager::LessonClearExercise() {
+  auto* learning = Learning();
+  if (learning) learning->IsRewarded(*GlobalStateData::vaz_lesson_mid);
+  auto self = Engine::Ref<AppManager>(this);
+  ClearExercise([self] {
+    if (!self) return;
+    if (auto* l = self->Learning()) l->CheckCurriculumClear();
+    if (!CommonGlobalStateData::accessToken().empty())
+      self->PlayClickerExercise();
+    else
+      self->BeforeSceneChange();
+  });
+}
+
+void AppManager::ClearCurriculum(bool isBack) {
+  *GlobalStateData::isCurriculumClear = false;
+  if (auto* learning = Learning()) learning->IsCurriculumClear();
+  if (*GlobalStateData::playMode == PlayMode::Learn) {
+    ReturnToMap();
+  } else if (isBack) {
+    BeforeSceneChange();
+  } else {
+    NextSceneChange(SceneLevel::TownIntro);
+  }
+}
+
+void AppManager::PlayClickerExercise() {
+  auto self = Engine::Ref<AppManager>(this);
+  auto showFunGame = [self] {
+    if (!self) return;
+    static constexpr const char* kFunExerciseNames[] = {"Exercise_Clicker"};
+    auto& hooks = AppHooks::Current();
+    bool bundleLoaded = !hooks.isLoadedBundle || hooks.isLoadedBundle("clicker_scene");
+    if (bundleLoaded) {
+      int pick = Engine::Random::Range(0, static_cast<int>(std::size(kFunExerciseNames)));
+      Engine::SceneManager::LoadScene(kFunExerciseNames[pick]);
+    } else {
+      Debug::Log("No fun exercise in this project");
+      self->BeforeSceneChange();
+    }
+  };
+  auto onStart = [] { LoadingPopup::Hide(); };
+  if (auto& shot = AppHooks::Current().takeScreenshot) {
+    shot(onStart, showFunGame);
+  } else {
+    onStart();
+    showFunGame();
+  }
+}
+
+void AppManager::ShowRewardPopup(std::function<void(bool)> isSeeReward) {
+  int reward = *GlobalStateData::rewardMid;
+  Debug::Log("###### GlobalStateData.rewardMid : " + std::to_string(reward));
+  auto* learning = Learning();
+  bool rewarded = learning && learning->isCurrentLessonRewarded;
+  auto record = reward >= 0 && !rewarded ? Orvane::MasterTableVazReward::GetInfo(reward) : nullptr;
+  if (!record) {
+    if (isSeeReward) isSeeReward(false);
+    return;
+  }
+  RewardPopupScene::ShowRewardPopup(
+      *record, "COMMON_POPUP_REWARD", false,
+      [isSeeReward] {
+        *GlobalStateData::isRewardsPopup = true;
+        if (isSeeReward) isSeeReward(true);
+      },
+      [isSeeReward] {
+        if (isSeeReward) isSeeReward(false);
+      });
+}
+
+void AppManager::ShowCreateProfileVAZPopup() {
+  if (!CommonGlobalStateData::accessToken().empty()) NextSceneChange(SceneLevel::CreateProfileVAZPopup);
+}
+
+AppManager::DailyDue AppManager::CheckDailyPopups() {
+  DailyDue due;
+  auto& hooks = AppHooks::Current();
+  auto profile = hooks.currentProfile ? hooks.currentProfile() : std::nullopt;
+  if (!profile) return due;
+  std::string today = Engine::DateTime::Now().ToString("yyyyMMdd");
+  int limit = profile->DailyScreenTimeLimit;
+  auto* learning = Learning();
+  int played = static_cast<int>((learning ? learning->GetTodayPlayTime() : 0.0) / 60.0);
+  Debug::Log(today + " " + std::to_string(limit) + " " + std::to_string(played));
+  std::string almostKey = "DAILY_ALMOST" + profile->profile_ID;
+  std::string screenKey = "DAILY_SCREENTIME" + profile->profile_ID;
+  if (ConfigPlayerPrefs::getString(almostKey) != today && limit > 0) {
+    float almost = static_cast<float>(limit) * 0.1f;
+    float remaining = static_cast<float>(limit) - almost;
+    if (remaining <= static_cast<float>(played)) {
+      due.almost = true;
+      ConfigPlayerPrefs::setString(almostKey, today);
+    }
+  }
+  if (!due.almost && ConfigPlayerPrefs::getString(screenKey) != today && limit > 0 && played >= limit) {
+    due.screenTime = true;
+    ConfigPlayerPrefs::setString(screenKey, today);
+  }
+  return due;
+}
+
+void AppManager::ShowDailySystemPopup(std::function<void()> isComplete) {
+  auto due = CheckDailyPopups();
+  if (due.almost || due.screenTime)
+    DailySystemPopup::Show(due.screenTime, false, due.almost, std::move(isComplete));
+  else if (isComplete)
+    isComplete();
+}
+
+void AppManager::CheckAssetBundleSizeMessageBox(const std::string& messageKey,
+                                                std::vector<std::string> bundleNames,
+                                                std::function<void(bool)> onOK,
+                                                std::function<void()> onCancel) {
+  auto& hooks = AppHooks::Current();
+  std::vector<std::string> fresh;
+  for (const auto& name : bundleNames) {
+    bool loaded = !hooks.isLoadedBundle || hooks.isLoadedBundle(name);
+    bool cached = !hooks.isCached || hooks.isCached(name);
+    if (!loaded && !cached) fresh.push_back(name);
+  }
+  if (fresh.empty()) return onOK ? onOK(false) : void();
+  if (!useAssetBundleSizeMessage) return onOK ? onOK(true) : void();
+  LoadingPopup::Show([fresh, messageKey, onOK, onCancel] {
+    auto answer = [fresh, messageKey, onOK, onCancel](int64_t bytes) {
+      LoadingPopup::Hide();
+      int size = std::max(1, static_cast<int>(std::lround(CommonExtension::BytesToMegabytes(bytes))));
+      auto freeMb =
+          static_cast<int64_t>(Engine::Files::FreeSpace(Engine::Application::PersistentDataPath()) >> 20);
+      Debug::LogFormat("check assetbundleSize [disk {0} / bundleSize {1}]", freeMb, size);
+      if (size >= freeMb) {
+        MessageBoxPopup::ShowMessageBox(CommonExtension::ToLocalizedText("STORAGE_CAPACITY"), onCancel);
+        return;
+      }
+      auto& h = AppHooks::Current();
+      if (h.logBundleSize) h.logBundleSize(size, fresh);
+      if (size <= 5) return onOK ? onOK(true) : void();
+      MessageBoxPopup::ShowMessageBox(
+          Engine::Format(CommonExtension::ToLocalizedText(messageKey), size),
+          [onOK] {
+            if (auto& log = AppHooks::Current().logCurrentDownloadRecord) log();
+            if (onOK) onOK(true);
+          },
+          onCancel);
+    };
+    if (auto& check = AppHooks::Current().checkAllAssetbundleSize)
+      check(fresh, answer);
+    else
+      answer(0);
+  });
+}
+
+Engine::Routine AppManager::PassActivityCheat(int passCount) {
+  if (!isClearAll) co_return;
+  isClearAll = false;
+  for (int i = 0; i < passCount; ++i) {
+    PassActivityCheatOnce();
+    co_await Engine::WaitUntil([this] { return !isClearOnce; });
+  }
+  isClearAll = true;
+}
+
+void AppManager::PassActivityCheatOnce() {
+  if (sceneList.empty()) return;
+  Debug::LogWarningFormat(Common::DLogType::Warning, false, "{0} : this.sceneList.Peek()",
+                          Engine::EnumName(sceneList.top()));
+  if (sceneList.top() != SceneLevel::TownCurriculum || isClearOnce) return;
+  auto* learning = Learning();
+  std::string activity =
+      learning
+          ? learning->GetCurrentActivity(static_cast<CurriculumType>(*GlobalStateData::TownCurriculumIndex))
+          : std::string();
+  Debug::LogFormat("{0} will be clear", activity);
+  if (const auto* page = OpenPage(activity))
+    *GlobalStateData::vaz_lesson_mid = page->VazLessonMid.value_or("");
+  ExerciseInfo info(0, 0, 0, 0);
+  info.strContentID = activity;
+  *GlobalStateData::exerciseInfo = info;
+  isClearOnce = true;
+  auto self = Engine::Ref<AppManager>(this);
+  ClearExercise([self] {
+    if (self) self->isClearOnce = false;
+  });
+}

@@ -1,0 +1,264 @@
+#include "app/root/AppManager.h"
+
+#include <gtest/gtest.h>
+
+#include "app/root/AppTest.h"
+#include "app/state/GlobalStateData.h"
+#include "core/json/Json.h"
+#include "engine/extensions/CommonExtension.h"
+#include "engine/localization/LocalizedTextManager.h"
+#include "engine/storage/ConfigPlayerPrefs.h"
+#include "platform/device/Application.h"
+#include "platform/device/Files.h"
+#include "platform/device/Preferences.h"
+#include "platform/runtime/Format.h"
+#include "platform/scene/AppLifecycle.h"
+#include "tests/peers/RefusedPort.h"
+#include "web/WebRequestManager.h"
+#include "web/messages/MsgType.h"
+#include "web/region/RegionSelectionPopup.h"
+
+namespace {
+
+using Lang = Engine::SystemLanguage;
+
+TEST(AppManagerLanguageTest, StoredLanguageThenSystemLanguageThenEnglish) {
+  struct Case {
+    int stored;
+    Lang system;
+    Lang expected;
+  };
+  for (auto [stored, system, expected] : {
+           Case{23, Lang::English, Lang::Korean},         // a stored Korean wins
+           Case{22, Lang::Vietnamese, Lang::Vietnamese},  // Japanese is not offered: the system's
+           Case{0, Lang::Indonesian, Lang::Indonesian},   // nothing stored
+           Case{22, Lang::Japanese, Lang::English},       // neither is offered
+           Case{34, Lang::French, Lang::English},         // Spanish is not one of the four
+       })
+    EXPECT_EQ(AppManager::ChooseLanguage(stored, system), expected) << stored;
+}
+
+class StartUpTest : public AppTest {};
+
+TEST_F(StartUpTest, OnlineStartChecksTheVersionSettlesTheRegionAndFinishesLogin) {
+  StartApp();
+  ASSERT_TRUE(WaitForLogin());
+  EXPECT_TRUE(InScene("IntroScene"));
+  EXPECT_EQ(peer.MessagesOf(1105).size(), 1u);
+  EXPECT_EQ(Engine::Preferences::GetString("CURRENT_REGION"), "Asia");
+  EXPECT_EQ(ConfigPlayerPrefs::getString(CONFIGIDX::SERVER_PHASE), "dev");
+  auto* client = WebRequestManager::instance();
+  ASSERT_NE(client, nullptr);
+  EXPECT_EQ(client->Uri(), peer.RegionUri("Asia"));
+  EXPECT_EQ(client->DataCollectionUri(), peer.DataCollectionUri("Asia"));
+  EXPECT_TRUE(MasterDataLoader::IsLoaded());
+  EXPECT_TRUE(*GlobalStateData::block_IntroBeforeRegionSelection);
+  EXPECT_FALSE(App()->firstRun);
+  EXPECT_EQ(App()->SceneListFromTop(), (std::vector{SceneLevel::IntroScene, SceneLevel::AppManagerScene}));
+  EXPECT_EQ(*GlobalStateData::appIdentificationMid, "Launcher");
+  EXPECT_EQ(CommonGlobalStateData::version(), "v" + Engine::Application::Version());
+}
+
+TEST_F(StartUpTest, TwoRegionsAndNoneStoredShowThePicker) {
+  peer.SetRegions(std::vector<std::string>{"Asia", "Europe"});
+  StartApp();
+  ASSERT_TRUE(
+      StepUntil([] { return Engine::SceneManager::IsSceneLoaded(RegionSelectionPopup::kSceneName); }));
+  EXPECT_FALSE(App()->loginFinish);
+}
+
+TEST_F(StartUpTest, VersionAnswersThatStopTheStartShowTheirBox) {
+  struct Case {
+    const char* name;
+    std::function<void(Peers::MessageServerPeer&)> arrange;
+    std::string box;
+  };
+  for (const auto& c : {
+           Case{"too old", [](Peers::MessageServerPeer& p) { p.RequireVersion("v99.0.0"); }, "NEW_VERSION"},
+           Case{"other code",
+                [](Peers::MessageServerPeer& p) {
+                  p.Inject({Peers::MessageServerPeer::FaultKind::Code, 1004, {}, {}, 1105, {}, -1});
+                },
+                "SYS_PARAM_REQUIRED"},
+       }) {
+    SetUp();
+    peer.ClearFaults();
+    peer.RequireVersion("");
+    c.arrange(peer);
+    StartApp();
+    ASSERT_TRUE(StepUntil([] { return MessageBoxPopup::IsShowing(); })) << c.name;
+    EXPECT_NE(BoxText().find(CommonExtension::ToLocalizedText(c.box)), std::string::npos)
+        << c.name << BoxText();
+    EXPECT_FALSE(App()->loginFinish) << c.name;
+  }
+  peer.ClearFaults();
+  peer.RequireVersion("");
+}
+
+TEST_F(StartUpTest, TooOldVersionOpensTheStorePage) {
+  peer.RequireVersion("v99.0.0");
+  StartApp();
+  ASSERT_TRUE(StepUntil([] { return MessageBoxPopup::IsShowing(); }));
+  MessageBoxPopup::ClickYesButton();
+  StepFrames(2);
+  auto opened = Engine::Application::OpenedURLs();
+  ASSERT_FALSE(opened.empty());
+  EXPECT_EQ(opened.back(), *GlobalStateData::google_play_uri);
+}
+
+TEST_F(StartUpTest, UnreachableVersionServiceOffersAReconnectThatRestarts) {
+  Peers::RefusedPort refused;
+  WebServiceSettings::Configure(
+      {refused.Url("/version/"), refused.Url("/collect"), refused.Url("/dev/cdn"), true});
+  StartApp();
+  if (auto* client = WebRequestManager::instance()) client->reTryCount = 1;
+  ASSERT_TRUE(StepUntil([] { return MessageBoxPopup::IsShowing(); }));
+  EXPECT_EQ(BoxText(), CommonExtension::ToLocalizedText("DNS_FAILURE_RECONNECT"));
+  auto* first = App();
+  MessageBoxPopup::ClickYesButton();
+  ASSERT_TRUE(StepUntil([first] { return App() && App() != first; }));
+}
+
+TEST_F(StartUpTest, EmbeddedStartFinishesLoginWithoutTheMessageServer) {
+  StartApp(/*useWebServer=*/false);
+  ASSERT_TRUE(WaitForLogin());
+  EXPECT_TRUE(InScene("IntroScene"));
+  EXPECT_TRUE(peer.Messages().empty());
+  EXPECT_TRUE(MasterDataLoader::IsLoaded());
+  EXPECT_TRUE(*GlobalStateData::profileSettings_UseHomeUI);
+}
+
+TEST_F(StartUpTest, OfflineStartDeletesTheDeviceProgressAndSendsNothing) {
+  ConfigPlayerPrefs::setInt(CONFIGIDX::OFFLINE_MODE, 1);
+  auto saved = Engine::Application::PersistentDataPath() + "/gamedata.save";
+  Engine::Files::WriteAllText(saved, "old progress");
+  StartApp();
+  ASSERT_TRUE(WaitForScene("IntroScene"));
+  StepFrames(5);
+  EXPECT_FALSE(Engine::Files::Exists(saved));
+  EXPECT_TRUE(peer.Messages().empty());
+  EXPECT_TRUE(App()->firstRun);
+  EXPECT_FALSE(App()->loginFinish);
+  ASSERT_NE(App()->DataController(), nullptr);
+  EXPECT_TRUE(*GlobalStateData::IsOfflineMode);
+}
+
+TEST_F(StartUpTest, RestartKeepsStateAndMasterDataAndBuildsANewRootObject) {
+  StartApp(false);
+  ASSERT_TRUE(WaitForLogin());
+  *GlobalStateData::tryMeLesson = "vaz_rhyme_lesson_01";
+  auto* first = App();
+  int loaders = static_cast<int>(Engine::FindObjectsOfType<MasterDataLoader>(true).size());
+  first->ReStartApplication();
+  EXPECT_EQ(App(), nullptr);
+  ASSERT_TRUE(WaitForLogin());
+  EXPECT_NE(App(), first);
+  EXPECT_EQ(static_cast<int>(Engine::FindObjectsOfType<MasterDataLoader>(true).size()), loaders);
+  EXPECT_EQ(*GlobalStateData::tryMeLesson, "vaz_rhyme_lesson_01");
+  EXPECT_EQ(Engine::FindObjectsOfType<AppManager>(true).size(), 1u);
+}
+
+TEST_F(StartUpTest, QuitWritesUploadQueueAndCapacityListBeforeTheProcessEnds) {
+  std::vector<std::string> order;
+  AppHooks::Current().flushUploadQueue = [&] {
+    order.push_back(Engine::Application::IsQuitRequested() ? "late queue" : "queue");
+  };
+  AppHooks::Current().saveCapacityList = [&] {
+    order.push_back(Engine::Application::IsQuitRequested() ? "late capacity" : "capacity");
+  };
+  StartApp(false);
+  ASSERT_TRUE(WaitForLogin());
+  App()->QuitApplication();
+  EXPECT_TRUE(Engine::Application::IsQuitRequested());
+  EXPECT_EQ(order, (std::vector<std::string>{"queue", "capacity"}));
+  AppHooks::Current().flushUploadQueue = nullptr;
+  AppHooks::Current().saveCapacityList = nullptr;
+}
+
+TEST_F(StartUpTest, ResumeWithALaunchMessageRestartsOncePerMessage) {
+  StartApp(false);
+  ASSERT_TRUE(WaitForLogin());
+  auto* first = App();
+  first->ReceiveMessage("{\"profileId\":\"p1\"}");
+  EXPECT_EQ(App(), nullptr);  // restarting
+  ASSERT_TRUE(WaitForLogin());
+  auto* second = App();
+  second->ReceiveMessage("{\"profileId\":\"p1\"}");
+  StepFrames(3);
+  EXPECT_EQ(App(), second);
+}
+
+TEST_F(StartUpTest, ResumeBeforeTheIntroNeverRestarts) {
+  StartApp(false);
+  App()->firstRun = true;
+  auto* first = App();
+  first->ReceiveMessage("{\"profileId\":\"p1\"}");
+  EXPECT_EQ(App(), first);
+}
+
+// A hand-over from another app of the family: the account is adopted only once the account
+// service confirms its tokens.
+class HandOverTest : public AppTest {
+ protected:
+  std::string HandOver(const Peers::MessageServerPeer::Account& account) {
+    SessionInfoData info;
+    info.Account.accountId = account.accountId;
+    info.Account.accessToken = account.accessToken.empty() ? "forged-token" : account.accessToken;
+    info.Account.refreshToken = account.refreshToken.empty() ? "forged-refresh" : account.refreshToken;
+    info.Account.sessionId = account.sessionId;
+    info.Account.deviceId = "device-1";
+    info.Account.appId = "app.other";
+    info.Account.accountType = 1;
+    info.ProfileID = "profile-7";
+    return Utils::Json::Serialize(info, nullptr, true);
+  }
+  std::vector<std::string> adopted;
+  std::string kidsProfile;
+  void InstallAccountHooks() {
+    AppHooks::Current().saveHandedOverAccount = [this](const SessionInfoData& info) {
+      adopted.push_back(info.Account.accountId);
+    };
+    AppHooks::Current().setKidsProfileID = [this](const std::string& id) { kidsProfile = id; };
+  }
+};
+
+TEST_F(HandOverTest, ConfirmedAccountIsAdopted) {
+  Peers::MessageServerPeer::Account account;
+  account.accountId = "acc-1";
+  account.devices = {"device-1"};
+  peer.AddAccount(account);
+  account = peer.GetAccount("acc-1");
+  Common::CommonAppManager::HeldLaunchMessage() = HandOver(account);
+  InstallAccountHooks();
+  StartApp();
+  ASSERT_TRUE(WaitForLogin());
+  ASSERT_TRUE(StepUntil([this] { return !adopted.empty(); }));
+  EXPECT_EQ(adopted, std::vector<std::string>{"acc-1"});
+  EXPECT_EQ(kidsProfile, "profile-7");
+  EXPECT_TRUE(Common::CommonAppManager::HeldLaunchMessage().empty());
+}
+
+TEST_F(HandOverTest, UnconfirmedAccountIsIgnored) {
+  Peers::MessageServerPeer::Account stranger;
+  stranger.accountId = "acc-unknown";
+  Common::CommonAppManager::HeldLaunchMessage() = HandOver(stranger);
+  InstallAccountHooks();
+  StartApp();
+  ASSERT_TRUE(WaitForLogin());
+  ASSERT_TRUE(StepUntil([this] {
+    return peer.MessagesOf(static_cast<int>(MsgType::GLOBAL_AUTH_REFRESH_TOKEN_REQ)).size() == 1;
+  }));
+  StepFrames(20);
+  EXPECT_TRUE(adopted.empty());
+  EXPECT_TRUE(kidsProfile.empty());
+}
+
+TEST_F(HandOverTest, MalformedHandOverIsSkippedAndStartUpGoesOn) {
+  Common::CommonAppManager::HeldLaunchMessage() = "{not json";
+  InstallAccountHooks();
+  StartApp();
+  ASSERT_TRUE(WaitForLogin());
+  EXPECT_TRUE(adopted.empty());
+}
+
+}  // namespace

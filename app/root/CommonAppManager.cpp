@@ -1,0 +1,543 @@
+#include "app/root/CommonAppManager.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/root/AppServices.h"
+#include "app/root/EngineFileDebug.h"
+#include "app/state/GlobalStateData.h"
+#include "core/json/Json.h"
+#include "engine/debug/Debug.h"
+#include "engine/extensions/CommonExtension.h"
+#include "engine/localization/LocalizedTextManager.h"
+#include "engine/popups/LoadingPopup.h"
+#include "engine/popups/MessageBoxPopup.h"
+#include "engine/sound/SoundManager.h"
+#include "engine/storage/ConfigPlayerPrefs.h"
+#include "engine/storage/UtilFileReader.h"
+#include "masterdata/loader/MasterDataLoader.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/device/Application.h"
+#include "platform/device/Files.h"
+#include "platform/device/Preferences.h"
+#include "platform/device/Push.h"
+#include "platform/input/Input.h"
+#include "platform/runtime/Base64.h"
+#include "platform/runtime/Format.h"
+#include "platform/runtime/PercentEncoding.h"
+#include "platform/scene/AppLifecycle.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Runtime.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/Screen.h"
+#include "platform/ui/Canvas.h"
+#include "web/WebAppHooks.h"
+#include "web/WebRequestManager.h"
+#include "web/WebServerManager.h"
+#include "web/messages/GlobalAuthMessages.h"
+#include "web/region/RegionChoice.h"
+
+namespace Common {
+
+namespace {
+
+Engine::PerWorld<std::string> heldLaunchMessage;
+
+// Creates a named root object kept across loads when none of that name exists.
+void CreateKeptObjectOnce(const char* name, const std::function<void(Engine::GameObject*)>& fill) {
+  if (Engine::GameObject::Find(name)) return;
+  auto* object = Engine::GameObject::Create(name);
+  Engine::DontDestroyOnLoad(object);
+  if (fill) fill(object);
+}
+
+void Call(const std::function<void()>& hook) {
+  if (hook) hook();
+}
+
+}  // namespace
+
+std::string& CommonAppManager::HeldLaunchMessage() { return *heldLaunchMessage; }
+
+void CommonAppManager::Awake() {
+  auto& hooks = AppHooks::Current();
+  EngineLoggerHandle{}.SetLogEnabled(false);
+  useCDNPopup = false;
+  Engine::DontDestroyOnLoad(gameObject());
+  loginFinish = false;
+
+  Engine::Screen::SetSleepTimeout(-1);
+  Engine::Time::SetTargetFrameRate(60);
+
+  Call(hooks.createLogManager);
+  if (EngineLoggerHandle{}.logEnabled())
+    CreateKeptObjectOnce("EngineFileDebug",
+                         [](Engine::GameObject* o) { o->AddComponent<EngineFileDebug>(); });
+  if (hooks.createProfileStore && !Engine::GameObject::Find("ProfileManager")) {
+    auto* store = Engine::GameObject::Create("ProfileManager");
+    Engine::DontDestroyOnLoad(store);
+    hooks.createProfileStore(store);
+  }
+  Call(hooks.createBundleManager);
+  Call(hooks.createDataCollectionSender);
+  Call(hooks.initDownload);
+
+  // A restart keeps the loaded master data and creates no second loader.
+  if (!MasterDataLoader::IsLoaded() && !Engine::GameObject::Find("MasterDataLoader")) {
+    auto* loader = Engine::GameObject::Create("MasterDataLoader");
+    Engine::DontDestroyOnLoad(loader);
+    MasterDataLoader::SetUseAssetbundle(!useWebMasterData);
+    loader->AddComponent<MasterDataLoader>();
+  }
+
+  gameObject()->AddComponent<WebRequestManager>();
+  gameObject()->AddComponent<SoundManager>();
+
+  // The launch-link manager's messages on return from the background.
+  auto self = Engine::Ref<CommonAppManager>(this);
+  pauseSubscription_ = Engine::AppLifecycle::pauseChanged().Connect([self](bool paused) {
+    if (!paused && self) self->ReceiveMessage(*heldLaunchMessage);
+  });
+
+  sceneList.push(currentScene);
+  Engine::Input::SetMultiTouchEnabled(false);
+  CommonGlobalStateData::version() = Engine::Format("v{0}", Engine::Application::Version());
+
+  if (!useWebServer) {
+    InitAssetbundleSetting();
+    *GlobalStateData::profileSettings_UseHomeUI = true;
+  }
+  if (CommonGlobalStateData::accountType() == 3) {  // KoreaEmbed
+    Call(hooks.disableRecordLog);
+    *GlobalStateData::settings_Account = false;
+    *GlobalStateData::settings_UserProfile = false;
+  }
+
+  auto& web = WebAppHooks::Current();
+  web.reStartApplication = [self] {
+    if (self) self->ReStartApplication();
+  };
+  web.openMarket = [self] {
+    if (self) self->OpenMarket();
+  };
+}
+
+void CommonAppManager::Start() { BaseStart(); }
+
+void CommonAppManager::BaseStart() {
+  if (!CheckPermission()) {
+    RequestPermission();
+    return;
+  }
+  if (useWebServer) {
+    auto self = Engine::Ref<CommonAppManager>(this);
+    versionSubscription_ = WebServerManager::Instance().versionCheckEnd.Connect(
+        [self](const std::string& code, const std::string& phase, const std::vector<regionURL>& regions) {
+          if (self) self->VerSionCheck(code, phase, regions);
+        });
+    WebServerManager::Instance().VersionCheck();
+  } else {
+    EmbeddedLogin();
+  }
+  NextSceneChange(SceneLevel::IntroScene);
+  firstRun = false;
+  Engine::Push::SubscribeToTopic(pushTopic);
+}
+
+void CommonAppManager::OnDestroy() {
+  if (versionSubscription_) WebServerManager::Instance().versionCheckEnd.Disconnect(versionSubscription_);
+  if (pauseSubscription_) Engine::AppLifecycle::pauseChanged().Disconnect(pauseSubscription_);
+  Call(AppHooks::Current().resetAccount);
+}
+
+void CommonAppManager::OnApplicationQuit() {}
+
+void CommonAppManager::CreateAccountAndProfile() {
+  if (CommonGlobalStateData::accountType() != 3) Call(AppHooks::Current().resetAccount);
+}
+
+bool CommonAppManager::CheckPermission() {
+  if (!Engine::Application::IsMobilePlatform() || !GlobalStateData::IsSDCardPermission()) return true;
+  return Engine::Permission::HasUserAuthorizedPermission(Engine::Permission::ExternalStorageWrite);
+}
+
+void CommonAppManager::RequestPermission() {
+  if (!Engine::Application::IsMobilePlatform() || !GlobalStateData::IsSDCardPermission()) return;
+  if (Engine::Permission::HasUserAuthorizedPermission(Engine::Permission::ExternalStorageWrite)) return;
+  Engine::Permission::RequestUserPermission(Engine::Permission::ExternalStorageWrite);
+  isRequestPermission = true;
+}
+
+void CommonAppManager::ReceiveMessage(const std::string& msg) {
+  // The message can carry account tokens: it is never logged.
+  if (!firstRun && !msg.empty()) {
+    // Handled once: the same message returned again on a later resume does not restart again.
+    if (msg != lastRestartMessage()) {
+      lastRestartMessage() = msg;
+      ReStartApplication();
+      return;
+    }
+  }
+  if (isRequestPermission) {
+    isRequestPermission = false;
+    if (Engine::Permission::HasUserAuthorizedPermission(Engine::Permission::ExternalStorageWrite))
+      ReStartApplication();
+    else
+      RequestPermission();
+  }
+}
+
+std::string& CommonAppManager::lastRestartMessage() {
+  static Engine::PerWorld<std::string> message;
+  return *message;
+}
+
+void CommonAppManager::VerSionCheck(const std::string& errCode, const std::string& phase,
+                                    const std::vector<regionURL>& regionURLs) {
+  if (regionURLs.size() == 1 && errCode == "NONE")
+    Debug::LogFormat("Received region is only one: [{0}]", regionURLs.front().regionName);
+  auto self = Engine::Ref<CommonAppManager>(this);
+  RegionChoice::HandleVersionAnswer(errCode, phase, regionURLs,
+                                    [self](const regionURL& region, const std::string& chosenPhase) {
+                                      if (self) self->VerSionCheckFinishState(chosenPhase, region);
+                                    });
+}
+
+void CommonAppManager::VerSionCheckFinishState(const std::string& phase, const regionURL& region) {
+  ConfigPlayerPrefs::setString(CONFIGIDX::SERVER_PHASE, phase);
+  if (auto* client = WebRequestManager::instance()) {
+    client->SetUri(region.URI);
+    client->SetDataCollectionUri(region.DataCollectionURI);
+    client->phase = phase;
+  }
+  auto& hooks = AppHooks::Current();
+  if (hooks.bundleManagerReady && !hooks.bundleManagerReady()) Call(hooks.initializeBundleManager);
+  if (auto* loader = Engine::FindObjectOfType<MasterDataLoader>(true))
+    loader->Initialize(phase);
+  else
+    Debug::LogError("Not found MasterDataLoader.");
+  LoginInitialize();
+}
+
+void CommonAppManager::LoginInitialize() {
+  CheckKidsAppLogin();
+  auto self = Engine::Ref<CommonAppManager>(this);
+  auto done = [self](bool isInitialized, Engine::SystemLanguage language) {
+    if (!self) return;
+    if (isInitialized)
+      LocalizedTextManager::SetLanguage(language);
+    else
+      self->CreateAccountAndProfile();
+    CommonGlobalStateData::usingCellular() = Engine::Preferences::GetInt("USE_CELLULAR") != 0;
+    *GlobalStateData::block_IntroBeforeRegionSelection = true;
+    self->LoginFinish();
+  };
+  if (auto& init = AppHooks::Current().initializeAccount)
+    init(done);
+  else
+    done(false, Engine::SystemLanguage::English);
+}
+
+void CommonAppManager::LoginFinish() {
+  loginFinish = true;
+  Call(AppHooks::Current().startSendEventQueue);
+}
+
+// ---- scene stack ----
+
+std::vector<SceneLevel> CommonAppManager::SceneListFromTop() const {
+  std::vector<SceneLevel> list;
+  auto copy = sceneList;
+  while (!copy.empty()) {
+    list.push_back(copy.top());
+    copy.pop();
+  }
+  return list;
+}
+
+namespace {
+std::stack<SceneLevel> StackFromTop(const std::vector<SceneLevel>& fromTop) {
+  std::stack<SceneLevel> stack;
+  for (auto it = fromTop.rbegin(); it != fromTop.rend(); ++it) stack.push(*it);
+  return stack;
+}
+}  // namespace
+
+SceneLevel CommonAppManager::PopPrevScene() {
+  SceneLevel candidate = currentScene;
+  while (candidate == currentScene && !sceneList.empty()) {
+    candidate = sceneList.top();
+    sceneList.pop();
+    Debug::LogFormat("############## beforeScene : {0}", Engine::EnumName(candidate));
+  }
+  return candidate;
+}
+
+SceneLevel CommonAppManager::GetPrevScene() {
+  auto list = SceneListFromTop();
+  if (list.empty()) return currentScene;
+  if (list.size() < 2) return list.front();
+  Debug::LogFormat("GetPrevScene - {0}", Engine::EnumName(list[1]));
+  return list[1];
+}
+
+void CommonAppManager::NextSceneChange(SceneLevel sceneName, std::function<void()> onLoaded) {
+  if (isSceneChange) return;
+  currentScene = sceneName;
+  isSceneChange = true;
+  StartRoutine(LoadSceneChange(std::move(onLoaded)));
+}
+
+void CommonAppManager::BeforeSceneChange(std::function<void()> onLoaded) {
+  if (isSceneChange) return;
+  isSceneChange = true;
+  currentScene = PopPrevScene();
+  StartRoutine(LoadSceneChange(std::move(onLoaded)));
+}
+
+void CommonAppManager::RemoveSceneInList(SceneLevel sceneName) {
+  auto list = SceneListFromTop();
+  if (std::find(list.begin(), list.end(), sceneName) == list.end()) return;
+  std::erase(list, sceneName);
+  sceneList = StackFromTop(list);
+}
+
+void CommonAppManager::RemoveLearningStepsInList() {
+  auto list = SceneListFromTop();
+  auto settings = std::find(list.begin(), list.end(), SceneLevel::Settings);
+  if (settings == list.end()) return;
+  for (SceneLevel scene : list) Debug::Log(Engine::EnumName(scene));
+  auto intro = std::find(list.begin(), list.end(), SceneLevel::IntroScene);
+  long i = settings - list.begin(), j = intro - list.begin();
+  long count = j - i - 2;
+  if (intro == list.end() || j == 0 || count <= 0) {
+    // No learning steps between the settings and the home scene: nothing to remove.
+    Debug::LogWarning("Out of range scene list");
+    if (intro != list.end() && j != 0 && count <= 0)
+      Debug::LogErrorFormat("Out of range scene list: {0} entries to remove", count);
+    return;
+  }
+  list.erase(list.begin() + i + 1, list.begin() + i + 1 + count);
+  sceneList = StackFromTop(list);
+}
+
+void CommonAppManager::ReloadCurrentScene() {
+  Engine::SceneManager::LoadScene(Engine::EnumName(currentScene));
+}
+
+Engine::Routine CommonAppManager::LoadSceneChange(std::function<void()> onLoaded) {
+  sceneList.push(currentScene);
+  co_await Engine::NextFrame();
+  auto load =
+      Engine::SceneManager::LoadSceneAsync(Engine::EnumName(currentScene), Engine::LoadSceneMode::Single);
+  co_await load;
+  ActivateOnlyOneAudioListener();
+  if (onLoaded) onLoaded();
+  isSceneChange = false;
+}
+
+void CommonAppManager::ActivateOnlyOneAudioListener() {
+  auto listeners = Engine::FindObjectsOfType<Engine::AudioListener>();
+  if (listeners.size() < 2) return;
+  for (size_t i = 1; i < listeners.size(); ++i) listeners[i]->SetEnabled(false);
+}
+
+// ---- restart and quit ----
+
+void CommonAppManager::ReStartApplication() {
+  for (auto* canvas : Engine::FindObjectsOfType<Engine::Canvas>()) canvas->SetEnabled(false);
+  auto* black = Engine::GameObject::Create("BlackCamera");
+  auto* camera = black->AddComponent<Engine::Camera>();
+  camera->clearFlags = Engine::CameraClearFlags::SolidColor;
+  camera->backgroundColor = Engine::Color(0, 0, 0, 1);
+  camera->depth = 100;
+  camera->cullingMask = 0;
+  Engine::SceneManager::LoadScene(0);
+  Call(AppHooks::Current().clearAccountChangedHook);
+  if (auto* debug = Engine::GameObject::Find("EngineFileDebug")) Engine::DestroyImmediate(debug);
+  if (auto* log = Engine::GameObject::Find("LogManager")) Engine::DestroyImmediate(log);
+  if (auto* store = Engine::GameObject::Find("ProfileManager")) Engine::DestroyImmediate(store);
+  Engine::DestroyImmediate(gameObject());
+}
+
+void CommonAppManager::QuitApplication(int exitCode) {
+  // Whatever must persist is written before the process ends.
+  auto& hooks = AppHooks::Current();
+  Call(hooks.flushUploadQueue);
+  try {
+    Call(hooks.saveCapacityList);
+  } catch (const std::exception& e) {
+    Debug::LogWarningFormat(Common::DLogType::Warning, true, "capacity list not saved: {0}", e.what());
+  }
+  if (auto* debug = Engine::FindObjectOfType<EngineFileDebug>(true)) debug->Close();
+  Engine::Preferences::Save();
+  Engine::Application::Quit(exitCode);
+}
+
+// ---- delayed action ----
+
+void CommonAppManager::StartDelayAction(float delay, std::function<void()> onAction) {
+  StopDelayAction();
+  delayAction_ = StartRoutine(DelayAction(delay, std::move(onAction)));
+}
+
+Engine::Routine CommonAppManager::DelayAction(float delay, std::function<void()> onAction) {
+  co_await Engine::WaitForSeconds(delay);
+  if (onAction) onAction();
+}
+
+void CommonAppManager::StopDelayAction() {
+  if (delayAction_) StopRoutine(delayAction_);
+  delayAction_ = {};
+}
+
+// ---- start routines ----
+
+Engine::Routine CommonAppManager::InitLogManager() {
+  Call(AppHooks::Current().initLogManager);
+  co_return;
+}
+
+Engine::Routine CommonAppManager::InitManagerMasterData() {
+  Call(AppHooks::Current().updateProfileCreateLimit);
+  co_return;
+}
+
+Engine::Routine CommonAppManager::InitProfileManager(bool showLoadingUI, std::function<void()> onComplete,
+                                                     std::function<void()> onSuccess,
+                                                     std::function<void()> onFailed) {
+  auto done = std::make_shared<bool>(false);
+  auto self = Engine::Ref<CommonAppManager>(this);
+  auto onFailure = [self, onSuccess, onFailed] {
+    if (!self) return;
+    if (CommonGlobalStateData::accountType() == 3) {
+      if (onFailed) {
+        onFailed();
+        return;
+      }
+      MessageBoxPopup::ShowMessageBox(CommonExtension::ToLocalizedText("EMBED_KR_NO_PROFILE"), [self] {
+        Debug::Log("InitProfileFailed");
+        Call(AppHooks::Current().resetAccount);
+        ConfigPlayerPrefs::setString(CONFIGIDX::SESSION, "");
+        ConfigPlayerPrefs::setString(CONFIGIDX::LOGIN_ACCID, "");
+        *GlobalStateData::sessionSet = {};
+        if (self) self->ReStartApplication();
+      });
+      return;
+    }
+    self->ReStartApplication();
+    if (onSuccess) onSuccess();
+  };
+  auto action = [done, onFailure] {
+    if (auto& init = AppHooks::Current().initializeProfiles)
+      init([done] { *done = true; }, onFailure);
+    else
+      *done = true;
+  };
+  if (showLoadingUI)
+    LoadingPopup::Show(action);
+  else
+    action();
+  co_await Engine::WaitUntil([&done] { return *done; });
+  co_await StartRoutine(InitManagerMasterData());
+  if (showLoadingUI) LoadingPopup::Hide();
+  if (onComplete) onComplete();
+}
+
+// ---- downloads ----
+
+bool CommonAppManager::CanDownload(const std::string& bundleName, std::function<void()> onFinish) {
+  auto& hooks = AppHooks::Current();
+  bool cached = !hooks.isCached || hooks.isCached(bundleName);
+  if (!hooks.useAssetbundle || cached) {
+    if (onFinish) onFinish();
+    return true;
+  }
+  if (!WebRequestManager::IsNetwork()) {
+    MessageBoxPopup::ShowMessageBox(CommonExtension::ToLocalizedText("DNS_FAILURE"), onFinish);
+    return false;
+  }
+  if (!CommonGlobalStateData::usingCellular() && !WebRequestManager::IsWifiNetwork()) {
+    auto self = Engine::Ref<CommonAppManager>(this);
+    auto onOptions = [self, onFinish] {
+      if (self) {
+        self->PushScene(SceneLevel::Settings);
+        self->NextSceneChange(SceneLevel::Settings_Options);
+      }
+      if (onFinish) onFinish();
+    };
+    if (hooks.showWifiPopup)
+      hooks.showWifiPopup(onOptions, onFinish);
+    else if (onFinish)
+      onFinish();
+    return false;
+  }
+  if (onFinish) onFinish();
+  return true;
+}
+
+void CommonAppManager::CheckAssetBundleSizeMessageBox(std::vector<std::string> bundleNames,
+                                                      std::function<void(bool)> onOK,
+                                                      std::function<void()> onCancel) {
+  CheckAssetBundleSizeMessageBox("POP_UP_DOWNLOAD_CONTENT", std::move(bundleNames), std::move(onOK),
+                                 std::move(onCancel));
+}
+
+namespace {
+std::vector<std::string> NewBundles(const std::vector<std::string>& names) {
+  auto& hooks = AppHooks::Current();
+  std::vector<std::string> fresh;
+  for (const auto& name : names) {
+    bool loaded = !hooks.isLoadedBundle || hooks.isLoadedBundle(name);
+    bool cached = !hooks.isCached || hooks.isCached(name);
+    if (!loaded && !cached) fresh.push_back(name);
+  }
+  return fresh;
+}
+}  // namespace
+
+void CommonAppManager::CheckAssetBundleSizeMessageBox(const std::string& messageKey,
+                                                      std::vector<std::string> bundleNames,
+                                                      std::function<void(bool)> onOK,
+                                                      std::function<void()> onCancel) {
+  auto fresh = NewBundles(bundleNames);
+  if (fresh.empty()) return onOK ? onOK(false) : void();
+  if (!useAssetBundleSizeMessage) return onOK ? onOK(true) : void();
+  LoadingPopup::Show([fresh, messageKey, onOK, onCancel] {
+    auto answer = [fresh, messageKey, onOK, onCancel](int64_t bytes) {
+      LoadingPopup::Hide();
+      int size = static_cast<int>(std::lround(CommonExtension::BytesToMegabytes(bytes)));
+      auto freeMb =
+          static_cast<int64_t>(Engine::Files::FreeSpace(Engine::Application::PersistentDataPath()) >> 20);
+      Debug::LogFormat("check assetbundleSize [disk {0} / bundleSize {1}]", freeMb, size);
+      if (size >= freeMb) {
+        MessageBoxPopup::ShowMessageBox(CommonExtension::ToLocalizedText("STORAGE_CAPACITY"), onCancel);
+        return;
+      }
+      if (size < 1) return onOK ? onOK(true) : void();
+      MessageBoxPopup::ShowMessageBox(
+          Engine::Format(CommonExtension::ToLocalizedText(messageKey), size),
+          [onOK] {
+            if (onOK) onOK(true);
+          },
+          onCancel);
+    };
+    if (auto& check = AppHooks::Current().checkAllAssetbundleSize)
+      check(fresh, answer);
+    else
+      answer(0);
+  });
+}
+
+void CommonAppManager::OpenMarket() {
+  auto platform = Engine::Application::Platform();
+  if (platform == Engine::RuntimePlatform::Android)
+    Engine::Application::OpenURL(*GlobalStateData::google_play_uri);
+  else if (platform == Engine::RuntimePlatform::IPhonePlayer)
+    Engine::Application::OpenURL(*GlobalStateData::app_store_uri);
+  else
+    Engine::Application::OpenURL("");
+}
+
+}  // namespace Common

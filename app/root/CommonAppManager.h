@@ -1,0 +1,141 @@
+#pragma once
+// The root object: the one object of the first scene, kept across every load for the whole run.
+// It sets the device up, creates the long-lived managers of the other subsystems (through
+// AppHooks), starts the version check and the login (or the embedded or offline start), keeps the
+// stack of scenes and leads the child from activity to activity. A restart (ReStartApplication)
+// covers the screen, loads the first scene again and destroys the root object, whose successor
+// rebuilds what a run owns; the process-wide state and the loaded master data stay.
+//
+// The scene stack: forward changes push the scene entered, back returns to the previous
+// different scene. The base changes are guarded (a request while one runs is dropped).
+#include <functional>
+#include <memory>
+#include <stack>
+#include <string>
+#include <vector>
+
+#include "app/scenes/SceneLevel.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Routine.h"
+#include "platform/scene/Signal.h"
+#include "web/messages/VersionMessages.h"
+
+namespace Common {
+
+class CommonAppManager : public Engine::MonoBehaviour {
+ public:
+  // ---- settable by the first scene ----
+  bool useWebServer = true;
+  bool useWebMasterData = true;
+  bool useCDNPopup = false;
+  bool useFPS = false;
+  bool useAssetBundleSizeMessage = true;
+  std::string pushTopic = "TopicGeneral";
+
+  bool UseWebServer() const { return useWebServer; }
+  bool UseWebMasterData() const { return useWebMasterData; }
+  void SetUseAssetBundleSizeMessage(bool use) { useAssetBundleSizeMessage = use; }
+
+  // ---- state ----
+  bool loginFinish = false;
+  bool firstRun = true;
+  bool isRequestPermission = false;
+  bool isSceneChange = false;
+  std::stack<SceneLevel> sceneList;
+  SceneLevel currentScene = SceneLevel::AppManagerScene;
+
+  // ---- start-up ----
+  virtual void CreateAccountAndProfile();
+  virtual bool CheckPermission();
+  virtual void RequestPermission();
+  // A message of the launch-link manager on return from the background (may carry tokens).
+  virtual void ReceiveMessage(const std::string& msg);
+  virtual void VerSionCheck(const std::string& errCode, const std::string& phase,
+                            const std::vector<regionURL>& regionURLs);
+  virtual void VerSionCheckFinishState(const std::string& phase, const regionURL& region);
+  virtual void LoginFinish();
+  void LoginInitialize();
+
+  // ---- scene stack ----
+  virtual SceneLevel GetCurrentScene() { return currentScene; }
+  virtual SceneLevel PopPrevScene();
+  virtual SceneLevel GetPrevScene();
+  virtual void NextSceneChange(SceneLevel sceneName, std::function<void()> onLoaded = nullptr);
+  virtual void PushScene(SceneLevel sceneName) { sceneList.push(sceneName); }
+  virtual void RemoveLearningStepsInList();
+  virtual void RemoveSceneInList(SceneLevel sceneName);
+  virtual void ClearScene() { sceneList = {}; }
+  virtual void BeforeSceneChange(std::function<void()> onLoaded = nullptr);
+  virtual void ReloadCurrentScene();
+  virtual Engine::Routine LoadSceneChange(std::function<void()> onLoaded);
+  virtual void ActivateOnlyOneAudioListener();
+  // The stack from top to bottom.
+  std::vector<SceneLevel> SceneListFromTop() const;
+
+  // ---- activity flow (bodies in AppManager) ----
+  virtual void ClearExercise(std::function<void()> onComplete) { (void)onComplete; }
+  virtual bool CheckLastActivity() { return false; }
+  virtual void GoToNextActivity() {}
+  virtual bool IsAdaptiveActivity() { return false; }
+  virtual void GotoAdaptiveActivity() {}
+  virtual void PlayClickerExercise() {}
+  virtual void ShowRewardPopup(std::function<void(bool)> isSeeReward) { (void)isSeeReward; }
+  virtual void RepeatExercise() {}
+  virtual void LessonClearExercise() {}
+  virtual void ClearCurriculum(bool isBack) { (void)isBack; }
+  virtual void ShowCreateProfileVAZPopup() {}
+  virtual void ShowDailySystemPopup(std::function<void()> isComplete) { (void)isComplete; }
+
+  // ---- restart, quit, delayed action, downloads ----
+  virtual void ReStartApplication();
+  // Ends the process after an orderly shutdown (upload queue, capacity list, log file written).
+  void QuitApplication(int exitCode = 0);
+  virtual void StartDelayAction(float delay, std::function<void()> onAction);
+  virtual Engine::Routine DelayAction(float delay, std::function<void()> onAction);
+  virtual void StopDelayAction();
+  virtual Engine::Routine InitLogManager();
+  virtual Engine::Routine InitManagerMasterData();
+  virtual Engine::Routine InitProfileManager(bool showLoadingUI, std::function<void()> onComplete,
+                                             std::function<void()> onSuccess, std::function<void()> onFailed);
+  virtual bool CanDownload(const std::string& bundleName, std::function<void()> onFinish);
+  virtual void CheckAssetBundleSizeMessageBox(std::vector<std::string> bundleNames,
+                                              std::function<void(bool)> onOK, std::function<void()> onCancel);
+  virtual void CheckAssetBundleSizeMessageBox(const std::string& messageKey,
+                                              std::vector<std::string> bundleNames,
+                                              std::function<void(bool)> onOK, std::function<void()> onCancel);
+  virtual void OpenMarket();
+
+  // ---- other apps and the embedded start ----
+  virtual bool HasHoplarkMessage(bool setData);
+  virtual void InitHoplarkProfileData();
+  void CheckKidsAppLogin();
+  void EmbeddedLogin();
+  void EmbeddedLoadInitSDCardData();
+  void InitAssetbundleSetting();
+  static std::vector<std::string> GetSDCardPath();
+  // The storage root of one external files folder: the part before the separator that precedes
+  // its first "Android" (the whole path when "Android" is absent or starts it).
+  static std::string StorageRootOf(const std::string& externalPath);
+  // The device folder the bundles are read from ("file://" + folder), when one was found.
+  std::string assetbundleFolder;
+
+  // The launch message the launch-link manager holds (the stand-in until it exists).
+  static std::string& HeldLaunchMessage();
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+  void OnApplicationQuit() override;
+
+  // Runs the permission/version/login part of the start.
+  void BaseStart();
+
+  Engine::RoutineHandle delayAction_;
+  int versionSubscription_ = 0;
+  int pauseSubscription_ = 0;
+  // The launch message that last restarted the app (handled once).
+  static std::string& lastRestartMessage();
+};
+
+}  // namespace Common

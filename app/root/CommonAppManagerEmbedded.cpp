@@ -1,0 +1,230 @@
+// The embedded start, the hand-over of a signed-in account from another app of the family, the
+// partner's launch message, and the links to other apps.
+#include <algorithm>
+
+#include "app/root/AppManager.h"
+#include "app/root/AppServices.h"
+#include "app/root/CommonAppManager.h"
+#include "app/state/GlobalStateData.h"
+#include "core/json/Json.h"
+#include "engine/debug/Debug.h"
+#include "engine/storage/ConfigPlayerPrefs.h"
+#include "engine/storage/UtilFileReader.h"
+#include "masterdata/loader/MasterDataLoader.h"
+#include "platform/device/Application.h"
+#include "platform/device/Files.h"
+#include "platform/runtime/Base64.h"
+#include "platform/runtime/Format.h"
+#include "platform/runtime/PercentEncoding.h"
+#include "platform/runtime/Reflection.h"
+#include "platform/scene/GameObject.h"
+#include "web/WebRequestManager.h"
+#include "web/messages/GlobalAuthMessages.h"
+
+// The embedded editions' shared session file.
+struct Session_Serializable {
+  std::string session_data;
+  std::string accId_data;
+  VESK_FIELDS(Session_Serializable, void, session_data, accId_data)
+};
+
+// The embedded editions' shared account information.
+struct AccountInfo_Serializable {
+  std::string accountId;
+  std::string email;
+  std::string accessToken;
+  VESK_FIELDS(AccountInfo_Serializable, void, accountId, email, accessToken)
+};
+
+namespace Common {
+
+namespace {
+
+void Call(const std::function<void()>& hook) {
+  if (hook) hook();
+}
+
+std::string SharedFolder(const char* below) {
+  return Engine::Format("{0}/../../../{1}/{2}", Engine::Application::PersistentDataPath(),
+                        CommonGlobalStateData::AppDataRootFolder(), below);
+}
+
+// The JSON of a hand-over, unwrapped from the iPhone's "launch...message=<escaped Base64>" form.
+std::optional<std::string> HandOverJson(const std::string& text) {
+  if (Engine::Application::Platform() != Engine::RuntimePlatform::IPhonePlayer) return text;
+  if (text.find("launch") == std::string::npos) return std::nullopt;
+  auto at = text.find("message=");
+  if (at == std::string::npos) return std::nullopt;
+  auto bytes = Engine::Base64::Decode(Engine::UnescapeDataString(text.substr(at + 8)));
+  return std::string(bytes.begin(), bytes.end());
+}
+
+// Adopts the handed-over account only once the account service has confirmed its tokens: a
+// refresh for the same account id must succeed; the refreshed token replaces the handed-over one.
+void ConfirmAndAdopt(SessionInfoData info) {
+  GlobalAuthRefreshTokenReq request;
+  request.sessionId = info.Account.sessionId;
+  request.accountId = info.Account.accountId;
+  request.deviceId = info.Account.deviceId;
+  request.refreshToken = info.Account.refreshToken;
+  request.appId = info.Account.appId;
+  request.accountType = info.Account.accountType;
+  WebRequestManager::Send<GlobalAuthRefreshTokenAck>(
+      request,
+      [info](bool success, std::shared_ptr<GlobalAuthRefreshTokenAck> answer, const std::string&) mutable {
+        if (!success || !answer || answer->errCode != ErrCode::NONE || answer->accessToken.empty()) {
+          Debug::LogWarningFormat(Common::DLogType::Warning, true,
+                                  "Handed-over account not confirmed by the account service; ignored");
+          return;
+        }
+        info.Account.accessToken = answer->accessToken;
+        auto& hooks = AppHooks::Current();
+        if (hooks.setKidsProfileID) hooks.setKidsProfileID(info.ProfileID);
+        if (hooks.saveHandedOverAccount) hooks.saveHandedOverAccount(info);
+      });
+}
+
+}  // namespace
+
+void CommonAppManager::CheckKidsAppLogin() {
+  // The text carries account tokens: neither it nor its decoded form is logged.
+  std::string text = HeldLaunchMessage();
+  if (text.empty()) return;
+  try {
+    auto json = HandOverJson(text);
+    if (!json) return;
+    SessionInfoData info;
+    if (!Utils::Json::TryDeserialize(*json, info)) return;
+    if (info.HasAccessToken()) ConfirmAndAdopt(std::move(info));
+    HeldLaunchMessage().clear();
+  } catch (const std::exception& e) {
+    Debug::LogErrorFormat("Hand-over not read: {0}", e.what());
+  }
+}
+
+bool CommonAppManager::HasHoplarkMessage(bool setData) {
+  std::string text = HeldLaunchMessage();
+  if (text.empty()) return false;
+  HeldLaunchMessage().clear();
+  KidsAppsMessage message;
+  if (!Utils::Json::TryDeserialize(text, message)) {
+    Debug::LogError("Partner message not read");
+    return false;
+  }
+  if (message.empty()) return false;
+  if (setData) *GlobalStateData::kidsAppMessage = message;
+  return true;
+}
+
+void CommonAppManager::InitHoplarkProfileData() {
+  const auto& message = *GlobalStateData::kidsAppMessage;
+  if (message.empty()) return;
+  if (auto& set = AppHooks::Current().setCurrentProfile) set(message.profileId);
+}
+
+void CommonAppManager::EmbeddedLogin() {
+  auto& hooks = AppHooks::Current();
+  if (hooks.bundleManagerReady && !hooks.bundleManagerReady()) {
+    if (hooks.useAssetbundle && assetbundleFolder.empty()) return;  // no content folder on any volume
+    Call(hooks.initializeBundleManager);
+  }
+  if (auto* loader = Engine::FindObjectOfType<MasterDataLoader>(true)) {
+    auto* client = WebRequestManager::instance();
+    loader->Initialize(client ? client->phase : std::string("prod"));
+  } else {
+    Debug::LogError("Not found MasterDataLoader.");
+  }
+  CreateAccountAndProfile();
+  EmbeddedLoadInitSDCardData();
+  CheckKidsAppLogin();
+  Call(hooks.initializeAccountForEmbedded);
+  Call(hooks.embeddedProfileInit);
+  LoginFinish();
+}
+
+void CommonAppManager::EmbeddedLoadInitSDCardData() {
+  std::string account = SharedFolder("Profile/Account/");
+  // The shared files come from other apps: read through the fixed-schema codec, whose length
+  // checks refuse a damaged or foreign file (then the values stay empty).
+  Session_Serializable session;
+  AccountInfo_Serializable info;
+  try {
+    if (auto read = UtilFileReader::SDCardLoadSerializableFile<Session_Serializable>(
+            "Session_Serializable.data", account))
+      session = *read;
+  } catch (const std::exception& e) {
+    Debug::LogErrorFormat("Session_Serializable.data not read: {0}", e.what());
+  }
+  try {
+    if (auto read = UtilFileReader::SDCardLoadSerializableFile<AccountInfo_Serializable>(
+            "AccountInfo_Serializable.data", account))
+      info = *read;
+  } catch (const std::exception& e) {
+    Debug::LogErrorFormat("AccountInfo_Serializable.data not read: {0}", e.what());
+  }
+  *GlobalStateData::sessionSet = {session.session_data, session.accId_data};
+  ConfigPlayerPrefs::setString(CONFIGIDX::SESSION, session.session_data);
+  ConfigPlayerPrefs::setString(CONFIGIDX::LOGIN_ACCID, session.accId_data);
+  ConfigPlayerPrefs::Save(CONFIGIDX::ACCOUNT_INFO, info);
+  if (session.session_data.empty())
+    ConfigPlayerPrefs::setString(CONFIGIDX::CURRENT_PROFILE_ID_EMBEDDED,
+                                 UtilFileReader::SDCardLoadTextLineFile("CurrentProfileLogOut.data",
+                                                                        SharedFolder("Profile/NotAccount/")));
+  else
+    ConfigPlayerPrefs::setString(CONFIGIDX::CURRENT_PROFILE_ID_EMBEDDED_EMAIL,
+                                 UtilFileReader::SDCardLoadTextLineFile("CurrentProfileLogin.data", account));
+}
+
+std::string CommonAppManager::StorageRootOf(const std::string& externalPath) {
+  auto at = externalPath.find("Android");
+  if (at == std::string::npos || at == 0) return externalPath;
+  return externalPath.substr(0, at - 1);
+}
+
+std::vector<std::string> CommonAppManager::GetSDCardPath() {
+  std::vector<std::string> roots;
+  for (const auto& dir : Engine::Application::ExternalFilesDirs()) {
+    if (!dir.removable && !dir.emulated) continue;
+    auto root = StorageRootOf(dir.path);
+    if (!root.empty()) roots.push_back(root);
+  }
+  std::reverse(roots.begin(), roots.end());
+  return roots;
+}
+
+void CommonAppManager::InitAssetbundleSetting() {
+  auto& hooks = AppHooks::Current();
+  if (!hooks.useAssetbundle) return;
+  auto entry = hooks.deviceBundleEntry ? hooks.deviceBundleEntry() : std::nullopt;
+  if (!entry) {
+    Debug::LogError("not found AssetbundleSettings!!");
+    return;
+  }
+  for (const auto& root : GetSDCardPath()) {
+    std::string candidate = Engine::Format("{0}/{1}", root, entry->downloadPath);
+    if (!Engine::Files::DirectoryExists(candidate)) {
+      Debug::LogFormat("not found Directory : {0}", candidate);
+      continue;
+    }
+    assetbundleFolder = Engine::Format("file://{0}", candidate);
+    if (hooks.useDeviceBundleFolder) hooks.useDeviceBundleFolder(assetbundleFolder, entry->manifestName);
+    return;
+  }
+}
+
+}  // namespace Common
+
+void AppManager::GoToOpenUrl(const std::string& appType) {
+  (void)appType;
+  std::string message;
+  if (auto& handOver = AppHooks::Current().handOverMessage) message = handOver();
+  if (message.empty()) Debug::LogError("not found GlobalAccountInfo");
+  if (!message.empty() && Engine::Application::Platform() == Engine::RuntimePlatform::IPhonePlayer)
+    message = Engine::Format("launch?message={0}",
+                             Engine::EscapeDataString(Engine::Base64::Encode(std::string_view(message))));
+  // The launch-link manager opens the app with the message (never logged); then this app restarts.
+  HeldLaunchMessage().clear();
+  ReStartApplication();
+}
+
+bool AppManager::IsVideoApps() { return false; }

@@ -1,0 +1,52 @@
+#include "app/scenes/AppScenes.h"
+
+#include <set>
+#include <string>
+
+#include "app/popups/DailySystemPopup.h"
+#include "app/popups/RewardPopupScene.h"
+#include "app/root/AppManager.h"
+#include "app/scenes/SceneLevel.h"
+#include "engine/popups/PopupScenes.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneManager.h"
+
+namespace AppScenes {
+
+namespace {
+Engine::PerWorld<RootSettings> rootSettings;
+Engine::PerWorld<std::set<std::string>> placeholders;
+
+void BuildRootScene(Engine::Scene) {
+  // A restart loads this scene again while the old root object is being destroyed.
+  auto* object = Engine::GameObject::Create("AppManager");
+  auto* app = object->AddComponent<AppManager>();
+  const auto& settings = *rootSettings;
+  app->useWebServer = settings.useWebServer;
+  app->useWebMasterData = settings.useWebMasterData;
+  app->useFPS = settings.useFPS;
+  app->useAssetBundleSizeMessage = settings.useAssetBundleSizeMessage;
+  app->useLoginTest = settings.useLoginTest;
+}
+}  // namespace
+
+RootSettings& Root() { return *rootSettings; }
+
+void Register() {
+  for (SceneLevel level : Engine::EnumValues<SceneLevel>()) {
+    std::string name = Engine::EnumName(level);
+    if (level == SceneLevel::AppManagerScene) {
+      Engine::SceneManager::RegisterScene(name, BuildRootScene);
+      continue;
+    }
+    placeholders->insert(name);
+    Engine::SceneManager::RegisterScene(name, [name](Engine::Scene) { Engine::GameObject::Create(name); });
+  }
+  PopupScenes::Register();
+  Engine::SceneManager::RegisterScene(RewardPopupScene::kSceneName, RewardPopupScene::BuildScene);
+  Engine::SceneManager::RegisterScene(DailySystemPopup::kSceneName, DailySystemPopup::BuildScene);
+}
+
+bool IsPlaceholder(const char* sceneName) { return placeholders->count(sceneName) > 0; }
+
+}  // namespace AppScenes
