@@ -52,8 +52,8 @@ inline std::string Page(const std::string& id, const std::string& lesson, int op
          "content_type_mid, content_index, content_open, curriculum_loop, bundle, bundle_common, "
          "content_thumb, stream_open) VALUES ('" +
          id + "', 1, '" + lesson + "', '" + type + "', " + std::to_string(typeValue) + ", " +
-         std::to_string(index) + ", " + std::to_string(open) + ", '" + id + "', '', '', 'thumbs/" + id +
-         "', 0);\n";
+         std::to_string(index) + ", " + std::to_string(open) + ", '" + id +
+         "', 'rhyme_play', 'common_ui', 'thumbs/" + id + "', 0);\n";
 }
 
 }  // namespace LessonTables

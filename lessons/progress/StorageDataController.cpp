@@ -13,6 +13,12 @@ StorageDataController::StorageDataController(const std::string& fileName) {
   path_ = fileName.empty() ? folder + "/gamedata.save" : folder + "/" + fileName + ".save";
 }
 
+std::unique_ptr<StorageDataController> StorageDataController::AtPath(std::string path) {
+  auto store = std::make_unique<StorageDataController>();
+  store->path_ = std::move(path);
+  return store;
+}
+
 void StorageDataController::Load(Action onComplete) {
   dataInfo_.reset();
   if (Engine::Files::FileExists(path_)) {

@@ -1,0 +1,127 @@
+#include "lessons/balloon/SequenceBalloonPopManager.h"
+
+#include <gtest/gtest.h>
+
+#include "lessons/LessonTablesTest.h"
+#include "lessons/balloon/ScreenShotData.h"
+#include "lessons/frame/FrameTest.h"
+#include "platform/runtime/Random.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/Transform.h"
+
+namespace {
+
+using Strings = std::vector<std::string>;
+
+class BalloonGameTest : public FrameTest {
+ protected:
+  BalloonGameTest() {
+    LessonTables::Load(
+        "INSERT INTO constant_value VALUES ('lesson_outro_upper', 1, 'Great job!;Well done!', 0),"
+        "('lesson_outro_upper_audio', 1, 'outro_a;outro_b', 0),"
+        "('lesson_outro_lower', 1, 'Pop!;Catch!', 0);");
+    FunRows::Current().source = [] {
+      FunRow numbers{1, 3, "bgm", {"one", "two", "three"}, {"n1", "n2", "n3"}, {"pop"}, "fun_{0}_numbers"};
+      FunRow letters = numbers;
+      letters.mid = 2;
+      letters.activityId = "fun_{0}_letters";
+      return std::optional<std::vector<FunRow>>({numbers, letters});
+    };
+    *CommonGlobalStateData::appIdentificationMid = "Lumeno";
+    Voice("Sounds_common/pop", 0.05f);
+    SequenceBalloonPopManager::RegisterScene();
+    Engine::Random::InitState(7);
+  }
+  SequenceBalloonPopManager* Start() {
+    Engine::SceneManager::LoadScene(SequenceBalloonPopManager::kSceneName);
+    Step();
+    return Engine::FindObjectOfType<SequenceBalloonPopManager>();
+  }
+};
+
+TEST_F(BalloonGameTest, BalloonsRiseArePoppedCountedAndTheLessonIsCheered) {
+  ScreenShotData::Set(Engine::Texture2D::Create(4, 4));
+  auto* game = Start();
+  ASSERT_NE(game, nullptr);
+  EXPECT_EQ(ScreenShotData::ScreenShotTextrue(), nullptr);  // the game took it
+  const auto& info = *GlobalStateData::exerciseInfo;
+  EXPECT_EQ(info.exerciseType, 86);
+  EXPECT_EQ(info.strContentID, game->BalloonType() == 0 ? "fun_lumeno_numbers" : "fun_lumeno_letters");
+  EXPECT_EQ(heard.front(), "open");
+  ASSERT_NE(Frame(), nullptr);
+  EXPECT_EQ(Frame()->sequenceType, SequenceManager::SequenceType::FunExercise);
+
+  StepSeconds(1.5f);
+  ASSERT_GE(game->Balloons().size(), 3u);
+  auto* first = game->Balloons()[0].Get();
+  game->OnClickBalloon(first);
+  EXPECT_FALSE(first->Pressable());
+  StepSeconds(0.3f);
+  EXPECT_EQ(game->BalloonCount(), 1);
+  // Every balloon index maps to a keyword or, out of range, to an empty one (logged).
+  for (std::size_t i = 1; i < game->Balloons().size(); ++i)
+    if (game->Balloons()[i] && game->Balloons()[i]->Pressable())
+      game->OnClickBalloon(game->Balloons()[i].Get());
+  StepSeconds(0.3f);
+  EXPECT_EQ(game->PoppedKeywords().size(), static_cast<std::size_t>(game->BalloonCount()));
+
+  // A popped balloon comes back at the bottom and can be popped again.
+  StepSeconds(2.0f, 0.05f);
+  EXPECT_TRUE(first && first->Pressable());
+  StepSeconds(2.0f);
+  EXPECT_TRUE(game->isFinish());
+  int popped = game->BalloonCount();
+  for (auto& balloon : game->Balloons())
+    if (balloon) {
+      EXPECT_FALSE(balloon->Pressable());
+      game->OnClickBalloon(balloon.Get());
+    }
+  EXPECT_EQ(game->BalloonCount(), popped);
+  EXPECT_EQ(game->totalText->text(), std::to_string(popped));
+  EXPECT_EQ(game->balloonText->text(), popped < 2 ? "balloon!" : "balloons!");
+  heard.clear();
+  StepSeconds(8.0f);
+  ASSERT_GE(heard.size(), 2u);
+  EXPECT_EQ(heard[0].rfind("text:", 0), 0u);
+}
+
+TEST_F(BalloonGameTest, NoBalloonPoppedReadsBalloonWithZero) {
+  auto* game = Start();
+  StepSeconds(5.5f);
+  EXPECT_EQ(game->balloonText->text(), "balloon!");
+  EXPECT_EQ(game->totalText->text(), "0");
+}
+
+TEST_F(BalloonGameTest, SpawnPointNeverRepeats) {
+  auto* game = Start();
+  int last = -1;
+  for (int i = 0; i < 200; ++i) {
+    int point = game->NextSpawnPoint();
+    EXPECT_NE(point, last);
+    EXPECT_GE(point, 0);
+    EXPECT_LT(point, 6);
+    last = point;
+  }
+}
+
+TEST_F(BalloonGameTest, MissingFunTableLeavesAnEmptyGame) {
+  FunRows::Current().source = nullptr;
+  auto* game = Start();
+  StepSeconds(6.0f);
+  EXPECT_EQ(game->BalloonType(), -1);
+  EXPECT_TRUE(game->Balloons().empty());
+}
+
+TEST_F(BalloonGameTest, ScreenshotIsCopiedAndTheRoutineEnds) {
+  auto* host = Engine::GameObject::Create("Root")->AddComponent<TestActivity>();
+  int started = 0, finished = 0;
+  host->StartRoutine(ScreenShotData::DelayTakeScreenshot([&] { ++started; }, [&] { ++finished; }));
+  StepFrames(8);
+  EXPECT_EQ(started, 1);
+  EXPECT_EQ(finished, 1);
+  auto shot = ScreenShotData::ScreenShotTextrue();
+  ASSERT_NE(shot, nullptr);
+  EXPECT_EQ(shot->format(), Engine::TextureFormat::RGB24);
+}
+
+}  // namespace

@@ -1,0 +1,388 @@
+#include "lessons/launch/GoToExercise.h"
+
+#include "app/root/AppManager.h"
+#include "app/state/GlobalStateData.h"
+#include "engine/debug/Debug.h"
+#include "engine/extensions/CommonExtension.h"
+#include "engine/extensions/EngineExtension.h"
+#include "engine/popups/MessageBoxPopup.h"
+#include "engine/sound/SoundManager.h"
+#include "lessons/frame/SequenceManager.h"
+#include "lessons/launch/ExerciseDispatch.h"
+#include "lessons/launch/LaunchHooks.h"
+#include "lessons/learning/LearningManager.h"
+#include "lessons/state/Exercises.h"
+#include "lessons/state/LearningEvents.h"
+#include "lessons/state/LessonRoot.h"
+#include "masterdata/tables/CatalogueTables.h"
+#include "platform/runtime/DateTime.h"
+#include "platform/runtime/PerWorld.h"
+#include "platform/runtime/Random.h"
+#include "platform/runtime/Text.h"
+#include "web/WebRequestManager.h"
+#include "web/WebServerManager.h"
+
+namespace {
+Engine::PerWorld<LaunchHooks> hooks;
+
+bool Contains(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
+
+bool LoadedAndCached(const std::string& name) {
+  auto& app = AppHooks::Current();
+  std::string lower = Engine::Strings::ToLower(name);
+  bool loaded = !app.isLoadedBundle || app.isLoadedBundle(lower);
+  bool cached = !app.isCached || app.isCached(name);
+  return loaded && cached;
+}
+
+void SeedRandom() {
+  int64_t ticks = Engine::DateTime::Now().Ticks();
+  Engine::Random::InitState(static_cast<int>(static_cast<uint32_t>(ticks & 0xFFFFFFFF)));
+}
+
+void ShowWifiPopup(std::function<void()> onClose) {
+  auto onOptions = [] {
+    if (auto* app = AppManager::Instance()) {
+      app->PushScene(SceneLevel::Settings);
+      app->NextSceneChange(SceneLevel::Settings_Options);
+    }
+  };
+  if (auto& show = AppHooks::Current().showWifiPopup) show(onOptions, std::move(onClose));
+}
+
+void ShowNoNetworkBox() {
+  MessageBoxPopup::ShowMessageBox(CommonExtension::ToLocalizedText("DNS_FAILURE"),
+                                  [] { LessonRoot::ReStartApplication(); });
+}
+
+void LogVideoPlay() {
+  auto& get = hooks->videoPlayData;
+  VideoPlayData data = get ? get() : VideoPlayData{};
+  LearningEvents::LogRecord("VideoDataCollection",
+                            "{\"videoLocation\":" + std::to_string(data.exitPlayingSec) +
+                                ",\"playingPercentage\":" + std::to_string(data.completionRate) + "}");
+}
+}  // namespace
+
+LaunchHooks& LaunchHooks::Current() { return *hooks; }
+
+void GoToExercise::AllowNextPress() {
+  if (auto* learning = LearningManager::Instance()) learning->isPlayExercise = true;
+}
+
+void GoToExercise::Refuse(const std::string& why) {
+  Debug::LogError(why);
+  AllowNextPress();
+}
+
+void GoToExercise::GoExercise(const std::string& pageId) {
+  exerciseId = 0;
+  lessonMid = pageId;
+  Debug::Log("####### lessonPageMid : " + pageId);
+  commonBundleList.clear();
+  totalBundles.clear();
+  std::string lower = Engine::Strings::ToLower(pageId);
+  if (Contains(lower, "ombrans") || Contains(lower, "stories"))
+    return PlayEpisode(Contains(lower, "stories"));
+  auto page = Orvane::MasterTableVazLessonPage::GetInfo(pageId);
+  if (!page || page->ContentOpen != 1) return Refuse("not found open lesson page : " + pageId);
+  lessonPageInfo = *page;
+  vazLessonMid = page->VazLessonMid.value_or("");
+  exerciseType = static_cast<ExerciseType>(page->ContentTypeMid);
+  exerciseId = page->ContentIndex;
+  for (const char* shared : {"Sounds_common", "Clicker_Scene"})
+    if (!LoadedAndCached(shared)) commonBundleList.push_back(shared);
+  if (exerciseType != ExerciseType::song) {
+    if (SetExerciseInfo()) AddAssetBundleList();
+    return;
+  }
+  PlaySong();
+}
+
+bool GoToExercise::SetExerciseInfo() {
+  if (exerciseType == ExerciseType::book) {
+    if (!SetBookInfo()) return false;
+  } else if (const ExerciseDispatch* row = ExerciseDispatch::Find(exerciseType)) {
+    auto content = ContentRowLookup::Find(row->table, lessonPageInfo.ContentIndex);
+    if (!content) {
+      Refuse("not found " + std::string(row->table) + " : " + std::to_string(lessonPageInfo.ContentIndex));
+      return false;
+    }
+    auto chosen = row->SceneFor(lessonPageInfo.ContentIndex, *content);
+    // Scene 0 is the root object's scene: a launch into it would take the app apart.
+    if (!chosen) {
+      Refuse("no scene for lesson page : " + lessonMid);
+      return false;
+    }
+    scene = *chosen;
+    masterdata_version = content->version;
+  }
+  // Types without a row keep the scene and version of the previous launch.
+  Debug::Log("######## exerciseType :" + std::string(Engine::EnumName(exerciseType)));
+  Debug::Log("######## lessonPageInfo.ContentIndex :" + std::to_string(lessonPageInfo.ContentIndex));
+  *GlobalStateData::exerciseInfo = ExerciseOfPage(lessonMid, exerciseType, exerciseId, masterdata_version);
+  return true;
+}
+
+bool GoToExercise::SetBookInfo() {
+  auto book = Orvane::MasterTableBooks::GetInfo(lessonPageInfo.ContentIndex);
+  if (!book) {
+    Refuse("not found MasterTableBooks : " + std::to_string(lessonPageInfo.ContentIndex));
+    return false;
+  }
+  std::string fileName = book->FileName.value_or("");
+  std::string digits = fileName;
+  for (auto at = digits.find("book"); at != std::string::npos; at = digits.find("book")) digits.erase(at, 4);
+  int n = 0;
+  try {
+    n = std::stoi(digits);
+  } catch (const std::exception&) {
+    n = 0;
+  }
+  BookLaunch launch;
+  if (n > 500) {
+    scene = SceneLevel::Exercise_Book2;
+    launch.bookName = "book" + std::to_string(n);
+  } else {
+    scene = SceneLevel::Exercise_Book;
+    launch.bookName = fileName;
+  }
+  launch.contentId = lessonPageInfo.ContentIndex;
+  launch.mid = book->BooksMid;
+  launch.version = book->Version;
+  launch.clearBook = GlobalStateData::IsTutorialContentId(lessonMid);
+  masterdata_version = book->Version;
+  if (auto& launchBook = hooks->launchBook) launchBook(launch, [this](bool done) { BookFinish(done); });
+  return true;
+}
+
+void GoToExercise::AddAssetBundleList() {
+  std::vector<std::string> common = lessonPageInfo.BundleCommon;
+  common.insert(common.end(), commonBundleList.begin(), commonBundleList.end());
+  std::vector<std::string> bundle;
+  if (lessonPageInfo.ActivityIdentifier.value_or("") != "song") bundle = lessonPageInfo.Bundle;
+  AddBundleList(lessonPageInfo.VazLessonPageMid, bundle, common);
+  PlayExercise();
+}
+
+void GoToExercise::AddBundleList(const std::string& bundleID, const std::vector<std::string>& bundle,
+                                 const std::vector<std::string>& commonBundle) {
+  Debug::Log("download queue busy : " + std::to_string(hooks->isDownloading && hooks->isDownloading()));
+  std::vector<std::string> missing, missingCommon;
+  auto collect = [&](const std::vector<std::string>& names, std::vector<std::string>& into) {
+    for (const auto& name : names) {
+      if (name.empty() || LoadedAndCached(name)) continue;
+      into.push_back(name);
+      totalBundles.push_back(name);
+    }
+  };
+  collect(bundle, missing);
+  collect(commonBundle, missingCommon);
+  if (totalBundles.empty()) return;
+  for (const auto& name : missing) Debug::Log("######### bundle item : " + name);
+  for (const auto& name : missingCommon) Debug::Log("######### commonBundle item : " + name);
+  bool added = hooks->addDownloadItem &&
+               hooks->addDownloadItem(Engine::Strings::ToLower(bundleID), missing, missingCommon);
+  Debug::Log("######### AddBundleList isOK : " + std::to_string(added));
+}
+
+void GoToExercise::PlayExercise() {
+  Debug::Log("missing bundles : " + std::to_string(totalBundles.size()));
+  if (totalBundles.empty()) {
+    // Re-armed after this frame: a second press in the same frame must not launch again.
+    if (auto* learning = LearningManager::Instance())
+      EngineExtension::WaitForNextFrame(learning, [] { AllowNextPress(); });
+    *GlobalStateData::vaz_lesson_mid = vazLessonMid;
+    HandOver();
+    return;
+  }
+  auto* app = AppManager::Instance();
+  auto onOk = [this](bool isDownload) {
+    *GlobalStateData::vaz_lesson_mid = vazLessonMid;
+    GoToBundleDownload(isDownload);
+  };
+  auto onCancel = [] {
+    AllowNextPress();
+    if (auto& stop = hooks->allStopDownload) stop();
+    auto* root = AppManager::Instance();
+    SceneLevel current = root ? root->GetCurrentScene() : SceneLevel::MainScene;
+    if (current != SceneLevel::MainScene && current != SceneLevel::TownCurriculum)
+      LessonRoot::BeforeSceneChange();
+  };
+  if (app)
+    app->CheckAssetBundleSizeMessageBox("POP_UP_DOWNLOAD_CONTENT", totalBundles, onOk, onCancel);
+  else
+    onOk(true);
+}
+
+void GoToExercise::GoToBundleDownload(bool isDownload) {
+  if (!isDownload) {
+    Debug::Log("##### nothing to downloaded ####");
+  } else if (scene != SceneLevel::AppManagerScene) {
+    if (!WebRequestManager::IsNetwork()) {
+      Debug::LogError("GoToBundleDownload WebRequestManager.IsNetwork : false");
+      return ShowNoNetworkBox();
+    }
+    if (!CommonGlobalStateData::usingCellular() && !WebRequestManager::IsWifiNetwork()) {
+      ShowWifiPopup([] {
+        if (auto& stop = hooks->allStopDownload) stop();
+      });
+      return AllowNextPress();
+    }
+  }
+  if (auto& clear = hooks->clearBundleList) clear();
+  HandOver();
+}
+
+void GoToExercise::HandOver() {
+  SoundManager::AllStop();
+  SeedRandom();
+  SequenceManager::SetShowStart(true);
+  Debug::Log("######### scene : " + std::string(Engine::EnumName(scene)));
+  if (auto& start = hooks->startLoadingQueue) return start(scene);
+  if (auto* app = AppManager::Instance()) app->NextSceneChange(scene);
+}
+
+bool GoToExercise::NetworkCheck() {
+  if (!WebRequestManager::IsNetwork()) {
+    Debug::LogError("NetworkCheck WebRequestManager.IsNetwork : false");
+    ShowNoNetworkBox();
+    return false;
+  }
+  if (CommonGlobalStateData::usingCellular() || WebRequestManager::IsWifiNetwork()) return true;
+  AllowNextPress();
+  ShowWifiPopup({});
+  return false;
+}
+
+void GoToExercise::PlaySong() {
+  scene = SceneLevel::Exercise_Song;
+  auto song = Orvane::MasterTableSongs::GetInfo(lessonPageInfo.ContentIndex);
+  if (!song) return Refuse("not found MasterTableSongs : " + std::to_string(lessonPageInfo.ContentIndex));
+  VideoLaunch video;
+  video.fileName = song->FileName.value_or("");
+  video.name = song->Name.value_or("");
+  video.contentId = lessonPageInfo.ContentIndex;
+  video.version = lessonPageInfo.Version;
+  masterdata_version = song->Version;
+  *GlobalStateData::exerciseInfo =
+      ExerciseOfPage(lessonMid, ExerciseType::song, exerciseId, masterdata_version);
+  if (lessonPageInfo.StreamOpen == 0) {
+    video.onComplete = [this](bool done) { SongFinish(done, false); };
+    video.onDataCollection = LogVideoPlay;
+    if (auto& set = hooks->setVideo) set(video);
+    return PlayExercise();
+  }
+  if (!NetworkCheck()) return;
+  std::string streamUrl = lessonPageInfo.StreamURL.value_or("");
+  Debug::Log("##### lessonPageInfo.StreamURL : " + streamUrl);
+  WebServerManager::Instance().BucketStreamingSignedURLReq(streamUrl, [this, video](std::string url) mutable {
+    if (url.empty()) return Refuse("no signed URL for the song");
+    video.url = url;
+    bool once = *GlobalStateData::isExercisePlayOnce;
+    video.hideNextButton = once;
+    video.onComplete = [this](bool done) { SongFinish(done, true); };
+    if (once) video.onDataCollection = LogVideoPlay;
+    if (auto& set = hooks->setVideo) set(video);
+    AddAssetBundleList();
+  });
+}
+
+void GoToExercise::PlayEpisode(bool stories) {
+  vazLessonMid = *GlobalStateData::vaz_lesson_mid;
+  exerciseType = stories ? ExerciseType::lumeno_stories : ExerciseType::ombrans;
+  std::shared_ptr<const Orvane::MasterInfoVazReward> reward;
+  if (auto rewards = Orvane::MasterTableVazReward::GetDic())
+    for (const auto& [id, row] : *rewards)
+      if (row.ActivityID.value_or("") == lessonMid) {
+        reward = Orvane::MasterTableVazReward::GetInfo(id);
+        break;
+      }
+  if (!reward) {
+    Debug::LogErrorFormat("not found MasterTableVazOmbrans : {0}", lessonMid);
+    return AllowNextPress();
+  }
+  AddBundleList(lessonMid, {"Subtitles"}, {});
+  if (!NetworkCheck()) return;
+  VideoLaunch video;
+  video.fileName = reward->StreamURL.value_or("");
+  video.name = reward->EpisodeName.value_or("");
+  video.version = reward->Version;
+  WebServerManager::Instance().BucketStreamingSignedURLReq(
+      reward->StreamURL.value_or(""), [this, video, version = reward->Version](std::string url) mutable {
+        if (url.empty()) return Refuse("no signed URL for the episode");
+        video.url = url;
+        video.hideNextButton = true;
+        video.onComplete = [](bool) { LessonRoot::BeforeSceneChange(); };
+        video.onDataCollection = LogVideoPlay;
+        if (auto& set = hooks->setVideo) set(video);
+        scene = SceneLevel::Exercise_Song;
+        masterdata_version = version;
+        *GlobalStateData::exerciseInfo = ExerciseOfPage(lessonMid, exerciseType, 0, version);
+        PlayExercise();
+      });
+}
+
+void GoToExercise::SongFinish(bool done, bool playOnceTest) {
+  if (playOnceTest && *GlobalStateData::isExercisePlayOnce) return LessonRoot::BeforeSceneChange();
+  if (!done) return LessonRoot::ClearExercise([] { LessonRoot::BeforeSceneChange(); });
+  LessonRoot::ShowDailySystemPopup([] {
+    if (LessonRoot::IsAdaptiveActivity()) return LessonRoot::GotoAdaptiveActivity();
+    if (!LessonRoot::CheckLastActivity())
+      return LessonRoot::ClearExercise([] { LessonRoot::GoToNextActivity(); });
+    LessonRoot::LessonClearExercise();
+  });
+}
+
+void GoToExercise::BookFinish(bool done) { SongFinish(done, true); }
+
+// ---- offline ---------------------------------------------------------------------------------
+
+void OfflineGoToExercise::GoExercise(const std::string& pageId) {
+  exerciseId = 0;
+  lessonMid = pageId;
+  Debug::Log("####### lessonPageMid : " + pageId);
+  commonBundleList.clear();
+  totalBundles.clear();
+  auto page = Orvane::MasterTableVazLessonPage::GetInfo(pageId);
+  if (!page || page->ContentOpen != 1) return Refuse("not found open lesson page : " + pageId);
+  lessonPageInfo = *page;
+  vazLessonMid = page->VazLessonMid.value_or("");
+  exerciseType = static_cast<ExerciseType>(page->ContentTypeMid);
+  exerciseId = page->ContentIndex;
+  if (exerciseType == ExerciseType::song) {
+    MessageBoxPopup::ShowMessageBox(CommonExtension::ToLocalizedText("KIDSAPP_DASHBOARD_ONLINE_REQUIRED"),
+                                    [] { AllowNextPress(); });
+    return;
+  }
+  auto& app = AppHooks::Current();
+  if (app.isLoadedBundle && !app.isLoadedBundle("sounds_common")) totalBundles.push_back("Sounds_common");
+  if (SetExerciseInfo()) AddAssetBundleList();
+}
+
+void OfflineGoToExercise::AddAssetBundleList() {
+  auto& app = AppHooks::Current();
+  auto add = [&](const std::vector<std::string>& names) {
+    for (const auto& name : names)
+      if (!name.empty() && app.isLoadedBundle && !app.isLoadedBundle(Engine::Strings::ToLower(name)))
+        totalBundles.push_back(name);
+  };
+  add(lessonPageInfo.BundleCommon);
+  add(lessonPageInfo.Bundle);
+  PlayExercise();
+}
+
+void OfflineGoToExercise::PlayExercise() {
+  SoundManager::AllStop();
+  SeedRandom();
+  SequenceManager::SetShowStart(true);
+  if (auto& clear = LaunchHooks::Current().clearBundleList) clear();
+  Debug::Log("######### scene : " + std::string(Engine::EnumName(scene)));
+  if (auto& start = LaunchHooks::Current().startLoading) return start(scene, totalBundles);
+  if (auto* app = AppManager::Instance()) app->NextSceneChange(scene);
+}
+
+void OfflineGoToExercise::BookFinish(bool done) {
+  Debug::Log("########### isDone : " + std::to_string(done));
+  LessonRoot::ClearExercise([] { LessonRoot::BeforeSceneChange(); });
+}

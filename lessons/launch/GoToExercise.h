@@ -1,0 +1,70 @@
+#pragma once
+// The exercise launcher: turns a lesson-page id into a running activity. It finds the page's
+// master row, maps its exercise type through the dispatch table to a scene and a content row,
+// stores the current exercise, collects the content bundles the scene needs, asks for download
+// and network confirmation, and hands over to the loading scene. Songs and video episodes open
+// the video scene. One launcher is reused for every launch.
+#include <string>
+#include <vector>
+
+#include "app/scenes/SceneLevel.h"
+#include "lessons/state/ExerciseType.h"
+#include "masterdata/tables/CurriculumTables.h"
+
+class GoToExercise {
+ public:
+  virtual ~GoToExercise() = default;
+
+  virtual void GoExercise(const std::string& pageId);
+
+  // What the last launch chose (for tests and the question list).
+  SceneLevel Scene() const { return scene; }
+  int MasterdataVersion() const { return masterdata_version; }
+  const std::vector<std::string>& TotalBundles() const { return totalBundles; }
+  const std::vector<std::string>& CommonBundles() const { return commonBundleList; }
+
+ protected:
+  // The dispatch table; false when the launch must stop (missing row, scene or content row).
+  bool SetExerciseInfo();
+  virtual void AddAssetBundleList();
+  void AddBundleList(const std::string& bundleID, const std::vector<std::string>& bundle,
+                     const std::vector<std::string>& commonBundle);
+  virtual void PlayExercise();
+  void GoToBundleDownload(bool isDownload);
+  bool NetworkCheck();
+  // The book's finish: what "done" means for progress and the next activity.
+  virtual void BookFinish(bool done);
+  void SongFinish(bool done, bool playOnceTest);
+  void HandOver();
+  // Allows the next press of the learning manager.
+  static void AllowNextPress();
+  // Refuses the launch: logged, and the next press is allowed.
+  void Refuse(const std::string& why);
+
+  std::vector<std::string> commonBundleList;
+  std::vector<std::string> totalBundles;
+  int exerciseId = 0;
+  std::string lessonMid;
+  SceneLevel scene = SceneLevel::AppManagerScene;
+  Orvane::MasterInfoVazLessonPage lessonPageInfo;
+  ExerciseType exerciseType = ExerciseType::none;
+  int masterdata_version = 0;
+  std::string vazLessonMid;
+
+ private:
+  void PlaySong();
+  void PlayEpisode(bool stories);
+  bool SetBookInfo();
+};
+
+// The offline twin: every bundle is on the device, nothing streams; no episodes, no songs, no
+// download confirmation and no network checks.
+class OfflineGoToExercise : public GoToExercise {
+ public:
+  void GoExercise(const std::string& pageId) override;
+
+ protected:
+  void AddAssetBundleList() override;
+  void PlayExercise() override;
+  void BookFinish(bool done) override;
+};

@@ -1,0 +1,59 @@
+#pragma once
+// What the exercise launcher needs of the layers above it: the content download queue, the
+// loading scene, the picture-book reader and the video player. Those layers install the hooks at
+// start-up (again after a world reset). Unset: no download queue (nothing is ever queued), the
+// scene opens through the root object's scene change, books and videos get no launch values.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/scenes/SceneLevel.h"
+
+struct BookLaunch {
+  std::string bookName;
+  int lessonId = 99;
+  int contentId = 0;
+  int contentTypeMid = 11;
+  int mid = 0;
+  int version = 0;
+  bool clearBook = false;
+};
+
+struct VideoLaunch {
+  std::string fileName, url, name;
+  int contentId = 0;
+  int version = 0;
+  bool hideNextButton = false;
+  // Called with "done" when the video scene closes.
+  std::function<void(bool done)> onComplete;
+  std::function<void()> onDataCollection;
+};
+
+// The video player's play data of the last video (seconds at exit, share played).
+struct VideoPlayData {
+  long long exitPlayingSec = 0;
+  double completionRate = 0;
+};
+
+struct LaunchHooks {
+  // ---- download queue ----
+  std::function<bool()> isDownloading;
+  // Adds a named item without starting it; false for a name already queued or two empty lists.
+  std::function<bool(const std::string& name, std::vector<std::string> bundles,
+                     std::vector<std::string> common)>
+      addDownloadItem;
+  std::function<void()> allStopDownload;
+  std::function<void(std::function<void()>)> setOnCancelDownload;
+
+  // ---- loading scene ----
+  std::function<void(SceneLevel scene)> startLoadingQueue;
+  std::function<void(SceneLevel scene, std::vector<std::string> bundles)> startLoading;
+  std::function<void()> clearBundleList;
+
+  // ---- books and videos ----
+  std::function<void(const BookLaunch&, std::function<void(bool done)> doneCheck)> launchBook;
+  std::function<void(VideoLaunch)> setVideo;
+  std::function<VideoPlayData()> videoPlayData;
+
+  static LaunchHooks& Current();
+};

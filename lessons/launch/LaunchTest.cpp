@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include "engine/popups/MessageBoxPopup.h"
+#include "engine/popups/PopupTestScene.h"
+#include "lessons/LessonTablesTest.h"
+#include "lessons/frame/SequenceManager.h"
+#include "lessons/launch/ExerciseDispatch.h"
+#include "lessons/launch/LaunchHooks.h"
+#include "lessons/learning/LearningManager.h"
+#include "lessons/progress/StorageDataController.h"
+#include "lessons/state/LessonRoot.h"
+#include "tests/peers/TestInstall.h"
+
+namespace {
+
+using S = SceneLevel;
+using T = ExerciseType;
+
+TEST(ExerciseDispatchTest, EveryRowChoosesAnActivityScene) {
+  for (const auto& row : ExerciseDispatch::All()) {
+    ContentRow content{3, row.rule == ExerciseDispatch::Rule::Column ? "Exercise_Match" : "stem_animal"};
+    for (int index : {1, 10101, 20000, 20001, 29999, 30000}) {
+      auto scene = row.SceneFor(index, content);
+      ASSERT_TRUE(scene) << Engine::EnumName(row.type);
+      EXPECT_NE(*scene, S::AppManagerScene) << Engine::EnumName(row.type);
+    }
+    EXPECT_EQ(ExerciseDispatch::Find(row.type), &row);
+  }
+  for (T none :
+       {T::song, T::book, T::ombrans, T::zentri_color_maze, T::common_additional_fun, T::zentri_maze})
+    EXPECT_EQ(ExerciseDispatch::Find(none), nullptr) << Engine::EnumName(none);
+}
+
+TEST(ExerciseDispatchTest, BoundsCompareTheContentIndexAsWritten) {
+  struct Case {
+    T type;
+    int index;
+    std::string column;
+    std::optional<S> scene;
+  };
+  for (const auto& c : {
+           Case{T::rhyme_play, 19999, "", S::Exercise_Match},
+           Case{T::rhyme_play, 20000, "", S::Exercise_ImagePlay},
+           Case{T::zentri2_stem_addition_quiz, 20000, "", S::Exercise_AdditionQuiz},
+           Case{T::zentri2_stem_addition_quiz, 20001, "", S::Exercise_AdditionActivity},
+           Case{T::talk_demo, 20000, "", S::Exercise_Talk1_Demo},
+           Case{T::talk_demo, 20001, "", S::Exercise_Talk2_Demo},
+           Case{T::talk_voice_recording, 20001, "", S::Exercise_Talk2_VoiceRecording},
+           Case{T::talk_word_search, 20001, "", S::Exercise_WordSearch_Talk2},
+           Case{T::rhyme_voice_recording, 20000, "", S::Exercise_rh01_VoiceRecording},
+           Case{T::rhyme_voice_recording, 20001, "", S::Exercise_rh02_VoiceRecording},
+           Case{T::rhyme_rhyme_detection, 20000, "", S::Rhyme_Exercise_Detection},
+           Case{T::rhyme_rhyme_detection, 20001, "", S::Rhyme2_Exercise_Detection},
+           Case{T::talk_speaking_activity, 20001, "", S::Talk02_SpeakingActivity},
+           Case{T::rhyme_pa_pidentity, 10100, "", S::Rhyme_PhonemeIdentity_scene},
+           Case{T::rhyme_pa_pidentity, 10101, "", S::Rhyme2_PhonemeIdentification_scene},
+           Case{T::zentri_voice_recording, 19999, "", S::Exercise_Zentri_VoiceRecording},
+           Case{T::zentri_voice_recording, 20000, "", S::Exercise_ZentriStem_VoiceRecording},
+           Case{T::zentri_voice_recording, 29999, "", S::Exercise_ZentriStem_VoiceRecording},
+           Case{T::zentri_voice_recording, 30000, "", S::Exercise_ZentriNature_VoiceRecording},
+           Case{T::zentri2_sort, 1, "stem_animal", S::Exercise_SortingAnimal},
+           Case{T::zentri2_sort, 1, "jar", S::Exercise_SortingJar},
+           Case{T::zentri_counting, 1, "Zentri_Exercise_Numbers_CowFarm", S::Zentri_Exercise_Numbers_CowFarm},
+           Case{T::zentri_counting, 1, "NoSuchScene", std::nullopt},
+           Case{T::common_memory_game, 1, "", std::nullopt},
+       })
+    EXPECT_EQ(ExerciseDispatch::Find(c.type)->SceneFor(c.index, {1, c.column}), c.scene)
+        << Engine::EnumName(c.type) << " " << c.index;
+}
+
+using namespace LessonTables;
+
+class LaunchTest : public PopupTest {
+ protected:
+  void SetUp() override {
+    PopupTest::SetUp();
+    Load(Lesson("vaz_rhyme_a") + Page("a1", "vaz_rhyme_a") + Page("a2", "vaz_rhyme_a", 1, "song", 10, 1) +
+         Page("a3", "vaz_rhyme_a", 1, "common_memory_game", 87, 5) + Page("closed", "vaz_rhyme_a", 0));
+    ContentRowLookup::Register("MasterTableRhymePlay", [](int key) -> std::optional<ContentRow> {
+      if (key != 10001) return std::nullopt;
+      return ContentRow{7, ""};
+    });
+    auto& launch = LaunchHooks::Current();
+    launch.startLoadingQueue = [this](S scene) { opened.push_back(scene); };
+    launch.startLoading = [this](S scene, std::vector<std::string> bundles) {
+      opened.push_back(scene);
+      offlineBundles = bundles;
+    };
+    auto* root = Engine::GameObject::Create("Root");
+    learning = root->AddComponent<LearningManager>();
+    LessonRoot::Current().present = true;
+    store = std::make_unique<StorageDataController>("p");
+    store->Load({});
+    LessonRoot::Current().dataController = [this] { return store.get(); };
+    Step();
+  }
+
+  Peers::TestInstall install;
+  LearningManager* learning = nullptr;
+  std::unique_ptr<StorageDataController> store;
+  std::vector<S> opened;
+  std::vector<std::string> offlineBundles;
+};
+
+TEST_F(LaunchTest, PageLaunchesItsSceneOncePerPress) {
+  SequenceManager::SetShowStart(false);
+  learning->GoToExercise("a1");
+  learning->GoToExercise("a1");
+  ASSERT_EQ(opened, (std::vector<S>{S::Exercise_Match}));
+  const auto& info = *GlobalStateData::exerciseInfo;
+  EXPECT_EQ(info.strContentID, "a1");
+  EXPECT_EQ(info.exerciseType, 61);
+  EXPECT_EQ(info.exerciseID, 10001);
+  EXPECT_EQ(info.masterdataVersion, 7);
+  EXPECT_EQ(*GlobalStateData::vaz_lesson_mid, "vaz_rhyme_a");
+  EXPECT_TRUE(SequenceManager::ShowStart());
+  // Nothing to download: the press is allowed again after the hand-over's frame.
+  EXPECT_FALSE(learning->isPlayExercise);
+  Step();
+  EXPECT_TRUE(learning->isPlayExercise);
+  EXPECT_TRUE(*GlobalStateData::isExercisePlayOnce);
+}
+
+TEST_F(LaunchTest, MissingBundlesAreQueuedUnderThePageId) {
+  auto& app = AppHooks::Current();
+  app.isLoadedBundle = [](const std::string& name) { return name != "sounds_common"; };
+  app.isCached = [](const std::string& name) { return name != "rhyme_play"; };
+  std::vector<std::string> queued;
+  LaunchHooks::Current().addDownloadItem = [&](const std::string& name, std::vector<std::string> bundles,
+                                               std::vector<std::string> common) {
+    queued.push_back(name);
+    queued.insert(queued.end(), bundles.begin(), bundles.end());
+    queued.insert(queued.end(), common.begin(), common.end());
+    return true;
+  };
+  learning->GoToExercise("a1");
+  EXPECT_EQ(learning->Launcher()->CommonBundles(), (std::vector<std::string>{"Sounds_common"}));
+  EXPECT_EQ(queued, (std::vector<std::string>{"a1", "rhyme_play", "Sounds_common"}));
+  EXPECT_EQ(learning->Launcher()->TotalBundles(), (std::vector<std::string>{"rhyme_play", "Sounds_common"}));
+}
+
+TEST_F(LaunchTest, LaunchThatCannotChooseASceneIsRefusedAndTheNextPressWorks) {
+  for (const char* page : {"a3", "closed", "nope"}) {
+    learning->GoToExercise(page);
+    EXPECT_TRUE(opened.empty()) << page;
+    EXPECT_TRUE(learning->isPlayExercise) << page;
+  }
+}
+
+TEST_F(LaunchTest, OfflineRefusesSongsAndHandsTheMissingBundlesToTheLoadingScene) {
+  *GlobalStateData::IsOfflineMode = true;
+  auto* offline = Engine::GameObject::Create("Offline")->AddComponent<LearningManager>();
+  Step();
+  AppHooks::Current().isLoadedBundle = [](const std::string& name) { return name == "common_ui"; };
+  offline->GoToExercise("a2");
+  Settle();
+  ASSERT_TRUE(MessageBoxPopup::IsShowing());
+  EXPECT_TRUE(opened.empty());
+  EXPECT_FALSE(offline->isPlayExercise);
+  MessageBoxPopup::ClickYesButton();
+  EXPECT_TRUE(offline->isPlayExercise);
+  offline->GoToExercise("a1");
+  EXPECT_EQ(opened, (std::vector<S>{S::Exercise_Match}));
+  EXPECT_EQ(offlineBundles, (std::vector<std::string>{"Sounds_common", "rhyme_play"}));
+}
+
+}  // namespace
