@@ -350,7 +350,13 @@ void MessageServerPeer::SetPopupRemainSec(const std::string& profId, long long s
   popupRemain_[profId] = seconds;
 }
 
+void MessageServerPeer::SetSigner(std::function<std::string(const std::string&)> signer) {
+  std::lock_guard lock(mutex_);
+  signer_ = std::move(signer);
+}
+
 std::string MessageServerPeer::SignedUrlFor(const std::string& path) const {
+  if (signer_) return signer_(path);
   return server_.Url("/storage/" + path + "?signature=" + Hex(path));
 }
 

@@ -20,6 +20,7 @@
 #include <nlohmann/json.hpp>
 
 #include <chrono>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <set>
@@ -127,6 +128,8 @@ class MessageServerPeer {
   void SetPopupRemainSec(const std::string& profId, long long seconds);
   // The signed URL the storage answers for a path.
   std::string SignedUrlFor(const std::string& path) const;
+  // Signs paths with `signer` instead (a content server peer's signature); none: the default.
+  void SetSigner(std::function<std::string(const std::string&)> signer);
 
   // ---- what arrived ----
   // Bodies posted to the version and region endpoints that parsed as JSON, in order.
@@ -188,6 +191,7 @@ class MessageServerPeer {
   std::vector<std::string> events_;
   std::vector<Fault> faults_;
   std::chrono::milliseconds latency_{0};
+  std::function<std::string(const std::string&)> signer_;
   int nextId_ = 1;
 };
 

@@ -1,0 +1,150 @@
+#include "content/bundles/AssetbundleCapacityManager.h"
+
+#include <SQLiteCpp/Database.h>
+#include <gtest/gtest.h>
+
+#include "content/bundles/ContentServerTest.h"
+#include "masterdata/tables/AppTables.h"
+
+namespace {
+
+using AssetBundleManager::AssetbundleCapacityManager;
+
+class AssetbundleCapacityManagerTest : public ContentServerTest {
+ protected:
+  void SetUp() override {
+    ContentServerTest::SetUp();
+    for (const char* name : {"a_bundle", "b_bundle", "c_bundle", "d_bundle", "shared"})
+      AddBundle(name, 1048576);
+    Publish();
+    ASSERT_TRUE(StartManager());
+    Manager::ClearDownloadList();
+    for (const char* name : {"a_bundle", "b_bundle", "c_bundle", "d_bundle", "shared"})
+      Manager::AddDownloadList(name, false);
+    Manager::SetIsLoadAssetBundle(false);
+    ASSERT_EQ(RunDownload(), "finished");
+    history().Load();
+  }
+  static AssetbundleCapacityManager& history() { return AssetbundleCapacityManager::Instance(); }
+  static void SetMasterDefault(int megabytes) {
+    SQLite::Database db(":memory:", SQLite::OPEN_READWRITE);
+    db.exec(
+        "CREATE TABLE constant_value (constant_value_mid TEXT, version INTEGER, constant_text TEXT, "
+        "constant_number INTEGER)");
+    db.exec("INSERT INTO constant_value VALUES ('vaz_capacity_default', 1, '', " + std::to_string(megabytes) +
+            ")");
+    Orvane::MasterTableConstantValue::Load(db);
+  }
+};
+
+TEST_F(AssetbundleCapacityManagerTest, OldestItemsAreEvictedAboveTheLimit) {
+  EXPECT_EQ(AssetbundleCapacityManager::ToMegabytes(1572864), 2);  // 1.5 MB: halves to even
+  EXPECT_EQ(AssetbundleCapacityManager::ToMegabytes(2621440), 2);  // 2.5 MB
+  history().SetLimitSize(3);
+  history().Add("Page_A", {"a_bundle"}, {"shared"});
+  history().Add("page_b", {"b_bundle"}, {});
+  history().Add("page_c", {"c_bundle"}, {"shared"});
+  EXPECT_EQ(history().TotalAssetSize(), 3);  // common sizes do not count
+  EXPECT_EQ(history().GetAssetbundleSize("PAGE_A"), 2);
+  EXPECT_EQ(history().GetItemNames(), (std::vector<std::string>{"page_a", "page_b", "page_c"}));
+
+  // Recording page_a again makes it the newest; the fourth item evicts the oldest, page_b.
+  history().Add("page_a", {"a_bundle"}, {"shared"});
+  history().Add("page_d", {"d_bundle"}, {});
+  EXPECT_EQ(history().GetItemNames(), (std::vector<std::string>{"page_c", "page_a", "page_d"}));
+  EXPECT_FALSE(Manager::IsCached("b_bundle"));
+  EXPECT_TRUE(Manager::IsCached("shared"));
+  EXPECT_TRUE(Manager::IsCached("a_bundle"));
+
+  // Lowering the limit evicts at once, never the newest item; Remove deletes common bundles too.
+  history().SetLimitSize(1);
+  EXPECT_EQ(history().GetItemNames(), (std::vector<std::string>{"page_d"}));
+  EXPECT_FALSE(Manager::IsCached("c_bundle"));
+  EXPECT_TRUE(Manager::IsCached("d_bundle"));
+}
+
+TEST_F(AssetbundleCapacityManagerTest, TheNewItemAndBundlesInUseAreKept) {
+  history().SetLimitSize(1);
+  history().Add("page_a", {"a_bundle"}, {});
+  // An item bigger than the limit alone stays: it was just downloaded.
+  history().Add("page_big", {"b_bundle", "c_bundle"}, {});
+  EXPECT_EQ(history().GetItemNames(), (std::vector<std::string>{"page_big"}));
+  EXPECT_TRUE(Manager::IsCached("b_bundle"));
+
+  // An older item sharing a bundle with a newer one loses only what no other entry lists.
+  history().SetLimitSize(10);
+  history().Add("page_old", {"d_bundle", "b_bundle"}, {});
+  history().Add("page_new", {"b_bundle"}, {});
+  history().SetLimitSize(3);
+  EXPECT_EQ(history().GetItemNames(), (std::vector<std::string>{"page_old", "page_new"}));
+  history().SetLimitSize(1);
+  EXPECT_EQ(history().GetItemNames(), (std::vector<std::string>{"page_new"}));
+  EXPECT_FALSE(Manager::IsCached("d_bundle"));
+  EXPECT_TRUE(Manager::IsCached("b_bundle"));
+
+  // A bundle loaded in memory is in use: its item is not evicted.
+  std::optional<bool> loaded;
+  Manager::StartLoadAssetbundle("shared", [&](bool ok) { loaded = ok; });
+  ASSERT_TRUE(StepUntil([&] { return loaded.has_value(); }));
+  ASSERT_TRUE(*loaded);
+  history().SetLimitSize(10);
+  history().Add("page_s", {"shared"}, {});
+  history().Add("page_n", {"b_bundle"}, {});
+  history().SetLimitSize(1);
+  EXPECT_EQ(history().GetItemNames(), (std::vector<std::string>{"page_s"}));
+  EXPECT_TRUE(Manager::IsCached("shared"));
+}
+
+TEST_F(AssetbundleCapacityManagerTest, ALimitOfZeroIsNotSet) {
+  history().SetLimitSize(0);
+  for (const char* name : {"a_bundle", "b_bundle", "c_bundle"})
+    history().Add(std::string("page_") + name, {name}, {});
+  EXPECT_EQ(history().GetItemNames().size(), 3u);
+  EXPECT_TRUE(Manager::IsCached("a_bundle"));
+
+  // With a master-data default that default applies.
+  SetMasterDefault(2);
+  history().Add("page_d", {"d_bundle"}, {});
+  EXPECT_EQ(history().GetItemNames(), (std::vector<std::string>{"page_c_bundle", "page_d"}));
+  EXPECT_FALSE(Manager::IsCached("a_bundle"));
+}
+
+TEST_F(AssetbundleCapacityManagerTest, TheHistoryIsKeptInItsFile) {
+  std::string image = Engine::Application::PersistentDataPath() + "/AssetFiles/pic.png";
+  Engine::Files::CreateDirectory(Engine::Application::PersistentDataPath() + "/AssetFiles");
+  Engine::Files::WriteAllText(image, std::string(600000, 'x'));
+  history().SetLimitSize(7);
+  history().Add("page_a", {"a_bundle"}, {"shared"});
+  history().Add("Pic", image);
+  history().Save();
+
+  AssetbundleCapacityManager fresh;
+  EXPECT_EQ(fresh.LimitSize(), 0);
+  fresh.SetLimitSize(3);  // ignored before Load
+  fresh.Load();
+  EXPECT_EQ(fresh.LimitSize(), 7);
+  EXPECT_EQ(fresh.GetItemNames(), (std::vector<std::string>{"page_a", "pic"}));
+  EXPECT_EQ(fresh.GetAssetbundleSize("pic"), 1);
+  EXPECT_EQ(fresh.GetAssetbundleSize("page_a"), 2);
+
+  // Evicting the file entry deletes the file; one outside the content folders is never deleted.
+  std::string outside = install.Folder() / "keep.txt";
+  Engine::Files::WriteAllText(outside, std::string(600000, 'y'));
+  fresh.Add("outside", outside);
+  fresh.SetLimitSize(1);
+  EXPECT_FALSE(Engine::Files::FileExists(image));
+  EXPECT_TRUE(Engine::Files::FileExists(outside));
+
+  // A damaged file loads as an empty history whose limit is not set.
+  Engine::Files::WriteAllText(Engine::Application::PersistentDataPath() + "/assetHistory.info", "damaged");
+  fresh.Load();
+  EXPECT_EQ(fresh.LimitSize(), 0);
+  EXPECT_TRUE(fresh.GetItemNames().empty());
+  fresh.Add("page_x", {"b_bundle"}, {});
+  fresh.Add("page_y", {"c_bundle"}, {});
+  EXPECT_EQ(fresh.GetItemNames(), (std::vector<std::string>{"page_x", "page_y"}));
+  EXPECT_TRUE(Manager::IsCached("b_bundle"));
+  EXPECT_TRUE(Manager::IsCached("c_bundle"));
+}
+
+}  // namespace
