@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 
+#include "app/intro/IntroManager.h"
 #include "app/popups/DailySystemPopup.h"
 #include "app/popups/RewardPopupScene.h"
 #include "app/root/AppManager.h"
@@ -27,6 +28,7 @@ void BuildRootScene(Engine::Scene) {
   app->useFPS = settings.useFPS;
   app->useAssetBundleSizeMessage = settings.useAssetBundleSizeMessage;
   app->useLoginTest = settings.useLoginTest;
+  app->forceOffline = settings.forceOffline;
 }
 }  // namespace
 
@@ -37,6 +39,10 @@ void Register() {
     std::string name = Engine::EnumName(level);
     if (level == SceneLevel::AppManagerScene) {
       Engine::SceneManager::RegisterScene(name, BuildRootScene);
+      continue;
+    }
+    if (level == SceneLevel::IntroScene) {
+      Engine::SceneManager::RegisterScene(name, IntroManager::BuildScene);
       continue;
     }
     placeholders->insert(name);
