@@ -13,8 +13,14 @@ struct AccountsHooks {
   // The scene object the long flows run their routines on (a restart ends them). Unset: the
   // accounts' own host object, kept across loads.
   std::function<Engine::MonoBehaviour*()> rootHost;
-  // Back to the previous scene.
-  std::function<void()> beforeSceneChange;
+  // Back to the previous scene; the continuation runs once it is loaded.
+  std::function<void(std::function<void()> onLoaded)> beforeSceneChange;
+  // The root object's profile-store initialisation (show-loading flag, failure action or none,
+  // completion). Unset: the accounts initialise the store themselves.
+  std::function<void(bool showLoading, std::function<void()> onFailed, std::function<void()> onDone)>
+      initProfileManager;
+  // The intro's first-start flag: set at process start until the intro moves on. Unset: false.
+  std::function<bool()> isInitialExecution;
 
   // ---- content-bundle settings ----
   // The edition (`accountType`) the settings name; none when the settings are missing.
@@ -23,6 +29,14 @@ struct AccountsHooks {
   // ---- record log manager ----
   // Closes the record file being written, so that its lines can be read and moved.
   std::function<void()> closeRecordFile;
+  // Switches the learning-record upload on or off (`logEnabled`).
+  std::function<void(bool)> setRecordLogging;
+
+  // ---- notifications ----
+  // Asks the platform for notification permission and calls back with the answer.
+  std::function<void(std::function<void(bool)>)> requestPushAuthorization;
+  // Opens the app's page of the platform settings.
+  std::function<void()> openAppSettings;
 
   // ---- profile screens ----
   // Asks for a new name for a profile (the rename popup) and answers it, or the empty text after

@@ -1,8 +1,8 @@
 #include "accounts/AccountsWiring.h"
 
 #include "accounts/profiles/ProfileManager.h"
+#include "accounts/service/AccountManager.h"
 #include "accounts/session/SessionSet.h"
-#include "engine/storage/ConfigPlayerPrefs.h"
 #include "web/WebAppHooks.h"
 
 namespace AccountsWiring {
@@ -12,10 +12,9 @@ void InstallWebHooks() {
   hooks.session = [] { return SessionSet::Current().sessionId; };
   hooks.accId = [] { return SessionSet::Current().accountId; };
   hooks.saveSession = [](const std::string& session, const std::string& accId) {
-    SessionSet::Current() = SessionSet{session, accId};
-    ConfigPlayerPrefs::setString(CONFIGIDX::SESSION, session);
-    ConfigPlayerPrefs::setString(CONFIGIDX::LOGIN_ACCID, accId);
+    SessionSet::Current().SaveSession(session, accId);
   };
+  Common::AccountManager::InstallWebHooks();
   hooks.currentProfileId = [] {
     auto* store = ProfileManager::Instance();
     auto current = store ? store->CurrentProfile() : nullptr;

@@ -206,7 +206,7 @@ void ProfileSyncUI::Start() {
       MessageBoxPopup::ShowMessageBox(
           "Do you want to go to the Settings screen?",
           [] {
-            if (auto& back = AccountsHooks::Current().beforeSceneChange) back();
+            if (auto& back = AccountsHooks::Current().beforeSceneChange) back(nullptr);
           },
           [] {});
     });
@@ -302,7 +302,7 @@ void ProfileSyncUI::OnDelete() {
 }
 
 void ProfileSyncUI::OnResult() {
-  if (auto& back = AccountsHooks::Current().beforeSceneChange) back();
+  if (auto& back = AccountsHooks::Current().beforeSceneChange) back(nullptr);
 }
 
 void ProfileSyncUI::BuildScene(Engine::Scene) {

@@ -120,6 +120,8 @@ void DragPiece::OnDrag(PointerEventData& e) {
     if (onBeginDrag) onBeginDrag(*this);
     if (!held_) return;
   }
+  if (onFollow) onFollow(*this);
+  if (!held_) return;
   if (settings.followZ) world.z = *settings.followZ;
   transform()->SetPosition(world);
 }

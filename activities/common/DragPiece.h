@@ -68,6 +68,8 @@ class DragPiece : public Engine::MonoBehaviour,
 
   std::function<void(DragPiece&)> onPress;
   std::function<void(DragPiece&)> onBeginDrag;
+  // Each frame the piece follows the pointer, before it moves.
+  std::function<void(DragPiece&)> onFollow;
   std::function<void(DragPiece&)> onTap;
   std::function<void(DragPiece&, Engine::GameObject* target, const std::vector<Engine::RaycastResult>& hits)>
       onDrop;

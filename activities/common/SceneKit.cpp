@@ -16,13 +16,13 @@ std::shared_ptr<Engine::AnimatorController> TriggerController(std::string name,
                                                               const std::vector<TriggerClip>& clips) {
   auto controller = Engine::AnimatorController::Create(name);
   auto& layer = controller->AddLayer("Base Layer");
-  layer.AddState("Idle");
+  layer.AddState("Entry");
   for (const auto& c : clips) {
     controller->AddParameter(c.trigger, Engine::AnimatorControllerParameterType::Trigger);
     auto clip = Engine::AnimationClip::Create(name + "_" + c.trigger, c.length);
     if (!c.endEvent.empty()) clip->AddEvent(Engine::AnimationEvent(c.length, c.endEvent));
     auto& state = layer.AddState(c.trigger, clip);
-    state.AddTransition("Idle").AfterExitTime(1);
+    state.AddTransition("Entry").AfterExitTime(1);
     layer.AddAnyStateTransition(c.trigger).When(c.trigger);
   }
   return controller;

@@ -34,8 +34,8 @@ struct TriggerClip {
   std::string endEvent;
 };
 
-// A controller of one layer: an idle state without length and, per trigger, a state of that name
-// reached from any state, playing its clip once and going back to idle at its end.
+// A controller of one layer: a resting state "Entry" without length and, per trigger, a state of
+// that name reached from any state, playing its clip once and going back to "Entry" at its end.
 std::shared_ptr<Engine::AnimatorController> TriggerController(std::string name,
                                                               const std::vector<TriggerClip>& clips);
 // An animator with that controller on `object`.

@@ -37,7 +37,7 @@ TEST_F(SceneKitTest, TriggerClipsCallTheirOperationAtTheirEndOnceAndGoBackToIdle
   EXPECT_EQ(animator->CurrentStateName(), "Drop");
   StepSeconds(0.4f);
   EXPECT_EQ(listener->calls, std::vector<std::string>{"DropAfter"});
-  EXPECT_EQ(animator->CurrentStateName(), "Idle");
+  EXPECT_EQ(animator->CurrentStateName(), "Entry");
   StepSeconds(2);
   EXPECT_EQ(listener->calls.size(), 1u);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cfenv>
 #include <cmath>
+#include <unordered_map>
 
 #include "content/bundles/AssetbundleManager.h"
 #include "content/bundles/ContentNames.h"
@@ -232,19 +233,32 @@ void AssetbundleCapacityManager::CalcCapacity(const IAssetHistoryInfo* justAdded
   int limit = EffectiveLimit();
   int total = TotalAssetSize();
   Debug::LogFormat("CalcCapacity : TotalAssetSize[{0}], LimitSize[{1}]", total, limitSize_);
-  while (limit > 0 && total > limit) {
-    auto victim = std::find_if(entries_.begin(), entries_.end(), [&](const auto& e) {
-      return !e->IsExcept() && e.get() != justAdded && !InUse(*e);
-    });
-    if (victim == entries_.end()) break;
-    auto entry = *victim;
-    entries_.erase(victim);
+  if (limit <= 0 || total <= limit) {
+    if (auto callback = onCompleteCalcCapactiy) callback();
+    return;
+  }
+  // How many entries list each bundle: an evicted entry deletes only the bundles no other lists.
+  std::unordered_map<std::string, int> uses;
+  for (const auto& name : BundlesOfEntries()) ++uses[ContentNames::Lower(name)];
+  std::size_t from = 0;
+  while (total > limit) {
+    while (from < entries_.size() &&
+           (entries_[from]->IsExcept() || entries_[from].get() == justAdded || InUse(*entries_[from])))
+      ++from;
+    if (from == entries_.size()) break;
+    auto entry = entries_[from];
+    entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(from));
     Debug::LogFormat("AssetbundleHistoryInfoList::Remove : {0}", entry->ItemName());
-    if (auto* item = dynamic_cast<AssetbundleHistoryInfo*>(entry.get()))
-      item->RemoveBundles(BundlesOfEntries());
-    else
+    if (auto* item = dynamic_cast<AssetbundleHistoryInfo*>(entry.get())) {
+      std::vector<std::string> keep;
+      for (const auto* list : {&item->bundleNames, &item->commonBundleNames})
+        for (const auto& name : *list)
+          if (--uses[ContentNames::Lower(name)] > 0) keep.push_back(name);
+      item->RemoveBundles(keep);
+    } else {
       entry->RemoveBundles();
-    total = TotalAssetSize();
+    }
+    total -= entry->TotalBundleSize();
     Debug::LogFormat("CalcCapacity : TotalAssetSize[{0}], LimitSize[{1}]", total, limitSize_);
   }
   if (auto callback = onCompleteCalcCapactiy) callback();

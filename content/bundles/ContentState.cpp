@@ -1,13 +1,9 @@
 #include "content/bundles/ContentState.h"
 
-#include "platform/runtime/PerWorld.h"
+#include "app/state/GlobalStateData.h"
 
 namespace AssetBundleManager {
 
-namespace {
-Engine::PerWorld<bool> offlineMode{false};
-}  // namespace
-
-bool& ContentState::IsOfflineMode() { return *offlineMode; }
+bool& ContentState::IsOfflineMode() { return *GlobalStateData::IsOfflineMode; }
 
 }  // namespace AssetBundleManager

@@ -47,15 +47,20 @@ std::string FileMd5(const std::string& path) {
   return md5.FinishHex();
 }
 
-// The file's bytes reach the disk before its name does: a hash file is never written for a
-// bundle whose content could still be lost.
-bool SyncFile(const std::string& path) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
-  bool ok = ::fsync(fd) == 0;
-  ::close(fd);
-  return ok;
-}
+// Streams the body into its file and hashes it on the way, so the check costs no second read.
+class HashingFileHandler : public Engine::DownloadHandlerFile {
+ public:
+  using DownloadHandlerFile::DownloadHandlerFile;
+  bool ReceiveData(std::span<const std::uint8_t> data) override {
+    if (!DownloadHandlerFile::ReceiveData(data)) return false;
+    md5.Update(data);
+    return true;
+  }
+  std::string Digest() { return md5.FinishHex(); }
+
+ private:
+  Engine::Md5 md5;
+};
 
 std::string Lowered(char c) {
   return std::string(1, static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
@@ -108,8 +113,11 @@ bool StorageAssetbundleInfo::SaveHash(const std::string& name, const Engine::Has
   std::string record(1, static_cast<char>(text.size()));
   record += text;
   try {
-    // Written whole or not at all: a half-written hash file would be read as another hash.
-    Engine::Files::ReplaceAtomically(HashFileOf(name), record);
+    // Written whole or not at all (a new file renamed into place): a half-written hash file would
+    // be read as another hash.
+    std::string temporary = HashFileOf(name) + ".tmp";
+    Engine::Files::WriteAllText(temporary, record);
+    Engine::Files::Move(temporary, HashFileOf(name), true);
     return true;
   } catch (const std::exception& e) {
     Debug::LogException(e);
@@ -137,18 +145,15 @@ bool StorageAssetbundleInfo::ClearCachedVersion(const std::string& name, const E
   std::string folder = FolderOf(name);
   if (!Engine::Files::DirectoryExists(folder)) return false;
   // The hash file goes first: a run killed halfway through never leaves a hash file beside a
-  // bundle file it does not describe.
+  // bundle file it does not describe. The folder itself stays, emptied.
   try {
     Engine::Files::Delete(HashFileOf(name));
+    for (const auto& file : Engine::Files::GetFiles(folder)) Engine::Files::Delete(file);
+    for (const auto& sub : Engine::Files::GetDirectories(folder))
+      if (!RemoveDirectory(sub)) return false;
   } catch (const std::exception& e) {
-    Debug::LogException(e);
+    Debug::LogWarningFormat(Common::DLogType::Warning, true, "ClearCachedVersion : {0}", e.what());
     return false;
-  }
-  if (!RemoveDirectory(folder)) return false;
-  try {
-    Engine::Files::CreateDirectory(folder);
-  } catch (const std::exception& e) {
-    Debug::LogException(e);
   }
   return true;
 }
@@ -251,7 +256,7 @@ void StorageAssetbundleInfo::CheckFileSize(const std::string& name, const Engine
 }
 
 std::string StorageAssetbundleInfo::Commit(const std::string& name, const std::string& temporary,
-                                           int64_t announced) {
+                                           int64_t announced, const std::function<std::string()>& digest) {
   if (!Engine::Files::FileExists(temporary)) return "the download left no file";
   auto received = static_cast<int64_t>(Engine::Files::FileSize(temporary));
   if (announced > 0 && received != announced)
@@ -260,9 +265,8 @@ std::string StorageAssetbundleInfo::Commit(const std::string& name, const std::s
     if (const auto* info = files->GetFileInfo(name); info && IsMd5Text(info->hash)) {
       std::string expected;
       for (char c : info->hash) expected += Lowered(c);
-      if (FileMd5(temporary) != expected) return "the bundle's MD5 differs from the file list";
+      if (digest() != expected) return "the bundle's MD5 differs from the file list";
     }
-  if (!SyncFile(temporary)) return "the bundle cannot be synced";
   Engine::Files::Move(temporary, BundleFileOf(name), true);
   return "";
 }
@@ -280,7 +284,7 @@ Engine::Routine StorageAssetbundleInfo::DownloadAssetbundle(std::string name, En
   }
   if (IsDownloaded(name, hash)) {
     // What a killed hash-file write left behind.
-    Engine::Files::RemoveLeftoverTemporaries(HashFileOf(name));
+    Engine::Files::Delete(HashFileOf(name) + ".tmp");
   } else {
     if (!Engine::Files::DirectoryExists(FolderOf(name))) Engine::Files::CreateDirectory(FolderOf(name));
     ClearCachedVersion(name, hash);
@@ -293,8 +297,11 @@ Engine::Routine StorageAssetbundleInfo::DownloadAssetbundle(std::string name, En
         auto request = Engine::WebRequest::Get(address);
         request.SetUseHttpContinue(false);
         request.SetRedirectLimit(0);
-        if (isDownloadHandlerFile)
-          request.SetDownloadHandler(std::make_shared<Engine::DownloadHandlerFile>(temporary));
+        std::shared_ptr<HashingFileHandler> handler;
+        if (isDownloadHandlerFile) {
+          handler = std::make_shared<HashingFileHandler>(temporary);
+          request.SetDownloadHandler(handler);
+        }
         samples.Start(Engine::Time::realtimeSinceStartupAsDouble());
         auto operation = request.Send();
         bool cancelled = false;
@@ -321,7 +328,9 @@ Engine::Routine StorageAssetbundleInfo::DownloadAssetbundle(std::string name, En
           try {
             assetbundleSize = ContentLength(request);
             if (!isDownloadHandlerFile) Engine::Files::WriteAllBytes(temporary, request.Data());
-            errorMessage = Commit(name, temporary, assetbundleSize);
+            errorMessage = Commit(name, temporary, assetbundleSize, [&handler, &temporary] {
+              return handler ? handler->Digest() : FileMd5(temporary);
+            });
             if (errorMessage.empty() && !SaveHash(name, hash))
               errorMessage = "the hash file cannot be written";
           } catch (const std::exception& e) {

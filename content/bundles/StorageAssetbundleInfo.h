@@ -8,6 +8,7 @@
 // Content-Length, the MD5 against the file list's hash where that gives one) and renamed into
 // place, and only then is the hash file written, so a killed or broken download never leaves a
 // bundle that counts as stored. Each transfer is tried up to `reTryCount` times, 1 second apart.
+#include <functional>
 #include <string>
 
 #include "content/bundles/AssetbundleInfoBase.h"
@@ -49,7 +50,9 @@ class StorageAssetbundleInfo : public AssetbundleInfoBase {
   std::string BundleFileOf(const std::string& name) const;
   std::string HashFileOf(const std::string& name) const;
   // Checks the received file and moves it into place; empty on success, else why not.
-  std::string Commit(const std::string& name, const std::string& temporary, int64_t announced);
+  // `digest` gives the MD5 of the received file when the file list asks for a check.
+  std::string Commit(const std::string& name, const std::string& temporary, int64_t announced,
+                     const std::function<std::string()>& digest);
 
   std::string storagePath;
   bool isLoadAssetBundle = true;

@@ -62,8 +62,7 @@ class StorageKillTest : public ContentServerTest {
       if (!Engine::Files::DirectoryExists(folder)) continue;
       for (const auto& file : Engine::Files::GetFiles(folder))
         EXPECT_TRUE(file == folder + "/" + name || file == folder + "/" + name + "_hash" ||
-                    file == folder + "/" + name + ".download" ||
-                    file.starts_with(folder + "/" + name + "_hash.tmp-"))
+                    file == folder + "/" + name + ".download" || file == folder + "/" + name + "_hash.tmp")
             << file;
       std::string hashFile = folder + "/" + name + "_hash";
       if (!Engine::Files::FileExists(hashFile)) continue;

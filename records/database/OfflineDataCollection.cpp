@@ -34,6 +34,9 @@ OptText LoadText(const char* name) {
   return asset->text();
 }
 
+// Linked with the facade, the seed assets are read before the first scene of every world.
+const bool startupInstalled = (OfflineDataCollection::InstallStartupHook(), true);
+
 State& Ready() {
   if (!state->initialized) OfflineDataCollection::MainThreadInitialization();
   return *state;
@@ -80,6 +83,7 @@ SharedDataManager& OfflineDataCollection::SharedData() {
     seeds.ipa = csv(s.keywordIPACSV);
     seeds.phonemes = csv(s.phonemesCSV);
     seeds.traceTypes = csv(s.Trace_ActivitiesCSV);
+    Engine::Files::CreateDirectory(std::filesystem::path(s.path).parent_path());
     s._singleton = std::make_unique<SharedDataManager>(s.path, std::move(seeds));
   }
   return *s._singleton;
@@ -126,7 +130,6 @@ std::string OfflineDataCollection::GetDirectory() { return AndroidSharedDirector
 
 std::string OfflineDataCollection::GetPath() {
   std::filesystem::path dir = AndroidSharedDirectory();
-  Engine::Files::CreateDirectory(dir);
   auto oldFile = dir / kOldFileName, newFile = dir / kFileName;
   if (Engine::Files::FileExists(oldFile) && !Engine::Files::FileExists(newFile))
     Engine::Files::Move(oldFile, newFile);

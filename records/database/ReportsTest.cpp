@@ -127,6 +127,11 @@ TEST_F(ReportsTest, ReportCardCountsExposuresSuccessesAndSuggestions) {
   EXPECT_EQ(card.userSheduledWordsCount, 2);
   EXPECT_EQ(card.algoSheduledActivitiesCount, 1);
   EXPECT_EQ(card.algoSheduledWordsCount, 2);
+  // Over every profile the counts come from the same rows.
+  auto everyone = db->GetReportCard(std::nullopt, std::nullopt, std::nullopt);
+  EXPECT_EQ(everyone.exposedActivitiesCount, 2);
+  EXPECT_EQ(everyone.exposedWordsCount, 2);
+  EXPECT_EQ(everyone.successfulWordsCount, 1);
   auto later = db->GetReportCard("p", At(kT0 + 100), std::nullopt);
   EXPECT_EQ(later.exposedWordsCount, 0);
   EXPECT_EQ(later.TestedWordsCount, 0);

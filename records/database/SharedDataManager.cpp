@@ -1,6 +1,8 @@
 #include "records/database/SharedDataManager.h"
 
 #include <SQLiteCpp/Exception.h>
+#include <sqlite3.h>
+
 #include <charconv>
 
 #include "engine/debug/Debug.h"
@@ -87,8 +89,11 @@ const TableDef* const kCopyOrder[] = {
 // Lookups the logging and the queries make by keyword; indexes add no columns, so the check is
 // unaffected by them.
 const char* const kIndexes[] = {
-    "CREATE INDEX IF NOT EXISTS {s}.`activityWords_keyword` ON `activityWords` (`keyword`)",
+    "CREATE INDEX IF NOT EXISTS {s}.`activityWords_keyword` ON `activityWords` "
+    "(`keyword`, `authoritative`, `observedSeen`, `observedHeard`, `observedRecall`)",
     "CREATE INDEX IF NOT EXISTS {s}.`programWords_keyword` ON `programWords` (`keyword`)",
+    "CREATE INDEX IF NOT EXISTS {s}.`exposureHistory_activity` ON `exposureHistory` "
+    "(`profileId`, `activityId`, `timestamp`)",
 };
 // clang-format on
 
@@ -156,6 +161,18 @@ void Bind(SQLite::Statement& stmt, const std::string& name, const SqlValue& valu
       value);
 }
 
+void BindAt(SQLite::Statement& stmt, int index, const SqlValue& value) {
+  std::visit(
+      [&](const auto& v) {
+        using V = std::decay_t<decltype(v)>;
+        if constexpr (std::is_same_v<V, std::monostate>)
+          stmt.bind(index);
+        else
+          stmt.bind(index, v);
+      },
+      value);
+}
+
 Where& Where::Equal(const std::string& column, const std::string& name, const OptText& value) {
   if (value) {
     conditions_.push_back(column + " = :" + name);
@@ -203,6 +220,17 @@ void Where::Merge(const Where& other) {
   for (const auto& [name, value] : other.params_) params_[name] = value;
 }
 
+WriteBatch::WriteBatch(SQLite::Database& db) : db_(db) {
+  if (sqlite3_get_autocommit(db_.getHandle()) == 0) return;
+  began_ = db_.tryExec("BEGIN") == SQLITE_OK;
+}
+
+WriteBatch::~WriteBatch() {
+  if (!began_) return;
+  if (sqlite3_get_autocommit(db_.getHandle()) != 0) return;  // rolled back by SQLite after an error
+  if (db_.tryExec("COMMIT") != SQLITE_OK) db_.tryExec("ROLLBACK");
+}
+
 int64_t NowMs() { return *SharedDataManager::ToUnixTime(Engine::DateTime::UtcNow()); }
 
 int64_t NowWholeSecondsMs() {
@@ -222,22 +250,23 @@ SharedDataManager::Cached SharedDataManager::Prepare(const std::string& sql) {
   return Cached(*slot);
 }
 
-std::optional<int64_t> SharedDataManager::Insert(
-    const std::string& tableName, const SqlValues& values, const std::optional<std::string>& schema,
-    bool replace, const std::optional<std::vector<std::string>>& conflictTarget,
-    const std::optional<std::string>& conflictAction) {
+std::string SharedDataManager::InsertSql(const std::string& tableName,
+                                         const std::vector<std::string>& columns,
+                                         const std::optional<std::string>& schema, bool replace,
+                                         const std::optional<std::vector<std::string>>& conflictTarget,
+                                         const std::optional<std::string>& conflictAction) {
   std::string sql = replace ? "REPLACE" : "INSERT";
   sql += " INTO ";
   if (schema) sql += Quote(*schema) + ".";
   sql += Quote(tableName) + " (";
   std::string params;
-  for (std::size_t i = 0; i < values.size(); ++i) {
+  for (std::size_t i = 0; i < columns.size(); ++i) {
     if (i > 0) {
       sql += ", ";
       params += ", ";
     }
-    sql += Quote(values[i].first);
-    params += ":" + values[i].first;
+    sql += Quote(columns[i]);
+    params += ":" + columns[i];
   }
   sql += ") VALUES (" + params + ")";
   if (conflictTarget) {
@@ -251,9 +280,15 @@ std::optional<int64_t> SharedDataManager::Insert(
     sql += " DO ";
     sql += conflictAction ? "UPDATE SET " + *conflictAction : std::string("NOTHING");
   }
+  return sql;
+}
+
+std::optional<int64_t> SharedDataManager::RunInsert(const std::string& sql,
+                                                    std::span<const SqlValue> values) {
   try {
     auto stmt = Prepare(sql);
-    for (const auto& [column, value] : values) stmt.Bind(":" + column, value);
+    // The parameters stand in the order of the columns.
+    for (std::size_t i = 0; i < values.size(); ++i) BindAt(*stmt, static_cast<int>(i) + 1, values[i]);
     stmt->exec();
     // A conflict that did nothing changes no row: nothing was written.
     if (db_.getChanges() == 0) return std::nullopt;
@@ -262,6 +297,19 @@ std::optional<int64_t> SharedDataManager::Insert(
     // A refused row is skipped; the caller learns it from the missing id.
     return std::nullopt;
   }
+}
+
+std::optional<int64_t> SharedDataManager::Insert(
+    const std::string& tableName, const SqlValues& values, const std::optional<std::string>& schema,
+    bool replace, const std::optional<std::vector<std::string>>& conflictTarget,
+    const std::optional<std::string>& conflictAction) {
+  std::vector<std::string> columns;
+  std::vector<SqlValue> cells;
+  for (const auto& [column, value] : values) {
+    columns.push_back(column);
+    cells.push_back(value);
+  }
+  return RunInsert(InsertSql(tableName, columns, schema, replace, conflictTarget, conflictAction), cells);
 }
 
 int SharedDataManager::ColumnCount(const std::string& schema, const std::string& table) {
@@ -380,37 +428,37 @@ void SharedDataManager::CheckStructure(const std::string& schema, const Seeds* s
 }
 
 void SharedDataManager::WriteSeeds(const std::string& schema, const Seeds& seeds, int step) {
+  // Each seed's statement text is made once; the rows only bind their values.
   const std::vector<std::string> none;
   switch (step) {
-    case 6:
+    case 6: {
       if (!seeds.activityWords) return;
+      const std::string activity = InsertSql(
+          "activities", {"activityId", "program", "subprogram", "lessonNumber", "mid", "activityType"},
+          schema, false, none, std::nullopt);
+      const std::string word = InsertSql("activityWords", {"activityId", "keyword", "authoritative"}, schema,
+                                         false, std::vector<std::string>{"activityId", "keyword"},
+                                         "`authoritative` = 1 WHERE COALESCE(`authoritative`, 0) != 1");
       seeds.activityWords->ForEach([&](const Row& row) {
         if (row.size() < 2) return;
         const Cell& id = row[0];
         if (!row[1]) {
           auto parsed = ParseActivityId(id);
-          Insert("activities",
-                 {{"activityId", Sql(id)},
-                  {"program", Sql(parsed.program)},
-                  {"subprogram", Sql(parsed.subprogram)},
-                  {"lessonNumber", Sql(parsed.lessonNumber)},
-                  {"mid", Sql(parsed.mid)},
-                  {"activityType", Sql(parsed.activityType)}},
-                 schema, false, none);
+          RunInsert(activity, {Sql(id), Sql(parsed.program), Sql(parsed.subprogram), Sql(parsed.lessonNumber),
+                               Sql(parsed.mid), Sql(parsed.activityType)});
         } else {
-          Insert("activityWords",
-                 {{"activityId", Sql(id)}, {"keyword", Sql(row[1])}, {"authoritative", int64_t{1}}}, schema,
-                 false, std::vector<std::string>{"activityId", "keyword"},
-                 "`authoritative` = (COALESCE(`authoritative`, 0) | 1)");
+          RunInsert(word, {Sql(id), Sql(row[1]), int64_t{1}});
         }
       });
       return;
+    }
     case 8: {
       auto order = [&](const Seed& source, const char* table, const char* key) {
         if (!source) return;
+        const std::string sql = InsertSql(table, {key, "cardinal"}, schema, false, none, std::nullopt);
         source->ForEach([&](const Row& row) {
           if (row.size() < 2) return;
-          Insert(table, {{key, Sql(row[0])}, {"cardinal", Sql(row[1])}}, schema, false, none);
+          RunInsert(sql, {Sql(row[0]), Sql(row[1])});
         });
       };
       order(seeds.programOrder, "programOrder", "program");
@@ -418,45 +466,50 @@ void SharedDataManager::WriteSeeds(const std::string& schema, const Seeds& seeds
       order(seeds.activityTypeOrder, "activityTypeOrder", "activityType");
       return;
     }
-    case 9:
+    case 9: {
       if (!seeds.programWords) return;
       db_.exec("DELETE FROM " + Qualified(schema, "programWords"));
+      const std::string sql = InsertSql("programWords", {"program", "subprogram", "keyword"}, schema, false,
+                                        std::nullopt, std::nullopt);
       seeds.programWords->ForEach([&](const Row& row) {
         if (row.size() < 3) return;
-        Insert("programWords",
-               {{"program", Sql(row[0])}, {"subprogram", Sql(row[1])}, {"keyword", Sql(row[2])}}, schema);
+        RunInsert(sql, {Sql(row[0]), Sql(row[1]), Sql(row[2])});
       });
       return;
-    case 13:
+    }
+    case 13: {
       if (!seeds.ipa) return;
+      const std::string sql =
+          InsertSql("ipa", {"keyword", "region", "ipa"}, schema, false, std::nullopt, std::nullopt);
       seeds.ipa->ForEach([&](const Row& row) {
         if (row.size() < 3) return;
-        Insert("ipa", {{"keyword", Sql(row[0])}, {"region", Sql(row[1])}, {"ipa", Sql(row[2])}}, schema);
+        RunInsert(sql, {Sql(row[0]), Sql(row[1]), Sql(row[2])});
       });
       return;
-    case 14:
+    }
+    case 14: {
       if (!seeds.phonemes) return;
+      const std::string sql = InsertSql("phonemes", {"phoneme"}, schema, false, none, std::nullopt);
       seeds.phonemes->ForEach([&](const Row& row) {
         if (row.empty()) return;
-        Insert("phonemes", {{"phoneme", Sql(row[0])}}, schema, false, none);
+        RunInsert(sql, {Sql(row[0])});
       });
       return;
-    case 15:
+    }
+    case 15: {
       if (!seeds.traceTypes) return;
+      const std::string sql = InsertSql("tracingCategories",
+                                        {"activityId", "program", "subprogram", "activityType",
+                                         "lessonNumber", "mid", "prewritingCategory"},
+                                        schema, false, none, std::nullopt);
       seeds.traceTypes->ForEach([&](const Row& row) {
         if (row.size() < 7) return;
         auto parsed = ParseActivityId(row[0]);
-        Insert("tracingCategories",
-               {{"activityId", Sql(row[0])},
-                {"program", Sql(parsed.program)},
-                {"subprogram", Sql(parsed.subprogram)},
-                {"activityType", Sql(parsed.activityType)},
-                {"lessonNumber", Sql(parsed.lessonNumber)},
-                {"mid", Sql(parsed.mid)},
-                {"prewritingCategory", Sql(CellAt(row, 6))}},
-               schema, false, none);
+        RunInsert(sql, {Sql(row[0]), Sql(parsed.program), Sql(parsed.subprogram), Sql(parsed.activityType),
+                        Sql(parsed.lessonNumber), Sql(parsed.mid), Sql(CellAt(row, 6))});
       });
       return;
+    }
     default:
       return;
   }

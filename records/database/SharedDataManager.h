@@ -9,11 +9,14 @@
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -145,6 +148,15 @@ class SharedDataManager : public ISharedDataManager, public IDataLog, public IDa
 
   // A prepared statement kept for reuse, reset and unbound when the handle goes.
   Cached Prepare(const std::string& sql);
+  // The row writer's statement text, and one row written with it (values in column order).
+  static std::string InsertSql(const std::string& tableName, const std::vector<std::string>& columns,
+                               const std::optional<std::string>& schema, bool replace,
+                               const std::optional<std::vector<std::string>>& conflictTarget,
+                               const std::optional<std::string>& conflictAction);
+  std::optional<int64_t> RunInsert(const std::string& sql, std::span<const SqlValue> values);
+  std::optional<int64_t> RunInsert(const std::string& sql, std::initializer_list<SqlValue> values) {
+    return RunInsert(sql, std::span<const SqlValue>(values.begin(), values.size()));
+  }
   void CheckStructure(const std::string& schema, const Seeds* seeds);
   void WriteSeeds(const std::string& schema, const Seeds& seeds, int step);
   int ColumnCount(const std::string& schema, const std::string& table);
@@ -165,7 +177,7 @@ class SharedDataManager : public ISharedDataManager, public IDataLog, public IDa
                                                OptTime until);
 
   SQLite::Database db_;
-  std::map<std::string, std::unique_ptr<SQLite::Statement>> statements_;
+  std::unordered_map<std::string, std::unique_ptr<SQLite::Statement>> statements_;
   bool checkSucceeded_ = false;
   std::vector<std::string> keptAside_;
 };

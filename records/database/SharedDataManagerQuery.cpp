@@ -71,13 +71,29 @@ int32_t SharedDataManager::CountWords(const char* table, const char* extra, cons
   where.AtLeast("t.`timestamp`", "from", ToUnixTime(from))
       .AtMost("t.`timestamp`", "until", ToUnixTime(until))
       .Equal("t.`profileId`", "profileId", profileId)
-      .Equal("t.`userId`", "userId", userId)
-      .Equal("pw.`program`", "program", program);
+      .Equal("t.`userId`", "userId", userId);
   if (extra) where.Add(extra);
-  auto stmt =
-      Prepare(std::string("SELECT COUNT(DISTINCT pw.`keyword`) AS result, MAX(t.`timestamp`) AS latestTime "
-                          "FROM `programWords` pw JOIN `") +
-              table + "` t ON t.`keyword` = pw.`keyword`" + where.Sql());
+  std::string sql;
+  if (profileId) {
+    // One profile's rows are keyed by keyword: each program word is one seek, not a pass over
+    // every row of the history.
+    Where words;
+    words.Equal("`program`", "program", program);
+    where.Merge(words);
+    sql = std::string(
+              "SELECT COUNT(*) AS result, MAX(latest) AS latestTime FROM (SELECT (SELECT MAX(t.`timestamp`) "
+              "FROM `") +
+          table + "` t" + where.Sql() +
+          " AND t.`keyword` = pw.`keyword`) AS latest FROM (SELECT DISTINCT `keyword` " +
+          "FROM `programWords`" + words.Sql() + ") pw) WHERE latest IS NOT NULL";
+  } else {
+    where.Equal("pw.`program`", "program", program);
+    sql = std::string(
+              "SELECT COUNT(DISTINCT pw.`keyword`) AS result, MAX(t.`timestamp`) AS latestTime "
+              "FROM `programWords` pw JOIN `") +
+          table + "` t ON t.`keyword` = pw.`keyword`" + where.Sql();
+  }
+  auto stmt = Prepare(sql);
   stmt.Bind(where.Params());
   if (!stmt->executeStep()) Unexpected();
   int32_t count = stmt->getColumn("result").getInt();

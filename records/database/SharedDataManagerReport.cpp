@@ -18,6 +18,24 @@ Where Filter(const std::string& alias, const OptText& profileId, const OptText& 
   return where;
 }
 
+// The common table `exposed` (activities, words): the distinct activities and keywords of the
+// exposures that pass `e`. For one profile each distinct value is found by one seek past the
+// last (its rows are ordered by activity and by keyword), instead of a pass over every row.
+std::string ExposedCounts(const Where& e, bool oneProfile) {
+  if (!oneProfile)
+    return "exposed AS MATERIALIZED (SELECT COUNT(DISTINCT e.`activityId`) AS activities, "
+           "COUNT(DISTINCT e.`keyword`) AS words FROM `exposureHistory` e" +
+           e.Sql() + ")";
+  auto skip = [&](const char* name, const char* column) {
+    std::string next = std::string("SELECT MIN(e.`") + column + "`) FROM `exposureHistory` e" + e.Sql();
+    return std::string(name) + "(v) AS (SELECT (" + next + ") UNION ALL SELECT (" + next + " AND e.`" +
+           column + "` > " + name + ".v) FROM " + name + " WHERE " + name + ".v IS NOT NULL)";
+  };
+  return skip("acts", "activityId") + ", " + skip("kws", "keyword") +
+         ", exposed AS MATERIALIZED (SELECT (SELECT COUNT(v) FROM acts) AS activities, "
+         "(SELECT COUNT(v) FROM kws) AS words)";
+}
+
 }  // namespace
 
 struct SharedDataManager::ProgramCounts {
@@ -126,11 +144,14 @@ std::vector<WordStatistics> SharedDataManager::GetWordsStatisticsByProgram(
   std::string sql =
       "WITH sch AS (SELECT s.`keyword` AS keyword, MAX(s.`type`) AS maxType FROM `schedule` s" + s.Sql() +
       " GROUP BY s.`keyword`), "
-      "ex AS (SELECT e.`profileId` AS profileId, e.`keyword` AS keyword, SUM(e.`seen`) AS textCount, "
-      "SUM(e.`heard`) AS audioCount, COUNT(*) AS totalCount, a.`lessonNumber` AS lessonNumber "
-      "FROM `exposureHistory` e LEFT JOIN `activities` a ON a.`activityId` = e.`activityId`" +
+      // The lesson comes from one row of each group, looked up once per group.
+      "eg AS (SELECT e.`profileId` AS profileId, e.`keyword` AS keyword, SUM(e.`seen`) AS textCount, "
+      "SUM(e.`heard`) AS audioCount, COUNT(*) AS totalCount, MAX(e.`activityId`) AS oneActivity "
+      "FROM `exposureHistory` e" +
       e.Sql() +
       " GROUP BY e.`profileId`, e.`keyword`), "
+      "ex AS (SELECT eg.*, a.`lessonNumber` AS lessonNumber FROM eg LEFT JOIN `activities` a "
+      "ON a.`activityId` = eg.oneActivity), "
       "rc AS (SELECT r.`profileId` AS profileId, r.`keyword` AS keyword, COUNT(*) AS quizTotal, "
       "SUM(r.`correct`) AS "
       "quizCorrect FROM `recallHistory` r" +
@@ -182,14 +203,12 @@ ReportCard SharedDataManager::GetReportCard(const OptText& profileId, OptTime fr
         "FROM `adaptiveLearningHistory` h JOIN `adaptiveLearningWordHistory` w ON w.`id` = h.`id` WHERE "
         "h.`source` = 1 AND w.`type` ";
   std::string sql =
-      "WITH shares AS (SELECT SUM(r.`correct`) * 1.0 / COUNT(*) AS share FROM `recallHistory` r" + r.Sql() +
-      " GROUP BY r.`keyword`) SELECT "
-      "(SELECT COUNT(DISTINCT e.`activityId`) FROM `exposureHistory` e" +
-      e.Sql() +
-      ") AS exposedActivitiesCount, "
-      "(SELECT COUNT(DISTINCT e.`keyword`) FROM `exposureHistory` e" +
-      e.Sql() +
-      ") AS exposedWordsCount, "
+      // The recall shares are read once for both of their counts.
+      "WITH RECURSIVE shares AS MATERIALIZED (SELECT SUM(r.`correct`) * 1.0 / COUNT(*) AS share FROM "
+      "`recallHistory` r" +
+      r.Sql() + " GROUP BY r.`keyword`), " + ExposedCounts(e, profileId.has_value()) +
+      " SELECT (SELECT activities FROM exposed) AS exposedActivitiesCount, "
+      "(SELECT words FROM exposed) AS exposedWordsCount, "
       "(SELECT COUNT(DISTINCT h.`activityId`) " +
       scheduled +
       "= 8) AS userSheduledActivitiesCount, "

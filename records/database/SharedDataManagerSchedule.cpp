@@ -23,8 +23,8 @@ constexpr const char* kServes =
 
 // Quiz-time activities and rhyme books are never suggested.
 constexpr const char* kSuggestable =
-    "aw.`authoritative` = 1 AND aw.`activityId` NOT LIKE '%rhyme_quiztime-%' "
-    "AND NOT (aw.`activityId` LIKE '%book-%' AND aw.`activityId` LIKE '%Rhyme%')";
+    "activityId NOT LIKE '%rhyme_quiztime-%' AND NOT (activityId LIKE '%book-%' AND activityId LIKE "
+    "'%Rhyme%')";
 
 std::string Fill(std::string text, const std::string& key, const std::string& value) {
   auto at = text.find(key);
@@ -115,11 +115,13 @@ std::vector<std::string> SharedDataManager::ChooseScheduled(const OptText& profi
   std::string due =
       Fill(Fill(kDue, "{distinct}", ""), "{profile}", profileId ? "`profileId` = :profileId AND" : "");
   std::string sql =
-      "WITH " + due + ", cand AS (SELECT due.`profileId` AS profileId, aw.`activityId` AS activityId, " +
-      kServes + " AS serves FROM due JOIN `activityWords` aw ON aw.`keyword` = due.`keyword` WHERE " +
-      kSuggestable +
-      ") SELECT activityId FROM cand GROUP BY profileId, activityId HAVING SUM(serves) > 0 "
-      "ORDER BY SUM(serves) + (2.0 * random() / 18446744073709551615.0) DESC LIMIT :count";
+      // Rows that serve nothing add nothing to a rating, and the activity patterns are tested
+      // once per activity rather than once per word.
+      "WITH " + due +
+      ", cand AS (SELECT due.`profileId` AS profileId, aw.`activityId` AS activityId FROM due "
+      "JOIN `activityWords` aw ON aw.`keyword` = due.`keyword` AND aw.`authoritative` = 1 WHERE " +
+      kServes + ") SELECT activityId FROM cand GROUP BY profileId, activityId HAVING " + kSuggestable +
+      " ORDER BY COUNT(*) + (2.0 * random() / 18446744073709551615.0) DESC LIMIT :count";
   auto stmt = Prepare(sql);
   if (profileId) stmt.Bind(":profileId", *profileId);
   stmt.Bind(":now", NowWholeSecondsMs());
@@ -155,6 +157,7 @@ OptText SharedDataManager::GetSuggestedActivityId(const OptText& profileId,
   OptText activity;
   if (!ids.empty()) activity = ids.front();
   auto source = activity ? AdaptiveLearningSource::Schedule : AdaptiveLearningSource::Unknown;
+  WriteBatch batch(db_);
   auto historyId = Insert("adaptiveLearningHistory", {{"profileId", Sql(profileId)},
                                                       {"activityId", Sql(activity)},
                                                       {"source", static_cast<int64_t>(source)},

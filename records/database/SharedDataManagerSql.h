@@ -11,6 +11,7 @@
 namespace VeskData {
 
 void Bind(SQLite::Statement& stmt, const std::string& name, const SqlValue& value);
+void BindAt(SQLite::Statement& stmt, int index, const SqlValue& value);
 
 // A cached statement in use: reset and unbound when the handle goes, so the next user starts clean.
 class SharedDataManager::Cached {
@@ -37,6 +38,21 @@ class SharedDataManager::Cached {
 
  private:
   SQLite::Statement* stmt_;
+};
+
+// The writes of one operation in one transaction, so the operation costs one sync of the file.
+// Whatever was written is committed also when a later step throws, as statements in autocommit
+// would have left it. Inside a transaction of the caller it does nothing.
+class WriteBatch {
+ public:
+  explicit WriteBatch(SQLite::Database& db);
+  ~WriteBatch();
+  WriteBatch(const WriteBatch&) = delete;
+  WriteBatch& operator=(const WriteBatch&) = delete;
+
+ private:
+  SQLite::Database& db_;
+  bool began_ = false;
 };
 
 // Conditions joined with AND, one per filter that is given, with their parameters.

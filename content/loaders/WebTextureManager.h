@@ -1,0 +1,52 @@
+#pragma once
+// Pictures that lie as plain image files on the content server, cached in "<persistent>/AssetFiles/"
+// and reused while the server's hash text ("<address>.hashInfo") is unchanged. Every load fetches
+// the hash first, then takes a cached copy with exactly that hash, and downloads the picture only
+// when there is none; each saved copy is recorded in the download history.
+//
+// A cached copy is named by the MD5 of the picture's whole address, so two pictures with the same
+// file name never share a copy; and when the hash cannot be fetched, a cached copy is used as it
+// is rather than deleted.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/assets/Texture2D.h"
+#include "platform/runtime/Reflection.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Routine.h"
+
+namespace VeskMedia {
+
+struct TextureData {
+  int width = 0;
+  int height = 0;
+  std::string hash;
+  std::vector<uint8_t> bytes;  // PNG
+  VESK_RECORD(TextureData, width, height, hash, bytes)
+};
+
+class WebTextureManager {
+ public:
+  using Callback = std::function<void(bool success, std::shared_ptr<Engine::Texture2D> texture)>;
+
+  static Engine::Routine LoadWebTexture(std::string url, Callback onComplete, bool useSignedURL,
+                                        int retryCount);
+  static void LoadTexture(Engine::MonoBehaviour& host, const std::string& url, Callback onComplete,
+                          bool useSignedURL = true, int retryCount = 10);
+  static void LoadSprite(Engine::MonoBehaviour& host, const std::string& url,
+                         std::function<void(bool, std::shared_ptr<Engine::Sprite>)> onComplete,
+                         bool useSignedURL = true, int retryCount = 10);
+  static void SaveTexture(const Engine::Texture2D& texture, const std::string& url, const std::string& hash);
+  // The cached texture when its stored hash equals `hash`; a copy of another hash is deleted.
+  static std::shared_ptr<Engine::Texture2D> LoadAssetFile(const std::string& url, const std::string& hash);
+  // The cache file of an address.
+  static std::string CachePath(const std::string& url);
+
+ private:
+  static std::shared_ptr<Engine::Texture2D> ReadCached(const std::string& path, const std::string* hash);
+};
+
+}  // namespace VeskMedia

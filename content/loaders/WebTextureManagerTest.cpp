@@ -1,0 +1,104 @@
+#include "content/loaders/WebTextureManager.h"
+
+#include <gtest/gtest.h>
+
+#include "content/bundles/AssetbundleCapacityManager.h"
+#include "content/bundles/ContentServerTest.h"
+#include "platform/assets/ImageCodec.h"
+
+namespace {
+
+using VeskMedia::WebTextureManager;
+
+class Host : public Engine::MonoBehaviour {};
+
+class WebTextureManagerTest : public ContentServerTest {
+ protected:
+  void SetUp() override {
+    ContentServerTest::SetUp();
+    host = Engine::GameObject::Create("Host")->AddComponent<Host>();
+    AssetBundleManager::AssetbundleCapacityManager::Instance().Load();
+  }
+  static std::string Png(int width, uint8_t shade) {
+    std::vector<uint8_t> pixels(static_cast<std::size_t>(width * 2 * 4), shade);
+    auto png = Engine::ImageCodec::EncodePng(pixels, width, 2, 4);
+    return {png.begin(), png.end()};
+  }
+  void Serve(const std::string& folder, const std::string& name, const std::string& png,
+             const std::string& hash) {
+    bundleServer.PutFile(folder, name, png);
+    bundleServer.PutFile(folder, name + ".hashInfo", hash);
+  }
+  // Loads the picture and tells its width (0 on failure).
+  int Load(const std::string& url) {
+    std::optional<int> width;
+    WebTextureManager::LoadTexture(*host, url, [&](bool ok, std::shared_ptr<Engine::Texture2D> texture) {
+      width = ok && texture ? texture->width() : 0;
+    });
+    EXPECT_TRUE(StepUntil([&] { return width.has_value(); }));
+    return width.value_or(-1);
+  }
+  Host* host = nullptr;
+};
+
+TEST_F(WebTextureManagerTest, ACopyIsReusedWhileItsHashIsUnchanged) {
+  std::string cat = bundleServer.FolderUrl("pics") + "/cat.png";
+  Serve("pics", "cat.png", Png(3, 10), "h1\n");
+  EXPECT_EQ(Load(cat), 3);
+  EXPECT_EQ(Load(cat), 3);
+  EXPECT_EQ(bundleServer.GetCount("pics", "cat.png.hashInfo"), 2u);
+  EXPECT_EQ(bundleServer.GetCount("pics", "cat.png"), 1u);
+  EXPECT_TRUE(Engine::Files::FileExists(WebTextureManager::CachePath(cat)));
+  EXPECT_EQ(AssetBundleManager::AssetbundleCapacityManager::Instance().GetItemNames(),
+            std::vector<std::string>{Engine::Md5::Hex(cat)});
+
+  // A changed hash fetches the picture again.
+  Serve("pics", "cat.png", Png(5, 20), "h2\n");
+  EXPECT_EQ(Load(cat), 5);
+  EXPECT_EQ(bundleServer.GetCount("pics", "cat.png"), 2u);
+  EXPECT_NE(WebTextureManager::LoadAssetFile(cat, "h2\n"), nullptr);
+  EXPECT_EQ(WebTextureManager::LoadAssetFile(cat, "h2"), nullptr);  // compared exactly; the copy goes
+  EXPECT_FALSE(Engine::Files::FileExists(WebTextureManager::CachePath(cat)));
+}
+
+TEST_F(WebTextureManagerTest, PicturesWithTheSameFileNameKeepTheirOwnCopies) {
+  std::string a = bundleServer.FolderUrl("a") + "/icon.png";
+  std::string b = bundleServer.FolderUrl("b") + "/icon.png";
+  Serve("a", "icon.png", Png(2, 1), "ha");
+  Serve("b", "icon.png", Png(4, 2), "hb");
+  EXPECT_EQ(Load(a), 2);
+  EXPECT_EQ(Load(b), 4);
+  EXPECT_EQ(Load(a), 2);
+  EXPECT_EQ(Load(b), 4);
+  EXPECT_EQ(bundleServer.GetCount("a", "icon.png"), 1u);
+  EXPECT_EQ(bundleServer.GetCount("b", "icon.png"), 1u);
+}
+
+TEST_F(WebTextureManagerTest, AHashThatCannotBeFetchedKeepsTheCopy) {
+  std::string cat = bundleServer.FolderUrl("pics") + "/cat.png";
+  Serve("pics", "cat.png", Png(3, 10), "h1");
+  EXPECT_EQ(Load(cat), 3);
+  bundleServer.Fail("pics", "cat.png.hashInfo", 500);
+  EXPECT_EQ(Load(cat), 3);
+  EXPECT_EQ(bundleServer.GetCount("pics", "cat.png"), 1u);
+  EXPECT_TRUE(Engine::Files::FileExists(WebTextureManager::CachePath(cat)));
+}
+
+TEST_F(WebTextureManagerTest, DownloadsAreRetried) {
+  std::string dog = bundleServer.FolderUrl("pics") + "/dog.png";
+  Serve("pics", "dog.png", Png(6, 30), "h");
+  bundleServer.Fail("pics", "dog.png", 503, 1);
+  EXPECT_EQ(Load(dog), 6);
+  EXPECT_EQ(bundleServer.GetCount("pics", "dog.png"), 2u);
+  bundleServer.Fail("pics", "gone.png", 404);
+  bundleServer.PutFile("pics", "gone.png.hashInfo", "x");
+  bundleServer.PutFile("pics", "gone.png", "");
+  std::optional<bool> result;
+  WebTextureManager::LoadTexture(
+      *host, bundleServer.FolderUrl("pics") + "/gone.png", [&](bool ok, auto) { result = ok; }, true, 2);
+  ASSERT_TRUE(StepUntil([&] { return result.has_value(); }));
+  EXPECT_FALSE(*result);
+  EXPECT_EQ(bundleServer.GetCount("pics", "gone.png"), 2u);
+}
+
+}  // namespace

@@ -1,0 +1,180 @@
+#include "content/offline/DownloadWholeAssetbundles.h"
+
+#include <algorithm>
+
+#include "content/bundles/AssetbundleCapacityManager.h"
+#include "content/bundles/AssetbundleDownloadQueue.h"
+#include "content/bundles/AssetbundleManager.h"
+#include "content/bundles/ContentNames.h"
+#include "content/bundles/DeviceStorage.h"
+#include "content/offline/DownloadLogManager.h"
+#include "content/offline/OfflineAppHooks.h"
+#include "engine/debug/Debug.h"
+#include "engine/extensions/CommonExtension.h"
+#include "engine/popups/LoadingPopup.h"
+#include "engine/popups/MessageBoxPopup.h"
+#include "engine/storage/ConfigPlayerPrefs.h"
+#include "masterdata/tables/CurriculumTables.h"
+#include "platform/runtime/PerWorld.h"
+#include "platform/scene/SceneManager.h"
+#include "web/WebRequestManager.h"
+
+namespace AssetBundleManager {
+
+namespace {
+
+Engine::PerWorld<DownloadWholeAssetbundles*> current{nullptr};
+
+bool Stored(const std::string& name) { return AssetbundleManager::IsCached(ContentNames::Lower(name)); }
+
+bool ContainsText(const std::vector<std::string>& list, const std::string& text) {
+  return std::find(list.begin(), list.end(), text) != list.end();
+}
+
+}  // namespace
+
+DownloadWholeAssetbundles* DownloadWholeAssetbundles::Instance() { return *current; }
+
+void DownloadWholeAssetbundles::Awake() { *current = this; }
+
+void DownloadWholeAssetbundles::OnDestroy() {
+  if (*current == this) *current = nullptr;
+}
+
+void DownloadWholeAssetbundles::GoToOffline() {
+  if (*current) GoToOffLineMode();
+}
+
+void DownloadWholeAssetbundles::StartCheckForDownload(DownloadType type, SizeCallback sizeCallback) {
+  isCheckingDone = false;
+  StartRoutine(CheckingNetworkWhileConfirmDownload());
+  StartRoutine(MakeListForDownload(type, std::move(sizeCallback)));
+}
+
+Engine::Routine DownloadWholeAssetbundles::MakeListForDownload(DownloadType type, SizeCallback sizeCallback) {
+  LoadingPopup::Show(nullptr);
+  auto& queue = AssetbundleDownloadQueue::Instance();
+  queue.AllStopDownload();
+  co_await Engine::WaitForSeconds(0.5f);
+
+  std::vector<std::string> names, commonNames, totalBundles;
+  for (const char* shared : {"Subtitles", "Sounds_common", "Clicker_Scene"})
+    if (!Stored(shared)) {
+      commonNames.push_back(shared);
+      totalBundles.push_back(shared);
+    }
+  std::string fragment = static_cast<int>(type) > 1 ? std::string(Engine::EnumName(type)) : std::string();
+  int counted = 0;
+  if (auto pages = Orvane::MasterTableVazLessonPage::GetDic()) {
+    for (const auto& [id, page] : *pages) {
+      if (page.ContentOpen != 1) continue;
+      std::string pageId = page.VazLessonPageMid;
+      if (!fragment.empty() && pageId.find(fragment) == std::string::npos) continue;
+      std::string thumb = page.ContentThumb.value_or("");
+      if (!thumb.empty()) {
+        std::string bundle = ContentNames::Lower(thumb.substr(0, thumb.find('/')));
+        if (!bundle.empty() && !Stored(bundle)) {
+          names.push_back(bundle);
+          totalBundles.push_back(bundle);
+        }
+      }
+      // A song page brings its thumbnail only; what it added goes with the next queued item.
+      if (page.ActivityIdentifier.value_or("") == "song") continue;
+      for (const auto& bundle : page.Bundle)
+        if (!bundle.empty() && !Stored(bundle)) {
+          names.push_back(bundle);
+          totalBundles.push_back(bundle);
+        }
+      for (const auto& bundle : page.BundleCommon)
+        if (!bundle.empty() && !Stored(bundle)) {
+          commonNames.push_back(bundle);
+          if (!ContainsText(totalBundles, bundle)) totalBundles.push_back(bundle);
+        }
+      queue.AddItem(ContentNames::Lower(pageId), names, commonNames, false);
+      names.clear();
+      commonNames.clear();
+      if (++counted >= 51) {
+        co_await Engine::NextFrame();
+        counted = 0;
+      }
+    }
+  }
+  Debug::LogFormat("######## total AddBundleList count : [{0}]", totalBundles.size());
+  Debug::LogFormat("######## Call Download Queue count : [{0}]", queue.Count());
+
+  if (totalBundles.empty()) {
+    Debug::Log("######### All Asset bundle were already downloaded");
+    isCheckingDone = true;
+    if (type == DownloadType::checkoffline) {
+      GoToOffline();
+    } else if (sizeCallback) {
+      sizeCallback(0);
+    } else {
+      LoadingPopup::Hide();
+      MessageBoxPopup::ShowMessageBox(CommonExtension::ToLocalizedText("POPUP_DOWNLOAD_ALL_SUCCESS"),
+                                      nullptr);
+    }
+    co_return;
+  }
+  // The request is answered here: its network watcher has nothing left to guard.
+  if (type == DownloadType::checkoffline) {
+    isCheckingDone = true;
+    OfflineAppHooks::NextSceneChange("Settings_OfflineMode");
+    queue.AllStopDownload();
+  } else if (sizeCallback) {
+    AssetbundleManager::CheckAllAssetbundleSize(totalBundles, [this, sizeCallback](int64_t bytes) {
+      isCheckingDone = true;
+      sizeCallback(std::max(1, AssetbundleCapacityManager::ToMegabytes(bytes)));
+      AssetbundleDownloadQueue::Instance().AllStopDownload();
+    });
+  } else {
+    std::vector<std::string> copy = totalBundles;
+    totalBundles.clear();
+    AssetbundleManager::CheckAllAssetbundleSize(copy, [this, copy](int64_t bytes) { Confirm(bytes, copy); });
+  }
+}
+
+void DownloadWholeAssetbundles::Confirm(int64_t bytes, std::vector<std::string> bundles) {
+  LoadingPopup::Hide();
+  isCheckingDone = true;
+  int megabytes = std::max(1, AssetbundleCapacityManager::ToMegabytes(bytes));
+  int64_t free = DeviceStorage::FreeMegabytes();
+  Debug::LogFormat("check whole assetbundle size [disk [{0}] / bundlsize [{1}]]", free, megabytes);
+  if (megabytes >= free) {
+    MessageBoxPopup::ShowMessageBox(CommonExtension::ToLocalizedText("STORAGE_CAPACITY"), nullptr);
+    return;
+  }
+  if (auto* log = DownloadLogManager::Instance()) log->MakeLogBundleSizeAndFiles(megabytes, bundles);
+  std::string text = CommonExtension::ToLocalizedText("POP_UP_DOWNLOAD_CONTENT");
+  if (auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, std::to_string(megabytes));
+  MessageBoxPopup::ShowMessageBox(
+      text, [] { Engine::SceneManager::LoadSceneAsync(kLoadingScene, Engine::LoadSceneMode::Additive); },
+      [] { AssetbundleDownloadQueue::Instance().AllStopDownload(); });
+}
+
+Engine::Routine DownloadWholeAssetbundles::CheckingNetworkWhileConfirmDownload() {
+  for (;;) {
+    if (isCheckingDone) {
+      Debug::Log("##### Network checking done.");
+      co_return;
+    }
+    if (!WebRequestManager::IsNetwork()) {
+      isCheckingDone = true;
+      Debug::Log("##### Dns Failed when checking download assetbundles.");
+      MessageBoxPopup::ShowMessageBox(CommonExtension::ToLocalizedText("KIDSAPP_DASHBOARD_ONLINE_REQUIRED"),
+                                      [] { LoadingPopup::Hide(); });
+    }
+    co_await Engine::NextFrame();
+  }
+}
+
+void DownloadWholeAssetbundles::GoToOffLineMode() {
+  ConfigPlayerPrefs::setString(CONFIGIDX::OFFLINE_ACCID, OfflineAppHooks::AccId());
+  ConfigPlayerPrefs::setString(CONFIGIDX::OFFLINE_PROFILEID, OfflineAppHooks::ProfileId());
+  ConfigPlayerPrefs::setString(CONFIGIDX::OFFLINE_SESSIONID, OfflineAppHooks::SessionId());
+  ConfigPlayerPrefs::setInt(CONFIGIDX::OFFLINE_MODE, 1);
+  OfflineAppHooks::SetLessonListState(true);
+  OfflineAppHooks::ReStartApplication();
+}
+
+}  // namespace AssetBundleManager

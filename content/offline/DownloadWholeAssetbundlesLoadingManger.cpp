@@ -1,0 +1,197 @@
+#include "content/offline/DownloadWholeAssetbundlesLoadingManger.h"
+
+#include <cstdio>
+
+#include "content/bundles/AssetbundleDownloadQueue.h"
+#include "content/bundles/AssetbundleManager.h"
+#include "content/offline/OfflineAppHooks.h"
+#include "engine/debug/Debug.h"
+#include "engine/extensions/CommonExtension.h"
+#include "engine/popups/MessageBoxPopup.h"
+#include "engine/state/CommonGlobalStateData.h"
+#include "platform/runtime/PerWorld.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/ui/Canvas.h"
+#include "web/WebRequestManager.h"
+
+namespace AssetBundleManager {
+
+namespace {
+Engine::PerWorld<std::function<void()>> downloadComplete;
+Engine::PerWorld<bool> terminalBar{false};
+
+AssetbundleDownloadQueue& Queue() { return AssetbundleDownloadQueue::Instance(); }
+
+// Auto-next on, bundles loaded after download again.
+void RestoreDownloads() {
+  Queue().SetIsAutoNextDownload(true);
+  AssetbundleManager::SetIsLoadAssetBundle(true);
+}
+
+void UnloadScene();
+
+// The screen may be gone by the time a box is answered (a cancel event ended it).
+void EndOf(const Engine::Ref<DownloadWholeAssetbundlesLoadingManger>& screen) {
+  if (auto* live = screen.Get()) return live->EndScreen();
+  RestoreDownloads();
+}
+
+void UnloadScene() {
+  if (Engine::SceneManager::IsSceneLoaded(DownloadWholeAssetbundlesLoadingManger::kSceneName))
+    Engine::SceneManager::UnloadSceneAsync(DownloadWholeAssetbundlesLoadingManger::kSceneName);
+}
+}  // namespace
+
+std::function<void()>& DownloadWholeAssetbundlesLoadingManger::DownloadComplete() {
+  return *downloadComplete;
+}
+bool& DownloadWholeAssetbundlesLoadingManger::TerminalBar() { return *terminalBar; }
+
+void DownloadWholeAssetbundlesLoadingManger::RunDownloadComplete() {
+  if (auto action = *downloadComplete) action();
+}
+
+void DownloadWholeAssetbundlesLoadingManger::RegisterScene() {
+  Engine::SceneManager::RegisterScene(kSceneName, [](Engine::Scene) {
+    auto* canvas = Engine::GameObject::Create("DownloadWholeAssetBundleCanvas");
+    canvas->AddComponent<Engine::Canvas>();
+    auto* sliderObject = Engine::GameObject::Create("Slider");
+    sliderObject->transform()->SetParent(canvas->transform(), false);
+    auto* buttonObject = Engine::GameObject::Create("CancelButton");
+    buttonObject->transform()->SetParent(canvas->transform(), false);
+    auto* screen = canvas->AddComponent<DownloadWholeAssetbundlesLoadingManger>();
+    screen->slider = sliderObject->AddComponent<Engine::Slider>();
+    screen->cancelButton = buttonObject->AddComponent<Engine::Button>();
+    screen->cancelButton->onClick.AddListener([screen] { screen->OnCancleButtonClicked(); });
+  });
+}
+
+void DownloadWholeAssetbundlesLoadingManger::Awake() {}
+
+void DownloadWholeAssetbundlesLoadingManger::Start() {
+  isNetWorkCheckingDone = false;
+  StartRoutine(loadingQueueTask());
+  StartRoutine(CheckingNetworkConnecting());
+}
+
+void DownloadWholeAssetbundlesLoadingManger::SetProgress(float value) {
+  progress_ = value;
+  if (slider) slider->SetValue(value);
+  if (*terminalBar) {
+    int filled = static_cast<int>(value * 40 + 0.5f);
+    std::printf("\r[%s%s] %3d%% (%d/%d)", std::string(static_cast<std::size_t>(filled), '#').c_str(),
+                std::string(static_cast<std::size_t>(40 - filled), ' ').c_str(),
+                static_cast<int>(value * 100 + 0.5f), currentDownloadCount, totalCount);
+    if (value >= 1) std::printf("\n");
+    std::fflush(stdout);
+  }
+}
+
+void DownloadWholeAssetbundlesLoadingManger::EndScreen() {
+  isNetWorkCheckingDone = true;
+  Queue().SetOnFailDownload(nullptr);
+  Queue().SetOnCompleteDownload(nullptr);
+  Queue().SetOnCancelDownload(nullptr);
+  RestoreDownloads();
+  UnloadScene();
+}
+
+void DownloadWholeAssetbundlesLoadingManger::Finish() {
+  SetProgress(1);
+  RestoreDownloads();
+  RunDownloadComplete();
+  EndScreen();
+}
+
+void DownloadWholeAssetbundlesLoadingManger::OnCancleButtonClicked() {
+  MessageBoxPopup::ShowMessageBox(
+      CommonExtension::ToLocalizedText("POPUP_DOWNLOAD_ALL_CANCEL"),
+      [] {
+        RunDownloadComplete();
+        Queue().AllStopDownload();
+      },
+      nullptr);
+}
+
+Engine::Routine DownloadWholeAssetbundlesLoadingManger::loadingQueueTask() {
+  Queue().SetIsAutoNextDownload(false);
+  AssetbundleManager::SetIsLoadAssetBundle(false);
+  SetProgress(0);
+  if (Queue().Count() == 0) {
+    Finish();
+    co_return;
+  }
+  Queue().SetOnFailDownload([](const AssetbundleQueueItem&) {
+    std::string message = CommonExtension::ToLocalizedText("DNS_FAILURE");
+    std::string error = AssetbundleManager::ErrorMessage();
+    if (!error.empty()) message = message + "\n<size=24>(" + error + ")</size>";
+    if (error.find("not found") != std::string::npos)
+      message = CommonExtension::ToLocalizedText("POPUP_FILE_DOESNOT_EXIST");
+    else if (error.find("Disk full") != std::string::npos)
+      message = CommonExtension::ToLocalizedText("STORAGE_CAPACITY");
+    MessageBoxPopup::ShowMessageBox(message, [] { OfflineAppHooks::ReStartApplication(); });
+  });
+  if (!AssetbundleManager::IsDownloading() && !Queue().IsDownloading()) Queue().StartDownload();
+  totalCount = Queue().Count();
+  currentDownloadCount = 0;
+  Queue().SetOnCompleteDownload([this](const AssetbundleQueueItem&) {
+    ++currentDownloadCount;
+    SetProgress(static_cast<float>(currentDownloadCount) / static_cast<float>(totalCount));
+    isOneQueueComplete = true;
+    Debug::LogFormat("currentCount [{0}] // total count [{1}]", currentDownloadCount, totalCount);
+  });
+  Queue().SetOnCancelDownload([this](const AssetbundleQueueItem&) {
+    Debug::Log("######## AssetbundleDownloadQueue.Instance.OnCancelDownload  #########");
+    Queue().SetOnCancelDownload(nullptr);
+    EndScreen();
+  });
+  delayCount = 0;
+  while (Queue().Count() > 0) {
+    co_await Engine::WaitUntil([this] { return isOneQueueComplete; });
+    Debug::Log("######## On While, start next download queue  #########");
+    if (++delayCount >= 100) {
+      Debug::Log("######## On While, delay the start next download queue  #########");
+      delayCount = 0;
+      co_await Engine::WaitForSeconds(1.0f);
+    }
+    Queue().StartDownload();
+    isOneQueueComplete = false;
+  }
+  Debug::Log("######## AssetbundleDown is Done #########");
+  std::string error = AssetbundleManager::ErrorMessage();
+  if (!error.empty() || !WebRequestManager::IsNetwork()) {
+    Debug::Log("######## Dns Fail. There are Error message [" + error + "]  #########");
+    isNetWorkCheckingDone = true;
+    MessageBoxPopup::ShowMessageBox(CommonExtension::ToLocalizedText("KIDSAPP_DASHBOARD_ONLINE_REQUIRED"),
+                                    [self = Engine::Ref<DownloadWholeAssetbundlesLoadingManger>(this)] {
+                                      RunDownloadComplete();
+                                      EndOf(self);
+                                    });
+  } else {
+    Debug::Log("######## AssetbundleDown ErrorMessage is not valid text #########");
+    if (!AssetbundleManager::IsCancel()) Finish();
+  }
+}
+
+Engine::Routine DownloadWholeAssetbundlesLoadingManger::CheckingNetworkConnecting() {
+  while (!isNetWorkCheckingDone) {
+    bool network = WebRequestManager::IsNetwork();
+    if (network && (WebRequestManager::IsWifiNetwork() || CommonGlobalStateData::usingCellular())) {
+      co_await Engine::NextFrame();
+      continue;
+    }
+    const char* key = network ? "NOUSEWIFI" : "KIDSAPP_DASHBOARD_ONLINE_REQUIRED";
+    Debug::Log(network ? "######## Wifi Off and Using Cellurlar option is off.  #########"
+                       : "######## Dns Fail.  #########");
+    isNetWorkCheckingDone = true;
+    Queue().AllStopDownload();
+    MessageBoxPopup::ShowMessageBox(
+        CommonExtension::ToLocalizedText(key),
+        [self = Engine::Ref<DownloadWholeAssetbundlesLoadingManger>(this)] { EndOf(self); });
+    co_return;
+  }
+  Debug::Log("##### Network checking done.");
+}
+
+}  // namespace AssetBundleManager

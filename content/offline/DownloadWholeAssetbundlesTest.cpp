@@ -1,0 +1,259 @@
+#include "content/offline/DownloadWholeAssetbundles.h"
+
+#include <SQLiteCpp/Database.h>
+#include <gtest/gtest.h>
+
+#include "content/bundles/AssetbundleCapacityManager.h"
+#include "content/bundles/AssetbundleDownloadQueue.h"
+#include "content/bundles/ContentServerTest.h"
+#include "content/offline/DownloadWholeAssetbundlesLoadingManger.h"
+#include "content/offline/OfflineAppHooks.h"
+#include "engine/storage/ConfigPlayerPrefs.h"
+#include "masterdata/tables/CurriculumTables.h"
+#include "platform/scene/SceneManager.h"
+
+namespace {
+
+using namespace AssetBundleManager;
+
+struct Page {
+  const char* id;
+  int open;
+  const char* activity;
+  const char* thumb;
+  const char* bundles;
+  const char* common;
+};
+
+class DownloadWholeAssetbundlesTest : public ContentServerTest {
+ protected:
+  void SetUp() override {
+    ContentServerTest::SetUp();
+    DownloadWholeAssetbundlesLoadingManger::RegisterScene();
+    DownloadWholeAssetbundlesLoadingManger::DownloadComplete() = [this] { ++completes; };
+    auto& hooks = OfflineAppHooks::Current();
+    hooks.nextSceneChange = [this](const std::string& level) { scenes.push_back(level); };
+    hooks.reStartApplication = [this] { ++restarts; };
+    hooks.accId = [] { return std::string("acc-1"); };
+    hooks.sessionId = [] { return std::string("V2_s-1"); };
+    hooks.profileId = [] { return std::string("p-1"); };
+    hooks.setLessonListState = [this](bool list) { listState = list; };
+    AssetbundleDownloadQueue::Init();
+    AssetbundleCapacityManager::Instance().Load();
+    for (const char* name : {"subtitles", "sounds_common", "clicker_scene", "thumb_rhyme", "rhyme_a",
+                             "rhyme_b", "rhyme_common", "zentri_a"})
+      AddBundle(name, 2000);
+    Publish();
+    ASSERT_TRUE(StartManager());
+    SetPages({{"vaz_rhyme_l1_p1", 1, "flash", "Thumb_Rhyme/p1", "rhyme_a", "rhyme_common"},
+              {"vaz_rhyme_l1_p2", 1, "song", "thumb_rhyme/p2", "song_bundle", ""},
+              {"vaz_rhyme_l1_p3", 1, "quiz", "", "rhyme_b;rhyme_a", "rhyme_common"},
+              {"vaz_rhyme_l1_p4", 0, "quiz", "", "never_published", ""},
+              {"vaz_zentri_l1_p1", 1, "count", "", "zentri_a", ""}});
+    whole = Engine::GameObject::Create("AppManager-whole")->AddComponent<DownloadWholeAssetbundles>();
+  }
+  static void SetPages(const std::vector<Page>& pages) {
+    SQLite::Database db(":memory:", SQLite::OPEN_READWRITE);
+    db.exec(
+        "CREATE TABLE vaz_lesson_page (vaz_lesson_page_mid TEXT, vaz_lesson_mid TEXT, activity_identifier "
+        "TEXT, "
+        "content_open INTEGER, content_thumb TEXT, bundle TEXT, bundle_common TEXT)");
+    for (const auto& p : pages) {
+      SQLite::Statement insert(db, "INSERT INTO vaz_lesson_page VALUES (?, 'vaz_rhyme_l1', ?, ?, ?, ?, ?)");
+      insert.bind(1, p.id);
+      insert.bind(2, p.activity);
+      insert.bind(3, p.open);
+      insert.bind(4, p.thumb);
+      insert.bind(5, p.bundles);
+      insert.bind(6, p.common);
+      insert.exec();
+    }
+    Orvane::MasterTableVazLessonPage::Load(db);
+  }
+  void StoreAll() {
+    Manager::ClearDownloadList();
+    for (const auto& [name, built] : bundles) Manager::AddDownloadList(name, false);
+    ASSERT_EQ(RunDownload(), "finished");
+  }
+  static std::vector<std::string> Names(const std::vector<AssetbundleQueueItem>& items) {
+    std::vector<std::string> out;
+    for (const auto& item : items) {
+      std::string line = item.ItemName() + ":";
+      for (const auto& b : item.BundleNames()) line += " " + b;
+      line += " |";
+      for (const auto& b : item.CommonBundleNames()) line += " " + b;
+      out.push_back(line);
+    }
+    return out;
+  }
+  int64_t Bytes(std::initializer_list<const char*> names) {
+    int64_t total = 0;
+    for (const char* n : names) total += static_cast<int64_t>(FileBytes(bundles.at(n).file).size());
+    return total;
+  }
+
+  DownloadWholeAssetbundles* whole = nullptr;
+  std::vector<std::string> scenes;
+  int restarts = 0;
+  int completes = 0;
+  std::optional<bool> listState;
+};
+
+TEST_F(DownloadWholeAssetbundlesTest, AConfirmedDownloadStoresEveryMissingBundle) {
+  whole->StartCheckForDownload(DownloadType::total, nullptr);
+  ASSERT_TRUE(WaitForBox());
+  EXPECT_EQ(BoxText(), "POP_UP_DOWNLOAD_CONTENT");
+  EXPECT_TRUE(whole->IsCheckingDone());
+  // The shared bundles travel with the first item; the song page's thumbnail with the next page.
+  EXPECT_EQ(
+      Names(AssetbundleDownloadQueue::Instance().QueueItems()),
+      (std::vector<std::string>{
+          "vaz_rhyme_l1_p1: thumb_rhyme rhyme_a | Subtitles Sounds_common Clicker_Scene rhyme_common",
+          "vaz_rhyme_l1_p3: thumb_rhyme rhyme_b rhyme_a | rhyme_common", "vaz_zentri_l1_p1: zentri_a |"}));
+  PressOk();
+  ASSERT_TRUE(StepUntil([&] { return completes == 1; }));
+  StepFrames(3);
+  EXPECT_FALSE(Loaded(DownloadWholeAssetbundlesLoadingManger::kSceneName));
+  for (const char* name : {"subtitles", "thumb_rhyme", "rhyme_a", "rhyme_b", "rhyme_common", "zentri_a"})
+    EXPECT_TRUE(Manager::IsCached(name)) << name;
+  EXPECT_EQ(AssetbundleDownloadQueue::Instance().Count(), 0);
+  EXPECT_TRUE(AssetbundleDownloadQueue::Instance().IsAutoNextDownload());
+  EXPECT_TRUE(Manager::IsLoadAssetBundle());
+  EXPECT_FALSE(Manager::IsLoadedBundle("rhyme_a"));  // stored, not loaded
+
+  // Now nothing is missing.
+  whole->StartCheckForDownload(DownloadType::total, nullptr);
+  ASSERT_TRUE(WaitForBox());
+  EXPECT_EQ(BoxText(), "POPUP_DOWNLOAD_ALL_SUCCESS");
+}
+
+TEST_F(DownloadWholeAssetbundlesTest, SizeQueriesCountEveryMissingBundle) {
+  std::optional<int> megabytes;
+  whole->StartCheckForDownload(DownloadType::zentri, [&](int mb) { megabytes = mb; });
+  ASSERT_TRUE(StepUntil([&] { return megabytes.has_value(); }));
+  EXPECT_EQ(*megabytes, 1);  // a few kilobytes count as one megabyte
+  EXPECT_EQ(AssetbundleDownloadQueue::Instance().Count(), 0);
+  StoreAll();
+  megabytes.reset();
+  whole->StartCheckForDownload(DownloadType::rhyme, [&](int mb) { megabytes = mb; });
+  ASSERT_TRUE(StepUntil([&] { return megabytes.has_value(); }));
+  EXPECT_EQ(*megabytes, 0);
+}
+
+TEST_F(DownloadWholeAssetbundlesTest, TheOfflineCheckSwitchesWhenEverythingIsStored) {
+  whole->StartCheckForDownload(DownloadType::checkoffline, nullptr);
+  ASSERT_TRUE(StepUntil([&] { return !scenes.empty(); }));
+  EXPECT_EQ(scenes, std::vector<std::string>{"Settings_OfflineMode"});
+  EXPECT_EQ(AssetbundleDownloadQueue::Instance().Count(), 0);
+  EXPECT_EQ(restarts, 0);
+
+  StoreAll();
+  whole->StartCheckForDownload(DownloadType::checkoffline, nullptr);
+  ASSERT_TRUE(StepUntil([&] { return restarts == 1; }));
+  EXPECT_FALSE(MessageBoxPopup::IsShowing());
+  EXPECT_EQ(ConfigPlayerPrefs::getInt(CONFIGIDX::OFFLINE_MODE), 1);
+  EXPECT_EQ(ConfigPlayerPrefs::getString(CONFIGIDX::OFFLINE_ACCID), "acc-1");
+  EXPECT_EQ(ConfigPlayerPrefs::getString(CONFIGIDX::OFFLINE_PROFILEID), "p-1");
+  EXPECT_EQ(ConfigPlayerPrefs::getString(CONFIGIDX::OFFLINE_SESSIONID), "V2_s-1");
+  EXPECT_EQ(listState, true);
+}
+
+TEST_F(DownloadWholeAssetbundlesTest, FreeSpaceEqualToTheNeedIsRefused) {
+  freeMegabytes = 1;
+  whole->StartCheckForDownload(DownloadType::total, nullptr);
+  ASSERT_TRUE(WaitForBox());
+  EXPECT_EQ(BoxText(), "STORAGE_CAPACITY");
+  EXPECT_GT(AssetbundleDownloadQueue::Instance().Count(), 0);
+}
+
+TEST_F(DownloadWholeAssetbundlesTest, LosingTheNetworkWhileCheckingShowsItsMessage) {
+  bundleServer.Stall("content", "fileInfo", 0, "never");
+  Engine::Reachability::Inject(Engine::NetworkReachability::NotReachable);
+  Engine::Reachability::Poll();
+  whole->StartCheckForDownload(DownloadType::total, nullptr);
+  ASSERT_TRUE(WaitForBox());
+  EXPECT_EQ(BoxText(), "KIDSAPP_DASHBOARD_ONLINE_REQUIRED");
+}
+
+class LoadingScreenTest : public DownloadWholeAssetbundlesTest {
+ protected:
+  void Open() {
+    Engine::SceneManager::LoadSceneAsync(DownloadWholeAssetbundlesLoadingManger::kSceneName,
+                                         Engine::LoadSceneMode::Additive);
+    Settle();
+  }
+  static auto& queue() { return AssetbundleDownloadQueue::Instance(); }
+};
+
+TEST_F(LoadingScreenTest, AnEmptyQueueFinishesAtOnce) {
+  Open();
+  ASSERT_TRUE(StepUntil([&] { return completes == 1; }));
+  StepFrames(2);
+  EXPECT_FALSE(Loaded(DownloadWholeAssetbundlesLoadingManger::kSceneName));
+}
+
+TEST_F(LoadingScreenTest, ProgressCountsItems) {
+  bundleServer.Stall("content", "rhyme_b", 0, "b");
+  queue().AddItem("page_1", {"rhyme_a"}, {}, false);
+  queue().AddItem("page_2", {"rhyme_b"}, {}, false);
+  queue().AddItem("page_3", {"zentri_a"}, {}, false);
+  Open();
+  auto* screen = Engine::GameObject::Find("DownloadWholeAssetBundleCanvas")
+                     ->GetComponent<DownloadWholeAssetbundlesLoadingManger>();
+  ASSERT_TRUE(StepUntil([&] { return screen->Progress() > 0; }));
+  EXPECT_FLOAT_EQ(screen->Progress(), 1.0f / 3);
+  bundleServer.Server().OpenGate("b");
+  ASSERT_TRUE(StepUntil([&] { return completes == 1; }));
+  EXPECT_TRUE(Manager::IsCached("zentri_a"));
+}
+
+TEST_F(LoadingScreenTest, CancelEmptiesTheQueueAndClosesTheScreen) {
+  bundleServer.Stall("content", "rhyme_a", 1000, "a");
+  queue().AddItem("page_1", {"rhyme_a"}, {}, false);
+  queue().AddItem("page_2", {"rhyme_b"}, {}, false);
+  Open();
+  ASSERT_TRUE(StepUntil([] { return Manager::Progress() > 0; }));
+  Engine::GameObject::Find("DownloadWholeAssetBundleCanvas/CancelButton")
+      ->GetComponent<Engine::Button>()
+      ->onClick.Invoke();
+  ASSERT_TRUE(WaitForBox());
+  EXPECT_EQ(BoxText(), "POPUP_DOWNLOAD_ALL_CANCEL");
+  PressOk();
+  ASSERT_TRUE(StepUntil([&] { return !Loaded(DownloadWholeAssetbundlesLoadingManger::kSceneName); }));
+  bundleServer.Server().OpenGate("a");
+  EXPECT_EQ(completes, 1);
+  EXPECT_EQ(queue().Count(), 0);
+  EXPECT_TRUE(queue().IsAutoNextDownload());
+  EXPECT_TRUE(Manager::IsLoadAssetBundle());
+  EXPECT_FALSE(Manager::IsCached("rhyme_a"));
+}
+
+TEST_F(LoadingScreenTest, AFailedItemShowsItsReasonAndRestarts) {
+  queue().AddItem("page_1", {"rhyme_a"}, {}, false);
+  freeMegabytes = 0;
+  Open();
+  ASSERT_TRUE(WaitForBox());
+  EXPECT_EQ(BoxText(), "STORAGE_CAPACITY");
+  PressOk();
+  EXPECT_EQ(restarts, 1);
+}
+
+TEST_F(LoadingScreenTest, MobileDataWithoutTheCellularOptionStopsTheRun) {
+  bundleServer.Stall("content", "rhyme_a", 1000, "a");
+  queue().AddItem("page_1", {"rhyme_a"}, {}, false);
+  queue().AddItem("page_2", {"rhyme_b"}, {}, false);
+  CommonGlobalStateData::usingCellular() = false;
+  Open();
+  ASSERT_TRUE(StepUntil([] { return Manager::Progress() > 0; }));
+  Engine::Reachability::Inject(Engine::NetworkReachability::ReachableViaCarrierDataNetwork);
+  Engine::Reachability::Poll();
+  ASSERT_TRUE(WaitForBox());
+  EXPECT_EQ(BoxText(), "NOUSEWIFI");
+  EXPECT_EQ(queue().Count(), 0);
+  bundleServer.Server().OpenGate("a");
+  PressOk();
+  ASSERT_TRUE(StepUntil([&] { return !Loaded(DownloadWholeAssetbundlesLoadingManger::kSceneName); }));
+  EXPECT_TRUE(queue().IsAutoNextDownload());
+}
+
+}  // namespace

@@ -1,0 +1,239 @@
+#include "content/offline/OfflineMainManager.h"
+
+#include "app/root/AppManager.h"
+#include "content/bundles/AssetbundleManager.h"
+#include "content/offline/OfflineAppHooks.h"
+#include "content/offline/OfflineMoreLessonListManager.h"
+#include "content/offline/OfflineMoreLessonPageManager.h"
+#include "engine/debug/Debug.h"
+#include "engine/extensions/CommonExtension.h"
+#include "engine/popups/MessageBoxPopup.h"
+#include "engine/storage/ConfigPlayerPrefs.h"
+#include "masterdata/tables/CurriculumTables.h"
+#include "platform/device/Application.h"
+#include "platform/runtime/Log.h"
+#include "platform/runtime/PerWorld.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
+#include "web/WebRequestManager.h"
+
+namespace AssetBundleManager {
+
+namespace {
+
+Engine::PerWorld<OfflineMainManager*> current{nullptr};
+
+// CurriculumType in value order, with the tab of each.
+struct Curriculum {
+  const char* name;
+  int tab;
+};
+constexpr Curriculum kCurricula[] = {{"Rhyme", 0}, {"Zentri", 1}, {"Stem", 1},  {"Nature", 1},
+                                     {"Talk1", 2}, {"Talk2", 2},  {"Sound", 3}, {"Read", 4}};
+
+std::vector<std::string> Split(const std::string& text, char separator) {
+  std::vector<std::string> parts;
+  std::size_t start = 0;
+  for (;;) {
+    auto at = text.find(separator, start);
+    parts.push_back(text.substr(start, at - start));
+    if (at == std::string::npos) return parts;
+    start = at + 1;
+  }
+}
+
+std::string Lower(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+}  // namespace
+
+OfflineMainManager* OfflineMainManager::Instance() { return *current; }
+
+int OfflineMainManager::GetCurriculumIndex(const std::string& curriculumName) {
+  for (const auto& c : kCurricula)
+    if (curriculumName == c.name) return c.tab;
+  return 0;
+}
+
+std::string OfflineMainManager::GetCurriculumType(int index) {
+  static const char* const kTabs[] = {"Rhyme", "Zentri", "Talk", "Sound", "Read"};
+  return index >= 0 && index <= 4 ? kTabs[index] : "";
+}
+
+int OfflineMainManager::TabOfLesson(const std::string& lessonId) {
+  for (const auto& c : kCurricula)
+    if (lessonId.find(Lower(c.name)) != std::string::npos) return c.tab;
+  return 0;
+}
+
+float OfflineMainManager::RememberedY(const std::string& remembered, int index) {
+  if (remembered.empty()) return 0;
+  auto fields = Split(remembered, '/');
+  if (index < 0 || static_cast<std::size_t>(index) >= fields.size()) return 0;
+  auto parts = Split(fields[static_cast<std::size_t>(index)], '|');
+  if (parts.size() < 2) return 0;
+  try {
+    return std::stof(parts[1]);
+  } catch (const std::exception&) {
+    return 0;
+  }
+}
+
+int OfflineMainManager::TabBarMove(float y, float& previous, float margin, bool equalIsLower) {
+  int move = 0;
+  if (y <= 160) {
+    move = 1;
+  } else if (y < previous || (equalIsLower && y == previous)) {
+    if (previous - y > margin) move = 1;
+  } else {
+    move = -1;
+  }
+  if (move != 0) previous = y;
+  return move;
+}
+
+void OfflineMainManager::Awake() {
+  *current = this;
+  currentPageMid = *GlobalStateData::tryMeLesson;
+  if (ConfigPlayerPrefs::getString(CONFIGIDX::OFFLINE_LESSONPOSTION).empty())
+    ConfigPlayerPrefs::setString(CONFIGIDX::OFFLINE_LESSONPOSTION, kDefaultPositions);
+  // Debug controls are for testing only: they exist while the engine log is on.
+  if (Engine::Log::IsEnabled()) {
+    debugButtons = Engine::GameObject::Create("DebugButtons");
+    debugButtons->transform()->SetParent(transform(), false);
+    Engine::GameObject::Create("ClearButton")->transform()->SetParent(debugButtons->transform(), false);
+    Engine::GameObject::Create("PassLessonButton")->transform()->SetParent(debugButtons->transform(), false);
+  }
+}
+
+void OfflineMainManager::Start() {
+  previousLessonPagePosY = 0;
+  previousLessonListPosY = listY;
+  MianUIUpdate();
+}
+
+void OfflineMainManager::OnDestroy() {
+  if (*current == this) *current = nullptr;
+}
+
+void OfflineMainManager::MianUIUpdate() {
+  if (!GlobalStateData::beforeExerciseMid->empty()) {
+    if (auto page = Orvane::MasterTableVazLessonPage::GetInfo(*GlobalStateData::beforeExerciseMid))
+      *GlobalStateData::vaz_lesson_mid = page->VazLessonMid.value_or("");
+    GlobalStateData::beforeExerciseMid->clear();
+    *GlobalStateData::isAdaptive = false;
+  }
+  SetNaviBar(-1);
+  int index = TabOfLesson(*GlobalStateData::vaz_lesson_mid);
+  if (*GlobalStateData::currentLessonState == LessonState::MORELESSON) {
+    pageShown = false;
+    listShown = true;
+    OnClickLessonList(index);
+  } else {
+    pageShown = true;
+    listShown = false;
+    if (auto lesson = Orvane::MasterTableVazLesson::GetInfo(*GlobalStateData::vaz_lesson_mid))
+      if (auto* page = OfflineMoreLessonPageManager::Instance())
+        page->LessonPageInitialization(*lesson, false);
+    SetNaviBar(index);
+  }
+}
+
+void OfflineMainManager::OnClickLessonList(int index) {
+  SetNaviBar(index);
+  if (auto* list = OfflineMoreLessonListManager::Instance()) list->ShowLessonList(GetCurriculumType(index));
+  if (*GlobalStateData::currentLessonState == LessonState::MOREPAGE) GoToLessonList();
+  if (index < static_cast<int>(std::size(kCurricula))) StartRoutine(SetRememberedLessonPosition(index));
+}
+
+Engine::Routine OfflineMainManager::SetRememberedLessonPosition(int index) {
+  co_await Engine::NextFrame();
+  std::string remembered = ConfigPlayerPrefs::getString(CONFIGIDX::OFFLINE_LESSONPOSTION);
+  Debug::Log("######## rememberFormat : " + remembered);
+  float y = RememberedY(remembered, index);
+  co_await Engine::NextFrame();
+  listY = y;
+  co_await Engine::NextFrame();
+  OnClickedNaviTabToggle(false);
+}
+
+void OfflineMainManager::GoToLessonList() {
+  Debug::Log("######## GoToLessonList ###########");
+  pageShown = false;
+  listShown = true;
+  *GlobalStateData::currentLessonState = LessonState::MORELESSON;
+}
+
+void OfflineMainManager::GoToMoreLessonPage(const std::string&, bool) {
+  listShown = false;
+  pageShown = true;
+  previousLessonPagePosY = 0;
+  OnChangePageScroll(0);
+}
+
+void OfflineMainManager::SetNaviBar(int index) { highlightedTab = index >= 0 && index <= 4 ? index : -1; }
+
+void OfflineMainManager::OnClickedNaviTabToggle(bool show) { tabBarShown = show; }
+
+void OfflineMainManager::OnChangePageScroll(float y) {
+  int move = TabBarMove(y, previousLessonPagePosY, 50, false);
+  if (move != 0) OnClickedNaviTabToggle(move > 0);
+}
+
+void OfflineMainManager::OnChangeListScroll(float y) {
+  int move = TabBarMove(y, previousLessonListPosY, 1, true);
+  if (move != 0) OnClickedNaviTabToggle(move > 0);
+}
+
+void OfflineMainManager::OnClicked_backKeyBindingButton() {
+  backButtonShown = false;
+  *GlobalStateData::block_button_click = true;
+  Engine::Ref<OfflineMainManager> self(this);
+  MessageBoxPopup::ShowMessageBox(
+      CommonExtension::ToLocalizedText("POPUP_ASK_EXIT"),
+      [] {
+        *GlobalStateData::block_button_click = false;
+        Engine::Application::Quit();
+      },
+      [self] {
+        if (auto* live = self.Get())
+          live->StartRoutine([](OfflineMainManager* m) -> Engine::Routine {
+            co_await Engine::WaitForSeconds(0.1f);
+            m->backButtonShown = true;
+            *GlobalStateData::block_button_click = false;
+          }(live));
+      });
+}
+
+void OfflineMainManager::GoToOnlineMode() {
+  if (!WebRequestManager::IsNetwork() && !WebRequestManager::IsWifiNetwork()) {
+    MessageBoxPopup::ShowMessageBox(CommonExtension::ToLocalizedText("KIDSAPP_DASHBOARD_ONLINE_REQUIRED"),
+                                    nullptr);
+    return;
+  }
+  ConfigPlayerPrefs::setInt(CONFIGIDX::OFFLINE_MODE, 0);
+  OfflineAppHooks::SetIntroInitialExecution();
+  OfflineAppHooks::ReStartApplication();
+}
+
+// ---- intro ----
+
+void OfflineIntroManager::Awake() {
+  if (!*GlobalStateData::IsOfflineMode) return;
+  if (!AssetbundleManager::IsReady()) AssetbundleManager::Initialize(nullptr);
+  OfflineAppHooks::StartMasterData();
+  StartRoutine(AfterIntroSplash(true));
+}
+
+Engine::Routine OfflineIntroManager::AfterIntroSplash(bool wait) {
+  if (wait) co_await Engine::WaitForSeconds(splashPlayTime);
+  co_await Engine::WaitForSeconds(0.5f);
+  bool loaded = false;
+  OfflineAppHooks::LoadProgress([&loaded] { loaded = true; });
+  co_await Engine::WaitUntil([&loaded] { return loaded; });
+  OfflineAppHooks::NextSceneChange("OfflineMainScene");
+}
+
+}  // namespace AssetBundleManager

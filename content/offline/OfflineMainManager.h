@@ -1,0 +1,76 @@
+#pragma once
+// The offline home: five curriculum tabs (Rhyme, Zentri, Talk, Sound, Read), the lesson list and
+// the lesson page, the back (exit) button and going online again. The debug buttons that clear
+// activities and lessons exist only while the engine log is on.
+#include <string>
+#include <vector>
+
+#include "app/state/GlobalStateData.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Routine.h"
+
+namespace AssetBundleManager {
+
+class OfflineMainManager : public Engine::MonoBehaviour {
+ public:
+  static constexpr const char* kDefaultPositions =
+      "Kivo Rhyme 1.1/Kivo Zentri.1/Kivo Talk 1.1/Kivo Sound.1/Kivo Read.1";
+
+  static OfflineMainManager* Instance();
+
+  // Rhyme 0; Zentri, Stem and Nature 1; Talk1 and Talk2 2; Sound 3; Read 4; else 0.
+  static int GetCurriculumIndex(const std::string& curriculumName);
+  // 0 "Rhyme" ... 4 "Read"; empty above 4.
+  static std::string GetCurriculumType(int index);
+  // The tab of a lesson id: its first curriculum name (lower-cased, in value order) it contains.
+  static int TabOfLesson(const std::string& lessonId);
+  // The remembered y of tab `index` in the position text: 0 without a "|" part.
+  static float RememberedY(const std::string& remembered, int index);
+  // Tab bar rule for a content position: +1 show, -1 hide, 0 nothing (margin 50 for the page, 1
+  // for the list, where an equal position counts as lower by 0); `previous` becomes y after a
+  // show or hide.
+  static int TabBarMove(float y, float& previous, float margin, bool equalIsLower);
+
+  void MianUIUpdate();
+  void OnClickLessonList(int index);
+  void GoToLessonList();
+  void GoToMoreLessonPage(const std::string& lessonId, bool fromList);
+  void SetNaviBar(int index);
+  void OnClickedNaviTabToggle(bool show);
+  void OnChangePageScroll(float y);
+  void OnChangeListScroll(float y);
+  void OnClicked_backKeyBindingButton();
+  void GoToOnlineMode();
+
+  std::string currentPageMid;
+  bool pageShown = false;
+  bool listShown = true;
+  bool tabBarShown = true;
+  bool backButtonShown = true;
+  int highlightedTab = -1;
+  float listY = 0;
+  Engine::GameObject* debugButtons = nullptr;
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+
+ private:
+  Engine::Routine SetRememberedLessonPosition(int index);
+  float previousLessonPagePosY = 0;
+  float previousLessonListPosY = 0;
+};
+
+// The intro scene's offline twin: in the offline mode it starts the content-bundle manager and
+// the master data, plays the splash, loads the progress store and opens the offline home.
+class OfflineIntroManager : public Engine::MonoBehaviour {
+ public:
+  float splashPlayTime = 4.5f;
+  Engine::Routine AfterIntroSplash(bool wait);
+
+ protected:
+  void Awake() override;
+};
+
+}  // namespace AssetBundleManager

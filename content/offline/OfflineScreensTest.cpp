@@ -1,0 +1,214 @@
+#include <SQLiteCpp/Database.h>
+#include <gtest/gtest.h>
+
+#include "content/bundles/ContentServerTest.h"
+#include "content/offline/OfflineAppHooks.h"
+#include "content/offline/OfflineMainManager.h"
+#include "content/offline/OfflineMoreLessonListManager.h"
+#include "content/offline/OfflineMoreLessonPageManager.h"
+#include "engine/storage/ConfigPlayerPrefs.h"
+#include "masterdata/tables/CurriculumTables.h"
+#include "platform/runtime/Log.h"
+
+namespace {
+
+using namespace AssetBundleManager;
+
+class OfflineScreensTest : public ContentServerTest {
+ protected:
+  void SetUp() override {
+    ContentServerTest::SetUp();
+    OfflineAppHooks::Current().reStartApplication = [this] { ++restarts; };
+    for (const char* name :
+         {"subtitles", "sounds_common", "thumb_rhyme", "thumb_zentri", "rhyme_a", "zentri_song"})
+      AddBundle(name, 500);
+    Publish();
+    ASSERT_TRUE(StartManager());
+    Manager::ClearDownloadList();
+    for (const char* name : {"subtitles", "sounds_common", "thumb_zentri", "rhyme_a"})
+      Manager::AddDownloadList(name, false);
+    ASSERT_EQ(RunDownload(), "finished");
+
+    SQLite::Database db(":memory:", SQLite::OPEN_READWRITE);
+    db.exec(
+        "CREATE TABLE vaz_lesson (vaz_lesson_mid TEXT, app_name TEXT, lesson_num_id TEXT, lesson_name TEXT, "
+        "lesson_level INTEGER, layout_type INTEGER)");
+    db.exec(
+        "INSERT INTO vaz_lesson VALUES ('vaz_rhyme_l1', 'Kivo Rhyme 1.1', 'lesson_012', 'Cats', 1, 1),"
+        "('vaz_rhyme_l2', 'Kivo Rhyme 1.1', 'lesson_013', 'Dogs', 1, 1),"
+        "('vaz_zentri_l1', 'Kivo Zentri.1', 'lesson_001', 'Count', 3, 4)");
+    db.exec(
+        "CREATE TABLE vaz_lesson_page (vaz_lesson_page_mid TEXT, vaz_lesson_mid TEXT, activity_identifier "
+        "TEXT, "
+        "content_open INTEGER, content_thumb TEXT, bundle TEXT, bundle_common TEXT)");
+    db.exec(
+        "INSERT INTO vaz_lesson_page VALUES ('vaz_rhyme_l1_p1', 'vaz_rhyme_l1', 'flash', 1, "
+        "'thumb_zentri/a', "
+        "'rhyme_a', ''),"
+        "('vaz_rhyme_l2_p1', 'vaz_rhyme_l2', 'quiz', 1, 'Thumb_Rhyme/b', 'rhyme_a', ''),"
+        "('vaz_zentri_l1_p1', 'vaz_zentri_l1', 'song', 1, 'thumb_zentri/c', 'zentri_song', '')");
+    for (int i = 2; i <= 9; ++i)
+      db.exec("INSERT INTO vaz_lesson_page VALUES ('vaz_zentri_l1_p" + std::to_string(i) +
+              "', 'vaz_zentri_l1', 'count', " + (i == 9 ? "0" : "1") + ", '', 'rhyme_a', '')");
+    Orvane::MasterTableVazLesson::Load(db);
+    Orvane::MasterTableVazLessonPage::Load(db);
+  }
+  int restarts = 0;
+};
+
+TEST_F(OfflineScreensTest, AppsWithAMissingBundleShowTheDownloadPlaceholder) {
+  auto* list = Engine::GameObject::Create("List")->AddComponent<OfflineMoreLessonListManager>();
+  std::vector<std::string> names;
+  for (auto* entry : list->LessonList()) names.push_back(entry->name());
+  // Rhyme's second lesson lacks its thumbnail; Zentri's song page needs only its thumbnail.
+  EXPECT_EQ(names, (std::vector<std::string>{"Kivo Rhyme 1.1_Title", "Kivo Rhyme 1.1_None",
+                                             "Kivo Zentri.1_Title", "Kivo Zentri.1"}));
+  list->ShowLessonList("Zentri");
+  std::vector<bool> shown;
+  for (auto* entry : list->LessonList()) shown.push_back(entry->activeSelf());
+  EXPECT_EQ(shown, (std::vector<bool>{false, false, true, true}));
+  // An app without lessons needs nothing; without the shared bundles nothing counts as stored.
+  EXPECT_TRUE(OfflineMoreLessonListManager::CheckBundleDownload({}));
+  Manager::ClearCachedVersion("subtitles");
+  EXPECT_FALSE(OfflineMoreLessonListManager::CheckBundleDownload(list->Groups()[1]));
+}
+
+TEST_F(OfflineScreensTest, ListPositionsAreRememberedPerLevel) {
+  auto* list = Engine::GameObject::Create("List")->AddComponent<OfflineMoreLessonListManager>();
+  auto zentri = *Orvane::MasterTableVazLesson::GetInfo("vaz_zentri_l1");
+  ConfigPlayerPrefs::setString(CONFIGIDX::OFFLINE_LESSONPOSTION, OfflineMainManager::kDefaultPositions);
+  list->content->transform()->SetLocalPosition({0, 420.5f, 0});
+  list->SetLessonListPos(zentri);
+  std::string stored = ConfigPlayerPrefs::getString(CONFIGIDX::OFFLINE_LESSONPOSTION);
+  EXPECT_EQ(stored, "Kivo Rhyme 1.1/Kivo Zentri.1/Kivo Zentri.1|420.5/Kivo Sound.1/Kivo Read.1");
+  EXPECT_FLOAT_EQ(OfflineMainManager::RememberedY(stored, 2), 420.5f);
+  EXPECT_FLOAT_EQ(OfflineMainManager::RememberedY(stored, 1), 0);  // a placeholder field
+  EXPECT_FLOAT_EQ(OfflineMainManager::RememberedY("", 0), 0);
+
+  struct Case {
+    const char* what;
+    std::string before;
+    int level;
+  };
+  for (const auto& c :
+       {Case{"four fields", "a/b/c/d", 1}, Case{"level 0", OfflineMainManager::kDefaultPositions, 0},
+        Case{"level 6", OfflineMainManager::kDefaultPositions, 6}}) {
+    ConfigPlayerPrefs::setString(CONFIGIDX::OFFLINE_LESSONPOSTION, c.before);
+    auto lesson = zentri;
+    lesson.LessonLevel = c.level;
+    list->SetLessonListPos(lesson);
+    EXPECT_EQ(ConfigPlayerPrefs::getString(CONFIGIDX::OFFLINE_LESSONPOSTION), c.before) << c.what;
+  }
+}
+
+TEST_F(OfflineScreensTest, PagesLayOutByTheirType) {
+  struct Case {
+    const char* layout;
+    int count;
+    std::optional<float> height;
+  };
+  for (const auto& c : {Case{"TYPE_1", 7, 550.0f}, Case{"TYPE_1", 8, 780.0f}, Case{"TYPE_4", 10, 910.0f},
+                        Case{"TYPE_4", 11, 1385.0f}, Case{"TYPE_5", 9, 835.0f}, Case{"TYPE_5", 10, 1050.0f},
+                        Case{"TYPE_2", 3, std::nullopt}})
+    EXPECT_EQ(OfflineMoreLessonPageManager::LayoutHeight(c.layout, c.count), c.height) << c.layout << c.count;
+
+  auto* page = Engine::GameObject::Create("Page")->AddComponent<OfflineMoreLessonPageManager>();
+  page->LessonPageInitialization(*Orvane::MasterTableVazLesson::GetInfo("vaz_zentri_l1"), true);
+  EXPECT_EQ(page->CurrentLayout(), "TYPE_4");
+  EXPECT_EQ(page->FilledIcons(), 8);  // the unpublished page is left out
+  EXPECT_EQ(page->GetLessonNumLocalization(), "COMMON_TITLE_LESSON_PAGE 001");
+  EXPECT_EQ(*GlobalStateData::currentLessonState, LessonState::MOREPAGE);
+}
+
+TEST_F(OfflineScreensTest, TabsFollowTheCurriculum) {
+  struct Case {
+    const char* curriculum;
+    int tab;
+  };
+  for (const auto& c :
+       {Case{"Rhyme", 0}, Case{"Zentri", 1}, Case{"Stem", 1}, Case{"Nature", 1}, Case{"Talk1", 2},
+        Case{"Talk2", 2}, Case{"Sound", 3}, Case{"Read", 4}, Case{"Other", 0}})
+    EXPECT_EQ(OfflineMainManager::GetCurriculumIndex(c.curriculum), c.tab) << c.curriculum;
+  EXPECT_EQ(OfflineMainManager::GetCurriculumType(3), "Sound");
+  EXPECT_EQ(OfflineMainManager::GetCurriculumType(5), "");
+  EXPECT_EQ(OfflineMainManager::TabOfLesson("vaz_talk2_l3"), 2);
+  EXPECT_EQ(OfflineMainManager::TabOfLesson("vaz_unknown"), 0);
+
+  struct Move {
+    float y, previous, margin;
+    bool equalIsLower;
+    int move;
+    float after;
+  };
+  for (const auto& m : {Move{100, 500, 50, false, 1, 100}, Move{400, 500, 50, false, 1, 400},
+                        Move{460, 500, 50, false, 0, 500}, Move{500, 500, 50, false, -1, 500},
+                        Move{600, 500, 50, false, -1, 600}, Move{500, 500, 1, true, 0, 500},
+                        Move{501, 500, 1, true, -1, 501}}) {
+    float previous = m.previous;
+    EXPECT_EQ(OfflineMainManager::TabBarMove(m.y, previous, m.margin, m.equalIsLower), m.move) << m.y;
+    EXPECT_EQ(previous, m.after) << m.y;
+  }
+}
+
+TEST_F(OfflineScreensTest, TheMainScreenSwitchesBetweenPageAndList) {
+  bool logging = Engine::Log::IsEnabled();
+  Engine::Log::SetEnabled(false);
+  *GlobalStateData::currentLessonState = LessonState::MOREPAGE;
+  *GlobalStateData::vaz_lesson_mid = "vaz_zentri_l1";
+  Engine::GameObject::Create("List")->AddComponent<OfflineMoreLessonListManager>();
+  Engine::GameObject::Create("Page")->AddComponent<OfflineMoreLessonPageManager>();
+  auto* main = Engine::GameObject::Create("Main")->AddComponent<OfflineMainManager>();
+  Step();
+  EXPECT_EQ(ConfigPlayerPrefs::getString(CONFIGIDX::OFFLINE_LESSONPOSTION),
+            OfflineMainManager::kDefaultPositions);
+  EXPECT_TRUE(main->pageShown);
+  EXPECT_EQ(main->highlightedTab, 1);
+  EXPECT_EQ(main->currentPageMid, "vaz_zentri_l1");
+  main->OnClickLessonList(0);
+  EXPECT_TRUE(main->listShown);
+  EXPECT_FALSE(main->pageShown);
+  EXPECT_EQ(*GlobalStateData::currentLessonState, LessonState::MORELESSON);
+  StepFrames(4);
+  EXPECT_FALSE(main->tabBarShown);
+  EXPECT_EQ(main->debugButtons, nullptr);  // the log is off
+  Engine::Log::SetEnabled(logging);
+
+  // The exit box's No brings the back button back after 0.1 seconds.
+  main->OnClicked_backKeyBindingButton();
+  ASSERT_TRUE(WaitForBox());
+  EXPECT_EQ(BoxText(), "POPUP_ASK_EXIT");
+  EXPECT_FALSE(main->backButtonShown);
+  MessageBoxPopup::ClickNoButton();
+  Step(0.05f);
+  EXPECT_FALSE(main->backButtonShown);
+  StepFrames(3, 0.05f);
+  EXPECT_TRUE(main->backButtonShown);
+  EXPECT_FALSE(*GlobalStateData::block_button_click);
+}
+
+TEST_F(OfflineScreensTest, DebugButtonsExistOnlyWhileLogging) {
+  bool logging = Engine::Log::IsEnabled();
+  Engine::Log::SetEnabled(true);
+  auto* main = Engine::GameObject::Create("Main")->AddComponent<OfflineMainManager>();
+  EXPECT_NE(main->debugButtons, nullptr);
+  Engine::Log::SetEnabled(logging);
+}
+
+TEST_F(OfflineScreensTest, GoingOnlineNeedsANetwork) {
+  auto* main = Engine::GameObject::Create("Main")->AddComponent<OfflineMainManager>();
+  ConfigPlayerPrefs::setInt(CONFIGIDX::OFFLINE_MODE, 1);
+  Engine::Reachability::Inject(Engine::NetworkReachability::NotReachable);
+  Engine::Reachability::Poll();
+  main->GoToOnlineMode();
+  ASSERT_TRUE(WaitForBox());
+  EXPECT_EQ(BoxText(), "KIDSAPP_DASHBOARD_ONLINE_REQUIRED");
+  EXPECT_EQ(ConfigPlayerPrefs::getInt(CONFIGIDX::OFFLINE_MODE), 1);
+  PressOk();
+  Engine::Reachability::Inject(Engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+  Engine::Reachability::Poll();
+  main->GoToOnlineMode();
+  EXPECT_EQ(ConfigPlayerPrefs::getInt(CONFIGIDX::OFFLINE_MODE), 0);
+  EXPECT_EQ(restarts, 1);
+}
+
+}  // namespace
