@@ -1,8 +1,9 @@
-// Master-data load: a generated database with every table declared in masterdata/tables (about
-// 200,000 rows in all, each list column holding 5 to 20 items), read into fresh dictionaries and
-// published, beside the baseline of a bare sqlite3_step loop that reads the same columns of the
-// same rows (texts as pointer and length, numbers as values) and builds nothing. Counters: rows
-// per second, the heap the loaded tables hold, and the process's peak resident memory.
+// Master-data load: a generated database with every declared table (the start-up and unloaded
+// lists, the content tables included; about 200,000 rows in all, each list column holding 5 to 20
+// items), read into fresh dictionaries and published, beside the baseline of a bare sqlite3_step
+// loop that reads the same columns of the same rows (texts as pointer and length, numbers as
+// values) and builds nothing. Counters: rows per second, the heap the loaded tables hold, the
+// process's peak resident memory, and the share of the load that splitting the list cells takes.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <sqlite3.h>
@@ -10,9 +11,10 @@
 #include <unistd.h>
 
 #include <SQLiteCpp/Database.h>
+#include <chrono>
 #include <filesystem>
+#include <optional>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "masterdata/tables/MasterTables.h"
@@ -24,7 +26,12 @@ namespace fs = std::filesystem;
 using namespace Orvane;
 using Orvane::ColumnKind;
 
-constexpr int kTables = 59;
+template <class... T>
+constexpr int CountOf(table::TableList<T...>) {
+  return sizeof...(T);
+}
+
+constexpr int kTables = CountOf(StartupTables{}) + CountOf(UnloadedTables{});
 constexpr int kTotalRows = 200000;
 constexpr int kRowsPerTable = kTotalRows / kTables;
 
@@ -64,6 +71,7 @@ void BindCell(sqlite3_stmt* insert, int index, ColumnKind kind, int row, int col
       sqlite3_bind_double(insert, index, r / 1024.0);
       return;
     case ColumnKind::Text:
+    case ColumnKind::PlainText:
       text = col == 0
                  ? "key_" + std::to_string(row)
                  : std::string(words[r % 16]) + " " + words[(r >> 4) % 16] + " " + std::to_string(r % 1000);
@@ -84,8 +92,7 @@ void BindCell(sqlite3_stmt* insert, int index, ColumnKind kind, int row, int col
 template <class Table>
 void CreateAndFill(sqlite3* db) {
   std::vector<std::pair<std::string, ColumnKind>> columns;
-  std::apply([&](const auto&... col) { (columns.emplace_back(std::string(col.name), col.kind), ...); },
-             Table::Columns);
+  for (const auto& column : Table::Columns) columns.emplace_back(std::string(column.name), column.kind);
   std::string create = "CREATE TABLE " + std::string(Table::SqlName) + " (";
   std::string insert = "INSERT INTO " + std::string(Table::SqlName) + " VALUES (";
   for (size_t i = 0; i < columns.size(); ++i) {
@@ -135,8 +142,8 @@ uint64_t StepTable(sqlite3* db) {
   std::vector<ColumnKind> kinds;
   for (int i = 0; i < sqlite3_column_count(stmt); ++i) {
     std::string_view name = sqlite3_column_name(stmt, i);
-    std::apply([&](const auto&... col) { ((col.name == name ? kinds.push_back(col.kind) : void()), ...); },
-               Table::Columns);
+    for (const auto& column : Table::Columns)
+      if (column.name == name) kinds.push_back(column.kind);
   }
   uint64_t sum = 0;
   while (sqlite3_step(stmt) == SQLITE_ROW) {
@@ -165,6 +172,67 @@ uint64_t StepAll(sqlite3* db, table::TableList<T...>) {
   return (StepTable<T>(db) + ...);
 }
 
+// Every list cell of the database with its kind, as the loads split them.
+struct ListCell {
+  ColumnKind kind;
+  std::optional<std::string> text;
+};
+
+template <class Table>
+void CollectListCells(sqlite3* db, std::vector<ListCell>& cells) {
+  std::vector<std::pair<std::string, ColumnKind>> lists;
+  for (const auto& column : Table::Columns)
+    if (column.kind == ColumnKind::TextList || column.kind == ColumnKind::IntList)
+      lists.emplace_back(std::string(column.name), column.kind);
+  if (lists.empty()) return;
+  std::string sql = "SELECT ";
+  for (size_t i = 0; i < lists.size(); ++i) sql += (i ? ", " : "") + lists[i].first;
+  sql += " FROM " + std::string(Table::SqlName);
+  sqlite3_stmt* stmt = nullptr;
+  sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr);
+  while (sqlite3_step(stmt) == SQLITE_ROW)
+    for (size_t i = 0; i < lists.size(); ++i) {
+      ListCell cell{lists[i].second, {}};
+      table::ReadCell(stmt, static_cast<int>(i), cell.text);
+      cells.push_back(std::move(cell));
+    }
+  sqlite3_finalize(stmt);
+}
+
+template <class... T>
+void CollectAll(sqlite3* db, std::vector<ListCell>& cells, table::TableList<T...>) {
+  (CollectListCells<T>(db, cells), ...);
+}
+
+const std::vector<ListCell>& ListCells() {
+  static const std::vector<ListCell> cells = [] {
+    std::vector<ListCell> all;
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(DatabasePath().c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    CollectAll(db, all, StartupTables{});
+    CollectAll(db, all, UnloadedTables{});
+    sqlite3_close(db);
+    return all;
+  }();
+  return cells;
+}
+
+// Seconds that splitting every list cell takes, as the loads split them.
+double SplitSeconds() {
+  std::vector<std::string> texts;
+  std::vector<int32_t> numbers;
+  auto start = std::chrono::steady_clock::now();
+  for (const ListCell& cell : ListCells()) {
+    if (cell.kind == ColumnKind::TextList)
+      table::SplitTextList(cell.text, texts);
+    else
+      table::ParseIntList(cell.text, numbers);
+    benchmark::DoNotOptimize(texts.data());
+    benchmark::DoNotOptimize(numbers.data());
+  }
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
 size_t HeapInUse() { return mallinfo2().uordblks; }
 
 double PeakResidentMB() {
@@ -176,8 +244,11 @@ double PeakResidentMB() {
 void BM_LoadEveryTable(benchmark::State& state) {
   const std::string& path = DatabasePath();
   double tablesMB = 0;
+  double loadSeconds = 0, splitSeconds = 0;
+  ListCells();
   for (auto _ : state) {
     size_t before = HeapInUse();
+    auto start = std::chrono::steady_clock::now();
     table::TableBatch batch;
     {
       SQLite::Database db(path, SQLite::OPEN_READONLY | SQLITE_OPEN_NOMUTEX);
@@ -185,13 +256,16 @@ void BM_LoadEveryTable(benchmark::State& state) {
       batch.Read(db, UnloadedTables{});
     }
     batch.PublishAll();
+    loadSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     tablesMB = static_cast<double>(HeapInUse() - before) / (1024.0 * 1024.0);
     state.PauseTiming();
+    splitSeconds += SplitSeconds();
     Engine::PerWorldSlot::ResetAll();  // drops every table
     state.ResumeTiming();
   }
   state.SetItemsProcessed(state.iterations() * kRowsPerTable * kTables);
   state.counters["tables_MB"] = tablesMB;
+  state.counters["split_share"] = loadSeconds > 0 ? splitSeconds / loadSeconds : 0;
   state.counters["peak_rss_MB"] = PeakResidentMB();
 }
 BENCHMARK(BM_LoadEveryTable)->Unit(benchmark::kMillisecond);

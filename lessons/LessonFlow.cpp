@@ -6,6 +6,7 @@
 #include "lessons/balloon/SequenceBalloonPopManager.h"
 #include "lessons/frame/SequenceManager.h"
 #include "lessons/learning/LearningManager.h"
+#include "lessons/map/MainScene.h"
 #include "lessons/progress/StorageDataController.h"
 #include "lessons/progress/WebDataController.h"
 #include "web/WebAppHooks.h"
@@ -41,4 +42,5 @@ void LessonFlow::Install() {
   };
   SequenceManager::RegisterTemplate();
   SequenceBalloonPopManager::RegisterScene();
+  MainScene::Register();
 }

@@ -427,3 +427,1364 @@ CREATE TABLE temperature_wind_per_wth (temperature_wind_per_wth_mid INTEGER, ver
   temperature_condition_operator INTEGER, temperature_condition_value INTEGER, change_temperature_value INTEGER,
   wind_condition_operator INTEGER, wind_condition_value INTEGER, change_wind_value INTEGER);
 INSERT INTO temperature_wind_per_wth VALUES (20000000301, 1, 1, 1, 30, -2, 2, 4, 1);
+
+-- Activity content: rhyme, read, common, sound and talk
+
+CREATE TABLE rhyme_play (rhyme_play_mid INTEGER, version INTEGER, sound_bgm TEXT, keyword_DC TEXT, name TEXT, image_keyword TEXT, color TEXT, sound_keyword TEXT, intro_sentence TEXT, intro_sentence_audio TEXT, outro_sentence TEXT, outro_sentence_audio TEXT);
+INSERT INTO rhyme_play VALUES (10001, 1, 'sound_bgm_10001', 'keyword_DC_1;keyword_DC_2;keyword_DC_3', 'name_1;name_2;name_3', 'image_keyword_1;image_keyword_2;image_keyword_3', 'color_1;color_2;color_3', 'sound_keyword_1;sound_keyword_2;sound_keyword_3', 'intro_sentence_10001', 'intro_sentence_audio_10001', 'Well done!;Great job!', 'outro_01;outro_02');
+
+CREATE TABLE rhyme_flashcard (rhyme_flashcard_mid INTEGER, version INTEGER, keywordImage TEXT, keywordText TEXT, keywordAudio TEXT, effect_sound TEXT, bg_sound TEXT, guidance_sentence_text TEXT, guidance_sentence_audio TEXT, intro_sentence TEXT, intro_sentence_audio TEXT, outro_sentence TEXT, outro_sentence_audio TEXT);
+INSERT INTO rhyme_flashcard VALUES (10001, 1, 'keywordImage_1;keywordImage_2;keywordImage_3', 'keywordText_1;keywordText_2;keywordText_3', 'keywordAudio_1;keywordAudio_2;keywordAudio_3', 'effect_sound_1;effect_sound_2;effect_sound_3;effect_sound_4', 'bg_sound_10001', 'guidance_sentence_text_1;guidance_sentence_text_2;guidance_sentence_text_3', 'guidance_sentence_audio_1;guidance_sentence_audio_2;guidance_sentence_audio_3', 'intro_sentence_10001', 'intro_sentence_audio_10001', 'Well done!;Great job!', 'outro_01;outro_02');
+
+CREATE TABLE rhyme_card_memory (rhyme_card_memory_mid INTEGER, version INTEGER, card_memory_sets INTEGER, sound_BG TEXT, card_memory_keyword TEXT, card_memory_img TEXT, sound_allert TEXT, sound_correct TEXT, sound_wrong TEXT, card_memory_keyword_audio TEXT, sound_effect TEXT, guidance_sentence TEXT, guidance_audio TEXT, intro_sentence TEXT, intro_sentence_audio TEXT, outro_sentence TEXT, outro_sentence_audio TEXT);
+INSERT INTO rhyme_card_memory VALUES (10001, 1, 3, 'sound_BG_10001', 'card_memory_keyword_1;card_memory_keyword_2;card_memory_keyword_3', 'card_memory_img_1;card_memory_img_2;card_memory_img_3', 'sound_allert_10001', 'sound_correct_10001', 'sound_wrong_10001', 'card_memory_keyword_audio_1;card_memory_keyword_audio_2;card_memory_keyword_audio_3', 'sound_effect_1;sound_effect_2;sound_effect_3;sound_effect_4', 'guidance_sentence_1;guidance_sentence_2;guidance_sentence_3', 'guidance_audio_1;guidance_audio_2;guidance_audio_3', 'intro_sentence_10001', 'intro_sentence_audio_10001', 'Well done!;Great job!', 'outro_01;outro_02');
+
+CREATE TABLE rhyme_shadow_matching (rhyme_shadow_matching_mid INTEGER, version INTEGER, sound_bgm TEXT, keyword_DC TEXT, keyword_path_DC TEXT, sound_keyword TEXT, instruction_sentence_audio TEXT, instruction_sentence_text TEXT, intro_sentence TEXT, intro_sentence_audio TEXT, outro_sentence TEXT, outro_sentence_audio TEXT);
+INSERT INTO rhyme_shadow_matching VALUES (10001, 1, 'sound_bgm_10001', 'keyword_DC_1;keyword_DC_2;keyword_DC_3', 'keyword_path_DC_1;keyword_path_DC_2;keyword_path_DC_3', 'sound_keyword_1;sound_keyword_2;sound_keyword_3', 'instruction_sentence_audio_10001', 'instruction_sentence_text_10001', 'intro_sentence_10001', 'intro_sentence_audio_10001', 'Well done!;Great job!', 'outro_01;outro_02');
+
+CREATE TABLE rhyme_sticker (rhyme_sticker_mid INTEGER, version INTEGER, keyword TEXT, keyword_Image_thumbnail TEXT, keyword_Image TEXT, BG_Image TEXT, keywordAudio TEXT, effect_audio TEXT, zentri_bgm_10 TEXT, guidance_sentence TEXT, guidance_audio TEXT, intro_sentence TEXT, intro_sentence_audio TEXT, outro_sentence TEXT, outro_sentence_audio TEXT);
+INSERT INTO rhyme_sticker VALUES (10001, 1, 'keyword_1;keyword_2;keyword_3', 'keyword_Image_thumbnail_1;keyword_Image_thumbnail_2;keyword_Image_thumbnail_3', 'keyword_Image_1;keyword_Image_2;keyword_Image_3', 'BG_Image_10001', 'keywordAudio_1;keywordAudio_2;keywordAudio_3', 'effect_audio_1;effect_audio_2;effect_audio_3;effect_audio_4', 'zentri_bgm_10_10001', 'guidance_sentence_10001', 'guidance_audio_10001', 'intro_sentence_10001', 'intro_sentence_audio_10001', 'Well done!;Great job!', 'outro_01;outro_02');
+
+CREATE TABLE rhyme_coloring (rhyme_coloring_mid INTEGER, version INTEGER, sound_BG TEXT, intro_sentence TEXT, object_color TEXT, object_1_color_audio TEXT, object_1_color_audio_dc TEXT, object_1_inst_audio TEXT, object_1_inst_audio_dc TEXT, object_2_color_audio TEXT, object_2_color_audio_dc TEXT, object_2_inst_audio TEXT, object_2_inst_audio_dc TEXT, book_title_audio TEXT, book_title_audio_dc TEXT, intro_sentence_audio TEXT, outro_sentence TEXT, outro_sentence_audio TEXT);
+INSERT INTO rhyme_coloring VALUES (10001, 1, 'sound_BG_10001', 'intro_sentence_10001', 'object_color_1;object_color_2;object_color_3', 'object_1_color_audio_1;object_1_color_audio_2;object_1_color_audio_3', 'object_1_color_audio_dc_1;object_1_color_audio_dc_2;object_1_color_audio_dc_3', 'object_1_inst_audio_10001', 'object_1_inst_audio_dc_10001', 'object_2_color_audio_1;object_2_color_audio_2;object_2_color_audio_3', 'object_2_color_audio_dc_1;object_2_color_audio_dc_2;object_2_color_audio_dc_3', 'object_2_inst_audio_10001', 'object_2_inst_audio_dc_10001', 'book_title_audio_1;book_title_audio_2;book_title_audio_3', 'book_title_audio_dc_1;book_title_audio_dc_2;book_title_audio_dc_3', 'intro_sentence_audio_10001', 'Well done!;Great job!', 'outro_01;outro_02');
+
+CREATE TABLE rhyme_tracing (rhyme_tracing_mid INTEGER, version INTEGER, intro_sentence_audio TEXT, intro_sentence TEXT, arrow TEXT, resource_path TEXT, paint_color TEXT, close_sentence TEXT, close_sentence_audio TEXT, sound_bg TEXT, sound_effect TEXT, prewriting_lable TEXT);
+INSERT INTO rhyme_tracing VALUES (10001, 1, 'intro_sentence_audio_10001', 'intro_sentence_10001', 'arrow_10001', 'resource_path_1;resource_path_2;resource_path_3', 'paint_color_1;paint_color_2;paint_color_3', 'close_sentence_1;close_sentence_2;close_sentence_3', 'close_sentence_audio_1;close_sentence_audio_2;close_sentence_audio_3', 'sound_bg_10001', 'sound_effect_1;sound_effect_2;sound_effect_3;sound_effect_4', 'prewriting_lable_10001');
+
+CREATE TABLE rhyme_quiztime (rhyme_quiztime_mid INTEGER, version INTEGER, keywordImage TEXT, keywordText TEXT, keywordAudio TEXT, effect_sound TEXT, keyword_generation_limit TEXT, step1_instruction_audio TEXT, step2_instruction_audio TEXT, bg_sound TEXT, intro_sentence TEXT, intro_sentence_audio TEXT, outro_sentence TEXT, outro_sentence_audio TEXT);
+INSERT INTO rhyme_quiztime VALUES (10001, 1, 'keywordImage_1;keywordImage_2;keywordImage_3', 'keywordText_1;keywordText_2;keywordText_3', 'keywordAudio_1;keywordAudio_2;keywordAudio_3', 'effect_sound_1;effect_sound_2;effect_sound_3;effect_sound_4', 'keyword_generation_limit_1;keyword_generation_limit_2;keyword_generation_limit_3', 'step1_instruction_audio_1;step1_instruction_audio_2;step1_instruction_audio_3', 'step2_instruction_audio_1;step2_instruction_audio_2;step2_instruction_audio_3', 'bg_sound_10001', 'intro_sentence_10001', 'intro_sentence_audio_10001', 'Well done!;Great job!', 'outro_01;outro_02');
+
+CREATE TABLE rhyme_quiztime_renew (rhyme_quiztime_renew_mid INTEGER, version INTEGER, keywordImage TEXT, keywordText TEXT, keywordAudio TEXT, effect_sound TEXT, keyword_generation_limit TEXT, step1_instruction_audio TEXT, step1_instruction_text TEXT, step2_instruction_audio TEXT, step2_instruction_text TEXT, bg_sound TEXT, intro_sentence TEXT, intro_sentence_audio TEXT, outro_sentence TEXT, outro_sentence_audio TEXT);
+INSERT INTO rhyme_quiztime_renew VALUES (10001, 1, 'keywordImage_1;keywordImage_2;keywordImage_3', 'keywordText_1;keywordText_2;keywordText_3', 'keywordAudio_1;keywordAudio_2;keywordAudio_3', 'effect_sound_1;effect_sound_2;effect_sound_3;effect_sound_4', 'keyword_generation_limit_1;keyword_generation_limit_2;keyword_generation_limit_3', 'step1_instruction_audio_10001', 'step1_instruction_text_10001', 'step2_instruction_audio_10001', 'step2_instruction_text_10001', 'bg_sound_10001', 'intro_sentence_10001', 'intro_sentence_audio_10001', 'Well done!;Great job!', 'outro_01;outro_02');
+
+CREATE TABLE rhyme_quiz (rhyme_quiz_mid INTEGER, version INTEGER, sound_BG TEXT, quiz_keyword TEXT, forexample_img TEXT, quiz_keyword_another TEXT, sound_allert TEXT, sound_correct TEXT, sound_correct_train TEXT, sound_wrong TEXT, card_memory_keyword_audio TEXT, sound_train TEXT, intro_sentence TEXT, intro_sentence_audio TEXT, outro_sentence TEXT, outro_sentence_audio TEXT);
+INSERT INTO rhyme_quiz VALUES (10001, 1, 'sound_BG_10001', 'quiz_keyword_1;quiz_keyword_2;quiz_keyword_3', 'forexample_img_1;forexample_img_2;forexample_img_3', 'quiz_keyword_another_1;quiz_keyword_another_2;quiz_keyword_another_3', 'sound_allert_10001', 'sound_correct_10001', 'sound_correct_train_10001', 'sound_wrong_10001', 'card_memory_keyword_audio_1;card_memory_keyword_audio_2;card_memory_keyword_audio_3', 'sound_train_10001', 'intro_sentence_10001', 'intro_sentence_audio_10001', 'Well done!;Great job!', 'outro_01;outro_02');
+
+CREATE TABLE rhyme_drawing (rhyme_drawing_mid INTEGER, version INTEGER, drawing_bg TEXT, sound_BG TEXT, apodance_sound TEXT, allclear_sound TEXT, eraser_sound TEXT, crayon_sound TEXT, crayon_audio TEXT, check_sound TEXT, intro_sentence TEXT, intro_sentence_audio TEXT, outro_sentence TEXT, outro_sentence_audio TEXT);
+INSERT INTO rhyme_drawing VALUES (10001, 1, 'drawing_bg_1;drawing_bg_2;drawing_bg_3', 'sound_BG_10001', 'apodance_sound_10001', 'allclear_sound_10001', 'eraser_sound_10001', 'crayon_sound_10001', 'crayon_audio_1;crayon_audio_2;crayon_audio_3', 'check_sound_10001', 'intro_sentence_1;intro_sentence_2;intro_sentence_3', 'intro_sentence_audio_10001', 'Well done!;Great job!', 'outro_01;outro_02');
+
+CREATE TABLE rhyme_rhyme_detection (rhyme_rhyme_detection_mid INTEGER, version INTEGER, correct_keyword_DC TEXT, correct_sound_keyword TEXT, wrong_keyword_DC TEXT, wrong_sound_keyword TEXT, sound_bgm TEXT, effect_audio TEXT, intro_sentence TEXT, intro_sentence_audio TEXT, instruction_sentence TEXT, instruction_sentence_audio TEXT, affordance_sentence TEXT, affordance_sentence_audio TEXT, outro_sentence TEXT, outro_sentence_audio TEXT);
+INSERT INTO rhyme_rhyme_detection VALUES (20000, 1, 'correct_keyword_DC_1;correct_keyword_DC_2;correct_keyword_DC_3', 'correct_sound_keyword_1;correct_sound_keyword_2;correct_sound_keyword_3', 'wrong_keyword_DC_1;wrong_keyword_DC_2;wrong_keyword_DC_3', 'wrong_sound_keyword_1;wrong_sound_keyword_2;wrong_sound_keyword_3', 'sound_bgm_20000', 'effect_audio_1;effect_audio_2;effect_audio_3;effect_audio_4', 'intro_sentence_20000', 'intro_sentence_audio_20000', 'instruction_sentence_20000', 'instruction_sentence_audio_20000', 'affordance_sentence_20000', 'affordance_sentence_audio_20000', 'Well done!;Great job!', 'outro_01;outro_02');
+INSERT INTO rhyme_rhyme_detection VALUES (20001, 1, 'correct_keyword_DC_1;correct_keyword_DC_2;correct_keyword_DC_3', 'correct_sound_keyword_1;correct_sound_keyword_2;correct_sound_keyword_3', 'wrong_keyword_DC_1;wrong_keyword_DC_2;wrong_keyword_DC_3', 'wrong_sound_keyword_1;wrong_sound_keyword_2;wrong_sound_keyword_3', 'sound_bgm_20001', 'effect_audio_1;effect_audio_2;effect_audio_3;effect_audio_4', 'intro_sentence_20001', 'intro_sentence_audio_20001', 'instruction_sentence_20001', 'instruction_sentence_audio_20001', 'affordance_sentence_20001', 'affordance_sentence_audio_20001', 'Well done!;Great job!', 'outro_01;outro_02');
+
+CREATE TABLE rhyme_on_rime_detection (rhyme_on_rime_detection_mid INTEGER, version INTEGER, real_onset_text TEXT, real_onset_audio TEXT, notral_onset_text TEXT, notral_onset_audio TEXT, rime_text TEXT, rime_audio TEXT, real_word_text TEXT, real_word_audio TEXT, real_word_answer_audio TEXT, unreal_word_text TEXT, unreal_word_audio TEXT, unreal_word_answer_audio TEXT, question_audio TEXT, sound_bgm TEXT, effect_audio TEXT, intro_sentence TEXT, intro_sentence_audio TEXT, instruction_sentence TEXT, instruction_sentence_audio TEXT, affordance_sentence TEXT, affordance_sentence_audio TEXT, outro_sentence TEXT, outro_sentence_audio TEXT);
+INSERT INTO rhyme_on_rime_detection VALUES (10001, 1, 'real_onset_text_1;real_onset_text_2;real_onset_text_3', 'real_onset_audio_1;real_onset_audio_2;real_onset_audio_3', 'notral_onset_text_1;notral_onset_text_2;notral_onset_text_3', 'notral_onset_audio_1;notral_onset_audio_2;notral_onset_audio_3', 'rime_text_10001', 'rime_audio_1;rime_audio_2;rime_audio_3', 'real_word_text_1;real_word_text_2;real_word_text_3;real_word_text_4;real_word_text_5;real_word_text_6', 'real_word_audio_1;real_word_audio_2;real_word_audio_3;real_word_audio_4;real_word_audio_5;real_word_audio_6', 'real_word_answer_audio_1;real_word_answer_audio_2;real_word_answer_audio_3;real_word_answer_audio_4;real_word_answer_audio_5;real_word_answer_audio_6', 'unreal_word_text_1;unreal_word_text_2;unreal_word_text_3;unreal_word_text_4;unreal_word_text_5;unreal_word_text_6', 'unreal_word_audio_1;unreal_word_audio_2;unreal_word_audio_3;unreal_word_audio_4;unreal_word_audio_5;unreal_word_audio_6', 'unreal_word_answer_audio_1;unreal_word_answer_audio_2;unreal_word_answer_audio_3;unreal_word_answer_audio_4;unreal_word_answer_audio_5;unreal_word_answer_audio_6', 'question_audio_10001', 'sound_bgm_10001', 'effect_audio_1;effect_audio_2;effect_audio_3;effect_audio_4', 'intro_sentence_10001', 'intro_sentence_audio_10001', 'instruction_sentence_10001', 'instruction_sentence_audio_10001', 'affordance_sentence_10001', 'affordance_sentence_audio_10001', 'Well done!;Great job!', 'outro_01;outro_02');
+INSERT INTO rhyme_on_rime_detection VALUES (10002, 1, 'real_onset_text_1;real_onset_text_2;real_onset_text_3', 'real_onset_audio_1;real_onset_audio_2;real_onset_audio_3', 'notral_onset_text_1;notral_onset_text_2;notral_onset_text_3', 'notral_onset_audio_1;notral_onset_audio_2;notral_onset_audio_3', 'rime_text_10002', 'rime_audio_1;rime_audio_2;rime_audio_3', 'real_word_text_1;real_word_text_2;real_word_text_3;real_word_text_4;real_word_text_5;real_word_text_6', 'real_word_audio_1;real_word_audio_2;real_word_audio_3;real_word_audio_4;real_word_audio_5;real_word_audio_6', 'real_word_answer_audio_1;real_word_answer_audio_2;real_word_answer_audio_3;real_word_answer_audio_4;real_word_answer_audio_5;real_word_answer_audio_6', 'unreal_word_text_1;unreal_word_text_2;unreal_word_text_3;unreal_word_text_4;unreal_word_text_5;unreal_word_text_6', 'unreal_word_audio_1;unreal_word_audio_2;unreal_word_audio_3;unreal_word_audio_4;unreal_word_audio_5;unreal_word_audio_6', 'unreal_word_answer_audio_1;unreal_word_answer_audio_2;unreal_word_answer_audio_3;unreal_word_answer_audio_4;unreal_word_answer_audio_5;unreal_word_answer_audio_6', 'question_audio_10002', 'sound_bgm_10002', 'effect_audio_1;effect_audio_2;effect_audio_3;effect_audio_4', 'intro_sentence_10002', 'intro_sentence_audio_10002', 'instruction_sentence_10002', 'instruction_sentence_audio_10002', 'affordance_sentence_10002', 'affordance_sentence_audio_10002', 'Well done!;Great job!', 'outro_01;outro_02');
+
+CREATE TABLE rhyme_on_rime_synthesis (rhyme_on_rime_synthesis_mid INTEGER, version INTEGER, type1_keyword_DC TEXT, type1_keyword TEXT, type1_question_text TEXT, type1_answer_text TEXT, type1_answer_text_audio TEXT, type1_wrong_text TEXT, type1_wrong_text_audio TEXT, type2_keyword_DC TEXT, type2_keyword TEXT, type2_question_text TEXT, type2_answer_text TEXT, type2_answer_text_audio TEXT, type2_wrong_text TEXT, type2_wrong_text_audio TEXT, bgm TEXT, effect_audio TEXT, intro_sentence TEXT, intro_sentence_audio TEXT, instruction_sentence TEXT, instruction_sentence_audio TEXT, outro_sentence TEXT, outro_sentence_audio TEXT);
+INSERT INTO rhyme_on_rime_synthesis VALUES (10001, 1, 'type1_keyword_DC_1;type1_keyword_DC_2;type1_keyword_DC_3', 'type1_keyword_1;type1_keyword_2;type1_keyword_3', 'type1_question_text_10001', 'type1_answer_text_1;type1_answer_text_2;type1_answer_text_3', 'type1_answer_text_audio_1;type1_answer_text_audio_2;type1_answer_text_audio_3', 'type1_wrong_text_1;type1_wrong_text_2;type1_wrong_text_3', 'type1_wrong_text_audio_1;type1_wrong_text_audio_2;type1_wrong_text_audio_3', 'type2_keyword_DC_10001', 'type2_keyword_10001', 'type2_question_text_10001', 'type2_answer_text_10001', 'type2_answer_text_audio_10001', 'type2_wrong_text_1;type2_wrong_text_2;type2_wrong_text_3', 'type2_wrong_text_audio_1;type2_wrong_text_audio_2;type2_wrong_text_audio_3', 'bgm_10001', 'effect_audio_1;effect_audio_2;effect_audio_3;effect_audio_4;effect_audio_5;effect_audio_6;effect_audio_7;effect_audio_8;effect_audio_9;effect_audio_10', 'intro_sentence_10001', 'intro_sentence_audio_10001', 'instruction_sentence_10001', 'instruction_sentence_audio_10001', 'Well done!;Great job!', 'outro_01;outro_02');
+
+CREATE TABLE rhyme_on_rime_blending (rhyme_on_rime_blending_mid INTEGER, version INTEGER, keyword_txt TEXT, keyword_audio TEXT, keyword_img TEXT, onset_correct TEXT, onset_audio TEXT, rime_correct TEXT, rime_audio TEXT, onset_wrong TEXT, o_wrong_audio TEXT, rime_wrong TEXT, r_wrong_audio TEXT, sound_bgm TEXT, sfx_audio TEXT, intro_text TEXT, intro_audio TEXT, instruction_text TEXT, instruction_audio TEXT, affordance_text TEXT, affordance_audio TEXT, outro_sentence TEXT, outro_sentence_audio TEXT);
+INSERT INTO rhyme_on_rime_blending VALUES (10001, 1, 'keyword_txt_1;keyword_txt_2;keyword_txt_3', 'keyword_audio_1;keyword_audio_2;keyword_audio_3', 'keyword_img_1;keyword_img_2;keyword_img_3', 'onset_correct_1;onset_correct_2;onset_correct_3', 'onset_audio_1;onset_audio_2;onset_audio_3', 'rime_correct_1;rime_correct_2;rime_correct_3', 'rime_audio_1;rime_audio_2;rime_audio_3', 'onset_wrong_1;onset_wrong_2;onset_wrong_3', 'o_wrong_audio_1;o_wrong_audio_2;o_wrong_audio_3', 'rime_wrong_1;rime_wrong_2;rime_wrong_3', 'r_wrong_audio_1;r_wrong_audio_2;r_wrong_audio_3', 'sound_bgm_10001', 'sfx_audio_1;sfx_audio_2;sfx_audio_3;sfx_audio_4', 'intro_text_10001', 'intro_audio_10001', 'instruction_text_1;instruction_text_2;instruction_text_3', 'instruction_audio_1;instruction_audio_2;instruction_audio_3', 'affordance_text_10001', 'affordance_audio_10001', 'Well done!;Great job!', 'outro_01;outro_02');
+
+CREATE TABLE rhyme_pa_pidentity (rhyme_pa_pidentity_mid INTEGER, version INTEGER, pa_letter TEXT, pa_audio TEXT, keyword TEXT, keyword_audio TEXT, keyword_image TEXT, wrong_answer TEXT, wrong_pa_letter TEXT, wrong_pa_audio TEXT, wrong_answer_audio TEXT, wrong_answer_img TEXT, sound_bgm TEXT, sfx_audio TEXT, intro_text TEXT, intro_audio TEXT, instruction_text TEXT, instruction_audio TEXT, affordance_text TEXT, affordance_audio TEXT, outro_sentence TEXT, outro_sentence_audio TEXT);
+INSERT INTO rhyme_pa_pidentity VALUES (10099, 1, 'pa_letter_1;pa_letter_2;pa_letter_3', 'pa_audio_1;pa_audio_2;pa_audio_3', 'keyword_1;keyword_2;keyword_3', 'keyword_audio_1;keyword_audio_2;keyword_audio_3', 'keyword_image_1;keyword_image_2;keyword_image_3', 'wrong_answer_1;wrong_answer_2;wrong_answer_3', 'wrong_pa_letter_1;wrong_pa_letter_2;wrong_pa_letter_3', 'wrong_pa_audio_1;wrong_pa_audio_2;wrong_pa_audio_3', 'wrong_answer_audio_1;wrong_answer_audio_2;wrong_answer_audio_3', 'wrong_answer_img_1;wrong_answer_img_2;wrong_answer_img_3', 'sound_bgm_10099', 'sfx_audio_1;sfx_audio_2;sfx_audio_3;sfx_audio_4', 'intro_text_10099', 'intro_audio_10099', 'instruction_text_1;instruction_text_2;instruction_text_3', 'instruction_audio_1;instruction_audio_2;instruction_audio_3', 'affordance_text_10099', 'affordance_audio_1;affordance_audio_2;affordance_audio_3', 'Well done!;Great job!', 'outro_01;outro_02');
+INSERT INTO rhyme_pa_pidentity VALUES (10100, 1, 'pa_letter_1;pa_letter_2;pa_letter_3', 'pa_audio_1;pa_audio_2;pa_audio_3', 'keyword_1;keyword_2;keyword_3', 'keyword_audio_1;keyword_audio_2;keyword_audio_3', 'keyword_image_1;keyword_image_2;keyword_image_3', 'wrong_answer_1;wrong_answer_2;wrong_answer_3', 'wrong_pa_letter_1;wrong_pa_letter_2;wrong_pa_letter_3', 'wrong_pa_audio_1;wrong_pa_audio_2;wrong_pa_audio_3', 'wrong_answer_audio_1;wrong_answer_audio_2;wrong_answer_audio_3', 'wrong_answer_img_1;wrong_answer_img_2;wrong_answer_img_3', 'sound_bgm_10100', 'sfx_audio_1;sfx_audio_2;sfx_audio_3;sfx_audio_4', 'intro_text_10100', 'intro_audio_10100', 'instruction_text_1;instruction_text_2;instruction_text_3', 'instruction_audio_1;instruction_audio_2;instruction_audio_3', 'affordance_text_10100', 'affordance_audio_1;affordance_audio_2;affordance_audio_3', 'Well done!;Great job!', 'outro_01;outro_02');
+INSERT INTO rhyme_pa_pidentity VALUES (10101, 1, 'pa_letter_1;pa_letter_2;pa_letter_3', 'pa_audio_1;pa_audio_2;pa_audio_3', 'keyword_1;keyword_2;keyword_3', 'keyword_audio_1;keyword_audio_2;keyword_audio_3', 'keyword_image_1;keyword_image_2;keyword_image_3', 'wrong_answer_1;wrong_answer_2;wrong_answer_3', 'wrong_pa_letter_1;wrong_pa_letter_2;wrong_pa_letter_3', 'wrong_pa_audio_1;wrong_pa_audio_2;wrong_pa_audio_3', 'wrong_answer_audio_1;wrong_answer_audio_2;wrong_answer_audio_3', 'wrong_answer_img_1;wrong_answer_img_2;wrong_answer_img_3', 'sound_bgm_10101', 'sfx_audio_1;sfx_audio_2;sfx_audio_3;sfx_audio_4', 'intro_text_10101', 'intro_audio_10101', 'instruction_text_1;instruction_text_2;instruction_text_3', 'instruction_audio_1;instruction_audio_2;instruction_audio_3', 'affordance_text_10101', 'affordance_audio_1;affordance_audio_2;affordance_audio_3', 'Well done!;Great job!', 'outro_01;outro_02');
+
+CREATE TABLE rhyme_pa_pisolation (rhyme_pa_pisolation_mid INTEGER, version INTEGER, keyword TEXT, keyword_audio TEXT, wrong_answer TEXT, wrong_answer_audio TEXT, sound_bgm TEXT, sfx_audio TEXT, intro_text TEXT, intro_audio TEXT, instruction_audio TEXT, affordance_text TEXT, affordance_audio TEXT, outro_sentence TEXT, outro_sentence_audio TEXT);
+INSERT INTO rhyme_pa_pisolation VALUES (10005, 1, 'keyword_1;keyword_2;keyword_3', 'keyword_audio_1;keyword_audio_2;keyword_audio_3', 'wrong_answer_1;wrong_answer_2;wrong_answer_3', 'wrong_answer_audio_1;wrong_answer_audio_2;wrong_answer_audio_3', 'sound_bgm_10005', 'sfx_audio_1;sfx_audio_2;sfx_audio_3;sfx_audio_4', 'intro_text_10005', 'intro_audio_10005', 'instruction_audio_1;instruction_audio_2;instruction_audio_3', 'affordance_text_10005', 'affordance_audio_10005', 'Well done!;Great job!', 'outro_01;outro_02');
+INSERT INTO rhyme_pa_pisolation VALUES (20003, 1, 'keyword_1;keyword_2;keyword_3', 'keyword_audio_1;keyword_audio_2;keyword_audio_3', 'wrong_answer_1;wrong_answer_2;wrong_answer_3', 'wrong_answer_audio_1;wrong_answer_audio_2;wrong_answer_audio_3', 'sound_bgm_20003', 'sfx_audio_1;sfx_audio_2;sfx_audio_3;sfx_audio_4', 'intro_text_20003', 'intro_audio_20003', 'instruction_audio_1;instruction_audio_2;instruction_audio_3', 'affordance_text_20003', 'affordance_audio_20003', 'Well done!;Great job!', 'outro_01;outro_02');
+
+CREATE TABLE rhyme_analyzing_word (rhyme_analyzing_word_mid INTEGER, version INTEGER, keyword_text TEXT, keyword_audio TEXT, keyword_phonomes TEXT, keyword_phonomes_sound TEXT, wrong_answer TEXT, wrong_answer_sound TEXT, effect_sound TEXT, bg_sound TEXT, guidance_sentence_text TEXT, guidance_sentence_audio TEXT, intro_sentence TEXT, intro_sentence_audio TEXT, outro_sentence TEXT, outro_sentence_audio TEXT);
+INSERT INTO rhyme_analyzing_word VALUES (10010, 1, 'keyword_text_1;keyword_text_2;keyword_text_3', 'keyword_audio_1;keyword_audio_2;keyword_audio_3', 'keyword_phonomes_1;keyword_phonomes_2;keyword_phonomes_3', 'keyword_phonomes_sound_1;keyword_phonomes_sound_2;keyword_phonomes_sound_3', 'wrong_answer_1;wrong_answer_2;wrong_answer_3', 'wrong_answer_sound_1;wrong_answer_sound_2;wrong_answer_sound_3', 'effect_sound_1;effect_sound_2;effect_sound_3;effect_sound_4', 'bg_sound_10010', 'guidance_sentence_text_1;guidance_sentence_text_2;guidance_sentence_text_3', 'guidance_sentence_audio_1;guidance_sentence_audio_2;guidance_sentence_audio_3', 'intro_sentence_10010', 'intro_sentence_audio_10010', 'Well done!;Great job!', 'outro_01;outro_02');
+INSERT INTO rhyme_analyzing_word VALUES (20010, 1, 'keyword_text_1;keyword_text_2;keyword_text_3', 'keyword_audio_1;keyword_audio_2;keyword_audio_3', 'keyword_phonomes_1;keyword_phonomes_2;keyword_phonomes_3', 'keyword_phonomes_sound_1;keyword_phonomes_sound_2;keyword_phonomes_sound_3', 'wrong_answer_1;wrong_answer_2;wrong_answer_3', 'wrong_answer_sound_1;wrong_answer_sound_2;wrong_answer_sound_3', 'effect_sound_1;effect_sound_2;effect_sound_3;effect_sound_4', 'bg_sound_20010', 'guidance_sentence_text_1;guidance_sentence_text_2;guidance_sentence_text_3', 'guidance_sentence_audio_1;guidance_sentence_audio_2;guidance_sentence_audio_3', 'intro_sentence_20010', 'intro_sentence_audio_20010', 'Well done!;Great job!', 'outro_01;outro_02');
+
+CREATE TABLE rhyme_blending_word (rhyme_blending_word_mid INTEGER, version INTEGER, keyword_text TEXT, keyword_audio TEXT, keyword_phonomes TEXT, keyword_phonomes_sound TEXT, effect_sound TEXT, bg_sound TEXT, guidance_sentence_text TEXT, guidance_sentence_audio TEXT, intro_sentence TEXT, intro_sentence_audio TEXT, outro_sentence TEXT, outro_sentence_audio TEXT);
+INSERT INTO rhyme_blending_word VALUES (10001, 1, 'keyword_text_1;keyword_text_2;keyword_text_3', 'keyword_audio_1;keyword_audio_2;keyword_audio_3', 'keyword_phonomes_1;keyword_phonomes_2;keyword_phonomes_3', 'keyword_phonomes_sound_1;keyword_phonomes_sound_2;keyword_phonomes_sound_3', 'effect_sound_1;effect_sound_2;effect_sound_3;effect_sound_4', 'bg_sound_10001', 'guidance_sentence_text_1;guidance_sentence_text_2;guidance_sentence_text_3', 'guidance_sentence_audio_1;guidance_sentence_audio_2;guidance_sentence_audio_3', 'intro_sentence_10001', 'intro_sentence_audio_10001', 'Well done!;Great job!', 'outro_01;outro_02');
+
+CREATE TABLE rhyme_count_syllables (rhyme_count_syllables_mid INTEGER, version INTEGER, keyword_text_1 TEXT, keyword_audio_1 TEXT, syllable_audio_1 TEXT, keyword_text_2 TEXT, keyword_syllabe_text_2 TEXT, keyword_audio_2 TEXT, syllable_audio_2 TEXT, keyword_text_3 TEXT, keyword_syllable_text_3 TEXT, keyword_audio_3 TEXT, syllable_audio_3 TEXT, prompt_text TEXT, prompt_audio TEXT, question_text TEXT, question_audio TEXT, feedback_text TEXT, feedback_audio TEXT, sound_bgm TEXT, effect_audio TEXT, intro_sentence TEXT, intro_sentence_audio TEXT, outro_sentence TEXT, outro_sentence_audio TEXT);
+INSERT INTO rhyme_count_syllables VALUES (10001, 1, 'cat;dog;sun;hat;pen;cup', 'keyword_audio_1_1;keyword_audio_1_2;keyword_audio_1_3;keyword_audio_1_4;keyword_audio_1_5;keyword_audio_1_6', 'syllable_audio_1_1;syllable_audio_1_2;syllable_audio_1_3;syllable_audio_1_4;syllable_audio_1_5;syllable_audio_1_6', 'apple;tiger;rabbit;pencil;monkey;water', 'keyword_syllabe_text_2_1;keyword_syllabe_text_2_2;keyword_syllabe_text_2_3;keyword_syllabe_text_2_4;keyword_syllabe_text_2_5;keyword_syllabe_text_2_6', 'keyword_audio_2_1;keyword_audio_2_2;keyword_audio_2_3;keyword_audio_2_4;keyword_audio_2_5;keyword_audio_2_6', 'syllable_audio_2_1;syllable_audio_2_2;syllable_audio_2_3;syllable_audio_2_4;syllable_audio_2_5;syllable_audio_2_6', 'banana;elephant;tomato;potato;dinosaur;kangaroo', 'keyword_syllable_text_3_1;keyword_syllable_text_3_2;keyword_syllable_text_3_3;keyword_syllable_text_3_4;keyword_syllable_text_3_5;keyword_syllable_text_3_6', 'keyword_audio_3_1;keyword_audio_3_2;keyword_audio_3_3;keyword_audio_3_4;keyword_audio_3_5;keyword_audio_3_6', 'syllable_audio_3_1;syllable_audio_3_2;syllable_audio_3_3;syllable_audio_3_4;syllable_audio_3_5;syllable_audio_3_6', 'prompt_text_10001', 'prompt_audio_10001', 'question_text_10001', 'question_audio_10001', 'feedback_text_1;feedback_text_2;feedback_text_3', 'feedback_audio_1;feedback_audio_2;feedback_audio_3', 'sound_bgm_10001', 'effect_audio_1;effect_audio_2;effect_audio_3;effect_audio_4', 'intro_sentence_10001', 'intro_sentence_audio_10001', 'Well done!;Great job!', 'outro_01;outro_02');
+
+CREATE TABLE rhyme_voice_recording (rhyme_voice_recording_mid INTEGER, version INTEGER, keyword_text TEXT, keyword_text_upload TEXT, keyword_img TEXT, keyword_audio TEXT, tutorial_audio TEXT, instruction_audio TEXT, instruction_audio_dc TEXT, affordance_sfx TEXT, assessment_sfx TEXT, intro_sentence TEXT, intro_sentence_audio TEXT, outro_sentence TEXT, outro_sentence_audio TEXT);
+INSERT INTO rhyme_voice_recording VALUES (10001, 1, 'keyword_text_1;keyword_text_2;keyword_text_3', 'keyword_text_upload_1;keyword_text_upload_2;keyword_text_upload_3', 'keyword_img_1;keyword_img_2;keyword_img_3', 'keyword_audio_1;keyword_audio_2;keyword_audio_3', 'tutorial_audio_10001', 'instruction_audio_1;instruction_audio_2;instruction_audio_3', 'instruction_audio_dc_1;instruction_audio_dc_2;instruction_audio_dc_3', 'affordance_sfx_10001', 'assessment_sfx_1;assessment_sfx_2;assessment_sfx_3;assessment_sfx_4', 'intro_sentence_10001', 'intro_sentence_audio_10001', 'Well done!;Great job!', 'outro_01;outro_02');
+
+CREATE TABLE read_sentence_completion (read_sentence_completion_mid INTEGER, version INTEGER, activity_type INTEGER, lesson INTEGER, sentence TEXT, sentence_set TEXT, answer_text TEXT, wrong_text TEXT, sentence_audio TEXT, hint_image TEXT, sound_bg TEXT, sound_correct TEXT, sound_wrong TEXT, sound_effect TEXT, guidance_sentence TEXT, guidance_audio TEXT, intro_sentence TEXT, intro_sentence_audio TEXT, outro_sentence TEXT, outro_sentence_audio TEXT);
+INSERT INTO read_sentence_completion VALUES (10001, 1, 1, 1, 'sentence_10001', 'sentence_set_1;sentence_set_2;sentence_set_3', 'answer_text_1;answer_text_2;answer_text_3', 'wrong_text_1;wrong_text_2;wrong_text_3', 'sentence_audio_10001', 'hint_image_10001', 'sound_bg_10001', 'sound_correct_10001', 'sound_wrong_10001', 'sound_effect_1;sound_effect_2;sound_effect_3;sound_effect_4', 'guidance_sentence_1;guidance_sentence_2;guidance_sentence_3', 'guidance_audio_1;guidance_audio_2;guidance_audio_3', 'intro_sentence_10001', 'intro_sentence_audio_10001', 'Well done!;Great job!', 'outro_01;outro_02');
+INSERT INTO read_sentence_completion VALUES (10002, 1, 1, 1, 'sentence_10002', 'sentence_set_1;sentence_set_2;sentence_set_3', 'answer_text_1;answer_text_2;answer_text_3', 'wrong_text_1;wrong_text_2;wrong_text_3', 'sentence_audio_10002', 'hint_image_10002', 'sound_bg_10002', 'sound_correct_10002', 'sound_wrong_10002', 'sound_effect_1;sound_effect_2;sound_effect_3;sound_effect_4', 'guidance_sentence_1;guidance_sentence_2;guidance_sentence_3', 'guidance_audio_1;guidance_audio_2;guidance_audio_3', 'intro_sentence_10002', 'intro_sentence_audio_10002', 'Well done!;Great job!', 'outro_01;outro_02');
+INSERT INTO read_sentence_completion VALUES (10003, 1, 1, 1, 'sentence_10003', 'sentence_set_1;sentence_set_2;sentence_set_3', 'answer_text_1;answer_text_2;answer_text_3', 'wrong_text_1;wrong_text_2;wrong_text_3', 'sentence_audio_10003', 'hint_image_10003', 'sound_bg_10003', 'sound_correct_10003', 'sound_wrong_10003', 'sound_effect_1;sound_effect_2;sound_effect_3;sound_effect_4', 'guidance_sentence_1;guidance_sentence_2;guidance_sentence_3', 'guidance_audio_1;guidance_audio_2;guidance_audio_3', 'intro_sentence_10003', 'intro_sentence_audio_10003', 'Well done!;Great job!', 'outro_01;outro_02');
+
+CREATE TABLE read_speaking_activity (read_speaking_activity_mid INTEGER, version INTEGER, video_id_1 TEXT, video_id_2 TEXT, video_id_3 TEXT, question_text_1 TEXT, question_text_2 TEXT, question_text_3 TEXT, question_audio_1 TEXT, question_audio_2 TEXT, question_audio_3 TEXT, answer_audio_1 TEXT, answer_audio_2 TEXT, answer_audio_3 TEXT, multiple_choice_text_1 TEXT, multiple_choice_text_2 TEXT, multiple_choice_text_3 TEXT, multiple_choice_audio_1 TEXT, multiple_choice_audio_2 TEXT, multiple_choice_audio_3 TEXT, recording_audio_1 TEXT, recording_audio_2 TEXT, recording_audio_3 TEXT, instruction_audio TEXT, instruction_audio_dc TEXT, affordance_sfx TEXT, assessment_sfx TEXT, intro_sentence TEXT, intro_sentence_audio TEXT, outro_sentence TEXT, outro_sentence_audio TEXT, outro_sentence_audio_upload TEXT);
+INSERT INTO read_speaking_activity VALUES (10001, 1, 'video_id_1_10001', 'video_id_2_10001', 'video_id_3_10001', 'question_text_1_10001', 'question_text_2_10001', 'question_text_3_10001', 'question_audio_1_10001', 'question_audio_2_10001', 'question_audio_3_10001', 'answer_audio_1_10001', 'answer_audio_2_10001', 'answer_audio_3_10001', 'multiple_choice_text_1_1;multiple_choice_text_1_2;multiple_choice_text_1_3', 'multiple_choice_text_2_1;multiple_choice_text_2_2;multiple_choice_text_2_3', 'multiple_choice_text_3_1;multiple_choice_text_3_2;multiple_choice_text_3_3', 'multiple_choice_audio_1_1;multiple_choice_audio_1_2;multiple_choice_audio_1_3', 'multiple_choice_audio_2_1;multiple_choice_audio_2_2;multiple_choice_audio_2_3', 'multiple_choice_audio_3_1;multiple_choice_audio_3_2;multiple_choice_audio_3_3', 'recording_audio_1_10001', 'recording_audio_2_10001', 'recording_audio_3_10001', 'instruction_audio_1;instruction_audio_2;instruction_audio_3', 'instruction_audio_dc_1;instruction_audio_dc_2;instruction_audio_dc_3', 'affordance_sfx_1;affordance_sfx_2;affordance_sfx_3;affordance_sfx_4', 'assessment_sfx_1;assessment_sfx_2;assessment_sfx_3;assessment_sfx_4', 'intro_sentence_10001', 'intro_sentence_audio_10001', 'Well done!;Great job!', 'outro_01;outro_02', 'outro_01;outro_02');
+
+CREATE TABLE read_tap_an_fennix (read_tap_an_fennix_mid INTEGER, version INTEGER, sound_bgm TEXT, effect_audio TEXT, keyword_DC TEXT, sound_keyword TEXT, intro_sentence TEXT, intro_sentence_audio TEXT, instruction_sentence TEXT, instruction_sentence_audio TEXT, outro_sentence TEXT, outro_sentence_audio TEXT);
+INSERT INTO read_tap_an_fennix VALUES (10001, 1, 'sound_bgm_10001', 'effect_audio_1;effect_audio_2;effect_audio_3;effect_audio_4', 'keyword_DC_1;keyword_DC_2;keyword_DC_3', 'sound_keyword_1;sound_keyword_2;sound_keyword_3', 'intro_sentence_10001', 'intro_sentence_audio_10001', 'instruction_sentence_10001', 'instruction_sentence_audio_10001', 'Well done!;Great job!', 'outro_01;outro_02');
+
+CREATE TABLE read_writing_activity (read_writing_activity_mid INTEGER, version INTEGER, keyword TEXT, keyword_audio TEXT, sound_bg TEXT, sound_correct TEXT, sound_wrong TEXT, sound_effect TEXT, guidance_sentence TEXT, guidance_audio TEXT, intro_sentence TEXT, intro_sentence_audio TEXT, outro_sentence TEXT, outro_sentence_audio TEXT);
+INSERT INTO read_writing_activity VALUES (10001, 1, 'keyword_1;keyword_2;keyword_3', 'keyword_audio_1;keyword_audio_2;keyword_audio_3', 'sound_bg_10001', 'sound_correct_10001', 'sound_wrong_10001', 'sound_effect_1;sound_effect_2;sound_effect_3;sound_effect_4', 'guidance_sentence_1;guidance_sentence_2;guidance_sentence_3', 'guidance_audio_1;guidance_audio_2;guidance_audio_3', 'intro_sentence_10001', 'intro_sentence_audio_10001', 'Well done!;Great job!', 'outro_01;outro_02');
+
+CREATE TABLE common_additional_fun (common_additional_fun_mid INTEGER, version INTEGER, scene_name TEXT, bgm TEXT, keywords TEXT, number_letter TEXT, correct_answer_audio TEXT, activity_id TEXT);
+INSERT INTO common_additional_fun VALUES (10001, 1, 'scene_name_10001', 'bgm_10001', 'keywords_1;keywords_2;keywords_3', 'number_letter_1;number_letter_2;number_letter_3', 'correct_answer_audio_1;correct_answer_audio_2;correct_answer_audio_3', 'activity_id_10001');
+
+CREATE TABLE common_construction (common_construction_mid INTEGER, version INTEGER, type TEXT, keyword_Image TEXT, keyword_bg TEXT, keyword3dOBJ TEXT, keywordText TEXT, keywordAudio TEXT, effect_audio TEXT, BackgroundMusic TEXT, guidance_sentence TEXT, guidance_audio TEXT, intro_sentence TEXT, intro_sentence_audio TEXT, outro_sentence TEXT, outro_sentence_audio TEXT);
+INSERT INTO common_construction VALUES (10001, 1, 'lifecycle', 'keyword_Image_1;keyword_Image_2;keyword_Image_3', 'keyword_bg_1;keyword_bg_2;keyword_bg_3', 'keyword3dOBJ_1;keyword3dOBJ_2;keyword3dOBJ_3', 'keywordText_1;keywordText_2;keywordText_3', 'keywordAudio_1;keywordAudio_2;keywordAudio_3', 'effect_audio_1;effect_audio_2;effect_audio_3;effect_audio_4', 'BackgroundMusic_10001', 'guidance_sentence_10001', 'guidance_audio_10001', 'intro_sentence_10001', 'intro_sentence_audio_10001', 'Well done!;Great job!', 'outro_01;outro_02');
+
+CREATE TABLE common_memory_game (common_memory_game_mid INTEGER, version INTEGER, scene TEXT, sets INTEGER, card_type INTEGER, sound_BG TEXT, keyword TEXT, full_or_not TEXT, img TEXT, keyword_audio TEXT, sound_correct TEXT, sound_wrong TEXT, sound_effect TEXT, guidance_sentence TEXT, guidance_audio TEXT, intro_sentence TEXT, intro_sentence_audio TEXT, outro_sentence TEXT, outro_sentence_audio TEXT);
+INSERT INTO common_memory_game VALUES (10001, 1, 'scene_10001', 3, 1, 'sound_BG_10001', 'keyword_1;keyword_2;keyword_3', '1;0;1', 'img_1;img_2;img_3', 'keyword_audio_1;keyword_audio_2;keyword_audio_3', 'sound_correct_10001', 'sound_wrong_10001', 'sound_effect_1;sound_effect_2;sound_effect_3;sound_effect_4', 'guidance_sentence_10001', 'guidance_audio_10001', 'intro_sentence_10001', 'intro_sentence_audio_10001', 'Well done!;Great job!', 'outro_01;outro_02');
+
+CREATE TABLE sound_basket_catch_image (sound_basket_catch_image_mid INTEGER, version INTEGER, lesson INTEGER, Quiz INTEGER, keyword TEXT, keyword_image TEXT, wrong_answer TEXT, wrong_answer_image TEXT, keyword_audio TEXT, bgm TEXT, effect_audio TEXT, intro_sentence TEXT, intro_sentence_audio TEXT, guidance_sentence_text TEXT, guidance_sentence_audio TEXT, outro_sentence TEXT, outro_sentence_audio TEXT);
+INSERT INTO sound_basket_catch_image VALUES (10001, 1, 1, 3, 'keyword_10001', 'keyword_image_10001', 'wrong_answer_1;wrong_answer_2;wrong_answer_3', 'wrong_answer_image_1;wrong_answer_image_2;wrong_answer_image_3', 'keyword_audio_10001', 'bgm_10001', 'effect_audio_1;effect_audio_2;effect_audio_3;effect_audio_4', 'intro_sentence_10001', 'intro_sentence_audio_10001', 'guidance_sentence_text_10001', 'guidance_sentence_audio_10001', 'Well done!;Great job!', 'outro_01;outro_02');
+
+CREATE TABLE sound_card_match (sound_card_match_mid INTEGER, version INTEGER, card_memory_sets INTEGER, sound_BG TEXT, card_memory_keyword TEXT, card_memory_img TEXT, card_memory_keyword_audio TEXT, sound_correct TEXT, sound_wrong TEXT, sound_effect TEXT, guidance_sentence TEXT, guidance_audio TEXT, intro_sentence TEXT, intro_sentence_audio TEXT, outro_sentence TEXT, outro_sentence_audio TEXT);
+INSERT INTO sound_card_match VALUES (10001, 1, 3, 'sound_BG_10001', 'card_memory_keyword_1;card_memory_keyword_2;card_memory_keyword_3', 'card_memory_img_1;card_memory_img_2;card_memory_img_3', 'card_memory_keyword_audio_1;card_memory_keyword_audio_2;card_memory_keyword_audio_3', 'sound_correct_10001', 'sound_wrong_10001', 'sound_effect_1;sound_effect_2;sound_effect_3;sound_effect_4', 'guidance_sentence_10001', 'guidance_audio_10001', 'intro_sentence_10001', 'intro_sentence_audio_10001', 'Well done!;Great job!', 'outro_01;outro_02');
+
+CREATE TABLE sound_quiz_time (sound_quiz_time_mid INTEGER, version INTEGER, stage_id INTEGER, keyword TEXT, quest1 TEXT, quest1_sound TEXT, pool1 TEXT, pool1_sound TEXT, staticpool1 TEXT, quest2 TEXT, quest2_sound TEXT, pool2 TEXT, pool2_sound TEXT, staticpool2 TEXT, keyword_image TEXT, keyword_sound TEXT, wrong_images TEXT, wrong_images_keyword TEXT, wrong_sound TEXT, bgm TEXT, sound_effect TEXT, intro_sentence TEXT, intro_sentence_audio TEXT, inst_sentence_audio_1 TEXT, inst_sentence_audio_2 TEXT, outro_sentence TEXT, outro_sentence_audio TEXT);
+INSERT INTO sound_quiz_time VALUES (10001, 1, 1, 'keyword_10001', 'quest1_1;quest1_2;quest1_3', 'quest1_sound_1;quest1_sound_2;quest1_sound_3', 'pool1_1;pool1_2;pool1_3', 'pool1_sound_1;pool1_sound_2;pool1_sound_3', 'staticpool1_1;staticpool1_2;staticpool1_3', 'quest2_1;quest2_2;quest2_3', 'quest2_sound_1;quest2_sound_2;quest2_sound_3', 'pool2_1;pool2_2;pool2_3', 'pool2_sound_1;pool2_sound_2;pool2_sound_3', 'staticpool2_1;staticpool2_2;staticpool2_3', 'keyword_image_10001', 'keyword_sound_10001', 'wrong_images_1;wrong_images_2;wrong_images_3', 'wrong_images_keyword_1;wrong_images_keyword_2;wrong_images_keyword_3', 'wrong_sound_1;wrong_sound_2;wrong_sound_3', 'bgm_10001', 'sound_effect_1;sound_effect_2;sound_effect_3;sound_effect_4', 'intro_sentence_10001', 'intro_sentence_audio_10001', 'inst_sentence_audio_1_10001', 'inst_sentence_audio_2_10001', 'Well done!;Great job!', 'outro_01;outro_02');
+
+CREATE TABLE sound_speak_activity (sound_speak_activity_mid INTEGER, version INTEGER, keyword_text_dc TEXT, question_audio TEXT, keyword_audio TEXT, phoneme_text TEXT, exception TEXT, phoneme_audio TEXT, block_image TEXT, connection_image TEXT, question_sentence TEXT, voicerecored_sentence TEXT, voicerecored_sentence_upload TEXT, sentence_image TEXT, sentence_audio TEXT, step_1_instruction_audio_dc TEXT, step_1_instruction_audio TEXT, step_1_affordance_audio TEXT, step_2_instruction_audio_dc TEXT, step_2_instruction_audio TEXT, step_2_affordance_audio TEXT, step_3_instruction_audio_dc TEXT, step_3_instruction_audio TEXT, step_3_affordance_audio TEXT, affordance_sfx TEXT, activity_sfx TEXT, assessment_sfx TEXT, bgm TEXT, intro_sentence TEXT, intro_sentence_audio TEXT, outro_sentence TEXT, outro_sentence_audio TEXT);
+INSERT INTO sound_speak_activity VALUES (10001, 1, 'keyword_text_dc_1;keyword_text_dc_2;keyword_text_dc_3', 'question_audio_1;question_audio_2;question_audio_3', 'keyword_audio_1;keyword_audio_2;keyword_audio_3', 'phoneme_text_1;phoneme_text_2;phoneme_text_3', 'exception_1;exception_2;exception_3', 'phoneme_audio_1;phoneme_audio_2;phoneme_audio_3', 'block_image_1;block_image_2;block_image_3', 'connection_image_1;connection_image_2;connection_image_3', 'question_sentence_10001', 'voicerecored_sentence_10001', 'voicerecored_sentence_upload_10001', 'sentence_image_10001', 'sentence_audio_10001', 'step_1_instruction_audio_dc_10001', 'step_1_instruction_audio_10001', 'step_1_affordance_audio_10001', 'step_2_instruction_audio_dc_1;step_2_instruction_audio_dc_2;step_2_instruction_audio_dc_3', 'step_2_instruction_audio_1;step_2_instruction_audio_2;step_2_instruction_audio_3', 'step_2_affordance_audio_10001', 'step_3_instruction_audio_dc_1;step_3_instruction_audio_dc_2;step_3_instruction_audio_dc_3', 'step_3_instruction_audio_1;step_3_instruction_audio_2;step_3_instruction_audio_3', 'step_3_affordance_audio_10001', 'affordance_sfx_10001', 'activity_sfx_1;activity_sfx_2;activity_sfx_3;activity_sfx_4', 'assessment_sfx_1;assessment_sfx_2;assessment_sfx_3;assessment_sfx_4', 'bgm_10001', 'intro_sentence_10001', 'intro_sentence_audio_10001', 'Well done!;Great job!', 'outro_01;outro_02');
+
+CREATE TABLE sound_tap_an_fennix (sound_tap_an_fennix_mid INTEGER, version INTEGER, sound_bgm TEXT, effect_audio TEXT, keyword_DC TEXT, sound_keyword TEXT, intro_sentence TEXT, intro_sentence_audio TEXT, instruction_sentence TEXT, instruction_sentence_audio TEXT, outro_score TEXT, outro_sentence TEXT, outro_sentence_audio TEXT);
+INSERT INTO sound_tap_an_fennix VALUES (10001, 1, 'sound_bgm_10001', 'effect_audio_1;effect_audio_2;effect_audio_3;effect_audio_4', 'keyword_DC_1;keyword_DC_2;keyword_DC_3', 'sound_keyword_1;sound_keyword_2;sound_keyword_3', 'intro_sentence_10001', 'intro_sentence_audio_10001', 'instruction_sentence_10001', 'instruction_sentence_audio_10001', '5;10', 'Well done!;Great job!', 'outro_01;outro_02');
+
+CREATE TABLE sound_writing_activity (sound_writing_activity_mid INTEGER, version INTEGER, keyword TEXT, keyword_image_1 TEXT, keyword_image_2 TEXT, keyword_audio TEXT, keyword_phonics TEXT, keyword_phonics_image TEXT, keyword_phonics_audio TEXT, sound_bg TEXT, sound_correct TEXT, sound_wrong TEXT, sound_effect TEXT, guidance_sentence TEXT, guidance_audio TEXT, intro_sentence TEXT, intro_sentence_audio TEXT, outro_sentence TEXT, outro_sentence_audio TEXT);
+INSERT INTO sound_writing_activity VALUES (10001, 1, 'keyword_1;keyword_2;keyword_3', 'keyword_image_1_1;keyword_image_1_2;keyword_image_1_3', 'keyword_image_2_1;keyword_image_2_2;keyword_image_2_3', 'keyword_audio_1;keyword_audio_2;keyword_audio_3', 'keyword_phonics_1;keyword_phonics_2;keyword_phonics_3', 'keyword_phonics_image_1;keyword_phonics_image_2;keyword_phonics_image_3', 'keyword_phonics_audio_1;keyword_phonics_audio_2;keyword_phonics_audio_3', 'sound_bg_10001', 'sound_correct_10001', 'sound_wrong_10001', 'sound_effect_1;sound_effect_2;sound_effect_3;sound_effect_4', 'guidance_sentence_1;guidance_sentence_2;guidance_sentence_3', 'guidance_audio_1;guidance_audio_2;guidance_audio_3', 'intro_sentence_10001', 'intro_sentence_audio_10001', 'Well done!;Great job!', 'outro_01;outro_02');
+
+CREATE TABLE talk_demo (talk_demo_mid INTEGER, version INTEGER, keywordImage TEXT, keywordText TEXT, keywordAudio TEXT, bgm TEXT, sound_effect TEXT, guidance_sentence TEXT, guidance_audio TEXT, intro_sentence TEXT, intro_sentence_audio TEXT, outro_sentence TEXT, outro_sentence_audio TEXT);
+INSERT INTO talk_demo VALUES (10001, 1, 'keywordImage_1;keywordImage_2;keywordImage_3', 'keywordText_1;keywordText_2;keywordText_3', 'keywordAudio_1;keywordAudio_2;keywordAudio_3', 'bgm_10001', 'sound_effect_1;sound_effect_2;sound_effect_3;sound_effect_4', 'guidance_sentence_1;guidance_sentence_2;guidance_sentence_3', 'guidance_audio_1;guidance_audio_2;guidance_audio_3', 'intro_sentence_10001', 'intro_sentence_audio_10001', 'Well done!;Great job!', 'outro_01;outro_02');
+
+CREATE TABLE talk_picture_matching (talk_picture_matching_mid INTEGER, version INTEGER, picturematching_scene TEXT, sound_bgm TEXT, keyword_DC TEXT, keyword_path_DC TEXT, sound_keyword TEXT, instruction_sentence_audio TEXT, instruction_sentence_text TEXT, intro_sentence TEXT, intro_sentence_audio TEXT, round_one_audio TEXT, round_two_audio TEXT, sound_effect TEXT, outro_sentence TEXT, outro_sentence_audio TEXT);
+INSERT INTO talk_picture_matching VALUES (10012, 1, 'Exercise_PictureMatching', 'sound_bgm_10012', 'keyword_DC_1;keyword_DC_2;keyword_DC_3', 'keyword_path_DC_1;keyword_path_DC_2;keyword_path_DC_3', 'sound_keyword_1;sound_keyword_2;sound_keyword_3', 'instruction_sentence_audio_10012', 'instruction_sentence_text_10012', 'intro_sentence_10012', 'intro_sentence_audio_10012', 'round_one_audio_10012', 'round_two_audio_10012', 'sound_effect_1;sound_effect_2;sound_effect_3;sound_effect_4', 'Well done!;Great job!', 'outro_01;outro_02');
+INSERT INTO talk_picture_matching VALUES (10013, 1, 'Exercise_PictureMatching', 'sound_bgm_10013', 'keyword_DC_1;keyword_DC_2;keyword_DC_3', 'keyword_path_DC_1;keyword_path_DC_2;keyword_path_DC_3', 'sound_keyword_1;sound_keyword_2;sound_keyword_3', 'instruction_sentence_audio_10013', 'instruction_sentence_text_10013', 'intro_sentence_10013', 'intro_sentence_audio_10013', 'round_one_audio_10013', 'round_two_audio_10013', 'sound_effect_1;sound_effect_2;sound_effect_3;sound_effect_4', 'Well done!;Great job!', 'outro_01;outro_02');
+INSERT INTO talk_picture_matching VALUES (20013, 1, 'Exercise_PictureMatching', 'sound_bgm_20013', 'keyword_DC_1;keyword_DC_2;keyword_DC_3', 'keyword_path_DC_1;keyword_path_DC_2;keyword_path_DC_3', 'sound_keyword_1;sound_keyword_2;sound_keyword_3', 'instruction_sentence_audio_20013', 'instruction_sentence_text_20013', 'intro_sentence_20013', 'intro_sentence_audio_20013', 'round_one_audio_20013', 'round_two_audio_20013', 'sound_effect_1;sound_effect_2;sound_effect_3;sound_effect_4', 'Well done!;Great job!', 'outro_01;outro_02');
+
+CREATE TABLE talk_quiz_time (talk_quiz_time_mid INTEGER, version INTEGER, quiz_sets INTEGER, pages_textcolor TEXT, DC_pages TEXT, answer_text_with_enter TEXT, pages_image TEXT, pages_narr TEXT, DC_pages_incorrect TEXT, wrong_text_with_enter TEXT, pages_incorrect_image TEXT, bgm TEXT, sound_effect TEXT, guidance_sentence TEXT, guidance_audio TEXT, intro_sentence TEXT, intro_sentence_audio TEXT, outro_sentence TEXT, outro_sentence_audio TEXT);
+INSERT INTO talk_quiz_time VALUES (10001, 1, 1, 'pages_textcolor_1;pages_textcolor_2;pages_textcolor_3', 'DC_pages_1;DC_pages_2;DC_pages_3', 'answer_text_with_enter_1;answer_text_with_enter_2;answer_text_with_enter_3', 'pages_image_1;pages_image_2;pages_image_3', 'pages_narr_1;pages_narr_2;pages_narr_3', 'DC_pages_incorrect_1;DC_pages_incorrect_2;DC_pages_incorrect_3', 'wrong_text_with_enter_1;wrong_text_with_enter_2;wrong_text_with_enter_3', 'pages_incorrect_image_1;pages_incorrect_image_2;pages_incorrect_image_3', 'bgm_10001', 'sound_effect_1;sound_effect_2;sound_effect_3;sound_effect_4', 'guidance_sentence_1;guidance_sentence_2;guidance_sentence_3', 'guidance_audio_1;guidance_audio_2;guidance_audio_3', 'intro_sentence_10001', 'intro_sentence_audio_10001', 'Well done!;Great job!', 'outro_01;outro_02');
+
+CREATE TABLE talk_speaking_activity (talk_speaking_activity_mid INTEGER, version INTEGER, lesson INTEGER, sentence TEXT, sentence_upload TEXT, sentence_audio TEXT, sentence_image TEXT, keyword TEXT, keyword_audio TEXT, keyword_image TEXT, sound_bg TEXT, sound_correct TEXT, sound_wrong TEXT, sound_effect TEXT, guidance_sentence TEXT, guidance_audio TEXT, intro_sentence TEXT, intro_sentence_audio TEXT, outro_sentence TEXT, outro_sentence_audio TEXT);
+INSERT INTO talk_speaking_activity VALUES (10001, 1, 1, 'sentence_10001', 'sentence_upload_10001', 'sentence_audio_10001', 'sentence_image_10001', 'keyword_10001', 'keyword_audio_1;keyword_audio_2;keyword_audio_3', 'keyword_image_10001', 'sound_bg_10001', 'sound_correct_10001', 'sound_wrong_10001', 'sound_effect_1;sound_effect_2;sound_effect_3;sound_effect_4', 'guidance_sentence_1;guidance_sentence_2;guidance_sentence_3', 'guidance_audio_1;guidance_audio_2;guidance_audio_3', 'intro_sentence_10001', 'intro_sentence_audio_10001', 'Well done!;Great job!', 'outro_01;outro_02');
+
+CREATE TABLE talk_voice_recording (talk_voice_recording_mid INTEGER, version INTEGER, keyword_text TEXT, keyword_img TEXT, keyword_audio TEXT, tutorial_audio TEXT, instruction_audio TEXT, instruction_audio_dc TEXT, affordance_sfx TEXT, assessment_sfx TEXT, save_sfx TEXT, intro_sentence TEXT, intro_sentence_audio TEXT, outro_sentence TEXT, outro_sentence_audio TEXT);
+INSERT INTO talk_voice_recording VALUES (10001, 1, 'keyword_text_1;keyword_text_2;keyword_text_3', 'keyword_img_1;keyword_img_2;keyword_img_3', 'keyword_audio_1;keyword_audio_2;keyword_audio_3', 'tutorial_audio_10001', 'instruction_audio_1;instruction_audio_2;instruction_audio_3', 'instruction_audio_dc_1;instruction_audio_dc_2;instruction_audio_dc_3', 'affordance_sfx_10001', 'assessment_sfx_1;assessment_sfx_2;assessment_sfx_3;assessment_sfx_4', 'save_sfx_10001', 'intro_sentence_10001', 'intro_sentence_audio_10001', 'Well done!;Great job!', 'outro_01;outro_02');
+
+CREATE TABLE talk_word_search (talk_word_search_mid INTEGER, version INTEGER, full_keyword_text TEXT, full_keyword_audio TEXT, partial_keyword_text TEXT, partial_keyword_audio TEXT, keyword_img TEXT, tutorial_audio TEXT, tutorial_audio_dc TEXT, instruction_audio TEXT, instruction_audio_dc TEXT, sfx_audio TEXT, bgm_audio TEXT, intro_sentence TEXT, intro_sentence_audio TEXT, outro_sentence TEXT, outro_sentence_audio TEXT);
+INSERT INTO talk_word_search VALUES (10001, 1, 'full_keyword_text_1;full_keyword_text_2;full_keyword_text_3', 'full_keyword_audio_1;full_keyword_audio_2;full_keyword_audio_3', 'partial_keyword_text_1;partial_keyword_text_2;partial_keyword_text_3', 'partial_keyword_audio_1;partial_keyword_audio_2;partial_keyword_audio_3', 'keyword_img_1;keyword_img_2;keyword_img_3', 'tutorial_audio_1;tutorial_audio_2;tutorial_audio_3', 'tutorial_audio_dc_1;tutorial_audio_dc_2;tutorial_audio_dc_3', 'instruction_audio_10001', 'instruction_audio_dc_10001', 'sfx_audio_1;sfx_audio_2;sfx_audio_3;sfx_audio_4', 'bgm_audio_10001', 'intro_sentence_10001', 'intro_sentence_audio_10001', 'Well done!;Great job!', 'outro_01;outro_02');
+
+CREATE TABLE talk_writing_activity (talk_writing_activity_mid INTEGER, version INTEGER, lesson INTEGER, sentence TEXT, sentence_audio TEXT, sentence_set TEXT, answer_set INTEGER, answer_audio TEXT, letter_audio TEXT, wrong_text TEXT, wrong_audio TEXT, keyboard_image TEXT, sound_bg TEXT, sound_correct TEXT, sound_wrong TEXT, sound_effect TEXT, guidance_sentence TEXT, guidance_audio TEXT, intro_sentence TEXT, intro_sentence_audio TEXT, outro_sentence TEXT, outro_sentence_audio TEXT);
+INSERT INTO talk_writing_activity VALUES (10001, 1, 1, 'sentence_10001', 'sentence_audio_10001', 'sentence_set_1;sentence_set_2;sentence_set_3', 1, 'answer_audio_1;answer_audio_2;answer_audio_3', 'letter_audio_1;letter_audio_2;letter_audio_3', 'wrong_text_1;wrong_text_2;wrong_text_3', 'wrong_audio_1;wrong_audio_2;wrong_audio_3', 'keyboard_image_10001', 'sound_bg_10001', 'sound_correct_10001', 'sound_wrong_10001', 'sound_effect_1;sound_effect_2;sound_effect_3;sound_effect_4', 'guidance_sentence_1;guidance_sentence_2;guidance_sentence_3', 'guidance_audio_1;guidance_audio_2;guidance_audio_3', 'intro_sentence_10001', 'intro_sentence_audio_10001', 'Well done!;Great job!', 'outro_01;outro_02');
+-- Zentri, STEM and nature content tables: a few rows each, keyed by exercise id.
+
+CREATE TABLE zentri2_nature_maze (zentri2_nature_maze_mid INTEGER, version INTEGER, maze_sound TEXT,
+  maze_answer_count INTEGER, maze_bgimg TEXT, map_color TEXT, maze_walk_sentence TEXT,
+  maze_walk_sentence_audio TEXT, correct_loot TEXT, correct_answer_img TEXT, wrong_answer_img TEXT,
+  correct_keyword TEXT, incorrect_keyword TEXT, correct_keyword_audio TEXT, intro_sentence TEXT,
+  intro_sentence_audio TEXT, outro_sentence TEXT, outro_sentence_audio TEXT);
+INSERT INTO zentri2_nature_maze VALUES
+  (10003, 1, 'maze_sound_0;maze_sound_1;maze_sound_2;maze_sound_3', 3, 'maze_bgimg_10003',
+   'map_color_0;map_color_1;map_color_2;map_color_3',
+   'maze_walk_sentence_0;maze_walk_sentence_1;maze_walk_sentence_2;maze_walk_sentence_3',
+   'maze_walk_sentence_audio_0;maze_walk_sentence_audio_1;maze_walk_sentence_audio_2;maze_walk_sentence_audio_3',
+   'correct_loot_0;correct_loot_1;correct_loot_2;correct_loot_3',
+   'correct_answer_img_0;correct_answer_img_1;correct_answer_img_2;correct_answer_img_3',
+   'wrong_answer_img_0;wrong_answer_img_1;wrong_answer_img_2;wrong_answer_img_3',
+   'correct_keyword_0;correct_keyword_1;correct_keyword_2;correct_keyword_3',
+   'incorrect_keyword_0;incorrect_keyword_1;incorrect_keyword_2;incorrect_keyword_3',
+   'correct_keyword_audio_0;correct_keyword_audio_1;correct_keyword_audio_2;correct_keyword_audio_3',
+   'intro_sentence_10003', 'intro_sentence_audio_10003', 'outro_sentence_0;outro_sentence_1',
+   'outro_sentence_audio_0;outro_sentence_audio_1'),
+  (10004, 2, 'maze_sound_0;maze_sound_1;maze_sound_2;maze_sound_3', 3, 'maze_bgimg_10004',
+   'map_color_0;map_color_1;map_color_2;map_color_3',
+   'maze_walk_sentence_0;maze_walk_sentence_1;maze_walk_sentence_2;maze_walk_sentence_3',
+   'maze_walk_sentence_audio_0;maze_walk_sentence_audio_1;maze_walk_sentence_audio_2;maze_walk_sentence_audio_3',
+   'correct_loot_0;correct_loot_1;correct_loot_2;correct_loot_3',
+   'correct_answer_img_0;correct_answer_img_1;correct_answer_img_2;correct_answer_img_3',
+   'wrong_answer_img_0;wrong_answer_img_1;wrong_answer_img_2;wrong_answer_img_3',
+   'correct_keyword_0;correct_keyword_1;correct_keyword_2;correct_keyword_3',
+   'incorrect_keyword_0;incorrect_keyword_1;incorrect_keyword_2;incorrect_keyword_3',
+   'correct_keyword_audio_0;correct_keyword_audio_1;correct_keyword_audio_2;correct_keyword_audio_3',
+   'intro_sentence_10004', 'intro_sentence_audio_10004', 'outro_sentence_0;outro_sentence_1',
+   'outro_sentence_audio_0;outro_sentence_audio_1');
+
+CREATE TABLE zentri2_nature_photoquiz (zentri2_nature_photoquiz_mid INTEGER, version INTEGER, bgm TEXT,
+  DC_pages TEXT, DC_pages_incorrect TEXT, DC_cover TEXT, cover_type TEXT, page_type TEXT,
+  cover_textcolor TEXT, pages_textcolor TEXT, pages_image TEXT, pages_sound TEXT, pages_incorrect_image TEXT,
+  cover_image TEXT, cover_sound TEXT, sound_effect TEXT, intro_sentence TEXT, intro_sentence_audio TEXT,
+  outro_sentence TEXT, outro_sentence_audio TEXT);
+INSERT INTO zentri2_nature_photoquiz VALUES
+  (10001, 1, 'bgm_10001', 'dc_pages_0;dc_pages_1;dc_pages_2;dc_pages_3',
+   'dc_pages_incorrect_0;dc_pages_incorrect_1;dc_pages_incorrect_2;dc_pages_incorrect_3',
+   'dc_cover_0;dc_cover_1;dc_cover_2;dc_cover_3', 'cover_type_10001',
+   'page_type_0;page_type_1;page_type_2;page_type_3',
+   'cover_textcolor_0;cover_textcolor_1;cover_textcolor_2;cover_textcolor_3',
+   'pages_textcolor_0;pages_textcolor_1;pages_textcolor_2;pages_textcolor_3', 'pages_image_0;pages_image_1',
+   'pages_sound_0;pages_sound_1;pages_sound_2;pages_sound_3',
+   'pages_incorrect_image_0;pages_incorrect_image_1;pages_incorrect_image_2;pages_incorrect_image_3',
+   'cover_image_0;cover_image_1;cover_image_2;cover_image_3', 'cover_sound_10001',
+   'sound_effect_0;sound_effect_1;sound_effect_2;sound_effect_3', 'intro_sentence_10001',
+   'intro_sentence_audio_10001', 'outro_sentence_0;outro_sentence_1',
+   'outro_sentence_audio_0;outro_sentence_audio_1'),
+  (10005, 2, 'bgm_10005', 'dc_pages_0;dc_pages_1;dc_pages_2;dc_pages_3',
+   'dc_pages_incorrect_0;dc_pages_incorrect_1;dc_pages_incorrect_2;dc_pages_incorrect_3',
+   'dc_cover_0;dc_cover_1;dc_cover_2;dc_cover_3', 'cover_type_10005',
+   'page_type_0;page_type_1;page_type_2;page_type_3',
+   'cover_textcolor_0;cover_textcolor_1;cover_textcolor_2;cover_textcolor_3',
+   'pages_textcolor_0;pages_textcolor_1;pages_textcolor_2;pages_textcolor_3', 'pages_image_0;pages_image_1',
+   'pages_sound_0;pages_sound_1;pages_sound_2;pages_sound_3',
+   'pages_incorrect_image_0;pages_incorrect_image_1;pages_incorrect_image_2;pages_incorrect_image_3',
+   'cover_image_0;cover_image_1;cover_image_2;cover_image_3', 'cover_sound_10005',
+   'sound_effect_0;sound_effect_1;sound_effect_2;sound_effect_3', 'intro_sentence_10005',
+   'intro_sentence_audio_10005', 'outro_sentence_0;outro_sentence_1',
+   'outro_sentence_audio_0;outro_sentence_audio_1');
+
+CREATE TABLE zentri2_nature_removestk (zentri2_nature_removestk_mid INTEGER, version INTEGER,
+  background TEXT, background_resource_path TEXT, correct_sticker_resource_path TEXT,
+  incorrect_sticker_resource_path TEXT, correct_answer_dc TEXT, wrong_answer_dc TEXT, data_resource TEXT,
+  intro_sentence TEXT, intro_sentence_audio TEXT, close_sentence TEXT, close_sentence_audio TEXT,
+  sound_bg TEXT, sound_effect TEXT);
+INSERT INTO zentri2_nature_removestk VALUES
+  (10001, 1, 'background_10001',
+   'background_resource_path_0;background_resource_path_1;background_resource_path_2;background_resource_path_3',
+   'correct_sticker_resource_path_0;correct_sticker_resource_path_1;correct_sticker_resource_path_2;correct_sticker_resource_path_3',
+   'incorrect_sticker_resource_path_0;incorrect_sticker_resource_path_1;incorrect_sticker_resource_path_2;incorrect_sticker_resource_path_3',
+   'correct_answer_dc_0;correct_answer_dc_1;correct_answer_dc_2;correct_answer_dc_3',
+   'wrong_answer_dc_0;wrong_answer_dc_1;wrong_answer_dc_2;wrong_answer_dc_3',
+   'data_resource_0;data_resource_1;data_resource_2;data_resource_3', 'intro_sentence_10001',
+   'intro_sentence_audio_10001', 'close_sentence_0;close_sentence_1',
+   'close_sentence_audio_0;close_sentence_audio_1', 'sound_bg_10001',
+   'sound_effect_0;sound_effect_1;sound_effect_2;sound_effect_3'),
+  (10002, 2, 'background_10002',
+   'background_resource_path_0;background_resource_path_1;background_resource_path_2;background_resource_path_3',
+   'correct_sticker_resource_path_0;correct_sticker_resource_path_1;correct_sticker_resource_path_2;correct_sticker_resource_path_3',
+   'incorrect_sticker_resource_path_0;incorrect_sticker_resource_path_1;incorrect_sticker_resource_path_2;incorrect_sticker_resource_path_3',
+   'correct_answer_dc_0;correct_answer_dc_1;correct_answer_dc_2;correct_answer_dc_3',
+   'wrong_answer_dc_0;wrong_answer_dc_1;wrong_answer_dc_2;wrong_answer_dc_3',
+   'data_resource_0;data_resource_1;data_resource_2;data_resource_3', 'intro_sentence_10002',
+   'intro_sentence_audio_10002', 'close_sentence_0;close_sentence_1',
+   'close_sentence_audio_0;close_sentence_audio_1', 'sound_bg_10002',
+   'sound_effect_0;sound_effect_1;sound_effect_2;sound_effect_3');
+
+CREATE TABLE zentri2_nature_scavenhun (zentri2_nature_scavenhun_mid INTEGER, version INTEGER,
+  background TEXT, sticker_words TEXT, sticker_audio TEXT, intro_sentence TEXT, intro_sentence_audio TEXT,
+  close_sentence TEXT, close_sentence_audio TEXT, sound_bg TEXT, sound_effect TEXT);
+INSERT INTO zentri2_nature_scavenhun VALUES
+  (10001, 1, 'background_10001', 'sticker_words_0;sticker_words_1;sticker_words_2;sticker_words_3',
+   'sticker_audio_0;sticker_audio_1;sticker_audio_2;sticker_audio_3', 'intro_sentence_10001',
+   'intro_sentence_audio_10001', 'close_sentence_0;close_sentence_1',
+   'close_sentence_audio_0;close_sentence_audio_1', 'sound_bg_10001',
+   'sound_effect_0;sound_effect_1;sound_effect_2;sound_effect_3'),
+  (10002, 2, 'background_10002', 'sticker_words_0;sticker_words_1;sticker_words_2;sticker_words_3',
+   'sticker_audio_0;sticker_audio_1;sticker_audio_2;sticker_audio_3', 'intro_sentence_10002',
+   'intro_sentence_audio_10002', 'close_sentence_0;close_sentence_1',
+   'close_sentence_audio_0;close_sentence_audio_1', 'sound_bg_10002',
+   'sound_effect_0;sound_effect_1;sound_effect_2;sound_effect_3');
+
+CREATE TABLE zentri2_nature_scene (zentri2_nature_scene_mid INTEGER, version INTEGER, kivo_act TEXT,
+  scene_bg_img TEXT, sound_BG TEXT, start_sentence TEXT, start_sentence_audio TEXT, picture_sound TEXT,
+  sound_allert TEXT, result_keyword TEXT, result_img TEXT, result_keyword_audio TEXT, intro_sentence TEXT,
+  intro_sentence_audio TEXT, outro_sentence TEXT, outro_sentence_audio TEXT);
+INSERT INTO zentri2_nature_scene VALUES
+  (10001, 1, 'kivo_act_10001', 'scene_bg_img_10001', 'sound_bg_10001', 'start_sentence_10001',
+   'start_sentence_audio_10001', 'picture_sound_10001', 'sound_allert_10001',
+   'result_keyword_0;result_keyword_1;result_keyword_2;result_keyword_3',
+   'result_img_0;result_img_1;result_img_2;result_img_3',
+   'result_keyword_audio_0;result_keyword_audio_1;result_keyword_audio_2;result_keyword_audio_3',
+   'intro_sentence_10001', 'intro_sentence_audio_10001', 'outro_sentence_0;outro_sentence_1',
+   'outro_sentence_audio_0;outro_sentence_audio_1'),
+  (10002, 2, 'kivo_act_10002', 'scene_bg_img_10002', 'sound_bg_10002', 'start_sentence_10002',
+   'start_sentence_audio_10002', 'picture_sound_10002', 'sound_allert_10002',
+   'result_keyword_0;result_keyword_1;result_keyword_2;result_keyword_3',
+   'result_img_0;result_img_1;result_img_2;result_img_3',
+   'result_keyword_audio_0;result_keyword_audio_1;result_keyword_audio_2;result_keyword_audio_3',
+   'intro_sentence_10002', 'intro_sentence_audio_10002', 'outro_sentence_0;outro_sentence_1',
+   'outro_sentence_audio_0;outro_sentence_audio_1');
+
+CREATE TABLE zentri2_nature_sort (zentri2_nature_sort_mid INTEGER, version INTEGER, background_keyword TEXT,
+  obj_keyword TEXT, obj_file TEXT, obj_keyword_audio TEXT, effect_audio TEXT, background_music TEXT,
+  intro_sentence TEXT, intro_sentence_audio TEXT, outro_sentence TEXT, outro_sentence_audio TEXT);
+INSERT INTO zentri2_nature_sort VALUES
+  (20001, 1, 'background_keyword_0;background_keyword_1;background_keyword_2;background_keyword_3',
+   'obj_keyword_0;obj_keyword_1;obj_keyword_2;obj_keyword_3', 'obj_file_0;obj_file_1;obj_file_2;obj_file_3',
+   'obj_keyword_audio_0;obj_keyword_audio_1;obj_keyword_audio_2;obj_keyword_audio_3',
+   'effect_audio_0;effect_audio_1;effect_audio_2;effect_audio_3', 'background_music_20001',
+   'intro_sentence_20001', 'intro_sentence_audio_20001', 'outro_sentence_0;outro_sentence_1',
+   'outro_sentence_audio_0;outro_sentence_audio_1'),
+  (10001, 2, 'background_keyword_0;background_keyword_1;background_keyword_2;background_keyword_3',
+   'obj_keyword_0;obj_keyword_1;obj_keyword_2;obj_keyword_3', 'obj_file_0;obj_file_1;obj_file_2;obj_file_3',
+   'obj_keyword_audio_0;obj_keyword_audio_1;obj_keyword_audio_2;obj_keyword_audio_3',
+   'effect_audio_0;effect_audio_1;effect_audio_2;effect_audio_3', 'background_music_10001',
+   'intro_sentence_10001', 'intro_sentence_audio_10001', 'outro_sentence_0;outro_sentence_1',
+   'outro_sentence_audio_0;outro_sentence_audio_1');
+
+CREATE TABLE zentri2_nature_spot (zentri2_nature_spot_mid INTEGER, version INTEGER, scene TEXT, bgm TEXT,
+  playtime INTEGER, start_signal_audio TEXT, object_audio TEXT, sound_text TEXT, correct_answer_audio TEXT,
+  intro_sentence TEXT, intro_sentence_audio TEXT, close_sentence TEXT, close_sentence_audio TEXT);
+INSERT INTO zentri2_nature_spot VALUES
+  (10001, 1, 'scene_10001', 'bgm_10001', 3, 'start_signal_audio_10001',
+   'object_audio_0;object_audio_1;object_audio_2;object_audio_3',
+   'sound_text_0;sound_text_1;sound_text_2;sound_text_3', 'correct_answer_audio_10001',
+   'intro_sentence_10001', 'intro_sentence_audio_10001', 'close_sentence_0;close_sentence_1',
+   'close_sentence_audio_0;close_sentence_audio_1'),
+  (10002, 2, 'scene_10002', 'bgm_10002', 3, 'start_signal_audio_10002',
+   'object_audio_0;object_audio_1;object_audio_2;object_audio_3',
+   'sound_text_0;sound_text_1;sound_text_2;sound_text_3', 'correct_answer_audio_10002',
+   'intro_sentence_10002', 'intro_sentence_audio_10002', 'close_sentence_0;close_sentence_1',
+   'close_sentence_audio_0;close_sentence_audio_1');
+
+CREATE TABLE zentri2_nature_writing (zentri2_nature_writing_mid INTEGER, version INTEGER, keyword TEXT,
+  keyword_audio TEXT, keyword_image TEXT, sound_bg TEXT, sound_correct TEXT, sound_wrong TEXT,
+  sound_effect TEXT, guidance_sentence TEXT, guidance_audio TEXT, intro_sentence TEXT,
+  intro_sentence_audio TEXT, outro_sentence TEXT, outro_sentence_audio TEXT);
+INSERT INTO zentri2_nature_writing VALUES
+  (10001, 1, 'keyword_0;keyword_1;keyword_2;keyword_3',
+   'keyword_audio_0;keyword_audio_1;keyword_audio_2;keyword_audio_3',
+   'keyword_image_0;keyword_image_1;keyword_image_2;keyword_image_3', 'sound_bg_10001',
+   'sound_correct_10001', 'sound_wrong_10001', 'sound_effect_0;sound_effect_1;sound_effect_2;sound_effect_3',
+   'guidance_sentence_0;guidance_sentence_1;guidance_sentence_2;guidance_sentence_3',
+   'guidance_audio_0;guidance_audio_1;guidance_audio_2;guidance_audio_3', 'intro_sentence_10001',
+   'intro_sentence_audio_10001', 'outro_sentence_0;outro_sentence_1',
+   'outro_sentence_audio_0;outro_sentence_audio_1'),
+  (10002, 2, 'keyword_0;keyword_1;keyword_2;keyword_3',
+   'keyword_audio_0;keyword_audio_1;keyword_audio_2;keyword_audio_3',
+   'keyword_image_0;keyword_image_1;keyword_image_2;keyword_image_3', 'sound_bg_10002',
+   'sound_correct_10002', 'sound_wrong_10002', 'sound_effect_0;sound_effect_1;sound_effect_2;sound_effect_3',
+   'guidance_sentence_0;guidance_sentence_1;guidance_sentence_2;guidance_sentence_3',
+   'guidance_audio_0;guidance_audio_1;guidance_audio_2;guidance_audio_3', 'intro_sentence_10002',
+   'intro_sentence_audio_10002', 'outro_sentence_0;outro_sentence_1',
+   'outro_sentence_audio_0;outro_sentence_audio_1');
+
+CREATE TABLE zentri2_sort (zentri2_sort_mid INTEGER, version INTEGER, sort_type TEXT, sort_category TEXT,
+  sort_object TEXT, sort_bg_img TEXT, sound_down_up TEXT, local_value TEXT, sound_allert TEXT, sound_BG TEXT,
+  sound_worng TEXT, sound_good TEXT, sound_start TEXT, sound_counting TEXT, sound_counting_text TEXT,
+  sound_keyword_single TEXT, sound_keyword_single_text TEXT, sound_keyword_plural TEXT,
+  sound_keyword_plural_text TEXT, intro_sentence TEXT, intro_sentence_audio TEXT, outro_sentence TEXT,
+  outro_sentence_audio TEXT);
+INSERT INTO zentri2_sort VALUES
+  (10001, 1, 'sort_type_10001', 'sort_category_0;sort_category_1;sort_category_2;sort_category_3',
+   'sort_object_0_a,sort_object_0_b;sort_object_1_a,sort_object_1_b;sort_object_2_a,sort_object_2_b;sort_object_3_a,sort_object_3_b',
+   'sort_bg_img_0;sort_bg_img_1;sort_bg_img_2;sort_bg_img_3',
+   'sound_down_up_0;sound_down_up_1;sound_down_up_2;sound_down_up_3',
+   'local_value_0;local_value_1;local_value_2;local_value_3', 'sound_allert_10001', 'sound_bg_10001',
+   'sound_worng_10001', 'sound_good_10001', 'sound_start_10001',
+   'sound_counting_0;sound_counting_1;sound_counting_2;sound_counting_3',
+   'sound_counting_text_0;sound_counting_text_1;sound_counting_text_2;sound_counting_text_3',
+   'sound_keyword_single_0;sound_keyword_single_1;sound_keyword_single_2;sound_keyword_single_3',
+   'sound_keyword_single_text_0;sound_keyword_single_text_1;sound_keyword_single_text_2;sound_keyword_single_text_3',
+   'sound_keyword_plural_0;sound_keyword_plural_1;sound_keyword_plural_2;sound_keyword_plural_3',
+   'sound_keyword_plural_text_0;sound_keyword_plural_text_1;sound_keyword_plural_text_2;sound_keyword_plural_text_3',
+   'intro_sentence_10001', 'intro_sentence_audio_10001', 'outro_sentence_0;outro_sentence_1',
+   'outro_sentence_audio_0;outro_sentence_audio_1'),
+  (10002, 2, 'sort_type_10002', 'sort_category_0;sort_category_1;sort_category_2;sort_category_3',
+   'sort_object_0_a,sort_object_0_b;sort_object_1_a,sort_object_1_b;sort_object_2_a,sort_object_2_b;sort_object_3_a,sort_object_3_b',
+   'sort_bg_img_0;sort_bg_img_1;sort_bg_img_2;sort_bg_img_3',
+   'sound_down_up_0;sound_down_up_1;sound_down_up_2;sound_down_up_3',
+   'local_value_0;local_value_1;local_value_2;local_value_3', 'sound_allert_10002', 'sound_bg_10002',
+   'sound_worng_10002', 'sound_good_10002', 'sound_start_10002',
+   'sound_counting_0;sound_counting_1;sound_counting_2;sound_counting_3',
+   'sound_counting_text_0;sound_counting_text_1;sound_counting_text_2;sound_counting_text_3',
+   'sound_keyword_single_0;sound_keyword_single_1;sound_keyword_single_2;sound_keyword_single_3',
+   'sound_keyword_single_text_0;sound_keyword_single_text_1;sound_keyword_single_text_2;sound_keyword_single_text_3',
+   'sound_keyword_plural_0;sound_keyword_plural_1;sound_keyword_plural_2;sound_keyword_plural_3',
+   'sound_keyword_plural_text_0;sound_keyword_plural_text_1;sound_keyword_plural_text_2;sound_keyword_plural_text_3',
+   'intro_sentence_10002', 'intro_sentence_audio_10002', 'outro_sentence_0;outro_sentence_1',
+   'outro_sentence_audio_0;outro_sentence_audio_1');
+
+CREATE TABLE zentri2_stem_addition (zentri2_stem_addition_mid INTEGER, version INTEGER, type TEXT,
+  intro_text TEXT, intro_sentence_audio TEXT, number_audio TEXT, math_audio TEXT, kivo_walk_audio1 TEXT,
+  kivo_walk_audio2 TEXT, bgm TEXT, correct_answer_audio TEXT, wrong_answer_audio TEXT,
+  kivo_end_laughter TEXT, random_range TEXT, close_sentence TEXT, close_sentence_audio TEXT);
+INSERT INTO zentri2_stem_addition VALUES
+  (10001, 1, 'type_10001', 'intro_text_10001', 'intro_sentence_audio_10001',
+   'number_audio_0;number_audio_1;number_audio_2;number_audio_3', 'math_audio_0;math_audio_1',
+   'kivo_walk_audio1_10001', 'kivo_walk_audio2_10001', 'bgm_10001', 'correct_answer_audio_10001',
+   'wrong_answer_audio_10001', 'kivo_end_laughter_10001', '1;9;10;19', 'close_sentence_0;close_sentence_1',
+   'close_sentence_audio_0;close_sentence_audio_1'),
+  (10002, 2, 'type_10002', 'intro_text_10002', 'intro_sentence_audio_10002',
+   'number_audio_0;number_audio_1;number_audio_2;number_audio_3', 'math_audio_0;math_audio_1',
+   'kivo_walk_audio1_10002', 'kivo_walk_audio2_10002', 'bgm_10002', 'correct_answer_audio_10002',
+   'wrong_answer_audio_10002', 'kivo_end_laughter_10002', '1;5;6', 'close_sentence_0;close_sentence_1',
+   'close_sentence_audio_0;close_sentence_audio_1');
+
+CREATE TABLE zentri2_stem_addition_quiz (zentri2_stem_addition_quiz_mid INTEGER, version INTEGER, bgm TEXT,
+  keyword_DC TEXT, type TEXT, number_answer TEXT, cupcake_color TEXT, number_sound TEXT, math_audio TEXT,
+  sound_effect TEXT, intro_sentence TEXT, intro_sentence_audio TEXT, inst_sentence TEXT,
+  inst_sentence_audio TEXT, outro_sentence TEXT, outro_sentence_audio TEXT);
+INSERT INTO zentri2_stem_addition_quiz VALUES
+  (20000, 1, 'bgm_20000', 'keyword_dc_0;keyword_dc_1;keyword_dc_2;keyword_dc_3', 'type_20000', '2;3',
+   '#FF0000FF;#FFFFFFFF;#00FF00FF;#FFFFFFFF;#0000FFFF;#FFFFFFFF',
+   'number_sound_0;number_sound_1;number_sound_2;number_sound_3', 'math_audio_0;math_audio_1',
+   'sound_effect_0;sound_effect_1;sound_effect_2;sound_effect_3', 'intro_sentence_20000',
+   'intro_sentence_audio_20000', 'inst_sentence_20000', 'inst_sentence_audio_20000',
+   'outro_sentence_0;outro_sentence_1', 'outro_sentence_audio_0;outro_sentence_audio_1'),
+  (20001, 2, 'bgm_20001', 'keyword_dc_0;keyword_dc_1;keyword_dc_2;keyword_dc_3', 'type_20001', '2;3',
+   '#FF0000FF;#FFFFFFFF;#00FF00FF;#FFFFFFFF;#0000FFFF;#FFFFFFFF',
+   'number_sound_0;number_sound_1;number_sound_2;number_sound_3', 'math_audio_0;math_audio_1',
+   'sound_effect_0;sound_effect_1;sound_effect_2;sound_effect_3', 'intro_sentence_20001',
+   'intro_sentence_audio_20001', 'inst_sentence_20001', 'inst_sentence_audio_20001',
+   'outro_sentence_0;outro_sentence_1', 'outro_sentence_audio_0;outro_sentence_audio_1');
+
+CREATE TABLE zentri2_stem_coding (zentri2_stem_coding_mid INTEGER, version INTEGER, intro_sentence TEXT,
+  repeat_time INTEGER, scene_name TEXT, intro_sentence_audio TEXT, sound_resource TEXT, close_sentence TEXT,
+  close_sentence_audio TEXT, sound_bg TEXT);
+INSERT INTO zentri2_stem_coding VALUES
+  (10001, 1, 'intro_sentence_10001', 3, 'scene_name_10001', 'intro_sentence_audio_10001',
+   'sound_resource_0;sound_resource_1;sound_resource_2;sound_resource_3;sound_resource_4;sound_resource_5;sound_resource_6;sound_resource_7;sound_resource_8;sound_resource_9;sound_resource_10;sound_resource_11;sound_resource_12;sound_resource_13',
+   'close_sentence_0;close_sentence_1', 'close_sentence_audio_0;close_sentence_audio_1', 'sound_bg_10001'),
+  (10002, 2, 'intro_sentence_10002', 3, 'scene_name_10002', 'intro_sentence_audio_10002',
+   'sound_resource_0;sound_resource_1;sound_resource_2;sound_resource_3;sound_resource_4;sound_resource_5;sound_resource_6;sound_resource_7;sound_resource_8;sound_resource_9;sound_resource_10;sound_resource_11;sound_resource_12;sound_resource_13',
+   'close_sentence_0;close_sentence_1', 'close_sentence_audio_0;close_sentence_audio_1', 'sound_bg_10002');
+
+CREATE TABLE zentri2_stem_countsort (zentri2_stem_countsort_mid INTEGER, version INTEGER, fruit_sum INTEGER,
+  cart_number INTEGER, fruit_number TEXT, keyword_audio TEXT, effect_audio TEXT, background_music TEXT,
+  intro_sentence TEXT, intro_sentence_audio TEXT, outro_sentence TEXT, outro_sentence_audio TEXT);
+INSERT INTO zentri2_stem_countsort VALUES
+  (10001, 1, 3, 3, '3;4;5', 'keyword_audio_0;keyword_audio_1;keyword_audio_2;keyword_audio_3',
+   'effect_audio_0;effect_audio_1;effect_audio_2;effect_audio_3', 'background_music_0;background_music_1',
+   'intro_sentence_10001', 'intro_sentence_audio_10001', 'outro_sentence_0;outro_sentence_1',
+   'outro_sentence_audio_0;outro_sentence_audio_1'),
+  (10002, 2, 3, 3, '3;4;5', 'keyword_audio_0;keyword_audio_1;keyword_audio_2;keyword_audio_3',
+   'effect_audio_0;effect_audio_1;effect_audio_2;effect_audio_3', 'background_music_0;background_music_1',
+   'intro_sentence_10002', 'intro_sentence_audio_10002', 'outro_sentence_0;outro_sentence_1',
+   'outro_sentence_audio_0;outro_sentence_audio_1');
+
+CREATE TABLE zentri2_stem_scene (zentri2_stem_scene_mid INTEGER, version INTEGER, bg_image TEXT, image TEXT,
+  outlineimage TEXT, resultText TEXT, resultAudio TEXT, bg_audio TEXT, effect_audio TEXT,
+  intro_sentence TEXT, intro_sentence_audio TEXT, outro_sentence TEXT, outro_sentence_audio TEXT);
+INSERT INTO zentri2_stem_scene VALUES
+  (10001, 1, 'bg_image_10001', 'image_0;image_1;image_2;image_3',
+   'outlineimage_0;outlineimage_1;outlineimage_2;outlineimage_3',
+   'resulttext_0;resulttext_1;resulttext_2;resulttext_3',
+   'resultaudio_0;resultaudio_1;resultaudio_2;resultaudio_3', 'bg_audio_10001',
+   'effect_audio_0;effect_audio_1;effect_audio_2', 'intro_sentence_10001', 'intro_sentence_audio_10001',
+   'outro_sentence_0;outro_sentence_1', 'outro_sentence_audio_0;outro_sentence_audio_1'),
+  (10002, 2, 'bg_image_10002', 'image_0;image_1;image_2;image_3',
+   'outlineimage_0;outlineimage_1;outlineimage_2;outlineimage_3',
+   'resulttext_0;resulttext_1;resulttext_2;resulttext_3',
+   'resultaudio_0;resultaudio_1;resultaudio_2;resultaudio_3', 'bg_audio_10002',
+   'effect_audio_0;effect_audio_1;effect_audio_2', 'intro_sentence_10002', 'intro_sentence_audio_10002',
+   'outro_sentence_0;outro_sentence_1', 'outro_sentence_audio_0;outro_sentence_audio_1');
+
+CREATE TABLE zentri2_stem_stickerquiz (zentri2_stem_stickerquiz_mid INTEGER, version INTEGER, bg_image TEXT,
+  keywords TEXT, wrong_answer TEXT, text_img TEXT, background_audio TEXT, quiz_audio TEXT,
+  keyword_audio TEXT, bg_audio TEXT, effect_audio TEXT, intro_sentence TEXT, intro_sentence_audio TEXT,
+  outro_sentence TEXT, outro_sentence_audio TEXT);
+INSERT INTO zentri2_stem_stickerquiz VALUES
+  (10001, 1, 'bg_image_10001', 'keywords_0;keywords_1;keywords_2;keywords_3',
+   'wrong_answer_0;wrong_answer_1;wrong_answer_2;wrong_answer_3',
+   'text_img_0;text_img_1;text_img_2;text_img_3', 'background_audio_10001',
+   'quiz_audio_0;quiz_audio_1;quiz_audio_2;quiz_audio_3',
+   'keyword_audio_0;keyword_audio_1;keyword_audio_2;keyword_audio_3', 'bg_audio_10001',
+   'effect_audio_0;effect_audio_1;effect_audio_2;effect_audio_3;effect_audio_4;effect_audio_5;effect_audio_6',
+   'intro_sentence_10001', 'intro_sentence_audio_10001', 'outro_sentence_0;outro_sentence_1',
+   'outro_sentence_audio_0;outro_sentence_audio_1'),
+  (10002, 2, 'bg_image_10002', 'keywords_0;keywords_1;keywords_2;keywords_3',
+   'wrong_answer_0;wrong_answer_1;wrong_answer_2;wrong_answer_3',
+   'text_img_0;text_img_1;text_img_2;text_img_3', 'background_audio_10002',
+   'quiz_audio_0;quiz_audio_1;quiz_audio_2;quiz_audio_3',
+   'keyword_audio_0;keyword_audio_1;keyword_audio_2;keyword_audio_3', 'bg_audio_10002',
+   'effect_audio_0;effect_audio_1;effect_audio_2;effect_audio_3;effect_audio_4;effect_audio_5;effect_audio_6',
+   'intro_sentence_10002', 'intro_sentence_audio_10002', 'outro_sentence_0;outro_sentence_1',
+   'outro_sentence_audio_0;outro_sentence_audio_1');
+
+CREATE TABLE zentri2_stem_writing (zentri2_stem_writing_mid INTEGER, version INTEGER, keyword TEXT,
+  keyword_audio TEXT, keyword_image TEXT, sound_bg TEXT, sound_correct TEXT, sound_wrong TEXT,
+  sound_effect TEXT, guidance_sentence TEXT, guidance_audio TEXT, intro_sentence TEXT,
+  intro_sentence_audio TEXT, outro_sentence TEXT, outro_sentence_audio TEXT);
+INSERT INTO zentri2_stem_writing VALUES
+  (10001, 1, 'keyword_0;keyword_1;keyword_2;keyword_3',
+   'keyword_audio_0;keyword_audio_1;keyword_audio_2;keyword_audio_3',
+   'keyword_image_0;keyword_image_1;keyword_image_2;keyword_image_3', 'sound_bg_10001',
+   'sound_correct_10001', 'sound_wrong_10001',
+   'sound_effect_0;sound_effect_1;sound_effect_2;sound_effect_3;sound_effect_4;sound_effect_5',
+   'guidance_sentence_0;guidance_sentence_1', 'guidance_audio_0;guidance_audio_1', 'intro_sentence_10001',
+   'intro_sentence_audio_10001', 'outro_sentence_0;outro_sentence_1',
+   'outro_sentence_audio_0;outro_sentence_audio_1'),
+  (10002, 2, 'keyword_0;keyword_1;keyword_2;keyword_3',
+   'keyword_audio_0;keyword_audio_1;keyword_audio_2;keyword_audio_3',
+   'keyword_image_0;keyword_image_1;keyword_image_2;keyword_image_3', 'sound_bg_10002',
+   'sound_correct_10002', 'sound_wrong_10002',
+   'sound_effect_0;sound_effect_1;sound_effect_2;sound_effect_3;sound_effect_4;sound_effect_5',
+   'guidance_sentence_0;guidance_sentence_1', 'guidance_audio_0;guidance_audio_1', 'intro_sentence_10002',
+   'intro_sentence_audio_10002', 'outro_sentence_0;outro_sentence_1',
+   'outro_sentence_audio_0;outro_sentence_audio_1');
+
+CREATE TABLE zentri_balloon_pop (zentri_balloon_pop_mid INTEGER, version INTEGER, scene_name TEXT, bgm TEXT,
+  intro_sentence TEXT, intro_sentence_audio TEXT, start_signal_audio TEXT, total_questions INTEGER,
+  keywords TEXT, dummy_keywords TEXT, pop_number_letter TEXT, number_letter TEXT, correct_answer_audio TEXT,
+  wrong_answer_audio TEXT, close_sentence TEXT, close_sentence_audio TEXT);
+INSERT INTO zentri_balloon_pop VALUES
+  (10001, 1, 'Exercise_Numbers_BalloonPop', 'bgm_10001', 'intro_sentence_10001',
+   'intro_sentence_audio_10001', 'start_signal_audio_10001', 4, '1;2;3;4',
+   'dummy_keywords_0;dummy_keywords_1;dummy_keywords_2;dummy_keywords_3',
+   'pop_number_letter_0;pop_number_letter_1;pop_number_letter_2;pop_number_letter_3',
+   'number_letter_0;number_letter_1;number_letter_2;number_letter_3',
+   'correct_answer_audio_0;correct_answer_audio_1;correct_answer_audio_2;correct_answer_audio_3',
+   'wrong_answer_audio_0;wrong_answer_audio_1;wrong_answer_audio_2;wrong_answer_audio_3',
+   'close_sentence_0;close_sentence_1', 'close_sentence_audio_0;close_sentence_audio_1'),
+  (10002, 2, 'Exercise_Phonics_BalloonPop', 'bgm_10002', 'intro_sentence_10002',
+   'intro_sentence_audio_10002', 'start_signal_audio_10002', 4, 'a;b;c;d',
+   'dummy_keywords_0;dummy_keywords_1;dummy_keywords_2;dummy_keywords_3',
+   'pop_number_letter_0;pop_number_letter_1;pop_number_letter_2;pop_number_letter_3',
+   'number_letter_0;number_letter_1;number_letter_2;number_letter_3',
+   'correct_answer_audio_0;correct_answer_audio_1;correct_answer_audio_2;correct_answer_audio_3',
+   'wrong_answer_audio_0;wrong_answer_audio_1;wrong_answer_audio_2;wrong_answer_audio_3',
+   'close_sentence_0;close_sentence_1', 'close_sentence_audio_0;close_sentence_audio_1');
+
+CREATE TABLE zentri_blend_syllables (zentri_blend_syllables_mid INTEGER, version INTEGER, lesson INTEGER,
+  keyword TEXT, syllable TEXT, wrong_option TEXT, keyword_audio TEXT, syllable_audio TEXT,
+  wrong_option_audio TEXT, sound_bg TEXT, sound_effect TEXT, guidance_sentence TEXT, guidance_audio TEXT,
+  intro_sentence TEXT, intro_sentence_audio TEXT, outro_sentence TEXT, outro_sentence_audio TEXT);
+INSERT INTO zentri_blend_syllables VALUES
+  (10001, 1, 3, 'keyword_0;keyword_1;keyword_2;keyword_3;keyword_4;keyword_5',
+   'ba.by;ti.ger;ap.ple;pan.da;lem.on;ro.bot',
+   'cat,dog,hen;cat,dog,hen;cat,dog,hen;cat,dog,hen;cat,dog,hen;cat,dog,hen',
+   'keyword_audio_0;keyword_audio_1;keyword_audio_2;keyword_audio_3;keyword_audio_4;keyword_audio_5',
+   'ba.by;ti.ger;ap.ple;pan.da;lem.on;ro.bot',
+   'cat,dog,hen;cat,dog,hen;cat,dog,hen;cat,dog,hen;cat,dog,hen;cat,dog,hen', 'sound_bg_10001',
+   'sound_effect_0;sound_effect_1;sound_effect_2;sound_effect_3;sound_effect_4',
+   'guidance_sentence_0;guidance_sentence_1;guidance_sentence_2;guidance_sentence_3;guidance_sentence_4;guidance_sentence_5',
+   'guide_0;guide_1;guide_2', 'intro_sentence_10001', 'intro_sentence_audio_10001',
+   'outro_sentence_0;outro_sentence_1', 'outro_sentence_audio_0;outro_sentence_audio_1'),
+  (10002, 2, 3, 'keyword_0;keyword_1;keyword_2;keyword_3;keyword_4;keyword_5',
+   'ba.by;ti.ger;ap.ple;pan.da;lem.on;ro.bot',
+   'cat,dog,hen;cat,dog,hen;cat,dog,hen;cat,dog,hen;cat,dog,hen;cat,dog,hen',
+   'keyword_audio_0;keyword_audio_1;keyword_audio_2;keyword_audio_3;keyword_audio_4;keyword_audio_5',
+   'ba.by;ti.ger;ap.ple;pan.da;lem.on;ro.bot',
+   'cat,dog,hen;cat,dog,hen;cat,dog,hen;cat,dog,hen;cat,dog,hen;cat,dog,hen', 'sound_bg_10002',
+   'sound_effect_0;sound_effect_1;sound_effect_2;sound_effect_3;sound_effect_4',
+   'guidance_sentence_0;guidance_sentence_1;guidance_sentence_2;guidance_sentence_3;guidance_sentence_4;guidance_sentence_5',
+   'guide_0;guide_1;guide_2', 'intro_sentence_10002', 'intro_sentence_audio_10002',
+   'outro_sentence_0;outro_sentence_1', 'outro_sentence_audio_0;outro_sentence_audio_1');
+
+CREATE TABLE zentri_color_match (zentri_color_match_mid INTEGER, version INTEGER, match_color TEXT,
+  match_parking_image TEXT, match_color_audio TEXT, match_keyword TEXT, match_truck_image_l TEXT,
+  match_truck_image_r TEXT, match_keyword_audio TEXT, sound_good TEXT, sound_wrong TEXT, sound_effect TEXT,
+  sound_bg TEXT, intro_sentence TEXT, intro_sentence_audio TEXT, opening_sentence TEXT,
+  opening_sentence_audio TEXT, close_sentence TEXT, close_sentence_audio TEXT);
+INSERT INTO zentri_color_match VALUES
+  (10001, 1, 'red;blue;yellow;green',
+   'match_parking_image_0;match_parking_image_1;match_parking_image_2;match_parking_image_3',
+   'match_color_audio_0;match_color_audio_1;match_color_audio_2;match_color_audio_3',
+   'match_keyword_0_a,match_keyword_0_b;match_keyword_1_a,match_keyword_1_b;match_keyword_2_a,match_keyword_2_b;match_keyword_3_a,match_keyword_3_b',
+   'match_truck_image_l_0_a,match_truck_image_l_0_b;match_truck_image_l_1_a,match_truck_image_l_1_b;match_truck_image_l_2_a,match_truck_image_l_2_b;match_truck_image_l_3_a,match_truck_image_l_3_b',
+   'match_truck_image_r_0_a,match_truck_image_r_0_b;match_truck_image_r_1_a,match_truck_image_r_1_b;match_truck_image_r_2_a,match_truck_image_r_2_b;match_truck_image_r_3_a,match_truck_image_r_3_b',
+   'match_keyword_audio_0_a,match_keyword_audio_0_b;match_keyword_audio_1_a,match_keyword_audio_1_b;match_keyword_audio_2_a,match_keyword_audio_2_b;match_keyword_audio_3_a,match_keyword_audio_3_b',
+   'sound_good_10001', 'sound_wrong_10001', 'sound_effect_0;sound_effect_1', 'sound_bg_10001',
+   'Drag the truck to its station.;Drag the truck.;Round one.;Round two.',
+   'intro_sentence_audio_0;intro_sentence_audio_1;intro_sentence_audio_2;intro_sentence_audio_3',
+   'opening_sentence_10001', 'opening_sentence_audio_10001', 'close_sentence_0;close_sentence_1',
+   'close_sentence_audio_0;close_sentence_audio_1'),
+  (10002, 2, 'red;blue;yellow;green',
+   'match_parking_image_0;match_parking_image_1;match_parking_image_2;match_parking_image_3',
+   'match_color_audio_0;match_color_audio_1;match_color_audio_2;match_color_audio_3',
+   'match_keyword_0_a,match_keyword_0_b;match_keyword_1_a,match_keyword_1_b;match_keyword_2_a,match_keyword_2_b;match_keyword_3_a,match_keyword_3_b',
+   'match_truck_image_l_0_a,match_truck_image_l_0_b;match_truck_image_l_1_a,match_truck_image_l_1_b;match_truck_image_l_2_a,match_truck_image_l_2_b;match_truck_image_l_3_a,match_truck_image_l_3_b',
+   'match_truck_image_r_0_a,match_truck_image_r_0_b;match_truck_image_r_1_a,match_truck_image_r_1_b;match_truck_image_r_2_a,match_truck_image_r_2_b;match_truck_image_r_3_a,match_truck_image_r_3_b',
+   'match_keyword_audio_0_a,match_keyword_audio_0_b;match_keyword_audio_1_a,match_keyword_audio_1_b;match_keyword_audio_2_a,match_keyword_audio_2_b;match_keyword_audio_3_a,match_keyword_audio_3_b',
+   'sound_good_10002', 'sound_wrong_10002', 'sound_effect_0;sound_effect_1', 'sound_bg_10002',
+   'Drag the truck to its station.;Drag the truck.;Round one.;Round two.',
+   'intro_sentence_audio_0;intro_sentence_audio_1;intro_sentence_audio_2;intro_sentence_audio_3',
+   'opening_sentence_10002', 'opening_sentence_audio_10002', 'close_sentence_0;close_sentence_1',
+   'close_sentence_audio_0;close_sentence_audio_1');
+
+CREATE TABLE zentri_color_maze (zentri_color_maze_mid INTEGER, version INTEGER, sound_BG TEXT,
+  colormaze_color TEXT, colormaze_map TEXT, colormaze_mapdata TEXT, colormaze_object TEXT,
+  colormaze_objectsound TEXT, colormaze_walkcolor_filename TEXT, colormaze_walkcolor_voice TEXT,
+  sound_allert TEXT, color_maze_correct TEXT, color_maze_wrong TEXT, intro_sentence TEXT,
+  intro_sentence_audio TEXT, outro_sentence TEXT, outro_sentence_audio TEXT);
+INSERT INTO zentri_color_maze VALUES
+  (10001, 1, 'sound_bg_10001', 'colormaze_color_0;colormaze_color_1;colormaze_color_2;colormaze_color_3',
+   'colormaze_map_0;colormaze_map_1;colormaze_map_2;colormaze_map_3',
+   'colormaze_mapdata_0;colormaze_mapdata_1;colormaze_mapdata_2;colormaze_mapdata_3',
+   'colormaze_object_0;colormaze_object_1;colormaze_object_2;colormaze_object_3',
+   'colormaze_objectsound_0;colormaze_objectsound_1;colormaze_objectsound_2;colormaze_objectsound_3',
+   'colormaze_walkcolor_filename_0;colormaze_walkcolor_filename_1;colormaze_walkcolor_filename_2;colormaze_walkcolor_filename_3',
+   'colormaze_walkcolor_voice_0;colormaze_walkcolor_voice_1;colormaze_walkcolor_voice_2;colormaze_walkcolor_voice_3',
+   'sound_allert_10001', 'color_maze_correct_10001', 'color_maze_wrong_10001', 'intro_sentence_10001',
+   'intro_sentence_audio_10001', 'outro_sentence_0;outro_sentence_1',
+   'outro_sentence_audio_0;outro_sentence_audio_1'),
+  (10002, 2, 'sound_bg_10002', 'colormaze_color_0;colormaze_color_1;colormaze_color_2;colormaze_color_3',
+   'colormaze_map_0;colormaze_map_1;colormaze_map_2;colormaze_map_3',
+   'colormaze_mapdata_0;colormaze_mapdata_1;colormaze_mapdata_2;colormaze_mapdata_3',
+   'colormaze_object_0;colormaze_object_1;colormaze_object_2;colormaze_object_3',
+   'colormaze_objectsound_0;colormaze_objectsound_1;colormaze_objectsound_2;colormaze_objectsound_3',
+   'colormaze_walkcolor_filename_0;colormaze_walkcolor_filename_1;colormaze_walkcolor_filename_2;colormaze_walkcolor_filename_3',
+   'colormaze_walkcolor_voice_0;colormaze_walkcolor_voice_1;colormaze_walkcolor_voice_2;colormaze_walkcolor_voice_3',
+   'sound_allert_10002', 'color_maze_correct_10002', 'color_maze_wrong_10002', 'intro_sentence_10002',
+   'intro_sentence_audio_10002', 'outro_sentence_0;outro_sentence_1',
+   'outro_sentence_audio_0;outro_sentence_audio_1');
+
+CREATE TABLE zentri_color_sticker (zentri_color_sticker_mid INTEGER, version INTEGER, sound_BG TEXT,
+  color_name TEXT, color_name_audio TEXT, background TEXT, canvas_sticker TEXT, ui_sticker TEXT,
+  keyword_sticker_audio TEXT, sticker_text_dc TEXT, ui_crayong TEXT, crayong_sound TEXT, eraser_sound TEXT,
+  throw_sticker TEXT, allclear TEXT, done TEXT, intro_sentence TEXT, intro_sentence_audio TEXT,
+  outro_sentence TEXT, outro_sentence_audio TEXT);
+INSERT INTO zentri_color_sticker VALUES
+  (10001, 1, 'sound_bg_10001', 'color_name_0;color_name_1;color_name_2;color_name_3',
+   'color_name_audio_0;color_name_audio_1;color_name_audio_2;color_name_audio_3',
+   'background_0;background_1;background_2;background_3',
+   'canvas_sticker_0;canvas_sticker_1;canvas_sticker_2;canvas_sticker_3',
+   'ui_sticker_0;ui_sticker_1;ui_sticker_2;ui_sticker_3',
+   'keyword_sticker_audio_0;keyword_sticker_audio_1;keyword_sticker_audio_2;keyword_sticker_audio_3',
+   'sticker_text_dc_0;sticker_text_dc_1;sticker_text_dc_2;sticker_text_dc_3',
+   'ui_crayong_0;ui_crayong_1;ui_crayong_2;ui_crayong_3', 'crayong_sound_10001', 'eraser_sound_10001',
+   'throw_sticker_10001', 'allclear_10001', 'done_10001', 'intro_sentence_10001',
+   'intro_sentence_audio_10001', 'outro_sentence_0;outro_sentence_1',
+   'outro_sentence_audio_0;outro_sentence_audio_1'),
+  (10002, 2, 'sound_bg_10002', 'color_name_0;color_name_1;color_name_2;color_name_3',
+   'color_name_audio_0;color_name_audio_1;color_name_audio_2;color_name_audio_3',
+   'background_0;background_1;background_2;background_3',
+   'canvas_sticker_0;canvas_sticker_1;canvas_sticker_2;canvas_sticker_3',
+   'ui_sticker_0;ui_sticker_1;ui_sticker_2;ui_sticker_3',
+   'keyword_sticker_audio_0;keyword_sticker_audio_1;keyword_sticker_audio_2;keyword_sticker_audio_3',
+   'sticker_text_dc_0;sticker_text_dc_1;sticker_text_dc_2;sticker_text_dc_3',
+   'ui_crayong_0;ui_crayong_1;ui_crayong_2;ui_crayong_3', 'crayong_sound_10002', 'eraser_sound_10002',
+   'throw_sticker_10002', 'allclear_10002', 'done_10002', 'intro_sentence_10002',
+   'intro_sentence_audio_10002', 'outro_sentence_0;outro_sentence_1',
+   'outro_sentence_audio_0;outro_sentence_audio_1');
+
+CREATE TABLE zentri_color_sticker_q (zentri_color_sticker_q_mid INTEGER, version INTEGER,
+  color_quizstage TEXT, sound_BG TEXT, sound_start TEXT, sound_allert TEXT, sound_good TEXT,
+  sound_wrong TEXT, intro_sentence TEXT, intro_sentence_audio TEXT, outro_sentence TEXT,
+  outro_sentence_audio TEXT);
+INSERT INTO zentri_color_sticker_q VALUES
+  (10001, 1, 'color_quizstage_10001', 'sound_bg_10001', 'sound_start_10001', 'sound_allert_10001',
+   'sound_good_10001', 'sound_wrong_10001', 'intro_sentence_10001', 'intro_sentence_audio_10001',
+   'outro_sentence_0;outro_sentence_1', 'outro_sentence_audio_0;outro_sentence_audio_1'),
+  (10002, 2, 'color_quizstage_10002', 'sound_bg_10002', 'sound_start_10002', 'sound_allert_10002',
+   'sound_good_10002', 'sound_wrong_10002', 'intro_sentence_10002', 'intro_sentence_audio_10002',
+   'outro_sentence_0;outro_sentence_1', 'outro_sentence_audio_0;outro_sentence_audio_1');
+
+CREATE TABLE zentri_color_sticker_q_r (zentri_color_sticker_q_r_mid INTEGER, version INTEGER,
+  step_1_inst_sentence_audio TEXT, step_1_inst_sentence_text TEXT, step_1_question_audio TEXT,
+  step_1_dc_text TEXT, step_1_question_text TEXT, step_1_question_image TEXT, step_1_keyword_audio TEXT,
+  step_2_background_image TEXT, step_2_inst_sentence_audio TEXT, step_2_inst_text TEXT,
+  step_2_question_text TEXT, step_2_question_image TEXT, step_2_question_audio TEXT, step_2_dc_text TEXT,
+  step_2_answer_audio TEXT, sound_BG TEXT, sound_start TEXT, sound_allert TEXT, sound_good TEXT,
+  sound_wrong TEXT, sound_effect TEXT, intro_sentence TEXT, intro_sentence_audio TEXT, outro_sentence TEXT,
+  outro_sentence_audio TEXT);
+INSERT INTO zentri_color_sticker_q_r VALUES
+  (10001, 1, 'step_1_inst_sentence_audio_10001', 'step_1_inst_sentence_text_10001',
+   'step_1_question_audio_0;step_1_question_audio_1;step_1_question_audio_2;step_1_question_audio_3',
+   'step_1_dc_text_0;step_1_dc_text_1;step_1_dc_text_2;step_1_dc_text_3',
+   'step_1_question_text_0;step_1_question_text_1;step_1_question_text_2;step_1_question_text_3',
+   'step_1_question_image_0;step_1_question_image_1;step_1_question_image_2;step_1_question_image_3',
+   'step_1_keyword_audio_0;step_1_keyword_audio_1;step_1_keyword_audio_2;step_1_keyword_audio_3',
+   'step_2_background_image_10001', 'step_2_inst_sentence_audio_10001', 'step_2_inst_text_10001',
+   'step_2_question_text_0;step_2_question_text_1;step_2_question_text_2;step_2_question_text_3',
+   'step_2_question_image_0;step_2_question_image_1;step_2_question_image_2;step_2_question_image_3',
+   'step_2_question_audio_0;step_2_question_audio_1;step_2_question_audio_2;step_2_question_audio_3',
+   'step_2_dc_text_0;step_2_dc_text_1;step_2_dc_text_2;step_2_dc_text_3',
+   'step_2_answer_audio_0;step_2_answer_audio_1;step_2_answer_audio_2;step_2_answer_audio_3',
+   'sound_bg_10001', 'sound_start_10001', 'sound_allert_10001', 'sound_good_10001', 'sound_wrong_10001',
+   'sound_effect_0;sound_effect_1', 'intro_sentence_10001', 'intro_sentence_audio_10001',
+   'outro_sentence_0;outro_sentence_1', 'outro_sentence_audio_0;outro_sentence_audio_1'),
+  (10002, 2, 'step_1_inst_sentence_audio_10002', 'step_1_inst_sentence_text_10002',
+   'step_1_question_audio_0;step_1_question_audio_1;step_1_question_audio_2;step_1_question_audio_3',
+   'step_1_dc_text_0;step_1_dc_text_1;step_1_dc_text_2;step_1_dc_text_3',
+   'step_1_question_text_0;step_1_question_text_1;step_1_question_text_2;step_1_question_text_3',
+   'step_1_question_image_0;step_1_question_image_1;step_1_question_image_2;step_1_question_image_3',
+   'step_1_keyword_audio_0;step_1_keyword_audio_1;step_1_keyword_audio_2;step_1_keyword_audio_3',
+   'step_2_background_image_10002', 'step_2_inst_sentence_audio_10002', 'step_2_inst_text_10002',
+   'step_2_question_text_0;step_2_question_text_1;step_2_question_text_2;step_2_question_text_3',
+   'step_2_question_image_0;step_2_question_image_1;step_2_question_image_2;step_2_question_image_3',
+   'step_2_question_audio_0;step_2_question_audio_1;step_2_question_audio_2;step_2_question_audio_3',
+   'step_2_dc_text_0;step_2_dc_text_1;step_2_dc_text_2;step_2_dc_text_3',
+   'step_2_answer_audio_0;step_2_answer_audio_1;step_2_answer_audio_2;step_2_answer_audio_3',
+   'sound_bg_10002', 'sound_start_10002', 'sound_allert_10002', 'sound_good_10002', 'sound_wrong_10002',
+   'sound_effect_0;sound_effect_1', 'intro_sentence_10002', 'intro_sentence_audio_10002',
+   'outro_sentence_0;outro_sentence_1', 'outro_sentence_audio_0;outro_sentence_audio_1');
+
+CREATE TABLE zentri_colors_coloring (zentri_colors_coloring_mid INTEGER, version INTEGER, sticker_sound TEXT,
+  sount_text TEXT, sound_sfx TEXT, sound_BG TEXT, intro_sentence TEXT, intro_sentence_audio TEXT,
+  outro_sentence TEXT, outro_sentence_audio TEXT);
+INSERT INTO zentri_colors_coloring VALUES
+  (10001, 1, 'sticker_sound_0;sticker_sound_1;sticker_sound_2;sticker_sound_3',
+   'sount_text_0;sount_text_1;sount_text_2;sount_text_3', 'sound_sfx_0;sound_sfx_1;sound_sfx_2;sound_sfx_3',
+   'sound_bg_10001', 'intro_sentence_10001', 'intro_sentence_audio_10001',
+   'outro_sentence_0;outro_sentence_1', 'outro_sentence_audio_0;outro_sentence_audio_1'),
+  (10002, 2, 'sticker_sound_0;sticker_sound_1;sticker_sound_2;sticker_sound_3',
+   'sount_text_0;sount_text_1;sount_text_2;sount_text_3', 'sound_sfx_0;sound_sfx_1;sound_sfx_2;sound_sfx_3',
+   'sound_bg_10002', 'intro_sentence_10002', 'intro_sentence_audio_10002',
+   'outro_sentence_0;outro_sentence_1', 'outro_sentence_audio_0;outro_sentence_audio_1');
+
+CREATE TABLE zentri_counting (zentri_counting_mid INTEGER, version INTEGER, count_scene TEXT, bgm TEXT,
+  object_image TEXT, object_audio TEXT, startsound_audio TEXT, effects_audio TEXT, correct_answer_audio TEXT,
+  wrong_answer_audio TEXT, complete_audio TEXT, complete_audio_narration TEXT, guidance_sentence TEXT,
+  guidance_audio TEXT, intro_sentence TEXT, intro_sentence_audio TEXT, close_sentence TEXT,
+  close_sentence_audio TEXT);
+INSERT INTO zentri_counting VALUES
+  (10001, 1, 'Exercise_Numbers_FiveBalls', 'bgm_10001', 'object_image_10001', 'object_audio_10001',
+   'startsound_audio_10001', 'effects_audio_0;effects_audio_1;effects_audio_2;effects_audio_3',
+   'correct_answer_audio_0;correct_answer_audio_1;correct_answer_audio_2;correct_answer_audio_3',
+   'wrong_answer_audio_10001', 'complete_audio_0;complete_audio_1;complete_audio_2;complete_audio_3',
+   'complete_audio_narration_0;complete_audio_narration_1;complete_audio_narration_2;complete_audio_narration_3',
+   'guidance_sentence_0;guidance_sentence_1;guidance_sentence_2;guidance_sentence_3',
+   'guidance_audio_0;guidance_audio_1;guidance_audio_2;guidance_audio_3', 'intro_sentence_10001',
+   'intro_sentence_audio_10001', 'close_sentence_0;close_sentence_1',
+   'close_sentence_audio_0;close_sentence_audio_1'),
+  (10002, 2, 'Exercise_Numbers_CowFarm', 'bgm_10002', 'object_image_10002', 'object_audio_10002',
+   'startsound_audio_10002', 'effects_audio_0;effects_audio_1;effects_audio_2;effects_audio_3',
+   'correct_answer_audio_0;correct_answer_audio_1;correct_answer_audio_2;correct_answer_audio_3',
+   'wrong_answer_audio_10002', 'complete_audio_0;complete_audio_1;complete_audio_2;complete_audio_3',
+   'complete_audio_narration_0;complete_audio_narration_1;complete_audio_narration_2;complete_audio_narration_3',
+   'guidance_sentence_0;guidance_sentence_1;guidance_sentence_2;guidance_sentence_3',
+   'guidance_audio_0;guidance_audio_1;guidance_audio_2;guidance_audio_3', 'intro_sentence_10002',
+   'intro_sentence_audio_10002', 'close_sentence_0;close_sentence_1',
+   'close_sentence_audio_0;close_sentence_audio_1');
+
+CREATE TABLE zentri_lettercatch (zentri_lettercatch_mid INTEGER, version INTEGER, Letter TEXT,
+  LetterQuiz TEXT, Quiz INTEGER, LetterAudio TEXT, QuizAudio TEXT, Bg_Audio TEXT, Effect_audio TEXT,
+  guidance_sentence_text TEXT, guidance_sentence_audio TEXT, intro_sentence TEXT, intro_sentence_audio TEXT,
+  outro_sentence TEXT, outro_sentence_audio TEXT);
+INSERT INTO zentri_lettercatch VALUES
+  (10001, 1, 'letter_0;letter_1;letter_2;letter_3', 'letterquiz_0;letterquiz_1;letterquiz_2;letterquiz_3', 3,
+   'letteraudio_0;letteraudio_1;letteraudio_2;letteraudio_3',
+   'quizaudio_0;quizaudio_1;quizaudio_2;quizaudio_3', 'bg_audio_10001',
+   'effect_audio_0;effect_audio_1;effect_audio_2;effect_audio_3',
+   'guidance_sentence_text_0;guidance_sentence_text_1;guidance_sentence_text_2;guidance_sentence_text_3',
+   'guidance_sentence_audio_0;guidance_sentence_audio_1;guidance_sentence_audio_2;guidance_sentence_audio_3',
+   'intro_sentence_10001', 'intro_sentence_audio_10001', 'outro_sentence_0;outro_sentence_1',
+   'outro_sentence_audio_0;outro_sentence_audio_1'),
+  (10002, 2, 'letter_0;letter_1;letter_2;letter_3', 'letterquiz_0;letterquiz_1;letterquiz_2;letterquiz_3', 3,
+   'letteraudio_0;letteraudio_1;letteraudio_2;letteraudio_3',
+   'quizaudio_0;quizaudio_1;quizaudio_2;quizaudio_3', 'bg_audio_10002',
+   'effect_audio_0;effect_audio_1;effect_audio_2;effect_audio_3',
+   'guidance_sentence_text_0;guidance_sentence_text_1;guidance_sentence_text_2;guidance_sentence_text_3',
+   'guidance_sentence_audio_0;guidance_sentence_audio_1;guidance_sentence_audio_2;guidance_sentence_audio_3',
+   'intro_sentence_10002', 'intro_sentence_audio_10002', 'outro_sentence_0;outro_sentence_1',
+   'outro_sentence_audio_0;outro_sentence_audio_1');
+
+CREATE TABLE zentri_match (zentri_match_mid INTEGER, version INTEGER, zentri_match_left_side TEXT,
+  zentri_match_right_side TEXT, zentri_match_left_audio TEXT, zentri_match_right_audio TEXT,
+  sound_start TEXT, sound_allert TEXT, sound_good TEXT, sound_wrong TEXT, sound_bg TEXT, intro_sentence TEXT,
+  intro_sentence_audio TEXT, close_sentence TEXT, close_sentence_audio TEXT);
+INSERT INTO zentri_match VALUES
+  (10001, 1,
+   'zentri_match_left_side_0;zentri_match_left_side_1;zentri_match_left_side_2;zentri_match_left_side_3',
+   'zentri_match_right_side_0;zentri_match_right_side_1;zentri_match_right_side_2;zentri_match_right_side_3',
+   'zentri_match_left_audio_0;zentri_match_left_audio_1;zentri_match_left_audio_2;zentri_match_left_audio_3',
+   'zentri_match_right_audio_0;zentri_match_right_audio_1;zentri_match_right_audio_2;zentri_match_right_audio_3',
+   'sound_start_10001', 'sound_allert_10001', 'sound_good_10001', 'sound_wrong_10001', 'sound_bg_10001',
+   'intro_sentence_10001', 'intro_sentence_audio_10001', 'close_sentence_0;close_sentence_1',
+   'close_sentence_audio_0;close_sentence_audio_1'),
+  (10002, 2,
+   'zentri_match_left_side_0;zentri_match_left_side_1;zentri_match_left_side_2;zentri_match_left_side_3',
+   'zentri_match_right_side_0;zentri_match_right_side_1;zentri_match_right_side_2;zentri_match_right_side_3',
+   'zentri_match_left_audio_0;zentri_match_left_audio_1;zentri_match_left_audio_2;zentri_match_left_audio_3',
+   'zentri_match_right_audio_0;zentri_match_right_audio_1;zentri_match_right_audio_2;zentri_match_right_audio_3',
+   'sound_start_10002', 'sound_allert_10002', 'sound_good_10002', 'sound_wrong_10002', 'sound_bg_10002',
+   'intro_sentence_10002', 'intro_sentence_audio_10002', 'close_sentence_0;close_sentence_1',
+   'close_sentence_audio_0;close_sentence_audio_1');
+
+CREATE TABLE zentri_maze (zentri_maze_mid INTEGER, version INTEGER, maze_sound TEXT,
+  maze_answer_count INTEGER, maze_bgimg TEXT, map_color TEXT, maze_walk_sentence TEXT,
+  maze_walk_sentence_audio TEXT, correct_loot TEXT, correct_loot_img TEXT, correct_keyword TEXT,
+  correct_keyword_audio TEXT, intro_sentence TEXT, intro_sentence_audio TEXT, outro_sentence TEXT,
+  outro_sentence_audio TEXT);
+INSERT INTO zentri_maze VALUES
+  (10001, 1, 'maze_sound_0;maze_sound_1;maze_sound_2;maze_sound_3', 3,
+   'maze_bgimg_0;maze_bgimg_1;maze_bgimg_2;maze_bgimg_3', 'map_color_0;map_color_1;map_color_2;map_color_3',
+   'maze_walk_sentence_0;maze_walk_sentence_1;maze_walk_sentence_2;maze_walk_sentence_3',
+   'maze_walk_sentence_audio_0;maze_walk_sentence_audio_1;maze_walk_sentence_audio_2;maze_walk_sentence_audio_3',
+   'correct_loot_0;correct_loot_1;correct_loot_2;correct_loot_3',
+   'correct_loot_img_0;correct_loot_img_1;correct_loot_img_2;correct_loot_img_3',
+   'correct_keyword_0;correct_keyword_1;correct_keyword_2;correct_keyword_3',
+   'correct_keyword_audio_0;correct_keyword_audio_1;correct_keyword_audio_2;correct_keyword_audio_3',
+   'intro_sentence_10001', 'intro_sentence_audio_10001', 'outro_sentence_0;outro_sentence_1',
+   'outro_sentence_audio_0;outro_sentence_audio_1'),
+  (10002, 2, 'maze_sound_0;maze_sound_1;maze_sound_2;maze_sound_3', 3,
+   'maze_bgimg_0;maze_bgimg_1;maze_bgimg_2;maze_bgimg_3', 'map_color_0;map_color_1;map_color_2;map_color_3',
+   'maze_walk_sentence_0;maze_walk_sentence_1;maze_walk_sentence_2;maze_walk_sentence_3',
+   'maze_walk_sentence_audio_0;maze_walk_sentence_audio_1;maze_walk_sentence_audio_2;maze_walk_sentence_audio_3',
+   'correct_loot_0;correct_loot_1;correct_loot_2;correct_loot_3',
+   'correct_loot_img_0;correct_loot_img_1;correct_loot_img_2;correct_loot_img_3',
+   'correct_keyword_0;correct_keyword_1;correct_keyword_2;correct_keyword_3',
+   'correct_keyword_audio_0;correct_keyword_audio_1;correct_keyword_audio_2;correct_keyword_audio_3',
+   'intro_sentence_10002', 'intro_sentence_audio_10002', 'outro_sentence_0;outro_sentence_1',
+   'outro_sentence_audio_0;outro_sentence_audio_1');
+
+CREATE TABLE zentri_maze_hunter (zentri_maze_hunter_mid INTEGER, version INTEGER, set_number INTEGER,
+  maze_keyword TEXT, map_type INTEGER, maze_info TEXT, fennix_coord TEXT, grumble_coord TEXT,
+  keyword_coord TEXT, keyword_img_gray TEXT, keyword_img TEXT, keyword_img_pu TEXT, keyword_audio TEXT,
+  maze_start_inst TEXT, maze_start_inst_dc TEXT, maze_tutorial TEXT, maze_tutorial_dc TEXT,
+  maze_affordance TEXT, maze_affordance_dc TEXT, maze_sfx TEXT, maze_bgm TEXT, intro_sentence TEXT,
+  intro_sentence_audio TEXT, outro_score TEXT, outro_sentence TEXT, outro_sentence_audio TEXT);
+INSERT INTO zentri_maze_hunter VALUES
+  (10001, 1, 1, 'fox;owl;bee', 1,
+   '11111' || char(10) || '10001' || char(10) || '10101' || char(10) || '10001' || char(10) || '11111',
+   '1;1', '3;3', '3;1;1;3;2;1', 'keyword_img_gray_0;keyword_img_gray_1;keyword_img_gray_2',
+   'keyword_img_0;keyword_img_1;keyword_img_2', 'keyword_img_pu_0;keyword_img_pu_1;keyword_img_pu_2',
+   'keyword_audio_0;keyword_audio_1;keyword_audio_2', 'maze_start_inst_0', 'maze_start_inst_dc_0',
+   'maze_tutorial_10001', 'maze_tutorial_dc_10001', 'maze_affordance_10001', 'maze_affordance_dc_10001',
+   'maze_sfx_0;maze_sfx_1;maze_sfx_2;maze_sfx_3;maze_sfx_4', 'maze_bgm_10001', 'intro_sentence_10001',
+   'intro_sentence_audio_10001', '30;60', 'outro_sentence_0;outro_sentence_1',
+   'outro_sentence_audio_0;outro_sentence_audio_1'),
+  (10002, 2, 1, 'fox;owl;bee', 1,
+   '11111' || char(10) || '10001' || char(10) || '10101' || char(10) || '10001' || char(10) || '11111',
+   '1;1', '3;1;1;3', '3;1;1;3;2;1', 'keyword_img_gray_0;keyword_img_gray_1;keyword_img_gray_2',
+   'keyword_img_0;keyword_img_1;keyword_img_2', 'keyword_img_pu_0;keyword_img_pu_1;keyword_img_pu_2',
+   'keyword_audio_0;keyword_audio_1;keyword_audio_2', 'maze_start_inst_0', 'maze_start_inst_dc_0',
+   'maze_tutorial_10002', 'maze_tutorial_dc_10002', 'maze_affordance_10002', 'maze_affordance_dc_10002',
+   'maze_sfx_0;maze_sfx_1;maze_sfx_2;maze_sfx_3;maze_sfx_4', 'maze_bgm_10002', 'intro_sentence_10002',
+   'intro_sentence_audio_10002', '30;60', 'outro_sentence_0;outro_sentence_1',
+   'outro_sentence_audio_0;outro_sentence_audio_1');
+
+CREATE TABLE zentri_number_quiz (zentri_number_quiz_mid INTEGER, version INTEGER, number_quizstage TEXT,
+  quiz_number INTEGER, sound_BG TEXT, sound_keyword TEXT, number_keyword TEXT, sound_allert TEXT,
+  good_ico TEXT, wrong_ico TEXT, good_ico_2 TEXT, wrong_ico_2 TEXT, intro_sentence TEXT,
+  intro_sentence_audio TEXT, outro_sentence TEXT, outro_sentence_audio TEXT);
+INSERT INTO zentri_number_quiz VALUES
+  (10001, 1, 'number_quizstage_10001', 1, 'sound_bg_10001',
+   'sound_keyword_0;sound_keyword_1;sound_keyword_2;sound_keyword_3',
+   'number_keyword_0;number_keyword_1;number_keyword_2;number_keyword_3', 'sound_allert_10001',
+   'good_ico_0;good_ico_1;good_ico_2;good_ico_3', 'wrong_ico_0;wrong_ico_1;wrong_ico_2;wrong_ico_3',
+   'good_ico_2_0;good_ico_2_1;good_ico_2_2;good_ico_2_3',
+   'wrong_ico_2_0;wrong_ico_2_1;wrong_ico_2_2;wrong_ico_2_3', 'intro_sentence_10001',
+   'intro_sentence_audio_10001', 'outro_sentence_0;outro_sentence_1',
+   'outro_sentence_audio_0;outro_sentence_audio_1'),
+  (10002, 2, 'number_quizstage_10002', 3, 'sound_bg_10002',
+   'sound_keyword_0;sound_keyword_1;sound_keyword_2;sound_keyword_3',
+   'number_keyword_0;number_keyword_1;number_keyword_2;number_keyword_3', 'sound_allert_10002',
+   'good_ico_0;good_ico_1;good_ico_2;good_ico_3', 'wrong_ico_0;wrong_ico_1;wrong_ico_2;wrong_ico_3',
+   'good_ico_2_0;good_ico_2_1;good_ico_2_2;good_ico_2_3',
+   'wrong_ico_2_0;wrong_ico_2_1;wrong_ico_2_2;wrong_ico_2_3', 'intro_sentence_10002',
+   'intro_sentence_audio_10002', 'outro_sentence_0;outro_sentence_1',
+   'outro_sentence_audio_0;outro_sentence_audio_1');
+
+CREATE TABLE zentri_number_sticker (zentri_number_sticker_mid INTEGER, version INTEGER, number_name TEXT,
+  background TEXT, canvas_sticker TEXT, ui_sticker TEXT, intro_sentence TEXT, intro_sentence_audio TEXT,
+  outro_sentence TEXT, outro_sentence_audio TEXT);
+INSERT INTO zentri_number_sticker VALUES
+  (10001, 1, 'number_name_0;number_name_1;number_name_2;number_name_3',
+   'background_0;background_1;background_2;background_3',
+   'canvas_sticker_0;canvas_sticker_1;canvas_sticker_2;canvas_sticker_3',
+   'ui_sticker_0;ui_sticker_1;ui_sticker_2;ui_sticker_3', 'intro_sentence_10001',
+   'intro_sentence_audio_10001', 'outro_sentence_0;outro_sentence_1',
+   'outro_sentence_audio_0;outro_sentence_audio_1'),
+  (10002, 2, 'number_name_0;number_name_1;number_name_2;number_name_3',
+   'background_0;background_1;background_2;background_3',
+   'canvas_sticker_0;canvas_sticker_1;canvas_sticker_2;canvas_sticker_3',
+   'ui_sticker_0;ui_sticker_1;ui_sticker_2;ui_sticker_3', 'intro_sentence_10002',
+   'intro_sentence_audio_10002', 'outro_sentence_0;outro_sentence_1',
+   'outro_sentence_audio_0;outro_sentence_audio_1');
+
+CREATE TABLE zentri_numbers_coloring (zentri_numbers_coloring_mid INTEGER, version INTEGER,
+  lesson_title TEXT, numbers_sound TEXT, sound_text TEXT, sound_sfx TEXT, sound_BG TEXT, intro_sentence TEXT,
+  intro_sentence_audio TEXT, outro_sentence TEXT, outro_sentence_audio TEXT);
+INSERT INTO zentri_numbers_coloring VALUES
+  (10001, 1, '2;3', 'numbers_sound_0;numbers_sound_1;numbers_sound_2;numbers_sound_3',
+   'sound_text_0;sound_text_1;sound_text_2;sound_text_3', 'sound_sfx_10001', 'sound_bg_10001',
+   'intro_sentence_10001', 'intro_sentence_audio_10001', 'outro_sentence_0;outro_sentence_1',
+   'outro_sentence_audio_0;outro_sentence_audio_1'),
+  (10002, 2, '2;3', 'numbers_sound_0;numbers_sound_1;numbers_sound_2;numbers_sound_3',
+   'sound_text_0;sound_text_1;sound_text_2;sound_text_3', 'sound_sfx_10002', 'sound_bg_10002',
+   'intro_sentence_10002', 'intro_sentence_audio_10002', 'outro_sentence_0;outro_sentence_1',
+   'outro_sentence_audio_0;outro_sentence_audio_1');
+
+CREATE TABLE zentri_pa_cnv_sounds (zentri_pa_cnv_sounds_mid INTEGER, version INTEGER,
+  question_letter_DC TEXT, question_letter_sound TEXT, wrong_letter_DC TEXT, wrong_letter_sound TEXT,
+  default_question_letter_DC TEXT, default_question_letter_sound TEXT, sound_bgm TEXT, effect_audio TEXT,
+  intro_sentence TEXT, intro_sentence_audio TEXT, instruction_sentence TEXT, instruction_sentence_audio TEXT,
+  affordance_sentence TEXT, affordance_sentence_audio TEXT, outro_score TEXT, outro_sentence TEXT,
+  outro_sentence_audio TEXT);
+INSERT INTO zentri_pa_cnv_sounds VALUES
+  (10001, 1, 'question_letter_dc_0;question_letter_dc_1;question_letter_dc_2;question_letter_dc_3',
+   'question_letter_sound_0;question_letter_sound_1;question_letter_sound_2;question_letter_sound_3',
+   'wrong_letter_dc_0;wrong_letter_dc_1;wrong_letter_dc_2;wrong_letter_dc_3',
+   'wrong_letter_sound_0;wrong_letter_sound_1;wrong_letter_sound_2;wrong_letter_sound_3', 'null', 'null',
+   'sound_bgm_10001', 'effect_audio_0;effect_audio_1;effect_audio_2;effect_audio_3', 'intro_sentence_10001',
+   'intro_sentence_audio_10001', 'instruction_sentence_10001', 'instruction_sentence_audio_10001',
+   'affordance_sentence_10001', 'affordance_sentence_audio_10001', '30;60',
+   'outro_sentence_0;outro_sentence_1', 'outro_sentence_audio_0;outro_sentence_audio_1'),
+  (10002, 2, 'question_letter_dc_0;question_letter_dc_1;question_letter_dc_2;question_letter_dc_3',
+   'question_letter_sound_0;question_letter_sound_1;question_letter_sound_2;question_letter_sound_3',
+   'wrong_letter_dc_0;wrong_letter_dc_1;wrong_letter_dc_2;wrong_letter_dc_3',
+   'wrong_letter_sound_0;wrong_letter_sound_1;wrong_letter_sound_2;wrong_letter_sound_3', 'm;s', 'm;s',
+   'sound_bgm_10002', 'effect_audio_0;effect_audio_1;effect_audio_2;effect_audio_3', 'intro_sentence_10002',
+   'intro_sentence_audio_10002', 'instruction_sentence_10002', 'instruction_sentence_audio_10002',
+   'affordance_sentence_10002', 'affordance_sentence_audio_10002', '30;60',
+   'outro_sentence_0;outro_sentence_1', 'outro_sentence_audio_0;outro_sentence_audio_1');
+
+CREATE TABLE zentri_paint_bucket_mix (zentri_paint_bucket_mix_mid INTEGER, version INTEGER,
+  zentri_paintbucket_mix_color TEXT, zentri_paintbucket_mix_object TEXT,
+  zentri_paintbucket_mix_color_code TEXT, zentri_paintbucket_mix_color_pallet TEXT, color_titlecolor TEXT,
+  inst_audio TEXT, question_audio TEXT, zentri_paintbucket_mix_color_audio TEXT,
+  zentri_paintbucket_mix_object_audio TEXT, complete_audio TEXT, complete_audio_narration TEXT,
+  sound_BG TEXT, sound_allert TEXT, sound_drop TEXT, sound_4obj TEXT, sound_hand_allert TEXT,
+  sound_shake TEXT, intro_sentence TEXT, intro_sentence_audio TEXT, close_sentence TEXT,
+  close_sentence_audio TEXT);
+INSERT INTO zentri_paint_bucket_mix VALUES
+  (10001, 1,
+   'zentri_paintbucket_mix_color_0;zentri_paintbucket_mix_color_1;zentri_paintbucket_mix_color_2;zentri_paintbucket_mix_color_3',
+   'zentri_paintbucket_mix_object_0;zentri_paintbucket_mix_object_1;zentri_paintbucket_mix_object_2;zentri_paintbucket_mix_object_3',
+   'zentri_paintbucket_mix_color_code_0;zentri_paintbucket_mix_color_code_1;zentri_paintbucket_mix_color_code_2;zentri_paintbucket_mix_color_code_3',
+   'zentri_paintbucket_mix_color_pallet_0;zentri_paintbucket_mix_color_pallet_1;zentri_paintbucket_mix_color_pallet_2;zentri_paintbucket_mix_color_pallet_3',
+   'color_titlecolor_10001', 'inst_audio_0;inst_audio_1;inst_audio_2;inst_audio_3',
+   'question_audio_0;question_audio_1;question_audio_2;question_audio_3',
+   'zentri_paintbucket_mix_color_audio_0;zentri_paintbucket_mix_color_audio_1;zentri_paintbucket_mix_color_audio_2;zentri_paintbucket_mix_color_audio_3',
+   'zentri_paintbucket_mix_object_audio_0;zentri_paintbucket_mix_object_audio_1;zentri_paintbucket_mix_object_audio_2;zentri_paintbucket_mix_object_audio_3',
+   'complete_audio_0;complete_audio_1;complete_audio_2;complete_audio_3',
+   'complete_audio_narration_0;complete_audio_narration_1;complete_audio_narration_2;complete_audio_narration_3',
+   'sound_bg_10001', 'sound_allert_10001', 'sound_drop_10001', 'sound_4obj_10001', 'sound_hand_allert_10001',
+   'sound_shake_10001', 'intro_sentence_10001', 'intro_sentence_audio_10001',
+   'close_sentence_0;close_sentence_1', 'close_sentence_audio_0;close_sentence_audio_1'),
+  (10002, 2,
+   'zentri_paintbucket_mix_color_0;zentri_paintbucket_mix_color_1;zentri_paintbucket_mix_color_2;zentri_paintbucket_mix_color_3',
+   'zentri_paintbucket_mix_object_0;zentri_paintbucket_mix_object_1;zentri_paintbucket_mix_object_2;zentri_paintbucket_mix_object_3',
+   'zentri_paintbucket_mix_color_code_0;zentri_paintbucket_mix_color_code_1;zentri_paintbucket_mix_color_code_2;zentri_paintbucket_mix_color_code_3',
+   'zentri_paintbucket_mix_color_pallet_0;zentri_paintbucket_mix_color_pallet_1;zentri_paintbucket_mix_color_pallet_2;zentri_paintbucket_mix_color_pallet_3',
+   'color_titlecolor_10002', 'inst_audio_0;inst_audio_1;inst_audio_2;inst_audio_3',
+   'question_audio_0;question_audio_1;question_audio_2;question_audio_3',
+   'zentri_paintbucket_mix_color_audio_0;zentri_paintbucket_mix_color_audio_1;zentri_paintbucket_mix_color_audio_2;zentri_paintbucket_mix_color_audio_3',
+   'zentri_paintbucket_mix_object_audio_0;zentri_paintbucket_mix_object_audio_1;zentri_paintbucket_mix_object_audio_2;zentri_paintbucket_mix_object_audio_3',
+   'complete_audio_0;complete_audio_1;complete_audio_2;complete_audio_3',
+   'complete_audio_narration_0;complete_audio_narration_1;complete_audio_narration_2;complete_audio_narration_3',
+   'sound_bg_10002', 'sound_allert_10002', 'sound_drop_10002', 'sound_4obj_10002', 'sound_hand_allert_10002',
+   'sound_shake_10002', 'intro_sentence_10002', 'intro_sentence_audio_10002',
+   'close_sentence_0;close_sentence_1', 'close_sentence_audio_0;close_sentence_audio_1');
+
+CREATE TABLE zentri_paint_bucket_sgle (zentri_paint_bucket_sgle_mid INTEGER, version INTEGER,
+  onecolor_titlecolor TEXT, sound_BG TEXT, onecolor_object TEXT, onecolor_pallet TEXT,
+  onecolor_colorname TEXT, sound_allert TEXT, sound_4obj TEXT, sound_shake TEXT, question_audio TEXT,
+  result_audio TEXT, result_new_audio TEXT, complete_audio_narration TEXT, complete_text TEXT,
+  intro_sentence TEXT, intro_sentence_audio TEXT, outro_sentence TEXT, outro_sentence_audio TEXT);
+INSERT INTO zentri_paint_bucket_sgle VALUES
+  (10001, 1, 'onecolor_titlecolor_10001', 'sound_bg_10001',
+   'onecolor_object_0;onecolor_object_1;onecolor_object_2;onecolor_object_3',
+   'onecolor_pallet_0;onecolor_pallet_1;onecolor_pallet_2;onecolor_pallet_3', 'onecolor_colorname_10001',
+   'sound_allert_10001', 'sound_4obj_10001', 'sound_shake_10001',
+   'question_audio_0;question_audio_1;question_audio_2;question_audio_3',
+   'result_audio_0;result_audio_1;result_audio_2;result_audio_3',
+   'result_new_audio_0;result_new_audio_1;result_new_audio_2;result_new_audio_3',
+   'complete_audio_narration_0;complete_audio_narration_1;complete_audio_narration_2;complete_audio_narration_3',
+   'complete_text_0;complete_text_1;complete_text_2;complete_text_3', 'intro_sentence_10001',
+   'intro_sentence_audio_10001', 'outro_sentence_0;outro_sentence_1',
+   'outro_sentence_audio_0;outro_sentence_audio_1'),
+  (10002, 2, 'onecolor_titlecolor_10002', 'sound_bg_10002',
+   'onecolor_object_0;onecolor_object_1;onecolor_object_2;onecolor_object_3',
+   'onecolor_pallet_0;onecolor_pallet_1;onecolor_pallet_2;onecolor_pallet_3', 'onecolor_colorname_10002',
+   'sound_allert_10002', 'sound_4obj_10002', 'sound_shake_10002',
+   'question_audio_0;question_audio_1;question_audio_2;question_audio_3',
+   'result_audio_0;result_audio_1;result_audio_2;result_audio_3',
+   'result_new_audio_0;result_new_audio_1;result_new_audio_2;result_new_audio_3',
+   'complete_audio_narration_0;complete_audio_narration_1;complete_audio_narration_2;complete_audio_narration_3',
+   'complete_text_0;complete_text_1;complete_text_2;complete_text_3', 'intro_sentence_10002',
+   'intro_sentence_audio_10002', 'outro_sentence_0;outro_sentence_1',
+   'outro_sentence_audio_0;outro_sentence_audio_1');
+
+CREATE TABLE zentri_phonics_matching (zentri_phonics_matching_mid INTEGER, version INTEGER, sound_bgm TEXT,
+  keyword_DC TEXT, letter_lower TEXT, letter_upper TEXT, letter_sound TEXT, keyword_image TEXT,
+  keyword_sound TEXT, intro_sentence TEXT, intro_sentence_audio TEXT, outro_sentence TEXT,
+  outro_sentence_audio TEXT);
+INSERT INTO zentri_phonics_matching VALUES
+  (10001, 1, 'sound_bgm_10001', 'keyword_dc_0;keyword_dc_1;keyword_dc_2;keyword_dc_3',
+   'letter_lower_0;letter_lower_1;letter_lower_2;letter_lower_3',
+   'letter_upper_0;letter_upper_1;letter_upper_2;letter_upper_3',
+   'letter_sound_0;letter_sound_1;letter_sound_2;letter_sound_3',
+   'keyword_image_0;keyword_image_1;keyword_image_2;keyword_image_3',
+   'keyword_sound_0;keyword_sound_1;keyword_sound_2;keyword_sound_3', 'intro_sentence_10001',
+   'intro_sentence_audio_10001', 'outro_sentence_0;outro_sentence_1',
+   'outro_sentence_audio_0;outro_sentence_audio_1'),
+  (10002, 2, 'sound_bgm_10002', 'keyword_dc_0;keyword_dc_1;keyword_dc_2;keyword_dc_3',
+   'letter_lower_0;letter_lower_1;letter_lower_2;letter_lower_3',
+   'letter_upper_0;letter_upper_1;letter_upper_2;letter_upper_3',
+   'letter_sound_0;letter_sound_1;letter_sound_2;letter_sound_3',
+   'keyword_image_0;keyword_image_1;keyword_image_2;keyword_image_3',
+   'keyword_sound_0;keyword_sound_1;keyword_sound_2;keyword_sound_3', 'intro_sentence_10002',
+   'intro_sentence_audio_10002', 'outro_sentence_0;outro_sentence_1',
+   'outro_sentence_audio_0;outro_sentence_audio_1');
+
+CREATE TABLE zentri_phonics_quiz (zentri_phonics_quiz_mid INTEGER, version INTEGER, SoundBG TEXT,
+  keyword_DC TEXT, keyword_image TEXT, keyword_sound TEXT, keyword_text TEXT, keyword_text_blank TEXT,
+  incorrect_image TEXT, incorrect_sound TEXT, SoundEffects TEXT, IntroSentence TEXT, IntroSentenceAudio TEXT,
+  OutroSentence TEXT, OutroSentenceAudio TEXT);
+INSERT INTO zentri_phonics_quiz VALUES
+  (10001, 1, 'soundbg_10001', 'keyword_dc_0;keyword_dc_1;keyword_dc_2;keyword_dc_3',
+   'keyword_image_0;keyword_image_1;keyword_image_2;keyword_image_3',
+   'keyword_sound_0;keyword_sound_1;keyword_sound_2;keyword_sound_3',
+   'keyword_text_0;keyword_text_1;keyword_text_2;keyword_text_3',
+   'keyword_text_blank_0;keyword_text_blank_1;keyword_text_blank_2;keyword_text_blank_3',
+   'incorrect_image_0;incorrect_image_1;incorrect_image_2;incorrect_image_3',
+   'incorrect_sound_0;incorrect_sound_1;incorrect_sound_2;incorrect_sound_3',
+   'soundeffects_0;soundeffects_1;soundeffects_2;soundeffects_3', 'introsentence_10001',
+   'introsentenceaudio_10001', 'outrosentence_0;outrosentence_1;outrosentence_2;outrosentence_3',
+   'outrosentenceaudio_0;outrosentenceaudio_1;outrosentenceaudio_2;outrosentenceaudio_3'),
+  (10002, 2, 'soundbg_10002', 'keyword_dc_0;keyword_dc_1;keyword_dc_2;keyword_dc_3',
+   'keyword_image_0;keyword_image_1;keyword_image_2;keyword_image_3',
+   'keyword_sound_0;keyword_sound_1;keyword_sound_2;keyword_sound_3',
+   'keyword_text_0;keyword_text_1;keyword_text_2;keyword_text_3',
+   'keyword_text_blank_0;keyword_text_blank_1;keyword_text_blank_2;keyword_text_blank_3',
+   'incorrect_image_0;incorrect_image_1;incorrect_image_2;incorrect_image_3',
+   'incorrect_sound_0;incorrect_sound_1;incorrect_sound_2;incorrect_sound_3',
+   'soundeffects_0;soundeffects_1;soundeffects_2;soundeffects_3', 'introsentence_10002',
+   'introsentenceaudio_10002', 'outrosentence_0;outrosentence_1;outrosentence_2;outrosentence_3',
+   'outrosentenceaudio_0;outrosentenceaudio_1;outrosentenceaudio_2;outrosentenceaudio_3');
+
+CREATE TABLE zentri_quiz (zentri_quiz_mid INTEGER, version INTEGER, bgm TEXT, keyword_DC TEXT,
+  keyword_image TEXT, keyword_sound TEXT, keyword_text TEXT, keyword_text_blank TEXT, incorrect_image TEXT,
+  incorrect_sound TEXT, incorrect_image2 TEXT, incorrect_sound2 TEXT, sound_effect TEXT, intro_sentence TEXT,
+  intro_sentence_audio TEXT, inst_sentence TEXT, inst_sentence_audio TEXT, outro_sentence TEXT,
+  outro_sentence_audio TEXT);
+INSERT INTO zentri_quiz VALUES
+  (10001, 1, 'bgm_10001', 'keyword_dc_0;keyword_dc_1;keyword_dc_2;keyword_dc_3',
+   'keyword_image_0;keyword_image_1;keyword_image_2;keyword_image_3',
+   'keyword_sound_0;keyword_sound_1;keyword_sound_2;keyword_sound_3',
+   'keyword_text_0;keyword_text_1;keyword_text_2;keyword_text_3',
+   'keyword_text_blank_0;keyword_text_blank_1;keyword_text_blank_2;keyword_text_blank_3',
+   'incorrect_image_0;incorrect_image_1;incorrect_image_2;incorrect_image_3',
+   'incorrect_sound_0;incorrect_sound_1;incorrect_sound_2;incorrect_sound_3',
+   'incorrect_image2_0;incorrect_image2_1;incorrect_image2_2;incorrect_image2_3',
+   'incorrect_sound2_0;incorrect_sound2_1;incorrect_sound2_2;incorrect_sound2_3',
+   'sound_effect_0;sound_effect_1;sound_effect_2', 'intro_sentence_10001', 'intro_sentence_audio_10001',
+   'inst_sentence_10001', 'inst_sentence_audio_10001', 'outro_sentence_0;outro_sentence_1',
+   'outro_sentence_audio_0;outro_sentence_audio_1'),
+  (10002, 2, 'bgm_10002', 'keyword_dc_0;keyword_dc_1;keyword_dc_2;keyword_dc_3',
+   'keyword_image_0;keyword_image_1;keyword_image_2;keyword_image_3',
+   'keyword_sound_0;keyword_sound_1;keyword_sound_2;keyword_sound_3',
+   'keyword_text_0;keyword_text_1;keyword_text_2;keyword_text_3',
+   'keyword_text_blank_0;keyword_text_blank_1;keyword_text_blank_2;keyword_text_blank_3',
+   'incorrect_image_0;incorrect_image_1;incorrect_image_2;incorrect_image_3',
+   'incorrect_sound_0;incorrect_sound_1;incorrect_sound_2;incorrect_sound_3',
+   'incorrect_image2_0;incorrect_image2_1;incorrect_image2_2;incorrect_image2_3',
+   'incorrect_sound2_0;incorrect_sound2_1;incorrect_sound2_2;incorrect_sound2_3',
+   'sound_effect_0;sound_effect_1;sound_effect_2', 'intro_sentence_10002', 'intro_sentence_audio_10002',
+   'inst_sentence_10002', 'inst_sentence_audio_10002', 'outro_sentence_0;outro_sentence_1',
+   'outro_sentence_audio_0;outro_sentence_audio_1');
+
+CREATE TABLE zentri_segment_syllables (zentri_segment_syllables_mid INTEGER, version INTEGER,
+  keyword_txt TEXT, keyword_audio TEXT, syllable_count_ TEXT, selection_pool_txt TEXT,
+  selection_pool_audio TEXT, correct_answer_txt TEXT, correct_answer_audio TEXT, sound_bgm TEXT,
+  effect_audio TEXT, intro_sentence TEXT, intro_sentence_audio TEXT, instruction_sentence TEXT,
+  instruction_sentence_audio TEXT, affordance_sentence TEXT, affordance_sentence_audio TEXT,
+  outro_sentence TEXT, outro_sentence_audio TEXT);
+INSERT INTO zentri_segment_syllables VALUES
+  (10001, 1, 'apple;banana;butterfly', 'apple;banana;butterfly', '2;3;3',
+   'selection_pool_txt_0;selection_pool_txt_1;selection_pool_txt_2;selection_pool_txt_3',
+   'selection_pool_audio_0;selection_pool_audio_1;selection_pool_audio_2;selection_pool_audio_3',
+   'ap,ple;ba,na,na;but,ter,fly', 'ap,ple;ba,na,na;but,ter,fly', 'sound_bgm_10001',
+   'effect_audio_0;effect_audio_1;effect_audio_2;effect_audio_3', 'intro_sentence_10001',
+   'intro_sentence_audio_10001', 'instruction_sentence_10001', 'instruction_sentence_audio_10001',
+   'affordance_sentence_10001', 'affordance_sentence_audio_10001', 'outro_sentence_0;outro_sentence_1',
+   'outro_sentence_audio_0;outro_sentence_audio_1'),
+  (10002, 2, 'apple;banana;butterfly', 'apple;banana;butterfly', '2;3;3',
+   'selection_pool_txt_0;selection_pool_txt_1;selection_pool_txt_2;selection_pool_txt_3',
+   'selection_pool_audio_0;selection_pool_audio_1;selection_pool_audio_2;selection_pool_audio_3',
+   'ap,ple;ba,na,na;but,ter,fly', 'ap,ple;ba,na,na;but,ter,fly', 'sound_bgm_10002',
+   'effect_audio_0;effect_audio_1;effect_audio_2;effect_audio_3', 'intro_sentence_10002',
+   'intro_sentence_audio_10002', 'instruction_sentence_10002', 'instruction_sentence_audio_10002',
+   'affordance_sentence_10002', 'affordance_sentence_audio_10002', 'outro_sentence_0;outro_sentence_1',
+   'outro_sentence_audio_0;outro_sentence_audio_1');
+
+CREATE TABLE zentri_shape_spot (zentri_shape_spot_mid INTEGER, version INTEGER, scene TEXT, bgm TEXT,
+  object_audio TEXT, correct_answer_audio TEXT, intro_sentence TEXT, intro_sentence_audio TEXT,
+  close_sentence TEXT, close_sentence_audio TEXT);
+INSERT INTO zentri_shape_spot VALUES
+  (10001, 1, 'Zentri_Spot_Circle', 'bgm_10001', 'zentri_voice/rusk_circle', 'correct_answer_audio_10001',
+   'intro_sentence_10001', 'intro_sentence_audio_10001', 'close_sentence_0;close_sentence_1',
+   'close_sentence_audio_0;close_sentence_audio_1'),
+  (10002, 2, 'Zentri_Spot_Circle', 'bgm_10002', 'zentri_voice/rusk_circle', 'correct_answer_audio_10002',
+   'intro_sentence_10002', 'intro_sentence_audio_10002', 'close_sentence_0;close_sentence_1',
+   'close_sentence_audio_0;close_sentence_audio_1');
+
+CREATE TABLE zentri_shapes_coloring (zentri_shapes_coloring_mid INTEGER, version INTEGER, shapes_text TEXT,
+  shapes_sound TEXT, shapes_size TEXT, sound_sfx TEXT, sound_BG TEXT, intro_sentence TEXT,
+  intro_sentence_audio TEXT, outro_sentence TEXT, outro_sentence_audio TEXT);
+INSERT INTO zentri_shapes_coloring VALUES
+  (10001, 1, 'circle;square', 'shapes_sound_0;shapes_sound_1;shapes_sound_2;shapes_sound_3',
+   '200;200;180;220', 'sound_sfx_10001', 'sound_bg_10001', 'intro_sentence_10001',
+   'intro_sentence_audio_10001', 'outro_sentence_0;outro_sentence_1',
+   'outro_sentence_audio_0;outro_sentence_audio_1'),
+  (10002, 2, 'circle;square', 'shapes_sound_0;shapes_sound_1;shapes_sound_2;shapes_sound_3',
+   '200;200;180;220', 'sound_sfx_10002', 'sound_bg_10002', 'intro_sentence_10002',
+   'intro_sentence_audio_10002', 'outro_sentence_0;outro_sentence_1',
+   'outro_sentence_audio_0;outro_sentence_audio_1');
+
+CREATE TABLE zentri_sorting_box (zentri_sorting_box_mid INTEGER, version INTEGER, color_ball TEXT,
+  color_box TEXT, color_ball_dc TEXT, image_path TEXT, sound_BG TEXT, sound_allert TEXT, sound_start TEXT,
+  sound_good TEXT, correct_keyword TEXT, sound_wrong TEXT, sound_fennix_throw TEXT, ball_count INTEGER,
+  playtime INTEGER, sound_effect TEXT, box_name TEXT, object_name TEXT, guidance_sentence TEXT,
+  guidance_sentence_audio TEXT, intro_sentence TEXT, intro_sentence_audio TEXT, outro_sentence TEXT,
+  outro_sentence_audio TEXT);
+INSERT INTO zentri_sorting_box VALUES
+  (10001, 1, 'color_ball_0;color_ball_1;color_ball_2;color_ball_3',
+   'color_box_0;color_box_1;color_box_2;color_box_3',
+   'color_ball_dc_0;color_ball_dc_1;color_ball_dc_2;color_ball_dc_3',
+   'image_path_0;image_path_1;image_path_2;image_path_3', 'sound_bg_10001', 'sound_allert_10001',
+   'sound_start_10001', 'sound_good_10001',
+   'correct_keyword_0;correct_keyword_1;correct_keyword_2;correct_keyword_3', 'sound_wrong_10001',
+   'sound_fennix_throw_10001', 3, 3, 'sound_effect_0;sound_effect_1;sound_effect_2;sound_effect_3',
+   'box_name_0;box_name_1;box_name_2;box_name_3', 'object_name_0;object_name_1;object_name_2;object_name_3',
+   'guidance_sentence_0;guidance_sentence_1;guidance_sentence_2;guidance_sentence_3',
+   'guidance_sentence_audio_0;guidance_sentence_audio_1;guidance_sentence_audio_2;guidance_sentence_audio_3',
+   'intro_sentence_10001', 'intro_sentence_audio_10001', 'outro_sentence_0;outro_sentence_1',
+   'outro_sentence_audio_0;outro_sentence_audio_1'),
+  (10002, 2, 'color_ball_0;color_ball_1;color_ball_2;color_ball_3',
+   'color_box_0;color_box_1;color_box_2;color_box_3',
+   'color_ball_dc_0;color_ball_dc_1;color_ball_dc_2;color_ball_dc_3',
+   'image_path_0;image_path_1;image_path_2;image_path_3', 'sound_bg_10002', 'sound_allert_10002',
+   'sound_start_10002', 'sound_good_10002',
+   'correct_keyword_0;correct_keyword_1;correct_keyword_2;correct_keyword_3', 'sound_wrong_10002',
+   'sound_fennix_throw_10002', 3, 3, 'sound_effect_0;sound_effect_1;sound_effect_2;sound_effect_3',
+   'box_name_0;box_name_1;box_name_2;box_name_3', 'object_name_0;object_name_1;object_name_2;object_name_3',
+   'guidance_sentence_0;guidance_sentence_1;guidance_sentence_2;guidance_sentence_3',
+   'guidance_sentence_audio_0;guidance_sentence_audio_1;guidance_sentence_audio_2;guidance_sentence_audio_3',
+   'intro_sentence_10002', 'intro_sentence_audio_10002', 'outro_sentence_0;outro_sentence_1',
+   'outro_sentence_audio_0;outro_sentence_audio_1');
+
+CREATE TABLE zentri_trace (zentri_trace_mid INTEGER, version INTEGER, zentri_trace_object_audio TEXT,
+  resource_path TEXT, paint_color TEXT, additional_words TEXT, additional_words_resource_path TEXT,
+  additional_words_audio TEXT, word_card_color TEXT, word_text_image TEXT, intro_sentence TEXT,
+  intro_sentence_audio TEXT, close_sentence TEXT, close_sentence_audio TEXT, sound_bg TEXT,
+  sound_effect TEXT, prewriting_lable TEXT);
+INSERT INTO zentri_trace VALUES
+  (10001, 1, 'zentri_trace_object_audio_10001',
+   'resource_path_0;resource_path_1;resource_path_2;resource_path_3',
+   'paint_color_0;paint_color_1;paint_color_2;paint_color_3', 'word_0;word_1;word_2', 'card_0;card_1',
+   'additional_words_audio_0;additional_words_audio_1;additional_words_audio_2;additional_words_audio_3',
+   'word_card_color_0;word_card_color_1;word_card_color_2;word_card_color_3', 'word_text_image_10001',
+   'intro_sentence_10001', 'intro_sentence_audio_10001', 'close_sentence_0;close_sentence_1',
+   'close_sentence_audio_0;close_sentence_audio_1', 'sound_bg_10001',
+   'sound_effect_0;sound_effect_1;sound_effect_2;sound_effect_3', 'prewriting_lable_10001'),
+  (10002, 2, 'zentri_trace_object_audio_10002',
+   'resource_path_0;resource_path_1;resource_path_2;resource_path_3',
+   'paint_color_0;paint_color_1;paint_color_2;paint_color_3', 'word_0;word_1;word_2', '',
+   'additional_words_audio_0;additional_words_audio_1;additional_words_audio_2;additional_words_audio_3',
+   'word_card_color_0;word_card_color_1;word_card_color_2;word_card_color_3', 'word_text_image_10002',
+   'intro_sentence_10002', 'intro_sentence_audio_10002', 'close_sentence_0;close_sentence_1',
+   'close_sentence_audio_0;close_sentence_audio_1', 'sound_bg_10002',
+   'sound_effect_0;sound_effect_1;sound_effect_2;sound_effect_3', 'prewriting_lable_10002');
+
+CREATE TABLE zentri_tracing_words (zentri_tracing_words_mid INTEGER, version INTEGER, question_keyword TEXT,
+  zentri_tracing_words_object_audio TEXT, question_image TEXT, intro_sentence TEXT,
+  intro_sentence_audio TEXT, inst_text TEXT, inst_audio TEXT, close_sentence TEXT, close_sentence_audio TEXT,
+  sound_bgm TEXT, sound_effect TEXT, prewriting_lable TEXT);
+INSERT INTO zentri_tracing_words VALUES
+  (10001, 1, 'question_keyword_0;question_keyword_1;question_keyword_2;question_keyword_3',
+   'zentri_tracing_words_object_audio_0;zentri_tracing_words_object_audio_1;zentri_tracing_words_object_audio_2;zentri_tracing_words_object_audio_3',
+   'question_image_0;question_image_1;question_image_2;question_image_3', 'intro_sentence_10001',
+   'intro_sentence_audio_10001', 'inst_text_0;inst_text_1', 'inst_audio_0;inst_audio_1',
+   'close_sentence_0;close_sentence_1', 'close_sentence_audio_0;close_sentence_audio_1', 'sound_bgm_10001',
+   'sound_effect_0;sound_effect_1;sound_effect_2;sound_effect_3', 'prewriting_lable_10001'),
+  (10002, 2, 'question_keyword_0;question_keyword_1;question_keyword_2;question_keyword_3',
+   'zentri_tracing_words_object_audio_0;zentri_tracing_words_object_audio_1;zentri_tracing_words_object_audio_2;zentri_tracing_words_object_audio_3',
+   'question_image_0;question_image_1;question_image_2;question_image_3', 'intro_sentence_10002',
+   'intro_sentence_audio_10002', 'inst_text_0;inst_text_1', 'inst_audio_0;inst_audio_1',
+   'close_sentence_0;close_sentence_1', 'close_sentence_audio_0;close_sentence_audio_1', 'sound_bgm_10002',
+   'sound_effect_0;sound_effect_1;sound_effect_2;sound_effect_3', 'prewriting_lable_10002');
+
+CREATE TABLE zentri_vending (zentri_vending_mid INTEGER, version INTEGER, color TEXT, image_path TEXT,
+  coin_audio TEXT, image_outline TEXT, var_result TEXT, result_path TEXT, result_audio TEXT, sound_bg TEXT,
+  sound_coin TEXT, sound_drop TEXT, sound_bomb TEXT, intro_sentence TEXT, intro_sentence_audio TEXT,
+  outro_sentence TEXT, outro_sentence_audio TEXT);
+INSERT INTO zentri_vending VALUES
+  (10001, 1, 'color_0;color_1;color_2;color_3;color_4;color_5;color_6;color_7;color_8;color_9',
+   'image_path_0;image_path_1;image_path_2;image_path_3;image_path_4;image_path_5;image_path_6;image_path_7;image_path_8;image_path_9',
+   'coin_audio_0;coin_audio_1;coin_audio_2;coin_audio_3;coin_audio_4;coin_audio_5;coin_audio_6;coin_audio_7;coin_audio_8;coin_audio_9',
+   'image_outline_0;image_outline_1;image_outline_2;image_outline_3;image_outline_4;image_outline_5;image_outline_6;image_outline_7;image_outline_8;image_outline_9',
+   'var_result_0;var_result_1;var_result_2;var_result_3;var_result_4;var_result_5;var_result_6;var_result_7;var_result_8;var_result_9',
+   'result_path_0;result_path_1;result_path_2;result_path_3;result_path_4;result_path_5;result_path_6;result_path_7;result_path_8;result_path_9',
+   'result_audio_0;result_audio_1;result_audio_2;result_audio_3;result_audio_4;result_audio_5;result_audio_6;result_audio_7;result_audio_8;result_audio_9',
+   'sound_bg_10001', 'sound_coin_10001', 'sound_drop_10001', 'sound_bomb_10001', 'intro_sentence_10001',
+   'intro_sentence_audio_10001', 'outro_sentence_0;outro_sentence_1',
+   'outro_sentence_audio_0;outro_sentence_audio_1'),
+  (10002, 2, 'color_0;color_1;color_2;color_3;color_4;color_5;color_6;color_7;color_8;color_9',
+   'image_path_0;image_path_1;image_path_2;image_path_3;image_path_4;image_path_5;image_path_6;image_path_7;image_path_8;image_path_9',
+   'coin_audio_0;coin_audio_1;coin_audio_2;coin_audio_3;coin_audio_4;coin_audio_5;coin_audio_6;coin_audio_7;coin_audio_8;coin_audio_9',
+   'image_outline_0;image_outline_1;image_outline_2;image_outline_3;image_outline_4;image_outline_5;image_outline_6;image_outline_7;image_outline_8;image_outline_9',
+   'var_result_0;var_result_1;var_result_2;var_result_3;var_result_4;var_result_5;var_result_6;var_result_7;var_result_8;var_result_9',
+   'result_path_0;result_path_1;result_path_2;result_path_3;result_path_4;result_path_5;result_path_6;result_path_7;result_path_8;result_path_9',
+   'result_audio_0;result_audio_1;result_audio_2;result_audio_3;result_audio_4;result_audio_5;result_audio_6;result_audio_7;result_audio_8;result_audio_9',
+   'sound_bg_10002', 'sound_coin_10002', 'sound_drop_10002', 'sound_bomb_10002', 'intro_sentence_10002',
+   'intro_sentence_audio_10002', 'outro_sentence_0;outro_sentence_1',
+   'outro_sentence_audio_0;outro_sentence_audio_1');
+
+CREATE TABLE zentri_voice_recording (zentri_voice_recording_mid INTEGER, version INTEGER, keyword_text TEXT,
+  keyword_img TEXT, keyword_audio TEXT, tutorial_audio TEXT, instruction_audio TEXT,
+  instruction_audio_dc TEXT, affordance_sfx TEXT, assessment_sfx TEXT, intro_sentence TEXT,
+  intro_sentence_audio TEXT, outro_sentence TEXT, outro_sentence_audio TEXT);
+INSERT INTO zentri_voice_recording VALUES
+  (19999, 1, 'keyword_text_0;keyword_text_1;keyword_text_2;keyword_text_3',
+   'keyword_img_0;keyword_img_1;keyword_img_2;keyword_img_3',
+   'keyword_audio_0;keyword_audio_1;keyword_audio_2;keyword_audio_3', 'tutorial_audio_19999',
+   'instruction_audio_0;instruction_audio_1;instruction_audio_2;instruction_audio_3',
+   'instruction_audio_dc_0;instruction_audio_dc_1;instruction_audio_dc_2;instruction_audio_dc_3',
+   'affordance_sfx_19999', 'assessment_sfx_0;assessment_sfx_1;assessment_sfx_2;assessment_sfx_3',
+   'intro_sentence_19999', 'intro_sentence_audio_19999', 'outro_sentence_0;outro_sentence_1',
+   'outro_sentence_audio_0;outro_sentence_audio_1'),
+  (20000, 2, 'keyword_text_0;keyword_text_1;keyword_text_2;keyword_text_3',
+   'keyword_img_0;keyword_img_1;keyword_img_2;keyword_img_3',
+   'keyword_audio_0;keyword_audio_1;keyword_audio_2;keyword_audio_3', 'tutorial_audio_20000',
+   'instruction_audio_0;instruction_audio_1;instruction_audio_2;instruction_audio_3',
+   'instruction_audio_dc_0;instruction_audio_dc_1;instruction_audio_dc_2;instruction_audio_dc_3',
+   'affordance_sfx_20000', 'assessment_sfx_0;assessment_sfx_1;assessment_sfx_2;assessment_sfx_3',
+   'intro_sentence_20000', 'intro_sentence_audio_20000', 'outro_sentence_0;outro_sentence_1',
+   'outro_sentence_audio_0;outro_sentence_audio_1'),
+  (30000, 2, 'keyword_text_0;keyword_text_1;keyword_text_2;keyword_text_3',
+   'keyword_img_0;keyword_img_1;keyword_img_2;keyword_img_3',
+   'keyword_audio_0;keyword_audio_1;keyword_audio_2;keyword_audio_3', 'tutorial_audio_30000',
+   'instruction_audio_0;instruction_audio_1;instruction_audio_2;instruction_audio_3',
+   'instruction_audio_dc_0;instruction_audio_dc_1;instruction_audio_dc_2;instruction_audio_dc_3',
+   'affordance_sfx_30000', 'assessment_sfx_0;assessment_sfx_1;assessment_sfx_2;assessment_sfx_3',
+   'intro_sentence_30000', 'intro_sentence_audio_30000', 'outro_sentence_0;outro_sentence_1',
+   'outro_sentence_audio_0;outro_sentence_audio_1');
+
+-- Rows the curriculum pages above point to, and one lesson with a page per exercise type of the
+-- activity content tables, each pointing to a content row of its table.
+INSERT INTO rhyme_flashcard VALUES (10002, 1, 'keywordImage_1;keywordImage_2;keywordImage_3', 'keywordText_1;keywordText_2;keywordText_3', 'keywordAudio_1;keywordAudio_2;keywordAudio_3', 'effect_sound_1;effect_sound_2;effect_sound_3;effect_sound_4', 'bg_sound_10002', 'guidance_sentence_text_1;guidance_sentence_text_2;guidance_sentence_text_3', 'guidance_sentence_audio_1;guidance_sentence_audio_2;guidance_sentence_audio_3', 'intro_sentence_10002', 'intro_sentence_audio_10002', 'Well done!;Great job!', 'outro_01;outro_02');
+INSERT INTO rhyme_play VALUES (20001, 1, 'sound_bgm_20001', 'keyword_DC_1;keyword_DC_2;keyword_DC_3', 'name_1;name_2;name_3', 'image_keyword_1;image_keyword_2;image_keyword_3', 'color_1;color_2;color_3', 'sound_keyword_1;sound_keyword_2;sound_keyword_3', 'intro_sentence_20001', 'intro_sentence_audio_20001', 'Well done!;Great job!', 'outro_01;outro_02');
+INSERT INTO vaz_lesson VALUES
+  ('vaz_activities_lesson_01', 1, 'Activity Sampler', 'Lesson 01', '#FFF59D;#F57F17;#4FC3F7', 'Every Activity',
+   'cat;sun', 1, 'yellow;blue', 1, 1, 'btn_yellow;btn_play_yellow;btn_keyword_yellow', 1, 14, 1);
+INSERT INTO vaz_lesson_page VALUES
+  ('vaz_activities_p025', 1, 'vaz_activities_lesson_01', 'zentri_paint_bucket_single', 25, 10001, 'global', 2024,
+   'vaz_activities_p025', 'vaz_activities_p026', 'vaz_activities_p025', 1, 'Lumeno', 'thumbs_activities/zentri_paint_bucket_single', '', 'zentri_paint_bucket_single', 'common_ui', '', 0, ''),
+  ('vaz_activities_p026', 1, 'vaz_activities_lesson_01', 'zentri_paint_bucket_mix', 26, 10001, 'global', 2024,
+   'vaz_activities_p025', 'vaz_activities_p028', 'vaz_activities_p026', 1, 'Lumeno', 'thumbs_activities/zentri_paint_bucket_mix', '', 'zentri_paint_bucket_mix', 'common_ui', '', 0, ''),
+  ('vaz_activities_p028', 1, 'vaz_activities_lesson_01', 'zentri_sorting_box', 28, 10001, 'global', 2024,
+   'vaz_activities_p025', 'vaz_activities_p030', 'vaz_activities_p028', 1, 'Lumeno', 'thumbs_activities/zentri_sorting_box', '', 'zentri_sorting_box', 'common_ui', '', 0, ''),
+  ('vaz_activities_p030', 1, 'vaz_activities_lesson_01', 'zentri_match', 30, 10001, 'global', 2024,
+   'vaz_activities_p025', 'vaz_activities_p031', 'vaz_activities_p030', 1, 'Lumeno', 'thumbs_activities/zentri_match', '', 'zentri_match', 'common_ui', '', 0, ''),
+  ('vaz_activities_p031', 1, 'vaz_activities_lesson_01', 'zentri_vending', 31, 10001, 'global', 2024,
+   'vaz_activities_p025', 'vaz_activities_p032', 'vaz_activities_p031', 1, 'Lumeno', 'thumbs_activities/zentri_vending', '', 'zentri_vending', 'common_ui', '', 0, ''),
+  ('vaz_activities_p032', 1, 'vaz_activities_lesson_01', 'zentri_color_sticker_quiz', 32, 10001, 'global', 2024,
+   'vaz_activities_p025', 'vaz_activities_p033', 'vaz_activities_p032', 1, 'Lumeno', 'thumbs_activities/zentri_color_sticker_quiz', '', 'zentri_color_sticker_quiz', 'common_ui', '', 0, ''),
+  ('vaz_activities_p033', 1, 'vaz_activities_lesson_01', 'zentri_counting', 33, 10001, 'global', 2024,
+   'vaz_activities_p025', 'vaz_activities_p034', 'vaz_activities_p033', 1, 'Lumeno', 'thumbs_activities/zentri_counting', '', 'zentri_counting', 'common_ui', '', 0, ''),
+  ('vaz_activities_p034', 1, 'vaz_activities_lesson_01', 'zentri_balloon_pop', 34, 10001, 'global', 2024,
+   'vaz_activities_p025', 'vaz_activities_p035', 'vaz_activities_p034', 1, 'Lumeno', 'thumbs_activities/zentri_balloon_pop', '', 'zentri_balloon_pop', 'common_ui', '', 0, ''),
+  ('vaz_activities_p035', 1, 'vaz_activities_lesson_01', 'zentri_trace', 35, 10001, 'global', 2024,
+   'vaz_activities_p025', 'vaz_activities_p037', 'vaz_activities_p035', 1, 'Lumeno', 'thumbs_activities/zentri_trace', '', 'zentri_trace', 'common_ui', '', 0, ''),
+  ('vaz_activities_p037', 1, 'vaz_activities_lesson_01', 'zentri_number_sticker_quiz', 37, 10001, 'global', 2024,
+   'vaz_activities_p025', 'vaz_activities_p038', 'vaz_activities_p037', 1, 'Lumeno', 'thumbs_activities/zentri_number_sticker_quiz', '', 'zentri_number_sticker_quiz', 'common_ui', '', 0, ''),
+  ('vaz_activities_p038', 1, 'vaz_activities_lesson_01', 'zentri_shape_spot', 38, 10001, 'global', 2024,
+   'vaz_activities_p025', 'vaz_activities_p041', 'vaz_activities_p038', 1, 'Lumeno', 'thumbs_activities/zentri_shape_spot', '', 'zentri_shape_spot', 'common_ui', '', 0, ''),
+  ('vaz_activities_p041', 1, 'vaz_activities_lesson_01', 'zentri_shape_sticker_quiz', 41, 10001, 'global', 2024,
+   'vaz_activities_p025', 'vaz_activities_p043', 'vaz_activities_p041', 1, 'Lumeno', 'thumbs_activities/zentri_shape_sticker_quiz', '', 'zentri_shape_sticker_quiz', 'common_ui', '', 0, ''),
+  ('vaz_activities_p043', 1, 'vaz_activities_lesson_01', 'zentri_phonics_letter_catch', 43, 10001, 'global', 2024,
+   'vaz_activities_p025', 'vaz_activities_p045', 'vaz_activities_p043', 1, 'Lumeno', 'thumbs_activities/zentri_phonics_letter_catch', '', 'zentri_phonics_letter_catch', 'common_ui', '', 0, ''),
+  ('vaz_activities_p045', 1, 'vaz_activities_lesson_01', 'zentri_phonics_sticker_quiz', 45, 10001, 'global', 2024,
+   'vaz_activities_p025', 'vaz_activities_p046', 'vaz_activities_p045', 1, 'Lumeno', 'thumbs_activities/zentri_phonics_sticker_quiz', '', 'zentri_phonics_sticker_quiz', 'common_ui', '', 0, ''),
+  ('vaz_activities_p046', 1, 'vaz_activities_lesson_01', 'zentri2_nature_remove_sticker', 46, 10001, 'global', 2024,
+   'vaz_activities_p025', 'vaz_activities_p047', 'vaz_activities_p046', 1, 'Lumeno', 'thumbs_activities/zentri2_nature_remove_sticker', '', 'zentri2_nature_remove_sticker', 'common_ui', '', 0, ''),
+  ('vaz_activities_p047', 1, 'vaz_activities_lesson_01', 'zentri2_nature_scavenger_hunt', 47, 10001, 'global', 2024,
+   'vaz_activities_p025', 'vaz_activities_p048', 'vaz_activities_p047', 1, 'Lumeno', 'thumbs_activities/zentri2_nature_scavenger_hunt', '', 'zentri2_nature_scavenger_hunt', 'common_ui', '', 0, ''),
+  ('vaz_activities_p048', 1, 'vaz_activities_lesson_01', 'zentri2_nature_spotthedifferences', 48, 10001, 'global', 2024,
+   'vaz_activities_p025', 'vaz_activities_p049', 'vaz_activities_p048', 1, 'Lumeno', 'thumbs_activities/zentri2_nature_spotthedifferences', '', 'zentri2_nature_spotthedifferences', 'common_ui', '', 0, ''),
+  ('vaz_activities_p049', 1, 'vaz_activities_lesson_01', 'zentri2_nature_scene', 49, 10001, 'global', 2024,
+   'vaz_activities_p025', 'vaz_activities_p051', 'vaz_activities_p049', 1, 'Lumeno', 'thumbs_activities/zentri2_nature_scene', '', 'zentri2_nature_scene', 'common_ui', '', 0, ''),
+  ('vaz_activities_p051', 1, 'vaz_activities_lesson_01', 'zentri2_nature_photo_quiz', 51, 10001, 'global', 2024,
+   'vaz_activities_p025', 'vaz_activities_p052', 'vaz_activities_p051', 1, 'Lumeno', 'thumbs_activities/zentri2_nature_photo_quiz', '', 'zentri2_nature_photo_quiz', 'common_ui', '', 0, ''),
+  ('vaz_activities_p052', 1, 'vaz_activities_lesson_01', 'zentri2_sort', 52, 10001, 'global', 2024,
+   'vaz_activities_p025', 'vaz_activities_p053', 'vaz_activities_p052', 1, 'Lumeno', 'thumbs_activities/zentri2_sort', '', 'zentri2_sort', 'common_ui', '', 0, ''),
+  ('vaz_activities_p053', 1, 'vaz_activities_lesson_01', 'zentri2_nature_maze', 53, 10003, 'global', 2024,
+   'vaz_activities_p025', 'vaz_activities_p054', 'vaz_activities_p053', 1, 'Lumeno', 'thumbs_activities/zentri2_nature_maze', '', 'zentri2_nature_maze', 'common_ui', '', 0, ''),
+  ('vaz_activities_p054', 1, 'vaz_activities_lesson_01', 'zentri2_stem_scene', 54, 10001, 'global', 2024,
+   'vaz_activities_p025', 'vaz_activities_p055', 'vaz_activities_p054', 1, 'Lumeno', 'thumbs_activities/zentri2_stem_scene', '', 'zentri2_stem_scene', 'common_ui', '', 0, ''),
+  ('vaz_activities_p055', 1, 'vaz_activities_lesson_01', 'zentri2_stem_coding', 55, 10001, 'global', 2024,
+   'vaz_activities_p025', 'vaz_activities_p056', 'vaz_activities_p055', 1, 'Lumeno', 'thumbs_activities/zentri2_stem_coding', '', 'zentri2_stem_coding', 'common_ui', '', 0, ''),
+  ('vaz_activities_p056', 1, 'vaz_activities_lesson_01', 'zentri2_stem_addition', 56, 10001, 'global', 2024,
+   'vaz_activities_p025', 'vaz_activities_p057', 'vaz_activities_p056', 1, 'Lumeno', 'thumbs_activities/zentri2_stem_addition', '', 'zentri2_stem_addition', 'common_ui', '', 0, ''),
+  ('vaz_activities_p057', 1, 'vaz_activities_lesson_01', 'zentri2_stem_countandsort', 57, 10001, 'global', 2024,
+   'vaz_activities_p025', 'vaz_activities_p058', 'vaz_activities_p057', 1, 'Lumeno', 'thumbs_activities/zentri2_stem_countandsort', '', 'zentri2_stem_countandsort', 'common_ui', '', 0, ''),
+  ('vaz_activities_p058', 1, 'vaz_activities_lesson_01', 'zentri2_stem_sticker_quiz', 58, 10001, 'global', 2024,
+   'vaz_activities_p025', 'vaz_activities_p059', 'vaz_activities_p058', 1, 'Lumeno', 'thumbs_activities/zentri2_stem_sticker_quiz', '', 'zentri2_stem_sticker_quiz', 'common_ui', '', 0, ''),
+  ('vaz_activities_p059', 1, 'vaz_activities_lesson_01', 'zentri2_stem_addition_quiz', 59, 20000, 'global', 2024,
+   'vaz_activities_p025', 'vaz_activities_p060', 'vaz_activities_p059', 1, 'Lumeno', 'thumbs_activities/zentri2_stem_addition_quiz', '', 'zentri2_stem_addition_quiz', 'common_ui', '', 0, ''),
+  ('vaz_activities_p060', 1, 'vaz_activities_lesson_01', 'rhyme_flashcard', 60, 10001, 'global', 2024,
+   'vaz_activities_p025', 'vaz_activities_p061', 'vaz_activities_p060', 1, 'Lumeno', 'thumbs_activities/rhyme_flashcard', '', 'rhyme_flashcard', 'common_ui', '', 0, ''),
+  ('vaz_activities_p061', 1, 'vaz_activities_lesson_01', 'rhyme_play', 61, 10001, 'global', 2024,
+   'vaz_activities_p025', 'vaz_activities_p062', 'vaz_activities_p061', 1, 'Lumeno', 'thumbs_activities/rhyme_play', '', 'rhyme_play', 'common_ui', '', 0, ''),
+  ('vaz_activities_p062', 1, 'vaz_activities_lesson_01', 'rhyme_card_memory', 62, 10001, 'global', 2024,
+   'vaz_activities_p025', 'vaz_activities_p063', 'vaz_activities_p062', 1, 'Lumeno', 'thumbs_activities/rhyme_card_memory', '', 'rhyme_card_memory', 'common_ui', '', 0, ''),
+  ('vaz_activities_p063', 1, 'vaz_activities_lesson_01', 'common_construction', 63, 10001, 'global', 2024,
+   'vaz_activities_p025', 'vaz_activities_p064', 'vaz_activities_p063', 1, 'Lumeno', 'thumbs_activities/common_construction', '', 'common_construction', 'common_ui', '', 0, ''),
+  ('vaz_activities_p064', 1, 'vaz_activities_lesson_01', 'rhyme_shadow_matching', 64, 10001, 'global', 2024,
+   'vaz_activities_p025', 'vaz_activities_p065', 'vaz_activities_p064', 1, 'Lumeno', 'thumbs_activities/rhyme_shadow_matching', '', 'rhyme_shadow_matching', 'common_ui', '', 0, ''),
+  ('vaz_activities_p065', 1, 'vaz_activities_lesson_01', 'rhyme_coloring', 65, 10001, 'global', 2024,
+   'vaz_activities_p025', 'vaz_activities_p066', 'vaz_activities_p065', 1, 'Lumeno', 'thumbs_activities/rhyme_coloring', '', 'rhyme_coloring', 'common_ui', '', 0, ''),
+  ('vaz_activities_p066', 1, 'vaz_activities_lesson_01', 'rhyme_tracing', 66, 10001, 'global', 2024,
+   'vaz_activities_p025', 'vaz_activities_p067', 'vaz_activities_p066', 1, 'Lumeno', 'thumbs_activities/rhyme_tracing', '', 'rhyme_tracing', 'common_ui', '', 0, ''),
+  ('vaz_activities_p067', 1, 'vaz_activities_lesson_01', 'rhyme_quiztime', 67, 10001, 'global', 2024,
+   'vaz_activities_p025', 'vaz_activities_p068', 'vaz_activities_p067', 1, 'Lumeno', 'thumbs_activities/rhyme_quiztime', '', 'rhyme_quiztime', 'common_ui', '', 0, ''),
+  ('vaz_activities_p068', 1, 'vaz_activities_lesson_01', 'rhyme_sticker', 68, 10001, 'global', 2024,
+   'vaz_activities_p025', 'vaz_activities_p070', 'vaz_activities_p068', 1, 'Lumeno', 'thumbs_activities/rhyme_sticker', '', 'rhyme_sticker', 'common_ui', '', 0, ''),
+  ('vaz_activities_p070', 1, 'vaz_activities_lesson_01', 'talk_demo', 70, 10001, 'global', 2024,
+   'vaz_activities_p025', 'vaz_activities_p071', 'vaz_activities_p070', 1, 'Lumeno', 'thumbs_activities/talk_demo', '', 'talk_demo', 'common_ui', '', 0, ''),
+  ('vaz_activities_p071', 1, 'vaz_activities_lesson_01', 'talk_picture_matching', 71, 10012, 'global', 2024,
+   'vaz_activities_p025', 'vaz_activities_p072', 'vaz_activities_p071', 1, 'Lumeno', 'thumbs_activities/talk_picture_matching', '', 'talk_picture_matching', 'common_ui', '', 0, ''),
+  ('vaz_activities_p072', 1, 'vaz_activities_lesson_01', 'talk_quiz_time', 72, 10001, 'global', 2024,
+   'vaz_activities_p025', 'vaz_activities_p077', 'vaz_activities_p072', 1, 'Lumeno', 'thumbs_activities/talk_quiz_time', '', 'talk_quiz_time', 'common_ui', '', 0, ''),
+  ('vaz_activities_p077', 1, 'vaz_activities_lesson_01', 'zentri_colors_coloring', 77, 10001, 'global', 2024,
+   'vaz_activities_p025', 'vaz_activities_p078', 'vaz_activities_p077', 1, 'Lumeno', 'thumbs_activities/zentri_colors_coloring', '', 'zentri_colors_coloring', 'common_ui', '', 0, ''),
+  ('vaz_activities_p078', 1, 'vaz_activities_lesson_01', 'zentri_shapes_coloring', 78, 10001, 'global', 2024,
+   'vaz_activities_p025', 'vaz_activities_p079', 'vaz_activities_p078', 1, 'Lumeno', 'thumbs_activities/zentri_shapes_coloring', '', 'zentri_shapes_coloring', 'common_ui', '', 0, ''),
+  ('vaz_activities_p079', 1, 'vaz_activities_lesson_01', 'zentri_numbers_coloring', 79, 10001, 'global', 2024,
+   'vaz_activities_p025', 'vaz_activities_p080', 'vaz_activities_p079', 1, 'Lumeno', 'thumbs_activities/zentri_numbers_coloring', '', 'zentri_numbers_coloring', 'common_ui', '', 0, ''),
+  ('vaz_activities_p080', 1, 'vaz_activities_lesson_01', 'zentri_phonics_matching', 80, 10001, 'global', 2024,
+   'vaz_activities_p025', 'vaz_activities_p081', 'vaz_activities_p080', 1, 'Lumeno', 'thumbs_activities/zentri_phonics_matching', '', 'zentri_phonics_matching', 'common_ui', '', 0, ''),
+  ('vaz_activities_p081', 1, 'vaz_activities_lesson_01', 'zentri2_nature_sort', 81, 20001, 'global', 2024,
+   'vaz_activities_p025', 'vaz_activities_p082', 'vaz_activities_p081', 1, 'Lumeno', 'thumbs_activities/zentri2_nature_sort', '', 'zentri2_nature_sort', 'common_ui', '', 0, ''),
+  ('vaz_activities_p082', 1, 'vaz_activities_lesson_01', 'sound_card_match', 82, 10001, 'global', 2024,
+   'vaz_activities_p025', 'vaz_activities_p083', 'vaz_activities_p082', 1, 'Lumeno', 'thumbs_activities/sound_card_match', '', 'sound_card_match', 'common_ui', '', 0, ''),
+  ('vaz_activities_p083', 1, 'vaz_activities_lesson_01', 'sound_basket_catch_images', 83, 10001, 'global', 2024,
+   'vaz_activities_p025', 'vaz_activities_p084', 'vaz_activities_p083', 1, 'Lumeno', 'thumbs_activities/sound_basket_catch_images', '', 'sound_basket_catch_images', 'common_ui', '', 0, ''),
+  ('vaz_activities_p084', 1, 'vaz_activities_lesson_01', 'sound_tap_an_fennix', 84, 10001, 'global', 2024,
+   'vaz_activities_p025', 'vaz_activities_p085', 'vaz_activities_p084', 1, 'Lumeno', 'thumbs_activities/sound_tap_an_fennix', '', 'sound_tap_an_fennix', 'common_ui', '', 0, ''),
+  ('vaz_activities_p085', 1, 'vaz_activities_lesson_01', 'sound_quiz_time', 85, 10001, 'global', 2024,
+   'vaz_activities_p025', 'vaz_activities_p087', 'vaz_activities_p085', 1, 'Lumeno', 'thumbs_activities/sound_quiz_time', '', 'sound_quiz_time', 'common_ui', '', 0, ''),
+  ('vaz_activities_p087', 1, 'vaz_activities_lesson_01', 'common_memory_game', 87, 10001, 'global', 2024,
+   'vaz_activities_p025', 'vaz_activities_p088', 'vaz_activities_p087', 1, 'Lumeno', 'thumbs_activities/common_memory_game', '', 'common_memory_game', 'common_ui', '', 0, ''),
+  ('vaz_activities_p088', 1, 'vaz_activities_lesson_01', 'talk_voice_recording', 88, 10001, 'global', 2024,
+   'vaz_activities_p025', 'vaz_activities_p089', 'vaz_activities_p088', 1, 'Lumeno', 'thumbs_activities/talk_voice_recording', '', 'talk_voice_recording', 'common_ui', '', 0, ''),
+  ('vaz_activities_p089', 1, 'vaz_activities_lesson_01', 'talk_word_search', 89, 10001, 'global', 2024,
+   'vaz_activities_p025', 'vaz_activities_p090', 'vaz_activities_p089', 1, 'Lumeno', 'thumbs_activities/talk_word_search', '', 'talk_word_search', 'common_ui', '', 0, ''),
+  ('vaz_activities_p090', 1, 'vaz_activities_lesson_01', 'read_tap_an_fennix', 90, 10001, 'global', 2024,
+   'vaz_activities_p025', 'vaz_activities_p091', 'vaz_activities_p090', 1, 'Lumeno', 'thumbs_activities/read_tap_an_fennix', '', 'read_tap_an_fennix', 'common_ui', '', 0, ''),
+  ('vaz_activities_p091', 1, 'vaz_activities_lesson_01', 'read_sentence_completion', 91, 10001, 'global', 2024,
+   'vaz_activities_p025', 'vaz_activities_p092', 'vaz_activities_p091', 1, 'Lumeno', 'thumbs_activities/read_sentence_completion', '', 'read_sentence_completion', 'common_ui', '', 0, ''),
+  ('vaz_activities_p092', 1, 'vaz_activities_lesson_01', 'zentri_maze_hunter', 92, 10001, 'global', 2024,
+   'vaz_activities_p025', 'vaz_activities_p093', 'vaz_activities_p092', 1, 'Lumeno', 'thumbs_activities/zentri_maze_hunter', '', 'zentri_maze_hunter', 'common_ui', '', 0, ''),
+  ('vaz_activities_p093', 1, 'vaz_activities_lesson_01', 'zentri_tracing_words', 93, 10001, 'global', 2024,
+   'vaz_activities_p025', 'vaz_activities_p094', 'vaz_activities_p093', 1, 'Lumeno', 'thumbs_activities/zentri_tracing_words', '', 'zentri_tracing_words', 'common_ui', '', 0, ''),
+  ('vaz_activities_p094', 1, 'vaz_activities_lesson_01', 'rhyme_voice_recording', 94, 10001, 'global', 2024,
+   'vaz_activities_p025', 'vaz_activities_p095', 'vaz_activities_p094', 1, 'Lumeno', 'thumbs_activities/rhyme_voice_recording', '', 'rhyme_voice_recording', 'common_ui', '', 0, ''),
+  ('vaz_activities_p095', 1, 'vaz_activities_lesson_01', 'zentri_voice_recording', 95, 19999, 'global', 2024,
+   'vaz_activities_p025', 'vaz_activities_p097', 'vaz_activities_p095', 1, 'Lumeno', 'thumbs_activities/zentri_voice_recording', '', 'zentri_voice_recording', 'common_ui', '', 0, ''),
+  ('vaz_activities_p097', 1, 'vaz_activities_lesson_01', 'zentri_color_match', 97, 10001, 'global', 2024,
+   'vaz_activities_p025', 'vaz_activities_p098', 'vaz_activities_p097', 1, 'Lumeno', 'thumbs_activities/zentri_color_match', '', 'zentri_color_match', 'common_ui', '', 0, ''),
+  ('vaz_activities_p098', 1, 'vaz_activities_lesson_01', 'talk_writing_activity', 98, 10001, 'global', 2024,
+   'vaz_activities_p025', 'vaz_activities_p099', 'vaz_activities_p098', 1, 'Lumeno', 'thumbs_activities/talk_writing_activity', '', 'talk_writing_activity', 'common_ui', '', 0, ''),
+  ('vaz_activities_p099', 1, 'vaz_activities_lesson_01', 'sound_writing_activity', 99, 10001, 'global', 2024,
+   'vaz_activities_p025', 'vaz_activities_p100', 'vaz_activities_p099', 1, 'Lumeno', 'thumbs_activities/sound_writing_activity', '', 'sound_writing_activity', 'common_ui', '', 0, ''),
+  ('vaz_activities_p100', 1, 'vaz_activities_lesson_01', 'read_writing_activity', 100, 10001, 'global', 2024,
+   'vaz_activities_p025', 'vaz_activities_p101', 'vaz_activities_p100', 1, 'Lumeno', 'thumbs_activities/read_writing_activity', '', 'read_writing_activity', 'common_ui', '', 0, ''),
+  ('vaz_activities_p101', 1, 'vaz_activities_lesson_01', 'zentri2_stem_writing', 101, 10001, 'global', 2024,
+   'vaz_activities_p025', 'vaz_activities_p102', 'vaz_activities_p101', 1, 'Lumeno', 'thumbs_activities/zentri2_stem_writing', '', 'zentri2_stem_writing', 'common_ui', '', 0, ''),
+  ('vaz_activities_p102', 1, 'vaz_activities_lesson_01', 'zentri2_nature_writing', 102, 10001, 'global', 2024,
+   'vaz_activities_p025', 'vaz_activities_p103', 'vaz_activities_p102', 1, 'Lumeno', 'thumbs_activities/zentri2_nature_writing', '', 'zentri2_nature_writing', 'common_ui', '', 0, ''),
+  ('vaz_activities_p103', 1, 'vaz_activities_lesson_01', 'read_speaking_activitiy', 103, 10001, 'global', 2024,
+   'vaz_activities_p025', 'vaz_activities_p104', 'vaz_activities_p103', 1, 'Lumeno', 'thumbs_activities/read_speaking_activitiy', '', 'read_speaking_activitiy', 'common_ui', '', 0, ''),
+  ('vaz_activities_p104', 1, 'vaz_activities_lesson_01', 'rhyme_rhyme_detection', 104, 20000, 'global', 2024,
+   'vaz_activities_p025', 'vaz_activities_p105', 'vaz_activities_p104', 1, 'Lumeno', 'thumbs_activities/rhyme_rhyme_detection', '', 'rhyme_rhyme_detection', 'common_ui', '', 0, ''),
+  ('vaz_activities_p105', 1, 'vaz_activities_lesson_01', 'talk_speaking_activity', 105, 10001, 'global', 2024,
+   'vaz_activities_p025', 'vaz_activities_p106', 'vaz_activities_p105', 1, 'Lumeno', 'thumbs_activities/talk_speaking_activity', '', 'talk_speaking_activity', 'common_ui', '', 0, ''),
+  ('vaz_activities_p106', 1, 'vaz_activities_lesson_01', 'sound_speaking_activity', 106, 10001, 'global', 2024,
+   'vaz_activities_p025', 'vaz_activities_p107', 'vaz_activities_p106', 1, 'Lumeno', 'thumbs_activities/sound_speaking_activity', '', 'sound_speaking_activity', 'common_ui', '', 0, ''),
+  ('vaz_activities_p107', 1, 'vaz_activities_lesson_01', 'rhyme_on_rime_detection', 107, 10001, 'global', 2024,
+   'vaz_activities_p025', 'vaz_activities_p108', 'vaz_activities_p107', 1, 'Lumeno', 'thumbs_activities/rhyme_on_rime_detection', '', 'rhyme_on_rime_detection', 'common_ui', '', 0, ''),
+  ('vaz_activities_p108', 1, 'vaz_activities_lesson_01', 'rhyme_pa_pidentity', 108, 10099, 'global', 2024,
+   'vaz_activities_p025', 'vaz_activities_p109', 'vaz_activities_p108', 1, 'Lumeno', 'thumbs_activities/rhyme_pa_pidentity', '', 'rhyme_pa_pidentity', 'common_ui', '', 0, ''),
+  ('vaz_activities_p109', 1, 'vaz_activities_lesson_01', 'rhyme_on_rime_synthesis', 109, 10001, 'global', 2024,
+   'vaz_activities_p025', 'vaz_activities_p110', 'vaz_activities_p109', 1, 'Lumeno', 'thumbs_activities/rhyme_on_rime_synthesis', '', 'rhyme_on_rime_synthesis', 'common_ui', '', 0, ''),
+  ('vaz_activities_p110', 1, 'vaz_activities_lesson_01', 'rhyme_blending_word', 110, 10001, 'global', 2024,
+   'vaz_activities_p025', 'vaz_activities_p111', 'vaz_activities_p110', 1, 'Lumeno', 'thumbs_activities/rhyme_blending_word', '', 'rhyme_blending_word', 'common_ui', '', 0, ''),
+  ('vaz_activities_p111', 1, 'vaz_activities_lesson_01', 'rhyme_pa_pisolation', 111, 10005, 'global', 2024,
+   'vaz_activities_p025', 'vaz_activities_p112', 'vaz_activities_p111', 1, 'Lumeno', 'thumbs_activities/rhyme_pa_pisolation', '', 'rhyme_pa_pisolation', 'common_ui', '', 0, ''),
+  ('vaz_activities_p112', 1, 'vaz_activities_lesson_01', 'rhyme_on_rime_blending', 112, 10001, 'global', 2024,
+   'vaz_activities_p025', 'vaz_activities_p113', 'vaz_activities_p112', 1, 'Lumeno', 'thumbs_activities/rhyme_on_rime_blending', '', 'rhyme_on_rime_blending', 'common_ui', '', 0, ''),
+  ('vaz_activities_p113', 1, 'vaz_activities_lesson_01', 'rhyme_analyzing_word', 113, 10010, 'global', 2024,
+   'vaz_activities_p025', 'vaz_activities_p114', 'vaz_activities_p113', 1, 'Lumeno', 'thumbs_activities/rhyme_analyzing_word', '', 'rhyme_analyzing_word', 'common_ui', '', 0, ''),
+  ('vaz_activities_p114', 1, 'vaz_activities_lesson_01', 'rhyme_count_syllables', 114, 10001, 'global', 2024,
+   'vaz_activities_p025', 'vaz_activities_p115', 'vaz_activities_p114', 1, 'Lumeno', 'thumbs_activities/rhyme_count_syllables', '', 'rhyme_count_syllables', 'common_ui', '', 0, ''),
+  ('vaz_activities_p115', 1, 'vaz_activities_lesson_01', 'rhyme2_pa_pisolation', 115, 10005, 'global', 2024,
+   'vaz_activities_p025', 'vaz_activities_p116', 'vaz_activities_p115', 1, 'Lumeno', 'thumbs_activities/rhyme2_pa_pisolation', '', 'rhyme2_pa_pisolation', 'common_ui', '', 0, ''),
+  ('vaz_activities_p116', 1, 'vaz_activities_lesson_01', 'rhyme2_blending_word', 116, 10001, 'global', 2024,
+   'vaz_activities_p025', 'vaz_activities_p117', 'vaz_activities_p116', 1, 'Lumeno', 'thumbs_activities/rhyme2_blending_word', '', 'rhyme2_blending_word', 'common_ui', '', 0, ''),
+  ('vaz_activities_p117', 1, 'vaz_activities_lesson_01', 'rhyme2_analyzing_word', 117, 10010, 'global', 2024,
+   'vaz_activities_p025', 'vaz_activities_p119', 'vaz_activities_p117', 1, 'Lumeno', 'thumbs_activities/rhyme2_analyzing_word', '', 'rhyme2_analyzing_word', 'common_ui', '', 0, ''),
+  ('vaz_activities_p119', 1, 'vaz_activities_lesson_01', 'zentri_blend_syllables', 119, 10001, 'global', 2024,
+   'vaz_activities_p025', 'vaz_activities_p120', 'vaz_activities_p119', 1, 'Lumeno', 'thumbs_activities/zentri_blend_syllables', '', 'zentri_blend_syllables', 'common_ui', '', 0, ''),
+  ('vaz_activities_p120', 1, 'vaz_activities_lesson_01', 'zentri_segment_syllables', 120, 10001, 'global', 2024,
+   'vaz_activities_p025', 'vaz_activities_p121', 'vaz_activities_p120', 1, 'Lumeno', 'thumbs_activities/zentri_segment_syllables', '', 'zentri_segment_syllables', 'common_ui', '', 0, ''),
+  ('vaz_activities_p121', 1, 'vaz_activities_lesson_01', 'zentri_pa_cnv_sounds', 121, 10001, 'global', 2024,
+   'vaz_activities_p025', '', 'vaz_activities_p121', 1, 'Lumeno', 'thumbs_activities/zentri_pa_cnv_sounds', '', 'zentri_pa_cnv_sounds', 'common_ui', '', 0, '');

@@ -99,7 +99,20 @@ void WebRequestManager::SendAsJson(const std::string& json, TextCallback callbac
 
 void WebRequestManager::SendDataCollection(const std::string& sendData, std::function<void(bool)> callback) {
   if (auto* self = instance())
-    self->StartRoutine(self->SendPostDataCollection(sendData, self->datacollectionUri_, std::move(callback)));
+    self->StartRoutine(self->SendPostDataCollection(
+        sendData, self->datacollectionUri_, [callback = std::move(callback)](DataCollectionOutcome outcome) {
+          if (callback) callback(outcome == DataCollectionOutcome::Delivered);
+        }));
+}
+
+void WebRequestManager::SendDataCollection(const std::string& sendData,
+                                           std::function<void(DataCollectionOutcome)> callback) {
+  auto* self = instance();
+  if (!self) {
+    if (callback) callback(DataCollectionOutcome::Failed);
+    return;
+  }
+  self->StartRoutine(self->SendPostDataCollection(sendData, self->datacollectionUri_, std::move(callback)));
 }
 
 bool WebRequestManager::ReadAnswer(const std::string& text, const Engine::TypeInfo& type, void* record,
@@ -184,9 +197,9 @@ Engine::Routine WebRequestManager::SendPost(std::shared_ptr<Exchange> exchange) 
   exchange->callback(exchange->success, exchange->answer, exchange->error);
 }
 
-Engine::Routine WebRequestManager::SendPostDataCollection(std::string sendData, std::string address,
-                                                          std::function<void(bool)> callback) {
-  bool success = true;
+Engine::Routine WebRequestManager::SendPostDataCollection(
+    std::string sendData, std::string address, std::function<void(DataCollectionOutcome)> callback) {
+  auto outcome = DataCollectionOutcome::Delivered;
   auto request = Engine::WebRequest::Post(address, sendData, kJsonType);
   request.SetTimeout(delayTime);
   request.Send();
@@ -197,20 +210,22 @@ Engine::Routine WebRequestManager::SendPostDataCollection(std::string sendData, 
   }
   if (!request.IsDone()) {
     request.Abort();
-    success = false;
+    outcome = DataCollectionOutcome::Failed;
     Debug::LogError("Time Out");
   } else if (request.Result() != Engine::WebRequestResult::Success) {
-    success = false;
+    long status = request.ResponseCode();
+    bool refused = status >= 400 && status < 500 && status != 408 && status != 429;
+    outcome = refused ? DataCollectionOutcome::Refused : DataCollectionOutcome::Failed;
     Debug::LogErrorFormat("SendPostDataCollection request.error : {0}", request.Error());
   } else {
     // An answer that names a failure is not a delivery: the upload queue keeps the event.
     bool parsed = false;
     if (auto code = ErrCodeOf(request.Text(), parsed); code && *code != 0) {
-      success = false;
+      outcome = DataCollectionOutcome::Refused;
       Debug::LogErrorFormat("SendPostDataCollection errCode : {0}", CodeName(*code));
     }
   }
-  if (callback) callback(success);
+  if (callback) callback(outcome);
 }
 
 void WebRequestManager::CheckErrorCode(const std::string& jsonData,

@@ -68,6 +68,13 @@ class WebRequestManager : public Engine::MonoBehaviour {
   // One learning event as raw JSON text. The callback hears whether it was delivered: an answer
   // without a network error, an error status or a non-zero "errCode" in its body. No retry.
   static void SendDataCollection(const std::string& sendData, std::function<void(bool)> callback);
+  // How one data-collection post ended: delivered; failed on the way (no network, time-out, a
+  // server error, no manager to send it); or refused by the endpoint for this event (a client
+  // error status other than 408 and 429, or a non-zero "errCode"), which a resend will not change.
+  enum class DataCollectionOutcome { Delivered, Failed, Refused };
+  // The same post, telling which. Without an instance it reports Failed at once.
+  static void SendDataCollection(const std::string& sendData,
+                                 std::function<void(DataCollectionOutcome)> callback);
   // A record, with the result-code check of the message server (the bulk upload).
   template <class Ack, class Req>
   static void SendDataCollection(const Req& sendData, Callback<Ack> callback) {
@@ -137,7 +144,7 @@ class WebRequestManager : public Engine::MonoBehaviour {
   void Start(Post kind, std::string address, std::string json, TextCallback callback);
   Engine::Routine SendPost(std::shared_ptr<Exchange> exchange);
   Engine::Routine SendPostDataCollection(std::string sendData, std::string address,
-                                         std::function<void(bool)> callback);
+                                         std::function<void(DataCollectionOutcome)> callback);
 
   std::string uri_;
   std::string datacollectionUri_;

@@ -10,6 +10,7 @@
 #include "engine/components/ShadowCreator.h"
 #include "engine/device/MediaPlugin.h"
 #include "engine/devtools/DebugLogManager.h"
+#include "lessons/LessonFlow.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/audio/Microphone.h"
 #include "platform/device/AndroidStandIn.h"
@@ -31,62 +32,6 @@
 #include "web/WebServiceSettings.h"
 
 namespace {
-
-// What the placeholder shows in a window: the app's name and a button that quits.
-void BuildWindowIntro() {
-  using namespace Engine;
-  auto* system = GameObject::Create("EventSystem");
-  system->AddComponent<EventSystem>();
-  system->AddComponent<StandaloneInputModule>();
-  auto* canvasObject = GameObject::Create("Canvas");
-  canvasObject->AddComponent<Canvas>();
-  canvasObject->AddComponent<GraphicRaycaster>();
-  auto* scaler = canvasObject->AddComponent<CanvasScaler>();
-  scaler->uiScaleMode = ScaleMode::ScaleWithScreenSize;
-  scaler->referenceResolution = {1920, 1080};
-  auto label = [](Transform* parent, const char* name, const char* text, int size, Vector2 at, Vector2 box) {
-    auto* rt = GameObject::Create(name, parent)->AddComponent<RectTransform>();
-    rt->SetSizeDelta(box);
-    rt->SetAnchoredPosition(at);
-    auto* t = rt->gameObject()->AddComponent<Text>();
-    t->SetText(text);
-    t->SetFontSize(size);
-    t->alignment = TextAnchor::MiddleCenter;
-    return t;
-  };
-  label(canvasObject->transform(), "Title", "Lumeno", 160, {0, 120}, {1200, 240});
-  auto* quit = GameObject::Create("Quit", canvasObject->transform())->AddComponent<RectTransform>();
-  quit->SetSizeDelta({360, 120});
-  quit->SetAnchoredPosition({0, -200});
-  quit->gameObject()->AddComponent<Image>()->SetColor(Color(0.2f, 0.45f, 0.9f));
-  auto* button = quit->gameObject()->AddComponent<Button>();
-  label(quit, "Label", "Quit", 64, {0, 0}, {360, 120});
-  button->onClick.AddListener([] {
-    std::printf("tap: Quit\n");
-    Application::Quit();
-  });
-}
-
-// Stands in for the intro scene until its own exists: it ends the run after a few seconds when no
-// frame limit is given (with a window, when its user quits).
-class PlaceholderIntro : public Engine::MonoBehaviour {
- public:
-  static inline bool inWindow = false;
-
- protected:
-  void Start() override {
-    if (inWindow)
-      BuildWindowIntro();
-    else
-      StartRoutine(QuitLater());
-  }
-
- private:
-  Engine::Routine QuitLater() {
-    co_await Engine::WaitForSeconds(2.0f);
-    Engine::AppLifecycle::RequestQuit();
-  }
-};
 
 Engine::LogLevel ParseLevel(const std::string& level) {
   if (level == "info") return Engine::LogLevel::Info;
@@ -164,10 +109,9 @@ int main(int argc, char** argv) {
     WebServiceSettings::Configure({versionUri, dataCollectionUri, cdnListUri, /*allowPlainHttp=*/false});
   AppScenes::Root().useWebServer = online;
   AppScenes::Root().useWebMasterData = online;
+  AppScenes::Root().forceOffline = !online;
   AppScenes::Register();
-  Engine::SceneManager::RegisterScene("IntroScene", [](Engine::Scene) {
-    Engine::GameObject::Create("Intro")->AddComponent<PlaceholderIntro>();
-  });
+  LessonFlow::Install();
   Engine::SceneManager::sceneLoaded().Connect([](Engine::Scene scene, Engine::LoadSceneMode) {
     std::printf("scene: %s\n", scene.name().c_str());
     std::fflush(stdout);
@@ -180,7 +124,6 @@ int main(int argc, char** argv) {
   if (window) {
     try {
       shown = std::make_unique<Engine::Window>();
-      PlaceholderIntro::inWindow = true;
       std::printf("window: %dx%d\n", shown->size().x, shown->size().y);
     } catch (const Engine::Exception& e) {
       std::fprintf(stderr, "lumeno: %s\n", e.what());

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "app/intro/IntroManager.h"
 #include "app/popups/DailySystemPopup.h"
 #include "app/popups/RewardPopupScene.h"
 #include "engine/debug/Debug.h"
@@ -94,6 +95,15 @@ void AppManager::Awake() {
   *GlobalStateData::isLumenoVaz = true;
   *GlobalStateData::isProfileChanged = false;
 
+  auto self = Engine::Ref<AppManager>(this);
+  *CommonIntroManager::OnLogInCompleteOnboardingMove = [self] {
+    if (self) self->GoToProfilePopupScene();
+  };
+  *CommonIntroManager::OnLogOutCompleteProductIntroMove = [self] {
+    if (!self) return;
+    self->ClearScene();
+    self->NextSceneChange(SceneLevel::ProductIntroductionScene);
+  };
   if (hooks.addDownloadWholeAssetbundles) hooks.addDownloadWholeAssetbundles(gameObject());
   Call(hooks.installDataCollectionManager);
   Call(hooks.initDownloadQueue);
@@ -116,7 +126,7 @@ void AppManager::Awake() {
             done(std::nullopt);
         });
   }
-  *GlobalStateData::IsOfflineMode = ConfigPlayerPrefs::getInt(CONFIGIDX::OFFLINE_MODE) != 0;
+  *GlobalStateData::IsOfflineMode = forceOffline || ConfigPlayerPrefs::getInt(CONFIGIDX::OFFLINE_MODE) != 0;
   reviewRoll = [] { return Engine::Random::Range(0, 100); };
 }
 
@@ -134,6 +144,10 @@ void AppManager::Start() {
     auto path = GameDataPath("");
     Engine::Files::Delete(path);
     dataController_ = StorageController(path);
+    // Offline the app still needs its master data: the copy packaged with it.
+    if (auto* loader = Engine::FindObjectOfType<MasterDataLoader>(true);
+        loader && !MasterDataLoader::IsLoaded())
+      loader->Initialize(ConfigPlayerPrefs::getString(CONFIGIDX::SERVER_PHASE));
     NextSceneChange(SceneLevel::IntroScene);
     return;
   }

@@ -24,6 +24,8 @@ class AppManager : public Common::CommonAppManager {
   bool useStorageData = true;
   Engine::SystemLanguage languageType = Engine::SystemLanguage::English;
   bool useLoginTest = false;
+  // Offline for this run whatever is stored (the binary's embedded default).
+  bool forceOffline = false;
   bool isClearOnce = false;
   bool isClearAll = true;
 

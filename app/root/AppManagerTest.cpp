@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/links/UrlSchemeManager.h"
 #include "app/root/AppTest.h"
 #include "app/state/GlobalStateData.h"
 #include "core/json/Json.h"
@@ -228,7 +229,7 @@ TEST_F(HandOverTest, ConfirmedAccountIsAdopted) {
   account.devices = {"device-1"};
   peer.AddAccount(account);
   account = peer.GetAccount("acc-1");
-  Common::CommonAppManager::HeldLaunchMessage() = HandOver(account);
+  UrlSchemeManager::SetLauncherMessage(HandOver(account));
   InstallAccountHooks();
   StartApp();
   ASSERT_TRUE(WaitForLogin());
@@ -241,7 +242,7 @@ TEST_F(HandOverTest, ConfirmedAccountIsAdopted) {
 TEST_F(HandOverTest, UnconfirmedAccountIsIgnored) {
   Peers::MessageServerPeer::Account stranger;
   stranger.accountId = "acc-unknown";
-  Common::CommonAppManager::HeldLaunchMessage() = HandOver(stranger);
+  UrlSchemeManager::SetLauncherMessage(HandOver(stranger));
   InstallAccountHooks();
   StartApp();
   ASSERT_TRUE(WaitForLogin());
@@ -254,7 +255,7 @@ TEST_F(HandOverTest, UnconfirmedAccountIsIgnored) {
 }
 
 TEST_F(HandOverTest, MalformedHandOverIsSkippedAndStartUpGoesOn) {
-  Common::CommonAppManager::HeldLaunchMessage() = "{not json";
+  UrlSchemeManager::SetLauncherMessage("{not json");
   InstallAccountHooks();
   StartApp();
   ASSERT_TRUE(WaitForLogin());

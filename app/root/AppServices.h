@@ -99,6 +99,7 @@ struct AppProfile {
   int DailyScreenTimeLimit = 0;              // minutes, 0: no limit
   int ReviewTime_Frequency = 0;              // 0 to 100
   std::vector<bool> ReviewTime_Preferences;  // by skill number
+  int englishLevel_packet = 0;               // 0: no English level set
 };
 
 // The signed-in account handed over between the family's apps (tokens: never logged).
@@ -153,6 +154,8 @@ struct AppHooks {
                      std::function<void()>)>
       setProfileNavigation;
   std::function<void(int level)> setEnglishLevel;
+  // Opens the placement test (set by the profile screens).
+  std::function<void()> onNextPlacementTestScene;
 
   // ---- learning records ----
   std::function<void()> createLogManager;
@@ -191,6 +194,29 @@ struct AppHooks {
   // The bundle manager reads its bundles from this "file://" address; it checks every bundle
   // read from there against the manifest's hash, as it does a downloaded one.
   std::function<void(const std::string& address, const std::string& manifestName)> useDeviceBundleFolder;
+
+  // The content-bundle system has initialised (settings, manifest); unset: at once.
+  std::function<bool()> bundleSystemInitialized;
+  // The bundle manager's last download error (empty when none).
+  std::function<std::string()> bundleErrorMessage;
+  // Downloads and loads the bundles; exactly one of the two follows.
+  std::function<void(std::vector<std::string>, std::function<void()> onFinished,
+                     std::function<void()> onFailed)>
+      startBundleDownload;
+  // Progress of the running download: (current bundle's progress 0 to 1, 1-based index, count, done).
+  struct DownloadProgress {
+    float progress = 0;
+    int index = 1;
+    int count = 1;
+    bool done = true;
+  };
+  std::function<DownloadProgress()> downloadProgress;
+  // The storage limit of downloaded bundles (megabytes).
+  std::function<void(int)> setCapacityLimit;
+  // The account service calls this after a later sign-in or sign-out (with its completion).
+  std::function<void(std::function<void(std::function<void()>)>)> setOnAccountChanged;
+  // Signs in with the partner's account (the common server manager); true when it worked.
+  std::function<void(const KidsAppAuthentication&, std::function<void(bool)>)> hoplarkLogin;
 
   // ---- lesson flow ----
   std::function<LearningManagerBase*(Engine::GameObject*)> addLearningManager;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/links/UrlSchemeManager.h"
 #include "app/root/AppServices.h"
 #include "app/root/EngineFileDebug.h"
 #include "app/state/GlobalStateData.h"
@@ -42,8 +43,6 @@ namespace Common {
 
 namespace {
 
-Engine::PerWorld<std::string> heldLaunchMessage;
-
 // Creates a named root object kept across loads when none of that name exists.
 void CreateKeptObjectOnce(const char* name, const std::function<void(Engine::GameObject*)>& fill) {
   if (Engine::GameObject::Find(name)) return;
@@ -58,7 +57,7 @@ void Call(const std::function<void()>& hook) {
 
 }  // namespace
 
-std::string& CommonAppManager::HeldLaunchMessage() { return *heldLaunchMessage; }
+std::string& CommonAppManager::HeldLaunchMessage() { return UrlSchemeManager::Message(); }
 
 void CommonAppManager::Awake() {
   auto& hooks = AppHooks::Current();
@@ -94,10 +93,17 @@ void CommonAppManager::Awake() {
   gameObject()->AddComponent<WebRequestManager>();
   gameObject()->AddComponent<SoundManager>();
 
-  // The launch-link manager's messages on return from the background.
+  // The launch-link manager and its messages on return from the background.
   auto self = Engine::Ref<CommonAppManager>(this);
-  pauseSubscription_ = Engine::AppLifecycle::pauseChanged().Connect([self](bool paused) {
-    if (!paused && self) self->ReceiveMessage(*heldLaunchMessage);
+  auto* links = Engine::FindObjectOfType<UrlSchemeManager>(true);
+  if (!links) {
+    auto* object = Engine::GameObject::Create("UrlSchemeManager");
+    Engine::DontDestroyOnLoad(object);
+    links = object->AddComponent<UrlSchemeManager>();
+  }
+  schemeManager = links;
+  pauseSubscription_ = links->sendMassage.Connect([self](const std::string& message) {
+    if (self) self->ReceiveMessage(message);
   });
 
   sceneList.push(currentScene);
@@ -147,7 +153,7 @@ void CommonAppManager::BaseStart() {
 
 void CommonAppManager::OnDestroy() {
   if (versionSubscription_) WebServerManager::Instance().versionCheckEnd.Disconnect(versionSubscription_);
-  if (pauseSubscription_) Engine::AppLifecycle::pauseChanged().Disconnect(pauseSubscription_);
+  if (pauseSubscription_ && schemeManager) schemeManager->sendMassage.Disconnect(pauseSubscription_);
   Call(AppHooks::Current().resetAccount);
 }
 

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "app/links/UrlSchemeManager.h"
 #include "app/scenes/SceneLevel.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Routine.h"
@@ -24,6 +25,8 @@ namespace Common {
 
 class CommonAppManager : public Engine::MonoBehaviour {
  public:
+  // The launch-link manager, found or created at creation.
+  Engine::Ref<UrlSchemeManager> schemeManager;
   // ---- settable by the first scene ----
   bool useWebServer = true;
   bool useWebMasterData = true;
@@ -119,7 +122,7 @@ class CommonAppManager : public Engine::MonoBehaviour {
   // The device folder the bundles are read from ("file://" + folder), when one was found.
   std::string assetbundleFolder;
 
-  // The launch message the launch-link manager holds (the stand-in until it exists).
+  // The launch message the launch-link manager holds.
   static std::string& HeldLaunchMessage();
 
  protected:

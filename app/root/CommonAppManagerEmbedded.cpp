@@ -111,15 +111,14 @@ bool CommonAppManager::HasHoplarkMessage(bool setData) {
     Debug::LogError("Partner message not read");
     return false;
   }
-  if (message.empty()) return false;
   if (setData) *GlobalStateData::kidsAppMessage = message;
   return true;
 }
 
 void CommonAppManager::InitHoplarkProfileData() {
   const auto& message = *GlobalStateData::kidsAppMessage;
-  if (message.empty()) return;
-  if (auto& set = AppHooks::Current().setCurrentProfile) set(message.profileId);
+  if (!message.HasAnyMessage()) return;
+  if (auto& set = AppHooks::Current().setCurrentProfile) set(message.profile.profileId);
 }
 
 void CommonAppManager::EmbeddedLogin() {
@@ -139,6 +138,8 @@ void CommonAppManager::EmbeddedLogin() {
   CheckKidsAppLogin();
   Call(hooks.initializeAccountForEmbedded);
   Call(hooks.embeddedProfileInit);
+  // No region to choose here: the intro's wait for the region ends with the login.
+  *GlobalStateData::block_IntroBeforeRegionSelection = true;
   LoginFinish();
 }
 

@@ -3,11 +3,14 @@
 #include <set>
 #include <string>
 
+#include "app/intro/IntroManager.h"
+#include "app/navigation/ModeSelector.h"
 #include "app/popups/DailySystemPopup.h"
 #include "app/popups/RewardPopupScene.h"
 #include "app/root/AppManager.h"
 #include "app/scenes/SceneLevel.h"
 #include "engine/popups/PopupScenes.h"
+#include "platform/input/EventSystem.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 
@@ -19,6 +22,13 @@ Engine::PerWorld<std::set<std::string>> placeholders;
 
 void BuildRootScene(Engine::Scene) {
   // A restart loads this scene again while the old root object is being destroyed.
+  // Input for every scene of the run.
+  if (!Engine::GameObject::Find("EventSystem")) {
+    auto* system = Engine::GameObject::Create("EventSystem");
+    system->AddComponent<Engine::EventSystem>();
+    system->AddComponent<Engine::StandaloneInputModule>();
+    Engine::DontDestroyOnLoad(system);
+  }
   auto* object = Engine::GameObject::Create("AppManager");
   auto* app = object->AddComponent<AppManager>();
   const auto& settings = *rootSettings;
@@ -27,6 +37,7 @@ void BuildRootScene(Engine::Scene) {
   app->useFPS = settings.useFPS;
   app->useAssetBundleSizeMessage = settings.useAssetBundleSizeMessage;
   app->useLoginTest = settings.useLoginTest;
+  app->forceOffline = settings.forceOffline;
 }
 }  // namespace
 
@@ -37,6 +48,14 @@ void Register() {
     std::string name = Engine::EnumName(level);
     if (level == SceneLevel::AppManagerScene) {
       Engine::SceneManager::RegisterScene(name, BuildRootScene);
+      continue;
+    }
+    if (level == SceneLevel::ModeSelectScene) {
+      Engine::SceneManager::RegisterScene(name, ModeSelector::BuildScene);
+      continue;
+    }
+    if (level == SceneLevel::IntroScene) {
+      Engine::SceneManager::RegisterScene(name, IntroManager::BuildScene);
       continue;
     }
     placeholders->insert(name);

@@ -22,6 +22,7 @@ struct RootSettings {
   bool useFPS = false;
   bool useAssetBundleSizeMessage = true;
   bool useLoginTest = false;
+  bool forceOffline = false;
 };
 RootSettings& Root();
 

@@ -44,16 +44,38 @@ struct SessionSet {
   VESK_FIELDS(SessionSet, void, session, accId)
 };
 
-// The partner app's launch message (filled by the launch-link manager).
-struct KidsAppsMessage {
-  std::string accountId;
-  std::string deviceId;
-  std::string refreshToken;
+// The partner app's launch message: who signed in there, which profile, which content.
+struct KidsAppAuthentication {
+  std::string deviceId, accountId, accountEmail, refreshToken;
+  std::string refreshTokenExpireTime;  // carried, read by nothing
+  bool HasAccountInfo() const { return !accountId.empty() && !refreshToken.empty(); }
+  bool IsSameAccountID(const std::string& id) const { return !accountId.empty() && accountId == id; }
+  void Reset() { *this = {}; }
+  VESK_FIELDS(KidsAppAuthentication, void, deviceId, accountId, accountEmail, refreshToken,
+              refreshTokenExpireTime)
+};
+struct KidsAppProfile {
   std::string profileId;
-  std::string appId;
-  std::string action;
-  bool empty() const { return accountId.empty() && profileId.empty() && refreshToken.empty(); }
-  VESK_FIELDS(KidsAppsMessage, void, accountId, deviceId, refreshToken, profileId, appId, action)
+  bool IsSameProfileID(const std::string& id) const { return !id.empty() && id == profileId; }
+  VESK_FIELDS(KidsAppProfile, void, profileId)
+};
+struct KidsAppContent {
+  int32_t contentId = 0;
+  int32_t contentType = 0;
+  bool IsNullOrEmpty() const { return contentId == 0 || contentType == 0; }
+  void Reset() { *this = {}; }
+  VESK_FIELDS(KidsAppContent, void, contentId, contentType)
+};
+struct KidsAppsMessage {
+  KidsAppAuthentication authentication;
+  KidsAppProfile profile;
+  KidsAppContent content;
+  void Reset() { *this = {}; }
+  bool HasAnyMessage() const {
+    return authentication.HasAccountInfo() || !profile.profileId.empty() ||
+           (content.contentId != 0 && content.contentType != 0);
+  }
+  VESK_FIELDS(KidsAppsMessage, void, authentication, profile, content)
 };
 
 class GlobalStateData : public CommonGlobalStateData {

@@ -1,3 +1,6 @@
+// The probe tables below have their loads compiled here.
+#define ORVANE_MASTER_TABLE_DEFINITIONS
+
 #include "masterdata/table/MasterTable.h"
 
 #include <gtest/gtest.h>

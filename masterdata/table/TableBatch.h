@@ -9,7 +9,7 @@
 // or a whole list at once: batch.Read(db, StartupTables{}).
 #include <SQLiteCpp/Database.h>
 #include <cstddef>
-#include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -25,8 +25,7 @@ class TableBatch {
  public:
   template <class Table>
   void Read(SQLite::Database& db) {
-    auto dic = Table::Read(db);
-    publish_.push_back([dic = std::move(dic)]() mutable { Table::Publish(std::move(dic)); });
+    publish_.push_back({Table::Read(db, nullptr), &Table::Publish});
   }
   template <class... Tables>
   void Read(SQLite::Database& db, TableList<Tables...>) {
@@ -36,12 +35,17 @@ class TableBatch {
   void PublishAll() {
     auto publish = std::move(publish_);
     publish_.clear();
-    for (auto& step : publish) step();
+    for (auto& step : publish) step.publish(std::move(step.dic));
   }
   std::size_t Count() const { return publish_.size(); }
 
  private:
-  std::vector<std::function<void()>> publish_;
+  struct Step {
+    std::shared_ptr<const void> dic;
+    void (*publish)(std::shared_ptr<const void>);
+  };
+
+  std::vector<Step> publish_;
 };
 
 }  // namespace Orvane::table

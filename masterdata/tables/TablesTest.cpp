@@ -20,7 +20,7 @@ using Ints = std::vector<int32_t>;
 template <class Table>
 std::set<std::string> DeclaredColumns() {
   std::set<std::string> names;
-  std::apply([&](const auto&... col) { (names.insert(std::string(col.name)), ...); }, Table::Columns);
+  for (const auto& column : Table::Columns) names.insert(std::string(column.name));
   return names;
 }
 

@@ -1,3 +1,6 @@
+// The loads of these tables are compiled here (see masterdata/table/MasterTable.h).
+#define ORVANE_MASTER_TABLE_DEFINITIONS
+
 #include "masterdata/tables/UiTables.h"
 
 #include "platform/runtime/Utf8.h"

@@ -12,6 +12,7 @@
 #include <mutex>
 #include <thread>
 
+#include "platform/net/CurlCommon.h"
 #include "platform/net/Uri.h"
 #include "platform/net/WebRequest.h"
 #include "platform/runtime/PerWorld.h"
@@ -26,42 +27,6 @@ namespace {
 constexpr std::size_t kReceiveLimit = 512 * 1024;
 constexpr std::size_t kReceiveResume = 128 * 1024;
 constexpr std::size_t kSendLimit = 256 * 1024;
-
-std::string Upper(std::string_view text) {
-  std::string out(text);
-  std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::toupper(c); });
-  return out;
-}
-
-std::string Trim(std::string_view text) {
-  auto begin = text.find_first_not_of(" \t\r\n");
-  if (begin == std::string_view::npos) return {};
-  auto end = text.find_last_not_of(" \t\r\n");
-  return std::string(text.substr(begin, end - begin + 1));
-}
-
-std::string ReadWholeFile(const std::string& path) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) return {};
-  std::string text;
-  char buffer[65536];
-  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) text.append(buffer, n);
-  std::fclose(file);
-  return text;
-}
-
-std::string NoProxyList() {
-  std::string list;
-  for (const char* name : {"NO_PROXY", "no_proxy"}) {
-    if (const char* value = std::getenv(name); value && *value) {
-      list = value;
-      break;
-    }
-  }
-  // Loopback never goes through a proxy.
-  if (!list.empty()) list += ",";
-  return list + "127.0.0.1,localhost,::1";
-}
 
 HttpFailureKind KindOf(CURLcode code) {
   switch (code) {
@@ -386,7 +351,7 @@ std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user
     // A new answer (after a redirect or an interim 1xx) replaces the last one.
     s.parsing = HttpResponseHead{};
     s.sawLocation = false;
-    std::string status = Trim(line);
+    std::string status = Curl::Trim(line);
     auto space = status.find(' ');
     if (space != std::string::npos) {
       s.parsing.statusCode = std::atoi(status.c_str() + space + 1);
@@ -395,7 +360,7 @@ std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user
     }
     return n;
   }
-  if (Trim(line).empty()) {
+  if (Curl::Trim(line).empty()) {
     int code = s.parsing.statusCode;
     if (code >= 100 && code < 200) return n;
     // A redirect with a target is followed, or fails the transfer when the limit is reached.
@@ -414,9 +379,9 @@ std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user
     return n;
   }
   if (auto colon = line.find(':'); colon != std::string_view::npos) {
-    std::string name = Trim(line.substr(0, colon));
+    std::string name = Curl::Trim(line.substr(0, colon));
     if (HttpHeaders::NameEquals(name, "Location")) s.sawLocation = true;
-    s.parsing.headers.TryAdd(name, Trim(line.substr(colon + 1)));
+    s.parsing.headers.TryAdd(name, Curl::Trim(line.substr(colon + 1)));
   }
   return n;
 }
@@ -523,7 +488,7 @@ std::string HttpByteRange::HeaderValue() const {
 }
 
 std::shared_ptr<HttpTransfer> HttpTransfer::Start(HttpTransferOptions options) {
-  options.method = Upper(options.method);
+  options.method = Curl::Upper(options.method);
   Uri uri(options.url);
   CheckOptions(options, uri.Scheme());
 
@@ -557,7 +522,7 @@ std::shared_ptr<HttpTransfer> HttpTransfer::Start(HttpTransferOptions options) {
       curl_easy_setopt(easy, CURLOPT_CAINFO_BLOB, &blob);
     }
   }
-  std::string noProxy = NoProxyList();
+  std::string noProxy = Curl::NoProxyList();
   curl_easy_setopt(easy, CURLOPT_NOPROXY, noProxy.c_str());
   curl_easy_setopt(easy, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
   curl_easy_setopt(easy, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
@@ -732,11 +697,7 @@ bool HttpTransfer::IsFinished() const {
 void HttpTransfer::SetExtraCaFile(std::string path) {
   std::string blob;
   if (!path.empty()) {
-    const char* system = curl_version_info(CURLVERSION_NOW)->cainfo;
-    std::string bundle = ReadWholeFile(system ? system : "/etc/ssl/certs/ca-certificates.crt");
-    std::string extra = ReadWholeFile(path);
-    if (extra.empty()) throw IOException("Could not read the CA file '" + path + "'");
-    blob = bundle + "\n" + extra;
+    blob = Curl::CaBundleWith(path);
   }
   auto core = theLoop->Core();
   std::lock_guard lock(core->mutex);

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <map>
 
+#include "platform/net/CurlCommon.h"
 #include "platform/runtime/Errors.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/PerWorld.h"
@@ -29,19 +30,6 @@ std::string Lower(std::string_view text) {
   std::string out(text);
   std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
   return out;
-}
-
-std::string Upper(std::string_view text) {
-  std::string out(text);
-  std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::toupper(c); });
-  return out;
-}
-
-std::string Trim(std::string_view text) {
-  auto begin = text.find_first_not_of(" \t\r\n");
-  if (begin == std::string_view::npos) return {};
-  auto end = text.find_last_not_of(" \t\r\n");
-  return std::string(text.substr(begin, end - begin + 1));
 }
 
 PerWorld<WebRequestLimits> limits;
@@ -75,16 +63,6 @@ std::uint64_t FreeBytes(int fd) {
   struct statvfs info {};
   if (::fstatvfs(fd, &info) != 0) return UINT64_MAX;
   return static_cast<std::uint64_t>(info.f_bavail) * info.f_frsize;
-}
-
-std::string ReadWholeFile(const std::string& path) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) return {};
-  std::string text;
-  char buffer[65536];
-  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) text.append(buffer, n);
-  std::fclose(file);
-  return text;
 }
 
 }  // namespace
@@ -166,19 +144,6 @@ PerWorld<Poller> poller;
 
 Poller& ThePoller() { return *poller; }
 
-std::string NoProxyList() {
-  std::string list;
-  for (const char* name : {"NO_PROXY", "no_proxy"}) {
-    if (const char* value = std::getenv(name); value && *value) {
-      list = value;
-      break;
-    }
-  }
-  // Loopback never goes through a proxy.
-  if (!list.empty()) list += ",";
-  return list + "127.0.0.1,localhost,::1";
-}
-
 std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user) {
   auto* s = static_cast<WebRequest::State*>(user);
   std::size_t n = size * count;
@@ -206,12 +171,12 @@ std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user
   std::string_view line(data, size * count);
   if (line.rfind("HTTP/", 0) == 0) {
     // A new answer (after a redirect or a 100 Continue) replaces the headers of the last one.
-    s->statusLine = Trim(line);
+    s->statusLine = Curl::Trim(line);
     s->responseHeaders.clear();
     s->lengthAnnounced = false;
     s->contentLength = -1;
   } else if (auto colon = line.find(':'); colon != std::string_view::npos) {
-    s->responseHeaders.emplace_back(Trim(line.substr(0, colon)), Trim(line.substr(colon + 1)));
+    s->responseHeaders.emplace_back(Curl::Trim(line.substr(0, colon)), Curl::Trim(line.substr(colon + 1)));
   }
   return size * count;
 }
@@ -363,7 +328,7 @@ WebRequest::WebRequest(std::string_view method, std::string_view url) : state_(s
   if (!IsToken(method))
     throw ArgumentException("The method \"" + std::string(method) + "\" is not an HTTP token.", "method");
   if (url.empty()) throw ArgumentNullException("url");
-  state_->method = Upper(method);
+  state_->method = Curl::Upper(method);
   state_->url = std::string(url);
 }
 
@@ -516,7 +481,7 @@ WebRequestOperation WebRequest::Send() {
     curl_blob blob{poller.caBlob.data(), poller.caBlob.size(), CURL_BLOB_COPY};
     curl_easy_setopt(easy, CURLOPT_CAINFO_BLOB, &blob);
   }
-  std::string noProxy = NoProxyList();
+  std::string noProxy = Curl::NoProxyList();
   curl_easy_setopt(easy, CURLOPT_NOPROXY, noProxy.c_str());
   curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(easy, CURLOPT_MAXREDIRS, static_cast<long>(s.redirectLimit));
@@ -715,11 +680,7 @@ void WebRequest::SetExtraCaFile(std::string path) {
   poller.extraCaFile = std::move(path);
   poller.caBlob.clear();
   if (poller.extraCaFile.empty()) return;
-  const char* system = curl_version_info(CURLVERSION_NOW)->cainfo;
-  std::string bundle = ReadWholeFile(system ? system : "/etc/ssl/certs/ca-certificates.crt");
-  std::string extra = ReadWholeFile(poller.extraCaFile);
-  if (extra.empty()) throw IOException("Could not read the CA file '" + poller.extraCaFile + "'");
-  poller.caBlob = bundle + "\n" + extra;
+  poller.caBlob = Curl::CaBundleWith(poller.extraCaFile);
 }
 
 }  // namespace Engine

@@ -161,9 +161,9 @@ struct SolidSampler {
 
 template <bool kTint>
 struct NearestSampler {
-  const uint8_t* px;
-  int stride;          // texels a row
-  int x0, y0, x1, y1;  // texels that may be read, inclusive
+  const uint8_t* px = nullptr;
+  int stride = 0;                      // texels a row
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // texels that may be read, inclusive
   Tint tint;
   const uint8_t* row = nullptr;
   void Row(int32_t v, int32_t, int32_t, int) {
@@ -181,9 +181,9 @@ struct NearestSampler {
 
 template <bool kTint>
 struct BilinearSampler {
-  const uint8_t* px;
-  int stride;
-  int x0, y0, x1, y1;
+  const uint8_t* px = nullptr;
+  int stride = 0;
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
   Tint tint;
   // For a row: the two source rows already mixed vertically over the columns the span reads, so
   // each pixel mixes two neighbours of it, with no clamping.
@@ -259,6 +259,85 @@ struct BilinearSampler {
 #endif
     for (; x < n; ++x, u += du) BlendOver(d + 4 * x, AtRow(u));
   }
+  // Wide rows, for spans at most one texel a pixel (enlarged or 1:1 sized): each source row is
+  // mixed sideways once at the span's columns and kept while the rows below read it again, so a
+  // row of pixels is one vertical mix of two wide rows.
+  std::vector<int32_t> cols;  // per pixel: byte offsets of the left and right texel
+  std::vector<uint8_t> colWeight;
+  std::vector<uint32_t> wide[2];
+  int wideRow[2] = {-1, -1};
+  int32_t keyU = 0, keyDu = 0;
+  int keyN = -1;
+  static bool UsesWideRows(int32_t du) { return du >= -65536 && du <= 65536; }
+  void SetColumns(int32_t u, int32_t du, int n) {
+    if (u == keyU && du == keyDu && n == keyN) return;
+    keyU = u, keyDu = du, keyN = n;
+    wideRow[0] = wideRow[1] = -1;
+    cols.resize(static_cast<size_t>(n) * 2);
+    colWeight.resize(static_cast<size_t>(n));
+    for (int k = 0; k < n; ++k) {
+      int64_t at = static_cast<int64_t>(u) + static_cast<int64_t>(du) * k - 32768;
+      int fx = static_cast<int>(at >> 16);
+      cols[2 * k] = std::clamp(fx, x0, x1) * 4;
+      cols[2 * k + 1] = std::clamp(fx + 1, x0, x1) * 4;
+      colWeight[k] = static_cast<uint8_t>((static_cast<uint64_t>(at) >> 8) & 0xFFu);
+    }
+    for (auto& w : wide) w.resize(static_cast<size_t>(n));
+  }
+  // Source row r mixed sideways, in the slot that does not hold row `keep`.
+  const uint32_t* Wide(int r, int keep) {
+    for (int i = 0; i < 2; ++i)
+      if (wideRow[i] == r) return wide[i].data();
+    int i = wideRow[0] == keep ? 1 : 0;
+    const uint8_t* src = px + static_cast<size_t>(r) * stride * 4;
+    uint32_t* w = wide[i].data();
+    for (int k = 0; k < keyN; ++k) {
+      uint32_t p = Lerp(Load(src + cols[2 * k]), Load(src + cols[2 * k + 1]), colWeight[k]);
+      w[k] = kTint ? tint.Apply(p) : p;
+    }
+    wideRow[i] = r;
+    return w;
+  }
+  void BlendRowWide(uint8_t* d, int n, int32_t u, int32_t du, int32_t v) {
+    SetColumns(u, du, n);
+    v -= 32768;  // texel centres
+    int fy = v >> 16;
+    uint32_t wy = (static_cast<uint32_t>(v) >> 8) & 0xFFu;
+    int r0 = std::clamp(fy, y0, y1), r1 = std::clamp(fy + 1, y0, y1);
+    const uint32_t* top = Wide(r0, r1);
+    const uint32_t* bottom = Wide(r1, r0);
+    int x = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128(), c255 = _mm_set1_epi16(255), c128 = _mm_set1_epi16(128),
+                  opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    const __m128i wb = _mm_set1_epi16(static_cast<int16_t>(wy)),
+                  wt = _mm_set1_epi16(static_cast<int16_t>(256 - wy));
+    for (; x + 4 <= n; x += 4) {
+      __m128i under = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + 4 * x));
+      if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(under, opaque), opaque)) != 0xFFFF) {
+        for (int k = 0; k < 4; ++k) BlendOver(d + 4 * (x + k), Lerp(top[x + k], bottom[x + k], wy));
+        continue;
+      }
+      __m128i t = _mm_loadu_si128(reinterpret_cast<const __m128i*>(top + x));
+      __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bottom + x));
+      auto mix = [&](__m128i l, __m128i r) {
+        return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(l, wt), _mm_mullo_epi16(r, wb)), 8);
+      };
+      __m128i slo = mix(_mm_unpacklo_epi8(t, zero), _mm_unpacklo_epi8(b, zero));
+      __m128i shi = mix(_mm_unpackhi_epi8(t, zero), _mm_unpackhi_epi8(b, zero));
+      auto over = [&](__m128i src, __m128i dst) {
+        __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(src, 0xFF), 0xFF);
+        __m128i v = _mm_add_epi16(
+            _mm_add_epi16(_mm_mullo_epi16(src, a), _mm_mullo_epi16(dst, _mm_sub_epi16(c255, a))), c128);
+        return _mm_srli_epi16(_mm_add_epi16(v, _mm_srli_epi16(v, 8)), 8);
+      };
+      __m128i out = _mm_packus_epi16(over(slo, _mm_unpacklo_epi8(under, zero)),
+                                     over(shi, _mm_unpackhi_epi8(under, zero)));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(d + 4 * x), _mm_or_si128(out, opaque));
+    }
+#endif
+    for (; x < n; ++x) BlendOver(d + 4 * x, Lerp(top[x], bottom[x], wy));
+  }
   uint32_t At(int32_t u, int32_t v) {
     v -= 32768;
     u -= 32768;
@@ -325,6 +404,9 @@ inline void Span(const Target& t, int y, int x0, int x1, int32_t u, int32_t v, i
   }
   uint8_t* d = t.pixels + (row + x0) * 4;
   if (dv == 0) {
+    if constexpr (requires { s.BlendRowWide(d, 0, u, du, v); }) {
+      if (!mask && s.UsesWideRows(du)) return s.BlendRowWide(d, x1 - x0, u, du, v);
+    }
     s.Row(v, u, du, x1 - x0);
     if constexpr (requires { s.BlendRow(d, 0, u, du); }) {
       if (!mask) return s.BlendRow(d, x1 - x0, u, du);
@@ -421,10 +503,12 @@ template <template <bool> class SamplerT>
 void FillTextured(const Target& t, const Shape& shape, const Mapping& m, const uint8_t* px, int tw, int bx0,
                   int by0, int bx1, int by1, Tint tint) {
   if (tint.white()) {
-    SamplerT<false> s{px, tw, bx0, by0, bx1, by1, tint, {}};
+    SamplerT<false> s{};
+    s.px = px, s.stride = tw, s.x0 = bx0, s.y0 = by0, s.x1 = bx1, s.y1 = by1, s.tint = tint;
     FillConvex(t, shape.points, shape.count, m, s);
   } else {
-    SamplerT<true> s{px, tw, bx0, by0, bx1, by1, tint, {}};
+    SamplerT<true> s{};
+    s.px = px, s.stride = tw, s.x0 = bx0, s.y0 = by0, s.x1 = bx1, s.y1 = by1, s.tint = tint;
     FillConvex(t, shape.points, shape.count, m, s);
   }
 }

@@ -417,6 +417,40 @@ TEST_F(SceneRenderTest, ScaledTintedAndFlippedSpritesSampleTheRightTexels) {
   EXPECT_EQ(mixed.b, 255);
 }
 
+// Enlarged pictures are drawn from rows mixed sideways once and reused; inside a mask each pixel
+// is sampled on its own. Both give the same picture, for every flip and a tint.
+TEST_F(SceneRenderTest, EnlargedPicturesMatchPixelByPixelSampling) {
+  auto tex = Texture2D::Create(5, 4, TextureFormat::RGBA32, false);
+  std::vector<Color32> texels;
+  for (int i = 0; i < 20; ++i)
+    texels.emplace_back(static_cast<uint8_t>(i * 13), static_cast<uint8_t>(255 - i * 11),
+                        static_cast<uint8_t>((i % 5) * 60), static_cast<uint8_t>(i % 3 ? 255 : 140));
+  tex->SetPixels32(texels);
+  tex->Apply();
+  auto sprite = Sprite::Create(tex, Rect(0, 0, 5, 4), {0.5f, 0.5f});
+  Compositor wide(40, 30), masked(40, 30);
+  for (int flips = 0; flips < 4; ++flips) {
+    Color tint = flips == 3 ? Color(0.8f, 1, 0.5f, 0.9f) : Color::white();
+    Rect dest(3.3f, 2.6f, 31, 23);  // about 6 pixels a texel
+    wide.Clear(Color::white());
+    wide.DrawSprite(*sprite, dest, tint, flips & 1, flips & 2);
+    masked.Clear(Color::white());
+    masked.BeginMask();
+    masked.FillRect(Rect(0, 0, 40, 30), Color::white());
+    masked.EndMask();
+    masked.DrawSprite(*sprite, dest, tint, flips & 1, flips & 2);
+    masked.PopClip();
+    int worst = 0;
+    for (int y = 0; y < 30; ++y)
+      for (int x = 0; x < 40; ++x) {
+        Color32 a = wide.GetPixel(x, y), b = masked.GetPixel(x, y);
+        worst = std::max(
+            {worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)});
+      }
+    EXPECT_LE(worst, 2) << "flips " << flips;
+  }
+}
+
 TEST_F(SceneRenderTest, BestFitTextThatCannotFitStaysInsideItsBox) {
   Open(300, 200);
   auto* box = Child("Box", canvas->transform(), {0, 0}, {120, 40});

@@ -22,6 +22,11 @@
 // functions and member functions, and pass what the routine needs as parameters.
 // A routine ends when it returns, is stopped, throws (the exception is logged with the host
 // object's name; nothing else stops) or when its host is destroyed or deactivated.
+// GCC 12 destroys a temporary closure in a co_await expression twice. A predicate whose captures
+// have destructors (a std::string, a shared_ptr) is named first:
+//   Engine::WaitUntil loaded([state] { return state->done; });
+//   co_await loaded;
+// Captures by reference or pointer are safe in place: co_await WaitUntil([&] { return done; }).
 #include <coroutine>
 #include <cstdint>
 #include <exception>

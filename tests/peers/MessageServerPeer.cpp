@@ -557,6 +557,7 @@ Json MessageServerPeer::AccountLoginAnswer(Account& account, const std::string& 
 
 Json MessageServerPeer::AnswerLocked(int msgType, const Json& request, const std::string& path) {
   Json answer = Reply(msgType, 0);
+  if (AnswerAccountService(msgType, request, answer)) return answer;
   const std::string token = Text(request, "accessToken");
   const std::string profId = Text(request, "profId");
   switch (msgType) {

@@ -131,6 +131,10 @@ class MessageServerPeer {
   // Signs paths with `signer` instead (a content server peer's signature); none: the default.
   void SetSigner(std::function<std::string(const std::string&)> signer);
 
+  // ---- account service (AccountServicePeer.cpp) ----
+  // The code every verification and password reset expects (default "123456").
+  void SetVerificationCode(std::string code);
+
   // ---- what arrived ----
   // Bodies posted to the version and region endpoints that parsed as JSON, in order.
   std::vector<Json> Messages() const;
@@ -162,6 +166,8 @@ class MessageServerPeer {
   bool ApplyFault(int msgType, const std::string& path, httplib::Response& res);
   Json Answer(const Json& request, const std::string& path);
   Json AnswerLocked(int msgType, const Json& request, const std::string& path);
+  // Sign-up, verification, password reset and change; false for other messages.
+  bool AnswerAccountService(int msgType, const Json& request, Json& answer);
 
   Account* AccountByToken(const std::string& token);
   Account* AccountById(const std::string& accountId);
@@ -193,6 +199,8 @@ class MessageServerPeer {
   std::chrono::milliseconds latency_{0};
   std::function<std::string(const std::string&)> signer_;
   int nextId_ = 1;
+  std::string verificationCode_ = "123456";
+  std::map<std::string, std::string> verificationTokens_;
 };
 
 }  // namespace Peers

@@ -83,7 +83,7 @@ bool WebAPIError::TryParseJson(std::string_view json, std::shared_ptr<WebAPIErro
   error.reset();
   if (IsJsonNull(json)) return false;
   ErrorBody body;
-  if (!Utils::Json::TryDeserialize(json, body, nullptr, true)) return false;
+  if (!Utils::Json::TryDeserialize(json, body)) return false;
   std::shared_ptr<WebAPIError> made(new WebAPIError());
   made->code_ = body.code;
   made->name_ = std::move(body.name);

@@ -66,6 +66,12 @@ TEST(WebAPIErrorTest, JsonBodiesAreReadByTheirExactKeys) {
   ASSERT_TRUE(WebAPIError::TryParseJson(R"({"ErrCode":7,"code":7,"ERRNAME":"X"})", error));
   EXPECT_EQ(error->Code(), 0);
   EXPECT_FALSE(error->Name());
+  // A body laid out over lines, as services often send it.
+  ASSERT_TRUE(WebAPIError::TryParseJson(
+      "{\n  \"errCode\": 9,\n  \"errName\": \"LATE\",\n  \"errParams\": { \"n\": 1 }\n}\n", error));
+  EXPECT_EQ(error->Code(), 9);
+  EXPECT_EQ(error->Name(), "LATE");
+  EXPECT_EQ(error->Parameters()->size(), 1u);
   EXPECT_FALSE(WebAPIError::TryParseJson("null", error));
   EXPECT_FALSE(WebAPIError::TryParseJson(" null ", error));
   EXPECT_FALSE(WebAPIError::TryParseJson("{\"errCode\":", error));

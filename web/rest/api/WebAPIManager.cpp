@@ -196,7 +196,7 @@ bool WebAPIManager::TryParseResponse(const std::optional<std::string>& contentTy
                                      void* response) {
   if (!contentType || *contentType != ContentTypeJson) return false;
   std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-  return Utils::Json::TryDeserialize(text, type, response, nullptr, true);
+  return Utils::Json::TryDeserialize(text, type, response);
 }
 
 bool WebAPIManager::TryParseError(int statusCode, const std::optional<std::string>& contentType,

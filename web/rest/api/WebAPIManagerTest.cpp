@@ -155,6 +155,11 @@ TEST_F(WebAPIManagerTest, ResponsesParseOnlyExactJson) {
   EXPECT_FALSE(manager->TryParseResponse(std::string("Application/json"), bytes, value));
   EXPECT_FALSE(manager->TryParseResponse(std::string("text/plain"), bytes, value));
   EXPECT_FALSE(manager->TryParseResponse(std::nullopt, bytes, value));
+  // Laid out over lines, as services often send it.
+  std::string pretty = "{\n  \"name\": \"ok\",\n  \"count\": 5\n}\n";
+  EXPECT_TRUE(
+      manager->TryParseResponse(std::string("application/json"), Bytes(pretty.begin(), pretty.end()), value));
+  EXPECT_EQ(value.count, 5);
 }
 
 }  // namespace

@@ -1,0 +1,89 @@
+#include "accounts/pages/AccountPage.h"
+
+#include <gtest/gtest.h>
+
+#include "accounts/AccountsHooks.h"
+#include "engine/localization/MasterTableUICountrycode.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/TestWorld.h"
+
+using Common::AccountPage;
+using Common::AccountPageManager;
+
+TEST(AccountPageTest, PasswordRule) {
+  struct Case {
+    std::string pass, rePass;
+    int code;
+  };
+  for (const auto& [pass, rePass, code] :
+       {Case{"Abcdefg1", "Abcdefg1", -1}, Case{"abcdefg1", "abcdefg1", 4}, Case{"ABCDEFG1", "ABCDEFG1", 5},
+        Case{"Abcdefgh", "Abcdefgh", 3}, Case{"Abcdef1", "Abcdef1", 1}, Case{"Abcdefg1", "abcdefg1", 0},
+        Case{"short", "other", 0}}) {
+    EXPECT_EQ(AccountPage::PasswordCheck(pass, rePass), code) << pass << " " << rePass;
+  }
+  EXPECT_EQ(AccountPage::GetErrorMessage(4), "POPUP_NOT_CAPITALLETTER_PASSWORD");
+  EXPECT_EQ(AccountPage::GetErrorMessage(6), "POPUP_FAILED_PREVIOUS_PASSWORD");
+  EXPECT_EQ(AccountPage::GetErrorMessage(7), "");
+  EXPECT_EQ(AccountPage::GetErrorMessage(-1), "");
+}
+
+class AccountPageWorldTest : public Engine::TestWorld {};
+
+TEST_F(AccountPageWorldTest, PhoneNumbersAndTheirDisplayForm) {
+  struct Case {
+    std::string text;
+    bool valid;
+  };
+  for (const auto& [text, valid] :
+       {Case{"+821012345678", true}, Case{"+01012345678", false}, Case{"821012345678", false},
+        Case{"+8", false}, Case{"+82", true}, Case{"+1234567890123456", false}, Case{"+82 1012", false}}) {
+    EXPECT_EQ(AccountPage::IsValidPhoneNumber(text), valid) << text;
+  }
+  EXPECT_TRUE(AccountPage::IsValidEmail("a@example.com"));
+  EXPECT_FALSE(AccountPage::IsValidEmail(""));
+  EXPECT_FALSE(AccountPage::IsValidEmail("+821012345678"));
+
+  EXPECT_EQ(AccountPage::AddSpaceAfterCountryCode("+821012345678"), "+821012345678");
+  MasterInfoUICountrycode korea;
+  korea.UICountrycodeMid = 1;
+  korea.Countrycode = 82;
+  MasterTableUICountrycode::mstTableUICountrycode->emplace(1, korea);
+  EXPECT_EQ(AccountPage::AddSpaceAfterCountryCode("+821012345678"), "+82 1012345678");
+  EXPECT_EQ(AccountPage::AddSpaceAfterCountryCode("+82"), "+82");
+  EXPECT_EQ(AccountPage::AddSpaceAfterCountryCode("+11234"), "+11234");
+  EXPECT_EQ(AccountPage::AddSpaceAfterCountryCode(""), "");
+}
+
+class AccountPageManagerTest : public Engine::TestWorld {};
+
+TEST_F(AccountPageManagerTest, PagesStackAndHandOverTexts) {
+  auto* go = Engine::GameObject::Create("AccountPageManager");
+  auto* manager = go->AddComponent<AccountPageManager>();
+  auto page = [&](const std::string& name, const std::string& title) {
+    auto* p = Engine::GameObject::Create(name)->AddComponent<AccountPage>();
+    p->TitleId(title);
+    manager->AddPage(p);
+    return p;
+  };
+  auto* signIn = page("SignIn", "SIGN_IN_TITLE");
+  auto* signUp = page("SignUp", "SIGN_UP_TITLE");
+  int wentBack = 0;
+  AccountsHooks::Current().beforeSceneChange = [&](std::function<void()>) { ++wentBack; };
+  *AccountPageManager::OnLogIn = [] {};
+
+  manager->SwitchTo(signIn, nullptr, "mum@example.com");
+  manager->SwitchTo(signUp, signIn, "");
+  EXPECT_FALSE(signIn->gameObject()->activeSelf());
+  EXPECT_TRUE(signUp->DataMessenger().data.empty());
+  manager->SwitchTo(signUp, signIn, "first");
+  manager->SwitchTo(signUp, signIn, "");
+  EXPECT_EQ(signUp->DataMessenger().data, "first");
+  EXPECT_EQ(manager->Get<AccountPage>(), signIn);
+
+  while (manager->stack.size() > 1) manager->GoBack();
+  EXPECT_TRUE(signIn->gameObject()->activeSelf());
+  EXPECT_EQ(wentBack, 0);
+  manager->GoBack();
+  EXPECT_EQ(wentBack, 1);
+  EXPECT_FALSE(*AccountPageManager::OnLogIn);
+}

@@ -1,0 +1,165 @@
+#include "accounts/pages/TermsPopup.h"
+
+#include "accounts/AccountsHooks.h"
+#include "engine/debug/Debug.h"
+#include "engine/extensions/CommonExtension.h"
+#include "engine/localization/LocalizedTextManager.h"
+#include "engine/popups/PopupSceneKit.h"
+#include "engine/storage/ConfigPlayerPrefs.h"
+#include "masterdata/tables/UiTables.h"
+#include "platform/scene/GameObject.h"
+#include "web/WebServerManager.h"
+
+namespace Common {
+
+TermsInfo::TermsInfo(std::string t, std::string h, std::string content, bool e)
+    : title(std::move(t)), headline(std::move(h)), contents{std::move(content)}, essential(e) {}
+
+bool TermsInfo::TryAddContent(const std::string& key, const std::string& content) {
+  if (key != title) return false;
+  SetContent(content);
+  return true;
+}
+
+std::vector<TermsInfo> TermsInfo::LoadData() {
+  std::vector<TermsInfo> list;
+  auto dic = Orvane::MasterTableUIAgreements::GetDic();
+  if (!dic) return list;
+  int language = static_cast<int>(LocalizedTextManager::Language());
+  for (const auto& [mid, row] : *dic) {
+    if (row.Language != language) continue;
+    auto key = row.TitleTextKey.value_or("");
+    auto article = row.Article.value_or("");
+    bool added = false;
+    for (auto& info : list)
+      if ((added = info.TryAddContent(key, article))) break;
+    if (!added) list.emplace_back(key, row.TitleText.value_or(""), article, row.Essential != 0);
+  }
+  return list;
+}
+
+void TermsTitle::SetTermsTitle(int rowIndex, const TermsInfo& info) {
+  index = rowIndex;
+  essential = info.essential;
+  if (titleText) titleText->SetText(CommonExtension::ToLocalizedText(info.title));
+  if (check) check->SetIsOnWithoutNotify(false);
+}
+
+void TermsTitle::CheckOn(bool on) {
+  if (check) check->SetIsOn(on);
+}
+
+void TermsPopup::Start() {
+  LoadData();
+  Initialize();
+  if (agreeButton) agreeButton->onClick.AddListener([this] { OnClickAgree(); });
+  if (confirmButton) confirmButton->onClick.AddListener([this] { OnClickSubmit(); });
+  RefreshState();
+}
+
+void TermsPopup::Initialize() {
+  using namespace PopupSceneKit;
+  termsTitles.clear();
+  auto* parent = contentParent ? contentParent.Get() : static_cast<Engine::RectTransform*>(transform());
+  for (int i = 0; i < static_cast<int>(termsInfo.size()); ++i) {
+    auto* rect = MakeRect("TermsTitle", parent, {0, -110.0f * i}, {1200, 100});
+    auto* row = rect->gameObject()->AddComponent<TermsTitle>();
+    row->titleText = MakeText("Title", rect, {-100, 0}, {900, 80}, 36);
+    row->check = MakeImage("Check", rect, {-560, 0}, {80, 80})->gameObject()->AddComponent<Engine::Toggle>();
+    row->contentButton = MakeButton("Content", rect, {520, 0}, {120, 80}, ">");
+    row->SetTermsTitle(i, termsInfo[i]);
+    row->contentButton->onClick.AddListener([this, i] { ShowContentView(i); });
+    row->check->onValueChanged.AddListener([this](bool) { RefreshState(); });
+    termsTitles.emplace_back(row);
+  }
+}
+
+void TermsPopup::RefreshState() {
+  bool all = true;
+  for (const auto& row : termsTitles)
+    if (row && !row->CanPass()) all = false;
+  if (confirmButton) confirmButton->SetInteractable(all);
+  if (confirmChild) confirmChild->SetActive(all);
+  if (agreeChild) agreeChild->SetActive(all);
+}
+
+void TermsPopup::OnClickAgree() {
+  bool uncheck = agreeChild && agreeChild->activeSelf();
+  for (const auto& row : termsTitles)
+    if (row) row->CheckOn(!uncheck);
+}
+
+bool TermsPopup::CheckedAt(int index) const {
+  return index < static_cast<int>(termsTitles.size()) && termsTitles[index] &&
+         termsTitles[index]->IsChecked();
+}
+
+void TermsPopup::SendAcceptTermsSave() {
+  // The consent as the user ticked it, not a blanket yes.
+  bool terms = CheckedAt(static_cast<int>(TermsType::TermsOfUse));
+  bool privacy = CheckedAt(static_cast<int>(TermsType::PrivacyPolicy));
+  bool data = CheckedAt(static_cast<int>(TermsType::DataCollection));
+  WebServerManager::Instance().AcceptTermsSave(privacy, terms, data, [data](bool accepted) {
+    if (!accepted) return;
+    ConfigPlayerPrefs::setInt(CONFIGIDX::PRIVACY_POLICY, 1);
+    // Records are uploaded only with the data-collection consent the service has confirmed.
+    if (auto& logging = AccountsHooks::Current().setRecordLogging) logging(data);
+  });
+}
+
+bool TermsPopup::HasNotification() const {
+  for (const auto& info : termsInfo)
+    if (info.title == NotificationOption) return true;
+  return false;
+}
+
+bool TermsPopup::IsCheckedkNotification() const {
+  for (size_t i = 0; i < termsInfo.size(); ++i)
+    if (termsInfo[i].title == NotificationOption) return CheckedAt(static_cast<int>(i));
+  return false;
+}
+
+void TermsPopup::OnClickSubmit() {
+  SendAcceptTermsSave();
+  Debug::Log("Terms aos submit");
+  if (!HasNotification()) {
+    Debug::Log("Terms !HasNotification()");
+    return HidePopup();
+  }
+  if (IsCheckedkNotification()) {
+    Debug::Log("Terms IsCheckedkNotification()");
+    auto& ask = AccountsHooks::Current().requestPushAuthorization;
+    Engine::Ref<TermsPopup> self(this);
+    // Without the hook the permission cannot be asked: the popup closes all the same.
+    if (!ask) return HidePopup();
+    ask([self](bool) {
+      Debug::Log("Terms IsCheckedkNotification() OnRequestPushAuthorization");
+      if (self) self->HidePopup();
+    });
+    return;
+  }
+  Debug::Log("Terms IsCheckedkNotification() else");
+  if (auto& open = AccountsHooks::Current().openAppSettings) open();
+  HidePopup();
+}
+
+void TermsPopup::HidePopup() {
+  gameObject()->SetActive(false);
+  if (onComplete) onComplete();
+}
+
+TermsPopup* TermsPopup::Create(std::function<void()> complete) {
+  using namespace PopupSceneKit;
+  auto* root = MakeCanvas("TermsPopup");
+  auto* popup = root->gameObject()->AddComponent<TermsPopup>();
+  popup->onComplete = std::move(complete);
+  popup->contentParent = MakeRect("Content", root, {0, 200}, {1300, 700});
+  popup->confirmButton = MakeButton("Submit", root, {300, -450}, {300, 100}, "OK");
+  popup->confirmChild =
+      MakeImage("Submit_s", popup->confirmButton->transform(), {0, 0}, {300, 100})->gameObject();
+  popup->agreeButton = MakeButton("AgreeAll", root, {-300, -450}, {300, 100}, "All");
+  popup->agreeChild = MakeImage("confirm", popup->agreeButton->transform(), {0, 0}, {60, 60})->gameObject();
+  return popup;
+}
+
+}  // namespace Common

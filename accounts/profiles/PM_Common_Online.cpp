@@ -1,0 +1,337 @@
+#include "accounts/profiles/PM_Common_Online.h"
+
+#include "accounts/profiles/ProfileIds.h"
+#include "engine/debug/Debug.h"
+#include "engine/extensions/CommonExtension.h"
+#include "engine/popups/LoadingPopup.h"
+#include "engine/popups/MessageBoxPopup.h"
+#include "engine/state/CommonGlobalStateData.h"
+#include "platform/device/Application.h"
+#include "platform/runtime/Guid.h"
+#include "web/WebAppHooks.h"
+#include "web/WebRequestManager.h"
+
+namespace {
+
+bool IsDemoProfile(const std::string& id) {
+  for (const char* demo :
+       {"DEMO-PROFILE-1", "DEMO-PROFILE-2", "DEMO-PROFILE-3", "DEMO-PROFILE-4", "DEMO-PROFILE-5"})
+    if (id == demo) return true;
+  return false;
+}
+
+std::string CodeText(ErrCode code) { return CommonExtension::ToLocalizedText(Engine::EnumName(code)); }
+
+ReviewPreferences PreferencesOf(ProfileInfo& info) {
+  const auto& flags = info.ReviewTime_Preferences();
+  auto at = [&](size_t i) { return i < flags.size() && flags[i]; };
+  return ReviewPreferences{at(0), at(1), at(2), at(3)};
+}
+
+// Hides the overlay, then handles an answer of a create, delete or edit: a failure shows its box
+// and `onFinish(false)` follows the box's OK; a success calls `onAccepted` and `onFinish(true)`.
+template <class Ack>
+WebRequestManager::Callback<Ack> FinishAnswer(const char* what, std::function<void(bool)> onFinish,
+                                              std::function<void(Ack&)> onAccepted) {
+  return [what, onFinish, onAccepted](bool success, std::shared_ptr<Ack> answer, const std::string& error) {
+    auto finish = [onFinish](bool ok) {
+      if (onFinish) onFinish(ok);
+    };
+    if (!success || !answer) {
+      Debug::LogError(std::string("AccountManager ") + what + " error message : " + error);
+      MessageBoxPopup::ShowMessageBox(PM_Common_Online::NetworkFailureText(error),
+                                      [finish] { finish(false); });
+      return;
+    }
+    if (answer->errCode != ErrCode::NONE) {
+      Debug::LogError("############ errCode: " + Engine::EnumName(answer->errCode));
+      MessageBoxPopup::ShowMessageBox(CodeText(answer->errCode), [finish] { finish(false); });
+      return;
+    }
+    if (onAccepted) onAccepted(*answer);
+    finish(true);
+  };
+}
+
+}  // namespace
+
+bool PM_Common_Online::IsSignedIn() { return !CommonGlobalStateData::accessToken().empty(); }
+
+std::string PM_Common_Online::NetworkFailureText(const std::string& message) {
+  auto text = CommonExtension::ToLocalizedText("DNS_FAILURE");
+  if (message.empty()) return text;
+  return text + "\n<size=24>(" + message + ")</size>";
+}
+
+std::string PM_Common_Online::ProfileFolder() const {
+  return Engine::Application::PersistentDataPath() + "/" + CommonGlobalStateData::AppDataRootFolder() +
+         "/Profile/";
+}
+
+CONFIGIDX PM_Common_Online::CurrentProfileKey() const {
+  return IsSignedIn() ? CONFIGIDX::CURRENT_PROFILE_ID_ONLINE : CONFIGIDX::CURRENT_PROFILE_ID_LOCAL;
+}
+
+void PM_Common_Online::OnInitialize(ProfileAction OnSuccess, ProfileAction OnFailed) {
+  UpdatePath();
+  if (IsSignedIn())
+    Initialize_online(std::move(OnSuccess), std::move(OnFailed));
+  else
+    Initialize_offline(std::move(OnSuccess));
+}
+
+void PM_Common_Online::OnUpdateProfile(ProfileAction OnSuccess, ProfileAction OnFailed) {
+  if (IsSignedIn()) return OnlineUpdateProfile(std::move(OnSuccess), std::move(OnFailed));
+  OnUpdateProfileList();
+  if (OnSuccess) OnSuccess();
+}
+
+void PM_Common_Online::OnCreateProfile(ProfileRef info, ProfileAction OnSuccess, ProfileAction OnFailed) {
+  UpdatePath();
+  if (IsSignedIn()) {
+    CreateProfile_Online(std::move(info), std::move(OnSuccess), std::move(OnFailed));
+  } else {
+    if (info) info->SetProfileId(Engine::Guid::NewGuid().ToString());
+    CreateProfile_Offline(std::move(info), std::move(OnSuccess), std::move(OnFailed));
+  }
+  OnUpdateProfileList();
+}
+
+void PM_Common_Online::OnDeleteProfile(ProfileRef info, ProfileAction OnSuccess, ProfileAction OnFailed) {
+  UpdatePath();
+  if (IsSignedIn())
+    DeleteProfile_Online(std::move(info), std::move(OnSuccess), std::move(OnFailed));
+  else
+    DeleteProfile_Offline(std::move(info), std::move(OnSuccess), std::move(OnFailed));
+}
+
+void PM_Common_Online::OnEditProfile(ProfileRef info, ProfileAction OnSuccess, ProfileAction OnFailed) {
+  UpdatePath();
+  if (IsSignedIn())
+    EditProfileInfo_Online(std::move(info), std::move(OnSuccess), std::move(OnFailed));
+  else
+    EditProfileInfo_Offline(std::move(info), std::move(OnSuccess), std::move(OnFailed));
+}
+
+void PM_Common_Online::ProfileList(std::function<void(std::vector<Profile>)> response) {
+  GAProfileListReq request;
+  request.accessToken = CommonGlobalStateData::accessToken();
+  request.accountType = CommonGlobalStateData::accountType();
+  LoadingPopup::Show([request, response] {
+    WebRequestManager::Send<GAProfileListAck>(request, [response](bool success,
+                                                                  std::shared_ptr<GAProfileListAck> answer,
+                                                                  const std::string& error) {
+      LoadingPopup::Hide();
+      if (!success || !answer) {
+        MessageBoxPopup::ShowMessageBox(NetworkFailureText(error), [] { WebAppHooks::ReStartApplication(); });
+        return;
+      }
+      if (answer->errCode != ErrCode::NONE) {
+        MessageBoxPopup::ShowMessageBox(CodeText(answer->errCode), [] { WebAppHooks::ReStartApplication(); });
+        return;
+      }
+      std::vector<Profile> profiles;
+      for (auto& profile : answer->profiles)
+        if (!IsDemoProfile(profile.profId)) profiles.push_back(std::move(profile));
+      if (profiles.empty()) Debug::LogError("############ ask.profiles.Count: 0");
+      if (response) response(std::move(profiles));
+    });
+  });
+}
+
+void PM_Common_Online::Initialize_online(ProfileAction OnSuccess, ProfileAction OnFailed) {
+  initialize = false;
+  OnlineInitSuccess = std::move(OnSuccess);
+  OnlineInitFailed = std::move(OnFailed);
+  ProfileList([this](std::vector<Profile> profiles) {
+    auto success = std::move(OnlineInitSuccess);
+    auto failed = std::move(OnlineInitFailed);
+    OnlineInitSuccess = OnlineInitFailed = nullptr;
+    if (profiles.empty()) {
+      initialize = false;
+      if (failed) failed();
+      return;
+    }
+    FillFromServer(profiles);
+    OnUpdateProfileList();
+    if (kidsProfileID.empty()) {
+      auto current = GetCurrentProfile();
+      MakeCurrent(current ? current : (profileList.empty() ? nullptr : profileList.front()));
+    } else {
+      MakeCurrent(GetProfileUUID(kidsProfileID));
+      kidsProfileID.clear();
+    }
+    if (success) success();
+    initialize = true;
+  });
+}
+
+void PM_Common_Online::OnlineUpdateProfile(ProfileAction OnSuccess, ProfileAction OnFailed) {
+  OnlineInitSuccess = std::move(OnSuccess);
+  OnlineInitFailed = std::move(OnFailed);
+  ProfileList([this](std::vector<Profile> profiles) {
+    auto success = std::move(OnlineInitSuccess);
+    auto failed = std::move(OnlineInitFailed);
+    OnlineInitSuccess = OnlineInitFailed = nullptr;
+    if (profiles.empty()) {
+      if (failed) failed();
+      return;
+    }
+    FillFromServer(profiles);
+    OnUpdateProfileList();
+    if (success) success();
+  });
+}
+
+bool PM_Common_Online::CreateProfile_Online(ProfileRef info, ProfileAction OnSuccess,
+                                            ProfileAction OnFailed) {
+  if (!info || ProfileCount() >= maxCreateLimit) {
+    if (OnFailed) OnFailed();
+    return false;
+  }
+  OnlineCreateSuccess = std::move(OnSuccess);
+  OnlineCreateFailed = std::move(OnFailed);
+  ProfileCreate(std::move(info), [this](bool success) { CreateProfileFinish(success); });
+  return true;
+}
+
+void PM_Common_Online::ProfileCreate(ProfileRef info, std::function<void(bool)> onFinish) {
+  if (!info) {
+    if (onFinish) onFinish(false);
+    return;
+  }
+  GAProfileCreateReq request;
+  request.accessToken = CommonGlobalStateData::accessToken();
+  request.accountType = CommonGlobalStateData::accountType();
+  request.profName = info->name();
+  if (info->birthYear_packet() > 0) request.birthYear = info->birthYear_packet();
+  if (info->BirthTimeStamp_packet() > 0) request.birthTimestamp = info->BirthTimeStamp_packet();
+  request.gender = info->gender_packet();
+  request.avatar = info->profileImage_packet();
+  request.englishLevel = info->englishLevel_packet();
+  request.dailyScreenTimeLimit = info->DailyScreenTimeLimit();
+  request.dailyLearningGoal = info->DailyLearningGoal();
+  request.reviewTimeFrequency = info->ReviewTime_Frequency_packet();
+  request.reviewPreferences = PreferencesOf(*info);
+  if (!info->InterestList().empty()) request.interests = info->InterestList();
+  LoadingPopup::Show([this, request, onFinish] {
+    WebRequestManager::Send<GAProfileCreateAck>(
+        request,
+        [this, onFinish](bool success, std::shared_ptr<GAProfileCreateAck> answer, const std::string& error) {
+          LoadingPopup::Hide();
+          FinishAnswer<GAProfileCreateAck>("GAProfileCreateReq", onFinish, [this](GAProfileCreateAck& ack) {
+            if (!ProfileIds::IsValid(ack.profile.profId)) return;
+            auto created = std::make_shared<ProfileInfo>(ack.profile);
+            profileDic[ack.profile.profId] = created;
+            confirmed_.insert_or_assign(ack.profile.profId, *created);
+            latestCreateProfileID = ack.profile.profId;
+            MakeCurrent(GetProfileUUID(ack.profile.profId));
+          })(success, std::move(answer), error);
+        });
+  });
+}
+
+void PM_Common_Online::CreateProfileFinish(bool success) {
+  auto ok = std::move(OnlineCreateSuccess);
+  auto failed = std::move(OnlineCreateFailed);
+  OnlineCreateSuccess = OnlineCreateFailed = nullptr;
+  if (success && ok) ok();
+  if (!success && failed) failed();
+}
+
+bool PM_Common_Online::DeleteProfile_Online(ProfileRef info, ProfileAction OnSuccess,
+                                            ProfileAction OnFailed) {
+  if (!info || ProfileCount() <= minProfileCount) {
+    if (OnFailed) OnFailed();
+    return false;
+  }
+  OnlineDeleteSuccess = std::move(OnSuccess);
+  OnlineDeleteFailed = std::move(OnFailed);
+  ProfileDelete(std::move(info), [this](bool success) { DeleteProfileFinish(success); });
+  return true;
+}
+
+void PM_Common_Online::ProfileDelete(ProfileRef info, std::function<void(bool)> onFinish) {
+  if (!info) {
+    if (onFinish) onFinish(false);
+    return;
+  }
+  GAProfileDeleteReq request;
+  request.accessToken = CommonGlobalStateData::accessToken();
+  request.accountType = CommonGlobalStateData::accountType();
+  request.profId = info->profile_ID();
+  WebRequestManager::Send<GAProfileDeleteAck>(
+      request,
+      [onFinish](bool success, std::shared_ptr<GAProfileDeleteAck> answer, const std::string& error) {
+        LoadingPopup::Show([=] {
+          LoadingPopup::Hide();
+          FinishAnswer<GAProfileDeleteAck>("GAProfileDeleteAck", onFinish, nullptr)(success, answer, error);
+        });
+      });
+}
+
+void PM_Common_Online::DeleteProfileFinish(bool success) {
+  auto ok = std::move(OnlineDeleteSuccess);
+  auto failed = std::move(OnlineDeleteFailed);
+  OnlineDeleteSuccess = OnlineDeleteFailed = nullptr;
+  if (success && ok) ok();
+  if (!success && failed) failed();
+}
+
+bool PM_Common_Online::EditProfileInfo_Online(ProfileRef info, ProfileAction OnSuccess,
+                                              ProfileAction OnFailed) {
+  if (!info) {
+    if (OnFailed) OnFailed();
+    return false;
+  }
+  OnlineEditSuccess = std::move(OnSuccess);
+  OnlineEditFailed = std::move(OnFailed);
+  ProfileEdit(info, [this, info](bool success) { EditProfileFinish(info, success); });
+  return true;
+}
+
+void PM_Common_Online::ProfileEdit(ProfileRef info, std::function<void(bool)> onFinish) {
+  if (!info) {
+    if (onFinish) onFinish(false);
+    return;
+  }
+  GAProfileEditReq request;
+  request.accessToken = CommonGlobalStateData::accessToken();
+  request.accountType = CommonGlobalStateData::accountType();
+  request.profId = info->profile_ID();
+  request.profName = info->name();
+  request.avatar = info->profileImage_packet();
+  request.birthYear = info->birthYear_packet();
+  request.birthTimestamp = info->BirthTimeStamp_packet();
+  request.gender = info->gender_packet();
+  request.englishLevel = info->englishLevel_packet();
+  request.dailyScreenTimeLimit = info->DailyScreenTimeLimit();
+  request.dailyLearningGoal = info->DailyLearningGoal();
+  request.reviewTimeFrequency = info->ReviewTime_Frequency_packet();
+  request.reviewPreferences = PreferencesOf(*info);
+  request.interests = info->InterestList();
+  LoadingPopup::Show([request, onFinish] {
+    WebRequestManager::Send<GAProfileEditAck>(
+        request,
+        [onFinish](bool success, std::shared_ptr<GAProfileEditAck> answer, const std::string& error) {
+          LoadingPopup::Hide();
+          FinishAnswer<GAProfileEditAck>("GAProfileEditReq", onFinish, nullptr)(success, std::move(answer),
+                                                                                error);
+        });
+  });
+}
+
+void PM_Common_Online::EditProfileFinish(ProfileRef info, bool success) {
+  auto ok = std::move(OnlineEditSuccess);
+  auto failed = std::move(OnlineEditFailed);
+  OnlineEditSuccess = OnlineEditFailed = nullptr;
+  if (success) {
+    if (info) confirmed_.insert_or_assign(info->profile_ID(), *info);
+    RaiseChanged();
+    if (ok) ok();
+  } else {
+    // The server kept the old profile: so does the device.
+    RollBack(info);
+    if (failed) failed();
+  }
+}

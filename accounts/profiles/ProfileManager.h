@@ -1,0 +1,33 @@
+#pragma once
+// The scene object that installs the edition's profile store in `Instance` when it is created:
+// the content-bundle settings' account type 3 the Korean embedded store, 2 the partner firm's
+// embedded store, 1 (or missing settings) the online store; any other edition none. It also
+// holds the navigation hooks that the profile screens call.
+#include <functional>
+#include <memory>
+
+#include "accounts/profiles/IProfileManager.h"
+#include "platform/runtime/PerWorld.h"
+#include "platform/scene/Component.h"
+
+VESK_ENUM(AccountType, int, Orvane = 1, Merrowby = 2, KoreaEmbed = 3, Plinkbox = 101)
+
+class ProfileManager : public Engine::MonoBehaviour {
+ public:
+  // The installed store; none in the device line.
+  static IProfileManager* Instance();
+  static Engine::PerWorld<std::function<void(std::function<void()>)>> OnCreateProfileNextScene;
+  static Engine::PerWorld<std::function<void()>> OnCreateProfileNextProfilePopupScene;
+  static Engine::PerWorld<std::function<void()>> OnNextPlacementTestScene;
+  static Engine::PerWorld<std::function<void()>> OnSkipPlacementTestScene;
+
+  // A new store for an edition; none for an edition without one.
+  static std::unique_ptr<IProfileManager> MakeStore(int accountType);
+  // Installs a store (the edition choice, and tests or tools that drive a chosen edition).
+  static void Install(std::unique_ptr<IProfileManager> store);
+  // Creates the "ProfileManager" object, kept across loads, when none exists.
+  static void CreateIfMissing();
+
+ protected:
+  void Awake() override;
+};

@@ -1,0 +1,380 @@
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include "accounts/AccountsTest.h"
+#include "accounts/profiles/EmbeddedProfileStores.h"
+#include "accounts/profiles/PM_Common_Online.h"
+#include "accounts/profiles/ProfileManager.h"
+#include "engine/popups/MessageBoxPopup.h"
+#include "masterdata/tables/AppTables.h"
+
+namespace {
+
+ProfileRef Child(const std::string& name, int64_t created = 1000) {
+  return std::make_shared<ProfileInfo>("", "vaz_su_img_all_2", ProfileInfo::Gender::GIRL, name, "2019",
+                                       created, 0);
+}
+
+Peers::MessageServerPeer::Json ServerProfile(const std::string& id, const std::string& name,
+                                             int64_t created) {
+  return {{"profId", id}, {"profName", name},    {"birthYear", 2018}, {"gender", 1},
+          {"avatar", 4},  {"createTm", created}, {"updateTm", 0}};
+}
+
+struct Outcome {
+  int success = 0;
+  int failed = 0;
+  ProfileAction Success() {
+    return [this] { ++success; };
+  }
+  ProfileAction Failed() {
+    return [this] { ++failed; };
+  }
+};
+
+}  // namespace
+
+class ProfileStoreTest : public AccountsTest {
+ protected:
+  template <class Store>
+  Store& Make() {
+    ProfileManager::Install(std::make_unique<Store>());
+    auto& store = static_cast<Store&>(*ProfileManager::Instance());
+    store.OnCurrentProfileChanged() = [this] { ++changes; };
+    return store;
+  }
+  bool Done(const Outcome& o) {
+    return StepUntil([&] { return o.success + o.failed > 0; });
+  }
+  std::string OnlineFolder() const { return Engine::Application::PersistentDataPath() + "/Vesk/Profile/"; }
+  int changes = 0;
+};
+
+TEST_F(ProfileStoreTest, EditionChoice) {
+  struct Case {
+    std::optional<int> accountType;
+    bool online, korean, merrowby;
+  };
+  for (auto c : {Case{std::nullopt, true, false, false}, Case{1, true, false, false},
+                 Case{2, false, false, true}, Case{3, false, true, false}, Case{101, false, false, false}}) {
+    AccountsHooks::Current().settingsAccountType = [c] { return c.accountType; };
+    auto* go = Engine::GameObject::Create("ProfileManager");
+    go->AddComponent<ProfileManager>();
+    auto* store = ProfileManager::Instance();
+    EXPECT_EQ(dynamic_cast<PM_Common_Online*>(store) != nullptr, c.online) << c.accountType.value_or(-1);
+    EXPECT_EQ(dynamic_cast<PM_Korea_Embed*>(store) != nullptr, c.korean);
+    EXPECT_EQ(dynamic_cast<PM_Sriranka_Embed*>(store) != nullptr, c.merrowby);
+    Engine::DestroyImmediate(go);
+    Step();
+  }
+}
+
+TEST_F(ProfileStoreTest, OnlineDeviceInitializeMakesTheGuestWhenTheFolderHasNoProfile) {
+  // Only the deletions file: no profile is loaded.
+  WriteFile(OnlineFolder() + "DeleteProfileInfos.profile", "old;img;BOY;Gone;2017;1;2\n");
+  auto& store = Make<PM_Common_Online>();
+  Outcome o;
+  store.OnInitialize(o.Success(), o.Failed());
+  ASSERT_EQ(o.success, 1);
+  EXPECT_TRUE(store.IsInitialize());
+  ASSERT_EQ(store.ProfileCount(), 1);
+  auto guest = store.CurrentProfile();
+  ASSERT_TRUE(guest);
+  EXPECT_EQ(guest->gender(), ProfileInfo::Gender::BOY);
+  EXPECT_EQ(guest->birthYear(), "2019");
+  EXPECT_EQ(ConfigPlayerPrefs::getString(CONFIGIDX::CURRENT_PROFILE_ID_LOCAL), guest->profile_ID());
+  EXPECT_EQ(ReadFile(OnlineFolder() + guest->profile_ID() + ".profile"), guest->ToLine() + "\n");
+}
+
+TEST_F(ProfileStoreTest, OnlineDeviceCreateLimitAndDeleteOfTheCurrentProfile) {
+  auto& store = Make<PM_Common_Online>();
+  store.OnInitialize(nullptr, nullptr);
+  auto first = Child("Ann", 5000);
+  first->SetProfileId("caller-id");
+  Outcome o;
+  store.OnCreateProfile(first, o.Success(), o.Failed());
+  EXPECT_EQ(o.success, 1);
+  EXPECT_NE(first->profile_ID(), "caller-id");
+  for (int i = 2; i < 10; ++i)
+    store.OnCreateProfile(Child("Kid" + std::to_string(i), 5000 + i), nullptr, nullptr);
+  EXPECT_EQ(store.ProfileCount(), 10);
+  EXPECT_FALSE(store.IsCreated());
+  Outcome full;
+  store.OnCreateProfile(Child("Eleven"), full.Success(), full.Failed());
+  EXPECT_EQ(full.failed, 1);
+
+  // Deleting the current profile: the newest remaining one becomes current, the event twice.
+  auto newest = store.GetProfileUUID("");
+  store.SetCurrentProfile(first, nullptr, nullptr);
+  changes = 0;
+  Outcome del;
+  store.OnDeleteProfile(first, del.Success(), del.Failed());
+  EXPECT_EQ(del.success, 1);
+  EXPECT_EQ(changes, 2);
+  EXPECT_EQ(store.CurrentProfile(), newest);
+  EXPECT_FALSE(Engine::Files::FileExists(OnlineFolder() + first->profile_ID() + ".profile"));
+  EXPECT_EQ(ReadFile(OnlineFolder() + "DeleteProfileInfos.profile"), first->ToLine() + "\n");
+  ASSERT_EQ(store.ReadDeleteProfileFile().size(), 1u);
+  EXPECT_EQ(store.ReadDeleteProfileFile()[0].name(), "Ann");
+}
+
+TEST_F(ProfileStoreTest, OnlineDeviceLastProfileCannotBeDeleted) {
+  auto& store = Make<PM_Common_Online>();
+  store.OnInitialize(nullptr, nullptr);
+  Outcome o;
+  store.OnDeleteProfile(store.CurrentProfile(), o.Success(), o.Failed());
+  EXPECT_EQ(o.failed, 1);
+  EXPECT_FALSE(store.IsDeleted());
+}
+
+TEST_F(ProfileStoreTest, CreateLimitFromMasterData) {
+  auto path = install.Folder().Path() + "/constants.sqlite";
+  auto load = [&](const std::string& text) {
+    {
+      SQLite::Database db(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+      db.exec(
+          "DROP TABLE IF EXISTS constant_value; CREATE TABLE constant_value (constant_value_mid TEXT, "
+          "version "
+          "INTEGER, constant_text TEXT, constant_number INTEGER);");
+      if (!text.empty())
+        db.exec("INSERT INTO constant_value VALUES ('profile_create_limited_online', 1, '" + text + "', 0);");
+    }
+    SQLite::Database db(path, SQLite::OPEN_READONLY);
+    ASSERT_TRUE(Orvane::MasterTableConstantValue::Load(db));
+  };
+  auto& store = Make<PM_Common_Online>();
+  struct Case {
+    std::string text;
+    int limit;
+  };
+  // A missing row and a text that is no number keep the limit the store had.
+  for (const auto& [text, limit] : {Case{"", 10}, Case{"3", 3}, Case{"many", 3}, Case{"12", 12}}) {
+    load(text);
+    store.OnUpdateProfileCreateLimit();
+    EXPECT_EQ(store.MaxCreateLimit(), limit) << text;
+  }
+}
+
+TEST_F(ProfileStoreTest, OnlineServerInitializeCreateAndRefusedEdit) {
+  auto account = SignIn();
+  peer.AddProfile(account.accountId, ServerProfile("p-old", "Old", 100));
+  peer.AddProfile(account.accountId, ServerProfile("p-new", "New", 200));
+  peer.AddProfile(account.accountId, ServerProfile("DEMO-PROFILE-3", "Demo", 300));
+  auto& store = Make<PM_Common_Online>();
+  Outcome init;
+  store.OnInitialize(init.Success(), init.Failed());
+  ASSERT_TRUE(Done(init));
+  EXPECT_EQ(init.success, 1);
+  EXPECT_TRUE(store.IsInitialize());
+  EXPECT_EQ(store.ProfileCount(), 2);
+  EXPECT_EQ(store.CurrentProfile()->profile_ID(), "p-new");
+  EXPECT_EQ(ConfigPlayerPrefs::getString(CONFIGIDX::CURRENT_PROFILE_ID_ONLINE), "p-new");
+  EXPECT_FALSE(Engine::Files::DirectoryExists(OnlineFolder()));
+
+  // A creation makes the new profile current before the caller hears of it.
+  std::string currentAtSuccess;
+  Outcome created;
+  store.OnCreateProfile(
+      Child("Third"),
+      [&] {
+        currentAtSuccess = store.CurrentProfile()->name();
+        ++created.success;
+      },
+      created.Failed());
+  ASSERT_TRUE(Done(created));
+  EXPECT_EQ(currentAtSuccess, "Third");
+  EXPECT_EQ(store.GetList().size(), 2u);
+  EXPECT_EQ(peer.Profiles(account.accountId).size(), 4u);
+  auto sent = peer.MessagesOf(1319).back();
+  EXPECT_EQ(sent["profName"], "Third");
+  EXPECT_EQ(sent["avatar"], 2);
+  EXPECT_EQ(sent["reviewTimeFrequency"], "sometimes");
+
+  // An edit the server refuses: its box, then the failure path, and the old name again.
+  auto old = store.GetProfileUUID("p-old");
+  old->SetProfileName("Renamed");
+  peer.Inject({.kind = Peers::MessageServerPeer::FaultKind::Code, .value = 1309, .msgType = 1325});
+  Outcome edit;
+  changes = 0;
+  store.OnEditProfile(old, edit.Success(), edit.Failed());
+  ASSERT_TRUE(WaitForBox());
+  EXPECT_EQ(edit.failed, 0);
+  PressOk();
+  EXPECT_EQ(edit.failed, 1);
+  EXPECT_EQ(edit.success, 0);
+  EXPECT_EQ(old->name(), "Old");
+  EXPECT_EQ(changes, 0);
+
+  // An accepted edit raises the change event before the caller's success.
+  old->SetProfileName("Renamed");
+  Outcome edited;
+  store.OnEditProfile(old, edited.Success(), edited.Failed());
+  ASSERT_TRUE(Done(edited));
+  EXPECT_EQ(edited.success, 1);
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(old->name(), "Renamed");
+}
+
+TEST_F(ProfileStoreTest, OnlineServerRefusedCreateAndDeleteTakeTheFailurePath) {
+  auto account = SignIn();
+  peer.AddProfile(account.accountId, ServerProfile("p-1", "One", 100));
+  peer.AddProfile(account.accountId, ServerProfile("p-2", "Two", 200));
+  auto& store = Make<PM_Common_Online>();
+  Outcome init;
+  store.OnInitialize(init.Success(), init.Failed());
+  ASSERT_TRUE(Done(init));
+  for (int msgType : {1319, 1323}) {
+    peer.Inject({.kind = Peers::MessageServerPeer::FaultKind::Code, .value = 1309, .msgType = msgType});
+    Outcome o;
+    if (msgType == 1319)
+      store.OnCreateProfile(Child("New"), o.Success(), o.Failed());
+    else
+      store.OnDeleteProfile(store.GetProfileUUID("p-1"), o.Success(), o.Failed());
+    ASSERT_TRUE(WaitForBox()) << msgType;
+    PressOk();
+    EXPECT_EQ(o.failed, 1) << msgType;
+    EXPECT_EQ(o.success, 0) << msgType;
+  }
+  EXPECT_EQ(store.ProfileCount(), 2);
+}
+
+TEST_F(ProfileStoreTest, OnlineServerListOfOnlyDemoProfilesFails) {
+  auto account = SignIn();
+  peer.AddProfile(account.accountId, ServerProfile("DEMO-PROFILE-3", "Demo", 300));
+  auto& store = Make<PM_Common_Online>();
+  Outcome init;
+  store.OnInitialize(init.Success(), init.Failed());
+  ASSERT_TRUE(Done(init));
+  EXPECT_EQ(init.failed, 1);
+  EXPECT_FALSE(store.IsInitialize());
+}
+
+TEST_F(ProfileStoreTest, KoreanSignedInMirrorsTheServerList) {
+  CommonGlobalStateData::SetAccountTypeSource([] { return EditionAccountType{3, "KoreaEmbed"}; });
+  OpenEmbeddedSession();
+  auto folder = SharedProfileFolder("Vesk_KoreaEmbed", "Account/acc-1/");
+  WriteFile(folder + "held.profile", "held;vaz_su_img_all_1;BOY;Held;2017;1;0\n");
+  WriteFile(folder + "notes.txt", "kept");
+  peer.AddProfile("acc-1", ServerProfile("srv-a", "Ari", 100));
+  peer.AddProfile("acc-1", ServerProfile("srv-b", "Bo", 200));
+  auto& store = Make<PM_Korea_Embed>();
+  // The device profiles are held first (no network), then the server's replace them.
+  Engine::Reachability::Inject(Engine::NetworkReachability::NotReachable);
+  Step();
+  Outcome offline;
+  store.OnInitialize(offline.Success(), offline.Failed());
+  EXPECT_EQ(offline.success, 1);
+  EXPECT_TRUE(store.IsProfile("held"));
+
+  Engine::Reachability::Inject(Engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+  Step();
+  Outcome init;
+  store.OnInitialize(init.Success(), init.Failed());
+  ASSERT_TRUE(Done(init));
+  EXPECT_EQ(init.success, 1);
+  EXPECT_EQ(store.ProfileCount(), 2);
+  EXPECT_FALSE(Engine::Files::FileExists(folder + "held.profile"));
+  EXPECT_EQ(ReadFile(folder + "srv-a.profile"), "srv-a;vaz_su_img_all_4;GIRL;Ari;2018;100;0\n");
+  EXPECT_TRUE(Engine::Files::FileExists(folder + "srv-b.profile"));
+  EXPECT_EQ(ReadFile(folder + "notes.txt"), "kept");
+  EXPECT_EQ(store.CurrentProfile()->profile_ID(), "srv-b");
+  EXPECT_EQ(store.MaxCreateLimit(), 25);
+}
+
+TEST_F(ProfileStoreTest, KoreanEmptyServerListFails) {
+  CommonGlobalStateData::SetAccountTypeSource([] { return EditionAccountType{3, "KoreaEmbed"}; });
+  OpenEmbeddedSession();
+  auto& store = Make<PM_Korea_Embed>();
+  Outcome init;
+  store.OnInitialize(init.Success(), init.Failed());
+  ASSERT_TRUE(Done(init));
+  EXPECT_EQ(init.failed, 1);
+  EXPECT_EQ(store.ProfileCount(), 0);
+  EXPECT_FALSE(store.IsInitialize());
+}
+
+TEST_F(ProfileStoreTest, KoreanRefusedEditIsRolledBack) {
+  CommonGlobalStateData::SetAccountTypeSource([] { return EditionAccountType{3, "KoreaEmbed"}; });
+  OpenEmbeddedSession();
+  peer.AddProfile("acc-1", ServerProfile("srv-a", "Ari", 100));
+  auto& store = Make<PM_Korea_Embed>();
+  Outcome init;
+  store.OnInitialize(init.Success(), init.Failed());
+  ASSERT_TRUE(Done(init));
+  auto ari = store.GetProfileUUID("srv-a");
+  ari->SetProfileName("Arin");
+  peer.Inject({.kind = Peers::MessageServerPeer::FaultKind::Code, .value = 1309, .msgType = 1309});
+  Outcome edit;
+  store.OnEditProfile(ari, edit.Success(), edit.Failed());
+  ASSERT_TRUE(WaitForBox());
+  PressOk();
+  EXPECT_EQ(edit.failed, 1);
+  EXPECT_EQ(ari->name(), "Ari");
+}
+
+TEST_F(ProfileStoreTest, MerrowbyKeepsProfilesInTheSharedFolder) {
+  auto folder = SharedProfileFolder("Vesk", "NotAccount/");
+  auto& store = Make<PM_Sriranka_Embed>();
+  store.OnInitialize(nullptr, nullptr);
+  auto guest = store.CurrentProfile();
+  ASSERT_TRUE(guest);
+  EXPECT_EQ(ReadFile(folder + "CurrentProfileLogOut.data"), guest->profile_ID() + "\n");
+  EXPECT_EQ(ConfigPlayerPrefs::getString(CONFIGIDX::CURRENT_PROFILE_ID_EMBEDDED), guest->profile_ID());
+
+  Outcome o;
+  auto zoe = Child("zoe", 1);
+  store.OnCreateProfile(zoe, o.Success(), o.Failed());
+  EXPECT_EQ(o.success, 1);
+  EXPECT_EQ(store.GetProfileUUID(store.LatestCreateProfileID()), zoe);
+  EXPECT_EQ(zoe->UpdateTime_packet(), 0);
+  EXPECT_EQ(ReadFile(folder + zoe->profile_ID() + ".profile"), zoe->ToLine() + "\n");
+  store.OnCreateProfile(Child("Ben", 2), nullptr, nullptr);
+  store.OnCreateProfile(Child("alma", 3), nullptr, nullptr);
+
+  // Another app adds a profile; a file whose id could name another folder is not taken.
+  WriteFile(folder + "other.profile", "other-app;vaz_su_img_all_1;BOY;Ciel;2016;9;0\n");
+  WriteFile(folder + "bad.profile", "../escape;img;BOY;Bad;2016;9;0\n");
+  Outcome update;
+  store.OnUpdateProfile(update.Success(), update.Failed());
+  EXPECT_EQ(update.success, 1);
+  std::vector<std::string> names;
+  for (const auto& p : store.GetList()) names.push_back(p->name());
+  EXPECT_EQ(names, (std::vector<std::string>{guest->name(), "alma", "Ben", "Ciel", "zoe"}));
+  EXPECT_FALSE(store.IsProfile("../escape"));
+  EXPECT_TRUE(store.IsNamePreventDuplication("Ciel"));
+  EXPECT_FALSE(store.IsNamePreventDuplication("ciel"));
+
+  // Edits and deletions carry their time.
+  auto ben = store.GetList()[2];
+  store.OnEditProfile(ben, nullptr, nullptr);
+  EXPECT_GT(ben->UpdateTime_packet(), 0);
+  EXPECT_EQ(ReadFile(folder + ben->profile_ID() + ".profile"), ben->ToLine() + "\n");
+  store.OnDeleteProfile(ben, nullptr, nullptr);
+  auto deleted = store.ReadDeleteProfileFile();
+  ASSERT_EQ(deleted.size(), 1u);
+  EXPECT_GT(deleted[0].UpdateTime_packet(), 0);
+
+  // Signed in, the current-profile file of the signed-in state is written.
+  SessionSet::Current() = SessionSet{"s-1", "acc-9"};
+  store.OnInitialize(nullptr, nullptr);
+  EXPECT_TRUE(Engine::Files::FileExists(SharedProfileFolder("Vesk", "Account/CurrentProfileLogin.data")));
+  EXPECT_EQ(store.Path(), SharedProfileFolder("Vesk", "Account/acc-9/"));
+}
+
+TEST_F(ProfileStoreTest, SharedFolderRefusesAnAccountIdThatIsNoPlainName) {
+  SessionSet::Current() = SessionSet{"s-1", "../../x"};
+  EXPECT_EQ(EmbeddedProfilePaths::ProfileFolder(), "");
+  auto& store = Make<PM_Sriranka_Embed>();
+  store.OnInitialize(nullptr, nullptr);
+  // The guest lives in memory only: nothing is written outside the shared folders.
+  EXPECT_EQ(store.ProfileCount(), 1);
+  EXPECT_FALSE(Engine::Files::Exists(SharedRoot() + "x"));
+}
+
+TEST_F(ProfileStoreTest, AppProgress) {
+  auto& store = Make<PM_Common_Online>();
+  EXPECT_EQ(store.AppProgress("app"), 0.0f);
+  store.SetAppProgressInfo("app", 20, 5);
+  EXPECT_FLOAT_EQ(store.AppProgress("app"), 0.25f);
+  store.SetAppProgressInfo("none", 0, 5);
+  EXPECT_EQ(store.AppProgress("none"), 0.0f);
+}

@@ -1,0 +1,82 @@
+#pragma once
+// The signed-in account of the account service and every operation on it: start-up refresh,
+// sign-in by e-mail, phone or a provider's identity token, sign-up with its verification code,
+// password reset and change, log-out, and the access-token refresh that the message client and
+// the REST clients call. Each operation sends one record and reports through its callback; a
+// missing answer shows "DNS_FAILURE" and restarts, a non-zero result code shows the code's text
+// and reports the code after OK. Success is result code 0 only. Nothing here logs a token, a
+// password, a code, an e-mail address or a phone number.
+#include <functional>
+#include <string>
+
+#include "accounts/service/GlobalAccount.h"
+#include "platform/device/Application.h"
+#include "platform/runtime/PerWorld.h"
+#include "web/messages/ErrCode.h"
+
+namespace Common {
+
+class AccountManager {
+ public:
+  using Completion = std::function<void(bool isInitialized, Engine::SystemLanguage language)>;
+  // (result, the passing text "user;accountId")
+  using SignInCallback = std::function<void(ErrCode, const std::string& passing)>;
+  using CodeCallback = std::function<void(ErrCode)>;
+  using FlagCodeCallback = std::function<void(bool success, ErrCode)>;
+  using RefreshCallback = std::function<void(bool success, ErrCode, const std::string& accessToken)>;
+
+  // The account-changed hook: reloads the profiles of the now current account, then runs the
+  // continuation. Set by the intro.
+  static Engine::PerWorld<std::function<void(std::function<void()>)>> OnAccountChanged;
+  // The app's product id, sent as `appId`.
+  static Engine::PerWorld<std::string> appProductId;
+  // The token of the last sign-up, checked with its code.
+  static Engine::PerWorld<std::string> verificationToken;
+
+  // The account of the token scheme (empty while the legacy session scheme is installed).
+  static const GlobalAccount& Current();
+  static bool IsNullOrEmpty();
+  // The user name: e-mail or phone number; empty when signed out.
+  static std::string Email();
+  static int AccType();
+  // Signs the running app out (nothing stored).
+  static void Reset();
+
+  static void Initialize(Completion complete);
+  // `showBoxes` false: failures are only reported (the caller shows its own box). A refresh
+  // always calls back: (false, UNKNOWN) when no answer came.
+  static void RefreshAccessToken(RefreshCallback response, bool showBoxes = true);
+  static void RefreshAccessToken(const std::string& sessionId, RefreshCallback response);
+  static void LogIn(const std::string& user, const std::string& password, bool useEmail,
+                    SignInCallback response);
+  // `loginType` 0 Google, any other Apple.
+  static void SSOLogIn(const std::string& token, int loginType, SignInCallback response);
+  static void SignUp(const std::string& user, const std::string& password, bool useEmail,
+                     SignInCallback response);
+  static void ResendVerificationToSignUp(const std::string& accountId, bool useEmail, CodeCallback response);
+  static void SendVerificationCodeToSignUp(const std::string& accountId, bool useEmail,
+                                           const std::string& code, CodeCallback response);
+  static void IsVerifiedUser(const std::string& accountId, bool useEmail, FlagCodeCallback response);
+  static void LogOut(FlagCodeCallback response);
+  static void ResetPassword(const std::string& user, bool useEmail, FlagCodeCallback response);
+  static void SendVerificationCodeToResetPassword(const std::string& user, const std::string& password,
+                                                  bool useEmail, const std::string& code,
+                                                  FlagCodeCallback response);
+  static void ChangePassword(const std::string& current, const std::string& next, FlagCodeCallback response);
+  // Not offered by the account service: (false, SYS_NOT_ALLOWED).
+  static void ChangeEmail(const std::string& newEmail, FlagCodeCallback response);
+
+  // After a sign-in, sign-up, password restore or log-out: lets the hook reload the profiles,
+  // then (for NONE) shows the overlay for a second and goes back to the previous scene.
+  static void ExcuteOnChangedAction(ErrCode code, std::function<void()> onPrevSceneLoaded);
+  static void ShowMessageBox(const std::string& message, std::function<void()> onComplete,
+                             bool shouldRestart);
+  static void ShowDNSFailureMessageAndRestart();
+  // The refresh hook of the message client.
+  static void InstallWebHooks();
+
+ private:
+  static void SignedIn(GlobalAccount account);
+};
+
+}  // namespace Common

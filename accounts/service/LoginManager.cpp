@@ -1,0 +1,77 @@
+#include "accounts/service/LoginManager.h"
+
+#include "core/threading/MainThreadScheduler.h"
+#include "engine/debug/Debug.h"
+
+namespace Common {
+
+namespace {
+Engine::PerWorld<std::unique_ptr<ILoginInterface>> instance;
+}
+
+Engine::PerWorld<std::string> GoogleLogin::webClientId;
+
+void GoogleUserData::Log() const { Debug::Log("GoogleUserData : a signed-in user is held"); }
+
+GoogleLogin::GoogleLogin() {
+  configuration.webClientId = *webClientId;
+  configuration.requestIdToken = true;
+}
+
+void GoogleLogin::SignIn() {
+  auto& plugin = Engine::SignIn::GoogleConfiguration();
+  if (!plugin) {
+    plugin = configuration;
+    plugin->useGameSignIn = false;
+    plugin->requestIdToken = true;
+    plugin->requestAuthCode = true;
+    plugin->requestEmail = true;
+  }
+  std::weak_ptr<bool> weak = alive;
+  Engine::SignIn::SignInWith(Engine::SignInProvider::Google,
+                             [this, weak](const Engine::SignInResult& result) {
+                               // The plug-in may answer on its own thread: the result goes on on the main
+                               // thread.
+                               Utils::Engine::MainThreadScheduler::Schedule([this, weak, result] {
+                                 if (weak.lock()) Complete(result);
+                               });
+                             });
+}
+
+void GoogleLogin::Complete(const Engine::SignInResult& result) {
+  switch (result.outcome) {
+    case Engine::SignInOutcome::Faulted:
+      Debug::LogWarning(Engine::Format("GoogleSign Error : {0}", result.statusCode));
+      if (onFailedSignIn) onFailedSignIn(LoginResult::Faulted, std::to_string(result.statusCode));
+      return;
+    case Engine::SignInOutcome::Canceled:
+      Debug::LogWarning("GoogleSign Cancel");
+      if (onFailedSignIn) onFailedSignIn(LoginResult::Canceled, "");
+      return;
+    case Engine::SignInOutcome::Success:
+      Debug::LogWarning("GoogleSign Success");
+      userData = std::make_shared<GoogleUserData>(result.user);
+      if (onCompleteSignIn) onCompleteSignIn(userData);
+      return;
+  }
+}
+
+void GoogleLogin::SignOut() {
+  userData.reset();
+  Engine::SignIn::SignOut(Engine::SignInProvider::Google);
+}
+
+ILoginInterface* LoginManager::Instance() { return instance->get(); }
+
+void LoginManager::Init(LoginType loginType) {
+  Debug::Log(Engine::Format("LoginManager::Init : {0}", Engine::EnumName(loginType)));
+  if (loginType == LoginType::Google) *instance = std::make_unique<GoogleLogin>();
+}
+
+void LoginManager::Destroy() {
+  if (!*instance) return;
+  (*instance)->Destroy();
+  instance->reset();
+}
+
+}  // namespace Common

@@ -1,0 +1,47 @@
+#pragma once
+// The legacy session scheme of the embedded editions: the user is known by the session set's
+// session id and account id and speaks the older account messages (12xx). The account manager
+// hands its operations here while this scheme is installed. No password is stored anywhere.
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "accounts/session/SessionSet.h"
+#include "web/messages/ErrCode.h"
+
+namespace Common {
+
+class LegacyAccount {
+ public:
+  using SignInCallback = std::function<void(ErrCode, const std::string& passing)>;
+  using CodeCallback = std::function<void(ErrCode)>;
+  using FlagCodeCallback = std::function<void(bool success, ErrCode)>;
+
+  // The installed account information; none while the token scheme is in use.
+  static std::optional<AccountInfoRecord> Info();
+  static bool IsInstalled() { return Info().has_value(); }
+  // Installs the account with the sign-in time now.
+  static void SetAccountInfo(const Account& account);
+  static void Clear();
+  // True when the installed information holds no account.
+  static bool IsAccountNullOrEmpty();
+  // Fifteen whole days since the sign-in.
+  static bool IsExpired(const AccountInfoRecord& info, int64_t nowMs);
+
+  // The embedded start: the session from the preferences, the account information stored under
+  // ACCOUNT_INFO (installed when it holds an account).
+  static void InitializeForEmbedded();
+
+  static void RequestAccountInfo(const std::string& session, const std::string& accId,
+                                 FlagCodeCallback response);
+  static void LogIn(const std::string& user, const std::string& password, SignInCallback response);
+  // Not offered by the legacy scheme: hides the overlay and reports SYS_NOT_ALLOWED.
+  static void SSOLogIn(SignInCallback response);
+  static void SignUp(const std::string& user, const std::string& password, SignInCallback response);
+  static void SendVerificationCodeToSignUp(const std::string& email, const std::string& code,
+                                           CodeCallback response);
+  static void LogOut(FlagCodeCallback response);
+  static void ChangePassword(const std::string& current, const std::string& next, FlagCodeCallback response);
+};
+
+}  // namespace Common

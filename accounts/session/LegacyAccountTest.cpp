@@ -1,0 +1,123 @@
+#include "accounts/session/LegacyAccount.h"
+
+#include "accounts/AccountsTest.h"
+#include "accounts/service/AccountManager.h"
+#include "engine/storage/UtilFileReader.h"
+
+using Common::AccountManager;
+using Common::LegacyAccount;
+
+class LegacyAccountTest : public AccountsTest {
+ protected:
+  void SetUp() override {
+    AccountsTest::SetUp();
+    WebAppHooks::Current().isEmbedded = true;
+    CommonGlobalStateData::SetAccountTypeSource([] { return EditionAccountType{3, "KoreaEmbed"}; });
+    Peers::MessageServerPeer::Account account;
+    account.accountId = "acc-7";
+    account.email = "dad@example.com";
+    account.pw = "Secret123";
+    peer.AddAccount(account);
+    // The embedded start installs the legacy scheme.
+    LegacyAccount::SetAccountInfo(Account{});
+  }
+};
+
+TEST_F(LegacyAccountTest, SignInStoresTheSessionAndTheSharedFilesWithoutThePassword) {
+  int calls = 0;
+  ErrCode heard = ErrCode::UNKNOWN;
+  std::string passing;
+  AccountManager::LogIn("dad@example.com", "Secret123", true, [&](ErrCode code, const std::string& text) {
+    ++calls;
+    heard = code;
+    passing = text;
+  });
+  ASSERT_TRUE(StepUntil([&] { return calls > 0; }));
+  EXPECT_EQ(heard, ErrCode::NONE);
+  EXPECT_EQ(passing.substr(passing.find(';') + 1), "acc-7");
+  EXPECT_EQ(AccountManager::Email(), "dad@example.com");
+  EXPECT_FALSE(SessionSet::Current().IsNullOrEmpty());
+  EXPECT_EQ(ConfigPlayerPrefs::getString(CONFIGIDX::LOGIN_ACCID), "acc-7");
+  auto shared = SessionSet::ReadSharedSession();
+  ASSERT_TRUE(shared);
+  EXPECT_EQ(shared->accId_data, "acc-7");
+  auto info = SessionSet::ReadSharedAccountInfo();
+  ASSERT_TRUE(info);
+  EXPECT_EQ(info->account.email, "dad@example.com");
+  // No file of the shared folder holds the password.
+  for (const auto& file : Engine::Files::GetFiles(SessionSet::SharedAccountFolder()))
+    EXPECT_EQ(Engine::Files::ReadAllText(file).find("Secret123"), std::string::npos) << file;
+
+  // The legacy scheme has no tokens, no provider sign-in and no verified check: each answers.
+  bool refreshed = true;
+  ErrCode refreshCode = ErrCode::NONE;
+  AccountManager::RefreshAccessToken([&](bool s, ErrCode c, const std::string&) {
+    refreshed = s;
+    refreshCode = c;
+  });
+  EXPECT_FALSE(refreshed);
+  EXPECT_EQ(refreshCode, ErrCode::SYS_INTERNAL_SERVER_ERROR);
+  ErrCode sso = ErrCode::NONE;
+  AccountManager::SSOLogIn("token", 0, [&](ErrCode c, const std::string&) { sso = c; });
+  EXPECT_EQ(sso, ErrCode::SYS_NOT_ALLOWED);
+
+  // Wrong current password for a change: the code after the box.
+  ErrCode change = ErrCode::NONE;
+  AccountManager::ChangePassword("nope", "Other123", [&](bool, ErrCode c) { change = c; });
+  ASSERT_TRUE(WaitForBox());
+  PressOk();
+  EXPECT_EQ(change, ErrCode::TVPS_INVALID_PASSWORD);
+
+  // Log-out sends nothing, empties the session and removes the shared files.
+  auto sent = peer.Messages().size();
+  bool out = false;
+  AccountManager::LogOut([&](bool s, ErrCode) { out = s; });
+  EXPECT_TRUE(out);
+  EXPECT_EQ(peer.Messages().size(), sent);
+  EXPECT_TRUE(SessionSet::Current().IsNullOrEmpty());
+  EXPECT_FALSE(SessionSet::ReadSharedSession());
+  EXPECT_FALSE(ConfigPlayerPrefs::hasKey(CONFIGIDX::ACCOUNT_INFO));
+}
+
+TEST_F(LegacyAccountTest, SessionBoundOperationsNeedASession) {
+  SessionSet::Current() = SessionSet{};
+  bool success = true;
+  ErrCode code = ErrCode::NONE;
+  LegacyAccount::RequestAccountInfo("", "acc", [&](bool s, ErrCode c) {
+    success = s;
+    code = c;
+  });
+  EXPECT_FALSE(success);
+  EXPECT_EQ(code, ErrCode::SYS_SESSION_REQUIRED);
+  AccountManager::ChangePassword("a", "b", [&](bool s, ErrCode c) {
+    success = s;
+    code = c;
+  });
+  EXPECT_EQ(code, ErrCode::SYS_SESSION_REQUIRED);
+}
+
+TEST_F(LegacyAccountTest, SharedFilesFromOtherAppsAreCheckedInput) {
+  auto folder = SessionSet::SharedAccountFolder();
+  WriteFile(folder + SessionSet::kSessionFile, "garbage that is no record");
+  EXPECT_FALSE(SessionSet::ReadSharedSession());
+  WriteFile(folder + SessionSet::kSessionFile, std::string(70 * 1024, 'x'));
+  EXPECT_FALSE(SessionSet::ReadSharedSession());
+  Session_Serializable good{"s-1", "acc-7"};
+  UtilFileReader::SDCardSaveSerializableFile(SessionSet::kSessionFile, folder, &good);
+  ASSERT_TRUE(SessionSet::ReadSharedSession());
+  EXPECT_EQ(SessionSet::ReadSharedSession()->session_data, "s-1");
+
+  // The embedded start installs a stored account information only when it holds an account.
+  LegacyAccount::Clear();
+  ConfigPlayerPrefs::Save(CONFIGIDX::ACCOUNT_INFO, AccountInfoRecord{});
+  LegacyAccount::InitializeForEmbedded();
+  EXPECT_FALSE(LegacyAccount::IsInstalled());
+  AccountInfoRecord stored;
+  stored.account.email = "dad@example.com";
+  ConfigPlayerPrefs::Save(CONFIGIDX::ACCOUNT_INFO, stored);
+  LegacyAccount::InitializeForEmbedded();
+  EXPECT_TRUE(LegacyAccount::IsInstalled());
+  constexpr int64_t kHour = 3600 * 1000;
+  EXPECT_FALSE(LegacyAccount::IsExpired(AccountInfoRecord{{}, 0}, (14 * 24 + 23) * kHour));
+  EXPECT_TRUE(LegacyAccount::IsExpired(AccountInfoRecord{{}, 0}, 15 * 24 * kHour));
+}

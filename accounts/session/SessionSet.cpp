@@ -1,0 +1,72 @@
+#include "accounts/session/SessionSet.h"
+
+#include <filesystem>
+
+#include "accounts/session/LegacyAccount.h"
+#include "engine/debug/Debug.h"
+#include "engine/state/CommonGlobalStateData.h"
+#include "engine/storage/ConfigPlayerPrefs.h"
+#include "engine/storage/UtilFileReader.h"
+#include "platform/device/Application.h"
+#include "platform/device/Files.h"
+#include "platform/runtime/PerWorld.h"
+#include "web/WebAppHooks.h"
+
+namespace {
+
+Engine::PerWorld<SessionSet> current;
+constexpr std::uint64_t kMaxSharedFile = 64 * 1024;
+
+template <class T>
+std::optional<T> ReadShared(const char* name) {
+  auto path = SessionSet::SharedAccountFolder() + name;
+  try {
+    if (!Engine::Files::FileExists(path) || Engine::Files::FileSize(path) > kMaxSharedFile)
+      return std::nullopt;
+    return UtilFileReader::SDCardLoadSerializableFile<T>(name, SessionSet::SharedAccountFolder());
+  } catch (const std::exception& e) {
+    Debug::LogWarning(std::string("shared file not read: ") + e.what(), Common::DLogType::Warning);
+    return std::nullopt;
+  }
+}
+
+}  // namespace
+
+SessionSet& SessionSet::Current() { return *current; }
+
+std::string SessionSet::SharedAccountFolder() {
+  std::filesystem::path root(Engine::Application::PersistentDataPath());
+  root /= "../../..";
+  root /= CommonGlobalStateData::AppDataRootFolder();
+  root /= "Profile/Account";
+  return root.lexically_normal().string() + "/";
+}
+
+void SessionSet::SaveSession(const std::string& session, const std::string& accId) {
+  sessionId = session;
+  accountId = accId;
+  ConfigPlayerPrefs::setString(CONFIGIDX::SESSION, session);
+  ConfigPlayerPrefs::setString(CONFIGIDX::LOGIN_ACCID, accId);
+  if (!WebAppHooks::Current().isEmbedded) return;
+  auto folder = SharedAccountFolder();
+  if (session.empty() && accId.empty()) {
+    ConfigPlayerPrefs::DeleteKey(Engine::EnumName(CONFIGIDX::ACCOUNT_INFO));
+    UtilFileReader::SDCardDeleteFile(kSessionFile, folder);
+    UtilFileReader::SDCardDeleteFile(kAccountInfoFile, folder);
+    return;
+  }
+  Session_Serializable saved{session, accId};
+  UtilFileReader::SDCardSaveSerializableFile(kSessionFile, folder, &saved);
+  if (auto info = Common::LegacyAccount::Info()) {
+    UtilFileReader::SDCardSaveSerializableFile(kAccountInfoFile, folder, &*info);
+    ConfigPlayerPrefs::Save(CONFIGIDX::ACCOUNT_INFO, *info);
+  }
+}
+
+std::optional<Session_Serializable> SessionSet::ReadSharedSession() {
+  return ReadShared<Session_Serializable>(kSessionFile);
+}
+
+std::optional<AccountInfoRecord> SessionSet::ReadSharedAccountInfo() {
+  return ReadShared<AccountInfoRecord>(kAccountInfoFile);
+}

@@ -1,0 +1,48 @@
+#pragma once
+// The legacy session of the embedded editions: a session id and an account id, process-wide.
+// Saving it writes the SESSION and LOGIN_ACCID preferences and, in an embedded build, the shared
+// files that the maker's other apps read: "Session_Serializable.data" and
+// "AccountInfo_Serializable.data" in "<persistent>/../../../<data root>/Profile/Account/".
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "platform/runtime/Reflection.h"
+#include "web/messages/AccountMessages.h"
+
+// The session as the shared file holds it.
+struct Session_Serializable {
+  std::string session_data;
+  std::string accId_data;
+  VESK_RECORD(Session_Serializable, session_data, accId_data)
+};
+
+// The legacy account information: the account as the server returned it and when it signed in.
+struct AccountInfoRecord {
+  Account account;
+  // Unix milliseconds (UTC).
+  int64_t signInDate = 0;
+  VESK_RECORD(AccountInfoRecord, account, signInDate)
+};
+
+struct SessionSet {
+  std::string sessionId;
+  std::string accountId;
+
+  // True when either id is empty.
+  bool IsNullOrEmpty() const { return sessionId.empty() || accountId.empty(); }
+  // Keeps and stores the session; two empty ids sign out and remove the shared files.
+  void SaveSession(const std::string& session, const std::string& accId);
+
+  // The session of this world (created empty).
+  static SessionSet& Current();
+  // The shared account folder, ending with '/'.
+  static std::string SharedAccountFolder();
+  // The shared files as the embedded start reads them; none when missing, too large or not such
+  // a record (they come from other apps: untrusted).
+  static std::optional<Session_Serializable> ReadSharedSession();
+  static std::optional<AccountInfoRecord> ReadSharedAccountInfo();
+
+  static constexpr const char* kSessionFile = "Session_Serializable.data";
+  static constexpr const char* kAccountInfoFile = "AccountInfo_Serializable.data";
+};

@@ -1,0 +1,56 @@
+#include "accounts/sync/UserDataSaver.h"
+
+#include "accounts/AccountsTest.h"
+
+using Common::UserDataSaver;
+using Fault = Peers::MessageServerPeer::Fault;
+using FaultKind = Peers::MessageServerPeer::FaultKind;
+
+class UserDataSaverTest : public AccountsTest {
+ protected:
+  void SetUp() override {
+    AccountsTest::SetUp();
+    OpenEmbeddedSession();
+  }
+  void Save(int count) {
+    std::vector<Profile> profiles(count);
+    for (int i = 0; i < count; ++i) profiles[i].profId = "p-" + std::to_string(i);
+    bool done = false;
+    UserDataSaver::Save(profiles, [&] { done = true; });
+    while (!done) {
+      ASSERT_TRUE(StepUntil([&] { return done || MessageBoxPopup::IsShowing(); }));
+      if (!done) PressOk();
+    }
+  }
+  Json File(const std::string& key) {
+    auto path = UserDataSaver::SessionFolder() + key + ".data";
+    return Json::parse(ReadFile(path), nullptr, false);
+  }
+};
+
+TEST_F(UserDataSaverTest, ProfilesGoInBatchesAndARefusedKindLosesOnlyItsBatch) {
+  // The second songs request is refused.
+  peer.Inject(Fault{.kind = FaultKind::Code, .value = 1025, .msgType = 1711, .times = 1});
+  Save(45);
+  for (int msgType : {2215, 1511, 1711, 1611}) {
+    auto sent = peer.MessagesOf(msgType);
+    ASSERT_EQ(sent.size(), 3u) << msgType;
+    EXPECT_EQ(sent[0]["profIds"].size(), 20u);
+    EXPECT_EQ(sent[1]["profIds"][0], "p-20");
+    EXPECT_EQ(sent[2]["profIds"].size(), 5u);
+  }
+  auto rhyme = File("Rhyme");
+  EXPECT_EQ(rhyme["msgType"], 2216);
+  EXPECT_EQ(rhyme["lessonsOfProfile"].size(), 45u);
+  EXPECT_EQ(File("QuickClips")["list"].size(), 45u);
+  EXPECT_EQ(File("Books")["list"].size(), 45u);
+  // The first songs batch was refused: 25 remain.
+  EXPECT_EQ(File("Songs")["list"].size(), 25u);
+}
+
+TEST_F(UserDataSaverTest, AnEmptyListWritesEmptyFiles) {
+  Save(0);
+  EXPECT_TRUE(peer.MessagesOf(2215).empty());
+  for (const char* key : {"Rhyme", "QuickClips", "Songs", "Books"}) EXPECT_TRUE(File(key).is_object()) << key;
+  EXPECT_TRUE(File("Songs")["list"].empty());
+}

@@ -1,0 +1,119 @@
+#include "activities/common/ActivityBase.h"
+
+#include <memory>
+#include <utility>
+
+#include "app/state/GlobalStateData.h"
+#include "engine/debug/Debug.h"
+#include "engine/extensions/EngineExtension.h"
+#include "engine/sound/SoundManager.h"
+#include "lessons/state/LessonRoot.h"
+#include "lessons/widgets/ExerciseTutorial.h"
+#include "platform/runtime/Format.h"
+#include "records/collection/CommonDataCollectionManager.h"
+
+namespace Activities {
+
+namespace {
+constexpr const char* kOutroFolder = "Sounds_common";
+}
+
+bool ActivityBase::IsClear() const {
+  if (LessonRoot::Present()) return !GlobalStateData::IsTutorial();
+  return isClearedForTest;
+}
+
+void ActivityBase::TakeExercise() { exerciseID = GlobalStateData::exerciseInfo->exerciseID; }
+
+void ActivityBase::LogMissingRow(int key, int fallbackKey) {
+  Debug::LogError(Engine::Format("no row {0}: playing row {1}", key, fallbackKey));
+}
+
+bool ActivityBase::Require(bool holds, std::string_view check) {
+  if (holds) return true;
+  refused_ = true;
+  failedChecks_.emplace_back(check);
+  Debug::LogError(Engine::Format("{0} : check failed \"{1}\", key {2}", activityName_, check, exerciseID));
+  return false;
+}
+
+void ActivityBase::BindBack() {
+  if (!backButton) return Debug::LogError("backButton is null.");
+  Engine::Ref<ActivityBase> self = this;
+  backButton->onClick.AddListener([self] {
+    if (self) self->OnClickBackButton();
+  });
+}
+
+void ActivityBase::OnClickBackButton() {
+  if (!backButton || !backButton->interactable() || backPressed_) return;
+  backPressed_ = true;
+  backButton->SetInteractable(false);
+  if (countingUI) countingUI->StopGuageCount();
+  CommonDataCollectionManager::UnitClose(CommonDataCollectionManager::ButtonType::back);
+  LessonRoot::BeforeSceneChange();
+}
+
+void ActivityBase::StartSequence(SequenceManager::CharacterIndex character, std::string introText,
+                                 Texts outroTexts, std::string introSound, Texts outroSounds,
+                                 Action onIntroEnd) {
+  if (refused_) return;
+  Engine::Ref<ActivityBase> self = this;
+  SequenceManager::SetSequence(character, std::move(introText), std::move(outroTexts), soundFolder_,
+                               kOutroFolder, std::move(introSound), std::move(outroSounds),
+                               [self, onIntroEnd = std::move(onIntroEnd)] {
+                                 if (self && onIntroEnd) onIntroEnd();
+                               });
+}
+
+void ActivityBase::FinishWithOutro() {
+  ExerciseTutorial::StopTutorial();
+  if (backButton) backButton->gameObject()->SetActive(false);
+  SequenceManager::S_Outro(std::nullopt, 1.0f);
+}
+
+void ActivityBase::CreateIdleTimer(Action onTutorial, Action onAffordance, std::string instructionSound,
+                                   float waitForInstruction, std::string instructionFolder) {
+  ExerciseTutorial::CreateExerciseTutorial(gameObject(), std::move(onTutorial), std::move(onAffordance),
+                                           std::move(instructionFolder), std::move(instructionSound),
+                                           waitForInstruction);
+}
+
+void ActivityBase::Play(const std::string& sound, Action onComplete) const {
+  EngineExtension::PlayOneShotSound(sound, soundFolder_, SoundManager::FindIndex(), std::move(onComplete));
+}
+
+Engine::Routine ActivityBase::PlayAndWait(std::string sound) const {
+  auto done = std::make_shared<bool>(false);
+  Play(sound, [done] { *done = true; });
+  Engine::WaitUntil ended([done] { return *done; });
+  co_await ended;
+}
+
+void ActivityBase::Say(const std::string& text, const std::string& sound, Action onComplete) const {
+  ReportAudio(text);
+  Play(sound, std::move(onComplete));
+}
+
+Engine::Routine ActivityBase::SayAndWait(std::string text, std::string sound) const {
+  ReportAudio(text);
+  co_await PlayAndWait(std::move(sound));
+}
+
+void ActivityBase::ShowText(const std::string& text) { CommonDataCollectionManager::TextDisplayed(text); }
+void ActivityBase::ReportAudio(const std::string& text) { CommonDataCollectionManager::AudioPlayed(text); }
+
+void ActivityBase::LogRecordJson(const std::string& json) const {
+  CommonDataCollectionManager::LogRecord(json);
+}
+
+void ActivityBase::OnDestroy() {
+  StopAllRoutines();
+  ExerciseTutorial::StopTutorial();
+  if (LessonRoot::Present()) {
+    LessonRoot::StopDelayAction();
+    SoundManager::AllStop();
+  }
+}
+
+}  // namespace Activities

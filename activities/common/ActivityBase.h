@@ -1,0 +1,136 @@
+#pragma once
+// The shared life of a phonics activity's manager, over the activity frame: the exercise it plays,
+// whether that is a first play, the checks of its content row, the frame's intro and outro, the
+// idle timer and the round gauge, sounds played and reported, answers logged, the back button and
+// the teardown. An activity derives from ActivityManager<itself> and fills in its rounds.
+//
+//   class CountThreeSyllablesManager : public Activities::ActivityManager<CountThreeSyllablesManager> {
+//     ...
+//     void Awake() override { TakeExercise(); Initialize(); BindBack(); }
+//     void Start() override { StartSequence(..., [this] { StartRoutine(GameFlow()); }); }
+//   };
+//
+// A row that breaks a need of the activity is refused: each failed check is logged with the
+// row's key, no intro and no round start, and only the back button works.
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/widgets/CountingUI.h"
+#include "lessons/frame/SequenceManager.h"
+#include "platform/runtime/JsonUtility.h"
+#include "platform/runtime/PerWorld.h"
+#include "platform/scene/Component.h"
+#include "platform/ui/Button.h"
+
+namespace Activities {
+
+class ActivityBase : public Engine::MonoBehaviour {
+ public:
+  using Action = std::function<void()>;
+  using Texts = std::vector<std::string>;
+
+  // Set in the scene.
+  Engine::Ref<Engine::Button> backButton;
+  Engine::Ref<GaugeCountCountingUI> countingUI;
+  // Stands for a cleared exercise when the scene runs without the root object.
+  bool isClearedForTest = false;
+  // Replaced at creation by the current exercise's id.
+  int exerciseID = 0;
+
+  // With the root object: a replay (the exercise is cleared already); without: isClearedForTest.
+  bool IsClear() const;
+  // A check of the row failed: the activity does not play.
+  bool refused() const { return refused_; }
+  const std::vector<std::string>& failedChecks() const { return failedChecks_; }
+  // Once, while the back button takes taps: the gauge stops, the unit close is reported and the
+  // root object goes back.
+  void OnClickBackButton();
+  const std::string& soundFolder() const { return soundFolder_; }
+
+  // A sound of the folder once on a free channel; `onComplete` after its length (at once when missing).
+  void Play(const std::string& sound, Action onComplete = {}) const;
+  Engine::Routine PlayAndWait(std::string sound) const;
+  // Reported as audio played, then played.
+  void Say(const std::string& text, const std::string& sound, Action onComplete = {}) const;
+  Engine::Routine SayAndWait(std::string text, std::string sound) const;
+  static void ShowText(const std::string& text);
+  static void ReportAudio(const std::string& text);
+
+  // The answer record as compact JSON, to the learning records.
+  template <class Record>
+  void LogRecord(const Record& record) const {
+    LogRecordJson(Engine::JsonUtility::ToJson(record));
+  }
+  void LogRecordJson(const std::string& json) const;
+
+ protected:
+  explicit ActivityBase(std::string soundFolder, std::string activityName)
+      : soundFolder_(std::move(soundFolder)), activityName_(std::move(activityName)) {}
+  ActivityBase(const ActivityBase&) = default;
+
+  // exerciseID := the current exercise's id.
+  void TakeExercise();
+  // Looks the row up; a missing row is refused (logged), unless `fallbackKey` names one that exists.
+  template <class Table>
+  auto ReadRow(std::optional<int> fallbackKey = std::nullopt) -> decltype(Table::GetInfo(0)) {
+    auto row = Table::GetInfo(exerciseID);
+    if (!row && fallbackKey) {
+      LogMissingRow(exerciseID, *fallbackKey);
+      row = Table::GetInfo(*fallbackKey);
+    }
+    Require(static_cast<bool>(row), "row exists");
+    return row;
+  }
+  // One need of the row; a false one is logged with the key and refuses the run.
+  bool Require(bool holds, std::string_view check);
+  void BindBack();
+
+  // The frame's intro (refused rows: none); `onIntroEnd` starts the game.
+  void StartSequence(SequenceManager::CharacterIndex character, std::string introText, Texts outroTexts,
+                     std::string introSound, Texts outroSounds, Action onIntroEnd);
+  // After the last round: idle timer stopped, back button hidden, the frame's outro in 1 s.
+  void FinishWithOutro();
+
+  // The one idle timer of the activity, on this object.
+  void CreateIdleTimer(Action onTutorial, Action onAffordance, std::string instructionSound = {},
+                       float waitForInstruction = 0, std::string instructionFolder = {});
+
+  void OnDestroy() override;
+
+ private:
+  static void LogMissingRow(int key, int fallbackKey);
+
+  std::string soundFolder_;
+  std::string activityName_;
+  bool refused_ = false;
+  std::vector<std::string> failedChecks_;
+  bool backPressed_ = false;
+};
+
+// The activity's class-wide single instance: the first live manager wins, or the newest one.
+enum class InstanceRule { FirstWins, NewestWins };
+
+template <class T, InstanceRule Rule = InstanceRule::FirstWins>
+class ActivityManager : public ActivityBase {
+ public:
+  static T* Instance() { return instance_->Get(); }
+
+ protected:
+  using ActivityBase::ActivityBase;
+  // Called first thing in Awake.
+  void RegisterInstance() {
+    if (Rule == InstanceRule::NewestWins || !*instance_) *instance_ = static_cast<T*>(this);
+  }
+  void OnDestroy() override {
+    if (instance_->Get() == this) *instance_ = nullptr;
+    ActivityBase::OnDestroy();
+  }
+
+ private:
+  static inline Engine::PerWorld<Engine::Ref<T>> instance_;
+};
+
+}  // namespace Activities

@@ -1,0 +1,149 @@
+#include "activities/common/DragPiece.h"
+
+#include <utility>
+
+#include "platform/scene/Camera.h"
+#include "platform/scene/Transform.h"
+#include "platform/ui/RectTransform.h"
+
+namespace Activities {
+
+using Engine::GameObject;
+using Engine::PointerEventData;
+using Engine::RaycastResult;
+using Engine::Transform;
+using Engine::Vector3;
+
+DropTest DropOnNameContaining(std::string part) {
+  return [part = std::move(part)](GameObject* hit) {
+    return hit && hit->name().find(part) != std::string::npos;
+  };
+}
+
+DropTest DropOnTag(std::string tag) {
+  return [tag = std::move(tag)](GameObject* hit) { return hit && hit->CompareTag(tag); };
+}
+
+DropTest DropOnObject(Engine::Ref<GameObject> target) {
+  return [target](GameObject* hit) { return hit && hit == target.Get(); };
+}
+
+void DragPiece::Awake() {
+  if (!homeSet_) SetHome();
+}
+
+void DragPiece::OnDisable() {
+  // A piece switched off mid-drag lets go, so that the gate does not stay taken.
+  if (held_) Let();
+}
+
+void DragPiece::OnCloned(const Engine::CloneMap& map) {
+  homeParent_ = map.Map(homeParent_);
+  held_ = following_ = false;
+  if (gate) gate = std::make_shared<DragGate>(*gate);
+}
+
+void DragPiece::SetHome() {
+  Transform* t = transform();
+  homeParent_ = t->parent();
+  homeLocal_ = t->localPosition();
+  homeSibling_ = t->GetSiblingIndex();
+  homeSet_ = true;
+}
+
+void DragPiece::ReturnHome() {
+  Transform* t = transform();
+  if (t->parent() != homeParent_.Get()) t->SetParent(homeParent_.Get(), false);
+  t->SetSiblingIndex(homeSibling_);
+  t->SetLocalPosition(homeLocal_);
+}
+
+bool DragPiece::MayPress() const {
+  if (!ableTouch) return false;
+  if (!gate) return true;
+  return gate->open && (!gate->holder || gate->holder.Get() == this);
+}
+
+void DragPiece::Let() {
+  held_ = following_ = false;
+  if (gate && gate->holder.Get() == this) gate->holder = nullptr;
+}
+
+Vector3 DragPiece::PointerWorldPoint(const PointerEventData& e) const {
+  Transform* t = transform();
+  Engine::Camera* camera = e.pressEventCamera();
+  // A UI piece moves on the plane of its parent's rectangle (its canvas), as that canvas sees it.
+  auto* plane = dynamic_cast<Engine::RectTransform*>(t->parent());
+  if (plane && dynamic_cast<Engine::RectTransform*>(t)) {
+    Vector3 world;
+    if (Engine::RectTransformUtility::ScreenPointToWorldPointInRectangle(plane, e.position, camera, world))
+      return world;
+  }
+  if (!camera) camera = Engine::Camera::main();
+  if (!camera) return {e.position.x, e.position.y, t->position().z};
+  float depth = camera->WorldToScreenPoint(t->position()).z;
+  return camera->ScreenToWorldPoint({e.position.x, e.position.y, depth});
+}
+
+std::vector<RaycastResult> DragPiece::HitsUnder(PointerEventData& e) const {
+  std::vector<RaycastResult> hits;
+  if (auto* system = Engine::EventSystem::current()) system->RaycastAll(e, hits);
+  std::erase_if(hits, [this](const RaycastResult& hit) {
+    return !hit.gameObject || hit.gameObject->transform()->IsChildOf(transform());
+  });
+  return hits;
+}
+
+void DragPiece::OnPointerDown(PointerEventData& e) {
+  if (held_ || !MayPress()) return;
+  held_ = true;
+  following_ = false;
+  if (gate) gate->holder = this;
+  pressWorld_ = PointerWorldPoint(e);
+  if (onPress) onPress(*this);
+}
+
+void DragPiece::OnBeginDrag(PointerEventData& e) { OnDrag(e); }
+
+void DragPiece::OnDrag(PointerEventData& e) {
+  if (!held_) return;
+  Vector3 world = PointerWorldPoint(e);
+  if (!following_) {
+    Vector3 moved = world - pressWorld_;
+    moved.z = 0;
+    if (moved.magnitude() < settings.dragThreshold) return;
+    following_ = true;
+    Transform* t = transform();
+    if (settings.dragParent && t->parent() != settings.dragParent.Get())
+      t->SetParent(settings.dragParent.Get(), true);
+    t->SetAsLastSibling();
+    if (onBeginDrag) onBeginDrag(*this);
+    if (!held_) return;
+  }
+  if (onFollow) onFollow(*this);
+  if (!held_) return;
+  if (settings.followZ) world.z = *settings.followZ;
+  transform()->SetPosition(world);
+}
+
+void DragPiece::OnPointerUp(PointerEventData& e) {
+  if (!held_) return;
+  bool dropped = following_;
+  Let();
+  if (!dropped) {
+    if (settings.returnHomeOnTap) ReturnHome();
+    if (onTap) onTap(*this);
+    return;
+  }
+  auto hits = HitsUnder(e);
+  GameObject* target = nullptr;
+  if (dropTest)
+    for (auto& hit : hits)
+      if (dropTest(hit.gameObject)) {
+        target = hit.gameObject;
+        break;
+      }
+  if (onDrop) onDrop(*this, target, hits);
+}
+
+}  // namespace Activities

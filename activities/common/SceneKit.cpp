@@ -1,0 +1,100 @@
+#include "activities/common/SceneKit.h"
+
+#include <utility>
+
+#include "platform/input/EventSystem.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/GraphicRaycaster.h"
+
+namespace Activities::SceneKit {
+
+using Engine::GameObject;
+using Engine::Transform;
+using Engine::Vector2;
+
+std::shared_ptr<Engine::AnimatorController> TriggerController(std::string name,
+                                                              const std::vector<TriggerClip>& clips) {
+  auto controller = Engine::AnimatorController::Create(name);
+  auto& layer = controller->AddLayer("Base Layer");
+  layer.AddState("Entry");
+  for (const auto& c : clips) {
+    controller->AddParameter(c.trigger, Engine::AnimatorControllerParameterType::Trigger);
+    auto clip = Engine::AnimationClip::Create(name + "_" + c.trigger, c.length);
+    if (!c.endEvent.empty()) clip->AddEvent(Engine::AnimationEvent(c.length, c.endEvent));
+    auto& state = layer.AddState(c.trigger, clip);
+    state.AddTransition("Entry").AfterExitTime(1);
+    layer.AddAnyStateTransition(c.trigger).When(c.trigger);
+  }
+  return controller;
+}
+
+Engine::Animator* TriggerAnimator(GameObject* object, std::string name,
+                                  const std::vector<TriggerClip>& clips) {
+  auto* animator = object->AddComponent<Engine::Animator>();
+  animator->set_runtimeAnimatorController(TriggerController(std::move(name), clips));
+  return animator;
+}
+
+void EnsureEventSystem() {
+  if (Engine::EventSystem::current()) return;
+  auto* system = GameObject::Create("EventSystem");
+  system->AddComponent<Engine::EventSystem>();
+  system->AddComponent<Engine::StandaloneInputModule>();
+}
+
+Engine::Canvas* Canvas(std::string name) {
+  EnsureEventSystem();
+  auto* object = GameObject::Create(std::move(name));
+  object->AddComponent<Engine::RectTransform>();
+  auto* canvas = object->AddComponent<Engine::Canvas>();
+  object->AddComponent<Engine::GraphicRaycaster>();
+  return canvas;
+}
+
+Engine::RectTransform* Rect(std::string name, Transform* parent, Vector2 position, Vector2 size) {
+  auto* object = GameObject::Create(std::move(name), parent);
+  auto* rect = object->AddComponent<Engine::RectTransform>();
+  rect->SetSizeDelta(size);
+  rect->SetAnchoredPosition(position);
+  return rect;
+}
+
+Engine::Image* Image(std::string name, Transform* parent, Vector2 position, Vector2 size) {
+  return Rect(std::move(name), parent, position, size)->gameObject()->AddComponent<Engine::Image>();
+}
+
+Engine::Text* Text(std::string name, Transform* parent, Vector2 position, Vector2 size) {
+  auto* text = Rect(std::move(name), parent, position, size)->gameObject()->AddComponent<Engine::Text>();
+  text->raycastTarget = false;
+  return text;
+}
+
+Engine::Button* Button(std::string name, Transform* parent, Vector2 position, Vector2 size) {
+  auto* image = Image(std::move(name), parent, position, size);
+  return image->gameObject()->AddComponent<Engine::Button>();
+}
+
+Engine::ParticleSystem* Effect(std::string name, Transform* parent, float duration) {
+  auto* object = GameObject::Create(std::move(name), parent);
+  auto* effect = object->AddComponent<Engine::ParticleSystem>();
+  effect->main.duration = duration;
+  effect->main.loop = false;
+  effect->main.startLifetime = 0;
+  effect->main.playOnAwake = false;
+  // It woke playing, before these settings were made.
+  effect->Stop(true, Engine::ParticleSystemStopBehavior::StopEmittingAndClear);
+  return effect;
+}
+
+Engine::SkeletonGraphic* Figure(std::string name, Transform* parent,
+                                const std::vector<std::pair<std::string, float>>& animations) {
+  auto* rect = Rect(name, parent);
+  auto data = Engine::SkeletonData::Create(name);
+  for (const auto& [animation, length] : animations) data->AddAnimation(animation, length);
+  auto* figure = rect->gameObject()->AddComponent<Engine::SkeletonGraphic>();
+  figure->skeletonDataAsset = std::move(data);
+  figure->raycastTarget = false;
+  return figure;
+}
+
+}  // namespace Activities::SceneKit

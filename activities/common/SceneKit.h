@@ -1,0 +1,65 @@
+#pragma once
+// Builders of activity scenes in code: an overlay canvas with its hit tester and event system,
+// rectangles, images, texts and buttons under named objects, and animators whose triggers each
+// play a clip of a set length that may call a named operation when it ends.
+//
+//   auto* canvas = SceneKit::Canvas("Canvas");
+//   auto* panel = SceneKit::Rect("QuestionPanel", canvas->transform());
+//   SceneKit::TriggerAnimator(panel->gameObject(), "QuestionPanel",
+//                             {{"Appear", 1.0f}, {"Out", 0.5f, "DoneTrainOut"}});
+//
+// The operation named by a clip's end event is sent with SendMessage to the components of the
+// animator's object, which register it in their Awake (OnMessage).
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/anim/Animator.h"
+#include "platform/anim/AnimatorController.h"
+#include "platform/anim/ParticleSystem.h"
+#include "platform/anim/SkeletonGraphic.h"
+#include "platform/runtime/Math.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace Activities::SceneKit {
+
+// One trigger of an animator: the clip it plays, its length, and the operation called at its end.
+struct TriggerClip {
+  std::string trigger;
+  float length = 0.5f;
+  std::string endEvent;
+};
+
+// A controller of one layer: a resting state "Entry" without length and, per trigger, a state of
+// that name reached from any state, playing its clip once and going back to "Entry" at its end.
+std::shared_ptr<Engine::AnimatorController> TriggerController(std::string name,
+                                                              const std::vector<TriggerClip>& clips);
+// An animator with that controller on `object`.
+Engine::Animator* TriggerAnimator(Engine::GameObject* object, std::string name,
+                                  const std::vector<TriggerClip>& clips);
+
+// The event system with its input module, when the scene has none yet.
+void EnsureEventSystem();
+// A screen-space overlay canvas on a root object, with its hit tester.
+Engine::Canvas* Canvas(std::string name);
+// A child with a rectangle of `size` centred `position` from its parent's centre.
+Engine::RectTransform* Rect(std::string name, Engine::Transform* parent, Engine::Vector2 position = {},
+                            Engine::Vector2 size = {100, 100});
+Engine::Image* Image(std::string name, Engine::Transform* parent, Engine::Vector2 position = {},
+                     Engine::Vector2 size = {100, 100});
+Engine::Text* Text(std::string name, Engine::Transform* parent, Engine::Vector2 position = {},
+                   Engine::Vector2 size = {200, 60});
+// An image that takes taps.
+Engine::Button* Button(std::string name, Engine::Transform* parent, Engine::Vector2 position = {},
+                       Engine::Vector2 size = {100, 100});
+// A particle effect on its own child object.
+Engine::ParticleSystem* Effect(std::string name, Engine::Transform* parent, float duration = 1);
+// A skeletal figure with animations of the given lengths.
+Engine::SkeletonGraphic* Figure(std::string name, Engine::Transform* parent,
+                                const std::vector<std::pair<std::string, float>>& animations);
+
+}  // namespace Activities::SceneKit

@@ -1,0 +1,80 @@
+#include "activities/phonics/count_three_syllables/CountThreeSyllablesScene.h"
+
+#include <string>
+
+#include "activities/common/SceneKit.h"
+#include "activities/phonics/count_three_syllables/CountThreeSyllablesBottom.h"
+#include "activities/phonics/count_three_syllables/CountThreeSyllablesChoice.h"
+#include "activities/phonics/count_three_syllables/CountThreeSyllablesManager.h"
+#include "activities/phonics/count_three_syllables/CountThreeSyllablesQuestion.h"
+#include "lessons/launch/ContentRowLookup.h"
+#include "lessons/widgets/LessonGaugeCountCountingUI.h"
+#include "platform/scene/SceneManager.h"
+
+namespace CountThreeSyllables {
+
+namespace Kit = Activities::SceneKit;
+
+void BuildScene(Engine::Scene) {
+  auto* canvas = Kit::Canvas("Canvas");
+  auto* root = canvas->transform();
+
+  auto* game = Kit::Rect("Game", root, {}, {1000, 500})->gameObject();
+  auto* gameAnimator = Kit::TriggerAnimator(game, "Game", {{"Appear", 1.0f, ""}, {"Out", 0.5f, ""}});
+
+  auto* panelRect = Kit::Rect("QuestionPanel", game->transform(), {0, 100}, {600, 200});
+  Kit::TriggerAnimator(
+      panelRect->gameObject(), "QuestionPanel",
+      {{"Appear", 1.0f, ""}, {"Sound", 0.5f, ""}, {"Out", 0.5f, ""}, {"Affordance", 1.0f, ""}});
+  auto* question = panelRect->gameObject()->AddComponent<CountThreeSyllablesQuestion>();
+  question->soundBtn = Kit::Button("SoundBtn", panelRect, {-250, 0}, {80, 80});
+  Kit::TriggerAnimator(question->soundBtn->gameObject(), "SoundBtn",
+                       {{"Pressed", 0.2f, ""}, {"Normal", 0.2f, ""}});
+  question->textIdleColor = Engine::Color::black();
+  question->textSoundColor = Engine::Color{1, 0.5f, 0, 1};
+  for (int k = 0; k < 3; ++k) {
+    auto* text = Kit::Text("Syllable" + std::to_string(k), panelRect, {-100.0f + 150.0f * k, 0}, {140, 80});
+    text->raycastTarget = true;
+    text->gameObject()->AddComponent<Engine::Button>();
+    Kit::Figure("Clap" + std::to_string(k), text->transform(), {{"clap", 0.4f}, {"out", 0.5f}});
+    question->syllableTexts.emplace_back(text);
+  }
+
+  auto* bottomRect = Kit::Rect("BottomPanel", game->transform(), {0, -150}, {800, 150});
+  auto* bottom = bottomRect->gameObject()->AddComponent<CountThreeSyllablesBottom>();
+  bottom->questionText = Kit::Text("QuestionText", bottomRect, {0, 60}, {600, 40});
+  for (int n = 0; n < CountThreeSyllablesBottom::CHOICE_COUNT; ++n) {
+    auto* button =
+        Kit::Button("Choice" + std::to_string(n), bottomRect, {-200.0f + 200.0f * n, -20}, {120, 80});
+    auto* choice = button->gameObject()->AddComponent<CountThreeSyllablesChoice>();
+    choice->number = n;
+    choice->animator = Kit::TriggerAnimator(
+        button->gameObject(), "Choice",
+        {{"Wrong", 0.5f, ""}, {"WrongOut", 0.5f, ""}, {"Idle", 0.2f, ""}, {"Affordance", 1.0f, ""}});
+  }
+  for (int n = 0; n < CountThreeSyllablesBottom::CHOICE_COUNT; ++n)
+    Kit::Effect("CorrectFX" + std::to_string(n), bottomRect, 1.0f);
+
+  auto* back = Kit::Button("BackButton", root, {-450, 200}, {80, 80});
+  auto* gauge = Kit::Rect("Gauge", root, {400, 200}, {150, 40})
+                    ->gameObject()
+                    ->AddComponent<LessonGaugeCountCountingUI>();
+  gauge->countText = Kit::Text("GaugeCount", gauge->transform());
+
+  auto* managerObject = Engine::GameObject::Create("GameManager");
+  auto* manager = managerObject->AddComponent<CountThreeSyllablesManager>();
+  manager->questionPanel = question;
+  manager->bottomPanel = bottom;
+  manager->gameAnimator = gameAnimator;
+  manager->backButton = back;
+  manager->countingUI = gauge;
+}
+
+void RegisterScene() {
+  if (!Engine::SceneManager::IsRegistered(kSceneName))
+    Engine::SceneManager::RegisterScene(kSceneName, &BuildScene);
+  // The launcher reads the row's version through the table's lookup.
+  ContentRowLookup::Use<Orvane::MasterTableRhymeCountSyllables>("MasterTableRhymeCountSyllables");
+}
+
+}  // namespace CountThreeSyllables

@@ -1,0 +1,408 @@
+#include <SQLiteCpp/Database.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "activities/phonics/count_three_syllables/CountThreeSyllablesBottom.h"
+#include "activities/phonics/count_three_syllables/CountThreeSyllablesChoice.h"
+#include "activities/phonics/count_three_syllables/CountThreeSyllablesManager.h"
+#include "activities/phonics/count_three_syllables/CountThreeSyllablesScene.h"
+#include "app/state/GlobalStateData.h"
+#include "engine/sound/SoundManager.h"
+#include "lessons/LessonTablesTest.h"
+#include "lessons/frame/SequenceManager.h"
+#include "lessons/launch/ContentRowLookup.h"
+#include "lessons/launch/GoToExercise.h"
+#include "lessons/launch/LaunchHooks.h"
+#include "lessons/state/LearningEvents.h"
+#include "lessons/state/LessonRoot.h"
+#include "lessons/widgets/ExerciseTutorial.h"
+#include "lessons/widgets/LessonGaugeCountCountingUI.h"
+#include "platform/assets/AudioClip.h"
+#include "platform/assets/Resources.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/input/Input.h"
+#include "platform/runtime/Random.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/Screen.h"
+#include "platform/scene/TestWorld.h"
+#include "platform/ui/ScreenPoint.h"
+#include "records/collection/CommonDataCollectionManager.h"
+#include "tests/peers/TestInstall.h"
+
+namespace CountThreeSyllables {
+namespace {
+
+using Engine::GameObject;
+
+constexpr const char* kFolder = "Sounds_rhyme_count_syllables/";
+constexpr int kKey = 10001;
+
+// The frame's events reach the records facade, as the records layer connects them at start-up.
+void ConnectFrameEvents() {
+  auto& frame = LearningEvents::Current();
+  frame.textDisplayed = [](const std::string& t) { CommonDataCollectionManager::TextDisplayed(t); };
+  frame.audioPlayed = [](const std::string& t) { CommonDataCollectionManager::AudioPlayed(t); };
+}
+
+// The learning events as the records layer receives them.
+struct Events {
+  std::vector<std::string> texts, audio, closes, records;
+};
+class RecordingManager : public CommonDataCollectionManager {
+ public:
+  explicit RecordingManager(Events& events) : events_(events) {}
+  void DataCollectionLogRecord(const std::string& json) override { events_.records.push_back(json); }
+  void DataCollectionAudioPlayed(const std::string& text) override { events_.audio.push_back(text); }
+  void DataCollectionTextDisplayed(const std::string& text) override { events_.texts.push_back(text); }
+  void DataCollectionUnitClose(ButtonType type) override {
+    events_.closes.emplace_back(Engine::EnumName(type));
+  }
+
+ private:
+  Events& events_;
+};
+
+// The sample row, column by column; cases change single columns.
+std::map<std::string, std::string> SampleRow() {
+  return {{"keyword_text_1", "cat;dog;sun"},
+          {"keyword_audio_1", "w_cat;w_dog;w_sun"},
+          {"syllable_audio_1", ""},
+          {"keyword_text_2", "apple;rabbit"},
+          {"keyword_syllabe_text_2", "ap,ple;rab,bit"},
+          {"keyword_audio_2", "w_apple;w_rabbit"},
+          {"syllable_audio_2", "s_ap,s_ple;s_rab,s_bit"},
+          {"keyword_text_3", "banana;elephant"},
+          {"keyword_syllable_text_3", "ba,na,na;el,e,phant"},
+          {"keyword_audio_3", "w_banana;w_elephant"},
+          {"syllable_audio_3", "s_ba,s_na,s_na;s_el,s_e,s_phant"},
+          {"prompt_text", "Let's count!"},
+          {"prompt_audio", "prompt"},
+          {"question_text", "How many syllables?"},
+          {"question_audio", "question"},
+          {"feedback_text", "One syllable!;Two syllables!;Three syllables!"},
+          {"feedback_audio", "fb_1;fb_2;fb_3"},
+          {"sound_bgm", "bgm"},
+          {"effect_audio", "fx_appear;fx_clap;fx_question;fx_answer;fx_wrong;fx_tutorial;fx_afford"},
+          {"intro_sentence", "Count with me!"},
+          {"intro_sentence_audio", "intro"},
+          {"outro_sentence", "Well done!"},
+          {"outro_sentence_audio", "outro"}};
+}
+
+class CountThreeSyllablesTest : public Engine::TestWorld {
+ protected:
+  CountThreeSyllablesTest() {
+    Engine::Screen::SetResolution(1000, 500);
+    SequenceManager::RegisterTemplate();
+    RegisterScene();
+    auto* sounds = GameObject::Create("SoundManager");
+    sounds->AddComponent<Engine::AudioSource>();
+    sounds->AddComponent<SoundManager>();
+    Engine::DontDestroyOnLoad(sounds);
+    for (const char* name : {"intro", "prompt", "question", "fb_1", "fb_2", "fb_3", "w_cat", "w_dog", "w_sun",
+                             "w_apple", "w_rabbit", "w_banana", "w_elephant"})
+      Voice(kFolder + std::string(name), 1.0f);
+    for (const char* name : {"s_ap", "s_ple", "s_rab", "s_bit", "s_ba", "s_na", "s_el", "s_e", "s_phant",
+                             "fx_appear", "fx_clap", "fx_question", "fx_answer", "fx_wrong", "fx_afford"})
+      Voice(kFolder + std::string(name), 0.5f);
+    Voice("Sounds_common/outro", 1.0f);
+    Voice("Sounds_common/common_learn_end_fanfare", 2.0f);
+    CommonDataCollectionManager::SetInstance(std::make_shared<RecordingManager>(events));
+    ConnectFrameEvents();
+    LessonTables::Load(LessonTables::Lesson("vaz_rhyme_a") +
+                       LessonTables::Page("p114", "vaz_rhyme_a", 1, "rhyme_count_syllables", 114, kKey) +
+                       LessonTables::Page("p114x", "vaz_rhyme_a", 1, "rhyme_count_syllables", 114, 4242));
+    LaunchHooks::Current().startLoading = [](SceneLevel scene, std::vector<std::string>) {
+      Engine::SceneManager::LoadScene(Engine::EnumName(scene));
+    };
+  }
+
+  static void Voice(const std::string& path, float seconds) {
+    Engine::Resources::Register(path,
+                                Engine::AudioClip::Create(path, static_cast<int>(seconds * 1000), 1, 1000));
+  }
+
+  // The row in a real master-data file, loaded into the table.
+  void LoadRow(const std::map<std::string, std::string>& row) {
+    SQLite::Database db(install.Folder().Path() + "/master.db", SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    std::string columns = "rhyme_count_syllables_mid INTEGER, version INTEGER",
+                names = "rhyme_count_syllables_mid, version", marks = "?, ?";
+    for (auto& [column, value] : row) {
+      columns += ", " + column + " TEXT";
+      names += ", " + column;
+      marks += ", ?";
+    }
+    db.exec("DROP TABLE IF EXISTS rhyme_count_syllables");
+    db.exec("CREATE TABLE rhyme_count_syllables (" + columns + ")");
+    SQLite::Statement insert(db, "INSERT INTO rhyme_count_syllables (" + names + ") VALUES (" + marks + ")");
+    insert.bind(1, kKey);
+    insert.bind(2, 3);
+    int i = 3;
+    for (auto& [column, value] : row) insert.bind(i++, value);
+    insert.exec();
+    ASSERT_TRUE(Orvane::MasterTableRhymeCountSyllables::Load(db));
+  }
+
+  // The launcher opens the page's scene.
+  void Open(const char* page = "p114") {
+    OfflineGoToExercise launcher;
+    launcher.GoExercise(page);
+    Step();
+  }
+  // A scene opened without the launcher, on an exercise of the given row.
+  void OpenScene(const char* scene, int key) {
+    *GlobalStateData::exerciseInfo = ExerciseInfo(0, 114, key, 1);
+    Engine::SceneManager::LoadScene(scene);
+    Step();
+  }
+
+  void InstallRoot() {
+    auto& root = LessonRoot::Current();
+    root.present = true;
+    root.beforeSceneChange = [this](LessonRoot::Action) { calls.push_back("back"); };
+    root.stopDelayAction = [this] { calls.push_back("stopDelay"); };
+  }
+
+  static CountThreeSyllablesManager* Manager() { return CountThreeSyllablesManager::Instance(); }
+  static CountThreeSyllablesChoice* Choice(int n) {
+    return GameObject::Find("Canvas/Game/BottomPanel/Choice" + std::to_string(n))
+        ->GetComponent<CountThreeSyllablesChoice>();
+  }
+  static bool Answering() { return Choice(0)->ableTouch; }
+
+  // Steps frames until `done` holds; false after `seconds` of game time.
+  static bool StepUntil(const std::function<bool()>& done, float seconds = 60) {
+    for (float t = 0; t < seconds; t += kFrame) {
+      if (done()) return true;
+      Step();
+    }
+    return done();
+  }
+
+  static void TapObject(const std::string& path) {
+    GameObject* object = GameObject::Find(path);
+    ASSERT_NE(object, nullptr) << path;
+    auto point = Engine::ScreenPointOf(object);
+    ASSERT_TRUE(point) << path;
+    Engine::Input::TouchDown(0, *point);
+    Engine::Input::TouchUp(0);
+    StepFrames(2);
+  }
+  static void TapChoice(int n) { TapObject("Canvas/Game/BottomPanel/Choice" + std::to_string(n)); }
+
+  // Plays every round with the right answer; false when a round never came to answering.
+  static bool PlayRoundsFrom(int round) {
+    for (int r = round; r < CountThreeSyllablesManager::QUESTION_COUNT; ++r) {
+      if (!StepUntil(Answering)) return false;
+      TapChoice(Manager()->Questions[r].syllableCount);
+      if (!StepUntil([r] { return Manager()->RoundIdx > r || !Answering(); })) return false;
+    }
+    return true;
+  }
+
+  Peers::TestInstall install;
+  Events events;
+  std::vector<std::string>&texts = events.texts, &audio = events.audio, &closes = events.closes,
+  &records = events.records;
+  std::vector<std::string> calls;
+};
+
+TEST_F(CountThreeSyllablesTest, FirstPlayRunsSixRoundsReportsEachStepAndEndsWithTheOutro) {
+  LoadRow(SampleRow());
+  Engine::Random::InitState(11);
+  Open();
+  auto* manager = Manager();
+  ASSERT_NE(manager, nullptr);
+  ASSERT_FALSE(manager->refused());
+  ASSERT_EQ(manager->Questions.size(), 6u);
+  for (int n = 0; n < 3; ++n) EXPECT_EQ(manager->Questions[n].syllableCount, n) << n;
+  EXPECT_EQ(GameObject::Find("Canvas/Game/BottomPanel/QuestionText")->GetComponent<Engine::Text>()->text(),
+            "How many syllables?");
+
+  ASSERT_TRUE(StepUntil(Answering));
+  const std::string word1 = manager->Questions[0].keyword;
+  EXPECT_EQ(audio, (std::vector<std::string>{"Count with me!", word1, "Let's count!", word1,
+                                             "How many syllables?"}));
+  EXPECT_EQ(texts, (std::vector<std::string>{"Count with me!", word1, "How many syllables?"}));
+  TapChoice(0);
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(records[0],
+            "{\"lineUp\":1,\"randomInfo\":\"" + word1 + "\",\"answer\":\"1\",\"isCorrect\":true}");
+  ASSERT_TRUE(StepUntil([&] { return manager->RoundIdx == 1 && Answering(); }));
+  // Feedback by the count, the syllables clapped again, the word again; then round 2 has no
+  // prompt and no spoken instruction, only the shown one.
+  const auto& q2 = manager->Questions[1];
+  EXPECT_EQ(std::vector<std::string>(audio.begin() + 5, audio.end()),
+            (std::vector<std::string>{"One syllable!", word1, word1, q2.keyword, q2.syllableList[0],
+                                      q2.syllableList[1]}));
+  EXPECT_EQ(texts.back(), "How many syllables?");
+
+  ASSERT_TRUE(PlayRoundsFrom(1));
+  ASSERT_TRUE(StepUntil([] { return !GameObject::Find("Canvas/BackButton"); }));
+  EXPECT_EQ(records.size(), 6u);
+  for (auto& record : records) EXPECT_NE(record.find("\"isCorrect\":true"), std::string::npos) << record;
+  EXPECT_EQ(static_cast<LessonGaugeCountCountingUI*>(manager->countingUI.Get())->GetCurrCount(), 6);
+  EXPECT_EQ(ExerciseTutorial::Tutorial(), nullptr);
+  // The outro begins 1 s after the last round: its closing line comes after the fade.
+  StepSeconds(0.9f);
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), "Well done!"), 0);
+  ASSERT_TRUE(StepUntil([&] { return std::count(texts.begin(), texts.end(), "Well done!") == 1; }, 5));
+  EXPECT_EQ(audio.back(), "Well done!");
+}
+
+TEST_F(CountThreeSyllablesTest, WrongTapIsRecordedAndTheRoundGoesOn) {
+  LoadRow(SampleRow());
+  Open();
+  ASSERT_TRUE(StepUntil(Answering));
+  TapChoice(2);
+  TapChoice(1);
+  ASSERT_EQ(records.size(), 2u);
+  EXPECT_EQ(records[0], "{\"lineUp\":1,\"randomInfo\":\"" + Manager()->Questions[0].keyword +
+                            "\",\"answer\":\"3\",\"isCorrect\":false}");
+  EXPECT_NE(records[1].find("\"answer\":\"2\",\"isCorrect\":false"), std::string::npos);
+  EXPECT_FALSE(Manager()->IsDone);
+  EXPECT_TRUE(Answering());
+  EXPECT_EQ(Choice(2)->animator->CurrentStateName(), "Wrong");
+  TapChoice(0);
+  EXPECT_TRUE(Manager()->IsDone);
+  EXPECT_EQ(records.size(), 3u);
+  EXPECT_FALSE(Answering());
+  // A tap while the buttons are off is ignored.
+  TapChoice(0);
+  EXPECT_EQ(records.size(), 3u);
+}
+
+TEST_F(CountThreeSyllablesTest, ReplayDrawsSixDistinctRandomWords) {
+  LoadRow(SampleRow());
+  Engine::SceneManager::RegisterScene("replay_scene", [](Engine::Scene scene) {
+    BuildScene(scene);
+    GameObject::Find("GameManager")->GetComponent<CountThreeSyllablesManager>()->isClearedForTest = true;
+  });
+  std::set<std::vector<int>> countOrders;
+  for (int seed : {1, 2, 3, 4, 5, 6, 7, 8}) {
+    Engine::Random::InitState(seed);
+    OpenScene("replay_scene", kKey);
+    auto* manager = Manager();
+    ASSERT_TRUE(manager->isCleared());
+    std::set<std::string> words;
+    std::vector<int> counts;
+    for (auto& q : manager->Questions) {
+      words.insert(q.keyword);
+      counts.push_back(q.syllableCount);
+    }
+    EXPECT_EQ(words.size(), 6u) << seed;
+    countOrders.insert(counts);
+  }
+  // Any count may come in any round: the first play's fixed order is not kept.
+  EXPECT_GT(countOrders.size(), 1u);
+  EXPECT_FALSE(countOrders.count({0, 1, 2, 0, 1, 2}) && countOrders.size() == 1);
+}
+
+TEST_F(CountThreeSyllablesTest, TenSecondsIdlePromptsTheInstructionThreeTimesThenOnlyTheEffect) {
+  LoadRow(SampleRow());
+  Open();
+  ASSERT_TRUE(StepUntil(Answering));
+  auto said = [&] { return std::count(audio.begin(), audio.end(), "How many syllables?"); };
+  auto panel = GameObject::Find("Canvas/Game/QuestionPanel")->GetComponent<Engine::Animator>();
+  EXPECT_EQ(said(), 1);
+  for (int prompt = 1; prompt <= 4; ++prompt) {
+    // The idle timer runs from the last touch (a syllable play counts as one) and waits 10 s.
+    StepSeconds(prompt == 1 ? 5 : 9);
+    EXPECT_NE(panel->CurrentStateName(), "Affordance") << prompt;
+    ASSERT_TRUE(StepUntil([&] { return panel->CurrentStateName() == "Affordance"; }, 3)) << prompt;
+    EXPECT_FALSE(Answering());
+    ASSERT_TRUE(StepUntil([&] { return panel->CurrentStateName() != "Affordance" && Answering(); }, 3));
+    EXPECT_EQ(said(), 1 + std::min(prompt, 3)) << prompt;
+    EXPECT_EQ(Manager()->affordanceCount(), std::min(prompt, 3));
+  }
+  EXPECT_EQ(Manager()->RoundIdx, 0);
+  EXPECT_TRUE(records.empty());
+}
+
+TEST_F(CountThreeSyllablesTest, BackTwiceReportsOneUnitClose) {
+  InstallRoot();
+  LoadRow(SampleRow());
+  Open();
+  ASSERT_TRUE(StepUntil(Answering));
+  TapObject("Canvas/BackButton");
+  TapObject("Canvas/BackButton");
+  EXPECT_EQ(closes, std::vector<std::string>{"back"});
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "back"), 1);
+  // Leaving the scene stops the root object's delayed action.
+  Engine::DestroyImmediate(GameObject::Find("GameManager"));
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "stopDelay"), 1);
+}
+
+TEST_F(CountThreeSyllablesTest, RefusedRowsPlayNoRoundAndLeaveOnlyTheBackButton) {
+  struct Case {
+    const char* column;
+    const char* value;
+    const char* check;
+  };
+  for (auto& c : std::vector<Case>{
+           {"keyword_text_3", "", "a word of each count"},
+           {"keyword_audio_1", "w_cat;w_dog", "one-syllable lists of equal length"},
+           {"keyword_syllabe_text_2", "ap,ple;rabbit", "two syllables per two-syllable word"},
+           {"syllable_audio_3", "s_ba,s_na;s_el,s_e,s_phant", "three syllables per three-syllable word"},
+           {"feedback_audio", "fb_1;fb_2", "three feedbacks"},
+           {"effect_audio", "a;b;c;d;e;f", "seven effect sounds"},
+           {"outro_sentence_audio", "outro;outro2", "outro lists of equal length"},
+           {"intro_sentence_audio", "", "an intro text and sound"},
+           {"keyword_text_1", "cat;cat;cat", "six distinct words"},
+       }) {
+    SetUp();
+    Engine::Screen::SetResolution(1000, 500);
+    SequenceManager::RegisterTemplate();
+    RegisterScene();
+    events = {};
+    CommonDataCollectionManager::SetInstance(std::make_shared<RecordingManager>(events));
+    ConnectFrameEvents();
+    LessonTables::Load(LessonTables::Lesson("vaz_rhyme_a") +
+                       LessonTables::Page("p114", "vaz_rhyme_a", 1, "rhyme_count_syllables", 114, kKey));
+    LaunchHooks::Current().startLoading = [](SceneLevel scene, std::vector<std::string>) {
+      Engine::SceneManager::LoadScene(Engine::EnumName(scene));
+    };
+    auto row = SampleRow();
+    row[c.column] = c.value;
+    LoadRow(row);
+    Open();
+    auto* manager = Manager();
+    ASSERT_TRUE(manager->refused()) << c.column;
+    EXPECT_NE(std::find(manager->failedChecks().begin(), manager->failedChecks().end(), c.check),
+              manager->failedChecks().end())
+        << c.column;
+    StepSeconds(15);
+    EXPECT_TRUE(audio.empty()) << c.column;
+    EXPECT_TRUE(manager->Questions.empty()) << c.column;
+    TapObject("Canvas/BackButton");
+    EXPECT_EQ(closes, std::vector<std::string>{"back"}) << c.column;
+  }
+}
+
+TEST_F(CountThreeSyllablesTest, MissingRowIsRefused) {
+  LoadRow(SampleRow());
+  OpenScene(kSceneName, 4242);
+  ASSERT_TRUE(Manager()->refused());
+  EXPECT_EQ(Manager()->failedChecks(), std::vector<std::string>{"row exists"});
+  StepSeconds(5);
+  EXPECT_TRUE(audio.empty());
+}
+
+TEST_F(CountThreeSyllablesTest, SplitSyllableKeepsEmptyPartsAndSpaces) {
+  struct Case {
+    std::string text;
+    std::vector<std::string> parts;
+  };
+  for (auto& c : std::vector<Case>{
+           {"ap,ple", {"ap", "ple"}}, {"", {""}}, {"a,,b", {"a", "", "b"}}, {" a , b", {" a ", " b"}}})
+    EXPECT_EQ(CountThreeSyllablesManager::SplitSyllable(c.text), c.parts) << c.text;
+}
+
+}  // namespace
+}  // namespace CountThreeSyllables

@@ -1,0 +1,358 @@
+#include "activities/phonics/onset_rime_detection/RhymeOnsetRimeDetectionGameManager.h"
+
+#include <utility>
+
+#include "app/root/AppManager.h"
+#include "app/state/GlobalStateData.h"
+#include "engine/debug/Debug.h"
+#include "engine/extensions/CommonExtension.h"
+#include "engine/extensions/EngineExtension.h"
+#include "engine/sound/SoundManager.h"
+#include "lessons/state/LessonRoot.h"
+#include "platform/input/Input.h"
+#include "platform/runtime/Format.h"
+#include "platform/scene/Runtime.h"
+#include "records/collection/CommonDataCollectionManager.h"
+
+namespace RhymeOnsetRimeDetection {
+
+void RhymeOnsetRimeDetectionGameManager::Trigger(const Engine::Ref<Engine::Animator>& animator,
+                                                 const char* trigger) {
+  if (animator) animator->SetTrigger(trigger);
+}
+
+void RhymeOnsetRimeDetectionGameManager::Awake() {
+  RegisterInstance();
+  TakeExercise();
+  masterInfo = Orvane::MasterTableRhymeOnRimeDetection::GetInfo(exerciseID);
+  if (!masterInfo) {
+    Debug::LogErrorFormat("######## Couldn't find Onset Rime detection master info. ID is[{0}]", exerciseID);
+    masterInfo = Orvane::MasterTableRhymeOnRimeDetection::GetInfo(kFallbackRow);
+  }
+  // Without the fallback row there is nothing to play.
+  if (Require(static_cast<bool>(masterInfo), "row exists")) {
+    lessonNumber = masterInfo->RhymeOnRimeDetectionMid == kFallbackRow ? 0 : 1;
+    CheckRow();
+  }
+  if (countingUI) countingUI->countLimit = totalRoundCount;
+  if (backButton) {
+    Engine::Ref<RhymeOnsetRimeDetectionGameManager> self = this;
+    backButton->onClick.AddListener([self] {
+      if (self) self->OnClickBackButton();
+    });
+  }
+}
+
+bool RhymeOnsetRimeDetectionGameManager::CheckRow() {
+  const Row& r = *masterInfo;
+  bool ok = true;
+  auto need = [&](bool holds, std::string_view check) { ok = Require(holds, check) && ok; };
+  auto six = [](const std::vector<std::string>& list) { return list.size() >= 6; };
+  need(six(r.RealOnsetText) && six(r.RealOnsetAudio) && six(r.NotralOnsetText) && six(r.NotralOnsetAudio) &&
+           six(r.RealWordText) && six(r.RealWordAudio) && six(r.RealWordAnswerAudio) &&
+           six(r.UnrealWordAudio) && six(r.UnrealWordAnswerAudio),
+       "six entries per index list");
+  need(!r.RimeAudio.empty(), "a rime sound");
+  need(r.EffectAudio.size() >= 7, "seven effect sounds");
+  need(totalRoundCount >= 1 && totalRoundCount <= 6, "at most six rounds");
+  need(boxObjects && static_cast<int>(boxObjects->boxsEachLesson.size()) > lessonNumber,
+       "a box set for the lesson");
+  need(!r.IntroSentence.empty() && !r.IntroSentenceAudio.empty(), "an intro text and sound");
+  need(r.OutroSentence.size() == r.OutroSentenceAudio.size(), "outro lists of equal length");
+  return ok;
+}
+
+void RhymeOnsetRimeDetectionGameManager::Start() {
+  if (refused()) return;
+  isTutorial = GlobalStateData::IsTutorial();
+  Initialization();
+  if (countingUI) countingUI->PlayGuageCount();
+  const Row& r = *masterInfo;
+  StartSequence(SequenceManager::CharacterIndex::kivo, r.IntroSentence, r.OutroSentence, r.IntroSentenceAudio,
+                r.OutroSentenceAudio, [this] {
+                  StartRoutine(MainPlaySequences());
+                  EngineExtension::PlaySound(masterInfo->SoundBgm, soundFolder(), true, 1);
+                });
+}
+
+void RhymeOnsetRimeDetectionGameManager::PlayOneShot(const std::string& sound, Action onComplete) const {
+  EngineExtension::PlayOneShotSound(sound, soundFolder(), 0, std::move(onComplete));
+}
+
+void RhymeOnsetRimeDetectionGameManager::Initialization() {
+  randomTextIndex = {0, 1, 2, 3, 4, 5};
+  randomRealNotRealIndex = {0, 0, 0, 1, 1, 1};
+  CommonExtension::Shuffle(randomTextIndex);
+  CommonExtension::Shuffle(randomRealNotRealIndex);
+  boxSet = boxObjects->boxsEachLesson[lessonNumber];
+  Engine::Ref<RhymeOnsetRimeDetectionGameManager> self = this;
+  if (yesButton)
+    yesButton->onClick.AddListener([self] {
+      if (self) self->YesOrNoButtonClicked(true);
+    });
+  if (noButton)
+    noButton->onClick.AddListener([self] {
+      if (self) self->YesOrNoButtonClicked(false);
+    });
+  for (auto* tile : {boxSet.realBox_leftButton.Get(), boxSet.realBox_rightButton.Get()})
+    if (tile)
+      tile->onClick.AddListener([self] {
+        if (self) self->OnLeftOrRightBoxClicked();
+      });
+  SetBoxInfo(0);
+}
+
+void RhymeOnsetRimeDetectionGameManager::AllButtonOnNOff(bool isOn) {
+  for (auto* button :
+       {boxSet.realBox_leftButton.Get(), boxSet.realBox_rightButton.Get(), yesButton.Get(), noButton.Get()})
+    if (button) button->SetInteractable(isOn);
+}
+
+void RhymeOnsetRimeDetectionGameManager::SetBoxInfo(int round) {
+  const Row& r = *masterInfo;
+  AllButtonOnNOff(false);
+  audioList_eachRound.clear();
+  int i = randomTextIndex[round];
+  auto set = [](const Engine::Ref<Engine::Text>& text, const std::string& value) {
+    if (text) text->SetText(value);
+  };
+  if (randomRealNotRealIndex[round] != 0) {
+    set(boxSet.realBox_leftText, r.NotralOnsetText[i]);
+    set(boxSet.notRealBox_leftText, r.NotralOnsetText[i]);
+    set(boxSet.realBox_rightText, r.RimeText);
+    set(boxSet.notRealBox_rightText, r.RimeText);
+    audioList_eachRound = {r.NotralOnsetAudio[i], r.RimeAudio[0], r.UnrealWordAudio[i]};
+  } else {
+    set(boxSet.realBox_leftText, r.RealOnsetText[i]);
+    set(boxSet.realBox_rightText, r.RimeText);
+    set(boxSet.presentBox_text, r.RealWordText[i]);
+    audioList_eachRound = {r.RealOnsetAudio[i], r.RimeAudio[0], r.RealWordAudio[i]};
+  }
+  dc_onSetNRime = {boxSet.realBox_leftText ? boxSet.realBox_leftText->text() : std::string(),
+                   boxSet.realBox_rightText ? boxSet.realBox_rightText->text() : std::string()};
+}
+
+Engine::Routine RhymeOnsetRimeDetectionGameManager::MainPlaySequences() {
+  const Row& r = *masterInfo;
+  if (boxSet.realBox) boxSet.realBox->SetActive(true);
+  PlayEffect(0);
+  co_await Engine::WaitForSeconds(0.35f);
+  Trigger(boxObjects->boxInOutAnim, "boxIn");
+  Trigger(beltInOutAnim, "beltIn");
+  co_await Engine::WaitForSeconds(1.0f);
+  Trigger(bottomPanelAnim, "appear");
+  co_await Engine::WaitForSeconds(1.0f);
+  if (currentRoundCount == 0) {
+    PlayOneShot(kInstructionSound);
+    ReportAudio(r.InstructionSentence);
+    co_await Engine::WaitForSeconds(3.5f);
+  }
+  Trigger(boxSet.realBox_leftTextAnim, "scale");
+  PlayOneShot(audioList_eachRound[0]);
+  ReportAudio(dc_onSetNRime[0]);
+  co_await Engine::WaitForSeconds(1.5f);
+  Trigger(boxSet.realBox_rightTextAnim, "scale");
+  PlayOneShot(audioList_eachRound[1]);
+  ReportAudio(dc_onSetNRime[1]);
+  co_await Engine::WaitForSeconds(2.0f);
+  Trigger(boxSet.realBox_leftTextAnim, "scale");
+  Trigger(boxSet.realBox_rightTextAnim, "scale");
+  PlayOneShot(audioList_eachRound[2]);
+  ReportAudio(dc_onSetNRime[0] + dc_onSetNRime[1]);
+  co_await Engine::WaitForSeconds(2.0f);
+  PlayOneShot(r.QuestionAudio);
+  ReportAudio(kQuestionText);
+  co_await Engine::WaitForSeconds(2.0f);
+  AllButtonOnNOff(true);
+  isAffordMonitoring = true;
+}
+
+void RhymeOnsetRimeDetectionGameManager::OnLeftOrRightBoxClicked() {
+  AllButtonOnNOff(false);
+  Trigger(boxSet.realBox_leftTextAnim, "scale");
+  Trigger(boxSet.realBox_rightTextAnim, "scale");
+  ReportAudio(dc_onSetNRime[0] + dc_onSetNRime[1]);
+  Engine::Ref<RhymeOnsetRimeDetectionGameManager> self = this;
+  PlayOneShot(audioList_eachRound[2], [self] {
+    if (!self) return;
+    ReportAudio(kQuestionText);
+    self->PlayOneShot(self->masterInfo->QuestionAudio, [self] {
+      if (self) self->AllButtonOnNOff(true);
+    });
+  });
+}
+
+void RhymeOnsetRimeDetectionGameManager::YesOrNoButtonClicked(bool isYes) {
+  AllButtonOnNOff(false);
+  isAffordMonitoring = false;
+  Trigger(
+      isYes ? Engine::Ref<Engine::Animator>(yesButton ? yesButton->GetComponent<Engine::Animator>() : nullptr)
+            : Engine::Ref<Engine::Animator>(noButton ? noButton->GetComponent<Engine::Animator>() : nullptr),
+      isYes ? "yes" : "no");
+  bool pseudo = isPseudoRound();
+  bool correct = isYes != pseudo;
+  if (correct) {
+    PlayEffect(1);
+    if (auto& particle = isYes ? yesButtonParticle : noButtonParticle) particle->Play();
+  } else {
+    PlayEffect(2);
+    PlayEffect(5);
+  }
+  StartRoutine(SecondMainPlaySequence(correct, isYes));
+  RhymeOnsetRimeDetectionDataCollection(dc_onSetNRime, pseudo, isYes ? "yes" : "no", correct);
+}
+
+Engine::Routine RhymeOnsetRimeDetectionGameManager::SecondMainPlaySequence(bool isCorrect, bool isRealOrNot) {
+  const Row& r = *masterInfo;
+  auto fx = [this](int n) {
+    if (machineAndBoxSFX[n]) machineAndBoxSFX[n]->Play();
+  };
+  if (!isCorrect) {
+    Trigger(machineAnim, "stop");
+    fx(1);
+    co_await Engine::WaitForSeconds(3.5f);
+    AllButtonOnNOff(true);
+    isAffordMonitoring = true;
+    co_return;
+  }
+  Trigger(machineAnim, "down");
+  fx(0);
+  co_await Engine::WaitForSeconds(0.75f);
+  int i = randomTextIndex[currentRoundCount];
+  if (isRealOrNot) {
+    if (boxSet.realBox) boxSet.realBox->SetActive(false);
+    if (boxSet.presentBox) boxSet.presentBox->SetActive(true);
+    PlayEffect(3);
+    co_await Engine::WaitForSeconds(0.85f);
+    Trigger(boxSet.presentBox_appearAnim, "drop");
+    fx(3);
+    PlayEffect(4);
+    co_await Engine::WaitForSeconds(3.0f);
+    Trigger(boxSet.presentBox_appearAnim, "scale");
+    PlayOneShot(r.RealWordAnswerAudio[i]);
+    ReportAudio((boxSet.presentBox_text ? boxSet.presentBox_text->text() : std::string()) +
+                " is a real word");
+    co_await Engine::WaitForSeconds(3.0f);
+  } else {
+    if (boxSet.realBox) boxSet.realBox->SetActive(false);
+    if (boxSet.notRealBox) boxSet.notRealBox->SetActive(true);
+    PlayEffect(3);
+    co_await Engine::WaitForSeconds(0.3f);
+    fx(2);
+    co_await Engine::WaitForSeconds(0.55f);
+    PlayEffect(6);
+    Trigger(boxSet.notRealBox_appearAnim, lessonNumber == 0 ? "01" : "02");
+    co_await Engine::WaitForSeconds(3.0f);
+    Trigger(boxSet.notRealBox_leftTextAnim, "scale");
+    Trigger(boxSet.notRealBox_rightTextAnim, "scale");
+    PlayOneShot(r.UnrealWordAnswerAudio[i]);
+    std::string left = boxSet.notRealBox_leftText ? boxSet.notRealBox_leftText->text() : std::string();
+    std::string right = boxSet.notRealBox_rightText ? boxSet.notRealBox_rightText->text() : std::string();
+    ReportAudio(left + right + " is not a real word");
+    co_await Engine::WaitForSeconds(3.0f);
+  }
+  if (countingUI) countingUI->Counting(true, {});
+  co_await Engine::WaitForSeconds(1.65f);
+  PlayEffect(0);
+  co_await Engine::WaitForSeconds(0.35f);
+  Trigger(boxObjects->boxInOutAnim, "boxOut");
+  Trigger(beltInOutAnim, "beltOut");
+  co_await Engine::WaitForSeconds(2.0f);
+  for (auto* box : {boxSet.realBox.Get(), boxSet.notRealBox.Get(), boxSet.presentBox.Get()})
+    if (box) box->SetActive(false);
+  GoToNextRound();
+}
+
+void RhymeOnsetRimeDetectionGameManager::RhymeOnsetRimeDetectionDataCollection(
+    const std::vector<std::string>& onSetAndRime, bool isPseudo, const std::string& yesOrNo, bool isCorrect) {
+  if (!LessonRoot::Present()) return;
+  RhymeOnsetRimeDetection::RhymeOnsetRimeDetectionDataCollection data;
+  data.lineUp = currentRoundCount + 1;
+  data.question = onSetAndRime;
+  data.questionPseudo = isPseudo;
+  data.answer = yesOrNo;
+  data.isCorrect = isCorrect;
+  LogRecord(data);
+}
+
+void RhymeOnsetRimeDetectionGameManager::GoToNextRound() {
+  ++currentRoundCount;
+  if (currentRoundCount == totalRoundCount) return EndGame();
+  SetBoxInfo(currentRoundCount);
+  StartRoutine(MainPlaySequences());
+}
+
+void RhymeOnsetRimeDetectionGameManager::EndGame() {
+  isAffordMonitoring = false;
+  if (backButton) backButton->gameObject()->SetActive(false);
+  SequenceManager::S_Outro(std::nullopt, 1.0f);
+}
+
+void RhymeOnsetRimeDetectionGameManager::Update() {
+  if (!isAffordMonitoring) {
+    tutorialTimer = 0;
+    return;
+  }
+  if (Engine::Input::GetMouseButtonDown(0)) {
+    tutorialTimer = 0;
+    return;
+  }
+  tutorialTimer += Engine::Time::deltaTime();
+  if (tutorialTimer > 10) {
+    tutorialTimer = 0;
+    StartRoutine(TutorialAndAffordance());
+  }
+}
+
+Engine::Routine RhymeOnsetRimeDetectionGameManager::TutorialAndAffordance() {
+  co_await Engine::NextFrame();
+  const Row& r = *masterInfo;
+  if (currentRoundCount >= 1) isTutorial = false;
+  if (currentRoundCount == 0 && isTutorial) {
+    PlayOneShot(kInstructionSound);
+    ReportAudio(r.InstructionSentence);
+    auto animatorOf = [](const Engine::Ref<Engine::GameObject>& hand) {
+      return Engine::Ref<Engine::Animator>(hand ? hand->GetComponent<Engine::Animator>() : nullptr);
+    };
+    if (tutorialHand) tutorialHand->SetActive(true);
+    co_await Engine::WaitForSeconds(2.0f);
+    Trigger(animatorOf(tutorialHand), "fadeout");
+    if (tutorialHandSecond) tutorialHandSecond->SetActive(true);
+    co_await Engine::WaitForSeconds(1.0f);
+    if (tutorialHand) tutorialHand->SetActive(false);
+    co_await Engine::WaitForSeconds(1.0f);
+    Trigger(animatorOf(tutorialHandSecond), "fadeout");
+    co_await Engine::WaitForSeconds(1.0f);
+    if (tutorialHandSecond) tutorialHandSecond->SetActive(false);
+    co_return;
+  }
+  if (affordanceCount < 3) {
+    PlayOneShot(r.AffordanceSentenceAudio);
+    ReportAudio(r.AffordanceSentence);
+  }
+  if (buttonAffordAnim) {
+    buttonAffordAnim->SetEnabled(true);
+    buttonAffordAnim->SetTrigger("affordance");
+  }
+  ++affordanceCount;
+}
+
+void RhymeOnsetRimeDetectionGameManager::OnClickBackButton() {
+  // The back press leaves only while this scene is the current one; without the root object
+  // (a scene started alone) there is no stack to compare with.
+  if (auto* app = AppManager::Instance();
+      app && app->GetCurrentScene() != SceneLevel::Rhyme_OnsetRimeDetection_scene)
+    return;
+  // The scene change it asks for is under way: a second press is the same leave.
+  if (leaving_) return;
+  leaving_ = true;
+  CommonDataCollectionManager::UnitClose(CommonDataCollectionManager::ButtonType::back);
+  LessonRoot::BeforeSceneChange();
+}
+
+void RhymeOnsetRimeDetectionGameManager::OnDestroy() {
+  ActivityManager::OnDestroy();
+  SoundManager::AllStop();
+}
+
+}  // namespace RhymeOnsetRimeDetection

@@ -1,0 +1,96 @@
+#include "activities/phonics/phoneme_identity/PhonemeIdentityScene.h"
+
+#include <string>
+
+#include "activities/common/SceneKit.h"
+#include "activities/phonics/phoneme_identity/PhonemeIdentityHat.h"
+#include "activities/phonics/phoneme_identity/PhonemeIdentityManager.h"
+#include "activities/phonics/phoneme_identity/PhonemeIdentityPotion.h"
+#include "activities/phonics/phoneme_identity/PhonemeIdentityPotionGroup.h"
+#include "lessons/launch/ContentRowLookup.h"
+#include "lessons/widgets/LessonGaugeCountCountingUI.h"
+#include "platform/scene/SceneManager.h"
+
+namespace PhonemeIdentity {
+
+namespace Kit = Activities::SceneKit;
+
+namespace {
+
+void Build(bool levelTwo) {
+  const char* piece = levelTwo ? "book" : "potion";
+  auto* canvas = Kit::Canvas("Canvas");
+  auto* root = canvas->transform();
+
+  auto* hatRect = Kit::Rect("Hat", root, {250, 50}, {300, 300});
+  auto* hat = hatRect->gameObject()->AddComponent<PhonemeIdentityHat>();
+  if (levelTwo)
+    Kit::TriggerAnimator(hatRect->gameObject(), "Box", {{"Success", 1.0f, ""}});
+  else
+    hat->parrot =
+        Kit::TriggerAnimator(Kit::Rect("Parrot", hatRect)->gameObject(), "Parrot", {{"Speak", 1.0f, ""}});
+  hat->dropSpace = Kit::Image("DropSpace", hatRect, {0, 0}, {260, 200})->gameObject();
+  auto* pointRect = Kit::Rect("Point", hatRect, {0, 40}, {10, 10});
+  Kit::TriggerAnimator(pointRect->gameObject(), "Point", {{"Drop", 0.5f, "DropAfter"}});
+  hat->point = pointRect->gameObject()->AddComponent<PhonemeIdentityPoint>();
+  auto* speaker = Kit::Button("Speaker", hatRect, {0, 130}, {60, 60});
+  Kit::TriggerAnimator(speaker->gameObject(), "Speaker", {{"Speak", 0.5f, ""}});
+  hat->successFX = Kit::Effect("SuccessFX", hatRect, 1.0f);
+  hat->speakerFX = Kit::Effect("SpeakerFX", hatRect, 0.5f);
+
+  auto* groupRect = Kit::Rect("Group", root, {-200, -50}, {500, 300});
+  groupRect->SetAsFirstSibling();
+  Kit::TriggerAnimator(groupRect->gameObject(), "Group",
+                       {{"Spawn", 1.0f, "SetPotionPos"},
+                        {"End", 0.5f, ""},
+                        {"Affordance", 1.0f, ""},
+                        {"AffordanceDone", 0.2f, ""}});
+  Engine::ParticleSystem* sharedTouchFX = levelTwo ? nullptr : Kit::Effect("TouchFX", groupRect, 0.5f);
+  for (int i = 0; i < kPieceCount; ++i) {
+    auto* image = Kit::Image("Piece" + std::to_string(i), groupRect, {-150.0f + 100.0f * i, 0}, {90, 90});
+    image->gameObject()->SetName(std::string(piece) + "_" + std::to_string(i));
+    auto* potion = image->gameObject()->AddComponent<PhonemeIdentityPotion>();
+    Kit::Image("image", image->transform(), {}, {80, 80})->raycastTarget = false;
+    potion->wrongFX = Kit::Effect("WrongFX", image->transform(), 0.3f);
+    if (levelTwo) potion->touchFX = Kit::Effect("TouchFX", image->transform(), 0.5f);
+    Kit::TriggerAnimator(image->gameObject(), "Piece", {{"Touch", 0.5f, ""}});
+  }
+  (void)sharedTouchFX;
+  auto* group = groupRect->gameObject()->AddComponent<PhonemeIdentityPotionGroup>();
+  auto* hand = Kit::Rect("Hand", groupRect, {}, {60, 60});
+  Kit::Image("HandImage", hand, {}, {60, 60})->raycastTarget = false;
+  group->tutoHand = hand->gameObject();
+  auto handController = Kit::TriggerController("Hand", {{"fadein", 0.5f, ""}, {"fadeout", 0.5f, ""}});
+  handController->AddParameter("type", Engine::AnimatorControllerParameterType::Int);
+  group->tutoHandAnimator = hand->gameObject()->AddComponent<Engine::Animator>();
+  group->tutoHandAnimator->set_runtimeAnimatorController(handController);
+  hand->gameObject()->SetActive(false);
+
+  auto* back = Kit::Button("BackButton", root, {-450, 200}, {80, 80});
+  auto* gauge = Kit::Rect("Gauge", root, {400, 200}, {150, 40})
+                    ->gameObject()
+                    ->AddComponent<LessonGaugeCountCountingUI>();
+
+  auto* managerObject = Engine::GameObject::Create("GameManager");
+  managerObject->AddComponent<LineDataCollection>();
+  auto* manager = managerObject->AddComponent<PhonemeIdentityManager>();
+  manager->backButton = back;
+  manager->countingUI = gauge;
+  manager->potionGroup = group;
+  manager->hat = hat;
+}
+
+}  // namespace
+
+void BuildSceneLevelOne(Engine::Scene) { Build(false); }
+void BuildSceneLevelTwo(Engine::Scene) { Build(true); }
+
+void RegisterScenes() {
+  if (!Engine::SceneManager::IsRegistered(kSceneLevelOne))
+    Engine::SceneManager::RegisterScene(kSceneLevelOne, &BuildSceneLevelOne);
+  if (!Engine::SceneManager::IsRegistered(kSceneLevelTwo))
+    Engine::SceneManager::RegisterScene(kSceneLevelTwo, &BuildSceneLevelTwo);
+  ContentRowLookup::Use<Orvane::MasterTableRhymePaPidentity>("MasterTableRhymePaPidentity");
+}
+
+}  // namespace PhonemeIdentity

@@ -1,0 +1,335 @@
+#include "app/intro/IntroManager.h"
+
+#include <algorithm>
+
+#include "app/root/AppManager.h"
+#include "app/root/AppServices.h"
+#include "app/state/GlobalStateData.h"
+#include "engine/debug/Debug.h"
+#include "engine/extensions/CommonExtension.h"
+#include "engine/popups/MessageBoxPopup.h"
+#include "engine/popups/PopupSceneKit.h"
+#include "engine/sound/SoundManager.h"
+#include "engine/storage/ConfigPlayerPrefs.h"
+#include "masterdata/loader/MasterDataLoader.h"
+#include "masterdata/tables/AppTables.h"
+#include "platform/runtime/Format.h"
+#include "platform/scene/GameObject.h"
+#include "web/WebRequestManager.h"
+
+Engine::PerWorld<bool> CommonIntroManager::initial_execution{true};
+Engine::PerWorld<std::function<void()>> CommonIntroManager::OnLogInCompleteOnboardingMove;
+Engine::PerWorld<std::function<void()>> CommonIntroManager::OnLogOutCompleteProductIntroMove;
+Engine::PerWorld<Engine::Ref<IntroManager>> IntroManager::_instance;
+
+namespace {
+
+void RestartBox(const std::string& text) {
+  MessageBoxPopup::ShowMessageBox(text, [] {
+    if (auto* app = AppManager::Instance()) app->ReStartApplication();
+  });
+}
+
+int ConstantNumber(const char* key) {
+  auto row =
+      Orvane::MasterTableConstantValue::GetDic() ? Orvane::MasterTableConstantValue::GetInfo(key) : nullptr;
+  return row ? row->ConstantNumber : 0;
+}
+
+// The text of a failed bundle download.
+std::string DownloadFailureText() {
+  auto& hooks = AppHooks::Current();
+  std::string error = hooks.bundleErrorMessage ? hooks.bundleErrorMessage() : std::string();
+  std::string text = CommonExtension::ToLocalizedText("DNS_FAILURE");
+  if (!error.empty()) text = Engine::Format("{0}\n<size=24>({1})</size>", text, error);
+  if (error.find("not found") != std::string::npos)
+    text = CommonExtension::ToLocalizedText("POPUP_FILE_DOESNOT_EXIST");
+  else if (error.find("Disk full") != std::string::npos)
+    text = CommonExtension::ToLocalizedText("STORAGE_CAPACITY");
+  return text;
+}
+
+}  // namespace
+
+void CommonIntroManager::Awake() {
+  if (*GlobalStateData::IsOfflineMode) return;
+  if (privacyPolicyInitialize) ConfigPlayerPrefs::DeleteKey("PRIVACY_POLICY");
+  bool first = *initial_execution;
+  if (videoObj) videoObj->SetActive(first);
+  if (loadingObj) loadingObj->SetActive(first);
+  if (taptoStart) taptoStart->SetActive(false);
+  if (connectLoadingObj) connectLoadingObj->SetActive(!first);
+}
+
+void CommonIntroManager::SetBar(float value) {
+  if (slider) slider->SetValue(value);
+}
+
+void CommonIntroManager::Initialize() {
+  if (flowStarted_) return;
+  if (!WebRequestManager::IsNetwork()) {
+    RestartBox(CommonExtension::ToLocalizedText("DNS_FAILURE"));
+    return;
+  }
+  flowStarted_ = true;
+  StartRoutine(GoToNextSceneWhenEverythingIsLoaded(nullptr));
+}
+
+void CommonIntroManager::VideoPlayerEnd() {
+  if (*initial_execution) Initialize();
+}
+
+Engine::Routine CommonIntroManager::GoToNextSceneWhenEverythingIsLoaded(std::function<void()> onFinished) {
+  auto& hooks = AppHooks::Current();
+  co_await Engine::WaitUntil([] { return MasterDataLoader::IsLoaded(); });
+  co_await Engine::WaitUntil([] { return *GlobalStateData::block_IntroBeforeRegionSelection; });
+  co_await Engine::WaitUntil([&hooks] { return !hooks.profileStoreExists || hooks.profileStoreExists(); });
+  while (hooks.bundleSystemInitialized && !hooks.bundleSystemInitialized()) {
+    std::string error = hooks.bundleErrorMessage ? hooks.bundleErrorMessage() : std::string();
+    if (!error.empty()) {
+      RestartBox(Engine::Format("{0}\n<size=24>({1})</size>", CommonExtension::ToLocalizedText("DNS_FAILURE"),
+                                error));
+      co_return;
+    }
+    co_await Engine::NextFrame();
+  }
+  co_await Engine::WaitUntil([] { return AppManager::Instance() && AppManager::Instance()->loginFinish; });
+  co_await StartRoutine(CheckHoplarkLogin());
+
+  auto* app = AppManager::Instance();
+  if (!app) co_return;
+  // Without a profile store the stand-in has no profile to choose: the progress store is loaded
+  // as after a profile change.
+  if (!hooks.initializeProfiles) app->OnCurrentProfileChanged();
+  co_await app->StartRoutine(app->InitProfileManager(true, nullptr, nullptr, nullptr));
+
+  if (hooks.setOnAccountChanged)
+    hooks.setOnAccountChanged([](std::function<void()> onComplete) {
+      auto* root = AppManager::Instance();
+      if (!root) return;
+      std::function<void()> followUp;
+      if (*GlobalStateData::isLumenoVaz)
+        followUp = CommonGlobalStateData::accessToken().empty() ? *OnLogOutCompleteProductIntroMove
+                                                                : *OnLogInCompleteOnboardingMove;
+      root->StartRoutine(root->InitProfileManager(
+          true,
+          [onComplete, followUp] {
+            if (onComplete) onComplete();
+            if (followUp) followUp();
+          },
+          nullptr, nullptr));
+    });
+  co_await StartRoutine(PreLoadResources());
+  InitializeCapacityData();
+  if (*GlobalStateData::isLumenoVaz)
+    co_await Engine::WaitUntil([] { return *GlobalStateData::isProfileChanged; });
+  SetIntroState();
+  if (onFinished) onFinished();
+}
+
+Engine::Routine CommonIntroManager::PreLoadResources() {
+  if (preloadResourceNames.empty()) {
+    co_await Engine::NextFrame();
+    SetBar(1);
+    co_return;
+  }
+  auto* app = AppManager::Instance();
+  if (!app) co_return;
+  auto answered = std::make_shared<bool>(false);
+  auto download = std::make_shared<bool>(false);
+  app->CheckAssetBundleSizeMessageBox(
+      preloadResourceNames,
+      [answered, download](bool needed) {
+        *download = needed;
+        *answered = true;
+      },
+      [] {
+        if (auto* root = AppManager::Instance()) root->QuitApplication();
+      });
+  co_await Engine::WaitUntil([&answered] { return *answered; });
+  auto finished = std::make_shared<bool>(false);
+  auto& hooks = AppHooks::Current();
+  if (hooks.startBundleDownload)
+    hooks.startBundleDownload(
+        preloadResourceNames, [finished] { *finished = true; }, [] { RestartBox(DownloadFailureText()); });
+  else
+    *finished = true;
+  if (slider) {
+    if (loadingText)
+      loadingText->SetText(CommonExtension::ToLocalizedText(loadingMessage[*download ? 0 : 1]));
+    while (hooks.downloadProgress && !hooks.downloadProgress().done) {
+      auto p = hooks.downloadProgress();
+      float n = static_cast<float>(std::max(1, p.count));
+      SetBar(std::max(BarValue(), p.progress / n + static_cast<float>(p.index - 1) / n));
+      co_await Engine::NextFrame();
+    }
+    if (loadingText) loadingText->SetText(CommonExtension::ToLocalizedText(loadingMessage[1]));
+  }
+  co_await Engine::WaitUntil([&finished] { return *finished; });
+  co_await Engine::NextFrame();
+  SetBar(1);
+}
+
+void CommonIntroManager::InitializeCapacityData() {
+  auto& setLimit = AppHooks::Current().setCapacityLimit;
+  if (*GlobalStateData::option_capacity) {
+    *GlobalStateData::minCapacityLimit = ConstantNumber("vaz_capacity_minimum");
+    *GlobalStateData::maxCapacityLimit = ConstantNumber("vaz_capacity_maximum");
+    int stored = ConfigPlayerPrefs::getInt(CONFIGIDX::CAPACITY_INITIALIZE);
+    if (stored == 0) {
+      stored = ConstantNumber("vaz_capacity_default");
+      ConfigPlayerPrefs::setInt(CONFIGIDX::CAPACITY_INITIALIZE, stored);
+    }
+    if (setLimit) setLimit(stored);
+  } else if (*GlobalStateData::launcher_appIdentificationMid == "Launcher") {
+    if (ConfigPlayerPrefs::getInt(CONFIGIDX::CAPACITY_INITIALIZE) != 0)
+      ConfigPlayerPrefs::DeleteKey("CAPACITY_INITIALIZE");
+    if (setLimit) setLimit(ConstantNumber("vaz_capacity_default"));
+  }
+}
+
+Engine::Routine CommonIntroManager::CheckHoplarkLogin() {
+  auto* app = AppManager::Instance();
+  if (!app || !app->HasHoplarkMessage(true)) co_return;
+  if (!GlobalStateData::kidsAppMessage->authentication.HasAccountInfo()) co_return;
+  if (IsSameKidsAppProfile()) co_return;
+  auto answer = std::make_shared<int>(0);  // 1 yes, 2 no
+  MessageBoxPopup::ShowMessageBox(
+      CommonExtension::ToLocalizedText("POP_UP_CHANGE_ACCOUNT"), [answer] { *answer = 1; },
+      [answer] { *answer = 2; });
+  co_await Engine::WaitUntil([&answer] { return *answer != 0; });
+  if (*answer == 2) {
+    GlobalStateData::kidsAppMessage->Reset();
+    co_return;
+  }
+  auto finished = std::make_shared<bool>(false);
+  auto& hooks = AppHooks::Current();
+  if (!hooks.hoplarkLogin) {
+    *finished = true;
+  } else {
+    hooks.hoplarkLogin(GlobalStateData::kidsAppMessage->authentication, [finished](bool success) {
+      auto& h = AppHooks::Current();
+      if (!success || !h.initializeAccount) {
+        *finished = true;
+        return;
+      }
+      h.initializeAccount([finished](bool initialized, Engine::SystemLanguage) {
+        auto& inner = AppHooks::Current();
+        if (initialized) {
+          if (inner.setKidsProfileID)
+            inner.setKidsProfileID(GlobalStateData::kidsAppMessage->profile.profileId);
+        } else if (inner.resetAccount) {
+          inner.resetAccount();
+        }
+        *finished = true;
+      });
+    });
+  }
+  co_await Engine::WaitUntil([&finished] { return *finished; });
+}
+
+bool CommonIntroManager::IsSameKidsAppProfile() const {
+  auto& hooks = AppHooks::Current();
+  auto profile = hooks.currentProfile ? hooks.currentProfile() : std::nullopt;
+  const auto& id = GlobalStateData::kidsAppMessage->profile.profileId;
+  return profile && !id.empty() && profile->profile_ID == id;
+}
+
+void CommonIntroManager::SetIntroState() {
+  if (*initial_execution)
+    ShowTapToStartButton();
+  else
+    OnClickTapToStart();
+}
+
+void CommonIntroManager::OnClickTapToStart() {
+  *initial_execution = false;
+  GoToNextScene(nullptr);
+}
+
+// ---- the app's intro ----
+
+void IntroManager::Awake() {
+  CommonIntroManager::Awake();
+  if (*GlobalStateData::IsOfflineMode) return;
+  *_instance = this;
+  LoadOptionData();
+  if (*initial_execution) {
+    if (introAudio) SoundManager::Play(introAudio, false, 1.0f, 0);
+    Engine::Ref<IntroManager> self(this);
+    StartRoutine([](Engine::Ref<IntroManager> intro, float seconds) -> Engine::Routine {
+      co_await Engine::WaitForSeconds(seconds);
+      if (intro) intro->VideoPlayerEnd();
+    }(self, splashPlayTime));
+  }
+}
+
+void IntroManager::Start() {
+  if (*GlobalStateData::IsOfflineMode) {
+    StartRoutine(OfflineIntro());
+    return;
+  }
+  SetBar(0);
+  if (!*initial_execution) Initialize();
+}
+
+Engine::Routine IntroManager::OfflineIntro() {
+  co_await Engine::WaitUntil([] { return MasterDataLoader::IsLoaded(); });
+  SetBar(1);
+  *initial_execution = false;
+  *GlobalStateData::playMode = PlayMode::None;
+  if (auto* app = AppManager::Instance()) app->GoToSceneByMode(PlayMode::None);
+}
+
+void IntroManager::OnDestroy() {
+  if (videoObj) videoObj->SetActive(false);
+  if (_instance->Get() == this) *_instance = nullptr;
+}
+
+void IntroManager::ShowTapToStartButton() {
+  if (loadingObj) loadingObj->SetActive(false);
+  GoToNextScene(nullptr);
+}
+
+void IntroManager::GoToNextScene(std::function<void()>) {
+  SoundManager::AllStop();
+  *initial_execution = false;
+  auto* app = AppManager::Instance();
+  if (!app) return;
+  if (app->schemeManager) app->schemeManager->SetIdentificationInfos();
+  *GlobalStateData::playMode = PlayMode::None;
+  auto& hooks = AppHooks::Current();
+  if (CommonGlobalStateData::accessToken().empty()) {
+    app->NextSceneChange(SceneLevel::ProductIntroductionScene);
+    return;
+  }
+  auto profile = hooks.currentProfile ? hooks.currentProfile() : std::nullopt;
+  if (profile && profile->englishLevel_packet != 0) {
+    app->GoToSceneByMode(*GlobalStateData::playMode);
+    return;
+  }
+  app->PushScene(SceneLevel::CreateProfileVAZPopup);
+  if (hooks.onNextPlacementTestScene) hooks.onNextPlacementTestScene();
+}
+
+void IntroManager::BuildScene(Engine::Scene) {
+  using namespace PopupSceneKit;
+  auto* root = MakeCanvas("Intro", 0);
+  auto* video = MakeRect("Video", root, {0, 0}, {1920, 1080});
+  auto* loading = MakeRect("Loading", root, {0, -400}, {1000, 120});
+  auto* text = MakeText("LoadingText", loading, {0, 60}, {500, 60}, 36);
+  auto* bar = MakeRect("Slider", loading, {0, 0}, {900, 40})->gameObject()->AddComponent<Engine::Slider>();
+  auto* connect = MakeRect("ConnectLoading", root, {0, 0}, {200, 200});
+  auto* tap = MakeButton("TapToStart", root, {0, -200}, {400, 120}, "Start");
+  auto* intro = root->gameObject()->AddComponent<IntroManager>();
+  intro->videoObj = video->gameObject();
+  intro->loadingObj = loading->gameObject();
+  intro->loadingText = text;
+  intro->slider = bar;
+  intro->connectLoadingObj = connect->gameObject();
+  intro->taptoStart = tap->gameObject();
+  Engine::Ref<IntroManager> self(intro);
+  tap->onClick.AddListener([self] {
+    if (self) self->OnClickTapToStart();
+  });
+}

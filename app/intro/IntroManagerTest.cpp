@@ -1,0 +1,155 @@
+#include "app/intro/IntroManager.h"
+
+#include <gtest/gtest.h>
+
+#include "app/links/UrlSchemeManager.h"
+#include "app/root/AppTest.h"
+#include "engine/extensions/CommonExtension.h"
+#include "engine/storage/ConfigPlayerPrefs.h"
+
+namespace {
+
+class IntroTest : public AppTest {
+ protected:
+  void SetUp() override {
+    AppTest::SetUp();
+    auto& hooks = AppHooks::Current();
+    hooks.profileStoreExists = [this] { return storeExists; };
+    hooks.bundleSystemInitialized = [this] { return bundlesReady; };
+    hooks.bundleErrorMessage = [this] { return bundleError; };
+    hooks.currentProfile = [this] { return profile; };
+    hooks.onNextPlacementTestScene = [this] { ++placementTests; };
+  }
+  void TearDown() override {
+    AppHooks::Current() = {};
+    AppTest::TearDown();
+  }
+  static IntroManager* Intro() { return IntroManager::_instance->Get(); }
+  bool Left() const { return !InScene("IntroScene"); }
+
+  bool storeExists = true;
+  bool bundlesReady = true;
+  std::string bundleError;
+  std::optional<AppProfile> profile;
+  int placementTests = 0;
+};
+
+TEST_F(IntroTest, WaitsForEachPartInTurnThenOpensTheProductIntroduction) {
+  storeExists = false;
+  bundlesReady = false;
+  StartApp();
+  ASSERT_TRUE(WaitForLogin());
+  StepSeconds(6.0f);  // the splash is over; the store and the bundles hold the intro
+  EXPECT_TRUE(InScene("IntroScene"));
+  storeExists = true;
+  StepSeconds(1.0f);
+  EXPECT_TRUE(InScene("IntroScene"));
+  bundlesReady = true;
+  ASSERT_TRUE(WaitForScene("ProductIntroductionScene"));
+  EXPECT_FALSE(CommonIntroManager::IsInitialExecution());
+  EXPECT_EQ(*GlobalStateData::playMode, PlayMode::None);
+}
+
+TEST_F(IntroTest, RoutesBySignInAndEnglishLevel) {
+  struct Case {
+    const char* name;
+    std::string token;
+    int level;
+    const char* scene;
+    int placement;
+  };
+  for (const auto& c : {Case{"signed in with a level", "token", 3, "ModeSelectScene", 0},
+                        Case{"signed in without a level", "token", 0, "IntroScene", 1}}) {
+    SetUp();
+    CommonIntroManager::SetInitialExecution(true);
+    placementTests = 0;
+    profile = AppProfile{"p1", 0, 0, {}, c.level};
+    StartApp(false);
+    CommonGlobalStateData::accessToken() = c.token;
+    ASSERT_TRUE(StepUntil([this] { return placementTests > 0 || InScene("ModeSelectScene"); })) << c.name;
+    StepFrames(3);
+    EXPECT_TRUE(InScene(c.scene)) << c.name;
+    EXPECT_EQ(placementTests, c.placement) << c.name;
+    if (c.placement) {
+      EXPECT_EQ(App()->sceneList.top(), SceneLevel::CreateProfileVAZPopup) << c.name;
+    }
+  }
+}
+
+TEST_F(IntroTest, BundleSystemFailureShowsTheErrorAndStops) {
+  bundlesReady = false;
+  bundleError = "manifest missing";
+  StartApp(false);
+  ASSERT_TRUE(StepUntil([] { return MessageBoxPopup::IsShowing(); }));
+  EXPECT_EQ(BoxText(),
+            CommonExtension::ToLocalizedText("DNS_FAILURE") + "\n<size=24>(manifest missing)</size>");
+  StepSeconds(2.0f);
+  EXPECT_TRUE(InScene("IntroScene"));
+}
+
+TEST_F(IntroTest, PartnerMessageOfTheCurrentProfileAsksNothing) {
+  profile = AppProfile{"p7", 0, 0, {}, 0};
+  std::string message =
+      R"({"authentication":{"accountId":"acc-1","refreshToken":"r1"},"profile":{"profileId":"p7"}})";
+  StartApp(false);
+  UrlSchemeManager::Message() = message;  // arrives after the hand-over check, as a URL-form message would
+  ASSERT_TRUE(WaitForScene("ProductIntroductionScene"));
+  EXPECT_FALSE(MessageBoxPopup::IsShowing());
+}
+
+TEST_F(IntroTest, DecliningTheAccountChangeClearsThePartnerMessage) {
+  profile = AppProfile{"p1", 0, 0, {}, 0};
+  StartApp(false);
+  UrlSchemeManager::Message() =
+      R"({"authentication":{"accountId":"acc-1","refreshToken":"r1"},"profile":{"profileId":"p7"}})";
+  ASSERT_TRUE(StepUntil([] { return MessageBoxPopup::IsShowing(); }));
+  EXPECT_EQ(BoxText(), CommonExtension::ToLocalizedText("POP_UP_CHANGE_ACCOUNT"));
+  MessageBoxPopup::ClickNoButton();
+  ASSERT_TRUE(WaitForScene("ProductIntroductionScene"));
+  EXPECT_FALSE(GlobalStateData::kidsAppMessage->HasAnyMessage());
+}
+
+TEST_F(IntroTest, ALaterVisitSkipsTheSplash) {
+  CommonIntroManager::SetInitialExecution(false);
+  StartApp(false);
+  ASSERT_TRUE(WaitForScene("ProductIntroductionScene"));
+  EXPECT_LT(Engine::Time::time(), 4.5f);
+}
+
+TEST_F(IntroTest, OfflineIntroOpensTheModeChoice) {
+  ConfigPlayerPrefs::setInt(CONFIGIDX::OFFLINE_MODE, 1);
+  StartApp();
+  ASSERT_TRUE(WaitForScene("ModeSelectScene"));
+  EXPECT_TRUE(peer.Messages().empty());
+}
+
+TEST_F(IntroTest, PreloadBarFollowsTheBundlesInTurn) {
+  auto& hooks = AppHooks::Current();
+  AppHooks::DownloadProgress progress{0, 1, 4, false};
+  std::function<void()> finish;
+  hooks.downloadProgress = [&] { return progress; };
+  hooks.startBundleDownload = [&](std::vector<std::string>, std::function<void()> onFinished,
+                                  std::function<void()>) { finish = onFinished; };
+  CommonIntroManager::SetInitialExecution(false);
+  StartApp(false);
+  ASSERT_TRUE(WaitForLogin());
+  ASSERT_NE(Intro(), nullptr);
+  Intro()->preloadResourceNames = {"a", "b", "c", "d"};
+  ASSERT_TRUE(StepUntil([&] { return static_cast<bool>(finish); }));
+  struct Case {
+    float p;
+    int index;
+    float bar;
+  };
+  for (auto [p, index, bar] :
+       {Case{0.5f, 1, 0.125f}, Case{1.0f, 2, 0.5f}, Case{0.0f, 3, 0.5f}, Case{0.4f, 4, 0.85f}}) {
+    progress = {p, index, 4, false};
+    StepFrames(2);
+    EXPECT_FLOAT_EQ(Intro()->BarValue(), bar) << index;
+  }
+  progress.done = true;
+  finish();
+  ASSERT_TRUE(WaitForScene("ProductIntroductionScene"));
+}
+
+}  // namespace

@@ -1,0 +1,143 @@
+#include "app/navigation/ModeSelector.h"
+
+#include "app/root/AppManager.h"
+#include "app/root/AppServices.h"
+#include "engine/popups/KidLockPopup.h"
+#include "engine/popups/MessageBoxPopup.h"
+#include "engine/popups/PopupSceneKit.h"
+#include "engine/sound/SoundManager.h"
+#include "engine/storage/ConfigPlayerPrefs.h"
+#include "platform/scene/GameObject.h"
+
+void ModeSelector::Start() {
+  if (!ConfigPlayerPrefs::hasKey(CONFIGIDX::BGM_PLAY)) ConfigPlayerPrefs::setInt(CONFIGIDX::BGM_PLAY, 1);
+  if (auto* app = AppManager::Instance(); app && app->Learning())
+    app->Learning()->PlayBgmSound(ConfigPlayerPrefs::getInt(CONFIGIDX::BGM_PLAY) == 1);
+  Engine::Ref<ModeSelector> self(this);
+  auto bind = [self](Engine::Ref<Engine::Button>& button, void (ModeSelector::*handler)()) {
+    if (button) button->onClick.AddListener([self, handler] {
+        if (self) (self.Get()->*handler)();
+      });
+  };
+  bind(playModeButton, &ModeSelector::OnClickPlayMode);
+  bind(learnModeButton, &ModeSelector::OnClickLearnMode);
+  bind(infoPopupOpenBtn, &ModeSelector::OnClickOpenPopup);
+  bind(infoPopupCloseBtn, &ModeSelector::OnClickClosePopup);
+  OnClickClosePopup();
+}
+
+namespace {
+void ChooseMode(const std::shared_ptr<Engine::AudioClip>& sound, PlayMode mode) {
+  if (sound) SoundManager::Play(sound, false, 1.0f, 0);
+  ConfigPlayerPrefs::setInt(CONFIGIDX::PLAY_MODE, static_cast<int>(mode));
+  if (auto* app = AppManager::Instance()) app->GoToSceneByMode(mode);
+}
+}  // namespace
+
+void ModeSelector::OnClickPlayMode() { ChooseMode(btnSound, PlayMode::Play); }
+void ModeSelector::OnClickLearnMode() { ChooseMode(btnSound, PlayMode::Learn); }
+void ModeSelector::OnClickOpenPopup() {
+  if (infoPopup) infoPopup->SetActive(true);
+}
+void ModeSelector::OnClickClosePopup() {
+  if (infoPopup) infoPopup->SetActive(false);
+}
+
+void ModeSelector::BuildScene(Engine::Scene) {
+  using namespace PopupSceneKit;
+  auto* root = MakeCanvas("ModeSelect", 0);
+  auto* play = MakeButton("PlayModeButton", root, {-400, 0}, {600, 400}, "Play");
+  auto* learn = MakeButton("LearnModeButton", root, {400, 0}, {600, 400}, "Learn");
+  auto* open = MakeButton("InfoButton", root, {800, 450}, {120, 120}, "i");
+  auto* info = MakeRect("InfoPopup", root, {0, 0}, {1200, 800});
+  auto* close = MakeButton("CloseButton", info, {500, 330}, {120, 120}, "X");
+  auto* selector = root->gameObject()->AddComponent<ModeSelector>();
+  selector->playModeButton = play;
+  selector->learnModeButton = learn;
+  selector->infoPopupOpenBtn = open;
+  selector->infoPopupCloseBtn = close;
+  selector->infoPopup = info->gameObject();
+}
+
+void GoToNextScene::Start() {
+  auto* button = gameObject()->GetComponent<Engine::Button>();
+  if (!button) return;
+  Engine::Ref<GoToNextScene> self(this);
+  button->onClick.AddListener([self] {
+    if (auto* app = AppManager::Instance(); app && self) app->NextSceneChange(self->nextScene);
+  });
+}
+
+void GoToPlacementTestScene::Start() {
+  if (!placementToggle) return;
+  Engine::Ref<GoToPlacementTestScene> self(this);
+  placementToggle->onValueChanged.AddListener([self](bool on) {
+    if (self && self->placementButtonParent) self->placementButtonParent->SetActive(on);
+  });
+}
+
+void GoToPlacementTestScene::GoToPlacementTest(int count) {
+  if (CommonGlobalStateData::accessToken().empty()) {
+    MessageBoxPopup::ShowMessageBox("You need to log in for this Test!", nullptr);
+    return;
+  }
+  if (auto& set = AppHooks::Current().setEnglishLevel) set(count * 10);
+  if (auto* app = AppManager::Instance()) app->GoToPlacementTest();
+}
+
+namespace Common {
+
+bool LoadSceneButton::HasScene(const std::string& name) {
+  return Engine::SceneManager::GetSceneByName(name).IsValid();
+}
+
+void LoadSceneButton::Start() {
+  if (auto* button = gameObject()->GetComponent<Engine::Button>()) {
+    Engine::Ref<LoadSceneButton> self(this);
+    button->onClick.AddListener([self] {
+      if (self) self->OnPress();
+    });
+  }
+}
+
+void LoadSceneButton::OnPress() {
+  auto name = sceneName;
+  auto mode = loadSceneMode;
+  if (!needsKidslock) {
+    Engine::SceneManager::LoadScene(name, mode);
+    return;
+  }
+  KidLockPopup::ShowKidsLockPopup([name, mode](bool unlocked) {
+    if (unlocked) Engine::SceneManager::LoadScene(name, mode);
+  });
+}
+
+void BackToPreviousScene::Awake() {
+  Engine::Ref<BackToPreviousScene> self(this);
+  AddListener([self] {
+    if (self) self->GoBackToPreviousScene();
+  });
+}
+
+void BackToPreviousScene::AddListener(std::function<void()> action) {
+  if (auto* button = gameObject()->GetComponent<Engine::Button>()) button->onClick.AddListener(std::move(action));
+}
+
+void BackToPreviousScene::GoBackToPreviousScene() {
+  auto* app = AppManager::Instance();
+  if (!app) return;
+  if (auto& close = AppHooks::Current().unitClose) close(3);  // back
+  app->BeforeSceneChange();
+}
+
+}  // namespace Common
+
+void SceneBackButton::OnClickLearningGuideBack() {
+  gameObject()->SetActive(false);
+  if (Engine::SceneManager::IsSceneLoaded("LearningGuidePopup")) Engine::SceneManager::UnloadSceneAsync("LearningGuidePopup");
+}
+
+void SceneBackButton::OnClickMoreAppsBack() {
+  gameObject()->SetActive(false);
+  if (Engine::SceneManager::IsSceneLoaded("MoreAppsPopup")) Engine::SceneManager::UnloadSceneAsync("MoreAppsPopup");
+}

@@ -1,0 +1,92 @@
+#include "app/navigation/ModeSelector.h"
+
+#include <gtest/gtest.h>
+
+#include "app/root/AppTest.h"
+#include "engine/storage/ConfigPlayerPrefs.h"
+#include "platform/input/Input.h"
+#include "platform/ui/RectTransform.h"
+
+namespace {
+
+class ModeChoiceTest : public AppTest {
+ protected:
+  void SetUp() override {
+    AppTest::SetUp();
+    ConfigPlayerPrefs::setInt(CONFIGIDX::OFFLINE_MODE, 1);
+    StartApp();
+    ASSERT_TRUE(WaitForScene("ModeSelectScene"));
+    StepFrames(2);
+  }
+  void Tap(const std::string& path) {
+    auto* go = Engine::GameObject::Find(path);
+    ASSERT_NE(go, nullptr) << path;
+    Engine::Vector3 corners[4];
+    static_cast<Engine::RectTransform*>(go->transform())->GetWorldCorners(corners);
+    Engine::Input::TouchDown(0, {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2});
+    Engine::Input::TouchUp(0);
+    StepFrames(2);
+  }
+};
+
+TEST_F(ModeChoiceTest, FirstStartStoresMusicOnAndTheInfoPanelStartsClosed) {
+  EXPECT_EQ(ConfigPlayerPrefs::getInt(CONFIGIDX::BGM_PLAY), 1);
+  auto* selector = Engine::FindObjectOfType<ModeSelector>();
+  ASSERT_NE(selector, nullptr);
+  EXPECT_FALSE(selector->infoPopup->activeSelf());
+  Tap("ModeSelect/InfoButton");
+  EXPECT_TRUE(selector->infoPopup->activeSelf());
+}
+
+TEST_F(ModeChoiceTest, TappingAModeRemembersItAndOpensItsMap) {
+  struct Case {
+    const char* button;
+    int stored;
+    const char* scene;
+  };
+  for (auto [button, stored, scene] :
+       {Case{"ModeSelect/LearnModeButton", 2, "MainScene"}, Case{"ModeSelect/PlayModeButton", 1, "TownIntro"}}) {
+    App()->GoToSceneByMode(PlayMode::None);
+    ASSERT_TRUE(WaitForScene("ModeSelectScene"));
+    StepFrames(2);
+    Tap(button);
+    ASSERT_TRUE(WaitForScene(scene)) << button;
+    EXPECT_EQ(ConfigPlayerPrefs::getInt(CONFIGIDX::PLAY_MODE), stored);
+    StepFrames(2);
+    auto list = App()->SceneListFromTop();
+    EXPECT_EQ(std::count(list.begin(), list.end(), SceneLevel::ModeSelectScene), 0) << button;
+  }
+}
+
+TEST_F(ModeChoiceTest, PlacementLevelNeedsASignInAndSetsTenTimesTheLevel) {
+  auto* object = Engine::GameObject::Create("Placement");
+  auto* panel = object->AddComponent<GoToPlacementTestScene>();
+  int level = -1;
+  AppHooks::Current().setEnglishLevel = [&](int l) { level = l; };
+  panel->GoToPlacementTest(3);
+  StepFrames(4);
+  EXPECT_EQ(BoxText(), "You need to log in for this Test!");
+  MessageBoxPopup::ClickYesButton();
+  CommonGlobalStateData::accessToken() = "token";
+  panel->GoToPlacementTest(3);
+  EXPECT_EQ(level, 30);
+  ASSERT_TRUE(WaitForScene("PlacementTest"));
+  AppHooks::Current().setEnglishLevel = nullptr;
+}
+
+TEST_F(ModeChoiceTest, LockedSceneButtonLoadsNothingWhileTheLockStaysClosed) {
+  auto* object = Engine::GameObject::Create("Button");
+  auto* button = object->AddComponent<Common::LoadSceneButton>();
+  button->sceneName = "Settings";
+  button->needsKidslock = true;
+  button->OnPress();
+  StepFrames(4);
+  EXPECT_TRUE(InScene("KidsLockPopupScene"));
+  EXPECT_FALSE(InScene("Settings"));
+  button->needsKidslock = false;
+  button->OnPress();
+  StepFrames(3);
+  EXPECT_TRUE(InScene("Settings"));
+}
+
+}  // namespace

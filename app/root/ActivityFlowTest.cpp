@@ -1,0 +1,303 @@
+#include <gtest/gtest.h>
+
+#include <SQLiteCpp/Database.h>
+#include <string>
+#include <vector>
+
+#include "app/popups/DailySystemPopup.h"
+#include "app/popups/RewardPopupScene.h"
+#include "app/root/AppManager.h"
+#include "app/root/AppTest.h"
+#include "engine/popups/LoadingPopup.h"
+#include "engine/storage/ConfigPlayerPrefs.h"
+#include "masterdata/tables/CurriculumTables.h"
+#include "platform/runtime/DateTime.h"
+
+namespace {
+
+// A small curriculum: two rhyme lessons and one zentri lesson, in table order.
+void LoadFixtureTables() {
+  SQLite::Database db(":memory:", SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+  db.exec(
+      "CREATE TABLE vaz_lesson (vaz_lesson_mid TEXT, content_open INT);"
+      "INSERT INTO vaz_lesson VALUES ('vaz_rhyme_lesson_01', 1), ('vaz_rhyme_lesson_02', 1),"
+      " ('vaz_zentri_lesson_01', 1);"
+      "CREATE TABLE vaz_lesson_page (vaz_lesson_page_mid TEXT, vaz_lesson_mid TEXT, content_open INT,"
+      " curriculum_loop TEXT, lesson_loop TEXT, skills_associated TEXT);"
+      "INSERT INTO vaz_lesson_page VALUES"
+      " ('r1_p1', 'vaz_rhyme_lesson_01', 1, 'r2_p1', '', '1;3'),"
+      " ('r1_p2', 'vaz_rhyme_lesson_01', 0, '', '', ''),"
+      " ('r1_p3', 'vaz_rhyme_lesson_01', 1, '', '', 'x;9;2'),"
+      " ('r2_p1', 'vaz_rhyme_lesson_02', 1, 'r1_p1', '', ''),"
+      " ('z1_p1', 'vaz_zentri_lesson_01', 1, '', '', '');"
+      "CREATE TABLE vaz_reward (vaz_reward_mid INT, program_name TEXT, season_id INT, episode_id TEXT,"
+      " episode_name TEXT);"
+      "INSERT INTO vaz_reward VALUES (3, 'Stories', 1, '2', 'The Hat');");
+  Orvane::MasterTableVazLesson::Load(db);
+  Orvane::MasterTableVazLessonPage::Load(db);
+  Orvane::MasterTableVazReward::Load(db);
+}
+
+class ActivityFlowTest : public AppTest {
+ protected:
+  void SetUp() override {
+    AppTest::SetUp();
+    AppHooks::Current().currentProfile = [this] { return std::optional<AppProfile>(profile); };
+    StartApp(/*useWebServer=*/false);
+    ASSERT_TRUE(WaitForLogin());
+    LoadFixtureTables();
+    auto store = std::make_unique<MemoryDataController>();
+    progress = store.get();
+    App()->SetDataController(std::move(store));
+    *GlobalStateData::tryMeLesson = "vaz_rhyme_lesson_01";
+  }
+  void TearDown() override {
+    AppHooks::Current().currentProfile = nullptr;
+    AppTest::TearDown();
+  }
+  static void Finished(const std::string& lesson, const std::string& page) {
+    *GlobalStateData::vaz_lesson_mid = lesson;
+    ExerciseInfo info;
+    info.strContentID = page;
+    *GlobalStateData::exerciseInfo = info;
+  }
+  static std::vector<std::string>& Opened() { return App()->Learning()->openedExercises; }
+
+  MemoryDataController* progress = nullptr;
+  AppProfile profile{"profile-1", 0, 0, {}};
+};
+
+TEST_F(ActivityFlowTest, NextActivityIsTheFirstOpenUnclearedPageOfTheFirstUnclearedLesson) {
+  struct Case {
+    const char* name;
+    std::vector<LessonDataInfo> progress;
+    std::string expected;
+    std::string lesson;
+  };
+  for (const auto& c : {
+           Case{"nothing cleared", {}, "r1_p1", "vaz_rhyme_lesson_01"},
+           Case{"first page cleared",
+                {{"vaz_rhyme_lesson_01", {"r1_p1"}, "r1_p1"}},
+                "r1_p3",
+                "vaz_rhyme_lesson_01"},
+           // The closed page r1_p2 is never chosen; the lesson is cleared with its two open pages.
+           Case{"lesson cleared",
+                {{"vaz_rhyme_lesson_01", {"r1_p1", "r1_p3"}, "r1_p3"}},
+                "r2_p1",
+                "vaz_rhyme_lesson_02"},
+       }) {
+    for (const auto& info : c.progress) progress->Put(info);
+    Opened().clear();
+    Finished("vaz_rhyme_lesson_01", "r1_p1");
+    App()->GoToNextActivity();
+    ASSERT_EQ(Opened().size(), 1u) << c.name;
+    EXPECT_EQ(Opened().front(), c.expected) << c.name;
+    EXPECT_EQ(*GlobalStateData::vaz_lesson_mid, c.lesson) << c.name;
+  }
+}
+
+TEST_F(ActivityFlowTest, CurriculumClearedByThisActivityReturnsToTheMap) {
+  progress->Put({"vaz_rhyme_lesson_01", {"r1_p1", "r1_p3"}, "r1_p3"});
+  progress->Put({"vaz_rhyme_lesson_02", {"r2_p1"}, "r2_p1"});
+  struct Case {
+    PlayMode mode;
+    const char* scene;
+  };
+  for (auto [mode, scene] : {Case{PlayMode::Learn, "MainScene"}, Case{PlayMode::Play, "TownIntro"}}) {
+    *GlobalStateData::playMode = mode;
+    *GlobalStateData::currentLessonState = LessonState::MOREPAGE;
+    Finished("vaz_rhyme_lesson_02", "r2_p1");
+    App()->GoToNextActivity();
+    ASSERT_TRUE(WaitForScene(scene)) << scene;
+    EXPECT_TRUE(Opened().empty());
+    if (mode == PlayMode::Learn) {
+      EXPECT_EQ(*GlobalStateData::vaz_lesson_mid, "vaz_rhyme_lesson_01");
+      EXPECT_EQ(*GlobalStateData::currentLessonState, LessonState::MORELESSON);
+    }
+  }
+}
+
+TEST_F(ActivityFlowTest, ClearedCurriculumLoopsThroughItsPages) {
+  App()->Learning()->checkClearCuriculum[0] = true;  // Rhyme
+  Finished("vaz_rhyme_lesson_01", "r1_p1");
+  App()->GoToNextActivity();
+  EXPECT_EQ(Opened(), std::vector<std::string>{"r2_p1"});
+}
+
+TEST_F(ActivityFlowTest, ReviewDetourReturnsToThePageItWasTakenFrom) {
+  Finished("vaz_rhyme_lesson_01", "r1_p1");
+  App()->Learning()->suggestedActivityId = "z1_p1";
+  App()->GotoAdaptiveActivity();
+  EXPECT_TRUE(*GlobalStateData::isAdaptive);
+  EXPECT_EQ(*GlobalStateData::beforeExerciseMid, "r1_p1");
+  EXPECT_EQ(Opened(), std::vector<std::string>{"z1_p1"});
+  EXPECT_FALSE(App()->IsAdaptiveActivity());  // never a detour after a detour
+  Finished("vaz_zentri_lesson_01", "z1_p1");
+  App()->GoToNextActivity();
+  EXPECT_FALSE(*GlobalStateData::isAdaptive);
+  EXPECT_TRUE(GlobalStateData::beforeExerciseMid->empty());
+  EXPECT_EQ(Opened().back(), "r1_p3");  // the rhyme lesson goes on
+}
+
+TEST_F(ActivityFlowTest, DetourTestFollowsFrequencyAndSkillPreferences) {
+  CommonGlobalStateData::accessToken() = "token";
+  struct Case {
+    const char* name;
+    std::string suggestion;
+    int frequency;
+    int roll;
+    std::vector<bool> preferences;
+    bool expected;
+  };
+  for (const auto& c : {
+           Case{"frequency 0 never", "r1_p1", 0, 0, {true, true, true, true}, false},
+           Case{"preferred skill", "r1_p1", 100, 99, {false, false, false, true}, true},
+           Case{"no preferred skill", "r1_p1", 100, 0, {false, false, true, false}, false},
+           Case{"roll above frequency", "r1_p1", 50, 50, {true, true, true, true}, false},
+           // "x" is not a number and 9 is outside the list: both are passed over, 2 counts.
+           Case{"bad skills skipped", "r1_p3", 100, 0, {false, false, true}, true},
+           Case{"no suggestion", "", 100, 0, {true, true, true, true}, false},
+       }) {
+    profile.ReviewTime_Frequency = c.frequency;
+    profile.ReviewTime_Preferences = c.preferences;
+    App()->Learning()->suggestedActivityId = c.suggestion;
+    int roll = c.roll;
+    App()->reviewRoll = [roll] { return roll; };
+    EXPECT_EQ(App()->IsAdaptiveActivity(), c.expected) << c.name;
+  }
+  CommonGlobalStateData::accessToken() = "";
+  App()->Learning()->suggestedActivityId = "r1_p1";
+  profile.ReviewTime_Frequency = 100;
+  EXPECT_FALSE(App()->IsAdaptiveActivity()) << "not signed in";
+}
+
+TEST_F(ActivityFlowTest, LastActivityCountsTheOpenPagesStillToClear) {
+  Finished("vaz_rhyme_lesson_01", "r1_p3");
+  EXPECT_FALSE(App()->CheckLastActivity());  // two open pages, none cleared
+  progress->Put({"vaz_rhyme_lesson_01", {"r1_p1"}, "r1_p1"});
+  EXPECT_TRUE(App()->CheckLastActivity());
+  Finished("vaz_rhyme_lesson_01", "r1_p1");
+  EXPECT_FALSE(App()->CheckLastActivity());  // already cleared
+  Finished("", "r1_p1");
+  EXPECT_FALSE(App()->CheckLastActivity());
+}
+
+TEST_F(ActivityFlowTest, RepeatPlaysTheLastExerciseAgain) {
+  progress->Put({"vaz_rhyme_lesson_01", {"r1_p1"}, "r1_p1"});
+  Finished("vaz_rhyme_lesson_01", "r1_p3");
+  App()->RepeatExercise();
+  EXPECT_EQ(Opened(), std::vector<std::string>{"r1_p1"});
+}
+
+TEST_F(ActivityFlowTest, ClearExerciseMarksThePageInTheProgressStore) {
+  Finished("vaz_rhyme_lesson_01", "r1_p3");
+  bool done = false;
+  App()->ClearExercise([&] { done = true; });
+  EXPECT_TRUE(done);
+  ASSERT_NE(progress->GetDataInfo("vaz_rhyme_lesson_01"), nullptr);
+  EXPECT_TRUE(progress->GetDataInfo("vaz_rhyme_lesson_01")->IsClearExercise("r1_p3"));
+  EXPECT_FALSE(GlobalStateData::IsTutorialContentId("r1_p3"));
+  EXPECT_TRUE(GlobalStateData::IsTutorialContentId("r1_p1"));
+}
+
+TEST_F(ActivityFlowTest, RewardPopupOpensForANewRewardOnly) {
+  std::vector<bool> heard;
+  *GlobalStateData::rewardMid = -1;
+  App()->ShowRewardPopup([&](bool see) { heard.push_back(see); });
+  EXPECT_EQ(heard, std::vector<bool>{false});
+  *GlobalStateData::rewardMid = 3;
+  App()->ShowRewardPopup([&](bool see) { heard.push_back(see); });
+  ASSERT_TRUE(StepUntil([] { return RewardPopupScene::IsShowing(); }));
+  EXPECT_EQ(*RewardPopupScene::titleName, "Stories - Season 1: Ep. 2");
+  EXPECT_EQ(*RewardPopupScene::programType, 0);
+  RewardPopupScene::instance->Get()->OnClickSeeRewardButton();
+  EXPECT_EQ(heard, (std::vector<bool>{false, true}));
+  EXPECT_TRUE(*GlobalStateData::isRewardsPopup);
+}
+
+class DailyLearning : public LearningManagerBase {
+ public:
+  double seconds = 0;
+  double GetTodayPlayTime() override { return seconds; }
+};
+
+class DailyPopupTest : public ActivityFlowTest {
+ protected:
+  void SetUp() override {
+    AppHooks::Current().addLearningManager = [this](Engine::GameObject* root) {
+      learning = root->AddComponent<DailyLearning>();
+      return learning;
+    };
+    ActivityFlowTest::SetUp();
+  }
+  void TearDown() override {
+    AppHooks::Current().addLearningManager = nullptr;
+    ActivityFlowTest::TearDown();
+  }
+  // (almost-over, screen time) of the popup opened by one check, or none.
+  std::pair<bool, bool> Check(int playedMinutes) {
+    learning->seconds = playedMinutes * 60.0;
+    *DailySystemPopup::almost = false;
+    *DailySystemPopup::screenTime = false;
+    bool completed = false;
+    App()->ShowDailySystemPopup([&] { completed = true; });
+    if (completed) return {false, false};
+    return {*DailySystemPopup::almost, *DailySystemPopup::screenTime};
+  }
+  DailyLearning* learning = nullptr;
+};
+
+TEST_F(DailyPopupTest, AlmostOverFromNinetyPercentThenScreenTimeAtTheLimit) {
+  profile.DailyScreenTimeLimit = 60;
+  EXPECT_EQ(Check(53), std::make_pair(false, false));
+  EXPECT_EQ(Check(54), std::make_pair(true, false));
+  EXPECT_EQ(Check(60), std::make_pair(false, true));   // the almost-over one was shown today
+  EXPECT_EQ(Check(70), std::make_pair(false, false));  // both shown today
+  std::string today = Engine::DateTime::Now().ToString("yyyyMMdd");
+  EXPECT_EQ(ConfigPlayerPrefs::getString("DAILY_ALMOSTprofile-1"), today);
+  EXPECT_EQ(ConfigPlayerPrefs::getString("DAILY_SCREENTIMEprofile-1"), today);
+  profile.DailyScreenTimeLimit = 0;
+  profile.profile_ID = "profile-2";
+  EXPECT_EQ(Check(500), std::make_pair(false, false));
+}
+
+TEST_F(ActivityFlowTest, TheSecondDelayedActionReplacesTheFirst) {
+  std::vector<int> ran;
+  App()->StartDelayAction(1.0f, [&] { ran.push_back(1); });
+  App()->StartDelayAction(1.0f, [&] { ran.push_back(2); });
+  StepSeconds(2.0f);
+  EXPECT_EQ(ran, std::vector<int>{2});
+}
+
+TEST_F(ActivityFlowTest, DownloadSizeAsksOnlyAboveFiveMegabytes) {
+  auto& hooks = AppHooks::Current();
+  hooks.useAssetbundle = true;
+  hooks.isCached = [](const std::string&) { return false; };
+  hooks.isLoadedBundle = [](const std::string&) { return false; };
+  int64_t bytes = 0;
+  hooks.checkAllAssetbundleSize = [&](std::vector<std::string>, std::function<void(int64_t)> answer) {
+    answer(bytes);
+  };
+  struct Case {
+    int64_t bytes;
+    bool asks;
+    std::string text;
+  };
+  for (const auto& c : {Case{300 * 1024, false, ""}, Case{5 << 20, false, ""}, Case{6 << 20, true, "6"}}) {
+    bytes = c.bytes;
+    std::vector<bool> ok;
+    App()->CheckAssetBundleSizeMessageBox(
+        "{0}", {"bundle_a"}, [&](bool go) { ok.push_back(go); }, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return !ok.empty() || MessageBoxPopup::IsShowing(); })) << c.bytes;
+    EXPECT_EQ(MessageBoxPopup::IsShowing(), c.asks) << c.bytes;
+    if (c.asks) {
+      EXPECT_EQ(BoxText(), c.text);
+      MessageBoxPopup::ClickYesButton();
+      StepFrames(3);
+    }
+    EXPECT_EQ(ok, std::vector<bool>{true}) << c.bytes;
+  }
+  hooks = {};
+}
+
+}  // namespace

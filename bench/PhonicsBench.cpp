@@ -1,0 +1,194 @@
+// The frame cost of a syllable-counting run and of a phoneme-identity run (the scene playing its rounds,
+// answered as soon as the buttons take taps, which the loop checks each frame) beside a bare frame step of as
+// many objects, each with an updating component. CPU time per frame.
+#include <SQLiteCpp/Database.h>
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "activities/phonics/count_three_syllables/CountThreeSyllablesBottom.h"
+#include "activities/phonics/count_three_syllables/CountThreeSyllablesChoice.h"
+#include "activities/phonics/count_three_syllables/CountThreeSyllablesManager.h"
+#include "activities/phonics/count_three_syllables/CountThreeSyllablesScene.h"
+#include "activities/phonics/phoneme_identity/PhonemeIdentityHat.h"
+#include "activities/phonics/phoneme_identity/PhonemeIdentityManager.h"
+#include "activities/phonics/phoneme_identity/PhonemeIdentityPotion.h"
+#include "activities/phonics/phoneme_identity/PhonemeIdentityPotionGroup.h"
+#include "activities/phonics/phoneme_identity/PhonemeIdentityScene.h"
+#include "app/state/GlobalStateData.h"
+#include "engine/sound/SoundManager.h"
+#include "lessons/frame/SequenceManager.h"
+#include "platform/assets/AudioClip.h"
+#include "platform/assets/Resources.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/input/Input.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/Screen.h"
+#include "platform/ui/ScreenPoint.h"
+#include "tests/peers/TempFolder.h"
+
+namespace {
+
+using CountThreeSyllables::CountThreeSyllablesManager;
+
+void LoadSyllableRow(const std::string& file) {
+  SQLite::Database db(file, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+  db.exec("DROP TABLE IF EXISTS rhyme_count_syllables");
+  db.exec(
+      "CREATE TABLE rhyme_count_syllables (rhyme_count_syllables_mid INTEGER, version INTEGER, "
+      "keyword_text_1 TEXT,"
+      " keyword_audio_1 TEXT, keyword_text_2 TEXT, keyword_syllabe_text_2 TEXT, keyword_audio_2 TEXT,"
+      " syllable_audio_2 TEXT, keyword_text_3 TEXT, keyword_syllable_text_3 TEXT, keyword_audio_3 TEXT,"
+      " syllable_audio_3 TEXT, prompt_text TEXT, prompt_audio TEXT, question_text TEXT, question_audio TEXT,"
+      " feedback_text TEXT, feedback_audio TEXT, effect_audio TEXT, intro_sentence TEXT,"
+      " intro_sentence_audio TEXT, outro_sentence TEXT, outro_sentence_audio TEXT)");
+  db.exec(
+      "INSERT INTO rhyme_count_syllables VALUES (1, 1, 'cat;dog;sun', 'w1;w2;w3', 'apple;rabbit', "
+      "'ap,ple;rab,bit',"
+      " 'w4;w5', 's1,s2;s3,s4', 'banana;elephant', 'ba,na,na;el,e,phant', 'w6;w7', 's5,s6,s6;s7,s8,s9',"
+      " 'Count!', 'prompt', 'How many?', 'question', 'One;Two;Three', 'f1;f2;f3', 'a;b;c;d;e;f;g', 'Hi!', "
+      "'intro',"
+      " 'Bye!', 'outro')");
+  Orvane::MasterTableRhymeCountSyllables::Load(db);
+}
+
+void Voice(const std::string& path) {
+  Engine::Resources::Register(path, Engine::AudioClip::Create(path, 500, 1, 1000));
+}
+
+int ObjectCount() { return static_cast<int>(Engine::FindObjectsOfType<Engine::Transform>(true).size()); }
+
+void BM_SyllableCountingFrame(benchmark::State& state) {
+  Peers::TempFolder folder;
+  Engine::Runtime::Reset();
+  SequenceManager::RegisterTemplate();
+  CountThreeSyllables::RegisterScene();
+  auto* sounds = Engine::GameObject::Create("SoundManager");
+  sounds->AddComponent<Engine::AudioSource>();
+  sounds->AddComponent<SoundManager>();
+  Engine::DontDestroyOnLoad(sounds);
+  for (const char* name :
+       {"intro", "prompt", "question", "f1", "f2", "f3", "w1", "w2", "w3", "w4", "w5", "w6", "w7", "s1",
+        "s2",    "s3",     "s4",       "s5", "s6", "s7", "s8", "s9", "a",  "b",  "c",  "d",  "e",  "g"})
+    Voice("Sounds_rhyme_count_syllables/" + std::string(name));
+  Voice("Sounds_common/outro");
+  Voice("Sounds_common/common_learn_end_fanfare");
+  LoadSyllableRow(folder / "master.db");
+  *GlobalStateData::exerciseInfo = ExerciseInfo(0, 114, 1, 1);
+  Engine::SceneManager::LoadScene(CountThreeSyllables::kSceneName);
+  Engine::Runtime::Step(1.0f / 60);
+  auto* manager = CountThreeSyllablesManager::Instance();
+  state.counters["objects"] = ObjectCount();
+  for (auto _ : state) {
+    Engine::Runtime::Step(1.0f / 60);
+    if (manager && manager->bottomPanel && manager->CurrentQuestion()) {
+      auto& choices = manager->bottomPanel->Choices();
+      int right = manager->CurrentQuestion()->syllableCount;
+      if (right < static_cast<int>(choices.size()) && choices[right] && choices[right]->ableTouch)
+        choices[right]->OnClick();
+    }
+  }
+  Engine::Runtime::Reset();
+}
+BENCHMARK(BM_SyllableCountingFrame);
+
+void LoadPhonemeRow(const std::string& file) {
+  SQLite::Database db(file, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+  db.exec("DROP TABLE IF EXISTS rhyme_pa_pidentity");
+  db.exec(
+      "CREATE TABLE rhyme_pa_pidentity (rhyme_pa_pidentity_mid INTEGER, version INTEGER, pa_letter TEXT,"
+      " pa_audio TEXT, keyword TEXT, keyword_audio TEXT, keyword_image TEXT, wrong_answer TEXT, "
+      "wrong_pa_letter TEXT,"
+      " wrong_pa_audio TEXT, wrong_answer_audio TEXT, wrong_answer_img TEXT, sfx_audio TEXT, intro_text TEXT,"
+      " intro_audio TEXT, instruction_text TEXT, instruction_audio TEXT, affordance_text TEXT, "
+      "affordance_audio TEXT,"
+      " outro_sentence TEXT, outro_sentence_audio TEXT)");
+  db.exec(
+      "INSERT INTO rhyme_pa_pidentity VALUES (10001, 1, '/k/', 'a', 'k1;k2;k3;k4;k5;k6', 'a;a;a;a;a;a',"
+      " 'i;i;i;i;i;i', 's1;s2;s3;s4;s5;s6;m1;m2;m3;m4;m5;m6', '/s/;/m/', 'a;a', 'a;a;a;a;a;a;a;a;a;a;a;a',"
+      " 'i;i;i;i;i;i;i;i;i;i;i;i', 'a;b;c;d;e', 'Hi!', 'intro', 'Which?', 'a', 'Try!', 'a', 'Bye!', "
+      "'outro')");
+  Orvane::MasterTableRhymePaPidentity::Load(db);
+}
+
+// Drags the answer piece into the hat over a few frames whenever the pieces take touches.
+class PhonemeAnswerer {
+ public:
+  void Frame() {
+    auto* manager = PhonemeIdentity::PhonemeIdentityManager::Instance();
+    if (!manager || !manager->potionGroup || !manager->hat || !manager->hat->dropSpace) return;
+    if (step_ == 0) {
+      for (auto& piece : manager->potionGroup->potions)
+        if (piece && piece->AbleTouch && piece->potionInfo.isAnswer) {
+          from_ = *Engine::ScreenPointOf(piece->gameObject());
+          to_ = *Engine::ScreenPointOf(manager->hat->dropSpace.Get());
+          Engine::Input::TouchDown(0, from_);
+          step_ = 1;
+        }
+      return;
+    }
+    if (step_ <= 4) {
+      Engine::Input::TouchMove(0, from_ + (to_ - from_) * (step_ / 4.0f));
+      ++step_;
+      return;
+    }
+    Engine::Input::TouchUp(0);
+    step_ = 0;
+  }
+
+ private:
+  int step_ = 0;
+  Engine::Vector2 from_, to_;
+};
+
+void BM_PhonemeIdentityFrame(benchmark::State& state) {
+  Peers::TempFolder folder;
+  Engine::Runtime::Reset();
+  Engine::Screen::SetResolution(1000, 500);
+  SequenceManager::RegisterTemplate();
+  PhonemeIdentity::RegisterScenes();
+  auto* sounds = Engine::GameObject::Create("SoundManager");
+  sounds->AddComponent<Engine::AudioSource>();
+  sounds->AddComponent<SoundManager>();
+  Engine::DontDestroyOnLoad(sounds);
+  for (const char* name : {"a", "b", "c", "d", "e", "intro"})
+    Voice("Sounds_rhyme_phoneme_identity/" + std::string(name));
+  Voice("Sounds_common/outro");
+  Voice("Sounds_common/common_learn_end_fanfare");
+  LoadPhonemeRow(folder / "master.db");
+  *GlobalStateData::exerciseInfo = ExerciseInfo(0, 108, 10001, 1);
+  Engine::SceneManager::LoadScene(PhonemeIdentity::kSceneLevelOne);
+  Engine::Runtime::Step(1.0f / 60);
+  state.counters["objects"] = ObjectCount();
+  PhonemeAnswerer answerer;
+  for (auto _ : state) {
+    Engine::Runtime::Step(1.0f / 60);
+    answerer.Frame();
+  }
+  Engine::Runtime::Reset();
+}
+BENCHMARK(BM_PhonemeIdentityFrame);
+
+class Spinner : public Engine::MonoBehaviour {
+ public:
+  float angle = 0;
+
+ protected:
+  void Update() override { angle += 90.0f * Engine::Time::deltaTime(); }
+};
+
+// As many objects as the syllable-counting scene holds, each with an updating component.
+void BM_BareFrameOfAsManyObjects(benchmark::State& state) {
+  const int objects = static_cast<int>(state.range(0));
+  Engine::Runtime::Reset();
+  auto* root = Engine::GameObject::Create("Root");
+  for (int i = 1; i < objects; ++i)
+    Engine::GameObject::Create("Object", root->transform())->AddComponent<Spinner>();
+  Engine::Runtime::Step(1.0f / 60);
+  for (auto _ : state) Engine::Runtime::Step(1.0f / 60);
+  Engine::Runtime::Reset();
+}
+BENCHMARK(BM_BareFrameOfAsManyObjects)->Arg(63)->Arg(68);
+
+}  // namespace

@@ -1,0 +1,187 @@
+#include "lessons/map/AllRewardsPopupManager.h"
+
+#include <algorithm>
+
+#include "app/state/GlobalStateData.h"
+#include "engine/extensions/CommonExtension.h"
+#include "engine/extensions/EngineExtension.h"
+#include "engine/popups/MessageBoxPopup.h"
+#include "engine/popups/PopupSceneKit.h"
+#include "engine/resources/Resources.h"
+#include "lessons/map/MapHooks.h"
+#include "platform/assets/Texture2D.h"
+#include "platform/runtime/Format.h"
+#include "platform/runtime/PerWorld.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/Transform.h"
+
+namespace {
+Engine::PerWorld<Engine::Ref<AllRewardsPopupManager>> instance;
+Engine::PerWorld<std::function<void()>> onClosePopup;
+
+Engine::GameObject* BuildItem(Engine::Transform* parent, int index) {
+  auto* rect = PopupSceneKit::MakeButton("Reward" + std::to_string(index), parent,
+                                         {0, -120.0f * static_cast<float>(index)}, {900, 110});
+  auto* item = rect->gameObject()->AddComponent<RewardItem>();
+  item->button = rect;
+  item->thumbnail = PopupSceneKit::MakeImage("thumbnail", rect->transform(), {-350, 0}, {160, 90});
+  item->title = PopupSceneKit::MakeText("title", rect->transform(), {50, 20}, {600, 50}, 32);
+  item->subtitle = PopupSceneKit::MakeText("subtitle", rect->transform(), {50, -25}, {600, 40}, 26);
+  item->todayMark = PopupSceneKit::MakeImage("today", rect->transform(), {380, 30}, {60, 40})->gameObject();
+  item->lockMark = PopupSceneKit::MakeImage("lock", rect->transform(), {380, -20}, {50, 50})->gameObject();
+  return rect->gameObject();
+}
+}  // namespace
+
+// ---- item ------------------------------------------------------------------------------------
+
+void RewardItem::RewardUpdate(const RewardInfo& reward, bool isOpen) {
+  info = reward;
+  open = isOpen;
+  if (thumbnail) {
+    thumbnail->SetColor({1, 1, 1, 0});
+    if (auto sprite = ::Resources::Load<Engine::Sprite>(reward.rewardInfo.EpisodeImage.value_or(""))) {
+      thumbnail->SetSprite(sprite);
+      thumbnail->SetColor(Engine::Color::white());
+    }
+  }
+  if (title) title->SetText(reward.rewardInfo.ProgramName.value_or(""));
+  if (subtitle)
+    subtitle->SetText(Engine::Format("Season {0}: Ep. {1}", reward.rewardInfo.SeasonID,
+                                     reward.rewardInfo.EpisodeID.value_or("")));
+  if (todayMark) todayMark->SetActive(reward.isToday);
+  if (lockMark) lockMark->SetActive(!isOpen);
+  if (button) {
+    Engine::Ref<RewardItem> self = this;
+    button->onClick.RemoveAllListeners();
+    button->onClick.AddListener([self] {
+      if (self) self->OnClick();
+    });
+  }
+}
+
+void RewardItem::OnClick() {
+  if (!open) {
+    MessageBoxPopup::ShowMessageBox(CommonExtension::ToLocalizedText("COMMON_REWARD_NONE"), nullptr);
+    return;
+  }
+  if (auto* learning = LearningManager::Instance())
+    learning->GoToExercise(info.rewardInfo.ActivityID.value_or(""));
+}
+
+// ---- popup -----------------------------------------------------------------------------------
+
+AllRewardsPopupManager* AllRewardsPopupManager::Instance() { return instance->Get(); }
+std::function<void()>& AllRewardsPopupManager::OnClosePopup() { return *onClosePopup; }
+
+void AllRewardsPopupManager::Awake() {
+  if (!instance->Get()) *instance = this;
+}
+
+void AllRewardsPopupManager::OnDestroy() {
+  if (instance->Get() == this) *instance = nullptr;
+  *onClosePopup = nullptr;
+}
+
+void AllRewardsPopupManager::TogglesInit() {
+  for (std::size_t i = 0; i < toggles.size(); ++i)
+    if (toggles[i]) toggles[i]->SetIsOnWithoutNotify(i == 0);
+  beforeToggleIndex_ = 0;
+}
+
+void AllRewardsPopupManager::Start() {
+  *GlobalStateData::isRewardsPopup = true;
+  if (infoPopup) infoPopup->SetActive(false);
+  rewardInfoList_.clear();
+  rewardItemInfoList_.clear();
+  TogglesInit();
+  // The rows in id order: ids with gaps still give one item per row.
+  std::vector<Orvane::MasterInfoVazReward> rows;
+  if (auto dic = Orvane::MasterTableVazReward::GetDic())
+    for (const auto& [id, row] : *dic) rows.push_back(row);
+  std::sort(rows.begin(), rows.end(),
+            [](const auto& a, const auto& b) { return a.VazRewardMid < b.VazRewardMid; });
+  Engine::Transform* parent = content ? content.Get() : transform();
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    auto* go = BuildItem(parent, static_cast<int>(i));
+    rewardItemInfoList_.push_back(go->GetComponent<RewardItem>());
+    rewardInfoList_.push_back({rows[i], false});
+  }
+  InitializedPopup();
+}
+
+void AllRewardsPopupManager::InitializedPopup() {
+  auto* learning = LearningManager::Instance();
+  std::size_t earned = learning ? learning->RewardInfoList().size() : 0;
+  std::vector<std::string> bundleNames;
+  for (const auto& reward : rewardInfoList_) {
+    std::string image = reward.rewardInfo.EpisodeImage.value_or("");
+    bundleNames.push_back(image.substr(0, image.find('/')));
+  }
+  Engine::Ref<AllRewardsPopupManager> self = this;
+  MapHooks::UpdateSignedURL(bundleNames, [self, earned] {
+    if (!self) return;
+    for (std::size_t a = 0; a < self->rewardItemInfoList_.size(); ++a)
+      if (self->rewardItemInfoList_[a])
+        self->rewardItemInfoList_[a]->RewardUpdate(self->rewardInfoList_[a], a < earned);
+    self->isFirst_ = true;
+  });
+}
+
+void AllRewardsPopupManager::SelectToggle(int index) {
+  if (index != beforeToggleIndex_) {
+    EngineExtension::PlayOneShotSound("sound_button", 0);
+    beforeToggleIndex_ = index;
+    std::string programme = index == 1 ? "Ombrans" : "Stories";
+    for (auto& item : rewardItemInfoList_)
+      if (item)
+        item->gameObject()->SetActive(index == 0 ||
+                                      item->info.rewardInfo.ProgramName.value_or("") == programme);
+    if (rewardScrollRect) rewardScrollRect->StopMovement();
+    if (content) content->SetLocalPosition({0, 0, 0});
+  }
+  for (std::size_t i = 0; i < labelText.size(); ++i)
+    if (labelText[i])
+      labelText[i]->SetColor(static_cast<int>(i) == index ? Engine::Color::white() : kUnselected);
+}
+
+void AllRewardsPopupManager::OnClickCloseButton() {
+  if (auto& hook = *onClosePopup) hook();
+  *GlobalStateData::isRewardsPopup = false;
+  Engine::SceneManager::UnloadSceneAsync(kSceneName);
+}
+
+void AllRewardsPopupManager::OnClickShowInfo() {
+  if (infoPopup) infoPopup->SetActive(true);
+}
+void AllRewardsPopupManager::OnClickCloseInfo() {
+  if (infoPopup) infoPopup->SetActive(false);
+}
+
+void AllRewardsPopupManager::RegisterScene() {
+  Engine::SceneManager::RegisterScene(kSceneName, [](Engine::Scene) {
+    auto* root = PopupSceneKit::MakeCanvas("AllRewardsPopup");
+    root->gameObject()->SetActive(false);
+    auto* popup = root->gameObject()->AddComponent<AllRewardsPopupManager>();
+    auto* panel = PopupSceneKit::MakeImage("Panel", root, {0, 0}, {1000, 900});
+    popup->content = PopupSceneKit::MakeRect("Content", panel->transform(), {0, 250}, {900, 600});
+    Engine::Ref<AllRewardsPopupManager> self = popup;
+    for (int i = 0; i < 3; ++i) {
+      auto* tab = PopupSceneKit::MakeButton("Tab" + std::to_string(i), panel->transform(),
+                                            {-300.0f + 300.0f * static_cast<float>(i), 400}, {260, 70},
+                                            std::string(Engine::EnumName(static_cast<ToggleType>(i))));
+      auto* toggle = tab->gameObject()->AddComponent<Engine::Toggle>();
+      popup->toggles.push_back(toggle);
+      popup->labelText.push_back(tab->GetComponentInChildren<Engine::Text>());
+      tab->onClick.AddListener([self, i] {
+        if (self) self->SelectToggle(i);
+      });
+    }
+    auto* close = PopupSceneKit::MakeButton("CloseButton", panel->transform(), {450, 420}, {80, 80});
+    close->onClick.AddListener([self] {
+      if (self) self->OnClickCloseButton();
+    });
+    popup->infoPopup = PopupSceneKit::MakeImage("Info", panel->transform(), {0, 0}, {800, 500})->gameObject();
+    root->gameObject()->SetActive(true);
+  });
+}

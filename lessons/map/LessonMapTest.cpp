@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include "app/state/GlobalStateData.h"
+#include "engine/popups/PopupTestScene.h"
+#include "engine/storage/ConfigPlayerPrefs.h"
+#include "lessons/LessonTablesTest.h"
+#include "lessons/launch/ContentRowLookup.h"
+#include "lessons/launch/LaunchHooks.h"
+#include "lessons/learning/LearningManager.h"
+#include "lessons/map/AllRewardsPopupManager.h"
+#include "lessons/map/MainManager.h"
+#include "lessons/map/MainScene.h"
+#include "lessons/map/MapHooks.h"
+#include "lessons/map/MoreLessonPageManager.h"
+#include "lessons/map/QSKNavi.h"
+#include "lessons/progress/StorageDataController.h"
+#include "lessons/state/Exercises.h"
+#include "lessons/state/LessonRoot.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/Transform.h"
+#include "tests/peers/TestInstall.h"
+
+namespace {
+
+using namespace LessonTables;
+
+class LessonMapTest : public PopupTest {
+ protected:
+  void SetUp() override {
+    PopupTest::SetUp();
+    Load(Lesson("vaz_rhyme_l1", 1, 10) + Lesson("vaz_rhyme_l2") + Page("p1", "vaz_rhyme_l1") +
+         Page("p2", "vaz_rhyme_l1", 1, "song", 10, 1) + Page("p3", "vaz_rhyme_l1") +
+         Page("p4", "vaz_rhyme_l1", 0) + Page("q1", "vaz_rhyme_l2") +
+         "INSERT INTO vaz_reward (vaz_reward_mid, version, activity_id, program_name, season_id, episode_id) "
+         "VALUES "
+         "(1, 1, 'vaz_ombrans_e1', 'Ombrans', 1, '1'), (2, 1, 'vaz_stories_e1', 'Stories', 1, '1'),"
+         "(5, 1, 'vaz_ombrans_e2', 'Ombrans', 1, '2');");
+    ContentRowLookup::Register("MasterTableRhymePlay", [](int) {
+      return std::optional<ContentRow>(ContentRow{2, ""});
+    });
+    LaunchHooks::Current().startLoadingQueue = [this](SceneLevel scene) { opened.push_back(scene); };
+    MapHooks::Current().currentProfileName = [] { return std::optional<std::string>("Rainbowfish"); };
+    auto* root = Engine::GameObject::Create("Root");
+    Engine::DontDestroyOnLoad(root);
+    learning = root->AddComponent<LearningManager>();
+    LessonRoot::Current().present = true;
+    store = std::make_unique<StorageDataController>("p");
+    store->Load({});
+    LessonRoot::Current().dataController = [this] { return store.get(); };
+    Step();
+    learning->OnProfileChanged();
+    *GlobalStateData::playMode = PlayMode::Learn;
+    MainScene::Register();
+    Engine::SceneManager::LoadScene(MainScene::kName);
+    Settle();
+  }
+  // Presses a button of the scene as a click does.
+  void Press(const std::string& path) {
+    auto* go = Object(path);
+    ASSERT_NE(go, nullptr) << path;
+    go->GetComponent<Engine::Button>()->onClick.Invoke();
+    Settle();
+  }
+  void ClearPage(const std::string& page) {
+    *GlobalStateData::vaz_lesson_mid = "vaz_rhyme_l1";
+    *GlobalStateData::exerciseInfo = ExerciseOfPage(page, ExerciseType::rhyme_play, 1, 1);
+    store->ClearContent({});
+  }
+
+  Peers::TestInstall install;
+  LearningManager* learning = nullptr;
+  std::unique_ptr<StorageDataController> store;
+  std::vector<SceneLevel> opened;
+};
+
+TEST_F(LessonMapTest, ListOpensAtTheRecommendedLessonsTabAndACardOpensItsPage) {
+  auto* map = MainManager::Instance();
+  ASSERT_NE(map, nullptr);
+  EXPECT_TRUE(map->listScrollRect->gameObject()->activeSelf());
+  auto* list = MoreLessonListManager::Instance();
+  ASSERT_EQ(list->LessonList().size(), 2u);  // one level: its title and its grid
+  EXPECT_EQ(list->LessonList()[0]->name(), "Kivo Rhyme 1_Title");
+  EXPECT_EQ(list->LessonList()[1]->name(), "Kivo Rhyme 1");
+  EXPECT_EQ(ConfigPlayerPrefs::getString(CONFIGIDX::REMEMBERLESSON),
+            "Kivo Rhyme 1.1/Kivo Zentri.1/Kivo Talk 1.1/Kivo Sound.1/Kivo Read.1");
+  EXPECT_EQ(ConfigPlayerPrefs::getString(CONFIGIDX::RECENT_PROFILE_NAME), "Rainbowfish");
+  auto* grid = list->LessonList()[1]->GetComponent<MoreLessonGridInfo>();
+  EXPECT_TRUE(grid->IsRecommandFirstandSecondCard());
+  EXPECT_TRUE(grid->RecommandedLessonInfo()->recommandEffect->activeSelf());
+
+  Press("MainCanvas/LessonList/Content/Kivo Rhyme 1/Card/playButton");
+  EXPECT_EQ(*GlobalStateData::currentLessonState, LessonState::MOREPAGE);
+  EXPECT_TRUE(map->pageScrollRect->gameObject()->activeSelf());
+  EXPECT_FALSE(map->listScrollRect->gameObject()->activeSelf());
+  auto* page = MoreLessonPageManager::Instance();
+  EXPECT_EQ(page->gaugeText->text(), "0/3");
+  auto* layout = page->CurrentPage();
+  ASSERT_NE(layout, nullptr);
+  int shown = 0;
+  for (auto& icon : layout->exerciseIconList)
+    if (icon && icon->gameObject()->activeSelf()) ++shown;
+  EXPECT_EQ(shown, 3);
+  EXPECT_EQ(layout->exerciseIconList[1]->gameObject()->name(), "vaz_rhyme_l1_song_1");
+  EXPECT_TRUE(layout->exerciseIconList[1]->icon[0]->activeSelf());
+
+  // An icon launches its activity through the learning manager.
+  Press("MainCanvas/LessonPage/Content/TYPE_1/vaz_rhyme_l1_rhyme_play_10001");
+  EXPECT_EQ(opened, (std::vector<SceneLevel>{SceneLevel::Exercise_Match}));
+  EXPECT_EQ(GlobalStateData::exerciseInfo->strContentID, "p1");
+}
+
+TEST_F(LessonMapTest, ReturningFromAnActivityShowsThePageWithItsProgress) {
+  ClearPage("p1");
+  *GlobalStateData::currentLessonState = LessonState::MOREPAGE;
+  *GlobalStateData::vaz_lesson_mid = "vaz_rhyme_l1";
+  Engine::SceneManager::LoadScene(MainScene::kName);
+  Settle();
+  auto* page = MoreLessonPageManager::Instance();
+  EXPECT_EQ(page->gaugeText->text(), "1/3");
+  EXPECT_NEAR(page->lessonBarArrow->anchoredPosition().x, 238.0f / 3, 1e-3f);
+  EXPECT_TRUE(page->CurrentPage()->exerciseIconList[0]->clearIcon->activeSelf());
+  EXPECT_FALSE(page->CurrentPage()->exerciseIconList[2]->clearIcon->activeSelf());
+}
+
+TEST_F(LessonMapTest, RewardsPopupOpensFromTheBarAndFiltersByProgramme) {
+  Tap("MainCanvas/NavigationBar/RewardButton");
+  Settle();
+  auto* popup = AllRewardsPopupManager::Instance();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_TRUE(*GlobalStateData::isRewardsPopup);
+  ASSERT_EQ(popup->Items().size(), 3u);  // ids 1, 2 and 5: a gap is no hole
+  EXPECT_TRUE(popup->IsFirst());
+  for (auto& item : popup->Items()) EXPECT_TRUE(item->lockMark->activeSelf());  // nothing earned
+  EXPECT_EQ(popup->Items()[2]->subtitle->text(), "Season 1: Ep. 2");
+  popup->SelectToggle(2);
+  EXPECT_FALSE(popup->Items()[0]->gameObject()->activeSelf());
+  EXPECT_TRUE(popup->Items()[1]->gameObject()->activeSelf());
+  popup->SelectToggle(0);
+  EXPECT_TRUE(popup->Items()[0]->gameObject()->activeSelf());
+  popup->OnClickCloseButton();
+  Settle();
+  EXPECT_FALSE(*GlobalStateData::isRewardsPopup);
+  EXPECT_FALSE(Engine::SceneManager::IsSceneLoaded(AllRewardsPopupManager::kSceneName));
+}
+
+TEST_F(LessonMapTest, NavigationBarShortensTheNameAndFoldsItsMenu) {
+  auto* bar = QSKNaviManager::Instance();
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(bar->profileNameText->text(), "Rainb...");
+  EXPECT_EQ(bar->GetProfileName("any"), "Rainb...");
+  EXPECT_FALSE(bar->openMenuButton->activeSelf());
+  Tap("MainCanvas/NavigationBar/MenuButton");
+  Settle();
+  EXPECT_TRUE(bar->openMenuButton->activeSelf());
+  EXPECT_TRUE(bar->closeButton->gameObject()->activeSelf());
+  Tap("MainCanvas/MenuBackground");
+  Settle();
+  EXPECT_FALSE(bar->openMenuButton->activeSelf());
+  EXPECT_TRUE(bar->menuButton->gameObject()->activeSelf());
+  EXPECT_EQ(ConfigPlayerPrefs::getInt(CONFIGIDX::BGM_PLAY), 1);
+  Tap("MainCanvas/NavigationBar/SoundButton");
+  Settle();
+  EXPECT_EQ(ConfigPlayerPrefs::getInt(CONFIGIDX::BGM_PLAY), 0);
+  EXPECT_TRUE(Object("MainCanvas/NavigationBar/SoundButton/SoundOff")->activeSelf());
+}
+
+TEST(LessonMapRulesTest, NamesGaugesLayoutsAndPositions) {
+  for (auto [name, shown] : {std::pair{"Kivo12", "Kivo12"}, std::pair{"Rainbowfish", "Rainb..."}})
+    EXPECT_EQ(QSKNaviManager::ShortName(name), shown);
+  for (auto [cleared, total, x] :
+       {std::tuple{3, 12, 59.5f}, std::tuple{12, 12, 238.0f}, std::tuple{0, 0, 0.0f}, std::tuple{5, 0, 0.0f},
+        std::tuple{13, 12, 238.0f}})
+    EXPECT_FLOAT_EQ(MoreLessonPageManager::GaugePosition(cleared, total), x) << cleared << "/" << total;
+  for (auto [layout, n, h] :
+       {std::tuple{"TYPE_1", 8, 780.0f}, std::tuple{"TYPE_1", 7, 550.0f}, std::tuple{"TYPE_4", 11, 1385.0f},
+        std::tuple{"TYPE_4", 10, 910.0f}, std::tuple{"TYPE_5", 10, 1050.0f}, std::tuple{"TYPE_5", 9, 835.0f}})
+    EXPECT_EQ(MoreLessonPageInfo::HeightFor(layout, n), h) << layout << n;
+  EXPECT_FALSE(MoreLessonPageInfo::HeightFor("TYPE_2", 3));
+  auto height = [](const std::string& name) { return name.ends_with("_Title") ? 100.0f : 600.0f; };
+  for (auto [tab, entry, y] :
+       {std::tuple{0, "Kivo Rhyme 1.1", 100.0f}, std::tuple{0, "Kivo Rhyme 1.2", 100.0f},
+        std::tuple{0, "Kivo Rhyme 1.3", 471.0f}, std::tuple{0, "Kivo Rhyme 1.5", 761.0f},
+        std::tuple{1, "Kivo Zentri STEM.1", 881.0f}, std::tuple{7, "x.1", 0.0f}})
+    EXPECT_EQ(MainManager::RememberedPosition(tab, entry, height), y) << entry;
+  EXPECT_FALSE(MainManager::RememberedPosition(2, "Kivo Rhyme 1.1", height));
+  for (auto [path, safe] :
+       {std::pair{"p-1/rec.wav", true}, std::pair{"../secret", false}, std::pair{"a/../../b", false},
+        std::pair{"/etc/passwd", false}, std::pair{"", false}, std::pair{"a/..b", true}})
+    EXPECT_EQ(QSKNaviManager::IsSafeContentPath(path), safe) << path;
+  EXPECT_EQ(ParseHtmlColor("#FF000080"), (Engine::Color{1, 0, 0, 128.0f / 255}));
+  EXPECT_FALSE(ParseHtmlColor("red"));
+  EXPECT_EQ(HtmlColorAt({"#000000"}, 2), Engine::Color::white());  // a short list
+  EXPECT_EQ(MoreLessonPageManager::DownloadFailureText("404 not found"), "POPUP_FILE_DOESNOT_EXIST");
+}
+
+}  // namespace

@@ -1,0 +1,132 @@
+#include "lessons/map/MainScene.h"
+
+#include "engine/popups/PopupSceneKit.h"
+#include "lessons/map/AllRewardsPopupManager.h"
+#include "lessons/map/MainManager.h"
+#include "lessons/map/MoreLessonPageManager.h"
+#include "lessons/map/QSKNavi.h"
+#include "platform/input/EventSystem.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/ui/Layout.h"
+
+namespace {
+
+using PopupSceneKit::MakeButton;
+using PopupSceneKit::MakeImage;
+using PopupSceneKit::MakeRect;
+using PopupSceneKit::MakeText;
+
+Engine::ScrollRect* MakeScroll(const std::string& name, Engine::Transform* parent,
+                               Engine::RectTransform*& content) {
+  auto* view = MakeRect(name, parent, {0, -100}, {1280, 900});
+  view->gameObject()->AddComponent<Engine::Image>()->SetColor({1, 1, 1, 0});
+  view->gameObject()->AddComponent<Engine::RectMask2D>();
+  content = MakeRect("Content", view, {0, 0}, {1280, 0});
+  content->SetAnchorMin({0, 1});
+  content->SetAnchorMax({1, 1});
+  content->SetPivot({0.5f, 1});
+  auto* layout = content->gameObject()->AddComponent<Engine::VerticalLayoutGroup>();
+  layout->childForceExpandHeight = false;
+  content->gameObject()->AddComponent<Engine::ContentSizeFitter>()->verticalFit =
+      Engine::ContentSizeFitter::FitMode::PreferredSize;
+  auto* scroll = view->gameObject()->AddComponent<Engine::ScrollRect>();
+  scroll->content = content;
+  scroll->viewport = view;
+  scroll->horizontal = false;
+  return scroll;
+}
+
+void BuildNavigationBar(Engine::Transform* canvas) {
+  auto* bar = MakeRect("NavigationBar", canvas, {0, 480}, {1920, 120});
+  bar->gameObject()->SetActive(false);
+  auto* navi = bar->gameObject()->AddComponent<QSKNavi>();
+  navi->profileButton = MakeButton("ProfileButton", bar, {-800, 0}, {100, 100});
+  navi->mainCharacterImage = navi->profileButton->GetComponent<Engine::Image>();
+  navi->profileNameText = MakeText("ProfileName", bar, {-650, 0}, {200, 60}, 32);
+  navi->rewardButton = MakeButton("RewardButton", bar, {500, 0}, {100, 100});
+  navi->modeSelectButton = MakeButton("ModeSelectButton", bar, {650, 0}, {100, 100});
+  navi->menuButton = MakeButton("MenuButton", bar, {800, 0}, {100, 100});
+  navi->closeButton = MakeButton("CloseButton", bar, {800, 0}, {100, 100});
+  navi->closeButton->gameObject()->SetActive(false);
+  navi->backgroundButton = MakeButton("MenuBackground", canvas, {0, 0}, {1920, 1080});
+  navi->backgroundButton->GetComponent<Engine::Image>()->SetColor({0, 0, 0, 0.3f});
+  navi->backgroundButton->gameObject()->SetActive(false);
+  auto* menu = MakeImage("Menu", canvas, {700, 200}, {400, 500});
+  navi->openMenuButton = menu->gameObject();
+  navi->LearningSummaryButton = MakeButton("LearningSummaryButton", menu->transform(), {0, 150}, {360, 90});
+  navi->OurCurriculumButton = MakeButton("OurCurriculumButton", menu->transform(), {0, 50}, {360, 90});
+  navi->learningGuideButton = MakeButton("LearningGuideButton", menu->transform(), {0, -50}, {360, 90});
+  navi->moreAppsButton = MakeButton("MoreAppsButton", menu->transform(), {0, -150}, {360, 90});
+  auto* sound = MakeButton("SoundButton", bar, {350, 0}, {100, 100});
+  sound->gameObject()->SetActive(false);
+  auto* music = sound->gameObject()->AddComponent<NavigationBgm>();
+  music->soundOffObj = MakeImage("SoundOff", sound->transform(), {0, 0}, {80, 80})->gameObject();
+  sound->gameObject()->SetActive(true);
+  bar->gameObject()->SetActive(true);
+}
+
+void BuildMap() {
+  auto* canvas = PopupSceneKit::MakeCanvas("MainCanvas", 0);
+  canvas->gameObject()->SetActive(false);
+  auto* manager = canvas->gameObject()->AddComponent<MainManager>();
+  manager->Lesson_Title = MakeText("LessonTitle", canvas, {0, 400}, {800, 60}, 40);
+
+  Engine::RectTransform* listContent = nullptr;
+  manager->listScrollRect = MakeScroll("LessonList", canvas, listContent);
+  manager->listContent = listContent;
+  auto* list = listContent->gameObject()->AddComponent<MoreLessonListManager>();
+  list->content = listContent;
+  list->titlePrefab = LessonListTemplates::Title();
+  list->gridPrefab = LessonListTemplates::Grid();
+  list->underText = MakeRect("UnderText", listContent, {0, 0}, {1280, 100});
+
+  Engine::RectTransform* pageContent = nullptr;
+  manager->pageScrollRect = MakeScroll("LessonPage", canvas, pageContent);
+  manager->pageContent = pageContent;
+  auto* page = pageContent->gameObject()->AddComponent<MoreLessonPageManager>();
+  page->pageContent = pageContent;
+  auto* header = MakeRect("Header", pageContent, {0, 0}, {1280, 200});
+  page->appTitle = MakeRect("AppTitle", header, {0, 60}, {800, 60})->gameObject();
+  page->appTitleText = MakeText("AppTitleText", page->appTitle->transform(), {0, 0}, {800, 60}, 36);
+  page->lessonOftheDayTitle = MakeRect("LessonOfTheDay", header, {0, 60}, {800, 60})->gameObject();
+  page->lesosnPageLevelText = MakeText("LevelText", header, {-400, 0}, {300, 50}, 28);
+  page->lesosnNumText = MakeText("LessonNumText", header, {-400, -50}, {300, 50}, 28);
+  page->lessonPageTitle = MakeText("LessonPageTitle", header, {0, 0}, {600, 60}, 40);
+  page->lessonPageKeywordButton = MakeButton("KeywordButton", header, {450, 0}, {160, 70});
+  page->lessonInfoButton = MakeButton("InfoButton", header, {600, 0}, {70, 70});
+  auto* gauge = MakeRect("Gauge", pageContent, {0, 0}, {1280, 80});
+  for (int i = 0; i < 5; ++i)
+    page->lessonGauge.push_back(
+        MakeImage("Gauge" + std::to_string(i), gauge, {0, 0}, {238, 20})->rectTransform());
+  page->lessonBarArrow = MakeImage("GaugeArrow", gauge, {0, 20}, {30, 30})->rectTransform();
+  page->gaugeText = MakeText("GaugeText", gauge, {300, 0}, {200, 50}, 28);
+
+  auto* tabs = MakeRect("NaviTab", canvas, {0, 380}, {1920, 100});
+  manager->naviTab = tabs;
+  for (int i = 0; i < 5; ++i) {
+    auto* tab = MakeButton("Tab" + std::to_string(i), tabs, {-600.0f + 300.0f * static_cast<float>(i), 0},
+                           {280, 90}, MainManager::GetCurriculumType(i));
+    auto* highlight = MakeImage("Highlight", tab->transform(), {0, -40}, {280, 10});
+    highlight->transform()->SetAsFirstSibling();
+    manager->naviButtonList.push_back(tab);
+  }
+  manager->goToTopOnLessonListButton = MakeButton("GoToTopButton", canvas, {850, -400}, {100, 100});
+  manager->backBindingButton = MakeButton("BackKeyButton", canvas, {-900, -500}, {10, 10});
+  BuildNavigationBar(canvas);
+  canvas->gameObject()->SetActive(true);
+}
+
+}  // namespace
+
+void MainScene::Register() {
+  Engine::SceneManager::RegisterScene(kName, [](Engine::Scene) {
+    if (!Engine::EventSystem::current()) {
+      auto* system = Engine::GameObject::Create("EventSystem");
+      system->AddComponent<Engine::EventSystem>();
+      system->AddComponent<Engine::StandaloneInputModule>();
+    }
+    BuildMap();
+  });
+  AllRewardsPopupManager::RegisterScene();
+  LessonPageTemplates::Register();
+}

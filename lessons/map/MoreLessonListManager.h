@@ -1,0 +1,87 @@
+#pragma once
+// The lesson list of the lesson map: every lesson of the master data as a card, grouped by level
+// (`AppName`): per level a title row named "<AppName>_Title" and a grid named "<AppName>", two
+// cards to a row. The lesson map shows the objects of one curriculum tab by name.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "masterdata/tables/CurriculumTables.h"
+#include "platform/assets/FontAsset.h"
+#include "platform/scene/Component.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+using LessonRow = Orvane::MasterInfoVazLesson;
+
+class MoreLessonTitleInfo : public Engine::MonoBehaviour {
+ public:
+  Engine::Ref<Engine::Text> lessonTitle;
+  Engine::Ref<Engine::Text> level;
+  void Title_info_initialization(bool firstOne, const LessonRow& row);
+};
+
+class MoreLessonListContentInfo : public Engine::MonoBehaviour {
+ public:
+  static constexpr int textLimit = 24;
+  Engine::Ref<Engine::Image> bgImage;
+  Engine::Ref<Engine::Button> playButton;
+  Engine::Ref<Engine::Text> playButtonText;
+  Engine::Ref<Engine::Button> keyWordButton;
+  Engine::Ref<Engine::GameObject> clearIcon;
+  Engine::Ref<Engine::GameObject> lesson;
+  Engine::Ref<Engine::Text> lessonText;
+  Engine::Ref<Engine::GameObject> recommandEffect;
+  Engine::Ref<Engine::Text> lessonTitle;
+
+  void Initialization(const LessonRow& row, bool recommended);
+  void OnKeywordButtonClicked(const LessonRow& row);
+  void OnPlayButtonClicked(const LessonRow& row);
+  static void SetRemeberLesson(const LessonRow& row);
+};
+
+class MoreLessonGridInfo : public Engine::MonoBehaviour {
+ public:
+  std::shared_ptr<Engine::TemplateAsset> lessonCardPrefab;
+  Engine::Ref<Engine::RectTransform> RecommandedCard() const { return recommandedCard_; }
+  bool IsRecommandFirstandSecondCard() const { return isRecommandFirstandSecondCard_; }
+  const MoreLessonListContentInfo* RecommandedLessonInfo() const { return recommandLessonInfo_.Get(); }
+  void LessonCard_initialization(int index, const std::vector<LessonRow>& rows);
+
+ private:
+  Engine::Ref<Engine::RectTransform> recommandedCard_;
+  bool isRecommandFirstandSecondCard_ = false;
+  Engine::Ref<MoreLessonListContentInfo> recommandLessonInfo_;
+};
+
+class MoreLessonListManager : public Engine::MonoBehaviour {
+ public:
+  static MoreLessonListManager* Instance();
+
+  std::shared_ptr<Engine::TemplateAsset> titlePrefab;
+  std::shared_ptr<Engine::TemplateAsset> gridPrefab;
+  Engine::Ref<Engine::Transform> content;
+  Engine::Ref<Engine::Transform> underText;
+
+  const std::vector<Engine::Ref<Engine::GameObject>>& LessonList() const { return lessonList_; }
+  void Initialization();
+  // Each list object is shown exactly when its name contains `curriculum`.
+  void ShowLessonList(const std::string& curriculum);
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  std::vector<LessonRow> masterLessonInfoList_;
+  std::vector<std::vector<LessonRow>> masterLessonInfoListBundle_;
+  std::vector<Engine::Ref<Engine::GameObject>> lessonList_;
+};
+
+// The card templates of the list (built by code).
+namespace LessonListTemplates {
+std::shared_ptr<Engine::TemplateAsset> Title();
+std::shared_ptr<Engine::TemplateAsset> Grid();
+std::shared_ptr<Engine::TemplateAsset> Card();
+}  // namespace LessonListTemplates

@@ -1,0 +1,105 @@
+#include "lessons/qa/ExerciseQA.h"
+
+#include <gtest/gtest.h>
+
+#include "app/state/GlobalStateData.h"
+#include "engine/popups/PopupSceneKit.h"
+#include "lessons/LessonTablesTest.h"
+#include "lessons/launch/ContentRowLookup.h"
+#include "lessons/launch/LaunchHooks.h"
+#include "lessons/state/LessonRoot.h"
+#include "platform/scene/TestWorld.h"
+#include "platform/scene/Transform.h"
+
+namespace {
+
+using namespace LessonTables;
+
+class ExerciseQATest : public Engine::TestWorld {
+ protected:
+  ExerciseQATest() {
+    Load(Lesson("vaz_rhyme_a") + Page("p3", "vaz_rhyme_a", 1, "rhyme_play", 61, 3) +
+         Page("p7", "vaz_rhyme_a", 1, "rhyme_play", 61, 7) +
+         Page("p5", "vaz_rhyme_a", 0, "rhyme_play", 61, 5));
+    ContentRowLookup::Register("MasterTableRhymePlay", [](int) {
+      return std::optional<ContentRow>(ContentRow{1, ""});
+    });
+    LaunchHooks::Current().startLoadingQueue = [this](SceneLevel scene) { opened.push_back(scene); };
+    auto& root = LessonRoot::Current();
+    root.present = true;
+    root.beforeSceneChange = [this](LessonRoot::Action) { ++backs; };
+  }
+
+  // A screen of two columns: the first with the given groups, the second empty.
+  ExerciseQA* MakeScreen(std::vector<ExerciseQAItems> groups) {
+    auto* screen = Engine::GameObject::Create("ExerciseQA");
+    screen->SetActive(false);
+    auto* qa = screen->AddComponent<ExerciseQA>();
+    qa->root = Engine::GameObject::Create("Columns", screen->transform())->transform();
+    for (int i = 0; i < 2; ++i) {
+      auto* column = Engine::GameObject::Create("Column" + std::to_string(i), qa->root.Get());
+      Engine::GameObject::Create("Content", column->transform());
+      auto* scroll = column->AddComponent<ExerciseQAScroll>();
+      if (i == 0) scroll->items = groups;
+    }
+    qa->colors = {Engine::Color::red(), Engine::Color::green(), Engine::Color::blue()};
+    qa->itemPrefab = std::make_shared<Engine::TemplateAsset>("Item", [](Engine::Transform* parent) {
+      auto* button = PopupSceneKit::MakeButton("Item", parent, {0, 0}, {200, 100});
+      auto* item = button->gameObject()->AddComponent<ExerciseQAScrollItem>();
+      item->bg = button->GetComponent<Engine::Image>();
+      item->type = PopupSceneKit::MakeText("type", button->transform(), {0, 0}, {200, 50}, 20);
+      item->id = PopupSceneKit::MakeText("id", button->transform(), {0, -30}, {200, 40}, 20);
+      return button->gameObject();
+    });
+    screen->SetActive(true);
+    StepFrames(2);
+    return qa;
+  }
+  std::vector<ExerciseQAScrollItem*> Entries(ExerciseQA* qa) {
+    return qa->exerciseQAScrolls[0]->GetComponentsInChildren<ExerciseQAScrollItem>(true);
+  }
+
+  std::vector<SceneLevel> opened;
+  int backs = 0;
+};
+
+TEST_F(ExerciseQATest, GroupsMakeEntriesOnlyForOpenPagesOfTheirType) {
+  auto* qa = MakeScreen({{"rhyme_play", "Exercise_Match", 0, 0, {3, 0, 7, 5}},
+                         {"rhyme_play", "", 1, 9, {}},
+                         {"none", "Exercise_Match", 1, 9, {}},
+                         {" rhyme_play ", "Exercise_Match", 3, 3, {}}});
+  auto entries = Entries(qa);
+  ASSERT_EQ(entries.size(), 3u);
+  EXPECT_EQ(entries[0]->vazLessonPageMid, "p3");
+  EXPECT_EQ(entries[1]->vazLessonPageMid, "p7");
+  EXPECT_EQ(entries[0]->bg->color(), Engine::Color::red());
+  EXPECT_EQ(entries[2]->bg->color(), Engine::Color::red());  // the fourth group: the colours went round
+  EXPECT_EQ(entries[0]->type->text(), "play");
+  EXPECT_EQ(qa->exerciseQAScrolls[0]->Root()->localPosition().y, -2000.0f);
+}
+
+TEST_F(ExerciseQATest, LabelsDropTheFamilyPrefixes) {
+  for (auto [type, label] :
+       {std::pair{"zentri_color_maze", "color\nmaze"}, std::pair{"zentri2_nature_scene", "scene"},
+        std::pair{"rhyme2_pa_pisolation", "rhyme2\npa\npisolation"}})
+    EXPECT_EQ(ExerciseQAScrollItem::ModifyText(type), label);
+}
+
+TEST_F(ExerciseQATest, LaunchOpensTheActivityAndTheColumnKeepsItsPlace) {
+  auto* qa = MakeScreen({{"rhyme_play", "Exercise_Match", 3, 7, {}}});
+  qa->exerciseQAScrolls[0]->Root()->SetLocalPosition({0, 350, 0});
+  Entries(qa)[1]->Launch();
+  EXPECT_EQ(opened, (std::vector<SceneLevel>{SceneLevel::Exercise_Match}));
+  EXPECT_EQ(GlobalStateData::exerciseInfo->strContentID, "p7");
+  EXPECT_EQ(ExerciseQA::PosY(0), 350.0f);
+  Engine::DestroyImmediate(qa->gameObject());
+  auto* again = MakeScreen({{"rhyme_play", "Exercise_Match", 3, 7, {}}});
+  EXPECT_EQ(again->exerciseQAScrolls[0]->Root()->localPosition().y, 350.0f);
+  EXPECT_TRUE(again->exerciseQAScrolls[0]->gameObject()->activeSelf());
+  EXPECT_FALSE(again->exerciseQAScrolls[1]->gameObject()->activeSelf());
+  again->OnClickBack();
+  again->OnClickBack();
+  EXPECT_EQ(backs, 1);
+}
+
+}  // namespace

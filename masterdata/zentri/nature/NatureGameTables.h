@@ -1,0 +1,107 @@
+#pragma once
+// Animal and jar sorting, the nature maze, the photo quiz, sticker removal and the scavenger hunt.
+// Every row is keyed by the exercise id (the content index of the lesson page that launches it).
+#include "masterdata/table/MasterTable.h"
+
+namespace Orvane {
+
+// clang-format off
+ORVANE_ZENTRI_TABLE(Zentri2Sort, zentri2_sort,
+                    (zentri2_sort_mid, Zentri2SortMid, Int),
+                    (version, Version, Int),
+                    (sort_type, SortType, Text),
+                    (sort_category, SortCategory, TextList),
+                    (sort_object, SortObject, TextList),
+                    (sort_bg_img, SortBgImg, TextList),
+                    (sound_down_up, SoundDownUp, TextList),
+                    (local_value, LocalValue, TextList),
+                    (sound_allert, SoundAllert, Text),
+                    (sound_BG, SoundBG, Text),
+                    (sound_worng, SoundWorng, Text),
+                    (sound_good, SoundGood, Text),
+                    (sound_start, SoundStart, Text),
+                    (sound_counting, SoundCounting, TextList),
+                    (sound_counting_text, SoundCountingText, TextList),
+                    (sound_keyword_single, SoundKeywordSingle, TextList),
+                    (sound_keyword_single_text, SoundKeywordSingleText, TextList),
+                    (sound_keyword_plural, SoundKeywordPlural, TextList),
+                    (sound_keyword_plural_text, SoundKeywordPluralText, TextList),
+                    (intro_sentence, IntroSentence, Text),
+                    (intro_sentence_audio, IntroSentenceAudio, Text),
+                    (outro_sentence, OutroSentence, TextList),
+                    (outro_sentence_audio, OutroSentenceAudio, TextList))
+
+ORVANE_ZENTRI_TABLE(Zentri2NatureMaze, zentri2_nature_maze,
+                    (zentri2_nature_maze_mid, Zentri2NatureMazeMid, Int),
+                    (version, Version, Int),
+                    (maze_sound, MazeSound, TextList),
+                    (maze_answer_count, MazeAnswerCount, Int),
+                    (maze_bgimg, MazeBgimg, Text),
+                    (map_color, MapColor, TextList),
+                    (maze_walk_sentence, MazeWalkSentence, TextList),
+                    (maze_walk_sentence_audio, MazeWalkSentenceAudio, TextList),
+                    (correct_loot, CorrectLoot, TextList),
+                    (correct_answer_img, CorrectAnswerImg, TextList),
+                    (wrong_answer_img, WrongAnswerImg, TextList),
+                    (correct_keyword, CorrectKeyword, TextList),
+                    (incorrect_keyword, IncorrectKeyword, TextList),
+                    (correct_keyword_audio, CorrectKeywordAudio, TextList),
+                    (intro_sentence, IntroSentence, Text),
+                    (intro_sentence_audio, IntroSentenceAudio, Text),
+                    (outro_sentence, OutroSentence, TextList),
+                    (outro_sentence_audio, OutroSentenceAudio, TextList))
+
+ORVANE_ZENTRI_TABLE(Zentri2NaturePhotoquiz, zentri2_nature_photoquiz,
+                    (zentri2_nature_photoquiz_mid, Zentri2NaturePhotoquizMid, Int),
+                    (version, Version, Int),
+                    (bgm, Bgm, Text),
+                    (DC_pages, DCPages, TextList),
+                    (DC_pages_incorrect, DCPagesIncorrect, TextList),
+                    (DC_cover, DCCover, TextList),
+                    (cover_type, CoverType, Text),
+                    (page_type, PageType, TextList),
+                    (cover_textcolor, CoverTextcolor, TextList),
+                    (pages_textcolor, PagesTextcolor, TextList),
+                    (pages_image, PagesImage, TextList),
+                    (pages_sound, PagesSound, TextList),
+                    (pages_incorrect_image, PagesIncorrectImage, TextList),
+                    (cover_image, CoverImage, TextList),
+                    (cover_sound, CoverSound, Text),
+                    (sound_effect, SoundEffect, TextList),
+                    (intro_sentence, IntroSentence, Text),
+                    (intro_sentence_audio, IntroSentenceAudio, Text),
+                    (outro_sentence, OutroSentence, TextList),
+                    (outro_sentence_audio, OutroSentenceAudio, TextList))
+
+ORVANE_ZENTRI_TABLE(Zentri2NatureRemovestk, zentri2_nature_removestk,
+                    (zentri2_nature_removestk_mid, Zentri2NatureRemovestkMid, Int),
+                    (version, Version, Int),
+                    (background, Background, Text),
+                    (background_resource_path, BackgroundResourcePath, TextList),
+                    (correct_sticker_resource_path, CorrectStickerResourcePath, TextList),
+                    (incorrect_sticker_resource_path, IncorrectStickerResourcePath, TextList),
+                    (correct_answer_dc, CorrectAnswerDc, TextList),
+                    (wrong_answer_dc, WrongAnswerDc, TextList),
+                    (data_resource, DataResource, TextList),
+                    (intro_sentence, IntroSentence, Text),
+                    (intro_sentence_audio, IntroSentenceAudio, Text),
+                    (close_sentence, CloseSentence, TextList),
+                    (close_sentence_audio, CloseSentenceAudio, TextList),
+                    (sound_bg, SoundBg, Text),
+                    (sound_effect, SoundEffect, TextList))
+
+ORVANE_ZENTRI_TABLE(Zentri2NatureScavenhun, zentri2_nature_scavenhun,
+                    (zentri2_nature_scavenhun_mid, Zentri2NatureScavenhunMid, Int),
+                    (version, Version, Int),
+                    (background, Background, Text),
+                    (sticker_words, StickerWords, TextList),
+                    (sticker_audio, StickerAudio, TextList),
+                    (intro_sentence, IntroSentence, Text),
+                    (intro_sentence_audio, IntroSentenceAudio, Text),
+                    (close_sentence, CloseSentence, TextList),
+                    (close_sentence_audio, CloseSentenceAudio, TextList),
+                    (sound_bg, SoundBg, Text),
+                    (sound_effect, SoundEffect, TextList))
+// clang-format on
+
+}  // namespace Orvane

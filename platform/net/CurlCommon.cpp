@@ -1,0 +1,61 @@
+#include "platform/net/CurlCommon.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/runtime/Errors.h"
+
+namespace Engine::Curl {
+
+namespace {
+
+std::string ReadWholeFile(const std::string& path) {
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) return {};
+  std::string text;
+  char buffer[65536];
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) text.append(buffer, n);
+  std::fclose(file);
+  return text;
+}
+
+}  // namespace
+
+std::string Upper(std::string_view text) {
+  std::string out(text);
+  std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::toupper(c); });
+  return out;
+}
+
+std::string Trim(std::string_view text) {
+  auto begin = text.find_first_not_of(" \t\r\n");
+  if (begin == std::string_view::npos) return {};
+  auto end = text.find_last_not_of(" \t\r\n");
+  return std::string(text.substr(begin, end - begin + 1));
+}
+
+std::string NoProxyList() {
+  std::string list;
+  for (const char* name : {"NO_PROXY", "no_proxy"}) {
+    if (const char* value = std::getenv(name); value && *value) {
+      list = value;
+      break;
+    }
+  }
+  if (!list.empty()) list += ",";
+  return list + "127.0.0.1,localhost,::1";
+}
+
+std::string CaBundleWith(const std::string& extraPath) {
+  const char* system = curl_version_info(CURLVERSION_NOW)->cainfo;
+  std::string bundle = ReadWholeFile(system ? system : "/etc/ssl/certs/ca-certificates.crt");
+  std::string extra = ReadWholeFile(extraPath);
+  if (extra.empty()) throw IOException("Could not read the CA file '" + extraPath + "'");
+  return bundle + "\n" + extra;
+}
+
+}  // namespace Engine::Curl

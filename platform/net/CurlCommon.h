@@ -1,0 +1,20 @@
+#pragma once
+// What the engine's web requests and the streamed transfers share on top of libcurl: text helpers
+// for request lines and headers, the proxy bypass list and the trusted certificate bundle.
+#include <string>
+#include <string_view>
+
+namespace Engine::Curl {
+
+std::string Upper(std::string_view text);
+// Without leading and trailing spaces, tabs and line breaks.
+std::string Trim(std::string_view text);
+
+// NO_PROXY (or no_proxy) with the loopback names added: loopback never goes through a proxy.
+std::string NoProxyList();
+
+// The system's CA bundle followed by the certificates of `extraPath`; throws IOException when
+// `extraPath` cannot be read or holds nothing.
+std::string CaBundleWith(const std::string& extraPath);
+
+}  // namespace Engine::Curl

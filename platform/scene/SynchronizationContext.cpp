@@ -1,0 +1,83 @@
+#include "platform/scene/SynchronizationContext.h"
+
+#include <deque>
+#include <exception>
+#include <mutex>
+
+#include "platform/runtime/Log.h"
+#include "platform/runtime/PerWorld.h"
+#include "platform/scene/Runtime.h"
+
+namespace Engine {
+
+struct EngineSynchronizationContext::State {
+  mutable std::mutex mutex;
+  std::deque<std::function<void()>> queue;
+};
+
+namespace {
+
+struct MainContext {
+  std::shared_ptr<EngineSynchronizationContext> context =
+      std::make_shared<EngineSynchronizationContext>(std::make_shared<EngineSynchronizationContext::State>());
+};
+
+PerWorld<MainContext> mainContext;
+thread_local std::shared_ptr<SynchronizationContext> threadContext;
+
+// One hook for every world (hooks outlive resets), added from the main thread: drained before
+// the components' Update, so that posted work sees this frame's state.
+void InstallDrainHook() {
+  static const int hook = Runtime::AddHook(FramePhase::PreUpdate, [] {
+    if (mainContext.Exists()) mainContext->context->Drain();
+  });
+  (void)hook;
+}
+
+}  // namespace
+
+std::shared_ptr<SynchronizationContext> SynchronizationContext::Current() {
+  if (Runtime::IsMainThread()) return EngineSynchronizationContext::Instance();
+  return threadContext;
+}
+
+void SynchronizationContext::SetSynchronizationContext(std::shared_ptr<SynchronizationContext> context) {
+  if (Runtime::IsMainThread()) return;
+  threadContext = std::move(context);
+}
+
+std::shared_ptr<EngineSynchronizationContext> EngineSynchronizationContext::Instance() {
+  if (Runtime::IsMainThread()) {
+    InstallDrainHook();
+    return mainContext->context;
+  }
+  return mainContext.Share()->context;
+}
+
+void EngineSynchronizationContext::Post(std::function<void()> work) {
+  if (!work) return;
+  std::lock_guard lock(state_->mutex);
+  state_->queue.push_back(std::move(work));
+}
+
+void EngineSynchronizationContext::Drain() {
+  std::deque<std::function<void()>> batch;
+  {
+    std::lock_guard lock(state_->mutex);
+    batch.swap(state_->queue);
+  }
+  for (auto& work : batch) {
+    try {
+      work();
+    } catch (const std::exception& e) {
+      Log::Exception(e, "SynchronizationContext");
+    }
+  }
+}
+
+int EngineSynchronizationContext::PendingCount() const {
+  std::lock_guard lock(state_->mutex);
+  return static_cast<int>(state_->queue.size());
+}
+
+}  // namespace Engine

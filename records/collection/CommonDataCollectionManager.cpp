@@ -1,0 +1,296 @@
+#include "records/collection/CommonDataCollectionManager.h"
+
+#include <cmath>
+
+#include "engine/debug/Debug.h"
+#include "engine/device/DefineUtil.h"
+#include "engine/state/CommonGlobalStateData.h"
+#include "engine/storage/ConfigPlayerPrefs.h"
+#include "engine/widgets/FreePenWriting.h"
+#include "platform/device/Application.h"
+#include "platform/runtime/Format.h"
+#include "platform/runtime/JsonUtility.h"
+#include "platform/runtime/PerWorld.h"
+#include "platform/scene/Runtime.h"
+#include "records/log/LogManager.h"
+
+namespace {
+
+Engine::PerWorld<std::shared_ptr<CommonDataCollectionManager>> installed;
+
+constexpr const char* kNoManager = "CommonDataCollectionManager instance is null!";
+
+template <class E>
+std::string NameOf(E value) {
+  return std::string(Engine::EnumName(value));
+}
+
+void Warn(const std::string& line) { Debug::LogWarning(std::string(kNoManager) + " " + line); }
+
+template <class R>
+void QueueThroughLogManager(const R& record) {
+  if (auto* log = LogManager::Instance()) log->LogRecord(record);
+}
+
+}  // namespace
+
+// ---- installation ----
+
+void CommonDataCollectionManager::SetInstance(std::shared_ptr<CommonDataCollectionManager> manager) {
+  *installed = std::move(manager);
+  // The keyword card of the writing board reports its spoken word as an audio event.
+  *Common::FreePenWriting::KeywordView::audioPlayed = [](const std::string& keyword) {
+    AudioPlayed(keyword);
+  };
+}
+
+CommonDataCollectionManager* CommonDataCollectionManager::instance() { return installed->get(); }
+
+bool CommonDataCollectionManager::IsInitlize() { return instance() != nullptr; }
+
+// ---- the facade ----
+
+void CommonDataCollectionManager::UnitOpen() {
+  if (auto* m = instance()) return m->DataCollectionUnitOpen();
+  Warn("UnitOpen!");
+}
+
+void CommonDataCollectionManager::UnitClose(ButtonType type) {
+  if (auto* m = instance()) return m->DataCollectionUnitClose(type);
+  Warn(Engine::Format("UnitClose : [{0}]", NameOf(type)));
+}
+
+void CommonDataCollectionManager::AudioPlayed(const std::string& audioName) {
+  if (auto* m = instance()) return m->DataCollectionAudioPlayed(audioName);
+  Warn(Engine::Format("AudioPlayed : [{0}]", audioName));
+}
+
+void CommonDataCollectionManager::TextDisplayed(const std::string& text) {
+  if (auto* m = instance()) return m->DataCollectionTextDisplayed(text);
+  Warn(Engine::Format("TextDisplayed : [{0}]", text));
+}
+
+void CommonDataCollectionManager::GoalAchieved() {
+  if (auto* m = instance()) return m->DataCollectionGoalAchieved();
+  Warn("GoalAchieved!");
+}
+
+void CommonDataCollectionManager::LogRecord(const std::string& json) {
+  if (auto* m = instance()) return m->DataCollectionLogRecord(json);
+  Warn(json);
+}
+
+void CommonDataCollectionManager::LogRecord(const DataCollectionRhymeExerciseReq* req) {
+  if (auto* m = instance()) {
+    if (req) m->DataCollectionLogRecord(*req);
+    return;
+  }
+  if (req) Warn(Engine::JsonUtility::ToJson(*req));
+}
+
+void CommonDataCollectionManager::LogRecord(const DataCollectionRhymeLessonReq* req) {
+  if (auto* m = instance()) {
+    if (req) m->DataCollectionLogRecord(*req);
+    return;
+  }
+  if (req) Warn(Engine::JsonUtility::ToJson(*req));
+}
+
+void CommonDataCollectionManager::LogRecord(const DataCollectionCommonExerciseReq* req) {
+  if (auto* m = instance()) {
+    if (req) m->DataCollectionLogRecord(*req);
+    return;
+  }
+  if (req) Warn(Engine::JsonUtility::ToJson(*req));
+}
+
+std::string CommonDataCollectionManager::GetDecimalPoint(float value) {
+  return Engine::Format("{0:N2}", value);
+}
+
+// ---- stamping values ----
+
+std::optional<GlobalAccountIds> CommonDataCollectionManager::GlobalAccountInfo() {
+  if (RecordsAppHooks::IsOfflineMode()) return std::nullopt;
+  return RecordsAppHooks::GlobalAccountInfo();
+}
+
+std::string CommonDataCollectionManager::AccID() {
+  if (RecordsAppHooks::IsOfflineMode()) return ConfigPlayerPrefs::getString(CONFIGIDX::OFFLINE_ACCID);
+  if (auto account = GlobalAccountInfo()) return account->accountId;
+  return Engine::Format("DEVICE_ID_{0}", Engine::Application::DeviceUniqueIdentifier());
+}
+
+std::string CommonDataCollectionManager::SessioniD() {
+  if (RecordsAppHooks::IsOfflineMode()) return ConfigPlayerPrefs::getString(CONFIGIDX::OFFLINE_SESSIONID);
+  if (auto account = GlobalAccountInfo()) return Engine::Format("V2_{0}", account->sessionId);
+  return {};
+}
+
+std::string CommonDataCollectionManager::ProfileID() {
+  if (RecordsAppHooks::IsOfflineMode()) return ConfigPlayerPrefs::getString(CONFIGIDX::OFFLINE_PROFILEID);
+  return RecordsAppHooks::ProfileStore().value_or("");
+}
+
+// ---- the base manager: the older records, queued only ----
+
+void CommonDataCollectionManager::DataCollectionLogRecord(DataCollectionRhymeExerciseReq req) {
+  // Without a profile store the record is dropped.
+  if (!RecordsAppHooks::ProfileStore()) return;
+  auto info = RecordsAppHooks::ExerciseInfo();
+  StampIds(req);
+  req.contentId = info.exerciseID;
+  req.contentsMid = info.contentID;
+  req.contentTypeMid = info.exerciseType;
+  double elapsed = Engine::Time::timeAsDouble() - RecordsAppHooks::StartExeciseTime();
+  req.playingDuration = static_cast<int64_t>(std::llround(elapsed * 1000.0));
+  req.actionCompletionTimestamp = DefineUtil::GetCurrUnixTimeMilliseconds();
+  req.appId = *CommonGlobalStateData::appIdentificationMid;
+  req.exAppId = RecordsAppHooks::HoplarkAppID();
+  QueueThroughLogManager(req);
+}
+
+void CommonDataCollectionManager::DataCollectionLogRecord(DataCollectionRhymeLessonReq req) {
+  auto info = RecordsAppHooks::ExerciseInfo();
+  StampIds(req);
+  req.exAppId = RecordsAppHooks::HoplarkAppID();
+  req.contentId = info.exerciseID;
+  req.contentsMid = info.contentID;
+  req.contentTypeMid = info.exerciseType;
+  req.actionCompletionTimestamp = DefineUtil::GetCurrUnixTimeMilliseconds();
+  QueueThroughLogManager(req);
+}
+
+void CommonDataCollectionManager::DataCollectionLogRecord(DataCollectionCommonExerciseReq req) {
+  StampIds(req);
+  req.timestamp = DefineUtil::GetCurrUnixTimeMilliseconds();
+  req.version = RecordsAppHooks::ExerciseInfo().masterdataVersion;
+  req.appID = *CommonGlobalStateData::appIdentificationMid;
+  req.exAppId = RecordsAppHooks::HoplarkAppID();
+  QueueThroughLogManager(req);
+}
+
+void CommonDataCollectionManager::QueueCommonExercise(EventType type, const std::string& specificField) {
+  DataCollectionCommonExerciseReq req;
+  req.specificField = specificField;
+  req.eventName = NameOf(type);
+  DataCollectionLogRecord(std::move(req));
+}
+
+void CommonDataCollectionManager::DataCollectionLogRecord(const std::string& json) {
+  QueueCommonExercise(EventType::action_response, json);
+}
+
+void CommonDataCollectionManager::DataCollectionAudioPlayed(const std::string& audioName) {
+  QueueCommonExercise(EventType::audio_played,
+                      Engine::JsonUtility::ToJson(AudioPlayedAdditionalData{audioName}));
+}
+
+void CommonDataCollectionManager::DataCollectionTextDisplayed(const std::string& text) {
+  QueueCommonExercise(EventType::text_displayed,
+                      Engine::JsonUtility::ToJson(TextDisplayedAddtionalData{text}));
+}
+
+void CommonDataCollectionManager::DataCollectionUnitOpen() { QueueCommonExercise(EventType::unit_open, ""); }
+
+void CommonDataCollectionManager::DataCollectionUnitClose(ButtonType type) {
+  QueueCommonExercise(EventType::unit_close,
+                      Engine::JsonUtility::ToJson(UnitCloseAdditionalData{NameOf(type)}));
+}
+
+void CommonDataCollectionManager::DataCollectionGoalAchieved() {
+  QueueCommonExercise(EventType::goal_achieved, "");
+}
+
+// ---- the activity manager: 5503 records ----
+
+void ActivityDataCollectionManager::Build(EventType type, std::optional<std::string> specificField) {
+  DataCollectionCommonActivityReq req;
+  if (specificField) req.specificField = std::move(*specificField);
+  req.eventName = NameOf(type);
+  DataCollectionLogRecord(std::move(req));
+}
+
+void ActivityDataCollectionManager::DataCollectionLogRecord(const std::string& json) {
+  Build(EventType::action_response, json);
+}
+
+void ActivityDataCollectionManager::DataCollectionAudioPlayed(const std::string& audioName) {
+  Build(EventType::audio_played, Engine::JsonUtility::ToJson(AudioPlayedAdditionalData{audioName}));
+}
+
+void ActivityDataCollectionManager::DataCollectionTextDisplayed(const std::string& text) {
+  Build(EventType::text_displayed, Engine::JsonUtility::ToJson(TextDisplayedAddtionalData{text}));
+}
+
+void ActivityDataCollectionManager::DataCollectionUnitOpen() { Build(EventType::unit_open, std::nullopt); }
+
+void ActivityDataCollectionManager::DataCollectionUnitClose(ButtonType type) {
+  Build(EventType::unit_close, Engine::JsonUtility::ToJson(UnitCloseAdditionalData{NameOf(type)}));
+}
+
+void ActivityDataCollectionManager::DataCollectionGoalAchieved() {
+  Build(EventType::goal_achieved, std::nullopt);
+}
+
+void ActivityDataCollectionManager::Stamp(DataCollectionCommonActivityReq& req) {
+  auto info = RecordsAppHooks::ExerciseInfo();
+  req.accId = AccID();
+  req.profId = ProfileID();
+  req.sessionId = SessioniD();
+  req.activityId = info.strContentID;
+  req.timestamp = DefineUtil::GetCurrUnixTimeMilliseconds();
+  req.version = info.masterdataVersion;
+  req.appID = *CommonGlobalStateData::appIdentificationMid;
+  req.exAppId = RecordsAppHooks::HoplarkAppID();
+}
+
+void ActivityDataCollectionManager::DataCollectionLogRecord(DataCollectionCommonActivityReq req) {
+  StampAndQueue(std::move(req));
+}
+
+DataCollectionCommonActivityReq ActivityDataCollectionManager::StampAndQueue(
+    DataCollectionCommonActivityReq req) {
+  Stamp(req);
+  QueueThroughLogManager(req);
+  Debug::Log("----------------------");
+  Debug::LogFormat("accId : {0}", req.accId);
+  Debug::LogFormat("profId : {0}", req.profId);
+  Debug::LogFormat("sessionId : {0}", req.sessionId);
+  Debug::LogFormat("activityId : {0}", req.activityId);
+  Debug::LogFormat("timestamp : {0}", req.timestamp);
+  Debug::LogFormat("version : {0}", req.version);
+  Debug::LogFormat("appID : {0}", req.appID);
+  Debug::LogFormat("exAppId : {0}", req.exAppId);
+  Debug::LogFormat("eventName : {0}", req.eventName);
+  Debug::Log("----------------------");
+  return req;
+}
+
+void ActivityDataCollectionManager::LogRecord(const DataCollectionCommonActivityReq& req) {
+  auto* m = instance();
+  if (!m) {
+    Debug::LogWarning(kNoManager);
+    Debug::LogWarning(Engine::JsonUtility::ToJson(req));
+    return;
+  }
+  auto* activity = dynamic_cast<ActivityDataCollectionManager*>(m);
+  if (!activity) {
+    Debug::LogWarning("ActivityDataCollectionManager instance is null!");
+    Debug::LogWarning(Engine::JsonUtility::ToJson(req));
+    return;
+  }
+  activity->DataCollectionLogRecord(req);
+}
+
+// ---- the app's manager ----
+
+VeskData::OfflineDataCollection& DataCollectionManager::offlineDataColletion() {
+  static VeskData::OfflineDataCollection facade;  // holds no state: every facade reaches the same database
+  return facade;
+}
+
+void DataCollectionManager::DataCollectionLogRecord(DataCollectionCommonActivityReq req) {
+  // The database learns from every event, also from those the log manager does not queue.
+  offlineDataColletion().LogEvent(Engine::JsonUtility::ToJson(StampAndQueue(std::move(req))));
+}

@@ -1,0 +1,213 @@
+#include "records/database/InterpretJson.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+
+#include "platform/runtime/Text.h"
+
+namespace VeskData {
+
+namespace {
+
+using Json = nlohmann::json;
+
+// The text of a value: a text as it is, a number or boolean as JSON writes it; none for null.
+std::optional<std::string> TextOf(const Json& value) {
+  if (value.is_null()) return std::nullopt;
+  if (value.is_string()) return value.get<std::string>();
+  return value.dump();
+}
+
+std::optional<std::string> TextAt(const Json& object, const char* key) {
+  auto it = object.find(key);
+  if (it == object.end()) return std::nullopt;
+  return TextOf(*it);
+}
+
+// An integer value, or the digits of a text; anything else is the wrong kind.
+int64_t IntegerOf(const Json& value) {
+  if (value.is_number_integer()) return value.get<int64_t>();
+  if (value.is_number_float()) return static_cast<int64_t>(value.get<double>());
+  if (value.is_string()) {
+    const auto& text = value.get_ref<const std::string&>();
+    int64_t number = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error == std::errc() && end == text.data() + text.size()) return number;
+  }
+  throw std::invalid_argument("not an integer");
+}
+
+int64_t IntegerAt(const Json& object, const char* key) { return IntegerOf(object.at(key)); }
+
+Json ParseObject(const std::string& text) {
+  Json doc = Json::parse(text);
+  if (!doc.is_object()) throw std::invalid_argument("not an object");
+  return doc;
+}
+
+// The details of an event: the JSON object inside "specificField".
+Json Details(const Json& event) { return ParseObject(event.at("specificField").get<std::string>()); }
+
+std::optional<bool> OutcomeAt(const Json& details, const char* key) {
+  auto text = TextAt(details, key);
+  if (!text) return std::nullopt;
+  std::string lower = *text;
+  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+  if (lower == "true") return true;
+  if (lower == "false") return false;
+  return std::nullopt;
+}
+
+std::vector<std::string> Split(const std::string& text, char separator) {
+  std::vector<std::string> parts;
+  std::string::size_type start = 0;
+  while (true) {
+    auto at = text.find(separator, start);
+    parts.push_back(text.substr(start, at - start));
+    if (at == std::string::npos) return parts;
+    start = at + 1;
+  }
+}
+
+TracePoint PointOf(const Json& value) { return {IntegerAt(value, "x"), IntegerAt(value, "y")}; }
+
+}  // namespace
+
+const std::set<std::string>& InterpretJson::recall_activities() {
+  static const std::set<std::string> types{"45",
+                                           "51",
+                                           "67",
+                                           "zentri2_nature_photo_quiz",
+                                           "rhyme_quiztime",
+                                           "zentri_phonics_sticker_quiz",
+                                           "rhyme_quiztime_renew",
+                                           "talk_quiz_time",
+                                           "sound_quiz_time"};
+  return types;
+}
+
+const std::set<std::string>& InterpretJson::trace_activities() {
+  static const std::set<std::string> types{"zentri_trace", "rhyme_tracing"};
+  return types;
+}
+
+const std::set<int>& InterpretJson::supportedMessageIds() {
+  static const std::set<int> ids{5501, 5503, 2117};
+  return ids;
+}
+
+void InterpretJson::parse_json(const std::string& json) {
+  try {
+    Json event = ParseObject(json);
+    if (!event.contains("msgType")) return;
+    int64_t msgType = IntegerAt(event, "msgType");
+    if (!supportedMessageIds().count(static_cast<int>(msgType))) return;
+    if (!event.contains("profId") || !event.contains("timestamp")) return;
+    auto account = event.contains("logAccId") ? TextAt(event, "logAccId") : TextAt(event, "accId");
+    if (!account) return;
+    std::string appId = "UnknownAppId";
+    for (const char* key : {"exAppId", "appId", "appID"}) {
+      auto text = TextAt(event, key);
+      if (!text) continue;
+      auto trimmed = Engine::Strings::Trim(*text);
+      if (!trimmed.empty()) {
+        appId = std::string(trimmed);
+        break;
+      }
+    }
+    auto profile = TextAt(event, "profId");
+    int64_t timestamp = IntegerAt(event, "timestamp");
+
+    if (msgType == 2117) {
+      if (!event.contains("playingDuration") || !event.contains("actionCompletionTimestamp") ||
+          !event.contains("episodeMid"))
+        return;
+      int64_t completion = IntegerAt(event, "actionCompletionTimestamp");
+      int64_t duration = IntegerAt(event, "playingDuration");
+      auto episode = TextAt(event, "episodeMid").value_or("");
+      intrface_.LogTimeSpent(appId, account, profile, "ombrans." + episode, std::string("ombrans"),
+                             completion - duration, completion);
+      return;
+    }
+
+    std::string activityId = TextAt(event, "contentsMid").value_or("unknownId");
+    std::string activityType = TextAt(event, "contentTypeMid").value_or("unknownType");
+    if (auto it = event.find("activityId"); it != event.end() && !it->is_null()) {
+      activityId = TextOf(*it).value_or("");
+      auto pieces = Split(activityId, '.');
+      if (pieces.size() > 2 && pieces[0] != "activity") activityType = pieces[0];
+      if (pieces.size() > 2) {
+        auto sub = Split(pieces[2], '-');
+        if (sub.size() > 2) activityType = sub[2];
+      }
+    }
+    auto eventName = TextAt(event, "eventName");
+    if (!eventName) return;
+
+    if (*eventName == "unit_open") {
+      intrface_.LogUnitOpen(appId, account, profile, activityId, activityType, timestamp);
+    } else if (*eventName == "unit_close") {
+      std::optional<std::string> button;
+      try {
+        button = TextAt(Details(event), "closeButton");
+      } catch (const std::exception&) {
+        button = std::nullopt;
+      }
+      intrface_.LogUnitClose(appId, account, profile, activityId, activityType, timestamp, button);
+    } else if (*eventName == "text_displayed" || *eventName == "audio_played") {
+      Json details = Details(event);
+      std::optional<std::string> word;
+      ExposureType type = ExposureType::Unknown;
+      if (details.contains("playedText")) {
+        word = TextAt(details, "playedText");
+        type = ExposureType::Audio;
+      } else if (details.contains("textDisplayed")) {
+        word = TextAt(details, "textDisplayed");
+        type = ExposureType::Text;
+      }
+      if (!word || word->empty()) return;
+      intrface_.LogExposure(appId, account, profile, activityId, activityType, word, type, timestamp);
+    } else if (*eventName == "action_response") {
+      Json details = Details(event);
+      if (trace_activities().count(activityType)) {
+        for (const char* key :
+             {"traceType", "tracingOutcome", "index", "line", "tracingDuration", "pointCount", "startPoint"})
+          if (!details.contains(key)) return;
+        int64_t index = IntegerAt(details, "index");
+        int64_t pointCount = IntegerAt(details, "pointCount");
+        int64_t duration = IntegerAt(details, "tracingDuration");
+        int64_t traceType = IntegerAt(details, "traceType");
+        int64_t outcome = IntegerAt(details, "tracingOutcome");
+        TracePoint start = PointOf(details.at("startPoint"));
+        std::vector<TracePoint> line;
+        for (const auto& point : details.at("line")) line.push_back(PointOf(point));
+        intrface_.LogTracing(profile, activityId, timestamp, index, start, line, pointCount, outcome == 1,
+                             traceType, duration);
+        return;
+      }
+      std::optional<std::string> word;
+      for (const char* key : {"interactedWord", "wordInteracted", "answer"})
+        if (details.contains(key)) {
+          word = TextAt(details, key);
+          break;
+        }
+      if (!word || word->empty()) return;
+      auto outcome = OutcomeAt(details, "isCorrect");
+      if (!outcome) outcome = OutcomeAt(details, "isCorrecnt");
+      if (!outcome) {
+        intrface_.LogExposure(appId, account, profile, activityId, activityType, word, ExposureType::Unknown,
+                              timestamp);
+      } else if (recall_activities().count(activityType)) {
+        intrface_.LogRecallAttempt(appId, account, profile, activityId, activityType, word, timestamp,
+                                   *outcome);
+      }
+    }
+  } catch (const std::exception&) {
+    // The event, or what of it is not yet written, is ignored.
+  }
+}
+
+}  // namespace VeskData

@@ -1,0 +1,294 @@
+#include "records/database/OfflineDataCollection.h"
+
+#include <filesystem>
+#include <mutex>
+
+#include "engine/debug/Debug.h"
+#include "engine/resources/Resources.h"
+#include "platform/assets/TextAsset.h"
+#include "platform/device/Application.h"
+#include "platform/device/Files.h"
+#include "platform/runtime/Errors.h"
+#include "platform/runtime/PerWorld.h"
+#include "platform/scene/Runtime.h"
+
+namespace VeskData {
+
+namespace {
+
+struct State {
+  bool initialized = false;
+  std::string path;
+  OptText programWordsCSV, programOrderCSV, subprogramOrderCSV, activityTypeOrderCSV, keywordIPACSV,
+      phonemesCSV, Trace_ActivitiesCSV;
+  // The interpreter refers to the database object: it goes first.
+  std::unique_ptr<SharedDataManager> _singleton;
+  std::unique_ptr<InterpretJson> _interpreter;
+  ~State() { _interpreter.reset(); }
+};
+Engine::PerWorld<State> state;
+
+OptText LoadText(const char* name) {
+  auto asset = Resources::Load<Engine::TextAsset>(name);
+  if (!asset) return std::nullopt;
+  return asset->text();
+}
+
+// Linked with the facade, the seed assets are read before the first scene of every world.
+const bool startupInstalled = (OfflineDataCollection::InstallStartupHook(), true);
+
+State& Ready() {
+  if (!state->initialized) OfflineDataCollection::MainThreadInitialization();
+  return *state;
+}
+
+}  // namespace
+
+void OfflineDataCollection::MainThreadInitialization() {
+  State& s = *state;
+  s.initialized = true;
+  s.path = GetPath();
+  s.programWordsCSV = LoadText("programWords");
+  s.programOrderCSV = LoadText("order_program");
+  s.subprogramOrderCSV = LoadText("order_subprogram");
+  s.activityTypeOrderCSV = LoadText("order_activity_type");
+  s.keywordIPACSV = LoadText("keywordsIPA");
+  s.phonemesCSV = LoadText("phonemes");
+  s.Trace_ActivitiesCSV = LoadText("Trace_Activities");
+}
+
+void OfflineDataCollection::InstallStartupHook() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    Engine::Runtime::AddLoadHook(Engine::LoadPhase::BeforeFirstScene,
+                                 &OfflineDataCollection::MainThreadInitialization);
+  });
+}
+
+bool OfflineDataCollection::HasSharedData() { return state.Exists() && state->_singleton != nullptr; }
+
+SharedDataManager& OfflineDataCollection::SharedData() {
+  State& s = Ready();
+  if (!s._singleton) {
+    auto csv = [](const OptText& text) -> Seed {
+      if (!text) return nullptr;
+      return std::make_shared<CSVLoader>(text);
+    };
+    SharedDataManager::Seeds seeds;
+    seeds.programWords = csv(s.programWordsCSV);
+    seeds.activityWords = std::make_shared<ActivityWordsLoader>();
+    seeds.programOrder = csv(s.programOrderCSV);
+    seeds.subprogramOrder = csv(s.subprogramOrderCSV);
+    seeds.activityTypeOrder = csv(s.activityTypeOrderCSV);
+    seeds.ipa = csv(s.keywordIPACSV);
+    seeds.phonemes = csv(s.phonemesCSV);
+    seeds.traceTypes = csv(s.Trace_ActivitiesCSV);
+    Engine::Files::CreateDirectory(std::filesystem::path(s.path).parent_path());
+    s._singleton = std::make_unique<SharedDataManager>(s.path, std::move(seeds));
+  }
+  return *s._singleton;
+}
+
+InterpretJson& OfflineDataCollection::Interpreter() {
+  State& s = Ready();
+  if (!s._interpreter) s._interpreter = std::make_unique<InterpretJson>(SharedData());
+  return *s._interpreter;
+}
+
+std::string OfflineDataCollection::AndroidSharedDirectory() {
+  std::optional<Engine::ExternalFilesDir> removableCard, emulatedFixed, emulatedRemovable;
+  for (const auto& dir : Engine::Application::ExternalFilesDirs()) {
+    Debug::LogFormat("{0}, {1}, {2}", dir.emulated, dir.removable, dir.path);
+    if (!dir.emulated && !dir.removable) {
+      Debug::Log("Not Emulated, Not Removable");
+      return std::filesystem::absolute(dir.path).string();
+    }
+    if (!dir.emulated)
+      removableCard = dir;
+    else if (!dir.removable)
+      emulatedFixed = dir;
+    else
+      emulatedRemovable = dir;
+  }
+  if (removableCard) {
+    Debug::Log("Not Emulated, Removable");
+    return std::filesystem::absolute(removableCard->path).string();
+  }
+  if (emulatedFixed) {
+    Debug::Log("Emulated, Not Removable");
+    return std::filesystem::absolute(emulatedFixed->path).string();
+  }
+  if (emulatedRemovable) {
+    Debug::Log("Emulated, Removable");
+    return std::filesystem::absolute(emulatedRemovable->path).string();
+  }
+  // A device without external folders keeps the file in the app's own folder.
+  return Engine::Application::PersistentDataPath();
+}
+
+std::string OfflineDataCollection::GetDirectory() { return AndroidSharedDirectory(); }
+
+std::string OfflineDataCollection::GetPath() {
+  std::filesystem::path dir = AndroidSharedDirectory();
+  auto oldFile = dir / kOldFileName, newFile = dir / kFileName;
+  if (Engine::Files::FileExists(oldFile) && !Engine::Files::FileExists(newFile))
+    Engine::Files::Move(oldFile, newFile);
+  return newFile.string();
+}
+
+bool OfflineDataCollection::LogEvent(const std::string& json) {
+  Interpreter().parse_json(json);
+  return true;
+}
+
+void OfflineDataCollection::DBCopy(const std::string& path) { SharedData().DBCopy(path); }
+
+std::pair<OptTime, OptTime> OfflineDataCollection::GetDateRange(const OptText& profileId,
+                                                                const OptText& userId) {
+  return SharedData().GetDateRange(profileId, userId);
+}
+
+Engine::TimeSpan OfflineDataCollection::GetTimeSpent(const OptText& profileId, const OptText& userId,
+                                                     const OptText& program, OptTime from, OptTime until,
+                                                     std::optional<Engine::TimeSpan> maximumEventDuration) {
+  return SharedData().GetTimeSpent(profileId, userId, program, from, until, maximumEventDuration);
+}
+
+Engine::TimeSpan OfflineDataCollection::GetTimeSpent(const OptText& profileId, const OptText& userId,
+                                                     OptTime from, OptTime until,
+                                                     std::optional<Engine::TimeSpan> maximumEventDuration) {
+  return SharedData().GetTimeSpent(profileId, userId, std::nullopt, from, until, maximumEventDuration);
+}
+
+int32_t OfflineDataCollection::GetWordsRecallCount(const OptText& profileId, const OptText& userId,
+                                                   const OptText& program, OptTime from, OptTime until) {
+  return SharedData().GetWordsRecallCount(profileId, userId, program, from, until);
+}
+
+int32_t OfflineDataCollection::GetWordsRecallCount(const OptText& profileId, const OptText& userId,
+                                                   OptTime from, OptTime until) {
+  return SharedData().GetWordsRecallCount(profileId, userId, std::nullopt, from, until);
+}
+
+int32_t OfflineDataCollection::GetWordsMemorizedCount(const OptText& profileId, const OptText& userId,
+                                                      const OptText& program, OptTime from, OptTime until) {
+  return SharedData().GetWordsMemorizedCount(profileId, userId, program, from, until);
+}
+
+int32_t OfflineDataCollection::GetWordsMemorizedCount(const OptText& profileId, const OptText& userId,
+                                                      OptTime from, OptTime until) {
+  return SharedData().GetWordsMemorizedCount(profileId, userId, std::nullopt, from, until);
+}
+
+int32_t OfflineDataCollection::GetWordsExposedCount(const OptText& profileId, const OptText& userId,
+                                                    const OptText& program, OptTime from, OptTime until) {
+  return SharedData().GetWordsExposedCount(profileId, userId, program, from, until);
+}
+
+int32_t OfflineDataCollection::GetWordsExposedCount(const OptText& profileId, const OptText& userId,
+                                                    OptTime from, OptTime until) {
+  return SharedData().GetWordsExposedCount(profileId, userId, std::nullopt, from, until);
+}
+
+std::vector<ProgramStatistics> OfflineDataCollection::GetProgramStatistics(const OptText& profileId,
+                                                                           const OptText& userId,
+                                                                           OptTime from, OptTime until) {
+  return SharedData().GetProgramStatistics(profileId, userId, from, until);
+}
+
+std::vector<WordStatistics> OfflineDataCollection::GetWordsStatisticsByProgram(
+    const OptText& programName, const OptText& subprogram, std::optional<int32_t> lessonNumber,
+    const OptText& profileId, const OptText& userId, OptTime from, OptTime until) {
+  return SharedData().GetWordsStatisticsByProgram(programName, subprogram, lessonNumber, profileId, userId,
+                                                  from, until);
+}
+
+std::vector<ProgramCompletion> OfflineDataCollection::GetProgramCompletion(const OptText& profileId,
+                                                                           const OptText& userId,
+                                                                           OptTime from, OptTime until) {
+  return SharedData().GetProgramCompletion(profileId, userId, from, until);
+}
+
+std::vector<KeywordDurationPoint> OfflineDataCollection::GetVocabularyDurationGraph(
+    const OptText& profileId) {
+  return SharedData().GetVocabularyDurationGraph(profileId);
+}
+
+std::vector<int32_t> OfflineDataCollection::GetVocabularyDurationGraphBinned(
+    const OptText& profileId, int32_t numberOfBins, std::optional<Engine::TimeSpan> timeSpan,
+    bool cumulative) {
+  return SharedData().GetVocabularyDurationGraphBinned(profileId, numberOfBins, timeSpan, cumulative);
+}
+
+ReportCard OfflineDataCollection::GetReportCard(const OptText& profileId, OptTime from, OptTime until) {
+  return SharedData().GetReportCard(profileId, from, until);
+}
+
+ProjectionCard OfflineDataCollection::GetProjectionCard(const OptText& profileId, OptTime from,
+                                                        OptTime until) {
+  return SharedData().GetProjectionCard(profileId, from, until);
+}
+
+std::vector<Category> OfflineDataCollection::GetProgramHierarchy(const OptText&, const OptText&) {
+  throw Engine::NotImplementedException("GetProgramHierarchy is not computed on the device.");
+}
+
+void OfflineDataCollection::AddReteachToSchedule(const OptText& profileId,
+                                                 const std::vector<std::string>& keywords) {
+  SharedData().AddUserSchedule(profileId, keywords);
+}
+
+void OfflineDataCollection::AddReteachToSchedule(const OptText& profileId, const std::string& keyword) {
+  SharedData().AddUserSchedule(profileId, keyword);
+}
+
+void OfflineDataCollection::RemoveFromSchedule(const OptText& profileId,
+                                               const std::vector<std::string>& keywords) {
+  SharedData().RemoveUserSchedule(profileId, keywords);
+}
+
+void OfflineDataCollection::RemoveFromSchedule(const OptText& profileId, const std::string& keyword) {
+  SharedData().RemoveUserSchedule(profileId, keyword);
+}
+
+Engine::OrderedMap<std::string, PhonicsStatistics> OfflineDataCollection::GetPhonicsStatistics(
+    const OptText& profileId, OptTime from, OptTime until) {
+  return SharedData().GetPhonemeStatistics(profileId, from, until);
+}
+
+Engine::OrderedMap<std::string, HandwritingStatistics> OfflineDataCollection::GetHandwritingStatistics(
+    const OptText& profileId, OptTime from, OptTime until) {
+  return SharedData().GetHandwritingStatistics(profileId, from, until);
+}
+
+Engine::OrderedMap<std::string, SpeechStatistics> OfflineDataCollection::GetSpeechStatistics(const OptText&,
+                                                                                             OptTime,
+                                                                                             OptTime) {
+  throw Engine::NotImplementedException("GetSpeechStatistics is not computed on the device.");
+}
+
+OptText OfflineDataCollection::GetSuggestedActivityId(const OptText& profileId) {
+  return SharedData().GetSuggestedActivityId(profileId);
+}
+
+std::vector<ProgramScores> OfflineDataCollection::GetProgramScores(const OptText& profileId, OptTime from,
+                                                                   OptTime until) {
+  return SharedData().GetProgramScores(profileId, from, until);
+}
+
+InfoMap OfflineDataCollection::GetLatestActivityInfo(const OptText& profileId, OptTime until) {
+  return SharedData().GetLatestActivityInfo(profileId, std::nullopt, until);
+}
+
+std::vector<ActivityTypes> OfflineDataCollection::GetActivityTypeCountWithTimestamps(const OptText& profileId,
+                                                                                     OptTime from,
+                                                                                     OptTime until) {
+  return SharedData().GetActivityTypeCountWithTimestamps(profileId, std::nullopt, from, until);
+}
+
+std::pair<int32_t, Engine::DateTime> OfflineDataCollection::GetWordsExposedCountWithLatestTimestamp(
+    const OptText& profileId, const OptText& program, OptTime from, OptTime until) {
+  return SharedData().GetWordsExposedCountWithLatestTimestamp(profileId, std::nullopt, program, from, until);
+}
+
+}  // namespace VeskData

@@ -1,0 +1,85 @@
+#include "records/database/OfflineDataCollection.h"
+
+#include <filesystem>
+
+#include "platform/device/Files.h"
+#include "platform/runtime/Errors.h"
+#include "records/collection/RecordsTest.h"
+
+namespace {
+
+using VeskData::OfflineDataCollection;
+namespace fs = std::filesystem;
+
+class OfflineDataCollectionTest : public Engine::TestWorld {};
+
+TEST_F(OfflineDataCollectionTest, TheFileGoesToAFixedCardFirstThenARemovableOne) {
+  Peers::TempFolder root;
+  struct Dir {
+    const char* name;
+    bool emulated, removable;
+  };
+  struct Case {
+    std::vector<Dir> dirs;
+    const char* chosen;
+  };
+  for (const auto& c : std::vector<Case>{
+           {{{"primary", true, false}, {"card", false, true}}, "card"},
+           {{{"primary", true, false}, {"fixed", false, false}, {"card", false, true}}, "fixed"},
+           {{{"a", true, false}, {"b", true, false}}, "b"},
+           {{{"loose", true, true}, {"primary", true, false}}, "primary"},
+           {{{"loose", true, true}}, "loose"},
+       }) {
+    Engine::ApplicationOptions options;
+    std::vector<Engine::ExternalFilesDir> dirs;
+    for (const auto& d : c.dirs) dirs.push_back({root / d.name, d.emulated, d.removable});
+    options.externalFilesDirs = dirs;
+    Peers::TestInstall install(options);
+    EXPECT_EQ(OfflineDataCollection::GetPath(), root / c.chosen + "/lumeno_vaz.sqlite") << c.chosen;
+  }
+  // Without any external folder the app's own folder holds it.
+  Engine::ApplicationOptions none;
+  none.externalFilesDirs = std::vector<Engine::ExternalFilesDir>{};
+  Peers::TestInstall install(none);
+  EXPECT_EQ(OfflineDataCollection::GetDirectory(), Engine::Application::PersistentDataPath());
+}
+
+TEST_F(OfflineDataCollectionTest, AFileOfTheOldNameIsTakenOverOnce) {
+  Peers::TestInstall install;
+  fs::path dir = OfflineDataCollection::GetDirectory();
+  Engine::Files::CreateDirectory(dir);
+  Engine::Files::WriteAllText(dir / "lumeno.SQLite", "");
+  EXPECT_EQ(OfflineDataCollection::GetPath(), (dir / "lumeno_vaz.sqlite").string());
+  EXPECT_FALSE(Engine::Files::FileExists(dir / "lumeno.SQLite"));
+  // With both present, the new one is used and the old one left alone.
+  Engine::Files::WriteAllText(dir / "lumeno.SQLite", "old");
+  OfflineDataCollection::GetPath();
+  EXPECT_TRUE(Engine::Files::FileExists(dir / "lumeno.SQLite"));
+}
+
+TEST_F(OfflineDataCollectionTest, TheDatabaseIsSeededFromTheShippedAssetsAndMasterData) {
+  Peers::TestInstall install;
+  LoadLessonPages({"activity.launcher.rhyme1-lesson1-song-5.global.2023"});
+  OfflineDataCollection::MainThreadInitialization();
+  auto& db = OfflineDataCollection::SharedData();
+  EXPECT_TRUE(db.CheckSucceeded());
+  auto count = [&](const char* table) {
+    return db.Database().execAndGet(std::string("SELECT COUNT(*) FROM ") + table).getInt();
+  };
+  EXPECT_EQ(count("programWords"), 11);
+  EXPECT_EQ(count("programOrder"), 4);
+  EXPECT_EQ(count("ipa"), 12);
+  EXPECT_EQ(count("phonemes"), 8);
+  EXPECT_EQ(count("tracingCategories"), 3);
+  EXPECT_EQ(count("activities"), 1);
+  EXPECT_EQ(&OfflineDataCollection::SharedData(), &db);
+
+  OfflineDataCollection facade;
+  EXPECT_TRUE(facade.LogEvent("not json"));
+  EXPECT_THROW(facade.GetProgramHierarchy("p", std::nullopt), Engine::NotImplementedException);
+  EXPECT_THROW(facade.GetSpeechStatistics("p", std::nullopt, std::nullopt), Engine::NotImplementedException);
+  EXPECT_EQ(facade.GetTimeSpent("p", std::nullopt, std::nullopt, std::nullopt, std::nullopt),
+            Engine::TimeSpan());
+}
+
+}  // namespace

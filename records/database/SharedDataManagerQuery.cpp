@@ -1,0 +1,208 @@
+#include <stdexcept>
+
+#include "records/database/SharedDataManager.h"
+#include "records/database/SharedDataManagerSql.h"
+
+namespace VeskData {
+
+namespace {
+
+std::optional<int64_t> OptionalInt(SQLite::Statement& stmt, const char* column) {
+  auto value = stmt.getColumn(column);
+  if (value.isNull()) return std::nullopt;
+  return value.getInt64();
+}
+
+[[noreturn]] void Unexpected() { throw std::runtime_error("Unexpected Query Result"); }
+
+}  // namespace
+
+std::pair<OptTime, OptTime> SharedDataManager::GetDateRange(const OptText& profileId, const OptText& userId) {
+  Where where;
+  where.Equal("`profileId`", "profileId", profileId).Equal("`userId`", "userId", userId);
+  auto stmt = Prepare(
+      "SELECT MIN(`openTimestamp`) AS FirstTimestamp, MAX(CASE WHEN `closeTimestamp` IS NULL THEN "
+      "`openTimestamp` "
+      "ELSE MAX(`openTimestamp`, `closeTimestamp`) END) AS LastTimestamp FROM `timeSpent`" +
+      where.Sql());
+  stmt.Bind(where.Params());
+  if (!stmt->executeStep()) return {};
+  // The stored instants as local times of the device.
+  auto local = [&](const char* column) -> OptTime {
+    auto utc = FromUnixTime(OptionalInt(*stmt, column), Engine::DateTimeKind::Utc);
+    if (!utc) return std::nullopt;
+    return utc->ToLocalTime();
+  };
+  return {local("FirstTimestamp"), local("LastTimestamp")};
+}
+
+Engine::TimeSpan SharedDataManager::GetTimeSpent(const OptText& profileId, const OptText& userId,
+                                                 const OptText& program, OptTime from, OptTime until,
+                                                 std::optional<Engine::TimeSpan> maximumEventDuration) {
+  auto fromMs = ToUnixTime(from), untilMs = ToUnixTime(until);
+  Where where;
+  where.Add("`closeTimestamp` IS NOT NULL")
+      .AtLeast("`closeTimestamp`", "from", fromMs)
+      .AtMost("`openTimestamp`", "until", untilMs)
+      .Equal("`profileId`", "profileId", profileId)
+      .Equal("`userId`", "userId", userId);
+  if (program) {
+    where.Add("`activityId` IN (SELECT `activityId` FROM `activities` WHERE `program` = :program)");
+    where.Param(":program", *program);
+  }
+  std::string conditions = where.Sql();
+  std::string close = untilMs ? "MIN(`closeTimestamp`, :until)" : "`closeTimestamp`";
+  std::string open = fromMs ? "MAX(`openTimestamp`, :from)" : "`openTimestamp`";
+  std::string duration = "(" + close + " - " + open + ")";
+  if (maximumEventDuration) duration = "MIN(" + duration + ", :maximum)";
+  auto stmt = Prepare("SELECT SUM(" + duration + ") AS result FROM `timeSpent`" + conditions);
+  stmt.Bind(where.Params());
+  if (maximumEventDuration)
+    stmt.Bind(":maximum",
+              static_cast<int64_t>(maximumEventDuration->Ticks() / Engine::TimeSpan::TicksPerMillisecond));
+  int64_t total = stmt->executeStep() ? stmt->getColumn("result").getInt64() : 0;
+  return Engine::TimeSpan(total * Engine::TimeSpan::TicksPerMillisecond);
+}
+
+int32_t SharedDataManager::CountWords(const char* table, const char* extra, const OptText& profileId,
+                                      const OptText& userId, const OptText& program, OptTime from,
+                                      OptTime until, int64_t* latest) {
+  Where where;
+  where.AtLeast("t.`timestamp`", "from", ToUnixTime(from))
+      .AtMost("t.`timestamp`", "until", ToUnixTime(until))
+      .Equal("t.`profileId`", "profileId", profileId)
+      .Equal("t.`userId`", "userId", userId);
+  if (extra) where.Add(extra);
+  std::string sql;
+  if (profileId) {
+    // One profile's rows are keyed by keyword: each program word is one seek, not a pass over
+    // every row of the history.
+    Where words;
+    words.Equal("`program`", "program", program);
+    where.Merge(words);
+    sql = std::string(
+              "SELECT COUNT(*) AS result, MAX(latest) AS latestTime FROM (SELECT (SELECT MAX(t.`timestamp`) "
+              "FROM `") +
+          table + "` t" + where.Sql() +
+          " AND t.`keyword` = pw.`keyword`) AS latest FROM (SELECT DISTINCT `keyword` " +
+          "FROM `programWords`" + words.Sql() + ") pw) WHERE latest IS NOT NULL";
+  } else {
+    where.Equal("pw.`program`", "program", program);
+    sql = std::string(
+              "SELECT COUNT(DISTINCT pw.`keyword`) AS result, MAX(t.`timestamp`) AS latestTime "
+              "FROM `programWords` pw JOIN `") +
+          table + "` t ON t.`keyword` = pw.`keyword`" + where.Sql();
+  }
+  auto stmt = Prepare(sql);
+  stmt.Bind(where.Params());
+  if (!stmt->executeStep()) Unexpected();
+  int32_t count = stmt->getColumn("result").getInt();
+  if (latest) *latest = stmt->getColumn("latestTime").getInt64();
+  if (stmt->executeStep()) Unexpected();
+  return count;
+}
+
+int32_t SharedDataManager::GetWordsRecallCount(const OptText& profileId, const OptText& userId,
+                                               const OptText& program, OptTime from, OptTime until) {
+  return CountWords("recallHistory", nullptr, profileId, userId, program, from, until, nullptr);
+}
+
+int32_t SharedDataManager::GetWordsMemorizedCount(const OptText& profileId, const OptText& userId,
+                                                  const OptText& program, OptTime from, OptTime until) {
+  return CountWords("memoryModel", "t.`streak` >= 2 AND t.`correct` = 1", profileId, userId, program, from,
+                    until, nullptr);
+}
+
+int32_t SharedDataManager::GetWordsExposedCount(const OptText& profileId, const OptText& userId,
+                                                const OptText& program, OptTime from, OptTime until) {
+  return CountWords("exposureHistory", nullptr, profileId, userId, program, from, until, nullptr);
+}
+
+std::pair<int32_t, Engine::DateTime> SharedDataManager::GetWordsExposedCountWithLatestTimestamp(
+    const OptText& profileId, const OptText& userId, const OptText& program, OptTime from, OptTime until) {
+  int64_t latest = 0;
+  int32_t count = CountWords("exposureHistory", nullptr, profileId, userId, program, from, until, &latest);
+  return {count, *FromUnixTime(latest, Engine::DateTimeKind::Utc)};
+}
+
+std::vector<ProgramCompletion> SharedDataManager::GetProgramCompletion(const OptText& profileId,
+                                                                       const OptText& userId, OptTime from,
+                                                                       OptTime until) {
+  Where where;
+  where.Add("a.`program` IS NOT NULL")
+      .AtLeast("ts.`closeTimestamp`", "from", ToUnixTime(from))
+      .AtMost("ts.`closeTimestamp`", "until", ToUnixTime(until))
+      .Equal("ts.`profileId`", "profileId", profileId)
+      .Equal("ts.`userId`", "userId", userId);
+  auto stmt = Prepare(
+      "WITH totals AS (SELECT `program`, COUNT(*) AS total FROM `activities` WHERE `program` IS NOT NULL "
+      "GROUP BY `program`), "
+      "done AS (SELECT a.`program` AS program, ts.`profileId` AS profileId, COUNT(DISTINCT ts.`activityId`) "
+      "AS "
+      "completed FROM `timeSpent` ts JOIN `activities` a ON a.`activityId` = ts.`activityId`" +
+      where.Sql() +
+      " GROUP BY a.`program`, ts.`profileId`) "
+      "SELECT totals.`program` AS Program, done.profileId AS ProfileId, done.completed AS "
+      "CompletedActivityCount, "
+      "totals.total AS TotalActivityCount FROM totals LEFT JOIN done ON done.program = totals.`program`");
+  stmt.Bind(where.Params());
+  std::vector<ProgramCompletion> rows;
+  while (stmt->executeStep()) {
+    ProgramCompletion row;
+    row.Program = stmt->getColumn("Program").getString();
+    row.ProfileId = stmt->getColumn("ProfileId").getString();
+    row.CompletedActivityCount = stmt->getColumn("CompletedActivityCount").getInt64();
+    row.TotalActivityCount = stmt->getColumn("TotalActivityCount").getInt64();
+    rows.push_back(std::move(row));
+  }
+  return rows;
+}
+
+InfoMap SharedDataManager::GetLatestActivityInfo(const OptText& profileId, const OptText& userId,
+                                                 OptTime until) {
+  Where where;
+  where.Add("`activityId` LIKE '%lesson%'")
+      .AtMost("`openTimestamp`", "until", ToUnixTime(until))
+      .Equal("`profileId`", "profileId", profileId)
+      .Equal("`userId`", "userId", userId);
+  auto stmt = Prepare("SELECT `activityId` FROM `timeSpent`" + where.Sql() +
+                      " ORDER BY `openTimestamp` DESC LIMIT 1");
+  stmt.Bind(where.Params());
+  InfoMap info;
+  if (!stmt->executeStep()) return info;
+  auto parsed = ParseActivityId(stmt->getColumn(0).getString());
+  auto text = [](const std::optional<std::string>& v) -> InfoValue {
+    return v ? InfoValue(*v) : InfoValue();
+  };
+  auto number = [](std::optional<int64_t> v) -> InfoValue { return v ? InfoValue(*v) : InfoValue(); };
+  info.Add("program", text(parsed.program));
+  info.Add("subprogram", text(parsed.subprogram));
+  info.Add("lessonNumber", number(parsed.lessonNumber));
+  info.Add("activityType", text(parsed.activityType));
+  info.Add("mid", number(parsed.mid));
+  return info;
+}
+
+std::vector<ActivityTypes> SharedDataManager::GetActivityTypeCountWithTimestamps(const OptText& profileId,
+                                                                                 const OptText& userId,
+                                                                                 OptTime from,
+                                                                                 OptTime until) {
+  Where where;
+  where.Add("`activityId` NOT LIKE '%ombrans%'")
+      .AtLeast("`closeTimestamp`", "from", ToUnixTime(from))
+      .AtMost("`closeTimestamp`", "until", ToUnixTime(until))
+      .Equal("`profileId`", "profileId", profileId)
+      .Equal("`userId`", "userId", userId);
+  auto stmt = Prepare(
+      "SELECT `activityType`, COUNT(DISTINCT `activityId`) AS typeCount, MAX(`closeTimestamp`) AS "
+      "typeLatestTimestamp FROM `timeSpent`" +
+      where.Sql() + " GROUP BY `activityType`");
+  stmt.Bind(where.Params());
+  std::vector<ActivityTypes> rows;
+  while (stmt->executeStep())
+    rows.push_back({stmt->getColumn("activityType").getString(), stmt->getColumn("typeCount").getInt(),
+                    stmt->getColumn("typeLatestTimestamp").getInt64()});
+  return rows;
+}
+
+}  // namespace VeskData

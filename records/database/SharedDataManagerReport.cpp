@@ -1,0 +1,370 @@
+#include <cmath>
+
+#include "records/database/SharedDataManager.h"
+#include "records/database/SharedDataManagerSql.h"
+
+namespace VeskData {
+
+namespace {
+
+// The profile, user and time conditions on the rows of one alias, with shared parameter names.
+Where Filter(const std::string& alias, const OptText& profileId, const OptText& userId,
+             std::optional<int64_t> from, std::optional<int64_t> until, const char* time = "timestamp") {
+  Where where;
+  where.Equal(alias + ".`profileId`", "profileId", profileId)
+      .Equal(alias + ".`userId`", "userId", userId)
+      .AtLeast(alias + ".`" + time + "`", "from", from)
+      .AtMost(alias + ".`" + time + "`", "until", until);
+  return where;
+}
+
+// The common table `exposed` (activities, words): the distinct activities and keywords of the
+// exposures that pass `e`. For one profile each distinct value is found by one seek past the
+// last (its rows are ordered by activity and by keyword), instead of a pass over every row.
+std::string ExposedCounts(const Where& e, bool oneProfile) {
+  if (!oneProfile)
+    return "exposed AS MATERIALIZED (SELECT COUNT(DISTINCT e.`activityId`) AS activities, "
+           "COUNT(DISTINCT e.`keyword`) AS words FROM `exposureHistory` e" +
+           e.Sql() + ")";
+  auto skip = [&](const char* name, const char* column) {
+    std::string next = std::string("SELECT MIN(e.`") + column + "`) FROM `exposureHistory` e" + e.Sql();
+    return std::string(name) + "(v) AS (SELECT (" + next + ") UNION ALL SELECT (" + next + " AND e.`" +
+           column + "` > " + name + ".v) FROM " + name + " WHERE " + name + ".v IS NOT NULL)";
+  };
+  return skip("acts", "activityId") + ", " + skip("kws", "keyword") +
+         ", exposed AS MATERIALIZED (SELECT (SELECT COUNT(v) FROM acts) AS activities, "
+         "(SELECT COUNT(v) FROM kws) AS words)";
+}
+
+}  // namespace
+
+struct SharedDataManager::ProgramCounts {
+  std::string program;
+  int32_t programWords = 0;
+  std::optional<int32_t> exposed, memorized, proficient;
+};
+
+std::vector<SharedDataManager::ProgramCounts> SharedDataManager::CountProgramWords(const OptText& profileId,
+                                                                                   const OptText& userId,
+                                                                                   OptTime from,
+                                                                                   OptTime until) {
+  auto fromMs = ToUnixTime(from), untilMs = ToUnixTime(until);
+  Where e = Filter("e", profileId, userId, fromMs, untilMs);
+  Where m = Filter("m", profileId, userId, fromMs, untilMs);
+  Where r = Filter("r", profileId, userId, fromMs, untilMs);
+  m.Add("m.`correct` = 1");
+  Where all;
+  all.Merge(e);
+  all.Merge(m);
+  all.Merge(r);
+  // Keywords are first reduced to distinct ones per table, then joined with the program words.
+  std::string sql =
+      "WITH pw AS (SELECT `program`, COUNT(DISTINCT `keyword`) AS words FROM `programWords` GROUP BY "
+      "`program`), "
+      "ek AS (SELECT DISTINCT e.`keyword` FROM `exposureHistory` e" +
+      e.Sql() +
+      "), "
+      "ex AS (SELECT p.`program`, COUNT(DISTINCT p.`keyword`) AS n FROM ek JOIN `programWords` p ON "
+      "p.`keyword` = "
+      "ek.`keyword` GROUP BY p.`program`), "
+      "mk AS (SELECT DISTINCT m.`keyword` FROM `memoryModel` m" +
+      m.Sql() + " AND m.`streak` >= 1" +
+      "), "
+      "me AS (SELECT p.`program`, COUNT(DISTINCT p.`keyword`) AS n FROM mk JOIN `programWords` p ON "
+      "p.`keyword` = "
+      "mk.`keyword` GROUP BY p.`program`), "
+      "rc AS (SELECT r.`profileId` AS profileId, r.`keyword` AS keyword, COUNT(*) AS attempts, "
+      "SUM(r.`correct`) AS "
+      "corrects FROM `recallHistory` r" +
+      r.Sql() +
+      " GROUP BY r.`profileId`, r.`keyword`), "
+      "pr AS (SELECT p.`program`, COUNT(DISTINCT rc.keyword) AS n FROM rc JOIN `memoryModel` m ON "
+      "m.`profileId` = "
+      "rc.profileId AND m.`keyword` = rc.keyword JOIN `programWords` p ON p.`keyword` = rc.keyword" +
+      m.Sql() +
+      " AND m.`streak` >= 3 AND rc.attempts * 0.8 < rc.corrects GROUP BY p.`program`) "
+      "SELECT pw.`program` AS program, pw.words AS words, ex.n AS exposed, me.n AS memorized, pr.n AS "
+      "proficient "
+      "FROM pw LEFT JOIN ex ON ex.`program` = pw.`program` LEFT JOIN me ON me.`program` = pw.`program` "
+      "LEFT JOIN pr ON pr.`program` = pw.`program`";
+  auto stmt = Prepare(sql);
+  stmt.Bind(all.Params());
+  std::vector<ProgramCounts> rows;
+  auto optional = [&](const char* column) -> std::optional<int32_t> {
+    auto value = stmt->getColumn(column);
+    if (value.isNull()) return std::nullopt;
+    return value.getInt();
+  };
+  while (stmt->executeStep())
+    rows.push_back({stmt->getColumn("program").getString(), stmt->getColumn("words").getInt(),
+                    optional("exposed"), optional("memorized"), optional("proficient")});
+  return rows;
+}
+
+std::vector<ProgramStatistics> SharedDataManager::GetProgramStatistics(const OptText& profileId,
+                                                                       const OptText& userId, OptTime from,
+                                                                       OptTime until) {
+  std::vector<ProgramStatistics> result;
+  for (const auto& c : CountProgramWords(profileId, userId, from, until))
+    result.push_back({c.program, c.programWords, c.exposed.value_or(0), c.memorized.value_or(0),
+                      c.proficient.value_or(0)});
+  return result;
+}
+
+std::vector<ProgramScores> SharedDataManager::GetProgramScores(const OptText& profileId, OptTime from,
+                                                               OptTime until) {
+  std::vector<ProgramScores> result;
+  for (const auto& c : CountProgramWords(profileId, std::nullopt, from, until)) {
+    // A part without words counts 0, so exposure alone still gives a mean.
+    auto share = [](std::optional<int32_t> part, std::optional<int32_t> whole) {
+      if (!part || !whole || *whole == 0) return 0.0;
+      return *part * 1.0 / *whole;
+    };
+    double exposure = share(c.exposed, c.programWords);
+    double proficiency = share(c.proficient, c.memorized);
+    result.push_back({c.program, static_cast<float>(exposure), static_cast<float>(proficiency),
+                      static_cast<float>(exposure * 0.5 + proficiency * 0.5)});
+  }
+  return result;
+}
+
+std::vector<WordStatistics> SharedDataManager::GetWordsStatisticsByProgram(
+    const OptText& programName, const OptText& subprogram, std::optional<int32_t> lessonNumber,
+    const OptText& profileId, const OptText&, OptTime from, OptTime until) {
+  auto fromMs = ToUnixTime(from), untilMs = ToUnixTime(until);
+  Where s = Filter("s", profileId, std::nullopt, fromMs, untilMs);
+  Where e = Filter("e", profileId, std::nullopt, fromMs, untilMs);
+  Where r = Filter("r", profileId, std::nullopt, fromMs, untilMs);
+  Where m = Filter("m", profileId, std::nullopt, fromMs, untilMs);
+  Where q;
+  q.Equal("pw.`program`", "program", programName).Equal("pw.`subprogram`", "subprogram", subprogram);
+  if (lessonNumber) q.Equal("ex.lessonNumber", "lessonNumber", std::optional<int64_t>(*lessonNumber));
+  Where all;
+  for (const Where* w : {&s, &e, &r, &m, &q}) all.Merge(*w);
+  std::string sql =
+      "WITH sch AS (SELECT s.`keyword` AS keyword, MAX(s.`type`) AS maxType FROM `schedule` s" + s.Sql() +
+      " GROUP BY s.`keyword`), "
+      // The lesson comes from one row of each group, looked up once per group.
+      "eg AS (SELECT e.`profileId` AS profileId, e.`keyword` AS keyword, SUM(e.`seen`) AS textCount, "
+      "SUM(e.`heard`) AS audioCount, COUNT(*) AS totalCount, MAX(e.`activityId`) AS oneActivity "
+      "FROM `exposureHistory` e" +
+      e.Sql() +
+      " GROUP BY e.`profileId`, e.`keyword`), "
+      "ex AS (SELECT eg.*, a.`lessonNumber` AS lessonNumber FROM eg LEFT JOIN `activities` a "
+      "ON a.`activityId` = eg.oneActivity), "
+      "rc AS (SELECT r.`profileId` AS profileId, r.`keyword` AS keyword, COUNT(*) AS quizTotal, "
+      "SUM(r.`correct`) AS "
+      "quizCorrect FROM `recallHistory` r" +
+      r.Sql() +
+      " GROUP BY r.`profileId`, r.`keyword`), "
+      "mm AS (SELECT m.`keyword` AS keyword, m.`correct` AS correct, m.`streak` AS streak FROM `memoryModel` "
+      "m" +
+      m.Sql() +
+      ") "
+      "SELECT pw.`keyword` AS word, ex.totalCount AS exposureTotalCount, ex.textCount AS exposureTextCount, "
+      "ex.audioCount AS exposureAudioCount, rc.quizTotal AS quizTotalCount, rc.quizCorrect AS "
+      "quizCorrectCount, "
+      "mm.correct AS correctStreak, mm.streak AS streakLength, (sch.maxType > 1) AS scheduledForReteach "
+      "FROM `programWords` pw LEFT JOIN sch ON sch.keyword = pw.`keyword` LEFT JOIN ex ON ex.keyword = "
+      "pw.`keyword` "
+      "LEFT JOIN rc ON rc.keyword = pw.`keyword` LEFT JOIN mm ON mm.keyword = rc.keyword" +
+      q.Sql() + " GROUP BY pw.`keyword`";
+  auto stmt = Prepare(sql);
+  stmt.Bind(all.Params());
+  std::vector<WordStatistics> rows;
+  while (stmt->executeStep()) {
+    WordStatistics w;
+    w.word = stmt->getColumn("word").getString();
+    w.scheduledForReteach = stmt->getColumn("scheduledForReteach").getInt() != 0;
+    w.exposureTotalCount = stmt->getColumn("exposureTotalCount").getInt();
+    w.exposureTextCount = stmt->getColumn("exposureTextCount").getInt();
+    w.exposureAudioCount = stmt->getColumn("exposureAudioCount").getInt();
+    w.quizTotalCount = stmt->getColumn("quizTotalCount").getInt();
+    w.quizCorrectCount = stmt->getColumn("quizCorrectCount").getInt();
+    w.correctStreak = stmt->getColumn("correctStreak").getInt() != 0;
+    w.streakLength = stmt->getColumn("streakLength").getInt();
+    rows.push_back(std::move(w));
+  }
+  return rows;
+}
+
+ReportCard SharedDataManager::GetReportCard(const OptText& profileId, OptTime from, OptTime until) {
+  auto fromMs = ToUnixTime(from), untilMs = ToUnixTime(until);
+  Where e = Filter("e", profileId, std::nullopt, fromMs, untilMs);
+  Where h = Filter("h", profileId, std::nullopt, fromMs, untilMs);
+  Where r = Filter("r", profileId, std::nullopt, fromMs, untilMs);
+  Where all;
+  for (const Where* w : {&e, &h, &r}) all.Merge(*w);
+  std::string scheduled =
+      "FROM `adaptiveLearningHistory` h JOIN `adaptiveLearningWordHistory` w ON w.`id` = h.`id`" + h.Sql() +
+      " AND h.`source` = 1 AND w.`type` ";
+  if (h.Sql().empty())
+    scheduled =
+        "FROM `adaptiveLearningHistory` h JOIN `adaptiveLearningWordHistory` w ON w.`id` = h.`id` WHERE "
+        "h.`source` = 1 AND w.`type` ";
+  std::string sql =
+      // The recall shares are read once for both of their counts.
+      "WITH RECURSIVE shares AS MATERIALIZED (SELECT SUM(r.`correct`) * 1.0 / COUNT(*) AS share FROM "
+      "`recallHistory` r" +
+      r.Sql() + " GROUP BY r.`keyword`), " + ExposedCounts(e, profileId.has_value()) +
+      " SELECT (SELECT activities FROM exposed) AS exposedActivitiesCount, "
+      "(SELECT words FROM exposed) AS exposedWordsCount, "
+      "(SELECT COUNT(DISTINCT h.`activityId`) " +
+      scheduled +
+      "= 8) AS userSheduledActivitiesCount, "
+      "(SELECT COUNT(DISTINCT w.`keyword`) " +
+      scheduled +
+      "= 8) AS userSheduledWordsCount, "
+      "(SELECT COUNT(DISTINCT h.`activityId`) " +
+      scheduled +
+      "IN (1, 2, 4)) AS algoSheduledActivitiesCount, "
+      "(SELECT COUNT(DISTINCT w.`keyword`) " +
+      scheduled +
+      "IN (1, 2, 4)) AS algoSheduledWordsCount, "
+      "(SELECT COUNT(*) FROM shares) AS TestedWordsCount, "
+      "(SELECT COUNT(*) FROM shares WHERE share > 0.66) AS successfulWordsCount";
+  auto stmt = Prepare(sql);
+  stmt.Bind(all.Params());
+  ReportCard card;
+  if (!stmt->executeStep()) return card;
+  card.userSheduledActivitiesCount = stmt->getColumn("userSheduledActivitiesCount").getInt();
+  card.userSheduledWordsCount = stmt->getColumn("userSheduledWordsCount").getInt();
+  card.algoSheduledActivitiesCount = stmt->getColumn("algoSheduledActivitiesCount").getInt();
+  card.algoSheduledWordsCount = stmt->getColumn("algoSheduledWordsCount").getInt();
+  card.TestedWordsCount = stmt->getColumn("TestedWordsCount").getInt();
+  card.successfulWordsCount = stmt->getColumn("successfulWordsCount").getInt();
+  card.exposedWordsCount = stmt->getColumn("exposedWordsCount").getInt();
+  card.exposedActivitiesCount = stmt->getColumn("exposedActivitiesCount").getInt();
+  return card;
+}
+
+ProjectionCard SharedDataManager::GetProjectionCard(const OptText& profileId, OptTime from, OptTime until) {
+  auto fromMs = ToUnixTime(from), untilMs = ToUnixTime(until);
+  // A row counts when it falls due within [from, until], an absent bound being open; a row without
+  // an interval is due from its time on until it is done.
+  Where s;
+  s.Equal("s.`profileId`", "profileId", profileId);
+  if (fromMs)
+    s.Add("(s.`reviewDelta` IS NULL OR s.`timestamp` + s.`reviewDelta` >= :from)").Param(":from", *fromMs);
+  if (untilMs)
+    s.Add(
+         "(CASE WHEN s.`reviewDelta` IS NULL THEN s.`timestamp` ELSE s.`timestamp` + s.`reviewDelta` END) <= "
+         ":until")
+        .Param(":until", *untilMs);
+  Where e;
+  e.Equal("e.`profileId`", "profileId", profileId);
+  e.Add("e.`keyword` IN (SELECT `keyword` FROM `programWords`)");
+  Where all;
+  all.Merge(s);
+  all.Merge(e);
+  std::string sql = "SELECT (SELECT COUNT(*) FROM `schedule` s" + s.Sql() +
+                    (s.Sql().empty() ? " WHERE " : " AND ") +
+                    "s.`type` = 1) AS scheduledToTestCount, (SELECT COUNT(*) FROM `schedule` s" + s.Sql() +
+                    (s.Sql().empty() ? " WHERE " : " AND ") +
+                    "s.`type` > 1) AS scheduledToReviewCount, (SELECT COUNT(DISTINCT e.`keyword`) FROM "
+                    "`exposureHistory` e" +
+                    e.Sql() + ") AS exposedWordsCount";
+  auto stmt = Prepare(sql);
+  stmt.Bind(all.Params());
+  ProjectionCard card;
+  if (!stmt->executeStep()) return card;
+  card.scheduledToTestCount = stmt->getColumn("scheduledToTestCount").getInt();
+  card.scheduledToReviewCount = stmt->getColumn("scheduledToReviewCount").getInt();
+  card.exposedWordsCount = stmt->getColumn("exposedWordsCount").getInt();
+  return card;
+}
+
+std::vector<KeywordDurationPoint> SharedDataManager::GetVocabularyDurationGraph(const OptText& profileId) {
+  std::vector<KeywordDurationPoint> points;
+  if (!profileId) return points;
+  auto stmt = Prepare(
+      "SELECT `keyword` AS Keyword, `timestamp` + `reviewDelta` - :now AS Duration FROM `schedule` "
+      "WHERE `profileId` = :profileId AND `type` = 1 AND `reviewDelta` IS NOT NULL "
+      "AND `timestamp` + `reviewDelta` - :now > 0 ORDER BY Duration ASC");
+  stmt.Bind(":profileId", *profileId);
+  stmt.Bind(":now", NowWholeSecondsMs());
+  while (stmt->executeStep())
+    points.push_back(
+        {Engine::TimeSpan(stmt->getColumn("Duration").getInt64() * Engine::TimeSpan::TicksPerMillisecond), 0,
+         stmt->getColumn("Keyword").getString()});
+  for (std::size_t i = 0; i < points.size(); ++i) points[i].Y = static_cast<int32_t>(points.size() - i);
+  return points;
+}
+
+std::vector<int32_t> SharedDataManager::GetVocabularyDurationGraphBinned(
+    const OptText& profileId, int32_t numberOfBins, std::optional<Engine::TimeSpan> timeSpan,
+    bool cumulative) {
+  auto points = GetVocabularyDurationGraph(profileId);
+  std::vector<int32_t> bins(static_cast<std::size_t>(std::max(numberOfBins, 0)), 0);
+  if (bins.empty()) return bins;
+  double span = 0;
+  if (timeSpan)
+    span = timeSpan->TotalMilliseconds();
+  else if (!points.empty())
+    span = points.back().X.TotalMilliseconds();
+  else
+    return bins;
+  for (const auto& point : points) {
+    double bin = std::floor(numberOfBins * point.X.TotalMilliseconds() / span);
+    if (bin < 0 || std::isnan(bin)) continue;
+    auto index = bin >= numberOfBins ? bins.size() - 1 : static_cast<std::size_t>(bin);
+    ++bins[index];
+  }
+  if (cumulative)
+    for (std::size_t i = bins.size() - 1; i-- > 0;) bins[i] += bins[i + 1];
+  return bins;
+}
+
+Engine::OrderedMap<std::string, PhonicsStatistics> SharedDataManager::GetPhonemeStatistics(
+    const OptText& profileId, OptTime from, OptTime until) {
+  Where r = Filter("r", profileId, std::nullopt, ToUnixTime(from), ToUnixTime(until));
+  auto stmt = Prepare(
+      "WITH rc AS (SELECT r.`keyword` AS keyword, SUM(r.`correct`) AS c, SUM(1 - r.`correct`) AS i "
+      "FROM `recallHistory` r" +
+      r.Sql() +
+      " GROUP BY r.`keyword`) "
+      "SELECT p.`phoneme` AS Phoneme, SUM(rc.c) AS Correct, SUM(rc.i) AS Incorrect, "
+      "100 * (SUM(rc.c) + 1) / (SUM(rc.c) + SUM(rc.i) + 2) AS Strength, "
+      "100 * (SUM(rc.i) + 1) / (SUM(rc.c) + SUM(rc.i) + 2) AS Weakness "
+      "FROM `phonemes` p JOIN `ipa` ON `ipa`.`region` = 'us' AND `ipa`.`ipa` LIKE '%' || p.`phoneme` || '%' "
+      "JOIN rc ON rc.keyword = `ipa`.`keyword` GROUP BY p.`phoneme` ORDER BY Weakness DESC");
+  stmt.Bind(r.Params());
+  Engine::OrderedMap<std::string, PhonicsStatistics> result;
+  while (stmt->executeStep()) {
+    PhonicsStatistics s;
+    s.Phoneme = stmt->getColumn("Phoneme").getString();
+    s.Correct = stmt->getColumn("Correct").getInt64();
+    s.Incorrect = stmt->getColumn("Incorrect").getInt64();
+    s.Strength = stmt->getColumn("Strength").getInt64();
+    s.Weakness = stmt->getColumn("Weakness").getInt64();
+    result[s.Phoneme] = s;
+  }
+  return result;
+}
+
+Engine::OrderedMap<std::string, HandwritingStatistics> SharedDataManager::GetHandwritingStatistics(
+    const OptText& profileId, OptTime from, OptTime until) {
+  Where s = Filter("s", profileId, std::nullopt, ToUnixTime(from), ToUnixTime(until));
+  // A category that is absent names no entry of the map: its segments are left out.
+  s.Add("c.`prewritingCategory` IS NOT NULL");
+  auto stmt = Prepare(
+      "SELECT c.`prewritingCategory` AS Category, SUM(s.`distance`) / (SUM(s.`duration`) + 1.0) AS Speed, "
+      "(SUM(s.`outcome`) + 1) / (COUNT(*) + 2.0) AS Accuracy, SUM(s.`outcome`) AS Correct, "
+      "SUM(1 - s.`outcome`) AS Incorrect FROM `tracingSegment` s JOIN `tracingCategories` c "
+      "ON c.`activityType` = s.`activityType` AND c.`mid` = s.`mid`" +
+      s.Sql() + " GROUP BY c.`prewritingCategory`");
+  stmt.Bind(s.Params());
+  Engine::OrderedMap<std::string, HandwritingStatistics> result;
+  while (stmt->executeStep()) {
+    HandwritingStatistics h;
+    h.Category = stmt->getColumn("Category").getString();
+    h.Speed = static_cast<float>(stmt->getColumn("Speed").getDouble());
+    h.Accuracy = static_cast<float>(stmt->getColumn("Accuracy").getDouble());
+    h.Correct = stmt->getColumn("Correct").getInt64();
+    h.Incorrect = stmt->getColumn("Incorrect").getInt64();
+    result[h.Category] = h;
+  }
+  return result;
+}
+
+}  // namespace VeskData

@@ -1,0 +1,179 @@
+#include "records/sender/DataCollectionSender.h"
+
+#include <filesystem>
+#include <optional>
+
+#include "engine/debug/Debug.h"
+#include "platform/device/Application.h"
+#include "platform/device/Files.h"
+#include "platform/runtime/PerWorld.h"
+#include "platform/runtime/RecordCodec.h"
+#include "web/WebRequestManager.h"
+
+namespace DataCollection {
+
+namespace {
+
+Engine::PerWorld<Engine::Ref<DataCollectionSender>> instance;
+
+using Outcome = WebRequestManager::DataCollectionOutcome;
+
+}  // namespace
+
+DataCollectionSender* DataCollectionSender::Instance() { return instance->Get(); }
+
+void DataCollectionSender::Awake() {
+  *instance = this;
+  path_ = (std::filesystem::path(Engine::Application::PersistentDataPath()) / kFileName).string();
+}
+
+void DataCollectionSender::Start() { Load(); }
+
+std::string DataCollectionSender::deadLetterPath() const {
+  return (std::filesystem::path(path_).parent_path() / kDeadLetterFileName).string();
+}
+
+void DataCollectionSender::AddText(std::string json) {
+  data_.Add(std::move(json));
+  changed_ = true;
+}
+
+void DataCollectionSender::Load() {
+  DataCollectionSenderData loaded;
+  Engine::Files::RemoveLeftoverTemporaries(path_);
+  if (Engine::Files::FileExists(path_)) {
+    try {
+      loaded = Engine::RecordCodec::Decode<DataCollectionSenderData>(Engine::Files::ReadAllBytes(path_));
+    } catch (const std::exception& e) {
+      // A damaged file is kept for a look under another name; the run starts without its texts.
+      Debug::LogWarning(e.what());
+      Debug::LogErrorFormat("datacollection.data could not be read ({0}); kept as {1}", e.what(),
+                            Engine::Files::KeepAside(path_));
+      loaded = {};
+    }
+  }
+  // Texts added before the load come after those of the file.
+  bool added = !data_.eventQueue.empty();
+  for (auto& text : data_.eventQueue) loaded.Add(std::move(text));
+  changed_ = added;
+  data_ = std::move(loaded);
+  loaded_ = true;
+  Debug::LogFormat("Load dataCollectionSenderData Count : {0}", data_.Count());
+}
+
+void DataCollectionSender::Save() {
+  Engine::Files::ReplaceAtomically(path_, Engine::RecordCodec::Encode(data_));
+  changed_ = false;
+}
+
+void DataCollectionSender::SaveIfChanged() {
+  // Before the load the file still holds texts this run has not read: it is never overwritten then.
+  if (!changed_ || !loaded_) return;
+  try {
+    Save();
+  } catch (const std::exception& e) {
+    Debug::LogErrorFormat("datacollection.data could not be written: {0}", e.what());
+  }
+}
+
+void DataCollectionSender::LateUpdate() { SaveIfChanged(); }
+
+void DataCollectionSender::OnApplicationPause(bool paused) {
+  if (paused && loaded_) SaveIfChanged();
+}
+
+void DataCollectionSender::OnApplicationQuit() {
+  if (loaded_) Save();
+}
+
+void DataCollectionSender::OnDestroy() {
+  if (!loaded_) return;
+  try {
+    Save();
+  } catch (const std::exception& e) {
+    Debug::LogErrorFormat("datacollection.data could not be written: {0}", e.what());
+  }
+}
+
+std::vector<std::string> DataCollectionSender::DeadLetters() const {
+  std::vector<std::string> lines;
+  auto file = deadLetterPath();
+  if (!Engine::Files::FileExists(file)) return lines;
+  std::string text = Engine::Files::ReadAllText(file);
+  std::string::size_type start = 0;
+  while (start < text.size()) {
+    auto end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    if (end > start) lines.push_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  return lines;
+}
+
+void DataCollectionSender::MoveHeadToDeadLetters() {
+  // The dead letter is written before the head leaves the queue: a kill in between keeps both.
+  std::string text;
+  auto file = deadLetterPath();
+  if (Engine::Files::FileExists(file)) text = Engine::Files::ReadAllText(file);
+  text += data_.GetEvent() + "\n";
+  Engine::Files::ReplaceAtomically(file, text);
+  Debug::LogErrorFormat("DataCollection Sender: an event was refused {0} times and moved to {1}",
+                        kRefusalsBeforeDeadLetter, kDeadLetterFileName);
+  data_.Next();
+  changed_ = true;
+  SaveIfChanged();
+}
+
+void DataCollectionSender::StartSendEventQueue() {
+  if (looping_) return;
+  looping_ = true;
+  StartRoutine(SendLoop());
+}
+
+Engine::Routine DataCollectionSender::SendLoop() {
+  // Declared out here: GCC 12 mishandles locals of a loop body that live across a suspension.
+  auto outcome = std::make_shared<std::optional<Outcome>>();
+  WebRequestManager* via = nullptr;
+  std::string head;
+  Engine::WaitUntil reachable([] { return WebRequestManager::IsNetwork(); });
+  // A send whose manager goes before it answers (a restart of the app's root) counts as failed.
+  Engine::WaitUntil answered([&] { return outcome->has_value() || WebRequestManager::instance() != via; });
+  while (true) {
+    co_await Engine::NextFrame();
+    if (data_.Count() == 0) continue;
+    Debug::LogFormat("dataCollectionSenderData Count : {0}", data_.Count());
+    head = data_.GetEvent();
+    if (head.empty()) {
+      data_.Next();
+      changed_ = true;
+      continue;
+    }
+    co_await reachable;
+    outcome->reset();
+    via = WebRequestManager::instance();
+    WebRequestManager::SendDataCollection(head, [outcome](Outcome o) { *outcome = o; });
+    co_await answered;
+    Outcome result = outcome->value_or(Outcome::Failed);
+    // Only this loop removes texts, and only the head it sent.
+    if (data_.Count() == 0 || data_.GetEvent() != head) continue;
+    if (result == Outcome::Delivered) {
+      refusals_ = 0;
+      data_.Next();
+      changed_ = true;
+      Debug::LogFormat("DataCollection Sender Next, Remain Count : {0}", data_.Count());
+    } else if (result == Outcome::Refused) {
+      if (++refusals_ >= kRefusalsBeforeDeadLetter) {
+        refusals_ = 0;
+        try {
+          MoveHeadToDeadLetters();
+        } catch (const std::exception& e) {
+          Debug::LogErrorFormat("datacollection.deadletter could not be written: {0}", e.what());
+        }
+      }
+    } else {
+      refusals_ = 0;
+    }
+  }
+}
+
+}  // namespace DataCollection

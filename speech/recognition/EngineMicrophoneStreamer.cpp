@@ -1,0 +1,53 @@
+#include "speech/recognition/EngineMicrophoneStreamer.h"
+
+#include "platform/runtime/Errors.h"
+#include "platform/runtime/Format.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Runtime.h"
+#include "speech/recognition/EngineMicrophone.h"
+
+namespace VeskSpeechModule::SpeechRecognition {
+
+EngineMicrophoneStreamer* EngineMicrophoneStreamer::Create(std::shared_ptr<IMicrophone> microphone,
+                                                           float audioSegmentDuration) {
+  if (auto* existing = Engine::FindObjectOfType<EngineMicrophoneStreamer>(true)) return existing;
+  auto* object = Engine::GameObject::Create(ObjectName);
+  Engine::DontDestroyOnLoad(object);
+  auto* streamer = object->AddComponent<EngineMicrophoneStreamer>();
+  if (!microphone) microphone = std::make_shared<EngineMicrophone>();
+  streamer->microphoneStream_ = std::make_shared<MicrophoneStream>(std::move(microphone));
+  streamer->audioSegmentDuration_ = audioSegmentDuration;
+  return streamer;
+}
+
+void EngineMicrophoneStreamer::Init(std::shared_ptr<IMicrophoneStream> microphoneStream,
+                                    float audioSegmentDuration) {
+  microphoneStream_ = std::move(microphoneStream);
+  audioSegmentDuration_ = audioSegmentDuration;
+}
+
+std::shared_ptr<IMicClip> EngineMicrophoneStreamer::StartStreaming(int sampleRate) {
+  if (!microphoneStream_)
+    throw Engine::InvalidOperationException(Engine::Format("{0} is null.", "microphoneStream"));
+  isStreaming_ = true;
+  return microphoneStream_->Start(sampleRate);
+}
+
+void EngineMicrophoneStreamer::End() {
+  if (!microphoneStream_)
+    throw Engine::InvalidOperationException(Engine::Format("{0} is null.", "microphoneStream"));
+  isStreaming_ = false;
+  microphoneStream_->End();
+}
+
+void EngineMicrophoneStreamer::Update() {
+  if (!isStreaming_) return;
+  counter_ += Engine::Time::deltaTime();
+  if (counter_ < audioSegmentDuration_) return;
+  // The excess is dropped: chunks come at the first frame at or after each interval.
+  counter_ = 0;
+  auto samples = microphoneStream_->GetPcmSamples();
+  if (!samples.empty()) queue_->Enqueue(std::move(samples));
+}
+
+}  // namespace VeskSpeechModule::SpeechRecognition

@@ -1,0 +1,37 @@
+#include "speech/score/SpeechCredentials.h"
+
+#include "engine/state/CommonGlobalStateData.h"
+#include "platform/runtime/PerWorld.h"
+#include "platform/scene/Runtime.h"
+#include "web/WebAppHooks.h"
+
+namespace VeskSpeechModule {
+namespace {
+// The last token the main thread saw, for the worker threads.
+Engine::LockedPerWorld<std::string> tokenCopy;
+}  // namespace
+
+std::string SpeechCredentials::AccessToken() {
+  if (Engine::Runtime::IsMainThread()) {
+    std::string token = CommonGlobalStateData::accessToken();
+    tokenCopy.With([&](std::string& copy) { copy = token; });
+    return token;
+  }
+  return tokenCopy.With([](std::string& copy) { return copy; });
+}
+
+Engine::Task<std::optional<std::string>> SpeechCredentials::RefreshSession() {
+  Engine::TaskCompletionSource<std::optional<std::string>> done;
+  auto& refresh = WebAppHooks::Current().refreshAccessToken;
+  if (!refresh) {
+    done.SetResult(std::nullopt);
+    return done.Task();
+  }
+  refresh([done](bool success, ErrCode, const std::string& token) {
+    if (success) tokenCopy.With([&](std::string& copy) { copy = token; });
+    done.TrySetResult(success ? std::optional<std::string>(token) : std::nullopt);
+  });
+  return done.Task();
+}
+
+}  // namespace VeskSpeechModule

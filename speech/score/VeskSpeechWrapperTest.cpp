@@ -1,0 +1,116 @@
+#include "speech/score/VeskSpeechWrapper.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <thread>
+
+#include "engine/state/CommonGlobalStateData.h"
+#include "platform/net/HttpTransfer.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/TestWorld.h"
+#include "speech/recognition/MainThreadScheduler.h"
+#include "speech/score/SpeechCredentials.h"
+#include "tests/peers/SpeechServicePeer.h"
+#include "web/WebAppHooks.h"
+
+namespace Common::ModuleInitializer {
+namespace {
+
+using VeskSpeechModule::SpeechCredentials;
+
+std::shared_ptr<Engine::AudioClip> Recording() {
+  std::vector<float> samples(8000);
+  for (size_t i = 0; i < samples.size(); ++i) samples[i] = 0.5f * std::sin(static_cast<float>(i) * 0.06f);
+  return Engine::AudioClip::FromSamples("rec", std::move(samples), 1, 16000);
+}
+
+class VeskSpeechWrapperTest : public Engine::TestWorld {
+ protected:
+  VeskSpeechWrapperTest() {
+    VeskSpeechModule::MainThreadScheduler::Init();
+    Engine::HttpTransfer::SetExtraCaFile(peer.CaFile());
+  }
+  ~VeskSpeechWrapperTest() override { Engine::HttpTransfer::SetExtraCaFile(""); }
+  // The account service's refresh: the peer's token becomes the process-wide token.
+  void InstallRefresh(bool succeeds) {
+    WebAppHooks::Current().refreshAccessToken = [this, succeeds](WebAppHooks::RefreshCallback done) {
+      ++refreshes;
+      if (!succeeds) return done(false, ErrCode::UNKNOWN, "");
+      CommonGlobalStateData::accessToken() = peer.Token();
+      done(true, ErrCode::NONE, peer.Token());
+    };
+  }
+  template <class T>
+  bool StepUntil(T done) {
+    for (int i = 0; i < 60000 && !done(); ++i) {
+      Step();
+      std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
+    return done();
+  }
+
+  Peers::SpeechServicePeer peer;
+  int refreshes = 0;
+};
+
+TEST_F(VeskSpeechWrapperTest, ARecordingReachesTheServiceThroughTheStartUpWiring) {
+  CommonGlobalStateData::accessToken() = "expired";
+  InstallRefresh(true);
+  auto* initializer = VeskSpeechInitializer::InstallAtStartUp(peer.BaseUrl());
+  ASSERT_NE(initializer, nullptr);
+  EXPECT_EQ(initializer->gameObject()->name(), "VeskSpeechInitializer");
+
+  EXPECT_TRUE(
+      VeskSpeechInitializer::UploadRecording("kid", Recording(), "I see a cat.", "a.b.talk-lesson3-say"));
+  ASSERT_TRUE(StepUntil([&] { return !peer.Recordings().empty(); }));
+  EXPECT_EQ(peer.Recordings()[0].sentence, "I see a cat.");
+  EXPECT_EQ(peer.Recordings()[0].lessonNumber, 3);
+  EXPECT_EQ(refreshes, 1);
+  EXPECT_TRUE(peer.Violations().empty());
+}
+
+TEST_F(VeskSpeechWrapperTest, AnInitializerAlreadyThereKeepsItsWrapper) {
+  auto* object = Engine::GameObject::Create("VeskSpeechInitializer");
+  auto* mine = object->AddComponent<VeskSpeechInitializer>();
+  auto wrapper = std::make_shared<Assets::Scripts::ModuleWrappers::VeskSpeechWrapper>(nullptr);
+  mine->Initialize(wrapper);
+  EXPECT_EQ(VeskSpeechInitializer::InstallAtStartUp(peer.BaseUrl()), mine);
+  EXPECT_EQ(mine->Wrapper(), wrapper);
+  // A wrapper without a client gives no task, and the activity carries on.
+  EXPECT_FALSE(mine->UploadAudioClipAsync("kid", Recording(), "a", "a.b.c", true).IsValid());
+  EXPECT_FALSE(VeskSpeechInitializer::UploadRecording("kid", Recording(), "a", "a.b.c"));
+}
+
+TEST_F(VeskSpeechWrapperTest, UploadsAreSkippedWithoutWhatTheyNeed) {
+  EXPECT_FALSE(VeskSpeechInitializer::UploadRecording("kid", Recording(), "a", "a.b.c"));
+  VeskSpeechInitializer::InstallAtStartUp(peer.BaseUrl());
+  EXPECT_FALSE(VeskSpeechInitializer::UploadRecording("kid", nullptr, "a", "a.b.c"));
+  EXPECT_FALSE(VeskSpeechInitializer::UploadRecording("kid", Recording(), "", "a.b.c"));
+  VeskSpeechInitializer empty;
+  EXPECT_FALSE(empty.UploadAudioClipAsync("kid", Recording(), "a", "a.b.c", true).IsValid());
+  EXPECT_THROW(VeskSpeechInitializer::InstallAtStartUp(""), Engine::ArgumentNullException);
+}
+
+TEST_F(VeskSpeechWrapperTest, TheTokenIsSafeToReadOffTheMainThreadAndRefreshesReportTheirOutcome) {
+  CommonGlobalStateData::accessToken() = "token-a";
+  EXPECT_EQ(SpeechCredentials::AccessToken(), "token-a");
+  std::string seen;
+  std::thread worker([&] { seen = SpeechCredentials::AccessToken(); });
+  worker.join();
+  EXPECT_EQ(seen, "token-a");
+
+  auto none = SpeechCredentials::RefreshSession();
+  ASSERT_TRUE(none.IsCompleted());
+  EXPECT_FALSE(none.Result());
+  InstallRefresh(false);
+  EXPECT_FALSE(SpeechCredentials::RefreshSession().Result());
+  InstallRefresh(true);
+  EXPECT_EQ(SpeechCredentials::RefreshSession().Result(), peer.Token());
+  std::thread after([&] { seen = SpeechCredentials::AccessToken(); });
+  after.join();
+  EXPECT_EQ(seen, peer.Token());
+}
+
+}  // namespace
+}  // namespace Common::ModuleInitializer

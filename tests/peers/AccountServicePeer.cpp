@@ -1,0 +1,132 @@
+// The account service of the message server peer: sign-up with its verification, the resend of
+// codes, the forgotten-password reset and the change of password. Every code the peer expects is
+// the one set with SetVerificationCode.
+#include <algorithm>
+
+#include "tests/peers/MessageServerPeer.h"
+
+namespace Peers {
+
+namespace {
+
+using Json = MessageServerPeer::Json;
+
+Json Refuse(int msgType, int errCode) { return Json{{"msgType", msgType + 1}, {"errCode", errCode}}; }
+
+std::string TextOf(const Json& body, const char* name) {
+  return body.contains(name) && body[name].is_string() ? body[name].get<std::string>() : std::string();
+}
+
+}  // namespace
+
+void MessageServerPeer::SetVerificationCode(std::string code) {
+  std::lock_guard lock(mutex_);
+  verificationCode_ = std::move(code);
+}
+
+bool MessageServerPeer::AnswerAccountService(int msgType, const Json& request, Json& answer) {
+  auto byUser = [&](const std::string& email, const std::string& phone) -> Account* {
+    for (auto& [id, account] : accounts_)
+      if ((!email.empty() && account.email == email) || (!phone.empty() && account.phoneNr == phone))
+        return &account;
+    return nullptr;
+  };
+  switch (msgType) {
+    case 3131: {
+      auto email = TextOf(request, "email");
+      auto phone = TextOf(request, "phoneNr");
+      if (email.empty() == phone.empty()) return answer = Refuse(msgType, 2503), true;
+      if (!email.empty() && byUser(email, "")) return answer = Refuse(msgType, 2303), true;
+      if (!phone.empty() && byUser("", phone)) return answer = Refuse(msgType, 2309), true;
+      if (TextOf(request, "pw").size() < 8) return answer = Refuse(msgType, 2304), true;
+      Account account;
+      account.accountId = NewToken("acc-");
+      account.email = email;
+      account.phoneNr = phone;
+      account.pw = TextOf(request, "pw");
+      account.emailVerified = email.empty();
+      account.phoneVerified = phone.empty();
+      account.sessionId = NewToken("s-");
+      account.refreshToken = NewToken("rt-");
+      auto token = NewToken("vt-");
+      verificationTokens_[account.accountId] = token;
+      answer["accountId"] = account.accountId;
+      answer["verificationToken"] = token;
+      accounts_[account.accountId] = account;
+      return true;
+    }
+    case 3133: {
+      auto* account = AccountById(TextOf(request, "accountId"));
+      if (!account) return answer = Refuse(msgType, 2104), true;
+      if (verificationTokens_[account->accountId] != TextOf(request, "verificationToken"))
+        return answer = Refuse(msgType, 2402), true;
+      if (TextOf(request, "verificationCode") != verificationCode_)
+        return answer = Refuse(msgType, 2401), true;
+      account->emailVerified = account->phoneVerified = true;
+      answer["email"] = account->email;
+      return true;
+    }
+    case 3109:
+    case 3117:
+      if (!AccountById(TextOf(request, "accountId"))) answer = Refuse(msgType, 2104);
+      return true;
+    case 3105:
+      if (!byUser(TextOf(request, "email"), TextOf(request, "phoneNr"))) answer = Refuse(msgType, 2201);
+      return true;
+    case 3107: {
+      auto* account = byUser(TextOf(request, "accountEmail"), TextOf(request, "accountPhoneNr"));
+      if (!account) return answer = Refuse(msgType, 2201), true;
+      if (TextOf(request, "verificationCode") != verificationCode_)
+        return answer = Refuse(msgType, 2401), true;
+      account->pw = TextOf(request, "pw");
+      return true;
+    }
+    case 3111: {
+      auto* account = AccountByToken(TextOf(request, "accessToken"));
+      if (account->pw != TextOf(request, "currPass")) return answer = Refuse(msgType, 2202), true;
+      account->pw = TextOf(request, "newPass");
+      return true;
+    }
+    // A provider's identity token "idtoken-<account id>" names a known account.
+    case 3207:
+    case 3213: {
+      auto token = TextOf(request, "accessToken");
+      auto* account = token.rfind("idtoken-", 0) == 0 ? AccountById(token.substr(8)) : nullptr;
+      if (!account) return answer = Refuse(msgType, 2106), true;
+      answer = AccountLoginAnswer(*account, TextOf(request, "deviceId"));
+      answer["msgType"] = msgType + 1;
+      return true;
+    }
+    // The legacy account messages of the embedded editions.
+    case 1213: {
+      auto* account = byUser(TextOf(request, "email"), "");
+      if (!account) return answer = Refuse(msgType, 2201), true;
+      if (account->pw != TextOf(request, "pw")) return answer = Refuse(msgType, 2202), true;
+      std::string session = NewToken("s-");
+      sessions_[session] = Session{account->accountId};
+      answer["session"] = session;
+      answer["accId"] = account->accountId;
+      return true;
+    }
+    case 1205: {
+      auto* account = AccountById(AccountOfSession(TextOf(request, "session")));
+      answer["account"] = Json{{"email", account->email},
+                               {"createTm", 1700000000000LL},
+                               {"sysLang", 10},
+                               {"useCellular", 0},
+                               {"option", ""},
+                               {"profLimit", 5}};
+      return true;
+    }
+    case 1221: {
+      auto* account = AccountById(AccountOfSession(TextOf(request, "session")));
+      if (account->pw != TextOf(request, "oldPw")) return answer = Refuse(msgType, 2202), true;
+      account->pw = TextOf(request, "newPw");
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
+}  // namespace Peers

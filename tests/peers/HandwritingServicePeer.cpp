@@ -1,0 +1,169 @@
+#include "tests/peers/HandwritingServicePeer.h"
+
+#include <cctype>
+#include <nlohmann/json.hpp>
+
+namespace Peers {
+namespace {
+std::string Escape(const std::string& text) {
+  static const char* hex = "0123456789ABCDEF";
+  std::string out;
+  for (unsigned char c : text) {
+    if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
+      out += static_cast<char>(c);
+    } else {
+      out += '%';
+      out += hex[c >> 4];
+      out += hex[c & 15];
+    }
+  }
+  return out;
+}
+}  // namespace
+
+HandwritingServicePeer::HandwritingServicePeer(std::string token)
+    : server_(LoopbackHttpServer::Options{.tls = true}), token_(std::move(token)) {
+  server_.Post("/v1/writing/upload", [this](const httplib::Request& req, httplib::Response& res) {
+    if (!Authorized(req, res)) return;
+    auto body = nlohmann::json::parse(req.body, nullptr, false);
+    bool ok = body.is_object();
+    for (const char* name : {"profileId", "activityId", "itemId"})
+      ok = ok && body.contains(name) && body[name].is_string();
+    ok = ok && body.contains("length") && body["length"].is_number_integer() && body.contains("metadata") &&
+         body["metadata"].is_object() && body["metadata"].contains("VeskHandwriting.ImageSize") &&
+         body["metadata"]["VeskHandwriting.ImageSize"] == body["length"];
+    if (!ok) {
+      Violation("upload registration body: " + req.body);
+      res.status = 400;
+      res.set_content(R"({"errCode":4,"errName":"BadRequestBody","errMessage":"bad body"})",
+                      "application/json");
+      return;
+    }
+    Pending p;
+    p.photo.profileId = body["profileId"];
+    p.photo.activityId = body["activityId"];
+    p.photo.itemId = body["itemId"];
+    p.photo.metadataJson = body["metadata"].dump();
+    p.length = body["length"];
+    std::string id;
+    {
+      std::lock_guard lock(mutex_);
+      id = "w" + std::to_string(++nextId_);
+      p.photo.fileKey = "writing/" + p.photo.profileId + "/" + id + ".png";
+      pending_.emplace_back(id, p);
+    }
+    res.set_content(nlohmann::json{{"url", server_.Url("/storage/" + id + "?sig=s-" + id)}}.dump(),
+                    "application/json");
+  });
+  server_.Put("/storage/([a-z0-9]+)", [this](const httplib::Request& req, httplib::Response& res) {
+    std::string id = req.matches[1];
+    if (req.has_header("X-Access-Token") || req.has_header("Authorization"))
+      Violation("credentials sent to storage");
+    std::lock_guard lock(mutex_);
+    if (storeStatus_ != 200) {
+      res.status = storeStatus_;
+      if (!storeBody_.empty()) res.set_content(storeBody_, "text/plain");
+      return;
+    }
+    for (auto it = pending_.begin(); it != pending_.end(); ++it)
+      if (it->first == id) {
+        if (static_cast<std::int64_t>(req.body.size()) != it->second.length)
+          violations_.push_back("stored " + std::to_string(req.body.size()) + " bytes, announced " +
+                                std::to_string(it->second.length));
+        it->second.photo.bytes = req.body;
+        photos_.push_back(it->second.photo);
+        pending_.erase(it);
+        return;
+      }
+    res.status = 404;
+  });
+  server_.Get("/v1/profile/(.+)/activity/(.+)/item/(.+)/writingscore", [this](const httplib::Request& req,
+                                                                              httplib::Response& res) {
+    if (!Authorized(req, res)) return;
+    std::lock_guard lock(mutex_);
+    if (!scoreListBody_.empty()) {
+      res.set_content(scoreListBody_, "application/json");
+      return;
+    }
+    nlohmann::json list = nlohmann::json::array();
+    int64_t at = 1717200000000;
+    for (const auto& p : photos_) {
+      if (req.matches[1] == p.profileId && req.matches[2] == p.activityId && req.matches[3] == p.itemId)
+        list.push_back({{"fileKey", p.fileKey},
+                        {"createTime", at},
+                        {"updateTime", at + 1},
+                        {"metadata", nlohmann::json::parse(p.metadataJson)}});
+      at += 1000;
+    }
+    res.set_content(nlohmann::json{{"writingScores", list}}.dump(), "application/json");
+  });
+  auto find = [this](const std::string& key) -> const Photo* {
+    for (const auto& p : photos_)
+      if (p.fileKey == key) return &p;
+    return nullptr;
+  };
+  server_.Get("/v1/writing/(.+)/download", [this, find](const httplib::Request& req, httplib::Response& res) {
+    if (!Authorized(req, res)) return;
+    std::lock_guard lock(mutex_);
+    if (const Photo* p = find(req.matches[1])) {
+      res.set_content(p->bytes, "image/png");
+    } else {
+      res.status = 404;
+      res.set_content(R"({"errCode":5,"errName":"InvalidParameters","errMessage":"no such photo"})",
+                      "application/json");
+    }
+  });
+  server_.Get(
+      "/v1/writing/(.+)/thumbnail", [this, find](const httplib::Request& req, httplib::Response& res) {
+        if (!Authorized(req, res)) return;
+        std::lock_guard lock(mutex_);
+        if (!find(req.matches[1])) {
+          res.status = 404;
+          res.set_content(R"({"errCode":5,"errName":"InvalidParameters","errMessage":"no such photo"})",
+                          "application/json");
+          return;
+        }
+        res.set_content(nlohmann::json{{"result", server_.Url("/thumbs/" + Escape(req.matches[1]))}}.dump(),
+                        "application/json");
+      });
+  server_.Get("/thumbs/(.+)", [this, find](const httplib::Request& req, httplib::Response& res) {
+    if (req.has_header("X-Access-Token")) Violation("credentials sent to the thumbnail storage");
+    std::lock_guard lock(mutex_);
+    if (const Photo* p = find(req.matches[1]))
+      res.set_content("thumb:" + p->bytes.substr(0, 8), "image/png");
+    else
+      res.status = 404;
+  });
+}
+
+bool HandwritingServicePeer::Authorized(const httplib::Request& req, httplib::Response& res) {
+  if (req.get_header_value("X-Access-Token") == token_) return true;
+  res.status = 401;
+  res.set_content(R"({"errCode":6,"errName":"ExpiredAccessToken","errMessage":"The token has expired."})",
+                  "application/json");
+  return false;
+}
+
+void HandwritingServicePeer::SetStoreStatus(int status, std::string body) {
+  std::lock_guard lock(mutex_);
+  storeStatus_ = status;
+  storeBody_ = std::move(body);
+}
+void HandwritingServicePeer::SetScoreListBody(std::string body) {
+  std::lock_guard lock(mutex_);
+  scoreListBody_ = std::move(body);
+}
+std::vector<HandwritingServicePeer::Photo> HandwritingServicePeer::Photos() const {
+  std::lock_guard lock(mutex_);
+  return photos_;
+}
+std::vector<std::string> HandwritingServicePeer::Violations() const {
+  std::lock_guard lock(mutex_);
+  return violations_;
+}
+void HandwritingServicePeer::Violation(std::string what) {
+  std::lock_guard lock(mutex_);
+  violations_.push_back(std::move(what));
+}
+
+}  // namespace Peers

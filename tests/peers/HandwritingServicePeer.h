@@ -1,0 +1,69 @@
+#pragma once
+// The handwriting-photo service over HTTPS on 127.0.0.1, below "/v1", with its storage beside
+// it. Service requests must carry "X-Access-Token" with the peer's token (else 401 and the
+// service's error body); the upload registration is JSON {profileId, activityId, itemId, length,
+// metadata} whose metadata holds "VeskHandwriting.ImageSize" equal to length; the storage PUT and
+// the thumbnail GET come without credentials to the handed-out address, the PUT with exactly
+// `length` bytes.
+//
+// Routes:
+//   POST /v1/writing/upload                                    {"url": <storage address>}
+//   PUT  /storage/<id>?sig=...                                 200, or SetStoreStatus's status
+//   GET  /v1/profile/<p>/activity/<a>/item/<i>/writingscore    {"writingScores": [...]}
+//   GET  /v1/writing/<fileKey>/download                        the photo's bytes
+//   GET  /v1/writing/<fileKey>/thumbnail                       {"result": <thumbnail address>}
+//   GET  /thumbs/<fileKey>                                     the thumbnail: "thumb:" + the first 8 bytes
+#include <atomic>
+#include <cstdint>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "tests/peers/LoopbackHttpServer.h"
+
+namespace Peers {
+
+class HandwritingServicePeer {
+ public:
+  struct Photo {
+    std::string fileKey, profileId, activityId, itemId;
+    std::string bytes;
+    std::string metadataJson;  // as sent
+  };
+
+  explicit HandwritingServicePeer(std::string token = "writing-token-1");
+
+  std::string BaseUrl() const { return server_.BaseUrl() + "/v1"; }
+  const std::string& CaFile() const { return server_.CaFile(); }
+  LoopbackHttpServer& Server() { return server_; }
+  const std::string& Token() const { return token_; }
+
+  // The storage answers PUTs with this status and body (a refusal as storage services word it).
+  void SetStoreStatus(int status, std::string body = {});
+  // Answers the score list with this body instead of the stored photos (empty: the stored ones).
+  void SetScoreListBody(std::string body);
+
+  std::vector<Photo> Photos() const;
+  std::vector<std::string> Violations() const;
+
+ private:
+  bool Authorized(const httplib::Request& req, httplib::Response& res);
+  void Violation(std::string what);
+
+  LoopbackHttpServer server_;
+  std::string token_;
+  mutable std::mutex mutex_;
+  int storeStatus_ = 200;
+  std::string storeBody_;
+  std::string scoreListBody_;
+  struct Pending {
+    Photo photo;
+    std::int64_t length = 0;
+  };
+  std::vector<std::pair<std::string, Pending>> pending_;
+  std::vector<Photo> photos_;
+  std::vector<std::string> violations_;
+  int nextId_ = 0;
+};
+
+}  // namespace Peers

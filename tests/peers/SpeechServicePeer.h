@@ -1,0 +1,79 @@
+#pragma once
+// The speech-score service over HTTPS on 127.0.0.1, below "/v1", with its storage beside it.
+// It holds the client to the service's rules: every service request carries
+// "Authorization: Bearer <token>" with the peer's token (else 403); the presign body is JSON with
+// every member of the presign record and the right types; the storage PUT comes without
+// credentials, to the address handed out, with exactly the announced number of bytes, and they
+// must decode as MP3. Stored recordings get a score and are listed newest first.
+//
+// Routes:
+//   POST /v1/speech/upload                  {"url": <storage address with a signature query>}
+//   PUT  /storage/<id>?X-Signature=...      200 (or the status SetStoreStatus gave)
+//   GET  /v1/profile/<id>/speechscore?limit=n   {"speechScores": [...]}, or SetScoreListBody's text
+//   GET  /v1/speech/<fileKey>/download      the MP3; also with "X-Access-Token: <token>"
+#include <atomic>
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "tests/peers/LoopbackHttpServer.h"
+
+namespace Peers {
+
+class SpeechServicePeer {
+ public:
+  struct Recording {
+    std::string fileKey;
+    std::string profileId;
+    std::string sentence, program, subprogram, activityType;
+    std::int64_t lessonNumber = 0;
+    std::int64_t createTm = 0;
+    float score = 0;
+    std::string mp3;
+    // Decoded from the MP3.
+    long frames = 0;
+    int sampleRate = 0;
+    int channels = 0;
+  };
+
+  explicit SpeechServicePeer(std::string token = "speech-token-1");
+
+  // "https://127.0.0.1:<port>/v1"
+  std::string BaseUrl() const { return server_.BaseUrl() + "/v1"; }
+  const std::string& CaFile() const { return server_.CaFile(); }
+  LoopbackHttpServer& Server() { return server_; }
+
+  // The token the service accepts from now on.
+  void SetToken(std::string token);
+  std::string Token() const;
+  // The next `count` service requests get 403 whatever they carry.
+  void Refuse(int count) { refusals_ = count; }
+  void SetStoreStatus(int status) { storeStatus_ = status; }
+  // Answers the score list with this body instead of the stored scores (empty: the stored ones).
+  void SetScoreListBody(std::string body);
+  // Adds a stored score as if uploaded earlier.
+  void AddRecording(Recording recording);
+
+  std::vector<Recording> Recordings() const;
+  std::vector<std::string> Violations() const;
+
+ private:
+  bool Authorized(const httplib::Request& req, httplib::Response& res, bool allowAccessTokenHeader);
+  void Violation(std::string what);
+
+  LoopbackHttpServer server_;
+  mutable std::mutex mutex_;
+  std::string token_;
+  std::atomic<int> refusals_{0};
+  std::atomic<int> storeStatus_{200};
+  std::string scoreListBody_;
+  // Presigned uploads waiting for their PUT: id to the recording (without audio yet) and length.
+  std::map<std::string, std::pair<Recording, std::int64_t>> pending_;
+  std::vector<Recording> recordings_;
+  std::vector<std::string> violations_;
+  int nextId_ = 0;
+};
+
+}  // namespace Peers

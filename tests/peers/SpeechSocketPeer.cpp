@@ -1,0 +1,164 @@
+#include "tests/peers/SpeechSocketPeer.h"
+
+#include <vorbis/vorbisfile.h>
+
+#include <cstring>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+namespace Peers {
+namespace {
+
+struct Memory {
+  const std::string* data;
+  size_t at = 0;
+};
+
+size_t ReadMemory(void* out, size_t size, size_t count, void* source) {
+  auto* m = static_cast<Memory*>(source);
+  size_t n = std::min(size * count, m->data->size() - m->at);
+  std::memcpy(out, m->data->data() + m->at, n);
+  m->at += n;
+  return size ? n / size : 0;
+}
+
+// Decodes a whole Ogg Vorbis file; the frames it holds, or an error text.
+long DecodeOgg(const std::string& bytes, int expectedRate, std::string& error) {
+  Memory memory{&bytes};
+  ov_callbacks callbacks{ReadMemory, nullptr, nullptr, nullptr};
+  OggVorbis_File file;
+  if (ov_open_callbacks(&memory, &file, nullptr, 0, callbacks) != 0) {
+    error = "a binary message is not an Ogg Vorbis file";
+    return -1;
+  }
+  vorbis_info* info = ov_info(&file, -1);
+  if (info->channels != 1 || info->rate != expectedRate)
+    error = "a chunk has " + std::to_string(info->channels) + " channels at " + std::to_string(info->rate) +
+            " Hz, not mono at " + std::to_string(expectedRate);
+  long frames = 0;
+  float** pcm = nullptr;
+  int section = 0;
+  for (;;) {
+    long n = ov_read_float(&file, &pcm, 4096, &section);
+    if (n == 0) break;
+    if (n < 0) {
+      error = "a chunk's audio is damaged";
+      break;
+    }
+    frames += n;
+  }
+  ov_clear(&file);
+  return frames;
+}
+
+std::string Words(const std::string& text, int count) {
+  std::istringstream in(text);
+  std::string word, out;
+  for (int i = 0; i < count && in >> word; ++i) out += (out.empty() ? "" : " ") + word;
+  return out;
+}
+
+}  // namespace
+
+SpeechSocketPeer::SpeechSocketPeer(Answer answer)
+    : answer_(answer),
+      server_(std::make_unique<WebSocketPeer>([this](WebSocketPeer::Connection& c) { Serve(c); })) {}
+
+SpeechSocketPeer::~SpeechSocketPeer() { server_.reset(); }
+
+std::string SpeechSocketPeer::Url() const { return server_->Url() + "/speech/stream"; }
+
+std::vector<SpeechSocketPeer::Session> SpeechSocketPeer::Sessions(std::size_t count) const {
+  std::unique_lock lock(mutex_);
+  changed_.wait_for(lock, std::chrono::seconds(30), [&] { return sessions_.size() >= count; });
+  return sessions_;
+}
+
+int SpeechSocketPeer::FinishedConnections() const { return server_->FinishedConnections(); }
+
+void SpeechSocketPeer::Serve(WebSocketPeer::Connection& c) {
+  Session s;
+  auto keep = [&] {
+    {
+      std::lock_guard lock(mutex_);
+      sessions_.push_back(s);
+    }
+    changed_.notify_all();
+  };
+  try {
+    auto first = c.Read();
+    if (first.closed) {
+      s.violations.push_back("closed before the first message");
+      return keep();
+    }
+    auto spec = nlohmann::json::parse(first.data, nullptr, false);
+    if (!first.text) s.violations.push_back("the first message is not text");
+    if (spec.is_discarded() || !spec.is_object() || !spec.contains("targetTranscript") ||
+        !spec["targetTranscript"].is_string() || !spec.contains("sampleRate") ||
+        !spec["sampleRate"].is_number_integer()) {
+      s.violations.push_back("the first message is not {targetTranscript, sampleRate}: " + first.data);
+    } else {
+      s.targetTranscript = spec["targetTranscript"];
+      s.sampleRate = spec["sampleRate"];
+    }
+    if (answer_ == Answer::CloseAtOnce) {
+      c.Close(1000, "");
+      return keep();
+    }
+    bool erred = false;
+    for (;;) {
+      auto m = c.Read();
+      if (m.closed) {
+        s.violations.push_back("the client closed the socket");
+        return keep();
+      }
+      if (m.text) {
+        s.violations.push_back("a text message after the first: " + m.data);
+        continue;
+      }
+      if (m.data.empty()) {
+        s.ended = true;
+        break;
+      }
+      if (s.ended) s.violations.push_back("audio after the end of the audio");
+      std::string error;
+      long frames = DecodeOgg(m.data, s.sampleRate, error);
+      if (!error.empty()) s.violations.push_back(error);
+      s.chunkFrames.push_back(frames);
+      ++s.chunks;
+      if (answer_ == Answer::Drop) {
+        c.Drop();
+        return keep();
+      }
+      if (answer_ == Answer::NotJson && s.chunks == 1) c.Write("this is not json", true);
+      if (answer_ == Answer::ErrorThenScores && !erred) {
+        erred = true;
+        c.Write(R"({"errorType": "ThrottlingException", "errorMessage": "Rate exceeded"})", true);
+      }
+      if (answer_ == Answer::Scores || answer_ == Answer::Fragmented || answer_ == Answer::ErrorThenScores) {
+        nlohmann::json partial{
+            {"score", 0.5}, {"isPartial", true}, {"transcript", Words(s.targetTranscript, s.chunks)}};
+        c.Write(partial.dump(), true);
+      }
+    }
+    if (answer_ == Answer::Silent) {
+      // Waits for the client to give up.
+      for (;;)
+        if (c.Read().closed) break;
+      return keep();
+    }
+    nlohmann::json final{{"score", kFinalScore}, {"isPartial", false}, {"transcript", s.targetTranscript}};
+    if (answer_ == Answer::Fragmented) {
+      final["padding"] = std::string(1500, 'x');
+      c.WriteFragmented(final.dump(), true, 100);
+    } else {
+      c.Write(final.dump(), true);
+    }
+    c.Close(1000, "");
+  } catch (const std::exception&) {
+    // The client dropped the connection.
+  }
+  keep();
+}
+
+}  // namespace Peers

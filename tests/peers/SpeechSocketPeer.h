@@ -1,0 +1,70 @@
+#pragma once
+// The streaming recognition service on 127.0.0.1 (port 0). It holds each connection to the wire
+// format as strictly as the real service: a first text message with a JSON object of a string
+// "targetTranscript" and an integer "sampleRate"; then binary messages, each one whole, non-empty
+// Ogg Vorbis file of mono audio at that rate (decoded here to prove it); an empty binary message
+// to end. Anything else is kept as a violation. How it answers is the test's choice.
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "tests/peers/WebSocketPeer.h"
+
+namespace Peers {
+
+class SpeechSocketPeer {
+ public:
+  enum class Answer {
+    // A partial result per chunk (the first words of the target), the final result at the end,
+    // then the close handshake.
+    Scores,
+    // As Scores, with the final result padded past 1024 bytes and sent in 100-byte fragments.
+    Fragmented,
+    // An error answer after the first chunk, then as Scores.
+    ErrorThenScores,
+    // The close handshake right after the first message, without any result.
+    CloseAtOnce,
+    // The TCP connection dropped after the first chunk.
+    Drop,
+    // Reads everything and never answers or closes.
+    Silent,
+    // A text that is not JSON after the first chunk.
+    NotJson,
+  };
+
+  // What one connection sent.
+  struct Session {
+    std::string targetTranscript;
+    int sampleRate = 0;
+    int chunks = 0;
+    // Decoded length of each chunk, in frames.
+    std::vector<long> chunkFrames;
+    bool ended = false;
+    std::vector<std::string> violations;
+  };
+
+  // The score of the final result.
+  static constexpr float kFinalScore = 0.875f;
+
+  explicit SpeechSocketPeer(Answer answer = Answer::Scores);
+  ~SpeechSocketPeer();
+
+  std::string Url() const;
+  // Sessions whose connection has ended, in the order they ended, once `count` have (or 30 s
+  // have passed).
+  std::vector<Session> Sessions(std::size_t count = 1) const;
+  int FinishedConnections() const;
+
+ private:
+  void Serve(WebSocketPeer::Connection& connection);
+
+  Answer answer_;
+  mutable std::mutex mutex_;
+  mutable std::condition_variable changed_;
+  std::vector<Session> sessions_;
+  std::unique_ptr<WebSocketPeer> server_;
+};
+
+}  // namespace Peers
