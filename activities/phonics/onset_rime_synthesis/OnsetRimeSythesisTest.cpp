@@ -213,14 +213,16 @@ TEST_F(OnsetRimeSythesisTest, WrongDropsRecordTheRightOnsetAndFlyBack) {
   Engine::Vector3 start = wrong->transform()->localPosition();
   const std::string answer = M()->questionList[0].answer;
   Drag(wrong, Cup());
-  Drag(Slot(2), {500, 450});
-  ASSERT_EQ(events.records.size(), 2u);
-  for (auto& record : events.records)
-    EXPECT_NE(record.find("\"answer\":\"" + answer + "\",\"isCorrect\":false}"), std::string::npos) << record;
+  ASSERT_EQ(events.records.size(), 1u);
   EXPECT_TRUE(wrong->isLock());
   StepSeconds(1.2f);
   EXPECT_FALSE(wrong->isLock());
   EXPECT_NEAR((wrong->transform()->localPosition() - start).magnitude(), 0, 0.01f);
+  // Dropped beside the cup, it is wrong as well (the draw may show no third slot to use).
+  Drag(wrong, {500, 450});
+  ASSERT_EQ(events.records.size(), 2u);
+  for (auto& record : events.records)
+    EXPECT_NE(record.find("\"answer\":\"" + answer + "\",\"isCorrect\":false}"), std::string::npos) << record;
   EXPECT_EQ(M()->gameCount, 0);
 }
 
