@@ -35,7 +35,7 @@ class AccountsTest : public MessageServerTest {
     Peers::MessageServerPeer::Account account;
     account.accountId = accountId;
     peer.AddAccount(account);
-    SessionSet::Current() = SessionSet{peer.OpenSession(accountId), accountId};
+    Common::SessionSet::Current() = Common::SessionSet{peer.OpenSession(accountId), accountId};
   }
 
   static void WriteFile(const std::string& path, const std::string& text) {

@@ -9,10 +9,10 @@ namespace AccountsWiring {
 
 void InstallWebHooks() {
   auto& hooks = WebAppHooks::Current();
-  hooks.session = [] { return SessionSet::Current().sessionId; };
-  hooks.accId = [] { return SessionSet::Current().accountId; };
+  hooks.session = [] { return Common::SessionSet::Current().sessionId; };
+  hooks.accId = [] { return Common::SessionSet::Current().accountId; };
   hooks.saveSession = [](const std::string& session, const std::string& accId) {
-    SessionSet::Current().SaveSession(session, accId);
+    Common::SessionSet::Current().SaveSession(session, accId);
   };
   Common::AccountManager::InstallWebHooks();
   hooks.currentProfileId = [] {

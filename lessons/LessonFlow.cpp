@@ -5,6 +5,7 @@
 #include "lessons/balloon/ScreenShotData.h"
 #include "lessons/balloon/SequenceBalloonPopManager.h"
 #include "lessons/frame/SequenceManager.h"
+#include "lessons/launch/ContentTables.h"
 #include "lessons/learning/LearningManager.h"
 #include "lessons/map/MainScene.h"
 #include "lessons/progress/StorageDataController.h"
@@ -40,6 +41,7 @@ void LessonFlow::Install() {
     }
     root->StartRoutine(ScreenShotData::DelayTakeScreenshot(std::move(onStart), std::move(onFinish)));
   };
+  ContentTables::Register();
   SequenceManager::RegisterTemplate();
   SequenceBalloonPopManager::RegisterScene();
   MainScene::Register();

@@ -52,11 +52,11 @@ std::string EmbeddedProfilePaths::ProfileRoot() {
   return root.lexically_normal().string() + "/";
 }
 
-bool EmbeddedProfilePaths::IsSignedIn() { return !SessionSet::Current().IsNullOrEmpty(); }
+bool EmbeddedProfilePaths::IsSignedIn() { return !Common::SessionSet::Current().IsNullOrEmpty(); }
 
 std::string EmbeddedProfilePaths::ProfileFolder() {
   if (!IsSignedIn()) return ProfileRoot() + "NotAccount/";
-  const auto& accountId = SessionSet::Current().accountId;
+  const auto& accountId = Common::SessionSet::Current().accountId;
   // The account id comes from the shared session file: it names a folder only when it is plain.
   if (!ProfileIds::IsValid(accountId)) {
     Debug::LogError("the session's account id cannot name a profile folder");

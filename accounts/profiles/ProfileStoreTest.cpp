@@ -354,14 +354,14 @@ TEST_F(ProfileStoreTest, MerrowbyKeepsProfilesInTheSharedFolder) {
   EXPECT_GT(deleted[0].UpdateTime_packet(), 0);
 
   // Signed in, the current-profile file of the signed-in state is written.
-  SessionSet::Current() = SessionSet{"s-1", "acc-9"};
+  Common::SessionSet::Current() = Common::SessionSet{"s-1", "acc-9"};
   store.OnInitialize(nullptr, nullptr);
   EXPECT_TRUE(Engine::Files::FileExists(SharedProfileFolder("Vesk", "Account/CurrentProfileLogin.data")));
   EXPECT_EQ(store.Path(), SharedProfileFolder("Vesk", "Account/acc-9/"));
 }
 
 TEST_F(ProfileStoreTest, SharedFolderRefusesAnAccountIdThatIsNoPlainName) {
-  SessionSet::Current() = SessionSet{"s-1", "../../x"};
+  Common::SessionSet::Current() = Common::SessionSet{"s-1", "../../x"};
   EXPECT_EQ(EmbeddedProfilePaths::ProfileFolder(), "");
   auto& store = Make<PM_Sriranka_Embed>();
   store.OnInitialize(nullptr, nullptr);

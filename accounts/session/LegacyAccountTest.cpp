@@ -36,16 +36,16 @@ TEST_F(LegacyAccountTest, SignInStoresTheSessionAndTheSharedFilesWithoutThePassw
   EXPECT_EQ(heard, ErrCode::NONE);
   EXPECT_EQ(passing.substr(passing.find(';') + 1), "acc-7");
   EXPECT_EQ(AccountManager::Email(), "dad@example.com");
-  EXPECT_FALSE(SessionSet::Current().IsNullOrEmpty());
+  EXPECT_FALSE(Common::SessionSet::Current().IsNullOrEmpty());
   EXPECT_EQ(ConfigPlayerPrefs::getString(CONFIGIDX::LOGIN_ACCID), "acc-7");
-  auto shared = SessionSet::ReadSharedSession();
+  auto shared = Common::SessionSet::ReadSharedSession();
   ASSERT_TRUE(shared);
   EXPECT_EQ(shared->accId_data, "acc-7");
-  auto info = SessionSet::ReadSharedAccountInfo();
+  auto info = Common::SessionSet::ReadSharedAccountInfo();
   ASSERT_TRUE(info);
   EXPECT_EQ(info->account.email, "dad@example.com");
   // No file of the shared folder holds the password.
-  for (const auto& file : Engine::Files::GetFiles(SessionSet::SharedAccountFolder()))
+  for (const auto& file : Engine::Files::GetFiles(Common::SessionSet::SharedAccountFolder()))
     EXPECT_EQ(Engine::Files::ReadAllText(file).find("Secret123"), std::string::npos) << file;
 
   // The legacy scheme has no tokens, no provider sign-in and no verified check: each answers.
@@ -74,13 +74,13 @@ TEST_F(LegacyAccountTest, SignInStoresTheSessionAndTheSharedFilesWithoutThePassw
   AccountManager::LogOut([&](bool s, ErrCode) { out = s; });
   EXPECT_TRUE(out);
   EXPECT_EQ(peer.Messages().size(), sent);
-  EXPECT_TRUE(SessionSet::Current().IsNullOrEmpty());
-  EXPECT_FALSE(SessionSet::ReadSharedSession());
+  EXPECT_TRUE(Common::SessionSet::Current().IsNullOrEmpty());
+  EXPECT_FALSE(Common::SessionSet::ReadSharedSession());
   EXPECT_FALSE(ConfigPlayerPrefs::hasKey(CONFIGIDX::ACCOUNT_INFO));
 }
 
 TEST_F(LegacyAccountTest, SessionBoundOperationsNeedASession) {
-  SessionSet::Current() = SessionSet{};
+  Common::SessionSet::Current() = Common::SessionSet{};
   bool success = true;
   ErrCode code = ErrCode::NONE;
   LegacyAccount::RequestAccountInfo("", "acc", [&](bool s, ErrCode c) {
@@ -97,15 +97,15 @@ TEST_F(LegacyAccountTest, SessionBoundOperationsNeedASession) {
 }
 
 TEST_F(LegacyAccountTest, SharedFilesFromOtherAppsAreCheckedInput) {
-  auto folder = SessionSet::SharedAccountFolder();
-  WriteFile(folder + SessionSet::kSessionFile, "garbage that is no record");
-  EXPECT_FALSE(SessionSet::ReadSharedSession());
-  WriteFile(folder + SessionSet::kSessionFile, std::string(70 * 1024, 'x'));
-  EXPECT_FALSE(SessionSet::ReadSharedSession());
+  auto folder = Common::SessionSet::SharedAccountFolder();
+  WriteFile(folder + Common::SessionSet::kSessionFile, "garbage that is no record");
+  EXPECT_FALSE(Common::SessionSet::ReadSharedSession());
+  WriteFile(folder + Common::SessionSet::kSessionFile, std::string(70 * 1024, 'x'));
+  EXPECT_FALSE(Common::SessionSet::ReadSharedSession());
   Session_Serializable good{"s-1", "acc-7"};
-  UtilFileReader::SDCardSaveSerializableFile(SessionSet::kSessionFile, folder, &good);
-  ASSERT_TRUE(SessionSet::ReadSharedSession());
-  EXPECT_EQ(SessionSet::ReadSharedSession()->session_data, "s-1");
+  UtilFileReader::SDCardSaveSerializableFile(Common::SessionSet::kSessionFile, folder, &good);
+  ASSERT_TRUE(Common::SessionSet::ReadSharedSession());
+  EXPECT_EQ(Common::SessionSet::ReadSharedSession()->session_data, "s-1");
 
   // The embedded start installs a stored account information only when it holds an account.
   LegacyAccount::Clear();

@@ -14,16 +14,16 @@
 
 namespace {
 
-Engine::PerWorld<SessionSet> current;
+Engine::PerWorld<Common::SessionSet> current;
 constexpr std::uint64_t kMaxSharedFile = 64 * 1024;
 
 template <class T>
 std::optional<T> ReadShared(const char* name) {
-  auto path = SessionSet::SharedAccountFolder() + name;
+  auto path = Common::SessionSet::SharedAccountFolder() + name;
   try {
     if (!Engine::Files::FileExists(path) || Engine::Files::FileSize(path) > kMaxSharedFile)
       return std::nullopt;
-    return UtilFileReader::SDCardLoadSerializableFile<T>(name, SessionSet::SharedAccountFolder());
+    return UtilFileReader::SDCardLoadSerializableFile<T>(name, Common::SessionSet::SharedAccountFolder());
   } catch (const std::exception& e) {
     Debug::LogWarning(std::string("shared file not read: ") + e.what(), Common::DLogType::Warning);
     return std::nullopt;
@@ -31,6 +31,8 @@ std::optional<T> ReadShared(const char* name) {
 }
 
 }  // namespace
+
+namespace Common {
 
 SessionSet& SessionSet::Current() { return *current; }
 
@@ -70,3 +72,5 @@ std::optional<Session_Serializable> SessionSet::ReadSharedSession() {
 std::optional<AccountInfoRecord> SessionSet::ReadSharedAccountInfo() {
   return ReadShared<AccountInfoRecord>(kAccountInfoFile);
 }
+
+}  // namespace Common

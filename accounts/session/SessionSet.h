@@ -25,6 +25,8 @@ struct AccountInfoRecord {
   VESK_RECORD(AccountInfoRecord, account, signInDate)
 };
 
+namespace Common {
+
 struct SessionSet {
   std::string sessionId;
   std::string accountId;
@@ -46,3 +48,5 @@ struct SessionSet {
   static constexpr const char* kSessionFile = "Session_Serializable.data";
   static constexpr const char* kAccountInfoFile = "AccountInfo_Serializable.data";
 };
+
+}  // namespace Common

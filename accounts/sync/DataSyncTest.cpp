@@ -362,7 +362,7 @@ TEST_F(DataSyncTest, PostProcessUploadsAppDataAndMakesTheDeviceListTheServers) {
   Run([](auto done) { DataSync::PostProcess(true, done); });
   auto sent = peer.MessagesOf(1315);
   ASSERT_EQ(sent.size(), 2u);
-  EXPECT_EQ(sent[0]["session"], SessionSet::Current().sessionId);
+  EXPECT_EQ(sent[0]["session"], Common::SessionSet::Current().sessionId);
   EXPECT_EQ(boxes, (std::vector<std::string>{"PROFILE_NOT_FOUND"}));
   EXPECT_TRUE(SyncLogFiles::LoadAppData("srv-a").has_value());
   EXPECT_FALSE(SyncLogFiles::LoadAppData("srv-b").has_value());

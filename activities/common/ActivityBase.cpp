@@ -25,10 +25,6 @@ bool ActivityBase::IsClear() const {
 
 void ActivityBase::TakeExercise() { exerciseID = GlobalStateData::exerciseInfo->exerciseID; }
 
-void ActivityBase::LogMissingRow(int key, int fallbackKey) {
-  Debug::LogError(Engine::Format("no row {0}: playing row {1}", key, fallbackKey));
-}
-
 bool ActivityBase::Require(bool holds, std::string_view check) {
   if (holds) return true;
   refused_ = true;

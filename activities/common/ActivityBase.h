@@ -13,7 +13,6 @@
 // A row that breaks a need of the activity is refused: each failed check is logged with the
 // row's key, no intro and no round start, and only the back button works.
 #include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -73,14 +72,10 @@ class ActivityBase : public Engine::MonoBehaviour {
 
   // exerciseID := the current exercise's id.
   void TakeExercise();
-  // Looks the row up; a missing row is refused (logged), unless `fallbackKey` names one that exists.
+  // Looks the row up; a missing row is refused.
   template <class Table>
-  auto ReadRow(std::optional<int> fallbackKey = std::nullopt) -> decltype(Table::GetInfo(0)) {
+  auto ReadRow() -> decltype(Table::GetInfo(0)) {
     auto row = Table::GetInfo(exerciseID);
-    if (!row && fallbackKey) {
-      LogMissingRow(exerciseID, *fallbackKey);
-      row = Table::GetInfo(*fallbackKey);
-    }
     Require(static_cast<bool>(row), "row exists");
     return row;
   }
@@ -101,8 +96,6 @@ class ActivityBase : public Engine::MonoBehaviour {
   void OnDestroy() override;
 
  private:
-  static void LogMissingRow(int key, int fallbackKey);
-
   std::string soundFolder_;
   std::string activityName_;
   bool refused_ = false;

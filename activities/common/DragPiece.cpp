@@ -40,7 +40,6 @@ void DragPiece::OnDisable() {
 void DragPiece::OnCloned(const Engine::CloneMap& map) {
   homeParent_ = map.Map(homeParent_);
   held_ = following_ = false;
-  if (gate) gate = std::make_shared<DragGate>(*gate);
 }
 
 void DragPiece::SetHome() {

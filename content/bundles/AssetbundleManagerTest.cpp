@@ -55,8 +55,11 @@ TEST_F(AssetbundleManagerTest, NotReadyBeforeTheManifestArrives) {
   EXPECT_FALSE(Manager::IsCached("rhyme_common"));
   bool called = false;
   Manager::StartLoadAssetbundle("rhyme_common", [&](bool) { called = true; });
+  std::optional<bool> initialized;
+  Manager::AddOnInitialize([&](bool ok) { initialized = ok; });
   bundleServer.Server().OpenGate("manifest");
-  ASSERT_TRUE(StepUntil([] { return Manager::IsReady(); }));
+  ASSERT_TRUE(StepUntil([&] { return initialized.has_value(); }));
+  EXPECT_TRUE(Manager::IsReady());
   StepFrames(3);
   EXPECT_FALSE(called);
 }

@@ -4,11 +4,14 @@
 #include "engine/popups/PopupTestScene.h"
 #include "lessons/LessonTablesTest.h"
 #include "lessons/frame/SequenceManager.h"
+#include "lessons/launch/ContentTables.h"
 #include "lessons/launch/ExerciseDispatch.h"
 #include "lessons/launch/LaunchHooks.h"
 #include "lessons/learning/LearningManager.h"
 #include "lessons/progress/StorageDataController.h"
 #include "lessons/state/LessonRoot.h"
+#include "masterdata/tables/MasterTables.h"
+#include "platform/assets/Resources.h"
 #include "tests/peers/TestInstall.h"
 
 namespace {
@@ -162,6 +165,29 @@ TEST_F(LaunchTest, OfflineRefusesSongsAndHandsTheMissingBundlesToTheLoadingScene
   offline->GoToExercise("a1");
   EXPECT_EQ(opened, (std::vector<S>{S::Exercise_Match}));
   EXPECT_EQ(offlineBundles, (std::vector<std::string>{"Sounds_common", "rhyme_play"}));
+}
+
+// The sample master data with the content tables registered as the app does.
+class SampleLaunchTest : public LaunchTest {
+ protected:
+  void SetUp() override {
+    LaunchTest::SetUp();
+    SQLite::Database db((Engine::Resources::Root() / "MasterData/master_data_online.bytes").string(),
+                        SQLite::OPEN_READONLY);
+    Orvane::table::TableBatch batch;
+    batch.Read(db, Orvane::StartupTables{});
+    batch.PublishAll();
+    ContentTables::Register();
+  }
+};
+
+TEST_F(SampleLaunchTest, SamplePagesOpenTheirScenesWithTheirRowsVersion) {
+  learning->GoToExercise("vaz_rhyme_l01_p02");
+  ASSERT_EQ(opened, (std::vector<S>{S::Exercise_Match}));
+  EXPECT_EQ(GlobalStateData::exerciseInfo->masterdataVersion, 1);
+  Step();
+  learning->GoToExercise("vaz_rhyme_l01_p01");
+  EXPECT_EQ(opened.back(), S::Exercise_FlashCards);
 }
 
 }  // namespace

@@ -40,6 +40,7 @@
 // rows read before the failing one (an empty table when the query failed), and the message names
 // the failing row's key. ORVANE_ZENTRI_TABLE adds that a NULL list cell fails the row. A batch
 // publishes nothing of a failed read, whatever the rules.
+//
 // GetDic and GetInfo hand out the dictionary and its records read-only; what they hand out stays
 // valid after a later load replaces the dictionary. Main thread only.
 //

@@ -18,6 +18,7 @@
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Reflection.h"
 #include "platform/scene/TestWorld.h"
+#include "tests/peers/TempFolder.h"
 
 namespace {
 
@@ -110,12 +111,12 @@ class ContentTablesTest : public Engine::TestWorld {
   static std::string SamplePath() {
     return (Engine::Resources::Root() / "MasterData/master_data_online.bytes").string();
   }
-  // A database of its own in the test's folder, built from SQL text.
+  // A database of its own in a folder of this test's own (tests run side by side), built from
+  // SQL text.
   SQLite::Database Fixture(const std::string& sql) {
-    auto path = std::filesystem::path(Engine::Application::PersistentDataPath()) / "content_fixture.db";
-    std::filesystem::create_directories(path.parent_path());
+    auto path = folder / "content_fixture.db";
     std::filesystem::remove(path);
-    SQLite::Database db(path.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    SQLite::Database db(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
     db.exec(sql);
     return db;
   }
@@ -127,6 +128,7 @@ class ContentTablesTest : public Engine::TestWorld {
     }
     return "";
   }
+  Peers::TempFolder folder;
 };
 
 TEST_F(ContentTablesTest, SampleHoldsEveryContentTableWithItsColumnsAndRows) {

@@ -317,7 +317,12 @@ TEST_F(HttpTransferTest, AbortAndDroppingTheHandleEndTheExchange) {
   EXPECT_TRUE(transfer->IsFinished());
   transfer->Abort();  // nothing more
 
-  auto dropped = HttpTransfer::Start({.url = server.Url("/stall")});
+  // A handle dropped before the answer's head came: the head never comes.
+  server.Get("/silent", [this](const httplib::Request&, httplib::Response& res) {
+    server.WaitGate("head", std::chrono::seconds(20));
+    res.set_content("late", "text/plain");
+  });
+  auto dropped = HttpTransfer::Start({.url = server.Url("/silent")});
   auto response = dropped->Response();
   dropped.reset();
   EXPECT_THROW(response.Result(), HttpFailure);

@@ -20,6 +20,10 @@ namespace Peers {
 class BundleServerPeer {
  public:
   BundleServerPeer();
+  // Stops the server before the files its handlers read go.
+  ~BundleServerPeer() { server_.Stop(); }
+  BundleServerPeer(const BundleServerPeer&) = delete;
+  BundleServerPeer& operator=(const BundleServerPeer&) = delete;
 
   // "http://127.0.0.1:<port>/<folder>".
   std::string FolderUrl(std::string_view folder) const;

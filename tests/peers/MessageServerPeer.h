@@ -85,6 +85,8 @@ class MessageServerPeer {
 
   MessageServerPeer();
   explicit MessageServerPeer(Options options);
+  // Stops the server before the state its handlers use goes.
+  ~MessageServerPeer() { server_.Stop(); }
   MessageServerPeer(const MessageServerPeer&) = delete;
   MessageServerPeer& operator=(const MessageServerPeer&) = delete;
 

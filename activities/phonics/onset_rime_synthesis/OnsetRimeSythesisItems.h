@@ -1,0 +1,100 @@
+#pragma once
+// The pieces of onset-rime synthesis: the cup that shows the rime and then the whole word, the
+// ice creams that carry onsets and are dragged onto the cup, and the character Kesh.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "activities/common/DragPiece.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/ParticleSystem.h"
+#include "platform/anim/SkeletonGraphic.h"
+#include "platform/assets/AudioClip.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+
+namespace OnsetRimeSythesis {
+
+class OnsetRimeSythesisGameManager;
+
+class OnsetRimeSythesisCupItem : public Engine::MonoBehaviour {
+ public:
+  // 0 for a one-letter onset, 1 for a two-letter one.
+  std::vector<Engine::Ref<Engine::GameObject>> lines;
+  Engine::Ref<Engine::Text> questionText, answerText;
+  Engine::Ref<Engine::Animator> textAnimator, answerTextAnimator, animator;
+  std::string keyword, answer, soundPath;
+  bool isLock = false;
+
+  void Set(const std::string& question, const std::string& answer, const std::string& keyword,
+           const std::string& soundPath);
+  void ShowText();
+  void HideText();
+  void PlayApper() { Trigger(animator, "Apper"); }
+  void PlayAffordence() { Trigger(animator, "Affordence"); }
+  void PlayOut() { Trigger(animator, "Out"); }
+  void PlaySuccess();
+  void PlayApperText();
+  void PlayAnswerText() { Trigger(answerTextAnimator, "Play"); }
+  void StopAnswerText() { Trigger(answerTextAnimator, "Stop"); }
+  void PlayKeywordSound(std::function<void()> onComplete);
+  void OnClickButton();
+
+ protected:
+  void Awake() override;
+
+ private:
+  static void Trigger(const Engine::Ref<Engine::Animator>& animator, const char* trigger) {
+    if (animator) animator->SetTrigger(trigger);
+  }
+};
+
+class OnsetRimeSythesisIcecreamItem : public Engine::MonoBehaviour {
+ public:
+  Engine::Ref<Engine::Text> text;
+  Engine::Ref<Engine::ParticleSystem> effect;
+  Engine::Ref<Engine::Animator> animator;
+  std::string keywordSoundPath;
+  Engine::Vector3 startPos;
+  bool isMove = false;
+  std::function<void(OnsetRimeSythesisIcecreamItem&)> onBeginDragEvent;
+  std::function<void(OnsetRimeSythesisIcecreamItem&, Engine::GameObject* dropArea)> onCompleteDrag;
+
+  const std::string& Answer() const { return answer_; }
+  void Set(const std::string& answer, const std::string& soundPath);
+  bool isLock() const { return isLock_; }
+  void SetLock(bool locked);
+  // Back to its start in 0.1 s, then its effect; unlocked again after 1 s.
+  Engine::Routine GlideBack();
+  Activities::DragPiece* drag() const { return drag_.Get(); }
+
+ protected:
+  void Awake() override;
+
+ private:
+  std::string answer_;
+  bool isLock_ = false;
+  Engine::Ref<Activities::DragPiece> drag_;
+};
+
+class OnsetRimeSythesisKeshAniCtrl : public Engine::MonoBehaviour {
+ public:
+  Engine::Ref<Engine::SkeletonGraphic> skeleton;
+  std::shared_ptr<Engine::AudioClip> touchClip;
+  bool isLock = false;
+
+  void PlayAnimation(const std::string& animationName, bool loop);
+  void PlaySuccess() { PlayAnimation("happy_01", false); }
+  void PlayWrong() { PlayAnimation("wrong_01", false); }
+  void PlayAffodence() { PlayAnimation("idle_02", false); }
+  void PlayTouch();
+  std::string current() const;
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+};
+
+}  // namespace OnsetRimeSythesis

@@ -1,0 +1,86 @@
+#include "activities/phonics/onset_rime_synthesis/OnsetRimeSythesisScene.h"
+
+#include <string>
+
+#include "activities/common/SceneKit.h"
+#include "activities/phonics/onset_rime_synthesis/OnsetRimeSythesisGameManager.h"
+#include "lessons/launch/ContentRowLookup.h"
+#include "lessons/widgets/LessonGaugeCountCountingUI.h"
+#include "platform/scene/SceneManager.h"
+
+namespace OnsetRimeSythesis {
+
+namespace Kit = Activities::SceneKit;
+
+void BuildScene(Engine::Scene) {
+  auto* canvas = Kit::Canvas("Canvas");
+  auto* root = canvas->transform();
+  auto* panel = Kit::Rect("Panel", root, {}, {1000, 500});
+  panel->SetAsFirstSibling();
+
+  auto* cupRect = Kit::Rect("Cup", root, {250, 0}, {250, 250});
+  cupRect->gameObject()->AddComponent<Engine::Button>();
+  auto* area = Kit::Image("DropArea", cupRect, {}, {250, 250});
+  area->gameObject()->SetTag("touch");
+  auto* cup = cupRect->gameObject()->AddComponent<OnsetRimeSythesisCupItem>();
+  cup->animator = Kit::TriggerAnimator(
+      cupRect->gameObject(), "Cup",
+      {{"Apper", 0.5f, ""}, {"Affordence", 0.5f, ""}, {"Out", 0.5f, ""}, {"Success", 1.0f, ""}});
+  cup->questionText = Kit::Text("Question", cupRect, {30, 0});
+  cup->textAnimator = Kit::TriggerAnimator(cup->questionText->gameObject(), "CupText", {{"Apper", 0.5f, ""}});
+  cup->answerText = Kit::Text("Answer", cupRect, {0, 80});
+  cup->answerTextAnimator = Kit::TriggerAnimator(cup->answerText->gameObject(), "CupAnswer",
+                                                 {{"Play", 0.5f, ""}, {"Stop", 0.2f, ""}});
+  for (int i = 0; i < 2; ++i)
+    cup->lines.emplace_back(Kit::Rect("Line" + std::to_string(i), cupRect)->gameObject());
+
+  auto* fridge = Kit::Rect("Fridge", root, {-250, 0}, {400, 400});
+  std::vector<Engine::Ref<OnsetRimeSythesisIcecreamItem>> items;
+  for (int k = 0; k < kSlotCount; ++k) {
+    auto* image = Kit::Image("Icecream" + std::to_string(k), fridge, {-150.0f + 100.0f * k, 0}, {90, 120});
+    auto* item = image->gameObject()->AddComponent<OnsetRimeSythesisIcecreamItem>();
+    item->text = Kit::Text("Text", image->transform());
+    item->effect = Kit::Effect("WrongFX", image->transform(), 0.3f);
+    item->animator = Kit::TriggerAnimator(image->gameObject(), "Icecream",
+                                          {{"Idle", 0.2f, ""}, {"Move", 0.2f, ""}, {"Affordence", 0.5f, ""}});
+    items.emplace_back(item);
+  }
+
+  auto* keshRect = Kit::Rect("Kesh", root, {0, -150}, {150, 150});
+  auto* skeleton = Kit::Figure(
+      "KeshFigure", keshRect,
+      {{"idle_01", 2.0f}, {"idle_02", 1.0f}, {"happy_01", 1.0f}, {"wrong_01", 1.0f}, {"touch_02", 1.0f}});
+  auto* kesh = keshRect->gameObject()->AddComponent<OnsetRimeSythesisKeshAniCtrl>();
+  kesh->skeleton = skeleton;
+
+  auto* hand = Kit::Rect("Hand", root, {}, {60, 60});
+  auto handController = Kit::TriggerController("Hand", {{"fadein", 0.5f, ""}, {"fadeout", 0.5f, ""}});
+  handController->AddParameter("type", Engine::AnimatorControllerParameterType::Int);
+  auto* handAnimator = hand->gameObject()->AddComponent<Engine::Animator>();
+  handAnimator->set_runtimeAnimatorController(handController);
+  hand->gameObject()->SetActive(false);
+
+  auto* managerObject = Engine::GameObject::Create("GameManager");
+  managerObject->AddComponent<LineDataCollection>();
+  auto* manager = managerObject->AddComponent<OnsetRimeSythesisGameManager>();
+  manager->panelAnimator = Kit::TriggerAnimator(panel->gameObject(), "Panel", {{"StartAni", 1.0f, ""}});
+  manager->refrigeratorAnimator =
+      Kit::TriggerAnimator(fridge->gameObject(), "Fridge", {{"Open", 0.5f, ""}, {"Close", 0.5f, ""}});
+  manager->handAnimator = handAnimator;
+  manager->cupItem = cup;
+  manager->icecreamItems = items;
+  manager->successEffect = Kit::Effect("SuccessFX", cupRect, 1.0f);
+  manager->keshAniCtrl = kesh;
+  manager->backButton = Kit::Button("BackButton", root, {-450, 200}, {80, 80});
+  manager->countingUI = Kit::Rect("Gauge", root, {400, 200}, {150, 40})
+                            ->gameObject()
+                            ->AddComponent<LessonGaugeCountCountingUI>();
+}
+
+void RegisterScene() {
+  const char* name = OnsetRimeSythesisGameManager::kSceneName;
+  if (!Engine::SceneManager::IsRegistered(name)) Engine::SceneManager::RegisterScene(name, &BuildScene);
+  ContentRowLookup::Use<Orvane::MasterTableRhymeOnRimeSynthesis>("MasterTableRhymeOnRimeSynthesis");
+}
+
+}  // namespace OnsetRimeSythesis

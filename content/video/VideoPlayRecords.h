@@ -1,0 +1,82 @@
+#pragma once
+// What a watched song or story leaves behind: the learning record (message 5403) sent to the
+// data-collection service, the small play record {"videoLocation", "playingPercentage"} for the
+// data-collection manager, and the play data the launcher reads. `VideoRecorder` makes them once
+// per showing of a lesson video, whichever of the back button, the next button or the end of the
+// video comes first.
+//
+// Ids the exercise screens have not set are sent as 0, never as the lowest value of their type,
+// and the exit position is in milliseconds for lesson videos and songs alike.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "platform/runtime/Reflection.h"
+#include "web/messages/DataCollectionMessages.h"
+
+namespace VeskMedia {
+
+// The ids the learning record carries, set by the exercise list and set-up screens.
+struct DataCollectionData {
+  static std::optional<int>& LessonID();
+  static std::optional<int>& SubjectID();
+  static std::optional<int>& ExerciseID();
+  static std::optional<int>& ExerciseType();
+  static std::optional<int64_t>& ContentID();
+  static std::optional<float>& StartExerciseTime();
+  static void InitRhymeData(int lessonID, int subjectID, int exerciseID, int64_t contentID, int exerciseType,
+                            float startExerciseTime);
+};
+
+struct SongsDataCollection {
+  int64_t videoLocation = 0;  // milliseconds
+  double playingPercentage = 0;
+  VESK_RECORD(SongsDataCollection, videoLocation, playingPercentage)
+};
+
+struct VideoPlayData {
+  int videoMid = 0;
+  int64_t exitPlayingSec = 0;  // milliseconds, despite the name
+  int64_t actionCompletionTimestamp = 0;
+  int64_t playingDuration = 0;
+  double completionRate = 0;
+};
+
+// Where the records go; each is filled by the app at start-up, unset ones are dropped.
+struct VideoRecordHooks {
+  std::function<void(const DataCollectionRhymeExerciseReq&)> sendLearningRecord;
+  std::function<void(const std::string& json)> logPlayRecord;
+  std::function<std::string()> appId;
+  std::function<std::string()> exAppId;
+  static VideoRecordHooks& Current();
+};
+
+// What one showing measured.
+struct VideoMeasure {
+  int contentId = 0;
+  int version = 1;
+  double playerSeconds = 0;
+  int64_t playingDurationMs = 0;
+  double percentage = 0;
+};
+
+DataCollectionRhymeExerciseReq MakeLearningRecord(const VideoMeasure& measure, const std::string& accId,
+                                                  const std::string& profId, const std::string& sessionId);
+
+class VideoRecorder {
+ public:
+  std::function<void()> onDataCollection;  // the launcher's own record, when it gave one
+  std::function<void(bool done)> onComplete;
+
+  // Makes the records of this showing once; later calls only set nothing.
+  void RecordLog(const VideoMeasure& measure, bool isDone);
+  bool IsRecorded() const { return isRecordLog; }
+  const VideoPlayData& PlayData() const { return playData; }
+
+ private:
+  bool isRecordLog = false;
+  VideoPlayData playData;
+};
+
+}  // namespace VeskMedia

@@ -1,0 +1,6 @@
+#pragma once
+// Registers the content tables of every activity with the launcher's row lookup, and the fun
+// table with the balloon game.
+namespace ContentTables {
+void Register();
+}
