@@ -16,7 +16,12 @@
 #include "engine/components/ShadowCreator.h"
 #include "engine/device/MediaPlugin.h"
 #include "engine/devtools/DebugLogManager.h"
+#include "activities/phonics/count_three_syllables/CountThreeSyllablesScene.h"
+#include "activities/phonics/onset_rime_detection/RhymeOnsetRimeDetectionScene.h"
+#include "activities/phonics/onset_rime_synthesis/OnsetRimeSythesisScene.h"
+#include "activities/phonics/phoneme_identity/PhonemeIdentityScene.h"
 #include "lessons/LessonFlow.h"
+#include "records/hooks/LessonEventsBridge.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/audio/Microphone.h"
 #include "platform/device/AndroidStandIn.h"
@@ -135,6 +140,12 @@ int main(int argc, char** argv) {
   AppScenes::Root().forceOffline = !online;
   AppScenes::Register();
   LessonFlow::Install();
+  LessonEventsBridge::Connect();
+  // Activity scenes replace the placeholders of their names.
+  CountThreeSyllables::RegisterScene();
+  RhymeOnsetRimeDetection::RegisterScene();
+  OnsetRimeSythesis::RegisterScene();
+  PhonemeIdentity::RegisterScenes();
   Engine::SceneManager::sceneLoaded().Connect([](Engine::Scene scene, Engine::LoadSceneMode) {
     std::printf("scene: %s\n", scene.name().c_str());
     std::fflush(stdout);
