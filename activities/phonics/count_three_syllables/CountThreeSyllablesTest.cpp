@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "activities/common/ActivityEventsTest.h"
 #include "activities/phonics/count_three_syllables/CountThreeSyllablesBottom.h"
 #include "activities/phonics/count_three_syllables/CountThreeSyllablesChoice.h"
 #include "activities/phonics/count_three_syllables/CountThreeSyllablesManager.h"
@@ -43,30 +44,10 @@ using Engine::GameObject;
 constexpr const char* kFolder = "Sounds_rhyme_count_syllables/";
 constexpr int kKey = 10001;
 
-// The frame's events reach the records facade, as the records layer connects them at start-up.
-void ConnectFrameEvents() {
-  auto& frame = LearningEvents::Current();
-  frame.textDisplayed = [](const std::string& t) { CommonDataCollectionManager::TextDisplayed(t); };
-  frame.audioPlayed = [](const std::string& t) { CommonDataCollectionManager::AudioPlayed(t); };
-}
+using ActivityTest::ConnectFrameEvents;
 
-// The learning events as the records layer receives them.
-struct Events {
-  std::vector<std::string> texts, audio, closes, records;
-};
-class RecordingManager : public CommonDataCollectionManager {
- public:
-  explicit RecordingManager(Events& events) : events_(events) {}
-  void DataCollectionLogRecord(const std::string& json) override { events_.records.push_back(json); }
-  void DataCollectionAudioPlayed(const std::string& text) override { events_.audio.push_back(text); }
-  void DataCollectionTextDisplayed(const std::string& text) override { events_.texts.push_back(text); }
-  void DataCollectionUnitClose(ButtonType type) override {
-    events_.closes.emplace_back(Engine::EnumName(type));
-  }
-
- private:
-  Events& events_;
-};
+using ActivityTest::Events;
+using ActivityTest::RecordingManager;
 
 // The sample row, column by column; cases change single columns.
 std::map<std::string, std::string> SampleRow() {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "activities/common/ActivityEventsTest.h"
 #include "activities/phonics/onset_rime_synthesis/OnsetRimeSythesisGameManager.h"
 #include "activities/phonics/onset_rime_synthesis/OnsetRimeSythesisScene.h"
 #include "app/state/GlobalStateData.h"
@@ -60,22 +61,8 @@ std::map<std::string, std::string> SampleRow() {
           {"outro_sentence_audio", "outro"}};
 }
 
-struct Events {
-  std::vector<std::string> texts, audio, closes, records;
-};
-class RecordingManager : public CommonDataCollectionManager {
- public:
-  explicit RecordingManager(Events& events) : events_(events) {}
-  void DataCollectionLogRecord(const std::string& json) override { events_.records.push_back(json); }
-  void DataCollectionAudioPlayed(const std::string& text) override { events_.audio.push_back(text); }
-  void DataCollectionTextDisplayed(const std::string& text) override { events_.texts.push_back(text); }
-  void DataCollectionUnitClose(ButtonType type) override {
-    events_.closes.emplace_back(Engine::EnumName(type));
-  }
-
- private:
-  Events& events_;
-};
+using ActivityTest::Events;
+using ActivityTest::RecordingManager;
 
 class OnsetRimeSythesisTest : public Engine::TestWorld {
  protected:
@@ -92,11 +79,7 @@ class OnsetRimeSythesisTest : public Engine::TestWorld {
     for (const char* name : {"intro", "instruction", "w_cat", "w_hat", "w_chat"})
       Engine::Resources::Register(std::string("Sounds_rhyme_on_rime_synthesis/") + name,
                                   Engine::AudioClip::Create(name, 1000, 1, 1000));
-    events = {};
-    CommonDataCollectionManager::SetInstance(std::make_shared<RecordingManager>(events));
-    auto& frame = LearningEvents::Current();
-    frame.textDisplayed = [](const std::string& t) { CommonDataCollectionManager::TextDisplayed(t); };
-    frame.audioPlayed = [](const std::string& t) { CommonDataCollectionManager::AudioPlayed(t); };
+    ActivityTest::RecordInto(events);
     LessonTables::Load(LessonTables::Lesson("vaz_rhyme_a") +
                        LessonTables::Page("p1", "vaz_rhyme_a", 1, "rhyme_on_rime_synthesis", 109, 10001));
     LaunchHooks::Current().startLoading = [](SceneLevel scene, std::vector<std::string>) {

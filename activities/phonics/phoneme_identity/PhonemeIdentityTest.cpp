@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "activities/common/ActivityEventsTest.h"
 #include "activities/phonics/phoneme_identity/PhonemeIdentityHat.h"
 #include "activities/phonics/phoneme_identity/PhonemeIdentityManager.h"
 #include "activities/phonics/phoneme_identity/PhonemeIdentityPotion.h"
@@ -76,22 +77,8 @@ std::map<std::string, std::string> SampleRow() {
           {"outro_sentence_audio", "outro"}};
 }
 
-struct Events {
-  std::vector<std::string> texts, audio, closes, records;
-};
-class RecordingManager : public CommonDataCollectionManager {
- public:
-  explicit RecordingManager(Events& events) : events_(events) {}
-  void DataCollectionLogRecord(const std::string& json) override { events_.records.push_back(json); }
-  void DataCollectionAudioPlayed(const std::string& text) override { events_.audio.push_back(text); }
-  void DataCollectionTextDisplayed(const std::string& text) override { events_.texts.push_back(text); }
-  void DataCollectionUnitClose(ButtonType type) override {
-    events_.closes.emplace_back(Engine::EnumName(type));
-  }
-
- private:
-  Events& events_;
-};
+using ActivityTest::Events;
+using ActivityTest::RecordingManager;
 
 class PhonemeIdentityTest : public Engine::TestWorld {
  protected:
@@ -117,11 +104,7 @@ class PhonemeIdentityTest : public Engine::TestWorld {
         for (auto& word : *list)
           Engine::Resources::Register(folder + ("i_" + word),
                                       Engine::Sprite::FromTexture(Engine::Texture2D::Create(4, 4)));
-    events = {};
-    CommonDataCollectionManager::SetInstance(std::make_shared<RecordingManager>(events));
-    auto& frame = LearningEvents::Current();
-    frame.textDisplayed = [](const std::string& t) { CommonDataCollectionManager::TextDisplayed(t); };
-    frame.audioPlayed = [](const std::string& t) { CommonDataCollectionManager::AudioPlayed(t); };
+    ActivityTest::RecordInto(events);
     LessonTables::Load(LessonTables::Lesson("vaz_rhyme_a") +
                        LessonTables::Page("p1", "vaz_rhyme_a", 1, "rhyme_pa_pidentity", 108, 10001) +
                        LessonTables::Page("p2", "vaz_rhyme_a", 1, "rhyme_pa_pidentity", 108, 10101));
