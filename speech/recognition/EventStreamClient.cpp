@@ -233,10 +233,10 @@ void EventStreamClient::End() {
   Queue(session, Outgoing{false, {}});
 }
 
-void EventStreamClient::Send(const EndUserSpec& spec) {
+void EventStreamClient::Send(const EndUserSpec& endUser) {
   auto session = CurrentSession();
   if (!session) throw Engine::InvalidOperationException(kNoSocket);
-  std::string json = Utils::Json::Serialize(spec, nullptr, false);
+  std::string json = Utils::Json::Serialize(endUser, nullptr, false);
   Queue(session, Outgoing{true, std::vector<std::uint8_t>(json.begin(), json.end())});
 }
 

@@ -56,7 +56,7 @@ class EventStreamClient final : public IEventStreamClient {
   // InvalidOperationException "webSocket is null. Make sure to call StartAsync first." before the
   // first StartAsync; the same for Send.
   void End() override;
-  void Send(const EndUserSpec& spec) override;
+  void Send(const EndUserSpec& endUser) override;
   void Send(std::vector<std::uint8_t> bytes) override;
 
   const std::string& WebSocketServerUri() const { return uri_; }

@@ -216,7 +216,7 @@ TEST_F(EventStreamClientTest, EachSessionStartsWithItsOwnEmptyQueue) {
   client.StartAsync().Wait();
   client.Send(EndUserSpec("first", 16000));
   recorder.WaitFor("completed");
-  // Left behind by the first session: never sent ahead of the second one's spec.
+  // Left behind by the first session: never sent ahead of the second one's opening frame.
   client.Send(Chunk(encoder, 1600));
   client.StartAsync().Wait();
   client.Send(EndUserSpec("second", 16000));

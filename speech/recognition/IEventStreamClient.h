@@ -26,7 +26,7 @@ class IEventStreamClient {
   virtual Engine::Task<void> StartAsync() = 0;
   // Queues the end of the audio (an empty binary message).
   virtual void End() = 0;
-  virtual void Send(const EndUserSpec& spec) = 0;
+  virtual void Send(const EndUserSpec& endUser) = 0;
   virtual void Send(std::vector<std::uint8_t> bytes) = 0;
 };
 

@@ -91,15 +91,15 @@ void SpeechSocketPeer::Serve(WebSocketPeer::Connection& c) {
       s.violations.push_back("closed before the first message");
       return keep();
     }
-    auto spec = nlohmann::json::parse(first.data, nullptr, false);
+    auto opening = nlohmann::json::parse(first.data, nullptr, false);
     if (!first.text) s.violations.push_back("the first message is not text");
-    if (spec.is_discarded() || !spec.is_object() || !spec.contains("targetTranscript") ||
-        !spec["targetTranscript"].is_string() || !spec.contains("sampleRate") ||
-        !spec["sampleRate"].is_number_integer()) {
+    if (opening.is_discarded() || !opening.is_object() || !opening.contains("targetTranscript") ||
+        !opening["targetTranscript"].is_string() || !opening.contains("sampleRate") ||
+        !opening["sampleRate"].is_number_integer()) {
       s.violations.push_back("the first message is not {targetTranscript, sampleRate}: " + first.data);
     } else {
-      s.targetTranscript = spec["targetTranscript"];
-      s.sampleRate = spec["sampleRate"];
+      s.targetTranscript = opening["targetTranscript"];
+      s.sampleRate = opening["sampleRate"];
     }
     if (answer_ == Answer::CloseAtOnce) {
       c.Close(1000, "");
