@@ -56,7 +56,9 @@ void LoadingPopup::OnEnable() {
 
 void LoadingPopup::Start() {
   *loadPending_ = false;
-  if (*onLoadedAction) (*onLoadedAction)();
+  // A copy runs: the callback may show the overlay again, which replaces the stored one.
+  auto action = *onLoadedAction;
+  if (action) action();
 }
 
 void LoadingPopup::Cancel() {

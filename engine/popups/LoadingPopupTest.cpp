@@ -41,6 +41,22 @@ TEST_F(LoadingPopupTest, ShowsWhileLoadingMakeOneOverlayThatCallsEach) {
   EXPECT_FALSE(Loaded("LoadingPopupScene"));
 }
 
+TEST_F(LoadingPopupTest, AShowFromInsideTheCallbackRunsTheInnerCallbackOnce) {
+  // The stored callback is replaced while it runs; the outer one must finish on its own copy.
+  std::vector<std::string> calls;
+  std::string tail = "outer end";
+  LoadingPopup::Show([&, tail] {
+    calls.push_back("outer");
+    LoadingPopup::Show([&] { calls.push_back("inner"); });
+    calls.push_back(tail);
+  });
+  Settle();
+  EXPECT_EQ(calls, (std::vector<std::string>{"outer", "inner", "outer end"}));
+  LoadingPopup::Hide();
+  Settle();
+  EXPECT_FALSE(Loaded("LoadingPopupScene"));
+}
+
 class Manager : public Engine::MonoBehaviour {
  public:
   int ticks = 0;
