@@ -102,8 +102,10 @@ void SpeechSocketPeer::Serve(WebSocketPeer::Connection& c) {
       s.sampleRate = opening["sampleRate"];
     }
     if (answer_ == Answer::CloseAtOnce) {
+      // Recorded before the close, so that sessions are listed in the order the client made them.
+      keep();
       c.Close(1000, "");
-      return keep();
+      return;
     }
     bool erred = false;
     for (;;) {
