@@ -47,9 +47,10 @@ class ContentServerTest : public MessageServerTest {
     built.name = name;
     built.file = std::filesystem::path(buildFolder) / name;
     built.dependencies = std::move(dependencies);
+    // The content hash leaves the index out, as the bundle builder's does.
+    built.hash = Engine::BundleBuilder::HashOf(entries);
     std::string index = "{\"name\":\"" + name + "\"}";
     entries.emplace_back("bundle.json", std::vector<uint8_t>(index.begin(), index.end()));
-    built.hash = Engine::BundleBuilder::HashOf(entries);
     Engine::BundleBuilder::WriteZip(built.file, entries, /*compress=*/false);
     bundles[name] = built;
     Serve(name);

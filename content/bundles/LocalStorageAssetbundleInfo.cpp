@@ -4,6 +4,7 @@
 #include "content/bundles/ContentNames.h"
 #include "engine/debug/Debug.h"
 #include "platform/device/Files.h"
+#include "platform/runtime/Task.h"
 
 namespace AssetBundleManager {
 
@@ -69,13 +70,31 @@ Engine::Routine LocalStorageAssetbundleInfo::LoadAssetbundle(std::string name, E
   co_await DownloadAssetbundle(std::move(name), hash);
 }
 
-Engine::Routine LocalStorageAssetbundleInfo::LoadAsset(std::string name, Engine::Hash128) {
+Engine::Routine LocalStorageAssetbundleInfo::LoadAsset(std::string name, Engine::Hash128 hash) {
   auto request = Engine::AssetBundle::LoadFromFileAsync(FileOf(name));
   while (!request.IsDone()) {
     progressValue = request.progress();
     co_await Engine::NextFrame();
   }
-  assetBundle = request.assetBundle();
+  auto bundle = request.assetBundle();
+  // A bundle lying in a device folder is held to the manifest's hash, as a downloaded one is.
+  if (bundle && hash.isValid()) {
+    auto check = Engine::Task<>::Run([bundle] { return bundle->ContentHash(); });
+    while (!check.IsCompleted()) co_await Engine::NextFrame();
+    std::string problem;
+    try {
+      if (check.Result() != hash) problem = "the bundle's hash differs from the manifest";
+    } catch (const std::exception& e) {
+      problem = e.what();
+    }
+    if (!problem.empty()) {
+      errorMessage = "[" + name + "] " + problem;
+      Debug::LogError(errorMessage);
+      bundle->Unload(true);
+      bundle = nullptr;
+    }
+  }
+  assetBundle = bundle;
   isDone = true;
 }
 

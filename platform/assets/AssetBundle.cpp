@@ -508,6 +508,30 @@ AssetBundleRequest AssetBundle::LoadAllAssetsAsync(AssetType type) {
   return request;
 }
 
+Hash128 AssetBundle::ContentHash() {
+  std::lock_guard lock(mutex_);
+  Hash128 h;
+  if (!archive_) return h;
+  std::vector<std::string> files;
+  zip_int64_t count = zip_get_num_entries(archive_, 0);
+  for (zip_int64_t i = 0; i < count; ++i) {
+    const char* entry = zip_get_name(archive_, static_cast<zip_uint64_t>(i), 0);
+    if (entry && *entry && std::string_view(entry).back() != '/' && entry != std::string_view(kIndexEntry))
+      files.emplace_back(entry);
+  }
+  std::sort(files.begin(), files.end());
+  std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> md5(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
+  EVP_DigestInit_ex(md5.get(), EVP_md5(), nullptr);
+  for (const auto& file : files) {
+    auto bytes = ReadEntry(file);
+    EVP_DigestUpdate(md5.get(), file.c_str(), file.size() + 1);
+    EVP_DigestUpdate(md5.get(), bytes.data(), bytes.size());
+  }
+  unsigned int length = 0;
+  EVP_DigestFinal_ex(md5.get(), h.bytes.data(), &length);
+  return h;
+}
+
 void AssetBundle::Unload(bool unloadAllLoadedObjects) {
   std::map<std::string, std::vector<std::shared_ptr<Asset>>> loaded;
   {

@@ -140,6 +140,11 @@ class AssetBundle : public std::enable_shared_from_this<AssetBundle> {
   }
   AssetBundleRequest LoadAllAssetsAsync(AssetType type = AssetType::Any);
 
+  // The hash the bundle builder gives its files: MD5 over every file's name and bytes in name order,
+  // the index left out; checks a bundle against its manifest. InvalidDataException for a broken
+  // entry; the invalid hash once unloaded.
+  Hash128 ContentHash();
+
   // Closes the archive; with `unloadAllLoadedObjects` the assets taken from it are destroyed too.
   void Unload(bool unloadAllLoadedObjects);
   bool isLoaded() const;

@@ -92,6 +92,18 @@ TEST_F(AssetBundleTest, ManifestListsNamesHashesAndDependencies) {
   EXPECT_THROW(Hash128::Parse(std::string(32, 'g')), FormatException);
 }
 
+TEST_F(AssetBundleTest, TheContentHashIsTheBuildersAndChangesWithAnyFile) {
+  auto bundle = AssetBundle::Open(out / "bookpagecommon");
+  EXPECT_EQ(bundle->ContentHash(), built[0].hash);
+  bundle->Unload(true);
+  EXPECT_FALSE(bundle->ContentHash().isValid());
+  // One byte of one file changed, the index the same: another hash.
+  BundleBuilder::WriteZip(out / "shared", {{"Shared/logo.txt", {'l', 'o', 'g', 'O'}},
+                                           {"bundle.json", {'{', '}'}}});
+  auto changed = AssetBundle::Open(out / "shared");
+  EXPECT_NE(changed->ContentHash(), built[1].hash);
+}
+
 TEST_F(AssetBundleTest, AssetsByLowerCaseNameOrWholePathAndKind) {
   auto bundle = AssetBundle::Open(out / "bookpagecommon");
   EXPECT_EQ(bundle->name(), "bookpagecommon");
