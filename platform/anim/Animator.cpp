@@ -250,7 +250,7 @@ void Animator::FireEvents(int layerIndex, float from, float to, bool includeFrom
 
 bool Animator::ConditionsHold(const AnimatorStateTransition& transition) const {
   for (const auto& c : transition.conditions) {
-    const Parameter* p = FindParameter(StringToHash(c.parameter));
+    const Parameter* p = FindParameter(c.ParameterHash());
     if (!p) return false;
     switch (c.mode) {
       case AnimatorConditionMode::If:
@@ -278,7 +278,7 @@ bool Animator::ConditionsHold(const AnimatorStateTransition& transition) const {
 
 void Animator::ConsumeTriggers(const AnimatorStateTransition& transition) {
   for (const auto& c : transition.conditions) {
-    int hash = StringToHash(c.parameter);
+    int hash = c.ParameterHash();
     for (auto& p : parameters_)
       if (p.hash == hash && p.type == AnimatorControllerParameterType::Trigger) p.value = 0;
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/anim/Animator.h"
 #include "platform/runtime/Log.h"
 
 namespace Engine {
@@ -63,6 +64,15 @@ std::vector<std::shared_ptr<AnimationClip>> AnimatorController::animationClips()
       if (state.motion && std::find(clips.begin(), clips.end(), state.motion) == clips.end())
         clips.push_back(state.motion);
   return clips;
+}
+
+int AnimatorCondition::ParameterHash() const {
+  if (!hashed_ || hashedName_ != parameter) {
+    hashedName_ = parameter;
+    hash_ = Animator::StringToHash(parameter);
+    hashed_ = true;
+  }
+  return hash_;
 }
 
 const std::vector<std::string>& AnimatorController::Build() {

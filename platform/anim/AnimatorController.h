@@ -28,6 +28,14 @@ struct AnimatorCondition {
   AnimatorConditionMode mode = AnimatorConditionMode::If;
   std::string parameter;
   float threshold = 0;
+
+  // The parameter's hash, made again only when the name changed (transitions are tested each frame).
+  int ParameterHash() const;
+
+ private:
+  mutable std::string hashedName_;
+  mutable int hash_ = 0;
+  mutable bool hashed_ = false;
 };
 
 // Transitions switch at once (no cross-fade): the destination starts at time 0 in the same update.
@@ -40,7 +48,10 @@ struct AnimatorStateTransition {
   bool canTransitionToSelf = true;  // any-state transitions only
 
   AnimatorStateTransition& AddCondition(AnimatorConditionMode mode, float threshold, std::string parameter) {
-    conditions.push_back({mode, std::move(parameter), threshold});
+    AnimatorCondition& c = conditions.emplace_back();
+    c.mode = mode;
+    c.parameter = std::move(parameter);
+    c.threshold = threshold;
     return *this;
   }
   AnimatorStateTransition& When(std::string trigger) {

@@ -24,15 +24,27 @@ PerWorld<EventSystems> state;
 std::vector<BaseRaycaster*>& Raycasters() { return state->raycasters; }
 std::vector<EventSystem*>& Systems() { return state->systems; }
 
-bool RaycastBefore(const RaycastResult& a, const RaycastResult& b) {
+// What orders the hits of different raycasters, read once per raycaster and sort.
+struct ModuleOrder {
+  const BaseRaycaster* module;
+  Camera* camera;
+  int sortOrder;
+  int renderOrder;
+};
+
+bool RaycastBefore(const RaycastResult& a, const RaycastResult& b, const std::vector<ModuleOrder>& orders) {
   if (a.module != b.module) {
-    Camera* ca = a.module->eventCamera();
-    Camera* cb = b.module->eventCamera();
-    if (ca && cb && ca->depth != cb->depth) return ca->depth > cb->depth;
-    if (a.module->sortOrderPriority() != b.module->sortOrderPriority())
-      return a.module->sortOrderPriority() > b.module->sortOrderPriority();
-    if (a.module->renderOrderPriority() != b.module->renderOrderPriority())
-      return a.module->renderOrderPriority() > b.module->renderOrderPriority();
+    auto of = [&](const BaseRaycaster* m) -> const ModuleOrder& {
+      for (const auto& o : orders)
+        if (o.module == m) return o;
+      return orders.front();
+    };
+    const ModuleOrder& ma = of(a.module);
+    const ModuleOrder& mb = of(b.module);
+    if (ma.camera && mb.camera && ma.camera->depth != mb.camera->depth)
+      return ma.camera->depth > mb.camera->depth;
+    if (ma.sortOrder != mb.sortOrder) return ma.sortOrder > mb.sortOrder;
+    if (ma.renderOrder != mb.renderOrder) return ma.renderOrder > mb.renderOrder;
   }
   if (a.sortingLayer != b.sortingLayer) return a.sortingLayer > b.sortingLayer;
   if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
@@ -127,7 +139,18 @@ void EventSystem::RaycastAll(PointerEventData& eventData, std::vector<RaycastRes
   auto raycasters = Raycasters();
   for (BaseRaycaster* r : raycasters)
     if (r->IsAlive() && r->isActiveAndEnabled()) r->Raycast(eventData, results);
-  std::stable_sort(results.begin(), results.end(), RaycastBefore);
+  std::vector<ModuleOrder> orders;
+  for (const auto& hit : results) {
+    if (std::any_of(orders.begin(), orders.end(),
+                    [&](const ModuleOrder& o) { return o.module == hit.module; }))
+      continue;
+    orders.push_back({hit.module, hit.module ? hit.module->eventCamera() : nullptr,
+                      hit.module ? hit.module->sortOrderPriority() : 0,
+                      hit.module ? hit.module->renderOrderPriority() : 0});
+  }
+  std::stable_sort(results.begin(), results.end(), [&](const RaycastResult& a, const RaycastResult& b) {
+    return RaycastBefore(a, b, orders);
+  });
 }
 
 bool EventSystem::IsPointerOverGameObject(int pointerId) const {

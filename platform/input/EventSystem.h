@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/input/FastCast.h"
+#include "platform/runtime/FastCast.h"
 #include "platform/input/UIEvent.h"
 #include "platform/runtime/Math.h"
 #include "platform/scene/Component.h"

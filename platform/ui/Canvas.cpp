@@ -1,5 +1,5 @@
 #include "platform/ui/Canvas.h"
-#include "platform/input/FastCast.h"
+#include "platform/runtime/FastCast.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,5 +1,5 @@
 #include "platform/ui/Graphic.h"
-#include "platform/input/FastCast.h"
+#include "platform/runtime/FastCast.h"
 
 #include <unordered_map>
 
