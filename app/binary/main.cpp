@@ -16,6 +16,7 @@
 #include "engine/components/ShadowCreator.h"
 #include "engine/device/MediaPlugin.h"
 #include "engine/devtools/DebugLogManager.h"
+#include "activities/phonics/analyzing_word/RhymeAnalyzingWord2to3PhonemeScene.h"
 #include "activities/phonics/count_three_syllables/CountThreeSyllablesScene.h"
 #include "activities/phonics/onset_rime_detection/RhymeOnsetRimeDetectionScene.h"
 #include "activities/phonics/onset_rime_synthesis/OnsetRimeSythesisScene.h"
@@ -148,6 +149,7 @@ int main(int argc, char** argv) {
   OnsetRimeSythesis::RegisterScene();
   PhonemeIdentity::RegisterScenes();
   RhymePhonemeIsolation::RegisterScene();
+  RhymeAnalzingWord2to3Phoneme::RegisterScene();
   Engine::SceneManager::sceneLoaded().Connect([](Engine::Scene scene, Engine::LoadSceneMode) {
     std::printf("scene: %s\n", scene.name().c_str());
     std::fflush(stdout);
