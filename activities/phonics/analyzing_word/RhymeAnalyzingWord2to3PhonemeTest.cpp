@@ -402,6 +402,9 @@ TEST_F(AnalyzingWordTest, RowsThatBreakANeedAreRefused) {
     ASSERT_TRUE(M()->refused()) << c.check;
     EXPECT_TRUE(Has(M()->failedChecks(), c.check)) << c.check;
     StepSeconds(12);
+    for (auto* layout : {&Ship()->shipWith2Buoy, &Ship()->shipWith3Buoy})
+      if (layout->shipObject->activeInHierarchy()) Tap(PointOf(layout->speakerButton->gameObject()));
+    Tap(PointOf(LooseBuoy(0)->gameObject()));
     EXPECT_TRUE(events.audio.empty()) << c.check;
     EXPECT_TRUE(M()->IsAllStopInteraction()) << c.check;
     Tap(PointOf(GameObject::Find("Canvas/BackButton")));

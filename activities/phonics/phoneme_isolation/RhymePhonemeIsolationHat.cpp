@@ -19,9 +19,9 @@ void RhymePhonemeIsolationHat::Awake() {
 
 void RhymePhonemeIsolationHat::OnClickSpeakerButton() {
   auto* manager = Manager::Instance();
-  // Silent while any voice or effect plays on channel 0.
+  // Silent while any voice or effect plays on channel 0, and for a refused row.
   auto* channel = SoundManager::FindAudioSource(0);
-  if (!manager || !channel || channel->isPlaying()) return;
+  if (!manager || manager->refused() || !channel || channel->isPlaying()) return;
   if (speakerButtonAnim) speakerButtonAnim->SetTrigger("speaker");
   if (speakerButtonParticle) speakerButtonParticle->Play();
   if (!manager->level.levelTwo && parrotAnim) parrotAnim->SetTrigger("speak");

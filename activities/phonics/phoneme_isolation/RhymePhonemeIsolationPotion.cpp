@@ -16,6 +16,8 @@ void RhymePhonemeIsolationPotion::Awake() {
   if (!drag_) drag_ = gameObject()->AddComponent<Activities::DragPiece>();
   drag_->settings.returnHomeOnTap = false;
   drag_->settings.dragParent = dragParent;
+  // A dragged potion is held in front of the others.
+  drag_->settings.followZ = -30.0f;
   drag_->dropTest = Activities::DropOnComponent<RhymePhonemeIsolationHat>();
   drag_->ableTouch = false;
   Engine::Ref<RhymePhonemeIsolationPotion> self = this;

@@ -390,6 +390,8 @@ TEST_F(PhonemeIsolationTest, RowsThatBreakANeedAreRefused) {
     ASSERT_TRUE(M()->refused()) << c.check;
     EXPECT_TRUE(Has(M()->failedChecks(), c.check)) << c.check;
     StepSeconds(12);
+    Tap(PointOf("Canvas/BackHatPos/Hat/Speaker"));
+    Tap(*Engine::ScreenPointOf(Potion(0)->gameObject()));
     EXPECT_TRUE(events.audio.empty()) << c.check;
     EXPECT_FALSE(M()->IsAffordMonitoring()) << c.check;
     Tap(PointOf("Canvas/BackButton"));
