@@ -28,6 +28,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/input/Input.h"
 #include "platform/runtime/Enum.h"
+#include "platform/runtime/Log.h"
 #include "platform/runtime/Text.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Screen.h"
@@ -267,13 +268,18 @@ TEST_F(AnalyzingWordTest, LevelTwoOpensItsSceneAndEachLevelFallsBackToItsRow) {
   struct Case {
     SceneLevel scene;
     int row;
+    const char* line;
   };
-  for (auto c : {Case{SceneLevel::Rhyme_AnalyzingWords_scene, 10010},
-                 Case{SceneLevel::Rhyme2_AnalyzingWords_scene, 20010}}) {
+  for (auto c : {Case{SceneLevel::Rhyme_AnalyzingWords_scene, 10010,
+                      "######## Couldn't find Rhyme Analyzing 2to3 word master info. ID is[4242]"},
+                 Case{SceneLevel::Rhyme2_AnalyzingWords_scene, 20010,
+                      "######## Couldn't find Rhyme2 Analyzing 2to3 word master info. ID is[4242]"}}) {
+    Engine::LogCapture log;
     OpenScene(c.scene, 4242);
     ASSERT_NE(M(), nullptr);
     EXPECT_FALSE(M()->refused()) << c.row;
     EXPECT_EQ(M()->masterInfo->RhymeAnalyzingWordMid, c.row);
+    EXPECT_EQ(log.Count(Engine::LogType::Error, c.line), 1) << c.row;
   }
 }
 
@@ -397,10 +403,12 @@ TEST_F(AnalyzingWordTest, RowsThatBreakANeedAreRefused) {
     ChangeSampleTable(c.set.empty() ? "DELETE FROM rhyme_analyzing_word"
                                     : "UPDATE rhyme_analyzing_word SET " + c.set +
                                           " WHERE rhyme_analyzing_word_mid = 10010");
+    Engine::LogCapture log;
     OpenScene(SceneLevel::Rhyme_AnalyzingWords_scene, 10010);
     ASSERT_NE(M(), nullptr) << c.check;
     ASSERT_TRUE(M()->refused()) << c.check;
     EXPECT_TRUE(Has(M()->failedChecks(), c.check)) << c.check;
+    EXPECT_TRUE(log.Contains("check failed \"" + std::string(c.check) + "\", key 10010")) << c.check;
     StepSeconds(12);
     for (auto* layout : {&Ship()->shipWith2Buoy, &Ship()->shipWith3Buoy})
       if (layout->shipObject->activeInHierarchy()) Tap(PointOf(layout->speakerButton->gameObject()));

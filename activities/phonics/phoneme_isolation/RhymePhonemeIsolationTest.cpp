@@ -27,6 +27,8 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/input/Input.h"
 #include "platform/runtime/Enum.h"
+#include "platform/runtime/Log.h"
+#include "platform/runtime/Random.h"
 #include "platform/runtime/Text.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Screen.h"
@@ -352,11 +354,32 @@ TEST_F(PhonemeIsolationTest, AMissingRowPlaysTheLevelsFallbackRow) {
   };
   for (auto c : {Case{SceneLevel::Rhyme_PhonemeIsolation_scene, 10005},
                  Case{SceneLevel::Rhyme2_PhonemeIsolation_scene, 20003}}) {
+    Engine::LogCapture log;
     OpenScene(c.scene, 4242);
     ASSERT_NE(M(), nullptr);
     EXPECT_FALSE(M()->refused()) << c.row;
     EXPECT_EQ(M()->masterInfo->RhymePaPisolationMid, c.row);
+    EXPECT_EQ(log.Count(Engine::LogType::Error, "ID is[4242]"), 1) << c.row;
   }
+}
+
+TEST_F(PhonemeIsolationTest, Rows10006And10007AlwaysPlayTheFirstGroupOthersDrawOne) {
+  ChangeSampleTable(
+      "INSERT INTO rhyme_pa_pisolation SELECT 10006, version, keyword, keyword_audio, wrong_answer, "
+      "wrong_answer_audio, sound_bgm, sfx_audio, intro_text, intro_audio, instruction_audio, "
+      "affordance_text, "
+      "affordance_audio, outro_sentence, outro_sentence_audio FROM rhyme_pa_pisolation WHERE "
+      "rhyme_pa_pisolation_mid = 10005");
+  std::set<const Group*> drawn;
+  for (int seed = 1; seed <= 20; ++seed) {
+    Engine::Random::InitState(seed);
+    OpenScene(SceneLevel::Rhyme_PhonemeIsolation_scene, 10006);
+    EXPECT_EQ(&GroupOf(M()->mainAnswer), &kGroups[0]) << seed;
+    Engine::Random::InitState(seed);
+    OpenScene(SceneLevel::Rhyme_PhonemeIsolation_scene, 10005);
+    drawn.insert(&GroupOf(M()->mainAnswer));
+  }
+  EXPECT_EQ(drawn.size(), 2u);
 }
 
 TEST_F(PhonemeIsolationTest, RowsThatBreakANeedAreRefused) {
@@ -385,10 +408,12 @@ TEST_F(PhonemeIsolationTest, RowsThatBreakANeedAreRefused) {
     SetUp();
     Prepare();
     ChangeSampleTable(c.change);
+    Engine::LogCapture log;
     OpenScene(SceneLevel::Rhyme_PhonemeIsolation_scene, 10005);
     ASSERT_NE(M(), nullptr) << c.check;
     ASSERT_TRUE(M()->refused()) << c.check;
     EXPECT_TRUE(Has(M()->failedChecks(), c.check)) << c.check;
+    EXPECT_TRUE(log.Contains("check failed \"" + std::string(c.check) + "\", key 10005")) << c.check;
     StepSeconds(12);
     Tap(PointOf("Canvas/BackHatPos/Hat/Speaker"));
     Tap(*Engine::ScreenPointOf(Potion(0)->gameObject()));
