@@ -371,6 +371,18 @@ TEST_F(AnalyzingWordTest, AReplayHintsThreeTimesThenOnlyAnimates) {
   EXPECT_FALSE(M()->tutorialHands->hand->gameObject()->activeInHierarchy());
 }
 
+TEST_F(AnalyzingWordTest, TheScenesReplaceStandInsOfTheirNames) {
+  // As the app registers a stand-in for every scene name before the activities register theirs.
+  for (const char* name : {"Rhyme_AnalyzingWords_scene", "Rhyme2_AnalyzingWords_scene"})
+    Engine::SceneManager::RegisterScene(name, [](Engine::Scene) { GameObject::Create("StandIn"); });
+  RegisterScene();
+  for (const char* page : {kPageOne, kPageTwo}) {
+    Open(page);
+    EXPECT_EQ(GameObject::Find("StandIn"), nullptr) << page;
+    ASSERT_NE(M(), nullptr) << page;
+  }
+}
+
 TEST_F(AnalyzingWordTest, BackTwiceReportsOneUnitClose) {
   Open();
   ASSERT_TRUE(StepUntil(Playing));

@@ -338,6 +338,18 @@ TEST_F(PhonemeIsolationTest, AReplayHintsThreeTimesThenOnlyPlaysTheEffect) {
   EXPECT_FALSE(M()->tutorialHands->hand->gameObject()->activeInHierarchy());
 }
 
+TEST_F(PhonemeIsolationTest, TheScenesReplaceStandInsOfTheirNames) {
+  // As the app registers a stand-in for every scene name before the activities register theirs.
+  for (const char* name : {"Rhyme_PhonemeIsolation_scene", "Rhyme2_PhonemeIsolation_scene"})
+    Engine::SceneManager::RegisterScene(name, [](Engine::Scene) { GameObject::Create("StandIn"); });
+  RegisterScene();
+  for (const char* page : {kPageOne, kPageTwo}) {
+    Open(page);
+    EXPECT_EQ(GameObject::Find("StandIn"), nullptr) << page;
+    ASSERT_NE(M(), nullptr) << page;
+  }
+}
+
 TEST_F(PhonemeIsolationTest, BackTwiceReportsOneUnitClose) {
   Open();
   ASSERT_TRUE(StepUntil(Playing));
