@@ -16,10 +16,12 @@
 #include "engine/components/ShadowCreator.h"
 #include "engine/device/MediaPlugin.h"
 #include "engine/devtools/DebugLogManager.h"
+#include "activities/phonics/analyzing_word/RhymeAnalyzingWord2to3PhonemeScene.h"
 #include "activities/phonics/count_three_syllables/CountThreeSyllablesScene.h"
 #include "activities/phonics/onset_rime_detection/RhymeOnsetRimeDetectionScene.h"
 #include "activities/phonics/onset_rime_synthesis/OnsetRimeSythesisScene.h"
 #include "activities/phonics/phoneme_identity/PhonemeIdentityScene.h"
+#include "activities/phonics/phoneme_isolation/RhymePhonemeIsolationScene.h"
 #include "lessons/LessonFlow.h"
 #include "records/hooks/LessonEventsBridge.h"
 #include "platform/assets/Texture2D.h"
@@ -146,6 +148,8 @@ int main(int argc, char** argv) {
   RhymeOnsetRimeDetection::RegisterScene();
   OnsetRimeSythesis::RegisterScene();
   PhonemeIdentity::RegisterScenes();
+  RhymePhonemeIsolation::RegisterScene();
+  RhymeAnalzingWord2to3Phoneme::RegisterScene();
   Engine::SceneManager::sceneLoaded().Connect([](Engine::Scene scene, Engine::LoadSceneMode) {
     std::printf("scene: %s\n", scene.name().c_str());
     std::fflush(stdout);

@@ -1,0 +1,144 @@
+#include "activities/phonics/analyzing_word/RhymeAnalyzingWord2to3PhonemeScene.h"
+
+#include <string>
+#include <vector>
+
+#include "activities/common/SceneKit.h"
+#include "activities/phonics/analyzing_word/RhymeAnalyzingWord2to3PhonemeBuoy.h"
+#include "activities/phonics/analyzing_word/RhymeAnalyzingWord2to3PhonemeGameManager.h"
+#include "activities/phonics/analyzing_word/RhymeAnalyzingWord2to3PhonemeShip.h"
+#include "lessons/launch/ContentRowLookup.h"
+#include "lessons/widgets/LessonGaugeCountCountingUI.h"
+#include "platform/runtime/Enum.h"
+#include "platform/scene/SceneManager.h"
+
+namespace RhymeAnalzingWord2to3Phoneme {
+
+namespace Kit = Activities::SceneKit;
+
+namespace {
+
+constexpr Engine::Vector2 kShipPlace{0, 110};
+constexpr float kBuoyRowY = -150;
+constexpr float kSlotStep = 120;
+constexpr float kLooseStep = 200;
+
+float SlotX(int slot, int slots) { return (slot - (slots - 1) / 2.0f) * kSlotStep; }
+
+ShipWithBuoy BuildLayout(Engine::Transform* shipRoot, RhymeAnalyzingWord2to3PhonemeShip* ship, int slots) {
+  ShipWithBuoy layout;
+  auto* picture = Kit::Image("Ship" + std::to_string(slots), shipRoot, {}, {420, 160});
+  layout.shipObject = picture->gameObject();
+  layout.shipAnim = Kit::TriggerAnimator(picture->gameObject(), "Ship",
+                                         {{"appear", 2.0f, ""}, {"leave", 2.0f, ""}, {"sound", 0.5f, ""}});
+  layout.speakerButton = Kit::Button("Horn", picture->transform(), {170, 50}, {50, 50});
+  layout.speakerParticle = Kit::Effect("HornParticle", layout.speakerButton->transform(), 0.5f);
+  for (int i = 0; i < slots; ++i) {
+    auto* slot =
+        Kit::Rect("Slot" + std::to_string(i), picture->transform(), {SlotX(i, slots), 0}, {100, 100});
+    auto* buoy = Kit::Button("Buoy", slot, {}, {90, 90});
+    layout.buoy.emplace_back(buoy->gameObject());
+    layout.buoyButton.emplace_back(buoy);
+    layout.touchAnim.emplace_back(
+        Kit::TriggerAnimator(buoy->gameObject(), "ShipBuoy", {{"touch", 0.5f, ""}, {"endEffect", 0.5f, ""}}));
+    // The mark of the empty slot is its drop point, hidden with the mark once the slot is filled.
+    auto* empty = Kit::Image("Empty", slot, {}, {90, 90});
+    auto* point = empty->gameObject()->AddComponent<RhymeAnalyzingWord2to3PhonemeDropPoint>();
+    point->ship = ship;
+    point->index = i;
+    layout.buoyEmpty.emplace_back(empty->gameObject());
+    layout.testTextForBuoy.emplace_back(Kit::Text("Label", slot, {0, -60}, {100, 30}));
+    layout.correctParticles.emplace_back(Kit::Effect("CorrectParticle", slot, 1.0f));
+    layout.wrongParticles.emplace_back(Kit::Effect("WrongParticle", slot, 1.0f));
+  }
+  return layout;
+}
+
+void Build(const AnalyzingWordLevel& level) {
+  auto* canvas = Kit::Canvas("Canvas");
+  auto* root = canvas->transform();
+
+  auto* shipRect = Kit::Rect("Ship", root, kShipPlace, {420, 160});
+  auto* ship = shipRect->gameObject()->AddComponent<RhymeAnalyzingWord2to3PhonemeShip>();
+  ship->shipWith2Buoy = BuildLayout(shipRect, ship, 2);
+  ship->shipWith3Buoy = BuildLayout(shipRect, ship, 3);
+  ship->shipWith3Buoy.shipObject->SetActive(false);
+
+  auto* row = Kit::Rect("Buoys", root, {0, kBuoyRowY}, {700, 140});
+  auto* buoysAnim = Kit::TriggerAnimator(row->gameObject(), "Buoys",
+                                         {{"appear", 1.0f, ""}, {"leave", 0.5f, ""}, {"afford", 1.0f, ""}});
+  auto* dragLayer = Kit::Rect("DragLayer", root, {}, {1000, 500});
+
+  std::vector<Engine::Ref<RhymeAnalyzingWord2to3PhonemeBuoy>> buoys;
+  std::vector<Engine::Vector3> startPos;
+  for (int i = 0; i < kLooseBuoyCount; ++i) {
+    float x = (i - (kLooseBuoyCount - 1) / 2.0f) * kLooseStep;
+    // Each buoy rests 115 units above its home's origin.
+    auto* home = Kit::Rect("Home" + std::to_string(i), row, {x, -RhymeAnalyzingWord2to3PhonemeBuoy::kHome.y},
+                           {10, 10});
+    auto* image = Kit::Image("Buoy" + std::to_string(i), home,
+                             {0, RhymeAnalyzingWord2to3PhonemeBuoy::kHome.y}, {100, 100});
+    auto* buoy = image->gameObject()->AddComponent<RhymeAnalyzingWord2to3PhonemeBuoy>();
+    auto* ring = Kit::Image("Ring", image->transform(), {}, {80, 80});
+    ring->raycastTarget = false;
+    buoy->buoyImages = {image, ring};
+    buoy->testText = Kit::Text("Label", image->transform(), {0, -65}, {100, 30});
+    buoy->touchAnim = Kit::TriggerAnimator(image->gameObject(), "Buoy", {{"touch", 0.5f, ""}});
+    buoy->missParticle = Kit::Effect("MissParticle", image->transform(), 0.5f);
+    buoy->originalParent = home;
+    buoy->dragParent = dragLayer;
+    buoys.emplace_back(buoy);
+    startPos.push_back({x, kBuoyRowY, 0});
+  }
+  std::vector<Engine::Vector3> endPos;
+  for (int slots : {2, 3})
+    for (int i = 0; i < slots; ++i) endPos.push_back({SlotX(i, slots), kShipPlace.y, 0});
+
+  auto* handRoot = Kit::Rect("TutorialHand", root, {}, {1000, 500});
+  auto* hands = handRoot->gameObject()->AddComponent<TutorialHands>();
+  auto* start = Kit::Image("TutorialStart", handRoot, {}, {20, 20});
+  auto* end = Kit::Image("TutorialEnd", handRoot, {}, {20, 20});
+  auto* hand = Kit::Image("Hand", start->transform(), {}, {60, 60});
+  for (auto* image : {start, end, hand}) image->raycastTarget = false;
+  hand->gameObject()->SetActive(false);
+  hands->startObject = start->transform();
+  hands->destinationObject = end->transform();
+  hands->hand = hand->transform();
+
+  auto* back = Kit::Button("BackButton", root, {-450, 200}, {80, 80});
+  auto* gauge = Kit::Rect("Gauge", root, {400, 200}, {150, 40})
+                    ->gameObject()
+                    ->AddComponent<LessonGaugeCountCountingUI>();
+  gauge->countText = Kit::Text("GaugeCount", gauge->transform());
+
+  auto* managerObject = Engine::GameObject::Create("GameManager");
+  auto* line = managerObject->AddComponent<LineDataCollection>();
+  line->SetCanvasRect(Engine::Rect(-500, -250, 1000, 500));
+  auto* manager = managerObject->AddComponent<RhymeAnalyzingWord2to3PhonemeGameManager>();
+  manager->level = level;
+  manager->ship = ship;
+  manager->buoys = buoys;
+  manager->buoysAnim = buoysAnim;
+  manager->tutorialHands = hands;
+  manager->tutorialStartPosTransform = start->transform();
+  manager->tutorialEndPosTransform = end->transform();
+  manager->tutorialStartPos = startPos;
+  manager->tutorialEndPos = endPos;
+  manager->lineDataCollection = line;
+  manager->backButton = back;
+  manager->countingUI = gauge;
+}
+
+}  // namespace
+
+void BuildSceneLevelOne(Engine::Scene) { Build(AnalyzingWordLevel::One); }
+void BuildSceneLevelTwo(Engine::Scene) { Build(AnalyzingWordLevel::Two); }
+
+void RegisterScene() {
+  // Replaces the app's stand-in of the same name.
+  Engine::SceneManager::RegisterScene(Engine::EnumName(AnalyzingWordLevel::One.scene), &BuildSceneLevelOne);
+  Engine::SceneManager::RegisterScene(Engine::EnumName(AnalyzingWordLevel::Two.scene), &BuildSceneLevelTwo);
+  ContentRowLookup::Use<Orvane::MasterTableRhymeAnalyzingWord>("MasterTableRhymeAnalyzingWord");
+}
+
+}  // namespace RhymeAnalzingWord2to3Phoneme

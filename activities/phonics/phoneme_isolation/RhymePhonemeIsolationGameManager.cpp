@@ -1,0 +1,309 @@
+#include "activities/phonics/phoneme_isolation/RhymePhonemeIsolationGameManager.h"
+
+#include <numeric>
+#include <utility>
+
+#include "activities/phonics/phoneme_isolation/RhymePhonemeIsolationHat.h"
+#include "activities/phonics/phoneme_isolation/RhymePhonemeIsolationPotion.h"
+#include "app/root/AppManager.h"
+#include "app/state/GlobalStateData.h"
+#include "engine/debug/Debug.h"
+#include "engine/extensions/CommonExtension.h"
+#include "engine/extensions/EngineExtension.h"
+#include "engine/sound/SoundManager.h"
+#include "lessons/state/LessonRoot.h"
+#include "platform/input/Input.h"
+#include "platform/runtime/Random.h"
+#include "platform/runtime/Text.h"
+#include "platform/scene/Runtime.h"
+#include "records/collection/CommonDataCollectionManager.h"
+
+namespace RhymePhonemeIsolation {
+
+const PhonemeIsolationLevel PhonemeIsolationLevel::One{SceneLevel::Rhyme_PhonemeIsolation_scene, 10005, 1.0f,
+                                                       false};
+const PhonemeIsolationLevel PhonemeIsolationLevel::Two{SceneLevel::Rhyme2_PhonemeIsolation_scene, 20003, 0.7f,
+                                                       true};
+
+namespace {
+
+std::vector<std::string> SplitAtStop(const std::string& text) { return Engine::Strings::Split(text, '.'); }
+
+// Rows that always play their first sound group.
+bool UsesFirstGroup(int rowId) { return rowId == 10006 || rowId == 10007; }
+
+}  // namespace
+
+void RhymePhonemeIsolationGameManager::Trigger(const Engine::Ref<Engine::Animator>& animator,
+                                               const char* trigger) {
+  if (animator) animator->SetTrigger(trigger);
+}
+
+void RhymePhonemeIsolationGameManager::Awake() {
+  RegisterInstance();
+  TakeExercise();
+  masterInfo = Orvane::MasterTableRhymePaPisolation::GetInfo(exerciseID);
+  if (!masterInfo) {
+    Debug::LogErrorFormat("######## Couldn't find Rhyme Phoneme Isolation master info. ID is[{0}]",
+                          exerciseID);
+    masterInfo = Orvane::MasterTableRhymePaPisolation::GetInfo(level.fallbackRow);
+  }
+  if (level.levelTwo)
+    for (auto& potion : potions)
+      if (potion) potion->transform()->SetLocalScale({0, 0, 0});
+  SetPotionsAnimator(true);
+  Trigger(potionsAnim, "disappear");
+  if (countingUI) countingUI->countLimit = totalRoundCount;
+  // A row that breaks a need would read past its word lists: it plays no round at all.
+  if (Require(static_cast<bool>(masterInfo), "row exists") && CheckRow()) Initialzation();
+  if (tutorialHands) tutorialHands->Initialize(nullptr, nullptr, 0);
+  CheckTutorial();
+  if (backButton) {
+    Engine::Ref<RhymePhonemeIsolationGameManager> self = this;
+    backButton->onClick.AddListener([self] {
+      if (self) self->OnClickBackButton();
+    });
+  }
+}
+
+bool RhymePhonemeIsolationGameManager::CheckRow() {
+  const Row& r = *masterInfo;
+  bool ok = true;
+  auto need = [&](bool holds, std::string_view check) { ok = Require(holds, check) && ok; };
+  bool scene = hat && potions.size() == kPotionCount;
+  for (auto& potion : potions) scene = scene && potion;
+  need(scene, "five potions and a hat");
+  need(!r.Keyword.empty(), "a sound group");
+  // Every group the draw may choose must fill three rounds.
+  size_t groups =
+      UsesFirstGroup(r.RhymePaPisolationMid) ? std::min<size_t>(1, r.Keyword.size()) : r.Keyword.size();
+  auto count = [](const std::vector<std::string>& list, size_t g) {
+    return g < list.size() ? SplitAtStop(list[g]).size() : 0;
+  };
+  bool words = true, sounds = true, instructions = true, wrongs = true, wrongSounds = true;
+  for (size_t g = 0; g < groups; ++g) {
+    words = words && count(r.Keyword, g) >= kWordsPerGroup;
+    sounds = sounds && count(r.KeywordAudio, g) >= kWordsPerGroup;
+    instructions = instructions && count(r.InstructionAudio, g) >= kWordsPerGroup;
+    wrongs = wrongs && count(r.WrongAnswer, g) >= kPotionCount;
+    wrongSounds = wrongSounds && count(r.WrongAnswerAudio, g) >= count(r.WrongAnswer, g);
+  }
+  need(words, "six words per group");
+  need(sounds, "six word sounds per group");
+  need(instructions, "six instruction sounds per group");
+  need(wrongs, "five wrong words per group");
+  need(wrongSounds, "a sound per wrong word");
+  need(r.SfxAudio.size() >= 5, "five effect sounds");
+  return ok;
+}
+
+void RhymePhonemeIsolationGameManager::Initialzation() {
+  const Row& r = *masterInfo;
+  std::vector<int> order(kWordsPerGroup);
+  std::iota(order.begin(), order.end(), 0);
+  CommonExtension::Shuffle(order);
+  for (int i = 0; i < totalRoundCount; ++i) {
+    mainIndex[i] = order[i];
+    mainIndex_forPotion[i] = order[kWordsPerGroup - totalRoundCount + i];
+  }
+  size_t g = UsesFirstGroup(r.RhymePaPisolationMid)
+                 ? 0
+                 : static_cast<size_t>(Engine::Random::Range(0, static_cast<int>(r.Keyword.size())));
+  answerMainList = SplitAtStop(r.Keyword[g]);
+  answerMainAudioList = SplitAtStop(r.KeywordAudio[g]);
+  wrongAnswerList = SplitAtStop(r.WrongAnswer[g]);
+  wrongAnswerAudioList = SplitAtStop(r.WrongAnswerAudio[g]);
+  instructionAudioPathList = SplitAtStop(r.InstructionAudio[g]);
+}
+
+void RhymePhonemeIsolationGameManager::CheckTutorial() { isTutorial = GlobalStateData::IsTutorial(); }
+
+void RhymePhonemeIsolationGameManager::SetAllInteractionBlock(bool block) {
+  allInteractionBlock_ = block;
+  for (auto& potion : potions)
+    if (potion) potion->SetAbleTouch(!block);
+}
+
+void RhymePhonemeIsolationGameManager::SetPotionsAnimator(bool on) const {
+  if (level.levelTwo && potionsAnim) potionsAnim->SetEnabled(on);
+}
+
+void RhymePhonemeIsolationGameManager::Start() {
+  if (refused()) return;
+  const Row& r = *masterInfo;
+  if (countingUI) countingUI->PlayGuageCount();
+  SetAllInteractionBlock(true);
+  SetInfoOnPotionAndHat();
+  StartSequence(SequenceManager::CharacterIndex::kivo, r.IntroText, r.OutroSentence, r.IntroAudio,
+                r.OutroSentenceAudio, [this] {
+                  StartRoutine(MainPlaySequence());
+                  EngineExtension::PlaySound(masterInfo->SoundBgm, soundFolder(), level.bgmVolume, true, 1);
+                });
+}
+
+void RhymePhonemeIsolationGameManager::SetInfoOnPotionAndHat() {
+  int round = currentRoundCount;
+  int h = mainIndex[round], p = mainIndex_forPotion[round];
+  correctAnswer_potion = answerMainList[p];
+  const std::string& correctSound = answerMainAudioList[p];
+  int a = Engine::Random::Range(0, kPotionCount);
+  mainAnswer = answerMainList[h];
+  hat->SetCorrectIndex_hat(a);
+  hat->SetHatText(mainAnswer);
+  hat->SetAudioPath(answerMainAudioList[h]);
+  std::vector<int> w(wrongAnswerList.size());
+  std::iota(w.begin(), w.end(), 0);
+  CommonExtension::Shuffle(w);
+  randomInfo.clear();
+  for (int i = 0; i < kPotionCount; ++i) {
+    auto& potion = potions[i];
+    if (i == a) {
+      potion->SetPotionText(correctAnswer_potion);
+      potion->SetAudioPath(correctSound);
+    } else {
+      potion->SetPotionText(wrongAnswerList[w[i]]);
+      potion->SetAudioPath(wrongAnswerAudioList[w[i]]);
+    }
+    randomInfo.push_back(potion->PotionText());
+  }
+}
+
+std::string RhymePhonemeIsolationGameManager::InstructionText() const {
+  return "Put the object with the same starting sound as " + mainAnswer + " into the hat.";
+}
+
+void RhymePhonemeIsolationGameManager::PlayVoice(const std::string& sound, Action onComplete) const {
+  EngineExtension::PlayOneShotSound(sound, soundFolder(), 0, std::move(onComplete));
+}
+
+void RhymePhonemeIsolationGameManager::PlaySfx(SfxIndex index) const {
+  PlayVoice(masterInfo->SfxAudio.at(static_cast<size_t>(index)));
+}
+
+Engine::Routine RhymePhonemeIsolationGameManager::MainPlaySequence() {
+  co_await Engine::WaitForSeconds(1.5f);
+  if (level.levelTwo && currentRoundCount == 0) {
+    for (auto& potion : potions) potion->AwakeScale();
+    SetPotionsAnimator(true);
+  }
+  Trigger(potionsAnim, "appear");
+  PlaySfx(SfxIndex::Appear);
+  co_await Engine::WaitForSeconds(0.5f);
+  Engine::Ref<RhymePhonemeIsolationGameManager> self = this;
+  ReportAudio(InstructionText());
+  // The potions answer only once the instruction has finished.
+  PlayVoice(instructionAudioPathList[mainIndex[currentRoundCount]], [self] {
+    if (!self) return;
+    self->SetAllInteractionBlock(false);
+    self->isAffordMonitoring = true;
+  });
+  if (level.levelTwo) {
+    co_await Engine::WaitForSeconds(1.0f);
+    SetPotionsAnimator(false);
+  }
+}
+
+Engine::Routine RhymePhonemeIsolationGameManager::GoToNextRound() {
+  if (countingUI) countingUI->Counting(true, {});
+  if (level.levelTwo) isTutorial = false;
+  co_await Engine::WaitForSeconds(1.5f);
+  ++currentRoundCount;
+  if (currentRoundCount >= totalRoundCount) {
+    EndGame();
+    co_return;
+  }
+  SetPotionsAnimator(true);
+  Trigger(potionsAnim, "disappear");
+  PlaySfx(SfxIndex::Disappear);
+  HatPostionControll(false);
+  co_await Engine::WaitForSeconds(1.0f);
+  for (auto& potion : potions) potion->ResetSettings();
+  hat->ResetSettings();
+  SetInfoOnPotionAndHat();
+  StartRoutine(MainPlaySequence());
+}
+
+void RhymePhonemeIsolationGameManager::HatPostionControll(bool isGoFront) {
+  auto& anchor = isGoFront ? frontHatPos : backHatPos;
+  if (hatTransform && anchor) hatTransform->SetParent(anchor.Get(), true);
+}
+
+void RhymePhonemeIsolationGameManager::EndGame() {
+  isAffordMonitoring = false;
+  FinishWithOutro();
+}
+
+void RhymePhonemeIsolationGameManager::Update() {
+  if (!isAffordMonitoring) {
+    tutorialTimer = 0;
+    return;
+  }
+  if (Engine::Input::GetMouseButtonDown(0)) {
+    tutorialTimer = 0;
+    return;
+  }
+  tutorialTimer += Engine::Time::deltaTime();
+  if (tutorialTimer > 10) {
+    tutorialTimer = 0;
+    StartRoutine(TutorialAndAffordance());
+  }
+}
+
+Engine::Routine RhymePhonemeIsolationGameManager::TutorialAndAffordance() {
+  co_await Engine::NextFrame();
+  const Row& r = *masterInfo;
+  SetPotionsAnimator(true);
+  if (isTutorial) {
+    PlayVoice(instructionAudioPathList[mainIndex[currentRoundCount]]);
+    ReportAudio(InstructionText());
+    if (tutorialHands) tutorialHands->StartTutorial({});
+  } else {
+    if (affordanceCount > 2) {
+      Trigger(potionsAnim, "afford");
+      PlaySfx(SfxIndex::Hint);
+    } else {
+      PlayVoice(r.AffordanceAudio);
+      ReportAudio(r.AffordanceText);
+      Trigger(potionsAnim, "afford");
+    }
+    ++affordanceCount;
+  }
+  if (level.levelTwo) {
+    co_await Engine::WaitForSeconds(1.5f);
+    SetPotionsAnimator(false);
+  }
+}
+
+void RhymePhonemeIsolationGameManager::OnClickBackButton() {
+  // Without the root object (a scene started alone) there is no scene stack to compare with.
+  if (auto* app = AppManager::Instance(); app && app->GetCurrentScene() != level.scene) return;
+  // The scene change it asks for is under way: a second press is the same leave.
+  if (leaving_) return;
+  leaving_ = true;
+  CommonDataCollectionManager::UnitClose(CommonDataCollectionManager::ButtonType::back);
+  LessonRoot::BeforeSceneChange();
+}
+
+void RhymePhonemeIsolationGameManager::StartLineDataCollection() {
+  if (lineDataCollection) lineDataCollection->StartDataCollection();
+}
+
+void RhymePhonemeIsolationGameManager::RhymeOnsetRimeDetectionDataCollection(
+    const std::string& selectedAnswer, bool isCorrect) {
+  if (!LessonRoot::Present()) return;
+  RhymePhonemeIsolationDataCollection data;
+  data.lineUp = currentRoundCount + 1;
+  data.question = correctAnswer_potion;
+  data.randomInfo = randomInfo;
+  if (lineDataCollection) data.line = lineDataCollection->GetLineData();
+  data.answer = selectedAnswer;
+  data.isCorrect = isCorrect;
+  LogRecord(data);
+}
+
+void RhymePhonemeIsolationGameManager::OnDestroy() {
+  ActivityManager::OnDestroy();
+  SoundManager::AllStop();
+}
+
+}  // namespace RhymePhonemeIsolation

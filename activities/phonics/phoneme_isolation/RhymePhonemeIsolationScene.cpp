@@ -1,0 +1,125 @@
+#include "activities/phonics/phoneme_isolation/RhymePhonemeIsolationScene.h"
+
+#include <string>
+
+#include "activities/common/SceneKit.h"
+#include "activities/phonics/phoneme_isolation/RhymePhonemeIsolationGameManager.h"
+#include "activities/phonics/phoneme_isolation/RhymePhonemeIsolationHat.h"
+#include "activities/phonics/phoneme_isolation/RhymePhonemeIsolationPotion.h"
+#include "lessons/launch/ContentRowLookup.h"
+#include "lessons/widgets/LessonGaugeCountCountingUI.h"
+#include "platform/runtime/Enum.h"
+#include "platform/scene/SceneManager.h"
+
+namespace RhymePhonemeIsolation {
+
+namespace Kit = Activities::SceneKit;
+
+namespace {
+
+constexpr Engine::Vector2 kHatPlace{0, 90};
+
+RhymePhonemeIsolationHat* BuildHat(Engine::Transform* anchor, bool levelTwo) {
+  auto* hatImage = Kit::Image("Hat", anchor, {}, {260, 180});
+  auto* hat = hatImage->gameObject()->AddComponent<RhymePhonemeIsolationHat>();
+  auto* point = Kit::Rect("HatPoint", hatImage->transform(), {0, 10}, {10, 10});
+  (void)point;
+  hat->dropAnim = Kit::TriggerAnimator(Kit::Rect("DropAnim", hatImage->transform())->gameObject(), "HatDrop",
+                                       {{"drop", 1.0f, ""}, {"reset", 0.2f, ""}});
+  if (levelTwo)
+    hat->boxDropAnim = Kit::TriggerAnimator(Kit::Rect("Box", hatImage->transform())->gameObject(), "Box",
+                                            {{"drop", 1.0f, ""}});
+  else
+    hat->parrotAnim =
+        Kit::TriggerAnimator(Kit::Rect("Parrot", hatImage->transform(), {-160, 40})->gameObject(), "Parrot",
+                             {{"speak", 1.0f, ""}});
+  hat->speakerButton = Kit::Button("Speaker", hatImage->transform(), {110, 70}, {50, 50});
+  hat->speakerButtonAnim =
+      Kit::TriggerAnimator(hat->speakerButton->gameObject(), "Speaker", {{"speaker", 0.5f, ""}});
+  hat->correctParticle = Kit::Effect("CorrectParticle", hatImage->transform(), 1.0f);
+  hat->speakerButtonParticle = Kit::Effect("SpeakerParticle", hat->speakerButton->transform(), 0.5f);
+  return hat;
+}
+
+void Build(const PhonemeIsolationLevel& level) {
+  auto* canvas = Kit::Canvas("Canvas");
+  auto* root = canvas->transform();
+
+  auto* backHatPos = Kit::Rect("BackHatPos", root, kHatPlace, {10, 10});
+  auto* hat = BuildHat(backHatPos, level.levelTwo);
+  auto* hatPoint = hat->transform()->Find("HatPoint");
+
+  auto* group = Kit::Rect("Potions", root, {0, -150}, {900, 160});
+  auto* potionsAnim = Kit::TriggerAnimator(
+      group->gameObject(), "Potions", {{"appear", 1.0f, ""}, {"disappear", 1.0f, ""}, {"afford", 1.0f, ""}});
+  auto* frontHatPos = Kit::Rect("FrontHatPos", root, kHatPlace, {10, 10});
+  auto* dragLayer = Kit::Rect("DragLayer", root, {}, {1000, 500});
+
+  std::vector<Engine::Ref<RhymePhonemeIsolationPotion>> potions;
+  for (int i = 0; i < RhymePhonemeIsolationGameManager::kPotionCount; ++i) {
+    auto* slot = Kit::Rect("Slot" + std::to_string(i), group, {-320.0f + 160.0f * i, 0}, {120, 140});
+    auto* image = Kit::Image("Potion" + std::to_string(i), slot, {}, {100, 130});
+    auto* potion = image->gameObject()->AddComponent<RhymePhonemeIsolationPotion>();
+    auto* body = Kit::Image("Body", image->transform(), {}, {80, 110});
+    body->raycastTarget = false;
+    potion->tempText = Kit::Text("Label", image->transform(), {0, -80}, {120, 30});
+    potion->potionBodyImages = {image, body};
+    potion->clickScaleAnim = Kit::TriggerAnimator(image->gameObject(), "Potion", {{"scale", 0.3f, ""}});
+    potion->touchEffect = Kit::Effect("TouchEffect", image->transform(), 0.5f);
+    potion->missEffect = Kit::Effect("MissEffect", image->transform(), 0.5f);
+    potion->originalParent = slot;
+    potion->hatParent = hatPoint;
+    potion->dragParent = dragLayer;
+    potion->thisPotionIndex = i;
+    potions.emplace_back(potion);
+  }
+
+  auto* handRoot = Kit::Rect("TutorialHand", root, {}, {1000, 500});
+  auto* hands = handRoot->gameObject()->AddComponent<TutorialHands>();
+  auto* start = Kit::Image("TutorialStart", handRoot, {0, -150}, {20, 20});
+  auto* end = Kit::Image("TutorialEnd", handRoot, kHatPlace, {20, 20});
+  auto* hand = Kit::Image("Hand", start->transform(), {}, {60, 60});
+  for (auto* image : {start, end, hand}) image->raycastTarget = false;
+  hand->gameObject()->SetActive(false);
+  hands->startObject = start->transform();
+  hands->destinationObject = end->transform();
+  hands->hand = hand->transform();
+
+  auto* back = Kit::Button("BackButton", root, {-450, 200}, {80, 80});
+  auto* gauge = Kit::Rect("Gauge", root, {400, 200}, {150, 40})
+                    ->gameObject()
+                    ->AddComponent<LessonGaugeCountCountingUI>();
+  gauge->countText = Kit::Text("GaugeCount", gauge->transform());
+
+  auto* managerObject = Engine::GameObject::Create("GameManager");
+  auto* line = managerObject->AddComponent<LineDataCollection>();
+  line->SetCanvasRect(Engine::Rect(-500, -250, 1000, 500));
+  auto* manager = managerObject->AddComponent<RhymePhonemeIsolationGameManager>();
+  manager->level = level;
+  manager->hat = hat;
+  manager->potions = potions;
+  manager->hatTransform = hat->transform();
+  manager->backHatPos = backHatPos;
+  manager->frontHatPos = frontHatPos;
+  manager->potionsAnim = potionsAnim;
+  manager->tutorialHands = hands;
+  manager->lineDataCollection = line;
+  manager->backButton = back;
+  manager->countingUI = gauge;
+}
+
+}  // namespace
+
+void BuildSceneLevelOne(Engine::Scene) { Build(PhonemeIsolationLevel::One); }
+void BuildSceneLevelTwo(Engine::Scene) { Build(PhonemeIsolationLevel::Two); }
+
+void RegisterScene() {
+  // Replaces the app's stand-in of the same name.
+  Engine::SceneManager::RegisterScene(Engine::EnumName(PhonemeIsolationLevel::One.scene),
+                                      &BuildSceneLevelOne);
+  Engine::SceneManager::RegisterScene(Engine::EnumName(PhonemeIsolationLevel::Two.scene),
+                                      &BuildSceneLevelTwo);
+  ContentRowLookup::Use<Orvane::MasterTableRhymePaPisolation>("MasterTableRhymePaPisolation");
+}
+
+}  // namespace RhymePhonemeIsolation
