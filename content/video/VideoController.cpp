@@ -80,7 +80,7 @@ void VideoController::Awake() {
   allTimeText = FindNamed<Engine::Text>(*this, "AllTime");
   titleText = FindNamed<Engine::Text>(*this, "Title");
   backButton = FindNamed<Engine::Button>(*this, "BackButton");
-  if (!videoSetter && player) videoSetter = player->GetComponent<VideoSetter>();
+  if (!videoSetter && player) videoSetter = player->GetComponent<VideoSetterBase>();
   if (merrowbyClip && videoSetter) videoSetter->MerrowbyClip(merrowbyClip);
 
   Engine::Ref<VideoController> self(this);
