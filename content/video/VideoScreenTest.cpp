@@ -4,14 +4,17 @@
 #include "content/video/LanguageSetter.h"
 #include "content/video/PlayingTimer.h"
 #include "content/video/VideoController.h"
+#include "content/video/VideoScene.h"
 #include "content/video/VideoSetter.h"
 #include "engine/popups/PopupTestScene.h"
 #include "engine/state/CommonGlobalStateData.h"
+#include "lessons/launch/LaunchHooks.h"
 #include "lessons/state/LessonRoot.h"
 #include "masterdata/tables/CatalogueTables.h"
 #include "platform/assets/Resources.h"
 #include "platform/assets/TextAsset.h"
 #include "platform/device/Reachability.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/scene/Transform.h"
 
 namespace {
@@ -270,6 +273,33 @@ TEST_F(VideoScreenTest, TimeTextsAndTotalTime) {
   EXPECT_FLOAT_EQ(s.controller->TotalTime(), 20);
   auto* title = Engine::GameObject::Find("Title")->GetComponent<Engine::Text>();
   EXPECT_EQ(title->text(), "Song One");
+}
+
+TEST_F(VideoScreenTest, TheSceneLaysOutTheScreenAndPlaysWhatTheLauncherHandsOver) {
+  VideoScene::Register();
+  std::optional<bool> done;
+  VideoLaunch launch;
+  launch.fileName = "song1";
+  launch.name = "Song One";
+  launch.contentId = 501;
+  launch.version = 1;
+  launch.onComplete = [&](bool d) { done = d; };
+  LaunchHooks::Current().setVideo(launch);
+  Engine::SceneManager::LoadScene(VideoScene::kSceneName);
+  Step();
+  auto* player = Engine::FindObjectOfType<Engine::VideoPlayer>();
+  ASSERT_NE(player, nullptr);
+  for (int i = 0; i < 200 && !player->isPlaying(); ++i) Step();
+  ASSERT_TRUE(player->isPlaying());
+  StepSeconds(5);
+  auto* title = Engine::GameObject::Find("Title")->GetComponent<Engine::Text>();
+  EXPECT_EQ(title->text(), "Song One");
+  Engine::GameObject::Find("BackButton")->GetComponent<Engine::Button>()->onClick.Invoke();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(done, false);
+  auto data = LaunchHooks::Current().videoPlayData();
+  EXPECT_NEAR(static_cast<double>(data.exitPlayingSec), 5000, 200);
+  EXPECT_GT(data.completionRate, 0.2);
 }
 
 void RegisterSubtitle(const std::string& path, const std::string& text) {
