@@ -393,6 +393,9 @@ void VideoFader::Awake() {
 }
 
 void VideoFader::Update() {
+  // The controller and the player's sound source may come after this object wakes up.
+  if (!controller) controller = Engine::FindObjectOfType<VideoController>(true);
+  if (!audio) audio = GetComponent<Engine::AudioSource>();
   if (!controller) return;
   auto* video = controller->Player();
   if (!video || !video->isPlaying()) return;

@@ -45,9 +45,11 @@ struct Screen {
   Engine::Button* next = nullptr;
   Engine::Text* subText = nullptr;
   VideoTouch* touch = nullptr;
+  VideoFader* fader = nullptr;
 
   template <class Player>
-  static Screen Build(bool withNextButton, std::vector<std::string> languageEntries = {}) {
+  static Screen Build(bool withNextButton, std::vector<std::string> languageEntries = {},
+                      std::shared_ptr<Engine::VideoClip> intro = nullptr) {
     Screen s;
     s.root = Engine::GameObject::Create("VideoScreen");
     s.root->SetActive(false);
@@ -88,6 +90,8 @@ struct Screen {
       }
     }
     s.controller = bar->AddComponent<VideoController>();
+    s.controller->merrowbyClip = intro;
+    s.fader = video->AddComponent<VideoFader>();
     if (withNextButton) {
       s.next = Engine::GameObject::Create("NextButton", bar->transform())->AddComponent<Engine::Button>();
       s.controller->nextBtn = s.next;
@@ -300,6 +304,36 @@ TEST_F(VideoScreenTest, TheSceneLaysOutTheScreenAndPlaysWhatTheLauncherHandsOver
   auto data = LaunchHooks::Current().videoPlayData();
   EXPECT_NEAR(static_cast<double>(data.exitPlayingSec), 5000, 200);
   EXPECT_GT(data.completionRate, 0.2);
+}
+
+TEST_F(VideoScreenTest, AnIntroClipPlaysBeforeTheVideo) {
+  auto intro = std::make_shared<Engine::VideoClip>("intro", 2.0, 16, 9, 30.0);
+  HandOver();
+  auto s = Screen::Build<VideoSetter>(false, {}, intro);
+  ASSERT_TRUE(WaitPlaying(s));
+  EXPECT_EQ(s.player->clip, intro);
+  StepSeconds(2.5f);
+  ASSERT_TRUE(s.player->isPlaying());
+  EXPECT_EQ(s.player->clip->name(), "song1");
+  EXPECT_LT(s.player->time(), 1.0);
+  EXPECT_TRUE(sent.empty());  // the intro's end is not the video's
+}
+
+TEST_F(VideoScreenTest, PictureAndSoundFadeInAndOut) {
+  HandOver();
+  auto s = Screen::Build<VideoSetter>(false);
+  ASSERT_TRUE(WaitPlaying(s));
+  auto* picture = s.player->GetComponent<Engine::RawImage>();
+  auto* sound = s.player->GetComponent<Engine::AudioSource>();
+  StepSeconds(0.5f);
+  EXPECT_GT(picture->color().r, 0.3f);
+  EXPECT_LT(picture->color().r, 0.7f);
+  EXPECT_NEAR(sound->volume(), picture->color().r, 0.01f);
+  StepSeconds(5);
+  EXPECT_FLOAT_EQ(picture->color().r, 1);
+  s.controller->ShowTotalTime();
+  StepSeconds(14);  // half a second before the end
+  EXPECT_LT(sound->volume(), 0.7f);
 }
 
 void RegisterSubtitle(const std::string& path, const std::string& text) {

@@ -86,6 +86,8 @@ void VideoSetterBase::LoadVideo() {
 void VideoSetterBase::PlayVideo() {
   auto* player = videoPlayer.Get();
   if (!player) return;
+  // A new source is prepared afresh, from its start.
+  if (player->isPrepared()) player->Stop();
   if (currentInfo.url.empty()) {
     player->source = Engine::VideoSource::VideoClip;
     auto clip = ::Resources::Load<Engine::VideoClip>(currentInfo.fileName + "/" + currentInfo.fileName);
@@ -127,7 +129,11 @@ void VideoSetterBase::Merrowby_PrepareCompleted(Engine::VideoPlayer* player) {
 
 void VideoSetterBase::videoPlayer_LoopPointReached(Engine::VideoPlayer* player) {
   player->loopPointReached.Disconnect(introEndId);
-  PlayVideo();
+  // The player is still finishing the intro's frame; the main video starts from the next one.
+  StartRoutine([](VideoSetterBase* self) -> Engine::Routine {
+    co_await Engine::NextFrame();
+    self->PlayVideo();
+  }(this));
 }
 
 void VideoSetterBase::LoadSubtitle() {
