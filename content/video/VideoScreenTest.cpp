@@ -124,7 +124,8 @@ class VideoScreenTest : public PopupTest {
     Orvane::MasterTableSongs::Load(db);
   }
   void TearDown() override {
-    Engine::Resources::Unregister("song1/song1");
+    for (auto path : {"song1/song1", "song1/song1_us", "Subtitles/song1_kr"})
+      Engine::Resources::Unregister(path);
     PopupTest::TearDown();
   }
   // The lesson video the launcher hands over.
@@ -372,7 +373,6 @@ TEST_F(VideoScreenTest, SubtitleLanguagesAndDisplay) {
   EXPECT_FALSE(s.displayer->IsShowSubtitle());
   s.languages->ClickSettingButton();
   EXPECT_TRUE(s.languages->languagePanel->activeSelf());
-  for (auto path : {"song1/song1_us", "Subtitles/song1_kr"}) Engine::Resources::Unregister(path);
 }
 
 TEST_F(VideoScreenTest, NoSubtitlesHideTheSettingButton) {
