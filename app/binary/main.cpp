@@ -9,21 +9,21 @@
 #include <string>
 #include <vector>
 
-#include "app/loading/LoadingManager.h"
-#include "app/root/AppManager.h"
-#include "app/scenes/AppScenes.h"
-#include "app/tools/TouchScript.h"
-#include "engine/components/ShadowCreator.h"
-#include "engine/device/MediaPlugin.h"
-#include "engine/devtools/DebugLogManager.h"
 #include "activities/phonics/analyzing_word/RhymeAnalyzingWord2to3PhonemeScene.h"
 #include "activities/phonics/count_three_syllables/CountThreeSyllablesScene.h"
 #include "activities/phonics/onset_rime_detection/RhymeOnsetRimeDetectionScene.h"
 #include "activities/phonics/onset_rime_synthesis/OnsetRimeSythesisScene.h"
 #include "activities/phonics/phoneme_identity/PhonemeIdentityScene.h"
 #include "activities/phonics/phoneme_isolation/RhymePhonemeIsolationScene.h"
+#include "app/loading/LoadingManager.h"
+#include "app/root/AppManager.h"
+#include "app/scenes/AppScenes.h"
+#include "app/tools/TouchScript.h"
+#include "content/video/VideoScene.h"
+#include "engine/components/ShadowCreator.h"
+#include "engine/device/MediaPlugin.h"
+#include "engine/devtools/DebugLogManager.h"
 #include "lessons/LessonFlow.h"
-#include "records/hooks/LessonEventsBridge.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/audio/Microphone.h"
 #include "platform/device/AndroidStandIn.h"
@@ -42,6 +42,7 @@
 #include "platform/ui/Text.h"
 #include "platform/window/SoundOutput.h"
 #include "platform/window/Window.h"
+#include "records/hooks/LessonEventsBridge.h"
 #include "web/WebServiceSettings.h"
 
 namespace {
@@ -150,6 +151,8 @@ int main(int argc, char** argv) {
   PhonemeIdentity::RegisterScenes();
   RhymePhonemeIsolation::RegisterScene();
   RhymeAnalzingWord2to3Phoneme::RegisterScene();
+  // The song and story video scene, with the launcher's video hand-over.
+  VeskMedia::VideoScene::Register();
   Engine::SceneManager::sceneLoaded().Connect([](Engine::Scene scene, Engine::LoadSceneMode) {
     std::printf("scene: %s\n", scene.name().c_str());
     std::fflush(stdout);

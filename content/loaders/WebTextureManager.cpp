@@ -104,6 +104,27 @@ void WebTextureManager::LoadSprite(Engine::MonoBehaviour& host, const std::strin
       useSignedURL, retryCount);
 }
 
+void WebTextureManager::LoadTexture(std::shared_ptr<Engine::Material> material, Engine::MonoBehaviour& host,
+                                    const std::string& url, bool useSignedURL, int retryCount) {
+  LoadTexture(
+      host, url,
+      [material = std::move(material)](bool success, std::shared_ptr<Engine::Texture2D> texture) {
+        if (success && texture && material) material->SetMainTexture(texture);
+      },
+      useSignedURL, retryCount);
+}
+
+void WebTextureManager::LoadSprite(Engine::Image& image, Engine::MonoBehaviour& host, const std::string& url,
+                                   bool useSignedURL, int retryCount) {
+  Engine::Ref<Engine::Image> target(&image);
+  LoadSprite(
+      host, url,
+      [target](bool success, std::shared_ptr<Engine::Sprite> sprite) {
+        if (auto* live = target.Get(); live && success) live->SetSprite(std::move(sprite));
+      },
+      useSignedURL, retryCount);
+}
+
 void WebTextureManager::SaveTexture(const Engine::Texture2D& texture, const std::string& url,
                                     const std::string& hash) {
   std::string path = CachePath(url);

@@ -13,10 +13,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/anim/Material.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/runtime/Reflection.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Routine.h"
+#include "platform/ui/Image.h"
 
 namespace VeskMedia {
 
@@ -38,6 +40,12 @@ class WebTextureManager {
                           bool useSignedURL = true, int retryCount = 10);
   static void LoadSprite(Engine::MonoBehaviour& host, const std::string& url,
                          std::function<void(bool, std::shared_ptr<Engine::Sprite>)> onComplete,
+                         bool useSignedURL = true, int retryCount = 10);
+  // On success the texture becomes the material's main texture; on failure it stays as it was.
+  static void LoadTexture(std::shared_ptr<Engine::Material> material, Engine::MonoBehaviour& host,
+                          const std::string& url, bool useSignedURL = true, int retryCount = 10);
+  // On success the sprite goes into the image; on failure the image stays as it was.
+  static void LoadSprite(Engine::Image& image, Engine::MonoBehaviour& host, const std::string& url,
                          bool useSignedURL = true, int retryCount = 10);
   static void SaveTexture(const Engine::Texture2D& texture, const std::string& url, const std::string& hash);
   // The cached texture when its stored hash equals `hash`; a copy of another hash is deleted.

@@ -1,5 +1,6 @@
 #include "content/offline/OfflineMainManager.h"
 
+#include "accounts/profiles/ProfileManager.h"
 #include "app/root/AppManager.h"
 #include "content/bundles/AssetbundleManager.h"
 #include "content/offline/OfflineAppHooks.h"
@@ -7,14 +8,18 @@
 #include "content/offline/OfflineMoreLessonPageManager.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
+#include "engine/popups/LoadingPopup.h"
 #include "engine/popups/MessageBoxPopup.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
+#include "lessons/learning/LearningManager.h"
+#include "lessons/state/LessonRoot.h"
 #include "masterdata/tables/CurriculumTables.h"
 #include "platform/device/Application.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/PerWorld.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
+#include "platform/ui/Button.h"
 #include "web/WebRequestManager.h"
 
 namespace AssetBundleManager {
@@ -103,8 +108,17 @@ void OfflineMainManager::Awake() {
   if (Engine::Log::IsEnabled()) {
     debugButtons = Engine::GameObject::Create("DebugButtons");
     debugButtons->transform()->SetParent(transform(), false);
-    Engine::GameObject::Create("ClearButton")->transform()->SetParent(debugButtons->transform(), false);
-    Engine::GameObject::Create("PassLessonButton")->transform()->SetParent(debugButtons->transform(), false);
+    Engine::Ref<OfflineMainManager> self(this);
+    auto* clear =
+        Engine::GameObject::Create("ClearButton", debugButtons->transform())->AddComponent<Engine::Button>();
+    clear->onClick.AddListener([self] {
+      if (auto* live = self.Get()) live->OnClickClearButton();
+    });
+    auto* pass = Engine::GameObject::Create("PassLessonButton", debugButtons->transform())
+                     ->AddComponent<Engine::Button>();
+    pass->onClick.AddListener([self] {
+      if (auto* live = self.Get()) live->OnClickPassLessonCheat();
+    });
   }
 }
 
@@ -216,6 +230,64 @@ void OfflineMainManager::GoToOnlineMode() {
   ConfigPlayerPrefs::setInt(CONFIGIDX::OFFLINE_MODE, 0);
   OfflineAppHooks::SetIntroInitialExecution();
   OfflineAppHooks::ReStartApplication();
+}
+
+// ---- debug controls ----
+
+void OfflineMainManager::OnClickClearButton() {
+  std::string lesson = *GlobalStateData::vaz_lesson_mid;
+  IDataController* store = LessonRoot::DataController();
+  const LessonDataInfo* record = store ? store->GetDataInfo(lesson) : nullptr;
+  std::string lastMid = record ? record->lastExercise : "";
+  Debug::LogFormat("{0} lastMid", lastMid);
+  *GlobalStateData::exerciseInfo = ExerciseInfo{};
+  std::string page;
+  if (lastMid.empty()) {
+    auto pages = OfflineMoreLessonPageManager::PagesOf(lesson);
+    if (!pages.empty()) page = pages.front().VazLessonPageMid;
+  } else if (auto row = Orvane::MasterTableVazLessonPage::GetInfo(lastMid)) {
+    page = row->LessonLoop.value_or("");
+  }
+  GlobalStateData::exerciseInfo->strContentID = page;
+  Debug::LogFormat("{0} will be clear", page);
+  LessonRoot::ClearExercise([lesson] {
+    auto info = Orvane::MasterTableVazLesson::GetInfo(lesson);
+    auto* shown = OfflineMoreLessonPageManager::Instance();
+    if (info && shown) shown->LessonPageInitialization(*info, false);
+  });
+}
+
+void OfflineMainManager::OnClickPassLessonCheat() {
+  LoadingPopup::Show(nullptr);
+  std::string name = Lower(Engine::EnumName(currentLessonType));
+  IDataController* store = LessonRoot::DataController();
+  std::string target;
+  if (auto lessons = Orvane::MasterTableVazLesson::GetDic())
+    for (const auto& [id, lesson] : *lessons) {
+      if (lesson.VazLessonMid.find(name) == std::string::npos) continue;
+      const LessonDataInfo* record = store ? store->GetDataInfo(lesson.VazLessonMid) : nullptr;
+      if (record && record->IsClearLesson()) continue;
+      target = lesson.VazLessonMid;
+      break;
+    }
+  StartRoutine(ClearLessonLoop(target));
+}
+
+Engine::Routine OfflineMainManager::ClearLessonLoop(std::string lessonId) {
+  for (const auto& page : OfflineMoreLessonPageManager::PagesOf(lessonId)) {
+    IDataController* store = LessonRoot::DataController();
+    const LessonDataInfo* record = store ? store->GetDataInfo(lessonId) : nullptr;
+    if (record && record->IsClearExercise(page.VazLessonPageMid)) continue;
+    // The progress store files a cleared exercise under the current lesson.
+    *GlobalStateData::vaz_lesson_mid = lessonId;
+    *GlobalStateData::exerciseInfo = ExerciseInfo{};
+    GlobalStateData::exerciseInfo->strContentID = page.VazLessonPageMid;
+    LessonRoot::ClearExercise(nullptr);
+    co_await Engine::WaitForSeconds(0.5f);
+  }
+  if (auto* learning = LearningManager::Instance()) learning->isTestBuildReload = true;
+  if (auto* profiles = ProfileManager::Instance())
+    if (auto changed = profiles->OnCurrentProfileChanged()) changed();
 }
 
 // ---- intro ----

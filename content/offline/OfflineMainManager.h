@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/root/AppServices.h"
 #include "app/state/GlobalStateData.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Routine.h"
@@ -41,6 +42,10 @@ class OfflineMainManager : public Engine::MonoBehaviour {
   void OnChangeListScroll(float y);
   void OnClicked_backKeyBindingButton();
   void GoToOnlineMode();
+  // Debug controls: mark the current activity of the shown lesson cleared, or every page of the
+  // first uncleared lesson of `currentLessonType`.
+  void OnClickClearButton();
+  void OnClickPassLessonCheat();
 
   std::string currentPageMid;
   bool pageShown = false;
@@ -50,6 +55,7 @@ class OfflineMainManager : public Engine::MonoBehaviour {
   int highlightedTab = -1;
   float listY = 0;
   Engine::GameObject* debugButtons = nullptr;
+  CurriculumType currentLessonType = CurriculumType::Rhyme;
 
  protected:
   void Awake() override;
@@ -58,6 +64,7 @@ class OfflineMainManager : public Engine::MonoBehaviour {
 
  private:
   Engine::Routine SetRememberedLessonPosition(int index);
+  Engine::Routine ClearLessonLoop(std::string lessonId);
   float previousLessonPagePosY = 0;
   float previousLessonListPosY = 0;
 };

@@ -6,9 +6,14 @@
 #include "content/offline/OfflineMainManager.h"
 #include "content/offline/OfflineMoreLessonListManager.h"
 #include "content/offline/OfflineMoreLessonPageManager.h"
+#include "engine/popups/KeywordPopup.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
+#include "lessons/map/MoreLessonPageManager.h"
+#include "lessons/state/LessonRoot.h"
 #include "masterdata/tables/CurriculumTables.h"
+#include "masterdata/tables/VazTables.h"
 #include "platform/runtime/Log.h"
+#include "platform/ui/RectTransform.h"
 
 namespace {
 
@@ -50,10 +55,25 @@ class OfflineScreensTest : public ContentServerTest {
     for (int i = 2; i <= 9; ++i)
       db.exec("INSERT INTO vaz_lesson_page VALUES ('vaz_zentri_l1_p" + std::to_string(i) +
               "', 'vaz_zentri_l1', 'count', " + (i == 9 ? "0" : "1") + ", '', 'rhyme_a', '')");
+    db.exec(
+        "CREATE TABLE vaz_lesson_objectives (vaz_lesson_objectives_mid TEXT, version INTEGER, ko_kr TEXT, "
+        "en_us TEXT, vi_vi TEXT, es_es TEXT, zh_cn TEXT, id_id TEXT)");
+    db.exec(
+        "INSERT INTO vaz_lesson_objectives (vaz_lesson_objectives_mid, en_us, ko_kr) VALUES "
+        "('vaz_zentri_l1', 'Count to ten.', 'ten')");
     Orvane::MasterTableVazLesson::Load(db);
     Orvane::MasterTableVazLessonPage::Load(db);
+    Orvane::MasterTableVazLessonObjectives::Load(db);
+    // The page layouts shared with the online lesson page; the page fills them in the offline mode.
+    LessonPageTemplates::Register();
+    *GlobalStateData::IsOfflineMode = true;
+    LessonRoot::Current().dataController = [this] { return &store; };
+    LessonRoot::Current().clearExercise = [this](LessonRoot::Action done) {
+      store.ClearContent(std::move(done));
+    };
   }
   int restarts = 0;
+  MemoryDataController store;
 };
 
 TEST_F(OfflineScreensTest, AppsWithAMissingBundleShowTheDownloadPlaceholder) {
@@ -118,6 +138,84 @@ TEST_F(OfflineScreensTest, PagesLayOutByTheirType) {
   EXPECT_EQ(page->FilledIcons(), 8);  // the unpublished page is left out
   EXPECT_EQ(page->GetLessonNumLocalization(), "COMMON_TITLE_LESSON_PAGE 001");
   EXPECT_EQ(*GlobalStateData::currentLessonState, LessonState::MOREPAGE);
+}
+
+TEST_F(OfflineScreensTest, PageIconsAreFilledWithTheLessonsProgress) {
+  store.Put({"vaz_zentri_l1", {"vaz_zentri_l1_p2"}, ""});
+  auto* page = Engine::GameObject::Create("Page")->AddComponent<OfflineMoreLessonPageManager>();
+  page->LessonPageInitialization(*Orvane::MasterTableVazLesson::GetInfo("vaz_zentri_l1"), true);
+  auto* layout = page->CurrentPage();
+  ASSERT_NE(layout, nullptr);
+  ASSERT_GE(layout->exerciseIconList.size(), 9u);
+  for (std::size_t i = 0; i < layout->exerciseIconList.size(); ++i)
+    EXPECT_EQ(layout->exerciseIconList[i]->gameObject()->activeSelf(), i < 8) << i;
+  EXPECT_EQ(layout->exerciseIconList[0]->exercisePageMid, "vaz_zentri_l1_p1");
+  ASSERT_TRUE(layout->exerciseIconList[1]->clearIcon);
+  EXPECT_TRUE(layout->exerciseIconList[1]->clearIcon->activeSelf());
+  EXPECT_FALSE(layout->exerciseIconList[2]->clearIcon->activeSelf());
+  auto* rect = dynamic_cast<Engine::RectTransform*>(layout->transform());
+  ASSERT_NE(rect, nullptr);
+  EXPECT_FLOAT_EQ(rect->sizeDelta().y, 910);
+
+  // A lesson whose progress is not loaded yet fills its icons once it is.
+  page->LessonPageInitialization(*Orvane::MasterTableVazLesson::GetInfo("vaz_rhyme_l1"), false);
+  auto* rhyme = page->CurrentPage();
+  EXPECT_FALSE(layout->gameObject()->activeSelf());
+  EXPECT_EQ(page->CurrentLayout(), "TYPE_1");
+  EXPECT_EQ(rhyme->exerciseIconList[0]->exercisePageMid, "");
+  StepFrames(2);
+  store.Put({"vaz_rhyme_l1", {}, ""});
+  StepFrames(2);
+  EXPECT_EQ(rhyme->exerciseIconList[0]->exercisePageMid, "vaz_rhyme_l1_p1");
+  // The layout made before is kept and shown again.
+  page->LessonPageInitialization(*Orvane::MasterTableVazLesson::GetInfo("vaz_zentri_l1"), false);
+  EXPECT_EQ(page->CurrentPage(), layout);
+}
+
+TEST_F(OfflineScreensTest, KeywordAndLessonInformationPopups) {
+  auto* page = Engine::GameObject::Create("Page")->AddComponent<OfflineMoreLessonPageManager>();
+  auto lesson = *Orvane::MasterTableVazLesson::GetInfo("vaz_zentri_l1");
+  page->LessonPageInitialization(lesson, true);
+  lesson.Keyword = {"one", "two"};
+  lesson.ColorInfo = {"#FF0000"};
+  page->OnClickedKeywordPopupButton(lesson);  // one colour only: no popup
+  EXPECT_TRUE(KeywordPopup::keywordList->empty());
+  lesson.ColorInfo = {"#FF0000", "not a colour"};
+  page->OnClickedKeywordPopupButton(lesson);
+  EXPECT_EQ(*KeywordPopup::keywordList, (std::vector<std::string>{"one", "two"}));
+  EXPECT_EQ(*KeywordPopup::frameColor, Engine::Color::red());
+  EXPECT_EQ(*KeywordPopup::lessonColor, Engine::Color::black());  // the default stays
+
+  page->OnClickLessonInfo();
+  EXPECT_EQ(LessonInfoPopup::TitleString(), "Count");
+  EXPECT_EQ(LessonInfoPopup::LessonString(), "COMMON_TITLE_LESSON_PAGE 001");
+  EXPECT_EQ(LessonInfoPopup::BodyString(), "Count to ten.");
+}
+
+TEST_F(OfflineScreensTest, DebugButtonsClearTheActivityAndTheLesson) {
+  bool logging = Engine::Log::IsEnabled();
+  Engine::Log::SetEnabled(true);
+  *GlobalStateData::vaz_lesson_mid = "vaz_zentri_l1";
+  auto* main = Engine::GameObject::Create("Main")->AddComponent<OfflineMainManager>();
+  ASSERT_NE(main->debugButtons, nullptr);
+  auto press = [main](const char* name) {
+    main->debugButtons->transform()
+        ->Find(name)
+        ->gameObject()
+        ->GetComponent<Engine::Button>()
+        ->onClick.Invoke();
+  };
+  press("ClearButton");  // no last exercise: the lesson's first open page
+  ASSERT_NE(store.GetDataInfo("vaz_zentri_l1"), nullptr);
+  EXPECT_TRUE(store.GetDataInfo("vaz_zentri_l1")->IsClearExercise("vaz_zentri_l1_p1"));
+
+  store.Put({"vaz_rhyme_l1", {"vaz_rhyme_l1_p1"}, "vaz_rhyme_l1_p1"});  // a cleared Rhyme lesson
+  press("PassLessonButton");
+  StepSeconds(1.2f);
+  const LessonDataInfo* next = store.GetDataInfo("vaz_rhyme_l2");
+  ASSERT_NE(next, nullptr);
+  EXPECT_TRUE(next->IsClearExercise("vaz_rhyme_l2_p1"));
+  Engine::Log::SetEnabled(logging);
 }
 
 TEST_F(OfflineScreensTest, TabsFollowTheCurriculum) {

@@ -9,6 +9,7 @@
 #include "platform/assets/VideoClip.h"
 #include "platform/device/Reachability.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/Slider.h"
 
 namespace {
 
@@ -117,10 +118,17 @@ TEST_F(VideoControllerTest, StartingOnCellularWithItAllowedPlaysOn) {
 
 TEST_F(VideoControllerTest, SeekingLeavesTheSkippedSecondsOut) {
   auto* controller = Screen(false);
+  auto* sliderObject = Engine::GameObject::Create("Slider", controller->transform());
+  auto* slider = sliderObject->AddComponent<Engine::Slider>();
+  auto* seek = sliderObject->AddComponent<VeskMedia::VideoSlider>();
+  controller->videoSlider = seek;
+  controller->ShowTotalTime();
   StepSeconds(9.0f);  // about 10 s played
-  controller->SliderTouch(true, 60);
+  slider->SetValueWithoutNotify(0.5f);
+  seek->OnPointerDown();
+  EXPECT_FLOAT_EQ(seek->CurrentTime(), 60);
   Step();
-  controller->SliderTouch(false, 60);
+  seek->OnPointerUp();
   Step();
   StepSeconds(10.0f);
   controller->VideoPlayWithDataCollection(false);

@@ -4,10 +4,16 @@
 #include <limits>
 
 #include "content/offline/OfflineAppHooks.h"
+#include "content/video/VideoDataStorage.h"
 #include "engine/debug/Debug.h"
+#include "engine/state/CommonGlobalStateData.h"
 #include "platform/runtime/DateTime.h"
+#include "platform/runtime/Format.h"
 #include "platform/runtime/JsonUtility.h"
 #include "platform/runtime/PerWorld.h"
+#include "records/collection/CommonDataCollectionManager.h"
+#include "records/hooks/RecordsAppHooks.h"
+#include "records/log/LogManager.h"
 
 namespace VeskMedia {
 
@@ -37,6 +43,43 @@ void DataCollectionData::InitRhymeData(int lessonID, int subjectID, int exercise
 
 VideoRecordHooks& VideoRecordHooks::Current() { return *hooks; }
 
+std::string VideoAppId() {
+  return hooks->appId ? hooks->appId() : *CommonGlobalStateData::appIdentificationMid;
+}
+
+std::string DumpLearningRecord(const DataCollectionRhymeExerciseReq& r) {
+  std::string dashes(22, '-');
+  std::string dump = dashes + "\nDataCollectionRhymeExerciseReq\n";
+  auto line = [&dump](const char* name, const std::string& value) {
+    dump += std::string(name) + " : " + value + "\n";
+  };
+  line("accId", r.accId);
+  line("profId", r.profId);
+  line("sessionId", r.sessionId);
+  line("lessonId", std::to_string(r.lessonId));
+  line("subjectMid", std::to_string(r.subjectMid));
+  line("contentId", std::to_string(r.contentId));
+  line("contentsMid", std::to_string(r.contentsMid));
+  line("contentTypeMid", std::to_string(r.contentTypeMid));
+  line("playingDuration", std::to_string(r.playingDuration));
+  line("actionCompletionTimestamp", std::to_string(r.actionCompletionTimestamp));
+  line("exercisePercentage", Engine::Format("{0}", r.exercisePercentage));
+  line("isCompleted", r.isCompleted ? "True" : "False");
+  line("version", std::to_string(r.version));
+  line("appId", r.appId);
+  line("exAppId", r.exAppId);
+  line("contentAdditionalFields", r.contentAdditionalFields);
+  return dump + dashes;
+}
+
+void SendLearningRecord(const DataCollectionRhymeExerciseReq& record) {
+  if (hooks->sendLearningRecord)
+    hooks->sendLearningRecord(record);
+  else if (auto* log = LogManager::Instance())
+    log->LogRecord(record);
+  Debug::Log(DumpLearningRecord(record));
+}
+
 DataCollectionRhymeExerciseReq MakeLearningRecord(const VideoMeasure& measure, const std::string& accId,
                                                   const std::string& profId, const std::string& sessionId) {
   DataCollectionRhymeExerciseReq record;
@@ -53,8 +96,8 @@ DataCollectionRhymeExerciseReq MakeLearningRecord(const VideoMeasure& measure, c
   record.exercisePercentage = measure.percentage;
   record.isCompleted = std::max(0.0, 1.0 - measure.percentage) <= std::numeric_limits<double>::denorm_min();
   record.version = measure.version;
-  record.appId = hooks->appId ? hooks->appId() : "";
-  record.exAppId = hooks->exAppId ? hooks->exAppId() : "";
+  record.appId = VideoAppId();
+  record.exAppId = hooks->exAppId ? hooks->exAppId() : RecordsAppHooks::HoplarkAppID();
   return record;
 }
 
@@ -63,16 +106,19 @@ void VideoRecorder::RecordLog(const VideoMeasure& measure, bool isDone) {
   isRecordLog = true;
   int64_t exitMs = std::llround(measure.playerSeconds * 1000.0);
   playData = VideoPlayData{measure.contentId, exitMs, NowMs(), measure.playingDurationMs, measure.percentage};
+  VideoDataStorage::PlayData() = playData;
   if (onDataCollection) {
     onDataCollection();
   } else {
-    std::string appId = hooks->appId ? hooks->appId() : "";
-    if (appId != "Launcher" && hooks->sendLearningRecord)
-      hooks->sendLearningRecord(MakeLearningRecord(measure, AssetBundleManager::OfflineAppHooks::AccId(),
-                                                   AssetBundleManager::OfflineAppHooks::ProfileId(),
-                                                   AssetBundleManager::OfflineAppHooks::SessionId()));
+    if (VideoAppId() != "Launcher")
+      SendLearningRecord(MakeLearningRecord(measure, AssetBundleManager::OfflineAppHooks::AccId(),
+                                            AssetBundleManager::OfflineAppHooks::ProfileId(),
+                                            AssetBundleManager::OfflineAppHooks::SessionId()));
+    std::string json = Engine::JsonUtility::ToJson(SongsDataCollection{exitMs, measure.percentage});
     if (hooks->logPlayRecord)
-      hooks->logPlayRecord(Engine::JsonUtility::ToJson(SongsDataCollection{exitMs, measure.percentage}));
+      hooks->logPlayRecord(json);
+    else
+      CommonDataCollectionManager::LogRecord(json);
   }
   if (onComplete) onComplete(isDone);
 }

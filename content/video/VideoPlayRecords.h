@@ -43,7 +43,8 @@ struct VideoPlayData {
   double completionRate = 0;
 };
 
-// Where the records go; each is filled by the app at start-up, unset ones are dropped.
+// Where the records go and the app ids; unset: the log manager, the data-collection manager, the
+// play state's app id and the partner-service app id.
 struct VideoRecordHooks {
   std::function<void(const DataCollectionRhymeExerciseReq&)> sendLearningRecord;
   std::function<void(const std::string& json)> logPlayRecord;
@@ -61,6 +62,12 @@ struct VideoMeasure {
   double percentage = 0;
 };
 
+std::string VideoAppId();
+// Sends the learning record (unless the app is the launcher) and logs a readable dump of it.
+void SendLearningRecord(const DataCollectionRhymeExerciseReq& record);
+// The dump: a dashed line, the record's name, one "name : value" line per field, a dashed line.
+std::string DumpLearningRecord(const DataCollectionRhymeExerciseReq& record);
+
 DataCollectionRhymeExerciseReq MakeLearningRecord(const VideoMeasure& measure, const std::string& accId,
                                                   const std::string& profId, const std::string& sessionId);
 
@@ -69,7 +76,8 @@ class VideoRecorder {
   std::function<void()> onDataCollection;  // the launcher's own record, when it gave one
   std::function<void(bool done)> onComplete;
 
-  // Makes the records of this showing once; later calls only set nothing.
+  // Makes the records of this showing once (the play data goes to the video hand-over too);
+  // later calls do nothing.
   void RecordLog(const VideoMeasure& measure, bool isDone);
   bool IsRecorded() const { return isRecordLog; }
   const VideoPlayData& PlayData() const { return playData; }

@@ -71,8 +71,7 @@ void BuildScene(Engine::Scene) {
 }
 
 void RegisterScene() {
-  if (!Engine::SceneManager::IsRegistered(kSceneName))
-    Engine::SceneManager::RegisterScene(kSceneName, &BuildScene);
+  Engine::SceneManager::RegisterScene(kSceneName, &BuildScene);
   // The launcher reads the row's version through the table's lookup.
   ContentRowLookup::Use<Orvane::MasterTableRhymeCountSyllables>("MasterTableRhymeCountSyllables");
 }

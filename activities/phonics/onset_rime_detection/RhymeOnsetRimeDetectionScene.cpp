@@ -95,7 +95,7 @@ void BuildScene(Engine::Scene) {
 
 void RegisterScene() {
   const char* name = RhymeOnsetRimeDetectionGameManager::kSceneName;
-  if (!Engine::SceneManager::IsRegistered(name)) Engine::SceneManager::RegisterScene(name, &BuildScene);
+  Engine::SceneManager::RegisterScene(name, &BuildScene);
   ContentRowLookup::Use<Orvane::MasterTableRhymeOnRimeDetection>("MasterTableRhymeOnRimeDetection");
 }
 

@@ -79,7 +79,7 @@ void BuildScene(Engine::Scene) {
 
 void RegisterScene() {
   const char* name = OnsetRimeSythesisGameManager::kSceneName;
-  if (!Engine::SceneManager::IsRegistered(name)) Engine::SceneManager::RegisterScene(name, &BuildScene);
+  Engine::SceneManager::RegisterScene(name, &BuildScene);
   ContentRowLookup::Use<Orvane::MasterTableRhymeOnRimeSynthesis>("MasterTableRhymeOnRimeSynthesis");
 }
 

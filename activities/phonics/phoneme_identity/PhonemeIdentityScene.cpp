@@ -86,10 +86,8 @@ void BuildSceneLevelOne(Engine::Scene) { Build(false); }
 void BuildSceneLevelTwo(Engine::Scene) { Build(true); }
 
 void RegisterScenes() {
-  if (!Engine::SceneManager::IsRegistered(kSceneLevelOne))
-    Engine::SceneManager::RegisterScene(kSceneLevelOne, &BuildSceneLevelOne);
-  if (!Engine::SceneManager::IsRegistered(kSceneLevelTwo))
-    Engine::SceneManager::RegisterScene(kSceneLevelTwo, &BuildSceneLevelTwo);
+  Engine::SceneManager::RegisterScene(kSceneLevelOne, &BuildSceneLevelOne);
+  Engine::SceneManager::RegisterScene(kSceneLevelTwo, &BuildSceneLevelTwo);
   ContentRowLookup::Use<Orvane::MasterTableRhymePaPidentity>("MasterTableRhymePaPidentity");
 }
 

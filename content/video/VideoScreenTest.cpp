@@ -1,0 +1,401 @@
+#include <SQLiteCpp/Database.h>
+#include <gtest/gtest.h>
+
+#include "content/video/LanguageSetter.h"
+#include "content/video/PlayingTimer.h"
+#include "content/video/VideoController.h"
+#include "content/video/VideoScene.h"
+#include "content/video/VideoSetter.h"
+#include "engine/popups/PopupTestScene.h"
+#include "engine/state/CommonGlobalStateData.h"
+#include "lessons/launch/LaunchHooks.h"
+#include "lessons/state/LessonRoot.h"
+#include "masterdata/tables/CatalogueTables.h"
+#include "platform/assets/Resources.h"
+#include "platform/assets/TextAsset.h"
+#include "platform/device/Reachability.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/Transform.h"
+
+namespace {
+
+using namespace VeskMedia;
+
+std::shared_ptr<Engine::AnimatorController> ControlsAnimation() {
+  auto controller = Engine::AnimatorController::Create("Controls");
+  controller->AddParameter("isOn", Engine::AnimatorControllerParameterType::Bool);
+  auto& layer = controller->AddLayer("Base");
+  auto& hide = layer.AddState("Hide", Engine::AnimationClip::Create("hide", 0.3f));
+  auto& show = layer.AddState("Show", Engine::AnimationClip::Create("show", 0.3f));
+  hide.AddTransition("Show").AddCondition(Engine::AnimatorConditionMode::If, 0, "isOn");
+  show.AddTransition("Hide").AddCondition(Engine::AnimatorConditionMode::IfNot, 0, "isOn");
+  return controller;
+}
+
+// The video screen as the scene lays it out: the player with its picture under a canvas, the
+// control layer beside it with its bars, next button, slider and language panel.
+struct Screen {
+  Engine::GameObject* root = nullptr;
+  Engine::VideoPlayer* player = nullptr;
+  VideoSetterBase* setter = nullptr;
+  VideoController* controller = nullptr;
+  SubtitleDisplayer* displayer = nullptr;
+  LanguageSetter* languages = nullptr;
+  Engine::Button* back = nullptr;
+  Engine::Button* next = nullptr;
+  Engine::Text* subText = nullptr;
+  VideoTouch* touch = nullptr;
+  VideoFader* fader = nullptr;
+
+  template <class Player>
+  static Screen Build(bool withNextButton, std::vector<std::string> languageEntries = {},
+                      std::shared_ptr<Engine::VideoClip> intro = nullptr) {
+    Screen s;
+    s.root = Engine::GameObject::Create("VideoScreen");
+    s.root->SetActive(false);
+    s.root->AddComponent<Engine::Canvas>();
+    auto* video = Engine::GameObject::Create("VideoPlayer", s.root->transform());
+    s.player = video->AddComponent<Engine::VideoPlayer>();
+    video->AddComponent<Engine::RawImage>();
+    s.setter = video->AddComponent<Player>();
+    auto* bar = Engine::GameObject::Create("Controller", s.root->transform());
+    bar->AddComponent<Engine::Animator>()->set_runtimeAnimatorController(ControlsAnimation());
+    auto* under = Engine::GameObject::Create("UnderBar", bar->transform());
+    Engine::GameObject::Create("PlayButton", under->transform())->AddComponent<Engine::Image>();
+    Engine::GameObject::Create("RemainTime", under->transform())->AddComponent<Engine::Text>();
+    Engine::GameObject::Create("AllTime", under->transform())->AddComponent<Engine::Text>();
+    auto* sliderObject = Engine::GameObject::Create("Slider", under->transform());
+    sliderObject->AddComponent<Engine::Slider>();
+    sliderObject->AddComponent<VideoSlider>();
+    auto* above = Engine::GameObject::Create("AboveTap", bar->transform());
+    Engine::GameObject::Create("Title", above->transform())->AddComponent<Engine::Text>();
+    s.back = Engine::GameObject::Create("BackButton", above->transform())->AddComponent<Engine::Button>();
+    s.subText = Engine::GameObject::Create("SubText", bar->transform())->AddComponent<Engine::Text>();
+    s.displayer = bar->AddComponent<SubtitleDisplayer>();
+    s.displayer->vp = s.player;
+    s.displayer->subText = s.subText;
+    if (!languageEntries.empty()) {
+      s.languages = bar->AddComponent<LanguageSetter>();
+      auto* setting = Engine::GameObject::Create("SettingButton", bar->transform());
+      setting->AddComponent<Engine::Image>();
+      s.languages->settingButton = setting->AddComponent<Engine::Button>();
+      s.languages->onOffToggle =
+          Engine::GameObject::Create("OnOff", bar->transform())->AddComponent<Engine::Toggle>();
+      auto* panel = Engine::GameObject::Create("LanguagePanel", bar->transform());
+      s.languages->languagePanel = panel;
+      auto* group = Engine::GameObject::Create("Togglegroup", panel->transform());
+      for (const auto& code : languageEntries) {
+        auto* entry = Engine::GameObject::Create(code, group->transform());
+        Engine::GameObject::Create("Toggle", entry->transform())->AddComponent<Engine::Toggle>();
+      }
+    }
+    s.controller = bar->AddComponent<VideoController>();
+    s.controller->merrowbyClip = intro;
+    s.fader = video->AddComponent<VideoFader>();
+    if (withNextButton) {
+      s.next = Engine::GameObject::Create("NextButton", bar->transform())->AddComponent<Engine::Button>();
+      s.controller->nextBtn = s.next;
+    }
+    s.touch = Engine::GameObject::Create("Touch", s.root->transform())->AddComponent<VideoTouch>();
+    s.root->SetActive(true);
+    return s;
+  }
+};
+
+class VideoScreenTest : public PopupTest {
+ protected:
+  void SetUp() override {
+    PopupTest::SetUp();
+    Engine::Reachability::Inject(Engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    Engine::Reachability::Poll();
+    *CommonGlobalStateData::appIdentificationMid = "Lumeno";
+    VideoController::GoBack() = [this] { ++wentBack; };
+    auto& hooks = VideoRecordHooks::Current();
+    hooks.sendLearningRecord = [this](const DataCollectionRhymeExerciseReq& r) { sent.push_back(r); };
+    hooks.logPlayRecord = [this](const std::string& json) { played.push_back(json); };
+    LessonRoot::Current().checkLastActivity = [this] { return lastPage; };
+    Engine::Resources::Register("song1/song1",
+                                std::make_shared<Engine::VideoClip>("song1", 20.0, 16, 9, 30.0));
+    SQLite::Database db(":memory:", SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    db.exec(
+        "CREATE TABLE songs (songs_mid INTEGER, version INTEGER, file_name TEXT, name TEXT, category TEXT, "
+        "songs_content_open INTEGER, release_date TEXT, length TEXT, view_count INTEGER, customize TEXT);"
+        "INSERT INTO songs (songs_mid, version, file_name, name) VALUES (501, 3, 'song1', 'Song One');");
+    Orvane::MasterTableSongs::Load(db);
+  }
+  void TearDown() override {
+    for (auto path : {"song1/song1", "song1/song1_us", "Subtitles/song1_kr"})
+      Engine::Resources::Unregister(path);
+    PopupTest::TearDown();
+  }
+  // The lesson video the launcher hands over.
+  void HandOver(std::function<void(bool)> onComplete = nullptr,
+                std::function<void()> onDataCollection = nullptr) {
+    VideoInfo info;
+    info.fileName = "song1";
+    info.name = "Song One";
+    info.contentId = 501;
+    info.version = 2;
+    info.onComplete = std::move(onComplete);
+    info.onDataCollection = std::move(onDataCollection);
+    VideoDataStorage::Video() = info;
+  }
+  // Frames until the player plays (the loading popup comes first).
+  bool WaitPlaying(const Screen& s) {
+    for (int i = 0; i < 200 && !s.player->isPlaying(); ++i) Step();
+    return s.player->isPlaying();
+  }
+
+  int wentBack = 0;
+  bool lastPage = false;
+  std::vector<DataCollectionRhymeExerciseReq> sent;
+  std::vector<std::string> played;
+};
+
+TEST_F(VideoScreenTest, ALessonVideoWatchedToItsEndIsCompleteAndGoesBack) {
+  std::vector<bool> completions;
+  HandOver([&](bool done) { completions.push_back(done); });
+  auto s = Screen::Build<VideoSetter>(false);
+  ASSERT_TRUE(WaitPlaying(s));
+  EXPECT_TRUE(VideoDataStorage::Video().IsNullOrEmpty());  // consumed
+  EXPECT_TRUE(static_cast<VideoSetter*>(s.setter)->IsPlayerView());
+  StepSeconds(21);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_TRUE(sent[0].isCompleted);
+  EXPECT_DOUBLE_EQ(sent[0].exercisePercentage, 1.0);
+  EXPECT_EQ(sent[0].version, 2);
+  EXPECT_EQ(wentBack, 1);
+  EXPECT_EQ(completions, std::vector<bool>{false});
+  ASSERT_EQ(played.size(), 1u);
+  EXPECT_NE(played[0].find("\"playingPercentage\":1"), std::string::npos);
+  EXPECT_EQ(VideoDataStorage::PlayData().videoMid, 501);
+  EXPECT_FALSE(s.player->isPlaying());
+}
+
+TEST_F(VideoScreenTest, TheBackButtonOfALessonVideoRecordsOnceAndWaitsForTheEnd) {
+  HandOver();
+  auto s = Screen::Build<VideoSetter>(false);
+  ASSERT_TRUE(WaitPlaying(s));
+  StepSeconds(10);
+  s.back->onClick.Invoke();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_FALSE(sent[0].isCompleted);
+  EXPECT_GT(sent[0].exercisePercentage, 0.4);
+  EXPECT_LT(sent[0].exercisePercentage, 0.6);
+  EXPECT_FALSE(s.back->gameObject()->activeSelf());
+  // Exit position in milliseconds.
+  EXPECT_NEAR(static_cast<double>(VideoDataStorage::PlayData().exitPlayingSec), 10000, 200);
+  EXPECT_EQ(wentBack, 0);
+  StepSeconds(11);
+  EXPECT_EQ(sent.size(), 1u);  // the end finds the records made
+  EXPECT_EQ(wentBack, 1);
+}
+
+TEST_F(VideoScreenTest, TheLauncherOnTheLastPagePressesNextAtTheEnd) {
+  *CommonGlobalStateData::appIdentificationMid = "Launcher";
+  lastPage = true;
+  std::optional<bool> done;
+  int launcherRecords = 0;
+  HandOver([&](bool d) { done = d; }, [&] { ++launcherRecords; });
+  auto s = Screen::Build<VideoSetter>(true);
+  ASSERT_TRUE(WaitPlaying(s));
+  StepSeconds(21);
+  EXPECT_EQ(done, true);
+  EXPECT_EQ(launcherRecords, 1);
+  EXPECT_TRUE(sent.empty());
+  EXPECT_FALSE(s.next->gameObject()->activeSelf());
+  EXPECT_EQ(wentBack, 0);
+}
+
+TEST_F(VideoScreenTest, TheLauncherShowsTheNextButtonWhenMorePagesFollow) {
+  *CommonGlobalStateData::appIdentificationMid = "Launcher";
+  std::optional<bool> done;
+  HandOver([&](bool d) { done = d; });
+  auto s = Screen::Build<VideoSetter>(true);
+  ASSERT_TRUE(WaitPlaying(s));
+  EXPECT_FALSE(s.next->gameObject()->activeSelf());
+  StepSeconds(21);
+  EXPECT_TRUE(s.next->gameObject()->activeSelf());
+  EXPECT_TRUE(s.controller->IsUiOn());
+  EXPECT_FALSE(done.has_value());
+  s.next->onClick.Invoke();
+  EXPECT_EQ(done, true);
+  EXPECT_TRUE(sent.empty());  // the launcher logs its own learning record
+  EXPECT_EQ(played.size(), 1u);
+}
+
+TEST_F(VideoScreenTest, SongPlayer) {
+  DataCollectionData::ExerciseID() = 999;
+  auto missing = Screen::Build<VideoSetterSongs>(false);
+  EXPECT_EQ(wentBack, 1);  // "No song information"
+  EXPECT_FALSE(missing.player->isPlaying());
+  Engine::Destroy(missing.root);
+  Step();
+
+  DataCollectionData::ExerciseID() = 501;
+  std::vector<bool> completions;
+  HandOver([&](bool d) { completions.push_back(d); });
+  auto s = Screen::Build<VideoSetterSongs>(false);
+  ASSERT_TRUE(WaitPlaying(s));
+  StepSeconds(5);
+  s.setter->RecordLog();
+  s.setter->RecordLog();  // each time it is asked
+  EXPECT_EQ(sent.size(), 2u);
+  EXPECT_TRUE(played.empty());
+  EXPECT_NEAR(static_cast<double>(VideoDataStorage::PlayData().exitPlayingSec), 5000, 200);  // milliseconds
+  EXPECT_EQ(VideoDataStorage::PlayData().videoMid, 501);
+  s.back->onClick.Invoke();
+  EXPECT_EQ(wentBack, 2);
+  EXPECT_EQ(completions.size(), 3u);
+}
+
+TEST_F(VideoScreenTest, ATouchWhileTheControlsAnimateIsIgnored) {
+  HandOver();
+  auto s = Screen::Build<VideoSetter>(false);
+  ASSERT_TRUE(WaitPlaying(s));
+  StepSeconds(1);
+  Engine::PointerEventData e;
+  s.touch->OnPointerDown(e);
+  EXPECT_TRUE(s.controller->IsUiOn());
+  Step();
+  s.touch->OnPointerDown(e);  // the show animation still runs
+  EXPECT_TRUE(s.controller->IsUiOn());
+  StepSeconds(0.5f);
+  s.touch->OnPointerDown(e);
+  EXPECT_FALSE(s.controller->IsUiOn());
+}
+
+TEST_F(VideoScreenTest, TimeTextsAndTotalTime) {
+  HandOver();
+  auto s = Screen::Build<VideoSetter>(false);
+  ASSERT_TRUE(WaitPlaying(s));
+  s.controller->AnimateUI(true);
+  StepSeconds(3.05f);
+  auto* allTime = Engine::GameObject::Find("AllTime")->GetComponent<Engine::Text>();
+  auto* remain = Engine::GameObject::Find("RemainTime")->GetComponent<Engine::Text>();
+  EXPECT_EQ(allTime->text(), "0:20");
+  EXPECT_EQ(remain->text(), "0:03");
+  EXPECT_FLOAT_EQ(s.controller->TotalTime(), 20);
+  auto* title = Engine::GameObject::Find("Title")->GetComponent<Engine::Text>();
+  EXPECT_EQ(title->text(), "Song One");
+}
+
+TEST_F(VideoScreenTest, TheSceneLaysOutTheScreenAndPlaysWhatTheLauncherHandsOver) {
+  VideoScene::Register();
+  std::optional<bool> done;
+  VideoLaunch launch;
+  launch.fileName = "song1";
+  launch.name = "Song One";
+  launch.contentId = 501;
+  launch.version = 1;
+  launch.onComplete = [&](bool d) { done = d; };
+  LaunchHooks::Current().setVideo(launch);
+  Engine::SceneManager::LoadScene(VideoScene::kSceneName);
+  Step();
+  auto* player = Engine::FindObjectOfType<Engine::VideoPlayer>();
+  ASSERT_NE(player, nullptr);
+  for (int i = 0; i < 200 && !player->isPlaying(); ++i) Step();
+  ASSERT_TRUE(player->isPlaying());
+  StepSeconds(5);
+  auto* title = Engine::GameObject::Find("Title")->GetComponent<Engine::Text>();
+  EXPECT_EQ(title->text(), "Song One");
+  Engine::GameObject::Find("BackButton")->GetComponent<Engine::Button>()->onClick.Invoke();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(done, false);
+  auto data = LaunchHooks::Current().videoPlayData();
+  EXPECT_NEAR(static_cast<double>(data.exitPlayingSec), 5000, 200);
+  EXPECT_GT(data.completionRate, 0.2);
+}
+
+TEST_F(VideoScreenTest, AnIntroClipPlaysBeforeTheVideo) {
+  auto intro = std::make_shared<Engine::VideoClip>("intro", 2.0, 16, 9, 30.0);
+  HandOver();
+  auto s = Screen::Build<VideoSetter>(false, {}, intro);
+  ASSERT_TRUE(WaitPlaying(s));
+  EXPECT_EQ(s.player->clip, intro);
+  StepSeconds(2.5f);
+  ASSERT_TRUE(s.player->isPlaying());
+  EXPECT_EQ(s.player->clip->name(), "song1");
+  EXPECT_LT(s.player->time(), 1.0);
+  EXPECT_TRUE(sent.empty());  // the intro's end is not the video's
+}
+
+TEST_F(VideoScreenTest, PictureAndSoundFadeInAndOut) {
+  HandOver();
+  auto s = Screen::Build<VideoSetter>(false);
+  ASSERT_TRUE(WaitPlaying(s));
+  auto* picture = s.player->GetComponent<Engine::RawImage>();
+  auto* sound = s.player->GetComponent<Engine::AudioSource>();
+  StepSeconds(0.5f);
+  EXPECT_GT(picture->color().r, 0.3f);
+  EXPECT_LT(picture->color().r, 0.7f);
+  EXPECT_NEAR(sound->volume(), picture->color().r, 0.01f);
+  StepSeconds(5);
+  EXPECT_FLOAT_EQ(picture->color().r, 1);
+  s.controller->ShowTotalTime();
+  StepSeconds(14);  // half a second before the end
+  EXPECT_LT(sound->volume(), 0.7f);
+}
+
+void RegisterSubtitle(const std::string& path, const std::string& text) {
+  Engine::Resources::Register(path, std::make_shared<Engine::TextAsset>("srt", std::string_view(text)));
+}
+
+TEST_F(VideoScreenTest, SubtitleLanguagesAndDisplay) {
+  RegisterSubtitle(
+      "song1/song1_us",
+      "1\n00:00:01,000 --> 00:00:04,000\nHello\nthere\n\n2\n00:00:05,000 --> 00:00:08,000\nBye\n");
+  RegisterSubtitle("Subtitles/song1_kr", "1\n00:00:01,000 --> 00:00:04,000\nAnnyeong\n");
+  HandOver();
+  auto s = Screen::Build<VideoSetter>(false, {"jp", "KR", "us"});
+  ASSERT_TRUE(WaitPlaying(s));
+  auto* group = s.languages->languagePanel->transform()->Find("Togglegroup");
+  EXPECT_FALSE(group->GetChild(0)->gameObject()->activeSelf());  // no Japanese text
+  EXPECT_TRUE(group->GetChild(1)->gameObject()->activeSelf());
+  EXPECT_TRUE(group->GetChild(2)->gameObject()->activeSelf());
+  // The first entry is not an available language: none is chosen until the child picks one.
+  EXPECT_EQ(s.languages->SelectedLanguage(), eLanguage::NONE);
+  EXPECT_FALSE(s.languages->languagePanel->activeSelf());
+  s.languages->onOffToggle->SetIsOn(true);
+  EXPECT_FALSE(s.displayer->IsShowSubtitle());
+  group->GetChild(2)->GetComponentInChildren<Engine::Toggle>(true)->SetIsOn(true);
+  EXPECT_EQ(s.languages->SelectedLanguage(), eLanguage::US);
+  EXPECT_TRUE(s.displayer->IsShowSubtitle());
+  StepSeconds(1.5f);
+  EXPECT_EQ(s.subText->text(), "Hello\nthere");
+  EXPECT_GT(s.displayer->Alpha(), 0.9f);
+  StepSeconds(2.3f);  // fading out before 4 s
+  EXPECT_LT(s.displayer->Alpha(), 0.5f);
+  StepSeconds(1.5f);
+  EXPECT_EQ(s.subText->text(), "Bye");
+  s.languages->onOffToggle->SetIsOn(false);
+  EXPECT_EQ(s.subText->text(), "");
+  EXPECT_FALSE(s.displayer->IsShowSubtitle());
+  s.languages->ClickSettingButton();
+  EXPECT_TRUE(s.languages->languagePanel->activeSelf());
+}
+
+TEST_F(VideoScreenTest, NoSubtitlesHideTheSettingButton) {
+  HandOver();
+  auto s = Screen::Build<VideoSetter>(false, {"us"});
+  ASSERT_TRUE(WaitPlaying(s));
+  EXPECT_FALSE(s.languages->settingButton->GetComponent<Engine::Image>()->enabled());
+}
+
+TEST_F(VideoScreenTest, PlayingTimerWatchedAll) {
+  auto* go = Engine::GameObject::Create("Timer");
+  auto* player = go->AddComponent<Engine::VideoPlayer>();
+  player->clip = std::make_shared<Engine::VideoClip>("clip", 60.0, 16, 9, 30.0);
+  auto* timer = go->AddComponent<PlayingTimer>();
+  StepSeconds(49);
+  EXPECT_FALSE(timer->IsWatchedAllVideo());
+  StepSeconds(1.5f);
+  EXPECT_TRUE(timer->IsWatchedAllVideo());
+  EXPECT_NEAR(timer->Percent(), 50.0 / 60, 0.05);
+  player->Pause();
+  float at = timer->PlayingTime();
+  StepSeconds(2);
+  EXPECT_FLOAT_EQ(timer->PlayingTime(), at);
+}
+
+}  // namespace
