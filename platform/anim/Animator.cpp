@@ -53,6 +53,11 @@ void Animator::OnEnable() {
   if (!state->update)
     state->update.emplace(FramePhase::PreLateUpdate, [] { Animator::UpdateAll(Time::deltaTime()); });
   Enabled().push_back(this);
+  // Reset as it is shown again, so that what is set from now on (a trigger) is kept.
+  if (rebindPending_) {
+    rebindPending_ = false;
+    Rebind();
+  }
 }
 
 void Animator::OnDisable() {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/runtime/Log.h"
+#include "platform/scene/TestWorld.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UiTestScene.h"
 
@@ -84,6 +85,25 @@ TEST(AnimatorTest, TriggersStayUntilConsumedAndResetClearsThem) {
   animator.ResetTrigger("Play");
   animator.Update(0.1f);
   EXPECT_EQ(animator.CurrentStateName(), "Idle");
+}
+
+class AnimatorObjectTest : public TestWorld {};
+
+TEST_F(AnimatorObjectTest, ShownAgainItStartsOverAndKeepsATriggerSetAtOnce) {
+  std::vector<std::string> lines;
+  auto* object = GameObject::Create("Jumper");
+  auto* animator = object->AddComponent<Animator>();
+  animator->set_runtimeAnimatorController(JumpController(&lines));
+  Step(0.25f);
+  animator->SetTrigger("Play");
+  Step(0.25f);
+  EXPECT_EQ(animator->CurrentStateName(), "Jump");
+  object->SetActive(false);
+  object->SetActive(true);
+  EXPECT_EQ(animator->CurrentStateName(), "Idle");
+  animator->SetTrigger("Play");
+  Step(0.25f);
+  EXPECT_EQ(animator->CurrentStateName(), "Jump");
 }
 
 TEST(AnimatorTest, ConditionsOnBoolsIntegersAndFloats) {

@@ -30,6 +30,8 @@ std::string_view AssetTypeName(AssetType type) {
       return "RenderTexture";
     case AssetType::AssetBundleManifest:
       return "AssetBundleManifest";
+    case AssetType::SpriteAtlas:
+      return "SpriteAtlas";
   }
   return "Object";
 }

@@ -22,6 +22,7 @@ enum class AssetType {
   Template,
   RenderTexture,
   AssetBundleManifest,
+  SpriteAtlas,
 };
 
 std::string_view AssetTypeName(AssetType type);
