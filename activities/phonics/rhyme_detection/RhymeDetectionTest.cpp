@@ -221,6 +221,9 @@ TEST_F(RhymeDetectionTest, SampleRunPlaysSixRoundsOfTheBlockAndEndsWithTheOutro)
     ASSERT_TRUE(StepUntil([&] { return M()->RoundIdx == round && Answering(); })) << round;
     questions.insert(M()->CurrentQuiz()->Data.keyword);
     EXPECT_NE(Rhyming()->Data.keyword, M()->CurrentQuiz()->Data.keyword) << round;
+    // The two wrong choices come from two different places of the block.
+    auto words = Train()->Keywords();
+    EXPECT_EQ(std::set<std::string>(words.begin(), words.end()).size(), 3u) << round;
     Drag(Rhyming(), Blank());
     ASSERT_EQ(events.records.size(), static_cast<size_t>(round + 1));
   }

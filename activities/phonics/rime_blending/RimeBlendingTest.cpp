@@ -33,6 +33,7 @@
 #include "masterdata/loader/MasterData.h"
 #include "platform/assets/AudioClip.h"
 #include "platform/assets/Resources.h"
+#include "platform/assets/Texture2D.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/input/Input.h"
 #include "platform/runtime/Random.h"
@@ -92,6 +93,15 @@ class RimeBlendingTest : public Engine::TestWorld {
     for (const char* name : {"rb_correct", "rb_wrong", "rb_affordance", "rb_bgm"}) Voice(folder + name, 0.3f);
     for (const char* name : {"outro_01", "outro_02", "common_learn_end_fanfare"})
       Voice(std::string("Sounds_common/") + name, 1.0f);
+    // The pictures of the sample row: the words' and the blocks'.
+    auto texture = Engine::Texture2D::Create(4, 4);
+    for (auto& [word, parts] : kWords) {
+      Picture("ry01_onset_rime_blending_keyword_10001/" + word, texture);
+      for (auto& part : {parts.first, parts.second})
+        BlockPicture("ry01_onset_rime_blending_examples_10001/", part, texture);
+    }
+    for (auto& set : {kWrongOnsets, kWrongRimes})
+      for (auto& part : set) BlockPicture("ry01_onset_rime_blending_examples_10001/", part, texture);
     ActivityTest::RecordInto(events);
     if (loadMasterData) {
       ASSERT_TRUE(Orvane::MasterData().LoadAssetbundle("online"));
@@ -104,6 +114,14 @@ class RimeBlendingTest : public Engine::TestWorld {
   static void Voice(const std::string& path, float seconds) {
     Engine::Resources::Register(path,
                                 Engine::AudioClip::Create(path, static_cast<int>(seconds * 1000), 1, 1000));
+  }
+
+  static void Picture(const std::string& path, const std::shared_ptr<Engine::Texture2D>& texture) {
+    Engine::Resources::Register(path, Engine::Sprite::FromTexture(texture));
+  }
+  static void BlockPicture(const std::string& folder, const std::string& part,
+                           const std::shared_ptr<Engine::Texture2D>& texture) {
+    Picture(folder + "rh01_pa_orb_d01_btn_" + part + "_n", texture);
   }
 
   void InstallRoot() {
@@ -204,6 +222,9 @@ TEST_F(RimeBlendingTest, SampleRunPlaysFiveWordsAndEndsWithTheOutro) {
   ASSERT_TRUE(StepUntil(Answering));
   const std::string word = Word();
   EXPECT_EQ(events.audio, (std::vector<std::string>{kIntro, word}));
+  EXPECT_TRUE(M()->keywordImage->keywordImg->sprite());
+  for (auto& block : M()->examplesManager->examples)
+    EXPECT_TRUE(block->ExampleImg->sprite()) << block->letter;
   EXPECT_EQ(events.texts, std::vector<std::string>{kIntro});
   // The right part among three distinct wrong parts of its kind.
   const std::string part = BlankPart();
@@ -364,7 +385,15 @@ TEST_F(RimeBlendingTest, OnItsOwnTheSceneLoadsTheMasterDataAndBackOnlyReportsThe
   Tap(back);
   Tap(back);
   EXPECT_EQ(events.closes, std::vector<std::string>{"back"});
-  StepSeconds(2);
+  // Nowhere to go back to: the play goes on, and with the gauge stopped it still ends after the
+  // last word.
+  for (int question = 0; question < 5; ++question) {
+    ASSERT_TRUE(StepUntil([&] { return M()->currentIndex == question && Answering(); })) << question;
+    Drag(BlockWith(BlankPart()), At(BlankSlot()));
+  }
+  ASSERT_TRUE(StepUntil([] { return M()->finished(); }, 10));
+  StepSeconds(5);
+  EXPECT_EQ(events.records.size(), 5u);
 }
 
 TEST_F(RimeBlendingTest, RowsThatBreakANeedPlayNoQuestionAndLeaveOnlyTheBackButton) {
