@@ -94,7 +94,11 @@ void DetectionFennix::OnTap() {
 }
 
 void DetectionFennix::OnRelease() {
-  if (!isTouch || !touchObj || !manager_) return;
+  if (!isTouch || !touchObj || !manager_) {
+    // Nothing to judge: the figure is not left where it was let go.
+    drag_->ReturnHome();
+    return;
+  }
   Engine::Vector3 at = Fennix->transform()->position();
   auto* quiz = manager_->CurrentQuiz();
   if (quiz && quiz->blank && (Flat(at) - Flat(quiz->blank->position())).magnitude() < kBlankDistance)
