@@ -1,8 +1,6 @@
-#include <SQLiteCpp/Database.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <set>
@@ -10,6 +8,7 @@
 #include <vector>
 
 #include "activities/common/ActivityEventsTest.h"
+#include "activities/common/ActivitySceneTest.h"
 #include "activities/phonics/rhyme_detection/DetectionBottomTrain.h"
 #include "activities/phonics/rhyme_detection/DetectionFennix.h"
 #include "activities/phonics/rhyme_detection/DetectionManager.h"
@@ -20,28 +19,22 @@
 #include "engine/sound/SoundManager.h"
 #include "lessons/LessonTablesTest.h"
 #include "lessons/frame/SequenceManager.h"
-#include "lessons/launch/GoToExercise.h"
-#include "lessons/launch/LaunchHooks.h"
-#include "lessons/progress/StorageDataController.h"
 #include "lessons/state/LessonRoot.h"
 #include "lessons/widgets/ExerciseTutorial.h"
 #include "lessons/widgets/LessonGaugeCountCountingUI.h"
-#include "masterdata/loader/MasterData.h"
-#include "platform/assets/AudioClip.h"
-#include "platform/assets/Resources.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/device/Files.h"
-#include "platform/input/Input.h"
 #include "platform/runtime/Random.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Screen.h"
 #include "platform/scene/TestWorld.h"
-#include "platform/ui/ScreenPoint.h"
 #include "tests/peers/TestInstall.h"
 
 namespace RhymeDetection {
 namespace {
 
+using ActivityTest::At;
+using ActivityTest::StepUntil;
+using ActivityTest::Voice;
 using Engine::GameObject;
 using Engine::Vector2;
 
@@ -67,10 +60,7 @@ class RhymeDetectionTest : public Engine::TestWorld {
     Engine::Screen::SetResolution(1000, 500);
     SequenceManager::RegisterTemplate();
     RegisterScene();
-    auto* sounds = GameObject::Create("SoundManager");
-    sounds->AddComponent<Engine::AudioSource>();
-    sounds->AddComponent<SoundManager>();
-    Engine::DontDestroyOnLoad(sounds);
+    ActivityTest::AddSoundManager();
     std::string folder = std::string(DetectionManager::SOUND_BUNDLE_NAME) + "/";
     for (const char* word :
          {"cat", "hat", "bat", "mat", "rat", "sat", "pig", "wig", "big", "dig", "fig", "jig",
@@ -86,42 +76,16 @@ class RhymeDetectionTest : public Engine::TestWorld {
     Voice("Sounds_common/outro_02", 1.0f);
     Voice("Sounds_common/common_learn_end_fanfare", 1.0f);
     ActivityTest::RecordInto(events);
-    // The sample master data, as the app ships it.
-    ASSERT_TRUE(Orvane::MasterData().LoadAssetbundle("online"));
-    LaunchHooks::Current().startLoading = [](SceneLevel scene, std::vector<std::string>) {
-      Engine::SceneManager::LoadScene(Engine::EnumName(scene));
-    };
+    ASSERT_TRUE(ActivityTest::LoadSampleMasterData());
+    ActivityTest::LoadLaunchedScenes();
   }
 
-  static void Voice(const std::string& path, float seconds) {
-    Engine::Resources::Register(path,
-                                Engine::AudioClip::Create(path, static_cast<int>(seconds * 1000), 1, 1000));
-  }
-
-  // A root object whose back navigation is counted, with a progress store of its own.
-  void InstallRoot() {
-    auto& root = LessonRoot::Current();
-    root.present = true;
-    store = std::make_unique<StorageDataController>("p-1");
-    store->Load({});
-    root.dataController = [this] { return store.get(); };
-    root.beforeSceneChange = [this](LessonRoot::Action) { ++backs; };
-  }
-
-  static void Open(const char* page = kPage) {
-    OfflineGoToExercise launcher;
-    launcher.GoExercise(page);
-    Step();
-  }
+  static void Open(const char* page = kPage) { ActivityTest::OpenPage(page); }
 
   // The sample master data with an edit, loaded into the table.
   void LoadEditedRow(const std::string& sql) {
-    auto path = install.Folder().Path() + "/edited.db";
-    std::filesystem::copy_file(Orvane::MasterData::FilePath("online"), path,
-                               std::filesystem::copy_options::overwrite_existing);
-    SQLite::Database db(path, SQLite::OPEN_READWRITE);
-    db.exec(sql);
-    ASSERT_TRUE(Orvane::MasterTableRhymeRhymeDetection::Load(db));
+    ASSERT_TRUE(Orvane::MasterTableRhymeRhymeDetection::Load(
+        *ActivityTest::EditedSample(install.Folder().Path(), sql)));
   }
 
   static DetectionManager* M() { return DetectionManager::Instance(); }
@@ -139,41 +103,16 @@ class RhymeDetectionTest : public Engine::TestWorld {
   }
   static bool Answering() { return M()->answering() && Character(0)->colliderEnabled(); }
 
-  static bool StepUntil(const std::function<bool()>& done, float seconds = 60) {
-    for (float t = 0; t < seconds; t += kFrame) {
-      if (done()) return true;
-      Step();
-    }
-    return done();
-  }
-
-  static Vector2 At(GameObject* object) { return *Engine::ScreenPointOf(object); }
   static Vector2 Blank() { return At(M()->CurrentQuiz()->blank->gameObject()); }
-  static void Drag(DetectionFennix* fennix, Vector2 to) {
-    Vector2 from = At(fennix->Fennix.Get());
-    Engine::Input::TouchDown(0, from);
-    Step();
-    for (int i = 1; i <= 4; ++i) {
-      Engine::Input::TouchMove(0, from + (to - from) * (i / 4.0f));
-      Step();
-    }
-    Engine::Input::TouchUp(0);
-    Step();
-  }
-  static void Tap(GameObject* object) {
-    Engine::Input::TouchDown(0, At(object));
-    Step();
-    Engine::Input::TouchUp(0);
-    StepFrames(2);
-  }
+  static void Drag(DetectionFennix* fennix, Vector2 to) { ActivityTest::Drag(At(fennix->Fennix.Get()), to); }
+  static void Tap(GameObject* object) { ActivityTest::Tap(At(object)); }
   static int Count(const std::vector<std::string>& list, const std::string& text) {
     return static_cast<int>(std::count(list.begin(), list.end(), text));
   }
 
   Peers::TestInstall install;
   ActivityTest::Events events;
-  std::unique_ptr<StorageDataController> store;
-  int backs = 0;
+  ActivityTest::RootStandIn root;
 };
 
 TEST_F(RhymeDetectionTest, SampleRunPlaysSixRoundsOfTheBlockAndEndsWithTheOutro) {
@@ -356,10 +295,8 @@ TEST_F(RhymeDetectionTest, LevelTwoDrawsOneWholeBlockAndPlaysThePromptEffect) {
 }
 
 TEST_F(RhymeDetectionTest, AReplayGoesStraightToThePrompts) {
-  InstallRoot();
-  *GlobalStateData::vaz_lesson_mid = "vaz_activities_lesson_01";
-  GlobalStateData::exerciseInfo->strContentID = kPage;
-  store->ClearContent({});
+  root.Install();
+  root.ClearPage("vaz_activities_lesson_01", kPage);
   Open();
   ASSERT_TRUE(StepUntil(Answering));
   StepSeconds(10.5f);
@@ -369,13 +306,13 @@ TEST_F(RhymeDetectionTest, AReplayGoesStraightToThePrompts) {
 }
 
 TEST_F(RhymeDetectionTest, BackTwiceReportsOneUnitClose) {
-  InstallRoot();
+  root.Install();
   Open();
   ASSERT_TRUE(StepUntil(Answering));
   Tap(GameObject::Find("Canvas/BackButton"));
   Tap(GameObject::Find("Canvas/BackButton"));
   EXPECT_EQ(events.closes, std::vector<std::string>{"back"});
-  EXPECT_EQ(backs, 1);
+  EXPECT_EQ(root.backs, 1);
 }
 
 TEST_F(RhymeDetectionTest, RowsThatBreakANeedPlayNoRoundAndLeaveOnlyTheBackButton) {

@@ -1,8 +1,6 @@
-#include <SQLiteCpp/Database.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -11,6 +9,7 @@
 #include <vector>
 
 #include "activities/common/ActivityEventsTest.h"
+#include "activities/common/ActivitySceneTest.h"
 #include "activities/phonics/rime_blending/RimeBlendingBlockUIDragHandler.h"
 #include "activities/phonics/rime_blending/RimeBlendingDataCollection.h"
 #include "activities/phonics/rime_blending/RimeBlendingExample.h"
@@ -21,31 +20,25 @@
 #include "activities/phonics/rime_blending/RimeBlendingManager.h"
 #include "activities/phonics/rime_blending/RimeBlendingScene.h"
 #include "app/state/GlobalStateData.h"
-#include "engine/sound/SoundManager.h"
 #include "lessons/LessonTablesTest.h"
 #include "lessons/frame/SequenceManager.h"
-#include "lessons/launch/GoToExercise.h"
-#include "lessons/launch/LaunchHooks.h"
-#include "lessons/progress/StorageDataController.h"
 #include "lessons/state/LessonRoot.h"
 #include "lessons/widgets/ExerciseTutorial.h"
 #include "lessons/widgets/LessonGaugeCountCountingUI.h"
-#include "masterdata/loader/MasterData.h"
-#include "platform/assets/AudioClip.h"
 #include "platform/assets/Resources.h"
 #include "platform/assets/Texture2D.h"
-#include "platform/audio/AudioSource.h"
-#include "platform/input/Input.h"
 #include "platform/runtime/Random.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Screen.h"
 #include "platform/scene/TestWorld.h"
-#include "platform/ui/ScreenPoint.h"
 #include "tests/peers/TestInstall.h"
 
 namespace RimeBlending {
 namespace {
 
+using ActivityTest::StepUntil;
+using ActivityTest::Tap;
+using ActivityTest::Voice;
 using Engine::GameObject;
 using Engine::Vector2;
 using Type = RimeBlendingManager::RIMEBLENDING_CORRECT_TYPE;
@@ -76,10 +69,7 @@ class RimeBlendingTest : public Engine::TestWorld {
     Engine::Screen::SetResolution(1000, 500);
     SequenceManager::RegisterTemplate();
     RegisterScene();
-    auto* sounds = GameObject::Create("SoundManager");
-    sounds->AddComponent<Engine::AudioSource>();
-    sounds->AddComponent<SoundManager>();
-    Engine::DontDestroyOnLoad(sounds);
+    ActivityTest::AddSoundManager();
     std::string folder = std::string(RimeBlendingManager::kSoundFolder) + "/";
     for (auto& [word, parts] : kWords) {
       Voice(folder + "rb_" + word, 0.5f);
@@ -104,16 +94,9 @@ class RimeBlendingTest : public Engine::TestWorld {
       for (auto& part : set) BlockPicture("ry01_onset_rime_blending_examples_10001/", part, texture);
     ActivityTest::RecordInto(events);
     if (loadMasterData) {
-      ASSERT_TRUE(Orvane::MasterData().LoadAssetbundle("online"));
+      ASSERT_TRUE(ActivityTest::LoadSampleMasterData());
     }
-    LaunchHooks::Current().startLoading = [](SceneLevel scene, std::vector<std::string>) {
-      Engine::SceneManager::LoadScene(Engine::EnumName(scene));
-    };
-  }
-
-  static void Voice(const std::string& path, float seconds) {
-    Engine::Resources::Register(path,
-                                Engine::AudioClip::Create(path, static_cast<int>(seconds * 1000), 1, 1000));
+    ActivityTest::LoadLaunchedScenes();
   }
 
   static void Picture(const std::string& path, const std::shared_ptr<Engine::Texture2D>& texture) {
@@ -124,28 +107,11 @@ class RimeBlendingTest : public Engine::TestWorld {
     Picture(folder + "rh01_pa_orb_d01_btn_" + part + "_n", texture);
   }
 
-  void InstallRoot() {
-    auto& root = LessonRoot::Current();
-    root.present = true;
-    store = std::make_unique<StorageDataController>("p-1");
-    store->Load({});
-    root.dataController = [this] { return store.get(); };
-    root.beforeSceneChange = [this](LessonRoot::Action) { ++backs; };
-  }
-
-  static void Open(const char* page = kPage) {
-    OfflineGoToExercise launcher;
-    launcher.GoExercise(page);
-    Step();
-  }
+  static void Open(const char* page = kPage) { ActivityTest::OpenPage(page); }
 
   void LoadEditedRow(const std::string& sql) {
-    auto path = install.Folder().Path() + "/edited.db";
-    std::filesystem::copy_file(Orvane::MasterData::FilePath("online"), path,
-                               std::filesystem::copy_options::overwrite_existing);
-    SQLite::Database db(path, SQLite::OPEN_READWRITE);
-    db.exec(sql);
-    ASSERT_TRUE(Orvane::MasterTableRhymeOnRimeBlending::Load(db));
+    ASSERT_TRUE(Orvane::MasterTableRhymeOnRimeBlending::Load(
+        *ActivityTest::EditedSample(install.Folder().Path(), sql)));
   }
 
   static RimeBlendingManager* M() { return RimeBlendingManager::Instance(); }
@@ -177,39 +143,15 @@ class RimeBlendingTest : public Engine::TestWorld {
     return letters;
   }
 
-  static bool StepUntil(const std::function<bool()>& done, float seconds = 60) {
-    for (float t = 0; t < seconds; t += kFrame) {
-      if (done()) return true;
-      Step();
-    }
-    return done();
-  }
-  static Vector2 At(const Engine::Component* c) { return *Engine::ScreenPointOf(c->gameObject()); }
-  static void Drag(RimeBlendingExample* block, Vector2 to) {
-    Vector2 from = At(block);
-    Engine::Input::TouchDown(0, from);
-    Step();
-    for (int i = 1; i <= 4; ++i) {
-      Engine::Input::TouchMove(0, from + (to - from) * (i / 4.0f));
-      Step();
-    }
-    Engine::Input::TouchUp(0);
-    Step();
-  }
-  static void Tap(Vector2 at) {
-    Engine::Input::TouchDown(0, at);
-    Step();
-    Engine::Input::TouchUp(0);
-    StepFrames(2);
-  }
+  static Vector2 At(const Engine::Component* c) { return ActivityTest::At(c->gameObject()); }
+  static void Drag(RimeBlendingExample* block, Vector2 to) { ActivityTest::Drag(At(block), to); }
   int Count(const std::string& text) const {
     return static_cast<int>(std::count(events.audio.begin(), events.audio.end(), text));
   }
 
   Peers::TestInstall install;
   ActivityTest::Events events;
-  std::unique_ptr<StorageDataController> store;
-  int backs = 0;
+  ActivityTest::RootStandIn root;
 };
 
 TEST_F(RimeBlendingTest, SampleRunPlaysFiveWordsAndEndsWithTheOutro) {
@@ -345,10 +287,8 @@ TEST_F(RimeBlendingTest, IdleFirstShowsTheHandThenThreeSpokenHintsThenOnlyTheEff
 }
 
 TEST_F(RimeBlendingTest, AReplayGoesStraightToTheHints) {
-  InstallRoot();
-  *GlobalStateData::vaz_lesson_mid = "vaz_activities_lesson_01";
-  GlobalStateData::exerciseInfo->strContentID = kPage;
-  store->ClearContent({});
+  root.Install();
+  root.ClearPage("vaz_activities_lesson_01", kPage);
   Open();
   ASSERT_TRUE(StepUntil(Answering));
   StepSeconds(10.5f);
@@ -358,14 +298,14 @@ TEST_F(RimeBlendingTest, AReplayGoesStraightToTheHints) {
 }
 
 TEST_F(RimeBlendingTest, BackTwiceReportsOneUnitClose) {
-  InstallRoot();
+  root.Install();
   Open();
   ASSERT_TRUE(StepUntil(Answering));
   auto back = At(GameObject::Find("Canvas/BackButton")->transform());
   Tap(back);
   Tap(back);
   EXPECT_EQ(events.closes, std::vector<std::string>{"back"});
-  EXPECT_EQ(backs, 1);
+  EXPECT_EQ(root.backs, 1);
 }
 
 TEST_F(RimeBlendingTest, OnItsOwnTheSceneLoadsTheMasterDataAndBackOnlyReportsTheClose) {
@@ -418,7 +358,7 @@ TEST_F(RimeBlendingTest, RowsThatBreakANeedPlayNoQuestionAndLeaveOnlyTheBackButt
        }) {
     SetUp();
     Prepare();
-    InstallRoot();
+    root.Install();
     LoadEditedRow(c.sql + row);
     *GlobalStateData::exerciseInfo = ExerciseInfo(0, 112, kDefaultRow, 1);
     Engine::SceneManager::LoadScene(RimeBlendingManager::kSceneName);
@@ -438,7 +378,7 @@ TEST_F(RimeBlendingTest, RowsThatBreakANeedPlayNoQuestionAndLeaveOnlyTheBackButt
 // The pieces on their own: the blocks of a question, drawn from a pool with repeats and the
 // word's own part in it.
 TEST_F(RimeBlendingTest, BlocksTakeDistinctWrongPartsAndTheRightOneAtARandomPlace) {
-  InstallRoot();
+  root.Install();
   LoadEditedRow(
       "UPDATE rhyme_on_rime_blending SET onset_wrong = 'b;b;c;m;m;t;t', o_wrong_audio = 'a;b;c;d;e;f;g' "
       "WHERE "
