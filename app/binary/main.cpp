@@ -15,6 +15,8 @@
 #include "activities/phonics/onset_rime_synthesis/OnsetRimeSythesisScene.h"
 #include "activities/phonics/phoneme_identity/PhonemeIdentityScene.h"
 #include "activities/phonics/phoneme_isolation/RhymePhonemeIsolationScene.h"
+#include "activities/phonics/rhyme_detection/DetectionScene.h"
+#include "activities/phonics/rime_blending/RimeBlendingScene.h"
 #include "app/loading/LoadingManager.h"
 #include "app/root/AppManager.h"
 #include "app/scenes/AppScenes.h"
@@ -153,6 +155,8 @@ int main(int argc, char** argv) {
   RhymeAnalzingWord2to3Phoneme::RegisterScene();
   // The song and story video scene, with the launcher's video hand-over.
   VeskMedia::VideoScene::Register();
+  RhymeDetection::RegisterScene();
+  RimeBlending::RegisterScene();
   Engine::SceneManager::sceneLoaded().Connect([](Engine::Scene scene, Engine::LoadSceneMode) {
     std::printf("scene: %s\n", scene.name().c_str());
     std::fflush(stdout);

@@ -1,0 +1,155 @@
+#include "activities/phonics/rime_blending/RimeBlendingScene.h"
+
+#include <string>
+
+#include "activities/common/SceneKit.h"
+#include "activities/phonics/rime_blending/RimeBlendingBlockUIDragHandler.h"
+#include "activities/phonics/rime_blending/RimeBlendingExample.h"
+#include "activities/phonics/rime_blending/RimeBlendingExamplesManager.h"
+#include "activities/phonics/rime_blending/RimeBlendingKeyword.h"
+#include "activities/phonics/rime_blending/RimeBlendingKeywordImg.h"
+#include "activities/phonics/rime_blending/RimeBlendingLetter.h"
+#include "activities/phonics/rime_blending/RimeBlendingManager.h"
+#include "lessons/launch/ContentRowLookup.h"
+#include "lessons/widgets/LessonGaugeCountCountingUI.h"
+#include "platform/scene/SceneManager.h"
+#include "records/detail/LineDataCollection.h"
+
+namespace RimeBlending {
+
+namespace Kit = Activities::SceneKit;
+using Engine::GameObject;
+using Engine::Transform;
+
+namespace {
+
+// Pieces that are hidden and shown again keep their animator's state, so that a trigger fired
+// right after showing one is not lost to the animator's reset.
+Engine::Animator* KeepState(Engine::Animator* animator) {
+  animator->keepAnimatorStateOnDisable = true;
+  return animator;
+}
+
+// A picture that hit tests pass through.
+GameObject* Look(std::string name, Transform* parent, Engine::Vector2 size, bool shown = true) {
+  auto* image = Kit::Image(std::move(name), parent, {}, size);
+  image->raycastTarget = false;
+  image->gameObject()->SetActive(shown);
+  return image->gameObject();
+}
+
+RimeBlendingLetter* BuildSlot(const char* name, Transform* parent, Engine::Vector2 at) {
+  // The slot's own picture is what a dropped block finds under it.
+  auto* rect = Kit::Image(name, parent, at, {160, 160})->rectTransform();
+  Kit::TriggerAnimator(rect->gameObject(), "Slot",
+                       {{"show", 0.3f, "OnFinishShowAni"}, {"hide", 0.3f, "OnFinishHideAni"}});
+  auto* slot = rect->gameObject()->AddComponent<RimeBlendingLetter>();
+
+  auto* blankRect = Kit::Rect("Blank", rect, {}, {160, 160});
+  slot->blankObj = blankRect->gameObject()->AddComponent<RimeBlendingLetterBlank>();
+  slot->blankObj->dimm = Look("Dimm", blankRect, {160, 160}, false);
+
+  auto* correctRect = Kit::Rect("Correct", rect, {}, {160, 160});
+  KeepState(Kit::TriggerAnimator(correctRect->gameObject(), "CorrectFace", {{"sound", 0.5f, ""}}));
+  auto* correct = correctRect->gameObject()->AddComponent<RimeBlendingLetterCorrect>();
+  correct->letterBoxBtn = Kit::Button("BoxBtn", correctRect, {}, {160, 160});
+  correct->letterBlockDimm = Look("BlockDimm", correctRect, {160, 160}, false);
+  correct->letterText = Kit::Text("Text", correctRect, {}, {140, 80});
+  correct->letterTextBtn = correct->letterText->gameObject()->AddComponent<Engine::Button>();
+  correct->letterText->raycastTarget = true;
+  correct->letterCorrectText = Kit::Text("CorrectText", correctRect, {}, {140, 80});
+  correct->letterDimmText = Kit::Text("DimmText", correctRect, {}, {140, 80});
+  correct->letterDimmText->gameObject()->SetActive(false);
+  slot->correctObj = correct;
+
+  auto* wrongRect = Kit::Rect("Wrong", rect, {}, {160, 160});
+  auto* wrong = wrongRect->gameObject()->AddComponent<RimeBlendingLetterWrong>();
+  wrong->letterText = Kit::Text("Text", wrongRect, {}, {140, 80});
+  slot->wrongObj = wrong;
+
+  slot->particles = {Kit::Effect("CorrectFX", rect, 1.0f), Kit::Effect("WrongFX", rect, 0.5f)};
+  return slot;
+}
+
+}  // namespace
+
+void BuildScene(Engine::Scene) {
+  auto* canvas = Kit::Canvas("Canvas");
+  auto* root = canvas->transform();
+
+  auto* pictureButton = Kit::Button("KeywordImg", root, {-300, 100}, {200, 200});
+  KeepState(Kit::TriggerAnimator(pictureButton->gameObject(), "KeywordImg",
+                                 {{"show", 0.3f, ""}, {"hide", 0.3f, ""}, {"sound", 0.5f, ""}}));
+  auto* picture = pictureButton->gameObject()->AddComponent<RimeBlendingKeywordImg>();
+  picture->keywordButton = pictureButton;
+  auto* pictureImage = Kit::Image("Picture", pictureButton->transform(), {}, {180, 180});
+  pictureImage->raycastTarget = false;
+  picture->keywordImg = pictureImage;
+  picture->dimmkeywordImg = Look("Dimm", pictureButton->transform(), {200, 200}, false);
+
+  auto* onset = BuildSlot("menu_0_onset", root, {0, 100});
+  auto* rime = BuildSlot("menu_0_rime", root, {200, 100});
+
+  auto* word = Kit::Rect("Keyword", root, {100, 220}, {400, 80});
+  KeepState(Kit::TriggerAnimator(word->gameObject(), "Keyword",
+                                 {{"show", 0.5f, "OnFinishShowAni"}, {"hide", 0.3f, ""}}));
+  auto* keyword = word->gameObject()->AddComponent<RimeBlendingKeyword>();
+  keyword->keywordText = Kit::Text("KeywordText", word, {}, {400, 80});
+  keyword->keywordTextAnim =
+      Kit::TriggerAnimator(keyword->keywordText->gameObject(), "KeywordText", {{"sound", 0.5f, ""}});
+  word->gameObject()->SetActive(false);
+
+  auto* examplesRect = Kit::Rect("Examples", root, {0, -150}, {800, 160});
+  Kit::TriggerAnimator(
+      examplesRect->gameObject(), "Examples",
+      {{"show", 0.5f, "OnFinishShowAni"}, {"hide", 0.5f, "OnFinishHideAni"}, {"reset", 0.2f, ""}});
+  auto* examples = examplesRect->gameObject()->AddComponent<RimeBlendingExamplesManager>();
+  for (int i = 0; i < examples->noneCorrectExamCount + 1; ++i) {
+    auto* image =
+        Kit::Image("Example" + std::to_string(i), examplesRect, {-300.0f + 200.0f * i, 0}, {140, 140});
+    KeepState(Kit::TriggerAnimator(image->gameObject(), "Example",
+                                   {{"sound", 0.5f, ""}, {"affordance", 0.5f, ""}}));
+    auto* block = image->gameObject()->AddComponent<RimeBlendingExample>();
+    auto* face = Kit::Image("ExampleImg", image->transform(), {}, {130, 130});
+    face->raycastTarget = false;
+    block->ExampleImg = face;
+    block->shadow = Look("Shadow", image->transform(), {140, 20});
+    block->dimm = Look("Dimm", image->transform(), {140, 140}, false);
+    image->gameObject()->AddComponent<RimeBlendingBlockUIDragHandler>();
+    examples->examples.emplace_back(block);
+  }
+
+  auto* hand = Kit::Rect("TutorialHand", root, {}, {80, 80});
+  Look("HandImage", hand, {80, 80});
+  auto handController = Kit::TriggerController("Hand", {});
+  handController->AddParameter("type", Engine::AnimatorControllerParameterType::Int);
+  auto* handAnimator = hand->gameObject()->AddComponent<Engine::Animator>();
+  handAnimator->set_runtimeAnimatorController(handController);
+  hand->gameObject()->SetActive(false);
+
+  auto* back = Kit::Button("BackButton", root, {-450, 200}, {80, 80});
+  auto* gauge = Kit::Rect("Gauge", root, {400, 200}, {150, 40})
+                    ->gameObject()
+                    ->AddComponent<LessonGaugeCountCountingUI>();
+  gauge->countText = Kit::Text("GaugeCount", gauge->transform());
+
+  auto* managerObject = GameObject::Create("GameManager");
+  managerObject->AddComponent<LineDataCollection>();
+  auto* manager = managerObject->AddComponent<RimeBlendingManager>();
+  manager->exerciseID = kDefaultRow;
+  manager->keywordImage = picture;
+  manager->letters = {onset, rime};
+  manager->keyword = keyword;
+  manager->examplesManager = examples;
+  manager->tutorialHand = handAnimator;
+  manager->backButton = back;
+  manager->countingUI = gauge;
+}
+
+void RegisterScene() {
+  const char* name = RimeBlendingManager::kSceneName;
+  if (!Engine::SceneManager::IsRegistered(name)) Engine::SceneManager::RegisterScene(name, &BuildScene);
+  ContentRowLookup::Use<Orvane::MasterTableRhymeOnRimeBlending>("MasterTableRhymeOnRimeBlending");
+}
+
+}  // namespace RimeBlending
