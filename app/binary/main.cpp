@@ -20,6 +20,8 @@
 #include "activities/phonics/onset_rime_detection/RhymeOnsetRimeDetectionScene.h"
 #include "activities/phonics/onset_rime_synthesis/OnsetRimeSythesisScene.h"
 #include "activities/phonics/phoneme_identity/PhonemeIdentityScene.h"
+#include "activities/phonics/blending_words/BlendingWordsScene.h"
+#include "activities/phonics/segment_syllables/SegmentSyllablesScene.h"
 #include "lessons/LessonFlow.h"
 #include "records/hooks/LessonEventsBridge.h"
 #include "platform/assets/Texture2D.h"
@@ -146,6 +148,8 @@ int main(int argc, char** argv) {
   RhymeOnsetRimeDetection::RegisterScene();
   OnsetRimeSythesis::RegisterScene();
   PhonemeIdentity::RegisterScenes();
+  BlendingWords::RegisterScenes();
+  SegmentSyllables::RegisterScene();
   Engine::SceneManager::sceneLoaded().Connect([](Engine::Scene scene, Engine::LoadSceneMode) {
     std::printf("scene: %s\n", scene.name().c_str());
     std::fflush(stdout);
