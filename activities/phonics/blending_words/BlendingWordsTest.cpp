@@ -474,5 +474,16 @@ TEST_F(BlendingWordsTest, SetKeywordPhonemesListSplitsEachItemAtCommas) {
   EXPECT_EQ(parts, (BlendingWordsManager::PartsByWord{{0, {"c", "a", "t"}}, {1, {""}}, {2, {"u", "", "p"}}}));
 }
 
+TEST_F(BlendingWordsTest, TheSampleRowPlaysOnBothLevels) {
+  SQLite::Database db((Engine::Resources::Root() / "MasterData/master_data_online.bytes").string(),
+                      SQLite::OPEN_READONLY);
+  ASSERT_TRUE(Orvane::MasterTableRhymeBlendingWord::Load(db));
+  for (const BlendingWordsLevel* level : {&kLevelOne, &kLevelTwo}) {
+    OpenScene(level->sceneName);
+    ASSERT_FALSE(M()->refused()) << level->sceneName << ": " << M()->failedChecks().front();
+    ASSERT_TRUE(PlayToTheEnd()) << level->sceneName;
+  }
+}
+
 }  // namespace
 }  // namespace BlendingWords

@@ -461,5 +461,16 @@ TEST_F(SegmentSyllablesTest, AMissingRowIsRefused) {
   EXPECT_TRUE(events.audio.empty());
 }
 
+TEST_F(SegmentSyllablesTest, TheSampleRowsPlay) {
+  SQLite::Database db((Engine::Resources::Root() / "MasterData/master_data_online.bytes").string(),
+                      SQLite::OPEN_READONLY);
+  ASSERT_TRUE(Orvane::MasterTableZentriSegmentSyllables::Load(db));
+  for (int key : {10001, 10002}) {
+    OpenScene(key);
+    ASSERT_FALSE(M()->refused()) << key << ": " << M()->failedChecks().front();
+    ASSERT_TRUE(PlayRound()) << key;
+  }
+}
+
 }  // namespace
 }  // namespace SegmentSyllables
