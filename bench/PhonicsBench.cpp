@@ -203,7 +203,6 @@ BENCHMARK(BM_BareFrameOfAsManyObjects)->Arg(63)->Arg(68);
 
 namespace {
 
-using SegmentSyllables::SegmentSyllablesButton;
 using SegmentSyllables::SegmentSyllablesFloor;
 using SegmentSyllables::SegmentSyllablesManager;
 

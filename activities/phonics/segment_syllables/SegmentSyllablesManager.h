@@ -3,6 +3,7 @@
 // sign turns into covered syllable slots, and the child drags syllable buttons onto the slots in
 // any order. Three floors of two words each, six rounds, then the shared outro.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
