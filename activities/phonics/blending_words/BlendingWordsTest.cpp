@@ -206,8 +206,11 @@ TEST_F(BlendingWordsTest, EveryWordOnceWithItsPartsThenTheOutro) {
   ASSERT_TRUE(StepUntil(Answering));
   const std::string word = Word();
   const auto parts = M()->KeywordPhonemes().at(M()->CurrentWord());
+  // Each small balloon sounds its part: a word of more parts than balloons is heard in part.
+  const auto balloons = static_cast<long>(M()->CurrentAirBalloon()->BalloonCount());
+  const std::vector<std::string> sounded(parts.begin(), parts.begin() + balloons);
   std::vector<std::string> expected{"Let's blend!", "Which word is it?"};
-  expected.insert(expected.end(), parts.begin(), parts.end());
+  expected.insert(expected.end(), sounded.begin(), sounded.end());
   EXPECT_EQ(events.audio, expected);
   EXPECT_EQ(events.texts, std::vector<std::string>{"Let's blend!"});
   // The cards carry the round's word and other words of the row, each once.
@@ -230,7 +233,7 @@ TEST_F(BlendingWordsTest, EveryWordOnceWithItsPartsThenTheOutro) {
   std::vector<std::string> shown(events.texts.end() - static_cast<long>(parts.size()), events.texts.end());
   EXPECT_EQ(shown, parts);
   std::vector<std::string> again(events.audio.begin() + static_cast<long>(heard), events.audio.end());
-  std::vector<std::string> replayed = parts;
+  std::vector<std::string> replayed = sounded;
   replayed.push_back(word);
   EXPECT_EQ(again, replayed);
 
