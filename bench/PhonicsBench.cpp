@@ -192,3 +192,123 @@ void BM_BareFrameOfAsManyObjects(benchmark::State& state) {
 BENCHMARK(BM_BareFrameOfAsManyObjects)->Arg(63)->Arg(68);
 
 }  // namespace
+
+// Syllable segmenting: seven floors that find their parts by name when they are made, then the
+// run answered slot by slot. Per frame beside a bare frame step of as many objects.
+#include "activities/phonics/segment_syllables/SegmentSyllablesButton.h"
+#include "activities/phonics/segment_syllables/SegmentSyllablesFloor.h"
+#include "activities/phonics/segment_syllables/SegmentSyllablesManager.h"
+#include "activities/phonics/segment_syllables/SegmentSyllablesPanel.h"
+#include "activities/phonics/segment_syllables/SegmentSyllablesScene.h"
+
+namespace {
+
+using SegmentSyllables::SegmentSyllablesFloor;
+using SegmentSyllables::SegmentSyllablesManager;
+
+void LoadSegmentRow(const std::string& file) {
+  SQLite::Database db(file, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+  db.exec("DROP TABLE IF EXISTS zentri_segment_syllables");
+  db.exec(
+      "CREATE TABLE zentri_segment_syllables (zentri_segment_syllables_mid INTEGER, version INTEGER,"
+      " keyword_txt TEXT, keyword_audio TEXT, syllable_count_ TEXT, selection_pool_txt TEXT,"
+      " selection_pool_audio TEXT, correct_answer_txt TEXT, correct_answer_audio TEXT, sound_bgm TEXT,"
+      " effect_audio TEXT, intro_sentence TEXT, intro_sentence_audio TEXT, instruction_sentence TEXT,"
+      " instruction_sentence_audio TEXT, affordance_sentence TEXT, affordance_sentence_audio TEXT,"
+      " outro_sentence TEXT, outro_sentence_audio TEXT)");
+  db.exec(
+      "INSERT INTO zentri_segment_syllables VALUES (10001, 1,"
+      " 'apple;banana;tiger;butterfly;pencil;watermelon', 'w;w;w;w;w;w', '2;3;2;3;2;4', 'mo;ki;lu;ze',"
+      " 's;s;s;s', 'ap,ple;ba,na,na;ti,ger;but,ter,fly;pen,cil;wa,ter,mel,on',"
+      " 's,s;s,s,s;s,s;s,s,s;s,s;s,s,s,s', 'bgm', 'a;b;c;d;e;f;g', 'Hi!', 'intro', 'Drag!', 's', 'Where?',"
+      " 's', 'Bye!', 'outro')");
+  Orvane::MasterTableZentriSegmentSyllables::Load(db);
+}
+
+void PrepareSegmentScene(const std::string& file) {
+  Engine::Runtime::Reset();
+  Engine::Screen::SetResolution(1000, 500);
+  SequenceManager::RegisterTemplate();
+  SegmentSyllables::RegisterScene();
+  auto* sounds = Engine::GameObject::Create("SoundManager");
+  sounds->AddComponent<Engine::AudioSource>();
+  sounds->AddComponent<SoundManager>();
+  Engine::DontDestroyOnLoad(sounds);
+  for (const char* name : {"w", "s", "a", "b", "c", "d", "e", "f", "g", "intro", "bgm"})
+    Voice("Sounds_zentri_segment_syllables/" + std::string(name));
+  Voice("Sounds_common/outro");
+  Voice("Sounds_common/common_learn_end_fanfare");
+  LoadSegmentRow(file);
+  *GlobalStateData::exerciseInfo = ExerciseInfo(0, 120, 10001, 1);
+}
+
+// Whenever the round's buttons take touches, drags the button of the first covered slot onto it.
+class SegmentAnswerer {
+ public:
+  void Frame() {
+    auto* manager = SegmentSyllablesManager::Instance();
+    SegmentSyllablesFloor* floor = manager && manager->Panel() ? manager->Panel()->CurrentFloor() : nullptr;
+    if (!floor) return;
+    if (step_ == 1) {
+      Engine::Input::TouchMove(0, to_);
+      step_ = 2;
+      return;
+    }
+    if (step_ == 2) {
+      Engine::Input::TouchUp(0);
+      step_ = 0;
+      return;
+    }
+    if (floor->buttons.empty() || !floor->buttons[0]->AbleTouch) return;
+    for (size_t i = 0; i < floor->syllableTexts.size(); ++i) {
+      Engine::Transform* slot = floor->syllableTexts[i]->transform()->parent();
+      if (!slot->GetChild(2)->gameObject()->activeSelf()) continue;
+      for (auto& button : floor->buttons)
+        if (button->AbleTouch && button->word->gameObject()->activeSelf() &&
+            button->Text() == floor->syllableTexts[i]->text()) {
+          Engine::Input::TouchDown(0, *Engine::ScreenPointOf(button->gameObject()));
+          to_ = *Engine::ScreenPointOf(floor->syllableTexts[i]->gameObject());
+          step_ = 1;
+          return;
+        }
+      return;
+    }
+  }
+
+ private:
+  int step_ = 0;
+  Engine::Vector2 to_;
+};
+
+void BM_SyllableSegmentingFrame(benchmark::State& state) {
+  Peers::TempFolder folder;
+  PrepareSegmentScene(folder / "master.db");
+  Engine::SceneManager::LoadScene(SegmentSyllables::kSceneName);
+  Engine::Runtime::Step(1.0f / 60);
+  state.counters["objects"] = ObjectCount();
+  SegmentAnswerer answerer;
+  for (auto _ : state) {
+    Engine::Runtime::Step(1.0f / 60);
+    answerer.Frame();
+  }
+  auto* manager = SegmentSyllablesManager::Instance();
+  state.counters["rounds"] = manager ? manager->RoundIdx : 0;
+  Engine::Runtime::Reset();
+}
+BENCHMARK(BM_SyllableSegmentingFrame);
+
+// The load of the scene, in which every floor scans its children's names for its parts.
+void BM_SyllableSegmentingSceneLoad(benchmark::State& state) {
+  Peers::TempFolder folder;
+  PrepareSegmentScene(folder / "master.db");
+  for (auto _ : state) {
+    Engine::SceneManager::LoadScene(SegmentSyllables::kSceneName);
+    Engine::Runtime::Step(1.0f / 60);
+  }
+  Engine::Runtime::Reset();
+}
+BENCHMARK(BM_SyllableSegmentingSceneLoad)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+// As many objects as the syllable-segmenting scene holds.
+BENCHMARK(BM_BareFrameOfAsManyObjects)->Arg(550);

@@ -491,7 +491,7 @@ INSERT INTO rhyme_analyzing_word VALUES (10010, 1, 'cat;go;sun', 'word_cat;word_
 INSERT INTO rhyme_analyzing_word VALUES (20010, 1, 'dog;up;fish', 'word_dog;word_up;word_fish', 'd,o,g;u,p;f,i,sh', 'ph_d,ph_o,ph_g;ph_u,ph_p;ph_f,ph_i,ph_sh', 'p,t,m,s;a,i,n,k;m,ch,t,b', 'ph_p,ph_t,ph_m,ph_s;ph_a,ph_i,ph_n,ph_k;ph_m,ph_ch,ph_t,ph_b', 'sfx_ship;sfx_buoys;sfx_correct;sfx_wrong', 'bgm_analyzing_words', 'Listen to the word. Which sound is missing?;Drag the buoy with the missing sound to the ship.;Which sound is missing?', 'guide_instruction;guide_tutorial;guide_hint', 'Help the ship find its sounds!', 'intro_20010', 'Well done!;Great job!', 'outro_01;outro_02');
 
 CREATE TABLE rhyme_blending_word (rhyme_blending_word_mid INTEGER, version INTEGER, keyword_text TEXT, keyword_audio TEXT, keyword_phonomes TEXT, keyword_phonomes_sound TEXT, effect_sound TEXT, bg_sound TEXT, guidance_sentence_text TEXT, guidance_sentence_audio TEXT, intro_sentence TEXT, intro_sentence_audio TEXT, outro_sentence TEXT, outro_sentence_audio TEXT);
-INSERT INTO rhyme_blending_word VALUES (10001, 1, 'keyword_text_1;keyword_text_2;keyword_text_3', 'keyword_audio_1;keyword_audio_2;keyword_audio_3', 'keyword_phonomes_1;keyword_phonomes_2;keyword_phonomes_3', 'keyword_phonomes_sound_1;keyword_phonomes_sound_2;keyword_phonomes_sound_3', 'effect_sound_1;effect_sound_2;effect_sound_3;effect_sound_4', 'bg_sound_10001', 'guidance_sentence_text_1;guidance_sentence_text_2;guidance_sentence_text_3', 'guidance_sentence_audio_1;guidance_sentence_audio_2;guidance_sentence_audio_3', 'intro_sentence_10001', 'intro_sentence_audio_10001', 'Well done!;Great job!', 'outro_01;outro_02');
+INSERT INTO rhyme_blending_word VALUES (10001, 1, 'cat;sun;dog;pig', 'keyword_audio_1;keyword_audio_2;keyword_audio_3;keyword_audio_4', 'c,a,t;s,u,n;d,o,g;p,i,g', 'phoneme_c,phoneme_a,phoneme_t;phoneme_s,phoneme_u,phoneme_n;phoneme_d,phoneme_o,phoneme_g;phoneme_p,phoneme_i,phoneme_g', 'effect_sound_1;effect_sound_2;effect_sound_3;effect_sound_4;effect_sound_5', 'bg_sound_10001', 'guidance_sentence_text_1;guidance_sentence_text_2;guidance_sentence_text_3', 'guidance_sentence_audio_1;guidance_sentence_audio_2;guidance_sentence_audio_3', 'intro_sentence_10001', 'intro_sentence_audio_10001', 'Well done!;Great job!', 'outro_01;outro_02');
 
 CREATE TABLE rhyme_count_syllables (rhyme_count_syllables_mid INTEGER, version INTEGER, keyword_text_1 TEXT, keyword_audio_1 TEXT, syllable_audio_1 TEXT, keyword_text_2 TEXT, keyword_syllabe_text_2 TEXT, keyword_audio_2 TEXT, syllable_audio_2 TEXT, keyword_text_3 TEXT, keyword_syllable_text_3 TEXT, keyword_audio_3 TEXT, syllable_audio_3 TEXT, prompt_text TEXT, prompt_audio TEXT, question_text TEXT, question_audio TEXT, feedback_text TEXT, feedback_audio TEXT, sound_bgm TEXT, effect_audio TEXT, intro_sentence TEXT, intro_sentence_audio TEXT, outro_sentence TEXT, outro_sentence_audio TEXT);
 INSERT INTO rhyme_count_syllables VALUES (10001, 1, 'cat;dog;sun;hat;pen;cup', 'keyword_audio_1_1;keyword_audio_1_2;keyword_audio_1_3;keyword_audio_1_4;keyword_audio_1_5;keyword_audio_1_6', 'syllable_audio_1_1;syllable_audio_1_2;syllable_audio_1_3;syllable_audio_1_4;syllable_audio_1_5;syllable_audio_1_6', 'apple;tiger;rabbit;pencil;monkey;water', 'keyword_syllabe_text_2_1;keyword_syllabe_text_2_2;keyword_syllabe_text_2_3;keyword_syllabe_text_2_4;keyword_syllabe_text_2_5;keyword_syllabe_text_2_6', 'keyword_audio_2_1;keyword_audio_2_2;keyword_audio_2_3;keyword_audio_2_4;keyword_audio_2_5;keyword_audio_2_6', 'syllable_audio_2_1;syllable_audio_2_2;syllable_audio_2_3;syllable_audio_2_4;syllable_audio_2_5;syllable_audio_2_6', 'banana;elephant;tomato;potato;dinosaur;kangaroo', 'keyword_syllable_text_3_1;keyword_syllable_text_3_2;keyword_syllable_text_3_3;keyword_syllable_text_3_4;keyword_syllable_text_3_5;keyword_syllable_text_3_6', 'keyword_audio_3_1;keyword_audio_3_2;keyword_audio_3_3;keyword_audio_3_4;keyword_audio_3_5;keyword_audio_3_6', 'syllable_audio_3_1;syllable_audio_3_2;syllable_audio_3_3;syllable_audio_3_4;syllable_audio_3_5;syllable_audio_3_6', 'prompt_text_10001', 'prompt_audio_10001', 'question_text_10001', 'question_audio_10001', 'feedback_text_1;feedback_text_2;feedback_text_3', 'feedback_audio_1;feedback_audio_2;feedback_audio_3', 'sound_bgm_10001', 'effect_audio_1;effect_audio_2;effect_audio_3;effect_audio_4', 'intro_sentence_10001', 'intro_sentence_audio_10001', 'Well done!;Great job!', 'outro_01;outro_02');
@@ -1448,19 +1448,23 @@ CREATE TABLE zentri_segment_syllables (zentri_segment_syllables_mid INTEGER, ver
   instruction_sentence_audio TEXT, affordance_sentence TEXT, affordance_sentence_audio TEXT,
   outro_sentence TEXT, outro_sentence_audio TEXT);
 INSERT INTO zentri_segment_syllables VALUES
-  (10001, 1, 'apple;banana;butterfly', 'apple;banana;butterfly', '2;3;3',
-   'selection_pool_txt_0;selection_pool_txt_1;selection_pool_txt_2;selection_pool_txt_3',
+  (10001, 1, 'apple;banana;butterfly;tiger;pencil;watermelon',
+   'keyword_audio_0;keyword_audio_1;keyword_audio_2;keyword_audio_3;keyword_audio_4;keyword_audio_5', '2;3;3;2;2;4',
+   'mo;ki;lu;ze',
    'selection_pool_audio_0;selection_pool_audio_1;selection_pool_audio_2;selection_pool_audio_3',
-   'ap,ple;ba,na,na;but,ter,fly', 'ap,ple;ba,na,na;but,ter,fly', 'sound_bgm_10001',
-   'effect_audio_0;effect_audio_1;effect_audio_2;effect_audio_3', 'intro_sentence_10001',
+   'ap,ple;ba,na,na;but,ter,fly;ti,ger;pen,cil;wa,ter,mel,on',
+   's_ap,s_ple;s_ba,s_na,s_na;s_but,s_ter,s_fly;s_ti,s_ger;s_pen,s_cil;s_wa,s_ter,s_mel,s_on', 'sound_bgm_10001',
+   'effect_audio_0;effect_audio_1;effect_audio_2;effect_audio_3;effect_audio_4;effect_audio_5;effect_audio_6', 'intro_sentence_10001',
    'intro_sentence_audio_10001', 'instruction_sentence_10001', 'instruction_sentence_audio_10001',
    'affordance_sentence_10001', 'affordance_sentence_audio_10001', 'outro_sentence_0;outro_sentence_1',
    'outro_sentence_audio_0;outro_sentence_audio_1'),
-  (10002, 2, 'apple;banana;butterfly', 'apple;banana;butterfly', '2;3;3',
-   'selection_pool_txt_0;selection_pool_txt_1;selection_pool_txt_2;selection_pool_txt_3',
+  (10002, 2, 'apple;banana;butterfly;tiger;pencil;watermelon',
+   'keyword_audio_0;keyword_audio_1;keyword_audio_2;keyword_audio_3;keyword_audio_4;keyword_audio_5', '2;3;3;2;2;4',
+   'mo;ki;lu;ze',
    'selection_pool_audio_0;selection_pool_audio_1;selection_pool_audio_2;selection_pool_audio_3',
-   'ap,ple;ba,na,na;but,ter,fly', 'ap,ple;ba,na,na;but,ter,fly', 'sound_bgm_10002',
-   'effect_audio_0;effect_audio_1;effect_audio_2;effect_audio_3', 'intro_sentence_10002',
+   'ap,ple;ba,na,na;but,ter,fly;ti,ger;pen,cil;wa,ter,mel,on',
+   's_ap,s_ple;s_ba,s_na,s_na;s_but,s_ter,s_fly;s_ti,s_ger;s_pen,s_cil;s_wa,s_ter,s_mel,s_on', 'sound_bgm_10002',
+   'effect_audio_0;effect_audio_1;effect_audio_2;effect_audio_3;effect_audio_4;effect_audio_5;effect_audio_6', 'intro_sentence_10002',
    'intro_sentence_audio_10002', 'instruction_sentence_10002', 'instruction_sentence_audio_10002',
    'affordance_sentence_10002', 'affordance_sentence_audio_10002', 'outro_sentence_0;outro_sentence_1',
    'outro_sentence_audio_0;outro_sentence_audio_1');

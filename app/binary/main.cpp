@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "activities/phonics/analyzing_word/RhymeAnalyzingWord2to3PhonemeScene.h"
+#include "activities/phonics/blending_words/BlendingWordsScene.h"
 #include "activities/phonics/count_three_syllables/CountThreeSyllablesScene.h"
 #include "activities/phonics/onset_rime_detection/RhymeOnsetRimeDetectionScene.h"
 #include "activities/phonics/onset_rime_synthesis/OnsetRimeSythesisScene.h"
@@ -17,6 +18,7 @@
 #include "activities/phonics/phoneme_isolation/RhymePhonemeIsolationScene.h"
 #include "activities/phonics/rhyme_detection/DetectionScene.h"
 #include "activities/phonics/rime_blending/RimeBlendingScene.h"
+#include "activities/phonics/segment_syllables/SegmentSyllablesScene.h"
 #include "app/loading/LoadingManager.h"
 #include "app/root/AppManager.h"
 #include "app/scenes/AppScenes.h"
@@ -157,6 +159,8 @@ int main(int argc, char** argv) {
   VeskMedia::VideoScene::Register();
   RhymeDetection::RegisterScene();
   RimeBlending::RegisterScene();
+  BlendingWords::RegisterScenes();
+  SegmentSyllables::RegisterScene();
   Engine::SceneManager::sceneLoaded().Connect([](Engine::Scene scene, Engine::LoadSceneMode) {
     std::printf("scene: %s\n", scene.name().c_str());
     std::fflush(stdout);

@@ -1,0 +1,98 @@
+#pragma once
+// The frame of word cards. The cards show nothing of their words: a tap says the card's word, a
+// drag into the basket answers the round. One card plays its word at a time, and while it plays
+// the other cards take neither taps nor drags.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/anim/Animator.h"
+#include "platform/anim/ParticleSystem.h"
+#include "platform/input/EventSystem.h"
+#include "platform/scene/Routine.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/GraphicRaycaster.h"
+#include "platform/ui/Image.h"
+
+namespace BlendingWords {
+
+class BlendingWordsManager;
+class BlendingWordsHotAirBalloon;
+class BlendingWordsChoiceFrame;
+
+// One word card.
+class BlendingWordsChoice : public Engine::MonoBehaviour,
+                            public Engine::IPointerDownHandler,
+                            public Engine::IBeginDragHandler,
+                            public Engine::IDragHandler,
+                            public Engine::IEndDragHandler {
+ public:
+  int index = -1;
+  Engine::Ref<Engine::Canvas> mainCanvas;
+  Engine::Ref<Engine::GraphicRaycaster> graphicRaycaster;
+  Engine::Ref<Engine::Image> image;
+  Engine::Ref<Engine::ParticleSystem> wrongFX;
+  Engine::Ref<Engine::ParticleSystem> playFX;
+  Engine::Ref<Engine::Animator> animator;
+  Engine::Ref<BlendingWordsManager> manager;
+  Engine::Ref<BlendingWordsHotAirBalloon> hotAirBalloon;
+  Engine::Ref<BlendingWordsChoiceFrame> choiceFrame;
+  bool isBeginDrag = false;
+  bool isWrongAnswerDrop = false;
+  Engine::Vector3 originPos;
+  Engine::Vector3 originPosforReset;
+  bool AbleTouch = false;
+
+  Engine::Routine Initialize(int wordIndex);
+  void EnableChoicePlayFX(bool enable);
+  bool CheckCorrect(const std::vector<Engine::RaycastResult>& hits);
+  Engine::Routine DropFlow(bool correct);
+  Engine::Routine WrongFlow();
+  Engine::Routine Move(Engine::Vector3 target, bool correct);
+  // The card's word text ("" without a manager or word).
+  std::string Keyword() const;
+
+  void OnPointerDown(Engine::PointerEventData& e) override;
+  void OnBeginDrag(Engine::PointerEventData& e) override;
+  void OnDrag(Engine::PointerEventData& e) override;
+  void OnEndDrag(Engine::PointerEventData& e) override;
+
+ protected:
+  void Awake() override;
+  void Start() override;
+
+ private:
+  // Taps and drags count only while the card takes touches and no other card plays its word.
+  bool MayTouch() const;
+  Engine::Vector3 PointerWorld(const Engine::PointerEventData& e) const;
+  void SetAlpha(float alpha);
+};
+
+class BlendingWordsChoiceFrame : public Engine::MonoBehaviour {
+ public:
+  bool IsPlaying = false;
+  Engine::Ref<BlendingWordsChoice> PlayingChoice;
+  Engine::Ref<BlendingWordsChoice> AnswerChoice;
+  std::vector<int> choiceList;
+  std::vector<std::string> choiceKeywordList;
+  Engine::Ref<Engine::Animator> animator;
+  Engine::Ref<BlendingWordsManager> manager;
+
+  const std::vector<Engine::Ref<BlendingWordsChoice>>& Choices() const { return choices_; }
+  Engine::Routine InitializeChoice(int word);
+  void SetAbleTouch(bool enable);
+  void SetAnimatorEnable(bool enable);
+  void SetTrigger(const std::string& trigger);
+  const std::vector<std::string>& GetChoicesKeyword() const { return choiceKeywordList; }
+  void EnableChoicePlayFX(const BlendingWordsChoice* keep);
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void OnEnable() override;
+
+ private:
+  std::vector<Engine::Ref<BlendingWordsChoice>> choices_;
+};
+
+}  // namespace BlendingWords

@@ -1,0 +1,119 @@
+#pragma once
+// Word blending: a hot-air balloon flies in with one small balloon per sound of a word; the
+// balloons sound the parts, word cards come in, and the child drags the card whose word is the
+// blend into the basket. One round per word of the row, in shuffled order. Both levels' scenes
+// run this one manager; they differ in art and layout only (BlendingWordsLevel).
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "activities/common/ActivityBase.h"
+#include "masterdata/rhyme/RhymeContentTables.h"
+#include "platform/anim/Animator.h"
+#include "platform/assets/Texture2D.h"
+#include "platform/runtime/Enum.h"
+#include "platform/runtime/Reflection.h"
+#include "platform/ui/Canvas.h"
+#include "records/detail/LineDataCollection.h"
+
+namespace BlendingWords {
+
+class BlendingWordsHotAirBalloon;
+class BlendingWordsChoiceFrame;
+
+// Triggers of the character, the balloons and the card frame (the value's name is the trigger).
+VESK_ENUM(AniType, int, In = 0, Out = 1, Affordance = 2, Idle = 3, Answer = 4, Wrong = 5)
+// The fixed sound channels.
+VESK_ENUM(SoundIndex, int, Bgm = 0, Sfx = 1, Instruction = 2, Keyword = 3, Phoneme = 4)
+// Positions in the row's effect sounds.
+VESK_ENUM(SFXIndex, int, In_balloon = 0, In_Frame = 1, Answer = 2, Wrong = 3, Out_balloon = 4)
+// Positions in the row's guidance sentences.
+VESK_ENUM(InstructionIndex, int, Guidance = 0, Tutorial = 1, Affordance = 2)
+
+// The learning record of one drop of a card.
+struct BlendingWordsData {
+  int lineUp = 0;
+  std::string question;
+  std::vector<std::string> randomInfo;
+  std::vector<LineDataCollection::PosData> line;
+  std::string answer;
+  bool isCorrect = false;
+  VESK_RECORD(BlendingWordsData, lineUp, question, randomInfo, line, answer, isCorrect)
+};
+
+class BlendingWordsManager : public Activities::ActivityManager<BlendingWordsManager> {
+ public:
+  static constexpr const char* SOUND_BUNDLE_NAME = "Sounds_rhyme_blending_words";
+  using Row = Orvane::MasterInfoRhymeBlendingWord;
+  using PartsByWord = std::map<int, std::vector<std::string>>;
+
+  BlendingWordsManager() : ActivityManager(SOUND_BUNDLE_NAME, "BlendingWords") {}
+
+  // Set in the scene.
+  std::vector<std::shared_ptr<Engine::Texture>> hairTextures;
+  Engine::Ref<Engine::GameObject> tutoHand;
+  // Found at creation.
+  Engine::Ref<Engine::Animator> tutoAnimator;
+  Engine::Ref<Engine::Canvas> canvas;
+  std::vector<Engine::Ref<BlendingWordsHotAirBalloon>> airBalloons;
+  Engine::Ref<BlendingWordsChoiceFrame> choiceFrame;
+  Engine::Ref<LineDataCollection> lineDataCollection;
+
+  bool IsDone = false;
+  bool IsStartGame = false;
+  int RoundIdx = 0;
+  int RoundCount = 0;
+
+  const std::shared_ptr<const Row>& Info() const { return info_; }
+  const PartsByWord& KeywordPhonemes() const { return keywordPhonemes_; }
+  const PartsByWord& KeywordPhonemesSound() const { return keywordPhonemesSound_; }
+  const std::vector<int>& IdxList() const { return idxList_; }
+  BlendingWordsHotAirBalloon* CurrentAirBalloon() const { return currentAirBalloon_.Get(); }
+  // The word index of the current round (-1 outside the rounds).
+  int CurrentWord() const;
+
+  void Initialize();
+  Engine::Routine GameFlow();
+  Engine::Routine TutorialFlow();
+  Engine::Routine AffordanceFlow();
+  Engine::Routine SetAirBalloon(int word);
+  // For each item i of `list`: under key i, the item split at ",".
+  static void SetKeywordPhonemesList(PartsByWord& target, const std::vector<std::string>& list);
+  // The hot-air balloon's "In" and "Out" animations call it at their ends.
+  void SetIsAnimationEnd() { isAnimationEnd_ = !isAnimationEnd_; }
+  void StartLineDataCollection();
+  void BlendingWordsDataCollection(const std::string& question, const std::vector<std::string>& randomInfo,
+                                   const std::string& answer, bool isCorrect);
+
+  // A sound of the row's folder once on its channel; `onComplete` after it.
+  void PlayOn(SoundIndex channel, const std::string& sound, Action onComplete = {}) const;
+  Engine::Routine PlayOnAndWait(SoundIndex channel, std::string sound) const;
+  void PlayEffect(SFXIndex index) const;
+  // Cards and small balloons take touches or not.
+  void SetAbleTouch(bool enable);
+
+  bool isAnimationEnd() const { return isAnimationEnd_; }
+  int affordanceCount() const { return affordanceCount_; }
+  int randomHair() const { return randomHair_; }
+  bool introFinished() const { return introFinished_; }
+
+ protected:
+  void Awake() override;
+  void Start() override;
+
+ private:
+  void FindSceneParts();
+  bool CheckRow();
+
+  std::shared_ptr<const Row> info_;
+  PartsByWord keywordPhonemes_, keywordPhonemesSound_;
+  std::vector<int> idxList_;
+  Engine::Ref<BlendingWordsHotAirBalloon> currentAirBalloon_;
+  bool isAnimationEnd_ = false;
+  int affordanceCount_ = 0;
+  int randomHair_ = 0;
+  bool introFinished_ = false;
+};
+
+}  // namespace BlendingWords

@@ -1,0 +1,109 @@
+#include "activities/phonics/blending_words/BlendingWordsScene.h"
+
+#include <string>
+
+#include "activities/common/SceneKit.h"
+#include "activities/phonics/blending_words/BlendingWordsChoiceFrame.h"
+#include "activities/phonics/blending_words/BlendingWordsHotAirBalloon.h"
+#include "activities/phonics/blending_words/BlendingWordsManager.h"
+#include "lessons/launch/ContentRowLookup.h"
+#include "lessons/widgets/LessonGaugeCountCountingUI.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/Screen.h"
+
+namespace BlendingWords {
+
+namespace Kit = Activities::SceneKit;
+
+namespace {
+
+void BuildAirBalloon(Engine::Transform* root, int number, int balloons) {
+  auto* rect = Kit::Rect("AirBalloon" + std::to_string(number), root, {0, 80}, {400, 300});
+  // The flights in and out tell the manager when they end.
+  Kit::TriggerAnimator(rect->gameObject(), "AirBalloon",
+                       {{"In", 1.0f, "SetIsAnimationEnd"}, {"Out", 1.0f, "SetIsAnimationEnd"}});
+  Kit::Effect("correct_fx", rect, 1.0f);
+  auto* body = Kit::Rect("Body", rect, {0, 60}, {400, 120});
+  auto* frontRect = Kit::Rect("FrontBalloons", body, {}, {400, 120});
+  Kit::TriggerAnimator(frontRect->gameObject(), "FrontBalloons", {{"Out", 0.5f, ""}, {"Answer", 0.5f, ""}});
+  frontRect->gameObject()->AddComponent<BlendingWordsFrontBalloons>();
+  for (int i = 0; i < balloons; ++i) {
+    float x = -90.0f * (balloons - 1) / 2 + 90.0f * i;
+    auto* slot = Kit::Rect("Slot" + std::to_string(i), frontRect, {x, 0}, {80, 100});
+    auto* image = Kit::Image("Balloon" + std::to_string(i), slot, {}, {80, 100});
+    Kit::TriggerAnimator(image->gameObject(), "Balloon", {{"Play", 0.3f, ""}, {"Init", 0.2f, ""}});
+    Kit::Text("Text", image->transform(), {}, {70, 40});
+    Kit::Effect("PlayFX", image->transform(), 0.5f);
+    image->gameObject()->AddComponent<BlendingWordsBalloon>();
+  }
+  auto* basketRect = Kit::Rect("Basket", rect, {0, -80}, {200, 120});
+  Kit::Image("blank", basketRect, {}, {200, 120});
+  Kit::Rect("sound", basketRect, {0, 70}, {40, 40});
+  basketRect->gameObject()->AddComponent<BlendingWordsBasket>();
+  auto* fennixRect = Kit::Rect("Fennix", basketRect, {0, 40}, {80, 80});
+  Kit::TriggerAnimator(fennixRect->gameObject(), "Fennix",
+                       {{"In", 0.5f, ""},
+                        {"Out", 0.5f, ""},
+                        {"Affordance", 1.0f, ""},
+                        {"Idle", 0.5f, ""},
+                        {"Answer", 1.0f, ""},
+                        {"Wrong", 0.5f, ""}});
+  auto* hair = Engine::GameObject::Create("hair", fennixRect);
+  hair->AddComponent<Engine::MeshRenderer>()->SetSharedMaterial(Engine::Material::Create("Skin"));
+  fennixRect->gameObject()->AddComponent<BlendingWordsFennix>();
+  rect->gameObject()->AddComponent<BlendingWordsHotAirBalloon>();
+}
+
+}  // namespace
+
+void BuildScene(const BlendingWordsLevel& level) {
+  auto* canvas = Kit::Canvas("Canvas");
+  auto* root = canvas->transform();
+  BuildAirBalloon(root, 0, 3);
+  BuildAirBalloon(root, 1, level.otherBalloonCount);
+
+  auto* frameRect = Kit::Rect("ChoiceFrame", root, {0, -170}, {600, 140});
+  Kit::TriggerAnimator(frameRect->gameObject(), "ChoiceFrame",
+                       {{"Init", 0.2f, ""}, {"In", 0.5f, ""}, {"Out", 0.5f, ""}, {"Affordance", 1.0f, ""}});
+  for (int i = 0; i < level.cardCount; ++i) {
+    float x = -160.0f * (level.cardCount - 1) / 2 + 160.0f * i;
+    auto* card = Kit::Image("Choice" + std::to_string(i), frameRect, {x, 0}, {120, 120});
+    Kit::TriggerAnimator(card->gameObject(), "Choice", {{"Play", 0.5f, ""}, {"Init", 0.2f, ""}});
+    Kit::Effect("PlayFX", card->transform(), 0.5f);
+    Kit::Effect("wrongFX", card->transform(), 0.5f);
+    card->gameObject()->AddComponent<BlendingWordsChoice>();
+  }
+  frameRect->gameObject()->AddComponent<BlendingWordsChoiceFrame>();
+
+  auto* hand = Kit::Rect("Hand", root, {}, {60, 60});
+  Kit::Image("HandImage", hand, {}, {60, 60})->raycastTarget = false;
+  auto handController = Kit::TriggerController("Hand", {{"fadein", 0.5f, ""}, {"fadeout", 0.5f, ""}});
+  handController->AddParameter("type", Engine::AnimatorControllerParameterType::Int);
+  hand->gameObject()->AddComponent<Engine::Animator>()->set_runtimeAnimatorController(handController);
+  hand->gameObject()->SetActive(false);
+
+  auto* back = Kit::Button("BackButton", root, {-450, 200}, {80, 80});
+  auto* gauge = Kit::Rect("Gauge", root, {400, 200}, {150, 40})
+                    ->gameObject()
+                    ->AddComponent<LessonGaugeCountCountingUI>();
+  gauge->countText = Kit::Text("GaugeCount", gauge->transform());
+
+  auto* managerObject = Engine::GameObject::Create("GameManager");
+  // The drag path is sampled in the coordinates of the overlay canvas, which covers the screen.
+  managerObject->AddComponent<LineDataCollection>()->SetCanvasRect(
+      {0, 0, static_cast<float>(Engine::Screen::width()), static_cast<float>(Engine::Screen::height())});
+  auto* manager = managerObject->AddComponent<BlendingWordsManager>();
+  manager->backButton = back;
+  manager->countingUI = gauge;
+  manager->tutoHand = hand->gameObject();
+  for (int i = 0; i < 3; ++i) manager->hairTextures.push_back(Engine::Texture2D::Create(4, 4));
+}
+
+void RegisterScenes() {
+  for (const BlendingWordsLevel* level : {&kLevelOne, &kLevelTwo})
+    if (!Engine::SceneManager::IsRegistered(level->sceneName))
+      Engine::SceneManager::RegisterScene(level->sceneName, [level](Engine::Scene) { BuildScene(*level); });
+  ContentRowLookup::Use<Orvane::MasterTableRhymeBlendingWord>("MasterTableRhymeBlendingWord");
+}
+
+}  // namespace BlendingWords

@@ -1,0 +1,168 @@
+#include "activities/phonics/segment_syllables/SegmentSyllablesManager.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "activities/phonics/segment_syllables/SegmentSyllablesFloor.h"
+#include "activities/phonics/segment_syllables/SegmentSyllablesPanel.h"
+#include "engine/debug/Debug.h"
+#include "engine/extensions/CommonExtension.h"
+#include "engine/extensions/EngineExtension.h"
+#include "lessons/widgets/ExerciseTutorial.h"
+#include "platform/scene/Runtime.h"
+
+namespace SegmentSyllables {
+
+std::vector<std::string> SegmentSyllablesManager::SplitAtComma(const std::string& text) {
+  std::vector<std::string> parts;
+  size_t from = 0;
+  for (;;) {
+    size_t comma = text.find(',', from);
+    parts.push_back(text.substr(from, comma - from));
+    if (comma == std::string::npos) return parts;
+    from = comma + 1;
+  }
+}
+
+const std::string& SegmentSyllablesManager::Text(const std::optional<std::string>& text) {
+  static const std::string empty;
+  return text ? *text : empty;
+}
+
+void SegmentSyllablesManager::Awake() {
+  RegisterInstance();
+  TakeExercise();
+  BindBack();
+  panel_ = Engine::FindObjectOfType<SegmentSyllablesPanel>(true);
+  if (!panel_) Debug::LogError("Panel is null.");
+  Initialize();
+}
+
+void SegmentSyllablesManager::Initialize() {
+  info_ = ReadRow<Orvane::MasterTableZentriSegmentSyllables>();
+  if (!info_) Debug::LogError("Info is null.");
+  RoundIdx = 0;
+  RoundCount = info_ ? static_cast<int>(info_->KeywordTxt.size()) : 0;
+  StageCount = 0;
+  if (countingUI) countingUI->countLimit = RoundCount;
+  // Six rounds are always played, and the distractor is drawn until it is not one of the word's
+  // syllables: a row that cannot serve them plays no round at all.
+  if (!info_ || !CheckRow()) return;
+  idxList_.clear();
+  for (int i = 0; i < RoundCount; ++i) idxList_.push_back(i);
+  CommonExtension::Shuffle(idxList_);
+}
+
+bool SegmentSyllablesManager::CheckRow() {
+  const Row& r = *info_;
+  bool ok = true;
+  auto need = [&](bool holds, std::string_view check) { ok = Require(holds, check) && ok; };
+  bool floors = panel_ != nullptr;
+  if (panel_)
+    for (auto* floor : panel_->FloorsInPlay()) floors = floors && floor && floor->FindParts();
+  need(floors, "a panel with its floors");
+  size_t n = r.KeywordTxt.size();
+  need(n >= static_cast<size_t>(FLOOR_COUNT * WORDS_PER_FLOOR), "six words");
+  need(r.KeywordAudio.size() == n && r.SyllableCount.size() == n && r.CorrectAnswerTxt.size() == n &&
+           r.CorrectAnswerAudio.size() == n,
+       "word lists of equal length");
+  need(r.SelectionPoolAudio.size() == r.SelectionPoolTxt.size(), "pool lists of equal length");
+  bool counts = true, pool = true;
+  size_t listed =
+      std::min({n, r.SyllableCount.size(), r.CorrectAnswerTxt.size(), r.CorrectAnswerAudio.size()});
+  for (size_t i = 0; i < listed; ++i) {
+    int count = r.SyllableCount[i];
+    auto syllables = SplitAtComma(r.CorrectAnswerTxt[i]);
+    counts = counts && count >= 2 && count <= 4 && syllables.size() == static_cast<size_t>(count) &&
+             SplitAtComma(r.CorrectAnswerAudio[i]).size() == static_cast<size_t>(count);
+    if (count <= 3)
+      pool = pool &&
+             std::any_of(r.SelectionPoolTxt.begin(), r.SelectionPoolTxt.end(), [&](const std::string& s) {
+               return std::find(syllables.begin(), syllables.end(), s) == syllables.end();
+             });
+  }
+  need(counts, "two to four syllables per word, each with its sound");
+  need(pool, "a pool syllable not in each short word");
+  need(r.EffectAudio.size() >= 7, "seven effect sounds");
+  need(r.OutroSentence.size() == r.OutroSentenceAudio.size(), "outro lists of equal length");
+  need(!Text(r.IntroSentence).empty() && !Text(r.IntroSentenceAudio).empty(), "an intro text and sound");
+  return ok;
+}
+
+void SegmentSyllablesManager::Start() {
+  if (refused() || !info_) return;
+  const Row& r = *info_;
+  StartSequence(SequenceManager::CharacterIndex::kivo, Text(r.IntroSentence), r.OutroSentence,
+                Text(r.IntroSentenceAudio), r.OutroSentenceAudio, [this] {
+                  introFinished_ = true;
+                  if (countingUI) countingUI->PlayGuageCount();
+                  EngineExtension::PlaySound(Text(info_->SoundBgm), SOUND_BUNDLE_NAME, true, 0);
+                  if (!ExerciseTutorial::Tutorial()) {
+                    Engine::Ref<SegmentSyllablesPanel> panel = panel_;
+                    CreateIdleTimer(
+                        [panel] {
+                          if (panel) panel->StartRoutine(panel->TutorialFlow());
+                        },
+                        [panel] {
+                          if (panel) panel->StartRoutine(panel->AffordanceFlow());
+                        });
+                  }
+                  ExerciseTutorial::Pause();
+                  ExerciseTutorial::ResetTimer();
+                  StartRoutine(GameFlow());
+                });
+}
+
+void SegmentSyllablesManager::PlayEffect(int index, Action onComplete) const {
+  Play(info_->EffectAudio.at(static_cast<size_t>(index)), std::move(onComplete));
+}
+
+Engine::Routine SegmentSyllablesManager::GameFlow() {
+  SegmentSyllablesPanel* panel = panel_.Get();
+  for (int floorIndex = 0; floorIndex < FLOOR_COUNT; ++floorIndex) {
+    co_await panel->EnterFloor(floorIndex);
+    SegmentSyllablesFloor* floor = panel->CurrentFloor();
+    for (int word = 0; word < WORDS_PER_FLOOR; ++word) {
+      panel->CreateQuiz();
+      co_await Engine::WaitForSeconds(0.5f);
+      co_await panel->ShowQuiz();
+
+      panel->SetEnableTouchSign(true, true);
+      panel->SetEnableTouchButton(true, false);
+      ExerciseTutorial::Resume();
+      co_await Engine::WaitUntil([this, floor] { return StageCount == floor->SyllableCount(); });
+
+      panel->SetEnableTouchSign(false, true);
+      panel->SetEnableTouchButton(false, false);
+      ExerciseTutorial::Pause();
+      ExerciseTutorial::ResetTimer();
+      StageCount = 0;
+      co_await panel->Feedback();
+
+      if (countingUI) {
+        auto counted = std::make_shared<bool>(false);
+        countingUI->Counting(true, [counted] { *counted = true; });
+        Engine::WaitUntil stepped([counted] { return *counted; });
+        co_await stepped;
+      }
+      co_await Engine::WaitForSeconds(1.0f);
+      co_await panel->Reset();
+      ++RoundIdx;
+    }
+    if (floor && floor->SignAnimator()) floor->SignAnimator()->gameObject()->SetActive(false);
+  }
+  FinishWithOutro();
+}
+
+void SegmentSyllablesManager::SegmentSyllablesDataCollection(const std::string& question,
+                                                             const std::string& answer, bool isCorrect) {
+  SegmentSyllablesData data;
+  data.lineUp = RoundIdx + 1;
+  if (panel_ && panel_->CurrentFloor()) data.randomInfo = panel_->CurrentFloor()->GetCurrentButtonsText();
+  data.question = question;
+  data.answer = answer;
+  data.isCorrect = isCorrect;
+  LogRecord(data);
+}
+
+}  // namespace SegmentSyllables

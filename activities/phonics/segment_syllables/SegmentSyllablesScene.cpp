@@ -1,0 +1,132 @@
+#include "activities/phonics/segment_syllables/SegmentSyllablesScene.h"
+
+#include <string>
+
+#include "activities/common/SceneKit.h"
+#include "activities/phonics/segment_syllables/SegmentSyllablesButton.h"
+#include "activities/phonics/segment_syllables/SegmentSyllablesFloor.h"
+#include "activities/phonics/segment_syllables/SegmentSyllablesManager.h"
+#include "activities/phonics/segment_syllables/SegmentSyllablesPanel.h"
+#include "lessons/launch/ContentRowLookup.h"
+#include "lessons/widgets/LessonGaugeCountCountingUI.h"
+#include "platform/scene/SceneManager.h"
+
+namespace SegmentSyllables {
+
+namespace Kit = Activities::SceneKit;
+
+namespace {
+
+float Spread(int count, int i, float step) { return -step * (count - 1) / 2 + step * i; }
+
+void BuildSlots(Engine::Transform* sign, const char* name, int count) {
+  auto* group = Kit::Rect(name, sign, {0, -30}, {600, 80});
+  for (int i = 0; i < count; ++i) {
+    auto* slot = Kit::Rect("slot_" + std::to_string(i), group, {Spread(count, i, 130), 0}, {110, 70});
+    Kit::TriggerAnimator(slot->gameObject(), "Slot", {{"Appear", 0.5f, ""}, {"Play", 0.5f, ""}});
+    // The label takes hits: a drop is judged by the label under it.
+    Kit::Text("text", slot, {}, {110, 70})->raycastTarget = true;
+    Kit::Button("play", slot, {}, {110, 70});
+    Kit::Button("cover", slot, {}, {110, 70});
+  }
+}
+
+void BuildButtons(Engine::Transform* floor, const char* name, int count, float y) {
+  auto* row = Kit::Rect(name, floor, {0, y}, {700, 80});
+  for (int i = 0; i < count; ++i) {
+    auto* holder = Kit::Rect("holder_" + std::to_string(i), row, {Spread(count, i, 140), 0}, {110, 70});
+    auto* button = Kit::Rect("button", holder, {}, {110, 70});
+    Kit::TriggerAnimator(
+        button->gameObject(), "Button",
+        {{"Appear", 0.5f, ""}, {"Disappear", 0.5f, ""}, {"Play", 0.5f, ""}, {"Affordance", 1.0f, ""}});
+    Kit::Image("shadow", button, {4, -4}, {110, 70})->raycastTarget = false;
+    Kit::Image("image", button, {}, {110, 70});
+    Kit::Text("word", button, {}, {110, 70});
+    button->gameObject()->AddComponent<SegmentSyllablesButton>();
+  }
+}
+
+SegmentSyllablesFloor* BuildFloor(Engine::Transform* panel, const std::string& name, bool active) {
+  auto* rect = Kit::Rect(name, panel, {}, {1000, 500});
+  auto* character = Kit::Figure(
+      "Character", rect, {{"idle_01", 2.0f}, {"here_01", 1.0f}, {"right_01", 1.0f}, {"wrong_01", 1.0f}});
+  character->transform()->SetLocalPosition({-420, -150, 0});
+
+  auto* sign = Kit::Rect("Sign", rect, {0, 110}, {700, 200});
+  Kit::TriggerAnimator(
+      sign->gameObject(), "Sign",
+      {{"Hide", 0.5f, ""}, {"Appear", 0.5f, ""}, {"Disappear", 0.5f, ""}, {"Combine", 1.0f, ""}});
+  auto* audio = Kit::Button("audio", sign, {-330, 60}, {60, 60});
+  Kit::TriggerAnimator(audio->gameObject(), "Audio",
+                       {{"Appear", 0.5f, ""}, {"Disappear", 0.5f, ""}, {"Play", 0.5f, ""}});
+  auto* full = Kit::Rect("full", sign, {0, 60}, {400, 60});
+  Kit::Text("text", full, {}, {400, 60});
+  Kit::TriggerAnimator(full->gameObject(), "Full", {{"Disappear", 0.5f, ""}});
+  BuildSlots(sign, "syllables_two", 2);
+  BuildSlots(sign, "syllables_three", 3);
+  BuildSlots(sign, "syllables_four", 4);
+  Kit::Button("keyword_button", sign, {330, 60}, {60, 60});
+
+  BuildButtons(rect, "btn_3", 3, -110);
+  BuildButtons(rect, "btn_4", 4, -200);
+  auto* floor = rect->gameObject()->AddComponent<SegmentSyllablesFloor>();
+  floor->skeletonGraphic = character;
+  rect->gameObject()->SetActive(active);
+  return floor;
+}
+
+}  // namespace
+
+void BuildScene(Engine::Scene) {
+  auto* canvas = Kit::Canvas("Canvas");
+  auto* root = canvas->transform();
+
+  auto* panelRect = Kit::Rect("Panel", root, {}, {1000, 500});
+  // Each move ends with the door open.
+  Kit::TriggerAnimator(
+      panelRect->gameObject(), "Panel",
+      {{"Start", 1.0f, "OpenDoor"}, {"Next1", 1.0f, "OpenDoor"}, {"Next2", 1.0f, "OpenDoor"}});
+  auto* first = Kit::Rect("FirstFloor", panelRect, {}, {1000, 500});
+  // Later floors lie above earlier ones, so the floor in play takes the touches.
+  std::vector<Engine::Ref<SegmentSyllablesFloor>> mainFloors, nextFloors;
+  for (int i = 0; i < 3; ++i) {
+    mainFloors.emplace_back(BuildFloor(panelRect, "MainFloor" + std::to_string(i), false));
+    nextFloors.emplace_back(BuildFloor(panelRect, "NextFloor" + std::to_string(i), i == 0));
+  }
+  auto* panel = panelRect->gameObject()->AddComponent<SegmentSyllablesPanel>();
+  panel->firstFloor = first->gameObject();
+  panel->mainFloors = mainFloors;
+  panel->nextFloors = nextFloors;
+
+  auto* correctFX = Kit::Effect("CorrectFX", root, 1.0f);
+  auto* wrongFX = Kit::Effect("WrongFX", root, 0.5f);
+
+  auto* hand = Kit::Rect("Hand", root, {}, {60, 60});
+  Kit::Image("HandImage", hand, {}, {60, 60})->raycastTarget = false;
+  auto handController = Kit::TriggerController("Hand", {{"fadein", 0.5f, ""}, {"fadeout", 0.5f, ""}});
+  handController->AddParameter("type", Engine::AnimatorControllerParameterType::Int);
+  auto* handAnimator = hand->gameObject()->AddComponent<Engine::Animator>();
+  handAnimator->set_runtimeAnimatorController(handController);
+  hand->gameObject()->SetActive(false);
+
+  auto* back = Kit::Button("BackButton", root, {-450, 200}, {80, 80});
+  auto* gauge = Kit::Rect("Gauge", root, {400, 200}, {150, 40})
+                    ->gameObject()
+                    ->AddComponent<LessonGaugeCountCountingUI>();
+  gauge->countText = Kit::Text("GaugeCount", gauge->transform());
+
+  auto* manager = Engine::GameObject::Create("GameManager")->AddComponent<SegmentSyllablesManager>();
+  manager->backButton = back;
+  manager->countingUI = gauge;
+  manager->correctFX = correctFX;
+  manager->wrongFX = wrongFX;
+  manager->tutoHand = handAnimator;
+}
+
+void RegisterScene() {
+  if (!Engine::SceneManager::IsRegistered(kSceneName))
+    Engine::SceneManager::RegisterScene(kSceneName, &BuildScene);
+  ContentRowLookup::Use<Orvane::MasterTableZentriSegmentSyllables>("MasterTableZentriSegmentSyllables");
+}
+
+}  // namespace SegmentSyllables
