@@ -11,7 +11,7 @@ Engine::PerWorld<std::unique_ptr<ILoginInterface>> instance;
 
 Engine::PerWorld<std::string> GoogleLogin::webClientId;
 
-void GoogleUserData::Log() const { Debug::Log("GoogleUserData : a signed-in user is held"); }
+void GoogleUserData::Log() const { Debug::Log(std::string(provider) + " : a signed-in user is held"); }
 
 GoogleLogin::GoogleLogin() {
   configuration.webClientId = *webClientId;
@@ -61,11 +61,44 @@ void GoogleLogin::SignOut() {
   Engine::SignIn::SignOut(Engine::SignInProvider::Google);
 }
 
+void AppleLogin::SignIn() {
+  std::weak_ptr<bool> weak = alive;
+  Engine::SignIn::SignInWith(Engine::SignInProvider::Apple, [this, weak](const Engine::SignInResult& result) {
+    Utils::Engine::MainThreadScheduler::Schedule([this, weak, result] {
+      if (weak.lock()) Complete(result);
+    });
+  });
+}
+
+void AppleLogin::Complete(const Engine::SignInResult& result) {
+  switch (result.outcome) {
+    case Engine::SignInOutcome::Faulted:
+      Debug::LogWarning(Engine::Format("AppleSign Error : {0}", result.statusCode));
+      if (onFailedSignIn) onFailedSignIn(LoginResult::Faulted, std::to_string(result.statusCode));
+      return;
+    case Engine::SignInOutcome::Canceled:
+      Debug::LogWarning("AppleSign Cancel");
+      if (onFailedSignIn) onFailedSignIn(LoginResult::Canceled, "");
+      return;
+    case Engine::SignInOutcome::Success:
+      Debug::LogWarning("AppleSign Success");
+      userData = std::make_shared<GoogleUserData>(result.user, "AppleUserData");
+      if (onCompleteSignIn) onCompleteSignIn(userData);
+      return;
+  }
+}
+
+void AppleLogin::SignOut() {
+  userData.reset();
+  Engine::SignIn::SignOut(Engine::SignInProvider::Apple);
+}
+
 ILoginInterface* LoginManager::Instance() { return instance->get(); }
 
 void LoginManager::Init(LoginType loginType) {
   Debug::Log(Engine::Format("LoginManager::Init : {0}", Engine::EnumName(loginType)));
   if (loginType == LoginType::Google) *instance = std::make_unique<GoogleLogin>();
+  if (loginType == LoginType::Apple) *instance = std::make_unique<AppleLogin>();
 }
 
 void LoginManager::Destroy() {

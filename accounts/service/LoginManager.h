@@ -29,8 +29,9 @@ class IUserData {
 
 class GoogleUserData : public IUserData {
  public:
-  explicit GoogleUserData(const Engine::SignInUser& user)
-      : token(user.idToken),
+  explicit GoogleUserData(const Engine::SignInUser& user, const char* provider = "GoogleUserData")
+      : provider(provider),
+        token(user.idToken),
         userId(user.userId),
         email(user.email),
         name(user.displayName),
@@ -44,6 +45,7 @@ class GoogleUserData : public IUserData {
   void Log() const override;
 
  private:
+  const char* provider;
   std::string token, userId, email, name, authCode;
 };
 
@@ -86,10 +88,32 @@ class GoogleLogin : public ILoginInterface {
   std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 };
 
+// The Apple provider: the platform's Apple sign-in answers with the identity token of the
+// chosen Apple account, which the account service's Apple single sign-on takes.
+class AppleLogin : public ILoginInterface {
+ public:
+  std::shared_ptr<IUserData> UserData() const override { return userData; }
+  void OnCompleteSignIn(CompleteCallback callback) override { onCompleteSignIn = std::move(callback); }
+  void OnFailedSignIn(FailedCallback callback) override { onFailedSignIn = std::move(callback); }
+  bool IsSignIn() const override { return userData != nullptr; }
+  void SignIn() override;
+  void SignOut() override;
+  void Destroy() override { userData.reset(); }
+
+ private:
+  void Complete(const Engine::SignInResult& result);
+
+  std::shared_ptr<IUserData> userData;
+  CompleteCallback onCompleteSignIn;
+  FailedCallback onFailedSignIn;
+  std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+};
+
 class LoginManager {
  public:
   static ILoginInterface* Instance();
-  // Google makes a new Google provider; the others make nothing and leave the instance.
+  // Google and Apple make a new provider of their kind; FaceBook makes nothing and leaves the
+  // instance.
   static void Init(LoginType loginType);
   static void Destroy();
 };
