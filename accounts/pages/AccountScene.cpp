@@ -10,6 +10,8 @@
 #include "accounts/pages/AccountSignUp.h"
 #include "accounts/pages/AccountSignUpWithLink.h"
 #include "accounts/pages/AccountSignUpWithVerificationCode.h"
+#include "accounts/pages/SignInPopup.h"
+#include "accounts/terms/TermsContent.h"
 #include "accounts/service/AccountManager.h"
 #include "app/root/AppManager.h"
 #include "engine/extensions/CommonExtension.h"
@@ -204,7 +206,11 @@ void BuildScene(Engine::Scene) {
   for (auto* page : manager->pages) page->OnCreate();
 }
 
-void RegisterScene() { Engine::SceneManager::RegisterScene(kSceneName, &BuildScene); }
+void RegisterScene() {
+  Engine::SceneManager::RegisterScene(kSceneName, &BuildScene);
+  Engine::SceneManager::RegisterScene(Common::TermsContent::kSceneName, &Common::TermsContent::BuildScene);
+  Engine::SceneManager::RegisterScene(Common::SignInPopup::kSceneName, &Common::SignInPopup::BuildScene);
+}
 
 Common::AccountPageManager* Manager() {
   auto* go = Engine::GameObject::Find("AccountPageManager");

@@ -14,7 +14,8 @@ namespace AccountScene {
 inline constexpr const char* kSceneName = "Account";
 
 void BuildScene(Engine::Scene scene);
-// Registers the scene's builder under its name, replacing the placeholder.
+// Registers the scene's builder under its name (replacing the placeholder), with the terms view
+// scene "TermsView" and the sign-in popup scene "SignInPopup".
 void RegisterScene();
 // The manager of the loaded scene, or none.
 Common::AccountPageManager* Manager();

@@ -4,6 +4,7 @@
 #include "accounts/pages/AccountSignUpWithLink.h"
 #include "accounts/pages/AccountSignUpWithVerificationCode.h"
 #include "accounts/service/AccountManager.h"
+#include "accounts/terms/TermsPopup.h"
 #include "app/root/AppManager.h"
 #include "app/state/GlobalStateData.h"
 #include "engine/debug/Debug.h"
@@ -72,7 +73,7 @@ void AccountSignUp::SignUp(const std::string& user, const std::string& password,
   BehindOverlay([self, user, password, useEmail] {
     // Creating the account accepts the terms of use and the privacy policy; the data collection
     // stays as the user ticked it in the terms popup.
-    bool data = ConfigPlayerPrefs::getString(kDataCollectionConsentKey) == "1";
+    bool data = ConfigPlayerPrefs::getString(TermsPopup::kDataCollectionConsentKey) == "1";
     WebServerManager::Instance().AcceptTermsSave(true, true, data, [self, user, password, useEmail, data](bool accepted) {
       if (accepted && data)
         if (auto& logging = AccountsHooks::Current().setRecordLogging) logging(true);

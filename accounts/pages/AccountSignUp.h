@@ -8,10 +8,6 @@ namespace Common {
 
 class AccountSignUp : public AccountPage {
  public:
-  // The preference that keeps whether the terms popup's data-collection agreement was ticked
-  // (and confirmed by the service): "1" or "0".
-  static constexpr const char* kDataCollectionConsentKey = "PRIVACY_POLICY_DATA_COLLECTION";
-
   Engine::Ref<Engine::Text> descriptionText;
   UserInputTabs tabs;
   SingleSignOnButtons sso;

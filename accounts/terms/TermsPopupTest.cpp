@@ -1,4 +1,5 @@
-#include "accounts/pages/TermsPopup.h"
+#include "accounts/terms/TermsPopup.h"
+#include "accounts/terms/TermsTitle.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
@@ -68,7 +69,7 @@ TEST_F(TermsPopupTest, ConfirmNeedsEveryEssentialAgreementAndSendsTheConsentAsTi
   popup->OnClickAgree();
   EXPECT_FALSE(popup->confirmButton->interactable());
   popup->OnClickAgree();
-  EXPECT_TRUE(popup->termsTitles[2]->IsChecked());
+  EXPECT_TRUE(popup->termsTitles[2]->IsOn());
   popup->termsTitles[2]->CheckOn(false);
 
   popup->OnClickSubmit();
