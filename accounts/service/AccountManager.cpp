@@ -408,6 +408,10 @@ void AccountManager::LogOut(FlagCodeCallback response) {
                                   ShowMessageBox(
                                       CommonExtension::ToLocalizedText("COMMON_POPUP_SUCCESSED_SIGN_OUT"),
                                       [response] {
+                                        auto platform = Engine::Application::Platform();
+                                        if (platform == Engine::RuntimePlatform::Android ||
+                                            platform == Engine::RuntimePlatform::IPhonePlayer)
+                                          if (auto* provider = LoginManager::Instance()) provider->SignOut();
                                         Reset();
                                         current->Save();
                                         if (response) response(true, ErrCode::NONE);
