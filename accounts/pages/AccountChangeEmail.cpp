@@ -7,8 +7,10 @@ namespace Common {
 
 void AccountChangeEmail::OnCreate() {
   TitleId("BUTTON_CHANGE_EMAIL");
-  if (newEmailInputField) newEmailInputField->onValueChanged.AddListener([this](const std::string&) { FieldCheck(); });
-  if (sendVerificationCodeButton) sendVerificationCodeButton->onClick.AddListener([this] { OnClickSendCode(); });
+  if (newEmailInputField)
+    newEmailInputField->onValueChanged.AddListener([this](const std::string&) { FieldCheck(); });
+  if (sendVerificationCodeButton)
+    sendVerificationCodeButton->onClick.AddListener([this] { OnClickSendCode(); });
 }
 
 void AccountChangeEmail::OnShow() {

@@ -10,7 +10,8 @@ void AccountChangeEmailWithVerificationCode::OnCreate() {
   if (verificationCodeInputField)
     verificationCodeInputField->onValueChanged.AddListener([this](const std::string&) { FieldCheck(); });
   if (okButton) okButton->onClick.AddListener([this] { OnClickOk(); });
-  if (resendVerificationCodebutton) resendVerificationCodebutton->onClick.AddListener([this] { OnClickResend(); });
+  if (resendVerificationCodebutton)
+    resendVerificationCodebutton->onClick.AddListener([this] { OnClickResend(); });
 }
 
 void AccountChangeEmailWithVerificationCode::OnShow() {

@@ -8,13 +8,15 @@ namespace Common {
 void AccountChangePassword::OnCreate() {
   TitleId("BUTTON_CHANGE_PASSWORD");
   logos.Show();
-  for (auto* field : {currentPasswordInputField.Get(), newPasswordInputField.Get(), retypePasswordInputField.Get()})
+  for (auto* field :
+       {currentPasswordInputField.Get(), newPasswordInputField.Get(), retypePasswordInputField.Get()})
     if (field) field->onValueChanged.AddListener([this](const std::string&) { FieldCheck(); });
   if (okButton) okButton->onClick.AddListener([this] { OnClickOk(); });
 }
 
 void AccountChangePassword::OnShow() {
-  for (auto* field : {currentPasswordInputField.Get(), newPasswordInputField.Get(), retypePasswordInputField.Get()})
+  for (auto* field :
+       {currentPasswordInputField.Get(), newPasswordInputField.Get(), retypePasswordInputField.Get()})
     if (field) field->SetText("");
   FieldCheck();
 }

@@ -17,13 +17,15 @@ void AccountLogIn::OnCreate() {
         FieldCheck();
       },
       [this] { FieldCheck(); });
-  if (passwordInputField) passwordInputField->onValueChanged.AddListener([this](const std::string&) { FieldCheck(); });
+  if (passwordInputField)
+    passwordInputField->onValueChanged.AddListener([this](const std::string&) { FieldCheck(); });
   sso.Setup();
   if (logInButton) logInButton->onClick.AddListener([this] { OnClickLogIn(); });
   if (createAccountButton)
     createAccountButton->onClick.AddListener([this] { PageManager()->SwitchTo<AccountSignUp>(this, ""); });
   if (forgotPasswordButton)
-    forgotPasswordButton->onClick.AddListener([this] { PageManager()->SwitchTo<AccountResetPassword>(this, ""); });
+    forgotPasswordButton->onClick.AddListener(
+        [this] { PageManager()->SwitchTo<AccountResetPassword>(this, ""); });
   if (rememberMeToggle) rememberMeToggle->gameObject()->SetActive(AccountManager::AccType() == 3);
   if (center && AppManager::IsVideoApps()) center->SetLocalPosition({0, 0, 0});
 }
@@ -37,7 +39,8 @@ void AccountLogIn::OnShow() {
 }
 
 void AccountLogIn::FieldCheck() {
-  if (logInButton) logInButton->SetInteractable(IsInputFieldsNotEmpty({tabs.CurrentInput(), passwordInputField.Get()}));
+  if (logInButton)
+    logInButton->SetInteractable(IsInputFieldsNotEmpty({tabs.CurrentInput(), passwordInputField.Get()}));
 }
 
 void AccountLogIn::OnClickLogIn() {
@@ -47,19 +50,20 @@ void AccountLogIn::OnClickLogIn() {
   bool useEmail = tabs.IsEmail();
   Engine::Ref<AccountLogIn> self(this);
   BehindOverlay([self, user, password, useEmail] {
-    AccountManager::LogIn(user, password, useEmail, [self, user, password, useEmail](ErrCode code, const std::string& passing) {
-      if (code == ErrCode::NONE) {
-        if (auto& onLogIn = *AccountPageManager::OnLogIn) onLogIn();
-        return;
-      }
-      if (!IsUnfinishedSignUp(code) || !self) return;
-      // The verification page resends and signs in with the pending user: the one typed here.
-      AccountManager::userInfo().SetUserData(user, password, useEmail);
-      if (useEmail)
-        self->PageManager()->SwitchTo<AccountSignUpWithLink>(self.Get(), passing);
-      else
-        self->PageManager()->SwitchTo<AccountSignUpWithVerificationCode>(self.Get(), passing);
-    });
+    AccountManager::LogIn(
+        user, password, useEmail, [self, user, password, useEmail](ErrCode code, const std::string& passing) {
+          if (code == ErrCode::NONE) {
+            if (auto& onLogIn = *AccountPageManager::OnLogIn) onLogIn();
+            return;
+          }
+          if (!IsUnfinishedSignUp(code) || !self) return;
+          // The verification page resends and signs in with the pending user: the one typed here.
+          AccountManager::userInfo().SetUserData(user, password, useEmail);
+          if (useEmail)
+            self->PageManager()->SwitchTo<AccountSignUpWithLink>(self.Get(), passing);
+          else
+            self->PageManager()->SwitchTo<AccountSignUpWithVerificationCode>(self.Get(), passing);
+        });
   });
 }
 

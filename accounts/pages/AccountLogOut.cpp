@@ -11,17 +11,20 @@ void AccountLogOutPage::OnCreate() {
   TitleId("ACCOUNT_TITLE");
   if (logOutButton) logOutButton->onClick.AddListener([this] { LogOut(); });
   if (changePasswordButton)
-    changePasswordButton->onClick.AddListener([this] { PageManager()->SwitchTo<AccountChangePassword>(this, ""); });
+    changePasswordButton->onClick.AddListener(
+        [this] { PageManager()->SwitchTo<AccountChangePassword>(this, ""); });
 }
 
 void AccountLogOutPage::OnShow() {
   const auto& user = DataMessenger().Data();
-  if (!user.empty() && userText) userText->SetText(IsValidEmail(user) ? user : AddSpaceAfterCountryCode(user));
+  if (!user.empty() && userText)
+    userText->SetText(IsValidEmail(user) ? user : AddSpaceAfterCountryCode(user));
 }
 
 void AccountLogOutPage::LogOut() {
   MessageBoxPopup::ShowMessageBox(
-      CommonExtension::ToLocalizedText("POPUP_TRY_LOGOUT"), true, [] { AccountManager::LogOut(nullptr); }, nullptr);
+      CommonExtension::ToLocalizedText("POPUP_TRY_LOGOUT"), true, [] { AccountManager::LogOut(nullptr); },
+      nullptr);
 }
 
 void AccountLogOut::OnShow() {

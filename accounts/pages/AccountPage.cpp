@@ -102,15 +102,17 @@ void UserInputTabs::Wire(std::function<void(bool)> onTab, std::function<void()> 
     });
   }
   for (auto* field : {emailInputField.Get(), mobileInputField.Get()})
-    if (field) field->onValueChanged.AddListener([onChanged](const std::string&) {
-      if (onChanged) onChanged();
-    });
+    if (field)
+      field->onValueChanged.AddListener([onChanged](const std::string&) {
+        if (onChanged) onChanged();
+      });
   // Only an embedded device (which nothing marks) would hide the strip.
   if (emailMobileTab) emailMobileTab->SetActive(true);
 }
 
 void UserInputTabs::Show(bool isEmail) {
-  auto* email = emailInputObject ? emailInputObject.Get() : (emailInputField ? emailInputField->gameObject() : nullptr);
+  auto* email =
+      emailInputObject ? emailInputObject.Get() : (emailInputField ? emailInputField->gameObject() : nullptr);
   if (email) email->SetActive(isEmail);
   if (mobileInputObject) mobileInputObject->SetActive(!isEmail);
   auto fade = [](Engine::Text* label, bool on) {

@@ -26,7 +26,8 @@ void AccountResetPassword::OnCreate() {
         FieldCheck();
       },
       [this] { FieldCheck(); });
-  if (sendVerificationCodeButton) sendVerificationCodeButton->onClick.AddListener([this] { OnClickSendCode(); });
+  if (sendVerificationCodeButton)
+    sendVerificationCodeButton->onClick.AddListener([this] { OnClickSendCode(); });
 }
 
 void AccountResetPassword::OnShow() {

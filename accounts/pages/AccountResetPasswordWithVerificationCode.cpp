@@ -8,14 +8,17 @@ namespace Common {
 void AccountResetPasswordWithVerificationCode::OnCreate() {
   TitleId("RESET_PASSWORD");
   logos.Show();
-  for (auto* field : {verificationCodeInputField.Get(), passwordInputField.Get(), passwordRetypeInputField.Get()})
+  for (auto* field :
+       {verificationCodeInputField.Get(), passwordInputField.Get(), passwordRetypeInputField.Get()})
     if (field) field->onValueChanged.AddListener([this](const std::string&) { FieldCheck(); });
   if (okButton) okButton->onClick.AddListener([this] { OnClickOk(); });
-  if (resendVerificationCodeButton) resendVerificationCodeButton->onClick.AddListener([this] { OnClickResend(); });
+  if (resendVerificationCodeButton)
+    resendVerificationCodeButton->onClick.AddListener([this] { OnClickResend(); });
 }
 
 void AccountResetPasswordWithVerificationCode::OnShow() {
-  for (auto* field : {verificationCodeInputField.Get(), passwordInputField.Get(), passwordRetypeInputField.Get()})
+  for (auto* field :
+       {verificationCodeInputField.Get(), passwordInputField.Get(), passwordRetypeInputField.Get()})
     if (field) field->SetText("");
   const auto& user = DataMessenger().Data();
   if (!user.empty()) {
@@ -36,7 +39,8 @@ void AccountResetPasswordWithVerificationCode::FieldCheck() {
 
 void AccountResetPasswordWithVerificationCode::OnClickOk() {
   auto password = passwordInputField ? passwordInputField->text() : std::string();
-  int rule = PasswordCheck(password, passwordRetypeInputField ? passwordRetypeInputField->text() : std::string());
+  int rule =
+      PasswordCheck(password, passwordRetypeInputField ? passwordRetypeInputField->text() : std::string());
   if (rule != -1) return ShowBox(GetErrorMessage(rule));
   auto user = DataMessenger().Data();
   auto code = verificationCodeInputField ? verificationCodeInputField->text() : std::string();
@@ -51,7 +55,8 @@ void AccountResetPasswordWithVerificationCode::OnClickResend() {
   BehindOverlay([user] {
     AccountManager::ResetPassword(user, IsValidEmail(user), [user](bool, ErrCode code) {
       if (code != ErrCode::NONE) return;
-      ShowBox(IsValidEmail(user) ? "COMMON_SUCCESS_SENT_VERIFY_CODE_EMAIL" : "COMMON_SUCCESS_SENT_VERIFY_CODE_MOBILE");
+      ShowBox(IsValidEmail(user) ? "COMMON_SUCCESS_SENT_VERIFY_CODE_EMAIL"
+                                 : "COMMON_SUCCESS_SENT_VERIFY_CODE_MOBILE");
     });
   });
 }

@@ -11,8 +11,8 @@
 #include "accounts/pages/AccountSignUpWithLink.h"
 #include "accounts/pages/AccountSignUpWithVerificationCode.h"
 #include "accounts/pages/SignInPopup.h"
-#include "accounts/terms/TermsContent.h"
 #include "accounts/service/AccountManager.h"
+#include "accounts/terms/TermsContent.h"
 #include "app/root/AppManager.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/popups/MessageBoxPopup.h"
@@ -37,10 +37,15 @@ struct Column {
     return at;
   }
   Engine::Text* Text(const std::string& name) { return MakeText(name, parent, Next(60), {1000, 60}, 32); }
-  Engine::Button* Button(const std::string& name) { return MakeButton(name, parent, Next(), {600, 90}, name); }
-  Engine::InputField* Input(const std::string& name, Engine::Transform* under = nullptr,
-                            Engine::InputField::ContentType type = Engine::InputField::ContentType::Standard) {
-    auto* image = MakeImage(name, under ? under : parent, Next(), {800, 90});
+  Engine::Button* Button(const std::string& name) {
+    return MakeButton(name, parent, Next(), {600, 90}, name);
+  }
+  Engine::InputField* Input(
+      const std::string& name, Engine::Transform* under = nullptr,
+      Engine::InputField::ContentType type = Engine::InputField::ContentType::Standard) {
+    // A field inside its tab object sits on that object.
+    auto* image =
+        under ? MakeImage(name, under, {0, 0}, {800, 90}) : MakeImage(name, parent, Next(), {800, 90});
     auto* field = image->gameObject()->AddComponent<Engine::InputField>();
     field->textComponent = MakeText("Text", image->transform(), {0, 0}, {780, 80}, 32);
     field->contentType = type;
@@ -55,7 +60,9 @@ struct Column {
     toggle->graphic = MakeImage("Checkmark", image->transform(), {0, 0}, {40, 40});
     return toggle;
   }
-  Engine::GameObject* Object(const std::string& name) { return MakeRect(name, parent, Next(60), {300, 60})->gameObject(); }
+  Engine::GameObject* Object(const std::string& name, float height = 60) {
+    return MakeRect(name, parent, Next(height), {300, height})->gameObject();
+  }
 };
 
 template <class Page>
@@ -73,14 +80,17 @@ void MakeTabs(Common::UserInputTabs& tabs, Column& c) {
   tabs.emailToggle->SetIsOnWithoutNotify(true);
   tabs.emailText = c.Text("emailText");
   tabs.mobileText = c.Text("mobileText");
-  tabs.emailInputObject = c.Object("emailInputObject");
+  tabs.emailInputObject = c.Object("emailInputObject", 90);
   tabs.emailInputField = c.Input("emailInputField", tabs.emailInputObject->transform(),
                                  Engine::InputField::ContentType::EmailAddress);
-  tabs.mobileInputObject = c.Object("mobileInputObject");
-  tabs.countryCodeButton = MakeButton("countryCodeButton", tabs.mobileInputObject->transform(), {-500, 0}, {160, 90});
-  tabs.countryCodeText = MakeText("countryCodeText", tabs.countryCodeButton->transform(), {0, 0}, {150, 80}, 32, "+82");
-  tabs.mobileInputField =
-      c.Input("mobileInputField", tabs.mobileInputObject->transform(), Engine::InputField::ContentType::IntegerNumber);
+  tabs.mobileInputObject = c.Object("mobileInputObject", 90);
+  tabs.countryCodeButton =
+      MakeButton("countryCodeButton", tabs.mobileInputObject->transform(), {-500, 0}, {160, 90});
+  // The field beside the picker.
+  tabs.countryCodeText =
+      MakeText("countryCodeText", tabs.countryCodeButton->transform(), {0, 0}, {150, 80}, 32, "+82");
+  tabs.mobileInputField = c.Input("mobileInputField", tabs.mobileInputObject->transform(),
+                                  Engine::InputField::ContentType::IntegerNumber);
 }
 
 void MakeLogos(Common::AppLogos& logos, Column& c) {
@@ -108,7 +118,8 @@ void BuildScene(Engine::Scene) {
     MessageBoxPopup::ShowMessageBox(
         CommonExtension::ToLocalizedText("Quit"), true,
         [] {
-          if (auto* app = AppManager::Instance()) app->GoToOpenUrl(*GlobalStateData::launcher_appIdentificationMid);
+          if (auto* app = AppManager::Instance())
+            app->GoToOpenUrl(*GlobalStateData::launcher_appIdentificationMid);
         },
         nullptr);
   };
@@ -160,8 +171,8 @@ void BuildScene(Engine::Scene) {
   reset->sendVerificationCodeButton = c.Button("sendVerificationCodeButton");
   MakeLogos(reset->logos, c);
 
-  auto* resetCode =
-      MakePage<AccountResetPasswordWithVerificationCode>(manager, "AccountResetPasswordWithVerificationCode", c);
+  auto* resetCode = MakePage<AccountResetPasswordWithVerificationCode>(
+      manager, "AccountResetPasswordWithVerificationCode", c);
   resetCode->descriptionText = c.Text("descriptionText");
   resetCode->userText = c.Text("userText");
   resetCode->verificationCodeInputField = c.Input("verificationCodeInputField");
@@ -174,7 +185,8 @@ void BuildScene(Engine::Scene) {
   auto* email = MakePage<AccountChangeEmail>(manager, "AccountChangeEmail", c);
   email->emailText = c.Text("emailText");
   email->descriptionText = c.Text("descriptionText");
-  email->newEmailInputField = c.Input("newEmailInputField", nullptr, Engine::InputField::ContentType::EmailAddress);
+  email->newEmailInputField =
+      c.Input("newEmailInputField", nullptr, Engine::InputField::ContentType::EmailAddress);
   email->sendVerificationCodeButton = c.Button("sendVerificationCodeButton");
 
   auto* emailCode =

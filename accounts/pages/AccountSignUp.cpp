@@ -62,7 +62,8 @@ void AccountSignUp::OnClickCreateAccount() {
   int rule = PasswordCheck(password, retyped);
   if (rule != -1) return ShowBox(GetErrorMessage(rule));
   auto& blocked = *GlobalStateData::block_button_click;
-  Debug::Log(std::string("########## CommonGlobalStateData.block_button_click : ") + (blocked ? "True" : "False"));
+  Debug::Log(std::string("########## CommonGlobalStateData.block_button_click : ") +
+             (blocked ? "True" : "False"));
   if (blocked) return;
   blocked = true;
   SignUp(tabs.UserText(), password, tabs.IsEmail());
@@ -74,21 +75,23 @@ void AccountSignUp::SignUp(const std::string& user, const std::string& password,
     // Creating the account accepts the terms of use and the privacy policy; the data collection
     // stays as the user ticked it in the terms popup.
     bool data = ConfigPlayerPrefs::getString(TermsPopup::kDataCollectionConsentKey) == "1";
-    WebServerManager::Instance().AcceptTermsSave(true, true, data, [self, user, password, useEmail, data](bool accepted) {
-      if (accepted && data)
-        if (auto& logging = AccountsHooks::Current().setRecordLogging) logging(true);
-      AccountManager::SignUp(user, password, useEmail, [self, useEmail](ErrCode code, const std::string& passing) {
-        if (!self || (code != ErrCode::NONE && !IsUnfinishedSignUp(code))) return;
-        auto* manager = self->PageManager();
-        if (!useEmail) {
-          auto* page = manager->SwitchTo<AccountSignUpWithVerificationCode>(self.Get(), passing);
-          if (page && code != ErrCode::NONE) page->OnResendClick(false);
-        } else {
-          auto* page = manager->SwitchTo<AccountSignUpWithLink>(self.Get(), passing);
-          if (page && code != ErrCode::NONE) page->OnResendClick(false);
-        }
-      });
-    });
+    WebServerManager::Instance().AcceptTermsSave(
+        true, true, data, [self, user, password, useEmail, data](bool accepted) {
+          if (accepted && data)
+            if (auto& logging = AccountsHooks::Current().setRecordLogging) logging(true);
+          AccountManager::SignUp(
+              user, password, useEmail, [self, useEmail](ErrCode code, const std::string& passing) {
+                if (!self || (code != ErrCode::NONE && !IsUnfinishedSignUp(code))) return;
+                auto* manager = self->PageManager();
+                if (!useEmail) {
+                  auto* page = manager->SwitchTo<AccountSignUpWithVerificationCode>(self.Get(), passing);
+                  if (page && code != ErrCode::NONE) page->OnResendClick(false);
+                } else {
+                  auto* page = manager->SwitchTo<AccountSignUpWithLink>(self.Get(), passing);
+                  if (page && code != ErrCode::NONE) page->OnResendClick(false);
+                }
+              });
+        });
   });
 }
 

@@ -24,7 +24,8 @@ void AccountSignUpWithLink::OnShow() {
   accountId = parts.size() > 1 ? std::string(parts[1]) : std::string();
   if (IsValidEmail(user)) {
     TitleId("COMMON_VERIFY_LINK_TITLE");
-    if (descriptionText) descriptionText->SetText(CommonExtension::ToLocalizedText("COMMON_SIGN_UP_WITH_LINK_INFO"));
+    if (descriptionText)
+      descriptionText->SetText(CommonExtension::ToLocalizedText("COMMON_SIGN_UP_WITH_LINK_INFO"));
   }
 }
 

@@ -24,8 +24,8 @@ void AccountSignUpWithVerificationCode::OnShow() {
     bool email = IsValidEmail(user);
     TitleId(email ? "COMMON_VERIFY_LINK_TITLE" : "COMMON_VERIFY_CODE_TITLE");
     if (descriptionText)
-      descriptionText->SetText(
-          CommonExtension::ToLocalizedText(email ? "COMMON_SIGN_UP_WITH_LINK_INFO" : "COMMON_SIGN_UP_WITH_CODE_INFO"));
+      descriptionText->SetText(CommonExtension::ToLocalizedText(email ? "COMMON_SIGN_UP_WITH_LINK_INFO"
+                                                                      : "COMMON_SIGN_UP_WITH_CODE_INFO"));
   }
   FieldCheck();
 }

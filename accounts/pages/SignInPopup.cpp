@@ -31,7 +31,8 @@ void SignInPopup::Load() {
   if (!remember) return;
   if (signInEmailInput) signInEmailInput->SetText(ConfigPlayerPrefs::getString(CONFIGIDX::SIGNIN_EMAIL));
   // The password comes from the credential store only (see ConfigPlayerPrefs).
-  if (signInPasswordInput) signInPasswordInput->SetText(ConfigPlayerPrefs::getString(CONFIGIDX::SIGNIN_PASSWORD));
+  if (signInPasswordInput)
+    signInPasswordInput->SetText(ConfigPlayerPrefs::getString(CONFIGIDX::SIGNIN_PASSWORD));
 }
 
 void SignInPopup::Save() {

@@ -2,9 +2,9 @@
 
 #include "accounts/AccountsHooks.h"
 #include "accounts/pages/AccountPage.h"
-#include "app/state/GlobalStateData.h"
 #include "accounts/service/LoginManager.h"
 #include "accounts/session/LegacyAccount.h"
+#include "app/state/GlobalStateData.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/extensions/EngineExtension.h"
@@ -292,14 +292,14 @@ void AccountManager::SignUp(const std::string& user, const std::string& password
       [response, user, refusedId](ErrCode code) {
         if (response) response(code, user + ";" + *refusedId);
       });
-  Send<GlobalAccountSignUpV2Ack>(request, [handler, refusedId](bool success,
-                                                               std::shared_ptr<GlobalAccountSignUpV2Ack> answer,
-                                                               const std::string& error) {
-    if (answer) *refusedId = answer->accountId;
-    handler(success, answer, error);
-    // Lets the sign-up page take the next press, whatever the answer.
-    *GlobalStateData::block_button_click = false;
-  });
+  Send<GlobalAccountSignUpV2Ack>(
+      request, [handler, refusedId](bool success, std::shared_ptr<GlobalAccountSignUpV2Ack> answer,
+                                    const std::string& error) {
+        if (answer) *refusedId = answer->accountId;
+        handler(success, answer, error);
+        // Lets the sign-up page take the next press, whatever the answer.
+        *GlobalStateData::block_button_click = false;
+      });
 }
 
 void AccountManager::ResendVerificationToSignUp(const std::string& accountId, bool useEmail,
@@ -551,30 +551,34 @@ void UserInfo::SetUserData(std::string user, std::string password, bool useEmail
   _useEmail = useEmail;
 }
 
-bool UserInfo::IsValidEmail(const std::string& text) { return !text.empty() && CommonExtension::IsValidEmail(text); }
+bool UserInfo::IsValidEmail(const std::string& text) {
+  return !text.empty() && CommonExtension::IsValidEmail(text);
+}
 
 void UserInfo::IsVerification(std::function<void()> onComplete) {
   onVerificationFinish = std::move(onComplete);
   GlobalAccountCheckEmailV2Req request;
   request.email = _user;
   Send<GlobalAccountCheckEmailV2Ack>(
-      request, [](bool success, std::shared_ptr<GlobalAccountCheckEmailV2Ack> answer, const std::string& error) {
+      request,
+      [](bool success, std::shared_ptr<GlobalAccountCheckEmailV2Ack> answer, const std::string& error) {
         LoadingPopup::Hide();
         if (!success || !answer) {
           Debug::LogError("AccountManager GlobalAccountCheckEmailV2Req error message : " + error);
           return AccountManager::ShowDNSFailureMessageAndRestart();
         }
         if (answer->errCode == ErrCode::NONE && answer->result) {
-          return AccountManager::ShowMessageBox(CommonExtension::ToLocalizedText("COMMON_POPUP_SIGN_UP_COMPLETE"),
-                                                [] {
-                                                  auto finish = AccountManager::userInfo().onVerificationFinish;
-                                                  if (finish) finish();
-                                                },
-                                                false);
+          return AccountManager::ShowMessageBox(
+              CommonExtension::ToLocalizedText("COMMON_POPUP_SIGN_UP_COMPLETE"),
+              [] {
+                auto finish = AccountManager::userInfo().onVerificationFinish;
+                if (finish) finish();
+              },
+              false);
         }
         if (!answer->result)
-          return AccountManager::ShowMessageBox(CommonExtension::ToLocalizedText("COMMON_POPUP_FAIL_VERIFY_LINK"),
-                                                nullptr, false);
+          return AccountManager::ShowMessageBox(
+              CommonExtension::ToLocalizedText("COMMON_POPUP_FAIL_VERIFY_LINK"), nullptr, false);
         AccountManager::ShowMessageBox(CodeText(answer->errCode), nullptr, false);
       });
 }
@@ -591,15 +595,14 @@ void UserInfo::AutoLogin() {
 
 void UserInfo::ResendSignUp(bool withSuccessMessage) {
   auto user = _user;
-  AccountManager::SignUp(_user, _password, _useEmail,
-                         [withSuccessMessage, user](ErrCode code, const std::string&) {
-                           if (code != ErrCode::NONE || !withSuccessMessage) return;
-                           AccountManager::ShowMessageBox(
-                               CommonExtension::ToLocalizedText(IsValidEmail(user)
-                                                                    ? "SUCCESS_AGAIN_SENT_VERIFYCODE"
-                                                                    : "COMMON_POPUP_RESENT_VERIFY_CODE"),
-                               nullptr, false);
-                         });
+  AccountManager::SignUp(
+      _user, _password, _useEmail, [withSuccessMessage, user](ErrCode code, const std::string&) {
+        if (code != ErrCode::NONE || !withSuccessMessage) return;
+        AccountManager::ShowMessageBox(
+            CommonExtension::ToLocalizedText(IsValidEmail(user) ? "SUCCESS_AGAIN_SENT_VERIFYCODE"
+                                                                : "COMMON_POPUP_RESENT_VERIFY_CODE"),
+            nullptr, false);
+      });
 }
 
 void AccountManager::ExcuteOnChangedAction(ErrCode code, std::function<void()> onPrevSceneLoaded) {
@@ -622,9 +625,8 @@ void AccountManager::ExcuteOnChangedAction(ErrCode code, std::function<void()> o
     Debug::Log("isLumenoVaz ExcuteOnChangedAction when OnChanged is not null.");
     return hook([code] {
       if (code != ErrCode::NONE) return;
-      LoadingPopup::Show([] {
-        EngineExtension::WaitForSeconds(AccountsHooks::Host(), 1.0f, [] { LoadingPopup::Hide(); });
-      });
+      LoadingPopup::Show(
+          [] { EngineExtension::WaitForSeconds(AccountsHooks::Host(), 1.0f, [] { LoadingPopup::Hide(); }); });
     });
   }
   if (auto& hook = *OnAccountChanged) {

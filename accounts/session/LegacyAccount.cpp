@@ -264,7 +264,8 @@ void LegacyAccount::ChangeEmail(const std::string& newEmail, FlagCodeCallback re
   WebRequestManager::Send<AccountSendChangeEmailAck>(request, Handle<AccountSendChangeEmailAck>(
                                                                   "AccountSendChangeEmailReq",
                                                                   [response](AccountSendChangeEmailAck&) {
-                                                                    if (response) response(true, ErrCode::NONE);
+                                                                    if (response)
+                                                                      response(true, ErrCode::NONE);
                                                                   },
                                                                   [response](ErrCode code) {
                                                                     if (response) response(true, code);

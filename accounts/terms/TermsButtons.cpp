@@ -24,7 +24,8 @@ void TermsButtons::OnClickButton(TermsType type) {
   if (type == TermsType::PrivacyPolicy) {
     KidLockPopup::ShowKidsLockPopup([](bool passed) {
       if (!passed) return;
-      if (privacyNoticeUrl->empty()) return Debug::LogWarning("TermsButtons : no privacy-notice page is configured");
+      if (privacyNoticeUrl->empty())
+        return Debug::LogWarning("TermsButtons : no privacy-notice page is configured");
       Engine::Application::OpenURL(*privacyNoticeUrl);
     });
     return;

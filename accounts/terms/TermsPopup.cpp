@@ -42,7 +42,8 @@ std::vector<TermsInfo> TermsInfo::LoadData() {
 
 void TermsPopup::Start() {
   if (!confirmChild && confirmButton)
-    if (auto* child = confirmButton->transform()->FindDescendant("Submit_s")) confirmChild = child->gameObject();
+    if (auto* child = confirmButton->transform()->FindDescendant("Submit_s"))
+      confirmChild = child->gameObject();
   if (!agreeChild && agreeButton)
     if (auto* child = agreeButton->transform()->FindDescendant("confirm")) agreeChild = child->gameObject();
   if (!termsContent)
@@ -87,8 +88,7 @@ void TermsPopup::OnClickAgree() {
 }
 
 bool TermsPopup::CheckedAt(int index) const {
-  return index < static_cast<int>(termsTitles.size()) && termsTitles[index] &&
-         termsTitles[index]->IsOn();
+  return index < static_cast<int>(termsTitles.size()) && termsTitles[index] && termsTitles[index]->IsOn();
 }
 
 void TermsPopup::SendAcceptTermsSave() {
