@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "accounts/AccountsTest.h"
+#include "accounts/pages/AccountChangeEmail.h"
 #include "accounts/pages/AccountLogIn.h"
 #include "accounts/pages/AccountLogOut.h"
 #include "accounts/pages/AccountResetPassword.h"
@@ -9,6 +10,7 @@
 #include "accounts/pages/AccountSignUpWithLink.h"
 #include "accounts/pages/AccountSignUpWithVerificationCode.h"
 #include "accounts/service/AccountManager.h"
+#include "accounts/session/LegacyAccount.h"
 #include "accounts/terms/TermsPopup.h"
 #include "app/state/GlobalStateData.h"
 #include "engine/localization/MasterTableUICountrycode.h"
@@ -506,4 +508,89 @@ TEST_F(AccountPagesTest, ACancelledProviderSignInExplainsAndSendsNothing) {
   EXPECT_EQ(BoxText(), "COMMON_SSO_LOGIN_CANCEL");
   EXPECT_FALSE(Loaded(LoadingPopup::sceneName.c_str()));
   EXPECT_TRUE(peer.MessagesOf(3207).empty());
+}
+
+TEST_F(AccountPagesTest, AnAlreadyVerifiedCodeSignsInAfterItsBox) {
+  OpenScene();
+  bool done = false;
+  AccountManager::SignUp("kid@example.com", "Secret123", true,
+                         [&](ErrCode, const std::string&) { done = true; });
+  ASSERT_TRUE(StepUntil([&] { return done; }));
+  auto* page = manager->SwitchTo<Common::AccountSignUpWithVerificationCode>(manager, "kid@example.com;acc-x");
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->SendData(), "acc-x");
+  EXPECT_EQ(TextAt("Account/TitleText"), "COMMON_VERIFY_LINK_TITLE");
+  // The account was verified meanwhile: the service answers 2403 to the code.
+  peer.Inject(Fault{.kind = FaultKind::Code, .value = 2403, .msgType = 3133});
+  Type(At("AccountSignUpWithVerificationCode", "verificationCodeInputField"), "123456");
+  Tap(At("AccountSignUpWithVerificationCode", "okButton"));
+  ASSERT_TRUE(WaitForBox());
+  EXPECT_EQ(BoxText(), "TVPS_ALREADY_VERIFIED");
+  PressOk();
+  // The automatic sign-in goes out with the pending user.
+  ASSERT_TRUE(StepUntil([&] { return !peer.MessagesOf(3201).empty(); }));
+  EXPECT_EQ(peer.MessagesOf(3201).back()["email"], "kid@example.com");
+}
+
+TEST_F(AccountPagesTest, NoAnswerOnAPageShowsTheFailureAndRestarts) {
+  AddUser("acc-1", "mum@example.com");
+  peer.Inject(Fault{.kind = FaultKind::Drop, .msgType = 3105, .times = -1});
+  OpenScene();
+  manager->SwitchTo<Common::AccountResetPassword>(nullptr, "");
+  Type(At("AccountResetPassword", "emailInputObject/emailInputField"), "mum@example.com");
+  Tap(At("AccountResetPassword", "sendVerificationCodeButton"));
+  ASSERT_TRUE(WaitForBox());
+  EXPECT_EQ(BoxText(), "DNS_FAILURE");
+  EXPECT_TRUE(StepUntil([] { return !Loaded(LoadingPopup::sceneName.c_str()); }));
+  PressOk();
+  EXPECT_EQ(restarts, 1);
+  EXPECT_EQ(Top()->gameObject()->name(), "AccountResetPassword");
+}
+
+TEST_F(AccountPagesTest, EmailChangeOfALegacyAccount) {
+  Peers::MessageServerPeer::Account account;
+  account.accountId = "acc-7";
+  account.email = "dad@example.com";
+  account.pw = "Secret123";
+  peer.AddAccount(account);
+  Common::SessionSet::Current() = Common::SessionSet{peer.OpenSession("acc-7"), "acc-7"};
+  Common::LegacyAccount::SetAccountInfo(Account{"dad@example.com", 0, 10, 0, "", 5});
+  OpenScene();
+  auto* page = manager->SwitchTo<Common::AccountChangeEmail>(nullptr, "dad@example.com");
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(TextAt(At("AccountChangeEmail", "emailText")), "dad@example.com");
+  EXPECT_EQ(TextAt("Account/TitleText"), "BUTTON_CHANGE_EMAIL");
+  Type(At("AccountChangeEmail", "newEmailInputField"), "not-an-address");
+  Tap(At("AccountChangeEmail", "sendVerificationCodeButton"));
+  ASSERT_TRUE(WaitForBox());
+  EXPECT_EQ(BoxText(), "COMMON_POPUP_INVALID_EMAIL_FORMAT");
+  PressOk();
+  EXPECT_TRUE(peer.MessagesOf(1223).empty());
+  Type(At("AccountChangeEmail", "newEmailInputField"), "papa@example.com");
+  Tap(At("AccountChangeEmail", "sendVerificationCodeButton"));
+  ASSERT_TRUE(WaitForPage("AccountChangeEmailWithVerificationCode"));
+  const std::string code = "AccountChangeEmailWithVerificationCode";
+  EXPECT_EQ(TextAt(At(code, "emailText")), "papa@example.com");
+  Tap(At(code, "resendVerificationCodebutton"));
+  ASSERT_TRUE(WaitForBox());
+  EXPECT_EQ(BoxText(), "SUCCESS_AGAIN_SENT_VERIFYCODE");
+  PressOk();
+  EXPECT_EQ(peer.MessagesOf(1223).size(), 2u);
+  Type(At(code, "verificationCodeInputField"), "123456");
+  Tap(At(code, "okButton"));
+  ASSERT_TRUE(StepUntil([&] { return wentBack == 1; }));
+  EXPECT_EQ(AccountManager::Email(), "papa@example.com");
+  EXPECT_EQ(peer.MessagesOf(1225).back()["newEmail"], "papa@example.com");
+}
+
+TEST_F(AccountPagesTest, TheTokenSchemeRefusesAnEmailChangeAndHidesTheOverlay) {
+  AddUser("acc-1", "mum@example.com");
+  OpenScene();
+  manager->SwitchTo<Common::AccountChangeEmail>(nullptr, "mum@example.com");
+  Type(At("AccountChangeEmail", "newEmailInputField"), "other@example.com");
+  Tap(At("AccountChangeEmail", "sendVerificationCodeButton"));
+  Settle();
+  EXPECT_TRUE(StepUntil([] { return !Loaded(LoadingPopup::sceneName.c_str()); }));
+  EXPECT_EQ(Top()->gameObject()->name(), "AccountChangeEmail");
+  EXPECT_TRUE(peer.MessagesOf(1223).empty());
 }
