@@ -13,7 +13,7 @@ Engine::PerWorld<std::string> GoogleLogin::webClientId;
 
 void GoogleUserData::Log() const { Debug::Log(std::string(provider) + " : a signed-in user is held"); }
 
-GoogleLogin::GoogleLogin() {
+GoogleLogin::GoogleLogin() : PlatformLogin(Engine::SignInProvider::Google, "Google") {
   configuration.webClientId = *webClientId;
   configuration.requestIdToken = true;
 }
@@ -27,70 +27,42 @@ void GoogleLogin::SignIn() {
     plugin->requestAuthCode = true;
     plugin->requestEmail = true;
   }
+  PlatformLogin::SignIn();
+}
+
+void PlatformLogin::SignIn() {
   std::weak_ptr<bool> weak = alive;
-  Engine::SignIn::SignInWith(Engine::SignInProvider::Google,
-                             [this, weak](const Engine::SignInResult& result) {
-                               // The plug-in may answer on its own thread: the result goes on on the main
-                               // thread.
-                               Utils::Engine::MainThreadScheduler::Schedule([this, weak, result] {
-                                 if (weak.lock()) Complete(result);
-                               });
-                             });
-}
-
-void GoogleLogin::Complete(const Engine::SignInResult& result) {
-  switch (result.outcome) {
-    case Engine::SignInOutcome::Faulted:
-      Debug::LogWarning(Engine::Format("GoogleSign Error : {0}", result.statusCode));
-      if (onFailedSignIn) onFailedSignIn(LoginResult::Faulted, std::to_string(result.statusCode));
-      return;
-    case Engine::SignInOutcome::Canceled:
-      Debug::LogWarning("GoogleSign Cancel");
-      if (onFailedSignIn) onFailedSignIn(LoginResult::Canceled, "");
-      return;
-    case Engine::SignInOutcome::Success:
-      Debug::LogWarning("GoogleSign Success");
-      userData = std::make_shared<GoogleUserData>(result.user);
-      if (onCompleteSignIn) onCompleteSignIn(userData);
-      return;
-  }
-}
-
-void GoogleLogin::SignOut() {
-  userData.reset();
-  Engine::SignIn::SignOut(Engine::SignInProvider::Google);
-}
-
-void AppleLogin::SignIn() {
-  std::weak_ptr<bool> weak = alive;
-  Engine::SignIn::SignInWith(Engine::SignInProvider::Apple, [this, weak](const Engine::SignInResult& result) {
+  Engine::SignIn::SignInWith(provider, [this, weak](const Engine::SignInResult& result) {
+    // The plug-in may answer on its own thread: the result goes on on the main thread.
     Utils::Engine::MainThreadScheduler::Schedule([this, weak, result] {
       if (weak.lock()) Complete(result);
     });
   });
 }
 
-void AppleLogin::Complete(const Engine::SignInResult& result) {
+void PlatformLogin::Complete(const Engine::SignInResult& result) {
+  std::string sign = std::string(logName) + "Sign";
   switch (result.outcome) {
     case Engine::SignInOutcome::Faulted:
-      Debug::LogWarning(Engine::Format("AppleSign Error : {0}", result.statusCode));
+      Debug::LogWarning(Engine::Format("{0} Error : {1}", sign, result.statusCode));
       if (onFailedSignIn) onFailedSignIn(LoginResult::Faulted, std::to_string(result.statusCode));
       return;
     case Engine::SignInOutcome::Canceled:
-      Debug::LogWarning("AppleSign Cancel");
+      Debug::LogWarning(sign + " Cancel");
       if (onFailedSignIn) onFailedSignIn(LoginResult::Canceled, "");
       return;
     case Engine::SignInOutcome::Success:
-      Debug::LogWarning("AppleSign Success");
-      userData = std::make_shared<GoogleUserData>(result.user, "AppleUserData");
+      Debug::LogWarning(sign + " Success");
+      userData = std::make_shared<GoogleUserData>(
+          result.user, provider == Engine::SignInProvider::Google ? "GoogleUserData" : "AppleUserData");
       if (onCompleteSignIn) onCompleteSignIn(userData);
       return;
   }
 }
 
-void AppleLogin::SignOut() {
+void PlatformLogin::SignOut() {
   userData.reset();
-  Engine::SignIn::SignOut(Engine::SignInProvider::Apple);
+  Engine::SignIn::SignOut(provider);
 }
 
 ILoginInterface* LoginManager::Instance() { return instance->get(); }

@@ -63,50 +63,51 @@ class ILoginInterface {
   virtual void Destroy() = 0;
 };
 
-class GoogleLogin : public ILoginInterface {
+// A provider over the platform's sign-in of one kind: the platform answers on its own time and
+// the result goes on on the main thread.
+class PlatformLogin : public ILoginInterface {
+ public:
+  PlatformLogin(Engine::SignInProvider provider, const char* logName)
+      : provider(provider), logName(logName) {}
+  std::shared_ptr<IUserData> UserData() const override { return userData; }
+  void OnCompleteSignIn(CompleteCallback callback) override { onCompleteSignIn = std::move(callback); }
+  void OnFailedSignIn(FailedCallback callback) override { onFailedSignIn = std::move(callback); }
+  bool IsSignIn() const override { return userData != nullptr; }
+  void SignIn() override;
+  void SignOut() override;
+  void Destroy() override { userData.reset(); }
+
+ private:
+  void Complete(const Engine::SignInResult& result);
+
+  Engine::SignInProvider provider;
+  // "Google" or "Apple", for the log lines.
+  const char* logName;
+  std::shared_ptr<IUserData> userData;
+  CompleteCallback onCompleteSignIn;
+  FailedCallback onFailedSignIn;
+  // Lets a completion that arrives after the provider was dropped do nothing.
+  std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+};
+
+class GoogleLogin : public PlatformLogin {
  public:
   // The OAuth client id of the build (configuration).
   static Engine::PerWorld<std::string> webClientId;
 
   GoogleLogin();
-  std::shared_ptr<IUserData> UserData() const override { return userData; }
-  void OnCompleteSignIn(CompleteCallback callback) override { onCompleteSignIn = std::move(callback); }
-  void OnFailedSignIn(FailedCallback callback) override { onFailedSignIn = std::move(callback); }
-  bool IsSignIn() const override { return userData != nullptr; }
+  // Gives the plug-in its configuration on the first sign-in of the process.
   void SignIn() override;
-  void SignOut() override;
-  void Destroy() override { userData.reset(); }
 
  private:
-  void Complete(const Engine::SignInResult& result);
-
-  std::shared_ptr<IUserData> userData;
-  CompleteCallback onCompleteSignIn;
-  FailedCallback onFailedSignIn;
   Engine::GoogleSignInConfiguration configuration;
-  // Lets a completion that arrives after the provider was dropped do nothing.
-  std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 };
 
 // The Apple provider: the platform's Apple sign-in answers with the identity token of the
 // chosen Apple account, which the account service's Apple single sign-on takes.
-class AppleLogin : public ILoginInterface {
+class AppleLogin : public PlatformLogin {
  public:
-  std::shared_ptr<IUserData> UserData() const override { return userData; }
-  void OnCompleteSignIn(CompleteCallback callback) override { onCompleteSignIn = std::move(callback); }
-  void OnFailedSignIn(FailedCallback callback) override { onFailedSignIn = std::move(callback); }
-  bool IsSignIn() const override { return userData != nullptr; }
-  void SignIn() override;
-  void SignOut() override;
-  void Destroy() override { userData.reset(); }
-
- private:
-  void Complete(const Engine::SignInResult& result);
-
-  std::shared_ptr<IUserData> userData;
-  CompleteCallback onCompleteSignIn;
-  FailedCallback onFailedSignIn;
-  std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+  AppleLogin() : PlatformLogin(Engine::SignInProvider::Apple, "Apple") {}
 };
 
 class LoginManager {
