@@ -11,7 +11,7 @@ namespace Common {
 void TermsContent::Start() {
   if (backButton) backButton->onClick.AddListener([this] { UnloadView(); });
   LoadData();
-  SetContentView();
+  if (!shown) SetContentView();
 }
 
 void TermsContent::SetContentView() {
@@ -21,6 +21,7 @@ void TermsContent::SetContentView() {
 }
 
 void TermsContent::SetContentView(const std::string& titleKey, const std::vector<std::string>& contents) {
+  shown = true;
   gameObject()->SetActive(true);
   RemoveAllContent();
   if (title) title->SetText(CommonExtension::ToLocalizedText(titleKey));

@@ -42,6 +42,8 @@ class TermsContent : public Engine::MonoBehaviour {
  private:
   Engine::Routine LayOut(std::vector<std::string> contents);
   Engine::RoutineHandle layout;
+  // An agreement asked for before the view started stays shown.
+  bool shown = false;
 };
 
 }  // namespace Common

@@ -158,6 +158,10 @@ TEST_F(TermsPopupTest, TheContentButtonShowsTheWholeAgreementOneParagraphPerFram
   auto* popup = Open();
   ASSERT_TRUE(popup->termsContent);
   EXPECT_FALSE(popup->termsContent->gameObject()->activeSelf());
+  // The view starts when first shown; the agreement asked for stays, not the settings' type.
+  popup->termsTitles[1]->contentBtn->Press();
+  StepFrames(3);
+  EXPECT_EQ(popup->termsContent->title->text(), CommonExtension::ToLocalizedText("PRIVACY_POLICY headline"));
   popup->termsTitles[0]->contentBtn->Press();
   auto* view = popup->termsContent.Get();
   EXPECT_TRUE(view->gameObject()->activeSelf());
@@ -177,6 +181,7 @@ TEST_F(TermsPopupTest, TheContentButtonShowsTheWholeAgreementOneParagraphPerFram
   StepFrames(3);
   ASSERT_EQ(view->contentView->childCount(), 1);
   EXPECT_EQ(view->contentView->GetChild(0)->gameObject()->GetComponent<Engine::Text>()->text(), "p");
+  EXPECT_EQ(view->title->text(), CommonExtension::ToLocalizedText("PRIVACY_POLICY headline"));
 }
 
 TEST_F(TermsPopupTest, AConfirmedConsentIsKeptForTheSignUp) {
