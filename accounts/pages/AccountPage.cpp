@@ -170,7 +170,10 @@ void SingleSignOnButtons::SignOn() {
   Debug::Log(std::string("SSOLoginn LoginManager.Instance : ") + (provider ? "set" : "none"));
   if (!provider) return;
   LoginType type = currnetLoginType;
-  LoadingPopup::Show([provider, type] {
+  LoadingPopup::Show([type] {
+    // The provider may have been replaced while the overlay came up.
+    auto* provider = LoginManager::Instance();
+    if (!provider) return LoadingPopup::Hide();
     provider->OnFailedSignIn([](LoginResult result, const std::string&) {
       LoadingPopup::Hide();
       const char* key = result == LoginResult::Canceled  ? "COMMON_SSO_LOGIN_CANCEL"
