@@ -14,6 +14,7 @@
 #include "accounts/terms/TermsPopup.h"
 #include "app/state/GlobalStateData.h"
 #include "engine/localization/MasterTableUICountrycode.h"
+#include "engine/popups/CountryCodePopup.h"
 #include "engine/popups/LoadingPopup.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/input/Input.h"
@@ -593,4 +594,43 @@ TEST_F(AccountPagesTest, TheTokenSchemeRefusesAnEmailChangeAndHidesTheOverlay) {
   EXPECT_TRUE(StepUntil([] { return !Loaded(LoadingPopup::sceneName.c_str()); }));
   EXPECT_EQ(Top()->gameObject()->name(), "AccountChangeEmail");
   EXPECT_TRUE(peer.MessagesOf(1223).empty());
+}
+
+TEST_F(AccountPagesTest, BackAndTheCountryCodePicker) {
+  OpenScene();
+  Tap(At("AccountLogIn", "emailToggle"));
+  Tap(At("AccountLogIn", "mobileInputObject/countryCodeButton"));
+  Settle();
+  ASSERT_TRUE(Loaded(CountryCodePopup::kSceneName));
+  // The picker hands the chosen code over and closes.
+  (*CountryCodePopup::onClick)("+65");
+  Engine::SceneManager::UnloadSceneAsync(CountryCodePopup::kSceneName);
+  Settle();
+  EXPECT_EQ(manager->Get<Common::AccountLogIn>()->tabs.countryCodeText->text(), "+65");
+  Type(At("AccountLogIn", "mobileInputObject/mobileInputField"), "91234567");
+  EXPECT_EQ(manager->Get<Common::AccountLogIn>()->tabs.UserText(), "+6591234567");
+
+  // Back from a later page shows the sign-in page again, cleared and on the e-mail tab.
+  Tap(At("AccountLogIn", "createAccountButton"));
+  ASSERT_TRUE(WaitForPage("AccountSignUp"));
+  EXPECT_EQ(TextAt("Account/TitleText"), "COMMON_CREATE_ACCOUNT_TITLE");
+  Tap("Account/BackButton");
+  ASSERT_TRUE(WaitForPage("AccountLogIn"));
+  EXPECT_TRUE(Shown(At("AccountLogIn", "emailInputObject")));
+  EXPECT_EQ(manager->Get<Common::AccountLogIn>()->tabs.mobileInputField->text(), "");
+  EXPECT_EQ(wentBack, 0);
+}
+
+TEST_F(AccountPagesTest, TheKoreanEmbeddedEditionAsksBeforeLeavingToItsLauncher) {
+  CommonGlobalStateData::accountType() = 3;
+  OpenScene();
+  // The remember-me toggle shows in this edition only.
+  EXPECT_TRUE(Shown(At("AccountLogIn", "rememberMeToggle")));
+  Tap("Account/BackButton");
+  ASSERT_TRUE(WaitForBox());
+  EXPECT_EQ(BoxText(), CommonExtension::ToLocalizedText("Quit"));
+  EXPECT_EQ(wentBack, 0);
+  MessageBoxPopup::ClickNoButton();
+  Settle();
+  EXPECT_FALSE(*AccountPageManager::OnLogIn);
 }
