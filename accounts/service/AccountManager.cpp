@@ -35,9 +35,10 @@ std::string CodeText(ErrCode code) { return CommonExtension::ToLocalizedText(Eng
 // restarts, a code shows its box and `onCode` follows OK, code 0 goes to `onSuccess`.
 template <class Ack>
 WebRequestManager::Callback<Ack> Handle(const char* what, std::function<void(Ack&)> onSuccess,
-                                        std::function<void(ErrCode)> onCode, bool hideOverlay = true) {
-  return [what, onSuccess, onCode, hideOverlay](bool success, std::shared_ptr<Ack> answer,
-                                                const std::string& error) {
+                                        std::function<void(ErrCode)> onCode, bool hideOverlay = true,
+                                        ErrCode unlogged = ErrCode::NONE) {
+  return [what, onSuccess, onCode, hideOverlay, unlogged](bool success, std::shared_ptr<Ack> answer,
+                                                          const std::string& error) {
     if (!success || !answer) {
       if (hideOverlay) LoadingPopup::Hide();
       Debug::LogError(std::string("AccountManager ") + what + " error message : " + error);
@@ -46,7 +47,8 @@ WebRequestManager::Callback<Ack> Handle(const char* what, std::function<void(Ack
     if (answer->errCode != ErrCode::NONE) {
       LoadingPopup::Hide();
       ErrCode code = answer->errCode;
-      Debug::LogError(std::string(what) + " errCode: " + Engine::EnumName(code));
+      // An expected answer (an unfinished sign-up, an address in use) is no error.
+      if (code != unlogged) Debug::LogError(std::string(what) + " errCode: " + Engine::EnumName(code));
       return AccountManager::ShowMessageBox(
           CodeText(code),
           [onCode, code] {
@@ -223,7 +225,8 @@ void AccountManager::LogIn(const std::string& user, const std::string& password,
       if (response) response(ErrCode::NONE, passing);
     });
   };
-  auto handle = Handle<GlobalAuthLoginAck>("GlobalAuthLoginReq", onSuccess, onCode, false);
+  auto handle =
+      Handle<GlobalAuthLoginAck>("GlobalAuthLoginReq", onSuccess, onCode, false, ErrCode::SYS_GOING_SIGN_UP);
   auto handler = [handle, refusedId](bool success, std::shared_ptr<GlobalAuthLoginAck> answer,
                                      const std::string& error) {
     if (answer) *refusedId = answer->accountId;
@@ -291,7 +294,8 @@ void AccountManager::SignUp(const std::string& user, const std::string& password
       },
       [response, user, refusedId](ErrCode code) {
         if (response) response(code, user + ";" + *refusedId);
-      });
+      },
+      true, ErrCode::SYS_EMAIL_ALREADY_IN_USE);
   Send<GlobalAccountSignUpV2Ack>(
       request, [handler, refusedId](bool success, std::shared_ptr<GlobalAccountSignUpV2Ack> answer,
                                     const std::string& error) {

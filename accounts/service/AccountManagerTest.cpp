@@ -562,3 +562,29 @@ TEST_F(AccountManagerTest, ProvidersByLoginType) {
   EXPECT_EQ(Common::LoginManager::Instance(), apple);
   Common::LoginManager::Destroy();
 }
+
+TEST_F(AccountManagerTest, ExpectedRefusalsAreNotLoggedAsErrors) {
+  struct Case {
+    int msgType, code;
+    bool logged;
+  };
+  for (const auto& [msgType, code, logged] :
+       {Case{3201, 1012, false}, Case{3201, 2203, true}, Case{3131, 1010, false}, Case{3131, 2303, true}}) {
+    peer.ClearFaults();
+    peer.Inject(Fault{.kind = FaultKind::Code, .value = code, .msgType = msgType});
+    Engine::LogCapture logs;
+    Outcome heard;
+    if (msgType == 3201)
+      AccountManager::LogIn("mum@example.com", "Secret123", true, SignInInto(heard));
+    else
+      AccountManager::SignUp("mum@example.com", "Secret123", true, SignInInto(heard));
+    ASSERT_TRUE(WaitForBox());
+    EXPECT_EQ(BoxText(), Engine::EnumName(static_cast<ErrCode>(code)));
+    PressOk();
+    EXPECT_EQ(heard.code, static_cast<ErrCode>(code));
+    bool error = false;
+    for (const auto& entry : logs.Entries())
+      if (entry.message.find("errCode") != std::string::npos) error = true;
+    EXPECT_EQ(error, logged) << msgType << " " << code;
+  }
+}
