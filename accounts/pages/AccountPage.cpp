@@ -4,8 +4,19 @@
 #include <regex>
 
 #include "accounts/AccountsHooks.h"
+#include "accounts/pages/AccountLogIn.h"
+#include "accounts/pages/AccountLogOut.h"
+#include "accounts/pages/AccountSignUp.h"
+#include "accounts/service/AccountManager.h"
+#include "app/root/AppManager.h"
+#include "app/state/GlobalStateData.h"
+#include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/localization/MasterTableUICountrycode.h"
+#include "engine/popups/CountryCodePopup.h"
+#include "engine/popups/LoadingPopup.h"
+#include "engine/popups/MessageBoxPopup.h"
+#include "platform/runtime/Text.h"
 #include "platform/scene/GameObject.h"
 
 namespace Common {
@@ -58,6 +69,165 @@ std::string AccountPage::AddSpaceAfterCountryCode(const std::string& text) {
   return text;
 }
 
+void AccountPage::ShowBox(const std::string& key) {
+  MessageBoxPopup::ShowMessageBox(CommonExtension::ToLocalizedText(key), nullptr);
+}
+
+void AccountPage::BehindOverlay(std::function<void()> operation) { LoadingPopup::Show(std::move(operation)); }
+
+std::string UserInputTabs::UserText() const {
+  if (IsEmail()) return emailInputField ? emailInputField->text() : std::string();
+  std::string code = countryCodeText ? countryCodeText->text() : std::string();
+  return code + (mobileInputField ? mobileInputField->text() : std::string());
+}
+
+Engine::InputField* UserInputTabs::CurrentInput() const {
+  return IsEmail() ? emailInputField.Get() : mobileInputField.Get();
+}
+
+void UserInputTabs::Wire(std::function<void(bool)> onTab, std::function<void()> onChanged) {
+  if (emailToggle)
+    emailToggle->onValueChanged.AddListener([this, onTab](bool isOn) {
+      Show(isOn);
+      if (onTab) onTab(isOn);
+    });
+  if (countryCodeButton) {
+    Engine::Ref<Engine::Text> label = countryCodeText;
+    countryCodeButton->onClick.AddListener([label, onChanged] {
+      CountryCodePopup::ShowCountryCodePop([label, onChanged](const std::string& code) {
+        if (code.empty() || !label) return;
+        label->SetText(code);
+        if (onChanged) onChanged();
+      });
+    });
+  }
+  for (auto* field : {emailInputField.Get(), mobileInputField.Get()})
+    if (field)
+      field->onValueChanged.AddListener([onChanged](const std::string&) {
+        if (onChanged) onChanged();
+      });
+  // Only an embedded device (which nothing marks) would hide the strip.
+  if (emailMobileTab) emailMobileTab->SetActive(true);
+}
+
+void UserInputTabs::Show(bool isEmail) {
+  auto* email =
+      emailInputObject ? emailInputObject.Get() : (emailInputField ? emailInputField->gameObject() : nullptr);
+  if (email) email->SetActive(isEmail);
+  if (mobileInputObject) mobileInputObject->SetActive(!isEmail);
+  auto fade = [](Engine::Text* label, bool on) {
+    if (!label) return;
+    auto colour = label->color();
+    colour.a = on ? 1.0f : 0.0f;
+    label->SetColor(colour);
+  };
+  fade(emailText, isEmail);
+  fade(mobileText, !isEmail);
+}
+
+void UserInputTabs::Clear() {
+  for (auto* field : {emailInputField.Get(), mobileInputField.Get()})
+    if (field) field->SetText("");
+}
+
+bool UserInputTabs::CheckUserText() const {
+  auto user = UserText();
+  if (IsEmail() && !AccountPage::IsValidEmail(user)) {
+    AccountPage::ShowBox("COMMON_POPUP_INVALID_EMAIL_FORMAT");
+    return false;
+  }
+  if (!IsEmail() && !AccountPage::IsValidPhoneNumber(user)) {
+    AccountPage::ShowBox("COMMON_POPUP_INVALID_MOBILE_NUMBER_FORMAT");
+    return false;
+  }
+  return true;
+}
+
+void SingleSignOnButtons::Setup() {
+  LoginManager::Destroy();
+  bool google = false, apple = false;
+  switch (static_cast<int>(*GlobalStateData::deviceType)) {
+    case 2:
+      currnetLoginType = LoginType::Google;
+      google = true;
+      break;
+    case 1:
+      currnetLoginType = LoginType::Apple;
+      apple = true;
+      break;
+    default:
+      break;
+  }
+  if (googleLogInButton) googleLogInButton->gameObject()->SetActive(google);
+  if (appleLogInButton) appleLogInButton->gameObject()->SetActive(apple);
+  if (google || apple) LoginManager::Init(currnetLoginType);
+  for (auto* button : {googleLogInButton.Get(), appleLogInButton.Get()})
+    if (button) button->onClick.AddListener([this] { SignOn(); });
+}
+
+void SingleSignOnButtons::SignOn() {
+  auto* provider = LoginManager::Instance();
+  Debug::Log(std::string("SSOLoginn LoginManager.Instance : ") + (provider ? "set" : "none"));
+  if (!provider) return;
+  LoginType type = currnetLoginType;
+  LoadingPopup::Show([type] {
+    // The provider may have been replaced while the overlay came up.
+    auto* provider = LoginManager::Instance();
+    if (!provider) return LoadingPopup::Hide();
+    provider->OnFailedSignIn([](LoginResult result, const std::string&) {
+      LoadingPopup::Hide();
+      const char* key = result == LoginResult::Canceled  ? "COMMON_SSO_LOGIN_CANCEL"
+                        : result == LoginResult::Faulted ? "COMMON_SSO_LOGIN_FAILED"
+                                                         : "";
+      MessageBoxPopup::ShowMessageBox(*key ? CommonExtension::ToLocalizedText(key) : std::string(), nullptr);
+    });
+    provider->OnCompleteSignIn([type](std::shared_ptr<IUserData> user) {
+      // The provider account's name stays out of the log: it is personal data.
+      Debug::Log("Complete SignIn");
+      std::string name = user ? user->Name() : std::string();
+      AccountManager::SSOLogIn(user ? user->Token() : std::string(), static_cast<int>(type),
+                               [name](ErrCode code, const std::string&) {
+                                 LoadingPopup::Hide();
+                                 if (code == ErrCode::NONE) {
+                                   if (auto& onLogIn = *AccountPageManager::OnLogIn) onLogIn();
+                                   return;
+                                 }
+                                 MessageBoxPopup::ShowMessageBox(name, nullptr);
+                               });
+    });
+    provider->SignIn();
+  });
+}
+
+void AppLogos::Show() const {
+  const auto& id = *CommonGlobalStateData::appIdentificationMid;
+  bool steam = id == "Steam", vaz = id == "Launcher";
+  if (steam_logo) steam_logo->SetActive(steam);
+  if (vaz_logo) vaz_logo->SetActive(vaz);
+  if (hoplark_logo) hoplark_logo->SetActive(!steam && !vaz);
+}
+
+void AccountPageManager::Start() {
+  if (backButton) backButton->onClick.AddListener([this] { GoBack(); });
+  OpenFirstPage();
+}
+
+void AccountPageManager::OpenFirstPage() {
+  for (auto* page : pages) page->gameObject()->SetActive(false);
+  AccountPage* first = nullptr;
+  if (*GlobalStateData::showSignUp) {
+    first = Get<AccountSignUp>();
+    *GlobalStateData::showSignUp = false;
+  } else if (AccountManager::IsNullOrEmpty()) {
+    first = Get<AccountLogIn>();
+  } else if (AppManager::IsVideoApps()) {
+    first = Get<AccountLogOut>();
+  } else {
+    first = Get<AccountLogOutVaz>();
+  }
+  if (first) SwitchTo(first, nullptr, AccountManager::Email());
+}
+
 void AccountPageManager::AddPage(AccountPage* page) {
   page->pageManager = this;
   pages.push_back(page);
@@ -76,8 +246,9 @@ void AccountPageManager::SwitchTo(AccountPage* page, const Engine::MonoBehaviour
 void AccountPageManager::ActivateAndSetUiText(AccountPage* page) {
   page->gameObject()->SetActive(true);
   page->OnShow();
-  if (titleText && !page->TitleId().empty())
-    titleText->SetText(CommonExtension::ToLocalizedText(page->TitleId()));
+  // Some keys carry a trailing blank; the table's keys do not.
+  std::string key(Engine::Strings::Trim(page->TitleId()));
+  if (titleText && !key.empty()) titleText->SetText(CommonExtension::ToLocalizedText(key));
 }
 
 void AccountPageManager::GoBack() {

@@ -7,10 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "accounts/service/LoginManager.h"
 #include "platform/runtime/PerWorld.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
+#include "web/messages/ErrCode.h"
 
 namespace Common {
 
@@ -20,6 +25,56 @@ class AccountPageManager;
 struct PageDataMessenger {
   const Engine::MonoBehaviour* sender = nullptr;
   std::string data;
+
+  const Engine::MonoBehaviour* Sender() const { return sender; }
+  const std::string& Data() const { return data; }
+};
+
+// The e-mail / phone tab strip of the sign-in, sign-up and password-reset pages. The user text
+// is the typed address on the e-mail tab, else the picked country code and the typed digits.
+struct UserInputTabs {
+  Engine::Ref<Engine::Toggle> emailToggle;
+  Engine::Ref<Engine::Text> emailText;
+  Engine::Ref<Engine::Text> mobileText;
+  Engine::Ref<Engine::GameObject> emailInputObject;
+  Engine::Ref<Engine::InputField> emailInputField;
+  Engine::Ref<Engine::GameObject> mobileInputObject;
+  Engine::Ref<Engine::InputField> mobileInputField;
+  Engine::Ref<Engine::Button> countryCodeButton;
+  Engine::Ref<Engine::Text> countryCodeText;
+  Engine::Ref<Engine::GameObject> emailMobileTab;
+
+  bool IsEmail() const { return !emailToggle || emailToggle->isOn(); }
+  std::string UserText() const;
+  // The input of the chosen tab.
+  Engine::InputField* CurrentInput() const;
+  // Binds the toggle (`onTab` after the switch) and the country-code picker.
+  void Wire(std::function<void(bool isEmail)> onTab, std::function<void()> onChanged);
+  // Shows the chosen tab's input and label.
+  void Show(bool isEmail);
+  void Clear();
+  // False (after the format box) when the user text is not a valid address or number.
+  bool CheckUserText() const;
+};
+
+// The Google and Apple buttons of the sign-in and sign-up pages: the provider of the device type,
+// its sign-in and the account service's single sign-on with its token.
+struct SingleSignOnButtons {
+  Engine::Ref<Engine::Button> googleLogInButton;
+  Engine::Ref<Engine::Button> appleLogInButton;
+  LoginType currnetLoginType = LoginType::Google;
+
+  void Setup();
+  void SignOn();
+};
+
+// The logos of the verification and password pages: one of three by the app identification.
+struct AppLogos {
+  Engine::Ref<Engine::GameObject> vaz_logo;
+  Engine::Ref<Engine::GameObject> steam_logo;
+  Engine::Ref<Engine::GameObject> hoplark_logo;
+
+  void Show() const;
 };
 
 class AccountPage : public Engine::MonoBehaviour {
@@ -31,8 +86,12 @@ class AccountPage : public Engine::MonoBehaviour {
   void PassData(const Engine::MonoBehaviour* sender, std::string passingData) {
     dataMessenger = {sender, std::move(passingData)};
   }
+  // Runs once when the scene has built the page and set its elements (wires its buttons).
+  virtual void OnCreate() {}
   // Runs when the page is shown (may change its title key).
   virtual void OnShow() {}
+  // Enables the page's main button while its inputs are not empty.
+  virtual void FieldCheck() {}
 
   static bool IsInputFieldsNotEmpty(const std::vector<const Engine::InputField*>& fields);
   static bool IsValidEmail(const std::string& text);
@@ -44,6 +103,15 @@ class AccountPage : public Engine::MonoBehaviour {
   static std::string GetErrorMessage(int code);
   // "+82" and the rest become "+82 " and the rest, for a dialling code of the country table.
   static std::string AddSpaceAfterCountryCode(const std::string& text);
+  // 1012, 2203 or 2207: a sign-up waits for its verification.
+  static bool IsUnfinishedSignUp(ErrCode code) {
+    return code == ErrCode::SYS_GOING_SIGN_UP || code == ErrCode::TVPS_EMAIL_NOT_VERIFIED ||
+           code == ErrCode::TVPS_PHONE_NUMBER_NOT_VERIFIED;
+  }
+  // The localized box of a text key.
+  static void ShowBox(const std::string& key);
+  // Shows the loading overlay and runs `operation` once it is up.
+  static void BehindOverlay(std::function<void()> operation);
 
   AccountPageManager* pageManager = nullptr;
 
@@ -53,6 +121,9 @@ class AccountPage : public Engine::MonoBehaviour {
 };
 
 class AccountPageManager : public Engine::MonoBehaviour {
+ protected:
+  void Start() override;
+
  public:
   // Run after a sign-in through the pages; cleared when the back button closes the last page.
   static Engine::PerWorld<std::function<void()>> OnLogIn;
@@ -65,7 +136,16 @@ class AccountPageManager : public Engine::MonoBehaviour {
   std::function<bool()> leavesToPreviousScene;
   std::function<void()> askToOpenLauncher;
 
+  Engine::Ref<Engine::Button> backButton;
+
   void AddPage(AccountPage* page);
+  // Opens the scene's first page: sign-up when asked for, sign-in when signed out, else the
+  // account page of the app.
+  void OpenFirstPage();
+  template <class T>
+  AccountPage* GetPage() const {
+    return Get<T>();
+  }
   void SwitchTo(AccountPage* page, const Engine::MonoBehaviour* sender, const std::string& passingData);
   void ActivateAndSetUiText(AccountPage* page);
   void GoBack();

@@ -1,5 +1,7 @@
 #include "accounts/pages/AccountPage.h"
 
+#include "accounts/pages/AccountLogIn.h"
+
 #include <gtest/gtest.h>
 
 #include "accounts/AccountsHooks.h"
@@ -79,6 +81,11 @@ TEST_F(AccountPageManagerTest, PagesStackAndHandOverTexts) {
   manager->SwitchTo(signUp, signIn, "");
   EXPECT_EQ(signUp->DataMessenger().data, "first");
   EXPECT_EQ(manager->Get<AccountPage>(), signIn);
+  // A page type the scene does not hold: nothing changes.
+  auto shown = manager->stack.size();
+  EXPECT_EQ(manager->SwitchTo<Common::AccountLogIn>(signUp, "x"), nullptr);
+  EXPECT_EQ(manager->stack.size(), shown);
+  EXPECT_TRUE(signUp->gameObject()->activeSelf());
 
   while (manager->stack.size() > 1) manager->GoBack();
   EXPECT_TRUE(signIn->gameObject()->activeSelf());

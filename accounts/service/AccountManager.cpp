@@ -1,8 +1,10 @@
 #include "accounts/service/AccountManager.h"
 
 #include "accounts/AccountsHooks.h"
+#include "accounts/pages/AccountPage.h"
 #include "accounts/service/LoginManager.h"
 #include "accounts/session/LegacyAccount.h"
+#include "app/state/GlobalStateData.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/extensions/EngineExtension.h"
@@ -25,6 +27,7 @@ Engine::PerWorld<std::string> AccountManager::verificationToken;
 namespace {
 
 Engine::PerWorld<GlobalAccount> current;
+Engine::PerWorld<UserInfo> pendingUser;
 
 std::string CodeText(ErrCode code) { return CommonExtension::ToLocalizedText(Engine::EnumName(code)); }
 
@@ -32,9 +35,10 @@ std::string CodeText(ErrCode code) { return CommonExtension::ToLocalizedText(Eng
 // restarts, a code shows its box and `onCode` follows OK, code 0 goes to `onSuccess`.
 template <class Ack>
 WebRequestManager::Callback<Ack> Handle(const char* what, std::function<void(Ack&)> onSuccess,
-                                        std::function<void(ErrCode)> onCode, bool hideOverlay = true) {
-  return [what, onSuccess, onCode, hideOverlay](bool success, std::shared_ptr<Ack> answer,
-                                                const std::string& error) {
+                                        std::function<void(ErrCode)> onCode, bool hideOverlay = true,
+                                        ErrCode unlogged = ErrCode::NONE) {
+  return [what, onSuccess, onCode, hideOverlay, unlogged](bool success, std::shared_ptr<Ack> answer,
+                                                          const std::string& error) {
     if (!success || !answer) {
       if (hideOverlay) LoadingPopup::Hide();
       Debug::LogError(std::string("AccountManager ") + what + " error message : " + error);
@@ -43,7 +47,8 @@ WebRequestManager::Callback<Ack> Handle(const char* what, std::function<void(Ack
     if (answer->errCode != ErrCode::NONE) {
       LoadingPopup::Hide();
       ErrCode code = answer->errCode;
-      Debug::LogError(std::string(what) + " errCode: " + Engine::EnumName(code));
+      // An expected answer (an unfinished sign-up, an address in use) is no error.
+      if (code != unlogged) Debug::LogError(std::string(what) + " errCode: " + Engine::EnumName(code));
       return AccountManager::ShowMessageBox(
           CodeText(code),
           [onCode, code] {
@@ -158,6 +163,7 @@ void AccountManager::Reset() {
 
 void AccountManager::Initialize(Completion complete) {
   Reset();
+  userInfo().Reset();
   auto account = GlobalAccount::LoadFromPlayerPrefs();
   auto done = [complete](bool ok, Engine::SystemLanguage language) {
     if (complete) complete(ok, language);
@@ -205,8 +211,10 @@ void AccountManager::SignedIn(GlobalAccount account) {
 void AccountManager::LogIn(const std::string& user, const std::string& password, bool useEmail,
                            SignInCallback response) {
   if (LegacyAccount::IsInstalled()) return LegacyAccount::LogIn(user, password, std::move(response));
-  auto onCode = [response, user](ErrCode code) {
-    if (response) response(code, user + ";");
+  // A refused sign-in may still name the account (an unfinished sign-up): it goes on to the page.
+  auto refusedId = std::make_shared<std::string>();
+  auto onCode = [response, user, refusedId](ErrCode code) {
+    if (response) response(code, user + ";" + *refusedId);
   };
   auto onSuccess = [response, user, useEmail](GlobalAuthLoginAck& ack) {
     if (!useEmail) ack.email = ack.phoneNr;
@@ -217,7 +225,13 @@ void AccountManager::LogIn(const std::string& user, const std::string& password,
       if (response) response(ErrCode::NONE, passing);
     });
   };
-  auto handler = Handle<GlobalAuthLoginAck>("GlobalAuthLoginReq", onSuccess, onCode, false);
+  auto handle =
+      Handle<GlobalAuthLoginAck>("GlobalAuthLoginReq", onSuccess, onCode, false, ErrCode::SYS_GOING_SIGN_UP);
+  auto handler = [handle, refusedId](bool success, std::shared_ptr<GlobalAuthLoginAck> answer,
+                                     const std::string& error) {
+    if (answer) *refusedId = answer->accountId;
+    handle(success, answer, error);
+  };
   if (useEmail) {
     GlobalAuthLoginReq request;
     request.email = user;
@@ -263,25 +277,39 @@ void AccountManager::SSOLogIn(const std::string& token, int loginType, SignInCal
 
 void AccountManager::SignUp(const std::string& user, const std::string& password, bool useEmail,
                             SignInCallback response) {
-  if (LegacyAccount::IsInstalled()) return LegacyAccount::SignUp(user, password, std::move(response));
+  userInfo().SetUserData(user, password, useEmail);
+  const auto& pending = userInfo();
+  if (LegacyAccount::IsInstalled())
+    return LegacyAccount::SignUp(pending.User(), pending.Password(), std::move(response));
   GlobalAccountSignUpV2Req request;
-  (useEmail ? request.email : request.phoneNr) = user;
-  request.pw = password;
+  (pending.UseEmail() ? request.email : request.phoneNr) = pending.User();
+  request.pw = pending.Password();
   request.lang = LocalizedTextManager::GetLanguageAsCode();
-  Send<GlobalAccountSignUpV2Ack>(request, Handle<GlobalAccountSignUpV2Ack>(
-                                              "GlobalAccountSignUpV2Req",
-                                              [response, user](GlobalAccountSignUpV2Ack& ack) {
-                                                *verificationToken = ack.verificationToken;
-                                                if (response)
-                                                  response(ErrCode::NONE, user + ";" + ack.accountId);
-                                              },
-                                              [response, user](ErrCode code) {
-                                                if (response) response(code, user + ";");
-                                              }));
+  auto refusedId = std::make_shared<std::string>();
+  auto handler = Handle<GlobalAccountSignUpV2Ack>(
+      "GlobalAccountSignUpV2Req",
+      [response, user](GlobalAccountSignUpV2Ack& ack) {
+        *verificationToken = ack.verificationToken;
+        if (response) response(ErrCode::NONE, user + ";" + ack.accountId);
+      },
+      [response, user, refusedId](ErrCode code) {
+        if (response) response(code, user + ";" + *refusedId);
+      },
+      true, ErrCode::SYS_EMAIL_ALREADY_IN_USE);
+  Send<GlobalAccountSignUpV2Ack>(
+      request, [handler, refusedId](bool success, std::shared_ptr<GlobalAccountSignUpV2Ack> answer,
+                                    const std::string& error) {
+        if (answer) *refusedId = answer->accountId;
+        handler(success, answer, error);
+        // Lets the sign-up page take the next press, whatever the answer.
+        *GlobalStateData::block_button_click = false;
+      });
 }
 
 void AccountManager::ResendVerificationToSignUp(const std::string& accountId, bool useEmail,
                                                 CodeCallback response) {
+  if (LegacyAccount::IsInstalled())
+    return LegacyAccount::ResendVerificationToSignUp(accountId, std::move(response));
   auto onSuccess = [response](auto&) {
     if (response) response(ErrCode::NONE);
   };
@@ -384,6 +412,10 @@ void AccountManager::LogOut(FlagCodeCallback response) {
                                   ShowMessageBox(
                                       CommonExtension::ToLocalizedText("COMMON_POPUP_SUCCESSED_SIGN_OUT"),
                                       [response] {
+                                        auto platform = Engine::Application::Platform();
+                                        if (platform == Engine::RuntimePlatform::Android ||
+                                            platform == Engine::RuntimePlatform::IPhonePlayer)
+                                          if (auto* provider = LoginManager::Instance()) provider->SignOut();
                                         Reset();
                                         current->Save();
                                         if (response) response(true, ErrCode::NONE);
@@ -397,6 +429,7 @@ void AccountManager::LogOut(FlagCodeCallback response) {
 }
 
 void AccountManager::ResetPassword(const std::string& user, bool useEmail, FlagCodeCallback response) {
+  if (LegacyAccount::IsInstalled()) return LegacyAccount::ResetPassword(user, std::move(response));
   auto onSuccess = [response](auto&) {
     if (response) response(true, ErrCode::NONE);
   };
@@ -421,6 +454,8 @@ void AccountManager::ResetPassword(const std::string& user, bool useEmail, FlagC
 void AccountManager::SendVerificationCodeToResetPassword(const std::string& user, const std::string& password,
                                                          bool useEmail, const std::string& code,
                                                          FlagCodeCallback response) {
+  if (LegacyAccount::IsInstalled())
+    return LegacyAccount::SendVerificationCodeToResetPassword(user, password, code, std::move(response));
   auto onSuccess = [response](auto&) {
     ExcuteOnChangedAction(ErrCode::NONE, [response] {
       if (response) response(true, ErrCode::NONE);
@@ -467,8 +502,111 @@ void AccountManager::ChangePassword(const std::string& currentPassword, const st
                                               }));
 }
 
-void AccountManager::ChangeEmail(const std::string&, FlagCodeCallback response) {
+void AccountManager::ChangeEmail(const std::string& newEmail, FlagCodeCallback response) {
+  if (LegacyAccount::IsInstalled()) return LegacyAccount::ChangeEmail(newEmail, std::move(response));
+  // Refused without asking the service: nothing else would hide the overlay.
+  LoadingPopup::Hide();
   if (response) response(false, ErrCode::SYS_NOT_ALLOWED);
+}
+
+void AccountManager::SendVerificationCodeToChangeEmail(const std::string& newEmail, const std::string& code,
+                                                       FlagCodeCallback response) {
+  if (LegacyAccount::IsInstalled())
+    return LegacyAccount::SendVerificationCodeToChangeEmail(newEmail, code, std::move(response));
+  LoadingPopup::Hide();
+  if (response) response(false, ErrCode::SYS_NOT_ALLOWED);
+}
+
+UserInfo& AccountManager::userInfo() { return *pendingUser; }
+
+void AccountManager::CheckEmail(const std::string& email,
+                                std::function<void(std::shared_ptr<AccountCheckEmailAck>)> response) {
+  AccountCheckEmailReq request;
+  request.email = email;
+  request.accountType = AccType();
+  Send<AccountCheckEmailAck>(request, [response](bool success, std::shared_ptr<AccountCheckEmailAck> answer,
+                                                 const std::string& error) {
+    if (!success || !answer) {
+      Debug::LogError("AccountManager AccountCheckEmailReq error message : " + error);
+      return ShowDNSFailureMessageAndRestart();
+    }
+    if (answer->errCode != ErrCode::NONE)
+      return ShowMessageBox(
+          CodeText(answer->errCode),
+          [response, answer] {
+            if (response) response(answer);
+          },
+          false);
+    if (response) response(answer);
+  });
+}
+
+void UserInfo::Reset() {
+  _user.clear();
+  _password.clear();
+  _useEmail = true;
+  onVerificationFinish = nullptr;
+}
+
+void UserInfo::SetUserData(std::string user, std::string password, bool useEmail) {
+  Reset();
+  _user = std::move(user);
+  _password = std::move(password);
+  _useEmail = useEmail;
+}
+
+bool UserInfo::IsValidEmail(const std::string& text) {
+  return !text.empty() && CommonExtension::IsValidEmail(text);
+}
+
+void UserInfo::IsVerification(std::function<void()> onComplete) {
+  onVerificationFinish = std::move(onComplete);
+  GlobalAccountCheckEmailV2Req request;
+  request.email = _user;
+  Send<GlobalAccountCheckEmailV2Ack>(
+      request,
+      [](bool success, std::shared_ptr<GlobalAccountCheckEmailV2Ack> answer, const std::string& error) {
+        LoadingPopup::Hide();
+        if (!success || !answer) {
+          Debug::LogError("AccountManager GlobalAccountCheckEmailV2Req error message : " + error);
+          return AccountManager::ShowDNSFailureMessageAndRestart();
+        }
+        if (answer->errCode == ErrCode::NONE && answer->result) {
+          return AccountManager::ShowMessageBox(
+              CommonExtension::ToLocalizedText("COMMON_POPUP_SIGN_UP_COMPLETE"),
+              [] {
+                auto finish = AccountManager::userInfo().onVerificationFinish;
+                if (finish) finish();
+              },
+              false);
+        }
+        if (!answer->result)
+          return AccountManager::ShowMessageBox(
+              CommonExtension::ToLocalizedText("COMMON_POPUP_FAIL_VERIFY_LINK"), nullptr, false);
+        AccountManager::ShowMessageBox(CodeText(answer->errCode), nullptr, false);
+      });
+}
+
+void UserInfo::AutoLogin() {
+  AccountManager::LogIn(_user, _password, _useEmail, [](ErrCode code, const std::string&) {
+    // A refusal has shown its box; the pending user stays for another try.
+    if (code != ErrCode::NONE) return;
+    if (auto& onLogIn = *AccountPageManager::OnLogIn) onLogIn();
+    AccountManager::userInfo().Reset();
+    if (auto& back = AccountsHooks::Current().beforeSceneChange) back(nullptr);
+  });
+}
+
+void UserInfo::ResendSignUp(bool withSuccessMessage) {
+  auto user = _user;
+  AccountManager::SignUp(
+      _user, _password, _useEmail, [withSuccessMessage, user](ErrCode code, const std::string&) {
+        if (code != ErrCode::NONE || !withSuccessMessage) return;
+        AccountManager::ShowMessageBox(
+            CommonExtension::ToLocalizedText(IsValidEmail(user) ? "SUCCESS_AGAIN_SENT_VERIFYCODE"
+                                                                : "COMMON_POPUP_RESENT_VERIFY_CODE"),
+            nullptr, false);
+      });
 }
 
 void AccountManager::ExcuteOnChangedAction(ErrCode code, std::function<void()> onPrevSceneLoaded) {
@@ -484,6 +622,17 @@ void AccountManager::ExcuteOnChangedAction(ErrCode code, std::function<void()> o
       });
     });
   };
+  if (*GlobalStateData::isLumenoVaz) {
+    // The VAZ app shows the overlay for a second and stays where it is.
+    auto& hook = *OnAccountChanged;
+    if (!hook) return;
+    Debug::Log("isLumenoVaz ExcuteOnChangedAction when OnChanged is not null.");
+    return hook([code] {
+      if (code != ErrCode::NONE) return;
+      LoadingPopup::Show(
+          [] { EngineExtension::WaitForSeconds(AccountsHooks::Host(), 1.0f, [] { LoadingPopup::Hide(); }); });
+    });
+  }
   if (auto& hook = *OnAccountChanged) {
     Debug::Log("ExcuteOnChangedAction when OnChanged is not null.");
     hook(goBack);

@@ -7,14 +7,47 @@
 // and reports the code after OK. Success is result code 0 only. Nothing here logs a token, a
 // password, a code, an e-mail address or a phone number.
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "accounts/service/GlobalAccount.h"
 #include "platform/device/Application.h"
 #include "platform/runtime/PerWorld.h"
+#include "web/messages/AccountMessages.h"
 #include "web/messages/ErrCode.h"
 
 namespace Common {
+
+// The user of a sign-up in progress, so that the pages can resend the sign-up, check the
+// verification and sign the new user in. The password is held in memory only, until the
+// automatic sign-in or the next reset.
+class UserInfo {
+ public:
+  ~UserInfo() { Reset(); }
+  const std::string& User() const { return _user; }
+  const std::string& Password() const { return _password; }
+  bool UseEmail() const { return _useEmail; }
+  bool IsEmpty() const { return _user.empty(); }
+  void Reset();
+  void SetUserData(std::string user, std::string password, bool useEmail);
+
+  // Asks whether the pending user has verified the address; `onComplete` runs after the
+  // success box.
+  void IsVerification(std::function<void()> onComplete);
+  // Signs the pending user in; on success runs the pages' sign-in action, drops the pending user
+  // and goes back to the previous scene.
+  void AutoLogin();
+  // Repeats the sign-up with the pending user (a new code or link is sent).
+  void ResendSignUp(bool withSuccessMessage);
+  static bool IsValidEmail(const std::string& text);
+
+  std::function<void()> onVerificationFinish;
+
+ private:
+  std::string _user;
+  std::string _password;
+  bool _useEmail = true;
+};
 
 class AccountManager {
  public:
@@ -63,8 +96,26 @@ class AccountManager {
                                                   bool useEmail, const std::string& code,
                                                   FlagCodeCallback response);
   static void ChangePassword(const std::string& current, const std::string& next, FlagCodeCallback response);
-  // Not offered by the account service: (false, SYS_NOT_ALLOWED).
+  // Not offered by the account service: (false, SYS_NOT_ALLOWED); the legacy scheme sends a code
+  // to the new address, then completes the change with it.
   static void ChangeEmail(const std::string& newEmail, FlagCodeCallback response);
+  static void SendVerificationCodeToChangeEmail(const std::string& newEmail, const std::string& code,
+                                                FlagCodeCallback response);
+  static void SignUpToVerify(const std::string& accountId, bool useEmail, CodeCallback response) {
+    ResendVerificationToSignUp(accountId, useEmail, std::move(response));
+  }
+
+  // ---- the pending user of a sign-up ----
+  static UserInfo& userInfo();
+  // The automatic sign-in of the new user after the verification.
+  static void SignUpAfterLogIn() { userInfo().AutoLogin(); }
+  static void ResendSignUp(bool withSuccessMessage) { userInfo().ResendSignUp(withSuccessMessage); }
+  static void IsVerifiedCheck(std::function<void()> onComplete) {
+    userInfo().IsVerification(std::move(onComplete));
+  }
+  // Whether an address is free for a new account; the answer, or none when there was none.
+  static void CheckEmail(const std::string& email,
+                         std::function<void(std::shared_ptr<AccountCheckEmailAck>)> response);
 
   // After a sign-in, sign-up, password restore or log-out: lets the hook reload the profiles,
   // then (for NONE) shows the overlay for a second and goes back to the previous scene.

@@ -11,9 +11,9 @@ Engine::PerWorld<std::unique_ptr<ILoginInterface>> instance;
 
 Engine::PerWorld<std::string> GoogleLogin::webClientId;
 
-void GoogleUserData::Log() const { Debug::Log("GoogleUserData : a signed-in user is held"); }
+void GoogleUserData::Log() const { Debug::Log(std::string(provider) + " : a signed-in user is held"); }
 
-GoogleLogin::GoogleLogin() {
+GoogleLogin::GoogleLogin() : PlatformLogin(Engine::SignInProvider::Google, "Google") {
   configuration.webClientId = *webClientId;
   configuration.requestIdToken = true;
 }
@@ -27,38 +27,42 @@ void GoogleLogin::SignIn() {
     plugin->requestAuthCode = true;
     plugin->requestEmail = true;
   }
-  std::weak_ptr<bool> weak = alive;
-  Engine::SignIn::SignInWith(Engine::SignInProvider::Google,
-                             [this, weak](const Engine::SignInResult& result) {
-                               // The plug-in may answer on its own thread: the result goes on on the main
-                               // thread.
-                               Utils::Engine::MainThreadScheduler::Schedule([this, weak, result] {
-                                 if (weak.lock()) Complete(result);
-                               });
-                             });
+  PlatformLogin::SignIn();
 }
 
-void GoogleLogin::Complete(const Engine::SignInResult& result) {
+void PlatformLogin::SignIn() {
+  std::weak_ptr<bool> weak = alive;
+  Engine::SignIn::SignInWith(provider, [this, weak](const Engine::SignInResult& result) {
+    // The plug-in may answer on its own thread: the result goes on on the main thread.
+    Utils::Engine::MainThreadScheduler::Schedule([this, weak, result] {
+      if (weak.lock()) Complete(result);
+    });
+  });
+}
+
+void PlatformLogin::Complete(const Engine::SignInResult& result) {
+  std::string sign = std::string(logName) + "Sign";
   switch (result.outcome) {
     case Engine::SignInOutcome::Faulted:
-      Debug::LogWarning(Engine::Format("GoogleSign Error : {0}", result.statusCode));
+      Debug::LogWarning(Engine::Format("{0} Error : {1}", sign, result.statusCode));
       if (onFailedSignIn) onFailedSignIn(LoginResult::Faulted, std::to_string(result.statusCode));
       return;
     case Engine::SignInOutcome::Canceled:
-      Debug::LogWarning("GoogleSign Cancel");
+      Debug::LogWarning(sign + " Cancel");
       if (onFailedSignIn) onFailedSignIn(LoginResult::Canceled, "");
       return;
     case Engine::SignInOutcome::Success:
-      Debug::LogWarning("GoogleSign Success");
-      userData = std::make_shared<GoogleUserData>(result.user);
+      Debug::LogWarning(sign + " Success");
+      userData = std::make_shared<GoogleUserData>(
+          result.user, provider == Engine::SignInProvider::Google ? "GoogleUserData" : "AppleUserData");
       if (onCompleteSignIn) onCompleteSignIn(userData);
       return;
   }
 }
 
-void GoogleLogin::SignOut() {
+void PlatformLogin::SignOut() {
   userData.reset();
-  Engine::SignIn::SignOut(Engine::SignInProvider::Google);
+  Engine::SignIn::SignOut(provider);
 }
 
 ILoginInterface* LoginManager::Instance() { return instance->get(); }
@@ -66,6 +70,7 @@ ILoginInterface* LoginManager::Instance() { return instance->get(); }
 void LoginManager::Init(LoginType loginType) {
   Debug::Log(Engine::Format("LoginManager::Init : {0}", Engine::EnumName(loginType)));
   if (loginType == LoginType::Google) *instance = std::make_unique<GoogleLogin>();
+  if (loginType == LoginType::Apple) *instance = std::make_unique<AppleLogin>();
 }
 
 void LoginManager::Destroy() {

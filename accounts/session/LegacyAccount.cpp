@@ -1,6 +1,7 @@
 #include "accounts/session/LegacyAccount.h"
 
 #include "accounts/service/AccountManager.h"
+#include "app/state/GlobalStateData.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/localization/LocalizedTextManager.h"
@@ -43,6 +44,15 @@ WebRequestManager::Callback<Ack> Handle(const char* what, std::function<void(Ack
 }
 
 int SysLang() { return static_cast<int>(LocalizedTextManager::Language()); }
+
+// The session the session-bound requests need; none (overlay hidden, caller told) when missing.
+const SessionSet* RequireSession(const LegacyAccount::FlagCodeCallback& response) {
+  const auto& session = SessionSet::Current();
+  if (!session.IsNullOrEmpty()) return &session;
+  LoadingPopup::Hide();
+  if (response) response(false, ErrCode::SYS_SESSION_REQUIRED);
+  return nullptr;
+}
 
 }  // namespace
 
@@ -127,14 +137,34 @@ void LegacyAccount::SignUp(const std::string& user, const std::string& password,
   request.pw = password;
   request.accountType = AccountManager::AccType();
   request.sysLang = SysLang();
-  WebRequestManager::Send<AccountSignUpAck>(request, Handle<AccountSignUpAck>(
-                                                         "AccountSignUpReq",
-                                                         [response, user](AccountSignUpAck&) {
-                                                           if (response) response(ErrCode::NONE, user);
-                                                         },
-                                                         [response, user](ErrCode code) {
-                                                           if (response) response(code, user);
-                                                         }));
+  auto handler = Handle<AccountSignUpAck>(
+      "AccountSignUpReq",
+      [response, user](AccountSignUpAck&) {
+        if (response) response(ErrCode::NONE, user);
+      },
+      [response, user](ErrCode code) {
+        if (response) response(code, user);
+      });
+  WebRequestManager::Send<AccountSignUpAck>(
+      request, [handler](bool success, std::shared_ptr<AccountSignUpAck> answer, const std::string& error) {
+        handler(success, answer, error);
+        *GlobalStateData::block_button_click = false;
+      });
+}
+
+void LegacyAccount::ResendVerificationToSignUp(const std::string& email, CodeCallback response) {
+  AccountSignUpReReq request;
+  request.email = email;
+  request.sysLang = SysLang();
+  request.accountType = AccountManager::AccType();
+  WebRequestManager::Send<AccountSignUpReAck>(request, Handle<AccountSignUpReAck>(
+                                                           "AccountSignUpReReq",
+                                                           [response](AccountSignUpReAck&) {
+                                                             if (response) response(ErrCode::NONE);
+                                                           },
+                                                           [response](ErrCode code) {
+                                                             if (response) response(code);
+                                                           }));
 }
 
 void LegacyAccount::SendVerificationCodeToSignUp(const std::string& email, const std::string& code,
@@ -168,16 +198,49 @@ void LegacyAccount::LogOut(FlagCodeCallback response) {
   if (response) response(true, ErrCode::NONE);
 }
 
+void LegacyAccount::ResetPassword(const std::string& user, FlagCodeCallback response) {
+  AccountSendResetPwReq request;
+  request.email = user;
+  request.sysLang = SysLang();
+  request.accountType = AccountManager::AccType();
+  WebRequestManager::Send<AccountSendResetPwAck>(request, Handle<AccountSendResetPwAck>(
+                                                              "AccountSendResetPwReq",
+                                                              [response](AccountSendResetPwAck&) {
+                                                                if (response) response(true, ErrCode::NONE);
+                                                              },
+                                                              [response](ErrCode code) {
+                                                                if (response) response(true, code);
+                                                              }));
+}
+
+void LegacyAccount::SendVerificationCodeToResetPassword(const std::string& email, const std::string& password,
+                                                        const std::string& code, FlagCodeCallback response) {
+  AccountResetPwReq request;
+  request.email = email;
+  request.pw = password;
+  request.verifyCode = code;
+  request.accountType = AccountManager::AccType();
+  WebRequestManager::Send<AccountResetPwAck>(
+      request, Handle<AccountResetPwAck>(
+                   "AccountResetPwReq",
+                   [response](AccountResetPwAck& ack) {
+                     RequestAccountInfo(ack.session, ack.accId, [response](bool, ErrCode result) {
+                       if (response) response(true, result);
+                       AccountManager::ExcuteOnChangedAction(result, nullptr);
+                     });
+                   },
+                   [response](ErrCode c) {
+                     if (response) response(true, c);
+                   }));
+}
+
 void LegacyAccount::ChangePassword(const std::string& current, const std::string& next,
                                    FlagCodeCallback response) {
-  const auto& session = SessionSet::Current();
-  if (session.IsNullOrEmpty()) {
-    if (response) response(false, ErrCode::SYS_SESSION_REQUIRED);
-    return;
-  }
+  const auto* session = RequireSession(response);
+  if (!session) return;
   AccountChangePwReq request;
-  request.session = session.sessionId;
-  request.logAccId = session.accountId;
+  request.session = session->sessionId;
+  request.logAccId = session->accountId;
   request.oldPw = current;
   request.newPw = next;
   WebRequestManager::Send<AccountChangePwAck>(request, Handle<AccountChangePwAck>(
@@ -188,6 +251,48 @@ void LegacyAccount::ChangePassword(const std::string& current, const std::string
                                                            [response](ErrCode code) {
                                                              if (response) response(true, code);
                                                            }));
+}
+
+void LegacyAccount::ChangeEmail(const std::string& newEmail, FlagCodeCallback response) {
+  const auto* session = RequireSession(response);
+  if (!session) return;
+  AccountSendChangeEmailReq request;
+  request.session = session->sessionId;
+  request.logAccId = session->accountId;
+  request.newEmail = newEmail;
+  request.sysLang = SysLang();
+  WebRequestManager::Send<AccountSendChangeEmailAck>(request, Handle<AccountSendChangeEmailAck>(
+                                                                  "AccountSendChangeEmailReq",
+                                                                  [response](AccountSendChangeEmailAck&) {
+                                                                    if (response)
+                                                                      response(true, ErrCode::NONE);
+                                                                  },
+                                                                  [response](ErrCode code) {
+                                                                    if (response) response(true, code);
+                                                                  }));
+}
+
+void LegacyAccount::SendVerificationCodeToChangeEmail(const std::string& newEmail, const std::string& code,
+                                                      FlagCodeCallback response) {
+  const auto* session = RequireSession(response);
+  if (!session) return;
+  AccountChangeEmailReq request;
+  request.session = session->sessionId;
+  request.logAccId = session->accountId;
+  request.newEmail = newEmail;
+  request.verifyCode = code;
+  WebRequestManager::Send<AccountChangeEmailAck>(
+      request, Handle<AccountChangeEmailAck>(
+                   "AccountChangeEmailReq",
+                   [response](AccountChangeEmailAck& ack) {
+                     RequestAccountInfo(ack.session, ack.accId, [response](bool, ErrCode result) {
+                       if (response) response(true, result);
+                       if (auto& hook = *AccountManager::OnAccountChanged) hook(nullptr);
+                     });
+                   },
+                   [response](ErrCode c) {
+                     if (response) response(true, c);
+                   }));
 }
 
 }  // namespace Common

@@ -40,8 +40,20 @@ class LegacyAccount {
   static void SignUp(const std::string& user, const std::string& password, SignInCallback response);
   static void SendVerificationCodeToSignUp(const std::string& email, const std::string& code,
                                            CodeCallback response);
+  static void ResendVerificationToSignUp(const std::string& email, CodeCallback response);
   static void LogOut(FlagCodeCallback response);
+  static void ResetPassword(const std::string& user, FlagCodeCallback response);
+  // Sets the new password with the mailed code and signs the user in.
+  static void SendVerificationCodeToResetPassword(const std::string& email, const std::string& password,
+                                                  const std::string& code, FlagCodeCallback response);
+  // The operations below need the session; without one they hide the overlay and report
+  // (false, SYS_SESSION_REQUIRED) without sending.
   static void ChangePassword(const std::string& current, const std::string& next, FlagCodeCallback response);
+  // Sends a code to the new address.
+  static void ChangeEmail(const std::string& newEmail, FlagCodeCallback response);
+  // Completes the change with the code and reloads the account.
+  static void SendVerificationCodeToChangeEmail(const std::string& newEmail, const std::string& code,
+                                                FlagCodeCallback response);
 };
 
 }  // namespace Common

@@ -2,6 +2,8 @@
 
 #include "accounts/AccountsTest.h"
 #include "accounts/service/AccountManager.h"
+#include "app/state/GlobalStateData.h"
+#include "engine/popups/LoadingPopup.h"
 #include "engine/storage/UtilFileReader.h"
 
 using Common::AccountManager;
@@ -120,4 +122,111 @@ TEST_F(LegacyAccountTest, SharedFilesFromOtherAppsAreCheckedInput) {
   constexpr int64_t kHour = 3600 * 1000;
   EXPECT_FALSE(LegacyAccount::IsExpired(AccountInfoRecord{{}, 0}, (14 * 24 + 23) * kHour));
   EXPECT_TRUE(LegacyAccount::IsExpired(AccountInfoRecord{{}, 0}, 15 * 24 * kHour));
+}
+
+TEST_F(LegacyAccountTest, PasswordResetSignsTheUserIn) {
+  int changed = 0;
+  *AccountManager::OnAccountChanged = [&](std::function<void()> next) {
+    ++changed;
+    if (next) next();
+  };
+  struct Case {
+    std::string code;
+    ErrCode result;
+  };
+  ErrCode sent = ErrCode::UNKNOWN;
+  AccountManager::ResetPassword("dad@example.com", true, [&](bool, ErrCode c) { sent = c; });
+  ASSERT_TRUE(StepUntil([&] { return sent != ErrCode::UNKNOWN; }));
+  EXPECT_EQ(sent, ErrCode::NONE);
+  EXPECT_EQ(peer.MessagesOf(1217).back()["email"], "dad@example.com");
+  for (const auto& [code, result] :
+       {Case{"000000", ErrCode::TVPS_INVALID_VERIFICATION_CODE}, Case{"123456", ErrCode::NONE}}) {
+    ErrCode heard = ErrCode::UNKNOWN;
+    AccountManager::SendVerificationCodeToResetPassword("dad@example.com", "Newpass123", true, code,
+                                                        [&](bool, ErrCode c) { heard = c; });
+    if (result != ErrCode::NONE) {
+      ASSERT_TRUE(WaitForBox());
+      PressOk();
+    }
+    ASSERT_TRUE(StepUntil([&] { return heard != ErrCode::UNKNOWN; })) << code;
+    EXPECT_EQ(heard, result) << code;
+  }
+  EXPECT_EQ(peer.GetAccount("acc-7").pw, "Newpass123");
+  EXPECT_EQ(ConfigPlayerPrefs::getString(CONFIGIDX::LOGIN_ACCID), "acc-7");
+  EXPECT_EQ(AccountManager::Email(), "dad@example.com");
+  EXPECT_EQ(changed, 1);
+}
+
+TEST_F(LegacyAccountTest, EmailChangeNeedsTheSessionAndTheCode) {
+  // Without a session: refused at once, and the overlay the page showed is hidden.
+  Common::SessionSet::Current() = Common::SessionSet{};
+  LoadingPopup::Show(nullptr);
+  Settle();
+  bool success = true;
+  ErrCode code = ErrCode::NONE;
+  AccountManager::ChangeEmail("new@example.com", [&](bool s, ErrCode c) {
+    success = s;
+    code = c;
+  });
+  EXPECT_FALSE(success);
+  EXPECT_EQ(code, ErrCode::SYS_SESSION_REQUIRED);
+  Settle();
+  EXPECT_FALSE(Loaded(LoadingPopup::sceneName.c_str()));
+  AccountManager::SendVerificationCodeToChangeEmail("new@example.com", "123456", [&](bool s, ErrCode c) {
+    success = s;
+    code = c;
+  });
+  EXPECT_EQ(code, ErrCode::SYS_SESSION_REQUIRED);
+  EXPECT_TRUE(peer.MessagesOf(1223).empty());
+
+  Common::SessionSet::Current() = Common::SessionSet{peer.OpenSession("acc-7"), "acc-7"};
+  code = ErrCode::UNKNOWN;
+  AccountManager::ChangeEmail("new@example.com", [&](bool, ErrCode c) { code = c; });
+  ASSERT_TRUE(StepUntil([&] { return code != ErrCode::UNKNOWN; }));
+  EXPECT_EQ(code, ErrCode::NONE);
+  code = ErrCode::UNKNOWN;
+  AccountManager::SendVerificationCodeToChangeEmail("new@example.com", "000000",
+                                                    [&](bool, ErrCode c) { code = c; });
+  ASSERT_TRUE(WaitForBox());
+  EXPECT_EQ(BoxText(), "TVPS_INVALID_VERIFICATION_CODE");
+  PressOk();
+  EXPECT_EQ(code, ErrCode::TVPS_INVALID_VERIFICATION_CODE);
+  code = ErrCode::UNKNOWN;
+  AccountManager::SendVerificationCodeToChangeEmail("new@example.com", "123456",
+                                                    [&](bool, ErrCode c) { code = c; });
+  ASSERT_TRUE(StepUntil([&] { return code != ErrCode::UNKNOWN; }));
+  EXPECT_EQ(code, ErrCode::NONE);
+  EXPECT_EQ(AccountManager::Email(), "new@example.com");
+}
+
+TEST_F(LegacyAccountTest, SignUpAndItsResend) {
+  *GlobalStateData::block_button_click = true;
+  ErrCode heard = ErrCode::UNKNOWN;
+  std::string passing;
+  AccountManager::SignUp("kid@example.com", "Secret123", true, [&](ErrCode c, const std::string& text) {
+    heard = c;
+    passing = text;
+  });
+  ASSERT_TRUE(StepUntil([&] { return heard != ErrCode::UNKNOWN; }));
+  EXPECT_EQ(heard, ErrCode::NONE);
+  EXPECT_EQ(passing, "kid@example.com");
+  EXPECT_FALSE(*GlobalStateData::block_button_click);
+  EXPECT_EQ(peer.MessagesOf(1227).back()["email"], "kid@example.com");
+
+  heard = ErrCode::UNKNOWN;
+  AccountManager::SignUpToVerify("kid@example.com", true, [&](ErrCode c) { heard = c; });
+  ASSERT_TRUE(StepUntil([&] { return heard != ErrCode::UNKNOWN; }));
+  EXPECT_EQ(heard, ErrCode::NONE);
+  EXPECT_EQ(peer.MessagesOf(1231).size(), 1u);
+
+  // The same address again: its box, and the press guard is released all the same.
+  *GlobalStateData::block_button_click = true;
+  heard = ErrCode::UNKNOWN;
+  AccountManager::SignUp("kid@example.com", "Secret123", true,
+                         [&](ErrCode c, const std::string&) { heard = c; });
+  ASSERT_TRUE(WaitForBox());
+  EXPECT_EQ(BoxText(), "SYS_EMAIL_ALREADY_IN_USE");
+  EXPECT_FALSE(*GlobalStateData::block_button_click);
+  PressOk();
+  EXPECT_EQ(heard, ErrCode::SYS_EMAIL_ALREADY_IN_USE);
 }

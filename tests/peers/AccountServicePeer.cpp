@@ -1,6 +1,7 @@
 // The account service of the message server peer: sign-up with its verification, the resend of
-// codes, the forgotten-password reset and the change of password. Every code the peer expects is
-// the one set with SetVerificationCode.
+// codes, the forgotten-password reset and the change of password, the legacy account messages
+// (sign-up, reset, e-mail change). Every code the peer expects is the one set with
+// SetVerificationCode.
 #include <algorithm>
 
 #include "tests/peers/MessageServerPeer.h"
@@ -36,6 +37,16 @@ bool MessageServerPeer::AnswerAccountService(int msgType, const Json& request, J
       auto email = TextOf(request, "email");
       auto phone = TextOf(request, "phoneNr");
       if (email.empty() == phone.empty()) return answer = Refuse(msgType, 2503), true;
+      // The sign-up of a user still unverified is sent again: a new token and code.
+      if (auto* pending = byUser(email, phone);
+          pending && !(email.empty() ? pending->phoneVerified : pending->emailVerified) &&
+          pending->pw == TextOf(request, "pw")) {
+        auto token = NewToken("vt-");
+        verificationTokens_[pending->accountId] = token;
+        answer["accountId"] = pending->accountId;
+        answer["verificationToken"] = token;
+        return true;
+      }
       if (!email.empty() && byUser(email, "")) return answer = Refuse(msgType, 2303), true;
       if (!phone.empty() && byUser("", phone)) return answer = Refuse(msgType, 2309), true;
       if (TextOf(request, "pw").size() < 8) return answer = Refuse(msgType, 2304), true;
@@ -87,6 +98,22 @@ bool MessageServerPeer::AnswerAccountService(int msgType, const Json& request, J
       account->pw = TextOf(request, "newPass");
       return true;
     }
+    // An unverified user's sign-in is refused with the account's id, for its verification page.
+    case 3201: {
+      bool byPhone = request.contains("phoneNr");
+      auto* account = byPhone ? byUser("", TextOf(request, "phoneNr")) : byUser(TextOf(request, "email"), "");
+      if (!account || account->pw != TextOf(request, "pw")) return false;
+      if (byPhone ? account->phoneVerified : account->emailVerified) return false;
+      answer = Refuse(msgType, byPhone ? 2207 : 2203);
+      answer["accountId"] = account->accountId;
+      return true;
+    }
+    // Whether the pending user has verified the address.
+    case 3135: {
+      auto* account = byUser(TextOf(request, "email"), "");
+      answer["result"] = account && account->emailVerified;
+      return true;
+    }
     // A provider's identity token "idtoken-<account id>" names a known account.
     case 3207:
     case 3213: {
@@ -105,6 +132,49 @@ bool MessageServerPeer::AnswerAccountService(int msgType, const Json& request, J
       std::string session = NewToken("s-");
       sessions_[session] = Session{account->accountId};
       answer["session"] = session;
+      answer["accId"] = account->accountId;
+      return true;
+    }
+    case 1215:
+      answer["emailAvailable"] = byUser(TextOf(request, "email"), "") ? 0 : 1;
+      return true;
+    case 1227: {
+      auto email = TextOf(request, "email");
+      if (byUser(email, "")) return answer = Refuse(msgType, 1010), true;
+      Account account;
+      account.accountId = NewToken("acc-");
+      account.email = email;
+      account.pw = TextOf(request, "pw");
+      account.emailVerified = false;
+      accounts_[account.accountId] = account;
+      return true;
+    }
+    case 1231:
+    case 1217:
+      if (!byUser(TextOf(request, "email"), "")) answer = Refuse(msgType, 2201);
+      return true;
+    // Code checks of the legacy messages open a session for the account.
+    case 1219:
+    case 1229: {
+      auto* account = byUser(TextOf(request, "email"), "");
+      if (!account) return answer = Refuse(msgType, 2201), true;
+      if (TextOf(request, "verifyCode") != verificationCode_) return answer = Refuse(msgType, 2401), true;
+      if (msgType == 1219) account->pw = TextOf(request, "pw");
+      account->emailVerified = true;
+      std::string session = NewToken("s-");
+      sessions_[session] = Session{account->accountId};
+      answer["session"] = session;
+      answer["accId"] = account->accountId;
+      return true;
+    }
+    case 1223:
+      if (byUser(TextOf(request, "newEmail"), "")) answer = Refuse(msgType, 1010);
+      return true;
+    case 1225: {
+      auto* account = AccountById(AccountOfSession(TextOf(request, "session")));
+      if (TextOf(request, "verifyCode") != verificationCode_) return answer = Refuse(msgType, 2401), true;
+      account->email = TextOf(request, "newEmail");
+      answer["session"] = TextOf(request, "session");
       answer["accId"] = account->accountId;
       return true;
     }

@@ -1,6 +1,8 @@
-#include "accounts/pages/TermsPopup.h"
+#include "accounts/terms/TermsPopup.h"
 
 #include "accounts/AccountsHooks.h"
+#include "accounts/terms/TermsContent.h"
+#include "accounts/terms/TermsTitle.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/localization/LocalizedTextManager.h"
@@ -38,18 +40,15 @@ std::vector<TermsInfo> TermsInfo::LoadData() {
   return list;
 }
 
-void TermsTitle::SetTermsTitle(int rowIndex, const TermsInfo& info) {
-  index = rowIndex;
-  essential = info.essential;
-  if (titleText) titleText->SetText(CommonExtension::ToLocalizedText(info.title));
-  if (check) check->SetIsOnWithoutNotify(false);
-}
-
-void TermsTitle::CheckOn(bool on) {
-  if (check) check->SetIsOn(on);
-}
-
 void TermsPopup::Start() {
+  if (!confirmChild && confirmButton)
+    if (auto* child = confirmButton->transform()->FindDescendant("Submit_s"))
+      confirmChild = child->gameObject();
+  if (!agreeChild && agreeButton)
+    if (auto* child = agreeButton->transform()->FindDescendant("confirm")) agreeChild = child->gameObject();
+  if (!termsContent)
+    if (auto* child = transform()->FindDescendant("Terms_ContentView"))
+      termsContent = child->gameObject()->GetComponent<TermsContent>();
   LoadData();
   Initialize();
   if (agreeButton) agreeButton->onClick.AddListener([this] { OnClickAgree(); });
@@ -58,26 +57,25 @@ void TermsPopup::Start() {
 }
 
 void TermsPopup::Initialize() {
-  using namespace PopupSceneKit;
   termsTitles.clear();
   auto* parent = contentParent ? contentParent.Get() : static_cast<Engine::RectTransform*>(transform());
   for (int i = 0; i < static_cast<int>(termsInfo.size()); ++i) {
-    auto* rect = MakeRect("TermsTitle", parent, {0, -110.0f * i}, {1200, 100});
-    auto* row = rect->gameObject()->AddComponent<TermsTitle>();
-    row->titleText = MakeText("Title", rect, {-100, 0}, {900, 80}, 36);
-    row->check = MakeImage("Check", rect, {-560, 0}, {80, 80})->gameObject()->AddComponent<Engine::Toggle>();
-    row->contentButton = MakeButton("Content", rect, {520, 0}, {120, 80}, ">");
+    auto* row = TermsTitle::Create(parent, {0, -110.0f * i});
     row->SetTermsTitle(i, termsInfo[i]);
-    row->contentButton->onClick.AddListener([this, i] { ShowContentView(i); });
-    row->check->onValueChanged.AddListener([this](bool) { RefreshState(); });
+    row->SetUiEvent([this](int index) { ShowContentView(index); }, [this] { RefreshState(); });
     termsTitles.emplace_back(row);
   }
+}
+
+void TermsPopup::ShowContentView(int index) {
+  if (!termsContent || index < 0 || index >= static_cast<int>(termsInfo.size())) return;
+  termsContent->SetContentView(termsInfo[index].headline, termsInfo[index].contents);
 }
 
 void TermsPopup::RefreshState() {
   bool all = true;
   for (const auto& row : termsTitles)
-    if (row && !row->CanPass()) all = false;
+    if (row && !row->Passable()) all = false;
   if (confirmButton) confirmButton->SetInteractable(all);
   if (confirmChild) confirmChild->SetActive(all);
   if (agreeChild) agreeChild->SetActive(all);
@@ -90,8 +88,7 @@ void TermsPopup::OnClickAgree() {
 }
 
 bool TermsPopup::CheckedAt(int index) const {
-  return index < static_cast<int>(termsTitles.size()) && termsTitles[index] &&
-         termsTitles[index]->IsChecked();
+  return index < static_cast<int>(termsTitles.size()) && termsTitles[index] && termsTitles[index]->IsOn();
 }
 
 void TermsPopup::SendAcceptTermsSave() {
@@ -102,6 +99,7 @@ void TermsPopup::SendAcceptTermsSave() {
   WebServerManager::Instance().AcceptTermsSave(privacy, terms, data, [data](bool accepted) {
     if (!accepted) return;
     ConfigPlayerPrefs::setInt(CONFIGIDX::PRIVACY_POLICY, 1);
+    ConfigPlayerPrefs::setString(kDataCollectionConsentKey, data ? "1" : "0");
     // Records are uploaded only with the data-collection consent the service has confirmed.
     if (auto& logging = AccountsHooks::Current().setRecordLogging) logging(data);
   });
@@ -159,6 +157,9 @@ TermsPopup* TermsPopup::Create(std::function<void()> complete) {
       MakeImage("Submit_s", popup->confirmButton->transform(), {0, 0}, {300, 100})->gameObject();
   popup->agreeButton = MakeButton("AgreeAll", root, {-300, -450}, {300, 100}, "All");
   popup->agreeChild = MakeImage("confirm", popup->agreeButton->transform(), {0, 0}, {60, 60})->gameObject();
+  // The content view starts hidden, until a row asks for its text.
+  popup->termsContent = TermsContent::Create(root, false);
+  popup->termsContent->gameObject()->SetActive(false);
   return popup;
 }
 

@@ -12,7 +12,6 @@
 #include "platform/scene/Component.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/Toggle.h"
 
 namespace Common {
 
@@ -34,41 +33,30 @@ struct TermsInfo {
 
 VESK_ENUM(TermsType, int, TermsOfUse = 0, PrivacyPolicy = 1, DataCollection = 2)
 
-// One row of the popup: the agreement's localized title and its check.
-class TermsTitle : public Engine::MonoBehaviour {
- public:
-  Engine::Ref<Engine::Text> titleText;
-  Engine::Ref<Engine::Toggle> check;
-  Engine::Ref<Engine::Button> contentButton;
-  int index = 0;
-  bool essential = false;
-
-  void SetTermsTitle(int rowIndex, const TermsInfo& info);
-  bool IsChecked() const { return check && check->isOn(); }
-  void CheckOn(bool on);
-  // Not essential, or checked.
-  bool CanPass() const { return !essential || IsChecked(); }
-};
+class TermsTitle;
+class TermsContent;
 
 class TermsPopup : public Engine::MonoBehaviour {
  public:
   static constexpr const char* NotificationOption = "PUSH_NOTIFICATION_OPTIONAL";
+  // Whether the data-collection agreement was ticked, as the service confirmed it ("1" or "0");
+  // the sign-up sends the consent again with it.
+  static constexpr const char* kDataCollectionConsentKey = "PRIVACY_POLICY_DATA_COLLECTION";
 
   Engine::Ref<Engine::RectTransform> contentParent;
   Engine::Ref<Engine::Button> confirmButton;
   Engine::Ref<Engine::GameObject> confirmChild;
   Engine::Ref<Engine::Button> agreeButton;
   Engine::Ref<Engine::GameObject> agreeChild;
+  Engine::Ref<TermsContent> termsContent;
   std::vector<TermsInfo> termsInfo;
   std::vector<Engine::Ref<TermsTitle>> termsTitles;
   std::function<void()> onComplete;
-  // The agreement whose text the popup shows now (-1: none).
-  int shownContent = -1;
 
   void LoadData() { termsInfo = TermsInfo::LoadData(); }
   void Initialize();
   void RefreshState();
-  void ShowContentView(int index) { shownContent = index; }
+  void ShowContentView(int index);
   void OnClickAgree();
   void OnClickSubmit();
   void SendAcceptTermsSave();

@@ -1,0 +1,96 @@
+#include "accounts/pages/SignInPopup.h"
+
+#include "engine/debug/Debug.h"
+#include "engine/extensions/CommonExtension.h"
+#include "engine/popups/MessageBoxPopup.h"
+#include "engine/popups/PopupSceneKit.h"
+#include "engine/storage/ConfigPlayerPrefs.h"
+#include "platform/scene/SceneManager.h"
+
+namespace Common {
+
+Engine::PerWorld<std::function<void(bool)>> SignInPopup::onSignIn;
+
+namespace {
+void Box(const char* key) { MessageBoxPopup::ShowMessageBox(CommonExtension::ToLocalizedText(key), nullptr); }
+std::string TextOf(const Engine::InputField* field) { return field ? field->text() : std::string(); }
+}  // namespace
+
+void SignInPopup::Show(std::function<void(bool)> callback) {
+  *onSignIn = std::move(callback);
+  Engine::SceneManager::LoadSceneAsync(kSceneName, Engine::LoadSceneMode::Additive);
+}
+
+void SignInPopup::Hide() {
+  if (Engine::SceneManager::IsSceneLoaded(kSceneName)) Engine::SceneManager::UnloadSceneAsync(kSceneName);
+}
+
+void SignInPopup::Load() {
+  bool remember = ConfigPlayerPrefs::getInt(CONFIGIDX::SIGNIN_REMEMBER) != 0;
+  if (rememberLogin) rememberLogin->SetIsOnWithoutNotify(remember);
+  if (!remember) return;
+  if (signInEmailInput) signInEmailInput->SetText(ConfigPlayerPrefs::getString(CONFIGIDX::SIGNIN_EMAIL));
+  // The password comes from the credential store only (see ConfigPlayerPrefs).
+  if (signInPasswordInput)
+    signInPasswordInput->SetText(ConfigPlayerPrefs::getString(CONFIGIDX::SIGNIN_PASSWORD));
+}
+
+void SignInPopup::Save() {
+  ConfigPlayerPrefs::setString(CONFIGIDX::SIGNIN_EMAIL, TextOf(signInEmailInput));
+  ConfigPlayerPrefs::setString(CONFIGIDX::SIGNIN_PASSWORD, TextOf(signInPasswordInput));
+}
+
+void SignInPopup::OnClickCloseButton() {
+  Debug::Log("OnClickCloseButton");
+  Hide();
+  if (auto& callback = *onSignIn) callback(false);
+}
+
+void SignInPopup::OnClickSignInButton() {
+  Debug::Log("OnClickSignInButton");
+  if (!CommonExtension::IsValidEmail(TextOf(signInEmailInput))) Box("EMAIL_INVALID");
+}
+
+void SignInPopup::OnClickForgotPasswordButton() { Debug::Log("OnClickForgotPasswordButton"); }
+
+void SignInPopup::OnClickSignUpButton() {
+  Debug::Log("OnClickSignUpButton");
+  if (!CommonExtension::IsValidEmail(TextOf(signUpEmailInput))) return Box("EMAIL_INVALID");
+  if (TextOf(signUpPasswordInput) != TextOf(signUpRePasswordInput)) Box("POPUP_NOT_MATCH_PASSWORD");
+}
+
+void SignInPopup::BuildScene(Engine::Scene) {
+  using namespace PopupSceneKit;
+  auto* root = MakeCanvas(kSceneName);
+  auto* popup = root->gameObject()->AddComponent<SignInPopup>();
+  auto* panel = MakeImage("Panel", root, {0, 0}, {1000, 1000})->transform();
+  float y = 400;
+  auto input = [&](const char* name, bool password) {
+    auto* image = MakeImage(name, panel, {0, y}, {800, 90});
+    y -= 110;
+    auto* field = image->gameObject()->AddComponent<Engine::InputField>();
+    field->textComponent = MakeText("Text", image->transform(), {0, 0}, {780, 80}, 32);
+    if (password) field->contentType = Engine::InputField::ContentType::Password;
+    return field;
+  };
+  popup->signInEmailInput = input("SignInEmail", false);
+  popup->signInPasswordInput = input("SignInPassword", true);
+  auto* remember = MakeImage("RememberLogin", panel, {-350, y}, {60, 60});
+  y -= 110;
+  popup->rememberLogin = remember->gameObject()->AddComponent<Engine::Toggle>();
+  popup->signUpEmailInput = input("SignUpEmail", false);
+  popup->signUpPasswordInput = input("SignUpPassword", true);
+  popup->signUpRePasswordInput = input("SignUpRePassword", true);
+  Engine::Ref<SignInPopup> self(popup);
+  auto button = [&](const char* name, Engine::Vector2 at, void (SignInPopup::*action)()) {
+    MakeButton(name, panel, at, {220, 90}, name)->onClick.AddListener([self, action] {
+      if (self) (self.Get()->*action)();
+    });
+  };
+  button("CloseButton", {420, 450}, &SignInPopup::OnClickCloseButton);
+  button("SignInButton", {-250, -420}, &SignInPopup::OnClickSignInButton);
+  button("ForgotPasswordButton", {0, -420}, &SignInPopup::OnClickForgotPasswordButton);
+  button("SignUpButton", {250, -420}, &SignInPopup::OnClickSignUpButton);
+}
+
+}  // namespace Common
