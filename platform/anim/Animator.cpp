@@ -53,16 +53,15 @@ void Animator::OnEnable() {
   if (!state->update)
     state->update.emplace(FramePhase::PreLateUpdate, [] { Animator::UpdateAll(Time::deltaTime()); });
   Enabled().push_back(this);
-  // Reset as it is shown again, so that what is set from now on (a trigger) is kept.
-  if (rebindPending_) {
-    rebindPending_ = false;
-    Rebind();
-  }
 }
 
 void Animator::OnDisable() {
   std::erase(Enabled(), this);
-  if (!keepAnimatorStateOnDisable) rebindPending_ = true;
+  if (keepAnimatorStateOnDisable) return;
+  // The states start over at the next update; the parameters at once, so that what is set once it
+  // is shown again (a trigger) is kept.
+  rebindPending_ = true;
+  ResetParameters();
 }
 
 void Animator::UpdateAll(float deltaTime) {
@@ -93,17 +92,10 @@ void Animator::set_runtimeAnimatorController(std::shared_ptr<AnimatorController>
 }
 
 void Animator::Rebind() {
-  parameters_.clear();
   layers_.clear();
   started_ = false;
+  ResetParameters();
   if (!controller_) return;
-  for (const auto& p : controller_->parameters) {
-    float value = p.type == AnimatorControllerParameterType::Float  ? p.defaultFloat
-                  : p.type == AnimatorControllerParameterType::Int  ? static_cast<float>(p.defaultInt)
-                  : p.type == AnimatorControllerParameterType::Bool ? (p.defaultBool ? 1.0f : 0.0f)
-                                                                    : 0.0f;
-    parameters_.push_back({StringToHash(p.name), p.type, value});
-  }
   for (const auto& data : controller_->layers) {
     Layer layer;
     layer.data = &data;
@@ -114,6 +106,18 @@ void Animator::Rebind() {
     }
     layer.state = data.StateIndex(data.defaultState);
     layers_.push_back(std::move(layer));
+  }
+}
+
+void Animator::ResetParameters() {
+  parameters_.clear();
+  if (!controller_) return;
+  for (const auto& p : controller_->parameters) {
+    float value = p.type == AnimatorControllerParameterType::Float  ? p.defaultFloat
+                  : p.type == AnimatorControllerParameterType::Int  ? static_cast<float>(p.defaultInt)
+                  : p.type == AnimatorControllerParameterType::Bool ? (p.defaultBool ? 1.0f : 0.0f)
+                                                                    : 0.0f;
+    parameters_.push_back({StringToHash(p.name), p.type, value});
   }
 }
 
@@ -314,7 +318,11 @@ bool Animator::TryTransition(int layerIndex) {
 void Animator::Update(float deltaTime) {
   if (rebindPending_) {
     rebindPending_ = false;
+    auto parameters = std::move(parameters_);
     Rebind();
+    for (auto& p : parameters_)
+      for (const auto& kept : parameters)
+        if (kept.hash == p.hash && kept.type == p.type) p.value = kept.value;
   }
   if (!controller_ || layers_.empty()) return;
   if (!started_) {

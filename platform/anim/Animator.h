@@ -143,6 +143,7 @@ class Animator : public Behaviour {
 
   void OnEnable() override;
   void OnDisable() override;
+  void ResetParameters();
   void Dispatch(const AnimationEvent& e);
 
   std::shared_ptr<AnimatorController> controller_;

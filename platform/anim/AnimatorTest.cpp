@@ -89,7 +89,7 @@ TEST(AnimatorTest, TriggersStayUntilConsumedAndResetClearsThem) {
 
 class AnimatorObjectTest : public TestWorld {};
 
-TEST_F(AnimatorObjectTest, ShownAgainItStartsOverAndKeepsATriggerSetAtOnce) {
+TEST_F(AnimatorObjectTest, ShownAgainItStartsOverAndKeepsATriggerSetAfterwards) {
   std::vector<std::string> lines;
   auto* object = GameObject::Create("Jumper");
   auto* animator = object->AddComponent<Animator>();
@@ -100,10 +100,18 @@ TEST_F(AnimatorObjectTest, ShownAgainItStartsOverAndKeepsATriggerSetAtOnce) {
   EXPECT_EQ(animator->CurrentStateName(), "Jump");
   object->SetActive(false);
   object->SetActive(true);
-  EXPECT_EQ(animator->CurrentStateName(), "Idle");
   animator->SetTrigger("Play");
   Step(0.25f);
+  // Back in its default state, the trigger set after it was shown takes it on.
   EXPECT_EQ(animator->CurrentStateName(), "Jump");
+  // A trigger set before it was hidden is gone.
+  animator->Play("Idle");
+  Step(0.25f);
+  animator->SetTrigger("Play");
+  object->SetActive(false);
+  object->SetActive(true);
+  Step(0.25f);
+  EXPECT_EQ(animator->CurrentStateName(), "Idle");
 }
 
 TEST(AnimatorTest, ConditionsOnBoolsIntegersAndFloats) {
