@@ -16,6 +16,7 @@
 #include "engine/components/ShadowCreator.h"
 #include "engine/device/MediaPlugin.h"
 #include "engine/devtools/DebugLogManager.h"
+#include "activities/phonics/blend_syllables/ZentriBlendSyllablesScene.h"
 #include "activities/phonics/count_three_syllables/CountThreeSyllablesScene.h"
 #include "activities/phonics/onset_rime_detection/RhymeOnsetRimeDetectionScene.h"
 #include "activities/phonics/onset_rime_synthesis/OnsetRimeSythesisScene.h"
@@ -146,6 +147,7 @@ int main(int argc, char** argv) {
   RhymeOnsetRimeDetection::RegisterScene();
   OnsetRimeSythesis::RegisterScene();
   PhonemeIdentity::RegisterScenes();
+  ZentriBlendSyllables::RegisterScene();
   Engine::SceneManager::sceneLoaded().Connect([](Engine::Scene scene, Engine::LoadSceneMode) {
     std::printf("scene: %s\n", scene.name().c_str());
     std::fflush(stdout);
