@@ -21,6 +21,7 @@
 #include "activities/phonics/onset_rime_detection/RhymeOnsetRimeDetectionScene.h"
 #include "activities/phonics/onset_rime_synthesis/OnsetRimeSythesisScene.h"
 #include "activities/phonics/phoneme_identity/PhonemeIdentityScene.h"
+#include "activities/phonics/phonics_match/MatchPhonicsScene.h"
 #include "lessons/LessonFlow.h"
 #include "records/hooks/LessonEventsBridge.h"
 #include "platform/assets/Texture2D.h"
@@ -148,6 +149,7 @@ int main(int argc, char** argv) {
   OnsetRimeSythesis::RegisterScene();
   PhonemeIdentity::RegisterScenes();
   ZentriBlendSyllables::RegisterScene();
+  ZentriExerciseMatch_Phonics::RegisterScene();
   Engine::SceneManager::sceneLoaded().Connect([](Engine::Scene scene, Engine::LoadSceneMode) {
     std::printf("scene: %s\n", scene.name().c_str());
     std::fflush(stdout);
