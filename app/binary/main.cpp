@@ -17,6 +17,7 @@
 #include "engine/device/MediaPlugin.h"
 #include "engine/devtools/DebugLogManager.h"
 #include "activities/phonics/blend_syllables/ZentriBlendSyllablesScene.h"
+#include "activities/phonics/consonant_short_vowel/ConsonantsAndShortVowelScene.h"
 #include "activities/phonics/count_three_syllables/CountThreeSyllablesScene.h"
 #include "activities/phonics/onset_rime_detection/RhymeOnsetRimeDetectionScene.h"
 #include "activities/phonics/onset_rime_synthesis/OnsetRimeSythesisScene.h"
@@ -150,6 +151,7 @@ int main(int argc, char** argv) {
   PhonemeIdentity::RegisterScenes();
   ZentriBlendSyllables::RegisterScene();
   ZentriExerciseMatch_Phonics::RegisterScene();
+  ConsonantsAndShortVowel::RegisterScene();
   Engine::SceneManager::sceneLoaded().Connect([](Engine::Scene scene, Engine::LoadSceneMode) {
     std::printf("scene: %s\n", scene.name().c_str());
     std::fflush(stdout);
