@@ -411,5 +411,18 @@ TEST_F(ZentriBlendSyllablesTest, RefusedRowsPlayNoRoundAndLeaveOnlyTheBackButton
   }
 }
 
+TEST_F(ZentriBlendSyllablesTest, TheSampleRowsPlay) {
+  SQLite::Database db((Engine::Resources::Root() / "MasterData/master_data_online.bytes").string(),
+                      SQLite::OPEN_READONLY);
+  ASSERT_TRUE(Orvane::MasterTableZentriBlendSyllables::Load(db));
+  for (int key : {10001, 10002}) {
+    *GlobalStateData::exerciseInfo = ExerciseInfo(0, 119, key, 1);
+    Engine::SceneManager::LoadScene(kSceneName);
+    Step();
+    ASSERT_FALSE(M()->refused()) << key;
+    ASSERT_TRUE(StepUntil(Interactive)) << key;
+  }
+}
+
 }  // namespace
 }  // namespace ZentriBlendSyllables

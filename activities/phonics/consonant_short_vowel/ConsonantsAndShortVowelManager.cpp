@@ -125,6 +125,11 @@ void ConsonantsAndShortVowelManager::Start() {
                 seq.outroSound, [this] { OnGamePlayStart(); });
 }
 
+void ConsonantsAndShortVowelManager::OnDestroy() {
+  ActivityManager::OnDestroy();
+  SoundManager::AllStop();
+}
+
 void ConsonantsAndShortVowelManager::OnGamePlayStart() {
   auto& record = CNSVDataCollection::Instance();
   record.currentData = {};

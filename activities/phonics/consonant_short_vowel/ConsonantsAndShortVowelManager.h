@@ -47,6 +47,7 @@ class ConsonantsAndShortVowelManager : public Activities::ActivityManager<Conson
  protected:
   void Awake() override;
   void Start() override;
+  void OnDestroy() override;
 
  private:
   void Initialize();

@@ -440,4 +440,18 @@ TEST_F(ConsonantsAndShortVowelTest, RefusedRowsPlayNothingAndLeaveOnlyTheBackBut
   EXPECT_EQ(M()->failedChecks(), std::vector<std::string>{"row exists"});
 }
 
+TEST_F(ConsonantsAndShortVowelTest, TheSampleRowsPlay) {
+  SQLite::Database db((Engine::Resources::Root() / "MasterData/master_data_online.bytes").string(),
+                      SQLite::OPEN_READONLY);
+  ASSERT_TRUE(Orvane::MasterTableZentriPaCnvSounds::Load(db));
+  for (int key : {10001, 10002}) {
+    *GlobalStateData::exerciseInfo = ExerciseInfo(0, 121, key, 1);
+    Engine::SceneManager::LoadScene(kConsonantsAndShortVowelScene);
+    Step();
+    ASSERT_FALSE(M()->refused()) << key;
+    EXPECT_EQ(M()->DataManager().letterQuestions.size(), 10u);
+    ASSERT_TRUE(StepUntil(Ready)) << key;
+  }
+}
+
 }  // namespace

@@ -377,5 +377,18 @@ TEST_F(MatchPhonicsTest, RefusedRowsPlayNothingAndLeaveOnlyTheBackButton) {
   EXPECT_EQ(M()->failedChecks(), std::vector<std::string>{"row exists"});
 }
 
+TEST_F(MatchPhonicsTest, TheSampleRowsPlay) {
+  SQLite::Database db((Engine::Resources::Root() / "MasterData/master_data_online.bytes").string(),
+                      SQLite::OPEN_READONLY);
+  ASSERT_TRUE(Orvane::MasterTableZentriPhonicsMatching::Load(db));
+  for (int key : {10001, 10002}) {
+    *GlobalStateData::exerciseInfo = ExerciseInfo(0, 80, key, 1);
+    Engine::SceneManager::LoadScene(kSceneName);
+    Step();
+    ASSERT_FALSE(M()->refused()) << key;
+    ASSERT_TRUE(StepUntil([] { return M()->isGameStart; })) << key;
+  }
+}
+
 }  // namespace
 }  // namespace ZentriExerciseMatch_Phonics
