@@ -52,9 +52,12 @@ void BuildScene(Engine::Scene) {
   for (int n = 0; n < 4; ++n) {
     auto* seatImage = Kit::Image("seat_" + std::to_string(n), wheelRect, places[n], {140, 90});
     auto* seat = seatImage->gameObject()->AddComponent<CNSVFerrisWheelSeat>();
-    for (int look = 0; look < 3; ++look)
-      seat->seatImageArr.emplace_back(
-          Kit::Rect("Look" + std::to_string(look), seatImage->transform())->gameObject());
+    // A seat shows one of its looks once it is prepared.
+    for (int look = 0; look < 3; ++look) {
+      auto* lookObject = Kit::Rect("Look" + std::to_string(look), seatImage->transform())->gameObject();
+      lookObject->SetActive(false);
+      seat->seatImageArr.emplace_back(lookObject);
+    }
     auto* textRect = Kit::Rect("Letter", seatImage->transform(), {0, 20}, {60, 40});
     auto* seatText = textRect->gameObject()->AddComponent<CNSVFerrisWheelSeatText>();
     for (char c = 'a'; c <= 'z'; ++c) {
