@@ -73,7 +73,9 @@ class ZentriBlendSyllablesTest : public Engine::TestWorld {
     Engine::DontDestroyOnLoad(sounds);
     for (const char* name : {"intro", "g_listen", "g_drag", "g_idle", "fx_correct", "fx_wrong", "fx_merge"})
       Voice(std::string("Sounds_zentri_blend_syllables/") + name, 0.5f);
-    for (const char* name : {"s_ba", "s_by", "s_ti", "s_ger", "w_baby", "w_tiger", "w_cat", "w_dog", "w_hen"})
+    for (const char* name :
+         {"s_ba", "s_by", "s_ti", "s_ger", "s_ap", "s_ple", "s_na", "s_el", "s_e", "s_phant", "s_but",
+          "s_ter", "s_fly", "s_er", "w_baby", "w_tiger", "w_cat", "w_dog", "w_hen"})
       Voice(std::string("Sounds_zentri_blend_syllables/voice/") + name, 0.5f);
     Voice("Sounds_common/outro", 1.0f);
     ActivityTest::RecordInto(events);
@@ -320,6 +322,29 @@ TEST_F(ZentriBlendSyllablesTest, PressSaysTheWordOnlyWhileInteractionIsOn) {
   Step();
   Engine::Input::TouchUp(0);
   EXPECT_TRUE(talks());
+}
+
+TEST_F(ZentriBlendSyllablesTest, ABlockClickIsIgnoredWhileChannelZeroPlays) {
+  LoadRow();
+  Open();
+  ASSERT_TRUE(StepUntil(Interactive));
+  StepSeconds(1);
+  int n = M()->animationController->QuestionCount();
+  auto& blocks = *M()->GetThisRoundSyllableObjects(n);
+  auto* animators = n == 2   ? &M()->animationController->twoSyllablesBlend
+                    : n == 3 ? &M()->animationController->threeSyllablesBlend
+                             : &M()->animationController->fourSyllablesBlend;
+  auto click = [](Engine::Component* block) {
+    Engine::Input::TouchDown(0, *Engine::ScreenPointOf(block->gameObject()));
+    Step();
+    Engine::Input::TouchUp(0);
+    Step();
+  };
+  click(blocks[0].Get());
+  EXPECT_EQ((*animators)[0]->CurrentStateName(), "blend");
+  EXPECT_TRUE(SoundManager::FindAudioSource(0)->isPlaying());
+  click(blocks[1].Get());
+  EXPECT_NE((*animators)[1]->CurrentStateName(), "blend");
 }
 
 TEST_F(ZentriBlendSyllablesTest, DebugKeysActOnlyWhileDebugLoggingIsOn) {

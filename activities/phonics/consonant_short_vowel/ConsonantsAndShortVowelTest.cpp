@@ -195,6 +195,9 @@ TEST_F(ConsonantsAndShortVowelTest, TenCorrectDropsStopTheClockAndEndWithTheTime
   EXPECT_EQ(M()->GetStarsByTimeRecord(), 3);
   EXPECT_EQ(M()->timer->GetCurrTime(), elapsed);
   EXPECT_EQ(events.records.size(), 10u);
+  EXPECT_FALSE(M()->backButton->gameObject()->activeSelf());
+  ASSERT_TRUE(
+      StepUntil([&] { return std::count(events.texts.begin(), events.texts.end(), "Super!") == 1; }, 10));
 }
 
 TEST_F(ConsonantsAndShortVowelTest, TenQuestionsWithAndWithoutDefaultLetters) {
@@ -313,6 +316,8 @@ TEST_F(ConsonantsAndShortVowelTest, WrongSeatRecordsTheDraggedAndTheSeatLetterAn
       << events.records[0];
   EXPECT_EQ(fennix->CurrentAnimation(), "wrong_01");
   EXPECT_EQ(fennix->transform()->position(), home);
+  // Input stays off until the wrong reaction's animation has ended.
+  EXPECT_FALSE(fennix->FennixDragHandler()->enabled());
   EXPECT_TRUE(ExerciseTutorial::IsPlaying());
   ASSERT_TRUE(StepUntil([&] { return fennix->CurrentAnimation() == "idle_01"; }, 2));
   // Released away from every seat: back home, input on, the idle timer running, no record.
@@ -322,6 +327,44 @@ TEST_F(ConsonantsAndShortVowelTest, WrongSeatRecordsTheDraggedAndTheSeatLetterAn
   EXPECT_TRUE(ExerciseTutorial::IsPlaying());
   for (auto& f : Q()->fennixs) EXPECT_TRUE(f->FennixDragHandler()->enabled());
   EXPECT_EQ(M()->QuestionIndex(), 0);
+  // A second wrong drop and the right one: three records of the same question and choices.
+  Drag(BodyOf(wrong), SeatPoint());
+  ASSERT_TRUE(StepUntil([&] { return fennix->FennixDragHandler()->enabled(); }, 2));
+  Drag(BodyOf(CharacterWith(asked)), SeatPoint());
+  ASSERT_EQ(events.records.size(), 3u);
+  auto head = [](const std::string& record) { return record.substr(0, record.find(",\"line\"")); };
+  EXPECT_EQ(head(events.records[1]), head(events.records[0]));
+  EXPECT_EQ(head(events.records[2]), head(events.records[0]));
+  EXPECT_NE(events.records[2].find("\"isCorrect\":true"), std::string::npos);
+}
+
+TEST_F(ConsonantsAndShortVowelTest, ATapSaysTheLetterAndTapsDuringATalkDoNothing) {
+  LoadRow();
+  Open();
+  ASSERT_TRUE(StepUntil(Ready));
+  auto said = [&](const std::string& letter) {
+    return std::count(events.audio.begin(), events.audio.end(), letter);
+  };
+  const std::string first = Q()->fennixs[0]->LetterData()->letter,
+                    second = Q()->fennixs[1]->LetterData()->letter;
+  auto before0 = said(first), before1 = said(second);
+  auto tap = [](Engine::Vector2 at) {
+    Engine::Input::TouchDown(0, at);
+    Step();
+    Engine::Input::TouchUp(0);
+    Step();
+  };
+  tap(BodyOf(0));
+  EXPECT_EQ(said(first), before0 + 1);
+  EXPECT_EQ(Q()->fennixs[0]->CurrentAnimation(), "talk_01");
+  tap(BodyOf(0));
+  tap(BodyOf(1));
+  EXPECT_EQ(said(first), before0 + 1);
+  EXPECT_EQ(said(second), before1);
+  ASSERT_TRUE(StepUntil([] { return Q()->fennixs[1]->FennixDragHandler()->enabled(); }, 2));
+  tap(BodyOf(1));
+  EXPECT_EQ(said(second), before1 + 1);
+  EXPECT_TRUE(events.records.empty());
 }
 
 TEST_F(ConsonantsAndShortVowelTest, IdleTimerPlaysTheTutorialUntilTheFirstDragThenHints) {

@@ -286,6 +286,21 @@ TEST_F(MatchPhonicsTest, WrongConeAndNoConeSendTheIceCreamBackWithTheirRecords) 
   EXPECT_EQ(said(), before + 1);
 }
 
+TEST_F(MatchPhonicsTest, APlacedIceCreamInFrontOfAConeLeavesTheDropToTheConeBehindIt) {
+  LoadRow();
+  Open();
+  ASSERT_TRUE(StepUntil([] { return M()->isGameStart; }));
+  auto* placed = M()->iceCreamChildList[0].Get();
+  Drag(At(placed), At(ConeOf(placed->Letter_iceCream())));
+  ASSERT_TRUE(StepUntil([] { return M()->matchCount == 1; }, 2));
+  auto* other = M()->iceCreamChildList[1].Get();
+  Drag(At(other), At(placed));
+  ASSERT_EQ(events.records.size(), 2u);
+  EXPECT_NE(events.records[1].find("\"answer\":\"" + placed->Letter_iceCream() + "\",\"isCorrecnt\":false"),
+            std::string::npos)
+      << events.records[1];
+}
+
 TEST_F(MatchPhonicsTest, ReplayShowsTheDemonstrationAgainAndDrawsAnew) {
   LoadRow();
   for (int play = 0; play < 2; ++play) {
