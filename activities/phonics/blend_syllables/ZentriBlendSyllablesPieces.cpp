@@ -87,6 +87,10 @@ void ZentriBlendSyllablesAnimationController::BlendSyllables(int index) {
 
 void ZentriBlendSyllablesAnimationController::QuestionAppear() {
   if (questionAppear) questionAppear->SetTrigger(std::to_string(questionCount));
+  // The question shows the blocks of its syllable count only (the other sets would cover them).
+  for (int count = 2; count <= 4; ++count)
+    for (auto& block : *BlocksFor(count))
+      if (block) block->gameObject()->SetActive(count == questionCount);
 }
 
 void ZentriBlendSyllablesAnimationController::SetCompleteForIdle() {

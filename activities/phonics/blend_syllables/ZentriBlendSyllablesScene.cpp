@@ -26,6 +26,8 @@ std::vector<Engine::Ref<ZentriBlendSyllablesSyllableObjects>> Blocks(
     block->text = Kit::Text("Text", button->transform(), {}, {120, 80});
     block->index = i;
     animators.emplace_back(Kit::TriggerAnimator(button->gameObject(), "Block", {{"blend", 0.3f, ""}}));
+    // Shown when a question of this many syllables appears.
+    button->gameObject()->SetActive(false);
     blocks.emplace_back(block);
   }
   return blocks;
