@@ -438,6 +438,17 @@ TEST_F(ConsonantsAndShortVowelTest, WithoutTheRootObjectTheSceneSetsItselfUp) {
   ASSERT_TRUE(StepUntil(Ready));
 }
 
+TEST_F(ConsonantsAndShortVowelTest, WithoutTheRootObjectItLoadsThePackagedMasterData) {
+  LessonRoot::Current() = {};
+  ASSERT_EQ(Orvane::MasterTableZentriPaCnvSounds::GetDic(), nullptr);
+  Engine::SceneManager::LoadScene(kConsonantsAndShortVowelScene);
+  Step();
+  ASSERT_NE(Orvane::MasterTableZentriPaCnvSounds::GetDic(), nullptr);
+  ASSERT_FALSE(M()->refused());
+  EXPECT_EQ(M()->DataManager().Mid(), kKey);
+  ASSERT_TRUE(StepUntil(Ready));
+}
+
 TEST_F(ConsonantsAndShortVowelTest, RefusedRowsPlayNothingAndLeaveOnlyTheBackButton) {
   struct Case {
     const char* column;
