@@ -312,3 +312,96 @@ BENCHMARK(BM_SyllableSegmentingSceneLoad)->Unit(benchmark::kMicrosecond);
 }  // namespace
 // As many objects as the syllable-segmenting scene holds.
 BENCHMARK(BM_BareFrameOfAsManyObjects)->Arg(550);
+
+// Consonant and short-vowel sounds: four skeletal characters, the wheel and the running clock,
+// each question answered by a drag of the right character onto its seat as soon as they take input.
+#include "activities/phonics/consonant_short_vowel/ConsonantsAndShortVowelManager.h"
+#include "activities/phonics/consonant_short_vowel/ConsonantsAndShortVowelScene.h"
+
+namespace {
+
+void LoadConsonantRow(const std::string& file) {
+  SQLite::Database db(file, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+  db.exec("DROP TABLE IF EXISTS zentri_pa_cnv_sounds");
+  db.exec(
+      "CREATE TABLE zentri_pa_cnv_sounds (zentri_pa_cnv_sounds_mid INTEGER, version INTEGER,"
+      " question_letter_DC TEXT, question_letter_sound TEXT, wrong_letter_DC TEXT, wrong_letter_sound TEXT,"
+      " default_question_letter_DC TEXT, default_question_letter_sound TEXT, sound_bgm TEXT, effect_audio "
+      "TEXT,"
+      " intro_sentence TEXT, intro_sentence_audio TEXT, instruction_sentence TEXT, "
+      "instruction_sentence_audio TEXT,"
+      " affordance_sentence TEXT, affordance_sentence_audio TEXT, outro_score TEXT, outro_sentence TEXT,"
+      " outro_sentence_audio TEXT)");
+  db.exec(
+      "INSERT INTO zentri_pa_cnv_sounds VALUES (10001, 1, 'm;s;t;a', 'a;b;c;d', 'b;d;f;k;p;g', 'a;b;c;d;e;f',"
+      " 'null', 'null', 'g', 'a;b;c;d;e;f;g;a', 'Hi!', 'intro', 'Drag!', 'a', 'Which?', 'b', '60;120', "
+      "'Bye!',"
+      " 'outro')");
+  Orvane::MasterTableZentriPaCnvSounds::Load(db);
+}
+
+// Drags the character of the seat's letter onto the seat over a few frames whenever they take input.
+class ConsonantAnswerer {
+ public:
+  void Frame() {
+    auto* manager = ConsonantsAndShortVowelManager::Instance();
+    if (!manager || !manager->CNSVQuestion || !manager->CNSVFerrisWheel) return;
+    auto* question = manager->CNSVQuestion.Get();
+    if (step_ == 0) {
+      if (!question->Ready() || !question->currentQuestion) return;
+      for (auto& fennix : question->fennixs)
+        if (fennix->LetterData() && fennix->LetterData()->letter == question->currentQuestion->letter &&
+            fennix->FennixParent()->activeSelf()) {
+          auto& seats = manager->CNSVFerrisWheel->seatArr;
+          from_ = *Engine::ScreenPointOf(fennix->FennixParent());
+          to_ = *Engine::ScreenPointOf(seats[manager->QuestionIndex() % seats.size()]->gameObject());
+          Engine::Input::TouchDown(0, from_);
+          step_ = 1;
+          return;
+        }
+      return;
+    }
+    if (step_ <= 4) {
+      Engine::Input::TouchMove(0, from_ + (to_ - from_) * (step_ / 4.0f));
+      ++step_;
+      return;
+    }
+    Engine::Input::TouchUp(0);
+    step_ = 0;
+  }
+
+ private:
+  int step_ = 0;
+  Engine::Vector2 from_, to_;
+};
+
+void BM_ConsonantSoundsFrame(benchmark::State& state) {
+  Peers::TempFolder folder;
+  Engine::Runtime::Reset();
+  Engine::Screen::SetResolution(1000, 500);
+  SequenceManager::RegisterTemplate();
+  ConsonantsAndShortVowel::RegisterScene();
+  auto* sounds = Engine::GameObject::Create("SoundManager");
+  sounds->AddComponent<Engine::AudioSource>();
+  sounds->AddComponent<SoundManager>();
+  Engine::DontDestroyOnLoad(sounds);
+  for (const char* name : {"a", "b", "c", "d", "e", "f", "g", "intro"})
+    Voice("Sounds_zentri_pa_cnv_sounds/" + std::string(name));
+  Voice("Sounds_common/outro");
+  Voice("Sounds_common/common_learn_end_fanfare");
+  LoadConsonantRow(folder / "master.db");
+  *GlobalStateData::exerciseInfo = ExerciseInfo(0, 121, 10001, 1);
+  Engine::SceneManager::LoadScene(kConsonantsAndShortVowelScene);
+  Engine::Runtime::Step(1.0f / 60);
+  state.counters["objects"] = ObjectCount();
+  ConsonantAnswerer answerer;
+  for (auto _ : state) {
+    Engine::Runtime::Step(1.0f / 60);
+    answerer.Frame();
+  }
+  Engine::Runtime::Reset();
+}
+BENCHMARK(BM_ConsonantSoundsFrame);
+BENCHMARK(BM_BareFrameOfAsManyObjects)->Arg(206);
+
+}  // namespace

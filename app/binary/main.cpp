@@ -10,12 +10,15 @@
 #include <vector>
 
 #include "activities/phonics/analyzing_word/RhymeAnalyzingWord2to3PhonemeScene.h"
+#include "activities/phonics/blend_syllables/ZentriBlendSyllablesScene.h"
 #include "activities/phonics/blending_words/BlendingWordsScene.h"
+#include "activities/phonics/consonant_short_vowel/ConsonantsAndShortVowelScene.h"
 #include "activities/phonics/count_three_syllables/CountThreeSyllablesScene.h"
 #include "activities/phonics/onset_rime_detection/RhymeOnsetRimeDetectionScene.h"
 #include "activities/phonics/onset_rime_synthesis/OnsetRimeSythesisScene.h"
 #include "activities/phonics/phoneme_identity/PhonemeIdentityScene.h"
 #include "activities/phonics/phoneme_isolation/RhymePhonemeIsolationScene.h"
+#include "activities/phonics/phonics_match/MatchPhonicsScene.h"
 #include "activities/phonics/rhyme_detection/DetectionScene.h"
 #include "activities/phonics/rime_blending/RimeBlendingScene.h"
 #include "activities/phonics/segment_syllables/SegmentSyllablesScene.h"
@@ -161,6 +164,9 @@ int main(int argc, char** argv) {
   RimeBlending::RegisterScene();
   BlendingWords::RegisterScenes();
   SegmentSyllables::RegisterScene();
+  ZentriBlendSyllables::RegisterScene();
+  ZentriExerciseMatch_Phonics::RegisterScene();
+  ConsonantsAndShortVowel::RegisterScene();
   Engine::SceneManager::sceneLoaded().Connect([](Engine::Scene scene, Engine::LoadSceneMode) {
     std::printf("scene: %s\n", scene.name().c_str());
     std::fflush(stdout);

@@ -1,0 +1,121 @@
+#include "activities/phonics/blend_syllables/ZentriBlendSyllablesScene.h"
+
+#include <string>
+
+#include "activities/common/SceneKit.h"
+#include "activities/phonics/blend_syllables/ZentriBlendSyllablesGameManager.h"
+#include "lessons/launch/ContentRowLookup.h"
+#include "lessons/widgets/LessonGaugeCountCountingUI.h"
+#include "platform/scene/SceneManager.h"
+
+namespace ZentriBlendSyllables {
+
+namespace Kit = Activities::SceneKit;
+
+namespace {
+
+std::vector<Engine::Ref<ZentriBlendSyllablesSyllableObjects>> Blocks(
+    int count, Engine::Transform* question, std::vector<Engine::Ref<Engine::Animator>>& animators) {
+  auto* group = Kit::Rect("Blocks" + std::to_string(count), question, {0, -60}, {600, 100});
+  std::vector<Engine::Ref<ZentriBlendSyllablesSyllableObjects>> blocks;
+  for (int i = 0; i < count; ++i) {
+    auto* button = Kit::Button("Block" + std::to_string(i), group,
+                               {-150.0f * (count - 1) / 2 + 150.0f * i, 0}, {120, 80});
+    auto* block = button->gameObject()->AddComponent<ZentriBlendSyllablesSyllableObjects>();
+    block->button = button;
+    block->text = Kit::Text("Text", button->transform(), {}, {120, 80});
+    block->index = i;
+    animators.emplace_back(Kit::TriggerAnimator(button->gameObject(), "Block", {{"blend", 0.3f, ""}}));
+    // Shown when a question of this many syllables appears.
+    button->gameObject()->SetActive(false);
+    blocks.emplace_back(block);
+  }
+  return blocks;
+}
+
+}  // namespace
+
+void BuildScene(Engine::Scene) {
+  auto* canvas = Kit::Canvas("Canvas");
+  auto* root = canvas->transform();
+
+  auto* managerObject = Engine::GameObject::Create("GameManager");
+  managerObject->AddComponent<LineDataCollection>();
+  auto* controller = managerObject->AddComponent<ZentriBlendSyllablesAnimationController>();
+
+  auto* question = Kit::Rect("Question", root, {0, 150}, {700, 200});
+  controller->questionAppear = Kit::TriggerAnimator(
+      question->gameObject(), "Question",
+      {{"2", 0.5f, ""}, {"3", 0.5f, ""}, {"4", 0.5f, ""}, {"merge", 0.5f, ""}, {"end", 0.5f, ""}});
+  auto* mainAnswer = Kit::Text("MainAnswer", question, {0, 40}, {400, 60});
+  auto two = Blocks(2, question, controller->twoSyllablesBlend);
+  auto three = Blocks(3, question, controller->threeSyllablesBlend);
+  auto four = Blocks(4, question, controller->fourSyllablesBlend);
+
+  auto* stage = Kit::Image("Stage", root, {0, -150}, {300, 160});
+  auto* dropoint = stage->gameObject()->AddComponent<ZentriBlendSyllablesDropoint>();
+  dropoint->dropTransform = Kit::Rect("DropPoint", stage->transform(), {0, 20}, {10, 10});
+  controller->dropZoneEffects = Kit::TriggerAnimator(
+      stage->gameObject(), "Stage",
+      {{"stageAfford", 0.5f, ""}, {"stageLightStart", 0.5f, ""}, {"stageLightEnd", 0.5f, ""}});
+
+  auto* group = Kit::Rect("Fennixs", root, {}, {1000, 500});
+  std::vector<Engine::Ref<ZentriBlendSyllablesFennix>> fennixs;
+  for (int e = 0; e < 3; ++e) {
+    auto* slot = Kit::Rect("Slot" + std::to_string(e), group, {-350.0f + 350.0f * e, 0}, {10, 10});
+    auto* body = Kit::Image("Fennix" + std::to_string(e), slot, {}, {140, 160});
+    auto* fennix = body->gameObject()->AddComponent<ZentriBlendSyllablesFennix>();
+    fennix->mainCanvas = canvas;
+    fennix->graphicRaycaster = canvas->GetComponent<Engine::GraphicRaycaster>();
+    fennix->dropoint = dropoint;
+    fennix->index = e;
+    auto* figure = Kit::Figure("Figure", body->transform(),
+                               {{"idle_01", 2.0f},
+                                {"idle_02", 1.0f},
+                                {"talk_01", 1.0f},
+                                {"happy_01", 1.0f},
+                                {"wrong_01", 1.0f},
+                                {"apper_02", 0.5f},
+                                {"exit_02", 0.5f}});
+    controller->fennixAnimation.emplace_back(figure);
+    fennix->item = Kit::Rect("Item", body->transform(), {0, 60}, {40, 40})->gameObject();
+    fennix->shadow = Kit::Rect("Shadow", body->transform(), {0, -80}, {100, 20})->gameObject();
+    fennix->testText = Kit::Text("Word", body->transform(), {0, -100}, {140, 30});
+    fennix->ActivateItemShadow(false);
+    fennixs.emplace_back(fennix);
+  }
+
+  auto* hands = Kit::Rect("TutorialHands", root, {}, {10, 10});
+  auto* tutorialHands = hands->gameObject()->AddComponent<TutorialHands>();
+  tutorialHands->startObject = Kit::Rect("Start", hands, {-350, 0}, {10, 10});
+  tutorialHands->destinationObject = Kit::Rect("Destination", hands, {0, -150}, {10, 10});
+  auto* hand = Kit::Image("Hand", tutorialHands->startObject.Get(), {}, {60, 60});
+  hand->raycastTarget = false;
+  tutorialHands->hand = hand->transform();
+
+  auto* back = Kit::Button("BackButton", root, {-450, 200}, {80, 80});
+  auto* gauge = Kit::Rect("Gauge", root, {400, 200}, {150, 40})
+                    ->gameObject()
+                    ->AddComponent<LessonGaugeCountCountingUI>();
+  gauge->countText = Kit::Text("GaugeCount", gauge->transform());
+
+  auto* manager = managerObject->AddComponent<ZentriBlendSyllablesGameManager>();
+  manager->animationController = controller;
+  manager->twoSyllableObjects = two;
+  manager->threeSyllableObjects = three;
+  manager->fourSyllableObjects = four;
+  manager->fennixs = fennixs;
+  manager->mainAnswer = mainAnswer;
+  manager->successParticle = Kit::Effect("SuccessFX", stage->transform(), 1.0f);
+  manager->tutorialHands = tutorialHands;
+  manager->backButton = back;
+  manager->countingUI = gauge;
+}
+
+void RegisterScene() {
+  if (!Engine::SceneManager::IsRegistered(kSceneName))
+    Engine::SceneManager::RegisterScene(kSceneName, &BuildScene);
+  ContentRowLookup::Use<Orvane::MasterTableZentriBlendSyllables>("MasterTableZentriBlendSyllables");
+}
+
+}  // namespace ZentriBlendSyllables
