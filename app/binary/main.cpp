@@ -9,10 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "app/binary/SubsystemWiring.h"
 #include "app/loading/LoadingManager.h"
 #include "app/root/AppManager.h"
 #include "app/scenes/AppScenes.h"
 #include "app/tools/TouchScript.h"
+#include "content/offline/DownloadWholeAssetbundlesLoadingManger.h"
 #include "engine/components/ShadowCreator.h"
 #include "engine/device/MediaPlugin.h"
 #include "engine/devtools/DebugLogManager.h"
@@ -81,6 +83,13 @@ int main(int argc, char** argv) {
   cli.add_option("--data-collection-uri", dataCollectionUri,
                  "The data-collection endpoint used before a region");
   cli.add_option("--cdn-list-uri", cdnListUri, "The content-server list's address");
+  SubsystemWiring::Options wiring;
+  cli.add_option("--speech-uri", wiring.speechServiceUri,
+                 "The speech-score service's base address (none: recordings are not uploaded)");
+  cli.add_option("--speech-socket-uri", wiring.speechSocketUri,
+                 "The streaming speech recognizer (ws:// or wss://)");
+  cli.add_option("--report-service-uri", wiring.reportServiceUri,
+                 "The handwriting and report service's address");
   cli.add_option("--until-scene", untilScene, "Stop once this scene is entered");
   cli.add_option("--screenshot", screenshot, "Write a PNG of the screen at the end of the run");
   cli.add_option("--microphone", microphoneWav, "A WAV, Ogg or MP3 file the microphone hears (looped)")
@@ -141,6 +150,11 @@ int main(int argc, char** argv) {
   AppScenes::Register();
   LessonFlow::Install();
   LessonEventsBridge::Connect();
+  // Accounts, profiles, records, content and speech behind the root object's hooks; content
+  // bundles only with a service to fetch them from.
+  wiring.contentBundles = online;
+  SubsystemWiring::WireSubsystems(wiring);
+  AssetBundleManager::DownloadWholeAssetbundlesLoadingManger::TerminalBar() = true;
   // Activity scenes replace the placeholders of their names.
   CountThreeSyllables::RegisterScene();
   RhymeOnsetRimeDetection::RegisterScene();

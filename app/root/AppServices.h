@@ -172,6 +172,8 @@ struct AppHooks {
 
   // ---- content delivery ----
   bool useAssetbundle = false;
+  // The edition (`accountType`) the content settings name; none when the settings are missing.
+  std::function<std::optional<int>()> settingsAccountType;
   std::function<bool()> bundleManagerReady;
   std::function<void()> initializeBundleManager;
   std::function<void()> createBundleManager;

@@ -114,6 +114,8 @@ void CommonAppManager::Awake() {
     InitAssetbundleSetting();
     *GlobalStateData::profileSettings_UseHomeUI = true;
   }
+  if (hooks.settingsAccountType)
+    if (auto edition = hooks.settingsAccountType()) CommonGlobalStateData::accountType() = *edition;
   if (CommonGlobalStateData::accountType() == 3) {  // KoreaEmbed
     Call(hooks.disableRecordLog);
     *GlobalStateData::settings_Account = false;
