@@ -4,6 +4,8 @@
 #include <string>
 
 #include "app/intro/IntroManager.h"
+#include "app/links/AppIconNewPopup.h"
+#include "app/links/LearnmorePopup.h"
 #include "app/loading/LoadingManager.h"
 #include "app/navigation/ModeSelector.h"
 #include "app/popups/DailySystemPopup.h"
@@ -68,6 +70,8 @@ void Register() {
   Engine::SceneManager::RegisterScene(LoadingManager::sceneName, LoadingManager::BuildScene);
   Engine::SceneManager::RegisterScene(AdaptiveLoadingScene::sceneName, AdaptiveLoadingScene::BuildScene);
   Engine::SceneManager::RegisterScene(LoadingEffectScene::sceneName, LoadingEffectScene::BuildScene);
+  Engine::SceneManager::RegisterScene(AppIconNewPopup::kSceneName, AppIconNewPopup::BuildScene);
+  Engine::SceneManager::RegisterScene(LearnmorePopup::LearnMorePopupSceneName, LearnmorePopup::BuildScene);
 }
 
 bool IsPlaceholder(const char* sceneName) { return placeholders->count(sceneName) > 0; }
