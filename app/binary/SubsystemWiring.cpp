@@ -23,8 +23,10 @@
 #include "content/offline/DownloadWholeAssetbundles.h"
 #include "content/offline/DownloadWholeAssetbundlesLoadingManger.h"
 #include "content/offline/OfflineAppHooks.h"
+#include "content/video/VideoPlayRecords.h"
 #include "engine/debug/Debug.h"
 #include "lessons/launch/LaunchHooks.h"
+#include "lessons/state/LearningEvents.h"
 #include "platform/device/Application.h"
 #include "platform/runtime/Errors.h"
 #include "platform/runtime/PerWorld.h"
@@ -267,6 +269,14 @@ void WireRecords(AppHooks& app) {
     CommonDataCollectionManager::UnitClose(static_cast<CommonDataCollectionManager::ButtonType>(button));
   };
 
+  // The launch buttons' switches: test plays are not recorded, and the song player's ids.
+  auto& events = LearningEvents::Current();
+  events.setLogEnabled = [](bool enabled) {
+    if (auto* log = LogManager::Instance()) log->SetLogEnabled(enabled);
+  };
+  events.setSongExerciseId = [](int id) { VeskMedia::DataCollectionData::ExerciseID() = id; };
+  events.initSongPlayRecord = [](int id) { VeskMedia::DataCollectionData::InitRhymeData(0, 0, id, 0, 0, 0); };
+
   auto& records = RecordsAppHooks::Current();
   records.isOfflineMode = [] { return *GlobalStateData::IsOfflineMode; };
   records.exerciseInfo = [] {
@@ -322,6 +332,9 @@ void WireContent(AppHooks& app, bool contentBundles) {
   app.saveCapacityList = [] { AssetbundleCapacityManager::Instance().Save(); };
   app.setCapacityLimit = [](int megabytes) {
     AssetbundleCapacityManager::Instance().SetLimitSize(megabytes);
+  };
+  app.assetbundleSize = [](const std::string& item) {
+    return AssetbundleCapacityManager::Instance().GetAssetbundleSize(item);
   };
   app.stopAllDownloads = [] { AssetbundleDownloadQueue::Instance().AllStopDownload(); };
   app.isCached = [](const std::string& name) { return AssetbundleManager::IsCached(name); };
@@ -406,6 +419,11 @@ void WireContent(AppHooks& app, bool contentBundles) {
   // The launcher's download queue and the loading scene in front of every activity.
   AssetBundleManager::InstallContentLaunchHooks();
   auto& launch = LaunchHooks::Current();
+  launch.setOnFailDownload = [](std::function<void()> onFailed) {
+    if (!onFailed) return AssetbundleDownloadQueue::Instance().SetOnFailDownload(nullptr);
+    AssetbundleDownloadQueue::Instance().SetOnFailDownload(
+        [onFailed](const AssetBundleManager::AssetbundleQueueItem&) { onFailed(); });
+  };
   launch.startLoadingQueue = [](SceneLevel scene) { LoadingManager::StartLoadingQueue(scene, nullptr); };
   launch.startLoading = [](SceneLevel scene, std::vector<std::string> bundles) {
     LoadingManager::StartLoading(scene, std::move(bundles), nullptr);

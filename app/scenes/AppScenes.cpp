@@ -9,6 +9,7 @@
 #include "app/loading/LoadingManager.h"
 #include "app/navigation/ModeSelector.h"
 #include "app/popups/DailySystemPopup.h"
+#include "app/popups/ResourceManagement.h"
 #include "app/popups/RewardPopupScene.h"
 #include "app/root/AppManager.h"
 #include "app/scenes/SceneLevel.h"
@@ -72,6 +73,7 @@ void Register() {
   Engine::SceneManager::RegisterScene(LoadingEffectScene::sceneName, LoadingEffectScene::BuildScene);
   Engine::SceneManager::RegisterScene(AppIconNewPopup::kSceneName, AppIconNewPopup::BuildScene);
   Engine::SceneManager::RegisterScene(LearnmorePopup::LearnMorePopupSceneName, LearnmorePopup::BuildScene);
+  Engine::SceneManager::RegisterScene(ResourceManagement::kSceneName, ResourceManagement::BuildScene);
 }
 
 bool IsPlaceholder(const char* sceneName) { return placeholders->count(sceneName) > 0; }
