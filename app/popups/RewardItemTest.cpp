@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/popups/ResourceManagement.h"
+#include "app/popups/RewardPopupScene.h"
 #include "app/root/AppServices.h"
 #include "app/root/AppTest.h"
 #include "engine/extensions/CommonExtension.h"
@@ -96,6 +97,18 @@ TEST_F(RewardItemTest, ResourceManagementAsksTheSizeOfEveryPageAndItsButtonsClos
   EXPECT_EQ(closed, 1);
   EXPECT_FALSE(*ResourceManagement::instance);
   EXPECT_TRUE(StepUntil([] { return !InScene(ResourceManagement::kSceneName); }));
+}
+
+TEST_F(RewardItemTest, RewardPopupKeepsAMissingEpisodeImageTransparentAndShowsItsPanelLater) {
+  RewardPopupScene::ShowRewardPopup(reward.rewardInfo, "COMMON_POPUP_REWARD", false, nullptr, nullptr);
+  ASSERT_TRUE(StepUntil([] { return RewardPopupScene::IsShowing(); }));
+  auto* popup = RewardPopupScene::instance->Get();
+  EXPECT_EQ(popup->titleText->text(), "Ombrans - Season 1: Ep. 2");
+  EXPECT_EQ(popup->thumbnailImage->color().a, 0);
+  EXPECT_FALSE(popup->objPopup->activeSelf());
+  ASSERT_TRUE(StepUntil([popup] { return popup->objPopup->activeSelf(); }));
+  popup->OnClickCloseButton();
+  EXPECT_FALSE(RewardPopupScene::IsShowing());
 }
 
 }  // namespace
