@@ -459,7 +459,12 @@ void WireSubsystems(const Options& options) {
   auto& app = AppHooks::Current();
   WireAccounts(app);
   WireRecords(app);
-  WireContent(app, options.contentBundles);
+  // Without content settings the bundle manager could never initialise and the intro would wait
+  // for it for ever: the content then comes from the built-in resources.
+  bool contentBundles = options.contentBundles && BuiltInSettings();
+  if (options.contentBundles && !contentBundles)
+    Debug::LogError("not found AssetbundleSettings: content bundles are off");
+  WireContent(app, contentBundles);
   WireSpeech(app, options);
   Common::ProfileSyncUI::Register();
 }

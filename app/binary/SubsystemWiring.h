@@ -10,8 +10,8 @@
 namespace SubsystemWiring {
 
 struct Options {
-  // Content bundles through the bundle manager; off: everything comes from the built-in
-  // resources (the embedded default).
+  // Content bundles through the bundle manager (only with the built-in content settings); off:
+  // everything comes from the built-in resources (the embedded default).
   bool contentBundles = false;
   // The speech-score service's base address (empty: no speech uploads).
   std::string speechServiceUri;

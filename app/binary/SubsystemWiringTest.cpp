@@ -113,7 +113,10 @@ TEST_F(SubsystemWiringTest, SpeechAddressesReachTheSpeechServices) {
 }
 
 TEST_F(SubsystemWiringTest, OnlineStartWithoutAnAccountSignsNobodyInAndOffersTheProductIntroduction) {
-  Wire();
+  // Asked for, but there are no content settings: bundles stay off and the intro does not wait.
+  SubsystemWiring::Options options;
+  options.contentBundles = true;
+  Wire(options);
   StartApp(/*useWebServer=*/true);
   ASSERT_TRUE(WaitForLogin());
   // The account service had no stored account: nobody is signed in, no access token.
@@ -123,6 +126,7 @@ TEST_F(SubsystemWiringTest, OnlineStartWithoutAnAccountSignsNobodyInAndOffersThe
   EXPECT_EQ(hooks.handOverMessage(), "");
   ASSERT_TRUE(WaitForScene("ProductIntroductionScene"));
   EXPECT_EQ(peer.MessagesOf(1105).size(), 1u);
+  EXPECT_FALSE(AssetBundleManager::AssetbundleManager::UseAssetbundle());
 }
 
 }  // namespace
