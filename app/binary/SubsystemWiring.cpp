@@ -444,6 +444,8 @@ void WireSpeech(AppHooks& app, const Options& options) {
   app.createSpeechInitializer = [address](
                                     std::function<std::string()>,
                                     std::function<void(std::function<void(std::optional<std::string>)>)>) {
+    // The microphone permission is asked for at once; nothing waits for the answer.
+    Engine::Permission::RequestUserPermission(Engine::Permission::Microphone);
     if (address.empty()) return;
     try {
       Common::ModuleInitializer::VeskSpeechInitializer::InstallAtStartUp(address);

@@ -10,6 +10,7 @@
 #include "content/offline/DownloadWholeAssetbundles.h"
 #include "lessons/LessonFlow.h"
 #include "lessons/launch/LaunchHooks.h"
+#include "platform/device/Application.h"
 #include "platform/device/Files.h"
 #include "platform/device/Reachability.h"
 #include "records/collection/CommonDataCollectionManager.h"
@@ -95,6 +96,7 @@ TEST_F(SubsystemWiringTest, ALessonPageOpensItsActivityThroughTheLoadingScene) {
 }
 
 TEST_F(SubsystemWiringTest, SpeechAddressesReachTheSpeechServices) {
+  Engine::Permission::Script(Engine::Permission::Microphone, Engine::PermissionState::Denied, true);
   SubsystemWiring::Options options;
   options.speechServiceUri = "https://127.0.0.1:9/speech";
   options.speechSocketUri = "wss://127.0.0.1:9/stream";
@@ -110,6 +112,9 @@ TEST_F(SubsystemWiringTest, SpeechAddressesReachTheSpeechServices) {
   auto* initializer = holder->GetComponent<Common::ModuleInitializer::VeskSpeechInitializer>();
   ASSERT_NE(initializer, nullptr);
   EXPECT_NE(initializer->Wrapper(), nullptr);
+  // The start asked for the microphone.
+  EXPECT_EQ(Engine::Permission::DialogCount(Engine::Permission::Microphone), 1);
+  EXPECT_EQ(Engine::Permission::State(Engine::Permission::Microphone), Engine::PermissionState::Granted);
 }
 
 TEST_F(SubsystemWiringTest, OnlineStartWithoutAnAccountSignsNobodyInAndOffersTheProductIntroduction) {
