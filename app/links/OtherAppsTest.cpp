@@ -5,6 +5,7 @@
 #include "app/links/AppContentsItem.h"
 #include "app/links/AppIconNewPopup.h"
 #include "app/links/LearnmorePopup.h"
+#include "app/links/MoreAppsPopup.h"
 #include "app/links/UrlSchemeManager.h"
 #include "app/root/AppTest.h"
 #include "engine/device/UrlScheme.h"
@@ -14,6 +15,8 @@
 #include "platform/device/AndroidStandIn.h"
 #include "platform/device/Application.h"
 #include "platform/device/JavaBridge.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
@@ -150,6 +153,26 @@ TEST_F(OtherAppsTest, LauncherBoxYesOpensTheLauncherWithAnEmptyMessage) {
   ASSERT_EQ(opened.size(), 1u);
   EXPECT_EQ(opened[0].args[0].AsString(), kLauncherApp);
   EXPECT_EQ(opened[0].args[1].AsString(), "");
+}
+
+TEST_F(OtherAppsTest, TheOtherAppsPageMarksTheInstalledAppAndItsItemOpensThePopup) {
+  Engine::AndroidStandIn::SetInstalledApps({kRhymeApp});
+  Engine::SceneManager::LoadScene(MoreAppsPopup::kSceneName, Engine::LoadSceneMode::Additive);
+  ASSERT_TRUE(StepUntil([] { return InScene(MoreAppsPopup::kSceneName); }));
+  Step();
+  auto* rhyme = Engine::GameObject::Find("MoreAppsPopup/Panel/Rhyme");
+  auto* zentri = Engine::GameObject::Find("MoreAppsPopup/Panel/Zentri");
+  ASSERT_NE(rhyme, nullptr);
+  ASSERT_NE(zentri, nullptr);
+  EXPECT_TRUE(rhyme->GetComponent<AppContentsItem>()->isInstall);
+  EXPECT_FALSE(zentri->GetComponent<AppContentsItem>()->isInstall);
+  rhyme->GetComponent<Engine::Button>()->onClick.Invoke();
+  ASSERT_TRUE(StepUntil([] { return InScene(AppIconNewPopup::kSceneName); }));
+  EXPECT_EQ(*AppIconNewPopup::appType, IdentificationType::Rhyme);
+  Engine::GameObject::Find("MoreAppsPopup/Panel/BackButton")
+      ->GetComponent<Engine::Button>()
+      ->onClick.Invoke();
+  EXPECT_TRUE(StepUntil([] { return !InScene(MoreAppsPopup::kSceneName); }));
 }
 
 TEST_F(OtherAppsTest, VideoAppsAreKnownByTheirIdentifier) {

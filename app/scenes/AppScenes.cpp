@@ -6,6 +6,7 @@
 #include "app/intro/IntroManager.h"
 #include "app/links/AppIconNewPopup.h"
 #include "app/links/LearnmorePopup.h"
+#include "app/links/MoreAppsPopup.h"
 #include "app/loading/LoadingManager.h"
 #include "app/navigation/ModeSelector.h"
 #include "app/popups/DailySystemPopup.h"
@@ -74,6 +75,7 @@ void Register() {
   Engine::SceneManager::RegisterScene(AppIconNewPopup::kSceneName, AppIconNewPopup::BuildScene);
   Engine::SceneManager::RegisterScene(LearnmorePopup::LearnMorePopupSceneName, LearnmorePopup::BuildScene);
   Engine::SceneManager::RegisterScene(ResourceManagement::kSceneName, ResourceManagement::BuildScene);
+  Engine::SceneManager::RegisterScene(MoreAppsPopup::kSceneName, MoreAppsPopup::BuildScene);
 }
 
 bool IsPlaceholder(const char* sceneName) { return placeholders->count(sceneName) > 0; }
