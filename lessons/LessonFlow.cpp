@@ -10,6 +10,7 @@
 #include "lessons/map/MainScene.h"
 #include "lessons/progress/StorageDataController.h"
 #include "lessons/progress/WebDataController.h"
+#include "lessons/qa/ExerciseQAScene.h"
 #include "web/WebAppHooks.h"
 
 void LessonFlow::Install() {
@@ -45,4 +46,5 @@ void LessonFlow::Install() {
   SequenceManager::RegisterTemplate();
   SequenceBalloonPopManager::RegisterScene();
   MainScene::Register();
+  ExerciseQAScene::Register();
 }

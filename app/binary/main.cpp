@@ -9,24 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "activities/phonics/analyzing_word/RhymeAnalyzingWord2to3PhonemeScene.h"
-#include "activities/phonics/blend_syllables/ZentriBlendSyllablesScene.h"
-#include "activities/phonics/blending_words/BlendingWordsScene.h"
-#include "activities/phonics/consonant_short_vowel/ConsonantsAndShortVowelScene.h"
-#include "activities/phonics/count_three_syllables/CountThreeSyllablesScene.h"
-#include "activities/phonics/onset_rime_detection/RhymeOnsetRimeDetectionScene.h"
-#include "activities/phonics/onset_rime_synthesis/OnsetRimeSythesisScene.h"
-#include "activities/phonics/phoneme_identity/PhonemeIdentityScene.h"
-#include "activities/phonics/phoneme_isolation/RhymePhonemeIsolationScene.h"
-#include "activities/phonics/phonics_match/MatchPhonicsScene.h"
-#include "activities/phonics/rhyme_detection/DetectionScene.h"
-#include "activities/phonics/rime_blending/RimeBlendingScene.h"
-#include "activities/phonics/segment_syllables/SegmentSyllablesScene.h"
+#include "app/binary/SubsystemWiring.h"
 #include "app/loading/LoadingManager.h"
 #include "app/root/AppManager.h"
 #include "app/scenes/AppScenes.h"
 #include "app/tools/TouchScript.h"
-#include "content/video/VideoScene.h"
+#include "content/offline/DownloadWholeAssetbundlesLoadingManger.h"
 #include "engine/components/ShadowCreator.h"
 #include "engine/device/MediaPlugin.h"
 #include "engine/devtools/DebugLogManager.h"
@@ -91,6 +79,13 @@ int main(int argc, char** argv) {
   cli.add_option("--data-collection-uri", dataCollectionUri,
                  "The data-collection endpoint used before a region");
   cli.add_option("--cdn-list-uri", cdnListUri, "The content-server list's address");
+  SubsystemWiring::Options wiring;
+  cli.add_option("--speech-uri", wiring.speechServiceUri,
+                 "The speech-score service's base address (none: recordings are not uploaded)");
+  cli.add_option("--speech-socket-uri", wiring.speechSocketUri,
+                 "The streaming speech recognizer (ws:// or wss://)");
+  cli.add_option("--report-service-uri", wiring.reportServiceUri,
+                 "The handwriting and report service's address");
   cli.add_option("--until-scene", untilScene, "Stop once this scene is entered");
   cli.add_option("--screenshot", screenshot, "Write a PNG of the screen at the end of the run");
   cli.add_option("--microphone", microphoneWav, "A WAV, Ogg or MP3 file the microphone hears (looped)")
@@ -151,22 +146,13 @@ int main(int argc, char** argv) {
   AppScenes::Register();
   LessonFlow::Install();
   LessonEventsBridge::Connect();
+  // Accounts, profiles, records, content and speech behind the root object's hooks; content
+  // bundles only with a service to fetch them from.
+  wiring.contentBundles = online;
+  SubsystemWiring::WireSubsystems(wiring);
+  AssetBundleManager::DownloadWholeAssetbundlesLoadingManger::TerminalBar() = true;
   // Activity scenes replace the placeholders of their names.
-  CountThreeSyllables::RegisterScene();
-  RhymeOnsetRimeDetection::RegisterScene();
-  OnsetRimeSythesis::RegisterScene();
-  PhonemeIdentity::RegisterScenes();
-  RhymePhonemeIsolation::RegisterScene();
-  RhymeAnalzingWord2to3Phoneme::RegisterScene();
-  // The song and story video scene, with the launcher's video hand-over.
-  VeskMedia::VideoScene::Register();
-  RhymeDetection::RegisterScene();
-  RimeBlending::RegisterScene();
-  BlendingWords::RegisterScenes();
-  SegmentSyllables::RegisterScene();
-  ZentriBlendSyllables::RegisterScene();
-  ZentriExerciseMatch_Phonics::RegisterScene();
-  ConsonantsAndShortVowel::RegisterScene();
+  SubsystemWiring::RegisterActivityScenes();
   Engine::SceneManager::sceneLoaded().Connect([](Engine::Scene scene, Engine::LoadSceneMode) {
     std::printf("scene: %s\n", scene.name().c_str());
     std::fflush(stdout);

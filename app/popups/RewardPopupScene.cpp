@@ -1,8 +1,13 @@
 #include "app/popups/RewardPopupScene.h"
 
+#include <algorithm>
+
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/popups/PopupSceneKit.h"
+#include "engine/resources/Resources.h"
+#include "engine/sound/SoundManager.h"
+#include "platform/assets/Texture2D.h"
 #include "platform/runtime/Format.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
@@ -45,10 +50,23 @@ void RewardPopupScene::Start() {
   if (programButtonText)
     programButtonText->SetText(CommonExtension::ToLocalizedText(*isWelcome ? "COMMON_BUTTON_GET_STARTED"
                                                                            : "COMMON_BUTTON_SEE_REWARD"));
+  if (thumbnailImage) {
+    Engine::Color c = thumbnailImage->color();
+    thumbnailImage->SetColor({c.r, c.g, c.b, 0});
+  }
   Debug::Log("########## thumbnailPath : " + *thumbnailPath);
+  if (auto sprite = ::Resources::Load<Engine::Sprite>(*thumbnailPath); sprite && thumbnailImage) {
+    thumbnailImage->SetSprite(sprite);
+    Engine::Color c = thumbnailImage->color();
+    thumbnailImage->SetColor({c.r, c.g, c.b, std::min(1.0f, c.a + 1.0f)});
+  }
   if (programText) programText->SetText(*programName);
   if (titleText) titleText->SetText(*titleName);
   if (subText) subText->SetText(*subName);
+  if (bgAudio)
+    SoundManager::PlayOneShot(bgAudio, 1.0f, 2);
+  else
+    Debug::LogError("### PlayPopupAnimation bgAudio is null ###");
   auto self = Engine::Ref<RewardPopupScene>(this);
   StartRoutine([](Engine::Ref<RewardPopupScene> popup, float wait) -> Engine::Routine {
     co_await Engine::WaitForSeconds(wait);
@@ -76,6 +94,7 @@ void RewardPopupScene::BuildScene(Engine::Scene) {
   auto* panel = MakeRect("Popup", root, {0, 0}, {1200, 800});
   auto* popup = root->gameObject()->AddComponent<RewardPopupScene>();
   popup->objPopup = panel->gameObject();
+  popup->thumbnailImage = MakeImage("Thumbnail", panel, {0, -60}, {480, 270});
   popup->programText = MakeText("ProgramText", panel, {0, 300}, {1000, 80}, 48);
   popup->titleText = MakeText("TitleText", panel, {0, 180}, {1000, 80}, 40);
   popup->subText = MakeText("SubText", panel, {0, 80}, {1000, 80}, 36);

@@ -4,13 +4,16 @@
 // hidden first); the popup fills itself when it starts, shows its panel after `popupTime` and
 // its two buttons hide it and call their action.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "masterdata/tables/CurriculumTables.h"
+#include "platform/assets/AudioClip.h"
 #include "platform/runtime/PerWorld.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
 class RewardPopupScene : public Engine::MonoBehaviour {
@@ -31,10 +34,12 @@ class RewardPopupScene : public Engine::MonoBehaviour {
   void OnClickCloseButton();
 
   // Scene objects.
+  Engine::Ref<Engine::Image> thumbnailImage;
   Engine::Ref<Engine::Text> programText, titleText, subText, programButtonText;
   Engine::Ref<Engine::GameObject> objPopup;
   std::vector<Engine::Ref<Engine::GameObject>> programObject;
   float popupTime = 0.5f;
+  std::shared_ptr<Engine::AudioClip> bgAudio;
 
   static void BuildScene(Engine::Scene scene);
 

@@ -82,8 +82,14 @@ class AppManager : public Common::CommonAppManager {
   std::function<int()> reviewRoll;
 
   // ---- other apps ----
-  void GoToOpenUrl(const std::string& appType);
+  // Opens another app of the family with the signed-in account (tokens: never logged), then
+  // restarts this app.
+  void GoToOpenUrl(IdentificationType appType);
+  using CommonAppManager::GoToOpenUrl;
+  // Whether this build is one of the maker's video apps (videoAppIdentifiers).
   static bool IsVideoApps();
+  // The identifiers of the maker's video apps (build configuration).
+  static Engine::PerWorld<std::vector<std::string>> videoAppIdentifiers;
 
  protected:
   void Awake() override;

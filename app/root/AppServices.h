@@ -172,6 +172,8 @@ struct AppHooks {
 
   // ---- content delivery ----
   bool useAssetbundle = false;
+  // The edition (`accountType`) the content settings name; none when the settings are missing.
+  std::function<std::optional<int>()> settingsAccountType;
   std::function<bool()> bundleManagerReady;
   std::function<void()> initializeBundleManager;
   std::function<void()> createBundleManager;
@@ -185,6 +187,8 @@ struct AppHooks {
   std::function<bool(const std::string&)> isLoadedBundle;
   std::function<void(std::vector<std::string>, std::function<void(int64_t bytes)>)> checkAllAssetbundleSize;
   std::function<void(int megabytes, const std::vector<std::string>&)> logBundleSize;
+  // The download size the capacity list records for a content item (0 when none).
+  std::function<int(const std::string& itemName)> assetbundleSize;
   std::function<void()> logCurrentDownloadRecord;
   // The content settings' entry for this platform: its download path and manifest name (none
   // when the settings resource or the entry is missing).

@@ -114,6 +114,8 @@ void CommonAppManager::Awake() {
     InitAssetbundleSetting();
     *GlobalStateData::profileSettings_UseHomeUI = true;
   }
+  if (hooks.settingsAccountType)
+    if (auto edition = hooks.settingsAccountType()) CommonGlobalStateData::accountType() = *edition;
   if (CommonGlobalStateData::accountType() == 3) {  // KoreaEmbed
     Call(hooks.disableRecordLog);
     *GlobalStateData::settings_Account = false;
@@ -132,6 +134,9 @@ void CommonAppManager::Awake() {
 void CommonAppManager::Start() { BaseStart(); }
 
 void CommonAppManager::BaseStart() {
+  LauncherIdentificationInfo =
+      IdentificationInfo{IdentificationType::Launcher, *GlobalStateData::identification,
+                         *GlobalStateData::google_play_uri, *GlobalStateData::app_store_uri, 0};
   if (!CheckPermission()) {
     RequestPermission();
     return;
@@ -548,6 +553,26 @@ void CommonAppManager::OpenMarket() {
     Engine::Application::OpenURL(*GlobalStateData::app_store_uri);
   else
     Engine::Application::OpenURL("");
+}
+
+void CommonAppManager::ShowMessageToOpenUrl(const std::string& message, IdentificationType type) {
+  if (!UrlSchemeManager::HasInstalled(LauncherIdentificationInfo)) {
+    MessageBoxPopup::ShowMessageBox(CommonExtension::ToLocalizedText("POPUP_UNFORESEEN_LAUNCHER"), nullptr);
+    return;
+  }
+  auto self = Engine::Ref<CommonAppManager>(this);
+  MessageBoxPopup::ShowMessageBox(
+      message,
+      [self, type] {
+        if (self) self->GoToOpenUrl(type, "");
+      },
+      [] {});
+}
+
+void CommonAppManager::GoToOpenUrl(IdentificationType, const std::string& message) {
+  Debug::Log("############ GoToOpenUrl ");
+  UrlSchemeManager::OpenLauncher(LauncherIdentificationInfo, message);
+  ReStartApplication();
 }
 
 }  // namespace Common

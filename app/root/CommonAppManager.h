@@ -10,6 +10,7 @@
 // different scene. The base changes are guarded (a request while one runs is dropped).
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stack>
 #include <string>
 #include <vector>
@@ -109,6 +110,12 @@ class CommonAppManager : public Engine::MonoBehaviour {
                                               std::vector<std::string> bundleNames,
                                               std::function<void(bool)> onOK, std::function<void()> onCancel);
   virtual void OpenMarket();
+  // The launcher: a box that offers to open it (only a notice when it is not installed).
+  virtual void ShowMessageToOpenUrl(const std::string& message, IdentificationType type);
+  // Opens the launcher with the message, then restarts this app; the type is not used.
+  virtual void GoToOpenUrl(IdentificationType type, const std::string& message);
+  // How to reach the launcher app; built at the start.
+  std::optional<IdentificationInfo> LauncherIdentificationInfo;
 
   // ---- other apps and the embedded start ----
   virtual bool HasHoplarkMessage(bool setData);

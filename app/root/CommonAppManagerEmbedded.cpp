@@ -201,17 +201,23 @@ void CommonAppManager::InitAssetbundleSetting() {
 
 }  // namespace Common
 
-void AppManager::GoToOpenUrl(const std::string& appType) {
-  (void)appType;
+Engine::PerWorld<std::vector<std::string>> AppManager::videoAppIdentifiers{
+    std::vector<std::string>{"com.veskid.skyloft.songs", "com.veskid.skyloft.songs2",
+                             "com.veskid.skyloft.episodes", "com.veskid.skyloft.stories"}};
+
+void AppManager::GoToOpenUrl(IdentificationType appType) {
   std::string message;
   if (auto& handOver = AppHooks::Current().handOverMessage) message = handOver();
   if (message.empty()) Debug::LogError("not found GlobalAccountInfo");
   if (!message.empty() && Engine::Application::Platform() == Engine::RuntimePlatform::IPhonePlayer)
     message = Engine::Format("launch?message={0}",
                              Engine::EscapeDataString(Engine::Base64::Encode(std::string_view(message))));
-  // The launch-link manager opens the app with the message (never logged); then this app restarts.
-  HeldLaunchMessage().clear();
+  // Only the launch-link manager sees the message; then this app restarts.
+  if (schemeManager) schemeManager->OpenApplication(appType, message);
   ReStartApplication();
 }
 
-bool AppManager::IsVideoApps() { return false; }
+bool AppManager::IsVideoApps() {
+  const auto& ids = *videoAppIdentifiers;
+  return std::find(ids.begin(), ids.end(), Engine::Application::Identifier()) != ids.end();
+}

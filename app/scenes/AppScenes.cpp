@@ -4,9 +4,13 @@
 #include <string>
 
 #include "app/intro/IntroManager.h"
+#include "app/links/AppIconNewPopup.h"
+#include "app/links/LearnmorePopup.h"
+#include "app/links/MoreAppsPopup.h"
 #include "app/loading/LoadingManager.h"
 #include "app/navigation/ModeSelector.h"
 #include "app/popups/DailySystemPopup.h"
+#include "app/popups/ResourceManagement.h"
 #include "app/popups/RewardPopupScene.h"
 #include "app/root/AppManager.h"
 #include "app/scenes/SceneLevel.h"
@@ -68,6 +72,10 @@ void Register() {
   Engine::SceneManager::RegisterScene(LoadingManager::sceneName, LoadingManager::BuildScene);
   Engine::SceneManager::RegisterScene(AdaptiveLoadingScene::sceneName, AdaptiveLoadingScene::BuildScene);
   Engine::SceneManager::RegisterScene(LoadingEffectScene::sceneName, LoadingEffectScene::BuildScene);
+  Engine::SceneManager::RegisterScene(AppIconNewPopup::kSceneName, AppIconNewPopup::BuildScene);
+  Engine::SceneManager::RegisterScene(LearnmorePopup::LearnMorePopupSceneName, LearnmorePopup::BuildScene);
+  Engine::SceneManager::RegisterScene(ResourceManagement::kSceneName, ResourceManagement::BuildScene);
+  Engine::SceneManager::RegisterScene(MoreAppsPopup::kSceneName, MoreAppsPopup::BuildScene);
 }
 
 bool IsPlaceholder(const char* sceneName) { return placeholders->count(sceneName) > 0; }

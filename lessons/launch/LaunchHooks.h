@@ -44,6 +44,8 @@ struct LaunchHooks {
       addDownloadItem;
   std::function<void()> allStopDownload;
   std::function<void(std::function<void()>)> setOnCancelDownload;
+  // The queue's failure callback (none: clears it).
+  std::function<void(std::function<void()>)> setOnFailDownload;
 
   // ---- loading scene ----
   std::function<void(SceneLevel scene)> startLoadingQueue;

@@ -11,16 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "app/popups/RewardItem.h"
 #include "app/root/AppServices.h"
 #include "lessons/launch/GoToExercise.h"
 #include "masterdata/tables/CurriculumTables.h"
 #include "platform/runtime/DateTime.h"
-
-// A reward the child has earned: its row and whether it was earned today.
-struct RewardInfo {
-  Orvane::MasterInfoVazReward rewardInfo;
-  bool isToday = false;
-};
 
 // The learning-records queries the manager asks (installed by the learning-records layer).
 struct LearningRecordsQueries {

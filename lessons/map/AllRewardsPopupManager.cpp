@@ -20,54 +20,18 @@ Engine::PerWorld<Engine::Ref<AllRewardsPopupManager>> instance;
 Engine::PerWorld<std::function<void()>> onClosePopup;
 
 Engine::GameObject* BuildItem(Engine::Transform* parent, int index) {
-  auto* rect = PopupSceneKit::MakeButton("Reward" + std::to_string(index), parent,
-                                         {0, -120.0f * static_cast<float>(index)}, {900, 110});
+  auto* rect = PopupSceneKit::MakeRect("Reward" + std::to_string(index), parent,
+                                       {0, -120.0f * static_cast<float>(index)}, {900, 110});
   auto* item = rect->gameObject()->AddComponent<RewardItem>();
-  item->button = rect;
-  item->thumbnail = PopupSceneKit::MakeImage("thumbnail", rect->transform(), {-350, 0}, {160, 90});
+  item->SetButtonIndex(index);
+  item->thumbnailBtn = PopupSceneKit::MakeButton("thumbnail", rect->transform(), {-350, 0}, {160, 90});
   item->title = PopupSceneKit::MakeText("title", rect->transform(), {50, 20}, {600, 50}, 32);
-  item->subtitle = PopupSceneKit::MakeText("subtitle", rect->transform(), {50, -25}, {600, 40}, 26);
-  item->todayMark = PopupSceneKit::MakeImage("today", rect->transform(), {380, 30}, {60, 40})->gameObject();
-  item->lockMark = PopupSceneKit::MakeImage("lock", rect->transform(), {380, -20}, {50, 50})->gameObject();
+  item->subTitle = PopupSceneKit::MakeText("subtitle", rect->transform(), {50, -25}, {600, 40}, 26);
+  item->isToday = PopupSceneKit::MakeImage("today", rect->transform(), {380, 30}, {60, 40})->gameObject();
+  item->isOpenImg = PopupSceneKit::MakeImage("lock", rect->transform(), {380, -20}, {50, 50})->gameObject();
   return rect->gameObject();
 }
 }  // namespace
-
-// ---- item ------------------------------------------------------------------------------------
-
-void RewardItem::RewardUpdate(const RewardInfo& reward, bool isOpen) {
-  info = reward;
-  open = isOpen;
-  if (thumbnail) {
-    thumbnail->SetColor({1, 1, 1, 0});
-    if (auto sprite = ::Resources::Load<Engine::Sprite>(reward.rewardInfo.EpisodeImage.value_or(""))) {
-      thumbnail->SetSprite(sprite);
-      thumbnail->SetColor(Engine::Color::white());
-    }
-  }
-  if (title) title->SetText(reward.rewardInfo.ProgramName.value_or(""));
-  if (subtitle)
-    subtitle->SetText(Engine::Format("Season {0}: Ep. {1}", reward.rewardInfo.SeasonID,
-                                     reward.rewardInfo.EpisodeID.value_or("")));
-  if (todayMark) todayMark->SetActive(reward.isToday);
-  if (lockMark) lockMark->SetActive(!isOpen);
-  if (button) {
-    Engine::Ref<RewardItem> self = this;
-    button->onClick.RemoveAllListeners();
-    button->onClick.AddListener([self] {
-      if (self) self->OnClick();
-    });
-  }
-}
-
-void RewardItem::OnClick() {
-  if (!open) {
-    MessageBoxPopup::ShowMessageBox(CommonExtension::ToLocalizedText("COMMON_REWARD_NONE"), nullptr);
-    return;
-  }
-  if (auto* learning = LearningManager::Instance())
-    learning->GoToExercise(info.rewardInfo.ActivityID.value_or(""));
-}
 
 // ---- popup -----------------------------------------------------------------------------------
 
@@ -134,9 +98,7 @@ void AllRewardsPopupManager::SelectToggle(int index) {
     beforeToggleIndex_ = index;
     std::string programme = index == 1 ? "Ombrans" : "Stories";
     for (auto& item : rewardItemInfoList_)
-      if (item)
-        item->gameObject()->SetActive(index == 0 ||
-                                      item->info.rewardInfo.ProgramName.value_or("") == programme);
+      if (item) item->gameObject()->SetActive(index == 0 || item->ProgramName() == programme);
     if (rewardScrollRect) rewardScrollRect->StopMovement();
     if (content) content->SetLocalPosition({0, 0, 0});
   }

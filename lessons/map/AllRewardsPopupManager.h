@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/popups/RewardItem.h"
 #include "lessons/learning/LearningManager.h"
 #include "platform/runtime/Enum.h"
 #include "platform/scene/Component.h"
@@ -16,22 +17,6 @@
 #include "platform/ui/Toggle.h"
 
 VESK_ENUM(ToggleType, int, All = 0, Ombrans = 1, Stories = 2)
-
-// One reward entry of the popup.
-class RewardItem : public Engine::MonoBehaviour {
- public:
-  Engine::Ref<Engine::Image> thumbnail;
-  Engine::Ref<Engine::Text> title;
-  Engine::Ref<Engine::Text> subtitle;
-  Engine::Ref<Engine::GameObject> todayMark;
-  Engine::Ref<Engine::GameObject> lockMark;
-  Engine::Ref<Engine::Button> button;
-  RewardInfo info;
-  bool open = false;
-
-  void RewardUpdate(const RewardInfo& reward, bool isOpen);
-  void OnClick();
-};
 
 class AllRewardsPopupManager : public Engine::MonoBehaviour {
  public:

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "app/root/AppServices.h"
 #include "app/state/GlobalStateData.h"
+#include "engine/debug/Debug.h"
+#include "engine/popups/MessageBoxPopup.h"
 #include "engine/popups/PopupTestScene.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
 #include "lessons/LessonTablesTest.h"
@@ -19,6 +22,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Transform.h"
 #include "tests/peers/TestInstall.h"
+#include "web/WebAppHooks.h"
 
 namespace {
 
@@ -130,8 +134,8 @@ TEST_F(LessonMapTest, RewardsPopupOpensFromTheBarAndFiltersByProgramme) {
   EXPECT_TRUE(*GlobalStateData::isRewardsPopup);
   ASSERT_EQ(popup->Items().size(), 3u);  // ids 1, 2 and 5: a gap is no hole
   EXPECT_TRUE(popup->IsFirst());
-  for (auto& item : popup->Items()) EXPECT_TRUE(item->lockMark->activeSelf());  // nothing earned
-  EXPECT_EQ(popup->Items()[2]->subtitle->text(), "Season 1: Ep. 2");
+  for (auto& item : popup->Items()) EXPECT_TRUE(item->isOpenImg->activeSelf());  // nothing earned
+  EXPECT_EQ(popup->Items()[2]->subTitle->text(), "Season 1: Ep. 2");
   popup->SelectToggle(2);
   EXPECT_FALSE(popup->Items()[0]->gameObject()->activeSelf());
   EXPECT_TRUE(popup->Items()[1]->gameObject()->activeSelf());
@@ -162,6 +166,110 @@ TEST_F(LessonMapTest, NavigationBarShortensTheNameAndFoldsItsMenu) {
   Settle();
   EXPECT_EQ(ConfigPlayerPrefs::getInt(CONFIGIDX::BGM_PLAY), 0);
   EXPECT_TRUE(Object("MainCanvas/NavigationBar/SoundButton/SoundOff")->activeSelf());
+}
+
+TEST_F(LessonMapTest, DebugClearButtonsShowOnlyWhileLoggingIsOn) {
+  auto* map = MainManager::Instance();
+  ASSERT_NE(map, nullptr);
+  EngineLoggerHandle{}.SetLogEnabled(false);
+  map->CheckClearButton();
+  EXPECT_FALSE(map->TestLessonClear->activeSelf());
+  EXPECT_FALSE(map->TestExerciseClear->activeSelf());
+  EngineLoggerHandle{}.SetLogEnabled(true);
+  map->CheckClearButton();
+  EXPECT_TRUE(map->TestLessonClear->activeSelf());  // the list view
+  EXPECT_FALSE(map->TestExerciseClear->activeSelf());
+  Press("MainCanvas/LessonList/Content/Kivo Rhyme 1/Card/playButton");
+  EXPECT_FALSE(map->TestLessonClear->activeSelf());  // the page view
+  EXPECT_TRUE(map->TestExerciseClear->activeSelf());
+  EngineLoggerHandle{}.SetLogEnabled(false);
+  map->CheckClearButton();
+  EXPECT_FALSE(map->TestExerciseClear->activeSelf());
+}
+
+TEST_F(LessonMapTest, DebugActivityClearMarksTheFirstOpenPageAndRefillsThePage) {
+  LessonRoot::Current().clearExercise = [this](LessonRoot::Action done) {
+    *GlobalStateData::vaz_lesson_mid = "vaz_rhyme_l1";
+    store->ClearContent(std::move(done));
+  };
+  Press("MainCanvas/LessonList/Content/Kivo Rhyme 1/Card/playButton");
+  auto* map = MainManager::Instance();
+  map->OnClickClearButton();
+  Settle();
+  EXPECT_EQ(MoreLessonPageManager::Instance()->gaugeText->text(), "1/3");
+  map->OnClickClearButton();
+  map->OnClickClearButton();
+  Settle();
+  auto* record = store->GetDataInfo("vaz_rhyme_l1");
+  ASSERT_NE(record, nullptr);
+  EXPECT_EQ(record->clearedExercises, (std::vector<std::string>{"p1", "p2", "p3"}));  // p4 is not open
+  // Nothing left: nothing changes.
+  map->OnClickClearButton();
+  Settle();
+  EXPECT_EQ(store->GetDataInfo("vaz_rhyme_l1")->ClearExerciseCount(), 3);
+}
+
+TEST_F(LessonMapTest, DebugLessonClearPassesEveryOpenPageOfTheFirstUnclearedLesson) {
+  std::vector<std::string> cleared;
+  LessonRoot::Current().clearExercise = [this, &cleared](LessonRoot::Action done) {
+    cleared.push_back(GlobalStateData::exerciseInfo->strContentID);
+    store->ClearContent(std::move(done));
+  };
+  ClearPage("p2");
+  auto* map = MainManager::Instance();
+  map->OnClickPassLessonCheat();
+  StepSeconds(2.5f);
+  EXPECT_EQ(cleared, (std::vector<std::string>{"p1", "p3"}));  // p2 was cleared before
+  EXPECT_TRUE(learning->isTestBuildReload);
+}
+
+TEST_F(LessonMapTest, AFailedQueueDownloadShowsTheFailureBoxWhoseOkRestarts) {
+  std::function<void()> onFailed;
+  LaunchHooks::Current().setOnFailDownload = [&onFailed](std::function<void()> f) {
+    onFailed = std::move(f);
+  };
+  int restarts = 0;
+  LessonRoot::Current().reStartApplication = [&restarts] { ++restarts; };
+  Engine::SceneManager::LoadScene(MainScene::kName);
+  Settle();
+  // The page controller starts with the page view.
+  Press("MainCanvas/LessonList/Content/Kivo Rhyme 1/Card/playButton");
+  ASSERT_TRUE(static_cast<bool>(onFailed));
+  struct Case {
+    std::string error, text;
+  };
+  for (const auto& c :
+       {Case{"", "DNS_FAILURE"}, Case{"timeout", "DNS_FAILURE\n<size=24>(timeout)</size>"},
+        Case{"file not found", "POPUP_FILE_DOESNOT_EXIST"}, Case{"Disk full", "STORAGE_CAPACITY"}}) {
+    AppHooks::Current().bundleErrorMessage = [c] { return c.error; };
+    onFailed();
+    Settle();
+    ASSERT_TRUE(MessageBoxPopup::IsShowing()) << c.error;
+    EXPECT_EQ(*MessageBoxPopup::message, c.text);
+    MessageBoxPopup::ClickYesButton();
+    Settle();
+  }
+  EXPECT_EQ(restarts, 4);
+}
+
+TEST_F(LessonMapTest, TheBarRefreshesTheAccessTokenForTheDashboard) {
+  CommonGlobalStateData::accessToken() = "old";
+  EXPECT_EQ(QSKNaviManager::GetAccessToken(), "old");
+  struct Case {
+    bool success;
+    ErrCode code;
+    std::optional<std::string> token;
+  };
+  for (const auto& c : {Case{true, ErrCode::NONE, "new"}, Case{false, ErrCode::UNKNOWN, std::nullopt}}) {
+    WebAppHooks::Current().refreshAccessToken = [c](WebAppHooks::RefreshCallback done) {
+      done(c.success, c.code, c.token.value_or(""));
+    };
+    auto task = QSKNaviManager::RefreshSession();
+    ASSERT_TRUE(task.IsCompleted());
+    EXPECT_EQ(task.Result(), c.token);
+  }
+  WebAppHooks::Current().refreshAccessToken = nullptr;
+  EXPECT_EQ(QSKNaviManager::RefreshSession().Result(), std::nullopt);
 }
 
 TEST(LessonMapRulesTest, NamesGaugesLayoutsAndPositions) {

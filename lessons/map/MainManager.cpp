@@ -1,9 +1,11 @@
 #include "lessons/map/MainManager.h"
 
+#include "app/root/AppManager.h"
 #include "app/state/GlobalStateData.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/extensions/EngineExtension.h"
+#include "engine/popups/LoadingPopup.h"
 #include "engine/popups/MessageBoxPopup.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
 #include "lessons/launch/LaunchHooks.h"
@@ -11,6 +13,7 @@
 #include "lessons/map/MapHooks.h"
 #include "lessons/map/MoreLessonPageManager.h"
 #include "lessons/map/QSKNavi.h"
+#include "lessons/state/LessonRoot.h"
 #include "platform/anim/TweenShortcuts.h"
 #include "platform/device/Application.h"
 #include "platform/runtime/PerWorld.h"
@@ -160,6 +163,7 @@ void MainManager::OnClickLessonList(int index) {
     if (tryMe && tryMe->LessonLevel - 1 == index) GotoLessonOfDay(*tryMe, index);
     StartRoutine(SetRememberedLessonPosition(name));
   }
+  CheckClearButton();
 }
 
 void MainManager::GoToLessonList() {
@@ -170,6 +174,7 @@ void MainManager::GoToLessonList() {
 }
 
 void MainManager::GoToMoreLessonPage(const std::string&, bool) {
+  CheckClearButton();
   if (listScrollRect) listScrollRect->gameObject()->SetActive(false);
   if (goToTopOnLessonListButton) goToTopOnLessonListButton->gameObject()->SetActive(false);
   if (pageScrollRect) pageScrollRect->gameObject()->SetActive(true);
@@ -280,7 +285,11 @@ void MainManager::OnClicked_backKeyBindingButton() {
       CommonExtension::ToLocalizedText("POPUP_ASK_EXIT"),
       [] {
         *GlobalStateData::block_button_click = false;
-        Engine::Application::Quit();
+        // The root object writes what must persist before the process ends.
+        if (auto* app = AppManager::Instance())
+          app->QuitApplication();
+        else
+          Engine::Application::Quit();
       },
       [self] {
         if (self)
@@ -288,6 +297,71 @@ void MainManager::OnClicked_backKeyBindingButton() {
             if (self) self->ExitCancel();
           });
       });
+}
+
+void MainManager::CheckClearButton() {
+  bool logging = EngineLoggerHandle{}.logEnabled();
+  bool list = *GlobalStateData::currentLessonState == LessonState::MORELESSON;
+  if (TestLessonClear) TestLessonClear->SetActive(logging && list);
+  if (TestExerciseClear) TestExerciseClear->SetActive(logging && !list);
+}
+
+void MainManager::OnClickClearButton() {
+  const std::string lessonMid = *GlobalStateData::vaz_lesson_mid;
+  auto* store = LessonRoot::DataController();
+  const LessonDataInfo* record = store ? store->GetDataInfo(lessonMid) : nullptr;
+  auto pages = Orvane::MasterTableVazLessonPage::GetDic();
+  if (!pages) return;
+  for (const auto& [id, page] : *pages) {
+    if (page.VazLessonMid.value_or("") != lessonMid || page.ContentOpen != 1) continue;
+    if (record && record->IsClearExercise(page.VazLessonPageMid)) continue;
+    GlobalStateData::exerciseInfo->strContentID = page.VazLessonPageMid;
+    LessonRoot::ClearExercise([lessonMid] {
+      auto lesson = Orvane::MasterTableVazLesson::GetInfo(lessonMid);
+      auto* view = MoreLessonPageManager::Instance();
+      if (lesson && view) view->LessonPageInitialization(*lesson, false);
+    });
+    return;
+  }
+}
+
+void MainManager::OnClickPassLessonCheat() { StartRoutine(PassLessonCheat()); }
+
+Engine::Routine MainManager::PassLessonCheat() {
+  LoadingPopup::Show(nullptr);
+  std::string curriculum = LearningManager::CurriculumName(currentLessonType);
+  auto lessons = Orvane::MasterTableVazLesson::GetDic();
+  auto pages = Orvane::MasterTableVazLessonPage::GetDic();
+  std::string target;
+  if (lessons)
+    for (const auto& [id, lesson] : *lessons) {
+      if (lesson.VazLessonMid.find(curriculum) == std::string::npos) continue;
+      auto* store = LessonRoot::DataController();
+      const LessonDataInfo* record = store ? store->GetDataInfo(lesson.VazLessonMid) : nullptr;
+      if (record && record->IsClearLesson()) continue;
+      target = lesson.VazLessonMid;
+      break;
+    }
+  if (!target.empty() && pages) {
+    std::vector<std::string> open;
+    for (const auto& [id, page] : *pages)
+      if (page.VazLessonMid.value_or("") == target && page.ContentOpen == 1)
+        open.push_back(page.VazLessonPageMid);
+    *GlobalStateData::vaz_lesson_mid = target;
+    for (const auto& pageId : open) {
+      auto* store = LessonRoot::DataController();
+      const LessonDataInfo* record = store ? store->GetDataInfo(target) : nullptr;
+      if (!record || !record->IsClearExercise(pageId)) {
+        *GlobalStateData::exerciseInfo = ExerciseInfo();
+        GlobalStateData::exerciseInfo->strContentID = pageId;
+        LessonRoot::ClearExercise(nullptr);
+      }
+      co_await Engine::WaitForSeconds(0.5f);
+    }
+  }
+  LoadingPopup::Hide();
+  if (auto* learning = LearningManager::Instance()) learning->isTestBuildReload = true;
+  if (auto* app = AppManager::Instance()) app->OnCurrentProfileChanged();
 }
 
 void MainManager::ExitCancel() {

@@ -35,6 +35,9 @@ class MainManager : public Engine::MonoBehaviour {
   float previousLessonPagePosY = 0;
   float previousLessonListPosY = 0;
   CurriculumType currentLessonType = CurriculumType::Rhyme;
+  // Debug buttons, shown only while the engine's logger is on: clear one activity of the page
+  // view, clear one lesson of the list view.
+  Engine::Ref<Engine::GameObject> TestLessonClear, TestExerciseClear;
 
   // The curriculum name of a tab ("Rhyme", "Zentri", "Talk", "Sound", "Read"), empty otherwise.
   static std::string GetCurriculumType(int index);
@@ -52,6 +55,12 @@ class MainManager : public Engine::MonoBehaviour {
   void OnChangeListScroll();
   void GotoLessonOfDay(const LessonRow& lesson, int index);
   Engine::Routine SetRememberedLessonPosition(std::string curriculum);
+  void CheckClearButton();
+  // Clears the first open page of the current lesson not yet cleared, then refills the page.
+  void OnClickClearButton();
+  // Clears every open page of the first uncleared lesson of `currentLessonType`, then reloads.
+  void OnClickPassLessonCheat();
+  Engine::Routine PassLessonCheat();
   void OnClicked_backKeyBindingButton();
   void ExitCancel();
   bool NaviTabShown() const { return naviTabShown_; }

@@ -112,6 +112,19 @@ void BuildMap() {
   }
   manager->goToTopOnLessonListButton = MakeButton("GoToTopButton", canvas, {850, -400}, {100, 100});
   manager->backBindingButton = MakeButton("BackKeyButton", canvas, {-900, -500}, {10, 10});
+  auto* lessonClear = MakeButton("TestLessonClear", canvas, {850, -280}, {160, 80}, "Lesson");
+  auto* exerciseClear = MakeButton("TestExerciseClear", canvas, {850, -280}, {160, 80}, "Clear");
+  Engine::Ref<MainManager> map(manager);
+  lessonClear->onClick.AddListener([map] {
+    if (map) map->OnClickPassLessonCheat();
+  });
+  exerciseClear->onClick.AddListener([map] {
+    if (map) map->OnClickClearButton();
+  });
+  lessonClear->gameObject()->SetActive(false);
+  exerciseClear->gameObject()->SetActive(false);
+  manager->TestLessonClear = lessonClear->gameObject();
+  manager->TestExerciseClear = exerciseClear->gameObject();
   BuildNavigationBar(canvas);
   canvas->gameObject()->SetActive(true);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/root/AppServices.h"
 #include "app/state/GlobalStateData.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
@@ -199,7 +200,16 @@ std::string MoreLessonPageManager::DownloadFailureText(const std::string& error)
   return text;
 }
 
+void MoreLessonPageManager::ShowDownloadFailureBox() {
+  if (!Instance()) return;
+  auto& error = AppHooks::Current().bundleErrorMessage;
+  MessageBoxPopup::ShowMessageBox(DownloadFailureText(error ? error() : std::string()),
+                                  [] { LessonRoot::ReStartApplication(); });
+}
+
 void MoreLessonPageManager::Start() {
+  if (auto& setFailure = LaunchHooks::Current().setOnFailDownload)
+    setFailure([] { ShowDownloadFailureBox(); });
   if (lessonInfoButton) {
     Engine::Ref<MoreLessonPageManager> self = this;
     lessonInfoButton->onClick.AddListener([self] {

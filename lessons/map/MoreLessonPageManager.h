@@ -89,6 +89,8 @@ class MoreLessonPageManager : public Engine::MonoBehaviour {
   void OnClickLessonInfo();
   // The text of the download-failure box for an error message of the bundle manager.
   static std::string DownloadFailureText(const std::string& error);
+  // The box of a failed queue download while a page controller exists; its OK restarts the app.
+  static void ShowDownloadFailureBox();
 
  protected:
   void Awake() override;

@@ -1,5 +1,6 @@
 #include "lessons/map/QSKNavi.h"
 
+#include "app/links/LearnmorePopup.h"
 #include "app/root/AppManager.h"
 #include "app/state/GlobalStateData.h"
 #include "engine/debug/Debug.h"
@@ -15,6 +16,7 @@
 #include "platform/runtime/PerWorld.h"
 #include "platform/runtime/Utf8.h"
 #include "platform/scene/SceneManager.h"
+#include "web/WebAppHooks.h"
 #include "web/WebRequestManager.h"
 #include "web/WebServerManager.h"
 
@@ -89,7 +91,7 @@ void QSKNaviManager::HoplarkClicked() {
     return;
   }
   if (CommonGlobalStateData::accessToken().empty()) {
-    Engine::SceneManager::LoadScene("LearnmorePopup", Engine::LoadSceneMode::Additive);
+    LearnmorePopup::Show();
     return;
   }
   auto tryMe = Orvane::MasterTableVazLesson::GetInfo(*GlobalStateData::tryMeLesson);
@@ -124,6 +126,22 @@ void QSKNaviManager::OnClickModeSelectButton() {
   KidLockPopup::ShowTownKidsLockPopup([go](bool passed) {
     if (passed) go(PlayMode::Learn);
   });
+}
+
+std::string QSKNaviManager::GetAccessToken() { return CommonGlobalStateData::accessToken(); }
+
+Engine::Task<std::optional<std::string>> QSKNaviManager::RefreshSession() {
+  Engine::TaskCompletionSource<std::optional<std::string>> done;
+  auto& refresh = WebAppHooks::Current().refreshAccessToken;
+  if (!refresh) {
+    done.SetResult(std::nullopt);
+    return done.Task();
+  }
+  refresh([done](bool success, ErrCode code, const std::string& token) {
+    bool refreshed = success && code == ErrCode::NONE && !token.empty();
+    done.TrySetResult(refreshed ? std::optional<std::string>(token) : std::nullopt);
+  });
+  return done.Task();
 }
 
 bool QSKNaviManager::IsSafeContentPath(const std::string& path) {

@@ -4,10 +4,12 @@
 // learning guide, other apps). NavigationBgm is the sound button beside it.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/assets/AudioClip.h"
 #include "platform/assets/Texture2D.h"
+#include "platform/runtime/Task.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -52,6 +54,10 @@ class QSKNaviManager : public Engine::MonoBehaviour {
   Engine::Routine GetNativeAudioWithSignedURL(
       std::string path, std::function<void(std::shared_ptr<Engine::AudioClip>, bool)> callback);
   static bool IsSafeContentPath(const std::string& path);
+  // The signed-in account's access token (empty when nobody is signed in), and its refresh for
+  // the dashboard's speech and handwriting clients: the new token, or none when it failed.
+  static std::string GetAccessToken();
+  static Engine::Task<std::optional<std::string>> RefreshSession();
 
  protected:
   void Awake() override;

@@ -95,6 +95,7 @@ void ExerciseQAScrollItem::Launch() {
   SequenceManager::SetShowStart(true);
   if (auto& off = LearningEvents::Current().setLogEnabled) off(false);
   *GlobalStateData::exerciseInfo = ExerciseOfPage(vazLessonPageMid, exerciseType, exerciseID, 1);
+  if (auto& reset = LearningEvents::Current().initSongPlayRecord) reset(exerciseID);
   if (auto* qa = ExerciseQA::Instance()) qa->RecordScrollPos();
   state->launcher = std::make_unique<GoToExercise>();
   state->launcher->GoExercise(vazLessonPageMid);

@@ -7,9 +7,13 @@
 #include "lessons/LessonTablesTest.h"
 #include "lessons/launch/ContentRowLookup.h"
 #include "lessons/launch/LaunchHooks.h"
+#include "lessons/qa/ExerciseQAScene.h"
+#include "lessons/state/LearningEvents.h"
 #include "lessons/state/LessonRoot.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/scene/TestWorld.h"
 #include "platform/scene/Transform.h"
+#include "platform/ui/Button.h"
 
 namespace {
 
@@ -100,6 +104,29 @@ TEST_F(ExerciseQATest, LaunchOpensTheActivityAndTheColumnKeepsItsPlace) {
   again->OnClickBack();
   again->OnClickBack();
   EXPECT_EQ(backs, 1);
+}
+
+TEST_F(ExerciseQATest, TheSceneListsEveryOpenPageByFamilyAndResetsTheSongRecordOnALaunch) {
+  auto columns = ExerciseQAScene::DefaultColumns();
+  ASSERT_EQ(columns.size(), 4u);
+  ASSERT_EQ(columns[0].items.size(), 1u);  // only rhyme_play has pages
+  EXPECT_EQ(columns[0].items[0].exerciseType, "rhyme_play");
+  EXPECT_EQ(columns[0].items[0].eachIDs, (std::vector<int>{3, 7}));  // page p5 is not open
+  EXPECT_TRUE(columns[1].items.empty());
+
+  std::vector<int> songRecords;
+  LearningEvents::Current().initSongPlayRecord = [&songRecords](int id) { songRecords.push_back(id); };
+  ExerciseQAScene::Register();
+  Engine::SceneManager::LoadScene("Exercise_QA");
+  StepFrames(3);
+  auto* qa = ExerciseQA::Instance();
+  ASSERT_NE(qa, nullptr);
+  ASSERT_EQ(qa->exerciseQAScrolls.size(), 4u);
+  auto entries = Entries(qa);
+  ASSERT_EQ(entries.size(), 2u);
+  entries[1]->GetComponent<Engine::Button>()->onClick.Invoke();
+  EXPECT_EQ(songRecords, std::vector<int>{7});
+  EXPECT_EQ(opened, (std::vector<SceneLevel>{SceneLevel::Exercise_Match}));
 }
 
 }  // namespace

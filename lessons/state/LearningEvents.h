@@ -21,6 +21,9 @@ struct LearningEvents {
   std::function<void(bool enabled)> setLogEnabled;
   // The song player's exercise id, set by the developer launch buttons for songs.
   std::function<void(int exerciseId)> setSongExerciseId;
+  // Resets the song and video play record to a test launch of that exercise id (every other id
+  // and the start time 0).
+  std::function<void(int exerciseId)> initSongPlayRecord;
 
   static LearningEvents& Current();
 

@@ -1,0 +1,42 @@
+#include "app/binary/SubsystemWiring.h"
+
+#include "accounts/pages/AccountScene.h"
+#include "activities/phonics/analyzing_word/RhymeAnalyzingWord2to3PhonemeScene.h"
+#include "activities/phonics/blend_syllables/ZentriBlendSyllablesScene.h"
+#include "activities/phonics/blending_words/BlendingWordsScene.h"
+#include "activities/phonics/consonant_short_vowel/ConsonantsAndShortVowelScene.h"
+#include "activities/phonics/count_three_syllables/CountThreeSyllablesScene.h"
+#include "activities/phonics/onset_rime_detection/RhymeOnsetRimeDetectionScene.h"
+#include "activities/phonics/onset_rime_synthesis/OnsetRimeSythesisScene.h"
+#include "activities/phonics/phoneme_identity/PhonemeIdentityScene.h"
+#include "activities/phonics/phoneme_isolation/RhymePhonemeIsolationScene.h"
+#include "activities/phonics/phonics_match/MatchPhonicsScene.h"
+#include "activities/phonics/rhyme_detection/DetectionScene.h"
+#include "activities/phonics/rime_blending/RimeBlendingScene.h"
+#include "activities/phonics/segment_syllables/SegmentSyllablesScene.h"
+#include "content/video/VideoScene.h"
+
+namespace SubsystemWiring {
+
+void RegisterActivityScenes() {
+  // The account pages, the terms view and the sign-in popup.
+  AccountScene::RegisterScene();
+  // The song and story video scene, with the launcher's video hand-over.
+  VeskMedia::VideoScene::Register();
+  // The phonics activities.
+  CountThreeSyllables::RegisterScene();
+  RhymeOnsetRimeDetection::RegisterScene();
+  OnsetRimeSythesis::RegisterScene();
+  PhonemeIdentity::RegisterScenes();
+  RhymePhonemeIsolation::RegisterScene();
+  RhymeAnalzingWord2to3Phoneme::RegisterScene();
+  RhymeDetection::RegisterScene();
+  RimeBlending::RegisterScene();
+  BlendingWords::RegisterScenes();
+  SegmentSyllables::RegisterScene();
+  ZentriBlendSyllables::RegisterScene();
+  ZentriExerciseMatch_Phonics::RegisterScene();
+  ConsonantsAndShortVowel::RegisterScene();
+}
+
+}  // namespace SubsystemWiring

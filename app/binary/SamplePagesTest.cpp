@@ -1,0 +1,70 @@
+// Every activity page of the sample lesson, opened as the binary registers the scenes: each
+// activity takes its sample row (no check of its needs fails) and starts playing.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "activities/common/ActivityEventsTest.h"
+#include "activities/common/ActivitySceneTest.h"
+#include "app/binary/SubsystemWiring.h"
+#include "app/scenes/AppScenes.h"
+#include "lessons/frame/SequenceManager.h"
+#include "masterdata/tables/CurriculumTables.h"
+#include "platform/runtime/Log.h"
+#include "platform/scene/Screen.h"
+#include "platform/scene/TestWorld.h"
+#include "tests/peers/TestInstall.h"
+
+namespace {
+
+constexpr const char* kLesson = "vaz_activities_lesson_01";
+
+class SamplePagesTest : public Engine::TestWorld {
+ protected:
+  SamplePagesTest() {
+    Engine::Screen::SetResolution(1000, 500);
+    SequenceManager::RegisterTemplate();
+    AppScenes::Register();
+    SubsystemWiring::RegisterActivityScenes();
+    ActivityTest::AddSoundManager();
+    ActivityTest::RecordInto(events);
+    ActivityTest::LoadLaunchedScenes();
+    Engine::SceneManager::RegisterScene("Blank", [](Engine::Scene) {});
+    sink = Engine::Log::AddSink([this](const Engine::LogEntry& e) {
+      if (e.message.find("check failed") != std::string::npos) refusals.push_back(e.message);
+    });
+  }
+  ~SamplePagesTest() override { Engine::Log::RemoveSink(sink); }
+
+  Peers::TestInstall install;
+  ActivityTest::Events events;
+  ActivityTest::RootStandIn root;
+  std::vector<std::string> refusals;
+  int sink = 0;
+};
+
+TEST_F(SamplePagesTest, EveryActivityPlaysItsSampleRow) {
+  ASSERT_TRUE(ActivityTest::LoadSampleMasterData());
+  root.Install();
+  std::vector<std::string> pages;
+  for (const auto& [id, page] : *Orvane::MasterTableVazLessonPage::GetDic())
+    if (page.VazLessonMid == kLesson) pages.push_back(id);
+  ASSERT_FALSE(pages.empty());
+  int played = 0;
+  for (const auto& page : pages) {
+    refusals.clear();
+    Engine::SceneManager::LoadScene("Blank");
+    Step();
+    ActivityTest::OpenPage(page);
+    std::string scene = Engine::SceneManager::GetActiveScene().name();
+    if (scene.empty() || AppScenes::IsPlaceholder(scene.c_str())) continue;
+    StepSeconds(3.0f, ActivityTest::kFrame);
+    EXPECT_TRUE(refusals.empty()) << page << " (" << scene << "): " << refusals.front();
+    ++played;
+  }
+  // The phonics activities at least.
+  EXPECT_GE(played, 13);
+}
+
+}  // namespace

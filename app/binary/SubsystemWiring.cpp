@@ -1,0 +1,474 @@
+#include "app/binary/SubsystemWiring.h"
+
+#include <memory>
+#include <optional>
+
+#include "accounts/AccountsHooks.h"
+#include "accounts/AccountsWiring.h"
+#include "accounts/profiles/ProfileManager.h"
+#include "accounts/service/AccountManager.h"
+#include "accounts/session/LegacyAccount.h"
+#include "accounts/sync/ProfileSyncUI.h"
+#include "app/intro/IntroManager.h"
+#include "app/loading/LoadingManager.h"
+#include "app/root/AppManager.h"
+#include "app/root/AppServices.h"
+#include "app/state/GlobalStateData.h"
+#include "content/bundles/AssetbundleCapacityManager.h"
+#include "content/bundles/AssetbundleDownloadQueue.h"
+#include "content/bundles/AssetbundleManager.h"
+#include "content/bundles/AssetbundleSettings.h"
+#include "content/bundles/ContentLaunchHooks.h"
+#include "content/offline/DownloadLogManager.h"
+#include "content/offline/DownloadWholeAssetbundles.h"
+#include "content/offline/DownloadWholeAssetbundlesLoadingManger.h"
+#include "content/offline/OfflineAppHooks.h"
+#include "content/video/VideoPlayRecords.h"
+#include "engine/debug/Debug.h"
+#include "lessons/launch/LaunchHooks.h"
+#include "lessons/state/LearningEvents.h"
+#include "platform/device/Application.h"
+#include "platform/runtime/Errors.h"
+#include "platform/runtime/PerWorld.h"
+#include "platform/scene/GameObject.h"
+#include "records/collection/CommonDataCollectionManager.h"
+#include "records/hooks/RecordsAppHooks.h"
+#include "records/log/LogManager.h"
+#include "records/sender/DataCollectionSender.h"
+#include "speech/config/SpeechServiceSettings.h"
+#include "speech/score/VeskSpeechWrapper.h"
+#include "web/WebServerManager.h"
+
+namespace SubsystemWiring {
+
+namespace {
+
+using AssetBundleManager::AssetbundleCapacityManager;
+using AssetBundleManager::AssetbundleDownloadQueue;
+using AssetBundleManager::AssetbundleManager;
+using AssetBundleManager::AssetbundleSettings;
+
+// The content settings of this run: the built-in resource, or the device-folder settings the
+// embedded start builds. Read once per world.
+struct ContentSettings {
+  bool read = false;
+  std::shared_ptr<AssetbundleSettings> builtIn;
+  std::shared_ptr<AssetbundleSettings> inUse;
+};
+Engine::PerWorld<ContentSettings> contentSettings;
+
+const std::shared_ptr<AssetbundleSettings>& BuiltInSettings() {
+  if (!contentSettings->read) {
+    contentSettings->read = true;
+    contentSettings->builtIn = AssetbundleSettings::LoadBuiltIn();
+  }
+  return contentSettings->builtIn;
+}
+
+int PlatformNumber() {
+  return Engine::Application::Platform() == Engine::RuntimePlatform::IPhonePlayer ? 8 : 11;
+}
+
+// Creates a named object kept across loads, with its component, when none of that name exists.
+template <class T>
+T* CreateKept(const char* name) {
+  if (auto* existing = Engine::GameObject::Find(name)) return existing->GetComponent<T>();
+  auto* object = Engine::GameObject::Create(name);
+  Engine::DontDestroyOnLoad(object);
+  return object->AddComponent<T>();
+}
+
+// The edition the content settings name; none without settings.
+std::optional<int> SettingsAccountType() {
+  const auto& settings = BuiltInSettings();
+  if (!settings) return std::nullopt;
+  return settings->AccountTypeValue();
+}
+
+ProfileRef CurrentProfileRecord() {
+  auto* store = ProfileManager::Instance();
+  return store ? store->CurrentProfile() : nullptr;
+}
+
+// The account the token scheme holds; none under the legacy session scheme or when signed out.
+std::optional<Common::GlobalAccount> SignedInGlobalAccount() {
+  if (Common::LegacyAccount::IsInstalled()) return std::nullopt;
+  const auto& account = Common::AccountManager::Current();
+  if (account.IsEmpty()) return std::nullopt;
+  return account;
+}
+
+void WireAccounts(AppHooks& app) {
+  AccountsWiring::InstallWebHooks();
+  app.resetAccount = [] { Common::AccountManager::Reset(); };
+  app.initializeAccount = [](std::function<void(bool, Engine::SystemLanguage)> done) {
+    Common::AccountManager::Initialize(std::move(done));
+  };
+  app.initializeAccountForEmbedded = [] { Common::LegacyAccount::InitializeForEmbedded(); };
+  app.clearAccountChangedHook = [] { *Common::AccountManager::OnAccountChanged = nullptr; };
+  app.setOnAccountChanged = [](std::function<void(std::function<void()>)> hook) {
+    *Common::AccountManager::OnAccountChanged = std::move(hook);
+  };
+  app.globalAccessToken = [] {
+    auto account = SignedInGlobalAccount();
+    return account ? account->accessToken : std::string();
+  };
+  app.refreshAccessToken = [](std::function<void(std::optional<std::string>)> done) {
+    Common::AccountManager::RefreshAccessToken(
+        [done](bool success, ErrCode code, const std::string& token) {
+          if (done)
+            done(success && code == ErrCode::NONE && !token.empty() ? std::optional(token) : std::nullopt);
+        },
+        false);
+  };
+  app.saveHandedOverAccount = [](const SessionInfoData& info) {
+    Common::SessionInfoData handedOver;
+    const auto& from = info.Account;
+    handedOver.Account.sessionId = from.sessionId;
+    handedOver.Account.accountId = from.accountId;
+    handedOver.Account.email = from.email;
+    handedOver.Account.accessToken = from.accessToken;
+    handedOver.Account.refreshToken = from.refreshToken;
+    handedOver.Account.loginCount = from.loginCount;
+    handedOver.Account.appId = from.appId;
+    handedOver.Account.deviceId = from.deviceId;
+    handedOver.Account.accountType = from.accountType;
+    handedOver.Session = info.Session;
+    handedOver.AccId = info.AccId;
+    handedOver.ProfileID = info.ProfileID;
+    handedOver.SaveGlobalAccount();
+  };
+  app.handOverMessage = []() -> std::string {
+    auto account = SignedInGlobalAccount();
+    if (!account) return {};
+    Common::SessionInfoData message;
+    message.Account = *account;
+    auto profile = CurrentProfileRecord();
+    message.ProfileID = profile ? profile->profile_ID() : std::string();
+    return message.ToJson();
+  };
+  app.hoplarkLogin = [](const KidsAppAuthentication& partner, std::function<void(bool)> done) {
+    WebServerManager::Instance().HoplarkLoginCheck(
+        {partner.accountId, partner.deviceId, partner.refreshToken}, std::move(done));
+  };
+
+  // ---- profile store ----
+  app.createProfileStore = [](Engine::GameObject* object) { object->AddComponent<ProfileManager>(); };
+  app.profileStoreExists = [] { return ProfileManager::Instance() != nullptr; };
+  app.initializeProfiles = [](std::function<void()> onSuccess, std::function<void()> onFailure) {
+    if (auto* store = ProfileManager::Instance())
+      store->OnInitialize(std::move(onSuccess), std::move(onFailure));
+    else if (onFailure)
+      onFailure();
+  };
+  app.updateProfileCreateLimit = [] {
+    if (auto* store = ProfileManager::Instance()) store->OnUpdateProfileCreateLimit();
+  };
+  app.currentProfile = []() -> std::optional<AppProfile> {
+    auto profile = CurrentProfileRecord();
+    if (!profile) return std::nullopt;
+    AppProfile view;
+    view.profile_ID = profile->profile_ID();
+    view.DailyScreenTimeLimit = profile->DailyScreenTimeLimit();
+    view.ReviewTime_Frequency = profile->ReviewTime_Frequency();
+    view.ReviewTime_Preferences = profile->ReviewTime_Preferences();
+    view.englishLevel_packet = profile->englishLevel_packet();
+    return view;
+  };
+  app.setKidsProfileID = [](const std::string& id) {
+    if (auto* store = ProfileManager::Instance()) store->KidsProfileID(id);
+  };
+  app.setCurrentProfile = [](const std::string& id) {
+    auto* store = ProfileManager::Instance();
+    if (!store) return;
+    if (auto profile = store->GetProfileUUID(id)) store->SetCurrentProfile(profile, nullptr, nullptr);
+  };
+  app.embeddedProfileInit = [] {
+    if (auto* store = ProfileManager::Instance()) store->EmbeddedProfileInit();
+  };
+  app.setOnCurrentProfileChanged = [](std::function<void()> onChanged) {
+    if (auto* store = ProfileManager::Instance()) store->OnCurrentProfileChanged() = std::move(onChanged);
+  };
+  app.setProfileNavigation = [](std::function<void()> created, std::function<void()> profilePopup,
+                                std::function<void()> placement, std::function<void()> skipped) {
+    *ProfileManager::OnCreateProfileNextScene = [created](std::function<void()> then) {
+      if (created) created();
+      if (then) then();
+    };
+    *ProfileManager::OnCreateProfileNextProfilePopupScene = std::move(profilePopup);
+    *ProfileManager::OnNextPlacementTestScene = std::move(placement);
+    *ProfileManager::OnSkipPlacementTestScene = std::move(skipped);
+  };
+  app.setEnglishLevel = [](int level) {
+    if (auto profile = CurrentProfileRecord()) profile->SetEnglishLevel(level);
+  };
+  app.onNextPlacementTestScene = [] {
+    if (auto& open = *ProfileManager::OnNextPlacementTestScene) open();
+  };
+
+  // ---- what the accounts read of the root object ----
+  auto& accounts = AccountsHooks::Current();
+  accounts.rootHost = []() -> Engine::MonoBehaviour* { return AppManager::Instance(); };
+  accounts.beforeSceneChange = [](std::function<void()> onLoaded) {
+    if (auto* root = AppManager::Instance()) root->BeforeSceneChange(std::move(onLoaded));
+  };
+  accounts.initProfileManager = [](bool showLoading, std::function<void()> onFailed,
+                                   std::function<void()> onDone) {
+    auto* root = AppManager::Instance();
+    if (!root) {
+      if (onDone) onDone();
+      return;
+    }
+    root->StartRoutine(
+        root->InitProfileManager(showLoading, std::move(onDone), nullptr, std::move(onFailed)));
+  };
+  accounts.isInitialExecution = [] { return CommonIntroManager::IsInitialExecution(); };
+  accounts.settingsAccountType = SettingsAccountType;
+  app.settingsAccountType = SettingsAccountType;
+  accounts.closeRecordFile = [] {
+    if (auto* log = LogManager::Instance()) log->FileClose();
+  };
+  accounts.setRecordLogging = [](bool enabled) {
+    if (auto* log = LogManager::Instance()) log->SetLogEnabled(enabled);
+  };
+}
+
+void WireRecords(AppHooks& app) {
+  app.createLogManager = [] {
+    CreateKept<LogManager>("LogManager");
+    // The download log only while the engine's logger is on.
+    if (EngineLoggerHandle{}.logEnabled())
+      CreateKept<AssetBundleManager::DownloadLogManager>("DownloadLogManager");
+  };
+  app.initLogManager = [] {
+    if (auto* log = LogManager::Instance()) log->OnInit();
+  };
+  app.disableRecordLog = [] {
+    if (auto* log = LogManager::Instance()) log->SetLogEnabled(false);
+  };
+  app.createDataCollectionSender = [] {
+    CreateKept<DataCollection::DataCollectionSender>("DataCollectionSender");
+  };
+  app.startSendEventQueue = [] {
+    if (auto* sender = DataCollection::DataCollectionSender::Instance()) sender->StartSendEventQueue();
+  };
+  app.flushUploadQueue = [] {
+    auto* sender = DataCollection::DataCollectionSender::Instance();
+    if (!sender) return;
+    try {
+      sender->Save();
+    } catch (const std::exception& e) {
+      Debug::LogErrorFormat("upload queue not saved: {0}", e.what());
+    }
+  };
+  app.installDataCollectionManager = [] {
+    CommonDataCollectionManager::SetInstance(std::make_shared<DataCollectionManager>());
+  };
+  app.unitOpen = [] { CommonDataCollectionManager::UnitOpen(); };
+  app.unitClose = [](int button) {
+    CommonDataCollectionManager::UnitClose(static_cast<CommonDataCollectionManager::ButtonType>(button));
+  };
+
+  // The launch buttons' switches: test plays are not recorded, and the song player's ids.
+  auto& events = LearningEvents::Current();
+  events.setLogEnabled = [](bool enabled) {
+    if (auto* log = LogManager::Instance()) log->SetLogEnabled(enabled);
+  };
+  events.setSongExerciseId = [](int id) { VeskMedia::DataCollectionData::ExerciseID() = id; };
+  events.initSongPlayRecord = [](int id) { VeskMedia::DataCollectionData::InitRhymeData(0, 0, id, 0, 0, 0); };
+
+  auto& records = RecordsAppHooks::Current();
+  records.isOfflineMode = [] { return *GlobalStateData::IsOfflineMode; };
+  records.exerciseInfo = [] {
+    const ExerciseInfo& info = *GlobalStateData::exerciseInfo;
+    return ExerciseInfoView{info.contentID, info.strContentID, info.exerciseType, info.exerciseID,
+                            info.masterdataVersion};
+  };
+  records.startExeciseTime = [] { return *GlobalStateData::startExeciseTime; };
+  records.hoplarkAppID = [] { return GlobalStateData::HoplarkAppID(); };
+  records.globalAccountInfo = []() -> std::optional<GlobalAccountIds> {
+    auto account = SignedInGlobalAccount();
+    if (!account) return std::nullopt;
+    return GlobalAccountIds{account->accountId, account->sessionId};
+  };
+  records.profileStore = []() -> std::optional<std::string> {
+    auto* store = ProfileManager::Instance();
+    if (!store) return std::nullopt;
+    auto profile = store->CurrentProfile();
+    return profile ? profile->profile_ID() : std::string();
+  };
+}
+
+void WireContent(AppHooks& app, bool contentBundles) {
+  app.useAssetbundle = contentBundles;
+  AssetbundleManager::SetUseAssetbundle(contentBundles);
+  app.createBundleManager = [contentBundles] {
+    if (AssetbundleManager::instance()) return;
+    auto* object = Engine::GameObject::Create("AssetBundleManagaer");
+    object->AddComponent<AssetbundleManager>();
+    if (contentBundles) {
+      object->AddComponent<AssetBundleManager::AssetBundleManagerInitializer>();
+    } else {
+      // Bundles off: the manager is a pass-through, ready at once.
+      AssetbundleManager::Initialize();
+    }
+  };
+  app.bundleManagerReady = [] { return AssetbundleManager::IsReady(); };
+  app.initializeBundleManager = [] { AssetbundleManager::Initialize(contentSettings->inUse); };
+  if (contentBundles)
+    app.bundleSystemInitialized = [] {
+      return AssetBundleManager::AssetBundleManagerInitializer::IsInitialized();
+    };
+  app.initDownload = [] {
+    AssetbundleManager::InitDownload();
+    AssetbundleManager::SetOnFinished(nullptr);
+    AssetbundleManager::SetOnFailedDownload(nullptr);
+  };
+  app.addDownloadWholeAssetbundles = [](Engine::GameObject* root) {
+    root->AddComponent<AssetBundleManager::DownloadWholeAssetbundles>();
+  };
+  app.initDownloadQueue = [] { AssetbundleDownloadQueue::Init(); };
+  app.loadCapacityList = [] { AssetbundleCapacityManager::Instance().Load(); };
+  app.saveCapacityList = [] { AssetbundleCapacityManager::Instance().Save(); };
+  app.setCapacityLimit = [](int megabytes) {
+    AssetbundleCapacityManager::Instance().SetLimitSize(megabytes);
+  };
+  app.assetbundleSize = [](const std::string& item) {
+    return AssetbundleCapacityManager::Instance().GetAssetbundleSize(item);
+  };
+  app.stopAllDownloads = [] { AssetbundleDownloadQueue::Instance().AllStopDownload(); };
+  app.isCached = [](const std::string& name) { return AssetbundleManager::IsCached(name); };
+  app.isLoadedBundle = [](const std::string& name) { return AssetbundleManager::IsLoadedBundle(name); };
+  app.checkAllAssetbundleSize = [](std::vector<std::string> names, std::function<void(int64_t)> done) {
+    AssetbundleManager::CheckAllAssetbundleSize(names, std::move(done));
+  };
+  app.logBundleSize = [](int megabytes, const std::vector<std::string>& names) {
+    if (auto* log = AssetBundleManager::DownloadLogManager::Instance())
+      log->MakeLogBundleSizeAndFiles(megabytes, names);
+  };
+  app.logCurrentDownloadRecord = [] {
+    if (auto* log = AssetBundleManager::DownloadLogManager::Instance()) log->LogCurrentJsonRecord();
+  };
+  app.deviceBundleEntry = []() -> std::optional<AppHooks::DeviceBundleEntry> {
+    const auto& settings = BuiltInSettings();
+    const auto* entry = settings ? settings->GetSettingsInfo(PlatformNumber()) : nullptr;
+    if (!entry) return std::nullopt;
+    return AppHooks::DeviceBundleEntry{entry->DownloadUri, entry->ManifestName};
+  };
+  app.useDeviceBundleFolder = [](const std::string& address, const std::string& manifestName) {
+    auto settings = std::make_shared<AssetbundleSettings>();
+    if (const auto& builtIn = BuiltInSettings()) *settings = *builtIn;
+    settings->ClearInfo();
+    settings->AddSettingsInfo(PlatformNumber(), address, manifestName);
+    contentSettings->inUse = std::move(settings);
+  };
+  app.bundleErrorMessage = [] { return AssetbundleManager::ErrorMessage(); };
+  app.startBundleDownload = [](std::vector<std::string> names, std::function<void()> onFinished,
+                               std::function<void()> onFailed) {
+    AssetbundleManager::ClearDownloadList();
+    for (const auto& name : names) AssetbundleManager::AddDownloadList(name, true);
+    AssetbundleManager::SetOnFinished(std::move(onFinished));
+    AssetbundleManager::SetOnFailedDownload(std::move(onFailed));
+    AssetbundleManager::StartDownloadAssetbundle();
+  };
+  app.downloadProgress = [] {
+    return AppHooks::DownloadProgress{AssetbundleManager::Progress(), AssetbundleManager::DownloadIndex(),
+                                      AssetbundleManager::DownloadMaxCount(), AssetbundleManager::IsDone()};
+  };
+  app.downloadList = [] {
+    return AssetbundleManager::DownloadBundleList().value_or(std::vector<std::string>{});
+  };
+  app.clearDownloadList = [] { AssetbundleManager::ClearDownloadList(); };
+  app.addDownloadList = [](const std::string& name) { AssetbundleManager::AddDownloadList(name, true); };
+  app.loadAllBundles = [](std::vector<std::string> names, std::function<void(bool)> done) {
+    AssetbundleManager::StartLoadAllAssetbundle(names, std::move(done));
+  };
+  app.queueCount = [] { return AssetbundleDownloadQueue::Instance().Count(); };
+  app.queueDownloading = [] { return AssetbundleDownloadQueue::Instance().IsDownloading(); };
+  app.startQueue = [](std::function<void()> onFailed, std::function<void(const std::string&)> onComplete) {
+    auto& queue = AssetbundleDownloadQueue::Instance();
+    queue.SetOnFailDownload([onFailed](const AssetBundleManager::AssetbundleQueueItem&) {
+      if (onFailed) onFailed();
+    });
+    queue.SetOnCompleteDownload([onComplete](const AssetBundleManager::AssetbundleQueueItem& item) {
+      if (onComplete) onComplete(item.ItemName());
+    });
+    queue.StartDownload();
+  };
+  app.clearQueueCallbacks = [] {
+    auto& queue = AssetbundleDownloadQueue::Instance();
+    queue.SetOnFailDownload(nullptr);
+    queue.SetOnCompleteDownload(nullptr);
+  };
+  app.downloadBundleName = [] { return AssetbundleManager::DownloadBundleName(); };
+
+  // The partner-service app id reads the settings' region and release year.
+  GlobalStateData::SetHoplarkSettingsSource([]() -> std::optional<GlobalStateData::HoplarkSettings> {
+    const auto& settings = BuiltInSettings();
+    if (!settings) return std::nullopt;
+    GlobalStateData::HoplarkSettings parts;
+    parts.marketRegion = settings->MarketRegion();
+    try {
+      parts.releaseYear = std::stoi(settings->ReleaseYear());
+    } catch (const std::exception&) {
+      return std::nullopt;
+    }
+    return parts;
+  });
+
+  // The launcher's download queue and the loading scene in front of every activity.
+  AssetBundleManager::InstallContentLaunchHooks();
+  auto& launch = LaunchHooks::Current();
+  launch.setOnFailDownload = [](std::function<void()> onFailed) {
+    if (!onFailed) return AssetbundleDownloadQueue::Instance().SetOnFailDownload(nullptr);
+    AssetbundleDownloadQueue::Instance().SetOnFailDownload(
+        [onFailed](const AssetBundleManager::AssetbundleQueueItem&) { onFailed(); });
+  };
+  launch.startLoadingQueue = [](SceneLevel scene) { LoadingManager::StartLoadingQueue(scene, nullptr); };
+  launch.startLoading = [](SceneLevel scene, std::vector<std::string> bundles) {
+    LoadingManager::StartLoading(scene, std::move(bundles), nullptr);
+  };
+  launch.clearBundleList = [] { LoadingManager::ClearBundleList(); };
+
+  AssetBundleManager::OfflineAppHooks::Current().setIntroInitialExecution = [] {
+    CommonIntroManager::SetInitialExecution(true);
+  };
+  AssetBundleManager::DownloadWholeAssetbundlesLoadingManger::RegisterScene();
+}
+
+void WireSpeech(AppHooks& app, const Options& options) {
+  VeskSpeechModule::SpeechServiceSettings::Set({options.reportServiceUri, options.speechSocketUri});
+  std::string address = options.speechServiceUri;
+  // The initializer's wrapper takes the account's token and refresh through the speech
+  // credentials, which read the same account as the root object's two functions.
+  app.createSpeechInitializer = [address](
+                                    std::function<std::string()>,
+                                    std::function<void(std::function<void(std::optional<std::string>)>)>) {
+    // The microphone permission is asked for at once; nothing waits for the answer.
+    Engine::Permission::RequestUserPermission(Engine::Permission::Microphone);
+    if (address.empty()) return;
+    try {
+      Common::ModuleInitializer::VeskSpeechInitializer::InstallAtStartUp(address);
+    } catch (const Engine::Exception& e) {
+      Debug::LogErrorFormat("speech service not set up: {0}", e.what());
+    }
+  };
+}
+
+}  // namespace
+
+void WireSubsystems(const Options& options) {
+  auto& app = AppHooks::Current();
+  WireAccounts(app);
+  WireRecords(app);
+  // Without content settings the bundle manager could never initialise and the intro would wait
+  // for it for ever: the content then comes from the built-in resources.
+  bool contentBundles = options.contentBundles && BuiltInSettings();
+  if (options.contentBundles && !contentBundles)
+    Debug::LogError("not found AssetbundleSettings: content bundles are off");
+  WireContent(app, contentBundles);
+  WireSpeech(app, options);
+  Common::ProfileSyncUI::Register();
+}
+
+}  // namespace SubsystemWiring

@@ -1,0 +1,29 @@
+#pragma once
+// Wires the subsystems above the root object into the hooks the lower layers own: the root
+// object's services (accounts, profile store, learning records, content bundles, lesson flow,
+// speech), the records' play-state hooks, the accounts' root-object hooks, the message client's
+// account hooks, the launcher's download queue and loading scene, and the scenes of the content,
+// accounts and lesson layers. Call once per world after the scenes are registered and before the
+// first scene loads.
+#include <string>
+
+namespace SubsystemWiring {
+
+struct Options {
+  // Content bundles through the bundle manager (only with the built-in content settings); off:
+  // everything comes from the built-in resources (the embedded default).
+  bool contentBundles = false;
+  // The speech-score service's base address (empty: no speech uploads).
+  std::string speechServiceUri;
+  // The streaming recognition socket (ws:// or wss://) and the report service (https, path /v1).
+  std::string speechSocketUri;
+  std::string reportServiceUri;
+};
+
+void WireSubsystems(const Options& options);
+
+// The scenes of the layers above the root object that replace the app's placeholders of their
+// names: the account pages, the video players and every activity.
+void RegisterActivityScenes();
+
+}  // namespace SubsystemWiring
