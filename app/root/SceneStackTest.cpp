@@ -48,6 +48,10 @@ TEST_F(SceneStackTest, EveryLevelIsRegisteredUnderItsNameAtItsNumber) {
     EXPECT_EQ(Engine::SceneManager::GetBuildIndexByName(Engine::EnumName(level)), static_cast<int>(level));
   EXPECT_TRUE(AppScenes::IsPlaceholder("MainScene"));
   EXPECT_FALSE(AppScenes::IsPlaceholder("AppManagerScene"));
+  // A later layer's builder replaces the stand-in.
+  Engine::SceneManager::RegisterScene("MainScene", [](Engine::Scene) {});
+  EXPECT_FALSE(AppScenes::IsPlaceholder("MainScene"));
+  EXPECT_FALSE(AppScenes::IsPlaceholder("NoSuchScene"));
 }
 
 TEST_F(SceneStackTest, LearningStepsAreRemovedBetweenSettingsAndTheHomeScene) {

@@ -23,7 +23,11 @@ namespace AppScenes {
 
 namespace {
 Engine::PerWorld<RootSettings> rootSettings;
-Engine::PerWorld<std::set<std::string>> placeholders;
+// The stand-in of a scene a later layer builds: one object named after the scene.
+struct Placeholder {
+  std::string name;
+  void operator()(Engine::Scene) const { Engine::GameObject::Create(name); }
+};
 
 void BuildRootScene(Engine::Scene) {
   // A restart loads this scene again while the old root object is being destroyed.
@@ -63,8 +67,7 @@ void Register() {
       Engine::SceneManager::RegisterScene(name, IntroManager::BuildScene);
       continue;
     }
-    placeholders->insert(name);
-    Engine::SceneManager::RegisterScene(name, [name](Engine::Scene) { Engine::GameObject::Create(name); });
+    Engine::SceneManager::RegisterScene(name, Placeholder{name});
   }
   PopupScenes::Register();
   Engine::SceneManager::RegisterScene(RewardPopupScene::kSceneName, RewardPopupScene::BuildScene);
@@ -78,6 +81,9 @@ void Register() {
   Engine::SceneManager::RegisterScene(MoreAppsPopup::kSceneName, MoreAppsPopup::BuildScene);
 }
 
-bool IsPlaceholder(const char* sceneName) { return placeholders->count(sceneName) > 0; }
+bool IsPlaceholder(const char* sceneName) {
+  const auto* builder = Engine::SceneManager::BuilderOf(sceneName);
+  return builder && builder->target<Placeholder>() != nullptr;
+}
 
 }  // namespace AppScenes

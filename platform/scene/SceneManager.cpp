@@ -255,6 +255,10 @@ int SceneManager::RegisterScenes(std::span<const SceneEntry> scenes) {
 }
 
 bool SceneManager::IsRegistered(std::string_view name) { return IndexOf(name) >= 0; }
+const SceneBuilder* SceneManager::BuilderOf(std::string_view name) {
+  int index = IndexOf(name);
+  return index >= 0 ? &W().registry[index].second : nullptr;
+}
 int SceneManager::sceneCountInBuildSettings() { return static_cast<int>(W().registry.size()); }
 std::string SceneManager::GetSceneNameByBuildIndex(int buildIndex) {
   auto& reg = W().registry;

@@ -77,6 +77,8 @@ class SceneManager {
   // Registers a scene list, one entry after the other; returns the build index of the last.
   static int RegisterScenes(std::span<const SceneEntry> scenes);
   static bool IsRegistered(std::string_view name);
+  // The builder registered under the name, or nullptr.
+  static const SceneBuilder* BuilderOf(std::string_view name);
   static int sceneCountInBuildSettings();
   // Empty when out of range.
   static std::string GetSceneNameByBuildIndex(int buildIndex);

@@ -101,8 +101,7 @@ void BuildScene(const BlendingWordsLevel& level) {
 
 void RegisterScenes() {
   for (const BlendingWordsLevel* level : {&kLevelOne, &kLevelTwo})
-    if (!Engine::SceneManager::IsRegistered(level->sceneName))
-      Engine::SceneManager::RegisterScene(level->sceneName, [level](Engine::Scene) { BuildScene(*level); });
+    Engine::SceneManager::RegisterScene(level->sceneName, [level](Engine::Scene) { BuildScene(*level); });
   ContentRowLookup::Use<Orvane::MasterTableRhymeBlendingWord>("MasterTableRhymeBlendingWord");
 }
 

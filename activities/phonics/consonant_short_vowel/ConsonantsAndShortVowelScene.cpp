@@ -112,8 +112,7 @@ void BuildScene(Engine::Scene) {
 }
 
 void RegisterScene() {
-  if (!Engine::SceneManager::IsRegistered(kConsonantsAndShortVowelScene))
-    Engine::SceneManager::RegisterScene(kConsonantsAndShortVowelScene, &BuildScene);
+  Engine::SceneManager::RegisterScene(kConsonantsAndShortVowelScene, &BuildScene);
   ContentRowLookup::Use<Orvane::MasterTableZentriPaCnvSounds>("MasterTableZentriPaCnvSounds");
 }
 

@@ -139,7 +139,7 @@ void BuildScene(Engine::Scene) {
 
 void RegisterScene() {
   for (const char* name : {kSceneLevelOne, kSceneLevelTwo})
-    if (!Engine::SceneManager::IsRegistered(name)) Engine::SceneManager::RegisterScene(name, &BuildScene);
+    Engine::SceneManager::RegisterScene(name, &BuildScene);
   ContentRowLookup::Use<Orvane::MasterTableRhymeRhymeDetection>("MasterTableRhymeRhymeDetection");
 }
 

@@ -148,7 +148,7 @@ void BuildScene(Engine::Scene) {
 
 void RegisterScene() {
   const char* name = RimeBlendingManager::kSceneName;
-  if (!Engine::SceneManager::IsRegistered(name)) Engine::SceneManager::RegisterScene(name, &BuildScene);
+  Engine::SceneManager::RegisterScene(name, &BuildScene);
   ContentRowLookup::Use<Orvane::MasterTableRhymeOnRimeBlending>("MasterTableRhymeOnRimeBlending");
 }
 

@@ -124,8 +124,7 @@ void BuildScene(Engine::Scene) {
 }
 
 void RegisterScene() {
-  if (!Engine::SceneManager::IsRegistered(kSceneName))
-    Engine::SceneManager::RegisterScene(kSceneName, &BuildScene);
+  Engine::SceneManager::RegisterScene(kSceneName, &BuildScene);
   ContentRowLookup::Use<Orvane::MasterTableZentriSegmentSyllables>("MasterTableZentriSegmentSyllables");
 }
 
