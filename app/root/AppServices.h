@@ -145,6 +145,9 @@ struct AppHooks {
   std::function<void(std::function<void()> onSuccess, std::function<void()> onFailure)> initializeProfiles;
   std::function<void()> updateProfileCreateLimit;
   std::function<std::optional<AppProfile>()> currentProfile;
+  // The current profile's name and picture key ("g_ic_pa_chimg_0" to "g_ic_pa_chimg_5"); empty when none.
+  std::function<std::string()> currentProfileName;
+  std::function<std::string()> currentProfileImage;
   std::function<void(const std::string&)> setKidsProfileID;
   std::function<void(const std::string&)> setCurrentProfile;
   std::function<void()> embeddedProfileInit;
@@ -232,6 +235,9 @@ struct AppHooks {
   std::function<void(int)> setCapacityLimit;
   // The account service calls this after a later sign-in or sign-out (with its completion).
   std::function<void(std::function<void(std::function<void()>)>)> setOnAccountChanged;
+  // The embedded edition's start-up synchronisation of its server profiles (then onComplete).
+  std::function<void(bool showLoadingPopup, bool isAccountChanged, std::function<void()> onComplete)>
+      embedServerUpdate;
   // Signs in with the partner's account (the common server manager); true when it worked.
   std::function<void(const KidsAppAuthentication&, std::function<void(bool)>)> hoplarkLogin;
 

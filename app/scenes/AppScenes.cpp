@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 
+#include "app/dashboard/HoplarkDashboard.h"
 #include "app/intro/IntroManager.h"
 #include "app/loading/LoadingManager.h"
 #include "app/navigation/ModeSelector.h"
@@ -68,6 +69,8 @@ void Register() {
   Engine::SceneManager::RegisterScene(LoadingManager::sceneName, LoadingManager::BuildScene);
   Engine::SceneManager::RegisterScene(AdaptiveLoadingScene::sceneName, AdaptiveLoadingScene::BuildScene);
   Engine::SceneManager::RegisterScene(LoadingEffectScene::sceneName, LoadingEffectScene::BuildScene);
+  Engine::SceneManager::RegisterScene(HoplarkDashboard::DashboardPopupSceneName,
+                                      HoplarkDashboard::BuildScene);
 }
 
 bool IsPlaceholder(const char* sceneName) { return placeholders->count(sceneName) > 0; }
