@@ -253,6 +253,10 @@ struct AppHooks {
                      std::function<void(std::function<void(std::optional<std::string>)>)> refresh)>
       createSpeechInitializer;
 
+  // ---- terms screen ----
+  // Installs the answer to the terms screen's request for permission to send notifications.
+  std::function<void(std::function<void(std::function<void(bool)>)>)> setOnRequestPushAuthorization;
+
   // ---- profile screens ----
   std::function<void(std::function<void()> onOptions, std::function<void()> onClose)> showWifiPopup;
 
