@@ -235,6 +235,13 @@ struct AppHooks {
   std::function<void(int)> setCapacityLimit;
   // The account service calls this after a later sign-in or sign-out (with its completion).
   std::function<void(std::function<void(std::function<void()>)>)> setOnAccountChanged;
+  // The image loader of a scene or of one of its objects (none when it has none): replaces its
+  // finish action (none removes it), and runs its finish actions now when all is loaded.
+  struct ImageLoadSequence {
+    std::function<void(std::function<void()>)> setLoadFinishAction;
+    std::function<void()> excuteLoadFinishAction;
+  };
+  std::function<std::optional<ImageLoadSequence>(Engine::GameObject* owner)> findImageLoadSequence;
   // The embedded edition's start-up synchronisation of its server profiles (then onComplete).
   std::function<void(bool showLoadingPopup, bool isAccountChanged, std::function<void()> onComplete)>
       embedServerUpdate;
@@ -245,6 +252,12 @@ struct AppHooks {
   std::function<LearningManagerBase*(Engine::GameObject*)> addLearningManager;
   std::function<std::unique_ptr<IDataController>(const std::string& path)> makeStorageDataController;
   std::function<std::unique_ptr<IDataController>()> makeWebDataController;
+  // The curriculum of the current lesson (unset: Rhyme).
+  std::function<CurriculumType()> currentCurriculum;
+  // The welcome reward, the first time per installation; onFinish(entered) (unset: false at once).
+  std::function<void(std::function<void(bool)>)> playWelcomeShowReward;
+  // The navigation bar's reward button action.
+  std::function<void()> onClickNaviRewardButton;
   // Captures the screen at the end of the frame, then calls onFinish.
   std::function<void(std::function<void()> onStart, std::function<void()> onFinish)> takeScreenshot;
 

@@ -11,6 +11,8 @@
 #include "app/popups/RewardPopupScene.h"
 #include "app/root/AppManager.h"
 #include "app/scenes/SceneLevel.h"
+#include "app/town/TownCurriculumManager.h"
+#include "app/town/TownIntroGameManager.h"
 #include "engine/popups/PopupScenes.h"
 #include "platform/input/EventSystem.h"
 #include "platform/scene/GameObject.h"
@@ -58,6 +60,14 @@ void Register() {
     }
     if (level == SceneLevel::IntroScene) {
       Engine::SceneManager::RegisterScene(name, IntroManager::BuildScene);
+      continue;
+    }
+    if (level == SceneLevel::TownIntro) {
+      Engine::SceneManager::RegisterScene(name, TownIntroGameManager::BuildScene);
+      continue;
+    }
+    if (level == SceneLevel::TownCurriculum) {
+      Engine::SceneManager::RegisterScene(name, TownCurriculumManager::BuildScene);
       continue;
     }
     placeholders->insert(name);
