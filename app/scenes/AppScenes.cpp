@@ -11,6 +11,7 @@
 #include "app/popups/RewardPopupScene.h"
 #include "app/root/AppManager.h"
 #include "app/scenes/SceneLevel.h"
+#include "app/slides/SlideShowManager.h"
 #include "app/town/TownCurriculumManager.h"
 #include "app/town/TownIntroGameManager.h"
 #include "engine/popups/PopupScenes.h"
@@ -81,6 +82,7 @@ void Register() {
   Engine::SceneManager::RegisterScene(LoadingEffectScene::sceneName, LoadingEffectScene::BuildScene);
   Engine::SceneManager::RegisterScene(HoplarkDashboard::DashboardPopupSceneName,
                                       HoplarkDashboard::BuildScene);
+  Engine::SceneManager::RegisterScene(SlideShowManager::kSceneName, SlideShowManager::BuildScene);
 }
 
 bool IsPlaceholder(const char* sceneName) { return placeholders->count(sceneName) > 0; }
