@@ -8,6 +8,7 @@
 #include "app/fade/AutoFade.h"
 #include "app/intro/IntroManager.h"
 #include "app/loading/LoadingManager.h"
+#include "app/login/LoginTest.h"
 #include "app/notifications/LocalNotificationRegisterer.h"
 #include "app/popups/DailySystemPopup.h"
 #include "app/popups/RewardPopupScene.h"
@@ -130,6 +131,7 @@ void AppManager::Awake() {
         });
   }
   LocalNotificationRegisterer::CreateIfAbsent();
+  if (useLoginTest && Engine::Log::IsEnabled()) gameObject()->AddComponent<LoginTest>();
   *GlobalStateData::IsOfflineMode = forceOffline || ConfigPlayerPrefs::getInt(CONFIGIDX::OFFLINE_MODE) != 0;
   reviewRoll = [] { return Engine::Random::Range(0, 100); };
 }

@@ -139,6 +139,17 @@ struct AppHooks {
   // The hand-over as JSON for another app (empty when no global account is signed in).
   std::function<std::string()> handOverMessage;
 
+  // ---- sign-in providers (the developer's sign-in overlay) ----
+  // The sign-in manager for a provider (0 Google, 1 Apple, 2 Facebook): make, test, drop.
+  std::function<void(int loginType)> loginManagerInit;
+  std::function<bool()> loginManagerExists;
+  std::function<void()> loginManagerDestroy;
+  // Signs in: the user's name on success, the result code and message on failure.
+  std::function<void(std::function<void(const std::string& name)> onSuccess,
+                     std::function<void(int result, const std::string& message)> onFailure)>
+      loginManagerSignIn;
+  std::function<void()> loginManagerSignOut;
+
   // ---- profile store ----
   std::function<void(Engine::GameObject*)> createProfileStore;
   std::function<bool()> profileStoreExists;
