@@ -479,6 +479,13 @@ void HoplarkDashboard::BuildScene(Engine::Scene) {
   dashboard->songsTitle = MakeText("Title", songFull, {0, -80}, {400, 40}, 26);
   dashboard->songsPlayNumer = MakeText("PlayNumber", songFull, {0, -115}, {400, 30}, 22);
 
+  // Behind the parents' lock: the partner's app, or its store page.
+  auto* openPartner = MakeButton("OpenPartnerAppButton", report, {350, -350}, {220, 60}, "Hoplark");
+  Engine::Ref<HoplarkDashboard> self(dashboard);
+  openPartner->onClick.AddListener([self] {
+    if (self) self->OnClickDetail();
+  });
+
   auto* updateRow = MakeRect("UpdateTime", report, {0, -350}, {600, 40});
   dashboard->UpdateTimeLabelText = MakeText("UpdateTimeLabel", updateRow, {-120, 0}, {300, 40}, 22);
   dashboard->UpdateValueText = MakeText("UpdateValue", updateRow, {150, 0}, {240, 40}, 22);

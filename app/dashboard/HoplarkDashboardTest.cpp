@@ -4,7 +4,10 @@
 
 #include "app/root/AppTest.h"
 #include "engine/extensions/CommonExtension.h"
+#include "engine/popups/KidLockPopup.h"
 #include "engine/popups/LoadingPopup.h"
+#include "platform/device/AndroidStandIn.h"
+#include "platform/device/Application.h"
 #include "web/messages/MsgType.h"
 
 namespace {
@@ -204,6 +207,28 @@ TEST_F(HoplarkDashboardTest, DetailPopupAndBackgroundClose) {
   EXPECT_FALSE(panel->detailPopup->activeSelf());
   panel->BGButton->onClick.Invoke();
   ASSERT_TRUE(StepUntil([] { return !InScene(HoplarkDashboard::DashboardPopupSceneName.c_str()); }));
+}
+
+TEST_F(HoplarkDashboardTest, PartnerAppOpensBehindTheParentsLock) {
+  Engine::AndroidStandIn::Install();  // the phone's URL-scheme plug-in, no partner app installed
+  ASSERT_TRUE(OpenPanel());
+  auto before = Engine::Application::OpenedURLs().size();
+  for (bool unlocked : {false, true}) {
+    Engine::GameObject::Find("HoplarkDashboard/Panel/WeeklyReport/OpenPartnerAppButton")
+        ->GetComponent<Engine::Button>()
+        ->onClick.Invoke();
+    EXPECT_TRUE(*GlobalStateData::block_button_click) << unlocked;
+    ASSERT_TRUE(StepUntil([] { return InScene(KidLockPopup::kSceneName); })) << unlocked;
+    ASSERT_TRUE(*KidLockPopup::kidsUnlock) << unlocked;
+    (*KidLockPopup::kidsUnlock)(unlocked);
+    EXPECT_FALSE(*GlobalStateData::block_button_click) << unlocked;
+    Engine::SceneManager::UnloadSceneAsync(KidLockPopup::kSceneName);
+    StepFrames(3);
+  }
+  // The partner's app is not installed: its store page opens, once, for the unlocked gate.
+  auto urls = Engine::Application::OpenedURLs();
+  ASSERT_EQ(urls.size(), before + 1);
+  EXPECT_EQ(urls.back(), "https://play.example.com/store/apps/details?id=com.hoplark.partner");
 }
 
 }  // namespace

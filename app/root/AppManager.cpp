@@ -8,7 +8,7 @@
 #include "app/fade/AutoFade.h"
 #include "app/intro/IntroManager.h"
 #include "app/loading/LoadingManager.h"
-#include "app/login/LoginTest.h"
+#include "app/login/LoginTestPanel.h"
 #include "app/notifications/LocalNotificationRegisterer.h"
 #include "app/popups/DailySystemPopup.h"
 #include "app/popups/RewardPopupScene.h"

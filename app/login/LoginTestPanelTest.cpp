@@ -1,4 +1,4 @@
-#include "app/login/LoginTest.h"
+#include "app/login/LoginTestPanel.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/login/LoginTest.h"
+#include "app/login/LoginTestPanel.h"
 
 #include "app/root/AppServices.h"
 #include "engine/debug/Debug.h"
