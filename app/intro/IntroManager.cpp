@@ -49,6 +49,9 @@ std::string DownloadFailureText() {
   return text;
 }
 
+// The Korean embedded edition (account type 3).
+bool IsKoreaEmbed() { return CommonGlobalStateData::accountType() == 3; }
+
 }  // namespace
 
 void CommonIntroManager::Awake() {
@@ -98,15 +101,33 @@ Engine::Routine CommonIntroManager::GoToNextSceneWhenEverythingIsLoaded(std::fun
 
   auto* app = AppManager::Instance();
   if (!app) co_return;
-  // Without a profile store the stand-in has no profile to choose: the progress store is loaded
-  // as after a profile change.
-  if (!hooks.initializeProfiles) app->OnCurrentProfileChanged();
-  co_await app->StartRoutine(app->InitProfileManager(true, nullptr, nullptr, nullptr));
+  if (IsKoreaEmbed()) {
+    // The embedded edition synchronises its server profiles instead.
+    auto synced = std::make_shared<bool>(false);
+    if (hooks.embedServerUpdate)
+      hooks.embedServerUpdate(false, false, [synced] { *synced = true; });
+    else
+      *synced = true;
+    co_await Engine::WaitUntil([&synced] { return *synced; });
+  } else {
+    // Without a profile store the stand-in has no profile to choose: the progress store is loaded
+    // as after a profile change.
+    if (!hooks.initializeProfiles) app->OnCurrentProfileChanged();
+    co_await app->StartRoutine(app->InitProfileManager(true, nullptr, nullptr, nullptr));
+  }
 
   if (hooks.setOnAccountChanged)
     hooks.setOnAccountChanged([](std::function<void()> onComplete) {
       auto* root = AppManager::Instance();
       if (!root) return;
+      if (IsKoreaEmbed()) {
+        auto& update = AppHooks::Current().embedServerUpdate;
+        if (update)
+          update(false, true, onComplete);
+        else if (onComplete)
+          onComplete();
+        return;
+      }
       std::function<void()> followUp;
       if (*GlobalStateData::isLumenoVaz)
         followUp = CommonGlobalStateData::accessToken().empty() ? *OnLogOutCompleteProductIntroMove

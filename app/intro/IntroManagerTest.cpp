@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "app/intro/IntroVideo.h"
 #include "app/links/UrlSchemeManager.h"
 #include "app/root/AppTest.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
+#include "platform/input/Input.h"
 
 namespace {
 
@@ -150,6 +152,74 @@ TEST_F(IntroTest, PreloadBarFollowsTheBundlesInTurn) {
   progress.done = true;
   finish();
   ASSERT_TRUE(WaitForScene("ProductIntroductionScene"));
+}
+
+TEST_F(IntroTest, KoreaEmbedSynchronisesTheServerProfilesInsteadOfTheProfileStore) {
+  CommonGlobalStateData::accountType() = 3;
+  std::vector<std::pair<bool, bool>> updates;
+  std::function<void()> finishUpdate;
+  int profileInits = 0;
+  std::function<void(std::function<void()>)> accountChanged;
+  auto& hooks = AppHooks::Current();
+  hooks.embedServerUpdate = [&](bool popup, bool changed, std::function<void()> done) {
+    updates.push_back({popup, changed});
+    finishUpdate = std::move(done);
+  };
+  hooks.initializeProfiles = [&](std::function<void()> onSuccess, std::function<void()>) {
+    ++profileInits;
+    if (onSuccess) onSuccess();
+  };
+  hooks.setOnAccountChanged = [&](auto handler) { accountChanged = std::move(handler); };
+  CommonIntroManager::SetInitialExecution(false);
+  StartApp(false);
+  ASSERT_TRUE(StepUntil([&] { return static_cast<bool>(finishUpdate); }));
+  EXPECT_EQ(updates, (std::vector<std::pair<bool, bool>>{{false, false}}));
+  StepSeconds(2.0f);
+  EXPECT_TRUE(InScene("IntroScene"));  // held until the synchronisation ends
+  int before = profileInits;
+  *GlobalStateData::isProfileChanged = true;  // the synchronisation chose the profile
+  finishUpdate();
+  ASSERT_TRUE(WaitForScene("ProductIntroductionScene"));
+  EXPECT_EQ(profileInits, before);
+
+  // A later sign-in or sign-out synchronises again, as an account change.
+  ASSERT_TRUE(accountChanged);
+  bool completed = false;
+  accountChanged([&] { completed = true; });
+  ASSERT_EQ(updates.size(), 2u);
+  EXPECT_EQ(updates.back(), std::make_pair(false, true));
+  finishUpdate();
+  EXPECT_TRUE(completed);
+}
+
+TEST_F(IntroTest, IntroVideoEndsTheSplashWhenItEndsFailsToStartOrIsSkipped) {
+  struct Case {
+    const char* name;
+    double length;  // 0: no clip
+    bool skip;
+  };
+  for (auto [name, length, skip] : {Case{"the video ends", 1.0, false}, Case{"no clip", 0, false},
+                                    Case{"skipped with the right arrow", 100.0, true}}) {
+    SetUp();
+    CommonIntroManager::SetInitialExecution(true);
+    StartApp(false);
+    ASSERT_TRUE(StepUntil([] { return Intro() != nullptr; })) << name;
+    auto* object = Engine::GameObject::Create("IntroVideo");
+    auto* player = object->AddComponent<Engine::VideoPlayer>();
+    player->playOnAwake = false;
+    auto* video = object->AddComponent<IntroVideo>();
+    video->player = player;
+    if (length > 0) video->introClip = {std::make_shared<Engine::VideoClip>("intro", length, 64, 36, 30.0)};
+    // Awake has run already: the clip is taken as a scene would have given it.
+    if (length > 0) player->clip = video->introClip.front();
+    StepFrames(3);
+    if (skip) Engine::Input::PressKey(Engine::KeyCode::RightArrow);
+    ASSERT_TRUE(WaitForScene("ProductIntroductionScene")) << name;
+    EXPECT_LT(Engine::Time::time(), 4.5f) << name;  // before the splash timer
+    if (length > 0 && !skip) {
+      EXPECT_GE(Engine::Time::time(), 1.0f) << name;
+    }
+  }
 }
 
 }  // namespace

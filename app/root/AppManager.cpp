@@ -8,6 +8,8 @@
 #include "app/fade/AutoFade.h"
 #include "app/intro/IntroManager.h"
 #include "app/loading/LoadingManager.h"
+#include "app/login/LoginTestPanel.h"
+#include "app/notifications/LocalNotificationRegisterer.h"
 #include "app/popups/DailySystemPopup.h"
 #include "app/popups/RewardPopupScene.h"
 #include "engine/debug/Debug.h"
@@ -128,6 +130,8 @@ void AppManager::Awake() {
             done(std::nullopt);
         });
   }
+  LocalNotificationRegisterer::CreateIfAbsent();
+  if (useLoginTest && Engine::Log::IsEnabled()) gameObject()->AddComponent<LoginTest>();
   *GlobalStateData::IsOfflineMode = forceOffline || ConfigPlayerPrefs::getInt(CONFIGIDX::OFFLINE_MODE) != 0;
   reviewRoll = [] { return Engine::Random::Range(0, 100); };
 }

@@ -139,12 +139,26 @@ struct AppHooks {
   // The hand-over as JSON for another app (empty when no global account is signed in).
   std::function<std::string()> handOverMessage;
 
+  // ---- sign-in providers (the developer's sign-in overlay) ----
+  // The sign-in manager for a provider (0 Google, 1 Apple, 2 Facebook): make, test, drop.
+  std::function<void(int loginType)> loginManagerInit;
+  std::function<bool()> loginManagerExists;
+  std::function<void()> loginManagerDestroy;
+  // Signs in: the user's name on success, the result code and message on failure.
+  std::function<void(std::function<void(const std::string& name)> onSuccess,
+                     std::function<void(int result, const std::string& message)> onFailure)>
+      loginManagerSignIn;
+  std::function<void()> loginManagerSignOut;
+
   // ---- profile store ----
   std::function<void(Engine::GameObject*)> createProfileStore;
   std::function<bool()> profileStoreExists;
   std::function<void(std::function<void()> onSuccess, std::function<void()> onFailure)> initializeProfiles;
   std::function<void()> updateProfileCreateLimit;
   std::function<std::optional<AppProfile>()> currentProfile;
+  // The current profile's name and picture key ("g_ic_pa_chimg_0" to "g_ic_pa_chimg_5"); empty when none.
+  std::function<std::string()> currentProfileName;
+  std::function<std::string()> currentProfileImage;
   std::function<void(const std::string&)> setKidsProfileID;
   std::function<void(const std::string&)> setCurrentProfile;
   std::function<void()> embeddedProfileInit;
@@ -236,6 +250,16 @@ struct AppHooks {
   std::function<void(int)> setCapacityLimit;
   // The account service calls this after a later sign-in or sign-out (with its completion).
   std::function<void(std::function<void(std::function<void()>)>)> setOnAccountChanged;
+  // The image loader of a scene or of one of its objects (none when it has none): replaces its
+  // finish action (none removes it), and runs its finish actions now when all is loaded.
+  struct ImageLoadSequence {
+    std::function<void(std::function<void()>)> setLoadFinishAction;
+    std::function<void()> excuteLoadFinishAction;
+  };
+  std::function<std::optional<ImageLoadSequence>(Engine::GameObject* owner)> findImageLoadSequence;
+  // The embedded edition's start-up synchronisation of its server profiles (then onComplete).
+  std::function<void(bool showLoadingPopup, bool isAccountChanged, std::function<void()> onComplete)>
+      embedServerUpdate;
   // Signs in with the partner's account (the common server manager); true when it worked.
   std::function<void(const KidsAppAuthentication&, std::function<void(bool)>)> hoplarkLogin;
 
@@ -243,6 +267,12 @@ struct AppHooks {
   std::function<LearningManagerBase*(Engine::GameObject*)> addLearningManager;
   std::function<std::unique_ptr<IDataController>(const std::string& path)> makeStorageDataController;
   std::function<std::unique_ptr<IDataController>()> makeWebDataController;
+  // The curriculum of the current lesson (unset: Rhyme).
+  std::function<CurriculumType()> currentCurriculum;
+  // The welcome reward, the first time per installation; onFinish(entered) (unset: false at once).
+  std::function<void(std::function<void(bool)>)> playWelcomeShowReward;
+  // The navigation bar's reward button action.
+  std::function<void()> onClickNaviRewardButton;
   // Captures the screen at the end of the frame, then calls onFinish.
   std::function<void(std::function<void()> onStart, std::function<void()> onFinish)> takeScreenshot;
 
@@ -250,6 +280,10 @@ struct AppHooks {
   std::function<void(std::function<std::string()> token,
                      std::function<void(std::function<void(std::optional<std::string>)>)> refresh)>
       createSpeechInitializer;
+
+  // ---- terms screen ----
+  // Installs the answer to the terms screen's request for permission to send notifications.
+  std::function<void(std::function<void(std::function<void(bool)>)>)> setOnRequestPushAuthorization;
 
   // ---- profile screens ----
   std::function<void(std::function<void()> onOptions, std::function<void()> onClose)> showWifiPopup;

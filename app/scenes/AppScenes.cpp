@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 
+#include "app/dashboard/HoplarkDashboard.h"
 #include "app/intro/IntroManager.h"
 #include "app/links/AppIconNewPopup.h"
 #include "app/links/LearnmorePopup.h"
@@ -14,6 +15,9 @@
 #include "app/popups/RewardPopupScene.h"
 #include "app/root/AppManager.h"
 #include "app/scenes/SceneLevel.h"
+#include "app/slides/SlideShowManager.h"
+#include "app/town/TownCurriculumManager.h"
+#include "app/town/TownIntroGameManager.h"
 #include "engine/popups/PopupScenes.h"
 #include "platform/input/EventSystem.h"
 #include "platform/scene/GameObject.h"
@@ -67,6 +71,14 @@ void Register() {
       Engine::SceneManager::RegisterScene(name, IntroManager::BuildScene);
       continue;
     }
+    if (level == SceneLevel::TownIntro) {
+      Engine::SceneManager::RegisterScene(name, TownIntroGameManager::BuildScene);
+      continue;
+    }
+    if (level == SceneLevel::TownCurriculum) {
+      Engine::SceneManager::RegisterScene(name, TownCurriculumManager::BuildScene);
+      continue;
+    }
     Engine::SceneManager::RegisterScene(name, Placeholder{name});
   }
   PopupScenes::Register();
@@ -79,6 +91,9 @@ void Register() {
   Engine::SceneManager::RegisterScene(LearnmorePopup::LearnMorePopupSceneName, LearnmorePopup::BuildScene);
   Engine::SceneManager::RegisterScene(ResourceManagement::kSceneName, ResourceManagement::BuildScene);
   Engine::SceneManager::RegisterScene(MoreAppsPopup::kSceneName, MoreAppsPopup::BuildScene);
+  Engine::SceneManager::RegisterScene(HoplarkDashboard::DashboardPopupSceneName,
+                                      HoplarkDashboard::BuildScene);
+  Engine::SceneManager::RegisterScene(SlideShowManager::kSceneName, SlideShowManager::BuildScene);
 }
 
 bool IsPlaceholder(const char* sceneName) {

@@ -1,0 +1,125 @@
+#include "app/slides/SlideShowManager.h"
+
+#include "app/root/AppManager.h"
+#include "app/state/GlobalStateData.h"
+#include "engine/popups/PopupSceneKit.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneManager.h"
+
+namespace {
+
+void PlayWelcomeReward() {
+  if (auto& reward = AppHooks::Current().playWelcomeShowReward) reward(nullptr);
+}
+
+}  // namespace
+
+void SlideShowManager::Show() {
+  if (!Engine::SceneManager::IsSceneLoaded(kSceneName))
+    Engine::SceneManager::LoadSceneAsync(kSceneName, Engine::LoadSceneMode::Additive);
+}
+
+void SlideShowManager::Close() {
+  if (Engine::SceneManager::IsSceneLoaded(kSceneName)) Engine::SceneManager::UnloadSceneAsync(kSceneName);
+}
+
+void SlideShowManager::Awake() {
+  if (slideDrag) slideDrag->Initialize(static_cast<int>(slidePrefab.size()));
+  InitializeSlides();
+}
+
+void SlideShowManager::InitializeSlides() {
+  if (!content) return;
+  for (const auto& slide : slidePrefab)
+    if (slide) Engine::Instantiate(slide.Get(), content.Get())->SetActive(true);
+}
+
+void SlideShowManager::OnClickClose() {
+  PlayWelcomeReward();
+  Close();
+}
+
+void SlideShowManager::OnClickSignUp() {
+  *GlobalStateData::showSignUp = true;
+  if (auto* app = AppManager::Instance()) app->NextSceneChange(SceneLevel::Account);
+}
+
+void SlideShowManager::OnClickMember() {
+  *GlobalStateData::showSignUp = false;
+  if (auto* app = AppManager::Instance()) app->NextSceneChange(SceneLevel::Account);
+}
+
+void SlideInstanceInfo::Start() {
+  if (!startButton) return;
+  startButton->gameObject()->SetActive(true);
+  startButton->onClick.AddListener([] {
+    PlayWelcomeReward();
+    SlideShowManager::Close();
+  });
+}
+
+void SlideShowManager::BuildScene(Engine::Scene) {
+  using namespace PopupSceneKit;
+  constexpr float kSlideWidth = 1200;
+  constexpr int kSlides = 4;
+  auto* root = MakeCanvas("SlideShow");
+  // The view takes the drags that begin on the slides.
+  auto* view = MakeImage("View", root, {0, 50}, {kSlideWidth, 700})->rectTransform();
+  // The row starts with its first slide in the view; the grid lays the copies out side by side.
+  auto* row = MakeRect("Content", view, {0, 0}, {kSlideWidth * kSlides, 700});
+  auto* grid = row->gameObject()->AddComponent<Engine::GridLayoutGroup>();
+  grid->cellSize = {kSlideWidth, 700};
+
+  auto* templates = MakeRect("Templates", root, {0, 0}, {0, 0});
+  std::vector<Engine::Ref<Engine::GameObject>> slides;
+  for (int i = 0; i < kSlides; ++i) {
+    auto* slide = MakeRect("Slide" + std::to_string(i + 1), templates, {0, 0}, {kSlideWidth, 700});
+    MakeText("Text", slide, {0, 0}, {1000, 200}, 48, "Slide " + std::to_string(i + 1));
+    if (i == kSlides - 1) {
+      auto* start = MakeButton("StartButton", slide, {0, -250}, {360, 110}, "Start");
+      start->gameObject()->SetActive(false);
+      slide->gameObject()->AddComponent<SlideInstanceInfo>()->startButton = start;
+    }
+    slides.push_back(slide->gameObject());
+  }
+  auto* dots = MakeRect("Dots", root, {0, -350}, {400, 40});
+  auto* onDot = MakeImage("OnMark", dots, {0, 0}, {30, 30});
+  auto* offDot = MakeImage("OffMark", templates, {0, 0}, {20, 20});
+  templates->gameObject()->SetActive(false);
+  auto* leftArrow = MakeButton("ArrowLeft", root, {-700, 50}, {100, 100}, "<");
+  auto* rightArrow = MakeButton("ArrowRight", root, {700, 50}, {100, 100}, ">");
+  auto* close = MakeButton("CloseButton", root, {820, 440}, {120, 120}, "X");
+  auto* signUp = MakeButton("SignUpButton", root, {-200, -450}, {360, 100}, "Sign up");
+  auto* member = MakeButton("MemberButton", root, {200, -450}, {360, 100}, "Sign in");
+
+  auto* drag = view->gameObject()->AddComponent<SlideDrag>();
+  drag->content = row;
+  drag->gridLayout = grid;
+  drag->dots = dots;
+  drag->offMark = offDot->gameObject();
+  drag->onMarkDot = onDot->gameObject();
+  drag->arrowLeft = leftArrow->gameObject();
+  drag->arrowRight = rightArrow->gameObject();
+  Engine::Ref<SlideDrag> dragRef(drag);
+  leftArrow->onClick.AddListener([dragRef] {
+    if (dragRef) dragRef->MoveLeft();
+  });
+  rightArrow->onClick.AddListener([dragRef] {
+    if (dragRef) dragRef->MoveRight();
+  });
+
+  auto* manager = root->gameObject()->AddComponent<SlideShowManager>();
+  manager->slidePrefab = slides;
+  manager->slideDrag = drag;
+  manager->content = row;
+  Engine::Ref<SlideShowManager> self(manager);
+  close->onClick.AddListener([self] {
+    if (self) self->OnClickClose();
+  });
+  signUp->onClick.AddListener([self] {
+    if (self) self->OnClickSignUp();
+  });
+  member->onClick.AddListener([self] {
+    if (self) self->OnClickMember();
+  });
+}

@@ -1,0 +1,284 @@
+#include "app/town/TownIntroGameManager.h"
+
+#include "app/root/AppManager.h"
+#include "app/state/GlobalStateData.h"
+#include "engine/debug/Debug.h"
+#include "engine/extensions/CommonExtension.h"
+#include "engine/popups/BackButtonKeyBinding.h"
+#include "engine/popups/MessageBoxPopup.h"
+#include "engine/popups/PopupSceneKit.h"
+#include "engine/storage/ConfigPlayerPrefs.h"
+#include "platform/anim/AnimationClip.h"
+#include "platform/anim/AnimatorController.h"
+#include "platform/assets/Resources.h"
+#include "platform/assets/Texture2D.h"
+#include "platform/runtime/Format.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Runtime.h"
+#include "platform/ui/Image.h"
+
+namespace {
+
+constexpr const char* kDefaultActivity = "activity.launcher.sound-lesson1-book-10001.korea.2020";
+
+Engine::Animator* AnimatorOf(Engine::Transform* transform) {
+  return transform ? transform->gameObject()->GetComponent<Engine::Animator>() : nullptr;
+}
+
+}  // namespace
+
+CurriculumType TownIntroGameManager::CurrentCurriculum() {
+  auto& current = AppHooks::Current().currentCurriculum;
+  return current ? current() : CurriculumType::Rhyme;
+}
+
+int TownIntroGameManager::CameraPosIndexByCurriculum(int curriculum) {
+  switch (curriculum) {
+    case 0:
+    case 1:
+    case 2:
+      return 0;
+    case 3:
+    case 4:
+    case 5:
+      return 1;
+    case 6:
+    case 7:
+      return 2;
+    default:
+      Debug::LogError("Not matched curriculum info");
+      return 0;
+  }
+}
+
+void TownIntroGameManager::Start() {
+  if (mapObject && mapObject->transform()->parent()) mapAnim = AnimatorOf(mapObject->transform()->parent());
+  if (!activeSwitch) activeSwitch = Engine::FindObjectOfType<ActiveSwitch>();
+  auto& hooks = AppHooks::Current();
+  imageLoadSequence = hooks.findImageLoadSequence ? hooks.findImageLoadSequence(gameObject()) : std::nullopt;
+  Engine::Ref<TownIntroGameManager> self(this);
+  if (imageLoadSequence && imageLoadSequence->setLoadFinishAction)
+    imageLoadSequence->setLoadFinishAction([self] {
+      if (self) self->TurnOnSwitch();
+    });
+  if (backBindingButton)
+    backBindingButton->onClick.AddListener([self] {
+      if (self) self->AskExit();
+    });
+
+  CurriculumType current = CurrentCurriculum();
+  if (hooks.profileStoreExists && hooks.profileStoreExists() && profilePrefab) PlaceProfileMarker(current);
+
+  for (int i = 0; i < kCurriculumCount; ++i) {
+    if (!curriculumButtons[i]) continue;
+    curriculumButtons[i]->onClick.AddListener([self, i] {
+      if (self) self->GoToCurriculum(i);
+    });
+  }
+  bool firstVisit = ConfigPlayerPrefs::getInt(CONFIGIDX::SHOW_PLAYMAP) == 0;
+  StartRoutine(ShowMap(firstVisit));
+}
+
+void TownIntroGameManager::PlaceProfileMarker(CurriculumType current) {
+  auto* marker = Engine::Instantiate(profilePrefab.Get(), mapObject ? mapObject->transform() : nullptr);
+  marker->SetActive(true);
+  profileMarker = marker;
+  auto& hooks = AppHooks::Current();
+  std::string key = hooks.currentProfileImage ? hooks.currentProfileImage() : std::string();
+  auto sheet = Engine::Resources::LoadAll<Engine::Sprite>(Engine::Format("Profile/{0}", "vaz_ma_img_all"));
+  Engine::Image* picture = nullptr;
+  if (marker->transform()->childCount() > 0 && marker->transform()->GetChild(0)->childCount() > 0)
+    picture = marker->transform()->GetChild(0)->GetChild(0)->gameObject()->GetComponent<Engine::Image>();
+  if (sheet.empty()) {
+    Debug::LogWarning("No profile image pz check");
+  } else if (picture && !key.empty() && key.back() >= '0' && key.back() <= '9') {
+    size_t n = static_cast<size_t>(key.back() - '0');
+    if (n < sheet.size()) picture->SetSprite(sheet[n]);
+  }
+  auto* learning = AppManager::Instance() ? AppManager::Instance()->Learning() : nullptr;
+  currentActivity = learning ? learning->GetCurrentActivity(current) : std::string();
+  if (currentActivity.empty()) {
+    currentActivity = kDefaultActivity;
+    Debug::LogWarning("No Current activity pz check");
+  }
+  if (auto& position = profilePositions[static_cast<int>(current)]) {
+    Engine::Vector3 world = position->position();
+    marker->transform()->SetPosition({world.x, world.y, 0});
+    Engine::Vector3 local = marker->transform()->localPosition();
+    marker->transform()->SetLocalPosition({local.x, local.y, 0});
+  }
+  if (activeSwitch) activeSwitch->AddObject(marker, DynamicType::GAMEOBJECT);
+}
+
+void TownIntroGameManager::TurnOnSwitch() {
+  if (activeSwitch) activeSwitch->TurnOnAll();
+}
+
+Engine::Routine TownIntroGameManager::ShowMap(bool firstVisit) {
+  if (mapAnim) mapAnim->SetEnabled(true);
+  if (curriculumAnim) curriculumAnim->SetEnabled(false);
+  if (!firstVisit) {
+    if (mapAnim) mapAnim->SetInteger("curriculum", static_cast<int>(CurrentCurriculum()));
+    co_await Engine::EndOfFrame();
+  } else {
+    if (mapAnim) mapAnim->SetInteger("curriculum", -1);
+    if (imageLoadSequence && imageLoadSequence->setLoadFinishAction)
+      imageLoadSequence->setLoadFinishAction(nullptr);
+    if (activeSwitch) {
+      if (mapAnim) activeSwitch->AddObject(mapAnim->gameObject(), DynamicType::ANIMATOR);
+      if (curriculumAnim) activeSwitch->AddObject(curriculumAnim->gameObject(), DynamicType::ANIMATOR);
+    }
+  }
+  if (activeSwitch) activeSwitch->TurnOffAll();
+
+  auto& hooks = AppHooks::Current();
+  if (*GlobalStateData::isRewardsPopup && hooks.onClickNaviRewardButton) hooks.onClickNaviRewardButton();
+  auto finished = std::make_shared<bool>(false);
+  auto onFinish = [finished](bool) { *finished = true; };
+  if (hooks.playWelcomeShowReward)
+    hooks.playWelcomeShowReward(onFinish);
+  else
+    onFinish(false);
+  co_await Engine::WaitUntil([&finished] { return *finished; });
+
+  Engine::Ref<TownIntroGameManager> self(this);
+  if (imageLoadSequence) {
+    if (firstVisit && imageLoadSequence->setLoadFinishAction)
+      imageLoadSequence->setLoadFinishAction([self] {
+        if (self) self->TurnOnSwitch();
+      });
+    if (imageLoadSequence->excuteLoadFinishAction) imageLoadSequence->excuteLoadFinishAction();
+  } else {
+    // Without an image loader everything counts as loaded.
+    TurnOnSwitch();
+  }
+  auto scroll = MapScroll();
+  co_await scroll;
+}
+
+Engine::Routine TownIntroGameManager::MapScroll() {
+  if (ConfigPlayerPrefs::getInt(CONFIGIDX::SHOW_PLAYMAP) != 0) {
+    co_await Engine::EndOfFrame();
+  } else {
+    ConfigPlayerPrefs::setInt(CONFIGIDX::SHOW_PLAYMAP, 1);
+    if (mapAnim) mapAnim->SetEnabled(true);
+    if (curriculumAnim) curriculumAnim->SetEnabled(true);
+    touchAble = false;
+    co_await Engine::WaitUntil([this] {
+      return !mapAnim || !mapAnim->enabled() ||
+             mapAnim->GetCurrentAnimatorStateInfo(0).normalizedTime >= 0.99f;
+    });
+  }
+  if (profilePositions[0] && profilePositions[0]->parent() && profilePositions[0]->parent()->parent())
+    if (auto* animator = AnimatorOf(profilePositions[0]->parent()->parent())) animator->SetEnabled(false);
+  if (mapAnim) mapAnim->SetEnabled(false);
+  if (curriculumAnim) curriculumAnim->SetEnabled(false);
+  touchAble = true;
+}
+
+void TownIntroGameManager::Update() {
+  if (!touchAble) return;
+  fTime += Engine::Time::deltaTime();
+  if (fTime > kHintInterval) {
+    fTime = 0;
+    CurriculumAffordance();
+  }
+}
+
+void TownIntroGameManager::CurriculumAffordance() {
+  auto& position = profilePositions[static_cast<int>(CurrentCurriculum())];
+  if (!position) return;
+  if (auto* animator = AnimatorOf(position->parent())) animator->SetTrigger("affordance");
+}
+
+void TownIntroGameManager::GoToCurriculum(int index) {
+  *GlobalStateData::TownCurriculumIndex = index;
+  if (auto* app = AppManager::Instance()) app->NextSceneChange(SceneLevel::TownCurriculum);
+}
+
+void TownIntroGameManager::AskExit() {
+  if (backBindingButton) backBindingButton->gameObject()->SetActive(false);
+  *GlobalStateData::block_button_click = true;
+  Engine::Ref<TownIntroGameManager> self(this);
+  MessageBoxPopup::ShowMessageBox(
+      CommonExtension::ToLocalizedText("POPUP_ASK_EXIT"),
+      [] {
+        *GlobalStateData::block_button_click = false;
+        if (auto* app = AppManager::Instance()) app->QuitApplication();
+      },
+      [self] {
+        if (!self) return;
+        self->StartRoutine([](Engine::Ref<TownIntroGameManager> town) -> Engine::Routine {
+          co_await Engine::WaitForSeconds(0.1f);
+          if (town) town->ExitCancel();
+        }(self));
+      });
+}
+
+void TownIntroGameManager::ExitCancel() {
+  if (backBindingButton) backBindingButton->gameObject()->SetActive(true);
+  *GlobalStateData::block_button_click = false;
+}
+
+// ---- scene ----
+
+void TownIntroGameManager::BuildScene(Engine::Scene) {
+  using namespace PopupSceneKit;
+  auto* root = MakeCanvas("TownIntro", 0);
+  auto* manager = root->gameObject()->AddComponent<TownIntroGameManager>();
+  auto* switchObject = Engine::GameObject::Create("ActiveSwitch");
+  manager->activeSwitch = switchObject->AddComponent<ActiveSwitch>();
+
+  // The map scrolls in on the first visit: its animator sits on the map's parent.
+  auto* mapRoot = MakeRect("MapRoot", root, {0, 0}, {1920, 1080});
+  auto mapController = Engine::AnimatorController::Create("TownMap");
+  mapController->AddParameter("curriculum", Engine::AnimatorControllerParameterType::Int);
+  mapController->AddLayer("Base Layer").AddState("Scroll", Engine::AnimationClip::Create("map_scroll", 3.0f));
+  auto* mapAnimator = mapRoot->gameObject()->AddComponent<Engine::Animator>();
+  mapAnimator->set_runtimeAnimatorController(mapController);
+  auto* map = MakeRect("Map", mapRoot, {0, 0}, {1920, 1080});
+  manager->mapObject = map->gameObject();
+
+  auto curriculumController = Engine::AnimatorController::Create("TownCurriculum");
+  curriculumController->AddLayer("Base Layer")
+      .AddState("Show", Engine::AnimationClip::Create("curriculum_show", 1.0f));
+  auto* curricula = MakeRect("Curricula", map, {0, 0}, {1920, 1080});
+  auto* curriculumAnimator = curricula->gameObject()->AddComponent<Engine::Animator>();
+  curriculumAnimator->set_runtimeAnimatorController(curriculumController);
+  manager->curriculumAnim = curriculumAnimator;
+
+  // Places: each marker's parent runs the hint animation on the trigger "affordance".
+  auto* places = MakeRect("Places", map, {0, 0}, {1920, 1080});
+  auto placesController = Engine::AnimatorController::Create("TownPlaces");
+  placesController->AddLayer("Base Layer")
+      .AddState("Idle", Engine::AnimationClip::Create("places_idle", 1.0f, true));
+  places->gameObject()->AddComponent<Engine::Animator>()->set_runtimeAnimatorController(placesController);
+  for (int i = 0; i < kCurriculumCount; ++i) {
+    std::string name = Engine::EnumName(static_cast<CurriculumType>(i));
+    Engine::Vector2 at{-840.0f + 240.0f * i, (i % 2 == 0) ? -100.0f : 150.0f};
+    auto* place = MakeRect(name, places, at, {200, 200});
+    auto hint = Engine::AnimatorController::Create("TownHint");
+    hint->AddParameter("affordance", Engine::AnimatorControllerParameterType::Trigger);
+    auto& layer = hint->AddLayer("Base Layer");
+    layer.AddState("Idle", Engine::AnimationClip::Create("hint_idle", 1.0f, true))
+        .AddTransition("Affordance")
+        .When("affordance");
+    layer.AddState("Affordance", Engine::AnimationClip::Create("hint", 1.0f))
+        .AddTransition("Idle")
+        .AfterExitTime();
+    place->gameObject()->AddComponent<Engine::Animator>()->set_runtimeAnimatorController(hint);
+    manager->profilePositions[i] = MakeRect("ProfilePosition", place, {0, 120}, {10, 10});
+    manager->curriculumButtons[i] = MakeButton("Button", place, {0, 0}, {200, 200}, name);
+  }
+
+  auto* templates = MakeRect("Templates", root, {0, 0}, {0, 0});
+  auto* marker = MakeRect("ProfileMarker", templates, {0, 0}, {120, 120});
+  auto* frame = MakeRect("Frame", marker, {0, 0}, {120, 120});
+  MakeImage("Picture", frame, {0, 0}, {100, 100});
+  manager->profilePrefab = marker->gameObject();
+  templates->gameObject()->SetActive(false);
+
+  auto* back = MakeButton("BackButton", root, {-860, 440}, {160, 160}, "X");
+  back->gameObject()->AddComponent<BackButtonKeyBinding>()->button = back;
+  manager->backBindingButton = back;
+}

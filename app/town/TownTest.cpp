@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include "app/root/AppTest.h"
+#include "app/town/TownCurriculumManager.h"
+#include "app/town/TownIntroGameManager.h"
+#include "engine/extensions/CommonExtension.h"
+#include "engine/storage/ConfigPlayerPrefs.h"
+#include "platform/input/Input.h"
+#include "platform/ui/RectTransform.h"
+
+namespace {
+
+// A learning manager whose current activity of a curriculum is "page-<curriculum>".
+class TownLearning : public LearningManagerBase {
+ public:
+  std::string GetCurrentActivity(CurriculumType type) override {
+    return "page-" + std::string(Engine::EnumName(type));
+  }
+};
+
+class TownTest : public AppTest {
+ protected:
+  void SetUp() override {
+    AppTest::SetUp();
+    auto& hooks = AppHooks::Current();
+    hooks.profileStoreExists = [] { return true; };
+    hooks.currentCurriculum = [this] { return current; };
+    hooks.addLearningManager = [](Engine::GameObject* root) { return root->AddComponent<TownLearning>(); };
+    hooks.playWelcomeShowReward = [this](std::function<void(bool)> onFinish) {
+      ++welcomeRewards;
+      onFinish(false);
+    };
+    ConfigPlayerPrefs::setInt(CONFIGIDX::OFFLINE_MODE, 1);
+    StartApp();
+    ASSERT_TRUE(WaitForScene("ModeSelectScene"));
+  }
+  void TearDown() override {
+    AppHooks::Current() = {};
+    AppTest::TearDown();
+  }
+  void OpenMap() {
+    App()->GoToSceneByMode(PlayMode::Play);
+    ASSERT_TRUE(WaitForScene("TownIntro"));
+    Step();
+  }
+  static TownIntroGameManager* Map() { return Engine::FindObjectOfType<TownIntroGameManager>(); }
+  static TownCurriculumManager* Towns() { return Engine::FindObjectOfType<TownCurriculumManager>(); }
+  void Tap(const std::string& path) {
+    auto* go = Engine::GameObject::Find(path);
+    ASSERT_NE(go, nullptr) << path;
+    Engine::Vector3 corners[4];
+    static_cast<Engine::RectTransform*>(go->transform())->GetWorldCorners(corners);
+    Engine::Input::TouchDown(0, {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2});
+    Engine::Input::TouchUp(0);
+    StepFrames(2);
+  }
+  static bool Shown(const char* path) {
+    auto* go = Engine::GameObject::Find(path);
+    return go && go->activeInHierarchy();
+  }
+  static std::string PlaceState(const char* place) {
+    auto* go = Engine::GameObject::Find(std::string("TownIntro/MapRoot/Map/Places/") + place);
+    return go ? go->GetComponent<Engine::Animator>()->CurrentStateName() : std::string();
+  }
+
+  CurriculumType current = CurriculumType::Nature;
+  int welcomeRewards = 0;
+};
+
+TEST_F(TownTest, FirstVisitScrollsTheMapThenHintsTheCurrentCurriculumEveryTenSeconds) {
+  OpenMap();
+  auto* map = Map();
+  ASSERT_NE(map, nullptr);
+  EXPECT_EQ(welcomeRewards, 1);
+  EXPECT_EQ(ConfigPlayerPrefs::getInt(CONFIGIDX::SHOW_PLAYMAP), 1);
+  EXPECT_FALSE(map->touchAble);  // the scroll animation runs: no hints yet
+  ASSERT_TRUE(StepUntil([map] { return map->touchAble; }));
+  EXPECT_GE(Engine::Time::time(), 2.9f);
+  EXPECT_FALSE(map->mapAnim->enabled());
+
+  // The marker sits at the current curriculum's place, with the fallback activity.
+  ASSERT_TRUE(map->profileMarker);
+  Engine::Vector3 marker = map->profileMarker->transform()->position();
+  Engine::Vector3 place = map->profilePositions[static_cast<int>(CurriculumType::Nature)]->position();
+  EXPECT_FLOAT_EQ(marker.x, place.x);
+  EXPECT_FLOAT_EQ(marker.y, place.y);
+  EXPECT_EQ(map->currentActivity, "page-Nature");
+
+  StepSeconds(9.5f);
+  EXPECT_EQ(PlaceState("Nature"), "Idle");
+  StepSeconds(0.7f);
+  EXPECT_EQ(PlaceState("Nature"), "Affordance");
+  EXPECT_EQ(PlaceState("Rhyme"), "Idle");
+  StepSeconds(9.5f);
+  EXPECT_EQ(PlaceState("Nature"), "Idle");
+  StepSeconds(0.7f);
+  EXPECT_EQ(PlaceState("Nature"), "Affordance");  // and again ten seconds later
+
+  // A later visit skips the animation.
+  App()->NextSceneChange(SceneLevel::ModeSelectScene);
+  ASSERT_TRUE(WaitForScene("ModeSelectScene"));
+  OpenMap();
+  StepFrames(2);
+  EXPECT_TRUE(Map()->touchAble);
+}
+
+TEST(TownCameraTest, CameraPositionGroupsTheCurricula) {
+  for (auto [curriculum, index] :
+       {std::pair{0, 0}, {1, 0}, {2, 0}, {3, 1}, {4, 1}, {5, 1}, {6, 2}, {7, 2}, {8, 0}, {-1, 0}})
+    EXPECT_EQ(TownIntroGameManager::CameraPosIndexByCurriculum(curriculum), index) << curriculum;
+}
+
+TEST_F(TownTest, ArrowsWalkTheTownsAndTheBackKeyLeavesOnce) {
+  OpenMap();
+  Tap("TownIntro/MapRoot/Map/Places/Rhyme/Button");
+  ASSERT_TRUE(WaitForScene("TownCurriculum"));
+  StepFrames(2);
+  EXPECT_EQ(*GlobalStateData::TownCurriculumIndex, 0);
+  EXPECT_TRUE(Shown("TownCurriculum/Towns/Rhyme(Clone)") || Shown("TownCurriculum/Towns/Rhyme"));
+  EXPECT_FALSE(Shown("TownCurriculum/UI/left"));
+  EXPECT_TRUE(Shown("TownCurriculum/UI/right"));
+  for (int i = 0; i < 7; ++i) Tap("TownCurriculum/UI/right");
+  EXPECT_EQ(*GlobalStateData::TownCurriculumIndex, 7);
+  EXPECT_FALSE(Shown("TownCurriculum/UI/right"));
+  EXPECT_TRUE(Shown("TownCurriculum/UI/left"));
+  StepFrames(2);
+  EXPECT_EQ(Engine::GameObject::Find("TownCurriculum/Towns")->transform()->childCount(), 1);
+  EXPECT_EQ(Towns()->currentTownIndex, 7);
+
+  Engine::Input::PressKey(Engine::KeyCode::Escape);
+  ASSERT_TRUE(WaitForScene("TownIntro"));
+  StepSeconds(1.0f);
+  EXPECT_TRUE(InScene("TownIntro"));
+  EXPECT_FALSE(MessageBoxPopup::IsShowing());
+}
+
+TEST_F(TownTest, PlayButtonStartsTheCurrentActivityUnlessTheTownIsLocked) {
+  current = CurriculumType::Zentri;
+  struct Case {
+    int town;
+    bool locked;
+  };
+  *GlobalStateData::TownCurriculumIndex = 2;
+  App()->NextSceneChange(SceneLevel::TownCurriculum);
+  ASSERT_TRUE(WaitForScene("TownCurriculum"));
+  StepFrames(2);
+  for (auto [town, locked] : {Case{2, true}, Case{1, false}, Case{0, false}}) {
+    if (town != 2) Tap("TownCurriculum/UI/left");
+    ASSERT_EQ(Towns()->currentTownIndex, town);
+    ASSERT_TRUE(Towns()->playButton) << town;
+    auto* learning = App()->Learning();
+    learning->openedExercises.clear();
+    Towns()->playButton->onClick.Invoke();
+    StepFrames(2);
+    if (locked) {
+      EXPECT_EQ(BoxText(), CommonExtension::ToLocalizedText("POPUP_CONTENTS_LOCKED")) << town;
+      EXPECT_TRUE(learning->openedExercises.empty()) << town;
+      MessageBoxPopup::ClickYesButton();
+      StepFrames(2);
+    } else {
+      std::string page = "page-" + std::string(Engine::EnumName(static_cast<CurriculumType>(town)));
+      EXPECT_EQ(learning->openedExercises, std::vector<std::string>{page}) << town;
+    }
+  }
+}
+
+TEST_F(TownTest, TownSceneWithAnInvalidIndexGoesBack) {
+  OpenMap();
+  *GlobalStateData::TownCurriculumIndex = 9;
+  App()->NextSceneChange(SceneLevel::TownCurriculum);
+  ASSERT_TRUE(
+      StepUntil([] { return InScene("TownIntro") && !InScene("TownCurriculum") && !App()->isSceneChange; }));
+}
+
+TEST_F(TownTest, BackKeyOnTheMapAsksToLeaveTheApp) {
+  OpenMap();
+  ASSERT_TRUE(StepUntil([] { return Map()->touchAble; }));
+  Engine::Input::PressKey(Engine::KeyCode::Escape);
+  ASSERT_TRUE(StepUntil([] { return MessageBoxPopup::IsShowing(); }));
+  EXPECT_EQ(BoxText(), CommonExtension::ToLocalizedText("POPUP_ASK_EXIT"));
+  EXPECT_TRUE(*GlobalStateData::block_button_click);
+  EXPECT_FALSE(Map()->backBindingButton->gameObject()->activeSelf());
+  MessageBoxPopup::ClickNoButton();
+  StepSeconds(0.3f);
+  EXPECT_TRUE(Map()->backBindingButton->gameObject()->activeSelf());
+  EXPECT_FALSE(*GlobalStateData::block_button_click);
+  EXPECT_FALSE(Engine::Application::IsQuitRequested());
+}
+
+}  // namespace
