@@ -92,9 +92,8 @@ std::string HoplarkDashboard::ShortenTitle(const std::string& name, int limit) {
 }
 
 std::string HoplarkDashboard::WeekLabelText(Engine::DateTime today, Engine::DayOfWeek firstDayOfWeek) {
-  // The week starts the day after the culture's first day; the start taken is the latest one on
-  // or before today, so that on the first day itself the label still shows the week being lived.
-  int startDay = (static_cast<int>(firstDayOfWeek) + 1) % 7;
+  // The week being lived: from the latest first day of the week on or before today.
+  int startDay = static_cast<int>(firstDayOfWeek);
   int back = (static_cast<int>(today.GetDayOfWeek()) - startDay + 7) % 7;
   Engine::DateTime start = today.Date().AddDays(-back);
   Engine::DateTime end = start.AddDays(6);

@@ -63,13 +63,13 @@ TEST(HoplarkDashboardFiguresTest, WeekLabelShowsTheWeekThatHoldsToday) {
   };
   for (auto [today, label] : {
            Case{DateTime(2026, 12, 30, 15, 20, 0, DateTimeKind::Local),
-                "2026. 12. 28 - 2027. 01. 03"},  // Wednesday
+                "2026. 12. 27 - 2027. 01. 02"},  // Wednesday
            Case{DateTime(2026, 12, 28, 0, 0, 0, DateTimeKind::Local),
-                "2026. 12. 28 - 2027. 01. 03"},  // Monday
-           // On the culture's first day (Sunday) the week being lived, not the next one.
-           Case{DateTime(2027, 1, 3, 9, 0, 0, DateTimeKind::Local), "2026. 12. 28 - 2027. 01. 03"},
+                "2026. 12. 27 - 2027. 01. 02"},  // Monday
+           // On the culture's first day (Sunday) the week that starts that day, not the next one.
+           Case{DateTime(2027, 1, 3, 9, 0, 0, DateTimeKind::Local), "2027. 01. 03 - 2027. 01. 09"},
            Case{DateTime(2024, 3, 2, 23, 59, 0, DateTimeKind::Local),
-                "2024. 02. 26 - 2024. 03. 03"},  // Saturday
+                "2024. 02. 25 - 2024. 03. 02"},  // Saturday, the week's last day
        })
     EXPECT_EQ(HoplarkDashboard::WeekLabelText(today), label) << today.ToString();
 }
