@@ -85,45 +85,16 @@ void PM_Korea_Embed::OnInitialize(ProfileAction OnSuccess, ProfileAction OnFaile
 }
 
 void PM_Korea_Embed::Initialize_online(ProfileAction OnSuccess, ProfileAction OnFailed) {
-  initialize = false;
-  OnlineInitSuccess = std::move(OnSuccess);
-  OnlineInitFailed = std::move(OnFailed);
-  ProfileList([this](std::vector<Profile> profiles) {
-    auto success = std::move(OnlineInitSuccess);
-    auto failed = std::move(OnlineInitFailed);
-    OnlineInitSuccess = OnlineInitFailed = nullptr;
-    if (profiles.empty()) {
-      profileDic.clear();
-      initialize = false;
-      if (failed) failed();
-      return;
-    }
-    LocalProfileDeleteAll();
-    FillFromServer(profiles);
-    OnUpdateProfileList();
-    auto current = GetCurrentProfile();
-    MakeCurrent(current ? current : (profileList.empty() ? nullptr : profileList.front()));
+  RefreshSteps steps;
+  steps.initializing = true;
+  steps.onEmpty = [this] { profileDic.clear(); };
+  // The device copy is replaced by the server's list.
+  steps.beforeFill = [this] { LocalProfileDeleteAll(); };
+  steps.afterList = [this] {
+    MakeCurrentOrFirst();
     LocalStorageSaveProfileAll();
-    if (success) success();
-    initialize = true;
-  });
-}
-
-void PM_Korea_Embed::OnlineUpdateProfile(ProfileAction OnSuccess, ProfileAction OnFailed) {
-  OnlineInitSuccess = std::move(OnSuccess);
-  OnlineInitFailed = std::move(OnFailed);
-  ProfileList([this](std::vector<Profile> profiles) {
-    auto success = std::move(OnlineInitSuccess);
-    auto failed = std::move(OnlineInitFailed);
-    OnlineInitSuccess = OnlineInitFailed = nullptr;
-    if (profiles.empty()) {
-      if (failed) failed();
-      return;
-    }
-    FillFromServer(profiles);
-    OnUpdateProfileList();
-    if (success) success();
-  });
+  };
+  RefreshFromServer(std::move(OnSuccess), std::move(OnFailed), std::move(steps));
 }
 
 void PM_Korea_Embed::OnUpdateProfile(ProfileAction OnSuccess, ProfileAction OnFailed) {
@@ -135,60 +106,18 @@ void PM_Korea_Embed::OnUpdateProfile(ProfileAction OnSuccess, ProfileAction OnFa
 
 void PM_Korea_Embed::OnCreateProfile(ProfileRef info, ProfileAction OnSuccess, ProfileAction OnFailed) {
   UpdatePath();
-  if (!info || ProfileCount() >= maxCreateLimit) {
-    if (OnFailed) OnFailed();
-  } else {
-    OnlineCreateSuccess = std::move(OnSuccess);
-    OnlineCreateFailed = std::move(OnFailed);
-    ProfileCreate(std::move(info), [this](bool success) {
-      auto ok = std::move(OnlineCreateSuccess);
-      auto failed = std::move(OnlineCreateFailed);
-      OnlineCreateSuccess = OnlineCreateFailed = nullptr;
-      if (success && ok) ok();
-      if (!success && failed) failed();
-    });
-  }
+  CreateProfile_Online(std::move(info), std::move(OnSuccess), std::move(OnFailed));
   OnUpdateProfileList();
 }
 
 void PM_Korea_Embed::OnDeleteProfile(ProfileRef info, ProfileAction OnSuccess, ProfileAction OnFailed) {
   UpdatePath();
-  if (!info || ProfileCount() <= minProfileCount) {
-    if (OnFailed) OnFailed();
-    return;
-  }
-  OnlineDeleteSuccess = std::move(OnSuccess);
-  OnlineDeleteFailed = std::move(OnFailed);
-  ProfileDelete(std::move(info), [this](bool success) {
-    auto ok = std::move(OnlineDeleteSuccess);
-    auto failed = std::move(OnlineDeleteFailed);
-    OnlineDeleteSuccess = OnlineDeleteFailed = nullptr;
-    if (success && ok) ok();
-    if (!success && failed) failed();
-  });
+  DeleteProfile_Online(std::move(info), std::move(OnSuccess), std::move(OnFailed));
 }
 
 void PM_Korea_Embed::OnEditProfile(ProfileRef info, ProfileAction OnSuccess, ProfileAction OnFailed) {
   UpdatePath();
-  if (!info) {
-    if (OnFailed) OnFailed();
-    return;
-  }
-  OnlineEditSuccess = std::move(OnSuccess);
-  OnlineEditFailed = std::move(OnFailed);
-  ProfileEdit(info, [this, info](bool success) {
-    auto ok = std::move(OnlineEditSuccess);
-    auto failed = std::move(OnlineEditFailed);
-    OnlineEditSuccess = OnlineEditFailed = nullptr;
-    if (success) {
-      confirmed_.insert_or_assign(info->profile_ID(), *info);
-      RaiseChanged();
-      if (ok) ok();
-    } else {
-      RollBack(info);
-      if (failed) failed();
-    }
-  });
+  EditProfileInfo_Online(std::move(info), std::move(OnSuccess), std::move(OnFailed));
 }
 
 void PM_Korea_Embed::ProfileList(std::function<void(std::vector<Profile>)> response) {

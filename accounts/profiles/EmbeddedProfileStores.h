@@ -41,7 +41,6 @@ class PM_Korea_Embed : public ProfileStore {
 
  private:
   void Initialize_online(ProfileAction OnSuccess, ProfileAction OnFailed);
-  void OnlineUpdateProfile(ProfileAction OnSuccess, ProfileAction OnFailed);
 };
 
 class PM_Sriranka_Embed : public ProfileStore {

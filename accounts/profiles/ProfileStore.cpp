@@ -265,6 +265,90 @@ void ProfileStore::RollBack(const ProfileRef& info) {
   if (it != confirmed_.end()) *info = it->second;
 }
 
+void ProfileStore::MakeCurrentOrFirst() {
+  auto current = GetCurrentProfile();
+  MakeCurrent(current ? current : (profileList.empty() ? nullptr : profileList.front()));
+}
+
+void ProfileStore::RefreshFromServer(ProfileAction OnSuccess, ProfileAction OnFailed, RefreshSteps steps) {
+  if (steps.initializing) initialize = false;
+  OnlineInitSuccess = std::move(OnSuccess);
+  OnlineInitFailed = std::move(OnFailed);
+  ProfileList([this, steps](std::vector<Profile> profiles) {
+    auto success = std::move(OnlineInitSuccess);
+    auto failed = std::move(OnlineInitFailed);
+    OnlineInitSuccess = OnlineInitFailed = nullptr;
+    if (profiles.empty()) {
+      if (steps.onEmpty) steps.onEmpty();
+      if (steps.initializing) initialize = false;
+      if (failed) failed();
+      return;
+    }
+    if (steps.beforeFill) steps.beforeFill();
+    FillFromServer(profiles);
+    OnUpdateProfileList();
+    if (steps.afterList) steps.afterList();
+    if (success) success();
+    if (steps.initializing) initialize = true;
+  });
+}
+
+void ProfileStore::Finish(ProfileAction& OnSuccess, ProfileAction& OnFailed, bool success) {
+  auto ok = std::move(OnSuccess);
+  auto failed = std::move(OnFailed);
+  OnSuccess = OnFailed = nullptr;
+  if (success && ok) ok();
+  if (!success && failed) failed();
+}
+
+bool ProfileStore::CreateProfile_Online(ProfileRef info, ProfileAction OnSuccess, ProfileAction OnFailed) {
+  if (!info || ProfileCount() >= maxCreateLimit) {
+    if (OnFailed) OnFailed();
+    return false;
+  }
+  OnlineCreateSuccess = std::move(OnSuccess);
+  OnlineCreateFailed = std::move(OnFailed);
+  ProfileCreate(std::move(info), [this](bool success) { CreateProfileFinish(success); });
+  return true;
+}
+
+bool ProfileStore::DeleteProfile_Online(ProfileRef info, ProfileAction OnSuccess, ProfileAction OnFailed) {
+  if (!info || ProfileCount() <= minProfileCount) {
+    if (OnFailed) OnFailed();
+    return false;
+  }
+  OnlineDeleteSuccess = std::move(OnSuccess);
+  OnlineDeleteFailed = std::move(OnFailed);
+  ProfileDelete(std::move(info), [this](bool success) { DeleteProfileFinish(success); });
+  return true;
+}
+
+bool ProfileStore::EditProfileInfo_Online(ProfileRef info, ProfileAction OnSuccess, ProfileAction OnFailed) {
+  if (!info) {
+    if (OnFailed) OnFailed();
+    return false;
+  }
+  OnlineEditSuccess = std::move(OnSuccess);
+  OnlineEditFailed = std::move(OnFailed);
+  ProfileEdit(info, [this, info](bool success) { EditProfileFinish(info, success); });
+  return true;
+}
+
+void ProfileStore::EditProfileFinish(ProfileRef info, bool success) {
+  auto ok = std::move(OnlineEditSuccess);
+  auto failed = std::move(OnlineEditFailed);
+  OnlineEditSuccess = OnlineEditFailed = nullptr;
+  if (success) {
+    if (info) confirmed_.insert_or_assign(info->profile_ID(), *info);
+    RaiseChanged();
+    if (ok) ok();
+  } else {
+    // The server kept the old profile: so does the device.
+    RollBack(info);
+    if (failed) failed();
+  }
+}
+
 bool ProfileStore::SetProfileUpdate(const std::vector<Profile>& list) {
   if (list.empty()) return false;
   LocalProfileDeleteAll();
