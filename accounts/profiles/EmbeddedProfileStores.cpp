@@ -34,12 +34,6 @@ void Forward(ProfileRef info, std::function<void(bool)> onFinish,
   (WebServerManager::Instance().*operation)(PacketOf(*info), std::move(onFinish));
 }
 
-void ForwardList(std::function<void(std::vector<Profile>)> response) {
-  WebServerManager::Instance().ProfileList([response](std::shared_ptr<ProfileListAck> answer) {
-    if (response) response(answer ? answer->profiles : std::vector<Profile>{});
-  });
-}
-
 }  // namespace
 
 // ---- shared folders ----
@@ -67,6 +61,23 @@ std::string EmbeddedProfilePaths::ProfileFolder() {
 
 std::string EmbeddedProfilePaths::GetCurrentProfileSavePath() {
   return ProfileRoot() + (IsSignedIn() ? "Account/" : "NotAccount/");
+}
+
+// ---- both embedded editions ----
+
+void EmbeddedProfileStore::ProfileList(std::function<void(std::vector<Profile>)> response) {
+  WebServerManager::Instance().ProfileList([response](std::shared_ptr<ProfileListAck> answer) {
+    if (response) response(answer ? answer->profiles : std::vector<Profile>{});
+  });
+}
+void EmbeddedProfileStore::ProfileCreate(ProfileRef info, std::function<void(bool)> onFinish) {
+  Forward(std::move(info), std::move(onFinish), &CommonWebServerManager::ProfileCreate);
+}
+void EmbeddedProfileStore::ProfileDelete(ProfileRef info, std::function<void(bool)> onFinish) {
+  Forward(std::move(info), std::move(onFinish), &CommonWebServerManager::ProfileDelete);
+}
+void EmbeddedProfileStore::ProfileEdit(ProfileRef info, std::function<void(bool)> onFinish) {
+  Forward(std::move(info), std::move(onFinish), &CommonWebServerManager::ProfileEdit);
 }
 
 // ---- Korean embedded edition ----
@@ -118,19 +129,6 @@ void PM_Korea_Embed::OnDeleteProfile(ProfileRef info, ProfileAction OnSuccess, P
 void PM_Korea_Embed::OnEditProfile(ProfileRef info, ProfileAction OnSuccess, ProfileAction OnFailed) {
   UpdatePath();
   EditProfileInfo_Online(std::move(info), std::move(OnSuccess), std::move(OnFailed));
-}
-
-void PM_Korea_Embed::ProfileList(std::function<void(std::vector<Profile>)> response) {
-  ForwardList(std::move(response));
-}
-void PM_Korea_Embed::ProfileCreate(ProfileRef info, std::function<void(bool)> onFinish) {
-  Forward(std::move(info), std::move(onFinish), &CommonWebServerManager::ProfileCreate);
-}
-void PM_Korea_Embed::ProfileDelete(ProfileRef info, std::function<void(bool)> onFinish) {
-  Forward(std::move(info), std::move(onFinish), &CommonWebServerManager::ProfileDelete);
-}
-void PM_Korea_Embed::ProfileEdit(ProfileRef info, std::function<void(bool)> onFinish) {
-  Forward(std::move(info), std::move(onFinish), &CommonWebServerManager::ProfileEdit);
 }
 
 // ---- the partner firm's embedded edition ----
@@ -212,17 +210,4 @@ void PM_Sriranka_Embed::SetCurrentProfile(ProfileRef info, ProfileAction OnSucce
 bool PM_Sriranka_Embed::IsNamePreventDuplication(const std::string& name) {
   if (!LocalStorageLoad()) return false;
   return ProfileStore::IsNamePreventDuplication(name);
-}
-
-void PM_Sriranka_Embed::ProfileList(std::function<void(std::vector<Profile>)> response) {
-  ForwardList(std::move(response));
-}
-void PM_Sriranka_Embed::ProfileCreate(ProfileRef info, std::function<void(bool)> onFinish) {
-  Forward(std::move(info), std::move(onFinish), &CommonWebServerManager::ProfileCreate);
-}
-void PM_Sriranka_Embed::ProfileDelete(ProfileRef info, std::function<void(bool)> onFinish) {
-  Forward(std::move(info), std::move(onFinish), &CommonWebServerManager::ProfileDelete);
-}
-void PM_Sriranka_Embed::ProfileEdit(ProfileRef info, std::function<void(bool)> onFinish) {
-  Forward(std::move(info), std::move(onFinish), &CommonWebServerManager::ProfileEdit);
 }

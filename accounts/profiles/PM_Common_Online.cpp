@@ -63,11 +63,18 @@ void SendBehindOverlay(const Req& request, const char* what, std::function<void(
   });
 }
 
+// A request with the signed-in account's token.
+template <class Req>
+Req SignedRequest() {
+  Req request;
+  request.accessToken = CommonGlobalStateData::accessToken();
+  request.accountType = CommonGlobalStateData::accountType();
+  return request;
+}
+
 // The fields the create and edit requests take from the profile alike.
 template <class Req>
 void FillProfileFields(Req& request, ProfileInfo& info) {
-  request.accessToken = CommonGlobalStateData::accessToken();
-  request.accountType = CommonGlobalStateData::accountType();
   request.profName = info.name();
   request.gender = info.gender_packet();
   request.avatar = info.profileImage_packet();
@@ -139,9 +146,7 @@ void PM_Common_Online::OnEditProfile(ProfileRef info, ProfileAction OnSuccess, P
 }
 
 void PM_Common_Online::ProfileList(std::function<void(std::vector<Profile>)> response) {
-  GAProfileListReq request;
-  request.accessToken = CommonGlobalStateData::accessToken();
-  request.accountType = CommonGlobalStateData::accountType();
+  auto request = SignedRequest<GAProfileListReq>();
   LoadingPopup::Show([request, response] {
     WebRequestManager::Send<GAProfileListAck>(request, [response](bool success,
                                                                   std::shared_ptr<GAProfileListAck> answer,
@@ -183,7 +188,7 @@ void PM_Common_Online::ProfileCreate(ProfileRef info, std::function<void(bool)> 
     if (onFinish) onFinish(false);
     return;
   }
-  GAProfileCreateReq request;
+  auto request = SignedRequest<GAProfileCreateReq>();
   FillProfileFields(request, *info);
   if (info->birthYear_packet() > 0) request.birthYear = info->birthYear_packet();
   if (info->BirthTimeStamp_packet() > 0) request.birthTimestamp = info->BirthTimeStamp_packet();
@@ -204,9 +209,7 @@ void PM_Common_Online::ProfileDelete(ProfileRef info, std::function<void(bool)> 
     if (onFinish) onFinish(false);
     return;
   }
-  GAProfileDeleteReq request;
-  request.accessToken = CommonGlobalStateData::accessToken();
-  request.accountType = CommonGlobalStateData::accountType();
+  auto request = SignedRequest<GAProfileDeleteReq>();
   request.profId = info->profile_ID();
   WebRequestManager::Send<GAProfileDeleteAck>(
       request,
@@ -222,7 +225,7 @@ void PM_Common_Online::ProfileEdit(ProfileRef info, std::function<void(bool)> on
     if (onFinish) onFinish(false);
     return;
   }
-  GAProfileEditReq request;
+  auto request = SignedRequest<GAProfileEditReq>();
   FillProfileFields(request, *info);
   request.profId = info->profile_ID();
   request.birthYear = info->birthYear_packet();

@@ -301,37 +301,37 @@ void ProfileStore::Finish(ProfileAction& OnSuccess, ProfileAction& OnFailed, boo
   if (!success && failed) failed();
 }
 
-bool ProfileStore::CreateProfile_Online(ProfileRef info, ProfileAction OnSuccess, ProfileAction OnFailed) {
-  if (!info || ProfileCount() >= maxCreateLimit) {
+bool ProfileStore::SendHeld(bool allowed, ProfileAction& heldSuccess, ProfileAction& heldFailed,
+                            ProfileAction OnSuccess, ProfileAction OnFailed,
+                            const std::function<void()>& send) {
+  if (!allowed) {
     if (OnFailed) OnFailed();
     return false;
   }
-  OnlineCreateSuccess = std::move(OnSuccess);
-  OnlineCreateFailed = std::move(OnFailed);
-  ProfileCreate(std::move(info), [this](bool success) { CreateProfileFinish(success); });
+  heldSuccess = std::move(OnSuccess);
+  heldFailed = std::move(OnFailed);
+  send();
   return true;
+}
+
+bool ProfileStore::CreateProfile_Online(ProfileRef info, ProfileAction OnSuccess, ProfileAction OnFailed) {
+  return SendHeld(info && ProfileCount() < maxCreateLimit, OnlineCreateSuccess, OnlineCreateFailed,
+                  std::move(OnSuccess), std::move(OnFailed), [&] {
+                    ProfileCreate(std::move(info), [this](bool success) { CreateProfileFinish(success); });
+                  });
 }
 
 bool ProfileStore::DeleteProfile_Online(ProfileRef info, ProfileAction OnSuccess, ProfileAction OnFailed) {
-  if (!info || ProfileCount() <= minProfileCount) {
-    if (OnFailed) OnFailed();
-    return false;
-  }
-  OnlineDeleteSuccess = std::move(OnSuccess);
-  OnlineDeleteFailed = std::move(OnFailed);
-  ProfileDelete(std::move(info), [this](bool success) { DeleteProfileFinish(success); });
-  return true;
+  return SendHeld(info && ProfileCount() > minProfileCount, OnlineDeleteSuccess, OnlineDeleteFailed,
+                  std::move(OnSuccess), std::move(OnFailed), [&] {
+                    ProfileDelete(std::move(info), [this](bool success) { DeleteProfileFinish(success); });
+                  });
 }
 
 bool ProfileStore::EditProfileInfo_Online(ProfileRef info, ProfileAction OnSuccess, ProfileAction OnFailed) {
-  if (!info) {
-    if (OnFailed) OnFailed();
-    return false;
-  }
-  OnlineEditSuccess = std::move(OnSuccess);
-  OnlineEditFailed = std::move(OnFailed);
-  ProfileEdit(info, [this, info](bool success) { EditProfileFinish(info, success); });
-  return true;
+  return SendHeld(
+      info != nullptr, OnlineEditSuccess, OnlineEditFailed, std::move(OnSuccess), std::move(OnFailed),
+      [&] { ProfileEdit(info, [this, info](bool success) { EditProfileFinish(info, success); }); });
 }
 
 void ProfileStore::EditProfileFinish(ProfileRef info, bool success) {

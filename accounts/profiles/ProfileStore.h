@@ -114,6 +114,9 @@ class ProfileStore : public IProfileManager {
   void DeleteProfileFinish(bool success) { Finish(OnlineDeleteSuccess, OnlineDeleteFailed, success); }
   // An accepted edit becomes the confirmed record; a refused one is rolled back on the device.
   void EditProfileFinish(ProfileRef info, bool success);
+  // Runs OnFailed at once when not `allowed`; else holds the pair in `held...` and sends.
+  static bool SendHeld(bool allowed, ProfileAction& heldSuccess, ProfileAction& heldFailed,
+                       ProfileAction OnSuccess, ProfileAction OnFailed, const std::function<void()>& send);
   // Clears a held pair, then runs the one of the outcome.
   static void Finish(ProfileAction& OnSuccess, ProfileAction& OnFailed, bool success);
 
