@@ -99,6 +99,33 @@ void MakeLogos(Common::AppLogos& logos, Column& c) {
   logos.hoplark_logo = c.Object("hoplark_logo");
 }
 
+// The Google and Apple buttons and the centre mark of the sign-in and sign-up pages.
+template <class Page>
+void MakeSignOn(Page* page, Column& c) {
+  page->sso.googleLogInButton = c.Button("googleLogInButton");
+  page->sso.appleLogInButton = c.Button("appleLogInButton");
+  page->center = MakeRect("center", page->transform(), {0, 0}, {0, 0});
+}
+
+// The head of a verification page: the description and the user the code or link went to.
+template <class Page>
+void MakeAddressee(Page* page, Column& c) {
+  page->descriptionText = c.Text("descriptionText");
+  page->userText = c.Text("userText");
+}
+
+// A log-out page: who is signed in (beside the account icon where the page has one), log-out
+// and the password change.
+template <class Page>
+void MakeLogOutPage(Common::AccountPageManager* manager, const char* name, Column& c) {
+  auto* page = MakePage<Page>(manager, name, c);
+  page->userText = c.Text("userText");
+  if constexpr (requires { page->iconImage; })
+    page->iconImage = MakeImage("iconImage", page->transform(), c.Next(), {90, 90});
+  page->logOutButton = c.Button("logOutButton");
+  page->changePasswordButton = c.Button("changePasswordButton");
+}
+
 }  // namespace
 
 void BuildScene(Engine::Scene) {
@@ -132,9 +159,7 @@ void BuildScene(Engine::Scene) {
   logIn->logInButton = c.Button("logInButton");
   logIn->createAccountButton = c.Button("createAccountButton");
   logIn->rememberMeToggle = c.Toggle("rememberMeToggle");
-  logIn->sso.googleLogInButton = c.Button("googleLogInButton");
-  logIn->sso.appleLogInButton = c.Button("appleLogInButton");
-  logIn->center = MakeRect("center", logIn->transform(), {0, 0}, {0, 0});
+  MakeSignOn(logIn, c);
 
   auto* signUp = MakePage<AccountSignUp>(manager, "AccountSignUp", c);
   signUp->descriptionText = c.Text("descriptionText");
@@ -146,20 +171,16 @@ void BuildScene(Engine::Scene) {
   signUp->footerKor = c.Object("footerKor");
   signUp->footerViet = c.Object("footerViet");
   signUp->footerInd = c.Object("footerInd");
-  signUp->sso.googleLogInButton = c.Button("googleLogInButton");
-  signUp->sso.appleLogInButton = c.Button("appleLogInButton");
-  signUp->center = MakeRect("center", signUp->transform(), {0, 0}, {0, 0});
+  MakeSignOn(signUp, c);
 
   auto* link = MakePage<AccountSignUpWithLink>(manager, "AccountSignUpWithLink", c);
-  link->descriptionText = c.Text("descriptionText");
-  link->userText = c.Text("userText");
+  MakeAddressee(link, c);
   link->resendButton = c.Button("resendButton");
   link->okButton = c.Button("okButton");
   MakeLogos(link->logos, c);
 
   auto* code = MakePage<AccountSignUpWithVerificationCode>(manager, "AccountSignUpWithVerificationCode", c);
-  code->descriptionText = c.Text("descriptionText");
-  code->userText = c.Text("userText");
+  MakeAddressee(code, c);
   code->verificationCodeInputField = c.Input("verificationCodeInputField");
   code->resendButton = c.Button("resendButton");
   code->okButton = c.Button("okButton");
@@ -173,8 +194,7 @@ void BuildScene(Engine::Scene) {
 
   auto* resetCode = MakePage<AccountResetPasswordWithVerificationCode>(
       manager, "AccountResetPasswordWithVerificationCode", c);
-  resetCode->descriptionText = c.Text("descriptionText");
-  resetCode->userText = c.Text("userText");
+  MakeAddressee(resetCode, c);
   resetCode->verificationCodeInputField = c.Input("verificationCodeInputField");
   resetCode->passwordInputField = c.Password("passwordInputField");
   resetCode->passwordRetypeInputField = c.Password("passwordRetypeInputField");
@@ -204,16 +224,8 @@ void BuildScene(Engine::Scene) {
   password->okButton = c.Button("okButton");
   MakeLogos(password->logos, c);
 
-  auto* logOut = MakePage<AccountLogOut>(manager, "AccountLogOut", c);
-  logOut->userText = c.Text("userText");
-  logOut->iconImage = MakeImage("iconImage", logOut->transform(), c.Next(), {90, 90});
-  logOut->logOutButton = c.Button("logOutButton");
-  logOut->changePasswordButton = c.Button("changePasswordButton");
-
-  auto* logOutVaz = MakePage<AccountLogOutVaz>(manager, "AccountLogOutVaz", c);
-  logOutVaz->userText = c.Text("userText");
-  logOutVaz->logOutButton = c.Button("logOutButton");
-  logOutVaz->changePasswordButton = c.Button("changePasswordButton");
+  MakeLogOutPage<AccountLogOut>(manager, "AccountLogOut", c);
+  MakeLogOutPage<AccountLogOutVaz>(manager, "AccountLogOutVaz", c);
 
   for (auto* page : manager->pages) page->OnCreate();
 }
