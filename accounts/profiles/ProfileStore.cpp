@@ -177,8 +177,9 @@ void ProfileStore::OnUpdateProfileList() {
   profileList = std::move(records);
 }
 
-bool ProfileStore::CreateProfile_Offline(ProfileRef info, ProfileAction OnSuccess, ProfileAction OnFailed) {
-  if (!info || ProfileCount() >= maxCreateLimit || !ProfileIds::IsValid(info->profile_ID())) {
+bool ProfileStore::StoreOnDevice(bool allowed, const ProfileRef& info, ProfileAction OnSuccess,
+                                 ProfileAction OnFailed) {
+  if (!allowed) {
     if (OnFailed) OnFailed();
     return false;
   }
@@ -186,6 +187,11 @@ bool ProfileStore::CreateProfile_Offline(ProfileRef info, ProfileAction OnSucces
   if (OnSuccess) OnSuccess();
   WriteProfileFile(*info);
   return true;
+}
+
+bool ProfileStore::CreateProfile_Offline(ProfileRef info, ProfileAction OnSuccess, ProfileAction OnFailed) {
+  bool allowed = info && ProfileCount() < maxCreateLimit && ProfileIds::IsValid(info->profile_ID());
+  return StoreOnDevice(allowed, info, std::move(OnSuccess), std::move(OnFailed));
 }
 
 bool ProfileStore::DeleteProfile_Offline(ProfileRef info, ProfileAction OnSuccess, ProfileAction OnFailed) {
@@ -207,14 +213,8 @@ bool ProfileStore::DeleteProfile_Offline(ProfileRef info, ProfileAction OnSucces
 }
 
 bool ProfileStore::EditProfileInfo_Offline(ProfileRef info, ProfileAction OnSuccess, ProfileAction OnFailed) {
-  if (!info || !profileDic.count(info->profile_ID())) {
-    if (OnFailed) OnFailed();
-    return false;
-  }
-  profileDic[info->profile_ID()] = info;
-  if (OnSuccess) OnSuccess();
-  WriteProfileFile(*info);
-  return true;
+  bool allowed = info && profileDic.count(info->profile_ID()) != 0;
+  return StoreOnDevice(allowed, info, std::move(OnSuccess), std::move(OnFailed));
 }
 
 void ProfileStore::WriteProfileFile(const ProfileInfo& info) {

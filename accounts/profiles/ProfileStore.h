@@ -75,6 +75,8 @@ class ProfileStore : public IProfileManager {
   bool CreateProfile_Offline(ProfileRef info, ProfileAction OnSuccess, ProfileAction OnFailed);
   bool DeleteProfile_Offline(ProfileRef info, ProfileAction OnSuccess, ProfileAction OnFailed);
   bool EditProfileInfo_Offline(ProfileRef info, ProfileAction OnSuccess, ProfileAction OnFailed);
+  // Runs OnFailed when not `allowed`; else holds the record, runs OnSuccess and writes its file.
+  bool StoreOnDevice(bool allowed, const ProfileRef& info, ProfileAction OnSuccess, ProfileAction OnFailed);
   void LocalStorageSaveProfileAll();
   bool LocalProfileDeleteAll();
   void WriteProfileFile(const ProfileInfo& info);
