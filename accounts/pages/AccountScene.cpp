@@ -20,215 +20,227 @@
 #include "platform/runtime/Enum.h"
 #include "platform/scene/SceneManager.h"
 
-    namespace AccountScene {
+namespace AccountScene {
 
-  namespace {
+namespace {
 
-  using namespace PopupSceneKit;
-  using Engine::Vector2;
+using namespace PopupSceneKit;
+using Engine::Vector2;
 
-  // Lays a page's elements out in one column from the top.
-  struct Column {
-    Engine::Transform* parent;
-    float y = 380;
+// Lays a page's elements out in one column from the top.
+struct Column {
+  Engine::Transform* parent;
+  float y = 380;
 
-    Vector2 Next(float height = 90) {
-      Vector2 at{0, y};
-      y -= height + 20;
-      return at;
-    }
-    Engine::Text* Text(const std::string& name) { return MakeText(name, parent, Next(60), {1000, 60}, 32); }
-    Engine::Button* Button(const std::string& name) {
-      return MakeButton(name, parent, Next(), {600, 90}, name);
-    }
-    Engine::InputField* Input(
-        const std::string& name, Engine::Transform* under = nullptr,
-        Engine::InputField::ContentType type = Engine::InputField::ContentType::Standard) {
-      // A field inside its tab object sits on that object.
-      auto* image =
-          under ? MakeImage(name, under, {0, 0}, {800, 90}) : MakeImage(name, parent, Next(), {800, 90});
-      auto* field = image->gameObject()->AddComponent<Engine::InputField>();
-      field->textComponent = MakeText("Text", image->transform(), {0, 0}, {780, 80}, 32);
-      field->contentType = type;
-      return field;
-    }
-    Engine::InputField* Password(const std::string& name) {
-      return Input(name, nullptr, Engine::InputField::ContentType::Password);
-    }
-    Engine::Toggle* Toggle(const std::string& name) {
-      auto* image = MakeImage(name, parent, Next(60), {60, 60});
-      auto* toggle = image->gameObject()->AddComponent<Engine::Toggle>();
-      toggle->graphic = MakeImage("Checkmark", image->transform(), {0, 0}, {40, 40});
-      return toggle;
-    }
-    Engine::GameObject* Object(const std::string& name, float height = 60) {
-      return MakeRect(name, parent, Next(height), {300, height})->gameObject();
-    }
+  Vector2 Next(float height = 90) {
+    Vector2 at{0, y};
+    y -= height + 20;
+    return at;
+  }
+  Engine::Text* Text(const std::string& name) { return MakeText(name, parent, Next(60), {1000, 60}, 32); }
+  Engine::Button* Button(const std::string& name) {
+    return MakeButton(name, parent, Next(), {600, 90}, name);
+  }
+  Engine::InputField* Input(
+      const std::string& name, Engine::Transform* under = nullptr,
+      Engine::InputField::ContentType type = Engine::InputField::ContentType::Standard) {
+    // A field inside its tab object sits on that object.
+    auto* image =
+        under ? MakeImage(name, under, {0, 0}, {800, 90}) : MakeImage(name, parent, Next(), {800, 90});
+    auto* field = image->gameObject()->AddComponent<Engine::InputField>();
+    field->textComponent = MakeText("Text", image->transform(), {0, 0}, {780, 80}, 32);
+    field->contentType = type;
+    return field;
+  }
+  Engine::InputField* Password(const std::string& name) {
+    return Input(name, nullptr, Engine::InputField::ContentType::Password);
+  }
+  Engine::Toggle* Toggle(const std::string& name) {
+    auto* image = MakeImage(name, parent, Next(60), {60, 60});
+    auto* toggle = image->gameObject()->AddComponent<Engine::Toggle>();
+    toggle->graphic = MakeImage("Checkmark", image->transform(), {0, 0}, {40, 40});
+    return toggle;
+  }
+  Engine::GameObject* Object(const std::string& name, float height = 60) {
+    return MakeRect(name, parent, Next(height), {300, height})->gameObject();
+  }
+};
+
+template <class Page>
+Page* MakePage(Common::AccountPageManager* manager, const char* name, Column& column) {
+  auto* rect = MakeRect(name, manager->transform(), {0, -40}, {1200, 900});
+  auto* page = rect->gameObject()->AddComponent<Page>();
+  column = Column{rect};
+  manager->AddPage(page);
+  return page;
+}
+
+void MakeTabs(Common::UserInputTabs& tabs, Column& c) {
+  tabs.emailMobileTab = c.Object("emailMobileTab");
+  tabs.emailToggle = c.Toggle("emailToggle");
+  tabs.emailToggle->SetIsOnWithoutNotify(true);
+  tabs.emailText = c.Text("emailText");
+  tabs.mobileText = c.Text("mobileText");
+  tabs.emailInputObject = c.Object("emailInputObject", 90);
+  tabs.emailInputField = c.Input("emailInputField", tabs.emailInputObject->transform(),
+                                 Engine::InputField::ContentType::EmailAddress);
+  tabs.mobileInputObject = c.Object("mobileInputObject", 90);
+  tabs.countryCodeButton =
+      MakeButton("countryCodeButton", tabs.mobileInputObject->transform(), {-500, 0}, {160, 90});
+  // The field beside the picker.
+  tabs.countryCodeText =
+      MakeText("countryCodeText", tabs.countryCodeButton->transform(), {0, 0}, {150, 80}, 32, "+82");
+  tabs.mobileInputField = c.Input("mobileInputField", tabs.mobileInputObject->transform(),
+                                  Engine::InputField::ContentType::IntegerNumber);
+}
+
+void MakeLogos(Common::AppLogos& logos, Column& c) {
+  logos.vaz_logo = c.Object("vaz_logo");
+  logos.steam_logo = c.Object("steam_logo");
+  logos.hoplark_logo = c.Object("hoplark_logo");
+}
+
+// The Google and Apple buttons and the centre mark of the sign-in and sign-up pages.
+template <class Page>
+void MakeSignOn(Page* page, Column& c) {
+  page->sso.googleLogInButton = c.Button("googleLogInButton");
+  page->sso.appleLogInButton = c.Button("appleLogInButton");
+  page->center = MakeRect("center", page->transform(), {0, 0}, {0, 0});
+}
+
+// The head of a verification page: the description and the user the code or link went to.
+template <class Page>
+void MakeAddressee(Page* page, Column& c) {
+  page->descriptionText = c.Text("descriptionText");
+  page->userText = c.Text("userText");
+}
+
+// A log-out page: who is signed in (beside the account icon where the page has one), log-out
+// and the password change.
+template <class Page>
+void MakeLogOutPage(Common::AccountPageManager* manager, const char* name, Column& c) {
+  auto* page = MakePage<Page>(manager, name, c);
+  page->userText = c.Text("userText");
+  if constexpr (requires { page->iconImage; })
+    page->iconImage = MakeImage("iconImage", page->transform(), c.Next(), {90, 90});
+  page->logOutButton = c.Button("logOutButton");
+  page->changePasswordButton = c.Button("changePasswordButton");
+}
+
+}  // namespace
+
+void BuildScene(Engine::Scene) {
+  using namespace Common;
+  auto* root = MakeCanvas(kSceneName, 0);
+  auto* managerRect = MakeRect("AccountPageManager", root, {0, 0}, {1920, 1080});
+  auto* manager = managerRect->gameObject()->AddComponent<AccountPageManager>();
+  manager->titleText = MakeText("TitleText", root, {0, 480}, {1200, 80}, 40);
+  manager->backButton = MakeButton("BackButton", root, {-860, 480}, {120, 90}, "<");
+  // The Korean embedded edition leaves to its launcher unless the account was opened from the
+  // settings.
+  manager->leavesToPreviousScene = [] {
+    auto* app = AppManager::Instance();
+    return AccountManager::AccType() != 3 || (app && app->GetPrevScene() == SceneLevel::Settings);
+  };
+  manager->askToOpenLauncher = [] {
+    MessageBoxPopup::ShowMessageBox(
+        CommonExtension::ToLocalizedText("Quit"), true,
+        [] {
+          auto launcher =
+              Engine::EnumParse<IdentificationType>(*GlobalStateData::launcher_appIdentificationMid);
+          if (auto* app = AppManager::Instance(); app && launcher) app->GoToOpenUrl(*launcher);
+        },
+        nullptr);
   };
 
-  template <class Page>
-  Page* MakePage(Common::AccountPageManager* manager, const char* name, Column& column) {
-    auto* rect = MakeRect(name, manager->transform(), {0, -40}, {1200, 900});
-    auto* page = rect->gameObject()->AddComponent<Page>();
-    column = Column{rect};
-    manager->AddPage(page);
-    return page;
-  }
+  Column c{managerRect};
+  auto* logIn = MakePage<AccountLogIn>(manager, "AccountLogIn", c);
+  MakeTabs(logIn->tabs, c);
+  logIn->passwordInputField = c.Password("passwordInputField");
+  logIn->forgotPasswordButton = c.Button("forgotPasswordButton");
+  logIn->logInButton = c.Button("logInButton");
+  logIn->createAccountButton = c.Button("createAccountButton");
+  logIn->rememberMeToggle = c.Toggle("rememberMeToggle");
+  MakeSignOn(logIn, c);
 
-  void MakeTabs(Common::UserInputTabs& tabs, Column& c) {
-    tabs.emailMobileTab = c.Object("emailMobileTab");
-    tabs.emailToggle = c.Toggle("emailToggle");
-    tabs.emailToggle->SetIsOnWithoutNotify(true);
-    tabs.emailText = c.Text("emailText");
-    tabs.mobileText = c.Text("mobileText");
-    tabs.emailInputObject = c.Object("emailInputObject", 90);
-    tabs.emailInputField = c.Input("emailInputField", tabs.emailInputObject->transform(),
-                                   Engine::InputField::ContentType::EmailAddress);
-    tabs.mobileInputObject = c.Object("mobileInputObject", 90);
-    tabs.countryCodeButton =
-        MakeButton("countryCodeButton", tabs.mobileInputObject->transform(), {-500, 0}, {160, 90});
-    // The field beside the picker.
-    tabs.countryCodeText =
-        MakeText("countryCodeText", tabs.countryCodeButton->transform(), {0, 0}, {150, 80}, 32, "+82");
-    tabs.mobileInputField = c.Input("mobileInputField", tabs.mobileInputObject->transform(),
-                                    Engine::InputField::ContentType::IntegerNumber);
-  }
+  auto* signUp = MakePage<AccountSignUp>(manager, "AccountSignUp", c);
+  signUp->descriptionText = c.Text("descriptionText");
+  MakeTabs(signUp->tabs, c);
+  signUp->passwordInputField = c.Password("passwordInputField");
+  signUp->retypePasswordInputField = c.Password("retypePasswordInputField");
+  signUp->createAccountButton = c.Button("createAccountButton");
+  signUp->footerEng = c.Object("footerEng");
+  signUp->footerKor = c.Object("footerKor");
+  signUp->footerViet = c.Object("footerViet");
+  signUp->footerInd = c.Object("footerInd");
+  MakeSignOn(signUp, c);
 
-  void MakeLogos(Common::AppLogos& logos, Column& c) {
-    logos.vaz_logo = c.Object("vaz_logo");
-    logos.steam_logo = c.Object("steam_logo");
-    logos.hoplark_logo = c.Object("hoplark_logo");
-  }
+  auto* link = MakePage<AccountSignUpWithLink>(manager, "AccountSignUpWithLink", c);
+  MakeAddressee(link, c);
+  link->resendButton = c.Button("resendButton");
+  link->okButton = c.Button("okButton");
+  MakeLogos(link->logos, c);
 
-  }  // namespace
+  auto* code = MakePage<AccountSignUpWithVerificationCode>(manager, "AccountSignUpWithVerificationCode", c);
+  MakeAddressee(code, c);
+  code->verificationCodeInputField = c.Input("verificationCodeInputField");
+  code->resendButton = c.Button("resendButton");
+  code->okButton = c.Button("okButton");
+  MakeLogos(code->logos, c);
 
-  void BuildScene(Engine::Scene) {
-    using namespace Common;
-    auto* root = MakeCanvas(kSceneName, 0);
-    auto* managerRect = MakeRect("AccountPageManager", root, {0, 0}, {1920, 1080});
-    auto* manager = managerRect->gameObject()->AddComponent<AccountPageManager>();
-    manager->titleText = MakeText("TitleText", root, {0, 480}, {1200, 80}, 40);
-    manager->backButton = MakeButton("BackButton", root, {-860, 480}, {120, 90}, "<");
-    // The Korean embedded edition leaves to its launcher unless the account was opened from the
-    // settings.
-    manager->leavesToPreviousScene = [] {
-      auto* app = AppManager::Instance();
-      return AccountManager::AccType() != 3 || (app && app->GetPrevScene() == SceneLevel::Settings);
-    };
-    manager->askToOpenLauncher = [] {
-      MessageBoxPopup::ShowMessageBox(
-          CommonExtension::ToLocalizedText("Quit"), true,
-          [] {
-            auto launcher =
-                Engine::EnumParse<IdentificationType>(*GlobalStateData::launcher_appIdentificationMid);
-            if (auto* app = AppManager::Instance(); app && launcher) app->GoToOpenUrl(*launcher);
-          },
-          nullptr);
-    };
+  auto* reset = MakePage<AccountResetPassword>(manager, "AccountResetPassword", c);
+  MakeTabs(reset->tabs, c);
+  reset->descriptionText = c.Text("descriptionText");
+  reset->sendVerificationCodeButton = c.Button("sendVerificationCodeButton");
+  MakeLogos(reset->logos, c);
 
-    Column c{managerRect};
-    auto* logIn = MakePage<AccountLogIn>(manager, "AccountLogIn", c);
-    MakeTabs(logIn->tabs, c);
-    logIn->passwordInputField = c.Password("passwordInputField");
-    logIn->forgotPasswordButton = c.Button("forgotPasswordButton");
-    logIn->logInButton = c.Button("logInButton");
-    logIn->createAccountButton = c.Button("createAccountButton");
-    logIn->rememberMeToggle = c.Toggle("rememberMeToggle");
-    logIn->sso.googleLogInButton = c.Button("googleLogInButton");
-    logIn->sso.appleLogInButton = c.Button("appleLogInButton");
-    logIn->center = MakeRect("center", logIn->transform(), {0, 0}, {0, 0});
+  auto* resetCode = MakePage<AccountResetPasswordWithVerificationCode>(
+      manager, "AccountResetPasswordWithVerificationCode", c);
+  MakeAddressee(resetCode, c);
+  resetCode->verificationCodeInputField = c.Input("verificationCodeInputField");
+  resetCode->passwordInputField = c.Password("passwordInputField");
+  resetCode->passwordRetypeInputField = c.Password("passwordRetypeInputField");
+  resetCode->okButton = c.Button("okButton");
+  resetCode->resendVerificationCodeButton = c.Button("resendVerificationCodeButton");
+  MakeLogos(resetCode->logos, c);
 
-    auto* signUp = MakePage<AccountSignUp>(manager, "AccountSignUp", c);
-    signUp->descriptionText = c.Text("descriptionText");
-    MakeTabs(signUp->tabs, c);
-    signUp->passwordInputField = c.Password("passwordInputField");
-    signUp->retypePasswordInputField = c.Password("retypePasswordInputField");
-    signUp->createAccountButton = c.Button("createAccountButton");
-    signUp->footerEng = c.Object("footerEng");
-    signUp->footerKor = c.Object("footerKor");
-    signUp->footerViet = c.Object("footerViet");
-    signUp->footerInd = c.Object("footerInd");
-    signUp->sso.googleLogInButton = c.Button("googleLogInButton");
-    signUp->sso.appleLogInButton = c.Button("appleLogInButton");
-    signUp->center = MakeRect("center", signUp->transform(), {0, 0}, {0, 0});
+  auto* email = MakePage<AccountChangeEmail>(manager, "AccountChangeEmail", c);
+  email->emailText = c.Text("emailText");
+  email->descriptionText = c.Text("descriptionText");
+  email->newEmailInputField =
+      c.Input("newEmailInputField", nullptr, Engine::InputField::ContentType::EmailAddress);
+  email->sendVerificationCodeButton = c.Button("sendVerificationCodeButton");
 
-    auto* link = MakePage<AccountSignUpWithLink>(manager, "AccountSignUpWithLink", c);
-    link->descriptionText = c.Text("descriptionText");
-    link->userText = c.Text("userText");
-    link->resendButton = c.Button("resendButton");
-    link->okButton = c.Button("okButton");
-    MakeLogos(link->logos, c);
+  auto* emailCode =
+      MakePage<AccountChangeEmailWithVerificationCode>(manager, "AccountChangeEmailWithVerificationCode", c);
+  emailCode->descriptionText = c.Text("descriptionText");
+  emailCode->emailText = c.Text("emailText");
+  emailCode->verificationCodeInputField = c.Input("verificationCodeInputField");
+  emailCode->okButton = c.Button("okButton");
+  emailCode->resendVerificationCodebutton = c.Button("resendVerificationCodebutton");
 
-    auto* code = MakePage<AccountSignUpWithVerificationCode>(manager, "AccountSignUpWithVerificationCode", c);
-    code->descriptionText = c.Text("descriptionText");
-    code->userText = c.Text("userText");
-    code->verificationCodeInputField = c.Input("verificationCodeInputField");
-    code->resendButton = c.Button("resendButton");
-    code->okButton = c.Button("okButton");
-    MakeLogos(code->logos, c);
+  auto* password = MakePage<AccountChangePassword>(manager, "AccountChangePassword", c);
+  password->currentPasswordInputField = c.Password("currentPasswordInputField");
+  password->newPasswordInputField = c.Password("newPasswordInputField");
+  password->retypePasswordInputField = c.Password("retypePasswordInputField");
+  password->okButton = c.Button("okButton");
+  MakeLogos(password->logos, c);
 
-    auto* reset = MakePage<AccountResetPassword>(manager, "AccountResetPassword", c);
-    MakeTabs(reset->tabs, c);
-    reset->descriptionText = c.Text("descriptionText");
-    reset->sendVerificationCodeButton = c.Button("sendVerificationCodeButton");
-    MakeLogos(reset->logos, c);
+  MakeLogOutPage<AccountLogOut>(manager, "AccountLogOut", c);
+  MakeLogOutPage<AccountLogOutVaz>(manager, "AccountLogOutVaz", c);
 
-    auto* resetCode = MakePage<AccountResetPasswordWithVerificationCode>(
-        manager, "AccountResetPasswordWithVerificationCode", c);
-    resetCode->descriptionText = c.Text("descriptionText");
-    resetCode->userText = c.Text("userText");
-    resetCode->verificationCodeInputField = c.Input("verificationCodeInputField");
-    resetCode->passwordInputField = c.Password("passwordInputField");
-    resetCode->passwordRetypeInputField = c.Password("passwordRetypeInputField");
-    resetCode->okButton = c.Button("okButton");
-    resetCode->resendVerificationCodeButton = c.Button("resendVerificationCodeButton");
-    MakeLogos(resetCode->logos, c);
+  for (auto* page : manager->pages) page->OnCreate();
+}
 
-    auto* email = MakePage<AccountChangeEmail>(manager, "AccountChangeEmail", c);
-    email->emailText = c.Text("emailText");
-    email->descriptionText = c.Text("descriptionText");
-    email->newEmailInputField =
-        c.Input("newEmailInputField", nullptr, Engine::InputField::ContentType::EmailAddress);
-    email->sendVerificationCodeButton = c.Button("sendVerificationCodeButton");
+void RegisterScene() {
+  Engine::SceneManager::RegisterScene(kSceneName, &BuildScene);
+  Engine::SceneManager::RegisterScene(Common::TermsContent::kSceneName, &Common::TermsContent::BuildScene);
+  Engine::SceneManager::RegisterScene(Common::SignInPopup::kSceneName, &Common::SignInPopup::BuildScene);
+}
 
-    auto* emailCode = MakePage<AccountChangeEmailWithVerificationCode>(
-        manager, "AccountChangeEmailWithVerificationCode", c);
-    emailCode->descriptionText = c.Text("descriptionText");
-    emailCode->emailText = c.Text("emailText");
-    emailCode->verificationCodeInputField = c.Input("verificationCodeInputField");
-    emailCode->okButton = c.Button("okButton");
-    emailCode->resendVerificationCodebutton = c.Button("resendVerificationCodebutton");
-
-    auto* password = MakePage<AccountChangePassword>(manager, "AccountChangePassword", c);
-    password->currentPasswordInputField = c.Password("currentPasswordInputField");
-    password->newPasswordInputField = c.Password("newPasswordInputField");
-    password->retypePasswordInputField = c.Password("retypePasswordInputField");
-    password->okButton = c.Button("okButton");
-    MakeLogos(password->logos, c);
-
-    auto* logOut = MakePage<AccountLogOut>(manager, "AccountLogOut", c);
-    logOut->userText = c.Text("userText");
-    logOut->iconImage = MakeImage("iconImage", logOut->transform(), c.Next(), {90, 90});
-    logOut->logOutButton = c.Button("logOutButton");
-    logOut->changePasswordButton = c.Button("changePasswordButton");
-
-    auto* logOutVaz = MakePage<AccountLogOutVaz>(manager, "AccountLogOutVaz", c);
-    logOutVaz->userText = c.Text("userText");
-    logOutVaz->logOutButton = c.Button("logOutButton");
-    logOutVaz->changePasswordButton = c.Button("changePasswordButton");
-
-    for (auto* page : manager->pages) page->OnCreate();
-  }
-
-  void RegisterScene() {
-    Engine::SceneManager::RegisterScene(kSceneName, &BuildScene);
-    Engine::SceneManager::RegisterScene(Common::TermsContent::kSceneName, &Common::TermsContent::BuildScene);
-    Engine::SceneManager::RegisterScene(Common::SignInPopup::kSceneName, &Common::SignInPopup::BuildScene);
-  }
-
-  Common::AccountPageManager* Manager() {
-    auto* go = Engine::GameObject::Find("AccountPageManager");
-    return go ? go->GetComponent<Common::AccountPageManager>() : nullptr;
-  }
+Common::AccountPageManager* Manager() {
+  auto* go = Engine::GameObject::Find("AccountPageManager");
+  return go ? go->GetComponent<Common::AccountPageManager>() : nullptr;
+}
 
 }  // namespace AccountScene

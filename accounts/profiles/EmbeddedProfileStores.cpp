@@ -34,12 +34,6 @@ void Forward(ProfileRef info, std::function<void(bool)> onFinish,
   (WebServerManager::Instance().*operation)(PacketOf(*info), std::move(onFinish));
 }
 
-void ForwardList(std::function<void(std::vector<Profile>)> response) {
-  WebServerManager::Instance().ProfileList([response](std::shared_ptr<ProfileListAck> answer) {
-    if (response) response(answer ? answer->profiles : std::vector<Profile>{});
-  });
-}
-
 }  // namespace
 
 // ---- shared folders ----
@@ -69,6 +63,23 @@ std::string EmbeddedProfilePaths::GetCurrentProfileSavePath() {
   return ProfileRoot() + (IsSignedIn() ? "Account/" : "NotAccount/");
 }
 
+// ---- both embedded editions ----
+
+void EmbeddedProfileStore::ProfileList(std::function<void(std::vector<Profile>)> response) {
+  WebServerManager::Instance().ProfileList([response](std::shared_ptr<ProfileListAck> answer) {
+    if (response) response(answer ? answer->profiles : std::vector<Profile>{});
+  });
+}
+void EmbeddedProfileStore::ProfileCreate(ProfileRef info, std::function<void(bool)> onFinish) {
+  Forward(std::move(info), std::move(onFinish), &CommonWebServerManager::ProfileCreate);
+}
+void EmbeddedProfileStore::ProfileDelete(ProfileRef info, std::function<void(bool)> onFinish) {
+  Forward(std::move(info), std::move(onFinish), &CommonWebServerManager::ProfileDelete);
+}
+void EmbeddedProfileStore::ProfileEdit(ProfileRef info, std::function<void(bool)> onFinish) {
+  Forward(std::move(info), std::move(onFinish), &CommonWebServerManager::ProfileEdit);
+}
+
 // ---- Korean embedded edition ----
 
 CONFIGIDX PM_Korea_Embed::CurrentProfileKey() const {
@@ -85,45 +96,16 @@ void PM_Korea_Embed::OnInitialize(ProfileAction OnSuccess, ProfileAction OnFaile
 }
 
 void PM_Korea_Embed::Initialize_online(ProfileAction OnSuccess, ProfileAction OnFailed) {
-  initialize = false;
-  OnlineInitSuccess = std::move(OnSuccess);
-  OnlineInitFailed = std::move(OnFailed);
-  ProfileList([this](std::vector<Profile> profiles) {
-    auto success = std::move(OnlineInitSuccess);
-    auto failed = std::move(OnlineInitFailed);
-    OnlineInitSuccess = OnlineInitFailed = nullptr;
-    if (profiles.empty()) {
-      profileDic.clear();
-      initialize = false;
-      if (failed) failed();
-      return;
-    }
-    LocalProfileDeleteAll();
-    FillFromServer(profiles);
-    OnUpdateProfileList();
-    auto current = GetCurrentProfile();
-    MakeCurrent(current ? current : (profileList.empty() ? nullptr : profileList.front()));
+  RefreshSteps steps;
+  steps.initializing = true;
+  steps.onEmpty = [this] { profileDic.clear(); };
+  // The device copy is replaced by the server's list.
+  steps.beforeFill = [this] { LocalProfileDeleteAll(); };
+  steps.afterList = [this] {
+    MakeCurrentOrFirst();
     LocalStorageSaveProfileAll();
-    if (success) success();
-    initialize = true;
-  });
-}
-
-void PM_Korea_Embed::OnlineUpdateProfile(ProfileAction OnSuccess, ProfileAction OnFailed) {
-  OnlineInitSuccess = std::move(OnSuccess);
-  OnlineInitFailed = std::move(OnFailed);
-  ProfileList([this](std::vector<Profile> profiles) {
-    auto success = std::move(OnlineInitSuccess);
-    auto failed = std::move(OnlineInitFailed);
-    OnlineInitSuccess = OnlineInitFailed = nullptr;
-    if (profiles.empty()) {
-      if (failed) failed();
-      return;
-    }
-    FillFromServer(profiles);
-    OnUpdateProfileList();
-    if (success) success();
-  });
+  };
+  RefreshFromServer(std::move(OnSuccess), std::move(OnFailed), std::move(steps));
 }
 
 void PM_Korea_Embed::OnUpdateProfile(ProfileAction OnSuccess, ProfileAction OnFailed) {
@@ -135,73 +117,18 @@ void PM_Korea_Embed::OnUpdateProfile(ProfileAction OnSuccess, ProfileAction OnFa
 
 void PM_Korea_Embed::OnCreateProfile(ProfileRef info, ProfileAction OnSuccess, ProfileAction OnFailed) {
   UpdatePath();
-  if (!info || ProfileCount() >= maxCreateLimit) {
-    if (OnFailed) OnFailed();
-  } else {
-    OnlineCreateSuccess = std::move(OnSuccess);
-    OnlineCreateFailed = std::move(OnFailed);
-    ProfileCreate(std::move(info), [this](bool success) {
-      auto ok = std::move(OnlineCreateSuccess);
-      auto failed = std::move(OnlineCreateFailed);
-      OnlineCreateSuccess = OnlineCreateFailed = nullptr;
-      if (success && ok) ok();
-      if (!success && failed) failed();
-    });
-  }
+  CreateProfile_Online(std::move(info), std::move(OnSuccess), std::move(OnFailed));
   OnUpdateProfileList();
 }
 
 void PM_Korea_Embed::OnDeleteProfile(ProfileRef info, ProfileAction OnSuccess, ProfileAction OnFailed) {
   UpdatePath();
-  if (!info || ProfileCount() <= minProfileCount) {
-    if (OnFailed) OnFailed();
-    return;
-  }
-  OnlineDeleteSuccess = std::move(OnSuccess);
-  OnlineDeleteFailed = std::move(OnFailed);
-  ProfileDelete(std::move(info), [this](bool success) {
-    auto ok = std::move(OnlineDeleteSuccess);
-    auto failed = std::move(OnlineDeleteFailed);
-    OnlineDeleteSuccess = OnlineDeleteFailed = nullptr;
-    if (success && ok) ok();
-    if (!success && failed) failed();
-  });
+  DeleteProfile_Online(std::move(info), std::move(OnSuccess), std::move(OnFailed));
 }
 
 void PM_Korea_Embed::OnEditProfile(ProfileRef info, ProfileAction OnSuccess, ProfileAction OnFailed) {
   UpdatePath();
-  if (!info) {
-    if (OnFailed) OnFailed();
-    return;
-  }
-  OnlineEditSuccess = std::move(OnSuccess);
-  OnlineEditFailed = std::move(OnFailed);
-  ProfileEdit(info, [this, info](bool success) {
-    auto ok = std::move(OnlineEditSuccess);
-    auto failed = std::move(OnlineEditFailed);
-    OnlineEditSuccess = OnlineEditFailed = nullptr;
-    if (success) {
-      confirmed_.insert_or_assign(info->profile_ID(), *info);
-      RaiseChanged();
-      if (ok) ok();
-    } else {
-      RollBack(info);
-      if (failed) failed();
-    }
-  });
-}
-
-void PM_Korea_Embed::ProfileList(std::function<void(std::vector<Profile>)> response) {
-  ForwardList(std::move(response));
-}
-void PM_Korea_Embed::ProfileCreate(ProfileRef info, std::function<void(bool)> onFinish) {
-  Forward(std::move(info), std::move(onFinish), &CommonWebServerManager::ProfileCreate);
-}
-void PM_Korea_Embed::ProfileDelete(ProfileRef info, std::function<void(bool)> onFinish) {
-  Forward(std::move(info), std::move(onFinish), &CommonWebServerManager::ProfileDelete);
-}
-void PM_Korea_Embed::ProfileEdit(ProfileRef info, std::function<void(bool)> onFinish) {
-  Forward(std::move(info), std::move(onFinish), &CommonWebServerManager::ProfileEdit);
+  EditProfileInfo_Online(std::move(info), std::move(OnSuccess), std::move(OnFailed));
 }
 
 // ---- the partner firm's embedded edition ----
@@ -283,17 +210,4 @@ void PM_Sriranka_Embed::SetCurrentProfile(ProfileRef info, ProfileAction OnSucce
 bool PM_Sriranka_Embed::IsNamePreventDuplication(const std::string& name) {
   if (!LocalStorageLoad()) return false;
   return ProfileStore::IsNamePreventDuplication(name);
-}
-
-void PM_Sriranka_Embed::ProfileList(std::function<void(std::vector<Profile>)> response) {
-  ForwardList(std::move(response));
-}
-void PM_Sriranka_Embed::ProfileCreate(ProfileRef info, std::function<void(bool)> onFinish) {
-  Forward(std::move(info), std::move(onFinish), &CommonWebServerManager::ProfileCreate);
-}
-void PM_Sriranka_Embed::ProfileDelete(ProfileRef info, std::function<void(bool)> onFinish) {
-  Forward(std::move(info), std::move(onFinish), &CommonWebServerManager::ProfileDelete);
-}
-void PM_Sriranka_Embed::ProfileEdit(ProfileRef info, std::function<void(bool)> onFinish) {
-  Forward(std::move(info), std::move(onFinish), &CommonWebServerManager::ProfileEdit);
 }

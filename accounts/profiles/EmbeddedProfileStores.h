@@ -20,34 +20,38 @@ struct EmbeddedProfilePaths {
   static bool IsSignedIn();
 };
 
-class PM_Korea_Embed : public ProfileStore {
+// What both embedded editions share: the shared folder, their create limit, and the server
+// operations handed to the web server manager.
+class EmbeddedProfileStore : public ProfileStore {
  public:
-  PM_Korea_Embed() { maxCreateLimit = 25; }
-
-  void OnInitialize(ProfileAction OnSuccess, ProfileAction OnFailed) override;
-  void OnUpdateProfile(ProfileAction OnSuccess, ProfileAction OnFailed) override;
-  void OnCreateProfile(ProfileRef info, ProfileAction OnSuccess, ProfileAction OnFailed) override;
-  void OnDeleteProfile(ProfileRef info, ProfileAction OnSuccess, ProfileAction OnFailed) override;
-  void OnEditProfile(ProfileRef info, ProfileAction OnSuccess, ProfileAction OnFailed) override;
   void ProfileList(std::function<void(std::vector<Profile>)> response) override;
   void ProfileCreate(ProfileRef info, std::function<void(bool)> onFinish) override;
   void ProfileDelete(ProfileRef info, std::function<void(bool)> onFinish) override;
   void ProfileEdit(ProfileRef info, std::function<void(bool)> onFinish) override;
 
  protected:
+  EmbeddedProfileStore() { maxCreateLimit = 25; }
   std::string ProfileFolder() const override { return EmbeddedProfilePaths::ProfileFolder(); }
-  CONFIGIDX CurrentProfileKey() const override;
   const char* CreateLimitConstant() const override { return "profile_create_limited_embed"; }
+};
+
+class PM_Korea_Embed : public EmbeddedProfileStore {
+ public:
+  void OnInitialize(ProfileAction OnSuccess, ProfileAction OnFailed) override;
+  void OnUpdateProfile(ProfileAction OnSuccess, ProfileAction OnFailed) override;
+  void OnCreateProfile(ProfileRef info, ProfileAction OnSuccess, ProfileAction OnFailed) override;
+  void OnDeleteProfile(ProfileRef info, ProfileAction OnSuccess, ProfileAction OnFailed) override;
+  void OnEditProfile(ProfileRef info, ProfileAction OnSuccess, ProfileAction OnFailed) override;
+
+ protected:
+  CONFIGIDX CurrentProfileKey() const override;
 
  private:
   void Initialize_online(ProfileAction OnSuccess, ProfileAction OnFailed);
-  void OnlineUpdateProfile(ProfileAction OnSuccess, ProfileAction OnFailed);
 };
 
-class PM_Sriranka_Embed : public ProfileStore {
+class PM_Sriranka_Embed : public EmbeddedProfileStore {
  public:
-  PM_Sriranka_Embed() { maxCreateLimit = 25; }
-
   void OnInitialize(ProfileAction OnSuccess, ProfileAction OnFailed) override;
   void OnUpdateProfile(ProfileAction OnSuccess, ProfileAction OnFailed) override;
   void OnCreateProfile(ProfileRef info, ProfileAction OnSuccess, ProfileAction OnFailed) override;
@@ -55,15 +59,9 @@ class PM_Sriranka_Embed : public ProfileStore {
   void OnEditProfile(ProfileRef info, ProfileAction OnSuccess, ProfileAction OnFailed) override;
   void SetCurrentProfile(ProfileRef info, ProfileAction OnSuccess, ProfileAction OnFailed) override;
   bool IsNamePreventDuplication(const std::string& name) override;
-  void ProfileList(std::function<void(std::vector<Profile>)> response) override;
-  void ProfileCreate(ProfileRef info, std::function<void(bool)> onFinish) override;
-  void ProfileDelete(ProfileRef info, std::function<void(bool)> onFinish) override;
-  void ProfileEdit(ProfileRef info, std::function<void(bool)> onFinish) override;
 
  protected:
-  std::string ProfileFolder() const override { return EmbeddedProfilePaths::ProfileFolder(); }
   CONFIGIDX CurrentProfileKey() const override;
-  const char* CreateLimitConstant() const override { return "profile_create_limited_embed"; }
   // By name, in the culture-aware order of text.
   bool Before(const ProfileInfo& a, const ProfileInfo& b) const override;
 };

@@ -34,6 +34,7 @@ template <class Ack>
 WebRequestManager::Callback<Ack> FinishAnswer(const char* what, std::function<void(bool)> onFinish,
                                               std::function<void(Ack&)> onAccepted) {
   return [what, onFinish, onAccepted](bool success, std::shared_ptr<Ack> answer, const std::string& error) {
+    LoadingPopup::Hide();
     auto finish = [onFinish](bool ok) {
       if (onFinish) onFinish(ok);
     };
@@ -51,6 +52,37 @@ WebRequestManager::Callback<Ack> FinishAnswer(const char* what, std::function<vo
     if (onAccepted) onAccepted(*answer);
     finish(true);
   };
+}
+
+// Sends behind the loading overlay; the answer goes to `FinishAnswer`.
+template <class Ack, class Req>
+void SendBehindOverlay(const Req& request, const char* what, std::function<void(bool)> onFinish,
+                       std::function<void(Ack&)> onAccepted) {
+  LoadingPopup::Show([request, what, onFinish, onAccepted] {
+    WebRequestManager::Send<Ack>(request, FinishAnswer<Ack>(what, onFinish, onAccepted));
+  });
+}
+
+// A request with the signed-in account's token.
+template <class Req>
+Req SignedRequest() {
+  Req request;
+  request.accessToken = CommonGlobalStateData::accessToken();
+  request.accountType = CommonGlobalStateData::accountType();
+  return request;
+}
+
+// The fields the create and edit requests take from the profile alike.
+template <class Req>
+void FillProfileFields(Req& request, ProfileInfo& info) {
+  request.profName = info.name();
+  request.gender = info.gender_packet();
+  request.avatar = info.profileImage_packet();
+  request.englishLevel = info.englishLevel_packet();
+  request.dailyScreenTimeLimit = info.DailyScreenTimeLimit();
+  request.dailyLearningGoal = info.DailyLearningGoal();
+  request.reviewTimeFrequency = info.ReviewTime_Frequency_packet();
+  request.reviewPreferences = PreferencesOf(info);
 }
 
 }  // namespace
@@ -114,9 +146,7 @@ void PM_Common_Online::OnEditProfile(ProfileRef info, ProfileAction OnSuccess, P
 }
 
 void PM_Common_Online::ProfileList(std::function<void(std::vector<Profile>)> response) {
-  GAProfileListReq request;
-  request.accessToken = CommonGlobalStateData::accessToken();
-  request.accountType = CommonGlobalStateData::accountType();
+  auto request = SignedRequest<GAProfileListReq>();
   LoadingPopup::Show([request, response] {
     WebRequestManager::Send<GAProfileListAck>(request, [response](bool success,
                                                                   std::shared_ptr<GAProfileListAck> answer,
@@ -140,59 +170,17 @@ void PM_Common_Online::ProfileList(std::function<void(std::vector<Profile>)> res
 }
 
 void PM_Common_Online::Initialize_online(ProfileAction OnSuccess, ProfileAction OnFailed) {
-  initialize = false;
-  OnlineInitSuccess = std::move(OnSuccess);
-  OnlineInitFailed = std::move(OnFailed);
-  ProfileList([this](std::vector<Profile> profiles) {
-    auto success = std::move(OnlineInitSuccess);
-    auto failed = std::move(OnlineInitFailed);
-    OnlineInitSuccess = OnlineInitFailed = nullptr;
-    if (profiles.empty()) {
-      initialize = false;
-      if (failed) failed();
-      return;
-    }
-    FillFromServer(profiles);
-    OnUpdateProfileList();
+  RefreshSteps steps;
+  steps.initializing = true;
+  steps.afterList = [this] {
     if (kidsProfileID.empty()) {
-      auto current = GetCurrentProfile();
-      MakeCurrent(current ? current : (profileList.empty() ? nullptr : profileList.front()));
+      MakeCurrentOrFirst();
     } else {
       MakeCurrent(GetProfileUUID(kidsProfileID));
       kidsProfileID.clear();
     }
-    if (success) success();
-    initialize = true;
-  });
-}
-
-void PM_Common_Online::OnlineUpdateProfile(ProfileAction OnSuccess, ProfileAction OnFailed) {
-  OnlineInitSuccess = std::move(OnSuccess);
-  OnlineInitFailed = std::move(OnFailed);
-  ProfileList([this](std::vector<Profile> profiles) {
-    auto success = std::move(OnlineInitSuccess);
-    auto failed = std::move(OnlineInitFailed);
-    OnlineInitSuccess = OnlineInitFailed = nullptr;
-    if (profiles.empty()) {
-      if (failed) failed();
-      return;
-    }
-    FillFromServer(profiles);
-    OnUpdateProfileList();
-    if (success) success();
-  });
-}
-
-bool PM_Common_Online::CreateProfile_Online(ProfileRef info, ProfileAction OnSuccess,
-                                            ProfileAction OnFailed) {
-  if (!info || ProfileCount() >= maxCreateLimit) {
-    if (OnFailed) OnFailed();
-    return false;
-  }
-  OnlineCreateSuccess = std::move(OnSuccess);
-  OnlineCreateFailed = std::move(OnFailed);
-  ProfileCreate(std::move(info), [this](bool success) { CreateProfileFinish(success); });
-  return true;
+  };
+  RefreshFromServer(std::move(OnSuccess), std::move(OnFailed), std::move(steps));
 }
 
 void PM_Common_Online::ProfileCreate(ProfileRef info, std::function<void(bool)> onFinish) {
@@ -200,55 +188,20 @@ void PM_Common_Online::ProfileCreate(ProfileRef info, std::function<void(bool)> 
     if (onFinish) onFinish(false);
     return;
   }
-  GAProfileCreateReq request;
-  request.accessToken = CommonGlobalStateData::accessToken();
-  request.accountType = CommonGlobalStateData::accountType();
-  request.profName = info->name();
+  auto request = SignedRequest<GAProfileCreateReq>();
+  FillProfileFields(request, *info);
   if (info->birthYear_packet() > 0) request.birthYear = info->birthYear_packet();
   if (info->BirthTimeStamp_packet() > 0) request.birthTimestamp = info->BirthTimeStamp_packet();
-  request.gender = info->gender_packet();
-  request.avatar = info->profileImage_packet();
-  request.englishLevel = info->englishLevel_packet();
-  request.dailyScreenTimeLimit = info->DailyScreenTimeLimit();
-  request.dailyLearningGoal = info->DailyLearningGoal();
-  request.reviewTimeFrequency = info->ReviewTime_Frequency_packet();
-  request.reviewPreferences = PreferencesOf(*info);
   if (!info->InterestList().empty()) request.interests = info->InterestList();
-  LoadingPopup::Show([this, request, onFinish] {
-    WebRequestManager::Send<GAProfileCreateAck>(
-        request,
-        [this, onFinish](bool success, std::shared_ptr<GAProfileCreateAck> answer, const std::string& error) {
-          LoadingPopup::Hide();
-          FinishAnswer<GAProfileCreateAck>("GAProfileCreateReq", onFinish, [this](GAProfileCreateAck& ack) {
-            if (!ProfileIds::IsValid(ack.profile.profId)) return;
-            auto created = std::make_shared<ProfileInfo>(ack.profile);
-            profileDic[ack.profile.profId] = created;
-            confirmed_.insert_or_assign(ack.profile.profId, *created);
-            latestCreateProfileID = ack.profile.profId;
-            MakeCurrent(GetProfileUUID(ack.profile.profId));
-          })(success, std::move(answer), error);
-        });
-  });
-}
-
-void PM_Common_Online::CreateProfileFinish(bool success) {
-  auto ok = std::move(OnlineCreateSuccess);
-  auto failed = std::move(OnlineCreateFailed);
-  OnlineCreateSuccess = OnlineCreateFailed = nullptr;
-  if (success && ok) ok();
-  if (!success && failed) failed();
-}
-
-bool PM_Common_Online::DeleteProfile_Online(ProfileRef info, ProfileAction OnSuccess,
-                                            ProfileAction OnFailed) {
-  if (!info || ProfileCount() <= minProfileCount) {
-    if (OnFailed) OnFailed();
-    return false;
-  }
-  OnlineDeleteSuccess = std::move(OnSuccess);
-  OnlineDeleteFailed = std::move(OnFailed);
-  ProfileDelete(std::move(info), [this](bool success) { DeleteProfileFinish(success); });
-  return true;
+  SendBehindOverlay<GAProfileCreateAck>(request, "GAProfileCreateReq", onFinish,
+                                        [this](GAProfileCreateAck& ack) {
+                                          if (!ProfileIds::IsValid(ack.profile.profId)) return;
+                                          auto created = std::make_shared<ProfileInfo>(ack.profile);
+                                          profileDic[ack.profile.profId] = created;
+                                          confirmed_.insert_or_assign(ack.profile.profId, *created);
+                                          latestCreateProfileID = ack.profile.profId;
+                                          MakeCurrent(GetProfileUUID(ack.profile.profId));
+                                        });
 }
 
 void PM_Common_Online::ProfileDelete(ProfileRef info, std::function<void(bool)> onFinish) {
@@ -256,38 +209,15 @@ void PM_Common_Online::ProfileDelete(ProfileRef info, std::function<void(bool)> 
     if (onFinish) onFinish(false);
     return;
   }
-  GAProfileDeleteReq request;
-  request.accessToken = CommonGlobalStateData::accessToken();
-  request.accountType = CommonGlobalStateData::accountType();
+  auto request = SignedRequest<GAProfileDeleteReq>();
   request.profId = info->profile_ID();
   WebRequestManager::Send<GAProfileDeleteAck>(
       request,
       [onFinish](bool success, std::shared_ptr<GAProfileDeleteAck> answer, const std::string& error) {
         LoadingPopup::Show([=] {
-          LoadingPopup::Hide();
           FinishAnswer<GAProfileDeleteAck>("GAProfileDeleteAck", onFinish, nullptr)(success, answer, error);
         });
       });
-}
-
-void PM_Common_Online::DeleteProfileFinish(bool success) {
-  auto ok = std::move(OnlineDeleteSuccess);
-  auto failed = std::move(OnlineDeleteFailed);
-  OnlineDeleteSuccess = OnlineDeleteFailed = nullptr;
-  if (success && ok) ok();
-  if (!success && failed) failed();
-}
-
-bool PM_Common_Online::EditProfileInfo_Online(ProfileRef info, ProfileAction OnSuccess,
-                                              ProfileAction OnFailed) {
-  if (!info) {
-    if (OnFailed) OnFailed();
-    return false;
-  }
-  OnlineEditSuccess = std::move(OnSuccess);
-  OnlineEditFailed = std::move(OnFailed);
-  ProfileEdit(info, [this, info](bool success) { EditProfileFinish(info, success); });
-  return true;
 }
 
 void PM_Common_Online::ProfileEdit(ProfileRef info, std::function<void(bool)> onFinish) {
@@ -295,43 +225,11 @@ void PM_Common_Online::ProfileEdit(ProfileRef info, std::function<void(bool)> on
     if (onFinish) onFinish(false);
     return;
   }
-  GAProfileEditReq request;
-  request.accessToken = CommonGlobalStateData::accessToken();
-  request.accountType = CommonGlobalStateData::accountType();
+  auto request = SignedRequest<GAProfileEditReq>();
+  FillProfileFields(request, *info);
   request.profId = info->profile_ID();
-  request.profName = info->name();
-  request.avatar = info->profileImage_packet();
   request.birthYear = info->birthYear_packet();
   request.birthTimestamp = info->BirthTimeStamp_packet();
-  request.gender = info->gender_packet();
-  request.englishLevel = info->englishLevel_packet();
-  request.dailyScreenTimeLimit = info->DailyScreenTimeLimit();
-  request.dailyLearningGoal = info->DailyLearningGoal();
-  request.reviewTimeFrequency = info->ReviewTime_Frequency_packet();
-  request.reviewPreferences = PreferencesOf(*info);
   request.interests = info->InterestList();
-  LoadingPopup::Show([request, onFinish] {
-    WebRequestManager::Send<GAProfileEditAck>(
-        request,
-        [onFinish](bool success, std::shared_ptr<GAProfileEditAck> answer, const std::string& error) {
-          LoadingPopup::Hide();
-          FinishAnswer<GAProfileEditAck>("GAProfileEditReq", onFinish, nullptr)(success, std::move(answer),
-                                                                                error);
-        });
-  });
-}
-
-void PM_Common_Online::EditProfileFinish(ProfileRef info, bool success) {
-  auto ok = std::move(OnlineEditSuccess);
-  auto failed = std::move(OnlineEditFailed);
-  OnlineEditSuccess = OnlineEditFailed = nullptr;
-  if (success) {
-    if (info) confirmed_.insert_or_assign(info->profile_ID(), *info);
-    RaiseChanged();
-    if (ok) ok();
-  } else {
-    // The server kept the old profile: so does the device.
-    RollBack(info);
-    if (failed) failed();
-  }
+  SendBehindOverlay<GAProfileEditAck>(request, "GAProfileEditReq", onFinish, nullptr);
 }

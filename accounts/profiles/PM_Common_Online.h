@@ -31,11 +31,4 @@ class PM_Common_Online : public ProfileStore {
   const char* CreateLimitConstant() const override { return "profile_create_limited_online"; }
 
   void Initialize_online(ProfileAction OnSuccess, ProfileAction OnFailed);
-  void OnlineUpdateProfile(ProfileAction OnSuccess, ProfileAction OnFailed);
-  bool CreateProfile_Online(ProfileRef info, ProfileAction OnSuccess, ProfileAction OnFailed);
-  bool DeleteProfile_Online(ProfileRef info, ProfileAction OnSuccess, ProfileAction OnFailed);
-  bool EditProfileInfo_Online(ProfileRef info, ProfileAction OnSuccess, ProfileAction OnFailed);
-  void CreateProfileFinish(bool success);
-  void DeleteProfileFinish(bool success);
-  void EditProfileFinish(ProfileRef info, bool success);
 };

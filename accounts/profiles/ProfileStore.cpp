@@ -177,8 +177,9 @@ void ProfileStore::OnUpdateProfileList() {
   profileList = std::move(records);
 }
 
-bool ProfileStore::CreateProfile_Offline(ProfileRef info, ProfileAction OnSuccess, ProfileAction OnFailed) {
-  if (!info || ProfileCount() >= maxCreateLimit || !ProfileIds::IsValid(info->profile_ID())) {
+bool ProfileStore::StoreOnDevice(bool allowed, const ProfileRef& info, ProfileAction OnSuccess,
+                                 ProfileAction OnFailed) {
+  if (!allowed) {
     if (OnFailed) OnFailed();
     return false;
   }
@@ -186,6 +187,11 @@ bool ProfileStore::CreateProfile_Offline(ProfileRef info, ProfileAction OnSucces
   if (OnSuccess) OnSuccess();
   WriteProfileFile(*info);
   return true;
+}
+
+bool ProfileStore::CreateProfile_Offline(ProfileRef info, ProfileAction OnSuccess, ProfileAction OnFailed) {
+  bool allowed = info && ProfileCount() < maxCreateLimit && ProfileIds::IsValid(info->profile_ID());
+  return StoreOnDevice(allowed, info, std::move(OnSuccess), std::move(OnFailed));
 }
 
 bool ProfileStore::DeleteProfile_Offline(ProfileRef info, ProfileAction OnSuccess, ProfileAction OnFailed) {
@@ -207,14 +213,8 @@ bool ProfileStore::DeleteProfile_Offline(ProfileRef info, ProfileAction OnSucces
 }
 
 bool ProfileStore::EditProfileInfo_Offline(ProfileRef info, ProfileAction OnSuccess, ProfileAction OnFailed) {
-  if (!info || !profileDic.count(info->profile_ID())) {
-    if (OnFailed) OnFailed();
-    return false;
-  }
-  profileDic[info->profile_ID()] = info;
-  if (OnSuccess) OnSuccess();
-  WriteProfileFile(*info);
-  return true;
+  bool allowed = info && profileDic.count(info->profile_ID()) != 0;
+  return StoreOnDevice(allowed, info, std::move(OnSuccess), std::move(OnFailed));
 }
 
 void ProfileStore::WriteProfileFile(const ProfileInfo& info) {
@@ -263,6 +263,90 @@ void ProfileStore::RollBack(const ProfileRef& info) {
   if (!info) return;
   auto it = confirmed_.find(info->profile_ID());
   if (it != confirmed_.end()) *info = it->second;
+}
+
+void ProfileStore::MakeCurrentOrFirst() {
+  auto current = GetCurrentProfile();
+  MakeCurrent(current ? current : (profileList.empty() ? nullptr : profileList.front()));
+}
+
+void ProfileStore::RefreshFromServer(ProfileAction OnSuccess, ProfileAction OnFailed, RefreshSteps steps) {
+  if (steps.initializing) initialize = false;
+  OnlineInitSuccess = std::move(OnSuccess);
+  OnlineInitFailed = std::move(OnFailed);
+  ProfileList([this, steps](std::vector<Profile> profiles) {
+    auto success = std::move(OnlineInitSuccess);
+    auto failed = std::move(OnlineInitFailed);
+    OnlineInitSuccess = OnlineInitFailed = nullptr;
+    if (profiles.empty()) {
+      if (steps.onEmpty) steps.onEmpty();
+      if (steps.initializing) initialize = false;
+      if (failed) failed();
+      return;
+    }
+    if (steps.beforeFill) steps.beforeFill();
+    FillFromServer(profiles);
+    OnUpdateProfileList();
+    if (steps.afterList) steps.afterList();
+    if (success) success();
+    if (steps.initializing) initialize = true;
+  });
+}
+
+void ProfileStore::Finish(ProfileAction& OnSuccess, ProfileAction& OnFailed, bool success) {
+  auto ok = std::move(OnSuccess);
+  auto failed = std::move(OnFailed);
+  OnSuccess = OnFailed = nullptr;
+  if (success && ok) ok();
+  if (!success && failed) failed();
+}
+
+bool ProfileStore::SendHeld(bool allowed, ProfileAction& heldSuccess, ProfileAction& heldFailed,
+                            ProfileAction OnSuccess, ProfileAction OnFailed,
+                            const std::function<void()>& send) {
+  if (!allowed) {
+    if (OnFailed) OnFailed();
+    return false;
+  }
+  heldSuccess = std::move(OnSuccess);
+  heldFailed = std::move(OnFailed);
+  send();
+  return true;
+}
+
+bool ProfileStore::CreateProfile_Online(ProfileRef info, ProfileAction OnSuccess, ProfileAction OnFailed) {
+  return SendHeld(info && ProfileCount() < maxCreateLimit, OnlineCreateSuccess, OnlineCreateFailed,
+                  std::move(OnSuccess), std::move(OnFailed), [&] {
+                    ProfileCreate(std::move(info), [this](bool success) { CreateProfileFinish(success); });
+                  });
+}
+
+bool ProfileStore::DeleteProfile_Online(ProfileRef info, ProfileAction OnSuccess, ProfileAction OnFailed) {
+  return SendHeld(info && ProfileCount() > minProfileCount, OnlineDeleteSuccess, OnlineDeleteFailed,
+                  std::move(OnSuccess), std::move(OnFailed), [&] {
+                    ProfileDelete(std::move(info), [this](bool success) { DeleteProfileFinish(success); });
+                  });
+}
+
+bool ProfileStore::EditProfileInfo_Online(ProfileRef info, ProfileAction OnSuccess, ProfileAction OnFailed) {
+  return SendHeld(
+      info != nullptr, OnlineEditSuccess, OnlineEditFailed, std::move(OnSuccess), std::move(OnFailed),
+      [&] { ProfileEdit(info, [this, info](bool success) { EditProfileFinish(info, success); }); });
+}
+
+void ProfileStore::EditProfileFinish(ProfileRef info, bool success) {
+  auto ok = std::move(OnlineEditSuccess);
+  auto failed = std::move(OnlineEditFailed);
+  OnlineEditSuccess = OnlineEditFailed = nullptr;
+  if (success) {
+    if (info) confirmed_.insert_or_assign(info->profile_ID(), *info);
+    RaiseChanged();
+    if (ok) ok();
+  } else {
+    // The server kept the old profile: so does the device.
+    RollBack(info);
+    if (failed) failed();
+  }
 }
 
 bool ProfileStore::SetProfileUpdate(const std::vector<Profile>& list) {

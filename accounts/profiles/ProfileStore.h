@@ -75,6 +75,8 @@ class ProfileStore : public IProfileManager {
   bool CreateProfile_Offline(ProfileRef info, ProfileAction OnSuccess, ProfileAction OnFailed);
   bool DeleteProfile_Offline(ProfileRef info, ProfileAction OnSuccess, ProfileAction OnFailed);
   bool EditProfileInfo_Offline(ProfileRef info, ProfileAction OnSuccess, ProfileAction OnFailed);
+  // Runs OnFailed when not `allowed`; else holds the record, runs OnSuccess and writes its file.
+  bool StoreOnDevice(bool allowed, const ProfileRef& info, ProfileAction OnSuccess, ProfileAction OnFailed);
   void LocalStorageSaveProfileAll();
   bool LocalProfileDeleteAll();
   void WriteProfileFile(const ProfileInfo& info);
@@ -88,6 +90,37 @@ class ProfileStore : public IProfileManager {
   // Remembers the records as the server last confirmed them, to roll a refused edit back.
   void RememberConfirmed();
   void RollBack(const ProfileRef& info);
+  // Makes the current record current again, else the first of the list (none when it is empty).
+  void MakeCurrentOrFirst();
+
+  // ---- the server-backed editions ----
+  // What a refresh from the server list does besides the shared steps (each may be empty).
+  struct RefreshSteps {
+    bool initializing = false;  // the store is initialized only after the success
+    ProfileAction onEmpty;      // an empty list, before the failure
+    ProfileAction beforeFill;   // before the records are replaced
+    ProfileAction afterList;    // once the list is rebuilt, before the success
+  };
+  // Asks the server's list with the pair held until it answers. An empty list is a failure; any
+  // other replaces the records and rebuilds the list before the success.
+  void RefreshFromServer(ProfileAction OnSuccess, ProfileAction OnFailed, RefreshSteps steps);
+  void OnlineUpdateProfile(ProfileAction OnSuccess, ProfileAction OnFailed) {
+    RefreshFromServer(std::move(OnSuccess), std::move(OnFailed), {});
+  }
+  // The server operations: refused at once (OnFailed) past the limits, else the pair is held
+  // until the server answers.
+  bool CreateProfile_Online(ProfileRef info, ProfileAction OnSuccess, ProfileAction OnFailed);
+  bool DeleteProfile_Online(ProfileRef info, ProfileAction OnSuccess, ProfileAction OnFailed);
+  bool EditProfileInfo_Online(ProfileRef info, ProfileAction OnSuccess, ProfileAction OnFailed);
+  void CreateProfileFinish(bool success) { Finish(OnlineCreateSuccess, OnlineCreateFailed, success); }
+  void DeleteProfileFinish(bool success) { Finish(OnlineDeleteSuccess, OnlineDeleteFailed, success); }
+  // An accepted edit becomes the confirmed record; a refused one is rolled back on the device.
+  void EditProfileFinish(ProfileRef info, bool success);
+  // Runs OnFailed at once when not `allowed`; else holds the pair in `held...` and sends.
+  static bool SendHeld(bool allowed, ProfileAction& heldSuccess, ProfileAction& heldFailed,
+                       ProfileAction OnSuccess, ProfileAction OnFailed, const std::function<void()>& send);
+  // Clears a held pair, then runs the one of the outcome.
+  static void Finish(ProfileAction& OnSuccess, ProfileAction& OnFailed, bool success);
 
   bool isLogin = false;
   std::string kidsProfileID;

@@ -2,6 +2,7 @@
 
 #include "accounts/AccountsHooks.h"
 #include "accounts/pages/AccountPage.h"
+#include "accounts/service/AccountAnswers.h"
 #include "accounts/service/LoginManager.h"
 #include "accounts/session/LegacyAccount.h"
 #include "app/state/GlobalStateData.h"
@@ -31,35 +32,7 @@ Engine::PerWorld<UserInfo> pendingUser;
 
 std::string CodeText(ErrCode code) { return CommonExtension::ToLocalizedText(Engine::EnumName(code)); }
 
-// The shared answer handling: the overlay hidden (unless kept), no answer shows "DNS_FAILURE" and
-// restarts, a code shows its box and `onCode` follows OK, code 0 goes to `onSuccess`.
-template <class Ack>
-WebRequestManager::Callback<Ack> Handle(const char* what, std::function<void(Ack&)> onSuccess,
-                                        std::function<void(ErrCode)> onCode, bool hideOverlay = true,
-                                        ErrCode unlogged = ErrCode::NONE) {
-  return [what, onSuccess, onCode, hideOverlay, unlogged](bool success, std::shared_ptr<Ack> answer,
-                                                          const std::string& error) {
-    if (!success || !answer) {
-      if (hideOverlay) LoadingPopup::Hide();
-      Debug::LogError(std::string("AccountManager ") + what + " error message : " + error);
-      return AccountManager::ShowDNSFailureMessageAndRestart();
-    }
-    if (answer->errCode != ErrCode::NONE) {
-      LoadingPopup::Hide();
-      ErrCode code = answer->errCode;
-      // An expected answer (an unfinished sign-up, an address in use) is no error.
-      if (code != unlogged) Debug::LogError(std::string(what) + " errCode: " + Engine::EnumName(code));
-      return AccountManager::ShowMessageBox(
-          CodeText(code),
-          [onCode, code] {
-            if (onCode) onCode(code);
-          },
-          false);
-    }
-    if (hideOverlay) LoadingPopup::Hide();
-    if (onSuccess) onSuccess(*answer);
-  };
-}
+using namespace AccountAnswers;
 
 template <class Ack, class Req>
 void Send(const Req& request, WebRequestManager::Callback<Ack> callback) {
@@ -310,24 +283,18 @@ void AccountManager::ResendVerificationToSignUp(const std::string& accountId, bo
                                                 CodeCallback response) {
   if (LegacyAccount::IsInstalled())
     return LegacyAccount::ResendVerificationToSignUp(accountId, std::move(response));
-  auto onSuccess = [response](auto&) {
-    if (response) response(ErrCode::NONE);
-  };
-  auto onCode = [response](ErrCode code) {
-    if (response) response(code);
-  };
   if (useEmail) {
     GlobalAccountResendVerificationCodeReq request;
     request.accountId = accountId;
     Send<GlobalAccountResendVerificationCodeAck>(
-        request, Handle<GlobalAccountResendVerificationCodeAck>("GlobalAccountResendVerificationCodeReq",
-                                                                onSuccess, onCode));
+        request, ReplyCode<GlobalAccountResendVerificationCodeAck>("GlobalAccountResendVerificationCodeReq",
+                                                                   response));
   } else {
     GlobalAccountResendVerificationCodeByPhoneNumberReq request;
     request.accountId = accountId;
     Send<GlobalAccountResendVerificationCodeByPhoneNumberAck>(
-        request, Handle<GlobalAccountResendVerificationCodeByPhoneNumberAck>(
-                     "GlobalAccountResendVerificationCodeByPhoneNumberReq", onSuccess, onCode));
+        request, ReplyCode<GlobalAccountResendVerificationCodeByPhoneNumberAck>(
+                     "GlobalAccountResendVerificationCodeByPhoneNumberReq", response));
   }
 }
 
@@ -350,9 +317,7 @@ void AccountManager::SendVerificationCodeToSignUp(const std::string& accountId, 
                                            },
                                            false);
                                      },
-                                     [response](ErrCode c) {
-                                       if (response) response(c);
-                                     }));
+                                     response));
 }
 
 void AccountManager::IsVerifiedUser(const std::string& accountId, bool useEmail, FlagCodeCallback response) {
@@ -372,9 +337,7 @@ void AccountManager::IsVerifiedUser(const std::string& accountId, bool useEmail,
         },
         false);
   };
-  auto onCode = [response](ErrCode code) {
-    if (response) response(true, code);
-  };
+  auto onCode = FlagCode(response);
   if (useEmail) {
     GlobalAccountCheckEmailVerifyReq request;
     request.accountId = accountId;
@@ -423,31 +386,23 @@ void AccountManager::LogOut(FlagCodeCallback response) {
                                       },
                                       false);
                                 },
-                                [response](ErrCode code) {
-                                  if (response) response(true, code);
-                                }));
+                                FlagCode(response)));
 }
 
 void AccountManager::ResetPassword(const std::string& user, bool useEmail, FlagCodeCallback response) {
   if (LegacyAccount::IsInstalled()) return LegacyAccount::ResetPassword(user, std::move(response));
-  auto onSuccess = [response](auto&) {
-    if (response) response(true, ErrCode::NONE);
-  };
-  auto onCode = [response](ErrCode code) {
-    if (response) response(true, code);
-  };
   if (useEmail) {
     GlobalAccountPwForgottenReq request;
     request.email = user;
     request.lang = LocalizedTextManager::GetLanguageAsCode();
     Send<GlobalAccountPwForgottenAck>(
-        request, Handle<GlobalAccountPwForgottenAck>("GlobalAccountPwForgottenReq", onSuccess, onCode));
+        request, Reply<GlobalAccountPwForgottenAck>("GlobalAccountPwForgottenReq", response));
   } else {
     GlobalAccountPwForgottenByPhoneNumberReq request;
     request.phoneNr = user;
     request.lang = LocalizedTextManager::GetLanguageAsCode();
     Send<GlobalAccountPwForgottenAck>(
-        request, Handle<GlobalAccountPwForgottenAck>("GlobalAccountPwForgottenReq", onSuccess, onCode));
+        request, Reply<GlobalAccountPwForgottenAck>("GlobalAccountPwForgottenReq", response));
   }
 }
 
@@ -461,9 +416,7 @@ void AccountManager::SendVerificationCodeToResetPassword(const std::string& user
       if (response) response(true, ErrCode::NONE);
     });
   };
-  auto onCode = [response](ErrCode c) {
-    if (response) response(true, c);
-  };
+  auto onCode = FlagCode(response);
   if (useEmail) {
     GlobalAccountRestoreForgottenPwByAccountEmailReq request;
     request.accountEmail = user;
@@ -492,14 +445,8 @@ void AccountManager::ChangePassword(const std::string& currentPassword, const st
   request.accountType = current->accountType;
   request.currPass = currentPassword;
   request.newPass = next;
-  Send<GlobalAccountChangePwAck>(request, Handle<GlobalAccountChangePwAck>(
-                                              "GlobalAccountChangePwReq",
-                                              [response](GlobalAccountChangePwAck&) {
-                                                if (response) response(true, ErrCode::NONE);
-                                              },
-                                              [response](ErrCode code) {
-                                                if (response) response(true, code);
-                                              }));
+  Send<GlobalAccountChangePwAck>(request,
+                                 Reply<GlobalAccountChangePwAck>("GlobalAccountChangePwReq", response));
 }
 
 void AccountManager::ChangeEmail(const std::string& newEmail, FlagCodeCallback response) {

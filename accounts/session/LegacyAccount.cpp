@@ -1,5 +1,6 @@
 #include "accounts/session/LegacyAccount.h"
 
+#include "accounts/service/AccountAnswers.h"
 #include "accounts/service/AccountManager.h"
 #include "app/state/GlobalStateData.h"
 #include "engine/debug/Debug.h"
@@ -19,29 +20,7 @@ Engine::PerWorld<std::optional<AccountInfoRecord>> info;
 
 int64_t NowMs() { return Engine::DateTime::UtcNow().ToUnixTimeMilliseconds(); }
 
-// No answer: "DNS_FAILURE" and a restart; a code: its box, `onCode` after OK; 0: `onSuccess`.
-template <class Ack>
-WebRequestManager::Callback<Ack> Handle(const char* what, std::function<void(Ack&)> onSuccess,
-                                        std::function<void(ErrCode)> onCode) {
-  return [what, onSuccess, onCode](bool success, std::shared_ptr<Ack> answer, const std::string& error) {
-    LoadingPopup::Hide();
-    if (!success || !answer) {
-      Debug::LogError(std::string("AccountManager ") + what + " error message : " + error);
-      return AccountManager::ShowDNSFailureMessageAndRestart();
-    }
-    if (answer->errCode != ErrCode::NONE) {
-      ErrCode code = answer->errCode;
-      Debug::LogError(std::string(what) + " errCode: " + Engine::EnumName(code));
-      return AccountManager::ShowMessageBox(
-          CommonExtension::ToLocalizedText(Engine::EnumName(code)),
-          [onCode, code] {
-            if (onCode) onCode(code);
-          },
-          false);
-    }
-    if (onSuccess) onSuccess(*answer);
-  };
-}
+using namespace AccountAnswers;
 
 int SysLang() { return static_cast<int>(LocalizedTextManager::Language()); }
 
@@ -52,6 +31,33 @@ const SessionSet* RequireSession(const LegacyAccount::FlagCodeCallback& response
   LoadingPopup::Hide();
   if (response) response(false, ErrCode::SYS_SESSION_REQUIRED);
   return nullptr;
+}
+
+// A request of the signed-in session; none (overlay hidden, caller told) without a session.
+template <class Req>
+std::optional<Req> SessionRequest(const LegacyAccount::FlagCodeCallback& response) {
+  const auto* session = RequireSession(response);
+  if (!session) return std::nullopt;
+  Req request;
+  request.session = session->sessionId;
+  request.logAccId = session->accountId;
+  return request;
+}
+
+// An answer that opens a session: the account is reloaded with it, then (true, result) and
+// `then`; a refusal reports (true, code).
+template <class Ack>
+WebRequestManager::Callback<Ack> ReloadReply(const char* what, LegacyAccount::FlagCodeCallback response,
+                                             std::function<void(ErrCode)> then) {
+  return Handle<Ack>(
+      what,
+      [response, then](Ack& ack) {
+        LegacyAccount::RequestAccountInfo(ack.session, ack.accId, [response, then](bool, ErrCode result) {
+          if (response) response(true, result);
+          then(result);
+        });
+      },
+      FlagCode(response));
 }
 
 }  // namespace
@@ -99,9 +105,7 @@ void LegacyAccount::RequestAccountInfo(const std::string& session, const std::st
                                                             SessionSet::Current().SaveSession(session, accId);
                                                             if (response) response(true, ErrCode::NONE);
                                                           },
-                                                          [response](ErrCode code) {
-                                                            if (response) response(true, code);
-                                                          }));
+                                                          FlagCode(response)));
 }
 
 void LegacyAccount::LogIn(const std::string& user, const std::string& password, SignInCallback response) {
@@ -157,14 +161,8 @@ void LegacyAccount::ResendVerificationToSignUp(const std::string& email, CodeCal
   request.email = email;
   request.sysLang = SysLang();
   request.accountType = AccountManager::AccType();
-  WebRequestManager::Send<AccountSignUpReAck>(request, Handle<AccountSignUpReAck>(
-                                                           "AccountSignUpReReq",
-                                                           [response](AccountSignUpReAck&) {
-                                                             if (response) response(ErrCode::NONE);
-                                                           },
-                                                           [response](ErrCode code) {
-                                                             if (response) response(code);
-                                                           }));
+  WebRequestManager::Send<AccountSignUpReAck>(request,
+                                              ReplyCode<AccountSignUpReAck>("AccountSignUpReReq", response));
 }
 
 void LegacyAccount::SendVerificationCodeToSignUp(const std::string& email, const std::string& code,
@@ -188,9 +186,7 @@ void LegacyAccount::SendVerificationCodeToSignUp(const std::string& email, const
                            false);
                      });
                    },
-                   [response](ErrCode c) {
-                     if (response) response(c);
-                   }));
+                   response));
 }
 
 void LegacyAccount::LogOut(FlagCodeCallback response) {
@@ -203,14 +199,8 @@ void LegacyAccount::ResetPassword(const std::string& user, FlagCodeCallback resp
   request.email = user;
   request.sysLang = SysLang();
   request.accountType = AccountManager::AccType();
-  WebRequestManager::Send<AccountSendResetPwAck>(request, Handle<AccountSendResetPwAck>(
-                                                              "AccountSendResetPwReq",
-                                                              [response](AccountSendResetPwAck&) {
-                                                                if (response) response(true, ErrCode::NONE);
-                                                              },
-                                                              [response](ErrCode code) {
-                                                                if (response) response(true, code);
-                                                              }));
+  WebRequestManager::Send<AccountSendResetPwAck>(
+      request, Reply<AccountSendResetPwAck>("AccountSendResetPwReq", response));
 }
 
 void LegacyAccount::SendVerificationCodeToResetPassword(const std::string& email, const std::string& password,
@@ -221,78 +211,40 @@ void LegacyAccount::SendVerificationCodeToResetPassword(const std::string& email
   request.verifyCode = code;
   request.accountType = AccountManager::AccType();
   WebRequestManager::Send<AccountResetPwAck>(
-      request, Handle<AccountResetPwAck>(
-                   "AccountResetPwReq",
-                   [response](AccountResetPwAck& ack) {
-                     RequestAccountInfo(ack.session, ack.accId, [response](bool, ErrCode result) {
-                       if (response) response(true, result);
-                       AccountManager::ExcuteOnChangedAction(result, nullptr);
-                     });
-                   },
-                   [response](ErrCode c) {
-                     if (response) response(true, c);
-                   }));
+      request, ReloadReply<AccountResetPwAck>("AccountResetPwReq", response, [](ErrCode result) {
+        AccountManager::ExcuteOnChangedAction(result, nullptr);
+      }));
 }
 
 void LegacyAccount::ChangePassword(const std::string& current, const std::string& next,
                                    FlagCodeCallback response) {
-  const auto* session = RequireSession(response);
-  if (!session) return;
-  AccountChangePwReq request;
-  request.session = session->sessionId;
-  request.logAccId = session->accountId;
-  request.oldPw = current;
-  request.newPw = next;
-  WebRequestManager::Send<AccountChangePwAck>(request, Handle<AccountChangePwAck>(
-                                                           "AccountChangePwReq",
-                                                           [response](AccountChangePwAck&) {
-                                                             if (response) response(true, ErrCode::NONE);
-                                                           },
-                                                           [response](ErrCode code) {
-                                                             if (response) response(true, code);
-                                                           }));
+  auto request = SessionRequest<AccountChangePwReq>(response);
+  if (!request) return;
+  request->oldPw = current;
+  request->newPw = next;
+  WebRequestManager::Send<AccountChangePwAck>(*request,
+                                              Reply<AccountChangePwAck>("AccountChangePwReq", response));
 }
 
 void LegacyAccount::ChangeEmail(const std::string& newEmail, FlagCodeCallback response) {
-  const auto* session = RequireSession(response);
-  if (!session) return;
-  AccountSendChangeEmailReq request;
-  request.session = session->sessionId;
-  request.logAccId = session->accountId;
-  request.newEmail = newEmail;
-  request.sysLang = SysLang();
-  WebRequestManager::Send<AccountSendChangeEmailAck>(request, Handle<AccountSendChangeEmailAck>(
-                                                                  "AccountSendChangeEmailReq",
-                                                                  [response](AccountSendChangeEmailAck&) {
-                                                                    if (response)
-                                                                      response(true, ErrCode::NONE);
-                                                                  },
-                                                                  [response](ErrCode code) {
-                                                                    if (response) response(true, code);
-                                                                  }));
+  auto request = SessionRequest<AccountSendChangeEmailReq>(response);
+  if (!request) return;
+  request->newEmail = newEmail;
+  request->sysLang = SysLang();
+  WebRequestManager::Send<AccountSendChangeEmailAck>(
+      *request, Reply<AccountSendChangeEmailAck>("AccountSendChangeEmailReq", response));
 }
 
 void LegacyAccount::SendVerificationCodeToChangeEmail(const std::string& newEmail, const std::string& code,
                                                       FlagCodeCallback response) {
-  const auto* session = RequireSession(response);
-  if (!session) return;
-  AccountChangeEmailReq request;
-  request.session = session->sessionId;
-  request.logAccId = session->accountId;
-  request.newEmail = newEmail;
-  request.verifyCode = code;
+  auto request = SessionRequest<AccountChangeEmailReq>(response);
+  if (!request) return;
+  request->newEmail = newEmail;
+  request->verifyCode = code;
   WebRequestManager::Send<AccountChangeEmailAck>(
-      request, Handle<AccountChangeEmailAck>(
-                   "AccountChangeEmailReq",
-                   [response](AccountChangeEmailAck& ack) {
-                     RequestAccountInfo(ack.session, ack.accId, [response](bool, ErrCode result) {
-                       if (response) response(true, result);
-                       if (auto& hook = *AccountManager::OnAccountChanged) hook(nullptr);
-                     });
-                   },
-                   [response](ErrCode c) {
-                     if (response) response(true, c);
-                   }));
+      *request, ReloadReply<AccountChangeEmailAck>("AccountChangeEmailReq", response, [](ErrCode) {
+        if (auto& hook = *AccountManager::OnAccountChanged) hook(nullptr);
+      }));
 }
 
 }  // namespace Common

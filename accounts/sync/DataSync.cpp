@@ -67,6 +67,22 @@ std::shared_ptr<Exchange> Post(const Req& request, bool toDataCollection = false
   return exchange;
 }
 
+// Waits until `flag` is set.
+Engine::Routine WaitFor(std::shared_ptr<bool> flag) {
+  {
+    Engine::WaitUntil wait([flag] { return *flag; });
+    co_await wait;
+  }
+}
+
+// Waits for a restart of the app, which ends the flow.
+Engine::Routine WaitForRestart() {
+  {
+    Engine::WaitUntil wait([] { return false; });
+    co_await wait;
+  }
+}
+
 Engine::Routine Await(std::shared_ptr<Exchange> exchange) {
   {
     Engine::WaitUntil wait([exchange] { return exchange->done; });
@@ -84,6 +100,18 @@ Engine::Routine ReportRefusal(std::string what, std::shared_ptr<Exchange> exchan
   Debug::LogError(what + " refused: " + Engine::EnumName(exchange->code));
   {
     auto step = DataSync::ShowMessageBoxPopup(RefusalText(*exchange));
+    co_await step;
+  }
+}
+
+// Waits for the answer; a refusal is reported before the routine ends.
+Engine::Routine AwaitOrReport(std::string what, std::shared_ptr<Exchange> exchange) {
+  {
+    auto step = Await(exchange);
+    co_await step;
+  }
+  if (!exchange->Accepted()) {
+    auto step = ReportRefusal(std::move(what), exchange);
     co_await step;
   }
 }
@@ -112,57 +140,64 @@ bool Holds(const std::vector<DataSync::SyncProfile>& list, const DataSync::SyncP
   return std::find(list.begin(), list.end(), p) != list.end();
 }
 
+// Moves a decided profile to the settled ones, as `type` unless it has a type already.
+void Settle(DataSync::SyncProfile p, DataSync::eSyncedType type) {
+  Remove(state->profilesToSync, p);
+  if (p.syncedType == DataSync::eSyncedType::NONE) p.syncedType = type;
+  state->syncedProfiles.push_back(p);
+}
+
 std::string GenderName(ProfileInfo::Gender gender) { return Engine::EnumName(gender); }
+
+// A text about a profile: its name, gender and birth year fill the key's places.
+std::string ProfileText(const char* key, const DataSync::SyncProfile& p) {
+  return CommonExtension::ToLocalizedText(key, p.name, GenderName(p.gender), p.birthYear);
+}
 
 std::string Session() { return SessionSet::Current().sessionId; }
 std::string AccId() { return SessionSet::Current().accountId; }
 
-Engine::Routine SendCreateRequest(Profile profile, std::shared_ptr<Exchange>* out) {
-  embed_ProfileCreateReq request;
+// A request of the current session.
+template <class Req>
+Req SessionRequest() {
+  Req request;
   request.session = Session();
   request.logAccId = AccId();
-  request.profId = profile.profId;
-  request.profName = profile.profName;
-  request.birthYear = profile.birthYear;
-  request.gender = profile.gender;
-  request.avatar = profile.avatar;
-  request.createTm = profile.createTm;
-  *out = Post<embed_ProfileCreateAck>(request);
-  {
-    auto step = Await(*out);
-    co_await step;
-  }
+  return request;
 }
 
-Engine::Routine SendEditRequest(Profile profile, std::shared_ptr<Exchange>* out) {
-  embed_ProfileEditReq request;
-  request.session = Session();
-  request.logAccId = AccId();
+// A create or edit request of the current session with the profile's fields.
+template <class Req>
+Req ProfileRequest(const Profile& profile) {
+  auto request = SessionRequest<Req>();
   request.profId = profile.profId;
   request.profName = profile.profName;
   request.avatar = profile.avatar;
   request.birthYear = profile.birthYear;
   request.gender = profile.gender;
+  return request;
+}
+
+std::shared_ptr<Exchange> PostCreate(const Profile& profile) {
+  auto request = ProfileRequest<embed_ProfileCreateReq>(profile);
+  request.createTm = profile.createTm;
+  return Post<embed_ProfileCreateAck>(request);
+}
+
+std::shared_ptr<Exchange> PostEdit(const Profile& profile) {
+  auto request = ProfileRequest<embed_ProfileEditReq>(profile);
   request.updateTm = profile.updateTm;
-  *out = Post<embed_ProfileEditAck>(request);
-  {
-    auto step = Await(*out);
-    co_await step;
-  }
+  return Post<embed_ProfileEditAck>(request);
 }
 
 std::shared_ptr<Exchange> PostDelete(const std::string& profId) {
-  embed_ProfileDeleteReq request;
-  request.session = Session();
-  request.logAccId = AccId();
+  auto request = SessionRequest<embed_ProfileDeleteReq>();
   request.profId = profId;
   return Post<embed_ProfileDeleteAck>(request);
 }
 
 std::shared_ptr<Exchange> PostMerge(const std::string& from, const std::string& to) {
-  embed_ProfileDataMergeReq request;
-  request.session = Session();
-  request.logAccId = AccId();
+  auto request = SessionRequest<embed_ProfileDataMergeReq>();
   request.fromProfId = from;
   request.toProfId = to;
   return Post<embed_ProfileDataMergeAck>(request);
@@ -181,8 +216,8 @@ Engine::Routine AskNewName(std::string previousName, std::shared_ptr<std::string
     *done = true;
   });
   {
-    Engine::WaitUntil wait([done] { return *done; });
-    co_await wait;
+    auto step = WaitFor(done);
+    co_await step;
   }
 }
 
@@ -195,8 +230,8 @@ Engine::Routine ShowLoading() {
   auto shown = std::make_shared<bool>(false);
   LoadingPopup::Show([shown] { *shown = true; });
   {
-    Engine::WaitUntil wait([shown] { return *shown; });
-    co_await wait;
+    auto step = WaitFor(shown);
+    co_await step;
   }
   co_await Engine::NextFrame();
 }
@@ -374,8 +409,8 @@ Engine::Routine DataSync::ShowMessageBoxPopup(std::string message) {
   auto done = std::make_shared<bool>(false);
   MessageBoxPopup::ShowMessageBox(std::move(message), [done] { *done = true; });
   {
-    Engine::WaitUntil wait([done] { return *done; });
-    co_await wait;
+    auto step = WaitFor(done);
+    co_await step;
   }
 }
 
@@ -390,6 +425,32 @@ Engine::Routine DataSync::ShowMessageBoxPopupWithYesNo(std::string message,
   }
   if (callback) callback(*answer == 1);
 }
+
+namespace {
+
+// Asks `question` about the profile; on yes runs `single`, then shows `done` when it was carried
+// out.
+Engine::Routine ConfirmAndRun(const char* question, const char* done, DataSync::SyncProfile p,
+                              Engine::Routine (*single)(DataSync::SyncProfile, std::shared_ptr<bool>)) {
+  auto yes = std::make_shared<bool>(false);
+  {
+    auto step = DataSync::ShowMessageBoxPopupWithYesNo(ProfileText(question, p),
+                                                       [yes](bool answer) { *yes = answer; });
+    co_await step;
+  }
+  if (!*yes) co_return;
+  auto accepted = std::make_shared<bool>(false);
+  {
+    auto step = single(p, accepted);
+    co_await step;
+  }
+  if (*accepted) {
+    auto step = DataSync::ShowMessageBoxPopup(ProfileText(done, p));
+    co_await step;
+  }
+}
+
+}  // namespace
 
 void DataSync::ShowDnsFailureMeesageBox() {
   MessageBoxPopup::ShowMessageBox(CommonExtension::ToLocalizedText("DNS_FAILURE"),
@@ -444,8 +505,8 @@ Engine::Routine DataSync::FetchServerList(std::shared_ptr<std::vector<Profile>> 
         *done = true;
       });
   {
-    Engine::WaitUntil wait([done] { return *done; });
-    co_await wait;
+    auto step = WaitFor(done);
+    co_await step;
   }
 }
 
@@ -488,8 +549,8 @@ Engine::Routine DataSync::PreProcessRoutine(std::function<void()> onComplete) {
         // The deletion list stays on the device and is applied again next time.
         MessageBoxPopup::ShowMessageBox(RefusalText(*exchange), [] { WebAppHooks::ReStartApplication(); });
         {
-          Engine::WaitUntil wait([] { return false; });
-          co_await wait;
+          auto step = WaitForRestart();
+          co_await step;
         }
       }
     }
@@ -544,30 +605,18 @@ Engine::Routine DataSync::SingleKeep(SyncProfile p, std::shared_ptr<bool> accept
   bool sameId =
       std::any_of(server->begin(), server->end(), [&](const Profile& s) { return s.profId == p.id; });
   std::shared_ptr<Exchange> exchange;
-  if (p.isLocal) {
-    if (sameId) {
-      auto step = SendEditRequest(r, &exchange);
-      co_await step;
-    } else {
-      auto step = SendCreateRequest(r, &exchange);
-      co_await step;
-    }
-  } else if (!std::any_of(server->begin(), server->end(), [&](const Profile& s) { return Equals(s, r); })) {
+  if (p.isLocal)
+    exchange = sameId ? PostEdit(r) : PostCreate(r);
+  else if (!std::any_of(server->begin(), server->end(), [&](const Profile& s) { return Equals(s, r); }))
+    exchange = PostEdit(r);
+  if (exchange) {
     {
-      auto step = SendEditRequest(r, &exchange);
+      auto step = AwaitOrReport("keep", exchange);
       co_await step;
     }
+    if (!exchange->Accepted()) co_return;
   }
-  if (exchange && !exchange->Accepted()) {
-    {
-      auto step = ReportRefusal("keep", exchange);
-      co_await step;
-    }
-    co_return;
-  }
-  Remove(state->profilesToSync, p);
-  if (p.syncedType == eSyncedType::NONE) p.syncedType = eSyncedType::KEPT;
-  state->syncedProfiles.push_back(p);
+  Settle(p, eSyncedType::KEPT);
   *accepted = true;
   co_await Engine::NextFrame();
 }
@@ -596,42 +645,19 @@ Engine::Routine DataSync::KeepRoutine(std::vector<SyncProfile> items, std::funct
       }
       auto renamed = p.WithName(*name);
       if (!p.isLocal) {
-        std::shared_ptr<Exchange> exchange;
+        auto exchange = PostEdit(CreateProfile(renamed));
         {
-          auto step = SendEditRequest(CreateProfile(renamed), &exchange);
+          auto step = AwaitOrReport("rename", exchange);
           co_await step;
         }
-        if (!exchange->Accepted()) {
-          {
-            auto step = ReportRefusal("rename", exchange);
-            co_await step;
-          }
-          continue;
-        }
+        if (!exchange->Accepted()) continue;
       }
       Remove(state->profilesToSync, p);
       p = renamed;
       state->profilesToSync.push_back(p);
     }
-    auto yes = std::make_shared<bool>(false);
-    {
-      auto step =
-          ShowMessageBoxPopupWithYesNo(CommonExtension::ToLocalizedText("POPUP_SYNC_KEEP_PROFILE", p.name,
-                                                                        GenderName(p.gender), p.birthYear),
-                                       [yes](bool answer) { *yes = answer; });
-      co_await step;
-    }
-    if (!*yes) continue;
-    auto accepted = std::make_shared<bool>(false);
-    {
-      auto step = SingleKeep(p, accepted);
-      co_await step;
-    }
-    if (*accepted) {
-      auto step = ShowMessageBoxPopup(CommonExtension::ToLocalizedText("POPUP_SYNC_SUCCESSED_KEPT", p.name,
-                                                                       GenderName(p.gender), p.birthYear));
-      co_await step;
-    }
+    auto step = ConfirmAndRun("POPUP_SYNC_KEEP_PROFILE", "POPUP_SYNC_SUCCESSED_KEPT", p, &SingleKeep);
+    co_await step;
   }
   LoadingPopup::Hide();
   if (onComplete) onComplete();
@@ -652,20 +678,12 @@ Engine::Routine DataSync::SingleDelete(SyncProfile p, std::shared_ptr<bool> acce
   } else {
     auto exchange = PostDelete(p.id);
     {
-      auto step = Await(exchange);
+      auto step = AwaitOrReport("delete", exchange);
       co_await step;
     }
-    if (!exchange->Accepted()) {
-      {
-        auto step = ReportRefusal("delete", exchange);
-        co_await step;
-      }
-      co_return;
-    }
+    if (!exchange->Accepted()) co_return;
   }
-  Remove(state->profilesToSync, p);
-  if (p.syncedType == eSyncedType::NONE) p.syncedType = eSyncedType::DELETED;
-  state->syncedProfiles.push_back(p);
+  Settle(p, eSyncedType::DELETED);
   *accepted = true;
   co_await Engine::NextFrame();
 }
@@ -679,25 +697,8 @@ Engine::Routine DataSync::DeleteRoutine(std::vector<SyncProfile> items, std::fun
     }
   } else {
     for (const auto& p : items) {
-      auto yes = std::make_shared<bool>(false);
-      {
-        auto step =
-            ShowMessageBoxPopupWithYesNo(CommonExtension::ToLocalizedText("POPUP_SYNC_DELETE_PROFILE", p.name,
-                                                                          GenderName(p.gender), p.birthYear),
-                                         [yes](bool answer) { *yes = answer; });
-        co_await step;
-      }
-      if (!*yes) continue;
-      auto accepted = std::make_shared<bool>(false);
-      {
-        auto step = SingleDelete(p, accepted);
-        co_await step;
-      }
-      if (*accepted) {
-        auto step = ShowMessageBoxPopup(CommonExtension::ToLocalizedText(
-            "POPUP_SYNC_SUCCESSED_DELETE", p.name, GenderName(p.gender), p.birthYear));
-        co_await step;
-      }
+      auto step = ConfirmAndRun("POPUP_SYNC_DELETE_PROFILE", "POPUP_SYNC_SUCCESSED_DELETE", p, &SingleDelete);
+      co_await step;
     }
   }
   LoadingPopup::Hide();
@@ -750,9 +751,7 @@ Engine::Routine DataSync::MergeRoutine(SyncProfile t, std::vector<SyncProfile> f
   if (go) {
     auto targetData = SyncLogFiles::LoadAppData(t.id);
     if (!targetData) {
-      targetData.emplace();
-      targetData->session = Session();
-      targetData->logAccId = AccId();
+      targetData = SessionRequest<embed_ProfileDataMergeLocalReq>();
       targetData->profId = t.id;
     }
     for (const auto& s : fromList) {
@@ -764,28 +763,16 @@ Engine::Routine DataSync::MergeRoutine(SyncProfile t, std::vector<SyncProfile> f
           }
           auto merged = PostMerge(s.id, t.id);
           {
-            auto step = Await(merged);
+            auto step = AwaitOrReport("merge", merged);
             co_await step;
           }
-          if (!merged->Accepted()) {
-            {
-              auto step = ReportRefusal("merge", merged);
-              co_await step;
-            }
-            continue;
-          }
+          if (!merged->Accepted()) continue;
           auto deleted = PostDelete(s.id);
           {
-            auto step = Await(deleted);
+            auto step = AwaitOrReport("delete", deleted);
             co_await step;
           }
-          if (!deleted->Accepted()) {
-            {
-              auto step = ReportRefusal("delete", deleted);
-              co_await step;
-            }
-            continue;
-          }
+          if (!deleted->Accepted()) continue;
         } else {
           if (auto folder = SyncLogFiles::FolderOf(s.id)) {
             for (const auto& file : SyncLogFiles::RecordFiles(*folder)) {
@@ -820,9 +807,7 @@ Engine::Routine DataSync::SendLogsAndDelete(std::string folder) {
     size_t sent = 0;
     while (sent < lines.size()) {
       size_t n = std::min(lines.size() - sent, static_cast<size_t>(LimitNumberOfLogs()));
-      DataCollectionAllTogetherV2Req request;
-      request.session = Session();
-      request.logAccId = AccId();
+      auto request = SessionRequest<DataCollectionAllTogetherV2Req>();
       request.dataCollectionPackets.assign(lines.begin() + sent, lines.begin() + sent + n);
       auto exchange = Post<DataCollectionAllTogetherV2Ack>(request, true);
       {
@@ -844,8 +829,8 @@ Engine::Routine DataSync::SendLogsAndDelete(std::string folder) {
       if (!*retry) {
         WebAppHooks::ReStartApplication();
         {
-          Engine::WaitUntil wait([] { return false; });
-          co_await wait;
+          auto step = WaitForRestart();
+          co_await step;
         }
       }
     }
@@ -909,8 +894,8 @@ Engine::Routine DataSync::PostProcessRoutine(bool showLoadingPopup, std::functio
       Debug::LogError("embed_ProfileDataMergeLocalReq failed");
       ShowDnsFailureMeesageBox();
       {
-        Engine::WaitUntil wait([] { return false; });
-        co_await wait;
+        auto step = WaitForRestart();
+        co_await step;
       }
     }
     if (exchange->code != ErrCode::NONE) {
@@ -933,8 +918,8 @@ Engine::Routine DataSync::PostProcessRoutine(bool showLoadingPopup, std::functio
   auto saved = std::make_shared<bool>(false);
   UserDataSaver::Save(*server, [saved] { *saved = true; });
   {
-    Engine::WaitUntil wait([saved] { return *saved; });
-    co_await wait;
+    auto step = WaitFor(saved);
+    co_await step;
   }
   if (showLoadingPopup) LoadingPopup::Hide();
   Log("Finished PostProcess");
