@@ -7,6 +7,8 @@
 #include "accounts/AccountsWiring.h"
 #include "accounts/profiles/ProfileManager.h"
 #include "accounts/service/AccountManager.h"
+#include "accounts/service/EmbedWebServer.h"
+#include "accounts/service/LoginManager.h"
 #include "accounts/session/LegacyAccount.h"
 #include "accounts/sync/ProfileSyncUI.h"
 #include "app/intro/IntroManager.h"
@@ -19,6 +21,7 @@
 #include "content/bundles/AssetbundleManager.h"
 #include "content/bundles/AssetbundleSettings.h"
 #include "content/bundles/ContentLaunchHooks.h"
+#include "content/loaders/LoadSequence.h"
 #include "content/offline/DownloadLogManager.h"
 #include "content/offline/DownloadWholeAssetbundles.h"
 #include "content/offline/DownloadWholeAssetbundlesLoadingManger.h"
@@ -26,11 +29,14 @@
 #include "content/video/VideoPlayRecords.h"
 #include "engine/debug/Debug.h"
 #include "lessons/launch/LaunchHooks.h"
+#include "lessons/learning/LearningManager.h"
+#include "lessons/map/QSKNavi.h"
 #include "lessons/state/LearningEvents.h"
 #include "platform/device/Application.h"
 #include "platform/runtime/Errors.h"
 #include "platform/runtime/PerWorld.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 #include "records/collection/CommonDataCollectionManager.h"
 #include "records/hooks/RecordsAppHooks.h"
 #include "records/log/LogManager.h"
@@ -96,6 +102,37 @@ std::optional<Common::GlobalAccount> SignedInGlobalAccount() {
   const auto& account = Common::AccountManager::Current();
   if (account.IsEmpty()) return std::nullopt;
   return account;
+}
+
+// The embedded server's update on the root object, then the completion.
+Engine::Routine EmbedServerUpdate(Common::IEmbedWebServer* server, bool showLoadingPopup,
+                                  bool isAccountChanged, std::function<void()> onComplete) {
+  auto update = server->Update(showLoadingPopup, isAccountChanged);
+  co_await update;
+  if (onComplete) onComplete();
+}
+
+void WireSignIn(AppHooks& app) {
+  app.loginManagerInit = [](int loginType) {
+    Common::LoginManager::Init(static_cast<Common::LoginType>(loginType));
+  };
+  app.loginManagerExists = [] { return Common::LoginManager::Instance() != nullptr; };
+  app.loginManagerDestroy = [] { Common::LoginManager::Destroy(); };
+  app.loginManagerSignIn = [](std::function<void(const std::string&)> onSuccess,
+                              std::function<void(int, const std::string&)> onFailure) {
+    auto* login = Common::LoginManager::Instance();
+    if (!login) return;
+    login->OnCompleteSignIn([onSuccess](std::shared_ptr<Common::IUserData> user) {
+      if (onSuccess) onSuccess(user ? user->Name() : std::string());
+    });
+    login->OnFailedSignIn([onFailure](Common::LoginResult result, const std::string& message) {
+      if (onFailure) onFailure(static_cast<int>(result), message);
+    });
+    login->SignIn();
+  };
+  app.loginManagerSignOut = [] {
+    if (auto* login = Common::LoginManager::Instance()) login->SignOut();
+  };
 }
 
 void WireAccounts(AppHooks& app) {
@@ -175,6 +212,14 @@ void WireAccounts(AppHooks& app) {
     view.englishLevel_packet = profile->englishLevel_packet();
     return view;
   };
+  app.currentProfileName = [] {
+    auto profile = CurrentProfileRecord();
+    return profile ? profile->name() : std::string();
+  };
+  app.currentProfileImage = [] {
+    auto profile = CurrentProfileRecord();
+    return profile ? profile->profileImage() : std::string();
+  };
   app.setKidsProfileID = [](const std::string& id) {
     if (auto* store = ProfileManager::Instance()) store->KidsProfileID(id);
   };
@@ -225,6 +270,20 @@ void WireAccounts(AppHooks& app) {
   accounts.isInitialExecution = [] { return CommonIntroManager::IsInitialExecution(); };
   accounts.settingsAccountType = SettingsAccountType;
   app.settingsAccountType = SettingsAccountType;
+  // The terms screen asks for notification permission through the notification registerer.
+  app.setOnRequestPushAuthorization = [](std::function<void(std::function<void(bool)>)> request) {
+    AccountsHooks::Current().requestPushAuthorization = std::move(request);
+  };
+  // The Korean embedded edition's server; other editions have none and go on at once.
+  app.embedServerUpdate = [](bool showLoadingPopup, bool isAccountChanged, std::function<void()> onComplete) {
+    auto* server = Common::EmbedWebServer::Instance();
+    auto* root = AppManager::Instance();
+    if (!server || !root) {
+      if (onComplete) onComplete();
+      return;
+    }
+    root->StartRoutine(EmbedServerUpdate(server, showLoadingPopup, isAccountChanged, std::move(onComplete)));
+  };
   accounts.closeRecordFile = [] {
     if (auto* log = LogManager::Instance()) log->FileClose();
   };
@@ -297,6 +356,16 @@ void WireRecords(AppHooks& app) {
     auto profile = store->CurrentProfile();
     return profile ? profile->profile_ID() : std::string();
   };
+}
+
+// The image loader on the owner or below it; for a scene's root object, the first of its scene.
+VeskMedia::UIImageLoadSequence* FindImageLoadSequence(Engine::GameObject* owner) {
+  if (!owner) return Engine::FindObjectOfType<VeskMedia::UIImageLoadSequence>(true);
+  if (auto* own = owner->GetComponentInChildren<VeskMedia::UIImageLoadSequence>(true)) return own;
+  if (owner->transform()->parent()) return nullptr;
+  for (auto* root : owner->scene().GetRootGameObjects())
+    if (auto* found = root->GetComponentInChildren<VeskMedia::UIImageLoadSequence>(true)) return found;
+  return nullptr;
 }
 
 void WireContent(AppHooks& app, bool contentBundles) {
@@ -401,6 +470,20 @@ void WireContent(AppHooks& app, bool contentBundles) {
     queue.SetOnCompleteDownload(nullptr);
   };
   app.downloadBundleName = [] { return AssetbundleManager::DownloadBundleName(); };
+  app.findImageLoadSequence = [](Engine::GameObject* owner) -> std::optional<AppHooks::ImageLoadSequence> {
+    Engine::Ref<VeskMedia::UIImageLoadSequence> sequence(FindImageLoadSequence(owner));
+    if (!sequence) return std::nullopt;
+    AppHooks::ImageLoadSequence view;
+    view.setLoadFinishAction = [sequence](std::function<void()> action) {
+      if (!sequence) return;
+      sequence->onLoadFinish.clear();
+      if (action) sequence->onLoadFinish.push_back(std::move(action));
+    };
+    view.excuteLoadFinishAction = [sequence] {
+      if (sequence) sequence->ExcuteLoadFinishAction();
+    };
+    return view;
+  };
 
   // The partner-service app id reads the settings' region and release year.
   GlobalStateData::SetHoplarkSettingsSource([]() -> std::optional<GlobalStateData::HoplarkSettings> {
@@ -436,6 +519,22 @@ void WireContent(AppHooks& app, bool contentBundles) {
   AssetBundleManager::DownloadWholeAssetbundlesLoadingManger::RegisterScene();
 }
 
+void WireLessons(AppHooks& app) {
+  app.currentCurriculum = [] {
+    auto* learning = LearningManager::Instance();
+    return learning ? learning->GetCurrentCurriculum() : CurriculumType::Rhyme;
+  };
+  app.playWelcomeShowReward = [](std::function<void(bool)> onFinish) {
+    if (auto* learning = LearningManager::Instance())
+      learning->PlayWelcomeShowReward(std::move(onFinish));
+    else if (onFinish)
+      onFinish(false);
+  };
+  app.onClickNaviRewardButton = [] {
+    if (auto* bar = QSKNaviManager::Instance()) bar->OnClickRewardButton();
+  };
+}
+
 void WireSpeech(AppHooks& app, const Options& options) {
   VeskSpeechModule::SpeechServiceSettings::Set({options.reportServiceUri, options.speechSocketUri});
   std::string address = options.speechServiceUri;
@@ -460,6 +559,7 @@ void WireSpeech(AppHooks& app, const Options& options) {
 void WireSubsystems(const Options& options) {
   auto& app = AppHooks::Current();
   WireAccounts(app);
+  WireSignIn(app);
   WireRecords(app);
   // Without content settings the bundle manager could never initialise and the intro would wait
   // for it for ever: the content then comes from the built-in resources.
@@ -467,6 +567,7 @@ void WireSubsystems(const Options& options) {
   if (options.contentBundles && !contentBundles)
     Debug::LogError("not found AssetbundleSettings: content bundles are off");
   WireContent(app, contentBundles);
+  WireLessons(app);
   WireSpeech(app, options);
   Common::ProfileSyncUI::Register();
 }

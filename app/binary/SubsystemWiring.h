@@ -1,10 +1,10 @@
 #pragma once
 // Wires the subsystems above the root object into the hooks the lower layers own: the root
-// object's services (accounts, profile store, learning records, content bundles, lesson flow,
-// speech), the records' play-state hooks, the accounts' root-object hooks, the message client's
-// account hooks, the launcher's download queue and loading scene, and the scenes of the content,
-// accounts and lesson layers. Call once per world after the scenes are registered and before the
-// first scene loads.
+// object's services (accounts, sign-in providers, profile store, learning records, content bundles,
+// lesson flow, speech), the records' play-state hooks, the accounts' root-object hooks, the
+// message client's account hooks, the terms screen's notification request, the launcher's download queue and
+// loading scene, and the scenes of the content, accounts and lesson layers. Call once per world after the
+// scenes are registered and before the first scene loads.
 #include <string>
 
 namespace SubsystemWiring {

@@ -2,17 +2,25 @@
 
 #include <gtest/gtest.h>
 
+#include "accounts/AccountsHooks.h"
 #include "accounts/profiles/ProfileManager.h"
+#include "accounts/service/LoginManager.h"
 #include "activities/phonics/onset_rime_detection/RhymeOnsetRimeDetectionScene.h"
+#include "app/popups/RewardPopupScene.h"
 #include "app/root/AppServices.h"
 #include "app/root/AppTest.h"
 #include "content/bundles/AssetbundleManager.h"
+#include "content/loaders/LoadSequence.h"
 #include "content/offline/DownloadWholeAssetbundles.h"
+#include "engine/storage/ConfigPlayerPrefs.h"
 #include "lessons/LessonFlow.h"
 #include "lessons/launch/LaunchHooks.h"
+#include "lessons/learning/LearningManager.h"
+#include "lessons/map/QSKNavi.h"
 #include "platform/device/Application.h"
 #include "platform/device/Files.h"
 #include "platform/device/Reachability.h"
+#include "platform/device/SignIn.h"
 #include "records/collection/CommonDataCollectionManager.h"
 #include "records/hooks/LessonEventsBridge.h"
 #include "records/log/LogManager.h"
@@ -132,6 +140,183 @@ TEST_F(SubsystemWiringTest, OnlineStartWithoutAnAccountSignsNobodyInAndOffersThe
   ASSERT_TRUE(WaitForScene("ProductIntroductionScene"));
   EXPECT_EQ(peer.MessagesOf(1105).size(), 1u);
   EXPECT_FALSE(AssetBundleManager::AssetbundleManager::UseAssetbundle());
+}
+
+TEST_F(SubsystemWiringTest, SignInHooksDriveTheSignInManagerOfTheChosenProvider) {
+  Wire();
+  // The providers answer on the main thread's pass, which the running app drives.
+  StartEmbeddedDefault();
+  ASSERT_TRUE(WaitForScene("ModeSelectScene"));
+  auto& hooks = AppHooks::Current();
+  EXPECT_FALSE(hooks.loginManagerExists());
+  // Facebook makes no manager.
+  hooks.loginManagerInit(2);
+  EXPECT_FALSE(hooks.loginManagerExists());
+
+  Engine::SignInResult success;
+  success.outcome = Engine::SignInOutcome::Success;
+  success.user.displayName = "Mina Park";
+  success.user.idToken = "id-token";
+  Engine::SignIn::Configure(Engine::SignInProvider::Google, success);
+  hooks.loginManagerInit(0);
+  ASSERT_TRUE(hooks.loginManagerExists());
+  std::optional<std::string> name;
+  hooks.loginManagerSignIn([&](const std::string& n) { name = n; }, [](int, const std::string&) {});
+  ASSERT_TRUE(StepUntil([&] { return name.has_value(); }));
+  EXPECT_EQ(*name, "Mina Park");
+  EXPECT_TRUE(Common::LoginManager::Instance()->IsSignIn());
+  hooks.loginManagerSignOut();
+  EXPECT_FALSE(Common::LoginManager::Instance()->IsSignIn());
+  hooks.loginManagerDestroy();
+  EXPECT_FALSE(hooks.loginManagerExists());
+
+  Engine::SignInResult canceled;
+  canceled.outcome = Engine::SignInOutcome::Canceled;
+  Engine::SignIn::Configure(Engine::SignInProvider::Apple, canceled);
+  hooks.loginManagerInit(1);
+  ASSERT_TRUE(hooks.loginManagerExists());
+  std::optional<int> failure;
+  hooks.loginManagerSignIn([](const std::string&) { ADD_FAILURE() << "signed in"; },
+                           [&](int result, const std::string&) { failure = result; });
+  ASSERT_TRUE(StepUntil([&] { return failure.has_value(); }));
+  EXPECT_EQ(*failure, static_cast<int>(Common::LoginResult::Canceled));
+  EXPECT_EQ(Engine::SignIn::SignInCount(Engine::SignInProvider::Apple), 1);
+}
+
+TEST_F(SubsystemWiringTest, ProfileHooksReadTheChosenProfileOfTheProfileStore) {
+  Wire();
+  StartEmbeddedDefault();
+  ASSERT_TRUE(WaitForScene("ModeSelectScene"));
+  auto* store = ProfileManager::Instance();
+  ASSERT_NE(store, nullptr);
+  auto& hooks = AppHooks::Current();
+  auto child = std::make_shared<ProfileInfo>("", "vaz_su_img_all_3", ProfileInfo::Gender::GIRL, "Mina",
+                                             "2019", 1000, 1000);
+  bool created = false;
+  store->OnCreateProfile(
+      child, [&] { created = true; }, nullptr);
+  ASSERT_TRUE(StepUntil([&] { return created; }));
+  ASSERT_FALSE(child->profile_ID().empty());
+  hooks.setCurrentProfile(child->profile_ID());
+  ASSERT_TRUE(
+      StepUntil([&] { return store->CurrentProfile() && store->CurrentProfile()->name() == "Mina"; }));
+  EXPECT_EQ(hooks.currentProfileName(), "Mina");
+  EXPECT_EQ(hooks.currentProfileImage(), "vaz_su_img_all_3");
+}
+
+TEST_F(SubsystemWiringTest, ImageLoadSequenceHookFindsTheLoaderOfAnObjectOrOfItsScene) {
+  Wire();
+  auto& find = AppHooks::Current().findImageLoadSequence;
+  auto* town = Engine::GameObject::Create("Town");
+  auto* pictures = Engine::GameObject::Create("Pictures");
+  pictures->transform()->SetParent(town->transform());
+  auto* sequence = pictures->AddComponent<VeskMedia::UIImageLoadSequence>();
+  sequence->imageLoaderSequence() = std::vector<Engine::Ref<VeskMedia::UIImageLoadAssetBundle>>{};
+  auto* other = Engine::GameObject::Create("Other");
+  auto* otherChild = Engine::GameObject::Create("OtherChild");
+  otherChild->transform()->SetParent(other->transform());
+
+  // An object below a root without a loader has none; a root object without one gets its scene's.
+  EXPECT_FALSE(find(otherChild).has_value());
+  ASSERT_TRUE(find(other).has_value());
+  auto loader = find(town);
+  ASSERT_TRUE(loader.has_value());
+
+  std::vector<std::string> calls;
+  loader->setLoadFinishAction([&] { calls.push_back("first"); });
+  loader->setLoadFinishAction([&] { calls.push_back("second"); });
+  loader->excuteLoadFinishAction();  // not loaded yet: nothing
+  EXPECT_TRUE(calls.empty());
+  ASSERT_TRUE(StepUntil([&] { return !calls.empty(); }));
+  StepFrames(3);
+  EXPECT_EQ(calls, std::vector<std::string>{"second"});
+
+  // Removing the action leaves nothing to run.
+  auto* late = Engine::GameObject::Create("Late")->AddComponent<VeskMedia::UIImageLoadSequence>();
+  late->imageLoaderSequence() = std::vector<Engine::Ref<VeskMedia::UIImageLoadAssetBundle>>{};
+  auto lateLoader = find(late->gameObject());
+  ASSERT_TRUE(lateLoader.has_value());
+  lateLoader->setLoadFinishAction([&] { calls.push_back("late"); });
+  lateLoader->setLoadFinishAction(nullptr);
+  ASSERT_TRUE(StepUntil([&] { return late->isLoadedAll; }));
+  StepFrames(3);
+  lateLoader->excuteLoadFinishAction();
+  EXPECT_EQ(calls, std::vector<std::string>{"second"});
+
+  // A destroyed loader is not reached.
+  Engine::Destroy(pictures);
+  Step();
+  loader->setLoadFinishAction([&] { calls.push_back("gone"); });
+  loader->excuteLoadFinishAction();
+  EXPECT_EQ(calls, std::vector<std::string>{"second"});
+}
+
+TEST_F(SubsystemWiringTest, LessonHooksReachTheLearningManagerAndTheNavigationBar) {
+  Wire();
+  StartEmbeddedDefault();
+  ASSERT_TRUE(WaitForScene("ModeSelectScene"));
+  auto& hooks = AppHooks::Current();
+  ASSERT_NE(LearningManager::Instance(), nullptr);
+  *GlobalStateData::tryMeLesson =
+      "vaz_lesson_" + LearningManager::CurriculumName(CurriculumType::Stem) + "_3";
+  EXPECT_EQ(hooks.currentCurriculum(), CurriculumType::Stem);
+
+  // The welcome reward shows once per installation.
+  ConfigPlayerPrefs::setInt(CONFIGIDX::REWARD_POPUP, 0);
+  std::optional<bool> entered;
+  hooks.playWelcomeShowReward([&](bool e) { entered = e; });
+  EXPECT_EQ(ConfigPlayerPrefs::getInt(CONFIGIDX::REWARD_POPUP), 1);
+  EXPECT_TRUE(*RewardPopupScene::isWelcome);
+  ASSERT_TRUE(static_cast<bool>(*RewardPopupScene::onClickReward));
+  (*RewardPopupScene::onClickReward)();
+  EXPECT_EQ(entered, true);
+  entered.reset();
+  hooks.playWelcomeShowReward([&](bool e) { entered = e; });
+  EXPECT_EQ(entered, false);
+
+  struct CountingNavi : QSKNaviManager {
+    int rewardClicks = 0;
+    void OnClickRewardButton() override { ++rewardClicks; }
+  };
+  hooks.onClickNaviRewardButton();  // no bar: nothing
+  auto* bar = Engine::GameObject::Create("QSKNavi")->AddComponent<CountingNavi>();
+  ASSERT_EQ(QSKNaviManager::Instance(), bar);
+  hooks.onClickNaviRewardButton();
+  EXPECT_EQ(bar->rewardClicks, 1);
+}
+
+TEST_F(SubsystemWiringTest, TermsScreensNotificationRequestIsAnsweredByTheNotificationRegisterer) {
+  Wire();
+  EXPECT_FALSE(static_cast<bool>(AccountsHooks::Current().requestPushAuthorization));
+  StartEmbeddedDefault();
+  ASSERT_TRUE(WaitForScene("ModeSelectScene"));
+  auto& request = AccountsHooks::Current().requestPushAuthorization;
+  ASSERT_TRUE(static_cast<bool>(request));
+  std::optional<bool> granted;
+  request([&](bool answer) { granted = answer; });
+  ASSERT_TRUE(StepUntil([&] { return granted.has_value(); }));
+  EXPECT_TRUE(*granted);
+}
+
+TEST_F(SubsystemWiringTest, EmbeddedServerUpdateBringsTheProfileStoreUpToDateBeforeItCompletes) {
+  Wire();
+  StartEmbeddedDefault();
+  ASSERT_TRUE(WaitForScene("ModeSelectScene"));
+  auto* store = ProfileManager::Instance();
+  ASSERT_NE(store, nullptr);
+  // Without content settings the embedded server is the Korean one.
+  int calls = 0;
+  AccountsHooks::Current().initProfileManager = [&, wired = AccountsHooks::Current().initProfileManager](
+                                                    bool showLoading, std::function<void()> onFailed,
+                                                    std::function<void()> onDone) {
+    ++calls;
+    wired(showLoading, std::move(onFailed), std::move(onDone));
+  };
+  bool done = false;
+  AppHooks::Current().embedServerUpdate(false, true, [&] { done = true; });
+  ASSERT_TRUE(StepUntil([&] { return done; }));
+  EXPECT_EQ(calls, 1);
+  EXPECT_TRUE(store->IsInitialize());
 }
 
 }  // namespace
