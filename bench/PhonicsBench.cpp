@@ -1,11 +1,14 @@
-// The frame cost of a syllable-counting run and of a phoneme-identity run (the scene playing its rounds,
-// answered as soon as the buttons take taps, which the loop checks each frame) beside a bare frame step of as
-// many objects, each with an updating component. CPU time per frame.
+// The frame cost of phonics activities playing their rounds (answered as soon as their pieces take
+// input, which the loop checks each frame) beside a bare frame step of as many objects, each with an
+// updating component. CPU time per frame.
 #include <SQLiteCpp/Database.h>
 #include <benchmark/benchmark.h>
 
+#include <initializer_list>
 #include <string>
 
+#include "activities/phonics/consonant_short_vowel/ConsonantsAndShortVowelManager.h"
+#include "activities/phonics/consonant_short_vowel/ConsonantsAndShortVowelScene.h"
 #include "activities/phonics/count_three_syllables/CountThreeSyllablesBottom.h"
 #include "activities/phonics/count_three_syllables/CountThreeSyllablesChoice.h"
 #include "activities/phonics/count_three_syllables/CountThreeSyllablesManager.h"
@@ -15,6 +18,11 @@
 #include "activities/phonics/phoneme_identity/PhonemeIdentityPotion.h"
 #include "activities/phonics/phoneme_identity/PhonemeIdentityPotionGroup.h"
 #include "activities/phonics/phoneme_identity/PhonemeIdentityScene.h"
+#include "activities/phonics/segment_syllables/SegmentSyllablesButton.h"
+#include "activities/phonics/segment_syllables/SegmentSyllablesFloor.h"
+#include "activities/phonics/segment_syllables/SegmentSyllablesManager.h"
+#include "activities/phonics/segment_syllables/SegmentSyllablesPanel.h"
+#include "activities/phonics/segment_syllables/SegmentSyllablesScene.h"
 #include "app/state/GlobalStateData.h"
 #include "engine/sound/SoundManager.h"
 #include "lessons/frame/SequenceManager.h"
@@ -59,36 +67,81 @@ void Voice(const std::string& path) {
 
 int ObjectCount() { return static_cast<int>(Engine::FindObjectsOfType<Engine::Transform>(true).size()); }
 
-void BM_SyllableCountingFrame(benchmark::State& state) {
-  Peers::TempFolder folder;
+// A fresh world with the lesson frame, the activity's scenes and the sound service, and silent clips of
+// the activity's sounds and the common outro.
+void PrepareWorld(void (*registerScenes)(), const std::string& soundFolder,
+                  std::initializer_list<const char*> sounds, bool screen = true) {
   Engine::Runtime::Reset();
+  if (screen) Engine::Screen::SetResolution(1000, 500);
   SequenceManager::RegisterTemplate();
-  CountThreeSyllables::RegisterScene();
-  auto* sounds = Engine::GameObject::Create("SoundManager");
-  sounds->AddComponent<Engine::AudioSource>();
-  sounds->AddComponent<SoundManager>();
-  Engine::DontDestroyOnLoad(sounds);
-  for (const char* name :
-       {"intro", "prompt", "question", "f1", "f2", "f3", "w1", "w2", "w3", "w4", "w5", "w6", "w7", "s1",
-        "s2",    "s3",     "s4",       "s5", "s6", "s7", "s8", "s9", "a",  "b",  "c",  "d",  "e",  "g"})
-    Voice("Sounds_rhyme_count_syllables/" + std::string(name));
+  registerScenes();
+  auto* service = Engine::GameObject::Create("SoundManager");
+  service->AddComponent<Engine::AudioSource>();
+  service->AddComponent<SoundManager>();
+  Engine::DontDestroyOnLoad(service);
+  for (const char* name : sounds) Voice(soundFolder + "/" + name);
   Voice("Sounds_common/outro");
   Voice("Sounds_common/common_learn_end_fanfare");
-  LoadSyllableRow(folder / "master.db");
-  *GlobalStateData::exerciseInfo = ExerciseInfo(0, 114, 1, 1);
-  Engine::SceneManager::LoadScene(CountThreeSyllables::kSceneName);
+}
+
+// Opens the scene, then steps it frame by frame, `act` answering after each step.
+template <class Act>
+void RunScene(benchmark::State& state, const std::string& scene, Act act) {
+  Engine::SceneManager::LoadScene(scene);
   Engine::Runtime::Step(1.0f / 60);
-  auto* manager = CountThreeSyllablesManager::Instance();
   state.counters["objects"] = ObjectCount();
   for (auto _ : state) {
     Engine::Runtime::Step(1.0f / 60);
+    act();
+  }
+}
+
+// Drags from one point to another over four frames whenever `Find` gives the two points.
+class DragAnswerer {
+ public:
+  virtual ~DragAnswerer() = default;
+  void Frame() {
+    if (step_ == 0) {
+      if (!Find(from_, to_)) return;
+      Engine::Input::TouchDown(0, from_);
+      step_ = 1;
+      return;
+    }
+    if (step_ <= 4) {
+      Engine::Input::TouchMove(0, from_ + (to_ - from_) * (step_ / 4.0f));
+      ++step_;
+      return;
+    }
+    Engine::Input::TouchUp(0);
+    step_ = 0;
+  }
+
+ protected:
+  virtual bool Find(Engine::Vector2& from, Engine::Vector2& to) = 0;
+
+ private:
+  int step_ = 0;
+  Engine::Vector2 from_, to_;
+};
+
+void BM_SyllableCountingFrame(benchmark::State& state) {
+  Peers::TempFolder folder;
+  PrepareWorld(
+      &CountThreeSyllables::RegisterScene, "Sounds_rhyme_count_syllables",
+      {"intro", "prompt", "question", "f1", "f2", "f3", "w1", "w2", "w3", "w4", "w5", "w6", "w7", "s1",
+       "s2",    "s3",     "s4",       "s5", "s6", "s7", "s8", "s9", "a",  "b",  "c",  "d",  "e",  "g"},
+      /*screen=*/false);
+  LoadSyllableRow(folder / "master.db");
+  *GlobalStateData::exerciseInfo = ExerciseInfo(0, 114, 1, 1);
+  RunScene(state, CountThreeSyllables::kSceneName, [] {
+    auto* manager = CountThreeSyllablesManager::Instance();
     if (manager && manager->bottomPanel && manager->CurrentQuestion()) {
       auto& choices = manager->bottomPanel->Choices();
       int right = manager->CurrentQuestion()->syllableCount;
       if (right < static_cast<int>(choices.size()) && choices[right] && choices[right]->ableTouch)
         choices[right]->OnClick();
     }
-  }
+  });
   Engine::Runtime::Reset();
 }
 BENCHMARK(BM_SyllableCountingFrame);
@@ -112,60 +165,30 @@ void LoadPhonemeRow(const std::string& file) {
   Orvane::MasterTableRhymePaPidentity::Load(db);
 }
 
-// Drags the answer piece into the hat over a few frames whenever the pieces take touches.
-class PhonemeAnswerer {
- public:
-  void Frame() {
+// Drags the answer piece into the hat whenever the pieces take touches.
+class PhonemeAnswerer : public DragAnswerer {
+ protected:
+  bool Find(Engine::Vector2& from, Engine::Vector2& to) override {
     auto* manager = PhonemeIdentity::PhonemeIdentityManager::Instance();
-    if (!manager || !manager->potionGroup || !manager->hat || !manager->hat->dropSpace) return;
-    if (step_ == 0) {
-      for (auto& piece : manager->potionGroup->potions)
-        if (piece && piece->AbleTouch && piece->potionInfo.isAnswer) {
-          from_ = *Engine::ScreenPointOf(piece->gameObject());
-          to_ = *Engine::ScreenPointOf(manager->hat->dropSpace.Get());
-          Engine::Input::TouchDown(0, from_);
-          step_ = 1;
-        }
-      return;
-    }
-    if (step_ <= 4) {
-      Engine::Input::TouchMove(0, from_ + (to_ - from_) * (step_ / 4.0f));
-      ++step_;
-      return;
-    }
-    Engine::Input::TouchUp(0);
-    step_ = 0;
+    if (!manager || !manager->potionGroup || !manager->hat || !manager->hat->dropSpace) return false;
+    for (auto& piece : manager->potionGroup->potions)
+      if (piece && piece->AbleTouch && piece->potionInfo.isAnswer) {
+        from = *Engine::ScreenPointOf(piece->gameObject());
+        to = *Engine::ScreenPointOf(manager->hat->dropSpace.Get());
+        return true;
+      }
+    return false;
   }
-
- private:
-  int step_ = 0;
-  Engine::Vector2 from_, to_;
 };
 
 void BM_PhonemeIdentityFrame(benchmark::State& state) {
   Peers::TempFolder folder;
-  Engine::Runtime::Reset();
-  Engine::Screen::SetResolution(1000, 500);
-  SequenceManager::RegisterTemplate();
-  PhonemeIdentity::RegisterScenes();
-  auto* sounds = Engine::GameObject::Create("SoundManager");
-  sounds->AddComponent<Engine::AudioSource>();
-  sounds->AddComponent<SoundManager>();
-  Engine::DontDestroyOnLoad(sounds);
-  for (const char* name : {"a", "b", "c", "d", "e", "intro"})
-    Voice("Sounds_rhyme_phoneme_identity/" + std::string(name));
-  Voice("Sounds_common/outro");
-  Voice("Sounds_common/common_learn_end_fanfare");
+  PrepareWorld(&PhonemeIdentity::RegisterScenes, "Sounds_rhyme_phoneme_identity",
+               {"a", "b", "c", "d", "e", "intro"});
   LoadPhonemeRow(folder / "master.db");
   *GlobalStateData::exerciseInfo = ExerciseInfo(0, 108, 10001, 1);
-  Engine::SceneManager::LoadScene(PhonemeIdentity::kSceneLevelOne);
-  Engine::Runtime::Step(1.0f / 60);
-  state.counters["objects"] = ObjectCount();
   PhonemeAnswerer answerer;
-  for (auto _ : state) {
-    Engine::Runtime::Step(1.0f / 60);
-    answerer.Frame();
-  }
+  RunScene(state, PhonemeIdentity::kSceneLevelOne, [&] { answerer.Frame(); });
   Engine::Runtime::Reset();
 }
 BENCHMARK(BM_PhonemeIdentityFrame);
@@ -189,19 +212,11 @@ void BM_BareFrameOfAsManyObjects(benchmark::State& state) {
   for (auto _ : state) Engine::Runtime::Step(1.0f / 60);
   Engine::Runtime::Reset();
 }
-BENCHMARK(BM_BareFrameOfAsManyObjects)->Arg(63)->Arg(68);
-
-}  // namespace
+// As many objects as the syllable-counting, phoneme-identity, consonant and segmenting scenes hold.
+BENCHMARK(BM_BareFrameOfAsManyObjects)->Arg(63)->Arg(68)->Arg(206)->Arg(550);
 
 // Syllable segmenting: seven floors that find their parts by name when they are made, then the
-// run answered slot by slot. Per frame beside a bare frame step of as many objects.
-#include "activities/phonics/segment_syllables/SegmentSyllablesButton.h"
-#include "activities/phonics/segment_syllables/SegmentSyllablesFloor.h"
-#include "activities/phonics/segment_syllables/SegmentSyllablesManager.h"
-#include "activities/phonics/segment_syllables/SegmentSyllablesPanel.h"
-#include "activities/phonics/segment_syllables/SegmentSyllablesScene.h"
-
-namespace {
+// run answered slot by slot.
 
 using SegmentSyllables::SegmentSyllablesFloor;
 using SegmentSyllables::SegmentSyllablesManager;
@@ -226,18 +241,8 @@ void LoadSegmentRow(const std::string& file) {
 }
 
 void PrepareSegmentScene(const std::string& file) {
-  Engine::Runtime::Reset();
-  Engine::Screen::SetResolution(1000, 500);
-  SequenceManager::RegisterTemplate();
-  SegmentSyllables::RegisterScene();
-  auto* sounds = Engine::GameObject::Create("SoundManager");
-  sounds->AddComponent<Engine::AudioSource>();
-  sounds->AddComponent<SoundManager>();
-  Engine::DontDestroyOnLoad(sounds);
-  for (const char* name : {"w", "s", "a", "b", "c", "d", "e", "f", "g", "intro", "bgm"})
-    Voice("Sounds_zentri_segment_syllables/" + std::string(name));
-  Voice("Sounds_common/outro");
-  Voice("Sounds_common/common_learn_end_fanfare");
+  PrepareWorld(&SegmentSyllables::RegisterScene, "Sounds_zentri_segment_syllables",
+               {"w", "s", "a", "b", "c", "d", "e", "f", "g", "intro", "bgm"});
   LoadSegmentRow(file);
   *GlobalStateData::exerciseInfo = ExerciseInfo(0, 120, 10001, 1);
 }
@@ -283,14 +288,8 @@ class SegmentAnswerer {
 void BM_SyllableSegmentingFrame(benchmark::State& state) {
   Peers::TempFolder folder;
   PrepareSegmentScene(folder / "master.db");
-  Engine::SceneManager::LoadScene(SegmentSyllables::kSceneName);
-  Engine::Runtime::Step(1.0f / 60);
-  state.counters["objects"] = ObjectCount();
   SegmentAnswerer answerer;
-  for (auto _ : state) {
-    Engine::Runtime::Step(1.0f / 60);
-    answerer.Frame();
-  }
+  RunScene(state, SegmentSyllables::kSceneName, [&] { answerer.Frame(); });
   auto* manager = SegmentSyllablesManager::Instance();
   state.counters["rounds"] = manager ? manager->RoundIdx : 0;
   Engine::Runtime::Reset();
@@ -309,16 +308,8 @@ void BM_SyllableSegmentingSceneLoad(benchmark::State& state) {
 }
 BENCHMARK(BM_SyllableSegmentingSceneLoad)->Unit(benchmark::kMicrosecond);
 
-}  // namespace
-// As many objects as the syllable-segmenting scene holds.
-BENCHMARK(BM_BareFrameOfAsManyObjects)->Arg(550);
-
 // Consonant and short-vowel sounds: four skeletal characters, the wheel and the running clock,
 // each question answered by a drag of the right character onto its seat as soon as they take input.
-#include "activities/phonics/consonant_short_vowel/ConsonantsAndShortVowelManager.h"
-#include "activities/phonics/consonant_short_vowel/ConsonantsAndShortVowelScene.h"
-
-namespace {
 
 void LoadConsonantRow(const std::string& file) {
   SQLite::Database db(file, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
@@ -340,68 +331,36 @@ void LoadConsonantRow(const std::string& file) {
   Orvane::MasterTableZentriPaCnvSounds::Load(db);
 }
 
-// Drags the character of the seat's letter onto the seat over a few frames whenever they take input.
-class ConsonantAnswerer {
- public:
-  void Frame() {
+// Drags the character of the seat's letter onto the seat whenever they take input.
+class ConsonantAnswerer : public DragAnswerer {
+ protected:
+  bool Find(Engine::Vector2& from, Engine::Vector2& to) override {
     auto* manager = ConsonantsAndShortVowelManager::Instance();
-    if (!manager || !manager->CNSVQuestion || !manager->CNSVFerrisWheel) return;
+    if (!manager || !manager->CNSVQuestion || !manager->CNSVFerrisWheel) return false;
     auto* question = manager->CNSVQuestion.Get();
-    if (step_ == 0) {
-      if (!question->Ready() || !question->currentQuestion) return;
-      for (auto& fennix : question->fennixs)
-        if (fennix->LetterData() && fennix->LetterData()->letter == question->currentQuestion->letter &&
-            fennix->FennixParent()->activeSelf()) {
-          auto& seats = manager->CNSVFerrisWheel->seatArr;
-          from_ = *Engine::ScreenPointOf(fennix->FennixParent());
-          to_ = *Engine::ScreenPointOf(seats[manager->QuestionIndex() % seats.size()]->gameObject());
-          Engine::Input::TouchDown(0, from_);
-          step_ = 1;
-          return;
-        }
-      return;
-    }
-    if (step_ <= 4) {
-      Engine::Input::TouchMove(0, from_ + (to_ - from_) * (step_ / 4.0f));
-      ++step_;
-      return;
-    }
-    Engine::Input::TouchUp(0);
-    step_ = 0;
+    if (!question->Ready() || !question->currentQuestion) return false;
+    for (auto& fennix : question->fennixs)
+      if (fennix->LetterData() && fennix->LetterData()->letter == question->currentQuestion->letter &&
+          fennix->FennixParent()->activeSelf()) {
+        auto& seats = manager->CNSVFerrisWheel->seatArr;
+        from = *Engine::ScreenPointOf(fennix->FennixParent());
+        to = *Engine::ScreenPointOf(seats[manager->QuestionIndex() % seats.size()]->gameObject());
+        return true;
+      }
+    return false;
   }
-
- private:
-  int step_ = 0;
-  Engine::Vector2 from_, to_;
 };
 
 void BM_ConsonantSoundsFrame(benchmark::State& state) {
   Peers::TempFolder folder;
-  Engine::Runtime::Reset();
-  Engine::Screen::SetResolution(1000, 500);
-  SequenceManager::RegisterTemplate();
-  ConsonantsAndShortVowel::RegisterScene();
-  auto* sounds = Engine::GameObject::Create("SoundManager");
-  sounds->AddComponent<Engine::AudioSource>();
-  sounds->AddComponent<SoundManager>();
-  Engine::DontDestroyOnLoad(sounds);
-  for (const char* name : {"a", "b", "c", "d", "e", "f", "g", "intro"})
-    Voice("Sounds_zentri_pa_cnv_sounds/" + std::string(name));
-  Voice("Sounds_common/outro");
-  Voice("Sounds_common/common_learn_end_fanfare");
+  PrepareWorld(&ConsonantsAndShortVowel::RegisterScene, "Sounds_zentri_pa_cnv_sounds",
+               {"a", "b", "c", "d", "e", "f", "g", "intro"});
   LoadConsonantRow(folder / "master.db");
   *GlobalStateData::exerciseInfo = ExerciseInfo(0, 121, 10001, 1);
-  Engine::SceneManager::LoadScene(kConsonantsAndShortVowelScene);
-  Engine::Runtime::Step(1.0f / 60);
-  state.counters["objects"] = ObjectCount();
   ConsonantAnswerer answerer;
-  for (auto _ : state) {
-    Engine::Runtime::Step(1.0f / 60);
-    answerer.Frame();
-  }
+  RunScene(state, kConsonantsAndShortVowelScene, [&] { answerer.Frame(); });
   Engine::Runtime::Reset();
 }
 BENCHMARK(BM_ConsonantSoundsFrame);
-BENCHMARK(BM_BareFrameOfAsManyObjects)->Arg(206);
 
 }  // namespace

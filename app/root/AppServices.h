@@ -156,7 +156,7 @@ struct AppHooks {
   std::function<void(std::function<void()> onSuccess, std::function<void()> onFailure)> initializeProfiles;
   std::function<void()> updateProfileCreateLimit;
   std::function<std::optional<AppProfile>()> currentProfile;
-  // The current profile's name and picture key ("g_ic_pa_chimg_0" to "g_ic_pa_chimg_5"); empty when none.
+  // The current profile's name and image key (as the profile stores it); empty when none.
   std::function<std::string()> currentProfileName;
   std::function<std::string()> currentProfileImage;
   std::function<void(const std::string&)> setKidsProfileID;
