@@ -33,6 +33,7 @@ namespace RhymeDetection {
 namespace {
 
 using ActivityTest::At;
+using ActivityTest::Quoted;
 using ActivityTest::StepUntil;
 using ActivityTest::Voice;
 using Engine::GameObject;
@@ -45,12 +46,6 @@ constexpr const char* kPrompt = "Which word rhymes?";
 // The sample row 20000: one block of words in "-at"; none of its wrong words rhymes with them.
 const std::vector<std::string> kBlock{"cat", "hat", "bat", "mat", "rat", "sat"};
 bool Rhymes(const std::string& word) { return word.size() == 3 && word.substr(1) == "at"; }
-
-std::string Quoted(const std::vector<std::string>& words) {
-  std::string out;
-  for (auto& w : words) out += (out.empty() ? "\"" : ",\"") + w + "\"";
-  return out;
-}
 
 class RhymeDetectionTest : public Engine::TestWorld {
  protected:

@@ -36,6 +36,7 @@
 namespace RimeBlending {
 namespace {
 
+using ActivityTest::Quoted;
 using ActivityTest::StepUntil;
 using ActivityTest::Tap;
 using ActivityTest::Voice;
@@ -54,12 +55,6 @@ const std::map<std::string, std::pair<std::string, std::string>> kWords{{"cat", 
                                                                         {"sun", {"s", "un"}},
                                                                         {"hen", {"h", "en"}}};
 const std::set<std::string> kWrongOnsets{"b", "m", "r", "t", "f"}, kWrongRimes{"ip", "op", "ut", "ed", "am"};
-
-std::string Quoted(const std::vector<std::string>& words) {
-  std::string out;
-  for (auto& w : words) out += (out.empty() ? "\"" : ",\"") + w + "\"";
-  return out;
-}
 
 class RimeBlendingTest : public Engine::TestWorld {
  protected:
