@@ -18,6 +18,7 @@
 
 #include "app/state/GlobalStateData.h"
 #include "engine/sound/SoundManager.h"
+#include "lessons/frame/SequenceManager.h"
 #include "lessons/launch/GoToExercise.h"
 #include "lessons/launch/LaunchHooks.h"
 #include "lessons/progress/StorageDataController.h"
@@ -33,6 +34,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/scene/Screen.h"
 #include "platform/ui/ScreenPoint.h"
 
 namespace ActivityTest {
@@ -45,6 +47,15 @@ inline void AddSoundManager() {
   sounds->AddComponent<Engine::AudioSource>();
   sounds->AddComponent<SoundManager>();
   Engine::DontDestroyOnLoad(sounds);
+}
+
+// The phone's screen, the lesson frame's template, the activity's scenes (`registerScenes`) and
+// the sound service, as an activity scene test starts.
+inline void PrepareScenes(void (*registerScenes)()) {
+  Engine::Screen::SetResolution(1000, 500);
+  SequenceManager::RegisterTemplate();
+  registerScenes();
+  AddSoundManager();
 }
 
 // A silent clip of `seconds` at a resource path ("<folder>/<name>").

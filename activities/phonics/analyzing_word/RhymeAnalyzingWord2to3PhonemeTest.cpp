@@ -1,9 +1,6 @@
-#include <SQLiteCpp/Database.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -16,25 +13,13 @@
 #include "activities/phonics/analyzing_word/RhymeAnalyzingWord2to3PhonemeScene.h"
 #include "activities/phonics/analyzing_word/RhymeAnalyzingWord2to3PhonemeShip.h"
 #include "app/state/GlobalStateData.h"
-#include "engine/sound/SoundManager.h"
-#include "lessons/frame/SequenceManager.h"
-#include "lessons/launch/GoToExercise.h"
-#include "lessons/launch/LaunchHooks.h"
-#include "lessons/state/LessonRoot.h"
 #include "lessons/widgets/LessonGaugeCountCountingUI.h"
-#include "masterdata/table/TableBatch.h"
 #include "masterdata/tables/MasterTables.h"
-#include "platform/assets/AudioClip.h"
-#include "platform/assets/Resources.h"
-#include "platform/audio/AudioSource.h"
-#include "platform/input/Input.h"
 #include "platform/runtime/Enum.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Text.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/scene/Screen.h"
 #include "platform/scene/TestWorld.h"
-#include "platform/ui/ScreenPoint.h"
 
 namespace RhymeAnalzingWord2to3Phoneme {
 namespace {
@@ -71,10 +56,7 @@ class AnalyzingWordTest : public Engine::TestWorld {
   AnalyzingWordTest() { Prepare(); }
 
   void Prepare() {
-    Engine::Screen::SetResolution(1000, 500);
-    SequenceManager::RegisterTemplate();
-    RegisterScene();
-    ActivityTest::AddSoundManager();
+    ActivityTest::PrepareScenes(RegisterScene);
     ActivityTest::PublishPackagedSample();
     // Every sound the sample rows name: voices a second long, phonemes and effects half a second.
     for (const auto& [key, row] : *Orvane::MasterTableRhymeAnalyzingWord::GetDic()) {

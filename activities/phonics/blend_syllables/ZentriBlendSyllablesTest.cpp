@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -15,19 +14,14 @@
 #include "app/state/GlobalStateData.h"
 #include "engine/sound/SoundManager.h"
 #include "lessons/LessonTablesTest.h"
-#include "lessons/frame/SequenceManager.h"
-#include "lessons/launch/GoToExercise.h"
-#include "lessons/launch/LaunchHooks.h"
 #include "lessons/state/LessonRoot.h"
 #include "lessons/widgets/LessonGaugeCountCountingUI.h"
-#include "platform/assets/AudioClip.h"
 #include "platform/assets/Resources.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/input/Input.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Random.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/scene/Screen.h"
 #include "platform/scene/TestWorld.h"
 #include "platform/ui/ScreenPoint.h"
 #include "tests/peers/TestInstall.h"
@@ -69,10 +63,7 @@ class ZentriBlendSyllablesTest : public Engine::TestWorld {
   ZentriBlendSyllablesTest() { Prepare(); }
 
   void Prepare() {
-    Engine::Screen::SetResolution(1000, 500);
-    SequenceManager::RegisterTemplate();
-    RegisterScene();
-    ActivityTest::AddSoundManager();
+    ActivityTest::PrepareScenes(RegisterScene);
     for (const char* name : {"intro", "g_listen", "g_drag", "g_idle", "fx_correct", "fx_wrong", "fx_merge"})
       Voice(std::string("Sounds_zentri_blend_syllables/") + name, 0.5f);
     for (const char* name :

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -14,23 +13,13 @@
 #include "activities/phonics/blending_words/BlendingWordsHotAirBalloon.h"
 #include "activities/phonics/blending_words/BlendingWordsManager.h"
 #include "activities/phonics/blending_words/BlendingWordsScene.h"
-#include "app/state/GlobalStateData.h"
-#include "engine/sound/SoundManager.h"
 #include "lessons/LessonTablesTest.h"
-#include "lessons/frame/SequenceManager.h"
-#include "lessons/launch/GoToExercise.h"
-#include "lessons/launch/LaunchHooks.h"
-#include "lessons/state/LessonRoot.h"
 #include "lessons/widgets/ExerciseTutorial.h"
 #include "lessons/widgets/LessonGaugeCountCountingUI.h"
-#include "platform/assets/AudioClip.h"
 #include "platform/assets/Resources.h"
-#include "platform/audio/AudioSource.h"
-#include "platform/input/Input.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Random.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/scene/Screen.h"
 #include "platform/scene/TestWorld.h"
 #include "platform/ui/ScreenPoint.h"
 #include "records/collection/CommonDataCollectionManager.h"
@@ -69,10 +58,7 @@ class BlendingWordsTest : public Engine::TestWorld {
   BlendingWordsTest() { Prepare(); }
 
   void Prepare() {
-    Engine::Screen::SetResolution(1000, 500);
-    SequenceManager::RegisterTemplate();
-    RegisterScenes();
-    ActivityTest::AddSoundManager();
+    ActivityTest::PrepareScenes(RegisterScenes);
     for (const char* name : {"intro", "g_guide", "g_tutorial", "g_affordance", "w_cat", "w_sun", "w_frog",
                              "w_up", "w_drum", "bgm"})
       Voice(kFolder + std::string(name), 1.0f);

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -16,18 +15,12 @@
 #include "app/state/GlobalStateData.h"
 #include "engine/sound/SoundManager.h"
 #include "lessons/LessonTablesTest.h"
-#include "lessons/frame/SequenceManager.h"
-#include "lessons/launch/GoToExercise.h"
-#include "lessons/launch/LaunchHooks.h"
 #include "lessons/state/LessonRoot.h"
 #include "lessons/widgets/ExerciseTutorial.h"
-#include "platform/assets/AudioClip.h"
 #include "platform/assets/Resources.h"
-#include "platform/audio/AudioSource.h"
 #include "platform/input/Input.h"
 #include "platform/runtime/Random.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/scene/Screen.h"
 #include "platform/scene/TestWorld.h"
 #include "platform/ui/ScreenPoint.h"
 #include "tests/peers/TestInstall.h"
@@ -68,10 +61,7 @@ class ConsonantsAndShortVowelTest : public Engine::TestWorld {
   ConsonantsAndShortVowelTest() { Prepare(); }
 
   void Prepare() {
-    Engine::Screen::SetResolution(1000, 500);
-    SequenceManager::RegisterTemplate();
-    ConsonantsAndShortVowel::RegisterScene();
-    ActivityTest::AddSoundManager();
+    ActivityTest::PrepareScenes(ConsonantsAndShortVowel::RegisterScene);
     for (const char* name : {"intro", "instruction", "afford", "l_m", "l_s", "l_t", "l_c", "l_b", "l_d",
                              "l_f", "l_k", "l_p", "fx_correct", "fx_wrong", "fx_detach", "fx_attach"})
       ActivityTest::Voice(kFolder + std::string(name), 0.4f);

@@ -1,8 +1,6 @@
-#include <SQLiteCpp/Database.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -12,22 +10,13 @@
 #include "activities/common/ActivitySceneTest.h"
 #include "activities/phonics/onset_rime_synthesis/OnsetRimeSythesisGameManager.h"
 #include "activities/phonics/onset_rime_synthesis/OnsetRimeSythesisScene.h"
-#include "app/state/GlobalStateData.h"
-#include "engine/sound/SoundManager.h"
 #include "lessons/LessonTablesTest.h"
-#include "lessons/frame/SequenceManager.h"
-#include "lessons/launch/GoToExercise.h"
-#include "lessons/launch/LaunchHooks.h"
 #include "lessons/state/LearningEvents.h"
 #include "lessons/state/LessonRoot.h"
 #include "lessons/widgets/LessonGaugeCountCountingUI.h"
-#include "platform/assets/AudioClip.h"
-#include "platform/assets/Resources.h"
-#include "platform/audio/AudioSource.h"
 #include "platform/input/Input.h"
 #include "platform/runtime/Random.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/scene/Screen.h"
 #include "platform/scene/TestWorld.h"
 #include "platform/ui/ScreenPoint.h"
 #include "records/collection/CommonDataCollectionManager.h"
@@ -70,10 +59,7 @@ class OnsetRimeSythesisTest : public Engine::TestWorld {
   OnsetRimeSythesisTest() { Prepare(); }
 
   void Prepare() {
-    Engine::Screen::SetResolution(1000, 500);
-    SequenceManager::RegisterTemplate();
-    RegisterScene();
-    ActivityTest::AddSoundManager();
+    ActivityTest::PrepareScenes(RegisterScene);
     for (const char* name : {"intro", "instruction", "w_cat", "w_hat", "w_chat"})
       ActivityTest::Voice(std::string("Sounds_rhyme_on_rime_synthesis/") + name, 1.0f);
     ActivityTest::RecordInto(events);

@@ -1,9 +1,6 @@
-#include <SQLiteCpp/Database.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -16,23 +13,14 @@
 #include "activities/phonics/phoneme_isolation/RhymePhonemeIsolationScene.h"
 #include "app/state/GlobalStateData.h"
 #include "engine/sound/SoundManager.h"
-#include "lessons/frame/SequenceManager.h"
-#include "lessons/launch/GoToExercise.h"
-#include "lessons/launch/LaunchHooks.h"
-#include "lessons/state/LessonRoot.h"
 #include "lessons/widgets/LessonGaugeCountCountingUI.h"
-#include "masterdata/table/TableBatch.h"
 #include "masterdata/tables/MasterTables.h"
-#include "platform/assets/AudioClip.h"
-#include "platform/assets/Resources.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/input/Input.h"
 #include "platform/runtime/Enum.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Random.h"
 #include "platform/runtime/Text.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/scene/Screen.h"
 #include "platform/scene/TestWorld.h"
 #include "platform/ui/ScreenPoint.h"
 
@@ -72,10 +60,7 @@ class PhonemeIsolationTest : public Engine::TestWorld {
   PhonemeIsolationTest() { Prepare(); }
 
   void Prepare() {
-    Engine::Screen::SetResolution(1000, 500);
-    SequenceManager::RegisterTemplate();
-    RegisterScene();
-    ActivityTest::AddSoundManager();
+    ActivityTest::PrepareScenes(RegisterScene);
     ActivityTest::PublishPackagedSample();
     // Every sound the sample rows name, a second long (effects half a second).
     for (const auto& [key, row] : *Orvane::MasterTableRhymePaPisolation::GetDic()) {

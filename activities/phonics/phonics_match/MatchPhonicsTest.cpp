@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -12,21 +11,13 @@
 #include "activities/phonics/phonics_match/MatchPhonicsGameManager.h"
 #include "activities/phonics/phonics_match/MatchPhonicsScene.h"
 #include "app/state/GlobalStateData.h"
-#include "engine/sound/SoundManager.h"
 #include "lessons/LessonTablesTest.h"
-#include "lessons/frame/SequenceManager.h"
-#include "lessons/launch/GoToExercise.h"
-#include "lessons/launch/LaunchHooks.h"
 #include "lessons/state/LessonRoot.h"
-#include "platform/assets/AudioClip.h"
 #include "platform/assets/Resources.h"
-#include "platform/audio/AudioSource.h"
 #include "platform/input/Input.h"
 #include "platform/runtime/Random.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/scene/Screen.h"
 #include "platform/scene/TestWorld.h"
-#include "platform/ui/ScreenPoint.h"
 #include "tests/peers/TestInstall.h"
 
 namespace ZentriExerciseMatch_Phonics {
@@ -59,10 +50,7 @@ class MatchPhonicsTest : public Engine::TestWorld {
   MatchPhonicsTest() { Prepare(); }
 
   void Prepare() {
-    Engine::Screen::SetResolution(1000, 500);
-    SequenceManager::RegisterTemplate();
-    RegisterScene();
-    ActivityTest::AddSoundManager();
+    ActivityTest::PrepareScenes(RegisterScene);
     for (const char* name : {"intro", "l_a", "l_b", "l_c", "k_apple", "k_ant", "k_axe", "k_bee", "k_bus",
                              "k_bat", "k_cat", "k_cup", "k_cow"})
       ActivityTest::Voice(kFolder + std::string(name), 0.5f);

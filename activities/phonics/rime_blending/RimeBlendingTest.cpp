@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -21,15 +20,12 @@
 #include "activities/phonics/rime_blending/RimeBlendingScene.h"
 #include "app/state/GlobalStateData.h"
 #include "lessons/LessonTablesTest.h"
-#include "lessons/frame/SequenceManager.h"
-#include "lessons/state/LessonRoot.h"
 #include "lessons/widgets/ExerciseTutorial.h"
 #include "lessons/widgets/LessonGaugeCountCountingUI.h"
 #include "platform/assets/Resources.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/runtime/Random.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/scene/Screen.h"
 #include "platform/scene/TestWorld.h"
 #include "tests/peers/TestInstall.h"
 
@@ -61,10 +57,7 @@ class RimeBlendingTest : public Engine::TestWorld {
   RimeBlendingTest() { Prepare(); }
 
   void Prepare(bool loadMasterData = true) {
-    Engine::Screen::SetResolution(1000, 500);
-    SequenceManager::RegisterTemplate();
-    RegisterScene();
-    ActivityTest::AddSoundManager();
+    ActivityTest::PrepareScenes(RegisterScene);
     std::string folder = std::string(RimeBlendingManager::kSoundFolder) + "/";
     for (auto& [word, parts] : kWords) {
       Voice(folder + "rb_" + word, 0.5f);
