@@ -9,7 +9,9 @@
 #include "engine/sound/SoundManager.h"
 #include "lessons/state/LessonRoot.h"
 #include "lessons/widgets/ExerciseTutorial.h"
+#include "platform/input/Input.h"
 #include "platform/runtime/Format.h"
+#include "platform/scene/Runtime.h"
 #include "records/collection/CommonDataCollectionManager.h"
 
 namespace Activities {
@@ -66,6 +68,17 @@ void ActivityBase::FinishWithOutro() {
   ExerciseTutorial::StopTutorial();
   if (backButton) backButton->gameObject()->SetActive(false);
   SequenceManager::S_Outro(std::nullopt, 1.0f);
+}
+
+bool ActivityBase::IdleTimeRanOut(bool monitoring, float& timer) {
+  if (!monitoring || Engine::Input::GetMouseButtonDown(0)) {
+    timer = 0;
+    return false;
+  }
+  timer += Engine::Time::deltaTime();
+  if (timer <= 10) return false;
+  timer = 0;
+  return true;
 }
 
 void ActivityBase::CreateIdleTimer(Action onTutorial, Action onAffordance, std::string instructionSound,

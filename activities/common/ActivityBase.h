@@ -89,6 +89,10 @@ class ActivityBase : public Engine::MonoBehaviour {
   // After the last round: idle timer stopped, back button hidden, the frame's outro in 1 s.
   void FinishWithOutro();
 
+  // One frame of an activity's own idle watch: `timer` runs while `monitoring` and no press comes;
+  // true, with `timer` back at 0, once it passes 10 s (an idle press resets it too).
+  static bool IdleTimeRanOut(bool monitoring, float& timer);
+
   // The one idle timer of the activity, on this object.
   void CreateIdleTimer(Action onTutorial, Action onAffordance, std::string instructionSound = {},
                        float waitForInstruction = 0, std::string instructionFolder = {});

@@ -14,7 +14,6 @@
 #include "engine/sound/SoundManager.h"
 #include "lessons/state/LessonRoot.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/input/Input.h"
 #include "platform/runtime/Random.h"
 #include "platform/runtime/Text.h"
 #include "platform/scene/Runtime.h"
@@ -230,19 +229,7 @@ void RhymeAnalyzingWord2to3PhonemeGameManager::EndGame() {
 }
 
 void RhymeAnalyzingWord2to3PhonemeGameManager::Update() {
-  if (!isAffordMonitoring) {
-    tutorialTimer = 0;
-    return;
-  }
-  if (Engine::Input::GetMouseButtonDown(0)) {
-    tutorialTimer = 0;
-    return;
-  }
-  tutorialTimer += Engine::Time::deltaTime();
-  if (tutorialTimer > 10) {
-    tutorialTimer = 0;
-    StartRoutine(TutorialAndAffordance());
-  }
+  if (IdleTimeRanOut(isAffordMonitoring, tutorialTimer)) StartRoutine(TutorialAndAffordance());
 }
 
 Engine::Routine RhymeAnalyzingWord2to3PhonemeGameManager::TutorialAndAffordance() {

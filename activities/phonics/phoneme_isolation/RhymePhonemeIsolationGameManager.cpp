@@ -12,7 +12,6 @@
 #include "engine/extensions/EngineExtension.h"
 #include "engine/sound/SoundManager.h"
 #include "lessons/state/LessonRoot.h"
-#include "platform/input/Input.h"
 #include "platform/runtime/Random.h"
 #include "platform/runtime/Text.h"
 #include "platform/scene/Runtime.h"
@@ -234,19 +233,7 @@ void RhymePhonemeIsolationGameManager::EndGame() {
 }
 
 void RhymePhonemeIsolationGameManager::Update() {
-  if (!isAffordMonitoring) {
-    tutorialTimer = 0;
-    return;
-  }
-  if (Engine::Input::GetMouseButtonDown(0)) {
-    tutorialTimer = 0;
-    return;
-  }
-  tutorialTimer += Engine::Time::deltaTime();
-  if (tutorialTimer > 10) {
-    tutorialTimer = 0;
-    StartRoutine(TutorialAndAffordance());
-  }
+  if (IdleTimeRanOut(isAffordMonitoring, tutorialTimer)) StartRoutine(TutorialAndAffordance());
 }
 
 Engine::Routine RhymePhonemeIsolationGameManager::TutorialAndAffordance() {
