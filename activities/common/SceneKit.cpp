@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "lessons/widgets/LessonGaugeCountCountingUI.h"
 #include "platform/input/EventSystem.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/GraphicRaycaster.h"
@@ -72,6 +73,15 @@ Engine::Text* Text(std::string name, Transform* parent, Vector2 position, Vector
 Engine::Button* Button(std::string name, Transform* parent, Vector2 position, Vector2 size) {
   auto* image = Image(std::move(name), parent, position, size);
   return image->gameObject()->AddComponent<Engine::Button>();
+}
+
+Engine::Button* BackButton(Transform* parent) { return Button("BackButton", parent, {-450, 200}, {80, 80}); }
+
+LessonGaugeCountCountingUI* Gauge(Transform* parent, bool countText) {
+  auto* gauge =
+      Rect("Gauge", parent, {400, 200}, {150, 40})->gameObject()->AddComponent<LessonGaugeCountCountingUI>();
+  if (countText) gauge->countText = Text("GaugeCount", gauge->transform());
+  return gauge;
 }
 
 Engine::ParticleSystem* Effect(std::string name, Transform* parent, float duration) {

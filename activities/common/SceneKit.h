@@ -25,6 +25,8 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
+class LessonGaugeCountCountingUI;
+
 namespace Activities::SceneKit {
 
 // One trigger of an animator: the clip it plays, its length, and the operation called at its end.
@@ -56,6 +58,10 @@ Engine::Text* Text(std::string name, Engine::Transform* parent, Engine::Vector2 
 // An image that takes taps.
 Engine::Button* Button(std::string name, Engine::Transform* parent, Engine::Vector2 position = {},
                        Engine::Vector2 size = {100, 100});
+// The activity's back button at the top left ("BackButton").
+Engine::Button* BackButton(Engine::Transform* parent);
+// The round gauge at the top right ("Gauge"), with its count text ("GaugeCount") when `countText`.
+LessonGaugeCountCountingUI* Gauge(Engine::Transform* parent, bool countText = true);
 // A particle effect on its own child object.
 Engine::ParticleSystem* Effect(std::string name, Engine::Transform* parent, float duration = 1);
 // A skeletal figure with animations of the given lengths.

@@ -105,11 +105,8 @@ void Build(const AnalyzingWordLevel& level) {
   hands->destinationObject = end->transform();
   hands->hand = hand->transform();
 
-  auto* back = Kit::Button("BackButton", root, {-450, 200}, {80, 80});
-  auto* gauge = Kit::Rect("Gauge", root, {400, 200}, {150, 40})
-                    ->gameObject()
-                    ->AddComponent<LessonGaugeCountCountingUI>();
-  gauge->countText = Kit::Text("GaugeCount", gauge->transform());
+  auto* back = Kit::BackButton(root);
+  auto* gauge = Kit::Gauge(root);
 
   auto* managerObject = Engine::GameObject::Create("GameManager");
   auto* line = managerObject->AddComponent<LineDataCollection>();
