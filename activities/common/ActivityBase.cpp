@@ -116,6 +116,19 @@ void ActivityBase::LogRecordJson(const std::string& json) const {
   CommonDataCollectionManager::LogRecord(json);
 }
 
+void ActivityBase::LogDrop(int lineUp, const std::string& question,
+                           const std::vector<std::string>& randomInfo, LineDataCollection* lines,
+                           const std::string& answer, bool isCorrect) const {
+  DropRecord record;
+  record.lineUp = lineUp;
+  record.question = question;
+  record.randomInfo = randomInfo;
+  if (lines) record.line = lines->GetLineData();
+  record.answer = answer;
+  record.isCorrect = isCorrect;
+  LogRecord(record);
+}
+
 void ActivityBase::OnDestroy() {
   StopAllRoutines();
   ExerciseTutorial::StopTutorial();

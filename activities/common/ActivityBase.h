@@ -23,8 +23,21 @@
 #include "platform/runtime/PerWorld.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/Button.h"
+#include "records/detail/LineDataCollection.h"
 
 namespace Activities {
+
+// The learning record of one drop: the round, what was asked, the choices shown, the drag's line,
+// the answer and whether it was right.
+struct DropRecord {
+  int lineUp = 0;
+  std::string question;
+  std::vector<std::string> randomInfo;
+  std::vector<LineDataCollection::PosData> line;
+  std::string answer;
+  bool isCorrect = false;
+  VESK_RECORD(DropRecord, lineUp, question, randomInfo, line, answer, isCorrect)
+};
 
 class ActivityBase : public Engine::MonoBehaviour {
  public:
@@ -64,6 +77,9 @@ class ActivityBase : public Engine::MonoBehaviour {
     LogRecordJson(Engine::JsonUtility::ToJson(record));
   }
   void LogRecordJson(const std::string& json) const;
+  // A drop record, its line from `lines` when there are.
+  void LogDrop(int lineUp, const std::string& question, const std::vector<std::string>& randomInfo,
+               LineDataCollection* lines, const std::string& answer, bool isCorrect) const;
 
  protected:
   explicit ActivityBase(std::string soundFolder, std::string activityName)

@@ -266,14 +266,8 @@ void RhymeAnalyzingWord2to3PhonemeGameManager::StartLineDataCollection() {
 void RhymeAnalyzingWord2to3PhonemeGameManager::RhymeAnalyzingWord2to3PhonemeDataCollection(
     const std::string& selectedAnswer, bool isCorrect) {
   if (!LessonRoot::Present()) return;
-  RhymeAnalzingWord2to3Phoneme::RhymeAnalyzingWord2to3PhonemeDataCollection data;
-  data.lineUp = currentRoundCount + 1;
-  data.question = answerPhoneme;
-  data.randomInfo = randomInfo;
-  if (lineDataCollection) data.line = lineDataCollection->GetLineData();
-  data.answer = selectedAnswer;
-  data.isCorrect = isCorrect;
-  LogRecord(data);
+  LogDrop(currentRoundCount + 1, answerPhoneme, randomInfo, lineDataCollection.Get(), selectedAnswer,
+          isCorrect);
 }
 
 void RhymeAnalyzingWord2to3PhonemeGameManager::OnDestroy() {

@@ -336,14 +336,7 @@ void BlendingWordsManager::StartLineDataCollection() {
 void BlendingWordsManager::BlendingWordsDataCollection(const std::string& question,
                                                        const std::vector<std::string>& randomInfo,
                                                        const std::string& answer, bool isCorrect) {
-  BlendingWordsData data;
-  data.lineUp = RoundIdx + 1;
-  data.question = question;
-  data.randomInfo = randomInfo;
-  if (lineDataCollection) data.line = lineDataCollection->GetLineData();
-  data.answer = answer;
-  data.isCorrect = isCorrect;
-  LogRecord(data);
+  LogDrop(RoundIdx + 1, question, randomInfo, lineDataCollection.Get(), answer, isCorrect);
 }
 
 }  // namespace BlendingWords

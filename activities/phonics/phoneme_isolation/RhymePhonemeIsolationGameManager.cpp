@@ -278,14 +278,8 @@ void RhymePhonemeIsolationGameManager::StartLineDataCollection() {
 void RhymePhonemeIsolationGameManager::RhymeOnsetRimeDetectionDataCollection(
     const std::string& selectedAnswer, bool isCorrect) {
   if (!LessonRoot::Present()) return;
-  RhymePhonemeIsolationDataCollection data;
-  data.lineUp = currentRoundCount + 1;
-  data.question = correctAnswer_potion;
-  data.randomInfo = randomInfo;
-  if (lineDataCollection) data.line = lineDataCollection->GetLineData();
-  data.answer = selectedAnswer;
-  data.isCorrect = isCorrect;
-  LogRecord(data);
+  LogDrop(currentRoundCount + 1, correctAnswer_potion, randomInfo, lineDataCollection.Get(), selectedAnswer,
+          isCorrect);
 }
 
 void RhymePhonemeIsolationGameManager::OnDestroy() {
