@@ -109,6 +109,15 @@ class ActivityBase : public Engine::MonoBehaviour {
   // true, with `timer` back at 0, once it passes 10 s (an idle press resets it too).
   static bool IdleTimeRanOut(bool monitoring, float& timer);
 
+  // An action that starts `owner`'s routine `flow` while the owner lives (for the idle timer).
+  template <class Owner>
+  static Action StartsRoutine(Owner* owner, Engine::Routine (Owner::*flow)()) {
+    Engine::Ref<Owner> self = owner;
+    return [self, flow] {
+      if (self) self->StartRoutine((self.Get()->*flow)());
+    };
+  }
+
   // The one idle timer of the activity, on this object.
   void CreateIdleTimer(Action onTutorial, Action onAffordance, std::string instructionSound = {},
                        float waitForInstruction = 0, std::string instructionFolder = {});

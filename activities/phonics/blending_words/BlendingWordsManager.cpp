@@ -167,14 +167,8 @@ Engine::Routine BlendingWordsManager::GameFlow() {
   const Row& r = *info_;
   if (countingUI) countingUI->PlayGuageCount();
   if (!ExerciseTutorial::Tutorial()) {
-    Engine::Ref<BlendingWordsManager> self = this;
-    CreateIdleTimer(
-        [self] {
-          if (self) self->StartRoutine(self->TutorialFlow());
-        },
-        [self] {
-          if (self) self->StartRoutine(self->AffordanceFlow());
-        });
+    CreateIdleTimer(StartsRoutine(this, &BlendingWordsManager::TutorialFlow),
+                    StartsRoutine(this, &BlendingWordsManager::AffordanceFlow));
   }
   ExerciseTutorial::ResetTimer();
   ExerciseTutorial::Pause();
