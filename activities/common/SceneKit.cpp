@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/components/TutorialHands.h"
 #include "lessons/widgets/LessonGaugeCountCountingUI.h"
 #include "platform/input/EventSystem.h"
 #include "platform/scene/GameObject.h"
@@ -82,6 +83,20 @@ LessonGaugeCountCountingUI* Gauge(Transform* parent, bool countText) {
       Rect("Gauge", parent, {400, 200}, {150, 40})->gameObject()->AddComponent<LessonGaugeCountCountingUI>();
   if (countText) gauge->countText = Text("GaugeCount", gauge->transform());
   return gauge;
+}
+
+TutorialHands* TutorialHandMarks(Transform* parent, Vector2 startPlace, Vector2 endPlace) {
+  auto* handRoot = Rect("TutorialHand", parent, {}, {1000, 500});
+  auto* hands = handRoot->gameObject()->AddComponent<TutorialHands>();
+  auto* start = Image("TutorialStart", handRoot, startPlace, {20, 20});
+  auto* end = Image("TutorialEnd", handRoot, endPlace, {20, 20});
+  auto* hand = Image("Hand", start->transform(), {}, {60, 60});
+  for (auto* image : {start, end, hand}) image->raycastTarget = false;
+  hand->gameObject()->SetActive(false);
+  hands->startObject = start->transform();
+  hands->destinationObject = end->transform();
+  hands->hand = hand->transform();
+  return hands;
 }
 
 Engine::ParticleSystem* Effect(std::string name, Transform* parent, float duration) {

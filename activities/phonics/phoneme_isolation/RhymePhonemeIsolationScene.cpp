@@ -74,16 +74,7 @@ void Build(const PhonemeIsolationLevel& level) {
     potions.emplace_back(potion);
   }
 
-  auto* handRoot = Kit::Rect("TutorialHand", root, {}, {1000, 500});
-  auto* hands = handRoot->gameObject()->AddComponent<TutorialHands>();
-  auto* start = Kit::Image("TutorialStart", handRoot, {0, -150}, {20, 20});
-  auto* end = Kit::Image("TutorialEnd", handRoot, kHatPlace, {20, 20});
-  auto* hand = Kit::Image("Hand", start->transform(), {}, {60, 60});
-  for (auto* image : {start, end, hand}) image->raycastTarget = false;
-  hand->gameObject()->SetActive(false);
-  hands->startObject = start->transform();
-  hands->destinationObject = end->transform();
-  hands->hand = hand->transform();
+  auto* hands = Kit::TutorialHandMarks(root, {0, -150}, kHatPlace);
 
   auto* back = Kit::BackButton(root);
   auto* gauge = Kit::Gauge(root);
