@@ -9,7 +9,9 @@
 #include "engine/sound/SoundManager.h"
 #include "lessons/state/LessonRoot.h"
 #include "lessons/widgets/ExerciseTutorial.h"
+#include "platform/input/Input.h"
 #include "platform/runtime/Format.h"
+#include "platform/scene/Runtime.h"
 #include "records/collection/CommonDataCollectionManager.h"
 
 namespace Activities {
@@ -68,6 +70,17 @@ void ActivityBase::FinishWithOutro() {
   SequenceManager::S_Outro(std::nullopt, 1.0f);
 }
 
+bool ActivityBase::IdleTimeRanOut(bool monitoring, float& timer) {
+  if (!monitoring || Engine::Input::GetMouseButtonDown(0)) {
+    timer = 0;
+    return false;
+  }
+  timer += Engine::Time::deltaTime();
+  if (timer <= 10) return false;
+  timer = 0;
+  return true;
+}
+
 void ActivityBase::CreateIdleTimer(Action onTutorial, Action onAffordance, std::string instructionSound,
                                    float waitForInstruction, std::string instructionFolder) {
   ExerciseTutorial::CreateExerciseTutorial(gameObject(), std::move(onTutorial), std::move(onAffordance),
@@ -101,6 +114,19 @@ void ActivityBase::ReportAudio(const std::string& text) { CommonDataCollectionMa
 
 void ActivityBase::LogRecordJson(const std::string& json) const {
   CommonDataCollectionManager::LogRecord(json);
+}
+
+void ActivityBase::LogDrop(int lineUp, const std::string& question,
+                           const std::vector<std::string>& randomInfo, LineDataCollection* lines,
+                           const std::string& answer, bool isCorrect) const {
+  DropRecord record;
+  record.lineUp = lineUp;
+  record.question = question;
+  record.randomInfo = randomInfo;
+  if (lines) record.line = lines->GetLineData();
+  record.answer = answer;
+  record.isCorrect = isCorrect;
+  LogRecord(record);
 }
 
 void ActivityBase::OnDestroy() {

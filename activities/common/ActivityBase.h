@@ -23,8 +23,21 @@
 #include "platform/runtime/PerWorld.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/Button.h"
+#include "records/detail/LineDataCollection.h"
 
 namespace Activities {
+
+// The learning record of one drop: the round, what was asked, the choices shown, the drag's line,
+// the answer and whether it was right.
+struct DropRecord {
+  int lineUp = 0;
+  std::string question;
+  std::vector<std::string> randomInfo;
+  std::vector<LineDataCollection::PosData> line;
+  std::string answer;
+  bool isCorrect = false;
+  VESK_RECORD(DropRecord, lineUp, question, randomInfo, line, answer, isCorrect)
+};
 
 class ActivityBase : public Engine::MonoBehaviour {
  public:
@@ -64,6 +77,9 @@ class ActivityBase : public Engine::MonoBehaviour {
     LogRecordJson(Engine::JsonUtility::ToJson(record));
   }
   void LogRecordJson(const std::string& json) const;
+  // A drop record, its line from `lines` when there are.
+  void LogDrop(int lineUp, const std::string& question, const std::vector<std::string>& randomInfo,
+               LineDataCollection* lines, const std::string& answer, bool isCorrect) const;
 
  protected:
   explicit ActivityBase(std::string soundFolder, std::string activityName)
@@ -88,6 +104,19 @@ class ActivityBase : public Engine::MonoBehaviour {
                      std::string introSound, Texts outroSounds, Action onIntroEnd);
   // After the last round: idle timer stopped, back button hidden, the frame's outro in 1 s.
   void FinishWithOutro();
+
+  // One frame of an activity's own idle watch: `timer` runs while `monitoring` and no press comes;
+  // true, with `timer` back at 0, once it passes 10 s (an idle press resets it too).
+  static bool IdleTimeRanOut(bool monitoring, float& timer);
+
+  // An action that starts `owner`'s routine `flow` while the owner lives (for the idle timer).
+  template <class Owner>
+  static Action StartsRoutine(Owner* owner, Engine::Routine (Owner::*flow)()) {
+    Engine::Ref<Owner> self = owner;
+    return [self, flow] {
+      if (self) self->StartRoutine((self.Get()->*flow)());
+    };
+  }
 
   // The one idle timer of the activity, on this object.
   void CreateIdleTimer(Action onTutorial, Action onAffordance, std::string instructionSound = {},

@@ -1,23 +1,31 @@
 #pragma once
 // Test helpers of the activity scenes: the sound service and clips by resource path, the sample
-// master data as the app ships it (and edited copies of it), a launcher that loads the scene it
-// picks, a root-object stand-in with a progress store, stepping until a state holds, and touches
-// at screen points.
+// master data as the app ships it (and edited copies of it), rows of a table in a real master-data
+// file, a launcher that loads the scene it picks, root-object stand-ins, stepping until a state
+// holds, touches at screen points, and values as the records write them.
 #include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/state/GlobalStateData.h"
 #include "engine/sound/SoundManager.h"
+#include "lessons/frame/SequenceManager.h"
 #include "lessons/launch/GoToExercise.h"
 #include "lessons/launch/LaunchHooks.h"
 #include "lessons/progress/StorageDataController.h"
 #include "lessons/state/LessonRoot.h"
 #include "masterdata/loader/MasterData.h"
+#include "masterdata/table/TableBatch.h"
+#include "masterdata/tables/MasterTables.h"
 #include "platform/assets/AudioClip.h"
 #include "platform/assets/Resources.h"
 #include "platform/audio/AudioSource.h"
@@ -26,6 +34,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/scene/Screen.h"
 #include "platform/ui/ScreenPoint.h"
 
 namespace ActivityTest {
@@ -38,6 +47,15 @@ inline void AddSoundManager() {
   sounds->AddComponent<Engine::AudioSource>();
   sounds->AddComponent<SoundManager>();
   Engine::DontDestroyOnLoad(sounds);
+}
+
+// The phone's screen, the lesson frame's template, the activity's scenes (`registerScenes`) and
+// the sound service, as an activity scene test starts.
+inline void PrepareScenes(void (*registerScenes)()) {
+  Engine::Screen::SetResolution(1000, 500);
+  SequenceManager::RegisterTemplate();
+  registerScenes();
+  AddSoundManager();
 }
 
 // A silent clip of `seconds` at a resource path ("<folder>/<name>").
@@ -60,6 +78,13 @@ inline void OpenPage(const std::string& page) {
   Engine::Runtime::Step(kFrame);
 }
 
+// A scene opened without the launcher, on the exercise of row `key` of activity `activity`.
+inline void OpenScene(const std::string& scene, int activity, int key) {
+  *GlobalStateData::exerciseInfo = ExerciseInfo(0, activity, key, 1);
+  Engine::SceneManager::LoadScene(scene);
+  Engine::Runtime::Step(kFrame);
+}
+
 // The packaged sample master data, copied and loaded as the app does at start-up.
 inline bool LoadSampleMasterData() { return Orvane::MasterData().LoadAssetbundle("online"); }
 
@@ -71,6 +96,74 @@ inline std::unique_ptr<SQLite::Database> EditedSample(const std::string& folder,
   auto db = std::make_unique<SQLite::Database>(path, SQLite::OPEN_READWRITE);
   db->exec(sql);
   return db;
+}
+
+// The packaged sample master-data file, read in place.
+inline std::filesystem::path PackagedSample() {
+  return Engine::Resources::Root() / "MasterData/master_data_online.bytes";
+}
+
+// The start-up tables of the packaged sample, published.
+inline void PublishPackagedSample() {
+  SQLite::Database db(PackagedSample().string(), SQLite::OPEN_READONLY);
+  Orvane::table::TableBatch batch;
+  batch.Read(db, Orvane::StartupTables{});
+  batch.PublishAll();
+}
+
+// `table` of the packaged sample with `sql` applied to a copy of it, loaded into `Table`.
+template <class Table>
+bool LoadChangedSampleTable(const std::string& table, const std::string& sql) {
+  SQLite::Database db(":memory:", SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+  db.exec("ATTACH DATABASE '" + PackagedSample().string() + "' AS sample");
+  db.exec("CREATE TABLE " + table + " AS SELECT * FROM sample." + table);
+  db.exec(sql);
+  return Table::Load(db);
+}
+
+// A row of text columns by column name.
+using Row = std::map<std::string, std::string>;
+
+// `rows` by key as `table` (made anew) of the master-data file at `dbPath`: the key in
+// "<table>_mid", `version`, and text columns named as in `columns`; loaded into `Table`.
+template <class Table>
+bool LoadRows(const std::string& dbPath, const std::string& table, const Row& columns,
+              const std::vector<std::pair<int, Row>>& rows, int version) {
+  SQLite::Database db(dbPath, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+  std::string types = table + "_mid INTEGER, version INTEGER", names = table + "_mid, version",
+              marks = "?, ?";
+  for (auto& [column, value] : columns) {
+    types += ", " + column + " TEXT";
+    names += ", " + column;
+    marks += ", ?";
+  }
+  db.exec("DROP TABLE IF EXISTS " + table);
+  db.exec("CREATE TABLE " + table + " (" + types + ")");
+  for (auto& [key, row] : rows) {
+    SQLite::Statement insert(db, "INSERT INTO " + table + " (" + names + ") VALUES (" + marks + ")");
+    insert.bind(1, key);
+    insert.bind(2, version);
+    int i = 3;
+    for (auto& [column, value] : row) insert.bind(i++, value);
+    insert.exec();
+  }
+  return Table::Load(db);
+}
+
+// `rows` (at least one) with the columns of the first.
+template <class Table>
+bool LoadRows(const std::string& dbPath, const std::string& table, const std::map<int, Row>& rows,
+              int version) {
+  return LoadRows<Table>(dbPath, table, rows.begin()->second, {rows.begin(), rows.end()}, version);
+}
+
+// The same row under each of `keys`, in their order (none: an empty table).
+template <class Table>
+bool LoadRow(const std::string& dbPath, const std::string& table, const std::vector<int>& keys,
+             const Row& columns, int version) {
+  std::vector<std::pair<int, Row>> rows;
+  for (int key : keys) rows.emplace_back(key, columns);
+  return LoadRows<Table>(dbPath, table, columns, rows, version);
 }
 
 // A root object whose back navigation is counted, with a progress store of its own.
@@ -93,6 +186,15 @@ struct RootStandIn {
     store->ClearContent({});
   }
 };
+
+// A root object that writes its calls into `calls`: "back" before a scene change and, with
+// `stopDelay`, "stopDelay" when delayed actions are stopped.
+inline void RecordRootCalls(std::vector<std::string>& calls, bool stopDelay = false) {
+  auto& root = LessonRoot::Current();
+  root.present = true;
+  root.beforeSceneChange = [&calls](LessonRoot::Action) { calls.push_back("back"); };
+  if (stopDelay) root.stopDelayAction = [&calls] { calls.push_back("stopDelay"); };
+}
 
 // Steps frames until `done` holds; false after `seconds` of game time.
 inline bool StepUntil(const std::function<bool()>& done, float seconds = 60) {
@@ -117,11 +219,47 @@ inline void Drag(Engine::Vector2 from, Engine::Vector2 to) {
   Engine::Runtime::Step(kFrame);
 }
 
-inline void Tap(Engine::Vector2 at) {
+// Pressed, moved there in one move (the drag begins there), released.
+inline void DragInOneMove(Engine::Vector2 from, Engine::Vector2 to) {
+  Engine::Input::TouchDown(0, from);
+  Engine::Runtime::Step(kFrame);
+  Engine::Input::TouchMove(0, to);
+  Engine::Runtime::Step(kFrame);
+  Engine::Input::TouchUp(0);
+  Engine::Runtime::Step(kFrame);
+}
+
+// Pressed for a frame, released, `framesAfter` frames on.
+inline void Tap(Engine::Vector2 at, int framesAfter = 2) {
   Engine::Input::TouchDown(0, at);
   Engine::Runtime::Step(kFrame);
   Engine::Input::TouchUp(0);
+  Engine::Runtime::StepFrames(framesAfter, kFrame);
+}
+
+// Pressed and released within one frame, two frames on.
+inline void QuickTap(Engine::Vector2 at) {
+  Engine::Input::TouchDown(0, at);
+  Engine::Input::TouchUp(0);
   Engine::Runtime::StepFrames(2, kFrame);
+}
+
+inline bool Has(const std::vector<std::string>& list, const std::string& item) {
+  return std::find(list.begin(), list.end(), item) != list.end();
+}
+
+// A canvas coordinate as the records write it: two decimals.
+inline std::string N2(float value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.2f", value);
+  return text;
+}
+
+// The items as the inside of a JSON list of strings.
+inline std::string Quoted(const std::vector<std::string>& items) {
+  std::string out;
+  for (auto& item : items) out += (out.empty() ? "\"" : ",\"") + item + "\"";
+  return out;
 }
 
 }  // namespace ActivityTest

@@ -112,4 +112,24 @@ class DragPiece : public Engine::MonoBehaviour,
   int homeSibling_ = 0;
 };
 
+// The drag piece on `owner`'s object (added when missing), whose press, drag start and drop are
+// passed on to the owner's `press`, `beginDrag` and `drop(target)` while the owner lives.
+template <class Owner>
+DragPiece* DragPieceFor(Owner* owner, void (Owner::*press)(), void (Owner::*beginDrag)(),
+                        void (Owner::*drop)(Engine::GameObject*)) {
+  auto* piece = owner->template GetComponent<DragPiece>();
+  if (!piece) piece = owner->gameObject()->template AddComponent<DragPiece>();
+  Engine::Ref<Owner> self = owner;
+  piece->onPress = [self, press](DragPiece&) {
+    if (self) (self.Get()->*press)();
+  };
+  piece->onBeginDrag = [self, beginDrag](DragPiece&) {
+    if (self) (self.Get()->*beginDrag)();
+  };
+  piece->onDrop = [self, drop](DragPiece&, Engine::GameObject* target, const auto&) {
+    if (self) (self.Get()->*drop)(target);
+  };
+  return piece;
+}
+
 }  // namespace Activities

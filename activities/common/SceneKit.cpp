@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/components/TutorialHands.h"
+#include "lessons/widgets/LessonGaugeCountCountingUI.h"
 #include "platform/input/EventSystem.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/GraphicRaycaster.h"
@@ -72,6 +74,29 @@ Engine::Text* Text(std::string name, Transform* parent, Vector2 position, Vector
 Engine::Button* Button(std::string name, Transform* parent, Vector2 position, Vector2 size) {
   auto* image = Image(std::move(name), parent, position, size);
   return image->gameObject()->AddComponent<Engine::Button>();
+}
+
+Engine::Button* BackButton(Transform* parent) { return Button("BackButton", parent, {-450, 200}, {80, 80}); }
+
+LessonGaugeCountCountingUI* Gauge(Transform* parent, bool countText) {
+  auto* gauge =
+      Rect("Gauge", parent, {400, 200}, {150, 40})->gameObject()->AddComponent<LessonGaugeCountCountingUI>();
+  if (countText) gauge->countText = Text("GaugeCount", gauge->transform());
+  return gauge;
+}
+
+TutorialHands* TutorialHandMarks(Transform* parent, Vector2 startPlace, Vector2 endPlace) {
+  auto* handRoot = Rect("TutorialHand", parent, {}, {1000, 500});
+  auto* hands = handRoot->gameObject()->AddComponent<TutorialHands>();
+  auto* start = Image("TutorialStart", handRoot, startPlace, {20, 20});
+  auto* end = Image("TutorialEnd", handRoot, endPlace, {20, 20});
+  auto* hand = Image("Hand", start->transform(), {}, {60, 60});
+  for (auto* image : {start, end, hand}) image->raycastTarget = false;
+  hand->gameObject()->SetActive(false);
+  hands->startObject = start->transform();
+  hands->destinationObject = end->transform();
+  hands->hand = hand->transform();
+  return hands;
 }
 
 Engine::ParticleSystem* Effect(std::string name, Transform* parent, float duration) {

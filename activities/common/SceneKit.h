@@ -25,6 +25,9 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
+class LessonGaugeCountCountingUI;
+class TutorialHands;
+
 namespace Activities::SceneKit {
 
 // One trigger of an animator: the clip it plays, its length, and the operation called at its end.
@@ -56,6 +59,14 @@ Engine::Text* Text(std::string name, Engine::Transform* parent, Engine::Vector2 
 // An image that takes taps.
 Engine::Button* Button(std::string name, Engine::Transform* parent, Engine::Vector2 position = {},
                        Engine::Vector2 size = {100, 100});
+// The activity's back button at the top left ("BackButton").
+Engine::Button* BackButton(Engine::Transform* parent);
+// The round gauge at the top right ("Gauge"), with its count text ("GaugeCount") when `countText`.
+LessonGaugeCountCountingUI* Gauge(Engine::Transform* parent, bool countText = true);
+// The tutorial hand over the whole screen ("TutorialHand"): start and end marks
+// ("TutorialStart", "TutorialEnd") at their places and the hidden hand ("Hand") on the start mark,
+// none of them taking taps.
+TutorialHands* TutorialHandMarks(Engine::Transform* parent, Engine::Vector2 start, Engine::Vector2 end);
 // A particle effect on its own child object.
 Engine::ParticleSystem* Effect(std::string name, Engine::Transform* parent, float duration = 1);
 // A skeletal figure with animations of the given lengths.

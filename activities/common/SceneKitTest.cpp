@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "lessons/widgets/LessonGaugeCountCountingUI.h"
 #include "platform/scene/TestWorld.h"
 
 namespace Activities {
@@ -64,6 +65,16 @@ TEST_F(SceneKitTest, BuildersMakeNamedObjectsUnderTheirParents) {
   StepSeconds(0.7f);
   EXPECT_FALSE(effect->isPlaying());
   figure->animationState().SetAnimation(0, "clap", false);
+}
+
+TEST_F(SceneKitTest, TheBackButtonAndTheGaugeStandAtTheirCorners) {
+  auto* root = SceneKit::Canvas("Canvas")->transform();
+  EXPECT_EQ(Engine::GameObject::Find("Canvas/BackButton"), SceneKit::BackButton(root)->gameObject());
+  auto* counted = SceneKit::Gauge(root);
+  EXPECT_EQ(Engine::GameObject::Find("Canvas/Gauge"), counted->gameObject());
+  ASSERT_TRUE(counted->countText);
+  EXPECT_EQ(counted->countText->gameObject(), Engine::GameObject::Find("Canvas/Gauge/GaugeCount"));
+  EXPECT_FALSE(SceneKit::Gauge(root, false)->countText);
 }
 
 }  // namespace

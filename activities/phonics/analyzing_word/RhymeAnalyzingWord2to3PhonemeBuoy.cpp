@@ -16,22 +16,13 @@ void RhymeAnalyzingWord2to3PhonemeBuoy::Awake() {
     transform()->SetParent(originalParent.Get(), true);
   }
   transform()->SetAsFirstSibling();
-  drag_ = GetComponent<Activities::DragPiece>();
-  if (!drag_) drag_ = gameObject()->AddComponent<Activities::DragPiece>();
+  drag_ = Activities::DragPieceFor(this, &RhymeAnalyzingWord2to3PhonemeBuoy::OnPointerDown,
+                                   &RhymeAnalyzingWord2to3PhonemeBuoy::OnBeginDrag,
+                                   &RhymeAnalyzingWord2to3PhonemeBuoy::OnDrop);
   drag_->settings.returnHomeOnTap = false;
   drag_->settings.dragParent = dragParent;
   drag_->dropTest = Activities::DropOnComponent<RhymeAnalyzingWord2to3PhonemeDropPoint>();
   drag_->ableTouch = false;
-  Engine::Ref<RhymeAnalyzingWord2to3PhonemeBuoy> self = this;
-  drag_->onPress = [self](Activities::DragPiece&) {
-    if (self) self->OnPointerDown();
-  };
-  drag_->onBeginDrag = [self](Activities::DragPiece&) {
-    if (self) self->OnBeginDrag();
-  };
-  drag_->onDrop = [self](Activities::DragPiece&, Engine::GameObject* target, const auto&) {
-    if (self) self->OnDrop(target);
-  };
 }
 
 void RhymeAnalyzingWord2to3PhonemeBuoy::Start() {

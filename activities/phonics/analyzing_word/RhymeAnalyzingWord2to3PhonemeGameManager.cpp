@@ -14,7 +14,6 @@
 #include "engine/sound/SoundManager.h"
 #include "lessons/state/LessonRoot.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/input/Input.h"
 #include "platform/runtime/Random.h"
 #include "platform/runtime/Text.h"
 #include "platform/scene/Runtime.h"
@@ -230,19 +229,7 @@ void RhymeAnalyzingWord2to3PhonemeGameManager::EndGame() {
 }
 
 void RhymeAnalyzingWord2to3PhonemeGameManager::Update() {
-  if (!isAffordMonitoring) {
-    tutorialTimer = 0;
-    return;
-  }
-  if (Engine::Input::GetMouseButtonDown(0)) {
-    tutorialTimer = 0;
-    return;
-  }
-  tutorialTimer += Engine::Time::deltaTime();
-  if (tutorialTimer > 10) {
-    tutorialTimer = 0;
-    StartRoutine(TutorialAndAffordance());
-  }
+  if (IdleTimeRanOut(isAffordMonitoring, tutorialTimer)) StartRoutine(TutorialAndAffordance());
 }
 
 Engine::Routine RhymeAnalyzingWord2to3PhonemeGameManager::TutorialAndAffordance() {
@@ -279,14 +266,8 @@ void RhymeAnalyzingWord2to3PhonemeGameManager::StartLineDataCollection() {
 void RhymeAnalyzingWord2to3PhonemeGameManager::RhymeAnalyzingWord2to3PhonemeDataCollection(
     const std::string& selectedAnswer, bool isCorrect) {
   if (!LessonRoot::Present()) return;
-  RhymeAnalzingWord2to3Phoneme::RhymeAnalyzingWord2to3PhonemeDataCollection data;
-  data.lineUp = currentRoundCount + 1;
-  data.question = answerPhoneme;
-  data.randomInfo = randomInfo;
-  if (lineDataCollection) data.line = lineDataCollection->GetLineData();
-  data.answer = selectedAnswer;
-  data.isCorrect = isCorrect;
-  LogRecord(data);
+  LogDrop(currentRoundCount + 1, answerPhoneme, randomInfo, lineDataCollection.Get(), selectedAnswer,
+          isCorrect);
 }
 
 void RhymeAnalyzingWord2to3PhonemeGameManager::OnDestroy() {

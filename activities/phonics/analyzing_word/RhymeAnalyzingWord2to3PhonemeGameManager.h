@@ -27,16 +27,7 @@ VESK_ENUM(EffectIndex, int, Ship = 0, BuoysAppear = 1, Correct = 2, Wrong = 3)
 VESK_ENUM(GuidanceIndex, int, Instruction = 0, Tutorial = 1, Hint = 2)
 
 // The learning record of one drop.
-struct RhymeAnalyzingWord2to3PhonemeDataCollection {
-  int lineUp = 0;
-  std::string question;
-  std::vector<std::string> randomInfo;
-  std::vector<LineDataCollection::PosData> line;
-  std::string answer;
-  bool isCorrect = false;
-  VESK_RECORD(RhymeAnalyzingWord2to3PhonemeDataCollection, lineUp, question, randomInfo, line, answer,
-              isCorrect)
-};
+using RhymeAnalyzingWord2to3PhonemeDataCollection = Activities::DropRecord;
 
 // What one level changes.
 struct AnalyzingWordLevel {

@@ -94,22 +94,10 @@ void Build(const AnalyzingWordLevel& level) {
   for (int slots : {2, 3})
     for (int i = 0; i < slots; ++i) endPos.push_back({SlotX(i, slots), kShipPlace.y, 0});
 
-  auto* handRoot = Kit::Rect("TutorialHand", root, {}, {1000, 500});
-  auto* hands = handRoot->gameObject()->AddComponent<TutorialHands>();
-  auto* start = Kit::Image("TutorialStart", handRoot, {}, {20, 20});
-  auto* end = Kit::Image("TutorialEnd", handRoot, {}, {20, 20});
-  auto* hand = Kit::Image("Hand", start->transform(), {}, {60, 60});
-  for (auto* image : {start, end, hand}) image->raycastTarget = false;
-  hand->gameObject()->SetActive(false);
-  hands->startObject = start->transform();
-  hands->destinationObject = end->transform();
-  hands->hand = hand->transform();
+  auto* hands = Kit::TutorialHandMarks(root, {}, {});
 
-  auto* back = Kit::Button("BackButton", root, {-450, 200}, {80, 80});
-  auto* gauge = Kit::Rect("Gauge", root, {400, 200}, {150, 40})
-                    ->gameObject()
-                    ->AddComponent<LessonGaugeCountCountingUI>();
-  gauge->countText = Kit::Text("GaugeCount", gauge->transform());
+  auto* back = Kit::BackButton(root);
+  auto* gauge = Kit::Gauge(root);
 
   auto* managerObject = Engine::GameObject::Create("GameManager");
   auto* line = managerObject->AddComponent<LineDataCollection>();
@@ -120,8 +108,8 @@ void Build(const AnalyzingWordLevel& level) {
   manager->buoys = buoys;
   manager->buoysAnim = buoysAnim;
   manager->tutorialHands = hands;
-  manager->tutorialStartPosTransform = start->transform();
-  manager->tutorialEndPosTransform = end->transform();
+  manager->tutorialStartPosTransform = hands->startObject;
+  manager->tutorialEndPosTransform = hands->destinationObject;
   manager->tutorialStartPos = startPos;
   manager->tutorialEndPos = endPos;
   manager->lineDataCollection = line;

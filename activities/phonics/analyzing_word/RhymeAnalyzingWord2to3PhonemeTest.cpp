@@ -1,39 +1,25 @@
-#include <SQLiteCpp/Database.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <functional>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "activities/common/ActivityEventsTest.h"
+#include "activities/common/ActivitySceneTest.h"
 #include "activities/phonics/analyzing_word/RhymeAnalyzingWord2to3PhonemeBuoy.h"
 #include "activities/phonics/analyzing_word/RhymeAnalyzingWord2to3PhonemeGameManager.h"
 #include "activities/phonics/analyzing_word/RhymeAnalyzingWord2to3PhonemeScene.h"
 #include "activities/phonics/analyzing_word/RhymeAnalyzingWord2to3PhonemeShip.h"
 #include "app/state/GlobalStateData.h"
-#include "engine/sound/SoundManager.h"
-#include "lessons/frame/SequenceManager.h"
-#include "lessons/launch/GoToExercise.h"
-#include "lessons/launch/LaunchHooks.h"
-#include "lessons/state/LessonRoot.h"
 #include "lessons/widgets/LessonGaugeCountCountingUI.h"
-#include "masterdata/table/TableBatch.h"
 #include "masterdata/tables/MasterTables.h"
-#include "platform/assets/AudioClip.h"
-#include "platform/assets/Resources.h"
-#include "platform/audio/AudioSource.h"
-#include "platform/input/Input.h"
 #include "platform/runtime/Enum.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Text.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/scene/Screen.h"
 #include "platform/scene/TestWorld.h"
-#include "platform/ui/ScreenPoint.h"
 
 namespace RhymeAnalzingWord2to3Phoneme {
 namespace {
@@ -60,36 +46,18 @@ constexpr const char* kInstruction = "Listen to the word. Which sound is missing
 constexpr const char* kTutorial = "Drag the buoy with the missing sound to the ship.";
 constexpr const char* kHint = "Which sound is missing?";
 
-std::filesystem::path SamplePath() {
-  return Engine::Resources::Root() / "MasterData/master_data_online.bytes";
-}
-
-bool Has(const Strings& list, const std::string& item) {
-  return std::find(list.begin(), list.end(), item) != list.end();
-}
-
-std::string N2(float value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.2f", value);
-  return text;
-}
+using ActivityTest::Has;
+using ActivityTest::N2;
+using ActivityTest::StepUntil;
+using ActivityTest::Voice;
 
 class AnalyzingWordTest : public Engine::TestWorld {
  protected:
   AnalyzingWordTest() { Prepare(); }
 
   void Prepare() {
-    Engine::Screen::SetResolution(1000, 500);
-    SequenceManager::RegisterTemplate();
-    RegisterScene();
-    auto* sounds = GameObject::Create("SoundManager");
-    sounds->AddComponent<Engine::AudioSource>();
-    sounds->AddComponent<SoundManager>();
-    Engine::DontDestroyOnLoad(sounds);
-    SQLite::Database db(SamplePath().string(), SQLite::OPEN_READONLY);
-    Orvane::table::TableBatch batch;
-    batch.Read(db, Orvane::StartupTables{});
-    batch.PublishAll();
+    ActivityTest::PrepareScenes(RegisterScene);
+    ActivityTest::PublishPackagedSample();
     // Every sound the sample rows name: voices a second long, phonemes and effects half a second.
     for (const auto& [key, row] : *Orvane::MasterTableRhymeAnalyzingWord::GetDic()) {
       for (const auto& sound : row.KeywordAudio) Voice(kFolder + sound, 1.0f);
@@ -104,37 +72,19 @@ class AnalyzingWordTest : public Engine::TestWorld {
     }
     Voice("Sounds_common/common_learn_end_fanfare", 2.0f);
     ActivityTest::RecordInto(events);
-    LaunchHooks::Current().startLoading = [](SceneLevel scene, std::vector<std::string>) {
-      Engine::SceneManager::LoadScene(Engine::EnumName(scene));
-    };
-    auto& root = LessonRoot::Current();
-    root.present = true;
-    root.beforeSceneChange = [this](LessonRoot::Action) { calls.push_back("back"); };
-  }
-
-  static void Voice(const std::string& path, float seconds) {
-    Engine::Resources::Register(path,
-                                Engine::AudioClip::Create(path, static_cast<int>(seconds * 1000), 1, 1000));
+    ActivityTest::LoadLaunchedScenes();
+    ActivityTest::RecordRootCalls(calls);
   }
 
   // The sample table with `change` (SQL on it) applied.
   static void ChangeSampleTable(const std::string& change) {
-    SQLite::Database db(":memory:", SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-    db.exec("ATTACH DATABASE '" + SamplePath().string() + "' AS sample");
-    db.exec("CREATE TABLE rhyme_analyzing_word AS SELECT * FROM sample.rhyme_analyzing_word");
-    db.exec(change);
-    ASSERT_TRUE(Orvane::MasterTableRhymeAnalyzingWord::Load(db));
+    ASSERT_TRUE(ActivityTest::LoadChangedSampleTable<Orvane::MasterTableRhymeAnalyzingWord>(
+        "rhyme_analyzing_word", change));
   }
 
-  static void Open(const char* page = kPageOne) {
-    OfflineGoToExercise launcher;
-    launcher.GoExercise(page);
-    Step();
-  }
+  static void Open(const char* page = kPageOne) { ActivityTest::OpenPage(page); }
   static void OpenScene(SceneLevel scene, int key) {
-    *GlobalStateData::exerciseInfo = ExerciseInfo(0, 113, key, 1);
-    Engine::SceneManager::LoadScene(Engine::EnumName(scene));
-    Step();
+    ActivityTest::OpenScene(Engine::EnumName(scene), 113, key);
   }
 
   static Manager* M() { return Manager::Instance(); }
@@ -155,28 +105,12 @@ class AnalyzingWordTest : public Engine::TestWorld {
   }
   static GameObject* EmptyMark() { return Ship()->thisRoundShip->buoyEmpty[EmptySlots().at(0)].Get(); }
   static bool Playing() { return !M()->IsAllStopInteraction(); }
-  static bool StepUntil(const std::function<bool()>& done, float seconds = 60) {
-    for (float t = 0; t < seconds; t += kFrame) {
-      if (done()) return true;
-      Step();
-    }
-    return done();
-  }
-  static Engine::Vector2 PointOf(const GameObject* object) { return *Engine::ScreenPointOf(object); }
+  static Engine::Vector2 PointOf(const GameObject* object) { return ActivityTest::At(object); }
   // Press on the piece, one move to `to` (the drag begins there), release.
   static void Drag(Engine::Component* piece, Engine::Vector2 to) {
-    Engine::Input::TouchDown(0, PointOf(piece->gameObject()));
-    Step();
-    Engine::Input::TouchMove(0, to);
-    Step();
-    Engine::Input::TouchUp(0);
-    Step();
+    ActivityTest::DragInOneMove(PointOf(piece->gameObject()), to);
   }
-  static void Tap(Engine::Vector2 at) {
-    Engine::Input::TouchDown(0, at);
-    Engine::Input::TouchUp(0);
-    StepFrames(2);
-  }
+  static void Tap(Engine::Vector2 at) { ActivityTest::QuickTap(at); }
   long Said(const std::string& text) const {
     return std::count(events.audio.begin(), events.audio.end(), text);
   }

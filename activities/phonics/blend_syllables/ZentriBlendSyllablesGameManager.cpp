@@ -9,7 +9,6 @@
 #include "engine/extensions/CommonExtension.h"
 #include "engine/extensions/EngineExtension.h"
 #include "lessons/state/LessonRoot.h"
-#include "platform/input/Input.h"
 #include "platform/runtime/Format.h"
 #include "platform/scene/Runtime.h"
 
@@ -290,19 +289,7 @@ void ZentriBlendSyllablesGameManager::EndGame() {
 }
 
 void ZentriBlendSyllablesGameManager::Update() {
-  if (!isAffordMonitoring) {
-    tutorialTimer = 0;
-    return;
-  }
-  if (Engine::Input::GetMouseButtonDown(0)) {
-    tutorialTimer = 0;
-    return;
-  }
-  tutorialTimer += Engine::Time::deltaTime();
-  if (tutorialTimer > 10) {
-    StartRoutine(TutorialAndAffordance());
-    tutorialTimer = 0;
-  }
+  if (IdleTimeRanOut(isAffordMonitoring, tutorialTimer)) StartRoutine(TutorialAndAffordance());
 }
 
 Engine::Routine ZentriBlendSyllablesGameManager::TutorialAndAffordance() {

@@ -93,11 +93,8 @@ void BuildScene(Engine::Scene) {
   hand->raycastTarget = false;
   tutorialHands->hand = hand->transform();
 
-  auto* back = Kit::Button("BackButton", root, {-450, 200}, {80, 80});
-  auto* gauge = Kit::Rect("Gauge", root, {400, 200}, {150, 40})
-                    ->gameObject()
-                    ->AddComponent<LessonGaugeCountCountingUI>();
-  gauge->countText = Kit::Text("GaugeCount", gauge->transform());
+  auto* back = Kit::BackButton(root);
+  auto* gauge = Kit::Gauge(root);
 
   auto* manager = managerObject->AddComponent<ZentriBlendSyllablesGameManager>();
   manager->animationController = controller;

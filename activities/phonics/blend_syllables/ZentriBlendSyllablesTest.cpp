@@ -2,31 +2,26 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "activities/common/ActivityEventsTest.h"
+#include "activities/common/ActivitySceneTest.h"
 #include "activities/phonics/blend_syllables/ZentriBlendSyllablesGameManager.h"
 #include "activities/phonics/blend_syllables/ZentriBlendSyllablesScene.h"
 #include "app/state/GlobalStateData.h"
 #include "engine/sound/SoundManager.h"
 #include "lessons/LessonTablesTest.h"
-#include "lessons/frame/SequenceManager.h"
-#include "lessons/launch/GoToExercise.h"
-#include "lessons/launch/LaunchHooks.h"
 #include "lessons/state/LessonRoot.h"
 #include "lessons/widgets/LessonGaugeCountCountingUI.h"
-#include "platform/assets/AudioClip.h"
 #include "platform/assets/Resources.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/input/Input.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Random.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/scene/Screen.h"
 #include "platform/scene/TestWorld.h"
 #include "platform/ui/ScreenPoint.h"
 #include "tests/peers/TestInstall.h"
@@ -34,6 +29,10 @@
 namespace ZentriBlendSyllables {
 namespace {
 
+using ActivityTest::N2;
+using ActivityTest::Quoted;
+using ActivityTest::StepUntil;
+using ActivityTest::Voice;
 using Engine::GameObject;
 using Manager = ZentriBlendSyllablesGameManager;
 constexpr int kKey = 10001;
@@ -64,13 +63,7 @@ class ZentriBlendSyllablesTest : public Engine::TestWorld {
   ZentriBlendSyllablesTest() { Prepare(); }
 
   void Prepare() {
-    Engine::Screen::SetResolution(1000, 500);
-    SequenceManager::RegisterTemplate();
-    RegisterScene();
-    auto* sounds = GameObject::Create("SoundManager");
-    sounds->AddComponent<Engine::AudioSource>();
-    sounds->AddComponent<SoundManager>();
-    Engine::DontDestroyOnLoad(sounds);
+    ActivityTest::PrepareScenes(RegisterScene);
     for (const char* name : {"intro", "g_listen", "g_drag", "g_idle", "fx_correct", "fx_wrong", "fx_merge"})
       Voice(std::string("Sounds_zentri_blend_syllables/") + name, 0.5f);
     for (const char* name :
@@ -82,58 +75,20 @@ class ZentriBlendSyllablesTest : public Engine::TestWorld {
     LessonTables::Load(LessonTables::Lesson("vaz_zentri_a") +
                        LessonTables::Page("p119", "vaz_zentri_a", 1, "zentri_blend_syllables", 119, kKey) +
                        LessonTables::Page("p119x", "vaz_zentri_a", 1, "zentri_blend_syllables", 119, 4242));
-    LaunchHooks::Current().startLoading = [](SceneLevel scene, std::vector<std::string>) {
-      Engine::SceneManager::LoadScene(Engine::EnumName(scene));
-    };
-    auto& root = LessonRoot::Current();
-    root.present = true;
-    root.beforeSceneChange = [this](LessonRoot::Action) { calls.push_back("back"); };
+    ActivityTest::LoadLaunchedScenes();
+    ActivityTest::RecordRootCalls(calls);
   }
 
-  static void Voice(const std::string& path, float seconds) {
-    Engine::Resources::Register(path,
-                                Engine::AudioClip::Create(path, static_cast<int>(seconds * 1000), 1, 1000));
-  }
-
-  void LoadRows(const std::map<int, std::map<std::string, std::string>>& rows) {
-    SQLite::Database db(install.Folder().Path() + "/master.db", SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-    db.exec("DROP TABLE IF EXISTS zentri_blend_syllables");
-    std::string columns = "zentri_blend_syllables_mid INTEGER, version INTEGER",
-                names = "zentri_blend_syllables_mid, version", marks = "?, ?";
-    for (auto& [column, value] : rows.begin()->second) {
-      columns += ", " + column + " TEXT";
-      names += ", " + column;
-      marks += ", ?";
-    }
-    db.exec("CREATE TABLE zentri_blend_syllables (" + columns + ")");
-    for (auto& [key, row] : rows) {
-      SQLite::Statement insert(db,
-                               "INSERT INTO zentri_blend_syllables (" + names + ") VALUES (" + marks + ")");
-      insert.bind(1, key);
-      insert.bind(2, 4);
-      int i = 3;
-      for (auto& [column, value] : row) insert.bind(i++, value);
-      insert.exec();
-    }
-    ASSERT_TRUE(Orvane::MasterTableZentriBlendSyllables::Load(db));
+  void LoadRows(const std::map<int, ActivityTest::Row>& rows) {
+    ASSERT_TRUE(ActivityTest::LoadRows<Orvane::MasterTableZentriBlendSyllables>(
+        install.Folder().Path() + "/master.db", "zentri_blend_syllables", rows, 4));
   }
   void LoadRow(const std::map<std::string, std::string>& row = SampleRow()) { LoadRows({{kKey, row}}); }
 
-  void Open(const char* page = "p119") {
-    OfflineGoToExercise launcher;
-    launcher.GoExercise(page);
-    Step();
-  }
+  void Open(const char* page = "p119") { ActivityTest::OpenPage(page); }
 
   static Manager* M() { return Manager::Instance(); }
   static bool Interactive() { return M() && !M()->IsAllStopInteraction(); }
-  static bool StepUntil(const std::function<bool()>& done, float seconds = 60) {
-    for (float t = 0; t < seconds; t += kFrame) {
-      if (done()) return true;
-      Step();
-    }
-    return done();
-  }
   static Engine::Vector2 PointOf(const std::string& path) {
     auto point = Engine::ScreenPointOf(GameObject::Find(path));
     EXPECT_TRUE(point) << path;
@@ -142,27 +97,12 @@ class ZentriBlendSyllablesTest : public Engine::TestWorld {
   static Engine::Vector2 Stage() { return PointOf("Canvas/Stage"); }
   // Pressed on the character, moved in one step, released a frame later.
   static void Drag(int fennix, Engine::Vector2 to) {
-    Engine::Input::TouchDown(0, *Engine::ScreenPointOf(M()->fennixs[fennix]->gameObject()));
-    Step();
-    Engine::Input::TouchMove(0, to);
-    Step();
-    Engine::Input::TouchUp(0);
-    Step();
+    ActivityTest::DragInOneMove(ActivityTest::At(M()->fennixs[fennix]->gameObject()), to);
   }
   static int Correct() {
     for (int e = 0; e < 3; ++e)
       if (M()->fennixs[e]->isCorrectFennix()) return e;
     return -1;
-  }
-  static std::string N2(float v) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f", v);
-    return text;
-  }
-  static std::string Quoted(const std::vector<std::string>& items) {
-    std::string out;
-    for (auto& item : items) out += (out.empty() ? "\"" : ",\"") + item + "\"";
-    return out;
   }
 
   Peers::TestInstall install;

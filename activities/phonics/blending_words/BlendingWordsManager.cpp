@@ -167,14 +167,8 @@ Engine::Routine BlendingWordsManager::GameFlow() {
   const Row& r = *info_;
   if (countingUI) countingUI->PlayGuageCount();
   if (!ExerciseTutorial::Tutorial()) {
-    Engine::Ref<BlendingWordsManager> self = this;
-    CreateIdleTimer(
-        [self] {
-          if (self) self->StartRoutine(self->TutorialFlow());
-        },
-        [self] {
-          if (self) self->StartRoutine(self->AffordanceFlow());
-        });
+    CreateIdleTimer(StartsRoutine(this, &BlendingWordsManager::TutorialFlow),
+                    StartsRoutine(this, &BlendingWordsManager::AffordanceFlow));
   }
   ExerciseTutorial::ResetTimer();
   ExerciseTutorial::Pause();
@@ -336,14 +330,7 @@ void BlendingWordsManager::StartLineDataCollection() {
 void BlendingWordsManager::BlendingWordsDataCollection(const std::string& question,
                                                        const std::vector<std::string>& randomInfo,
                                                        const std::string& answer, bool isCorrect) {
-  BlendingWordsData data;
-  data.lineUp = RoundIdx + 1;
-  data.question = question;
-  data.randomInfo = randomInfo;
-  if (lineDataCollection) data.line = lineDataCollection->GetLineData();
-  data.answer = answer;
-  data.isCorrect = isCorrect;
-  LogRecord(data);
+  LogDrop(RoundIdx + 1, question, randomInfo, lineDataCollection.Get(), answer, isCorrect);
 }
 
 }  // namespace BlendingWords

@@ -32,15 +32,7 @@ VESK_ENUM(SFXIndex, int, In_balloon = 0, In_Frame = 1, Answer = 2, Wrong = 3, Ou
 VESK_ENUM(InstructionIndex, int, Guidance = 0, Tutorial = 1, Affordance = 2)
 
 // The learning record of one drop of a card.
-struct BlendingWordsData {
-  int lineUp = 0;
-  std::string question;
-  std::vector<std::string> randomInfo;
-  std::vector<LineDataCollection::PosData> line;
-  std::string answer;
-  bool isCorrect = false;
-  VESK_RECORD(BlendingWordsData, lineUp, question, randomInfo, line, answer, isCorrect)
-};
+using BlendingWordsData = Activities::DropRecord;
 
 class BlendingWordsManager : public Activities::ActivityManager<BlendingWordsManager> {
  public:

@@ -82,11 +82,8 @@ void BuildScene(const BlendingWordsLevel& level) {
   hand->gameObject()->AddComponent<Engine::Animator>()->set_runtimeAnimatorController(handController);
   hand->gameObject()->SetActive(false);
 
-  auto* back = Kit::Button("BackButton", root, {-450, 200}, {80, 80});
-  auto* gauge = Kit::Rect("Gauge", root, {400, 200}, {150, 40})
-                    ->gameObject()
-                    ->AddComponent<LessonGaugeCountCountingUI>();
-  gauge->countText = Kit::Text("GaugeCount", gauge->transform());
+  auto* back = Kit::BackButton(root);
+  auto* gauge = Kit::Gauge(root);
 
   auto* managerObject = Engine::GameObject::Create("GameManager");
   // The drag path is sampled in the coordinates of the overlay canvas, which covers the screen.

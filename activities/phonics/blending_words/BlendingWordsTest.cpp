@@ -2,34 +2,24 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "activities/common/ActivityEventsTest.h"
+#include "activities/common/ActivitySceneTest.h"
 #include "activities/phonics/blending_words/BlendingWordsChoiceFrame.h"
 #include "activities/phonics/blending_words/BlendingWordsHotAirBalloon.h"
 #include "activities/phonics/blending_words/BlendingWordsManager.h"
 #include "activities/phonics/blending_words/BlendingWordsScene.h"
-#include "app/state/GlobalStateData.h"
-#include "engine/sound/SoundManager.h"
 #include "lessons/LessonTablesTest.h"
-#include "lessons/frame/SequenceManager.h"
-#include "lessons/launch/GoToExercise.h"
-#include "lessons/launch/LaunchHooks.h"
-#include "lessons/state/LessonRoot.h"
 #include "lessons/widgets/ExerciseTutorial.h"
 #include "lessons/widgets/LessonGaugeCountCountingUI.h"
-#include "platform/assets/AudioClip.h"
 #include "platform/assets/Resources.h"
-#include "platform/audio/AudioSource.h"
-#include "platform/input/Input.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Random.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/scene/Screen.h"
 #include "platform/scene/TestWorld.h"
 #include "platform/ui/ScreenPoint.h"
 #include "records/collection/CommonDataCollectionManager.h"
@@ -38,6 +28,8 @@
 namespace BlendingWords {
 namespace {
 
+using ActivityTest::StepUntil;
+using ActivityTest::Voice;
 using Engine::GameObject;
 
 constexpr const char* kFolder = "Sounds_rhyme_blending_words/";
@@ -66,13 +58,7 @@ class BlendingWordsTest : public Engine::TestWorld {
   BlendingWordsTest() { Prepare(); }
 
   void Prepare() {
-    Engine::Screen::SetResolution(1000, 500);
-    SequenceManager::RegisterTemplate();
-    RegisterScenes();
-    auto* sounds = GameObject::Create("SoundManager");
-    sounds->AddComponent<Engine::AudioSource>();
-    sounds->AddComponent<SoundManager>();
-    Engine::DontDestroyOnLoad(sounds);
+    ActivityTest::PrepareScenes(RegisterScenes);
     for (const char* name : {"intro", "g_guide", "g_tutorial", "g_affordance", "w_cat", "w_sun", "w_frog",
                              "w_up", "w_drum", "bgm"})
       Voice(kFolder + std::string(name), 1.0f);
@@ -85,53 +71,18 @@ class BlendingWordsTest : public Engine::TestWorld {
     LessonTables::Load(LessonTables::Lesson("vaz_rhyme_a") +
                        LessonTables::Page("p110", "vaz_rhyme_a", 1, "rhyme_blending_word", 110, kKey) +
                        LessonTables::Page("p116", "vaz_rhyme_a", 1, "rhyme2_blending_word", 116, kKey));
-    LaunchHooks::Current().startLoading = [](SceneLevel scene, std::vector<std::string>) {
-      Engine::SceneManager::LoadScene(Engine::EnumName(scene));
-    };
-  }
-
-  static void Voice(const std::string& path, float seconds) {
-    Engine::Resources::Register(path,
-                                Engine::AudioClip::Create(path, static_cast<int>(seconds * 1000), 1, 1000));
+    ActivityTest::LoadLaunchedScenes();
   }
 
   // The row in a real master-data file, loaded into the table.
   void LoadRow(const std::map<std::string, std::string>& row) {
-    SQLite::Database db(install.Folder().Path() + "/master.db", SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-    std::string columns = "rhyme_blending_word_mid INTEGER, version INTEGER",
-                names = "rhyme_blending_word_mid, version", marks = "?, ?";
-    for (auto& [column, value] : row) {
-      columns += ", " + column + " TEXT";
-      names += ", " + column;
-      marks += ", ?";
-    }
-    db.exec("DROP TABLE IF EXISTS rhyme_blending_word");
-    db.exec("CREATE TABLE rhyme_blending_word (" + columns + ")");
-    SQLite::Statement insert(db, "INSERT INTO rhyme_blending_word (" + names + ") VALUES (" + marks + ")");
-    insert.bind(1, kKey);
-    insert.bind(2, 4);
-    int i = 3;
-    for (auto& [column, value] : row) insert.bind(i++, value);
-    insert.exec();
-    ASSERT_TRUE(Orvane::MasterTableRhymeBlendingWord::Load(db));
+    ASSERT_TRUE(ActivityTest::LoadRow<Orvane::MasterTableRhymeBlendingWord>(
+        install.Folder().Path() + "/master.db", "rhyme_blending_word", {kKey}, row, 4));
   }
 
-  void Open(const char* page = "p110") {
-    OfflineGoToExercise launcher;
-    launcher.GoExercise(page);
-    Step();
-  }
-  void OpenScene(const char* scene, int key = kKey) {
-    *GlobalStateData::exerciseInfo = ExerciseInfo(0, 110, key, 1);
-    Engine::SceneManager::LoadScene(scene);
-    Step();
-  }
-  void InstallRoot() {
-    auto& root = LessonRoot::Current();
-    root.present = true;
-    root.beforeSceneChange = [this](LessonRoot::Action) { calls.push_back("back"); };
-    root.stopDelayAction = [this] { calls.push_back("stopDelay"); };
-  }
+  void Open(const char* page = "p110") { ActivityTest::OpenPage(page); }
+  void OpenScene(const char* scene, int key = kKey) { ActivityTest::OpenScene(scene, 110, key); }
+  void InstallRoot() { ActivityTest::RecordRootCalls(calls, true); }
 
   static BlendingWordsManager* M() { return BlendingWordsManager::Instance(); }
   static BlendingWordsChoiceFrame* Frame() { return M()->choiceFrame.Get(); }
@@ -148,29 +99,11 @@ class BlendingWordsTest : public Engine::TestWorld {
     return *Engine::ScreenPointOf(M()->CurrentAirBalloon()->Basket()->Blank());
   }
 
-  static bool StepUntil(const std::function<bool()>& done, float seconds = 60) {
-    for (float t = 0; t < seconds; t += kFrame) {
-      if (done()) return true;
-      Step();
-    }
-    return done();
-  }
   // Press on the card, one move to `to`, release there.
   static void Drag(Engine::Component* card, Engine::Vector2 to) {
-    auto from = *Engine::ScreenPointOf(card->gameObject());
-    Engine::Input::TouchDown(0, from);
-    Step();
-    Engine::Input::TouchMove(0, to);
-    Step();
-    Engine::Input::TouchUp(0);
-    Step();
+    ActivityTest::DragInOneMove(ActivityTest::At(card->gameObject()), to);
   }
-  static void Tap(GameObject* object) {
-    auto at = *Engine::ScreenPointOf(object);
-    Engine::Input::TouchDown(0, at);
-    Engine::Input::TouchUp(0);
-    StepFrames(2);
-  }
+  static void Tap(GameObject* object) { ActivityTest::QuickTap(ActivityTest::At(object)); }
   // Answers every round from the current one on; false when a round never came to answering.
   static bool PlayToTheEnd() {
     while (M()->RoundIdx < M()->RoundCount) {

@@ -98,7 +98,7 @@ void BuildScene(Engine::Scene) {
   clock->Second = Kit::Text("Second", clock->transform(), {30, 0}, {50, 40});
   clock->SecondHands = Kit::Rect("SecondHands", clock->transform());
 
-  auto* back = Kit::Button("BackButton", root, {-450, 200}, {80, 80});
+  auto* back = Kit::BackButton(root);
 
   auto* managerObject = Engine::GameObject::Create("CNSVGameManager");
   managerObject->AddComponent<LineDataCollection>();

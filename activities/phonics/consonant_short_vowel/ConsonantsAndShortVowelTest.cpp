@@ -2,37 +2,33 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "activities/common/ActivityEventsTest.h"
+#include "activities/common/ActivitySceneTest.h"
 #include "activities/phonics/consonant_short_vowel/CNSVDataCollection.h"
 #include "activities/phonics/consonant_short_vowel/ConsonantsAndShortVowelManager.h"
 #include "activities/phonics/consonant_short_vowel/ConsonantsAndShortVowelScene.h"
 #include "app/state/GlobalStateData.h"
 #include "engine/sound/SoundManager.h"
 #include "lessons/LessonTablesTest.h"
-#include "lessons/frame/SequenceManager.h"
-#include "lessons/launch/GoToExercise.h"
-#include "lessons/launch/LaunchHooks.h"
 #include "lessons/state/LessonRoot.h"
 #include "lessons/widgets/ExerciseTutorial.h"
-#include "platform/assets/AudioClip.h"
 #include "platform/assets/Resources.h"
-#include "platform/audio/AudioSource.h"
 #include "platform/input/Input.h"
 #include "platform/runtime/Random.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/scene/Screen.h"
 #include "platform/scene/TestWorld.h"
 #include "platform/ui/ScreenPoint.h"
 #include "tests/peers/TestInstall.h"
 
 namespace {
 
+using ActivityTest::N2;
+using ActivityTest::StepUntil;
 using Engine::GameObject;
 using Manager = ConsonantsAndShortVowelManager;
 using Row = std::map<std::string, std::string>;
@@ -65,87 +61,37 @@ class ConsonantsAndShortVowelTest : public Engine::TestWorld {
   ConsonantsAndShortVowelTest() { Prepare(); }
 
   void Prepare() {
-    Engine::Screen::SetResolution(1000, 500);
-    SequenceManager::RegisterTemplate();
-    ConsonantsAndShortVowel::RegisterScene();
-    auto* sounds = GameObject::Create("SoundManager");
-    sounds->AddComponent<Engine::AudioSource>();
-    sounds->AddComponent<SoundManager>();
-    Engine::DontDestroyOnLoad(sounds);
+    ActivityTest::PrepareScenes(ConsonantsAndShortVowel::RegisterScene);
     for (const char* name : {"intro", "instruction", "afford", "l_m", "l_s", "l_t", "l_c", "l_b", "l_d",
                              "l_f", "l_k", "l_p", "fx_correct", "fx_wrong", "fx_detach", "fx_attach"})
-      Engine::Resources::Register(kFolder + std::string(name), Engine::AudioClip::Create(name, 400, 1, 1000));
+      ActivityTest::Voice(kFolder + std::string(name), 0.4f);
     ActivityTest::RecordInto(events);
     LessonTables::Load(LessonTables::Lesson("vaz_zentri_a") +
                        LessonTables::Page("p121", "vaz_zentri_a", 1, "zentri_pa_cnv_sounds", 121, kKey));
-    LaunchHooks::Current().startLoading = [](SceneLevel scene, std::vector<std::string>) {
-      Engine::SceneManager::LoadScene(Engine::EnumName(scene));
-    };
-    auto& root = LessonRoot::Current();
-    root.present = true;
-    root.beforeSceneChange = [this](LessonRoot::Action) { calls.push_back("back"); };
+    ActivityTest::LoadLaunchedScenes();
+    ActivityTest::RecordRootCalls(calls);
   }
 
   void LoadRows(const std::map<int, Row>& rows) {
-    SQLite::Database db(install.Folder().Path() + "/master.db", SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-    db.exec("DROP TABLE IF EXISTS zentri_pa_cnv_sounds");
-    std::string columns = "zentri_pa_cnv_sounds_mid INTEGER, version INTEGER",
-                names = "zentri_pa_cnv_sounds_mid, version", marks = "?, ?";
-    for (auto& [column, value] : rows.begin()->second) {
-      columns += ", " + column + " TEXT";
-      names += ", " + column;
-      marks += ", ?";
-    }
-    db.exec("CREATE TABLE zentri_pa_cnv_sounds (" + columns + ")");
-    for (auto& [key, row] : rows) {
-      SQLite::Statement insert(db, "INSERT INTO zentri_pa_cnv_sounds (" + names + ") VALUES (" + marks + ")");
-      insert.bind(1, key);
-      insert.bind(2, 3);
-      int i = 3;
-      for (auto& [column, value] : row) insert.bind(i++, value);
-      insert.exec();
-    }
-    ASSERT_TRUE(Orvane::MasterTableZentriPaCnvSounds::Load(db));
+    ASSERT_TRUE(ActivityTest::LoadRows<Orvane::MasterTableZentriPaCnvSounds>(
+        install.Folder().Path() + "/master.db", "zentri_pa_cnv_sounds", rows, 3));
   }
   void LoadRow(const Row& row = SampleRow()) { LoadRows({{kKey, row}}); }
 
-  void Open() {
-    OfflineGoToExercise launcher;
-    launcher.GoExercise("p121");
-    Step();
-  }
+  void Open() { ActivityTest::OpenPage("p121"); }
 
   static Manager* M() { return Manager::Instance(); }
   static ConsonantsAndShortVowelQuestion* Q() { return M()->CNSVQuestion.Get(); }
   static bool Ready() { return M() && Q()->Ready(); }
-  static bool StepUntil(const std::function<bool()>& done, float seconds = 60) {
-    for (float t = 0; t < seconds; t += kFrame) {
-      if (done()) return true;
-      Step();
-    }
-    return done();
-  }
   static CNSVFerrisWheelSeat* Seat() { return M()->CNSVFerrisWheel->seatArr[M()->QuestionIndex() % 4].Get(); }
   static int CharacterWith(const std::string& letter, bool same = true) {
     for (int i = 0; i < 4; ++i)
       if ((Q()->fennixs[i]->LetterData()->letter == letter) == same) return i;
     return -1;
   }
-  static Engine::Vector2 BodyOf(int i) { return *Engine::ScreenPointOf(Q()->fennixs[i]->FennixParent()); }
-  static void Drag(Engine::Vector2 from, Engine::Vector2 to) {
-    Engine::Input::TouchDown(0, from);
-    Step();
-    Engine::Input::TouchMove(0, to);
-    Step();
-    Engine::Input::TouchUp(0);
-    Step();
-  }
-  static Engine::Vector2 SeatPoint() { return *Engine::ScreenPointOf(Seat()->gameObject()); }
-  static std::string N2(float v) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f", v);
-    return text;
-  }
+  static Engine::Vector2 BodyOf(int i) { return ActivityTest::At(Q()->fennixs[i]->FennixParent()); }
+  static void Drag(Engine::Vector2 from, Engine::Vector2 to) { ActivityTest::DragInOneMove(from, to); }
+  static Engine::Vector2 SeatPoint() { return ActivityTest::At(Seat()->gameObject()); }
 
   Peers::TestInstall install;
   ActivityTest::Events events;

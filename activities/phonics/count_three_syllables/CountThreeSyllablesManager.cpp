@@ -165,10 +165,7 @@ Engine::Routine CountThreeSyllablesManager::GameFlow() {
   const Row& r = *Info;
   if (countingUI) countingUI->PlayGuageCount();
   if (!ExerciseTutorial::Tutorial()) {
-    Engine::Ref<CountThreeSyllablesManager> self = this;
-    CreateIdleTimer({}, [self] {
-      if (self) self->StartRoutine(self->AffordanceFlow());
-    });
+    CreateIdleTimer({}, StartsRoutine(this, &CountThreeSyllablesManager::AffordanceFlow));
   }
   ExerciseTutorial::Pause();
   ExerciseTutorial::ResetTimer();

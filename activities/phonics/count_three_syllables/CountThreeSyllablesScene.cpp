@@ -55,11 +55,8 @@ void BuildScene(Engine::Scene) {
   for (int n = 0; n < CountThreeSyllablesBottom::CHOICE_COUNT; ++n)
     Kit::Effect("CorrectFX" + std::to_string(n), bottomRect, 1.0f);
 
-  auto* back = Kit::Button("BackButton", root, {-450, 200}, {80, 80});
-  auto* gauge = Kit::Rect("Gauge", root, {400, 200}, {150, 40})
-                    ->gameObject()
-                    ->AddComponent<LessonGaugeCountCountingUI>();
-  gauge->countText = Kit::Text("GaugeCount", gauge->transform());
+  auto* back = Kit::BackButton(root);
+  auto* gauge = Kit::Gauge(root);
 
   auto* managerObject = Engine::GameObject::Create("GameManager");
   auto* manager = managerObject->AddComponent<CountThreeSyllablesManager>();

@@ -1,33 +1,23 @@
-#include <SQLiteCpp/Database.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "activities/common/ActivityEventsTest.h"
+#include "activities/common/ActivitySceneTest.h"
 #include "activities/phonics/count_three_syllables/CountThreeSyllablesBottom.h"
 #include "activities/phonics/count_three_syllables/CountThreeSyllablesChoice.h"
 #include "activities/phonics/count_three_syllables/CountThreeSyllablesManager.h"
 #include "activities/phonics/count_three_syllables/CountThreeSyllablesScene.h"
-#include "app/state/GlobalStateData.h"
-#include "engine/sound/SoundManager.h"
 #include "lessons/LessonTablesTest.h"
 #include "lessons/frame/SequenceManager.h"
 #include "lessons/launch/ContentRowLookup.h"
-#include "lessons/launch/GoToExercise.h"
-#include "lessons/launch/LaunchHooks.h"
 #include "lessons/state/LearningEvents.h"
-#include "lessons/state/LessonRoot.h"
 #include "lessons/widgets/ExerciseTutorial.h"
 #include "lessons/widgets/LessonGaugeCountCountingUI.h"
-#include "platform/assets/AudioClip.h"
-#include "platform/assets/Resources.h"
-#include "platform/audio/AudioSource.h"
-#include "platform/input/Input.h"
 #include "platform/runtime/Random.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Screen.h"
@@ -39,15 +29,14 @@
 namespace CountThreeSyllables {
 namespace {
 
+using ActivityTest::StepUntil;
+using ActivityTest::Voice;
 using Engine::GameObject;
 
 constexpr const char* kFolder = "Sounds_rhyme_count_syllables/";
 constexpr int kKey = 10001;
 
-using ActivityTest::ConnectFrameEvents;
-
 using ActivityTest::Events;
-using ActivityTest::RecordingManager;
 
 // The sample row, column by column; cases change single columns.
 std::map<std::string, std::string> SampleRow() {
@@ -79,13 +68,7 @@ std::map<std::string, std::string> SampleRow() {
 class CountThreeSyllablesTest : public Engine::TestWorld {
  protected:
   CountThreeSyllablesTest() {
-    Engine::Screen::SetResolution(1000, 500);
-    SequenceManager::RegisterTemplate();
-    RegisterScene();
-    auto* sounds = GameObject::Create("SoundManager");
-    sounds->AddComponent<Engine::AudioSource>();
-    sounds->AddComponent<SoundManager>();
-    Engine::DontDestroyOnLoad(sounds);
+    ActivityTest::PrepareScenes(RegisterScene);
     for (const char* name : {"intro", "prompt", "question", "fb_1", "fb_2", "fb_3", "w_cat", "w_dog", "w_sun",
                              "w_apple", "w_rabbit", "w_banana", "w_elephant"})
       Voice(kFolder + std::string(name), 1.0f);
@@ -94,61 +77,25 @@ class CountThreeSyllablesTest : public Engine::TestWorld {
       Voice(kFolder + std::string(name), 0.5f);
     Voice("Sounds_common/outro", 1.0f);
     Voice("Sounds_common/common_learn_end_fanfare", 2.0f);
-    CommonDataCollectionManager::SetInstance(std::make_shared<RecordingManager>(events));
-    ConnectFrameEvents();
+    ActivityTest::RecordInto(events);
     LessonTables::Load(LessonTables::Lesson("vaz_rhyme_a") +
                        LessonTables::Page("p114", "vaz_rhyme_a", 1, "rhyme_count_syllables", 114, kKey) +
                        LessonTables::Page("p114x", "vaz_rhyme_a", 1, "rhyme_count_syllables", 114, 4242));
-    LaunchHooks::Current().startLoading = [](SceneLevel scene, std::vector<std::string>) {
-      Engine::SceneManager::LoadScene(Engine::EnumName(scene));
-    };
-  }
-
-  static void Voice(const std::string& path, float seconds) {
-    Engine::Resources::Register(path,
-                                Engine::AudioClip::Create(path, static_cast<int>(seconds * 1000), 1, 1000));
+    ActivityTest::LoadLaunchedScenes();
   }
 
   // The row in a real master-data file, loaded into the table.
   void LoadRow(const std::map<std::string, std::string>& row) {
-    SQLite::Database db(install.Folder().Path() + "/master.db", SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-    std::string columns = "rhyme_count_syllables_mid INTEGER, version INTEGER",
-                names = "rhyme_count_syllables_mid, version", marks = "?, ?";
-    for (auto& [column, value] : row) {
-      columns += ", " + column + " TEXT";
-      names += ", " + column;
-      marks += ", ?";
-    }
-    db.exec("DROP TABLE IF EXISTS rhyme_count_syllables");
-    db.exec("CREATE TABLE rhyme_count_syllables (" + columns + ")");
-    SQLite::Statement insert(db, "INSERT INTO rhyme_count_syllables (" + names + ") VALUES (" + marks + ")");
-    insert.bind(1, kKey);
-    insert.bind(2, 3);
-    int i = 3;
-    for (auto& [column, value] : row) insert.bind(i++, value);
-    insert.exec();
-    ASSERT_TRUE(Orvane::MasterTableRhymeCountSyllables::Load(db));
+    ASSERT_TRUE(ActivityTest::LoadRow<Orvane::MasterTableRhymeCountSyllables>(
+        install.Folder().Path() + "/master.db", "rhyme_count_syllables", {kKey}, row, 3));
   }
 
   // The launcher opens the page's scene.
-  void Open(const char* page = "p114") {
-    OfflineGoToExercise launcher;
-    launcher.GoExercise(page);
-    Step();
-  }
+  void Open(const char* page = "p114") { ActivityTest::OpenPage(page); }
   // A scene opened without the launcher, on an exercise of the given row.
-  void OpenScene(const char* scene, int key) {
-    *GlobalStateData::exerciseInfo = ExerciseInfo(0, 114, key, 1);
-    Engine::SceneManager::LoadScene(scene);
-    Step();
-  }
+  void OpenScene(const char* scene, int key) { ActivityTest::OpenScene(scene, 114, key); }
 
-  void InstallRoot() {
-    auto& root = LessonRoot::Current();
-    root.present = true;
-    root.beforeSceneChange = [this](LessonRoot::Action) { calls.push_back("back"); };
-    root.stopDelayAction = [this] { calls.push_back("stopDelay"); };
-  }
+  void InstallRoot() { ActivityTest::RecordRootCalls(calls, true); }
 
   static CountThreeSyllablesManager* Manager() { return CountThreeSyllablesManager::Instance(); }
   static CountThreeSyllablesChoice* Choice(int n) {
@@ -157,23 +104,12 @@ class CountThreeSyllablesTest : public Engine::TestWorld {
   }
   static bool Answering() { return Choice(0)->ableTouch; }
 
-  // Steps frames until `done` holds; false after `seconds` of game time.
-  static bool StepUntil(const std::function<bool()>& done, float seconds = 60) {
-    for (float t = 0; t < seconds; t += kFrame) {
-      if (done()) return true;
-      Step();
-    }
-    return done();
-  }
-
   static void TapObject(const std::string& path) {
     GameObject* object = GameObject::Find(path);
     ASSERT_NE(object, nullptr) << path;
     auto point = Engine::ScreenPointOf(object);
     ASSERT_TRUE(point) << path;
-    Engine::Input::TouchDown(0, *point);
-    Engine::Input::TouchUp(0);
-    StepFrames(2);
+    ActivityTest::QuickTap(*point);
   }
   static void TapChoice(int n) { TapObject("Canvas/Game/BottomPanel/Choice" + std::to_string(n)); }
 
@@ -342,13 +278,10 @@ TEST_F(CountThreeSyllablesTest, RefusedRowsPlayNoRoundAndLeaveOnlyTheBackButton)
     SequenceManager::RegisterTemplate();
     RegisterScene();
     events = {};
-    CommonDataCollectionManager::SetInstance(std::make_shared<RecordingManager>(events));
-    ConnectFrameEvents();
+    ActivityTest::RecordInto(events);
     LessonTables::Load(LessonTables::Lesson("vaz_rhyme_a") +
                        LessonTables::Page("p114", "vaz_rhyme_a", 1, "rhyme_count_syllables", 114, kKey));
-    LaunchHooks::Current().startLoading = [](SceneLevel scene, std::vector<std::string>) {
-      Engine::SceneManager::LoadScene(Engine::EnumName(scene));
-    };
+    ActivityTest::LoadLaunchedScenes();
     auto row = SampleRow();
     row[c.column] = c.value;
     LoadRow(row);

@@ -9,7 +9,6 @@
 #include "engine/extensions/EngineExtension.h"
 #include "engine/sound/SoundManager.h"
 #include "lessons/state/LessonRoot.h"
-#include "platform/input/Input.h"
 #include "platform/runtime/Format.h"
 #include "platform/scene/Runtime.h"
 #include "records/collection/CommonDataCollectionManager.h"
@@ -289,19 +288,7 @@ void RhymeOnsetRimeDetectionGameManager::EndGame() {
 }
 
 void RhymeOnsetRimeDetectionGameManager::Update() {
-  if (!isAffordMonitoring) {
-    tutorialTimer = 0;
-    return;
-  }
-  if (Engine::Input::GetMouseButtonDown(0)) {
-    tutorialTimer = 0;
-    return;
-  }
-  tutorialTimer += Engine::Time::deltaTime();
-  if (tutorialTimer > 10) {
-    tutorialTimer = 0;
-    StartRoutine(TutorialAndAffordance());
-  }
+  if (IdleTimeRanOut(isAffordMonitoring, tutorialTimer)) StartRoutine(TutorialAndAffordance());
 }
 
 Engine::Routine RhymeOnsetRimeDetectionGameManager::TutorialAndAffordance() {

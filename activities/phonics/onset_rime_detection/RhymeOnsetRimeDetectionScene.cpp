@@ -87,10 +87,8 @@ void BuildScene(Engine::Scene) {
     rect->gameObject()->SetActive(false);
     *hand = rect->gameObject();
   }
-  manager->backButton = Kit::Button("BackButton", root, {-450, 200}, {80, 80});
-  manager->countingUI = Kit::Rect("Gauge", root, {400, 200}, {150, 40})
-                            ->gameObject()
-                            ->AddComponent<LessonGaugeCountCountingUI>();
+  manager->backButton = Kit::BackButton(root);
+  manager->countingUI = Kit::Gauge(root, false);
 }
 
 void RegisterScene() {

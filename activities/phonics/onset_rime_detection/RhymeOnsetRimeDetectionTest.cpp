@@ -1,40 +1,28 @@
-#include <SQLiteCpp/Database.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "activities/common/ActivityEventsTest.h"
+#include "activities/common/ActivitySceneTest.h"
 #include "activities/phonics/onset_rime_detection/RhymeOnsetRimeDetectionGameManager.h"
 #include "activities/phonics/onset_rime_detection/RhymeOnsetRimeDetectionScene.h"
-#include "app/state/GlobalStateData.h"
-#include "engine/sound/SoundManager.h"
 #include "lessons/LessonTablesTest.h"
-#include "lessons/frame/SequenceManager.h"
-#include "lessons/launch/GoToExercise.h"
-#include "lessons/launch/LaunchHooks.h"
 #include "lessons/state/LearningEvents.h"
-#include "lessons/state/LessonRoot.h"
 #include "lessons/widgets/LessonGaugeCountCountingUI.h"
-#include "platform/assets/AudioClip.h"
-#include "platform/assets/Resources.h"
-#include "platform/audio/AudioSource.h"
-#include "platform/input/Input.h"
 #include "platform/runtime/Random.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/scene/Screen.h"
 #include "platform/scene/TestWorld.h"
-#include "platform/ui/ScreenPoint.h"
 #include "records/collection/CommonDataCollectionManager.h"
 #include "tests/peers/TestInstall.h"
 
 namespace RhymeOnsetRimeDetection {
 namespace {
 
+using ActivityTest::StepUntil;
 using Engine::GameObject;
 using Manager = RhymeOnsetRimeDetectionGameManager;
 
@@ -64,84 +52,36 @@ std::map<std::string, std::string> SampleRow() {
 }
 
 using ActivityTest::Events;
-using ActivityTest::RecordingManager;
 
 class OnsetRimeDetectionTest : public Engine::TestWorld {
  protected:
   OnsetRimeDetectionTest() { Prepare(); }
 
   void Prepare() {
-    Engine::Screen::SetResolution(1000, 500);
-    SequenceManager::RegisterTemplate();
-    RegisterScene();
-    auto* sounds = GameObject::Create("SoundManager");
-    sounds->AddComponent<Engine::AudioSource>();
-    sounds->AddComponent<SoundManager>();
-    Engine::DontDestroyOnLoad(sounds);
+    ActivityTest::PrepareScenes(RegisterScene);
     for (const char* name : {"intro", "question", "hint", "r_at", "w1", "w2", "w3", "w4", "w5", "w6", "u1",
                              "u2", "u3", "u4", "u5", "u6", "sound_voice/narr_inst"})
-      Engine::Resources::Register(std::string("Sounds_rhyme_on_rime_detection/") + name,
-                                  Engine::AudioClip::Create(name, 1000, 1, 1000));
+      ActivityTest::Voice(std::string("Sounds_rhyme_on_rime_detection/") + name, 1.0f);
     ActivityTest::RecordInto(events);
     LessonTables::Load(LessonTables::Lesson("vaz_rhyme_a") +
                        LessonTables::Page("p1", "vaz_rhyme_a", 1, "rhyme_on_rime_detection", 107, 10001) +
                        LessonTables::Page("p2", "vaz_rhyme_a", 1, "rhyme_on_rime_detection", 107, 10002));
-    LaunchHooks::Current().startLoading = [](SceneLevel scene, std::vector<std::string>) {
-      Engine::SceneManager::LoadScene(Engine::EnumName(scene));
-    };
-    auto& root = LessonRoot::Current();
-    root.present = true;
-    root.beforeSceneChange = [this](LessonRoot::Action) { calls.push_back("back"); };
+    ActivityTest::LoadLaunchedScenes();
+    ActivityTest::RecordRootCalls(calls);
   }
 
   void LoadRows(const std::vector<int>& keys, const std::map<std::string, std::string>& row = SampleRow()) {
-    SQLite::Database db(install.Folder().Path() + "/master.db", SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-    std::string columns = "rhyme_on_rime_detection_mid INTEGER, version INTEGER",
-                names = "rhyme_on_rime_detection_mid, version", marks = "?, ?";
-    for (auto& [column, value] : row) {
-      columns += ", " + column + " TEXT";
-      names += ", " + column;
-      marks += ", ?";
-    }
-    db.exec("DROP TABLE IF EXISTS rhyme_on_rime_detection");
-    db.exec("CREATE TABLE rhyme_on_rime_detection (" + columns + ")");
-    for (int key : keys) {
-      SQLite::Statement insert(db,
-                               "INSERT INTO rhyme_on_rime_detection (" + names + ") VALUES (" + marks + ")");
-      insert.bind(1, key);
-      insert.bind(2, 4);
-      int i = 3;
-      for (auto& [column, value] : row) insert.bind(i++, value);
-      insert.exec();
-    }
-    ASSERT_TRUE(Orvane::MasterTableRhymeOnRimeDetection::Load(db));
+    ASSERT_TRUE(ActivityTest::LoadRow<Orvane::MasterTableRhymeOnRimeDetection>(
+        install.Folder().Path() + "/master.db", "rhyme_on_rime_detection", keys, row, 4));
   }
 
-  void Open(const char* page = "p1") {
-    OfflineGoToExercise launcher;
-    launcher.GoExercise(page);
-    Step();
-  }
-  void OpenScene(int key) {
-    *GlobalStateData::exerciseInfo = ExerciseInfo(0, 107, key, 1);
-    Engine::SceneManager::LoadScene(Manager::kSceneName);
-    Step();
-  }
+  void Open(const char* page = "p1") { ActivityTest::OpenPage(page); }
+  void OpenScene(int key) { ActivityTest::OpenScene(Manager::kSceneName, 107, key); }
 
   static Manager* M() { return Manager::Instance(); }
   static bool Answerable() { return M()->yesButton->interactable(); }
-  static bool StepUntil(const std::function<bool()>& done, float seconds = 60) {
-    for (float t = 0; t < seconds; t += kFrame) {
-      if (done()) return true;
-      Step();
-    }
-    return done();
-  }
   static void Tap(Engine::Component* target) {
-    auto at = *Engine::ScreenPointOf(target->gameObject());
-    Engine::Input::TouchDown(0, at);
-    Engine::Input::TouchUp(0);
-    StepFrames(2);
+    ActivityTest::QuickTap(ActivityTest::At(target->gameObject()));
   }
   static void Answer(bool right) {
     bool yes = M()->isPseudoRound() != right;

@@ -71,10 +71,8 @@ void BuildScene(Engine::Scene) {
   manager->icecreamItems = items;
   manager->successEffect = Kit::Effect("SuccessFX", cupRect, 1.0f);
   manager->keshAniCtrl = kesh;
-  manager->backButton = Kit::Button("BackButton", root, {-450, 200}, {80, 80});
-  manager->countingUI = Kit::Rect("Gauge", root, {400, 200}, {150, 40})
-                            ->gameObject()
-                            ->AddComponent<LessonGaugeCountCountingUI>();
+  manager->backButton = Kit::BackButton(root);
+  manager->countingUI = Kit::Gauge(root, false);
 }
 
 void RegisterScene() {

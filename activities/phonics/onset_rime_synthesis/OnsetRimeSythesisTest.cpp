@@ -1,32 +1,22 @@
-#include <SQLiteCpp/Database.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "activities/common/ActivityEventsTest.h"
+#include "activities/common/ActivitySceneTest.h"
 #include "activities/phonics/onset_rime_synthesis/OnsetRimeSythesisGameManager.h"
 #include "activities/phonics/onset_rime_synthesis/OnsetRimeSythesisScene.h"
-#include "app/state/GlobalStateData.h"
-#include "engine/sound/SoundManager.h"
 #include "lessons/LessonTablesTest.h"
-#include "lessons/frame/SequenceManager.h"
-#include "lessons/launch/GoToExercise.h"
-#include "lessons/launch/LaunchHooks.h"
 #include "lessons/state/LearningEvents.h"
 #include "lessons/state/LessonRoot.h"
 #include "lessons/widgets/LessonGaugeCountCountingUI.h"
-#include "platform/assets/AudioClip.h"
-#include "platform/assets/Resources.h"
-#include "platform/audio/AudioSource.h"
 #include "platform/input/Input.h"
 #include "platform/runtime/Random.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/scene/Screen.h"
 #include "platform/scene/TestWorld.h"
 #include "platform/ui/ScreenPoint.h"
 #include "records/collection/CommonDataCollectionManager.h"
@@ -35,6 +25,7 @@
 namespace OnsetRimeSythesis {
 namespace {
 
+using ActivityTest::StepUntil;
 using Engine::GameObject;
 using Manager = OnsetRimeSythesisGameManager;
 
@@ -62,87 +53,36 @@ std::map<std::string, std::string> SampleRow() {
 }
 
 using ActivityTest::Events;
-using ActivityTest::RecordingManager;
 
 class OnsetRimeSythesisTest : public Engine::TestWorld {
  protected:
   OnsetRimeSythesisTest() { Prepare(); }
 
   void Prepare() {
-    Engine::Screen::SetResolution(1000, 500);
-    SequenceManager::RegisterTemplate();
-    RegisterScene();
-    auto* sounds = GameObject::Create("SoundManager");
-    sounds->AddComponent<Engine::AudioSource>();
-    sounds->AddComponent<SoundManager>();
-    Engine::DontDestroyOnLoad(sounds);
+    ActivityTest::PrepareScenes(RegisterScene);
     for (const char* name : {"intro", "instruction", "w_cat", "w_hat", "w_chat"})
-      Engine::Resources::Register(std::string("Sounds_rhyme_on_rime_synthesis/") + name,
-                                  Engine::AudioClip::Create(name, 1000, 1, 1000));
+      ActivityTest::Voice(std::string("Sounds_rhyme_on_rime_synthesis/") + name, 1.0f);
     ActivityTest::RecordInto(events);
     LessonTables::Load(LessonTables::Lesson("vaz_rhyme_a") +
                        LessonTables::Page("p1", "vaz_rhyme_a", 1, "rhyme_on_rime_synthesis", 109, 10001));
-    LaunchHooks::Current().startLoading = [](SceneLevel scene, std::vector<std::string>) {
-      Engine::SceneManager::LoadScene(Engine::EnumName(scene));
-    };
+    ActivityTest::LoadLaunchedScenes();
   }
 
   void LoadRows(const std::vector<int>& keys, const std::map<std::string, std::string>& row = SampleRow()) {
-    SQLite::Database db(install.Folder().Path() + "/master.db", SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-    std::string columns = "rhyme_on_rime_synthesis_mid INTEGER, version INTEGER",
-                names = "rhyme_on_rime_synthesis_mid, version", marks = "?, ?";
-    for (auto& [column, value] : row) {
-      columns += ", " + column + " TEXT";
-      names += ", " + column;
-      marks += ", ?";
-    }
-    db.exec("DROP TABLE IF EXISTS rhyme_on_rime_synthesis");
-    db.exec("CREATE TABLE rhyme_on_rime_synthesis (" + columns + ")");
-    for (int key : keys) {
-      SQLite::Statement insert(db,
-                               "INSERT INTO rhyme_on_rime_synthesis (" + names + ") VALUES (" + marks + ")");
-      insert.bind(1, key);
-      insert.bind(2, 5);
-      int i = 3;
-      for (auto& [column, value] : row) insert.bind(i++, value);
-      insert.exec();
-    }
-    ASSERT_TRUE(Orvane::MasterTableRhymeOnRimeSynthesis::Load(db));
+    ASSERT_TRUE(ActivityTest::LoadRow<Orvane::MasterTableRhymeOnRimeSynthesis>(
+        install.Folder().Path() + "/master.db", "rhyme_on_rime_synthesis", keys, row, 5));
   }
 
-  void Open() {
-    OfflineGoToExercise launcher;
-    launcher.GoExercise("p1");
-    Step();
-  }
-  void OpenScene() {
-    *GlobalStateData::exerciseInfo = ExerciseInfo(0, 109, 10001, 1);
-    Engine::SceneManager::LoadScene(Manager::kSceneName);
-    Step();
-  }
+  void Open() { ActivityTest::OpenPage("p1"); }
+  void OpenScene() { ActivityTest::OpenScene(Manager::kSceneName, 109, 10001); }
 
   static Manager* M() { return Manager::Instance(); }
   static OnsetRimeSythesisIcecreamItem* Slot(int k) { return M()->icecreamItems[k].Get(); }
   static bool Draggable() { return !Slot(0)->isLock() && Slot(0)->gameObject()->activeInHierarchy(); }
-  static bool StepUntil(const std::function<bool()>& done, float seconds = 60) {
-    for (float t = 0; t < seconds; t += kFrame) {
-      if (done()) return true;
-      Step();
-    }
-    return done();
-  }
   static void Drag(Engine::Component* item, Engine::Vector2 to) {
-    auto from = *Engine::ScreenPointOf(item->gameObject());
-    Engine::Input::TouchDown(0, from);
-    Step();
-    for (int i = 1; i <= 4; ++i) {
-      Engine::Input::TouchMove(0, from + (to - from) * (i / 4.0f));
-      Step();
-    }
-    Engine::Input::TouchUp(0);
-    Step();
+    ActivityTest::Drag(ActivityTest::At(item->gameObject()), to);
   }
-  static Engine::Vector2 Cup() { return *Engine::ScreenPointOf(GameObject::Find("Canvas/Cup/DropArea")); }
+  static Engine::Vector2 Cup() { return ActivityTest::At(GameObject::Find("Canvas/Cup/DropArea")); }
 
   Peers::TestInstall install;
   Events events;

@@ -143,14 +143,7 @@ void PhonemeIdentityManager::StartLineDataCollection() {
 void PhonemeIdentityManager::PhonemeIdentityDataCollection(const std::string& question,
                                                            const std::vector<std::string>& randomInfo,
                                                            const std::string& answer, bool isCorrect) {
-  PhonemeIdentityData data;
-  data.lineUp = RoundIdx + 1;
-  data.question = question;
-  data.randomInfo = randomInfo;
-  if (lineDataCollection) data.line = lineDataCollection->GetLineData();
-  data.answer = answer;
-  data.isCorrect = isCorrect;
-  LogRecord(data);
+  LogDrop(RoundIdx + 1, question, randomInfo, lineDataCollection.Get(), answer, isCorrect);
 }
 
 Engine::Routine PhonemeIdentityManager::GameFlow() {

@@ -29,15 +29,7 @@ struct PhonemeIdentityPotionInfo {
 };
 
 // The learning record of one drop.
-struct PhonemeIdentityData {
-  int lineUp = 0;
-  std::string question;
-  std::vector<std::string> randomInfo;
-  std::vector<LineDataCollection::PosData> line;
-  std::string answer;
-  bool isCorrect = false;
-  VESK_RECORD(PhonemeIdentityData, lineUp, question, randomInfo, line, answer, isCorrect)
-};
+using PhonemeIdentityData = Activities::DropRecord;
 
 // What the row id changes.
 struct PhonemeIdentityLook {

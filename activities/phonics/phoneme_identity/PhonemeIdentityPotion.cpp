@@ -17,20 +17,10 @@ void PhonemeIdentityPotion::Awake() {
   if (!keywordImage)
     if (auto* image = transform()->Find("image"))
       keywordImage = image->GetComponentInChildren<Engine::Image>(true);
-  drag_ = GetComponent<Activities::DragPiece>();
-  if (!drag_) drag_ = gameObject()->AddComponent<Activities::DragPiece>();
+  drag_ = Activities::DragPieceFor(this, &PhonemeIdentityPotion::OnPress, &PhonemeIdentityPotion::OnBeginDrag,
+                                   &PhonemeIdentityPotion::OnDrop);
   drag_->settings.returnHomeOnTap = false;
-  Engine::Ref<PhonemeIdentityPotion> self = this;
-  drag_->onPress = [self](Activities::DragPiece&) {
-    if (self) self->OnPress();
-  };
-  drag_->onBeginDrag = [self](Activities::DragPiece&) {
-    if (self) self->OnBeginDrag();
-  };
   drag_->onFollow = [](Activities::DragPiece&) { ExerciseTutorial::ResetTimer(); };
-  drag_->onDrop = [self](Activities::DragPiece&, Engine::GameObject* target, const auto&) {
-    if (self) self->OnDrop(target);
-  };
 }
 
 void PhonemeIdentityPotion::Start() {

@@ -66,10 +66,8 @@ void Build(bool levelTwo) {
   group->tutoHandAnimator->set_runtimeAnimatorController(handController);
   hand->gameObject()->SetActive(false);
 
-  auto* back = Kit::Button("BackButton", root, {-450, 200}, {80, 80});
-  auto* gauge = Kit::Rect("Gauge", root, {400, 200}, {150, 40})
-                    ->gameObject()
-                    ->AddComponent<LessonGaugeCountCountingUI>();
+  auto* back = Kit::BackButton(root);
+  auto* gauge = Kit::Gauge(root, false);
 
   auto* managerObject = Engine::GameObject::Create("GameManager");
   managerObject->AddComponent<LineDataCollection>();

@@ -1,37 +1,27 @@
-#include <SQLiteCpp/Database.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "activities/common/ActivityEventsTest.h"
+#include "activities/common/ActivitySceneTest.h"
 #include "activities/phonics/phoneme_identity/PhonemeIdentityHat.h"
 #include "activities/phonics/phoneme_identity/PhonemeIdentityManager.h"
 #include "activities/phonics/phoneme_identity/PhonemeIdentityPotion.h"
 #include "activities/phonics/phoneme_identity/PhonemeIdentityPotionGroup.h"
 #include "activities/phonics/phoneme_identity/PhonemeIdentityScene.h"
-#include "app/state/GlobalStateData.h"
-#include "engine/sound/SoundManager.h"
 #include "lessons/LessonTablesTest.h"
-#include "lessons/frame/SequenceManager.h"
-#include "lessons/launch/GoToExercise.h"
-#include "lessons/launch/LaunchHooks.h"
 #include "lessons/state/LearningEvents.h"
-#include "lessons/state/LessonRoot.h"
 #include "lessons/widgets/ExerciseTutorial.h"
 #include "lessons/widgets/LessonGaugeCountCountingUI.h"
-#include "platform/assets/AudioClip.h"
 #include "platform/assets/Resources.h"
 #include "platform/assets/Texture2D.h"
-#include "platform/audio/AudioSource.h"
 #include "platform/input/Input.h"
 #include "platform/runtime/Random.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/scene/Screen.h"
 #include "platform/scene/TestWorld.h"
 #include "platform/ui/ScreenPoint.h"
 #include "records/collection/CommonDataCollectionManager.h"
@@ -40,6 +30,8 @@
 namespace PhonemeIdentity {
 namespace {
 
+using ActivityTest::StepUntil;
+using ActivityTest::Voice;
 using Engine::GameObject;
 
 constexpr const char* kFolder = "Sounds_rhyme_phoneme_identity/";
@@ -78,20 +70,13 @@ std::map<std::string, std::string> SampleRow() {
 }
 
 using ActivityTest::Events;
-using ActivityTest::RecordingManager;
 
 class PhonemeIdentityTest : public Engine::TestWorld {
  protected:
   PhonemeIdentityTest() { Prepare(); }
 
   void Prepare() {
-    Engine::Screen::SetResolution(1000, 500);
-    SequenceManager::RegisterTemplate();
-    RegisterScenes();
-    auto* sounds = GameObject::Create("SoundManager");
-    sounds->AddComponent<Engine::AudioSource>();
-    sounds->AddComponent<SoundManager>();
-    Engine::DontDestroyOnLoad(sounds);
+    ActivityTest::PrepareScenes(RegisterScenes);
     for (const char* name : {"intro", "instruction", "hint", "pa_k", "pa_s", "pa_m", "fx_success", "fx_wrong",
                              "fx_spawn", "fx_end", "bgm"})
       Voice(kFolder + std::string(name), 1.0f);
@@ -108,43 +93,15 @@ class PhonemeIdentityTest : public Engine::TestWorld {
     LessonTables::Load(LessonTables::Lesson("vaz_rhyme_a") +
                        LessonTables::Page("p1", "vaz_rhyme_a", 1, "rhyme_pa_pidentity", 108, 10001) +
                        LessonTables::Page("p2", "vaz_rhyme_a", 1, "rhyme_pa_pidentity", 108, 10101));
-    LaunchHooks::Current().startLoading = [](SceneLevel scene, std::vector<std::string>) {
-      Engine::SceneManager::LoadScene(Engine::EnumName(scene));
-    };
-  }
-
-  static void Voice(const std::string& path, float seconds) {
-    Engine::Resources::Register(path,
-                                Engine::AudioClip::Create(path, static_cast<int>(seconds * 1000), 1, 1000));
+    ActivityTest::LoadLaunchedScenes();
   }
 
   void LoadRows(const std::map<std::string, std::string>& row) {
-    SQLite::Database db(install.Folder().Path() + "/master.db", SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-    std::string columns = "rhyme_pa_pidentity_mid INTEGER, version INTEGER",
-                names = "rhyme_pa_pidentity_mid, version", marks = "?, ?";
-    for (auto& [column, value] : row) {
-      columns += ", " + column + " TEXT";
-      names += ", " + column;
-      marks += ", ?";
-    }
-    db.exec("DROP TABLE IF EXISTS rhyme_pa_pidentity");
-    db.exec("CREATE TABLE rhyme_pa_pidentity (" + columns + ")");
-    for (int key : {10001, 10101}) {
-      SQLite::Statement insert(db, "INSERT INTO rhyme_pa_pidentity (" + names + ") VALUES (" + marks + ")");
-      insert.bind(1, key);
-      insert.bind(2, 2);
-      int i = 3;
-      for (auto& [column, value] : row) insert.bind(i++, value);
-      insert.exec();
-    }
-    ASSERT_TRUE(Orvane::MasterTableRhymePaPidentity::Load(db));
+    ASSERT_TRUE(ActivityTest::LoadRow<Orvane::MasterTableRhymePaPidentity>(
+        install.Folder().Path() + "/master.db", "rhyme_pa_pidentity", {10001, 10101}, row, 2));
   }
 
-  void Open(const char* page = "p1") {
-    OfflineGoToExercise launcher;
-    launcher.GoExercise(page);
-    Step();
-  }
+  void Open(const char* page = "p1") { ActivityTest::OpenPage(page); }
 
   static PhonemeIdentityManager* Manager() { return PhonemeIdentityManager::Instance(); }
   static std::vector<PhonemeIdentityPotion*> Pieces() {
@@ -159,28 +116,10 @@ class PhonemeIdentityTest : public Engine::TestWorld {
   }
   static bool Playing() { return Manager()->hat->IsTouch && Pieces()[0]->AbleTouch; }
 
-  static bool StepUntil(const std::function<bool()>& done, float seconds = 60) {
-    for (float t = 0; t < seconds; t += kFrame) {
-      if (done()) return true;
-      Step();
-    }
-    return done();
-  }
-
   static void Drag(Engine::Component* piece, Engine::Vector2 to) {
-    auto from = *Engine::ScreenPointOf(piece->gameObject());
-    Engine::Input::TouchDown(0, from);
-    Step();
-    for (int i = 1; i <= 4; ++i) {
-      Engine::Input::TouchMove(0, from + (to - from) * (i / 4.0f));
-      Step();
-    }
-    Engine::Input::TouchUp(0);
-    Step();
+    ActivityTest::Drag(ActivityTest::At(piece->gameObject()), to);
   }
-  static Engine::Vector2 HatPoint() {
-    return *Engine::ScreenPointOf(GameObject::Find("Canvas/Hat/DropSpace"));
-  }
+  static Engine::Vector2 HatPoint() { return ActivityTest::At(GameObject::Find("Canvas/Hat/DropSpace")); }
 
   Peers::TestInstall install;
   Events events;

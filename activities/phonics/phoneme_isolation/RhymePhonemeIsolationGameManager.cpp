@@ -12,7 +12,6 @@
 #include "engine/extensions/EngineExtension.h"
 #include "engine/sound/SoundManager.h"
 #include "lessons/state/LessonRoot.h"
-#include "platform/input/Input.h"
 #include "platform/runtime/Random.h"
 #include "platform/runtime/Text.h"
 #include "platform/scene/Runtime.h"
@@ -234,19 +233,7 @@ void RhymePhonemeIsolationGameManager::EndGame() {
 }
 
 void RhymePhonemeIsolationGameManager::Update() {
-  if (!isAffordMonitoring) {
-    tutorialTimer = 0;
-    return;
-  }
-  if (Engine::Input::GetMouseButtonDown(0)) {
-    tutorialTimer = 0;
-    return;
-  }
-  tutorialTimer += Engine::Time::deltaTime();
-  if (tutorialTimer > 10) {
-    tutorialTimer = 0;
-    StartRoutine(TutorialAndAffordance());
-  }
+  if (IdleTimeRanOut(isAffordMonitoring, tutorialTimer)) StartRoutine(TutorialAndAffordance());
 }
 
 Engine::Routine RhymePhonemeIsolationGameManager::TutorialAndAffordance() {
@@ -291,14 +278,8 @@ void RhymePhonemeIsolationGameManager::StartLineDataCollection() {
 void RhymePhonemeIsolationGameManager::RhymeOnsetRimeDetectionDataCollection(
     const std::string& selectedAnswer, bool isCorrect) {
   if (!LessonRoot::Present()) return;
-  RhymePhonemeIsolationDataCollection data;
-  data.lineUp = currentRoundCount + 1;
-  data.question = correctAnswer_potion;
-  data.randomInfo = randomInfo;
-  if (lineDataCollection) data.line = lineDataCollection->GetLineData();
-  data.answer = selectedAnswer;
-  data.isCorrect = isCorrect;
-  LogRecord(data);
+  LogDrop(currentRoundCount + 1, correctAnswer_potion, randomInfo, lineDataCollection.Get(), selectedAnswer,
+          isCorrect);
 }
 
 void RhymePhonemeIsolationGameManager::OnDestroy() {

@@ -27,15 +27,7 @@ class RhymePhonemeIsolationPotion;
 VESK_ENUM(SfxIndex, int, Correct = 0, Wrong = 1, Hint = 2, Disappear = 3, Appear = 4)
 
 // The learning record of one drop.
-struct RhymePhonemeIsolationDataCollection {
-  int lineUp = 0;
-  std::string question;
-  std::vector<std::string> randomInfo;
-  std::vector<LineDataCollection::PosData> line;
-  std::string answer;
-  bool isCorrect = false;
-  VESK_RECORD(RhymePhonemeIsolationDataCollection, lineUp, question, randomInfo, line, answer, isCorrect)
-};
+using RhymePhonemeIsolationDataCollection = Activities::DropRecord;
 
 // What one level changes.
 struct PhonemeIsolationLevel {

@@ -12,24 +12,15 @@ using Manager = RhymePhonemeIsolationGameManager;
 void RhymePhonemeIsolationPotion::Awake() {
   defaultPos = transform()->localPosition();
   if (!tempText) tempText = GetComponentInChildren<Engine::Text>(true);
-  drag_ = GetComponent<Activities::DragPiece>();
-  if (!drag_) drag_ = gameObject()->AddComponent<Activities::DragPiece>();
+  drag_ = Activities::DragPieceFor(this, &RhymePhonemeIsolationPotion::OnPointerDown,
+                                   &RhymePhonemeIsolationPotion::OnBeginDrag,
+                                   &RhymePhonemeIsolationPotion::OnDrop);
   drag_->settings.returnHomeOnTap = false;
   drag_->settings.dragParent = dragParent;
   // A dragged potion is held in front of the others.
   drag_->settings.followZ = -30.0f;
   drag_->dropTest = Activities::DropOnComponent<RhymePhonemeIsolationHat>();
   drag_->ableTouch = false;
-  Engine::Ref<RhymePhonemeIsolationPotion> self = this;
-  drag_->onPress = [self](Activities::DragPiece&) {
-    if (self) self->OnPointerDown();
-  };
-  drag_->onBeginDrag = [self](Activities::DragPiece&) {
-    if (self) self->OnBeginDrag();
-  };
-  drag_->onDrop = [self](Activities::DragPiece&, Engine::GameObject* target, const auto&) {
-    if (self) self->OnDrop(target);
-  };
 }
 
 void RhymePhonemeIsolationPotion::Start() {

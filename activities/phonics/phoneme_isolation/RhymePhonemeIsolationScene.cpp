@@ -74,22 +74,10 @@ void Build(const PhonemeIsolationLevel& level) {
     potions.emplace_back(potion);
   }
 
-  auto* handRoot = Kit::Rect("TutorialHand", root, {}, {1000, 500});
-  auto* hands = handRoot->gameObject()->AddComponent<TutorialHands>();
-  auto* start = Kit::Image("TutorialStart", handRoot, {0, -150}, {20, 20});
-  auto* end = Kit::Image("TutorialEnd", handRoot, kHatPlace, {20, 20});
-  auto* hand = Kit::Image("Hand", start->transform(), {}, {60, 60});
-  for (auto* image : {start, end, hand}) image->raycastTarget = false;
-  hand->gameObject()->SetActive(false);
-  hands->startObject = start->transform();
-  hands->destinationObject = end->transform();
-  hands->hand = hand->transform();
+  auto* hands = Kit::TutorialHandMarks(root, {0, -150}, kHatPlace);
 
-  auto* back = Kit::Button("BackButton", root, {-450, 200}, {80, 80});
-  auto* gauge = Kit::Rect("Gauge", root, {400, 200}, {150, 40})
-                    ->gameObject()
-                    ->AddComponent<LessonGaugeCountCountingUI>();
-  gauge->countText = Kit::Text("GaugeCount", gauge->transform());
+  auto* back = Kit::BackButton(root);
+  auto* gauge = Kit::Gauge(root);
 
   auto* managerObject = Engine::GameObject::Create("GameManager");
   auto* line = managerObject->AddComponent<LineDataCollection>();

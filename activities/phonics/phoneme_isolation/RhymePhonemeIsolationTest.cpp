@@ -1,37 +1,26 @@
-#include <SQLiteCpp/Database.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <functional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "activities/common/ActivityEventsTest.h"
+#include "activities/common/ActivitySceneTest.h"
 #include "activities/phonics/phoneme_isolation/RhymePhonemeIsolationGameManager.h"
 #include "activities/phonics/phoneme_isolation/RhymePhonemeIsolationHat.h"
 #include "activities/phonics/phoneme_isolation/RhymePhonemeIsolationPotion.h"
 #include "activities/phonics/phoneme_isolation/RhymePhonemeIsolationScene.h"
 #include "app/state/GlobalStateData.h"
 #include "engine/sound/SoundManager.h"
-#include "lessons/frame/SequenceManager.h"
-#include "lessons/launch/GoToExercise.h"
-#include "lessons/launch/LaunchHooks.h"
-#include "lessons/state/LessonRoot.h"
 #include "lessons/widgets/LessonGaugeCountCountingUI.h"
-#include "masterdata/table/TableBatch.h"
 #include "masterdata/tables/MasterTables.h"
-#include "platform/assets/AudioClip.h"
-#include "platform/assets/Resources.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/input/Input.h"
 #include "platform/runtime/Enum.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Random.h"
 #include "platform/runtime/Text.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/scene/Screen.h"
 #include "platform/scene/TestWorld.h"
 #include "platform/ui/ScreenPoint.h"
 
@@ -57,20 +46,10 @@ const std::vector<Group> kGroups{
 constexpr const char* kIntro = "Listen to the word on the hat and find the same first sound.";
 constexpr const char* kHint = "Which one starts with the same sound?";
 
-std::filesystem::path SamplePath() {
-  return Engine::Resources::Root() / "MasterData/master_data_online.bytes";
-}
-
-bool Has(const Strings& list, const std::string& item) {
-  return std::find(list.begin(), list.end(), item) != list.end();
-}
-
-// A canvas coordinate as the records write it: two decimals.
-std::string N2(float value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.2f", value);
-  return text;
-}
+using ActivityTest::Has;
+using ActivityTest::N2;
+using ActivityTest::StepUntil;
+using ActivityTest::Voice;
 
 std::string Instruction(const std::string& hatWord) {
   return "Put the object with the same starting sound as " + hatWord + " into the hat.";
@@ -81,17 +60,8 @@ class PhonemeIsolationTest : public Engine::TestWorld {
   PhonemeIsolationTest() { Prepare(); }
 
   void Prepare() {
-    Engine::Screen::SetResolution(1000, 500);
-    SequenceManager::RegisterTemplate();
-    RegisterScene();
-    auto* sounds = GameObject::Create("SoundManager");
-    sounds->AddComponent<Engine::AudioSource>();
-    sounds->AddComponent<SoundManager>();
-    Engine::DontDestroyOnLoad(sounds);
-    SQLite::Database db(SamplePath().string(), SQLite::OPEN_READONLY);
-    Orvane::table::TableBatch batch;
-    batch.Read(db, Orvane::StartupTables{});
-    batch.PublishAll();
+    ActivityTest::PrepareScenes(RegisterScene);
+    ActivityTest::PublishPackagedSample();
     // Every sound the sample rows name, a second long (effects half a second).
     for (const auto& [key, row] : *Orvane::MasterTableRhymePaPisolation::GetDic()) {
       for (const auto* list : {&row.Keyword, &row.KeywordAudio, &row.WrongAnswerAudio, &row.InstructionAudio})
@@ -104,37 +74,19 @@ class PhonemeIsolationTest : public Engine::TestWorld {
     }
     Voice("Sounds_common/common_learn_end_fanfare", 2.0f);
     ActivityTest::RecordInto(events);
-    LaunchHooks::Current().startLoading = [](SceneLevel scene, std::vector<std::string>) {
-      Engine::SceneManager::LoadScene(Engine::EnumName(scene));
-    };
-    auto& root = LessonRoot::Current();
-    root.present = true;
-    root.beforeSceneChange = [this](LessonRoot::Action) { calls.push_back("back"); };
-  }
-
-  static void Voice(const std::string& path, float seconds) {
-    Engine::Resources::Register(path,
-                                Engine::AudioClip::Create(path, static_cast<int>(seconds * 1000), 1, 1000));
+    ActivityTest::LoadLaunchedScenes();
+    ActivityTest::RecordRootCalls(calls);
   }
 
   // The sample table with `change` (SQL on it) applied.
   static void ChangeSampleTable(const std::string& change) {
-    SQLite::Database db(":memory:", SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-    db.exec("ATTACH DATABASE '" + SamplePath().string() + "' AS sample");
-    db.exec("CREATE TABLE rhyme_pa_pisolation AS SELECT * FROM sample.rhyme_pa_pisolation");
-    db.exec(change);
-    ASSERT_TRUE(Orvane::MasterTableRhymePaPisolation::Load(db));
+    ASSERT_TRUE(ActivityTest::LoadChangedSampleTable<Orvane::MasterTableRhymePaPisolation>(
+        "rhyme_pa_pisolation", change));
   }
 
-  static void Open(const char* page = kPageOne) {
-    OfflineGoToExercise launcher;
-    launcher.GoExercise(page);
-    Step();
-  }
+  static void Open(const char* page = kPageOne) { ActivityTest::OpenPage(page); }
   static void OpenScene(SceneLevel scene, int key) {
-    *GlobalStateData::exerciseInfo = ExerciseInfo(0, 111, key, 1);
-    Engine::SceneManager::LoadScene(Engine::EnumName(scene));
-    Step();
+    ActivityTest::OpenScene(Engine::EnumName(scene), 111, key);
   }
 
   static Manager* M() { return Manager::Instance(); }
@@ -144,31 +96,13 @@ class PhonemeIsolationTest : public Engine::TestWorld {
     return Potion((M()->hat->CorrectIndex_hat() + 1) % Manager::kPotionCount);
   }
   static bool Playing() { return !M()->AllInteractionBlock(); }
-  static bool StepUntil(const std::function<bool()>& done, float seconds = 60) {
-    for (float t = 0; t < seconds; t += kFrame) {
-      if (done()) return true;
-      Step();
-    }
-    return done();
-  }
-  static Engine::Vector2 PointOf(const std::string& path) {
-    return *Engine::ScreenPointOf(GameObject::Find(path));
-  }
-  static Engine::Vector2 HatPoint() { return *Engine::ScreenPointOf(M()->hat->gameObject()); }
+  static Engine::Vector2 PointOf(const std::string& path) { return ActivityTest::At(GameObject::Find(path)); }
+  static Engine::Vector2 HatPoint() { return ActivityTest::At(M()->hat->gameObject()); }
   // Press on the piece, one move to `to` (the drag begins there), release.
   static void Drag(Engine::Component* piece, Engine::Vector2 to) {
-    Engine::Input::TouchDown(0, *Engine::ScreenPointOf(piece->gameObject()));
-    Step();
-    Engine::Input::TouchMove(0, to);
-    Step();
-    Engine::Input::TouchUp(0);
-    Step();
+    ActivityTest::DragInOneMove(ActivityTest::At(piece->gameObject()), to);
   }
-  static void Tap(Engine::Vector2 at) {
-    Engine::Input::TouchDown(0, at);
-    Engine::Input::TouchUp(0);
-    StepFrames(2);
-  }
+  static void Tap(Engine::Vector2 at) { ActivityTest::QuickTap(at); }
   static const Group& GroupOf(const std::string& word) {
     for (auto& g : kGroups)
       if (Has(g.words, word)) return g;

@@ -63,7 +63,7 @@ void BuildScene(Engine::Scene) {
   panel->SetColor({0, 0, 0, 0});
   auto* finish = Kit::Button("FinishReviewButton", root, {380, -200}, {120, 60});
   finish->gameObject()->SetActive(false);
-  auto* back = Kit::Button("BackButton", root, {-450, 200}, {80, 80});
+  auto* back = Kit::BackButton(root);
 
   auto* managerObject = Engine::GameObject::Create("GameManager");
   managerObject->AddComponent<LineDataCollection>();

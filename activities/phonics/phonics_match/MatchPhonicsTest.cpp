@@ -2,35 +2,30 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "activities/common/ActivityEventsTest.h"
+#include "activities/common/ActivitySceneTest.h"
 #include "activities/phonics/phonics_match/MatchPhonicsGameManager.h"
 #include "activities/phonics/phonics_match/MatchPhonicsScene.h"
 #include "app/state/GlobalStateData.h"
-#include "engine/sound/SoundManager.h"
 #include "lessons/LessonTablesTest.h"
-#include "lessons/frame/SequenceManager.h"
-#include "lessons/launch/GoToExercise.h"
-#include "lessons/launch/LaunchHooks.h"
 #include "lessons/state/LessonRoot.h"
-#include "platform/assets/AudioClip.h"
 #include "platform/assets/Resources.h"
-#include "platform/audio/AudioSource.h"
 #include "platform/input/Input.h"
 #include "platform/runtime/Random.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/scene/Screen.h"
 #include "platform/scene/TestWorld.h"
-#include "platform/ui/ScreenPoint.h"
 #include "tests/peers/TestInstall.h"
 
 namespace ZentriExerciseMatch_Phonics {
 namespace {
 
+using ActivityTest::N2;
+using ActivityTest::Quoted;
+using ActivityTest::StepUntil;
 using Engine::GameObject;
 using Manager = MatchPhonicsGameManager;
 constexpr int kKey = 10001;
@@ -55,76 +50,29 @@ class MatchPhonicsTest : public Engine::TestWorld {
   MatchPhonicsTest() { Prepare(); }
 
   void Prepare() {
-    Engine::Screen::SetResolution(1000, 500);
-    SequenceManager::RegisterTemplate();
-    RegisterScene();
-    auto* sounds = GameObject::Create("SoundManager");
-    sounds->AddComponent<Engine::AudioSource>();
-    sounds->AddComponent<SoundManager>();
-    Engine::DontDestroyOnLoad(sounds);
+    ActivityTest::PrepareScenes(RegisterScene);
     for (const char* name : {"intro", "l_a", "l_b", "l_c", "k_apple", "k_ant", "k_axe", "k_bee", "k_bus",
                              "k_bat", "k_cat", "k_cup", "k_cow"})
-      Engine::Resources::Register(kFolder + std::string(name), Engine::AudioClip::Create(name, 500, 1, 1000));
+      ActivityTest::Voice(kFolder + std::string(name), 0.5f);
     ActivityTest::RecordInto(events);
     LessonTables::Load(LessonTables::Lesson("vaz_zentri_a") +
                        LessonTables::Page("p80", "vaz_zentri_a", 1, "zentri_phonics_matching", 80, kKey));
-    LaunchHooks::Current().startLoading = [](SceneLevel scene, std::vector<std::string>) {
-      Engine::SceneManager::LoadScene(Engine::EnumName(scene));
-    };
+    ActivityTest::LoadLaunchedScenes();
     auto& root = LessonRoot::Current();
     root.beforeSceneChange = [this](LessonRoot::Action) { calls.push_back("back"); };
   }
 
   void LoadRow(const std::map<std::string, std::string>& row = SampleRow()) {
-    SQLite::Database db(install.Folder().Path() + "/master.db", SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-    db.exec("DROP TABLE IF EXISTS zentri_phonics_matching");
-    std::string columns = "zentri_phonics_matching_mid INTEGER, version INTEGER",
-                names = "zentri_phonics_matching_mid, version", marks = "?, ?";
-    for (auto& [column, value] : row) {
-      columns += ", " + column + " TEXT";
-      names += ", " + column;
-      marks += ", ?";
-    }
-    db.exec("CREATE TABLE zentri_phonics_matching (" + columns + ")");
-    SQLite::Statement insert(db,
-                             "INSERT INTO zentri_phonics_matching (" + names + ") VALUES (" + marks + ")");
-    insert.bind(1, kKey);
-    insert.bind(2, 2);
-    int i = 3;
-    for (auto& [column, value] : row) insert.bind(i++, value);
-    insert.exec();
-    ASSERT_TRUE(Orvane::MasterTableZentriPhonicsMatching::Load(db));
+    ASSERT_TRUE(ActivityTest::LoadRow<Orvane::MasterTableZentriPhonicsMatching>(
+        install.Folder().Path() + "/master.db", "zentri_phonics_matching", {kKey}, row, 2));
   }
 
-  void Open() {
-    OfflineGoToExercise launcher;
-    launcher.GoExercise("p80");
-    Step();
-  }
+  void Open() { ActivityTest::OpenPage("p80"); }
 
   static Manager* M() { return Manager::Instance(); }
-  static bool StepUntil(const std::function<bool()>& done, float seconds = 60) {
-    for (float t = 0; t < seconds; t += kFrame) {
-      if (done()) return true;
-      Step();
-    }
-    return done();
-  }
-  static Engine::Vector2 At(const Engine::Component* c) { return *Engine::ScreenPointOf(c->gameObject()); }
-  static void Drag(Engine::Vector2 from, Engine::Vector2 to) {
-    Engine::Input::TouchDown(0, from);
-    Step();
-    Engine::Input::TouchMove(0, to);
-    Step();
-    Engine::Input::TouchUp(0);
-    Step();
-  }
-  static void Tap(Engine::Vector2 at) {
-    Engine::Input::TouchDown(0, at);
-    Step();
-    Engine::Input::TouchUp(0);
-    Step();
-  }
+  static Engine::Vector2 At(const Engine::Component* c) { return ActivityTest::At(c->gameObject()); }
+  static void Drag(Engine::Vector2 from, Engine::Vector2 to) { ActivityTest::DragInOneMove(from, to); }
+  static void Tap(Engine::Vector2 at) { ActivityTest::Tap(at, 1); }
   static MatchPhonicsMatchObject_Corn* ConeOf(const std::string& key) {
     for (auto& corn : M()->cornChildList)
       if (corn->Letter_Corn() == key) return corn.Get();
@@ -134,16 +82,6 @@ class MatchPhonicsTest : public Engine::TestWorld {
     for (auto& ice : M()->iceCreamChildList)
       if (ice->Letter_iceCream() == key) return ice.Get();
     return nullptr;
-  }
-  static std::string Quoted(const std::vector<std::string>& items) {
-    std::string out;
-    for (auto& item : items) out += (out.empty() ? "\"" : ",\"") + item + "\"";
-    return out;
-  }
-  static std::string N2(float v) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f", v);
-    return text;
   }
   // Every ice cream onto its cone, each after the last one settled.
   static void MatchLetters() {

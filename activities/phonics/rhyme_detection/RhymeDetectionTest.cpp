@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -18,14 +17,11 @@
 #include "app/state/GlobalStateData.h"
 #include "engine/sound/SoundManager.h"
 #include "lessons/LessonTablesTest.h"
-#include "lessons/frame/SequenceManager.h"
-#include "lessons/state/LessonRoot.h"
 #include "lessons/widgets/ExerciseTutorial.h"
 #include "lessons/widgets/LessonGaugeCountCountingUI.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/runtime/Random.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/scene/Screen.h"
 #include "platform/scene/TestWorld.h"
 #include "tests/peers/TestInstall.h"
 
@@ -33,6 +29,7 @@ namespace RhymeDetection {
 namespace {
 
 using ActivityTest::At;
+using ActivityTest::Quoted;
 using ActivityTest::StepUntil;
 using ActivityTest::Voice;
 using Engine::GameObject;
@@ -46,21 +43,12 @@ constexpr const char* kPrompt = "Which word rhymes?";
 const std::vector<std::string> kBlock{"cat", "hat", "bat", "mat", "rat", "sat"};
 bool Rhymes(const std::string& word) { return word.size() == 3 && word.substr(1) == "at"; }
 
-std::string Quoted(const std::vector<std::string>& words) {
-  std::string out;
-  for (auto& w : words) out += (out.empty() ? "\"" : ",\"") + w + "\"";
-  return out;
-}
-
 class RhymeDetectionTest : public Engine::TestWorld {
  protected:
   RhymeDetectionTest() { Prepare(); }
 
   void Prepare() {
-    Engine::Screen::SetResolution(1000, 500);
-    SequenceManager::RegisterTemplate();
-    RegisterScene();
-    ActivityTest::AddSoundManager();
+    ActivityTest::PrepareScenes(RegisterScene);
     std::string folder = std::string(DetectionManager::SOUND_BUNDLE_NAME) + "/";
     for (const char* word :
          {"cat", "hat", "bat", "mat", "rat", "sat", "pig", "wig", "big", "dig", "fig", "jig",

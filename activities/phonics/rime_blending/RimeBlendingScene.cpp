@@ -127,11 +127,8 @@ void BuildScene(Engine::Scene) {
   handAnimator->set_runtimeAnimatorController(handController);
   hand->gameObject()->SetActive(false);
 
-  auto* back = Kit::Button("BackButton", root, {-450, 200}, {80, 80});
-  auto* gauge = Kit::Rect("Gauge", root, {400, 200}, {150, 40})
-                    ->gameObject()
-                    ->AddComponent<LessonGaugeCountCountingUI>();
-  gauge->countText = Kit::Text("GaugeCount", gauge->transform());
+  auto* back = Kit::BackButton(root);
+  auto* gauge = Kit::Gauge(root);
 
   auto* managerObject = GameObject::Create("GameManager");
   managerObject->AddComponent<LineDataCollection>();

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -21,21 +20,19 @@
 #include "activities/phonics/rime_blending/RimeBlendingScene.h"
 #include "app/state/GlobalStateData.h"
 #include "lessons/LessonTablesTest.h"
-#include "lessons/frame/SequenceManager.h"
-#include "lessons/state/LessonRoot.h"
 #include "lessons/widgets/ExerciseTutorial.h"
 #include "lessons/widgets/LessonGaugeCountCountingUI.h"
 #include "platform/assets/Resources.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/runtime/Random.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/scene/Screen.h"
 #include "platform/scene/TestWorld.h"
 #include "tests/peers/TestInstall.h"
 
 namespace RimeBlending {
 namespace {
 
+using ActivityTest::Quoted;
 using ActivityTest::StepUntil;
 using ActivityTest::Tap;
 using ActivityTest::Voice;
@@ -55,21 +52,12 @@ const std::map<std::string, std::pair<std::string, std::string>> kWords{{"cat", 
                                                                         {"hen", {"h", "en"}}};
 const std::set<std::string> kWrongOnsets{"b", "m", "r", "t", "f"}, kWrongRimes{"ip", "op", "ut", "ed", "am"};
 
-std::string Quoted(const std::vector<std::string>& words) {
-  std::string out;
-  for (auto& w : words) out += (out.empty() ? "\"" : ",\"") + w + "\"";
-  return out;
-}
-
 class RimeBlendingTest : public Engine::TestWorld {
  protected:
   RimeBlendingTest() { Prepare(); }
 
   void Prepare(bool loadMasterData = true) {
-    Engine::Screen::SetResolution(1000, 500);
-    SequenceManager::RegisterTemplate();
-    RegisterScene();
-    ActivityTest::AddSoundManager();
+    ActivityTest::PrepareScenes(RegisterScene);
     std::string folder = std::string(RimeBlendingManager::kSoundFolder) + "/";
     for (auto& [word, parts] : kWords) {
       Voice(folder + "rb_" + word, 0.5f);

@@ -98,14 +98,8 @@ void SegmentSyllablesManager::Start() {
                   if (countingUI) countingUI->PlayGuageCount();
                   EngineExtension::PlaySound(Text(info_->SoundBgm), SOUND_BUNDLE_NAME, true, 0);
                   if (!ExerciseTutorial::Tutorial()) {
-                    Engine::Ref<SegmentSyllablesPanel> panel = panel_;
-                    CreateIdleTimer(
-                        [panel] {
-                          if (panel) panel->StartRoutine(panel->TutorialFlow());
-                        },
-                        [panel] {
-                          if (panel) panel->StartRoutine(panel->AffordanceFlow());
-                        });
+                    CreateIdleTimer(StartsRoutine(panel_.Get(), &SegmentSyllablesPanel::TutorialFlow),
+                                    StartsRoutine(panel_.Get(), &SegmentSyllablesPanel::AffordanceFlow));
                   }
                   ExerciseTutorial::Pause();
                   ExerciseTutorial::ResetTimer();

@@ -2,42 +2,33 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "activities/common/ActivityEventsTest.h"
+#include "activities/common/ActivitySceneTest.h"
 #include "activities/phonics/segment_syllables/SegmentSyllablesButton.h"
 #include "activities/phonics/segment_syllables/SegmentSyllablesFloor.h"
 #include "activities/phonics/segment_syllables/SegmentSyllablesManager.h"
 #include "activities/phonics/segment_syllables/SegmentSyllablesPanel.h"
 #include "activities/phonics/segment_syllables/SegmentSyllablesScene.h"
-#include "app/state/GlobalStateData.h"
-#include "engine/sound/SoundManager.h"
 #include "lessons/LessonTablesTest.h"
-#include "lessons/frame/SequenceManager.h"
-#include "lessons/launch/GoToExercise.h"
-#include "lessons/launch/LaunchHooks.h"
-#include "lessons/state/LessonRoot.h"
 #include "lessons/widgets/ExerciseTutorial.h"
 #include "lessons/widgets/LessonGaugeCountCountingUI.h"
-#include "platform/assets/AudioClip.h"
 #include "platform/assets/Resources.h"
-#include "platform/audio/AudioSource.h"
-#include "platform/input/Input.h"
 #include "platform/runtime/Random.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/scene/Screen.h"
 #include "platform/scene/TestWorld.h"
-#include "platform/ui/ScreenPoint.h"
 #include "records/collection/CommonDataCollectionManager.h"
 #include "tests/peers/TestInstall.h"
 
 namespace SegmentSyllables {
 namespace {
 
+using ActivityTest::StepUntil;
+using ActivityTest::Voice;
 using Engine::GameObject;
 
 constexpr const char* kFolder = "Sounds_zentri_segment_syllables/";
@@ -77,13 +68,7 @@ class SegmentSyllablesTest : public Engine::TestWorld {
   SegmentSyllablesTest() { Prepare(); }
 
   void Prepare() {
-    Engine::Screen::SetResolution(1000, 500);
-    SequenceManager::RegisterTemplate();
-    RegisterScene();
-    auto* sounds = GameObject::Create("SoundManager");
-    sounds->AddComponent<Engine::AudioSource>();
-    sounds->AddComponent<SoundManager>();
-    Engine::DontDestroyOnLoad(sounds);
+    ActivityTest::PrepareScenes(RegisterScene);
     for (const char* name : {"intro", "instruction", "affordance", "bgm", "fx_fill", "fx_wrong", "fx_prompt",
                              "fx_door", "fx_sign", "fx_move", "fx_release"})
       Voice(kFolder + std::string(name), 0.5f);
@@ -97,53 +82,17 @@ class SegmentSyllablesTest : public Engine::TestWorld {
     ActivityTest::RecordInto(events);
     LessonTables::Load(LessonTables::Lesson("vaz_zentri_a") +
                        LessonTables::Page("p120", "vaz_zentri_a", 1, "zentri_segment_syllables", 120, kKey));
-    LaunchHooks::Current().startLoading = [](SceneLevel scene, std::vector<std::string>) {
-      Engine::SceneManager::LoadScene(Engine::EnumName(scene));
-    };
-  }
-
-  static void Voice(const std::string& path, float seconds) {
-    Engine::Resources::Register(path,
-                                Engine::AudioClip::Create(path, static_cast<int>(seconds * 1000), 1, 1000));
+    ActivityTest::LoadLaunchedScenes();
   }
 
   void LoadRow(const std::map<std::string, std::string>& row) {
-    SQLite::Database db(install.Folder().Path() + "/master.db", SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-    std::string columns = "zentri_segment_syllables_mid INTEGER, version INTEGER",
-                names = "zentri_segment_syllables_mid, version", marks = "?, ?";
-    for (auto& [column, value] : row) {
-      columns += ", " + column + " TEXT";
-      names += ", " + column;
-      marks += ", ?";
-    }
-    db.exec("DROP TABLE IF EXISTS zentri_segment_syllables");
-    db.exec("CREATE TABLE zentri_segment_syllables (" + columns + ")");
-    SQLite::Statement insert(db,
-                             "INSERT INTO zentri_segment_syllables (" + names + ") VALUES (" + marks + ")");
-    insert.bind(1, kKey);
-    insert.bind(2, 7);
-    int i = 3;
-    for (auto& [column, value] : row) insert.bind(i++, value);
-    insert.exec();
-    ASSERT_TRUE(Orvane::MasterTableZentriSegmentSyllables::Load(db));
+    ASSERT_TRUE(ActivityTest::LoadRow<Orvane::MasterTableZentriSegmentSyllables>(
+        install.Folder().Path() + "/master.db", "zentri_segment_syllables", {kKey}, row, 7));
   }
 
-  void Open() {
-    OfflineGoToExercise launcher;
-    launcher.GoExercise("p120");
-    Step();
-  }
-  void OpenScene(int key = kKey) {
-    *GlobalStateData::exerciseInfo = ExerciseInfo(0, 120, key, 1);
-    Engine::SceneManager::LoadScene(kSceneName);
-    Step();
-  }
-  void InstallRoot() {
-    auto& root = LessonRoot::Current();
-    root.present = true;
-    root.beforeSceneChange = [this](LessonRoot::Action) { calls.push_back("back"); };
-    root.stopDelayAction = [this] { calls.push_back("stopDelay"); };
-  }
+  void Open() { ActivityTest::OpenPage("p120"); }
+  void OpenScene(int key = kKey) { ActivityTest::OpenScene(kSceneName, 120, key); }
+  void InstallRoot() { ActivityTest::RecordRootCalls(calls, true); }
 
   static SegmentSyllablesManager* M() { return SegmentSyllablesManager::Instance(); }
   static SegmentSyllablesFloor* Floor() { return M()->Panel()->CurrentFloor(); }
@@ -155,7 +104,7 @@ class SegmentSyllablesTest : public Engine::TestWorld {
     return std::all_of(floor->buttons.begin(), floor->buttons.end(), [](auto& b) { return b->AbleTouch; });
   }
   static Engine::Vector2 SlotPoint(int i) {
-    return *Engine::ScreenPointOf(Floor()->syllableTexts[i]->gameObject());
+    return ActivityTest::At(Floor()->syllableTexts[i]->gameObject());
   }
   // A button of the round showing `text` that has not filled a slot yet.
   static SegmentSyllablesButton* ButtonFor(const std::string& text) {
@@ -170,30 +119,11 @@ class SegmentSyllablesTest : public Engine::TestWorld {
     return nullptr;
   }
 
-  static bool StepUntil(const std::function<bool()>& done, float seconds = 60) {
-    for (float t = 0; t < seconds; t += kFrame) {
-      if (done()) return true;
-      Step();
-    }
-    return done();
-  }
-  static void DragFrom(Engine::Vector2 from, Engine::Vector2 to) {
-    Engine::Input::TouchDown(0, from);
-    Step();
-    Engine::Input::TouchMove(0, to);
-    Step();
-    Engine::Input::TouchUp(0);
-    Step();
-  }
+  static void DragFrom(Engine::Vector2 from, Engine::Vector2 to) { ActivityTest::DragInOneMove(from, to); }
   static void Drag(Engine::Component* button, Engine::Vector2 to) {
-    DragFrom(*Engine::ScreenPointOf(button->gameObject()), to);
+    DragFrom(ActivityTest::At(button->gameObject()), to);
   }
-  static void Tap(GameObject* object) {
-    auto at = *Engine::ScreenPointOf(object);
-    Engine::Input::TouchDown(0, at);
-    Engine::Input::TouchUp(0);
-    StepFrames(2);
-  }
+  static void Tap(GameObject* object) { ActivityTest::QuickTap(ActivityTest::At(object)); }
   // Fills every slot of the current round in order; false when the round stalls.
   static bool PlayRound() {
     int round = M()->RoundIdx;
