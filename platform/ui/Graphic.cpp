@@ -76,27 +76,66 @@ RectTransform* Graphic::rectTransform() const { return dynamic_cast<RectTransfor
 
 Canvas* Graphic::canvas() const { return gameObject()->GetComponentInParent<Canvas>(); }
 
+namespace {
+
+thread_local GraphicRaycastHint* raycastHint = nullptr;
+
+bool FiltersAllow(const GameObject* g, Vector2 screenPoint, const Camera* eventCamera) {
+  for (int i = 0; i < g->componentCount(); ++i) {
+    auto* filter = FastCast<const CanvasRaycastFilter>(g->GetComponentAt(i));
+    auto* behaviour = filter ? FastCast<const Behaviour>(g->GetComponentAt(i)) : nullptr;
+    if (filter && (!behaviour || behaviour->enabled()) &&
+        !filter->IsRaycastLocationValid(screenPoint, eventCamera))
+      return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+GraphicRaycastHint* Graphic::SwapRaycastHint(GraphicRaycastHint* hint) {
+  GraphicRaycastHint* previous = raycastHint;
+  raycastHint = hint;
+  return previous;
+}
+
 bool Graphic::Raycast(Vector2 screenPoint, const Camera* eventCamera) const {
   if (!isActiveAndEnabled()) return false;
   RectTransform* rt = rectTransform();
   if (!rt) return false;
+  GraphicRaycastHint* hint = raycastHint;
+  if (hint && (hint->graphic != this || hint->screenPoint.x != screenPoint.x ||
+               hint->screenPoint.y != screenPoint.y || hint->camera != eventCamera))
+    hint = nullptr;
   Vector2 local;
-  if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(rt, screenPoint, eventCamera, local))
-    return false;
-  Rect r = rt->rect();
+  Rect r;
+  if (hint) {
+    Vector3 world;
+    if (!RectTransformUtility::RayToWorldPointInRectangle(hint->ray, eventCamera != nullptr, hint->rotation,
+                                                          rt->position(), world))
+      return false;
+    hint->worldKnown = true;
+    hint->world = world;
+    local = Vector2(rt->InverseTransformPoint(world));
+    r = hint->rect;
+  } else {
+    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(rt, screenPoint, eventCamera, local))
+      return false;
+    r = rt->rect();
+  }
   if (local.x < r.xMin() - raycastPadding.x || local.x > r.xMax() + raycastPadding.z ||
       local.y < r.yMin() - raycastPadding.y || local.y > r.yMax() + raycastPadding.w)
     return false;
+  if (hint) {
+    if (!hint->blocksRaycasts) return false;
+    for (std::size_t i = 0; i < hint->filterCount; ++i)
+      if (!FiltersAllow(hint->filterObjects[i], screenPoint, eventCamera)) return false;
+    return true;
+  }
   if (!CanvasGroupsAbove(this).blocksRaycasts) return false;
   for (Transform* t = transform(); t; t = t->parent()) {
     GameObject* g = t->gameObject();
-    for (int i = 0; i < g->componentCount(); ++i) {
-      auto* filter = FastCast<const CanvasRaycastFilter>(g->GetComponentAt(i));
-      auto* behaviour = filter ? FastCast<const Behaviour>(g->GetComponentAt(i)) : nullptr;
-      if (filter && (!behaviour || behaviour->enabled()) &&
-          !filter->IsRaycastLocationValid(screenPoint, eventCamera))
-        return false;
-    }
+    if (!FiltersAllow(g, screenPoint, eventCamera)) return false;
     if (auto* c = g->GetComponent<Canvas>(); c && (c->overrideSorting || c->isRootCanvas())) break;
   }
   return true;
