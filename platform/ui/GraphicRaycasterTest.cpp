@@ -103,5 +103,26 @@ TEST_F(GraphicRaycasterTest, CameraCanvasDistances) {
   EXPECT_EQ(Hits(raycaster, {250, 250}, camera), (Names{"back"}));
 }
 
+TEST_F(GraphicRaycasterTest, EnabledGraphicsFollowEnablingAndDisabling) {
+  // Enough objects for the lookup to grow several times, then most of them taken out again in an
+  // order unlike the one they came in.
+  std::vector<Image*> images;
+  for (int i = 0; i < 200; ++i) images.push_back(MakeImage("image", {0, 0}, {10, 10}));
+  auto* second = images[7]->gameObject()->AddComponent<Image>();
+  for (int i = 0; i < 200; i += 3) images[i]->SetEnabled(false);
+  for (int i = 0; i < 200; ++i) {
+    const auto* graphics = Graphic::EnabledOn(images[i]->gameObject());
+    bool on = i % 3 != 0;
+    ASSERT_EQ(graphics != nullptr, on || i == 7) << i;
+    if (graphics) EXPECT_EQ(graphics->front(), on ? images[i] : second) << i;
+  }
+  for (int i = 0; i < 200; i += 2) images[i]->gameObject()->SetActive(false);
+  for (int i = 0; i < 200; ++i)
+    EXPECT_EQ(Graphic::EnabledOn(images[i]->gameObject()) != nullptr, i % 2 != 0 && i % 3 != 0) << i;
+  EXPECT_EQ(Graphic::EnabledOn(images[7]->gameObject())->size(), 2u);
+  // The 67 active and enabled images and the second one on the seventh object.
+  EXPECT_EQ(Hits(raycaster, Screen({0, 0})).size(), 68u);
+}
+
 }  // namespace
 }  // namespace Engine
