@@ -53,6 +53,51 @@ bool RaycastBefore(const RaycastResult& a, const RaycastResult& b, const std::ve
   return a.index < b.index;
 }
 
+// Lists a raycast fills and drops, kept between raycasts; one made inside another (from a
+// raycaster's own code) gets fresh ones.
+template <class Lists>
+class Lease {
+ public:
+  Lease() : lists_(inUse_ ? &own_ : &spare_) {
+    if (lists_ == &spare_) inUse_ = true;
+    lists_->Clear();
+  }
+  ~Lease() {
+    if (lists_ == &spare_) {
+      lists_->Clear();
+      inUse_ = false;
+    }
+  }
+  Lease(const Lease&) = delete;
+  Lease& operator=(const Lease&) = delete;
+  Lists* operator->() { return lists_; }
+
+ private:
+  static thread_local Lists spare_;
+  static thread_local bool inUse_;
+  Lists own_;
+  Lists* lists_;
+};
+
+template <class Lists>
+thread_local Lists Lease<Lists>::spare_;
+template <class Lists>
+thread_local bool Lease<Lists>::inUse_ = false;
+
+struct RaycastAllLists {
+  std::vector<BaseRaycaster*> raycasters;
+  std::vector<ModuleOrder> orders;
+  void Clear() {
+    raycasters.clear();
+    orders.clear();
+  }
+};
+
+struct PointerLists {
+  std::vector<RaycastResult> results;
+  void Clear() { results.clear(); }
+};
+
 }  // namespace
 
 GameObject* BaseEventData::selectedObject() const {
@@ -136,10 +181,14 @@ void EventSystem::SetSelectedGameObject(GameObject* selected) {
 
 void EventSystem::RaycastAll(PointerEventData& eventData, std::vector<RaycastResult>& results) {
   results.clear();
-  auto raycasters = Raycasters();
+  Lease<RaycastAllLists> lists;
+  // Over a copy: a raycaster's code may enable or disable others.
+  auto& raycasters = lists->raycasters;
+  raycasters.assign(Raycasters().begin(), Raycasters().end());
   for (BaseRaycaster* r : raycasters)
     if (r->IsAlive() && r->isActiveAndEnabled()) r->Raycast(eventData, results);
-  std::vector<ModuleOrder> orders;
+  if (results.empty()) return;
+  auto& orders = lists->orders;
   for (const auto& hit : results) {
     if (std::any_of(orders.begin(), orders.end(),
                     [&](const ModuleOrder& o) { return o.module == hit.module; }))
@@ -191,7 +240,8 @@ PointerEventData& StandaloneInputModule::Pointer(int id) {
 
 void StandaloneInputModule::Raycast(PointerEventData& pointer) {
   EventSystem* system = EventSystem::current();
-  std::vector<RaycastResult> results;
+  Lease<PointerLists> lists;
+  auto& results = lists->results;
   if (system) system->RaycastAll(pointer, results);
   pointer.pointerCurrentRaycast = results.empty() ? RaycastResult{} : results.front();
 }

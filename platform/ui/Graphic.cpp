@@ -1,6 +1,8 @@
 #include "platform/ui/Graphic.h"
 #include "platform/runtime/FastCast.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <unordered_map>
 
 #include "platform/runtime/PerWorld.h"
@@ -33,30 +35,87 @@ void VertexHelper::GetUIVertexStream(std::vector<UIVertex>& stream) const {
 
 namespace {
 
-PerWorld<std::unordered_map<const GameObject*, std::vector<Graphic*>>> enabledGraphics;
+// The enabled graphics by object, in the order they were enabled. Raycasts look every object of
+// a canvas up, so the lists are also reached through an open-addressed table of their objects.
+class EnabledGraphicsByObject {
+ public:
+  const std::vector<Graphic*>* Find(const GameObject* object) const {
+    if (slots_.empty()) return nullptr;
+    for (std::size_t i = Home(object);; i = (i + 1) & (slots_.size() - 1)) {
+      const Slot& slot = slots_[i];
+      if (slot.object == object) return slot.graphics;
+      if (!slot.object) return nullptr;
+    }
+  }
 
-std::unordered_map<const GameObject*, std::vector<Graphic*>>& EnabledGraphics() { return *enabledGraphics; }
+  void Add(const GameObject* object, Graphic* graphic) {
+    auto [it, added] = lists_.try_emplace(object);
+    it->second.push_back(graphic);
+    if (!added) return;
+    if ((lists_.size() + 1) * 2 > slots_.size())
+      Rehash(std::max<std::size_t>(16, slots_.size() * 2));  // places the new list too
+    else
+      Place(object, &it->second);
+  }
+
+  void Remove(const GameObject* object, Graphic* graphic) {
+    auto it = lists_.find(object);
+    if (it == lists_.end()) return;
+    std::erase(it->second, graphic);
+    if (!it->second.empty()) return;
+    lists_.erase(it);
+    // Backward-shift deletion keeps every probe run unbroken.
+    std::size_t mask = slots_.size() - 1, hole = Home(object);
+    while (slots_[hole].object != object) hole = (hole + 1) & mask;
+    for (std::size_t next = (hole + 1) & mask; slots_[next].object; next = (next + 1) & mask) {
+      std::size_t home = Home(slots_[next].object);
+      if (((next - home) & mask) >= ((next - hole) & mask)) {
+        slots_[hole] = slots_[next];
+        hole = next;
+      }
+    }
+    slots_[hole] = {};
+  }
+
+ private:
+  struct Slot {
+    const GameObject* object = nullptr;
+    const std::vector<Graphic*>* graphics = nullptr;
+  };
+
+  std::size_t Home(const GameObject* object) const {
+    auto bits = reinterpret_cast<std::uintptr_t>(object) * 0x9E3779B97F4A7C15ull;
+    return static_cast<std::size_t>(bits >> 32) & (slots_.size() - 1);
+  }
+  void Place(const GameObject* object, const std::vector<Graphic*>* graphics) {
+    std::size_t i = Home(object);
+    while (slots_[i].object) i = (i + 1) & (slots_.size() - 1);
+    slots_[i] = {object, graphics};
+  }
+  void Rehash(std::size_t size) {
+    slots_.assign(size, Slot{});
+    for (const auto& [object, graphics] : lists_) Place(object, &graphics);
+  }
+
+  // Node-based, so the lists stay where they are while others come and go.
+  std::unordered_map<const GameObject*, std::vector<Graphic*>> lists_;
+  std::vector<Slot> slots_;
+};
+
+PerWorld<EnabledGraphicsByObject> enabledGraphics;
 
 }  // namespace
 
 const std::vector<Graphic*>* Graphic::EnabledOn(const GameObject* object) {
-  auto& all = EnabledGraphics();
-  auto it = all.find(object);
-  return it == all.end() ? nullptr : &it->second;
+  return enabledGraphics->Find(object);
 }
 
 void Graphic::OnEnable() {
   SetAllDirty();
-  EnabledGraphics()[gameObject()].push_back(this);
+  enabledGraphics->Add(gameObject(), this);
 }
 
-void Graphic::OnDisable() {
-  auto& all = EnabledGraphics();
-  auto it = all.find(gameObject());
-  if (it == all.end()) return;
-  std::erase(it->second, this);
-  if (it->second.empty()) all.erase(it);
-}
+void Graphic::OnDisable() { enabledGraphics->Remove(gameObject(), this); }
 
 Graphic::Graphic(const Graphic& other)
     : Behaviour(other),
@@ -76,27 +135,66 @@ RectTransform* Graphic::rectTransform() const { return dynamic_cast<RectTransfor
 
 Canvas* Graphic::canvas() const { return gameObject()->GetComponentInParent<Canvas>(); }
 
+namespace {
+
+thread_local GraphicRaycastHint* raycastHint = nullptr;
+
+bool FiltersAllow(const GameObject* g, Vector2 screenPoint, const Camera* eventCamera) {
+  for (int i = 0; i < g->componentCount(); ++i) {
+    auto* filter = FastCast<const CanvasRaycastFilter>(g->GetComponentAt(i));
+    auto* behaviour = filter ? FastCast<const Behaviour>(g->GetComponentAt(i)) : nullptr;
+    if (filter && (!behaviour || behaviour->enabled()) &&
+        !filter->IsRaycastLocationValid(screenPoint, eventCamera))
+      return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+GraphicRaycastHint* Graphic::SwapRaycastHint(GraphicRaycastHint* hint) {
+  GraphicRaycastHint* previous = raycastHint;
+  raycastHint = hint;
+  return previous;
+}
+
 bool Graphic::Raycast(Vector2 screenPoint, const Camera* eventCamera) const {
   if (!isActiveAndEnabled()) return false;
   RectTransform* rt = rectTransform();
   if (!rt) return false;
+  GraphicRaycastHint* hint = raycastHint;
+  if (hint && (hint->graphic != this || hint->screenPoint.x != screenPoint.x ||
+               hint->screenPoint.y != screenPoint.y || hint->camera != eventCamera))
+    hint = nullptr;
   Vector2 local;
-  if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(rt, screenPoint, eventCamera, local))
-    return false;
-  Rect r = rt->rect();
+  Rect r;
+  if (hint) {
+    Vector3 world;
+    if (!RectTransformUtility::RayToWorldPointInRectangle(hint->ray, eventCamera != nullptr, hint->rotation,
+                                                          rt->position(), world))
+      return false;
+    hint->worldKnown = true;
+    hint->world = world;
+    local = Vector2(rt->InverseTransformPoint(world));
+    r = hint->rect;
+  } else {
+    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(rt, screenPoint, eventCamera, local))
+      return false;
+    r = rt->rect();
+  }
   if (local.x < r.xMin() - raycastPadding.x || local.x > r.xMax() + raycastPadding.z ||
       local.y < r.yMin() - raycastPadding.y || local.y > r.yMax() + raycastPadding.w)
     return false;
+  if (hint) {
+    if (!hint->blocksRaycasts) return false;
+    for (std::size_t i = 0; i < hint->filterCount; ++i)
+      if (!FiltersAllow(hint->filterObjects[i], screenPoint, eventCamera)) return false;
+    return true;
+  }
   if (!CanvasGroupsAbove(this).blocksRaycasts) return false;
   for (Transform* t = transform(); t; t = t->parent()) {
     GameObject* g = t->gameObject();
-    for (int i = 0; i < g->componentCount(); ++i) {
-      auto* filter = FastCast<const CanvasRaycastFilter>(g->GetComponentAt(i));
-      auto* behaviour = filter ? FastCast<const Behaviour>(g->GetComponentAt(i)) : nullptr;
-      if (filter && (!behaviour || behaviour->enabled()) &&
-          !filter->IsRaycastLocationValid(screenPoint, eventCamera))
-        return false;
-    }
+    if (!FiltersAllow(g, screenPoint, eventCamera)) return false;
     if (auto* c = g->GetComponent<Canvas>(); c && (c->overrideSorting || c->isRootCanvas())) break;
   }
   return true;

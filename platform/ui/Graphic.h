@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/runtime/Geometry.h"
 #include "platform/runtime/Math.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/TextGenerator.h"
@@ -15,6 +16,7 @@ namespace Engine {
 class Camera;
 class Canvas;
 class GameObject;
+class Graphic;
 class Material;
 class RectTransform;
 
@@ -55,8 +57,31 @@ class CanvasRaycastFilter {
   virtual bool IsRaycastLocationValid(Vector2 screenPoint, const Camera* eventCamera) const = 0;
 };
 
+// What a raycaster's walk down the canvas already knows about a graphic under the pointer. While
+// one is set for a graphic, its Raycast at that point and camera reads these instead of walking
+// the parents again; the results are the same.
+struct GraphicRaycastHint {
+  const Graphic* graphic = nullptr;
+  Vector2 screenPoint;
+  const Camera* camera = nullptr;
+  Ray ray;                     // RectTransformUtility::ScreenPointRay of the point
+  Quaternion rotation;         // the graphic's world rotation
+  Rect rect;                   // its rectangle
+  bool blocksRaycasts = true;  // CanvasGroupsAbove(graphic).blocksRaycasts
+  // The objects above (nearest first, itself included) holding raycast filters, up to the
+  // canvas that ends the search for them.
+  const GameObject* const* filterObjects = nullptr;
+  std::size_t filterCount = 0;
+  // Set by the test: the point under the ray on the graphic's plane.
+  bool worldKnown = false;
+  Vector3 world;
+};
+
 class Graphic : public Behaviour {
  public:
+  // Sets the hint the next raycasts may use (nullptr: none); returns the one it replaces.
+  static GraphicRaycastHint* SwapRaycastHint(GraphicRaycastHint* hint);
+
   // The enabled graphics on an object (raycasters look them up while walking the tree).
   static const std::vector<Graphic*>* EnabledOn(const GameObject* object);
 

@@ -193,14 +193,24 @@ bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransfor
                                                               const Camera* camera, Vector3& worldPoint) {
   worldPoint = Vector3();
   if (!rect) return false;
-  Ray ray = camera ? camera->ScreenPointToRay(Vector3(screenPoint.x, screenPoint.y, 0))
-                   : Ray(Vector3(screenPoint.x, screenPoint.y, -100), Vector3::forward());
-  Plane plane(rect->rotation() * Vector3::back(), rect->position());
+  return RayToWorldPointInRectangle(ScreenPointRay(screenPoint, camera), camera != nullptr, rect->rotation(),
+                                    rect->position(), worldPoint);
+}
+
+Ray RectTransformUtility::ScreenPointRay(Vector2 screenPoint, const Camera* camera) {
+  return camera ? camera->ScreenPointToRay(Vector3(screenPoint.x, screenPoint.y, 0))
+                : Ray(Vector3(screenPoint.x, screenPoint.y, -100), Vector3::forward());
+}
+
+bool RectTransformUtility::RayToWorldPointInRectangle(const Ray& ray, bool fromCamera, Quaternion rotation,
+                                                      Vector3 position, Vector3& worldPoint) {
+  worldPoint = Vector3();
+  Plane plane(rotation * Vector3::back(), position);
   float enter = 0;
   float along = Vector3::Dot(ray.direction, plane.normal);
   if (std::fabs(along) < 1e-7f) return false;
   enter = (-Vector3::Dot(ray.origin, plane.normal) - plane.distance) / along;
-  if (camera && enter < 0) return false;
+  if (fromCamera && enter < 0) return false;
   worldPoint = ray.GetPoint(enter);
   return true;
 }

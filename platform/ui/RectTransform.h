@@ -6,6 +6,7 @@
 // anchors; a move through the plain transform setters shows as a new anchored position.
 #include <functional>
 
+#include "platform/runtime/Geometry.h"
 #include "platform/runtime/Math.h"
 #include "platform/scene/Transform.h"
 
@@ -86,6 +87,11 @@ class RectTransformUtility {
   static bool RectangleContainsScreenPoint(const RectTransform* rect, Vector2 screenPoint,
                                            const Camera* camera = nullptr);
   static Vector2 WorldToScreenPoint(const Camera* camera, Vector3 worldPoint);
+  // The ray the conversions above cast through a screen point.
+  static Ray ScreenPointRay(Vector2 screenPoint, const Camera* camera);
+  // Where that ray meets the plane of a rectangle of the given world rotation and position.
+  static bool RayToWorldPointInRectangle(const Ray& ray, bool fromCamera, Quaternion rotation,
+                                         Vector3 position, Vector3& worldPoint);
 };
 
 }  // namespace Engine
