@@ -109,8 +109,9 @@ void TownCurriculumManager::Initialize() {
       intro->onClick.AddListener([] {
         if (auto* app = AppManager::Instance()) app->NextSceneChange(SceneLevel::TownIntro);
       });
-    for (auto [button, forward] : {std::pair{right.Get(), true}, std::pair{left.Get(), false}}) {
+    for (auto [button, isForward] : {std::pair{right.Get(), true}, std::pair{left.Get(), false}}) {
       if (!button) continue;
+      bool forward = isForward;
       button->onClick.AddListener([self, forward] {
         if (!self) return;
         self->SetNextCurriculumIndex(forward);
