@@ -249,8 +249,9 @@ TEST_F(RhymeDetectionTest, FirstIdlePeriodShowsTheHandThenThreeSpokenPromptsThen
 }
 
 TEST_F(RhymeDetectionTest, LevelTwoDrawsOneWholeBlockAndPlaysThePromptEffect) {
+  // The launcher seeds the draw from the clock: open the page until both blocks have come up.
   std::set<int> starts;
-  for (int seed : {1, 2, 3, 4, 5, 6, 7, 8}) {
+  for (int seed = 1; seed <= 40 && starts.size() < 2; ++seed) {
     SetUp();
     Prepare();
     LessonTables::Load(LessonTables::Lesson("vaz_rhyme_b") +
