@@ -4,6 +4,8 @@
 // - Events: 1,000 learning events (text, audio and answer events) through the interpreter into
 //   the database, beside a raw SQLite loop of the same inserts on prepared statements (goal at
 //   least 0.8 times its events per second, in real time).
+// - Path: one learning event from the facade, stamped, queued and written into the database, as an
+//   activity reports it (a shown text, a played sound and an answer in turn).
 // - Suggestion: the review suggestion over 2,000 scheduled keywords (goal under 30 ms).
 // - Reports: each report query over 1,000,000 exposure and 200,000 recall rows (goal under
 //   100 ms each).
@@ -19,9 +21,16 @@
 
 #include "masterdata/tables/CurriculumTables.h"
 #include "platform/runtime/PerWorld.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Runtime.h"
+#include "records/collection/CommonDataCollectionManager.h"
 #include "records/database/InterpretJson.h"
+#include "records/database/OfflineDataCollection.h"
 #include "records/database/SharedDataManager.h"
+#include "records/log/LogManager.h"
+#include "records/sender/DataCollectionSender.h"
 #include "tests/peers/TempFolder.h"
+#include "tests/peers/TestInstall.h"
 
 namespace {
 
@@ -182,6 +191,39 @@ void BM_RawSqliteInserts(benchmark::State& state) {
   sqlite3_close(db);
 }
 BENCHMARK(BM_RawSqliteInserts)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_OneEventThroughThePath(benchmark::State& state) {
+  Engine::Runtime::Reset();
+  Peers::TestInstall install;
+  LoadPages();
+  auto* log = Engine::GameObject::Create("LogManager");
+  log->AddComponent<LogManager>();
+  auto* sender = Engine::GameObject::Create("DataCollectionSender");
+  sender->AddComponent<DataCollection::DataCollectionSender>();
+  CommonDataCollectionManager::SetInstance(std::make_shared<DataCollectionManager>());
+  RecordsAppHooks::Current().exerciseInfo = [] { return ExerciseInfoView{1, PageId(1), 1, 1, 1}; };
+  RecordsAppHooks::Current().profileStore = [] { return std::optional<std::string>("p"); };
+  Engine::Runtime::Step(0.1f);  // the sender loads its queue
+  VeskData::OfflineDataCollection::SharedData();
+  int n = 0;
+  for (auto _ : state) {
+    std::string word = Word(n % 2000);
+    switch (n++ % 3) {
+      case 0:
+        CommonDataCollectionManager::TextDisplayed(word);
+        break;
+      case 1:
+        CommonDataCollectionManager::AudioPlayed(word);
+        break;
+      default:
+        CommonDataCollectionManager::LogRecord(R"({"interactedWord":")" + word + R"(","isCorrect":true})");
+    }
+  }
+  state.counters["events/s"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  Engine::Runtime::Reset();
+}
+BENCHMARK(BM_OneEventThroughThePath)->Unit(benchmark::kMicrosecond);
 
 void BM_Suggestion(benchmark::State& state) {
   Peers::TempFolder folder;

@@ -12,11 +12,13 @@
 #include "platform/runtime/JsonUtility.h"
 #include "platform/runtime/PerWorld.h"
 #include "platform/scene/Runtime.h"
-#include "records/log/LogManager.h"
+#include "records/collection/LearningRecordSink.h"
 
 namespace {
 
 Engine::PerWorld<std::shared_ptr<CommonDataCollectionManager>> installed;
+// The app manager's database facade; it holds no state of its own.
+Engine::PerWorld<VeskData::OfflineDataCollection> databaseFacade;
 
 constexpr const char* kNoManager = "CommonDataCollectionManager instance is null!";
 
@@ -26,11 +28,6 @@ std::string NameOf(E value) {
 }
 
 void Warn(const std::string& line) { Debug::LogWarning(std::string(kNoManager) + " " + line); }
-
-template <class R>
-void QueueThroughLogManager(const R& record) {
-  if (auto* log = LogManager::Instance()) log->LogRecord(record);
-}
 
 }  // namespace
 
@@ -147,7 +144,7 @@ void CommonDataCollectionManager::DataCollectionLogRecord(DataCollectionRhymeExe
   req.actionCompletionTimestamp = DefineUtil::GetCurrUnixTimeMilliseconds();
   req.appId = *CommonGlobalStateData::appIdentificationMid;
   req.exAppId = RecordsAppHooks::HoplarkAppID();
-  QueueThroughLogManager(req);
+  LearningRecordSink::Take(req);
 }
 
 void CommonDataCollectionManager::DataCollectionLogRecord(DataCollectionRhymeLessonReq req) {
@@ -158,7 +155,7 @@ void CommonDataCollectionManager::DataCollectionLogRecord(DataCollectionRhymeLes
   req.contentsMid = info.contentID;
   req.contentTypeMid = info.exerciseType;
   req.actionCompletionTimestamp = DefineUtil::GetCurrUnixTimeMilliseconds();
-  QueueThroughLogManager(req);
+  LearningRecordSink::Take(req);
 }
 
 void CommonDataCollectionManager::DataCollectionLogRecord(DataCollectionCommonExerciseReq req) {
@@ -167,7 +164,7 @@ void CommonDataCollectionManager::DataCollectionLogRecord(DataCollectionCommonEx
   req.version = RecordsAppHooks::ExerciseInfo().masterdataVersion;
   req.appID = *CommonGlobalStateData::appIdentificationMid;
   req.exAppId = RecordsAppHooks::HoplarkAppID();
-  QueueThroughLogManager(req);
+  LearningRecordSink::Take(req);
 }
 
 void CommonDataCollectionManager::QueueCommonExercise(EventType type, const std::string& specificField) {
@@ -246,25 +243,13 @@ void ActivityDataCollectionManager::Stamp(DataCollectionCommonActivityReq& req) 
 }
 
 void ActivityDataCollectionManager::DataCollectionLogRecord(DataCollectionCommonActivityReq req) {
-  StampAndQueue(std::move(req));
+  Stamp(req);
+  LearningRecordSink::Take(req, nullptr);
 }
 
-DataCollectionCommonActivityReq ActivityDataCollectionManager::StampAndQueue(
-    DataCollectionCommonActivityReq req) {
-  Stamp(req);
-  QueueThroughLogManager(req);
-  Debug::Log("----------------------");
-  Debug::LogFormat("accId : {0}", req.accId);
-  Debug::LogFormat("profId : {0}", req.profId);
-  Debug::LogFormat("sessionId : {0}", req.sessionId);
-  Debug::LogFormat("activityId : {0}", req.activityId);
-  Debug::LogFormat("timestamp : {0}", req.timestamp);
-  Debug::LogFormat("version : {0}", req.version);
-  Debug::LogFormat("appID : {0}", req.appID);
-  Debug::LogFormat("exAppId : {0}", req.exAppId);
-  Debug::LogFormat("eventName : {0}", req.eventName);
-  Debug::Log("----------------------");
-  return req;
+void CommonDataCollectionManager::DataCollectionLogRecord(DataCollectionCommonActivityReq req) {
+  Debug::LogWarning("ActivityDataCollectionManager instance is null!");
+  Debug::LogWarning(Engine::JsonUtility::ToJson(req));
 }
 
 void ActivityDataCollectionManager::LogRecord(const DataCollectionCommonActivityReq& req) {
@@ -274,23 +259,14 @@ void ActivityDataCollectionManager::LogRecord(const DataCollectionCommonActivity
     Debug::LogWarning(Engine::JsonUtility::ToJson(req));
     return;
   }
-  auto* activity = dynamic_cast<ActivityDataCollectionManager*>(m);
-  if (!activity) {
-    Debug::LogWarning("ActivityDataCollectionManager instance is null!");
-    Debug::LogWarning(Engine::JsonUtility::ToJson(req));
-    return;
-  }
-  activity->DataCollectionLogRecord(req);
+  m->DataCollectionLogRecord(req);
 }
 
 // ---- the app's manager ----
 
-VeskData::OfflineDataCollection& DataCollectionManager::offlineDataColletion() {
-  static VeskData::OfflineDataCollection facade;  // holds no state: every facade reaches the same database
-  return facade;
-}
+VeskData::OfflineDataCollection& DataCollectionManager::offlineDataColletion() { return *databaseFacade; }
 
 void DataCollectionManager::DataCollectionLogRecord(DataCollectionCommonActivityReq req) {
-  // The database learns from every event, also from those the log manager does not queue.
-  offlineDataColletion().LogEvent(Engine::JsonUtility::ToJson(StampAndQueue(std::move(req))));
+  Stamp(req);
+  LearningRecordSink::Take(req, &offlineDataColletion());
 }

@@ -141,6 +141,11 @@ bool OfflineDataCollection::LogEvent(const std::string& json) {
   return true;
 }
 
+bool OfflineDataCollection::LogEvent(const DataCollectionCommonActivityReq& record) {
+  Interpreter().InterpretRecord(record);
+  return true;
+}
+
 void OfflineDataCollection::DBCopy(const std::string& path) { SharedData().DBCopy(path); }
 
 std::pair<OptTime, OptTime> OfflineDataCollection::GetDateRange(const OptText& profileId,
