@@ -27,6 +27,7 @@
 #include "records/database/InterpretJson.h"
 #include "records/database/OfflineDataCollection.h"
 #include "records/database/SharedDataManager.h"
+#include "records/hooks/RecordStampSource.h"
 #include "records/log/LogManager.h"
 #include "records/sender/DataCollectionSender.h"
 #include "tests/peers/TempFolder.h"
@@ -201,8 +202,11 @@ void BM_OneEventThroughThePath(benchmark::State& state) {
   auto* sender = Engine::GameObject::Create("DataCollectionSender");
   sender->AddComponent<DataCollection::DataCollectionSender>();
   CommonDataCollectionManager::SetInstance(std::make_shared<DataCollectionManager>());
-  RecordsAppHooks::Current().exerciseInfo = [] { return ExerciseInfoView{1, PageId(1), 1, 1, 1}; };
-  RecordsAppHooks::Current().profileStore = [] { return std::optional<std::string>("p"); };
+  struct Stamps : RecordStampSource {
+    ExerciseInfoView ExerciseInfo() const override { return {1, PageId(1), 1, 1, 1}; }
+    std::optional<std::string> ProfileStore() const override { return "p"; }
+  };
+  RecordStampSource::Install(std::make_shared<Stamps>());
   Engine::Runtime::Step(0.1f);  // the sender loads its queue
   VeskData::OfflineDataCollection::SharedData();
   int n = 0;

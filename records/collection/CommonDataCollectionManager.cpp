@@ -108,49 +108,52 @@ std::string CommonDataCollectionManager::GetDecimalPoint(float value) {
 // ---- stamping values ----
 
 std::optional<GlobalAccountIds> CommonDataCollectionManager::GlobalAccountInfo() {
-  if (RecordsAppHooks::IsOfflineMode()) return std::nullopt;
-  return RecordsAppHooks::GlobalAccountInfo();
+  if (RecordStampSource::Current().IsOfflineMode()) return std::nullopt;
+  return RecordStampSource::Current().GlobalAccountInfo();
 }
 
 std::string CommonDataCollectionManager::AccID() {
-  if (RecordsAppHooks::IsOfflineMode()) return ConfigPlayerPrefs::getString(CONFIGIDX::OFFLINE_ACCID);
+  if (RecordStampSource::Current().IsOfflineMode())
+    return ConfigPlayerPrefs::getString(CONFIGIDX::OFFLINE_ACCID);
   if (auto account = GlobalAccountInfo()) return account->accountId;
   return Engine::Format("DEVICE_ID_{0}", Engine::Application::DeviceUniqueIdentifier());
 }
 
 std::string CommonDataCollectionManager::SessioniD() {
-  if (RecordsAppHooks::IsOfflineMode()) return ConfigPlayerPrefs::getString(CONFIGIDX::OFFLINE_SESSIONID);
+  if (RecordStampSource::Current().IsOfflineMode())
+    return ConfigPlayerPrefs::getString(CONFIGIDX::OFFLINE_SESSIONID);
   if (auto account = GlobalAccountInfo()) return Engine::Format("V2_{0}", account->sessionId);
   return {};
 }
 
 std::string CommonDataCollectionManager::ProfileID() {
-  if (RecordsAppHooks::IsOfflineMode()) return ConfigPlayerPrefs::getString(CONFIGIDX::OFFLINE_PROFILEID);
-  return RecordsAppHooks::ProfileStore().value_or("");
+  if (RecordStampSource::Current().IsOfflineMode())
+    return ConfigPlayerPrefs::getString(CONFIGIDX::OFFLINE_PROFILEID);
+  return RecordStampSource::Current().ProfileStore().value_or("");
 }
 
 // ---- the base manager: the older records, queued only ----
 
 void CommonDataCollectionManager::DataCollectionLogRecord(DataCollectionRhymeExerciseReq req) {
   // Without a profile store the record is dropped.
-  if (!RecordsAppHooks::ProfileStore()) return;
-  auto info = RecordsAppHooks::ExerciseInfo();
+  if (!RecordStampSource::Current().ProfileStore()) return;
+  auto info = RecordStampSource::Current().ExerciseInfo();
   StampIds(req);
   req.contentId = info.exerciseID;
   req.contentsMid = info.contentID;
   req.contentTypeMid = info.exerciseType;
-  double elapsed = Engine::Time::timeAsDouble() - RecordsAppHooks::StartExeciseTime();
+  double elapsed = Engine::Time::timeAsDouble() - RecordStampSource::Current().StartExeciseTime();
   req.playingDuration = static_cast<int64_t>(std::llround(elapsed * 1000.0));
   req.actionCompletionTimestamp = DefineUtil::GetCurrUnixTimeMilliseconds();
   req.appId = *CommonGlobalStateData::appIdentificationMid;
-  req.exAppId = RecordsAppHooks::HoplarkAppID();
+  req.exAppId = RecordStampSource::Current().HoplarkAppID();
   LearningRecordSink::Take(req);
 }
 
 void CommonDataCollectionManager::DataCollectionLogRecord(DataCollectionRhymeLessonReq req) {
-  auto info = RecordsAppHooks::ExerciseInfo();
+  auto info = RecordStampSource::Current().ExerciseInfo();
   StampIds(req);
-  req.exAppId = RecordsAppHooks::HoplarkAppID();
+  req.exAppId = RecordStampSource::Current().HoplarkAppID();
   req.contentId = info.exerciseID;
   req.contentsMid = info.contentID;
   req.contentTypeMid = info.exerciseType;
@@ -161,9 +164,9 @@ void CommonDataCollectionManager::DataCollectionLogRecord(DataCollectionRhymeLes
 void CommonDataCollectionManager::DataCollectionLogRecord(DataCollectionCommonExerciseReq req) {
   StampIds(req);
   req.timestamp = DefineUtil::GetCurrUnixTimeMilliseconds();
-  req.version = RecordsAppHooks::ExerciseInfo().masterdataVersion;
+  req.version = RecordStampSource::Current().ExerciseInfo().masterdataVersion;
   req.appID = *CommonGlobalStateData::appIdentificationMid;
-  req.exAppId = RecordsAppHooks::HoplarkAppID();
+  req.exAppId = RecordStampSource::Current().HoplarkAppID();
   LearningRecordSink::Take(req);
 }
 
@@ -231,7 +234,7 @@ void ActivityDataCollectionManager::DataCollectionGoalAchieved() {
 }
 
 void ActivityDataCollectionManager::Stamp(DataCollectionCommonActivityReq& req) {
-  auto info = RecordsAppHooks::ExerciseInfo();
+  auto info = RecordStampSource::Current().ExerciseInfo();
   req.accId = AccID();
   req.profId = ProfileID();
   req.sessionId = SessioniD();
@@ -239,7 +242,7 @@ void ActivityDataCollectionManager::Stamp(DataCollectionCommonActivityReq& req) 
   req.timestamp = DefineUtil::GetCurrUnixTimeMilliseconds();
   req.version = info.masterdataVersion;
   req.appID = *CommonGlobalStateData::appIdentificationMid;
-  req.exAppId = RecordsAppHooks::HoplarkAppID();
+  req.exAppId = RecordStampSource::Current().HoplarkAppID();
 }
 
 void ActivityDataCollectionManager::DataCollectionLogRecord(DataCollectionCommonActivityReq req) {

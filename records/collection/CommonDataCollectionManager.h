@@ -17,7 +17,7 @@
 #include "platform/runtime/Reflection.h"
 #include "records/collection/DataCollectionRecords.h"
 #include "records/database/OfflineDataCollection.h"
-#include "records/hooks/RecordsAppHooks.h"
+#include "records/hooks/RecordStampSource.h"
 
 class CommonDataCollectionManager {
  public:

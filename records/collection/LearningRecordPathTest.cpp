@@ -38,12 +38,11 @@ class LearningRecordPathTest : public MessageServerTest {
     InstallRecords();
     Step();  // the sender loads its (empty) queue
     *CommonGlobalStateData::appIdentificationMid = "lumeno.app";
-    auto& hooks = RecordsAppHooks::Current();
-    hooks.exerciseInfo = [this] { return exercise; };
-    hooks.hoplarkAppID = [] { return std::string("partner-app"); };
-    hooks.profileStore = [] { return std::optional<std::string>("prof-1"); };
-    hooks.startExeciseTime = [] { return static_cast<float>(Engine::Time::timeAsDouble() - 2.5); };
-    hooks.globalAccountInfo = [] { return std::optional(GlobalAccountIds{"acc-1", "sess-1"}); };
+    stamps = &InstallTestStamps();
+    stamps->hoplarkAppID = "partner-app";
+    stamps->profile = "prof-1";
+    stamps->startExeciseTime = static_cast<float>(Engine::Time::timeAsDouble() - 2.5);
+    stamps->account = GlobalAccountIds{"acc-1", "sess-1"};
   }
   void TearDown() override {
     Engine::Clock::Set(nullptr);
@@ -55,7 +54,7 @@ class LearningRecordPathTest : public MessageServerTest {
 
   // One play of each kind of event, over a book, a recall quiz and a tracing activity.
   void PlayEvents() {
-    exercise = {10001, kBook, 12, 7, 3};
+    stamps->exercise = {10001, kBook, 12, 7, 3};
     CommonDataCollectionManager::UnitOpen();
     Later(1);
     CommonDataCollectionManager::TextDisplayed("a \"cat\" \xC3\xA9\n");
@@ -68,7 +67,7 @@ class LearningRecordPathTest : public MessageServerTest {
     Later(1);
     CommonDataCollectionManager::GoalAchieved();
     Later(1);
-    exercise = {7, kQuiz, 45, 8, 4};
+    stamps->exercise = {7, kQuiz, 45, 8, 4};
     CommonDataCollectionManager::LogRecord(R"({"answer":"dog","isCorrect":"False"})");
     Later(1);
     DataCollectionCommonActivityReq built;
@@ -78,7 +77,7 @@ class LearningRecordPathTest : public MessageServerTest {
     built.eventName = "action_response";
     ActivityDataCollectionManager::LogRecord(built);
     Later(1);
-    exercise = {42, kTrace, 99, 9, 5};
+    stamps->exercise = {42, kTrace, 99, 9, 5};
     CommonDataCollectionManager::LogRecord(
         R"({"traceType":2,"tracingOutcome":1,"index":0,"line":[{"x":3,"y":4},{"x":6,"y":8}],)"
         R"("tracingDuration":1500,"pointCount":2,"startPoint":{"x":0,"y":0}})");
@@ -116,7 +115,7 @@ class LearningRecordPathTest : public MessageServerTest {
   }
 
   std::shared_ptr<Engine::ManualClock> clock = std::make_shared<Engine::ManualClock>();
-  ExerciseInfoView exercise;
+  TestStamps* stamps = nullptr;
 };
 
 // The texts as the endpoint receives them and the queue file holds them, one per event above.
