@@ -1,7 +1,7 @@
 #pragma once
-// Test helpers of the learning records: the lesson pages of a small master data set, and a
-// world with the record log manager, the upload queue's sender and the app's event manager
-// installed over a fresh install.
+// Test helpers of the learning records: the lesson pages of a small master data set, stamp values
+// set field by field, and a world with the record log manager, the upload queue's sender and the
+// app's event manager installed over a fresh install.
 #include <gtest/gtest.h>
 
 #include <SQLiteCpp/Database.h>
@@ -58,7 +58,7 @@ inline void LoadLessonPages(const std::vector<std::string>& pageIds) {
   Orvane::MasterTableVazLessonPage::Load(db);
 }
 
-// The objects the root object makes at start-up, and the play state hooks of a signed-in child.
+// The objects the root object makes at start-up, and the app's event manager installed.
 inline void InstallRecords() {
   auto* log = Engine::GameObject::Create("LogManager");
   log->AddComponent<LogManager>();
