@@ -199,6 +199,9 @@ void BM_SceneToScreen(benchmark::State& state) {
 }
 BENCHMARK(BM_SceneToScreen)->Unit(benchmark::kMillisecond);
 
+// resampled:0 films at the screen's density (72 pixels a unit: each target sees a part of the
+// scene at one texel a pixel); resampled:1 films the screen's whole height (51 pixels a unit:
+// every sprite is scaled, the bilinear path).
 void BM_SceneToFourTargets(benchmark::State& state) {
   BuildSpriteScene();
   for (int i = 0; i < 4; ++i) {
@@ -206,6 +209,7 @@ void BM_SceneToFourTargets(benchmark::State& state) {
     go->transform()->SetPosition({0, 0, -10});
     auto* camera = go->AddComponent<Camera>();
     camera->orthographic = true;
+    camera->orthographicSize = state.range(0) ? 5.0f : 512.0f / 144;
     camera->clearFlags = i % 2 ? CameraClearFlags::SolidColor : CameraClearFlags::Nothing;
     camera->depth = static_cast<float>(i);
     camera->targetTexture = std::make_shared<RenderTexture>(512, 512);
@@ -216,7 +220,7 @@ void BM_SceneToFourTargets(benchmark::State& state) {
                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
   Runtime::Reset();
 }
-BENCHMARK(BM_SceneToFourTargets)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SceneToFourTargets)->Arg(0)->Arg(1)->ArgName("resampled")->Unit(benchmark::kMillisecond);
 
 // A wavy strip of 1,000 quads across the frame, 24 pixels thick, its u running 0..40.
 struct Strip {

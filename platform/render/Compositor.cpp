@@ -600,6 +600,34 @@ struct AffineSampler {
     return c.Apply(p);
   }
 };
+
+// The common masked picture: upright, one texel a pixel or point-sampled, both textures read
+// inside their edges. The mask's texel follows the picture's along each axis (mask = k·u + b), so
+// a pixel costs one more load and compare than the plain picture.
+template <bool kTint>
+struct MaskedNearestSampler {
+  NearestSampler<kTint> main;
+  const uint8_t* mask = nullptr;
+  int mstride = 0, mx0 = 0, my0 = 0, mx1 = 0, my1 = 0;
+  int64_t kx = 0, bx = 0, ky = 0, by = 0;  // 16.16
+  const uint8_t* mrow = nullptr;
+  void Row(int32_t v, int32_t u, int32_t du, int n) {
+    main.Row(v, u, du, n);
+    int my =
+        static_cast<int>(std::clamp<int64_t>((((static_cast<int64_t>(v) * ky) >> 16) + by) >> 16, my0, my1));
+    mrow = mask + static_cast<size_t>(my) * mstride * 4;
+  }
+  uint32_t AtRow(int32_t u) const {
+    int mx =
+        static_cast<int>(std::clamp<int64_t>((((static_cast<int64_t>(u) * kx) >> 16) + bx) >> 16, mx0, mx1));
+    if (mrow[mx * 4 + 3] >= kMaskCut) return 0;
+    return main.AtRow(u);
+  }
+  uint32_t At(int32_t u, int32_t v) {
+    Row(v, 0, 0, 0);
+    return AtRow(u);
+  }
+};
 }  // namespace
 
 Compositor::Compositor(int width, int height) : width_(width), height_(height) {
@@ -713,6 +741,38 @@ void Compositor::DrawTextureQuadMasked(const Texture& texture, Vector2 origin, V
     if (!maskPixels || mask->width() < 1 || mask->height() < 1 ||
         maskPixels->size() < static_cast<size_t>(mask->width()) * mask->height() * 4)
       return;
+  }
+  auto inside = [](Rect r) { return r.xMin() >= 0 && r.yMin() >= 0 && r.xMax() <= 1 && r.yMax() <= 1; };
+  if (mask && inside(uv) && inside(maskUv) && uv.width != 0 && uv.height != 0) {
+    Mapping mt;
+    if (!MapQuad(origin, right, up, static_cast<double>(uv.x) * tw, static_cast<double>(uv.y) * th,
+                 static_cast<double>(uv.x + uv.width) * tw, static_cast<double>(uv.y + uv.height) * th, mt))
+      return;
+    bool upright = std::fabs(mt.dudy) < 1e-9 && std::fabs(mt.dvdx) < 1e-9;
+    if (upright && (texture.filterMode == FilterMode::Point || UnitSteps(mt))) {
+      int mw = mask->width(), mh = mask->height();
+      // Mask texel = (picture texel / size − uv origin) / uv size × mask uv size + mask origin, × mask size.
+      double kx = static_cast<double>(maskUv.width) * mw / (static_cast<double>(uv.width) * tw);
+      double ky = static_cast<double>(maskUv.height) * mh / (static_cast<double>(uv.height) * th);
+      double bx = (maskUv.x - static_cast<double>(uv.x) / uv.width * maskUv.width) * mw;
+      double by = (maskUv.y - static_cast<double>(uv.y) / uv.height * maskUv.height) * mh;
+      Shape shape = QuadShape(origin, right, up, {});
+      auto draw = [&](auto& s) {
+        s.main.px = source->data(), s.main.stride = tw, s.main.x1 = tw - 1, s.main.y1 = th - 1;
+        s.main.tint = Tint(tint);
+        s.mask = maskPixels->data(), s.mstride = mw, s.mx1 = mw - 1, s.my1 = mh - 1;
+        s.kx = Fixed(kx), s.ky = Fixed(ky), s.bx = Fixed(bx), s.by = Fixed(by);
+        FillConvex(target(), shape.points, shape.count, mt, s);
+      };
+      if (Tint(tint).white()) {
+        MaskedNearestSampler<false> s;
+        draw(s);
+      } else {
+        MaskedNearestSampler<true> s;
+        draw(s);
+      }
+      return;
+    }
   }
   Mapping m;
   if (!MapQuad(origin, right, up, 0, 0, 1, 1, m)) return;
@@ -1374,6 +1434,17 @@ void Compositor::DrawSlicedSprite(const Camera& camera, const SpriteRenderer& s,
       DrawTextureQuad(tex, q.origin, q.right, q.up, Rect::MinMaxRect(us[i], vs[j], us[i + 1], vs[j + 1]),
                       s.color, bounds);
     }
+}
+
+Bounds SpriteRenderer::bounds() const {
+  if (!sprite) return Bounds(transform()->position(), Vector3());
+  Rect r = localRect();
+  const Transform* t = transform();
+  Bounds b(t->TransformPoint({r.xMin(), r.yMin(), 0}), Vector3());
+  b.Encapsulate(t->TransformPoint({r.xMax(), r.yMin(), 0}));
+  b.Encapsulate(t->TransformPoint({r.xMin(), r.yMax(), 0}));
+  b.Encapsulate(t->TransformPoint({r.xMax(), r.yMax(), 0}));
+  return b;
 }
 
 Rect SpriteRenderer::localRect() const {

@@ -26,6 +26,7 @@
 #include "platform/anim/Material.h"
 #include "platform/assets/RenderTexture.h"
 #include "platform/assets/Texture2D.h"
+#include "platform/runtime/Geometry.h"
 #include "platform/scene/Component.h"
 
 namespace Engine {
@@ -49,6 +50,8 @@ class SpriteRenderer : public Renderer {
   Vector2 size{1, 1};
   // The local rectangle drawn (world units, before the transform).
   Rect localRect() const;
+  // The world box around it (through the transform); empty without a sprite.
+  Bounds bounds() const;
 };
 
 class Compositor {
@@ -58,6 +61,11 @@ class Compositor {
   // Draws straight into `pixels` (width × height RGBA, bottom row first), which the caller keeps
   // alive; ArgumentException when it is not that size.
   Compositor(std::span<uint8_t> pixels, int width, int height);
+  // Moved, never copied: a copy would draw into the original's pixels.
+  Compositor(const Compositor&) = delete;
+  Compositor& operator=(const Compositor&) = delete;
+  Compositor(Compositor&&) = default;
+  Compositor& operator=(Compositor&&) = default;
   int width() const { return width_; }
   int height() const { return height_; }
   std::span<uint8_t> pixels() { return pixels_; }

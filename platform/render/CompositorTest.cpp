@@ -639,6 +639,27 @@ TEST_F(TargetCameraTest, ARenderersOwnMaterialChangesThatObjectOnly) {
   EXPECT_EQ(At(8, 10), kGreen);
 }
 
+TEST_F(TargetCameraTest, MeshRenderersAreQuadsOfTheirMaterialsTexture) {
+  auto* go = GameObject::Create("Mask overlay");
+  go->SetLayer(8);
+  go->transform()->SetLocalScale({2, 2, 1});  // the whole view
+  auto* quad = go->AddComponent<MeshRenderer>();
+  quad->SetSharedMaterial(Material::Create("Unlit/Transparent"));
+  Step();
+  EXPECT_EQ(At(10, 10), kNone);  // no main texture: nothing to show
+  quad->sharedMaterial()->SetMainTexture(Texels(2, 1, {kRed, Color32(0, 0, 0, 0)}));
+  // A higher render queue draws later at the same sorting order.
+  auto* brush = MakeSprite("Brush", {0, 0, 0}, 8, kGreen);
+  brush->SetSharedMaterial(Material::Create("Sprites/Default"));
+  for (auto [brushQueue, expected] : {std::pair{3000, kGreen}, std::pair{1000, kRed}}) {
+    brush->sharedMaterial()->renderQueue = brushQueue;
+    quad->sharedMaterial()->renderQueue = 2000;
+    Step();
+    EXPECT_EQ(At(7, 10), expected) << brushQueue;
+    EXPECT_EQ(At(13, 10), kGreen) << brushQueue;  // the overlay's transparent half
+  }
+}
+
 TEST_F(TargetCameraTest, SlicedSpritesKeepTheirBordersAtTheirSize) {
   // 6 × 6 texels at 10 a unit: a 2-texel red frame round green, borders of 2.
   std::vector<Color32> px(36, kRed);
@@ -657,6 +678,7 @@ TEST_F(TargetCameraTest, SlicedSpritesKeepTheirBordersAtTheirSize) {
   s->size = {1.6f, 1.0f};  // 16 × 10 pixels
   Step();
   EXPECT_EQ(s->localRect(), Rect(-0.8f, -0.5f, 1.6f, 1.0f));
+  EXPECT_EQ(s->bounds().size(), Vector3(1.6f, 1.0f, 0));
   EXPECT_EQ(At(2, 10), kRed);
   EXPECT_EQ(At(3, 10), kRed);
   EXPECT_EQ(At(4, 10), kGreen);
@@ -735,6 +757,10 @@ TEST_F(MaterialRenderTest, MaterialsTintReplaceMoveAndMaskThePicture) {
   Render();
   const Color32 masked[4] = {kRed, kRed, Color32(0, 0, 0, 255), Color32(0, 0, 0, 255)};
   for (int i = 0; i < 4; ++i) EXPECT_EQ(frame->GetPixel(5 + 10 * i, 10), masked[i]) << i;
+  // Moved by a whole repeat (read through the wrapping path), the same picture.
+  material->SetMainTextureOffset({1, 0});
+  Render();
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(frame->GetPixel(5 + 10 * i, 10), masked[i]) << "wrapped " << i;
 }
 
 TEST_F(MaterialRenderTest, ARawImageWithAMaterialTakesItsColour) {
