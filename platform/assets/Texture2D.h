@@ -101,6 +101,7 @@ class Texture2D : public Texture {
   // rectangle leaves either; InvalidOperationException when there is no screen to read.
   void ReadPixels(Rect source, int destX, int destY, bool recalculateMipMaps = true);
   // The screen's pixels as drawn now (RGBA, bottom row first); the rendering layer installs it.
+  // Process-wide, not per world: it is set once as that layer loads, and a reset must keep it.
   using ScreenReader = std::shared_ptr<const Texture> (*)();
   static ScreenReader screenReader;
 

@@ -56,6 +56,7 @@ class Camera : public Behaviour {
 
   // Renders every enabled camera that has a target texture into it. The frame loop calls it once
   // a frame, before the screen is drawn or captured; the rendering layer installs it.
+  // Process-wide, not per world: it is set once as that layer loads, and a reset must keep it.
   static void (*renderTargets)();
 
   Matrix4x4 projectionMatrix() const;

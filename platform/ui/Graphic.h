@@ -105,6 +105,7 @@ class Graphic : public Behaviour {
   // The texture the mesh is drawn with: the shared white texture unless the graphic has its own.
   virtual std::shared_ptr<Texture> mainTexture() const { return defaultTexture(); }
   // Texture2D::whiteTexture() (none until the assets layer, above this one, installs it).
+  // Process-wide, not per world: it is installed once, and a reset must keep it.
   static std::shared_ptr<Texture> defaultTexture() { return whiteTexture ? whiteTexture() : nullptr; }
   static std::function<std::shared_ptr<Texture>()> whiteTexture;
 

@@ -55,7 +55,7 @@ class Image : public Graphic, public LayoutElementSource {
   // The alpha of the sprite's pixel at `uv` (0..1 across the sprite, from the bottom left); none
   // when its texture is not readable or the assets layer is not installed.
   static std::function<std::optional<float>(const Sprite&, Vector2 uv)> spriteAlphaAt;
-  // A sprite's texture, installed by the assets layer with the sizes.
+  // A sprite's texture, installed by the assets layer with the sizes (process-wide like them).
   static std::function<std::shared_ptr<Texture>(const Sprite&)> spriteTexture;
 
  private:
