@@ -58,7 +58,10 @@ void RectTransform::ChangeRect(const std::function<void()>& change) {
       kids.push_back(r);
     }
   Rect before = rect();
-  if (change) change();
+  if (change) {
+    change();
+    MarkPlacementChanged();
+  }
   Place();
   if (rect() == before) return;
   for (RectTransform* r : kids) r->ChangeRect(nullptr);
