@@ -147,9 +147,9 @@ thread_local bool WalkLease::inUse_ = false;
 // its parent's changes.
 struct GraphicRaycaster::Kept {
   struct Node {
-    Transform* transform;
-    RectTransform* rect;
-    int parent;  // index, -1 for the canvas
+    Transform* transform = nullptr;
+    RectTransform* rect = nullptr;
+    int parent = -1;  // index, -1 for the canvas
     uint64_t stamp = 0;
     Vector3 origin, direction;
     Rect r;
@@ -190,7 +190,10 @@ struct GraphicRaycaster::Kept {
     if (!g->activeInHierarchy()) return;
     if (parent >= 0 && canvases.size() > 1 && canvases.Contains(g)) return;
     int index = static_cast<int>(nodes.size());
-    nodes.push_back({t, FastCast<RectTransform>(t), parent});
+    Node& node = nodes.emplace_back();
+    node.transform = t;
+    node.rect = FastCast<RectTransform>(t);
+    node.parent = parent;
     std::size_t entriesBefore = entries.size();
     // Every enabled graphic takes a place in the drawing order, raycast target or not.
     if (const auto* graphics = Graphic::EnabledOn(g))
