@@ -154,6 +154,11 @@ struct GraphicRaycaster::Kept {
     Vector3 origin, direction;
     Rect r;
     bool changed = false;  // in the current raycast
+    // Its components that the full tests of the graphics below read (their settings are read
+    // at each raycast): canvas groups[groupsBegin, groupsEnd), raycast filters, a canvas.
+    std::size_t groupsBegin = 0, groupsEnd = 0;
+    bool hasFilter = false;
+    Canvas* canvas = nullptr;
     uint64_t levelRaycast = 0;
     Level level;
   };
@@ -165,6 +170,7 @@ struct GraphicRaycaster::Kept {
 
   std::vector<Node> nodes;
   std::vector<Entry> entries;
+  std::vector<CanvasGroup*> groups;
   Transform* root = nullptr;
   uint64_t treeStamp = 0;
   // The ray and the parent's rectangle the nodes were placed for, and the placement then.
@@ -177,6 +183,7 @@ struct GraphicRaycaster::Kept {
   void Build(Transform* self) {
     nodes.clear();
     entries.clear();
+    groups.clear();
     root = self;
     treeStamp = Transform::lastTreeStamp();
     placed = false;
@@ -194,6 +201,14 @@ struct GraphicRaycaster::Kept {
     node.transform = t;
     node.rect = FastCast<RectTransform>(t);
     node.parent = parent;
+    node.groupsBegin = groups.size();
+    for (int i = 0; i < g->componentCount(); ++i) {
+      Component* c = g->GetComponentAt(i);
+      if (auto* group = FastCast<CanvasGroup>(c)) groups.push_back(group);
+      if (FastCast<CanvasRaycastFilter>(c)) node.hasFilter = true;
+    }
+    node.groupsEnd = groups.size();
+    node.canvas = g->GetComponent<Canvas>();
     std::size_t entriesBefore = entries.size();
     // Every enabled graphic takes a place in the drawing order, raycast target or not.
     if (const auto* graphics = Graphic::EnabledOn(g))
@@ -245,7 +260,6 @@ struct GraphicRaycaster::Kept {
     Node& n = nodes[index];
     if (n.levelRaycast == raycasts) return n.level;
     Transform* t = n.transform;
-    GameObject* g = t->gameObject();
     Level level;
     bool parentBlocks;
     if (n.parent < 0) {
@@ -257,15 +271,15 @@ struct GraphicRaycaster::Kept {
       parentBlocks = up.blocksRaycasts;
     }
     bool blocks = true, stop = false;
-    for (int i = 0; i < g->componentCount(); ++i) {
-      auto* group = FastCast<CanvasGroup>(g->GetComponentAt(i));
-      if (!group || !group->enabled()) continue;
+    for (std::size_t i = n.groupsBegin; i < n.groupsEnd; ++i) {
+      CanvasGroup* group = groups[i];
+      if (!group->enabled()) continue;
       blocks = blocks && group->blocksRaycasts;
       if (group->ignoreParentGroups) stop = true;
     }
     level.blocksRaycasts = blocks && (stop || parentBlocks);
-    level.hasFilter = HasRaycastFilter(g);
-    level.endsFilterSearch = EndsFilterSearch(g);
+    level.hasFilter = n.hasFilter;
+    level.endsFilterSearch = n.canvas && (n.canvas->overrideSorting || n.canvas->isRootCanvas());
     n.level = level;
     n.levelRaycast = raycasts;
     return n.level;
