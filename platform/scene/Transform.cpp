@@ -1,6 +1,7 @@
 #include "platform/scene/Transform.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "platform/runtime/Log.h"
 #include "platform/scene/World.h"
@@ -13,8 +14,12 @@ namespace {
 
 float SafeDivide(float n, float d) { return d != 0.0f ? n / d : 0.0f; }
 
-bool Same(Vector3 a, Vector3 b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
-bool Same(Quaternion a, Quaternion b) { return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w; }
+// Bit for bit, so that a change of a zero's sign or of a NaN counts too.
+bool Same(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
+bool Same(Vector3 a, Vector3 b) { return Same(a.x, b.x) && Same(a.y, b.y) && Same(a.z, b.z); }
+bool Same(Quaternion a, Quaternion b) {
+  return Same(a.x, b.x) && Same(a.y, b.y) && Same(a.z, b.z) && Same(a.w, b.w);
+}
 
 // Scene objects live on the main thread, so the count needs no lock.
 uint64_t changeCount = 0, lastPlacement = 0, lastTree = 0;
