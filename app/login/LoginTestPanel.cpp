@@ -1,6 +1,7 @@
 #include "app/login/LoginTestPanel.h"
 
-#include "app/root/AppServices.h"
+#include "appbase/services/AppHooks.h"
+#include "appbase/services/AppServices.h"
 #include "engine/debug/Debug.h"
 #include "engine/popups/MessageBoxPopup.h"
 #include "platform/device/Application.h"

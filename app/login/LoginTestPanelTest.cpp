@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/root/AppTest.h"
+#include "appbase/services/AppHooks.h"
 #include "engine/popups/PopupScenes.h"
 #include "platform/input/Input.h"
 #include "platform/runtime/Log.h"

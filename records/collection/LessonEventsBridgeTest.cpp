@@ -1,0 +1,49 @@
+#include "records/collection/LessonEventsBridge.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "lessons/state/LearningEvents.h"
+#include "platform/scene/TestWorld.h"
+#include "records/collection/CommonDataCollectionManager.h"
+
+namespace {
+
+class Heard : public CommonDataCollectionManager {
+ public:
+  explicit Heard(std::vector<std::string>& log) : log_(log) {}
+  void DataCollectionTextDisplayed(const std::string& text) override { log_.push_back("text " + text); }
+  void DataCollectionAudioPlayed(const std::string& name) override { log_.push_back("audio " + name); }
+  void DataCollectionUnitOpen() override { log_.push_back("open"); }
+  void DataCollectionUnitClose(CommonDataCollectionManager::ButtonType type) override {
+    log_.push_back("close " + Engine::EnumName(type));
+  }
+  void DataCollectionLogRecord(const std::string& json) override { log_.push_back("record " + json); }
+
+ private:
+  std::vector<std::string>& log_;
+};
+
+class LessonEventsBridgeTest : public Engine::TestWorld {};
+
+TEST_F(LessonEventsBridgeTest, TheLessonFlowsEventsReachTheInstalledManager) {
+  std::vector<std::string> log;
+  // Before the bridge, the lesson flow's events go nowhere.
+  CommonDataCollectionManager::SetInstance(std::make_shared<Heard>(log));
+  LearningEvents::TextDisplayed("cat");
+  EXPECT_TRUE(log.empty());
+
+  LessonEventsBridge::Connect();
+  LearningEvents::UnitOpen();
+  LearningEvents::TextDisplayed("cat");
+  LearningEvents::AudioPlayed("cat.mp3");
+  LearningEvents::LogRecord("VideoDataCollection", R"({"a":1})");
+  LearningEvents::UnitClose(ButtonType::done);
+  EXPECT_EQ(log, (std::vector<std::string>{"open", "text cat", "audio cat.mp3", R"(record {"a":1})",
+                                           "close done"}));
+}
+
+}  // namespace
