@@ -8,7 +8,6 @@
 #include "accounts/profiles/ProfileManager.h"
 #include "accounts/service/AccountManager.h"
 #include "accounts/service/LegacyAccount.h"
-#include "accounts/service/LoginManager.h"
 #include "accounts/sync/ProfileSyncUI.h"
 #include "accounts/wiring/AccountsWiring.h"
 #include "app/intro/IntroManager.h"
@@ -111,29 +110,6 @@ Engine::Routine EmbedServerUpdate(Common::IEmbedWebServer* server, bool showLoad
   auto update = server->Update(showLoadingPopup, isAccountChanged);
   co_await update;
   if (onComplete) onComplete();
-}
-
-void WireSignIn(AppHooks& app) {
-  app.loginManagerInit = [](int loginType) {
-    Common::LoginManager::Init(static_cast<Common::LoginType>(loginType));
-  };
-  app.loginManagerExists = [] { return Common::LoginManager::Instance() != nullptr; };
-  app.loginManagerDestroy = [] { Common::LoginManager::Destroy(); };
-  app.loginManagerSignIn = [](std::function<void(const std::string&)> onSuccess,
-                              std::function<void(int, const std::string&)> onFailure) {
-    auto* login = Common::LoginManager::Instance();
-    if (!login) return;
-    login->OnCompleteSignIn([onSuccess](std::shared_ptr<Common::IUserData> user) {
-      if (onSuccess) onSuccess(user ? user->Name() : std::string());
-    });
-    login->OnFailedSignIn([onFailure](Common::LoginResult result, const std::string& message) {
-      if (onFailure) onFailure(static_cast<int>(result), message);
-    });
-    login->SignIn();
-  };
-  app.loginManagerSignOut = [] {
-    if (auto* login = Common::LoginManager::Instance()) login->SignOut();
-  };
 }
 
 void WireAccounts(AppHooks& app) {
@@ -543,7 +519,6 @@ void WireSpeech(AppHooks& app, const Options& options) {
 void WireSubsystems(const Options& options) {
   auto& app = AppHooks::Current();
   WireAccounts(app);
-  WireSignIn(app);
   WireRecords(app);
   // Without content settings the bundle manager could never initialise and the intro would wait
   // for it for ever: the content then comes from the built-in resources.

@@ -1,6 +1,6 @@
 #pragma once
 // Fills in the hooks through which the root object and the lower layers still reach the
-// subsystems they start: the root object's services (accounts, sign-in providers, profile store,
+// subsystems they start: the root object's services (accounts, profile store,
 // learning records, content bundles, lesson flow, speech), the records' play-state hooks, the
 // accounts' root-object hooks, the message client's account hooks, the terms screen's notification
 // request, the launcher's download queue and loading scene, and the scenes of the content,

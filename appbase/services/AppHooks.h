@@ -1,6 +1,6 @@
 #pragma once
 // The hooks through which the root object and the play state still reach the subsystems they
-// start (accounts and profiles, sign-in providers, learning records, content delivery, the lesson
+// start (accounts and profiles, learning records, content delivery, the lesson
 // flow, speech, the terms and profile screens); those layers or the binary install them at
 // start-up, again after a world reset. A hook left unset takes the stated stand-in: nobody signed
 // in, a profile store that starts at once without profiles, content bundles off (everything
@@ -31,17 +31,6 @@ struct AppHooks {
   std::function<void(std::function<void(std::optional<std::string>)>)> refreshAccessToken;
   // The hand-over as JSON for another app (empty when no global account is signed in).
   std::function<std::string()> handOverMessage;
-
-  // ---- sign-in providers (the developer's sign-in overlay) ----
-  // The sign-in manager for a provider (0 Google, 1 Apple, 2 Facebook): make, test, drop.
-  std::function<void(int loginType)> loginManagerInit;
-  std::function<bool()> loginManagerExists;
-  std::function<void()> loginManagerDestroy;
-  // Signs in: the user's name on success, the result code and message on failure.
-  std::function<void(std::function<void(const std::string& name)> onSuccess,
-                     std::function<void(int result, const std::string& message)> onFailure)>
-      loginManagerSignIn;
-  std::function<void()> loginManagerSignOut;
 
   // ---- profile store ----
   std::function<void(Engine::GameObject*)> createProfileStore;
