@@ -23,7 +23,7 @@
 #include "activities/phonics/segment_syllables/SegmentSyllablesManager.h"
 #include "activities/phonics/segment_syllables/SegmentSyllablesPanel.h"
 #include "activities/phonics/segment_syllables/SegmentSyllablesScene.h"
-#include "app/state/GlobalStateData.h"
+#include "appbase/state/GlobalStateData.h"
 #include "engine/sound/SoundManager.h"
 #include "lessons/frame/SequenceManager.h"
 #include "platform/assets/AudioClip.h"

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <regex>
 
-#include "accounts/AccountsHooks.h"
+#include "accounts/hooks/AccountsHooks.h"
 #include "accounts/pages/AccountLogIn.h"
 #include "accounts/pages/AccountLogOut.h"
 #include "accounts/pages/AccountSignUp.h"
 #include "accounts/service/AccountManager.h"
-#include "app/root/AppManager.h"
-#include "app/state/GlobalStateData.h"
+#include "appbase/navigation/AppNavigator.h"
+#include "appbase/state/GlobalStateData.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/localization/MasterTableUICountrycode.h"
@@ -20,8 +20,6 @@
 #include "platform/scene/GameObject.h"
 
 namespace Common {
-
-Engine::PerWorld<std::function<void()>> AccountPageManager::OnLogIn;
 
 bool AccountPage::IsInputFieldsNotEmpty(const std::vector<const Engine::InputField*>& fields) {
   return std::all_of(fields.begin(), fields.end(),
@@ -220,7 +218,7 @@ void AccountPageManager::OpenFirstPage() {
     *GlobalStateData::showSignUp = false;
   } else if (AccountManager::IsNullOrEmpty()) {
     first = Get<AccountLogIn>();
-  } else if (AppManager::IsVideoApps()) {
+  } else if (AppNavigator::IsVideoApps()) {
     first = Get<AccountLogOut>();
   } else {
     first = Get<AccountLogOutVaz>();

@@ -2,7 +2,7 @@
 
 #include "accounts/pages/AccountPage.h"
 #include "accounts/service/LoginManager.h"
-#include "app/state/GlobalStateData.h"
+#include "appbase/state/GlobalStateData.h"
 #include "platform/scene/SceneManager.h"
 
 #include "accounts/AccountsTest.h"

@@ -16,7 +16,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/state/GlobalStateData.h"
+#include "appbase/state/GlobalStateData.h"
 #include "engine/sound/SoundManager.h"
 #include "lessons/frame/SequenceManager.h"
 #include "lessons/launch/GoToExercise.h"

@@ -5,7 +5,8 @@
 #include <cmath>
 
 #include "app/links/UrlSchemeManager.h"
-#include "app/state/GlobalStateData.h"
+#include "appbase/services/AppHooks.h"
+#include "appbase/state/GlobalStateData.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/popups/KidLockPopup.h"

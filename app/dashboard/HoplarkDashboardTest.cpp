@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "app/root/AppTest.h"
+#include "appbase/services/AppHooks.h"
+#include "appbase/state/GlobalStateData.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/popups/KidLockPopup.h"
 #include "engine/popups/LoadingPopup.h"

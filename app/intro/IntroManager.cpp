@@ -3,8 +3,9 @@
 #include <algorithm>
 
 #include "app/root/AppManager.h"
-#include "app/root/AppServices.h"
-#include "app/state/GlobalStateData.h"
+#include "appbase/services/AppHooks.h"
+#include "appbase/services/AppServices.h"
+#include "appbase/state/GlobalStateData.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/popups/MessageBoxPopup.h"
@@ -18,8 +19,6 @@
 #include "web/WebRequestManager.h"
 
 Engine::PerWorld<bool> CommonIntroManager::initial_execution{true};
-Engine::PerWorld<std::function<void()>> CommonIntroManager::OnLogInCompleteOnboardingMove;
-Engine::PerWorld<std::function<void()>> CommonIntroManager::OnLogOutCompleteProductIntroMove;
 Engine::PerWorld<Engine::Ref<IntroManager>> IntroManager::_instance;
 
 namespace {
@@ -129,9 +128,18 @@ Engine::Routine CommonIntroManager::GoToNextSceneWhenEverythingIsLoaded(std::fun
         return;
       }
       std::function<void()> followUp;
+      // Signed out: back to the product introduction; signed in: the profile choice.
       if (*GlobalStateData::isLumenoVaz)
-        followUp = CommonGlobalStateData::accessToken().empty() ? *OnLogOutCompleteProductIntroMove
-                                                                : *OnLogInCompleteOnboardingMove;
+        followUp = CommonGlobalStateData::accessToken().empty() ? std::function<void()>([] {
+          if (auto* app = AppManager::Instance()) {
+            app->ClearScene();
+            app->NextSceneChange(SceneLevel::ProductIntroductionScene);
+          }
+        })
+                                                                : std::function<void()>([] {
+                                                                    if (auto* app = AppManager::Instance())
+                                                                      app->GoToProfilePopupScene();
+                                                                  });
       root->StartRoutine(root->InitProfileManager(
           true,
           [onComplete, followUp] {

@@ -5,6 +5,8 @@
 #include "app/intro/IntroVideo.h"
 #include "app/links/UrlSchemeManager.h"
 #include "app/root/AppTest.h"
+#include "appbase/services/AppHooks.h"
+#include "appbase/state/GlobalStateData.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
 #include "platform/input/Input.h"

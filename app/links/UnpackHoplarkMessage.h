@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/state/GlobalStateData.h"
+#include "appbase/state/GlobalStateData.h"
 
 class UnpackHoplarkMessage {
  public:

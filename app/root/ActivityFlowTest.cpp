@@ -4,10 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "app/popups/DailySystemPopup.h"
-#include "app/popups/RewardPopupScene.h"
 #include "app/root/AppManager.h"
 #include "app/root/AppTest.h"
+#include "appbase/popups/DailySystemPopup.h"
+#include "appbase/popups/RewardPopupScene.h"
+#include "appbase/services/AppHooks.h"
+#include "appbase/state/GlobalStateData.h"
 #include "engine/popups/LoadingPopup.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
 #include "masterdata/tables/CurriculumTables.h"

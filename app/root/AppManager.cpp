@@ -6,12 +6,13 @@
 #include <cmath>
 
 #include "app/fade/AutoFade.h"
-#include "app/intro/IntroManager.h"
 #include "app/loading/LoadingManager.h"
 #include "app/login/LoginTestPanel.h"
 #include "app/notifications/LocalNotificationRegisterer.h"
-#include "app/popups/DailySystemPopup.h"
-#include "app/popups/RewardPopupScene.h"
+#include "appbase/popups/DailySystemPopup.h"
+#include "appbase/popups/RewardPopupScene.h"
+#include "appbase/services/AppHooks.h"
+#include "appbase/state/GlobalStateData.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/localization/LocalizedTextManager.h"
@@ -84,6 +85,7 @@ Engine::SystemLanguage AppManager::ChooseLanguage(int stored, Engine::SystemLang
 void AppManager::Awake() {
   *instance = this;
   *AppManagerInstance::_instance = this;
+  Install(this, this);
   CommonAppManager::Awake();
   auto& hooks = AppHooks::Current();
 
@@ -99,15 +101,6 @@ void AppManager::Awake() {
   *GlobalStateData::isLumenoVaz = true;
   *GlobalStateData::isProfileChanged = false;
 
-  auto self = Engine::Ref<AppManager>(this);
-  *CommonIntroManager::OnLogInCompleteOnboardingMove = [self] {
-    if (self) self->GoToProfilePopupScene();
-  };
-  *CommonIntroManager::OnLogOutCompleteProductIntroMove = [self] {
-    if (!self) return;
-    self->ClearScene();
-    self->NextSceneChange(SceneLevel::ProductIntroductionScene);
-  };
   if (hooks.addDownloadWholeAssetbundles) hooks.addDownloadWholeAssetbundles(gameObject());
   Call(hooks.installDataCollectionManager);
   Call(hooks.initDownloadQueue);
@@ -197,6 +190,7 @@ void AppManager::OnDestroy() {
   }
   CommonAppManager::OnDestroy();
   if (instance->Get() == this) *instance = nullptr;
+  Uninstall(this);
 }
 
 // ---- login and the progress store ----

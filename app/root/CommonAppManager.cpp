@@ -4,9 +4,10 @@
 #include <cmath>
 
 #include "app/links/UrlSchemeManager.h"
-#include "app/root/AppServices.h"
 #include "app/root/EngineFileDebug.h"
-#include "app/state/GlobalStateData.h"
+#include "appbase/services/AppHooks.h"
+#include "appbase/services/AppServices.h"
+#include "appbase/state/GlobalStateData.h"
 #include "core/json/Json.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"

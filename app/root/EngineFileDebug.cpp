@@ -1,6 +1,6 @@
 #include "app/root/EngineFileDebug.h"
 
-#include "app/state/GlobalStateData.h"
+#include "appbase/state/GlobalStateData.h"
 #include "core/json/Json.h"
 #include "engine/debug/Debug.h"
 #include "platform/device/Application.h"

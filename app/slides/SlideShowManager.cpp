@@ -1,7 +1,8 @@
 #include "app/slides/SlideShowManager.h"
 
 #include "app/root/AppManager.h"
-#include "app/state/GlobalStateData.h"
+#include "appbase/services/AppHooks.h"
+#include "appbase/state/GlobalStateData.h"
 #include "engine/popups/PopupSceneKit.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"

@@ -1,8 +1,9 @@
 #include "app/town/TownCurriculumManager.h"
 
 #include "app/root/AppManager.h"
-#include "app/state/GlobalStateData.h"
 #include "app/town/TownIntroGameManager.h"
+#include "appbase/services/AppHooks.h"
+#include "appbase/state/GlobalStateData.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/popups/BackButtonKeyBinding.h"

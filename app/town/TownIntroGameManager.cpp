@@ -1,7 +1,8 @@
 #include "app/town/TownIntroGameManager.h"
 
 #include "app/root/AppManager.h"
-#include "app/state/GlobalStateData.h"
+#include "appbase/services/AppHooks.h"
+#include "appbase/state/GlobalStateData.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/popups/BackButtonKeyBinding.h"

@@ -3,6 +3,8 @@
 #include "app/root/AppTest.h"
 #include "app/town/TownCurriculumManager.h"
 #include "app/town/TownIntroGameManager.h"
+#include "appbase/services/AppHooks.h"
+#include "appbase/state/GlobalStateData.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
 #include "platform/input/Input.h"

@@ -1,6 +1,6 @@
 #include "content/bundles/ContentState.h"
 
-#include "app/state/GlobalStateData.h"
+#include "appbase/state/GlobalStateData.h"
 
 namespace AssetBundleManager {
 

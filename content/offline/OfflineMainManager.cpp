@@ -1,7 +1,8 @@
 #include "content/offline/OfflineMainManager.h"
 
 #include "accounts/profiles/ProfileManager.h"
-#include "app/root/AppManager.h"
+#include "appbase/navigation/AppNavigator.h"
+#include "appbase/state/GlobalStateData.h"
 #include "content/bundles/AssetbundleManager.h"
 #include "content/offline/OfflineAppHooks.h"
 #include "content/offline/OfflineMoreLessonListManager.h"

@@ -1,6 +1,6 @@
 #include "content/offline/OfflineMoreLessonPageManager.h"
 
-#include "app/state/GlobalStateData.h"
+#include "appbase/state/GlobalStateData.h"
 #include "content/offline/OfflineMainManager.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"

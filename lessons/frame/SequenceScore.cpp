@@ -1,6 +1,6 @@
 #include "lessons/frame/SequenceScore.h"
 
-#include "app/state/GlobalStateData.h"
+#include "appbase/state/GlobalStateData.h"
 #include "lessons/state/Exercises.h"
 #include "platform/device/Preferences.h"
 #include "platform/runtime/Format.h"

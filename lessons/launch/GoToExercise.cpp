@@ -1,7 +1,9 @@
 #include "lessons/launch/GoToExercise.h"
 
-#include "app/root/AppManager.h"
-#include "app/state/GlobalStateData.h"
+#include "appbase/navigation/AppNavigator.h"
+#include "appbase/services/AppHooks.h"
+#include "appbase/services/AppServices.h"
+#include "appbase/state/GlobalStateData.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/extensions/EngineExtension.h"
@@ -10,7 +12,6 @@
 #include "lessons/frame/SequenceManager.h"
 #include "lessons/launch/ExerciseDispatch.h"
 #include "lessons/launch/LaunchHooks.h"
-#include "lessons/learning/LearningManager.h"
 #include "lessons/state/Exercises.h"
 #include "lessons/state/LearningEvents.h"
 #include "lessons/state/LessonRoot.h"
@@ -42,7 +43,7 @@ void SeedRandom() {
 
 void ShowWifiPopup(std::function<void()> onClose) {
   auto onOptions = [] {
-    if (auto* app = AppManager::Instance()) {
+    if (auto* app = AppNavigator::Instance()) {
       app->PushScene(SceneLevel::Settings);
       app->NextSceneChange(SceneLevel::Settings_Options);
     }
@@ -67,7 +68,7 @@ void LogVideoPlay() {
 LaunchHooks& LaunchHooks::Current() { return *hooks; }
 
 void GoToExercise::AllowNextPress() {
-  if (auto* learning = LearningManager::Instance()) learning->isPlayExercise = true;
+  if (auto* learning = LearningManagerBase::Current()) learning->isPlayExercise = true;
 }
 
 void GoToExercise::Refuse(const std::string& why) {
@@ -190,13 +191,13 @@ void GoToExercise::PlayExercise() {
   Debug::Log("missing bundles : " + std::to_string(totalBundles.size()));
   if (totalBundles.empty()) {
     // Re-armed after this frame: a second press in the same frame must not launch again.
-    if (auto* learning = LearningManager::Instance())
+    if (auto* learning = LearningManagerBase::Current())
       EngineExtension::WaitForNextFrame(learning, [] { AllowNextPress(); });
     *GlobalStateData::vaz_lesson_mid = vazLessonMid;
     HandOver();
     return;
   }
-  auto* app = AppManager::Instance();
+  auto* app = AppNavigator::Instance();
   auto onOk = [this](bool isDownload) {
     *GlobalStateData::vaz_lesson_mid = vazLessonMid;
     GoToBundleDownload(isDownload);
@@ -204,7 +205,7 @@ void GoToExercise::PlayExercise() {
   auto onCancel = [] {
     AllowNextPress();
     if (auto& stop = hooks->allStopDownload) stop();
-    auto* root = AppManager::Instance();
+    auto* root = AppNavigator::Instance();
     SceneLevel current = root ? root->GetCurrentScene() : SceneLevel::MainScene;
     if (current != SceneLevel::MainScene && current != SceneLevel::TownCurriculum)
       LessonRoot::BeforeSceneChange();
@@ -240,7 +241,7 @@ void GoToExercise::HandOver() {
   SequenceManager::SetShowStart(true);
   Debug::Log("######### scene : " + std::string(Engine::EnumName(scene)));
   if (auto& start = hooks->startLoadingQueue) return start(scene);
-  if (auto* app = AppManager::Instance()) app->NextSceneChange(scene);
+  if (auto* app = AppNavigator::Instance()) app->NextSceneChange(scene);
 }
 
 bool GoToExercise::NetworkCheck() {
@@ -379,7 +380,7 @@ void OfflineGoToExercise::PlayExercise() {
   if (auto& clear = LaunchHooks::Current().clearBundleList) clear();
   Debug::Log("######### scene : " + std::string(Engine::EnumName(scene)));
   if (auto& start = LaunchHooks::Current().startLoading) return start(scene, totalBundles);
-  if (auto* app = AppManager::Instance()) app->NextSceneChange(scene);
+  if (auto* app = AppNavigator::Instance()) app->NextSceneChange(scene);
 }
 
 void OfflineGoToExercise::BookFinish(bool done) {

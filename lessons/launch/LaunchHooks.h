@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/scenes/SceneLevel.h"
+#include "appbase/scenes/SceneLevel.h"
 
 struct BookLaunch {
   std::string bookName;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "appbase/services/AppHooks.h"
+#include "appbase/state/GlobalStateData.h"
 #include "engine/popups/MessageBoxPopup.h"
 #include "engine/popups/PopupTestScene.h"
 #include "lessons/LessonTablesTest.h"

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "app/state/GlobalStateData.h"
+#include "appbase/state/GlobalStateData.h"
 #include "engine/debug/Debug.h"
 #include "engine/sound/SoundManager.h"
 #include "lessons/frame/SequenceManager.h"

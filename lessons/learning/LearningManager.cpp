@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
-#include "app/popups/RewardPopupScene.h"
-#include "app/root/AppManager.h"
-#include "app/state/GlobalStateData.h"
+#include "appbase/navigation/AppNavigator.h"
+#include "appbase/popups/RewardPopupScene.h"
+#include "appbase/services/AppHooks.h"
+#include "appbase/state/GlobalStateData.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/resources/Resources.h"
@@ -61,7 +62,10 @@ std::string LearningManager::CurriculumName(CurriculumType type) {
   return Engine::Strings::ToLower(Engine::EnumName(type));
 }
 
-void LearningManager::Awake() { *instance = this; }
+void LearningManager::Awake() {
+  *instance = this;
+  SetCurrent(this);
+}
 
 void LearningManager::Start() {
   if (*GlobalStateData::IsOfflineMode)
@@ -76,6 +80,7 @@ void LearningManager::Start() {
 
 void LearningManager::OnDestroy() {
   if (instance->Get() == this) *instance = nullptr;
+  ClearCurrent(this);
 }
 
 void LearningManager::GoToExercise(const std::string& pageId) {

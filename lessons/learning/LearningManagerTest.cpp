@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/state/GlobalStateData.h"
+#include "appbase/state/GlobalStateData.h"
 #include "lessons/LessonTablesTest.h"
 #include "lessons/launch/ContentRowLookup.h"
 #include "lessons/launch/LaunchHooks.h"

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "app/root/AppServices.h"
-#include "app/state/GlobalStateData.h"
+#include "appbase/services/AppHooks.h"
+#include "appbase/services/AppServices.h"
+#include "appbase/state/GlobalStateData.h"
 #include "engine/debug/Debug.h"
 #include "engine/popups/MessageBoxPopup.h"
 #include "engine/popups/PopupTestScene.h"

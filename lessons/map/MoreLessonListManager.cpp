@@ -1,7 +1,7 @@
 #include "lessons/map/MoreLessonListManager.h"
 
-#include "app/root/AppServices.h"
-#include "app/state/GlobalStateData.h"
+#include "appbase/services/AppServices.h"
+#include "appbase/state/GlobalStateData.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/extensions/EngineExtension.h"

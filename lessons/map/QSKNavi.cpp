@@ -1,8 +1,8 @@
 #include "lessons/map/QSKNavi.h"
 
-#include "app/links/LearnmorePopup.h"
-#include "app/root/AppManager.h"
-#include "app/state/GlobalStateData.h"
+#include "appbase/navigation/AppNavigator.h"
+#include "appbase/popups/LearnmorePopup.h"
+#include "appbase/state/GlobalStateData.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/popups/KidLockPopup.h"
@@ -77,7 +77,7 @@ std::shared_ptr<Engine::Sprite> QSKNaviManager::GetProfilePicture(const std::str
 
 void QSKNaviManager::OnClickProfileButton() {
   *GlobalStateData::currentLessonState = LessonState::MORELESSON;
-  if (auto* app = AppManager::Instance()) app->NextSceneChange(SceneLevel::CreateProfileVAZPopup);
+  if (auto* app = AppNavigator::Instance()) app->NextSceneChange(SceneLevel::CreateProfileVAZPopup);
 }
 
 void QSKNaviManager::OnClickLearningSummaryButton() {
@@ -117,7 +117,7 @@ void QSKNaviManager::OnClickBGButton() {
 void QSKNaviManager::OnClickModeSelectButton() {
   *GlobalStateData::currentLessonState = LessonState::MORELESSON;
   auto go = [](PlayMode mode) {
-    auto* app = AppManager::Instance();
+    auto* app = AppNavigator::Instance();
     if (app) app->ClearScene();
     ConfigPlayerPrefs::setInt(CONFIGIDX::PLAY_MODE, static_cast<int>(mode));
     if (app) app->GoToSceneByMode(mode);

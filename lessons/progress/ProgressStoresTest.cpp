@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/state/GlobalStateData.h"
+#include "appbase/state/GlobalStateData.h"
 #include "engine/popups/MessageBoxPopup.h"
 #include "lessons/LessonTablesTest.h"
 #include "lessons/progress/StorageDataController.h"

@@ -12,7 +12,7 @@
 #include "activities/phonics/analyzing_word/RhymeAnalyzingWord2to3PhonemeGameManager.h"
 #include "activities/phonics/analyzing_word/RhymeAnalyzingWord2to3PhonemeScene.h"
 #include "activities/phonics/analyzing_word/RhymeAnalyzingWord2to3PhonemeShip.h"
-#include "app/state/GlobalStateData.h"
+#include "appbase/state/GlobalStateData.h"
 #include "lessons/widgets/LessonGaugeCountCountingUI.h"
 #include "masterdata/tables/MasterTables.h"
 #include "platform/runtime/Enum.h"

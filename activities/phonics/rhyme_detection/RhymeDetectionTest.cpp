@@ -14,7 +14,7 @@
 #include "activities/phonics/rhyme_detection/DetectionQuiz.h"
 #include "activities/phonics/rhyme_detection/DetectionScene.h"
 #include "activities/phonics/rhyme_detection/DetectionTopTrain.h"
-#include "app/state/GlobalStateData.h"
+#include "appbase/state/GlobalStateData.h"
 #include "engine/sound/SoundManager.h"
 #include "lessons/LessonTablesTest.h"
 #include "lessons/widgets/ExerciseTutorial.h"

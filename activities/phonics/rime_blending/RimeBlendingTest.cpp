@@ -18,7 +18,7 @@
 #include "activities/phonics/rime_blending/RimeBlendingLetter.h"
 #include "activities/phonics/rime_blending/RimeBlendingManager.h"
 #include "activities/phonics/rime_blending/RimeBlendingScene.h"
-#include "app/state/GlobalStateData.h"
+#include "appbase/state/GlobalStateData.h"
 #include "lessons/LessonTablesTest.h"
 #include "lessons/widgets/ExerciseTutorial.h"
 #include "lessons/widgets/LessonGaugeCountCountingUI.h"
