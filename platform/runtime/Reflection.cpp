@@ -90,6 +90,15 @@ bool TypeInfo::IsAssignableTo(const TypeInfo& other) const {
   return false;
 }
 
+const void* TypeInfo::Upcast(const void* instance, const TypeInfo& to) const {
+  auto* p = static_cast<const char*>(instance);
+  for (const TypeInfo* t = this; t; t = t->Base()) {
+    if (t == &to) return p;
+    p += t->record ? t->record->baseOffset : t->facts.baseOffset;
+  }
+  return nullptr;
+}
+
 TypeCode TypeInfo::GetTypeCode() const {
   switch (kind) {
     case TypeKind::Null:

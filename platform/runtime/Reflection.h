@@ -31,6 +31,7 @@
 // static Describe(TypeFacts&). Such a class without VESK_FIELDS is a reference type: it has no zeroed
 // instances and no copies. Members carry attributes as markings: (port, VeskScript::ScriptPortAttribute{..}).
 #include <atomic>
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -252,6 +253,7 @@ struct MemberInfo {
   const TypeInfo* type = nullptr;
   const TypeInfo* declaringType = nullptr;
   bool isProperty = false;
+  bool isStatic = false;  // exposed static fields and properties: `record` is not read
   Markings markings;
   std::ptrdiff_t offset = 0;                                   // from the listed record to the declaring one
   void* (*address)(void* declaring) = nullptr;                 // fields
@@ -359,15 +361,20 @@ struct TypeFacts {
   const TypeInfo* genericDefinition = nullptr;  // constructed generic types
   std::vector<const TypeInfo*> genericArguments;
   const TypeInfo* (*base)() = nullptr;  // the base of a class without a member list
+  std::ptrdiff_t baseOffset = 0;        // from the class to that base
   std::vector<const TypeInfo* (*)()> interfaces;
   // Run by TypeInfo::RunStaticInitialization, once, when `initializeWhenCollected` marks the type.
   void (*staticInitializer)() = nullptr;
   bool initializeWhenCollected = false;
   AttributeList attributes;
 
-  template <class B>
+  template <class Self, class B>
+  requires std::is_base_of_v<B, Self>
   void SetBase() {
     base = [] { return &TypeOf<B>(); };
+    alignas(Self) static unsigned char probe[sizeof(Self)];
+    auto* derived = reinterpret_cast<Self*>(probe);
+    baseOffset = reinterpret_cast<unsigned char*>(static_cast<B*>(derived)) - probe;
   }
   template <class I>
   void AddInterface() {
@@ -421,6 +428,8 @@ struct TypeInfo {
   std::vector<const TypeInfo*> Interfaces() const;
   // This type, one of its bases, or one of their interfaces, is `other`.
   bool IsAssignableTo(const TypeInfo& other) const;
+  // `instance` (of this type) as an instance of the base `to`; null when `to` is no base of it.
+  const void* Upcast(const void* instance, const TypeInfo& to) const;
 
   TypeCategory Category() const { return facts.category; }
   bool IsClass() const { return facts.category == TypeCategory::Class; }
@@ -616,9 +625,18 @@ concept HasTypeDescription = requires(TypeFacts& facts) {
   TypeDescription<T>::Describe(facts);
 };
 
+// A type whose members are listed from outside it, in TypeDescription<T>::Fields.
+template <class T>
+concept HasExternalFields = requires(RecordBuilder<T>& b) {
+  TypeDescription<T>::Fields(b);
+};
+
+template <class T>
+concept RecordLike = Reflected<T> || HasExternalFields<T>;
+
 // A class registered by its facts alone, without a member list: a reference type.
 template <class T>
-concept DeclaredClass = (HasTypeFacts<T> || HasTypeDescription<T>)&&!Reflected<T>;
+concept DeclaredClass = (HasTypeFacts<T> || HasTypeDescription<T>)&&!RecordLike<T>;
 
 template <class T>
 concept MapLike = requires(T& t, const T& c) {
@@ -671,9 +689,11 @@ bool IsZeroRecord(const TypeInfo& type, const void* obj);
 
 template <class T>
 void ZeroValue(T& v) {
-  if constexpr (Reflected<T>)
+  if constexpr (RecordLike<T>) {
+    // A type described from outside may keep state in members it does not list.
+    if constexpr (HasExternalFields<T>) v = T{};
     ZeroRecord(TypeOf<T>(), &v);
-  else if constexpr (std::is_same_v<T, DateTime>)
+  } else if constexpr (std::is_same_v<T, DateTime>)
     v = DateTime();
   else if constexpr (std::is_same_v<T, Value>)
     v = T();
@@ -713,7 +733,11 @@ void FillCommon(TypeInfo& info) {
       info.onAfterDeserialize = [](void* p) { static_cast<T*>(p)->OnAfterDeserialize(); };
     }
     info.isZero = [](const void* p) -> bool {
-      if constexpr (Reflected<T>)
+      if constexpr (HasExternalFields<T> && std::equality_comparable<T>) {
+        T zero{};
+        ZeroValue(zero);
+        return *static_cast<const T*>(p) == zero;
+      } else if constexpr (RecordLike<T>)
         return IsZeroRecord(TypeOf<T>(), p);
       else
         return IsZeroValue(*static_cast<const T*>(p));
@@ -896,6 +920,16 @@ void Describe(TypeInfo& info) {
                              false,
                              FixedSize<T>()};
     info.list = &ops;
+  } else if constexpr (HasExternalFields<T>) {
+    info.kind = TypeKind::Record;
+    info.valueType = true;
+    info.fullName = QualifiedName<T>();
+    static const RecordOps ops{[]() -> const TypeInfo* { return nullptr; }, 0,
+                               [](std::vector<MemberInfo>& own) {
+                                 RecordBuilder<T> b(own);
+                                 TypeDescription<T>::Fields(b);
+                               }};
+    info.record = &ops;
   } else if constexpr (Reflected<T>) {
     using Base = typename T::VeskBase;
     info.kind = TypeKind::Record;
@@ -933,13 +967,13 @@ void Describe(TypeInfo& info) {
   info.name = ShortName(info.fullName);
   DefaultFacts(info);
   if constexpr (std::is_enum_v<T>) info.facts.isFlags = FlagsEnum<T>;
-  if constexpr (DeclaredClass<T> || Reflected<T>) {
+  if constexpr (DeclaredClass<T> || RecordLike<T>) {
     info.facts.isAbstract = std::is_abstract_v<T>;
     info.facts.isSealed = std::is_final_v<T>;
   }
   if constexpr (HasTypeDescription<T>) TypeDescription<T>::Describe(info.facts);
   if constexpr (HasTypeFacts<T>) T::VeskDescribeType(info.facts);
-  if constexpr (Reflected<T>) {
+  if constexpr (RecordLike<T>) {
     info.valueType = info.facts.category == TypeCategory::ValueStruct;
     if (info.valueType) info.facts.isSealed = true;
   }

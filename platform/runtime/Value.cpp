@@ -25,6 +25,40 @@ Value Value::Box(std::shared_ptr<void> object, const TypeInfo& type) {
   return v;
 }
 
+Value Value::Handle(std::shared_ptr<void> state, void* (*deref)(const void*), const TypeInfo& type) {
+  Value v;
+  if (state) v.v_ = BoxedObject{std::move(state), &type, deref};
+  return v;
+}
+
+const TypeInfo& Value::TypeDescriptorType() {
+  static const TypeInfo* info = [] {
+    auto* made = new TypeInfo();  // lives for the whole run
+    made->kind = TypeKind::Record;
+    made->fullName = "System.Type";
+    made->name = "Type";
+    made->facts.category = TypeCategory::Class;
+    made->facts.isAbstract = true;
+    made->zero = [](void*) {};
+    made->isZero = [](const void*) { return false; };
+    made->copy = [](void*, const void*) { reflection::ThrowNotCopyable(Value::TypeDescriptorType()); };
+    TypeRegistry::Add(*made);
+    return made;
+  }();
+  return *info;
+}
+
+Value Value::OfType(const TypeInfo& type) {
+  // Type infos live for the whole run: the box shares no ownership of it.
+  return Box(std::shared_ptr<void>(std::shared_ptr<void>(), const_cast<TypeInfo*>(&type)),
+             TypeDescriptorType());
+}
+
+const TypeInfo* Value::AsTypeDescriptor() const {
+  auto* o = AsObject();
+  return o && o->type == &TypeDescriptorType() ? static_cast<const TypeInfo*>(o->ptr.get()) : nullptr;
+}
+
 Value Value::NewList() { return Value(std::make_shared<ValueList>()); }
 Value Value::NewMap() { return Value(std::make_shared<ValueMap>()); }
 
@@ -65,7 +99,7 @@ void Value::ThrowWrongKind() const {
 const TypeInfo* Value::Type() const {
   if (auto* list = AsList()) return &list->ListType();
   if (auto* map = AsMap()) return &map->MapType();
-  if (auto* object = AsObject()) return object->type;
+  if (auto* object = AsObject()) return IsNull() ? nullptr : object->type;
   return VisitScalarKind(GetKind(), []<class T>(std::type_identity<T>) -> const TypeInfo* {
     if constexpr (std::is_same_v<T, NotScalar>)
       return nullptr;
@@ -84,7 +118,7 @@ const void* Value::Data() const {
                            std::is_same_v<X, std::shared_ptr<ValueMap>>)
           return x.get();
         else if constexpr (std::is_same_v<X, BoxedObject>)
-          return x.ptr.get();
+          return x.Object();
         else
           return &x;
       },
@@ -575,12 +609,11 @@ std::string Value::ToString() const {
   if (auto* list = AsList()) return list->ListType().fullName;
   if (auto* map = AsMap()) return map->MapType().fullName;
   if (const BoxedObject* o = AsObject()) {
-    if (o->type->kind == TypeKind::Enum) {
-      int64_t n = o->type->enumOps->get(o->ptr.get());
-      for (auto& [name, value] : o->type->enumOps->items())
-        if (value == n) return name;
-      return std::to_string(n);
-    }
+    if (IsNull()) return {};
+    if (o->type->kind == TypeKind::Enum)
+      return FormatEnumValue(o->type->enumOps->items(), o->type->IsFlags(),
+                             o->type->enumOps->get(o->ptr.get()));
+    if (const TypeInfo* described = AsTypeDescriptor()) return described->fullName;
     return o->type->fullName;
   }
   return VisitScalar([](const auto& x) -> std::string {
@@ -606,10 +639,17 @@ std::string Value::ToString() const {
 }
 
 bool operator==(const Value& a, const Value& b) {
+  // A handle whose object is gone equals Null.
+  bool aNull = a.IsNull(), bNull = b.IsNull();
+  if (aNull || bNull) return aNull == bNull;
   if (a.v_.index() != b.v_.index()) return false;
   if (auto* list = a.AsList()) return *list == *b.AsList();
   if (auto* map = a.AsMap()) return *map == *b.AsMap();
-  if (auto* object = a.AsObject()) return object->ptr == b.AsObject()->ptr;
+  if (auto* object = a.AsObject()) {
+    const BoxedObject* other = b.AsObject();
+    if (object->deref || other->deref) return object->Object() == other->Object();
+    return object->ptr == other->ptr;
+  }
   if (auto* x = a.TryGet<DateTime>()) {
     auto* y = b.TryGet<DateTime>();
     return x->Ticks() == y->Ticks() && x->Kind() == y->Kind();
