@@ -32,7 +32,8 @@ struct TypeDescription<BoxCollider2D> : detail::ColliderDescription<BoxCollider2
 template <>
 struct TypeDescription<CircleCollider2D> : detail::ColliderDescription<CircleCollider2D, Collider2D, true> {};
 template <>
-struct TypeDescription<PolygonCollider2D> : detail::ColliderDescription<PolygonCollider2D, Collider2D, true> {};
+struct TypeDescription<PolygonCollider2D> : detail::ColliderDescription<PolygonCollider2D, Collider2D, true> {
+};
 
 template <>
 struct TypeDescription<Collision> {

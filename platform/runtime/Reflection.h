@@ -734,9 +734,10 @@ void FillCommon(TypeInfo& info) {
     }
     info.isZero = [](const void* p) -> bool {
       if constexpr (HasExternalFields<T> && std::equality_comparable<T>) {
+        // The listed fields exactly, and the state they do not show (a time span's ticks).
         T zero{};
         ZeroValue(zero);
-        return *static_cast<const T*>(p) == zero;
+        return IsZeroRecord(TypeOf<T>(), p) && *static_cast<const T*>(p) == zero;
       } else if constexpr (RecordLike<T>)
         return IsZeroRecord(TypeOf<T>(), p);
       else

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "platform/runtime/Value.h"
+#include "platform/runtime/ValueTypes.h"
 
 namespace {
 
@@ -483,4 +484,46 @@ TEST(ReflectionTest, RegistryListsTypesInRegistrationOrderAndGenericFacts) {
   EXPECT_EQ(Engine::TypeRegistry::Find("System.Collections.Generic.List`1"),
             &Engine::TypeRegistry::ListDefinition());
   EXPECT_THROW(Engine::TypeRegistry::ListDefinition().make(), Engine::NotSupportedException);
+}
+
+TEST(ReflectionTest, EngineValueTypesWithTheirMembers) {
+  Engine::RegisterValueTypes();
+  struct Case {
+    const Engine::TypeInfo& type;
+    std::vector<std::string> members;
+  };
+  using Engine::TypeOf;
+  for (const Case& c : {
+           Case{TypeOf<Engine::Vector2>(), {"x", "y"}},
+           Case{TypeOf<Engine::Vector3>(), {"x", "y", "z"}},
+           Case{TypeOf<Engine::Vector4>(), {"x", "y", "z", "w"}},
+           Case{TypeOf<Engine::Quaternion>(), {"x", "y", "z", "w"}},
+           Case{TypeOf<Engine::Color>(), {"r", "g", "b", "a"}},
+           Case{TypeOf<Engine::Color32>(), {"r", "g", "b", "a"}},
+           Case{TypeOf<Engine::Rect>(), {"x", "y", "width", "height"}},
+           Case{TypeOf<Engine::Bounds>(), {"center", "extents", "size", "min", "max"}},
+           Case{TypeOf<Engine::TimeSpan>(),
+                {"Ticks", "TotalDays", "TotalHours", "TotalSeconds", "TotalMilliseconds"}},
+       }) {
+    std::vector<std::string> names;
+    for (const auto& m : c.type.Members()) names.push_back(m.name);
+    EXPECT_EQ(names, c.members) << c.type.fullName;
+    EXPECT_TRUE(c.type.valueType) << c.type.fullName;
+    EXPECT_EQ(c.type.Category(), Engine::TypeCategory::ValueStruct);
+    EXPECT_EQ(Engine::TypeRegistry::Find(c.type.fullName), &c.type);
+  }
+  // Zeroed instances are all zero, the alpha of a colour and the w of a rotation included.
+  auto color = TypeOf<Engine::Color>().make();
+  EXPECT_EQ(static_cast<Engine::Color*>(color.get())->a, 0);
+  EXPECT_TRUE(TypeOf<Engine::Color>().isZero(color.get()));
+  Engine::Quaternion q;
+  EXPECT_FALSE(TypeOf<Engine::Quaternion>().isZero(&q));
+  Engine::TimeSpan span(5);
+  EXPECT_FALSE(TypeOf<Engine::TimeSpan>().isZero(&span));
+  TypeOf<Engine::TimeSpan>().zero(&span);
+  EXPECT_EQ(span.Ticks(), 0);
+  EXPECT_EQ(TypeOf<Engine::Color32>().FindMember("r")->type, &TypeOf<uint8_t>());
+  Engine::Vector2 v;
+  ASSERT_TRUE(Engine::Value::TreeOf(Engine::Vector2(1, 2)).ConvertTo(v));
+  EXPECT_EQ(v.y, 2);
 }
