@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "platform/runtime/Errors.h"
+#include "platform/runtime/Value.h"
 
 namespace Engine {
 
@@ -165,9 +166,36 @@ void TypeRegistry::Add(const TypeInfo& type) {
   if (r.byName.emplace(type.fullName, &type).second) r.order.push_back(&type);
 }
 
+namespace {
+// Types register on their first TypeOf; the built-in ones are there before any lookup by name.
+void RegisterBuiltins() {
+  static const bool done = [] {
+    TypeOf<bool>();
+    TypeOf<char16_t>();
+    TypeOf<int8_t>();
+    TypeOf<uint8_t>();
+    TypeOf<int16_t>();
+    TypeOf<uint16_t>();
+    TypeOf<int32_t>();
+    TypeOf<uint32_t>();
+    TypeOf<int64_t>();
+    TypeOf<uint64_t>();
+    TypeOf<float>();
+    TypeOf<double>();
+    TypeOf<Decimal>();
+    TypeOf<DateTime>();
+    TypeOf<std::string>();
+    TypeOf<Value>();
+    TypeRegistry::ListDefinition();
+    TypeRegistry::DictionaryDefinition();
+    return true;
+  }();
+  (void)done;
+}
+}  // namespace
+
 const TypeInfo* TypeRegistry::Find(std::string_view fullName) {
-  ListDefinition();
-  DictionaryDefinition();
+  RegisterBuiltins();
   auto& r = TheRegistry();
   std::lock_guard lock(r.mutex);
   auto it = r.byName.find(std::string(fullName));
@@ -175,6 +203,7 @@ const TypeInfo* TypeRegistry::Find(std::string_view fullName) {
 }
 
 std::vector<const TypeInfo*> TypeRegistry::Types() {
+  RegisterBuiltins();
   auto& r = TheRegistry();
   std::lock_guard lock(r.mutex);
   return r.order;

@@ -273,6 +273,78 @@ const TypeInfo& TypeFactory::PointerOf(const TypeInfo& type) {
   });
 }
 
+namespace {
+
+// Splits at the commas outside brackets.
+std::vector<std::string_view> SplitArguments(std::string_view text) {
+  std::vector<std::string_view> parts;
+  int depth = 0;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '[') ++depth;
+    if (text[i] == ']') --depth;
+    if (text[i] == ',' && depth == 0) {
+      parts.push_back(text.substr(start, i - start));
+      start = i + 1;
+    }
+  }
+  parts.push_back(text.substr(start));
+  return parts;
+}
+
+const TypeInfo* ParseName(std::string_view name, int depth) {
+  // Every bracket level is a container level, so the nesting limit also bounds this recursion.
+  int maxNesting = TypeFactory::Limits().maxNesting;
+  if (depth > maxNesting)
+    ThrowLimit("maxNesting", static_cast<std::size_t>(depth), static_cast<std::size_t>(maxNesting));
+  if (name.empty()) return nullptr;
+  if (name.back() == '&' || name.back() == '*') {
+    const TypeInfo* inner = ParseName(name.substr(0, name.size() - 1), depth);
+    if (!inner || inner->IsByRef()) return nullptr;
+    return name.back() == '&' ? &TypeFactory::ByRefOf(*inner) : &TypeFactory::PointerOf(*inner);
+  }
+  if (name.back() != ']') {
+    const TypeInfo* found = TypeRegistry::Find(name);
+    return found && !found->IsGenericDefinition() ? found : nullptr;
+  }
+  // The '[' that opens the final ']'.
+  int level = 0;
+  std::size_t open = std::string_view::npos;
+  for (std::size_t i = name.size(); i-- > 0;) {
+    if (name[i] == ']') ++level;
+    if (name[i] == '[' && --level == 0) {
+      open = i;
+      break;
+    }
+  }
+  if (open == std::string_view::npos || open == 0) return nullptr;
+  std::string_view head = name.substr(0, open);
+  std::string_view inner = name.substr(open + 1, name.size() - open - 2);
+  if (inner.find_first_not_of(',') == std::string_view::npos) {
+    const TypeInfo* element = ParseName(head, depth + 1);
+    if (!element || element->IsByRef() || element->IsPointer() || element->IsGenericDefinition())
+      return nullptr;
+    return &TypeFactory::ArrayOf(*element, static_cast<int>(inner.size()) + 1);
+  }
+  const TypeInfo* definition = TypeRegistry::Find(head);
+  if (!definition || !definition->IsGenericDefinition()) return nullptr;
+  std::vector<const TypeInfo*> arguments;
+  for (std::string_view part : SplitArguments(inner)) {
+    const TypeInfo* argument = ParseName(part, depth + 1);
+    if (!argument || argument->IsByRef() || argument->IsPointer() || argument->IsGenericDefinition())
+      return nullptr;
+    arguments.push_back(argument);
+  }
+  bool list = definition == &TypeRegistry::ListDefinition() && arguments.size() == 1;
+  bool dict = definition == &TypeRegistry::DictionaryDefinition() && arguments.size() == 2;
+  if (!list && !dict) return nullptr;
+  return &TypeFactory::Construct(*definition, arguments);
+}
+
+}  // namespace
+
+const TypeInfo* TypeFactory::FromName(std::string_view fullName) { return ParseName(fullName, 0); }
+
 std::shared_ptr<void> TypeFactory::NewArray(const TypeInfo& arrayType, std::span<const std::size_t> lengths) {
   if (!arrayType.IsArray() || !IsMade(arrayType))
     throw ArgumentException(arrayType.fullName + " is not an array type.", "arrayType");

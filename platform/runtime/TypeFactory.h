@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <memory>
 #include <span>
+#include <string_view>
 
 #include "platform/runtime/Reflection.h"
 
@@ -36,6 +37,11 @@ class TypeFactory {
   static const TypeInfo& Construct(const TypeInfo& definition, std::span<const TypeInfo* const> arguments);
   static const TypeInfo& ByRefOf(const TypeInfo& type);
   static const TypeInfo& PointerOf(const TypeInfo& type);
+  // The type a full name names, made when needed: a registered name, that name followed by "[]" or
+  // "[,]" (ranks), "&" or "*", or a list or dictionary definition's name with its arguments in brackets
+  // ("System.Collections.Generic.Dictionary`2[System.String,System.Int32]"). Null for a name that names
+  // nothing; a name past the limits is their error.
+  static const TypeInfo* FromName(std::string_view fullName);
 
   // A zeroed array with one length per rank; elements are stored row-major.
   static std::shared_ptr<void> NewArray(const TypeInfo& arrayType, std::span<const std::size_t> lengths);

@@ -166,3 +166,69 @@ TEST_F(TypeFactoryTest, LimitsAreErrorsNamingTheLimit) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TypeFactoryTest, ContainersBuiltByNameAndUsed) {
+  const std::string point = TypeOf<FactoryPoint>().fullName;
+  struct Case {
+    std::string name;
+    const Engine::TypeInfo* type;
+  };
+  for (const Case& c : {
+           Case{"System.Int32", &TypeOf<int>()},
+           Case{"System.Int32[]", &TypeFactory::ArrayOf(TypeOf<int>())},
+           Case{"System.Double[,,]", &TypeFactory::ArrayOf(TypeOf<double>(), 3)},
+           Case{"System.Int32&", &TypeFactory::ByRefOf(TypeOf<int>())},
+           Case{"System.Int32[]*", &TypeFactory::PointerOf(TypeFactory::ArrayOf(TypeOf<int>()))},
+           Case{"System.Collections.Generic.List`1[" + point + "]",
+                &TypeFactory::ListOf(TypeOf<FactoryPoint>())},
+           Case{"System.Collections.Generic.Dictionary`2[System.String,System.Collections.Generic.List`1["
+                "System."
+                "Int64[]]]",
+                &TypeFactory::DictionaryOf(TypeOf<std::string>(),
+                                           TypeFactory::ListOf(TypeFactory::ArrayOf(TypeOf<int64_t>())))},
+           Case{"", nullptr},
+           Case{"Nowhere.Type", nullptr},
+           Case{"Nowhere.Type[]", nullptr},
+           Case{"[]", nullptr},
+           Case{"System.Int32]", nullptr},
+           Case{"System.Int32&&", nullptr},
+           Case{"System.Int32&[]", nullptr},
+           Case{"System.Collections.Generic.List`1", nullptr},
+           Case{"System.Collections.Generic.List`1[System.Int32,System.Int32]", nullptr},
+           Case{"System.Collections.Generic.Dictionary`2[System.Int32]", nullptr},
+           Case{"System.String[System.Int32]", nullptr},
+       })
+    EXPECT_EQ(TypeFactory::FromName(c.name), c.type) << c.name;
+
+  // Built by name, then filled through the type's own operations.
+  const Engine::TypeInfo* type =
+      TypeFactory::FromName("System.Collections.Generic.Dictionary`2[System.String,System.Int32[]]");
+  ASSERT_NE(type, nullptr);
+  auto dict = type->make();
+  std::string key = "row";
+  auto row = TypeFactory::NewArray(*type->value, std::array<std::size_t, 1>{2});
+  *static_cast<int*>(type->value->list->at(row.get(), 1)) = 8;
+  ASSERT_TRUE(type->dict->insert(dict.get(), &key, row.get()));
+  Engine::Value tree = Engine::Value::Tree(dict.get(), *type);
+  EXPECT_EQ(tree.AsMap()->at("row").AsList()->at(1), Engine::Value(8));
+}
+
+TEST_F(TypeFactoryTest, NamesPastTheNestingLimitAreItsError) {
+  TypeFactory::SetLimits({.maxItems = 4, .maxNesting = 3, .maxRank = 3});
+  EXPECT_NE(TypeFactory::FromName("System.Byte[][][]"), nullptr);
+  try {
+    std::string deep = "System.Byte";
+    for (int i = 0; i < 1000; ++i) deep = "System.Collections.Generic.List`1[" + deep + "[]]";
+    TypeFactory::FromName(deep);
+    ADD_FAILURE() << "no error";
+  } catch (const Engine::ArgumentOutOfRangeException& e) {
+    EXPECT_EQ(e.ParamName(), "maxNesting");
+  }
+  EXPECT_THROW(TypeFactory::FromName("System.Byte[][][][]"), Engine::ArgumentOutOfRangeException);
+  EXPECT_EQ(TypeFactory::FromName("System.Byte" + std::string(1000, '[') + std::string(1000, ']')), nullptr);
+  EXPECT_THROW(TypeFactory::FromName("System.Byte[,,,]"), Engine::ArgumentOutOfRangeException);
+}
+
+}  // namespace
