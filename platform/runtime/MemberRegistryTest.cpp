@@ -48,7 +48,7 @@ struct Scaled : Counter {
   float factor = 1;
   VESK_FIELDS(Scaled, Counter, factor)
   int Add(int n) { return total += 10 * n; }
-  static void VeskDescribeType(Engine::TypeFacts& f) { f.category = Engine::TypeCategory::Class; }
+  VESK_TYPE_FACTS(Scaled) { facts.category = Engine::TypeCategory::Class; }
 };
 
 void RegisterOnce() {

@@ -25,11 +25,14 @@
 // of its base, and so on. Only registered things can be reached: there is no other way in.
 //
 // A type states its facts (category, abstract, sealed, base and interfaces of a class without a member
-// list, component class, type attributes, static initialisation) in a static member
-//   static void VeskDescribeType(Engine::TypeFacts& facts);
-// or, for a type that cannot carry one, in a specialisation of Engine::TypeDescription<T> with the same
-// static Describe(TypeFacts&). Such a class without VESK_FIELDS is a reference type: it has no zeroed
-// instances and no copies. Members carry attributes as markings: (port, VeskScript::ScriptPortAttribute{..}).
+// list, component class, type attributes, static initialisation) inside itself:
+//   VESK_TYPE_FACTS(Circle) { facts.SetBase<Circle, Shape>(); facts.attributes.Add(MenuAttribute("Shapes"));
+//   }
+// (a class's facts are its own: a derived class does not take its base's), or, for a type that cannot
+// carry them, in a specialisation of Engine::TypeDescription<T> with a static Describe(TypeFacts&). A
+// record whose base record is a class is a class too. Such a class without VESK_FIELDS is a reference type:
+// it has no zeroed instances and no copies. Members carry attributes as markings: (port,
+// VeskScript::ScriptPortAttribute{..}).
 #include <atomic>
 #include <concepts>
 #include <cstddef>
@@ -617,8 +620,10 @@ concept NotSerializable = requires {
 
 template <class T>
 concept HasTypeFacts = requires(TypeFacts& facts) {
+  typename T::VeskFactsSelf;
   T::VeskDescribeType(facts);
-};
+}
+&&std::is_same_v<typename T::VeskFactsSelf, T>;
 
 template <class T>
 concept HasTypeDescription = requires(TypeFacts& facts) {
@@ -967,6 +972,11 @@ void Describe(TypeInfo& info) {
   }
   info.name = ShortName(info.fullName);
   DefaultFacts(info);
+  if constexpr (Reflected<T>) {
+    if constexpr (!std::is_void_v<typename T::VeskBase>)
+      if (TypeOf<typename T::VeskBase>().Category() == TypeCategory::Class)
+        info.facts.category = TypeCategory::Class;
+  }
   if constexpr (std::is_enum_v<T>) info.facts.isFlags = FlagsEnum<T>;
   if constexpr (DeclaredClass<T> || RecordLike<T>) {
     info.facts.isAbstract = std::is_abstract_v<T>;
@@ -1044,3 +1054,8 @@ decltype(auto) VisitScalar(const TypeInfo& type, P* p, F&& f) {
   }
 
 #define VESK_NOT_SERIALIZABLE(Self) using VeskNotSerializable = Self;
+
+// The type's own facts; the body follows: VESK_TYPE_FACTS(Self) { facts.isComponent = true; }
+#define VESK_TYPE_FACTS(Self) \
+  using VeskFactsSelf = Self; \
+  static void VeskDescribeType([[maybe_unused]] ::Engine::TypeFacts& facts)

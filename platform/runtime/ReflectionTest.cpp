@@ -253,22 +253,22 @@ TEST(ReflectionTest, ScalarVisitorHandsEachKindItsOwnType) {
             'a');
 }
 
-// Facts stated by a type: a class that declares no hook of its own takes its base's.
+// Facts stated by the types themselves.
 namespace facts {
 
 struct IShape {
   virtual ~IShape() = default;
-  static void VeskDescribeType(Engine::TypeFacts& f) {
-    f.category = Engine::TypeCategory::Interface;
-    f.isAbstract = true;
+  VESK_TYPE_FACTS(IShape) {
+    facts.category = Engine::TypeCategory::Interface;
+    facts.isAbstract = true;
   }
 };
 
 struct INamed {
   virtual ~INamed() = default;
-  static void VeskDescribeType(Engine::TypeFacts& f) {
-    f.category = Engine::TypeCategory::Interface;
-    f.isAbstract = true;
+  VESK_TYPE_FACTS(INamed) {
+    facts.category = Engine::TypeCategory::Interface;
+    facts.isAbstract = true;
   }
 };
 
@@ -285,36 +285,36 @@ struct PortAttribute : Engine::Attribute {
 class ShapeBase : public IShape {
  public:
   virtual double Area() const = 0;
-  static void VeskDescribeType(Engine::TypeFacts& f) {
-    f.SetBase<ShapeBase, IShape>();
-    f.AddInterface<IShape>();
+  VESK_TYPE_FACTS(ShapeBase) {
+    facts.SetBase<ShapeBase, IShape>();
+    facts.AddInterface<IShape>();
   }
 };
 
 class Circle final : public ShapeBase, public INamed {
  public:
   double Area() const override { return 3; }
-  static void VeskDescribeType(Engine::TypeFacts& f) {
-    f.SetBase<Circle, ShapeBase>();
-    f.AddInterface<INamed>();
-    f.attributes.Add(MenuAttribute("Shapes/Circle"));
-    f.attributes.Add(Engine::ObsoleteAttribute("Use Disc."));
+  VESK_TYPE_FACTS(Circle) {
+    facts.SetBase<Circle, ShapeBase>();
+    facts.AddInterface<INamed>();
+    facts.attributes.Add(MenuAttribute("Shapes/Circle"));
+    facts.attributes.Add(Engine::ObsoleteAttribute("Use Disc."));
   }
 };
 
 int initialised = 0;
 struct Setup {
-  static void VeskDescribeType(Engine::TypeFacts& f) {
-    f.category = Engine::TypeCategory::StaticClass;
-    f.isAbstract = f.isSealed = true;
-    f.staticInitializer = [] { ++initialised; };
-    f.initializeWhenCollected = true;
+  VESK_TYPE_FACTS(Setup) {
+    facts.category = Engine::TypeCategory::StaticClass;
+    facts.isAbstract = facts.isSealed = true;
+    facts.staticInitializer = [] { ++initialised; };
+    facts.initializeWhenCollected = true;
   }
 };
 
 struct Unmarked {
-  static void VeskDescribeType(Engine::TypeFacts& f) {
-    f.staticInitializer = [] { ++initialised; };
+  VESK_TYPE_FACTS(Unmarked) {
+    facts.staticInitializer = [] { ++initialised; };
   }
 };
 
@@ -324,13 +324,25 @@ struct Node {
   float old = 0;
   VESK_RECORD(Node, (speed, PortAttribute("speed"), Engine::RangeAttribute(0, 10)), label,
               (old, Engine::ObsoleteAttribute("Gone."), Engine::NonSerialized))
-  static void VeskDescribeType(Engine::TypeFacts& f) { f.attributes.Add(MenuAttribute("Actions/Node")); }
+  VESK_TYPE_FACTS(Node) { facts.attributes.Add(MenuAttribute("Actions/Node")); }
 };
 
 struct Derived : Node {
   int extra = 0;
   VESK_FIELDS(Derived, Node, extra)
-  static void VeskDescribeType(Engine::TypeFacts& f) { f.category = Engine::TypeCategory::Class; }
+  VESK_TYPE_FACTS(Derived) { facts.category = Engine::TypeCategory::Class; }
+};
+
+// No facts of its own: neither the category nor the attributes of its base.
+struct Plain : Node {
+  int more = 0;
+  VESK_FIELDS(Plain, Node, more)
+};
+
+// A record below a class is a class.
+struct Further : Derived {
+  int last = 0;
+  VESK_FIELDS(Further, Derived, last)
 };
 
 VESK_ENUM(Small, uint8_t, A = 1, B = 2)
@@ -356,6 +368,8 @@ TEST(ReflectionTest, TypeFactsOfDeclaredTypes) {
            Case{TypeOf<facts::Setup>(), TypeCategory::StaticClass, true, true, false},
            Case{TypeOf<facts::Node>(), TypeCategory::ValueStruct, false, true, true},
            Case{TypeOf<facts::Derived>(), TypeCategory::Class, false, false, false},
+           Case{TypeOf<facts::Plain>(), TypeCategory::ValueStruct, false, true, true},
+           Case{TypeOf<facts::Further>(), TypeCategory::Class, false, false, false},
        }) {
     EXPECT_EQ(c.type.Category(), c.category) << c.type.fullName;
     EXPECT_EQ(c.type.IsAbstract(), c.isAbstract) << c.type.fullName;
@@ -444,6 +458,7 @@ TEST(ReflectionTest, AttributesOnTypesAndMembers) {
   EXPECT_EQ(old->GetAttribute<Engine::ObsoleteAttribute>()->message, "Gone.");
   EXPECT_TRUE(old->markings.nonSerialized);
   EXPECT_EQ(TypeOf<facts::Node>().GetAttribute<facts::MenuAttribute>()->path, "Actions/Node");
+  EXPECT_EQ(TypeOf<facts::Plain>().GetAttribute<facts::MenuAttribute>(), nullptr);
 }
 
 TEST(ReflectionTest, StaticInitialisationRunsOnceWhenMarked) {
