@@ -91,13 +91,14 @@ const MethodInfo* MemberRegistry::FindMethod(const TypeInfo& type, std::string_v
     if (parameterTypes && !SameParameters(*m, *parameterTypes)) continue;
     // A derived type's method hides a base's one with the same parameters.
     bool hidden = false;
-    for (const MethodInfo* kept : matches)
-      hidden =
-          hidden || kept->parameters.size() == m->parameters.size() &&
-                        std::equal(kept->parameters.begin(), kept->parameters.end(), m->parameters.begin(),
-                                   [](const ParameterInfo& a, const ParameterInfo& b) {
-                                     return a.type == b.type && a.kind == b.kind;
-                                   });
+    for (const MethodInfo* kept : matches) {
+      bool sameParameters =
+          std::equal(kept->parameters.begin(), kept->parameters.end(), m->parameters.begin(),
+                     m->parameters.end(), [](const ParameterInfo& a, const ParameterInfo& b) {
+                       return a.type == b.type && a.kind == b.kind;
+                     });
+      hidden = hidden || sameParameters;
+    }
     if (!hidden) matches.push_back(m);
   }
   if (matches.empty()) return nullptr;

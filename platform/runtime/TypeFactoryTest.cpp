@@ -232,3 +232,29 @@ TEST_F(TypeFactoryTest, NamesPastTheNestingLimitAreItsError) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TypeFactoryTest, ValuesConvertIntoMadeArraysAndFullListsFailCleanly) {
+  const auto& array = TypeFactory::ArrayOf(TypeOf<int>());
+  auto into = array.make();
+  Engine::Value list = Engine::Value::NewList();
+  for (int i : {4, 5, 6}) list.AsList()->push_back(Engine::Value(i));
+  ASSERT_TRUE(list.ConvertTo(array, into.get()));
+  ASSERT_EQ(array.list->size(into.get()), 3u);
+  EXPECT_EQ(*static_cast<int*>(array.list->at(into.get(), 2)), 6);
+  // A grid has no list form to come from.
+  auto grid = TypeFactory::ArrayOf(TypeOf<int>(), 2).make();
+  EXPECT_FALSE(list.ConvertTo(TypeFactory::ArrayOf(TypeOf<int>(), 2), grid.get()));
+
+  TypeFactory::SetLimits({.maxItems = 2, .maxNesting = 4, .maxRank = 4});
+  const auto& made = TypeFactory::ListOf(TypeOf<FactoryPoint>());
+  auto points = made.make();
+  Engine::Value three = Engine::Value::NewList();
+  for (int i = 0; i < 3; ++i) three.AsList()->push_back(Engine::Value::NewMap());
+  EXPECT_FALSE(three.ConvertTo(made, points.get()));
+  EXPECT_FALSE(list.ConvertTo(array, into.get()));
+  EXPECT_EQ(array.list->size(into.get()), 3u);  // left as it was
+}
+
+}  // namespace

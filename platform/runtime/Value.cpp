@@ -7,6 +7,7 @@
 
 #include "platform/runtime/Errors.h"
 #include "platform/runtime/Format.h"
+#include "platform/runtime/TypeFactory.h"
 #include "platform/runtime/Utf8.h"
 
 namespace Engine {
@@ -522,6 +523,35 @@ bool ConvertScalar(const Value&, const NotScalar&) { return false; }
 
 }  // namespace
 
+// A one-dimensional array of the list's length, filled item by item. Arrays of more ranks have no list
+// form to come from.
+namespace {
+bool ConvertListToArray(const Value& from, const TypeInfo& type, void* dest) {
+  if (type.ArrayRank() != 1) return false;
+  std::vector<Value> items;
+  if (auto* list = from.AsList()) {
+    items.assign(list->begin(), list->end());
+  } else if (const TypeInfo* own = from.Type(); own && own->kind == TypeKind::List) {
+    void* src = const_cast<void*>(from.Data());
+    for (std::size_t i = 0, n = own->list->size(src); i < n; ++i)
+      items.push_back(Value::FromTyped(own->list->at(src, i), *own->element));
+  } else {
+    return false;
+  }
+  std::shared_ptr<void> temp;
+  try {
+    std::size_t length = items.size();
+    temp = TypeFactory::NewArray(type, std::span<const std::size_t>(&length, 1));
+  } catch (const ArgumentOutOfRangeException&) {
+    return false;
+  }
+  for (std::size_t i = 0; i < items.size(); ++i)
+    if (!items[i].ConvertTo(*type.element, type.list->at(temp.get(), i))) return false;
+  type.copy(dest, temp.get());
+  return true;
+}
+}  // namespace
+
 bool Value::ConvertTo(const TypeInfo& type, void* dest) const {
   if (type.kind == TypeKind::Object) {
     *static_cast<Value*>(dest) = *this;
@@ -556,18 +586,23 @@ bool Value::ConvertTo(const TypeInfo& type, void* dest) const {
       return true;
     }
     case TypeKind::List: {
+      if (type.IsArray()) return ConvertListToArray(*this, type, dest);
       auto temp = type.make();
-      if (auto* list = AsList()) {
-        for (const Value& item : *list)
-          if (!item.ConvertTo(*type.element, type.list->append(temp.get()))) return false;
-      } else if (own && own->kind == TypeKind::List) {
-        void* src = const_cast<void*>(Data());
-        for (std::size_t i = 0, n = own->list->size(src); i < n; ++i) {
-          Value item = FromTyped(own->list->at(src, i), *own->element);
-          if (!item.ConvertTo(*type.element, type.list->append(temp.get()))) return false;
+      try {
+        if (auto* list = AsList()) {
+          for (const Value& item : *list)
+            if (!item.ConvertTo(*type.element, type.list->append(temp.get()))) return false;
+        } else if (own && own->kind == TypeKind::List) {
+          void* src = const_cast<void*>(Data());
+          for (std::size_t i = 0, n = own->list->size(src); i < n; ++i) {
+            Value item = FromTyped(own->list->at(src, i), *own->element);
+            if (!item.ConvertTo(*type.element, type.list->append(temp.get()))) return false;
+          }
+        } else {
+          return false;
         }
-      } else {
-        return false;
+      } catch (const ArgumentOutOfRangeException&) {
+        return false;  // a list made at run time is full: more items than its limit
       }
       type.copy(dest, temp.get());
       return true;
