@@ -126,6 +126,7 @@ bool TypeInfo::RunStaticInitialization() const {
 }
 
 namespace {
+// Process-wide: the compiled types are the same in every world.
 struct Registry {
   std::mutex mutex;
   std::unordered_map<std::string, const TypeInfo*> byName;
