@@ -469,17 +469,20 @@ TEST(ReflectionTest, StaticInitialisationRunsOnceWhenMarked) {
   EXPECT_EQ(facts::initialised, 1);
 }
 
+namespace order {
+struct First {
+  int a = 0;
+  VESK_RECORD(First, a)
+};
+struct Second {
+  int b = 0;
+  VESK_RECORD(Second, b)
+};
+}  // namespace order
+
 TEST(ReflectionTest, RegistryListsTypesInRegistrationOrderAndGenericFacts) {
-  struct First {
-    int a = 0;
-    VESK_RECORD(First, a)
-  };
-  struct Second {
-    int b = 0;
-    VESK_RECORD(Second, b)
-  };
-  const auto& second = Engine::TypeOf<Second>();
-  const auto& first = Engine::TypeOf<First>();
+  const auto& second = Engine::TypeOf<order::Second>();
+  const auto& first = Engine::TypeOf<order::First>();
   auto types = Engine::TypeRegistry::Types();
   auto at = [&](const Engine::TypeInfo& t) {
     return std::find(types.begin(), types.end(), &t) - types.begin();

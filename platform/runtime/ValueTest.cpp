@@ -196,11 +196,14 @@ TEST(ValueTest, TypeDescriptors) {
   EXPECT_EQ(Engine::Value(3).AsTypeDescriptor(), nullptr);
 }
 
+namespace {
+struct Box {
+  int x = 0;
+  VESK_RECORD(Box, x)
+};
+}  // namespace
+
 TEST(ValueTest, HandlesReadAsNullOnceTheirObjectIsGone) {
-  struct Box {
-    int x = 0;
-    VESK_RECORD(Box, x)
-  };
   auto object = std::make_shared<Box>();
   auto alive = std::make_shared<bool>(true);
   struct State {
