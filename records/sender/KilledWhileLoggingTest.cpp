@@ -26,10 +26,9 @@ class KilledWhileLoggingTest : public Engine::TestWorld {
     install.Restart();
     LoadLessonPages({"activity.launcher.sound-lesson1-book-1.x.y"});
     InstallRecords();
-    RecordsAppHooks::Current().exerciseInfo = [] {
-      return ExerciseInfoView{1, "activity.launcher.sound-lesson1-book-1.x.y", 1, 1, 1};
-    };
-    RecordsAppHooks::Current().profileStore = [] { return std::optional<std::string>("p"); };
+    auto& stamps = InstallTestStamps();
+    stamps.exercise = {1, "activity.launcher.sound-lesson1-book-1.x.y", 1, 1, 1};
+    stamps.profile = "p";
     Step();
   }
   static std::vector<std::string> Queue() {
