@@ -6,6 +6,11 @@
 // declares `enum class SceneName : int` and makes Engine::EnumName, Engine::EnumParse,
 // Engine::EnumValues and Engine::EnumNames work for it. Values are the declared ones; an item
 // without "= n" follows the one before it, as in C++. Use VESK_ENUM_IN_CLASS inside a class.
+//
+//   VESK_FLAGS(NodeFlags)   // after the VESK_ENUM; VESK_FLAGS_IN_CLASS inside a class
+//
+// marks a named enumeration whose values combine as bits: EnumFormat gives "IsDynamic, AllowOnlyOne" for
+// a combination, EnumParse reads such a list back, and its TypeInfo says IsFlags().
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -13,6 +18,8 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 #include "platform/runtime/Macros.h"
 
@@ -86,6 +93,54 @@ std::span<const std::string_view> EnumNames() {
   return VeskEnumTable(E{}).names;
 }
 
+template <class E>
+concept FlagsEnum = NamedEnum<E> && requires(E e) {
+  VeskEnumIsFlags(e);
+};
+
+// Names and values of an enumeration, type-erased (unsigned values as their bit pattern).
+using EnumItems = std::vector<std::pair<std::string, int64_t>>;
+
+// The text of `value`: the name of the member with that value; for flags without such a member, the
+// names of the non-zero members that make it up, in ascending value order, joined by ", ". The decimal
+// number when the names do not make it up.
+std::string FormatEnumValue(const EnumItems& items, bool flags, int64_t value);
+// Reads a member name (exact case) or a decimal number; for flags, a ", "-separated list of them,
+// combined. Nothing for any other text.
+std::optional<int64_t> ParseEnumValue(const EnumItems& items, bool flags, std::string_view text);
+
+namespace detail {
+template <NamedEnum E>
+EnumItems EnumItemsOf() {
+  auto table = VeskEnumTable(E{});
+  EnumItems items;
+  for (std::size_t i = 0; i < table.values.size(); ++i)
+    items.emplace_back(std::string(table.names[i]),
+                       static_cast<int64_t>(static_cast<std::underlying_type_t<E>>(table.values[i])));
+  return items;
+}
+}  // namespace detail
+
+// EnumName for a plain enumeration; the combined form for flags.
+template <NamedEnum E>
+std::string EnumFormat(E value) {
+  if constexpr (!FlagsEnum<E>) {
+    return EnumName(value);
+  } else {
+    static const EnumItems items = detail::EnumItemsOf<E>();
+    return FormatEnumValue(items, true, static_cast<int64_t>(static_cast<std::underlying_type_t<E>>(value)));
+  }
+}
+
+// EnumParse for a plain enumeration; names or numbers joined by commas for flags.
+template <FlagsEnum E>
+std::optional<E> EnumParseFlags(std::string_view text) {
+  static const EnumItems items = detail::EnumItemsOf<E>();
+  auto n = ParseEnumValue(items, true, text);
+  if (!n) return std::nullopt;
+  return static_cast<E>(static_cast<std::underlying_type_t<E>>(*n));
+}
+
 // The enumeration's own name as declared ("SceneName").
 template <NamedEnum E>
 std::string_view EnumTypeName() {
@@ -113,3 +168,8 @@ std::string_view EnumTypeName() {
 #define VESK_ENUM_IN_CLASS(Name, Underlying, ...) \
   enum class Name : Underlying { __VA_ARGS__ };   \
   friend ::Engine::EnumTable<Name> VeskEnumTable(Name) VESK_ENUM_TABLE_BODY(Name, __VA_ARGS__)
+
+#define VESK_FLAGS(Name) \
+  [[maybe_unused]] constexpr bool VeskEnumIsFlags(Name) { return true; }
+#define VESK_FLAGS_IN_CLASS(Name) \
+  friend constexpr bool VeskEnumIsFlags(Name) { return true; }

@@ -23,7 +23,18 @@
 //
 // Members() of a record lists its own members in declaration order (fields, then properties), then those
 // of its base, and so on. Only registered things can be reached: there is no other way in.
+//
+// A type states its facts (category, abstract, sealed, base and interfaces of a class without a member
+// list, component class, type attributes, static initialisation) inside itself:
+//   VESK_TYPE_FACTS(Circle) { facts.SetBase<Circle, Shape>(); facts.attributes.Add(MenuAttribute("Shapes"));
+//   }
+// (a class's facts are its own: a derived class does not take its base's), or, for a type that cannot
+// carry them, in a specialisation of Engine::TypeDescription<T> with a static Describe(TypeFacts&). A
+// record whose base record is a class is a class too. Such a class without VESK_FIELDS is a reference type:
+// it has no zeroed instances and no copies. Members carry attributes as markings: (port,
+// VeskScript::ScriptPortAttribute{..}).
 #include <atomic>
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -47,6 +58,9 @@ namespace Engine {
 
 class Value;
 struct TypeInfo;
+
+template <class T>
+const TypeInfo& TypeOf();
 
 // The category of a type. `Object` is the universal kind: an Engine::Value that holds any value.
 // `Null` is no type: the kind of an empty Engine::Value. Bool to String are the scalar kinds.
@@ -162,14 +176,60 @@ inline constexpr NonSerializedMark NonSerialized{};
 inline constexpr VisibilityMark Protected{Visibility::Protected};
 inline constexpr VisibilityMark Private{Visibility::Private};
 
+// A typed attribute on a type or a member: derive from it and read it back with Get<A>().
+struct Attribute {
+  virtual ~Attribute() = default;
+};
+
+// The platform's obsolete mark, with an optional message.
+struct ObsoleteAttribute : Attribute {
+  std::string message;
+  explicit ObsoleteAttribute(std::string text = {}) : message(std::move(text)) {}
+};
+
+// The platform's value range of a number member.
+struct RangeAttribute : Attribute {
+  float min = 0;
+  float max = 0;
+  RangeAttribute(float low, float high) : min(low), max(high) {}
+};
+
+// Attributes in the order they were declared.
+class AttributeList {
+ public:
+  template <class A>
+  requires std::is_base_of_v<Attribute, A>
+  void Add(A attribute) { items_.push_back(std::make_shared<const A>(std::move(attribute))); }
+  // The first attribute that is an A (or derives from it); null when there is none.
+  template <class A>
+  const A* Get() const {
+    for (const auto& item : items_)
+      if (auto* a = dynamic_cast<const A*>(item.get())) return a;
+    return nullptr;
+  }
+  template <class A>
+  bool Has() const {
+    return Get<A>() != nullptr;
+  }
+  std::span<const std::shared_ptr<const Attribute>> All() const { return items_; }
+  bool Empty() const { return items_.empty(); }
+
+ private:
+  std::vector<std::shared_ptr<const Attribute>> items_;
+};
+
 struct Markings {
   bool nonSerialized = false;
   Visibility visibility = Visibility::Public;
   std::optional<SerializedProperty> serializedProperty;
+  AttributeList attributes;
 
   void Apply(NonSerializedMark) { nonSerialized = true; }
   void Apply(VisibilityMark mark) { visibility = mark.visibility; }
   void Apply(const SerializedProperty& mark) { serializedProperty = mark; }
+  template <class A>
+  requires std::is_base_of_v<Attribute, A>
+  void Apply(const A& attribute) { attributes.Add(attribute); }
 };
 
 // A non-owning callable reference, for the type-erased iteration below.
@@ -196,6 +256,7 @@ struct MemberInfo {
   const TypeInfo* type = nullptr;
   const TypeInfo* declaringType = nullptr;
   bool isProperty = false;
+  bool isStatic = false;  // exposed static fields and properties: `record` is not read
   Markings markings;
   std::ptrdiff_t offset = 0;                                   // from the listed record to the declaring one
   void* (*address)(void* declaring) = nullptr;                 // fields
@@ -203,6 +264,10 @@ struct MemberInfo {
   void (*setter)(void* declaring, const void* in) = nullptr;   // properties
 
   bool IsPublic() const { return markings.visibility == Visibility::Public; }
+  template <class A>
+  const A* GetAttribute() const {
+    return markings.attributes.Get<A>();
+  }
   bool HasGetter() const { return !isProperty || getter != nullptr; }
   bool HasSetter() const { return !isProperty || setter != nullptr; }
   // The field's storage inside `record` (the listed record, not the declaring one); null for properties.
@@ -257,6 +322,78 @@ struct RecordOps {
   void (*describe)(std::vector<MemberInfo>& own);  // the record's own members, in declaration order
 };
 
+// What kind of type a TypeInfo describes, as a managed runtime would tell it.
+enum class TypeCategory : uint8_t { Class, Interface, ValueStruct, Enum, StaticClass };
+
+// The standard type codes.
+enum class TypeCode : int32_t {
+  Empty = 0,
+  Object = 1,
+  DBNull = 2,
+  Boolean = 3,
+  Char = 4,
+  SByte = 5,
+  Byte = 6,
+  Int16 = 7,
+  UInt16 = 8,
+  Int32 = 9,
+  UInt32 = 10,
+  Int64 = 11,
+  UInt64 = 12,
+  Single = 13,
+  Double = 14,
+  Decimal = 15,
+  DateTime = 16,
+  String = 18,
+};
+
+// The facts of a type beyond its layout. Defaults follow the kind; a type's VeskDescribeType (or its
+// TypeDescription) changes them.
+struct TypeFacts {
+  TypeCategory category = TypeCategory::Class;
+  bool isAbstract = false;
+  bool isSealed = false;
+  bool isNested = false;
+  bool isPublic = true;
+  bool isComponent = false;                     // a component class of the scene
+  bool isGenericDefinition = false;             // an open definition such as List`1: no instances
+  bool isFlags = false;                         // an enumeration whose values combine as bits
+  bool isByRef = false;                         // a by-reference descriptor: a name only
+  bool isPointer = false;                       // a pointer descriptor: a name only
+  int arrayRank = 0;                            // arrays: 1 or more
+  const TypeInfo* genericDefinition = nullptr;  // constructed generic types
+  std::vector<const TypeInfo*> genericArguments;
+  const TypeInfo* (*base)() = nullptr;  // the base of a class without a member list
+  std::ptrdiff_t baseOffset = 0;        // from the class to that base
+  std::vector<const TypeInfo* (*)()> interfaces;
+  // Run by TypeInfo::RunStaticInitialization, once, when `initializeWhenCollected` marks the type.
+  void (*staticInitializer)() = nullptr;
+  bool initializeWhenCollected = false;
+  AttributeList attributes;
+
+  template <class Self, class B>
+  requires std::is_base_of_v<B, Self>
+  void SetBase() {
+    base = [] { return &TypeOf<B>(); };
+    alignas(Self) static unsigned char probe[sizeof(Self)];
+    auto* derived = reinterpret_cast<Self*>(probe);
+    baseOffset = reinterpret_cast<unsigned char*>(static_cast<B*>(derived)) - probe;
+  }
+  template <class I>
+  void AddInterface() {
+    interfaces.push_back([] { return &TypeOf<I>(); });
+  }
+};
+
+// Makes a new zeroed instance of the type it belongs to: `type.make()`. A type without instances
+// (a reference type, a definition, a name-only descriptor) raises NotSupportedException.
+struct MakeFunction {
+  std::shared_ptr<void> (*fn)(const TypeInfo&) = nullptr;
+  const TypeInfo* self = nullptr;
+  std::shared_ptr<void> operator()() const;
+  explicit operator bool() const { return fn != nullptr; }
+};
+
 struct TypeInfo {
   TypeKind kind = TypeKind::Object;
   std::string fullName;  // "System.Int32", "Utils.JsonArray", "Game.VersionCheckAck"
@@ -264,12 +401,12 @@ struct TypeInfo {
   std::size_t size = 0;
   bool valueType = false;             // numbers, enums, dates, decimals, records held by value, std::optional
   bool serializable = true;           // false only for records declared VESK_NOT_SERIALIZABLE
-  const TypeInfo* element = nullptr;  // list element, nullable's held type, enum's underlying type
+  const TypeInfo* element = nullptr;  // list or array element, nullable's held type, enum's underlying type
   const TypeInfo* key = nullptr;      // dictionary key
   const TypeInfo* value = nullptr;    // dictionary value
 
-  std::shared_ptr<void> (*make)() = nullptr;  // a new instance with every member zero
-  void (*zero)(void*) = nullptr;              // sets every member to zero
+  MakeFunction make;              // a new instance with every member zero
+  void (*zero)(void*) = nullptr;  // sets every member to zero
   // Copy assignment. A type that cannot be copy-assigned (every scene component) is not a value: its
   // copy fails with NotSupportedException, and the typed entry points refuse it at compile time.
   void (*copy)(void* dst, const void* src) = nullptr;
@@ -284,15 +421,47 @@ struct TypeInfo {
   const NullableOps* nullable = nullptr;
   const EnumOps* enumOps = nullptr;
   const RecordOps* record = nullptr;
+  TypeFacts facts;
 
   // Records: own members first (declaration order), then the base record's. Empty for other kinds.
   std::span<const MemberInfo> Members() const;
   const MemberInfo* FindMember(std::string_view memberName) const;
-  const TypeInfo* Base() const { return record ? record->base() : nullptr; }
-  // This type, or one of its bases, is `other`.
+  const TypeInfo* Base() const { return record ? record->base() : facts.base ? facts.base() : nullptr; }
+  // The interfaces this type declares, then those of its bases and of those interfaces, each once.
+  std::vector<const TypeInfo*> Interfaces() const;
+  // This type, one of its bases, or one of their interfaces, is `other`.
   bool IsAssignableTo(const TypeInfo& other) const;
+  // `instance` (of this type) as an instance of the base `to`; null when `to` is no base of it.
+  const void* Upcast(const void* instance, const TypeInfo& to) const;
 
-  TypeInfo() = default;
+  TypeCategory Category() const { return facts.category; }
+  bool IsClass() const { return facts.category == TypeCategory::Class; }
+  bool IsInterface() const { return facts.category == TypeCategory::Interface; }
+  bool IsAbstract() const { return facts.isAbstract; }
+  bool IsSealed() const { return facts.isSealed; }
+  bool IsNested() const { return facts.isNested; }
+  bool IsPublic() const { return facts.isPublic; }
+  bool IsComponent() const { return facts.isComponent; }
+  bool IsEnum() const { return kind == TypeKind::Enum; }
+  bool IsFlags() const { return facts.isFlags; }
+  bool IsArray() const { return facts.arrayRank > 0; }
+  int ArrayRank() const { return facts.arrayRank; }
+  bool IsGenericDefinition() const { return facts.isGenericDefinition; }
+  bool IsConstructedGeneric() const { return facts.genericDefinition != nullptr; }
+  std::span<const TypeInfo* const> GenericArguments() const { return facts.genericArguments; }
+  bool IsByRef() const { return facts.isByRef; }
+  bool IsPointer() const { return facts.isPointer; }
+  // Empty for Null, an enum its underlying type's code, Object for everything without its own code.
+  TypeCode GetTypeCode() const;
+  template <class A>
+  const A* GetAttribute() const {
+    return facts.attributes.Get<A>();
+  }
+  // Runs the static-initialisation hook once when the type is marked for it; true when it ran now.
+  // What the hook throws reaches the caller (and the hook counts as run).
+  bool RunStaticInitialization() const;
+
+  TypeInfo() { make.self = this; }
   TypeInfo(const TypeInfo&) = delete;
   TypeInfo& operator=(const TypeInfo&) = delete;
 
@@ -300,14 +469,24 @@ struct TypeInfo {
   mutable std::once_flag membersOnce_;
   mutable std::vector<MemberInfo> members_;
   mutable std::unordered_map<std::string_view, std::size_t> memberIndex_;
+  mutable std::atomic<bool> initialized_{false};
 };
 
-// Registered types by full name.
+// Registered types by full name, listed in registration order (a type registers on its first TypeOf).
 class TypeRegistry {
  public:
+  // Keeps the first type registered under a name.
   static void Add(const TypeInfo& type);
   static const TypeInfo* Find(std::string_view fullName);
+  static std::vector<const TypeInfo*> Types();
+  // The open definitions "System.Collections.Generic.List`1" and "...Dictionary`2".
+  static const TypeInfo& ListDefinition();
+  static const TypeInfo& DictionaryDefinition();
 };
+
+// Specialise with `static void Describe(TypeFacts&)` to state the facts of a type from outside it.
+template <class T>
+struct TypeDescription;
 
 template <class T>
 const TypeInfo& TypeOf();
@@ -440,6 +619,31 @@ concept NotSerializable = requires {
 &&std::is_same_v<typename T::VeskNotSerializable, T>;
 
 template <class T>
+concept HasTypeFacts = requires(TypeFacts& facts) {
+  typename T::VeskFactsSelf;
+  T::VeskDescribeType(facts);
+}
+&&std::is_same_v<typename T::VeskFactsSelf, T>;
+
+template <class T>
+concept HasTypeDescription = requires(TypeFacts& facts) {
+  TypeDescription<T>::Describe(facts);
+};
+
+// A type whose members are listed from outside it, in TypeDescription<T>::Fields.
+template <class T>
+concept HasExternalFields = requires(RecordBuilder<T>& b) {
+  TypeDescription<T>::Fields(b);
+};
+
+template <class T>
+concept RecordLike = Reflected<T> || HasExternalFields<T>;
+
+// A class registered by its facts alone, without a member list: a reference type.
+template <class T>
+concept DeclaredClass = (HasTypeFacts<T> || HasTypeDescription<T>)&&!RecordLike<T>;
+
+template <class T>
 concept MapLike = requires(T& t, const T& c) {
   typename T::key_type;
   typename T::mapped_type;
@@ -490,9 +694,11 @@ bool IsZeroRecord(const TypeInfo& type, const void* obj);
 
 template <class T>
 void ZeroValue(T& v) {
-  if constexpr (Reflected<T>)
+  if constexpr (RecordLike<T>) {
+    // A type described from outside may keep state in members it does not list.
+    if constexpr (HasExternalFields<T>) v = T{};
     ZeroRecord(TypeOf<T>(), &v);
-  else if constexpr (std::is_same_v<T, DateTime>)
+  } else if constexpr (std::is_same_v<T, DateTime>)
     v = DateTime();
   else if constexpr (std::is_same_v<T, Value>)
     v = T();
@@ -507,30 +713,46 @@ void ZeroValue(T& v) {
 template <class T>
 void FillCommon(TypeInfo& info) {
   info.size = sizeof(T);
-  info.make = []() -> std::shared_ptr<void> {
-    auto p = std::make_shared<T>();
-    ZeroValue(*p);
-    return p;
-  };
-  info.zero = [](void* p) { ZeroValue(*static_cast<T*>(p)); };
-  if constexpr (std::is_copy_assignable_v<T>)
-    info.copy = [](void* d, const void* s) { *static_cast<T*>(d) = *static_cast<const T*>(s); };
-  else
+  if constexpr (DeclaredClass<T>) {
+    // A reference type: no zeroed instances, no copies; its null is the only zero.
+    info.zero = [](void*) {};
     info.copy = [](void*, const void*) { ThrowNotCopyable(TypeOf<T>()); };
-  if constexpr (requires(T & t) {
-                  t.OnBeforeSerialize();
-                  t.OnAfterDeserialize();
-                }) {
-    info.onBeforeSerialize = [](void* p) { static_cast<T*>(p)->OnBeforeSerialize(); };
-    info.onAfterDeserialize = [](void* p) { static_cast<T*>(p)->OnAfterDeserialize(); };
-  }
-  info.isZero = [](const void* p) -> bool {
-    if constexpr (Reflected<T>)
-      return IsZeroRecord(TypeOf<T>(), p);
+    info.isZero = [](const void*) { return false; };
+    return;
+  } else {
+    info.make.fn = [](const TypeInfo&) -> std::shared_ptr<void> {
+      auto p = std::make_shared<T>();
+      ZeroValue(*p);
+      return p;
+    };
+    info.zero = [](void* p) { ZeroValue(*static_cast<T*>(p)); };
+    if constexpr (std::is_copy_assignable_v<T>)
+      info.copy = [](void* d, const void* s) { *static_cast<T*>(d) = *static_cast<const T*>(s); };
     else
-      return IsZeroValue(*static_cast<const T*>(p));
-  };
+      info.copy = [](void*, const void*) { ThrowNotCopyable(TypeOf<T>()); };
+    if constexpr (requires(T & t) {
+                    t.OnBeforeSerialize();
+                    t.OnAfterDeserialize();
+                  }) {
+      info.onBeforeSerialize = [](void* p) { static_cast<T*>(p)->OnBeforeSerialize(); };
+      info.onAfterDeserialize = [](void* p) { static_cast<T*>(p)->OnAfterDeserialize(); };
+    }
+    info.isZero = [](const void* p) -> bool {
+      if constexpr (HasExternalFields<T> && std::equality_comparable<T>) {
+        // The listed fields exactly, and the state they do not show (a time span's ticks).
+        T zero{};
+        ZeroValue(zero);
+        return IsZeroRecord(TypeOf<T>(), p) && *static_cast<const T*>(p) == zero;
+      } else if constexpr (RecordLike<T>)
+        return IsZeroRecord(TypeOf<T>(), p);
+      else
+        return IsZeroValue(*static_cast<const T*>(p));
+    };
+  }
 }
+
+// The facts every type of a kind has; a type's own description runs after.
+void DefaultFacts(TypeInfo& info);
 
 template <class T>
 constexpr TypeKind PrimitiveKind() {
@@ -655,9 +877,12 @@ void Describe(TypeInfo& info) {
     info.value = &TypeOf<V>();
     if constexpr (std::is_base_of_v<OrderedMap<K, V>, T> && !std::is_same_v<OrderedMap<K, V>, T>)
       info.fullName = QualifiedName<T>();
-    else
+    else {
       info.fullName =
           "System.Collections.Generic.Dictionary`2[" + info.key->fullName + "," + info.value->fullName + "]";
+      info.facts.genericDefinition = &TypeRegistry::DictionaryDefinition();
+      info.facts.genericArguments = {info.key, info.value};
+    }
     static const DictOps ops{[](const void* p) -> std::size_t { return static_cast<const T*>(p)->size(); },
                              [](void* p) { static_cast<T*>(p)->clear(); },
                              [](const void* p, FunctionRef<void(const void*, const void*)> fn) {
@@ -680,9 +905,11 @@ void Describe(TypeInfo& info) {
     using E = typename T::value_type;
     info.kind = TypeKind::List;
     info.element = &TypeOf<E>();
-    if constexpr (std::is_same_v<T, std::vector<E>>)
+    if constexpr (std::is_same_v<T, std::vector<E>>) {
       info.fullName = "System.Collections.Generic.List`1[" + info.element->fullName + "]";
-    else
+      info.facts.genericDefinition = &TypeRegistry::ListDefinition();
+      info.facts.genericArguments = {info.element};
+    } else
       info.fullName = QualifiedName<T>();
     static const ListOps ops{[](const void* p) -> std::size_t { return static_cast<const T*>(p)->size(); },
                              [](void* p, std::size_t i) -> void* { return &(*static_cast<T*>(p))[i]; },
@@ -699,6 +926,16 @@ void Describe(TypeInfo& info) {
                              false,
                              FixedSize<T>()};
     info.list = &ops;
+  } else if constexpr (HasExternalFields<T>) {
+    info.kind = TypeKind::Record;
+    info.valueType = true;
+    info.fullName = QualifiedName<T>();
+    static const RecordOps ops{[]() -> const TypeInfo* { return nullptr; }, 0,
+                               [](std::vector<MemberInfo>& own) {
+                                 RecordBuilder<T> b(own);
+                                 TypeDescription<T>::Fields(b);
+                               }};
+    info.record = &ops;
   } else if constexpr (Reflected<T>) {
     using Base = typename T::VeskBase;
     info.kind = TypeKind::Record;
@@ -727,10 +964,30 @@ void Describe(TypeInfo& info) {
                                  if constexpr (HasOwnProperties<T>) T::VeskDescribeProperties(b);
                                }};
     info.record = &ops;
+  } else if constexpr (DeclaredClass<T>) {
+    info.kind = TypeKind::Record;
+    info.fullName = QualifiedName<T>();
   } else {
     static_assert(sizeof(T) == 0, "This type is not registered for reflection: list it with VESK_FIELDS");
   }
   info.name = ShortName(info.fullName);
+  DefaultFacts(info);
+  if constexpr (Reflected<T>) {
+    if constexpr (!std::is_void_v<typename T::VeskBase>)
+      if (TypeOf<typename T::VeskBase>().Category() == TypeCategory::Class)
+        info.facts.category = TypeCategory::Class;
+  }
+  if constexpr (std::is_enum_v<T>) info.facts.isFlags = FlagsEnum<T>;
+  if constexpr (DeclaredClass<T> || RecordLike<T>) {
+    info.facts.isAbstract = std::is_abstract_v<T>;
+    info.facts.isSealed = std::is_final_v<T>;
+  }
+  if constexpr (HasTypeDescription<T>) TypeDescription<T>::Describe(info.facts);
+  if constexpr (HasTypeFacts<T>) T::VeskDescribeType(info.facts);
+  if constexpr (RecordLike<T>) {
+    info.valueType = info.facts.category == TypeCategory::ValueStruct;
+    if (info.valueType) info.facts.isSealed = true;
+  }
 }
 
 }  // namespace reflection
@@ -802,3 +1059,8 @@ decltype(auto) VisitScalar(const TypeInfo& type, P* p, F&& f) {
   }
 
 #define VESK_NOT_SERIALIZABLE(Self) using VeskNotSerializable = Self;
+
+// The type's own facts; the body follows: VESK_TYPE_FACTS(Self) { facts.isComponent = true; }
+#define VESK_TYPE_FACTS(Self) \
+  using VeskFactsSelf = Self; \
+  static void VeskDescribeType([[maybe_unused]] ::Engine::TypeFacts& facts)

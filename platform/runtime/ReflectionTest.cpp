@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 #include "platform/runtime/Value.h"
+#include "platform/runtime/ValueTypes.h"
 
 namespace {
 
@@ -249,4 +251,297 @@ TEST(ReflectionTest, ScalarVisitorHandsEachKindItsOwnType) {
                                     return -1;
                                 }),
             'a');
+}
+
+// Facts stated by the types themselves.
+namespace facts {
+
+struct IShape {
+  virtual ~IShape() = default;
+  VESK_TYPE_FACTS(IShape) {
+    facts.category = Engine::TypeCategory::Interface;
+    facts.isAbstract = true;
+  }
+};
+
+struct INamed {
+  virtual ~INamed() = default;
+  VESK_TYPE_FACTS(INamed) {
+    facts.category = Engine::TypeCategory::Interface;
+    facts.isAbstract = true;
+  }
+};
+
+struct MenuAttribute : Engine::Attribute {
+  std::string path;
+  explicit MenuAttribute(std::string p) : path(std::move(p)) {}
+};
+
+struct PortAttribute : Engine::Attribute {
+  std::string name;
+  explicit PortAttribute(std::string n) : name(std::move(n)) {}
+};
+
+class ShapeBase : public IShape {
+ public:
+  virtual double Area() const = 0;
+  VESK_TYPE_FACTS(ShapeBase) {
+    facts.SetBase<ShapeBase, IShape>();
+    facts.AddInterface<IShape>();
+  }
+};
+
+class Circle final : public ShapeBase, public INamed {
+ public:
+  double Area() const override { return 3; }
+  VESK_TYPE_FACTS(Circle) {
+    facts.SetBase<Circle, ShapeBase>();
+    facts.AddInterface<INamed>();
+    facts.attributes.Add(MenuAttribute("Shapes/Circle"));
+    facts.attributes.Add(Engine::ObsoleteAttribute("Use Disc."));
+  }
+};
+
+int initialised = 0;
+struct Setup {
+  VESK_TYPE_FACTS(Setup) {
+    facts.category = Engine::TypeCategory::StaticClass;
+    facts.isAbstract = facts.isSealed = true;
+    facts.staticInitializer = [] { ++initialised; };
+    facts.initializeWhenCollected = true;
+  }
+};
+
+struct Unmarked {
+  VESK_TYPE_FACTS(Unmarked) {
+    facts.staticInitializer = [] { ++initialised; };
+  }
+};
+
+struct Node {
+  int speed = 0;
+  std::string label;
+  float old = 0;
+  VESK_RECORD(Node, (speed, PortAttribute("speed"), Engine::RangeAttribute(0, 10)), label,
+              (old, Engine::ObsoleteAttribute("Gone."), Engine::NonSerialized))
+  VESK_TYPE_FACTS(Node) { facts.attributes.Add(MenuAttribute("Actions/Node")); }
+};
+
+struct Derived : Node {
+  int extra = 0;
+  VESK_FIELDS(Derived, Node, extra)
+  VESK_TYPE_FACTS(Derived) { facts.category = Engine::TypeCategory::Class; }
+};
+
+// No facts of its own: neither the category nor the attributes of its base.
+struct Plain : Node {
+  int more = 0;
+  VESK_FIELDS(Plain, Node, more)
+};
+
+// A record below a class is a class.
+struct Further : Derived {
+  int last = 0;
+  VESK_FIELDS(Further, Derived, last)
+};
+
+VESK_ENUM(Small, uint8_t, A = 1, B = 2)
+
+}  // namespace facts
+
+TEST(ReflectionTest, TypeFactsOfDeclaredTypes) {
+  using Engine::TypeCategory;
+  using Engine::TypeOf;
+  struct Case {
+    const Engine::TypeInfo& type;
+    TypeCategory category;
+    bool isAbstract, isSealed, valueType;
+  };
+  for (const Case& c : {
+           Case{TypeOf<int>(), TypeCategory::ValueStruct, false, true, true},
+           Case{TypeOf<std::string>(), TypeCategory::Class, false, true, false},
+           Case{TypeOf<facts::Small>(), TypeCategory::Enum, false, true, true},
+           Case{TypeOf<std::vector<int>>(), TypeCategory::Class, false, false, false},
+           Case{TypeOf<facts::IShape>(), TypeCategory::Interface, true, false, false},
+           Case{TypeOf<facts::ShapeBase>(), TypeCategory::Class, true, false, false},
+           Case{TypeOf<facts::Circle>(), TypeCategory::Class, false, true, false},
+           Case{TypeOf<facts::Setup>(), TypeCategory::StaticClass, true, true, false},
+           Case{TypeOf<facts::Node>(), TypeCategory::ValueStruct, false, true, true},
+           Case{TypeOf<facts::Derived>(), TypeCategory::Class, false, false, false},
+           Case{TypeOf<facts::Plain>(), TypeCategory::ValueStruct, false, true, true},
+           Case{TypeOf<facts::Further>(), TypeCategory::Class, false, false, false},
+       }) {
+    EXPECT_EQ(c.type.Category(), c.category) << c.type.fullName;
+    EXPECT_EQ(c.type.IsAbstract(), c.isAbstract) << c.type.fullName;
+    EXPECT_EQ(c.type.IsSealed(), c.isSealed) << c.type.fullName;
+    EXPECT_EQ(c.type.valueType, c.valueType) << c.type.fullName;
+    EXPECT_TRUE(c.type.IsPublic());
+    EXPECT_FALSE(c.type.IsNested());
+  }
+  // A reference type has no zeroed instances to make.
+  EXPECT_THROW(TypeOf<facts::Circle>().make(), Engine::NotSupportedException);
+}
+
+TEST(ReflectionTest, AssignabilityThroughBasesAndInterfaces) {
+  using Engine::TypeOf;
+  const auto& circle = TypeOf<facts::Circle>();
+  EXPECT_EQ(circle.Base(), &TypeOf<facts::ShapeBase>());
+  std::vector<const Engine::TypeInfo*> expected{&TypeOf<facts::INamed>(), &TypeOf<facts::IShape>()};
+  EXPECT_EQ(circle.Interfaces(), expected);
+  struct Case {
+    const Engine::TypeInfo& from;
+    const Engine::TypeInfo& to;
+    bool assignable;
+  };
+  for (const Case& c :
+       {Case{circle, circle, true}, Case{circle, TypeOf<facts::ShapeBase>(), true},
+        Case{circle, TypeOf<facts::IShape>(), true}, Case{circle, TypeOf<facts::INamed>(), true},
+        Case{TypeOf<facts::ShapeBase>(), TypeOf<facts::INamed>(), false},
+        Case{TypeOf<facts::ShapeBase>(), circle, false},
+        Case{TypeOf<facts::Derived>(), TypeOf<facts::Node>(), true},
+        Case{TypeOf<int>(), TypeOf<int64_t>(), false}})
+    EXPECT_EQ(c.from.IsAssignableTo(c.to), c.assignable) << c.from.fullName << " to " << c.to.fullName;
+  // The base as seen from the derived instance, wherever the compiler put it.
+  facts::Circle object;
+  EXPECT_EQ(circle.Upcast(&object, TypeOf<facts::ShapeBase>()), static_cast<facts::ShapeBase*>(&object));
+  EXPECT_EQ(circle.Upcast(&object, TypeOf<int>()), nullptr);
+}
+
+TEST(ReflectionTest, TypeCodes) {
+  using Engine::TypeCode;
+  using Engine::TypeOf;
+  struct Case {
+    const Engine::TypeInfo& type;
+    TypeCode code;
+  };
+  for (const Case& c : {Case{TypeOf<bool>(), TypeCode::Boolean},
+                        Case{TypeOf<char16_t>(), TypeCode::Char},
+                        Case{TypeOf<int8_t>(), TypeCode::SByte},
+                        Case{TypeOf<uint8_t>(), TypeCode::Byte},
+                        Case{TypeOf<int16_t>(), TypeCode::Int16},
+                        Case{TypeOf<uint16_t>(), TypeCode::UInt16},
+                        Case{TypeOf<int32_t>(), TypeCode::Int32},
+                        Case{TypeOf<uint32_t>(), TypeCode::UInt32},
+                        Case{TypeOf<int64_t>(), TypeCode::Int64},
+                        Case{TypeOf<uint64_t>(), TypeCode::UInt64},
+                        Case{TypeOf<float>(), TypeCode::Single},
+                        Case{TypeOf<double>(), TypeCode::Double},
+                        Case{TypeOf<Engine::Decimal>(), TypeCode::Decimal},
+                        Case{TypeOf<Engine::DateTime>(), TypeCode::DateTime},
+                        Case{TypeOf<std::string>(), TypeCode::String},
+                        Case{TypeOf<facts::Small>(), TypeCode::Byte},
+                        Case{TypeOf<Engine::Value>(), TypeCode::Object},
+                        Case{TypeOf<std::optional<int>>(), TypeCode::Object},
+                        Case{TypeOf<facts::Node>(), TypeCode::Object},
+                        Case{TypeOf<std::vector<int>>(), TypeCode::Object}})
+    EXPECT_EQ(c.type.GetTypeCode(), c.code) << c.type.fullName;
+  EXPECT_EQ(static_cast<int>(TypeCode::Int32), 9);
+  EXPECT_EQ(static_cast<int>(TypeCode::String), 18);
+}
+
+TEST(ReflectionTest, AttributesOnTypesAndMembers) {
+  using Engine::TypeOf;
+  const auto& circle = TypeOf<facts::Circle>();
+  ASSERT_NE(circle.GetAttribute<facts::MenuAttribute>(), nullptr);
+  EXPECT_EQ(circle.GetAttribute<facts::MenuAttribute>()->path, "Shapes/Circle");
+  EXPECT_EQ(circle.GetAttribute<Engine::ObsoleteAttribute>()->message, "Use Disc.");
+  EXPECT_EQ(TypeOf<facts::ShapeBase>().GetAttribute<facts::MenuAttribute>(), nullptr);
+
+  const auto& node = TypeOf<facts::Derived>();
+  const Engine::MemberInfo* speed = node.FindMember("speed");
+  ASSERT_NE(speed, nullptr);
+  EXPECT_EQ(speed->GetAttribute<facts::PortAttribute>()->name, "speed");
+  EXPECT_EQ(speed->GetAttribute<Engine::RangeAttribute>()->max, 10);
+  EXPECT_EQ(speed->GetAttribute<Engine::ObsoleteAttribute>(), nullptr);
+  EXPECT_TRUE(node.FindMember("label")->markings.attributes.Empty());
+  const Engine::MemberInfo* old = node.FindMember("old");
+  EXPECT_EQ(old->GetAttribute<Engine::ObsoleteAttribute>()->message, "Gone.");
+  EXPECT_TRUE(old->markings.nonSerialized);
+  EXPECT_EQ(TypeOf<facts::Node>().GetAttribute<facts::MenuAttribute>()->path, "Actions/Node");
+  EXPECT_EQ(TypeOf<facts::Plain>().GetAttribute<facts::MenuAttribute>(), nullptr);
+}
+
+TEST(ReflectionTest, StaticInitialisationRunsOnceWhenMarked) {
+  facts::initialised = 0;
+  EXPECT_TRUE(Engine::TypeOf<facts::Setup>().RunStaticInitialization());
+  EXPECT_FALSE(Engine::TypeOf<facts::Setup>().RunStaticInitialization());
+  EXPECT_FALSE(Engine::TypeOf<facts::Unmarked>().RunStaticInitialization());
+  EXPECT_EQ(facts::initialised, 1);
+}
+
+namespace order {
+struct First {
+  int a = 0;
+  VESK_RECORD(First, a)
+};
+struct Second {
+  int b = 0;
+  VESK_RECORD(Second, b)
+};
+}  // namespace order
+
+TEST(ReflectionTest, RegistryListsTypesInRegistrationOrderAndGenericFacts) {
+  const auto& second = Engine::TypeOf<order::Second>();
+  const auto& first = Engine::TypeOf<order::First>();
+  auto types = Engine::TypeRegistry::Types();
+  auto at = [&](const Engine::TypeInfo& t) {
+    return std::find(types.begin(), types.end(), &t) - types.begin();
+  };
+  EXPECT_LT(at(second), at(first));
+  EXPECT_LT(at(first), static_cast<std::ptrdiff_t>(types.size()));
+
+  const auto& list = Engine::TypeOf<std::vector<int>>();
+  EXPECT_TRUE(list.IsConstructedGeneric());
+  EXPECT_EQ(list.facts.genericDefinition, &Engine::TypeRegistry::ListDefinition());
+  ASSERT_EQ(list.GenericArguments().size(), 1u);
+  EXPECT_EQ(list.GenericArguments()[0], &Engine::TypeOf<int>());
+  const auto& dict = Engine::TypeOf<std::map<std::string, double>>();
+  EXPECT_EQ(dict.facts.genericDefinition, &Engine::TypeRegistry::DictionaryDefinition());
+  EXPECT_EQ(dict.GenericArguments().size(), 2u);
+  EXPECT_TRUE(Engine::TypeRegistry::ListDefinition().IsGenericDefinition());
+  EXPECT_EQ(Engine::TypeRegistry::Find("System.Collections.Generic.List`1"),
+            &Engine::TypeRegistry::ListDefinition());
+  EXPECT_THROW(Engine::TypeRegistry::ListDefinition().make(), Engine::NotSupportedException);
+}
+
+TEST(ReflectionTest, EngineValueTypesWithTheirMembers) {
+  Engine::RegisterValueTypes();
+  struct Case {
+    const Engine::TypeInfo& type;
+    std::vector<std::string> members;
+  };
+  using Engine::TypeOf;
+  for (const Case& c : {
+           Case{TypeOf<Engine::Vector2>(), {"x", "y"}},
+           Case{TypeOf<Engine::Vector3>(), {"x", "y", "z"}},
+           Case{TypeOf<Engine::Vector4>(), {"x", "y", "z", "w"}},
+           Case{TypeOf<Engine::Quaternion>(), {"x", "y", "z", "w"}},
+           Case{TypeOf<Engine::Color>(), {"r", "g", "b", "a"}},
+           Case{TypeOf<Engine::Color32>(), {"r", "g", "b", "a"}},
+           Case{TypeOf<Engine::Rect>(), {"x", "y", "width", "height"}},
+           Case{TypeOf<Engine::Bounds>(), {"center", "extents", "size", "min", "max"}},
+           Case{TypeOf<Engine::TimeSpan>(),
+                {"Ticks", "TotalDays", "TotalHours", "TotalSeconds", "TotalMilliseconds"}},
+       }) {
+    std::vector<std::string> names;
+    for (const auto& m : c.type.Members()) names.push_back(m.name);
+    EXPECT_EQ(names, c.members) << c.type.fullName;
+    EXPECT_TRUE(c.type.valueType) << c.type.fullName;
+    EXPECT_EQ(c.type.Category(), Engine::TypeCategory::ValueStruct);
+    EXPECT_EQ(Engine::TypeRegistry::Find(c.type.fullName), &c.type);
+  }
+  // Zeroed instances are all zero, the alpha of a colour and the w of a rotation included.
+  auto color = TypeOf<Engine::Color>().make();
+  EXPECT_EQ(static_cast<Engine::Color*>(color.get())->a, 0);
+  EXPECT_TRUE(TypeOf<Engine::Color>().isZero(color.get()));
+  Engine::Quaternion q;
+  EXPECT_FALSE(TypeOf<Engine::Quaternion>().isZero(&q));
+  Engine::TimeSpan span(5);
+  EXPECT_FALSE(TypeOf<Engine::TimeSpan>().isZero(&span));
+  TypeOf<Engine::TimeSpan>().zero(&span);
+  EXPECT_EQ(span.Ticks(), 0);
+  EXPECT_EQ(TypeOf<Engine::Color32>().FindMember("r")->type, &TypeOf<uint8_t>());
+  Engine::Vector2 v;
+  ASSERT_TRUE(Engine::Value::TreeOf(Engine::Vector2(1, 2)).ConvertTo(v));
+  EXPECT_EQ(v.y, 2);
 }

@@ -7,6 +7,7 @@
 
 #include "platform/runtime/Errors.h"
 #include "platform/runtime/Format.h"
+#include "platform/runtime/TypeFactory.h"
 #include "platform/runtime/Utf8.h"
 
 namespace Engine {
@@ -23,6 +24,40 @@ Value Value::Box(std::shared_ptr<void> object, const TypeInfo& type) {
   Value v;
   if (object) v.v_ = BoxedObject{std::move(object), &type};
   return v;
+}
+
+Value Value::Handle(std::shared_ptr<void> state, void* (*deref)(const void*), const TypeInfo& type) {
+  Value v;
+  if (state) v.v_ = BoxedObject{std::move(state), &type, deref};
+  return v;
+}
+
+const TypeInfo& Value::TypeDescriptorType() {
+  static const TypeInfo* info = [] {
+    auto* made = new TypeInfo();  // lives for the whole run
+    made->kind = TypeKind::Record;
+    made->fullName = "System.Type";
+    made->name = "Type";
+    made->facts.category = TypeCategory::Class;
+    made->facts.isAbstract = true;
+    made->zero = [](void*) {};
+    made->isZero = [](const void*) { return false; };
+    made->copy = [](void*, const void*) { reflection::ThrowNotCopyable(Value::TypeDescriptorType()); };
+    TypeRegistry::Add(*made);
+    return made;
+  }();
+  return *info;
+}
+
+Value Value::OfType(const TypeInfo& type) {
+  // Type infos live for the whole run: the box shares no ownership of it.
+  return Box(std::shared_ptr<void>(std::shared_ptr<void>(), const_cast<TypeInfo*>(&type)),
+             TypeDescriptorType());
+}
+
+const TypeInfo* Value::AsTypeDescriptor() const {
+  auto* o = AsObject();
+  return o && o->type == &TypeDescriptorType() ? static_cast<const TypeInfo*>(o->ptr.get()) : nullptr;
 }
 
 Value Value::NewList() { return Value(std::make_shared<ValueList>()); }
@@ -65,7 +100,7 @@ void Value::ThrowWrongKind() const {
 const TypeInfo* Value::Type() const {
   if (auto* list = AsList()) return &list->ListType();
   if (auto* map = AsMap()) return &map->MapType();
-  if (auto* object = AsObject()) return object->type;
+  if (auto* object = AsObject()) return IsNull() ? nullptr : object->type;
   return VisitScalarKind(GetKind(), []<class T>(std::type_identity<T>) -> const TypeInfo* {
     if constexpr (std::is_same_v<T, NotScalar>)
       return nullptr;
@@ -84,7 +119,7 @@ const void* Value::Data() const {
                            std::is_same_v<X, std::shared_ptr<ValueMap>>)
           return x.get();
         else if constexpr (std::is_same_v<X, BoxedObject>)
-          return x.ptr.get();
+          return x.Object();
         else
           return &x;
       },
@@ -488,6 +523,35 @@ bool ConvertScalar(const Value&, const NotScalar&) { return false; }
 
 }  // namespace
 
+// A one-dimensional array of the list's length, filled item by item. Arrays of more ranks have no list
+// form to come from.
+namespace {
+bool ConvertListToArray(const Value& from, const TypeInfo& type, void* dest) {
+  if (type.ArrayRank() != 1) return false;
+  std::vector<Value> items;
+  if (auto* list = from.AsList()) {
+    items.assign(list->begin(), list->end());
+  } else if (const TypeInfo* own = from.Type(); own && own->kind == TypeKind::List) {
+    void* src = const_cast<void*>(from.Data());
+    for (std::size_t i = 0, n = own->list->size(src); i < n; ++i)
+      items.push_back(Value::FromTyped(own->list->at(src, i), *own->element));
+  } else {
+    return false;
+  }
+  std::shared_ptr<void> temp;
+  try {
+    std::size_t length = items.size();
+    temp = TypeFactory::NewArray(type, std::span<const std::size_t>(&length, 1));
+  } catch (const ArgumentOutOfRangeException&) {
+    return false;
+  }
+  for (std::size_t i = 0; i < items.size(); ++i)
+    if (!items[i].ConvertTo(*type.element, type.list->at(temp.get(), i))) return false;
+  type.copy(dest, temp.get());
+  return true;
+}
+}  // namespace
+
 bool Value::ConvertTo(const TypeInfo& type, void* dest) const {
   if (type.kind == TypeKind::Object) {
     *static_cast<Value*>(dest) = *this;
@@ -522,18 +586,23 @@ bool Value::ConvertTo(const TypeInfo& type, void* dest) const {
       return true;
     }
     case TypeKind::List: {
+      if (type.IsArray()) return ConvertListToArray(*this, type, dest);
       auto temp = type.make();
-      if (auto* list = AsList()) {
-        for (const Value& item : *list)
-          if (!item.ConvertTo(*type.element, type.list->append(temp.get()))) return false;
-      } else if (own && own->kind == TypeKind::List) {
-        void* src = const_cast<void*>(Data());
-        for (std::size_t i = 0, n = own->list->size(src); i < n; ++i) {
-          Value item = FromTyped(own->list->at(src, i), *own->element);
-          if (!item.ConvertTo(*type.element, type.list->append(temp.get()))) return false;
+      try {
+        if (auto* list = AsList()) {
+          for (const Value& item : *list)
+            if (!item.ConvertTo(*type.element, type.list->append(temp.get()))) return false;
+        } else if (own && own->kind == TypeKind::List) {
+          void* src = const_cast<void*>(Data());
+          for (std::size_t i = 0, n = own->list->size(src); i < n; ++i) {
+            Value item = FromTyped(own->list->at(src, i), *own->element);
+            if (!item.ConvertTo(*type.element, type.list->append(temp.get()))) return false;
+          }
+        } else {
+          return false;
         }
-      } else {
-        return false;
+      } catch (const ArgumentOutOfRangeException&) {
+        return false;  // a list made at run time is full: more items than its limit
       }
       type.copy(dest, temp.get());
       return true;
@@ -575,12 +644,11 @@ std::string Value::ToString() const {
   if (auto* list = AsList()) return list->ListType().fullName;
   if (auto* map = AsMap()) return map->MapType().fullName;
   if (const BoxedObject* o = AsObject()) {
-    if (o->type->kind == TypeKind::Enum) {
-      int64_t n = o->type->enumOps->get(o->ptr.get());
-      for (auto& [name, value] : o->type->enumOps->items())
-        if (value == n) return name;
-      return std::to_string(n);
-    }
+    if (IsNull()) return {};
+    if (o->type->kind == TypeKind::Enum)
+      return FormatEnumValue(o->type->enumOps->items(), o->type->IsFlags(),
+                             o->type->enumOps->get(o->ptr.get()));
+    if (const TypeInfo* described = AsTypeDescriptor()) return described->fullName;
     return o->type->fullName;
   }
   return VisitScalar([](const auto& x) -> std::string {
@@ -606,10 +674,17 @@ std::string Value::ToString() const {
 }
 
 bool operator==(const Value& a, const Value& b) {
+  // A handle whose object is gone equals Null.
+  bool aNull = a.IsNull(), bNull = b.IsNull();
+  if (aNull || bNull) return aNull == bNull;
   if (a.v_.index() != b.v_.index()) return false;
   if (auto* list = a.AsList()) return *list == *b.AsList();
   if (auto* map = a.AsMap()) return *map == *b.AsMap();
-  if (auto* object = a.AsObject()) return object->ptr == b.AsObject()->ptr;
+  if (auto* object = a.AsObject()) {
+    const BoxedObject* other = b.AsObject();
+    if (object->deref || other->deref) return object->Object() == other->Object();
+    return object->ptr == other->ptr;
+  }
   if (auto* x = a.TryGet<DateTime>()) {
     auto* y = b.TryGet<DateTime>();
     return x->Ticks() == y->Ticks() && x->Kind() == y->Kind();

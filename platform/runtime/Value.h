@@ -1,7 +1,8 @@
 #pragma once
 // A dynamic value: null, bool, a 16-bit character, signed and unsigned 8- to 64-bit integers, float,
 // double, decimal, text, date-time, list, dictionary (insertion-ordered, text keys) or any registered
-// object (a record, an enum value, a typed list...) held by a shared reference with its TypeInfo.
+// object (a record, an enum value, a typed list...) held by a shared reference with its TypeInfo; a type
+// descriptor; or a scene object held by a weak handle, which reads as Null once the object is destroyed.
 //
 // Lists and dictionaries are shared: copying a Value copies the reference, as the managed runtimes the
 // app was written for do. `ValueList` and `ValueMap` may be derived from (document types); `ListType()`
@@ -24,10 +25,14 @@ namespace Engine {
 class ValueList;
 class ValueMap;
 
-// An object of any registered type, shared.
+// An object of any registered type, shared; or a weak handle to a scene object, when `deref` is set:
+// `ptr` is then the handle's state and deref(ptr) the object, null once it is destroyed.
 struct BoxedObject {
   std::shared_ptr<void> ptr;
   const TypeInfo* type = nullptr;
+  void* (*deref)(const void* state) = nullptr;
+  // The object itself: the boxed instance, or the handle's object (null once gone).
+  void* Object() const { return deref ? deref(ptr.get()) : ptr.get(); }
   friend bool operator==(const BoxedObject&, const BoxedObject&) = default;
 };
 
@@ -60,6 +65,13 @@ class Value {
   static Value Box(T object) { return Box(std::make_shared<T>(std::move(object)), TypeOf<T>()); }
   static Value NewList();
   static Value NewMap();
+  // A type descriptor: Type() is TypeDescriptorType(), AsTypeDescriptor() the described type.
+  static Value OfType(const TypeInfo& type);
+  static const TypeInfo& TypeDescriptorType();  // "System.Type"
+  const TypeInfo* AsTypeDescriptor() const;
+  // A weak handle of an object of `type` (see platform/scene/ObjectValue.h): `state` keeps the handle,
+  // deref(state) gives the object or null once it is destroyed; the Value then is Null.
+  static Value Handle(std::shared_ptr<void> state, void* (*deref)(const void*), const TypeInfo& type);
 
   // The kind of Type(): a scalar kind, List for a ValueList, Dictionary for a ValueMap, the boxed
   // type's kind for an object, Null for Null.
@@ -69,9 +81,14 @@ class Value {
     if (i <= kScalarCount) return static_cast<TypeKind>(i - 1);  // the storage lists scalars in kind order
     if (i == kScalarCount + 1) return TypeKind::List;
     if (i == kScalarCount + 2) return TypeKind::Dictionary;
-    return std::get_if<BoxedObject>(&v_)->type->kind;
+    const BoxedObject* o = std::get_if<BoxedObject>(&v_);
+    return o->deref && !o->Object() ? TypeKind::Null : o->type->kind;
   }
-  bool IsNull() const { return v_.index() == 0; }
+  bool IsNull() const {
+    if (v_.index() == 0) return true;
+    const BoxedObject* o = std::get_if<BoxedObject>(&v_);
+    return o && o->deref && !o->Object();
+  }
   bool IsNumber() const;   // the integers, float, double, decimal
   bool IsInteger() const;  // the integers of every width
   bool IsString() const { return std::holds_alternative<std::string>(v_); }
@@ -115,10 +132,11 @@ class Value {
   template <class T>
   T* As() const {
     auto* o = AsObject();
-    return o && o->type == &TypeOf<T>() ? static_cast<T*>(o->ptr.get()) : nullptr;
+    return o && o->type == &TypeOf<T>() ? static_cast<T*>(o->Object()) : nullptr;
   }
 
-  // The value's own type (Int32 for an int32, the derived type of a list or map); null for Null.
+  // The value's own type (Int32 for an int32, the derived type of a list or map); null for Null (a
+  // handle whose object is gone included).
   const TypeInfo* Type() const;
   // The payload as an instance of Type(); null for Null.
   const void* Data() const;

@@ -7,6 +7,8 @@
 namespace {
 
 VESK_ENUM(Level, int, Low = 1, High = 5)
+VESK_ENUM(Paint, int, Red = 1, Blue = 2)
+VESK_FLAGS(Paint)
 
 struct Item {
   int id = 0;
@@ -180,4 +182,57 @@ TEST(DecimalTest, ParseFormatAndBits) {
   EXPECT_EQ(Engine::Decimal::Parse("1.5"), Engine::Decimal::Parse("1.50"));
   EXPECT_EQ(Engine::Decimal::FromDouble(0.1).ToString(), "0.1");
   EXPECT_EQ(Engine::Decimal::Parse("-7.9").ToInt64(), -7);
+}
+
+TEST(ValueTest, TypeDescriptors) {
+  Engine::Value type = Engine::Value::OfType(Engine::TypeOf<int>());
+  EXPECT_EQ(type.AsTypeDescriptor(), &Engine::TypeOf<int>());
+  EXPECT_EQ(type.Type(), &Engine::Value::TypeDescriptorType());
+  EXPECT_EQ(type.Type()->fullName, "System.Type");
+  EXPECT_EQ(type.ToString(), "System.Int32");
+  EXPECT_EQ(type, Engine::Value::OfType(Engine::TypeOf<int>()));
+  EXPECT_NE(type, Engine::Value::OfType(Engine::TypeOf<float>()));
+  EXPECT_FALSE(type.IsNull());
+  EXPECT_EQ(Engine::Value(3).AsTypeDescriptor(), nullptr);
+}
+
+namespace {
+struct Box {
+  int x = 0;
+  VESK_RECORD(Box, x)
+};
+}  // namespace
+
+TEST(ValueTest, HandlesReadAsNullOnceTheirObjectIsGone) {
+  auto object = std::make_shared<Box>();
+  auto alive = std::make_shared<bool>(true);
+  struct State {
+    std::shared_ptr<Box> object;
+    std::shared_ptr<bool> alive;
+  };
+  auto deref = [](const void* s) -> void* {
+    auto* state = static_cast<const State*>(s);
+    return *state->alive ? state->object.get() : nullptr;
+  };
+  Engine::Value handle =
+      Engine::Value::Handle(std::make_shared<State>(State{object, alive}), deref, Engine::TypeOf<Box>());
+  EXPECT_FALSE(handle.IsNull());
+  EXPECT_EQ(handle.As<Box>(), object.get());
+  EXPECT_EQ(handle.Type(), &Engine::TypeOf<Box>());
+  EXPECT_NE(handle, Engine::Value());
+  *alive = false;
+  EXPECT_TRUE(handle.IsNull());
+  EXPECT_EQ(handle, Engine::Value());
+  EXPECT_EQ(handle.GetKind(), Engine::TypeKind::Null);
+  EXPECT_EQ(handle.Type(), nullptr);
+  EXPECT_EQ(handle.Data(), nullptr);
+  EXPECT_EQ(handle.As<Box>(), nullptr);
+  EXPECT_EQ(handle.ToString(), "");
+}
+
+TEST(ValueTest, FlagsEnumsShowTheirCombinedNames) {
+  EXPECT_TRUE(Engine::TypeOf<Paint>().IsFlags());
+  EXPECT_FALSE(Engine::TypeOf<Level>().IsFlags());
+  EXPECT_EQ(Engine::Value::Box(static_cast<Paint>(3)).ToString(), "Red, Blue");
+  EXPECT_EQ(Engine::Value::Box(static_cast<Level>(3)).ToString(), "3");
 }

@@ -21,12 +21,13 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/runtime/Enum.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Signal.h"
 
 namespace Engine {
 
-enum class LoadSceneMode { Single = 0, Additive = 1 };
+VESK_ENUM(LoadSceneMode, int, Single = 0, Additive = 1)
 using LoadMode = LoadSceneMode;
 
 // Progress of a background operation (scene loads here; asset and bundle requests elsewhere).

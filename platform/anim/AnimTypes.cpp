@@ -1,0 +1,7 @@
+#include "platform/anim/AnimTypes.h"
+
+namespace Engine {
+
+void RegisterAnimTypes() { TypeOf<AnimationEvent>(); }
+
+}  // namespace Engine

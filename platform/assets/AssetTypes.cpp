@@ -1,0 +1,7 @@
+#include "platform/assets/AssetTypes.h"
+
+namespace Engine {
+
+void RegisterAssetTypes() { TypeOf<TextAsset>(); }
+
+}  // namespace Engine

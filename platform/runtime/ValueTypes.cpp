@@ -1,0 +1,17 @@
+#include "platform/runtime/ValueTypes.h"
+
+namespace Engine {
+
+void RegisterValueTypes() {
+  TypeOf<Vector2>();
+  TypeOf<Vector3>();
+  TypeOf<Vector4>();
+  TypeOf<Quaternion>();
+  TypeOf<Color>();
+  TypeOf<Color32>();
+  TypeOf<Rect>();
+  TypeOf<Bounds>();
+  TypeOf<TimeSpan>();
+}
+
+}  // namespace Engine
