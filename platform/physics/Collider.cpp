@@ -131,6 +131,99 @@ bool SphereCollider::Contains(Vector3 worldPoint) const {
   return (worldPoint - worldCenter()).sqrMagnitude() <= r * r;
 }
 
+CapsuleCollider::WorldShape CapsuleCollider::worldShape() const {
+  const Transform* t = transform();
+  Vector3 s = AbsScale(t);
+  int axis = std::clamp(direction, 0, 2);
+  float along = s[axis];
+  float across = std::max(s[(axis + 1) % 3], s[(axis + 2) % 3]);
+  WorldShape shape;
+  shape.radius = std::fabs(radius) * across;
+  float half = std::max(0.0f, std::fabs(height) * along * 0.5f - shape.radius);
+  Vector3 localAxis;
+  localAxis[axis] = 1;
+  Vector3 c = t->TransformPoint(center);
+  Vector3 d = t->rotation() * localAxis;
+  shape.start = c - d * half;
+  shape.end = c + d * half;
+  return shape;
+}
+
+Vector3 CapsuleCollider::WorldShape::ClosestOnSegment(Vector3 p) const {
+  Vector3 ab = end - start;
+  float len2 = ab.sqrMagnitude();
+  if (len2 < 1e-12f) return start;
+  float f = std::clamp(Vector3::Dot(p - start, ab) / len2, 0.0f, 1.0f);
+  return start + ab * f;
+}
+
+Bounds CapsuleCollider::bounds() const {
+  WorldShape shape = worldShape();
+  Vector3 r = Vector3::one() * shape.radius;
+  Bounds b((shape.start + shape.end) * 0.5f, Vector3());
+  b.SetMinMax(Vector3::Min(shape.start, shape.end) - r, Vector3::Max(shape.start, shape.end) + r);
+  return b;
+}
+
+std::optional<RaycastHit> CapsuleCollider::Intersect(const Ray& ray, float maxDistance) const {
+  WorldShape shape = worldShape();
+  float r = shape.radius;
+  Vector3 o = ray.origin, rd = ray.direction;
+  RaycastHit hit;
+  hit.collider = const_cast<CapsuleCollider*>(this);
+  if ((o - shape.ClosestOnSegment(o)).sqrMagnitude() <= r * r) {
+    hit.point = o;
+    hit.normal = -rd;
+    return hit;
+  }
+  float best = Mathf::Infinity;
+  Vector3 normal;
+  // The side: an infinite cylinder about the segment, cut to the segment's length.
+  Vector3 ba = shape.end - shape.start, oa = o - shape.start;
+  float baba = Vector3::Dot(ba, ba);
+  if (baba > 1e-12f && r > 0) {
+    float bard = Vector3::Dot(ba, rd), baoa = Vector3::Dot(ba, oa);
+    float a = baba - bard * bard;
+    float b = baba * Vector3::Dot(oa, rd) - baoa * bard;
+    float c = baba * Vector3::Dot(oa, oa) - baoa * baoa - r * r * baba;
+    float h = b * b - a * c;
+    if (a > 1e-12f && h >= 0) {
+      float t = (-b - std::sqrt(h)) / a;
+      float y = baoa + t * bard;
+      if (t >= 0 && y > 0 && y < baba) {
+        best = t;
+        normal = (oa + rd * t - ba * (y / baba)) / r;
+      }
+    }
+  }
+  // The caps: spheres at the segment's ends.
+  for (Vector3 end : {shape.start, shape.end}) {
+    auto t = Geometry::RaySphere(ray, end, r);
+    if (t && *t < best) {
+      best = *t;
+      normal = (ray.GetPoint(*t) - end).normalized();
+    }
+  }
+  if (std::isinf(best) || best > maxDistance) return std::nullopt;
+  hit.distance = best;
+  hit.point = ray.GetPoint(best);
+  hit.normal = normal.normalized();
+  return hit;
+}
+
+bool CapsuleCollider::Contains(Vector3 worldPoint) const {
+  WorldShape shape = worldShape();
+  return (worldPoint - shape.ClosestOnSegment(worldPoint)).sqrMagnitude() <= shape.radius * shape.radius;
+}
+
+Vector3 CapsuleCollider::ClosestPoint(Vector3 worldPoint) const {
+  WorldShape shape = worldShape();
+  Vector3 axisPoint = shape.ClosestOnSegment(worldPoint);
+  Vector3 away = worldPoint - axisPoint;
+  if (away.sqrMagnitude() <= shape.radius * shape.radius) return worldPoint;
+  return axisPoint + away.normalized() * shape.radius;
+}
+
 // Kept as Collider's body is.
 void Collider2D::OnEnable() {
   Physics::Install();
