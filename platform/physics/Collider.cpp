@@ -169,6 +169,7 @@ std::optional<RaycastHit> CapsuleCollider::Intersect(const Ray& ray, float maxDi
   WorldShape shape = worldShape();
   float r = shape.radius;
   Vector3 o = ray.origin, rd = ray.direction;
+  if (r <= 0) return std::nullopt;
   RaycastHit hit;
   hit.collider = const_cast<CapsuleCollider*>(this);
   if ((o - shape.ClosestOnSegment(o)).sqrMagnitude() <= r * r) {
@@ -176,38 +177,43 @@ std::optional<RaycastHit> CapsuleCollider::Intersect(const Ray& ray, float maxDi
     hit.normal = -rd;
     return hit;
   }
-  float best = Mathf::Infinity;
-  Vector3 normal;
-  // The side: an infinite cylinder about the segment, cut to the segment's length.
+  // The side: an infinite cylinder about the segment. The origin is outside the capsule, so
+  // where the ray enters the cylinder within the segment's length it enters the capsule; where
+  // it enters beyond an end, it can only enter through that end's cap.
   Vector3 ba = shape.end - shape.start, oa = o - shape.start;
   float baba = Vector3::Dot(ba, ba);
-  if (baba > 1e-12f && r > 0) {
-    float bard = Vector3::Dot(ba, rd), baoa = Vector3::Dot(ba, oa);
-    float a = baba - bard * bard;
+  float bard = Vector3::Dot(ba, rd), baoa = Vector3::Dot(ba, oa);
+  float a = baba - bard * bard;
+  bool startCap;
+  if (baba > 1e-12f && a > 1e-9f * baba) {
     float b = baba * Vector3::Dot(oa, rd) - baoa * bard;
     float c = baba * Vector3::Dot(oa, oa) - baoa * baoa - r * r * baba;
     float h = b * b - a * c;
-    if (a > 1e-12f && h >= 0) {
-      float t = (-b - std::sqrt(h)) / a;
-      float y = baoa + t * bard;
-      if (t >= 0 && y > 0 && y < baba) {
-        best = t;
-        normal = (oa + rd * t - ba * (y / baba)) / r;
-      }
+    if (h < 0) return std::nullopt;
+    float t = (-b - std::sqrt(h)) / a;
+    float y = baoa + t * bard;
+    if (y > 0 && y < baba) {
+      if (t < 0 || t > maxDistance) return std::nullopt;
+      hit.distance = t;
+      hit.point = ray.GetPoint(t);
+      hit.normal = (oa + rd * t - ba * (y / baba)) / r;
+      return hit;
     }
+    startCap = y <= 0;
+  } else {
+    // Along the axis (or a sphere): the cap it meets first.
+    startCap = bard >= 0;
   }
-  // The caps: spheres at the segment's ends.
-  for (Vector3 end : {shape.start, shape.end}) {
-    auto t = Geometry::RaySphere(ray, end, r);
-    if (t && *t < best) {
-      best = *t;
-      normal = (ray.GetPoint(*t) - end).normalized();
-    }
-  }
-  if (std::isinf(best) || best > maxDistance) return std::nullopt;
-  hit.distance = best;
-  hit.point = ray.GetPoint(best);
-  hit.normal = normal.normalized();
+  Vector3 end = startCap ? shape.start : shape.end;
+  Vector3 oc = o - end;
+  float b = Vector3::Dot(oc, rd), c = Vector3::Dot(oc, oc) - r * r;
+  float h = b * b - c;
+  if (h < 0) return std::nullopt;
+  float t = -b - std::sqrt(h);
+  if (t < 0 || t > maxDistance) return std::nullopt;
+  hit.distance = t;
+  hit.point = ray.GetPoint(t);
+  hit.normal = (hit.point - end).normalized();
   return hit;
 }
 
