@@ -24,6 +24,7 @@
 #include "platform/device/AndroidStandIn.h"
 #include "platform/device/Application.h"
 #include "platform/device/Files.h"
+#include "platform/device/PhotoGallery.h"
 #include "platform/input/EventSystem.h"
 #include "platform/render/Compositor.h"
 #include "platform/runtime/Errors.h"
@@ -113,7 +114,12 @@ int main(int argc, char** argv) {
     Engine::ApplicationOptions app;
     app.dataFolder = data;
     Engine::Application::Configure(app);
+    // Saved pictures go where the user keeps pictures.
+    Engine::PhotoGallery::SetRoot(Engine::PhotoGallery::UserPicturesFolder());
   } catch (const Engine::IOException& e) {
+    std::fprintf(stderr, "lumeno: %s\n", e.what());
+    return 1;
+  } catch (const std::filesystem::filesystem_error& e) {
     std::fprintf(stderr, "lumeno: %s\n", e.what());
     return 1;
   }
