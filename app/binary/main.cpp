@@ -114,14 +114,15 @@ int main(int argc, char** argv) {
     Engine::ApplicationOptions app;
     app.dataFolder = data;
     Engine::Application::Configure(app);
-    // Saved pictures go where the user keeps pictures.
-    Engine::PhotoGallery::SetRoot(Engine::PhotoGallery::UserPicturesFolder());
   } catch (const Engine::IOException& e) {
     std::fprintf(stderr, "lumeno: %s\n", e.what());
     return 1;
+  }
+  // Saved pictures go where the user keeps pictures; without that folder, to the default one.
+  try {
+    Engine::PhotoGallery::SetRoot(Engine::PhotoGallery::UserPicturesFolder());
   } catch (const std::filesystem::filesystem_error& e) {
-    std::fprintf(stderr, "lumeno: %s\n", e.what());
-    return 1;
+    Engine::Log::Write(Engine::LogType::Warning, std::string("Pictures folder: ") + e.what());
   }
 
   // The phone's plug-ins answer through the stand-in; the media plug-in registers itself at load.
