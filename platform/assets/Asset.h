@@ -25,6 +25,7 @@ enum class AssetType {
   RenderTexture,
   AssetBundleManifest,
   SpriteAtlas,
+  AnimatorController,
 };
 
 std::string_view AssetTypeName(AssetType type);

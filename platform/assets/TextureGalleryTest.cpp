@@ -41,7 +41,9 @@ TEST_F(TextureGalleryTest, TheExtensionChoosesTheEncoding) {
     EXPECT_EQ(info.format, format) << name;
     EXPECT_EQ(info.width, 8);
     EXPECT_EQ(info.height, 4);
-    if (format == ImageFormat::Jpeg) EXPECT_EQ(bytes, texture.EncodeToJPG(75)) << "quality 75";
+    if (format == ImageFormat::Jpeg) {
+      EXPECT_EQ(bytes, texture.EncodeToJPG(75)) << "quality 75";
+    }
   }
   EXPECT_THROW(SaveTextureToGallery(texture, "Colouring", "picture.bmp"), ArgumentException);
   EXPECT_THROW(SaveTextureToGallery(texture, "Colouring", "picture"), ArgumentException);
