@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/anim/AnimationCurve.h"
@@ -32,9 +33,16 @@ namespace detail {
 struct TweenState;
 // Components and game objects: what a tween can be bound to for its scene.
 template <class T>
-concept SceneBound = requires(T* t) {
+concept SceneObjectPointer = std::same_as<std::remove_cv_t<T>, GameObject> || requires(T* t) {
   { t->gameObject() } -> std::convertible_to<const GameObject*>;
 };
+template <class T>
+const GameObject* ObjectOf(T* object) {
+  if constexpr (std::same_as<std::remove_cv_t<T>, GameObject>)
+    return object;
+  else
+    return object ? object->gameObject() : nullptr;
+}
 }  // namespace detail
 
 // A handle to a tween; copies refer to the same tween. Setters return the handle for chaining
@@ -54,24 +62,16 @@ class Tween {
   Tween& SetId(int id) { return SetId(std::to_string(id)); }
   // The object the tween changes: Kill(target) finds it; `alive` false drops the tween.
   Tween& SetTarget(const void* target, std::function<bool()> alive = {});
-  template <detail::SceneBound T>
+  template <detail::SceneObjectPointer T>
   Tween& SetTarget(T* target, std::function<bool()> alive = {}) {
     SetTarget(static_cast<const void*>(target), std::move(alive));
-    return BindToObject(target ? target->gameObject() : nullptr, false);
-  }
-  Tween& SetTarget(GameObject* target, std::function<bool()> alive = {}) {
-    SetTarget(static_cast<const void*>(target), std::move(alive));
-    return BindToObject(target, false);
+    return BindToObject(detail::ObjectOf(target), false);
   }
   Tween& SetOwner(const void* owner);
-  template <detail::SceneBound T>
+  template <detail::SceneObjectPointer T>
   Tween& SetOwner(T* owner) {
     SetOwner(static_cast<const void*>(owner));
-    return BindToObject(owner ? owner->gameObject() : nullptr, true);
-  }
-  Tween& SetOwner(GameObject* owner) {
-    SetOwner(static_cast<const void*>(owner));
-    return BindToObject(owner, true);
+    return BindToObject(detail::ObjectOf(owner), true);
   }
   // Advance by unscaled time, ignoring the time scale.
   Tween& SetUpdate(bool ignoreTimeScale);

@@ -106,14 +106,17 @@ TEST_F(TweenShortcutsTest, KillAndCompleteActOnOneSceneOnly) {
   // An owner given as a component binds the tween to its object's scene.
   float owned = 0;
   Tweens::To([&] { return owned; }, [&](float v) { owned = v; }, 1, 1).SetOwner(panel->transform());
+  // A game object as the target binds it too; a plain pointer does not.
+  float marked = 0;
+  Tweens::To([&] { return marked; }, [&](float v) { marked = v; }, 1, 1).SetTarget(panel).SetOwner(nullptr);
 
   EXPECT_EQ(Tweens::CompleteInScene(game), 3);
   EXPECT_EQ(board->transform()->localPosition(), Vector3(4, 0, 0));
   EXPECT_EQ(boardDone, 1);
   EXPECT_EQ(delayedCalls, 1);
   EXPECT_FLOAT_EQ(delayedValue, 1);
-  EXPECT_EQ(Tweens::TotalActive(), 3);
-  EXPECT_EQ(Tweens::KillInScene(popup), 2);
+  EXPECT_EQ(Tweens::TotalActive(), 4);
+  EXPECT_EQ(Tweens::KillInScene(popup), 3);
   EXPECT_EQ(panel->transform()->localScale(), Vector3(1, 1, 1));
   EXPECT_EQ(Tweens::KillInScene(game), 0);
   EXPECT_EQ(Tweens::KillInScene(Scene()), 0);
