@@ -18,7 +18,7 @@
 #include "platform/runtime/Enum.h"
 #include "platform/runtime/PerWorld.h"
 #include "platform/runtime/Reflection.h"
-#include "web/messages/VersionMessages.h"
+#include "web/messages/OsType.h"
 
 VESK_ENUM(PlayMode, int, None = 0, Play = 1, Learn = 2)
 VESK_ENUM(LessonState, int, MOREPAGE = 0, MORELESSON = 1)
