@@ -3,6 +3,7 @@
 // circles gliding over the tiles; in 3D half of them are spheres resting on the tiles under
 // gravity (pushed out of the floor every step) and half glide. Beside them, the bare frame step
 // of as many objects without colliders: the floor a level of that size costs anyway.
+// One collider's ray test, a capsule beside a sphere.
 #include <benchmark/benchmark.h>
 
 #include "platform/physics/Physics.h"
@@ -111,3 +112,53 @@ void Levels(benchmark::internal::Benchmark* b) {
 BENCHMARK(BM_Physics2DFrame)->Apply(Levels);
 BENCHMARK(BM_Physics3DFrame)->Apply(Levels);
 BENCHMARK(BM_BareFrame)->Apply(Levels);
+
+namespace {
+
+using namespace Engine;
+
+// One collider's ray test, a capsule beside a sphere: rays from a ring of origins at the
+// collider, a third of them missing it.
+std::vector<Ray> RingOfRays() {
+  std::vector<Ray> rays;
+  for (int i = 0; i < 64; ++i) {
+    float a = static_cast<float>(i) * 0.098f;
+    Vector3 origin(std::cos(a) * 5, static_cast<float>(i % 9) - 4, std::sin(a) * 5);
+    Vector3 aim(0, static_cast<float>(i % 3) * 1.5f, 0);
+    rays.emplace_back(origin, aim - origin);
+  }
+  return rays;
+}
+
+template <class C>
+void RunRays(benchmark::State& state, C* collider) {
+  auto rays = RingOfRays();
+  RaycastHit hit;
+  int hits = 0;
+  for (auto _ : state)
+    for (const Ray& ray : rays) hits += collider->Raycast(ray, hit, 100);
+  benchmark::DoNotOptimize(hits);
+  state.counters["ns_per_ray"] =
+      benchmark::Counter(static_cast<double>(rays.size() * state.iterations()),
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  Runtime::Reset();
+}
+
+void BM_CapsuleRaycast(benchmark::State& state) {
+  Runtime::Reset();
+  auto* capsule = GameObject::Create("pill")->AddComponent<CapsuleCollider>();
+  capsule->radius = 1;
+  capsule->height = 4;
+  RunRays(state, capsule);
+}
+BENCHMARK(BM_CapsuleRaycast);
+
+void BM_SphereRaycast(benchmark::State& state) {
+  Runtime::Reset();
+  auto* sphere = GameObject::Create("ball")->AddComponent<SphereCollider>();
+  sphere->radius = 2;
+  RunRays(state, sphere);
+}
+BENCHMARK(BM_SphereRaycast);
+
+}  // namespace

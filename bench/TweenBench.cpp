@@ -1,12 +1,16 @@
 // 10,000 tweens advanced by one frame, beside the floor: a plain loop that eases, loops back and
 // forth and writes the same 10,000 values.
+// Killing the 100 tweens of one scene among 10,000, beside the floor: the same walk over the
+// tween list killing 100 tweens of one target (a pointer test per tween).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <vector>
 
 #include "platform/anim/Tween.h"
+#include "platform/anim/TweenShortcuts.h"
 #include "platform/runtime/Math.h"
+#include "platform/scene/Engine.h"
 
 namespace {
 
@@ -58,5 +62,60 @@ void BM_PlainLoopEase10000Values(benchmark::State& state) {
                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_PlainLoopEase10000Values)->Unit(benchmark::kMicrosecond);
+
+// 9,900 tweens on objects of a second scene; the 100 of the game scene are on one piece, so that
+// both kills below stop the same 100 tweens.
+struct SceneTweens {
+  Transform* piece = nullptr;
+  Scene game;
+  SceneTweens() {
+    Runtime::Reset();
+    SceneManager::RegisterScene("Game", [](Scene) {});
+    SceneManager::RegisterScene("Frame", [](Scene) {});
+    SceneManager::LoadScene("Game");
+    Runtime::Step(0);
+    SceneManager::LoadScene("Frame", LoadSceneMode::Additive);
+    Runtime::Step(0);
+    game = SceneManager::GetSceneByName("Game");
+    Scene frame = SceneManager::GetSceneByName("Frame");
+    for (int i = 0; i < 9900; ++i) {
+      auto* go = GameObject::Create("frame");
+      SceneManager::MoveGameObjectToScene(go, frame);
+      TweenLocalMove(go->transform(), {1, 0, 0}, 1000);
+    }
+    piece = GameObject::Create("piece")->transform();
+    Refill();
+  }
+  ~SceneTweens() { Runtime::Reset(); }
+  void Refill() {
+    Tweens::Update(0, 0);  // drops the killed ones
+    for (int i = 0; i < 100; ++i) TweenLocalMove(piece, {1, 0, 0}, 1000);
+  }
+};
+
+template <class Kill>
+void RunKills(benchmark::State& state, Kill kill) {
+  SceneTweens tweens;
+  for (auto _ : state) {
+    int stopped = kill(tweens);
+    state.PauseTiming();
+    if (stopped != 100) state.SkipWithError("did not stop 100 tweens");
+    tweens.Refill();
+    state.ResumeTiming();
+  }
+  state.counters["ns_per_tween"] =
+      benchmark::Counter(10000.0 * static_cast<double>(state.iterations()),
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void BM_KillInScene100Of10000(benchmark::State& state) {
+  RunKills(state, [](SceneTweens& t) { return Tweens::KillInScene(t.game); });
+}
+BENCHMARK(BM_KillInScene100Of10000)->Unit(benchmark::kMicrosecond);
+
+void BM_KillByTarget100Of10000(benchmark::State& state) {
+  RunKills(state, [](SceneTweens& t) { return Tweens::Kill(t.piece); });
+}
+BENCHMARK(BM_KillByTarget100Of10000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

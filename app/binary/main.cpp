@@ -24,6 +24,7 @@
 #include "platform/device/AndroidStandIn.h"
 #include "platform/device/Application.h"
 #include "platform/device/Files.h"
+#include "platform/device/PhotoGallery.h"
 #include "platform/input/EventSystem.h"
 #include "platform/render/Compositor.h"
 #include "platform/runtime/Errors.h"
@@ -116,6 +117,12 @@ int main(int argc, char** argv) {
   } catch (const Engine::IOException& e) {
     std::fprintf(stderr, "lumeno: %s\n", e.what());
     return 1;
+  }
+  // Saved pictures go where the user keeps pictures; without that folder, to the default one.
+  try {
+    Engine::PhotoGallery::SetRoot(Engine::PhotoGallery::UserPicturesFolder());
+  } catch (const std::filesystem::filesystem_error& e) {
+    Engine::Log::Write(Engine::LogType::Warning, std::string("Pictures folder: ") + e.what());
   }
 
   // The phone's plug-ins answer through the stand-in; the media plug-in registers itself at load.

@@ -126,7 +126,7 @@ Animator::Parameter* Animator::FindParameter(int id, const char* operation) {
     if (p.hash == id) return &p;
   Log::Warning(
       std::string(operation) + ": the animator has no parameter with hash " + std::to_string(id) +
-      (controller_ ? " in controller '" + controller_->name + "'" : std::string(" (no controller)")));
+      (controller_ ? " in controller '" + controller_->name() + "'" : std::string(" (no controller)")));
   return nullptr;
 }
 
@@ -188,7 +188,7 @@ void Animator::Play(int stateNameHash, int layer, float normalizedTime) {
     }
   }
   Log::Warning("Animator.Play: state " + std::to_string(stateNameHash) + " could not be found" +
-               (controller_ ? " in controller '" + controller_->name + "'" : std::string()));
+               (controller_ ? " in controller '" + controller_->name() + "'" : std::string()));
 }
 
 bool Animator::HasState(int layer, int stateHash) const {

@@ -91,6 +91,8 @@ class Animator : public Behaviour {
   void Update(float deltaTime);
   // Re-enabled animators start over in the default states unless this is set.
   bool keepAnimatorStateOnDisable = false;
+  // Kept as data: clips move nothing here, so there is no root motion to apply.
+  bool applyRootMotion = true;
   // Every enabled animator, for the frame loop.
   static void UpdateAll(float deltaTime);
   // Back to the default states, parameters at their defaults.

@@ -1,12 +1,16 @@
 #pragma once
 // An animator controller as data: parameters, layers of states (each playing a clip) and the
-// transitions between them. Scenes build controllers in code; `Build` checks them once.
+// transitions between them. Scenes build controllers in code or load them as assets (files
+// ".controller", through Resources and bundles); `Build` checks them once.
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/anim/AnimationClip.h"
+#include "platform/assets/Asset.h"
 
 namespace Engine {
 
@@ -102,14 +106,31 @@ struct AnimatorControllerLayer {
   int StateIndex(const std::string& stateName) const;  // -1 when missing
 };
 
-class AnimatorController {
+class AnimatorController : public Asset {
  public:
-  explicit AnimatorController(std::string name = {}) : name(std::move(name)) {}
+  explicit AnimatorController(std::string name = {}) : Asset(std::move(name)) {}
   static std::shared_ptr<AnimatorController> Create(std::string name) {
     return std::make_shared<AnimatorController>(std::move(name));
   }
+  AssetType Type() const override;
 
-  std::string name;
+  // A controller file: JSON of our own, clips first (states name them), e.g.
+  //   {"clips": [{"name": "idle", "length": 1.5, "loop": true}, {"name": "wave", "length": 1}],
+  //    "parameters": [{"name": "Affordance", "type": "Trigger"},
+  //                   {"name": "Speed", "type": "Float", "default": 1}],
+  //    "layers": [{"name": "Base Layer", "weight": 1, "defaultState": "Idle",
+  //      "states": [{"name": "Idle", "clip": "idle", "speed": 1, "tag": "",
+  //                  "transitions": [{"to": "Wave", "exitTime": 0.9,
+  //                    "conditions": [{"mode": "If", "parameter": "Affordance"}]}]},
+  //                 {"name": "Wave", "clip": "wave", "transitions": [{"exit": true, "exitTime": 1}]}],
+  //      "anyState": [{"to": "Idle", "canTransitionToSelf": false, "conditions": [...]}]}]}
+  // Parameter types Float, Int, Bool, Trigger; condition modes If, IfNot, Greater, Less, Equals,
+  // NotEqual (with "threshold"). Members not shown take the defaults of the records above.
+  // InvalidDataException for a file that is not such a controller (broken JSON, wrong kinds of
+  // values, unknown names of types or modes or clips, duplicate clips or states, negative or
+  // non-finite numbers). Transitions to missing states are left to Build.
+  static std::shared_ptr<AnimatorController> Read(std::string name, std::string_view text);
+
   std::vector<AnimatorControllerParameter> parameters;
   std::deque<AnimatorControllerLayer> layers;
 
@@ -126,6 +147,9 @@ class AnimatorController {
   // Runs once; animators call it when the controller is first given to them.
   const std::vector<std::string>& Build();
   bool built() const { return built_; }
+
+ protected:
+  void ReleaseContent() override;
 
  private:
   bool built_ = false;

@@ -7,7 +7,9 @@
 
 #include "platform/runtime/Log.h"
 #include "platform/runtime/PerWorld.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Runtime.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/ui/Graphic.h"
 
 namespace Engine {
@@ -27,6 +29,11 @@ struct TweenState {
   std::function<bool()> alive;
   const void* owner = nullptr;
   bool ignoreTimeScale = false, relative = false, from = false;
+
+  // Scene membership: the bound object's scene while it lives, else the scene active when made.
+  Ref<GameObject> sceneObject;
+  bool boundByOwner = false;
+  int madeInScene = 0;
 
   // Reads the start value (once, when the tween starts) and writes the value for an eased
   // progress within loop `loop`.
@@ -79,10 +86,13 @@ struct Registry {
 
 PerWorld<Registry> registry;
 
+// True while tweens jump to their ends: every callback but OnKill is skipped.
+bool jumping = false;
+
 Registry& Reg() { return *registry; }
 
 void Safely(const std::function<void()>& callback, const char* what) {
-  if (!callback) return;
+  if (!callback || jumping) return;
   try {
     callback();
   } catch (const std::exception& e) {
@@ -97,8 +107,9 @@ void Start(TweenState& s) {
   Safely(s.onStart, "OnStart");
 }
 
-// Writes the value at `position` seconds of the timeline (delay excluded).
-void RenderAt(TweenState& s, float position) {
+// Writes the value at `position` seconds of the timeline (delay excluded). With `endOfLoop`, a
+// position on a loop boundary is the end of the loop before it, not the start of the next.
+void RenderAt(TweenState& s, float position, bool endOfLoop = false) {
   Start(s);
   float total = s.Total();
   position = std::clamp(position, 0.0f, total);
@@ -107,6 +118,7 @@ void RenderAt(TweenState& s, float position) {
   if (s.duration > 0) {
     loop = static_cast<int>(std::floor(position / s.duration));
     if (s.loops > 0 && loop >= s.loops) loop = s.loops - 1;
+    if (endOfLoop && loop > 0 && static_cast<float>(loop) * s.duration >= position) --loop;
     local = std::min(1.0f, (position - static_cast<float>(loop) * s.duration) / s.duration);
   } else if (s.loops > 0) {
     loop = s.loops - 1;
@@ -127,7 +139,11 @@ void Finish(TweenState& s, bool callComplete) {
     s.complete = true;
     Safely(s.onComplete, "OnComplete");
   }
+  // OnKill runs even when jumping to the end: it releases what the tween holds.
+  bool wasJumping = jumping;
+  jumping = false;
   Safely(s.onKill, "OnKill");
+  jumping = wasJumping;
 }
 
 bool TargetGone(const TweenState& s) { return s.alive && !s.alive(); }
@@ -168,13 +184,14 @@ void CompleteNow(TweenState& s) {
   float end = s.loops < 0 ? s.duration * static_cast<float>(s.completedLoops + 1) : s.Total();
   s.delayElapsed = s.delay;
   s.position = end;
-  RenderAt(s, end);
+  RenderAt(s, end, true);
   if (s.active) Finish(s, true);
 }
 
 std::shared_ptr<TweenState> NewState(float duration) {
   auto state = std::make_shared<TweenState>();
   state->duration = std::max(0.0f, duration);
+  state->madeInScene = SceneManager::GetActiveScene().handle();
   Tweens::Install();
   Reg().tweens.push_back(state);
   return state;
@@ -297,6 +314,12 @@ Tween& Tween::SetTarget(const void* target, std::function<bool()> alive) {
 }
 Tween& Tween::SetOwner(const void* owner) {
   if (state_) state_->owner = owner;
+  return *this;
+}
+Tween& Tween::BindToObject(const GameObject* object, bool isOwner) {
+  if (!state_ || !object || (state_->boundByOwner && !isOwner)) return *this;
+  state_->sceneObject = Ref<GameObject>(const_cast<GameObject*>(object));
+  state_->boundByOwner = isOwner;
   return *this;
 }
 Tween& Tween::SetUpdate(bool ignoreTimeScale) {
@@ -571,7 +594,7 @@ Tween Tweens::Path(std::function<Vector3()> getter, std::function<void(Vector3)>
     for (int w = data->lastWaypoint + 1; w < static_cast<int>(table.waypointAt.size()); ++w) {
       if (table.waypointAt[w] > distance + 1e-4f) break;
       data->lastWaypoint = w;
-      if (s.onWaypointChange) {
+      if (s.onWaypointChange && !jumping) {
         try {
           s.onWaypointChange(w);
         } catch (const std::exception& ex) {
@@ -625,6 +648,37 @@ int Tweens::KillAll(bool complete) {
 }
 int Tweens::Complete(const void* target) { return Kill(target, true); }
 int Tweens::CompleteById(std::string_view id) { return KillById(id, true); }
+
+namespace {
+
+int SceneOf(const TweenState& t) {
+  if (GameObject* object = t.sceneObject.Get()) return object->scene().handle();
+  return t.madeInScene;
+}
+
+template <class Match>
+int JumpToEndWhere(Match match) {
+  bool wasJumping = jumping;
+  jumping = true;
+  int count = KillWhere(match, true);
+  jumping = wasJumping;
+  return count;
+}
+
+}  // namespace
+
+int Tweens::KillInScene(Scene scene, bool complete) {
+  int handle = scene.handle();
+  if (handle == 0) return 0;
+  return KillWhere([handle](const TweenState& t) { return SceneOf(t) == handle; }, complete);
+}
+int Tweens::CompleteInScene(Scene scene) { return KillInScene(scene, true); }
+int Tweens::GotoEndAll() {
+  return JumpToEndWhere([](const TweenState&) { return true; });
+}
+int Tweens::GotoEnd(const void* target) {
+  return JumpToEndWhere([target](const TweenState& t) { return t.target == target; });
+}
 
 bool Tweens::IsTweening(const void* target) {
   for (auto& t : Reg().tweens)

@@ -3,10 +3,18 @@
 // per frame by the frame clock. A tween belongs to a target (the object it changes), may carry an
 // id and an owner, and dies with its target: once the target is gone it is dropped without its
 // callbacks. Sequences place tweens, intervals and callbacks on one timeline.
+//
+// Each tween belongs to a scene (KillInScene, CompleteInScene): the scene of the object it was
+// bound to, read when asked, so a tween of an object moved across loads follows it. A target or
+// owner given as a component or game object binds it (the owner wins over the target). Tweens
+// bound to no object (delayed calls, getter/setter tweens with a plain pointer or none,
+// sequences) belong to the scene that was active when they were made.
+#include <concepts>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/anim/AnimationCurve.h"
@@ -18,9 +26,24 @@ namespace Engine {
 enum class LoopType { Restart, Yoyo, Incremental };
 enum class PathType { Linear, CatmullRom };
 
+class GameObject;
+class Scene;
+
 namespace detail {
 struct TweenState;
+// Components and game objects: what a tween can be bound to for its scene.
+template <class T>
+concept SceneObjectPointer = std::same_as<std::remove_cv_t<T>, GameObject> || requires(T* t) {
+  { t->gameObject() } -> std::convertible_to<const GameObject*>;
+};
+template <class T>
+const GameObject* ObjectOf(T* object) {
+  if constexpr (std::same_as<std::remove_cv_t<T>, GameObject>)
+    return object;
+  else
+    return object ? object->gameObject() : nullptr;
 }
+}  // namespace detail
 
 // A handle to a tween; copies refer to the same tween. Setters return the handle for chaining
 // and apply before the tween starts (after its delay).
@@ -39,7 +62,17 @@ class Tween {
   Tween& SetId(int id) { return SetId(std::to_string(id)); }
   // The object the tween changes: Kill(target) finds it; `alive` false drops the tween.
   Tween& SetTarget(const void* target, std::function<bool()> alive = {});
+  template <detail::SceneObjectPointer T>
+  Tween& SetTarget(T* target, std::function<bool()> alive = {}) {
+    SetTarget(static_cast<const void*>(target), std::move(alive));
+    return BindToObject(detail::ObjectOf(target), false);
+  }
   Tween& SetOwner(const void* owner);
+  template <detail::SceneObjectPointer T>
+  Tween& SetOwner(T* owner) {
+    SetOwner(static_cast<const void*>(owner));
+    return BindToObject(detail::ObjectOf(owner), true);
+  }
   // Advance by unscaled time, ignoring the time scale.
   Tween& SetUpdate(bool ignoreTimeScale);
   // The end value is an offset from the start value.
@@ -78,6 +111,9 @@ class Tween {
   const std::shared_ptr<detail::TweenState>& state() const { return state_; }
 
  protected:
+  // Records the object whose scene the tween belongs to; an owner's object replaces a target's.
+  Tween& BindToObject(const GameObject* object, bool isOwner);
+
   std::shared_ptr<detail::TweenState> state_;
 };
 
@@ -136,6 +172,15 @@ class Tweens {
   static int KillAll(bool complete = false);
   static int Complete(const void* target);
   static int CompleteById(std::string_view id);
+  // The tweens of one scene (see the top of this file); completing runs OnComplete as
+  // Tween::Complete does.
+  static int KillInScene(Scene scene, bool complete = false);
+  static int CompleteInScene(Scene scene);
+  // Puts every tween (or those of `target`) at its end values and stops it, without OnStart,
+  // OnUpdate, OnStepComplete, OnComplete, waypoint or sequence callbacks; OnKill still runs.
+  // Looping tweens end at their last loop's end (infinite ones at their current loop's end).
+  static int GotoEndAll();
+  static int GotoEnd(const void* target);
   static bool IsTweening(const void* target);
   static int TotalActive();
 

@@ -38,18 +38,21 @@ Tween Make(C* component, T to, float duration, Get get, Set set) {
   return Bind(tween, component);
 }
 
-// Rotations go through Euler angles the short way: the end is moved to within 180° of the start.
-Tween MakeRotate(Transform* t, Vector3 to, float duration, bool local) {
+// Rotations go through Euler angles. The short way moves the end to within 180° of the start;
+// beyond 360 keeps the end as given, so the turn can exceed a full circle.
+Tween MakeRotate(Transform* t, Vector3 to, float duration, bool local, RotateMode mode) {
   Require(t, "target");
   Ref<Transform> ref(t);
   auto start = std::make_shared<Vector3>();
   auto end = std::make_shared<Vector3>();
-  Tween tween = Tweens::To(std::function<float()>([ref, start, end, to, local]() -> float {
+  Tween tween = Tweens::To(std::function<float()>([ref, start, end, to, local, mode]() -> float {
                              if (ref) {
                                *start = local ? ref->localEulerAngles() : ref->eulerAngles();
-                               *end = Vector3(start->x + Mathf::DeltaAngle(start->x, to.x),
-                                              start->y + Mathf::DeltaAngle(start->y, to.y),
-                                              start->z + Mathf::DeltaAngle(start->z, to.z));
+                               *end = mode == RotateMode::FastBeyond360
+                                          ? to
+                                          : Vector3(start->x + Mathf::DeltaAngle(start->x, to.x),
+                                                    start->y + Mathf::DeltaAngle(start->y, to.y),
+                                                    start->z + Mathf::DeltaAngle(start->z, to.z));
                              }
                              return 0.0f;
                            }),
@@ -140,8 +143,12 @@ Tween TweenLocalMoveY(Transform* t, float to, float d) {
         x.SetLocalPosition({p.x, v, p.z});
       });
 }
-Tween TweenRotate(Transform* t, Vector3 to, float d) { return MakeRotate(t, to, d, false); }
-Tween TweenLocalRotate(Transform* t, Vector3 to, float d) { return MakeRotate(t, to, d, true); }
+Tween TweenRotate(Transform* t, Vector3 to, float d, RotateMode mode) {
+  return MakeRotate(t, to, d, false, mode);
+}
+Tween TweenLocalRotate(Transform* t, Vector3 to, float d, RotateMode mode) {
+  return MakeRotate(t, to, d, true, mode);
+}
 Tween TweenScale(Transform* t, Vector3 to, float d) {
   return Make(
       t, to, d, [](Transform& x) { return x.localScale(); },

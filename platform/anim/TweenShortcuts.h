@@ -21,9 +21,13 @@ Tween TweenMoveY(Transform* t, float to, float duration);
 Tween TweenLocalMove(Transform* t, Vector3 to, float duration);
 Tween TweenLocalMoveX(Transform* t, float to, float duration);
 Tween TweenLocalMoveY(Transform* t, float to, float duration);
-// Euler angles in degrees, the shorter way round.
-Tween TweenRotate(Transform* t, Vector3 to, float duration);
-Tween TweenLocalRotate(Transform* t, Vector3 to, float duration);
+// How a rotation tween reaches its Euler angles: the shorter way round each axis, or each
+// component from the current angles to the given ones as written (720 about y: two full turns).
+enum class RotateMode { Fast, FastBeyond360 };
+
+// Euler angles in degrees.
+Tween TweenRotate(Transform* t, Vector3 to, float duration, RotateMode mode = RotateMode::Fast);
+Tween TweenLocalRotate(Transform* t, Vector3 to, float duration, RotateMode mode = RotateMode::Fast);
 Tween TweenScale(Transform* t, Vector3 to, float duration);
 Tween TweenScale(Transform* t, float to, float duration);
 Tween TweenPunchScale(Transform* t, Vector3 punch, float duration, int vibrato = 10, float elasticity = 1);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/scene/SceneManager.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiTestScene.h"
 
@@ -76,6 +77,111 @@ TEST_F(TweenShortcutsTest, TimeScaleSlowsTweensUnlessTheyIgnoreIt) {
   Time::SetTimeScale(1);
   EXPECT_NEAR(a->transform()->position().x, 2.5f, 1e-4);
   EXPECT_NEAR(b->transform()->position().x, 5, 1e-4);
+}
+
+TEST_F(TweenShortcutsTest, KillAndCompleteActOnOneSceneOnly) {
+  SceneManager::RegisterScene("Game", [](Scene) {});
+  SceneManager::RegisterScene("Popup", [](Scene) {});
+  SceneManager::LoadScene("Game");
+  Step();
+  Scene game = SceneManager::GetActiveScene();
+  auto* board = GameObject::Create("board");
+  auto* kept = GameObject::Create("frame");
+  DontDestroyOnLoad(kept);
+  float delayedValue = 0;
+  // Bound to no object: the scene active when made.
+  Tweens::To([&] { return delayedValue; }, [&](float v) { delayedValue = v; }, 1, 1);
+  int delayedCalls = 0;
+  Tweens::DelayedCall(1, [&] { ++delayedCalls; });
+  int boardDone = 0;
+  TweenLocalMove(board->transform(), {4, 0, 0}, 1).OnComplete([&] { ++boardDone; });
+  TweenLocalMove(kept->transform(), {4, 0, 0}, 1);
+
+  SceneManager::LoadScene("Popup", LoadSceneMode::Additive);
+  Step();
+  Scene popup = SceneManager::GetSceneByName("Popup");
+  auto* panel = GameObject::Create("panel");
+  SceneManager::MoveGameObjectToScene(panel, popup);
+  TweenScale(panel->transform(), 2, 1);
+  // An owner given as a component binds the tween to its object's scene.
+  float owned = 0;
+  Tweens::To([&] { return owned; }, [&](float v) { owned = v; }, 1, 1).SetOwner(panel->transform());
+  // A game object as the target binds it too; a plain pointer does not.
+  float marked = 0;
+  Tweens::To([&] { return marked; }, [&](float v) { marked = v; }, 1, 1).SetTarget(panel).SetOwner(nullptr);
+
+  EXPECT_EQ(Tweens::CompleteInScene(game), 3);
+  EXPECT_EQ(board->transform()->localPosition(), Vector3(4, 0, 0));
+  EXPECT_EQ(boardDone, 1);
+  EXPECT_EQ(delayedCalls, 1);
+  EXPECT_FLOAT_EQ(delayedValue, 1);
+  EXPECT_EQ(Tweens::TotalActive(), 4);
+  EXPECT_EQ(Tweens::KillInScene(popup), 3);
+  EXPECT_EQ(panel->transform()->localScale(), Vector3(1, 1, 1));
+  EXPECT_EQ(Tweens::KillInScene(game), 0);
+  EXPECT_EQ(Tweens::KillInScene(Scene()), 0);
+  // The kept object's tween runs on.
+  EXPECT_TRUE(Tweens::IsTweening(kept->transform()));
+  EXPECT_EQ(Tweens::KillInScene(kept->scene()), 1);
+}
+
+TEST_F(TweenShortcutsTest, GotoEndSetsEndValuesWithoutCompletionSteps) {
+  auto* go = GameObject::Create("tile");
+  Transform* t = go->transform();
+  int callbacks = 0, kills = 0;
+  auto count = [&] { ++callbacks; };
+  TweenLocalMove(t, {6, 0, 0}, 1).SetLoops(3, LoopType::Yoyo).OnStepComplete(count).OnComplete(count);
+  TweenScale(t, 3, 1).SetDelay(5).OnStart(count).OnComplete(count).OnKill([&] { ++kills; });
+  auto* other = GameObject::Create("other");
+  TweenLocalMoveY(other->transform(), 9, 1).SetLoops(-1, LoopType::Restart).OnComplete(count);
+  float seqValue = 0;
+  Sequence seq = Tweens::CreateSequence();
+  seq.Append(Tweens::To([&] { return seqValue; }, [&](float v) { seqValue = v; }, 5, 1).OnComplete(count))
+      .AppendCallback(count)
+      .OnComplete(count);
+  StepFrames(2);
+
+  EXPECT_EQ(Tweens::GotoEnd(t), 2);
+  // Three loops of a yoyo end at the far end; the delayed scale jumps past its delay.
+  EXPECT_EQ(t->localPosition(), Vector3(6, 0, 0));
+  EXPECT_EQ(t->localScale(), Vector3(3, 3, 3));
+  EXPECT_EQ(kills, 1);
+  EXPECT_TRUE(Tweens::IsTweening(other->transform()));
+  EXPECT_EQ(Tweens::GotoEndAll(), 2);
+  // An endless loop ends its current loop.
+  EXPECT_FLOAT_EQ(other->transform()->localPosition().y, 9);
+  EXPECT_FLOAT_EQ(seqValue, 5);
+  EXPECT_EQ(callbacks, 0);
+  EXPECT_EQ(Tweens::TotalActive(), 0);
+  // Callbacks run again afterwards.
+  TweenScale(t, 1, 1).OnComplete(count);
+  Tweens::KillAll(true);
+  EXPECT_EQ(callbacks, 1);
+}
+
+TEST_F(TweenShortcutsTest, RotationBeyond360TurnsAsWritten) {
+  auto* go = GameObject::Create("picture");
+  Transform* t = go->transform();
+  // The heading about y, read from the orientation itself.
+  auto heading = [t] {
+    Vector3 f = t->localRotation() * Vector3(0, 0, 1);
+    return std::atan2(f.x, f.z) * Mathf::Rad2Deg;
+  };
+  float last = 0, turned = 0;
+  TweenLocalRotate(t, {0, 720, 0}, 2, RotateMode::FastBeyond360).SetEase(Ease::Linear).OnUpdate([&] {
+    float y = heading();
+    turned += Mathf::Repeat(y - last, 360);
+    last = y;
+  });
+  StepFrames(5);  // a quarter of the way: 180°
+  EXPECT_NEAR(std::fabs(heading()), 180, 1e-2);
+  StepFrames(15);
+  EXPECT_NEAR(turned, 720, 0.5f);
+  EXPECT_LT(Quaternion::Angle(t->localRotation(), Quaternion::identity()), 0.05f);
+  // The short way: 720 is no turn at all.
+  TweenLocalRotate(t, {0, 720, 0}, 2).SetEase(Ease::Linear);
+  StepFrames(10);
+  EXPECT_LT(Quaternion::Angle(t->localRotation(), Quaternion::identity()), 0.05f);
 }
 
 }  // namespace

@@ -32,6 +32,8 @@ std::string_view AssetTypeName(AssetType type) {
       return "AssetBundleManifest";
     case AssetType::SpriteAtlas:
       return "SpriteAtlas";
+    case AssetType::AnimatorController:
+      return "AnimatorController";
   }
   return "Object";
 }

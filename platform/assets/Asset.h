@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/scene/HideFlags.h"
+
 namespace Engine {
 
 // What kind of asset a loader is asked for. `Any` accepts every kind.
@@ -23,6 +25,7 @@ enum class AssetType {
   RenderTexture,
   AssetBundleManifest,
   SpriteAtlas,
+  AnimatorController,
 };
 
 std::string_view AssetTypeName(AssetType type);
@@ -41,6 +44,10 @@ class Asset : public std::enable_shared_from_this<Asset> {
   void SetName(std::string name) { name_ = std::move(name); }
   int GetInstanceID() const { return instanceId_; }
 
+  // DontUnloadUnusedAsset keeps the asset's file loaded through Resources::UnloadUnusedAssets.
+  HideFlags hideFlags() const { return hideFlags_; }
+  void SetHideFlags(HideFlags flags) { hideFlags_ = flags; }
+
   // Frees the content (pixels, samples, bytes); the object stays valid and reports it.
   void Destroy();
   bool IsDestroyed() const { return destroyed_; }
@@ -53,6 +60,7 @@ class Asset : public std::enable_shared_from_this<Asset> {
   std::string name_;
   int instanceId_;
   bool destroyed_ = false;
+  HideFlags hideFlags_ = HideFlags::None;
 };
 
 // The asset as T, or nullptr when it is absent or of another kind.

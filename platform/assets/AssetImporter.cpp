@@ -1,6 +1,7 @@
 #include "platform/assets/AssetImporter.h"
 
 #include <algorithm>
+#include <map>
 
 #include "platform/assets/AudioCodec.h"
 #include "platform/assets/FontAsset.h"
@@ -76,8 +77,28 @@ std::vector<std::shared_ptr<Asset>> ImportImage(const std::string& name, const s
 
 }  // namespace
 
+namespace {
+
+struct Format {
+  AssetType type;
+  AssetImporter::FormatReader reader;
+};
+
+// Registered from static initialisers of other libraries: made on first use.
+std::map<std::string, Format, std::less<>>& Formats() {
+  static std::map<std::string, Format, std::less<>> formats;
+  return formats;
+}
+
+}  // namespace
+
+void AssetImporter::RegisterFormat(std::string extension, AssetType type, FormatReader reader) {
+  Formats()[Lower(extension)] = {type, std::move(reader)};
+}
+
 AssetType AssetImporter::MainType(std::string_view extension) {
   std::string e = Lower(extension);
+  if (auto it = Formats().find(e); it != Formats().end()) return it->second.type;
   if (e == ".png" || e == ".jpg" || e == ".jpeg") return AssetType::Texture2D;
   if (e == ".wav" || e == ".ogg" || e == ".mp3") return AssetType::AudioClip;
   if (e == ".mp4" || e == ".m4v" || e == ".mov") return AssetType::VideoClip;
@@ -93,6 +114,11 @@ bool AssetImporter::IsMetaFile(std::string_view fileName) {
 std::vector<std::shared_ptr<Asset>> AssetImporter::Import(const std::string& name, std::string_view extension,
                                                           std::vector<uint8_t> bytes,
                                                           const nlohmann::json* meta) {
+  if (auto it = Formats().find(Lower(extension)); it != Formats().end()) {
+    auto asset = it->second.reader(name, std::move(bytes));
+    if (!asset) throw InvalidDataException("No asset in " + name + std::string(extension));
+    return {asset};
+  }
   switch (MainType(extension)) {
     case AssetType::Texture2D:
       return ImportImage(name, bytes, meta);

@@ -6,12 +6,14 @@
 //   .ttf .otf            Font
 //   .json                TextAsset, then a DataAsset when the text is valid JSON
 //   anything else        TextAsset (bytes and text)
+// Libraries above this one add kinds of their own with RegisterFormat (animator controllers).
 // Import settings come from "<file>.meta.json" beside the file:
 //   {"readable": true, "mipmaps": true, "filter": "Bilinear", "wrap": "Clamp",
 //    "pixelsPerUnit": 100, "pivot": [0.5, 0.5],
 //    "sprites": [{"name": "a", "rect": [x, y, w, h], "pivot": [0.5, 0.5]}],
 //    "video": {"length": 3.5, "width": 640, "height": 360, "frameRate": 30}}
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -33,6 +35,13 @@ class AssetImporter {
   // InvalidDataException (or FormatException for a broken meta file) when the file is unusable.
   static std::vector<std::shared_ptr<Asset>> Import(const std::string& name, std::string_view extension,
                                                     std::vector<uint8_t> bytes, const nlohmann::json* meta);
+
+  // Reads the file's bytes into its asset; throws InvalidDataException when they are unusable.
+  using FormatReader =
+      std::function<std::shared_ptr<Asset>(const std::string& name, std::vector<uint8_t> bytes)>;
+  // Files with `extension` (with its dot, lower case) become one asset of `type`. Safe during
+  // static initialisation.
+  static void RegisterFormat(std::string extension, AssetType type, FormatReader reader);
 };
 
 }  // namespace Engine

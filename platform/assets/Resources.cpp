@@ -318,7 +318,7 @@ int Resources::UnloadUnusedAssets() {
       long own = 1;
       for (const auto& b : it->second->assets)
         if (auto sprite = AssetAs<Sprite>(b); sprite && sprite->texture() == a) ++own;
-      if (a.use_count() > own) used = true;
+      if (a.use_count() > own || HasFlags(a->hideFlags(), HideFlags::DontUnloadUnusedAsset)) used = true;
     }
     if (used) {
       ++it;

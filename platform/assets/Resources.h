@@ -70,7 +70,8 @@ class Resources {
 
   // Forgets the file the asset came from and destroys the asset.
   static void UnloadAsset(const std::shared_ptr<Asset>& asset);
-  // Forgets every loaded file whose assets nobody else holds; returns how many.
+  // Forgets every loaded file whose assets nobody else holds and none of which is marked
+  // DontUnloadUnusedAsset; returns how many.
   static int UnloadUnusedAssets();
 
   // "a\\b//c/" -> "a/b/c"; empty when the path climbs out ("..").

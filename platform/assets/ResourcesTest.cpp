@@ -131,5 +131,25 @@ TEST_F(ResourcesTest, AsyncLoadsRegisteredAssetsAndUnloading) {
   EXPECT_EQ(Resources::Load<AudioClip>("Sounds/sound_button"), clip);
 }
 
+TEST_F(ResourcesTest, UnloadingUnusedAssetsSparesMarkedOnes) {
+  ScopedResourceRoot scope(root);
+  std::weak_ptr<DataAsset> kept;
+  std::weak_ptr<AudioClip> dropped;
+  {
+    auto data = Resources::Load<DataAsset>("Data/settings");
+    ASSERT_TRUE(data);
+    data->SetHideFlags(HideFlags::HideAndDontSave);
+    EXPECT_TRUE(HasFlags(data->hideFlags(), HideFlags::DontUnloadUnusedAsset));
+    kept = data;
+    auto clip = Resources::Load<AudioClip>("Sounds/sound_button");
+    clip->SetHideFlags(HideFlags::HideInHierarchy | HideFlags::NotEditable);
+    dropped = clip;
+  }
+  EXPECT_EQ(Resources::UnloadUnusedAssets(), 1);
+  EXPECT_FALSE(kept.expired());
+  EXPECT_TRUE(dropped.expired());
+  EXPECT_EQ(Resources::Load<DataAsset>("Data/settings"), kept.lock());
+}
+
 }  // namespace
 }  // namespace Engine

@@ -52,6 +52,8 @@ struct RunState {
   std::map<std::string, PermissionScript, std::less<>> permissions;
   bool quitRequested = false;
   int exitCode = 0;
+  bool isEditor = false, isPlaying = true;
+  int editorPauseRequests = 0;
   bool subscribed = false;  // to the lifecycle events of this world
 };
 
@@ -318,6 +320,31 @@ std::vector<std::string> Application::OpenedURLs() {
   std::lock_guard lock(mutex);
   ConfiguredLocked();
   return RunLocked()->openedUrls;
+}
+
+bool Application::isEditor() {
+  std::lock_guard lock(mutex);
+  return RunLocked()->isEditor;
+}
+void Application::SetIsEditor(bool editor) {
+  std::lock_guard lock(mutex);
+  RunLocked()->isEditor = editor;
+}
+bool Application::isPlaying() {
+  std::lock_guard lock(mutex);
+  return RunLocked()->isPlaying;
+}
+void Application::SetIsPlaying(bool playing) {
+  std::lock_guard lock(mutex);
+  RunLocked()->isPlaying = playing;
+}
+void Application::RequestEditorPause() {
+  std::lock_guard lock(mutex);
+  ++RunLocked()->editorPauseRequests;
+}
+int Application::EditorPauseRequests() {
+  std::lock_guard lock(mutex);
+  return RunLocked()->editorPauseRequests;
 }
 
 void Application::Quit(int exitCode) {

@@ -98,6 +98,15 @@ class Application {
   static bool IsQuitRequested();
   static int ExitCode();
 
+  // Never the editor, always playing; tests may set either. Both are per world.
+  static bool isEditor();
+  static void SetIsEditor(bool editor);
+  static bool isPlaying();
+  static void SetIsPlaying(bool playing);
+  // An editor's pause request: counted (there is no editor to pause), nothing else.
+  static void RequestEditorPause();
+  static int EditorPauseRequests();
+
   // Changes at each Configure, so that stores bound to the old folders know to reload.
   static std::uint64_t Generation();
 };

@@ -225,4 +225,24 @@ TEST(ApplicationTest, ConfigureFailsClearlyWhenAFolderCannotBeMade) {
   EXPECT_THROW(Application::Configure(options), Engine::IOException);
 }
 
+TEST(ApplicationTest, EditorAndPlayFlagsAreSettableUnderTest) {
+  Engine::Runtime::Reset();
+  EXPECT_FALSE(Application::isEditor());
+  EXPECT_TRUE(Application::isPlaying());
+  Application::SetIsEditor(true);
+  Application::SetIsPlaying(false);
+  Application::RequestEditorPause();
+  Application::RequestEditorPause();
+  EXPECT_TRUE(Application::isEditor());
+  EXPECT_FALSE(Application::isPlaying());
+  EXPECT_EQ(Application::EditorPauseRequests(), 2);
+  // Nothing pauses: frames still run.
+  Engine::Runtime::Step(0.1f);
+  EXPECT_EQ(Engine::Time::frameCount(), 1);
+  Engine::Runtime::Reset();
+  EXPECT_FALSE(Application::isEditor());
+  EXPECT_TRUE(Application::isPlaying());
+  EXPECT_EQ(Application::EditorPauseRequests(), 0);
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include "platform/device/PhotoGallery.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <deque>
 #include <fstream>
 
@@ -24,7 +25,60 @@ void CheckName(const std::string& name, const char* param) {
       name.find('\0') != std::string::npos)
     throw ArgumentException("\"" + name + "\" is not a plain name.", param);
 }
+// "a/b" -> "a" / "b", each part a plain name.
+fs::path AlbumPath(const std::string& album) {
+  fs::path path;
+  std::size_t start = 0;
+  while (true) {
+    std::size_t slash = album.find('/', start);
+    std::string part = album.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+    CheckName(part, "album");
+    path /= part;
+    if (slash == std::string::npos) break;
+    start = slash + 1;
+  }
+  return path;
+}
+
+// The value of `name` in a user-dirs file ("XDG_PICTURES_DIR=\"$HOME/Pictures\""), with $HOME
+// expanded; empty when absent.
+std::string UserDirsEntry(const fs::path& file, const std::string& name, const std::string& home) {
+  std::ifstream in(file);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.rfind(name + "=", 0) != 0) continue;
+    std::string value = line.substr(name.size() + 1);
+    if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+      value = value.substr(1, value.size() - 2);
+    if (value.rfind("$HOME", 0) == 0) value = home + value.substr(5);
+    return value;
+  }
+  return {};
+}
+
+std::string Env(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? value : "";
+}
+
 }  // namespace
+
+fs::path PhotoGallery::UserPicturesFolder() {
+  std::string home = Env("HOME");
+  std::string folder = Env("XDG_PICTURES_DIR");
+  if (folder.empty()) {
+    std::string config = Env("XDG_CONFIG_HOME");
+    fs::path configDir = !config.empty() ? fs::path(config) : fs::path(home) / ".config";
+    folder = UserDirsEntry(configDir / "user-dirs.dirs", "XDG_PICTURES_DIR", home);
+  }
+  // A relative entry is not a folder the user chose.
+  fs::path path =
+      folder.empty() || fs::path(folder).is_relative() ? fs::path(home) / "Pictures" : fs::path(folder);
+  fs::create_directories(path);
+  return path;
+}
+
+fs::path PhotoGallery::AlbumFolder(const std::string& album) { return Root() / AlbumPath(album); }
 
 fs::path PhotoGallery::Root() {
   return gallery.With([](Gallery& g) { return g.root ? *g.root : fs::temp_directory_path() / "Gallery"; });
@@ -36,9 +90,8 @@ void PhotoGallery::SetRoot(fs::path value) {
 
 fs::path PhotoGallery::SaveImage(std::span<const uint8_t> bytes, const std::string& album,
                                  const std::string& fileName) {
-  CheckName(album, "album");
+  fs::path folder = AlbumFolder(album);
   CheckName(fileName, "fileName");
-  fs::path folder = Root() / album;
   fs::create_directories(folder);
   fs::path target = folder / fileName;
   fs::path temp = target;
@@ -54,10 +107,9 @@ fs::path PhotoGallery::SaveImage(std::span<const uint8_t> bytes, const std::stri
 }
 
 std::vector<fs::path> PhotoGallery::Pictures(const std::string& album) {
-  CheckName(album, "album");
   std::vector<fs::path> out;
   std::error_code ec;
-  for (const auto& e : fs::directory_iterator(Root() / album, ec))
+  for (const auto& e : fs::directory_iterator(AlbumFolder(album), ec))
     if (e.is_regular_file()) out.push_back(e.path());
   std::sort(out.begin(), out.end());
   return out;

@@ -1,6 +1,6 @@
 #pragma once
-// The phone's photo gallery as a folder: pictures are saved into albums (subfolders) and the
-// picker hands back the next picture a test queued (or a cancel, or an error).
+// The phone's photo gallery as a folder: pictures are saved into albums (subfolders, nested as
+// "a/b") and the picker hands back the next picture a test queued (or a cancel, or an error).
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -18,15 +18,21 @@ struct GalleryPick {
 
 class PhotoGallery {
  public:
-  // "<temporary folder>/Gallery" unless set.
+  // "<temporary folder>/Gallery" unless set (the binary sets UserPicturesFolder()).
   static std::filesystem::path Root();
   static void SetRoot(std::filesystem::path root);
+  // The user's pictures folder: XDG_PICTURES_DIR (from the environment, else the user-dirs
+  // file of the XDG config folder), else "~/Pictures"; created when missing.
+  static std::filesystem::path UserPicturesFolder();
 
   // Writes the image into "<root>/<album>/<fileName>" through a temporary file; returns the
-  // path. ArgumentException for an album or file name that is empty or names a path.
+  // path. The album may be nested ("Folder/Account"). ArgumentException when the file name or
+  // any part of the album is empty, "." or "..", or holds a path separator.
   static std::filesystem::path SaveImage(std::span<const uint8_t> bytes, const std::string& album,
                                          const std::string& fileName);
   static std::vector<std::filesystem::path> Pictures(const std::string& album);
+  // The folder of an album under the root, its name checked as SaveImage checks it.
+  static std::filesystem::path AlbumFolder(const std::string& album);
 
   // What the picker or camera gives next; a cancel when nothing is queued.
   static void QueuePick(GalleryPick pick);

@@ -49,7 +49,8 @@ struct State {
   std::vector<FingerState> fingers;
   std::vector<Touch> touches;
   bool multiTouch = true;
-  Vector2 mouse;
+  Vector2 mouse, mouseDelta;
+  float axisSensitivity[2] = {0.1f, 0.1f};  // Mouse X, Mouse Y
   bool buttons[3] = {}, buttonsDown[3] = {}, buttonsUp[3] = {};
   Vector2 scroll;
   std::set<int> keys, keysDown, keysUp;
@@ -98,6 +99,7 @@ void Input::BeginFrame() {
   s.keysUp.clear();
   s.scroll = {};
   s.typed.clear();
+  Vector2 mouseBefore = s.mouse;
   if (!s.accelerationScript.empty()) {
     s.acceleration = s.accelerationScript.front();
     s.accelerationScript.pop_front();
@@ -181,6 +183,27 @@ void Input::BeginFrame() {
     if (!held && s.buttons[0]) s.buttonsUp[0] = true;
     s.buttons[0] = held;
   }
+  s.mouseDelta = s.touches.empty() ? s.mouse - mouseBefore : s.touches.front().deltaPosition;
+}
+
+namespace {
+
+int AxisIndex(std::string_view axisName) {
+  if (axisName == "Mouse X") return 0;
+  if (axisName == "Mouse Y") return 1;
+  throw ArgumentException("Unknown input axis '" + std::string(axisName) + "'", "axisName");
+}
+
+}  // namespace
+
+float Input::GetAxis(std::string_view axisName) {
+  int axis = AxisIndex(axisName);
+  const State& s = S();
+  return (axis == 0 ? s.mouseDelta.x : s.mouseDelta.y) * s.axisSensitivity[axis];
+}
+
+void Input::SetAxisSensitivity(std::string_view axisName, float sensitivity) {
+  S().axisSensitivity[AxisIndex(axisName)] = sensitivity;
 }
 
 int Input::touchCount() { return static_cast<int>(S().touches.size()); }

@@ -4,6 +4,7 @@
 // the next frame (a press and its release injected together show as two frames).
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/runtime/Enum.h"
@@ -62,6 +63,12 @@ class Input {
 
   // In g; (0, 0, -1) for a phone lying face up.
   static Vector3 acceleration();
+
+  // "Mouse X" and "Mouse Y": the pointer's movement this frame in pixels (the first touch's
+  // while a finger is down, else the mouse's) times the axis's sensitivity (0.1 unless set);
+  // 0 without movement. Another name: ArgumentException.
+  static float GetAxis(std::string_view axisName);
+  static void SetAxisSensitivity(std::string_view axisName, float sensitivity);
 
   // Injection.
   static void TouchDown(int fingerId, Vector2 position);

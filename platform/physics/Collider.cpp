@@ -131,6 +131,105 @@ bool SphereCollider::Contains(Vector3 worldPoint) const {
   return (worldPoint - worldCenter()).sqrMagnitude() <= r * r;
 }
 
+CapsuleCollider::WorldShape CapsuleCollider::worldShape() const {
+  const Transform* t = transform();
+  Vector3 s = AbsScale(t);
+  int axis = std::clamp(direction, 0, 2);
+  float along = s[axis];
+  float across = std::max(s[(axis + 1) % 3], s[(axis + 2) % 3]);
+  WorldShape shape;
+  shape.radius = std::fabs(radius) * across;
+  float half = std::max(0.0f, std::fabs(height) * along * 0.5f - shape.radius);
+  Vector3 localAxis;
+  localAxis[axis] = 1;
+  Vector3 c = t->TransformPoint(center);
+  Vector3 d = t->rotation() * localAxis;
+  shape.start = c - d * half;
+  shape.end = c + d * half;
+  return shape;
+}
+
+Vector3 CapsuleCollider::WorldShape::ClosestOnSegment(Vector3 p) const {
+  Vector3 ab = end - start;
+  float len2 = ab.sqrMagnitude();
+  if (len2 < 1e-12f) return start;
+  float f = std::clamp(Vector3::Dot(p - start, ab) / len2, 0.0f, 1.0f);
+  return start + ab * f;
+}
+
+Bounds CapsuleCollider::bounds() const {
+  WorldShape shape = worldShape();
+  Vector3 r = Vector3::one() * shape.radius;
+  Bounds b((shape.start + shape.end) * 0.5f, Vector3());
+  b.SetMinMax(Vector3::Min(shape.start, shape.end) - r, Vector3::Max(shape.start, shape.end) + r);
+  return b;
+}
+
+std::optional<RaycastHit> CapsuleCollider::Intersect(const Ray& ray, float maxDistance) const {
+  WorldShape shape = worldShape();
+  float r = shape.radius;
+  Vector3 o = ray.origin, rd = ray.direction;
+  if (r <= 0) return std::nullopt;
+  RaycastHit hit;
+  hit.collider = const_cast<CapsuleCollider*>(this);
+  if ((o - shape.ClosestOnSegment(o)).sqrMagnitude() <= r * r) {
+    hit.point = o;
+    hit.normal = -rd;
+    return hit;
+  }
+  // The side: an infinite cylinder about the segment. The origin is outside the capsule, so
+  // where the ray enters the cylinder within the segment's length it enters the capsule; where
+  // it enters beyond an end, it can only enter through that end's cap.
+  Vector3 ba = shape.end - shape.start, oa = o - shape.start;
+  float baba = Vector3::Dot(ba, ba);
+  float bard = Vector3::Dot(ba, rd), baoa = Vector3::Dot(ba, oa);
+  float a = baba - bard * bard;
+  bool startCap;
+  if (baba > 1e-12f && a > 1e-9f * baba) {
+    float b = baba * Vector3::Dot(oa, rd) - baoa * bard;
+    float c = baba * Vector3::Dot(oa, oa) - baoa * baoa - r * r * baba;
+    float h = b * b - a * c;
+    if (h < 0) return std::nullopt;
+    float t = (-b - std::sqrt(h)) / a;
+    float y = baoa + t * bard;
+    if (y > 0 && y < baba) {
+      if (t < 0 || t > maxDistance) return std::nullopt;
+      hit.distance = t;
+      hit.point = ray.GetPoint(t);
+      hit.normal = (oa + rd * t - ba * (y / baba)) / r;
+      return hit;
+    }
+    startCap = y <= 0;
+  } else {
+    // Along the axis (or a sphere): the cap it meets first.
+    startCap = bard >= 0;
+  }
+  Vector3 end = startCap ? shape.start : shape.end;
+  Vector3 oc = o - end;
+  float b = Vector3::Dot(oc, rd), c = Vector3::Dot(oc, oc) - r * r;
+  float h = b * b - c;
+  if (h < 0) return std::nullopt;
+  float t = -b - std::sqrt(h);
+  if (t < 0 || t > maxDistance) return std::nullopt;
+  hit.distance = t;
+  hit.point = ray.GetPoint(t);
+  hit.normal = (hit.point - end).normalized();
+  return hit;
+}
+
+bool CapsuleCollider::Contains(Vector3 worldPoint) const {
+  WorldShape shape = worldShape();
+  return (worldPoint - shape.ClosestOnSegment(worldPoint)).sqrMagnitude() <= shape.radius * shape.radius;
+}
+
+Vector3 CapsuleCollider::ClosestPoint(Vector3 worldPoint) const {
+  WorldShape shape = worldShape();
+  Vector3 axisPoint = shape.ClosestOnSegment(worldPoint);
+  Vector3 away = worldPoint - axisPoint;
+  if (away.sqrMagnitude() <= shape.radius * shape.radius) return worldPoint;
+  return axisPoint + away.normalized() * shape.radius;
+}
+
 // Kept as Collider's body is.
 void Collider2D::OnEnable() {
   Physics::Install();

@@ -100,6 +100,32 @@ class SphereCollider : public Collider {
   float worldRadius() const;
 };
 
+// A capsule: a segment along one local axis swept by a radius. In the world its height follows
+// the scale of that axis and its radius the larger of the other two scales; a height below twice
+// the radius makes a sphere.
+class CapsuleCollider : public Collider {
+ public:
+  Vector3 center;
+  float radius = 0.5f;
+  float height = 2;
+  // The axis along the height: 0 x, 1 y, 2 z.
+  int direction = 1;
+
+  Bounds bounds() const override;
+  std::optional<RaycastHit> Intersect(const Ray& ray, float maxDistance) const override;
+  bool Contains(Vector3 worldPoint) const override;
+  // The point of the capsule (surface or inside) nearest to `worldPoint`; the point itself inside.
+  Vector3 ClosestPoint(Vector3 worldPoint) const;
+
+  // The world shape: the ends of the inner segment and the radius.
+  struct WorldShape {
+    Vector3 start, end;
+    float radius = 0;
+    Vector3 ClosestOnSegment(Vector3 p) const;
+  };
+  WorldShape worldShape() const;
+};
+
 struct RaycastHit2D {
   Collider2D* collider = nullptr;
   Vector2 point;

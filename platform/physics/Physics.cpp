@@ -114,6 +114,8 @@ std::vector<Collider*> Physics::OverlapSphere(Vector3 center, float radius, int 
     if (auto* sphere = dynamic_cast<SphereCollider*>(c)) {
       float r = radius + sphere->worldRadius();
       hit = (sphere->worldCenter() - center).sqrMagnitude() <= r * r;
+    } else if (auto* capsule = dynamic_cast<CapsuleCollider*>(c)) {
+      hit = (capsule->ClosestPoint(center) - center).sqrMagnitude() <= radius * radius;
     } else {
       hit = b.SqrDistance(center) <= radius * radius;
     }
@@ -229,7 +231,56 @@ void ToHandlers(Component* on, F&& call) {
     if (auto* handler = dynamic_cast<ContactHandler*>(object->GetComponentAt(i))) call(*handler);
 }
 
+// Squared distance between two segments (closest points found by clamping each parameter).
+float SegmentsSqrDistance(Vector3 p0, Vector3 p1, Vector3 q0, Vector3 q1) {
+  Vector3 d1 = p1 - p0, d2 = q1 - q0, r = p0 - q0;
+  float a = Vector3::Dot(d1, d1), e = Vector3::Dot(d2, d2), f = Vector3::Dot(d2, r);
+  float s = 0, t = 0;
+  if (a <= 1e-12f && e <= 1e-12f) return r.sqrMagnitude();
+  if (a <= 1e-12f) {
+    t = std::clamp(f / e, 0.0f, 1.0f);
+  } else {
+    float c = Vector3::Dot(d1, r);
+    if (e <= 1e-12f) {
+      s = std::clamp(-c / a, 0.0f, 1.0f);
+    } else {
+      float b = Vector3::Dot(d1, d2), denom = a * e - b * b;
+      s = denom > 1e-12f ? std::clamp((b * f - c * e) / denom, 0.0f, 1.0f) : 0.0f;
+      t = (b * s + f) / e;
+      if (t < 0) {
+        t = 0;
+        s = std::clamp(-c / a, 0.0f, 1.0f);
+      } else if (t > 1) {
+        t = 1;
+        s = std::clamp((b - c) / a, 0.0f, 1.0f);
+      }
+    }
+  }
+  return ((p0 + d1 * s) - (q0 + d2 * t)).sqrMagnitude();
+}
+
+// A capsule against any collider: exact against spheres and capsules, against the box around
+// the other shape otherwise (as spheres meet boxes).
+bool CapsuleOverlaps(const CapsuleCollider& capsule, Collider* other) {
+  auto shape = capsule.worldShape();
+  if (auto* c = dynamic_cast<CapsuleCollider*>(other)) {
+    auto o = c->worldShape();
+    float r = shape.radius + o.radius;
+    return SegmentsSqrDistance(shape.start, shape.end, o.start, o.end) <= r * r;
+  }
+  if (auto* s = dynamic_cast<SphereCollider*>(other)) {
+    Vector3 centre = s->worldCenter();
+    float r = shape.radius + s->worldRadius();
+    return (centre - shape.ClosestOnSegment(centre)).sqrMagnitude() <= r * r;
+  }
+  Bounds b = other->bounds();
+  Vector3 nearest = shape.ClosestOnSegment(b.center);
+  return b.SqrDistance(nearest) <= shape.radius * shape.radius;
+}
+
 bool Overlap3D(Collider* a, Collider* b) {
+  if (auto* ca = dynamic_cast<CapsuleCollider*>(a)) return CapsuleOverlaps(*ca, b);
+  if (auto* cb = dynamic_cast<CapsuleCollider*>(b)) return CapsuleOverlaps(*cb, a);
   auto* sa = dynamic_cast<SphereCollider*>(a);
   auto* sb = dynamic_cast<SphereCollider*>(b);
   if (sa && sb) {

@@ -124,6 +124,111 @@ TEST_F(PhysicsTest, TriggersEnterStayAndExit) {
   EXPECT_EQ(log2->events, (std::vector<std::string>{"enter2D piece", "exit2D piece"}));
 }
 
+TEST_F(PhysicsTest, CapsuleShapeFollowsItsAxisAndScale) {
+  auto* capsule = Make<CapsuleCollider>("pill", {1, 2, 3});
+  capsule->radius = 0.5f;
+  capsule->height = 4;
+  auto shape = capsule->worldShape();
+  EXPECT_EQ(shape.start, Vector3(1, 0.5f, 3));
+  EXPECT_EQ(shape.end, Vector3(1, 3.5f, 3));
+  EXPECT_EQ(capsule->bounds().extents, Vector3(0.5f, 2, 0.5f));
+  // Height by the axis's scale, radius by the larger other scale.
+  capsule->direction = 0;
+  capsule->transform()->SetLocalScale({2, 3, 1});
+  shape = capsule->worldShape();
+  EXPECT_FLOAT_EQ(shape.radius, 1.5f);
+  EXPECT_EQ(shape.start, Vector3(-1.5f, 2, 3));  // 8 long: segment half 4 - 1.5
+  EXPECT_EQ(capsule->bounds().extents, Vector3(4, 1.5f, 1.5f));
+  // Shorter than its width: a sphere.
+  capsule->transform()->SetLocalScale({0.5f, 3, 1});
+  shape = capsule->worldShape();
+  EXPECT_EQ(shape.start, shape.end);
+  // Rotated: the z axis turned to x.
+  capsule->transform()->SetLocalScale(Vector3::one());
+  capsule->direction = 2;
+  capsule->transform()->SetEulerAngles({0, 90, 0});
+  EXPECT_EQ(capsule->bounds().extents, Vector3(2, 0.5f, 0.5f));
+
+  capsule->transform()->SetEulerAngles({});
+  capsule->direction = 1;
+  struct Case {
+    Vector3 point, closest;
+    bool inside;
+  };
+  for (auto [point, closest, inside] : {
+           Case{{1, 2, 3}, {1, 2, 3}, true}, Case{{1.4f, 3.8f, 3}, {1.4f, 3.8f, 3}, true},
+           Case{{4, 2, 3}, {1.5f, 2, 3}, false},           // beside the side
+           Case{{1, 10, 3}, {1, 4, 3}, false},             // above the top cap
+           Case{{1, 0.5f, 1}, {1, 0.5f, 2.5f}, false},     // beside the lower cap's centre
+           Case{{1.5f, 0.1f, 3}, {1.5f, 0.1f, 3}, false},  // outside the cap's rounding
+       }) {
+    EXPECT_EQ(capsule->Contains(point), inside) << point.x << "," << point.y << "," << point.z;
+    if (point.y != 0.1f) EXPECT_EQ(capsule->ClosestPoint(point), closest) << point.y;
+  }
+}
+
+TEST_F(PhysicsTest, CapsuleRaysHitTheSideAndTheCaps) {
+  auto* capsule = Make<CapsuleCollider>("pill", {0, 0, 0});
+  capsule->radius = 1;
+  capsule->height = 4;  // segment from y -1 to 1
+  struct Case {
+    Vector3 origin, direction;
+    bool hits;
+    float distance;
+    Vector3 normal;
+  };
+  const float s = std::sqrt(0.5f);
+  for (auto [origin, direction, hits, distance, normal] : {
+           Case{{-5, 0, 0}, {1, 0, 0}, true, 4, {-1, 0, 0}},
+           Case{{0, 0.5f, 5}, {0, 0, -1}, true, 4, {0, 0, 1}},
+           Case{{0, 10, 0}, {0, -1, 0}, true, 8, {0, 1, 0}},   // top cap
+           Case{{0, -10, 0}, {0, 1, 0}, true, 8, {0, -1, 0}},  // bottom cap
+           Case{{-5, 1 + s, 0}, {1, 0, 0}, true, 5 - s, {-s, s, 0}},
+           Case{{-5, 2.5f, 0}, {1, 0, 0}, false, 0, {}},     // above the top
+           Case{{-5, 0, 0}, {-1, 0, 0}, false, 0, {}},       // pointing away
+           Case{{0, 0, 0}, {1, 0, 0}, true, 0, {-1, 0, 0}},  // from inside
+       }) {
+    RaycastHit hit;
+    Ray ray(origin, direction);
+    ASSERT_EQ(capsule->Raycast(ray, hit, 100), hits) << origin.x << "," << origin.y;
+    if (!hits) continue;
+    EXPECT_NEAR(hit.distance, distance, 1e-4f) << origin.y;
+    EXPECT_NEAR((hit.normal - normal).magnitude(), 0, 1e-4f) << origin.y;
+    EXPECT_NEAR((hit.point - ray.GetPoint(distance)).magnitude(), 0, 1e-4f);
+  }
+  RaycastHit hit;
+  EXPECT_FALSE(capsule->Raycast(Ray({-5, 0, 0}, {1, 0, 0}), hit, 3.9f));
+
+  // Seen by the physics queries and by trigger contacts like any collider.
+  auto* box = Make<BoxCollider>("box", {0, 0, 10});
+  capsule->transform()->SetPosition({0, 0, 5});
+  auto all = Physics::RaycastAll(Ray({0, 0, 0}, {0, 0, 1}));
+  ASSERT_EQ(all.size(), 2u);
+  EXPECT_EQ(all[0].collider, capsule);
+  EXPECT_FLOAT_EQ(all[0].distance, 4);
+  EXPECT_EQ(all[1].collider, box);
+  EXPECT_EQ(Physics::OverlapSphere({0, 2.5f, 5}, 0.6f).size(), 1u);
+  EXPECT_TRUE(Physics::OverlapSphere({1.2f, 1.9f, 5}, 0.2f).empty());  // in the box round the cap only
+
+  capsule->isTrigger = true;
+  auto* log = capsule->gameObject()->AddComponent<TriggerLog>();
+  auto* ball = Make<SphereCollider>("ball", {5, 0, 5});
+  ball->radius = 0.25f;
+  ball->gameObject()->AddComponent<Rigidbody>()->isKinematic = true;
+  auto* other = Make<CapsuleCollider>("rod", {0, 8, 5});
+  other->direction = 0;
+  other->gameObject()->AddComponent<Rigidbody>()->isKinematic = true;
+  Step();
+  EXPECT_TRUE(log->events.empty());
+  ball->transform()->SetPosition({1.1f, 0, 5});
+  other->transform()->SetPosition({1.9f, 3.2f, 5});  // the rod's end near the top cap, apart
+  Step();
+  EXPECT_EQ(log->events, (std::vector<std::string>{"enter ball"}));
+  other->transform()->SetPosition({1.5f, 1.8f, 5});
+  Step();
+  EXPECT_EQ(log->events, (std::vector<std::string>{"enter ball", "enter rod"}));
+}
+
 TEST_F(PhysicsTest, RigidBodyFallsUnderGravityAndLandsOnTheGround) {
   // Dropped from 4.905 above the ground's top, a body falls for 1 s (h = g t² / 2).
   auto* ground = Make<BoxCollider>("ground", {0, -0.5f, 0});

@@ -103,6 +103,28 @@ Vector3 Vector3::SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, 
   return out;
 }
 
+Vector3 Vector3::Slerp(Vector3 a, Vector3 b, float t) {
+  t = Mathf::Clamp01(t);
+  float la = a.magnitude(), lb = b.magnitude();
+  if (la < 1e-6f || lb < 1e-6f) return LerpUnclamped(a, b, t);
+  Vector3 na = a / la, nb = b / lb;
+  float dot = Mathf::Clamp(Dot(na, nb), -1.0f, 1.0f);
+  if (dot > 1.0f - 1e-6f) return LerpUnclamped(a, b, t);
+  Vector3 axis;
+  if (dot < -1.0f + 1e-6f) {
+    // No plane is given by the pair: any axis perpendicular to a will do.
+    axis = Cross(na, right());
+    if (axis.sqrMagnitude() < 1e-6f) axis = Cross(na, up());
+  } else {
+    axis = Cross(na, nb);
+  }
+  axis = axis.normalized();
+  float angle = std::acos(dot) * t;
+  // Rodrigues' rotation of na about an axis perpendicular to it.
+  Vector3 direction = na * std::cos(angle) + Cross(axis, na) * std::sin(angle);
+  return direction * (la + (lb - la) * t);
+}
+
 float Vector3::Angle(Vector3 from, Vector3 to) {
   float denom = std::sqrt(from.sqrMagnitude() * to.sqrMagnitude());
   if (denom < 1e-15f) return 0.0f;

@@ -171,6 +171,10 @@ struct Vector3 {
                             float deltaTime, float maxSpeed = Mathf::Infinity);
   // Unsigned angle in degrees.
   static float Angle(Vector3 from, Vector3 to);
+  // Turns the direction of `a` towards that of `b` on the sphere while the length goes linearly;
+  // `t` clamped to 0..1. A zero or same-direction pair gives the linear blend; opposite ones turn
+  // about an axis perpendicular to `a`.
+  static Vector3 Slerp(Vector3 a, Vector3 b, float t);
 
   friend constexpr Vector3 operator+(Vector3 a, Vector3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
   friend constexpr Vector3 operator-(Vector3 a, Vector3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }

@@ -95,5 +95,33 @@ TEST(MathTest, ColoursRectsAndVectors) {
   EXPECT_EQ(Vector2(Vector3(1, 2, 3)), Vector2(1, 2));
 }
 
+TEST(MathTest, SlerpTurnsDirectionsAndBlendsLengths) {
+  const float s = std::sqrt(0.5f);
+  struct Case {
+    Vector3 a, b;
+    float t;
+    Vector3 expected;
+  };
+  for (auto [a, b, t, expected] : {
+           Case{{1, 0, 0}, {0, 1, 0}, 0.5f, {s, s, 0}},
+           Case{{2, 0, 0}, {0, 4, 0}, 0.5f, {3 * s, 3 * s, 0}},  // length 3, half way round
+           Case{{1, 0, 0}, {0, 0, 1}, 1.0f / 3, {std::cos(Mathf::PI / 6), 0, std::sin(Mathf::PI / 6)}},
+           Case{{1, 0, 0}, {0, 1, 0}, -1, {1, 0, 0}},  // t clamped
+           Case{{1, 0, 0}, {0, 1, 0}, 2, {0, 1, 0}},
+           Case{{1, 0, 0}, {3, 0, 0}, 0.5f, {2, 0, 0}},      // same direction: linear
+           Case{{0, 0, 0}, {0, 2, 0}, 0.25f, {0, 0.5f, 0}},  // zero: linear
+           Case{{0, 4, 0}, {0, 0, 0}, 0.25f, {0, 3, 0}},
+       }) {
+    ExpectNear(Vector3::Slerp(a, b, t), expected, "slerp");
+  }
+  // Opposite vectors turn through a perpendicular, keeping the blended length.
+  for (Vector3 a : {Vector3(1, 0, 0), Vector3(0, 2, 0), Vector3(0, 0, -3)}) {
+    Vector3 mid = Vector3::Slerp(a, -a * 2, 0.5f);
+    EXPECT_NEAR(Vector3::Dot(mid, a), 0, 1e-4f);
+    EXPECT_NEAR(mid.magnitude(), a.magnitude() * 1.5f, 1e-4f);
+    ExpectNear(Vector3::Slerp(a, -a * 2, 1), -a * 2, "opposite end");
+  }
+}
+
 }  // namespace
 }  // namespace Engine

@@ -32,6 +32,8 @@ class Camera : public Behaviour {
   float farClipPlane = 1000;
   float depth = 0;
   int cullingMask = -1;
+  // The display it draws on; there is only display 0.
+  int targetDisplay = 0;
   CameraClearFlags clearFlags = CameraClearFlags::Skybox;
   Color backgroundColor{0.19f, 0.3f, 0.47f, 0};
   Rect rect{0, 0, 1, 1};  // normalized viewport on the screen

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/scene/Display.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Screen.h"
 #include "platform/scene/TestWorld.h"
@@ -79,6 +80,16 @@ TEST_F(CameraTest, MainIsTheFirstEnabledCameraTaggedMain) {
   Screen::SetResolution(800, 600, 160);
   EXPECT_EQ(Screen::safeArea(), Rect(0, 0, 800, 600));
   EXPECT_FLOAT_EQ(other->aspect(), 800.0f / 600);
+}
+
+TEST_F(CameraTest, OneDisplayHoldsEveryPoint) {
+  auto* camera = GameObject::Create("cam")->AddComponent<Camera>();
+  EXPECT_EQ(camera->targetDisplay, 0);
+  for (Vector3 p : {Vector3(0, 0, 0), Vector3(1919, 1079, 0), Vector3(-5, 4000, 0)}) {
+    Vector3 relative = Display::RelativeMouseAt(p);
+    EXPECT_EQ(Vector2(relative), Vector2(p));
+    EXPECT_EQ(relative.z, 0);
+  }
 }
 
 }  // namespace

@@ -296,6 +296,7 @@ GameObject* World::CloneTree(const GameObject& source, Transform* parent, CloneM
   go->tag_ = source.tag_;
   go->layer_ = source.layer_;
   go->activeSelf_ = source.activeSelf_;
+  go->SetHideFlags(source.hideFlags());
   map.Add(&source, go);
   const Transform* st = source.transform_;
   if (st->cloner_) st->cloner_(*st, *go);

@@ -258,5 +258,20 @@ TEST(MainThreadCheckTest, AnotherThreadTouchingSceneObjectsStopsADebugBuild) {
 #endif
 }
 
+TEST_F(GameObjectTest, HideFlagsAreKeptAndCopied) {
+  auto* executor = GameObject::Create("executor");
+  auto* part = executor->AddComponent<Transform>();
+  executor->SetHideFlags(HideFlags::HideInHierarchy | HideFlags::HideInInspector | HideFlags::NotEditable |
+                         HideFlags::DontSave);
+  part->SetHideFlags(HideFlags::HideInHierarchy);
+  EXPECT_TRUE(HasFlags(executor->hideFlags(), HideFlags::HideAndDontSave));
+  EXPECT_FALSE(HasFlags(part->hideFlags(), HideFlags::NotEditable));
+  auto* copy = Instantiate(executor);
+  EXPECT_EQ(copy->hideFlags(), executor->hideFlags());
+  EXPECT_EQ(copy->transform()->hideFlags(), HideFlags::HideInHierarchy);
+  // Hidden objects are still found: nothing here hides them.
+  EXPECT_EQ(GameObject::Find("executor"), executor);
+}
+
 }  // namespace
 }  // namespace Engine

@@ -77,7 +77,7 @@ Object::Object() {
   instanceId_ = t.nextInstanceId++;
 }
 
-Object::Object(const Object&) : Object() {}
+Object::Object(const Object& other) : Object() { hideFlags_ = other.hideFlags_; }
 
 Object::~Object() {
   if (!destroyed_) detail::ReleaseSlot(*this, slot_);

@@ -10,6 +10,7 @@
 #include <type_traits>
 
 #include "platform/runtime/Errors.h"
+#include "platform/scene/HideFlags.h"
 #include "platform/scene/Signal.h"
 
 namespace Engine {
@@ -46,6 +47,10 @@ class Object {
   // Called once when the object is destroyed, after its OnDestroy.
   Signal<>& OnDestroyed();
 
+  // Kept and copied with the object; nothing here hides, saves or unloads scene objects.
+  HideFlags hideFlags() const { return hideFlags_; }
+  void SetHideFlags(HideFlags flags) { hideFlags_ = flags; }
+
  protected:
   Object();
   // A copy is a new object: new id, no subscribers.
@@ -62,6 +67,7 @@ class Object {
   uint32_t generation_;
   int instanceId_;
   bool destroyed_ = false;
+  HideFlags hideFlags_ = HideFlags::None;
   std::unique_ptr<Signal<>> destroyedSignal_;
 };
 

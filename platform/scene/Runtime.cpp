@@ -219,6 +219,7 @@ float Time::deltaTime() { return W().inFixed ? W().fixedDeltaTime : W().deltaTim
 float Time::unscaledDeltaTime() { return W().unscaledDeltaTime; }
 float Time::time() { return static_cast<float>(W().time); }
 double Time::timeAsDouble() { return W().time; }
+float Time::timeSinceLevelLoad() { return static_cast<float>(W().time - W().levelLoadTime); }
 float Time::unscaledTime() { return static_cast<float>(W().unscaledTime); }
 float Time::fixedTime() { return static_cast<float>(W().fixedTime); }
 float Time::realtimeSinceStartup() { return static_cast<float>(realtimeSinceStartupAsDouble()); }

@@ -96,6 +96,8 @@ class Time {
   static float unscaledDeltaTime();
   static float time();
   static double timeAsDouble();
+  // Game time since the active scene finished loading (a single load, or the first scene).
+  static float timeSinceLevelLoad();
   static float unscaledTime();
   static float fixedTime();
   static float realtimeSinceStartup();

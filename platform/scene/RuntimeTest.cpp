@@ -157,5 +157,26 @@ TEST_F(RuntimeTest, RunStopsAtFrameLimitSceneOrQuit) {
   Runtime::RemoveHook(hook);
 }
 
+TEST_F(RuntimeTest, TimeSinceLevelLoadCountsScaledTimeFromTheLastActiveLoad) {
+  SceneManager::RegisterScene("A", [](Scene) {});
+  SceneManager::RegisterScene("B", [](Scene) {});
+  StepFrames(5);
+  EXPECT_NEAR(Time::timeSinceLevelLoad(), Time::time(), 1e-5f);
+  SceneManager::LoadScene("A");
+  Step();
+  float atLoad = Time::timeSinceLevelLoad();
+  EXPECT_LE(atLoad, kFrame + 1e-5f);
+  Time::SetTimeScale(2);
+  StepFrames(3);
+  EXPECT_NEAR(Time::timeSinceLevelLoad(), atLoad + 0.6f, 1e-5f);
+  // An additive load leaves the active scene, and its clock, alone.
+  SceneManager::LoadScene("B", LoadSceneMode::Additive);
+  Step();
+  EXPECT_NEAR(Time::timeSinceLevelLoad(), atLoad + 0.8f, 1e-5f);
+  SceneManager::LoadScene("B");
+  Step();
+  EXPECT_LE(Time::timeSinceLevelLoad(), 0.2f + 1e-5f);
+}
+
 }  // namespace
 }  // namespace Engine

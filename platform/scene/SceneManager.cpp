@@ -169,7 +169,8 @@ void World::ExecuteLoad(SceneRequest& r) {
   sceneNames[data->handle] = {name, r.buildIndex};
   int handle = data->handle;
   scenes.push_back(std::move(data));
-  if (r.mode == LoadSceneMode::Single || activeScene == 0) {
+  bool becomesActive = r.mode == LoadSceneMode::Single || activeScene == 0;
+  if (becomesActive) {
     Scene old(activeScene);
     activeScene = handle;
     activeSceneChanged.Invoke(old, Scene(handle));
@@ -191,6 +192,7 @@ void World::ExecuteLoad(SceneRequest& r) {
   }
   buildTarget = previousTarget;
   EndBatch();
+  if (becomesActive) levelLoadTime = time;
   sceneLoaded.Invoke(Scene(handle), r.mode);
   r.op.Complete();
   if (first) RunLoadHooks(LoadPhase::AfterFirstScene);

@@ -90,6 +90,17 @@ void Transform::SetPositionAndRotation(Vector3 p, Quaternion q) {
   SetRotation(q);
 }
 
+void Transform::LookAt(Vector3 worldPosition, Vector3 worldUp) {
+  Vector3 forward = worldPosition - position();
+  if (forward.sqrMagnitude() < 1e-12f) return;
+  SetRotation(Quaternion::LookRotation(forward, worldUp));
+}
+
+void Transform::LookAt(const Transform* target, Vector3 worldUp) {
+  if (!target) throw ArgumentNullException("target");
+  LookAt(target->position(), worldUp);
+}
+
 void Transform::Translate(Vector3 translation, Space relativeTo) {
   if (relativeTo == Space::World)
     SetPosition(position() + translation);

@@ -46,6 +46,11 @@ class Transform : public Component {
   Vector3 up() const { return rotation() * Vector3::up(); }
   Vector3 forward() const { return rotation() * Vector3::forward(); }
 
+  // Turns the forward axis (+z) to the world position, with the up axis towards `worldUp`;
+  // nothing when the position is this transform's own.
+  void LookAt(Vector3 worldPosition, Vector3 worldUp = Vector3::up());
+  void LookAt(const Transform* target, Vector3 worldUp = Vector3::up());
+
   void Translate(Vector3 translation, Space relativeTo = Space::Self);
   void Rotate(Vector3 eulerDegrees, Space relativeTo = Space::Self);
 

@@ -137,5 +137,34 @@ TEST_F(TransformTest, TransformSubclassReplacesTheTransform) {
   EXPECT_EQ(boxCopy->childCount(), 1);
 }
 
+TEST_F(TransformTest, LookAtPointsTheForwardAxisAtAPosition) {
+  auto* parent = GameObject::Create("parent");
+  parent->transform()->SetEulerAngles({0, 90, 0});
+  auto* eye = GameObject::Create("eye", parent->transform());
+  eye->transform()->SetPosition({1, 2, 3});
+  struct Case {
+    Vector3 at, up, expectedUp;
+  };
+  for (auto [at, up, expectedUp] : {
+           Case{{1, 2, 10}, Vector3::up(), Vector3::up()}, Case{{-5, 2, 3}, Vector3::up(), Vector3::up()},
+           Case{{4, 6, 3}, Vector3::up(), Vector3(-0.8f, 0.6f, 0)},
+           Case{{1, 2, -4}, Vector3::right(), Vector3::right()},
+           Case{{1, 9, 3}, Vector3::forward(), Vector3::forward()},  // straight up, up given along z
+       }) {
+    eye->transform()->LookAt(at, up);
+    ExpectNear(eye->transform()->forward(), (at - Vector3(1, 2, 3)).normalized(), "forward");
+    ExpectNear(eye->transform()->up(), expectedUp, "up");
+    ExpectNear(eye->transform()->position(), {1, 2, 3}, "position kept");
+  }
+  Quaternion before = eye->transform()->rotation();
+  eye->transform()->LookAt(Vector3(1, 2, 3));
+  EXPECT_TRUE(eye->transform()->rotation() == before);
+  auto* target = GameObject::Create("target");
+  target->transform()->SetPosition({1, 2, 0});
+  eye->transform()->LookAt(target->transform());
+  ExpectNear(eye->transform()->forward(), {0, 0, -1}, "at a transform");
+  EXPECT_THROW(eye->transform()->LookAt(static_cast<Transform*>(nullptr)), ArgumentNullException);
+}
+
 }  // namespace
 }  // namespace Engine

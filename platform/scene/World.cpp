@@ -609,7 +609,7 @@ void World::Teardown() {
   endOfFrameWaiters = fixedWaiters = 0;
   batchDepth = 0;
 
-  time = unscaledTime = realtime = fixedTime = fixedAccumulator = 0;
+  time = unscaledTime = realtime = fixedTime = fixedAccumulator = levelLoadTime = 0;
   deltaTime = unscaledDeltaTime = 0;
   timeScale = 1;
   fixedDeltaTime = 0.02f;

@@ -45,6 +45,7 @@ enum class Phase { Scenes, PreUpdate, Fixed, Update, Routines, Late, Render, End
 struct World {
   // Time.
   double time = 0, unscaledTime = 0, realtime = 0, fixedTime = 0, fixedAccumulator = 0;
+  double levelLoadTime = 0;  // game time when the active scene last finished loading
   float deltaTime = 0, unscaledDeltaTime = 0, timeScale = 1, fixedDeltaTime = 0.02f;
   int frameCount = 0;
   int64_t fixedStepCount = 0;

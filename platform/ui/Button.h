@@ -19,7 +19,7 @@ class Button : public Selectable, public IPointerClickHandler, public ISubmitHan
  protected:
   void OnCloned(const CloneMap& map) override {
     Selectable::OnCloned(map);
-    onClick.RemoveAllListeners();
+    onClick.OnCloned(map);
   }
 };
 

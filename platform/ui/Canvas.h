@@ -22,6 +22,8 @@ class Canvas : public Behaviour {
   float planeDistance = 100;
   int sortingOrder = 0;
   int sortingLayerID = 0;
+  // The display an overlay canvas draws on; there is only display 0.
+  int targetDisplay = 0;
   bool overrideSorting = false;
   bool pixelPerfect = false;
   float referencePixelsPerUnit = 100;

@@ -54,7 +54,7 @@ class Dropdown : public Selectable, public IPointerClickHandler, public ISubmitH
     templateRect = map.Map(templateRect);
     list_ = nullptr;
     items_.clear();
-    onValueChanged.RemoveAllListeners();
+    onValueChanged.OnCloned(map);
   }
 
  private:

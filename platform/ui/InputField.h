@@ -56,9 +56,9 @@ class InputField : public Selectable, public IPointerClickHandler, public ISubmi
     Selectable::OnCloned(map);
     textComponent = map.Map(textComponent);
     placeholder = map.Map(placeholder);
-    onValueChanged.RemoveAllListeners();
-    onEndEdit.RemoveAllListeners();
-    onSubmit.RemoveAllListeners();
+    onValueChanged.OnCloned(map);
+    onEndEdit.OnCloned(map);
+    onSubmit.OnCloned(map);
   }
 
  private:

@@ -63,7 +63,7 @@ class ScrollRect : public MonoBehaviour,
     viewport = map.Map(viewport);
     horizontalScrollbar = map.Map(horizontalScrollbar);
     verticalScrollbar = map.Map(verticalScrollbar);
-    onValueChanged.RemoveAllListeners();
+    onValueChanged.OnCloned(map);
   }
 
  private:

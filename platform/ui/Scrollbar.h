@@ -36,7 +36,7 @@ class Scrollbar : public Selectable,
   void OnCloned(const CloneMap& map) override {
     Selectable::OnCloned(map);
     handleRect = map.Map(handleRect);
-    onValueChanged.RemoveAllListeners();
+    onValueChanged.OnCloned(map);
   }
 
  private:

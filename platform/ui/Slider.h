@@ -39,7 +39,7 @@ class Slider : public Selectable, public IDragHandler, public IInitializePotenti
     Selectable::OnCloned(map);
     fillRect = map.Map(fillRect);
     handleRect = map.Map(handleRect);
-    onValueChanged.RemoveAllListeners();
+    onValueChanged.OnCloned(map);
   }
 
  private:

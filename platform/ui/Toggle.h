@@ -36,7 +36,7 @@ class Toggle : public Selectable, public IPointerClickHandler, public ISubmitHan
   void OnCloned(const CloneMap& map) override {
     Selectable::OnCloned(map);
     graphic = map.Map(graphic);
-    onValueChanged.RemoveAllListeners();
+    onValueChanged.OnCloned(map);
   }
 
  private:
