@@ -1,7 +1,7 @@
 #include "lessons/LessonFlow.h"
 
 #include "app/root/AppServices.h"
-#include "app/state/GlobalStateData.h"
+#include "app/state/PlayState.h"
 #include "lessons/balloon/ScreenShotData.h"
 #include "lessons/balloon/SequenceBalloonPopManager.h"
 #include "lessons/frame/SequenceManager.h"
@@ -26,10 +26,10 @@ void LessonFlow::Install() {
   };
   auto& web = WebAppHooks::Current();
   web.setTryMeLesson = [](const std::string& lesson) {
-    *GlobalStateData::tryMeLesson = lesson;
-    *GlobalStateData::vaz_lesson_mid = lesson;
+    *PlayState::tryMeLesson = lesson;
+    *PlayState::vaz_lesson_mid = lesson;
   };
-  web.setRewardMid = [](int reward) { *GlobalStateData::rewardMid = reward; };
+  web.setRewardMid = [](int reward) { *PlayState::rewardMid = reward; };
   web.getRewardData = [](std::function<void()> onDone) {
     if (auto* learning = LearningManager::Instance()) learning->GetRewardData(std::move(onDone));
   };

@@ -14,6 +14,7 @@
 #include "accounts/service/AccountManager.h"
 #include "accounts/terms/TermsContent.h"
 #include "app/root/AppManager.h"
+#include "app/state/AppEdition.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/popups/MessageBoxPopup.h"
 #include "engine/popups/PopupSceneKit.h"
@@ -146,8 +147,7 @@ void BuildScene(Engine::Scene) {
     MessageBoxPopup::ShowMessageBox(
         CommonExtension::ToLocalizedText("Quit"), true,
         [] {
-          auto launcher =
-              Engine::EnumParse<IdentificationType>(*GlobalStateData::launcher_appIdentificationMid);
+          auto launcher = Engine::EnumParse<IdentificationType>(*AppEdition::launcher_appIdentificationMid);
           if (auto* app = AppManager::Instance(); app && launcher) app->GoToOpenUrl(*launcher);
         },
         nullptr);

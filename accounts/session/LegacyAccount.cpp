@@ -2,7 +2,7 @@
 
 #include "accounts/service/AccountAnswers.h"
 #include "accounts/service/AccountManager.h"
-#include "app/state/GlobalStateData.h"
+#include "app/state/SessionState.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/localization/LocalizedTextManager.h"
@@ -152,7 +152,7 @@ void LegacyAccount::SignUp(const std::string& user, const std::string& password,
   WebRequestManager::Send<AccountSignUpAck>(
       request, [handler](bool success, std::shared_ptr<AccountSignUpAck> answer, const std::string& error) {
         handler(success, answer, error);
-        *GlobalStateData::block_button_click = false;
+        *SessionState::block_button_click = false;
       });
 }
 

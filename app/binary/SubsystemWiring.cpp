@@ -338,11 +338,7 @@ void WireRecords(AppHooks& app) {
 
   auto& records = RecordsAppHooks::Current();
   records.isOfflineMode = [] { return *GlobalStateData::IsOfflineMode; };
-  records.exerciseInfo = [] {
-    const ExerciseInfo& info = *GlobalStateData::exerciseInfo;
-    return ExerciseInfoView{info.contentID, info.strContentID, info.exerciseType, info.exerciseID,
-                            info.masterdataVersion};
-  };
+  records.exerciseInfo = [] { return *GlobalStateData::exerciseInfo; };
   records.startExeciseTime = [] { return *GlobalStateData::startExeciseTime; };
   records.hoplarkAppID = [] { return GlobalStateData::HoplarkAppID(); };
   records.globalAccountInfo = []() -> std::optional<GlobalAccountIds> {

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/state/GlobalStateData.h"
+#include "app/state/SessionState.h"
 
 class UnpackHoplarkMessage {
  public:

@@ -4,7 +4,8 @@
 
 #include "app/root/AppManager.h"
 #include "app/root/AppServices.h"
-#include "app/state/GlobalStateData.h"
+#include "app/scenes/SceneLevel.h"
+#include "app/state/PlayState.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/popups/MessageBoxPopup.h"
@@ -249,7 +250,7 @@ void LoadingManager::Finish(const std::string& item) {
   if (auto action = *onFinishedAction) action();
   if (auto action = *onFinishedQueueAction) action(item);
   if (auto* app = AppManager::Instance()) app->NextSceneChange(*nextSceneLevel);
-  *GlobalStateData::startExeciseTime = Engine::Time::time();
+  *PlayState::startExeciseTime = Engine::Time::time();
   if (auto& open = AppHooks::Current().unitOpen) open();
 }
 

@@ -9,7 +9,8 @@
 
 #include "app/root/AppServices.h"
 #include "app/root/CommonAppManager.h"
-#include "app/state/GlobalStateData.h"
+#include "app/scenes/SceneLevel.h"
+#include "app/state/PlayState.h"
 #include "platform/scene/GameObject.h"
 
 class AppManager : public Common::CommonAppManager {

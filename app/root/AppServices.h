@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/state/GlobalStateData.h"
+#include "app/state/SessionState.h"
 #include "platform/device/Application.h"
 #include "platform/runtime/Enum.h"
 #include "platform/runtime/Reflection.h"

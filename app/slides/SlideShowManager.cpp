@@ -1,7 +1,8 @@
 #include "app/slides/SlideShowManager.h"
 
 #include "app/root/AppManager.h"
-#include "app/state/GlobalStateData.h"
+#include "app/scenes/SceneLevel.h"
+#include "app/state/AppEdition.h"
 #include "engine/popups/PopupSceneKit.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
@@ -40,12 +41,12 @@ void SlideShowManager::OnClickClose() {
 }
 
 void SlideShowManager::OnClickSignUp() {
-  *GlobalStateData::showSignUp = true;
+  *AppEdition::showSignUp = true;
   if (auto* app = AppManager::Instance()) app->NextSceneChange(SceneLevel::Account);
 }
 
 void SlideShowManager::OnClickMember() {
-  *GlobalStateData::showSignUp = false;
+  *AppEdition::showSignUp = false;
   if (auto* app = AppManager::Instance()) app->NextSceneChange(SceneLevel::Account);
 }
 

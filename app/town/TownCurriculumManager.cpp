@@ -1,7 +1,8 @@
 #include "app/town/TownCurriculumManager.h"
 
 #include "app/root/AppManager.h"
-#include "app/state/GlobalStateData.h"
+#include "app/scenes/SceneLevel.h"
+#include "app/state/PlayState.h"
 #include "app/town/TownIntroGameManager.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
@@ -72,11 +73,9 @@ void TownCurriculumInstance::OnDestroy() {
 
 // ---- the town scene ----
 
-bool TownCurriculumManager::canSetRight() {
-  return *GlobalStateData::TownCurriculumIndex < kCurriculumCount - 1;
-}
+bool TownCurriculumManager::canSetRight() { return *PlayState::TownCurriculumIndex < kCurriculumCount - 1; }
 
-bool TownCurriculumManager::canSetLeft() { return *GlobalStateData::TownCurriculumIndex > 0; }
+bool TownCurriculumManager::canSetLeft() { return *PlayState::TownCurriculumIndex > 0; }
 
 bool TownCurriculumManager::IsAvailableTownIndex(int index) {
   if (index < 0 || index >= kCurriculumCount) {
@@ -88,12 +87,12 @@ bool TownCurriculumManager::IsAvailableTownIndex(int index) {
 }
 
 void TownCurriculumManager::SetNextCurriculumIndex(bool addIndex) {
-  int next = *GlobalStateData::TownCurriculumIndex + (addIndex ? 1 : -1);
-  if (IsAvailableTownIndex(next)) *GlobalStateData::TownCurriculumIndex = next;
+  int next = *PlayState::TownCurriculumIndex + (addIndex ? 1 : -1);
+  if (IsAvailableTownIndex(next)) *PlayState::TownCurriculumIndex = next;
 }
 
 void TownCurriculumManager::Start() {
-  if (IsAvailableTownIndex(*GlobalStateData::TownCurriculumIndex))
+  if (IsAvailableTownIndex(*PlayState::TownCurriculumIndex))
     Initialize();
   else
     GoBack();
@@ -130,7 +129,7 @@ void TownCurriculumManager::Initialize() {
     // Destruction waits for the end of the frame: the old town leaves the parent now.
     for (int i = townParent->childCount() - 1; i >= 0; --i)
       townParent->GetChild(i)->SetParent(nullptr, false);
-    int index = *GlobalStateData::TownCurriculumIndex;
+    int index = *PlayState::TownCurriculumIndex;
     if (index >= 0 && index < kCurriculumCount && towns[index]) {
       placed = Engine::Instantiate(towns[index].Get(), townParent.Get());
       placed->SetActive(true);
@@ -143,7 +142,7 @@ void TownCurriculumManager::Initialize() {
   playButton = PlayButtonOf(placed->transform());
 
   auto& hooks = AppHooks::Current();
-  if (*GlobalStateData::isRewardsPopup && hooks.onClickNaviRewardButton) hooks.onClickNaviRewardButton();
+  if (*PlayState::isRewardsPopup && hooks.onClickNaviRewardButton) hooks.onClickNaviRewardButton();
   if (firstTime_ && backBindingButton) backBindingButton->onClick.AddListener([] { GoBack(); });
   firstTime_ = false;
   initialized = true;

@@ -1,7 +1,9 @@
 #include "app/town/TownIntroGameManager.h"
 
 #include "app/root/AppManager.h"
-#include "app/state/GlobalStateData.h"
+#include "app/scenes/SceneLevel.h"
+#include "app/state/PlayState.h"
+#include "app/state/SessionState.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/popups/BackButtonKeyBinding.h"
@@ -132,7 +134,7 @@ Engine::Routine TownIntroGameManager::ShowMap(bool firstVisit) {
   if (activeSwitch) activeSwitch->TurnOffAll();
 
   auto& hooks = AppHooks::Current();
-  if (*GlobalStateData::isRewardsPopup && hooks.onClickNaviRewardButton) hooks.onClickNaviRewardButton();
+  if (*PlayState::isRewardsPopup && hooks.onClickNaviRewardButton) hooks.onClickNaviRewardButton();
   auto finished = std::make_shared<bool>(false);
   auto onFinish = [finished](bool) { *finished = true; };
   if (hooks.playWelcomeShowReward)
@@ -192,18 +194,18 @@ void TownIntroGameManager::CurriculumAffordance() {
 }
 
 void TownIntroGameManager::GoToCurriculum(int index) {
-  *GlobalStateData::TownCurriculumIndex = index;
+  *PlayState::TownCurriculumIndex = index;
   if (auto* app = AppManager::Instance()) app->NextSceneChange(SceneLevel::TownCurriculum);
 }
 
 void TownIntroGameManager::AskExit() {
   if (backBindingButton) backBindingButton->gameObject()->SetActive(false);
-  *GlobalStateData::block_button_click = true;
+  *SessionState::block_button_click = true;
   Engine::Ref<TownIntroGameManager> self(this);
   MessageBoxPopup::ShowMessageBox(
       CommonExtension::ToLocalizedText("POPUP_ASK_EXIT"),
       [] {
-        *GlobalStateData::block_button_click = false;
+        *SessionState::block_button_click = false;
         if (auto* app = AppManager::Instance()) app->QuitApplication();
       },
       [self] {
@@ -217,7 +219,7 @@ void TownIntroGameManager::AskExit() {
 
 void TownIntroGameManager::ExitCancel() {
   if (backBindingButton) backBindingButton->gameObject()->SetActive(true);
-  *GlobalStateData::block_button_click = false;
+  *SessionState::block_button_click = false;
 }
 
 // ---- scene ----

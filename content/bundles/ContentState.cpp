@@ -1,9 +1,9 @@
 #include "content/bundles/ContentState.h"
 
-#include "app/state/GlobalStateData.h"
+#include "app/state/AppSettings.h"
 
 namespace AssetBundleManager {
 
-bool& ContentState::IsOfflineMode() { return *GlobalStateData::IsOfflineMode; }
+bool& ContentState::IsOfflineMode() { return *AppSettings::IsOfflineMode; }
 
 }  // namespace AssetBundleManager

@@ -1,7 +1,8 @@
 #include "content/offline/OfflineAppHooks.h"
 
 #include "app/root/AppManager.h"
-#include "app/state/GlobalStateData.h"
+#include "app/scenes/SceneLevel.h"
+#include "app/state/PlayState.h"
 #include "engine/debug/Debug.h"
 #include "masterdata/loader/MasterDataLoader.h"
 #include "platform/runtime/Enum.h"
@@ -36,7 +37,7 @@ std::string OfflineAppHooks::ProfileId() {
 }
 void OfflineAppHooks::SetLessonListState(bool list) {
   if (auto hook = hooks->setLessonListState) return hook(list);
-  *GlobalStateData::currentLessonState = list ? LessonState::MORELESSON : LessonState::MOREPAGE;
+  *PlayState::currentLessonState = list ? LessonState::MORELESSON : LessonState::MOREPAGE;
 }
 void OfflineAppHooks::SetIntroInitialExecution() {
   if (auto hook = hooks->setIntroInitialExecution) hook();

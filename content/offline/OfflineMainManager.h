@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "app/root/AppServices.h"
-#include "app/state/GlobalStateData.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Routine.h"
 

@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "app/root/AppManager.h"
+#include "app/video/VideoDataStorage.h"
 #include "content/bundles/ContentState.h"
 #include "content/offline/OfflineAppHooks.h"
 #include "content/video/LanguageSetter.h"
-#include "content/video/VideoDataStorage.h"
 #include "content/video/VideoSetter.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
@@ -97,8 +97,8 @@ void VideoController::Awake() {
         if (auto* live = self.Get()) live->NextAction();
       });
     if (LessonRoot::CheckLastActivity())
-      VideoDataStorage::Video().layoutType = VideoLayoutType::HideNextButton;
-    bool pressAtEnd = VideoDataStorage::Video().layoutType == VideoLayoutType::HideNextButton;
+      VideoDataStorage::videoInfo->SetLayoutType(LayoutType::HideNextButton);
+    bool pressAtEnd = VideoDataStorage::videoInfo->layoutType == LayoutType::HideNextButton;
     if (auto* setter = videoSetter.Get())
       setter->OnFinishVideo([self, pressAtEnd] {
         auto* live = self.Get();
@@ -219,9 +219,9 @@ void VideoController::SetTitle(const std::string& title) {
 void VideoController::ShowNextButton() {
   auto* next = nextBtn.Get();
   if (!next) return;
-  bool hidden = VideoDataStorage::Video().layoutType == VideoLayoutType::HideNextButton;
+  bool hidden = VideoDataStorage::videoInfo->layoutType == LayoutType::HideNextButton;
   if (auto* setter = videoSetter.Get())
-    hidden = hidden || setter->CurrentInfo().layoutType == VideoLayoutType::HideNextButton;
+    hidden = hidden || setter->CurrentInfo().layoutType == LayoutType::HideNextButton;
   if (hidden) return;
   RetrievePlayerUI();
   AnimateUI(true);

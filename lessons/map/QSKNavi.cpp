@@ -2,12 +2,14 @@
 
 #include "app/links/LearnmorePopup.h"
 #include "app/root/AppManager.h"
-#include "app/state/GlobalStateData.h"
+#include "app/scenes/SceneLevel.h"
+#include "app/state/PlayState.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/popups/KidLockPopup.h"
 #include "engine/popups/MessageBoxPopup.h"
 #include "engine/resources/Resources.h"
+#include "engine/state/CommonGlobalStateData.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
 #include "lessons/learning/LearningManager.h"
 #include "lessons/map/MapHooks.h"
@@ -76,7 +78,7 @@ std::shared_ptr<Engine::Sprite> QSKNaviManager::GetProfilePicture(const std::str
 }
 
 void QSKNaviManager::OnClickProfileButton() {
-  *GlobalStateData::currentLessonState = LessonState::MORELESSON;
+  *PlayState::currentLessonState = LessonState::MORELESSON;
   if (auto* app = AppManager::Instance()) app->NextSceneChange(SceneLevel::CreateProfileVAZPopup);
 }
 
@@ -94,7 +96,7 @@ void QSKNaviManager::HoplarkClicked() {
     LearnmorePopup::Show();
     return;
   }
-  auto tryMe = Orvane::MasterTableVazLesson::GetInfo(*GlobalStateData::tryMeLesson);
+  auto tryMe = Orvane::MasterTableVazLesson::GetInfo(*PlayState::tryMeLesson);
   if (auto& show = MapHooks::Current().showDashboard) show(tryMe ? tryMe->LessonLevel : 0);
 }
 
@@ -115,14 +117,14 @@ void QSKNaviManager::OnClickBGButton() {
 }
 
 void QSKNaviManager::OnClickModeSelectButton() {
-  *GlobalStateData::currentLessonState = LessonState::MORELESSON;
+  *PlayState::currentLessonState = LessonState::MORELESSON;
   auto go = [](PlayMode mode) {
     auto* app = AppManager::Instance();
     if (app) app->ClearScene();
     ConfigPlayerPrefs::setInt(CONFIGIDX::PLAY_MODE, static_cast<int>(mode));
     if (app) app->GoToSceneByMode(mode);
   };
-  if (*GlobalStateData::playMode == PlayMode::Learn) return go(PlayMode::Play);
+  if (*PlayState::playMode == PlayMode::Learn) return go(PlayMode::Play);
   KidLockPopup::ShowTownKidsLockPopup([go](bool passed) {
     if (passed) go(PlayMode::Learn);
   });

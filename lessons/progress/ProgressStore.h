@@ -9,7 +9,7 @@
 #include <string>
 
 #include "app/root/AppServices.h"
-#include "app/state/GlobalStateData.h"
+#include "app/state/ExerciseInfo.h"
 #include "lessons/progress/ContentDataInfo.h"
 
 class ProgressStore : public IDataController {

@@ -1,6 +1,7 @@
 #include "lessons/state/LessonRoot.h"
 
 #include "app/root/AppManager.h"
+#include "app/state/PlayState.h"
 #include "platform/runtime/PerWorld.h"
 
 namespace {
@@ -19,7 +20,7 @@ IDataController* LessonRoot::DataController() {
 
 bool LessonRoot::IsClearedContentId(const std::string& pageId) {
   IDataController* store = DataController();
-  const LessonDataInfo* record = store ? store->GetDataInfo(*GlobalStateData::vaz_lesson_mid) : nullptr;
+  const LessonDataInfo* record = store ? store->GetDataInfo(*PlayState::vaz_lesson_mid) : nullptr;
   return record && record->IsClearExercise(pageId);
 }
 

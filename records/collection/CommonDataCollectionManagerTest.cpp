@@ -48,7 +48,11 @@ class CommonDataCollectionManagerTest : public Engine::TestWorld {
   static inline const std::string kPage = "activity.launcher.sound-lesson1-book-10001.korea.2020";
   Peers::TestInstall install;
   std::shared_ptr<Engine::ManualClock> clock = std::make_shared<Engine::ManualClock>();
-  ExerciseInfoView exercise{10001, kPage, 12, 7, 3};
+  ExerciseInfo exercise = [] {
+    ExerciseInfo e(10001, 12, 7, 3);
+    e.strContentID = kPage;
+    return e;
+  }();
   std::optional<std::string> profile = std::string("prof-1");
   std::optional<GlobalAccountIds> account = GlobalAccountIds{"acc-1", "sess-1"};
   bool offline = false;
@@ -105,9 +109,9 @@ TEST_F(CommonDataCollectionManagerTest, StampingFollowsTheOfflineFlagAndTheAccou
   EXPECT_EQ(queued[1]["accId"], "DEVICE_ID_" + Engine::Application::DeviceUniqueIdentifier());
   EXPECT_EQ(queued[1]["sessionId"], "");
   EXPECT_EQ(queued[1]["profId"], "prof-1");
-  // Before any exercise: no activity and version 0.
+  // Before any exercise: no activity, and the version an empty play state holds.
   EXPECT_EQ(queued[2]["activityId"], "");
-  EXPECT_EQ(queued[2]["version"], 0);
+  EXPECT_EQ(queued[2]["version"], 1);
   EXPECT_EQ(queued[2]["profId"], "");
 }
 

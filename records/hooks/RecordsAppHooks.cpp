@@ -12,8 +12,8 @@ RecordsAppHooks& RecordsAppHooks::Current() { return *hooks; }
 
 bool RecordsAppHooks::IsOfflineMode() { return hooks->isOfflineMode && hooks->isOfflineMode(); }
 
-ExerciseInfoView RecordsAppHooks::ExerciseInfo() {
-  return hooks->exerciseInfo ? hooks->exerciseInfo() : ExerciseInfoView{};
+::ExerciseInfo RecordsAppHooks::ExerciseInfo() {
+  return hooks->exerciseInfo ? hooks->exerciseInfo() : ::ExerciseInfo(0, 0, 0, 0);
 }
 
 float RecordsAppHooks::StartExeciseTime() {

@@ -8,14 +8,7 @@
 #include <optional>
 #include <string>
 
-// The current exercise as the play state holds it.
-struct ExerciseInfoView {
-  int contentID = 0;
-  std::string strContentID;
-  int exerciseType = 0;
-  int exerciseID = 0;
-  int masterdataVersion = 0;
-};
+#include "app/state/ExerciseInfo.h"
 
 // The ids of the signed-in global account.
 struct GlobalAccountIds {
@@ -27,7 +20,7 @@ struct RecordsAppHooks {
   // The play-offline flag.
   std::function<bool()> isOfflineMode;
   // The current exercise (none before the first launch).
-  std::function<ExerciseInfoView()> exerciseInfo;
+  std::function<::ExerciseInfo()> exerciseInfo;
   // Engine time in seconds when the current exercise started.
   std::function<float()> startExeciseTime;
   // The partner-facing app identifier (may be empty).
@@ -41,7 +34,8 @@ struct RecordsAppHooks {
   static RecordsAppHooks& Current();
 
   static bool IsOfflineMode();
-  static ExerciseInfoView ExerciseInfo();
+  // Unset: an empty exercise of master-data version 0.
+  static ::ExerciseInfo ExerciseInfo();
   static float StartExeciseTime();
   static std::string HoplarkAppID();
   static std::optional<GlobalAccountIds> GlobalAccountInfo();

@@ -27,7 +27,9 @@ class KilledWhileLoggingTest : public Engine::TestWorld {
     LoadLessonPages({"activity.launcher.sound-lesson1-book-1.x.y"});
     InstallRecords();
     RecordsAppHooks::Current().exerciseInfo = [] {
-      return ExerciseInfoView{1, "activity.launcher.sound-lesson1-book-1.x.y", 1, 1, 1};
+      ExerciseInfo exercise(1, 1, 1, 1);
+      exercise.strContentID = "activity.launcher.sound-lesson1-book-1.x.y";
+      return exercise;
     };
     RecordsAppHooks::Current().profileStore = [] { return std::optional<std::string>("p"); };
     Step();

@@ -7,7 +7,7 @@
 #include "activities/phonics/analyzing_word/RhymeAnalyzingWord2to3PhonemeBuoy.h"
 #include "activities/phonics/analyzing_word/RhymeAnalyzingWord2to3PhonemeShip.h"
 #include "app/root/AppManager.h"
-#include "app/state/GlobalStateData.h"
+#include "app/scenes/SceneLevel.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/extensions/EngineExtension.h"
@@ -93,7 +93,7 @@ bool RhymeAnalyzingWord2to3PhonemeGameManager::CheckRow() {
   return ok;
 }
 
-void RhymeAnalyzingWord2to3PhonemeGameManager::CheckTutorial() { isTutorial = GlobalStateData::IsTutorial(); }
+void RhymeAnalyzingWord2to3PhonemeGameManager::CheckTutorial() { isTutorial = launch().tutorial; }
 
 void RhymeAnalyzingWord2to3PhonemeGameManager::Initialization() {
   const Row& r = *masterInfo;

@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "activities/phonics/consonant_short_vowel/CNSVDataCollection.h"
-#include "app/state/GlobalStateData.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/EngineExtension.h"
 #include "engine/sound/SoundManager.h"
@@ -78,8 +77,7 @@ void ConsonantsAndShortVowelManager::Initialize() {
         Debug::LogException(e);
       }
     }
-    *GlobalStateData::exerciseInfo =
-        ExerciseInfo(0, static_cast<int>(ExerciseType::zentri_pa_cnv_sounds), exerciseID, 1);
+    TakeOwnExercise(static_cast<int>(ExerciseType::zentri_pa_cnv_sounds));
     if (!Engine::FindObjectOfType<Engine::AudioListener>())
       gameObject()->AddComponent<Engine::AudioListener>();
     gameObject()->AddComponent<SoundManager>();

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "app/root/AppManager.h"
-#include "app/state/GlobalStateData.h"
+#include "app/scenes/SceneLevel.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/extensions/EngineExtension.h"
@@ -63,7 +63,7 @@ bool RhymeOnsetRimeDetectionGameManager::CheckRow() {
 
 void RhymeOnsetRimeDetectionGameManager::Start() {
   if (refused()) return;
-  isTutorial = GlobalStateData::IsTutorial();
+  isTutorial = launch().tutorial;
   Initialization();
   if (countingUI) countingUI->PlayGuageCount();
   const Row& r = *masterInfo;

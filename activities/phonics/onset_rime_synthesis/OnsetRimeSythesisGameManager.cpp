@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "app/root/AppManager.h"
-#include "app/state/GlobalStateData.h"
+#include "app/scenes/SceneLevel.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/extensions/EngineExtension.h"
 #include "engine/sound/SoundManager.h"
@@ -91,7 +91,7 @@ void OnsetRimeSythesisGameManager::Start() {
   InitializeQuestions();
   if (countingUI) countingUI->countLimit = static_cast<int>(questionList.size());
   if (keshAniCtrl) keshAniCtrl->touchClip = EngineExtension::LoadAudipClip(r.EffectAudio[9], soundFolder());
-  if (LessonRoot::Present()) isTutorial = GlobalStateData::IsTutorial();
+  if (LessonRoot::Present()) isTutorial = launch().tutorial;
   Engine::Ref<OnsetRimeSythesisGameManager> self = this;
   for (auto& item : icecreamItems)
     if (item) {

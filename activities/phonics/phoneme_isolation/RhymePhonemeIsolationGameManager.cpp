@@ -6,7 +6,7 @@
 #include "activities/phonics/phoneme_isolation/RhymePhonemeIsolationHat.h"
 #include "activities/phonics/phoneme_isolation/RhymePhonemeIsolationPotion.h"
 #include "app/root/AppManager.h"
-#include "app/state/GlobalStateData.h"
+#include "app/scenes/SceneLevel.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/extensions/EngineExtension.h"
@@ -115,7 +115,7 @@ void RhymePhonemeIsolationGameManager::Initialzation() {
   instructionAudioPathList = SplitAtStop(r.InstructionAudio[g]);
 }
 
-void RhymePhonemeIsolationGameManager::CheckTutorial() { isTutorial = GlobalStateData::IsTutorial(); }
+void RhymePhonemeIsolationGameManager::CheckTutorial() { isTutorial = launch().tutorial; }
 
 void RhymePhonemeIsolationGameManager::SetAllInteractionBlock(bool block) {
   allInteractionBlock_ = block;

@@ -11,7 +11,8 @@
 #include "activities/phonics/phoneme_isolation/RhymePhonemeIsolationHat.h"
 #include "activities/phonics/phoneme_isolation/RhymePhonemeIsolationPotion.h"
 #include "activities/phonics/phoneme_isolation/RhymePhonemeIsolationScene.h"
-#include "app/state/GlobalStateData.h"
+#include "app/scenes/SceneLevel.h"
+#include "app/state/PlayState.h"
 #include "engine/sound/SoundManager.h"
 #include "lessons/widgets/LessonGaugeCountCountingUI.h"
 #include "masterdata/tables/MasterTables.h"
@@ -261,7 +262,7 @@ TEST_F(PhonemeIsolationTest, IdleOnAFirstPlayRepeatsTheInstructionWithTheTutoria
 }
 
 TEST_F(PhonemeIsolationTest, AReplayHintsThreeTimesThenOnlyPlaysTheEffect) {
-  *GlobalStateData::isTutorial = false;
+  *PlayState::isTutorial = false;
   Open();
   ASSERT_TRUE(StepUntil(Playing));
   EXPECT_FALSE(M()->isTutorial);

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "app/root/AppManager.h"
-#include "app/state/GlobalStateData.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/extensions/EngineExtension.h"
 #include "engine/resources/Resources.h"

@@ -14,9 +14,9 @@
 #include "activities/phonics/rhyme_detection/DetectionQuiz.h"
 #include "activities/phonics/rhyme_detection/DetectionScene.h"
 #include "activities/phonics/rhyme_detection/DetectionTopTrain.h"
-#include "app/state/GlobalStateData.h"
 #include "engine/sound/SoundManager.h"
 #include "lessons/LessonTablesTest.h"
+#include "lessons/state/ExerciseLaunch.h"
 #include "lessons/widgets/ExerciseTutorial.h"
 #include "lessons/widgets/LessonGaugeCountCountingUI.h"
 #include "platform/audio/AudioSource.h"
@@ -342,7 +342,7 @@ TEST_F(RhymeDetectionTest, RowsThatBreakANeedPlayNoRoundAndLeaveOnlyTheBackButto
                        LessonTables::Page("p2", "vaz_rhyme_b", 1, "rhyme_rhyme_detection", 104, 20001));
     // Without a row the launcher stops; the scene is then opened as a lesson would.
     if (std::string(c.check) == "row exists") {
-      *GlobalStateData::exerciseInfo = ExerciseInfo(0, 104, 20000, 1);
+      ExerciseLaunch::Open(ExerciseInfo(0, 104, 20000, 1));
       Engine::SceneManager::LoadScene(kSceneLevelOne);
       Step();
     } else {
@@ -365,7 +365,7 @@ TEST_F(RhymeDetectionTest, OneRoundIsRefusedRatherThanDrawingForever) {
     BuildScene(scene);
     GameObject::Find("GameManager")->GetComponent<DetectionManager>()->RoundCount = 1;
   });
-  *GlobalStateData::exerciseInfo = ExerciseInfo(0, 104, 20000, 1);
+  ExerciseLaunch::Open(ExerciseInfo(0, 104, 20000, 1));
   Engine::SceneManager::LoadScene("one_round_scene");
   Step();
   ASSERT_TRUE(M()->refused());
