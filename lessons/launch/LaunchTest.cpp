@@ -11,6 +11,7 @@
 #include "lessons/launch/LaunchHooks.h"
 #include "lessons/learning/LearningManager.h"
 #include "lessons/progress/StorageDataController.h"
+#include "lessons/state/ExerciseLaunch.h"
 #include "lessons/state/LessonRoot.h"
 #include "masterdata/tables/MasterTables.h"
 #include "platform/assets/Resources.h"
@@ -117,6 +118,13 @@ TEST_F(LaunchTest, PageLaunchesItsSceneOncePerPress) {
   EXPECT_EQ(info.exerciseType, 61);
   EXPECT_EQ(info.exerciseID, 10001);
   EXPECT_EQ(info.masterdataVersion, 7);
+  // The activity scene takes the same exercise, a first play.
+  ExerciseLaunch launch = ExerciseLaunch::Take();
+  EXPECT_EQ(launch.exercise.strContentID, "a1");
+  EXPECT_EQ(launch.row(), 10001);
+  EXPECT_EQ(launch.exercise.masterdataVersion, 7);
+  EXPECT_TRUE(launch.tutorial);
+  EXPECT_FALSE(launch.replay);
   EXPECT_EQ(*PlayState::vaz_lesson_mid, "vaz_rhyme_a");
   EXPECT_TRUE(SequenceManager::ShowStart());
   // Nothing to download: the press is allowed again after the hand-over's frame.
