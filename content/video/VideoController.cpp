@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "app/root/AppManager.h"
-#include "app/video/VideoDataStorage.h"
 #include "content/bundles/ContentState.h"
 #include "content/offline/OfflineAppHooks.h"
 #include "content/video/LanguageSetter.h"
@@ -13,6 +12,7 @@
 #include "engine/extensions/CommonExtension.h"
 #include "engine/popups/MessageBoxPopup.h"
 #include "engine/state/CommonGlobalStateData.h"
+#include "lessons/launch/VideoDataStorage.h"
 #include "lessons/state/LearningEvents.h"
 #include "lessons/state/LessonRoot.h"
 #include "platform/runtime/Format.h"

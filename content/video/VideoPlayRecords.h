@@ -12,7 +12,7 @@
 #include <optional>
 #include <string>
 
-#include "app/video/VideoDataStorage.h"
+#include "lessons/launch/VideoDataStorage.h"
 #include "platform/runtime/Reflection.h"
 #include "web/messages/DataCollectionMessages.h"
 
