@@ -1,5 +1,16 @@
 # The user's commands. Each does its own set-up.
-JOBS ?= $(shell nproc)
+# Build jobs: one per core, but no more than the memory now free holds at JOB_MEMORY_MB each (a
+# debug object with the sanitizers takes up to about that much), and at least one. JOBS= overrides
+# both the build's and the tests' count.
+JOB_MEMORY_MB ?= 1536
+ifeq ($(origin JOBS), undefined)
+JOBS := $(shell n=$$(nproc); \
+  m=$$(awk '/^MemAvailable:/ { print int($$2 / 1024 / $(JOB_MEMORY_MB)) }' /proc/meminfo 2>/dev/null); \
+  [ -n "$$m" ] && [ "$$m" -lt "$$n" ] && n=$$m; [ "$$n" -lt 1 ] && n=1; echo $$n)
+TEST_JOBS := $(shell nproc)
+else
+TEST_JOBS := $(JOBS)
+endif
 RUN_ARGS ?= --headless --frames 600
 
 .PHONY: test run bench setup fuzz fuzz-smoke format clean
@@ -10,7 +21,7 @@ setup:
 test: setup
 	cmake --preset debug
 	cmake --build --preset debug -j $(JOBS)
-	ctest --preset debug -j $(JOBS)
+	ctest --preset debug -j $(TEST_JOBS)
 
 run: setup
 	cmake --preset release

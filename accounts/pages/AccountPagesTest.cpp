@@ -22,7 +22,7 @@
 #include "platform/input/Input.h"
 #include "platform/runtime/Log.h"
 #include "platform/ui/Image.h"
-#include "web/messages/VersionMessages.h"
+#include "web/messages/OsType.h"
 
 using Common::AccountManager;
 using Common::AccountPageManager;

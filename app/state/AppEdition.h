@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/runtime/PerWorld.h"
-#include "web/messages/VersionMessages.h"
+#include "web/messages/OsType.h"
 
 class AppEdition {
  public:

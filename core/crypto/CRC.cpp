@@ -16,6 +16,7 @@ namespace Internal {
 
 namespace {
 
+// Process-wide: a polynomial's table is the same in every world.
 struct TableCache {
   std::mutex mutex;
   std::map<uint32_t, std::shared_ptr<const std::array<uint32_t, 256>>> tables;

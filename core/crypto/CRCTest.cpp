@@ -1,17 +1,16 @@
 #include "core/crypto/CRC.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 #include <zlib.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <random>
 #include <thread>
 
 #include "core/io/ByteRange.h"
 #include "platform/runtime/Errors.h"
+#include "tests/peers/TempFolder.h"
 
 namespace Utils {
 namespace {
@@ -94,11 +93,11 @@ TEST(CRCTest, StreamIsRewoundAndFileCRC) {
   EXPECT_EQ(CRC::ComputeCRC32(stream), 0xCBF43926u);
   EXPECT_EQ(CRC::ComputeCRC32(stream), 0xCBF43926u);
 
-  auto path = std::filesystem::temp_directory_path() / ("crc_test_" + std::to_string(::getpid()));
-  EXPECT_EQ(CRC::ComputeFileCRC32(path.string()), 0u);
+  Peers::TempFolder temp;
+  auto path = temp / "digits.txt";
+  EXPECT_EQ(CRC::ComputeFileCRC32(path), 0u);
   { std::ofstream(path) << "123456789"; }
-  EXPECT_EQ(CRC::ComputeFileCRC32(path.string()), 0xCBF43926u);
-  std::filesystem::remove(path);
+  EXPECT_EQ(CRC::ComputeFileCRC32(path), 0xCBF43926u);
 }
 
 TEST(CRCTest, ManyThreadsAtOnce) {

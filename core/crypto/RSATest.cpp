@@ -19,6 +19,7 @@
 #include "core/io/TestLogger.h"
 #include "platform/runtime/Base64.h"
 #include "platform/runtime/Errors.h"
+#include "tests/peers/TempFolder.h"
 
 namespace Utils::Encryption {
 namespace {
@@ -85,12 +86,13 @@ TEST(RSATest, PemWithBlankLinesAndCarriageReturnsLoads) {
   RSA rsa = RSA::CreateFromPemKey(messy, "secret");
   EXPECT_EQ(Hex(rsa.SignData(AsBytes(kMessage), EncryptionHashAlgs::SHA256)), kSha256Signature);
 
-  auto path = std::filesystem::temp_directory_path() / ("rsa_test_" + std::to_string(::getpid()) + ".pem");
+  Peers::TempFolder temp;
+  auto path = temp / "key.pem";
   std::ofstream(path) << messy;
-  RSA fromFile = RSA::CreateFromPemFile(path.string(), "secret");
+  RSA fromFile = RSA::CreateFromPemFile(path, "secret");
   std::filesystem::remove(path);
   EXPECT_EQ(Hex(fromFile.SignData(AsBytes(kMessage), EncryptionHashAlgs::SHA256)), kSha256Signature);
-  EXPECT_THROW(RSA::CreateFromPemFile(path.string()), ::Engine::IOException);
+  EXPECT_THROW(RSA::CreateFromPemFile(path), ::Engine::IOException);
 }
 
 TEST(RSATest, LeadingZerosOfIntegersAreRemoved) {
@@ -258,10 +260,6 @@ TEST(RSATest, CompareArrays) {
 class TraditionalKeyTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("lumeno_rsa_" + std::to_string(::getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(dir_);
     // The reference ciphers below need RC2, which OpenSSL keeps in its legacy provider.
     defaultProvider_ = OSSL_PROVIDER_load(nullptr, "default");
     legacyProvider_ = OSSL_PROVIDER_load(nullptr, "legacy");
@@ -269,9 +267,8 @@ class TraditionalKeyTest : public ::testing::Test {
   void TearDown() override {
     if (legacyProvider_) OSSL_PROVIDER_unload(legacyProvider_);
     if (defaultProvider_) OSSL_PROVIDER_unload(defaultProvider_);
-    std::filesystem::remove_all(dir_);
   }
-  std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+  std::string Path(const std::string& name) const { return temp_ / name; }
 
   // Runs the openssl command (no shell); true when it exits with 0.
   static bool Openssl(std::vector<std::string> args) {
@@ -309,7 +306,7 @@ class TraditionalKeyTest : public ::testing::Test {
     return Hex(rsa.SignData(AsBytes(kMessage), EncryptionHashAlgs::SHA256));
   }
 
-  std::filesystem::path dir_;
+  Peers::TempFolder temp_;
   OSSL_PROVIDER* defaultProvider_ = nullptr;
   OSSL_PROVIDER* legacyProvider_ = nullptr;
 };

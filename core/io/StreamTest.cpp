@@ -1,12 +1,10 @@
 #include "core/io/Stream.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <filesystem>
 
 #include "core/io/ByteRange.h"
 #include "platform/runtime/Errors.h"
+#include "tests/peers/TempFolder.h"
 
 namespace Utils::IO {
 namespace {
@@ -46,8 +44,8 @@ TEST(StreamTest, ReadOnlyViewRefusesWrites) {
 }
 
 TEST(StreamTest, FileStream) {
-  auto path =
-      (std::filesystem::temp_directory_path() / ("stream_test_" + std::to_string(::getpid()))).string();
+  Peers::TempFolder temp;
+  auto path = temp / "stream.bin";
   EXPECT_THROW(FileStream(path, FileMode::Open, FileAccess::Read), ::Engine::FileNotFoundException);
   {
     FileStream file(path, FileMode::Create, FileAccess::ReadWrite);
@@ -67,7 +65,6 @@ TEST(StreamTest, FileStream) {
   EXPECT_EQ(reader.ReadToEnd().size(), 6u);
   reader.Close();
   EXPECT_FALSE(reader.CanRead());
-  std::filesystem::remove(path);
 }
 
 TEST(StreamTest, ByteRangeRule) {

@@ -3,7 +3,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -17,6 +16,7 @@
 #include "platform/runtime/Errors.h"
 #include "platform/runtime/Log.h"
 #include "platform/scene/TestWorld.h"
+#include "tests/peers/TempFolder.h"
 
 namespace Utils {
 namespace {
@@ -47,18 +47,13 @@ class RecordingLogger : public ILogger {
 
 class LoggingTest : public ::Engine::TestWorld {
  protected:
-  std::string TempPath(const std::string& name) {
-    auto dir = std::filesystem::temp_directory_path() /
-               ("lumeno_logging_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(dir);
-    return (dir / name).string();
-  }
+  std::string TempPath(const std::string& name) const { return temp_ / name; }
   static std::string ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
 
+  Peers::TempFolder temp_;
   std::vector<std::string> journal_;
 };
 

@@ -3,13 +3,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "core/logging/Logging.h"
 #include "platform/runtime/Errors.h"
 #include "platform/scene/TestWorld.h"
+#include "tests/peers/TempFolder.h"
 
 namespace Utils::Profiling {
 namespace {
@@ -212,13 +212,12 @@ TEST_F(ProfilerTest, OutputTargets) {
     EXPECT_EQ(e.Message(), "The stream cannot be written to.");
   }
 
-  auto path =
-      (std::filesystem::temp_directory_path() / ("lumeno_profiler_" + std::to_string(::getpid()))).string();
+  Peers::TempFolder temp;
+  auto path = temp / "profile.txt";
   { std::ofstream(path) << std::string(5000, 'o'); }
   Profiler::Summarize(path);
   std::ifstream in(path, std::ios::binary);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), bom + table);
-  std::filesystem::remove(path);
   EXPECT_THROW(Profiler::Summarize(std::string()), ::Engine::ArgumentNullException);
 
   Profiler::SummarizeToLog();

@@ -130,7 +130,8 @@ class TypePropertyMapper final : public TypeMemberMapper {
       : TypeMemberMapper(true, includePrivate, includePublic) {}
 };
 
-// The six ready-made mappers. AllFieldMapper is the default of JSON and BPack.
+// The six ready-made mappers. AllFieldMapper is the default of JSON and BPack. Process-wide: what
+// they cache are facts about compiled types, the same in every world.
 struct ObjectMappers {
   static TypeFieldMapper AllFieldMapper;
   static TypeFieldMapper PrivateFieldMapper;

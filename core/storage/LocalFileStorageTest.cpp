@@ -18,6 +18,7 @@
 #include "platform/runtime/Errors.h"
 #include "platform/runtime/Log.h"
 #include "platform/scene/TestWorld.h"
+#include "tests/peers/TempFolder.h"
 
 namespace Utils::IO {
 namespace {
@@ -43,18 +44,10 @@ std::string Text(const ByteData& data) { return data ? std::string(data->begin()
 
 class LocalFileStorageTest : public ::Engine::TestWorld {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("lfs_" + std::to_string(::getpid()) + "_" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-  }
-  void TearDown() override {
-    ::Engine::TestWorld::TearDown();
-    fs::remove_all(dir_);
-  }
   fs::path Path(const std::string& name = "store.save") const { return dir_ / name; }
 
-  fs::path dir_;
+  Peers::TempFolder temp_;
+  fs::path dir_ = temp_ / "store";
   ::Engine::ScopedClock clock_{
       std::make_shared<::Engine::ManualClock>(DateTime(2020, 1, 1, DateTimeKind::Utc))};
 };

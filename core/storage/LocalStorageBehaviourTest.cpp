@@ -1,7 +1,6 @@
 #include "core/storage/LocalStorageBehaviour.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 
@@ -12,6 +11,7 @@
 #include "platform/runtime/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/TestWorld.h"
+#include "tests/peers/TempFolder.h"
 
 namespace Utils::Engine::IO {
 namespace {
@@ -29,9 +29,6 @@ class LocalStorageBehaviourTest : public ::Engine::TestWorld {
  protected:
   void SetUp() override {
     ::Engine::TestWorld::SetUp();
-    root_ = fs::temp_directory_path() / ("lsb_" + std::to_string(::getpid()) + "_" +
-                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(root_);
     ::Engine::ApplicationOptions options;
     options.dataFolder = root_.string();
     ::Engine::Application::Configure(options);
@@ -39,7 +36,6 @@ class LocalStorageBehaviourTest : public ::Engine::TestWorld {
   void TearDown() override {
     ::Engine::TestWorld::TearDown();
     ::Engine::Application::Configure({});
-    fs::remove_all(root_);
   }
   fs::path StoreFile(const std::string& name) const {
     return fs::path(::Engine::Application::PersistentDataPath()) / ("store_" + name + ".save");
@@ -49,7 +45,8 @@ class LocalStorageBehaviourTest : public ::Engine::TestWorld {
     return object->AddComponent<LocalStorageBehaviour>(std::move(settings));
   }
 
-  fs::path root_;
+  Peers::TempFolder temp_;
+  fs::path root_ = temp_ / "data";
 };
 
 TEST_F(LocalStorageBehaviourTest, NameIsStrippedAndFileLivesInPersistentFolder) {

@@ -1,12 +1,12 @@
 #include "core/storage/StorageHelper.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 
 #include "core/storage/LocalFileStorage.h"
 #include "platform/runtime/Errors.h"
+#include "tests/peers/TempFolder.h"
 
 namespace Utils::IO {
 namespace {
@@ -25,15 +25,10 @@ struct Profile {
 
 class StorageTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("storage_" + std::to_string(::getpid()) + "_" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
   std::string Path(const std::string& name) const { return (dir_ / name).string(); }
 
-  fs::path dir_;
+  Peers::TempFolder temp_;
+  fs::path dir_ = temp_ / "store";
   std::shared_ptr<::Engine::ManualClock> clock_ =
       std::make_shared<::Engine::ManualClock>(DateTime(2022, 3, 4, DateTimeKind::Utc));
   ::Engine::ScopedClock scoped_{clock_};

@@ -109,11 +109,12 @@ TEST(CommonExtensionTest, EditDistance) {
 }
 
 TEST(CommonExtensionTest, Md5OfFile) {
-  auto path = std::filesystem::temp_directory_path() / "lumeno_md5_test.txt";
+  Peers::TempFolder temp;
+  auto path = temp / "abc.txt";
   std::ofstream(path) << "abc";
-  EXPECT_EQ(CommonExtension::CalculateMD5FromFile(path.string()), "900150983cd24fb0d6963f7d28e17f72");
+  EXPECT_EQ(CommonExtension::CalculateMD5FromFile(path), "900150983cd24fb0d6963f7d28e17f72");
   std::filesystem::remove(path);
-  EXPECT_EQ(CommonExtension::CalculateMD5FromFile(path.string()), "");
+  EXPECT_EQ(CommonExtension::CalculateMD5FromFile(path), "");
 }
 
 // Texts through the UI text table, written under a fresh resource root.

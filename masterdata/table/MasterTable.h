@@ -70,8 +70,8 @@
 #include <utility>
 #include <vector>
 
-#include "masterdata/table/ColumnList.h"
 #include "platform/runtime/Errors.h"
+#include "platform/runtime/Macros.h"
 #include "platform/runtime/OrderedMap.h"
 #include "platform/runtime/PerWorld.h"
 #include "platform/runtime/Reflection.h"
@@ -426,7 +426,7 @@ class MasterTable {
   }
 #define ORVANE_PRIV_FIELDS_DEFINITION(Self, ...)                                     \
   void Self::VeskDescribeFields([[maybe_unused]] ::Engine::RecordBuilder<Self>& b) { \
-    ORVANE_PRIV_FOR_EACH_COLUMN(ORVANE_PRIV_FIELD, Self, __VA_ARGS__)                \
+    VESK_FOR_EACH(ORVANE_PRIV_FIELD, Self, __VA_ARGS__)                              \
   }
 #else
 #define ORVANE_PRIV_TABLE_DEFINITIONS(Table)
@@ -452,7 +452,7 @@ class MasterTable {
       ::Orvane::table::KindTypes<::Orvane::ColumnKind::kind>::RecordDefault();
 
 // The record's reflection, as VESK_FIELDS(Self, void, members...) declares it, walked with the
-// table's own column loop (see ColumnList.h) and defined where the table's load is.
+// shared counted walk (see platform/runtime/Macros.h) and defined where the table's load is.
 #define ORVANE_PRIV_FIELDS(Self) \
   using VeskSelf = Self;         \
   using VeskBase = void;         \
@@ -475,7 +475,7 @@ class MasterTable {
 // The raw row and the table class of a declaration whose record type is `Record`.
 #define ORVANE_PRIV_RAW_AND_TABLE(Record, Name, sql_name, rules, key, ...)                               \
   struct master_info_##sql_name##_tmp {                                                                  \
-    ORVANE_PRIV_FOR_EACH_COLUMN(ORVANE_PRIV_RAW_MEMBER, ~, key, __VA_ARGS__)                             \
+    VESK_FOR_EACH(ORVANE_PRIV_RAW_MEMBER, ~, key, __VA_ARGS__)                                           \
   };                                                                                                     \
   class MasterTable##Name                                                                                \
       : public ::Orvane::MasterTable<MasterTable##Name, Record, master_info_##sql_name##_tmp,            \
@@ -484,7 +484,7 @@ class MasterTable {
     static constexpr std::string_view SqlName = #sql_name;                                               \
     static constexpr ::Orvane::table::TableRules Rules = ::Orvane::table::TableRules::rules();           \
     static constexpr ::Orvane::table::ColumnInfo Columns[] = {                                           \
-        ORVANE_PRIV_FOR_EACH_COLUMN(ORVANE_PRIV_COLUMN, Record, key, __VA_ARGS__)};                      \
+        VESK_FOR_EACH(ORVANE_PRIV_COLUMN, Record, key, __VA_ARGS__)};                                    \
     static const Key& KeyOf(const Record& record) { return record.ORVANE_PRIV_KEY_NAME(key); }           \
                                                                                                          \
    private:                                                                                              \
@@ -499,13 +499,13 @@ class MasterTable {
   ORVANE_PRIV_TABLE_DEFINITIONS(MasterTable##Name)
 
 // The record, raw row and table class of one declaration under the named table::TableRules.
-#define ORVANE_PRIV_TABLE_WITH_RULES(rules, Name, sql_name, key, ...)      \
-  struct MasterInfo##Name {                                                \
-    ORVANE_PRIV_KEY_MEMBER(key)                                            \
-    ORVANE_PRIV_FOR_EACH_COLUMN(ORVANE_PRIV_RECORD_MEMBER, ~, __VA_ARGS__) \
-    ORVANE_PRIV_FIELDS(MasterInfo##Name)                                   \
-  };                                                                       \
-  ORVANE_PRIV_FIELDS_DEFINITION(MasterInfo##Name, key, __VA_ARGS__)        \
+#define ORVANE_PRIV_TABLE_WITH_RULES(rules, Name, sql_name, key, ...) \
+  struct MasterInfo##Name {                                           \
+    ORVANE_PRIV_KEY_MEMBER(key)                                       \
+    VESK_FOR_EACH(ORVANE_PRIV_RECORD_MEMBER, ~, __VA_ARGS__)          \
+    ORVANE_PRIV_FIELDS(MasterInfo##Name)                              \
+  };                                                                  \
+  ORVANE_PRIV_FIELDS_DEFINITION(MasterInfo##Name, key, __VA_ARGS__)   \
   ORVANE_PRIV_RAW_AND_TABLE(MasterInfo##Name, Name, sql_name, rules, key, __VA_ARGS__)
 
 // Declares the raw row, the record and the table class of one master table (see the top).

@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "platform/runtime/Errors.h"
+#include "tests/peers/TempFolder.h"
 
 extern char** environ;
 
@@ -155,12 +156,10 @@ std::optional<EncoderGap> ReadLameTag(const std::vector<uint8_t>& mp3) {
 class Mp3InteropTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = fs::temp_directory_path() / ("lumeno_mp3_" + std::to_string(::getpid()));
-    fs::create_directories(folder_);
     ASSERT_EQ(RunLame({"--version"}), 0) << "the lame command is missing (scripts/setup.sh installs it)";
   }
-  void TearDown() override { fs::remove_all(folder_); }
-  fs::path folder_;
+  Peers::TempFolder temp_;
+  fs::path folder_{temp_.Path()};
 };
 
 TEST_F(Mp3InteropTest, FilesOfTheLameCommandDecodeToTheirWholeLength) {

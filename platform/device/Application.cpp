@@ -201,6 +201,7 @@ void SubscribeToLifecycle() {
 }
 
 void InstallFrameHooks() {
+  // Once per process: frame hooks outlive world resets, like the install they serve.
   static bool installed = false;
   if (installed || !Runtime::IsMainThread()) return;
   installed = true;

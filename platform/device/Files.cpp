@@ -162,6 +162,7 @@ constexpr std::string_view kTempMark = ".tmp-";
 }  // namespace
 
 void Files::ReplaceAtomically(const Path& path, std::span<const std::uint8_t> data, bool ownerOnly) {
+  // Process-wide: a temporary name must never repeat, whatever the world.
   static std::atomic<unsigned> counter{0};
   fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
   fs::path temp = path;

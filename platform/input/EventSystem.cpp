@@ -54,7 +54,8 @@ bool RaycastBefore(const RaycastResult& a, const RaycastResult& b, const std::ve
 }
 
 // Lists a raycast fills and drops, kept between raycasts; one made inside another (from a
-// raycaster's own code) gets fresh ones.
+// raycaster's own code) gets fresh ones. Per thread, not per world: scratch space, empty between
+// uses.
 template <class Lists>
 class Lease {
  public:

@@ -729,6 +729,8 @@ std::mutex& RegistryMutex() {
   static std::mutex m;
   return m;
 }
+// Process-wide, not per world: a test installs its clock and zone through a scope (ScopedClock,
+// ScopedTimeZone) that must hold through the world resets it makes.
 std::shared_ptr<const Clock>& InstalledClock() {
   static std::shared_ptr<const Clock> clock;
   return clock;

@@ -97,11 +97,12 @@ std::string_view EnumTypeName() {
 #define VESK_ENUM_VALUE_ITEM(Name, item) (::Engine::detail::EnumValueEater<Name>)Name::item,
 #define VESK_ENUM_NAME_ITEM(Name, item) ::Engine::detail::EnumItemName(#item),
 
-#define VESK_ENUM_TABLE_BODY(Name, ...)                                                                   \
-  {                                                                                                       \
-    static constexpr Name values_[] = {VESK_FOR_EACH(VESK_ENUM_VALUE_ITEM, Name, __VA_ARGS__)};           \
-    static constexpr std::string_view names_[] = {VESK_FOR_EACH(VESK_ENUM_NAME_ITEM, Name, __VA_ARGS__)}; \
-    return {values_, names_, #Name};                                                                      \
+#define VESK_ENUM_TABLE_BODY(Name, ...)                                                              \
+  {                                                                                                  \
+    static constexpr Name values_[] = {VESK_FOR_EACH_LONG(VESK_ENUM_VALUE_ITEM, Name, __VA_ARGS__)}; \
+    static constexpr std::string_view names_[] = {                                                   \
+        VESK_FOR_EACH_LONG(VESK_ENUM_NAME_ITEM, Name, __VA_ARGS__)};                                 \
+    return {values_, names_, #Name};                                                                 \
   }
 
 #define VESK_ENUM(Name, Underlying, ...)                                \

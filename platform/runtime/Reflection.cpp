@@ -69,6 +69,7 @@ bool TypeInfo::IsAssignableTo(const TypeInfo& other) const {
 }
 
 namespace {
+// Process-wide: the compiled types are the same in every world.
 struct Registry {
   std::mutex mutex;
   std::unordered_map<std::string, const TypeInfo*> byName;

@@ -779,21 +779,26 @@ decltype(auto) VisitScalar(const TypeInfo& type, P* p, F&& f) {
 #define VESK_PRIV_PROPERTY_ITEM_I(Self, name, getter, setter, ...) \
   b.template Property<getter, setter>(#name __VA_OPT__(, ) __VA_ARGS__);
 
-// The record's fields, in declaration order; Base is its base record or void.
-#define VESK_FIELDS(Self, Base, ...)                                                  \
-  using VeskSelf = Self;                                                              \
-  using VeskBase = Base;                                                              \
-  static void VeskDescribeFields([[maybe_unused]] ::Engine::RecordBuilder<Self>& b) { \
-    VESK_FOR_EACH(VESK_PRIV_FIELD_ITEM, Self, __VA_ARGS__)                            \
+// The record's fields, in declaration order; Base is its base record or void. The describing
+// functions are templates so that only a file that reflects the record compiles their bodies
+// (TypeOf calls them with a RecordBuilder): a plain inline member would be compiled in every file
+// that includes the record, which over the message records cost most of those files' time.
+#define VESK_FIELDS(Self, Base, ...)                                \
+  using VeskSelf = Self;                                            \
+  using VeskBase = Base;                                            \
+  template <class VeskBuilder>                                      \
+  static void VeskDescribeFields([[maybe_unused]] VeskBuilder& b) { \
+    VESK_FOR_EACH(VESK_PRIV_FIELD_ITEM, Self, __VA_ARGS__)          \
   }
 
 #define VESK_RECORD(Self, ...) VESK_FIELDS(Self, void, __VA_ARGS__)
 
 // The record's properties: (Name, getter or nullptr, setter or nullptr, markings...).
-#define VESK_PROPERTIES(Self, ...)                                                        \
-  using VeskPropertiesSelf = Self;                                                        \
-  static void VeskDescribeProperties([[maybe_unused]] ::Engine::RecordBuilder<Self>& b) { \
-    VESK_FOR_EACH(VESK_PRIV_PROPERTY_ITEM, Self, __VA_ARGS__)                             \
+#define VESK_PROPERTIES(Self, ...)                                      \
+  using VeskPropertiesSelf = Self;                                      \
+  template <class VeskBuilder>                                          \
+  static void VeskDescribeProperties([[maybe_unused]] VeskBuilder& b) { \
+    VESK_FOR_EACH(VESK_PRIV_PROPERTY_ITEM, Self, __VA_ARGS__)           \
   }
 
 #define VESK_NOT_SERIALIZABLE(Self) using VeskNotSerializable = Self;

@@ -69,6 +69,7 @@ void TimerQueue::Loop() {
 }
 
 TimerQueue& TimerQueue::Shared() {
+  // Process-wide, like the thread pool: one real-time thread serves every world.
   static TimerQueue queue;
   return queue;
 }

@@ -23,6 +23,7 @@ struct MainContext {
 };
 
 PerWorld<MainContext> mainContext;
+// A thread's own context, set by that thread; the main thread's is the world's (above).
 thread_local std::shared_ptr<SynchronizationContext> threadContext;
 
 // One hook for every world (hooks outlive resets), added from the main thread: drained before

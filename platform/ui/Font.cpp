@@ -274,6 +274,7 @@ std::shared_ptr<Font> Font::LoadFamily(const std::string& folder) {
 }
 
 std::shared_ptr<Font> Font::Default() {
+  // Process-wide: read once from the install's fonts, and never changed.
   static std::shared_ptr<Font> font = LoadFamily(DefaultFolder());
   return font;
 }

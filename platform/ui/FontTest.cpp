@@ -2,16 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cmath>
-
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
 #include "platform/runtime/Errors.h"
 #include "platform/runtime/Log.h"
+#include "tests/peers/TempFolder.h"
 
 namespace Engine {
 namespace {
@@ -158,8 +156,8 @@ TEST(FontTest, GlyphsRasteriseAtTheRequestedSize) {
 
 TEST(FontTest, MissingStyleFacesFallBackToTheRegularFaceWithOneWarning) {
   namespace fs = std::filesystem;
-  const fs::path folder = fs::temp_directory_path() / ("lumeno-fonts-" + std::to_string(::getpid()));
-  fs::create_directories(folder);
+  Peers::TempFolder temp;
+  const fs::path folder = temp.Path();
   fs::copy_file(Font::DefaultFolder() + "/DejaVuSans.ttf", folder / "DejaVuSans.ttf",
                 fs::copy_options::overwrite_existing);
   LogCapture log;
@@ -169,7 +167,6 @@ TEST(FontTest, MissingStyleFacesFallBackToTheRegularFaceWithOneWarning) {
   for (auto style : {FontStyle::Bold, FontStyle::Italic, FontStyle::BoldAndItalic})
     EXPECT_EQ(font->Advance(U'W', 20, style), font->Advance(U'W', 20)) << int(style);
   EXPECT_THROW(Font::LoadFamily((folder / "none").string()), IOException);
-  fs::remove_all(folder);
 }
 
 }  // namespace

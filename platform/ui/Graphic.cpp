@@ -137,6 +137,7 @@ Canvas* Graphic::canvas() const { return gameObject()->GetComponentInParent<Canv
 
 namespace {
 
+// Per thread, not per world: set by the caller around its own raycasts (SwapRaycastHint).
 thread_local GraphicRaycastHint* raycastHint = nullptr;
 
 bool FiltersAllow(const GameObject* g, Vector2 screenPoint, const Camera* eventCamera) {

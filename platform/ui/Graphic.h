@@ -110,6 +110,7 @@ class Graphic : public Behaviour {
   void CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale);
   // Runs cross-fades over time: the animation layer (above this one) installs its tweens here
   // when it loads. Without it a cross-fade ends at once.
+  // Process-wide, not per world: it is set once as that layer loads, and a reset must keep it.
   using ColorFader = void (*)(Graphic& graphic, Color target, float duration, bool ignoreTimeScale);
   static ColorFader colorFader;
   // Colour × renderer tint × the alpha of the canvas groups above: what would be drawn.

@@ -216,7 +216,7 @@ struct Walk {
 };
 
 // The walk's lists, kept between raycasts; a raycast made inside another (from a graphic's own
-// test) gets fresh ones.
+// test) gets fresh ones. Per thread, not per world: scratch space, cleared before each use.
 class WalkLease {
  public:
   WalkLease() : walk_(inUse_ ? &own_ : &spare_) {

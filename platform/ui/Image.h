@@ -47,7 +47,8 @@ class Image : public Graphic, public LayoutElementSource {
   bool layoutSourceEnabled() const override { return enabled(); }
 
   // A sprite's size in pixels. Sprites are the assets layer's (above this one), which installs
-  // this when it makes its first texture or sprite.
+  // this when it makes its first texture or sprite. Like the alpha below and the texture size,
+  // process-wide, not per world: it is installed once, and a reset must keep it.
   static std::function<Vector2(const Sprite&)> spritePixelSize;
   // The alpha of the sprite's pixel at `uv` (0..1 across the sprite, from the bottom left); none
   // when its texture is not readable or the assets layer is not installed.

@@ -74,6 +74,7 @@ class Selectable : public MonoBehaviour,
 
   // Plays the Animation transition of a state on the control's animator: the animation layer
   // (above this one) installs it when it loads. Without it the transition shows nothing.
+  // Process-wide, not per world: it is set once as that layer loads, and a reset must keep it.
   using AnimationTransition = void (*)(Selectable& selectable, SelectionState state);
   static AnimationTransition animationTransition;
 

@@ -7,9 +7,7 @@
 #include <vector>
 
 #include "web/messages/MessageRecord.h"
-
-// The phone's system as the version service knows it; 0 for any other.
-VESK_ENUM(OsType, int, iOS = 1, Android = 2)
+#include "web/messages/OsType.h"
 
 // clang-format off
 // One service region of the version answer.
