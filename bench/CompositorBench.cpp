@@ -2,15 +2,26 @@
 // scaled 0.5 to 3 times, tinted or flipped; ns_per_pixel, against the all-1:1 frame of the same
 // run, should stay within 3 times. Beside them the floor: a plain loop that clears the same
 // buffer and blends the same texels over it (bilinear when scaled).
+//
+// Paths beside the 1:1 ones they extend:
+// - a 1280x720 screen of 200 sprite renderers, and four cameras filming the same scene into
+//   512x512 targets (goal: each target within 1.5 times its share of the screen's pixels);
+// - a spline strip of 2,000 triangles textured (wrapping) beside its flat fill (goal: 3 times);
+// - a 512x512 picture drawn through a masking material beside the plain one (goal: 1.5 times).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <random>
 #include <vector>
 
 #include "platform/render/Compositor.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/Runtime.h"
+#include "platform/scene/Screen.h"
 
 namespace {
 
@@ -147,5 +158,142 @@ void BM_PlainBlendLoop200Sprites(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PlainBlendLoop200Sprites)->Arg(0)->Arg(1)->ArgName("scaled")->Unit(benchmark::kMillisecond);
+
+// 200 sprite renderers over the main camera's view (10 world units high).
+void BuildSpriteScene() {
+  Runtime::Reset();
+  Screen::SetResolution(1280, 720);
+  auto tex = Texture2D::Create(64, 64, TextureFormat::RGBA32, false);
+  std::vector<Color32> px(64 * 64);
+  for (size_t i = 0; i < px.size(); ++i)
+    px[i] = Color32(static_cast<uint8_t>(i), 90, 200, (i % 7) ? 255 : 128);
+  tex->SetPixels32(px);
+  tex->Apply();
+  auto sprite = Sprite::Create(tex, Rect(0, 0, 64, 64), {0.5f, 0.5f}, 72);
+  std::mt19937 rng(5);
+  std::uniform_real_distribution<float> x(-8.5f, 8.5f), y(-4.5f, 4.5f);
+  for (int i = 0; i < 200; ++i) {
+    auto* go = GameObject::Create("Sprite");
+    go->transform()->SetPosition({x(rng), y(rng), 0});
+    go->AddComponent<SpriteRenderer>()->sprite = sprite;
+  }
+  auto* main = GameObject::Create("Main");
+  main->SetTag("MainCamera");
+  main->transform()->SetPosition({0, 0, -10});
+  auto* camera = main->AddComponent<Camera>();
+  camera->orthographic = true;
+  camera->clearFlags = CameraClearFlags::SolidColor;
+}
+
+void BM_SceneToScreen(benchmark::State& state) {
+  BuildSpriteScene();
+  Compositor out(1280, 720);
+  for (auto _ : state) {
+    out.RenderScreen();
+    benchmark::DoNotOptimize(out.pixels().data());
+  }
+  state.counters["ns_per_pixel"] =
+      benchmark::Counter(1280.0 * 720 * static_cast<double>(state.iterations()),
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  Runtime::Reset();
+}
+BENCHMARK(BM_SceneToScreen)->Unit(benchmark::kMillisecond);
+
+// resampled:0 films at the screen's density (72 pixels a unit: each target sees a part of the
+// scene at one texel a pixel); resampled:1 films the screen's whole height (51 pixels a unit:
+// every sprite is scaled, the bilinear path).
+void BM_SceneToFourTargets(benchmark::State& state) {
+  BuildSpriteScene();
+  for (int i = 0; i < 4; ++i) {
+    auto* go = GameObject::Create("Target camera");
+    go->transform()->SetPosition({0, 0, -10});
+    auto* camera = go->AddComponent<Camera>();
+    camera->orthographic = true;
+    camera->orthographicSize = state.range(0) ? 5.0f : 512.0f / 144;
+    camera->clearFlags = i % 2 ? CameraClearFlags::SolidColor : CameraClearFlags::Nothing;
+    camera->depth = static_cast<float>(i);
+    camera->targetTexture = std::make_shared<RenderTexture>(512, 512);
+  }
+  for (auto _ : state) RenderTargetCameras();
+  state.counters["ns_per_pixel"] =
+      benchmark::Counter(4 * 512.0 * 512 * static_cast<double>(state.iterations()),
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  Runtime::Reset();
+}
+BENCHMARK(BM_SceneToFourTargets)->Arg(0)->Arg(1)->ArgName("resampled")->Unit(benchmark::kMillisecond);
+
+// A wavy strip of 1,000 quads across the frame, 24 pixels thick, its u running 0..40.
+struct Strip {
+  std::vector<std::array<Vector2, 3>> points, uvs;
+};
+Strip MakeStrip() {
+  Strip s;
+  auto at = [](int i, float side) {
+    float x = 20 + i * 1.24f;
+    float y = 360 + 250 * std::sin(i * 0.012f) + side * 12;
+    return Vector2(x, y);
+  };
+  for (int i = 0; i < 1000; ++i) {
+    Vector2 a = at(i, -1), b = at(i, 1), c = at(i + 1, 1), d = at(i + 1, -1);
+    float u0 = i * 0.04f, u1 = (i + 1) * 0.04f;
+    s.points.push_back({a, b, c});
+    s.uvs.push_back({Vector2(u0, 0), Vector2(u0, 1), Vector2(u1, 1)});
+    s.points.push_back({c, d, a});
+    s.uvs.push_back({Vector2(u1, 1), Vector2(u1, 0), Vector2(u0, 0)});
+  }
+  return s;
+}
+
+void BM_Spline2000Triangles(benchmark::State& state) {
+  bool textured = state.range(0) != 0;
+  Strip strip = MakeStrip();
+  auto tex = Texture2D::Create(64, 16, TextureFormat::RGBA32, false);
+  std::vector<Color32> px(64 * 16);
+  for (size_t i = 0; i < px.size(); ++i) px[i] = Color32(static_cast<uint8_t>(i * 4), 160, 40, 255);
+  tex->SetPixels32(px);
+  tex->wrapMode = TextureWrapMode::Repeat;
+  tex->Apply();
+  const Color32 colors[3] = {Color32(255, 255, 255, 255), Color32(255, 200, 200, 255),
+                             Color32(255, 255, 255, 230)};
+  Compositor out(1280, 720);
+  for (auto _ : state) {
+    out.Clear(Color::white());
+    for (size_t i = 0; i < strip.points.size(); ++i) {
+      const auto& p = strip.points[i];
+      if (textured)
+        out.DrawTexturedTriangle(*tex, p.data(), strip.uvs[i].data(), colors, Color::white());
+      else
+        out.FillTriangle(p[0], p[1], p[2], Color(1, 0.8f, 0.8f, 1));
+    }
+    benchmark::DoNotOptimize(out.pixels().data());
+  }
+}
+BENCHMARK(BM_Spline2000Triangles)->Arg(0)->Arg(1)->ArgName("textured")->Unit(benchmark::kMillisecond);
+
+void BM_MaterialImage512(benchmark::State& state) {
+  bool masked = state.range(0) != 0;
+  auto picture = Texture2D::Create(512, 512, TextureFormat::RGBA32, false);
+  std::vector<Color32> px(512 * 512);
+  for (size_t i = 0; i < px.size(); ++i)
+    px[i] = Color32(static_cast<uint8_t>(i), static_cast<uint8_t>(i >> 9), 90, 255);
+  picture->SetPixels32(px);
+  picture->Apply();
+  auto mask = Texture2D::Create(512, 512, TextureFormat::RGBA32, false);
+  for (size_t i = 0; i < px.size(); ++i)
+    px[i] = Color32(0, 0, 0, ((i % 512) / 64 + i / 512 / 64) % 2 ? 255 : 0);
+  mask->SetPixels32(px);
+  mask->Apply();
+  auto material = Material::Create("Paint");
+  material->SetMainTexture(picture);
+  if (masked) material->SetTexture("_MaskTex", mask);
+  Compositor out(1280, 720);
+  for (auto _ : state) {
+    out.DrawWithMaterial(nullptr, {100, 100}, {512, 0}, {0, 512}, Rect(0, 0, 1, 1), Rect(0, 0, 1, 1),
+                         Color::white(), material.get());
+    benchmark::DoNotOptimize(out.pixels().data());
+  }
+  state.SetItemsProcessed(state.iterations() * 512 * 512);
+}
+BENCHMARK(BM_MaterialImage512)->Arg(0)->Arg(1)->ArgName("masked")->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -2,7 +2,9 @@
 // bare loop that does the same work (goals: within 3 times of it):
 // - a tinted 64-pixel brush stamp into a 512 × 512 picture;
 // - Texture2D.Apply after a stroke (a 64 × 64 block) against Apply after a whole new picture;
-// - SetPixels and GetPixels of 512 × 512 colours against converting and copying them by hand.
+// - SetPixels and GetPixels of 512 × 512 colours against converting and copying them by hand;
+// - SetPixels32 of a 64 × 64 block (a brush's worth) against copying its rows by hand (goal: within
+//   2 times).
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -125,6 +127,36 @@ void BM_SetPixelsBareLoop(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kSide * kSide);
 }
 BENCHMARK(BM_SetPixelsBareLoop)->Unit(benchmark::kMicrosecond);
+
+constexpr int kBlock = 64;
+
+void BM_SetPixels32Block(benchmark::State& state) {
+  auto tex = Texture2D::Create(kSide, kSide, TextureFormat::RGBA32, false);
+  std::vector<Color32> colors(static_cast<size_t>(kBlock) * kBlock, Color32(64, 128, 192, 255));
+  int i = 0;
+  for (auto _ : state) {
+    int at = (i++ % 7) * 64;
+    tex->SetPixels32(at, at, kBlock, kBlock, colors);
+    benchmark::DoNotOptimize(tex->GetRawTextureData().data());
+  }
+  state.SetItemsProcessed(state.iterations() * kBlock * kBlock);
+}
+BENCHMARK(BM_SetPixels32Block)->Unit(benchmark::kNanosecond);
+
+void BM_SetPixels32BlockBareLoop(benchmark::State& state) {
+  std::vector<uint8_t> bytes(static_cast<size_t>(kSide) * kSide * 4);
+  std::vector<Color32> colors(static_cast<size_t>(kBlock) * kBlock, Color32(64, 128, 192, 255));
+  int i = 0;
+  for (auto _ : state) {
+    int at = (i++ % 7) * 64;
+    for (int y = 0; y < kBlock; ++y)
+      std::memcpy(bytes.data() + (static_cast<size_t>(at + y) * kSide + at) * 4, colors.data() + y * kBlock,
+                  kBlock * 4);
+    benchmark::DoNotOptimize(bytes.data());
+  }
+  state.SetItemsProcessed(state.iterations() * kBlock * kBlock);
+}
+BENCHMARK(BM_SetPixels32BlockBareLoop)->Unit(benchmark::kNanosecond);
 
 void BM_GetPixels(benchmark::State& state) {
   auto tex = Texture2D::Create(kSide, kSide, TextureFormat::RGBA32, false);

@@ -4,6 +4,11 @@
 // - Events: 1,000 learning events (text, audio and answer events) through the interpreter into
 //   the database, beside a raw SQLite loop of the same inserts on prepared statements (goal at
 //   least 0.8 times its events per second, in real time).
+// - Path: one learning event from the facade, stamped, queued and written into the database, as an
+//   activity reports it (a shown text, a played sound and an answer in turn).
+// - Handing over: the database's share of that path without SQLite, for an answer event: the
+//   record written as JSON text and parsed back (the old hand-over), beside the record read field
+//   by field.
 // - Suggestion: the review suggestion over 2,000 scheduled keywords (goal under 30 ms).
 // - Reports: each report query over 1,000,000 exposure and 200,000 recall rows (goal under
 //   100 ms each).
@@ -18,10 +23,19 @@
 #include <vector>
 
 #include "masterdata/tables/CurriculumTables.h"
+#include "platform/runtime/JsonUtility.h"
 #include "platform/runtime/PerWorld.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Runtime.h"
+#include "records/collection/CommonDataCollectionManager.h"
 #include "records/database/InterpretJson.h"
+#include "records/database/OfflineDataCollection.h"
 #include "records/database/SharedDataManager.h"
+#include "records/hooks/RecordStampSource.h"
+#include "records/log/LogManager.h"
+#include "records/sender/DataCollectionSender.h"
 #include "tests/peers/TempFolder.h"
+#include "tests/peers/TestInstall.h"
 
 namespace {
 
@@ -182,6 +196,91 @@ void BM_RawSqliteInserts(benchmark::State& state) {
   sqlite3_close(db);
 }
 BENCHMARK(BM_RawSqliteInserts)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_OneEventThroughThePath(benchmark::State& state) {
+  Engine::Runtime::Reset();
+  Peers::TestInstall install;
+  LoadPages();
+  auto* log = Engine::GameObject::Create("LogManager");
+  log->AddComponent<LogManager>();
+  auto* sender = Engine::GameObject::Create("DataCollectionSender");
+  sender->AddComponent<DataCollection::DataCollectionSender>();
+  CommonDataCollectionManager::SetInstance(std::make_shared<DataCollectionManager>());
+  struct Stamps : RecordStampSource {
+    ExerciseInfoView ExerciseInfo() const override { return {1, PageId(1), 1, 1, 1}; }
+    std::optional<std::string> ProfileStore() const override { return "p"; }
+  };
+  RecordStampSource::Install(std::make_shared<Stamps>());
+  Engine::Runtime::Step(0.1f);  // the sender loads its queue
+  VeskData::OfflineDataCollection::SharedData();
+  int n = 0;
+  for (auto _ : state) {
+    std::string word = Word(n % 2000);
+    switch (n++ % 3) {
+      case 0:
+        CommonDataCollectionManager::TextDisplayed(word);
+        break;
+      case 1:
+        CommonDataCollectionManager::AudioPlayed(word);
+        break;
+      default:
+        CommonDataCollectionManager::LogRecord(R"({"interactedWord":")" + word + R"(","isCorrect":true})");
+    }
+  }
+  state.counters["events/s"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  Engine::Runtime::Reset();
+}
+BENCHMARK(BM_OneEventThroughThePath)->Unit(benchmark::kMicrosecond);
+
+// Takes every call and writes nothing.
+struct NoLog : VeskData::IDataLog {
+  void LogTimeSpent(const VeskData::OptText&, const VeskData::OptText&, const VeskData::OptText&,
+                    const VeskData::OptText&, const VeskData::OptText&, int64_t,
+                    std::optional<int64_t>) override {}
+  void LogUnitOpen(const VeskData::OptText&, const VeskData::OptText&, const VeskData::OptText&,
+                   const VeskData::OptText&, const VeskData::OptText&, int64_t) override {}
+  bool LogUnitClose(const VeskData::OptText&, const VeskData::OptText&, const VeskData::OptText&,
+                    const VeskData::OptText&, const VeskData::OptText&, int64_t,
+                    const VeskData::OptText&) override {
+    return true;
+  }
+  void LogRecallAttempt(const VeskData::OptText&, const VeskData::OptText&, const VeskData::OptText&,
+                        const VeskData::OptText&, const VeskData::OptText&, const VeskData::OptText& keyword,
+                        int64_t, bool) override {
+    benchmark::DoNotOptimize(keyword);
+  }
+  void LogExposure(const VeskData::OptText&, const VeskData::OptText&, const VeskData::OptText&,
+                   const VeskData::OptText&, const VeskData::OptText&, const VeskData::OptText&,
+                   VeskData::ExposureType, int64_t) override {}
+  void LogTracing(const VeskData::OptText&, const VeskData::OptText&, int64_t, int64_t, VeskData::TracePoint,
+                  const std::vector<VeskData::TracePoint>&, int64_t, bool, int64_t, int64_t) override {}
+};
+
+void BM_HandOverToTheDatabase(benchmark::State& state) {
+  NoLog log;
+  VeskData::InterpretJson interpreter(log);
+  DataCollectionCommonActivityReq record;
+  record.accId = "acc";
+  record.profId = "p";
+  record.sessionId = "V2_session";
+  record.activityId = "activity.launcher.rhyme-lesson2-rhyme_quiztime-7.x.y";
+  record.timestamp = 1'700'000'000'000;
+  record.specificField = R"({"lineUp":1,"question":"cat","answer":"cat","isCorrect":true})";
+  record.version = 3;
+  record.appID = "lumeno";
+  record.exAppId = "partner";
+  record.eventName = "action_response";
+  const bool asText = state.range(0) == 0;
+  for (auto _ : state) {
+    if (asText)
+      interpreter.parse_json(Engine::JsonUtility::ToJson(record));
+    else
+      interpreter.InterpretRecord(record);
+  }
+  state.SetLabel(asText ? "JSON text" : "record");
+}
+BENCHMARK(BM_HandOverToTheDatabase)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_Suggestion(benchmark::State& state) {
   Peers::TempFolder folder;

@@ -38,7 +38,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "records/collection/CommonDataCollectionManager.h"
-#include "records/hooks/RecordsAppHooks.h"
+#include "records/hooks/RecordStampSource.h"
 #include "records/log/LogManager.h"
 #include "records/sender/DataCollectionSender.h"
 #include "speech/config/SpeechServiceSettings.h"
@@ -103,6 +103,30 @@ std::optional<Common::GlobalAccount> SignedInGlobalAccount() {
   if (account.IsEmpty()) return std::nullopt;
   return account;
 }
+
+// What learning records are stamped with: the play state, the signed-in account, the profile store.
+class AppRecordStamps : public RecordStampSource {
+ public:
+  bool IsOfflineMode() const override { return *GlobalStateData::IsOfflineMode; }
+  ExerciseInfoView ExerciseInfo() const override {
+    const ::ExerciseInfo& info = *GlobalStateData::exerciseInfo;
+    return ExerciseInfoView{info.contentID, info.strContentID, info.exerciseType, info.exerciseID,
+                            info.masterdataVersion};
+  }
+  float StartExeciseTime() const override { return *GlobalStateData::startExeciseTime; }
+  std::string HoplarkAppID() const override { return GlobalStateData::HoplarkAppID(); }
+  std::optional<GlobalAccountIds> GlobalAccountInfo() const override {
+    auto account = SignedInGlobalAccount();
+    if (!account) return std::nullopt;
+    return GlobalAccountIds{account->accountId, account->sessionId};
+  }
+  std::optional<std::string> ProfileStore() const override {
+    auto* store = ProfileManager::Instance();
+    if (!store) return std::nullopt;
+    auto profile = store->CurrentProfile();
+    return profile ? profile->profile_ID() : std::string();
+  }
+};
 
 // The embedded server's update on the root object, then the completion.
 Engine::Routine EmbedServerUpdate(Common::IEmbedWebServer* server, bool showLoadingPopup,
@@ -336,22 +360,7 @@ void WireRecords(AppHooks& app) {
   events.setSongExerciseId = [](int id) { VeskMedia::DataCollectionData::ExerciseID() = id; };
   events.initSongPlayRecord = [](int id) { VeskMedia::DataCollectionData::InitRhymeData(0, 0, id, 0, 0, 0); };
 
-  auto& records = RecordsAppHooks::Current();
-  records.isOfflineMode = [] { return *GlobalStateData::IsOfflineMode; };
-  records.exerciseInfo = [] { return *GlobalStateData::exerciseInfo; };
-  records.startExeciseTime = [] { return *GlobalStateData::startExeciseTime; };
-  records.hoplarkAppID = [] { return GlobalStateData::HoplarkAppID(); };
-  records.globalAccountInfo = []() -> std::optional<GlobalAccountIds> {
-    auto account = SignedInGlobalAccount();
-    if (!account) return std::nullopt;
-    return GlobalAccountIds{account->accountId, account->sessionId};
-  };
-  records.profileStore = []() -> std::optional<std::string> {
-    auto* store = ProfileManager::Instance();
-    if (!store) return std::nullopt;
-    auto profile = store->CurrentProfile();
-    return profile ? profile->profile_ID() : std::string();
-  };
+  RecordStampSource::Install(std::make_shared<AppRecordStamps>());
 }
 
 // The image loader on the owner or below it; for a scene's root object, the first of its scene.

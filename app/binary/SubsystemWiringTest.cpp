@@ -24,7 +24,7 @@
 #include "platform/device/Reachability.h"
 #include "platform/device/SignIn.h"
 #include "records/collection/CommonDataCollectionManager.h"
-#include "records/hooks/LessonEventsBridge.h"
+#include "records/collection/LessonEventsBridge.h"
 #include "records/log/LogManager.h"
 #include "records/sender/DataCollectionSender.h"
 #include "speech/config/SpeechServiceSettings.h"

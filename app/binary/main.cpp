@@ -37,7 +37,7 @@
 #include "platform/ui/Text.h"
 #include "platform/window/SoundOutput.h"
 #include "platform/window/Window.h"
-#include "records/hooks/LessonEventsBridge.h"
+#include "records/collection/LessonEventsBridge.h"
 #include "web/WebServiceSettings.h"
 
 namespace {

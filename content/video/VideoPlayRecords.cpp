@@ -11,7 +11,7 @@
 #include "platform/runtime/JsonUtility.h"
 #include "platform/runtime/PerWorld.h"
 #include "records/collection/CommonDataCollectionManager.h"
-#include "records/hooks/RecordsAppHooks.h"
+#include "records/hooks/RecordStampSource.h"
 #include "records/log/LogManager.h"
 
 namespace VeskMedia {
@@ -96,7 +96,7 @@ DataCollectionRhymeExerciseReq MakeLearningRecord(const VideoMeasure& measure, c
   record.isCompleted = std::max(0.0, 1.0 - measure.percentage) <= std::numeric_limits<double>::denorm_min();
   record.version = measure.version;
   record.appId = VideoAppId();
-  record.exAppId = hooks->exAppId ? hooks->exAppId() : RecordsAppHooks::HoplarkAppID();
+  record.exAppId = hooks->exAppId ? hooks->exAppId() : RecordStampSource::Current().HoplarkAppID();
   return record;
 }
 

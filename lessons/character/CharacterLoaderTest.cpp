@@ -90,6 +90,9 @@ TEST_F(CharacterLoaderTest, SameSkinTwiceBuildsOnePart) {
   auto* part =
       Engine::GameObject::Create("kivo_body_helmet_hd", skin->transform())->AddComponent<SkinnedMeshPart>();
   part->boneNames = {"head_bone", "missing"};
+  part->sharedMesh = "helmet";
+  auto helmetMaterial = Engine::Material::Create("Toon");
+  part->SetSharedMaterial(helmetMaterial);
   equipment->AddSkin(skin);
   equipment->AddSkin(skin);
   int count = 0;
@@ -102,6 +105,18 @@ TEST_F(CharacterLoaderTest, SameSkinTwiceBuildsOnePart) {
     }
   EXPECT_EQ(count, 1);
   EXPECT_TRUE(equipment->FindSkinnedMeshRenderer("kivo_body_helmet_hd"));
+  // The built part is a skinned mesh renderer with the skin's mesh and material, so a shader or
+  // colour change made through the model's renderers reaches it.
+  int renderers = 0;
+  for (auto* r : equipment->GetComponentsInChildren<Engine::SkinnedMeshRenderer>(true))
+    if (r->name() == "kivo_body_helmet_hd") {
+      ++renderers;
+      EXPECT_EQ(r->sharedMesh, "helmet");
+      EXPECT_EQ(r->sharedMaterial(), helmetMaterial);
+      r->material()->SetColor(Engine::Color::red());
+    }
+  EXPECT_EQ(renderers, 1);
+  EXPECT_EQ(helmetMaterial->color(), Engine::Color::white());  // a per-object copy changed
 }
 
 }  // namespace

@@ -85,7 +85,10 @@ void EquipmentManager::ChangeParts(const std::string& rootBoneName, SkinnedMeshP
   built->transform()->SetLocalPosition({0, 0, 0});
   built->transform()->SetLocalEulerAngles({-90, 0, 0});
   auto* part = built->AddComponent<SkinnedMeshPart>();
-  part->mesh = mesh->mesh;
+  part->sharedMesh = mesh->sharedMesh;
+  // The part's materials as the mesh holds them: its shared ones, and copies of those it owns.
+  part->SetSharedMaterials(mesh->sharedMaterials());
+  part->sortingOrder = mesh->sortingOrder;
   part->boneNames = mesh->boneNames;
   for (const auto& bone : mesh->boneNames) part->bones.push_back(FindChildByName(bone, transform()));
   part->rootBone = FindChildByName(rootBoneName, transform());

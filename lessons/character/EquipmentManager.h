@@ -9,20 +9,18 @@
 #include <vector>
 
 #include "platform/anim/Animator.h"
+#include "platform/anim/SkinnedMeshRenderer.h"
 #include "platform/runtime/Enum.h"
 #include "platform/scene/Component.h"
 
 VESK_ENUM(OBJ_TYPE, int, character_main = 0, character_sub = 1)
 VESK_ENUM(MASK_ANIMATION, int, eye = 0, mouth = 1)
 
-// A skinned body part: its mesh, its bones (by name) and its root bone.
-class SkinnedMeshPart : public Engine::Behaviour {
+// A skinned body part: a skinned mesh renderer (mesh, bones, root bone, materials) that also
+// keeps its bones' names, by which a copy finds them in another model.
+class SkinnedMeshPart : public Engine::SkinnedMeshRenderer {
  public:
-  std::string mesh;
   std::vector<std::string> boneNames;
-  std::vector<Engine::Ref<Engine::Transform>> bones;
-  Engine::Ref<Engine::Transform> rootBone;
-  int quality = 4;
 };
 
 class EquipmentManager : public Engine::MonoBehaviour {

@@ -298,7 +298,8 @@ TEST(LessonMapRulesTest, NamesGaugesLayoutsAndPositions) {
         std::pair{"/etc/passwd", false}, std::pair{"", false}, std::pair{"a/..b", true}})
     EXPECT_EQ(QSKNaviManager::IsSafeContentPath(path), safe) << path;
   EXPECT_EQ(ParseHtmlColor("#FF000080"), (Engine::Color{1, 0, 0, 128.0f / 255}));
-  EXPECT_FALSE(ParseHtmlColor("red"));
+  EXPECT_EQ(ParseHtmlColor("red"), Engine::Color::red());  // colour names, as the engine's parser reads them
+  EXPECT_FALSE(ParseHtmlColor("#FF00000"));
   EXPECT_EQ(HtmlColorAt({"#000000"}, 2), Engine::Color::white());  // a short list
   EXPECT_EQ(MoreLessonPageManager::DownloadFailureText("404 not found"), "POPUP_FILE_DOESNOT_EXIST");
 }

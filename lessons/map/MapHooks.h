@@ -26,7 +26,8 @@ struct MapHooks {
   static void UpdateSignedURL(std::vector<std::string> bundles, std::function<void()> done);
 };
 
-// "#RRGGBB" or "#RRGGBBAA"; none for any other text.
+// An HTML colour text (Engine::TryParseHtmlColor: "#RGB", "#RRGGBB", "#RRGGBBAA", ..., or a colour
+// name); none for any other text.
 std::optional<Engine::Color> ParseHtmlColor(const std::string& text);
 // The colour of a list entry, white when the entry is missing or does not parse.
 Engine::Color HtmlColorAt(const std::vector<std::string>& list, std::size_t index);

@@ -16,6 +16,9 @@ class LiquidVolume : public Behaviour {
     float amount = 0;
     float murkiness = 0;
     float viscosity = 1;
+    // How fast the layer settles towards its amount; a miscible layer mixes with its neighbours.
+    float adjustmentSpeed = 1;
+    bool miscible = false;
   };
   float level = 0;  // fill level, 0..1
   Color liquidColor1 = Color::white();
@@ -23,6 +26,9 @@ class LiquidVolume : public Behaviour {
   float turbulence1 = 0.5f, turbulence2 = 0.2f;
   float alpha = 1;
   float foamThickness = 0;
+  float foamDensity = 0.5f;  // -1: no foam
+  float frequency = 1;       // of the turbulence waves
+  float speed = 1;           // of the waves
   Color foamColor = Color::white();
   float sparklingIntensity = 0;
   bool smokeEnabled = false;

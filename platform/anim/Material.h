@@ -34,6 +34,8 @@ class Material {
   int renderQueue = 2000;
 
   bool HasProperty(std::string_view name) const;
+  // Whether a float of that name was set.
+  bool HasFloat(std::string_view name) const { return floats_.count(name) > 0; }
   void SetFloat(std::string_view name, float value);
   float GetFloat(std::string_view name) const;  // 0 when unset
   void SetInt(std::string_view name, int value) { SetFloat(name, static_cast<float>(value)); }

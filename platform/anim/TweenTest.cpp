@@ -236,5 +236,45 @@ TEST_F(GraphicCrossFadeTest, AFadeIsALinearTweenThatReplacesTheLastOne) {
   EXPECT_EQ(Tweens::TotalActive(), 0);
 }
 
+TEST_F(GraphicCrossFadeTest, OnlyTheChannelsToldFade) {
+  struct Case {
+    bool useAlpha, useRGB;
+    Color halfway;
+  };
+  for (auto [useAlpha, useRGB, halfway] :
+       {Case{true, true, {0.5f, 0.5f, 0.5f, 0.5f}}, Case{false, true, {0.5f, 0.5f, 0.5f, 1}},
+        Case{true, false, {1, 1, 1, 0.5f}}, Case{false, false, {1, 1, 1, 1}}}) {
+    auto* image = MakeImage("fade", {0, 0}, {10, 10});
+    image->CrossFadeColor(Color(0, 0, 0, 0), 1, true, useAlpha, useRGB);
+    Tweens::Update(0, 0.5f);
+    EXPECT_EQ(image->rendererColor(), halfway) << useAlpha << useRGB;
+    DestroyImmediate(image->gameObject());
+  }
+}
+
+// A graphic standing for others forwards its colour and cross-fades to them.
+TEST_F(GraphicCrossFadeTest, ColourAndFadesCanBeOverridden) {
+  struct Forwarding : Image {
+    std::vector<Graphic*> others;
+    void SetColor(Color c) override {
+      Image::SetColor(c);
+      for (auto* g : others) g->SetColor(c);
+    }
+    void CrossFadeColor(Color target, float duration, bool ignoreTimeScale, bool useAlpha,
+                        bool useRGB) override {
+      for (auto* g : others) g->CrossFadeColor(target, duration, ignoreTimeScale, useAlpha, useRGB);
+    }
+  };
+  auto* other = MakeImage("other", {0, 0}, {10, 10});
+  auto* group = other->gameObject()->AddComponent<Forwarding>();
+  group->others.push_back(other);
+  Graphic* asGraphic = group;
+  asGraphic->SetColor(Color::red());
+  EXPECT_EQ(other->color(), Color::red());
+  asGraphic->CrossFadeColor(Color::blue(), 0, true, true);  // the four-argument form fades colours too
+  EXPECT_EQ(other->rendererColor(), Color::blue());
+  EXPECT_EQ(group->rendererColor(), Color::white());
+}
+
 }  // namespace
 }  // namespace Engine

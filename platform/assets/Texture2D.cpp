@@ -8,6 +8,7 @@
 #include "platform/assets/ImageCodec.h"
 #include "platform/assets/RenderTexture.h"
 #include "platform/runtime/Errors.h"
+#include "platform/runtime/PerWorld.h"
 #include "platform/ui/Image.h"
 
 namespace Engine {
@@ -56,6 +57,8 @@ void InstallUiSizes() {
       };
       return texture->GetPixel(pixel(r.x, r.width, uv.x), pixel(r.y, r.height, uv.y)).a;
     };
+    Image::spriteTexture = [](const Sprite& s) -> std::shared_ptr<Texture> { return s.texture(); };
+    Graphic::whiteTexture = [] { return std::static_pointer_cast<Texture>(Texture2D::whiteTexture()); };
     RawImage::texturePixelSize = [](const Texture& t) {
       return Vector2(static_cast<float>(t.width()), static_cast<float>(t.height()));
     };
@@ -65,6 +68,18 @@ void InstallUiSizes() {
 }
 
 }  // namespace
+
+std::shared_ptr<Texture2D> Texture2D::whiteTexture() {
+  static PerWorld<std::shared_ptr<Texture2D>> white;
+  if (!*white) {
+    auto t = Create(4, 4, TextureFormat::RGBA32, false);
+    t->SetName("White");
+    t->SetPixels32(std::vector<Color32>(16, Color32(255, 255, 255, 255)));
+    t->Apply(false);
+    *white = t;
+  }
+  return *white;
+}
 
 int BytesPerPixel(TextureFormat format) {
   switch (format) {
@@ -285,6 +300,16 @@ void Texture2D::SetPixels32(std::span<const Color32> colors) {
   MarkChanged(0, 0, width_, height_);
 }
 
+void Texture2D::SetPixels32(int x, int y, int blockWidth, int blockHeight, std::span<const Color32> colors) {
+  CheckReadable();
+  CheckBlock(x, y, blockWidth, blockHeight, width_, height_);
+  if (colors.size() != static_cast<size_t>(blockWidth) * blockHeight)
+    throw ArgumentException("Array size must be at least width*height", "colors");
+  for (int j = 0; j < blockHeight; ++j)
+    StoreRow(format_, colors.data() + static_cast<size_t>(j) * blockWidth, blockWidth, RowAt(x, y + j));
+  MarkChanged(x, y, blockWidth, blockHeight);
+}
+
 void Texture2D::Apply(bool /*updateMipmaps*/, bool makeNoLongerReadable) {
   CheckReadable();
   const size_t bytes = static_cast<size_t>(width_) * height_ * 4;
@@ -377,21 +402,34 @@ std::vector<uint8_t> Texture2D::EncodeToJPG(int quality) const {
   return ImageCodec::EncodeJpg(top, width_, height_, 3, quality);
 }
 
+Texture2D::ScreenReader Texture2D::screenReader = nullptr;
+
 void Texture2D::ReadPixels(Rect source, int destX, int destY, bool) {
   CheckReadable();
-  auto from = *RenderTexture::active;
+  std::shared_ptr<const Texture> from = *RenderTexture::active;
+  if (!from && screenReader) from = screenReader();
   if (!from) throw InvalidOperationException("ReadPixels was called with no active render texture.");
   int sx = static_cast<int>(source.x), sy = static_cast<int>(source.y);
   int w = static_cast<int>(source.width), h = static_cast<int>(source.height);
   if (sx < 0 || sy < 0 || w < 0 || h < 0 || sx + w > from->width() || sy + h > from->height() || destX < 0 ||
       destY < 0 || destX + w > width_ || destY + h > height_)
     throw ArgumentException("Trying to read pixel out of bounds");
-  auto px = from->pixels();
-  for (int j = 0; j < h; ++j)
-    for (int i = 0; i < w; ++i) {
-      const uint8_t* p = px.data() + (static_cast<size_t>(sy + j) * from->width() + sx + i) * 4;
-      Write(destX + i, destY + j, {p[0], p[1], p[2], p[3]});
-    }
+  // A render texture is read in place; the screen as a picture of it.
+  std::shared_ptr<const std::vector<uint8_t>> drawn;
+  const uint8_t* px = nullptr;
+  if (auto* rt = dynamic_cast<const RenderTexture*>(from.get())) {
+    px = rt->pixels().data();
+  } else {
+    drawn = from->DrawnPixels();
+    if (drawn && drawn->size() >= static_cast<size_t>(from->width()) * from->height() * 4) px = drawn->data();
+  }
+  if (!px) throw InvalidOperationException("ReadPixels found no pixels to read.");
+  std::vector<Color32> row(static_cast<size_t>(w));
+  for (int j = 0; j < h; ++j) {
+    std::memcpy(row.data(), px + (static_cast<size_t>(sy + j) * from->width() + sx) * 4,
+                static_cast<size_t>(w) * 4);
+    StoreRow(format_, row.data(), w, RowAt(destX, destY + j));
+  }
   MarkChanged(destX, destY, w, h);
 }
 

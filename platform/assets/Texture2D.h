@@ -53,6 +53,8 @@ class Texture2D : public Texture {
     return std::make_shared<Texture2D>(width, height, format, mipChain, linear);
   }
   AssetType Type() const override { return AssetType::Texture2D; }
+  // A shared 4 × 4 opaque white texture (one per world).
+  static std::shared_ptr<Texture2D> whiteTexture();
 
   TextureFormat format() const { return format_; }
   int mipmapCount() const;
@@ -72,6 +74,9 @@ class Texture2D : public Texture {
   void SetPixels(std::span<const Color> colors);
   void SetPixels(int x, int y, int blockWidth, int blockHeight, std::span<const Color> colors);
   void SetPixels32(std::span<const Color32> colors);
+  // The block at column x, row y (row by row from the bottom); only it is copied by the next
+  // Apply. ArgumentException when the block leaves the texture or the count does not match.
+  void SetPixels32(int x, int y, int blockWidth, int blockHeight, std::span<const Color32> colors);
 
   // Makes the pixel writes visible to drawing (copying only the rectangle they changed);
   // `makeNoLongerReadable` frees the readable copy.
@@ -91,10 +96,14 @@ class Texture2D : public Texture {
   std::vector<uint8_t> EncodeToPNG() const;
   std::vector<uint8_t> EncodeToJPG(int quality = 75) const;
 
-  // Copies the `source` rectangle of the active render texture (RenderTexture::active) to
-  // (destX, destY). ArgumentException when the rectangle leaves either texture;
-  // InvalidOperationException when no render texture is active.
+  // Copies the `source` rectangle of the active render texture (RenderTexture::active), or of the
+  // screen as drawn this frame when none is active, to (destX, destY). ArgumentException when the
+  // rectangle leaves either; InvalidOperationException when there is no screen to read.
   void ReadPixels(Rect source, int destX, int destY, bool recalculateMipMaps = true);
+  // The screen's pixels as drawn now (RGBA, bottom row first); the rendering layer installs it.
+  // Process-wide, not per world: it is set once as that layer loads, and a reset must keep it.
+  using ScreenReader = std::shared_ptr<const Texture> (*)();
+  static ScreenReader screenReader;
 
   // The readable bytes in the texture's format, bottom row first.
   const std::vector<uint8_t>& GetRawTextureData() const;

@@ -513,12 +513,136 @@ void FillTextured(const Target& t, const Shape& shape, const Mapping& m, const u
   }
 }
 
+// A texel index inside a texture of `size` by its wrap mode.
+inline int WrapIndex(int i, int size, TextureWrapMode mode) {
+  if (static_cast<unsigned>(i) < static_cast<unsigned>(size)) return i;
+  switch (mode) {
+    case TextureWrapMode::Repeat:
+      return ((i % size) + size) % size;
+    case TextureWrapMode::Mirror: {
+      int period = size * 2, m = ((i % period) + period) % period;
+      return m < size ? m : period - 1 - m;
+    }
+    case TextureWrapMode::MirrorOnce:
+      return std::min(i < 0 ? -i - 1 : i, size - 1);
+    case TextureWrapMode::Clamp:
+      break;
+  }
+  return std::clamp(i, 0, size - 1);
+}
+
+// Alpha below this (0.9 of 255) lets a masked pixel through.
+constexpr uint32_t kMaskCut = 230;
+
+// Texel coordinates (16.16) as an affine function of a shape's own coordinates s, t (16.16, 0..1
+// across the shape): x = x0 + s·xs + t·xt.
+struct AffineMap {
+  int64_t x0 = 0, xs = 0, xt = 0, y0 = 0, ys = 0, yt = 0;
+  int64_t X(int32_t s, int32_t t) const { return x0 + ((s * xs + t * xt) >> 16); }
+  int64_t Y(int32_t s, int32_t t) const { return y0 + ((s * ys + t * yt) >> 16); }
+};
+
+// uv (texture units) at the shape's three anchor points (s, t) = (0, 0), (1, 0), (0, 1).
+AffineMap MapUv(Vector2 uv0, Vector2 uv1, Vector2 uv2, int w, int h) {
+  auto fx = [&](double v) { return static_cast<int64_t>(std::llround(v * w * 65536.0)); };
+  auto fy = [&](double v) { return static_cast<int64_t>(std::llround(v * h * 65536.0)); };
+  return {fx(uv0.x), fx(static_cast<double>(uv1.x) - uv0.x), fx(static_cast<double>(uv2.x) - uv0.x),
+          fy(uv0.y), fy(static_cast<double>(uv1.y) - uv0.y), fy(static_cast<double>(uv2.y) - uv0.y)};
+}
+
+// Reads a texture through an AffineMap, wrapped by its wrap mode, nearest or bilinear; optionally
+// gated by a mask read through its own map; coloured by a tint, or by colours that vary across
+// the shape (factors 0..256 a channel at the three anchors).
+struct AffineSampler {
+  const uint8_t* px = nullptr;
+  int w = 1, h = 1;
+  TextureWrapMode wrap = TextureWrapMode::Clamp;
+  bool bilinear = false;
+  AffineMap map;
+  const uint8_t* mask = nullptr;
+  int mw = 1, mh = 1;
+  TextureWrapMode maskWrap = TextureWrapMode::Clamp;
+  AffineMap maskMap;
+  Tint tint;
+  bool varying = false;
+  int64_t c0[4] = {}, cs[4] = {}, ct[4] = {};
+  int32_t rowT = 0;
+
+  void Row(int32_t v, int32_t, int32_t, int) { rowT = v; }
+  uint32_t AtRow(int32_t u) { return At(u, rowT); }
+  uint32_t Texel(int x, int y) const {
+    return Load(px + (static_cast<size_t>(WrapIndex(y, h, wrap)) * w + WrapIndex(x, w, wrap)) * 4);
+  }
+  uint32_t At(int32_t s, int32_t t) {
+    if (mask) {
+      int64_t mx = maskMap.X(s, t), my = maskMap.Y(s, t);
+      int ix = WrapIndex(static_cast<int>(mx >> 16), mw, maskWrap),
+          iy = WrapIndex(static_cast<int>(my >> 16), mh, maskWrap);
+      if (mask[(static_cast<size_t>(iy) * mw + ix) * 4 + 3] >= kMaskCut) return 0;
+    }
+    int64_t x = map.X(s, t), y = map.Y(s, t);
+    uint32_t p;
+    if (bilinear) {
+      x -= 32768, y -= 32768;
+      int ix = static_cast<int>(x >> 16), iy = static_cast<int>(y >> 16);
+      uint32_t wx = static_cast<uint32_t>(x >> 8) & 0xFFu, wy = static_cast<uint32_t>(y >> 8) & 0xFFu;
+      p = Lerp(Lerp(Texel(ix, iy), Texel(ix + 1, iy), wx), Lerp(Texel(ix, iy + 1), Texel(ix + 1, iy + 1), wx),
+               wy);
+    } else {
+      p = Texel(static_cast<int>(x >> 16), static_cast<int>(y >> 16));
+    }
+    if (!varying) return tint.Apply(p);
+    Tint c;
+    uint32_t* f[4] = {&c.r, &c.g, &c.b, &c.a};
+    for (int k = 0; k < 4; ++k)
+      *f[k] =
+          static_cast<uint32_t>(std::clamp<int64_t>((c0[k] + ((s * cs[k] + t * ct[k]) >> 16)) >> 16, 0, 256));
+    return c.Apply(p);
+  }
+};
+
+// The common masked picture: upright, one texel a pixel or point-sampled, both textures read
+// inside their edges. The mask's texel follows the picture's along each axis (mask = k·u + b), so
+// a pixel costs one more load and compare than the plain picture.
+template <bool kTint>
+struct MaskedNearestSampler {
+  NearestSampler<kTint> main;
+  const uint8_t* mask = nullptr;
+  int mstride = 0, mx0 = 0, my0 = 0, mx1 = 0, my1 = 0;
+  int64_t kx = 0, bx = 0, ky = 0, by = 0;  // 16.16
+  const uint8_t* mrow = nullptr;
+  void Row(int32_t v, int32_t u, int32_t du, int n) {
+    main.Row(v, u, du, n);
+    int my =
+        static_cast<int>(std::clamp<int64_t>((((static_cast<int64_t>(v) * ky) >> 16) + by) >> 16, my0, my1));
+    mrow = mask + static_cast<size_t>(my) * mstride * 4;
+  }
+  uint32_t AtRow(int32_t u) const {
+    int mx =
+        static_cast<int>(std::clamp<int64_t>((((static_cast<int64_t>(u) * kx) >> 16) + bx) >> 16, mx0, mx1));
+    if (mrow[mx * 4 + 3] >= kMaskCut) return 0;
+    return main.AtRow(u);
+  }
+  uint32_t At(int32_t u, int32_t v) {
+    Row(v, 0, 0, 0);
+    return AtRow(u);
+  }
+};
 }  // namespace
 
 Compositor::Compositor(int width, int height) : width_(width), height_(height) {
   if (width < 1 || width > 16384) throw ArgumentOutOfRangeException("width", std::to_string(width));
   if (height < 1 || height > 16384) throw ArgumentOutOfRangeException("height", std::to_string(height));
-  pixels_.assign(static_cast<size_t>(width) * height * 4, 0);
+  owned_.assign(static_cast<size_t>(width) * height * 4, 0);
+  pixels_ = owned_;
+}
+
+Compositor::Compositor(std::span<uint8_t> pixels, int width, int height)
+    : width_(width), height_(height), pixels_(pixels) {
+  if (width < 1 || width > 16384) throw ArgumentOutOfRangeException("width", std::to_string(width));
+  if (height < 1 || height > 16384) throw ArgumentOutOfRangeException("height", std::to_string(height));
+  if (pixels.size() != static_cast<size_t>(width) * height * 4)
+    throw ArgumentException("The pixels are not width × height RGBA.", "pixels");
 }
 
 Target Compositor::target() {
@@ -574,8 +698,7 @@ void Compositor::Clear(Color color) {
   for (size_t i = 0; i < 4 && i < pixels_.size(); ++i) pixels_[i] = pattern[i];
   // Doubling copies: a few large memcpy calls instead of one store per byte.
   for (size_t done = 4; done < pixels_.size(); done *= 2)
-    std::copy_n(pixels_.begin(), std::min(done, pixels_.size() - done),
-                pixels_.begin() + static_cast<std::ptrdiff_t>(done));
+    std::memcpy(pixels_.data() + done, pixels_.data(), std::min(done, pixels_.size() - done));
 }
 
 Color32 Compositor::GetPixel(int x, int y) const {
@@ -605,6 +728,101 @@ void Compositor::DrawTextureQuad(const Texture& texture, Vector2 origin, Vector2
     FillTextured<NearestSampler>(t, shape, m, source->data(), tw, bx0, by0, bx1, by1, Tint(tint));
   else
     FillTextured<BilinearSampler>(t, shape, m, source->data(), tw, bx0, by0, bx1, by1, Tint(tint));
+}
+
+void Compositor::DrawTextureQuadMasked(const Texture& texture, Vector2 origin, Vector2 right, Vector2 up,
+                                       Rect uv, Color tint, const Texture* mask, Rect maskUv) {
+  auto source = texture.DrawnPixels();
+  int tw = texture.width(), th = texture.height();
+  if (!source || tw < 1 || th < 1 || source->size() < static_cast<size_t>(tw) * th * 4) return;
+  std::shared_ptr<const std::vector<uint8_t>> maskPixels;
+  if (mask) {
+    maskPixels = mask->DrawnPixels();
+    if (!maskPixels || mask->width() < 1 || mask->height() < 1 ||
+        maskPixels->size() < static_cast<size_t>(mask->width()) * mask->height() * 4)
+      return;
+  }
+  auto inside = [](Rect r) { return r.xMin() >= 0 && r.yMin() >= 0 && r.xMax() <= 1 && r.yMax() <= 1; };
+  if (mask && inside(uv) && inside(maskUv) && uv.width != 0 && uv.height != 0) {
+    Mapping mt;
+    if (!MapQuad(origin, right, up, static_cast<double>(uv.x) * tw, static_cast<double>(uv.y) * th,
+                 static_cast<double>(uv.x + uv.width) * tw, static_cast<double>(uv.y + uv.height) * th, mt))
+      return;
+    bool upright = std::fabs(mt.dudy) < 1e-9 && std::fabs(mt.dvdx) < 1e-9;
+    if (upright && (texture.filterMode == FilterMode::Point || UnitSteps(mt))) {
+      int mw = mask->width(), mh = mask->height();
+      // Mask texel = (picture texel / size − uv origin) / uv size × mask uv size + mask origin, × mask size.
+      double kx = static_cast<double>(maskUv.width) * mw / (static_cast<double>(uv.width) * tw);
+      double ky = static_cast<double>(maskUv.height) * mh / (static_cast<double>(uv.height) * th);
+      double bx = (maskUv.x - static_cast<double>(uv.x) / uv.width * maskUv.width) * mw;
+      double by = (maskUv.y - static_cast<double>(uv.y) / uv.height * maskUv.height) * mh;
+      Shape shape = QuadShape(origin, right, up, {});
+      auto draw = [&](auto& s) {
+        s.main.px = source->data(), s.main.stride = tw, s.main.x1 = tw - 1, s.main.y1 = th - 1;
+        s.main.tint = Tint(tint);
+        s.mask = maskPixels->data(), s.mstride = mw, s.mx1 = mw - 1, s.my1 = mh - 1;
+        s.kx = Fixed(kx), s.ky = Fixed(ky), s.bx = Fixed(bx), s.by = Fixed(by);
+        FillConvex(target(), shape.points, shape.count, mt, s);
+      };
+      if (Tint(tint).white()) {
+        MaskedNearestSampler<false> s;
+        draw(s);
+      } else {
+        MaskedNearestSampler<true> s;
+        draw(s);
+      }
+      return;
+    }
+  }
+  Mapping m;
+  if (!MapQuad(origin, right, up, 0, 0, 1, 1, m)) return;
+  AffineSampler s;
+  s.px = source->data(), s.w = tw, s.h = th, s.wrap = texture.wrapMode;
+  s.map = MapUv({uv.x, uv.y}, {uv.x + uv.width, uv.y}, {uv.x, uv.y + uv.height}, tw, th);
+  s.bilinear = texture.filterMode != FilterMode::Point &&
+               !UnitSteps(Mapping{0, 0, m.dudx * uv.width * tw, m.dudy * uv.width * tw,
+                                  m.dvdx * uv.height * th, m.dvdy * uv.height * th});
+  if (mask) {
+    s.mask = maskPixels->data(), s.mw = mask->width(), s.mh = mask->height(), s.maskWrap = mask->wrapMode;
+    s.maskMap = MapUv({maskUv.x, maskUv.y}, {maskUv.x + maskUv.width, maskUv.y},
+                      {maskUv.x, maskUv.y + maskUv.height}, s.mw, s.mh);
+  }
+  s.tint = Tint(tint);
+  Shape shape = QuadShape(origin, right, up, {});
+  FillConvex(target(), shape.points, shape.count, m, s);
+}
+
+void Compositor::DrawTexturedTriangle(const Texture& texture, const Vector2 points[3], const Vector2 uvs[3],
+                                      const Color32 colors[3], Color tint) {
+  auto source = texture.DrawnPixels();
+  int tw = texture.width(), th = texture.height();
+  if (!source || tw < 1 || th < 1 || source->size() < static_cast<size_t>(tw) * th * 4) return;
+  Mapping m;
+  if (!MapQuad(points[0], points[1] - points[0], points[2] - points[0], 0, 0, 1, 1, m)) return;
+  AffineSampler s;
+  s.px = source->data(), s.w = tw, s.h = th, s.wrap = texture.wrapMode;
+  s.map = MapUv(uvs[0], uvs[1], uvs[2], tw, th);
+  s.bilinear = texture.filterMode != FilterMode::Point;
+  // Corner colours × tint as factors of 0..256, in 16.16 so that they step with s and t.
+  Tint t(tint);
+  const uint32_t tf[4] = {t.r, t.g, t.b, t.a};
+  int64_t f[3][4];
+  for (int i = 0; i < 3; ++i) {
+    const uint8_t c[4] = {colors[i].r, colors[i].g, colors[i].b, colors[i].a};
+    for (int k = 0; k < 4; ++k) f[i][k] = static_cast<int64_t>(c[k]) * tf[k] * 65536 / 255;
+  }
+  s.varying = !(std::equal(f[0], f[0] + 4, f[1]) && std::equal(f[0], f[0] + 4, f[2]));
+  if (!s.varying) {
+    s.tint = Tint();
+    s.tint.r = static_cast<uint32_t>(f[0][0] >> 16), s.tint.g = static_cast<uint32_t>(f[0][1] >> 16);
+    s.tint.b = static_cast<uint32_t>(f[0][2] >> 16), s.tint.a = static_cast<uint32_t>(f[0][3] >> 16);
+  }
+  for (int k = 0; k < 4; ++k) {
+    s.c0[k] = f[0][k];
+    s.cs[k] = f[1][k] - f[0][k];
+    s.ct[k] = f[2][k] - f[0][k];
+  }
+  FillConvex(target(), points, 3, m, s);
 }
 
 void Compositor::DrawTexture(const Texture& texture, Rect dest, Rect uv, Color tint) {
@@ -935,6 +1153,20 @@ void DrawText(Compositor& out, Text& text, const Affine& L, Color tint) {
   if (clip) out.PopClip();
 }
 
+// Whether a material changes more than the colour: another picture, a mask, a moved texture.
+bool ReshapesPicture(const Material* m) {
+  return m &&
+         (m->mainTexture() || m->GetTexture("_MaskTex") || m->GetTextureOffset("_MainTex") != Vector2() ||
+          m->GetTextureScale("_MainTex") != Vector2(1, 1));
+}
+
+Color MaterialColor(const Material* m, Color c) {
+  if (!m) return c;
+  c = c * m->color();
+  if (m->HasFloat("_Alpha")) c.a *= m->GetFloat("_Alpha");
+  return c;
+}
+
 void DrawGraphic(Compositor& out, Graphic& graphic, const Canvas* canvas, const Camera* camera, float alpha) {
   RectTransform* rt = graphic.rectTransform();
   if (!rt) return;
@@ -942,23 +1174,58 @@ void DrawGraphic(Compositor& out, Graphic& graphic, const Canvas* canvas, const 
   Color tint = graphic.rendererColor();
   tint.a *= alpha;
   Color color = graphic.color() * tint;
+  const Material* material = graphic.material.get();
   if (auto* image = dynamic_cast<Image*>(&graphic)) {
+    if (ReshapesPicture(material)) {
+      auto sprite = image->overrideSprite();
+      const Texture2D* tex = sprite ? sprite->texture().get() : nullptr;
+      Rect uv(0, 0, 1, 1);
+      if (tex) {
+        Rect t = sprite->textureRect();
+        uv = Rect(t.x / tex->width(), t.y / tex->height(), t.width / tex->width(), t.height / tex->height());
+      }
+      Rect r = rt->rect();
+      Vector2 origin = L({r.xMin(), r.yMin()}), right = L.Linear({r.width, 0}), up = L.Linear({0, r.height});
+      if (tex || material->mainTexture()) {
+        out.DrawWithMaterial(tex, origin, right, up, uv, uv, color, material);
+        return;
+      }
+    }
+    color = MaterialColor(material, color);
     if (color.a > 0) DrawImage(out, *image, L, rt->rect(), color);
   } else if (auto* raw = dynamic_cast<RawImage*>(&graphic)) {
-    if (color.a <= 0) return;
     Rect r = rt->rect();
     Vector2 origin = L({r.xMin(), r.yMin()}), right = L.Linear({r.width, 0}), up = L.Linear({0, r.height});
-    if (raw->texture()) {
-      out.DrawTextureQuad(*raw->texture(), origin, right, up, raw->uvRect, color);
+    if (raw->texture() || (material && material->mainTexture())) {
+      out.DrawWithMaterial(raw->texture().get(), origin, right, up, raw->uvRect, Rect(0, 0, 1, 1), color,
+                           material);
     } else {
+      color = MaterialColor(material, color);
+      if (color.a <= 0) return;
       const Vector2 quad[4] = {origin, origin + right, origin + right + up, origin + up};
       out.FillPolygon(quad, color);
     }
   } else if (auto* text = dynamic_cast<Text*>(&graphic)) {
     DrawText(out, *text, L, tint);
   } else {
-    // Other meshes: their triangles in their vertex colours.
     const auto& mesh = graphic.GetMesh();
+    auto texture = graphic.mainTexture();
+    // Textured meshes: each triangle samples the graphic's texture through its vertices' uvs.
+    if (texture && texture != Graphic::defaultTexture()) {
+      for (size_t i = 0; i + 2 < mesh.size(); i += 3) {
+        Vector2 p[3], uv[3];
+        Color32 c[3];
+        for (int k = 0; k < 3; ++k) {
+          const UIVertex& v = mesh[i + k];
+          p[k] = L({v.position.x, v.position.y});
+          uv[k] = v.uv0;
+          c[k] = v.color;
+        }
+        out.DrawTexturedTriangle(*texture, p, uv, c, tint);
+      }
+      return;
+    }
+    // Other meshes: their triangles in their vertex colours.
     for (size_t i = 0; i + 2 < mesh.size(); i += 3) {
       Vector2 p[3];
       for (int k = 0; k < 3; ++k) p[k] = L({mesh[i + k].position.x, mesh[i + k].position.y});
@@ -1010,36 +1277,114 @@ void DrawTree(Compositor& out, Transform* t, const Canvas* canvas, const Camera*
 
 }  // namespace
 
+namespace {
+
+bool OnCullingLayers(const Camera& camera, const Component& c) {
+  int layer = c.gameObject()->layer();
+  return layer >= 0 && layer < 32 && (camera.cullingMask & (1 << layer)) != 0;
+}
+
+const Material* FirstMaterial(const Renderer& r) {
+  auto m = r.sharedMaterial();
+  return m.get();
+}
+
+// A renderer's world quad on the screen: the local rectangle through its transform and the camera.
+struct ScreenQuad {
+  Vector2 origin, right, up;
+};
+ScreenQuad ToScreenQuad(const Camera& camera, const Transform* t, Rect local) {
+  auto screen = [&](float x, float y) {
+    Vector3 p = camera.WorldToScreenPoint(t->TransformPoint({x, y, 0}));
+    return Vector2(p.x, p.y);
+  };
+  Vector2 origin = screen(local.xMin(), local.yMin());
+  return {origin, screen(local.xMax(), local.yMin()) - origin, screen(local.xMin(), local.yMax()) - origin};
+}
+
+}  // namespace
+
+void Compositor::DrawWithMaterial(const Texture* own, Vector2 origin, Vector2 right, Vector2 up, Rect uv,
+                                  Rect bounds, Color color, const Material* material) {
+  if (!material) {
+    if (own) DrawTextureQuad(*own, origin, right, up, uv, color, bounds);
+    return;
+  }
+  auto main = material->mainTexture();
+  const Texture* texture = main ? main.get() : own;
+  color = color * material->color();
+  if (material->HasFloat("_Alpha")) color.a *= material->GetFloat("_Alpha");
+  if (!texture || color.a <= 0) return;
+  auto mask = material->GetTexture("_MaskTex");
+  Vector2 offset = material->GetTextureOffset("_MainTex"), scale = material->GetTextureScale("_MainTex");
+  // A material's own texture covers the whole quad; offset and scale move it over the quad.
+  if (main) uv = Rect(0, 0, 1, 1);
+  bool plain = offset == Vector2() && scale == Vector2(1, 1);
+  if (!mask && plain) {
+    DrawTextureQuad(*texture, origin, right, up, uv, color, main ? Rect(0, 0, 1, 1) : bounds);
+    return;
+  }
+  uv = Rect(uv.x * scale.x + offset.x, uv.y * scale.y + offset.y, uv.width * scale.x, uv.height * scale.y);
+  Rect maskUv(0, 0, 1, 1);
+  if (mask) {
+    Vector2 mo = material->GetTextureOffset("_MaskTex"), ms = material->GetTextureScale("_MaskTex");
+    maskUv = Rect(mo.x, mo.y, ms.x, ms.y);
+  }
+  DrawTextureQuadMasked(*texture, origin, right, up, uv, color, mask.get(), maskUv);
+}
+
 void Compositor::RenderScene(const Camera* camera, const Transform* root) {
   if (!camera) camera = Camera::main();
-  // World sprites first (behind the UI), lowest sorting order first.
-  std::vector<SpriteRenderer*> sprites;
-  for (auto* s : FindObjectsOfType<SpriteRenderer>())
-    if (s->isActiveAndEnabled() && s->sprite && (!root || s->transform()->IsChildOf(root)))
-      sprites.push_back(s);
-  std::stable_sort(sprites.begin(), sprites.end(),
-                   [](auto* a, auto* b) { return a->sortingOrder < b->sortingOrder; });
+  bool toTarget = camera && camera->targetTexture;
   if (camera) {
-    for (auto* s : sprites) {
-      const Sprite& sp = *s->sprite;
-      const auto& tex = sp.texture();
-      if (!tex) continue;
-      // The sprite's corners through its transform (turned, scaled or mirrored) to the screen.
-      Vector2 size = sp.boundsSize(), centre = sp.boundsCenter();
-      const Transform* t = s->transform();
-      auto screen = [&](float x, float y) {
-        Vector3 p = camera->WorldToScreenPoint(t->TransformPoint({x, y, 0}));
-        return Vector2(p.x, p.y);
-      };
-      float x0 = centre.x - size.x / 2, y0 = centre.y - size.y / 2;
-      Vector2 origin = screen(x0, y0);
-      Vector2 right = screen(x0 + size.x, y0) - origin, up = screen(x0, y0 + size.y) - origin;
-      Rect r = sp.textureRect();
-      Rect uv(r.x / tex->width(), r.y / tex->height(), r.width / tex->width(), r.height / tex->height());
-      Rect bounds = uv;
-      if (s->flipX) uv = Rect(uv.x + uv.width, uv.y, -uv.width, uv.height);
-      if (s->flipY) uv = Rect(uv.x, uv.y + uv.height, uv.width, -uv.height);
-      DrawTextureQuad(*tex, origin, right, up, uv, s->color, bounds);
+    // World renderers first (behind the UI), lowest sorting order, then render queue, first.
+    struct Item {
+      Renderer* renderer;
+      int order, queue;
+    };
+    std::vector<Item> items;
+    auto consider = [&](Renderer* r) {
+      if (!r->isActiveAndEnabled() || (root && !r->transform()->IsChildOf(root)) ||
+          !OnCullingLayers(*camera, *r))
+        return;
+      const Material* m = FirstMaterial(*r);
+      items.push_back({r, r->sortingOrder, m ? m->renderQueue : 2000});
+    };
+    for (auto* s : FindObjectsOfType<SpriteRenderer>())
+      if (s->sprite) consider(s);
+    // A mesh renderer is a unit quad; it shows only a material's main texture.
+    for (auto* m : FindObjectsOfType<MeshRenderer>())
+      if (auto* mat = FirstMaterial(*m); mat && mat->mainTexture()) consider(m);
+    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+      return a.order != b.order ? a.order < b.order : a.queue < b.queue;
+    });
+    for (const Item& item : items) {
+      const Material* material = FirstMaterial(*item.renderer);
+      if (auto* s = dynamic_cast<SpriteRenderer*>(item.renderer)) {
+        const Sprite& sp = *s->sprite;
+        const auto& tex = sp.texture();
+        if (!tex) continue;
+        Rect r = sp.textureRect();
+        Rect uv(r.x / tex->width(), r.y / tex->height(), r.width / tex->width(), r.height / tex->height());
+        Rect bounds = uv;
+        if (s->flipX) uv = Rect(uv.x + uv.width, uv.y, -uv.width, uv.height);
+        if (s->flipY) uv = Rect(uv.x, uv.y + uv.height, uv.width, -uv.height);
+        Rect local = s->localRect();
+        Vector4 border = sp.border();
+        bool sliced = s->drawMode != SpriteDrawMode::Simple && !material &&
+                      (border.x > 0 || border.y > 0 || border.z > 0 || border.w > 0) && !s->flipX &&
+                      !s->flipY;
+        if (sliced) {
+          DrawSlicedSprite(*camera, *s, local);
+          continue;
+        }
+        ScreenQuad q = ToScreenQuad(*camera, s->transform(), local);
+        DrawWithMaterial(tex.get(), q.origin, q.right, q.up, uv, bounds, s->color, material);
+      } else {
+        ScreenQuad q = ToScreenQuad(*camera, item.renderer->transform(), Rect(-0.5f, -0.5f, 1, 1));
+        DrawWithMaterial(nullptr, q.origin, q.right, q.up, Rect(0, 0, 1, 1), Rect(0, 0, 1, 1), Color::white(),
+                         material);
+      }
     }
   }
   std::vector<Canvas*> canvases;
@@ -1054,12 +1399,63 @@ void Compositor::RenderScene(const Camera* camera, const Transform* root) {
     return a->sortingOrder < b->sortingOrder;
   });
   for (auto* c : canvases) {
-    const Camera* cam = c->renderMode == RenderMode::ScreenSpaceOverlay ? nullptr
-                        : c->worldCamera                                ? c->worldCamera.Get()
-                                                                        : camera;
-    if (c->renderMode != RenderMode::ScreenSpaceOverlay && camera && cam != camera) continue;
+    bool overlay = c->renderMode == RenderMode::ScreenSpaceOverlay;
+    // A camera drawing into a texture sees only the canvases that name it.
+    if (toTarget && (overlay || c->worldCamera.Get() != camera)) continue;
+    const Camera* cam = overlay ? nullptr : c->worldCamera ? c->worldCamera.Get() : camera;
+    if (!overlay && camera && cam != camera) continue;
     DrawTree(*this, c->transform(), c, cam, 1);
   }
+}
+
+void Compositor::DrawSlicedSprite(const Camera& camera, const SpriteRenderer& s, Rect local) {
+  const Sprite& sp = *s.sprite;
+  const Texture2D& tex = *sp.texture();
+  Rect t = sp.textureRect();
+  Vector4 border = sp.border();
+  float ppu = sp.pixelsPerUnit();
+  // Borders keep their world size; wider than the rectangle they shrink alike.
+  Vector4 b(border.x / ppu, border.y / ppu, border.z / ppu, border.w / ppu);
+  if (b.x + b.z > local.width && b.x + b.z > 0)
+    b.x = b.x * local.width / (b.x + b.z), b.z = local.width - b.x;
+  if (b.y + b.w > local.height && b.y + b.w > 0)
+    b.y = b.y * local.height / (b.y + b.w), b.w = local.height - b.y;
+  float tw = static_cast<float>(tex.width()), th = static_cast<float>(tex.height());
+  float xs[4] = {local.xMin(), local.xMin() + b.x, local.xMax() - b.z, local.xMax()};
+  float ys[4] = {local.yMin(), local.yMin() + b.y, local.yMax() - b.w, local.yMax()};
+  float us[4] = {t.x / tw, (t.x + border.x) / tw, (t.xMax() - border.z) / tw, t.xMax() / tw};
+  float vs[4] = {t.y / th, (t.y + border.y) / th, (t.yMax() - border.w) / th, t.yMax() / th};
+  Rect bounds(t.x / tw, t.y / th, t.width / tw, t.height / th);
+  for (int j = 0; j < 3; ++j)
+    for (int i = 0; i < 3; ++i) {
+      if (xs[i + 1] <= xs[i] || ys[j + 1] <= ys[j]) continue;
+      ScreenQuad q =
+          ToScreenQuad(camera, s.transform(), Rect::MinMaxRect(xs[i], ys[j], xs[i + 1], ys[j + 1]));
+      DrawTextureQuad(tex, q.origin, q.right, q.up, Rect::MinMaxRect(us[i], vs[j], us[i + 1], vs[j + 1]),
+                      s.color, bounds);
+    }
+}
+
+Bounds SpriteRenderer::bounds() const {
+  if (!sprite) return Bounds(transform()->position(), Vector3());
+  Rect r = localRect();
+  const Transform* t = transform();
+  Bounds b(t->TransformPoint({r.xMin(), r.yMin(), 0}), Vector3());
+  b.Encapsulate(t->TransformPoint({r.xMax(), r.yMin(), 0}));
+  b.Encapsulate(t->TransformPoint({r.xMin(), r.yMax(), 0}));
+  b.Encapsulate(t->TransformPoint({r.xMax(), r.yMax(), 0}));
+  return b;
+}
+
+Rect SpriteRenderer::localRect() const {
+  if (!sprite) return {};
+  Vector2 boundsSize = sprite->boundsSize(), centre = sprite->boundsCenter();
+  if (drawMode == SpriteDrawMode::Simple)
+    return Rect(centre.x - boundsSize.x / 2, centre.y - boundsSize.y / 2, boundsSize.x, boundsSize.y);
+  // Around the pivot as the sprite's own rectangle lies around it.
+  Rect r = sprite->rect();
+  Vector2 pivot(sprite->pivot().x / r.width, sprite->pivot().y / r.height);
+  return Rect(-pivot.x * size.x, -pivot.y * size.y, size.x, size.y);
 }
 
 std::shared_ptr<Texture2D> Compositor::ToTexture() const {
@@ -1074,19 +1470,48 @@ std::vector<uint8_t> Compositor::EncodeToPNG() const { return ToTexture()->Encod
 void Compositor::CopyTo(RenderTexture& target) const {
   if (target.width() != width_ || target.height() != height_)
     throw ArgumentException("The render texture is not the compositor's size.", "target");
-  std::copy(pixels_.begin(), pixels_.end(), target.pixels().begin());
+  if (target.pixels().data() != pixels_.data())
+    std::copy(pixels_.begin(), pixels_.end(), target.pixels().begin());
   target.MarkDrawn();
 }
 
 void RenderCamera(const Camera& camera, const Transform* root) {
-  int w = camera.targetTexture ? camera.targetTexture->width() : Screen::width();
-  int h = camera.targetTexture ? camera.targetTexture->height() : Screen::height();
-  Compositor out(w, h);
-  if (camera.clearFlags == CameraClearFlags::SolidColor || camera.clearFlags == CameraClearFlags::Skybox)
-    out.Clear(camera.backgroundColor);
+  auto target = camera.targetTexture;
+  bool clears =
+      camera.clearFlags == CameraClearFlags::SolidColor || camera.clearFlags == CameraClearFlags::Skybox;
+  if (!target) {
+    Compositor out(std::max(1, Screen::width()), std::max(1, Screen::height()));
+    if (clears) out.Clear(camera.backgroundColor);
+    out.RenderScene(&camera, root);
+    return;
+  }
+  if (target->IsDestroyed() || target->pixels().empty()) return;
+  camera.targetWidth = target->width();
+  camera.targetHeight = target->height();
+  // Drawn straight into the texture: Depth and Nothing keep what it holds.
+  Compositor out(target->pixels(), target->width(), target->height());
+  if (clears) out.Clear(camera.backgroundColor);
   out.RenderScene(&camera, root);
-  if (camera.targetTexture) out.CopyTo(*camera.targetTexture);
+  target->MarkDrawn();
 }
+
+void RenderTargetCameras() {
+  std::vector<Camera*> cameras;
+  for (auto* c : Camera::allCameras())
+    if (c->isActiveAndEnabled() && c->targetTexture) cameras.push_back(c);
+  std::stable_sort(cameras.begin(), cameras.end(), [](auto* a, auto* b) { return a->depth < b->depth; });
+  for (auto* c : cameras) RenderCamera(*c);
+}
+
+namespace {
+// The frame loop renders the target cameras and pixel reads see the screen once this file is in
+// the program (it holds the compositor everything draws with).
+const bool targetsInstalled = (Camera::renderTargets = RenderTargetCameras, true);
+const bool screenInstalled = (
+    Texture2D::screenReader =
+        [] { return std::static_pointer_cast<const Texture>(ScreenCapture::CaptureScreenshotAsTexture()); },
+    true);
+}  // namespace
 
 void Compositor::RenderScreen() {
   const Camera* main = Camera::main();

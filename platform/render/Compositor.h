@@ -10,14 +10,23 @@
 // radial 90/180/360), raw images, texts (real glyphs from a glyph atlas per font and pixel size,
 // with the font's fallbacks) and other meshes, with canvas-group alpha multiplied down the tree;
 // `RectMask2D` clips its children to its rectangle and `Mask` to the pixels its graphic covers.
+//
+// Materials: an image, raw image, sprite renderer or mesh renderer (a unit quad) with a material
+// draws the material's "_MainTex" when set (else its own picture), × "_Color" × its colour, its
+// alpha × "_Alpha" when the material has that float, through the main texture's offset and scale
+// (wrapping by the texture's wrap mode). With "_MaskTex" a pixel is drawn only where the mask's
+// alpha at the same texture coordinate (through the mask's own offset and scale) is below 0.9:
+// the mask's transparent part is where paint shows.
 #include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "platform/anim/Material.h"
 #include "platform/assets/RenderTexture.h"
 #include "platform/assets/Texture2D.h"
+#include "platform/runtime/Geometry.h"
 #include "platform/scene/Component.h"
 
 namespace Engine {
@@ -27,20 +36,36 @@ namespace detail {
 struct RasterTarget;
 }
 
-// A sprite drawn in the world, seen by cameras.
-class SpriteRenderer : public Behaviour {
+enum class SpriteDrawMode { Simple = 0, Sliced = 1, Tiled = 2 };
+
+// A sprite drawn in the world, seen by cameras on its layer. Unless Simple it is drawn `size`
+// world units wide and high around its pivot, 9-sliced by the sprite's border (Tiled as Sliced).
+class SpriteRenderer : public Renderer {
  public:
   std::shared_ptr<Sprite> sprite;
   Color color = Color::white();
   bool flipX = false;
   bool flipY = false;
-  int sortingOrder = 0;
+  SpriteDrawMode drawMode = SpriteDrawMode::Simple;
+  Vector2 size{1, 1};
+  // The local rectangle drawn (world units, before the transform).
+  Rect localRect() const;
+  // The world box around it (through the transform); empty without a sprite.
+  Bounds bounds() const;
 };
 
 class Compositor {
  public:
   // ArgumentOutOfRangeException for a size below 1 or over 16384.
   Compositor(int width, int height);
+  // Draws straight into `pixels` (width × height RGBA, bottom row first), which the caller keeps
+  // alive; ArgumentException when it is not that size.
+  Compositor(std::span<uint8_t> pixels, int width, int height);
+  // Moved, never copied: a copy would draw into the original's pixels.
+  Compositor(const Compositor&) = delete;
+  Compositor& operator=(const Compositor&) = delete;
+  Compositor(Compositor&&) = default;
+  Compositor& operator=(Compositor&&) = default;
   int width() const { return width_; }
   int height() const { return height_; }
   std::span<uint8_t> pixels() { return pixels_; }
@@ -57,6 +82,14 @@ class Compositor {
   void DrawTextureQuad(const Texture& texture, Vector2 origin, Vector2 right, Vector2 up, Rect uv, Color tint,
                        Rect bounds = Rect(0, 0, 1, 1), std::span<const Vector2> within = {});
   void DrawSprite(const Sprite& sprite, Rect dest, Color tint, bool flipX = false, bool flipY = false);
+  // As DrawTextureQuad over the whole parallelogram, wrapping `uv` by the texture's wrap mode; with
+  // a `mask`, only where its alpha at `maskUv` of the same point is below 0.9.
+  void DrawTextureQuadMasked(const Texture& texture, Vector2 origin, Vector2 right, Vector2 up, Rect uv,
+                             Color tint, const Texture* mask = nullptr, Rect maskUv = Rect(0, 0, 1, 1));
+  // One triangle of a textured mesh: texture coordinates and colours interpolated from the
+  // corners (affine), the colour × tint, the texture wrapped by its wrap mode.
+  void DrawTexturedTriangle(const Texture& texture, const Vector2 points[3], const Vector2 uvs[3],
+                            const Color32 colors[3], Color tint);
   // The brush's pixels (× tint) centred on `center`, `size` pixels wide and high.
   void Stamp(const Texture& brush, Vector2 center, Vector2 size, Color tint);
   void FillRect(Rect rect, Color color);
@@ -77,9 +110,12 @@ class Compositor {
   void EndMask();
   void PopClip();
 
-  // Every canvas shown on the screen (overlay canvases, and camera canvases of `camera` or the
-  // main camera) and the sprite renderers the camera sees, in drawing order; only objects below
-  // `root` when it is given. The buffer should have the screen's (or the camera's target) size.
+  // What `camera` (or the main camera) sees, in drawing order: the sprite and mesh renderers on
+  // the layers of its culling mask, lowest sorting order (then render queue) first, then the
+  // canvases. For the screen these are the overlay canvases and the camera canvases of this
+  // camera; for a camera with a target texture only the canvases whose world camera it is. Only
+  // objects below `root` when it is given. The buffer should have the screen's (or the target's)
+  // size.
   void RenderScene(const Camera* camera = nullptr, const Transform* root = nullptr);
   // The screen as it looks now: cleared to the main camera's background (black without one),
   // then the scene seen by the main camera. The buffer should have the screen's size.
@@ -89,7 +125,14 @@ class Compositor {
   std::vector<uint8_t> EncodeToPNG() const;
   void CopyTo(RenderTexture& target) const;
 
+  // A picture (its own, or the material's main texture) on a quad with the material's colour,
+  // alpha, texture offset and scale and mask, as the header says; `bounds` limits the texels of
+  // its own picture. Without a material: its own picture as DrawTextureQuad draws it.
+  void DrawWithMaterial(const Texture* own, Vector2 origin, Vector2 right, Vector2 up, Rect uv, Rect bounds,
+                        Color color, const Material* material);
+
  private:
+  void DrawSlicedSprite(const Camera& camera, const SpriteRenderer& sprite, Rect local);
   detail::RasterTarget target();
   struct ClipLayer {
     int x0, y0, x1, y1;  // pixel bounds, exclusive at the top
@@ -98,7 +141,8 @@ class Compositor {
 
   int width_;
   int height_;
-  std::vector<uint8_t> pixels_;
+  std::vector<uint8_t> owned_;
+  std::span<uint8_t> pixels_;
   std::vector<ClipLayer> clips_;
   // Mask planes (0 or 255 a pixel), one per nested mask, kept between frames.
   std::vector<std::vector<uint8_t>> planes_;
@@ -106,8 +150,12 @@ class Compositor {
   int writingMask_ = -1;
 };
 
-// Renders a camera's view (the objects below `root`, or all) into its target texture.
+// Renders a camera's view (the objects below `root`, or all) into its target texture, at the
+// texture's size: SolidColor and Skybox clear to the background colour first, Depth and Nothing
+// draw over the texture's current pixels. Without a target nothing is kept.
 void RenderCamera(const Camera& camera, const Transform* root = nullptr);
+// Once a frame (before the screen): every enabled camera with a target texture, in depth order.
+void RenderTargetCameras();
 
 // Screenshots of the current scene.
 class ScreenCapture {

@@ -69,7 +69,6 @@ TEST(CompositorTest, BrushStampsAndShapesPaintRealPixels) {
   EXPECT_EQ(read.GetPixel(2, 2), Color::green());
   EXPECT_THROW(read.ReadPixels(Rect(14, 14, 4, 4), 0, 0), ArgumentException);
   RenderTexture::active->reset();
-  EXPECT_THROW(read.ReadPixels(Rect(0, 0, 1, 1), 0, 0), InvalidOperationException);
 }
 
 class SceneCaptureTest : public TestWorld {};
@@ -491,5 +490,366 @@ TEST_F(SceneRenderTest, AMissingGlyphDrawsTheFontsReplacementGlyph) {
   auto [lit, inside] = CountInside([](Color32 c) { return c.r > 0; }, [](int, int) { return true; });
   EXPECT_GT(lit, 20);
 }
+}  // namespace
+}  // namespace Engine
+
+namespace Engine {
+namespace {
+
+std::shared_ptr<Texture2D> Texels(int w, int h, std::vector<Color32> texels,
+                                  TextureWrapMode wrap = TextureWrapMode::Clamp) {
+  auto tex = Texture2D::Create(w, h, TextureFormat::RGBA32, false);
+  tex->SetPixels32(texels);
+  tex->filterMode = FilterMode::Point;
+  tex->wrapMode = wrap;
+  tex->Apply();
+  return tex;
+}
+
+constexpr Color32 kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255}, kNone{0, 0, 0, 0};
+
+// A camera filming layer 8 into a 20 × 20 texture: ±1 world unit, 10 pixels a unit; sprites of
+// 10 × 10 texels at 10 pixels per unit cover 10 × 10 pixels.
+class TargetCameraTest : public TestWorld {
+ protected:
+  void SetUp() override {
+    TestWorld::SetUp();
+    Screen::SetResolution(40, 20);
+    target = std::make_shared<RenderTexture>(20, 20);
+    camera = MakeCamera("Brush", 1 << 8);
+    camera->targetTexture = target;
+    camera->clearFlags = CameraClearFlags::Nothing;
+  }
+  static Camera* MakeCamera(const char* name, int mask) {
+    auto* go = GameObject::Create(name);
+    go->transform()->SetPosition({0, 0, -10});
+    auto* c = go->AddComponent<Camera>();
+    c->orthographic = true;
+    c->orthographicSize = 1;
+    c->cullingMask = mask;
+    return c;
+  }
+  static SpriteRenderer* MakeSprite(const char* name, Vector3 at, int layer, Color32 color) {
+    auto* go = GameObject::Create(name);
+    go->SetLayer(layer);
+    go->transform()->SetPosition(at);
+    auto* s = go->AddComponent<SpriteRenderer>();
+    s->sprite = Sprite::Create(Texels(10, 10, std::vector<Color32>(100, color)), Rect(0, 0, 10, 10),
+                               {0.5f, 0.5f}, 10);
+    return s;
+  }
+  Color32 At(int x, int y) const {
+    const uint8_t* p = target->pixels().data() + (static_cast<size_t>(y) * 20 + x) * 4;
+    return {p[0], p[1], p[2], p[3]};
+  }
+  std::shared_ptr<RenderTexture> target;
+  Camera* camera = nullptr;
+};
+
+TEST_F(TargetCameraTest, RendersEachFrameWhatItsMaskLetsThroughAndKeepsOrClearsAsTold) {
+  auto* brush = MakeSprite("Brush", {0, 0, 0}, 8, kRed);
+  MakeSprite("Other layer", {0.5f, 0.5f, 0}, 9, kBlue);
+  // An overlay canvas is the screen's, never a target's.
+  auto* canvas = GameObject::Create("Overlay")->AddComponent<Canvas>();
+  auto* cover = GameObject::Create("Cover", canvas->transform())->AddComponent<RectTransform>();
+  cover->SetSizeDelta({400, 400});
+  cover->gameObject()->AddComponent<Image>()->SetColor(Color::green());
+  Step();
+  EXPECT_EQ(At(10, 10), kRed);
+  EXPECT_EQ(At(16, 16), kNone);  // neither the other layer nor the overlay
+  EXPECT_EQ(At(2, 2), kNone);
+  EXPECT_EQ(camera->pixelWidth(), 20);
+
+  // Nothing: the marks of earlier frames stay.
+  brush->transform()->SetPosition({-0.5f, 0, 0});
+  Step();
+  EXPECT_EQ(At(2, 10), kRed);
+  EXPECT_EQ(At(13, 10), kRed);
+  // A disabled camera leaves its texture as it was.
+  camera->SetEnabled(false);
+  brush->transform()->SetPosition({0.5f, 0.5f, 0});
+  Step();
+  EXPECT_EQ(At(18, 18), kNone);
+  // SolidColor starts each frame from the background.
+  camera->SetEnabled(true);
+  camera->clearFlags = CameraClearFlags::SolidColor;
+  camera->backgroundColor = Color::blue();
+  Step();
+  EXPECT_EQ(At(18, 18), kRed);
+  EXPECT_EQ(At(2, 10), kBlue);
+}
+
+TEST_F(TargetCameraTest, CamerasOnOneTargetDrawInDepthOrder) {
+  MakeSprite("Brush", {0, 0, 0}, 8, kRed);
+  auto* wipe = MakeCamera("Wipe", 0);
+  wipe->targetTexture = target;
+  wipe->clearFlags = CameraClearFlags::SolidColor;
+  wipe->backgroundColor = Color::green();
+  for (auto [wipeDepth, expected] : {std::pair{1.0f, kGreen}, std::pair{-1.0f, kRed}}) {
+    wipe->depth = wipeDepth;
+    Step();
+    EXPECT_EQ(At(10, 10), expected) << wipeDepth;
+    EXPECT_EQ(At(1, 1), kGreen) << wipeDepth;
+  }
+}
+
+TEST_F(TargetCameraTest, TheScreenShowsTheTargetAndHonoursTheMainCamerasMask) {
+  MakeSprite("Brush", {0, 0, 0}, 8, kRed);
+  auto* main = MakeCamera("Main", ~(1 << 8));
+  main->gameObject()->SetTag("MainCamera");
+  main->clearFlags = CameraClearFlags::SolidColor;
+  main->backgroundColor = Color::black();
+  auto* canvas = GameObject::Create("Overlay")->AddComponent<Canvas>();
+  auto* view = GameObject::Create("View", canvas->transform())->AddComponent<RectTransform>();
+  view->SetSizeDelta({20, 20});
+  view->SetAnchoredPosition({-10, 0});  // the screen's left half
+  view->gameObject()->AddComponent<RawImage>()->SetTexture(target);
+  Step();
+  auto shot = ScreenCapture::CaptureScreenshotAsTexture();
+  EXPECT_EQ(Color32(shot->GetPixel(10, 10)), kRed);                   // the target, through the raw image
+  EXPECT_EQ(Color32(shot->GetPixel(30, 10)), Color32(0, 0, 0, 255));  // the sprite is culled
+  main->cullingMask = -1;
+  EXPECT_EQ(Color32(ScreenCapture::CaptureScreenshotAsTexture()->GetPixel(20, 10)), kRed);
+  // With no render texture active, pixel reads take the screen as drawn now, bottom row first.
+  RenderTexture::active->reset();
+  Texture2D read(4, 2, TextureFormat::RGB24, false);
+  read.ReadPixels(Rect(8, 9, 4, 2), 0, 0);
+  EXPECT_EQ(Color32(read.GetPixel(1, 1)), kRed);
+  EXPECT_THROW(read.ReadPixels(Rect(38, 0, 4, 2), 0, 0), ArgumentException);
+}
+
+TEST_F(TargetCameraTest, ARenderersOwnMaterialChangesThatObjectOnly) {
+  auto shared = Material::Create("Sprites/Default");
+  auto* left = MakeSprite("Left", {-0.5f, 0, 0}, 8, Color32(255, 255, 255, 255));
+  auto* right = MakeSprite("Right", {0.5f, 0, 0}, 8, Color32(255, 255, 255, 255));
+  left->SetSharedMaterial(shared);
+  right->SetSharedMaterial(shared);
+  shared->SetColor(Color::green());
+  left->material()->SetColor(Color::red());
+  Step();
+  EXPECT_EQ(At(5, 10), kRed);
+  EXPECT_EQ(At(15, 10), kGreen);
+  // A higher sorting order draws on top where they overlap.
+  right->transform()->SetPosition({0, 0, 0});
+  left->sortingOrder = 1;
+  Step();
+  EXPECT_EQ(At(8, 10), kRed);
+  left->sortingOrder = -1;
+  Step();
+  EXPECT_EQ(At(8, 10), kGreen);
+}
+
+TEST_F(TargetCameraTest, MeshRenderersAreQuadsOfTheirMaterialsTexture) {
+  auto* go = GameObject::Create("Mask overlay");
+  go->SetLayer(8);
+  go->transform()->SetLocalScale({2, 2, 1});  // the whole view
+  auto* quad = go->AddComponent<MeshRenderer>();
+  quad->SetSharedMaterial(Material::Create("Unlit/Transparent"));
+  Step();
+  EXPECT_EQ(At(10, 10), kNone);  // no main texture: nothing to show
+  quad->sharedMaterial()->SetMainTexture(Texels(2, 1, {kRed, Color32(0, 0, 0, 0)}));
+  // A higher render queue draws later at the same sorting order.
+  auto* brush = MakeSprite("Brush", {0, 0, 0}, 8, kGreen);
+  brush->SetSharedMaterial(Material::Create("Sprites/Default"));
+  for (auto [brushQueue, expected] : {std::pair{3000, kGreen}, std::pair{1000, kRed}}) {
+    brush->sharedMaterial()->renderQueue = brushQueue;
+    quad->sharedMaterial()->renderQueue = 2000;
+    Step();
+    EXPECT_EQ(At(7, 10), expected) << brushQueue;
+    EXPECT_EQ(At(13, 10), kGreen) << brushQueue;  // the overlay's transparent half
+  }
+}
+
+TEST_F(TargetCameraTest, SlicedSpritesKeepTheirBordersAtTheirSize) {
+  // 6 × 6 texels at 10 a unit: a 2-texel red frame round green, borders of 2.
+  std::vector<Color32> px(36, kRed);
+  for (int y = 2; y < 4; ++y)
+    for (int x = 2; x < 4; ++x) px[static_cast<size_t>(y) * 6 + x] = kGreen;
+  auto* s = MakeSprite("Panel", {0, 0, 0}, 8, kRed);
+  s->sprite = Sprite::Create(Texels(6, 6, px), Rect(0, 0, 6, 6), {0.5f, 0.5f}, 10, Vector4(2, 2, 2, 2));
+  camera->clearFlags = CameraClearFlags::SolidColor;
+  camera->backgroundColor = Color::clear();
+  Step();
+  // Simple: 6 × 6 pixels, centred.
+  EXPECT_EQ(At(7, 10), kRed);
+  EXPECT_EQ(At(10, 10), kGreen);
+  EXPECT_EQ(At(6, 10), kNone);
+  s->drawMode = SpriteDrawMode::Sliced;
+  s->size = {1.6f, 1.0f};  // 16 × 10 pixels
+  Step();
+  EXPECT_EQ(s->localRect(), Rect(-0.8f, -0.5f, 1.6f, 1.0f));
+  EXPECT_EQ(s->bounds().size(), Vector3(1.6f, 1.0f, 0));
+  EXPECT_EQ(At(2, 10), kRed);
+  EXPECT_EQ(At(3, 10), kRed);
+  EXPECT_EQ(At(4, 10), kGreen);
+  EXPECT_EQ(At(15, 10), kGreen);
+  EXPECT_EQ(At(16, 10), kRed);
+  EXPECT_EQ(At(10, 14), kRed);
+  EXPECT_EQ(At(10, 15), kNone);
+}
+
+// Images, raw images and meshes on a 40 × 20 overlay canvas, over black.
+class MaterialRenderTest : public TestWorld {
+ protected:
+  void SetUp() override {
+    TestWorld::SetUp();
+    Screen::SetResolution(40, 20);
+    canvas = GameObject::Create("Canvas")->AddComponent<Canvas>();
+  }
+  template <class G>
+  G* Make(const char* name, Vector2 size, Transform* parent = nullptr) {
+    auto* rt = GameObject::Create(name, parent ? parent : canvas->transform())->AddComponent<RectTransform>();
+    rt->SetSizeDelta(size);
+    return rt->gameObject()->template AddComponent<G>();
+  }
+  Compositor& Render() {
+    Canvas::ForceUpdateCanvases();
+    frame = std::make_unique<Compositor>(40, 20);
+    frame->Clear(Color::black());
+    frame->RenderScene();
+    return *frame;
+  }
+  Canvas* canvas = nullptr;
+  std::unique_ptr<Compositor> frame;
+};
+
+TEST_F(MaterialRenderTest, MaterialsTintReplaceMoveAndMaskThePicture) {
+  auto* image = Make<Image>("Picture", {40, 20});
+  image->SetSprite(Sprite::FromTexture(Texels(1, 1, {Color32(255, 255, 255, 255)})));
+  auto material = Material::Create("UI/Default");
+  image->material = material;
+  material->SetColor(Color::red());
+  material->SetFloat("_Alpha", 0.5f);
+  EXPECT_EQ(Render().GetPixel(20, 10), Color32(128, 0, 0, 255));
+  material->SetFloat("_Alpha", 1);
+
+  // The material's main texture instead of the sprite: left column red, right green (× red).
+  material->SetColor(Color::white());
+  material->SetMainTexture(Texels(2, 1, {kRed, kGreen}));
+  Render();
+  EXPECT_EQ(frame->GetPixel(5, 10), kRed);
+  EXPECT_EQ(frame->GetPixel(35, 10), kGreen);
+  // Offset by half: wrapping repeats the texture, clamping holds its edge.
+  struct Case {
+    TextureWrapMode wrap;
+    Color32 left, right;
+  };
+  for (auto [wrap, left, right] :
+       {Case{TextureWrapMode::Repeat, kGreen, kRed}, Case{TextureWrapMode::Clamp, kGreen, kGreen}}) {
+    material->mainTexture()->wrapMode = wrap;
+    material->SetMainTextureOffset({0.5f, 0});
+    Render();
+    EXPECT_EQ(frame->GetPixel(5, 10), left) << static_cast<int>(wrap);
+    EXPECT_EQ(frame->GetPixel(35, 10), right) << static_cast<int>(wrap);
+  }
+  material->SetMainTextureOffset({0, 0});
+  material->SetTextureScale("_MainTex", {2, 1});
+  material->mainTexture()->wrapMode = TextureWrapMode::Repeat;
+  Render();
+  const Color32 tiled[4] = {kRed, kGreen, kRed, kGreen};
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(frame->GetPixel(5 + 10 * i, 10), tiled[i]) << i;
+  material->SetTextureScale("_MainTex", {1, 1});
+
+  // The mask lets paint through where its alpha is below 0.9: 229 of 255 passes, 230 does not.
+  material->SetTexture("_MaskTex", Texels(4, 1,
+                                          {Color32(0, 0, 0, 0), Color32(0, 0, 0, 229), Color32(0, 0, 0, 230),
+                                           Color32(255, 255, 255, 255)}));
+  Render();
+  const Color32 masked[4] = {kRed, kRed, Color32(0, 0, 0, 255), Color32(0, 0, 0, 255)};
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(frame->GetPixel(5 + 10 * i, 10), masked[i]) << i;
+  // Moved by a whole repeat (read through the wrapping path), the same picture.
+  material->SetMainTextureOffset({1, 0});
+  Render();
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(frame->GetPixel(5 + 10 * i, 10), masked[i]) << "wrapped " << i;
+}
+
+TEST_F(MaterialRenderTest, ARawImageWithAMaterialTakesItsColour) {
+  auto* raw = Make<RawImage>("Raw", {40, 20});
+  raw->SetTexture(Texels(1, 1, {Color32(255, 255, 255, 255)}));
+  raw->material = Material::Create("UI/Default");
+  raw->material->SetColor(Color::blue());
+  EXPECT_EQ(Render().GetPixel(20, 10), kBlue);
+  raw->SetTexture(nullptr);
+  EXPECT_EQ(Render().GetPixel(20, 10), kBlue);
+}
+
+// A quad whose uvs run from 0 to 2 across, white on the left and black on the right.
+class StripGraphic : public Graphic {
+ public:
+  std::shared_ptr<Texture> texture;
+  std::shared_ptr<Texture> mainTexture() const override { return texture ? texture : defaultTexture(); }
+
+ protected:
+  void OnPopulateMesh(VertexHelper& vh) override {
+    vh.Clear();
+    Rect r = rectTransform()->rect();
+    Color32 w(255, 255, 255, 255), b(0, 0, 0, 255);
+    vh.AddVert({r.xMin(), r.yMin(), 0}, w, {0, 0});
+    vh.AddVert({r.xMin(), r.yMax(), 0}, w, {0, 1});
+    vh.AddVert({r.xMax(), r.yMax(), 0}, b, {2, 1});
+    vh.AddVert({r.xMax(), r.yMin(), 0}, b, {2, 0});
+    vh.AddTriangle(0, 1, 2);
+    vh.AddTriangle(2, 3, 0);
+  }
+};
+
+TEST_F(MaterialRenderTest, TexturedMeshesTileFadeAndClip) {
+  auto* strip = Make<StripGraphic>("Strip", {40, 20});
+  // Without a texture of its own the flat path draws each triangle in its first vertex's colour.
+  Render();
+  EXPECT_EQ(frame->GetPixel(2, 17), Color32(255, 255, 255, 255));
+  EXPECT_EQ(frame->GetPixel(38, 2), Color32(0, 0, 0, 255));
+  strip->texture = Texels(2, 1, {kRed, kGreen}, TextureWrapMode::Repeat);
+  strip->SetVerticesDirty();
+  Render();
+  // u runs 0..2 over 40 pixels: red, green, red, green; the vertex colour fades to black.
+  for (int i = 0; i < 4; ++i) {
+    Color32 c = frame->GetPixel(5 + 10 * i, 10);
+    float expected = 255.0f * (1 - (5.5f + 10 * i) / 40);
+    EXPECT_NEAR(i % 2 ? c.g : c.r, expected, 2) << i;
+    EXPECT_EQ(i % 2 ? c.r : c.g, 0) << i;
+  }
+  // Clamped, the second tile holds the last texel.
+  strip->texture->wrapMode = TextureWrapMode::Clamp;
+  Render();
+  EXPECT_GT(frame->GetPixel(25, 10).g, 0);
+  EXPECT_EQ(frame->GetPixel(25, 10).r, 0);
+  // A tint and a canvas group scale it; a RectMask2D above clips it.
+  strip->SetColor(Color(1, 1, 1, 1));
+  strip->SetRendererColor(Color(1, 1, 1, 0.5f));
+  auto* clip = GameObject::Create("Clip", canvas->transform())->AddComponent<RectTransform>();
+  clip->SetSizeDelta({20, 20});
+  clip->gameObject()->AddComponent<RectMask2D>();
+  strip->transform()->SetParent(clip->transform(), false);
+  Render();
+  EXPECT_EQ(frame->GetPixel(5, 10), Color32(0, 0, 0, 255));
+  Color32 half = frame->GetPixel(15, 10);
+  EXPECT_NEAR(half.g, 255.0f * (1 - 15.5f / 40) * 0.5f, 2);  // clamped: the green texel
+}
+
+TEST(TextureBlockTest, WritingABlockMarksOnlyThatBlock) {
+  auto tex = Texture2D::Create(8, 8, TextureFormat::RGBA32, false);
+  std::vector<Color32> block(6, kRed);
+  tex->SetPixels32(2, 3, 3, 2, block);
+  tex->Apply(false);
+  auto drawn = tex->DrawnPixels();
+  auto at = [&](int x, int y) {
+    const uint8_t* p = drawn->data() + (static_cast<size_t>(y) * 8 + x) * 4;
+    return Color32(p[0], p[1], p[2], p[3]);
+  };
+  EXPECT_EQ(at(2, 3), kRed);
+  EXPECT_EQ(at(4, 4), kRed);
+  EXPECT_EQ(at(5, 4), kNone);
+  EXPECT_EQ(at(2, 5), kNone);
+  // RGB24 keeps three bytes a texel.
+  Texture2D rgb(4, 4, TextureFormat::RGB24, false);
+  rgb.SetPixels32(1, 1, 1, 1, std::vector<Color32>{Color32(1, 2, 3, 4)});
+  EXPECT_EQ(rgb.GetPixels32()[5], Color32(1, 2, 3, 255));
+  for (auto [x, y, w, h] : {std::array{6, 0, 3, 2}, std::array{0, -1, 1, 1}, std::array{0, 0, 9, 1}})
+    EXPECT_THROW(tex->SetPixels32(x, y, w, h, std::vector<Color32>(static_cast<size_t>(std::max(0, w * h)))),
+                 ArgumentException);
+  EXPECT_THROW(tex->SetPixels32(0, 0, 2, 2, block), ArgumentException);  // 6 colours for 4 texels
+}
+
 }  // namespace
 }  // namespace Engine

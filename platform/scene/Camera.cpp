@@ -10,6 +10,8 @@
 
 namespace Engine {
 
+void (*Camera::renderTargets)() = nullptr;
+
 namespace {
 
 PerWorld<std::vector<Camera*>> enabled;

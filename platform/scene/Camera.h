@@ -37,8 +37,8 @@ class Camera : public Behaviour {
   Rect rect{0, 0, 1, 1};  // normalized viewport on the screen
   // Renders into this texture instead of the screen (its size sets the pixel size).
   std::shared_ptr<RenderTexture> targetTexture;
-  // Pixel size of the target when a texture is set (the assets layer fills it in).
-  int targetWidth = 0, targetHeight = 0;
+  // Pixel size of the target when a texture is set (filled in each time the camera renders).
+  mutable int targetWidth = 0, targetHeight = 0;
 
   Rect pixelRect() const;
   int pixelWidth() const;
@@ -53,6 +53,11 @@ class Camera : public Behaviour {
   Vector3 ViewportToScreenPoint(Vector3 viewport) const;
   Ray ScreenPointToRay(Vector3 screen) const;
   Ray ViewportPointToRay(Vector3 viewport) const;
+
+  // Renders every enabled camera that has a target texture into it. The frame loop calls it once
+  // a frame, before the screen is drawn or captured; the rendering layer installs it.
+  // Process-wide, not per world: it is set once as that layer loads, and a reset must keep it.
+  static void (*renderTargets)();
 
   Matrix4x4 projectionMatrix() const;
   Matrix4x4 worldToCameraMatrix() const;

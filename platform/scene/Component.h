@@ -89,11 +89,15 @@ class Component : public Object {
   virtual void OnApplicationQuit() {}
   virtual void OnTransformParentChanged() {}
   virtual void OnTransformChildrenChanged() {}
+  // The width or height of the object's rectangle changed (its own setters, its anchors, a parent
+  // that resized it, a layout); not called for a pure move.
+  virtual void OnRectTransformDimensionsChange() {}
   // After Instantiate: map fields that point into the original's hierarchy to the copy's.
   virtual void OnCloned(const CloneMap& /*map*/) {}
 
  private:
   friend struct detail::World;
+  friend class RectTransform;
   friend class GameObject;
   friend class Behaviour;
   friend class Transform;

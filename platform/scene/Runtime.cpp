@@ -6,6 +6,7 @@
 #include "platform/runtime/Errors.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/PerWorld.h"
+#include "platform/scene/Camera.h"
 #include "platform/scene/World.h"
 
 namespace Engine {
@@ -74,6 +75,13 @@ void Runtime::Step(float dt) {
   w.RunHooks(FramePhase::LateUpdate);
 
   w.phase = Phase::Render;
+  if (Camera::renderTargets) {
+    try {
+      Camera::renderTargets();
+    } catch (const std::exception& e) {
+      Log::Exception(e, "Camera", true);
+    }
+  }
   w.RunHooks(FramePhase::Render);
 
   w.phase = Phase::EndOfFrame;

@@ -202,9 +202,12 @@ bool Graphic::Raycast(Vector2 screenPoint, const Camera* eventCamera) const {
 }
 
 Graphic::ColorFader Graphic::colorFader = nullptr;
+std::function<std::shared_ptr<Texture>()> Graphic::whiteTexture;
 
-void Graphic::CrossFadeColor(Color target, float duration, bool ignoreTimeScale, bool useAlpha) {
+void Graphic::CrossFadeColor(Color target, float duration, bool ignoreTimeScale, bool useAlpha, bool useRGB) {
+  if (!useAlpha && !useRGB) return;
   if (!useAlpha) target.a = rendererColor_.a;
+  if (!useRGB) target.r = rendererColor_.r, target.g = rendererColor_.g, target.b = rendererColor_.b;
   if (colorFader) {
     colorFader(*this, target, duration, ignoreTimeScale);
     return;
@@ -215,7 +218,7 @@ void Graphic::CrossFadeColor(Color target, float duration, bool ignoreTimeScale,
 void Graphic::CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale) {
   Color target = rendererColor_;
   target.a = alpha;
-  CrossFadeColor(target, duration, ignoreTimeScale, true);
+  CrossFadeColor(target, duration, ignoreTimeScale, true, false);
 }
 
 Color Graphic::EffectiveColor() const {

@@ -3,6 +3,7 @@
 // raycast-target flag and the mesh it would draw, rebuilt when marked dirty: filled by
 // OnPopulateMesh and then rewritten by the mesh effects on its object (outlines, shadows, the
 // app's own). Masks and canvas groups above a graphic decide where raycasts may hit it.
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -19,6 +20,7 @@ class GameObject;
 class Graphic;
 class Material;
 class RectTransform;
+class Texture;
 
 // Builds a mesh: vertices and triangles by index.
 class VertexHelper {
@@ -88,12 +90,24 @@ class Graphic : public Behaviour {
   Graphic() = default;
   Graphic(const Graphic& other);
 
-  Color color() const { return color_; }
-  void SetColor(Color c);
+  // Colour and material may be overridden (a graphic standing for several forwards them).
+  virtual Color color() const { return color_; }
+  virtual void SetColor(Color c);
   bool raycastTarget = true;
   // Grows (negative: shrinks) the hit area: left, bottom, right, top.
   Vector4 raycastPadding;
   std::shared_ptr<Material> material;
+  virtual std::shared_ptr<Material> GetMaterial() const { return material; }
+  virtual void SetMaterial(std::shared_ptr<Material> m) {
+    material = std::move(m);
+    SetMaterialDirty();
+  }
+  // The texture the mesh is drawn with: the shared white texture unless the graphic has its own.
+  virtual std::shared_ptr<Texture> mainTexture() const { return defaultTexture(); }
+  // Texture2D::whiteTexture() (none until the assets layer, above this one, installs it).
+  // Process-wide, not per world: it is installed once, and a reset must keep it.
+  static std::shared_ptr<Texture> defaultTexture() { return whiteTexture ? whiteTexture() : nullptr; }
+  static std::function<std::shared_ptr<Texture>()> whiteTexture;
 
   RectTransform* rectTransform() const;
   // The nearest canvas above (or on) this object.
@@ -106,8 +120,12 @@ class Graphic : public Behaviour {
   // The tint the canvas renderer applies over the colour (transitions and cross-fades use it).
   Color rendererColor() const { return rendererColor_; }
   void SetRendererColor(Color c) { rendererColor_ = c; }
-  void CrossFadeColor(Color target, float duration, bool ignoreTimeScale, bool useAlpha);
-  void CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale);
+  // Fades the tint towards `target`, only in the channels told (with neither, nothing changes).
+  virtual void CrossFadeColor(Color target, float duration, bool ignoreTimeScale, bool useAlpha, bool useRGB);
+  void CrossFadeColor(Color target, float duration, bool ignoreTimeScale, bool useAlpha) {
+    CrossFadeColor(target, duration, ignoreTimeScale, useAlpha, true);
+  }
+  virtual void CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale);
   // Runs cross-fades over time: the animation layer (above this one) installs its tweens here
   // when it loads. Without it a cross-fade ends at once.
   // Process-wide, not per world: it is set once as that layer loads, and a reset must keep it.

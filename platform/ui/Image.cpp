@@ -8,6 +8,13 @@ namespace Engine {
 
 std::function<Vector2(const Sprite&)> Image::spritePixelSize;
 std::function<std::optional<float>(const Sprite&, Vector2)> Image::spriteAlphaAt;
+std::function<std::shared_ptr<Texture>(const Sprite&)> Image::spriteTexture;
+
+std::shared_ptr<Texture> Image::mainTexture() const {
+  auto shown = overrideSprite();
+  auto texture = shown && spriteTexture ? spriteTexture(*shown) : nullptr;
+  return texture ? texture : defaultTexture();
+}
 std::function<Vector2(const Texture&)> RawImage::texturePixelSize;
 
 namespace {

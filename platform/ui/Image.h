@@ -36,6 +36,8 @@ class Image : public Graphic, public LayoutElementSource {
   // none does). A sprite whose pixels cannot be read takes them everywhere.
   float alphaHitTestMinimumThreshold = 0;
   bool Raycast(Vector2 screenPoint, const Camera* eventCamera) const override;
+  // The shown sprite's texture (the white texture without one).
+  std::shared_ptr<Texture> mainTexture() const override;
 
   float fillAmount() const { return fillAmount_; }
   void SetFillAmount(float amount);
@@ -53,6 +55,8 @@ class Image : public Graphic, public LayoutElementSource {
   // The alpha of the sprite's pixel at `uv` (0..1 across the sprite, from the bottom left); none
   // when its texture is not readable or the assets layer is not installed.
   static std::function<std::optional<float>(const Sprite&, Vector2 uv)> spriteAlphaAt;
+  // A sprite's texture, installed by the assets layer with the sizes (process-wide like them).
+  static std::function<std::shared_ptr<Texture>(const Sprite&)> spriteTexture;
 
  private:
   std::shared_ptr<Sprite> sprite_, overrideSprite_;
@@ -65,6 +69,8 @@ class RawImage : public Graphic {
   void SetTexture(std::shared_ptr<Texture> texture);
   Rect uvRect{0, 0, 1, 1};
   void SetNativeSize();
+  // Its texture (the white texture without one).
+  std::shared_ptr<Texture> mainTexture() const override { return texture_ ? texture_ : defaultTexture(); }
 
   // A texture's size in pixels, installed by the assets layer like the sprite size.
   static std::function<Vector2(const Texture&)> texturePixelSize;

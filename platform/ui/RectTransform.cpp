@@ -4,6 +4,7 @@
 
 #include "platform/runtime/Geometry.h"
 #include "platform/scene/Camera.h"
+#include "platform/scene/GameObject.h"
 
 namespace Engine {
 
@@ -60,8 +61,22 @@ void RectTransform::ChangeRect(const std::function<void()>& change) {
   Rect before = rect();
   if (change) change();
   Place();
-  if (rect() == before) return;
+  Rect after = rect();
+  if (after == before) return;
   for (RectTransform* r : kids) r->ChangeRect(nullptr);
+  // Children re-read their rectangles from this one, so only the change made here tells them.
+  if (change) NotifyDimensionsChanged(after.width != before.width, after.height != before.height);
+}
+
+void RectTransform::NotifyDimensionsChanged(bool width, bool height) {
+  if (!width && !height) return;
+  GameObject* g = gameObject();
+  if (g && g->activeInHierarchy())
+    for (Component* c : g->GetComponents<Component>()) c->OnRectTransformDimensionsChange();
+  for (Transform* child : children())
+    if (auto* r = dynamic_cast<RectTransform*>(child))
+      r->NotifyDimensionsChanged(width && r->anchorMin_.x != r->anchorMax_.x,
+                                 height && r->anchorMin_.y != r->anchorMax_.y);
 }
 
 void RectTransform::SetAnchorMin(Vector2 v) {

@@ -65,6 +65,8 @@ class RectTransform : public Transform {
   void Place();
   // Applies a change of this rectangle, keeping the children's anchored positions.
   void ChangeRect(const std::function<void()>& change);
+  // Tells the components here, then the children whose size follows, that the size changed.
+  void NotifyDimensionsChanged(bool width, bool height);
 
   Vector2 anchorMin_{0.5f, 0.5f}, anchorMax_{0.5f, 0.5f}, pivot_{0.5f, 0.5f}, sizeDelta_{100, 100};
   mutable Vector2 anchored_;

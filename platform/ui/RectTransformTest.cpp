@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <functional>
+
 #include "platform/ui/Layout.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiTestScene.h"
@@ -111,6 +114,73 @@ TEST_F(RectTransformTest, HorizontalLayoutPlacesChildrenUntilSwitchedOff) {
   Step();
   cells[2]->GetWorldCorners(corners);
   EXPECT_FLOAT_EQ(corners[0].x - 300, 110);
+}
+
+// Counts the size changes of its rectangle.
+class SizeWatcher : public Behaviour {
+ public:
+  int calls = 0;
+  void OnRectTransformDimensionsChange() override { ++calls; }
+};
+
+TEST_F(RectTransformTest, SizeChangesAreToldOnceToTheObjectAndTheChildrenThatFollow) {
+  auto* box = Rect("box", canvas->transform(), {0, 0}, {200, 100});
+  auto* stretched = Rect("stretched", box, {0, 0}, {0, 0});  // follows the width only
+  stretched->SetAnchorMin({0, 0.5f});
+  stretched->SetAnchorMax({1, 0.5f});
+  auto* fixed = Rect("fixed", box, {0, 0}, {10, 10});
+  auto* deep = Rect("deep", stretched, {0, 0}, {0, 0});  // follows its parent's width
+  deep->SetAnchorMin({0, 0});
+  deep->SetAnchorMax({1, 1});
+  auto watch = [](RectTransform* r) { return r->gameObject()->AddComponent<SizeWatcher>(); };
+  SizeWatcher* w[4] = {watch(box), watch(stretched), watch(fixed), watch(deep)};
+  auto calls = [&] { return std::array{w[0]->calls, w[1]->calls, w[2]->calls, w[3]->calls}; };
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    std::array<int, 4> expected;
+  };
+  const Case cases[] = {
+      {"a move",
+       [&] {
+         box->SetAnchoredPosition({30, 40});
+       },
+       {0, 0, 0, 0}},
+      {"the same size",
+       [&] {
+         box->SetSizeDelta({200, 100});
+       },
+       {0, 0, 0, 0}},
+      {"wider",
+       [&] {
+         box->SetSizeDelta({300, 100});
+       },
+       {1, 1, 0, 1}},
+      {"taller",
+       [&] {
+         box->SetSizeDelta({300, 150});
+       },
+       {1, 0, 0, 0}},
+      {"a pivot",
+       [&] {
+         box->SetPivot({0, 0});
+       },
+       {0, 0, 0, 0}},
+      {"its own anchors",
+       [&] {
+         fixed->SetAnchorMax({1, 0.5f});
+       },
+       {0, 0, 1, 0}},
+      {"from an edge",
+       [&] { stretched->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, 50); },
+       {0, 1, 0, 1}},
+  };
+  for (const auto& c : cases) {
+    auto before = calls();
+    c.change();
+    auto after = calls();
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(after[i] - before[i], c.expected[i]) << c.what << " " << i;
+  }
 }
 
 TEST_F(RectTransformTest, ContentSizeFitterAndVerticalGroupFollowTheirContent) {

@@ -12,11 +12,13 @@
 #include "platform/runtime/JsonUtility.h"
 #include "platform/runtime/PerWorld.h"
 #include "platform/scene/Runtime.h"
-#include "records/log/LogManager.h"
+#include "records/collection/LearningRecordSink.h"
 
 namespace {
 
 Engine::PerWorld<std::shared_ptr<CommonDataCollectionManager>> installed;
+// The app manager's database facade; it holds no state of its own.
+Engine::PerWorld<VeskData::OfflineDataCollection> databaseFacade;
 
 constexpr const char* kNoManager = "CommonDataCollectionManager instance is null!";
 
@@ -26,11 +28,6 @@ std::string NameOf(E value) {
 }
 
 void Warn(const std::string& line) { Debug::LogWarning(std::string(kNoManager) + " " + line); }
-
-template <class R>
-void QueueThroughLogManager(const R& record) {
-  if (auto* log = LogManager::Instance()) log->LogRecord(record);
-}
 
 }  // namespace
 
@@ -111,63 +108,66 @@ std::string CommonDataCollectionManager::GetDecimalPoint(float value) {
 // ---- stamping values ----
 
 std::optional<GlobalAccountIds> CommonDataCollectionManager::GlobalAccountInfo() {
-  if (RecordsAppHooks::IsOfflineMode()) return std::nullopt;
-  return RecordsAppHooks::GlobalAccountInfo();
+  if (RecordStampSource::Current().IsOfflineMode()) return std::nullopt;
+  return RecordStampSource::Current().GlobalAccountInfo();
 }
 
 std::string CommonDataCollectionManager::AccID() {
-  if (RecordsAppHooks::IsOfflineMode()) return ConfigPlayerPrefs::getString(CONFIGIDX::OFFLINE_ACCID);
+  if (RecordStampSource::Current().IsOfflineMode())
+    return ConfigPlayerPrefs::getString(CONFIGIDX::OFFLINE_ACCID);
   if (auto account = GlobalAccountInfo()) return account->accountId;
   return Engine::Format("DEVICE_ID_{0}", Engine::Application::DeviceUniqueIdentifier());
 }
 
 std::string CommonDataCollectionManager::SessioniD() {
-  if (RecordsAppHooks::IsOfflineMode()) return ConfigPlayerPrefs::getString(CONFIGIDX::OFFLINE_SESSIONID);
+  if (RecordStampSource::Current().IsOfflineMode())
+    return ConfigPlayerPrefs::getString(CONFIGIDX::OFFLINE_SESSIONID);
   if (auto account = GlobalAccountInfo()) return Engine::Format("V2_{0}", account->sessionId);
   return {};
 }
 
 std::string CommonDataCollectionManager::ProfileID() {
-  if (RecordsAppHooks::IsOfflineMode()) return ConfigPlayerPrefs::getString(CONFIGIDX::OFFLINE_PROFILEID);
-  return RecordsAppHooks::ProfileStore().value_or("");
+  if (RecordStampSource::Current().IsOfflineMode())
+    return ConfigPlayerPrefs::getString(CONFIGIDX::OFFLINE_PROFILEID);
+  return RecordStampSource::Current().ProfileStore().value_or("");
 }
 
 // ---- the base manager: the older records, queued only ----
 
 void CommonDataCollectionManager::DataCollectionLogRecord(DataCollectionRhymeExerciseReq req) {
   // Without a profile store the record is dropped.
-  if (!RecordsAppHooks::ProfileStore()) return;
-  auto info = RecordsAppHooks::ExerciseInfo();
+  if (!RecordStampSource::Current().ProfileStore()) return;
+  auto info = RecordStampSource::Current().ExerciseInfo();
   StampIds(req);
   req.contentId = info.exerciseID;
   req.contentsMid = info.contentID;
   req.contentTypeMid = info.exerciseType;
-  double elapsed = Engine::Time::timeAsDouble() - RecordsAppHooks::StartExeciseTime();
+  double elapsed = Engine::Time::timeAsDouble() - RecordStampSource::Current().StartExeciseTime();
   req.playingDuration = static_cast<int64_t>(std::llround(elapsed * 1000.0));
   req.actionCompletionTimestamp = DefineUtil::GetCurrUnixTimeMilliseconds();
   req.appId = *CommonGlobalStateData::appIdentificationMid;
-  req.exAppId = RecordsAppHooks::HoplarkAppID();
-  QueueThroughLogManager(req);
+  req.exAppId = RecordStampSource::Current().HoplarkAppID();
+  LearningRecordSink::Take(req);
 }
 
 void CommonDataCollectionManager::DataCollectionLogRecord(DataCollectionRhymeLessonReq req) {
-  auto info = RecordsAppHooks::ExerciseInfo();
+  auto info = RecordStampSource::Current().ExerciseInfo();
   StampIds(req);
-  req.exAppId = RecordsAppHooks::HoplarkAppID();
+  req.exAppId = RecordStampSource::Current().HoplarkAppID();
   req.contentId = info.exerciseID;
   req.contentsMid = info.contentID;
   req.contentTypeMid = info.exerciseType;
   req.actionCompletionTimestamp = DefineUtil::GetCurrUnixTimeMilliseconds();
-  QueueThroughLogManager(req);
+  LearningRecordSink::Take(req);
 }
 
 void CommonDataCollectionManager::DataCollectionLogRecord(DataCollectionCommonExerciseReq req) {
   StampIds(req);
   req.timestamp = DefineUtil::GetCurrUnixTimeMilliseconds();
-  req.version = RecordsAppHooks::ExerciseInfo().masterdataVersion;
+  req.version = RecordStampSource::Current().ExerciseInfo().masterdataVersion;
   req.appID = *CommonGlobalStateData::appIdentificationMid;
-  req.exAppId = RecordsAppHooks::HoplarkAppID();
-  QueueThroughLogManager(req);
+  req.exAppId = RecordStampSource::Current().HoplarkAppID();
+  LearningRecordSink::Take(req);
 }
 
 void CommonDataCollectionManager::QueueCommonExercise(EventType type, const std::string& specificField) {
@@ -234,7 +234,7 @@ void ActivityDataCollectionManager::DataCollectionGoalAchieved() {
 }
 
 void ActivityDataCollectionManager::Stamp(DataCollectionCommonActivityReq& req) {
-  auto info = RecordsAppHooks::ExerciseInfo();
+  auto info = RecordStampSource::Current().ExerciseInfo();
   req.accId = AccID();
   req.profId = ProfileID();
   req.sessionId = SessioniD();
@@ -242,29 +242,17 @@ void ActivityDataCollectionManager::Stamp(DataCollectionCommonActivityReq& req) 
   req.timestamp = DefineUtil::GetCurrUnixTimeMilliseconds();
   req.version = info.masterdataVersion;
   req.appID = *CommonGlobalStateData::appIdentificationMid;
-  req.exAppId = RecordsAppHooks::HoplarkAppID();
+  req.exAppId = RecordStampSource::Current().HoplarkAppID();
 }
 
 void ActivityDataCollectionManager::DataCollectionLogRecord(DataCollectionCommonActivityReq req) {
-  StampAndQueue(std::move(req));
+  Stamp(req);
+  LearningRecordSink::Take(req, nullptr);
 }
 
-DataCollectionCommonActivityReq ActivityDataCollectionManager::StampAndQueue(
-    DataCollectionCommonActivityReq req) {
-  Stamp(req);
-  QueueThroughLogManager(req);
-  Debug::Log("----------------------");
-  Debug::LogFormat("accId : {0}", req.accId);
-  Debug::LogFormat("profId : {0}", req.profId);
-  Debug::LogFormat("sessionId : {0}", req.sessionId);
-  Debug::LogFormat("activityId : {0}", req.activityId);
-  Debug::LogFormat("timestamp : {0}", req.timestamp);
-  Debug::LogFormat("version : {0}", req.version);
-  Debug::LogFormat("appID : {0}", req.appID);
-  Debug::LogFormat("exAppId : {0}", req.exAppId);
-  Debug::LogFormat("eventName : {0}", req.eventName);
-  Debug::Log("----------------------");
-  return req;
+void CommonDataCollectionManager::DataCollectionLogRecord(DataCollectionCommonActivityReq req) {
+  Debug::LogWarning("ActivityDataCollectionManager instance is null!");
+  Debug::LogWarning(Engine::JsonUtility::ToJson(req));
 }
 
 void ActivityDataCollectionManager::LogRecord(const DataCollectionCommonActivityReq& req) {
@@ -274,23 +262,14 @@ void ActivityDataCollectionManager::LogRecord(const DataCollectionCommonActivity
     Debug::LogWarning(Engine::JsonUtility::ToJson(req));
     return;
   }
-  auto* activity = dynamic_cast<ActivityDataCollectionManager*>(m);
-  if (!activity) {
-    Debug::LogWarning("ActivityDataCollectionManager instance is null!");
-    Debug::LogWarning(Engine::JsonUtility::ToJson(req));
-    return;
-  }
-  activity->DataCollectionLogRecord(req);
+  m->DataCollectionLogRecord(req);
 }
 
 // ---- the app's manager ----
 
-VeskData::OfflineDataCollection& DataCollectionManager::offlineDataColletion() {
-  static VeskData::OfflineDataCollection facade;  // holds no state: every facade reaches the same database
-  return facade;
-}
+VeskData::OfflineDataCollection& DataCollectionManager::offlineDataColletion() { return *databaseFacade; }
 
 void DataCollectionManager::DataCollectionLogRecord(DataCollectionCommonActivityReq req) {
-  // The database learns from every event, also from those the log manager does not queue.
-  offlineDataColletion().LogEvent(Engine::JsonUtility::ToJson(StampAndQueue(std::move(req))));
+  Stamp(req);
+  LearningRecordSink::Take(req, &offlineDataColletion());
 }

@@ -1,9 +1,10 @@
 #pragma once
 // The one facade through which activities report learning events. Each static call goes to the
 // installed manager, which wraps the event in a learning-event record, stamps it with the
-// account, profile, session, activity, time, master-data version and app ids, queues it through
-// the record log manager and hands the same JSON to the learning-records database. Without an
-// installed manager the event is logged as a warning and dropped. Main thread.
+// account, profile, session, activity, time, master-data version and app ids, and hands the
+// stamped record to the learning-record sink (the upload queue and the learning-records
+// database). Without an installed manager the event is logged as a warning and dropped. Main
+// thread.
 //
 //   CommonDataCollectionManager::SetInstance(std::make_shared<DataCollectionManager>());
 //   CommonDataCollectionManager::UnitOpen();
@@ -16,7 +17,7 @@
 #include "platform/runtime/Reflection.h"
 #include "records/collection/DataCollectionRecords.h"
 #include "records/database/OfflineDataCollection.h"
-#include "records/hooks/RecordsAppHooks.h"
+#include "records/hooks/RecordStampSource.h"
 
 class CommonDataCollectionManager {
  public:
@@ -49,6 +50,9 @@ class CommonDataCollectionManager {
   virtual void DataCollectionUnitOpen();
   virtual void DataCollectionUnitClose(ButtonType type);
   virtual void DataCollectionGoalAchieved();
+  // A 5503 record an activity built: stamped and taken by an activity manager; any other manager
+  // logs it as a warning and drops it.
+  virtual void DataCollectionLogRecord(DataCollectionCommonActivityReq req);
 
   // ---- the facade ----
   static void UnitOpen();
@@ -98,7 +102,7 @@ class ActivityDataCollectionManager : public CommonDataCollectionManager {
   void DataCollectionUnitClose(ButtonType type) override;
   void DataCollectionGoalAchieved() override;
   // The stamping step: the stamped fields overwrite whatever the caller set; then queued.
-  virtual void DataCollectionLogRecord(DataCollectionCommonActivityReq req);
+  void DataCollectionLogRecord(DataCollectionCommonActivityReq req) override;
 
   // For activities that build the 5503 record themselves.
   static void LogRecord(const DataCollectionCommonActivityReq& req);
@@ -106,8 +110,6 @@ class ActivityDataCollectionManager : public CommonDataCollectionManager {
  protected:
   void Build(EventType type, std::optional<std::string> specificField);
   static void Stamp(DataCollectionCommonActivityReq& req);
-  // Stamps the record, hands it to the record log manager and gives the stamped record back.
-  static DataCollectionCommonActivityReq StampAndQueue(DataCollectionCommonActivityReq req);
 };
 
 // The app's manager: every stamped record also goes to the learning-records database, whether

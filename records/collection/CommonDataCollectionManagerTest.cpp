@@ -25,12 +25,10 @@ class CommonDataCollectionManagerTest : public Engine::TestWorld {
     InstallRecords();
     Step();  // the sender loads its (empty) queue in its first frame
     *CommonGlobalStateData::appIdentificationMid = "lumeno.app";
-    auto& hooks = RecordsAppHooks::Current();
-    hooks.exerciseInfo = [this] { return exercise; };
-    hooks.hoplarkAppID = [] { return std::string("partner-app"); };
-    hooks.profileStore = [this] { return profile; };
-    hooks.globalAccountInfo = [this] { return account; };
-    hooks.isOfflineMode = [this] { return offline; };
+    stamps.exercise = {10001, kPage, 12, 7, 3};
+    stamps.hoplarkAppID = "partner-app";
+    stamps.profile = "prof-1";
+    stamps.account = GlobalAccountIds{"acc-1", "sess-1"};
   }
   ~CommonDataCollectionManagerTest() override { Engine::Clock::Set(nullptr); }
 
@@ -48,14 +46,7 @@ class CommonDataCollectionManagerTest : public Engine::TestWorld {
   static inline const std::string kPage = "activity.launcher.sound-lesson1-book-10001.korea.2020";
   Peers::TestInstall install;
   std::shared_ptr<Engine::ManualClock> clock = std::make_shared<Engine::ManualClock>();
-  ExerciseInfo exercise = [] {
-    ExerciseInfo e(10001, 12, 7, 3);
-    e.strContentID = kPage;
-    return e;
-  }();
-  std::optional<std::string> profile = std::string("prof-1");
-  std::optional<GlobalAccountIds> account = GlobalAccountIds{"acc-1", "sess-1"};
-  bool offline = false;
+  TestStamps& stamps = InstallTestStamps();
 };
 
 TEST_F(CommonDataCollectionManagerTest, EventsAreStampedAndTheirDetailsNestedAsText) {
@@ -93,13 +84,13 @@ TEST_F(CommonDataCollectionManagerTest, StampingFollowsTheOfflineFlagAndTheAccou
   ConfigPlayerPrefs::setString(CONFIGIDX::OFFLINE_ACCID, "off-acc");
   ConfigPlayerPrefs::setString(CONFIGIDX::OFFLINE_PROFILEID, "off-prof");
   ConfigPlayerPrefs::setString(CONFIGIDX::OFFLINE_SESSIONID, "off-sess");
-  offline = true;
+  stamps.offline = true;
   CommonDataCollectionManager::UnitOpen();
-  offline = false;
-  account = std::nullopt;
+  stamps.offline = false;
+  stamps.account = std::nullopt;
   CommonDataCollectionManager::UnitOpen();
-  profile = std::nullopt;
-  exercise = {};
+  stamps.profile = std::nullopt;
+  stamps.exercise = {};
   CommonDataCollectionManager::UnitOpen();
   auto queued = Queued();
   ASSERT_EQ(queued.size(), 3u);
@@ -109,9 +100,9 @@ TEST_F(CommonDataCollectionManagerTest, StampingFollowsTheOfflineFlagAndTheAccou
   EXPECT_EQ(queued[1]["accId"], "DEVICE_ID_" + Engine::Application::DeviceUniqueIdentifier());
   EXPECT_EQ(queued[1]["sessionId"], "");
   EXPECT_EQ(queued[1]["profId"], "prof-1");
-  // Before any exercise: no activity, and the version an empty play state holds.
+  // Before any exercise: no activity and version 0.
   EXPECT_EQ(queued[2]["activityId"], "");
-  EXPECT_EQ(queued[2]["version"], 1);
+  EXPECT_EQ(queued[2]["version"], 0);
   EXPECT_EQ(queued[2]["profId"], "");
 }
 
@@ -183,7 +174,7 @@ TEST_F(CommonDataCollectionManagerTest, OlderRecordsAreStampedAndQueuedOnly) {
                 .getInt(),
             0);
   // Without a profile store the 5403 record is dropped.
-  profile = std::nullopt;
+  stamps.profile = std::nullopt;
   CommonDataCollectionManager::LogRecord(&rhyme);
   EXPECT_EQ(Queued().size(), 2u);
 }

@@ -1,10 +1,12 @@
 #pragma once
-// Test helpers of the learning records: the lesson pages of a small master data set, and a
-// world with the record log manager, the upload queue's sender and the app's event manager
-// installed over a fresh install.
+// Test helpers of the learning records: the lesson pages of a small master data set, stamp values
+// set field by field, and a world with the record log manager, the upload queue's sender and the
+// app's event manager installed over a fresh install.
 #include <gtest/gtest.h>
 
 #include <SQLiteCpp/Database.h>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,9 +14,34 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/TestWorld.h"
 #include "records/collection/CommonDataCollectionManager.h"
+#include "records/hooks/RecordStampSource.h"
 #include "records/log/LogManager.h"
 #include "records/sender/DataCollectionSender.h"
 #include "tests/peers/TestInstall.h"
+
+// Stamp values that a test sets field by field; empty until set.
+struct TestStamps : RecordStampSource {
+  bool offline = false;
+  ExerciseInfoView exercise;
+  float startExeciseTime = 0.0f;
+  std::string hoplarkAppID;
+  std::optional<GlobalAccountIds> account;
+  std::optional<std::string> profile;
+
+  bool IsOfflineMode() const override { return offline; }
+  ExerciseInfoView ExerciseInfo() const override { return exercise; }
+  float StartExeciseTime() const override { return startExeciseTime; }
+  std::string HoplarkAppID() const override { return hoplarkAppID; }
+  std::optional<GlobalAccountIds> GlobalAccountInfo() const override { return account; }
+  std::optional<std::string> ProfileStore() const override { return profile; }
+};
+
+// Fresh stamp values, installed for the current world.
+inline TestStamps& InstallTestStamps() {
+  auto stamps = std::make_shared<TestStamps>();
+  RecordStampSource::Install(stamps);
+  return *stamps;
+}
 
 // Loads lesson pages (id, activity identifier, content index) as the master data's page table.
 inline void LoadLessonPages(const std::vector<std::string>& pageIds) {
@@ -31,7 +58,7 @@ inline void LoadLessonPages(const std::vector<std::string>& pageIds) {
   Orvane::MasterTableVazLessonPage::Load(db);
 }
 
-// The objects the root object makes at start-up, and the play state hooks of a signed-in child.
+// The objects the root object makes at start-up, and the app's event manager installed.
 inline void InstallRecords() {
   auto* log = Engine::GameObject::Create("LogManager");
   log->AddComponent<LogManager>();

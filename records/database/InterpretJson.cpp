@@ -48,9 +48,6 @@ Json ParseObject(const std::string& text) {
   return doc;
 }
 
-// The details of an event: the JSON object inside "specificField".
-Json Details(const Json& event) { return ParseObject(event.at("specificField").get<std::string>()); }
-
 std::optional<bool> OutcomeAt(const Json& details, const char* key) {
   auto text = TextAt(details, key);
   if (!text) return std::nullopt;
@@ -73,6 +70,33 @@ std::vector<std::string> Split(const std::string& text, char separator) {
 }
 
 TracePoint PointOf(const Json& value) { return {IntegerAt(value, "x"), IntegerAt(value, "y")}; }
+
+// The details of an event: the JSON object in the text of "specificField".
+Json Details(const OptText& specificField) {
+  if (!specificField) throw std::invalid_argument("no details");
+  return ParseObject(*specificField);
+}
+
+// The first of the app ids whose text, trimmed, is not empty.
+std::string AppIdOf(std::initializer_list<OptText> candidates) {
+  for (const auto& text : candidates) {
+    if (!text) continue;
+    auto trimmed = Engine::Strings::Trim(*text);
+    if (!trimmed.empty()) return std::string(trimmed);
+  }
+  return "UnknownAppId";
+}
+
+// The activity type named in a lesson-page id, else `type`.
+std::string ActivityTypeOf(const std::string& activityId, std::string type) {
+  auto pieces = Split(activityId, '.');
+  if (pieces.size() > 2 && pieces[0] != "activity") type = pieces[0];
+  if (pieces.size() > 2) {
+    auto sub = Split(pieces[2], '-');
+    if (sub.size() > 2) type = sub[2];
+  }
+  return type;
+}
 
 }  // namespace
 
@@ -106,20 +130,12 @@ void InterpretJson::parse_json(const std::string& json) {
     int64_t msgType = IntegerAt(event, "msgType");
     if (!supportedMessageIds().count(static_cast<int>(msgType))) return;
     if (!event.contains("profId") || !event.contains("timestamp")) return;
-    auto account = event.contains("logAccId") ? TextAt(event, "logAccId") : TextAt(event, "accId");
-    if (!account) return;
-    std::string appId = "UnknownAppId";
-    for (const char* key : {"exAppId", "appId", "appID"}) {
-      auto text = TextAt(event, key);
-      if (!text) continue;
-      auto trimmed = Engine::Strings::Trim(*text);
-      if (!trimmed.empty()) {
-        appId = std::string(trimmed);
-        break;
-      }
-    }
-    auto profile = TextAt(event, "profId");
-    int64_t timestamp = IntegerAt(event, "timestamp");
+    Stamp stamp;
+    stamp.account = event.contains("logAccId") ? TextAt(event, "logAccId") : TextAt(event, "accId");
+    if (!stamp.account) return;
+    stamp.appId = AppIdOf({TextAt(event, "exAppId"), TextAt(event, "appId"), TextAt(event, "appID")});
+    stamp.profile = TextAt(event, "profId");
+    stamp.timestamp = IntegerAt(event, "timestamp");
 
     if (msgType == 2117) {
       if (!event.contains("playingDuration") || !event.contains("actionCompletionTimestamp") ||
@@ -128,85 +144,105 @@ void InterpretJson::parse_json(const std::string& json) {
       int64_t completion = IntegerAt(event, "actionCompletionTimestamp");
       int64_t duration = IntegerAt(event, "playingDuration");
       auto episode = TextAt(event, "episodeMid").value_or("");
-      intrface_.LogTimeSpent(appId, account, profile, "ombrans." + episode, std::string("ombrans"),
-                             completion - duration, completion);
+      intrface_.LogTimeSpent(stamp.appId, stamp.account, stamp.profile, "ombrans." + episode,
+                             std::string("ombrans"), completion - duration, completion);
       return;
     }
 
-    std::string activityId = TextAt(event, "contentsMid").value_or("unknownId");
-    std::string activityType = TextAt(event, "contentTypeMid").value_or("unknownType");
+    stamp.activityId = TextAt(event, "contentsMid").value_or("unknownId");
+    stamp.activityType = TextAt(event, "contentTypeMid").value_or("unknownType");
     if (auto it = event.find("activityId"); it != event.end() && !it->is_null()) {
-      activityId = TextOf(*it).value_or("");
-      auto pieces = Split(activityId, '.');
-      if (pieces.size() > 2 && pieces[0] != "activity") activityType = pieces[0];
-      if (pieces.size() > 2) {
-        auto sub = Split(pieces[2], '-');
-        if (sub.size() > 2) activityType = sub[2];
-      }
+      stamp.activityId = TextOf(*it).value_or("");
+      stamp.activityType = ActivityTypeOf(stamp.activityId, std::move(stamp.activityType));
     }
     auto eventName = TextAt(event, "eventName");
     if (!eventName) return;
-
-    if (*eventName == "unit_open") {
-      intrface_.LogUnitOpen(appId, account, profile, activityId, activityType, timestamp);
-    } else if (*eventName == "unit_close") {
-      std::optional<std::string> button;
-      try {
-        button = TextAt(Details(event), "closeButton");
-      } catch (const std::exception&) {
-        button = std::nullopt;
-      }
-      intrface_.LogUnitClose(appId, account, profile, activityId, activityType, timestamp, button);
-    } else if (*eventName == "text_displayed" || *eventName == "audio_played") {
-      Json details = Details(event);
-      std::optional<std::string> word;
-      ExposureType type = ExposureType::Unknown;
-      if (details.contains("playedText")) {
-        word = TextAt(details, "playedText");
-        type = ExposureType::Audio;
-      } else if (details.contains("textDisplayed")) {
-        word = TextAt(details, "textDisplayed");
-        type = ExposureType::Text;
-      }
-      if (!word || word->empty()) return;
-      intrface_.LogExposure(appId, account, profile, activityId, activityType, word, type, timestamp);
-    } else if (*eventName == "action_response") {
-      Json details = Details(event);
-      if (trace_activities().count(activityType)) {
-        for (const char* key :
-             {"traceType", "tracingOutcome", "index", "line", "tracingDuration", "pointCount", "startPoint"})
-          if (!details.contains(key)) return;
-        int64_t index = IntegerAt(details, "index");
-        int64_t pointCount = IntegerAt(details, "pointCount");
-        int64_t duration = IntegerAt(details, "tracingDuration");
-        int64_t traceType = IntegerAt(details, "traceType");
-        int64_t outcome = IntegerAt(details, "tracingOutcome");
-        TracePoint start = PointOf(details.at("startPoint"));
-        std::vector<TracePoint> line;
-        for (const auto& point : details.at("line")) line.push_back(PointOf(point));
-        intrface_.LogTracing(profile, activityId, timestamp, index, start, line, pointCount, outcome == 1,
-                             traceType, duration);
-        return;
-      }
-      std::optional<std::string> word;
-      for (const char* key : {"interactedWord", "wordInteracted", "answer"})
-        if (details.contains(key)) {
-          word = TextAt(details, key);
-          break;
-        }
-      if (!word || word->empty()) return;
-      auto outcome = OutcomeAt(details, "isCorrect");
-      if (!outcome) outcome = OutcomeAt(details, "isCorrecnt");
-      if (!outcome) {
-        intrface_.LogExposure(appId, account, profile, activityId, activityType, word, ExposureType::Unknown,
-                              timestamp);
-      } else if (recall_activities().count(activityType)) {
-        intrface_.LogRecallAttempt(appId, account, profile, activityId, activityType, word, timestamp,
-                                   *outcome);
-      }
-    }
+    OptText details;
+    if (auto it = event.find("specificField"); it != event.end() && it->is_string())
+      details = it->get<std::string>();
+    InterpretActivityEvent(stamp, *eventName, details);
   } catch (const std::exception&) {
     // The event, or what of it is not yet written, is ignored.
+  }
+}
+
+void InterpretJson::InterpretRecord(const DataCollectionCommonActivityReq& record) {
+  // The fields of the record are the keys its JSON text would carry, each present.
+  try {
+    if (!supportedMessageIds().count(static_cast<int>(record.msgType))) return;
+    Stamp stamp;
+    stamp.account = record.accId;
+    stamp.appId = AppIdOf({record.exAppId, record.appID});
+    stamp.profile = record.profId;
+    stamp.timestamp = record.timestamp;
+    stamp.activityId = record.activityId;
+    stamp.activityType = ActivityTypeOf(record.activityId, "unknownType");
+    InterpretActivityEvent(stamp, record.eventName, record.specificField);
+  } catch (const std::exception&) {
+    // The event, or what of it is not yet written, is ignored.
+  }
+}
+
+void InterpretJson::InterpretActivityEvent(const Stamp& stamp, const std::string& eventName,
+                                           const OptText& specificField) {
+  const auto& [appId, account, profile, activityId, activityType, timestamp] = stamp;
+  if (eventName == "unit_open") {
+    intrface_.LogUnitOpen(appId, account, profile, activityId, activityType, timestamp);
+  } else if (eventName == "unit_close") {
+    std::optional<std::string> button;
+    try {
+      button = TextAt(Details(specificField), "closeButton");
+    } catch (const std::exception&) {
+      button = std::nullopt;
+    }
+    intrface_.LogUnitClose(appId, account, profile, activityId, activityType, timestamp, button);
+  } else if (eventName == "text_displayed" || eventName == "audio_played") {
+    Json details = Details(specificField);
+    std::optional<std::string> word;
+    ExposureType type = ExposureType::Unknown;
+    if (details.contains("playedText")) {
+      word = TextAt(details, "playedText");
+      type = ExposureType::Audio;
+    } else if (details.contains("textDisplayed")) {
+      word = TextAt(details, "textDisplayed");
+      type = ExposureType::Text;
+    }
+    if (!word || word->empty()) return;
+    intrface_.LogExposure(appId, account, profile, activityId, activityType, word, type, timestamp);
+  } else if (eventName == "action_response") {
+    Json details = Details(specificField);
+    if (trace_activities().count(activityType)) {
+      for (const char* key :
+           {"traceType", "tracingOutcome", "index", "line", "tracingDuration", "pointCount", "startPoint"})
+        if (!details.contains(key)) return;
+      int64_t index = IntegerAt(details, "index");
+      int64_t pointCount = IntegerAt(details, "pointCount");
+      int64_t duration = IntegerAt(details, "tracingDuration");
+      int64_t traceType = IntegerAt(details, "traceType");
+      int64_t outcome = IntegerAt(details, "tracingOutcome");
+      TracePoint start = PointOf(details.at("startPoint"));
+      std::vector<TracePoint> line;
+      for (const auto& point : details.at("line")) line.push_back(PointOf(point));
+      intrface_.LogTracing(profile, activityId, timestamp, index, start, line, pointCount, outcome == 1,
+                           traceType, duration);
+      return;
+    }
+    std::optional<std::string> word;
+    for (const char* key : {"interactedWord", "wordInteracted", "answer"})
+      if (details.contains(key)) {
+        word = TextAt(details, key);
+        break;
+      }
+    if (!word || word->empty()) return;
+    auto outcome = OutcomeAt(details, "isCorrect");
+    if (!outcome) outcome = OutcomeAt(details, "isCorrecnt");
+    if (!outcome) {
+      intrface_.LogExposure(appId, account, profile, activityId, activityType, word, ExposureType::Unknown,
+                            timestamp);
+    } else if (recall_activities().count(activityType)) {
+      intrface_.LogRecallAttempt(appId, account, profile, activityId, activityType, word, timestamp,
+                                 *outcome);
+    }
   }
 }
 

@@ -1,12 +1,15 @@
 #pragma once
-// Turns one learning-event JSON text (messages 5501, 5503 and 2117) into calls of the logging
-// interface of the learning-records database. Nothing fails outward: text that does not parse, a
-// missing key or a value of the wrong kind ends the interpretation, and writes already made stay.
+// Turns one learning event into calls of the logging interface of the learning-records database:
+// a JSON text (messages 5501, 5503 and 2117), or a stamped learning-event record read field by
+// field, which writes the same rows as its JSON text would. Nothing fails outward: text that does
+// not parse, a missing key or a value of the wrong kind ends the interpretation, and writes
+// already made stay.
 #include <set>
 #include <string>
 #include <utility>
 
 #include "records/database/IVeskData.h"
+#include "web/messages/DataCollectionMessages.h"
 
 namespace VeskData {
 
@@ -15,6 +18,7 @@ class InterpretJson {
   explicit InterpretJson(IDataLog& intrface) : intrface_(intrface) {}
 
   void parse_json(const std::string& json);
+  void InterpretRecord(const DataCollectionCommonActivityReq& record);
 
   // Activity types whose answers test recall, and the tracing activities.
   static const std::set<std::string>& recall_activities();
@@ -22,6 +26,17 @@ class InterpretJson {
   static const std::set<int>& supportedMessageIds();
 
  private:
+  // What every event of an activity carries, read from the JSON text or the record.
+  struct Stamp {
+    std::string appId;
+    OptText account, profile;
+    std::string activityId, activityType;
+    int64_t timestamp = 0;
+  };
+  // The event of an activity (5501, 5503) by its name; `details` is the text of "specificField",
+  // none when it is missing or not a text.
+  void InterpretActivityEvent(const Stamp& stamp, const std::string& eventName, const OptText& details);
+
   IDataLog& intrface_;
 };
 

@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/runtime/JsonUtility.h"
+
 namespace {
 
 using VeskData::ExposureType;
@@ -136,6 +138,55 @@ TEST(InterpretJsonTest, EpisodePlayTimeBecomesOneClosedOpening) {
   EXPECT_EQ(Interpret(event.dump()), Lines{"time lumeno acc p ombrans.12 ombrans 700 1000"});
   event.erase("episodeMid");
   EXPECT_TRUE(Interpret(event.dump()).empty());
+}
+
+}  // namespace
+
+namespace {
+
+// A stamped record read field by field makes the calls its JSON text makes.
+TEST(InterpretJsonTest, ARecordMakesTheCallsOfItsJsonText) {
+  struct Case {
+    const char* eventName;
+    const char* activityId;
+    const char* specificField;
+    const char* exAppId;
+    bool writes;
+  };
+  const char* kQuiz = "activity.launcher.rhyme-lesson2-rhyme_quiztime-7.x.y";
+  const char* kTrace = "activity.launcher.zentri-lesson3-zentri_trace-42.x.y";
+  const Case cases[] = {
+      {"unit_open", kBook, "", "partner", true},
+      {"unit_open", "", "", "", true},
+      {"unit_close", kBook, R"({"closeButton":"back"})", "  ", true},
+      {"unit_close", kBook, "not json", "", true},
+      {"text_displayed", kBook, R"({"textDisplayed":"cat"})", "", true},
+      {"audio_played", kBook, R"({"playedText":""})", "", false},
+      {"action_response", kBook, R"({"interactedWord":"cat"})", "", true},
+      {"action_response", kQuiz, R"({"answer":"dog","isCorrecnt":"false"})", "", true},
+      {"action_response", kQuiz, R"({"wordInteracted":"dog","isCorrect":true})", "", true},
+      {"action_response", kTrace,
+       R"({"traceType":1,"tracingOutcome":1,"index":2,"line":[{"x":1,"y":2}],"tracingDuration":9,"pointCount":1,"startPoint":{"x":0,"y":0}})",
+       "", true},
+      {"action_response", kTrace, R"({"traceType":1})", "", false},
+      {"goal_achieved", kBook, "", "", false},
+  };
+  for (const auto& c : cases) {
+    DataCollectionCommonActivityReq record;
+    record.accId = "acc";
+    record.profId = "p";
+    record.activityId = c.activityId;
+    record.timestamp = 1000;
+    record.specificField = c.specificField;
+    record.appID = " lumeno ";
+    record.exAppId = c.exAppId;
+    record.eventName = c.eventName;
+    RecordingLog fromText, fromRecord;
+    VeskData::InterpretJson(fromText).parse_json(Engine::JsonUtility::ToJson(record));
+    VeskData::InterpretJson(fromRecord).InterpretRecord(record);
+    EXPECT_EQ(fromRecord.calls, fromText.calls) << c.eventName << " " << c.specificField;
+    EXPECT_EQ(!fromText.calls.empty(), c.writes) << c.eventName << " " << c.specificField;
+  }
 }
 
 }  // namespace

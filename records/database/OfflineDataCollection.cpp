@@ -58,6 +58,7 @@ void OfflineDataCollection::MainThreadInitialization() {
 }
 
 void OfflineDataCollection::InstallStartupHook() {
+  // Process-wide: start-up load hooks outlive world resets, so the hook goes in once per process.
   static std::once_flag once;
   std::call_once(once, [] {
     Engine::Runtime::AddLoadHook(Engine::LoadPhase::BeforeFirstScene,
@@ -138,6 +139,11 @@ std::string OfflineDataCollection::GetPath() {
 
 bool OfflineDataCollection::LogEvent(const std::string& json) {
   Interpreter().parse_json(json);
+  return true;
+}
+
+bool OfflineDataCollection::LogEvent(const DataCollectionCommonActivityReq& record) {
+  Interpreter().InterpretRecord(record);
   return true;
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // The app's front to the on-device learning-records database. It finds the file's folder, reads
 // the seven seed assets before the first scene, creates the one `SharedDataManager` on first use
-// (which needs master data loaded: its seeding reads the lesson pages), turns learning-event JSON
-// into database writes and answers `IVeskData` by forwarding to the manager. Every facade object
-// reaches the same per-world state. Main thread.
+// (which needs master data loaded: its seeding reads the lesson pages), turns learning events (JSON
+// texts or stamped records) into database writes and answers `IVeskData` by forwarding to the manager. Every
+// facade object reaches the same per-world state. Main thread.
 #include <memory>
 #include <optional>
 #include <string>
@@ -39,6 +39,8 @@ class OfflineDataCollection : public IVeskData {
 
   // ---- IVeskData ----
   bool LogEvent(const std::string& json) override;
+  // A stamped learning-event record, read field by field: the rows its JSON text would give.
+  bool LogEvent(const DataCollectionCommonActivityReq& record);
   void DBCopy(const std::string& path) override;
   std::pair<OptTime, OptTime> GetDateRange(const OptText& profileId, const OptText& userId) override;
   Engine::TimeSpan GetTimeSpent(const OptText& profileId, const OptText& userId, const OptText& program,

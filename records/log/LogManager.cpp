@@ -12,7 +12,7 @@
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Errors.h"
 #include "platform/runtime/PerWorld.h"
-#include "records/hooks/RecordsAppHooks.h"
+#include "records/hooks/RecordStampSource.h"
 #include "web/WebAppHooks.h"
 
 namespace fs = std::filesystem;
@@ -270,7 +270,7 @@ std::optional<embed_ProfileDataMergeLocalReq> LogManager::GeneratorOrLoad(const 
 
 std::optional<embed_ProfileDataMergeLocalReq> LogManager::AppDataIsNullGeneratorOrLoad() {
   if (!logEnabled) return std::nullopt;
-  return GeneratorOrLoad(RecordsAppHooks::ProfileStore().value_or(""));
+  return GeneratorOrLoad(RecordStampSource::Current().ProfileStore().value_or(""));
 }
 
 bool LogManager::RecordFor(const std::string& profileId,
@@ -288,22 +288,25 @@ bool LogManager::RecordFor(const std::string& profileId,
 
 bool LogManager::RecordBookFavs(const std::vector<FavsDataForEmbed>& list) {
   if (!logEnabled) return false;
-  return RecordFor(RecordsAppHooks::ProfileStore().value_or(""), [&](auto& d) { d.booksFavs = list; });
+  return RecordFor(RecordStampSource::Current().ProfileStore().value_or(""),
+                   [&](auto& d) { d.booksFavs = list; });
 }
 
 bool LogManager::RecordSongFavs(const std::vector<FavsDataForEmbed>& list) {
   if (!logEnabled) return false;
-  return RecordFor(RecordsAppHooks::ProfileStore().value_or(""), [&](auto& d) { d.songsFavs = list; });
+  return RecordFor(RecordStampSource::Current().ProfileStore().value_or(""),
+                   [&](auto& d) { d.songsFavs = list; });
 }
 
 bool LogManager::RecordRhymeLessons(const std::vector<RhymeDataForEmbed>& list) {
   if (!logEnabled) return false;
-  return RecordFor(RecordsAppHooks::ProfileStore().value_or(""), [&](auto& d) { d.rhymeLessons = list; });
+  return RecordFor(RecordStampSource::Current().ProfileStore().value_or(""),
+                   [&](auto& d) { d.rhymeLessons = list; });
 }
 
 bool LogManager::RecordQuickClips(const std::vector<int>& list, int stars, int64_t time) {
   if (!logEnabled) return false;
-  return RecordFor(RecordsAppHooks::ProfileStore().value_or(""), [&](auto& d) {
+  return RecordFor(RecordStampSource::Current().ProfileStore().value_or(""), [&](auto& d) {
     d.quickClips = list;
     d.iQuickClipStar = stars;
     d.dateTmQuickClipStar = time;

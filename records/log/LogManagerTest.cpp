@@ -8,7 +8,7 @@
 #include "platform/scene/AppLifecycle.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/TestWorld.h"
-#include "records/hooks/RecordsAppHooks.h"
+#include "records/collection/RecordsTest.h"
 #include "tests/peers/TestInstall.h"
 #include "web/WebAppHooks.h"
 
@@ -21,7 +21,7 @@ class LogManagerTest : public Engine::TestWorld {
  protected:
   LogManagerTest() {
     log = Engine::GameObject::Create("LogManager")->AddComponent<LogManager>();
-    RecordsAppHooks::Current().profileStore = [this] { return profile; };
+    stamps.profile = "prof-1";
     WebAppHooks::Current().session = [] { return std::string("sess"); };
     WebAppHooks::Current().accId = [] { return std::string("acc"); };
   }
@@ -37,7 +37,7 @@ class LogManagerTest : public Engine::TestWorld {
 
   Peers::TestInstall install;
   LogManager* log = nullptr;
-  std::optional<std::string> profile = std::string("prof-1");
+  TestStamps& stamps = InstallTestStamps();
 };
 
 TEST_F(LogManagerTest, ARecordFileIsOpenWhileWrittenAndEndsInLogWhenClosed) {
@@ -137,7 +137,7 @@ TEST_F(LogManagerTest, IdsThatCannotNameAFolderTouchNoFile) {
     log->LogFolderRename("prof-1", id);
   }
   EXPECT_TRUE(LogManager::IsValidId("Prof_1-a"));
-  profile = "../escape";
+  stamps.profile = "../escape";
   EXPECT_FALSE(log->RecordQuickClips({1}, 1, 1));
   EXPECT_FALSE(Engine::Files::Exists(Engine::Application::PersistentDataPath() + "/" +
                                      CommonGlobalStateData::AppDataRootFolder() + "/escape"));

@@ -26,12 +26,9 @@ class KilledWhileLoggingTest : public Engine::TestWorld {
     install.Restart();
     LoadLessonPages({"activity.launcher.sound-lesson1-book-1.x.y"});
     InstallRecords();
-    RecordsAppHooks::Current().exerciseInfo = [] {
-      ExerciseInfo exercise(1, 1, 1, 1);
-      exercise.strContentID = "activity.launcher.sound-lesson1-book-1.x.y";
-      return exercise;
-    };
-    RecordsAppHooks::Current().profileStore = [] { return std::optional<std::string>("p"); };
+    auto& stamps = InstallTestStamps();
+    stamps.exercise = {1, "activity.launcher.sound-lesson1-book-1.x.y", 1, 1, 1};
+    stamps.profile = "p";
     Step();
   }
   static std::vector<std::string> Queue() {

@@ -1,4 +1,4 @@
-#include "records/hooks/LessonEventsBridge.h"
+#include "records/collection/LessonEventsBridge.h"
 
 #include <gtest/gtest.h>
 
