@@ -6,9 +6,9 @@
 #include <fstream>
 #include <string>
 
-#include "accounts/AccountsHooks.h"
-#include "accounts/AccountsWiring.h"
+#include "accounts/hooks/AccountsHooks.h"
 #include "accounts/session/SessionSet.h"
+#include "accounts/wiring/AccountsWiring.h"
 #include "platform/device/Files.h"
 #include "platform/device/Reachability.h"
 #include "web/MessageServerTest.h"

@@ -1,6 +1,6 @@
 // The frame cost of phonics activities playing their rounds (answered as soon as their pieces take
-// input, which the loop checks each frame) beside a bare frame step of as many objects, each with an
-// updating component. CPU time per frame.
+// input, which the loop checks each frame), and of the frames while a finger drags an answer piece,
+// beside a bare frame step of as many objects, each with an updating component. CPU time per frame.
 #include <SQLiteCpp/Database.h>
 #include <benchmark/benchmark.h>
 
@@ -23,6 +23,7 @@
 #include "activities/phonics/segment_syllables/SegmentSyllablesManager.h"
 #include "activities/phonics/segment_syllables/SegmentSyllablesPanel.h"
 #include "activities/phonics/segment_syllables/SegmentSyllablesScene.h"
+#include "appbase/state/GlobalStateData.h"
 #include "engine/sound/SoundManager.h"
 #include "lessons/frame/SequenceManager.h"
 #include "lessons/state/ExerciseLaunch.h"
@@ -115,6 +116,8 @@ class DragAnswerer {
     Engine::Input::TouchUp(0);
     step_ = 0;
   }
+  // The two points, once the pieces take input.
+  bool Where(Engine::Vector2& from, Engine::Vector2& to) { return Find(from, to); }
 
  protected:
   virtual bool Find(Engine::Vector2& from, Engine::Vector2& to) = 0;
@@ -123,6 +126,32 @@ class DragAnswerer {
   int step_ = 0;
   Engine::Vector2 from_, to_;
 };
+
+// Opens the scene, steps it until the pieces take input, then holds a finger on the answer piece
+// and drags it to and fro a little each frame (the piece follows): the frames with a finger down.
+void RunFingerDown(benchmark::State& state, const std::string& scene, DragAnswerer& answerer) {
+  Engine::SceneManager::LoadScene(scene);
+  Engine::Runtime::Step(1.0f / 60);
+  state.counters["objects"] = ObjectCount();
+  Engine::Vector2 from, to;
+  for (int frame = 0; !answerer.Where(from, to); ++frame) {
+    if (frame == 100000) {
+      state.SkipWithError("the pieces never took input");
+      return;
+    }
+    Engine::Runtime::Step(1.0f / 60);
+  }
+  Engine::Input::TouchDown(0, from);
+  Engine::Runtime::Step(1.0f / 60);
+  Engine::Vector2 toward = (to - from) * 0.25f;
+  int frame = 0;
+  for (auto _ : state) {
+    Engine::Input::TouchMove(0, from + toward * (++frame % 2 == 0 ? 1.0f : 0.5f));
+    Engine::Runtime::Step(1.0f / 60);
+  }
+  Engine::Input::TouchUp(0);
+  Engine::Runtime::Step(1.0f / 60);
+}
 
 void BM_SyllableCountingFrame(benchmark::State& state) {
   Peers::TempFolder folder;
@@ -192,6 +221,18 @@ void BM_PhonemeIdentityFrame(benchmark::State& state) {
   Engine::Runtime::Reset();
 }
 BENCHMARK(BM_PhonemeIdentityFrame);
+
+void BM_PhonemeIdentityFingerDownFrame(benchmark::State& state) {
+  Peers::TempFolder folder;
+  PrepareWorld(&PhonemeIdentity::RegisterScenes, "Sounds_rhyme_phoneme_identity",
+               {"a", "b", "c", "d", "e", "intro"});
+  LoadPhonemeRow(folder / "master.db");
+  *GlobalStateData::exerciseInfo = ExerciseInfo(0, 108, 10001, 1);
+  PhonemeAnswerer answerer;
+  RunFingerDown(state, PhonemeIdentity::kSceneLevelOne, answerer);
+  Engine::Runtime::Reset();
+}
+BENCHMARK(BM_PhonemeIdentityFingerDownFrame);
 
 class Spinner : public Engine::MonoBehaviour {
  public:
@@ -362,5 +403,17 @@ void BM_ConsonantSoundsFrame(benchmark::State& state) {
   Engine::Runtime::Reset();
 }
 BENCHMARK(BM_ConsonantSoundsFrame);
+
+void BM_ConsonantSoundsFingerDownFrame(benchmark::State& state) {
+  Peers::TempFolder folder;
+  PrepareWorld(&ConsonantsAndShortVowel::RegisterScene, "Sounds_zentri_pa_cnv_sounds",
+               {"a", "b", "c", "d", "e", "f", "g", "intro"});
+  LoadConsonantRow(folder / "master.db");
+  *GlobalStateData::exerciseInfo = ExerciseInfo(0, 121, 10001, 1);
+  ConsonantAnswerer answerer;
+  RunFingerDown(state, kConsonantsAndShortVowelScene, answerer);
+  Engine::Runtime::Reset();
+}
+BENCHMARK(BM_ConsonantSoundsFingerDownFrame);
 
 }  // namespace

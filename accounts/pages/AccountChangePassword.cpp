@@ -1,6 +1,6 @@
 #include "accounts/pages/AccountChangePassword.h"
 
-#include "accounts/AccountsHooks.h"
+#include "accounts/hooks/AccountsHooks.h"
 #include "accounts/service/AccountManager.h"
 
 namespace Common {

@@ -5,7 +5,7 @@
 #include "accounts/pages/AccountSignUpWithLink.h"
 #include "accounts/pages/AccountSignUpWithVerificationCode.h"
 #include "accounts/service/AccountManager.h"
-#include "app/root/AppManager.h"
+#include "appbase/navigation/AppNavigator.h"
 
 namespace Common {
 
@@ -27,7 +27,7 @@ void AccountLogIn::OnCreate() {
     forgotPasswordButton->onClick.AddListener(
         [this] { PageManager()->SwitchTo<AccountResetPassword>(this, ""); });
   if (rememberMeToggle) rememberMeToggle->gameObject()->SetActive(AccountManager::AccType() == 3);
-  if (center && AppManager::IsVideoApps()) center->SetLocalPosition({0, 0, 0});
+  if (center && AppNavigator::IsVideoApps()) center->SetLocalPosition({0, 0, 0});
 }
 
 void AccountLogIn::OnShow() {

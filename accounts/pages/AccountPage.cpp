@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <regex>
 
-#include "accounts/AccountsHooks.h"
+#include "accounts/hooks/AccountsHooks.h"
 #include "accounts/pages/AccountLogIn.h"
 #include "accounts/pages/AccountLogOut.h"
 #include "accounts/pages/AccountSignUp.h"
 #include "accounts/service/AccountManager.h"
-#include "app/root/AppManager.h"
-#include "app/state/AppEdition.h"
+#include "appbase/navigation/AppNavigator.h"
+#include "appbase/state/AppEdition.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/localization/MasterTableUICountrycode.h"
@@ -21,8 +21,6 @@
 #include "platform/scene/GameObject.h"
 
 namespace Common {
-
-Engine::PerWorld<std::function<void()>> AccountPageManager::OnLogIn;
 
 bool AccountPage::IsInputFieldsNotEmpty(const std::vector<const Engine::InputField*>& fields) {
   return std::all_of(fields.begin(), fields.end(),
@@ -221,7 +219,7 @@ void AccountPageManager::OpenFirstPage() {
     *AppEdition::showSignUp = false;
   } else if (AccountManager::IsNullOrEmpty()) {
     first = Get<AccountLogIn>();
-  } else if (AppManager::IsVideoApps()) {
+  } else if (AppNavigator::IsVideoApps()) {
     first = Get<AccountLogOut>();
   } else {
     first = Get<AccountLogOutVaz>();

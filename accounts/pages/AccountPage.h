@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "accounts/service/AccountManager.h"
 #include "accounts/service/LoginManager.h"
 #include "platform/runtime/PerWorld.h"
 #include "platform/scene/Component.h"
@@ -126,7 +127,7 @@ class AccountPageManager : public Engine::MonoBehaviour {
 
  public:
   // Run after a sign-in through the pages; cleared when the back button closes the last page.
-  static Engine::PerWorld<std::function<void()>> OnLogIn;
+  static inline Engine::PerWorld<std::function<void()>>& OnLogIn = AccountManager::OnPageLogIn;
 
   Engine::Ref<Engine::Text> titleText;
   std::vector<AccountPage*> pages;

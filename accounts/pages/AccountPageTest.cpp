@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "accounts/AccountsHooks.h"
+#include "accounts/hooks/AccountsHooks.h"
 #include "engine/localization/MasterTableUICountrycode.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/TestWorld.h"

@@ -13,8 +13,8 @@
 #include "accounts/pages/SignInPopup.h"
 #include "accounts/service/AccountManager.h"
 #include "accounts/terms/TermsContent.h"
-#include "app/root/AppManager.h"
-#include "app/state/AppEdition.h"
+#include "appbase/navigation/AppNavigator.h"
+#include "appbase/state/AppEdition.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/popups/MessageBoxPopup.h"
 #include "engine/popups/PopupSceneKit.h"
@@ -140,15 +140,14 @@ void BuildScene(Engine::Scene) {
   // The Korean embedded edition leaves to its launcher unless the account was opened from the
   // settings.
   manager->leavesToPreviousScene = [] {
-    auto* app = AppManager::Instance();
+    auto* app = AppNavigator::Instance();
     return AccountManager::AccType() != 3 || (app && app->GetPrevScene() == SceneLevel::Settings);
   };
   manager->askToOpenLauncher = [] {
     MessageBoxPopup::ShowMessageBox(
         CommonExtension::ToLocalizedText("Quit"), true,
         [] {
-          auto launcher = Engine::EnumParse<IdentificationType>(*AppEdition::launcher_appIdentificationMid);
-          if (auto* app = AppManager::Instance(); app && launcher) app->GoToOpenUrl(*launcher);
+          if (auto* app = AppNavigator::Instance()) app->OpenLauncher();
         },
         nullptr);
   };

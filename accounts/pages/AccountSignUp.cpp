@@ -1,12 +1,12 @@
 #include "accounts/pages/AccountSignUp.h"
 
-#include "accounts/AccountsHooks.h"
+#include "accounts/hooks/AccountsHooks.h"
 #include "accounts/pages/AccountSignUpWithLink.h"
 #include "accounts/pages/AccountSignUpWithVerificationCode.h"
 #include "accounts/service/AccountManager.h"
 #include "accounts/terms/TermsPopup.h"
-#include "app/root/AppManager.h"
-#include "app/state/SessionState.h"
+#include "appbase/navigation/AppNavigator.h"
+#include "appbase/state/SessionState.h"
 #include "engine/debug/Debug.h"
 #include "engine/localization/LocalizedTextManager.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
@@ -29,7 +29,7 @@ void AccountSignUp::OnCreate() {
     if (field) field->onValueChanged.AddListener([changed](const std::string&) { changed(); });
   sso.Setup();
   if (createAccountButton) createAccountButton->onClick.AddListener([this] { OnClickCreateAccount(); });
-  if (center && AppManager::IsVideoApps()) center->SetLocalPosition({0, 0, 0});
+  if (center && AppNavigator::IsVideoApps()) center->SetLocalPosition({0, 0, 0});
 }
 
 void AccountSignUp::OnShow() {

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "accounts/AccountsHooks.h"
+#include "accounts/hooks/AccountsHooks.h"
 #include "accounts/profiles/ProfileIds.h"
 #include "accounts/session/SessionSet.h"
 #include "engine/debug/Debug.h"
@@ -139,6 +139,7 @@ CONFIGIDX PM_Sriranka_Embed::CurrentProfileKey() const {
 }
 
 bool PM_Sriranka_Embed::Before(const ProfileInfo& a, const ProfileInfo& b) const {
+  // Kept per thread, not per world: the root-locale collator is a cache that holds no app state.
   static thread_local std::unique_ptr<icu::Collator> collator = [] {
     UErrorCode status = U_ZERO_ERROR;
     std::unique_ptr<icu::Collator> made(icu::Collator::createInstance(icu::Locale::getRoot(), status));

@@ -1,6 +1,6 @@
 #include "accounts/profiles/ProfileManager.h"
 
-#include "accounts/AccountsHooks.h"
+#include "accounts/hooks/AccountsHooks.h"
 #include "accounts/profiles/EmbeddedProfileStores.h"
 #include "accounts/profiles/PM_Common_Online.h"
 #include "engine/debug/Debug.h"

@@ -1,12 +1,11 @@
 #include "accounts/service/AccountManager.h"
 
-#include "accounts/AccountsHooks.h"
-#include "accounts/pages/AccountPage.h"
+#include "accounts/hooks/AccountsHooks.h"
 #include "accounts/service/AccountAnswers.h"
+#include "accounts/service/LegacyAccount.h"
 #include "accounts/service/LoginManager.h"
-#include "accounts/session/LegacyAccount.h"
-#include "app/state/AppEdition.h"
-#include "app/state/SessionState.h"
+#include "appbase/state/AppEdition.h"
+#include "appbase/state/SessionState.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/extensions/EngineExtension.h"
@@ -23,6 +22,7 @@
 namespace Common {
 
 Engine::PerWorld<std::function<void(std::function<void()>)>> AccountManager::OnAccountChanged;
+Engine::PerWorld<std::function<void()>> AccountManager::OnPageLogIn;
 Engine::PerWorld<std::string> AccountManager::appProductId;
 Engine::PerWorld<std::string> AccountManager::verificationToken;
 
@@ -539,7 +539,7 @@ void UserInfo::AutoLogin() {
   AccountManager::LogIn(_user, _password, _useEmail, [](ErrCode code, const std::string&) {
     // A refusal has shown its box; the pending user stays for another try.
     if (code != ErrCode::NONE) return;
-    if (auto& onLogIn = *AccountPageManager::OnLogIn) onLogIn();
+    if (auto& onLogIn = *AccountManager::OnPageLogIn) onLogIn();
     AccountManager::userInfo().Reset();
     if (auto& back = AccountsHooks::Current().beforeSceneChange) back(nullptr);
   });

@@ -61,6 +61,8 @@ class AccountManager {
   // The account-changed hook: reloads the profiles of the now current account, then runs the
   // continuation. Set by the intro.
   static Engine::PerWorld<std::function<void(std::function<void()>)>> OnAccountChanged;
+  // What the account pages do after a sign-in of theirs (also after the sign-up's automatic one).
+  static Engine::PerWorld<std::function<void()>> OnPageLogIn;
   // The app's product id, sent as `appId`.
   static Engine::PerWorld<std::string> appProductId;
   // The token of the last sign-up, checked with its code.

@@ -3,7 +3,7 @@
 
 #include "accounts/pages/AccountPage.h"
 #include "accounts/service/LoginManager.h"
-#include "app/state/AppEdition.h"
+#include "appbase/state/AppEdition.h"
 #include "platform/scene/SceneManager.h"
 
 #include "accounts/AccountsTest.h"

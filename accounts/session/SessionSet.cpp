@@ -2,7 +2,6 @@
 
 #include <filesystem>
 
-#include "accounts/session/LegacyAccount.h"
 #include "engine/debug/Debug.h"
 #include "engine/state/CommonGlobalStateData.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
@@ -15,6 +14,7 @@
 namespace {
 
 Engine::PerWorld<Common::SessionSet> current;
+Engine::PerWorld<std::optional<AccountInfoRecord>> legacyAccountInfo;
 constexpr std::uint64_t kMaxSharedFile = 64 * 1024;
 
 template <class T>
@@ -35,6 +35,8 @@ std::optional<T> ReadShared(const char* name) {
 namespace Common {
 
 SessionSet& SessionSet::Current() { return *current; }
+
+std::optional<AccountInfoRecord>& SessionSet::LegacyAccountInfo() { return *legacyAccountInfo; }
 
 std::string SessionSet::SharedAccountFolder() {
   std::filesystem::path root(Engine::Application::PersistentDataPath());
@@ -59,7 +61,7 @@ void SessionSet::SaveSession(const std::string& session, const std::string& accI
   }
   Session_Serializable saved{session, accId};
   UtilFileReader::SDCardSaveSerializableFile(kSessionFile, folder, &saved);
-  if (auto info = Common::LegacyAccount::Info()) {
+  if (auto info = LegacyAccountInfo()) {
     UtilFileReader::SDCardSaveSerializableFile(kAccountInfoFile, folder, &*info);
     ConfigPlayerPrefs::Save(CONFIGIDX::ACCOUNT_INFO, *info);
   }

@@ -38,6 +38,9 @@ struct SessionSet {
 
   // The session of this world (created empty).
   static SessionSet& Current();
+  // The legacy scheme's installed account information of this world (none while the token
+  // scheme is in use); kept beside the session it goes with, read and set through LegacyAccount.
+  static std::optional<AccountInfoRecord>& LegacyAccountInfo();
   // The shared account folder, ending with '/'.
   static std::string SharedAccountFolder();
   // The shared files as the embedded start reads them; none when missing, too large or not such

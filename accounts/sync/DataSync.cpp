@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
-#include "accounts/AccountsHooks.h"
+#include "accounts/hooks/AccountsHooks.h"
 #include "accounts/profiles/ProfileIds.h"
 #include "accounts/profiles/ProfileManager.h"
 #include "accounts/session/SessionSet.h"

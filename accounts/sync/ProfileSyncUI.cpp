@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "accounts/AccountsHooks.h"
+#include "accounts/hooks/AccountsHooks.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/popups/MessageBoxPopup.h"
 #include "engine/popups/PopupSceneKit.h"

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "accounts/AccountsHooks.h"
+#include "accounts/hooks/AccountsHooks.h"
 #include "accounts/profiles/ProfileIds.h"
 #include "accounts/session/SessionSet.h"
 #include "core/json/Json.h"

@@ -1,6 +1,6 @@
 #include "accounts/terms/TermsPopup.h"
 
-#include "accounts/AccountsHooks.h"
+#include "accounts/hooks/AccountsHooks.h"
 #include "accounts/terms/TermsContent.h"
 #include "accounts/terms/TermsTitle.h"
 #include "engine/debug/Debug.h"

@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "appbase/state/GlobalStateData.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/EngineExtension.h"
 #include "engine/sound/SoundManager.h"

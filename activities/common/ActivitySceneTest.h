@@ -16,8 +16,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/scenes/SceneLevel.h"
-#include "app/state/PlayState.h"
+#include "appbase/state/PlayState.h"
 #include "engine/sound/SoundManager.h"
 #include "lessons/frame/SequenceManager.h"
 #include "lessons/launch/GoToExercise.h"

@@ -3,26 +3,26 @@
 #include <memory>
 #include <optional>
 
-#include "accounts/AccountsHooks.h"
-#include "accounts/AccountsWiring.h"
+#include "accounts/embed/EmbedWebServer.h"
+#include "accounts/hooks/AccountsHooks.h"
 #include "accounts/profiles/ProfileManager.h"
 #include "accounts/service/AccountManager.h"
-#include "accounts/service/EmbedWebServer.h"
-#include "accounts/service/LoginManager.h"
-#include "accounts/session/LegacyAccount.h"
+#include "accounts/service/LegacyAccount.h"
 #include "accounts/sync/ProfileSyncUI.h"
+#include "accounts/wiring/AccountsWiring.h"
 #include "app/intro/IntroManager.h"
 #include "app/loading/LoadingManager.h"
 #include "app/root/AppManager.h"
-#include "app/root/AppServices.h"
-#include "app/state/GlobalStateData.h"
+#include "appbase/services/AppHooks.h"
+#include "appbase/services/AppServices.h"
+#include "appbase/state/GlobalStateData.h"
 #include "content/bundles/AssetbundleCapacityManager.h"
 #include "content/bundles/AssetbundleDownloadQueue.h"
 #include "content/bundles/AssetbundleManager.h"
 #include "content/bundles/AssetbundleSettings.h"
 #include "content/bundles/ContentLaunchHooks.h"
+#include "content/bundles/DownloadLogManager.h"
 #include "content/loaders/LoadSequence.h"
-#include "content/offline/DownloadLogManager.h"
 #include "content/offline/DownloadWholeAssetbundles.h"
 #include "content/offline/DownloadWholeAssetbundlesLoadingManger.h"
 #include "content/offline/OfflineAppHooks.h"
@@ -136,29 +136,6 @@ Engine::Routine EmbedServerUpdate(Common::IEmbedWebServer* server, bool showLoad
   if (onComplete) onComplete();
 }
 
-void WireSignIn(AppHooks& app) {
-  app.loginManagerInit = [](int loginType) {
-    Common::LoginManager::Init(static_cast<Common::LoginType>(loginType));
-  };
-  app.loginManagerExists = [] { return Common::LoginManager::Instance() != nullptr; };
-  app.loginManagerDestroy = [] { Common::LoginManager::Destroy(); };
-  app.loginManagerSignIn = [](std::function<void(const std::string&)> onSuccess,
-                              std::function<void(int, const std::string&)> onFailure) {
-    auto* login = Common::LoginManager::Instance();
-    if (!login) return;
-    login->OnCompleteSignIn([onSuccess](std::shared_ptr<Common::IUserData> user) {
-      if (onSuccess) onSuccess(user ? user->Name() : std::string());
-    });
-    login->OnFailedSignIn([onFailure](Common::LoginResult result, const std::string& message) {
-      if (onFailure) onFailure(static_cast<int>(result), message);
-    });
-    login->SignIn();
-  };
-  app.loginManagerSignOut = [] {
-    if (auto* login = Common::LoginManager::Instance()) login->SignOut();
-  };
-}
-
 void WireAccounts(AppHooks& app) {
   AccountsWiring::InstallWebHooks();
   app.resetAccount = [] { Common::AccountManager::Reset(); };
@@ -181,23 +158,6 @@ void WireAccounts(AppHooks& app) {
             done(success && code == ErrCode::NONE && !token.empty() ? std::optional(token) : std::nullopt);
         },
         false);
-  };
-  app.saveHandedOverAccount = [](const SessionInfoData& info) {
-    Common::SessionInfoData handedOver;
-    const auto& from = info.Account;
-    handedOver.Account.sessionId = from.sessionId;
-    handedOver.Account.accountId = from.accountId;
-    handedOver.Account.email = from.email;
-    handedOver.Account.accessToken = from.accessToken;
-    handedOver.Account.refreshToken = from.refreshToken;
-    handedOver.Account.loginCount = from.loginCount;
-    handedOver.Account.appId = from.appId;
-    handedOver.Account.deviceId = from.deviceId;
-    handedOver.Account.accountType = from.accountType;
-    handedOver.Session = info.Session;
-    handedOver.AccId = info.AccId;
-    handedOver.ProfileID = info.ProfileID;
-    handedOver.SaveGlobalAccount();
   };
   app.handOverMessage = []() -> std::string {
     auto account = SignedInGlobalAccount();
@@ -564,7 +524,6 @@ void WireSpeech(AppHooks& app, const Options& options) {
 void WireSubsystems(const Options& options) {
   auto& app = AppHooks::Current();
   WireAccounts(app);
-  WireSignIn(app);
   WireRecords(app);
   // Without content settings the bundle manager could never initialise and the intro would wait
   // for it for ever: the content then comes from the built-in resources.

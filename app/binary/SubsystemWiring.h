@@ -1,10 +1,11 @@
 #pragma once
-// Wires the subsystems above the root object into the hooks the lower layers own: the root
-// object's services (accounts, sign-in providers, profile store, learning records, content bundles,
-// lesson flow, speech), the records' play-state hooks, the accounts' root-object hooks, the
-// message client's account hooks, the terms screen's notification request, the launcher's download queue and
-// loading scene, and the scenes of the content, accounts and lesson layers. Call once per world after the
-// scenes are registered and before the first scene loads.
+// Fills in the hooks through which the root object and the lower layers still reach the
+// subsystems they start: the root object's services (accounts, profile store,
+// learning records, content bundles, lesson flow, speech), the records' play-state hooks, the
+// accounts' root-object hooks, the message client's account hooks, the terms screen's notification
+// request, the launcher's download queue and loading scene, and the scenes of the content,
+// accounts and lesson layers. Call once per world after the scenes are registered and before the
+// first scene loads.
 #include <string>
 
 namespace SubsystemWiring {
@@ -22,8 +23,8 @@ struct Options {
 
 void WireSubsystems(const Options& options);
 
-// The scenes of the layers above the root object that replace the app's placeholders of their
-// names: the account pages, the video players and every activity.
+// The scenes of the subsystems that replace the app's placeholders of their names: the account pages, the
+// video players and every activity.
 void RegisterActivityScenes();
 
 }  // namespace SubsystemWiring

@@ -1,28 +1,28 @@
 #include "app/binary/SubsystemWiring.h"
-#include "app/state/PlayState.h"
+#include "appbase/state/PlayState.h"
 #include "engine/state/CommonGlobalStateData.h"
 
 #include <gtest/gtest.h>
 
-#include "accounts/AccountsHooks.h"
+#include "accounts/hooks/AccountsHooks.h"
 #include "accounts/profiles/ProfileManager.h"
-#include "accounts/service/LoginManager.h"
 #include "activities/phonics/onset_rime_detection/RhymeOnsetRimeDetectionScene.h"
-#include "app/popups/RewardPopupScene.h"
-#include "app/root/AppServices.h"
 #include "app/root/AppTest.h"
+#include "appbase/popups/RewardPopupScene.h"
+#include "appbase/services/AppHooks.h"
+#include "appbase/services/AppServices.h"
+#include "appbase/state/GlobalStateData.h"
 #include "content/bundles/AssetbundleManager.h"
 #include "content/loaders/LoadSequence.h"
 #include "content/offline/DownloadWholeAssetbundles.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
-#include "lessons/LessonFlow.h"
+#include "lessons/flow/LessonFlow.h"
 #include "lessons/launch/LaunchHooks.h"
 #include "lessons/learning/LearningManager.h"
 #include "lessons/map/QSKNavi.h"
 #include "platform/device/Application.h"
 #include "platform/device/Files.h"
 #include "platform/device/Reachability.h"
-#include "platform/device/SignIn.h"
 #include "records/collection/CommonDataCollectionManager.h"
 #include "records/collection/LessonEventsBridge.h"
 #include "records/log/LogManager.h"
@@ -142,47 +142,6 @@ TEST_F(SubsystemWiringTest, OnlineStartWithoutAnAccountSignsNobodyInAndOffersThe
   ASSERT_TRUE(WaitForScene("ProductIntroductionScene"));
   EXPECT_EQ(peer.MessagesOf(1105).size(), 1u);
   EXPECT_FALSE(AssetBundleManager::AssetbundleManager::UseAssetbundle());
-}
-
-TEST_F(SubsystemWiringTest, SignInHooksDriveTheSignInManagerOfTheChosenProvider) {
-  Wire();
-  // The providers answer on the main thread's pass, which the running app drives.
-  StartEmbeddedDefault();
-  ASSERT_TRUE(WaitForScene("ModeSelectScene"));
-  auto& hooks = AppHooks::Current();
-  EXPECT_FALSE(hooks.loginManagerExists());
-  // Facebook makes no manager.
-  hooks.loginManagerInit(2);
-  EXPECT_FALSE(hooks.loginManagerExists());
-
-  Engine::SignInResult success;
-  success.outcome = Engine::SignInOutcome::Success;
-  success.user.displayName = "Mina Park";
-  success.user.idToken = "id-token";
-  Engine::SignIn::Configure(Engine::SignInProvider::Google, success);
-  hooks.loginManagerInit(0);
-  ASSERT_TRUE(hooks.loginManagerExists());
-  std::optional<std::string> name;
-  hooks.loginManagerSignIn([&](const std::string& n) { name = n; }, [](int, const std::string&) {});
-  ASSERT_TRUE(StepUntil([&] { return name.has_value(); }));
-  EXPECT_EQ(*name, "Mina Park");
-  EXPECT_TRUE(Common::LoginManager::Instance()->IsSignIn());
-  hooks.loginManagerSignOut();
-  EXPECT_FALSE(Common::LoginManager::Instance()->IsSignIn());
-  hooks.loginManagerDestroy();
-  EXPECT_FALSE(hooks.loginManagerExists());
-
-  Engine::SignInResult canceled;
-  canceled.outcome = Engine::SignInOutcome::Canceled;
-  Engine::SignIn::Configure(Engine::SignInProvider::Apple, canceled);
-  hooks.loginManagerInit(1);
-  ASSERT_TRUE(hooks.loginManagerExists());
-  std::optional<int> failure;
-  hooks.loginManagerSignIn([](const std::string&) { ADD_FAILURE() << "signed in"; },
-                           [&](int result, const std::string&) { failure = result; });
-  ASSERT_TRUE(StepUntil([&] { return failure.has_value(); }));
-  EXPECT_EQ(*failure, static_cast<int>(Common::LoginResult::Canceled));
-  EXPECT_EQ(Engine::SignIn::SignInCount(Engine::SignInProvider::Apple), 1);
 }
 
 TEST_F(SubsystemWiringTest, ProfileHooksReadTheChosenProfileOfTheProfileStore) {

@@ -18,7 +18,7 @@
 #include "engine/components/ShadowCreator.h"
 #include "engine/device/MediaPlugin.h"
 #include "engine/devtools/DebugLogManager.h"
-#include "lessons/LessonFlow.h"
+#include "lessons/flow/LessonFlow.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/audio/Microphone.h"
 #include "platform/device/AndroidStandIn.h"

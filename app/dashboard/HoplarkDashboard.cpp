@@ -5,8 +5,9 @@
 #include <cmath>
 
 #include "app/links/UrlSchemeManager.h"
-#include "app/state/AppEdition.h"
-#include "app/state/SessionState.h"
+#include "appbase/services/AppHooks.h"
+#include "appbase/state/AppEdition.h"
+#include "appbase/state/SessionState.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/popups/KidLockPopup.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/root/AppServices.h"
+#include "appbase/services/AppServices.h"
 #include "masterdata/tables/LauncherTables.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Enum.h"
@@ -96,8 +96,8 @@ class HoplarkDashboard : public Engine::MonoBehaviour {
   static std::optional<TimeSpentText> TimeSpent(int64_t milliseconds);
   // Longer than limit + 1 characters: the first `limit` characters and "...".
   static std::string ShortenTitle(const std::string& name, int limit = 12);
-  // The week shown: it runs from the day after the culture's first day of the week to six days
-  // later, and is the one that holds `today` ("yyyy. MM. dd - yyyy. MM. dd").
+  // The week shown: from the latest `firstDayOfWeek` on or before `today` to six days later
+  // ("yyyy. MM. dd - yyyy. MM. dd").
   static std::string WeekLabelText(Engine::DateTime today,
                                    Engine::DayOfWeek firstDayOfWeek = Engine::DayOfWeek::Sunday);
 

@@ -1,10 +1,12 @@
 #include "app/dashboard/HoplarkDashboard.h"
-#include "app/state/SessionState.h"
+#include "appbase/state/SessionState.h"
 #include "engine/state/CommonGlobalStateData.h"
 
 #include <gtest/gtest.h>
 
 #include "app/root/AppTest.h"
+#include "appbase/services/AppHooks.h"
+#include "appbase/state/GlobalStateData.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/popups/KidLockPopup.h"
 #include "engine/popups/LoadingPopup.h"

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "app/root/AppManager.h"
-#include "app/root/AppServices.h"
-#include "app/scenes/SceneLevel.h"
-#include "app/state/AppEdition.h"
-#include "app/state/AppSettings.h"
-#include "app/state/PlayState.h"
-#include "app/state/SessionState.h"
+#include "appbase/services/AppHooks.h"
+#include "appbase/services/AppServices.h"
+#include "appbase/state/AppEdition.h"
+#include "appbase/state/AppSettings.h"
+#include "appbase/state/PlayState.h"
+#include "appbase/state/SessionState.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/popups/MessageBoxPopup.h"
@@ -23,8 +23,6 @@
 #include "web/WebRequestManager.h"
 
 Engine::PerWorld<bool> CommonIntroManager::initial_execution{true};
-Engine::PerWorld<std::function<void()>> CommonIntroManager::OnLogInCompleteOnboardingMove;
-Engine::PerWorld<std::function<void()>> CommonIntroManager::OnLogOutCompleteProductIntroMove;
 Engine::PerWorld<Engine::Ref<IntroManager>> IntroManager::_instance;
 
 namespace {
@@ -134,9 +132,18 @@ Engine::Routine CommonIntroManager::GoToNextSceneWhenEverythingIsLoaded(std::fun
         return;
       }
       std::function<void()> followUp;
+      // Signed out: back to the product introduction; signed in: the profile choice.
       if (*AppEdition::isLumenoVaz)
-        followUp = CommonGlobalStateData::accessToken().empty() ? *OnLogOutCompleteProductIntroMove
-                                                                : *OnLogInCompleteOnboardingMove;
+        followUp = CommonGlobalStateData::accessToken().empty() ? std::function<void()>([] {
+          if (auto* app = AppManager::Instance()) {
+            app->ClearScene();
+            app->NextSceneChange(SceneLevel::ProductIntroductionScene);
+          }
+        })
+                                                                : std::function<void()>([] {
+                                                                    if (auto* app = AppManager::Instance())
+                                                                      app->GoToProfilePopupScene();
+                                                                  });
       root->StartRoutine(root->InitProfileManager(
           true,
           [onComplete, followUp] {

@@ -23,8 +23,6 @@ class CommonIntroManager : public Engine::MonoBehaviour {
   static Engine::PerWorld<bool> initial_execution;
   static bool IsInitialExecution() { return *initial_execution; }
   static void SetInitialExecution(bool value) { *initial_execution = value; }
-  static Engine::PerWorld<std::function<void()>> OnLogInCompleteOnboardingMove;
-  static Engine::PerWorld<std::function<void()>> OnLogOutCompleteProductIntroMove;
 
   Engine::Ref<Engine::GameObject> videoObj, loadingObj, connectLoadingObj, taptoStart;
   Engine::Ref<Engine::Slider> slider;

@@ -1,6 +1,6 @@
 #include "app/intro/IntroManager.h"
-#include "app/state/PlayState.h"
-#include "app/state/SessionState.h"
+#include "appbase/state/PlayState.h"
+#include "appbase/state/SessionState.h"
 #include "engine/state/CommonGlobalStateData.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +8,8 @@
 #include "app/intro/IntroVideo.h"
 #include "app/links/UrlSchemeManager.h"
 #include "app/root/AppTest.h"
+#include "appbase/services/AppHooks.h"
+#include "appbase/state/GlobalStateData.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
 #include "platform/input/Input.h"

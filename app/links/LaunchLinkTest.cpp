@@ -5,7 +5,7 @@
 #include "app/links/UnpackHoplarkMessage.h"
 #include "app/links/UrlSchemeManager.h"
 #include "app/root/AppTest.h"
-#include "app/state/SessionState.h"
+#include "appbase/state/SessionState.h"
 #include "platform/runtime/Base64.h"
 #include "platform/runtime/PercentEncoding.h"
 #include "platform/scene/AppLifecycle.h"

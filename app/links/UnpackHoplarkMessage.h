@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/state/SessionState.h"
+#include "appbase/state/SessionState.h"
 
 class UnpackHoplarkMessage {
  public:

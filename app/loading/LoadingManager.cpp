@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "app/root/AppManager.h"
-#include "app/root/AppServices.h"
-#include "app/scenes/SceneLevel.h"
-#include "app/state/PlayState.h"
+#include "appbase/navigation/AppNavigator.h"
+#include "appbase/services/AppHooks.h"
+#include "appbase/services/AppServices.h"
+#include "appbase/state/PlayState.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/popups/MessageBoxPopup.h"
@@ -29,7 +29,7 @@ Engine::PerWorld<Engine::Ref<LoadingManager>> showing;
 void LoadAsOnlyScene() { Engine::SceneManager::LoadScene(LoadingManager::sceneName); }
 
 void BackToCurrentScene() {
-  if (auto* app = AppManager::Instance())
+  if (auto* app = AppNavigator::Instance())
     Engine::SceneManager::LoadScene(Engine::EnumName(app->GetCurrentScene()));
 }
 }  // namespace
@@ -53,7 +53,7 @@ void LoadingManager::StartLoading(SceneLevel nextLevel, std::function<void()> on
 
 void LoadingManager::StartLoading(SceneLevel nextLevel, bool useAssetSizeMessage,
                                   std::function<void()> onFinished) {
-  if (auto* app = AppManager::Instance()) app->useAssetBundleSizeMessage = useAssetSizeMessage;
+  if (auto* app = AppNavigator::Instance()) app->SetUseAssetBundleSizeMessage(useAssetSizeMessage);
   StartLoading(nextLevel, std::move(onFinished));
 }
 
@@ -118,7 +118,7 @@ void LoadingManager::Start() {
 
 void LoadingManager::OnDestroy() {
   if (showing->Get() == this) *showing = nullptr;
-  if (auto* app = AppManager::Instance()) app->useAssetBundleSizeMessage = true;
+  if (auto* app = AppNavigator::Instance()) app->SetUseAssetBundleSizeMessage(true);
   loadBundleList->clear();
   *onFinishedAction = nullptr;
   *onFinishedQueueAction = nullptr;
@@ -139,7 +139,7 @@ void LoadingManager::ShowFailure() {
   else if (error.find("Disk full") != std::string::npos)
     text = CommonExtension::ToLocalizedText("STORAGE_CAPACITY");
   MessageBoxPopup::ShowMessageBox(text, [] {
-    if (auto* app = AppManager::Instance()) app->ReStartApplication();
+    if (auto* app = AppNavigator::Instance()) app->ReStartApplication();
   });
 }
 
@@ -151,11 +151,12 @@ Engine::Routine LoadingManager::DownloadMode() {
     Finish({});
     co_return;
   }
-  auto* app = AppManager::Instance();
+  auto* app = AppNavigator::Instance();
   if (!app) co_return;
   auto answer = std::make_shared<int>(0);  // 1 no download needed, 2 download, 3 cancelled
   app->CheckAssetBundleSizeMessageBox(
-      list, [answer](bool download) { *answer = download ? 2 : 1; }, [answer] { *answer = 3; });
+      "POP_UP_DOWNLOAD_CONTENT", list, [answer](bool download) { *answer = download ? 2 : 1; },
+      [answer] { *answer = 3; });
   co_await Engine::WaitUntil([&answer] { return *answer != 0; });
   if (*answer == 3) {
     BackToCurrentScene();
@@ -249,7 +250,7 @@ void LoadingManager::Finish(const std::string& item) {
   SetBar(1);
   if (auto action = *onFinishedAction) action();
   if (auto action = *onFinishedQueueAction) action(item);
-  if (auto* app = AppManager::Instance()) app->NextSceneChange(*nextSceneLevel);
+  if (auto* app = AppNavigator::Instance()) app->NextSceneChange(*nextSceneLevel);
   *PlayState::startExeciseTime = Engine::Time::time();
   if (auto& open = AppHooks::Current().unitOpen) open();
 }

@@ -1,6 +1,6 @@
 #include "app/login/LoginTestPanel.h"
 
-#include "app/root/AppServices.h"
+#include "accounts/service/LoginManager.h"
 #include "engine/debug/Debug.h"
 #include "engine/popups/MessageBoxPopup.h"
 #include "platform/device/Application.h"
@@ -22,9 +22,7 @@ void LoginTest::SelectNext() {
        platform == Engine::RuntimePlatform::IPhonePlayer))
     currnetType = (currnetType + 1) % 3;
   platformName = Engine::EnumName(static_cast<LoginType>(currnetType));
-  auto& hooks = AppHooks::Current();
-  if (hooks.loginManagerExists && hooks.loginManagerExists() && hooks.loginManagerDestroy)
-    hooks.loginManagerDestroy();
+  if (Common::LoginManager::Instance()) Common::LoginManager::Destroy();
 }
 
 void LoginTest::OnGUI() {
@@ -34,27 +32,24 @@ void LoginTest::OnGUI() {
   // GUI y runs down from the top of the screen; the safe area's y runs up from the bottom.
   float x = safe.x;
   float y = static_cast<float>(Engine::Screen::height()) - safe.y - h;
-  auto& hooks = AppHooks::Current();
 
   if (Engine::DebugGui::Button(Engine::Rect(x, y, w, h), "Select")) SelectNext();
 
-  bool exists = hooks.loginManagerExists && hooks.loginManagerExists();
-  if (!exists) {
-    if (Engine::DebugGui::Button(Engine::Rect(x + w, y, w, h), platformName + " Init") &&
-        hooks.loginManagerInit)
-      hooks.loginManagerInit(currnetType);
+  auto* login = Common::LoginManager::Instance();
+  if (!login) {
+    if (Engine::DebugGui::Button(Engine::Rect(x + w, y, w, h), platformName + " Init"))
+      Common::LoginManager::Init(static_cast<Common::LoginType>(currnetType));
     return;
   }
-  if (Engine::DebugGui::Button(Engine::Rect(x + w, y, w, h), platformName + " SignIn") &&
-      hooks.loginManagerSignIn)
-    hooks.loginManagerSignIn(
-        [](const std::string& name) {
-          MessageBoxPopup::ShowMessageBox(Engine::Format("Name : {0}", name), nullptr);
-        },
-        [](int result, const std::string& message) {
-          Debug::LogWarningFormat("FailedSignIn Result : {0}, Message : {1}", result, message);
-        });
-  if (Engine::DebugGui::Button(Engine::Rect(x + 2 * w, y, w, h), platformName + " SignOut") &&
-      hooks.loginManagerSignOut)
-    hooks.loginManagerSignOut();
+  if (Engine::DebugGui::Button(Engine::Rect(x + w, y, w, h), platformName + " SignIn")) {
+    login->OnCompleteSignIn([](std::shared_ptr<Common::IUserData> user) {
+      MessageBoxPopup::ShowMessageBox(Engine::Format("Name : {0}", user ? user->Name() : std::string()),
+                                      nullptr);
+    });
+    login->OnFailedSignIn([](Common::LoginResult result, const std::string& message) {
+      Debug::LogWarningFormat("FailedSignIn Result : {0}, Message : {1}", static_cast<int>(result), message);
+    });
+    login->SignIn();
+  }
+  if (Engine::DebugGui::Button(Engine::Rect(x + 2 * w, y, w, h), platformName + " SignOut")) login->SignOut();
 }

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "accounts/service/LoginManager.h"
 #include "app/root/AppTest.h"
+#include "appbase/services/AppHooks.h"
 #include "engine/popups/PopupScenes.h"
+#include "platform/device/SignIn.h"
 #include "platform/input/Input.h"
 #include "platform/runtime/Log.h"
 #include "platform/scene/Screen.h"
@@ -16,25 +19,19 @@ class LoginOverlayTest : public AppTest {
     AppTest::SetUp();
     Engine::Screen::SetResolution(1000, 800);
     Engine::DebugGui::Install();
-    auto& hooks = AppHooks::Current();
-    hooks.loginManagerInit = [this](int type) { manager = type; };
-    hooks.loginManagerExists = [this] { return manager >= 0; };
-    hooks.loginManagerDestroy = [this] {
-      manager = -1;
-      ++destroyed;
-    };
-    hooks.loginManagerSignIn = [this](auto onSuccess, auto onFailure) {
-      ++signIns;
-      if (succeed)
-        onSuccess("Mina");
-      else
-        onFailure(12501, "canceled");
-    };
-    hooks.loginManagerSignOut = [this] { ++signOuts; };
+    Answer(true);
   }
   void TearDown() override {
+    if (Common::LoginManager::Instance()) Common::LoginManager::Destroy();
     AppHooks::Current() = {};
     AppTest::TearDown();
+  }
+  // What the platform's Google sign-in answers next.
+  static void Answer(bool succeed) {
+    Engine::SignInResult result;
+    result.outcome = succeed ? Engine::SignInOutcome::Success : Engine::SignInOutcome::Canceled;
+    result.user.displayName = "Mina";
+    Engine::SignIn::Configure(Engine::SignInProvider::Google, result);
   }
   // The labels of the buttons drawn in the last pass.
   static std::vector<std::string> Buttons() {
@@ -57,10 +54,6 @@ class LoginOverlayTest : public AppTest {
     }
     ADD_FAILURE() << "no button " << label;
   }
-
-  int manager = -1;
-  int destroyed = 0, signIns = 0, signOuts = 0;
-  bool succeed = true;
 };
 
 TEST_F(LoginOverlayTest, SelectSkipsTheProviderThePlatformLacksAndDropsTheManager) {
@@ -73,21 +66,27 @@ TEST_F(LoginOverlayTest, SelectSkipsTheProviderThePlatformLacksAndDropsTheManage
   EXPECT_FLOAT_EQ(select.height, 32);
   EXPECT_FLOAT_EQ(select.y, 800 - 32);
   Press("Google Init");
-  EXPECT_EQ(manager, 0);
+  EXPECT_NE(Common::LoginManager::Instance(), nullptr);
   Step();
   EXPECT_EQ(Buttons(), (std::vector<std::string>{"Select", "Google SignIn", "Google SignOut"}));
   Press("Select");
   EXPECT_EQ(overlay->platformName, "FaceBook");  // no Apple sign-in on Android
-  EXPECT_EQ(destroyed, 1);
+  EXPECT_EQ(Common::LoginManager::Instance(), nullptr);
   Step();
   EXPECT_EQ(Buttons(), (std::vector<std::string>{"Select", "FaceBook Init"}));
+  // There is no Facebook sign-in manager.
+  Press("FaceBook Init");
+  EXPECT_EQ(Common::LoginManager::Instance(), nullptr);
   Press("Select");
   EXPECT_EQ(overlay->platformName, "Google");
-  EXPECT_EQ(destroyed, 1);  // nothing to drop
 }
 
 TEST_F(LoginOverlayTest, SignInShowsTheNameAndSignOutSignsOut) {
-  Engine::GameObject::Create("Overlay")->AddComponent<LoginTest>();
+  // The providers answer through the main-thread scheduler, which the running app drives; the
+  // overlay sits on the root object, as the root object adds it.
+  StartApp(false);
+  ASSERT_TRUE(WaitForLogin());
+  App()->gameObject()->AddComponent<LoginTest>();
   Step();
   Press("Google Init");
   Step();
@@ -96,13 +95,16 @@ TEST_F(LoginOverlayTest, SignInShowsTheNameAndSignOutSignsOut) {
   EXPECT_EQ(BoxText(), "Name : Mina");
   MessageBoxPopup::ClickYesButton();
   StepFrames(3);
-  succeed = false;
+  ASSERT_TRUE(Common::LoginManager::Instance()->IsSignIn());
+  Press("Google SignOut");
+  EXPECT_FALSE(Common::LoginManager::Instance()->IsSignIn());
+  // A refusal shows no box.
+  Answer(false);
   Press("Google SignIn");
   StepFrames(3);
   EXPECT_FALSE(MessageBoxPopup::IsShowing());
-  EXPECT_EQ(signIns, 2);
-  Press("Google SignOut");
-  EXPECT_EQ(signOuts, 1);
+  EXPECT_FALSE(Common::LoginManager::Instance()->IsSignIn());
+  EXPECT_EQ(Engine::SignIn::SignInCount(Engine::SignInProvider::Google), 2);
 }
 
 TEST_F(LoginOverlayTest, RootObjectAddsTheOverlayOnlyWhileTheLoggerIsOn) {

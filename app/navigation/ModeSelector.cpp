@@ -1,7 +1,9 @@
 #include "app/navigation/ModeSelector.h"
 
 #include "app/root/AppManager.h"
-#include "app/root/AppServices.h"
+#include "appbase/services/AppHooks.h"
+#include "appbase/services/AppServices.h"
+#include "appbase/state/GlobalStateData.h"
 #include "engine/popups/KidLockPopup.h"
 #include "engine/popups/MessageBoxPopup.h"
 #include "engine/popups/PopupSceneKit.h"

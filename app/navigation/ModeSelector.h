@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "app/scenes/SceneLevel.h"
+#include "appbase/scenes/SceneLevel.h"
 #include "platform/assets/AudioClip.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Scene.h"

@@ -1,6 +1,7 @@
 #include "app/notifications/LocalNotificationRegisterer.h"
 
-#include "app/root/AppServices.h"
+#include "appbase/services/AppHooks.h"
+#include "appbase/services/AppServices.h"
 #include "engine/debug/Debug.h"
 #include "engine/device/AndroidToast.h"
 #include "masterdata/loader/MasterDataLoader.h"

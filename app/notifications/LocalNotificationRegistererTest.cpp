@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/root/AppTest.h"
+#include "appbase/services/AppHooks.h"
 #include "platform/device/AndroidStandIn.h"
 #include "platform/device/Toast.h"
 #include "platform/scene/AppLifecycle.h"

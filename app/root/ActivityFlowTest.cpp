@@ -4,11 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "app/popups/DailySystemPopup.h"
-#include "app/popups/RewardPopupScene.h"
 #include "app/root/AppManager.h"
 #include "app/root/AppTest.h"
-#include "app/state/PlayState.h"
+#include "appbase/popups/DailySystemPopup.h"
+#include "appbase/popups/RewardPopupScene.h"
+#include "appbase/services/AppHooks.h"
+#include "appbase/state/PlayState.h"
 #include "engine/popups/LoadingPopup.h"
 #include "engine/state/CommonGlobalStateData.h"
 #include "engine/storage/ConfigPlayerPrefs.h"

@@ -6,16 +6,16 @@
 #include <cmath>
 
 #include "app/fade/AutoFade.h"
-#include "app/intro/IntroManager.h"
 #include "app/loading/LoadingManager.h"
 #include "app/login/LoginTestPanel.h"
 #include "app/notifications/LocalNotificationRegisterer.h"
-#include "app/popups/DailySystemPopup.h"
-#include "app/popups/RewardPopupScene.h"
-#include "app/state/AppEdition.h"
-#include "app/state/AppSettings.h"
-#include "app/state/PlayState.h"
-#include "app/state/SessionState.h"
+#include "appbase/popups/DailySystemPopup.h"
+#include "appbase/popups/RewardPopupScene.h"
+#include "appbase/services/AppHooks.h"
+#include "appbase/state/AppEdition.h"
+#include "appbase/state/AppSettings.h"
+#include "appbase/state/PlayState.h"
+#include "appbase/state/SessionState.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/localization/LocalizedTextManager.h"
@@ -89,6 +89,7 @@ Engine::SystemLanguage AppManager::ChooseLanguage(int stored, Engine::SystemLang
 void AppManager::Awake() {
   *instance = this;
   *AppManagerInstance::_instance = this;
+  Install(this, this);
   CommonAppManager::Awake();
   auto& hooks = AppHooks::Current();
 
@@ -104,15 +105,6 @@ void AppManager::Awake() {
   *AppEdition::isLumenoVaz = true;
   *SessionState::isProfileChanged = false;
 
-  auto self = Engine::Ref<AppManager>(this);
-  *CommonIntroManager::OnLogInCompleteOnboardingMove = [self] {
-    if (self) self->GoToProfilePopupScene();
-  };
-  *CommonIntroManager::OnLogOutCompleteProductIntroMove = [self] {
-    if (!self) return;
-    self->ClearScene();
-    self->NextSceneChange(SceneLevel::ProductIntroductionScene);
-  };
   if (hooks.addDownloadWholeAssetbundles) hooks.addDownloadWholeAssetbundles(gameObject());
   Call(hooks.installDataCollectionManager);
   Call(hooks.initDownloadQueue);
@@ -201,6 +193,7 @@ void AppManager::OnDestroy() {
   }
   CommonAppManager::OnDestroy();
   if (instance->Get() == this) *instance = nullptr;
+  Uninstall(this);
 }
 
 // ---- login and the progress store ----

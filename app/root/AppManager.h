@@ -7,10 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "app/root/AppServices.h"
 #include "app/root/CommonAppManager.h"
-#include "app/scenes/SceneLevel.h"
-#include "app/state/PlayState.h"
+#include "appbase/services/AppServices.h"
+#include "appbase/state/PlayState.h"
 #include "platform/scene/GameObject.h"
 
 class AppManager : public Common::CommonAppManager {
@@ -30,11 +29,11 @@ class AppManager : public Common::CommonAppManager {
   bool isClearOnce = false;
   bool isClearAll = true;
 
-  IDataController* DataController() const { return dataController_.get(); }
+  IDataController* DataController() const override { return dataController_.get(); }
   void SetDataController(std::unique_ptr<IDataController> controller) {
     dataController_ = std::move(controller);
   }
-  LearningManagerBase* Learning() const { return learningManager_.Get(); }
+  LearningManagerBase* Learning() const override { return learningManager_.Get(); }
 
   // The UI language from the stored LANGUAGE, else the system language, else English (only
   // English, Indonesian, Korean and Vietnamese are accepted).
@@ -47,7 +46,7 @@ class AppManager : public Common::CommonAppManager {
   void NextSceneChange(SceneLevel sceneName, float fadeSeconds, std::function<void()> onLoaded);
   Engine::Routine LoadSceneChange(std::function<void()> onLoaded) override;
   void SceneChangeEnd();
-  void GoToSceneByMode(PlayMode mode);
+  void GoToSceneByMode(PlayMode mode) override;
   void GoToMainOrTownIntroScene(std::function<void()> onLoaded = nullptr);
   void GoToProfilePopupScene();
   void GoToProductIntroduction();
@@ -58,7 +57,7 @@ class AppManager : public Common::CommonAppManager {
   void LoginFinish() override;
   // Reloads the current profile's progress store once master data is loaded.
   Engine::Routine ReloadProgressStore();
-  void OnCurrentProfileChanged();
+  void OnCurrentProfileChanged() override;
 
   // ---- activity flow ----
   void ClearExercise(std::function<void()> onComplete) override;
@@ -87,10 +86,7 @@ class AppManager : public Common::CommonAppManager {
   // restarts this app.
   void GoToOpenUrl(IdentificationType appType);
   using CommonAppManager::GoToOpenUrl;
-  // Whether this build is one of the maker's video apps (videoAppIdentifiers).
-  static bool IsVideoApps();
-  // The identifiers of the maker's video apps (build configuration).
-  static Engine::PerWorld<std::vector<std::string>> videoAppIdentifiers;
+  void OpenLauncher() override;
 
  protected:
   void Awake() override;

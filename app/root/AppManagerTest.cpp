@@ -2,13 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "accounts/service/GlobalAccount.h"
 #include "app/links/UrlSchemeManager.h"
 #include "app/root/AppTest.h"
-#include "app/scenes/SceneLevel.h"
-#include "app/state/AppEdition.h"
-#include "app/state/AppSettings.h"
-#include "app/state/PlayState.h"
-#include "app/state/SessionState.h"
+#include "appbase/services/AppHooks.h"
+#include "appbase/state/AppEdition.h"
+#include "appbase/state/AppSettings.h"
+#include "appbase/state/PlayState.h"
+#include "appbase/state/SessionState.h"
 #include "core/json/Json.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/localization/LocalizedTextManager.h"
@@ -207,7 +208,7 @@ TEST_F(StartUpTest, ResumeBeforeTheIntroNeverRestarts) {
 class HandOverTest : public AppTest {
  protected:
   std::string HandOver(const Peers::MessageServerPeer::Account& account) {
-    SessionInfoData info;
+    Common::SessionInfoData info;
     info.Account.accountId = account.accountId;
     info.Account.accessToken = account.accessToken.empty() ? "forged-token" : account.accessToken;
     info.Account.refreshToken = account.refreshToken.empty() ? "forged-refresh" : account.refreshToken;
@@ -216,14 +217,12 @@ class HandOverTest : public AppTest {
     info.Account.appId = "app.other";
     info.Account.accountType = 1;
     info.ProfileID = "profile-7";
-    return Utils::Json::Serialize(info, nullptr, true);
+    return info.ToJson();
   }
-  std::vector<std::string> adopted;
+  // The account stored as the signed-in global account.
+  static std::string Adopted() { return Common::GlobalAccount::LoadFromPlayerPrefs().accountId; }
   std::string kidsProfile;
   void InstallAccountHooks() {
-    AppHooks::Current().saveHandedOverAccount = [this](const SessionInfoData& info) {
-      adopted.push_back(info.Account.accountId);
-    };
     AppHooks::Current().setKidsProfileID = [this](const std::string& id) { kidsProfile = id; };
   }
 };
@@ -238,8 +237,8 @@ TEST_F(HandOverTest, ConfirmedAccountIsAdopted) {
   InstallAccountHooks();
   StartApp();
   ASSERT_TRUE(WaitForLogin());
-  ASSERT_TRUE(StepUntil([this] { return !adopted.empty(); }));
-  EXPECT_EQ(adopted, std::vector<std::string>{"acc-1"});
+  ASSERT_TRUE(StepUntil([] { return !Adopted().empty(); }));
+  EXPECT_EQ(Adopted(), "acc-1");
   EXPECT_EQ(kidsProfile, "profile-7");
   EXPECT_TRUE(Common::CommonAppManager::HeldLaunchMessage().empty());
 }
@@ -255,7 +254,7 @@ TEST_F(HandOverTest, UnconfirmedAccountIsIgnored) {
     return peer.MessagesOf(static_cast<int>(MsgType::GLOBAL_AUTH_REFRESH_TOKEN_REQ)).size() == 1;
   }));
   StepFrames(20);
-  EXPECT_TRUE(adopted.empty());
+  EXPECT_TRUE(Adopted().empty());
   EXPECT_TRUE(kidsProfile.empty());
 }
 
@@ -264,7 +263,7 @@ TEST_F(HandOverTest, MalformedHandOverIsSkippedAndStartUpGoesOn) {
   InstallAccountHooks();
   StartApp();
   ASSERT_TRUE(WaitForLogin());
-  EXPECT_TRUE(adopted.empty());
+  EXPECT_TRUE(Adopted().empty());
 }
 
 }  // namespace

@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "app/links/UrlSchemeManager.h"
-#include "app/root/AppServices.h"
 #include "app/root/EngineFileDebug.h"
-#include "app/scenes/SceneLevel.h"
-#include "app/state/AppEdition.h"
-#include "app/state/SessionState.h"
+#include "appbase/services/AppHooks.h"
+#include "appbase/services/AppServices.h"
+#include "appbase/state/AppEdition.h"
+#include "appbase/state/SessionState.h"
 #include "core/json/Json.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"

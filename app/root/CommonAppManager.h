@@ -16,7 +16,8 @@
 #include <vector>
 
 #include "app/links/UrlSchemeManager.h"
-#include "app/scenes/SceneLevel.h"
+#include "appbase/navigation/AppNavigator.h"
+#include "appbase/scenes/SceneLevel.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Routine.h"
 #include "platform/scene/Signal.h"
@@ -24,7 +25,7 @@
 
 namespace Common {
 
-class CommonAppManager : public Engine::MonoBehaviour {
+class CommonAppManager : public Engine::MonoBehaviour, public AppNavigator {
  public:
   // The launch-link manager, found or created at creation.
   Engine::Ref<UrlSchemeManager> schemeManager;
@@ -38,7 +39,7 @@ class CommonAppManager : public Engine::MonoBehaviour {
 
   bool UseWebServer() const { return useWebServer; }
   bool UseWebMasterData() const { return useWebMasterData; }
-  void SetUseAssetBundleSizeMessage(bool use) { useAssetBundleSizeMessage = use; }
+  void SetUseAssetBundleSizeMessage(bool use) override { useAssetBundleSizeMessage = use; }
 
   // ---- state ----
   bool loginFinish = false;
@@ -61,7 +62,7 @@ class CommonAppManager : public Engine::MonoBehaviour {
   void LoginInitialize();
 
   // ---- scene stack ----
-  virtual SceneLevel GetCurrentScene() { return currentScene; }
+  SceneLevel GetCurrentScene() override { return currentScene; }
   virtual SceneLevel PopPrevScene();
   virtual SceneLevel GetPrevScene();
   virtual void NextSceneChange(SceneLevel sceneName, std::function<void()> onLoaded = nullptr);
@@ -93,7 +94,7 @@ class CommonAppManager : public Engine::MonoBehaviour {
   // ---- restart, quit, delayed action, downloads ----
   virtual void ReStartApplication();
   // Ends the process after an orderly shutdown (upload queue, capacity list, log file written).
-  void QuitApplication(int exitCode = 0);
+  void QuitApplication(int exitCode = 0) override;
   // Writes what must persist (upload queue, capacity list, log file, preferences).
   void SaveForShutdown();
   virtual void StartDelayAction(float delay, std::function<void()> onAction);

@@ -2,11 +2,14 @@
 // partner's launch message, and the links to other apps.
 #include <algorithm>
 
+#include "accounts/service/GlobalAccount.h"
 #include "app/root/AppManager.h"
-#include "app/root/AppServices.h"
 #include "app/root/CommonAppManager.h"
 #include "app/root/SharedAccountFiles.h"
-#include "app/state/SessionState.h"
+#include "appbase/services/AppHooks.h"
+#include "appbase/services/AppServices.h"
+#include "appbase/state/AppEdition.h"
+#include "appbase/state/SessionState.h"
 #include "core/json/Json.h"
 #include "engine/debug/Debug.h"
 #include "engine/state/CommonGlobalStateData.h"
@@ -67,7 +70,7 @@ void ConfirmAndAdopt(SessionInfoData info) {
         info.Account.accessToken = answer->accessToken;
         auto& hooks = AppHooks::Current();
         if (hooks.setKidsProfileID) hooks.setKidsProfileID(info.ProfileID);
-        if (hooks.saveHandedOverAccount) hooks.saveHandedOverAccount(info);
+        info.SaveGlobalAccount();
       });
 }
 
@@ -81,8 +84,10 @@ void CommonAppManager::CheckKidsAppLogin() {
     auto json = HandOverJson(text);
     if (!json) return;
     SessionInfoData info;
-    if (!Utils::Json::TryDeserialize(*json, info)) return;
-    if (info.HasAccessToken()) ConfirmAndAdopt(std::move(info));
+    if (!SessionInfoData::FromJson(*json, info)) return;
+    // An account id or a token is enough to ask the account service; it confirms the rest.
+    if (!info.Account.accountId.empty() || !info.Account.accessToken.empty())
+      ConfirmAndAdopt(std::move(info));
     HeldLaunchMessage().clear();
   } catch (const std::exception& e) {
     Debug::LogErrorFormat("Hand-over not read: {0}", e.what());
@@ -202,10 +207,6 @@ void CommonAppManager::InitAssetbundleSetting() {
 
 }  // namespace Common
 
-Engine::PerWorld<std::vector<std::string>> AppManager::videoAppIdentifiers{
-    std::vector<std::string>{"com.veskid.skyloft.songs", "com.veskid.skyloft.songs2",
-                             "com.veskid.skyloft.episodes", "com.veskid.skyloft.stories"}};
-
 void AppManager::GoToOpenUrl(IdentificationType appType) {
   std::string message;
   if (auto& handOver = AppHooks::Current().handOverMessage) message = handOver();
@@ -218,7 +219,7 @@ void AppManager::GoToOpenUrl(IdentificationType appType) {
   ReStartApplication();
 }
 
-bool AppManager::IsVideoApps() {
-  const auto& ids = *videoAppIdentifiers;
-  return std::find(ids.begin(), ids.end(), Engine::Application::Identifier()) != ids.end();
+void AppManager::OpenLauncher() {
+  if (auto launcher = Engine::EnumParse<IdentificationType>(*AppEdition::launcher_appIdentificationMid))
+    GoToOpenUrl(*launcher);
 }

@@ -2,7 +2,7 @@
 
 #include "app/root/AppTest.h"
 #include "app/root/SharedAccountFiles.h"
-#include "app/state/SessionState.h"
+#include "appbase/state/SessionState.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
 #include "engine/storage/UtilFileReader.h"
 #include "platform/device/Application.h"

@@ -5,7 +5,7 @@
 
 #include "app/root/AppManager.h"
 #include "app/root/AppTest.h"
-#include "app/state/PlayState.h"
+#include "appbase/state/PlayState.h"
 
 namespace {
 

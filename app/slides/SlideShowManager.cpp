@@ -1,8 +1,8 @@
 #include "app/slides/SlideShowManager.h"
 
 #include "app/root/AppManager.h"
-#include "app/scenes/SceneLevel.h"
-#include "app/state/AppEdition.h"
+#include "appbase/services/AppHooks.h"
+#include "appbase/state/AppEdition.h"
 #include "engine/popups/PopupSceneKit.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"

@@ -1,9 +1,11 @@
 #include "app/slides/SlideShowManager.h"
-#include "app/state/AppEdition.h"
+#include "appbase/state/AppEdition.h"
 
 #include <gtest/gtest.h>
 
 #include "app/root/AppTest.h"
+#include "appbase/services/AppHooks.h"
+#include "appbase/state/GlobalStateData.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
 #include "platform/input/Input.h"
 #include "platform/ui/RectTransform.h"

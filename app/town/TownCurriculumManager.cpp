@@ -1,9 +1,10 @@
 #include "app/town/TownCurriculumManager.h"
 
 #include "app/root/AppManager.h"
-#include "app/scenes/SceneLevel.h"
-#include "app/state/PlayState.h"
 #include "app/town/TownIntroGameManager.h"
+#include "appbase/services/AppHooks.h"
+#include "appbase/state/GlobalStateData.h"
+#include "appbase/state/PlayState.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/popups/BackButtonKeyBinding.h"

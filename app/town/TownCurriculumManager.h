@@ -6,7 +6,8 @@
 #include <array>
 #include <memory>
 
-#include "app/root/AppServices.h"
+#include "appbase/services/AppHooks.h"
+#include "appbase/services/AppServices.h"
 #include "engine/components/ActiveSwitch.h"
 #include "platform/assets/AudioClip.h"
 #include "platform/scene/Component.h"

@@ -1,9 +1,9 @@
 #include "app/town/TownIntroGameManager.h"
 
 #include "app/root/AppManager.h"
-#include "app/scenes/SceneLevel.h"
-#include "app/state/PlayState.h"
-#include "app/state/SessionState.h"
+#include "appbase/services/AppHooks.h"
+#include "appbase/state/PlayState.h"
+#include "appbase/state/SessionState.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/popups/BackButtonKeyBinding.h"

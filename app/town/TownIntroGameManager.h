@@ -8,9 +8,11 @@
 #include <optional>
 #include <string>
 
-#include "app/root/AppServices.h"
+#include "appbase/services/AppHooks.h"
+#include "appbase/services/AppServices.h"
 #include "engine/components/ActiveSwitch.h"
 #include "platform/anim/Animator.h"
+#include "platform/runtime/PerWorld.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Routine.h"
 #include "platform/scene/Scene.h"
@@ -18,7 +20,8 @@
 
 class TownIntroGameManager : public Engine::MonoBehaviour {
  public:
-  static inline float affordanceTime = 10.0f;  // not used by the flow: the hint interval is 10 s
+  // Not used by the flow: the hint interval is kHintInterval.
+  static inline Engine::PerWorld<float> affordanceTime{10.0f};
   static constexpr float kHintInterval = 10.0f;
 
   Engine::Ref<Engine::GameObject> mapObject;

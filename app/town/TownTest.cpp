@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "app/root/AppTest.h"
-#include "app/state/PlayState.h"
-#include "app/state/SessionState.h"
 #include "app/town/TownCurriculumManager.h"
 #include "app/town/TownIntroGameManager.h"
+#include "appbase/services/AppHooks.h"
+#include "appbase/state/GlobalStateData.h"
+#include "appbase/state/PlayState.h"
+#include "appbase/state/SessionState.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
 #include "platform/input/Input.h"

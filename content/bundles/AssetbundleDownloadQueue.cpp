@@ -3,7 +3,7 @@
 #include "content/bundles/AssetbundleCapacityManager.h"
 #include "content/bundles/AssetbundleManager.h"
 #include "content/bundles/ContentNames.h"
-#include "content/offline/DownloadLogManager.h"
+#include "content/bundles/DownloadLogManager.h"
 #include "engine/debug/Debug.h"
 #include "engine/devtools/StopwatchManager.h"
 #include "platform/runtime/PerWorld.h"

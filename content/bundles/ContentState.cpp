@@ -1,6 +1,6 @@
 #include "content/bundles/ContentState.h"
 
-#include "app/state/AppSettings.h"
+#include "appbase/state/AppSettings.h"
 
 namespace AssetBundleManager {
 

@@ -7,7 +7,7 @@
 #include "content/bundles/AssetbundleManager.h"
 #include "content/bundles/ContentNames.h"
 #include "content/bundles/DeviceStorage.h"
-#include "content/offline/DownloadLogManager.h"
+#include "content/bundles/DownloadLogManager.h"
 #include "content/offline/OfflineAppHooks.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"

@@ -1,8 +1,8 @@
 #include "content/offline/OfflineAppHooks.h"
 
-#include "app/root/AppManager.h"
-#include "app/scenes/SceneLevel.h"
-#include "app/state/PlayState.h"
+#include "appbase/navigation/AppNavigator.h"
+#include "appbase/services/AppServices.h"
+#include "appbase/state/PlayState.h"
 #include "engine/debug/Debug.h"
 #include "masterdata/loader/MasterDataLoader.h"
 #include "platform/runtime/Enum.h"
@@ -22,7 +22,7 @@ OfflineAppHooks& OfflineAppHooks::Current() { return *hooks; }
 void OfflineAppHooks::NextSceneChange(const std::string& sceneLevel) {
   if (auto hook = hooks->nextSceneChange) return hook(sceneLevel);
   auto level = Engine::EnumParse<SceneLevel>(sceneLevel);
-  if (auto* app = AppManager::Instance(); app && level) app->NextSceneChange(*level);
+  if (auto* app = AppNavigator::Instance(); app && level) app->NextSceneChange(*level);
 }
 void OfflineAppHooks::ReStartApplication() {
   if (auto hook = hooks->reStartApplication) return hook();
@@ -51,7 +51,7 @@ void OfflineAppHooks::StartMasterData() {
 }
 void OfflineAppHooks::LoadProgress(std::function<void()> onLoaded) {
   if (auto hook = hooks->loadProgress) return hook(std::move(onLoaded));
-  auto* app = AppManager::Instance();
+  auto* app = AppNavigator::Instance();
   if (app && app->DataController()) return app->DataController()->Load(std::move(onLoaded));
   if (onLoaded) onLoaded();
 }

@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "app/root/AppServices.h"
+#include "appbase/services/AppServices.h"
+#include "appbase/state/GlobalStateData.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Routine.h"
 

@@ -1,7 +1,7 @@
 #include "content/offline/OfflineMoreLessonPageManager.h"
 
-#include "app/state/AppSettings.h"
-#include "app/state/PlayState.h"
+#include "appbase/state/AppSettings.h"
+#include "appbase/state/PlayState.h"
 #include "content/offline/OfflineMainManager.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"

@@ -1,9 +1,9 @@
 #include <SQLiteCpp/Database.h>
 #include <gtest/gtest.h>
 
-#include "app/state/AppSettings.h"
-#include "app/state/PlayState.h"
-#include "app/state/SessionState.h"
+#include "appbase/state/AppSettings.h"
+#include "appbase/state/PlayState.h"
+#include "appbase/state/SessionState.h"
 #include "content/bundles/ContentServerTest.h"
 #include "content/offline/OfflineAppHooks.h"
 #include "content/offline/OfflineMainManager.h"

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/root/AppManager.h"
+#include "appbase/navigation/AppNavigator.h"
+#include "appbase/state/GlobalStateData.h"
 #include "content/bundles/ContentState.h"
 #include "content/offline/OfflineAppHooks.h"
 #include "content/video/LanguageSetter.h"
@@ -292,7 +293,7 @@ void VideoController::CheckNetworkState() {
     usingWifi = false;
     std::string text = CommonExtension::ToLocalizedText("COMMON_POPUP_STREAMING_CELLULAR");
     auto toSettings = [] {
-      if (auto* app = AppManager::Instance()) {
+      if (auto* app = AppNavigator::Instance()) {
         app->RemoveSceneInList(app->GetCurrentScene());
         app->PushScene(SceneLevel::Settings);
         app->NextSceneChange(SceneLevel::Settings_Options);

@@ -1,4 +1,4 @@
-#include "app/state/PlayState.h"
+#include "appbase/state/PlayState.h"
 #include "engine/state/CommonGlobalStateData.h"
 #include "lessons/balloon/SequenceBalloonPopManager.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/state/PlayState.h"
+#include "appbase/state/PlayState.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/EngineExtension.h"
 #include "engine/popups/PopupSceneKit.h"

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "appbase/state/GlobalStateData.h"
 #include "engine/sound/SoundManager.h"
 #include "lessons/frame/SequenceManager.h"
 #include "lessons/progress/StorageDataController.h"

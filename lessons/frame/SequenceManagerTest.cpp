@@ -1,4 +1,4 @@
-#include "app/state/PlayState.h"
+#include "appbase/state/PlayState.h"
 #include "lessons/frame/SequenceManager.h"
 
 #include <gtest/gtest.h>

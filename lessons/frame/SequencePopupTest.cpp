@@ -4,8 +4,9 @@
 
 #include <set>
 
-#include "app/root/AppServices.h"
-#include "app/state/PlayState.h"
+#include "appbase/services/AppHooks.h"
+#include "appbase/services/AppServices.h"
+#include "appbase/state/PlayState.h"
 #include "lessons/state/Exercises.h"
 #include "platform/device/Preferences.h"
 #include "platform/scene/TestWorld.h"

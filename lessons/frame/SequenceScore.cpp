@@ -1,6 +1,6 @@
 #include "lessons/frame/SequenceScore.h"
 
-#include "app/state/PlayState.h"
+#include "appbase/state/PlayState.h"
 #include "lessons/state/Exercises.h"
 #include "platform/device/Preferences.h"
 #include "platform/runtime/Format.h"

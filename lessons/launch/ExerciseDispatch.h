@@ -6,7 +6,7 @@
 #include <span>
 #include <string_view>
 
-#include "app/scenes/SceneLevel.h"
+#include "appbase/scenes/SceneLevel.h"
 #include "lessons/launch/ContentRowLookup.h"
 #include "lessons/state/ExerciseType.h"
 

@@ -1,8 +1,9 @@
 #include "lessons/launch/GoToExercise.h"
 
-#include "app/root/AppManager.h"
-#include "app/scenes/SceneLevel.h"
-#include "app/state/PlayState.h"
+#include "appbase/navigation/AppNavigator.h"
+#include "appbase/services/AppHooks.h"
+#include "appbase/services/AppServices.h"
+#include "appbase/state/PlayState.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/extensions/EngineExtension.h"
@@ -13,7 +14,6 @@
 #include "lessons/launch/ExerciseDispatch.h"
 #include "lessons/launch/LaunchHooks.h"
 #include "lessons/launch/VideoDataStorage.h"
-#include "lessons/learning/LearningManager.h"
 #include "lessons/state/ExerciseLaunch.h"
 #include "lessons/state/Exercises.h"
 #include "lessons/state/LearningEvents.h"
@@ -46,7 +46,7 @@ void SeedRandom() {
 
 void ShowWifiPopup(std::function<void()> onClose) {
   auto onOptions = [] {
-    if (auto* app = AppManager::Instance()) {
+    if (auto* app = AppNavigator::Instance()) {
       app->PushScene(SceneLevel::Settings);
       app->NextSceneChange(SceneLevel::Settings_Options);
     }
@@ -70,7 +70,7 @@ void LogVideoPlay() {
 LaunchHooks& LaunchHooks::Current() { return *hooks; }
 
 void GoToExercise::AllowNextPress() {
-  if (auto* learning = LearningManager::Instance()) learning->isPlayExercise = true;
+  if (auto* learning = LearningManagerBase::Current()) learning->isPlayExercise = true;
 }
 
 void GoToExercise::Refuse(const std::string& why) {
@@ -193,13 +193,13 @@ void GoToExercise::PlayExercise() {
   Debug::Log("missing bundles : " + std::to_string(totalBundles.size()));
   if (totalBundles.empty()) {
     // Re-armed after this frame: a second press in the same frame must not launch again.
-    if (auto* learning = LearningManager::Instance())
+    if (auto* learning = LearningManagerBase::Current())
       EngineExtension::WaitForNextFrame(learning, [] { AllowNextPress(); });
     *PlayState::vaz_lesson_mid = vazLessonMid;
     HandOver();
     return;
   }
-  auto* app = AppManager::Instance();
+  auto* app = AppNavigator::Instance();
   auto onOk = [this](bool isDownload) {
     *PlayState::vaz_lesson_mid = vazLessonMid;
     GoToBundleDownload(isDownload);
@@ -207,7 +207,7 @@ void GoToExercise::PlayExercise() {
   auto onCancel = [] {
     AllowNextPress();
     if (auto& stop = hooks->allStopDownload) stop();
-    auto* root = AppManager::Instance();
+    auto* root = AppNavigator::Instance();
     SceneLevel current = root ? root->GetCurrentScene() : SceneLevel::MainScene;
     if (current != SceneLevel::MainScene && current != SceneLevel::TownCurriculum)
       LessonRoot::BeforeSceneChange();
@@ -243,7 +243,7 @@ void GoToExercise::HandOver() {
   SequenceManager::SetShowStart(true);
   Debug::Log("######### scene : " + std::string(Engine::EnumName(scene)));
   if (auto& start = hooks->startLoadingQueue) return start(scene);
-  if (auto* app = AppManager::Instance()) app->NextSceneChange(scene);
+  if (auto* app = AppNavigator::Instance()) app->NextSceneChange(scene);
 }
 
 bool GoToExercise::NetworkCheck() {
@@ -375,7 +375,7 @@ void OfflineGoToExercise::PlayExercise() {
   if (auto& clear = LaunchHooks::Current().clearBundleList) clear();
   Debug::Log("######### scene : " + std::string(Engine::EnumName(scene)));
   if (auto& start = LaunchHooks::Current().startLoading) return start(scene, totalBundles);
-  if (auto* app = AppManager::Instance()) app->NextSceneChange(scene);
+  if (auto* app = AppNavigator::Instance()) app->NextSceneChange(scene);
 }
 
 void OfflineGoToExercise::BookFinish(bool done) {

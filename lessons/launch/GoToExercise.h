@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/scenes/SceneLevel.h"
+#include "appbase/scenes/SceneLevel.h"
 #include "lessons/state/ExerciseType.h"
 #include "masterdata/tables/CurriculumTables.h"
 

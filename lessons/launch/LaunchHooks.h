@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/scenes/SceneLevel.h"
+#include "appbase/scenes/SceneLevel.h"
 
 struct BookLaunch {
   std::string bookName;

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "app/state/AppSettings.h"
-#include "app/state/PlayState.h"
+#include "appbase/services/AppHooks.h"
+#include "appbase/state/AppSettings.h"
+#include "appbase/state/PlayState.h"
 #include "engine/popups/MessageBoxPopup.h"
 #include "engine/popups/PopupTestScene.h"
 #include "lessons/LessonTablesTest.h"

@@ -2,10 +2,11 @@
 
 #include <algorithm>
 
-#include "app/popups/RewardPopupScene.h"
-#include "app/root/AppManager.h"
-#include "app/state/AppSettings.h"
-#include "app/state/PlayState.h"
+#include "appbase/navigation/AppNavigator.h"
+#include "appbase/popups/RewardPopupScene.h"
+#include "appbase/services/AppHooks.h"
+#include "appbase/state/AppSettings.h"
+#include "appbase/state/PlayState.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/resources/Resources.h"
@@ -63,7 +64,10 @@ std::string LearningManager::CurriculumName(CurriculumType type) {
   return Engine::Strings::ToLower(Engine::EnumName(type));
 }
 
-void LearningManager::Awake() { *instance = this; }
+void LearningManager::Awake() {
+  *instance = this;
+  SetCurrent(this);
+}
 
 void LearningManager::Start() {
   if (*AppSettings::IsOfflineMode)
@@ -78,6 +82,7 @@ void LearningManager::Start() {
 
 void LearningManager::OnDestroy() {
   if (instance->Get() == this) *instance = nullptr;
+  ClearCurrent(this);
 }
 
 void LearningManager::GoToExercise(const std::string& pageId) {

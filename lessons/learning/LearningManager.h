@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "app/popups/RewardItem.h"
-#include "app/root/AppServices.h"
+#include "appbase/popups/RewardItem.h"
+#include "appbase/services/AppServices.h"
 #include "lessons/launch/GoToExercise.h"
 #include "masterdata/tables/CurriculumTables.h"
 #include "platform/runtime/DateTime.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/popups/RewardItem.h"
+#include "appbase/popups/RewardItem.h"
 #include "lessons/learning/LearningManager.h"
 #include "platform/runtime/Enum.h"
 #include "platform/scene/Component.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "app/root/AppServices.h"
-#include "app/scenes/SceneLevel.h"
-#include "app/state/PlayState.h"
+#include "appbase/services/AppHooks.h"
+#include "appbase/services/AppServices.h"
+#include "appbase/state/PlayState.h"
 #include "engine/debug/Debug.h"
 #include "engine/popups/MessageBoxPopup.h"
 #include "engine/popups/PopupTestScene.h"

@@ -1,8 +1,8 @@
 #include "lessons/map/MainManager.h"
 
-#include "app/root/AppManager.h"
-#include "app/state/PlayState.h"
-#include "app/state/SessionState.h"
+#include "appbase/navigation/AppNavigator.h"
+#include "appbase/state/PlayState.h"
+#include "appbase/state/SessionState.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/extensions/EngineExtension.h"
@@ -287,7 +287,7 @@ void MainManager::OnClicked_backKeyBindingButton() {
       [] {
         *SessionState::block_button_click = false;
         // The root object writes what must persist before the process ends.
-        if (auto* app = AppManager::Instance())
+        if (auto* app = AppNavigator::Instance())
           app->QuitApplication();
         else
           Engine::Application::Quit();
@@ -362,7 +362,7 @@ Engine::Routine MainManager::PassLessonCheat() {
   }
   LoadingPopup::Hide();
   if (auto* learning = LearningManager::Instance()) learning->isTestBuildReload = true;
-  if (auto* app = AppManager::Instance()) app->OnCurrentProfileChanged();
+  if (auto* app = AppNavigator::Instance()) app->OnCurrentProfileChanged();
 }
 
 void MainManager::ExitCancel() {

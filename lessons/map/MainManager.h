@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/root/AppServices.h"
+#include "appbase/services/AppServices.h"
 #include "lessons/map/MoreLessonListManager.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/Button.h"

@@ -1,8 +1,8 @@
 #include "lessons/map/MoreLessonListManager.h"
 
-#include "app/root/AppServices.h"
-#include "app/state/AppSettings.h"
-#include "app/state/PlayState.h"
+#include "appbase/services/AppServices.h"
+#include "appbase/state/AppSettings.h"
+#include "appbase/state/PlayState.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/extensions/EngineExtension.h"

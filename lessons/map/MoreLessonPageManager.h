@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/root/AppServices.h"
+#include "appbase/services/AppServices.h"
+#include "appbase/state/GlobalStateData.h"
 #include "lessons/map/MoreLessonListManager.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/Button.h"

@@ -1,9 +1,8 @@
 #include "lessons/map/QSKNavi.h"
 
-#include "app/links/LearnmorePopup.h"
-#include "app/root/AppManager.h"
-#include "app/scenes/SceneLevel.h"
-#include "app/state/PlayState.h"
+#include "appbase/navigation/AppNavigator.h"
+#include "appbase/popups/LearnmorePopup.h"
+#include "appbase/state/PlayState.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/popups/KidLockPopup.h"
@@ -79,7 +78,7 @@ std::shared_ptr<Engine::Sprite> QSKNaviManager::GetProfilePicture(const std::str
 
 void QSKNaviManager::OnClickProfileButton() {
   *PlayState::currentLessonState = LessonState::MORELESSON;
-  if (auto* app = AppManager::Instance()) app->NextSceneChange(SceneLevel::CreateProfileVAZPopup);
+  if (auto* app = AppNavigator::Instance()) app->NextSceneChange(SceneLevel::CreateProfileVAZPopup);
 }
 
 void QSKNaviManager::OnClickLearningSummaryButton() {
@@ -119,7 +118,7 @@ void QSKNaviManager::OnClickBGButton() {
 void QSKNaviManager::OnClickModeSelectButton() {
   *PlayState::currentLessonState = LessonState::MORELESSON;
   auto go = [](PlayMode mode) {
-    auto* app = AppManager::Instance();
+    auto* app = AppNavigator::Instance();
     if (app) app->ClearScene();
     ConfigPlayerPrefs::setInt(CONFIGIDX::PLAY_MODE, static_cast<int>(mode));
     if (app) app->GoToSceneByMode(mode);

@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "app/root/AppServices.h"
-#include "app/state/ExerciseInfo.h"
+#include "appbase/services/AppServices.h"
+#include "appbase/state/ExerciseInfo.h"
 #include "lessons/progress/ContentDataInfo.h"
 
 class ProgressStore : public IDataController {

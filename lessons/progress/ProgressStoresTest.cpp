@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/state/PlayState.h"
+#include "appbase/state/PlayState.h"
 #include "engine/popups/MessageBoxPopup.h"
 #include "lessons/LessonTablesTest.h"
 #include "lessons/progress/StorageDataController.h"

@@ -1,6 +1,6 @@
 #include "lessons/progress/StorageDataController.h"
 
-#include "app/state/PlayState.h"
+#include "appbase/state/PlayState.h"
 #include "engine/debug/Debug.h"
 #include "engine/device/DefineUtil.h"
 #include "lessons/state/Exercises.h"

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <memory>
 
-#include "app/scenes/SceneLevel.h"
+#include "appbase/state/GlobalStateData.h"
 #include "engine/sound/SoundManager.h"
 #include "lessons/frame/SequenceManager.h"
 #include "lessons/launch/GoToExercise.h"

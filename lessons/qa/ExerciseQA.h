@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/scenes/SceneLevel.h"
+#include "appbase/scenes/SceneLevel.h"
 #include "lessons/state/ExerciseType.h"
 #include "platform/assets/FontAsset.h"
 #include "platform/scene/Component.h"

@@ -2,8 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/scenes/SceneLevel.h"
-#include "app/state/PlayState.h"
+#include "appbase/state/PlayState.h"
 #include "engine/popups/PopupSceneKit.h"
 #include "lessons/LessonTablesTest.h"
 #include "lessons/launch/ContentRowLookup.h"

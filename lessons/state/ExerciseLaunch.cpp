@@ -1,6 +1,6 @@
 #include "lessons/state/ExerciseLaunch.h"
 
-#include "app/state/PlayState.h"
+#include "appbase/state/PlayState.h"
 #include "lessons/state/LessonRoot.h"
 #include "platform/runtime/PerWorld.h"
 

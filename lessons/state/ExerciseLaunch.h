@@ -6,7 +6,7 @@
 //
 //   ExerciseLaunch::Open(ExerciseOfPage(pageId, type, row, version));  // the launcher
 //   launch_ = ExerciseLaunch::Take();                                   // the activity
-#include "app/state/ExerciseInfo.h"
+#include "appbase/state/ExerciseInfo.h"
 
 struct ExerciseLaunch {
   ExerciseInfo exercise;

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/state/PlayState.h"
+#include "appbase/state/PlayState.h"
 #include "lessons/state/Exercises.h"
 #include "lessons/state/LessonRoot.h"
 #include "platform/scene/TestWorld.h"

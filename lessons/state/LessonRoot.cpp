@@ -1,12 +1,13 @@
 #include "lessons/state/LessonRoot.h"
 
-#include "app/root/AppManager.h"
-#include "app/state/PlayState.h"
+#include "appbase/navigation/AppNavigator.h"
+#include "appbase/services/AppServices.h"
+#include "appbase/state/PlayState.h"
 #include "platform/runtime/PerWorld.h"
 
 namespace {
 Engine::PerWorld<LessonRoot> root;
-AppManager* App() { return AppManager::Instance(); }
+AppNavigator* App() { return AppNavigator::Instance(); }
 }  // namespace
 
 LessonRoot& LessonRoot::Current() { return *root; }

@@ -1,7 +1,7 @@
 #pragma once
 // What the lesson flow asks of the root object: the steps after an activity (clear, next,
 // repeat, review detour, lesson end, curriculum end), its popups and its scene stack. Each
-// operation goes to the root object (AppManager) when one exists; an operation set here takes
+// operation goes to the root object (AppNavigator) when one exists; an operation set here takes
 // its place (tests, and tools that frame an activity without the app). Without either it does
 // nothing, calls its callback at once, or answers no. `present` stands for a root object.
 #include <functional>

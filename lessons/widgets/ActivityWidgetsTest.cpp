@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/state/PlayState.h"
+#include "appbase/state/PlayState.h"
 #include "lessons/frame/FrameTest.h"
 #include "lessons/launch/SetupExericeseInfo.h"
 #include "lessons/widgets/ExerciseBottomBar.h"

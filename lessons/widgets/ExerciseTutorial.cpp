@@ -1,6 +1,6 @@
 #include "lessons/widgets/ExerciseTutorial.h"
 
-#include "app/state/PlayState.h"
+#include "appbase/state/PlayState.h"
 #include "engine/extensions/EngineExtension.h"
 #include "lessons/state/Exercises.h"
 #include "lessons/state/LessonRoot.h"

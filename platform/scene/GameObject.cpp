@@ -52,6 +52,7 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> component, Com
   Component* c = component.get();
   c->gameObject_ = this;
   c->cloner_ = cloner;
+  Transform::MarkTreeChanged();
   if (isTransform) {
     auto* t = static_cast<Transform*>(c);
     if (transform_) {

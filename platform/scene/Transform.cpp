@@ -1,6 +1,7 @@
 #include "platform/scene/Transform.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "platform/runtime/Log.h"
 #include "platform/scene/World.h"
@@ -13,7 +14,22 @@ namespace {
 
 float SafeDivide(float n, float d) { return d != 0.0f ? n / d : 0.0f; }
 
+// Bit for bit, so that a change of a zero's sign or of a NaN counts too.
+bool Same(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
+bool Same(Vector3 a, Vector3 b) { return Same(a.x, b.x) && Same(a.y, b.y) && Same(a.z, b.z); }
+bool Same(Quaternion a, Quaternion b) {
+  return Same(a.x, b.x) && Same(a.y, b.y) && Same(a.z, b.z) && Same(a.w, b.w);
+}
+
+// Scene objects live on the main thread, so the count needs no lock.
+uint64_t changeCount = 0, lastPlacement = 0, lastTree = 0;
+
 }  // namespace
+
+uint64_t Transform::lastPlacementStamp() { return lastPlacement; }
+uint64_t Transform::lastTreeStamp() { return lastTree; }
+void Transform::MarkPlacementChanged() { placementStamp_ = lastPlacement = ++changeCount; }
+void Transform::MarkTreeChanged() { lastTree = ++changeCount; }
 
 // Runtime bookkeeping: a transform has no frame callbacks and nothing to start.
 Transform::Transform() {
@@ -32,22 +48,37 @@ Transform::Transform(const Transform& other)
 
 Transform::~Transform() = default;
 
-void Transform::SetLocalPosition(Vector3 p) { localPosition_ = p; }
-void Transform::SetLocalRotation(Quaternion q) { localRotation_ = q.normalized(); }
-void Transform::SetLocalScale(Vector3 s) { localScale_ = s; }
+void Transform::SetLocalPosition(Vector3 p) {
+  if (Same(p, localPosition_)) return;
+  localPosition_ = p;
+  MarkPlacementChanged();
+}
+
+void Transform::SetLocalRotation(Quaternion q) {
+  q = q.normalized();
+  if (Same(q, localRotation_)) return;
+  localRotation_ = q;
+  MarkPlacementChanged();
+}
+
+void Transform::SetLocalScale(Vector3 s) {
+  if (Same(s, localScale_)) return;
+  localScale_ = s;
+  MarkPlacementChanged();
+}
 
 Vector3 Transform::position() const {
   return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
 }
 
-void Transform::SetPosition(Vector3 p) { localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p; }
+void Transform::SetPosition(Vector3 p) { SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p); }
 
 Quaternion Transform::rotation() const {
   return parent_ ? (parent_->rotation() * localRotation_).normalized() : localRotation_;
 }
 
 void Transform::SetRotation(Quaternion q) {
-  localRotation_ = parent_ ? (Quaternion::Inverse(parent_->rotation()) * q).normalized() : q.normalized();
+  SetLocalRotation(parent_ ? Quaternion::Inverse(parent_->rotation()) * q : q);
 }
 
 Vector3 Transform::lossyScale() const {
@@ -133,6 +164,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
       localPosition_ = worldPos;
       localScale_ = worldScale;
     }
+    MarkPlacementChanged();
   }
   w.NotifyParentChanged(this);
   w.NotifyChildrenChanged(oldParent);
@@ -184,6 +216,7 @@ void MoveWithin(std::vector<T>& v, T item, int index) {
 }  // namespace
 
 void Transform::SetSiblingIndex(int index) {
+  MarkTreeChanged();
   if (parent_) {
     MoveWithin(parent_->children_, this, index);
     W().NotifyChildrenChanged(parent_);
@@ -255,6 +288,7 @@ void Transform::TakeOver(Transform& old, bool keepLocalValues) {
   for (Transform* c : children_) c->parent_ = this;
   if (parent_) std::replace(parent_->children_.begin(), parent_->children_.end(), &old, this);
   old.parent_ = nullptr;
+  MarkTreeChanged();
   if (keepLocalValues) {
     localPosition_ = old.localPosition_;
     localRotation_ = old.localRotation_;

@@ -4,6 +4,7 @@
 //
 // Local values are stored (position, rotation, scale); world values follow the parent chain.
 // Children are kept in sibling order, which is the hierarchy order of every search.
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -85,9 +86,22 @@ class Transform : public Component {
   // in hierarchy order.
   std::vector<Transform*> FindAllContaining(std::string_view text) const;
 
+  // For caches of what lies below a transform (the UI raycaster's): every change of a local
+  // placement or a rectangle, and every change of the tree, of an object's activity or of its
+  // components, takes the next number of one count that never goes back.
+  // The number of this transform's latest placement change.
+  uint64_t placementStamp() const { return placementStamp_; }
+  // The latest placement change of any transform, and the latest change of the tree.
+  static uint64_t lastPlacementStamp();
+  static uint64_t lastTreeStamp();
+
+ protected:
+  void MarkPlacementChanged();
+
  private:
   friend struct detail::World;
   friend class GameObject;
+  static void MarkTreeChanged();
   // Moves the tree links and local values of `old` to this transform (replacement).
   void TakeOver(Transform& old, bool keepLocalValues);
 
@@ -96,6 +110,7 @@ class Transform : public Component {
   Vector3 localScale_ = Vector3::one();
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
+  uint64_t placementStamp_ = 0;
 };
 
 }  // namespace Engine

@@ -69,6 +69,7 @@ std::vector<GameObject*>& World::Siblings(GameObject* go) {
 }
 
 void World::Link(Transform* child, Transform* parent) {
+  Transform::MarkTreeChanged();
   GameObject* go = child->gameObject();
   child->parent_ = parent;
   if (parent) {
@@ -85,6 +86,7 @@ void World::Link(Transform* child, Transform* parent) {
 }
 
 void World::Unlink(Transform* child) {
+  Transform::MarkTreeChanged();
   GameObject* go = child->gameObject();
   if (child->parent_) {
     auto& v = child->parent_->children_;
@@ -158,6 +160,7 @@ void World::RefreshActive(GameObject* go, bool parentActive) {
              go->sceneHandle_ != templateScene.handle;
   if (now == go->activeInHierarchy_) return;
   go->activeInHierarchy_ = now;
+  Transform::MarkTreeChanged();
   if (now) {
     for (std::size_t i = 0; i < go->components_.size() && go->activeInHierarchy_; ++i) {
       Component* c = go->components_[i].get();
@@ -192,6 +195,7 @@ void World::EnableComponent(Component* c) {
   // Nothing dying goes back on the frame lists: they would outlive it.
   if (c->destroyed_ || c->gameObject_->destroying_) return;
   c->enabledInHierarchy_ = true;
+  Transform::MarkTreeChanged();
   if (!c->noUpdate_ && c->updateIndex_ < 0) {
     c->updateIndex_ = static_cast<int>(updateList.size());
     updateList.push_back(c);
@@ -213,6 +217,7 @@ void World::EnableComponent(Component* c) {
 
 void World::DisableComponent(Component* c) {
   c->enabledInHierarchy_ = false;
+  Transform::MarkTreeChanged();
   RemoveFrom(updateList, c->updateIndex_);
   RemoveFrom(lateList, c->lateIndex_);
   RemoveFrom(fixedList, c->fixedIndex_);
@@ -263,6 +268,7 @@ void World::DestroyComponentNow(Component* c, bool removeFromObject) {
   if (c->awoken_) CallSafely(c, "OnDestroy", [&] { c->OnDestroy(); });
   if (c->destroyed_) return;
   c->destroyed_ = true;
+  Transform::MarkTreeChanged();
   ReleaseSlot(*c, c->slot_);
   if (c->destroyedSignal_) c->destroyedSignal_->Invoke();
   if (removeFromObject && go) {

@@ -82,136 +82,32 @@ bool EndsFilterSearch(const GameObject* g) {
   return c && (c->overrideSorting || c->isRootCanvas());
 }
 
-// What the full test of a graphic needs from its parents, found once per object on the way down
+// What the full test of a graphic needs from its parents, found once per object and raycast
 // (and only for the objects above a graphic under the ray): the world rotation as
 // Transform::rotation() computes it, the canvas groups' block as CanvasGroupsAbove finds it, and
-// the raycast filters in the order Graphic::Raycast meets them.
+// whether the object holds raycast filters or ends the search for them as Graphic::Raycast does.
 struct Level {
-  Transform* transform;
   Quaternion rotation;
-  bool blocksRaycasts;
-  bool hasFilter;
-  bool endsFilterSearch;
+  bool blocksRaycasts = true;
+  bool hasFilter = false;
+  bool endsFilterSearch = false;
 };
 
-// One walk down the canvas: the pointer's ray is carried into each object's local space and
-// each rectangle is made from its parent's, so every graphic costs a few multiplications.
+bool Same(Vector3 a, Vector3 b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
+
+// The lists one raycast fills.
 struct Walk {
-  const CanvasObjects* canvases;
   Transform* self;
   std::vector<Candidate> candidates;
-  std::vector<Level> path;
-  std::size_t resolved = 0;  // path[0, resolved) is filled in
   std::vector<const GameObject*> filterObjects;
   bool aboveKnown = false;
   std::vector<const GameObject*> filtersAbove;  // above the canvas, when its own search goes on
-  int order = 0;
 
   void Clear() {
     candidates.clear();
-    path.clear();
-    resolved = 0;
     filterObjects.clear();
     aboveKnown = false;
     filtersAbove.clear();
-    order = 0;
-  }
-
-  void Resolve() {
-    for (; resolved < path.size(); ++resolved) {
-      Level& level = path[resolved];
-      Transform* t = level.transform;
-      GameObject* g = t->gameObject();
-      bool parentBlocks;
-      if (resolved == 0) {
-        level.rotation = t->rotation();
-        parentBlocks = t->parent() ? CanvasGroupsAbove(t->parent()).blocksRaycasts : true;
-      } else {
-        const Level& up = path[resolved - 1];
-        level.rotation = (up.rotation * t->localRotation()).normalized();
-        parentBlocks = up.blocksRaycasts;
-      }
-      bool blocks = true, stop = false;
-      for (int i = 0; i < g->componentCount(); ++i) {
-        auto* group = FastCast<CanvasGroup>(g->GetComponentAt(i));
-        if (!group || !group->enabled()) continue;
-        blocks = blocks && group->blocksRaycasts;
-        if (group->ignoreParentGroups) stop = true;
-      }
-      level.blocksRaycasts = blocks && (stop || parentBlocks);
-      level.hasFilter = HasRaycastFilter(g);
-      level.endsFilterSearch = EndsFilterSearch(g);
-    }
-  }
-
-  void AddCandidate(Graphic* graphic, int depth, const Rect& rect) {
-    Resolve();
-    std::size_t begin = filterObjects.size();
-    bool ended = false;
-    for (std::size_t i = path.size(); i-- > 0;) {
-      const Level& level = path[i];
-      if (level.hasFilter) filterObjects.push_back(level.transform->gameObject());
-      if (level.endsFilterSearch) {
-        ended = true;
-        break;
-      }
-    }
-    if (!ended) {
-      if (!aboveKnown) {
-        aboveKnown = true;
-        for (Transform* t = self->parent(); t; t = t->parent()) {
-          GameObject* g = t->gameObject();
-          if (HasRaycastFilter(g)) filtersAbove.push_back(g);
-          if (EndsFilterSearch(g)) break;
-        }
-      }
-      filterObjects.insert(filterObjects.end(), filtersAbove.begin(), filtersAbove.end());
-    }
-    const Level& own = path.back();
-    candidates.push_back(
-        {graphic, depth, own.rotation, rect, own.blocksRaycasts, begin, filterObjects.size()});
-  }
-
-  void Visit(Transform* t, Vector3 origin, Vector3 direction, const Rect& parentRect, bool root) {
-    GameObject* g = t->gameObject();
-    if (!g->activeInHierarchy()) return;
-    if (!root && canvases->size() > 1 && canvases->Contains(g)) return;
-    Vector3 o = origin - t->localPosition();
-    Vector3 d = direction;
-    // Most UI objects are neither turned nor scaled: skip that arithmetic for them.
-    Quaternion q = t->localRotation();
-    if (q.x != 0 || q.y != 0 || q.z != 0) {
-      Quaternion inverse = Quaternion::Inverse(q);
-      o = inverse * o;
-      d = inverse * d;
-    }
-    Vector3 s = t->localScale();
-    if (s.x != 1 || s.y != 1 || s.z != 1) {
-      auto unscale = [&](Vector3 v) {
-        return Vector3(s.x != 0 ? v.x / s.x : 0, s.y != 0 ? v.y / s.y : 0, s.z != 0 ? v.z / s.z : 0);
-      };
-      o = unscale(o);
-      d = unscale(d);
-    }
-    auto* rt = FastCast<RectTransform>(t);
-    Rect r = rt ? rt->RectInParent(parentRect) : Rect();
-    path.push_back({t, {}, true, false, false});
-    if (const auto* graphics = Graphic::EnabledOn(g)) {
-      for (Graphic* graphic : *graphics) {
-        int depth = order++;
-        if (!graphic->raycastTarget || !rt || d.z == 0) continue;
-        float along = -o.z / d.z;
-        Vector3 p = o + d * along;
-        const Vector4& pad = graphic->raycastPadding;
-        if (p.x < r.xMin() - pad.x || p.x > r.xMax() + pad.z || p.y < r.yMin() - pad.y ||
-            p.y > r.yMax() + pad.w)
-          continue;
-        AddCandidate(graphic, depth, r);
-      }
-    }
-    for (Transform* child : t->children()) Visit(child, o, d, r, false);
-    path.pop_back();
-    resolved = std::min(resolved, path.size());
   }
 };
 
@@ -242,6 +138,209 @@ thread_local bool WalkLease::inUse_ = false;
 
 }  // namespace
 
+// The walk down the canvas, kept: the active objects in drawing order that have enabled
+// graphics at or below them (parents before children), and those graphics. Each object also
+// keeps the pointer's ray carried into its local space and its rectangle, each made from its
+// parent's with the arithmetic of Transform::InverseTransformPoint, so that every graphic costs
+// a few multiplications. The list is made again after any change of the tree, of activity or of
+// components; an object's ray and rectangle are made again when the ray, its own placement or
+// its parent's changes.
+struct GraphicRaycaster::Kept {
+  struct Node {
+    Transform* transform = nullptr;
+    RectTransform* rect = nullptr;
+    int parent = -1;  // index, -1 for the canvas
+    uint64_t stamp = 0;
+    Vector3 origin, direction;
+    Rect r;
+    bool changed = false;  // in the current raycast
+    // Its components that the full tests of the graphics below read (their settings are read
+    // at each raycast): canvas groups[groupsBegin, groupsEnd), raycast filters, a canvas.
+    std::size_t groupsBegin = 0, groupsEnd = 0;
+    bool hasFilter = false;
+    Canvas* canvas = nullptr;
+    uint64_t levelRaycast = 0;
+    Level level;
+  };
+  struct Entry {
+    Graphic* graphic;
+    int node;
+    int depth;
+  };
+
+  std::vector<Node> nodes;
+  std::vector<Entry> entries;
+  std::vector<CanvasGroup*> groups;
+  Transform* root = nullptr;
+  uint64_t treeStamp = 0;
+  // The ray and the parent's rectangle the nodes were placed for, and the placement then.
+  bool placed = false;
+  Vector3 origin, direction;
+  Rect parentRect;
+  uint64_t placementStamp = 0;
+  uint64_t raycasts = 0;
+
+  void Build(Transform* self) {
+    nodes.clear();
+    entries.clear();
+    groups.clear();
+    root = self;
+    treeStamp = Transform::lastTreeStamp();
+    placed = false;
+    CanvasObjects canvases;
+    int order = 0;
+    Collect(canvases, self, -1, order);
+  }
+
+  void Collect(const CanvasObjects& canvases, Transform* t, int parent, int& order) {
+    GameObject* g = t->gameObject();
+    if (!g->activeInHierarchy()) return;
+    if (parent >= 0 && canvases.size() > 1 && canvases.Contains(g)) return;
+    int index = static_cast<int>(nodes.size());
+    Node& node = nodes.emplace_back();
+    node.transform = t;
+    node.rect = FastCast<RectTransform>(t);
+    node.parent = parent;
+    node.groupsBegin = groups.size();
+    for (int i = 0; i < g->componentCount(); ++i) {
+      Component* c = g->GetComponentAt(i);
+      if (auto* group = FastCast<CanvasGroup>(c)) groups.push_back(group);
+      if (FastCast<CanvasRaycastFilter>(c)) node.hasFilter = true;
+    }
+    node.groupsEnd = groups.size();
+    node.canvas = g->GetComponent<Canvas>();
+    std::size_t entriesBefore = entries.size();
+    // Every enabled graphic takes a place in the drawing order, raycast target or not.
+    if (const auto* graphics = Graphic::EnabledOn(g))
+      for (Graphic* graphic : *graphics) entries.push_back({graphic, index, order++});
+    for (Transform* child : t->children()) Collect(canvases, child, index, order);
+    if (entries.size() == entriesBefore) nodes.pop_back();
+  }
+
+  void Place(Vector3 rayOrigin, Vector3 rayDirection, const Rect& canvasParentRect) {
+    bool sameRay =
+        placed && Same(rayOrigin, origin) && Same(rayDirection, direction) && canvasParentRect == parentRect;
+    uint64_t placement = Transform::lastPlacementStamp();
+    if (sameRay && placement == placementStamp) return;
+    for (Node& n : nodes) {
+      const Node* up = n.parent >= 0 ? &nodes[n.parent] : nullptr;
+      Transform* t = n.transform;
+      n.changed = !sameRay || (up && up->changed) || t->placementStamp() != n.stamp;
+      if (!n.changed) continue;
+      n.stamp = t->placementStamp();
+      Vector3 o = (up ? up->origin : rayOrigin) - t->localPosition();
+      Vector3 d = up ? up->direction : rayDirection;
+      // Most UI objects are neither turned nor scaled: skip that arithmetic for them.
+      Quaternion q = t->localRotation();
+      if (q.x != 0 || q.y != 0 || q.z != 0) {
+        Quaternion inverse = Quaternion::Inverse(q);
+        o = inverse * o;
+        d = inverse * d;
+      }
+      Vector3 s = t->localScale();
+      if (s.x != 1 || s.y != 1 || s.z != 1) {
+        auto unscale = [&](Vector3 v) {
+          return Vector3(s.x != 0 ? v.x / s.x : 0, s.y != 0 ? v.y / s.y : 0, s.z != 0 ? v.z / s.z : 0);
+        };
+        o = unscale(o);
+        d = unscale(d);
+      }
+      n.origin = o;
+      n.direction = d;
+      n.r = n.rect ? n.rect->RectInParent(up ? up->r : canvasParentRect) : Rect();
+    }
+    placed = true;
+    origin = rayOrigin;
+    direction = rayDirection;
+    parentRect = canvasParentRect;
+    placementStamp = placement;
+  }
+
+  const Level& LevelOf(int index) {
+    Node& n = nodes[index];
+    if (n.levelRaycast == raycasts) return n.level;
+    Transform* t = n.transform;
+    Level level;
+    bool parentBlocks;
+    if (n.parent < 0) {
+      level.rotation = t->rotation();
+      parentBlocks = t->parent() ? CanvasGroupsAbove(t->parent()).blocksRaycasts : true;
+    } else {
+      const Level& up = LevelOf(n.parent);
+      level.rotation = (up.rotation * t->localRotation()).normalized();
+      parentBlocks = up.blocksRaycasts;
+    }
+    bool blocks = true, stop = false;
+    for (std::size_t i = n.groupsBegin; i < n.groupsEnd; ++i) {
+      CanvasGroup* group = groups[i];
+      if (!group->enabled()) continue;
+      blocks = blocks && group->blocksRaycasts;
+      if (group->ignoreParentGroups) stop = true;
+    }
+    level.blocksRaycasts = blocks && (stop || parentBlocks);
+    level.hasFilter = n.hasFilter;
+    level.endsFilterSearch = n.canvas && (n.canvas->overrideSorting || n.canvas->isRootCanvas());
+    n.level = level;
+    n.levelRaycast = raycasts;
+    return n.level;
+  }
+
+  void AddCandidate(Walk& walk, const Entry& entry) {
+    const Level& own = LevelOf(entry.node);
+    std::size_t begin = walk.filterObjects.size();
+    bool ended = false;
+    for (int i = entry.node; i >= 0; i = nodes[i].parent) {
+      const Level& level = LevelOf(i);
+      if (level.hasFilter) walk.filterObjects.push_back(nodes[i].transform->gameObject());
+      if (level.endsFilterSearch) {
+        ended = true;
+        break;
+      }
+    }
+    if (!ended) {
+      if (!walk.aboveKnown) {
+        walk.aboveKnown = true;
+        for (Transform* t = walk.self->parent(); t; t = t->parent()) {
+          GameObject* g = t->gameObject();
+          if (HasRaycastFilter(g)) walk.filtersAbove.push_back(g);
+          if (EndsFilterSearch(g)) break;
+        }
+      }
+      walk.filterObjects.insert(walk.filterObjects.end(), walk.filtersAbove.begin(), walk.filtersAbove.end());
+    }
+    walk.candidates.push_back({entry.graphic, entry.depth, own.rotation, nodes[entry.node].r,
+                               own.blocksRaycasts, begin, walk.filterObjects.size()});
+  }
+
+  // The graphics whose rectangle (grown by its padding) the ray meets, in drawing order.
+  void FindCandidates(Walk& walk) {
+    ++raycasts;
+    for (const Entry& entry : entries) {
+      Graphic* graphic = entry.graphic;
+      const Node& n = nodes[entry.node];
+      if (!graphic->raycastTarget || !n.rect || n.direction.z == 0) continue;
+      float along = -n.origin.z / n.direction.z;
+      Vector3 p = n.origin + n.direction * along;
+      const Rect& r = n.r;
+      const Vector4& pad = graphic->raycastPadding;
+      if (p.x < r.xMin() - pad.x || p.x > r.xMax() + pad.z || p.y < r.yMin() - pad.y ||
+          p.y > r.yMax() + pad.w)
+        continue;
+      AddCandidate(walk, entry);
+    }
+  }
+};
+
+GraphicRaycaster::GraphicRaycaster() : kept_(std::make_unique<Kept>()) {}
+
+GraphicRaycaster::GraphicRaycaster(const GraphicRaycaster& other)
+    : BaseRaycaster(other),
+      ignoreReversedGraphics(other.ignoreReversedGraphics),
+      blockingObjects(other.blockingObjects),
+      kept_(std::make_unique<Kept>()) {}
+
+GraphicRaycaster::~GraphicRaycaster() = default;
+
 void GraphicRaycaster::Raycast(PointerEventData& eventData, std::vector<RaycastResult>& results) {
   auto* canvas = gameObject()->GetComponent<Canvas>();
   if (!canvas || !canvas->isActiveAndEnabled()) return;
@@ -249,21 +348,25 @@ void GraphicRaycaster::Raycast(PointerEventData& eventData, std::vector<RaycastR
   Vector2 position = eventData.position;
   if (camera && !camera->pixelRect().Contains(position)) return;
   Ray ray = RectTransformUtility::ScreenPointRay(position, camera);
-  CanvasObjects canvases;
-  WalkLease lease;
-  Walk& walk = *lease;
-  walk.canvases = &canvases;
   // The walk starts in the canvas's parent space.
   Transform* self = transform();
-  walk.self = self;
   Vector3 origin = ray.origin, direction = ray.direction;
-  if (Transform* parent = self->parent()) {
+  Transform* parent = self->parent();
+  if (parent) {
     origin = parent->InverseTransformPoint(origin);
     direction = parent->InverseTransformVector(direction);
   }
-  auto* parentRect = self->parent() ? dynamic_cast<RectTransform*>(self->parent()) : nullptr;
-  walk.Visit(self, origin, direction, parentRect ? parentRect->rect() : Rect(), true);
+  auto* parentRect = parent ? FastCast<RectTransform>(parent) : nullptr;
+  Kept& kept = *kept_;
+  if (kept.root != self || kept.treeStamp != Transform::lastTreeStamp()) kept.Build(self);
+  if (kept.entries.empty()) return;
+  kept.Place(origin, direction, parentRect ? parentRect->rect() : Rect());
+  WalkLease lease;
+  Walk& walk = *lease;
+  walk.self = self;
+  kept.FindCandidates(walk);
   if (walk.candidates.empty()) return;
+  // From here on nothing kept is read: a graphic's own test may raycast this canvas again.
 
   // Topmost first: the walk met them in drawing order, each deeper than the one before.
   std::reverse(walk.candidates.begin(), walk.candidates.end());

@@ -1,6 +1,7 @@
 #pragma once
 // The UI's raycaster: on a canvas, it finds every raycast-target graphic under the pointer,
 // topmost (last drawn) first. Graphics of a nested canvas belong to that canvas's raycaster.
+#include <memory>
 #include <vector>
 
 #include "platform/input/EventSystem.h"
@@ -10,8 +11,17 @@ namespace Engine {
 class Canvas;
 class Graphic;
 
+// What it finds under the canvas (the objects and graphics it walks, the pointer's ray in each
+// object's space and each rectangle) is kept between raycasts; changes of the tree, of activity,
+// of components and of placement drop what they touch. The graphics' own tests, canvas groups
+// and raycast filters are asked at each raycast.
 class GraphicRaycaster : public BaseRaycaster {
  public:
+  GraphicRaycaster();
+  // A copy starts with nothing kept.
+  GraphicRaycaster(const GraphicRaycaster& other);
+  ~GraphicRaycaster() override;
+
   enum class BlockingObjects { None = 0, TwoD = 1, ThreeD = 2, All = 3 };
   bool ignoreReversedGraphics = true;
   BlockingObjects blockingObjects = BlockingObjects::None;
@@ -23,6 +33,10 @@ class GraphicRaycaster : public BaseRaycaster {
 
   // The hits at a screen point, topmost first (without an event system).
   std::vector<RaycastResult> RaycastAt(Vector2 screenPoint);
+
+ private:
+  struct Kept;
+  std::unique_ptr<Kept> kept_;
 };
 
 }  // namespace Engine

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,8 +33,9 @@ class GraphicRaycasterTest : public UiTest {
       EXPECT_EQ(hit.worldNormal.x, normal.x) << names.back();
       EXPECT_EQ(hit.worldNormal.y, normal.y) << names.back();
       EXPECT_EQ(hit.worldNormal.z, normal.z) << names.back();
-      if (camera)
+      if (camera) {
         EXPECT_EQ(hit.distance, Vector3::Distance(camera->transform()->position(), world)) << names.back();
+      }
     }
     return names;
   }
@@ -114,7 +116,9 @@ TEST_F(GraphicRaycasterTest, EnabledGraphicsFollowEnablingAndDisabling) {
     const auto* graphics = Graphic::EnabledOn(images[i]->gameObject());
     bool on = i % 3 != 0;
     ASSERT_EQ(graphics != nullptr, on || i == 7) << i;
-    if (graphics) EXPECT_EQ(graphics->front(), on ? images[i] : second) << i;
+    if (graphics) {
+      EXPECT_EQ(graphics->front(), on ? images[i] : second) << i;
+    }
   }
   for (int i = 0; i < 200; i += 2) images[i]->gameObject()->SetActive(false);
   for (int i = 0; i < 200; ++i)
@@ -122,6 +126,241 @@ TEST_F(GraphicRaycasterTest, EnabledGraphicsFollowEnablingAndDisabling) {
   EXPECT_EQ(Graphic::EnabledOn(images[7]->gameObject())->size(), 2u);
   // The 67 active and enabled images and the second one on the seventh object.
   EXPECT_EQ(Hits(raycaster, Screen({0, 0})).size(), 68u);
+}
+
+// An image whose own test can change without telling anyone.
+class SwitchedImage : public Image {
+ public:
+  bool takesHits = true;
+  bool Raycast(Vector2 screenPoint, const Camera* eventCamera) const override {
+    return takesHits && Image::Raycast(screenPoint, eventCamera);
+  }
+};
+
+// A raycast filter whose answer can change without telling anyone.
+class Gate : public MonoBehaviour, public CanvasRaycastFilter {
+ public:
+  bool open = true;
+  bool IsRaycastLocationValid(Vector2, const Camera*) const override { return open; }
+};
+
+// The hits every graphic's own test gives, walked without the raycaster: the enabled graphics
+// of the active objects below the canvas in hierarchy order (nested enabled canvases left to
+// their own raycasters), topmost first, that are raycast targets, pass their own unhinted test
+// and face the camera.
+std::vector<std::string> OwnTestHits(GraphicRaycaster* module, Vector2 screenPoint, const Camera* camera) {
+  std::vector<Graphic*> drawn;
+  std::function<void(Transform*, bool)> collect = [&](Transform* t, bool root) {
+    GameObject* g = t->gameObject();
+    if (!g->activeInHierarchy()) return;
+    if (auto* nested = g->GetComponent<Canvas>(); !root && nested && nested->isActiveAndEnabled()) return;
+    for (Graphic* graphic : g->GetComponents<Graphic>())
+      if (graphic->isActiveAndEnabled()) drawn.push_back(graphic);
+    for (Transform* child : t->children()) collect(child, false);
+  };
+  collect(module->transform(), true);
+  Vector3 view = camera ? camera->transform()->rotation() * Vector3::forward() : Vector3::forward();
+  std::vector<std::string> names;
+  for (auto it = drawn.rbegin(); it != drawn.rend(); ++it) {
+    Graphic* graphic = *it;
+    if (!graphic->raycastTarget || !graphic->Raycast(screenPoint, camera)) continue;
+    if (module->ignoreReversedGraphics &&
+        Vector3::Dot(view, graphic->transform()->rotation() * Vector3::forward()) <= 0)
+      continue;
+    names.push_back(graphic->gameObject()->name());
+  }
+  return names;
+}
+
+TEST_F(GraphicRaycasterTest, KeptWalkFollowsEveryKindOfChange) {
+  std::vector<Vector2> grid;
+  for (int i = 0; i < 11; ++i)
+    for (int j = 0; j < 6; ++j) grid.push_back({7.0f + 90.7f * i, 13.0f + 87.3f * j});
+  // The scene is built again for each point of the grid, and every change is made with a
+  // raycast at that point just before and just after it (the same ray: only the change can make
+  // the hits differ); in the first run every point of the grid is checked after each change too.
+  for (std::size_t run = 0; run < grid.size(); ++run) {
+    canvas->SetScaleFactor(1);
+    raycaster->ignoreReversedGraphics = true;
+    auto* scene = Rect("scene", canvas->transform(), {0, 0}, {1000, 500});
+    // Panels with turned, scaled and padded images, a mask, a canvas group, a filter of our own
+    // and a nested canvas with its own raycaster.
+    auto* left = Rect("left", scene, {-250, 0}, {400, 400});
+    auto* right = Rect("right", scene, {200, 30}, {300, 300});
+    auto* leftBack = MakeImage("leftBack", {0, 0}, {380, 380}, left);
+    auto* leftFront = MakeImage("leftFront", {20, -10}, {120, 90}, left);
+    auto* corner = MakeImage("corner", {-120, 120}, {80, 80}, left);
+    auto* turned = Rect("turned", right, {0, 0}, {200, 120});
+    turned->SetLocalRotation(Quaternion::Euler(0, 0, 25));
+    turned->SetLocalScale({1.3f, 0.9f, 1});
+    auto* onTurned = MakeImage("onTurned", {10, 0}, {150, 60}, turned);
+    auto* switched =
+        Rect("switched", right, {-60, -100}, {90, 70})->gameObject()->AddComponent<SwitchedImage>();
+    auto* padded = MakeImage("padded", {90, 110}, {40, 40}, right);
+    auto* groupObject = Rect("group", scene, {0, -200}, {300, 80});
+    auto* group = groupObject->gameObject()->AddComponent<CanvasGroup>();
+    MakeImage("inGroup", {0, 0}, {280, 70}, groupObject);
+    auto* gated = Rect("gated", scene, {380, -180}, {160, 120});
+    auto* gate = gated->gameObject()->AddComponent<Gate>();
+    MakeImage("behindGate", {0, 0}, {150, 110}, gated);
+    auto* nestedRect = Rect("nested", scene, {-380, 180}, {200, 150});
+    nestedRect->gameObject()->AddComponent<Canvas>();
+    auto* nestedRaycaster = nestedRect->gameObject()->AddComponent<GraphicRaycaster>();
+    MakeImage("inNested", {0, 0}, {190, 140}, nestedRect);
+    Image* made = nullptr;
+
+    struct Change {
+      const char* name;
+      std::function<void()> apply;
+    };
+    std::vector<Change> changes = {
+        {"nothing", [] {}},
+        {"move an image",
+         [&] {
+           leftFront->rectTransform()->SetAnchoredPosition({-40, 60});
+         }},
+        {"move a panel", [&] { left->SetLocalPosition(left->localPosition() + Vector3(35, -20, 0)); }},
+        {"turn a panel", [&] { right->SetLocalRotation(Quaternion::Euler(0, 0, -15)); }},
+        {"scale a panel",
+         [&] {
+           left->SetLocalScale({0.7f, 1.2f, 1});
+         }},
+        {"resize a panel",
+         [&] {
+           right->SetSizeDelta({420, 260});
+         }},
+        {"stretch an image",
+         [&] {
+           auto* rt = leftBack->rectTransform();
+           rt->SetAnchorMin({0, 0});
+           rt->SetAnchorMax({1, 1});
+           rt->SetSizeDelta({-30, -50});
+         }},
+        {"resize an image",
+         [&] {
+           switched->rectTransform()->SetSizeDelta({150, 40});
+         }},
+        {"resize the panel of a stretched image",
+         [&] {
+           left->SetSizeDelta({460, 300});
+         }},
+        {"move a pivot",
+         [&] {
+           corner->rectTransform()->SetPivot({0, 1});
+         }},
+        {"world placement",
+         [&] {
+           onTurned->transform()->SetPosition({600, 260, 0});
+         }},
+        {"reparent", [&] { corner->transform()->SetParent(right, true); }},
+        {"reparent keeping local values", [&] { padded->transform()->SetParent(left, false); }},
+        {"reorder siblings", [&] { leftFront->transform()->SetAsFirstSibling(); }},
+        {"deactivate a panel", [&] { right->gameObject()->SetActive(false); }},
+        {"activate it again", [&] { right->gameObject()->SetActive(true); }},
+        {"disable an image", [&] { leftBack->SetEnabled(false); }},
+        {"enable it again", [&] { leftBack->SetEnabled(true); }},
+        {"no raycast target", [&] { leftFront->raycastTarget = false; }},
+        {"raycast target again", [&] { leftFront->raycastTarget = true; }},
+        {"padding",
+         [&] {
+           padded->raycastPadding = {-15, -15, 30, 30};
+         }},
+        {"own test says no", [&] { switched->takesHits = false; }},
+        {"own test says yes", [&] { switched->takesHits = true; }},
+        {"alpha threshold above one", [&] { corner->alphaHitTestMinimumThreshold = 2; }},
+        {"group lets hits through", [&] { group->blocksRaycasts = false; }},
+        {"group disabled", [&] { group->SetEnabled(false); }},
+        {"group enabled and blocking",
+         [&] {
+           group->SetEnabled(true);
+           group->blocksRaycasts = true;
+         }},
+        {"filter closes", [&] { gate->open = false; }},
+        {"filter disabled", [&] { gate->SetEnabled(false); }},
+        {"mask added", [&] { left->gameObject()->AddComponent<Mask>(); }},
+        {"new image",
+         [&] {
+           made = MakeImage("made", {30, 20}, {100, 100}, right);
+         }},
+        {"new image destroyed", [&] { DestroyImmediate(made->gameObject()); }},
+        {"image component removed", [&] { DestroyImmediate(leftFront); }},
+        {"canvas of its own", [&] { right->gameObject()->AddComponent<Canvas>(); }},
+        {"that canvas disabled", [&] { right->gameObject()->GetComponent<Canvas>()->SetEnabled(false); }},
+        {"nested canvas moved",
+         [&] {
+           nestedRect->SetAnchoredPosition({-300, 120});
+         }},
+        {"canvas scale", [&] { canvas->SetScaleFactor(1.25f); }},
+        {"reversed image", [&] { onTurned->transform()->SetLocalRotation(Quaternion::Euler(0, 180, 0)); }},
+        {"reversed images count", [&] { raycaster->ignoreReversedGraphics = false; }},
+    };
+    Vector2 probe = grid[run];
+    for (const auto& change : changes) {
+      Hits(raycaster, probe);
+      Hits(nestedRaycaster, probe);
+      change.apply();
+      EXPECT_EQ(Hits(raycaster, probe), OwnTestHits(raycaster, probe, nullptr))
+          << change.name << ", run " << run;
+      EXPECT_EQ(Hits(nestedRaycaster, probe), OwnTestHits(nestedRaycaster, probe, nullptr))
+          << change.name << " (nested), run " << run;
+      if (run > 0) continue;
+      for (Vector2 p : grid) {
+        EXPECT_EQ(Hits(raycaster, p), OwnTestHits(raycaster, p, nullptr))
+            << change.name << " at " << p.x << "," << p.y;
+        EXPECT_EQ(Hits(nestedRaycaster, p), OwnTestHits(nestedRaycaster, p, nullptr))
+            << change.name << " (nested) at " << p.x << "," << p.y;
+      }
+    }
+    DestroyImmediate(scene->gameObject());
+  }
+}
+
+TEST_F(GraphicRaycasterTest, KeptWalkFollowsTheCamera) {
+  auto* cameraObject = GameObject::Create("camera");
+  auto* camera = cameraObject->AddComponent<Camera>();
+  cameraObject->transform()->SetPosition({0, 0, -10});
+  canvas->renderMode = RenderMode::ScreenSpaceCamera;
+  canvas->worldCamera = Ref<Camera>(camera);
+  canvas->planeDistance = 50;
+  canvas->UpdatePlacement();
+  MakeImage("back", {0, 0}, {600, 400});
+  auto* tilted = MakeImage("tilted", {30, 0}, {200, 200});
+  tilted->transform()->SetLocalRotation(Quaternion::Euler(0, 40, 0));
+  tilted->transform()->SetLocalPosition({30, 0, -30});
+  MakeImage("small", {-150, 80}, {60, 60});
+  std::vector<Vector2> points;
+  for (int i = 0; i < 9; ++i)
+    for (int j = 0; j < 5; ++j) points.push_back({23.0f + 113.1f * i, 17.0f + 109.7f * j});
+  struct Change {
+    const char* name;
+    std::function<void()> apply;
+  };
+  std::vector<Change> changes = {
+      {"nothing", [] {}},
+      {"camera turns, canvas left behind",
+       [&] { cameraObject->transform()->SetRotation(Quaternion::Euler(0, 8, 0)); }},
+      {"canvas follows", [&] { canvas->UpdatePlacement(); }},
+      {"camera moves",
+       [&] {
+         cameraObject->transform()->SetPosition({40, -20, -10});
+       }},
+      {"plane distance",
+       [&] {
+         canvas->planeDistance = 80;
+         canvas->UpdatePlacement();
+       }},
+      {"field of view",
+       [&] {
+         camera->fieldOfView = 40;
+         canvas->UpdatePlacement();
+       }},
+  };
+  for (const auto& change : changes) {
+    change.apply();
+    for (Vector2 p : points)
+      EXPECT_EQ(Hits(raycaster, p, camera), OwnTestHits(raycaster, p, camera))
+          << change.name << " at " << p.x << "," << p.y;
+  }
 }
 
 }  // namespace

@@ -59,7 +59,10 @@ void RectTransform::ChangeRect(const std::function<void()>& change) {
       kids.push_back(r);
     }
   Rect before = rect();
-  if (change) change();
+  if (change) {
+    change();
+    MarkPlacementChanged();
+  }
   Place();
   Rect after = rect();
   if (after == before) return;

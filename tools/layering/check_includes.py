@@ -6,7 +6,9 @@ Usage: check_includes.py [--root DIR] [--matrix FILE]
 Every .h and .cpp file below the root is read; each quoted include that names a file of the tree
 (from the root, or from the including file's folder) must lie in the including file's folder or
 in one the matrix lets that folder use. A file in a folder the matrix does not know is an error
-too, so that a new folder gets its line. See allowed.txt for the format.
+too, so that a new folder gets its line. Folders whose files (tests left out) include each other
+round in a cycle are an error as well, even where the matrix lets them. See allowed.txt for the
+format.
 """
 import argparse
 import os
@@ -24,6 +26,7 @@ class Matrix:
         self.rules = []  # (pattern segments, tokens)
         self.ignored = []
         self.test_file_tokens = []
+        self.test_file_rules = []  # (folder segments, tokens): what tests below the folder may use
         with open(path, encoding='utf-8') as f:
             for number, raw in enumerate(f, 1):
                 line = raw.split('#', 1)[0].strip()
@@ -37,6 +40,9 @@ class Matrix:
                     self.ignored += [t.strip('/') for t in tokens]
                 elif head == 'test files':
                     self.test_file_tokens += tokens
+                elif head.startswith('test files '):
+                    folder = head[len('test files '):].strip().strip('/')
+                    self.test_file_rules.append((folder.split('/'), tokens))
                 else:
                     self.rules.append((head.strip('/').split('/'), tokens))
 
@@ -52,6 +58,15 @@ class Matrix:
             elif want != have:
                 return None
         return captures
+
+    def test_tokens(self, folder):
+        """What a test file in `folder` may use besides its folder's own line."""
+        segments = [s for s in folder.split('/') if s]
+        out = list(self.test_file_tokens)
+        for pattern, tokens in self.test_file_rules:
+            if segments[:len(pattern)] == pattern:
+                out += tokens
+        return out
 
     def unit(self, folder):
         """The folder of the matrix that `folder` (a path from the root) belongs to, or None."""
@@ -130,13 +145,15 @@ class Checker:
             else:
                 self.units.add(unit)
         checked = 0
+        edges = {}  # folder -> {folder it includes: (file, line, include)}, tests left out
         for path in files:
             unit = self.matrix.unit(os.path.dirname(path))
             if unit is None:
                 continue
             allowed = self.allowed(unit)
-            if path.endswith(TEST_SUFFIXES):
-                for token in self.matrix.test_file_tokens:
+            is_test = path.endswith(TEST_SUFFIXES)
+            if is_test:
+                for token in self.matrix.test_tokens(os.path.dirname(path)):
                     allowed = allowed | self._matching(token)
             with open(os.path.join(self.root, path), encoding='utf-8', errors='replace') as f:
                 for number, line in enumerate(f, 1):
@@ -147,10 +164,66 @@ class Checker:
                     if target is None:
                         continue  # not a file of the tree
                     checked += 1
+                    here, there = os.path.dirname(path), os.path.dirname(target)
+                    if not is_test and here != there:
+                        edges.setdefault(here, {}).setdefault(there, (path, number, m.group(1)))
                     to = self.matrix.unit(os.path.dirname(target))
                     if to is None or to not in allowed:
                         errors.append(f'{path}:{number}: includes "{m.group(1)}": {unit} may not use {to}')
+        errors += self.cycles(edges)
         return files, checked, errors
+
+    @staticmethod
+    def cycles(edges):
+        """One message per set of folders that include each other round in a cycle."""
+        index, low, stack, on_stack, components = {}, {}, [], set(), []
+
+        def visit(v):  # Tarjan's strongly connected components
+            index[v] = low[v] = len(index)
+            stack.append(v)
+            on_stack.add(v)
+            for w in sorted(edges.get(v, {})):
+                if w not in index:
+                    visit(w)
+                    low[v] = min(low[v], low[w])
+                elif w in on_stack:
+                    low[v] = min(low[v], index[w])
+            if low[v] == index[v]:
+                component = set()
+                while True:
+                    w = stack.pop()
+                    on_stack.discard(w)
+                    component.add(w)
+                    if w == v:
+                        break
+                if len(component) > 1:
+                    components.append(component)
+
+        for v in sorted(edges):
+            if v not in index:
+                visit(v)
+        messages = []
+        for component in sorted(components, key=min):
+            # The shortest way round from the first folder, each step with an include that takes it.
+            start = min(component)
+            previous, frontier = {start: None}, [start]
+            while frontier and start not in [w for v in frontier for w in edges.get(v, {})]:
+                following = []
+                for v in frontier:
+                    for w in sorted(edges.get(v, {})):
+                        if w in component and w not in previous:
+                            previous[w] = v
+                            following.append(w)
+                frontier = following
+            last = next(v for v in frontier if start in edges.get(v, {}))
+            way = [last]
+            while previous[way[-1]] is not None:
+                way.append(previous[way[-1]])
+            way.reverse()
+            way.append(start)
+            steps = [f'{edges[a][b][0]}:{edges[a][b][1]} includes "{edges[a][b][2]}"' for a, b in zip(way, way[1:])]
+            messages.append(f'folder cycle: {" -> ".join(way)} ({"; ".join(steps)})')
+        return messages
 
 
 def main(argv):
@@ -168,7 +241,8 @@ def main(argv):
     for error in errors:
         print(error, file=sys.stderr)
     if errors:
-        print(f'layering: {len(errors)} forbidden include(s) in {len(files)} files', file=sys.stderr)
+        print(f'layering: {len(errors)} forbidden include(s) or folder cycle(s) in {len(files)} files',
+              file=sys.stderr)
         return 1
     print(f'layering: {checked} includes of {len(files)} files follow {os.path.basename(args.matrix)}')
     return 0

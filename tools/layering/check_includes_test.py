@@ -65,6 +65,9 @@ class CheckIncludesTest(unittest.TestCase):
             # Only tests and their helpers may use the test servers.
             ('high/Server.h', '#include "testing/Peer.h"\n',
              'high/Server.h:1: includes "testing/Peer.h": high may not use testing'),
+            # What `test files high:` names is for the tests below high only.
+            ('low/LowTest.cpp', '#include "activities/stem/coding/Coding.h"\n',
+             'low/LowTest.cpp:1: includes "activities/stem/coding/Coding.h": low may not use activities/stem/coding'),
         ]
         for path, text, message in cases:
             with self.subTest(path=path):
@@ -79,7 +82,26 @@ class CheckIncludesTest(unittest.TestCase):
         self.add('activities/phonics/sound/Sound.cpp', '#include "low/Low.h"\n#include "activities/phonics/PhonicsShared.h"\n')
         self.add('high/HighTest.cpp', '#include "testing/Peer.h"\n')
         self.add('high/HighTest.h', '#include "testing/Peer.h"\n')
+        self.add('high/HighTest.cpp', '#include "activities/stem/coding/Coding.h"\n')
         self.add('build/Generated.cpp', '#include "activities/stem/coding/Coding.h"\n')  # ignored folder
+        self.assertEqual(self.run_checker(), (0, ''))
+
+    def test_folders_that_include_each_other_round_fail(self):
+        # One library (high) without lines for its folders: the matrix lets every include pass.
+        self.add('high/a/A.h', '#include "high/b/B.h"\n')
+        self.add('high/b/B.h', '#include "high/c/C.h"\n')
+        self.add('high/c/C.h', '#include "high/a/A.h"\n')
+        self.add('high/d/D.h', '#include "high/a/A.h"\n')
+        code, err = self.run_checker()
+        self.assertEqual(code, 1)
+        self.assertIn('folder cycle: high/a -> high/b -> high/c -> high/a (high/a/A.h:1 includes "high/b/B.h"; '
+                      'high/b/B.h:1 includes "high/c/C.h"; high/c/C.h:1 includes "high/a/A.h")', err.splitlines())
+        self.assertEqual(sum(line.startswith('folder cycle:') for line in err.splitlines()), 1)
+
+    def test_a_cycle_through_a_test_is_no_folder_cycle(self):
+        self.add('high/a/A.h', '#include "high/b/B.h"\n')
+        self.add('high/b/BTest.cpp', '#include "high/a/A.h"\n')
+        self.add('high/b/B.h', '#pragma once\n')
         self.assertEqual(self.run_checker(), (0, ''))
 
     def test_a_bad_matrix_is_an_error(self):

@@ -6,8 +6,8 @@
 
 #include "activities/phonics/analyzing_word/RhymeAnalyzingWord2to3PhonemeBuoy.h"
 #include "activities/phonics/analyzing_word/RhymeAnalyzingWord2to3PhonemeShip.h"
-#include "app/root/AppManager.h"
-#include "app/scenes/SceneLevel.h"
+#include "appbase/navigation/AppNavigator.h"
+#include "appbase/state/GlobalStateData.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/extensions/EngineExtension.h"
@@ -251,7 +251,7 @@ Engine::Routine RhymeAnalyzingWord2to3PhonemeGameManager::TutorialAndAffordance(
 
 void RhymeAnalyzingWord2to3PhonemeGameManager::OnClickBackButton() {
   // Without the root object (a scene started alone) there is no scene stack to compare with.
-  if (auto* app = AppManager::Instance(); app && app->GetCurrentScene() != level.scene) return;
+  if (auto* app = AppNavigator::Instance(); app && app->GetCurrentScene() != level.scene) return;
   // The scene change it asks for is under way: a second press is the same leave.
   if (leaving_) return;
   leaving_ = true;

@@ -4,7 +4,7 @@
 #include <set>
 #include <utility>
 
-#include "app/root/AppManager.h"
+#include "appbase/navigation/AppNavigator.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/extensions/EngineExtension.h"
@@ -331,7 +331,7 @@ void ZentriBlendSyllablesGameManager::StartLineDataCollection() {
 }
 
 void ZentriBlendSyllablesGameManager::OnClickBackButton() {
-  if (auto* app = AppManager::Instance();
+  if (auto* app = AppNavigator::Instance();
       app && app->GetCurrentScene() != SceneLevel::Zentri_BlendSyllables_scene)
     return;
   ActivityBase::OnClickBackButton();

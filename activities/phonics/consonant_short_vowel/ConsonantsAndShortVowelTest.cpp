@@ -12,7 +12,7 @@
 #include "activities/phonics/consonant_short_vowel/CNSVDataCollection.h"
 #include "activities/phonics/consonant_short_vowel/ConsonantsAndShortVowelManager.h"
 #include "activities/phonics/consonant_short_vowel/ConsonantsAndShortVowelScene.h"
-#include "app/state/PlayState.h"
+#include "appbase/state/PlayState.h"
 #include "engine/sound/SoundManager.h"
 #include "lessons/LessonTablesTest.h"
 #include "lessons/state/ExerciseLaunch.h"

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "app/root/AppManager.h"
-#include "app/scenes/SceneLevel.h"
+#include "appbase/navigation/AppNavigator.h"
+#include "appbase/state/GlobalStateData.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/extensions/EngineExtension.h"
@@ -327,7 +327,7 @@ Engine::Routine RhymeOnsetRimeDetectionGameManager::TutorialAndAffordance() {
 void RhymeOnsetRimeDetectionGameManager::OnClickBackButton() {
   // The back press leaves only while this scene is the current one; without the root object
   // (a scene started alone) there is no stack to compare with.
-  if (auto* app = AppManager::Instance();
+  if (auto* app = AppNavigator::Instance();
       app && app->GetCurrentScene() != SceneLevel::Rhyme_OnsetRimeDetection_scene)
     return;
   // The scene change it asks for is under way: a second press is the same leave.

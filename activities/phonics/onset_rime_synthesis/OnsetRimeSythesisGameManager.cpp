@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "app/root/AppManager.h"
-#include "app/scenes/SceneLevel.h"
+#include "appbase/navigation/AppNavigator.h"
+#include "appbase/state/GlobalStateData.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/extensions/EngineExtension.h"
 #include "engine/sound/SoundManager.h"
@@ -321,7 +321,7 @@ void OnsetRimeSythesisGameManager::Finish() {
 
 void OnsetRimeSythesisGameManager::OnClickBackButton() {
   if (!LessonRoot::Present()) return;
-  if (auto* app = AppManager::Instance();
+  if (auto* app = AppNavigator::Instance();
       app && app->GetCurrentScene() != SceneLevel::Rhyme01_OnsetRimeSythesis_scene)
     return;
   // The scene change it asks for is under way: a second press is the same leave.

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "activities/common/ActivityBase.h"
-#include "app/scenes/SceneLevel.h"
+#include "appbase/scenes/SceneLevel.h"
 #include "engine/components/TutorialHands.h"
 #include "masterdata/rhyme/RhymeContentTables.h"
 #include "platform/anim/Animator.h"

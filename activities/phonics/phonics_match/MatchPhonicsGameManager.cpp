@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/root/AppManager.h"
+#include "appbase/navigation/AppNavigator.h"
+#include "appbase/state/GlobalStateData.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/extensions/EngineExtension.h"
 #include "engine/resources/Resources.h"
@@ -200,7 +201,7 @@ Engine::Routine MatchPhonicsGameManager::SecoundFlagPhase() {
     if (panel) panel->SetActive(false);
   };
   // The root object's delayed action; without one the panel would never lift.
-  if (auto* app = AppManager::Instance())
+  if (auto* app = AppNavigator::Instance())
     app->StartDelayAction(0.5f, hide);
   else
     EngineExtension::WaitForSeconds(this, 0.5f, hide);

@@ -18,7 +18,7 @@
 #include "activities/phonics/rime_blending/RimeBlendingLetter.h"
 #include "activities/phonics/rime_blending/RimeBlendingManager.h"
 #include "activities/phonics/rime_blending/RimeBlendingScene.h"
-#include "app/state/PlayState.h"
+#include "appbase/state/PlayState.h"
 #include "lessons/LessonTablesTest.h"
 #include "lessons/state/ExerciseLaunch.h"
 #include "lessons/widgets/ExerciseTutorial.h"

@@ -1,0 +1,27 @@
+#include "accounts/hooks/AccountsHooks.h"
+
+#include "platform/runtime/PerWorld.h"
+#include "platform/scene/GameObject.h"
+
+namespace {
+
+Engine::PerWorld<AccountsHooks> hooks;
+
+// The fallback host: a plain component on an object of its own.
+class AccountsRoutineHost : public Engine::MonoBehaviour {};
+Engine::PerWorld<Engine::Ref<AccountsRoutineHost>> fallbackHost;
+
+}  // namespace
+
+AccountsHooks& AccountsHooks::Current() { return *hooks; }
+
+Engine::MonoBehaviour* AccountsHooks::Host() {
+  if (hooks->rootHost)
+    if (auto* host = hooks->rootHost()) return host;
+  if (!*fallbackHost) {
+    auto* go = Engine::GameObject::Create("AccountsRoutines");
+    Engine::DontDestroyOnLoad(go);
+    *fallbackHost = go->AddComponent<AccountsRoutineHost>();
+  }
+  return fallbackHost->Get();
+}

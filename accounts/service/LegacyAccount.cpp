@@ -1,0 +1,255 @@
+#include "accounts/service/LegacyAccount.h"
+
+#include "accounts/service/AccountAnswers.h"
+#include "accounts/service/AccountManager.h"
+#include "appbase/state/SessionState.h"
+#include "engine/debug/Debug.h"
+#include "engine/extensions/CommonExtension.h"
+#include "engine/localization/LocalizedTextManager.h"
+#include "engine/popups/LoadingPopup.h"
+#include "engine/storage/ConfigPlayerPrefs.h"
+#include "platform/runtime/DateTime.h"
+#include "platform/runtime/PerWorld.h"
+#include "web/WebRequestManager.h"
+
+namespace Common {
+
+namespace {
+
+// The installed information, kept with the session set.
+std::optional<AccountInfoRecord>& Installed() { return SessionSet::LegacyAccountInfo(); }
+
+int64_t NowMs() { return Engine::DateTime::UtcNow().ToUnixTimeMilliseconds(); }
+
+using namespace AccountAnswers;
+
+int SysLang() { return static_cast<int>(LocalizedTextManager::Language()); }
+
+// The session the session-bound requests need; none (overlay hidden, caller told) when missing.
+const SessionSet* RequireSession(const LegacyAccount::FlagCodeCallback& response) {
+  const auto& session = SessionSet::Current();
+  if (!session.IsNullOrEmpty()) return &session;
+  LoadingPopup::Hide();
+  if (response) response(false, ErrCode::SYS_SESSION_REQUIRED);
+  return nullptr;
+}
+
+// A request of the signed-in session; none (overlay hidden, caller told) without a session.
+template <class Req>
+std::optional<Req> SessionRequest(const LegacyAccount::FlagCodeCallback& response) {
+  const auto* session = RequireSession(response);
+  if (!session) return std::nullopt;
+  Req request;
+  request.session = session->sessionId;
+  request.logAccId = session->accountId;
+  return request;
+}
+
+// An answer that opens a session: the account is reloaded with it, then (true, result) and
+// `then`; a refusal reports (true, code).
+template <class Ack>
+WebRequestManager::Callback<Ack> ReloadReply(const char* what, LegacyAccount::FlagCodeCallback response,
+                                             std::function<void(ErrCode)> then) {
+  return Handle<Ack>(
+      what,
+      [response, then](Ack& ack) {
+        LegacyAccount::RequestAccountInfo(ack.session, ack.accId, [response, then](bool, ErrCode result) {
+          if (response) response(true, result);
+          then(result);
+        });
+      },
+      FlagCode(response));
+}
+
+}  // namespace
+
+std::optional<AccountInfoRecord> LegacyAccount::Info() { return Installed(); }
+
+void LegacyAccount::SetAccountInfo(const Account& account) {
+  Installed() = AccountInfoRecord{account, NowMs()};
+}
+
+void LegacyAccount::Clear() { Installed().reset(); }
+
+bool LegacyAccount::IsAccountNullOrEmpty() {
+  return !Installed().has_value() || Installed()->account.email.empty();
+}
+
+bool LegacyAccount::IsExpired(const AccountInfoRecord& record, int64_t nowMs) {
+  constexpr int64_t kDay = 24LL * 3600 * 1000;
+  return (nowMs - record.signInDate) / kDay >= 15;
+}
+
+void LegacyAccount::InitializeForEmbedded() {
+  auto& session = SessionSet::Current();
+  session.sessionId = ConfigPlayerPrefs::getString(CONFIGIDX::SESSION);
+  session.accountId = ConfigPlayerPrefs::getString(CONFIGIDX::LOGIN_ACCID);
+  try {
+    auto stored = ConfigPlayerPrefs::Load<AccountInfoRecord>(CONFIGIDX::ACCOUNT_INFO);
+    if (!stored.account.email.empty()) Installed() = stored;
+  } catch (const std::exception&) {
+    Debug::LogWarning("the stored account information cannot be read", DLogType::Warning);
+  }
+}
+
+void LegacyAccount::RequestAccountInfo(const std::string& session, const std::string& accId,
+                                       FlagCodeCallback response) {
+  if (session.empty() || accId.empty()) {
+    Debug::LogWarning("AccountManager - IsSessionEmpty : session or accId is null or empty.",
+                      DLogType::Warning);
+    if (response) response(false, ErrCode::SYS_SESSION_REQUIRED);
+    return;
+  }
+  AccountInfoGetReq request;
+  request.session = session;
+  request.logAccId = accId;
+  WebRequestManager::Send<AccountInfoGetAck>(request, Handle<AccountInfoGetAck>(
+                                                          "AccountInfoGetReq",
+                                                          [response, session, accId](AccountInfoGetAck& ack) {
+                                                            SetAccountInfo(ack.account);
+                                                            SessionSet::Current().SaveSession(session, accId);
+                                                            if (response) response(true, ErrCode::NONE);
+                                                          },
+                                                          FlagCode(response)));
+}
+
+void LegacyAccount::LogIn(const std::string& user, const std::string& password, SignInCallback response) {
+  AccountLoginReq request;
+  request.email = user;
+  request.pw = password;
+  request.accountType = AccountManager::AccType();
+  WebRequestManager::Send<AccountLoginAck>(
+      request, Handle<AccountLoginAck>(
+                   "AccountLoginReq",
+                   [response, user](AccountLoginAck& ack) {
+                     auto passing = user + ";" + ack.accId;
+                     RequestAccountInfo(ack.session, ack.accId, [response, passing](bool, ErrCode code) {
+                       Debug::Log("RequestAccountInfo is completed.");
+                       if (response) response(code, passing);
+                       AccountManager::ExcuteOnChangedAction(code, nullptr);
+                     });
+                   },
+                   [response, user](ErrCode code) {
+                     if (response) response(code, user + ";");
+                   }));
+}
+
+void LegacyAccount::SSOLogIn(SignInCallback response) {
+  // A flow that waits on this answer would otherwise wait for ever behind the overlay.
+  LoadingPopup::Hide();
+  if (response) response(ErrCode::SYS_NOT_ALLOWED, "");
+}
+
+void LegacyAccount::SignUp(const std::string& user, const std::string& password, SignInCallback response) {
+  AccountSignUpReq request;
+  request.email = user;
+  request.pw = password;
+  request.accountType = AccountManager::AccType();
+  request.sysLang = SysLang();
+  auto handler = Handle<AccountSignUpAck>(
+      "AccountSignUpReq",
+      [response, user](AccountSignUpAck&) {
+        if (response) response(ErrCode::NONE, user);
+      },
+      [response, user](ErrCode code) {
+        if (response) response(code, user);
+      });
+  WebRequestManager::Send<AccountSignUpAck>(
+      request, [handler](bool success, std::shared_ptr<AccountSignUpAck> answer, const std::string& error) {
+        handler(success, answer, error);
+        *SessionState::block_button_click = false;
+      });
+}
+
+void LegacyAccount::ResendVerificationToSignUp(const std::string& email, CodeCallback response) {
+  AccountSignUpReReq request;
+  request.email = email;
+  request.sysLang = SysLang();
+  request.accountType = AccountManager::AccType();
+  WebRequestManager::Send<AccountSignUpReAck>(request,
+                                              ReplyCode<AccountSignUpReAck>("AccountSignUpReReq", response));
+}
+
+void LegacyAccount::SendVerificationCodeToSignUp(const std::string& email, const std::string& code,
+                                                 CodeCallback response) {
+  AccountSignUpCompleteReq request;
+  request.email = email;
+  request.verifyCode = code;
+  request.accountType = AccountManager::AccType();
+  WebRequestManager::Send<AccountSignUpCompleteAck>(
+      request, Handle<AccountSignUpCompleteAck>(
+                   "AccountSignUpCompleteReq",
+                   [response](AccountSignUpCompleteAck& ack) {
+                     RequestAccountInfo(ack.session, ack.accId, [response](bool, ErrCode result) {
+                       if (result != ErrCode::NONE) return;
+                       AccountManager::ShowMessageBox(
+                           CommonExtension::ToLocalizedText("POPUP_SUCCESSED_VERIFY"),
+                           [response] {
+                             if (response) response(ErrCode::NONE);
+                             AccountManager::ExcuteOnChangedAction(ErrCode::NONE, nullptr);
+                           },
+                           false);
+                     });
+                   },
+                   response));
+}
+
+void LegacyAccount::LogOut(FlagCodeCallback response) {
+  SessionSet::Current().SaveSession("", "");
+  if (response) response(true, ErrCode::NONE);
+}
+
+void LegacyAccount::ResetPassword(const std::string& user, FlagCodeCallback response) {
+  AccountSendResetPwReq request;
+  request.email = user;
+  request.sysLang = SysLang();
+  request.accountType = AccountManager::AccType();
+  WebRequestManager::Send<AccountSendResetPwAck>(
+      request, Reply<AccountSendResetPwAck>("AccountSendResetPwReq", response));
+}
+
+void LegacyAccount::SendVerificationCodeToResetPassword(const std::string& email, const std::string& password,
+                                                        const std::string& code, FlagCodeCallback response) {
+  AccountResetPwReq request;
+  request.email = email;
+  request.pw = password;
+  request.verifyCode = code;
+  request.accountType = AccountManager::AccType();
+  WebRequestManager::Send<AccountResetPwAck>(
+      request, ReloadReply<AccountResetPwAck>("AccountResetPwReq", response, [](ErrCode result) {
+        AccountManager::ExcuteOnChangedAction(result, nullptr);
+      }));
+}
+
+void LegacyAccount::ChangePassword(const std::string& current, const std::string& next,
+                                   FlagCodeCallback response) {
+  auto request = SessionRequest<AccountChangePwReq>(response);
+  if (!request) return;
+  request->oldPw = current;
+  request->newPw = next;
+  WebRequestManager::Send<AccountChangePwAck>(*request,
+                                              Reply<AccountChangePwAck>("AccountChangePwReq", response));
+}
+
+void LegacyAccount::ChangeEmail(const std::string& newEmail, FlagCodeCallback response) {
+  auto request = SessionRequest<AccountSendChangeEmailReq>(response);
+  if (!request) return;
+  request->newEmail = newEmail;
+  request->sysLang = SysLang();
+  WebRequestManager::Send<AccountSendChangeEmailAck>(
+      *request, Reply<AccountSendChangeEmailAck>("AccountSendChangeEmailReq", response));
+}
+
+void LegacyAccount::SendVerificationCodeToChangeEmail(const std::string& newEmail, const std::string& code,
+                                                      FlagCodeCallback response) {
+  auto request = SessionRequest<AccountChangeEmailReq>(response);
+  if (!request) return;
+  request->newEmail = newEmail;
+  request->verifyCode = code;
+  WebRequestManager::Send<AccountChangeEmailAck>(
+      *request, ReloadReply<AccountChangeEmailAck>("AccountChangeEmailReq", response, [](ErrCode) {
+        if (auto& hook = *AccountManager::OnAccountChanged) hook(nullptr);
+      }));
+}
+
+}  // namespace Common

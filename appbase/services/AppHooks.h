@@ -1,0 +1,175 @@
+#pragma once
+// The hooks through which the root object and the play state still reach the subsystems they
+// start (accounts and profiles, learning records, content delivery, the lesson
+// flow, speech, the terms and profile screens); those layers or the binary install them at
+// start-up, again after a world reset. A hook left unset takes the stated stand-in: nobody signed
+// in, a profile store that starts at once without profiles, content bundles off (everything
+// counts as cached), nothing to upload.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "appbase/services/AppServices.h"
+#include "appbase/state/SessionState.h"
+#include "platform/device/Application.h"
+#include "platform/scene/GameObject.h"
+
+struct KidsAppAuthentication;
+
+struct AppHooks {
+  // ---- accounts ----
+  std::function<void()> resetAccount;
+  // Loads the stored account and refreshes its token: (initialised, UI language).
+  std::function<void(std::function<void(bool, Engine::SystemLanguage)>)> initializeAccount;
+  std::function<void()> initializeAccountForEmbedded;
+  std::function<void()> clearAccountChangedHook;
+  // The signed-in global account's access token (empty when none or not a global account).
+  std::function<std::string()> globalAccessToken;
+  // Refreshes the token: the new one, or none.
+  std::function<void(std::function<void(std::optional<std::string>)>)> refreshAccessToken;
+  // The hand-over as JSON for another app (empty when no global account is signed in).
+  std::function<std::string()> handOverMessage;
+
+  // ---- profile store ----
+  std::function<void(Engine::GameObject*)> createProfileStore;
+  std::function<bool()> profileStoreExists;
+  std::function<void(std::function<void()> onSuccess, std::function<void()> onFailure)> initializeProfiles;
+  std::function<void()> updateProfileCreateLimit;
+  std::function<std::optional<AppProfile>()> currentProfile;
+  // The current profile's name and image key (as the profile stores it); empty when none.
+  std::function<std::string()> currentProfileName;
+  std::function<std::string()> currentProfileImage;
+  std::function<void(const std::string&)> setKidsProfileID;
+  std::function<void(const std::string&)> setCurrentProfile;
+  std::function<void()> embeddedProfileInit;
+  std::function<void(std::function<void()>)> setOnCurrentProfileChanged;
+  // After a profile is created, the profile popup, the placement test, placement skipped.
+  std::function<void(std::function<void()>, std::function<void()>, std::function<void()>,
+                     std::function<void()>)>
+      setProfileNavigation;
+  std::function<void(int level)> setEnglishLevel;
+  // Opens the placement test (set by the profile screens).
+  std::function<void()> onNextPlacementTestScene;
+
+  // ---- learning records ----
+  std::function<void()> createLogManager;
+  std::function<void()> initLogManager;
+  std::function<void()> disableRecordLog;
+  std::function<void()> createDataCollectionSender;
+  std::function<void()> startSendEventQueue;
+  // Writes the queued learning events to the device (before the process ends).
+  std::function<void()> flushUploadQueue;
+  std::function<void()> installDataCollectionManager;
+  std::function<void(int buttonType)> unitClose;
+  // A learning unit was opened.
+  std::function<void()> unitOpen;
+
+  // ---- content delivery ----
+  bool useAssetbundle = false;
+  // The edition (`accountType`) the content settings name; none when the settings are missing.
+  std::function<std::optional<int>()> settingsAccountType;
+  std::function<bool()> bundleManagerReady;
+  std::function<void()> initializeBundleManager;
+  std::function<void()> createBundleManager;
+  std::function<void()> initDownload;
+  std::function<void(Engine::GameObject*)> addDownloadWholeAssetbundles;
+  std::function<void()> initDownloadQueue;
+  std::function<void()> loadCapacityList;
+  std::function<void()> saveCapacityList;
+  std::function<void()> stopAllDownloads;
+  std::function<bool(const std::string&)> isCached;
+  std::function<bool(const std::string&)> isLoadedBundle;
+  std::function<void(std::vector<std::string>, std::function<void(int64_t bytes)>)> checkAllAssetbundleSize;
+  std::function<void(int megabytes, const std::vector<std::string>&)> logBundleSize;
+  // The download size the capacity list records for a content item (0 when none).
+  std::function<int(const std::string& itemName)> assetbundleSize;
+  std::function<void()> logCurrentDownloadRecord;
+  // The content settings' entry for this platform: its download path and manifest name (none
+  // when the settings resource or the entry is missing).
+  struct DeviceBundleEntry {
+    std::string downloadPath;
+    std::string manifestName;
+  };
+  std::function<std::optional<DeviceBundleEntry>()> deviceBundleEntry;
+  // The bundle manager reads its bundles from this "file://" address; it checks every bundle
+  // read from there against the manifest's hash, as it does a downloaded one.
+  std::function<void(const std::string& address, const std::string& manifestName)> useDeviceBundleFolder;
+
+  // The content-bundle system has initialised (settings, manifest); unset: at once.
+  std::function<bool()> bundleSystemInitialized;
+  // The bundle manager's last download error (empty when none).
+  std::function<std::string()> bundleErrorMessage;
+  // Downloads and loads the bundles; exactly one of the two follows.
+  std::function<void(std::vector<std::string>, std::function<void()> onFinished,
+                     std::function<void()> onFailed)>
+      startBundleDownload;
+  // Progress of the running download: (current bundle's progress 0 to 1, 1-based index, count, done).
+  struct DownloadProgress {
+    float progress = 0;
+    int index = 1;
+    int count = 1;
+    bool done = true;
+  };
+  std::function<DownloadProgress()> downloadProgress;
+  // The bundle manager's download list.
+  std::function<std::vector<std::string>()> downloadList;
+  std::function<void()> clearDownloadList;
+  std::function<void(const std::string&)> addDownloadList;
+  // Loads (without downloading) the bundles and reports success.
+  std::function<void(std::vector<std::string>, std::function<void(bool)>)> loadAllBundles;
+  // The one-at-a-time download queue: its length, and a start with the failure and completion
+  // callbacks (the completed item's bundle name); the callbacks stay until replaced.
+  std::function<int()> queueCount;
+  std::function<bool()> queueDownloading;
+  std::function<void(std::function<void()> onFailed, std::function<void(const std::string&)> onComplete)>
+      startQueue;
+  std::function<void()> clearQueueCallbacks;
+  // The bundle being fetched now (empty when done).
+  std::function<std::string()> downloadBundleName;
+  // The storage limit of downloaded bundles (megabytes).
+  std::function<void(int)> setCapacityLimit;
+  // The account service calls this after a later sign-in or sign-out (with its completion).
+  std::function<void(std::function<void(std::function<void()>)>)> setOnAccountChanged;
+  // The image loader of a scene or of one of its objects (none when it has none): replaces its
+  // finish action (none removes it), and runs its finish actions now when all is loaded.
+  struct ImageLoadSequence {
+    std::function<void(std::function<void()>)> setLoadFinishAction;
+    std::function<void()> excuteLoadFinishAction;
+  };
+  std::function<std::optional<ImageLoadSequence>(Engine::GameObject* owner)> findImageLoadSequence;
+  // The embedded edition's start-up synchronisation of its server profiles (then onComplete).
+  std::function<void(bool showLoadingPopup, bool isAccountChanged, std::function<void()> onComplete)>
+      embedServerUpdate;
+  // Signs in with the partner's account (the common server manager); true when it worked.
+  std::function<void(const KidsAppAuthentication&, std::function<void(bool)>)> hoplarkLogin;
+
+  // ---- lesson flow ----
+  std::function<LearningManagerBase*(Engine::GameObject*)> addLearningManager;
+  std::function<std::unique_ptr<IDataController>(const std::string& path)> makeStorageDataController;
+  std::function<std::unique_ptr<IDataController>()> makeWebDataController;
+  // The curriculum of the current lesson (unset: Rhyme).
+  std::function<CurriculumType()> currentCurriculum;
+  // The welcome reward, the first time per installation; onFinish(entered) (unset: false at once).
+  std::function<void(std::function<void(bool)>)> playWelcomeShowReward;
+  // The navigation bar's reward button action.
+  std::function<void()> onClickNaviRewardButton;
+  // Captures the screen at the end of the frame, then calls onFinish.
+  std::function<void(std::function<void()> onStart, std::function<void()> onFinish)> takeScreenshot;
+
+  // ---- speech ----
+  std::function<void(std::function<std::string()> token,
+                     std::function<void(std::function<void(std::optional<std::string>)>)> refresh)>
+      createSpeechInitializer;
+
+  // ---- terms screen ----
+  // Installs the answer to the terms screen's request for permission to send notifications.
+  std::function<void(std::function<void(std::function<void(bool)>)>)> setOnRequestPushAuthorization;
+
+  // ---- profile screens ----
+  std::function<void(std::function<void()> onOptions, std::function<void()> onClose)> showWifiPopup;
+
+  static AppHooks& Current();
+};
