@@ -26,6 +26,7 @@
 #include "appbase/state/GlobalStateData.h"
 #include "engine/sound/SoundManager.h"
 #include "lessons/frame/SequenceManager.h"
+#include "lessons/state/ExerciseLaunch.h"
 #include "platform/assets/AudioClip.h"
 #include "platform/assets/Resources.h"
 #include "platform/audio/AudioSource.h"
@@ -160,7 +161,7 @@ void BM_SyllableCountingFrame(benchmark::State& state) {
        "s2",    "s3",     "s4",       "s5", "s6", "s7", "s8", "s9", "a",  "b",  "c",  "d",  "e",  "g"},
       /*screen=*/false);
   LoadSyllableRow(folder / "master.db");
-  *GlobalStateData::exerciseInfo = ExerciseInfo(0, 114, 1, 1);
+  ExerciseLaunch::Open(ExerciseInfo(0, 114, 1, 1));
   RunScene(state, CountThreeSyllables::kSceneName, [] {
     auto* manager = CountThreeSyllablesManager::Instance();
     if (manager && manager->bottomPanel && manager->CurrentQuestion()) {
@@ -214,7 +215,7 @@ void BM_PhonemeIdentityFrame(benchmark::State& state) {
   PrepareWorld(&PhonemeIdentity::RegisterScenes, "Sounds_rhyme_phoneme_identity",
                {"a", "b", "c", "d", "e", "intro"});
   LoadPhonemeRow(folder / "master.db");
-  *GlobalStateData::exerciseInfo = ExerciseInfo(0, 108, 10001, 1);
+  ExerciseLaunch::Open(ExerciseInfo(0, 108, 10001, 1));
   PhonemeAnswerer answerer;
   RunScene(state, PhonemeIdentity::kSceneLevelOne, [&] { answerer.Frame(); });
   Engine::Runtime::Reset();
@@ -284,7 +285,7 @@ void PrepareSegmentScene(const std::string& file) {
   PrepareWorld(&SegmentSyllables::RegisterScene, "Sounds_zentri_segment_syllables",
                {"w", "s", "a", "b", "c", "d", "e", "f", "g", "intro", "bgm"});
   LoadSegmentRow(file);
-  *GlobalStateData::exerciseInfo = ExerciseInfo(0, 120, 10001, 1);
+  ExerciseLaunch::Open(ExerciseInfo(0, 120, 10001, 1));
 }
 
 // Whenever the round's buttons take touches, drags the button of the first covered slot onto it.
@@ -396,7 +397,7 @@ void BM_ConsonantSoundsFrame(benchmark::State& state) {
   PrepareWorld(&ConsonantsAndShortVowel::RegisterScene, "Sounds_zentri_pa_cnv_sounds",
                {"a", "b", "c", "d", "e", "f", "g", "intro"});
   LoadConsonantRow(folder / "master.db");
-  *GlobalStateData::exerciseInfo = ExerciseInfo(0, 121, 10001, 1);
+  ExerciseLaunch::Open(ExerciseInfo(0, 121, 10001, 1));
   ConsonantAnswerer answerer;
   RunScene(state, kConsonantsAndShortVowelScene, [&] { answerer.Frame(); });
   Engine::Runtime::Reset();

@@ -1,3 +1,4 @@
+#include "engine/state/CommonGlobalStateData.h"
 #include "web/WebRequestManager.h"
 
 #include <gtest/gtest.h>

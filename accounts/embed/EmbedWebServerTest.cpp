@@ -1,4 +1,5 @@
 #include "accounts/embed/EmbedWebServer.h"
+#include "engine/state/CommonGlobalStateData.h"
 
 #include "accounts/AccountsTest.h"
 #include "accounts/profiles/EmbeddedProfileStores.h"

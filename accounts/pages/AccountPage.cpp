@@ -9,13 +9,14 @@
 #include "accounts/pages/AccountSignUp.h"
 #include "accounts/service/AccountManager.h"
 #include "appbase/navigation/AppNavigator.h"
-#include "appbase/state/GlobalStateData.h"
+#include "appbase/state/AppEdition.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/localization/MasterTableUICountrycode.h"
 #include "engine/popups/CountryCodePopup.h"
 #include "engine/popups/LoadingPopup.h"
 #include "engine/popups/MessageBoxPopup.h"
+#include "engine/state/CommonGlobalStateData.h"
 #include "platform/runtime/Text.h"
 #include "platform/scene/GameObject.h"
 
@@ -144,7 +145,7 @@ bool UserInputTabs::CheckUserText() const {
 void SingleSignOnButtons::Setup() {
   LoginManager::Destroy();
   bool google = false, apple = false;
-  switch (static_cast<int>(*GlobalStateData::deviceType)) {
+  switch (static_cast<int>(*AppEdition::deviceType)) {
     case 2:
       currnetLoginType = LoginType::Google;
       google = true;
@@ -213,9 +214,9 @@ void AccountPageManager::Start() {
 void AccountPageManager::OpenFirstPage() {
   for (auto* page : pages) page->gameObject()->SetActive(false);
   AccountPage* first = nullptr;
-  if (*GlobalStateData::showSignUp) {
+  if (*AppEdition::showSignUp) {
     first = Get<AccountSignUp>();
-    *GlobalStateData::showSignUp = false;
+    *AppEdition::showSignUp = false;
   } else if (AccountManager::IsNullOrEmpty()) {
     first = Get<AccountLogIn>();
   } else if (AppNavigator::IsVideoApps()) {

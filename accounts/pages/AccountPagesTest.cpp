@@ -12,14 +12,17 @@
 #include "accounts/service/AccountManager.h"
 #include "accounts/service/LegacyAccount.h"
 #include "accounts/terms/TermsPopup.h"
-#include "appbase/state/GlobalStateData.h"
+#include "appbase/state/AppEdition.h"
+#include "appbase/state/SessionState.h"
 #include "engine/localization/MasterTableUICountrycode.h"
 #include "engine/popups/CountryCodePopup.h"
 #include "engine/popups/LoadingPopup.h"
+#include "engine/state/CommonGlobalStateData.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/input/Input.h"
 #include "platform/runtime/Log.h"
 #include "platform/ui/Image.h"
+#include "web/messages/OsType.h"
 
 using Common::AccountManager;
 using Common::AccountPageManager;
@@ -120,10 +123,10 @@ TEST_F(AccountPagesTest, TheFirstPageFollowsTheAccount) {
   Engine::SceneManager::UnloadSceneAsync(AccountScene::kSceneName);
   Settle();
 
-  *GlobalStateData::showSignUp = true;
+  *AppEdition::showSignUp = true;
   OpenScene();
   EXPECT_EQ(Top()->gameObject()->name(), "AccountSignUp");
-  EXPECT_FALSE(*GlobalStateData::showSignUp);
+  EXPECT_FALSE(*AppEdition::showSignUp);
   Engine::SceneManager::UnloadSceneAsync(AccountScene::kSceneName);
   Settle();
 
@@ -262,7 +265,7 @@ TEST_F(AccountPagesTest, SignUpByPhoneVerifiesTheCodeAndSignsIn) {
   EXPECT_EQ(page->descriptionText->text(), "COMMON_SIGN_UP_WITH_CODE_INFO");
   // Answered 0: no resend.
   EXPECT_EQ(peer.MessagesOf(3131).size(), 1u);
-  EXPECT_FALSE(*GlobalStateData::block_button_click);
+  EXPECT_FALSE(*SessionState::block_button_click);
   EXPECT_EQ(AccountManager::userInfo().User(), "+821098765432");
 
   const auto ok = At("AccountSignUpWithVerificationCode", "okButton");
@@ -287,7 +290,7 @@ TEST_F(AccountPagesTest, SignUpAnswers) {
   AddUser("acc-1", "taken@example.com");
   // The data-collection agreement was ticked in the terms popup and confirmed.
   ConfigPlayerPrefs::setString(Common::TermsPopup::kDataCollectionConsentKey, "1");
-  *GlobalStateData::showSignUp = true;
+  *AppEdition::showSignUp = true;
   OpenScene();
   auto signUp = [&](const std::string& email) {
     Type(At("AccountSignUp", "emailInputObject/emailInputField"), email);
@@ -301,7 +304,7 @@ TEST_F(AccountPagesTest, SignUpAnswers) {
   EXPECT_EQ(BoxText(), "TVPS_EMAIL_ALREADY_USED");
   PressOk();
   EXPECT_EQ(Top()->gameObject()->name(), "AccountSignUp");
-  EXPECT_FALSE(*GlobalStateData::block_button_click);
+  EXPECT_FALSE(*SessionState::block_button_click);
   EXPECT_EQ(peer.MessagesOf(2803).back()["dataPrivacy"], true);
   EXPECT_EQ(logging, (std::vector<bool>{true}));
 
@@ -468,7 +471,7 @@ TEST_F(AccountPagesTest, SingleSignOnByDeviceType) {
         Case{1, false, true, Engine::SignInProvider::Apple, 3213}}) {
     AccountManager::Reset();
     loggedIn = 0;
-    *GlobalStateData::deviceType = static_cast<OsType>(deviceType);
+    *AppEdition::deviceType = static_cast<OsType>(deviceType);
     Engine::SignInResult result;
     result.outcome = Engine::SignInOutcome::Success;
     result.user = {"idtoken-acc-g", "uid-1", "kid.parent@example.com", "Parent", "auth-1"};
@@ -499,7 +502,7 @@ TEST_F(AccountPagesTest, SingleSignOnByDeviceType) {
 }
 
 TEST_F(AccountPagesTest, ACancelledProviderSignInExplainsAndSendsNothing) {
-  *GlobalStateData::deviceType = static_cast<OsType>(2);
+  *AppEdition::deviceType = static_cast<OsType>(2);
   Engine::SignInResult cancelled;
   cancelled.outcome = Engine::SignInOutcome::Canceled;
   Engine::SignIn::Configure(Engine::SignInProvider::Google, cancelled);

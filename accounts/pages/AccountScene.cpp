@@ -14,6 +14,7 @@
 #include "accounts/service/AccountManager.h"
 #include "accounts/terms/TermsContent.h"
 #include "appbase/navigation/AppNavigator.h"
+#include "appbase/state/AppEdition.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/popups/MessageBoxPopup.h"
 #include "engine/popups/PopupSceneKit.h"

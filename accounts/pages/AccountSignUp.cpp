@@ -6,7 +6,7 @@
 #include "accounts/service/AccountManager.h"
 #include "accounts/terms/TermsPopup.h"
 #include "appbase/navigation/AppNavigator.h"
-#include "appbase/state/GlobalStateData.h"
+#include "appbase/state/SessionState.h"
 #include "engine/debug/Debug.h"
 #include "engine/localization/LocalizedTextManager.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
@@ -16,7 +16,7 @@ namespace Common {
 
 void AccountSignUp::OnCreate() {
   TitleId("COMMON_CREATE_ACCOUNT_TITLE");
-  *GlobalStateData::block_button_click = false;
+  *SessionState::block_button_click = false;
   auto changed = [this] { FieldCheck(); };
   tabs.Wire(
       [this](bool) {
@@ -61,7 +61,7 @@ void AccountSignUp::OnClickCreateAccount() {
   auto retyped = retypePasswordInputField ? retypePasswordInputField->text() : std::string();
   int rule = PasswordCheck(password, retyped);
   if (rule != -1) return ShowBox(GetErrorMessage(rule));
-  auto& blocked = *GlobalStateData::block_button_click;
+  auto& blocked = *SessionState::block_button_click;
   Debug::Log(std::string("########## CommonGlobalStateData.block_button_click : ") +
              (blocked ? "True" : "False"));
   if (blocked) return;

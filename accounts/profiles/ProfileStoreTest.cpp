@@ -5,6 +5,7 @@
 #include "accounts/profiles/PM_Common_Online.h"
 #include "accounts/profiles/ProfileManager.h"
 #include "engine/popups/MessageBoxPopup.h"
+#include "engine/state/CommonGlobalStateData.h"
 #include "masterdata/tables/AppTables.h"
 
 namespace {

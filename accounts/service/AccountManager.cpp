@@ -4,7 +4,8 @@
 #include "accounts/service/AccountAnswers.h"
 #include "accounts/service/LegacyAccount.h"
 #include "accounts/service/LoginManager.h"
-#include "appbase/state/GlobalStateData.h"
+#include "appbase/state/AppEdition.h"
+#include "appbase/state/SessionState.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/extensions/EngineExtension.h"
@@ -275,7 +276,7 @@ void AccountManager::SignUp(const std::string& user, const std::string& password
         if (answer) *refusedId = answer->accountId;
         handler(success, answer, error);
         // Lets the sign-up page take the next press, whatever the answer.
-        *GlobalStateData::block_button_click = false;
+        *SessionState::block_button_click = false;
       });
 }
 
@@ -569,7 +570,7 @@ void AccountManager::ExcuteOnChangedAction(ErrCode code, std::function<void()> o
       });
     });
   };
-  if (*GlobalStateData::isLumenoVaz) {
+  if (*AppEdition::isLumenoVaz) {
     // The VAZ app shows the overlay for a second and stays where it is.
     auto& hook = *OnAccountChanged;
     if (!hook) return;

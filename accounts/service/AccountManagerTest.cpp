@@ -1,8 +1,9 @@
 #include "accounts/service/AccountManager.h"
+#include "engine/state/CommonGlobalStateData.h"
 
 #include "accounts/pages/AccountPage.h"
 #include "accounts/service/LoginManager.h"
-#include "appbase/state/GlobalStateData.h"
+#include "appbase/state/AppEdition.h"
 #include "platform/scene/SceneManager.h"
 
 #include "accounts/AccountsTest.h"
@@ -515,7 +516,7 @@ TEST_F(AccountManagerTest, CheckEmailReportsTheAnswer) {
 
 TEST_F(AccountManagerTest, TheVazAppStaysWhereItIsAfterASignIn) {
   AddUser("acc-1", "mum@example.com");
-  *GlobalStateData::isLumenoVaz = true;
+  *AppEdition::isLumenoVaz = true;
   // Without the hook nothing happens: no go-back, no callback.
   Outcome heard;
   AccountManager::LogIn("mum@example.com", "Secret123", true, SignInInto(heard));

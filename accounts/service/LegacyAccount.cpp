@@ -2,7 +2,7 @@
 
 #include "accounts/service/AccountAnswers.h"
 #include "accounts/service/AccountManager.h"
-#include "appbase/state/GlobalStateData.h"
+#include "appbase/state/SessionState.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/localization/LocalizedTextManager.h"
@@ -157,7 +157,7 @@ void LegacyAccount::SignUp(const std::string& user, const std::string& password,
   WebRequestManager::Send<AccountSignUpAck>(
       request, [handler](bool success, std::shared_ptr<AccountSignUpAck> answer, const std::string& error) {
         handler(success, answer, error);
-        *GlobalStateData::block_button_click = false;
+        *SessionState::block_button_click = false;
       });
 }
 

@@ -1,8 +1,8 @@
-#include "accounts/service/LegacyAccount.h"
-
 #include "accounts/AccountsTest.h"
 #include "accounts/service/AccountManager.h"
-#include "appbase/state/GlobalStateData.h"
+#include "accounts/service/LegacyAccount.h"
+#include "appbase/state/SessionState.h"
+#include "engine/state/CommonGlobalStateData.h"
 #include "engine/popups/LoadingPopup.h"
 #include "engine/storage/UtilFileReader.h"
 
@@ -200,7 +200,7 @@ TEST_F(LegacyAccountTest, EmailChangeNeedsTheSessionAndTheCode) {
 }
 
 TEST_F(LegacyAccountTest, SignUpAndItsResend) {
-  *GlobalStateData::block_button_click = true;
+  *SessionState::block_button_click = true;
   ErrCode heard = ErrCode::UNKNOWN;
   std::string passing;
   AccountManager::SignUp("kid@example.com", "Secret123", true, [&](ErrCode c, const std::string& text) {
@@ -210,7 +210,7 @@ TEST_F(LegacyAccountTest, SignUpAndItsResend) {
   ASSERT_TRUE(StepUntil([&] { return heard != ErrCode::UNKNOWN; }));
   EXPECT_EQ(heard, ErrCode::NONE);
   EXPECT_EQ(passing, "kid@example.com");
-  EXPECT_FALSE(*GlobalStateData::block_button_click);
+  EXPECT_FALSE(*SessionState::block_button_click);
   EXPECT_EQ(peer.MessagesOf(1227).back()["email"], "kid@example.com");
 
   heard = ErrCode::UNKNOWN;
@@ -220,13 +220,13 @@ TEST_F(LegacyAccountTest, SignUpAndItsResend) {
   EXPECT_EQ(peer.MessagesOf(1231).size(), 1u);
 
   // The same address again: its box, and the press guard is released all the same.
-  *GlobalStateData::block_button_click = true;
+  *SessionState::block_button_click = true;
   heard = ErrCode::UNKNOWN;
   AccountManager::SignUp("kid@example.com", "Secret123", true,
                          [&](ErrCode c, const std::string&) { heard = c; });
   ASSERT_TRUE(WaitForBox());
   EXPECT_EQ(BoxText(), "SYS_EMAIL_ALREADY_IN_USE");
-  EXPECT_FALSE(*GlobalStateData::block_button_click);
+  EXPECT_FALSE(*SessionState::block_button_click);
   PressOk();
   EXPECT_EQ(heard, ErrCode::SYS_EMAIL_ALREADY_IN_USE);
 }

@@ -1,4 +1,5 @@
 #include "accounts/sync/DataSync.h"
+#include "engine/state/CommonGlobalStateData.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
 

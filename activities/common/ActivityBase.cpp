@@ -21,11 +21,18 @@ constexpr const char* kOutroFolder = "Sounds_common";
 }
 
 bool ActivityBase::IsClear() const {
-  if (LessonRoot::Present()) return !GlobalStateData::IsTutorial();
+  if (LessonRoot::Present()) return launch_.replay;
   return isClearedForTest;
 }
 
-void ActivityBase::TakeExercise() { exerciseID = GlobalStateData::exerciseInfo->exerciseID; }
+void ActivityBase::TakeExercise() {
+  launch_ = ExerciseLaunch::Take();
+  exerciseID = launch_.row();
+}
+
+void ActivityBase::TakeOwnExercise(int exerciseType) {
+  launch_ = ExerciseLaunch::Own(ExerciseInfo(0, exerciseType, exerciseID, 1));
+}
 
 bool ActivityBase::Require(bool holds, std::string_view check) {
   if (holds) return true;

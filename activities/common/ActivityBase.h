@@ -19,6 +19,7 @@
 
 #include "engine/widgets/CountingUI.h"
 #include "lessons/frame/SequenceManager.h"
+#include "lessons/state/ExerciseLaunch.h"
 #include "platform/runtime/JsonUtility.h"
 #include "platform/runtime/PerWorld.h"
 #include "platform/scene/Component.h"
@@ -49,9 +50,11 @@ class ActivityBase : public Engine::MonoBehaviour {
   Engine::Ref<GaugeCountCountingUI> countingUI;
   // Stands for a cleared exercise when the scene runs without the root object.
   bool isClearedForTest = false;
-  // Replaced at creation by the current exercise's id.
+  // Replaced at creation by the launched exercise's row key.
   int exerciseID = 0;
 
+  // The exercise this activity plays, as the launch handed it over (or its own, on its own).
+  const ExerciseLaunch& launch() const { return launch_; }
   // With the root object: a replay (the exercise is cleared already); without: isClearedForTest.
   bool IsClear() const;
   // A check of the row failed: the activity does not play.
@@ -86,8 +89,10 @@ class ActivityBase : public Engine::MonoBehaviour {
       : soundFolder_(std::move(soundFolder)), activityName_(std::move(activityName)) {}
   ActivityBase(const ActivityBase&) = default;
 
-  // exerciseID := the current exercise's id.
+  // Takes the launch handed over; exerciseID := its row key.
   void TakeExercise();
+  // Started on its own: plays its own exercise of `exerciseType` at row exerciseID.
+  void TakeOwnExercise(int exerciseType);
   // Looks the row up; a missing row is refused.
   template <class Table>
   auto ReadRow() -> decltype(Table::GetInfo(0)) {
@@ -127,6 +132,7 @@ class ActivityBase : public Engine::MonoBehaviour {
  private:
   std::string soundFolder_;
   std::string activityName_;
+  ExerciseLaunch launch_;
   bool refused_ = false;
   std::vector<std::string> failedChecks_;
   bool backPressed_ = false;

@@ -16,12 +16,13 @@
 #include <utility>
 #include <vector>
 
-#include "appbase/state/GlobalStateData.h"
+#include "appbase/state/PlayState.h"
 #include "engine/sound/SoundManager.h"
 #include "lessons/frame/SequenceManager.h"
 #include "lessons/launch/GoToExercise.h"
 #include "lessons/launch/LaunchHooks.h"
 #include "lessons/progress/StorageDataController.h"
+#include "lessons/state/ExerciseLaunch.h"
 #include "lessons/state/LessonRoot.h"
 #include "masterdata/loader/MasterData.h"
 #include "masterdata/table/TableBatch.h"
@@ -80,7 +81,7 @@ inline void OpenPage(const std::string& page) {
 
 // A scene opened without the launcher, on the exercise of row `key` of activity `activity`.
 inline void OpenScene(const std::string& scene, int activity, int key) {
-  *GlobalStateData::exerciseInfo = ExerciseInfo(0, activity, key, 1);
+  ExerciseLaunch::Open(ExerciseInfo(0, activity, key, 1));
   Engine::SceneManager::LoadScene(scene);
   Engine::Runtime::Step(kFrame);
 }
@@ -181,8 +182,8 @@ struct RootStandIn {
   }
   // Marks the lesson page cleared, so that the next play of it is a replay.
   void ClearPage(const std::string& lesson, const std::string& page) {
-    *GlobalStateData::vaz_lesson_mid = lesson;
-    GlobalStateData::exerciseInfo->strContentID = page;
+    *PlayState::vaz_lesson_mid = lesson;
+    PlayState::exerciseInfo->strContentID = page;
     store->ClearContent({});
   }
 };

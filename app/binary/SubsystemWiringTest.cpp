@@ -1,4 +1,6 @@
 #include "app/binary/SubsystemWiring.h"
+#include "appbase/state/PlayState.h"
+#include "engine/state/CommonGlobalStateData.h"
 
 #include <gtest/gtest.h>
 
@@ -89,7 +91,7 @@ TEST_F(SubsystemWiringTest, ALessonPageOpensItsActivityThroughTheLoadingScene) {
       [&entered](Engine::Scene scene, Engine::LoadSceneMode) { entered.push_back(scene.name()); });
   auto* sender = DataCollection::DataCollectionSender::Instance();
   int queued = sender->dataCollectionSenderData().Count();
-  *GlobalStateData::playMode = PlayMode::Learn;
+  *PlayState::playMode = PlayMode::Learn;
   auto* learning = App()->Learning();
   ASSERT_NE(learning, nullptr);
   learning->isPlayExercise = true;
@@ -98,7 +100,7 @@ TEST_F(SubsystemWiringTest, ALessonPageOpensItsActivityThroughTheLoadingScene) {
   ASSERT_TRUE(WaitForScene(activity.c_str()));
   ASSERT_FALSE(entered.empty());
   EXPECT_EQ(entered.front(), "LoadingScene");
-  EXPECT_EQ(GlobalStateData::exerciseInfo->strContentID, "vaz_activities_p107");
+  EXPECT_EQ(PlayState::exerciseInfo->strContentID, "vaz_activities_p107");
   // Opening the unit is a learning event in the upload queue.
   EXPECT_GT(sender->dataCollectionSenderData().Count(), queued);
 }
@@ -216,8 +218,7 @@ TEST_F(SubsystemWiringTest, LessonHooksReachTheLearningManagerAndTheNavigationBa
   ASSERT_TRUE(WaitForScene("ModeSelectScene"));
   auto& hooks = AppHooks::Current();
   ASSERT_NE(LearningManager::Instance(), nullptr);
-  *GlobalStateData::tryMeLesson =
-      "vaz_lesson_" + LearningManager::CurriculumName(CurriculumType::Stem) + "_3";
+  *PlayState::tryMeLesson = "vaz_lesson_" + LearningManager::CurriculumName(CurriculumType::Stem) + "_3";
   EXPECT_EQ(hooks.currentCurriculum(), CurriculumType::Stem);
 
   // The welcome reward shows once per installation.

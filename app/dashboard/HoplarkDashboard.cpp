@@ -6,13 +6,15 @@
 
 #include "app/links/UrlSchemeManager.h"
 #include "appbase/services/AppHooks.h"
-#include "appbase/state/GlobalStateData.h"
+#include "appbase/state/AppEdition.h"
+#include "appbase/state/SessionState.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/popups/KidLockPopup.h"
 #include "engine/popups/LoadingPopup.h"
 #include "engine/popups/MessageBoxPopup.h"
 #include "engine/popups/PopupSceneKit.h"
+#include "engine/state/CommonGlobalStateData.h"
 #include "masterdata/tables/AppTables.h"
 #include "masterdata/tables/CatalogueTables.h"
 #include "masterdata/tables/CourseTables.h"
@@ -102,7 +104,7 @@ std::string HoplarkDashboard::WeekLabelText(Engine::DateTime today, Engine::DayO
 }
 
 bool HoplarkDashboard::IsLauncherLayout() {
-  return *CommonGlobalStateData::appIdentificationMid == *GlobalStateData::launcher_appIdentificationMid;
+  return *CommonGlobalStateData::appIdentificationMid == *AppEdition::launcher_appIdentificationMid;
 }
 
 std::string HoplarkDashboard::OwnAppIdentificationName() {
@@ -205,7 +207,7 @@ void HoplarkDashboard::Start() {
 // ---- the request ----
 
 void HoplarkDashboard::InitDashBoard(bool showLoadingUI, const std::string& appID) {
-  std::string appId = IsLauncherLayout() ? appID : GlobalStateData::HoplarkDashboardAppID();
+  std::string appId = IsLauncherLayout() ? appID : AppEdition::HoplarkDashboardAppID();
   std::string profileId = currProfileInfo ? currProfileInfo->profile_ID : std::string();
   Engine::Ref<HoplarkDashboard> self(this);
   auto request = [self, profileId, appId] {
@@ -374,7 +376,7 @@ void HoplarkDashboard::OnClickAppButton(int levelIndex, int appIndex) {
 // ---- buttons ----
 
 void HoplarkDashboard::OnClickDetail() {
-  *GlobalStateData::block_button_click = true;
+  *SessionState::block_button_click = true;
   KidLockPopup::ShowKidsLockPopup([](bool unlocked) {
     if (unlocked) {
       if (WebRequestManager::IsNetwork()) {
@@ -388,7 +390,7 @@ void HoplarkDashboard::OnClickDetail() {
         MessageBoxPopup::ShowMessageBox(Localized("DNS_FAILURE"), nullptr);
       }
     }
-    *GlobalStateData::block_button_click = false;
+    *SessionState::block_button_click = false;
   });
 }
 

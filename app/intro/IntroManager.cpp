@@ -5,12 +5,16 @@
 #include "app/root/AppManager.h"
 #include "appbase/services/AppHooks.h"
 #include "appbase/services/AppServices.h"
-#include "appbase/state/GlobalStateData.h"
+#include "appbase/state/AppEdition.h"
+#include "appbase/state/AppSettings.h"
+#include "appbase/state/PlayState.h"
+#include "appbase/state/SessionState.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/popups/MessageBoxPopup.h"
 #include "engine/popups/PopupSceneKit.h"
 #include "engine/sound/SoundManager.h"
+#include "engine/state/CommonGlobalStateData.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
 #include "masterdata/loader/MasterDataLoader.h"
 #include "masterdata/tables/AppTables.h"
@@ -54,7 +58,7 @@ bool IsKoreaEmbed() { return CommonGlobalStateData::accountType() == 3; }
 }  // namespace
 
 void CommonIntroManager::Awake() {
-  if (*GlobalStateData::IsOfflineMode) return;
+  if (*AppSettings::IsOfflineMode) return;
   if (privacyPolicyInitialize) ConfigPlayerPrefs::DeleteKey("PRIVACY_POLICY");
   bool first = *initial_execution;
   if (videoObj) videoObj->SetActive(first);
@@ -84,7 +88,7 @@ void CommonIntroManager::VideoPlayerEnd() {
 Engine::Routine CommonIntroManager::GoToNextSceneWhenEverythingIsLoaded(std::function<void()> onFinished) {
   auto& hooks = AppHooks::Current();
   co_await Engine::WaitUntil([] { return MasterDataLoader::IsLoaded(); });
-  co_await Engine::WaitUntil([] { return *GlobalStateData::block_IntroBeforeRegionSelection; });
+  co_await Engine::WaitUntil([] { return *SessionState::block_IntroBeforeRegionSelection; });
   co_await Engine::WaitUntil([&hooks] { return !hooks.profileStoreExists || hooks.profileStoreExists(); });
   while (hooks.bundleSystemInitialized && !hooks.bundleSystemInitialized()) {
     std::string error = hooks.bundleErrorMessage ? hooks.bundleErrorMessage() : std::string();
@@ -129,7 +133,7 @@ Engine::Routine CommonIntroManager::GoToNextSceneWhenEverythingIsLoaded(std::fun
       }
       std::function<void()> followUp;
       // Signed out: back to the product introduction; signed in: the profile choice.
-      if (*GlobalStateData::isLumenoVaz)
+      if (*AppEdition::isLumenoVaz)
         followUp = CommonGlobalStateData::accessToken().empty() ? std::function<void()>([] {
           if (auto* app = AppManager::Instance()) {
             app->ClearScene();
@@ -150,8 +154,7 @@ Engine::Routine CommonIntroManager::GoToNextSceneWhenEverythingIsLoaded(std::fun
     });
   co_await StartRoutine(PreLoadResources());
   InitializeCapacityData();
-  if (*GlobalStateData::isLumenoVaz)
-    co_await Engine::WaitUntil([] { return *GlobalStateData::isProfileChanged; });
+  if (*AppEdition::isLumenoVaz) co_await Engine::WaitUntil([] { return *SessionState::isProfileChanged; });
   SetIntroState();
   if (onFinished) onFinished();
 }
@@ -201,16 +204,16 @@ Engine::Routine CommonIntroManager::PreLoadResources() {
 
 void CommonIntroManager::InitializeCapacityData() {
   auto& setLimit = AppHooks::Current().setCapacityLimit;
-  if (*GlobalStateData::option_capacity) {
-    *GlobalStateData::minCapacityLimit = ConstantNumber("vaz_capacity_minimum");
-    *GlobalStateData::maxCapacityLimit = ConstantNumber("vaz_capacity_maximum");
+  if (*AppSettings::option_capacity) {
+    *AppSettings::minCapacityLimit = ConstantNumber("vaz_capacity_minimum");
+    *AppSettings::maxCapacityLimit = ConstantNumber("vaz_capacity_maximum");
     int stored = ConfigPlayerPrefs::getInt(CONFIGIDX::CAPACITY_INITIALIZE);
     if (stored == 0) {
       stored = ConstantNumber("vaz_capacity_default");
       ConfigPlayerPrefs::setInt(CONFIGIDX::CAPACITY_INITIALIZE, stored);
     }
     if (setLimit) setLimit(stored);
-  } else if (*GlobalStateData::launcher_appIdentificationMid == "Launcher") {
+  } else if (*AppEdition::launcher_appIdentificationMid == "Launcher") {
     if (ConfigPlayerPrefs::getInt(CONFIGIDX::CAPACITY_INITIALIZE) != 0)
       ConfigPlayerPrefs::DeleteKey("CAPACITY_INITIALIZE");
     if (setLimit) setLimit(ConstantNumber("vaz_capacity_default"));
@@ -220,7 +223,7 @@ void CommonIntroManager::InitializeCapacityData() {
 Engine::Routine CommonIntroManager::CheckHoplarkLogin() {
   auto* app = AppManager::Instance();
   if (!app || !app->HasHoplarkMessage(true)) co_return;
-  if (!GlobalStateData::kidsAppMessage->authentication.HasAccountInfo()) co_return;
+  if (!SessionState::kidsAppMessage->authentication.HasAccountInfo()) co_return;
   if (IsSameKidsAppProfile()) co_return;
   auto answer = std::make_shared<int>(0);  // 1 yes, 2 no
   MessageBoxPopup::ShowMessageBox(
@@ -228,7 +231,7 @@ Engine::Routine CommonIntroManager::CheckHoplarkLogin() {
       [answer] { *answer = 2; });
   co_await Engine::WaitUntil([&answer] { return *answer != 0; });
   if (*answer == 2) {
-    GlobalStateData::kidsAppMessage->Reset();
+    SessionState::kidsAppMessage->Reset();
     co_return;
   }
   auto finished = std::make_shared<bool>(false);
@@ -236,7 +239,7 @@ Engine::Routine CommonIntroManager::CheckHoplarkLogin() {
   if (!hooks.hoplarkLogin) {
     *finished = true;
   } else {
-    hooks.hoplarkLogin(GlobalStateData::kidsAppMessage->authentication, [finished](bool success) {
+    hooks.hoplarkLogin(SessionState::kidsAppMessage->authentication, [finished](bool success) {
       auto& h = AppHooks::Current();
       if (!success || !h.initializeAccount) {
         *finished = true;
@@ -245,8 +248,7 @@ Engine::Routine CommonIntroManager::CheckHoplarkLogin() {
       h.initializeAccount([finished](bool initialized, Engine::SystemLanguage) {
         auto& inner = AppHooks::Current();
         if (initialized) {
-          if (inner.setKidsProfileID)
-            inner.setKidsProfileID(GlobalStateData::kidsAppMessage->profile.profileId);
+          if (inner.setKidsProfileID) inner.setKidsProfileID(SessionState::kidsAppMessage->profile.profileId);
         } else if (inner.resetAccount) {
           inner.resetAccount();
         }
@@ -260,7 +262,7 @@ Engine::Routine CommonIntroManager::CheckHoplarkLogin() {
 bool CommonIntroManager::IsSameKidsAppProfile() const {
   auto& hooks = AppHooks::Current();
   auto profile = hooks.currentProfile ? hooks.currentProfile() : std::nullopt;
-  const auto& id = GlobalStateData::kidsAppMessage->profile.profileId;
+  const auto& id = SessionState::kidsAppMessage->profile.profileId;
   return profile && !id.empty() && profile->profile_ID == id;
 }
 
@@ -280,7 +282,7 @@ void CommonIntroManager::OnClickTapToStart() {
 
 void IntroManager::Awake() {
   CommonIntroManager::Awake();
-  if (*GlobalStateData::IsOfflineMode) return;
+  if (*AppSettings::IsOfflineMode) return;
   *_instance = this;
   LoadOptionData();
   if (*initial_execution) {
@@ -294,7 +296,7 @@ void IntroManager::Awake() {
 }
 
 void IntroManager::Start() {
-  if (*GlobalStateData::IsOfflineMode) {
+  if (*AppSettings::IsOfflineMode) {
     StartRoutine(OfflineIntro());
     return;
   }
@@ -306,7 +308,7 @@ Engine::Routine IntroManager::OfflineIntro() {
   co_await Engine::WaitUntil([] { return MasterDataLoader::IsLoaded(); });
   SetBar(1);
   *initial_execution = false;
-  *GlobalStateData::playMode = PlayMode::None;
+  *PlayState::playMode = PlayMode::None;
   if (auto* app = AppManager::Instance()) app->GoToSceneByMode(PlayMode::None);
 }
 
@@ -326,7 +328,7 @@ void IntroManager::GoToNextScene(std::function<void()>) {
   auto* app = AppManager::Instance();
   if (!app) return;
   if (app->schemeManager) app->schemeManager->SetIdentificationInfos();
-  *GlobalStateData::playMode = PlayMode::None;
+  *PlayState::playMode = PlayMode::None;
   auto& hooks = AppHooks::Current();
   if (CommonGlobalStateData::accessToken().empty()) {
     app->NextSceneChange(SceneLevel::ProductIntroductionScene);
@@ -334,7 +336,7 @@ void IntroManager::GoToNextScene(std::function<void()>) {
   }
   auto profile = hooks.currentProfile ? hooks.currentProfile() : std::nullopt;
   if (profile && profile->englishLevel_packet != 0) {
-    app->GoToSceneByMode(*GlobalStateData::playMode);
+    app->GoToSceneByMode(*PlayState::playMode);
     return;
   }
   app->PushScene(SceneLevel::CreateProfileVAZPopup);

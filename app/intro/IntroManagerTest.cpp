@@ -1,4 +1,7 @@
 #include "app/intro/IntroManager.h"
+#include "appbase/state/PlayState.h"
+#include "appbase/state/SessionState.h"
+#include "engine/state/CommonGlobalStateData.h"
 
 #include <gtest/gtest.h>
 
@@ -51,7 +54,7 @@ TEST_F(IntroTest, WaitsForEachPartInTurnThenOpensTheProductIntroduction) {
   bundlesReady = true;
   ASSERT_TRUE(WaitForScene("ProductIntroductionScene"));
   EXPECT_FALSE(CommonIntroManager::IsInitialExecution());
-  EXPECT_EQ(*GlobalStateData::playMode, PlayMode::None);
+  EXPECT_EQ(*PlayState::playMode, PlayMode::None);
 }
 
 TEST_F(IntroTest, RoutesBySignInAndEnglishLevel) {
@@ -110,7 +113,7 @@ TEST_F(IntroTest, DecliningTheAccountChangeClearsThePartnerMessage) {
   EXPECT_EQ(BoxText(), CommonExtension::ToLocalizedText("POP_UP_CHANGE_ACCOUNT"));
   MessageBoxPopup::ClickNoButton();
   ASSERT_TRUE(WaitForScene("ProductIntroductionScene"));
-  EXPECT_FALSE(GlobalStateData::kidsAppMessage->HasAnyMessage());
+  EXPECT_FALSE(SessionState::kidsAppMessage->HasAnyMessage());
 }
 
 TEST_F(IntroTest, ALaterVisitSkipsTheSplash) {
@@ -179,7 +182,7 @@ TEST_F(IntroTest, KoreaEmbedSynchronisesTheServerProfilesInsteadOfTheProfileStor
   StepSeconds(2.0f);
   EXPECT_TRUE(InScene("IntroScene"));  // held until the synchronisation ends
   int before = profileInits;
-  *GlobalStateData::isProfileChanged = true;  // the synchronisation chose the profile
+  *SessionState::isProfileChanged = true;  // the synchronisation chose the profile
   finishUpdate();
   ASSERT_TRUE(WaitForScene("ProductIntroductionScene"));
   EXPECT_EQ(profileInits, before);

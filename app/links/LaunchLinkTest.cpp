@@ -5,6 +5,7 @@
 #include "app/links/UnpackHoplarkMessage.h"
 #include "app/links/UrlSchemeManager.h"
 #include "app/root/AppTest.h"
+#include "appbase/state/SessionState.h"
 #include "platform/runtime/Base64.h"
 #include "platform/runtime/PercentEncoding.h"
 #include "platform/scene/AppLifecycle.h"
@@ -77,12 +78,12 @@ TEST_F(LaunchMessageTest, PartnerMessageIsTakenOnceAndKeptWhenAsked) {
   EXPECT_FALSE(App()->HasHoplarkMessage(true));  // nothing held
   UrlSchemeManager::Message() = R"({"authentication":)" + kAuth + R"(,"profile":{"profileId":"p7"}})";
   EXPECT_TRUE(App()->HasHoplarkMessage(true));
-  EXPECT_EQ(GlobalStateData::kidsAppMessage->profile.profileId, "p7");
+  EXPECT_EQ(SessionState::kidsAppMessage->profile.profileId, "p7");
   EXPECT_TRUE(UrlSchemeManager::Message().empty());
   UrlSchemeManager::Message() = "{broken";
   EXPECT_FALSE(App()->HasHoplarkMessage(true));
   EXPECT_TRUE(UrlSchemeManager::Message().empty());
-  EXPECT_EQ(GlobalStateData::kidsAppMessage->profile.profileId, "p7");
+  EXPECT_EQ(SessionState::kidsAppMessage->profile.profileId, "p7");
 }
 
 TEST_F(LaunchMessageTest, ResumeWithTheSameMessageRestartsOnlyOnce) {

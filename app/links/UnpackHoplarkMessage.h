@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "appbase/state/GlobalStateData.h"
+#include "appbase/state/SessionState.h"
 
 class UnpackHoplarkMessage {
  public:

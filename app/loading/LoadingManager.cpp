@@ -5,7 +5,7 @@
 #include "appbase/navigation/AppNavigator.h"
 #include "appbase/services/AppHooks.h"
 #include "appbase/services/AppServices.h"
-#include "appbase/state/GlobalStateData.h"
+#include "appbase/state/PlayState.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/popups/MessageBoxPopup.h"
@@ -251,7 +251,7 @@ void LoadingManager::Finish(const std::string& item) {
   if (auto action = *onFinishedAction) action();
   if (auto action = *onFinishedQueueAction) action(item);
   if (auto* app = AppNavigator::Instance()) app->NextSceneChange(*nextSceneLevel);
-  *GlobalStateData::startExeciseTime = Engine::Time::time();
+  *PlayState::startExeciseTime = Engine::Time::time();
   if (auto& open = AppHooks::Current().unitOpen) open();
 }
 

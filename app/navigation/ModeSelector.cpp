@@ -8,6 +8,7 @@
 #include "engine/popups/MessageBoxPopup.h"
 #include "engine/popups/PopupSceneKit.h"
 #include "engine/sound/SoundManager.h"
+#include "engine/state/CommonGlobalStateData.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
 #include "platform/scene/GameObject.h"
 

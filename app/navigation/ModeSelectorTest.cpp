@@ -1,4 +1,5 @@
 #include "app/navigation/ModeSelector.h"
+#include "engine/state/CommonGlobalStateData.h"
 
 #include <gtest/gtest.h>
 

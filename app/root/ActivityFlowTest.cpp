@@ -9,8 +9,9 @@
 #include "appbase/popups/DailySystemPopup.h"
 #include "appbase/popups/RewardPopupScene.h"
 #include "appbase/services/AppHooks.h"
-#include "appbase/state/GlobalStateData.h"
+#include "appbase/state/PlayState.h"
 #include "engine/popups/LoadingPopup.h"
+#include "engine/state/CommonGlobalStateData.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
 #include "masterdata/tables/CurriculumTables.h"
 #include "platform/runtime/DateTime.h"
@@ -51,17 +52,17 @@ class ActivityFlowTest : public AppTest {
     auto store = std::make_unique<MemoryDataController>();
     progress = store.get();
     App()->SetDataController(std::move(store));
-    *GlobalStateData::tryMeLesson = "vaz_rhyme_lesson_01";
+    *PlayState::tryMeLesson = "vaz_rhyme_lesson_01";
   }
   void TearDown() override {
     AppHooks::Current().currentProfile = nullptr;
     AppTest::TearDown();
   }
   static void Finished(const std::string& lesson, const std::string& page) {
-    *GlobalStateData::vaz_lesson_mid = lesson;
+    *PlayState::vaz_lesson_mid = lesson;
     ExerciseInfo info;
     info.strContentID = page;
-    *GlobalStateData::exerciseInfo = info;
+    *PlayState::exerciseInfo = info;
   }
   static std::vector<std::string>& Opened() { return App()->Learning()->openedExercises; }
 
@@ -94,7 +95,7 @@ TEST_F(ActivityFlowTest, NextActivityIsTheFirstOpenUnclearedPageOfTheFirstUnclea
     App()->GoToNextActivity();
     ASSERT_EQ(Opened().size(), 1u) << c.name;
     EXPECT_EQ(Opened().front(), c.expected) << c.name;
-    EXPECT_EQ(*GlobalStateData::vaz_lesson_mid, c.lesson) << c.name;
+    EXPECT_EQ(*PlayState::vaz_lesson_mid, c.lesson) << c.name;
   }
 }
 
@@ -106,15 +107,15 @@ TEST_F(ActivityFlowTest, CurriculumClearedByThisActivityReturnsToTheMap) {
     const char* scene;
   };
   for (auto [mode, scene] : {Case{PlayMode::Learn, "MainScene"}, Case{PlayMode::Play, "TownIntro"}}) {
-    *GlobalStateData::playMode = mode;
-    *GlobalStateData::currentLessonState = LessonState::MOREPAGE;
+    *PlayState::playMode = mode;
+    *PlayState::currentLessonState = LessonState::MOREPAGE;
     Finished("vaz_rhyme_lesson_02", "r2_p1");
     App()->GoToNextActivity();
     ASSERT_TRUE(WaitForScene(scene)) << scene;
     EXPECT_TRUE(Opened().empty());
     if (mode == PlayMode::Learn) {
-      EXPECT_EQ(*GlobalStateData::vaz_lesson_mid, "vaz_rhyme_lesson_01");
-      EXPECT_EQ(*GlobalStateData::currentLessonState, LessonState::MORELESSON);
+      EXPECT_EQ(*PlayState::vaz_lesson_mid, "vaz_rhyme_lesson_01");
+      EXPECT_EQ(*PlayState::currentLessonState, LessonState::MORELESSON);
     }
   }
 }
@@ -130,16 +131,16 @@ TEST_F(ActivityFlowTest, ReviewDetourReturnsToThePageItWasTakenFrom) {
   Finished("vaz_rhyme_lesson_01", "r1_p1");
   App()->Learning()->suggestedActivityId = "z1_p1";
   App()->GotoAdaptiveActivity();
-  EXPECT_FALSE(*GlobalStateData::isAdaptive);  // the review animation plays first
-  ASSERT_TRUE(StepUntil([] { return *GlobalStateData::isAdaptive; }));
+  EXPECT_FALSE(*PlayState::isAdaptive);  // the review animation plays first
+  ASSERT_TRUE(StepUntil([] { return *PlayState::isAdaptive; }));
   EXPECT_TRUE(InScene("AdaptiveLoadingScene"));
-  EXPECT_EQ(*GlobalStateData::beforeExerciseMid, "r1_p1");
+  EXPECT_EQ(*PlayState::beforeExerciseMid, "r1_p1");
   EXPECT_EQ(Opened(), std::vector<std::string>{"z1_p1"});
   EXPECT_FALSE(App()->IsAdaptiveActivity());  // never a detour after a detour
   Finished("vaz_zentri_lesson_01", "z1_p1");
   App()->GoToNextActivity();
-  EXPECT_FALSE(*GlobalStateData::isAdaptive);
-  EXPECT_TRUE(GlobalStateData::beforeExerciseMid->empty());
+  EXPECT_FALSE(*PlayState::isAdaptive);
+  EXPECT_TRUE(PlayState::beforeExerciseMid->empty());
   EXPECT_EQ(Opened().back(), "r1_p3");  // the rhyme lesson goes on
 }
 
@@ -200,23 +201,23 @@ TEST_F(ActivityFlowTest, ClearExerciseMarksThePageInTheProgressStore) {
   EXPECT_TRUE(done);
   ASSERT_NE(progress->GetDataInfo("vaz_rhyme_lesson_01"), nullptr);
   EXPECT_TRUE(progress->GetDataInfo("vaz_rhyme_lesson_01")->IsClearExercise("r1_p3"));
-  EXPECT_FALSE(GlobalStateData::IsTutorialContentId("r1_p3"));
-  EXPECT_TRUE(GlobalStateData::IsTutorialContentId("r1_p1"));
+  EXPECT_FALSE(PlayState::IsTutorialContentId("r1_p3"));
+  EXPECT_TRUE(PlayState::IsTutorialContentId("r1_p1"));
 }
 
 TEST_F(ActivityFlowTest, RewardPopupOpensForANewRewardOnly) {
   std::vector<bool> heard;
-  *GlobalStateData::rewardMid = -1;
+  *PlayState::rewardMid = -1;
   App()->ShowRewardPopup([&](bool see) { heard.push_back(see); });
   EXPECT_EQ(heard, std::vector<bool>{false});
-  *GlobalStateData::rewardMid = 3;
+  *PlayState::rewardMid = 3;
   App()->ShowRewardPopup([&](bool see) { heard.push_back(see); });
   ASSERT_TRUE(StepUntil([] { return RewardPopupScene::IsShowing(); }));
   EXPECT_EQ(*RewardPopupScene::titleName, "Stories - Season 1: Ep. 2");
   EXPECT_EQ(*RewardPopupScene::programType, 0);
   RewardPopupScene::instance->Get()->OnClickSeeRewardButton();
   EXPECT_EQ(heard, (std::vector<bool>{false, true}));
-  EXPECT_TRUE(*GlobalStateData::isRewardsPopup);
+  EXPECT_TRUE(*PlayState::isRewardsPopup);
 }
 
 class DailyLearning : public LearningManagerBase {

@@ -12,7 +12,10 @@
 #include "appbase/popups/DailySystemPopup.h"
 #include "appbase/popups/RewardPopupScene.h"
 #include "appbase/services/AppHooks.h"
-#include "appbase/state/GlobalStateData.h"
+#include "appbase/state/AppEdition.h"
+#include "appbase/state/AppSettings.h"
+#include "appbase/state/PlayState.h"
+#include "appbase/state/SessionState.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/localization/LocalizedTextManager.h"
@@ -20,6 +23,7 @@
 #include "engine/popups/LoadingPopup.h"
 #include "engine/popups/MessageBoxPopup.h"
 #include "engine/state/AppManagerInstance.h"
+#include "engine/state/CommonGlobalStateData.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
 #include "masterdata/loader/MasterDataLoader.h"
 #include "masterdata/tables/CurriculumTables.h"
@@ -89,17 +93,17 @@ void AppManager::Awake() {
   CommonAppManager::Awake();
   auto& hooks = AppHooks::Current();
 
-  *GlobalStateData::appIdentificationMid = "Launcher";
-  *GlobalStateData::appProductId = "app.skyloft.launcher";
-  *GlobalStateData::identification = "com.veskid.skyloft.launcher";
-  *GlobalStateData::google_play_uri =
-      Engine::Format("https://play.google.com/store/apps/details?id={0}", *GlobalStateData::identification);
-  *GlobalStateData::app_store_uri = "https://apps.apple.com/app/skyloft-launcher";
-  *GlobalStateData::option_capacity = false;
-  *GlobalStateData::option_download = true;
-  *GlobalStateData::isVazTile = false;
-  *GlobalStateData::isLumenoVaz = true;
-  *GlobalStateData::isProfileChanged = false;
+  *CommonGlobalStateData::appIdentificationMid = "Launcher";
+  *AppEdition::appProductId = "app.skyloft.launcher";
+  *CommonGlobalStateData::identification = "com.veskid.skyloft.launcher";
+  *AppEdition::google_play_uri = Engine::Format("https://play.google.com/store/apps/details?id={0}",
+                                                *CommonGlobalStateData::identification);
+  *AppEdition::app_store_uri = "https://apps.apple.com/app/skyloft-launcher";
+  *AppSettings::option_capacity = false;
+  *AppSettings::option_download = true;
+  *AppEdition::isVazTile = false;
+  *AppEdition::isLumenoVaz = true;
+  *SessionState::isProfileChanged = false;
 
   if (hooks.addDownloadWholeAssetbundles) hooks.addDownloadWholeAssetbundles(gameObject());
   Call(hooks.installDataCollectionManager);
@@ -125,21 +129,21 @@ void AppManager::Awake() {
   }
   LocalNotificationRegisterer::CreateIfAbsent();
   if (useLoginTest && Engine::Log::IsEnabled()) gameObject()->AddComponent<LoginTest>();
-  *GlobalStateData::IsOfflineMode = forceOffline || ConfigPlayerPrefs::getInt(CONFIGIDX::OFFLINE_MODE) != 0;
+  *AppSettings::IsOfflineMode = forceOffline || ConfigPlayerPrefs::getInt(CONFIGIDX::OFFLINE_MODE) != 0;
   reviewRoll = [] { return Engine::Random::Range(0, 100); };
 }
 
 void AppManager::OnEnable() {
   auto platform = Engine::Application::Platform();
-  *GlobalStateData::deviceType = platform == Engine::RuntimePlatform::Android        ? OsType::Android
-                                 : platform == Engine::RuntimePlatform::IPhonePlayer ? OsType::iOS
-                                                                                     : static_cast<OsType>(0);
+  *AppEdition::deviceType = platform == Engine::RuntimePlatform::Android        ? OsType::Android
+                            : platform == Engine::RuntimePlatform::IPhonePlayer ? OsType::iOS
+                                                                                : static_cast<OsType>(0);
   KidLockPopup::SetKidsUnLock(false);
 }
 
 void AppManager::Start() {
   auto& hooks = AppHooks::Current();
-  if (*GlobalStateData::IsOfflineMode) {
+  if (*AppSettings::IsOfflineMode) {
     auto path = GameDataPath("");
     Engine::Files::Delete(path);
     dataController_ = StorageController(path);
@@ -169,13 +173,12 @@ void AppManager::Start() {
         [self] {
           if (self) self->GoToSkipPlacementTest();
         });
-  *GlobalStateData::OnCallTutorialAble = [] {
+  *PlayState::OnCallTutorialAble = [] {
     auto* app = AppManager::Instance();
     const LessonDataInfo* record = app && app->DataController()
-                                       ? app->DataController()->GetDataInfo(*GlobalStateData::vaz_lesson_mid)
+                                       ? app->DataController()->GetDataInfo(*PlayState::vaz_lesson_mid)
                                        : nullptr;
-    *GlobalStateData::isTutorial =
-        !record || !record->IsClearExercise(GlobalStateData::exerciseInfo->strContentID);
+    *PlayState::isTutorial = !record || !record->IsClearExercise(PlayState::exerciseInfo->strContentID);
   };
   Call(hooks.loadCapacityList);
   Call(hooks.stopAllDownloads);
@@ -224,7 +227,7 @@ Engine::Routine AppManager::ReloadProgressStore() {
   auto self = Engine::Ref<AppManager>(this);
   dataController_->Load([self] {
     Debug::Log("Load StorageData");
-    *GlobalStateData::isProfileChanged = true;
+    *SessionState::isProfileChanged = true;
     if (self && self->Learning()) self->Learning()->OnProfileChanged();
   });
 }
@@ -290,7 +293,7 @@ void AppManager::SceneChangeEnd() {
 
 void AppManager::GoToSceneByMode(PlayMode mode) {
   Debug::Log("########## GoToSceneByMode : " + Engine::EnumName(mode));
-  *GlobalStateData::playMode = mode;
+  *PlayState::playMode = mode;
   auto self = Engine::Ref<AppManager>(this);
   auto dropModeChoice = [self] {
     if (self) self->RemoveSceneInList(SceneLevel::ModeSelectScene);
@@ -335,9 +338,9 @@ void AppManager::ClearExercise(std::function<void()> onComplete) {
 }
 
 void AppManager::ReturnToMap() {
-  if (*GlobalStateData::playMode == PlayMode::Learn) {
-    *GlobalStateData::vaz_lesson_mid = *GlobalStateData::tryMeLesson;
-    *GlobalStateData::currentLessonState = LessonState::MORELESSON;
+  if (*PlayState::playMode == PlayMode::Learn) {
+    *PlayState::vaz_lesson_mid = *PlayState::tryMeLesson;
+    *PlayState::currentLessonState = LessonState::MORELESSON;
     NextSceneChange(SceneLevel::MainScene);
   } else {
     NextSceneChange(SceneLevel::TownIntro);
@@ -345,19 +348,19 @@ void AppManager::ReturnToMap() {
 }
 
 void AppManager::GoToNextActivity() {
-  std::string exerciseMid = GlobalStateData::exerciseInfo->strContentID;
+  std::string exerciseMid = PlayState::exerciseInfo->strContentID;
   Debug::Log("############## exerciseMid : " + exerciseMid);
-  if (!GlobalStateData::beforeExerciseMid->empty()) {
-    exerciseMid = *GlobalStateData::beforeExerciseMid;
+  if (!PlayState::beforeExerciseMid->empty()) {
+    exerciseMid = *PlayState::beforeExerciseMid;
     if (auto pages = Orvane::MasterTableVazLessonPage::GetDic())
       for (const auto& [id, page] : *pages)
         if (page.VazLessonPageMid == exerciseMid) {
-          *GlobalStateData::vaz_lesson_mid = page.VazLessonMid.value_or("");
+          *PlayState::vaz_lesson_mid = page.VazLessonMid.value_or("");
           break;
         }
-    GlobalStateData::beforeExerciseMid->clear();
+    PlayState::beforeExerciseMid->clear();
   }
-  *GlobalStateData::isAdaptive = false;
+  *PlayState::isAdaptive = false;
   auto* learning = Learning();
   if (learning) learning->isPlayExercise = true;
   RemoveSceneInList(currentScene);
@@ -365,7 +368,7 @@ void AppManager::GoToNextActivity() {
   std::string curriculum;
   bool cleared = false;
   for (int i = 0; i < kCurriculumCount; ++i)
-    if (Contains(*GlobalStateData::vaz_lesson_mid, CurriculumName(i))) {
+    if (Contains(*PlayState::vaz_lesson_mid, CurriculumName(i))) {
       curriculum = CurriculumName(i);
       cleared = learning && learning->checkClearCuriculum[static_cast<size_t>(i)];
     }
@@ -394,7 +397,7 @@ void AppManager::GoToNextActivity() {
       for (const auto& [pageId, page] : *pages) {
         if (page.VazLessonMid.value_or("") != lesson.VazLessonMid || page.ContentOpen != 1) continue;
         if (record && record->IsClearExercise(page.VazLessonPageMid)) continue;
-        *GlobalStateData::vaz_lesson_mid = lesson.VazLessonMid;
+        *PlayState::vaz_lesson_mid = lesson.VazLessonMid;
         Debug::Log(page.LessonLoop.value_or(""));
         Debug::Log(page.VazLessonPageMid);
         if (learning) learning->GoToExercise(page.VazLessonPageMid);
@@ -403,17 +406,17 @@ void AppManager::GoToNextActivity() {
       // A lesson without an open page still to play is passed over.
     }
   }
-  *GlobalStateData::isCurriculumClear = false;
+  *PlayState::isCurriculumClear = false;
   if (learning) learning->IsCurriculumClear();
   ReturnToMap();
 }
 
 bool AppManager::CheckLastActivity() {
-  const std::string& lessonMid = *GlobalStateData::vaz_lesson_mid;
+  const std::string& lessonMid = *PlayState::vaz_lesson_mid;
   Debug::Log("########## CheckLastActivity GlobalStateData.vaz_lesson_mid : " + lessonMid);
   if (lessonMid.empty()) return false;
   const LessonDataInfo* record = dataController_ ? dataController_->GetDataInfo(lessonMid) : nullptr;
-  if (record && record->IsClearExercise(GlobalStateData::exerciseInfo->strContentID)) return false;
+  if (record && record->IsClearExercise(PlayState::exerciseInfo->strContentID)) return false;
   int open = 0;
   if (auto pages = Orvane::MasterTableVazLessonPage::GetDic())
     for (const auto& [id, page] : *pages)
@@ -422,7 +425,7 @@ bool AppManager::CheckLastActivity() {
 }
 
 bool AppManager::IsAdaptiveActivity() {
-  if (*GlobalStateData::isAdaptive) return false;
+  if (*PlayState::isAdaptive) return false;
   auto* learning = Learning();
   std::string suggestion = learning ? learning->isSuggestedActivityId() : std::string();
   if (learning) learning->suggestedActivityId = suggestion;
@@ -466,8 +469,8 @@ void AppManager::GotoAdaptiveActivity() {
         Debug::Log("###### PlayAdaptive ####");
         self->RemoveSceneInList(self->currentScene);
         learning->isPlayExercise = true;
-        *GlobalStateData::isAdaptive = true;
-        *GlobalStateData::beforeExerciseMid = GlobalStateData::exerciseInfo->strContentID;
+        *PlayState::isAdaptive = true;
+        *PlayState::beforeExerciseMid = PlayState::exerciseInfo->strContentID;
         learning->GoToExercise(learning->suggestedActivityId);
       } else {
         self->GoToNextActivity();
@@ -482,8 +485,8 @@ void AppManager::RepeatExercise() {
   auto* learning = Learning();
   if (learning) learning->isPlayExercise = true;
   const LessonDataInfo* record =
-      dataController_ ? dataController_->GetDataInfo(*GlobalStateData::vaz_lesson_mid) : nullptr;
-  Debug::Log("########### RepeatExercise " + *GlobalStateData::vaz_lesson_mid);
+      dataController_ ? dataController_->GetDataInfo(*PlayState::vaz_lesson_mid) : nullptr;
+  Debug::Log("########### RepeatExercise " + *PlayState::vaz_lesson_mid);
   if (!record || record->lastExercise.empty()) {
     // Nothing recorded to repeat: back to where the activity was opened from.
     Debug::LogError("########### RepeatExercise no last exercise");
@@ -496,7 +499,7 @@ void AppManager::RepeatExercise() {
 
 void AppManager::LessonClearExercise() {
   auto* learning = Learning();
-  if (learning) learning->IsRewarded(*GlobalStateData::vaz_lesson_mid);
+  if (learning) learning->IsRewarded(*PlayState::vaz_lesson_mid);
   auto self = Engine::Ref<AppManager>(this);
   ClearExercise([self] {
     if (!self) return;
@@ -509,9 +512,9 @@ void AppManager::LessonClearExercise() {
 }
 
 void AppManager::ClearCurriculum(bool isBack) {
-  *GlobalStateData::isCurriculumClear = false;
+  *PlayState::isCurriculumClear = false;
   if (auto* learning = Learning()) learning->IsCurriculumClear();
-  if (*GlobalStateData::playMode == PlayMode::Learn) {
+  if (*PlayState::playMode == PlayMode::Learn) {
     ReturnToMap();
   } else if (isBack) {
     BeforeSceneChange();
@@ -545,7 +548,7 @@ void AppManager::PlayClickerExercise() {
 }
 
 void AppManager::ShowRewardPopup(std::function<void(bool)> isSeeReward) {
-  int reward = *GlobalStateData::rewardMid;
+  int reward = *PlayState::rewardMid;
   Debug::Log("###### GlobalStateData.rewardMid : " + std::to_string(reward));
   auto* learning = Learning();
   bool rewarded = learning && learning->isCurrentLessonRewarded;
@@ -557,7 +560,7 @@ void AppManager::ShowRewardPopup(std::function<void(bool)> isSeeReward) {
   RewardPopupScene::ShowRewardPopup(
       *record, "COMMON_POPUP_REWARD", false,
       [isSeeReward] {
-        *GlobalStateData::isRewardsPopup = true;
+        *PlayState::isRewardsPopup = true;
         if (isSeeReward) isSeeReward(true);
       },
       [isSeeReward] {
@@ -663,15 +666,13 @@ void AppManager::PassActivityCheatOnce() {
   if (sceneList.top() != SceneLevel::TownCurriculum || isClearOnce) return;
   auto* learning = Learning();
   std::string activity =
-      learning
-          ? learning->GetCurrentActivity(static_cast<CurriculumType>(*GlobalStateData::TownCurriculumIndex))
-          : std::string();
+      learning ? learning->GetCurrentActivity(static_cast<CurriculumType>(*PlayState::TownCurriculumIndex))
+               : std::string();
   Debug::LogFormat("{0} will be clear", activity);
-  if (const auto* page = OpenPage(activity))
-    *GlobalStateData::vaz_lesson_mid = page->VazLessonMid.value_or("");
+  if (const auto* page = OpenPage(activity)) *PlayState::vaz_lesson_mid = page->VazLessonMid.value_or("");
   ExerciseInfo info(0, 0, 0, 0);
   info.strContentID = activity;
-  *GlobalStateData::exerciseInfo = info;
+  *PlayState::exerciseInfo = info;
   isClearOnce = true;
   auto self = Engine::Ref<AppManager>(this);
   ClearExercise([self] {

@@ -9,7 +9,7 @@
 
 #include "app/root/CommonAppManager.h"
 #include "appbase/services/AppServices.h"
-#include "appbase/state/GlobalStateData.h"
+#include "appbase/state/PlayState.h"
 #include "platform/scene/GameObject.h"
 
 class AppManager : public Common::CommonAppManager {

@@ -6,10 +6,14 @@
 #include "app/links/UrlSchemeManager.h"
 #include "app/root/AppTest.h"
 #include "appbase/services/AppHooks.h"
-#include "appbase/state/GlobalStateData.h"
+#include "appbase/state/AppEdition.h"
+#include "appbase/state/AppSettings.h"
+#include "appbase/state/PlayState.h"
+#include "appbase/state/SessionState.h"
 #include "core/json/Json.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/localization/LocalizedTextManager.h"
+#include "engine/state/CommonGlobalStateData.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
 #include "platform/device/Application.h"
 #include "platform/device/Files.h"
@@ -55,10 +59,10 @@ TEST_F(StartUpTest, OnlineStartChecksTheVersionSettlesTheRegionAndFinishesLogin)
   EXPECT_EQ(client->Uri(), peer.RegionUri("Asia"));
   EXPECT_EQ(client->DataCollectionUri(), peer.DataCollectionUri("Asia"));
   EXPECT_TRUE(MasterDataLoader::IsLoaded());
-  EXPECT_TRUE(*GlobalStateData::block_IntroBeforeRegionSelection);
+  EXPECT_TRUE(*SessionState::block_IntroBeforeRegionSelection);
   EXPECT_FALSE(App()->firstRun);
   EXPECT_EQ(App()->SceneListFromTop(), (std::vector{SceneLevel::IntroScene, SceneLevel::AppManagerScene}));
-  EXPECT_EQ(*GlobalStateData::appIdentificationMid, "Launcher");
+  EXPECT_EQ(*CommonGlobalStateData::appIdentificationMid, "Launcher");
   EXPECT_EQ(CommonGlobalStateData::version(), "v" + Engine::Application::Version());
 }
 
@@ -106,7 +110,7 @@ TEST_F(StartUpTest, TooOldVersionOpensTheStorePage) {
   StepFrames(2);
   auto opened = Engine::Application::OpenedURLs();
   ASSERT_FALSE(opened.empty());
-  EXPECT_EQ(opened.back(), *GlobalStateData::google_play_uri);
+  EXPECT_EQ(opened.back(), *AppEdition::google_play_uri);
 }
 
 TEST_F(StartUpTest, UnreachableVersionServiceOffersAReconnectThatRestarts) {
@@ -128,7 +132,7 @@ TEST_F(StartUpTest, EmbeddedStartFinishesLoginWithoutTheMessageServer) {
   EXPECT_TRUE(InScene("IntroScene"));
   EXPECT_TRUE(peer.Messages().empty());
   EXPECT_TRUE(MasterDataLoader::IsLoaded());
-  EXPECT_TRUE(*GlobalStateData::profileSettings_UseHomeUI);
+  EXPECT_TRUE(*AppEdition::profileSettings_UseHomeUI);
 }
 
 TEST_F(StartUpTest, OfflineStartDeletesTheDeviceProgressAndSendsNothing) {
@@ -143,13 +147,13 @@ TEST_F(StartUpTest, OfflineStartDeletesTheDeviceProgressAndSendsNothing) {
   EXPECT_TRUE(App()->firstRun);
   EXPECT_FALSE(App()->loginFinish);
   ASSERT_NE(App()->DataController(), nullptr);
-  EXPECT_TRUE(*GlobalStateData::IsOfflineMode);
+  EXPECT_TRUE(*AppSettings::IsOfflineMode);
 }
 
 TEST_F(StartUpTest, RestartKeepsStateAndMasterDataAndBuildsANewRootObject) {
   StartApp(false);
   ASSERT_TRUE(WaitForLogin());
-  *GlobalStateData::tryMeLesson = "vaz_rhyme_lesson_01";
+  *PlayState::tryMeLesson = "vaz_rhyme_lesson_01";
   auto* first = App();
   int loaders = static_cast<int>(Engine::FindObjectsOfType<MasterDataLoader>(true).size());
   first->ReStartApplication();
@@ -157,7 +161,7 @@ TEST_F(StartUpTest, RestartKeepsStateAndMasterDataAndBuildsANewRootObject) {
   ASSERT_TRUE(WaitForLogin());
   EXPECT_NE(App(), first);
   EXPECT_EQ(static_cast<int>(Engine::FindObjectsOfType<MasterDataLoader>(true).size()), loaders);
-  EXPECT_EQ(*GlobalStateData::tryMeLesson, "vaz_rhyme_lesson_01");
+  EXPECT_EQ(*PlayState::tryMeLesson, "vaz_rhyme_lesson_01");
   EXPECT_EQ(Engine::FindObjectsOfType<AppManager>(true).size(), 1u);
 }
 

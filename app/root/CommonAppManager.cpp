@@ -7,7 +7,8 @@
 #include "app/root/EngineFileDebug.h"
 #include "appbase/services/AppHooks.h"
 #include "appbase/services/AppServices.h"
-#include "appbase/state/GlobalStateData.h"
+#include "appbase/state/AppEdition.h"
+#include "appbase/state/SessionState.h"
 #include "core/json/Json.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
@@ -15,6 +16,7 @@
 #include "engine/popups/LoadingPopup.h"
 #include "engine/popups/MessageBoxPopup.h"
 #include "engine/sound/SoundManager.h"
+#include "engine/state/CommonGlobalStateData.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
 #include "engine/storage/UtilFileReader.h"
 #include "masterdata/loader/MasterDataLoader.h"
@@ -113,14 +115,14 @@ void CommonAppManager::Awake() {
 
   if (!useWebServer) {
     InitAssetbundleSetting();
-    *GlobalStateData::profileSettings_UseHomeUI = true;
+    *AppEdition::profileSettings_UseHomeUI = true;
   }
   if (hooks.settingsAccountType)
     if (auto edition = hooks.settingsAccountType()) CommonGlobalStateData::accountType() = *edition;
   if (CommonGlobalStateData::accountType() == 3) {  // KoreaEmbed
     Call(hooks.disableRecordLog);
-    *GlobalStateData::settings_Account = false;
-    *GlobalStateData::settings_UserProfile = false;
+    *AppEdition::settings_Account = false;
+    *AppEdition::settings_UserProfile = false;
   }
 
   auto& web = WebAppHooks::Current();
@@ -136,8 +138,8 @@ void CommonAppManager::Start() { BaseStart(); }
 
 void CommonAppManager::BaseStart() {
   LauncherIdentificationInfo =
-      IdentificationInfo{IdentificationType::Launcher, *GlobalStateData::identification,
-                         *GlobalStateData::google_play_uri, *GlobalStateData::app_store_uri, 0};
+      IdentificationInfo{IdentificationType::Launcher, *CommonGlobalStateData::identification,
+                         *AppEdition::google_play_uri, *AppEdition::app_store_uri, 0};
   if (!CheckPermission()) {
     RequestPermission();
     return;
@@ -170,12 +172,12 @@ void CommonAppManager::CreateAccountAndProfile() {
 }
 
 bool CommonAppManager::CheckPermission() {
-  if (!Engine::Application::IsMobilePlatform() || !GlobalStateData::IsSDCardPermission()) return true;
+  if (!Engine::Application::IsMobilePlatform() || !AppEdition::IsSDCardPermission()) return true;
   return Engine::Permission::HasUserAuthorizedPermission(Engine::Permission::ExternalStorageWrite);
 }
 
 void CommonAppManager::RequestPermission() {
-  if (!Engine::Application::IsMobilePlatform() || !GlobalStateData::IsSDCardPermission()) return;
+  if (!Engine::Application::IsMobilePlatform() || !AppEdition::IsSDCardPermission()) return;
   if (Engine::Permission::HasUserAuthorizedPermission(Engine::Permission::ExternalStorageWrite)) return;
   Engine::Permission::RequestUserPermission(Engine::Permission::ExternalStorageWrite);
   isRequestPermission = true;
@@ -242,7 +244,7 @@ void CommonAppManager::LoginInitialize() {
     else
       self->CreateAccountAndProfile();
     CommonGlobalStateData::usingCellular() = Engine::Preferences::GetInt("USE_CELLULAR") != 0;
-    *GlobalStateData::block_IntroBeforeRegionSelection = true;
+    *SessionState::block_IntroBeforeRegionSelection = true;
     self->LoginFinish();
   };
   if (auto& init = AppHooks::Current().initializeAccount)
@@ -437,7 +439,7 @@ Engine::Routine CommonAppManager::InitProfileManager(bool showLoadingUI, std::fu
         Call(AppHooks::Current().resetAccount);
         ConfigPlayerPrefs::setString(CONFIGIDX::SESSION, "");
         ConfigPlayerPrefs::setString(CONFIGIDX::LOGIN_ACCID, "");
-        *GlobalStateData::sessionSet = {};
+        *SessionState::sessionSet = {};
         if (self) self->ReStartApplication();
       });
       return;
@@ -549,9 +551,9 @@ void CommonAppManager::CheckAssetBundleSizeMessageBox(const std::string& message
 void CommonAppManager::OpenMarket() {
   auto platform = Engine::Application::Platform();
   if (platform == Engine::RuntimePlatform::Android)
-    Engine::Application::OpenURL(*GlobalStateData::google_play_uri);
+    Engine::Application::OpenURL(*AppEdition::google_play_uri);
   else if (platform == Engine::RuntimePlatform::IPhonePlayer)
-    Engine::Application::OpenURL(*GlobalStateData::app_store_uri);
+    Engine::Application::OpenURL(*AppEdition::app_store_uri);
   else
     Engine::Application::OpenURL("");
 }

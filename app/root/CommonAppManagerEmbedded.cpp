@@ -8,9 +8,11 @@
 #include "app/root/SharedAccountFiles.h"
 #include "appbase/services/AppHooks.h"
 #include "appbase/services/AppServices.h"
-#include "appbase/state/GlobalStateData.h"
+#include "appbase/state/AppEdition.h"
+#include "appbase/state/SessionState.h"
 #include "core/json/Json.h"
 #include "engine/debug/Debug.h"
+#include "engine/state/CommonGlobalStateData.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
 #include "engine/storage/UtilFileReader.h"
 #include "masterdata/loader/MasterDataLoader.h"
@@ -101,12 +103,12 @@ bool CommonAppManager::HasHoplarkMessage(bool setData) {
     Debug::LogError("Partner message not read");
     return false;
   }
-  if (setData) *GlobalStateData::kidsAppMessage = message;
+  if (setData) *SessionState::kidsAppMessage = message;
   return true;
 }
 
 void CommonAppManager::InitHoplarkProfileData() {
-  const auto& message = *GlobalStateData::kidsAppMessage;
+  const auto& message = *SessionState::kidsAppMessage;
   if (!message.HasAnyMessage()) return;
   if (auto& set = AppHooks::Current().setCurrentProfile) set(message.profile.profileId);
 }
@@ -129,7 +131,7 @@ void CommonAppManager::EmbeddedLogin() {
   Call(hooks.initializeAccountForEmbedded);
   Call(hooks.embeddedProfileInit);
   // No region to choose here: the intro's wait for the region ends with the login.
-  *GlobalStateData::block_IntroBeforeRegionSelection = true;
+  *SessionState::block_IntroBeforeRegionSelection = true;
   LoginFinish();
 }
 
@@ -153,7 +155,7 @@ void CommonAppManager::EmbeddedLoadInitSDCardData() {
   } catch (const std::exception& e) {
     Debug::LogErrorFormat("AccountInfo_Serializable.data not read: {0}", e.what());
   }
-  *GlobalStateData::sessionSet = {session.session_data, session.accId_data};
+  *SessionState::sessionSet = {session.session_data, session.accId_data};
   ConfigPlayerPrefs::setString(CONFIGIDX::SESSION, session.session_data);
   ConfigPlayerPrefs::setString(CONFIGIDX::LOGIN_ACCID, session.accId_data);
   ConfigPlayerPrefs::Save(CONFIGIDX::ACCOUNT_INFO, info);
@@ -218,6 +220,6 @@ void AppManager::GoToOpenUrl(IdentificationType appType) {
 }
 
 void AppManager::OpenLauncher() {
-  if (auto launcher = Engine::EnumParse<IdentificationType>(*GlobalStateData::launcher_appIdentificationMid))
+  if (auto launcher = Engine::EnumParse<IdentificationType>(*AppEdition::launcher_appIdentificationMid))
     GoToOpenUrl(*launcher);
 }

@@ -2,6 +2,7 @@
 
 #include "app/root/AppTest.h"
 #include "app/root/SharedAccountFiles.h"
+#include "appbase/state/SessionState.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
 #include "engine/storage/UtilFileReader.h"
 #include "platform/device/Application.h"
@@ -47,7 +48,7 @@ TEST_F(EmbeddedStartTest, WithASessionTheSignedInProfileIsStored) {
   ASSERT_TRUE(WaitForLogin());
   EXPECT_EQ(ConfigPlayerPrefs::getString(CONFIGIDX::SESSION), "sess-1");
   EXPECT_EQ(ConfigPlayerPrefs::getString(CONFIGIDX::LOGIN_ACCID), "acc-1");
-  EXPECT_EQ(GlobalStateData::sessionSet->session, "sess-1");
+  EXPECT_EQ(SessionState::sessionSet->session, "sess-1");
   EXPECT_EQ(ConfigPlayerPrefs::getString(CONFIGIDX::CURRENT_PROFILE_ID_EMBEDDED_EMAIL), "kid-in");
 }
 

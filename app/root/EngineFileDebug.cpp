@@ -3,6 +3,7 @@
 #include "appbase/state/GlobalStateData.h"
 #include "core/json/Json.h"
 #include "engine/debug/Debug.h"
+#include "engine/state/CommonGlobalStateData.h"
 #include "platform/device/Application.h"
 #include "platform/device/Files.h"
 #include "platform/runtime/DateTime.h"

@@ -5,6 +5,7 @@
 
 #include "app/root/AppManager.h"
 #include "app/root/AppTest.h"
+#include "appbase/state/PlayState.h"
 
 namespace {
 
@@ -134,7 +135,7 @@ TEST_F(SceneStackTest, ModeChoiceLeavesTheStackOnceTheMapIsLoaded) {
     App()->GoToSceneByMode(mode);
     ASSERT_TRUE(StepUntil([&, map = map] { return InScene(Engine::EnumName(map).c_str()); }));
     StepFrames(2);
-    EXPECT_EQ(*GlobalStateData::playMode, mode);
+    EXPECT_EQ(*PlayState::playMode, mode);
     EXPECT_EQ(BottomToTop(), (std::vector{map})) << Engine::EnumName(mode);
   }
   App()->GoToSceneByMode(PlayMode::None);

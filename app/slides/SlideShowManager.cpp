@@ -2,7 +2,7 @@
 
 #include "app/root/AppManager.h"
 #include "appbase/services/AppHooks.h"
-#include "appbase/state/GlobalStateData.h"
+#include "appbase/state/AppEdition.h"
 #include "engine/popups/PopupSceneKit.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
@@ -41,12 +41,12 @@ void SlideShowManager::OnClickClose() {
 }
 
 void SlideShowManager::OnClickSignUp() {
-  *GlobalStateData::showSignUp = true;
+  *AppEdition::showSignUp = true;
   if (auto* app = AppManager::Instance()) app->NextSceneChange(SceneLevel::Account);
 }
 
 void SlideShowManager::OnClickMember() {
-  *GlobalStateData::showSignUp = false;
+  *AppEdition::showSignUp = false;
   if (auto* app = AppManager::Instance()) app->NextSceneChange(SceneLevel::Account);
 }
 

@@ -1,4 +1,5 @@
 #include "app/slides/SlideShowManager.h"
+#include "appbase/state/AppEdition.h"
 
 #include <gtest/gtest.h>
 
@@ -145,10 +146,10 @@ TEST_F(SlideShowTest, SignUpAndMemberOpenTheAccountScreensInTheirState) {
       SlideShowManager::Show();
       ASSERT_TRUE(StepUntil([] { return Drag() != nullptr; }));
     }
-    *GlobalStateData::showSignUp = !signUp;
+    *AppEdition::showSignUp = !signUp;
     Engine::GameObject::Find(button)->GetComponent<Engine::Button>()->onClick.Invoke();
     ASSERT_TRUE(WaitForScene("Account")) << button;
-    EXPECT_EQ(*GlobalStateData::showSignUp, signUp) << button;
+    EXPECT_EQ(*AppEdition::showSignUp, signUp) << button;
   }
 }
 

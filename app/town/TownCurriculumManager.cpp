@@ -4,6 +4,7 @@
 #include "app/town/TownIntroGameManager.h"
 #include "appbase/services/AppHooks.h"
 #include "appbase/state/GlobalStateData.h"
+#include "appbase/state/PlayState.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/popups/BackButtonKeyBinding.h"
@@ -73,11 +74,9 @@ void TownCurriculumInstance::OnDestroy() {
 
 // ---- the town scene ----
 
-bool TownCurriculumManager::canSetRight() {
-  return *GlobalStateData::TownCurriculumIndex < kCurriculumCount - 1;
-}
+bool TownCurriculumManager::canSetRight() { return *PlayState::TownCurriculumIndex < kCurriculumCount - 1; }
 
-bool TownCurriculumManager::canSetLeft() { return *GlobalStateData::TownCurriculumIndex > 0; }
+bool TownCurriculumManager::canSetLeft() { return *PlayState::TownCurriculumIndex > 0; }
 
 bool TownCurriculumManager::IsAvailableTownIndex(int index) {
   if (index < 0 || index >= kCurriculumCount) {
@@ -89,12 +88,12 @@ bool TownCurriculumManager::IsAvailableTownIndex(int index) {
 }
 
 void TownCurriculumManager::SetNextCurriculumIndex(bool addIndex) {
-  int next = *GlobalStateData::TownCurriculumIndex + (addIndex ? 1 : -1);
-  if (IsAvailableTownIndex(next)) *GlobalStateData::TownCurriculumIndex = next;
+  int next = *PlayState::TownCurriculumIndex + (addIndex ? 1 : -1);
+  if (IsAvailableTownIndex(next)) *PlayState::TownCurriculumIndex = next;
 }
 
 void TownCurriculumManager::Start() {
-  if (IsAvailableTownIndex(*GlobalStateData::TownCurriculumIndex))
+  if (IsAvailableTownIndex(*PlayState::TownCurriculumIndex))
     Initialize();
   else
     GoBack();
@@ -131,7 +130,7 @@ void TownCurriculumManager::Initialize() {
     // Destruction waits for the end of the frame: the old town leaves the parent now.
     for (int i = townParent->childCount() - 1; i >= 0; --i)
       townParent->GetChild(i)->SetParent(nullptr, false);
-    int index = *GlobalStateData::TownCurriculumIndex;
+    int index = *PlayState::TownCurriculumIndex;
     if (index >= 0 && index < kCurriculumCount && towns[index]) {
       placed = Engine::Instantiate(towns[index].Get(), townParent.Get());
       placed->SetActive(true);
@@ -144,7 +143,7 @@ void TownCurriculumManager::Initialize() {
   playButton = PlayButtonOf(placed->transform());
 
   auto& hooks = AppHooks::Current();
-  if (*GlobalStateData::isRewardsPopup && hooks.onClickNaviRewardButton) hooks.onClickNaviRewardButton();
+  if (*PlayState::isRewardsPopup && hooks.onClickNaviRewardButton) hooks.onClickNaviRewardButton();
   if (firstTime_ && backBindingButton) backBindingButton->onClick.AddListener([] { GoBack(); });
   firstTime_ = false;
   initialized = true;

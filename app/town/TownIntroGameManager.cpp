@@ -2,7 +2,8 @@
 
 #include "app/root/AppManager.h"
 #include "appbase/services/AppHooks.h"
-#include "appbase/state/GlobalStateData.h"
+#include "appbase/state/PlayState.h"
+#include "appbase/state/SessionState.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/popups/BackButtonKeyBinding.h"
@@ -133,7 +134,7 @@ Engine::Routine TownIntroGameManager::ShowMap(bool firstVisit) {
   if (activeSwitch) activeSwitch->TurnOffAll();
 
   auto& hooks = AppHooks::Current();
-  if (*GlobalStateData::isRewardsPopup && hooks.onClickNaviRewardButton) hooks.onClickNaviRewardButton();
+  if (*PlayState::isRewardsPopup && hooks.onClickNaviRewardButton) hooks.onClickNaviRewardButton();
   auto finished = std::make_shared<bool>(false);
   auto onFinish = [finished](bool) { *finished = true; };
   if (hooks.playWelcomeShowReward)
@@ -193,18 +194,18 @@ void TownIntroGameManager::CurriculumAffordance() {
 }
 
 void TownIntroGameManager::GoToCurriculum(int index) {
-  *GlobalStateData::TownCurriculumIndex = index;
+  *PlayState::TownCurriculumIndex = index;
   if (auto* app = AppManager::Instance()) app->NextSceneChange(SceneLevel::TownCurriculum);
 }
 
 void TownIntroGameManager::AskExit() {
   if (backBindingButton) backBindingButton->gameObject()->SetActive(false);
-  *GlobalStateData::block_button_click = true;
+  *SessionState::block_button_click = true;
   Engine::Ref<TownIntroGameManager> self(this);
   MessageBoxPopup::ShowMessageBox(
       CommonExtension::ToLocalizedText("POPUP_ASK_EXIT"),
       [] {
-        *GlobalStateData::block_button_click = false;
+        *SessionState::block_button_click = false;
         if (auto* app = AppManager::Instance()) app->QuitApplication();
       },
       [self] {
@@ -218,7 +219,7 @@ void TownIntroGameManager::AskExit() {
 
 void TownIntroGameManager::ExitCancel() {
   if (backBindingButton) backBindingButton->gameObject()->SetActive(true);
-  *GlobalStateData::block_button_click = false;
+  *SessionState::block_button_click = false;
 }
 
 // ---- scene ----

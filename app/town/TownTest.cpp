@@ -5,6 +5,8 @@
 #include "app/town/TownIntroGameManager.h"
 #include "appbase/services/AppHooks.h"
 #include "appbase/state/GlobalStateData.h"
+#include "appbase/state/PlayState.h"
+#include "appbase/state/SessionState.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
 #include "platform/input/Input.h"
@@ -117,12 +119,12 @@ TEST_F(TownTest, ArrowsWalkTheTownsAndTheBackKeyLeavesOnce) {
   Tap("TownIntro/MapRoot/Map/Places/Rhyme/Button");
   ASSERT_TRUE(WaitForScene("TownCurriculum"));
   StepFrames(2);
-  EXPECT_EQ(*GlobalStateData::TownCurriculumIndex, 0);
+  EXPECT_EQ(*PlayState::TownCurriculumIndex, 0);
   EXPECT_TRUE(Shown("TownCurriculum/Towns/Rhyme(Clone)") || Shown("TownCurriculum/Towns/Rhyme"));
   EXPECT_FALSE(Shown("TownCurriculum/UI/left"));
   EXPECT_TRUE(Shown("TownCurriculum/UI/right"));
   for (int i = 0; i < 7; ++i) Tap("TownCurriculum/UI/right");
-  EXPECT_EQ(*GlobalStateData::TownCurriculumIndex, 7);
+  EXPECT_EQ(*PlayState::TownCurriculumIndex, 7);
   EXPECT_FALSE(Shown("TownCurriculum/UI/right"));
   EXPECT_TRUE(Shown("TownCurriculum/UI/left"));
   StepFrames(2);
@@ -142,7 +144,7 @@ TEST_F(TownTest, PlayButtonStartsTheCurrentActivityUnlessTheTownIsLocked) {
     int town;
     bool locked;
   };
-  *GlobalStateData::TownCurriculumIndex = 2;
+  *PlayState::TownCurriculumIndex = 2;
   App()->NextSceneChange(SceneLevel::TownCurriculum);
   ASSERT_TRUE(WaitForScene("TownCurriculum"));
   StepFrames(2);
@@ -168,7 +170,7 @@ TEST_F(TownTest, PlayButtonStartsTheCurrentActivityUnlessTheTownIsLocked) {
 
 TEST_F(TownTest, TownSceneWithAnInvalidIndexGoesBack) {
   OpenMap();
-  *GlobalStateData::TownCurriculumIndex = 9;
+  *PlayState::TownCurriculumIndex = 9;
   App()->NextSceneChange(SceneLevel::TownCurriculum);
   ASSERT_TRUE(
       StepUntil([] { return InScene("TownIntro") && !InScene("TownCurriculum") && !App()->isSceneChange; }));
@@ -180,12 +182,12 @@ TEST_F(TownTest, BackKeyOnTheMapAsksToLeaveTheApp) {
   Engine::Input::PressKey(Engine::KeyCode::Escape);
   ASSERT_TRUE(StepUntil([] { return MessageBoxPopup::IsShowing(); }));
   EXPECT_EQ(BoxText(), CommonExtension::ToLocalizedText("POPUP_ASK_EXIT"));
-  EXPECT_TRUE(*GlobalStateData::block_button_click);
+  EXPECT_TRUE(*SessionState::block_button_click);
   EXPECT_FALSE(Map()->backBindingButton->gameObject()->activeSelf());
   MessageBoxPopup::ClickNoButton();
   StepSeconds(0.3f);
   EXPECT_TRUE(Map()->backBindingButton->gameObject()->activeSelf());
-  EXPECT_FALSE(*GlobalStateData::block_button_click);
+  EXPECT_FALSE(*SessionState::block_button_click);
   EXPECT_FALSE(Engine::Application::IsQuitRequested());
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "appbase/services/AppServices.h"
+#include "appbase/state/SessionState.h"
 #include "platform/device/Application.h"
 #include "platform/scene/GameObject.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "appbase/services/AppHooks.h"
-#include "appbase/state/GlobalStateData.h"
+#include "appbase/state/PlayState.h"
 #include "masterdata/tables/CurriculumTables.h"
 #include "platform/runtime/PerWorld.h"
 
@@ -37,8 +37,8 @@ void MemoryDataController::Load(std::function<void()> onComplete) {
 }
 
 void MemoryDataController::ClearContent(std::function<void()> onComplete) {
-  const std::string& lessonMid = *GlobalStateData::vaz_lesson_mid;
-  const std::string& pageId = GlobalStateData::exerciseInfo->strContentID;
+  const std::string& lessonMid = *PlayState::vaz_lesson_mid;
+  const std::string& pageId = PlayState::exerciseInfo->strContentID;
   auto it = std::find_if(lessons_.begin(), lessons_.end(),
                          [&](const LessonDataInfo& l) { return l.lessonMid == lessonMid; });
   if (it == lessons_.end()) {
@@ -62,7 +62,7 @@ void MemoryDataController::Put(LessonDataInfo info) {
 void LearningManagerBase::GoToExercise(const std::string& pageId) {
   if (!isPlayExercise) return;
   isPlayExercise = false;
-  *GlobalStateData::isExercisePlayOnce = *GlobalStateData::playMode != PlayMode::Play;
+  *PlayState::isExercisePlayOnce = *PlayState::playMode != PlayMode::Play;
   openedExercises.push_back(pageId);
 }
 

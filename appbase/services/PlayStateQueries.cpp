@@ -3,24 +3,25 @@
 #include "appbase/navigation/AppNavigator.h"
 #include "appbase/services/AppHooks.h"
 #include "appbase/services/AppServices.h"
-#include "appbase/state/GlobalStateData.h"
+#include "appbase/state/AppSettings.h"
+#include "appbase/state/PlayState.h"
 #include "engine/debug/Debug.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
 #include "platform/runtime/Format.h"
 
-bool GlobalStateData::IsTutorialContentId(const std::string& contentId) {
+bool PlayState::IsTutorialContentId(const std::string& contentId) {
   auto* app = AppNavigator::Instance();
   const LessonDataInfo* record =
       app && app->DataController() ? app->DataController()->GetDataInfo(*vaz_lesson_mid) : nullptr;
   return !record || !record->IsClearExercise(contentId);
 }
 
-std::string GlobalStateData::BestScoreKey() {
+std::string PlayState::BestScoreKey() {
   const auto& exercise = *exerciseInfo;
   std::string owner;
   auto& hooks = AppHooks::Current();
   bool storeExists = hooks.profileStoreExists && hooks.profileStoreExists();
-  if (*IsOfflineMode) {
+  if (*AppSettings::IsOfflineMode) {
     owner = ConfigPlayerPrefs::getString(CONFIGIDX::OFFLINE_PROFILEID);
   } else if (!storeExists && exercise.strContentID.empty() && exercise.contentID == 0) {
     return "EXERCISESCORETESTKEY";

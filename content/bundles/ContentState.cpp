@@ -1,9 +1,9 @@
 #include "content/bundles/ContentState.h"
 
-#include "appbase/state/GlobalStateData.h"
+#include "appbase/state/AppSettings.h"
 
 namespace AssetBundleManager {
 
-bool& ContentState::IsOfflineMode() { return *GlobalStateData::IsOfflineMode; }
+bool& ContentState::IsOfflineMode() { return *AppSettings::IsOfflineMode; }
 
 }  // namespace AssetBundleManager

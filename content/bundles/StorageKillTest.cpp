@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "content/bundles/ContentServerTest.h"
+#include "engine/state/CommonGlobalStateData.h"
 #include "platform/runtime/Log.h"
 
 namespace {

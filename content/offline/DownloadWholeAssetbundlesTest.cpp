@@ -1,4 +1,5 @@
 #include "content/offline/DownloadWholeAssetbundles.h"
+#include "engine/state/CommonGlobalStateData.h"
 
 #include <SQLiteCpp/Database.h>
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 
 #include "appbase/navigation/AppNavigator.h"
 #include "appbase/services/AppServices.h"
-#include "appbase/state/GlobalStateData.h"
+#include "appbase/state/PlayState.h"
 #include "engine/debug/Debug.h"
 #include "masterdata/loader/MasterDataLoader.h"
 #include "platform/runtime/Enum.h"
@@ -37,7 +37,7 @@ std::string OfflineAppHooks::ProfileId() {
 }
 void OfflineAppHooks::SetLessonListState(bool list) {
   if (auto hook = hooks->setLessonListState) return hook(list);
-  *GlobalStateData::currentLessonState = list ? LessonState::MORELESSON : LessonState::MOREPAGE;
+  *PlayState::currentLessonState = list ? LessonState::MORELESSON : LessonState::MOREPAGE;
 }
 void OfflineAppHooks::SetIntroInitialExecution() {
   if (auto hook = hooks->setIntroInitialExecution) hook();

@@ -2,7 +2,9 @@
 
 #include "accounts/profiles/ProfileManager.h"
 #include "appbase/navigation/AppNavigator.h"
-#include "appbase/state/GlobalStateData.h"
+#include "appbase/state/AppSettings.h"
+#include "appbase/state/PlayState.h"
+#include "appbase/state/SessionState.h"
 #include "content/bundles/AssetbundleManager.h"
 #include "content/offline/OfflineAppHooks.h"
 #include "content/offline/OfflineMoreLessonListManager.h"
@@ -102,7 +104,7 @@ int OfflineMainManager::TabBarMove(float y, float& previous, float margin, bool 
 
 void OfflineMainManager::Awake() {
   *current = this;
-  currentPageMid = *GlobalStateData::tryMeLesson;
+  currentPageMid = *PlayState::tryMeLesson;
   if (ConfigPlayerPrefs::getString(CONFIGIDX::OFFLINE_LESSONPOSTION).empty())
     ConfigPlayerPrefs::setString(CONFIGIDX::OFFLINE_LESSONPOSTION, kDefaultPositions);
   // Debug controls are for testing only: they exist while the engine log is on.
@@ -134,22 +136,22 @@ void OfflineMainManager::OnDestroy() {
 }
 
 void OfflineMainManager::MianUIUpdate() {
-  if (!GlobalStateData::beforeExerciseMid->empty()) {
-    if (auto page = Orvane::MasterTableVazLessonPage::GetInfo(*GlobalStateData::beforeExerciseMid))
-      *GlobalStateData::vaz_lesson_mid = page->VazLessonMid.value_or("");
-    GlobalStateData::beforeExerciseMid->clear();
-    *GlobalStateData::isAdaptive = false;
+  if (!PlayState::beforeExerciseMid->empty()) {
+    if (auto page = Orvane::MasterTableVazLessonPage::GetInfo(*PlayState::beforeExerciseMid))
+      *PlayState::vaz_lesson_mid = page->VazLessonMid.value_or("");
+    PlayState::beforeExerciseMid->clear();
+    *PlayState::isAdaptive = false;
   }
   SetNaviBar(-1);
-  int index = TabOfLesson(*GlobalStateData::vaz_lesson_mid);
-  if (*GlobalStateData::currentLessonState == LessonState::MORELESSON) {
+  int index = TabOfLesson(*PlayState::vaz_lesson_mid);
+  if (*PlayState::currentLessonState == LessonState::MORELESSON) {
     pageShown = false;
     listShown = true;
     OnClickLessonList(index);
   } else {
     pageShown = true;
     listShown = false;
-    if (auto lesson = Orvane::MasterTableVazLesson::GetInfo(*GlobalStateData::vaz_lesson_mid))
+    if (auto lesson = Orvane::MasterTableVazLesson::GetInfo(*PlayState::vaz_lesson_mid))
       if (auto* page = OfflineMoreLessonPageManager::Instance())
         page->LessonPageInitialization(*lesson, false);
     SetNaviBar(index);
@@ -159,7 +161,7 @@ void OfflineMainManager::MianUIUpdate() {
 void OfflineMainManager::OnClickLessonList(int index) {
   SetNaviBar(index);
   if (auto* list = OfflineMoreLessonListManager::Instance()) list->ShowLessonList(GetCurriculumType(index));
-  if (*GlobalStateData::currentLessonState == LessonState::MOREPAGE) GoToLessonList();
+  if (*PlayState::currentLessonState == LessonState::MOREPAGE) GoToLessonList();
   if (index < static_cast<int>(std::size(kCurricula))) StartRoutine(SetRememberedLessonPosition(index));
 }
 
@@ -178,7 +180,7 @@ void OfflineMainManager::GoToLessonList() {
   Debug::Log("######## GoToLessonList ###########");
   pageShown = false;
   listShown = true;
-  *GlobalStateData::currentLessonState = LessonState::MORELESSON;
+  *PlayState::currentLessonState = LessonState::MORELESSON;
 }
 
 void OfflineMainManager::GoToMoreLessonPage(const std::string&, bool) {
@@ -204,12 +206,12 @@ void OfflineMainManager::OnChangeListScroll(float y) {
 
 void OfflineMainManager::OnClicked_backKeyBindingButton() {
   backButtonShown = false;
-  *GlobalStateData::block_button_click = true;
+  *SessionState::block_button_click = true;
   Engine::Ref<OfflineMainManager> self(this);
   MessageBoxPopup::ShowMessageBox(
       CommonExtension::ToLocalizedText("POPUP_ASK_EXIT"),
       [] {
-        *GlobalStateData::block_button_click = false;
+        *SessionState::block_button_click = false;
         Engine::Application::Quit();
       },
       [self] {
@@ -217,7 +219,7 @@ void OfflineMainManager::OnClicked_backKeyBindingButton() {
           live->StartRoutine([](OfflineMainManager* m) -> Engine::Routine {
             co_await Engine::WaitForSeconds(0.1f);
             m->backButtonShown = true;
-            *GlobalStateData::block_button_click = false;
+            *SessionState::block_button_click = false;
           }(live));
       });
 }
@@ -236,12 +238,12 @@ void OfflineMainManager::GoToOnlineMode() {
 // ---- debug controls ----
 
 void OfflineMainManager::OnClickClearButton() {
-  std::string lesson = *GlobalStateData::vaz_lesson_mid;
+  std::string lesson = *PlayState::vaz_lesson_mid;
   IDataController* store = LessonRoot::DataController();
   const LessonDataInfo* record = store ? store->GetDataInfo(lesson) : nullptr;
   std::string lastMid = record ? record->lastExercise : "";
   Debug::LogFormat("{0} lastMid", lastMid);
-  *GlobalStateData::exerciseInfo = ExerciseInfo{};
+  *PlayState::exerciseInfo = ExerciseInfo{};
   std::string page;
   if (lastMid.empty()) {
     auto pages = OfflineMoreLessonPageManager::PagesOf(lesson);
@@ -249,7 +251,7 @@ void OfflineMainManager::OnClickClearButton() {
   } else if (auto row = Orvane::MasterTableVazLessonPage::GetInfo(lastMid)) {
     page = row->LessonLoop.value_or("");
   }
-  GlobalStateData::exerciseInfo->strContentID = page;
+  PlayState::exerciseInfo->strContentID = page;
   Debug::LogFormat("{0} will be clear", page);
   LessonRoot::ClearExercise([lesson] {
     auto info = Orvane::MasterTableVazLesson::GetInfo(lesson);
@@ -280,9 +282,9 @@ Engine::Routine OfflineMainManager::ClearLessonLoop(std::string lessonId) {
     const LessonDataInfo* record = store ? store->GetDataInfo(lessonId) : nullptr;
     if (record && record->IsClearExercise(page.VazLessonPageMid)) continue;
     // The progress store files a cleared exercise under the current lesson.
-    *GlobalStateData::vaz_lesson_mid = lessonId;
-    *GlobalStateData::exerciseInfo = ExerciseInfo{};
-    GlobalStateData::exerciseInfo->strContentID = page.VazLessonPageMid;
+    *PlayState::vaz_lesson_mid = lessonId;
+    *PlayState::exerciseInfo = ExerciseInfo{};
+    PlayState::exerciseInfo->strContentID = page.VazLessonPageMid;
     LessonRoot::ClearExercise(nullptr);
     co_await Engine::WaitForSeconds(0.5f);
   }
@@ -294,7 +296,7 @@ Engine::Routine OfflineMainManager::ClearLessonLoop(std::string lessonId) {
 // ---- intro ----
 
 void OfflineIntroManager::Awake() {
-  if (!*GlobalStateData::IsOfflineMode) return;
+  if (!*AppSettings::IsOfflineMode) return;
   if (!AssetbundleManager::IsReady()) AssetbundleManager::Initialize(nullptr);
   OfflineAppHooks::StartMasterData();
   StartRoutine(AfterIntroSplash(true));

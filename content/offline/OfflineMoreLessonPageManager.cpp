@@ -1,6 +1,7 @@
 #include "content/offline/OfflineMoreLessonPageManager.h"
 
-#include "appbase/state/GlobalStateData.h"
+#include "appbase/state/AppSettings.h"
+#include "appbase/state/PlayState.h"
 #include "content/offline/OfflineMainManager.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
@@ -38,7 +39,7 @@ const LessonDataInfo* ProgressOf(const std::string& lessonId) {
 int OfflineMoreLessonPageInfo::NEW_PageType_initialization(const std::string& layoutName,
                                                            const std::vector<Page>& pages,
                                                            const std::vector<std::string>& colours) {
-  if (!*GlobalStateData::IsOfflineMode) return 0;
+  if (!*AppSettings::IsOfflineMode) return 0;
   if (exerciseIconList.empty()) Debug::LogError("exerciseIconList is null or empty.");
   for (auto& icon : exerciseIconList)
     if (icon) icon->gameObject()->SetActive(false);
@@ -48,14 +49,14 @@ int OfflineMoreLessonPageInfo::NEW_PageType_initialization(const std::string& la
     if (auto* rect = dynamic_cast<Engine::RectTransform*>(transform())) rect->SetSizeDelta({1280, *height});
   // The pages' own lesson: the play state's current lesson may still be the one shown before.
   const LessonDataInfo* progress =
-      ProgressOf(pages.empty() ? *GlobalStateData::vaz_lesson_mid : pages.front().VazLessonMid.value_or(""));
+      ProgressOf(pages.empty() ? *PlayState::vaz_lesson_mid : pages.front().VazLessonMid.value_or(""));
   std::size_t colourAt = 0;
   for (int i = 0; i < n; ++i) {
     try {
       const Page& page = pages[static_cast<std::size_t>(i)];
       Engine::Ref<MoreLessonPageExerciseInfo> icon = exerciseIconList[static_cast<std::size_t>(i)];
       if (!icon) continue;
-      *GlobalStateData::vaz_lesson_mid = page.VazLessonMid.value_or("");
+      *PlayState::vaz_lesson_mid = page.VazLessonMid.value_or("");
       std::string colour;
       auto type =
           Engine::EnumParse<ExerciseType>(page.ActivityIdentifier.value_or("")).value_or(ExerciseType::none);
@@ -95,7 +96,7 @@ Engine::Routine OfflineMoreLessonPageInfo::FillWhenLoaded(Page page,
 }
 
 void OfflineMoreLessonPageInfo::OnDestroy() {
-  if (*GlobalStateData::IsOfflineMode) LessonRoot::StopDelayAction();
+  if (*AppSettings::IsOfflineMode) LessonRoot::StopDelayAction();
 }
 
 // ---- page ----
@@ -199,7 +200,7 @@ OfflineMoreLessonPageInfo* OfflineMoreLessonPageManager::MakeLayout(const std::s
 
 void OfflineMoreLessonPageManager::LessonPageInitialization(const Lesson& lesson, bool fromList) {
   lessonInfo = lesson;
-  *GlobalStateData::currentLessonState = LessonState::MOREPAGE;
+  *PlayState::currentLessonState = LessonState::MOREPAGE;
   if (auto* main = OfflineMainManager::Instance()) {
     main->currentPageMid = lesson.VazLessonMid;
     main->GoToMoreLessonPage(lesson.VazLessonMid, fromList);

@@ -1,6 +1,9 @@
 #include <SQLiteCpp/Database.h>
 #include <gtest/gtest.h>
 
+#include "appbase/state/AppSettings.h"
+#include "appbase/state/PlayState.h"
+#include "appbase/state/SessionState.h"
 #include "content/bundles/ContentServerTest.h"
 #include "content/offline/OfflineAppHooks.h"
 #include "content/offline/OfflineMainManager.h"
@@ -66,7 +69,7 @@ class OfflineScreensTest : public ContentServerTest {
     Orvane::MasterTableVazLessonObjectives::Load(db);
     // The page layouts shared with the online lesson page; the page fills them in the offline mode.
     LessonPageTemplates::Register();
-    *GlobalStateData::IsOfflineMode = true;
+    *AppSettings::IsOfflineMode = true;
     LessonRoot::Current().dataController = [this] { return &store; };
     LessonRoot::Current().clearExercise = [this](LessonRoot::Action done) {
       store.ClearContent(std::move(done));
@@ -137,7 +140,7 @@ TEST_F(OfflineScreensTest, PagesLayOutByTheirType) {
   EXPECT_EQ(page->CurrentLayout(), "TYPE_4");
   EXPECT_EQ(page->FilledIcons(), 8);  // the unpublished page is left out
   EXPECT_EQ(page->GetLessonNumLocalization(), "COMMON_TITLE_LESSON_PAGE 001");
-  EXPECT_EQ(*GlobalStateData::currentLessonState, LessonState::MOREPAGE);
+  EXPECT_EQ(*PlayState::currentLessonState, LessonState::MOREPAGE);
 }
 
 TEST_F(OfflineScreensTest, PageIconsAreFilledWithTheLessonsProgress) {
@@ -195,7 +198,7 @@ TEST_F(OfflineScreensTest, KeywordAndLessonInformationPopups) {
 TEST_F(OfflineScreensTest, DebugButtonsClearTheActivityAndTheLesson) {
   bool logging = Engine::Log::IsEnabled();
   Engine::Log::SetEnabled(true);
-  *GlobalStateData::vaz_lesson_mid = "vaz_zentri_l1";
+  *PlayState::vaz_lesson_mid = "vaz_zentri_l1";
   auto* main = Engine::GameObject::Create("Main")->AddComponent<OfflineMainManager>();
   ASSERT_NE(main->debugButtons, nullptr);
   auto press = [main](const char* name) {
@@ -251,8 +254,8 @@ TEST_F(OfflineScreensTest, TabsFollowTheCurriculum) {
 TEST_F(OfflineScreensTest, TheMainScreenSwitchesBetweenPageAndList) {
   bool logging = Engine::Log::IsEnabled();
   Engine::Log::SetEnabled(false);
-  *GlobalStateData::currentLessonState = LessonState::MOREPAGE;
-  *GlobalStateData::vaz_lesson_mid = "vaz_zentri_l1";
+  *PlayState::currentLessonState = LessonState::MOREPAGE;
+  *PlayState::vaz_lesson_mid = "vaz_zentri_l1";
   Engine::GameObject::Create("List")->AddComponent<OfflineMoreLessonListManager>();
   Engine::GameObject::Create("Page")->AddComponent<OfflineMoreLessonPageManager>();
   auto* main = Engine::GameObject::Create("Main")->AddComponent<OfflineMainManager>();
@@ -265,7 +268,7 @@ TEST_F(OfflineScreensTest, TheMainScreenSwitchesBetweenPageAndList) {
   main->OnClickLessonList(0);
   EXPECT_TRUE(main->listShown);
   EXPECT_FALSE(main->pageShown);
-  EXPECT_EQ(*GlobalStateData::currentLessonState, LessonState::MORELESSON);
+  EXPECT_EQ(*PlayState::currentLessonState, LessonState::MORELESSON);
   StepFrames(4);
   EXPECT_FALSE(main->tabBarShown);
   EXPECT_EQ(main->debugButtons, nullptr);  // the log is off
@@ -281,7 +284,7 @@ TEST_F(OfflineScreensTest, TheMainScreenSwitchesBetweenPageAndList) {
   EXPECT_FALSE(main->backButtonShown);
   StepFrames(3, 0.05f);
   EXPECT_TRUE(main->backButtonShown);
-  EXPECT_FALSE(*GlobalStateData::block_button_click);
+  EXPECT_FALSE(*SessionState::block_button_click);
 }
 
 TEST_F(OfflineScreensTest, DebugButtonsExistOnlyWhileLogging) {

@@ -8,12 +8,12 @@
 #include "content/bundles/ContentState.h"
 #include "content/offline/OfflineAppHooks.h"
 #include "content/video/LanguageSetter.h"
-#include "content/video/VideoDataStorage.h"
 #include "content/video/VideoSetter.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/popups/MessageBoxPopup.h"
 #include "engine/state/CommonGlobalStateData.h"
+#include "lessons/launch/VideoDataStorage.h"
 #include "lessons/state/LearningEvents.h"
 #include "lessons/state/LessonRoot.h"
 #include "platform/runtime/Format.h"
@@ -98,8 +98,8 @@ void VideoController::Awake() {
         if (auto* live = self.Get()) live->NextAction();
       });
     if (LessonRoot::CheckLastActivity())
-      VideoDataStorage::Video().layoutType = VideoLayoutType::HideNextButton;
-    bool pressAtEnd = VideoDataStorage::Video().layoutType == VideoLayoutType::HideNextButton;
+      VideoDataStorage::videoInfo->SetLayoutType(LayoutType::HideNextButton);
+    bool pressAtEnd = VideoDataStorage::videoInfo->layoutType == LayoutType::HideNextButton;
     if (auto* setter = videoSetter.Get())
       setter->OnFinishVideo([self, pressAtEnd] {
         auto* live = self.Get();
@@ -220,9 +220,9 @@ void VideoController::SetTitle(const std::string& title) {
 void VideoController::ShowNextButton() {
   auto* next = nextBtn.Get();
   if (!next) return;
-  bool hidden = VideoDataStorage::Video().layoutType == VideoLayoutType::HideNextButton;
+  bool hidden = VideoDataStorage::videoInfo->layoutType == LayoutType::HideNextButton;
   if (auto* setter = videoSetter.Get())
-    hidden = hidden || setter->CurrentInfo().layoutType == VideoLayoutType::HideNextButton;
+    hidden = hidden || setter->CurrentInfo().layoutType == LayoutType::HideNextButton;
   if (hidden) return;
   RetrievePlayerUI();
   AnimateUI(true);

@@ -4,7 +4,6 @@
 #include <limits>
 
 #include "content/offline/OfflineAppHooks.h"
-#include "content/video/VideoDataStorage.h"
 #include "engine/debug/Debug.h"
 #include "engine/state/CommonGlobalStateData.h"
 #include "platform/runtime/DateTime.h"
@@ -106,7 +105,7 @@ void VideoRecorder::RecordLog(const VideoMeasure& measure, bool isDone) {
   isRecordLog = true;
   int64_t exitMs = std::llround(measure.playerSeconds * 1000.0);
   playData = VideoPlayData{measure.contentId, exitMs, NowMs(), measure.playingDurationMs, measure.percentage};
-  VideoDataStorage::PlayData() = playData;
+  *VideoDataStorage::videoPlayData = playData;
   if (onDataCollection) {
     onDataCollection();
   } else {

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 
+#include "lessons/launch/VideoDataStorage.h"
 #include "platform/runtime/Reflection.h"
 #include "web/messages/DataCollectionMessages.h"
 
@@ -33,14 +34,6 @@ struct SongsDataCollection {
   int64_t videoLocation = 0;  // milliseconds
   double playingPercentage = 0;
   VESK_RECORD(SongsDataCollection, videoLocation, playingPercentage)
-};
-
-struct VideoPlayData {
-  int videoMid = 0;
-  int64_t exitPlayingSec = 0;  // milliseconds, despite the name
-  int64_t actionCompletionTimestamp = 0;
-  int64_t playingDuration = 0;
-  double completionRate = 0;
 };
 
 // Where the records go and the app ids; unset: the log manager, the data-collection manager, the

@@ -2,7 +2,6 @@
 
 #include "content/video/LanguageSetter.h"
 #include "content/video/VideoController.h"
-#include "content/video/VideoDataStorage.h"
 #include "content/video/VideoSetter.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/scene/GameObject.h"
@@ -98,9 +97,6 @@ void BuildScene(Engine::Scene) {
 
 }  // namespace
 
-void VideoScene::Register() {
-  Engine::SceneManager::RegisterScene(kSceneName, &BuildScene);
-  VideoDataStorage::InstallLaunchHooks();
-}
+void VideoScene::Register() { Engine::SceneManager::RegisterScene(kSceneName, &BuildScene); }
 
 }  // namespace VeskMedia

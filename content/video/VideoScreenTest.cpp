@@ -8,7 +8,9 @@
 #include "content/video/VideoSetter.h"
 #include "engine/popups/PopupTestScene.h"
 #include "engine/state/CommonGlobalStateData.h"
-#include "lessons/launch/LaunchHooks.h"
+#include "lessons/LessonTablesTest.h"
+#include "lessons/launch/GoToExercise.h"
+#include "lessons/state/LearningEvents.h"
 #include "lessons/state/LessonRoot.h"
 #include "masterdata/tables/CatalogueTables.h"
 #include "platform/assets/Resources.h"
@@ -131,14 +133,8 @@ class VideoScreenTest : public PopupTest {
   // The lesson video the launcher hands over.
   void HandOver(std::function<void(bool)> onComplete = nullptr,
                 std::function<void()> onDataCollection = nullptr) {
-    VideoInfo info;
-    info.fileName = "song1";
-    info.name = "Song One";
-    info.contentId = 501;
-    info.version = 2;
-    info.onComplete = std::move(onComplete);
-    info.onDataCollection = std::move(onDataCollection);
-    VideoDataStorage::Video() = info;
+    *VideoDataStorage::videoInfo =
+        VideoInfo("song1", "Song One", 501, 2, std::move(onComplete), std::move(onDataCollection));
   }
   // Frames until the player plays (the loading popup comes first).
   bool WaitPlaying(const Screen& s) {
@@ -146,6 +142,20 @@ class VideoScreenTest : public PopupTest {
     return s.player->isPlaying();
   }
 
+  // A song page launched the way the lesson map launches it.
+  void LaunchSongPage() {
+    LessonTables::Load(LessonTables::Lesson("vaz_rhyme_a") +
+                       LessonTables::Page("s1", "vaz_rhyme_a", 1, "song", 10, 501));
+    LearningEvents::Current().logRecord = [this](const std::string& name, const std::string& json) {
+      launcherRecords.emplace_back(name, json);
+    };
+    LessonRoot::Current().clearExercise = [this](LessonRoot::Action) { ++cleared; };
+    launcher.GoExercise("s1");
+  }
+
+  GoToExercise launcher;
+  std::vector<std::pair<std::string, std::string>> launcherRecords;
+  int cleared = 0;
   int wentBack = 0;
   bool lastPage = false;
   std::vector<DataCollectionRhymeExerciseReq> sent;
@@ -157,7 +167,7 @@ TEST_F(VideoScreenTest, ALessonVideoWatchedToItsEndIsCompleteAndGoesBack) {
   HandOver([&](bool done) { completions.push_back(done); });
   auto s = Screen::Build<VideoSetter>(false);
   ASSERT_TRUE(WaitPlaying(s));
-  EXPECT_TRUE(VideoDataStorage::Video().IsNullOrEmpty());  // consumed
+  EXPECT_TRUE(VideoDataStorage::videoInfo->IsNullOrEmpty());  // consumed
   EXPECT_TRUE(static_cast<VideoSetter*>(s.setter)->IsPlayerView());
   StepSeconds(21);
   ASSERT_EQ(sent.size(), 1u);
@@ -168,7 +178,7 @@ TEST_F(VideoScreenTest, ALessonVideoWatchedToItsEndIsCompleteAndGoesBack) {
   EXPECT_EQ(completions, std::vector<bool>{false});
   ASSERT_EQ(played.size(), 1u);
   EXPECT_NE(played[0].find("\"playingPercentage\":1"), std::string::npos);
-  EXPECT_EQ(VideoDataStorage::PlayData().videoMid, 501);
+  EXPECT_EQ(VideoDataStorage::videoPlayData->videoMid, 501);
   EXPECT_FALSE(s.player->isPlaying());
 }
 
@@ -184,7 +194,7 @@ TEST_F(VideoScreenTest, TheBackButtonOfALessonVideoRecordsOnceAndWaitsForTheEnd)
   EXPECT_LT(sent[0].exercisePercentage, 0.6);
   EXPECT_FALSE(s.back->gameObject()->activeSelf());
   // Exit position in milliseconds.
-  EXPECT_NEAR(static_cast<double>(VideoDataStorage::PlayData().exitPlayingSec), 10000, 200);
+  EXPECT_NEAR(static_cast<double>(VideoDataStorage::videoPlayData->exitPlayingSec), 10000, 200);
   EXPECT_EQ(wentBack, 0);
   StepSeconds(11);
   EXPECT_EQ(sent.size(), 1u);  // the end finds the records made
@@ -242,8 +252,9 @@ TEST_F(VideoScreenTest, SongPlayer) {
   s.setter->RecordLog();  // each time it is asked
   EXPECT_EQ(sent.size(), 2u);
   EXPECT_TRUE(played.empty());
-  EXPECT_NEAR(static_cast<double>(VideoDataStorage::PlayData().exitPlayingSec), 5000, 200);  // milliseconds
-  EXPECT_EQ(VideoDataStorage::PlayData().videoMid, 501);
+  EXPECT_NEAR(static_cast<double>(VideoDataStorage::videoPlayData->exitPlayingSec), 5000,
+              200);  // milliseconds
+  EXPECT_EQ(VideoDataStorage::videoPlayData->videoMid, 501);
   s.back->onClick.Invoke();
   EXPECT_EQ(wentBack, 2);
   EXPECT_EQ(completions.size(), 3u);
@@ -282,29 +293,53 @@ TEST_F(VideoScreenTest, TimeTextsAndTotalTime) {
 
 TEST_F(VideoScreenTest, TheSceneLaysOutTheScreenAndPlaysWhatTheLauncherHandsOver) {
   VideoScene::Register();
-  std::optional<bool> done;
-  VideoLaunch launch;
-  launch.fileName = "song1";
-  launch.name = "Song One";
-  launch.contentId = 501;
-  launch.version = 1;
-  launch.onComplete = [&](bool d) { done = d; };
-  LaunchHooks::Current().setVideo(launch);
+  LaunchSongPage();
+  ASSERT_EQ(VideoDataStorage::videoInfo->fileName, "song1");
   Engine::SceneManager::LoadScene(VideoScene::kSceneName);
   Step();
   auto* player = Engine::FindObjectOfType<Engine::VideoPlayer>();
   ASSERT_NE(player, nullptr);
   for (int i = 0; i < 200 && !player->isPlaying(); ++i) Step();
   ASSERT_TRUE(player->isPlaying());
+  auto* setter = Engine::FindObjectOfType<VideoSetter>();
+  ASSERT_NE(setter, nullptr);
+  const VideoInfo& info = setter->CurrentInfo();
+  EXPECT_EQ(info.name, "Song One");
+  EXPECT_EQ(info.contentId, 501);
+  EXPECT_EQ(info.version, 1);  // the page's version
+  EXPECT_FALSE(info.HasStreamingURL());
+  // Consumed, keeping the launcher's record action.
+  EXPECT_TRUE(VideoDataStorage::videoInfo->IsNullOrEmpty());
+  EXPECT_TRUE(VideoDataStorage::videoInfo->onDataCollection);
   StepSeconds(5);
   auto* title = Engine::GameObject::Find("Title")->GetComponent<Engine::Text>();
   EXPECT_EQ(title->text(), "Song One");
   Engine::GameObject::Find("BackButton")->GetComponent<Engine::Button>()->onClick.Invoke();
-  ASSERT_EQ(sent.size(), 1u);
-  EXPECT_EQ(done, false);
-  auto data = LaunchHooks::Current().videoPlayData();
-  EXPECT_NEAR(static_cast<double>(data.exitPlayingSec), 5000, 200);
-  EXPECT_GT(data.completionRate, 0.2);
+  // The launcher's own record replaces the player's, read from the play data the player left.
+  EXPECT_TRUE(sent.empty());
+  EXPECT_TRUE(played.empty());
+  EXPECT_NEAR(static_cast<double>(VideoDataStorage::videoPlayData->exitPlayingSec), 5000, 200);
+  EXPECT_GT(VideoDataStorage::videoPlayData->completionRate, 0.2);
+  ASSERT_EQ(launcherRecords.size(), 1u);
+  EXPECT_EQ(launcherRecords[0].first, "VideoDataCollection");
+  EXPECT_NE(launcherRecords[0].second.find("\"videoLocation\":" +
+                                           std::to_string(VideoDataStorage::videoPlayData->exitPlayingSec)),
+            std::string::npos);
+  EXPECT_EQ(cleared, 1);  // the song's finish, not done
+}
+
+TEST_F(VideoScreenTest, TheSongPlayerCallsTheLaunchersFinish) {
+  DataCollectionData::ExerciseID() = 501;
+  LaunchSongPage();
+  auto s = Screen::Build<VideoSetterSongs>(false);
+  ASSERT_TRUE(WaitPlaying(s));
+  EXPECT_EQ(s.setter->CurrentInfo().fileName, "song1");
+  StepSeconds(5);
+  s.back->onClick.Invoke();
+  EXPECT_EQ(sent.size(), 1u);  // the song player always sends its own record
+  EXPECT_EQ(VideoDataStorage::videoPlayData->videoMid, 501);
+  EXPECT_EQ(cleared, 1);
+  EXPECT_EQ(wentBack, 1);
 }
 
 TEST_F(VideoScreenTest, AnIntroClipPlaysBeforeTheVideo) {

@@ -19,13 +19,8 @@ namespace VeskMedia {
 namespace {
 
 VideoInfo InfoOfSong(const Orvane::MasterInfoSongs& row) {
-  VideoInfo info;
-  info.fileName = row.FileName.value_or("");
-  info.name = row.Name.value_or("");
-  info.contentId = row.SongsMid;
-  info.version = row.Version;
-  info.layoutType = VideoLayoutType::None;
-  return info;
+  return VideoInfo(row.FileName.value_or(""), row.Name.value_or(""), row.SongsMid, row.Version, nullptr,
+                   nullptr);
 }
 
 int64_t NowMs() { return Engine::DateTime::UtcNow().ToUnixTimeMilliseconds(); }
@@ -192,7 +187,7 @@ void VideoSetter::Awake() {
 void VideoSetter::Begin() {
   VideoSetterBase::Awake();
   isDone = false;
-  auto& handOver = VideoDataStorage::Video();
+  VideoInfo& handOver = *VideoDataStorage::videoInfo;
   if (handOver.IsNullOrEmpty()) {
     auto row = Orvane::MasterTableSongs::GetInfo(DataCollectionData::ExerciseID().value_or(0));
     if (!row) row = Orvane::MasterTableSongs::GetInfo(handOver.contentId);
@@ -270,10 +265,10 @@ void VideoSetterSongs::RecordLog() {
                                           AssetBundleManager::OfflineAppHooks::ProfileId(),
                                           AssetBundleManager::OfflineAppHooks::SessionId()));
   // The exit position in milliseconds, as the lesson player gives it.
-  VideoDataStorage::PlayData() = VideoPlayData{DataCollectionData::ExerciseID().value_or(0),
-                                               std::llround(measure.playerSeconds * 1000.0), NowMs(),
-                                               measure.playingDurationMs, measure.percentage};
-  if (auto complete = VideoDataStorage::Video().onComplete) complete(isDone);
+  *VideoDataStorage::videoPlayData = VideoPlayData{DataCollectionData::ExerciseID().value_or(0),
+                                                   std::llround(measure.playerSeconds * 1000.0), NowMs(),
+                                                   measure.playingDurationMs, measure.percentage};
+  if (auto complete = VideoDataStorage::videoInfo->onComplete) complete(isDone);
 }
 
 }  // namespace VeskMedia

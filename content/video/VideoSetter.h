@@ -9,7 +9,6 @@
 #include <memory>
 #include <string>
 
-#include "content/video/VideoDataStorage.h"
 #include "content/video/VideoPlayRecords.h"
 #include "platform/assets/VideoClip.h"
 #include "platform/audio/VideoPlayer.h"

@@ -1,3 +1,5 @@
+#include "appbase/state/PlayState.h"
+#include "engine/state/CommonGlobalStateData.h"
 #include "lessons/balloon/SequenceBalloonPopManager.h"
 
 #include <gtest/gtest.h>
@@ -44,7 +46,7 @@ TEST_F(BalloonGameTest, BalloonsRiseArePoppedCountedAndTheLessonIsCheered) {
   auto* game = Start();
   ASSERT_NE(game, nullptr);
   EXPECT_EQ(ScreenShotData::ScreenShotTextrue(), nullptr);  // the game took it
-  const auto& info = *GlobalStateData::exerciseInfo;
+  const auto& info = *PlayState::exerciseInfo;
   EXPECT_EQ(info.exerciseType, 86);
   EXPECT_EQ(info.strContentID, game->BalloonType() == 0 ? "fun_lumeno_numbers" : "fun_lumeno_letters");
   EXPECT_EQ(heard.front(), "open");

@@ -2,12 +2,13 @@
 
 #include <algorithm>
 
-#include "appbase/state/GlobalStateData.h"
+#include "appbase/state/PlayState.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/EngineExtension.h"
 #include "engine/popups/PopupSceneKit.h"
 #include "engine/resources/Resources.h"
 #include "engine/sound/SoundManager.h"
+#include "engine/state/CommonGlobalStateData.h"
 #include "lessons/balloon/ScreenShotData.h"
 #include "lessons/frame/SequenceManager.h"
 #include "lessons/state/Exercises.h"
@@ -107,8 +108,7 @@ void SequenceBalloonPopManager::Awake() {
   std::string app = Engine::Strings::ToLower(*CommonGlobalStateData::appIdentificationMid);
   for (auto at = content.find("{0}"); at != std::string::npos; at = content.find("{0}", at + app.size()))
     content.replace(at, 3, app);
-  *GlobalStateData::exerciseInfo =
-      ExerciseOfPage(content, ExerciseType::common_additional_fun, f.mid, f.version);
+  *PlayState::exerciseInfo = ExerciseOfPage(content, ExerciseType::common_additional_fun, f.mid, f.version);
   LearningEvents::UnitOpen();
   if (!f.correctAnswerAudio.empty())
     correctSfx_ = ::Resources::Load<Engine::AudioClip>("Sounds_common/" + f.correctAnswerAudio.front());

@@ -2,7 +2,7 @@
 
 #include "appbase/services/AppHooks.h"
 #include "appbase/services/AppServices.h"
-#include "appbase/state/GlobalStateData.h"
+#include "appbase/state/PlayState.h"
 #include "lessons/balloon/ScreenShotData.h"
 #include "lessons/balloon/SequenceBalloonPopManager.h"
 #include "lessons/frame/SequenceManager.h"
@@ -27,10 +27,10 @@ void LessonFlow::Install() {
   };
   auto& web = WebAppHooks::Current();
   web.setTryMeLesson = [](const std::string& lesson) {
-    *GlobalStateData::tryMeLesson = lesson;
-    *GlobalStateData::vaz_lesson_mid = lesson;
+    *PlayState::tryMeLesson = lesson;
+    *PlayState::vaz_lesson_mid = lesson;
   };
-  web.setRewardMid = [](int reward) { *GlobalStateData::rewardMid = reward; };
+  web.setRewardMid = [](int reward) { *PlayState::rewardMid = reward; };
   web.getRewardData = [](std::function<void()> onDone) {
     if (auto* learning = LearningManager::Instance()) learning->GetRewardData(std::move(onDone));
   };

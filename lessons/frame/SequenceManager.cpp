@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "appbase/state/GlobalStateData.h"
+#include "appbase/state/PlayState.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/EngineExtension.h"
 #include "engine/resources/Resources.h"
@@ -401,7 +401,7 @@ Engine::Routine SequenceManager::OutroAnimation(bool withCharacter) {
   if (voice) co_await PlayAndWait(*voice, s.outroBundleSoundPath, 0);
 
   const bool root = LessonRoot::Present();
-  if (*GlobalStateData::isExercisePlayOnce) {
+  if (*PlayState::isExercisePlayOnce) {
     LessonRoot::BeforeSceneChange();
     co_return;
   }
@@ -498,7 +498,7 @@ void SequenceManager::OnRestartGameButton() {
 }
 
 void SequenceManager::DoneExercise(bool isBack) {
-  if (*GlobalStateData::isCurriculumClear) {
+  if (*PlayState::isCurriculumClear) {
     LearningEvents::UnitClose(ButtonType::done);
     return LessonRoot::ClearCurriculum(isBack);
   }
@@ -521,7 +521,7 @@ void SequenceManager::ShowRewardPopup() {
       LearningEvents::UnitClose(ButtonType::done);
       return LessonRoot::BeforeSceneChange();
     }
-    if (*GlobalStateData::isExercisePlayOnce) return LessonRoot::BeforeSceneChange();
+    if (*PlayState::isExercisePlayOnce) return LessonRoot::BeforeSceneChange();
     if (self) self->StartRoutine(self->ShowButtons());
   });
 }
@@ -536,6 +536,6 @@ Engine::Routine SequenceManager::RestartFade() {
     co_await Engine::NextFrame();
   }
   LessonRoot::ReloadCurrentScene();
-  *GlobalStateData::startExeciseTime = Engine::Time::time();
+  *PlayState::startExeciseTime = Engine::Time::time();
   LearningEvents::UnitOpen();
 }

@@ -1,3 +1,4 @@
+#include "appbase/state/PlayState.h"
 #include "lessons/frame/SequenceManager.h"
 
 #include <gtest/gtest.h>
@@ -122,7 +123,7 @@ TEST_F(FrameTest, EmptyOutroListsGoOnToTheEnd) {
 
 TEST_F(FrameTest, PlayOnceGoesBackAfterTheVoiceWithoutButtons) {
   InstallRoot();
-  *GlobalStateData::isExercisePlayOnce = true;
+  *PlayState::isExercisePlayOnce = true;
   StartActivity();
   StepSeconds(4.0f);
   SequenceManager::S_Outro(std::nullopt, 1);
@@ -148,7 +149,7 @@ TEST_F(FrameTest, LastPageInPlayModeLeavesAndClearsTheLesson) {
 TEST_F(FrameTest, ScoredOutroPicksTheSentenceFromTheStarsAndClearsTheLesson) {
   InstallRoot();
   lastPage = true;
-  *GlobalStateData::exerciseInfo = ExerciseOfPage("page-1", ExerciseType::rhyme_play, 1, 1);
+  *PlayState::exerciseInfo = ExerciseOfPage("page-1", ExerciseType::rhyme_play, 1, 1);
   auto* activity = Engine::GameObject::Create("Activity")->AddComponent<TestActivity>();
   activity->outroTexts = {"s1", "s1", "s2", "s2", "s3", "s3"};
   activity->outroSounds = {"outro_a", "outro_a", "outro_a", "outro_a", "outro_b", "outro_b"};
@@ -213,7 +214,7 @@ TEST_F(FrameTest, RestartFadesAndReloadsTheSceneWithoutIntro) {
 
 TEST_F(FrameTest, CurriculumClearedEndAsksTheRootToCloseTheCurriculum) {
   InstallRoot();
-  *GlobalStateData::isCurriculumClear = true;
+  *PlayState::isCurriculumClear = true;
   StartActivity();
   StepSeconds(4.0f);
   SequenceManager::S_Outro(std::nullopt, 1);

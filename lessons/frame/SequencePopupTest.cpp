@@ -6,7 +6,7 @@
 
 #include "appbase/services/AppHooks.h"
 #include "appbase/services/AppServices.h"
-#include "appbase/state/GlobalStateData.h"
+#include "appbase/state/PlayState.h"
 #include "lessons/state/Exercises.h"
 #include "platform/device/Preferences.h"
 #include "platform/scene/TestWorld.h"
@@ -31,7 +31,7 @@ class ScoreTest : public Engine::TestWorld {
  protected:
   ScoreTest() {
     UseProfileStore(true);
-    *GlobalStateData::exerciseInfo = ExerciseOfPage("page-9", ExerciseType::rhyme_play, 1, 1);
+    *PlayState::exerciseInfo = ExerciseOfPage("page-9", ExerciseType::rhyme_play, 1, 1);
   }
   Peers::TestInstall install;
 };
@@ -78,10 +78,10 @@ TEST_F(ScoreTest, KeysFollowProfileAndContent) {
   for (const auto& c : {Case{true, "page-9", 0, "prof-1page-9"}, Case{true, "", 42, "prof-142"},
                         Case{false, "", 0, "EXERCISESCORETESTKEY"}, Case{true, "", 0, ""}}) {
     UseProfileStore(c.profileStore);
-    auto& info = *GlobalStateData::exerciseInfo;
+    auto& info = *PlayState::exerciseInfo;
     info.strContentID = c.page;
     info.contentID = c.number;
-    EXPECT_EQ(GlobalStateData::BestScoreKey(), c.key) << c.page << c.number;
+    EXPECT_EQ(PlayState::BestScoreKey(), c.key) << c.page << c.number;
   }
   // Without a key every play is a first one and nothing is stored.
   EXPECT_TRUE(SequenceScore::Score(1, 3).isFirstTime);

@@ -3,15 +3,18 @@
 #include "appbase/navigation/AppNavigator.h"
 #include "appbase/services/AppHooks.h"
 #include "appbase/services/AppServices.h"
-#include "appbase/state/GlobalStateData.h"
+#include "appbase/state/PlayState.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/extensions/EngineExtension.h"
 #include "engine/popups/MessageBoxPopup.h"
 #include "engine/sound/SoundManager.h"
+#include "engine/state/CommonGlobalStateData.h"
 #include "lessons/frame/SequenceManager.h"
 #include "lessons/launch/ExerciseDispatch.h"
 #include "lessons/launch/LaunchHooks.h"
+#include "lessons/launch/VideoDataStorage.h"
+#include "lessons/state/ExerciseLaunch.h"
 #include "lessons/state/Exercises.h"
 #include "lessons/state/LearningEvents.h"
 #include "lessons/state/LessonRoot.h"
@@ -57,8 +60,7 @@ void ShowNoNetworkBox() {
 }
 
 void LogVideoPlay() {
-  auto& get = hooks->videoPlayData;
-  VideoPlayData data = get ? get() : VideoPlayData{};
+  const VideoPlayData& data = *VideoDataStorage::videoPlayData;
   LearningEvents::LogRecord("VideoDataCollection",
                             "{\"videoLocation\":" + std::to_string(data.exitPlayingSec) +
                                 ",\"playingPercentage\":" + std::to_string(data.completionRate) + "}");
@@ -121,7 +123,7 @@ bool GoToExercise::SetExerciseInfo() {
   // Types without a row keep the scene and version of the previous launch.
   Debug::Log("######## exerciseType :" + std::string(Engine::EnumName(exerciseType)));
   Debug::Log("######## lessonPageInfo.ContentIndex :" + std::to_string(lessonPageInfo.ContentIndex));
-  *GlobalStateData::exerciseInfo = ExerciseOfPage(lessonMid, exerciseType, exerciseId, masterdata_version);
+  ExerciseLaunch::Open(ExerciseOfPage(lessonMid, exerciseType, exerciseId, masterdata_version));
   return true;
 }
 
@@ -151,7 +153,7 @@ bool GoToExercise::SetBookInfo() {
   launch.contentId = lessonPageInfo.ContentIndex;
   launch.mid = book->BooksMid;
   launch.version = book->Version;
-  launch.clearBook = GlobalStateData::IsTutorialContentId(lessonMid);
+  launch.clearBook = PlayState::IsTutorialContentId(lessonMid);
   masterdata_version = book->Version;
   if (auto& launchBook = hooks->launchBook) launchBook(launch, [this](bool done) { BookFinish(done); });
   return true;
@@ -193,13 +195,13 @@ void GoToExercise::PlayExercise() {
     // Re-armed after this frame: a second press in the same frame must not launch again.
     if (auto* learning = LearningManagerBase::Current())
       EngineExtension::WaitForNextFrame(learning, [] { AllowNextPress(); });
-    *GlobalStateData::vaz_lesson_mid = vazLessonMid;
+    *PlayState::vaz_lesson_mid = vazLessonMid;
     HandOver();
     return;
   }
   auto* app = AppNavigator::Instance();
   auto onOk = [this](bool isDownload) {
-    *GlobalStateData::vaz_lesson_mid = vazLessonMid;
+    *PlayState::vaz_lesson_mid = vazLessonMid;
     GoToBundleDownload(isDownload);
   };
   auto onCancel = [] {
@@ -260,18 +262,14 @@ void GoToExercise::PlaySong() {
   scene = SceneLevel::Exercise_Song;
   auto song = Orvane::MasterTableSongs::GetInfo(lessonPageInfo.ContentIndex);
   if (!song) return Refuse("not found MasterTableSongs : " + std::to_string(lessonPageInfo.ContentIndex));
-  VideoLaunch video;
-  video.fileName = song->FileName.value_or("");
-  video.name = song->Name.value_or("");
-  video.contentId = lessonPageInfo.ContentIndex;
-  video.version = lessonPageInfo.Version;
+  VideoInfo video(song->FileName.value_or(""), song->Name.value_or(""), lessonPageInfo.ContentIndex,
+                  lessonPageInfo.Version, nullptr, nullptr);
   masterdata_version = song->Version;
-  *GlobalStateData::exerciseInfo =
-      ExerciseOfPage(lessonMid, ExerciseType::song, exerciseId, masterdata_version);
+  ExerciseLaunch::Open(ExerciseOfPage(lessonMid, ExerciseType::song, exerciseId, masterdata_version));
   if (lessonPageInfo.StreamOpen == 0) {
-    video.onComplete = [this](bool done) { SongFinish(done, false); };
-    video.onDataCollection = LogVideoPlay;
-    if (auto& set = hooks->setVideo) set(video);
+    video.SetOnCompleteEvent([this](bool done) { SongFinish(done, false); });
+    video.SetOnDataCollection(LogVideoPlay);
+    *VideoDataStorage::videoInfo = std::move(video);
     return PlayExercise();
   }
   if (!NetworkCheck()) return;
@@ -279,18 +277,19 @@ void GoToExercise::PlaySong() {
   Debug::Log("##### lessonPageInfo.StreamURL : " + streamUrl);
   WebServerManager::Instance().BucketStreamingSignedURLReq(streamUrl, [this, video](std::string url) mutable {
     if (url.empty()) return Refuse("no signed URL for the song");
+    // A streamed song keeps the content id of its page.
     video.url = url;
-    bool once = *GlobalStateData::isExercisePlayOnce;
-    video.hideNextButton = once;
-    video.onComplete = [this](bool done) { SongFinish(done, true); };
-    if (once) video.onDataCollection = LogVideoPlay;
-    if (auto& set = hooks->setVideo) set(video);
+    bool once = *PlayState::isExercisePlayOnce;
+    if (once) video.SetLayoutType(LayoutType::HideNextButton);
+    video.SetOnCompleteEvent([this](bool done) { SongFinish(done, true); });
+    if (once) video.SetOnDataCollection(LogVideoPlay);
+    *VideoDataStorage::videoInfo = std::move(video);
     AddAssetBundleList();
   });
 }
 
 void GoToExercise::PlayEpisode(bool stories) {
-  vazLessonMid = *GlobalStateData::vaz_lesson_mid;
+  vazLessonMid = *PlayState::vaz_lesson_mid;
   exerciseType = stories ? ExerciseType::lumeno_stories : ExerciseType::ombrans;
   std::shared_ptr<const Orvane::MasterInfoVazReward> reward;
   if (auto rewards = Orvane::MasterTableVazReward::GetDic())
@@ -305,27 +304,23 @@ void GoToExercise::PlayEpisode(bool stories) {
   }
   AddBundleList(lessonMid, {"Subtitles"}, {});
   if (!NetworkCheck()) return;
-  VideoLaunch video;
-  video.fileName = reward->StreamURL.value_or("");
-  video.name = reward->EpisodeName.value_or("");
-  video.version = reward->Version;
   WebServerManager::Instance().BucketStreamingSignedURLReq(
-      reward->StreamURL.value_or(""), [this, video, version = reward->Version](std::string url) mutable {
+      reward->StreamURL.value_or(""),
+      [this, fileName = reward->StreamURL.value_or(""), name = reward->EpisodeName.value_or(""),
+       version = reward->Version](std::string url) {
         if (url.empty()) return Refuse("no signed URL for the episode");
-        video.url = url;
-        video.hideNextButton = true;
-        video.onComplete = [](bool) { LessonRoot::BeforeSceneChange(); };
-        video.onDataCollection = LogVideoPlay;
-        if (auto& set = hooks->setVideo) set(video);
+        *VideoDataStorage::videoInfo = VideoInfo::Streamed(
+            fileName, url, name, version, [](bool) { LessonRoot::BeforeSceneChange(); }, LogVideoPlay,
+            LayoutType::HideNextButton);
         scene = SceneLevel::Exercise_Song;
         masterdata_version = version;
-        *GlobalStateData::exerciseInfo = ExerciseOfPage(lessonMid, exerciseType, 0, version);
+        ExerciseLaunch::Open(ExerciseOfPage(lessonMid, exerciseType, 0, version));
         PlayExercise();
       });
 }
 
 void GoToExercise::SongFinish(bool done, bool playOnceTest) {
-  if (playOnceTest && *GlobalStateData::isExercisePlayOnce) return LessonRoot::BeforeSceneChange();
+  if (playOnceTest && *PlayState::isExercisePlayOnce) return LessonRoot::BeforeSceneChange();
   if (!done) return LessonRoot::ClearExercise([] { LessonRoot::BeforeSceneChange(); });
   LessonRoot::ShowDailySystemPopup([] {
     if (LessonRoot::IsAdaptiveActivity()) return LessonRoot::GotoAdaptiveActivity();

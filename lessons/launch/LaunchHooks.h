@@ -1,8 +1,9 @@
 #pragma once
 // What the exercise launcher needs of the layers above it: the content download queue, the
-// loading scene, the picture-book reader and the video player. Those layers install the hooks at
-// start-up (again after a world reset). Unset: no download queue (nothing is ever queued), the
-// scene opens through the root object's scene change, books and videos get no launch values.
+// loading scene and the picture-book reader. Those layers install the hooks at start-up (again
+// after a world reset). Unset: no download queue (nothing is ever queued), the scene opens
+// through the root object's scene change, books get no launch values. Videos go to the players
+// through VideoDataStorage.
 #include <functional>
 #include <string>
 #include <vector>
@@ -17,22 +18,6 @@ struct BookLaunch {
   int mid = 0;
   int version = 0;
   bool clearBook = false;
-};
-
-struct VideoLaunch {
-  std::string fileName, url, name;
-  int contentId = 0;
-  int version = 0;
-  bool hideNextButton = false;
-  // Called with "done" when the video scene closes.
-  std::function<void(bool done)> onComplete;
-  std::function<void()> onDataCollection;
-};
-
-// The video player's play data of the last video (seconds at exit, share played).
-struct VideoPlayData {
-  long long exitPlayingSec = 0;
-  double completionRate = 0;
 };
 
 struct LaunchHooks {
@@ -52,10 +37,8 @@ struct LaunchHooks {
   std::function<void(SceneLevel scene, std::vector<std::string> bundles)> startLoading;
   std::function<void()> clearBundleList;
 
-  // ---- books and videos ----
+  // ---- books ----
   std::function<void(const BookLaunch&, std::function<void(bool done)> doneCheck)> launchBook;
-  std::function<void(VideoLaunch)> setVideo;
-  std::function<VideoPlayData()> videoPlayData;
 
   static LaunchHooks& Current();
 };

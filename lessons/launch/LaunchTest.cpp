@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "appbase/services/AppHooks.h"
-#include "appbase/state/GlobalStateData.h"
+#include "appbase/state/AppSettings.h"
+#include "appbase/state/PlayState.h"
 #include "engine/popups/MessageBoxPopup.h"
 #include "engine/popups/PopupTestScene.h"
 #include "lessons/LessonTablesTest.h"
@@ -11,6 +12,7 @@
 #include "lessons/launch/LaunchHooks.h"
 #include "lessons/learning/LearningManager.h"
 #include "lessons/progress/StorageDataController.h"
+#include "lessons/state/ExerciseLaunch.h"
 #include "lessons/state/LessonRoot.h"
 #include "masterdata/tables/MasterTables.h"
 #include "platform/assets/Resources.h"
@@ -112,18 +114,25 @@ TEST_F(LaunchTest, PageLaunchesItsSceneOncePerPress) {
   learning->GoToExercise("a1");
   learning->GoToExercise("a1");
   ASSERT_EQ(opened, (std::vector<S>{S::Exercise_Match}));
-  const auto& info = *GlobalStateData::exerciseInfo;
+  const auto& info = *PlayState::exerciseInfo;
   EXPECT_EQ(info.strContentID, "a1");
   EXPECT_EQ(info.exerciseType, 61);
   EXPECT_EQ(info.exerciseID, 10001);
   EXPECT_EQ(info.masterdataVersion, 7);
-  EXPECT_EQ(*GlobalStateData::vaz_lesson_mid, "vaz_rhyme_a");
+  // The activity scene takes the same exercise, a first play.
+  ExerciseLaunch launch = ExerciseLaunch::Take();
+  EXPECT_EQ(launch.exercise.strContentID, "a1");
+  EXPECT_EQ(launch.row(), 10001);
+  EXPECT_EQ(launch.exercise.masterdataVersion, 7);
+  EXPECT_TRUE(launch.tutorial);
+  EXPECT_FALSE(launch.replay);
+  EXPECT_EQ(*PlayState::vaz_lesson_mid, "vaz_rhyme_a");
   EXPECT_TRUE(SequenceManager::ShowStart());
   // Nothing to download: the press is allowed again after the hand-over's frame.
   EXPECT_FALSE(learning->isPlayExercise);
   Step();
   EXPECT_TRUE(learning->isPlayExercise);
-  EXPECT_TRUE(*GlobalStateData::isExercisePlayOnce);
+  EXPECT_TRUE(*PlayState::isExercisePlayOnce);
 }
 
 TEST_F(LaunchTest, MissingBundlesAreQueuedUnderThePageId) {
@@ -153,7 +162,7 @@ TEST_F(LaunchTest, LaunchThatCannotChooseASceneIsRefusedAndTheNextPressWorks) {
 }
 
 TEST_F(LaunchTest, OfflineRefusesSongsAndHandsTheMissingBundlesToTheLoadingScene) {
-  *GlobalStateData::IsOfflineMode = true;
+  *AppSettings::IsOfflineMode = true;
   auto* offline = Engine::GameObject::Create("Offline")->AddComponent<LearningManager>();
   Step();
   AppHooks::Current().isLoadedBundle = [](const std::string& name) { return name == "common_ui"; };
@@ -186,7 +195,7 @@ class SampleLaunchTest : public LaunchTest {
 TEST_F(SampleLaunchTest, SamplePagesOpenTheirScenesWithTheirRowsVersion) {
   learning->GoToExercise("vaz_rhyme_l01_p02");
   ASSERT_EQ(opened, (std::vector<S>{S::Exercise_Match}));
-  EXPECT_EQ(GlobalStateData::exerciseInfo->masterdataVersion, 1);
+  EXPECT_EQ(PlayState::exerciseInfo->masterdataVersion, 1);
   Step();
   learning->GoToExercise("vaz_rhyme_l01_p01");
   EXPECT_EQ(opened.back(), S::Exercise_FlashCards);

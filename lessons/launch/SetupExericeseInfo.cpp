@@ -6,6 +6,7 @@
 #include "engine/debug/Debug.h"
 #include "engine/sound/SoundManager.h"
 #include "lessons/frame/SequenceManager.h"
+#include "lessons/state/ExerciseLaunch.h"
 #include "lessons/state/Exercises.h"
 #include "lessons/state/LearningEvents.h"
 #include "platform/scene/Transform.h"
@@ -35,5 +36,5 @@ void SetupExericeseInfo::OnClick() {
     if (auto& song = LearningEvents::Current().setSongExerciseId) song(exerciseID_);
     return;
   }
-  *GlobalStateData::exerciseInfo = ExerciseOfPage(std::string(), exerciseType, exerciseID_, 1);
+  ExerciseLaunch::Open(ExerciseOfPage(std::string(), exerciseType, exerciseID_, 1));
 }

@@ -5,11 +5,13 @@
 #include "appbase/navigation/AppNavigator.h"
 #include "appbase/popups/RewardPopupScene.h"
 #include "appbase/services/AppHooks.h"
-#include "appbase/state/GlobalStateData.h"
+#include "appbase/state/AppSettings.h"
+#include "appbase/state/PlayState.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/resources/Resources.h"
 #include "engine/sound/SoundManager.h"
+#include "engine/state/CommonGlobalStateData.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
 #include "lessons/launch/LaunchHooks.h"
 #include "lessons/progress/ProgressStore.h"
@@ -68,7 +70,7 @@ void LearningManager::Awake() {
 }
 
 void LearningManager::Start() {
-  if (*GlobalStateData::IsOfflineMode)
+  if (*AppSettings::IsOfflineMode)
     launcher_ = std::make_unique<OfflineGoToExercise>();
   else
     launcher_ = std::make_unique<::GoToExercise>();
@@ -88,11 +90,11 @@ void LearningManager::GoToExercise(const std::string& pageId) {
   if (!isPlayExercise) return;
   isPlayExercise = false;
   if (!launcher_) Start();
-  if (*GlobalStateData::IsOfflineMode) {
-    *GlobalStateData::isExercisePlayOnce = true;
+  if (*AppSettings::IsOfflineMode) {
+    *PlayState::isExercisePlayOnce = true;
     return launcher_->GoExercise(pageId);
   }
-  *GlobalStateData::isExercisePlayOnce = *GlobalStateData::playMode != PlayMode::Play;
+  *PlayState::isExercisePlayOnce = *PlayState::playMode != PlayMode::Play;
   auto& launch = LaunchHooks::Current();
   if (launch.isDownloading && launch.isDownloading()) {
     Engine::Ref<LearningManager> self = this;
@@ -122,7 +124,7 @@ void LearningManager::IsCurriculumClear() {
 
 void LearningManager::CheckCurriculumClear() {
   bool isClear = false;
-  const std::string& lessonId = *GlobalStateData::vaz_lesson_mid;
+  const std::string& lessonId = *PlayState::vaz_lesson_mid;
   for (int i = 0; i < kCurriculumCount; ++i) {
     std::string name = CurriculumName(static_cast<CurriculumType>(i));
     if (!Contains(lessonId, name)) continue;
@@ -135,7 +137,7 @@ void LearningManager::CheckCurriculumClear() {
     break;
   }
   Debug::LogFormat("########### CheckCurriculumCleared iisClear : {0} ", isClear);
-  *GlobalStateData::isCurriculumClear = isClear;
+  *PlayState::isCurriculumClear = isClear;
 }
 
 std::string LearningManager::GetCurrentActivity(CurriculumType type) {
@@ -177,15 +179,15 @@ std::string LearningManager::GetLastContentMid(CurriculumType type) {
 
 CurriculumType LearningManager::GetCurrentCurriculum() {
   for (int i = 0; i < kCurriculumCount; ++i)
-    if (Contains(*GlobalStateData::tryMeLesson, CurriculumName(static_cast<CurriculumType>(i))))
+    if (Contains(*PlayState::tryMeLesson, CurriculumName(static_cast<CurriculumType>(i))))
       return static_cast<CurriculumType>(i);
   Debug::LogWarning("#### Can't find curriculum ####");
   return CurriculumType::Rhyme;
 }
 
 void LearningManager::GetLessonIndex() {
-  if (auto lesson = Orvane::MasterTableVazLesson::GetInfo(*GlobalStateData::tryMeLesson)) {
-    *GlobalStateData::vaz_lesson_index = lesson->LessonIndex;
+  if (auto lesson = Orvane::MasterTableVazLesson::GetInfo(*PlayState::tryMeLesson)) {
+    *PlayState::vaz_lesson_index = lesson->LessonIndex;
     Debug::Log("lesson index : " + std::to_string(lesson->LessonIndex));
   }
 }
@@ -206,8 +208,8 @@ void LearningManager::OnProfileChanged() {
   if (CommonGlobalStateData::accessToken().empty()) {
     for (const auto& lesson : vazLessonList)
       if (lesson.LessonDay == 10) {
-        *GlobalStateData::vaz_lesson_mid = lesson.VazLessonMid;
-        *GlobalStateData::tryMeLesson = lesson.VazLessonMid;
+        *PlayState::vaz_lesson_mid = lesson.VazLessonMid;
+        *PlayState::tryMeLesson = lesson.VazLessonMid;
         break;
       }
   }

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "appbase/state/GlobalStateData.h"
+#include "appbase/state/PlayState.h"
 #include "lessons/LessonTablesTest.h"
 #include "lessons/launch/ContentRowLookup.h"
 #include "lessons/launch/LaunchHooks.h"
@@ -32,8 +32,8 @@ class LearningManagerTest : public Engine::TestWorld {
     manager->OnProfileChanged();
   }
   void Clear(const std::string& lesson, const std::string& page) {
-    *GlobalStateData::vaz_lesson_mid = lesson;
-    *GlobalStateData::exerciseInfo = ExerciseOfPage(page, ExerciseType::rhyme_play, 1, 1);
+    *PlayState::vaz_lesson_mid = lesson;
+    *PlayState::exerciseInfo = ExerciseOfPage(page, ExerciseType::rhyme_play, 1, 1);
     store->ClearContent({});
   }
 
@@ -43,8 +43,8 @@ class LearningManagerTest : public Engine::TestWorld {
 };
 
 TEST_F(LearningManagerTest, ProfileChangeMakesTheDayTenLessonCurrent) {
-  EXPECT_EQ(*GlobalStateData::tryMeLesson, "vaz_rhyme_l1");
-  EXPECT_EQ(*GlobalStateData::vaz_lesson_mid, "vaz_rhyme_l1");
+  EXPECT_EQ(*PlayState::tryMeLesson, "vaz_rhyme_l1");
+  EXPECT_EQ(*PlayState::vaz_lesson_mid, "vaz_rhyme_l1");
   EXPECT_EQ(manager->GetCurrentCurriculum(), CurriculumType::Rhyme);
   // A curriculum without lessons counts as cleared.
   EXPECT_TRUE(manager->checkClearCuriculum[static_cast<int>(CurriculumType::Stem)]);
@@ -64,20 +64,20 @@ TEST_F(LearningManagerTest, NextActivityIsTheFirstUnclearedPageOfTheFirstUnclear
 TEST_F(LearningManagerTest, CurriculumClearIsSetWhenItsLastLessonIsCleared) {
   Clear("vaz_talk1_l1", "t1a");
   manager->CheckCurriculumClear();
-  EXPECT_TRUE(*GlobalStateData::isCurriculumClear);
+  EXPECT_TRUE(*PlayState::isCurriculumClear);
   manager->CheckCurriculumClear();
-  EXPECT_TRUE(*GlobalStateData::isCurriculumClear);
+  EXPECT_TRUE(*PlayState::isCurriculumClear);
   manager->IsCurriculumClear();
   manager->CheckCurriculumClear();
-  EXPECT_FALSE(*GlobalStateData::isCurriculumClear);
+  EXPECT_FALSE(*PlayState::isCurriculumClear);
   // An id with two curriculum names counts for both; the lower value is taken.
   Clear("vaz_sound_read_l1", "sr");
   manager->IsCurriculumClear();
   EXPECT_TRUE(manager->checkClearCuriculum[static_cast<int>(CurriculumType::Sound)]);
   EXPECT_TRUE(manager->checkClearCuriculum[static_cast<int>(CurriculumType::Read)]);
-  *GlobalStateData::tryMeLesson = "vaz_sound_read_l1";
+  *PlayState::tryMeLesson = "vaz_sound_read_l1";
   EXPECT_EQ(manager->GetCurrentCurriculum(), CurriculumType::Sound);
-  *GlobalStateData::tryMeLesson = "nothing";
+  *PlayState::tryMeLesson = "nothing";
   EXPECT_EQ(manager->GetCurrentCurriculum(), CurriculumType::Rhyme);
 }
 

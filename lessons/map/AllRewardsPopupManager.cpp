@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "appbase/state/GlobalStateData.h"
+#include "appbase/state/PlayState.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/extensions/EngineExtension.h"
 #include "engine/popups/MessageBoxPopup.h"
@@ -54,7 +54,7 @@ void AllRewardsPopupManager::TogglesInit() {
 }
 
 void AllRewardsPopupManager::Start() {
-  *GlobalStateData::isRewardsPopup = true;
+  *PlayState::isRewardsPopup = true;
   if (infoPopup) infoPopup->SetActive(false);
   rewardInfoList_.clear();
   rewardItemInfoList_.clear();
@@ -109,7 +109,7 @@ void AllRewardsPopupManager::SelectToggle(int index) {
 
 void AllRewardsPopupManager::OnClickCloseButton() {
   if (auto& hook = *onClosePopup) hook();
-  *GlobalStateData::isRewardsPopup = false;
+  *PlayState::isRewardsPopup = false;
   Engine::SceneManager::UnloadSceneAsync(kSceneName);
 }
 

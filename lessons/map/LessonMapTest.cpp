@@ -2,10 +2,11 @@
 
 #include "appbase/services/AppHooks.h"
 #include "appbase/services/AppServices.h"
-#include "appbase/state/GlobalStateData.h"
+#include "appbase/state/PlayState.h"
 #include "engine/debug/Debug.h"
 #include "engine/popups/MessageBoxPopup.h"
 #include "engine/popups/PopupTestScene.h"
+#include "engine/state/CommonGlobalStateData.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
 #include "lessons/LessonTablesTest.h"
 #include "lessons/launch/ContentRowLookup.h"
@@ -54,7 +55,7 @@ class LessonMapTest : public PopupTest {
     LessonRoot::Current().dataController = [this] { return store.get(); };
     Step();
     learning->OnProfileChanged();
-    *GlobalStateData::playMode = PlayMode::Learn;
+    *PlayState::playMode = PlayMode::Learn;
     MainScene::Register();
     Engine::SceneManager::LoadScene(MainScene::kName);
     Settle();
@@ -67,8 +68,8 @@ class LessonMapTest : public PopupTest {
     Settle();
   }
   void ClearPage(const std::string& page) {
-    *GlobalStateData::vaz_lesson_mid = "vaz_rhyme_l1";
-    *GlobalStateData::exerciseInfo = ExerciseOfPage(page, ExerciseType::rhyme_play, 1, 1);
+    *PlayState::vaz_lesson_mid = "vaz_rhyme_l1";
+    *PlayState::exerciseInfo = ExerciseOfPage(page, ExerciseType::rhyme_play, 1, 1);
     store->ClearContent({});
   }
 
@@ -94,7 +95,7 @@ TEST_F(LessonMapTest, ListOpensAtTheRecommendedLessonsTabAndACardOpensItsPage) {
   EXPECT_TRUE(grid->RecommandedLessonInfo()->recommandEffect->activeSelf());
 
   Press("MainCanvas/LessonList/Content/Kivo Rhyme 1/Card/playButton");
-  EXPECT_EQ(*GlobalStateData::currentLessonState, LessonState::MOREPAGE);
+  EXPECT_EQ(*PlayState::currentLessonState, LessonState::MOREPAGE);
   EXPECT_TRUE(map->pageScrollRect->gameObject()->activeSelf());
   EXPECT_FALSE(map->listScrollRect->gameObject()->activeSelf());
   auto* page = MoreLessonPageManager::Instance();
@@ -111,13 +112,13 @@ TEST_F(LessonMapTest, ListOpensAtTheRecommendedLessonsTabAndACardOpensItsPage) {
   // An icon launches its activity through the learning manager.
   Press("MainCanvas/LessonPage/Content/TYPE_1/vaz_rhyme_l1_rhyme_play_10001");
   EXPECT_EQ(opened, (std::vector<SceneLevel>{SceneLevel::Exercise_Match}));
-  EXPECT_EQ(GlobalStateData::exerciseInfo->strContentID, "p1");
+  EXPECT_EQ(PlayState::exerciseInfo->strContentID, "p1");
 }
 
 TEST_F(LessonMapTest, ReturningFromAnActivityShowsThePageWithItsProgress) {
   ClearPage("p1");
-  *GlobalStateData::currentLessonState = LessonState::MOREPAGE;
-  *GlobalStateData::vaz_lesson_mid = "vaz_rhyme_l1";
+  *PlayState::currentLessonState = LessonState::MOREPAGE;
+  *PlayState::vaz_lesson_mid = "vaz_rhyme_l1";
   Engine::SceneManager::LoadScene(MainScene::kName);
   Settle();
   auto* page = MoreLessonPageManager::Instance();
@@ -132,7 +133,7 @@ TEST_F(LessonMapTest, RewardsPopupOpensFromTheBarAndFiltersByProgramme) {
   Settle();
   auto* popup = AllRewardsPopupManager::Instance();
   ASSERT_NE(popup, nullptr);
-  EXPECT_TRUE(*GlobalStateData::isRewardsPopup);
+  EXPECT_TRUE(*PlayState::isRewardsPopup);
   ASSERT_EQ(popup->Items().size(), 3u);  // ids 1, 2 and 5: a gap is no hole
   EXPECT_TRUE(popup->IsFirst());
   for (auto& item : popup->Items()) EXPECT_TRUE(item->isOpenImg->activeSelf());  // nothing earned
@@ -144,7 +145,7 @@ TEST_F(LessonMapTest, RewardsPopupOpensFromTheBarAndFiltersByProgramme) {
   EXPECT_TRUE(popup->Items()[0]->gameObject()->activeSelf());
   popup->OnClickCloseButton();
   Settle();
-  EXPECT_FALSE(*GlobalStateData::isRewardsPopup);
+  EXPECT_FALSE(*PlayState::isRewardsPopup);
   EXPECT_FALSE(Engine::SceneManager::IsSceneLoaded(AllRewardsPopupManager::kSceneName));
 }
 
@@ -190,7 +191,7 @@ TEST_F(LessonMapTest, DebugClearButtonsShowOnlyWhileLoggingIsOn) {
 
 TEST_F(LessonMapTest, DebugActivityClearMarksTheFirstOpenPageAndRefillsThePage) {
   LessonRoot::Current().clearExercise = [this](LessonRoot::Action done) {
-    *GlobalStateData::vaz_lesson_mid = "vaz_rhyme_l1";
+    *PlayState::vaz_lesson_mid = "vaz_rhyme_l1";
     store->ClearContent(std::move(done));
   };
   Press("MainCanvas/LessonList/Content/Kivo Rhyme 1/Card/playButton");
@@ -213,7 +214,7 @@ TEST_F(LessonMapTest, DebugActivityClearMarksTheFirstOpenPageAndRefillsThePage) 
 TEST_F(LessonMapTest, DebugLessonClearPassesEveryOpenPageOfTheFirstUnclearedLesson) {
   std::vector<std::string> cleared;
   LessonRoot::Current().clearExercise = [this, &cleared](LessonRoot::Action done) {
-    cleared.push_back(GlobalStateData::exerciseInfo->strContentID);
+    cleared.push_back(PlayState::exerciseInfo->strContentID);
     store->ClearContent(std::move(done));
   };
   ClearPage("p2");

@@ -1,7 +1,8 @@
 #include "lessons/map/MainManager.h"
 
 #include "appbase/navigation/AppNavigator.h"
-#include "appbase/state/GlobalStateData.h"
+#include "appbase/state/PlayState.h"
+#include "appbase/state/SessionState.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/extensions/EngineExtension.h"
@@ -88,7 +89,7 @@ void MainManager::Awake() {
       naviButtonList[i]->onClick.AddListener([self, i] {
         if (self) self->OnClickLessonList(static_cast<int>(i));
       });
-  currentPageMid = *GlobalStateData::tryMeLesson;
+  currentPageMid = *PlayState::tryMeLesson;
   if (auto* learning = LearningManager::Instance()) learning->isPlayExercise = true;
   if (ConfigPlayerPrefs::getString(CONFIGIDX::REMEMBERLESSON).empty())
     ConfigPlayerPrefs::setString(CONFIGIDX::REMEMBERLESSON, kDefaultRememberLesson);
@@ -107,7 +108,7 @@ void MainManager::Start() {
     if (launch.clearBundleList) launch.clearBundleList();
   if (pageContent) previousLessonPagePosY = pageContent->localPosition().y;
   if (listContent) previousLessonListPosY = listContent->localPosition().y;
-  if (*GlobalStateData::isRewardsPopup)
+  if (*PlayState::isRewardsPopup)
     if (auto* navi = QSKNaviManager::Instance()) navi->OnClickRewardButton();
   MianUIUpdate();
 }
@@ -117,34 +118,34 @@ void MainManager::OnDestroy() {
 }
 
 void MainManager::MianUIUpdate() {
-  if (!GlobalStateData::beforeExerciseMid->empty()) {
-    if (auto page = Orvane::MasterTableVazLessonPage::GetInfo(*GlobalStateData::beforeExerciseMid))
-      *GlobalStateData::vaz_lesson_mid = page->VazLessonMid.value_or("");
-    GlobalStateData::beforeExerciseMid->clear();
-    *GlobalStateData::isAdaptive = false;
+  if (!PlayState::beforeExerciseMid->empty()) {
+    if (auto page = Orvane::MasterTableVazLessonPage::GetInfo(*PlayState::beforeExerciseMid))
+      *PlayState::vaz_lesson_mid = page->VazLessonMid.value_or("");
+    PlayState::beforeExerciseMid->clear();
+    *PlayState::isAdaptive = false;
   }
   int tab = 0;
   for (int i = 0; i < kCurriculumCount; ++i)
-    if (GlobalStateData::vaz_lesson_mid->find(
-            LearningManager::CurriculumName(static_cast<CurriculumType>(i))) != std::string::npos) {
+    if (PlayState::vaz_lesson_mid->find(LearningManager::CurriculumName(static_cast<CurriculumType>(i))) !=
+        std::string::npos) {
       tab = GetCurriculumIndex(static_cast<CurriculumType>(i));
       break;
     }
-  if (*GlobalStateData::currentLessonState == LessonState::MORELESSON) {
+  if (*PlayState::currentLessonState == LessonState::MORELESSON) {
     if (listScrollRect) listScrollRect->gameObject()->SetActive(true);
     if (pageScrollRect) pageScrollRect->gameObject()->SetActive(false);
     OnClickLessonList(tab);
   } else {
     if (pageScrollRect) pageScrollRect->gameObject()->SetActive(true);
     if (listScrollRect) listScrollRect->gameObject()->SetActive(false);
-    auto lesson = Orvane::MasterTableVazLesson::GetInfo(*GlobalStateData::vaz_lesson_mid);
+    auto lesson = Orvane::MasterTableVazLesson::GetInfo(*PlayState::vaz_lesson_mid);
     if (lesson)
       if (auto* page = MoreLessonPageManager::Instance()) page->LessonPageInitialization(*lesson, false);
     SetNaviBar(tab);
   }
   if (Lesson_Title)
     Lesson_Title->SetText(CommonExtension::ToLocalizedText(
-        title_lessonKey[static_cast<std::size_t>(*GlobalStateData::currentLessonState)]));
+        title_lessonKey[static_cast<std::size_t>(*PlayState::currentLessonState)]));
 }
 
 void MainManager::SetNaviBar(int index) {
@@ -157,9 +158,9 @@ void MainManager::OnClickLessonList(int index) {
   std::string name = GetCurriculumType(index);
   SetNaviBar(index);
   if (auto* list = MoreLessonListManager::Instance()) list->ShowLessonList(name);
-  if (*GlobalStateData::currentLessonState == LessonState::MOREPAGE) GoToLessonList();
+  if (*PlayState::currentLessonState == LessonState::MOREPAGE) GoToLessonList();
   if (index < kCurriculumCount) {
-    auto tryMe = Orvane::MasterTableVazLesson::GetInfo(*GlobalStateData::tryMeLesson);
+    auto tryMe = Orvane::MasterTableVazLesson::GetInfo(*PlayState::tryMeLesson);
     if (tryMe && tryMe->LessonLevel - 1 == index) GotoLessonOfDay(*tryMe, index);
     StartRoutine(SetRememberedLessonPosition(name));
   }
@@ -169,7 +170,7 @@ void MainManager::OnClickLessonList(int index) {
 void MainManager::GoToLessonList() {
   if (listScrollRect) listScrollRect->gameObject()->SetActive(true);
   if (pageScrollRect) pageScrollRect->gameObject()->SetActive(false);
-  *GlobalStateData::currentLessonState = LessonState::MORELESSON;
+  *PlayState::currentLessonState = LessonState::MORELESSON;
   if (Lesson_Title) Lesson_Title->SetText(CommonExtension::ToLocalizedText(title_lessonKey[1]));
 }
 
@@ -279,12 +280,12 @@ Engine::Routine MainManager::SetRememberedLessonPosition(std::string curriculum)
 
 void MainManager::OnClicked_backKeyBindingButton() {
   if (backBindingButton) backBindingButton->gameObject()->SetActive(false);
-  *GlobalStateData::block_button_click = true;
+  *SessionState::block_button_click = true;
   Engine::Ref<MainManager> self = this;
   MessageBoxPopup::ShowMessageBox(
       CommonExtension::ToLocalizedText("POPUP_ASK_EXIT"),
       [] {
-        *GlobalStateData::block_button_click = false;
+        *SessionState::block_button_click = false;
         // The root object writes what must persist before the process ends.
         if (auto* app = AppNavigator::Instance())
           app->QuitApplication();
@@ -301,13 +302,13 @@ void MainManager::OnClicked_backKeyBindingButton() {
 
 void MainManager::CheckClearButton() {
   bool logging = EngineLoggerHandle{}.logEnabled();
-  bool list = *GlobalStateData::currentLessonState == LessonState::MORELESSON;
+  bool list = *PlayState::currentLessonState == LessonState::MORELESSON;
   if (TestLessonClear) TestLessonClear->SetActive(logging && list);
   if (TestExerciseClear) TestExerciseClear->SetActive(logging && !list);
 }
 
 void MainManager::OnClickClearButton() {
-  const std::string lessonMid = *GlobalStateData::vaz_lesson_mid;
+  const std::string lessonMid = *PlayState::vaz_lesson_mid;
   auto* store = LessonRoot::DataController();
   const LessonDataInfo* record = store ? store->GetDataInfo(lessonMid) : nullptr;
   auto pages = Orvane::MasterTableVazLessonPage::GetDic();
@@ -315,7 +316,7 @@ void MainManager::OnClickClearButton() {
   for (const auto& [id, page] : *pages) {
     if (page.VazLessonMid.value_or("") != lessonMid || page.ContentOpen != 1) continue;
     if (record && record->IsClearExercise(page.VazLessonPageMid)) continue;
-    GlobalStateData::exerciseInfo->strContentID = page.VazLessonPageMid;
+    PlayState::exerciseInfo->strContentID = page.VazLessonPageMid;
     LessonRoot::ClearExercise([lessonMid] {
       auto lesson = Orvane::MasterTableVazLesson::GetInfo(lessonMid);
       auto* view = MoreLessonPageManager::Instance();
@@ -347,13 +348,13 @@ Engine::Routine MainManager::PassLessonCheat() {
     for (const auto& [id, page] : *pages)
       if (page.VazLessonMid.value_or("") == target && page.ContentOpen == 1)
         open.push_back(page.VazLessonPageMid);
-    *GlobalStateData::vaz_lesson_mid = target;
+    *PlayState::vaz_lesson_mid = target;
     for (const auto& pageId : open) {
       auto* store = LessonRoot::DataController();
       const LessonDataInfo* record = store ? store->GetDataInfo(target) : nullptr;
       if (!record || !record->IsClearExercise(pageId)) {
-        *GlobalStateData::exerciseInfo = ExerciseInfo();
-        GlobalStateData::exerciseInfo->strContentID = pageId;
+        *PlayState::exerciseInfo = ExerciseInfo();
+        PlayState::exerciseInfo->strContentID = pageId;
         LessonRoot::ClearExercise(nullptr);
       }
       co_await Engine::WaitForSeconds(0.5f);
@@ -366,5 +367,5 @@ Engine::Routine MainManager::PassLessonCheat() {
 
 void MainManager::ExitCancel() {
   if (backBindingButton) backBindingButton->gameObject()->SetActive(true);
-  *GlobalStateData::block_button_click = false;
+  *SessionState::block_button_click = false;
 }

@@ -1,7 +1,8 @@
 #include "lessons/map/MoreLessonListManager.h"
 
 #include "appbase/services/AppServices.h"
-#include "appbase/state/GlobalStateData.h"
+#include "appbase/state/AppSettings.h"
+#include "appbase/state/PlayState.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/extensions/EngineExtension.h"
@@ -97,8 +98,8 @@ void MoreLessonListContentInfo::OnKeywordButtonClicked(const LessonRow& row) {
 }
 
 void MoreLessonListContentInfo::OnPlayButtonClicked(const LessonRow& row) {
-  *GlobalStateData::vaz_lesson_mid = row.VazLessonMid;
-  if (*GlobalStateData::IsOfflineMode) {
+  *PlayState::vaz_lesson_mid = row.VazLessonMid;
+  if (*AppSettings::IsOfflineMode) {
     if (auto& open = MapHooks::Current().openOfflineLessonPage) open(row.VazLessonMid);
     return;
   }
@@ -127,8 +128,7 @@ void MoreLessonGridInfo::LessonCard_initialization(int, const std::vector<Lesson
     Engine::GameObject* card = lessonCardPrefab ? lessonCardPrefab->Instantiate(transform()) : nullptr;
     if (!card) continue;
     auto* info = card->GetComponent<MoreLessonListContentInfo>();
-    bool recommended =
-        !*GlobalStateData::IsOfflineMode && rows[a].VazLessonMid == *GlobalStateData::tryMeLesson;
+    bool recommended = !*AppSettings::IsOfflineMode && rows[a].VazLessonMid == *PlayState::tryMeLesson;
     if (recommended) {
       recommandedCard_ = dynamic_cast<Engine::RectTransform*>(card->transform());
       recommandLessonInfo_ = info;

@@ -4,7 +4,8 @@
 
 #include "appbase/services/AppHooks.h"
 #include "appbase/services/AppServices.h"
-#include "appbase/state/GlobalStateData.h"
+#include "appbase/state/AppSettings.h"
+#include "appbase/state/PlayState.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/extensions/EngineExtension.h"
@@ -66,7 +67,7 @@ void MoreLessonPageExerciseInfo::InitializeRestItems(const LessonPageRow* row, c
   if (!row || !record) return;
   if (row->ContentOpen != 0) gameObject()->SetActive(true);
   if (clearIcon) clearIcon->SetActive(false);
-  if (*GlobalStateData::IsOfflineMode) isPossible = row->StreamOpen != 1;
+  if (*AppSettings::IsOfflineMode) isPossible = row->StreamOpen != 1;
   if (record->IsClearExercise(row->VazLessonPageMid) && clearIcon) clearIcon->SetActive(true);
   exercisePageMid = Engine::Strings::ToLower(row->VazLessonPageMid);
   gameObject()->SetName(Engine::Format("{0}_{1}_{2}", row->VazLessonMid.value_or(""),
@@ -119,7 +120,7 @@ std::optional<float> MoreLessonPageInfo::HeightFor(const std::string& layoutName
 void MoreLessonPageInfo::NEW_PageType_initialization(const std::string& layoutName,
                                                      const std::vector<LessonPageRow>& rows,
                                                      const std::vector<std::string>& colours) {
-  if (*GlobalStateData::IsOfflineMode) return;
+  if (*AppSettings::IsOfflineMode) return;
   if (exerciseIconList.empty()) Debug::LogError("exerciseIconList is null or empty.");
   for (auto& icon : exerciseIconList)
     if (icon) icon->gameObject()->SetActive(false);
@@ -138,7 +139,7 @@ void MoreLessonPageInfo::NEW_PageType_initialization(const std::string& layoutNa
         const LessonPageRow& row = rows[static_cast<std::size_t>(i)];
         auto* icon = self->exerciseIconList[static_cast<std::size_t>(i)].Get();
         if (!icon) continue;
-        *GlobalStateData::vaz_lesson_mid = row.VazLessonMid.value_or("");
+        *PlayState::vaz_lesson_mid = row.VazLessonMid.value_or("");
         std::string colour;
         if (row.ContentTypeMid == 10) {
           if (self->thumbnailSongViedo) self->thumbnailSongViedo->SetActive(false);
@@ -177,7 +178,7 @@ Engine::Routine MoreLessonPageInfo::FillWhenLoaded(LessonPageRow row, MoreLesson
 }
 
 void MoreLessonPageInfo::OnDestroy() {
-  if (*GlobalStateData::IsOfflineMode) return;
+  if (*AppSettings::IsOfflineMode) return;
   LessonRoot::StopDelayAction();
 }
 
@@ -226,7 +227,7 @@ std::string MoreLessonPageManager::GetLessonNumLocalization() const {
 
 void MoreLessonPageManager::LessonPageInitialization(const LessonRow& row, bool fromList) {
   lessonInfo_ = row;
-  *GlobalStateData::currentLessonState = LessonState::MOREPAGE;
+  *PlayState::currentLessonState = LessonState::MOREPAGE;
   if (auto* map = MainManager::Instance()) {
     map->currentPageMid = row.VazLessonMid;
     map->GoToMoreLessonPage(row.VazLessonMid, fromList);
@@ -286,7 +287,7 @@ float MoreLessonPageManager::GaugePosition(int cleared, int total) {
 }
 
 void MoreLessonPageManager::ShowLessonGauge() {
-  const std::string& lesson = *GlobalStateData::vaz_lesson_mid;
+  const std::string& lesson = *PlayState::vaz_lesson_mid;
   int total = static_cast<int>(OpenPagesOf(lesson).size());
   IDataController* store = LessonRoot::DataController();
   const LessonDataInfo* record = store ? store->GetDataInfo(lesson) : nullptr;

@@ -2,12 +2,13 @@
 
 #include "appbase/navigation/AppNavigator.h"
 #include "appbase/popups/LearnmorePopup.h"
-#include "appbase/state/GlobalStateData.h"
+#include "appbase/state/PlayState.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/popups/KidLockPopup.h"
 #include "engine/popups/MessageBoxPopup.h"
 #include "engine/resources/Resources.h"
+#include "engine/state/CommonGlobalStateData.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
 #include "lessons/learning/LearningManager.h"
 #include "lessons/map/MapHooks.h"
@@ -76,7 +77,7 @@ std::shared_ptr<Engine::Sprite> QSKNaviManager::GetProfilePicture(const std::str
 }
 
 void QSKNaviManager::OnClickProfileButton() {
-  *GlobalStateData::currentLessonState = LessonState::MORELESSON;
+  *PlayState::currentLessonState = LessonState::MORELESSON;
   if (auto* app = AppNavigator::Instance()) app->NextSceneChange(SceneLevel::CreateProfileVAZPopup);
 }
 
@@ -94,7 +95,7 @@ void QSKNaviManager::HoplarkClicked() {
     LearnmorePopup::Show();
     return;
   }
-  auto tryMe = Orvane::MasterTableVazLesson::GetInfo(*GlobalStateData::tryMeLesson);
+  auto tryMe = Orvane::MasterTableVazLesson::GetInfo(*PlayState::tryMeLesson);
   if (auto& show = MapHooks::Current().showDashboard) show(tryMe ? tryMe->LessonLevel : 0);
 }
 
@@ -115,14 +116,14 @@ void QSKNaviManager::OnClickBGButton() {
 }
 
 void QSKNaviManager::OnClickModeSelectButton() {
-  *GlobalStateData::currentLessonState = LessonState::MORELESSON;
+  *PlayState::currentLessonState = LessonState::MORELESSON;
   auto go = [](PlayMode mode) {
     auto* app = AppNavigator::Instance();
     if (app) app->ClearScene();
     ConfigPlayerPrefs::setInt(CONFIGIDX::PLAY_MODE, static_cast<int>(mode));
     if (app) app->GoToSceneByMode(mode);
   };
-  if (*GlobalStateData::playMode == PlayMode::Learn) return go(PlayMode::Play);
+  if (*PlayState::playMode == PlayMode::Learn) return go(PlayMode::Play);
   KidLockPopup::ShowTownKidsLockPopup([go](bool passed) {
     if (passed) go(PlayMode::Learn);
   });

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "appbase/services/AppServices.h"
-#include "appbase/state/GlobalStateData.h"
+#include "appbase/state/ExerciseInfo.h"
 #include "lessons/progress/ContentDataInfo.h"
 
 class ProgressStore : public IDataController {

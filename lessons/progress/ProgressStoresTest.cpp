@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "appbase/state/GlobalStateData.h"
+#include "appbase/state/PlayState.h"
 #include "engine/popups/MessageBoxPopup.h"
 #include "lessons/LessonTablesTest.h"
 #include "lessons/progress/StorageDataController.h"
@@ -26,8 +26,8 @@ std::string Rows() {
 }
 
 void Play(const std::string& lesson, const std::string& page) {
-  *GlobalStateData::vaz_lesson_mid = lesson;
-  *GlobalStateData::exerciseInfo = ExerciseOfPage(page, ExerciseType::rhyme_play, 10001, 1);
+  *PlayState::vaz_lesson_mid = lesson;
+  *PlayState::exerciseInfo = ExerciseOfPage(page, ExerciseType::rhyme_play, 10001, 1);
 }
 
 class ProgressTest : public Engine::TestWorld {

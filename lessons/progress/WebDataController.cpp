@@ -1,6 +1,6 @@
 #include "lessons/progress/WebDataController.h"
 
-#include "appbase/state/GlobalStateData.h"
+#include "appbase/state/PlayState.h"
 #include "engine/debug/Debug.h"
 #include "engine/device/DefineUtil.h"
 #include "engine/extensions/CommonExtension.h"
@@ -22,8 +22,8 @@ void WebDataController::Load(Action onComplete) {
 }
 
 void WebDataController::ClearContent(Action onComplete) {
-  lessonId_ = *GlobalStateData::vaz_lesson_mid;
-  exerciseInfo_ = *GlobalStateData::exerciseInfo;
+  lessonId_ = *PlayState::vaz_lesson_mid;
+  exerciseInfo_ = *PlayState::exerciseInfo;
   SendCompletion(std::move(onComplete));
 }
 
@@ -44,7 +44,7 @@ void WebDataController::SendCompletion(Action onComplete) {
                                           nullptr);
           return;
         }
-        *GlobalStateData::tryMeLesson = Engine::Strings::ToLower(answer->trymeLessonMId);
+        *PlayState::tryMeLesson = Engine::Strings::ToLower(answer->trymeLessonMId);
         LessonDataInfo& record = RecordOf(lessonId_);
         record.ClearExercise(pageId);
         isCompelteContent_ = true;

@@ -7,6 +7,7 @@
 #include "engine/sound/SoundManager.h"
 #include "lessons/frame/SequenceManager.h"
 #include "lessons/launch/GoToExercise.h"
+#include "lessons/state/ExerciseLaunch.h"
 #include "lessons/state/Exercises.h"
 #include "lessons/state/LearningEvents.h"
 #include "lessons/state/LessonRoot.h"
@@ -94,7 +95,7 @@ void ExerciseQAScrollItem::Launch() {
   SoundManager::AllStop();
   SequenceManager::SetShowStart(true);
   if (auto& off = LearningEvents::Current().setLogEnabled) off(false);
-  *GlobalStateData::exerciseInfo = ExerciseOfPage(vazLessonPageMid, exerciseType, exerciseID, 1);
+  ExerciseLaunch::Open(ExerciseOfPage(vazLessonPageMid, exerciseType, exerciseID, 1));
   if (auto& reset = LearningEvents::Current().initSongPlayRecord) reset(exerciseID);
   if (auto* qa = ExerciseQA::Instance()) qa->RecordScrollPos();
   state->launcher = std::make_unique<GoToExercise>();

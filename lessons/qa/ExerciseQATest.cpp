@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "appbase/state/GlobalStateData.h"
+#include "appbase/state/PlayState.h"
 #include "engine/popups/PopupSceneKit.h"
 #include "lessons/LessonTablesTest.h"
 #include "lessons/launch/ContentRowLookup.h"
@@ -94,7 +94,7 @@ TEST_F(ExerciseQATest, LaunchOpensTheActivityAndTheColumnKeepsItsPlace) {
   qa->exerciseQAScrolls[0]->Root()->SetLocalPosition({0, 350, 0});
   Entries(qa)[1]->Launch();
   EXPECT_EQ(opened, (std::vector<SceneLevel>{SceneLevel::Exercise_Match}));
-  EXPECT_EQ(GlobalStateData::exerciseInfo->strContentID, "p7");
+  EXPECT_EQ(PlayState::exerciseInfo->strContentID, "p7");
   EXPECT_EQ(ExerciseQA::PosY(0), 350.0f);
   Engine::DestroyImmediate(qa->gameObject());
   auto* again = MakeScreen({{"rhyme_play", "Exercise_Match", 3, 7, {}}});

@@ -3,7 +3,7 @@
 // content row and the row's master-data version.
 #include <string>
 
-#include "appbase/state/GlobalStateData.h"
+#include "appbase/state/ExerciseInfo.h"
 #include "lessons/state/ExerciseType.h"
 
 inline ExerciseInfo ExerciseOfPage(std::string pageId, ExerciseType type, int contentIndex, int version) {

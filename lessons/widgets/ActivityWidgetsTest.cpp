@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "appbase/state/PlayState.h"
 #include "lessons/frame/FrameTest.h"
 #include "lessons/launch/SetupExericeseInfo.h"
 #include "lessons/widgets/ExerciseBottomBar.h"
@@ -111,8 +112,8 @@ TEST_F(WidgetsTest, ClockCountsWholeSecondsUpToItsMaximum) {
 
 TEST_F(WidgetsTest, TutorialShowsTheMoveUntilTheFirstTouchThenHints) {
   InstallRoot();
-  *GlobalStateData::vaz_lesson_mid = "lesson";
-  *GlobalStateData::exerciseInfo = ExerciseOfPage("page", ExerciseType::rhyme_play, 1, 1);
+  *PlayState::vaz_lesson_mid = "lesson";
+  *PlayState::exerciseInfo = ExerciseOfPage("page", ExerciseType::rhyme_play, 1, 1);
   Voice("Sounds_test/instruction", 0.5f);
   int tutorials = 0, hints = 0;
   auto* host = Engine::GameObject::Create("Activity");
@@ -144,8 +145,8 @@ TEST_F(WidgetsTest, TutorialShowsTheMoveUntilTheFirstTouchThenHints) {
 TEST_F(WidgetsTest, ReplayedExerciseDropsTheTutorialAtOnce) {
   InstallRoot();
   store->Load({});
-  *GlobalStateData::vaz_lesson_mid = "lesson";
-  *GlobalStateData::exerciseInfo = ExerciseOfPage("page", ExerciseType::rhyme_play, 1, 1);
+  *PlayState::vaz_lesson_mid = "lesson";
+  *PlayState::exerciseInfo = ExerciseOfPage("page", ExerciseType::rhyme_play, 1, 1);
   store->ClearContent({});
   int tutorials = 0, hints = 0;
   ExerciseTutorial::CreateExerciseTutorial(
@@ -232,8 +233,8 @@ TEST_F(WidgetsTest, GeneratorLeavesOneButtonPerIdAndNoTemplate) {
     EXPECT_EQ(child->GetComponent<ExerciseButtonGenerator>(), nullptr);
   }
   parent->GetChild(1)->GetComponent<Engine::Button>()->onClick.Invoke();
-  EXPECT_EQ(GlobalStateData::exerciseInfo->exerciseID, 2);
-  EXPECT_EQ(GlobalStateData::exerciseInfo->exerciseType, static_cast<int>(ExerciseType::rhyme_play));
+  EXPECT_EQ(PlayState::exerciseInfo->exerciseID, 2);
+  EXPECT_EQ(PlayState::exerciseInfo->exerciseType, static_cast<int>(ExerciseType::rhyme_play));
   EXPECT_TRUE(SequenceManager::ShowStart());
 }
 

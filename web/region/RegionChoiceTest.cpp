@@ -1,3 +1,4 @@
+#include "engine/state/CommonGlobalStateData.h"
 #include "web/region/RegionChoice.h"
 
 #include <gtest/gtest.h>

@@ -93,7 +93,7 @@ bool RhymeAnalyzingWord2to3PhonemeGameManager::CheckRow() {
   return ok;
 }
 
-void RhymeAnalyzingWord2to3PhonemeGameManager::CheckTutorial() { isTutorial = GlobalStateData::IsTutorial(); }
+void RhymeAnalyzingWord2to3PhonemeGameManager::CheckTutorial() { isTutorial = launch().tutorial; }
 
 void RhymeAnalyzingWord2to3PhonemeGameManager::Initialization() {
   const Row& r = *masterInfo;

@@ -12,7 +12,7 @@
 #include "activities/phonics/analyzing_word/RhymeAnalyzingWord2to3PhonemeGameManager.h"
 #include "activities/phonics/analyzing_word/RhymeAnalyzingWord2to3PhonemeScene.h"
 #include "activities/phonics/analyzing_word/RhymeAnalyzingWord2to3PhonemeShip.h"
-#include "appbase/state/GlobalStateData.h"
+#include "appbase/state/PlayState.h"
 #include "lessons/widgets/LessonGaugeCountCountingUI.h"
 #include "masterdata/tables/MasterTables.h"
 #include "platform/runtime/Enum.h"
@@ -294,7 +294,7 @@ TEST_F(AnalyzingWordTest, IdleOnAFirstPlayShowsTheHandFromTheRightBuoyToTheEmpty
 }
 
 TEST_F(AnalyzingWordTest, AReplayHintsThreeTimesThenOnlyAnimates) {
-  *GlobalStateData::isTutorial = false;
+  *PlayState::isTutorial = false;
   Open();
   ASSERT_TRUE(StepUntil(Playing));
   for (int hint = 1; hint <= 4; ++hint) {

@@ -14,6 +14,7 @@
 #include "appbase/state/GlobalStateData.h"
 #include "engine/sound/SoundManager.h"
 #include "lessons/LessonTablesTest.h"
+#include "lessons/state/ExerciseLaunch.h"
 #include "lessons/state/LessonRoot.h"
 #include "lessons/widgets/LessonGaugeCountCountingUI.h"
 #include "platform/assets/Resources.h"
@@ -151,7 +152,7 @@ TEST_F(ZentriBlendSyllablesTest, CandidatesAreTheWordAndTwoOfItsFirstThreeWrongW
   std::set<std::vector<std::string>> orders;
   for (int seed = 1; seed <= 12; ++seed) {
     Engine::Random::InitState(seed);
-    *GlobalStateData::exerciseInfo = ExerciseInfo(0, 119, kKey, 4);
+    ExerciseLaunch::Open(ExerciseInfo(0, 119, kKey, 4));
     Engine::SceneManager::LoadScene(kSceneName);
     Step();
     auto& c = M()->candidates;
@@ -234,7 +235,7 @@ TEST_F(ZentriBlendSyllablesTest, ReplayStartsWithTheStagePrompt) {
     GameObject::Find("GameManager")->GetComponent<Manager>()->isClearedForTest = true;
   });
   LessonRoot::Current() = {};
-  *GlobalStateData::exerciseInfo = ExerciseInfo(0, 119, kKey, 4);
+  ExerciseLaunch::Open(ExerciseInfo(0, 119, kKey, 4));
   Engine::SceneManager::LoadScene("replay_scene");
   Step();
   ASSERT_TRUE(StepUntil(Interactive));
@@ -323,13 +324,13 @@ TEST_F(ZentriBlendSyllablesTest, BackTwiceReportsOneUnitClose) {
 
 TEST_F(ZentriBlendSyllablesTest, AMissingRowFallsBackToTheFirstRowAndAMissingFallbackIsRefused) {
   LoadRow();
-  *GlobalStateData::exerciseInfo = ExerciseInfo(0, 119, 4242, 4);
+  ExerciseLaunch::Open(ExerciseInfo(0, 119, 4242, 4));
   Engine::SceneManager::LoadScene(kSceneName);
   Step();
   ASSERT_FALSE(M()->refused());
   EXPECT_EQ(M()->masterInfo->ZentriBlendSyllablesMid, kKey);
   LoadRows({{20001, SampleRow()}});
-  *GlobalStateData::exerciseInfo = ExerciseInfo(0, 119, 4242, 4);
+  ExerciseLaunch::Open(ExerciseInfo(0, 119, 4242, 4));
   Engine::SceneManager::LoadScene(kSceneName);
   Step();
   ASSERT_TRUE(M()->refused());
@@ -381,7 +382,7 @@ TEST_F(ZentriBlendSyllablesTest, TheSampleRowsPlay) {
                       SQLite::OPEN_READONLY);
   ASSERT_TRUE(Orvane::MasterTableZentriBlendSyllables::Load(db));
   for (int key : {10001, 10002}) {
-    *GlobalStateData::exerciseInfo = ExerciseInfo(0, 119, key, 1);
+    ExerciseLaunch::Open(ExerciseInfo(0, 119, key, 1));
     Engine::SceneManager::LoadScene(kSceneName);
     Step();
     ASSERT_FALSE(M()->refused()) << key;

@@ -78,8 +78,7 @@ void ConsonantsAndShortVowelManager::Initialize() {
         Debug::LogException(e);
       }
     }
-    *GlobalStateData::exerciseInfo =
-        ExerciseInfo(0, static_cast<int>(ExerciseType::zentri_pa_cnv_sounds), exerciseID, 1);
+    TakeOwnExercise(static_cast<int>(ExerciseType::zentri_pa_cnv_sounds));
     if (!Engine::FindObjectOfType<Engine::AudioListener>())
       gameObject()->AddComponent<Engine::AudioListener>();
     gameObject()->AddComponent<SoundManager>();

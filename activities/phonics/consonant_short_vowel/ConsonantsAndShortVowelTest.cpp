@@ -12,9 +12,10 @@
 #include "activities/phonics/consonant_short_vowel/CNSVDataCollection.h"
 #include "activities/phonics/consonant_short_vowel/ConsonantsAndShortVowelManager.h"
 #include "activities/phonics/consonant_short_vowel/ConsonantsAndShortVowelScene.h"
-#include "appbase/state/GlobalStateData.h"
+#include "appbase/state/PlayState.h"
 #include "engine/sound/SoundManager.h"
 #include "lessons/LessonTablesTest.h"
+#include "lessons/state/ExerciseLaunch.h"
 #include "lessons/state/LessonRoot.h"
 #include "lessons/widgets/ExerciseTutorial.h"
 #include "platform/assets/Resources.h"
@@ -213,7 +214,7 @@ TEST_F(ConsonantsAndShortVowelTest, ChoicesNeverPairCWithKNorOfferTheLastWrongLe
   LoadRow(row);
   for (int seed = 1; seed <= 6; ++seed) {
     Engine::Random::InitState(seed);
-    *GlobalStateData::exerciseInfo = ExerciseInfo(0, 121, kKey, 3);
+    ExerciseLaunch::Open(ExerciseInfo(0, 121, kKey, 3));
     Engine::SceneManager::LoadScene(kConsonantsAndShortVowelScene);
     Step();
     ASSERT_FALSE(M()->refused());
@@ -373,12 +374,15 @@ TEST_F(ConsonantsAndShortVowelTest, BackWithAndWithoutTheRootObject) {
 TEST_F(ConsonantsAndShortVowelTest, WithoutTheRootObjectTheSceneSetsItselfUp) {
   LessonRoot::Current() = {};
   LoadRow();
-  *GlobalStateData::exerciseInfo = ExerciseInfo(0, 0, 4242, 9);
+  *PlayState::exerciseInfo = ExerciseInfo(0, 0, 4242, 9);
   Engine::SceneManager::LoadScene(kConsonantsAndShortVowelScene);
   Step();
   ASSERT_FALSE(M()->refused());
-  EXPECT_EQ(GlobalStateData::exerciseInfo->exerciseID, kKey);
-  EXPECT_EQ(GlobalStateData::exerciseInfo->exerciseType, 121);
+  // Its own exercise, not the current play's.
+  EXPECT_EQ(M()->launch().row(), kKey);
+  EXPECT_EQ(M()->launch().exercise.exerciseType, 121);
+  EXPECT_FALSE(M()->launch().replay);
+  EXPECT_EQ(PlayState::exerciseInfo->exerciseID, 4242);
   EXPECT_NE(M()->GetComponent<SoundManager>(), nullptr);
   EXPECT_EQ(events.records.size(), 0u);
   ASSERT_TRUE(StepUntil(Ready));
@@ -433,7 +437,7 @@ TEST_F(ConsonantsAndShortVowelTest, RefusedRowsPlayNothingAndLeaveOnlyTheBackBut
   SetUp();
   Prepare();
   LoadRows({{20001, SampleRow()}});
-  *GlobalStateData::exerciseInfo = ExerciseInfo(0, 121, kKey, 3);
+  ExerciseLaunch::Open(ExerciseInfo(0, 121, kKey, 3));
   Engine::SceneManager::LoadScene(kConsonantsAndShortVowelScene);
   Step();
   ASSERT_TRUE(M()->refused());
@@ -445,7 +449,7 @@ TEST_F(ConsonantsAndShortVowelTest, TheSampleRowsPlay) {
                       SQLite::OPEN_READONLY);
   ASSERT_TRUE(Orvane::MasterTableZentriPaCnvSounds::Load(db));
   for (int key : {10001, 10002}) {
-    *GlobalStateData::exerciseInfo = ExerciseInfo(0, 121, key, 1);
+    ExerciseLaunch::Open(ExerciseInfo(0, 121, key, 1));
     Engine::SceneManager::LoadScene(kConsonantsAndShortVowelScene);
     Step();
     ASSERT_FALSE(M()->refused()) << key;

@@ -63,7 +63,7 @@ bool RhymeOnsetRimeDetectionGameManager::CheckRow() {
 
 void RhymeOnsetRimeDetectionGameManager::Start() {
   if (refused()) return;
-  isTutorial = GlobalStateData::IsTutorial();
+  isTutorial = launch().tutorial;
   Initialization();
   if (countingUI) countingUI->PlayGuageCount();
   const Row& r = *masterInfo;

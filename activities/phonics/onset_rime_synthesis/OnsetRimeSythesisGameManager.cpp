@@ -91,7 +91,7 @@ void OnsetRimeSythesisGameManager::Start() {
   InitializeQuestions();
   if (countingUI) countingUI->countLimit = static_cast<int>(questionList.size());
   if (keshAniCtrl) keshAniCtrl->touchClip = EngineExtension::LoadAudipClip(r.EffectAudio[9], soundFolder());
-  if (LessonRoot::Present()) isTutorial = GlobalStateData::IsTutorial();
+  if (LessonRoot::Present()) isTutorial = launch().tutorial;
   Engine::Ref<OnsetRimeSythesisGameManager> self = this;
   for (auto& item : icecreamItems)
     if (item) {

@@ -115,7 +115,7 @@ void RhymePhonemeIsolationGameManager::Initialzation() {
   instructionAudioPathList = SplitAtStop(r.InstructionAudio[g]);
 }
 
-void RhymePhonemeIsolationGameManager::CheckTutorial() { isTutorial = GlobalStateData::IsTutorial(); }
+void RhymePhonemeIsolationGameManager::CheckTutorial() { isTutorial = launch().tutorial; }
 
 void RhymePhonemeIsolationGameManager::SetAllInteractionBlock(bool block) {
   allInteractionBlock_ = block;

@@ -11,7 +11,7 @@
 #include "activities/phonics/phoneme_isolation/RhymePhonemeIsolationHat.h"
 #include "activities/phonics/phoneme_isolation/RhymePhonemeIsolationPotion.h"
 #include "activities/phonics/phoneme_isolation/RhymePhonemeIsolationScene.h"
-#include "appbase/state/GlobalStateData.h"
+#include "appbase/state/PlayState.h"
 #include "engine/sound/SoundManager.h"
 #include "lessons/widgets/LessonGaugeCountCountingUI.h"
 #include "masterdata/tables/MasterTables.h"
@@ -261,7 +261,7 @@ TEST_F(PhonemeIsolationTest, IdleOnAFirstPlayRepeatsTheInstructionWithTheTutoria
 }
 
 TEST_F(PhonemeIsolationTest, AReplayHintsThreeTimesThenOnlyPlaysTheEffect) {
-  *GlobalStateData::isTutorial = false;
+  *PlayState::isTutorial = false;
   Open();
   ASSERT_TRUE(StepUntil(Playing));
   EXPECT_FALSE(M()->isTutorial);

@@ -12,6 +12,7 @@
 #include "activities/phonics/phonics_match/MatchPhonicsScene.h"
 #include "appbase/state/GlobalStateData.h"
 #include "lessons/LessonTablesTest.h"
+#include "lessons/state/ExerciseLaunch.h"
 #include "lessons/state/LessonRoot.h"
 #include "platform/assets/Resources.h"
 #include "platform/input/Input.h"
@@ -323,7 +324,7 @@ TEST_F(MatchPhonicsTest, RefusedRowsPlayNothingAndLeaveOnlyTheBackButton) {
   SetUp();
   Prepare();
   LoadRow();
-  *GlobalStateData::exerciseInfo = ExerciseInfo(0, 80, 4242, 2);
+  ExerciseLaunch::Open(ExerciseInfo(0, 80, 4242, 2));
   Engine::SceneManager::LoadScene(kSceneName);
   Step();
   ASSERT_TRUE(M()->refused());
@@ -335,7 +336,7 @@ TEST_F(MatchPhonicsTest, TheSampleRowsPlay) {
                       SQLite::OPEN_READONLY);
   ASSERT_TRUE(Orvane::MasterTableZentriPhonicsMatching::Load(db));
   for (int key : {10001, 10002}) {
-    *GlobalStateData::exerciseInfo = ExerciseInfo(0, 80, key, 1);
+    ExerciseLaunch::Open(ExerciseInfo(0, 80, key, 1));
     Engine::SceneManager::LoadScene(kSceneName);
     Step();
     ASSERT_FALSE(M()->refused()) << key;

@@ -17,6 +17,7 @@
 #include "appbase/state/GlobalStateData.h"
 #include "engine/sound/SoundManager.h"
 #include "lessons/LessonTablesTest.h"
+#include "lessons/state/ExerciseLaunch.h"
 #include "lessons/widgets/ExerciseTutorial.h"
 #include "lessons/widgets/LessonGaugeCountCountingUI.h"
 #include "platform/audio/AudioSource.h"
@@ -342,7 +343,7 @@ TEST_F(RhymeDetectionTest, RowsThatBreakANeedPlayNoRoundAndLeaveOnlyTheBackButto
                        LessonTables::Page("p2", "vaz_rhyme_b", 1, "rhyme_rhyme_detection", 104, 20001));
     // Without a row the launcher stops; the scene is then opened as a lesson would.
     if (std::string(c.check) == "row exists") {
-      *GlobalStateData::exerciseInfo = ExerciseInfo(0, 104, 20000, 1);
+      ExerciseLaunch::Open(ExerciseInfo(0, 104, 20000, 1));
       Engine::SceneManager::LoadScene(kSceneLevelOne);
       Step();
     } else {
@@ -365,7 +366,7 @@ TEST_F(RhymeDetectionTest, OneRoundIsRefusedRatherThanDrawingForever) {
     BuildScene(scene);
     GameObject::Find("GameManager")->GetComponent<DetectionManager>()->RoundCount = 1;
   });
-  *GlobalStateData::exerciseInfo = ExerciseInfo(0, 104, 20000, 1);
+  ExerciseLaunch::Open(ExerciseInfo(0, 104, 20000, 1));
   Engine::SceneManager::LoadScene("one_round_scene");
   Step();
   ASSERT_TRUE(M()->refused());

@@ -82,8 +82,7 @@ void RimeBlendingManager::SetUpAlone() {
       Debug::LogError(e.what());
     }
   }
-  *GlobalStateData::exerciseInfo =
-      ExerciseInfo(0, static_cast<int>(ExerciseType::rhyme_on_rime_blending), exerciseID, 1);
+  TakeOwnExercise(static_cast<int>(ExerciseType::rhyme_on_rime_blending));
   if (!Engine::FindObjectOfType<Engine::AudioListener>()) gameObject()->AddComponent<Engine::AudioListener>();
   // A sound service of the scene's own, unless one already runs (a second would take its channels).
   if (!SoundManager::IsReady()) gameObject()->AddComponent<SoundManager>();

@@ -18,8 +18,9 @@
 #include "activities/phonics/rime_blending/RimeBlendingLetter.h"
 #include "activities/phonics/rime_blending/RimeBlendingManager.h"
 #include "activities/phonics/rime_blending/RimeBlendingScene.h"
-#include "appbase/state/GlobalStateData.h"
+#include "appbase/state/PlayState.h"
 #include "lessons/LessonTablesTest.h"
+#include "lessons/state/ExerciseLaunch.h"
 #include "lessons/widgets/ExerciseTutorial.h"
 #include "lessons/widgets/LessonGaugeCountCountingUI.h"
 #include "platform/assets/Resources.h"
@@ -305,8 +306,10 @@ TEST_F(RimeBlendingTest, OnItsOwnTheSceneLoadsTheMasterDataAndBackOnlyReportsThe
   ASSERT_NE(M(), nullptr);
   ASSERT_FALSE(M()->refused());
   ASSERT_TRUE(Orvane::MasterTableRhymeOnRimeBlending::GetDic());
-  EXPECT_EQ(GlobalStateData::exerciseInfo->exerciseID, kDefaultRow);
-  EXPECT_EQ(GlobalStateData::exerciseInfo->exerciseType, 112);
+  // Its own exercise, not the current play's.
+  EXPECT_EQ(M()->launch().row(), kDefaultRow);
+  EXPECT_EQ(M()->launch().exercise.exerciseType, 112);
+  EXPECT_EQ(PlayState::exerciseInfo->exerciseType, 0);
   ASSERT_TRUE(StepUntil(Answering));
   EXPECT_TRUE(kWords.count(Word()));
   auto back = At(GameObject::Find("Canvas/BackButton")->transform());
@@ -348,7 +351,7 @@ TEST_F(RimeBlendingTest, RowsThatBreakANeedPlayNoQuestionAndLeaveOnlyTheBackButt
     Prepare();
     root.Install();
     LoadEditedRow(c.sql + row);
-    *GlobalStateData::exerciseInfo = ExerciseInfo(0, 112, kDefaultRow, 1);
+    ExerciseLaunch::Open(ExerciseInfo(0, 112, kDefaultRow, 1));
     Engine::SceneManager::LoadScene(RimeBlendingManager::kSceneName);
     Step();
     ASSERT_NE(M(), nullptr) << c.check;
@@ -371,7 +374,7 @@ TEST_F(RimeBlendingTest, BlocksTakeDistinctWrongPartsAndTheRightOneAtARandomPlac
       "UPDATE rhyme_on_rime_blending SET onset_wrong = 'b;b;c;m;m;t;t', o_wrong_audio = 'a;b;c;d;e;f;g' "
       "WHERE "
       "rhyme_on_rime_blending_mid = 10001");
-  *GlobalStateData::exerciseInfo = ExerciseInfo(0, 112, kDefaultRow, 1);
+  ExerciseLaunch::Open(ExerciseInfo(0, 112, kDefaultRow, 1));
   Engine::SceneManager::LoadScene(RimeBlendingManager::kSceneName);
   Step();
   ASSERT_FALSE(M()->refused());

@@ -1,41 +1,28 @@
-#include "appbase/state/GlobalStateData.h"
+#include "appbase/state/AppEdition.h"
 
 #include <algorithm>
 
 #include "engine/debug/Debug.h"
-#include "engine/storage/ConfigPlayerPrefs.h"
+#include "engine/state/CommonGlobalStateData.h"
 #include "masterdata/tables/AppTables.h"
 #include "platform/device/Application.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Text.h"
 #include "web/WebAppHooks.h"
 
-bool GlobalStateData::Option_useWifi() {
-  if (!option_useWifi->has_value()) *option_useWifi = false;
-  return **option_useWifi;
-}
-
-bool GlobalStateData::Option_capacity() { return !WebAppHooks::Current().isEmbedded && *option_capacity; }
-bool GlobalStateData::Option_download() { return !WebAppHooks::Current().isEmbedded && *option_download; }
-
-bool GlobalStateData::IsTutorial() {
-  if (auto& hook = *OnCallTutorialAble) hook();
-  return *isTutorial;
-}
-
-bool GlobalStateData::IsSDCardPermission() {
+bool AppEdition::IsSDCardPermission() {
   if (WebAppHooks::Current().isEmbedded) return true;
   const std::string id = Engine::Application::Identifier();
-  if (id == *identification) return true;
+  if (id == *CommonGlobalStateData::identification) return true;
   const auto& apps = *sdCardPermissionApps;
   return std::find(apps.begin(), apps.end(), id) != apps.end();
 }
 
-void GlobalStateData::SetHoplarkSettingsSource(std::function<std::optional<HoplarkSettings>()> source) {
+void AppEdition::SetHoplarkSettingsSource(std::function<std::optional<HoplarkSettings>()> source) {
   *hoplarkSettings = std::move(source);
 }
 
-std::string GlobalStateData::HoplarkAppID() {
+std::string AppEdition::HoplarkAppID() {
   if (!hoplarkAppID->empty()) return *hoplarkAppID;
   auto settings = *hoplarkSettings ? (*hoplarkSettings)() : std::nullopt;
   if (!settings) return {};
@@ -43,8 +30,8 @@ std::string GlobalStateData::HoplarkAppID() {
   std::string platformName = platform == Engine::RuntimePlatform::IPhonePlayer ? "ios"
                              : platform == Engine::RuntimePlatform::Android    ? "android"
                                                                                : "";
-  std::string key =
-      Engine::Format("{0}_{1}_{2}", *appIdentificationMid, platformName, settings->marketRegion);
+  std::string key = Engine::Format("{0}_{1}_{2}", *CommonGlobalStateData::appIdentificationMid, platformName,
+                                   settings->marketRegion);
   auto row = Orvane::MasterTableAppID::GetDic() ? Orvane::MasterTableAppID::GetInfo(key) : nullptr;
   if (!row) {
     Debug::LogErrorFormat("not found MasterInfoAppID : {0}", key);
@@ -54,7 +41,7 @@ std::string GlobalStateData::HoplarkAppID() {
   return *hoplarkAppID;
 }
 
-std::string GlobalStateData::HoplarkDashboardAppID() {
+std::string AppEdition::HoplarkDashboardAppID() {
   if (hoplarkDashboardAppID->empty()) {
     auto parts = Engine::Strings::Split(HoplarkAppID(), '.');
     if (parts.size() >= 3)

@@ -1,4 +1,4 @@
-#include "app/video/VideoDataStorage.h"
+#include "lessons/launch/VideoDataStorage.h"
 
 VideoInfo::VideoInfo(std::string fileName, std::string name, int32_t contentId, int32_t version,
                      std::function<void(bool)> onComplete, std::function<void()> onDataCollection,

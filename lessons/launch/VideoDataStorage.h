@@ -45,7 +45,7 @@ struct VideoInfo {
 
 struct VideoPlayData {
   int32_t videoMid = 0;
-  int64_t exitPlayingSec = 0;  // playback position at exit
+  int64_t exitPlayingSec = 0;  // playback position at exit; the players give milliseconds
   int64_t actionCompletionTimestamp = 0;
   int64_t playingDuration = 0;
   double completionRate = 0;

@@ -1,4 +1,4 @@
-#include "app/video/VideoDataStorage.h"
+#include "lessons/launch/VideoDataStorage.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,6 @@
+#include "appbase/state/PlayState.h"
+
+bool PlayState::IsTutorial() {
+  if (auto& hook = *OnCallTutorialAble) hook();
+  return *isTutorial;
+}

@@ -1,0 +1,46 @@
+#include "appbase/state/PlayState.h"
+
+#include <gtest/gtest.h>
+
+#include "appbase/services/AppHooks.h"
+#include "appbase/services/AppServices.h"
+#include "appbase/state/AppSettings.h"
+#include "engine/storage/ConfigPlayerPrefs.h"
+#include "platform/scene/TestWorld.h"
+#include "tests/peers/TestInstall.h"
+
+namespace {
+
+class PlayStateTest : public Engine::TestWorld {
+ protected:
+  Peers::TestInstall install;
+};
+
+TEST_F(PlayStateTest, BestScoreKeyNamesOwnerAndContent) {
+  ExerciseInfo info;
+  info.strContentID = "r1_p1";
+  *PlayState::exerciseInfo = info;
+  AppHooks::Current().profileStoreExists = [] { return true; };
+  AppHooks::Current().currentProfile = [] {
+    return std::optional<AppProfile>(AppProfile{"kid-9", 0, 0, {}});
+  };
+  EXPECT_EQ(PlayState::BestScoreKey(), "kid-9r1_p1");
+  ConfigPlayerPrefs::setString(CONFIGIDX::OFFLINE_PROFILEID, "offline-1");
+  *AppSettings::IsOfflineMode = true;
+  EXPECT_EQ(PlayState::BestScoreKey(), "offline-1r1_p1");
+  *PlayState::exerciseInfo = ExerciseInfo(42, 0, 0, 1);
+  EXPECT_EQ(PlayState::BestScoreKey(), "offline-142");
+  *PlayState::exerciseInfo = ExerciseInfo();
+  EXPECT_EQ(PlayState::BestScoreKey(), "");
+  *AppSettings::IsOfflineMode = false;
+  AppHooks::Current().profileStoreExists = nullptr;
+  EXPECT_EQ(PlayState::BestScoreKey(), "EXERCISESCORETESTKEY");
+}
+
+TEST_F(PlayStateTest, TutorialHookRunsBeforeTheAnswer) {
+  EXPECT_TRUE(PlayState::IsTutorial());
+  *PlayState::OnCallTutorialAble = [] { *PlayState::isTutorial = false; };
+  EXPECT_FALSE(PlayState::IsTutorial());
+}
+
+}  // namespace

@@ -1,0 +1,24 @@
+#include "lessons/state/ExerciseLaunch.h"
+
+#include "appbase/state/PlayState.h"
+#include "lessons/state/LessonRoot.h"
+#include "platform/runtime/PerWorld.h"
+
+namespace {
+Engine::PerWorld<ExerciseInfo> opened;
+}
+
+void ExerciseLaunch::Open(const ExerciseInfo& exercise) {
+  *PlayState::exerciseInfo = exercise;
+  *opened = exercise;
+}
+
+ExerciseLaunch ExerciseLaunch::Take() { return Own(*opened); }
+
+ExerciseLaunch ExerciseLaunch::Own(const ExerciseInfo& exercise) {
+  ExerciseLaunch launch;
+  launch.exercise = exercise;
+  launch.tutorial = PlayState::IsTutorial();
+  launch.replay = LessonRoot::Present() && !launch.tutorial;
+  return launch;
+}
