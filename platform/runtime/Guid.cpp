@@ -3,17 +3,11 @@
 #include <openssl/rand.h>
 
 #include "platform/runtime/Errors.h"
+#include "platform/runtime/Hex.h"
 
 namespace Engine {
 
 namespace {
-
-int HexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
 
 bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
@@ -43,7 +37,7 @@ std::optional<Guid> Guid::TryParse(std::string_view text) {
       if (text[pos] != '-') return std::nullopt;
       ++pos;
     }
-    int hi = HexValue(text[pos]), lo = HexValue(text[pos + 1]);
+    int hi = HexDigitValue(text[pos]), lo = HexDigitValue(text[pos + 1]);
     if (hi < 0 || lo < 0) return std::nullopt;
     bytes[b] = static_cast<uint8_t>(hi * 16 + lo);
     pos += 2;

@@ -4,16 +4,11 @@
 #include <array>
 #include <cmath>
 
+#include "platform/runtime/Hex.h"
+
 namespace Engine {
 
 namespace {
-
-int HexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
 
 struct NamedColor {
   std::string_view name;
@@ -69,7 +64,7 @@ std::optional<Color> TryParseHtmlColor(std::string_view text) {
   if (digits.size() != 3 && digits.size() != 4 && digits.size() != 6 && digits.size() != 8)
     return std::nullopt;
   for (std::size_t i = 0; i < digits.size(); ++i)
-    if ((values[i] = HexValue(digits[i])) < 0) return std::nullopt;
+    if ((values[i] = HexDigitValue(digits[i])) < 0) return std::nullopt;
   float channels[4] = {1, 1, 1, 1};
   // One digit a channel stands for the digit twice: "#F80" is "#FF8800".
   bool shortForm = digits.size() <= 4;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/runtime/Hex.h"
 #include "platform/runtime/Utf8.h"
 
 namespace Engine {
@@ -11,13 +12,6 @@ namespace {
 bool IsUnreserved(unsigned char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
          c == '.' || c == '~';
-}
-
-int HexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return -1;
 }
 
 }  // namespace
@@ -44,17 +38,18 @@ std::string UnescapeDataString(std::string_view text) {
   out.reserve(text.size());
   size_t i = 0;
   while (i < text.size()) {
-    if (text[i] != '%' || i + 2 >= text.size() || HexValue(text[i + 1]) < 0 || HexValue(text[i + 2]) < 0) {
+    if (text[i] != '%' || i + 2 >= text.size() || HexDigitValue(text[i + 1]) < 0 ||
+        HexDigitValue(text[i + 2]) < 0) {
       out += text[i++];
       continue;
     }
     // A run of escapes: decode its bytes, keep each ill-formed part in its escaped form.
     std::string bytes;
     std::vector<size_t> sourceOffsets;
-    while (i + 2 < text.size() && text[i] == '%' && HexValue(text[i + 1]) >= 0 &&
-           HexValue(text[i + 2]) >= 0) {
+    while (i + 2 < text.size() && text[i] == '%' && HexDigitValue(text[i + 1]) >= 0 &&
+           HexDigitValue(text[i + 2]) >= 0) {
       sourceOffsets.push_back(i);
-      bytes += static_cast<char>(HexValue(text[i + 1]) * 16 + HexValue(text[i + 2]));
+      bytes += static_cast<char>(HexDigitValue(text[i + 1]) * 16 + HexDigitValue(text[i + 2]));
       i += 3;
     }
     for (size_t pos = 0; pos < bytes.size();) {
