@@ -14,6 +14,20 @@ namespace {
 
 class GraphicRaycasterTest : public UiTest {
  protected:
+  // A camera 10 units before the canvas, turned by `rotation`, that the canvas is drawn for at
+  // plane distance 50.
+  Camera* CanvasOnCamera(Quaternion rotation = Quaternion::identity()) {
+    auto* cameraObject = GameObject::Create("camera");
+    auto* camera = cameraObject->AddComponent<Camera>();
+    cameraObject->transform()->SetPosition({0, 0, -10});
+    cameraObject->transform()->SetRotation(rotation);
+    canvas->renderMode = RenderMode::ScreenSpaceCamera;
+    canvas->worldCamera = Ref<Camera>(camera);
+    canvas->planeDistance = 50;
+    canvas->UpdatePlacement();
+    return camera;
+  }
+
   // The names hit at a canvas point, topmost first; each hit also checked against the graphic's
   // own full test and the placement its transform gives.
   std::vector<std::string> Hits(GraphicRaycaster* module, Vector2 screenPoint,
@@ -89,14 +103,7 @@ TEST_F(GraphicRaycasterTest, CanvasGroupsAndFiltersAboveNestedCanvases) {
 }
 
 TEST_F(GraphicRaycasterTest, CameraCanvasDistances) {
-  auto* cameraObject = GameObject::Create("camera");
-  auto* camera = cameraObject->AddComponent<Camera>();
-  cameraObject->transform()->SetPosition({0, 0, -10});
-  cameraObject->transform()->SetRotation(Quaternion::Euler(0, 10, 0));
-  canvas->renderMode = RenderMode::ScreenSpaceCamera;
-  canvas->worldCamera = Ref<Camera>(camera);
-  canvas->planeDistance = 50;
-  canvas->UpdatePlacement();
+  auto* camera = CanvasOnCamera(Quaternion::Euler(0, 10, 0));
   MakeImage("back", {0, 0}, {600, 400});
   auto* tilted = MakeImage("tilted", {30, 0}, {200, 200});
   tilted->transform()->SetLocalRotation(Quaternion::Euler(0, 40, 0));
@@ -316,13 +323,7 @@ TEST_F(GraphicRaycasterTest, KeptWalkFollowsEveryKindOfChange) {
 }
 
 TEST_F(GraphicRaycasterTest, KeptWalkFollowsTheCamera) {
-  auto* cameraObject = GameObject::Create("camera");
-  auto* camera = cameraObject->AddComponent<Camera>();
-  cameraObject->transform()->SetPosition({0, 0, -10});
-  canvas->renderMode = RenderMode::ScreenSpaceCamera;
-  canvas->worldCamera = Ref<Camera>(camera);
-  canvas->planeDistance = 50;
-  canvas->UpdatePlacement();
+  auto* camera = CanvasOnCamera();
   MakeImage("back", {0, 0}, {600, 400});
   auto* tilted = MakeImage("tilted", {30, 0}, {200, 200});
   tilted->transform()->SetLocalRotation(Quaternion::Euler(0, 40, 0));
@@ -338,11 +339,11 @@ TEST_F(GraphicRaycasterTest, KeptWalkFollowsTheCamera) {
   std::vector<Change> changes = {
       {"nothing", [] {}},
       {"camera turns, canvas left behind",
-       [&] { cameraObject->transform()->SetRotation(Quaternion::Euler(0, 8, 0)); }},
+       [&] { camera->transform()->SetRotation(Quaternion::Euler(0, 8, 0)); }},
       {"canvas follows", [&] { canvas->UpdatePlacement(); }},
       {"camera moves",
        [&] {
-         cameraObject->transform()->SetPosition({40, -20, -10});
+         camera->transform()->SetPosition({40, -20, -10});
        }},
       {"plane distance",
        [&] {
