@@ -89,7 +89,9 @@ void ActivityBase::StartSequence(SequenceManager::CharacterIndex character, std:
   SequenceManager::SetSequence(character, std::move(introText), std::move(outroTexts), soundFolder_,
                                kOutroFolder, std::move(introSound), std::move(outroSounds),
                                [self, onIntroEnd = std::move(onIntroEnd)] {
-                                 if (self && onIntroEnd) onIntroEnd();
+                                 if (!self) return;
+                                 self->introEnded_ = true;
+                                 if (onIntroEnd) onIntroEnd();
                                });
 }
 

@@ -64,6 +64,8 @@ class ActivityBase : public Engine::MonoBehaviour {
   // A check of the row failed: the activity does not play.
   bool refused() const { return refused_; }
   const std::vector<std::string>& failedChecks() const { return failedChecks_; }
+  // The frame's intro has ended and the game has begun.
+  bool introEnded() const { return introEnded_; }
   // Once, while the back button takes taps: the gauge stops, the unit close is reported and the
   // root object goes back.
   void OnClickBackButton();
@@ -174,6 +176,7 @@ class ActivityBase : public Engine::MonoBehaviour {
   bool refused_ = false;
   std::vector<std::string> failedChecks_;
   bool backPressed_ = false;
+  bool introEnded_ = false;
   BackRule backRule_;
 };
 
