@@ -4,6 +4,7 @@
 #include <numeric>
 #include <utility>
 
+#include "activities/common/Feedback.h"
 #include "activities/phonics/analyzing_word/RhymeAnalyzingWord2to3PhonemeBuoy.h"
 #include "activities/phonics/analyzing_word/RhymeAnalyzingWord2to3PhonemeShip.h"
 #include "appbase/navigation/AppNavigator.h"
@@ -21,6 +22,8 @@
 
 namespace RhymeAnalzingWord2to3Phoneme {
 
+using Activities::Trigger;
+
 const AnalyzingWordLevel AnalyzingWordLevel::One{
     SceneLevel::Rhyme_AnalyzingWords_scene, 10010,
     "######## Couldn't find Rhyme Analyzing 2to3 word master info. ID is[{0}]"};
@@ -31,10 +34,6 @@ const AnalyzingWordLevel AnalyzingWordLevel::Two{
 namespace {
 
 std::vector<std::string> SplitAtComma(const std::string& text) { return Engine::Strings::Split(text, ','); }
-
-void Trigger(const Engine::Ref<Engine::Animator>& animator, const char* trigger) {
-  if (animator) animator->SetTrigger(trigger);
-}
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "activities/common/Feedback.h"
 #include "appbase/navigation/AppNavigator.h"
 #include "appbase/state/GlobalStateData.h"
 #include "engine/debug/Debug.h"
@@ -15,10 +16,7 @@
 
 namespace RhymeOnsetRimeDetection {
 
-void RhymeOnsetRimeDetectionGameManager::Trigger(const Engine::Ref<Engine::Animator>& animator,
-                                                 const char* trigger) {
-  if (animator) animator->SetTrigger(trigger);
-}
+using Activities::Trigger;
 
 void RhymeOnsetRimeDetectionGameManager::Awake() {
   RegisterInstance();

@@ -106,7 +106,6 @@ class RhymeOnsetRimeDetectionGameManager
   bool CheckRow();
   void PlayOneShot(const std::string& sound, Action onComplete = {}) const;
   void PlayEffect(int position) const { PlayOneShot(masterInfo->EffectAudio.at(position)); }
-  static void Trigger(const Engine::Ref<Engine::Animator>& animator, const char* trigger);
 };
 
 }  // namespace RhymeOnsetRimeDetection

@@ -3,6 +3,7 @@
 #include <numeric>
 #include <utility>
 
+#include "activities/common/Feedback.h"
 #include "activities/phonics/phoneme_isolation/RhymePhonemeIsolationHat.h"
 #include "activities/phonics/phoneme_isolation/RhymePhonemeIsolationPotion.h"
 #include "appbase/navigation/AppNavigator.h"
@@ -19,6 +20,8 @@
 
 namespace RhymePhonemeIsolation {
 
+using Activities::Trigger;
+
 const PhonemeIsolationLevel PhonemeIsolationLevel::One{SceneLevel::Rhyme_PhonemeIsolation_scene, 10005, 1.0f,
                                                        false};
 const PhonemeIsolationLevel PhonemeIsolationLevel::Two{SceneLevel::Rhyme2_PhonemeIsolation_scene, 20003, 0.7f,
@@ -32,11 +35,6 @@ std::vector<std::string> SplitAtStop(const std::string& text) { return Engine::S
 bool UsesFirstGroup(int rowId) { return rowId == 10006 || rowId == 10007; }
 
 }  // namespace
-
-void RhymePhonemeIsolationGameManager::Trigger(const Engine::Ref<Engine::Animator>& animator,
-                                               const char* trigger) {
-  if (animator) animator->SetTrigger(trigger);
-}
 
 void RhymePhonemeIsolationGameManager::Awake() {
   RegisterInstance();

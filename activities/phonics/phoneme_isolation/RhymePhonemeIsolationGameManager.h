@@ -119,7 +119,6 @@ class RhymePhonemeIsolationGameManager
 
  private:
   bool CheckRow();
-  static void Trigger(const Engine::Ref<Engine::Animator>& animator, const char* trigger);
   bool allInteractionBlock_ = true;
 };
 
