@@ -4,7 +4,6 @@
 #include <set>
 #include <utility>
 
-#include "appbase/navigation/AppNavigator.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/extensions/EngineExtension.h"
