@@ -169,7 +169,7 @@ Engine::Routine RhymeAnalyzingWord2to3PhonemeGameManager::MainPlaySequence() {
   PlayEffect(EffectIndex::Ship);
   ship->ShipAnimation(false, "appear");
   co_await Engine::WaitForSeconds(2.0f);
-  if (currentRoundCount == 0) {
+  if (currentRoundCount.IsFirst()) {
     SayGuidance(GuidanceIndex::Instruction);
     co_await Engine::WaitForSeconds(4.0f);
   }
@@ -200,7 +200,7 @@ Engine::Routine RhymeAnalyzingWord2to3PhonemeGameManager::SecondPlaySequence() {
   if (countingUI) countingUI->Counting(true, {});
   co_await Engine::WaitForSeconds(1.5f);
   ++currentRoundCount;
-  if (currentRoundCount >= totalRoundCount) {
+  if (currentRoundCount.Finished(totalRoundCount)) {
     EndGame();
     co_return;
   }
@@ -244,7 +244,7 @@ void RhymeAnalyzingWord2to3PhonemeGameManager::StartLineDataCollection() {
 void RhymeAnalyzingWord2to3PhonemeGameManager::RhymeAnalyzingWord2to3PhonemeDataCollection(
     const std::string& selectedAnswer, bool isCorrect) {
   if (!LessonRoot::Present()) return;
-  LogDrop(currentRoundCount + 1, answerPhoneme, randomInfo, lineDataCollection.Get(), selectedAnswer,
+  LogDrop(currentRoundCount.LineUp(), answerPhoneme, randomInfo, lineDataCollection.Get(), selectedAnswer,
           isCorrect);
 }
 

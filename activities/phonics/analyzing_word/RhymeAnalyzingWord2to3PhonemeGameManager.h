@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "activities/common/ActivityBase.h"
+#include "activities/common/RoundCounter.h"
 #include "appbase/scenes/SceneLevel.h"
 #include "engine/components/TutorialHands.h"
 #include "masterdata/rhyme/RhymeContentTables.h"
@@ -68,7 +69,7 @@ class RhymeAnalyzingWord2to3PhonemeGameManager
   bool isAffordMonitoring = false;
   float tutorialTimer = 0;
   int affordanceCount = 0;
-  int currentRoundCount = 0;
+  Activities::RoundCounter currentRoundCount;
   bool isTutorial = false;
 
   std::string thisRoundWord;

@@ -187,7 +187,7 @@ Engine::Routine ZentriBlendSyllablesGameManager::MainFlow() {
   StartRoutine(PlayQuestionAppearSound());
   if (animationController) animationController->QuestionAppear();
   co_await Engine::WaitForSeconds(0.5f);
-  if (currentRound == 0) {
+  if (currentRound.IsFirst()) {
     PlayOnce(r.GuidanceAudio[0]);
     co_await Engine::WaitForSeconds(4.5f);
   }
@@ -206,7 +206,7 @@ Engine::Routine ZentriBlendSyllablesGameManager::MainFlow() {
     fennix->PlayStartFennix();
     co_await Engine::WaitForSeconds(1.5f);
   }
-  if (currentRound == 0) {
+  if (currentRound.IsFirst()) {
     if (animationController) animationController->StageAfford();
     PlayOnce(r.GuidanceAudio[1]);
     co_await Engine::WaitForSeconds(1.5f);
@@ -262,7 +262,7 @@ Engine::Routine ZentriBlendSyllablesGameManager::DirectCorrectAnswer(int correct
 Engine::Routine ZentriBlendSyllablesGameManager::GotoNextRound() {
   if (countingUI) countingUI->Counting(true, {});
   ++currentRound;
-  if (currentRound >= totalRoundCount) {
+  if (currentRound.Finished(totalRoundCount)) {
     EndGame();
     co_return;
   }
@@ -305,7 +305,7 @@ void ZentriBlendSyllablesGameManager::ZentriBlendSyllablesDataCollection(const s
                                                                          bool isCorrect) {
   if (!LessonRoot::Present()) return;
   ZentriBlendSyllables::ZentriBlendSyllablesDataCollection data;
-  data.lineUp = currentRound + 1;
+  data.lineUp = currentRound.LineUp();
   data.randomInfo = fennixChoiceList;
   data.isCorrect = isCorrect;
   data.answer = selectedAnswer;

@@ -168,7 +168,7 @@ void RhymePhonemeIsolationGameManager::PlaySfx(SfxIndex index) const {
 
 Engine::Routine RhymePhonemeIsolationGameManager::MainPlaySequence() {
   co_await Engine::WaitForSeconds(1.5f);
-  if (level.levelTwo && currentRoundCount == 0) {
+  if (level.levelTwo && currentRoundCount.IsFirst()) {
     for (auto& potion : potions) potion->AwakeScale();
     SetPotionsAnimator(true);
   }
@@ -194,7 +194,7 @@ Engine::Routine RhymePhonemeIsolationGameManager::GoToNextRound() {
   if (level.levelTwo) isTutorial = false;
   co_await Engine::WaitForSeconds(1.5f);
   ++currentRoundCount;
-  if (currentRoundCount >= totalRoundCount) {
+  if (currentRoundCount.Finished(totalRoundCount)) {
     EndGame();
     co_return;
   }
@@ -255,8 +255,8 @@ void RhymePhonemeIsolationGameManager::StartLineDataCollection() {
 void RhymePhonemeIsolationGameManager::RhymeOnsetRimeDetectionDataCollection(
     const std::string& selectedAnswer, bool isCorrect) {
   if (!LessonRoot::Present()) return;
-  LogDrop(currentRoundCount + 1, correctAnswer_potion, randomInfo, lineDataCollection.Get(), selectedAnswer,
-          isCorrect);
+  LogDrop(currentRoundCount.LineUp(), correctAnswer_potion, randomInfo, lineDataCollection.Get(),
+          selectedAnswer, isCorrect);
 }
 
 void RhymePhonemeIsolationGameManager::OnDestroy() {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "activities/common/ActivityBase.h"
+#include "activities/common/RoundCounter.h"
 #include "appbase/scenes/SceneLevel.h"
 #include "engine/components/TutorialHands.h"
 #include "masterdata/rhyme/RhymeContentTables.h"
@@ -69,7 +70,7 @@ class RhymePhonemeIsolationGameManager
   bool isAffordMonitoring = false;
   float tutorialTimer = 0;
   int affordanceCount = 0;
-  int currentRoundCount = 0;
+  Activities::RoundCounter currentRoundCount;
   bool isTutorial = false;
 
   std::array<int, totalRoundCount> mainIndex{};
