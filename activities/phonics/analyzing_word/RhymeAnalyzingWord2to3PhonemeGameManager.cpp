@@ -38,6 +38,9 @@ std::vector<std::string> SplitAtComma(const std::string& text) { return Engine::
 
 void RhymeAnalyzingWord2to3PhonemeGameManager::Awake() {
   RegisterInstance();
+  Engine::Ref<RhymeAnalyzingWord2to3PhonemeGameManager> self = this;
+  WatchIdle([self] { return self && self->isAffordMonitoring; },
+            StartsRoutine(this, &RhymeAnalyzingWord2to3PhonemeGameManager::TutorialAndAffordance));
   TakeExercise();
   masterInfo = ReadRow<Orvane::MasterTableRhymeAnalyzingWord>({level.fallbackRow, level.missingRowLog});
   CheckTutorial();
@@ -214,10 +217,6 @@ Engine::Routine RhymeAnalyzingWord2to3PhonemeGameManager::SecondPlaySequence() {
 void RhymeAnalyzingWord2to3PhonemeGameManager::EndGame() {
   isAffordMonitoring = false;
   FinishWithOutro();
-}
-
-void RhymeAnalyzingWord2to3PhonemeGameManager::Update() {
-  if (IdleTimeRanOut(isAffordMonitoring, tutorialTimer)) StartRoutine(TutorialAndAffordance());
 }
 
 Engine::Routine RhymeAnalyzingWord2to3PhonemeGameManager::TutorialAndAffordance() {

@@ -67,7 +67,6 @@ class RhymeAnalyzingWord2to3PhonemeGameManager
   std::vector<int> indexTicket;
   int totalRoundCount = 0;
   bool isAffordMonitoring = false;
-  float tutorialTimer = 0;
   int affordanceCount = 0;
   Activities::RoundCounter currentRoundCount;
   bool isTutorial = false;
@@ -108,7 +107,6 @@ class RhymeAnalyzingWord2to3PhonemeGameManager
  protected:
   void Awake() override;
   void Start() override;
-  void Update() override;
   void OnDestroy() override;
 
  private:

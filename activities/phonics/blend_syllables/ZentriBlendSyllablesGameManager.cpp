@@ -37,6 +37,9 @@ std::string Voice(const std::string& sound) { return "voice/" + sound; }
 
 void ZentriBlendSyllablesGameManager::Awake() {
   RegisterInstance();
+  Engine::Ref<ZentriBlendSyllablesGameManager> self = this;
+  WatchIdle([self] { return self && self->isAffordMonitoring; },
+            StartsRoutine(this, &ZentriBlendSyllablesGameManager::TutorialAndAffordance));
   TakeExercise();
   masterInfo = ReadRow<Orvane::MasterTableZentriBlendSyllables>(
       {kFallbackKey, "######## Couldn't find Zentri Blend Syllables master info. ID is[{0}]",
@@ -274,10 +277,6 @@ Engine::Routine ZentriBlendSyllablesGameManager::GotoNextRound() {
 void ZentriBlendSyllablesGameManager::EndGame() {
   finished_ = true;
   FinishWithOutro();
-}
-
-void ZentriBlendSyllablesGameManager::Update() {
-  if (IdleTimeRanOut(isAffordMonitoring, tutorialTimer)) StartRoutine(TutorialAndAffordance());
 }
 
 Engine::Routine ZentriBlendSyllablesGameManager::TutorialAndAffordance() {

@@ -60,7 +60,6 @@ class ZentriBlendSyllablesGameManager : public Activities::ActivityManager<Zentr
   std::vector<int> randomTicket{0, 1, 2, 3, 4, 5};
   Activities::RoundCounter currentRound;
   int affordanceCount = 0;
-  float tutorialTimer = 0;
   bool isTutorial = false;
   bool isAffordMonitoring = false;
 
@@ -90,7 +89,6 @@ class ZentriBlendSyllablesGameManager : public Activities::ActivityManager<Zentr
  protected:
   void Awake() override;
   void Start() override;
-  void Update() override;
 
  private:
   bool CheckRow();

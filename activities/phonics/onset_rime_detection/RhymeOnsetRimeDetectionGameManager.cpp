@@ -19,6 +19,9 @@ using Activities::Trigger;
 
 void RhymeOnsetRimeDetectionGameManager::Awake() {
   RegisterInstance();
+  Engine::Ref<RhymeOnsetRimeDetectionGameManager> self = this;
+  WatchIdle([self] { return self && self->isAffordMonitoring; },
+            StartsRoutine(this, &RhymeOnsetRimeDetectionGameManager::TutorialAndAffordance));
   TakeExercise();
   masterInfo = ReadRow<Orvane::MasterTableRhymeOnRimeDetection>(
       {kFallbackRow, "######## Couldn't find Onset Rime detection master info. ID is[{0}]"});
@@ -272,10 +275,6 @@ void RhymeOnsetRimeDetectionGameManager::EndGame() {
   isAffordMonitoring = false;
   if (backButton) backButton->gameObject()->SetActive(false);
   SequenceManager::S_Outro(std::nullopt, 1.0f);
-}
-
-void RhymeOnsetRimeDetectionGameManager::Update() {
-  if (IdleTimeRanOut(isAffordMonitoring, tutorialTimer)) StartRoutine(TutorialAndAffordance());
 }
 
 Engine::Routine RhymeOnsetRimeDetectionGameManager::TutorialAndAffordance() {

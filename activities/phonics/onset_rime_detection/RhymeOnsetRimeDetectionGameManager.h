@@ -81,7 +81,6 @@ class RhymeOnsetRimeDetectionGameManager
   int affordanceCount = 0;
   bool isTutorial = false;
   bool isAffordMonitoring = false;
-  float tutorialTimer = 0;
 
   void Initialization();
   void SetBoxInfo(int roundCount);
@@ -100,7 +99,6 @@ class RhymeOnsetRimeDetectionGameManager
  protected:
   void Awake() override;
   void Start() override;
-  void Update() override;
   void OnDestroy() override;
 
  private:

@@ -37,6 +37,9 @@ bool UsesFirstGroup(int rowId) { return rowId == 10006 || rowId == 10007; }
 
 void RhymePhonemeIsolationGameManager::Awake() {
   RegisterInstance();
+  Engine::Ref<RhymePhonemeIsolationGameManager> self = this;
+  WatchIdle([self] { return self && self->isAffordMonitoring; },
+            StartsRoutine(this, &RhymePhonemeIsolationGameManager::TutorialAndAffordance));
   TakeExercise();
   masterInfo = ReadRow<Orvane::MasterTableRhymePaPisolation>(
       {level.fallbackRow, "######## Couldn't find Rhyme Phoneme Isolation master info. ID is[{0}]"});
@@ -217,10 +220,6 @@ void RhymePhonemeIsolationGameManager::HatPostionControll(bool isGoFront) {
 void RhymePhonemeIsolationGameManager::EndGame() {
   isAffordMonitoring = false;
   FinishWithOutro();
-}
-
-void RhymePhonemeIsolationGameManager::Update() {
-  if (IdleTimeRanOut(isAffordMonitoring, tutorialTimer)) StartRoutine(TutorialAndAffordance());
 }
 
 Engine::Routine RhymePhonemeIsolationGameManager::TutorialAndAffordance() {

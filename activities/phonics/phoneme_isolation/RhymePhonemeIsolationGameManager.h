@@ -68,7 +68,6 @@ class RhymePhonemeIsolationGameManager
 
   std::shared_ptr<const Row> masterInfo;
   bool isAffordMonitoring = false;
-  float tutorialTimer = 0;
   int affordanceCount = 0;
   Activities::RoundCounter currentRoundCount;
   bool isTutorial = false;
@@ -115,7 +114,6 @@ class RhymePhonemeIsolationGameManager
  protected:
   void Awake() override;
   void Start() override;
-  void Update() override;
   void OnDestroy() override;
 
  private:
