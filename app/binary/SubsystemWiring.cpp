@@ -40,7 +40,6 @@
 #include "records/collection/CommonDataCollectionManager.h"
 #include "records/hooks/RecordStampSource.h"
 #include "records/log/LogManager.h"
-#include "records/sender/DataCollectionSender.h"
 #include "speech/config/SpeechServiceSettings.h"
 #include "speech/score/VeskSpeechWrapper.h"
 #include "web/WebServerManager.h"
@@ -73,15 +72,6 @@ const std::shared_ptr<AssetbundleSettings>& BuiltInSettings() {
 
 int PlatformNumber() {
   return Engine::Application::Platform() == Engine::RuntimePlatform::IPhonePlayer ? 8 : 11;
-}
-
-// Creates a named object kept across loads, with its component, when none of that name exists.
-template <class T>
-T* CreateKept(const char* name) {
-  if (auto* existing = Engine::GameObject::Find(name)) return existing->GetComponent<T>();
-  auto* object = Engine::GameObject::Create(name);
-  Engine::DontDestroyOnLoad(object);
-  return object->AddComponent<T>();
 }
 
 // The edition the content settings name; none without settings.
@@ -276,42 +266,7 @@ void WireAccounts(AppHooks& app) {
   };
 }
 
-void WireRecords(AppHooks& app) {
-  app.createLogManager = [] {
-    CreateKept<LogManager>("LogManager");
-    // The download log only while the engine's logger is on.
-    if (EngineLoggerHandle{}.logEnabled())
-      CreateKept<AssetBundleManager::DownloadLogManager>("DownloadLogManager");
-  };
-  app.initLogManager = [] {
-    if (auto* log = LogManager::Instance()) log->OnInit();
-  };
-  app.disableRecordLog = [] {
-    if (auto* log = LogManager::Instance()) log->SetLogEnabled(false);
-  };
-  app.createDataCollectionSender = [] {
-    CreateKept<DataCollection::DataCollectionSender>("DataCollectionSender");
-  };
-  app.startSendEventQueue = [] {
-    if (auto* sender = DataCollection::DataCollectionSender::Instance()) sender->StartSendEventQueue();
-  };
-  app.flushUploadQueue = [] {
-    auto* sender = DataCollection::DataCollectionSender::Instance();
-    if (!sender) return;
-    try {
-      sender->Save();
-    } catch (const std::exception& e) {
-      Debug::LogErrorFormat("upload queue not saved: {0}", e.what());
-    }
-  };
-  app.installDataCollectionManager = [] {
-    CommonDataCollectionManager::SetInstance(std::make_shared<DataCollectionManager>());
-  };
-  app.unitOpen = [] { CommonDataCollectionManager::UnitOpen(); };
-  app.unitClose = [](int button) {
-    CommonDataCollectionManager::UnitClose(static_cast<CommonDataCollectionManager::ButtonType>(button));
-  };
-
+void WireRecords() {
   // The launch buttons' switches: test plays are not recorded, and the song player's ids.
   auto& events = LearningEvents::Current();
   events.setLogEnabled = [](bool enabled) {
@@ -524,7 +479,7 @@ void WireSpeech(AppHooks& app, const Options& options) {
 void WireSubsystems(const Options& options) {
   auto& app = AppHooks::Current();
   WireAccounts(app);
-  WireRecords(app);
+  WireRecords();
   // Without content settings the bundle manager could never initialise and the intro would wait
   // for it for ever: the content then comes from the built-in resources.
   bool contentBundles = options.contentBundles && BuiltInSettings();

@@ -14,6 +14,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/SceneManager.h"
+#include "records/collection/CommonDataCollectionManager.h"
 
 Engine::PerWorld<SceneLevel> LoadingManager::nextSceneLevel{SceneLevel::MainScene};
 Engine::PerWorld<std::function<void()>> LoadingManager::onFinishedAction;
@@ -252,7 +253,7 @@ void LoadingManager::Finish(const std::string& item) {
   if (auto action = *onFinishedQueueAction) action(item);
   if (auto* app = AppNavigator::Instance()) app->NextSceneChange(*nextSceneLevel);
   *PlayState::startExeciseTime = Engine::Time::time();
-  if (auto& open = AppHooks::Current().unitOpen) open();
+  CommonDataCollectionManager::UnitOpen();
 }
 
 void LoadingManager::BuildScene(Engine::Scene) {

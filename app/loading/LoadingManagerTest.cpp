@@ -6,6 +6,7 @@
 #include "appbase/services/AppHooks.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
+#include "records/collection/CommonDataCollectionManager.h"
 
 namespace {
 
@@ -26,15 +27,21 @@ class LoadingSceneTest : public AppTest {
   void SetUp() override {
     AppTest::SetUp();
     ConfigPlayerPrefs::setInt(CONFIGIDX::OFFLINE_MODE, 1);
-    AppHooks::Current().unitOpen = [this] { ++unitsOpened; };
     StartApp();
     ASSERT_TRUE(WaitForScene("ModeSelectScene"));
+    // The root object installs its manager at start; this one counts the opened units.
+    CommonDataCollectionManager::SetInstance(units);
   }
   void TearDown() override {
+    CommonDataCollectionManager::SetInstance(nullptr);
     AppHooks::Current() = {};
     AppTest::TearDown();
   }
-  int unitsOpened = 0;
+  struct CountingUnits : CommonDataCollectionManager {
+    int opened = 0;
+    void DataCollectionUnitOpen() override { ++opened; }
+  };
+  std::shared_ptr<CountingUnits> units = std::make_shared<CountingUnits>();
 };
 
 TEST_F(LoadingSceneTest, NothingToLoadOpensTheTargetAndRecordsTheUnit) {
@@ -59,10 +66,10 @@ TEST_F(LoadingSceneTest, NothingToLoadOpensTheTargetAndRecordsTheUnit) {
        }) {
     App()->NextSceneChange(SceneLevel::TownIntro);
     ASSERT_TRUE(WaitForScene("TownIntro"));
-    int before = unitsOpened;
+    int before = units->opened;
     c.start([&] { ++finished; });
     ASSERT_TRUE(WaitForScene("MainScene")) << c.name;
-    EXPECT_EQ(unitsOpened, before + 1) << c.name;
+    EXPECT_EQ(units->opened, before + 1) << c.name;
     EXPECT_FALSE(*LoadingManager::isDownloadQueue) << c.name;
   }
   EXPECT_EQ(finished, 3);

@@ -110,8 +110,9 @@ TEST_F(LoginOverlayTest, SignInShowsTheNameAndSignOutSignsOut) {
 TEST_F(LoginOverlayTest, RootObjectAddsTheOverlayOnlyWhileTheLoggerIsOn) {
   for (bool logging : {false, true}) {
     SetUp();
-    // The root object switches the logger off; a debug build's log manager switches it on.
-    if (logging) AppHooks::Current().createLogManager = [] { Engine::Log::SetEnabled(true); };
+    // The root object switches the logger off; a debug build switches it on again while the root
+    // object starts (here: as the bundle manager is created).
+    if (logging) AppHooks::Current().createBundleManager = [] { Engine::Log::SetEnabled(true); };
     AppScenes::Root().useLoginTest = true;
     StartApp(false);
     EXPECT_EQ(App()->GetComponent<LoginTest>() != nullptr, logging) << logging;

@@ -35,6 +35,7 @@
 #include "platform/runtime/Random.h"
 #include "platform/runtime/Text.h"
 #include "platform/scene/SceneManager.h"
+#include "records/collection/CommonDataCollectionManager.h"
 
 namespace {
 
@@ -106,7 +107,7 @@ void AppManager::Awake() {
   *SessionState::isProfileChanged = false;
 
   if (hooks.addDownloadWholeAssetbundles) hooks.addDownloadWholeAssetbundles(gameObject());
-  Call(hooks.installDataCollectionManager);
+  CommonDataCollectionManager::SetInstance(std::make_shared<DataCollectionManager>());
   Call(hooks.initDownloadQueue);
   learningManager_ = hooks.addLearningManager ? hooks.addLearningManager(gameObject())
                                               : gameObject()->AddComponent<LearningManagerBase>();

@@ -9,6 +9,7 @@
 #include "appbase/services/AppServices.h"
 #include "appbase/state/AppEdition.h"
 #include "appbase/state/SessionState.h"
+#include "content/bundles/DownloadLogManager.h"
 #include "core/json/Json.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
@@ -36,6 +37,8 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Screen.h"
 #include "platform/ui/Canvas.h"
+#include "records/log/LogManager.h"
+#include "records/sender/DataCollectionSender.h"
 #include "web/WebAppHooks.h"
 #include "web/WebRequestManager.h"
 #include "web/WebServerManager.h"
@@ -72,7 +75,12 @@ void CommonAppManager::Awake() {
   Engine::Screen::SetSleepTimeout(-1);
   Engine::Time::SetTargetFrameRate(60);
 
-  Call(hooks.createLogManager);
+  CreateKeptObjectOnce("LogManager", [](Engine::GameObject* o) { o->AddComponent<LogManager>(); });
+  // The download log only while the engine's logger is on.
+  if (EngineLoggerHandle{}.logEnabled())
+    CreateKeptObjectOnce("DownloadLogManager", [](Engine::GameObject* o) {
+      o->AddComponent<AssetBundleManager::DownloadLogManager>();
+    });
   if (EngineLoggerHandle{}.logEnabled())
     CreateKeptObjectOnce("EngineFileDebug",
                          [](Engine::GameObject* o) { o->AddComponent<EngineFileDebug>(); });
@@ -82,7 +90,9 @@ void CommonAppManager::Awake() {
     hooks.createProfileStore(store);
   }
   Call(hooks.createBundleManager);
-  Call(hooks.createDataCollectionSender);
+  CreateKeptObjectOnce("DataCollectionSender", [](Engine::GameObject* o) {
+    o->AddComponent<DataCollection::DataCollectionSender>();
+  });
   Call(hooks.initDownload);
 
   // A restart keeps the loaded master data and creates no second loader.
@@ -120,7 +130,7 @@ void CommonAppManager::Awake() {
   if (hooks.settingsAccountType)
     if (auto edition = hooks.settingsAccountType()) CommonGlobalStateData::accountType() = *edition;
   if (CommonGlobalStateData::accountType() == 3) {  // KoreaEmbed
-    Call(hooks.disableRecordLog);
+    if (auto* log = LogManager::Instance()) log->SetLogEnabled(false);
     *AppEdition::settings_Account = false;
     *AppEdition::settings_UserProfile = false;
   }
@@ -255,7 +265,7 @@ void CommonAppManager::LoginInitialize() {
 
 void CommonAppManager::LoginFinish() {
   loginFinish = true;
-  Call(AppHooks::Current().startSendEventQueue);
+  if (auto* sender = DataCollection::DataCollectionSender::Instance()) sender->StartSendEventQueue();
 }
 
 // ---- scene stack ----
@@ -383,7 +393,13 @@ void CommonAppManager::QuitApplication(int exitCode) {
 
 void CommonAppManager::SaveForShutdown() {
   auto& hooks = AppHooks::Current();
-  Call(hooks.flushUploadQueue);
+  if (auto* sender = DataCollection::DataCollectionSender::Instance()) {
+    try {
+      sender->Save();
+    } catch (const std::exception& e) {
+      Debug::LogErrorFormat("upload queue not saved: {0}", e.what());
+    }
+  }
   try {
     Call(hooks.saveCapacityList);
   } catch (const std::exception& e) {
@@ -413,7 +429,7 @@ void CommonAppManager::StopDelayAction() {
 // ---- start routines ----
 
 Engine::Routine CommonAppManager::InitLogManager() {
-  Call(AppHooks::Current().initLogManager);
+  if (auto* log = LogManager::Instance()) log->OnInit();
   co_return;
 }
 

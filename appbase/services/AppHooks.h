@@ -1,10 +1,10 @@
 #pragma once
 // The hooks through which the root object and the play state still reach the subsystems they
-// start (accounts and profiles, learning records, content delivery, the lesson
+// start (accounts and profiles, content delivery, the lesson
 // flow, speech, the terms and profile screens); those layers or the binary install them at
 // start-up, again after a world reset. A hook left unset takes the stated stand-in: nobody signed
 // in, a profile store that starts at once without profiles, content bundles off (everything
-// counts as cached), nothing to upload.
+// counts as cached).
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -53,19 +53,6 @@ struct AppHooks {
   std::function<void(int level)> setEnglishLevel;
   // Opens the placement test (set by the profile screens).
   std::function<void()> onNextPlacementTestScene;
-
-  // ---- learning records ----
-  std::function<void()> createLogManager;
-  std::function<void()> initLogManager;
-  std::function<void()> disableRecordLog;
-  std::function<void()> createDataCollectionSender;
-  std::function<void()> startSendEventQueue;
-  // Writes the queued learning events to the device (before the process ends).
-  std::function<void()> flushUploadQueue;
-  std::function<void()> installDataCollectionManager;
-  std::function<void(int buttonType)> unitClose;
-  // A learning unit was opened.
-  std::function<void()> unitOpen;
 
   // ---- content delivery ----
   bool useAssetbundle = false;
