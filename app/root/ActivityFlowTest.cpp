@@ -13,6 +13,7 @@
 #include "engine/popups/LoadingPopup.h"
 #include "engine/state/CommonGlobalStateData.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
+#include "lessons/state/ExerciseLaunch.h"
 #include "masterdata/tables/CurriculumTables.h"
 #include "platform/runtime/DateTime.h"
 
@@ -303,6 +304,41 @@ TEST_F(ActivityFlowTest, DownloadSizeAsksOnlyAboveFiveMegabytes) {
     EXPECT_EQ(ok, std::vector<bool>{true}) << c.bytes;
   }
   hooks = {};
+}
+
+class TownActivityLearning : public LearningManagerBase {
+ public:
+  std::string GetCurrentActivity(CurriculumType) override { return "r1_p3"; }
+};
+
+class PassCheatTest : public ActivityFlowTest {
+ protected:
+  void SetUp() override {
+    AppHooks::Current().addLearningManager = [](Engine::GameObject* root) {
+      return root->AddComponent<TownActivityLearning>();
+    };
+    ActivityFlowTest::SetUp();
+  }
+  void TearDown() override {
+    AppHooks::Current().addLearningManager = nullptr;
+    ActivityFlowTest::TearDown();
+  }
+};
+
+TEST_F(PassCheatTest, OpensTheTownActivityAsTheLaunchesDoAndClearsIt) {
+  // Without the town's curriculum on top the cheat does nothing.
+  App()->ClearScene();
+  App()->PassActivityCheatOnce();
+  EXPECT_EQ(ExerciseLaunch::Take().exercise.strContentID, "");
+  App()->PushScene(SceneLevel::TownCurriculum);
+  App()->PassActivityCheatOnce();
+  EXPECT_EQ(ExerciseLaunch::Take().exercise.strContentID, "r1_p3");
+  EXPECT_EQ(PlayState::exerciseInfo->strContentID, "r1_p3");
+  EXPECT_EQ(*PlayState::vaz_lesson_mid, "vaz_rhyme_lesson_01");
+  ASSERT_TRUE(StepUntil([&] {
+    const auto* record = progress->GetDataInfo("vaz_rhyme_lesson_01");
+    return record && record->IsClearExercise("r1_p3");
+  }));
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "engine/state/AppManagerInstance.h"
 #include "engine/state/CommonGlobalStateData.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
+#include "lessons/state/ExerciseLaunch.h"
 #include "masterdata/loader/MasterDataLoader.h"
 #include "masterdata/tables/CurriculumTables.h"
 #include "platform/device/Application.h"
@@ -673,7 +674,7 @@ void AppManager::PassActivityCheatOnce() {
   if (const auto* page = OpenPage(activity)) *PlayState::vaz_lesson_mid = page->VazLessonMid.value_or("");
   ExerciseInfo info(0, 0, 0, 0);
   info.strContentID = activity;
-  *PlayState::exerciseInfo = info;
+  ExerciseLaunch::Open(info);
   isClearOnce = true;
   auto self = Engine::Ref<AppManager>(this);
   ClearExercise([self] {
