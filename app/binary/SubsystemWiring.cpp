@@ -26,6 +26,7 @@
 #include "content/offline/DownloadWholeAssetbundles.h"
 #include "content/offline/DownloadWholeAssetbundlesLoadingManger.h"
 #include "content/offline/OfflineAppHooks.h"
+#include "content/offline/OfflineMoreLessonPageManager.h"
 #include "content/video/VideoPlayRecords.h"
 #include "engine/debug/Debug.h"
 #include "lessons/launch/LaunchHooks.h"
@@ -437,6 +438,7 @@ void WireContent(AppHooks& app, bool contentBundles) {
     CommonIntroManager::SetInitialExecution(true);
   };
   AssetBundleManager::DownloadWholeAssetbundlesLoadingManger::RegisterScene();
+  AssetBundleManager::InstallOfflineLessonPage();
 }
 
 void WireLessons(AppHooks& app) {
