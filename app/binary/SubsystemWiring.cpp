@@ -19,9 +19,8 @@
 #include "content/bundles/AssetbundleCapacityManager.h"
 #include "content/bundles/AssetbundleDownloadQueue.h"
 #include "content/bundles/AssetbundleManager.h"
-#include "content/bundles/AssetbundleSettings.h"
 #include "content/bundles/ContentLaunchHooks.h"
-#include "content/bundles/DownloadLogManager.h"
+#include "content/bundles/ContentSettings.h"
 #include "content/loaders/LoadSequence.h"
 #include "content/offline/DownloadWholeAssetbundles.h"
 #include "content/offline/DownloadWholeAssetbundlesLoadingManger.h"
@@ -52,35 +51,6 @@ namespace {
 using AssetBundleManager::AssetbundleCapacityManager;
 using AssetBundleManager::AssetbundleDownloadQueue;
 using AssetBundleManager::AssetbundleManager;
-using AssetBundleManager::AssetbundleSettings;
-
-// The content settings of this run: the built-in resource, or the device-folder settings the
-// embedded start builds. Read once per world.
-struct ContentSettings {
-  bool read = false;
-  std::shared_ptr<AssetbundleSettings> builtIn;
-  std::shared_ptr<AssetbundleSettings> inUse;
-};
-Engine::PerWorld<ContentSettings> contentSettings;
-
-const std::shared_ptr<AssetbundleSettings>& BuiltInSettings() {
-  if (!contentSettings->read) {
-    contentSettings->read = true;
-    contentSettings->builtIn = AssetbundleSettings::LoadBuiltIn();
-  }
-  return contentSettings->builtIn;
-}
-
-int PlatformNumber() {
-  return Engine::Application::Platform() == Engine::RuntimePlatform::IPhonePlayer ? 8 : 11;
-}
-
-// The edition the content settings name; none without settings.
-std::optional<int> SettingsAccountType() {
-  const auto& settings = BuiltInSettings();
-  if (!settings) return std::nullopt;
-  return settings->AccountTypeValue();
-}
 
 ProfileRef CurrentProfileRecord() {
   auto* store = ProfileManager::Instance();
@@ -243,8 +213,8 @@ void WireAccounts(AppHooks& app) {
         root->InitProfileManager(showLoading, std::move(onDone), nullptr, std::move(onFailed)));
   };
   accounts.isInitialExecution = [] { return CommonIntroManager::IsInitialExecution(); };
-  accounts.settingsAccountType = SettingsAccountType;
-  app.settingsAccountType = SettingsAccountType;
+  accounts.settingsAccountType = AssetBundleManager::ContentSettings::AccountType;
+  app.settingsAccountType = AssetBundleManager::ContentSettings::AccountType;
   // The terms screen asks for notification permission through the notification registerer.
   app.setOnRequestPushAuthorization = [](std::function<void(std::function<void(bool)>)> request) {
     AccountsHooks::Current().requestPushAuthorization = std::move(request);
@@ -292,65 +262,18 @@ VeskMedia::UIImageLoadSequence* FindImageLoadSequence(Engine::GameObject* owner)
 void WireContent(AppHooks& app, bool contentBundles) {
   app.useAssetbundle = contentBundles;
   AssetbundleManager::SetUseAssetbundle(contentBundles);
-  app.createBundleManager = [contentBundles] {
-    if (AssetbundleManager::instance()) return;
-    auto* object = Engine::GameObject::Create("AssetBundleManagaer");
-    object->AddComponent<AssetbundleManager>();
-    if (contentBundles) {
-      object->AddComponent<AssetBundleManager::AssetBundleManagerInitializer>();
-    } else {
-      // Bundles off: the manager is a pass-through, ready at once.
-      AssetbundleManager::Initialize();
-    }
-  };
-  app.bundleManagerReady = [] { return AssetbundleManager::IsReady(); };
-  app.initializeBundleManager = [] { AssetbundleManager::Initialize(contentSettings->inUse); };
   if (contentBundles)
     app.bundleSystemInitialized = [] {
       return AssetBundleManager::AssetBundleManagerInitializer::IsInitialized();
     };
-  app.initDownload = [] {
-    AssetbundleManager::InitDownload();
-    AssetbundleManager::SetOnFinished(nullptr);
-    AssetbundleManager::SetOnFailedDownload(nullptr);
-  };
-  app.addDownloadWholeAssetbundles = [](Engine::GameObject* root) {
-    root->AddComponent<AssetBundleManager::DownloadWholeAssetbundles>();
-  };
-  app.initDownloadQueue = [] { AssetbundleDownloadQueue::Init(); };
-  app.loadCapacityList = [] { AssetbundleCapacityManager::Instance().Load(); };
   app.saveCapacityList = [] { AssetbundleCapacityManager::Instance().Save(); };
-  app.setCapacityLimit = [](int megabytes) {
-    AssetbundleCapacityManager::Instance().SetLimitSize(megabytes);
-  };
   app.assetbundleSize = [](const std::string& item) {
     return AssetbundleCapacityManager::Instance().GetAssetbundleSize(item);
   };
-  app.stopAllDownloads = [] { AssetbundleDownloadQueue::Instance().AllStopDownload(); };
   app.isCached = [](const std::string& name) { return AssetbundleManager::IsCached(name); };
   app.isLoadedBundle = [](const std::string& name) { return AssetbundleManager::IsLoadedBundle(name); };
   app.checkAllAssetbundleSize = [](std::vector<std::string> names, std::function<void(int64_t)> done) {
     AssetbundleManager::CheckAllAssetbundleSize(names, std::move(done));
-  };
-  app.logBundleSize = [](int megabytes, const std::vector<std::string>& names) {
-    if (auto* log = AssetBundleManager::DownloadLogManager::Instance())
-      log->MakeLogBundleSizeAndFiles(megabytes, names);
-  };
-  app.logCurrentDownloadRecord = [] {
-    if (auto* log = AssetBundleManager::DownloadLogManager::Instance()) log->LogCurrentJsonRecord();
-  };
-  app.deviceBundleEntry = []() -> std::optional<AppHooks::DeviceBundleEntry> {
-    const auto& settings = BuiltInSettings();
-    const auto* entry = settings ? settings->GetSettingsInfo(PlatformNumber()) : nullptr;
-    if (!entry) return std::nullopt;
-    return AppHooks::DeviceBundleEntry{entry->DownloadUri, entry->ManifestName};
-  };
-  app.useDeviceBundleFolder = [](const std::string& address, const std::string& manifestName) {
-    auto settings = std::make_shared<AssetbundleSettings>();
-    if (const auto& builtIn = BuiltInSettings()) *settings = *builtIn;
-    settings->ClearInfo();
-    settings->AddSettingsInfo(PlatformNumber(), address, manifestName);
-    contentSettings->inUse = std::move(settings);
   };
   app.bundleErrorMessage = [] { return AssetbundleManager::ErrorMessage(); };
   app.startBundleDownload = [](std::vector<std::string> names, std::function<void()> onFinished,
@@ -408,7 +331,7 @@ void WireContent(AppHooks& app, bool contentBundles) {
 
   // The partner-service app id reads the settings' region and release year.
   GlobalStateData::SetHoplarkSettingsSource([]() -> std::optional<GlobalStateData::HoplarkSettings> {
-    const auto& settings = BuiltInSettings();
+    const auto& settings = AssetBundleManager::ContentSettings::BuiltIn();
     if (!settings) return std::nullopt;
     GlobalStateData::HoplarkSettings parts;
     parts.marketRegion = settings->MarketRegion();
@@ -484,7 +407,7 @@ void WireSubsystems(const Options& options) {
   WireRecords();
   // Without content settings the bundle manager could never initialise and the intro would wait
   // for it for ever: the content then comes from the built-in resources.
-  bool contentBundles = options.contentBundles && BuiltInSettings();
+  bool contentBundles = options.contentBundles && AssetBundleManager::ContentSettings::BuiltIn();
   if (options.contentBundles && !contentBundles)
     Debug::LogError("not found AssetbundleSettings: content bundles are off");
   WireContent(app, contentBundles);

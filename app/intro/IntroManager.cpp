@@ -9,6 +9,7 @@
 #include "appbase/state/AppSettings.h"
 #include "appbase/state/PlayState.h"
 #include "appbase/state/SessionState.h"
+#include "content/bundles/AssetbundleCapacityManager.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/popups/MessageBoxPopup.h"
@@ -203,7 +204,9 @@ Engine::Routine CommonIntroManager::PreLoadResources() {
 }
 
 void CommonIntroManager::InitializeCapacityData() {
-  auto& setLimit = AppHooks::Current().setCapacityLimit;
+  auto setLimit = [](int megabytes) {
+    AssetBundleManager::AssetbundleCapacityManager::Instance().SetLimitSize(megabytes);
+  };
   if (*AppSettings::option_capacity) {
     *AppSettings::minCapacityLimit = ConstantNumber("vaz_capacity_minimum");
     *AppSettings::maxCapacityLimit = ConstantNumber("vaz_capacity_maximum");
@@ -212,11 +215,11 @@ void CommonIntroManager::InitializeCapacityData() {
       stored = ConstantNumber("vaz_capacity_default");
       ConfigPlayerPrefs::setInt(CONFIGIDX::CAPACITY_INITIALIZE, stored);
     }
-    if (setLimit) setLimit(stored);
+    setLimit(stored);
   } else if (*AppEdition::launcher_appIdentificationMid == "Launcher") {
     if (ConfigPlayerPrefs::getInt(CONFIGIDX::CAPACITY_INITIALIZE) != 0)
       ConfigPlayerPrefs::DeleteKey("CAPACITY_INITIALIZE");
-    if (setLimit) setLimit(ConstantNumber("vaz_capacity_default"));
+    setLimit(ConstantNumber("vaz_capacity_default"));
   }
 }
 

@@ -16,6 +16,10 @@
 #include "appbase/state/AppSettings.h"
 #include "appbase/state/PlayState.h"
 #include "appbase/state/SessionState.h"
+#include "content/bundles/AssetbundleCapacityManager.h"
+#include "content/bundles/AssetbundleDownloadQueue.h"
+#include "content/bundles/DownloadLogManager.h"
+#include "content/offline/DownloadWholeAssetbundles.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/localization/LocalizedTextManager.h"
@@ -107,9 +111,9 @@ void AppManager::Awake() {
   *AppEdition::isLumenoVaz = true;
   *SessionState::isProfileChanged = false;
 
-  if (hooks.addDownloadWholeAssetbundles) hooks.addDownloadWholeAssetbundles(gameObject());
+  gameObject()->AddComponent<AssetBundleManager::DownloadWholeAssetbundles>();
   CommonDataCollectionManager::SetInstance(std::make_shared<DataCollectionManager>());
-  Call(hooks.initDownloadQueue);
+  AssetBundleManager::AssetbundleDownloadQueue::Init();
   learningManager_ = hooks.addLearningManager ? hooks.addLearningManager(gameObject())
                                               : gameObject()->AddComponent<LearningManagerBase>();
 
@@ -182,8 +186,8 @@ void AppManager::Start() {
                                        : nullptr;
     *PlayState::isTutorial = !record || !record->IsClearExercise(PlayState::exerciseInfo->strContentID);
   };
-  Call(hooks.loadCapacityList);
-  Call(hooks.stopAllDownloads);
+  AssetBundleManager::AssetbundleCapacityManager::Instance().Load();
+  AssetBundleManager::AssetbundleDownloadQueue::Instance().AllStopDownload();
   CommonAppManager::Start();
 }
 
@@ -633,13 +637,13 @@ void AppManager::CheckAssetBundleSizeMessageBox(const std::string& messageKey,
         MessageBoxPopup::ShowMessageBox(CommonExtension::ToLocalizedText("STORAGE_CAPACITY"), onCancel);
         return;
       }
-      auto& h = AppHooks::Current();
-      if (h.logBundleSize) h.logBundleSize(size, fresh);
+      if (auto* log = AssetBundleManager::DownloadLogManager::Instance())
+        log->MakeLogBundleSizeAndFiles(size, fresh);
       if (size <= 5) return onOK ? onOK(true) : void();
       MessageBoxPopup::ShowMessageBox(
           Engine::Format(CommonExtension::ToLocalizedText(messageKey), size),
           [onOK] {
-            if (auto& log = AppHooks::Current().logCurrentDownloadRecord) log();
+            if (auto* log = AssetBundleManager::DownloadLogManager::Instance()) log->LogCurrentJsonRecord();
             if (onOK) onOK(true);
           },
           onCancel);

@@ -9,6 +9,8 @@
 #include "appbase/services/AppServices.h"
 #include "appbase/state/AppEdition.h"
 #include "appbase/state/SessionState.h"
+#include "content/bundles/AssetbundleManager.h"
+#include "content/bundles/ContentSettings.h"
 #include "content/bundles/DownloadLogManager.h"
 #include "core/json/Json.h"
 #include "engine/debug/Debug.h"
@@ -89,11 +91,21 @@ void CommonAppManager::Awake() {
     Engine::DontDestroyOnLoad(store);
     hooks.createProfileStore(store);
   }
-  Call(hooks.createBundleManager);
+  if (!AssetBundleManager::AssetbundleManager::instance()) {
+    auto* object = Engine::GameObject::Create("AssetBundleManagaer");
+    object->AddComponent<AssetBundleManager::AssetbundleManager>();
+    if (AssetBundleManager::AssetbundleManager::UseAssetbundle())
+      object->AddComponent<AssetBundleManager::AssetBundleManagerInitializer>();
+    else
+      // Bundles off: the manager is a pass-through, ready at once.
+      AssetBundleManager::AssetbundleManager::Initialize();
+  }
   CreateKeptObjectOnce("DataCollectionSender", [](Engine::GameObject* o) {
     o->AddComponent<DataCollection::DataCollectionSender>();
   });
-  Call(hooks.initDownload);
+  AssetBundleManager::AssetbundleManager::InitDownload();
+  AssetBundleManager::AssetbundleManager::SetOnFinished(nullptr);
+  AssetBundleManager::AssetbundleManager::SetOnFailedDownload(nullptr);
 
   // A restart keeps the loaded master data and creates no second loader.
   if (!MasterDataLoader::IsLoaded() && !Engine::GameObject::Find("MasterDataLoader")) {
@@ -236,7 +248,8 @@ void CommonAppManager::VerSionCheckFinishState(const std::string& phase, const r
     client->phase = phase;
   }
   auto& hooks = AppHooks::Current();
-  if (hooks.bundleManagerReady && !hooks.bundleManagerReady()) Call(hooks.initializeBundleManager);
+  if (!AssetBundleManager::AssetbundleManager::IsReady())
+    AssetBundleManager::AssetbundleManager::Initialize(AssetBundleManager::ContentSettings::InUse());
   if (auto* loader = Engine::FindObjectOfType<MasterDataLoader>(true))
     loader->Initialize(phase);
   else

@@ -10,6 +10,8 @@
 #include "appbase/services/AppServices.h"
 #include "appbase/state/AppEdition.h"
 #include "appbase/state/SessionState.h"
+#include "content/bundles/AssetbundleManager.h"
+#include "content/bundles/ContentSettings.h"
 #include "core/json/Json.h"
 #include "engine/debug/Debug.h"
 #include "engine/state/CommonGlobalStateData.h"
@@ -115,9 +117,9 @@ void CommonAppManager::InitHoplarkProfileData() {
 
 void CommonAppManager::EmbeddedLogin() {
   auto& hooks = AppHooks::Current();
-  if (hooks.bundleManagerReady && !hooks.bundleManagerReady()) {
+  if (!AssetBundleManager::AssetbundleManager::IsReady()) {
     if (hooks.useAssetbundle && assetbundleFolder.empty()) return;  // no content folder on any volume
-    Call(hooks.initializeBundleManager);
+    AssetBundleManager::AssetbundleManager::Initialize(AssetBundleManager::ContentSettings::InUse());
   }
   if (auto* loader = Engine::FindObjectOfType<MasterDataLoader>(true)) {
     auto* client = WebRequestManager::instance();
@@ -188,7 +190,7 @@ std::vector<std::string> CommonAppManager::GetSDCardPath() {
 void CommonAppManager::InitAssetbundleSetting() {
   auto& hooks = AppHooks::Current();
   if (!hooks.useAssetbundle) return;
-  auto entry = hooks.deviceBundleEntry ? hooks.deviceBundleEntry() : std::nullopt;
+  auto entry = AssetBundleManager::ContentSettings::DeviceBundleEntry();
   if (!entry) {
     Debug::LogError("not found AssetbundleSettings!!");
     return;
@@ -200,7 +202,7 @@ void CommonAppManager::InitAssetbundleSetting() {
       continue;
     }
     assetbundleFolder = Engine::Format("file://{0}", candidate);
-    if (hooks.useDeviceBundleFolder) hooks.useDeviceBundleFolder(assetbundleFolder, entry->manifestName);
+    AssetBundleManager::ContentSettings::UseDeviceBundleFolder(assetbundleFolder, entry->manifestName);
     return;
   }
 }

@@ -58,32 +58,12 @@ struct AppHooks {
   bool useAssetbundle = false;
   // The edition (`accountType`) the content settings name; none when the settings are missing.
   std::function<std::optional<int>()> settingsAccountType;
-  std::function<bool()> bundleManagerReady;
-  std::function<void()> initializeBundleManager;
-  std::function<void()> createBundleManager;
-  std::function<void()> initDownload;
-  std::function<void(Engine::GameObject*)> addDownloadWholeAssetbundles;
-  std::function<void()> initDownloadQueue;
-  std::function<void()> loadCapacityList;
   std::function<void()> saveCapacityList;
-  std::function<void()> stopAllDownloads;
   std::function<bool(const std::string&)> isCached;
   std::function<bool(const std::string&)> isLoadedBundle;
   std::function<void(std::vector<std::string>, std::function<void(int64_t bytes)>)> checkAllAssetbundleSize;
-  std::function<void(int megabytes, const std::vector<std::string>&)> logBundleSize;
   // The download size the capacity list records for a content item (0 when none).
   std::function<int(const std::string& itemName)> assetbundleSize;
-  std::function<void()> logCurrentDownloadRecord;
-  // The content settings' entry for this platform: its download path and manifest name (none
-  // when the settings resource or the entry is missing).
-  struct DeviceBundleEntry {
-    std::string downloadPath;
-    std::string manifestName;
-  };
-  std::function<std::optional<DeviceBundleEntry>()> deviceBundleEntry;
-  // The bundle manager reads its bundles from this "file://" address; it checks every bundle
-  // read from there against the manifest's hash, as it does a downloaded one.
-  std::function<void(const std::string& address, const std::string& manifestName)> useDeviceBundleFolder;
 
   // The content-bundle system has initialised (settings, manifest); unset: at once.
   std::function<bool()> bundleSystemInitialized;
@@ -116,8 +96,6 @@ struct AppHooks {
   std::function<void()> clearQueueCallbacks;
   // The bundle being fetched now (empty when done).
   std::function<std::string()> downloadBundleName;
-  // The storage limit of downloaded bundles (megabytes).
-  std::function<void(int)> setCapacityLimit;
   // The account service calls this after a later sign-in or sign-out (with its completion).
   std::function<void(std::function<void(std::function<void()>)>)> setOnAccountChanged;
   // The image loader of a scene or of one of its objects (none when it has none): replaces its
