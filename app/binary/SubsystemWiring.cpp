@@ -16,6 +16,7 @@
 #include "appbase/services/AppHooks.h"
 #include "appbase/services/AppServices.h"
 #include "appbase/state/GlobalStateData.h"
+#include "content/bundles/AppBundleStore.h"
 #include "content/bundles/AssetbundleCapacityManager.h"
 #include "content/bundles/AssetbundleDownloadQueue.h"
 #include "content/bundles/AssetbundleManager.h"
@@ -267,15 +268,9 @@ void WireContent(AppHooks& app, bool contentBundles) {
       return AssetBundleManager::AssetBundleManagerInitializer::IsInitialized();
     };
   app.saveCapacityList = [] { AssetbundleCapacityManager::Instance().Save(); };
-  app.assetbundleSize = [](const std::string& item) {
-    return AssetbundleCapacityManager::Instance().GetAssetbundleSize(item);
-  };
-  app.isCached = [](const std::string& name) { return AssetbundleManager::IsCached(name); };
-  app.isLoadedBundle = [](const std::string& name) { return AssetbundleManager::IsLoadedBundle(name); };
   app.checkAllAssetbundleSize = [](std::vector<std::string> names, std::function<void(int64_t)> done) {
     AssetbundleManager::CheckAllAssetbundleSize(names, std::move(done));
   };
-  app.bundleErrorMessage = [] { return AssetbundleManager::ErrorMessage(); };
   app.startBundleDownload = [](std::vector<std::string> names, std::function<void()> onFinished,
                                std::function<void()> onFailed) {
     AssetbundleManager::ClearDownloadList();
@@ -362,6 +357,7 @@ void WireContent(AppHooks& app, bool contentBundles) {
   };
   AssetBundleManager::DownloadWholeAssetbundlesLoadingManger::RegisterScene();
   AssetBundleManager::InstallOfflineLessonPage();
+  AssetBundleManager::InstallAppBundleStore();
 }
 
 void WireLessons(AppHooks& app) {

@@ -5,6 +5,7 @@
 #include "app/root/AppManager.h"
 #include "appbase/services/AppHooks.h"
 #include "appbase/services/AppServices.h"
+#include "appbase/services/BundleStore.h"
 #include "appbase/state/AppEdition.h"
 #include "appbase/state/AppSettings.h"
 #include "appbase/state/PlayState.h"
@@ -42,8 +43,8 @@ int ConstantNumber(const char* key) {
 
 // The text of a failed bundle download.
 std::string DownloadFailureText() {
-  auto& hooks = AppHooks::Current();
-  std::string error = hooks.bundleErrorMessage ? hooks.bundleErrorMessage() : std::string();
+  const auto* store = IBundleStore::Current();
+  std::string error = store ? store->ErrorMessage() : std::string();
   std::string text = CommonExtension::ToLocalizedText("DNS_FAILURE");
   if (!error.empty()) text = Engine::Format("{0}\n<size=24>({1})</size>", text, error);
   if (error.find("not found") != std::string::npos)
@@ -92,7 +93,8 @@ Engine::Routine CommonIntroManager::GoToNextSceneWhenEverythingIsLoaded(std::fun
   co_await Engine::WaitUntil([] { return *SessionState::block_IntroBeforeRegionSelection; });
   co_await Engine::WaitUntil([&hooks] { return !hooks.profileStoreExists || hooks.profileStoreExists(); });
   while (hooks.bundleSystemInitialized && !hooks.bundleSystemInitialized()) {
-    std::string error = hooks.bundleErrorMessage ? hooks.bundleErrorMessage() : std::string();
+    const auto* store = IBundleStore::Current();
+    std::string error = store ? store->ErrorMessage() : std::string();
     if (!error.empty()) {
       RestartBox(Engine::Format("{0}\n<size=24>({1})</size>", CommonExtension::ToLocalizedText("DNS_FAILURE"),
                                 error));

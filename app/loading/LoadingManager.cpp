@@ -5,6 +5,7 @@
 #include "appbase/navigation/AppNavigator.h"
 #include "appbase/services/AppHooks.h"
 #include "appbase/services/AppServices.h"
+#include "appbase/services/BundleStore.h"
 #include "appbase/state/PlayState.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
@@ -131,8 +132,8 @@ void LoadingManager::OnDestroy() {
 }
 
 void LoadingManager::ShowFailure() {
-  auto& hooks = AppHooks::Current();
-  std::string error = hooks.bundleErrorMessage ? hooks.bundleErrorMessage() : std::string();
+  const auto* store = IBundleStore::Current();
+  std::string error = store ? store->ErrorMessage() : std::string();
   std::string text = CommonExtension::ToLocalizedText("DNS_FAILURE");
   if (!error.empty()) text = Engine::Format("{0}\n<size=24>({1})</size>", text, error);
   if (error.find("not found") != std::string::npos)
@@ -205,7 +206,8 @@ Engine::Routine LoadingManager::QueueMode() {
     std::string name = hooks.downloadBundleName ? hooks.downloadBundleName() : std::string();
     if (name != lastName) {
       lastName = name;
-      stored = hooks.isCached && hooks.isCached(name);
+      const auto* store = IBundleStore::Current();
+      stored = store && store->IsCached(name);
       DisplayMessage(stored);
     }
     if (stored) {
@@ -233,7 +235,8 @@ Engine::Routine LoadingManager::BundleMode() {
     Finish({});
     co_return;
   }
-  Debug::LogError(hooks.bundleErrorMessage ? hooks.bundleErrorMessage() : std::string("bundle load failed"));
+  const auto* store = IBundleStore::Current();
+  Debug::LogError(store ? store->ErrorMessage() : std::string("bundle load failed"));
   MessageBoxPopup::ShowMessageBox(CommonExtension::ToLocalizedText("UNKNOWN"), [] { BackToCurrentScene(); });
 }
 

@@ -4,6 +4,7 @@
 
 #include "app/root/AppTest.h"
 #include "appbase/services/AppHooks.h"
+#include "appbase/services/FakeBundleStoreTest.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
 #include "records/collection/CommonDataCollectionManager.h"
@@ -100,7 +101,7 @@ TEST_F(LoadingSceneTest, DownloadFailureShowsTheFileMissingText) {
   auto& hooks = AppHooks::Current();
   std::function<void()> fail;
   hooks.downloadList = [] { return std::vector<std::string>{"a"}; };
-  hooks.bundleErrorMessage = [] { return std::string("bundle not found"); };
+  FakeBundleStore::Install()->errorMessage = [] { return std::string("bundle not found"); };
   hooks.startBundleDownload = [&](std::vector<std::string>, std::function<void()>,
                                   std::function<void()> onFailed) { fail = onFailed; };
   hooks.downloadProgress = [] { return AppHooks::DownloadProgress{0, 1, 1, false}; };
@@ -126,7 +127,7 @@ TEST_F(LoadingSceneTest, AStoredBundleInTheQueueShowsAFullBar) {
   auto& hooks = AppHooks::Current();
   std::function<void(const std::string&)> complete;
   hooks.queueCount = [] { return 1; };
-  hooks.isCached = [](const std::string& name) { return name == "stored"; };
+  FakeBundleStore::Install()->isCached = [](const std::string& name) { return name == "stored"; };
   hooks.downloadBundleName = [] { return std::string("stored"); };
   hooks.startQueue = [&](std::function<void()>, std::function<void(const std::string&)> done) {
     complete = done;

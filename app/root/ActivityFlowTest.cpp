@@ -9,6 +9,7 @@
 #include "appbase/popups/DailySystemPopup.h"
 #include "appbase/popups/RewardPopupScene.h"
 #include "appbase/services/AppHooks.h"
+#include "appbase/services/FakeBundleStoreTest.h"
 #include "appbase/state/PlayState.h"
 #include "engine/popups/LoadingPopup.h"
 #include "engine/state/CommonGlobalStateData.h"
@@ -278,8 +279,9 @@ TEST_F(ActivityFlowTest, TheSecondDelayedActionReplacesTheFirst) {
 TEST_F(ActivityFlowTest, DownloadSizeAsksOnlyAboveFiveMegabytes) {
   auto& hooks = AppHooks::Current();
   hooks.useAssetbundle = true;
-  hooks.isCached = [](const std::string&) { return false; };
-  hooks.isLoadedBundle = [](const std::string&) { return false; };
+  auto bundles = FakeBundleStore::Install();
+  bundles->isCached = [](const std::string&) { return false; };
+  bundles->isLoadedBundle = [](const std::string&) { return false; };
   int64_t bytes = 0;
   hooks.checkAllAssetbundleSize = [&](std::vector<std::string>, std::function<void(int64_t)> answer) {
     answer(bytes);

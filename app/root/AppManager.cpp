@@ -12,6 +12,7 @@
 #include "appbase/popups/DailySystemPopup.h"
 #include "appbase/popups/RewardPopupScene.h"
 #include "appbase/services/AppHooks.h"
+#include "appbase/services/BundleStore.h"
 #include "appbase/state/AppEdition.h"
 #include "appbase/state/AppSettings.h"
 #include "appbase/state/PlayState.h"
@@ -534,8 +535,8 @@ void AppManager::PlayClickerExercise() {
   auto showFunGame = [self] {
     if (!self) return;
     static constexpr const char* kFunExerciseNames[] = {"Exercise_Clicker"};
-    auto& hooks = AppHooks::Current();
-    bool bundleLoaded = !hooks.isLoadedBundle || hooks.isLoadedBundle("clicker_scene");
+    const auto* store = IBundleStore::Current();
+    bool bundleLoaded = !store || store->IsLoadedBundle("clicker_scene");
     if (bundleLoaded) {
       int pick = Engine::Random::Range(0, static_cast<int>(std::size(kFunExerciseNames)));
       Engine::SceneManager::LoadScene(kFunExerciseNames[pick]);
@@ -617,11 +618,11 @@ void AppManager::CheckAssetBundleSizeMessageBox(const std::string& messageKey,
                                                 std::vector<std::string> bundleNames,
                                                 std::function<void(bool)> onOK,
                                                 std::function<void()> onCancel) {
-  auto& hooks = AppHooks::Current();
+  const auto* store = IBundleStore::Current();
   std::vector<std::string> fresh;
   for (const auto& name : bundleNames) {
-    bool loaded = !hooks.isLoadedBundle || hooks.isLoadedBundle(name);
-    bool cached = !hooks.isCached || hooks.isCached(name);
+    bool loaded = !store || store->IsLoadedBundle(name);
+    bool cached = !store || store->IsCached(name);
     if (!loaded && !cached) fresh.push_back(name);
   }
   if (fresh.empty()) return onOK ? onOK(false) : void();

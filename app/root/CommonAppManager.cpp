@@ -7,6 +7,7 @@
 #include "app/root/EngineFileDebug.h"
 #include "appbase/services/AppHooks.h"
 #include "appbase/services/AppServices.h"
+#include "appbase/services/BundleStore.h"
 #include "appbase/state/AppEdition.h"
 #include "appbase/state/SessionState.h"
 #include "content/bundles/AssetbundleManager.h"
@@ -247,7 +248,6 @@ void CommonAppManager::VerSionCheckFinishState(const std::string& phase, const r
     client->SetDataCollectionUri(region.DataCollectionURI);
     client->phase = phase;
   }
-  auto& hooks = AppHooks::Current();
   if (!AssetBundleManager::AssetbundleManager::IsReady())
     AssetBundleManager::AssetbundleManager::Initialize(AssetBundleManager::ContentSettings::InUse());
   if (auto* loader = Engine::FindObjectOfType<MasterDataLoader>(true))
@@ -496,7 +496,8 @@ Engine::Routine CommonAppManager::InitProfileManager(bool showLoadingUI, std::fu
 
 bool CommonAppManager::CanDownload(const std::string& bundleName, std::function<void()> onFinish) {
   auto& hooks = AppHooks::Current();
-  bool cached = !hooks.isCached || hooks.isCached(bundleName);
+  const auto* store = IBundleStore::Current();
+  bool cached = !store || store->IsCached(bundleName);
   if (!hooks.useAssetbundle || cached) {
     if (onFinish) onFinish();
     return true;
@@ -533,11 +534,11 @@ void CommonAppManager::CheckAssetBundleSizeMessageBox(std::vector<std::string> b
 
 namespace {
 std::vector<std::string> NewBundles(const std::vector<std::string>& names) {
-  auto& hooks = AppHooks::Current();
+  const auto* store = IBundleStore::Current();
   std::vector<std::string> fresh;
   for (const auto& name : names) {
-    bool loaded = !hooks.isLoadedBundle || hooks.isLoadedBundle(name);
-    bool cached = !hooks.isCached || hooks.isCached(name);
+    bool loaded = !store || store->IsLoadedBundle(name);
+    bool cached = !store || store->IsCached(name);
     if (!loaded && !cached) fresh.push_back(name);
   }
   return fresh;

@@ -59,16 +59,10 @@ struct AppHooks {
   // The edition (`accountType`) the content settings name; none when the settings are missing.
   std::function<std::optional<int>()> settingsAccountType;
   std::function<void()> saveCapacityList;
-  std::function<bool(const std::string&)> isCached;
-  std::function<bool(const std::string&)> isLoadedBundle;
   std::function<void(std::vector<std::string>, std::function<void(int64_t bytes)>)> checkAllAssetbundleSize;
-  // The download size the capacity list records for a content item (0 when none).
-  std::function<int(const std::string& itemName)> assetbundleSize;
 
   // The content-bundle system has initialised (settings, manifest); unset: at once.
   std::function<bool()> bundleSystemInitialized;
-  // The bundle manager's last download error (empty when none).
-  std::function<std::string()> bundleErrorMessage;
   // Downloads and loads the bundles; exactly one of the two follows.
   std::function<void(std::vector<std::string>, std::function<void()> onFinished,
                      std::function<void()> onFailed)>
