@@ -105,7 +105,6 @@ void WireAccounts(AppHooks& app) {
     Common::AccountManager::Initialize(std::move(done));
   };
   app.initializeAccountForEmbedded = [] { Common::LegacyAccount::InitializeForEmbedded(); };
-  app.clearAccountChangedHook = [] { *Common::AccountManager::OnAccountChanged = nullptr; };
   app.setOnAccountChanged = [](std::function<void(std::function<void()>)> hook) {
     *Common::AccountManager::OnAccountChanged = std::move(hook);
   };
@@ -144,9 +143,6 @@ void WireAccounts(AppHooks& app) {
     else if (onFailure)
       onFailure();
   };
-  app.updateProfileCreateLimit = [] {
-    if (auto* store = ProfileManager::Instance()) store->OnUpdateProfileCreateLimit();
-  };
   app.currentProfile = []() -> std::optional<AppProfile> {
     auto profile = CurrentProfileRecord();
     if (!profile) return std::nullopt;
@@ -168,27 +164,6 @@ void WireAccounts(AppHooks& app) {
   };
   app.setKidsProfileID = [](const std::string& id) {
     if (auto* store = ProfileManager::Instance()) store->KidsProfileID(id);
-  };
-  app.setCurrentProfile = [](const std::string& id) {
-    auto* store = ProfileManager::Instance();
-    if (!store) return;
-    if (auto profile = store->GetProfileUUID(id)) store->SetCurrentProfile(profile, nullptr, nullptr);
-  };
-  app.embeddedProfileInit = [] {
-    if (auto* store = ProfileManager::Instance()) store->EmbeddedProfileInit();
-  };
-  app.setOnCurrentProfileChanged = [](std::function<void()> onChanged) {
-    if (auto* store = ProfileManager::Instance()) store->OnCurrentProfileChanged() = std::move(onChanged);
-  };
-  app.setProfileNavigation = [](std::function<void()> created, std::function<void()> profilePopup,
-                                std::function<void()> placement, std::function<void()> skipped) {
-    *ProfileManager::OnCreateProfileNextScene = [created](std::function<void()> then) {
-      if (created) created();
-      if (then) then();
-    };
-    *ProfileManager::OnCreateProfileNextProfilePopupScene = std::move(profilePopup);
-    *ProfileManager::OnNextPlacementTestScene = std::move(placement);
-    *ProfileManager::OnSkipPlacementTestScene = std::move(skipped);
   };
   app.setEnglishLevel = [](int level) {
     if (auto profile = CurrentProfileRecord()) profile->SetEnglishLevel(level);

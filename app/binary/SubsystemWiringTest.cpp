@@ -158,7 +158,7 @@ TEST_F(SubsystemWiringTest, ProfileHooksReadTheChosenProfileOfTheProfileStore) {
       child, [&] { created = true; }, nullptr);
   ASSERT_TRUE(StepUntil([&] { return created; }));
   ASSERT_FALSE(child->profile_ID().empty());
-  hooks.setCurrentProfile(child->profile_ID());
+  store->SetCurrentProfile(store->GetProfileUUID(child->profile_ID()), nullptr, nullptr);
   ASSERT_TRUE(
       StepUntil([&] { return store->CurrentProfile() && store->CurrentProfile()->name() == "Mina"; }));
   EXPECT_EQ(hooks.currentProfileName(), "Mina");

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "accounts/profiles/ProfileManager.h"
 #include "app/fade/AutoFade.h"
 #include "app/loading/LoadingManager.h"
 #include "app/login/LoginTestPanel.h"
@@ -149,7 +150,6 @@ void AppManager::OnEnable() {
 }
 
 void AppManager::Start() {
-  auto& hooks = AppHooks::Current();
   if (*AppSettings::IsOfflineMode) {
     auto path = GameDataPath("");
     Engine::Files::Delete(path);
@@ -162,24 +162,24 @@ void AppManager::Start() {
     return;
   }
   auto self = Engine::Ref<AppManager>(this);
-  if (hooks.setOnCurrentProfileChanged)
-    hooks.setOnCurrentProfileChanged([self] {
+  if (auto* store = ProfileManager::Instance())
+    store->OnCurrentProfileChanged() = [self] {
       if (self) self->OnCurrentProfileChanged();
-    });
-  if (hooks.setProfileNavigation)
-    hooks.setProfileNavigation(
-        [self] {
-          if (self) self->GoToMainOrTownIntroScene();
-        },
-        [self] {
-          if (self) self->GoToProfilePopupScene();
-        },
-        [self] {
-          if (self) self->GoToPlacementTest();
-        },
-        [self] {
-          if (self) self->GoToSkipPlacementTest();
-        });
+    };
+  // After a profile is created: the town or map, the profile popup, the placement test, placement skipped.
+  *ProfileManager::OnCreateProfileNextScene = [self](std::function<void()> then) {
+    if (self) self->GoToMainOrTownIntroScene();
+    if (then) then();
+  };
+  *ProfileManager::OnCreateProfileNextProfilePopupScene = [self] {
+    if (self) self->GoToProfilePopupScene();
+  };
+  *ProfileManager::OnNextPlacementTestScene = [self] {
+    if (self) self->GoToPlacementTest();
+  };
+  *ProfileManager::OnSkipPlacementTestScene = [self] {
+    if (self) self->GoToSkipPlacementTest();
+  };
   *PlayState::OnCallTutorialAble = [] {
     auto* app = AppManager::Instance();
     const LessonDataInfo* record = app && app->DataController()

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "accounts/profiles/ProfileManager.h"
+#include "accounts/service/AccountManager.h"
 #include "app/links/UrlSchemeManager.h"
 #include "app/root/EngineFileDebug.h"
 #include "appbase/services/AppHooks.h"
@@ -391,7 +393,7 @@ void CommonAppManager::ReStartApplication() {
   camera->depth = 100;
   camera->cullingMask = 0;
   Engine::SceneManager::LoadScene(0);
-  Call(AppHooks::Current().clearAccountChangedHook);
+  *AccountManager::OnAccountChanged = nullptr;
   if (auto* debug = Engine::GameObject::Find("EngineFileDebug")) Engine::DestroyImmediate(debug);
   if (auto* log = Engine::GameObject::Find("LogManager")) Engine::DestroyImmediate(log);
   if (auto* store = Engine::GameObject::Find("ProfileManager")) Engine::DestroyImmediate(store);
@@ -447,7 +449,7 @@ Engine::Routine CommonAppManager::InitLogManager() {
 }
 
 Engine::Routine CommonAppManager::InitManagerMasterData() {
-  Call(AppHooks::Current().updateProfileCreateLimit);
+  if (auto* store = ProfileManager::Instance()) store->OnUpdateProfileCreateLimit();
   co_return;
 }
 

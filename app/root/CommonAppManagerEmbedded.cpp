@@ -2,6 +2,7 @@
 // partner's launch message, and the links to other apps.
 #include <algorithm>
 
+#include "accounts/profiles/ProfileManager.h"
 #include "accounts/service/GlobalAccount.h"
 #include "app/root/AppManager.h"
 #include "app/root/CommonAppManager.h"
@@ -112,7 +113,10 @@ bool CommonAppManager::HasHoplarkMessage(bool setData) {
 void CommonAppManager::InitHoplarkProfileData() {
   const auto& message = *SessionState::kidsAppMessage;
   if (!message.HasAnyMessage()) return;
-  if (auto& set = AppHooks::Current().setCurrentProfile) set(message.profile.profileId);
+  auto* store = ProfileManager::Instance();
+  if (!store) return;
+  if (auto profile = store->GetProfileUUID(message.profile.profileId))
+    store->SetCurrentProfile(profile, nullptr, nullptr);
 }
 
 void CommonAppManager::EmbeddedLogin() {
@@ -131,7 +135,7 @@ void CommonAppManager::EmbeddedLogin() {
   EmbeddedLoadInitSDCardData();
   CheckKidsAppLogin();
   Call(hooks.initializeAccountForEmbedded);
-  Call(hooks.embeddedProfileInit);
+  if (auto* store = ProfileManager::Instance()) store->EmbeddedProfileInit();
   // No region to choose here: the intro's wait for the region ends with the login.
   *SessionState::block_IntroBeforeRegionSelection = true;
   LoginFinish();

@@ -22,10 +22,9 @@ struct KidsAppAuthentication;
 struct AppHooks {
   // ---- accounts ----
   std::function<void()> resetAccount;
+  std::function<void()> initializeAccountForEmbedded;
   // Loads the stored account and refreshes its token: (initialised, UI language).
   std::function<void(std::function<void(bool, Engine::SystemLanguage)>)> initializeAccount;
-  std::function<void()> initializeAccountForEmbedded;
-  std::function<void()> clearAccountChangedHook;
   // The signed-in global account's access token (empty when none or not a global account).
   std::function<std::string()> globalAccessToken;
   // Refreshes the token: the new one, or none.
@@ -37,19 +36,11 @@ struct AppHooks {
   std::function<void(Engine::GameObject*)> createProfileStore;
   std::function<bool()> profileStoreExists;
   std::function<void(std::function<void()> onSuccess, std::function<void()> onFailure)> initializeProfiles;
-  std::function<void()> updateProfileCreateLimit;
   std::function<std::optional<AppProfile>()> currentProfile;
   // The current profile's name and image key (as the profile stores it); empty when none.
   std::function<std::string()> currentProfileName;
   std::function<std::string()> currentProfileImage;
   std::function<void(const std::string&)> setKidsProfileID;
-  std::function<void(const std::string&)> setCurrentProfile;
-  std::function<void()> embeddedProfileInit;
-  std::function<void(std::function<void()>)> setOnCurrentProfileChanged;
-  // After a profile is created, the profile popup, the placement test, placement skipped.
-  std::function<void(std::function<void()>, std::function<void()>, std::function<void()>,
-                     std::function<void()>)>
-      setProfileNavigation;
   std::function<void(int level)> setEnglishLevel;
   // Opens the placement test (set by the profile screens).
   std::function<void()> onNextPlacementTestScene;
