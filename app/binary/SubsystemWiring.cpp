@@ -378,11 +378,16 @@ void WireSubsystems(const Options& options) {
   WireAccounts(app);
   WireRecords();
   VeskData::ActivityKeywords::RegisterContentTables();
-  // Without content settings the bundle manager could never initialise and the intro would wait
-  // for it for ever: the content then comes from the built-in resources.
-  bool contentBundles = options.contentBundles && AssetBundleManager::ContentSettings::BuiltIn();
-  if (options.contentBundles && !contentBundles)
+  // Without content settings for this platform the bundle manager could never initialise and the
+  // intro would wait for it for ever: the content then comes from the built-in resources.
+  const auto& settings = AssetBundleManager::ContentSettings::BuiltIn();
+  bool contentBundles =
+      options.contentBundles && settings && AssetBundleManager::ContentSettings::DeviceBundleEntry();
+  if (options.contentBundles && !settings)
     Debug::LogError("not found AssetbundleSettings: content bundles are off");
+  else if (options.contentBundles && !contentBundles)
+    Debug::LogErrorFormat("not found AssetbundleInfo [{0}]: content bundles are off",
+                          AssetBundleManager::ContentSettings::PlatformNumber());
   WireContent(app, contentBundles);
   WireLessons(app);
   WireSpeech(app, options);

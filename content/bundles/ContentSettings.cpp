@@ -14,11 +14,11 @@ struct Held {
 };
 Engine::PerWorld<Held> held;
 
-int PlatformNumber() {
+}  // namespace
+
+int ContentSettings::PlatformNumber() {
   return Engine::Application::Platform() == Engine::RuntimePlatform::IPhonePlayer ? 8 : 11;
 }
-
-}  // namespace
 
 const std::shared_ptr<AssetbundleSettings>& ContentSettings::BuiltIn() {
   if (!held->read) {

@@ -16,6 +16,8 @@ struct ContentSettings {
   // The edition (`accountType`) the built-in settings name; none without settings.
   static std::optional<int> AccountType();
 
+  // The settings' number of this platform (8 on iOS, 11 elsewhere).
+  static int PlatformNumber();
   // This platform's entry of the built-in settings: its download path and manifest name.
   struct DeviceEntry {
     std::string downloadPath;
