@@ -2,8 +2,8 @@
 // An activity's idle prompt. While `watching` holds, the seconds without a press add up; once they
 // pass `rule.seconds`, `onIdle` runs and the count starts again. A press starts it again too.
 //
-//   IdleWatch::Add(gameObject(), [this] { return isAffordMonitoring; },
-//                  StartsRoutine(this, &Manager::TutorialAndAffordance));
+//   WatchIdle([self] { return self && self->isAffordMonitoring; },
+//             StartsRoutine(this, &Manager::TutorialAndAffordance));
 #include <functional>
 
 #include "platform/scene/Component.h"
