@@ -2,10 +2,17 @@
 // Hands out the values of a fixed set in random order, one per request, like dealing from a deck
 // that is reshuffled when it runs out; the value handed out last never comes again at once, not
 // even across a reshuffle. Not thread-safe.
+//
+// By default each collection seeds its own generator from the clock. Given a draw (for instance
+// `SharedRandomDraw()`, the engine's shared generator that tests seed), it draws from that instead,
+// and `Permute` / `Permutation()` give a plain shuffle of a whole list in one go:
+//
+//   Permute(order, SharedRandomDraw());   // same order as CommonExtension::Shuffle(order)
 #include <algorithm>
 #include <any>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <random>
 #include <string>
@@ -13,6 +20,7 @@
 #include <vector>
 
 #include "platform/runtime/Errors.h"
+#include "platform/runtime/Random.h"
 
 namespace Utils::Collections {
 
@@ -25,6 +33,29 @@ class IShuffledCollection {
 };
 
 class ShuffledIntCollection;
+
+// A draw gives a value uniform in [0, n) for the n it is called with (n >= 1).
+using ShuffleDraw = std::function<int(int)>;
+
+// Draws from the engine's shared generator.
+inline ShuffleDraw SharedRandomDraw() {
+  return [](int n) { return ::Engine::Random::Range(0, n); };
+}
+// Draws from `random`, which must outlive the draw.
+inline ShuffleDraw DrawFrom(::Engine::RandomGenerator& random) {
+  return [&random](int n) { return random.Next(n); };
+}
+
+// Shuffles `list` in place: from the back, each position swaps with one drawn from those up to it.
+template <typename T>
+void Permute(std::vector<T>& list, const ShuffleDraw& draw) {
+  int n = static_cast<int>(list.size());
+  while (n > 1) {
+    int k = draw(n);
+    --n;
+    std::swap(list[static_cast<size_t>(k)], list[static_cast<size_t>(n)]);
+  }
+}
 
 namespace Internal {
 // The generator every collection seeds from the system's millisecond tick count.
@@ -47,12 +78,18 @@ template <typename T>
 class ShuffledCollection : public IShuffledCollection {
  public:
   ShuffledCollection(std::vector<T> collection, bool allowDuplicates);
+  // Draws from `draw` instead of a clock-seeded generator of its own.
+  ShuffledCollection(std::vector<T> collection, bool allowDuplicates, ShuffleDraw draw);
 
   // The next value, typed.
   T Next();
   std::any NextValue() override { return std::any(Next()); }
   // Starts a new cycle at once; the value handed out last still cannot come first.
   void Reset() override;
+
+  // The whole set in one shuffled order (every entry with duplicates, each value once without),
+  // drawn like `Permute`; the dealing of `Next` is left as it was.
+  std::vector<T> Permutation();
 
   static const std::type_info& ElementType() { return typeid(T); }
 
@@ -61,6 +98,7 @@ class ShuffledCollection : public IShuffledCollection {
   bool allowDuplicates_;
   std::unique_ptr<ShuffledIntCollection> indexShuffle_;
   std::mt19937 randomSeed_;
+  ShuffleDraw draw_;
   std::vector<T> currentElements_;
   T lastElement_{};
 };
@@ -69,9 +107,13 @@ class ShuffledIntCollection final : public ShuffledCollection<int> {
  public:
   ShuffledIntCollection(std::vector<int> collection, bool allowDuplicates)
       : ShuffledCollection(std::move(collection), allowDuplicates) {}
+  ShuffledIntCollection(std::vector<int> collection, bool allowDuplicates, ShuffleDraw draw)
+      : ShuffledCollection(std::move(collection), allowDuplicates, std::move(draw)) {}
   // Without duplicates over [rangeMinimum, rangeMaximum); the one value when both are equal.
   ShuffledIntCollection(int rangeMinimum, int rangeMaximum)
       : ShuffledCollection(RangeOf(rangeMinimum, rangeMaximum), false) {}
+  ShuffledIntCollection(int rangeMinimum, int rangeMaximum, ShuffleDraw draw)
+      : ShuffledCollection(RangeOf(rangeMinimum, rangeMaximum), false, std::move(draw)) {}
 
  private:
   static std::vector<int> RangeOf(int rangeMinimum, int rangeMaximum) {
@@ -90,21 +132,31 @@ class ShuffledFloatCollection final : public ShuffledCollection<float> {
  public:
   ShuffledFloatCollection(std::vector<float> collection, bool allowDuplicates)
       : ShuffledCollection(std::move(collection), allowDuplicates) {}
+  ShuffledFloatCollection(std::vector<float> collection, bool allowDuplicates, ShuffleDraw draw)
+      : ShuffledCollection(std::move(collection), allowDuplicates, std::move(draw)) {}
 };
 
 class ShuffledStringCollection final : public ShuffledCollection<std::string> {
  public:
   ShuffledStringCollection(std::vector<std::string> collection, bool allowDuplicates)
       : ShuffledCollection(std::move(collection), allowDuplicates) {}
+  ShuffledStringCollection(std::vector<std::string> collection, bool allowDuplicates, ShuffleDraw draw)
+      : ShuffledCollection(std::move(collection), allowDuplicates, std::move(draw)) {}
 };
 
 template <typename T>
 ShuffledCollection<T>::ShuffledCollection(std::vector<T> collection, bool allowDuplicates)
-    : allowDuplicates_(allowDuplicates), randomSeed_(Internal::MakeTickSeededGenerator()) {
+    : ShuffledCollection(std::move(collection), allowDuplicates, ShuffleDraw{}) {}
+
+template <typename T>
+ShuffledCollection<T>::ShuffledCollection(std::vector<T> collection, bool allowDuplicates, ShuffleDraw draw)
+    : allowDuplicates_(allowDuplicates),
+      randomSeed_(Internal::MakeTickSeededGenerator()),
+      draw_(std::move(draw)) {
   if (collection.empty()) throw ::Engine::ArgumentException("Collection is empty.", "collection");
   if (allowDuplicates) {
     allElements_ = std::move(collection);
-    indexShuffle_ = std::make_unique<ShuffledIntCollection>(0, static_cast<int>(allElements_.size()));
+    indexShuffle_ = std::make_unique<ShuffledIntCollection>(0, static_cast<int>(allElements_.size()), draw_);
   } else {
     for (auto& value : collection)
       if (std::find(allElements_.begin(), allElements_.end(), value) == allElements_.end())
@@ -121,11 +173,12 @@ T ShuffledCollection<T>::Next() {
   int count = static_cast<int>(currentElements_.size());
   auto last = std::find(currentElements_.begin(), currentElements_.end(), lastElement_);
   int pick;
+  auto below = [this](int n) { return draw_ ? draw_(n) : Internal::UniformBelow(randomSeed_, n); };
   if (last == currentElements_.end()) {
-    pick = Internal::UniformBelow(randomSeed_, count);
+    pick = below(count);
   } else {
     int excluded = static_cast<int>(last - currentElements_.begin());
-    pick = Internal::UniformBelow(randomSeed_, count - 1);
+    pick = below(count - 1);
     if (pick >= excluded) ++pick;
   }
   lastElement_ = currentElements_[static_cast<size_t>(pick)];
@@ -140,6 +193,17 @@ void ShuffledCollection<T>::Reset() {
   } else {
     currentElements_ = allElements_;
   }
+}
+
+template <typename T>
+std::vector<T> ShuffledCollection<T>::Permutation() {
+  std::vector<T> order = allElements_;
+  if (draw_) {
+    Permute(order, draw_);
+  } else {
+    Permute(order, [this](int n) { return Internal::UniformBelow(randomSeed_, n); });
+  }
+  return order;
 }
 
 }  // namespace Utils::Collections

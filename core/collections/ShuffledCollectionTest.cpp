@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Utils::Collections {
@@ -102,6 +103,88 @@ TEST(ShuffledCollectionTest, EmptySequenceIsRefused) {
     EXPECT_EQ(e.ParamName(), "collection");
     EXPECT_EQ(e.Message(), "Collection is empty.");
   }
+}
+
+// A draw that plays back fixed picks and records the ranges it was asked for.
+struct ScriptedDraw {
+  explicit ScriptedDraw(std::vector<int> fixedPicks) : picks(std::move(fixedPicks)) {}
+  std::vector<int> picks;
+  std::vector<int> asked;
+  size_t at = 0;
+  ShuffleDraw Draw() {
+    return [this](int n) {
+      asked.push_back(n);
+      return picks[at++ % picks.size()];
+    };
+  }
+};
+
+TEST(ShuffledCollectionTest, DealsFromAnOutsideDraw) {
+  // Without duplicates: the draw picks among the values left, the last one handed out skipped.
+  ScriptedDraw script({0});
+  ShuffledIntCollection dealt({1, 2, 3}, false, script.Draw());
+  EXPECT_EQ(DrawMany<int>(dealt, 6), (std::vector<int>{1, 2, 3, 1, 2, 3}));
+  EXPECT_EQ(script.asked, (std::vector<int>{3, 2, 1, 2, 2, 1}));
+
+  // With duplicates the positions are dealt from the same draw.
+  ScriptedDraw positions({1, 0, 0});
+  ShuffledStringCollection strings({"a", "b", "a"}, true, positions.Draw());
+  EXPECT_EQ(DrawMany<std::string>(strings, 3), (std::vector<std::string>{"a", "a", "b"}));
+  EXPECT_EQ(positions.asked, (std::vector<int>{2, 2, 1}));
+}
+
+TEST(ShuffledCollectionTest, PermuteOnTheSharedGeneratorRepeatsForTheSameSeed) {
+  std::vector<int> values{1, 2, 3, 4, 5, 6, 7, 8};
+  std::vector<int> first = values, second = values;
+  Engine::Random::InitState(42);
+  Permute(first, SharedRandomDraw());
+  Engine::Random::InitState(42);
+  Permute(second, SharedRandomDraw());
+  EXPECT_EQ(first, second);
+  std::sort(first.begin(), first.end());
+  EXPECT_EQ(first, values);
+
+  // A generator of its own with the same seed draws the same values.
+  Engine::RandomGenerator own(7);
+  Engine::RandomGenerator same(7);
+  std::vector<int> a = values, b = values;
+  Permute(a, DrawFrom(own));
+  Permute(b, [&](int n) { return same.Next(n); });
+  EXPECT_EQ(a, b);
+
+  // From the back, each position swaps with the drawn one.
+  std::vector<char> letters{'a', 'b', 'c', 'd'};
+  ScriptedDraw script({0, 1, 0});
+  Permute(letters, script.Draw());
+  EXPECT_EQ(script.asked, (std::vector<int>{4, 3, 2}));
+  EXPECT_EQ(letters, (std::vector<char>{'c', 'd', 'b', 'a'}));
+
+  std::vector<int> none, one{9};
+  Permute(none, script.Draw());
+  Permute(one, script.Draw());
+  EXPECT_EQ(one, (std::vector<int>{9}));
+  EXPECT_EQ(script.asked.size(), 3u);
+}
+
+TEST(ShuffledCollectionTest, PermutationIsTheWholeSetAndLeavesTheDealAlone) {
+  ShuffledIntCollection distinct({3, 1, 3, 2}, false, SharedRandomDraw());
+  Engine::Random::InitState(5);
+  auto order = distinct.Permutation();
+  std::vector<int> expected{3, 1, 2};
+  Engine::Random::InitState(5);
+  Permute(expected, SharedRandomDraw());
+  EXPECT_EQ(order, expected);
+
+  int first = distinct.Next();
+  distinct.Permutation();
+  std::vector<int> cycle{first, distinct.Next(), distinct.Next()};
+  std::sort(cycle.begin(), cycle.end());
+  EXPECT_EQ(cycle, (std::vector<int>{1, 2, 3}));
+
+  ShuffledStringCollection dealt({"a", "a", "b"}, true);
+  auto all = dealt.Permutation();
+  std::sort(all.begin(), all.end());
+  EXPECT_EQ(all, (std::vector<std::string>{"a", "a", "b"}));
 }
 
 }  // namespace

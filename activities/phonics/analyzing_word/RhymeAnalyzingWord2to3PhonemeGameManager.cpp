@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "activities/common/Feedback.h"
+#include "activities/common/Shuffles.h"
 #include "activities/phonics/analyzing_word/RhymeAnalyzingWord2to3PhonemeBuoy.h"
 #include "activities/phonics/analyzing_word/RhymeAnalyzingWord2to3PhonemeShip.h"
 #include "appbase/state/GlobalStateData.h"
@@ -94,7 +95,7 @@ void RhymeAnalyzingWord2to3PhonemeGameManager::Initialization() {
   totalRoundCount = static_cast<int>(mainWordList.size());
   indexTicket.resize(totalRoundCount);
   std::iota(indexTicket.begin(), indexTicket.end(), 0);
-  CommonExtension::Shuffle(indexTicket);
+  Activities::Shuffle(indexTicket);
 }
 
 void RhymeAnalyzingWord2to3PhonemeGameManager::SetAllStopInteraction(bool stop) {
@@ -137,7 +138,7 @@ void RhymeAnalyzingWord2to3PhonemeGameManager::SetInfos() {
   correctAnswerIndexForStartTutorial = a;
   std::vector<int> w(wrongs.size());
   std::iota(w.begin(), w.end(), 0);
-  CommonExtension::Shuffle(w);
+  Activities::Shuffle(w);
   randomInfo.clear();
   for (int i = 0; i < static_cast<int>(buoys.size()); ++i) {
     if (i == a) {

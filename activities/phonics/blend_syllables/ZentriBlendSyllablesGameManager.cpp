@@ -4,6 +4,7 @@
 #include <set>
 #include <utility>
 
+#include "activities/common/Shuffles.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/extensions/EngineExtension.h"
@@ -85,7 +86,7 @@ bool ZentriBlendSyllablesGameManager::CheckRow() {
 }
 
 void ZentriBlendSyllablesGameManager::Initialization() {
-  CommonExtension::Shuffle(randomTicket);
+  Activities::Shuffle(randomTicket);
   SetInfoEachRound(0);
 }
 
@@ -125,11 +126,11 @@ void ZentriBlendSyllablesGameManager::SetInfoEachRound(int roundCount) {
     Debug::LogError("######## Length is wrong");
   }
   std::vector<int> picks{0, 1, 2};
-  CommonExtension::Shuffle(picks);
+  Activities::Shuffle(picks);
   candidates = {"true." + correctAnswer + "." + keywordAudioPath};
   for (int p = 0; p < 2; ++p)
     candidates.push_back("false." + wrongWords[picks[p]] + "." + wrongSounds[picks[p]]);
-  CommonExtension::Shuffle(candidates);
+  Activities::Shuffle(candidates);
   fennixChoiceList.clear();
   for (int e = 0; e < static_cast<int>(fennixs.size()) && e < 3; ++e) {
     fennixChoiceList.push_back(Split(candidates[e], '.')[1]);

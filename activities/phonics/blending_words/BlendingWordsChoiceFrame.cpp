@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "activities/common/Shuffles.h"
 #include "activities/phonics/blending_words/BlendingWordsHotAirBalloon.h"
 #include "activities/phonics/blending_words/BlendingWordsManager.h"
 #include "engine/debug/Debug.h"
@@ -259,7 +260,7 @@ Engine::Routine BlendingWordsChoiceFrame::InitializeChoice(int word) {
     int r = Engine::Random::Range(0, manager->RoundCount);
     if (std::find(choiceList.begin(), choiceList.end(), r) == choiceList.end()) choiceList.push_back(r);
   }
-  CommonExtension::Shuffle(choiceList);
+  Activities::Shuffle(choiceList);
   const auto& keywords = manager->Info()->KeywordText;
   for (size_t i = 0; i < choices_.size(); ++i) {
     if (choiceList[i] == word) AnswerChoice = choices_[i];

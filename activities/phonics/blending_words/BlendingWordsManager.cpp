@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "activities/common/Shuffles.h"
 #include "activities/phonics/blending_words/BlendingWordsChoiceFrame.h"
 #include "activities/phonics/blending_words/BlendingWordsHotAirBalloon.h"
 #include "engine/debug/Debug.h"
@@ -75,7 +76,7 @@ void BlendingWordsManager::Initialize() {
   }
   idxList_.clear();
   for (int i = 0; i < RoundCount; ++i) idxList_.push_back(i);
-  CommonExtension::Shuffle(idxList_);
+  Activities::Shuffle(idxList_);
   SetKeywordPhonemesList(keywordPhonemes_, info_->KeywordPhonomes);
   SetKeywordPhonemesList(keywordPhonemesSound_, info_->KeywordPhonomesSound);
 }

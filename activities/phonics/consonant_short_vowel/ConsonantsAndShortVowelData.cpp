@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "activities/common/Shuffles.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
 #include "platform/runtime/Format.h"
@@ -68,7 +69,7 @@ void ConsonantsAndShortVowelData::InitExerciseData() {
     for (int i = 0; static_cast<int>(list.size()) < kQuestionCount; ++i)
       list.push_back(questionLetter[i % count]);
   }
-  CommonExtension::Shuffle(list);
+  Activities::Shuffle(list);
   letterQuestions.insert(letterQuestions.end(), list.begin(), list.end());
 
   bgm = Txt(r.SoundBgm);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "activities/common/Shuffles.h"
 #include "activities/phonics/consonant_short_vowel/CNSVDataCollection.h"
 #include "activities/phonics/consonant_short_vowel/CNSVFerrisWheel.h"
 #include "engine/extensions/CommonExtension.h"
@@ -36,7 +37,7 @@ bool ConsonantsAndShortVowelQuestion::CheckDuplicateException(
 void ConsonantsAndShortVowelQuestion::OnPlayStart(int index, TimerState timerState) {
   onTimerState = std::move(timerState);
   ready_ = false;
-  CommonExtension::Shuffle(fennixIndex);
+  Activities::Shuffle(fennixIndex);
   if (onTimerState) onTimerState(false);
 
   currentQuestion = dataManager->letterQuestions[index];
@@ -49,9 +50,9 @@ void ConsonantsAndShortVowelQuestion::OnPlayStart(int index, TimerState timerSta
     while (CheckDuplicateException(list, drawn->letter)) drawn = wrong[Engine::Random::Range(0, drawable)];
     list.push_back(drawn);
   }
-  CommonExtension::Shuffle(list);
-  CommonExtension::Shuffle(list);
-  CommonExtension::Shuffle(fennixIndex);
+  Activities::Shuffle(list);
+  Activities::Shuffle(list);
+  Activities::Shuffle(fennixIndex);
   letters_.clear();
   Engine::Ref<ConsonantsAndShortVowelQuestion> self = this;
   for (size_t i = 0; i < 4 && i < fennixs.size(); ++i) {

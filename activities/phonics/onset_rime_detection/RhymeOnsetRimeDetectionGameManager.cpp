@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "activities/common/Feedback.h"
+#include "activities/common/Shuffles.h"
 #include "appbase/state/GlobalStateData.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
@@ -71,8 +72,8 @@ void RhymeOnsetRimeDetectionGameManager::PlayOneShot(const std::string& sound, A
 void RhymeOnsetRimeDetectionGameManager::Initialization() {
   randomTextIndex = {0, 1, 2, 3, 4, 5};
   randomRealNotRealIndex = {0, 0, 0, 1, 1, 1};
-  CommonExtension::Shuffle(randomTextIndex);
-  CommonExtension::Shuffle(randomRealNotRealIndex);
+  Activities::Shuffle(randomTextIndex);
+  Activities::Shuffle(randomRealNotRealIndex);
   boxSet = boxObjects->boxsEachLesson[lessonNumber];
   Engine::Ref<RhymeOnsetRimeDetectionGameManager> self = this;
   if (yesButton)

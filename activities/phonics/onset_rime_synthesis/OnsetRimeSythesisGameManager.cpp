@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "activities/common/Shuffles.h"
 #include "appbase/state/GlobalStateData.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/extensions/EngineExtension.h"
@@ -43,7 +44,7 @@ std::vector<OnsetRimeSythesisGameManager::WrongKeywordData> OnsetRimeSythesisGam
   for (size_t j = 0; j < r.Type1WrongText.size(); ++j)
     if (Engine::Utf8::Length(r.Type1WrongText[j]) == Engine::Utf8::Length(answer))
       wrong.push_back({r.Type1WrongText[j], r.Type1WrongTextAudio[j]});
-  CommonExtension::Shuffle(wrong);
+  Activities::Shuffle(wrong);
   return wrong;
 }
 
@@ -62,7 +63,7 @@ void OnsetRimeSythesisGameManager::InitializeQuestions() {
     q.wrongList = WrongOnsetsLike(q.answer);
     questionList.push_back(std::move(q));
   }
-  CommonExtension::Shuffle(questionList);
+  Activities::Shuffle(questionList);
 }
 
 void OnsetRimeSythesisGameManager::Start() {

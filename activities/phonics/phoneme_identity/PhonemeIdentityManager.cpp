@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "activities/common/Shuffles.h"
 #include "activities/phonics/phoneme_identity/PhonemeIdentityHat.h"
 #include "activities/phonics/phoneme_identity/PhonemeIdentityPotionGroup.h"
 #include "engine/debug/Debug.h"
@@ -45,7 +46,7 @@ void PhonemeIdentityManager::Awake() {
     int b = LessonIdx * WordCount + j;
     answerPool.push_back({true, b, r.Keyword[b]});
   }
-  CommonExtension::Shuffle(answerPool);
+  Activities::Shuffle(answerPool);
   wrongPool.clear();
   for (int k = 0; k < static_cast<int>(r.WrongPaLetter.size()); ++k) {
     if (letters >= 2 && k == LessonIdx) continue;
@@ -54,7 +55,7 @@ void PhonemeIdentityManager::Awake() {
       int b = k * WordCount + j;
       group.push_back({false, b, r.WrongAnswer[b]});
     }
-    CommonExtension::Shuffle(group);
+    Activities::Shuffle(group);
     wrongPool[k] = std::move(group);
   }
 }

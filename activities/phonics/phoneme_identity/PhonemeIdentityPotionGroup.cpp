@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "activities/common/Shuffles.h"
 #include "activities/phonics/phoneme_identity/PhonemeIdentityHat.h"
 #include "activities/phonics/phoneme_identity/PhonemeIdentityPotion.h"
 #include "engine/extensions/CommonExtension.h"
@@ -42,7 +43,7 @@ Engine::Routine PhonemeIdentityPotionGroup::InitializePotions(const Pool& answer
                                                               const WrongPool& wrongPool) {
   if (!manager_) manager_ = PhonemeIdentityManager::Instance();
   SetChoiceList(answerPool, wrongPool);
-  CommonExtension::Shuffle(choiceIdxList);
+  Activities::Shuffle(choiceIdxList);
   for (size_t i = 0; i < potions.size(); ++i)
     if (potions[i]) co_await potions[i]->Initialize(choiceIdxList[i]);
 }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "activities/common/Feedback.h"
+#include "activities/common/Shuffles.h"
 #include "activities/phonics/phoneme_isolation/RhymePhonemeIsolationHat.h"
 #include "activities/phonics/phoneme_isolation/RhymePhonemeIsolationPotion.h"
 #include "appbase/state/GlobalStateData.h"
@@ -90,7 +91,7 @@ void RhymePhonemeIsolationGameManager::Initialzation() {
   const Row& r = *masterInfo;
   std::vector<int> order(kWordsPerGroup);
   std::iota(order.begin(), order.end(), 0);
-  CommonExtension::Shuffle(order);
+  Activities::Shuffle(order);
   for (int i = 0; i < totalRoundCount; ++i) {
     mainIndex[i] = order[i];
     mainIndex_forPotion[i] = order[kWordsPerGroup - totalRoundCount + i];
@@ -142,7 +143,7 @@ void RhymePhonemeIsolationGameManager::SetInfoOnPotionAndHat() {
   hat->SetAudioPath(answerMainAudioList[h]);
   std::vector<int> w(wrongAnswerList.size());
   std::iota(w.begin(), w.end(), 0);
-  CommonExtension::Shuffle(w);
+  Activities::Shuffle(w);
   randomInfo.clear();
   for (int i = 0; i < kPotionCount; ++i) {
     auto& potion = potions[i];

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "activities/common/Shuffles.h"
 #include "appbase/navigation/AppNavigator.h"
 #include "appbase/state/GlobalStateData.h"
 #include "engine/extensions/CommonExtension.h"
@@ -88,14 +89,14 @@ void MatchPhonicsGameManager::PlayOnce(const std::string& sound, int channel) co
 
 void MatchPhonicsGameManager::InitializeObjects(bool isAfterTutorial) {
   const Row& r = *masterInfo;
-  CommonExtension::Shuffle(iceCreamChildList);
+  Activities::Shuffle(iceCreamChildList);
   for (size_t i = 0; i < iceCreamChildList.size(); ++i) {
     auto& ice = iceCreamChildList[i];
     if (ice->IceCreamImage()) ice->IceCreamImage()->SetSprite(Picture(r.LetterUpper[i]));
     ice->SetLetter_iceCream(r.LetterUpper[i]);
     ice->SetLetter_Sound_Path(r.LetterSound[i]);
   }
-  CommonExtension::Shuffle(flagChildList);
+  Activities::Shuffle(flagChildList);
   for (size_t j = 0; j < flagChildList.size(); ++j) {
     auto& flag = flagChildList[j];
     size_t k = 3 * j + Engine::Random::Range(0, 3);
@@ -104,7 +105,7 @@ void MatchPhonicsGameManager::InitializeObjects(bool isAfterTutorial) {
     flag->SetKeyWord(r.KeywordImage[k]);
     flag->SetKeyWordImage_Sound_Path(r.KeywordSound[k]);
   }
-  CommonExtension::Shuffle(cornChildList);
+  Activities::Shuffle(cornChildList);
   for (size_t m = 0; m < cornChildList.size(); ++m) {
     auto& corn = cornChildList[m];
     if (corn->LetterImage()) corn->LetterImage()->SetSprite(Picture(r.LetterLower[m]));

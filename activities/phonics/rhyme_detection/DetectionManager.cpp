@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "activities/common/Shuffles.h"
 #include "activities/phonics/rhyme_detection/DetectionBottomTrain.h"
 #include "activities/phonics/rhyme_detection/DetectionFennix.h"
 #include "activities/phonics/rhyme_detection/DetectionQuiz.h"
@@ -91,7 +92,7 @@ void DetectionManager::ChooseBlock() {
   if (RoundCount < n) StartIdx = Engine::Random::Range(0, n / RoundCount) * RoundCount;
   idxList.clear();
   for (int i = StartIdx; i < StartIdx + RoundCount; ++i) idxList.push_back(i);
-  CommonExtension::Shuffle(idxList);
+  Activities::Shuffle(idxList);
 }
 
 void DetectionManager::Start() {
@@ -209,7 +210,7 @@ void DetectionManager::CreateChoices(int q) {
   choiceList.clear();
   // Another word of the block, never the question itself.
   auto others = CommonExtension::Except(idxList, q);
-  CommonExtension::Shuffle(others);
+  Activities::Shuffle(others);
   int j = others.front();
   choiceList.push_back({j, r.CorrectSoundKeyword[j], r.CorrectKeywordDC[j], true});
   int previous = -1;
@@ -219,7 +220,7 @@ void DetectionManager::CreateChoices(int q) {
     choiceList.push_back({draw, r.WrongSoundKeyword[draw], r.WrongKeywordDC[draw], false});
     previous = draw;
   }
-  CommonExtension::Shuffle(choiceList);
+  Activities::Shuffle(choiceList);
 }
 
 Engine::Routine DetectionManager::PlayQuiz() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "activities/common/Shuffles.h"
 #include "activities/phonics/rime_blending/RimeBlendingDataCollection.h"
 #include "activities/phonics/rime_blending/RimeBlendingExample.h"
 #include "engine/extensions/CommonExtension.h"
@@ -31,7 +32,7 @@ void RimeBlendingExamplesManager::Open(std::shared_ptr<RimeBlendingDataManager> 
   const auto& wrongAudio = onset ? d.O_Wrong_Audio() : d.R_Wrong_Audio();
   std::vector<int> pool;
   for (int i = 0; i < static_cast<int>(wrong.size()); ++i) pool.push_back(i);
-  CommonExtension::Shuffle(pool);
+  Activities::Shuffle(pool);
   for (int i : pool) {
     if (static_cast<int>(letterList.size()) - 1 >= noneCorrectExamCount) break;
     if (std::find(letterList.begin(), letterList.end(), wrong[i]) != letterList.end()) continue;
@@ -40,7 +41,7 @@ void RimeBlendingExamplesManager::Open(std::shared_ptr<RimeBlendingDataManager> 
   }
   std::vector<int> order;
   for (int i = 0; i < static_cast<int>(letterList.size()); ++i) order.push_back(i);
-  CommonExtension::Shuffle(order);
+  Activities::Shuffle(order);
   // Blocks beyond the letters there are stay hidden.
   int shown = std::min(static_cast<int>(examples.size()), static_cast<int>(order.size()));
   for (int i = 0; i < shown; ++i) examplesIndexList.push_back(i);
@@ -106,7 +107,7 @@ void RimeBlendingExamplesManager::OnAffordance() {
 
 Engine::Vector3 RimeBlendingExamplesManager::GetRandomBlockPos() {
   if (examplesIndexList.empty()) return {};
-  CommonExtension::Shuffle(examplesIndexList);
+  Activities::Shuffle(examplesIndexList);
   auto& block = examples[examplesIndexList.front()];
   return block ? block->transform()->position() : Engine::Vector3{};
 }

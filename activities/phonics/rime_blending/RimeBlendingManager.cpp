@@ -4,6 +4,7 @@
 #include <set>
 #include <utility>
 
+#include "activities/common/Shuffles.h"
 #include "activities/phonics/rime_blending/RimeBlendingDataCollection.h"
 #include "activities/phonics/rime_blending/RimeBlendingExample.h"
 #include "activities/phonics/rime_blending/RimeBlendingExamplesManager.h"
@@ -71,7 +72,7 @@ void RimeBlendingManager::Awake() {
   });
   randomIdxList.clear();
   for (int i = 0; i < static_cast<int>(dataManager->Keyword_Txt().size()); ++i) randomIdxList.push_back(i);
-  CommonExtension::Shuffle(randomIdxList);
+  Activities::Shuffle(randomIdxList);
 }
 
 void RimeBlendingManager::SetUpAlone() {

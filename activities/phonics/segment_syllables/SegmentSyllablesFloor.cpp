@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "activities/common/Feedback.h"
+#include "activities/common/Shuffles.h"
 #include "activities/phonics/segment_syllables/SegmentSyllablesButton.h"
 #include "activities/phonics/segment_syllables/SegmentSyllablesManager.h"
 #include "engine/debug/Debug.h"
@@ -149,7 +150,7 @@ void SegmentSyllablesFloor::SetQuiz(const std::string& keyword, int count,
       syllableButtons.emplace_back(nullptr);
     }
   Debug::Assert(static_cast<int>(slots_.size()) == count, "slots != syllableCount");
-  buttons = CommonExtension::GetShuffledList(set);
+  buttons = Activities::Shuffled(set);
 
   Engine::Ref<SegmentSyllablesFloor> self = this;
   for (size_t i = 0; i < buttons.size() && i < selectionPool.size(); ++i) {

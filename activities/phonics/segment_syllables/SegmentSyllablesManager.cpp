@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "activities/common/Shuffles.h"
 #include "activities/phonics/segment_syllables/SegmentSyllablesFloor.h"
 #include "activities/phonics/segment_syllables/SegmentSyllablesPanel.h"
 #include "engine/debug/Debug.h"
@@ -50,7 +51,7 @@ void SegmentSyllablesManager::Initialize() {
   if (!info_ || !CheckRow()) return;
   idxList_.clear();
   for (int i = 0; i < RoundCount; ++i) idxList_.push_back(i);
-  CommonExtension::Shuffle(idxList_);
+  Activities::Shuffle(idxList_);
 }
 
 bool SegmentSyllablesManager::CheckRow() {
