@@ -88,7 +88,8 @@ std::vector<RaycastResult> DragPiece::HitsUnder(PointerEventData& e) const {
   std::vector<RaycastResult> hits;
   if (auto* system = Engine::EventSystem::current()) system->RaycastAll(e, hits);
   std::erase_if(hits, [this](const RaycastResult& hit) {
-    return !hit.gameObject || hit.gameObject->transform()->IsChildOf(transform());
+    return !hit.gameObject ||
+           (settings.leaveOwnHitsOut && hit.gameObject->transform()->IsChildOf(transform()));
   });
   return hits;
 }
@@ -115,7 +116,7 @@ void DragPiece::OnDrag(PointerEventData& e) {
     Transform* t = transform();
     if (settings.dragParent && t->parent() != settings.dragParent.Get())
       t->SetParent(settings.dragParent.Get(), true);
-    t->SetAsLastSibling();
+    if (settings.raiseWhileDragging) t->SetAsLastSibling();
     if (onBeginDrag) onBeginDrag(*this);
     if (!held_) return;
   }
@@ -127,6 +128,15 @@ void DragPiece::OnDrag(PointerEventData& e) {
 
 void DragPiece::OnPointerUp(PointerEventData& e) {
   if (!held_) return;
+  if (following_ && settings.dropOn == Settings::DropMoment::EndDrag) return;
+  Release(e);
+}
+
+void DragPiece::OnEndDrag(PointerEventData& e) {
+  if (held_ && settings.dropOn == Settings::DropMoment::EndDrag) Release(e);
+}
+
+void DragPiece::Release(PointerEventData& e) {
   bool dropped = following_;
   Let();
   if (!dropped) {

@@ -59,6 +59,13 @@ class DragPiece : public Engine::MonoBehaviour,
     // World z while following; none: the piece keeps its own.
     std::optional<float> followZ;
     bool returnHomeOnTap = true;
+    // Drawn above its siblings while following.
+    bool raiseWhileDragging = true;
+    // The piece's own subtree is left out of the hits under the pointer.
+    bool leaveOwnHitsOut = true;
+    // A drop is judged at the pointer's release, or at the end of the drag.
+    enum class DropMoment { PointerUp, EndDrag };
+    DropMoment dropOn = DropMoment::PointerUp;
   };
 
   Settings settings;
@@ -90,7 +97,7 @@ class DragPiece : public Engine::MonoBehaviour,
   void OnPointerUp(Engine::PointerEventData& e) override;
   void OnBeginDrag(Engine::PointerEventData& e) override;
   void OnDrag(Engine::PointerEventData& e) override;
-  void OnEndDrag(Engine::PointerEventData&) override {}
+  void OnEndDrag(Engine::PointerEventData& e) override;
 
  protected:
   void Awake() override;
@@ -100,6 +107,7 @@ class DragPiece : public Engine::MonoBehaviour,
  private:
   bool MayPress() const;
   void Let();
+  void Release(Engine::PointerEventData& e);
   Engine::Vector3 PointerWorldPoint(const Engine::PointerEventData& e) const;
   std::vector<Engine::RaycastResult> HitsUnder(Engine::PointerEventData& e) const;
 

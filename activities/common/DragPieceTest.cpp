@@ -83,6 +83,24 @@ TEST_F(DragPieceTest, DropListsEveryHitFrontToBackWithoutThePieceAndPicksTheFirs
   EXPECT_NEAR(piece->transform()->position().x, 200, 0.01f);
 }
 
+TEST_F(DragPieceTest, OptionsForSiblingOrderOwnHitsAndTheDropMoment) {
+  auto* second = MakePiece("Second", {-200, 0});
+  piece->settings.raiseWhileDragging = false;
+  piece->settings.leaveOwnHitsOut = false;
+  piece->settings.dropOn = DragPiece::Settings::DropMoment::EndDrag;
+  Drag({-300, 0}, {300, 0});
+  EXPECT_EQ(events, (std::vector<std::string>{"press Piece", "begin Piece", "drop Piece on menu_0_slot"}));
+  // Not raised, it stays drawn below the slot, which comes after its shelf.
+  EXPECT_EQ(hits, (std::vector<std::string>{"menu_0_slot", "Piece", "Board"}));
+  EXPECT_LT(piece->transform()->GetSiblingIndex(), second->transform()->GetSiblingIndex());
+  EXPECT_FALSE(piece->isHeld());
+  // A tap has no drag to end: the release still taps.
+  piece->ReturnHome();
+  events.clear();
+  Drag({-300, 0}, {-300, 0});
+  EXPECT_EQ(events, (std::vector<std::string>{"press Piece", "tap Piece"}));
+}
+
 TEST_F(DragPieceTest, DropTestsByNameTagOrComponent) {
   struct Case {
     const char* what;
