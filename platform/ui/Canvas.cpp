@@ -65,7 +65,7 @@ Camera* Canvas::eventCamera() const {
   return root->worldCamera ? root->worldCamera.Get() : Camera::main();
 }
 
-RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* Canvas::rectTransform() const { return FastCast<RectTransform>(transform()); }
 
 void Canvas::UpdatePlacement() {
   RectTransform* rt = rectTransform();
