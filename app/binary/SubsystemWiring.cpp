@@ -38,6 +38,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "records/collection/CommonDataCollectionManager.h"
+#include "records/database/SeedLoaders.h"
 #include "records/hooks/RecordStampSource.h"
 #include "records/log/LogManager.h"
 #include "records/sender/DataCollectionSender.h"
@@ -525,11 +526,15 @@ void WireSubsystems(const Options& options) {
   auto& app = AppHooks::Current();
   WireAccounts(app);
   WireRecords(app);
-  // Without content settings the bundle manager could never initialise and the intro would wait
-  // for it for ever: the content then comes from the built-in resources.
-  bool contentBundles = options.contentBundles && BuiltInSettings();
-  if (options.contentBundles && !contentBundles)
+  VeskData::ActivityKeywords::RegisterContentTables();
+  // Without content settings for this platform the bundle manager could never initialise and the
+  // intro would wait for it for ever: the content then comes from the built-in resources.
+  const auto& settings = BuiltInSettings();
+  bool contentBundles = options.contentBundles && settings && settings->GetSettingsInfo(PlatformNumber());
+  if (options.contentBundles && !settings)
     Debug::LogError("not found AssetbundleSettings: content bundles are off");
+  else if (options.contentBundles && !contentBundles)
+    Debug::LogErrorFormat("not found AssetbundleInfo [{0}]: content bundles are off", PlatformNumber());
   WireContent(app, contentBundles);
   WireLessons(app);
   WireSpeech(app, options);
