@@ -77,10 +77,11 @@ bool OfflineDataCollection::HasSharedData() { return state.Exists() && state->_s
 
 namespace {
 
-// SQLite's own check of every page and index; a file that is no database fails it too.
+// SQLite's own check of every page and index; a file that is no database fails it too. Opened
+// for writing: the journal a killed write left is rolled back first, as any open would.
 bool PassesCheck(const std::string& path) {
   try {
-    SQLite::Database db(path, SQLite::OPEN_READONLY);
+    SQLite::Database db(path, SQLite::OPEN_READWRITE);
     return db.execAndGet("PRAGMA quick_check").getString() == "ok";
   } catch (const std::exception&) {
     return false;
