@@ -108,6 +108,12 @@ struct WebSocket::Impl {
   std::deque<Outgoing> writes;
   bool writing = false;
   bool ended = false;
+  // Who started the closing: this side, or the server by its close frame. When neither did and
+  // the stream is no longer open, the stream has failed the connection for a protocol error.
+  bool closeRequested = false;
+  bool closeReceived = false;
+  std::unique_ptr<asio::steady_timer> watch;
+  int failedTicks = 0;
 
   std::atomic<WebSocketState> state{WebSocketState::None};
   mutable std::mutex mutex;
@@ -163,6 +169,7 @@ struct WebSocket::Impl {
 
   void Shutdown() {
     writes.clear();
+    if (watch) watch->cancel();
     boost::system::error_code ignored;
     WithStream([&](auto& ws) { beast::get_lowest_layer(ws).socket().close(ignored); });
     guard.reset();
@@ -222,7 +229,13 @@ struct WebSocket::Impl {
       ws.async_handshake(host, address.target, [this](auto ec) {
         if (ec) return Fail("Websocket handshake with " + address.host, ec);
         if (state == WebSocketState::Connecting) state = WebSocketState::Open;
+        WithStream([&](auto& ws) {
+          ws.control_callback([this](websocket::frame_type kind, beast::string_view) {
+            if (kind == websocket::frame_type::close) closeReceived = true;
+          });
+        });
         Push(WebSocketEvent{});
+        Watch();
         Read();
         PumpWrites();
       });
@@ -249,6 +262,29 @@ struct WebSocket::Impl {
     });
   }
 
+  // A server frame that breaks the protocol (a masked frame, a text that is no UTF-8) makes the
+  // stream send its close (1002, 1007) and then wait for the server to hang up, which a broken
+  // server may never do: the failure is reported at once and the connection dropped instead.
+  void Watch() {
+    if (!watch) watch = std::make_unique<asio::steady_timer>(ioc);
+    watch->expires_after(std::chrono::milliseconds(20));
+    watch->async_wait([this](auto ec) {
+      if (ec || ended) return;
+      bool failed = false;
+      WithStream([&](auto& ws) { failed = !ws.is_open() && !closeRequested && !closeReceived; });
+      // One tick more, so that the stream's close frame with its status has gone out.
+      if (!failed || ++failedTicks < 2) return Watch();
+      ended = true;
+      state = WebSocketState::Aborted;
+      WebSocketEvent e;
+      e.kind = WebSocketEventKind::Error;
+      e.error =
+          "Receiving: the server broke the WebSocket protocol (a masked frame or a text that is not UTF-8)";
+      Push(std::move(e));
+      Shutdown();
+    });
+  }
+
   void PumpWrites() {
     if (writing || writes.empty() || ended) return;
     if (state == WebSocketState::Connecting) return;
@@ -256,6 +292,7 @@ struct WebSocket::Impl {
     Outgoing& next = writes.front();
     WithStream([&](auto& ws) {
       if (next.kind == Outgoing::Close) {
+        closeRequested = true;
         ws.async_close(websocket::close_reason(static_cast<websocket::close_code>(next.status), next.reason),
                        [this, &ws](auto ec) {
                          writing = false;
