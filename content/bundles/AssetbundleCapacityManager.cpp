@@ -154,7 +154,7 @@ void AssetbundleCapacityManager::Save() {
   try {
     // Replaced whole, so that a run killed while saving keeps the history it had.
     Engine::Files::ReplaceAtomically(Engine::Application::PersistentDataPath() + fileName,
-                                     Engine::RecordCodec::Encode(stored));
+                                     Engine::RecordCodec::Encode(stored), /*ownerOnly=*/true);
   } catch (const std::exception& e) {
     Debug::LogException(e);
   }
