@@ -108,9 +108,10 @@ struct WebSocket::Impl {
   std::deque<Outgoing> writes;
   bool writing = false;
   bool ended = false;
-  // Who started the closing: this side, or the server by its close frame. When neither did and
-  // the stream is no longer open, the stream has failed the connection for a protocol error.
-  bool closeRequested = false;
+  // A close frame has been started; the stream takes one only.
+  bool closeIssued = false;
+  // The server's close frame has arrived. When neither side started the closing and the stream
+  // is no longer open, the stream has failed the connection for a protocol error.
   bool closeReceived = false;
   std::unique_ptr<asio::steady_timer> watch;
   int failedTicks = 0;
@@ -217,6 +218,7 @@ struct WebSocket::Impl {
     WithStream([&](auto& ws) {
       beast::get_lowest_layer(ws).expires_never();
       ws.set_option(websocket::stream_base::timeout::suggested(beast::role_type::client));
+      WatchCloseFrames(ws);
       auto headers = options.headers;
       ws.set_option(websocket::stream_base::decorator([headers](websocket::request_type& req) {
         req.set(beast::http::field::user_agent, "Lumeno");
@@ -229,11 +231,6 @@ struct WebSocket::Impl {
       ws.async_handshake(host, address.target, [this](auto ec) {
         if (ec) return Fail("Websocket handshake with " + address.host, ec);
         if (state == WebSocketState::Connecting) state = WebSocketState::Open;
-        WithStream([&](auto& ws) {
-          ws.control_callback([this](websocket::frame_type kind, beast::string_view) {
-            if (kind == websocket::frame_type::close) closeReceived = true;
-          });
-        });
         Push(WebSocketEvent{});
         Watch();
         Read();
@@ -242,12 +239,32 @@ struct WebSocket::Impl {
     });
   }
 
+  // Notes the server's close frame. With a close answer status set: the stream would answer the
+  // server's close with the server's own status. A close started while the stream is still
+  // reading that frame takes its place: the stream then sends no answer of its own.
+  template <class Ws>
+  void WatchCloseFrames(Ws& ws) {
+    ws.control_callback([this, &ws](websocket::frame_type kind, beast::string_view) {
+      if (kind != websocket::frame_type::close) return;
+      closeReceived = true;
+      if (!options.closeAnswerStatus || closeIssued || ended) return;
+      closeIssued = true;
+      state = WebSocketState::CloseReceived;
+      ws.async_close(websocket::close_reason(static_cast<websocket::close_code>(*options.closeAnswerStatus)),
+                     [this, &ws](auto ec) {
+                       if (ec && !ended) return Fail("Closing", ec);
+                       Finish(ws.reason().code,
+                              std::string(ws.reason().reason.data(), ws.reason().reason.size()));
+                     });
+    });
+  }
+
   void Read() {
     WithStream([&](auto& ws) {
       ws.async_read(readBuffer, [this, &ws](auto ec, std::size_t) {
         if (ec == websocket::error::closed)
           return Finish(ws.reason().code, std::string(ws.reason().reason.data(), ws.reason().reason.size()));
-        if (ec == asio::error::operation_aborted && ended) return;
+        if (ec == asio::error::operation_aborted && (ended || closeIssued)) return;
         if (ec) return Fail("Receiving", ec);
         WebSocketEvent e;
         e.kind = WebSocketEventKind::Message;
@@ -271,7 +288,7 @@ struct WebSocket::Impl {
     watch->async_wait([this](auto ec) {
       if (ec || ended) return;
       bool failed = false;
-      WithStream([&](auto& ws) { failed = !ws.is_open() && !closeRequested && !closeReceived; });
+      WithStream([&](auto& ws) { failed = !ws.is_open() && !closeIssued && !closeReceived; });
       // One tick more, so that the stream's close frame with its status has gone out.
       if (!failed || ++failedTicks < 2) return Watch();
       ended = true;
@@ -287,12 +304,14 @@ struct WebSocket::Impl {
 
   void PumpWrites() {
     if (writing || writes.empty() || ended) return;
+    // The close answer is on its way: nothing more goes out.
+    if (closeIssued) return writes.clear();
     if (state == WebSocketState::Connecting) return;
     writing = true;
     Outgoing& next = writes.front();
     WithStream([&](auto& ws) {
       if (next.kind == Outgoing::Close) {
-        closeRequested = true;
+        closeIssued = true;
         ws.async_close(websocket::close_reason(static_cast<websocket::close_code>(next.status), next.reason),
                        [this, &ws](auto ec) {
                          writing = false;
