@@ -527,11 +527,14 @@ void WireSubsystems(const Options& options) {
   WireAccounts(app);
   WireRecords(app);
   VeskData::ActivityKeywords::RegisterContentTables();
-  // Without content settings the bundle manager could never initialise and the intro would wait
-  // for it for ever: the content then comes from the built-in resources.
-  bool contentBundles = options.contentBundles && BuiltInSettings();
-  if (options.contentBundles && !contentBundles)
+  // Without content settings for this platform the bundle manager could never initialise and the
+  // intro would wait for it for ever: the content then comes from the built-in resources.
+  const auto& settings = BuiltInSettings();
+  bool contentBundles = options.contentBundles && settings && settings->GetSettingsInfo(PlatformNumber());
+  if (options.contentBundles && !settings)
     Debug::LogError("not found AssetbundleSettings: content bundles are off");
+  else if (options.contentBundles && !contentBundles)
+    Debug::LogErrorFormat("not found AssetbundleInfo [{0}]: content bundles are off", PlatformNumber());
   WireContent(app, contentBundles);
   WireLessons(app);
   WireSpeech(app, options);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -58,6 +59,22 @@ std::vector<std::string> SavedSince(const std::string& folder, std::filesystem::
       saved.push_back(it->path().string());
   std::sort(saved.begin(), saved.end());
   return saved;
+}
+
+// The signal that asked the run to end (SIGINT or SIGTERM), 0 while none has.
+volatile std::sig_atomic_t quitSignal = 0;
+
+void OnQuitSignal(int signal) { quitSignal = signal; }
+
+// SIGINT and SIGTERM end the frame loop, so the quit is delivered and the stores are saved as at
+// any quit. A second one ends the process at once. Installed before the window, so SDL keeps it.
+void InstallQuitSignals() {
+  struct sigaction action {};
+  action.sa_handler = OnQuitSignal;
+  action.sa_flags = SA_RESETHAND;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGINT, &action, nullptr);
+  sigaction(SIGTERM, &action, nullptr);
 }
 
 Engine::LogLevel ParseLevel(const std::string& level) {
@@ -191,6 +208,7 @@ int main(int argc, char** argv) {
     std::printf("scene: %s\n", scene.name().c_str());
     std::fflush(stdout);
   });
+  InstallQuitSignals();
   Engine::SceneManager::LoadScene(0);
 
   // A person watches and listens in real time; --headless keeps the virtual clock (tests).
@@ -244,8 +262,12 @@ int main(int argc, char** argv) {
   options.realtime = realtime;
   options.maxFrames = frames;
   options.untilScene = untilScene;
-  options.stopWhen = [] { return Engine::Application::IsQuitRequested(); };
+  options.stopWhen = [] { return quitSignal != 0 || Engine::Application::IsQuitRequested(); };
   Engine::Runtime::Run(options);
+  if (quitSignal != 0) {
+    std::printf("quit: %s\n", quitSignal == SIGINT ? "SIGINT" : "SIGTERM");
+    std::fflush(stdout);
+  }
   // What the run wrote: the stores are flushed first, as at a quit.
   if (auto* app = AppManager::Instance()) app->SaveForShutdown();
   Engine::AudioSystem::SetOutput(nullptr);

@@ -201,4 +201,14 @@ TEST_F(SampleLaunchTest, SamplePagesOpenTheirScenesWithTheirRowsVersion) {
   EXPECT_EQ(opened.back(), S::Exercise_FlashCards);
 }
 
+TEST_F(SampleLaunchTest, EveryPageOfTheActivitiesLessonOpensAScene) {
+  for (const auto& [id, page] : *Orvane::MasterTableVazLessonPage::GetDic()) {
+    if (page.VazLessonMid != "vaz_activities_lesson_01") continue;
+    auto before = opened.size();
+    learning->GoToExercise(id);
+    EXPECT_EQ(opened.size(), before + 1) << id << " opens no scene";
+    Step();
+  }
+}
+
 }  // namespace
