@@ -3,7 +3,7 @@
 #include <memory>
 #include <utility>
 
-#include "appbase/state/GlobalStateData.h"
+#include "appbase/state/ExerciseInfo.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/EngineExtension.h"
 #include "engine/sound/SoundManager.h"

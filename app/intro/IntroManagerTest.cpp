@@ -9,7 +9,6 @@
 #include "app/links/UrlSchemeManager.h"
 #include "app/root/AppTest.h"
 #include "appbase/services/AppHooks.h"
-#include "appbase/state/GlobalStateData.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
 #include "platform/input/Input.h"

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "appbase/navigation/AppNavigator.h"
-#include "appbase/state/GlobalStateData.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/extensions/EngineExtension.h"
