@@ -1,7 +1,8 @@
 -- The embedded default master data: every master table with a few consistent rows.
 -- Two curricula (Rhyme and Zentri) of two lessons each; pages point to the song and book
 -- catalogue and to the content rows of their activity tables; UI texts in the six languages.
--- Built into resources/MasterData/master_data_online.bytes by the build.
+-- Built into resources/MasterData/master_data_online.bytes by the build, together with the content
+-- rows kept beside each built activity (activities/<family>/<activity>/sample.sql).
 
 -- App identification and constants
 
@@ -463,39 +464,6 @@ INSERT INTO rhyme_quiz VALUES (10001, 1, 'sound_BG_10001', 'quiz_keyword_1;quiz_
 CREATE TABLE rhyme_drawing (rhyme_drawing_mid INTEGER, version INTEGER, drawing_bg TEXT, sound_BG TEXT, apodance_sound TEXT, allclear_sound TEXT, eraser_sound TEXT, crayon_sound TEXT, crayon_audio TEXT, check_sound TEXT, intro_sentence TEXT, intro_sentence_audio TEXT, outro_sentence TEXT, outro_sentence_audio TEXT);
 INSERT INTO rhyme_drawing VALUES (10001, 1, 'drawing_bg_1;drawing_bg_2;drawing_bg_3', 'sound_BG_10001', 'apodance_sound_10001', 'allclear_sound_10001', 'eraser_sound_10001', 'crayon_sound_10001', 'crayon_audio_1;crayon_audio_2;crayon_audio_3', 'check_sound_10001', 'intro_sentence_1;intro_sentence_2;intro_sentence_3', 'intro_sentence_audio_10001', 'Well done!;Great job!', 'outro_01;outro_02');
 
-CREATE TABLE rhyme_rhyme_detection (rhyme_rhyme_detection_mid INTEGER, version INTEGER, correct_keyword_DC TEXT, correct_sound_keyword TEXT, wrong_keyword_DC TEXT, wrong_sound_keyword TEXT, sound_bgm TEXT, effect_audio TEXT, intro_sentence TEXT, intro_sentence_audio TEXT, instruction_sentence TEXT, instruction_sentence_audio TEXT, affordance_sentence TEXT, affordance_sentence_audio TEXT, outro_sentence TEXT, outro_sentence_audio TEXT);
-INSERT INTO rhyme_rhyme_detection VALUES (20000, 1, 'cat;hat;bat;mat;rat;sat', 'rd_cat;rd_hat;rd_bat;rd_mat;rd_rat;rd_sat', 'dog;sun;pig;cup;bed;fox', 'rd_dog;rd_sun;rd_pig;rd_cup;rd_bed;rd_fox', 'rd_bgm', 'rd_train_start;rd_unused;rd_train_in;rd_train_out;rd_correct;rd_wrong', 'Let''s find words that rhyme!', 'rd_intro', 'Drag the friend whose word rhymes into the train.', 'rd_instruction', 'Which word rhymes?', 'rd_affordance_sentence', 'Well done!;Great job!', 'outro_01;outro_02');
-INSERT INTO rhyme_rhyme_detection VALUES (20001, 1, 'cat;hat;bat;mat;rat;sat;pig;wig;big;dig;fig;jig', 'rd_cat;rd_hat;rd_bat;rd_mat;rd_rat;rd_sat;rd_pig;rd_wig;rd_big;rd_dig;rd_fig;rd_jig', 'dog;sun;bed;cup;fox;hen;pen;mop;bus;ten;box;jam', 'rd_dog;rd_sun;rd_bed;rd_cup;rd_fox;rd_hen;rd_pen;rd_mop;rd_bus;rd_ten;rd_box;rd_jam', 'rd_bgm', 'rd_train_start;rd_unused;rd_train_in;rd_train_out;rd_correct;rd_wrong;rd_affordance', 'Let''s find words that rhyme!', 'rd_intro', 'Drag the friend whose word rhymes into the train.', 'rd_instruction', 'Which word rhymes?', 'rd_affordance_sentence', 'Well done!;Great job!', 'outro_01;outro_02');
-
-CREATE TABLE rhyme_on_rime_detection (rhyme_on_rime_detection_mid INTEGER, version INTEGER, real_onset_text TEXT, real_onset_audio TEXT, notral_onset_text TEXT, notral_onset_audio TEXT, rime_text TEXT, rime_audio TEXT, real_word_text TEXT, real_word_audio TEXT, real_word_answer_audio TEXT, unreal_word_text TEXT, unreal_word_audio TEXT, unreal_word_answer_audio TEXT, question_audio TEXT, sound_bgm TEXT, effect_audio TEXT, intro_sentence TEXT, intro_sentence_audio TEXT, instruction_sentence TEXT, instruction_sentence_audio TEXT, affordance_sentence TEXT, affordance_sentence_audio TEXT, outro_sentence TEXT, outro_sentence_audio TEXT);
-INSERT INTO rhyme_on_rime_detection VALUES (10001, 1, 'real_onset_text_1;real_onset_text_2;real_onset_text_3;real_onset_text_4;real_onset_text_5;real_onset_text_6', 'real_onset_audio_1;real_onset_audio_2;real_onset_audio_3;real_onset_audio_4;real_onset_audio_5;real_onset_audio_6', 'notral_onset_text_1;notral_onset_text_2;notral_onset_text_3;notral_onset_text_4;notral_onset_text_5;notral_onset_text_6', 'notral_onset_audio_1;notral_onset_audio_2;notral_onset_audio_3;notral_onset_audio_4;notral_onset_audio_5;notral_onset_audio_6', 'rime_text_10001', 'rime_audio_1;rime_audio_2;rime_audio_3', 'real_word_text_1;real_word_text_2;real_word_text_3;real_word_text_4;real_word_text_5;real_word_text_6', 'real_word_audio_1;real_word_audio_2;real_word_audio_3;real_word_audio_4;real_word_audio_5;real_word_audio_6', 'real_word_answer_audio_1;real_word_answer_audio_2;real_word_answer_audio_3;real_word_answer_audio_4;real_word_answer_audio_5;real_word_answer_audio_6', 'unreal_word_text_1;unreal_word_text_2;unreal_word_text_3;unreal_word_text_4;unreal_word_text_5;unreal_word_text_6', 'unreal_word_audio_1;unreal_word_audio_2;unreal_word_audio_3;unreal_word_audio_4;unreal_word_audio_5;unreal_word_audio_6', 'unreal_word_answer_audio_1;unreal_word_answer_audio_2;unreal_word_answer_audio_3;unreal_word_answer_audio_4;unreal_word_answer_audio_5;unreal_word_answer_audio_6', 'question_audio_10001', 'sound_bgm_10001', 'effect_audio_1;effect_audio_2;effect_audio_3;effect_audio_4;effect_audio_5;effect_audio_6;effect_audio_7', 'intro_sentence_10001', 'intro_sentence_audio_10001', 'instruction_sentence_10001', 'instruction_sentence_audio_10001', 'affordance_sentence_10001', 'affordance_sentence_audio_10001', 'Well done!;Great job!', 'outro_01;outro_02');
-INSERT INTO rhyme_on_rime_detection VALUES (10002, 1, 'real_onset_text_1;real_onset_text_2;real_onset_text_3;real_onset_text_4;real_onset_text_5;real_onset_text_6', 'real_onset_audio_1;real_onset_audio_2;real_onset_audio_3;real_onset_audio_4;real_onset_audio_5;real_onset_audio_6', 'notral_onset_text_1;notral_onset_text_2;notral_onset_text_3;notral_onset_text_4;notral_onset_text_5;notral_onset_text_6', 'notral_onset_audio_1;notral_onset_audio_2;notral_onset_audio_3;notral_onset_audio_4;notral_onset_audio_5;notral_onset_audio_6', 'rime_text_10002', 'rime_audio_1;rime_audio_2;rime_audio_3', 'real_word_text_1;real_word_text_2;real_word_text_3;real_word_text_4;real_word_text_5;real_word_text_6', 'real_word_audio_1;real_word_audio_2;real_word_audio_3;real_word_audio_4;real_word_audio_5;real_word_audio_6', 'real_word_answer_audio_1;real_word_answer_audio_2;real_word_answer_audio_3;real_word_answer_audio_4;real_word_answer_audio_5;real_word_answer_audio_6', 'unreal_word_text_1;unreal_word_text_2;unreal_word_text_3;unreal_word_text_4;unreal_word_text_5;unreal_word_text_6', 'unreal_word_audio_1;unreal_word_audio_2;unreal_word_audio_3;unreal_word_audio_4;unreal_word_audio_5;unreal_word_audio_6', 'unreal_word_answer_audio_1;unreal_word_answer_audio_2;unreal_word_answer_audio_3;unreal_word_answer_audio_4;unreal_word_answer_audio_5;unreal_word_answer_audio_6', 'question_audio_10002', 'sound_bgm_10002', 'effect_audio_1;effect_audio_2;effect_audio_3;effect_audio_4;effect_audio_5;effect_audio_6;effect_audio_7', 'intro_sentence_10002', 'intro_sentence_audio_10002', 'instruction_sentence_10002', 'instruction_sentence_audio_10002', 'affordance_sentence_10002', 'affordance_sentence_audio_10002', 'Well done!;Great job!', 'outro_01;outro_02');
-
-CREATE TABLE rhyme_on_rime_synthesis (rhyme_on_rime_synthesis_mid INTEGER, version INTEGER, type1_keyword_DC TEXT, type1_keyword TEXT, type1_question_text TEXT, type1_answer_text TEXT, type1_answer_text_audio TEXT, type1_wrong_text TEXT, type1_wrong_text_audio TEXT, type2_keyword_DC TEXT, type2_keyword TEXT, type2_question_text TEXT, type2_answer_text TEXT, type2_answer_text_audio TEXT, type2_wrong_text TEXT, type2_wrong_text_audio TEXT, bgm TEXT, effect_audio TEXT, intro_sentence TEXT, intro_sentence_audio TEXT, instruction_sentence TEXT, instruction_sentence_audio TEXT, outro_sentence TEXT, outro_sentence_audio TEXT);
-INSERT INTO rhyme_on_rime_synthesis VALUES (10001, 1, 'type1_keyword_DC_1;type1_keyword_DC_2;type1_keyword_DC_3', 'type1_keyword_1;type1_keyword_2;type1_keyword_3', 'type1_question_text_10001', 'type1_answer_text_1;type1_answer_text_2;type1_answer_text_3', 'type1_answer_text_audio_1;type1_answer_text_audio_2;type1_answer_text_audio_3', 'type1_wrong_text_1;type1_wrong_text_2;type1_wrong_text_3', 'type1_wrong_text_audio_1;type1_wrong_text_audio_2;type1_wrong_text_audio_3', 'type2_keyword_DC_10001', 'type2_keyword_10001', 'type2_question_text_10001', 'type2_answer_text_10001', 'type2_answer_text_audio_10001', 'type2_wrong_text_1;type2_wrong_text_2;type2_wrong_text_3', 'type2_wrong_text_audio_1;type2_wrong_text_audio_2;type2_wrong_text_audio_3', 'bgm_10001', 'effect_audio_1;effect_audio_2;effect_audio_3;effect_audio_4;effect_audio_5;effect_audio_6;effect_audio_7;effect_audio_8;effect_audio_9;effect_audio_10', 'intro_sentence_10001', 'intro_sentence_audio_10001', 'instruction_sentence_10001', 'instruction_sentence_audio_10001', 'Well done!;Great job!', 'outro_01;outro_02');
-
-CREATE TABLE rhyme_on_rime_blending (rhyme_on_rime_blending_mid INTEGER, version INTEGER, keyword_txt TEXT, keyword_audio TEXT, keyword_img TEXT, onset_correct TEXT, onset_audio TEXT, rime_correct TEXT, rime_audio TEXT, onset_wrong TEXT, o_wrong_audio TEXT, rime_wrong TEXT, r_wrong_audio TEXT, sound_bgm TEXT, sfx_audio TEXT, intro_text TEXT, intro_audio TEXT, instruction_text TEXT, instruction_audio TEXT, affordance_text TEXT, affordance_audio TEXT, outro_sentence TEXT, outro_sentence_audio TEXT);
-INSERT INTO rhyme_on_rime_blending VALUES (10001, 1, 'cat;dog;pig;sun;hen', 'rb_cat;rb_dog;rb_pig;rb_sun;rb_hen', 'cat;dog;pig;sun;hen', 'c;d;p;s;h', 'rb_o_c;rb_o_d;rb_o_p;rb_o_s;rb_o_h', 'at;og;ig;un;en', 'rb_r_at;rb_r_og;rb_r_ig;rb_r_un;rb_r_en', 'b;m;r;t;f', 'rb_o_b;rb_o_m;rb_o_r;rb_o_t;rb_o_f', 'ip;op;ut;ed;am', 'rb_r_ip;rb_r_op;rb_r_ut;rb_r_ed;rb_r_am', 'rb_bgm', 'rb_correct;rb_wrong;rb_affordance', 'Let''s build words!', 'rb_intro', 'Drag the missing part into the empty box.', 'rb_instruction', 'Which part is missing?', 'rb_affordance_sentence', 'Well done!;Great job!', 'outro_01;outro_02');
-
-CREATE TABLE rhyme_pa_pidentity (rhyme_pa_pidentity_mid INTEGER, version INTEGER, pa_letter TEXT, pa_audio TEXT, keyword TEXT, keyword_audio TEXT, keyword_image TEXT, wrong_answer TEXT, wrong_pa_letter TEXT, wrong_pa_audio TEXT, wrong_answer_audio TEXT, wrong_answer_img TEXT, sound_bgm TEXT, sfx_audio TEXT, intro_text TEXT, intro_audio TEXT, instruction_text TEXT, instruction_audio TEXT, affordance_text TEXT, affordance_audio TEXT, outro_sentence TEXT, outro_sentence_audio TEXT);
-INSERT INTO rhyme_pa_pidentity VALUES (10099, 1, 's;m;t', 'pa_audio_s;pa_audio_m;pa_audio_t', 'sun;sock;seal;sand;sofa;soap;moon;milk;mop;map;mug;mouse;top;tent;toy;tiger;tap;tub', 'kw_sun;kw_sock;kw_seal;kw_sand;kw_sofa;kw_soap;kw_moon;kw_milk;kw_mop;kw_map;kw_mug;kw_mouse;kw_top;kw_tent;kw_toy;kw_tiger;kw_tap;kw_tub', 'img_sun;img_sock;img_seal;img_sand;img_sofa;img_soap;img_moon;img_milk;img_mop;img_map;img_mug;img_mouse;img_top;img_tent;img_toy;img_tiger;img_tap;img_tub', 'bat;bus;bell;bed;ball;bag;fan;fox;fish;fig;fork;fin;pig;pen;pot;pan;pie;pear', 'b;f;p', 'pa_audio_b;pa_audio_f;pa_audio_p', 'kw_bat;kw_bus;kw_bell;kw_bed;kw_ball;kw_bag;kw_fan;kw_fox;kw_fish;kw_fig;kw_fork;kw_fin;kw_pig;kw_pen;kw_pot;kw_pan;kw_pie;kw_pear', 'img_bat;img_bus;img_bell;img_bed;img_ball;img_bag;img_fan;img_fox;img_fish;img_fig;img_fork;img_fin;img_pig;img_pen;img_pot;img_pan;img_pie;img_pear', 'sound_bgm_10099', 'sfx_audio_1;sfx_audio_2;sfx_audio_3;sfx_audio_4;sfx_audio_5', 'Which words start with the same sound?', 'intro_audio_10099', 'Find the words that start with /s/.;Find the words that start with /m/.;Find the words that start with /t/.', 'instruction_audio_s;instruction_audio_m;instruction_audio_t', 'Listen to the first sound.', 'affordance_audio_s;affordance_audio_m;affordance_audio_t', 'Well done!;Great job!', 'outro_01;outro_02');
-INSERT INTO rhyme_pa_pidentity VALUES (10100, 1, 's;m;t', 'pa_audio_s;pa_audio_m;pa_audio_t', 'sun;sock;seal;sand;sofa;soap;moon;milk;mop;map;mug;mouse;top;tent;toy;tiger;tap;tub', 'kw_sun;kw_sock;kw_seal;kw_sand;kw_sofa;kw_soap;kw_moon;kw_milk;kw_mop;kw_map;kw_mug;kw_mouse;kw_top;kw_tent;kw_toy;kw_tiger;kw_tap;kw_tub', 'img_sun;img_sock;img_seal;img_sand;img_sofa;img_soap;img_moon;img_milk;img_mop;img_map;img_mug;img_mouse;img_top;img_tent;img_toy;img_tiger;img_tap;img_tub', 'bat;bus;bell;bed;ball;bag;fan;fox;fish;fig;fork;fin;pig;pen;pot;pan;pie;pear', 'b;f;p', 'pa_audio_b;pa_audio_f;pa_audio_p', 'kw_bat;kw_bus;kw_bell;kw_bed;kw_ball;kw_bag;kw_fan;kw_fox;kw_fish;kw_fig;kw_fork;kw_fin;kw_pig;kw_pen;kw_pot;kw_pan;kw_pie;kw_pear', 'img_bat;img_bus;img_bell;img_bed;img_ball;img_bag;img_fan;img_fox;img_fish;img_fig;img_fork;img_fin;img_pig;img_pen;img_pot;img_pan;img_pie;img_pear', 'sound_bgm_10100', 'sfx_audio_1;sfx_audio_2;sfx_audio_3;sfx_audio_4;sfx_audio_5', 'Which words start with the same sound?', 'intro_audio_10100', 'Find the words that start with /s/.;Find the words that start with /m/.;Find the words that start with /t/.', 'instruction_audio_s;instruction_audio_m;instruction_audio_t', 'Listen to the first sound.', 'affordance_audio_s;affordance_audio_m;affordance_audio_t', 'Well done!;Great job!', 'outro_01;outro_02');
-INSERT INTO rhyme_pa_pidentity VALUES (10101, 1, 's;m;t', 'pa_audio_s;pa_audio_m;pa_audio_t', 'sun;sock;seal;sand;sofa;soap;moon;milk;mop;map;mug;mouse;top;tent;toy;tiger;tap;tub', 'kw_sun;kw_sock;kw_seal;kw_sand;kw_sofa;kw_soap;kw_moon;kw_milk;kw_mop;kw_map;kw_mug;kw_mouse;kw_top;kw_tent;kw_toy;kw_tiger;kw_tap;kw_tub', 'img_sun;img_sock;img_seal;img_sand;img_sofa;img_soap;img_moon;img_milk;img_mop;img_map;img_mug;img_mouse;img_top;img_tent;img_toy;img_tiger;img_tap;img_tub', 'bat;bus;bell;bed;ball;bag;fan;fox;fish;fig;fork;fin;pig;pen;pot;pan;pie;pear', 'b;f;p', 'pa_audio_b;pa_audio_f;pa_audio_p', 'kw_bat;kw_bus;kw_bell;kw_bed;kw_ball;kw_bag;kw_fan;kw_fox;kw_fish;kw_fig;kw_fork;kw_fin;kw_pig;kw_pen;kw_pot;kw_pan;kw_pie;kw_pear', 'img_bat;img_bus;img_bell;img_bed;img_ball;img_bag;img_fan;img_fox;img_fish;img_fig;img_fork;img_fin;img_pig;img_pen;img_pot;img_pan;img_pie;img_pear', 'sound_bgm_10101', 'sfx_audio_1;sfx_audio_2;sfx_audio_3;sfx_audio_4;sfx_audio_5', 'Which words start with the same sound?', 'intro_audio_10101', 'Find the words that start with /s/.;Find the words that start with /m/.;Find the words that start with /t/.', 'instruction_audio_s;instruction_audio_m;instruction_audio_t', 'Listen to the first sound.', 'affordance_audio_s;affordance_audio_m;affordance_audio_t', 'Well done!;Great job!', 'outro_01;outro_02');
-
-CREATE TABLE rhyme_pa_pisolation (rhyme_pa_pisolation_mid INTEGER, version INTEGER, keyword TEXT, keyword_audio TEXT, wrong_answer TEXT, wrong_answer_audio TEXT, sound_bgm TEXT, sfx_audio TEXT, intro_text TEXT, intro_audio TEXT, instruction_audio TEXT, affordance_text TEXT, affordance_audio TEXT, outro_sentence TEXT, outro_sentence_audio TEXT);
-INSERT INTO rhyme_pa_pisolation VALUES (10005, 1, 'cat.cup.cake.cow.kite.king;sun.sock.sand.seal.soap.six', 'word_cat.word_cup.word_cake.word_cow.word_kite.word_king;word_sun.word_sock.word_sand.word_seal.word_soap.word_six', 'dog.fish.moon.pig.bed.hat;map.net.top.leg.bus.jam', 'word_dog.word_fish.word_moon.word_pig.word_bed.word_hat;word_map.word_net.word_top.word_leg.word_bus.word_jam', 'bgm_phoneme_isolation', 'sfx_correct;sfx_wrong;sfx_hint;sfx_leave;sfx_appear', 'Listen to the word on the hat and find the same first sound.', 'intro_10005', 'inst_cat.inst_cup.inst_cake.inst_cow.inst_kite.inst_king;inst_sun.inst_sock.inst_sand.inst_seal.inst_soap.inst_six', 'Which one starts with the same sound?', 'affordance_10005', 'Well done!;Great job!', 'outro_01;outro_02');
-INSERT INTO rhyme_pa_pisolation VALUES (20003, 1, 'bat.bed.bus.ball.bag.box;map.mop.mug.milk.moon.man', 'word_bat.word_bed.word_bus.word_ball.word_bag.word_box;word_map.word_mop.word_mug.word_milk.word_moon.word_man', 'cat.fan.sun.pen.top.hen;dog.rat.van.kid.log.jet', 'word_cat.word_fan.word_sun.word_pen.word_top.word_hen;word_dog.word_rat.word_van.word_kid.word_log.word_jet', 'bgm_phoneme_isolation', 'sfx_correct;sfx_wrong;sfx_hint;sfx_leave;sfx_appear', 'Listen to the word on the hat and find the same first sound.', 'intro_20003', 'inst_bat.inst_bed.inst_bus.inst_ball.inst_bag.inst_box;inst_map.inst_mop.inst_mug.inst_milk.inst_moon.inst_man', 'Which one starts with the same sound?', 'affordance_20003', 'Well done!;Great job!', 'outro_01;outro_02');
-
-CREATE TABLE rhyme_analyzing_word (rhyme_analyzing_word_mid INTEGER, version INTEGER, keyword_text TEXT, keyword_audio TEXT, keyword_phonomes TEXT, keyword_phonomes_sound TEXT, wrong_answer TEXT, wrong_answer_sound TEXT, effect_sound TEXT, bg_sound TEXT, guidance_sentence_text TEXT, guidance_sentence_audio TEXT, intro_sentence TEXT, intro_sentence_audio TEXT, outro_sentence TEXT, outro_sentence_audio TEXT);
-INSERT INTO rhyme_analyzing_word VALUES (10010, 1, 'cat;go;sun', 'word_cat;word_go;word_sun', 'c,a,t;g,o;s,u,n', 'ph_c,ph_a,ph_t;ph_g,ph_o;ph_s,ph_u,ph_n', 'm,s,p,d;b,t,n,f;b,r,k,l', 'ph_m,ph_s,ph_p,ph_d;ph_b,ph_t,ph_n,ph_f;ph_b,ph_r,ph_k,ph_l', 'sfx_ship;sfx_buoys;sfx_correct;sfx_wrong', 'bgm_analyzing_words', 'Listen to the word. Which sound is missing?;Drag the buoy with the missing sound to the ship.;Which sound is missing?', 'guide_instruction;guide_tutorial;guide_hint', 'Help the ship find its sounds!', 'intro_10010', 'Well done!;Great job!', 'outro_01;outro_02');
-INSERT INTO rhyme_analyzing_word VALUES (20010, 1, 'dog;up;fish', 'word_dog;word_up;word_fish', 'd,o,g;u,p;f,i,sh', 'ph_d,ph_o,ph_g;ph_u,ph_p;ph_f,ph_i,ph_sh', 'p,t,m,s;a,i,n,k;m,ch,t,b', 'ph_p,ph_t,ph_m,ph_s;ph_a,ph_i,ph_n,ph_k;ph_m,ph_ch,ph_t,ph_b', 'sfx_ship;sfx_buoys;sfx_correct;sfx_wrong', 'bgm_analyzing_words', 'Listen to the word. Which sound is missing?;Drag the buoy with the missing sound to the ship.;Which sound is missing?', 'guide_instruction;guide_tutorial;guide_hint', 'Help the ship find its sounds!', 'intro_20010', 'Well done!;Great job!', 'outro_01;outro_02');
-
-CREATE TABLE rhyme_blending_word (rhyme_blending_word_mid INTEGER, version INTEGER, keyword_text TEXT, keyword_audio TEXT, keyword_phonomes TEXT, keyword_phonomes_sound TEXT, effect_sound TEXT, bg_sound TEXT, guidance_sentence_text TEXT, guidance_sentence_audio TEXT, intro_sentence TEXT, intro_sentence_audio TEXT, outro_sentence TEXT, outro_sentence_audio TEXT);
-INSERT INTO rhyme_blending_word VALUES (10001, 1, 'cat;sun;dog;pig', 'keyword_audio_1;keyword_audio_2;keyword_audio_3;keyword_audio_4', 'c,a,t;s,u,n;d,o,g;p,i,g', 'phoneme_c,phoneme_a,phoneme_t;phoneme_s,phoneme_u,phoneme_n;phoneme_d,phoneme_o,phoneme_g;phoneme_p,phoneme_i,phoneme_g', 'effect_sound_1;effect_sound_2;effect_sound_3;effect_sound_4;effect_sound_5', 'bg_sound_10001', 'guidance_sentence_text_1;guidance_sentence_text_2;guidance_sentence_text_3', 'guidance_sentence_audio_1;guidance_sentence_audio_2;guidance_sentence_audio_3', 'intro_sentence_10001', 'intro_sentence_audio_10001', 'Well done!;Great job!', 'outro_01;outro_02');
-
-CREATE TABLE rhyme_count_syllables (rhyme_count_syllables_mid INTEGER, version INTEGER, keyword_text_1 TEXT, keyword_audio_1 TEXT, syllable_audio_1 TEXT, keyword_text_2 TEXT, keyword_syllabe_text_2 TEXT, keyword_audio_2 TEXT, syllable_audio_2 TEXT, keyword_text_3 TEXT, keyword_syllable_text_3 TEXT, keyword_audio_3 TEXT, syllable_audio_3 TEXT, prompt_text TEXT, prompt_audio TEXT, question_text TEXT, question_audio TEXT, feedback_text TEXT, feedback_audio TEXT, sound_bgm TEXT, effect_audio TEXT, intro_sentence TEXT, intro_sentence_audio TEXT, outro_sentence TEXT, outro_sentence_audio TEXT);
-INSERT INTO rhyme_count_syllables VALUES (10001, 1, 'cat;dog;sun;hat;pen;cup', 'keyword_audio_1_1;keyword_audio_1_2;keyword_audio_1_3;keyword_audio_1_4;keyword_audio_1_5;keyword_audio_1_6', 'syllable_audio_1_1;syllable_audio_1_2;syllable_audio_1_3;syllable_audio_1_4;syllable_audio_1_5;syllable_audio_1_6', 'apple;tiger;rabbit;pencil;monkey;water', 'ap,ple;ti,ger;rab,bit;pen,cil;mon,key;wa,ter', 'keyword_audio_2_1;keyword_audio_2_2;keyword_audio_2_3;keyword_audio_2_4;keyword_audio_2_5;keyword_audio_2_6', 'syllable_audio_2_1a,syllable_audio_2_1b;syllable_audio_2_2a,syllable_audio_2_2b;syllable_audio_2_3a,syllable_audio_2_3b;syllable_audio_2_4a,syllable_audio_2_4b;syllable_audio_2_5a,syllable_audio_2_5b;syllable_audio_2_6a,syllable_audio_2_6b', 'banana;elephant;tomato;potato;dinosaur;kangaroo', 'ba,na,na;el,e,phant;to,ma,to;po,ta,to;di,no,saur;kan,ga,roo', 'keyword_audio_3_1;keyword_audio_3_2;keyword_audio_3_3;keyword_audio_3_4;keyword_audio_3_5;keyword_audio_3_6', 'syllable_audio_3_1a,syllable_audio_3_1b,syllable_audio_3_1c;syllable_audio_3_2a,syllable_audio_3_2b,syllable_audio_3_2c;syllable_audio_3_3a,syllable_audio_3_3b,syllable_audio_3_3c;syllable_audio_3_4a,syllable_audio_3_4b,syllable_audio_3_4c;syllable_audio_3_5a,syllable_audio_3_5b,syllable_audio_3_5c;syllable_audio_3_6a,syllable_audio_3_6b,syllable_audio_3_6c', 'prompt_text_10001', 'prompt_audio_10001', 'question_text_10001', 'question_audio_10001', 'feedback_text_1;feedback_text_2;feedback_text_3', 'feedback_audio_1;feedback_audio_2;feedback_audio_3', 'sound_bgm_10001', 'effect_audio_1;effect_audio_2;effect_audio_3;effect_audio_4;effect_audio_5;effect_audio_6;effect_audio_7', 'intro_sentence_10001', 'intro_sentence_audio_10001', 'Well done!;Great job!', 'outro_01;outro_02');
-
 CREATE TABLE rhyme_voice_recording (rhyme_voice_recording_mid INTEGER, version INTEGER, keyword_text TEXT, keyword_text_upload TEXT, keyword_img TEXT, keyword_audio TEXT, tutorial_audio TEXT, instruction_audio TEXT, instruction_audio_dc TEXT, affordance_sfx TEXT, assessment_sfx TEXT, intro_sentence TEXT, intro_sentence_audio TEXT, outro_sentence TEXT, outro_sentence_audio TEXT);
 INSERT INTO rhyme_voice_recording VALUES (10001, 1, 'keyword_text_1;keyword_text_2;keyword_text_3', 'keyword_text_upload_1;keyword_text_upload_2;keyword_text_upload_3', 'keyword_img_1;keyword_img_2;keyword_img_3', 'keyword_audio_1;keyword_audio_2;keyword_audio_3', 'tutorial_audio_10001', 'instruction_audio_1;instruction_audio_2;instruction_audio_3', 'instruction_audio_dc_1;instruction_audio_dc_2;instruction_audio_dc_3', 'affordance_sfx_10001', 'assessment_sfx_1;assessment_sfx_2;assessment_sfx_3;assessment_sfx_4', 'intro_sentence_10001', 'intro_sentence_audio_10001', 'Well done!;Great job!', 'outro_01;outro_02');
 
@@ -919,32 +887,6 @@ INSERT INTO zentri_balloon_pop VALUES
    'wrong_answer_audio_0;wrong_answer_audio_1;wrong_answer_audio_2;wrong_answer_audio_3',
    'close_sentence_0;close_sentence_1', 'close_sentence_audio_0;close_sentence_audio_1');
 
-CREATE TABLE zentri_blend_syllables (zentri_blend_syllables_mid INTEGER, version INTEGER, lesson INTEGER,
-  keyword TEXT, syllable TEXT, wrong_option TEXT, keyword_audio TEXT, syllable_audio TEXT,
-  wrong_option_audio TEXT, sound_bg TEXT, sound_effect TEXT, guidance_sentence TEXT, guidance_audio TEXT,
-  intro_sentence TEXT, intro_sentence_audio TEXT, outro_sentence TEXT, outro_sentence_audio TEXT);
-INSERT INTO zentri_blend_syllables VALUES
-  (10001, 1, 3, 'baby;tiger;apple;banana;elephant;butterfly',
-   'ba.by;ti.ger;ap.ple;ba.na.na;el.e.phant;but.ter.fly',
-   'cat,dog,hen;sun,cup,box;red,bed,ten;pen,map,fox;owl,bus,jam;hat,kid,mud',
-   'w_baby;w_tiger;w_apple;w_banana;w_elephant;w_butterfly',
-   's_ba.s_by;s_ti.s_ger;s_ap.s_ple;s_ba.s_na.s_na;s_el.s_e.s_phant;s_but.s_ter.s_fly',
-   'w_cat,w_dog,w_hen;w_sun,w_cup,w_box;w_red,w_bed,w_ten;w_pen,w_map,w_fox;w_owl,w_bus,w_jam;w_hat,w_kid,w_mud',
-   'sound_bg_10001', 'sfx_appear;sfx_correct;sfx_wrong;sfx_merge;sfx_block',
-   'Listen to the parts.;Who says the word? Bring them to the stage.;Which friend says the word?',
-   'guide_listen;guide_stage;guide_idle', 'Let''s put the sounds together!', 'intro_blend_syllables',
-   'You blended every word!;Great blending!', 'outro_blend_0;outro_blend_1'),
-  (10002, 2, 4, 'rabbit;pencil;computer;caterpillar;monkey;dinosaur',
-   'rab.bit;pen.cil;com.pu.ter;cat.er.pil.lar;mon.key;di.no.saur',
-   'cat,dog,hen;sun,cup,box;red,bed,ten;pen,map,fox;owl,bus,jam;hat,kid,mud',
-   'w_rabbit;w_pencil;w_computer;w_caterpillar;w_monkey;w_dinosaur',
-   's_rab.s_bit;s_pen.s_cil;s_com.s_pu.s_ter;s_cat.s_er.s_pil.s_lar;s_mon.s_key;s_di.s_no.s_saur',
-   'w_cat,w_dog,w_hen;w_sun,w_cup,w_box;w_red,w_bed,w_ten;w_pen,w_map,w_fox;w_owl,w_bus,w_jam;w_hat,w_kid,w_mud',
-   'sound_bg_10002', 'sfx_appear;sfx_correct;sfx_wrong;sfx_merge;sfx_block',
-   'Listen to the parts.;Who says the word? Bring them to the stage.;Which friend says the word?',
-   'guide_listen;guide_stage;guide_idle', 'Let''s put the sounds together!', 'intro_blend_syllables',
-   'You blended every word!;Great blending!', 'outro_blend_0;outro_blend_1');
-
 CREATE TABLE zentri_color_match (zentri_color_match_mid INTEGER, version INTEGER, match_color TEXT,
   match_parking_image TEXT, match_color_audio TEXT, match_keyword TEXT, match_truck_image_l TEXT,
   match_truck_image_r TEXT, match_keyword_audio TEXT, sound_good TEXT, sound_wrong TEXT, sound_effect TEXT,
@@ -1271,27 +1213,6 @@ INSERT INTO zentri_numbers_coloring VALUES
    'intro_sentence_10002', 'intro_sentence_audio_10002', 'outro_sentence_0;outro_sentence_1',
    'outro_sentence_audio_0;outro_sentence_audio_1');
 
-CREATE TABLE zentri_pa_cnv_sounds (zentri_pa_cnv_sounds_mid INTEGER, version INTEGER,
-  question_letter_DC TEXT, question_letter_sound TEXT, wrong_letter_DC TEXT, wrong_letter_sound TEXT,
-  default_question_letter_DC TEXT, default_question_letter_sound TEXT, sound_bgm TEXT, effect_audio TEXT,
-  intro_sentence TEXT, intro_sentence_audio TEXT, instruction_sentence TEXT, instruction_sentence_audio TEXT,
-  affordance_sentence TEXT, affordance_sentence_audio TEXT, outro_score TEXT, outro_sentence TEXT,
-  outro_sentence_audio TEXT);
-INSERT INTO zentri_pa_cnv_sounds VALUES
-  (10001, 1, 'm;s;t;a', 'letter_m;letter_s;letter_t;letter_a', 'b;d;f;k;p;g', 'letter_b;letter_d;letter_f;letter_k;letter_p;letter_g',
-   'null', 'null', 'sound_bgm_10001',
-   'sfx_appear;sfx_detach;sfx_attach;sfx_affordance;sfx_correct;sfx_wrong;sfx_confetti;sfx_ferris_wheel',
-   'Let''s ride the Ferris wheel!', 'intro_cnv_sounds', 'Bring the friend with the seat''s sound to the seat.',
-   'instruction_cnv_sounds', 'Which friend has this sound?', 'affordance_cnv_sounds', '60;120',
-   'Great listening!;You found every sound!', 'outro_cnv_0;outro_cnv_1'),
-  (10002, 2, 'b;c;d;e;f;g;h;i;j;l;n', 'letter_b;letter_c;letter_d;letter_e;letter_f;letter_g;letter_h;letter_i;letter_j;letter_l;letter_n',
-   'k;m;p;r;s;t;v', 'letter_k;letter_m;letter_p;letter_r;letter_s;letter_t;letter_v', 'o;u', 'letter_o;letter_u',
-   'sound_bgm_10002',
-   'sfx_appear;sfx_detach;sfx_attach;sfx_affordance;sfx_correct;sfx_wrong;sfx_confetti;sfx_ferris_wheel',
-   'Let''s ride the Ferris wheel!', 'intro_cnv_sounds', 'Bring the friend with the seat''s sound to the seat.',
-   'instruction_cnv_sounds', 'Which friend has this sound?', 'affordance_cnv_sounds', '60;120',
-   'Great listening!;You found every sound!', 'outro_cnv_0;outro_cnv_1');
-
 CREATE TABLE zentri_paint_bucket_mix (zentri_paint_bucket_mix_mid INTEGER, version INTEGER,
   zentri_paintbucket_mix_color TEXT, zentri_paintbucket_mix_object TEXT,
   zentri_paintbucket_mix_color_code TEXT, zentri_paintbucket_mix_color_pallet TEXT, color_titlecolor TEXT,
@@ -1359,22 +1280,6 @@ INSERT INTO zentri_paint_bucket_sgle VALUES
    'intro_sentence_audio_10002', 'outro_sentence_0;outro_sentence_1',
    'outro_sentence_audio_0;outro_sentence_audio_1');
 
-CREATE TABLE zentri_phonics_matching (zentri_phonics_matching_mid INTEGER, version INTEGER, sound_bgm TEXT,
-  keyword_DC TEXT, letter_lower TEXT, letter_upper TEXT, letter_sound TEXT, keyword_image TEXT,
-  keyword_sound TEXT, intro_sentence TEXT, intro_sentence_audio TEXT, outro_sentence TEXT,
-  outro_sentence_audio TEXT);
-INSERT INTO zentri_phonics_matching VALUES
-  (10001, 1, 'sound_bgm_10001', 'a;b;c', 'a_lower;b_lower;c_lower', 'a_upper;b_upper;c_upper',
-   'letter_a;letter_b;letter_c', 'apple;ant;alligator;ball;bear;banana;cat;cake;car',
-   'word_apple;word_ant;word_alligator;word_ball;word_bear;word_banana;word_cat;word_cake;word_car',
-   'Match the big and small letters!', 'intro_phonics_matching', 'Well matched!;You know your letters!',
-   'outro_matching_0;outro_matching_1'),
-  (10002, 2, 'sound_bgm_10002', 'd;e;f', 'd_lower;e_lower;f_lower', 'd_upper;e_upper;f_upper',
-   'letter_d;letter_e;letter_f', 'dog;duck;doll;egg;elephant;elbow;fish;fox;frog',
-   'word_dog;word_duck;word_doll;word_egg;word_elephant;word_elbow;word_fish;word_fox;word_frog',
-   'Match the big and small letters!', 'intro_phonics_matching', 'Well matched!;You know your letters!',
-   'outro_matching_0;outro_matching_1');
-
 CREATE TABLE zentri_phonics_quiz (zentri_phonics_quiz_mid INTEGER, version INTEGER, SoundBG TEXT,
   keyword_DC TEXT, keyword_image TEXT, keyword_sound TEXT, keyword_text TEXT, keyword_text_blank TEXT,
   incorrect_image TEXT, incorrect_sound TEXT, SoundEffects TEXT, IntroSentence TEXT, IntroSentenceAudio TEXT,
@@ -1430,34 +1335,6 @@ INSERT INTO zentri_quiz VALUES
    'incorrect_sound2_0;incorrect_sound2_1;incorrect_sound2_2;incorrect_sound2_3',
    'sound_effect_0;sound_effect_1;sound_effect_2', 'intro_sentence_10002', 'intro_sentence_audio_10002',
    'inst_sentence_10002', 'inst_sentence_audio_10002', 'outro_sentence_0;outro_sentence_1',
-   'outro_sentence_audio_0;outro_sentence_audio_1');
-
-CREATE TABLE zentri_segment_syllables (zentri_segment_syllables_mid INTEGER, version INTEGER,
-  keyword_txt TEXT, keyword_audio TEXT, syllable_count_ TEXT, selection_pool_txt TEXT,
-  selection_pool_audio TEXT, correct_answer_txt TEXT, correct_answer_audio TEXT, sound_bgm TEXT,
-  effect_audio TEXT, intro_sentence TEXT, intro_sentence_audio TEXT, instruction_sentence TEXT,
-  instruction_sentence_audio TEXT, affordance_sentence TEXT, affordance_sentence_audio TEXT,
-  outro_sentence TEXT, outro_sentence_audio TEXT);
-INSERT INTO zentri_segment_syllables VALUES
-  (10001, 1, 'apple;banana;butterfly;tiger;pencil;watermelon',
-   'keyword_audio_0;keyword_audio_1;keyword_audio_2;keyword_audio_3;keyword_audio_4;keyword_audio_5', '2;3;3;2;2;4',
-   'mo;ki;lu;ze',
-   'selection_pool_audio_0;selection_pool_audio_1;selection_pool_audio_2;selection_pool_audio_3',
-   'ap,ple;ba,na,na;but,ter,fly;ti,ger;pen,cil;wa,ter,mel,on',
-   's_ap,s_ple;s_ba,s_na,s_na;s_but,s_ter,s_fly;s_ti,s_ger;s_pen,s_cil;s_wa,s_ter,s_mel,s_on', 'sound_bgm_10001',
-   'effect_audio_0;effect_audio_1;effect_audio_2;effect_audio_3;effect_audio_4;effect_audio_5;effect_audio_6', 'intro_sentence_10001',
-   'intro_sentence_audio_10001', 'instruction_sentence_10001', 'instruction_sentence_audio_10001',
-   'affordance_sentence_10001', 'affordance_sentence_audio_10001', 'outro_sentence_0;outro_sentence_1',
-   'outro_sentence_audio_0;outro_sentence_audio_1'),
-  (10002, 2, 'apple;banana;butterfly;tiger;pencil;watermelon',
-   'keyword_audio_0;keyword_audio_1;keyword_audio_2;keyword_audio_3;keyword_audio_4;keyword_audio_5', '2;3;3;2;2;4',
-   'mo;ki;lu;ze',
-   'selection_pool_audio_0;selection_pool_audio_1;selection_pool_audio_2;selection_pool_audio_3',
-   'ap,ple;ba,na,na;but,ter,fly;ti,ger;pen,cil;wa,ter,mel,on',
-   's_ap,s_ple;s_ba,s_na,s_na;s_but,s_ter,s_fly;s_ti,s_ger;s_pen,s_cil;s_wa,s_ter,s_mel,s_on', 'sound_bgm_10002',
-   'effect_audio_0;effect_audio_1;effect_audio_2;effect_audio_3;effect_audio_4;effect_audio_5;effect_audio_6', 'intro_sentence_10002',
-   'intro_sentence_audio_10002', 'instruction_sentence_10002', 'instruction_sentence_audio_10002',
-   'affordance_sentence_10002', 'affordance_sentence_audio_10002', 'outro_sentence_0;outro_sentence_1',
    'outro_sentence_audio_0;outro_sentence_audio_1');
 
 CREATE TABLE zentri_shape_spot (zentri_shape_spot_mid INTEGER, version INTEGER, scene TEXT, bgm TEXT,

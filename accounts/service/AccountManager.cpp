@@ -2,6 +2,7 @@
 
 #include "accounts/hooks/AccountsHooks.h"
 #include "accounts/service/AccountAnswers.h"
+#include "accounts/service/AccountInfo.h"
 #include "accounts/service/LegacyAccount.h"
 #include "accounts/service/LoginManager.h"
 #include "appbase/state/AppEdition.h"
@@ -28,8 +29,11 @@ Engine::PerWorld<std::string> AccountManager::verificationToken;
 
 namespace {
 
-Engine::PerWorld<GlobalAccount> current;
-Engine::PerWorld<UserInfo> pendingUser;
+Engine::PerWorld<AccountManager> instance;
+// What Current gives while another scheme is installed.
+Engine::PerWorld<GlobalAccount> noAccount;
+
+using GlobalAccountInfo = AccountManager::GlobalAccountInfo;
 
 std::string CodeText(ErrCode code) { return CommonExtension::ToLocalizedText(Engine::EnumName(code)); }
 
@@ -91,7 +95,7 @@ void SendRefresh(GlobalAccount account, AccountManager::RefreshCallback response
           auto afterBox = [respond, code] {
             if (code == ErrCode::TVPS_DEVICE_NOT_FOUND) {
               AccountManager::Reset();
-              current->Save();
+              AccountManager::Current().Save();
               respond(false, code, "");
               return WebAppHooks::ReStartApplication();
             }
@@ -101,43 +105,58 @@ void SendRefresh(GlobalAccount account, AccountManager::RefreshCallback response
           if (!showBoxes) {
             if (code == ErrCode::TVPS_DEVICE_NOT_FOUND) {
               AccountManager::Reset();
-              current->Save();
+              AccountManager::Current().Save();
             }
             return respond(false, code, "");
           }
           return AccountManager::ShowMessageBox(CodeText(code), afterBox, false);
         }
         account.accessToken = answer->accessToken;
-        *current = account.CopyForCurrentEdition();
-        current->Save();
+        auto refreshed = account.CopyForCurrentEdition();
+        refreshed.Save();
+        AccountManager::SetInfo(std::make_shared<GlobalAccountInfo>(std::move(refreshed)));
         respond(true, ErrCode::NONE, answer->accessToken);
       });
 }
 
 }  // namespace
 
-const GlobalAccount& AccountManager::Current() { return *current; }
+AccountManager& AccountManager::Instance() { return *instance; }
 
-std::string AccountManager::Email() {
-  if (auto legacy = LegacyAccount::Info()) return legacy->account.email;
-  return IsNullOrEmpty() ? std::string() : current->email;
+IAccountInfo& AccountManager::Info() {
+  auto& info = Instance().info_;
+  if (!info) info = std::make_shared<GlobalAccountInfo>();
+  return *info;
 }
 
-bool AccountManager::IsNullOrEmpty() {
-  if (LegacyAccount::IsInstalled()) return LegacyAccount::IsAccountNullOrEmpty();
-  return current->IsEmpty();
+void AccountManager::SetInfo(std::shared_ptr<IAccountInfo> info) { Instance().info_ = std::move(info); }
+
+const GlobalAccount& AccountManager::Current() {
+  if (auto* global = dynamic_cast<const GlobalAccountInfo*>(&Info())) return global->Account();
+  *noAccount = GlobalAccount();
+  return *noAccount;
 }
+
+std::string AccountManager::Email() { return IsNullOrEmpty() ? std::string() : Info().Email(); }
+
+bool AccountManager::IsNullOrEmpty() { return Info().IsNullOrEmpty(); }
 
 int AccountManager::AccType() { return CommonGlobalStateData::accountType(); }
 
 void AccountManager::Reset() {
-  *current = GlobalAccount();
+  SetInfo(std::make_shared<GlobalAccountInfo>());
   LegacyAccount::Clear();
 }
 
 void AccountManager::Initialize(Completion complete) {
   Reset();
   userInfo().Reset();
+  Info().Initialize(std::move(complete));
+}
+
+std::string GlobalAccountInfo::Email() const { return account_.IsEmpty() ? std::string() : account_.email; }
+
+void GlobalAccountInfo::Initialize(Completion complete) {
   auto account = GlobalAccount::LoadFromPlayerPrefs();
   auto done = [complete](bool ok, Engine::SystemLanguage language) {
     if (complete) complete(ok, language);
@@ -161,30 +180,31 @@ void AccountManager::Initialize(Completion complete) {
       true);
 }
 
-void AccountManager::RefreshAccessToken(RefreshCallback response, bool showBoxes) {
-  // The legacy scheme has no tokens.
-  if (LegacyAccount::IsInstalled()) {
-    if (response) response(false, ErrCode::SYS_INTERNAL_SERVER_ERROR, "");
-    return;
-  }
-  SendRefresh(*current, std::move(response), showBoxes);
+void GlobalAccountInfo::RefreshAccessToken(RefreshCallback response, bool showBoxes) {
+  SendRefresh(account_, std::move(response), showBoxes);
 }
 
-void AccountManager::RefreshAccessToken(const std::string& sessionId, RefreshCallback response) {
-  if (LegacyAccount::IsInstalled()) return RefreshAccessToken(std::move(response), true);
-  auto account = *current;
+void GlobalAccountInfo::RefreshAccessToken(const std::string& sessionId, RefreshCallback response) {
+  auto account = account_;
   account.sessionId = sessionId;
   SendRefresh(account, std::move(response), true);
 }
 
-void AccountManager::SignedIn(GlobalAccount account) {
-  *current = std::move(account);
-  current->Save();
+void AccountManager::RefreshAccessToken(RefreshCallback response, bool showBoxes) {
+  Info().RefreshAccessToken(std::move(response), showBoxes);
 }
 
-void AccountManager::LogIn(const std::string& user, const std::string& password, bool useEmail,
-                           SignInCallback response) {
-  if (LegacyAccount::IsInstalled()) return LegacyAccount::LogIn(user, password, std::move(response));
+void AccountManager::RefreshAccessToken(const std::string& sessionId, RefreshCallback response) {
+  Info().RefreshAccessToken(sessionId, std::move(response));
+}
+
+void AccountManager::SignedIn(GlobalAccount account) {
+  account.Save();
+  SetInfo(std::make_shared<GlobalAccountInfo>(std::move(account)));
+}
+
+void GlobalAccountInfo::LogIn(const std::string& user, const std::string& password, bool useEmail,
+                              SignInCallback response) {
   // A refused sign-in may still name the account (an unfinished sign-up): it goes on to the page.
   auto refusedId = std::make_shared<std::string>();
   auto onCode = [response, user, refusedId](ErrCode code) {
@@ -221,8 +241,7 @@ void AccountManager::LogIn(const std::string& user, const std::string& password,
   }
 }
 
-void AccountManager::SSOLogIn(const std::string& token, int loginType, SignInCallback response) {
-  if (LegacyAccount::IsInstalled()) return LegacyAccount::SSOLogIn(std::move(response));
+void GlobalAccountInfo::SSOLogIn(const std::string& token, int loginType, SignInCallback response) {
   auto onCode = [response](ErrCode code) {
     if (response) response(code, "");
   };
@@ -253,11 +272,14 @@ void AccountManager::SignUp(const std::string& user, const std::string& password
                             SignInCallback response) {
   userInfo().SetUserData(user, password, useEmail);
   const auto& pending = userInfo();
-  if (LegacyAccount::IsInstalled())
-    return LegacyAccount::SignUp(pending.User(), pending.Password(), std::move(response));
+  Info().SignUp(pending.User(), pending.Password(), pending.UseEmail(), std::move(response));
+}
+
+void GlobalAccountInfo::SignUp(const std::string& user, const std::string& password, bool useEmail,
+                               SignInCallback response) {
   GlobalAccountSignUpV2Req request;
-  (pending.UseEmail() ? request.email : request.phoneNr) = pending.User();
-  request.pw = pending.Password();
+  (useEmail ? request.email : request.phoneNr) = user;
+  request.pw = password;
   request.lang = LocalizedTextManager::GetLanguageAsCode();
   auto refusedId = std::make_shared<std::string>();
   auto handler = Handle<GlobalAccountSignUpV2Ack>(
@@ -280,10 +302,8 @@ void AccountManager::SignUp(const std::string& user, const std::string& password
       });
 }
 
-void AccountManager::ResendVerificationToSignUp(const std::string& accountId, bool useEmail,
-                                                CodeCallback response) {
-  if (LegacyAccount::IsInstalled())
-    return LegacyAccount::ResendVerificationToSignUp(accountId, std::move(response));
+void GlobalAccountInfo::ResendVerificationToSignUp(const std::string& accountId, bool useEmail,
+                                                   CodeCallback response) {
   if (useEmail) {
     GlobalAccountResendVerificationCodeReq request;
     request.accountId = accountId;
@@ -299,10 +319,8 @@ void AccountManager::ResendVerificationToSignUp(const std::string& accountId, bo
   }
 }
 
-void AccountManager::SendVerificationCodeToSignUp(const std::string& accountId, bool, const std::string& code,
-                                                  CodeCallback response) {
-  if (LegacyAccount::IsInstalled())
-    return LegacyAccount::SendVerificationCodeToSignUp(accountId, code, std::move(response));
+void GlobalAccountInfo::SendVerificationCodeToSignUp(const std::string& accountId, bool,
+                                                     const std::string& code, CodeCallback response) {
   GlobalAccountVerifyV2Req request;
   request.accountId = accountId;
   request.verificationToken = *verificationToken;
@@ -321,11 +339,8 @@ void AccountManager::SendVerificationCodeToSignUp(const std::string& accountId, 
                                      response));
 }
 
-void AccountManager::IsVerifiedUser(const std::string& accountId, bool useEmail, FlagCodeCallback response) {
-  if (LegacyAccount::IsInstalled()) {
-    if (response) response(false, ErrCode::SYS_NOT_ALLOWED);
-    return;
-  }
+void GlobalAccountInfo::IsVerifiedUser(const std::string& accountId, bool useEmail,
+                                       FlagCodeCallback response) {
   auto report = [response, useEmail](bool verified) {
     ErrCode code =
         verified ? ErrCode::NONE
@@ -358,17 +373,24 @@ void AccountManager::IsVerifiedUser(const std::string& accountId, bool useEmail,
 }
 
 void AccountManager::LogOut(FlagCodeCallback response) {
-  if (LegacyAccount::IsInstalled()) {
-    return LegacyAccount::LogOut([response](bool success, ErrCode code) {
-      if (response) response(success, code);
+  Info().LogOut([response](bool success, ErrCode code) {
+    bool signedOut = success && code == ErrCode::NONE;
+    if (signedOut) {
+      auto platform = Engine::Application::Platform();
+      if (platform == Engine::RuntimePlatform::Android || platform == Engine::RuntimePlatform::IPhonePlayer)
+        if (auto* provider = LoginManager::Instance()) provider->SignOut();
       Reset();
-      ExcuteOnChangedAction(ErrCode::NONE, nullptr);
-    });
-  }
+    }
+    if (response) response(success, code);
+    if (signedOut) ExcuteOnChangedAction(ErrCode::NONE, nullptr);
+  });
+}
+
+void GlobalAccountInfo::LogOut(FlagCodeCallback response) {
   GlobalAuthLogoutReq request;
-  request.accessToken = current->accessToken;
-  request.deviceId = current->deviceId;
-  request.appId = current->appId;
+  request.accessToken = account_.accessToken;
+  request.deviceId = account_.deviceId;
+  request.appId = account_.appId;
   Send<GlobalAuthLogoutAck>(request,
                             Handle<GlobalAuthLogoutAck>(
                                 "GlobalAuthLogoutReq",
@@ -376,22 +398,15 @@ void AccountManager::LogOut(FlagCodeCallback response) {
                                   ShowMessageBox(
                                       CommonExtension::ToLocalizedText("COMMON_POPUP_SUCCESSED_SIGN_OUT"),
                                       [response] {
-                                        auto platform = Engine::Application::Platform();
-                                        if (platform == Engine::RuntimePlatform::Android ||
-                                            platform == Engine::RuntimePlatform::IPhonePlayer)
-                                          if (auto* provider = LoginManager::Instance()) provider->SignOut();
-                                        Reset();
-                                        current->Save();
+                                        GlobalAccount().Save();
                                         if (response) response(true, ErrCode::NONE);
-                                        ExcuteOnChangedAction(ErrCode::NONE, nullptr);
                                       },
                                       false);
                                 },
                                 FlagCode(response)));
 }
 
-void AccountManager::ResetPassword(const std::string& user, bool useEmail, FlagCodeCallback response) {
-  if (LegacyAccount::IsInstalled()) return LegacyAccount::ResetPassword(user, std::move(response));
+void GlobalAccountInfo::ResetPassword(const std::string& user, bool useEmail, FlagCodeCallback response) {
   if (useEmail) {
     GlobalAccountPwForgottenReq request;
     request.email = user;
@@ -407,11 +422,10 @@ void AccountManager::ResetPassword(const std::string& user, bool useEmail, FlagC
   }
 }
 
-void AccountManager::SendVerificationCodeToResetPassword(const std::string& user, const std::string& password,
-                                                         bool useEmail, const std::string& code,
-                                                         FlagCodeCallback response) {
-  if (LegacyAccount::IsInstalled())
-    return LegacyAccount::SendVerificationCodeToResetPassword(user, password, code, std::move(response));
+void GlobalAccountInfo::SendVerificationCodeToResetPassword(const std::string& user,
+                                                            const std::string& password, bool useEmail,
+                                                            const std::string& code,
+                                                            FlagCodeCallback response) {
   auto onSuccess = [response](auto&) {
     ExcuteOnChangedAction(ErrCode::NONE, [response] {
       if (response) response(true, ErrCode::NONE);
@@ -437,35 +451,79 @@ void AccountManager::SendVerificationCodeToResetPassword(const std::string& user
   }
 }
 
-void AccountManager::ChangePassword(const std::string& currentPassword, const std::string& next,
-                                    FlagCodeCallback response) {
-  if (LegacyAccount::IsInstalled())
-    return LegacyAccount::ChangePassword(currentPassword, next, std::move(response));
+void GlobalAccountInfo::ChangePassword(const std::string& currentPassword, const std::string& next,
+                                       FlagCodeCallback response) {
   GlobalAccountChangePwReq request;
-  request.accessToken = current->accessToken;
-  request.accountType = current->accountType;
+  request.accessToken = account_.accessToken;
+  request.accountType = account_.accountType;
   request.currPass = currentPassword;
   request.newPass = next;
   Send<GlobalAccountChangePwAck>(request,
                                  Reply<GlobalAccountChangePwAck>("GlobalAccountChangePwReq", response));
 }
 
-void AccountManager::ChangeEmail(const std::string& newEmail, FlagCodeCallback response) {
-  if (LegacyAccount::IsInstalled()) return LegacyAccount::ChangeEmail(newEmail, std::move(response));
+void GlobalAccountInfo::ChangeEmail(const std::string&, FlagCodeCallback response) {
   // Refused without asking the service: nothing else would hide the overlay.
   LoadingPopup::Hide();
   if (response) response(false, ErrCode::SYS_NOT_ALLOWED);
 }
 
-void AccountManager::SendVerificationCodeToChangeEmail(const std::string& newEmail, const std::string& code,
-                                                       FlagCodeCallback response) {
-  if (LegacyAccount::IsInstalled())
-    return LegacyAccount::SendVerificationCodeToChangeEmail(newEmail, code, std::move(response));
+void GlobalAccountInfo::SendVerificationCodeToChangeEmail(const std::string&, const std::string&,
+                                                          FlagCodeCallback response) {
   LoadingPopup::Hide();
   if (response) response(false, ErrCode::SYS_NOT_ALLOWED);
 }
 
-UserInfo& AccountManager::userInfo() { return *pendingUser; }
+// ---- forwarders to the current account information ----
+
+void AccountManager::LogIn(const std::string& user, const std::string& password, bool useEmail,
+                           SignInCallback response) {
+  Info().LogIn(user, password, useEmail, std::move(response));
+}
+
+void AccountManager::SSOLogIn(const std::string& token, int loginType, SignInCallback response) {
+  Info().SSOLogIn(token, loginType, std::move(response));
+}
+
+void AccountManager::ResendVerificationToSignUp(const std::string& accountId, bool useEmail,
+                                                CodeCallback response) {
+  Info().ResendVerificationToSignUp(accountId, useEmail, std::move(response));
+}
+
+void AccountManager::SendVerificationCodeToSignUp(const std::string& accountId, bool useEmail,
+                                                  const std::string& code, CodeCallback response) {
+  Info().SendVerificationCodeToSignUp(accountId, useEmail, code, std::move(response));
+}
+
+void AccountManager::IsVerifiedUser(const std::string& accountId, bool useEmail, FlagCodeCallback response) {
+  Info().IsVerifiedUser(accountId, useEmail, std::move(response));
+}
+
+void AccountManager::ResetPassword(const std::string& user, bool useEmail, FlagCodeCallback response) {
+  Info().ResetPassword(user, useEmail, std::move(response));
+}
+
+void AccountManager::SendVerificationCodeToResetPassword(const std::string& user, const std::string& password,
+                                                         bool useEmail, const std::string& code,
+                                                         FlagCodeCallback response) {
+  Info().SendVerificationCodeToResetPassword(user, password, useEmail, code, std::move(response));
+}
+
+void AccountManager::ChangePassword(const std::string& current, const std::string& next,
+                                    FlagCodeCallback response) {
+  Info().ChangePassword(current, next, std::move(response));
+}
+
+void AccountManager::ChangeEmail(const std::string& newEmail, FlagCodeCallback response) {
+  Info().ChangeEmail(newEmail, std::move(response));
+}
+
+void AccountManager::SendVerificationCodeToChangeEmail(const std::string& newEmail, const std::string& code,
+                                                       FlagCodeCallback response) {
+  Info().SendVerificationCodeToChangeEmail(newEmail, code, std::move(response));
+}
+
+UserInfo& AccountManager::userInfo() { return Instance().userInfo_; }
 
 void AccountManager::CheckEmail(const std::string& email,
                                 std::function<void(std::shared_ptr<AccountCheckEmailAck>)> response) {
@@ -557,8 +615,9 @@ void UserInfo::ResendSignUp(bool withSuccessMessage) {
       });
 }
 
-void AccountManager::ExcuteOnChangedAction(ErrCode code, std::function<void()> onPrevSceneLoaded) {
-  std::function<void()> goBack = [code, onPrevSceneLoaded] {
+std::function<void()> AccountManager::GoBackToPrevSceneAction(ErrCode code,
+                                                              std::function<void()> onPrevSceneLoaded) {
+  return [code, onPrevSceneLoaded] {
     if (code != ErrCode::NONE) return;
     LoadingPopup::Show([onPrevSceneLoaded] {
       EngineExtension::WaitForSeconds(AccountsHooks::Host(), 1.0f, [onPrevSceneLoaded] {
@@ -570,17 +629,25 @@ void AccountManager::ExcuteOnChangedAction(ErrCode code, std::function<void()> o
       });
     });
   };
+}
+
+std::function<void()> AccountManager::LodingPopupAction(ErrCode code) {
+  return [code] {
+    if (code != ErrCode::NONE) return;
+    LoadingPopup::Show(
+        [] { EngineExtension::WaitForSeconds(AccountsHooks::Host(), 1.0f, [] { LoadingPopup::Hide(); }); });
+  };
+}
+
+void AccountManager::ExcuteOnChangedAction(ErrCode code, std::function<void()> onPrevSceneLoaded) {
   if (*AppEdition::isLumenoVaz) {
     // The VAZ app shows the overlay for a second and stays where it is.
     auto& hook = *OnAccountChanged;
     if (!hook) return;
     Debug::Log("isLumenoVaz ExcuteOnChangedAction when OnChanged is not null.");
-    return hook([code] {
-      if (code != ErrCode::NONE) return;
-      LoadingPopup::Show(
-          [] { EngineExtension::WaitForSeconds(AccountsHooks::Host(), 1.0f, [] { LoadingPopup::Hide(); }); });
-    });
+    return hook(LodingPopupAction(code));
   }
+  auto goBack = GoBackToPrevSceneAction(code, std::move(onPrevSceneLoaded));
   if (auto& hook = *OnAccountChanged) {
     Debug::Log("ExcuteOnChangedAction when OnChanged is not null.");
     hook(goBack);

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "accounts/service/GlobalAccount.h"
+#include "accounts/service/IAccountInfo.h"
 #include "platform/device/Application.h"
 #include "platform/runtime/PerWorld.h"
 #include "web/messages/AccountMessages.h"
@@ -51,12 +52,57 @@ class UserInfo {
 
 class AccountManager {
  public:
-  using Completion = std::function<void(bool isInitialized, Engine::SystemLanguage language)>;
-  // (result, the passing text "user;accountId")
-  using SignInCallback = std::function<void(ErrCode, const std::string& passing)>;
-  using CodeCallback = std::function<void(ErrCode)>;
-  using FlagCodeCallback = std::function<void(bool success, ErrCode)>;
-  using RefreshCallback = std::function<void(bool success, ErrCode, const std::string& accessToken)>;
+  using Completion = IAccountInfo::Completion;
+  using SignInCallback = IAccountInfo::SignInCallback;
+  using CodeCallback = IAccountInfo::CodeCallback;
+  using FlagCodeCallback = IAccountInfo::FlagCodeCallback;
+  using RefreshCallback = IAccountInfo::RefreshCallback;
+
+  // The account service's token scheme: the signed-in `GlobalAccount` (copied in and out whole)
+  // and the operations on it.
+  class GlobalAccountInfo : public IAccountInfo {
+   public:
+    GlobalAccountInfo() = default;
+    explicit GlobalAccountInfo(GlobalAccount account) : account_(std::move(account)) {}
+
+    const GlobalAccount& Account() const { return account_; }
+    void SetAccount(GlobalAccount account) { account_ = std::move(account); }
+    // Every field of the account empty or zero.
+    void Reset() { account_ = GlobalAccount(); }
+    bool IsAccountNullOrEmpty() const { return account_.IsEmpty(); }
+
+    std::string Email() const override;
+    bool IsNullOrEmpty() const override { return account_.IsEmpty(); }
+    void Initialize(Completion complete) override;
+    void LogIn(const std::string& user, const std::string& password, bool useEmail,
+               SignInCallback response) override;
+    // `loginType` 0 Google, any other Apple.
+    void SSOLogIn(const std::string& token, int loginType, SignInCallback response) override;
+    void SignUp(const std::string& user, const std::string& password, bool useEmail,
+                SignInCallback response) override;
+    void ResendVerificationToSignUp(const std::string& accountId, bool useEmail,
+                                    CodeCallback response) override;
+    void SendVerificationCodeToSignUp(const std::string& accountId, bool useEmail, const std::string& code,
+                                      CodeCallback response) override;
+    void IsVerifiedUser(const std::string& accountId, bool useEmail, FlagCodeCallback response) override;
+    void LogOut(FlagCodeCallback response) override;
+    void ResetPassword(const std::string& user, bool useEmail, FlagCodeCallback response) override;
+    void SendVerificationCodeToResetPassword(const std::string& user, const std::string& password,
+                                             bool useEmail, const std::string& code,
+                                             FlagCodeCallback response) override;
+    void ChangePassword(const std::string& current, const std::string& next,
+                        FlagCodeCallback response) override;
+    // Not offered by the account service: (false, SYS_NOT_ALLOWED).
+    void ChangeEmail(const std::string& newEmail, FlagCodeCallback response) override;
+    void SendVerificationCodeToChangeEmail(const std::string& newEmail, const std::string& code,
+                                           FlagCodeCallback response) override;
+    // A refresh always calls back: (false, UNKNOWN) when no answer came.
+    void RefreshAccessToken(RefreshCallback response, bool showBoxes) override;
+    void RefreshAccessToken(const std::string& sessionId, RefreshCallback response) override;
+
+   private:
+    GlobalAccount account_;
+  };
 
   // The account-changed hook: reloads the profiles of the now current account, then runs the
   // continuation. Set by the intro.
@@ -68,13 +114,20 @@ class AccountManager {
   // The token of the last sign-up, checked with its code.
   static Engine::PerWorld<std::string> verificationToken;
 
+  // The one manager of the world, made on first use.
+  static AccountManager& Instance();
+  // The current account information: an empty token account until a sign-in, the legacy
+  // scheme's while the embedded start-up has installed one.
+  static IAccountInfo& Info();
+  static void SetInfo(std::shared_ptr<IAccountInfo> info);
+
   // The account of the token scheme (empty while the legacy session scheme is installed).
   static const GlobalAccount& Current();
   static bool IsNullOrEmpty();
   // The user name: e-mail or phone number; empty when signed out.
   static std::string Email();
   static int AccType();
-  // Signs the running app out (nothing stored).
+  // Installs a new, empty token account: signs the running app out (nothing stored).
   static void Reset();
 
   static void Initialize(Completion complete);
@@ -92,6 +145,8 @@ class AccountManager {
   static void SendVerificationCodeToSignUp(const std::string& accountId, bool useEmail,
                                            const std::string& code, CodeCallback response);
   static void IsVerifiedUser(const std::string& accountId, bool useEmail, FlagCodeCallback response);
+  // On a signed-out answer: the provider signs out (phones), the account is reset and the
+  // account-changed hand-over runs.
   static void LogOut(FlagCodeCallback response);
   static void ResetPassword(const std::string& user, bool useEmail, FlagCodeCallback response);
   static void SendVerificationCodeToResetPassword(const std::string& user, const std::string& password,
@@ -122,6 +177,11 @@ class AccountManager {
   // After a sign-in, sign-up, password restore or log-out: lets the hook reload the profiles,
   // then (for NONE) shows the overlay for a second and goes back to the previous scene.
   static void ExcuteOnChangedAction(ErrCode code, std::function<void()> onPrevSceneLoaded);
+  // For NONE: the overlay for a second, then back to the previous scene (`onPrevSceneLoaded` once
+  // it is loaded); nothing for any other code.
+  static std::function<void()> GoBackToPrevSceneAction(ErrCode code, std::function<void()> onPrevSceneLoaded);
+  // For NONE: the overlay for a second, no scene change; nothing for any other code.
+  static std::function<void()> LodingPopupAction(ErrCode code);
   static void ShowMessageBox(const std::string& message, std::function<void()> onComplete,
                              bool shouldRestart);
   static void ShowDNSFailureMessageAndRestart();
@@ -129,7 +189,11 @@ class AccountManager {
   static void InstallWebHooks();
 
  private:
+  // The token account of a sign-in becomes the current one and is stored.
   static void SignedIn(GlobalAccount account);
+
+  std::shared_ptr<IAccountInfo> info_;
+  UserInfo userInfo_;
 };
 
 }  // namespace Common

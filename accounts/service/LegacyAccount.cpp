@@ -1,6 +1,7 @@
 #include "accounts/service/LegacyAccount.h"
 
 #include "accounts/service/AccountAnswers.h"
+#include "accounts/service/AccountInfo.h"
 #include "accounts/service/AccountManager.h"
 #include "appbase/state/SessionState.h"
 #include "engine/debug/Debug.h"
@@ -67,9 +68,14 @@ std::optional<AccountInfoRecord> LegacyAccount::Info() { return Installed(); }
 
 void LegacyAccount::SetAccountInfo(const Account& account) {
   Installed() = AccountInfoRecord{account, NowMs()};
+  AccountManager::SetInfo(std::make_shared<AccountInfo>());
 }
 
-void LegacyAccount::Clear() { Installed().reset(); }
+void LegacyAccount::Clear() {
+  Installed().reset();
+  if (dynamic_cast<const AccountInfo*>(&AccountManager::Info()))
+    AccountManager::SetInfo(std::make_shared<AccountManager::GlobalAccountInfo>());
+}
 
 bool LegacyAccount::IsAccountNullOrEmpty() {
   return !Installed().has_value() || Installed()->account.email.empty();
@@ -86,7 +92,10 @@ void LegacyAccount::InitializeForEmbedded() {
   session.accountId = ConfigPlayerPrefs::getString(CONFIGIDX::LOGIN_ACCID);
   try {
     auto stored = ConfigPlayerPrefs::Load<AccountInfoRecord>(CONFIGIDX::ACCOUNT_INFO);
-    if (!stored.account.email.empty()) Installed() = stored;
+    if (!stored.account.email.empty()) {
+      Installed() = stored;
+      AccountManager::SetInfo(std::make_shared<AccountInfo>());
+    }
   } catch (const std::exception&) {
     Debug::LogWarning("the stored account information cannot be read", DLogType::Warning);
   }

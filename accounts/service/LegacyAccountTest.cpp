@@ -1,9 +1,10 @@
 #include "accounts/AccountsTest.h"
+#include "accounts/service/AccountInfo.h"
 #include "accounts/service/AccountManager.h"
 #include "accounts/service/LegacyAccount.h"
 #include "appbase/state/SessionState.h"
-#include "engine/state/CommonGlobalStateData.h"
 #include "engine/popups/LoadingPopup.h"
+#include "engine/state/CommonGlobalStateData.h"
 #include "engine/storage/UtilFileReader.h"
 
 using Common::AccountManager;
@@ -229,4 +230,26 @@ TEST_F(LegacyAccountTest, SignUpAndItsResend) {
   EXPECT_FALSE(*SessionState::block_button_click);
   PressOk();
   EXPECT_EQ(heard, ErrCode::SYS_EMAIL_ALREADY_IN_USE);
+}
+
+TEST_F(LegacyAccountTest, TheInstalledSchemeIsTheManagersAccountInformation) {
+  using Common::AccountInfo;
+  using Global = AccountManager::GlobalAccountInfo;
+  EXPECT_NE(dynamic_cast<AccountInfo*>(&AccountManager::Info()), nullptr);
+  EXPECT_TRUE(AccountManager::Current().IsEmpty());
+  LegacyAccount::SetAccountInfo(Account{"dad@example.com", 0, 10, 0, "", 5});
+  EXPECT_EQ(AccountManager::Email(), "dad@example.com");
+  std::optional<ErrCode> refreshed;
+  AccountManager::RefreshAccessToken([&](bool, ErrCode code, const std::string&) { refreshed = code; });
+  EXPECT_EQ(refreshed, ErrCode::SYS_INTERNAL_SERVER_ERROR);
+
+  // Clearing the legacy account leaves an empty token account behind it.
+  LegacyAccount::Clear();
+  EXPECT_NE(dynamic_cast<Global*>(&AccountManager::Info()), nullptr);
+  EXPECT_TRUE(AccountManager::IsNullOrEmpty());
+  LegacyAccount::SetAccountInfo(Account{"dad@example.com", 0, 10, 0, "", 5});
+  AccountManager::Reset();
+  EXPECT_NE(dynamic_cast<Global*>(&AccountManager::Info()), nullptr);
+  EXPECT_FALSE(LegacyAccount::IsInstalled());
+  EXPECT_EQ(AccountManager::Email(), "");
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "appbase/navigation/AppNavigator.h"
 #include "appbase/state/ExerciseInfo.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/EngineExtension.h"
@@ -42,7 +43,19 @@ bool ActivityBase::Require(bool holds, std::string_view check) {
   return false;
 }
 
-void ActivityBase::BindBack() {
+bool ActivityBase::Accept(const RowChecks& checks) {
+  for (const auto& check : checks.failed()) Require(false, check);
+  return checks.ok();
+}
+
+void ActivityBase::LogMissingRow(const std::string& format) const {
+  Debug::LogError(Engine::Format(format, exerciseID));
+}
+
+void ActivityBase::BindBack() { BindBack(BackRule{}); }
+
+void ActivityBase::BindBack(BackRule rule) {
+  backRule_ = rule;
   if (!backButton) return Debug::LogError("backButton is null.");
   Engine::Ref<ActivityBase> self = this;
   backButton->onClick.AddListener([self] {
@@ -51,11 +64,20 @@ void ActivityBase::BindBack() {
 }
 
 void ActivityBase::OnClickBackButton() {
-  if (!backButton || !backButton->interactable() || backPressed_) return;
+  if (!backButton || backPressed_ || (backRule_.stopsGauge && !backButton->interactable())) return;
+  if (backRule_.needsRoot && !LessonRoot::Present()) return;
+  // Without the root object (a scene started alone) there is no scene stack to compare with.
+  if (auto* app = AppNavigator::Instance();
+      backRule_.scene && app && app->GetCurrentScene() != *backRule_.scene)
+    return;
+  // The scene change it asks for is under way: a second press is the same leave.
   backPressed_ = true;
-  backButton->SetInteractable(false);
-  if (countingUI) countingUI->StopGuageCount();
+  if (backRule_.stopsGauge) {
+    backButton->SetInteractable(false);
+    if (countingUI) countingUI->StopGuageCount();
+  }
   CommonDataCollectionManager::UnitClose(CommonDataCollectionManager::ButtonType::back);
+  OnLeaving();
   LessonRoot::BeforeSceneChange();
 }
 
@@ -67,7 +89,9 @@ void ActivityBase::StartSequence(SequenceManager::CharacterIndex character, std:
   SequenceManager::SetSequence(character, std::move(introText), std::move(outroTexts), soundFolder_,
                                kOutroFolder, std::move(introSound), std::move(outroSounds),
                                [self, onIntroEnd = std::move(onIntroEnd)] {
-                                 if (self && onIntroEnd) onIntroEnd();
+                                 if (!self) return;
+                                 self->introEnded_ = true;
+                                 if (onIntroEnd) onIntroEnd();
                                });
 }
 

@@ -13,10 +13,13 @@
 // A row that breaks a need of the activity is refused: each failed check is logged with the
 // row's key, no intro and no round start, and only the back button works.
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "activities/common/RowChecks.h"
+#include "appbase/scenes/SceneLevel.h"
 #include "engine/widgets/CountingUI.h"
 #include "lessons/frame/SequenceManager.h"
 #include "lessons/state/ExerciseLaunch.h"
@@ -44,6 +47,7 @@ class ActivityBase : public Engine::MonoBehaviour {
  public:
   using Action = std::function<void()>;
   using Texts = std::vector<std::string>;
+  using RowChecks = Activities::RowChecks;
 
   // Set in the scene.
   Engine::Ref<Engine::Button> backButton;
@@ -60,6 +64,8 @@ class ActivityBase : public Engine::MonoBehaviour {
   // A check of the row failed: the activity does not play.
   bool refused() const { return refused_; }
   const std::vector<std::string>& failedChecks() const { return failedChecks_; }
+  // The frame's intro has ended and the game has begun.
+  bool introEnded() const { return introEnded_; }
   // Once, while the back button takes taps: the gauge stops, the unit close is reported and the
   // root object goes back.
   void OnClickBackButton();
@@ -100,9 +106,41 @@ class ActivityBase : public Engine::MonoBehaviour {
     Require(static_cast<bool>(row), "row exists");
     return row;
   }
+  // The row the activity plays when its own is missing: its key, the error logged first (a format
+  // of the missing key) and the check refused when that row is missing too.
+  struct FallbackRow {
+    int key = 0;
+    std::string missingLog;
+    std::string check = "row exists";
+  };
+  // Looks the row up, then `fallback`'s; refused when neither is there.
+  template <class Table>
+  auto ReadRow(const FallbackRow& fallback) -> decltype(Table::GetInfo(0)) {
+    auto row = Table::GetInfo(exerciseID);
+    if (row) return row;
+    LogMissingRow(fallback.missingLog);
+    row = Table::GetInfo(fallback.key);
+    Require(static_cast<bool>(row), fallback.check);
+    return row;
+  }
   // One need of the row; a false one is logged with the key and refuses the run.
   bool Require(bool holds, std::string_view check);
+  // Each failed need of `checks`, as Require; true when all held.
+  bool Accept(const RowChecks& checks);
+
+  // How the back button leaves. `scene`: only while it is the navigator's current scene (always
+  // without the root object's navigator); `needsRoot`: not at all without the root object;
+  // `stopsGauge`: the gauge stops and the button stops taking taps.
+  struct BackRule {
+    std::optional<SceneLevel> scene;
+    bool needsRoot = false;
+    bool stopsGauge = true;
+  };
+  // The back button's taps to OnClickBackButton, under `rule`.
+  void BindBack(BackRule rule);
   void BindBack();
+  // Called once as the back button leaves, before the root object goes back.
+  virtual void OnLeaving() {}
 
   // The frame's intro (refused rows: none); `onIntroEnd` starts the game.
   void StartSequence(SequenceManager::CharacterIndex character, std::string introText, Texts outroTexts,
@@ -133,9 +171,13 @@ class ActivityBase : public Engine::MonoBehaviour {
   std::string soundFolder_;
   std::string activityName_;
   ExerciseLaunch launch_;
+  void LogMissingRow(const std::string& format) const;
+
   bool refused_ = false;
   std::vector<std::string> failedChecks_;
   bool backPressed_ = false;
+  bool introEnded_ = false;
+  BackRule backRule_;
 };
 
 // The activity's class-wide single instance: the first live manager wins, or the newest one.

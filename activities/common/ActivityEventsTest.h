@@ -13,6 +13,7 @@ namespace ActivityTest {
 
 struct Events {
   std::vector<std::string> texts, audio, closes, records;
+  int opens = 0;
 };
 
 class RecordingManager : public CommonDataCollectionManager {
@@ -21,6 +22,7 @@ class RecordingManager : public CommonDataCollectionManager {
   void DataCollectionLogRecord(const std::string& json) override { events_.records.push_back(json); }
   void DataCollectionAudioPlayed(const std::string& text) override { events_.audio.push_back(text); }
   void DataCollectionTextDisplayed(const std::string& text) override { events_.texts.push_back(text); }
+  void DataCollectionUnitOpen() override { ++events_.opens; }
   void DataCollectionUnitClose(ButtonType type) override {
     events_.closes.emplace_back(Engine::EnumName(type));
   }

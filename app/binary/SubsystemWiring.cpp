@@ -41,6 +41,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "records/collection/CommonDataCollectionManager.h"
+#include "records/database/SeedLoaders.h"
 #include "records/hooks/RecordStampSource.h"
 #include "records/log/LogManager.h"
 #include "records/sender/DataCollectionSender.h"
@@ -524,6 +525,7 @@ void WireSubsystems(const Options& options) {
   auto& app = AppHooks::Current();
   WireAccounts(app);
   WireRecords(app);
+  VeskData::ActivityKeywords::RegisterContentTables();
   // Without content settings the bundle manager could never initialise and the intro would wait
   // for it for ever: the content then comes from the built-in resources.
   bool contentBundles = options.contentBundles && BuiltInSettings();

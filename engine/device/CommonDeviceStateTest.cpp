@@ -204,7 +204,8 @@ TEST_F(DeviceBridgeTest, CameraSizeFollowsTheScreenRatio) {
     VeskCamera::SizeSetter::Calculate(7, 6);
     ADD_FAILURE();
   } catch (const Engine::ArgumentOutOfRangeException& e) {
-    EXPECT_NE(std::string(e.what()).find("min 7 is greater than max 6"), std::string::npos) << e.what();
+    EXPECT_EQ(e.Message(), "min 7 is greater than max 6");
+    EXPECT_EQ(e.ParamName(), "min");
   }
   EXPECT_THROW(vesk->CalculateAndApplySize(std::any(5), std::any(6)), Engine::NotImplementedException);
 }

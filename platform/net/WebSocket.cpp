@@ -108,6 +108,8 @@ struct WebSocket::Impl {
   std::deque<Outgoing> writes;
   bool writing = false;
   bool ended = false;
+  // A close frame has been started; the stream takes one only.
+  bool closeIssued = false;
 
   std::atomic<WebSocketState> state{WebSocketState::None};
   mutable std::mutex mutex;
@@ -210,6 +212,7 @@ struct WebSocket::Impl {
     WithStream([&](auto& ws) {
       beast::get_lowest_layer(ws).expires_never();
       ws.set_option(websocket::stream_base::timeout::suggested(beast::role_type::client));
+      if (options.closeAnswerStatus) AnswerClosesWith(ws, *options.closeAnswerStatus);
       auto headers = options.headers;
       ws.set_option(websocket::stream_base::decorator([headers](websocket::request_type& req) {
         req.set(beast::http::field::user_agent, "Lumeno");
@@ -229,12 +232,29 @@ struct WebSocket::Impl {
     });
   }
 
+  // The stream would answer the server's close with the server's own status. A close started
+  // while the stream is still reading that frame takes its place: the stream then sends no
+  // answer of its own.
+  template <class Ws>
+  void AnswerClosesWith(Ws& ws, int status) {
+    ws.control_callback([this, &ws, status](websocket::frame_type kind, beast::string_view) {
+      if (kind != websocket::frame_type::close || closeIssued || ended) return;
+      closeIssued = true;
+      state = WebSocketState::CloseReceived;
+      ws.async_close(
+          websocket::close_reason(static_cast<websocket::close_code>(status)), [this, &ws](auto ec) {
+            if (ec && !ended) return Fail("Closing", ec);
+            Finish(ws.reason().code, std::string(ws.reason().reason.data(), ws.reason().reason.size()));
+          });
+    });
+  }
+
   void Read() {
     WithStream([&](auto& ws) {
       ws.async_read(readBuffer, [this, &ws](auto ec, std::size_t) {
         if (ec == websocket::error::closed)
           return Finish(ws.reason().code, std::string(ws.reason().reason.data(), ws.reason().reason.size()));
-        if (ec == asio::error::operation_aborted && ended) return;
+        if (ec == asio::error::operation_aborted && (ended || closeIssued)) return;
         if (ec) return Fail("Receiving", ec);
         WebSocketEvent e;
         e.kind = WebSocketEventKind::Message;
@@ -251,11 +271,14 @@ struct WebSocket::Impl {
 
   void PumpWrites() {
     if (writing || writes.empty() || ended) return;
+    // The close answer is on its way: nothing more goes out.
+    if (closeIssued) return writes.clear();
     if (state == WebSocketState::Connecting) return;
     writing = true;
     Outgoing& next = writes.front();
     WithStream([&](auto& ws) {
       if (next.kind == Outgoing::Close) {
+        closeIssued = true;
         ws.async_close(websocket::close_reason(static_cast<websocket::close_code>(next.status), next.reason),
                        [this, &ws](auto ec) {
                          writing = false;

@@ -53,6 +53,9 @@ struct WebSocketOptions {
   std::size_t maxMessageSize = 16 * 1024 * 1024;
   std::chrono::milliseconds connectTimeout{30000};
   std::vector<std::pair<std::string, std::string>> headers;
+  // A close begun by the server is answered with this status and an empty description; unset,
+  // the answer repeats the server's own status.
+  std::optional<int> closeAnswerStatus;
 };
 
 class WebSocket {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <future>
+#include <optional>
 
 #include "platform/runtime/Errors.h"
 #include "tests/peers/WebSocketPeer.h"
@@ -47,6 +49,38 @@ TEST(WebSocketTest, EchoesTextAndBinaryAndClosesByHandshake) {
   EXPECT_EQ(closed.kind, WebSocketEventKind::Closed);
   EXPECT_EQ(ws.State(), WebSocketState::Closed);
   EXPECT_THROW(ws.SendText("late"), InvalidOperationException);
+}
+
+TEST(WebSocketTest, AnswersTheServersCloseWithItsOwnStatusOrTheSetOne) {
+  struct Case {
+    std::optional<int> answerStatus;
+    int sentCode;
+  };
+  for (const auto& c : {Case{std::nullopt, 1001}, Case{1000, 1000}}) {
+    std::promise<WebSocketPeer::Connection::Message> answer;
+    WebSocketPeer peer([&](WebSocketPeer::Connection& connection) {
+      connection.Read();
+      answer.set_value(connection.Close(1001, "going away"));
+    });
+    WebSocketOptions options;
+    options.closeAnswerStatus = c.answerStatus;
+    WebSocket ws(options);
+    ws.Connect(peer.Url());
+    // A message in flight while the close arrives: the answer still goes out once.
+    ws.SendText("hello");
+    ws.SendBinary(std::vector<uint8_t>(64 * 1024, 7));
+    EXPECT_EQ(Next(ws).kind, WebSocketEventKind::Open);
+    auto closed = Next(ws);
+    EXPECT_EQ(closed.kind, WebSocketEventKind::Closed);
+    // The event tells what the server said, whatever was answered.
+    EXPECT_EQ(closed.closeStatus, 1001);
+    EXPECT_EQ(closed.closeReason, "going away");
+    auto sent = answer.get_future().get();
+    EXPECT_TRUE(sent.closed);
+    EXPECT_EQ(sent.closeCode, c.sentCode);
+    EXPECT_EQ(sent.closeReason, "");
+    EXPECT_EQ(ws.State(), WebSocketState::Closed);
+  }
 }
 
 TEST(WebSocketTest, JoinsFragmentsLargerThanTheReceiveBufferAndReportsServerClose) {

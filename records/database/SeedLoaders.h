@@ -34,13 +34,15 @@ class CSVLoader : public ISeed {
   std::optional<std::string> csv_;
 };
 
-// The keywords of one lesson page's content row, by activity identifier. The content tables of
-// the activities live above this library's reach at start-up, so each identifier's reader is
-// registered by the code that owns its table; an identifier without a reader gives no keywords.
+// The keywords of one lesson page's content row, by activity identifier. Each identifier's reader
+// is registered at start-up; an identifier without a reader gives no keywords.
 class ActivityKeywords {
  public:
   using Reader = std::function<std::optional<std::vector<std::string>>(int32_t contentIndex)>;
   static void Register(const std::string& activityIdentifier, Reader reader);
+  // Registers the reader of every activity whose content table lists its keywords. A reader
+  // raises InvalidOperationException while its table is not loaded; a missing row gives none.
+  static void RegisterContentTables();
   static void Clear();
   static std::optional<std::vector<std::string>> Get(const std::string& activityIdentifier,
                                                      int32_t contentIndex);

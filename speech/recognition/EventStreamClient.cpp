@@ -194,6 +194,8 @@ Engine::Task<void> EventStreamClient::StartAsync() {
   auto session = std::make_shared<Session>();
   auto socketOptions = options_.socket;
   socketOptions.connectTimeout = options_.connectTimeout;
+  // Whatever status the service closes with, the session ends as a normal closure.
+  socketOptions.closeAnswerStatus = 1000;
   session->socket = std::make_unique<Engine::WebSocket>(socketOptions);
   std::vector<std::shared_ptr<Session>> finished;
   {

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <condition_variable>
+#include <future>
 
 #include "core/json/Json.h"
 #include "speech/recognition/AmazonTranscribeException.h"
@@ -12,6 +13,7 @@
 #include "tests/peers/RefusedPort.h"
 #include "tests/peers/SpeechSocketPeer.h"
 #include "tests/peers/TempFolder.h"
+#include "tests/peers/WebSocketPeer.h"
 
 namespace VeskSpeechModule::SpeechRecognition {
 namespace {
@@ -147,6 +149,23 @@ TEST_F(EventStreamClientTest, AnswersAreResultsOrErrorsByTheirErrorMembers) {
     client.Send(EndUserSpec("x", 16000));
     EXPECT_EQ(recorder.WaitFor("completed"), (std::vector<std::string>{c.event, "completed"})) << c.answer;
   }
+}
+
+TEST_F(EventStreamClientTest, AnyCloseOfTheServiceIsAnsweredAsANormalClosure) {
+  std::promise<Peers::WebSocketPeer::Connection::Message> answer;
+  Peers::WebSocketPeer peer([&](Peers::WebSocketPeer::Connection& connection) {
+    connection.Read();
+    answer.set_value(connection.Close(1001, "going away"));
+  });
+  EventStreamClient client(peer.Url());
+  Recorder recorder(client);
+  client.StartAsync().Wait();
+  client.Send(EndUserSpec("x", 16000));
+  EXPECT_EQ(recorder.WaitFor("completed"), (std::vector<std::string>{"completed"}));
+  auto sent = answer.get_future().get();
+  EXPECT_TRUE(sent.closed);
+  EXPECT_EQ(sent.closeCode, 1000);
+  EXPECT_EQ(sent.closeReason, "");
 }
 
 TEST_F(EventStreamClientTest, ErrorTypesParseByExactName) {

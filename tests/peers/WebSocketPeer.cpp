@@ -57,12 +57,14 @@ class StreamConnection : public WebSocketPeer::Connection {
       pos += n;
     } while (pos < data.size());
   }
-  void Close(int code, const std::string& reason) override {
+  Message Close(int code, const std::string& reason) override {
+    // Returns once the client's answer has arrived.
     ws_.close(websocket::close_reason(static_cast<websocket::close_code>(code), reason));
-    // Read until the client's answer arrives (reported as closed).
-    beast::flat_buffer buffer;
-    beast::error_code ec;
-    while (!ec) ws_.read(buffer, ec);
+    Message answer;
+    answer.closed = true;
+    answer.closeCode = ws_.reason().code;
+    answer.closeReason = std::string(ws_.reason().reason.data(), ws_.reason().reason.size());
+    return answer;
   }
   void Drop() override {
     beast::error_code ec;

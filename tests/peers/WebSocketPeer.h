@@ -28,8 +28,9 @@ class WebSocketPeer {
     virtual void Write(std::string_view data, bool text) = 0;
     // One message sent as frames of at most `piece` bytes.
     virtual void WriteFragmented(std::string_view data, bool text, size_t piece) = 0;
-    // Sends the close frame and waits for the client's answer.
-    virtual void Close(int code, const std::string& reason) = 0;
+    // Sends the close frame and waits for the client's answer, which it returns (`closed`, with
+    // the answer's code and reason).
+    virtual Message Close(int code, const std::string& reason) = 0;
     // Drops the TCP connection without a close handshake.
     virtual void Drop() = 0;
 

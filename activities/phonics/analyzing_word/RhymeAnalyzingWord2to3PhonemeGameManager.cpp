@@ -4,6 +4,7 @@
 #include <numeric>
 #include <utility>
 
+#include "activities/common/Feedback.h"
 #include "activities/phonics/analyzing_word/RhymeAnalyzingWord2to3PhonemeBuoy.h"
 #include "activities/phonics/analyzing_word/RhymeAnalyzingWord2to3PhonemeShip.h"
 #include "appbase/navigation/AppNavigator.h"
@@ -20,6 +21,8 @@
 
 namespace RhymeAnalzingWord2to3Phoneme {
 
+using Activities::Trigger;
+
 const AnalyzingWordLevel AnalyzingWordLevel::One{
     SceneLevel::Rhyme_AnalyzingWords_scene, 10010,
     "######## Couldn't find Rhyme Analyzing 2to3 word master info. ID is[{0}]"};
@@ -31,38 +34,24 @@ namespace {
 
 std::vector<std::string> SplitAtComma(const std::string& text) { return Engine::Strings::Split(text, ','); }
 
-void Trigger(const Engine::Ref<Engine::Animator>& animator, const char* trigger) {
-  if (animator) animator->SetTrigger(trigger);
-}
-
 }  // namespace
 
 void RhymeAnalyzingWord2to3PhonemeGameManager::Awake() {
   RegisterInstance();
   TakeExercise();
-  masterInfo = Orvane::MasterTableRhymeAnalyzingWord::GetInfo(exerciseID);
-  if (!masterInfo) {
-    Debug::LogErrorFormat(level.missingRowLog, exerciseID);
-    masterInfo = Orvane::MasterTableRhymeAnalyzingWord::GetInfo(level.fallbackRow);
-  }
+  masterInfo = ReadRow<Orvane::MasterTableRhymeAnalyzingWord>({level.fallbackRow, level.missingRowLog});
   CheckTutorial();
   // A row that breaks a need would index past the ship's layout or the word lists: no round.
-  if (Require(static_cast<bool>(masterInfo), "row exists") && CheckRow()) Initialization();
+  if (masterInfo && CheckRow()) Initialization();
   if (tutorialHands) tutorialHands->Initialize(nullptr, nullptr, 0);
   SetAllStopInteraction(true);
   if (countingUI) countingUI->countLimit = totalRoundCount;
-  if (backButton) {
-    Engine::Ref<RhymeAnalyzingWord2to3PhonemeGameManager> self = this;
-    backButton->onClick.AddListener([self] {
-      if (self) self->OnClickBackButton();
-    });
-  }
+  BindBack({.scene = level.scene, .stopsGauge = false});
 }
 
 bool RhymeAnalyzingWord2to3PhonemeGameManager::CheckRow() {
   const Row& r = *masterInfo;
-  bool ok = true;
-  auto need = [&](bool holds, std::string_view check) { ok = Require(holds, check) && ok; };
+  RowChecks need;
   bool scene = ship && !buoys.empty() && tutorialStartPos.size() >= buoys.size() &&
                tutorialEndPos.size() >= static_cast<size_t>(kEndPositions);
   for (auto& buoy : buoys) scene = scene && buoy;
@@ -89,7 +78,7 @@ bool RhymeAnalyzingWord2to3PhonemeGameManager::CheckRow() {
   need(wrongSounds, "a sound per wrong phoneme");
   need(r.EffectSound.size() >= 4, "four effect sounds");
   need(r.GuidanceSentenceText.size() >= 3 && r.GuidanceSentenceAudio.size() >= 3, "three guidance prompts");
-  return ok;
+  return Accept(need);
 }
 
 void RhymeAnalyzingWord2to3PhonemeGameManager::CheckTutorial() { isTutorial = launch().tutorial; }
@@ -246,16 +235,6 @@ Engine::Routine RhymeAnalyzingWord2to3PhonemeGameManager::TutorialAndAffordance(
   if (affordanceCount < 3) SayGuidance(GuidanceIndex::Hint);
   Trigger(buoysAnim, "afford");
   ++affordanceCount;
-}
-
-void RhymeAnalyzingWord2to3PhonemeGameManager::OnClickBackButton() {
-  // Without the root object (a scene started alone) there is no scene stack to compare with.
-  if (auto* app = AppNavigator::Instance(); app && app->GetCurrentScene() != level.scene) return;
-  // The scene change it asks for is under way: a second press is the same leave.
-  if (leaving_) return;
-  leaving_ = true;
-  CommonDataCollectionManager::UnitClose(CommonDataCollectionManager::ButtonType::back);
-  LessonRoot::BeforeSceneChange();
 }
 
 void RhymeAnalyzingWord2to3PhonemeGameManager::StartLineDataCollection() {

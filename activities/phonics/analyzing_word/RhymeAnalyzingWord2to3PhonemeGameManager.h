@@ -95,8 +95,6 @@ class RhymeAnalyzingWord2to3PhonemeGameManager
   Engine::Routine TutorialAndAffordance();
   void GoToSecondStep();
   void EndGame();
-  // Only while this level's scene is the current one of the root object's scene stack.
-  void OnClickBackButton();
   void RhymeAnalyzingWord2to3PhonemeDataCollection(const std::string& selectedAnswer, bool isCorrect);
   void StartLineDataCollection();
 
@@ -115,7 +113,6 @@ class RhymeAnalyzingWord2to3PhonemeGameManager
  private:
   bool CheckRow();
   bool isAllStopInteraction_ = true;
-  bool leaving_ = false;
 };
 
 }  // namespace RhymeAnalzingWord2to3Phoneme

@@ -1,8 +1,12 @@
 #include "activities/phonics/analyzing_word/RhymeAnalyzingWord2to3PhonemeShip.h"
 
+#include "activities/common/Feedback.h"
+
 #include <utility>
 
 namespace RhymeAnalzingWord2to3Phoneme {
+
+using Activities::Trigger;
 
 using Manager = RhymeAnalyzingWord2to3PhonemeGameManager;
 
@@ -15,10 +19,6 @@ T* At(const std::vector<Engine::Ref<T>>& list, int index) {
 
 void Show(const std::vector<Engine::Ref<Engine::GameObject>>& list, int index, bool shown) {
   if (auto* object = At(list, index)) object->SetActive(shown);
-}
-
-void Trigger(Engine::Animator* animator, const char* trigger) {
-  if (animator) animator->SetTrigger(trigger);
 }
 
 }  // namespace

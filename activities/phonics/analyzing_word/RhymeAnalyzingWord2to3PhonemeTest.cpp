@@ -317,15 +317,6 @@ TEST_F(AnalyzingWordTest, TheScenesReplaceStandInsOfTheirNames) {
   }
 }
 
-TEST_F(AnalyzingWordTest, BackTwiceReportsOneUnitClose) {
-  Open();
-  ASSERT_TRUE(StepUntil(Playing));
-  Tap(PointOf(GameObject::Find("Canvas/BackButton")));
-  Tap(PointOf(GameObject::Find("Canvas/BackButton")));
-  EXPECT_EQ(events.closes, Strings{"back"});
-  EXPECT_EQ(calls, Strings{"back"});
-}
-
 TEST_F(AnalyzingWordTest, RowsThatBreakANeedAreRefused) {
   struct Case {
     std::string set;

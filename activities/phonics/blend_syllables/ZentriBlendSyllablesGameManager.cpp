@@ -4,7 +4,6 @@
 #include <set>
 #include <utility>
 
-#include "appbase/navigation/AppNavigator.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/extensions/EngineExtension.h"
@@ -39,30 +38,20 @@ std::string Voice(const std::string& sound) { return "voice/" + sound; }
 void ZentriBlendSyllablesGameManager::Awake() {
   RegisterInstance();
   TakeExercise();
-  masterInfo = Orvane::MasterTableZentriBlendSyllables::GetInfo(exerciseID);
-  if (!masterInfo) {
-    Debug::LogError(
-        Engine::Format("######## Couldn't find Zentri Blend Syllables master info. ID is[{0}]", exerciseID));
-    masterInfo = Orvane::MasterTableZentriBlendSyllables::GetInfo(kFallbackKey);
-    Require(static_cast<bool>(masterInfo), "fallback row exists");
-  }
+  masterInfo = ReadRow<Orvane::MasterTableZentriBlendSyllables>(
+      {kFallbackKey, "######## Couldn't find Zentri Blend Syllables master info. ID is[{0}]",
+       "fallback row exists"});
   if (!lineDataCollection) lineDataCollection = GetComponent<LineDataCollection>();
   // A row that breaks a need would index past its lists or lay out no round: it plays nothing.
   if (masterInfo && CheckRow()) Initialization();
   if (tutorialHands) tutorialHands->Initialize(nullptr, nullptr, 0);
   if (countingUI) countingUI->countLimit = totalRoundCount;
-  if (backButton) {
-    Engine::Ref<ZentriBlendSyllablesGameManager> self = this;
-    backButton->onClick.AddListener([self] {
-      if (self) self->OnClickBackButton();
-    });
-  }
+  BindBack({.scene = SceneLevel::Zentri_BlendSyllables_scene});
 }
 
 bool ZentriBlendSyllablesGameManager::CheckRow() {
   const Row& r = *masterInfo;
-  bool ok = true;
-  auto need = [&](bool holds, std::string_view check) { ok = Require(holds, check) && ok; };
+  RowChecks need;
   auto six = [](const std::vector<std::string>& list) { return list.size() >= totalRoundCount; };
   bool lists = six(r.Keyword) && six(r.KeywordAudio) && six(r.Syllable) && six(r.SyllableAudio) &&
                six(r.WrongOption) && six(r.WrongOptionAudio);
@@ -86,11 +75,10 @@ bool ZentriBlendSyllablesGameManager::CheckRow() {
   }
   need(r.SoundEffect.size() >= 5, "five effect sounds");
   need(r.GuidanceAudio.size() >= 3 && r.GuidanceSentence.size() >= 3, "three guidances");
-  need(!Txt(r.IntroSentence).empty() && !Txt(r.IntroSentenceAudio).empty(), "an intro text and sound");
-  need(r.OutroSentence.size() == r.OutroSentenceAudio.size(), "outro lists of equal length");
+  need.FrameColumns(Txt(r.IntroSentence), Txt(r.IntroSentenceAudio), r.OutroSentence, r.OutroSentenceAudio);
   need(fennixs.size() == 3 && std::all_of(fennixs.begin(), fennixs.end(), [](auto& f) { return bool(f); }),
        "three characters");
-  return ok;
+  return Accept(need);
 }
 
 void ZentriBlendSyllablesGameManager::Initialization() {
@@ -328,13 +316,6 @@ void ZentriBlendSyllablesGameManager::ZentriBlendSyllablesDataCollection(const s
 
 void ZentriBlendSyllablesGameManager::StartLineDataCollection() {
   if (lineDataCollection) lineDataCollection->StartDataCollection();
-}
-
-void ZentriBlendSyllablesGameManager::OnClickBackButton() {
-  if (auto* app = AppNavigator::Instance();
-      app && app->GetCurrentScene() != SceneLevel::Zentri_BlendSyllables_scene)
-    return;
-  ActivityBase::OnClickBackButton();
 }
 
 }  // namespace ZentriBlendSyllables

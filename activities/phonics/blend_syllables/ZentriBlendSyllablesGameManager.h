@@ -79,7 +79,6 @@ class ZentriBlendSyllablesGameManager : public Activities::ActivityManager<Zentr
   Engine::Routine TutorialAndAffordance();
   void CheckTutorial();
   void ZentriBlendSyllablesDataCollection(const std::string& selectedAnswer, bool isCorrect);
-  void OnClickBackButton();
   void StartLineDataCollection();
 
   // A sound of the game's folder once on channel 0; `onComplete` after it.

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "activities/common/Feedback.h"
 #include "activities/phonics/blend_syllables/ZentriBlendSyllablesGameManager.h"
 #include "engine/extensions/EngineExtension.h"
 #include "engine/sound/SoundManager.h"
@@ -14,6 +15,8 @@
 #include "platform/ui/RectTransform.h"
 
 namespace ZentriBlendSyllables {
+
+using Activities::Trigger;
 
 using State = ZentriBlendSyllablesAnimationController::FennixState;
 

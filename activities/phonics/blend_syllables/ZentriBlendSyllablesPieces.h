@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "activities/common/Feedback.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/SkeletonGraphic.h"
 #include "platform/input/EventSystem.h"
@@ -47,11 +48,11 @@ class ZentriBlendSyllablesAnimationController : public Engine::MonoBehaviour {
   void SetCompleteForIdle();
   void DeSetComplete();
   void QuestionAppear();
-  void QuestionMerge() { Trigger(questionAppear, "merge"); }
-  void QuestionEnd() { Trigger(questionAppear, "end"); }
-  void StageAfford() { Trigger(dropZoneEffects, "stageAfford"); }
-  void StageLightStart() { Trigger(dropZoneEffects, "stageLightStart"); }
-  void StageLightEnd() { Trigger(dropZoneEffects, "stageLightEnd"); }
+  void QuestionMerge() { Activities::Trigger(questionAppear, "merge"); }
+  void QuestionEnd() { Activities::Trigger(questionAppear, "end"); }
+  void StageAfford() { Activities::Trigger(dropZoneEffects, "stageAfford"); }
+  void StageLightStart() { Activities::Trigger(dropZoneEffects, "stageLightStart"); }
+  void StageLightEnd() { Activities::Trigger(dropZoneEffects, "stageLightEnd"); }
   // The animation character `fennixIndex` plays on track 0 ("" when none).
   std::string CurrentAnimation(int fennixIndex) const;
 
@@ -61,9 +62,6 @@ class ZentriBlendSyllablesAnimationController : public Engine::MonoBehaviour {
   void OnDestroy() override;
 
  private:
-  static void Trigger(const Engine::Ref<Engine::Animator>& animator, const char* trigger) {
-    if (animator) animator->SetTrigger(trigger);
-  }
   const std::vector<Engine::Ref<Engine::Animator>>* BlocksFor(int count) const;
   void DebugKeys();
 

@@ -308,20 +308,6 @@ TEST_F(ZentriBlendSyllablesTest, DebugKeysActOnlyWhileDebugLoggingIsOn) {
   Engine::Log::SetEnabled(was);
 }
 
-TEST_F(ZentriBlendSyllablesTest, BackTwiceReportsOneUnitClose) {
-  LoadRow();
-  Open();
-  ASSERT_TRUE(StepUntil(Interactive));
-  for (int n = 0; n < 2; ++n) {
-    Engine::Input::TouchDown(0, PointOf("Canvas/BackButton"));
-    Step();
-    Engine::Input::TouchUp(0);
-    Step();
-  }
-  EXPECT_EQ(events.closes, std::vector<std::string>{"back"});
-  EXPECT_EQ(calls, std::vector<std::string>{"back"});
-}
-
 TEST_F(ZentriBlendSyllablesTest, AMissingRowFallsBackToTheFirstRowAndAMissingFallbackIsRefused) {
   LoadRow();
   ExerciseLaunch::Open(ExerciseInfo(0, 119, 4242, 4));

@@ -82,8 +82,7 @@ void BlendingWordsManager::Initialize() {
 
 bool BlendingWordsManager::CheckRow() {
   const Row& r = *info_;
-  bool ok = true;
-  auto need = [&](bool holds, std::string_view check) { ok = Require(holds, check) && ok; };
+  RowChecks need;
   bool balloons = airBalloons.size() == 2 && airBalloons[0] && airBalloons[1];
   need(balloons && choiceFrame && !choiceFrame->Choices().empty(), "two hot-air balloons and a card frame");
   size_t n = r.KeywordText.size();
@@ -106,9 +105,8 @@ bool BlendingWordsManager::CheckRow() {
   if (choiceFrame) need(n == 0 || n >= choiceFrame->Choices().size(), "as many words as cards");
   need(r.EffectSound.size() >= 5, "five effect sounds");
   need(r.GuidanceSentenceText.size() >= 3 && r.GuidanceSentenceAudio.size() >= 3, "three guidance sentences");
-  need(r.OutroSentence.size() == r.OutroSentenceAudio.size(), "outro lists of equal length");
-  need(!r.IntroSentence.empty() && !r.IntroSentenceAudio.empty(), "an intro text and sound");
-  return ok;
+  need.FrameColumns(r.IntroSentence, r.IntroSentenceAudio, r.OutroSentence, r.OutroSentenceAudio);
+  return Accept(need);
 }
 
 void BlendingWordsManager::SetKeywordPhonemesList(PartsByWord& target, const std::vector<std::string>& list) {

@@ -49,12 +49,7 @@ bool ConsonantsAndShortVowelManager::EnoughWrongLetters(const ConsonantsAndShort
 void ConsonantsAndShortVowelManager::Awake() {
   RegisterInstance();
   CommonDataCollectionManager::UnitOpen();
-  if (backButton) {
-    Engine::Ref<ConsonantsAndShortVowelManager> self = this;
-    backButton->onClick.AddListener([self] {
-      if (self) self->OnBackButtonClicked();
-    });
-  }
+  BindBack();
   Initialize();
   if (CNSVFerrisWheel) CNSVFerrisWheel->Init(dataManager.get());
   if (CNSVQuestion) CNSVQuestion->dataManager = dataManager.get();
@@ -94,8 +89,7 @@ void ConsonantsAndShortVowelManager::Initialize() {
 }
 
 bool ConsonantsAndShortVowelManager::CheckRow(const ConsonantsAndShortVowelData::Row& r) {
-  bool ok = true;
-  auto need = [&](bool holds, std::string_view check) { ok = Require(holds, check) && ok; };
+  RowChecks need;
   need(r.QuestionLetterDC.size() == r.QuestionLetterSound.size() &&
            r.DefaultQuestionLetterDC.size() == r.DefaultQuestionLetterSound.size() &&
            r.WrongLetterDC.size() == r.WrongLetterSound.size(),
@@ -104,12 +98,11 @@ bool ConsonantsAndShortVowelManager::CheckRow(const ConsonantsAndShortVowelData:
   need(EnoughWrongLetters(r), "three drawable wrong letters per question");
   need(r.EffectAudio.size() >= 8, "eight effect sounds");
   need(r.OutroScore.size() >= 2, "two outro scores");
-  need(!Txt(r.IntroSentence).empty() && !Txt(r.IntroSentenceAudio).empty(), "an intro text and sound");
-  need(r.OutroSentence.size() == r.OutroSentenceAudio.size(), "outro lists of equal length");
+  need.FrameColumns(Txt(r.IntroSentence), Txt(r.IntroSentenceAudio), r.OutroSentence, r.OutroSentenceAudio);
   need(CNSVQuestion && CNSVQuestion->fennixs.size() == 4 && CNSVFerrisWheel &&
            CNSVFerrisWheel->seatArr.size() == 4,
        "four characters and four seats");
-  return ok;
+  return Accept(need);
 }
 
 void ConsonantsAndShortVowelManager::Start() {
@@ -207,9 +200,4 @@ void ConsonantsAndShortVowelManager::TimerState(bool state) {
     timer->PlayTimer();
   else
     timer->PauseTimer();
-}
-
-void ConsonantsAndShortVowelManager::OnBackButtonClicked() {
-  // Without the root object there is no scene to go back to: the unit close is still reported.
-  ActivityBase::OnClickBackButton();
 }

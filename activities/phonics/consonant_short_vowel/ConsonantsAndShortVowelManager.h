@@ -42,7 +42,6 @@ class ConsonantsAndShortVowelManager : public Activities::ActivityManager<Conson
 
   int GetStarsByTimeRecord() const;
   void TimerState(bool state);
-  void OnBackButtonClicked();
 
  protected:
   void Awake() override;

@@ -37,8 +37,7 @@ void CountThreeSyllablesManager::Initialize() {
 
 bool CountThreeSyllablesManager::CheckRow() {
   const Row& r = *Info;
-  bool ok = true;
-  auto need = [&](bool holds, std::string_view check) { ok = Require(holds, check) && ok; };
+  RowChecks need;
   need(!r.KeywordText1.empty() && !r.KeywordText2.empty() && !r.KeywordText3.empty(), "a word of each count");
   need(r.KeywordAudio1.size() == r.KeywordText1.size(), "one-syllable lists of equal length");
   need(r.KeywordSyllabeText2.size() == r.KeywordText2.size() &&
@@ -60,13 +59,12 @@ bool CountThreeSyllablesManager::CheckRow() {
        "three syllables per three-syllable word");
   need(r.FeedbackText.size() >= 3 && r.FeedbackAudio.size() >= 3, "three feedbacks");
   need(r.EffectAudio.size() >= 7, "seven effect sounds");
-  need(r.OutroSentence.size() == r.OutroSentenceAudio.size(), "outro lists of equal length");
-  need(!Text(r.IntroSentence).empty() && !Text(r.IntroSentenceAudio).empty(), "an intro text and sound");
+  need.FrameColumns(Text(r.IntroSentence), Text(r.IntroSentenceAudio), r.OutroSentence, r.OutroSentenceAudio);
   std::set<std::string> words(r.KeywordText1.begin(), r.KeywordText1.end());
   words.insert(r.KeywordText2.begin(), r.KeywordText2.end());
   words.insert(r.KeywordText3.begin(), r.KeywordText3.end());
   need(words.size() >= QUESTION_COUNT, "six distinct words");
-  return ok;
+  return Accept(need);
 }
 
 std::vector<std::string> CountThreeSyllablesManager::SplitSyllable(const std::string& text) {

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "activities/common/Feedback.h"
 #include "appbase/navigation/AppNavigator.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
@@ -14,37 +15,25 @@
 
 namespace RhymeOnsetRimeDetection {
 
-void RhymeOnsetRimeDetectionGameManager::Trigger(const Engine::Ref<Engine::Animator>& animator,
-                                                 const char* trigger) {
-  if (animator) animator->SetTrigger(trigger);
-}
+using Activities::Trigger;
 
 void RhymeOnsetRimeDetectionGameManager::Awake() {
   RegisterInstance();
   TakeExercise();
-  masterInfo = Orvane::MasterTableRhymeOnRimeDetection::GetInfo(exerciseID);
-  if (!masterInfo) {
-    Debug::LogErrorFormat("######## Couldn't find Onset Rime detection master info. ID is[{0}]", exerciseID);
-    masterInfo = Orvane::MasterTableRhymeOnRimeDetection::GetInfo(kFallbackRow);
-  }
+  masterInfo = ReadRow<Orvane::MasterTableRhymeOnRimeDetection>(
+      {kFallbackRow, "######## Couldn't find Onset Rime detection master info. ID is[{0}]"});
   // Without the fallback row there is nothing to play.
-  if (Require(static_cast<bool>(masterInfo), "row exists")) {
+  if (masterInfo) {
     lessonNumber = masterInfo->RhymeOnRimeDetectionMid == kFallbackRow ? 0 : 1;
     CheckRow();
   }
   if (countingUI) countingUI->countLimit = totalRoundCount;
-  if (backButton) {
-    Engine::Ref<RhymeOnsetRimeDetectionGameManager> self = this;
-    backButton->onClick.AddListener([self] {
-      if (self) self->OnClickBackButton();
-    });
-  }
+  BindBack({.scene = SceneLevel::Rhyme_OnsetRimeDetection_scene, .stopsGauge = false});
 }
 
 bool RhymeOnsetRimeDetectionGameManager::CheckRow() {
   const Row& r = *masterInfo;
-  bool ok = true;
-  auto need = [&](bool holds, std::string_view check) { ok = Require(holds, check) && ok; };
+  RowChecks need;
   auto six = [](const std::vector<std::string>& list) { return list.size() >= 6; };
   need(six(r.RealOnsetText) && six(r.RealOnsetAudio) && six(r.NotralOnsetText) && six(r.NotralOnsetAudio) &&
            six(r.RealWordText) && six(r.RealWordAudio) && six(r.RealWordAnswerAudio) &&
@@ -55,9 +44,8 @@ bool RhymeOnsetRimeDetectionGameManager::CheckRow() {
   need(totalRoundCount >= 1 && totalRoundCount <= 6, "at most six rounds");
   need(boxObjects && static_cast<int>(boxObjects->boxsEachLesson.size()) > lessonNumber,
        "a box set for the lesson");
-  need(!r.IntroSentence.empty() && !r.IntroSentenceAudio.empty(), "an intro text and sound");
-  need(r.OutroSentence.size() == r.OutroSentenceAudio.size(), "outro lists of equal length");
-  return ok;
+  need.FrameColumns(r.IntroSentence, r.IntroSentenceAudio, r.OutroSentence, r.OutroSentenceAudio);
+  return Accept(need);
 }
 
 void RhymeOnsetRimeDetectionGameManager::Start() {
@@ -321,19 +309,6 @@ Engine::Routine RhymeOnsetRimeDetectionGameManager::TutorialAndAffordance() {
     buttonAffordAnim->SetTrigger("affordance");
   }
   ++affordanceCount;
-}
-
-void RhymeOnsetRimeDetectionGameManager::OnClickBackButton() {
-  // The back press leaves only while this scene is the current one; without the root object
-  // (a scene started alone) there is no stack to compare with.
-  if (auto* app = AppNavigator::Instance();
-      app && app->GetCurrentScene() != SceneLevel::Rhyme_OnsetRimeDetection_scene)
-    return;
-  // The scene change it asks for is under way: a second press is the same leave.
-  if (leaving_) return;
-  leaving_ = true;
-  CommonDataCollectionManager::UnitClose(CommonDataCollectionManager::ButtonType::back);
-  LessonRoot::BeforeSceneChange();
 }
 
 void RhymeOnsetRimeDetectionGameManager::OnDestroy() {

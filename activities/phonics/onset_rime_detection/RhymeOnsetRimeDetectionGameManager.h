@@ -94,8 +94,6 @@ class RhymeOnsetRimeDetectionGameManager
   void GoToNextRound();
   void EndGame();
   Engine::Routine TutorialAndAffordance();
-  // Only while this scene is the current one of the root object's scene stack.
-  void OnClickBackButton();
   bool isPseudoRound() const { return randomRealNotRealIndex.at(currentRoundCount) != 0; }
 
  protected:
@@ -108,8 +106,6 @@ class RhymeOnsetRimeDetectionGameManager
   bool CheckRow();
   void PlayOneShot(const std::string& sound, Action onComplete = {}) const;
   void PlayEffect(int position) const { PlayOneShot(masterInfo->EffectAudio.at(position)); }
-  static void Trigger(const Engine::Ref<Engine::Animator>& animator, const char* trigger);
-  bool leaving_ = false;
 };
 
 }  // namespace RhymeOnsetRimeDetection

@@ -193,16 +193,6 @@ TEST_F(OnsetRimeDetectionTest, IdleRoundOneShowsTheHandsInTutorialModeOtherwiseH
   }
 }
 
-TEST_F(OnsetRimeDetectionTest, BackTwiceReportsOneUnitClose) {
-  LoadRows({10001});
-  Open();
-  ASSERT_TRUE(StepUntil(Answerable));
-  Tap(M()->backButton.Get());
-  Tap(M()->backButton.Get());
-  EXPECT_EQ(events.closes, std::vector<std::string>{"back"});
-  EXPECT_EQ(calls, std::vector<std::string>{"back"});
-}
-
 TEST_F(OnsetRimeDetectionTest, RowsThatBreakANeedAreRefused) {
   struct Case {
     std::vector<int> keys;

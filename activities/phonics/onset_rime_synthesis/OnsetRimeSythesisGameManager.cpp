@@ -19,18 +19,12 @@ void OnsetRimeSythesisGameManager::Awake() {
   RegisterInstance();
   TakeExercise();
   if (!lineDataCollection) lineDataCollection = GetComponent<LineDataCollection>();
-  if (backButton) {
-    Engine::Ref<OnsetRimeSythesisGameManager> self = this;
-    backButton->onClick.AddListener([self] {
-      if (self) self->OnClickBackButton();
-    });
-  }
+  BindBack({.scene = SceneLevel::Rhyme01_OnsetRimeSythesis_scene, .needsRoot = true, .stopsGauge = false});
 }
 
 bool OnsetRimeSythesisGameManager::CheckRow() {
   const Row& r = *dataInfo;
-  bool ok = true;
-  auto need = [&](bool holds, std::string_view check) { ok = Require(holds, check) && ok; };
+  RowChecks need;
   size_t n = r.Type1KeywordDC.size();
   need(n > 0 || !r.Type2AnswerText.empty(), "a question");
   need(r.Type1Keyword.size() == n && r.Type1AnswerText.size() == n && r.Type1AnswerTextAudio.size() == n,
@@ -38,9 +32,8 @@ bool OnsetRimeSythesisGameManager::CheckRow() {
   need(r.Type1WrongTextAudio.size() == r.Type1WrongText.size(), "wrong onsets with their sounds");
   need(r.EffectAudio.size() >= 10, "ten effect sounds");
   need(cupItem && !icecreamItems.empty(), "a cup and ice creams");
-  need(!r.IntroSentence.empty() && !r.IntroSentenceAudio.empty(), "an intro text and sound");
-  need(r.OutroSentence.size() == r.OutroSentenceAudio.size(), "outro lists of equal length");
-  return ok;
+  need.FrameColumns(r.IntroSentence, r.IntroSentenceAudio, r.OutroSentence, r.OutroSentenceAudio);
+  return Accept(need);
 }
 
 std::vector<OnsetRimeSythesisGameManager::WrongKeywordData> OnsetRimeSythesisGameManager::WrongOnsetsLike(
@@ -318,17 +311,6 @@ void OnsetRimeSythesisGameManager::Finish() {
   });
 }
 
-void OnsetRimeSythesisGameManager::OnClickBackButton() {
-  if (!LessonRoot::Present()) return;
-  if (auto* app = AppNavigator::Instance();
-      app && app->GetCurrentScene() != SceneLevel::Rhyme01_OnsetRimeSythesis_scene)
-    return;
-  // The scene change it asks for is under way: a second press is the same leave.
-  if (leaving_) return;
-  leaving_ = true;
-  CommonDataCollectionManager::UnitClose(CommonDataCollectionManager::ButtonType::back);
-  SoundManager::AllStop();
-  LessonRoot::BeforeSceneChange();
-}
+void OnsetRimeSythesisGameManager::OnLeaving() { SoundManager::AllStop(); }
 
 }  // namespace OnsetRimeSythesis

@@ -60,12 +60,12 @@ class OnsetRimeSythesisGameManager : public Activities::ActivityManager<OnsetRim
   Engine::Routine Play();
   void SetQuestion();
   void SetAnswerItems(const QuestionData& question);
-  void OnClickBackButton();
   bool finished() const { return finished_; }
 
  protected:
   void Awake() override;
   void Start() override;
+  void OnLeaving() override;
 
  private:
   bool CheckRow();
@@ -84,7 +84,6 @@ class OnsetRimeSythesisGameManager : public Activities::ActivityManager<OnsetRim
   std::vector<WrongKeywordData> WrongOnsetsLike(const std::string& answer) const;
 
   bool finished_ = false;
-  bool leaving_ = false;
 };
 
 }  // namespace OnsetRimeSythesis

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "activities/common/Feedback.h"
 #include "activities/phonics/onset_rime_synthesis/OnsetRimeSythesisGameManager.h"
 #include "engine/extensions/EngineExtension.h"
 #include "engine/sound/SoundManager.h"
@@ -10,6 +11,8 @@
 #include "records/collection/CommonDataCollectionManager.h"
 
 namespace OnsetRimeSythesis {
+
+using Activities::Trigger;
 
 void OnsetRimeSythesisCupItem::Awake() {
   if (!animator) animator = GetComponent<Engine::Animator>();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "activities/common/DragPiece.h"
+#include "activities/common/Feedback.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/anim/SkeletonGraphic.h"
@@ -31,13 +32,13 @@ class OnsetRimeSythesisCupItem : public Engine::MonoBehaviour {
            const std::string& soundPath);
   void ShowText();
   void HideText();
-  void PlayApper() { Trigger(animator, "Apper"); }
-  void PlayAffordence() { Trigger(animator, "Affordence"); }
-  void PlayOut() { Trigger(animator, "Out"); }
+  void PlayApper() { Activities::Trigger(animator, "Apper"); }
+  void PlayAffordence() { Activities::Trigger(animator, "Affordence"); }
+  void PlayOut() { Activities::Trigger(animator, "Out"); }
   void PlaySuccess();
   void PlayApperText();
-  void PlayAnswerText() { Trigger(answerTextAnimator, "Play"); }
-  void StopAnswerText() { Trigger(answerTextAnimator, "Stop"); }
+  void PlayAnswerText() { Activities::Trigger(answerTextAnimator, "Play"); }
+  void StopAnswerText() { Activities::Trigger(answerTextAnimator, "Stop"); }
   void PlayKeywordSound(std::function<void()> onComplete);
   void OnClickButton();
 
@@ -45,9 +46,6 @@ class OnsetRimeSythesisCupItem : public Engine::MonoBehaviour {
   void Awake() override;
 
  private:
-  static void Trigger(const Engine::Ref<Engine::Animator>& animator, const char* trigger) {
-    if (animator) animator->SetTrigger(trigger);
-  }
 };
 
 class OnsetRimeSythesisIcecreamItem : public Engine::MonoBehaviour {

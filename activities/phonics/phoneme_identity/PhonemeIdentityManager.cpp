@@ -61,8 +61,7 @@ void PhonemeIdentityManager::Awake() {
 
 bool PhonemeIdentityManager::CheckRow() {
   const Row& r = *info;
-  bool ok = true;
-  auto need = [&](bool holds, std::string_view check) { ok = Require(holds, check) && ok; };
+  RowChecks need;
   size_t letters = r.PaLetter.size(), groups = r.WrongPaLetter.size();
   size_t words = letters * static_cast<size_t>(WordCount),
          wrongWords = groups * static_cast<size_t>(WordCount);
@@ -84,9 +83,8 @@ bool PhonemeIdentityManager::CheckRow() {
     need(left * static_cast<size_t>(WordCount) + 1 >= potionGroup->potions.size(),
          "enough wrong words for the pieces");
   need(r.SfxAudio.size() >= 5, "five effect sounds");
-  need(!Text(r.IntroText).empty() && !Text(r.IntroAudio).empty(), "an intro text and sound");
-  need(r.OutroSentence.size() == r.OutroSentenceAudio.size(), "outro lists of equal length");
-  return ok;
+  need.FrameColumns(Text(r.IntroText), Text(r.IntroAudio), r.OutroSentence, r.OutroSentenceAudio);
+  return Accept(need);
 }
 
 void PhonemeIdentityManager::Start() {

@@ -284,19 +284,6 @@ TEST_F(PhonemeIdentityTest, AMissingPictureIsLoggedAndTheRoundStillStarts) {
   EXPECT_NE(Piece(true)->keywordImage->sprite(), nullptr);
 }
 
-TEST_F(PhonemeIdentityTest, BackTwiceReportsOneUnitClose) {
-  LoadRows(SampleRow());
-  Open();
-  ASSERT_TRUE(StepUntil(Playing));
-  for (int i = 0; i < 2; ++i) {
-    auto at = *Engine::ScreenPointOf(GameObject::Find("Canvas/BackButton"));
-    Engine::Input::TouchDown(0, at);
-    Engine::Input::TouchUp(0);
-    StepFrames(2);
-  }
-  EXPECT_EQ(events.closes, std::vector<std::string>{"back"});
-}
-
 TEST_F(PhonemeIdentityTest, RowsThatDoNotFitTheCountsAreRefused) {
   struct Case {
     std::map<std::string, std::string> changes;

@@ -3,6 +3,7 @@
 #include <numeric>
 #include <utility>
 
+#include "activities/common/Feedback.h"
 #include "activities/phonics/phoneme_isolation/RhymePhonemeIsolationHat.h"
 #include "activities/phonics/phoneme_isolation/RhymePhonemeIsolationPotion.h"
 #include "appbase/navigation/AppNavigator.h"
@@ -18,6 +19,8 @@
 
 namespace RhymePhonemeIsolation {
 
+using Activities::Trigger;
+
 const PhonemeIsolationLevel PhonemeIsolationLevel::One{SceneLevel::Rhyme_PhonemeIsolation_scene, 10005, 1.0f,
                                                        false};
 const PhonemeIsolationLevel PhonemeIsolationLevel::Two{SceneLevel::Rhyme2_PhonemeIsolation_scene, 20003, 0.7f,
@@ -32,20 +35,11 @@ bool UsesFirstGroup(int rowId) { return rowId == 10006 || rowId == 10007; }
 
 }  // namespace
 
-void RhymePhonemeIsolationGameManager::Trigger(const Engine::Ref<Engine::Animator>& animator,
-                                               const char* trigger) {
-  if (animator) animator->SetTrigger(trigger);
-}
-
 void RhymePhonemeIsolationGameManager::Awake() {
   RegisterInstance();
   TakeExercise();
-  masterInfo = Orvane::MasterTableRhymePaPisolation::GetInfo(exerciseID);
-  if (!masterInfo) {
-    Debug::LogErrorFormat("######## Couldn't find Rhyme Phoneme Isolation master info. ID is[{0}]",
-                          exerciseID);
-    masterInfo = Orvane::MasterTableRhymePaPisolation::GetInfo(level.fallbackRow);
-  }
+  masterInfo = ReadRow<Orvane::MasterTableRhymePaPisolation>(
+      {level.fallbackRow, "######## Couldn't find Rhyme Phoneme Isolation master info. ID is[{0}]"});
   if (level.levelTwo)
     for (auto& potion : potions)
       if (potion) potion->transform()->SetLocalScale({0, 0, 0});
@@ -53,21 +47,15 @@ void RhymePhonemeIsolationGameManager::Awake() {
   Trigger(potionsAnim, "disappear");
   if (countingUI) countingUI->countLimit = totalRoundCount;
   // A row that breaks a need would read past its word lists: it plays no round at all.
-  if (Require(static_cast<bool>(masterInfo), "row exists") && CheckRow()) Initialzation();
+  if (masterInfo && CheckRow()) Initialzation();
   if (tutorialHands) tutorialHands->Initialize(nullptr, nullptr, 0);
   CheckTutorial();
-  if (backButton) {
-    Engine::Ref<RhymePhonemeIsolationGameManager> self = this;
-    backButton->onClick.AddListener([self] {
-      if (self) self->OnClickBackButton();
-    });
-  }
+  BindBack({.scene = level.scene, .stopsGauge = false});
 }
 
 bool RhymePhonemeIsolationGameManager::CheckRow() {
   const Row& r = *masterInfo;
-  bool ok = true;
-  auto need = [&](bool holds, std::string_view check) { ok = Require(holds, check) && ok; };
+  RowChecks need;
   bool scene = hat && potions.size() == kPotionCount;
   for (auto& potion : potions) scene = scene && potion;
   need(scene, "five potions and a hat");
@@ -92,7 +80,7 @@ bool RhymePhonemeIsolationGameManager::CheckRow() {
   need(wrongs, "five wrong words per group");
   need(wrongSounds, "a sound per wrong word");
   need(r.SfxAudio.size() >= 5, "five effect sounds");
-  return ok;
+  return Accept(need);
 }
 
 void RhymePhonemeIsolationGameManager::Initialzation() {
@@ -258,16 +246,6 @@ Engine::Routine RhymePhonemeIsolationGameManager::TutorialAndAffordance() {
     co_await Engine::WaitForSeconds(1.5f);
     SetPotionsAnimator(false);
   }
-}
-
-void RhymePhonemeIsolationGameManager::OnClickBackButton() {
-  // Without the root object (a scene started alone) there is no scene stack to compare with.
-  if (auto* app = AppNavigator::Instance(); app && app->GetCurrentScene() != level.scene) return;
-  // The scene change it asks for is under way: a second press is the same leave.
-  if (leaving_) return;
-  leaving_ = true;
-  CommonDataCollectionManager::UnitClose(CommonDataCollectionManager::ButtonType::back);
-  LessonRoot::BeforeSceneChange();
 }
 
 void RhymePhonemeIsolationGameManager::StartLineDataCollection() {

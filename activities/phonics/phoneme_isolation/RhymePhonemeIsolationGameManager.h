@@ -99,8 +99,6 @@ class RhymePhonemeIsolationGameManager
   Engine::Routine TutorialAndAffordance();
   void HatPostionControll(bool isGoFront);
   void EndGame();
-  // Only while this level's scene is the current one of the root object's scene stack.
-  void OnClickBackButton();
   void RhymeOnsetRimeDetectionDataCollection(const std::string& selectedAnswer, bool isCorrect);
   void StartLineDataCollection();
 
@@ -121,9 +119,7 @@ class RhymePhonemeIsolationGameManager
 
  private:
   bool CheckRow();
-  static void Trigger(const Engine::Ref<Engine::Animator>& animator, const char* trigger);
   bool allInteractionBlock_ = true;
-  bool leaving_ = false;
 };
 
 }  // namespace RhymePhonemeIsolation

@@ -56,8 +56,7 @@ void MatchPhonicsGameManager::Awake() {
 
 bool MatchPhonicsGameManager::CheckRow() {
   const Row& r = *masterInfo;
-  bool ok = true;
-  auto need = [&](bool holds, std::string_view check) { ok = Require(holds, check) && ok; };
+  RowChecks need;
   need(r.LetterUpper.size() >= 3 && r.LetterLower.size() >= 3 && r.LetterSound.size() >= 3, "three letters");
   need(r.KeywordImage.size() >= 9 && r.KeywordSound.size() >= 9, "nine keywords");
   bool alike = r.LetterUpper.size() >= 3 && r.LetterLower.size() >= 3;
@@ -66,9 +65,8 @@ bool MatchPhonicsGameManager::CheckRow() {
   need(alike, "upper and lower names of a letter start alike");
   need(iceCreamChildList.size() == 3 && cornChildList.size() == 3 && flagChildList.size() == 3,
        "three objects of each kind");
-  need(!Txt(r.IntroSentence).empty() && !Txt(r.IntroSentenceAudio).empty(), "an intro text and sound");
-  need(r.OutroSentence.size() == r.OutroSentenceAudio.size(), "outro lists of equal length");
-  return ok;
+  need.FrameColumns(Txt(r.IntroSentence), Txt(r.IntroSentenceAudio), r.OutroSentence, r.OutroSentenceAudio);
+  return Accept(need);
 }
 
 std::shared_ptr<Engine::Sprite> MatchPhonicsGameManager::Picture(const std::string& name) const {

@@ -282,17 +282,6 @@ TEST_F(MatchPhonicsTest, IdleHintBouncesAnUnplacedIceCreamAndHoldingThePointerPo
       7));
 }
 
-TEST_F(MatchPhonicsTest, BackReportsUnitCloseAndGoesBack) {
-  LessonRoot::Current().present = true;
-  LoadRow();
-  Open();
-  ASSERT_TRUE(StepUntil([] { return M()->isGameStart; }));
-  Tap(At(M()->backButton.Get()));
-  Tap(At(M()->backButton.Get()));
-  EXPECT_EQ(events.closes, std::vector<std::string>{"back"});
-  EXPECT_EQ(calls, std::vector<std::string>{"back"});
-}
-
 TEST_F(MatchPhonicsTest, RefusedRowsPlayNothingAndLeaveOnlyTheBackButton) {
   struct Case {
     const char* column;

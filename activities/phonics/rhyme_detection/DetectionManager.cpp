@@ -65,8 +65,7 @@ void DetectionManager::Initialize() {
 
 bool DetectionManager::CheckRow() {
   const Row& r = *info;
-  bool ok = true;
-  auto need = [&](bool holds, std::string_view check) { ok = Require(holds, check) && ok; };
+  RowChecks need;
   size_t n = r.CorrectKeywordDC.size();
   need(RoundCount >= 2, "two rounds or more");
   need(RoundCount >= 2 && n >= static_cast<size_t>(RoundCount), "a block of correct words");
@@ -78,13 +77,12 @@ bool DetectionManager::CheckRow() {
   need(r.WrongSoundKeyword.size() == r.WrongKeywordDC.size(), "wrong words with their sounds");
   need(r.EffectAudio.size() >= Level().effectCount,
        Level().affordanceEffect ? "seven effect sounds" : "six effect sounds");
-  need(!r.IntroSentence.empty() && !r.IntroSentenceAudio.empty(), "an intro text and sound");
-  need(r.OutroSentence.size() == r.OutroSentenceAudio.size(), "outro lists of equal length");
+  need.FrameColumns(r.IntroSentence, r.IntroSentenceAudio, r.OutroSentence, r.OutroSentenceAudio);
   need(TopTrain && TopTrain->quizTrainPrefab && TopTrain->quizTrainRoot, "a top train with a quiz car");
   need(bottomTrainObj && bottomTrainObj->GetComponentsInChildren<DetectionFennix>(true).size() ==
                              static_cast<size_t>(DetectionBottomTrain::kFennixCount),
        "a bottom train with three characters");
-  return ok;
+  return Accept(need);
 }
 
 void DetectionManager::ChooseBlock() {

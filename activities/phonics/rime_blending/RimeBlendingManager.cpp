@@ -88,8 +88,7 @@ void RimeBlendingManager::SetUpAlone() {
 }
 
 bool RimeBlendingManager::CheckRow() {
-  bool ok = true;
-  auto need = [&](bool holds, std::string_view check) { ok = Require(holds, check) && ok; };
+  RowChecks need;
   if (!Require(static_cast<bool>(dataManager->masterData), "row exists")) return false;
   const auto& d = *dataManager;
   size_t n = d.Keyword_Txt().size();
@@ -102,11 +101,10 @@ bool RimeBlendingManager::CheckRow() {
   need(d.R_Wrong_Audio().size() == d.Rime_Wrong().size(), "wrong rimes with their sounds");
   need(d.Sfx_Audio().size() >= 3, "three effect sounds");
   need(!d.Instruction_Text().empty() && !d.Instruction_Audio().empty(), "an instruction");
-  need(!d.Intro_Text().empty() && !d.Intro_Audio().empty(), "an intro text and sound");
-  need(d.Outro_Sentence().size() == d.Outro_Sentence_Audio().size(), "outro lists of equal length");
+  need.FrameColumns(d.Intro_Text(), d.Intro_Audio(), d.Outro_Sentence(), d.Outro_Sentence_Audio());
   bool pieces = keywordImage && keyword && examplesManager && letters.size() == 2 && letters[0] && letters[1];
   need(pieces, "the pieces of the scene");
-  if (!ok || !pieces) return false;
+  if (!need.ok()) return Accept(need);
   // Every block must get its own letter, whichever part of whichever word is blank.
   int blocks = examplesManager->noneCorrectExamCount;
   need(static_cast<int>(examplesManager->examples.size()) >= blocks + 1, "a block for every letter");
@@ -120,7 +118,7 @@ bool RimeBlendingManager::CheckRow() {
   };
   need(enough(d.Onset_Correct(), d.Onset_Wrong()), "enough wrong onsets for every word");
   need(enough(d.Rime_Correct(), d.Rime_Wrong()), "enough wrong rimes for every word");
-  return ok;
+  return Accept(need);
 }
 
 void RimeBlendingManager::Start() {

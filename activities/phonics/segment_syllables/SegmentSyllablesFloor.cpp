@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "activities/common/Feedback.h"
 #include "activities/phonics/segment_syllables/SegmentSyllablesButton.h"
 #include "activities/phonics/segment_syllables/SegmentSyllablesManager.h"
 #include "engine/debug/Debug.h"
@@ -14,6 +15,8 @@
 #include "platform/ui/Image.h"
 
 namespace SegmentSyllables {
+
+using Activities::Trigger;
 
 namespace {
 
@@ -29,10 +32,6 @@ void TakeButtons(Engine::Transform* holder, std::vector<Engine::Ref<SegmentSylla
     Engine::Transform* slot = holder->GetChild(i);
     if (slot->childCount() > 0) into[i] = slot->GetChild(0)->GetComponent<SegmentSyllablesButton>();
   }
-}
-
-void SetTrigger(Engine::Animator* animator, const std::string& trigger) {
-  if (animator) animator->SetTrigger(trigger);
 }
 
 }  // namespace
@@ -189,10 +188,10 @@ Engine::Routine SegmentSyllablesFloor::ShowQuiz() {
   m->ShowText(word);
   co_await Engine::WaitForSeconds(2.0f);
   if (signAnimator) signAnimator->SetEnabled(false);
-  SetTrigger(fullKeywordAnimator.Get(), "Disappear");
+  Trigger(fullKeywordAnimator.Get(), "Disappear");
   co_await Engine::WaitForSeconds(1.0f);
-  for (auto& slot : syllableAnimators) SetTrigger(slot.Get(), "Appear");
-  SetTrigger(audioAnimator.Get(), "Appear");
+  for (auto& slot : syllableAnimators) Trigger(slot.Get(), "Appear");
+  Trigger(audioAnimator.Get(), "Appear");
   for (auto& button : buttons) button->SetTrigger("Appear");
   for (size_t g = 0; g < syllables.size(); ++g)
     if (syllables[g]) syllables[g]->SetActive(static_cast<int>(g) == syllableCount - 2);
@@ -206,7 +205,7 @@ Engine::Routine SegmentSyllablesFloor::ShowQuiz() {
 Engine::Routine SegmentSyllablesFloor::Feedback() {
   auto* m = Manager();
   for (size_t i = 0; i < syllableAnimators.size(); ++i) {
-    SetTrigger(syllableAnimators[i].Get(), "Play");
+    Trigger(syllableAnimators[i].Get(), "Play");
     if (i < syllableAudioPath.size()) m->Play(syllableAudioPath[i]);
     if (syllableTexts[i]) m->ReportAudio(syllableTexts[i]->text());
     co_await Engine::WaitForSeconds(0.8f);
@@ -225,7 +224,7 @@ Engine::Routine SegmentSyllablesFloor::Reset() {
   SignSetTrigger("Disappear");
   for (auto& button : buttons) button->SetTrigger("Disappear");
   co_await Engine::WaitForSeconds(1.5f);
-  SetTrigger(audioAnimator.Get(), "Disappear");
+  Trigger(audioAnimator.Get(), "Disappear");
   for (auto& button : buttons) button->ResetButton();
   for (auto& button : syllableButtons)
     if (button) {
@@ -329,7 +328,7 @@ void SegmentSyllablesFloor::SetEnableTouchSign(bool enable, bool allButtons) {
 }
 
 void SegmentSyllablesFloor::SignSetTrigger(const std::string& trigger) {
-  SetTrigger(signAnimator.Get(), trigger);
+  Trigger(signAnimator.Get(), trigger);
 }
 
 void SegmentSyllablesFloor::PlayAnimation(const std::string& animationName, bool setPose, bool loop) {
@@ -351,7 +350,7 @@ void SegmentSyllablesFloor::OnClickKeyword() {
   auto* m = Manager();
   if (!m) return;
   ExerciseTutorial::ResetTimer();
-  SetTrigger(audioAnimator.Get(), "Play");
+  Trigger(audioAnimator.Get(), "Play");
   m->Play(fullKeywordPath);
   m->ReportAudio(fullKeywordText ? fullKeywordText->text() : std::string());
 }
@@ -360,7 +359,7 @@ void SegmentSyllablesFloor::OnClickSyllable(int index) {
   auto* m = Manager();
   if (!m || index < 0 || index >= static_cast<int>(syllableAnimators.size())) return;
   ExerciseTutorial::ResetTimer();
-  SetTrigger(syllableAnimators[index].Get(), "Play");
+  Trigger(syllableAnimators[index].Get(), "Play");
   if (index < static_cast<int>(syllableAudioPath.size())) m->Play(syllableAudioPath[index]);
   if (syllableTexts[index]) m->ReportAudio(syllableTexts[index]->text());
 }

@@ -55,8 +55,7 @@ void SegmentSyllablesManager::Initialize() {
 
 bool SegmentSyllablesManager::CheckRow() {
   const Row& r = *info_;
-  bool ok = true;
-  auto need = [&](bool holds, std::string_view check) { ok = Require(holds, check) && ok; };
+  RowChecks need;
   bool floors = panel_ != nullptr;
   if (panel_)
     for (auto* floor : panel_->FloorsInPlay()) floors = floors && floor && floor->FindParts();
@@ -84,9 +83,8 @@ bool SegmentSyllablesManager::CheckRow() {
   need(counts, "two to four syllables per word, each with its sound");
   need(pool, "a pool syllable not in each short word");
   need(r.EffectAudio.size() >= 7, "seven effect sounds");
-  need(r.OutroSentence.size() == r.OutroSentenceAudio.size(), "outro lists of equal length");
-  need(!Text(r.IntroSentence).empty() && !Text(r.IntroSentenceAudio).empty(), "an intro text and sound");
-  return ok;
+  need.FrameColumns(Text(r.IntroSentence), Text(r.IntroSentenceAudio), r.OutroSentence, r.OutroSentenceAudio);
+  return Accept(need);
 }
 
 void SegmentSyllablesManager::Start() {

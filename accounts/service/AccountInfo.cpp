@@ -1,0 +1,79 @@
+#include "accounts/service/AccountInfo.h"
+
+#include "accounts/service/LegacyAccount.h"
+
+namespace Common {
+
+std::string AccountInfo::Email() const {
+  auto info = LegacyAccount::Info();
+  return info ? info->account.email : std::string();
+}
+
+bool AccountInfo::IsNullOrEmpty() const { return LegacyAccount::IsAccountNullOrEmpty(); }
+
+void AccountInfo::Initialize(Completion complete) {
+  if (complete) complete(!IsNullOrEmpty(), Engine::SystemLanguage::English);
+}
+
+void AccountInfo::LogIn(const std::string& user, const std::string& password, bool, SignInCallback response) {
+  LegacyAccount::LogIn(user, password, std::move(response));
+}
+
+void AccountInfo::SSOLogIn(const std::string&, int, SignInCallback response) {
+  LegacyAccount::SSOLogIn(std::move(response));
+}
+
+void AccountInfo::SignUp(const std::string& user, const std::string& password, bool,
+                         SignInCallback response) {
+  LegacyAccount::SignUp(user, password, std::move(response));
+}
+
+void AccountInfo::ResendVerificationToSignUp(const std::string& accountId, bool, CodeCallback response) {
+  LegacyAccount::ResendVerificationToSignUp(accountId, std::move(response));
+}
+
+void AccountInfo::SendVerificationCodeToSignUp(const std::string& accountId, bool, const std::string& code,
+                                               CodeCallback response) {
+  LegacyAccount::SendVerificationCodeToSignUp(accountId, code, std::move(response));
+}
+
+void AccountInfo::IsVerifiedUser(const std::string&, bool, FlagCodeCallback response) {
+  if (response) response(false, ErrCode::SYS_NOT_ALLOWED);
+}
+
+void AccountInfo::LogOut(FlagCodeCallback response) { LegacyAccount::LogOut(std::move(response)); }
+
+void AccountInfo::ResetPassword(const std::string& user, bool, FlagCodeCallback response) {
+  LegacyAccount::ResetPassword(user, std::move(response));
+}
+
+void AccountInfo::SendVerificationCodeToResetPassword(const std::string& user, const std::string& password,
+                                                      bool, const std::string& code,
+                                                      FlagCodeCallback response) {
+  LegacyAccount::SendVerificationCodeToResetPassword(user, password, code, std::move(response));
+}
+
+void AccountInfo::ChangePassword(const std::string& current, const std::string& next,
+                                 FlagCodeCallback response) {
+  LegacyAccount::ChangePassword(current, next, std::move(response));
+}
+
+void AccountInfo::ChangeEmail(const std::string& newEmail, FlagCodeCallback response) {
+  LegacyAccount::ChangeEmail(newEmail, std::move(response));
+}
+
+void AccountInfo::SendVerificationCodeToChangeEmail(const std::string& newEmail, const std::string& code,
+                                                    FlagCodeCallback response) {
+  LegacyAccount::SendVerificationCodeToChangeEmail(newEmail, code, std::move(response));
+}
+
+void AccountInfo::RefreshAccessToken(RefreshCallback response, bool) {
+  // The legacy scheme has no tokens.
+  if (response) response(false, ErrCode::SYS_INTERNAL_SERVER_ERROR, "");
+}
+
+void AccountInfo::RefreshAccessToken(const std::string&, RefreshCallback response) {
+  RefreshAccessToken(std::move(response), true);
+}
+
+}  // namespace Common

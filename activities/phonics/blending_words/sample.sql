@@ -1,0 +1,5 @@
+-- Sample rows of rhyme_blending_word, this activity's content table; the build gathers them into the
+-- sample master data.
+
+CREATE TABLE rhyme_blending_word (rhyme_blending_word_mid INTEGER, version INTEGER, keyword_text TEXT, keyword_audio TEXT, keyword_phonomes TEXT, keyword_phonomes_sound TEXT, effect_sound TEXT, bg_sound TEXT, guidance_sentence_text TEXT, guidance_sentence_audio TEXT, intro_sentence TEXT, intro_sentence_audio TEXT, outro_sentence TEXT, outro_sentence_audio TEXT);
+INSERT INTO rhyme_blending_word VALUES (10001, 1, 'cat;sun;dog;pig', 'keyword_audio_1;keyword_audio_2;keyword_audio_3;keyword_audio_4', 'c,a,t;s,u,n;d,o,g;p,i,g', 'phoneme_c,phoneme_a,phoneme_t;phoneme_s,phoneme_u,phoneme_n;phoneme_d,phoneme_o,phoneme_g;phoneme_p,phoneme_i,phoneme_g', 'effect_sound_1;effect_sound_2;effect_sound_3;effect_sound_4;effect_sound_5', 'bg_sound_10001', 'guidance_sentence_text_1;guidance_sentence_text_2;guidance_sentence_text_3', 'guidance_sentence_audio_1;guidance_sentence_audio_2;guidance_sentence_audio_3', 'intro_sentence_10001', 'intro_sentence_audio_10001', 'Well done!;Great job!', 'outro_01;outro_02');

@@ -1,0 +1,102 @@
+#include <SQLiteCpp/Database.h>
+
+#include "masterdata/common/CommonContentTables.h"
+#include "masterdata/rhyme/RhymeContentTables.h"
+#include "masterdata/tables/CurriculumTables.h"
+#include "masterdata/zentri/ZentriTables.h"
+#include "records/database/SeedLoaders.h"
+#include "records/database/SharedDataTest.h"
+
+namespace {
+
+using VeskData::ActivityKeywords;
+
+class ActivityKeywordTablesTest : public SharedDataTest {
+ protected:
+  ActivityKeywordTablesTest() { ActivityKeywords::RegisterContentTables(); }
+
+  // Lesson pages and three content tables of a small master database; `withMaze` also loads the
+  // maze table.
+  static void LoadMasterData(bool withMaze) {
+    SQLite::Database db(":memory:", SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    db.exec(R"(
+      CREATE TABLE vaz_lesson_page (vaz_lesson_page_mid TEXT, activity_identifier TEXT, content_index INTEGER);
+      INSERT INTO vaz_lesson_page VALUES
+        ('activity.launcher.rhyme-lesson1-rhyme_flashcard-10001.korea.2020', 'rhyme_flashcard', 10001),
+        ('activity.launcher.zentri-lesson2-zentri_match-10002.korea.2020', 'zentri_match', 10002),
+        ('activity.launcher.zentri-lesson2-zentri_counting-10003.korea.2020', 'zentri_counting', 10003),
+        ('activity.launcher.sound-lesson1-song-10004.korea.2020', 'song', 10004),
+        ('activity.launcher.rhyme-lesson1-rhyme_flashcard-10009.korea.2020', 'rhyme_flashcard', 10009),
+        ('activity.launcher.zentri-lesson3-zentri_maze-10005.korea.2020', 'zentri_maze', 10005);
+      CREATE TABLE rhyme_flashcard (rhyme_flashcard_mid INTEGER, keywordText TEXT);
+      INSERT INTO rhyme_flashcard VALUES (10001, 'cat;hat;cat');
+      CREATE TABLE zentri_match (zentri_match_mid INTEGER, zentri_match_left_side TEXT,
+                                 zentri_match_right_side TEXT);
+      INSERT INTO zentri_match VALUES (10002, 'A;B', 'C');
+      CREATE TABLE zentri_counting (zentri_counting_mid INTEGER, object_image TEXT);
+      INSERT INTO zentri_counting VALUES (10003, 'apple');
+      CREATE TABLE zentri_maze (zentri_maze_mid INTEGER, correct_keyword TEXT);
+      INSERT INTO zentri_maze VALUES (10005, 'sun');
+    )");
+    Orvane::MasterTableVazLessonPage::Load(db);
+    Orvane::MasterTableRhymeFlashcard::Load(db);
+    Orvane::MasterTableZentriMatch::Load(db);
+    Orvane::MasterTableZentriCounting::Load(db);
+    if (withMaze) Orvane::MasterTableZentriMaze::Load(db);
+  }
+
+  static VeskData::SharedDataManager::Seeds WordSeeds() {
+    VeskData::SharedDataManager::Seeds seeds;
+    seeds.activityWords = std::make_shared<VeskData::ActivityWordsLoader>();
+    return seeds;
+  }
+};
+
+TEST_F(ActivityKeywordTablesTest, PagesSeedTheKeywordsOfTheirContentRows) {
+  LoadMasterData(true);
+  Open(WordSeeds());
+  ASSERT_TRUE(db->CheckSucceeded());
+  // One row per keyword; the repeated keyword counts once.
+  EXPECT_EQ(
+      Query("SELECT activityId, keyword, authoritative FROM activityWords ORDER BY activityId, keyword"),
+      (std::vector<std::string>{
+          "activity.launcher.rhyme-lesson1-rhyme_flashcard-10001.korea.2020|cat|1",
+          "activity.launcher.rhyme-lesson1-rhyme_flashcard-10001.korea.2020|hat|1",
+          "activity.launcher.zentri-lesson2-zentri_counting-10003.korea.2020|apple|1",
+          "activity.launcher.zentri-lesson2-zentri_match-10002.korea.2020|A|1",
+          "activity.launcher.zentri-lesson2-zentri_match-10002.korea.2020|B|1",
+          "activity.launcher.zentri-lesson2-zentri_match-10002.korea.2020|C|1",
+          "activity.launcher.zentri-lesson3-zentri_maze-10005.korea.2020|sun|1",
+      }));
+  // Every page is an activity, with or without keywords (a song, a missing content row).
+  EXPECT_EQ(Count("activities"), 6);
+  // Combining lists leaves the record's own list as it was.
+  EXPECT_EQ(Orvane::MasterTableZentriMatch::GetInfo(10002)->ZentriMatchLeftSide,
+            (std::vector<std::string>{"A", "B"}));
+}
+
+TEST_F(ActivityKeywordTablesTest, EachIdentifierReadsItsTableAndMissingRowsGiveNone) {
+  LoadMasterData(true);
+  using Words = std::optional<std::vector<std::string>>;
+  struct Case {
+    std::string identifier;
+    int32_t index;
+    Words words;
+  };
+  for (const auto& c :
+       {Case{"rhyme_flashcard", 10001, Words{{"cat", "hat", "cat"}}},
+        Case{"zentri_match", 10002, Words{{"A", "B", "C"}}}, Case{"zentri_counting", 10003, Words{{"apple"}}},
+        Case{"zentri_maze", 10005, Words{{"sun"}}}, Case{"rhyme_flashcard", 10002, std::nullopt},
+        Case{"song", 10004, std::nullopt}, Case{"rhyme_coloring", 10001, std::nullopt},
+        Case{"no_such_activity", 10001, std::nullopt}})
+    EXPECT_EQ(ActivityKeywords::Get(c.identifier, c.index), c.words) << c.identifier << " " << c.index;
+}
+
+TEST_F(ActivityKeywordTablesTest, AContentTableThatIsNotLoadedRollsTheCheckBack) {
+  LoadMasterData(false);
+  EXPECT_THROW(ActivityKeywords::Get("zentri_maze", 10005), Engine::InvalidOperationException);
+  Open(WordSeeds());
+  EXPECT_FALSE(db->CheckSucceeded());
+}
+
+}  // namespace
