@@ -11,7 +11,18 @@ TEST_JOBS := $(shell nproc)
 else
 TEST_JOBS := $(JOBS)
 endif
-RUN_ARGS ?= --headless --frames 600
+# `make run`: a window and sound when a display is there, headless otherwise; RUN_ARGS overrides.
+ifeq ($(origin RUN_ARGS), undefined)
+ifneq ($(WAYLAND_DISPLAY)$(DISPLAY),)
+RUN_ARGS := --window --sound
+RUN_MODE := a display is there ($(if $(WAYLAND_DISPLAY),WAYLAND_DISPLAY=$(WAYLAND_DISPLAY),DISPLAY=$(DISPLAY))): window and sound
+else
+RUN_ARGS := --headless --frames 600
+RUN_MODE := no display (DISPLAY and WAYLAND_DISPLAY unset): headless, 600 frames
+endif
+else
+RUN_MODE := as RUN_ARGS says
+endif
 
 .PHONY: test run bench setup fuzz fuzz-smoke format clean
 
@@ -26,6 +37,7 @@ test: setup
 run: setup
 	cmake --preset release
 	cmake --build --preset release -j $(JOBS) --target lumeno
+	@echo "make run: $(RUN_MODE): lumeno $(RUN_ARGS)"
 	build/release/app/lumeno $(RUN_ARGS)
 
 bench: setup

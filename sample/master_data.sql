@@ -488,7 +488,7 @@ CREATE TABLE common_construction (common_construction_mid INTEGER, version INTEG
 INSERT INTO common_construction VALUES (10001, 1, 'lifecycle', 'keyword_Image_1;keyword_Image_2;keyword_Image_3', 'keyword_bg_1;keyword_bg_2;keyword_bg_3', 'keyword3dOBJ_1;keyword3dOBJ_2;keyword3dOBJ_3', 'keywordText_1;keywordText_2;keywordText_3', 'keywordAudio_1;keywordAudio_2;keywordAudio_3', 'effect_audio_1;effect_audio_2;effect_audio_3;effect_audio_4', 'BackgroundMusic_10001', 'guidance_sentence_10001', 'guidance_audio_10001', 'intro_sentence_10001', 'intro_sentence_audio_10001', 'Well done!;Great job!', 'outro_01;outro_02');
 
 CREATE TABLE common_memory_game (common_memory_game_mid INTEGER, version INTEGER, scene TEXT, sets INTEGER, card_type INTEGER, sound_BG TEXT, keyword TEXT, full_or_not TEXT, img TEXT, keyword_audio TEXT, sound_correct TEXT, sound_wrong TEXT, sound_effect TEXT, guidance_sentence TEXT, guidance_audio TEXT, intro_sentence TEXT, intro_sentence_audio TEXT, outro_sentence TEXT, outro_sentence_audio TEXT);
-INSERT INTO common_memory_game VALUES (10001, 1, 'scene_10001', 3, 1, 'sound_BG_10001', 'keyword_1;keyword_2;keyword_3', '1;0;1', 'img_1;img_2;img_3', 'keyword_audio_1;keyword_audio_2;keyword_audio_3', 'sound_correct_10001', 'sound_wrong_10001', 'sound_effect_1;sound_effect_2;sound_effect_3;sound_effect_4', 'guidance_sentence_10001', 'guidance_audio_10001', 'intro_sentence_10001', 'intro_sentence_audio_10001', 'Well done!;Great job!', 'outro_01;outro_02');
+INSERT INTO common_memory_game VALUES (10001, 1, 'Sound_MemoryGame', 3, 1, 'sound_BG_10001', 'keyword_1;keyword_2;keyword_3', '1;0;1', 'img_1;img_2;img_3', 'keyword_audio_1;keyword_audio_2;keyword_audio_3', 'sound_correct_10001', 'sound_wrong_10001', 'sound_effect_1;sound_effect_2;sound_effect_3;sound_effect_4', 'guidance_sentence_10001', 'guidance_audio_10001', 'intro_sentence_10001', 'intro_sentence_audio_10001', 'Well done!;Great job!', 'outro_01;outro_02');
 
 CREATE TABLE sound_basket_catch_image (sound_basket_catch_image_mid INTEGER, version INTEGER, lesson INTEGER, Quiz INTEGER, keyword TEXT, keyword_image TEXT, wrong_answer TEXT, wrong_answer_image TEXT, keyword_audio TEXT, bgm TEXT, effect_audio TEXT, intro_sentence TEXT, intro_sentence_audio TEXT, guidance_sentence_text TEXT, guidance_sentence_audio TEXT, outro_sentence TEXT, outro_sentence_audio TEXT);
 INSERT INTO sound_basket_catch_image VALUES (10001, 1, 1, 3, 'keyword_10001', 'keyword_image_10001', 'wrong_answer_1;wrong_answer_2;wrong_answer_3', 'wrong_answer_image_1;wrong_answer_image_2;wrong_answer_image_3', 'keyword_audio_10001', 'bgm_10001', 'effect_audio_1;effect_audio_2;effect_audio_3;effect_audio_4', 'intro_sentence_10001', 'intro_sentence_audio_10001', 'guidance_sentence_text_10001', 'guidance_sentence_audio_10001', 'Well done!;Great job!', 'outro_01;outro_02');
@@ -512,9 +512,9 @@ CREATE TABLE talk_demo (talk_demo_mid INTEGER, version INTEGER, keywordImage TEX
 INSERT INTO talk_demo VALUES (10001, 1, 'keywordImage_1;keywordImage_2;keywordImage_3', 'keywordText_1;keywordText_2;keywordText_3', 'keywordAudio_1;keywordAudio_2;keywordAudio_3', 'bgm_10001', 'sound_effect_1;sound_effect_2;sound_effect_3;sound_effect_4', 'guidance_sentence_1;guidance_sentence_2;guidance_sentence_3', 'guidance_audio_1;guidance_audio_2;guidance_audio_3', 'intro_sentence_10001', 'intro_sentence_audio_10001', 'Well done!;Great job!', 'outro_01;outro_02');
 
 CREATE TABLE talk_picture_matching (talk_picture_matching_mid INTEGER, version INTEGER, picturematching_scene TEXT, sound_bgm TEXT, keyword_DC TEXT, keyword_path_DC TEXT, sound_keyword TEXT, instruction_sentence_audio TEXT, instruction_sentence_text TEXT, intro_sentence TEXT, intro_sentence_audio TEXT, round_one_audio TEXT, round_two_audio TEXT, sound_effect TEXT, outro_sentence TEXT, outro_sentence_audio TEXT);
-INSERT INTO talk_picture_matching VALUES (10012, 1, 'Exercise_PictureMatching', 'sound_bgm_10012', 'keyword_DC_1;keyword_DC_2;keyword_DC_3', 'keyword_path_DC_1;keyword_path_DC_2;keyword_path_DC_3', 'sound_keyword_1;sound_keyword_2;sound_keyword_3', 'instruction_sentence_audio_10012', 'instruction_sentence_text_10012', 'intro_sentence_10012', 'intro_sentence_audio_10012', 'round_one_audio_10012', 'round_two_audio_10012', 'sound_effect_1;sound_effect_2;sound_effect_3;sound_effect_4', 'Well done!;Great job!', 'outro_01;outro_02');
-INSERT INTO talk_picture_matching VALUES (10013, 1, 'Exercise_PictureMatching', 'sound_bgm_10013', 'keyword_DC_1;keyword_DC_2;keyword_DC_3', 'keyword_path_DC_1;keyword_path_DC_2;keyword_path_DC_3', 'sound_keyword_1;sound_keyword_2;sound_keyword_3', 'instruction_sentence_audio_10013', 'instruction_sentence_text_10013', 'intro_sentence_10013', 'intro_sentence_audio_10013', 'round_one_audio_10013', 'round_two_audio_10013', 'sound_effect_1;sound_effect_2;sound_effect_3;sound_effect_4', 'Well done!;Great job!', 'outro_01;outro_02');
-INSERT INTO talk_picture_matching VALUES (20013, 1, 'Exercise_PictureMatching', 'sound_bgm_20013', 'keyword_DC_1;keyword_DC_2;keyword_DC_3', 'keyword_path_DC_1;keyword_path_DC_2;keyword_path_DC_3', 'sound_keyword_1;sound_keyword_2;sound_keyword_3', 'instruction_sentence_audio_20013', 'instruction_sentence_text_20013', 'intro_sentence_20013', 'intro_sentence_audio_20013', 'round_one_audio_20013', 'round_two_audio_20013', 'sound_effect_1;sound_effect_2;sound_effect_3;sound_effect_4', 'Well done!;Great job!', 'outro_01;outro_02');
+INSERT INTO talk_picture_matching VALUES (10012, 1, 'Exercise_PictureMatching_Talk1', 'sound_bgm_10012', 'keyword_DC_1;keyword_DC_2;keyword_DC_3', 'keyword_path_DC_1;keyword_path_DC_2;keyword_path_DC_3', 'sound_keyword_1;sound_keyword_2;sound_keyword_3', 'instruction_sentence_audio_10012', 'instruction_sentence_text_10012', 'intro_sentence_10012', 'intro_sentence_audio_10012', 'round_one_audio_10012', 'round_two_audio_10012', 'sound_effect_1;sound_effect_2;sound_effect_3;sound_effect_4', 'Well done!;Great job!', 'outro_01;outro_02');
+INSERT INTO talk_picture_matching VALUES (10013, 1, 'Exercise_PictureMatching_Talk1', 'sound_bgm_10013', 'keyword_DC_1;keyword_DC_2;keyword_DC_3', 'keyword_path_DC_1;keyword_path_DC_2;keyword_path_DC_3', 'sound_keyword_1;sound_keyword_2;sound_keyword_3', 'instruction_sentence_audio_10013', 'instruction_sentence_text_10013', 'intro_sentence_10013', 'intro_sentence_audio_10013', 'round_one_audio_10013', 'round_two_audio_10013', 'sound_effect_1;sound_effect_2;sound_effect_3;sound_effect_4', 'Well done!;Great job!', 'outro_01;outro_02');
+INSERT INTO talk_picture_matching VALUES (20013, 1, 'Exercise_PictureMatching_Talk2', 'sound_bgm_20013', 'keyword_DC_1;keyword_DC_2;keyword_DC_3', 'keyword_path_DC_1;keyword_path_DC_2;keyword_path_DC_3', 'sound_keyword_1;sound_keyword_2;sound_keyword_3', 'instruction_sentence_audio_20013', 'instruction_sentence_text_20013', 'intro_sentence_20013', 'intro_sentence_audio_20013', 'round_one_audio_20013', 'round_two_audio_20013', 'sound_effect_1;sound_effect_2;sound_effect_3;sound_effect_4', 'Well done!;Great job!', 'outro_01;outro_02');
 
 CREATE TABLE talk_quiz_time (talk_quiz_time_mid INTEGER, version INTEGER, quiz_sets INTEGER, pages_textcolor TEXT, DC_pages TEXT, answer_text_with_enter TEXT, pages_image TEXT, pages_narr TEXT, DC_pages_incorrect TEXT, wrong_text_with_enter TEXT, pages_incorrect_image TEXT, bgm TEXT, sound_effect TEXT, guidance_sentence TEXT, guidance_audio TEXT, intro_sentence TEXT, intro_sentence_audio TEXT, outro_sentence TEXT, outro_sentence_audio TEXT);
 INSERT INTO talk_quiz_time VALUES (10001, 1, 1, 'pages_textcolor_1;pages_textcolor_2;pages_textcolor_3', 'DC_pages_1;DC_pages_2;DC_pages_3', 'answer_text_with_enter_1;answer_text_with_enter_2;answer_text_with_enter_3', 'pages_image_1;pages_image_2;pages_image_3', 'pages_narr_1;pages_narr_2;pages_narr_3', 'DC_pages_incorrect_1;DC_pages_incorrect_2;DC_pages_incorrect_3', 'wrong_text_with_enter_1;wrong_text_with_enter_2;wrong_text_with_enter_3', 'pages_incorrect_image_1;pages_incorrect_image_2;pages_incorrect_image_3', 'bgm_10001', 'sound_effect_1;sound_effect_2;sound_effect_3;sound_effect_4', 'guidance_sentence_1;guidance_sentence_2;guidance_sentence_3', 'guidance_audio_1;guidance_audio_2;guidance_audio_3', 'intro_sentence_10001', 'intro_sentence_audio_10001', 'Well done!;Great job!', 'outro_01;outro_02');
@@ -677,12 +677,12 @@ CREATE TABLE zentri2_nature_spot (zentri2_nature_spot_mid INTEGER, version INTEG
   playtime INTEGER, start_signal_audio TEXT, object_audio TEXT, sound_text TEXT, correct_answer_audio TEXT,
   intro_sentence TEXT, intro_sentence_audio TEXT, close_sentence TEXT, close_sentence_audio TEXT);
 INSERT INTO zentri2_nature_spot VALUES
-  (10001, 1, 'scene_10001', 'bgm_10001', 3, 'start_signal_audio_10001',
+  (10001, 1, 'Spot_Forest', 'bgm_10001', 3, 'start_signal_audio_10001',
    'object_audio_0;object_audio_1;object_audio_2;object_audio_3',
    'sound_text_0;sound_text_1;sound_text_2;sound_text_3', 'correct_answer_audio_10001',
    'intro_sentence_10001', 'intro_sentence_audio_10001', 'close_sentence_0;close_sentence_1',
    'close_sentence_audio_0;close_sentence_audio_1'),
-  (10002, 2, 'scene_10002', 'bgm_10002', 3, 'start_signal_audio_10002',
+  (10002, 2, 'Spot_Season', 'bgm_10002', 3, 'start_signal_audio_10002',
    'object_audio_0;object_audio_1;object_audio_2;object_audio_3',
    'sound_text_0;sound_text_1;sound_text_2;sound_text_3', 'correct_answer_audio_10002',
    'intro_sentence_10002', 'intro_sentence_audio_10002', 'close_sentence_0;close_sentence_1',
@@ -784,10 +784,10 @@ CREATE TABLE zentri2_stem_coding (zentri2_stem_coding_mid INTEGER, version INTEG
   repeat_time INTEGER, scene_name TEXT, intro_sentence_audio TEXT, sound_resource TEXT, close_sentence TEXT,
   close_sentence_audio TEXT, sound_bg TEXT);
 INSERT INTO zentri2_stem_coding VALUES
-  (10001, 1, 'intro_sentence_10001', 3, 'scene_name_10001', 'intro_sentence_audio_10001',
+  (10001, 1, 'intro_sentence_10001', 3, 'Exercies_Coding_StartEnd', 'intro_sentence_audio_10001',
    'sound_resource_0;sound_resource_1;sound_resource_2;sound_resource_3;sound_resource_4;sound_resource_5;sound_resource_6;sound_resource_7;sound_resource_8;sound_resource_9;sound_resource_10;sound_resource_11;sound_resource_12;sound_resource_13',
    'close_sentence_0;close_sentence_1', 'close_sentence_audio_0;close_sentence_audio_1', 'sound_bg_10001'),
-  (10002, 2, 'intro_sentence_10002', 3, 'scene_name_10002', 'intro_sentence_audio_10002',
+  (10002, 2, 'intro_sentence_10002', 3, 'Exercies_Coding', 'intro_sentence_audio_10002',
    'sound_resource_0;sound_resource_1;sound_resource_2;sound_resource_3;sound_resource_4;sound_resource_5;sound_resource_6;sound_resource_7;sound_resource_8;sound_resource_9;sound_resource_10;sound_resource_11;sound_resource_12;sound_resource_13',
    'close_sentence_0;close_sentence_1', 'close_sentence_audio_0;close_sentence_audio_1', 'sound_bg_10002');
 
@@ -870,7 +870,7 @@ CREATE TABLE zentri_balloon_pop (zentri_balloon_pop_mid INTEGER, version INTEGER
   keywords TEXT, dummy_keywords TEXT, pop_number_letter TEXT, number_letter TEXT, correct_answer_audio TEXT,
   wrong_answer_audio TEXT, close_sentence TEXT, close_sentence_audio TEXT);
 INSERT INTO zentri_balloon_pop VALUES
-  (10001, 1, 'Exercise_Numbers_BalloonPop', 'bgm_10001', 'intro_sentence_10001',
+  (10001, 1, 'Zentri_Exercise_Numbers_BalloonPop', 'bgm_10001', 'intro_sentence_10001',
    'intro_sentence_audio_10001', 'start_signal_audio_10001', 4, '1;2;3;4',
    'dummy_keywords_0;dummy_keywords_1;dummy_keywords_2;dummy_keywords_3',
    'pop_number_letter_0;pop_number_letter_1;pop_number_letter_2;pop_number_letter_3',
@@ -878,7 +878,7 @@ INSERT INTO zentri_balloon_pop VALUES
    'correct_answer_audio_0;correct_answer_audio_1;correct_answer_audio_2;correct_answer_audio_3',
    'wrong_answer_audio_0;wrong_answer_audio_1;wrong_answer_audio_2;wrong_answer_audio_3',
    'close_sentence_0;close_sentence_1', 'close_sentence_audio_0;close_sentence_audio_1'),
-  (10002, 2, 'Exercise_Phonics_BalloonPop', 'bgm_10002', 'intro_sentence_10002',
+  (10002, 2, 'Zentri_Exercise_Phonics_BalloonPop', 'bgm_10002', 'intro_sentence_10002',
    'intro_sentence_audio_10002', 'start_signal_audio_10002', 4, 'a;b;c;d',
    'dummy_keywords_0;dummy_keywords_1;dummy_keywords_2;dummy_keywords_3',
    'pop_number_letter_0;pop_number_letter_1;pop_number_letter_2;pop_number_letter_3',
@@ -1045,7 +1045,7 @@ CREATE TABLE zentri_counting (zentri_counting_mid INTEGER, version INTEGER, coun
   guidance_audio TEXT, intro_sentence TEXT, intro_sentence_audio TEXT, close_sentence TEXT,
   close_sentence_audio TEXT);
 INSERT INTO zentri_counting VALUES
-  (10001, 1, 'Exercise_Numbers_FiveBalls', 'bgm_10001', 'object_image_10001', 'object_audio_10001',
+  (10001, 1, 'Zentri_Exercise_Numbers_FiveBalls', 'bgm_10001', 'object_image_10001', 'object_audio_10001',
    'startsound_audio_10001', 'effects_audio_0;effects_audio_1;effects_audio_2;effects_audio_3',
    'correct_answer_audio_0;correct_answer_audio_1;correct_answer_audio_2;correct_answer_audio_3',
    'wrong_answer_audio_10001', 'complete_audio_0;complete_audio_1;complete_audio_2;complete_audio_3',
@@ -1054,7 +1054,7 @@ INSERT INTO zentri_counting VALUES
    'guidance_audio_0;guidance_audio_1;guidance_audio_2;guidance_audio_3', 'intro_sentence_10001',
    'intro_sentence_audio_10001', 'close_sentence_0;close_sentence_1',
    'close_sentence_audio_0;close_sentence_audio_1'),
-  (10002, 2, 'Exercise_Numbers_CowFarm', 'bgm_10002', 'object_image_10002', 'object_audio_10002',
+  (10002, 2, 'Zentri_Exercise_Numbers_CowFarm', 'bgm_10002', 'object_image_10002', 'object_audio_10002',
    'startsound_audio_10002', 'effects_audio_0;effects_audio_1;effects_audio_2;effects_audio_3',
    'correct_answer_audio_0;correct_answer_audio_1;correct_answer_audio_2;correct_answer_audio_3',
    'wrong_answer_audio_10002', 'complete_audio_0;complete_audio_1;complete_audio_2;complete_audio_3',

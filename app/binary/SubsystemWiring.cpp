@@ -19,16 +19,17 @@
 #include "appbase/state/AppSettings.h"
 #include "appbase/state/PlayState.h"
 #include "appbase/state/SessionState.h"
+#include "content/bundles/AppBundleStore.h"
 #include "content/bundles/AssetbundleCapacityManager.h"
 #include "content/bundles/AssetbundleDownloadQueue.h"
 #include "content/bundles/AssetbundleManager.h"
-#include "content/bundles/AssetbundleSettings.h"
 #include "content/bundles/ContentLaunchHooks.h"
-#include "content/bundles/DownloadLogManager.h"
+#include "content/bundles/ContentSettings.h"
 #include "content/loaders/LoadSequence.h"
 #include "content/offline/DownloadWholeAssetbundles.h"
 #include "content/offline/DownloadWholeAssetbundlesLoadingManger.h"
 #include "content/offline/OfflineAppHooks.h"
+#include "content/offline/OfflineMoreLessonPageManager.h"
 #include "content/video/VideoPlayRecords.h"
 #include "engine/debug/Debug.h"
 #include "lessons/launch/LaunchHooks.h"
@@ -44,7 +45,6 @@
 #include "records/database/SeedLoaders.h"
 #include "records/hooks/RecordStampSource.h"
 #include "records/log/LogManager.h"
-#include "records/sender/DataCollectionSender.h"
 #include "speech/config/SpeechServiceSettings.h"
 #include "speech/score/VeskSpeechWrapper.h"
 #include "web/WebServerManager.h"
@@ -56,44 +56,6 @@ namespace {
 using AssetBundleManager::AssetbundleCapacityManager;
 using AssetBundleManager::AssetbundleDownloadQueue;
 using AssetBundleManager::AssetbundleManager;
-using AssetBundleManager::AssetbundleSettings;
-
-// The content settings of this run: the built-in resource, or the device-folder settings the
-// embedded start builds. Read once per world.
-struct ContentSettings {
-  bool read = false;
-  std::shared_ptr<AssetbundleSettings> builtIn;
-  std::shared_ptr<AssetbundleSettings> inUse;
-};
-Engine::PerWorld<ContentSettings> contentSettings;
-
-const std::shared_ptr<AssetbundleSettings>& BuiltInSettings() {
-  if (!contentSettings->read) {
-    contentSettings->read = true;
-    contentSettings->builtIn = AssetbundleSettings::LoadBuiltIn();
-  }
-  return contentSettings->builtIn;
-}
-
-int PlatformNumber() {
-  return Engine::Application::Platform() == Engine::RuntimePlatform::IPhonePlayer ? 8 : 11;
-}
-
-// Creates a named object kept across loads, with its component, when none of that name exists.
-template <class T>
-T* CreateKept(const char* name) {
-  if (auto* existing = Engine::GameObject::Find(name)) return existing->GetComponent<T>();
-  auto* object = Engine::GameObject::Create(name);
-  Engine::DontDestroyOnLoad(object);
-  return object->AddComponent<T>();
-}
-
-// The edition the content settings name; none without settings.
-std::optional<int> SettingsAccountType() {
-  const auto& settings = BuiltInSettings();
-  if (!settings) return std::nullopt;
-  return settings->AccountTypeValue();
-}
 
 ProfileRef CurrentProfileRecord() {
   auto* store = ProfileManager::Instance();
@@ -143,7 +105,6 @@ void WireAccounts(AppHooks& app) {
     Common::AccountManager::Initialize(std::move(done));
   };
   app.initializeAccountForEmbedded = [] { Common::LegacyAccount::InitializeForEmbedded(); };
-  app.clearAccountChangedHook = [] { *Common::AccountManager::OnAccountChanged = nullptr; };
   app.setOnAccountChanged = [](std::function<void(std::function<void()>)> hook) {
     *Common::AccountManager::OnAccountChanged = std::move(hook);
   };
@@ -182,9 +143,6 @@ void WireAccounts(AppHooks& app) {
     else if (onFailure)
       onFailure();
   };
-  app.updateProfileCreateLimit = [] {
-    if (auto* store = ProfileManager::Instance()) store->OnUpdateProfileCreateLimit();
-  };
   app.currentProfile = []() -> std::optional<AppProfile> {
     auto profile = CurrentProfileRecord();
     if (!profile) return std::nullopt;
@@ -206,27 +164,6 @@ void WireAccounts(AppHooks& app) {
   };
   app.setKidsProfileID = [](const std::string& id) {
     if (auto* store = ProfileManager::Instance()) store->KidsProfileID(id);
-  };
-  app.setCurrentProfile = [](const std::string& id) {
-    auto* store = ProfileManager::Instance();
-    if (!store) return;
-    if (auto profile = store->GetProfileUUID(id)) store->SetCurrentProfile(profile, nullptr, nullptr);
-  };
-  app.embeddedProfileInit = [] {
-    if (auto* store = ProfileManager::Instance()) store->EmbeddedProfileInit();
-  };
-  app.setOnCurrentProfileChanged = [](std::function<void()> onChanged) {
-    if (auto* store = ProfileManager::Instance()) store->OnCurrentProfileChanged() = std::move(onChanged);
-  };
-  app.setProfileNavigation = [](std::function<void()> created, std::function<void()> profilePopup,
-                                std::function<void()> placement, std::function<void()> skipped) {
-    *ProfileManager::OnCreateProfileNextScene = [created](std::function<void()> then) {
-      if (created) created();
-      if (then) then();
-    };
-    *ProfileManager::OnCreateProfileNextProfilePopupScene = std::move(profilePopup);
-    *ProfileManager::OnNextPlacementTestScene = std::move(placement);
-    *ProfileManager::OnSkipPlacementTestScene = std::move(skipped);
   };
   app.setEnglishLevel = [](int level) {
     if (auto profile = CurrentProfileRecord()) profile->SetEnglishLevel(level);
@@ -252,8 +189,8 @@ void WireAccounts(AppHooks& app) {
         root->InitProfileManager(showLoading, std::move(onDone), nullptr, std::move(onFailed)));
   };
   accounts.isInitialExecution = [] { return CommonIntroManager::IsInitialExecution(); };
-  accounts.settingsAccountType = SettingsAccountType;
-  app.settingsAccountType = SettingsAccountType;
+  accounts.settingsAccountType = AssetBundleManager::ContentSettings::AccountType;
+  app.settingsAccountType = AssetBundleManager::ContentSettings::AccountType;
   // The terms screen asks for notification permission through the notification registerer.
   app.setOnRequestPushAuthorization = [](std::function<void(std::function<void(bool)>)> request) {
     AccountsHooks::Current().requestPushAuthorization = std::move(request);
@@ -276,42 +213,7 @@ void WireAccounts(AppHooks& app) {
   };
 }
 
-void WireRecords(AppHooks& app) {
-  app.createLogManager = [] {
-    CreateKept<LogManager>("LogManager");
-    // The download log only while the engine's logger is on.
-    if (EngineLoggerHandle{}.logEnabled())
-      CreateKept<AssetBundleManager::DownloadLogManager>("DownloadLogManager");
-  };
-  app.initLogManager = [] {
-    if (auto* log = LogManager::Instance()) log->OnInit();
-  };
-  app.disableRecordLog = [] {
-    if (auto* log = LogManager::Instance()) log->SetLogEnabled(false);
-  };
-  app.createDataCollectionSender = [] {
-    CreateKept<DataCollection::DataCollectionSender>("DataCollectionSender");
-  };
-  app.startSendEventQueue = [] {
-    if (auto* sender = DataCollection::DataCollectionSender::Instance()) sender->StartSendEventQueue();
-  };
-  app.flushUploadQueue = [] {
-    auto* sender = DataCollection::DataCollectionSender::Instance();
-    if (!sender) return;
-    try {
-      sender->Save();
-    } catch (const std::exception& e) {
-      Debug::LogErrorFormat("upload queue not saved: {0}", e.what());
-    }
-  };
-  app.installDataCollectionManager = [] {
-    CommonDataCollectionManager::SetInstance(std::make_shared<DataCollectionManager>());
-  };
-  app.unitOpen = [] { CommonDataCollectionManager::UnitOpen(); };
-  app.unitClose = [](int button) {
-    CommonDataCollectionManager::UnitClose(static_cast<CommonDataCollectionManager::ButtonType>(button));
-  };
-
+void WireRecords() {
   // The launch buttons' switches: test plays are not recorded, and the song player's ids.
   auto& events = LearningEvents::Current();
   events.setLogEnabled = [](bool enabled) {
@@ -336,67 +238,14 @@ VeskMedia::UIImageLoadSequence* FindImageLoadSequence(Engine::GameObject* owner)
 void WireContent(AppHooks& app, bool contentBundles) {
   app.useAssetbundle = contentBundles;
   AssetbundleManager::SetUseAssetbundle(contentBundles);
-  app.createBundleManager = [contentBundles] {
-    if (AssetbundleManager::instance()) return;
-    auto* object = Engine::GameObject::Create("AssetBundleManagaer");
-    object->AddComponent<AssetbundleManager>();
-    if (contentBundles) {
-      object->AddComponent<AssetBundleManager::AssetBundleManagerInitializer>();
-    } else {
-      // Bundles off: the manager is a pass-through, ready at once.
-      AssetbundleManager::Initialize();
-    }
-  };
-  app.bundleManagerReady = [] { return AssetbundleManager::IsReady(); };
-  app.initializeBundleManager = [] { AssetbundleManager::Initialize(contentSettings->inUse); };
   if (contentBundles)
     app.bundleSystemInitialized = [] {
       return AssetBundleManager::AssetBundleManagerInitializer::IsInitialized();
     };
-  app.initDownload = [] {
-    AssetbundleManager::InitDownload();
-    AssetbundleManager::SetOnFinished(nullptr);
-    AssetbundleManager::SetOnFailedDownload(nullptr);
-  };
-  app.addDownloadWholeAssetbundles = [](Engine::GameObject* root) {
-    root->AddComponent<AssetBundleManager::DownloadWholeAssetbundles>();
-  };
-  app.initDownloadQueue = [] { AssetbundleDownloadQueue::Init(); };
-  app.loadCapacityList = [] { AssetbundleCapacityManager::Instance().Load(); };
   app.saveCapacityList = [] { AssetbundleCapacityManager::Instance().Save(); };
-  app.setCapacityLimit = [](int megabytes) {
-    AssetbundleCapacityManager::Instance().SetLimitSize(megabytes);
-  };
-  app.assetbundleSize = [](const std::string& item) {
-    return AssetbundleCapacityManager::Instance().GetAssetbundleSize(item);
-  };
-  app.stopAllDownloads = [] { AssetbundleDownloadQueue::Instance().AllStopDownload(); };
-  app.isCached = [](const std::string& name) { return AssetbundleManager::IsCached(name); };
-  app.isLoadedBundle = [](const std::string& name) { return AssetbundleManager::IsLoadedBundle(name); };
   app.checkAllAssetbundleSize = [](std::vector<std::string> names, std::function<void(int64_t)> done) {
     AssetbundleManager::CheckAllAssetbundleSize(names, std::move(done));
   };
-  app.logBundleSize = [](int megabytes, const std::vector<std::string>& names) {
-    if (auto* log = AssetBundleManager::DownloadLogManager::Instance())
-      log->MakeLogBundleSizeAndFiles(megabytes, names);
-  };
-  app.logCurrentDownloadRecord = [] {
-    if (auto* log = AssetBundleManager::DownloadLogManager::Instance()) log->LogCurrentJsonRecord();
-  };
-  app.deviceBundleEntry = []() -> std::optional<AppHooks::DeviceBundleEntry> {
-    const auto& settings = BuiltInSettings();
-    const auto* entry = settings ? settings->GetSettingsInfo(PlatformNumber()) : nullptr;
-    if (!entry) return std::nullopt;
-    return AppHooks::DeviceBundleEntry{entry->DownloadUri, entry->ManifestName};
-  };
-  app.useDeviceBundleFolder = [](const std::string& address, const std::string& manifestName) {
-    auto settings = std::make_shared<AssetbundleSettings>();
-    if (const auto& builtIn = BuiltInSettings()) *settings = *builtIn;
-    settings->ClearInfo();
-    settings->AddSettingsInfo(PlatformNumber(), address, manifestName);
-    contentSettings->inUse = std::move(settings);
-  };
-  app.bundleErrorMessage = [] { return AssetbundleManager::ErrorMessage(); };
   app.startBundleDownload = [](std::vector<std::string> names, std::function<void()> onFinished,
                                std::function<void()> onFailed) {
     AssetbundleManager::ClearDownloadList();
@@ -452,7 +301,7 @@ void WireContent(AppHooks& app, bool contentBundles) {
 
   // The partner-service app id reads the settings' region and release year.
   AppEdition::SetHoplarkSettingsSource([]() -> std::optional<AppEdition::HoplarkSettings> {
-    const auto& settings = BuiltInSettings();
+    const auto& settings = AssetBundleManager::ContentSettings::BuiltIn();
     if (!settings) return std::nullopt;
     AppEdition::HoplarkSettings parts;
     parts.marketRegion = settings->MarketRegion();
@@ -482,6 +331,8 @@ void WireContent(AppHooks& app, bool contentBundles) {
     CommonIntroManager::SetInitialExecution(true);
   };
   AssetBundleManager::DownloadWholeAssetbundlesLoadingManger::RegisterScene();
+  AssetBundleManager::InstallOfflineLessonPage();
+  AssetBundleManager::InstallAppBundleStore();
 }
 
 void WireLessons(AppHooks& app) {
@@ -524,13 +375,18 @@ void WireSpeech(AppHooks& app, const Options& options) {
 void WireSubsystems(const Options& options) {
   auto& app = AppHooks::Current();
   WireAccounts(app);
-  WireRecords(app);
+  WireRecords();
   VeskData::ActivityKeywords::RegisterContentTables();
-  // Without content settings the bundle manager could never initialise and the intro would wait
-  // for it for ever: the content then comes from the built-in resources.
-  bool contentBundles = options.contentBundles && BuiltInSettings();
-  if (options.contentBundles && !contentBundles)
+  // Without content settings for this platform the bundle manager could never initialise and the
+  // intro would wait for it for ever: the content then comes from the built-in resources.
+  const auto& settings = AssetBundleManager::ContentSettings::BuiltIn();
+  bool contentBundles =
+      options.contentBundles && settings && AssetBundleManager::ContentSettings::DeviceBundleEntry();
+  if (options.contentBundles && !settings)
     Debug::LogError("not found AssetbundleSettings: content bundles are off");
+  else if (options.contentBundles && !contentBundles)
+    Debug::LogErrorFormat("not found AssetbundleInfo [{0}]: content bundles are off",
+                          AssetBundleManager::ContentSettings::PlatformNumber());
   WireContent(app, contentBundles);
   WireLessons(app);
   WireSpeech(app, options);

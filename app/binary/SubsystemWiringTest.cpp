@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "accounts/hooks/AccountsHooks.h"
 #include "accounts/profiles/ProfileManager.h"
 #include "activities/phonics/onset_rime_detection/RhymeOnsetRimeDetectionScene.h"
@@ -19,6 +21,7 @@
 #include "lessons/launch/LaunchHooks.h"
 #include "lessons/learning/LearningManager.h"
 #include "lessons/map/QSKNavi.h"
+#include "platform/assets/Resources.h"
 #include "platform/device/Application.h"
 #include "platform/device/Files.h"
 #include "platform/device/Reachability.h"
@@ -127,7 +130,8 @@ TEST_F(SubsystemWiringTest, SpeechAddressesReachTheSpeechServices) {
 }
 
 TEST_F(SubsystemWiringTest, OnlineStartWithoutAnAccountSignsNobodyInAndOffersTheProductIntroduction) {
-  // Asked for, but there are no content settings: bundles stay off and the intro does not wait.
+  // Asked for, but the content settings name no address for this platform: bundles stay off and
+  // the intro does not wait.
   SubsystemWiring::Options options;
   options.contentBundles = true;
   Wire(options);
@@ -157,7 +161,7 @@ TEST_F(SubsystemWiringTest, ProfileHooksReadTheChosenProfileOfTheProfileStore) {
       child, [&] { created = true; }, nullptr);
   ASSERT_TRUE(StepUntil([&] { return created; }));
   ASSERT_FALSE(child->profile_ID().empty());
-  hooks.setCurrentProfile(child->profile_ID());
+  store->SetCurrentProfile(store->GetProfileUUID(child->profile_ID()), nullptr, nullptr);
   ASSERT_TRUE(
       StepUntil([&] { return store->CurrentProfile() && store->CurrentProfile()->name() == "Mina"; }));
   EXPECT_EQ(hooks.currentProfileName(), "Mina");
@@ -257,13 +261,34 @@ TEST_F(SubsystemWiringTest, TermsScreensNotificationRequestIsAnsweredByTheNotifi
   EXPECT_TRUE(*granted);
 }
 
+TEST_F(SubsystemWiringTest, EmbeddedServerUpdateOfTheOnlineEditionCompletesAtOnce) {
+  // The shipped content settings name the online edition: there is no embedded server.
+  Wire();
+  StartEmbeddedDefault();
+  ASSERT_TRUE(WaitForScene("ModeSelectScene"));
+  int calls = 0;
+  AccountsHooks::Current().initProfileManager = [&](bool, std::function<void()>, std::function<void()>) {
+    ++calls;
+  };
+  bool done = false;
+  AppHooks::Current().embedServerUpdate(false, true, [&] { done = true; });
+  EXPECT_TRUE(done);
+  EXPECT_EQ(calls, 0);
+}
+
 TEST_F(SubsystemWiringTest, EmbeddedServerUpdateBringsTheProfileStoreUpToDateBeforeItCompletes) {
+  // The built-in resources with content settings of the Korean embedded edition.
+  namespace fs = std::filesystem;
+  fs::path korean = fs::path(Engine::Application::TemporaryCachePath()) / "korean-resources";
+  fs::remove_all(korean);
+  fs::copy(Engine::Resources::Root(), korean, fs::copy_options::recursive);
+  Engine::Files::WriteAllText((korean / "AssetbundleSettings.json").string(), R"({"accountType": 3})");
+  Engine::ScopedResourceRoot root(korean);
   Wire();
   StartEmbeddedDefault();
   ASSERT_TRUE(WaitForScene("ModeSelectScene"));
   auto* store = ProfileManager::Instance();
   ASSERT_NE(store, nullptr);
-  // Without content settings the embedded server is the Korean one.
   int calls = 0;
   AccountsHooks::Current().initProfileManager = [&, wired = AccountsHooks::Current().initProfileManager](
                                                     bool showLoading, std::function<void()> onFailed,

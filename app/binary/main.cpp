@@ -1,12 +1,18 @@
 // The lumeno binary: parses the options and runs the frame loop from the first scene.
+#include <sys/stat.h>
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <limits>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/binary/SubsystemWiring.h"
@@ -55,12 +61,42 @@ std::vector<std::string> SavedSince(const std::string& folder, std::filesystem::
   return saved;
 }
 
+// The signal that asked the run to end (SIGINT or SIGTERM), 0 while none has.
+volatile std::sig_atomic_t quitSignal = 0;
+
+void OnQuitSignal(int signal) { quitSignal = signal; }
+
+// SIGINT and SIGTERM end the frame loop, so the quit is delivered and the stores are saved as at
+// any quit. A second one ends the process at once. Installed before the window, so SDL keeps it.
+void InstallQuitSignals() {
+  struct sigaction action {};
+  action.sa_handler = OnQuitSignal;
+  action.sa_flags = SA_RESETHAND;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGINT, &action, nullptr);
+  sigaction(SIGTERM, &action, nullptr);
+}
+
 Engine::LogLevel ParseLevel(const std::string& level) {
   if (level == "info") return Engine::LogLevel::Info;
   if (level == "error") return Engine::LogLevel::Error;
   if (level == "none") return Engine::LogLevel::None;
   return Engine::LogLevel::Warning;
 }
+
+// Why an input file named on the command line cannot be read, or empty when it can: only a
+// regular file of at most `maxBytes` is read (a FIFO would wait for ever, a device never ends).
+std::string InputFileProblem(const std::string& path, std::uint64_t maxBytes) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return "'" + path + "' cannot be read: " + std::strerror(errno);
+  if (!S_ISREG(info.st_mode)) return "'" + path + "' is not a regular file";
+  if (static_cast<std::uint64_t>(info.st_size) > maxBytes)
+    return "'" + path + "' is larger than " + std::to_string(maxBytes) + " bytes";
+  return {};
+}
+
+constexpr std::uint64_t kMaxTouchScriptBytes = 1ULL << 20;
+constexpr std::uint64_t kMaxMicrophoneBytes = 64ULL << 20;
 
 }  // namespace
 
@@ -108,6 +144,14 @@ int main(int argc, char** argv) {
   } catch (const CLI::ParseError& e) {
     std::fprintf(stderr, "%s\n%s", e.what(), cli.help().c_str());
     return 2;
+  }
+  for (auto [option, path, maxBytes] : {std::tuple{"touch script", &touchScript, kMaxTouchScriptBytes},
+                                        std::tuple{"microphone", &microphoneWav, kMaxMicrophoneBytes}}) {
+    if (path->empty()) continue;
+    if (std::string problem = InputFileProblem(*path, maxBytes); !problem.empty()) {
+      std::fprintf(stderr, "lumeno: %s: %s\n", option, problem.c_str());
+      return 1;
+    }
   }
   Engine::Log::SetConsoleLevel(ParseLevel(logLevel));
   try {
@@ -164,6 +208,7 @@ int main(int argc, char** argv) {
     std::printf("scene: %s\n", scene.name().c_str());
     std::fflush(stdout);
   });
+  InstallQuitSignals();
   Engine::SceneManager::LoadScene(0);
 
   // A person watches and listens in real time; --headless keeps the virtual clock (tests).
@@ -184,7 +229,11 @@ int main(int argc, char** argv) {
   std::optional<TouchScript> script;
   if (!touchScript.empty()) {
     std::string error;
-    script = TouchScript::Parse(Engine::Files::ReadAllText(touchScript), error);
+    try {
+      script = TouchScript::Parse(Engine::Files::ReadAllText(touchScript), error);
+    } catch (const Engine::Exception& e) {
+      error = e.what();
+    }
     if (!script) {
       std::fprintf(stderr, "lumeno: touch script: %s\n", error.c_str());
       return 1;
@@ -213,8 +262,12 @@ int main(int argc, char** argv) {
   options.realtime = realtime;
   options.maxFrames = frames;
   options.untilScene = untilScene;
-  options.stopWhen = [] { return Engine::Application::IsQuitRequested(); };
+  options.stopWhen = [] { return quitSignal != 0 || Engine::Application::IsQuitRequested(); };
   Engine::Runtime::Run(options);
+  if (quitSignal != 0) {
+    std::printf("quit: %s\n", quitSignal == SIGINT ? "SIGINT" : "SIGTERM");
+    std::fflush(stdout);
+  }
   // What the run wrote: the stores are flushed first, as at a quit.
   if (auto* app = AppManager::Instance()) app->SaveForShutdown();
   Engine::AudioSystem::SetOutput(nullptr);

@@ -5,10 +5,12 @@
 #include "app/root/AppManager.h"
 #include "appbase/services/AppHooks.h"
 #include "appbase/services/AppServices.h"
+#include "appbase/services/BundleStore.h"
 #include "appbase/state/AppEdition.h"
 #include "appbase/state/AppSettings.h"
 #include "appbase/state/PlayState.h"
 #include "appbase/state/SessionState.h"
+#include "content/bundles/AssetbundleCapacityManager.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/popups/MessageBoxPopup.h"
@@ -41,8 +43,8 @@ int ConstantNumber(const char* key) {
 
 // The text of a failed bundle download.
 std::string DownloadFailureText() {
-  auto& hooks = AppHooks::Current();
-  std::string error = hooks.bundleErrorMessage ? hooks.bundleErrorMessage() : std::string();
+  const auto* store = IBundleStore::Current();
+  std::string error = store ? store->ErrorMessage() : std::string();
   std::string text = CommonExtension::ToLocalizedText("DNS_FAILURE");
   if (!error.empty()) text = Engine::Format("{0}\n<size=24>({1})</size>", text, error);
   if (error.find("not found") != std::string::npos)
@@ -91,7 +93,8 @@ Engine::Routine CommonIntroManager::GoToNextSceneWhenEverythingIsLoaded(std::fun
   co_await Engine::WaitUntil([] { return *SessionState::block_IntroBeforeRegionSelection; });
   co_await Engine::WaitUntil([&hooks] { return !hooks.profileStoreExists || hooks.profileStoreExists(); });
   while (hooks.bundleSystemInitialized && !hooks.bundleSystemInitialized()) {
-    std::string error = hooks.bundleErrorMessage ? hooks.bundleErrorMessage() : std::string();
+    const auto* store = IBundleStore::Current();
+    std::string error = store ? store->ErrorMessage() : std::string();
     if (!error.empty()) {
       RestartBox(Engine::Format("{0}\n<size=24>({1})</size>", CommonExtension::ToLocalizedText("DNS_FAILURE"),
                                 error));
@@ -203,7 +206,9 @@ Engine::Routine CommonIntroManager::PreLoadResources() {
 }
 
 void CommonIntroManager::InitializeCapacityData() {
-  auto& setLimit = AppHooks::Current().setCapacityLimit;
+  auto setLimit = [](int megabytes) {
+    AssetBundleManager::AssetbundleCapacityManager::Instance().SetLimitSize(megabytes);
+  };
   if (*AppSettings::option_capacity) {
     *AppSettings::minCapacityLimit = ConstantNumber("vaz_capacity_minimum");
     *AppSettings::maxCapacityLimit = ConstantNumber("vaz_capacity_maximum");
@@ -212,11 +217,11 @@ void CommonIntroManager::InitializeCapacityData() {
       stored = ConstantNumber("vaz_capacity_default");
       ConfigPlayerPrefs::setInt(CONFIGIDX::CAPACITY_INITIALIZE, stored);
     }
-    if (setLimit) setLimit(stored);
+    setLimit(stored);
   } else if (*AppEdition::launcher_appIdentificationMid == "Launcher") {
     if (ConfigPlayerPrefs::getInt(CONFIGIDX::CAPACITY_INITIALIZE) != 0)
       ConfigPlayerPrefs::DeleteKey("CAPACITY_INITIALIZE");
-    if (setLimit) setLimit(ConstantNumber("vaz_capacity_default"));
+    setLimit(ConstantNumber("vaz_capacity_default"));
   }
 }
 

@@ -9,6 +9,7 @@
 #include "app/links/UrlSchemeManager.h"
 #include "app/root/AppTest.h"
 #include "appbase/services/AppHooks.h"
+#include "appbase/services/FakeBundleStoreTest.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
 #include "platform/input/Input.h"
@@ -22,7 +23,7 @@ class IntroTest : public AppTest {
     auto& hooks = AppHooks::Current();
     hooks.profileStoreExists = [this] { return storeExists; };
     hooks.bundleSystemInitialized = [this] { return bundlesReady; };
-    hooks.bundleErrorMessage = [this] { return bundleError; };
+    FakeBundleStore::Install()->errorMessage = [this] { return bundleError; };
     hooks.currentProfile = [this] { return profile; };
     hooks.onNextPlacementTestScene = [this] { ++placementTests; };
   }

@@ -5,6 +5,7 @@
 #include "appbase/navigation/AppNavigator.h"
 #include "appbase/services/AppHooks.h"
 #include "appbase/services/AppServices.h"
+#include "appbase/services/BundleStore.h"
 #include "appbase/state/PlayState.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
@@ -14,6 +15,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/SceneManager.h"
+#include "records/collection/CommonDataCollectionManager.h"
 
 Engine::PerWorld<SceneLevel> LoadingManager::nextSceneLevel{SceneLevel::MainScene};
 Engine::PerWorld<std::function<void()>> LoadingManager::onFinishedAction;
@@ -130,8 +132,8 @@ void LoadingManager::OnDestroy() {
 }
 
 void LoadingManager::ShowFailure() {
-  auto& hooks = AppHooks::Current();
-  std::string error = hooks.bundleErrorMessage ? hooks.bundleErrorMessage() : std::string();
+  const auto* store = IBundleStore::Current();
+  std::string error = store ? store->ErrorMessage() : std::string();
   std::string text = CommonExtension::ToLocalizedText("DNS_FAILURE");
   if (!error.empty()) text = Engine::Format("{0}\n<size=24>({1})</size>", text, error);
   if (error.find("not found") != std::string::npos)
@@ -204,7 +206,8 @@ Engine::Routine LoadingManager::QueueMode() {
     std::string name = hooks.downloadBundleName ? hooks.downloadBundleName() : std::string();
     if (name != lastName) {
       lastName = name;
-      stored = hooks.isCached && hooks.isCached(name);
+      const auto* store = IBundleStore::Current();
+      stored = store && store->IsCached(name);
       DisplayMessage(stored);
     }
     if (stored) {
@@ -232,7 +235,8 @@ Engine::Routine LoadingManager::BundleMode() {
     Finish({});
     co_return;
   }
-  Debug::LogError(hooks.bundleErrorMessage ? hooks.bundleErrorMessage() : std::string("bundle load failed"));
+  const auto* store = IBundleStore::Current();
+  Debug::LogError(store ? store->ErrorMessage() : std::string("bundle load failed"));
   MessageBoxPopup::ShowMessageBox(CommonExtension::ToLocalizedText("UNKNOWN"), [] { BackToCurrentScene(); });
 }
 
@@ -252,7 +256,7 @@ void LoadingManager::Finish(const std::string& item) {
   if (auto action = *onFinishedQueueAction) action(item);
   if (auto* app = AppNavigator::Instance()) app->NextSceneChange(*nextSceneLevel);
   *PlayState::startExeciseTime = Engine::Time::time();
-  if (auto& open = AppHooks::Current().unitOpen) open();
+  CommonDataCollectionManager::UnitOpen();
 }
 
 void LoadingManager::BuildScene(Engine::Scene) {

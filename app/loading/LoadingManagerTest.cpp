@@ -4,8 +4,10 @@
 
 #include "app/root/AppTest.h"
 #include "appbase/services/AppHooks.h"
+#include "appbase/services/FakeBundleStoreTest.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
+#include "records/collection/CommonDataCollectionManager.h"
 
 namespace {
 
@@ -26,15 +28,21 @@ class LoadingSceneTest : public AppTest {
   void SetUp() override {
     AppTest::SetUp();
     ConfigPlayerPrefs::setInt(CONFIGIDX::OFFLINE_MODE, 1);
-    AppHooks::Current().unitOpen = [this] { ++unitsOpened; };
     StartApp();
     ASSERT_TRUE(WaitForScene("ModeSelectScene"));
+    // The root object installs its manager at start; this one counts the opened units.
+    CommonDataCollectionManager::SetInstance(units);
   }
   void TearDown() override {
+    CommonDataCollectionManager::SetInstance(nullptr);
     AppHooks::Current() = {};
     AppTest::TearDown();
   }
-  int unitsOpened = 0;
+  struct CountingUnits : CommonDataCollectionManager {
+    int opened = 0;
+    void DataCollectionUnitOpen() override { ++opened; }
+  };
+  std::shared_ptr<CountingUnits> units = std::make_shared<CountingUnits>();
 };
 
 TEST_F(LoadingSceneTest, NothingToLoadOpensTheTargetAndRecordsTheUnit) {
@@ -59,10 +67,10 @@ TEST_F(LoadingSceneTest, NothingToLoadOpensTheTargetAndRecordsTheUnit) {
        }) {
     App()->NextSceneChange(SceneLevel::TownIntro);
     ASSERT_TRUE(WaitForScene("TownIntro"));
-    int before = unitsOpened;
+    int before = units->opened;
     c.start([&] { ++finished; });
     ASSERT_TRUE(WaitForScene("MainScene")) << c.name;
-    EXPECT_EQ(unitsOpened, before + 1) << c.name;
+    EXPECT_EQ(units->opened, before + 1) << c.name;
     EXPECT_FALSE(*LoadingManager::isDownloadQueue) << c.name;
   }
   EXPECT_EQ(finished, 3);
@@ -93,7 +101,7 @@ TEST_F(LoadingSceneTest, DownloadFailureShowsTheFileMissingText) {
   auto& hooks = AppHooks::Current();
   std::function<void()> fail;
   hooks.downloadList = [] { return std::vector<std::string>{"a"}; };
-  hooks.bundleErrorMessage = [] { return std::string("bundle not found"); };
+  FakeBundleStore::Install()->errorMessage = [] { return std::string("bundle not found"); };
   hooks.startBundleDownload = [&](std::vector<std::string>, std::function<void()>,
                                   std::function<void()> onFailed) { fail = onFailed; };
   hooks.downloadProgress = [] { return AppHooks::DownloadProgress{0, 1, 1, false}; };
@@ -119,7 +127,7 @@ TEST_F(LoadingSceneTest, AStoredBundleInTheQueueShowsAFullBar) {
   auto& hooks = AppHooks::Current();
   std::function<void(const std::string&)> complete;
   hooks.queueCount = [] { return 1; };
-  hooks.isCached = [](const std::string& name) { return name == "stored"; };
+  FakeBundleStore::Install()->isCached = [](const std::string& name) { return name == "stored"; };
   hooks.downloadBundleName = [] { return std::string("stored"); };
   hooks.startQueue = [&](std::function<void()>, std::function<void(const std::string&)> done) {
     complete = done;

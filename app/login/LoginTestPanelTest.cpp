@@ -110,8 +110,13 @@ TEST_F(LoginOverlayTest, SignInShowsTheNameAndSignOutSignsOut) {
 TEST_F(LoginOverlayTest, RootObjectAddsTheOverlayOnlyWhileTheLoggerIsOn) {
   for (bool logging : {false, true}) {
     SetUp();
-    // The root object switches the logger off; a debug build's log manager switches it on.
-    if (logging) AppHooks::Current().createLogManager = [] { Engine::Log::SetEnabled(true); };
+    // The root object switches the logger off; a debug build switches it on again while the root
+    // object starts (here: as the learning manager is added).
+    if (logging)
+      AppHooks::Current().addLearningManager = [](Engine::GameObject* root) {
+        Engine::Log::SetEnabled(true);
+        return root->AddComponent<LearningManagerBase>();
+      };
     AppScenes::Root().useLoginTest = true;
     StartApp(false);
     EXPECT_EQ(App()->GetComponent<LoginTest>() != nullptr, logging) << logging;

@@ -11,6 +11,7 @@
 #include "engine/state/CommonGlobalStateData.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
 #include "platform/scene/GameObject.h"
+#include "records/collection/CommonDataCollectionManager.h"
 
 void ModeSelector::Start() {
   if (!ConfigPlayerPrefs::hasKey(CONFIGIDX::BGM_PLAY)) ConfigPlayerPrefs::setInt(CONFIGIDX::BGM_PLAY, 1);
@@ -131,7 +132,7 @@ void BackToPreviousScene::AddListener(std::function<void()> action) {
 void BackToPreviousScene::GoBackToPreviousScene() {
   auto* app = AppManager::Instance();
   if (!app) return;
-  if (auto& close = AppHooks::Current().unitClose) close(3);  // back
+  CommonDataCollectionManager::UnitClose(CommonDataCollectionManager::ButtonType::back);
   app->BeforeSceneChange();
 }
 

@@ -9,10 +9,12 @@
 #include "appbase/popups/DailySystemPopup.h"
 #include "appbase/popups/RewardPopupScene.h"
 #include "appbase/services/AppHooks.h"
+#include "appbase/services/FakeBundleStoreTest.h"
 #include "appbase/state/PlayState.h"
 #include "engine/popups/LoadingPopup.h"
 #include "engine/state/CommonGlobalStateData.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
+#include "lessons/state/ExerciseLaunch.h"
 #include "masterdata/tables/CurriculumTables.h"
 #include "platform/runtime/DateTime.h"
 
@@ -277,8 +279,9 @@ TEST_F(ActivityFlowTest, TheSecondDelayedActionReplacesTheFirst) {
 TEST_F(ActivityFlowTest, DownloadSizeAsksOnlyAboveFiveMegabytes) {
   auto& hooks = AppHooks::Current();
   hooks.useAssetbundle = true;
-  hooks.isCached = [](const std::string&) { return false; };
-  hooks.isLoadedBundle = [](const std::string&) { return false; };
+  auto bundles = FakeBundleStore::Install();
+  bundles->isCached = [](const std::string&) { return false; };
+  bundles->isLoadedBundle = [](const std::string&) { return false; };
   int64_t bytes = 0;
   hooks.checkAllAssetbundleSize = [&](std::vector<std::string>, std::function<void(int64_t)> answer) {
     answer(bytes);
@@ -303,6 +306,41 @@ TEST_F(ActivityFlowTest, DownloadSizeAsksOnlyAboveFiveMegabytes) {
     EXPECT_EQ(ok, std::vector<bool>{true}) << c.bytes;
   }
   hooks = {};
+}
+
+class TownActivityLearning : public LearningManagerBase {
+ public:
+  std::string GetCurrentActivity(CurriculumType) override { return "r1_p3"; }
+};
+
+class PassCheatTest : public ActivityFlowTest {
+ protected:
+  void SetUp() override {
+    AppHooks::Current().addLearningManager = [](Engine::GameObject* root) {
+      return root->AddComponent<TownActivityLearning>();
+    };
+    ActivityFlowTest::SetUp();
+  }
+  void TearDown() override {
+    AppHooks::Current().addLearningManager = nullptr;
+    ActivityFlowTest::TearDown();
+  }
+};
+
+TEST_F(PassCheatTest, OpensTheTownActivityAsTheLaunchesDoAndClearsIt) {
+  // Without the town's curriculum on top the cheat does nothing.
+  App()->ClearScene();
+  App()->PassActivityCheatOnce();
+  EXPECT_EQ(ExerciseLaunch::Take().exercise.strContentID, "");
+  App()->PushScene(SceneLevel::TownCurriculum);
+  App()->PassActivityCheatOnce();
+  EXPECT_EQ(ExerciseLaunch::Take().exercise.strContentID, "r1_p3");
+  EXPECT_EQ(PlayState::exerciseInfo->strContentID, "r1_p3");
+  EXPECT_EQ(*PlayState::vaz_lesson_mid, "vaz_rhyme_lesson_01");
+  ASSERT_TRUE(StepUntil([&] {
+    const auto* record = progress->GetDataInfo("vaz_rhyme_lesson_01");
+    return record && record->IsClearExercise("r1_p3");
+  }));
 }
 
 }  // namespace

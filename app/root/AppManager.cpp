@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "accounts/profiles/ProfileManager.h"
 #include "app/fade/AutoFade.h"
 #include "app/loading/LoadingManager.h"
 #include "app/login/LoginTestPanel.h"
@@ -12,10 +13,15 @@
 #include "appbase/popups/DailySystemPopup.h"
 #include "appbase/popups/RewardPopupScene.h"
 #include "appbase/services/AppHooks.h"
+#include "appbase/services/BundleStore.h"
 #include "appbase/state/AppEdition.h"
 #include "appbase/state/AppSettings.h"
 #include "appbase/state/PlayState.h"
 #include "appbase/state/SessionState.h"
+#include "content/bundles/AssetbundleCapacityManager.h"
+#include "content/bundles/AssetbundleDownloadQueue.h"
+#include "content/bundles/DownloadLogManager.h"
+#include "content/offline/DownloadWholeAssetbundles.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/localization/LocalizedTextManager.h"
@@ -25,6 +31,7 @@
 #include "engine/state/AppManagerInstance.h"
 #include "engine/state/CommonGlobalStateData.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
+#include "lessons/state/ExerciseLaunch.h"
 #include "masterdata/loader/MasterDataLoader.h"
 #include "masterdata/tables/CurriculumTables.h"
 #include "platform/device/Application.h"
@@ -35,6 +42,7 @@
 #include "platform/runtime/Random.h"
 #include "platform/runtime/Text.h"
 #include "platform/scene/SceneManager.h"
+#include "records/collection/CommonDataCollectionManager.h"
 
 namespace {
 
@@ -105,9 +113,9 @@ void AppManager::Awake() {
   *AppEdition::isLumenoVaz = true;
   *SessionState::isProfileChanged = false;
 
-  if (hooks.addDownloadWholeAssetbundles) hooks.addDownloadWholeAssetbundles(gameObject());
-  Call(hooks.installDataCollectionManager);
-  Call(hooks.initDownloadQueue);
+  gameObject()->AddComponent<AssetBundleManager::DownloadWholeAssetbundles>();
+  CommonDataCollectionManager::SetInstance(std::make_shared<DataCollectionManager>());
+  AssetBundleManager::AssetbundleDownloadQueue::Init();
   learningManager_ = hooks.addLearningManager ? hooks.addLearningManager(gameObject())
                                               : gameObject()->AddComponent<LearningManagerBase>();
 
@@ -142,7 +150,6 @@ void AppManager::OnEnable() {
 }
 
 void AppManager::Start() {
-  auto& hooks = AppHooks::Current();
   if (*AppSettings::IsOfflineMode) {
     auto path = GameDataPath("");
     Engine::Files::Delete(path);
@@ -155,24 +162,24 @@ void AppManager::Start() {
     return;
   }
   auto self = Engine::Ref<AppManager>(this);
-  if (hooks.setOnCurrentProfileChanged)
-    hooks.setOnCurrentProfileChanged([self] {
+  if (auto* store = ProfileManager::Instance())
+    store->OnCurrentProfileChanged() = [self] {
       if (self) self->OnCurrentProfileChanged();
-    });
-  if (hooks.setProfileNavigation)
-    hooks.setProfileNavigation(
-        [self] {
-          if (self) self->GoToMainOrTownIntroScene();
-        },
-        [self] {
-          if (self) self->GoToProfilePopupScene();
-        },
-        [self] {
-          if (self) self->GoToPlacementTest();
-        },
-        [self] {
-          if (self) self->GoToSkipPlacementTest();
-        });
+    };
+  // After a profile is created: the town or map, the profile popup, the placement test, placement skipped.
+  *ProfileManager::OnCreateProfileNextScene = [self](std::function<void()> then) {
+    if (self) self->GoToMainOrTownIntroScene();
+    if (then) then();
+  };
+  *ProfileManager::OnCreateProfileNextProfilePopupScene = [self] {
+    if (self) self->GoToProfilePopupScene();
+  };
+  *ProfileManager::OnNextPlacementTestScene = [self] {
+    if (self) self->GoToPlacementTest();
+  };
+  *ProfileManager::OnSkipPlacementTestScene = [self] {
+    if (self) self->GoToSkipPlacementTest();
+  };
   *PlayState::OnCallTutorialAble = [] {
     auto* app = AppManager::Instance();
     const LessonDataInfo* record = app && app->DataController()
@@ -180,8 +187,8 @@ void AppManager::Start() {
                                        : nullptr;
     *PlayState::isTutorial = !record || !record->IsClearExercise(PlayState::exerciseInfo->strContentID);
   };
-  Call(hooks.loadCapacityList);
-  Call(hooks.stopAllDownloads);
+  AssetBundleManager::AssetbundleCapacityManager::Instance().Load();
+  AssetBundleManager::AssetbundleDownloadQueue::Instance().AllStopDownload();
   CommonAppManager::Start();
 }
 
@@ -528,8 +535,8 @@ void AppManager::PlayClickerExercise() {
   auto showFunGame = [self] {
     if (!self) return;
     static constexpr const char* kFunExerciseNames[] = {"Exercise_Clicker"};
-    auto& hooks = AppHooks::Current();
-    bool bundleLoaded = !hooks.isLoadedBundle || hooks.isLoadedBundle("clicker_scene");
+    const auto* store = IBundleStore::Current();
+    bool bundleLoaded = !store || store->IsLoadedBundle("clicker_scene");
     if (bundleLoaded) {
       int pick = Engine::Random::Range(0, static_cast<int>(std::size(kFunExerciseNames)));
       Engine::SceneManager::LoadScene(kFunExerciseNames[pick]);
@@ -611,11 +618,11 @@ void AppManager::CheckAssetBundleSizeMessageBox(const std::string& messageKey,
                                                 std::vector<std::string> bundleNames,
                                                 std::function<void(bool)> onOK,
                                                 std::function<void()> onCancel) {
-  auto& hooks = AppHooks::Current();
+  const auto* store = IBundleStore::Current();
   std::vector<std::string> fresh;
   for (const auto& name : bundleNames) {
-    bool loaded = !hooks.isLoadedBundle || hooks.isLoadedBundle(name);
-    bool cached = !hooks.isCached || hooks.isCached(name);
+    bool loaded = !store || store->IsLoadedBundle(name);
+    bool cached = !store || store->IsCached(name);
     if (!loaded && !cached) fresh.push_back(name);
   }
   if (fresh.empty()) return onOK ? onOK(false) : void();
@@ -631,13 +638,13 @@ void AppManager::CheckAssetBundleSizeMessageBox(const std::string& messageKey,
         MessageBoxPopup::ShowMessageBox(CommonExtension::ToLocalizedText("STORAGE_CAPACITY"), onCancel);
         return;
       }
-      auto& h = AppHooks::Current();
-      if (h.logBundleSize) h.logBundleSize(size, fresh);
+      if (auto* log = AssetBundleManager::DownloadLogManager::Instance())
+        log->MakeLogBundleSizeAndFiles(size, fresh);
       if (size <= 5) return onOK ? onOK(true) : void();
       MessageBoxPopup::ShowMessageBox(
           Engine::Format(CommonExtension::ToLocalizedText(messageKey), size),
           [onOK] {
-            if (auto& log = AppHooks::Current().logCurrentDownloadRecord) log();
+            if (auto* log = AssetBundleManager::DownloadLogManager::Instance()) log->LogCurrentJsonRecord();
             if (onOK) onOK(true);
           },
           onCancel);
@@ -672,7 +679,7 @@ void AppManager::PassActivityCheatOnce() {
   if (const auto* page = OpenPage(activity)) *PlayState::vaz_lesson_mid = page->VazLessonMid.value_or("");
   ExerciseInfo info(0, 0, 0, 0);
   info.strContentID = activity;
-  *PlayState::exerciseInfo = info;
+  ExerciseLaunch::Open(info);
   isClearOnce = true;
   auto self = Engine::Ref<AppManager>(this);
   ClearExercise([self] {

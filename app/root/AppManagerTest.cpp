@@ -20,6 +20,7 @@
 #include "platform/device/Preferences.h"
 #include "platform/runtime/Format.h"
 #include "platform/scene/AppLifecycle.h"
+#include "records/sender/DataCollectionSender.h"
 #include "tests/peers/RefusedPort.h"
 #include "web/WebRequestManager.h"
 #include "web/messages/MsgType.h"
@@ -167,18 +168,20 @@ TEST_F(StartUpTest, RestartKeepsStateAndMasterDataAndBuildsANewRootObject) {
 
 TEST_F(StartUpTest, QuitWritesUploadQueueAndCapacityListBeforeTheProcessEnds) {
   std::vector<std::string> order;
-  AppHooks::Current().flushUploadQueue = [&] {
-    order.push_back(Engine::Application::IsQuitRequested() ? "late queue" : "queue");
-  };
-  AppHooks::Current().saveCapacityList = [&] {
-    order.push_back(Engine::Application::IsQuitRequested() ? "late capacity" : "capacity");
-  };
   StartApp(false);
   ASSERT_TRUE(WaitForLogin());
+  auto* sender = DataCollection::DataCollectionSender::Instance();
+  ASSERT_NE(sender, nullptr);
+  std::string queueFile = sender->path();
+  Engine::Files::Delete(queueFile);
+  // The capacity list comes second: the queue file is already written when it is saved.
+  AppHooks::Current().saveCapacityList = [&] {
+    if (Engine::Files::FileExists(queueFile)) order.push_back("queue");
+    order.push_back(Engine::Application::IsQuitRequested() ? "late capacity" : "capacity");
+  };
   App()->QuitApplication();
   EXPECT_TRUE(Engine::Application::IsQuitRequested());
   EXPECT_EQ(order, (std::vector<std::string>{"queue", "capacity"}));
-  AppHooks::Current().flushUploadQueue = nullptr;
   AppHooks::Current().saveCapacityList = nullptr;
 }
 

@@ -3,12 +3,18 @@
 #include <algorithm>
 #include <cmath>
 
+#include "accounts/profiles/ProfileManager.h"
+#include "accounts/service/AccountManager.h"
 #include "app/links/UrlSchemeManager.h"
 #include "app/root/EngineFileDebug.h"
 #include "appbase/services/AppHooks.h"
 #include "appbase/services/AppServices.h"
+#include "appbase/services/BundleStore.h"
 #include "appbase/state/AppEdition.h"
 #include "appbase/state/SessionState.h"
+#include "content/bundles/AssetbundleManager.h"
+#include "content/bundles/ContentSettings.h"
+#include "content/bundles/DownloadLogManager.h"
 #include "core/json/Json.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
@@ -36,6 +42,8 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Screen.h"
 #include "platform/ui/Canvas.h"
+#include "records/log/LogManager.h"
+#include "records/sender/DataCollectionSender.h"
 #include "web/WebAppHooks.h"
 #include "web/WebRequestManager.h"
 #include "web/WebServerManager.h"
@@ -72,7 +80,12 @@ void CommonAppManager::Awake() {
   Engine::Screen::SetSleepTimeout(-1);
   Engine::Time::SetTargetFrameRate(60);
 
-  Call(hooks.createLogManager);
+  CreateKeptObjectOnce("LogManager", [](Engine::GameObject* o) { o->AddComponent<LogManager>(); });
+  // The download log only while the engine's logger is on.
+  if (EngineLoggerHandle{}.logEnabled())
+    CreateKeptObjectOnce("DownloadLogManager", [](Engine::GameObject* o) {
+      o->AddComponent<AssetBundleManager::DownloadLogManager>();
+    });
   if (EngineLoggerHandle{}.logEnabled())
     CreateKeptObjectOnce("EngineFileDebug",
                          [](Engine::GameObject* o) { o->AddComponent<EngineFileDebug>(); });
@@ -81,9 +94,21 @@ void CommonAppManager::Awake() {
     Engine::DontDestroyOnLoad(store);
     hooks.createProfileStore(store);
   }
-  Call(hooks.createBundleManager);
-  Call(hooks.createDataCollectionSender);
-  Call(hooks.initDownload);
+  if (!AssetBundleManager::AssetbundleManager::instance()) {
+    auto* object = Engine::GameObject::Create("AssetBundleManagaer");
+    object->AddComponent<AssetBundleManager::AssetbundleManager>();
+    if (AssetBundleManager::AssetbundleManager::UseAssetbundle())
+      object->AddComponent<AssetBundleManager::AssetBundleManagerInitializer>();
+    else
+      // Bundles off: the manager is a pass-through, ready at once.
+      AssetBundleManager::AssetbundleManager::Initialize();
+  }
+  CreateKeptObjectOnce("DataCollectionSender", [](Engine::GameObject* o) {
+    o->AddComponent<DataCollection::DataCollectionSender>();
+  });
+  AssetBundleManager::AssetbundleManager::InitDownload();
+  AssetBundleManager::AssetbundleManager::SetOnFinished(nullptr);
+  AssetBundleManager::AssetbundleManager::SetOnFailedDownload(nullptr);
 
   // A restart keeps the loaded master data and creates no second loader.
   if (!MasterDataLoader::IsLoaded() && !Engine::GameObject::Find("MasterDataLoader")) {
@@ -120,7 +145,7 @@ void CommonAppManager::Awake() {
   if (hooks.settingsAccountType)
     if (auto edition = hooks.settingsAccountType()) CommonGlobalStateData::accountType() = *edition;
   if (CommonGlobalStateData::accountType() == 3) {  // KoreaEmbed
-    Call(hooks.disableRecordLog);
+    if (auto* log = LogManager::Instance()) log->SetLogEnabled(false);
     *AppEdition::settings_Account = false;
     *AppEdition::settings_UserProfile = false;
   }
@@ -225,8 +250,8 @@ void CommonAppManager::VerSionCheckFinishState(const std::string& phase, const r
     client->SetDataCollectionUri(region.DataCollectionURI);
     client->phase = phase;
   }
-  auto& hooks = AppHooks::Current();
-  if (hooks.bundleManagerReady && !hooks.bundleManagerReady()) Call(hooks.initializeBundleManager);
+  if (!AssetBundleManager::AssetbundleManager::IsReady())
+    AssetBundleManager::AssetbundleManager::Initialize(AssetBundleManager::ContentSettings::InUse());
   if (auto* loader = Engine::FindObjectOfType<MasterDataLoader>(true))
     loader->Initialize(phase);
   else
@@ -255,7 +280,7 @@ void CommonAppManager::LoginInitialize() {
 
 void CommonAppManager::LoginFinish() {
   loginFinish = true;
-  Call(AppHooks::Current().startSendEventQueue);
+  if (auto* sender = DataCollection::DataCollectionSender::Instance()) sender->StartSendEventQueue();
 }
 
 // ---- scene stack ----
@@ -368,7 +393,7 @@ void CommonAppManager::ReStartApplication() {
   camera->depth = 100;
   camera->cullingMask = 0;
   Engine::SceneManager::LoadScene(0);
-  Call(AppHooks::Current().clearAccountChangedHook);
+  *AccountManager::OnAccountChanged = nullptr;
   if (auto* debug = Engine::GameObject::Find("EngineFileDebug")) Engine::DestroyImmediate(debug);
   if (auto* log = Engine::GameObject::Find("LogManager")) Engine::DestroyImmediate(log);
   if (auto* store = Engine::GameObject::Find("ProfileManager")) Engine::DestroyImmediate(store);
@@ -383,7 +408,13 @@ void CommonAppManager::QuitApplication(int exitCode) {
 
 void CommonAppManager::SaveForShutdown() {
   auto& hooks = AppHooks::Current();
-  Call(hooks.flushUploadQueue);
+  if (auto* sender = DataCollection::DataCollectionSender::Instance()) {
+    try {
+      sender->Save();
+    } catch (const std::exception& e) {
+      Debug::LogErrorFormat("upload queue not saved: {0}", e.what());
+    }
+  }
   try {
     Call(hooks.saveCapacityList);
   } catch (const std::exception& e) {
@@ -413,12 +444,12 @@ void CommonAppManager::StopDelayAction() {
 // ---- start routines ----
 
 Engine::Routine CommonAppManager::InitLogManager() {
-  Call(AppHooks::Current().initLogManager);
+  if (auto* log = LogManager::Instance()) log->OnInit();
   co_return;
 }
 
 Engine::Routine CommonAppManager::InitManagerMasterData() {
-  Call(AppHooks::Current().updateProfileCreateLimit);
+  if (auto* store = ProfileManager::Instance()) store->OnUpdateProfileCreateLimit();
   co_return;
 }
 
@@ -467,7 +498,8 @@ Engine::Routine CommonAppManager::InitProfileManager(bool showLoadingUI, std::fu
 
 bool CommonAppManager::CanDownload(const std::string& bundleName, std::function<void()> onFinish) {
   auto& hooks = AppHooks::Current();
-  bool cached = !hooks.isCached || hooks.isCached(bundleName);
+  const auto* store = IBundleStore::Current();
+  bool cached = !store || store->IsCached(bundleName);
   if (!hooks.useAssetbundle || cached) {
     if (onFinish) onFinish();
     return true;
@@ -504,11 +536,11 @@ void CommonAppManager::CheckAssetBundleSizeMessageBox(std::vector<std::string> b
 
 namespace {
 std::vector<std::string> NewBundles(const std::vector<std::string>& names) {
-  auto& hooks = AppHooks::Current();
+  const auto* store = IBundleStore::Current();
   std::vector<std::string> fresh;
   for (const auto& name : names) {
-    bool loaded = !hooks.isLoadedBundle || hooks.isLoadedBundle(name);
-    bool cached = !hooks.isCached || hooks.isCached(name);
+    bool loaded = !store || store->IsLoadedBundle(name);
+    bool cached = !store || store->IsCached(name);
     if (!loaded && !cached) fresh.push_back(name);
   }
   return fresh;

@@ -2,6 +2,7 @@
 // partner's launch message, and the links to other apps.
 #include <algorithm>
 
+#include "accounts/profiles/ProfileManager.h"
 #include "accounts/service/GlobalAccount.h"
 #include "app/root/AppManager.h"
 #include "app/root/CommonAppManager.h"
@@ -10,6 +11,8 @@
 #include "appbase/services/AppServices.h"
 #include "appbase/state/AppEdition.h"
 #include "appbase/state/SessionState.h"
+#include "content/bundles/AssetbundleManager.h"
+#include "content/bundles/ContentSettings.h"
 #include "core/json/Json.h"
 #include "engine/debug/Debug.h"
 #include "engine/state/CommonGlobalStateData.h"
@@ -110,14 +113,17 @@ bool CommonAppManager::HasHoplarkMessage(bool setData) {
 void CommonAppManager::InitHoplarkProfileData() {
   const auto& message = *SessionState::kidsAppMessage;
   if (!message.HasAnyMessage()) return;
-  if (auto& set = AppHooks::Current().setCurrentProfile) set(message.profile.profileId);
+  auto* store = ProfileManager::Instance();
+  if (!store) return;
+  if (auto profile = store->GetProfileUUID(message.profile.profileId))
+    store->SetCurrentProfile(profile, nullptr, nullptr);
 }
 
 void CommonAppManager::EmbeddedLogin() {
   auto& hooks = AppHooks::Current();
-  if (hooks.bundleManagerReady && !hooks.bundleManagerReady()) {
+  if (!AssetBundleManager::AssetbundleManager::IsReady()) {
     if (hooks.useAssetbundle && assetbundleFolder.empty()) return;  // no content folder on any volume
-    Call(hooks.initializeBundleManager);
+    AssetBundleManager::AssetbundleManager::Initialize(AssetBundleManager::ContentSettings::InUse());
   }
   if (auto* loader = Engine::FindObjectOfType<MasterDataLoader>(true)) {
     auto* client = WebRequestManager::instance();
@@ -129,7 +135,7 @@ void CommonAppManager::EmbeddedLogin() {
   EmbeddedLoadInitSDCardData();
   CheckKidsAppLogin();
   Call(hooks.initializeAccountForEmbedded);
-  Call(hooks.embeddedProfileInit);
+  if (auto* store = ProfileManager::Instance()) store->EmbeddedProfileInit();
   // No region to choose here: the intro's wait for the region ends with the login.
   *SessionState::block_IntroBeforeRegionSelection = true;
   LoginFinish();
@@ -188,7 +194,7 @@ std::vector<std::string> CommonAppManager::GetSDCardPath() {
 void CommonAppManager::InitAssetbundleSetting() {
   auto& hooks = AppHooks::Current();
   if (!hooks.useAssetbundle) return;
-  auto entry = hooks.deviceBundleEntry ? hooks.deviceBundleEntry() : std::nullopt;
+  auto entry = AssetBundleManager::ContentSettings::DeviceBundleEntry();
   if (!entry) {
     Debug::LogError("not found AssetbundleSettings!!");
     return;
@@ -200,7 +206,7 @@ void CommonAppManager::InitAssetbundleSetting() {
       continue;
     }
     assetbundleFolder = Engine::Format("file://{0}", candidate);
-    if (hooks.useDeviceBundleFolder) hooks.useDeviceBundleFolder(assetbundleFolder, entry->manifestName);
+    AssetBundleManager::ContentSettings::UseDeviceBundleFolder(assetbundleFolder, entry->manifestName);
     return;
   }
 }

@@ -10,6 +10,7 @@
 #include "appbase/popups/RewardPopupScene.h"
 #include "appbase/services/AppHooks.h"
 #include "appbase/services/AppServices.h"
+#include "appbase/services/FakeBundleStoreTest.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/popups/PopupSceneKit.h"
 #include "platform/runtime/Text.h"
@@ -81,7 +82,7 @@ TEST_F(RewardItemTest, AnEntryNotActiveInTheSceneIsLeftAlone) {
 
 TEST_F(RewardItemTest, ResourceManagementAsksTheSizeOfEveryPageAndItsButtonsClose) {
   std::vector<std::string> asked;
-  AppHooks::Current().assetbundleSize = [&asked](const std::string& item) {
+  FakeBundleStore::Install()->assetbundleSize = [&asked](const std::string& item) {
     asked.push_back(item);
     return 0;
   };

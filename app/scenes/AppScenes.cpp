@@ -10,6 +10,7 @@
 #include "app/otherapps/AppIconNewPopup.h"
 #include "app/otherapps/MoreAppsPopup.h"
 #include "app/root/AppManager.h"
+#include "app/scenes/PlaceholderPage.h"
 #include "app/slides/SlideShowManager.h"
 #include "app/town/TownCurriculumManager.h"
 #include "app/town/TownIntroGameManager.h"
@@ -27,10 +28,16 @@ namespace AppScenes {
 
 namespace {
 Engine::PerWorld<RootSettings> rootSettings;
-// The stand-in of a scene a later layer builds: one object named after the scene.
+// The stand-in of a scene a later layer builds: one object named after the scene; for an activity,
+// a page with its name and a way back.
 struct Placeholder {
   std::string name;
-  void operator()(Engine::Scene) const { Engine::GameObject::Create(name); }
+  void operator()(Engine::Scene) const {
+    if (IsActivityScene(name))
+      BuildPlaceholderPage(name);
+    else
+      Engine::GameObject::Create(name);
+  }
 };
 
 void BuildRootScene(Engine::Scene) {

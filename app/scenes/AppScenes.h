@@ -1,8 +1,8 @@
 #pragma once
 // Registers every scene of SceneLevel, in build order, with the scene manager, plus the popup
 // scenes. The first scene builds the root object "AppManager" with the settings below. Scenes
-// whose content comes from later subsystems get a placeholder builder (an empty root object
-// named after the scene); those subsystems register their own builder under the same name, which
+// whose content comes from later subsystems get a placeholder builder (a root object named after
+// the scene; for an activity, a page with its name and a back button); those subsystems register their own builder under the same name, which
 // replaces it. Call at start-up, again after a world reset (which empties the registry).
 #include <functional>
 

@@ -1,7 +1,7 @@
 #include "appbase/popups/ResourceManagement.h"
 
-#include "appbase/services/AppHooks.h"
 #include "appbase/services/AppServices.h"
+#include "appbase/services/BundleStore.h"
 #include "engine/debug/Debug.h"
 #include "engine/popups/PopupSceneKit.h"
 #include "masterdata/tables/CurriculumTables.h"
@@ -15,14 +15,14 @@ Engine::PerWorld<std::string> ResourceManagement::thumbnailPath, ResourceManagem
 Engine::PerWorld<std::function<void()>> ResourceManagement::onClickReward, ResourceManagement::onClickClose;
 
 void ResourceManagement::ShowResourceManagement() {
-  auto& sizeOf = AppHooks::Current().assetbundleSize;
+  const auto* store = IBundleStore::Current();
   auto lessons = Orvane::MasterTableVazLesson::GetDic();
   auto pages = Orvane::MasterTableVazLessonPage::GetDic();
-  if (lessons && pages && sizeOf)
+  if (lessons && pages && store)
     for (const auto& [lessonId, lesson] : *lessons)
       for (const auto& [pageId, page] : *pages) {
         if (page.VazLessonMid.value_or("") != lesson.VazLessonMid) continue;
-        if (sizeOf(Engine::Strings::ToLower(page.VazLessonPageMid)) > 0)
+        if (store->AssetbundleSize(Engine::Strings::ToLower(page.VazLessonPageMid)) > 0)
           Debug::LogError("######## page.VazLessonPageMid : " + page.VazLessonPageMid);
       }
   if (instance->Get()) Hide();

@@ -1,10 +1,10 @@
 #pragma once
 // The hooks through which the root object and the play state still reach the subsystems they
-// start (accounts and profiles, learning records, content delivery, the lesson
+// start (accounts and profiles, content delivery, the lesson
 // flow, speech, the terms and profile screens); those layers or the binary install them at
 // start-up, again after a world reset. A hook left unset takes the stated stand-in: nobody signed
 // in, a profile store that starts at once without profiles, content bundles off (everything
-// counts as cached), nothing to upload.
+// counts as cached).
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -22,10 +22,9 @@ struct KidsAppAuthentication;
 struct AppHooks {
   // ---- accounts ----
   std::function<void()> resetAccount;
+  std::function<void()> initializeAccountForEmbedded;
   // Loads the stored account and refreshes its token: (initialised, UI language).
   std::function<void(std::function<void(bool, Engine::SystemLanguage)>)> initializeAccount;
-  std::function<void()> initializeAccountForEmbedded;
-  std::function<void()> clearAccountChangedHook;
   // The signed-in global account's access token (empty when none or not a global account).
   std::function<std::string()> globalAccessToken;
   // Refreshes the token: the new one, or none.
@@ -37,71 +36,24 @@ struct AppHooks {
   std::function<void(Engine::GameObject*)> createProfileStore;
   std::function<bool()> profileStoreExists;
   std::function<void(std::function<void()> onSuccess, std::function<void()> onFailure)> initializeProfiles;
-  std::function<void()> updateProfileCreateLimit;
   std::function<std::optional<AppProfile>()> currentProfile;
   // The current profile's name and image key (as the profile stores it); empty when none.
   std::function<std::string()> currentProfileName;
   std::function<std::string()> currentProfileImage;
   std::function<void(const std::string&)> setKidsProfileID;
-  std::function<void(const std::string&)> setCurrentProfile;
-  std::function<void()> embeddedProfileInit;
-  std::function<void(std::function<void()>)> setOnCurrentProfileChanged;
-  // After a profile is created, the profile popup, the placement test, placement skipped.
-  std::function<void(std::function<void()>, std::function<void()>, std::function<void()>,
-                     std::function<void()>)>
-      setProfileNavigation;
   std::function<void(int level)> setEnglishLevel;
   // Opens the placement test (set by the profile screens).
   std::function<void()> onNextPlacementTestScene;
-
-  // ---- learning records ----
-  std::function<void()> createLogManager;
-  std::function<void()> initLogManager;
-  std::function<void()> disableRecordLog;
-  std::function<void()> createDataCollectionSender;
-  std::function<void()> startSendEventQueue;
-  // Writes the queued learning events to the device (before the process ends).
-  std::function<void()> flushUploadQueue;
-  std::function<void()> installDataCollectionManager;
-  std::function<void(int buttonType)> unitClose;
-  // A learning unit was opened.
-  std::function<void()> unitOpen;
 
   // ---- content delivery ----
   bool useAssetbundle = false;
   // The edition (`accountType`) the content settings name; none when the settings are missing.
   std::function<std::optional<int>()> settingsAccountType;
-  std::function<bool()> bundleManagerReady;
-  std::function<void()> initializeBundleManager;
-  std::function<void()> createBundleManager;
-  std::function<void()> initDownload;
-  std::function<void(Engine::GameObject*)> addDownloadWholeAssetbundles;
-  std::function<void()> initDownloadQueue;
-  std::function<void()> loadCapacityList;
   std::function<void()> saveCapacityList;
-  std::function<void()> stopAllDownloads;
-  std::function<bool(const std::string&)> isCached;
-  std::function<bool(const std::string&)> isLoadedBundle;
   std::function<void(std::vector<std::string>, std::function<void(int64_t bytes)>)> checkAllAssetbundleSize;
-  std::function<void(int megabytes, const std::vector<std::string>&)> logBundleSize;
-  // The download size the capacity list records for a content item (0 when none).
-  std::function<int(const std::string& itemName)> assetbundleSize;
-  std::function<void()> logCurrentDownloadRecord;
-  // The content settings' entry for this platform: its download path and manifest name (none
-  // when the settings resource or the entry is missing).
-  struct DeviceBundleEntry {
-    std::string downloadPath;
-    std::string manifestName;
-  };
-  std::function<std::optional<DeviceBundleEntry>()> deviceBundleEntry;
-  // The bundle manager reads its bundles from this "file://" address; it checks every bundle
-  // read from there against the manifest's hash, as it does a downloaded one.
-  std::function<void(const std::string& address, const std::string& manifestName)> useDeviceBundleFolder;
 
   // The content-bundle system has initialised (settings, manifest); unset: at once.
   std::function<bool()> bundleSystemInitialized;
-  // The bundle manager's last download error (empty when none).
-  std::function<std::string()> bundleErrorMessage;
   // Downloads and loads the bundles; exactly one of the two follows.
   std::function<void(std::vector<std::string>, std::function<void()> onFinished,
                      std::function<void()> onFailed)>
@@ -129,8 +81,6 @@ struct AppHooks {
   std::function<void()> clearQueueCallbacks;
   // The bundle being fetched now (empty when done).
   std::function<std::string()> downloadBundleName;
-  // The storage limit of downloaded bundles (megabytes).
-  std::function<void(int)> setCapacityLimit;
   // The account service calls this after a later sign-in or sign-out (with its completion).
   std::function<void(std::function<void(std::function<void()>)>)> setOnAccountChanged;
   // The image loader of a scene or of one of its objects (none when it has none): replaces its

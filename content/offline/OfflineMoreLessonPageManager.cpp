@@ -3,6 +3,7 @@
 #include "appbase/state/AppSettings.h"
 #include "appbase/state/PlayState.h"
 #include "content/offline/OfflineMainManager.h"
+#include "content/offline/OfflineMoreLessonListManager.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/localization/LocalizedTextManager.h"
@@ -10,6 +11,7 @@
 #include "engine/resources/Resources.h"
 #include "lessons/learning/LearningManager.h"
 #include "lessons/map/MapHooks.h"
+#include "lessons/map/OfflineLessonPage.h"
 #include "lessons/state/ExerciseType.h"
 #include "lessons/state/LessonRoot.h"
 #include "masterdata/tables/VazTables.h"
@@ -240,5 +242,19 @@ void OfflineMoreLessonPageManager::LessonPageInitialization(const Lesson& lesson
   if (pageContent) pageContent->SetLocalPosition({0, 0, 0});
   if (auto* main = OfflineMainManager::Instance()) main->OnClickedNaviTabToggle(true);
 }
+
+namespace {
+
+class OfflineHomeLessonPage : public IOfflineLessonPage {
+ public:
+  void OpenFromList(const Orvane::MasterInfoVazLesson& lesson) override {
+    if (auto* list = OfflineMoreLessonListManager::Instance()) list->SetLessonListPos(lesson);
+    if (auto* page = OfflineMoreLessonPageManager::Instance()) page->LessonPageInitialization(lesson, true);
+  }
+};
+
+}  // namespace
+
+void InstallOfflineLessonPage() { IOfflineLessonPage::Install(std::make_shared<OfflineHomeLessonPage>()); }
 
 }  // namespace AssetBundleManager

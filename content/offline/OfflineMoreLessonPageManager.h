@@ -90,4 +90,8 @@ class OfflineMoreLessonPageManager : public Engine::MonoBehaviour {
   int filledIcons = 0;
 };
 
+// Lets the map's lesson cards open their lesson on this page in the offline mode (the list
+// remembers its position first); the app installs it at start-up in each world.
+void InstallOfflineLessonPage();
+
 }  // namespace AssetBundleManager

@@ -11,6 +11,7 @@
 #include "content/offline/OfflineMoreLessonPageManager.h"
 #include "engine/popups/KeywordPopup.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
+#include "lessons/map/MoreLessonListManager.h"
 #include "lessons/map/MoreLessonPageManager.h"
 #include "lessons/state/LessonRoot.h"
 #include "masterdata/tables/CurriculumTables.h"
@@ -285,6 +286,34 @@ TEST_F(OfflineScreensTest, TheMainScreenSwitchesBetweenPageAndList) {
   StepFrames(3, 0.05f);
   EXPECT_TRUE(main->backButtonShown);
   EXPECT_FALSE(*SessionState::block_button_click);
+}
+
+TEST_F(OfflineScreensTest, ALessonCardsStartButtonOpensItsOfflineLessonPage) {
+  *PlayState::currentLessonState = LessonState::MORELESSON;
+  auto* list = Engine::GameObject::Create("List")->AddComponent<OfflineMoreLessonListManager>();
+  auto* page = Engine::GameObject::Create("Page")->AddComponent<OfflineMoreLessonPageManager>();
+  auto* main = Engine::GameObject::Create("Main")->AddComponent<OfflineMainManager>();
+  Step();
+  ASSERT_TRUE(main->listShown);
+  ConfigPlayerPrefs::setString(CONFIGIDX::OFFLINE_LESSONPOSTION, OfflineMainManager::kDefaultPositions);
+  list->content->transform()->SetLocalPosition({0, 120, 0});
+  InstallOfflineLessonPage();
+
+  auto* card = Engine::GameObject::Create("Card")->AddComponent<MoreLessonListContentInfo>();
+  card->playButton = Engine::GameObject::Create("playButton")->AddComponent<Engine::Button>();
+  card->Initialization(*Orvane::MasterTableVazLesson::GetInfo("vaz_zentri_l1"), false);
+  card->playButton->onClick.Invoke();
+
+  EXPECT_EQ(*PlayState::vaz_lesson_mid, "vaz_zentri_l1");
+  EXPECT_EQ(*PlayState::currentLessonState, LessonState::MOREPAGE);
+  ASSERT_TRUE(page->CurrentLesson());
+  EXPECT_EQ(page->CurrentLesson()->VazLessonMid, "vaz_zentri_l1");
+  EXPECT_EQ(page->FilledIcons(), 8);
+  EXPECT_TRUE(main->pageShown);
+  EXPECT_FALSE(main->listShown);
+  EXPECT_EQ(main->currentPageMid, "vaz_zentri_l1");
+  EXPECT_EQ(ConfigPlayerPrefs::getString(CONFIGIDX::OFFLINE_LESSONPOSTION),
+            "Kivo Rhyme 1.1/Kivo Zentri.1/Kivo Zentri.1|120/Kivo Sound.1/Kivo Read.1");
 }
 
 TEST_F(OfflineScreensTest, DebugButtonsExistOnlyWhileLogging) {

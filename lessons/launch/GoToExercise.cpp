@@ -3,6 +3,7 @@
 #include "appbase/navigation/AppNavigator.h"
 #include "appbase/services/AppHooks.h"
 #include "appbase/services/AppServices.h"
+#include "appbase/services/BundleStore.h"
 #include "appbase/state/PlayState.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
@@ -32,10 +33,10 @@ Engine::PerWorld<LaunchHooks> hooks;
 bool Contains(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
 
 bool LoadedAndCached(const std::string& name) {
-  auto& app = AppHooks::Current();
+  const auto* store = IBundleStore::Current();
   std::string lower = Engine::Strings::ToLower(name);
-  bool loaded = !app.isLoadedBundle || app.isLoadedBundle(lower);
-  bool cached = !app.isCached || app.isCached(name);
+  bool loaded = !store || store->IsLoadedBundle(lower);
+  bool cached = !store || store->IsCached(name);
   return loaded && cached;
 }
 
@@ -351,16 +352,16 @@ void OfflineGoToExercise::GoExercise(const std::string& pageId) {
                                     [] { AllowNextPress(); });
     return;
   }
-  auto& app = AppHooks::Current();
-  if (app.isLoadedBundle && !app.isLoadedBundle("sounds_common")) totalBundles.push_back("Sounds_common");
+  const auto* store = IBundleStore::Current();
+  if (store && !store->IsLoadedBundle("sounds_common")) totalBundles.push_back("Sounds_common");
   if (SetExerciseInfo()) AddAssetBundleList();
 }
 
 void OfflineGoToExercise::AddAssetBundleList() {
-  auto& app = AppHooks::Current();
+  const auto* store = IBundleStore::Current();
   auto add = [&](const std::vector<std::string>& names) {
     for (const auto& name : names)
-      if (!name.empty() && app.isLoadedBundle && !app.isLoadedBundle(Engine::Strings::ToLower(name)))
+      if (!name.empty() && store && !store->IsLoadedBundle(Engine::Strings::ToLower(name)))
         totalBundles.push_back(name);
   };
   add(lessonPageInfo.BundleCommon);

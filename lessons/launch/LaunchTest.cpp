@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "appbase/services/AppHooks.h"
+#include "appbase/services/FakeBundleStoreTest.h"
 #include "appbase/state/AppSettings.h"
 #include "appbase/state/PlayState.h"
 #include "engine/popups/MessageBoxPopup.h"
@@ -136,9 +137,9 @@ TEST_F(LaunchTest, PageLaunchesItsSceneOncePerPress) {
 }
 
 TEST_F(LaunchTest, MissingBundlesAreQueuedUnderThePageId) {
-  auto& app = AppHooks::Current();
-  app.isLoadedBundle = [](const std::string& name) { return name != "sounds_common"; };
-  app.isCached = [](const std::string& name) { return name != "rhyme_play"; };
+  auto bundles = FakeBundleStore::Install();
+  bundles->isLoadedBundle = [](const std::string& name) { return name != "sounds_common"; };
+  bundles->isCached = [](const std::string& name) { return name != "rhyme_play"; };
   std::vector<std::string> queued;
   LaunchHooks::Current().addDownloadItem = [&](const std::string& name, std::vector<std::string> bundles,
                                                std::vector<std::string> common) {
@@ -165,7 +166,7 @@ TEST_F(LaunchTest, OfflineRefusesSongsAndHandsTheMissingBundlesToTheLoadingScene
   *AppSettings::IsOfflineMode = true;
   auto* offline = Engine::GameObject::Create("Offline")->AddComponent<LearningManager>();
   Step();
-  AppHooks::Current().isLoadedBundle = [](const std::string& name) { return name == "common_ui"; };
+  FakeBundleStore::Install()->isLoadedBundle = [](const std::string& name) { return name == "common_ui"; };
   offline->GoToExercise("a2");
   Settle();
   ASSERT_TRUE(MessageBoxPopup::IsShowing());
@@ -199,6 +200,16 @@ TEST_F(SampleLaunchTest, SamplePagesOpenTheirScenesWithTheirRowsVersion) {
   Step();
   learning->GoToExercise("vaz_rhyme_l01_p01");
   EXPECT_EQ(opened.back(), S::Exercise_FlashCards);
+}
+
+TEST_F(SampleLaunchTest, EveryPageOfTheActivitiesLessonOpensAScene) {
+  for (const auto& [id, page] : *Orvane::MasterTableVazLessonPage::GetDic()) {
+    if (page.VazLessonMid != "vaz_activities_lesson_01") continue;
+    auto before = opened.size();
+    learning->GoToExercise(id);
+    EXPECT_EQ(opened.size(), before + 1) << id << " opens no scene";
+    Step();
+  }
 }
 
 }  // namespace

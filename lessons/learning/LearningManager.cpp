@@ -5,6 +5,7 @@
 #include "appbase/navigation/AppNavigator.h"
 #include "appbase/popups/RewardPopupScene.h"
 #include "appbase/services/AppHooks.h"
+#include "appbase/services/BundleStore.h"
 #include "appbase/state/AppSettings.h"
 #include "appbase/state/PlayState.h"
 #include "engine/debug/Debug.h"
@@ -312,9 +313,9 @@ void LearningManager::PlayBgmSound(bool play) {
 bool LearningManager::CheckBundleDownloaded(const Orvane::MasterInfoVazLessonPage* page) const {
   if (!page) return false;
   if (page->ContentTypeMid == 10) return true;
-  auto& app = AppHooks::Current();
+  const auto* store = IBundleStore::Current();
   for (const auto* list : {&page->Bundle, &page->BundleCommon})
     for (const auto& name : *list)
-      if (app.isCached && !app.isCached(name)) return false;
+      if (store && !store->IsCached(name)) return false;
   return true;
 }

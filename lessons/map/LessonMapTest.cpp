@@ -2,6 +2,7 @@
 
 #include "appbase/services/AppHooks.h"
 #include "appbase/services/AppServices.h"
+#include "appbase/services/FakeBundleStoreTest.h"
 #include "appbase/state/PlayState.h"
 #include "engine/debug/Debug.h"
 #include "engine/popups/MessageBoxPopup.h"
@@ -243,7 +244,7 @@ TEST_F(LessonMapTest, AFailedQueueDownloadShowsTheFailureBoxWhoseOkRestarts) {
   for (const auto& c :
        {Case{"", "DNS_FAILURE"}, Case{"timeout", "DNS_FAILURE\n<size=24>(timeout)</size>"},
         Case{"file not found", "POPUP_FILE_DOESNOT_EXIST"}, Case{"Disk full", "STORAGE_CAPACITY"}}) {
-    AppHooks::Current().bundleErrorMessage = [c] { return c.error; };
+    FakeBundleStore::Install()->errorMessage = [c] { return c.error; };
     onFailed();
     Settle();
     ASSERT_TRUE(MessageBoxPopup::IsShowing()) << c.error;

@@ -14,8 +14,6 @@ struct MapHooks {
   std::function<std::string()> currentProfileImage;
   // Opens the parents' dashboard (given the current level).
   std::function<void(int level)> showDashboard;
-  // The offline lesson page of a lesson (the offline screens).
-  std::function<void(const std::string& lessonId)> openOfflineLessonPage;
   // Refreshes the signed URLs of content bundles, then runs `done` (unset: at once).
   std::function<void(std::vector<std::string> bundles, std::function<void()> done)> updateSignedURL;
   // The path prefix of the dashboard's model recordings (configuration).

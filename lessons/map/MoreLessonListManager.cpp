@@ -12,6 +12,7 @@
 #include "lessons/learning/LearningManager.h"
 #include "lessons/map/MapHooks.h"
 #include "lessons/map/MoreLessonPageManager.h"
+#include "lessons/map/OfflineLessonPage.h"
 #include "lessons/state/LessonRoot.h"
 #include "platform/runtime/PerWorld.h"
 #include "platform/runtime/Text.h"
@@ -100,7 +101,7 @@ void MoreLessonListContentInfo::OnKeywordButtonClicked(const LessonRow& row) {
 void MoreLessonListContentInfo::OnPlayButtonClicked(const LessonRow& row) {
   *PlayState::vaz_lesson_mid = row.VazLessonMid;
   if (*AppSettings::IsOfflineMode) {
-    if (auto& open = MapHooks::Current().openOfflineLessonPage) open(row.VazLessonMid);
+    if (auto* page = IOfflineLessonPage::Current()) page->OpenFromList(row);
     return;
   }
   if (auto* page = MoreLessonPageManager::Instance()) page->LessonPageInitialization(row, true);

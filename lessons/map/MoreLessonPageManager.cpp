@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "appbase/services/AppHooks.h"
 #include "appbase/services/AppServices.h"
+#include "appbase/services/BundleStore.h"
 #include "appbase/state/AppSettings.h"
 #include "appbase/state/PlayState.h"
 #include "engine/debug/Debug.h"
@@ -204,8 +204,8 @@ std::string MoreLessonPageManager::DownloadFailureText(const std::string& error)
 
 void MoreLessonPageManager::ShowDownloadFailureBox() {
   if (!Instance()) return;
-  auto& error = AppHooks::Current().bundleErrorMessage;
-  MessageBoxPopup::ShowMessageBox(DownloadFailureText(error ? error() : std::string()),
+  const auto* store = IBundleStore::Current();
+  MessageBoxPopup::ShowMessageBox(DownloadFailureText(store ? store->ErrorMessage() : std::string()),
                                   [] { LessonRoot::ReStartApplication(); });
 }
 

@@ -314,9 +314,10 @@ TEST_F(ZentriSampleTest, TheRowsReadersLookForExist) {
     ASSERT_NE(quiz, nullptr) << key;
     EXPECT_EQ(quiz->PagesImage.size(), 2u) << key;
   }
-  EXPECT_EQ(TextOrEmpty(MasterTableZentriCounting::GetInfo(10001)->CountScene), "Exercise_Numbers_FiveBalls");
+  EXPECT_EQ(TextOrEmpty(MasterTableZentriCounting::GetInfo(10001)->CountScene),
+            "Zentri_Exercise_Numbers_FiveBalls");
   EXPECT_EQ(TextOrEmpty(MasterTableZentriBalloonPop::GetInfo(10002)->SceneName),
-            "Exercise_Phonics_BalloonPop");
+            "Zentri_Exercise_Phonics_BalloonPop");
   EXPECT_EQ(TextOrEmpty(MasterTableZentriShapeSpot::GetInfo(10001)->Scene), "Zentri_Spot_Circle");
   for (const auto& [key, row] : *MasterTableZentriVending::GetDic()) EXPECT_EQ(row.Color.size(), 10u);
   auto blend = MasterTableZentriBlendSyllables::GetInfo(10001);

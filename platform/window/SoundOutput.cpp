@@ -1,17 +1,51 @@
 #include "platform/window/SoundOutput.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "platform/runtime/Log.h"
 
 namespace Engine {
 
+namespace {
+
+// Sound libraries write their own error lines to stderr while SDL probes them (ALSA's "ALSA lib
+// ..." without a card); SDL's error text says what failed in one line, so those are dropped.
+class StderrSilenced {
+ public:
+  StderrSilenced() {
+    std::fflush(stderr);
+    saved_ = dup(STDERR_FILENO);
+    int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved_ >= 0 && null >= 0) dup2(null, STDERR_FILENO);
+    if (null >= 0) close(null);
+  }
+  ~StderrSilenced() {
+    std::fflush(stderr);
+    if (saved_ < 0) return;
+    dup2(saved_, STDERR_FILENO);
+    close(saved_);
+  }
+  StderrSilenced(const StderrSilenced&) = delete;
+  StderrSilenced& operator=(const StderrSilenced&) = delete;
+
+ private:
+  int saved_ = -1;
+};
+
+}  // namespace
+
 std::shared_ptr<SoundOutput> SoundOutput::Open() {
+  std::optional<StderrSilenced> silenced(std::in_place);
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    silenced.reset();
     Log::Warning(std::string("No sound device, the app stays silent: ") + SDL_GetError());
     return nullptr;
   }
@@ -25,6 +59,7 @@ std::shared_ptr<SoundOutput> SoundOutput::Open() {
   want.userdata = output.get();
   // SDL converts to whatever the device takes; the frequency may differ and the mixer follows it.
   output->device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+  silenced.reset();
   if (output->device_ == 0) {
     Log::Warning(std::string("No sound device, the app stays silent: ") + SDL_GetError());
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
