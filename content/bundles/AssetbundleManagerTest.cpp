@@ -7,6 +7,7 @@
 #include "content/bundles/StorageAssetbundleInfo.h"
 #include "engine/resources/Resources.h"
 #include "platform/assets/TextAsset.h"
+#include "tests/peers/LoopbackHttpServer.h"
 
 namespace {
 

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "appbase/navigation/AppNavigator.h"
-#include "appbase/state/GlobalStateData.h"
 #include "content/bundles/ContentState.h"
 #include "content/offline/OfflineAppHooks.h"
 #include "content/video/LanguageSetter.h"

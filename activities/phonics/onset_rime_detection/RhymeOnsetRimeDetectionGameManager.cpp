@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "activities/common/Feedback.h"
-#include "appbase/state/GlobalStateData.h"
+#include "appbase/navigation/AppNavigator.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/extensions/EngineExtension.h"

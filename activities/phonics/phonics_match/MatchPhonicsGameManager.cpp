@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "appbase/navigation/AppNavigator.h"
-#include "appbase/state/GlobalStateData.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/extensions/EngineExtension.h"
 #include "engine/resources/Resources.h"
