@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "appbase/navigation/AppNavigator.h"
-#include "appbase/state/GlobalStateData.h"
+#include "appbase/state/ExerciseInfo.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/EngineExtension.h"
 #include "engine/sound/SoundManager.h"

@@ -12,6 +12,7 @@
 #include "engine/storage/ConfigPlayerPrefs.h"
 #include "masterdata/tables/CurriculumTables.h"
 #include "platform/scene/SceneManager.h"
+#include "tests/peers/LoopbackHttpServer.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "activities/common/Feedback.h"
 #include "activities/common/Shuffles.h"
-#include "appbase/state/GlobalStateData.h"
+#include "appbase/navigation/AppNavigator.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/extensions/EngineExtension.h"

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "activities/common/Shuffles.h"
-#include "appbase/state/GlobalStateData.h"
+#include "appbase/navigation/AppNavigator.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/extensions/EngineExtension.h"
 #include "engine/sound/SoundManager.h"

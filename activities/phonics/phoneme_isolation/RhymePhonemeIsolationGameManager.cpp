@@ -7,7 +7,7 @@
 #include "activities/common/Shuffles.h"
 #include "activities/phonics/phoneme_isolation/RhymePhonemeIsolationHat.h"
 #include "activities/phonics/phoneme_isolation/RhymePhonemeIsolationPotion.h"
-#include "appbase/state/GlobalStateData.h"
+#include "appbase/navigation/AppNavigator.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/extensions/EngineExtension.h"

@@ -5,7 +5,6 @@
 
 #include "activities/common/Shuffles.h"
 #include "appbase/navigation/AppNavigator.h"
-#include "appbase/state/GlobalStateData.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/extensions/EngineExtension.h"
 #include "engine/resources/Resources.h"
