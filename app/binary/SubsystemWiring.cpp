@@ -10,7 +10,9 @@
 #include "accounts/service/LegacyAccount.h"
 #include "accounts/sync/ProfileSyncUI.h"
 #include "accounts/wiring/AccountsWiring.h"
+#include "app/intro/AppIntroFirstRun.h"
 #include "app/intro/IntroManager.h"
+#include "app/loading/AppLoadingScene.h"
 #include "app/loading/LoadingManager.h"
 #include "app/root/AppManager.h"
 #include "appbase/services/AppHooks.h"
@@ -20,16 +22,14 @@
 #include "content/bundles/AssetbundleCapacityManager.h"
 #include "content/bundles/AssetbundleDownloadQueue.h"
 #include "content/bundles/AssetbundleManager.h"
-#include "content/bundles/ContentLaunchHooks.h"
+#include "content/bundles/ContentDownloadQueue.h"
 #include "content/bundles/ContentSettings.h"
 #include "content/loaders/LoadSequence.h"
 #include "content/offline/DownloadWholeAssetbundles.h"
 #include "content/offline/DownloadWholeAssetbundlesLoadingManger.h"
-#include "content/offline/OfflineAppHooks.h"
 #include "content/offline/OfflineMoreLessonPageManager.h"
 #include "content/video/VideoPlayRecords.h"
 #include "engine/debug/Debug.h"
-#include "lessons/launch/LaunchHooks.h"
 #include "lessons/learning/LearningManager.h"
 #include "lessons/map/QSKNavi.h"
 #include "lessons/state/LearningEvents.h"
@@ -315,22 +315,10 @@ void WireContent(AppHooks& app, bool contentBundles) {
   });
 
   // The launcher's download queue and the loading scene in front of every activity.
-  AssetBundleManager::InstallContentLaunchHooks();
-  auto& launch = LaunchHooks::Current();
-  launch.setOnFailDownload = [](std::function<void()> onFailed) {
-    if (!onFailed) return AssetbundleDownloadQueue::Instance().SetOnFailDownload(nullptr);
-    AssetbundleDownloadQueue::Instance().SetOnFailDownload(
-        [onFailed](const AssetBundleManager::AssetbundleQueueItem&) { onFailed(); });
-  };
-  launch.startLoadingQueue = [](SceneLevel scene) { LoadingManager::StartLoadingQueue(scene, nullptr); };
-  launch.startLoading = [](SceneLevel scene, std::vector<std::string> bundles) {
-    LoadingManager::StartLoading(scene, std::move(bundles), nullptr);
-  };
-  launch.clearBundleList = [] { LoadingManager::ClearBundleList(); };
+  AssetBundleManager::InstallContentDownloadQueue();
+  InstallAppLoadingScene();
 
-  AssetBundleManager::OfflineAppHooks::Current().setIntroInitialExecution = [] {
-    CommonIntroManager::SetInitialExecution(true);
-  };
+  InstallAppIntroFirstRun();
   AssetBundleManager::DownloadWholeAssetbundlesLoadingManger::RegisterScene();
   AssetBundleManager::InstallOfflineLessonPage();
   AssetBundleManager::InstallAppBundleStore();
