@@ -12,6 +12,7 @@
 #include "accounts/service/AccountManager.h"
 #include "accounts/service/LegacyAccount.h"
 #include "accounts/terms/TermsPopup.h"
+#include "appbase/navigation/FakeAppNavigatorTest.h"
 #include "appbase/state/AppEdition.h"
 #include "appbase/state/SessionState.h"
 #include "engine/localization/MasterTableUICountrycode.h"
@@ -21,6 +22,7 @@
 #include "platform/assets/Texture2D.h"
 #include "platform/input/Input.h"
 #include "platform/runtime/Log.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
 #include "web/messages/OsType.h"
 
@@ -36,10 +38,9 @@ class AccountPagesTest : public AccountsTest {
     client->reTryCount = 1;
     *AccountManager::appProductId = "app.test";
     AccountManager::InstallWebHooks();
-    AccountsHooks::Current().beforeSceneChange = [this](std::function<void()> onLoaded) {
-      ++wentBack;
-      if (onLoaded) onLoaded();
-    };
+    auto* rootObject = Engine::GameObject::Create("FakeRoot");
+    Engine::DontDestroyOnLoad(rootObject);
+    root = rootObject->AddComponent<FakeAppNavigator>();
     AccountsHooks::Current().setRecordLogging = [this](bool on) { logging.push_back(on); };
     *AccountPageManager::OnLogIn = [this] { ++loggedIn; };
     MasterInfoUICountrycode korea;
@@ -111,7 +112,7 @@ class AccountPagesTest : public AccountsTest {
   }
 
   AccountPageManager* manager = nullptr;
-  int wentBack = 0;
+  FakeAppNavigator* root = nullptr;
   int loggedIn = 0;
   std::vector<bool> logging;
 };
@@ -141,9 +142,9 @@ TEST_F(AccountPagesTest, TheFirstPageFollowsTheAccount) {
   ASSERT_NE(page, nullptr);
   EXPECT_EQ(page->userText->text(), "+82 1012345678");
   // The back button on the only page leaves the scene.
-  int before = wentBack;
+  int before = root->backs;
   Tap("Account/BackButton");
-  EXPECT_EQ(wentBack, before + 1);
+  EXPECT_EQ(root->backs, before + 1);
   EXPECT_FALSE(*AccountPageManager::OnLogIn);
 }
 
@@ -184,7 +185,7 @@ TEST_F(AccountPagesTest, SignInChecksItsInputsBeforeSending) {
   Type(At("AccountLogIn", "passwordInputField"), "Secret123");
   Tap(logIn);
   ASSERT_TRUE(StepUntil([&] { return loggedIn > 0; }));
-  EXPECT_EQ(wentBack, 1);
+  EXPECT_EQ(root->backs, 1);
   EXPECT_EQ(AccountManager::Email(), "mum@example.com");
   EXPECT_TRUE(StepUntil([] { return !Loaded(LoadingPopup::sceneName.c_str()); }));
 }
@@ -222,7 +223,7 @@ TEST_F(AccountPagesTest, AnUnfinishedSignUpSignsInAfterTheLink) {
   ASSERT_TRUE(StepUntil([&] { return loggedIn > 0; }));
   EXPECT_EQ(AccountManager::Current().accountId, "acc-3");
   // The sign-in's own go-back and the automatic sign-in's.
-  EXPECT_GE(wentBack, 1);
+  EXPECT_GE(root->backs, 1);
   EXPECT_TRUE(AccountManager::userInfo().IsEmpty());
 }
 
@@ -361,7 +362,7 @@ TEST_F(AccountPagesTest, PasswordResetByPhone) {
 
   Type(At(page, "passwordRetypeInputField"), "Newpass1");
   Tap(At(page, "okButton"));
-  ASSERT_TRUE(StepUntil([&] { return wentBack > 0; }));
+  ASSERT_TRUE(StepUntil([&] { return root->backs > 0; }));
   EXPECT_EQ(peer.GetAccount("acc-2").pw, "Newpass1");
   EXPECT_EQ(peer.MessagesOf(3107).back()["accountPhoneNr"], "+821012345678");
 }
@@ -386,7 +387,7 @@ TEST_F(AccountPagesTest, ChangePasswordAndLogOut) {
   AccountManager::LogIn("mum@example.com", "Secret123", true,
                         [&](ErrCode, const std::string&) { done = true; });
   ASSERT_TRUE(StepUntil([&] { return done; }));
-  wentBack = 0;
+  root->backs = 0;
   OpenScene();
   ASSERT_TRUE(TopIs<Common::AccountLogOutVaz>());
   EXPECT_EQ(TextAt(At("AccountLogOutVaz", "userText")), "mum@example.com");
@@ -411,10 +412,10 @@ TEST_F(AccountPagesTest, ChangePasswordAndLogOut) {
   ASSERT_TRUE(WaitForBox());
   EXPECT_EQ(BoxText(), "TVPS_INVALID_PASSWORD");
   PressOk();
-  EXPECT_EQ(wentBack, 0);
+  EXPECT_EQ(root->backs, 0);
   Type(At(page, "currentPasswordInputField"), "Secret123");
   Tap(At(page, "okButton"));
-  ASSERT_TRUE(StepUntil([&] { return wentBack == 1; }));
+  ASSERT_TRUE(StepUntil([&] { return root->backs == 1; }));
   EXPECT_EQ(peer.GetAccount("acc-1").pw, "Better123");
 
   // Back to the account page: the log-out asks first; a refusal keeps the user signed in.
@@ -435,7 +436,7 @@ TEST_F(AccountPagesTest, ChangePasswordAndLogOut) {
   EXPECT_EQ(BoxText(), "COMMON_POPUP_SUCCESSED_SIGN_OUT");
   PressOk();
   EXPECT_TRUE(AccountManager::IsNullOrEmpty());
-  ASSERT_TRUE(StepUntil([&] { return wentBack == 2; }));
+  ASSERT_TRUE(StepUntil([&] { return root->backs == 2; }));
 }
 
 TEST_F(AccountPagesTest, TheAccountPageOfTheVideoAppsShowsTheAccountKind) {
@@ -582,7 +583,7 @@ TEST_F(AccountPagesTest, EmailChangeOfALegacyAccount) {
   EXPECT_EQ(peer.MessagesOf(1223).size(), 2u);
   Type(At(code, "verificationCodeInputField"), "123456");
   Tap(At(code, "okButton"));
-  ASSERT_TRUE(StepUntil([&] { return wentBack == 1; }));
+  ASSERT_TRUE(StepUntil([&] { return root->backs == 1; }));
   EXPECT_EQ(AccountManager::Email(), "papa@example.com");
   EXPECT_EQ(peer.MessagesOf(1225).back()["newEmail"], "papa@example.com");
 }
@@ -621,7 +622,7 @@ TEST_F(AccountPagesTest, BackAndTheCountryCodePicker) {
   ASSERT_TRUE(WaitForPage("AccountLogIn"));
   EXPECT_TRUE(Shown(At("AccountLogIn", "emailInputObject")));
   EXPECT_EQ(manager->Get<Common::AccountLogIn>()->tabs.mobileInputField->text(), "");
-  EXPECT_EQ(wentBack, 0);
+  EXPECT_EQ(root->backs, 0);
 }
 
 TEST_F(AccountPagesTest, TheKoreanEmbeddedEditionAsksBeforeLeavingToItsLauncher) {
@@ -632,7 +633,7 @@ TEST_F(AccountPagesTest, TheKoreanEmbeddedEditionAsksBeforeLeavingToItsLauncher)
   Tap("Account/BackButton");
   ASSERT_TRUE(WaitForBox());
   EXPECT_EQ(BoxText(), CommonExtension::ToLocalizedText("Quit"));
-  EXPECT_EQ(wentBack, 0);
+  EXPECT_EQ(root->backs, 0);
   MessageBoxPopup::ClickNoButton();
   Settle();
   EXPECT_FALSE(*AccountPageManager::OnLogIn);

@@ -4,6 +4,7 @@
 #include "accounts/profiles/EmbeddedProfileStores.h"
 #include "accounts/profiles/PM_Common_Online.h"
 #include "accounts/profiles/ProfileManager.h"
+#include "appbase/services/AppHooks.h"
 #include "engine/popups/MessageBoxPopup.h"
 #include "engine/state/CommonGlobalStateData.h"
 #include "masterdata/tables/AppTables.h"
@@ -57,7 +58,7 @@ TEST_F(ProfileStoreTest, EditionChoice) {
   };
   for (auto c : {Case{std::nullopt, true, false, false}, Case{1, true, false, false},
                  Case{2, false, false, true}, Case{3, false, true, false}, Case{101, false, false, false}}) {
-    AccountsHooks::Current().settingsAccountType = [c] { return c.accountType; };
+    AppHooks::Current().settingsAccountType = [c] { return c.accountType; };
     auto* go = Engine::GameObject::Create("ProfileManager");
     go->AddComponent<ProfileManager>();
     auto* store = ProfileManager::Instance();

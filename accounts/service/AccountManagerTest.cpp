@@ -1,8 +1,10 @@
 #include "accounts/service/AccountManager.h"
 #include "engine/state/CommonGlobalStateData.h"
+#include "platform/scene/GameObject.h"
 
 #include "accounts/pages/AccountPage.h"
 #include "accounts/service/LoginManager.h"
+#include "appbase/navigation/FakeAppNavigatorTest.h"
 #include "appbase/state/AppEdition.h"
 #include "platform/scene/SceneManager.h"
 
@@ -36,10 +38,9 @@ class AccountManagerTest : public AccountsTest {
     client->reTryCount = 1;
     *AccountManager::appProductId = "app.test";
     AccountManager::InstallWebHooks();
-    AccountsHooks::Current().beforeSceneChange = [this](std::function<void()> onLoaded) {
-      ++wentBack;
-      if (onLoaded) onLoaded();
-    };
+    auto* rootObject = Engine::GameObject::Create("FakeRoot");
+    Engine::DontDestroyOnLoad(rootObject);
+    root = rootObject->AddComponent<FakeAppNavigator>();
   }
   Peers::MessageServerPeer::Account AddUser(const std::string& id, const std::string& email,
                                             const std::string& phone = "") {
@@ -73,7 +74,7 @@ class AccountManagerTest : public AccountsTest {
     ASSERT_TRUE(StepUntil([&] { return heard.calls > 0; }));
     ASSERT_EQ(heard.code, ErrCode::NONE);
   }
-  int wentBack = 0;
+  FakeAppNavigator* root = nullptr;
 };
 
 TEST_F(AccountManagerTest, SignInKeepsTheTokensOnlyInTheCredentialStore) {
@@ -84,7 +85,7 @@ TEST_F(AccountManagerTest, SignInKeepsTheTokensOnlyInTheCredentialStore) {
   ASSERT_TRUE(StepUntil([&] { return heard.calls > 0; }));
   EXPECT_EQ(heard.code, ErrCode::NONE);
   EXPECT_EQ(heard.text, "mum@example.com;acc-1");
-  EXPECT_EQ(wentBack, 1);
+  EXPECT_EQ(root->backs, 1);
   auto server = peer.GetAccount("acc-1");
   EXPECT_EQ(AccountManager::Current().accessToken, server.accessToken);
   EXPECT_EQ(CommonGlobalStateData::accessToken(), server.accessToken);
@@ -523,7 +524,7 @@ TEST_F(AccountManagerTest, TheVazAppStaysWhereItIsAfterASignIn) {
   ASSERT_TRUE(StepUntil([&] { return !peer.MessagesOf(3201).empty() && !AccountManager::IsNullOrEmpty(); }));
   StepFrames(30);
   EXPECT_EQ(heard.calls, 0);
-  EXPECT_EQ(wentBack, 0);
+  EXPECT_EQ(root->backs, 0);
   // With the hook: the overlay shows for a second, still no scene change.
   int changed = 0;
   *AccountManager::OnAccountChanged = [&](std::function<void()> next) {
@@ -535,7 +536,7 @@ TEST_F(AccountManagerTest, TheVazAppStaysWhereItIsAfterASignIn) {
   ASSERT_TRUE(StepUntil([] { return Engine::SceneManager::IsSceneLoaded(LoadingPopup::sceneName); }));
   StepSeconds(1.5f);
   EXPECT_TRUE(StepUntil([] { return !Engine::SceneManager::IsSceneLoaded(LoadingPopup::sceneName); }));
-  EXPECT_EQ(wentBack, 0);
+  EXPECT_EQ(root->backs, 0);
 }
 
 TEST_F(AccountManagerTest, ProvidersByLoginType) {

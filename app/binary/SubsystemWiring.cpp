@@ -175,10 +175,6 @@ void WireAccounts(AppHooks& app) {
 
   // ---- what the accounts read of the root object ----
   auto& accounts = AccountsHooks::Current();
-  accounts.rootHost = []() -> Engine::MonoBehaviour* { return AppManager::Instance(); };
-  accounts.beforeSceneChange = [](std::function<void()> onLoaded) {
-    if (auto* root = AppManager::Instance()) root->BeforeSceneChange(std::move(onLoaded));
-  };
   accounts.initProfileManager = [](bool showLoading, std::function<void()> onFailed,
                                    std::function<void()> onDone) {
     auto* root = AppManager::Instance();
@@ -190,7 +186,6 @@ void WireAccounts(AppHooks& app) {
         root->InitProfileManager(showLoading, std::move(onDone), nullptr, std::move(onFailed)));
   };
   accounts.isInitialExecution = [] { return CommonIntroManager::IsInitialExecution(); };
-  accounts.settingsAccountType = AssetBundleManager::ContentSettings::AccountType;
   app.settingsAccountType = AssetBundleManager::ContentSettings::AccountType;
   // The terms screen asks for notification permission through the notification registerer.
   app.setOnRequestPushAuthorization = [](std::function<void(std::function<void(bool)>)> request) {

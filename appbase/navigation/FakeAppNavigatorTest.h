@@ -7,7 +7,7 @@
 #include "platform/scene/Component.h"
 
 // A root object for tests: it installs itself when it wakes, as the app's root object does,
-// records the scenes it is asked to enter and does nothing else.
+// records the scenes it is asked to enter and the times it goes back, and does nothing else.
 class FakeAppNavigator : public Engine::MonoBehaviour, public AppNavigator {
  public:
   SceneLevel GetCurrentScene() override { return SceneLevel::MainScene; }
@@ -16,7 +16,10 @@ class FakeAppNavigator : public Engine::MonoBehaviour, public AppNavigator {
   void PushScene(SceneLevel) override {}
   void RemoveSceneInList(SceneLevel) override {}
   void ClearScene() override {}
-  void BeforeSceneChange(std::function<void()>) override {}
+  void BeforeSceneChange(std::function<void()> onLoaded) override {
+    ++backs;
+    if (onLoaded) onLoaded();
+  }
   void ReloadCurrentScene() override {}
   void GoToSceneByMode(PlayMode) override {}
   void ClearExercise(std::function<void()>) override {}
@@ -42,6 +45,8 @@ class FakeAppNavigator : public Engine::MonoBehaviour, public AppNavigator {
   void OpenLauncher() override {}
 
   std::vector<SceneLevel> entered;
+  // The times it was asked back to the previous scene.
+  int backs = 0;
   // Off: the root does not uninstall itself when destroyed.
   bool forget = true;
 
