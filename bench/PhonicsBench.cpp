@@ -23,7 +23,6 @@
 #include "activities/phonics/segment_syllables/SegmentSyllablesManager.h"
 #include "activities/phonics/segment_syllables/SegmentSyllablesPanel.h"
 #include "activities/phonics/segment_syllables/SegmentSyllablesScene.h"
-#include "appbase/state/GlobalStateData.h"
 #include "engine/sound/SoundManager.h"
 #include "lessons/frame/SequenceManager.h"
 #include "lessons/state/ExerciseLaunch.h"
@@ -227,7 +226,7 @@ void BM_PhonemeIdentityFingerDownFrame(benchmark::State& state) {
   PrepareWorld(&PhonemeIdentity::RegisterScenes, "Sounds_rhyme_phoneme_identity",
                {"a", "b", "c", "d", "e", "intro"});
   LoadPhonemeRow(folder / "master.db");
-  *GlobalStateData::exerciseInfo = ExerciseInfo(0, 108, 10001, 1);
+  ExerciseLaunch::Open(ExerciseInfo(0, 108, 10001, 1));
   PhonemeAnswerer answerer;
   RunFingerDown(state, PhonemeIdentity::kSceneLevelOne, answerer);
   Engine::Runtime::Reset();
@@ -409,7 +408,7 @@ void BM_ConsonantSoundsFingerDownFrame(benchmark::State& state) {
   PrepareWorld(&ConsonantsAndShortVowel::RegisterScene, "Sounds_zentri_pa_cnv_sounds",
                {"a", "b", "c", "d", "e", "f", "g", "intro"});
   LoadConsonantRow(folder / "master.db");
-  *GlobalStateData::exerciseInfo = ExerciseInfo(0, 121, 10001, 1);
+  ExerciseLaunch::Open(ExerciseInfo(0, 121, 10001, 1));
   ConsonantAnswerer answerer;
   RunFingerDown(state, kConsonantsAndShortVowelScene, answerer);
   Engine::Runtime::Reset();

@@ -207,7 +207,7 @@ void BM_OneEventThroughThePath(benchmark::State& state) {
   sender->AddComponent<DataCollection::DataCollectionSender>();
   CommonDataCollectionManager::SetInstance(std::make_shared<DataCollectionManager>());
   struct Stamps : RecordStampSource {
-    ExerciseInfoView ExerciseInfo() const override { return {1, PageId(1), 1, 1, 1}; }
+    ::ExerciseInfo ExerciseInfo() const override { return {1, PageId(1), 1, 1, 1}; }
     std::optional<std::string> ProfileStore() const override { return "p"; }
   };
   RecordStampSource::Install(std::make_shared<Stamps>());

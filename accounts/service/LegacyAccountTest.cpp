@@ -1,3 +1,10 @@
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <random>
+
 #include "accounts/AccountsTest.h"
 #include "accounts/service/AccountInfo.h"
 #include "accounts/service/AccountManager.h"
@@ -252,4 +259,50 @@ TEST_F(LegacyAccountTest, TheInstalledSchemeIsTheManagersAccountInformation) {
   EXPECT_NE(dynamic_cast<Global*>(&AccountManager::Info()), nullptr);
   EXPECT_FALSE(LegacyAccount::IsInstalled());
   EXPECT_EQ(AccountManager::Email(), "");
+}
+
+// Saves the shared session again and again in a child that is killed at a random moment: the file
+// then holds one whole session, the last completed or the one after it, and is owner-only.
+TEST_F(LegacyAccountTest, AKillDuringASaveLeavesOneWholeSharedSession) {
+  const std::string padding(12 * 1024, 'p');
+  auto sessionOf = [&](int64_t n) { return "s-" + std::to_string(n) + "-" + padding; };
+  std::mt19937 rng(4343);
+  int64_t lastCompleted = 0;
+  for (int round = 0; round < 20; ++round) {
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      ::close(fds[0]);
+      for (int64_t n = lastCompleted + 1;; ++n) {
+        Common::SessionSet::Current().SaveSession(sessionOf(n), "acc-" + std::to_string(n));
+        if (::write(fds[1], &n, sizeof n) != sizeof n) ::_exit(1);
+      }
+    }
+    ::close(fds[1]);
+    int64_t done = 0;
+    ASSERT_EQ(::read(fds[0], &done, sizeof done), static_cast<ssize_t>(sizeof done));
+    ::usleep(std::uniform_int_distribution<unsigned>(0, 3000)(rng));
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    while (::read(fds[0], &done, sizeof done) == static_cast<ssize_t>(sizeof done)) {
+    }
+    ::close(fds[0]);
+
+    auto shared = Common::SessionSet::ReadSharedSession();
+    ASSERT_TRUE(shared) << "round " << round;
+    int64_t saved = std::stoll(shared->accId_data.substr(4));
+    EXPECT_TRUE(saved == done || saved == done + 1)
+        << "round " << round << ": " << saved << " after " << done;
+    EXPECT_EQ(shared->session_data, sessionOf(saved)) << "round " << round;
+    lastCompleted = saved;
+  }
+  struct stat info {};
+  ASSERT_EQ(
+      ::stat((Common::SessionSet::SharedAccountFolder() + Common::SessionSet::kSessionFile).c_str(), &info),
+      0);
+  EXPECT_EQ(info.st_mode & 0777, 0600u);
+  ASSERT_EQ(::stat(Common::SessionSet::SharedAccountFolder().c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0700u);
 }

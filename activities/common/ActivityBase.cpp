@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "appbase/navigation/AppNavigator.h"
-#include "appbase/state/GlobalStateData.h"
+#include "appbase/state/ExerciseInfo.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/EngineExtension.h"
 #include "engine/sound/SoundManager.h"
@@ -101,15 +101,8 @@ void ActivityBase::FinishWithOutro() {
   SequenceManager::S_Outro(std::nullopt, 1.0f);
 }
 
-bool ActivityBase::IdleTimeRanOut(bool monitoring, float& timer) {
-  if (!monitoring || Engine::Input::GetMouseButtonDown(0)) {
-    timer = 0;
-    return false;
-  }
-  timer += Engine::Time::deltaTime();
-  if (timer <= 10) return false;
-  timer = 0;
-  return true;
+IdleWatch* ActivityBase::WatchIdle(std::function<bool()> watching, Action onIdle, IdleRule rule) {
+  return IdleWatch::Add(gameObject(), std::move(watching), std::move(onIdle), rule);
 }
 
 void ActivityBase::CreateIdleTimer(Action onTutorial, Action onAffordance, std::string instructionSound,

@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "activities/common/IdleWatch.h"
 #include "activities/common/RowChecks.h"
 #include "appbase/scenes/SceneLevel.h"
 #include "engine/widgets/CountingUI.h"
@@ -148,9 +149,9 @@ class ActivityBase : public Engine::MonoBehaviour {
   // After the last round: idle timer stopped, back button hidden, the frame's outro in 1 s.
   void FinishWithOutro();
 
-  // One frame of an activity's own idle watch: `timer` runs while `monitoring` and no press comes;
-  // true, with `timer` back at 0, once it passes 10 s (an idle press resets it too).
-  static bool IdleTimeRanOut(bool monitoring, float& timer);
+  // The activity's idle prompt, on this object: `onIdle` after `rule.seconds` of `watching` without
+  // a press.
+  IdleWatch* WatchIdle(std::function<bool()> watching, Action onIdle, IdleRule rule = {});
 
   // An action that starts `owner`'s routine `flow` while the owner lives (for the idle timer).
   template <class Owner>

@@ -17,7 +17,10 @@
 #include "app/root/AppManager.h"
 #include "appbase/services/AppHooks.h"
 #include "appbase/services/AppServices.h"
-#include "appbase/state/GlobalStateData.h"
+#include "appbase/state/AppEdition.h"
+#include "appbase/state/AppSettings.h"
+#include "appbase/state/PlayState.h"
+#include "appbase/state/SessionState.h"
 #include "content/bundles/AppBundleStore.h"
 #include "content/bundles/AssetbundleCapacityManager.h"
 #include "content/bundles/AssetbundleDownloadQueue.h"
@@ -70,14 +73,10 @@ std::optional<Common::GlobalAccount> SignedInGlobalAccount() {
 // What learning records are stamped with: the play state, the signed-in account, the profile store.
 class AppRecordStamps : public RecordStampSource {
  public:
-  bool IsOfflineMode() const override { return *GlobalStateData::IsOfflineMode; }
-  ExerciseInfoView ExerciseInfo() const override {
-    const ::ExerciseInfo& info = *GlobalStateData::exerciseInfo;
-    return ExerciseInfoView{info.contentID, info.strContentID, info.exerciseType, info.exerciseID,
-                            info.masterdataVersion};
-  }
-  float StartExeciseTime() const override { return *GlobalStateData::startExeciseTime; }
-  std::string HoplarkAppID() const override { return GlobalStateData::HoplarkAppID(); }
+  bool IsOfflineMode() const override { return *AppSettings::IsOfflineMode; }
+  ::ExerciseInfo ExerciseInfo() const override { return *PlayState::exerciseInfo; }
+  float StartExeciseTime() const override { return *PlayState::startExeciseTime; }
+  std::string HoplarkAppID() const override { return AppEdition::HoplarkAppID(); }
   std::optional<GlobalAccountIds> GlobalAccountInfo() const override {
     auto account = SignedInGlobalAccount();
     if (!account) return std::nullopt;
@@ -296,10 +295,10 @@ void WireContent(AppHooks& app, bool contentBundles) {
   };
 
   // The partner-service app id reads the settings' region and release year.
-  GlobalStateData::SetHoplarkSettingsSource([]() -> std::optional<GlobalStateData::HoplarkSettings> {
+  AppEdition::SetHoplarkSettingsSource([]() -> std::optional<AppEdition::HoplarkSettings> {
     const auto& settings = AssetBundleManager::ContentSettings::BuiltIn();
     if (!settings) return std::nullopt;
-    GlobalStateData::HoplarkSettings parts;
+    AppEdition::HoplarkSettings parts;
     parts.marketRegion = settings->MarketRegion();
     try {
       parts.releaseYear = std::stoi(settings->ReleaseYear());

@@ -13,7 +13,6 @@
 #include "appbase/popups/RewardPopupScene.h"
 #include "appbase/services/AppHooks.h"
 #include "appbase/services/AppServices.h"
-#include "appbase/state/GlobalStateData.h"
 #include "content/bundles/AssetbundleManager.h"
 #include "content/loaders/LoadSequence.h"
 #include "content/offline/DownloadWholeAssetbundles.h"

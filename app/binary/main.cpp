@@ -1,13 +1,18 @@
 // The lumeno binary: parses the options and runs the frame loop from the first scene.
+#include <sys/stat.h>
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <limits>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/binary/SubsystemWiring.h"
@@ -79,6 +84,20 @@ Engine::LogLevel ParseLevel(const std::string& level) {
   return Engine::LogLevel::Warning;
 }
 
+// Why an input file named on the command line cannot be read, or empty when it can: only a
+// regular file of at most `maxBytes` is read (a FIFO would wait for ever, a device never ends).
+std::string InputFileProblem(const std::string& path, std::uint64_t maxBytes) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return "'" + path + "' cannot be read: " + std::strerror(errno);
+  if (!S_ISREG(info.st_mode)) return "'" + path + "' is not a regular file";
+  if (static_cast<std::uint64_t>(info.st_size) > maxBytes)
+    return "'" + path + "' is larger than " + std::to_string(maxBytes) + " bytes";
+  return {};
+}
+
+constexpr std::uint64_t kMaxTouchScriptBytes = 1ULL << 20;
+constexpr std::uint64_t kMaxMicrophoneBytes = 64ULL << 20;
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -125,6 +144,14 @@ int main(int argc, char** argv) {
   } catch (const CLI::ParseError& e) {
     std::fprintf(stderr, "%s\n%s", e.what(), cli.help().c_str());
     return 2;
+  }
+  for (auto [option, path, maxBytes] : {std::tuple{"touch script", &touchScript, kMaxTouchScriptBytes},
+                                        std::tuple{"microphone", &microphoneWav, kMaxMicrophoneBytes}}) {
+    if (path->empty()) continue;
+    if (std::string problem = InputFileProblem(*path, maxBytes); !problem.empty()) {
+      std::fprintf(stderr, "lumeno: %s: %s\n", option, problem.c_str());
+      return 1;
+    }
   }
   Engine::Log::SetConsoleLevel(ParseLevel(logLevel));
   try {
@@ -202,7 +229,11 @@ int main(int argc, char** argv) {
   std::optional<TouchScript> script;
   if (!touchScript.empty()) {
     std::string error;
-    script = TouchScript::Parse(Engine::Files::ReadAllText(touchScript), error);
+    try {
+      script = TouchScript::Parse(Engine::Files::ReadAllText(touchScript), error);
+    } catch (const Engine::Exception& e) {
+      error = e.what();
+    }
     if (!script) {
       std::fprintf(stderr, "lumeno: touch script: %s\n", error.c_str());
       return 1;

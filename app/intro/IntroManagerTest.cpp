@@ -10,7 +10,6 @@
 #include "app/root/AppTest.h"
 #include "appbase/services/AppHooks.h"
 #include "appbase/services/FakeBundleStoreTest.h"
-#include "appbase/state/GlobalStateData.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
 #include "platform/input/Input.h"

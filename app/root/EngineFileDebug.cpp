@@ -1,6 +1,5 @@
 #include "app/root/EngineFileDebug.h"
 
-#include "appbase/state/GlobalStateData.h"
 #include "core/json/Json.h"
 #include "engine/debug/Debug.h"
 #include "engine/state/CommonGlobalStateData.h"

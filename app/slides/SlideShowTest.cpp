@@ -5,7 +5,6 @@
 
 #include "app/root/AppTest.h"
 #include "appbase/services/AppHooks.h"
-#include "appbase/state/GlobalStateData.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
 #include "platform/input/Input.h"
 #include "platform/ui/RectTransform.h"

@@ -3,7 +3,6 @@
 #include "app/root/AppManager.h"
 #include "app/town/TownIntroGameManager.h"
 #include "appbase/services/AppHooks.h"
-#include "appbase/state/GlobalStateData.h"
 #include "appbase/state/PlayState.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"

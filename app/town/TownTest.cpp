@@ -4,7 +4,6 @@
 #include "app/town/TownCurriculumManager.h"
 #include "app/town/TownIntroGameManager.h"
 #include "appbase/services/AppHooks.h"
-#include "appbase/state/GlobalStateData.h"
 #include "appbase/state/PlayState.h"
 #include "appbase/state/SessionState.h"
 #include "engine/extensions/CommonExtension.h"

@@ -2,6 +2,7 @@
 // The activity being played: its lesson page, activity type, content row and the row's
 // master-data version. `strContentID` is the lesson page's id (`vaz_lesson_page_mid`).
 #include <string>
+#include <utility>
 
 struct ExerciseInfo {
   int contentID = 0;
@@ -12,4 +13,10 @@ struct ExerciseInfo {
   ExerciseInfo() = default;
   ExerciseInfo(int contentId, int type, int id, int version)
       : contentID(contentId), exerciseType(type), exerciseID(id), masterdataVersion(version) {}
+  ExerciseInfo(int contentId, std::string pageId, int type, int id, int version)
+      : contentID(contentId),
+        strContentID(std::move(pageId)),
+        exerciseType(type),
+        exerciseID(id),
+        masterdataVersion(version) {}
 };

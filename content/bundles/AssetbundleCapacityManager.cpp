@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cfenv>
 #include <cmath>
+#include <limits>
+#include <string>
 #include <unordered_map>
 
 #include "content/bundles/AssetbundleManager.h"
@@ -12,6 +14,7 @@
 #include "masterdata/tables/AppTables.h"
 #include "platform/device/Application.h"
 #include "platform/device/Files.h"
+#include "platform/runtime/Log.h"
 #include "platform/runtime/PerWorld.h"
 #include "platform/runtime/RecordCodec.h"
 
@@ -79,7 +82,16 @@ bool AssetbundleCapacityManager::IsContentFile(const std::string& path) {
 
 int AssetbundleCapacityManager::ToMegabytes(int64_t bytes) {
   // nearbyint rounds halves to even in the default rounding mode.
-  return static_cast<int>(std::nearbyint(static_cast<double>(bytes) / 1048576.0));
+  double megabytes = std::nearbyint(static_cast<double>(bytes) / 1048576.0);
+  // A length announced by a server can be anything: past an int it is held at the largest one.
+  if (megabytes > std::numeric_limits<int>::max() || megabytes < std::numeric_limits<int>::min()) {
+    Engine::Log::Write(
+        Engine::LogType::Warning,
+        "A bundle size of " + std::to_string(bytes) + " bytes is out of range; it counts as the largest",
+        /*force=*/true);
+    return megabytes > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
+  }
+  return static_cast<int>(megabytes);
 }
 
 void AssetbundleCapacityManager::Load() {
@@ -142,7 +154,7 @@ void AssetbundleCapacityManager::Save() {
   try {
     // Replaced whole, so that a run killed while saving keeps the history it had.
     Engine::Files::ReplaceAtomically(Engine::Application::PersistentDataPath() + fileName,
-                                     Engine::RecordCodec::Encode(stored));
+                                     Engine::RecordCodec::Encode(stored), /*ownerOnly=*/true);
   } catch (const std::exception& e) {
     Debug::LogException(e);
   }
@@ -156,10 +168,22 @@ void AssetbundleCapacityManager::SetLimitSize(int megabytes) {
   CalcCapacity(nullptr);
 }
 
-int AssetbundleCapacityManager::TotalAssetSize() const {
-  int total = 0;
+int64_t AssetbundleCapacityManager::TotalAssetSize64() const {
+  // Summed wide: a crafted history's sizes would overflow an int.
+  int64_t total = 0;
   for (const auto& entry : entries_) total += entry->TotalBundleSize();
   return total;
+}
+
+int AssetbundleCapacityManager::TotalAssetSize() const {
+  int64_t total = TotalAssetSize64();
+  if (total > std::numeric_limits<int>::max() || total < std::numeric_limits<int>::min()) {
+    Engine::Log::Write(Engine::LogType::Warning,
+                       "The download history's total of " + std::to_string(total) + " MB is out of range",
+                       /*force=*/true);
+    return total > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
+  }
+  return static_cast<int>(total);
 }
 
 std::shared_ptr<IAssetHistoryInfo> AssetbundleCapacityManager::Find(const std::string& itemName) const {
@@ -231,7 +255,7 @@ int AssetbundleCapacityManager::EffectiveLimit() const {
 
 void AssetbundleCapacityManager::CalcCapacity(const IAssetHistoryInfo* justAdded) {
   int limit = EffectiveLimit();
-  int total = TotalAssetSize();
+  int64_t total = TotalAssetSize64();
   Debug::LogFormat("CalcCapacity : TotalAssetSize[{0}], LimitSize[{1}]", total, limitSize_);
   if (limit <= 0 || total <= limit) {
     if (auto callback = onCompleteCalcCapactiy) callback();

@@ -95,6 +95,7 @@ class AssetbundleCapacityManager {
   void Save();
   int LimitSize() const;
   void SetLimitSize(int megabytes);
+  // The history's megabytes, held at the int range (with a log line) past it.
   int TotalAssetSize() const;
   void Add(const std::string& itemName, const std::vector<std::string>& bundleNames,
            const std::vector<std::string>& commonBundleNames);
@@ -109,7 +110,8 @@ class AssetbundleCapacityManager {
   }
   bool IsLoaded() const { return loaded_; }
 
-  // Whole megabytes of a byte count, halves to even.
+  // Whole megabytes of a byte count, halves to even; held at the int range (with a log line)
+  // past it.
   static int ToMegabytes(int64_t bytes);
   // Files of the history may be deleted only inside these folders.
   static bool IsContentFile(const std::string& path);
@@ -118,6 +120,7 @@ class AssetbundleCapacityManager {
   void Insert(std::shared_ptr<IAssetHistoryInfo> entry);
   void CalcCapacity(const IAssetHistoryInfo* justAdded);
   int EffectiveLimit() const;
+  int64_t TotalAssetSize64() const;
   // Own and common bundles of every content entry.
   std::vector<std::string> BundlesOfEntries() const;
   std::shared_ptr<IAssetHistoryInfo> Find(const std::string& itemName) const;

@@ -3,8 +3,11 @@
 #include <SQLiteCpp/Database.h>
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "content/bundles/ContentServerTest.h"
 #include "masterdata/tables/AppTables.h"
+#include "platform/runtime/Log.h"
 
 namespace {
 
@@ -145,6 +148,20 @@ TEST_F(AssetbundleCapacityManagerTest, TheHistoryIsKeptInItsFile) {
   EXPECT_EQ(fresh.GetItemNames(), (std::vector<std::string>{"page_x", "page_y"}));
   EXPECT_TRUE(Manager::IsCached("b_bundle"));
   EXPECT_TRUE(Manager::IsCached("c_bundle"));
+}
+
+TEST_F(AssetbundleCapacityManagerTest, SizesPastTheIntRangeAreHeldAtItsEdge) {
+  Engine::LogCapture log;
+  EXPECT_EQ(AssetbundleCapacityManager::ToMegabytes(9'000'000'000'000'000), std::numeric_limits<int>::max());
+  EXPECT_EQ(log.Count(Engine::LogType::Warning, "out of range"), 1);
+  // A crafted history: two entries whose sizes overflow an int together.
+  history().Add("page_a", {"a_bundle"}, {});
+  history().Add("page_b", {"b_bundle"}, {});
+  for (const auto& entry : history().GetHistoryInfos())
+    dynamic_cast<AssetBundleManager::AssetbundleHistoryInfo&>(*entry).totalBundleSize =
+        std::numeric_limits<int>::max();
+  EXPECT_EQ(history().TotalAssetSize(), std::numeric_limits<int>::max());
+  EXPECT_EQ(log.Count(Engine::LogType::Warning, "out of range"), 2);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "content/bundles/AssetbundleCapacityManager.h"
 #include "content/bundles/ContentServerTest.h"
+#include "tests/peers/LoopbackHttpServer.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "content/bundles/StorageAssetbundleInfo.h"
 #include "engine/resources/Resources.h"
 #include "platform/assets/TextAsset.h"
+#include "tests/peers/LoopbackHttpServer.h"
 
 namespace {
 
@@ -366,6 +367,25 @@ TEST_F(AssetbundleManagerTest, WithoutAFileListSizesAreAskedOfTheServer) {
   EXPECT_EQ(*one, a);
   EXPECT_FALSE(Manager::IsCached("a_bundle"));
   EXPECT_EQ(Engine::Files::GetFiles(folder), std::vector<std::string>{});
+}
+
+TEST_F(AssetbundleManagerTest, WithoutAFileListTheManifestsHashChecksTheDownload) {
+  auto built = AddBundle("a_bundle", 1000);
+  Publish(/*withFileList=*/false);
+  ASSERT_TRUE(StartManager());
+  const std::string published = FileBytes(built.file);
+  // Another version's bytes under the same name: a whole bundle, but not the manifest's.
+  AddBundle("a_bundle", 1000, {}, /*version=*/2);
+  Manager::ClearDownloadList();
+  Manager::AddDownloadList("a_bundle", false);
+  EXPECT_EQ(RunDownload(), "failed");
+  EXPECT_EQ(Manager::ErrorMessage(), "the bundle's hash differs from the manifest");
+  EXPECT_FALSE(Manager::IsCached("a_bundle"));
+
+  bundleServer.PutFile("content", "a_bundle", published);
+  EXPECT_EQ(RunDownload(), "finished");
+  EXPECT_TRUE(Manager::IsCached("a_bundle"));
+  EXPECT_TRUE(Manager::IsLoadedBundle("a_bundle"));
 }
 
 TEST_F(AssetbundleManagerTest, FileListEntriesMatchByExactName) {

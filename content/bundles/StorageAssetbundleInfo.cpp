@@ -12,8 +12,10 @@
 #include "content/bundles/ContentNames.h"
 #include "content/bundles/ContentState.h"
 #include "engine/debug/Debug.h"
+#include "platform/assets/AssetBundle.h"
 #include "platform/device/Application.h"
 #include "platform/device/Files.h"
+#include "platform/runtime/Log.h"
 #include "platform/runtime/Md5.h"
 #include "platform/scene/Runtime.h"
 #include "web/WebRequestManager.h"
@@ -256,17 +258,34 @@ void StorageAssetbundleInfo::CheckFileSize(const std::string& name, const Engine
 }
 
 std::string StorageAssetbundleInfo::Commit(const std::string& name, const std::string& temporary,
-                                           int64_t announced, const std::function<std::string()>& digest) {
+                                           int64_t announced, const Engine::Hash128& hash,
+                                           const std::function<std::string()>& digest) {
   if (!Engine::Files::FileExists(temporary)) return "the download left no file";
   auto received = static_cast<int64_t>(Engine::Files::FileSize(temporary));
   if (announced > 0 && received != announced)
     return "received " + std::to_string(received) + " of " + std::to_string(announced) + " bytes";
-  if (const auto* files = AssetbundleManager::FileInfo())
-    if (const auto* info = files->GetFileInfo(name); info && IsMd5Text(info->hash)) {
-      std::string expected;
-      for (char c : info->hash) expected += Lowered(c);
-      if (digest() != expected) return "the bundle's MD5 differs from the file list";
+  const AssetbundleFileInfo* info = nullptr;
+  if (const auto* files = AssetbundleManager::FileInfo()) info = files->GetFileInfo(name);
+  if (info && IsMd5Text(info->hash)) {
+    std::string expected;
+    for (char c : info->hash) expected += Lowered(c);
+    if (digest() != expected) return "the bundle's MD5 differs from the file list";
+  } else if (hash.isValid()) {
+    // The list gives no MD5: the manifest's content hash is the check left.
+    try {
+      auto bundle = Engine::AssetBundle::Open(temporary);
+      Engine::Hash128 content = bundle->ContentHash();
+      bundle->Unload(true);
+      if (content != hash) return "the bundle's hash differs from the manifest";
+    } catch (const std::exception& e) {
+      return std::string("the bundle cannot be read: ") + e.what();
     }
+  } else {
+    Engine::Log::Write(
+        Engine::LogType::Warning,
+        "[" + name + "] the bundle is unchecked: neither the file list nor the manifest has its hash",
+        /*force=*/true);
+  }
   Engine::Files::Move(temporary, BundleFileOf(name), true);
   return "";
 }
@@ -328,7 +347,7 @@ Engine::Routine StorageAssetbundleInfo::DownloadAssetbundle(std::string name, En
           try {
             assetbundleSize = ContentLength(request);
             if (!isDownloadHandlerFile) Engine::Files::WriteAllBytes(temporary, request.Data());
-            errorMessage = Commit(name, temporary, assetbundleSize, [&handler, &temporary] {
+            errorMessage = Commit(name, temporary, assetbundleSize, hash, [&handler, &temporary] {
               return handler ? handler->Digest() : FileMd5(temporary);
             });
             if (errorMessage.empty() && !SaveHash(name, hash))

@@ -50,9 +50,11 @@ class StorageAssetbundleInfo : public AssetbundleInfoBase {
   std::string BundleFileOf(const std::string& name) const;
   std::string HashFileOf(const std::string& name) const;
   // Checks the received file and moves it into place; empty on success, else why not.
-  // `digest` gives the MD5 of the received file when the file list asks for a check.
+  // `digest` gives the MD5 of the received file when the file list asks for a check. Without an
+  // MD5 in the file list the bundle's content is held to the manifest's `hash`; with neither, the
+  // bundle is taken unchecked and the log says so.
   std::string Commit(const std::string& name, const std::string& temporary, int64_t announced,
-                     const std::function<std::string()>& digest);
+                     const Engine::Hash128& hash, const std::function<std::string()>& digest);
 
   std::string storagePath;
   bool isLoadAssetBundle = true;

@@ -14,6 +14,7 @@
 #include "masterdata/tables/CurriculumTables.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
+#include "tests/peers/LoopbackHttpServer.h"
 #include "web/WebAppHooks.h"
 
 namespace {

@@ -16,6 +16,7 @@
 #include "engine/popups/MessageBoxPopup.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
 #include "lessons/learning/LearningManager.h"
+#include "lessons/state/ExerciseLaunch.h"
 #include "lessons/state/LessonRoot.h"
 #include "masterdata/loader/MasterDataLoader.h"
 #include "masterdata/tables/CurriculumTables.h"
@@ -246,7 +247,6 @@ void OfflineMainManager::OnClickClearButton() {
   const LessonDataInfo* record = store ? store->GetDataInfo(lesson) : nullptr;
   std::string lastMid = record ? record->lastExercise : "";
   Debug::LogFormat("{0} lastMid", lastMid);
-  *PlayState::exerciseInfo = ExerciseInfo{};
   std::string page;
   if (lastMid.empty()) {
     auto pages = OfflineMoreLessonPageManager::PagesOf(lesson);
@@ -254,7 +254,9 @@ void OfflineMainManager::OnClickClearButton() {
   } else if (auto row = Orvane::MasterTableVazLessonPage::GetInfo(lastMid)) {
     page = row->LessonLoop.value_or("");
   }
-  PlayState::exerciseInfo->strContentID = page;
+  ExerciseInfo cleared;
+  cleared.strContentID = page;
+  ExerciseLaunch::SetCurrent(cleared);
   Debug::LogFormat("{0} will be clear", page);
   LessonRoot::ClearExercise([lesson] {
     auto info = Orvane::MasterTableVazLesson::GetInfo(lesson);
@@ -286,8 +288,9 @@ Engine::Routine OfflineMainManager::ClearLessonLoop(std::string lessonId) {
     if (record && record->IsClearExercise(page.VazLessonPageMid)) continue;
     // The progress store files a cleared exercise under the current lesson.
     *PlayState::vaz_lesson_mid = lessonId;
-    *PlayState::exerciseInfo = ExerciseInfo{};
-    PlayState::exerciseInfo->strContentID = page.VazLessonPageMid;
+    ExerciseInfo cleared;
+    cleared.strContentID = page.VazLessonPageMid;
+    ExerciseLaunch::SetCurrent(cleared);
     LessonRoot::ClearExercise(nullptr);
     co_await Engine::WaitForSeconds(0.5f);
   }

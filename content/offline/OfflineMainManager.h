@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "appbase/services/AppServices.h"
-#include "appbase/state/GlobalStateData.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Routine.h"
 

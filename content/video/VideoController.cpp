@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "appbase/navigation/AppNavigator.h"
-#include "appbase/state/GlobalStateData.h"
 #include "content/bundles/ContentState.h"
 #include "content/video/LanguageSetter.h"
 #include "content/video/VideoSetter.h"
@@ -16,6 +15,7 @@
 #include "lessons/state/LearningEvents.h"
 #include "lessons/state/LessonRoot.h"
 #include "platform/runtime/Format.h"
+#include "platform/runtime/Log.h"
 #include "platform/runtime/PerWorld.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Transform.h"
@@ -56,7 +56,15 @@ void VideoController::LeaveScreen() {
 }
 
 std::string VideoController::ConvertToTimeText(float time) {
-  auto seconds = static_cast<int>(time);
+  // A length reported by the stream can be anything: one no whole count of seconds holds is shown
+  // as the unknown length is (0:00), never cast into an overflow.
+  if (!(time > -9.2e18f && time < 9.2e18f)) {
+    Engine::Log::Write(Engine::LogType::Warning,
+                       "A video time of " + std::to_string(time) + " s is out of range",
+                       /*force=*/true);
+    time = 0;
+  }
+  auto seconds = static_cast<int64_t>(time);
   return Engine::Format("{0}:{1:D2}", seconds / 60, seconds % 60);
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "content/bundles/ContentState.h"
 #include "engine/popups/MessageBoxPopup.h"
 #include "engine/popups/PopupTestScene.h"
@@ -55,7 +57,10 @@ TEST_F(VideoControllerTest, TimeTexts) {
     float time;
     const char* text;
   };
-  for (const auto& c : {Case{75.9f, "1:15"}, Case{605, "10:05"}, Case{0, "0:00"}, Case{59.99f, "0:59"}})
+  for (const auto& c : {Case{75.9f, "1:15"}, Case{605, "10:05"}, Case{0, "0:00"}, Case{59.99f, "0:59"},
+                        Case{4294967295.0f, "71582788:16"}, Case{1e30f, "0:00"},
+                        Case{std::numeric_limits<float>::infinity(), "0:00"},
+                        Case{std::numeric_limits<float>::quiet_NaN(), "0:00"}})
     EXPECT_EQ(VideoController::ConvertToTimeText(c.time), c.text) << c.time;
 }
 

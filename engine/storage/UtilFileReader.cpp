@@ -1,5 +1,10 @@
 #include "engine/storage/UtilFileReader.h"
 
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <vector>
+
 #include "engine/debug/Debug.h"
 #include "engine/state/CommonGlobalStateData.h"
 #include "platform/device/Application.h"
@@ -21,6 +26,20 @@ std::optional<std::string> UtilFileReader::FileIn(std::string_view filename, std
   return std::string(path) + std::string(filename);
 }
 
+void UtilFileReader::WriteOwnerOnly(const std::string& file, const std::string& folder,
+                                    std::span<const uint8_t> data) {
+  // Only the folders made here are restricted: a parent the user has (~/.local) stays as it is.
+  std::vector<std::filesystem::path> missing;
+  for (std::filesystem::path dir = std::filesystem::path(folder).lexically_normal();
+       !dir.empty() && !Engine::Files::Exists(dir); dir = dir.parent_path()) {
+    missing.push_back(dir);
+    if (dir == dir.parent_path()) break;
+  }
+  Engine::Files::CreateDirectory(folder);
+  for (const auto& dir : missing) ::chmod(dir.c_str(), 0700);
+  Engine::Files::ReplaceAtomically(file, data, /*ownerOnly=*/true);
+}
+
 std::optional<std::string> UtilFileReader::SaveFile(std::string_view filename, SaveType saveType) {
   std::string name = saveType == SaveType::None ? std::string(filename) : Engine::EnumName(saveType);
   return FileIn(name, savePath() + "/");
@@ -35,8 +54,7 @@ bool UtilFileReader::SDCardHasTextFile(std::string_view filename, SaveType saveT
 void UtilFileReader::SDCardSaveTextFile(std::string_view text, std::string_view filename, SaveType saveType) {
   auto file = SaveFile(filename, saveType);
   if (!file) return;
-  Engine::Files::CreateDirectory(savePath());
-  Engine::Files::WriteAllBytes(*file, EncodeLengthPrefixed(text));
+  WriteOwnerOnly(*file, savePath(), EncodeLengthPrefixed(text));
 }
 
 std::string UtilFileReader::SDCardLoadTextFile(std::string_view filename, SaveType saveType) {
@@ -49,10 +67,10 @@ void UtilFileReader::SDCardSaveTextLineFile(std::string_view text, std::string_v
                                             std::string_view path) {
   auto file = FileIn(filename, path);
   if (!file) return;
-  Engine::Files::CreateDirectory(std::string(path));
   std::string line(text);
   line += '\n';
-  Engine::Files::WriteAllText(*file, line);
+  WriteOwnerOnly(*file, std::string(path),
+                 std::span(reinterpret_cast<const uint8_t*>(line.data()), line.size()));
 }
 
 std::string UtilFileReader::SDCardLoadTextLineFile(std::string_view filename, std::string_view path) {

@@ -3,6 +3,8 @@
 // ("<persistent>/<app data root>/Save"), one-line text files and record files in folders the
 // callers name, and records as Base64 texts in the preference store (no check entries).
 // File names are single names: one with a separator or ".." is refused with a logged error.
+// Files are written whole through a temporary file and a rename (a kill never leaves half a
+// record), owner-only (0600); the folders made for them are owner-only (0700).
 #include <optional>
 #include <span>
 #include <string>
@@ -35,8 +37,7 @@ class UtilFileReader {
     if (!obj) return;  // "obj is null. Don't save." is a plain warning, which writes nothing
     auto file = FileIn(filename, path);
     if (!file) return;
-    Engine::Files::CreateDirectory(std::string(path));
-    Engine::Files::WriteAllBytes(*file, Engine::RecordCodec::Encode(*obj));
+    WriteOwnerOnly(*file, std::string(path), Engine::RecordCodec::Encode(*obj));
   }
   // None when the folder or the file is missing; bad record data throws.
   template <class T>
@@ -67,6 +68,9 @@ class UtilFileReader {
  private:
   // path + filename, or none (logged) when the name is not a single file name.
   static std::optional<std::string> FileIn(std::string_view filename, std::string_view path);
+  // Makes the missing folders of `folder` (0700), then replaces `file` atomically (0600).
+  static void WriteOwnerOnly(const std::string& file, const std::string& folder,
+                             std::span<const uint8_t> data);
   static std::optional<std::string> SaveFile(std::string_view filename, SaveType saveType);
   // One record from the start of the data; bytes after it are ignored.
   template <class T>

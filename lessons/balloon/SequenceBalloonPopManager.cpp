@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "appbase/state/PlayState.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/EngineExtension.h"
 #include "engine/popups/PopupSceneKit.h"
@@ -11,6 +10,7 @@
 #include "engine/state/CommonGlobalStateData.h"
 #include "lessons/balloon/ScreenShotData.h"
 #include "lessons/frame/SequenceManager.h"
+#include "lessons/state/ExerciseLaunch.h"
 #include "lessons/state/Exercises.h"
 #include "lessons/state/LearningEvents.h"
 #include "masterdata/tables/AppTables.h"
@@ -108,7 +108,7 @@ void SequenceBalloonPopManager::Awake() {
   std::string app = Engine::Strings::ToLower(*CommonGlobalStateData::appIdentificationMid);
   for (auto at = content.find("{0}"); at != std::string::npos; at = content.find("{0}", at + app.size()))
     content.replace(at, 3, app);
-  *PlayState::exerciseInfo = ExerciseOfPage(content, ExerciseType::common_additional_fun, f.mid, f.version);
+  ExerciseLaunch::SetCurrent(ExerciseOfPage(content, ExerciseType::common_additional_fun, f.mid, f.version));
   LearningEvents::UnitOpen();
   if (!f.correctAnswerAudio.empty())
     correctSfx_ = ::Resources::Load<Engine::AudioClip>("Sounds_common/" + f.correctAnswerAudio.front());

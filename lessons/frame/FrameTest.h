@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "appbase/state/GlobalStateData.h"
 #include "engine/sound/SoundManager.h"
 #include "lessons/frame/SequenceManager.h"
 #include "lessons/progress/StorageDataController.h"

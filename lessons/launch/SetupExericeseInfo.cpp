@@ -2,7 +2,6 @@
 
 #include <charconv>
 
-#include "appbase/state/GlobalStateData.h"
 #include "engine/debug/Debug.h"
 #include "engine/sound/SoundManager.h"
 #include "lessons/frame/SequenceManager.h"

@@ -16,6 +16,7 @@
 #include "lessons/map/LessonCardFormat.h"
 #include "lessons/map/MoreLessonPageManager.h"
 #include "lessons/map/QSKNavi.h"
+#include "lessons/state/ExerciseLaunch.h"
 #include "lessons/state/LessonRoot.h"
 #include "platform/anim/TweenShortcuts.h"
 #include "platform/device/Application.h"
@@ -319,7 +320,9 @@ void MainManager::OnClickClearButton() {
   for (const auto& [id, page] : *pages) {
     if (page.VazLessonMid.value_or("") != lessonMid || page.ContentOpen != 1) continue;
     if (record && record->IsClearExercise(page.VazLessonPageMid)) continue;
-    PlayState::exerciseInfo->strContentID = page.VazLessonPageMid;
+    ExerciseInfo current = *PlayState::exerciseInfo;
+    current.strContentID = page.VazLessonPageMid;
+    ExerciseLaunch::SetCurrent(current);
     LessonRoot::ClearExercise([lessonMid] {
       auto lesson = Orvane::MasterTableVazLesson::GetInfo(lessonMid);
       auto* view = MoreLessonPageManager::Instance();
@@ -356,8 +359,9 @@ Engine::Routine MainManager::PassLessonCheat() {
       auto* store = LessonRoot::DataController();
       const LessonDataInfo* record = store ? store->GetDataInfo(target) : nullptr;
       if (!record || !record->IsClearExercise(pageId)) {
-        *PlayState::exerciseInfo = ExerciseInfo();
-        PlayState::exerciseInfo->strContentID = pageId;
+        ExerciseInfo cleared;
+        cleared.strContentID = pageId;
+        ExerciseLaunch::SetCurrent(cleared);
         LessonRoot::ClearExercise(nullptr);
       }
       co_await Engine::WaitForSeconds(0.5f);

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "appbase/services/AppServices.h"
-#include "appbase/state/GlobalStateData.h"
 #include "lessons/map/MoreLessonListManager.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/Button.h"

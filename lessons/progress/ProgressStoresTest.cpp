@@ -1,15 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "appbase/state/PlayState.h"
-#include "engine/popups/MessageBoxPopup.h"
-#include "lessons/LessonTablesTest.h"
+#include "lessons/progress/ProgressStoresTest.h"
 #include "lessons/progress/StorageDataController.h"
-#include "lessons/progress/WebDataController.h"
-#include "lessons/state/Exercises.h"
 #include "platform/device/Files.h"
 #include "platform/scene/TestWorld.h"
 #include "tests/peers/TestInstall.h"
-#include "web/MessageServerTest.h"
 #include "web/messages/LauncherMessages.h"
 
 namespace {
@@ -17,18 +12,6 @@ namespace {
 using namespace LessonTables;
 using Progress::ContentDataInfo;
 using Progress::LessonDataInfo;
-
-// Lesson a: three open pages and a closed one; lesson b: only a closed page; lesson c: one page.
-std::string Rows() {
-  return Lesson("vaz_rhyme_a") + Lesson("vaz_rhyme_b") + Lesson("vaz_rhyme_c") + Page("a1", "vaz_rhyme_a") +
-         Page("a2", "vaz_rhyme_a") + Page("a3", "vaz_rhyme_a") + Page("a4", "vaz_rhyme_a", 0) +
-         Page("b1", "vaz_rhyme_b", 0) + Page("c1", "vaz_rhyme_c");
-}
-
-void Play(const std::string& lesson, const std::string& page) {
-  *PlayState::vaz_lesson_mid = lesson;
-  *PlayState::exerciseInfo = ExerciseOfPage(page, ExerciseType::rhyme_play, 10001, 1);
-}
 
 class ProgressTest : public Engine::TestWorld {
  protected:
@@ -179,58 +162,5 @@ TEST_F(ProgressTest, OpenLessonSavesOnlyKnownLessons) {
 }
 
 // The server-backed store against the message server peer.
-class WebProgressTest : public MessageServerTest {
- protected:
-  void SetUp() override {
-    MessageServerTest::SetUp();
-    Load(Rows());
-    SignIn();
-    WebAppHooks::Current().currentProfileId = [] { return std::string("p-1"); };
-  }
-};
-
-TEST_F(WebProgressTest, LoadFillsTheLessonTableFromTheServerList) {
-  peer.SetLauncherLessons("p-1",
-                          Json::array({{{"lessonMId", "vaz_rhyme_c"},
-                                        {"contentMIds", {"c1"}},
-                                        {"latestContentMId", "c1"},
-                                        {"dateTm", 1700000000000LL}},
-                                       {{"lessonMId", "vaz_unknown"}, {"contentMIds", {"x"}}}}),
-                          "vaz_rhyme_a");
-  WebDataController store;
-  bool loaded = false;
-  store.Load([&] { loaded = true; });
-  EXPECT_TRUE(store.IsLoad());
-  EXPECT_TRUE(store.DataInfo()->lessonDataInfos.empty());
-  ASSERT_TRUE(StepUntil([&] { return loaded; }));
-  ASSERT_EQ(store.DataInfo()->lessonDataInfos.size(), 3u);
-  EXPECT_TRUE(store.DataInfo()->GetDataInfo("vaz_rhyme_c")->IsClearLesson());
-  EXPECT_EQ(store.DataInfo()->GetDataInfo("vaz_rhyme_c")->LastTime(), 1700000000000LL);
-  EXPECT_EQ(store.DataInfo()->GetDataInfo("vaz_unknown"), nullptr);
-}
-
-TEST_F(WebProgressTest, CompletionMarksThePageOnlyOnResultCodeZero) {
-  WebDataController store;
-  bool loaded = false;
-  store.Load([&] { loaded = true; });
-  ASSERT_TRUE(StepUntil([&] { return loaded; }));
-
-  peer.Inject({Peers::MessageServerPeer::FaultKind::Code, 2001, {}, {}, 3405});
-  Play("vaz_rhyme_a", "a1");
-  int done = 0;
-  store.ClearContent([&] { ++done; });
-  ASSERT_TRUE(WaitForBox());
-  EXPECT_EQ(done, 0);
-  EXPECT_FALSE(store.DataInfo()->GetDataInfo("vaz_rhyme_a")->IsClearExercise("a1"));
-  EXPECT_FALSE(store.IsCompleteContent());
-  PressOk();
-
-  store.ClearContent([&] { ++done; });
-  ASSERT_TRUE(StepUntil([&] { return done == 1; }));
-  EXPECT_TRUE(store.DataInfo()->GetDataInfo("vaz_rhyme_a")->IsClearExercise("a1"));
-  EXPECT_EQ(store.DataInfo()->GetDataInfo("vaz_rhyme_a")->LastExercise(), "a1");
-  EXPECT_TRUE(store.IsCompleteContent());
-  EXPECT_EQ(peer.MessagesOf(3405).back()["contentMId"], "a1");
-}
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <cstring>
 #include <memory>
 
-#include "appbase/state/GlobalStateData.h"
 #include "engine/sound/SoundManager.h"
 #include "lessons/frame/SequenceManager.h"
 #include "lessons/launch/GoToExercise.h"

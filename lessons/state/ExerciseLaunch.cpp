@@ -13,6 +13,8 @@ void ExerciseLaunch::Open(const ExerciseInfo& exercise) {
   *opened = exercise;
 }
 
+void ExerciseLaunch::SetCurrent(const ExerciseInfo& exercise) { *PlayState::exerciseInfo = exercise; }
+
 ExerciseLaunch ExerciseLaunch::Take() { return Own(*opened); }
 
 ExerciseLaunch ExerciseLaunch::Own(const ExerciseInfo& exercise) {

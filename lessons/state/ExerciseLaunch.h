@@ -18,6 +18,9 @@ struct ExerciseLaunch {
 
   // Makes `exercise` the current play's exercise and the one the next activity scene takes.
   static void Open(const ExerciseInfo& exercise);
+  // Makes `exercise` the current play's exercise without opening it for a scene: the one writer
+  // of the play state's exercise besides Open (the balloon game, the debug clear controls).
+  static void SetCurrent(const ExerciseInfo& exercise);
   // The exercise opened last (empty before the first), with replay and tutorial read from the
   // lesson's progress when taken: a scene reloaded after its page was cleared is a replay.
   // Without the root object nothing is a replay.

@@ -65,7 +65,24 @@ void Animator::OnDisable() {
 }
 
 void Animator::UpdateAll(float deltaTime) {
-  auto animators = Enabled();
+  // The update walks a copy (animators may be enabled and disabled meanwhile), kept for the next
+  // frame. Per thread, not per world, so that a reset inside an update leaves it whole; an update
+  // inside an update walks a copy of its own.
+  static thread_local std::vector<Animator*> spare;
+  static thread_local bool spareInUse = false;
+  std::vector<Animator*> own;
+  bool outer = !spareInUse;
+  std::vector<Animator*>& animators = outer ? spare : own;
+  animators.assign(Enabled().begin(), Enabled().end());
+  struct Lease {
+    bool outer;
+    Lease(bool o) : outer(o) {
+      if (outer) spareInUse = true;
+    }
+    ~Lease() {
+      if (outer) spareInUse = false;
+    }
+  } lease(outer);
   for (Animator* a : animators) {
     if (!a->IsAlive() || !a->isActiveAndEnabled()) continue;
     try {
@@ -338,8 +355,11 @@ void Animator::Update(float deltaTime) {
     l.time += deltaTime * speed * state.speed;
     if (l.time != from) FireEvents(i, from, l.time, false);
     if (layers_[i].state < 0) continue;
-    auto info = StateInfo(i);
-    for (auto& b : layers_[i].data->states[layers_[i].state].behaviours) b->OnStateUpdate(*this, info, i);
+    // Most states have no behaviours: their information is made only for those that do.
+    if (const auto& behaviours = layers_[i].data->states[layers_[i].state].behaviours; !behaviours.empty()) {
+      auto info = StateInfo(i);
+      for (auto& b : behaviours) b->OnStateUpdate(*this, info, i);
+    }
     // One transition per layer and update keeps a loop of instant transitions from spinning.
     TryTransition(i);
   }

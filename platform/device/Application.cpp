@@ -158,11 +158,15 @@ void ApplyLocked(AppState& s, const ApplicationOptions& options) {
     utsname info{};
     next.deviceModel = uname(&info) == 0 ? std::string(info.sysname) + " " + info.machine : "Linux";
   }
-  // The persistent folder holds the preferences (session, e-mail) and the credentials.
+  // Every folder holds the child's things (preferences, credentials, records, downloads): owner
+  // only. The data root too, when the app makes it; a folder the user named is left as it is.
+  bool usesRoot = options.persistentDataPath.empty() || options.temporaryCachePath.empty() ||
+                  options.keyStorePath.empty() || !options.externalFilesDirs;
+  if (usesRoot && !Files::Exists(root)) MakeFolder(root, true);
   MakeFolder(next.persistent, true);
-  MakeFolder(next.cache, false);
+  MakeFolder(next.cache, true);
   MakeFolder(next.keyStore, true);
-  for (const auto& dir : next.external) MakeFolder(dir.path, false);
+  for (const auto& dir : next.external) MakeFolder(dir.path, true);
   next.configured = true;
   s = std::move(next);
   // A new install starts its run afresh; the subscriptions of this world stay.

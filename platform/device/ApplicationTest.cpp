@@ -40,9 +40,11 @@ TEST(ApplicationTest, FoldersComeFromTheOptionsAndExist) {
   EXPECT_FALSE(external[0].removable);
   for (const auto& dir : {root / "files", root / "cache", root / "external"})
     EXPECT_TRUE(Engine::Files::DirectoryExists(dir)) << dir;
-  struct stat info {};
-  ASSERT_EQ(stat((root / "keystore").c_str(), &info), 0);
-  EXPECT_EQ(info.st_mode & 0777, 0700u);
+  for (const auto& dir : {root / "files", root / "cache", root / "external", root / "keystore"}) {
+    struct stat info {};
+    ASSERT_EQ(stat(dir.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u) << dir;
+  }
 
   ApplicationOptions explicitPaths = InFolder(root);
   explicitPaths.persistentDataPath = root / "p";
@@ -62,6 +64,9 @@ TEST(ApplicationTest, DefaultsLiveUnderTheUsersDataFolder) {
   setenv("XDG_DATA_HOME", (home / "share").c_str(), 1);
   Application::Configure(ApplicationOptions{});
   EXPECT_EQ(Application::PersistentDataPath(), home / "share/lumeno/files");
+  struct stat info {};
+  ASSERT_EQ(stat((home / "share/lumeno").c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0700u);
   if (saved)
     setenv("XDG_DATA_HOME", saved->c_str(), 1);
   else

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/net/WebRequest.h"
 #include "platform/runtime/Errors.h"
 
 namespace Engine::Curl {
@@ -56,6 +57,17 @@ std::string CaBundleWith(const std::string& extraPath) {
   std::string extra = ReadWholeFile(extraPath);
   if (extra.empty()) throw IOException("Could not read the CA file '" + extraPath + "'");
   return bundle + "\n" + extra;
+}
+
+void ApplyStallLimits(void* easy, const WebRequestLimits& limits) {
+  if (limits.connectTimeoutSeconds > 0)
+    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS,
+                     static_cast<long>(limits.connectTimeoutSeconds) * 1000L);
+  if (limits.lowSpeedSeconds > 0) {
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT,
+                     static_cast<long>(std::max(limits.lowSpeedBytesPerSecond, 1)));
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, static_cast<long>(limits.lowSpeedSeconds));
+  }
 }
 
 }  // namespace Engine::Curl

@@ -4,6 +4,10 @@
 #include <string>
 #include <string_view>
 
+namespace Engine {
+struct WebRequestLimits;
+}
+
 namespace Engine::Curl {
 
 std::string Upper(std::string_view text);
@@ -16,5 +20,9 @@ std::string NoProxyList();
 // The system's CA bundle followed by the certificates of `extraPath`; throws IOException when
 // `extraPath` cannot be read or holds nothing.
 std::string CaBundleWith(const std::string& extraPath);
+
+// The world's connect time-out and low-speed limit on one libcurl handle, so that no transfer
+// waits for ever on a server that never answers or trickles its bytes.
+void ApplyStallLimits(void* easy, const WebRequestLimits& limits);
 
 }  // namespace Engine::Curl

@@ -458,10 +458,8 @@ bool HasHeader(const HttpTransferOptions& options, std::string_view name) {
 void CheckOptions(HttpTransferOptions& options, const std::string& scheme) {
   if (!HttpHeaders::IsValidName(options.method))
     throw ArgumentException("The method '" + options.method + "' is not a valid token.", "method");
-  if (scheme != "http" && scheme != "https" && scheme != "ftp")
-    throw NotSupportedException("The URI prefix is not recognized.");
-  if (scheme == "ftp" && options.method != "GET" && options.method != "PUT")
-    throw ArgumentException("FTP requests are GET (download) or PUT (upload).", "method");
+  // Addresses often come from a server's answer: only the web's own schemes are fetched.
+  if (scheme != "http" && scheme != "https") throw NotSupportedException("The URI prefix is not recognized.");
   for (const auto& [name, value] : options.headers) {
     if (!HttpHeaders::IsValidName(name))
       throw ArgumentException("The header name '" + name + "' is not a valid token.", "name");
@@ -508,7 +506,7 @@ std::shared_ptr<HttpTransfer> HttpTransfer::Start(HttpTransferOptions options) {
   curl_easy_setopt(easy, CURLOPT_URL, s.url.c_str());
   curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, s.errorBuffer);
-  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https,ftp");
+  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
   // Never from https down to plain http.
   curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, uri.Scheme() == "https" ? "https" : "http,https");
   curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, o.maxRedirects > 0 ? 1L : 0L);
@@ -528,9 +526,7 @@ std::shared_ptr<HttpTransfer> HttpTransfer::Start(HttpTransferOptions options) {
   curl_easy_setopt(easy, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
   curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, 128L * 1024L);
   if (o.timeout.count() > 0) curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(o.timeout.count()));
-  // The world's limit on reaching a server, as for the engine's web requests.
-  if (int connect = WebRequest::Limits().connectTimeoutSeconds; connect > 0)
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, static_cast<long>(connect));
+  Curl::ApplyStallLimits(easy, WebRequest::Limits());
   if (o.decompress && s.isHttp) curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "gzip, deflate");
 
   bool hasBody = o.body || o.streamedBody || o.method == "POST" || o.method == "PUT";
@@ -630,9 +626,10 @@ std::size_t HttpTransfer::ReadBody(std::span<std::uint8_t> buffer) {
   return n;
 }
 
-std::vector<std::uint8_t> HttpTransfer::ReadToEnd() {
+std::vector<std::uint8_t> HttpTransfer::ReadToEnd(std::uint64_t maxBytes) {
   // A body read into memory is held to the world's limit of in-memory bodies.
-  const std::uint64_t limit = WebRequest::Limits().maxMemoryBodyBytes;
+  std::uint64_t limit = WebRequest::Limits().maxMemoryBodyBytes;
+  if (maxBytes > 0) limit = std::min(limit, maxBytes);
   std::vector<std::uint8_t> body;
   std::uint8_t block[16384];
   while (std::size_t n = ReadBody(block)) {

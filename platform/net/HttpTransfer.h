@@ -1,5 +1,5 @@
 #pragma once
-// HTTP(S) and FTP exchanges for code that runs off the main thread (the REST client library), over
+// HTTP(S) exchanges for code that runs off the main thread (the REST client library), over
 // libcurl driven by one network thread per world. An exchange starts at once. Its request body is
 // given whole or streamed in by the caller; its response head comes as a task, completed on a pool
 // thread once the final answer's headers are in (after the redirects that were followed); its body
@@ -32,8 +32,7 @@
 
 namespace Engine {
 
-// What went wrong with an exchange. ProtocolError: an FTP answer that refused the request (its
-// status is in the failure's response); HTTP error statuses are responses, not failures.
+// What went wrong with an exchange. HTTP error statuses are responses, not failures.
 VESK_ENUM(HttpFailureKind, int, UnknownError = 0, NameResolutionFailure = 1, ConnectFailure = 2,
           SendFailure = 3, ReceiveFailure = 4, ConnectionClosed = 5, TrustFailure = 6,
           SecureChannelFailure = 7, ServerProtocolViolation = 8, Timeout = 9, RequestCanceled = 10,
@@ -83,7 +82,7 @@ struct HttpByteRange {
 
 struct HttpTransferOptions {
   std::string method = "GET";  // sent upper-cased
-  std::string url;             // http, https or ftp
+  std::string url;             // http or https
   // Sent as given, in order; the transfer adds none of its own but those the body and the
   // options below need. "Content-Length", "Transfer-Encoding" and "Expect" of the caller are
   // dropped: the body options decide them.
@@ -97,8 +96,8 @@ struct HttpTransferOptions {
   // Chunked transfer encoding even for a body of known length.
   bool chunked = false;
   std::optional<HttpByteRange> range{};
-  // Time limit of the whole exchange, body included; 0: none. Reaching the server is held to
-  // WebRequestLimits' connectTimeoutSeconds as well.
+  // Time limit of the whole exchange, body included; 0: none. Reaching the server and a stalled
+  // exchange are held to WebRequestLimits' connect time-out and low-speed limit as well.
   std::chrono::milliseconds timeout{0};
   // Ask for gzip and deflate ("Accept-Encoding: gzip, deflate") and decode the answer.
   bool decompress = false;
@@ -109,7 +108,7 @@ struct HttpTransferOptions {
 class HttpTransfer {
  public:
   // Starts the exchange. ArgumentException for a method, header or range that cannot be sent and
-  // for an address that is not http, https or ftp (UriFormatException when it is no address).
+  // for an address that is not http or https (UriFormatException when it is no address).
   static std::shared_ptr<HttpTransfer> Start(HttpTransferOptions options);
   ~HttpTransfer();
   HttpTransfer(const HttpTransfer&) = delete;
@@ -123,8 +122,8 @@ class HttpTransfer {
   // exchange failed and no byte that arrived before is left.
   std::size_t ReadBody(std::span<std::uint8_t> buffer);
   // The whole body; IOException (and the exchange aborted) past WebRequestLimits'
-  // maxMemoryBodyBytes.
-  std::vector<std::uint8_t> ReadToEnd();
+  // maxMemoryBodyBytes or past `maxBytes` when that is smaller (0: the world's limit only).
+  std::vector<std::uint8_t> ReadToEnd(std::uint64_t maxBytes = 0);
 
   // Streamed request bodies: waits while the send buffer is full. HttpFailure once the exchange
   // has failed; InvalidOperationException without a streamed body or after CompleteBody.

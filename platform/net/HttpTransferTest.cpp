@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <thread>
+#include <typeinfo>
 
 #include "platform/net/HttpClient.h"
 #include "platform/net/Uri.h"
@@ -329,7 +330,8 @@ TEST_F(HttpTransferTest, AbortAndDroppingTheHandleEndTheExchange) {
 }
 
 TEST_F(HttpTransferTest, WhatCannotBeSentIsRefusedAtTheStart) {
-  EXPECT_THROW(HttpTransfer::Start({.url = "mailto:kid@example.com"}), Engine::NotSupportedException);
+  for (const char* url : {"mailto:kid@example.com", "ftp://127.0.0.1/a.bin", "file:///etc/passwd"})
+    EXPECT_THROW(HttpTransfer::Start({.url = url}), Engine::NotSupportedException) << url;
   EXPECT_THROW(HttpTransfer::Start({.url = "not an address"}), Engine::UriFormatException);
   EXPECT_THROW(HttpTransfer::Start({.method = "GE T", .url = server.Url("/")}), Engine::ArgumentException);
   HttpTransferOptions badHeader{.url = server.Url("/")};
@@ -386,6 +388,42 @@ TEST_F(HttpTransferLimitTest, BodiesReadIntoMemoryKeepToTheWorldsLimit) {
   std::size_t total = 0;
   while (std::size_t n = blocks->ReadBody(block)) total += n;
   EXPECT_EQ(total, 5000u);
+}
+
+TEST_F(HttpTransferLimitTest, CallersCanHoldABodyToASmallerLimit) {
+  server.Get("/big", [](const httplib::Request&, httplib::Response& res) {
+    res.set_content(std::string(5000, 'x'), "application/octet-stream");
+  });
+  EXPECT_THROW(HttpTransfer::Start({.url = server.Url("/big")})->ReadToEnd(4999), Engine::IOException);
+  EXPECT_EQ(HttpTransfer::Start({.url = server.Url("/big")})->ReadToEnd(5000).size(), 5000u);
+}
+
+TEST_F(HttpTransferLimitTest, ATricklingServerIsTimedOut) {
+  auto limits = Engine::WebRequest::Limits();
+  limits.lowSpeedBytesPerSecond = 64;
+  limits.lowSpeedSeconds = 1;
+  Engine::WebRequest::SetLimits(limits);
+  server.Get("/silent", [this](const httplib::Request&, httplib::Response& res) {
+    server.WaitGate("never");
+    res.set_content("late", "text/plain");
+  });
+  server.Get("/drip", [this](const httplib::Request&, httplib::Response& res) {
+    res.set_chunked_content_provider("text/plain", [this](std::size_t, httplib::DataSink& sink) {
+      return server.Sleep(std::chrono::milliseconds(250)) && sink.write("..", 2);
+    });
+  });
+  for (const char* path : {"/silent", "/drip"}) {
+    auto transfer = HttpTransfer::Start({.url = server.Url(path)});
+    try {
+      transfer->Response().Wait(std::chrono::seconds(30));
+      transfer->ReadToEnd();
+      ADD_FAILURE() << path << " was read to its end";
+    } catch (const HttpFailure& failure) {
+      EXPECT_EQ(failure.Kind(), HttpFailureKind::Timeout) << path;
+    } catch (const std::exception& other) {
+      ADD_FAILURE() << path << ": " << typeid(other).name() << " " << other.what();
+    }
+  }
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <map>
 
 #include "platform/net/CurlCommon.h"
+#include "platform/net/HttpHeaders.h"
 #include "platform/runtime/Errors.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/PerWorld.h"
@@ -35,10 +36,16 @@ std::string Lower(std::string_view text) {
 PerWorld<WebRequestLimits> limits;
 
 // Header names and values reach the wire as written: a line break would add a header of its own,
-// and libcurl would cut the line at a NUL.
-void CheckHeaderText(std::string_view text, const char* what) {
-  if (text.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos)
-    throw ArgumentException(std::string("A header ") + what + " cannot hold a line break or a NUL.", what);
+// libcurl would cut the line at a NUL, and a name that is no token is no header at all.
+void CheckHeaderName(std::string_view name) {
+  if (!HttpHeaders::IsValidName(name))
+    throw ArgumentException("A header name must be a token, without spaces or separators.", "name");
+}
+
+void CheckHeaderValue(std::string_view value) {
+  if (!HttpHeaders::IsValidValue(value))
+    throw ArgumentException("A header value cannot hold a line break, a NUL or another control character.",
+                            "value");
 }
 
 // The method goes out at the start of the request line: only token characters (RFC 9110), so that
@@ -385,8 +392,8 @@ void WebRequest::SetRequestHeader(std::string_view name, std::string_view value)
   CheckNotSent(*state_);
   if (name.empty() || name.find(':') != std::string_view::npos)
     throw ArgumentException("A header name cannot be empty or hold a colon.", "name");
-  CheckHeaderText(name, "name");
-  CheckHeaderText(value, "value");
+  CheckHeaderName(name);
+  CheckHeaderValue(value);
   std::string key = Lower(name);
   auto& headers = state_->requestHeaders;
   auto it = std::find_if(headers.begin(), headers.end(), [&](auto& h) { return Lower(h.first) == key; });
@@ -406,7 +413,7 @@ std::string WebRequest::GetRequestHeader(std::string_view name) const {
 
 void WebRequest::SetBody(std::span<const std::uint8_t> body, std::string_view contentType) {
   CheckNotSent(*state_);
-  CheckHeaderText(contentType, "value");
+  CheckHeaderValue(contentType);
   state_->body.assign(body.begin(), body.end());
   state_->hasBody = true;
   state_->contentType = std::string(contentType);
@@ -487,13 +494,7 @@ WebRequestOperation WebRequest::Send() {
   curl_easy_setopt(easy, CURLOPT_MAXREDIRS, static_cast<long>(s.redirectLimit));
   if (s.timeout > 0) curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(s.timeout) * 1000L);
   // A server that stalls (no answer, a body that stops) must not hold a request for ever.
-  if (limit.connectTimeoutSeconds > 0)
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(limit.connectTimeoutSeconds) * 1000L);
-  if (limit.lowSpeedSeconds > 0) {
-    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT,
-                     static_cast<long>(std::max(limit.lowSpeedBytesPerSecond, 1)));
-    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, static_cast<long>(limit.lowSpeedSeconds));
-  }
+  Curl::ApplyStallLimits(easy, limit);
 
   if (s.method == "GET") {
     curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);

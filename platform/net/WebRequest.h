@@ -105,9 +105,10 @@ struct WebRequestLimits {
   // Seconds to reach the server (TCP and TLS); 0: libcurl's own default.
   int connectTimeoutSeconds = 30;
   // A transfer slower than `lowSpeedBytesPerSecond` for `lowSpeedSeconds` in a row is aborted
-  // ("Request timeout"), whether it waits for headers or for the body; 0 seconds: no check.
-  int lowSpeedBytesPerSecond = 1;
-  int lowSpeedSeconds = 60;
+  // ("Request timeout"), whether it waits for headers or for the body; 0 seconds: no check. The
+  // streamed transfers (HttpTransfer) are held to the same two limits.
+  int lowSpeedBytesPerSecond = 1024;
+  int lowSpeedSeconds = 30;
 };
 
 class WebRequest {
@@ -131,8 +132,8 @@ class WebRequest {
   const std::string& Url() const;
 
   // Configuration; each raises InvalidOperationException "The web request has already been
-  // sent." once Send has been called. Header names and values holding CR, LF or NUL are an
-  // ArgumentException.
+  // sent." once Send has been called. A header name that is not an HTTP token, or a value holding
+  // a control character other than tab (CR, LF, NUL, ...), is an ArgumentException.
   void SetRequestHeader(std::string_view name, std::string_view value);
   std::string GetRequestHeader(std::string_view name) const;  // empty when not set
   void SetBody(std::span<const std::uint8_t> body, std::string_view contentType);

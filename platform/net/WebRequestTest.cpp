@@ -416,13 +416,18 @@ TEST_F(WebRequestTest, MethodsAndHeadersCannotSmuggleLines) {
   EXPECT_THROW(request.SetRequestHeader("X-A", std::string("a\0X-B: b", 9)), Engine::ArgumentException);
   EXPECT_THROW(request.SetRequestHeader(std::string("X\0A", 3), "a"), Engine::ArgumentException);
   EXPECT_THROW(request.SetBody("x", std::string("text/plain\0; x", 15)), Engine::ArgumentException);
+  for (std::string name : {"X Y", "X(Y)", "X\"Y", "X\x01Y", "X\xC3\x89"})
+    EXPECT_THROW(request.SetRequestHeader(name, "a"), Engine::ArgumentException) << name;
+  for (std::string value : {"a\x01b", "a\x1b[31m", "a\x7f"})
+    EXPECT_THROW(request.SetRequestHeader("X-A", value), Engine::ArgumentException) << value;
+  EXPECT_NO_THROW(request.SetRequestHeader("X-A", "tab\tand \xC3\xA9 kept"));
 }
 
 TEST_F(WebRequestTest, TheDefaultLimitsHoldEveryRequest) {
   const auto limits = WebRequest::Limits();
   EXPECT_EQ(limits.maxMemoryBodyBytes, 256u << 20);
-  EXPECT_EQ(limits.lowSpeedBytesPerSecond, 1);
-  EXPECT_EQ(limits.lowSpeedSeconds, 60);
+  EXPECT_EQ(limits.lowSpeedBytesPerSecond, 1024);
+  EXPECT_EQ(limits.lowSpeedSeconds, 30);
   EXPECT_GT(limits.connectTimeoutSeconds, 0);
   EXPECT_GT(limits.minFreeDiskBytes, 0u);
   auto changed = limits;

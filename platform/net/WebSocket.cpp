@@ -110,6 +110,11 @@ struct WebSocket::Impl {
   bool ended = false;
   // A close frame has been started; the stream takes one only.
   bool closeIssued = false;
+  // The server's close frame has arrived. When neither side started the closing and the stream
+  // is no longer open, the stream has failed the connection for a protocol error.
+  bool closeReceived = false;
+  std::unique_ptr<asio::steady_timer> watch;
+  int failedTicks = 0;
 
   std::atomic<WebSocketState> state{WebSocketState::None};
   mutable std::mutex mutex;
@@ -165,6 +170,7 @@ struct WebSocket::Impl {
 
   void Shutdown() {
     writes.clear();
+    if (watch) watch->cancel();
     boost::system::error_code ignored;
     WithStream([&](auto& ws) { beast::get_lowest_layer(ws).socket().close(ignored); });
     guard.reset();
@@ -212,7 +218,7 @@ struct WebSocket::Impl {
     WithStream([&](auto& ws) {
       beast::get_lowest_layer(ws).expires_never();
       ws.set_option(websocket::stream_base::timeout::suggested(beast::role_type::client));
-      if (options.closeAnswerStatus) AnswerClosesWith(ws, *options.closeAnswerStatus);
+      WatchCloseFrames(ws);
       auto headers = options.headers;
       ws.set_option(websocket::stream_base::decorator([headers](websocket::request_type& req) {
         req.set(beast::http::field::user_agent, "Lumeno");
@@ -226,26 +232,30 @@ struct WebSocket::Impl {
         if (ec) return Fail("Websocket handshake with " + address.host, ec);
         if (state == WebSocketState::Connecting) state = WebSocketState::Open;
         Push(WebSocketEvent{});
+        Watch();
         Read();
         PumpWrites();
       });
     });
   }
 
-  // The stream would answer the server's close with the server's own status. A close started
-  // while the stream is still reading that frame takes its place: the stream then sends no
-  // answer of its own.
+  // Notes the server's close frame. With a close answer status set: the stream would answer the
+  // server's close with the server's own status. A close started while the stream is still
+  // reading that frame takes its place: the stream then sends no answer of its own.
   template <class Ws>
-  void AnswerClosesWith(Ws& ws, int status) {
-    ws.control_callback([this, &ws, status](websocket::frame_type kind, beast::string_view) {
-      if (kind != websocket::frame_type::close || closeIssued || ended) return;
+  void WatchCloseFrames(Ws& ws) {
+    ws.control_callback([this, &ws](websocket::frame_type kind, beast::string_view) {
+      if (kind != websocket::frame_type::close) return;
+      closeReceived = true;
+      if (!options.closeAnswerStatus || closeIssued || ended) return;
       closeIssued = true;
       state = WebSocketState::CloseReceived;
-      ws.async_close(
-          websocket::close_reason(static_cast<websocket::close_code>(status)), [this, &ws](auto ec) {
-            if (ec && !ended) return Fail("Closing", ec);
-            Finish(ws.reason().code, std::string(ws.reason().reason.data(), ws.reason().reason.size()));
-          });
+      ws.async_close(websocket::close_reason(static_cast<websocket::close_code>(*options.closeAnswerStatus)),
+                     [this, &ws](auto ec) {
+                       if (ec && !ended) return Fail("Closing", ec);
+                       Finish(ws.reason().code,
+                              std::string(ws.reason().reason.data(), ws.reason().reason.size()));
+                     });
     });
   }
 
@@ -266,6 +276,29 @@ struct WebSocket::Impl {
         Push(std::move(e));
         Read();
       });
+    });
+  }
+
+  // A server frame that breaks the protocol (a masked frame, a text that is no UTF-8) makes the
+  // stream send its close (1002, 1007) and then wait for the server to hang up, which a broken
+  // server may never do: the failure is reported at once and the connection dropped instead.
+  void Watch() {
+    if (!watch) watch = std::make_unique<asio::steady_timer>(ioc);
+    watch->expires_after(std::chrono::milliseconds(20));
+    watch->async_wait([this](auto ec) {
+      if (ec || ended) return;
+      bool failed = false;
+      WithStream([&](auto& ws) { failed = !ws.is_open() && !closeIssued && !closeReceived; });
+      // One tick more, so that the stream's close frame with its status has gone out.
+      if (!failed || ++failedTicks < 2) return Watch();
+      ended = true;
+      state = WebSocketState::Aborted;
+      WebSocketEvent e;
+      e.kind = WebSocketEventKind::Error;
+      e.error =
+          "Receiving: the server broke the WebSocket protocol (a masked frame or a text that is not UTF-8)";
+      Push(std::move(e));
+      Shutdown();
     });
   }
 

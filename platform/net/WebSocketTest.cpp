@@ -5,6 +5,7 @@
 #include <atomic>
 #include <future>
 #include <optional>
+#include <thread>
 
 #include "platform/runtime/Errors.h"
 #include "tests/peers/WebSocketPeer.h"
@@ -135,6 +136,39 @@ TEST(WebSocketTest, ConnectionDropAndRefusalAreErrors) {
   auto e = Next(refused);
   EXPECT_EQ(e.kind, WebSocketEventKind::Error);
   EXPECT_NE(e.error.find("Connecting"), std::string::npos) << e.error;
+}
+
+TEST(WebSocketTest, ServerFramesThatBreakTheProtocolFailTheConnectionAtOnce) {
+  struct Case {
+    const char* what;
+    std::string frame;
+    int closeCode;
+  };
+  // A masked text frame "hi" (mask 1 2 3 4), and a text frame whose bytes are no UTF-8.
+  const std::string masked = std::string("\x81\x82\x01\x02\x03\x04", 6) + char('h' ^ 1) + char('i' ^ 2);
+  const std::string notUtf8("\x81\x02\xC3\x28", 4);
+  for (const auto& c : {Case{"masked", masked, 1002}, Case{"not UTF-8", notUtf8, 1007}}) {
+    std::atomic<int> closeCode{0};
+    // The server never answers the client's close: only the client can end the connection.
+    WebSocketPeer peer([&](WebSocketPeer::Connection& connection) {
+      connection.WriteRaw(c.frame);
+      std::string bytes = connection.ReadRawToEnd();
+      // The client's close frame: 0x88, the masked length, the mask, the masked status.
+      if (bytes.size() >= 8 && static_cast<unsigned char>(bytes[0]) == 0x88)
+        closeCode = (static_cast<unsigned char>(bytes[6] ^ bytes[2]) << 8) |
+                    static_cast<unsigned char>(bytes[7] ^ bytes[3]);
+    });
+    WebSocket ws;
+    ws.Connect(peer.Url());
+    EXPECT_EQ(Next(ws).kind, WebSocketEventKind::Open) << c.what;
+    auto failed = ws.WaitEvent(5s);
+    ASSERT_TRUE(failed) << c.what << ": the failure was not reported";
+    EXPECT_EQ(failed->kind, WebSocketEventKind::Error) << c.what;
+    EXPECT_NE(failed->error.find("protocol"), std::string::npos) << failed->error;
+    EXPECT_EQ(ws.State(), WebSocketState::Aborted) << c.what;
+    for (int i = 0; i < 500 && peer.FinishedConnections() == 0; ++i) std::this_thread::sleep_for(10ms);
+    EXPECT_EQ(closeCode.load(), c.closeCode) << c.what;
+  }
 }
 
 TEST(WebSocketTest, SecureSocketVerifiesTheCertificateAndSendsTheServerName) {

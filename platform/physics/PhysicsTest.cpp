@@ -163,7 +163,9 @@ TEST_F(PhysicsTest, CapsuleShapeFollowsItsAxisAndScale) {
            Case{{1.5f, 0.1f, 3}, {1.5f, 0.1f, 3}, false},  // outside the cap's rounding
        }) {
     EXPECT_EQ(capsule->Contains(point), inside) << point.x << "," << point.y << "," << point.z;
-    if (point.y != 0.1f) EXPECT_EQ(capsule->ClosestPoint(point), closest) << point.y;
+    if (point.y != 0.1f) {
+      EXPECT_EQ(capsule->ClosestPoint(point), closest) << point.y;
+    }
   }
 }
 

@@ -12,6 +12,12 @@
 
 namespace Engine {
 
+Value::Value(const Value& other) = default;
+Value::Value(Value&& other) noexcept = default;
+Value& Value::operator=(const Value& other) = default;
+Value& Value::operator=(Value&& other) noexcept = default;
+Value::~Value() = default;
+
 Value::Value(std::shared_ptr<ValueList> list) {
   if (list) v_ = std::move(list);
 }

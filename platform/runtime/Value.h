@@ -39,6 +39,12 @@ struct BoxedObject {
 class Value {
  public:
   Value() = default;
+  // Out of line: the storage's copy, move and destruction are instantiated once, not in every user.
+  Value(const Value& other);
+  Value(Value&& other) noexcept;
+  Value& operator=(const Value& other);
+  Value& operator=(Value&& other) noexcept;
+  ~Value();
   Value(std::nullptr_t) {}      // NOLINT
   Value(bool v) : v_(v) {}      // NOLINT
   Value(char16_t v) : v_(v) {}  // NOLINT

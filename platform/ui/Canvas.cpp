@@ -65,7 +65,7 @@ Camera* Canvas::eventCamera() const {
   return root->worldCamera ? root->worldCamera.Get() : Camera::main();
 }
 
-RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* Canvas::rectTransform() const { return FastCast<RectTransform>(transform()); }
 
 void Canvas::UpdatePlacement() {
   RectTransform* rt = rectTransform();
@@ -166,6 +166,37 @@ CanvasGroupState CanvasGroupsAbove(const Component* component) {
       if (group->ignoreParentGroups) stop = true;
     }
     if (stop) break;
+  }
+  return state;
+}
+
+CanvasGroupState CanvasGroupChain::Above(const Component* component) {
+  uint64_t stamp = Transform::lastTreeStamp();
+  if (!kept_ || of_ != component || treeStamp_ != stamp) {
+    links_.clear();
+    for (Transform* t = component->transform(); t; t = t->parent()) {
+      GameObject* g = t->gameObject();
+      std::size_t before = links_.size();
+      for (int i = 0; i < g->componentCount(); ++i)
+        if (auto* group = FastCast<CanvasGroup>(g->GetComponentAt(i))) links_.push_back({group, false});
+      if (links_.size() > before) links_.back().lastOnObject = true;
+    }
+    kept_ = true;
+    of_ = component;
+    treeStamp_ = stamp;
+  }
+  // As CanvasGroupsAbove walks: a group that ignores its parents ends the walk after its object.
+  CanvasGroupState state;
+  bool stop = false;
+  for (const Link& link : links_) {
+    const CanvasGroup* group = link.group;
+    if (group->enabled()) {
+      state.alpha *= group->alpha;
+      state.interactable = state.interactable && group->interactable;
+      state.blocksRaycasts = state.blocksRaycasts && group->blocksRaycasts;
+      if (group->ignoreParentGroups) stop = true;
+    }
+    if (stop && link.lastOnObject) break;
   }
   return state;
 }

@@ -3,6 +3,7 @@
 // plane distance, or stands in the world. Its rectangle is kept at the screen's size divided by
 // its scale factor; a canvas scaler sets that factor from a reference resolution.
 // Canvas groups fade, block raycasts or disable the controls below them.
+#include <cstdint>
 #include <vector>
 
 #include "platform/runtime/Math.h"
@@ -93,5 +94,32 @@ struct CanvasGroupState {
   bool blocksRaycasts = true;
 };
 CanvasGroupState CanvasGroupsAbove(const Component* component);
+
+// CanvasGroupsAbove for one component asked often (a control each frame): the canvas groups on
+// the way up are found once and kept until the tree or a component list changes anywhere; their
+// settings (enabled, alpha, interactable, blocks raycasts, ignore parents) are read at each call,
+// so the answer is always CanvasGroupsAbove's.
+class CanvasGroupChain {
+ public:
+  CanvasGroupChain() = default;
+  // A copy keeps nothing: it belongs to another component.
+  CanvasGroupChain(const CanvasGroupChain&) {}
+  CanvasGroupChain& operator=(const CanvasGroupChain&) {
+    kept_ = false;
+    return *this;
+  }
+
+  CanvasGroupState Above(const Component* component);
+
+ private:
+  struct Link {
+    const CanvasGroup* group;
+    bool lastOnObject;
+  };
+  bool kept_ = false;
+  const Component* of_ = nullptr;
+  uint64_t treeStamp_ = 0;
+  std::vector<Link> links_;
+};
 
 }  // namespace Engine

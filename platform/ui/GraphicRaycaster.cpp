@@ -153,7 +153,7 @@ struct GraphicRaycaster::Kept {
     uint64_t stamp = 0;
     Vector3 origin, direction;
     Rect r;
-    bool changed = false;  // in the current raycast
+    bool changed = false, rectChanged = false;  // in the current raycast
     // Its components that the full tests of the graphics below read (their settings are read
     // at each raycast): canvas groups[groupsBegin, groupsEnd), raycast filters, a canvas.
     std::size_t groupsBegin = 0, groupsEnd = 0;
@@ -222,10 +222,15 @@ struct GraphicRaycaster::Kept {
         placed && Same(rayOrigin, origin) && Same(rayDirection, direction) && canvasParentRect == parentRect;
     uint64_t placement = Transform::lastPlacementStamp();
     if (sameRay && placement == placementStamp) return;
+    // A rectangle does not depend on the ray: a moving pointer alone makes none again.
+    bool sameParentRect = placed && canvasParentRect == parentRect;
     for (Node& n : nodes) {
       const Node* up = n.parent >= 0 ? &nodes[n.parent] : nullptr;
       Transform* t = n.transform;
-      n.changed = !sameRay || (up && up->changed) || t->placementStamp() != n.stamp;
+      bool moved = t->placementStamp() != n.stamp;
+      n.changed = !sameRay || (up && up->changed) || moved;
+      n.rectChanged = moved || (up ? up->rectChanged : !sameParentRect);
+      if (n.rectChanged) n.r = n.rect ? n.rect->RectInParent(up ? up->r : canvasParentRect) : Rect();
       if (!n.changed) continue;
       n.stamp = t->placementStamp();
       Vector3 o = (up ? up->origin : rayOrigin) - t->localPosition();
@@ -247,7 +252,6 @@ struct GraphicRaycaster::Kept {
       }
       n.origin = o;
       n.direction = d;
-      n.r = n.rect ? n.rect->RectInParent(up ? up->r : canvasParentRect) : Rect();
     }
     placed = true;
     origin = rayOrigin;

@@ -38,7 +38,7 @@ void Selectable::SetInteractable(bool value) {
   RefreshState();
 }
 
-bool Selectable::IsInteractable() const { return interactable_ && CanvasGroupsAbove(this).interactable; }
+bool Selectable::IsInteractable() const { return interactable_ && groupsAbove_.Above(this).interactable; }
 
 Selectable::SelectionState Selectable::currentSelectionState() const {
   if (!IsInteractable()) return SelectionState::Disabled;

@@ -7,6 +7,7 @@
 
 #include "platform/input/EventSystem.h"
 #include "platform/input/UIEvent.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 
@@ -96,6 +97,8 @@ class Selectable : public MonoBehaviour,
   bool pointerDown_ = false, pointerInside_ = false, hasSelection_ = false;
   SelectionState shown_ = SelectionState::Normal;
   bool lastInteractable_ = true;
+  // Asked at each update.
+  mutable CanvasGroupChain groupsAbove_;
 };
 
 }  // namespace Engine

@@ -90,7 +90,7 @@ TEST_F(CommonDataCollectionManagerTest, StampingFollowsTheOfflineFlagAndTheAccou
   stamps.account = std::nullopt;
   CommonDataCollectionManager::UnitOpen();
   stamps.profile = std::nullopt;
-  stamps.exercise = {};
+  stamps.exercise = {0, 0, 0, 0};
   CommonDataCollectionManager::UnitOpen();
   auto queued = Queued();
   ASSERT_EQ(queued.size(), 3u);

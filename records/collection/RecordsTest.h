@@ -22,14 +22,14 @@
 // Stamp values that a test sets field by field; empty until set.
 struct TestStamps : RecordStampSource {
   bool offline = false;
-  ExerciseInfoView exercise;
+  ::ExerciseInfo exercise{0, 0, 0, 0};
   float startExeciseTime = 0.0f;
   std::string hoplarkAppID;
   std::optional<GlobalAccountIds> account;
   std::optional<std::string> profile;
 
   bool IsOfflineMode() const override { return offline; }
-  ExerciseInfoView ExerciseInfo() const override { return exercise; }
+  ::ExerciseInfo ExerciseInfo() const override { return exercise; }
   float StartExeciseTime() const override { return startExeciseTime; }
   std::string HoplarkAppID() const override { return hoplarkAppID; }
   std::optional<GlobalAccountIds> GlobalAccountInfo() const override { return account; }

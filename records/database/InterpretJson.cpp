@@ -1,11 +1,16 @@
 #include "records/database/InterpretJson.h"
 
+#include <SQLiteCpp/Exception.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cstdint>
+#include <limits>
+#include <stdexcept>
 
+#include "platform/runtime/Log.h"
 #include "platform/runtime/Text.h"
 
 namespace VeskData {
@@ -27,20 +32,41 @@ std::optional<std::string> TextAt(const Json& object, const char* key) {
   return TextOf(*it);
 }
 
-// An integer value, or the digits of a text; anything else is the wrong kind.
-int64_t IntegerOf(const Json& value) {
+// A number of the event that no int64 holds: the event is skipped, and the log says which key.
+[[noreturn]] void RefuseOutOfRange(const char* key, const std::string& text) {
+  Engine::Log::Write(Engine::LogType::Warning,
+                     std::string("Learning event skipped: \"") + key + "\" is out of range (" + text + ")",
+                     /*force=*/true);
+  throw std::out_of_range(key);
+}
+
+// An integer value, or the digits of a text; anything else is the wrong kind. A fraction keeps its
+// whole part; numbers past the int64 range are refused rather than wrapped.
+int64_t IntegerAt(const Json& object, const char* key) {
+  const Json& value = object.at(key);
+  if (value.is_number_unsigned()) {
+    auto number = value.get<uint64_t>();
+    if (number > static_cast<uint64_t>(std::numeric_limits<int64_t>::max()))
+      RefuseOutOfRange(key, value.dump());
+    return static_cast<int64_t>(number);
+  }
   if (value.is_number_integer()) return value.get<int64_t>();
-  if (value.is_number_float()) return static_cast<int64_t>(value.get<double>());
+  if (value.is_number_float()) {
+    double number = value.get<double>();
+    // -2^63 is exact as a double; 2^63 is the first value past the range (NaN fails both tests).
+    if (!(number >= -9223372036854775808.0 && number < 9223372036854775808.0))
+      RefuseOutOfRange(key, value.dump());
+    return static_cast<int64_t>(number);
+  }
   if (value.is_string()) {
     const auto& text = value.get_ref<const std::string&>();
     int64_t number = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error == std::errc::result_out_of_range) RefuseOutOfRange(key, text);
     if (error == std::errc() && end == text.data() + text.size()) return number;
   }
   throw std::invalid_argument("not an integer");
 }
-
-int64_t IntegerAt(const Json& object, const char* key) { return IntegerOf(object.at(key)); }
 
 Json ParseObject(const std::string& text) {
   Json doc = Json::parse(text);
@@ -123,16 +149,18 @@ const std::set<int>& InterpretJson::supportedMessageIds() {
   return ids;
 }
 
-void InterpretJson::parse_json(const std::string& json) {
+bool InterpretJson::parse_json(const std::string& json) {
   try {
     Json event = ParseObject(json);
-    if (!event.contains("msgType")) return;
+    if (!event.contains("msgType")) return true;
     int64_t msgType = IntegerAt(event, "msgType");
-    if (!supportedMessageIds().count(static_cast<int>(msgType))) return;
-    if (!event.contains("profId") || !event.contains("timestamp")) return;
+    if (msgType < std::numeric_limits<int>::min() || msgType > std::numeric_limits<int>::max())
+      RefuseOutOfRange("msgType", std::to_string(msgType));
+    if (!supportedMessageIds().count(static_cast<int>(msgType))) return true;
+    if (!event.contains("profId") || !event.contains("timestamp")) return true;
     Stamp stamp;
     stamp.account = event.contains("logAccId") ? TextAt(event, "logAccId") : TextAt(event, "accId");
-    if (!stamp.account) return;
+    if (!stamp.account) return true;
     stamp.appId = AppIdOf({TextAt(event, "exAppId"), TextAt(event, "appId"), TextAt(event, "appID")});
     stamp.profile = TextAt(event, "profId");
     stamp.timestamp = IntegerAt(event, "timestamp");
@@ -140,13 +168,16 @@ void InterpretJson::parse_json(const std::string& json) {
     if (msgType == 2117) {
       if (!event.contains("playingDuration") || !event.contains("actionCompletionTimestamp") ||
           !event.contains("episodeMid"))
-        return;
+        return true;
       int64_t completion = IntegerAt(event, "actionCompletionTimestamp");
       int64_t duration = IntegerAt(event, "playingDuration");
       auto episode = TextAt(event, "episodeMid").value_or("");
+      int64_t start = 0;
+      if (__builtin_sub_overflow(completion, duration, &start))
+        RefuseOutOfRange("playingDuration", std::to_string(duration));
       intrface_.LogTimeSpent(stamp.appId, stamp.account, stamp.profile, "ombrans." + episode,
-                             std::string("ombrans"), completion - duration, completion);
-      return;
+                             std::string("ombrans"), start, completion);
+      return true;
     }
 
     stamp.activityId = TextAt(event, "contentsMid").value_or("unknownId");
@@ -156,20 +187,23 @@ void InterpretJson::parse_json(const std::string& json) {
       stamp.activityType = ActivityTypeOf(stamp.activityId, std::move(stamp.activityType));
     }
     auto eventName = TextAt(event, "eventName");
-    if (!eventName) return;
+    if (!eventName) return true;
     OptText details;
     if (auto it = event.find("specificField"); it != event.end() && it->is_string())
       details = it->get<std::string>();
     InterpretActivityEvent(stamp, *eventName, details);
+  } catch (const SQLite::Exception&) {
+    return false;
   } catch (const std::exception&) {
     // The event, or what of it is not yet written, is ignored.
   }
+  return true;
 }
 
-void InterpretJson::InterpretRecord(const DataCollectionCommonActivityReq& record) {
+bool InterpretJson::InterpretRecord(const DataCollectionCommonActivityReq& record) {
   // The fields of the record are the keys its JSON text would carry, each present.
   try {
-    if (!supportedMessageIds().count(static_cast<int>(record.msgType))) return;
+    if (!supportedMessageIds().count(static_cast<int>(record.msgType))) return true;
     Stamp stamp;
     stamp.account = record.accId;
     stamp.appId = AppIdOf({record.exAppId, record.appID});
@@ -178,9 +212,12 @@ void InterpretJson::InterpretRecord(const DataCollectionCommonActivityReq& recor
     stamp.activityId = record.activityId;
     stamp.activityType = ActivityTypeOf(record.activityId, "unknownType");
     InterpretActivityEvent(stamp, record.eventName, record.specificField);
+  } catch (const SQLite::Exception&) {
+    return false;
   } catch (const std::exception&) {
     // The event, or what of it is not yet written, is ignored.
   }
+  return true;
 }
 
 void InterpretJson::InterpretActivityEvent(const Stamp& stamp, const std::string& eventName,

@@ -2,8 +2,9 @@
 // Turns one learning event into calls of the logging interface of the learning-records database:
 // a JSON text (messages 5501, 5503 and 2117), or a stamped learning-event record read field by
 // field, which writes the same rows as its JSON text would. Nothing fails outward: text that does
-// not parse, a missing key or a value of the wrong kind ends the interpretation, and writes
-// already made stay.
+// not parse, a missing key, a value of the wrong kind or a number out of range ends the
+// interpretation, and writes already made stay. Both calls answer false only when a write of the
+// database failed.
 #include <set>
 #include <string>
 #include <utility>
@@ -17,8 +18,8 @@ class InterpretJson {
  public:
   explicit InterpretJson(IDataLog& intrface) : intrface_(intrface) {}
 
-  void parse_json(const std::string& json);
-  void InterpretRecord(const DataCollectionCommonActivityReq& record);
+  bool parse_json(const std::string& json);
+  bool InterpretRecord(const DataCollectionCommonActivityReq& record);
 
   // Activity types whose answers test recall, and the tracing activities.
   static const std::set<std::string>& recall_activities();

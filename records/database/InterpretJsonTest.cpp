@@ -4,7 +4,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <limits>
+
 #include "platform/runtime/JsonUtility.h"
+#include "platform/runtime/Log.h"
 
 namespace {
 
@@ -129,6 +132,37 @@ TEST(InterpretJsonTest, EventsWithoutTheirIdsOrOfOtherMessagesWriteNothing) {
   auto legacy = nlohmann::json::parse(without("accId"));
   legacy["logAccId"] = "old";
   EXPECT_EQ(Interpret(legacy.dump()).size(), 1u);
+}
+
+TEST(InterpretJsonTest, NumbersPastTheirRangeSkipTheEventWithALogLine) {
+  struct Case {
+    const char* key;
+    const char* number;
+  };
+  for (auto [key, number] :
+       {Case{"msgType", "1e300"}, Case{"msgType", "-1e300"}, Case{"msgType", "9223372036854775808"},
+        Case{"msgType", "4294972797"}, Case{"timestamp", "18446744073709551615"}, Case{"timestamp", "9.3e18"},
+        Case{"timestamp", "\"99999999999999999999\""}}) {
+    auto event = nlohmann::json::parse(Event("unit_open", kBook, nullptr));
+    event[key] = nlohmann::json::parse(number);
+    Engine::LogCapture log;
+    EXPECT_TRUE(Interpret(event.dump()).empty()) << key << " " << number;
+    EXPECT_EQ(log.Count(Engine::LogType::Warning, std::string("\"") + key + "\" is out of range"), 1)
+        << key << " " << number;
+  }
+  // The edges of the range still pass; a fraction keeps its whole part.
+  for (const char* number : {"-9223372036854775808", "9223372036854775807", "1000.75"}) {
+    auto event = nlohmann::json::parse(Event("unit_open", kBook, nullptr));
+    event["timestamp"] = nlohmann::json::parse(number);
+    EXPECT_EQ(Interpret(event.dump()).size(), 1u) << number;
+  }
+  nlohmann::json episode{{"msgType", 2117},    {"accId", "acc"},
+                         {"profId", "p"},      {"timestamp", 5},
+                         {"episodeMid", "12"}, {"playingDuration", std::numeric_limits<int64_t>::max()},
+                         {"appId", "lumeno"},  {"actionCompletionTimestamp", -10}};
+  Engine::LogCapture log;
+  EXPECT_TRUE(Interpret(episode.dump()).empty());
+  EXPECT_TRUE(log.Contains("\"playingDuration\" is out of range"));
 }
 
 TEST(InterpretJsonTest, EpisodePlayTimeBecomesOneClosedOpening) {

@@ -1,6 +1,12 @@
 #include "records/database/OfflineDataCollection.h"
 
+#include <SQLiteCpp/Database.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
+#include <functional>
 #include <mutex>
 
 #include "engine/debug/Debug.h"
@@ -9,6 +15,7 @@
 #include "platform/device/Application.h"
 #include "platform/device/Files.h"
 #include "platform/runtime/Errors.h"
+#include "platform/runtime/Log.h"
 #include "platform/runtime/PerWorld.h"
 #include "platform/scene/Runtime.h"
 
@@ -68,6 +75,57 @@ void OfflineDataCollection::InstallStartupHook() {
 
 bool OfflineDataCollection::HasSharedData() { return state.Exists() && state->_singleton != nullptr; }
 
+namespace {
+
+// SQLite's own check of every page and index; a file that is no database fails it too. Opened
+// for writing: the journal a killed write left is rolled back first, as any open would.
+bool PassesCheck(const std::string& path) {
+  try {
+    SQLite::Database db(path, SQLite::OPEN_READWRITE);
+    return db.execAndGet("PRAGMA quick_check").getString() == "ok";
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+// The database file is the child's history: owner-only from its first byte, so that the journal
+// and WAL files SQLite makes beside it (which take its mode) are owner-only too.
+void MakeOwnerOnly(const std::string& path) {
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
+  if (fd >= 0) {
+    ::fchmod(fd, 0600);
+    ::close(fd);
+  }
+}
+
+std::unique_ptr<SharedDataManager> OpenDatabase(const std::string& path,
+                                                const std::function<SharedDataManager::Seeds()>& seeds) {
+  struct stat info {};
+  // A FIFO or device in the file's place would hang or feed SQLite garbage: nothing is kept then.
+  if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+    Engine::Log::Error("The learning-records database '" + path +
+                       "' is not a regular file; learning records are not kept in this run.");
+    return std::make_unique<SharedDataManager>(":memory:", seeds());
+  }
+  bool existed = ::access(path.c_str(), F_OK) == 0;
+  if (existed && !PassesCheck(path)) {
+    std::string aside = Engine::Files::KeepAside(path);
+    for (const char* side : {"-journal", "-wal", "-shm"}) {
+      if (!aside.empty() && Engine::Files::FileExists(path + side))
+        Engine::Files::Move(path + side, aside + side, true);
+    }
+    Engine::Log::Error(
+        "The learning-records database '" + path + "' is damaged; " +
+        (aside.empty() ? std::string("it could not be moved aside") : "it is kept as '" + aside + "'") +
+        " and a new one is made.");
+    if (aside.empty()) return std::make_unique<SharedDataManager>(":memory:", seeds());
+  }
+  MakeOwnerOnly(path);
+  return std::make_unique<SharedDataManager>(path, seeds());
+}
+
+}  // namespace
+
 SharedDataManager& OfflineDataCollection::SharedData() {
   State& s = Ready();
   if (!s._singleton) {
@@ -75,17 +133,20 @@ SharedDataManager& OfflineDataCollection::SharedData() {
       if (!text) return nullptr;
       return std::make_shared<CSVLoader>(text);
     };
-    SharedDataManager::Seeds seeds;
-    seeds.programWords = csv(s.programWordsCSV);
-    seeds.activityWords = std::make_shared<ActivityWordsLoader>();
-    seeds.programOrder = csv(s.programOrderCSV);
-    seeds.subprogramOrder = csv(s.subprogramOrderCSV);
-    seeds.activityTypeOrder = csv(s.activityTypeOrderCSV);
-    seeds.ipa = csv(s.keywordIPACSV);
-    seeds.phonemes = csv(s.phonemesCSV);
-    seeds.traceTypes = csv(s.Trace_ActivitiesCSV);
+    auto seeds = [&] {
+      SharedDataManager::Seeds seeds;
+      seeds.programWords = csv(s.programWordsCSV);
+      seeds.activityWords = std::make_shared<ActivityWordsLoader>();
+      seeds.programOrder = csv(s.programOrderCSV);
+      seeds.subprogramOrder = csv(s.subprogramOrderCSV);
+      seeds.activityTypeOrder = csv(s.activityTypeOrderCSV);
+      seeds.ipa = csv(s.keywordIPACSV);
+      seeds.phonemes = csv(s.phonemesCSV);
+      seeds.traceTypes = csv(s.Trace_ActivitiesCSV);
+      return seeds;
+    };
     Engine::Files::CreateDirectory(std::filesystem::path(s.path).parent_path());
-    s._singleton = std::make_unique<SharedDataManager>(s.path, std::move(seeds));
+    s._singleton = OpenDatabase(s.path, seeds);
   }
   return *s._singleton;
 }
@@ -137,14 +198,20 @@ std::string OfflineDataCollection::GetPath() {
   return newFile.string();
 }
 
+// An event is done when every row it gave was written; a skipped event (no learning event, or
+// not readable) writes nothing and fails nothing.
 bool OfflineDataCollection::LogEvent(const std::string& json) {
-  Interpreter().parse_json(json);
-  return true;
+  auto& db = SharedData();
+  std::uint64_t failures = db.FailedWrites();
+  bool written = Interpreter().parse_json(json);
+  return written && db.FailedWrites() == failures;
 }
 
 bool OfflineDataCollection::LogEvent(const DataCollectionCommonActivityReq& record) {
-  Interpreter().InterpretRecord(record);
-  return true;
+  auto& db = SharedData();
+  std::uint64_t failures = db.FailedWrites();
+  bool written = Interpreter().InterpretRecord(record);
+  return written && db.FailedWrites() == failures;
 }
 
 void OfflineDataCollection::DBCopy(const std::string& path) { SharedData().DBCopy(path); }

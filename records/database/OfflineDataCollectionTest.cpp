@@ -1,9 +1,12 @@
 #include "records/database/OfflineDataCollection.h"
 
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include "platform/device/Files.h"
 #include "platform/runtime/Errors.h"
+#include "platform/runtime/Log.h"
 #include "records/collection/RecordsTest.h"
 
 namespace {
@@ -80,6 +83,73 @@ TEST_F(OfflineDataCollectionTest, TheDatabaseIsSeededFromTheShippedAssetsAndMast
   EXPECT_THROW(facade.GetSpeechStatistics("p", std::nullopt, std::nullopt), Engine::NotImplementedException);
   EXPECT_EQ(facade.GetTimeSpent("p", std::nullopt, std::nullopt, std::nullopt, std::nullopt),
             Engine::TimeSpan());
+}
+
+}  // namespace
+
+namespace {
+
+class OfflineDataCollectionFileTest : public Engine::TestWorld {
+ protected:
+  void SetUp() override { LoadLessonPages({"activity.launcher.rhyme1-lesson1-song-5.global.2023"}); }
+  static std::string UnitOpen(int64_t timestamp) {
+    return R"({"msgType":5503,"accId":"acc","profId":"p","appID":"lumeno","eventName":"unit_open",)"
+           R"("activityId":"activity.launcher.sound-lesson1-book-10001.korea.2020","timestamp":)" +
+           std::to_string(timestamp) + "}";
+  }
+  static int64_t Openings() {
+    return OfflineDataCollection::SharedData()
+        .Database()
+        .execAndGet("SELECT COUNT(*) FROM timeSpent")
+        .getInt64();
+  }
+  Peers::TestInstall install;
+};
+
+TEST_F(OfflineDataCollectionFileTest, TheFileIsOwnerOnly) {
+  OfflineDataCollection::MainThreadInitialization();
+  OfflineDataCollection facade;
+  EXPECT_TRUE(facade.LogEvent(UnitOpen(1000)));
+  EXPECT_EQ(Openings(), 1);
+  EXPECT_EQ(fs::status(OfflineDataCollection::GetPath()).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST_F(OfflineDataCollectionFileTest, ADamagedFileIsKeptAsideAndANewOneMade) {
+  std::string path = OfflineDataCollection::GetPath();
+  Engine::Files::CreateDirectory(fs::path(path).parent_path());
+  std::string garbage(8192, '\x5a');
+  Engine::Files::WriteAllText(path, "SQLite format 3" + garbage);
+  OfflineDataCollection::MainThreadInitialization();
+  Engine::LogCapture log;
+  OfflineDataCollection facade;
+  EXPECT_TRUE(facade.LogEvent(UnitOpen(1000)));
+  EXPECT_EQ(Openings(), 1);
+  EXPECT_EQ(Engine::Files::ReadAllText(path + ".corrupt-1"), "SQLite format 3" + garbage);
+  EXPECT_TRUE(log.Contains("is damaged"));
+}
+
+TEST_F(OfflineDataCollectionFileTest, AFailedWriteIsReportedAsFailed) {
+  OfflineDataCollection::MainThreadInitialization();
+  OfflineDataCollection facade;
+  ASSERT_TRUE(facade.LogEvent(UnitOpen(1000)));
+  // The file is overwritten under the open connection: the next write cannot be made.
+  Engine::Files::WriteAllText(OfflineDataCollection::GetPath(), std::string(65536, '\x5a'));
+  EXPECT_FALSE(facade.LogEvent(UnitOpen(2000)));
+  // An event that is no learning event writes nothing and fails nothing.
+  EXPECT_TRUE(facade.LogEvent("not json"));
+}
+
+TEST_F(OfflineDataCollectionFileTest, AFifoInTheFilesPlaceIsRefusedAndTheAppGoesOn) {
+  std::string path = OfflineDataCollection::GetPath();
+  Engine::Files::CreateDirectory(fs::path(path).parent_path());
+  ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+  OfflineDataCollection::MainThreadInitialization();
+  Engine::LogCapture log;
+  OfflineDataCollection facade;
+  EXPECT_TRUE(facade.LogEvent(UnitOpen(1000)));
+  EXPECT_TRUE(log.Contains("is not a regular file"));
+  EXPECT_TRUE(fs::is_fifo(path));
 }
 
 }  // namespace

@@ -294,7 +294,9 @@ std::optional<int64_t> SharedDataManager::RunInsert(const std::string& sql,
     if (db_.getChanges() == 0) return std::nullopt;
     return db_.getLastInsertRowid();
   } catch (const std::exception&) {
-    // A refused row is skipped; the caller learns it from the missing id.
+    // A refused row is skipped; the caller learns it from the missing id, the event's logger from
+    // the count.
+    ++failedWrites_;
     return std::nullopt;
   }
 }

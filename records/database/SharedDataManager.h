@@ -61,6 +61,8 @@ class SharedDataManager : public ISharedDataManager, public IDataLog, public IDa
                                                       Engine::DateTimeKind kind);
   // True when the last structure check committed.
   bool CheckSucceeded() const { return checkSucceeded_; }
+  // Rows whose write failed since the database was opened (a refused row is not thrown).
+  std::uint64_t FailedWrites() const { return failedWrites_; }
   // The names the check gave tables it kept aside, in order.
   const std::vector<std::string>& TablesKeptAside() const { return keptAside_; }
 
@@ -177,6 +179,7 @@ class SharedDataManager : public ISharedDataManager, public IDataLog, public IDa
                                                OptTime until);
 
   SQLite::Database db_;
+  std::uint64_t failedWrites_ = 0;
   std::unordered_map<std::string, std::unique_ptr<SQLite::Statement>> statements_;
   bool checkSucceeded_ = false;
   std::vector<std::string> keptAside_;

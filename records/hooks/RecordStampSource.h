@@ -10,14 +10,7 @@
 #include <optional>
 #include <string>
 
-// The current exercise as the play state holds it.
-struct ExerciseInfoView {
-  int contentID = 0;
-  std::string strContentID;
-  int exerciseType = 0;
-  int exerciseID = 0;
-  int masterdataVersion = 0;
-};
+#include "appbase/state/ExerciseInfo.h"
 
 // The ids of the signed-in global account.
 struct GlobalAccountIds {
@@ -31,8 +24,8 @@ class RecordStampSource {
 
   // The play-offline flag.
   virtual bool IsOfflineMode() const { return false; }
-  // The current exercise (none before the first launch).
-  virtual ExerciseInfoView ExerciseInfo() const { return {}; }
+  // The current exercise as the play state holds it (none, of version 0, before the first launch).
+  virtual ::ExerciseInfo ExerciseInfo() const { return {0, 0, 0, 0}; }
   // Engine time in seconds when the current exercise started.
   virtual float StartExeciseTime() const { return 0.0f; }
   // The partner-facing app identifier (may be empty).

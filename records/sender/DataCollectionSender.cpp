@@ -62,7 +62,8 @@ void DataCollectionSender::Load() {
 }
 
 void DataCollectionSender::Save() {
-  Engine::Files::ReplaceAtomically(path_, Engine::RecordCodec::Encode(data_));
+  // The queue holds the child's events with account and profile ids: owner-only.
+  Engine::Files::ReplaceAtomically(path_, Engine::RecordCodec::Encode(data_), /*ownerOnly=*/true);
   changed_ = false;
 }
 
@@ -116,7 +117,7 @@ void DataCollectionSender::MoveHeadToDeadLetters() {
   auto file = deadLetterPath();
   if (Engine::Files::FileExists(file)) text = Engine::Files::ReadAllText(file);
   text += data_.GetEvent() + "\n";
-  Engine::Files::ReplaceAtomically(file, text);
+  Engine::Files::ReplaceAtomically(file, text, /*ownerOnly=*/true);
   Debug::LogErrorFormat("DataCollection Sender: an event was refused {0} times and moved to {1}",
                         kRefusalsBeforeDeadLetter, kDeadLetterFileName);
   data_.Next();

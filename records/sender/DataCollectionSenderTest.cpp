@@ -66,6 +66,9 @@ TEST_F(DataCollectionSenderTest, SendsOldestFirstAndKeepsAFailingHeadUntilItIsDe
   EXPECT_TRUE(sender->DeadLetters().empty());
   Step();
   EXPECT_TRUE(FileQueue().empty());
+  struct stat info {};
+  ASSERT_EQ(stat(sender->path().c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0600u);
 }
 
 TEST_F(DataCollectionSenderTest, AnEventRefusedFiveTimesInARowMovesToTheDeadLetters) {

@@ -192,10 +192,13 @@ TEST_F(EventStreamClientTest, FailuresOfTheLinkEndTheSession) {
   };
   for (auto [answer, error] :
        {Case{Answer::Drop, "error:"}, Case{Answer::Silent, "error:The speech service sent nothing"},
-        Case{Answer::NotJson, "error:"}}) {
+        Case{Answer::NotJson, "error:"}, Case{Answer::MaskedFrame, "error:Receiving: the server broke"},
+        Case{Answer::NotUtf8, "error:Receiving: the server broke"}}) {
     Peers::SpeechSocketPeer peer(answer);
     EventStreamClientOptions options;
-    options.idleTimeout = std::chrono::milliseconds(300);
+    // Only the silent service is left to the idle limit: a broken frame must end the session by itself.
+    options.idleTimeout =
+        answer == Answer::Silent ? std::chrono::milliseconds(300) : std::chrono::seconds(30);
     EventStreamClient client(peer.Url(), options);
     Recorder recorder(client);
     client.StartAsync().Wait();

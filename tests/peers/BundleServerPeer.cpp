@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <memory>
 
+#include "tests/peers/LoopbackHttpServer.h"
+
 namespace Peers {
 
 namespace {
@@ -27,12 +29,14 @@ constexpr std::string_view kSigningKey = "bundle-peer-key";
 
 }  // namespace
 
-BundleServerPeer::BundleServerPeer() {
-  server_.Any("/.*", [this](const httplib::Request& req, httplib::Response& res) { Answer(req, res); });
+BundleServerPeer::BundleServerPeer() : server_(std::make_unique<LoopbackHttpServer>()) {
+  server_->Any("/.*", [this](const httplib::Request& req, httplib::Response& res) { Answer(req, res); });
 }
 
+BundleServerPeer::~BundleServerPeer() { server_->Stop(); }
+
 std::string BundleServerPeer::FolderUrl(std::string_view folder) const {
-  return server_.Url("/" + std::string(folder));
+  return server_->Url("/" + std::string(folder));
 }
 
 std::string BundleServerPeer::Sign(const std::string& url) {
@@ -77,7 +81,7 @@ void BundleServerPeer::ClearFaults(std::string_view folder, std::string_view nam
 std::size_t BundleServerPeer::GetCount(std::string_view folder, std::string_view name) const {
   std::string path = PathOf(folder, name);
   std::size_t count = 0;
-  for (const auto& request : server_.Requests()) count += request.method == "GET" && request.path == path;
+  for (const auto& request : server_->Requests()) count += request.method == "GET" && request.path == path;
   return count;
 }
 
@@ -88,7 +92,7 @@ void BundleServerPeer::Answer(const httplib::Request& req, httplib::Response& re
     return;
   }
   if (!req.has_param("signature") ||
-      req.get_param_value("signature") != Digest(std::string(kSigningKey) + server_.Url(req.path))) {
+      req.get_param_value("signature") != Digest(std::string(kSigningKey) + server_->Url(req.path))) {
     res.status = 403;
     res.set_content("Forbidden", "text/plain");
     return;
@@ -126,7 +130,7 @@ void BundleServerPeer::Answer(const httplib::Request& req, httplib::Response& re
         end = std::min(end, fault.truncateAt);
         if (offset < fault.stallAt) {
           end = std::min(end, fault.stallAt);
-        } else if (offset == fault.stallAt && !server_.WaitGate(fault.gate)) {
+        } else if (offset == fault.stallAt && !server_->WaitGate(fault.gate)) {
           return false;
         }
         return sink.write(body->data() + offset, end - offset);

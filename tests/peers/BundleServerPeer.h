@@ -9,19 +9,27 @@
 #include <cstddef>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
 
-#include "tests/peers/LoopbackHttpServer.h"
+// The HTTP server stays out of this header; a test that calls Server() includes
+// tests/peers/LoopbackHttpServer.h.
+namespace httplib {
+struct Request;
+struct Response;
+}  // namespace httplib
 
 namespace Peers {
+
+class LoopbackHttpServer;
 
 class BundleServerPeer {
  public:
   BundleServerPeer();
   // Stops the server before the files its handlers read go.
-  ~BundleServerPeer() { server_.Stop(); }
+  ~BundleServerPeer();
   BundleServerPeer(const BundleServerPeer&) = delete;
   BundleServerPeer& operator=(const BundleServerPeer&) = delete;
 
@@ -44,7 +52,7 @@ class BundleServerPeer {
 
   // GETs that reached "<folder>/<name>" (signed or not).
   std::size_t GetCount(std::string_view folder, std::string_view name) const;
-  LoopbackHttpServer& Server() { return server_; }
+  LoopbackHttpServer& Server() { return *server_; }
 
  private:
   struct Fault {
@@ -57,7 +65,7 @@ class BundleServerPeer {
   static std::string PathOf(std::string_view folder, std::string_view name);
   void Answer(const httplib::Request& req, httplib::Response& res);
 
-  LoopbackHttpServer server_;
+  std::unique_ptr<LoopbackHttpServer> server_;
   mutable std::mutex mutex_;
   std::map<std::string, std::string> files_;  // by path "/<folder>/<name>"
   std::map<std::string, Fault> faults_;

@@ -8,6 +8,8 @@
 #include <sstream>
 #include <string_view>
 
+#include "tests/peers/LoopbackHttpServer.h"
+
 namespace Peers {
 
 namespace {
@@ -226,14 +228,27 @@ Json EmptyProfile() {
 
 MessageServerPeer::MessageServerPeer() : MessageServerPeer(Options{}) {}
 
-MessageServerPeer::MessageServerPeer(Options options) : server_(LoopbackHttpServer::Options{options.tls}) {
+MessageServerPeer::~MessageServerPeer() { server_->Stop(); }
+
+std::string MessageServerPeer::VersionUri() const { return server_->Url("/version/"); }
+std::string MessageServerPeer::RegionUri(const std::string& name) const {
+  return server_->Url("/region/" + name + "/");
+}
+std::string MessageServerPeer::DataCollectionUri(const std::string& name) const {
+  return server_->Url("/region/" + name + "/collect");
+}
+std::string MessageServerPeer::DevelopmentDataCollectionUri() const { return server_->Url("/collect/dev"); }
+std::string MessageServerPeer::CdnListUri() const { return server_->Url("/dev/cdn"); }
+
+MessageServerPeer::MessageServerPeer(Options options)
+    : server_(std::make_unique<LoopbackHttpServer>(LoopbackHttpServer::Options{options.tls})) {
   auto message = [this](const httplib::Request& req, httplib::Response& res) { HandleMessage(req, res); };
   auto collect = [this](const httplib::Request& req, httplib::Response& res) { HandleCollection(req, res); };
-  server_.Post("/version/", message);
-  server_.Post("/region/[^/]+/", message);
-  server_.Post("/region/[^/]+/collect", collect);
-  server_.Post("/collect/dev", collect);
-  server_.Get("/dev/cdn", [this](const httplib::Request&, httplib::Response& res) {
+  server_->Post("/version/", message);
+  server_->Post("/region/[^/]+/", message);
+  server_->Post("/region/[^/]+/collect", collect);
+  server_->Post("/collect/dev", collect);
+  server_->Get("/dev/cdn", [this](const httplib::Request&, httplib::Response& res) {
     std::string body;
     {
       std::lock_guard lock(mutex_);
@@ -357,7 +372,7 @@ void MessageServerPeer::SetSigner(std::function<std::string(const std::string&)>
 
 std::string MessageServerPeer::SignedUrlFor(const std::string& path) const {
   if (signer_) return signer_(path);
-  return server_.Url("/storage/" + path + "?signature=" + Hex(path));
+  return server_->Url("/storage/" + path + "?signature=" + Hex(path));
 }
 
 // ---- what arrived ----
@@ -423,15 +438,15 @@ bool MessageServerPeer::ApplyFault(int msgType, const std::string& path, httplib
       break;
     }
   }
-  if (latency.count() > 0 && !server_.Sleep(latency)) return true;
+  if (latency.count() > 0 && !server_->Sleep(latency)) return true;
   if (!found) return false;
   switch (fault.kind) {
     case FaultKind::Delay:
-      return !server_.Sleep(fault.delay);
+      return !server_->Sleep(fault.delay);
     case FaultKind::Hold:
-      return !server_.WaitGate(fault.gate, std::chrono::minutes(5));
+      return !server_->WaitGate(fault.gate, std::chrono::minutes(5));
     case FaultKind::Hang:
-      server_.WaitGate("\x01never", std::chrono::minutes(5));
+      server_->WaitGate("\x01never", std::chrono::minutes(5));
       return true;
     case FaultKind::Drop:
       // The head goes out, then the connection closes before the promised body.

@@ -22,12 +22,21 @@
 #include <chrono>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "tests/peers/LoopbackHttpServer.h"
+// The HTTP server stays out of this header (most tests only talk to the peer through the client);
+// a test that calls Server() includes tests/peers/LoopbackHttpServer.h.
+namespace httplib {
+struct Request;
+struct Response;
+}  // namespace httplib
+namespace Peers {
+class LoopbackHttpServer;
+}  // namespace Peers
 
 namespace Peers {
 
@@ -86,18 +95,16 @@ class MessageServerPeer {
   MessageServerPeer();
   explicit MessageServerPeer(Options options);
   // Stops the server before the state its handlers use goes.
-  ~MessageServerPeer() { server_.Stop(); }
+  ~MessageServerPeer();
   MessageServerPeer(const MessageServerPeer&) = delete;
   MessageServerPeer& operator=(const MessageServerPeer&) = delete;
 
-  LoopbackHttpServer& Server() { return server_; }
-  std::string VersionUri() const { return server_.Url("/version/"); }
-  std::string RegionUri(const std::string& name) const { return server_.Url("/region/" + name + "/"); }
-  std::string DataCollectionUri(const std::string& name) const {
-    return server_.Url("/region/" + name + "/collect");
-  }
-  std::string DevelopmentDataCollectionUri() const { return server_.Url("/collect/dev"); }
-  std::string CdnListUri() const { return server_.Url("/dev/cdn"); }
+  LoopbackHttpServer& Server() { return *server_; }
+  std::string VersionUri() const;
+  std::string RegionUri(const std::string& name) const;
+  std::string DataCollectionUri(const std::string& name) const;
+  std::string DevelopmentDataCollectionUri() const;
+  std::string CdnListUri() const;
 
   // ---- version service ----
   void SetPhase(std::string phase);
@@ -178,7 +185,7 @@ class MessageServerPeer {
   Json AccountLoginAnswer(Account& account, const std::string& deviceId);
   std::string NewToken(const char* kind);
 
-  LoopbackHttpServer server_;
+  std::unique_ptr<LoopbackHttpServer> server_;
   mutable std::mutex mutex_;
   std::string phase_ = "dev";
   std::vector<Region> regions_{{"Asia", "", ""}};

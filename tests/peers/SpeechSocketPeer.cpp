@@ -133,6 +133,12 @@ void SpeechSocketPeer::Serve(WebSocketPeer::Connection& c) {
         return keep();
       }
       if (answer_ == Answer::NotJson && s.chunks == 1) c.Write("this is not json", true);
+      if (answer_ == Answer::MaskedFrame || answer_ == Answer::NotUtf8) {
+        c.WriteRaw(answer_ == Answer::MaskedFrame ? std::string("\x81\x82\x01\x02\x03\x04\x69\x6b", 8)
+                                                  : std::string("\x81\x02\xc3\x28", 4));
+        c.ReadRawToEnd();
+        return keep();
+      }
       if (answer_ == Answer::ErrorThenScores && !erred) {
         erred = true;
         c.Write(R"({"errorType": "ThrottlingException", "errorMessage": "Rate exceeded"})", true);

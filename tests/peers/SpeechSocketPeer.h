@@ -32,6 +32,10 @@ class SpeechSocketPeer {
     Silent,
     // A text that is not JSON after the first chunk.
     NotJson,
+    // After the first chunk, a frame that breaks the protocol (masked, or a text that is not
+    // UTF-8); then nothing but waiting for the client to hang up.
+    MaskedFrame,
+    NotUtf8,
   };
 
   // What one connection sent.

@@ -66,6 +66,19 @@ class StreamConnection : public WebSocketPeer::Connection {
     answer.closeReason = std::string(ws_.reason().reason.data(), ws_.reason().reason.size());
     return answer;
   }
+  void WriteRaw(std::string_view bytes) override {
+    asio::write(ws_.next_layer(), asio::buffer(bytes.data(), bytes.size()));
+  }
+  std::string ReadRawToEnd() override {
+    std::string bytes;
+    char block[4096];
+    beast::error_code ec;
+    while (!ec) {
+      std::size_t n = ws_.next_layer().read_some(asio::buffer(block), ec);
+      bytes.append(block, n);
+    }
+    return bytes;
+  }
   void Drop() override {
     beast::error_code ec;
     beast::get_lowest_layer(ws_).shutdown(tcp::socket::shutdown_both, ec);

@@ -33,6 +33,10 @@ class WebSocketPeer {
     virtual Message Close(int code, const std::string& reason) = 0;
     // Drops the TCP connection without a close handshake.
     virtual void Drop() = 0;
+    // Bytes straight onto the connection, past the websocket layer (frames that break the protocol).
+    virtual void WriteRaw(std::string_view bytes) = 0;
+    // The bytes that arrive until the client hangs up, past the websocket layer.
+    virtual std::string ReadRawToEnd() = 0;
 
     std::string target;      // the request's path and query
     std::string serverName;  // the SNI name the client sent (TLS), empty otherwise

@@ -7,6 +7,7 @@
 
 #include "platform/device/Preferences.h"
 #include "platform/scene/SceneManager.h"
+#include "tests/peers/LoopbackHttpServer.h"
 #include "web/MessageServerTest.h"
 #include "web/WebServerManager.h"
 #include "web/region/RegionSelectionPopup.h"

@@ -7,7 +7,7 @@
 #include "activities/common/Feedback.h"
 #include "activities/phonics/analyzing_word/RhymeAnalyzingWord2to3PhonemeBuoy.h"
 #include "activities/phonics/analyzing_word/RhymeAnalyzingWord2to3PhonemeShip.h"
-#include "appbase/state/GlobalStateData.h"
+#include "appbase/navigation/AppNavigator.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/extensions/EngineExtension.h"
@@ -38,6 +38,9 @@ std::vector<std::string> SplitAtComma(const std::string& text) { return Engine::
 
 void RhymeAnalyzingWord2to3PhonemeGameManager::Awake() {
   RegisterInstance();
+  Engine::Ref<RhymeAnalyzingWord2to3PhonemeGameManager> self = this;
+  WatchIdle([self] { return self && self->isAffordMonitoring; },
+            StartsRoutine(this, &RhymeAnalyzingWord2to3PhonemeGameManager::TutorialAndAffordance));
   TakeExercise();
   masterInfo = ReadRow<Orvane::MasterTableRhymeAnalyzingWord>({level.fallbackRow, level.missingRowLog});
   CheckTutorial();
@@ -169,7 +172,7 @@ Engine::Routine RhymeAnalyzingWord2to3PhonemeGameManager::MainPlaySequence() {
   PlayEffect(EffectIndex::Ship);
   ship->ShipAnimation(false, "appear");
   co_await Engine::WaitForSeconds(2.0f);
-  if (currentRoundCount == 0) {
+  if (currentRoundCount.IsFirst()) {
     SayGuidance(GuidanceIndex::Instruction);
     co_await Engine::WaitForSeconds(4.0f);
   }
@@ -200,7 +203,7 @@ Engine::Routine RhymeAnalyzingWord2to3PhonemeGameManager::SecondPlaySequence() {
   if (countingUI) countingUI->Counting(true, {});
   co_await Engine::WaitForSeconds(1.5f);
   ++currentRoundCount;
-  if (currentRoundCount >= totalRoundCount) {
+  if (currentRoundCount.Finished(totalRoundCount)) {
     EndGame();
     co_return;
   }
@@ -214,10 +217,6 @@ Engine::Routine RhymeAnalyzingWord2to3PhonemeGameManager::SecondPlaySequence() {
 void RhymeAnalyzingWord2to3PhonemeGameManager::EndGame() {
   isAffordMonitoring = false;
   FinishWithOutro();
-}
-
-void RhymeAnalyzingWord2to3PhonemeGameManager::Update() {
-  if (IdleTimeRanOut(isAffordMonitoring, tutorialTimer)) StartRoutine(TutorialAndAffordance());
 }
 
 Engine::Routine RhymeAnalyzingWord2to3PhonemeGameManager::TutorialAndAffordance() {
@@ -244,7 +243,7 @@ void RhymeAnalyzingWord2to3PhonemeGameManager::StartLineDataCollection() {
 void RhymeAnalyzingWord2to3PhonemeGameManager::RhymeAnalyzingWord2to3PhonemeDataCollection(
     const std::string& selectedAnswer, bool isCorrect) {
   if (!LessonRoot::Present()) return;
-  LogDrop(currentRoundCount + 1, answerPhoneme, randomInfo, lineDataCollection.Get(), selectedAnswer,
+  LogDrop(currentRoundCount.LineUp(), answerPhoneme, randomInfo, lineDataCollection.Get(), selectedAnswer,
           isCorrect);
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "activities/common/ActivityBase.h"
+#include "activities/common/RoundCounter.h"
 #include "appbase/scenes/SceneLevel.h"
 #include "engine/components/TutorialHands.h"
 #include "masterdata/rhyme/RhymeContentTables.h"
@@ -66,9 +67,8 @@ class RhymeAnalyzingWord2to3PhonemeGameManager
   std::vector<int> indexTicket;
   int totalRoundCount = 0;
   bool isAffordMonitoring = false;
-  float tutorialTimer = 0;
   int affordanceCount = 0;
-  int currentRoundCount = 0;
+  Activities::RoundCounter currentRoundCount;
   bool isTutorial = false;
 
   std::string thisRoundWord;
@@ -107,7 +107,6 @@ class RhymeAnalyzingWord2to3PhonemeGameManager
  protected:
   void Awake() override;
   void Start() override;
-  void Update() override;
   void OnDestroy() override;
 
  private:

@@ -37,6 +37,9 @@ std::string Voice(const std::string& sound) { return "voice/" + sound; }
 
 void ZentriBlendSyllablesGameManager::Awake() {
   RegisterInstance();
+  Engine::Ref<ZentriBlendSyllablesGameManager> self = this;
+  WatchIdle([self] { return self && self->isAffordMonitoring; },
+            StartsRoutine(this, &ZentriBlendSyllablesGameManager::TutorialAndAffordance));
   TakeExercise();
   masterInfo = ReadRow<Orvane::MasterTableZentriBlendSyllables>(
       {kFallbackKey, "######## Couldn't find Zentri Blend Syllables master info. ID is[{0}]",
@@ -187,7 +190,7 @@ Engine::Routine ZentriBlendSyllablesGameManager::MainFlow() {
   StartRoutine(PlayQuestionAppearSound());
   if (animationController) animationController->QuestionAppear();
   co_await Engine::WaitForSeconds(0.5f);
-  if (currentRound == 0) {
+  if (currentRound.IsFirst()) {
     PlayOnce(r.GuidanceAudio[0]);
     co_await Engine::WaitForSeconds(4.5f);
   }
@@ -206,7 +209,7 @@ Engine::Routine ZentriBlendSyllablesGameManager::MainFlow() {
     fennix->PlayStartFennix();
     co_await Engine::WaitForSeconds(1.5f);
   }
-  if (currentRound == 0) {
+  if (currentRound.IsFirst()) {
     if (animationController) animationController->StageAfford();
     PlayOnce(r.GuidanceAudio[1]);
     co_await Engine::WaitForSeconds(1.5f);
@@ -262,7 +265,7 @@ Engine::Routine ZentriBlendSyllablesGameManager::DirectCorrectAnswer(int correct
 Engine::Routine ZentriBlendSyllablesGameManager::GotoNextRound() {
   if (countingUI) countingUI->Counting(true, {});
   ++currentRound;
-  if (currentRound >= totalRoundCount) {
+  if (currentRound.Finished(totalRoundCount)) {
     EndGame();
     co_return;
   }
@@ -274,10 +277,6 @@ Engine::Routine ZentriBlendSyllablesGameManager::GotoNextRound() {
 void ZentriBlendSyllablesGameManager::EndGame() {
   finished_ = true;
   FinishWithOutro();
-}
-
-void ZentriBlendSyllablesGameManager::Update() {
-  if (IdleTimeRanOut(isAffordMonitoring, tutorialTimer)) StartRoutine(TutorialAndAffordance());
 }
 
 Engine::Routine ZentriBlendSyllablesGameManager::TutorialAndAffordance() {
@@ -305,7 +304,7 @@ void ZentriBlendSyllablesGameManager::ZentriBlendSyllablesDataCollection(const s
                                                                          bool isCorrect) {
   if (!LessonRoot::Present()) return;
   ZentriBlendSyllables::ZentriBlendSyllablesDataCollection data;
-  data.lineUp = currentRound + 1;
+  data.lineUp = currentRound.LineUp();
   data.randomInfo = fennixChoiceList;
   data.isCorrect = isCorrect;
   data.answer = selectedAnswer;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "activities/common/ActivityBase.h"
+#include "activities/common/RoundCounter.h"
 #include "activities/phonics/blend_syllables/ZentriBlendSyllablesPieces.h"
 #include "engine/components/TutorialHands.h"
 #include "masterdata/zentri/paint/PaintVendingTables.h"
@@ -57,9 +58,8 @@ class ZentriBlendSyllablesGameManager : public Activities::ActivityManager<Zentr
   // The candidates of the round in character order ("true.word.sound").
   std::vector<std::string> candidates;
   std::vector<int> randomTicket{0, 1, 2, 3, 4, 5};
-  int currentRound = 0;
+  Activities::RoundCounter currentRound;
   int affordanceCount = 0;
-  float tutorialTimer = 0;
   bool isTutorial = false;
   bool isAffordMonitoring = false;
 
@@ -89,7 +89,6 @@ class ZentriBlendSyllablesGameManager : public Activities::ActivityManager<Zentr
  protected:
   void Awake() override;
   void Start() override;
-  void Update() override;
 
  private:
   bool CheckRow();

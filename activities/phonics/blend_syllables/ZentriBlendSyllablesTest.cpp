@@ -11,7 +11,7 @@
 #include "activities/common/ActivitySceneTest.h"
 #include "activities/phonics/blend_syllables/ZentriBlendSyllablesGameManager.h"
 #include "activities/phonics/blend_syllables/ZentriBlendSyllablesScene.h"
-#include "appbase/state/GlobalStateData.h"
+#include "appbase/state/ExerciseInfo.h"
 #include "engine/sound/SoundManager.h"
 #include "lessons/LessonTablesTest.h"
 #include "lessons/state/ExerciseLaunch.h"

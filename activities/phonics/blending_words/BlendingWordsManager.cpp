@@ -63,7 +63,7 @@ void BlendingWordsManager::FindSceneParts() {
 void BlendingWordsManager::Initialize() {
   info_ = ReadRow<Orvane::MasterTableRhymeBlendingWord>();
   FindSceneParts();
-  RoundIdx = 0;
+  RoundIdx.Reset();
   RoundCount = info_ ? static_cast<int>(info_->KeywordText.size()) : 0;
   if (countingUI) countingUI->countLimit = RoundCount;
   isAnimationEnd_ = false;
@@ -115,8 +115,8 @@ void BlendingWordsManager::SetKeywordPhonemesList(PartsByWord& target, const std
 }
 
 int BlendingWordsManager::CurrentWord() const {
-  if (RoundIdx < 0 || RoundIdx >= static_cast<int>(idxList_.size())) return -1;
-  return idxList_[RoundIdx];
+  const int* word = RoundIdx.In(idxList_);
+  return word ? *word : -1;
 }
 
 void BlendingWordsManager::Start() {
@@ -171,7 +171,7 @@ Engine::Routine BlendingWordsManager::GameFlow() {
   ExerciseTutorial::ResetTimer();
   ExerciseTutorial::Pause();
 
-  while (RoundIdx < RoundCount) {
+  while (!RoundIdx.Finished(RoundCount)) {
     const int w = idxList_[RoundIdx];
     IsDone = false;
     IsStartGame = false;
@@ -197,7 +197,7 @@ Engine::Routine BlendingWordsManager::GameFlow() {
     fennixTrigger(AniType::Idle);
     co_await Engine::WaitForSeconds(0.5f);
 
-    if (RoundIdx == 0) {
+    if (RoundIdx.IsFirst()) {
       ReportAudio(r.GuidanceSentenceText[At(InstructionIndex::Guidance)]);
       co_await PlayOnAndWait(SoundIndex::Instruction,
                              r.GuidanceSentenceAudio[At(InstructionIndex::Guidance)]);
@@ -210,7 +210,7 @@ Engine::Routine BlendingWordsManager::GameFlow() {
     ExerciseTutorial::Resume();
     co_await Engine::WaitForSeconds(1.0f);
 
-    if (RoundIdx == 0)
+    if (RoundIdx.IsFirst())
       EngineExtension::PlaySound(r.BgSound, SOUND_BUNDLE_NAME, true, static_cast<int>(SoundIndex::Bgm));
     IsStartGame = true;
     co_await Engine::WaitUntil([this] { return IsDone; });
@@ -328,7 +328,7 @@ void BlendingWordsManager::StartLineDataCollection() {
 void BlendingWordsManager::BlendingWordsDataCollection(const std::string& question,
                                                        const std::vector<std::string>& randomInfo,
                                                        const std::string& answer, bool isCorrect) {
-  LogDrop(RoundIdx + 1, question, randomInfo, lineDataCollection.Get(), answer, isCorrect);
+  LogDrop(RoundIdx.LineUp(), question, randomInfo, lineDataCollection.Get(), answer, isCorrect);
 }
 
 }  // namespace BlendingWords

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "activities/common/ActivityBase.h"
+#include "activities/common/RoundCounter.h"
 #include "masterdata/rhyme/RhymeContentTables.h"
 #include "platform/anim/Animator.h"
 #include "platform/assets/Texture2D.h"
@@ -54,7 +55,7 @@ class BlendingWordsManager : public Activities::ActivityManager<BlendingWordsMan
 
   bool IsDone = false;
   bool IsStartGame = false;
-  int RoundIdx = 0;
+  Activities::RoundCounter RoundIdx;
   int RoundCount = 0;
 
   const std::shared_ptr<const Row>& Info() const { return info_; }

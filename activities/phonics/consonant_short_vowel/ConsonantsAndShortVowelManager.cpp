@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "activities/phonics/consonant_short_vowel/CNSVDataCollection.h"
-#include "appbase/state/GlobalStateData.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/EngineExtension.h"
 #include "engine/sound/SoundManager.h"

@@ -29,7 +29,7 @@ void CountThreeSyllablesManager::Initialize() {
   if (countingUI) countingUI->countLimit = QUESTION_COUNT;
   isCleared_ = IsClear();
   affordanceCount_ = 0;
-  RoundIdx = 0;
+  RoundIdx.Reset();
   // The draw of a row that breaks a need would not end (too few distinct words) or would read
   // past its lists, so such a row plays no round at all.
   if (Info && CheckRow()) MakeQuestion();
@@ -130,8 +130,7 @@ void CountThreeSyllablesManager::MakeQuestion() {
 }
 
 const CountThreeSyllablesManager::QuestionData* CountThreeSyllablesManager::CurrentQuestion() const {
-  if (RoundIdx < 0 || RoundIdx >= static_cast<int>(Questions.size())) return nullptr;
-  return &Questions[RoundIdx];
+  return RoundIdx.In(Questions);
 }
 
 void CountThreeSyllablesManager::PlayEffect(SFXIndex index, Action onComplete) const {
@@ -168,7 +167,7 @@ Engine::Routine CountThreeSyllablesManager::GameFlow() {
   ExerciseTutorial::Pause();
   ExerciseTutorial::ResetTimer();
 
-  for (RoundIdx = 0; RoundIdx < QUESTION_COUNT; ++RoundIdx) {
+  for (RoundIdx.Reset(); !RoundIdx.Finished(QUESTION_COUNT); ++RoundIdx) {
     const QuestionData& q = Questions[RoundIdx];
     IsDone = false;
     SetPanelsEnabled(false);
@@ -178,7 +177,7 @@ Engine::Routine CountThreeSyllablesManager::GameFlow() {
     Engine::Canvas::ForceUpdateCanvases();
     if (questionPanel) co_await questionPanel->AppearQuestion();
 
-    if (RoundIdx == 0) co_await SayAndWait(Text(r.PromptText), Text(r.PromptAudio));
+    if (RoundIdx.IsFirst()) co_await SayAndWait(Text(r.PromptText), Text(r.PromptAudio));
     co_await Engine::WaitForSeconds(0.5f);
 
     if (questionPanel) co_await questionPanel->PlaySyllableSound();
@@ -188,7 +187,7 @@ Engine::Routine CountThreeSyllablesManager::GameFlow() {
     PlayEffect(SFXIndex::Question_Appear);
     co_await Engine::WaitForSeconds(1.0f);
 
-    if (RoundIdx == 0) co_await SayAndWait(Text(r.QuestionText), Text(r.QuestionAudio));
+    if (RoundIdx.IsFirst()) co_await SayAndWait(Text(r.QuestionText), Text(r.QuestionAudio));
     ShowText(Text(r.QuestionText));
 
     SetPanelsEnabled(true);
@@ -243,7 +242,7 @@ void CountThreeSyllablesManager::CountThreeSyllablesDataCollection(const std::st
                                                                    const std::string& answer,
                                                                    bool isCorrect) {
   CountThreeSyllablesData data;
-  data.lineUp = RoundIdx + 1;
+  data.lineUp = RoundIdx.LineUp();
   data.randomInfo = keyword;
   data.answer = answer;
   data.isCorrect = isCorrect;

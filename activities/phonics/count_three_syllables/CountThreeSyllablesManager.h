@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "activities/common/ActivityBase.h"
+#include "activities/common/RoundCounter.h"
 #include "masterdata/rhyme/RhymeContentTables.h"
 #include "platform/anim/Animator.h"
 #include "platform/runtime/Enum.h"
@@ -55,7 +56,7 @@ class CountThreeSyllablesManager : public Activities::ActivityManager<CountThree
   Engine::Ref<CountThreeSyllablesBottom> bottomPanel;
   Engine::Ref<Engine::Animator> gameAnimator;
 
-  int RoundIdx = 0;
+  Activities::RoundCounter RoundIdx;
   bool IsDone = false;
   std::vector<QuestionData> Questions;
   std::shared_ptr<const Row> Info;

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "activities/common/Feedback.h"
-#include "appbase/state/GlobalStateData.h"
+#include "appbase/navigation/AppNavigator.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/extensions/EngineExtension.h"
@@ -19,6 +19,9 @@ using Activities::Trigger;
 
 void RhymeOnsetRimeDetectionGameManager::Awake() {
   RegisterInstance();
+  Engine::Ref<RhymeOnsetRimeDetectionGameManager> self = this;
+  WatchIdle([self] { return self && self->isAffordMonitoring; },
+            StartsRoutine(this, &RhymeOnsetRimeDetectionGameManager::TutorialAndAffordance));
   TakeExercise();
   masterInfo = ReadRow<Orvane::MasterTableRhymeOnRimeDetection>(
       {kFallbackRow, "######## Couldn't find Onset Rime detection master info. ID is[{0}]"});
@@ -128,7 +131,7 @@ Engine::Routine RhymeOnsetRimeDetectionGameManager::MainPlaySequences() {
   co_await Engine::WaitForSeconds(1.0f);
   Trigger(bottomPanelAnim, "appear");
   co_await Engine::WaitForSeconds(1.0f);
-  if (currentRoundCount == 0) {
+  if (currentRoundCount.IsFirst()) {
     PlayOneShot(kInstructionSound);
     ReportAudio(r.InstructionSentence);
     co_await Engine::WaitForSeconds(3.5f);
@@ -253,7 +256,7 @@ void RhymeOnsetRimeDetectionGameManager::RhymeOnsetRimeDetectionDataCollection(
     const std::vector<std::string>& onSetAndRime, bool isPseudo, const std::string& yesOrNo, bool isCorrect) {
   if (!LessonRoot::Present()) return;
   RhymeOnsetRimeDetection::RhymeOnsetRimeDetectionDataCollection data;
-  data.lineUp = currentRoundCount + 1;
+  data.lineUp = currentRoundCount.LineUp();
   data.question = onSetAndRime;
   data.questionPseudo = isPseudo;
   data.answer = yesOrNo;
@@ -263,7 +266,7 @@ void RhymeOnsetRimeDetectionGameManager::RhymeOnsetRimeDetectionDataCollection(
 
 void RhymeOnsetRimeDetectionGameManager::GoToNextRound() {
   ++currentRoundCount;
-  if (currentRoundCount == totalRoundCount) return EndGame();
+  if (currentRoundCount.Finished(totalRoundCount)) return EndGame();
   SetBoxInfo(currentRoundCount);
   StartRoutine(MainPlaySequences());
 }
@@ -274,15 +277,11 @@ void RhymeOnsetRimeDetectionGameManager::EndGame() {
   SequenceManager::S_Outro(std::nullopt, 1.0f);
 }
 
-void RhymeOnsetRimeDetectionGameManager::Update() {
-  if (IdleTimeRanOut(isAffordMonitoring, tutorialTimer)) StartRoutine(TutorialAndAffordance());
-}
-
 Engine::Routine RhymeOnsetRimeDetectionGameManager::TutorialAndAffordance() {
   co_await Engine::NextFrame();
   const Row& r = *masterInfo;
-  if (currentRoundCount >= 1) isTutorial = false;
-  if (currentRoundCount == 0 && isTutorial) {
+  if (!currentRoundCount.IsFirst()) isTutorial = false;
+  if (currentRoundCount.IsFirst() && isTutorial) {
     PlayOneShot(kInstructionSound);
     ReportAudio(r.InstructionSentence);
     auto animatorOf = [](const Engine::Ref<Engine::GameObject>& hand) {

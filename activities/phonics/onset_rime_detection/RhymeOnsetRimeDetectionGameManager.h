@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "activities/common/ActivityBase.h"
+#include "activities/common/RoundCounter.h"
 #include "masterdata/rhyme/RhymeContentTables.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/ParticleSystem.h"
@@ -76,11 +77,10 @@ class RhymeOnsetRimeDetectionGameManager
   std::vector<int> randomRealNotRealIndex;
   std::vector<std::string> audioList_eachRound;
   std::vector<std::string> dc_onSetNRime;
-  int currentRoundCount = 0;
+  Activities::RoundCounter currentRoundCount;
   int affordanceCount = 0;
   bool isTutorial = false;
   bool isAffordMonitoring = false;
-  float tutorialTimer = 0;
 
   void Initialization();
   void SetBoxInfo(int roundCount);
@@ -99,7 +99,6 @@ class RhymeOnsetRimeDetectionGameManager
  protected:
   void Awake() override;
   void Start() override;
-  void Update() override;
   void OnDestroy() override;
 
  private:

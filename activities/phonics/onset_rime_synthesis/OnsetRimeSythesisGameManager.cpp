@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "appbase/state/GlobalStateData.h"
+#include "appbase/navigation/AppNavigator.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/extensions/EngineExtension.h"
 #include "engine/sound/SoundManager.h"

@@ -33,7 +33,7 @@ void PhonemeIdentityManager::Awake() {
   if (!potionGroup) potionGroup = Engine::FindObjectOfType<PhonemeIdentityPotionGroup>();
   if (!hat) hat = Engine::FindObjectOfType<PhonemeIdentityHat>();
   if (!lineDataCollection) lineDataCollection = GetComponent<LineDataCollection>();
-  RoundIdx = 0;
+  RoundIdx.Reset();
   if (countingUI) countingUI->countLimit = RoundCount;
   // A row that does not fit the counts would read past its lists, or draw wrong words forever.
   if (!info || !CheckRow()) return;
@@ -141,13 +141,13 @@ void PhonemeIdentityManager::StartLineDataCollection() {
 void PhonemeIdentityManager::PhonemeIdentityDataCollection(const std::string& question,
                                                            const std::vector<std::string>& randomInfo,
                                                            const std::string& answer, bool isCorrect) {
-  LogDrop(RoundIdx + 1, question, randomInfo, lineDataCollection.Get(), answer, isCorrect);
+  LogDrop(RoundIdx.LineUp(), question, randomInfo, lineDataCollection.Get(), answer, isCorrect);
 }
 
 Engine::Routine PhonemeIdentityManager::GameFlow() {
   const Row& r = *info;
   if (countingUI) countingUI->PlayGuageCount();
-  while (RoundIdx < RoundCount) {
+  while (!RoundIdx.Finished(RoundCount)) {
     IsDone = false;
     potionGroup->SetActivePotions(true);
     co_await potionGroup->InitializePotions(answerPool, wrongPool);
@@ -156,7 +156,7 @@ Engine::Routine PhonemeIdentityManager::GameFlow() {
     potionGroup->SetAniTrigger("Spawn");
     co_await Engine::WaitForSeconds(1.5f);
 
-    if (RoundIdx == 0) {
+    if (RoundIdx.IsFirst()) {
       auto ended = std::make_shared<bool>(false);
       ReportAudio(r.InstructionText[LessonIdx]);
       PlayOnChannel(r.InstructionAudio[LessonIdx], SoundIndex::WORD, [ended, bgm = Text(r.SoundBgm)] {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "activities/common/ActivityBase.h"
+#include "activities/common/RoundCounter.h"
 #include "masterdata/rhyme/RhymeContentTables.h"
 #include "platform/runtime/Enum.h"
 #include "platform/runtime/Reflection.h"
@@ -51,7 +52,7 @@ class PhonemeIdentityManager : public Activities::ActivityManager<PhonemeIdentit
 
   int RoundCount = 3;
   int WordCount = 6;
-  int RoundIdx = 0;
+  Activities::RoundCounter RoundIdx;
   int LessonIdx = 0;
   bool IsDone = false;
   std::shared_ptr<const Row> info;

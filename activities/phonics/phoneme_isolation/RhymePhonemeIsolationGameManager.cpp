@@ -6,7 +6,7 @@
 #include "activities/common/Feedback.h"
 #include "activities/phonics/phoneme_isolation/RhymePhonemeIsolationHat.h"
 #include "activities/phonics/phoneme_isolation/RhymePhonemeIsolationPotion.h"
-#include "appbase/state/GlobalStateData.h"
+#include "appbase/navigation/AppNavigator.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/extensions/EngineExtension.h"
@@ -37,6 +37,9 @@ bool UsesFirstGroup(int rowId) { return rowId == 10006 || rowId == 10007; }
 
 void RhymePhonemeIsolationGameManager::Awake() {
   RegisterInstance();
+  Engine::Ref<RhymePhonemeIsolationGameManager> self = this;
+  WatchIdle([self] { return self && self->isAffordMonitoring; },
+            StartsRoutine(this, &RhymePhonemeIsolationGameManager::TutorialAndAffordance));
   TakeExercise();
   masterInfo = ReadRow<Orvane::MasterTableRhymePaPisolation>(
       {level.fallbackRow, "######## Couldn't find Rhyme Phoneme Isolation master info. ID is[{0}]"});
@@ -168,7 +171,7 @@ void RhymePhonemeIsolationGameManager::PlaySfx(SfxIndex index) const {
 
 Engine::Routine RhymePhonemeIsolationGameManager::MainPlaySequence() {
   co_await Engine::WaitForSeconds(1.5f);
-  if (level.levelTwo && currentRoundCount == 0) {
+  if (level.levelTwo && currentRoundCount.IsFirst()) {
     for (auto& potion : potions) potion->AwakeScale();
     SetPotionsAnimator(true);
   }
@@ -194,7 +197,7 @@ Engine::Routine RhymePhonemeIsolationGameManager::GoToNextRound() {
   if (level.levelTwo) isTutorial = false;
   co_await Engine::WaitForSeconds(1.5f);
   ++currentRoundCount;
-  if (currentRoundCount >= totalRoundCount) {
+  if (currentRoundCount.Finished(totalRoundCount)) {
     EndGame();
     co_return;
   }
@@ -217,10 +220,6 @@ void RhymePhonemeIsolationGameManager::HatPostionControll(bool isGoFront) {
 void RhymePhonemeIsolationGameManager::EndGame() {
   isAffordMonitoring = false;
   FinishWithOutro();
-}
-
-void RhymePhonemeIsolationGameManager::Update() {
-  if (IdleTimeRanOut(isAffordMonitoring, tutorialTimer)) StartRoutine(TutorialAndAffordance());
 }
 
 Engine::Routine RhymePhonemeIsolationGameManager::TutorialAndAffordance() {
@@ -255,8 +254,8 @@ void RhymePhonemeIsolationGameManager::StartLineDataCollection() {
 void RhymePhonemeIsolationGameManager::RhymeOnsetRimeDetectionDataCollection(
     const std::string& selectedAnswer, bool isCorrect) {
   if (!LessonRoot::Present()) return;
-  LogDrop(currentRoundCount + 1, correctAnswer_potion, randomInfo, lineDataCollection.Get(), selectedAnswer,
-          isCorrect);
+  LogDrop(currentRoundCount.LineUp(), correctAnswer_potion, randomInfo, lineDataCollection.Get(),
+          selectedAnswer, isCorrect);
 }
 
 void RhymePhonemeIsolationGameManager::OnDestroy() {

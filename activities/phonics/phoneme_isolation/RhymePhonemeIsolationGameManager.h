@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "activities/common/ActivityBase.h"
+#include "activities/common/RoundCounter.h"
 #include "appbase/scenes/SceneLevel.h"
 #include "engine/components/TutorialHands.h"
 #include "masterdata/rhyme/RhymeContentTables.h"
@@ -67,9 +68,8 @@ class RhymePhonemeIsolationGameManager
 
   std::shared_ptr<const Row> masterInfo;
   bool isAffordMonitoring = false;
-  float tutorialTimer = 0;
   int affordanceCount = 0;
-  int currentRoundCount = 0;
+  Activities::RoundCounter currentRoundCount;
   bool isTutorial = false;
 
   std::array<int, totalRoundCount> mainIndex{};
@@ -114,7 +114,6 @@ class RhymePhonemeIsolationGameManager
  protected:
   void Awake() override;
   void Start() override;
-  void Update() override;
   void OnDestroy() override;
 
  private:

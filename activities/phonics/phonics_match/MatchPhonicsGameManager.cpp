@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "appbase/navigation/AppNavigator.h"
-#include "appbase/state/GlobalStateData.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/extensions/EngineExtension.h"
 #include "engine/resources/Resources.h"
@@ -29,6 +28,13 @@ const std::string& Txt(const std::optional<std::string>& text) {
 
 void MatchPhonicsGameManager::Awake() {
   RegisterInstance();
+  // The hint comes every 5 s of play, counted on through the review pause; a held finger holds it off.
+  Engine::Ref<MatchPhonicsGameManager> self = this;
+  WatchIdle([self] { return self && self->isGameStart && !self->isReview; },
+            [self] {
+              if (self) self->Affordance();
+            },
+            {affordanceTimeCount, true, true, true});
   TakeExercise();
   masterInfo = ReadRow<Orvane::MasterTableZentriPhonicsMatching>();
   if (iceCreamParent)
@@ -246,19 +252,6 @@ void MatchPhonicsGameManager::OnFinishReviewButtonClicked() {
         self->finished_ = true;
         SequenceManager::S_Outro(std::nullopt, 1.0f);
       });
-}
-
-void MatchPhonicsGameManager::Update() {
-  if (!isGameStart || isReview) return;
-  if (Engine::Input::GetMouseButton(0) || Engine::Input::GetMouseButtonDown(0)) {
-    timer = 0;
-    return;
-  }
-  timer += Engine::Time::deltaTime();
-  if (timer >= affordanceTimeCount) {
-    Affordance();
-    timer = 0;
-  }
 }
 
 void MatchPhonicsGameManager::Affordance() {

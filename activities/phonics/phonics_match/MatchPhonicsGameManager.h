@@ -67,7 +67,6 @@ class MatchPhonicsGameManager : public Activities::ActivityManager<MatchPhonicsG
   std::shared_ptr<const Row> masterInfo;
   Engine::Signal<bool> IntroStart;
   Engine::Signal<> GameStart;
-  float timer = 0;
   int matchCount = 0;
 
   const Row* MasterInfo() const { return masterInfo.get(); }
@@ -88,7 +87,6 @@ class MatchPhonicsGameManager : public Activities::ActivityManager<MatchPhonicsG
  protected:
   void Awake() override;
   void Start() override;
-  void Update() override;
 
  private:
   static constexpr int lineUp_MatchLetters = 1;

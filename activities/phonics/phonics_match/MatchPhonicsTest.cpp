@@ -10,7 +10,7 @@
 #include "activities/common/ActivitySceneTest.h"
 #include "activities/phonics/phonics_match/MatchPhonicsGameManager.h"
 #include "activities/phonics/phonics_match/MatchPhonicsScene.h"
-#include "appbase/state/GlobalStateData.h"
+#include "appbase/state/ExerciseInfo.h"
 #include "lessons/LessonTablesTest.h"
 #include "lessons/state/ExerciseLaunch.h"
 #include "lessons/state/LessonRoot.h"

@@ -46,7 +46,7 @@ void DetectionManager::Initialize() {
   if (countingUI) countingUI->countLimit = RoundCount;
   TopTrain = Engine::FindObjectOfType<DetectionTopTrain>();
   IsRoundStart = true;
-  RoundIdx = 0;
+  RoundIdx.Reset();
   InstructionInfo = info->InstructionSentenceAudio;
   InstructionInfoText = info->InstructionSentence;
   AffordanceInfo = info->AffordanceSentenceAudio;
@@ -144,7 +144,7 @@ Engine::Routine DetectionManager::PlayFennixSound(DetectionFennix* fennix) {
 
 void DetectionManager::DetectionDataCollection(const std::string& answer, bool isCorrect) {
   DetectionData data;
-  data.lineUp = RoundIdx + 1;
+  data.lineUp = RoundIdx.LineUp();
   if (auto* quiz = CurrentQuiz()) data.question = quiz->Data.keyword;
   if (auto* train = CurrentBottomTrain()) data.randomInfo = train->Keywords();
   data.answer = answer;
@@ -155,12 +155,12 @@ void DetectionManager::DetectionDataCollection(const std::string& answer, bool i
 DetectionQuiz* DetectionManager::CurrentQuiz() const { return TopTrain ? TopTrain->Current() : nullptr; }
 
 DetectionBottomTrain* DetectionManager::CurrentBottomTrain() const {
-  if (RoundIdx < 0 || RoundIdx >= static_cast<int>(BottomTrains.size())) return nullptr;
-  return BottomTrains[RoundIdx].Get();
+  const auto* train = RoundIdx.In(BottomTrains);
+  return train ? train->Get() : nullptr;
 }
 
 Engine::Routine DetectionManager::Move() {
-  if (RoundIdx >= RoundCount) {
+  if (RoundIdx.Finished(RoundCount)) {
     End();
     co_return;
   }
@@ -173,7 +173,7 @@ Engine::Routine DetectionManager::Move() {
   PlayOneShotSound(Effect(EffectIndex::TopTrainStart), SoundIndex::Sfx);
   TopTrain->StartRoutine(TopTrain->MoveTrain());
   Engine::Ref<DetectionBottomTrain> train = CurrentBottomTrain();
-  if (RoundIdx == 0) {
+  if (RoundIdx.IsFirst()) {
     Engine::Ref<DetectionTopTrain> top = TopTrain;
     Engine::WaitUntil stopped([top] { return !top || !top->isMoving(); });
     co_await stopped;
@@ -225,7 +225,7 @@ void DetectionManager::CreateChoices(int q) {
 Engine::Routine DetectionManager::PlayQuiz() {
   Engine::Ref<DetectionBottomTrain> train = CurrentBottomTrain();
   co_await Engine::WaitForSeconds(GetAudioClipLength(Effect(EffectIndex::BottomTrainIn)) + 0.5f);
-  if (RoundIdx == 0) {
+  if (RoundIdx.IsFirst()) {
     ReportAudio(InstructionInfoText);
     auto instruction = PlayOneShotSoundAndWait(InstructionInfo, SoundIndex::Word);
     co_await instruction;
@@ -245,7 +245,7 @@ Engine::Routine DetectionManager::PlayQuiz() {
       },
       "", "", 0);
   // Only the first round shows the hand; later rounds go straight to the idle prompts.
-  if (RoundIdx > 0) ExerciseTutorial::OnTouch();
+  if (!RoundIdx.IsFirst()) ExerciseTutorial::OnTouch();
   train->SetFennixAnimationBool(true);
   TopTrain->SetQuizCollider(true);
   train->SetCollider(true);

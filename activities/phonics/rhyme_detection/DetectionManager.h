@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "activities/common/ActivityBase.h"
+#include "activities/common/RoundCounter.h"
 #include "masterdata/rhyme/RhymeContentTables.h"
 #include "platform/assets/AudioClip.h"
 #include "platform/runtime/Enum.h"
@@ -71,7 +72,7 @@ class DetectionManager : public Activities::ActivityManager<DetectionManager> {
   std::shared_ptr<Engine::AudioClip> bgm;
   Engine::Ref<DetectionTopTrain> TopTrain;
   std::vector<Engine::Ref<DetectionBottomTrain>> BottomTrains;
-  int RoundIdx = 0;
+  Activities::RoundCounter RoundIdx;
   bool IsRoundStart = true;
   int StartIdx = 0;
   int AffordanceCount = 0;

@@ -14,7 +14,7 @@
 #include "activities/phonics/rhyme_detection/DetectionQuiz.h"
 #include "activities/phonics/rhyme_detection/DetectionScene.h"
 #include "activities/phonics/rhyme_detection/DetectionTopTrain.h"
-#include "appbase/state/GlobalStateData.h"
+#include "appbase/state/ExerciseInfo.h"
 #include "engine/sound/SoundManager.h"
 #include "lessons/LessonTablesTest.h"
 #include "lessons/state/ExerciseLaunch.h"

@@ -10,7 +10,6 @@
 #include "activities/phonics/rime_blending/RimeBlendingKeyword.h"
 #include "activities/phonics/rime_blending/RimeBlendingKeywordImg.h"
 #include "activities/phonics/rime_blending/RimeBlendingLetter.h"
-#include "appbase/state/GlobalStateData.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/extensions/EngineExtension.h"

@@ -41,7 +41,7 @@ void SegmentSyllablesManager::Awake() {
 void SegmentSyllablesManager::Initialize() {
   info_ = ReadRow<Orvane::MasterTableZentriSegmentSyllables>();
   if (!info_) Debug::LogError("Info is null.");
-  RoundIdx = 0;
+  RoundIdx.Reset();
   RoundCount = info_ ? static_cast<int>(info_->KeywordTxt.size()) : 0;
   StageCount = 0;
   if (countingUI) countingUI->countLimit = RoundCount;
@@ -149,7 +149,7 @@ Engine::Routine SegmentSyllablesManager::GameFlow() {
 void SegmentSyllablesManager::SegmentSyllablesDataCollection(const std::string& question,
                                                              const std::string& answer, bool isCorrect) {
   SegmentSyllablesData data;
-  data.lineUp = RoundIdx + 1;
+  data.lineUp = RoundIdx.LineUp();
   if (panel_ && panel_->CurrentFloor()) data.randomInfo = panel_->CurrentFloor()->GetCurrentButtonsText();
   data.question = question;
   data.answer = answer;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "activities/common/ActivityBase.h"
+#include "activities/common/RoundCounter.h"
 #include "masterdata/zentri/phonics/PhonicsTables.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/ParticleSystem.h"
@@ -42,7 +43,7 @@ class SegmentSyllablesManager : public Activities::ActivityManager<SegmentSyllab
   // An animator whose first child is the hand's image.
   Engine::Ref<Engine::Animator> tutoHand;
 
-  int RoundIdx = 0;
+  Activities::RoundCounter RoundIdx;
   int RoundCount = 0;
   // Slots filled in the current round.
   int StageCount = 0;

@@ -41,7 +41,8 @@ struct Registry {
   std::map<std::string, WebRequestFactoryList> schemeFactories;
   Registry() {
     auto factory = std::make_shared<DefaultWebRequestFactory>();
-    for (const char* scheme : {"http", "https", "ftp"}) schemeFactories[scheme].Add(factory);
+    // The web's own schemes only: addresses often come from a server's answer.
+    for (const char* scheme : {"http", "https"}) schemeFactories[scheme].Add(factory);
   }
 };
 

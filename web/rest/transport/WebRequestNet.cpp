@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "platform/net/Uri.h"
+#include "platform/net/WebRequest.h"
 #include "platform/runtime/Errors.h"
 #include "platform/runtime/Task.h"
 #include "platform/runtime/ThreadPool.h"
@@ -266,8 +267,18 @@ void WebRequestNet::ReadResponse(::Engine::HttpTransfer& transfer, const ::Engin
     std::lock_guard lock(streamMutex_);
     out = responseStream_;
   }
+  // The response stream is memory: a body past the world's in-memory limit is cut off, whatever
+  // the server (or an address taken from its answer) sends.
+  const std::uint64_t limit = ::Engine::WebRequest::Limits().maxMemoryBodyBytes;
+  std::uint64_t total = 0;
   std::uint8_t block[CopyBufferSize];
   while (std::size_t n = transfer.ReadBody(block)) {
+    total += n;
+    if (total > limit) {
+      transfer.Abort();
+      throw ::Engine::HttpFailure(::Engine::HttpFailureKind::MessageLengthLimitExceeded, head.finalUrl,
+                                  "The response body is larger than " + std::to_string(limit) + " bytes.");
+    }
     if (out) out->Write({block, n});
     downloadedBytes_.fetch_add(static_cast<std::int64_t>(n));
   }

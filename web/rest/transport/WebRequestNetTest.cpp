@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
+#include "platform/net/WebRequest.h"
 #include "platform/scene/TestWorld.h"
 #include "tests/peers/RefusedPort.h"
 #include "tests/peers/RestPeer.h"
@@ -219,6 +220,21 @@ TEST_F(WebRequestNetTest, ErrorStatusIsAnAnswerAndTransportFailuresAreWebExcepti
   SendAndWait(late);
   EXPECT_EQ(FailureOf(late).Status(), WebExceptionStatus::Timeout);
   peer.Server().OpenGate("stall");
+}
+
+TEST_F(WebRequestNetTest, BodiesPastTheMemoryLimitAreCutOff) {
+  auto limits = ::Engine::WebRequest::Limits();
+  limits.maxMemoryBodyBytes = 50000;
+  ::Engine::WebRequest::SetLimits(limits);
+  auto big = Make("GET", "/files/a.bin?size=100000");
+  SendAndWait(big);
+  ASSERT_TRUE(big->IsError());
+  EXPECT_EQ(FailureOf(big).Status(), WebExceptionStatus::MessageLengthLimitExceeded);
+  EXPECT_LE(big->ResponseStream()->Length(), 50000);
+  auto fits = Make("GET", "/files/a.bin?size=50000");
+  SendAndWait(fits);
+  EXPECT_FALSE(fits->IsError());
+  EXPECT_EQ(fits->ResponseStream()->Length(), 50000);
 }
 
 TEST_F(WebRequestNetTest, AbortFinishesOnceOnTheAbortingThread) {

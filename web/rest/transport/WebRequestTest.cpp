@@ -41,7 +41,7 @@ TEST_F(VeskWebRequestTest, TheRegistryPicksAFactoryByScheme) {
   ASSERT_TRUE(request);
   EXPECT_TRUE(dynamic_cast<WebRequestNet*>(request.get()));
   EXPECT_EQ(request->Method(), "GET");
-  EXPECT_TRUE(WebRequest::CreateRequest(std::string("GET"), std::string("ftp://127.0.0.1/a.bin")));
+  EXPECT_FALSE(WebRequest::CreateRequest(std::string("GET"), std::string("ftp://127.0.0.1/a.bin")));
   EXPECT_FALSE(WebRequest::CreateRequest(std::string("GET"), std::string("mailto:kid@example.com")));
   EXPECT_THROW(WebRequest::CreateRequest(std::string("GET"), std::string("no address")),
                ::Engine::UriFormatException);
@@ -71,7 +71,7 @@ TEST_F(VeskWebRequestTest, TheRegistryPicksAFactoryByScheme) {
 
   // The built-in factory can go too; a new world has it back.
   auto builtIn = std::make_shared<DefaultWebRequestFactory>();
-  EXPECT_FALSE(WebRequest::UnregisterFactory(std::string("ftp"), builtIn));
+  EXPECT_FALSE(WebRequest::UnregisterFactory(std::string("http"), builtIn));
   EXPECT_THROW(WebRequest::RegisterFactory(std::nullopt, builtIn), ::Engine::ArgumentNullException);
   EXPECT_THROW(WebRequest::RegisterFactory(std::string("x"), nullptr), ::Engine::ArgumentNullException);
 }

@@ -1,0 +1,259 @@
+#include "accounts/pages/AccountPagesTest.h"
+
+TEST_F(AccountPagesTest, ChangePasswordAndLogOut) {
+  AddUser("acc-1", "mum@example.com");
+  bool done = false;
+  AccountManager::LogIn("mum@example.com", "Secret123", true,
+                        [&](ErrCode, const std::string&) { done = true; });
+  ASSERT_TRUE(StepUntil([&] { return done; }));
+  root->backs = 0;
+  OpenScene();
+  ASSERT_TRUE(TopIs<Common::AccountLogOutVaz>());
+  EXPECT_EQ(TextAt(At("AccountLogOutVaz", "userText")), "mum@example.com");
+  Tap(At("AccountLogOutVaz", "changePasswordButton"));
+  ASSERT_TRUE(WaitForPage("AccountChangePassword"));
+  const std::string page = "AccountChangePassword";
+  EXPECT_FALSE(Interactable(At(page, "okButton")));
+  Type(At(page, "currentPasswordInputField"), "Secret123");
+  Type(At(page, "newPasswordInputField"), "Secret123");
+  Type(At(page, "retypePasswordInputField"), "Secret123");
+  Tap(At(page, "okButton"));
+  ASSERT_TRUE(WaitForBox());
+  EXPECT_EQ(BoxText(), "POPUP_FAILED_PREVIOUS_PASSWORD");
+  PressOk();
+  EXPECT_TRUE(peer.MessagesOf(3111).empty());
+
+  // A wrong current password: the service's box, the page stays.
+  Type(At(page, "currentPasswordInputField"), "Wrong1234");
+  Type(At(page, "newPasswordInputField"), "Better123");
+  Type(At(page, "retypePasswordInputField"), "Better123");
+  Tap(At(page, "okButton"));
+  ASSERT_TRUE(WaitForBox());
+  EXPECT_EQ(BoxText(), "TVPS_INVALID_PASSWORD");
+  PressOk();
+  EXPECT_EQ(root->backs, 0);
+  Type(At(page, "currentPasswordInputField"), "Secret123");
+  Tap(At(page, "okButton"));
+  ASSERT_TRUE(StepUntil([&] { return root->backs == 1; }));
+  EXPECT_EQ(peer.GetAccount("acc-1").pw, "Better123");
+
+  // Back to the account page: the log-out asks first; a refusal keeps the user signed in.
+  Tap("Account/BackButton");
+  ASSERT_TRUE(WaitForPage("AccountLogOutVaz"));
+  peer.Inject(Fault{.kind = FaultKind::Code, .value = 1025, .msgType = 3205});
+  Tap(At("AccountLogOutVaz", "logOutButton"));
+  ASSERT_TRUE(WaitForBox());
+  EXPECT_EQ(BoxText(), "POPUP_TRY_LOGOUT");
+  PressOk();
+  ASSERT_TRUE(WaitForBox());
+  EXPECT_EQ(BoxText(), "SYS_INTERNAL_SERVER_ERROR");
+  PressOk();
+  EXPECT_FALSE(AccountManager::IsNullOrEmpty());
+  Tap(At("AccountLogOutVaz", "logOutButton"));
+  PressBoxOk();
+  ASSERT_TRUE(WaitForBox());
+  EXPECT_EQ(BoxText(), "COMMON_POPUP_SUCCESSED_SIGN_OUT");
+  PressOk();
+  EXPECT_TRUE(AccountManager::IsNullOrEmpty());
+  ASSERT_TRUE(StepUntil([&] { return root->backs == 2; }));
+}
+
+TEST_F(AccountPagesTest, TheAccountPageOfTheVideoAppsShowsTheAccountKind) {
+  OpenScene();
+  auto* page = manager->Get<Common::AccountLogOut>();
+  ASSERT_NE(page, nullptr);
+  auto texture = Engine::Texture2D::Create(4, 4);
+  page->iconSprites = {Engine::Sprite::Create(texture, Engine::Rect(0, 0, 4, 4), {0.5f, 0.5f}),
+                       Engine::Sprite::Create(texture, Engine::Rect(0, 0, 2, 2), {0.5f, 0.5f})};
+  struct Case {
+    std::string user, shown;
+    int icon;
+  };
+  for (const auto& [user, shown, icon] :
+       {Case{"+821012345678", "+82 1012345678", 0}, Case{"mum@example.com", "mum@example.com", 1}}) {
+    manager->SwitchTo(page, nullptr, user);
+    EXPECT_EQ(page->userText->text(), shown);
+    EXPECT_EQ(page->iconImage->sprite(), page->iconSprites[icon]) << user;
+  }
+}
+
+TEST_F(AccountPagesTest, SingleSignOnByDeviceType) {
+  AddUser("acc-g", "kid.parent@example.com");
+  struct Case {
+    int deviceType;
+    bool google, apple;
+    Engine::SignInProvider provider;
+    int msgType;
+  };
+  for (const auto& [deviceType, google, apple, provider, msgType] :
+       {Case{0, false, false, Engine::SignInProvider::Google, 0},
+        Case{2, true, false, Engine::SignInProvider::Google, 3207},
+        Case{1, false, true, Engine::SignInProvider::Apple, 3213}}) {
+    AccountManager::Reset();
+    loggedIn = 0;
+    *AppEdition::deviceType = static_cast<OsType>(deviceType);
+    Engine::SignInResult result;
+    result.outcome = Engine::SignInOutcome::Success;
+    result.user = {"idtoken-acc-g", "uid-1", "kid.parent@example.com", "Parent", "auth-1"};
+    Engine::SignIn::Configure(provider, result);
+    OpenScene();
+    EXPECT_EQ(Shown(At("AccountLogIn", "googleLogInButton")), google) << deviceType;
+    EXPECT_EQ(Shown(At("AccountLogIn", "appleLogInButton")), apple) << deviceType;
+    auto close = [&] {
+      Engine::SceneManager::UnloadSceneAsync(AccountScene::kSceneName);
+      Settle();
+    };
+    if (!google && !apple) {
+      EXPECT_FALSE(Common::LoginManager::Instance());
+      close();
+      continue;
+    }
+    Engine::LogCapture logs;
+    Tap(At("AccountLogIn", google ? "googleLogInButton" : "appleLogInButton"));
+    ASSERT_TRUE(StepUntil([&] { return loggedIn > 0; })) << deviceType;
+    EXPECT_EQ(peer.MessagesOf(msgType).back()["accessToken"], "idtoken-acc-g");
+    EXPECT_EQ(AccountManager::Current().accountId, "acc-g");
+    for (const auto& entry : logs.Entries())
+      for (const char* secret : {"idtoken-acc-g", "kid.parent@example.com", "uid-1", "Parent"})
+        EXPECT_EQ(entry.message.find(secret), std::string::npos) << entry.message;
+    ASSERT_TRUE(StepUntil([] { return !Loaded(LoadingPopup::sceneName.c_str()); }));
+    close();
+  }
+}
+
+TEST_F(AccountPagesTest, ACancelledProviderSignInExplainsAndSendsNothing) {
+  *AppEdition::deviceType = static_cast<OsType>(2);
+  Engine::SignInResult cancelled;
+  cancelled.outcome = Engine::SignInOutcome::Canceled;
+  Engine::SignIn::Configure(Engine::SignInProvider::Google, cancelled);
+  OpenScene();
+  Tap(At("AccountLogIn", "googleLogInButton"));
+  ASSERT_TRUE(WaitForBox());
+  EXPECT_EQ(BoxText(), "COMMON_SSO_LOGIN_CANCEL");
+  EXPECT_FALSE(Loaded(LoadingPopup::sceneName.c_str()));
+  EXPECT_TRUE(peer.MessagesOf(3207).empty());
+}
+
+TEST_F(AccountPagesTest, AnAlreadyVerifiedCodeSignsInAfterItsBox) {
+  OpenScene();
+  bool done = false;
+  AccountManager::SignUp("kid@example.com", "Secret123", true,
+                         [&](ErrCode, const std::string&) { done = true; });
+  ASSERT_TRUE(StepUntil([&] { return done; }));
+  auto* page = manager->SwitchTo<Common::AccountSignUpWithVerificationCode>(manager, "kid@example.com;acc-x");
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->SendData(), "acc-x");
+  EXPECT_EQ(TextAt("Account/TitleText"), "COMMON_VERIFY_LINK_TITLE");
+  // The account was verified meanwhile: the service answers 2403 to the code.
+  peer.Inject(Fault{.kind = FaultKind::Code, .value = 2403, .msgType = 3133});
+  Type(At("AccountSignUpWithVerificationCode", "verificationCodeInputField"), "123456");
+  Tap(At("AccountSignUpWithVerificationCode", "okButton"));
+  ASSERT_TRUE(WaitForBox());
+  EXPECT_EQ(BoxText(), "TVPS_ALREADY_VERIFIED");
+  PressOk();
+  // The automatic sign-in goes out with the pending user.
+  ASSERT_TRUE(StepUntil([&] { return !peer.MessagesOf(3201).empty(); }));
+  EXPECT_EQ(peer.MessagesOf(3201).back()["email"], "kid@example.com");
+}
+
+TEST_F(AccountPagesTest, NoAnswerOnAPageShowsTheFailureAndRestarts) {
+  AddUser("acc-1", "mum@example.com");
+  peer.Inject(Fault{.kind = FaultKind::Drop, .msgType = 3105, .times = -1});
+  OpenScene();
+  manager->SwitchTo<Common::AccountResetPassword>(nullptr, "");
+  Type(At("AccountResetPassword", "emailInputObject/emailInputField"), "mum@example.com");
+  Tap(At("AccountResetPassword", "sendVerificationCodeButton"));
+  ASSERT_TRUE(WaitForBox());
+  EXPECT_EQ(BoxText(), "DNS_FAILURE");
+  EXPECT_TRUE(StepUntil([] { return !Loaded(LoadingPopup::sceneName.c_str()); }));
+  PressOk();
+  EXPECT_EQ(restarts, 1);
+  EXPECT_EQ(Top()->gameObject()->name(), "AccountResetPassword");
+}
+
+TEST_F(AccountPagesTest, EmailChangeOfALegacyAccount) {
+  Peers::MessageServerPeer::Account account;
+  account.accountId = "acc-7";
+  account.email = "dad@example.com";
+  account.pw = "Secret123";
+  peer.AddAccount(account);
+  Common::SessionSet::Current() = Common::SessionSet{peer.OpenSession("acc-7"), "acc-7"};
+  Common::LegacyAccount::SetAccountInfo(Account{"dad@example.com", 0, 10, 0, "", 5});
+  OpenScene();
+  auto* page = manager->SwitchTo<Common::AccountChangeEmail>(nullptr, "dad@example.com");
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(TextAt(At("AccountChangeEmail", "emailText")), "dad@example.com");
+  EXPECT_EQ(TextAt("Account/TitleText"), "BUTTON_CHANGE_EMAIL");
+  Type(At("AccountChangeEmail", "newEmailInputField"), "not-an-address");
+  Tap(At("AccountChangeEmail", "sendVerificationCodeButton"));
+  ASSERT_TRUE(WaitForBox());
+  EXPECT_EQ(BoxText(), "COMMON_POPUP_INVALID_EMAIL_FORMAT");
+  PressOk();
+  EXPECT_TRUE(peer.MessagesOf(1223).empty());
+  Type(At("AccountChangeEmail", "newEmailInputField"), "papa@example.com");
+  Tap(At("AccountChangeEmail", "sendVerificationCodeButton"));
+  ASSERT_TRUE(WaitForPage("AccountChangeEmailWithVerificationCode"));
+  const std::string code = "AccountChangeEmailWithVerificationCode";
+  EXPECT_EQ(TextAt(At(code, "emailText")), "papa@example.com");
+  Tap(At(code, "resendVerificationCodebutton"));
+  ASSERT_TRUE(WaitForBox());
+  EXPECT_EQ(BoxText(), "SUCCESS_AGAIN_SENT_VERIFYCODE");
+  PressOk();
+  EXPECT_EQ(peer.MessagesOf(1223).size(), 2u);
+  Type(At(code, "verificationCodeInputField"), "123456");
+  Tap(At(code, "okButton"));
+  ASSERT_TRUE(StepUntil([&] { return root->backs == 1; }));
+  EXPECT_EQ(AccountManager::Email(), "papa@example.com");
+  EXPECT_EQ(peer.MessagesOf(1225).back()["newEmail"], "papa@example.com");
+}
+
+TEST_F(AccountPagesTest, TheTokenSchemeRefusesAnEmailChangeAndHidesTheOverlay) {
+  AddUser("acc-1", "mum@example.com");
+  OpenScene();
+  manager->SwitchTo<Common::AccountChangeEmail>(nullptr, "mum@example.com");
+  Type(At("AccountChangeEmail", "newEmailInputField"), "other@example.com");
+  Tap(At("AccountChangeEmail", "sendVerificationCodeButton"));
+  Settle();
+  EXPECT_TRUE(StepUntil([] { return !Loaded(LoadingPopup::sceneName.c_str()); }));
+  EXPECT_EQ(Top()->gameObject()->name(), "AccountChangeEmail");
+  EXPECT_TRUE(peer.MessagesOf(1223).empty());
+}
+
+TEST_F(AccountPagesTest, BackAndTheCountryCodePicker) {
+  OpenScene();
+  Tap(At("AccountLogIn", "emailToggle"));
+  Tap(At("AccountLogIn", "mobileInputObject/countryCodeButton"));
+  Settle();
+  ASSERT_TRUE(Loaded(CountryCodePopup::kSceneName));
+  // The picker hands the chosen code over and closes.
+  (*CountryCodePopup::onClick)("+65");
+  Engine::SceneManager::UnloadSceneAsync(CountryCodePopup::kSceneName);
+  Settle();
+  EXPECT_EQ(manager->Get<Common::AccountLogIn>()->tabs.countryCodeText->text(), "+65");
+  Type(At("AccountLogIn", "mobileInputObject/mobileInputField"), "91234567");
+  EXPECT_EQ(manager->Get<Common::AccountLogIn>()->tabs.UserText(), "+6591234567");
+
+  // Back from a later page shows the sign-in page again, cleared and on the e-mail tab.
+  Tap(At("AccountLogIn", "createAccountButton"));
+  ASSERT_TRUE(WaitForPage("AccountSignUp"));
+  EXPECT_EQ(TextAt("Account/TitleText"), "COMMON_CREATE_ACCOUNT_TITLE");
+  Tap("Account/BackButton");
+  ASSERT_TRUE(WaitForPage("AccountLogIn"));
+  EXPECT_TRUE(Shown(At("AccountLogIn", "emailInputObject")));
+  EXPECT_EQ(manager->Get<Common::AccountLogIn>()->tabs.mobileInputField->text(), "");
+  EXPECT_EQ(root->backs, 0);
+}
+
+TEST_F(AccountPagesTest, TheKoreanEmbeddedEditionAsksBeforeLeavingToItsLauncher) {
+  CommonGlobalStateData::accountType() = 3;
+  OpenScene();
+  // The remember-me toggle shows in this edition only.
+  EXPECT_TRUE(Shown(At("AccountLogIn", "rememberMeToggle")));
+  Tap("Account/BackButton");
+  ASSERT_TRUE(WaitForBox());
+  EXPECT_EQ(BoxText(), CommonExtension::ToLocalizedText("Quit"));
+  EXPECT_EQ(root->backs, 0);
+  MessageBoxPopup::ClickNoButton();
+  Settle();
+  EXPECT_FALSE(*AccountPageManager::OnLogIn);
+}

@@ -1,0 +1,252 @@
+#include "accounts/service/AccountManager.h"
+
+#include "accounts/service/AccountManagerTest.h"
+
+TEST(GlobalAccountTest, EmptinessAndHandOverRecord) {
+  Peers::TestInstall install;
+  GlobalAccount full{"s", "a", "", "at", "rt", 1, "app", "dev", 1};
+  EXPECT_FALSE(full.IsEmpty());
+  auto noRefresh = full;
+  noRefresh.refreshToken.clear();
+  EXPECT_TRUE(noRefresh.IsEmpty());
+
+  Common::SessionInfoData data{full, "", "", "p-1"};
+  Common::SessionInfoData back;
+  ASSERT_TRUE(Common::SessionInfoData::FromJson(data.ToJson(), back));
+  EXPECT_EQ(back.Account.refreshToken, "rt");
+  EXPECT_EQ(back.ProfileID, "p-1");
+  EXPECT_TRUE(back.HasAccessToken());
+  EXPECT_FALSE(back.HasSession());
+  EXPECT_NE(data.ToJson().find("\"Session\":\"\""), std::string::npos);
+  for (const char* bad :
+       {"[]", "not json", R"({"Account":5})", R"({"Session":1})", R"({"Account":{"loginCount":"many"}})"})
+    EXPECT_FALSE(Common::SessionInfoData::FromJson(bad, back)) << bad;
+  EXPECT_FALSE(Common::SessionInfoData::FromJson(std::string(70000, ' '), back));
+
+  // A record stored with its tokens inside still loads; clearing the record clears the tokens.
+  ConfigPlayerPrefs::Save(CONFIGIDX::GLOBAL_ACCOUNT, full);
+  EXPECT_EQ(GlobalAccount::LoadFromPlayerPrefs().refreshToken, "rt");
+  full.Save();
+  EXPECT_TRUE(ConfigPlayerPrefs::Load<GlobalAccount>(CONFIGIDX::GLOBAL_ACCOUNT).refreshToken.empty());
+  ConfigPlayerPrefs::setString(CONFIGIDX::GLOBAL_ACCOUNT, "");
+  EXPECT_TRUE(GlobalAccount::LoadFromPlayerPrefs().IsEmpty());
+  EXPECT_FALSE(Engine::CredentialStore::Has(GlobalAccount::kAccessTokenSecret));
+}
+
+TEST_F(AccountManagerTest, GoogleSignInHandsTheIdentityTokenToTheAccountService) {
+  AddUser("acc-g", "kid.parent@example.com");
+  Common::LoginManager::Init(Common::LoginType::Google);
+  auto* provider = Common::LoginManager::Instance();
+  ASSERT_TRUE(provider);
+  Engine::SignInResult result;
+  result.outcome = Engine::SignInOutcome::Success;
+  result.user = {"idtoken-acc-g", "uid-1", "kid.parent@example.com", "Parent", "auth-1"};
+  Engine::SignIn::Configure(Engine::SignInProvider::Google, result);
+  Outcome heard;
+  provider->OnCompleteSignIn([&](std::shared_ptr<Common::IUserData> user) {
+    AccountManager::SSOLogIn(user->Token(), 0, SignInInto(heard));
+  });
+  Engine::LogCapture logs;
+  provider->SignIn();
+  ASSERT_TRUE(StepUntil([&] { return heard.calls > 0; }));
+  EXPECT_EQ(heard.code, ErrCode::NONE);
+  EXPECT_EQ(heard.text, "kid.parent@example.com;acc-g");
+  EXPECT_EQ(peer.MessagesOf(3207).back()["accessToken"], "idtoken-acc-g");
+  EXPECT_EQ(AccountManager::Current().accountId, "acc-g");
+  ASSERT_TRUE(Engine::SignIn::GoogleConfiguration());
+  EXPECT_TRUE(Engine::SignIn::GoogleConfiguration()->requestIdToken);
+  for (const auto& entry : logs.Entries())
+    for (const char* secret : {"idtoken-acc-g", "kid.parent@example.com", "uid-1", "auth-1"})
+      EXPECT_EQ(entry.message.find(secret), std::string::npos) << entry.message;
+
+  // A cancelled sign-in reports only the failure.
+  Engine::SignInResult cancelled;
+  cancelled.outcome = Engine::SignInOutcome::Canceled;
+  Engine::SignIn::Configure(Engine::SignInProvider::Google, cancelled);
+  Common::LoginResult failure = Common::LoginResult::Succeed;
+  provider->OnFailedSignIn([&](Common::LoginResult r, const std::string&) { failure = r; });
+  provider->SignIn();
+  ASSERT_TRUE(StepUntil([&] { return failure != Common::LoginResult::Succeed; }));
+  EXPECT_EQ(failure, Common::LoginResult::Canceled);
+  EXPECT_TRUE(provider->IsSignIn());
+  Common::LoginManager::Destroy();
+  EXPECT_FALSE(Common::LoginManager::Instance());
+}
+
+TEST_F(AccountManagerTest, ThePendingUserOfASignUp) {
+  // The sign-up keeps the user for the resend, the check and the automatic sign-in.
+  Outcome signUp;
+  AccountManager::SignUp("new@example.com", "Secret123", true, SignInInto(signUp));
+  ASSERT_TRUE(StepUntil([&] { return signUp.calls > 0; }));
+  auto accountId = signUp.text.substr(signUp.text.find(';') + 1);
+  const auto& pending = AccountManager::userInfo();
+  EXPECT_EQ(pending.User(), "new@example.com");
+  EXPECT_TRUE(pending.UseEmail());
+  auto firstToken = *AccountManager::verificationToken;
+
+  // A resend repeats the sign-up: a new token, which the code check then carries.
+  AccountManager::ResendSignUp(true);
+  ASSERT_TRUE(WaitForBox());
+  EXPECT_EQ(BoxText(), "SUCCESS_AGAIN_SENT_VERIFYCODE");
+  PressOk();
+  EXPECT_NE(*AccountManager::verificationToken, firstToken);
+  ErrCode verified = ErrCode::UNKNOWN;
+  AccountManager::SendVerificationCodeToSignUp(accountId, true, "123456", [&](ErrCode c) { verified = c; });
+  ASSERT_TRUE(WaitForBox());
+  PressOk();
+  EXPECT_EQ(verified, ErrCode::NONE);
+  EXPECT_EQ(peer.MessagesOf(3133).back()["verificationToken"], *AccountManager::verificationToken);
+
+  int finished = 0;
+  AccountManager::IsVerifiedCheck([&] { ++finished; });
+  ASSERT_TRUE(WaitForBox());
+  EXPECT_EQ(BoxText(), "COMMON_POPUP_SIGN_UP_COMPLETE");
+  PressOk();
+  EXPECT_EQ(finished, 1);
+  EXPECT_EQ(peer.MessagesOf(3135).back()["email"], "new@example.com");
+
+  // A refused automatic sign-in keeps the pending user for another try; a good one drops it.
+  int loggedIn = 0;
+  *Common::AccountPageManager::OnLogIn = [&] { ++loggedIn; };
+  peer.Inject(Fault{.kind = FaultKind::Code, .value = 1025, .msgType = 3201});
+  AccountManager::SignUpAfterLogIn();
+  ASSERT_TRUE(WaitForBox());
+  PressOk();
+  EXPECT_EQ(pending.Password(), "Secret123");
+  EXPECT_EQ(loggedIn, 0);
+  AccountManager::SignUpAfterLogIn();
+  ASSERT_TRUE(StepUntil([&] { return loggedIn > 0; }));
+  EXPECT_TRUE(pending.IsEmpty());
+  EXPECT_TRUE(pending.Password().empty());
+  EXPECT_EQ(AccountManager::Current().accountId, accountId);
+}
+
+TEST_F(AccountManagerTest, AnUnverifiedCheckAndAnUnfinishedSignIn) {
+  AddUser("acc-5", "late@example.com");
+  auto account = peer.GetAccount("acc-5");
+  account.emailVerified = false;
+  peer.AddAccount(account);
+  AccountManager::userInfo().SetUserData("late@example.com", "Secret123", true);
+  int finished = 0;
+  AccountManager::IsVerifiedCheck([&] { ++finished; });
+  ASSERT_TRUE(WaitForBox());
+  EXPECT_EQ(BoxText(), "COMMON_POPUP_FAIL_VERIFY_LINK");
+  PressOk();
+  EXPECT_EQ(finished, 0);
+
+  // The refused sign-in of an unfinished sign-up still names the account for its page.
+  Outcome heard;
+  AccountManager::LogIn("late@example.com", "Secret123", true, SignInInto(heard));
+  ASSERT_TRUE(WaitForBox());
+  PressOk();
+  EXPECT_EQ(heard.code, ErrCode::TVPS_EMAIL_NOT_VERIFIED);
+  EXPECT_EQ(heard.text, "late@example.com;acc-5");
+
+  // Start-up drops the pending user.
+  AccountManager::Initialize(nullptr);
+  EXPECT_TRUE(AccountManager::userInfo().IsEmpty());
+}
+
+TEST_F(AccountManagerTest, CheckEmailReportsTheAnswer) {
+  AddUser("acc-1", "mum@example.com");
+  struct Case {
+    std::string email;
+    int available;
+  };
+  for (const auto& [email, available] : {Case{"mum@example.com", 0}, Case{"free@example.com", 1}}) {
+    std::shared_ptr<AccountCheckEmailAck> answer;
+    bool called = false;
+    AccountManager::CheckEmail(email, [&](std::shared_ptr<AccountCheckEmailAck> a) {
+      called = true;
+      answer = a;
+    });
+    ASSERT_TRUE(StepUntil([&] { return called; }));
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->emailAvailable, available) << email;
+  }
+  // No answer: the failure box and a restart, no callback.
+  peer.Inject(Fault{.kind = FaultKind::Drop, .msgType = 1215, .times = -1});
+  bool called = false;
+  AccountManager::CheckEmail("x@example.com", [&](auto) { called = true; });
+  ASSERT_TRUE(WaitForBox());
+  EXPECT_EQ(BoxText(), "DNS_FAILURE");
+  PressOk();
+  EXPECT_EQ(restarts, 1);
+  EXPECT_FALSE(called);
+}
+
+TEST_F(AccountManagerTest, TheVazAppStaysWhereItIsAfterASignIn) {
+  AddUser("acc-1", "mum@example.com");
+  *AppEdition::isLumenoVaz = true;
+  // Without the hook nothing happens: no go-back, no callback.
+  Outcome heard;
+  AccountManager::LogIn("mum@example.com", "Secret123", true, SignInInto(heard));
+  ASSERT_TRUE(StepUntil([&] { return !peer.MessagesOf(3201).empty() && !AccountManager::IsNullOrEmpty(); }));
+  StepFrames(30);
+  EXPECT_EQ(heard.calls, 0);
+  EXPECT_EQ(root->backs, 0);
+  // With the hook: the overlay shows for a second, still no scene change.
+  int changed = 0;
+  *AccountManager::OnAccountChanged = [&](std::function<void()> next) {
+    ++changed;
+    if (next) next();
+  };
+  AccountManager::ExcuteOnChangedAction(ErrCode::NONE, nullptr);
+  EXPECT_EQ(changed, 1);
+  ASSERT_TRUE(StepUntil([] { return Engine::SceneManager::IsSceneLoaded(LoadingPopup::sceneName); }));
+  StepSeconds(1.5f);
+  EXPECT_TRUE(StepUntil([] { return !Engine::SceneManager::IsSceneLoaded(LoadingPopup::sceneName); }));
+  EXPECT_EQ(root->backs, 0);
+}
+
+TEST_F(AccountManagerTest, ProvidersByLoginType) {
+  Common::LoginManager::Init(Common::LoginType::FaceBook);
+  EXPECT_FALSE(Common::LoginManager::Instance());
+  Common::LoginManager::Init(Common::LoginType::Apple);
+  auto* apple = Common::LoginManager::Instance();
+  ASSERT_TRUE(apple);
+  Engine::SignInResult faulted;
+  faulted.outcome = Engine::SignInOutcome::Faulted;
+  faulted.statusCode = 7;
+  Engine::SignIn::Configure(Engine::SignInProvider::Apple, faulted);
+  Common::LoginResult failure = Common::LoginResult::Succeed;
+  std::string message;
+  apple->OnFailedSignIn([&](Common::LoginResult r, const std::string& m) {
+    failure = r;
+    message = m;
+  });
+  apple->SignIn();
+  ASSERT_TRUE(StepUntil([&] { return failure != Common::LoginResult::Succeed; }));
+  EXPECT_EQ(failure, Common::LoginResult::Faulted);
+  EXPECT_FALSE(apple->IsSignIn());
+  // FaceBook leaves the provider as it was.
+  Common::LoginManager::Init(Common::LoginType::FaceBook);
+  EXPECT_EQ(Common::LoginManager::Instance(), apple);
+  Common::LoginManager::Destroy();
+}
+
+TEST_F(AccountManagerTest, ExpectedRefusalsAreNotLoggedAsErrors) {
+  struct Case {
+    int msgType, code;
+    bool logged;
+  };
+  for (const auto& [msgType, code, logged] :
+       {Case{3201, 1012, false}, Case{3201, 2203, true}, Case{3131, 1010, false}, Case{3131, 2303, true}}) {
+    peer.ClearFaults();
+    peer.Inject(Fault{.kind = FaultKind::Code, .value = code, .msgType = msgType});
+    Engine::LogCapture logs;
+    Outcome heard;
+    if (msgType == 3201)
+      AccountManager::LogIn("mum@example.com", "Secret123", true, SignInInto(heard));
+    else
+      AccountManager::SignUp("mum@example.com", "Secret123", true, SignInInto(heard));
+    ASSERT_TRUE(WaitForBox());
+    EXPECT_EQ(BoxText(), Engine::EnumName(static_cast<ErrCode>(code)));
+    PressOk();
+    EXPECT_EQ(heard.code, static_cast<ErrCode>(code));
+    bool error = false;
+    for (const auto& entry : logs.Entries())
+      if (entry.message.find("errCode") != std::string::npos) error = true;
+    EXPECT_EQ(error, logged) << msgType << " " << code;
+  }
+}

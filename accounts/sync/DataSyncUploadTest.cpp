@@ -1,0 +1,89 @@
+#include "accounts/sync/DataSync.h"
+
+#include "accounts/sync/DataSyncTest.h"
+
+TEST_F(DataSyncTest, PreProcessAppliesTheDeviceDeletions) {
+  WriteFile(folder + "kept.profile", DeviceLine("kept", "Kim"));
+  WriteFile(folder + "DeleteProfileInfos.profile", DeviceLine("gone", "Gone", 500) +
+                                                       DeviceLine("newer", "Newer", 500) +
+                                                       DeviceLine("unknown", "Nobody", 500));
+  LoadDevice();
+  peer.AddProfile("acc-1", ServerProfile("gone", "Gone", 100, 400));
+  peer.AddProfile("acc-1", ServerProfile("newer", "Newer", 100, 900));
+  WriteFile(LogFolder("gone") + "r.log", "{\"line\":1}\n");
+  Run([](auto done) { DataSync::PreProcess(done); });
+  ASSERT_EQ(peer.MessagesOf(1307).size(), 1u);
+  EXPECT_EQ(peer.MessagesOf(1307)[0]["profId"], "gone");
+  EXPECT_EQ(Batches(), (std::vector<std::vector<std::string>>{{"{\"line\":1}"}}));
+  EXPECT_FALSE(Engine::Files::Exists(LogFolder("gone")));
+  EXPECT_FALSE(Engine::Files::Exists(folder + "DeleteProfileInfos.profile"));
+  EXPECT_EQ(peer.Profiles("acc-1").size(), 1u);
+}
+
+TEST_F(DataSyncTest, RecordLinesGoInBatchesAndARefusedBatchIsSentAgain) {
+  std::string text;
+  for (int i = 0; i < 45; ++i) text += "{\"n\":" + std::to_string(i) + "}\n";
+  WriteFile(LogFolder("p-1") + "big.recordData", text);
+  WriteFile(LogFolder("p-1") + "empty.log", "");
+  peer.Inject(Fault{.kind = FaultKind::Status, .value = 500, .msgType = 5003});
+  // The first batch fails once; the user asks to try again.
+  Run([&](auto done) {
+    AccountsHooks::Host()->StartRoutine([](auto finish) -> Engine::Routine {
+      co_await DataSync::SendAllLogsAndDelete();
+      finish();
+    }(done));
+  });
+  EXPECT_EQ(boxes, (std::vector<std::string>{"DNS_FAILURE_RECONNECT"}));
+  auto batches = Batches();
+  ASSERT_EQ(batches.size(), 4u);
+  EXPECT_EQ(batches[0], batches[1]);
+  EXPECT_EQ(batches[1].size(), 20u);
+  EXPECT_EQ(batches[2].size(), 20u);
+  EXPECT_EQ(batches[3].size(), 5u);
+  EXPECT_EQ(batches[3].back(), "{\"n\":44}");
+  EXPECT_FALSE(Engine::Files::Exists(LogFolder("p-1") + "big.log"));
+  // An empty record file is neither sent nor deleted, so its folder stays.
+  EXPECT_TRUE(Engine::Files::Exists(LogFolder("p-1") + "empty.log"));
+}
+
+TEST_F(DataSyncTest, BatchLimitFromMasterData) {
+  struct Case {
+    std::string text;
+    int limit;
+  };
+  for (const auto& [text, limit] : {Case{"50", 50}, Case{"lots", 20}, Case{"0", 20}, Case{"-3", 20}}) {
+    Engine::PerWorldSlot::ResetAll();
+    SetConstant("data_collection_limit", text);
+    EXPECT_EQ(DataSync::LimitNumberOfLogs(), limit) << text;
+  }
+}
+
+TEST_F(DataSyncTest, PostProcessUploadsAppDataAndMakesTheDeviceListTheServers) {
+  WriteFile(folder + "dev-only.profile", DeviceLine("dev-only", "Haru"));
+  LoadDevice();
+  peer.AddProfile("acc-1", ServerProfile("srv-a", "Ari"));
+  peer.AddProfile("acc-1", ServerProfile("srv-b", "Bo"));
+  embed_ProfileDataMergeLocalReq a;
+  a.session = "old-session";
+  a.logAccId = "acc-1";
+  a.profId = "srv-a";
+  a.quickClips = {1, 2};
+  ASSERT_TRUE(SyncLogFiles::SaveAppData("srv-a", a));
+  auto b = a;
+  b.profId = "srv-b";
+  ASSERT_TRUE(SyncLogFiles::SaveAppData("srv-b", b));
+  WriteFile(LogFolder("dev-only") + "x.log", "{\"x\":1}\n");
+  // The server refuses the second profile's app data: reported, and its file stays.
+  peer.Inject(Fault{.kind = FaultKind::Code, .value = 1309, .msgType = 1315, .times = 1});
+  Run([](auto done) { DataSync::PostProcess(true, done); });
+  auto sent = peer.MessagesOf(1315);
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(sent[0]["session"], Common::SessionSet::Current().sessionId);
+  EXPECT_EQ(boxes, (std::vector<std::string>{"PROFILE_NOT_FOUND"}));
+  EXPECT_TRUE(SyncLogFiles::LoadAppData("srv-a").has_value());
+  EXPECT_FALSE(SyncLogFiles::LoadAppData("srv-b").has_value());
+  EXPECT_EQ(Batches(), (std::vector<std::vector<std::string>>{{"{\"x\":1}"}}));
+  EXPECT_FALSE(Engine::Files::Exists(folder + "dev-only.profile"));
+  EXPECT_TRUE(Engine::Files::Exists(folder + "srv-a.profile"));
+  EXPECT_TRUE(Engine::Files::Exists(folder + "srv-b.profile"));
+}
