@@ -5,6 +5,7 @@
 #include "accounts/service/AccountManager.h"
 #include "accounts/session/SessionSet.h"
 #include "accounts/sync/DataSync.h"
+#include "appbase/services/AppHooks.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/localization/LocalizedTextManager.h"
@@ -54,7 +55,7 @@ void InitializeStore(std::function<void()> onFailed, std::function<void()> onDon
 
 IEmbedWebServer* EmbedWebServer::Instance() {
   if (*instance) return instance->get();
-  auto& settings = AccountsHooks::Current().settingsAccountType;
+  auto& settings = AppHooks::Current().settingsAccountType;
   std::optional<int> accountType = settings ? settings() : std::nullopt;
   if (!accountType)
     Debug::LogError("IEmbedWebServer::Instance - assetbundleSettings should be loaded.");

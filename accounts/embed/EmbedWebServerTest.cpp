@@ -1,4 +1,5 @@
 #include "accounts/embed/EmbedWebServer.h"
+#include "appbase/services/AppHooks.h"
 #include "engine/state/CommonGlobalStateData.h"
 
 #include "accounts/AccountsTest.h"
@@ -29,9 +30,9 @@ class EmbedWebServerTest : public AccountsTest {
 };
 
 TEST_F(EmbedWebServerTest, OnlyTheKoreanEditionHasTheServer) {
-  AccountsHooks::Current().settingsAccountType = [] { return std::optional<int>(1); };
+  AppHooks::Current().settingsAccountType = [] { return std::optional<int>(1); };
   EXPECT_EQ(EmbedWebServer::Instance(), nullptr);
-  AccountsHooks::Current().settingsAccountType = [] { return std::optional<int>(3); };
+  AppHooks::Current().settingsAccountType = [] { return std::optional<int>(3); };
   auto* server = EmbedWebServer::Instance();
   ASSERT_TRUE(server);
   EXPECT_EQ(EmbedWebServer::Instance(), server);

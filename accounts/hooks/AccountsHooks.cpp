@@ -1,5 +1,6 @@
 #include "accounts/hooks/AccountsHooks.h"
 
+#include "appbase/navigation/AppNavigator.h"
 #include "platform/runtime/PerWorld.h"
 #include "platform/scene/GameObject.h"
 
@@ -16,8 +17,7 @@ Engine::PerWorld<Engine::Ref<AccountsRoutineHost>> fallbackHost;
 AccountsHooks& AccountsHooks::Current() { return *hooks; }
 
 Engine::MonoBehaviour* AccountsHooks::Host() {
-  if (hooks->rootHost)
-    if (auto* host = hooks->rootHost()) return host;
+  if (auto* host = AppNavigator::Host()) return host;
   if (!*fallbackHost) {
     auto* go = Engine::GameObject::Create("AccountsRoutines");
     Engine::DontDestroyOnLoad(go);

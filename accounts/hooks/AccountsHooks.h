@@ -3,28 +3,18 @@
 // log manager, the profile screens): each hook is installed at start-up by the layer that owns
 // the operation, again after a world reset. A hook left unset does nothing, or answers as noted.
 #include <functional>
-#include <optional>
 #include <string>
 
 #include "platform/scene/Component.h"
 
 struct AccountsHooks {
   // ---- root object ----
-  // The scene object the long flows run their routines on (a restart ends them). Unset: the
-  // accounts' own host object, kept across loads.
-  std::function<Engine::MonoBehaviour*()> rootHost;
-  // Back to the previous scene; the continuation runs once it is loaded.
-  std::function<void(std::function<void()> onLoaded)> beforeSceneChange;
   // The root object's profile-store initialisation (show-loading flag, failure action or none,
   // completion). Unset: the accounts initialise the store themselves.
   std::function<void(bool showLoading, std::function<void()> onFailed, std::function<void()> onDone)>
       initProfileManager;
   // The intro's first-start flag: set at process start until the intro moves on. Unset: false.
   std::function<bool()> isInitialExecution;
-
-  // ---- content-bundle settings ----
-  // The edition (`accountType`) the settings name; none when the settings are missing.
-  std::function<std::optional<int>()> settingsAccountType;
 
   // ---- record log manager ----
   // Closes the record file being written, so that its lines can be read and moved.
@@ -44,6 +34,7 @@ struct AccountsHooks {
   std::function<void(const std::string& previousName, std::function<void(std::string)> answer)> renameProfile;
 
   static AccountsHooks& Current();
-  // The host of the long flows.
+  // The host of the long flows: the root object (a restart ends them), else the accounts' own
+  // host object, kept across loads.
   static Engine::MonoBehaviour* Host();
 };

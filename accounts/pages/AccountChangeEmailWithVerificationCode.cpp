@@ -1,7 +1,7 @@
 #include "accounts/pages/AccountChangeEmailWithVerificationCode.h"
 
-#include "accounts/hooks/AccountsHooks.h"
 #include "accounts/service/AccountManager.h"
+#include "appbase/navigation/AppNavigator.h"
 
 namespace Common {
 
@@ -30,7 +30,7 @@ void AccountChangeEmailWithVerificationCode::OnClickOk() {
   BehindOverlay([address, code] {
     AccountManager::SendVerificationCodeToChangeEmail(address, code, [](bool, ErrCode result) {
       if (result != ErrCode::NONE) return;
-      if (auto& back = AccountsHooks::Current().beforeSceneChange) back(nullptr);
+      if (auto* app = AppNavigator::Instance()) app->BeforeSceneChange();
     });
   });
 }

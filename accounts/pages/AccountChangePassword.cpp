@@ -1,7 +1,7 @@
 #include "accounts/pages/AccountChangePassword.h"
 
-#include "accounts/hooks/AccountsHooks.h"
 #include "accounts/service/AccountManager.h"
+#include "appbase/navigation/AppNavigator.h"
 
 namespace Common {
 
@@ -36,7 +36,7 @@ void AccountChangePassword::OnClickOk() {
   BehindOverlay([current, next] {
     AccountManager::ChangePassword(current, next, [](bool, ErrCode code) {
       if (code != ErrCode::NONE) return;
-      if (auto& back = AccountsHooks::Current().beforeSceneChange) back(nullptr);
+      if (auto* app = AppNavigator::Instance()) app->BeforeSceneChange();
     });
   });
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <regex>
 
-#include "accounts/hooks/AccountsHooks.h"
 #include "accounts/pages/AccountLogIn.h"
 #include "accounts/pages/AccountLogOut.h"
 #include "accounts/pages/AccountSignUp.h"
@@ -257,7 +256,7 @@ void AccountPageManager::GoBack() {
   if (!stack.empty()) return ActivateAndSetUiText(stack.back());
   *OnLogIn = nullptr;
   if (!leavesToPreviousScene || leavesToPreviousScene()) {
-    if (auto& back = AccountsHooks::Current().beforeSceneChange) back(nullptr);
+    if (auto* app = AppNavigator::Instance()) app->BeforeSceneChange();
   } else if (askToOpenLauncher) {
     askToOpenLauncher();
   }

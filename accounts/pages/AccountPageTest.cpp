@@ -1,10 +1,10 @@
 #include "accounts/pages/AccountPage.h"
 
 #include "accounts/pages/AccountLogIn.h"
+#include "appbase/navigation/FakeAppNavigatorTest.h"
 
 #include <gtest/gtest.h>
 
-#include "accounts/hooks/AccountsHooks.h"
 #include "engine/localization/MasterTableUICountrycode.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/TestWorld.h"
@@ -69,8 +69,7 @@ TEST_F(AccountPageManagerTest, PagesStackAndHandOverTexts) {
   };
   auto* signIn = page("SignIn", "SIGN_IN_TITLE");
   auto* signUp = page("SignUp", "SIGN_UP_TITLE");
-  int wentBack = 0;
-  AccountsHooks::Current().beforeSceneChange = [&](std::function<void()>) { ++wentBack; };
+  auto* root = Engine::GameObject::Create("FakeRoot")->AddComponent<FakeAppNavigator>();
   *AccountPageManager::OnLogIn = [] {};
 
   manager->SwitchTo(signIn, nullptr, "mum@example.com");
@@ -89,8 +88,8 @@ TEST_F(AccountPageManagerTest, PagesStackAndHandOverTexts) {
 
   while (manager->stack.size() > 1) manager->GoBack();
   EXPECT_TRUE(signIn->gameObject()->activeSelf());
-  EXPECT_EQ(wentBack, 0);
+  EXPECT_EQ(root->backs, 0);
   manager->GoBack();
-  EXPECT_EQ(wentBack, 1);
+  EXPECT_EQ(root->backs, 1);
   EXPECT_FALSE(*AccountPageManager::OnLogIn);
 }

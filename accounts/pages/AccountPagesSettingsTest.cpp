@@ -6,7 +6,7 @@ TEST_F(AccountPagesTest, ChangePasswordAndLogOut) {
   AccountManager::LogIn("mum@example.com", "Secret123", true,
                         [&](ErrCode, const std::string&) { done = true; });
   ASSERT_TRUE(StepUntil([&] { return done; }));
-  wentBack = 0;
+  root->backs = 0;
   OpenScene();
   ASSERT_TRUE(TopIs<Common::AccountLogOutVaz>());
   EXPECT_EQ(TextAt(At("AccountLogOutVaz", "userText")), "mum@example.com");
@@ -31,10 +31,10 @@ TEST_F(AccountPagesTest, ChangePasswordAndLogOut) {
   ASSERT_TRUE(WaitForBox());
   EXPECT_EQ(BoxText(), "TVPS_INVALID_PASSWORD");
   PressOk();
-  EXPECT_EQ(wentBack, 0);
+  EXPECT_EQ(root->backs, 0);
   Type(At(page, "currentPasswordInputField"), "Secret123");
   Tap(At(page, "okButton"));
-  ASSERT_TRUE(StepUntil([&] { return wentBack == 1; }));
+  ASSERT_TRUE(StepUntil([&] { return root->backs == 1; }));
   EXPECT_EQ(peer.GetAccount("acc-1").pw, "Better123");
 
   // Back to the account page: the log-out asks first; a refusal keeps the user signed in.
@@ -55,7 +55,7 @@ TEST_F(AccountPagesTest, ChangePasswordAndLogOut) {
   EXPECT_EQ(BoxText(), "COMMON_POPUP_SUCCESSED_SIGN_OUT");
   PressOk();
   EXPECT_TRUE(AccountManager::IsNullOrEmpty());
-  ASSERT_TRUE(StepUntil([&] { return wentBack == 2; }));
+  ASSERT_TRUE(StepUntil([&] { return root->backs == 2; }));
 }
 
 TEST_F(AccountPagesTest, TheAccountPageOfTheVideoAppsShowsTheAccountKind) {
@@ -202,7 +202,7 @@ TEST_F(AccountPagesTest, EmailChangeOfALegacyAccount) {
   EXPECT_EQ(peer.MessagesOf(1223).size(), 2u);
   Type(At(code, "verificationCodeInputField"), "123456");
   Tap(At(code, "okButton"));
-  ASSERT_TRUE(StepUntil([&] { return wentBack == 1; }));
+  ASSERT_TRUE(StepUntil([&] { return root->backs == 1; }));
   EXPECT_EQ(AccountManager::Email(), "papa@example.com");
   EXPECT_EQ(peer.MessagesOf(1225).back()["newEmail"], "papa@example.com");
 }
@@ -241,7 +241,7 @@ TEST_F(AccountPagesTest, BackAndTheCountryCodePicker) {
   ASSERT_TRUE(WaitForPage("AccountLogIn"));
   EXPECT_TRUE(Shown(At("AccountLogIn", "emailInputObject")));
   EXPECT_EQ(manager->Get<Common::AccountLogIn>()->tabs.mobileInputField->text(), "");
-  EXPECT_EQ(wentBack, 0);
+  EXPECT_EQ(root->backs, 0);
 }
 
 TEST_F(AccountPagesTest, TheKoreanEmbeddedEditionAsksBeforeLeavingToItsLauncher) {
@@ -252,7 +252,7 @@ TEST_F(AccountPagesTest, TheKoreanEmbeddedEditionAsksBeforeLeavingToItsLauncher)
   Tap("Account/BackButton");
   ASSERT_TRUE(WaitForBox());
   EXPECT_EQ(BoxText(), CommonExtension::ToLocalizedText("Quit"));
-  EXPECT_EQ(wentBack, 0);
+  EXPECT_EQ(root->backs, 0);
   MessageBoxPopup::ClickNoButton();
   Settle();
   EXPECT_FALSE(*AccountPageManager::OnLogIn);

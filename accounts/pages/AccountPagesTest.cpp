@@ -25,9 +25,9 @@ TEST_F(AccountPagesTest, TheFirstPageFollowsTheAccount) {
   ASSERT_NE(page, nullptr);
   EXPECT_EQ(page->userText->text(), "+82 1012345678");
   // The back button on the only page leaves the scene.
-  int before = wentBack;
+  int before = root->backs;
   Tap("Account/BackButton");
-  EXPECT_EQ(wentBack, before + 1);
+  EXPECT_EQ(root->backs, before + 1);
   EXPECT_FALSE(*AccountPageManager::OnLogIn);
 }
 
@@ -68,7 +68,7 @@ TEST_F(AccountPagesTest, SignInChecksItsInputsBeforeSending) {
   Type(At("AccountLogIn", "passwordInputField"), "Secret123");
   Tap(logIn);
   ASSERT_TRUE(StepUntil([&] { return loggedIn > 0; }));
-  EXPECT_EQ(wentBack, 1);
+  EXPECT_EQ(root->backs, 1);
   EXPECT_EQ(AccountManager::Email(), "mum@example.com");
   EXPECT_TRUE(StepUntil([] { return !Loaded(LoadingPopup::sceneName.c_str()); }));
 }
@@ -106,7 +106,7 @@ TEST_F(AccountPagesTest, AnUnfinishedSignUpSignsInAfterTheLink) {
   ASSERT_TRUE(StepUntil([&] { return loggedIn > 0; }));
   EXPECT_EQ(AccountManager::Current().accountId, "acc-3");
   // The sign-in's own go-back and the automatic sign-in's.
-  EXPECT_GE(wentBack, 1);
+  EXPECT_GE(root->backs, 1);
   EXPECT_TRUE(AccountManager::userInfo().IsEmpty());
 }
 
@@ -245,7 +245,7 @@ TEST_F(AccountPagesTest, PasswordResetByPhone) {
 
   Type(At(page, "passwordRetypeInputField"), "Newpass1");
   Tap(At(page, "okButton"));
-  ASSERT_TRUE(StepUntil([&] { return wentBack > 0; }));
+  ASSERT_TRUE(StepUntil([&] { return root->backs > 0; }));
   EXPECT_EQ(peer.GetAccount("acc-2").pw, "Newpass1");
   EXPECT_EQ(peer.MessagesOf(3107).back()["accountPhoneNr"], "+821012345678");
 }

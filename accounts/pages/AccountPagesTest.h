@@ -14,6 +14,7 @@
 #include "accounts/service/AccountManager.h"
 #include "accounts/service/LegacyAccount.h"
 #include "accounts/terms/TermsPopup.h"
+#include "appbase/navigation/FakeAppNavigatorTest.h"
 #include "appbase/state/AppEdition.h"
 #include "appbase/state/SessionState.h"
 #include "engine/localization/MasterTableUICountrycode.h"
@@ -23,6 +24,7 @@
 #include "platform/assets/Texture2D.h"
 #include "platform/input/Input.h"
 #include "platform/runtime/Log.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
 #include "web/messages/OsType.h"
 
@@ -38,10 +40,9 @@ class AccountPagesTest : public AccountsTest {
     client->reTryCount = 1;
     *AccountManager::appProductId = "app.test";
     AccountManager::InstallWebHooks();
-    AccountsHooks::Current().beforeSceneChange = [this](std::function<void()> onLoaded) {
-      ++wentBack;
-      if (onLoaded) onLoaded();
-    };
+    auto* rootObject = Engine::GameObject::Create("FakeRoot");
+    Engine::DontDestroyOnLoad(rootObject);
+    root = rootObject->AddComponent<FakeAppNavigator>();
     AccountsHooks::Current().setRecordLogging = [this](bool on) { logging.push_back(on); };
     *AccountPageManager::OnLogIn = [this] { ++loggedIn; };
     MasterInfoUICountrycode korea;
@@ -113,7 +114,7 @@ class AccountPagesTest : public AccountsTest {
   }
 
   AccountPageManager* manager = nullptr;
-  int wentBack = 0;
+  FakeAppNavigator* root = nullptr;
   int loggedIn = 0;
   std::vector<bool> logging;
 };

@@ -1,5 +1,7 @@
 #include "accounts/profiles/ProfileStoreTest.h"
 
+#include "appbase/services/AppHooks.h"
+
 TEST_F(ProfileStoreTest, EditionChoice) {
   struct Case {
     std::optional<int> accountType;
@@ -7,7 +9,7 @@ TEST_F(ProfileStoreTest, EditionChoice) {
   };
   for (auto c : {Case{std::nullopt, true, false, false}, Case{1, true, false, false},
                  Case{2, false, false, true}, Case{3, false, true, false}, Case{101, false, false, false}}) {
-    AccountsHooks::Current().settingsAccountType = [c] { return c.accountType; };
+    AppHooks::Current().settingsAccountType = [c] { return c.accountType; };
     auto* go = Engine::GameObject::Create("ProfileManager");
     go->AddComponent<ProfileManager>();
     auto* store = ProfileManager::Instance();

@@ -5,6 +5,7 @@
 #include "accounts/service/AccountInfo.h"
 #include "accounts/service/LegacyAccount.h"
 #include "accounts/service/LoginManager.h"
+#include "appbase/navigation/AppNavigator.h"
 #include "appbase/state/AppEdition.h"
 #include "appbase/state/SessionState.h"
 #include "engine/debug/Debug.h"
@@ -599,7 +600,7 @@ void UserInfo::AutoLogin() {
     if (code != ErrCode::NONE) return;
     if (auto& onLogIn = *AccountManager::OnPageLogIn) onLogIn();
     AccountManager::userInfo().Reset();
-    if (auto& back = AccountsHooks::Current().beforeSceneChange) back(nullptr);
+    if (auto* app = AppNavigator::Instance()) app->BeforeSceneChange();
   });
 }
 
@@ -622,8 +623,8 @@ std::function<void()> AccountManager::GoBackToPrevSceneAction(ErrCode code,
     LoadingPopup::Show([onPrevSceneLoaded] {
       EngineExtension::WaitForSeconds(AccountsHooks::Host(), 1.0f, [onPrevSceneLoaded] {
         LoadingPopup::Hide();
-        if (auto& back = AccountsHooks::Current().beforeSceneChange)
-          back(onPrevSceneLoaded);
+        if (auto* app = AppNavigator::Instance())
+          app->BeforeSceneChange(onPrevSceneLoaded);
         else if (onPrevSceneLoaded)
           onPrevSceneLoaded();
       });

@@ -184,7 +184,7 @@ TEST_F(AccountManagerTest, TheVazAppStaysWhereItIsAfterASignIn) {
   ASSERT_TRUE(StepUntil([&] { return !peer.MessagesOf(3201).empty() && !AccountManager::IsNullOrEmpty(); }));
   StepFrames(30);
   EXPECT_EQ(heard.calls, 0);
-  EXPECT_EQ(wentBack, 0);
+  EXPECT_EQ(root->backs, 0);
   // With the hook: the overlay shows for a second, still no scene change.
   int changed = 0;
   *AccountManager::OnAccountChanged = [&](std::function<void()> next) {
@@ -196,7 +196,7 @@ TEST_F(AccountManagerTest, TheVazAppStaysWhereItIsAfterASignIn) {
   ASSERT_TRUE(StepUntil([] { return Engine::SceneManager::IsSceneLoaded(LoadingPopup::sceneName); }));
   StepSeconds(1.5f);
   EXPECT_TRUE(StepUntil([] { return !Engine::SceneManager::IsSceneLoaded(LoadingPopup::sceneName); }));
-  EXPECT_EQ(wentBack, 0);
+  EXPECT_EQ(root->backs, 0);
 }
 
 TEST_F(AccountManagerTest, ProvidersByLoginType) {

@@ -10,7 +10,7 @@ TEST_F(AccountManagerTest, SignInKeepsTheTokensOnlyInTheCredentialStore) {
   ASSERT_TRUE(StepUntil([&] { return heard.calls > 0; }));
   EXPECT_EQ(heard.code, ErrCode::NONE);
   EXPECT_EQ(heard.text, "mum@example.com;acc-1");
-  EXPECT_EQ(wentBack, 1);
+  EXPECT_EQ(root->backs, 1);
   auto server = peer.GetAccount("acc-1");
   EXPECT_EQ(AccountManager::Current().accessToken, server.accessToken);
   EXPECT_EQ(CommonGlobalStateData::accessToken(), server.accessToken);

@@ -4,7 +4,9 @@
 
 #include "accounts/pages/AccountPage.h"
 #include "accounts/service/LoginManager.h"
+#include "appbase/navigation/FakeAppNavigatorTest.h"
 #include "appbase/state/AppEdition.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 
 #include "accounts/AccountsTest.h"
@@ -33,10 +35,9 @@ class AccountManagerTest : public AccountsTest {
     client->reTryCount = 1;
     *AccountManager::appProductId = "app.test";
     AccountManager::InstallWebHooks();
-    AccountsHooks::Current().beforeSceneChange = [this](std::function<void()> onLoaded) {
-      ++wentBack;
-      if (onLoaded) onLoaded();
-    };
+    auto* rootObject = Engine::GameObject::Create("FakeRoot");
+    Engine::DontDestroyOnLoad(rootObject);
+    root = rootObject->AddComponent<FakeAppNavigator>();
   }
   Peers::MessageServerPeer::Account AddUser(const std::string& id, const std::string& email,
                                             const std::string& phone = "") {
@@ -70,5 +71,5 @@ class AccountManagerTest : public AccountsTest {
     ASSERT_TRUE(StepUntil([&] { return heard.calls > 0; }));
     ASSERT_EQ(heard.code, ErrCode::NONE);
   }
-  int wentBack = 0;
+  FakeAppNavigator* root = nullptr;
 };

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "accounts/hooks/AccountsHooks.h"
+#include "appbase/navigation/AppNavigator.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/popups/MessageBoxPopup.h"
 #include "engine/popups/PopupSceneKit.h"
@@ -206,7 +206,7 @@ void ProfileSyncUI::Start() {
       MessageBoxPopup::ShowMessageBox(
           "Do you want to go to the Settings screen?",
           [] {
-            if (auto& back = AccountsHooks::Current().beforeSceneChange) back(nullptr);
+            if (auto* app = AppNavigator::Instance()) app->BeforeSceneChange();
           },
           [] {});
     });
@@ -302,7 +302,7 @@ void ProfileSyncUI::OnDelete() {
 }
 
 void ProfileSyncUI::OnResult() {
-  if (auto& back = AccountsHooks::Current().beforeSceneChange) back(nullptr);
+  if (auto* app = AppNavigator::Instance()) app->BeforeSceneChange();
 }
 
 void ProfileSyncUI::BuildScene(Engine::Scene) {

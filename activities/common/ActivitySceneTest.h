@@ -19,8 +19,8 @@
 #include "appbase/state/PlayState.h"
 #include "engine/sound/SoundManager.h"
 #include "lessons/frame/SequenceManager.h"
+#include "lessons/launch/FakeLoadingSceneTest.h"
 #include "lessons/launch/GoToExercise.h"
-#include "lessons/launch/LaunchHooks.h"
 #include "lessons/progress/StorageDataController.h"
 #include "lessons/state/ExerciseLaunch.h"
 #include "lessons/state/LessonRoot.h"
@@ -67,7 +67,7 @@ inline void Voice(const std::string& path, float seconds) {
 
 // The launcher's scene is loaded at once (no loading scene).
 inline void LoadLaunchedScenes() {
-  LaunchHooks::Current().startLoading = [](SceneLevel scene, std::vector<std::string>) {
+  FakeLoadingScene::Install()->startLoading = [](SceneLevel scene, std::vector<std::string>) {
     Engine::SceneManager::LoadScene(Engine::EnumName(scene));
   };
 }

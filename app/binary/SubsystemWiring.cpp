@@ -10,7 +10,9 @@
 #include "accounts/service/LegacyAccount.h"
 #include "accounts/sync/ProfileSyncUI.h"
 #include "accounts/wiring/AccountsWiring.h"
+#include "app/intro/AppIntroFirstRun.h"
 #include "app/intro/IntroManager.h"
+#include "app/loading/AppLoadingScene.h"
 #include "app/loading/LoadingManager.h"
 #include "app/root/AppManager.h"
 #include "appbase/services/AppHooks.h"
@@ -23,16 +25,14 @@
 #include "content/bundles/AssetbundleCapacityManager.h"
 #include "content/bundles/AssetbundleDownloadQueue.h"
 #include "content/bundles/AssetbundleManager.h"
-#include "content/bundles/ContentLaunchHooks.h"
+#include "content/bundles/ContentDownloadQueue.h"
 #include "content/bundles/ContentSettings.h"
 #include "content/loaders/LoadSequence.h"
 #include "content/offline/DownloadWholeAssetbundles.h"
 #include "content/offline/DownloadWholeAssetbundlesLoadingManger.h"
-#include "content/offline/OfflineAppHooks.h"
 #include "content/offline/OfflineMoreLessonPageManager.h"
 #include "content/video/VideoPlayRecords.h"
 #include "engine/debug/Debug.h"
-#include "lessons/launch/LaunchHooks.h"
 #include "lessons/learning/LearningManager.h"
 #include "lessons/map/QSKNavi.h"
 #include "lessons/state/LearningEvents.h"
@@ -174,10 +174,6 @@ void WireAccounts(AppHooks& app) {
 
   // ---- what the accounts read of the root object ----
   auto& accounts = AccountsHooks::Current();
-  accounts.rootHost = []() -> Engine::MonoBehaviour* { return AppManager::Instance(); };
-  accounts.beforeSceneChange = [](std::function<void()> onLoaded) {
-    if (auto* root = AppManager::Instance()) root->BeforeSceneChange(std::move(onLoaded));
-  };
   accounts.initProfileManager = [](bool showLoading, std::function<void()> onFailed,
                                    std::function<void()> onDone) {
     auto* root = AppManager::Instance();
@@ -189,7 +185,6 @@ void WireAccounts(AppHooks& app) {
         root->InitProfileManager(showLoading, std::move(onDone), nullptr, std::move(onFailed)));
   };
   accounts.isInitialExecution = [] { return CommonIntroManager::IsInitialExecution(); };
-  accounts.settingsAccountType = AssetBundleManager::ContentSettings::AccountType;
   app.settingsAccountType = AssetBundleManager::ContentSettings::AccountType;
   // The terms screen asks for notification permission through the notification registerer.
   app.setOnRequestPushAuthorization = [](std::function<void(std::function<void(bool)>)> request) {
@@ -314,22 +309,10 @@ void WireContent(AppHooks& app, bool contentBundles) {
   });
 
   // The launcher's download queue and the loading scene in front of every activity.
-  AssetBundleManager::InstallContentLaunchHooks();
-  auto& launch = LaunchHooks::Current();
-  launch.setOnFailDownload = [](std::function<void()> onFailed) {
-    if (!onFailed) return AssetbundleDownloadQueue::Instance().SetOnFailDownload(nullptr);
-    AssetbundleDownloadQueue::Instance().SetOnFailDownload(
-        [onFailed](const AssetBundleManager::AssetbundleQueueItem&) { onFailed(); });
-  };
-  launch.startLoadingQueue = [](SceneLevel scene) { LoadingManager::StartLoadingQueue(scene, nullptr); };
-  launch.startLoading = [](SceneLevel scene, std::vector<std::string> bundles) {
-    LoadingManager::StartLoading(scene, std::move(bundles), nullptr);
-  };
-  launch.clearBundleList = [] { LoadingManager::ClearBundleList(); };
+  AssetBundleManager::InstallContentDownloadQueue();
+  InstallAppLoadingScene();
 
-  AssetBundleManager::OfflineAppHooks::Current().setIntroInitialExecution = [] {
-    CommonIntroManager::SetInitialExecution(true);
-  };
+  InstallAppIntroFirstRun();
   AssetBundleManager::DownloadWholeAssetbundlesLoadingManger::RegisterScene();
   AssetBundleManager::InstallOfflineLessonPage();
   AssetBundleManager::InstallAppBundleStore();

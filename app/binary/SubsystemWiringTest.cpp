@@ -18,7 +18,7 @@
 #include "content/offline/DownloadWholeAssetbundles.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
 #include "lessons/flow/LessonFlow.h"
-#include "lessons/launch/LaunchHooks.h"
+#include "lessons/launch/LoadingScene.h"
 #include "lessons/learning/LearningManager.h"
 #include "lessons/map/QSKNavi.h"
 #include "platform/assets/Resources.h"
@@ -64,7 +64,7 @@ TEST_F(SubsystemWiringTest, EmbeddedDefaultStartsEveryLongLivedManagerAndReaches
   ASSERT_NE(App(), nullptr);
   EXPECT_NE(App()->GetComponent<AssetBundleManager::DownloadWholeAssetbundles>(), nullptr);
   // The launcher opens activities through the loading scene.
-  EXPECT_TRUE(static_cast<bool>(LaunchHooks::Current().startLoadingQueue));
+  EXPECT_NE(ILoadingScene::Current(), nullptr);
   // No speech address: no speech initializer.
   EXPECT_EQ(Engine::GameObject::Find("VeskSpeechInitializer"), nullptr);
 }

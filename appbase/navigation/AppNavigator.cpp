@@ -14,6 +14,8 @@ Engine::PerWorld<Installed> installed;
 
 AppNavigator* AppNavigator::Instance() { return installed->host ? installed->navigator : nullptr; }
 
+Engine::MonoBehaviour* AppNavigator::Host() { return installed->host.Get(); }
+
 void AppNavigator::Install(Engine::MonoBehaviour* host, AppNavigator* navigator) {
   installed->host = host;
   installed->navigator = navigator;

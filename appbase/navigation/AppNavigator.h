@@ -22,6 +22,8 @@ class AppNavigator {
 
   // The root object, or none.
   static AppNavigator* Instance();
+  // The root object's component (a host for routines that a restart ends), or none.
+  static Engine::MonoBehaviour* Host();
 
   // ---- scene stack ----
   virtual SceneLevel GetCurrentScene() = 0;

@@ -2,13 +2,14 @@
 
 #include <algorithm>
 
+#include "appbase/navigation/AppNavigator.h"
+#include "appbase/state/PlayState.h"
 #include "content/bundles/AssetbundleCapacityManager.h"
 #include "content/bundles/AssetbundleDownloadQueue.h"
 #include "content/bundles/AssetbundleManager.h"
 #include "content/bundles/ContentNames.h"
 #include "content/bundles/DeviceStorage.h"
 #include "content/bundles/DownloadLogManager.h"
-#include "content/offline/OfflineAppHooks.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/popups/LoadingPopup.h"
@@ -17,6 +18,7 @@
 #include "masterdata/tables/CurriculumTables.h"
 #include "platform/runtime/PerWorld.h"
 #include "platform/scene/SceneManager.h"
+#include "web/WebAppHooks.h"
 #include "web/WebRequestManager.h"
 
 namespace AssetBundleManager {
@@ -119,7 +121,7 @@ Engine::Routine DownloadWholeAssetbundles::MakeListForDownload(DownloadType type
   // The request is answered here: its network watcher has nothing left to guard.
   if (type == DownloadType::checkoffline) {
     isCheckingDone = true;
-    OfflineAppHooks::NextSceneChange("Settings_OfflineMode");
+    if (auto* app = AppNavigator::Instance()) app->NextSceneChange(SceneLevel::Settings_OfflineMode);
     queue.AllStopDownload();
   } else if (sizeCallback) {
     AssetbundleManager::CheckAllAssetbundleSize(totalBundles, [this, sizeCallback](int64_t bytes) {
@@ -169,12 +171,12 @@ Engine::Routine DownloadWholeAssetbundles::CheckingNetworkWhileConfirmDownload()
 }
 
 void DownloadWholeAssetbundles::GoToOffLineMode() {
-  ConfigPlayerPrefs::setString(CONFIGIDX::OFFLINE_ACCID, OfflineAppHooks::AccId());
-  ConfigPlayerPrefs::setString(CONFIGIDX::OFFLINE_PROFILEID, OfflineAppHooks::ProfileId());
-  ConfigPlayerPrefs::setString(CONFIGIDX::OFFLINE_SESSIONID, OfflineAppHooks::SessionId());
+  ConfigPlayerPrefs::setString(CONFIGIDX::OFFLINE_ACCID, WebAppHooks::AccId());
+  ConfigPlayerPrefs::setString(CONFIGIDX::OFFLINE_PROFILEID, WebAppHooks::CurrentProfileId());
+  ConfigPlayerPrefs::setString(CONFIGIDX::OFFLINE_SESSIONID, WebAppHooks::Session());
   ConfigPlayerPrefs::setInt(CONFIGIDX::OFFLINE_MODE, 1);
-  OfflineAppHooks::SetLessonListState(true);
-  OfflineAppHooks::ReStartApplication();
+  *PlayState::currentLessonState = LessonState::MORELESSON;
+  WebAppHooks::ReStartApplication();
 }
 
 }  // namespace AssetBundleManager

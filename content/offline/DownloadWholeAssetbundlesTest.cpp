@@ -4,15 +4,18 @@
 #include <SQLiteCpp/Database.h>
 #include <gtest/gtest.h>
 
+#include "appbase/navigation/FakeAppNavigatorTest.h"
+#include "appbase/state/PlayState.h"
 #include "content/bundles/AssetbundleCapacityManager.h"
 #include "content/bundles/AssetbundleDownloadQueue.h"
 #include "content/bundles/ContentServerTest.h"
 #include "content/offline/DownloadWholeAssetbundlesLoadingManger.h"
-#include "content/offline/OfflineAppHooks.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
 #include "masterdata/tables/CurriculumTables.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "tests/peers/LoopbackHttpServer.h"
+#include "web/WebAppHooks.h"
 
 namespace {
 
@@ -33,13 +36,12 @@ class DownloadWholeAssetbundlesTest : public ContentServerTest {
     ContentServerTest::SetUp();
     DownloadWholeAssetbundlesLoadingManger::RegisterScene();
     DownloadWholeAssetbundlesLoadingManger::DownloadComplete() = [this] { ++completes; };
-    auto& hooks = OfflineAppHooks::Current();
-    hooks.nextSceneChange = [this](const std::string& level) { scenes.push_back(level); };
+    auto& hooks = WebAppHooks::Current();
     hooks.reStartApplication = [this] { ++restarts; };
     hooks.accId = [] { return std::string("acc-1"); };
-    hooks.sessionId = [] { return std::string("V2_s-1"); };
-    hooks.profileId = [] { return std::string("p-1"); };
-    hooks.setLessonListState = [this](bool list) { listState = list; };
+    hooks.session = [] { return std::string("V2_s-1"); };
+    hooks.currentProfileId = [] { return std::string("p-1"); };
+    *PlayState::currentLessonState = LessonState::MOREPAGE;
     AssetbundleDownloadQueue::Init();
     AssetbundleCapacityManager::Instance().Load();
     for (const char* name : {"subtitles", "sounds_common", "clicker_scene", "thumb_rhyme", "rhyme_a",
@@ -95,10 +97,8 @@ class DownloadWholeAssetbundlesTest : public ContentServerTest {
   }
 
   DownloadWholeAssetbundles* whole = nullptr;
-  std::vector<std::string> scenes;
   int restarts = 0;
   int completes = 0;
-  std::optional<bool> listState;
 };
 
 TEST_F(DownloadWholeAssetbundlesTest, AConfirmedDownloadStoresEveryMissingBundle) {
@@ -143,9 +143,10 @@ TEST_F(DownloadWholeAssetbundlesTest, SizeQueriesCountEveryMissingBundle) {
 }
 
 TEST_F(DownloadWholeAssetbundlesTest, TheOfflineCheckSwitchesWhenEverythingIsStored) {
+  auto* root = Engine::GameObject::Create("AppManager")->AddComponent<FakeAppNavigator>();
   whole->StartCheckForDownload(DownloadType::checkoffline, nullptr);
-  ASSERT_TRUE(StepUntil([&] { return !scenes.empty(); }));
-  EXPECT_EQ(scenes, std::vector<std::string>{"Settings_OfflineMode"});
+  ASSERT_TRUE(StepUntil([&] { return !root->entered.empty(); }));
+  EXPECT_EQ(root->entered, std::vector<SceneLevel>{SceneLevel::Settings_OfflineMode});
   EXPECT_EQ(AssetbundleDownloadQueue::Instance().Count(), 0);
   EXPECT_EQ(restarts, 0);
 
@@ -157,7 +158,7 @@ TEST_F(DownloadWholeAssetbundlesTest, TheOfflineCheckSwitchesWhenEverythingIsSto
   EXPECT_EQ(ConfigPlayerPrefs::getString(CONFIGIDX::OFFLINE_ACCID), "acc-1");
   EXPECT_EQ(ConfigPlayerPrefs::getString(CONFIGIDX::OFFLINE_PROFILEID), "p-1");
   EXPECT_EQ(ConfigPlayerPrefs::getString(CONFIGIDX::OFFLINE_SESSIONID), "V2_s-1");
-  EXPECT_EQ(listState, true);
+  EXPECT_EQ(*PlayState::currentLessonState, LessonState::MORELESSON);
 }
 
 TEST_F(DownloadWholeAssetbundlesTest, FreeSpaceEqualToTheNeedIsRefused) {

@@ -2,11 +2,12 @@
 
 #include "accounts/profiles/ProfileManager.h"
 #include "appbase/navigation/AppNavigator.h"
+#include "appbase/services/AppServices.h"
 #include "appbase/state/AppSettings.h"
 #include "appbase/state/PlayState.h"
 #include "appbase/state/SessionState.h"
 #include "content/bundles/AssetbundleManager.h"
-#include "content/offline/OfflineAppHooks.h"
+#include "content/offline/IntroFirstRun.h"
 #include "content/offline/OfflineMoreLessonListManager.h"
 #include "content/offline/OfflineMoreLessonPageManager.h"
 #include "engine/debug/Debug.h"
@@ -17,6 +18,7 @@
 #include "lessons/learning/LearningManager.h"
 #include "lessons/state/ExerciseLaunch.h"
 #include "lessons/state/LessonRoot.h"
+#include "masterdata/loader/MasterDataLoader.h"
 #include "masterdata/tables/CurriculumTables.h"
 #include "platform/device/Application.h"
 #include "platform/runtime/Log.h"
@@ -24,6 +26,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/ui/Button.h"
+#include "web/WebAppHooks.h"
 #include "web/WebRequestManager.h"
 
 namespace AssetBundleManager {
@@ -232,8 +235,8 @@ void OfflineMainManager::GoToOnlineMode() {
     return;
   }
   ConfigPlayerPrefs::setInt(CONFIGIDX::OFFLINE_MODE, 0);
-  OfflineAppHooks::SetIntroInitialExecution();
-  OfflineAppHooks::ReStartApplication();
+  if (auto* intro = IIntroFirstRun::Current()) intro->SetInitialExecution();
+  WebAppHooks::ReStartApplication();
 }
 
 // ---- debug controls ----
@@ -301,7 +304,12 @@ Engine::Routine OfflineMainManager::ClearLessonLoop(std::string lessonId) {
 void OfflineIntroManager::Awake() {
   if (!*AppSettings::IsOfflineMode) return;
   if (!AssetbundleManager::IsReady()) AssetbundleManager::Initialize(nullptr);
-  OfflineAppHooks::StartMasterData();
+  if (auto* loader = Engine::FindObjectOfType<MasterDataLoader>()) {
+    auto* client = WebRequestManager::instance();
+    loader->Initialize(client ? client->phase : std::string("prod"));
+  } else {
+    Debug::LogError("Not found MasterDataLoader.");
+  }
   StartRoutine(AfterIntroSplash(true));
 }
 
@@ -309,9 +317,13 @@ Engine::Routine OfflineIntroManager::AfterIntroSplash(bool wait) {
   if (wait) co_await Engine::WaitForSeconds(splashPlayTime);
   co_await Engine::WaitForSeconds(0.5f);
   bool loaded = false;
-  OfflineAppHooks::LoadProgress([&loaded] { loaded = true; });
+  auto* app = AppNavigator::Instance();
+  if (app && app->DataController())
+    app->DataController()->Load([&loaded] { loaded = true; });
+  else
+    loaded = true;
   co_await Engine::WaitUntil([&loaded] { return loaded; });
-  OfflineAppHooks::NextSceneChange("OfflineMainScene");
+  if (auto* root = AppNavigator::Instance()) root->NextSceneChange(SceneLevel::OfflineMainScene);
 }
 
 }  // namespace AssetBundleManager

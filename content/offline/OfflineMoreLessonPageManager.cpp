@@ -10,7 +10,7 @@
 #include "engine/popups/KeywordPopup.h"
 #include "engine/resources/Resources.h"
 #include "lessons/learning/LearningManager.h"
-#include "lessons/map/MapHooks.h"
+#include "lessons/map/LessonCardFormat.h"
 #include "lessons/map/OfflineLessonPage.h"
 #include "lessons/state/ExerciseType.h"
 #include "lessons/state/LessonRoot.h"

@@ -5,7 +5,6 @@
 #include "appbase/state/PlayState.h"
 #include "appbase/state/SessionState.h"
 #include "content/bundles/ContentServerTest.h"
-#include "content/offline/OfflineAppHooks.h"
 #include "content/offline/OfflineMainManager.h"
 #include "content/offline/OfflineMoreLessonListManager.h"
 #include "content/offline/OfflineMoreLessonPageManager.h"
@@ -18,6 +17,7 @@
 #include "masterdata/tables/VazTables.h"
 #include "platform/runtime/Log.h"
 #include "platform/ui/RectTransform.h"
+#include "web/WebAppHooks.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ class OfflineScreensTest : public ContentServerTest {
  protected:
   void SetUp() override {
     ContentServerTest::SetUp();
-    OfflineAppHooks::Current().reStartApplication = [this] { ++restarts; };
+    WebAppHooks::Current().reStartApplication = [this] { ++restarts; };
     for (const char* name :
          {"subtitles", "sounds_common", "thumb_rhyme", "thumb_zentri", "rhyme_a", "zentri_song"})
       AddBundle(name, 500);

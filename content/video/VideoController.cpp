@@ -5,7 +5,6 @@
 
 #include "appbase/navigation/AppNavigator.h"
 #include "content/bundles/ContentState.h"
-#include "content/offline/OfflineAppHooks.h"
 #include "content/video/LanguageSetter.h"
 #include "content/video/VideoSetter.h"
 #include "engine/debug/Debug.h"
@@ -330,7 +329,7 @@ void VideoController::CheckNetworkState() {
     VideoPlayWithDataCollection(false);
     usingWifi = false;
     MessageBoxPopup::ShowMessageBox(CommonExtension::ToLocalizedText("DNS_FAILURE"),
-                                    [] { AssetBundleManager::OfflineAppHooks::ReStartApplication(); });
+                                    [] { WebAppHooks::ReStartApplication(); });
     return;
   }
   isCheckingNetwork = false;

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <limits>
 
-#include "content/offline/OfflineAppHooks.h"
 #include "engine/debug/Debug.h"
 #include "engine/state/CommonGlobalStateData.h"
 #include "platform/runtime/DateTime.h"
@@ -13,6 +12,7 @@
 #include "records/collection/CommonDataCollectionManager.h"
 #include "records/hooks/RecordStampSource.h"
 #include "records/log/LogManager.h"
+#include "web/WebAppHooks.h"
 
 namespace VeskMedia {
 
@@ -110,9 +110,8 @@ void VideoRecorder::RecordLog(const VideoMeasure& measure, bool isDone) {
     onDataCollection();
   } else {
     if (VideoAppId() != "Launcher")
-      SendLearningRecord(MakeLearningRecord(measure, AssetBundleManager::OfflineAppHooks::AccId(),
-                                            AssetBundleManager::OfflineAppHooks::ProfileId(),
-                                            AssetBundleManager::OfflineAppHooks::SessionId()));
+      SendLearningRecord(MakeLearningRecord(measure, WebAppHooks::AccId(), WebAppHooks::CurrentProfileId(),
+                                            WebAppHooks::Session()));
     std::string json = Engine::JsonUtility::ToJson(SongsDataCollection{exitMs, measure.percentage});
     if (hooks->logPlayRecord)
       hooks->logPlayRecord(json);

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "content/offline/OfflineAppHooks.h"
 #include "content/video/LanguageSetter.h"
 #include "content/video/VideoController.h"
 #include "engine/debug/Debug.h"
@@ -13,6 +12,7 @@
 #include "platform/runtime/DateTime.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
+#include "web/WebAppHooks.h"
 
 namespace VeskMedia {
 
@@ -261,9 +261,8 @@ void VideoSetterSongs::RecordLog() {
   VideoSetterBase::RecordLog();
   VideoMeasure measure = Measure();
   if (VideoAppId() != "Launcher")
-    SendLearningRecord(MakeLearningRecord(measure, AssetBundleManager::OfflineAppHooks::AccId(),
-                                          AssetBundleManager::OfflineAppHooks::ProfileId(),
-                                          AssetBundleManager::OfflineAppHooks::SessionId()));
+    SendLearningRecord(MakeLearningRecord(measure, WebAppHooks::AccId(), WebAppHooks::CurrentProfileId(),
+                                          WebAppHooks::Session()));
   // The exit position in milliseconds, as the lesson player gives it.
   *VideoDataStorage::videoPlayData = VideoPlayData{DataCollectionData::ExerciseID().value_or(0),
                                                    std::llround(measure.playerSeconds * 1000.0), NowMs(),

@@ -12,8 +12,10 @@
 #include "engine/sound/SoundManager.h"
 #include "engine/state/CommonGlobalStateData.h"
 #include "lessons/frame/SequenceManager.h"
+#include "lessons/launch/BookLauncher.h"
+#include "lessons/launch/DownloadQueue.h"
 #include "lessons/launch/ExerciseDispatch.h"
-#include "lessons/launch/LaunchHooks.h"
+#include "lessons/launch/LoadingScene.h"
 #include "lessons/launch/VideoDataStorage.h"
 #include "lessons/state/ExerciseLaunch.h"
 #include "lessons/state/Exercises.h"
@@ -21,14 +23,24 @@
 #include "lessons/state/LessonRoot.h"
 #include "masterdata/tables/CatalogueTables.h"
 #include "platform/runtime/DateTime.h"
-#include "platform/runtime/PerWorld.h"
 #include "platform/runtime/Random.h"
 #include "platform/runtime/Text.h"
 #include "web/WebRequestManager.h"
 #include "web/WebServerManager.h"
 
 namespace {
-Engine::PerWorld<LaunchHooks> hooks;
+bool IsDownloading() {
+  const auto* queue = IDownloadQueue::Current();
+  return queue && queue->IsDownloading();
+}
+
+void StopDownloads() {
+  if (auto* queue = IDownloadQueue::Current()) queue->AllStopDownload();
+}
+
+void ClearBundleList() {
+  if (auto* loading = ILoadingScene::Current()) loading->ClearBundleList();
+}
 
 bool Contains(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
 
@@ -67,8 +79,6 @@ void LogVideoPlay() {
                                 ",\"playingPercentage\":" + std::to_string(data.completionRate) + "}");
 }
 }  // namespace
-
-LaunchHooks& LaunchHooks::Current() { return *hooks; }
 
 void GoToExercise::AllowNextPress() {
   if (auto* learning = LearningManagerBase::Current()) learning->isPlayExercise = true;
@@ -156,7 +166,8 @@ bool GoToExercise::SetBookInfo() {
   launch.version = book->Version;
   launch.clearBook = PlayState::IsTutorialContentId(lessonMid);
   masterdata_version = book->Version;
-  if (auto& launchBook = hooks->launchBook) launchBook(launch, [this](bool done) { BookFinish(done); });
+  if (auto* books = IBookLauncher::Current())
+    books->LaunchBook(launch, [this](bool done) { BookFinish(done); });
   return true;
 }
 
@@ -171,7 +182,7 @@ void GoToExercise::AddAssetBundleList() {
 
 void GoToExercise::AddBundleList(const std::string& bundleID, const std::vector<std::string>& bundle,
                                  const std::vector<std::string>& commonBundle) {
-  Debug::Log("download queue busy : " + std::to_string(hooks->isDownloading && hooks->isDownloading()));
+  Debug::Log("download queue busy : " + std::to_string(IsDownloading()));
   std::vector<std::string> missing, missingCommon;
   auto collect = [&](const std::vector<std::string>& names, std::vector<std::string>& into) {
     for (const auto& name : names) {
@@ -185,8 +196,8 @@ void GoToExercise::AddBundleList(const std::string& bundleID, const std::vector<
   if (totalBundles.empty()) return;
   for (const auto& name : missing) Debug::Log("######### bundle item : " + name);
   for (const auto& name : missingCommon) Debug::Log("######### commonBundle item : " + name);
-  bool added = hooks->addDownloadItem &&
-               hooks->addDownloadItem(Engine::Strings::ToLower(bundleID), missing, missingCommon);
+  auto* queue = IDownloadQueue::Current();
+  bool added = queue && queue->AddItem(Engine::Strings::ToLower(bundleID), missing, missingCommon);
   Debug::Log("######### AddBundleList isOK : " + std::to_string(added));
 }
 
@@ -207,7 +218,7 @@ void GoToExercise::PlayExercise() {
   };
   auto onCancel = [] {
     AllowNextPress();
-    if (auto& stop = hooks->allStopDownload) stop();
+    StopDownloads();
     auto* root = AppNavigator::Instance();
     SceneLevel current = root ? root->GetCurrentScene() : SceneLevel::MainScene;
     if (current != SceneLevel::MainScene && current != SceneLevel::TownCurriculum)
@@ -228,13 +239,11 @@ void GoToExercise::GoToBundleDownload(bool isDownload) {
       return ShowNoNetworkBox();
     }
     if (!CommonGlobalStateData::usingCellular() && !WebRequestManager::IsWifiNetwork()) {
-      ShowWifiPopup([] {
-        if (auto& stop = hooks->allStopDownload) stop();
-      });
+      ShowWifiPopup([] { StopDownloads(); });
       return AllowNextPress();
     }
   }
-  if (auto& clear = hooks->clearBundleList) clear();
+  ClearBundleList();
   HandOver();
 }
 
@@ -243,7 +252,7 @@ void GoToExercise::HandOver() {
   SeedRandom();
   SequenceManager::SetShowStart(true);
   Debug::Log("######### scene : " + std::string(Engine::EnumName(scene)));
-  if (auto& start = hooks->startLoadingQueue) return start(scene);
+  if (auto* loading = ILoadingScene::Current()) return loading->StartLoadingQueue(scene);
   if (auto* app = AppNavigator::Instance()) app->NextSceneChange(scene);
 }
 
@@ -373,9 +382,9 @@ void OfflineGoToExercise::PlayExercise() {
   SoundManager::AllStop();
   SeedRandom();
   SequenceManager::SetShowStart(true);
-  if (auto& clear = LaunchHooks::Current().clearBundleList) clear();
+  ClearBundleList();
   Debug::Log("######### scene : " + std::string(Engine::EnumName(scene)));
-  if (auto& start = LaunchHooks::Current().startLoading) return start(scene, totalBundles);
+  if (auto* loading = ILoadingScene::Current()) return loading->StartLoading(scene, totalBundles);
   if (auto* app = AppNavigator::Instance()) app->NextSceneChange(scene);
 }
 

@@ -10,7 +10,8 @@
 #include "lessons/frame/SequenceManager.h"
 #include "lessons/launch/ContentTables.h"
 #include "lessons/launch/ExerciseDispatch.h"
-#include "lessons/launch/LaunchHooks.h"
+#include "lessons/launch/FakeDownloadQueueTest.h"
+#include "lessons/launch/FakeLoadingSceneTest.h"
 #include "lessons/learning/LearningManager.h"
 #include "lessons/progress/StorageDataController.h"
 #include "lessons/state/ExerciseLaunch.h"
@@ -88,9 +89,9 @@ class LaunchTest : public PopupTest {
       if (key != 10001) return std::nullopt;
       return ContentRow{7, ""};
     });
-    auto& launch = LaunchHooks::Current();
-    launch.startLoadingQueue = [this](S scene) { opened.push_back(scene); };
-    launch.startLoading = [this](S scene, std::vector<std::string> bundles) {
+    auto loading = FakeLoadingScene::Install();
+    loading->startLoadingQueue = [this](S scene) { opened.push_back(scene); };
+    loading->startLoading = [this](S scene, std::vector<std::string> bundles) {
       opened.push_back(scene);
       offlineBundles = bundles;
     };
@@ -141,8 +142,8 @@ TEST_F(LaunchTest, MissingBundlesAreQueuedUnderThePageId) {
   bundles->isLoadedBundle = [](const std::string& name) { return name != "sounds_common"; };
   bundles->isCached = [](const std::string& name) { return name != "rhyme_play"; };
   std::vector<std::string> queued;
-  LaunchHooks::Current().addDownloadItem = [&](const std::string& name, std::vector<std::string> bundles,
-                                               std::vector<std::string> common) {
+  FakeDownloadQueue::Install()->addItem = [&](const std::string& name, std::vector<std::string> bundles,
+                                              std::vector<std::string> common) {
     queued.push_back(name);
     queued.insert(queued.end(), bundles.begin(), bundles.end());
     queued.insert(queued.end(), common.begin(), common.end());

@@ -14,7 +14,7 @@
 #include "engine/sound/SoundManager.h"
 #include "engine/state/CommonGlobalStateData.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
-#include "lessons/launch/LaunchHooks.h"
+#include "lessons/launch/DownloadQueue.h"
 #include "lessons/progress/ProgressStore.h"
 #include "lessons/state/LessonRoot.h"
 #include "platform/runtime/PerWorld.h"
@@ -96,16 +96,15 @@ void LearningManager::GoToExercise(const std::string& pageId) {
     return launcher_->GoExercise(pageId);
   }
   *PlayState::isExercisePlayOnce = *PlayState::playMode != PlayMode::Play;
-  auto& launch = LaunchHooks::Current();
-  if (launch.isDownloading && launch.isDownloading()) {
+  auto* queue = IDownloadQueue::Current();
+  if (queue && queue->IsDownloading()) {
     Engine::Ref<LearningManager> self = this;
-    if (launch.setOnCancelDownload)
-      launch.setOnCancelDownload([self, pageId] {
-        Debug::Log("download cancelled: launching " + pageId);
-        if (auto& set = LaunchHooks::Current().setOnCancelDownload) set(nullptr);
-        if (self) self->launcher_->GoExercise(pageId);
-      });
-    if (launch.allStopDownload) launch.allStopDownload();
+    queue->SetOnCancelDownload([self, pageId] {
+      Debug::Log("download cancelled: launching " + pageId);
+      if (auto* queue = IDownloadQueue::Current()) queue->SetOnCancelDownload(nullptr);
+      if (self) self->launcher_->GoExercise(pageId);
+    });
+    queue->AllStopDownload();
     return;
   }
   launcher_->GoExercise(pageId);

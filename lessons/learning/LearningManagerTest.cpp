@@ -5,7 +5,8 @@
 #include "appbase/state/PlayState.h"
 #include "lessons/LessonTablesTest.h"
 #include "lessons/launch/ContentRowLookup.h"
-#include "lessons/launch/LaunchHooks.h"
+#include "lessons/launch/FakeDownloadQueueTest.h"
+#include "lessons/launch/FakeLoadingSceneTest.h"
 #include "lessons/progress/StorageDataController.h"
 #include "lessons/state/Exercises.h"
 #include "lessons/state/LessonRoot.h"
@@ -97,13 +98,12 @@ TEST_F(LearningManagerTest, BusyDownloadIsStoppedFirstAndTheLaunchFollowsOnce) {
   ContentRowLookup::Register("MasterTableRhymePlay", [](int) {
     return std::optional<ContentRow>(ContentRow{1, ""});
   });
-  std::function<void()> onCancel;
   int stops = 0, opened = 0;
-  auto& launch = LaunchHooks::Current();
-  launch.isDownloading = [] { return true; };
-  launch.setOnCancelDownload = [&](std::function<void()> f) { onCancel = std::move(f); };
-  launch.allStopDownload = [&] { ++stops; };
-  launch.startLoadingQueue = [&](SceneLevel) { ++opened; };
+  auto queue = FakeDownloadQueue::Install();
+  auto& onCancel = queue->onCancel;
+  queue->isDownloading = [] { return true; };
+  queue->allStopDownload = [&] { ++stops; };
+  FakeLoadingScene::Install()->startLoadingQueue = [&](SceneLevel) { ++opened; };
   manager->GoToExercise("r1a");
   EXPECT_EQ(stops, 1);
   EXPECT_EQ(opened, 0);

@@ -8,7 +8,7 @@
 #include "engine/popups/MessageBoxPopup.h"
 #include "engine/popups/PopupSceneKit.h"
 #include "engine/resources/Resources.h"
-#include "lessons/map/MapHooks.h"
+#include "lessons/map/SignedUrlRefresher.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/PerWorld.h"
@@ -83,7 +83,7 @@ void AllRewardsPopupManager::InitializedPopup() {
     bundleNames.push_back(image.substr(0, image.find('/')));
   }
   Engine::Ref<AllRewardsPopupManager> self = this;
-  MapHooks::UpdateSignedURL(bundleNames, [self, earned] {
+  ISignedUrlRefresher::Refresh(bundleNames, [self, earned] {
     if (!self) return;
     for (std::size_t a = 0; a < self->rewardItemInfoList_.size(); ++a)
       if (self->rewardItemInfoList_[a])

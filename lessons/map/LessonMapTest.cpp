@@ -11,12 +11,13 @@
 #include "engine/storage/ConfigPlayerPrefs.h"
 #include "lessons/LessonTablesTest.h"
 #include "lessons/launch/ContentRowLookup.h"
-#include "lessons/launch/LaunchHooks.h"
+#include "lessons/launch/FakeDownloadQueueTest.h"
+#include "lessons/launch/FakeLoadingSceneTest.h"
 #include "lessons/learning/LearningManager.h"
 #include "lessons/map/AllRewardsPopupManager.h"
+#include "lessons/map/LessonCardFormat.h"
 #include "lessons/map/MainManager.h"
 #include "lessons/map/MainScene.h"
-#include "lessons/map/MapHooks.h"
 #include "lessons/map/MoreLessonPageManager.h"
 #include "lessons/map/QSKNavi.h"
 #include "lessons/progress/StorageDataController.h"
@@ -45,8 +46,8 @@ class LessonMapTest : public PopupTest {
     ContentRowLookup::Register("MasterTableRhymePlay", [](int) {
       return std::optional<ContentRow>(ContentRow{2, ""});
     });
-    LaunchHooks::Current().startLoadingQueue = [this](SceneLevel scene) { opened.push_back(scene); };
-    MapHooks::Current().currentProfileName = [] { return std::optional<std::string>("Rainbowfish"); };
+    FakeLoadingScene::Install()->startLoadingQueue = [this](SceneLevel scene) { opened.push_back(scene); };
+    AppHooks::Current().currentProfileName = [] { return std::string("Rainbowfish"); };
     auto* root = Engine::GameObject::Create("Root");
     Engine::DontDestroyOnLoad(root);
     learning = root->AddComponent<LearningManager>();
@@ -227,10 +228,8 @@ TEST_F(LessonMapTest, DebugLessonClearPassesEveryOpenPageOfTheFirstUnclearedLess
 }
 
 TEST_F(LessonMapTest, AFailedQueueDownloadShowsTheFailureBoxWhoseOkRestarts) {
-  std::function<void()> onFailed;
-  LaunchHooks::Current().setOnFailDownload = [&onFailed](std::function<void()> f) {
-    onFailed = std::move(f);
-  };
+  auto queue = FakeDownloadQueue::Install();
+  auto& onFailed = queue->onFailed;
   int restarts = 0;
   LessonRoot::Current().reStartApplication = [&restarts] { ++restarts; };
   Engine::SceneManager::LoadScene(MainScene::kName);

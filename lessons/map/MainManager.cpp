@@ -1,6 +1,7 @@
 #include "lessons/map/MainManager.h"
 
 #include "appbase/navigation/AppNavigator.h"
+#include "appbase/services/AppHooks.h"
 #include "appbase/state/PlayState.h"
 #include "appbase/state/SessionState.h"
 #include "engine/debug/Debug.h"
@@ -9,9 +10,10 @@
 #include "engine/popups/LoadingPopup.h"
 #include "engine/popups/MessageBoxPopup.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
-#include "lessons/launch/LaunchHooks.h"
+#include "lessons/launch/DownloadQueue.h"
+#include "lessons/launch/LoadingScene.h"
 #include "lessons/learning/LearningManager.h"
-#include "lessons/map/MapHooks.h"
+#include "lessons/map/LessonCardFormat.h"
 #include "lessons/map/MoreLessonPageManager.h"
 #include "lessons/map/QSKNavi.h"
 #include "lessons/state/ExerciseLaunch.h"
@@ -95,7 +97,8 @@ void MainManager::Awake() {
   if (ConfigPlayerPrefs::getString(CONFIGIDX::REMEMBERLESSON).empty())
     ConfigPlayerPrefs::setString(CONFIGIDX::REMEMBERLESSON, kDefaultRememberLesson);
   *currentProfileName = ConfigPlayerPrefs::getString(CONFIGIDX::RECENT_PROFILE_NAME);
-  std::string name = MapHooks::ProfileName().value_or("");
+  const auto& profileName = AppHooks::Current().currentProfileName;
+  std::string name = profileName ? profileName() : std::string();
   if (*currentProfileName != name) {
     ConfigPlayerPrefs::setString(CONFIGIDX::RECENT_PROFILE_NAME, name);
     *currentProfileName = name;
@@ -104,9 +107,9 @@ void MainManager::Awake() {
 }
 
 void MainManager::Start() {
-  auto& launch = LaunchHooks::Current();
-  if (!(launch.isDownloading && launch.isDownloading()))
-    if (launch.clearBundleList) launch.clearBundleList();
+  const auto* queue = IDownloadQueue::Current();
+  if (!(queue && queue->IsDownloading()))
+    if (auto* loading = ILoadingScene::Current()) loading->ClearBundleList();
   if (pageContent) previousLessonPagePosY = pageContent->localPosition().y;
   if (listContent) previousLessonListPosY = listContent->localPosition().y;
   if (*PlayState::isRewardsPopup)

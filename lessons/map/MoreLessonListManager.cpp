@@ -10,7 +10,7 @@
 #include "engine/popups/PopupSceneKit.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
 #include "lessons/learning/LearningManager.h"
-#include "lessons/map/MapHooks.h"
+#include "lessons/map/LessonCardFormat.h"
 #include "lessons/map/MoreLessonPageManager.h"
 #include "lessons/map/OfflineLessonPage.h"
 #include "lessons/state/LessonRoot.h"

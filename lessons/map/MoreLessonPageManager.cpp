@@ -14,10 +14,11 @@
 #include "engine/popups/MessageBoxPopup.h"
 #include "engine/popups/PopupSceneKit.h"
 #include "engine/resources/Resources.h"
-#include "lessons/launch/LaunchHooks.h"
+#include "lessons/launch/DownloadQueue.h"
 #include "lessons/learning/LearningManager.h"
+#include "lessons/map/LessonCardFormat.h"
 #include "lessons/map/MainManager.h"
-#include "lessons/map/MapHooks.h"
+#include "lessons/map/SignedUrlRefresher.h"
 #include "lessons/state/LessonRoot.h"
 #include "masterdata/tables/VazTables.h"
 #include "platform/assets/Resources.h"
@@ -131,7 +132,7 @@ void MoreLessonPageInfo::NEW_PageType_initialization(const std::string& layoutNa
   for (int i = 0; i < n; ++i)
     bundleNames.push_back(FirstSegment(rows[static_cast<std::size_t>(i)].ContentThumb.value_or("")));
   Engine::Ref<MoreLessonPageInfo> self = this;
-  MapHooks::UpdateSignedURL(bundleNames, [self, rows, colours, n] {
+  ISignedUrlRefresher::Refresh(bundleNames, [self, rows, colours, n] {
     if (!self) return;
     std::size_t colourAt = 0;
     for (int i = 0; i < n; ++i) {
@@ -210,8 +211,7 @@ void MoreLessonPageManager::ShowDownloadFailureBox() {
 }
 
 void MoreLessonPageManager::Start() {
-  if (auto& setFailure = LaunchHooks::Current().setOnFailDownload)
-    setFailure([] { ShowDownloadFailureBox(); });
+  if (auto* queue = IDownloadQueue::Current()) queue->SetOnFailDownload([] { ShowDownloadFailureBox(); });
   if (lessonInfoButton) {
     Engine::Ref<MoreLessonPageManager> self = this;
     lessonInfoButton->onClick.AddListener([self] {

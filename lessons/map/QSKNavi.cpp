@@ -2,6 +2,7 @@
 
 #include "appbase/navigation/AppNavigator.h"
 #include "appbase/popups/LearnmorePopup.h"
+#include "appbase/services/AppHooks.h"
 #include "appbase/state/PlayState.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
@@ -11,7 +12,7 @@
 #include "engine/state/CommonGlobalStateData.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
 #include "lessons/learning/LearningManager.h"
-#include "lessons/map/MapHooks.h"
+#include "lessons/map/ParentsDashboard.h"
 #include "platform/assets/DownloadHandlers.h"
 #include "platform/net/WebRequest.h"
 #include "platform/runtime/PerWorld.h"
@@ -22,6 +23,8 @@
 #include "web/WebServerManager.h"
 
 namespace {
+// Where the dashboard's model recordings lie in the content bucket.
+constexpr const char* kSpeakingPortfolioPrefix = "launcher/dashboard/speakingportfolio/";
 Engine::PerWorld<Engine::Ref<QSKNaviManager>> instance;
 
 template <class F>
@@ -52,10 +55,10 @@ void QSKNaviManager::OnDestroy() {
 }
 
 void QSKNaviManager::ProfileButtonInitiate() {
-  auto name = MapHooks::ProfileName();
-  if (!name) return;
-  std::string image =
-      MapHooks::Current().currentProfileImage ? MapHooks::Current().currentProfileImage() : "";
+  const auto& hooks = AppHooks::Current();
+  std::string name = hooks.currentProfileName ? hooks.currentProfileName() : std::string();
+  if (name.empty()) return;
+  std::string image = hooks.currentProfileImage ? hooks.currentProfileImage() : std::string();
   if (auto at = image.find("g_ic_pa_chimg"); at != std::string::npos) image.replace(at, 13, "vaz_su_img_all");
   auto find = [&image](const std::string& sheet) -> std::shared_ptr<Engine::Sprite> {
     for (auto& sprite : ::Resources::LoadAll<Engine::Sprite>(sheet))
@@ -65,7 +68,7 @@ void QSKNaviManager::ProfileButtonInitiate() {
   if (auto avatar = find("vaz_ma_img_all/vaz_ma_img_all"); avatar && mainCharacterImage)
     mainCharacterImage->SetSprite(avatar);
   if (auto dashboard = find("Profile/vaz_su_img_all")) mainCharaterImageForDashBoard = dashboard;
-  if (profileNameText) profileNameText->SetText(ShortName(*name));
+  if (profileNameText) profileNameText->SetText(ShortName(name));
 }
 
 std::string QSKNaviManager::GetProfileName(const std::string&) const {
@@ -96,7 +99,8 @@ void QSKNaviManager::HoplarkClicked() {
     return;
   }
   auto tryMe = Orvane::MasterTableVazLesson::GetInfo(*PlayState::tryMeLesson);
-  if (auto& show = MapHooks::Current().showDashboard) show(tryMe ? tryMe->LessonLevel : 0);
+  if (auto* dashboard = IParentsDashboard::Current())
+    dashboard->ShowDashboard(tryMe ? tryMe->LessonLevel : 0);
 }
 
 void QSKNaviManager::OnClickMenuButton() {
@@ -162,7 +166,7 @@ Engine::Routine QSKNaviManager::GetNativeAudioWithSignedURL(
     Debug::LogError("Dashboard::refused content path [" + path + "]");
     co_return;
   }
-  std::string content = MapHooks::Current().speakingPortfolioPrefix + path;
+  std::string content = kSpeakingPortfolioPrefix + path;
   if (!WebRequestManager::IsNetwork()) co_return;
   auto urls = std::make_shared<std::optional<std::vector<std::string>>>();
   WebServerManager::Instance().BucketAssetSignedURL(

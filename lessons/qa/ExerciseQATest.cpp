@@ -6,7 +6,7 @@
 #include "engine/popups/PopupSceneKit.h"
 #include "lessons/LessonTablesTest.h"
 #include "lessons/launch/ContentRowLookup.h"
-#include "lessons/launch/LaunchHooks.h"
+#include "lessons/launch/FakeLoadingSceneTest.h"
 #include "lessons/qa/ExerciseQAScene.h"
 #include "lessons/state/LearningEvents.h"
 #include "lessons/state/LessonRoot.h"
@@ -28,7 +28,7 @@ class ExerciseQATest : public Engine::TestWorld {
     ContentRowLookup::Register("MasterTableRhymePlay", [](int) {
       return std::optional<ContentRow>(ContentRow{1, ""});
     });
-    LaunchHooks::Current().startLoadingQueue = [this](SceneLevel scene) { opened.push_back(scene); };
+    FakeLoadingScene::Install()->startLoadingQueue = [this](SceneLevel scene) { opened.push_back(scene); };
     auto& root = LessonRoot::Current();
     root.present = true;
     root.beforeSceneChange = [this](LessonRoot::Action) { ++backs; };
