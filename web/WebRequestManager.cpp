@@ -94,7 +94,7 @@ bool WebRequestManager::IsCarrierNetwork() { return VeskInternetManager::IsCarri
 bool WebRequestManager::IsWifiNetwork() { return VeskInternetManager::IsWifiNetwork(); }
 
 void WebRequestManager::SendAsJson(const std::string& json, TextCallback callback) {
-  if (auto* self = instance()) self->Start(Post::Message, self->uri_, json, std::move(callback));
+  if (auto* self = instance()) self->StartPost(Post::Message, self->uri_, json, std::move(callback));
 }
 
 void WebRequestManager::SendDataCollection(const std::string& sendData, std::function<void(bool)> callback) {
@@ -126,7 +126,7 @@ bool WebRequestManager::ReadAnswer(const std::string& text, const Engine::TypeIn
   }
 }
 
-void WebRequestManager::Start(Post kind, std::string address, std::string json, TextCallback callback) {
+void WebRequestManager::StartPost(Post kind, std::string address, std::string json, TextCallback callback) {
   auto exchange = std::make_shared<Exchange>();
   exchange->kind = kind;
   exchange->address = std::move(address);

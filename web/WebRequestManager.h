@@ -47,13 +47,13 @@ class WebRequestManager : public Engine::MonoBehaviour {
   template <class Ack, class Req>
   static void Send(const Req& sendData, Callback<Ack> callback) {
     if (auto* self = instance())
-      self->Start(Post::Message, self->uri_, Serialize(sendData), Parse<Ack>(callback));
+      self->StartPost(Post::Message, self->uri_, Serialize(sendData), Parse<Ack>(callback));
   }
   // The same, to `address` instead of the current address (the region pings).
   template <class Ack, class Req>
   static void SendTo(const std::string& address, const Req& sendData, Callback<Ack> callback) {
     if (auto* self = instance())
-      self->Start(Post::Message, address, Serialize(sendData), Parse<Ack>(callback));
+      self->StartPost(Post::Message, address, Serialize(sendData), Parse<Ack>(callback));
   }
   // JSON text in, answer text out; the result code is checked and a refreshed token resent.
   static void SendAsJson(const std::string& json, TextCallback callback);
@@ -61,7 +61,7 @@ class WebRequestManager : public Engine::MonoBehaviour {
   template <class Req>
   static void SendAndGetResponseAsJson(const Req& sendData, TextCallback callback) {
     if (auto* self = instance())
-      self->Start(Post::NoResend, self->uri_, Serialize(sendData), std::move(callback));
+      self->StartPost(Post::NoResend, self->uri_, Serialize(sendData), std::move(callback));
   }
 
   // ---- data-collection endpoint ----
@@ -79,14 +79,14 @@ class WebRequestManager : public Engine::MonoBehaviour {
   template <class Ack, class Req>
   static void SendDataCollection(const Req& sendData, Callback<Ack> callback) {
     if (auto* self = instance())
-      self->Start(Post::TypedDataCollection, self->datacollectionUri_, Serialize(sendData),
-                  Parse<Ack>(callback));
+      self->StartPost(Post::TypedDataCollection, self->datacollectionUri_, Serialize(sendData),
+                      Parse<Ack>(callback));
   }
   // A record without a callback: failures are only logged.
   template <class Req>
   static void SendDataCollection(const Req& sendData) {
     if (auto* self = instance())
-      self->Start(Post::UncheckedDataCollection, self->datacollectionUri_, Serialize(sendData), nullptr);
+      self->StartPost(Post::UncheckedDataCollection, self->datacollectionUri_, Serialize(sendData), nullptr);
   }
 
   // ---- the result code and the resend ----
@@ -141,7 +141,7 @@ class WebRequestManager : public Engine::MonoBehaviour {
         };
   }
 
-  void Start(Post kind, std::string address, std::string json, TextCallback callback);
+  void StartPost(Post kind, std::string address, std::string json, TextCallback callback);
   Engine::Routine SendPost(std::shared_ptr<Exchange> exchange);
   Engine::Routine SendPostDataCollection(std::string sendData, std::string address,
                                          std::function<void(DataCollectionOutcome)> callback);

@@ -64,42 +64,42 @@ class CommonAppManager : public Engine::MonoBehaviour, public AppNavigator {
   // ---- scene stack ----
   SceneLevel GetCurrentScene() override { return currentScene; }
   virtual SceneLevel PopPrevScene();
-  virtual SceneLevel GetPrevScene();
-  virtual void NextSceneChange(SceneLevel sceneName, std::function<void()> onLoaded = nullptr);
-  virtual void PushScene(SceneLevel sceneName) { sceneList.push(sceneName); }
+  SceneLevel GetPrevScene() override;
+  void NextSceneChange(SceneLevel sceneName, std::function<void()> onLoaded = nullptr) override;
+  void PushScene(SceneLevel sceneName) override { sceneList.push(sceneName); }
   virtual void RemoveLearningStepsInList();
-  virtual void RemoveSceneInList(SceneLevel sceneName);
-  virtual void ClearScene() { sceneList = {}; }
-  virtual void BeforeSceneChange(std::function<void()> onLoaded = nullptr);
-  virtual void ReloadCurrentScene();
+  void RemoveSceneInList(SceneLevel sceneName) override;
+  void ClearScene() override { sceneList = {}; }
+  void BeforeSceneChange(std::function<void()> onLoaded = nullptr) override;
+  void ReloadCurrentScene() override;
   virtual Engine::Routine LoadSceneChange(std::function<void()> onLoaded);
   virtual void ActivateOnlyOneAudioListener();
   // The stack from top to bottom.
   std::vector<SceneLevel> SceneListFromTop() const;
 
   // ---- activity flow (bodies in AppManager) ----
-  virtual void ClearExercise(std::function<void()> onComplete) { (void)onComplete; }
-  virtual bool CheckLastActivity() { return false; }
-  virtual void GoToNextActivity() {}
-  virtual bool IsAdaptiveActivity() { return false; }
-  virtual void GotoAdaptiveActivity() {}
+  void ClearExercise(std::function<void()> onComplete) override { (void)onComplete; }
+  bool CheckLastActivity() override { return false; }
+  void GoToNextActivity() override {}
+  bool IsAdaptiveActivity() override { return false; }
+  void GotoAdaptiveActivity() override {}
   virtual void PlayClickerExercise() {}
-  virtual void ShowRewardPopup(std::function<void(bool)> isSeeReward) { (void)isSeeReward; }
-  virtual void RepeatExercise() {}
-  virtual void LessonClearExercise() {}
-  virtual void ClearCurriculum(bool isBack) { (void)isBack; }
+  void ShowRewardPopup(std::function<void(bool)> isSeeReward) override { (void)isSeeReward; }
+  void RepeatExercise() override {}
+  void LessonClearExercise() override {}
+  void ClearCurriculum(bool isBack) override { (void)isBack; }
   virtual void ShowCreateProfileVAZPopup() {}
-  virtual void ShowDailySystemPopup(std::function<void()> isComplete) { (void)isComplete; }
+  void ShowDailySystemPopup(std::function<void()> isComplete) override { (void)isComplete; }
 
   // ---- restart, quit, delayed action, downloads ----
-  virtual void ReStartApplication();
+  void ReStartApplication() override;
   // Ends the process after an orderly shutdown (upload queue, capacity list, log file written).
   void QuitApplication(int exitCode = 0) override;
   // Writes what must persist (upload queue, capacity list, log file, preferences).
   void SaveForShutdown();
-  virtual void StartDelayAction(float delay, std::function<void()> onAction);
+  void StartDelayAction(float delay, std::function<void()> onAction) override;
   virtual Engine::Routine DelayAction(float delay, std::function<void()> onAction);
-  virtual void StopDelayAction();
+  void StopDelayAction() override;
   virtual Engine::Routine InitLogManager();
   virtual Engine::Routine InitManagerMasterData();
   virtual Engine::Routine InitProfileManager(bool showLoadingUI, std::function<void()> onComplete,
@@ -107,9 +107,9 @@ class CommonAppManager : public Engine::MonoBehaviour, public AppNavigator {
   virtual bool CanDownload(const std::string& bundleName, std::function<void()> onFinish);
   virtual void CheckAssetBundleSizeMessageBox(std::vector<std::string> bundleNames,
                                               std::function<void(bool)> onOK, std::function<void()> onCancel);
-  virtual void CheckAssetBundleSizeMessageBox(const std::string& messageKey,
-                                              std::vector<std::string> bundleNames,
-                                              std::function<void(bool)> onOK, std::function<void()> onCancel);
+  void CheckAssetBundleSizeMessageBox(const std::string& messageKey, std::vector<std::string> bundleNames,
+                                      std::function<void(bool)> onOK,
+                                      std::function<void()> onCancel) override;
   virtual void OpenMarket();
   // The launcher: a box that offers to open it (only a notice when it is not installed).
   virtual void ShowMessageToOpenUrl(const std::string& message, IdentificationType type);

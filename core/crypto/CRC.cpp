@@ -59,8 +59,7 @@ uint32_t ZlibCrc(uint32_t finished, std::span<const uint8_t> bytes) {
 CRC32::CRC32() : CRC32(DefaultPolynomial) {}
 
 // The default polynomial goes through zlib and needs no table, so making one takes no lock.
-CRC32::CRC32(uint32_t polynomial)
-    : polynomial_(polynomial), table_(polynomial == DefaultPolynomial ? nullptr : TableFor(polynomial)) {
+CRC32::CRC32(uint32_t polynomial) : table_(polynomial == DefaultPolynomial ? nullptr : TableFor(polynomial)) {
   Initialize();
 }
 

@@ -60,7 +60,6 @@ class CRC32 {
   using Table = std::array<uint32_t, 256>;
   static std::shared_ptr<const Table> TableFor(uint32_t polynomial);
 
-  uint32_t polynomial_;
   std::shared_ptr<const Table> table_;
   uint32_t crc_ = kAllOnes;
 };

@@ -68,8 +68,7 @@ bool MappedMember::SetValue(void* obj, const Engine::Value& value) const {
 }
 
 MappedTypeFields::MappedTypeFields(const Engine::TypeInfo& type, bool properties, bool includePrivate,
-                                   bool includePublic)
-    : type_(type) {
+                                   bool includePublic) {
   for (const Engine::MemberInfo& m : type.Members()) {
     if (m.isProperty != properties) continue;
     // A base type's private members are not the derived type's.

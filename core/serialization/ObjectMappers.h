@@ -98,7 +98,6 @@ class MappedTypeFields : public IObjectType {
   bool SetFieldValue(void* obj, std::string_view fieldName, const Engine::Value& fieldValue) const override;
 
  private:
-  const Engine::TypeInfo& type_;
   std::vector<std::unique_ptr<MappedMember>> owned_;
   std::vector<const IObjectField*> fields_, serializeFields_, deserializeFields_;
   std::unordered_map<std::string_view, const IObjectField*> fieldMap_;

@@ -31,7 +31,10 @@ class ContentRowLookup {
       auto row = Table::GetInfo(key);
       if (!row) return std::nullopt;
       ContentRow found{row->Version, {}};
-      if constexpr (!std::is_same_v<Column, std::nullptr_t>) found.scene = Text((*row).*sceneColumn);
+      if constexpr (!std::is_same_v<Column, std::nullptr_t>)
+        found.scene = Text((*row).*sceneColumn);
+      else
+        (void)sceneColumn;
       return found;
     });
   }
