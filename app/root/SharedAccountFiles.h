@@ -3,14 +3,8 @@
 // through the fixed-schema record codec (its length checks refuse damaged or foreign files).
 #include <string>
 
+#include "accounts/session/SessionSet.h"  // Session_Serializable, the shared session file
 #include "platform/runtime/Reflection.h"
-
-// The embedded editions' shared session file.
-struct Session_Serializable {
-  std::string session_data;
-  std::string accId_data;
-  VESK_FIELDS(Session_Serializable, void, session_data, accId_data)
-};
 
 // The embedded editions' shared account information.
 struct AccountInfo_Serializable {
