@@ -20,7 +20,7 @@ class AccountsTest : public MessageServerTest {
     options.persistentDataPath = install.Folder().Path() + "/data/com.lumeno.app/files";
     Engine::Application::Configure(options);
     MessageServerTest::SetUp();
-    AccountsWiring::InstallWebHooks();
+    AccountsWiring::InstallWebServices();
     Engine::Reachability::Inject(Engine::NetworkReachability::ReachableViaLocalAreaNetwork);
     Step();
   }

@@ -16,7 +16,8 @@
 #include "engine/popups/MessageBoxPopup.h"
 #include "engine/state/CommonGlobalStateData.h"
 #include "platform/runtime/Guid.h"
-#include "web/WebAppHooks.h"
+#include "web/AccessTokenRefresher.h"
+#include "web/AppControl.h"
 #include "web/WebRequestManager.h"
 #include "web/messages/GlobalAccountMessages.h"
 #include "web/messages/GlobalAuthMessages.h"
@@ -98,7 +99,7 @@ void SendRefresh(GlobalAccount account, AccountManager::RefreshCallback response
               AccountManager::Reset();
               AccountManager::Current().Save();
               respond(false, code, "");
-              return WebAppHooks::ReStartApplication();
+              return IAppControl::ReStart();
             }
             // A code other than 0 refreshed nothing.
             respond(false, code, "");
@@ -662,25 +663,35 @@ void AccountManager::ShowMessageBox(const std::string& message, std::function<vo
                                     bool shouldRestart) {
   MessageBoxPopup::ShowMessageBox(message, [onComplete, shouldRestart] {
     if (onComplete) onComplete();
-    if (shouldRestart) WebAppHooks::ReStartApplication();
+    if (shouldRestart) IAppControl::ReStart();
   });
 }
 
 void AccountManager::ShowDNSFailureMessageAndRestart() {
   Debug::Log("ShowDNSFailureMessageAndRestart");
   MessageBoxPopup::ShowMessageBox(CommonExtension::ToLocalizedText("DNS_FAILURE"),
-                                  [] { WebAppHooks::ReStartApplication(); });
+                                  [] { IAppControl::ReStart(); });
 }
 
-void AccountManager::InstallWebHooks() {
-  // The message client shows its own box when the refresh fails.
-  WebAppHooks::Current().refreshAccessToken = [](WebAppHooks::RefreshCallback done) {
-    RefreshAccessToken(
+namespace {
+
+// The account service client as the layers below refresh tokens through it; the message client
+// shows its own box when the refresh fails.
+class AccountTokenRefresher : public IAccessTokenRefresher {
+ public:
+  void RefreshAccessToken(RefreshCallback done) override {
+    AccountManager::RefreshAccessToken(
         [done](bool success, ErrCode code, const std::string& token) {
           if (done) done(success, code, token);
         },
         false);
-  };
+  }
+};
+
+}  // namespace
+
+void AccountManager::InstallTokenRefresher() {
+  IAccessTokenRefresher::Install(std::make_shared<AccountTokenRefresher>());
 }
 
 }  // namespace Common

@@ -18,7 +18,7 @@
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Text.h"
 #include "platform/scene/Runtime.h"
-#include "web/WebAppHooks.h"
+#include "web/AppControl.h"
 #include "web/WebRequestManager.h"
 #include "web/WebServerManager.h"
 #include "web/messages/DataCollectionMessages.h"
@@ -454,7 +454,7 @@ Engine::Routine ConfirmAndRun(const char* question, const char* done, DataSync::
 
 void DataSync::ShowDnsFailureMeesageBox() {
   MessageBoxPopup::ShowMessageBox(CommonExtension::ToLocalizedText("DNS_FAILURE"),
-                                  [] { WebAppHooks::ReStartApplication(); });
+                                  [] { IAppControl::ReStart(); });
 }
 
 // ---- entry points ----
@@ -547,7 +547,7 @@ Engine::Routine DataSync::PreProcessRoutine(std::function<void()> onComplete) {
       Log("Finished SendDeleteRequest : id - " + id);
       if (!exchange->Accepted()) {
         // The deletion list stays on the device and is applied again next time.
-        MessageBoxPopup::ShowMessageBox(RefusalText(*exchange), [] { WebAppHooks::ReStartApplication(); });
+        MessageBoxPopup::ShowMessageBox(RefusalText(*exchange), [] { IAppControl::ReStart(); });
         {
           auto step = WaitForRestart();
           co_await step;
@@ -827,7 +827,7 @@ Engine::Routine DataSync::SendLogsAndDelete(std::string folder) {
         co_await step;
       }
       if (!*retry) {
-        WebAppHooks::ReStartApplication();
+        IAppControl::ReStart();
         {
           auto step = WaitForRestart();
           co_await step;

@@ -16,7 +16,7 @@
 #include "platform/device/Files.h"
 #include "platform/runtime/PerWorld.h"
 #include "platform/runtime/Text.h"
-#include "web/WebAppHooks.h"
+#include "web/AppControl.h"
 #include "web/WebRequestManager.h"
 #include "web/messages/BulkListMessages.h"
 
@@ -171,7 +171,7 @@ void UserDataSaver::SaveJson(const std::string& json, const std::string& key) {
 
 void UserDataSaver::ShowDnsFailureMessagebox() {
   MessageBoxPopup::ShowMessageBox(CommonExtension::ToLocalizedText("DNS_FAILURE"),
-                                  [] { WebAppHooks::ReStartApplication(); });
+                                  [] { IAppControl::ReStart(); });
 }
 
 }  // namespace Common

@@ -99,7 +99,7 @@ Engine::Routine EmbedServerUpdate(Common::IEmbedWebServer* server, bool showLoad
 }
 
 void WireAccounts(AppHooks& app) {
-  AccountsWiring::InstallWebHooks();
+  AccountsWiring::InstallWebServices();
   app.resetAccount = [] { Common::AccountManager::Reset(); };
   app.initializeAccount = [](std::function<void(bool, Engine::SystemLanguage)> done) {
     Common::AccountManager::Initialize(std::move(done));
