@@ -6,7 +6,6 @@
 #include <fstream>
 #include <string>
 
-#include "accounts/hooks/AccountsHooks.h"
 #include "accounts/session/SessionSet.h"
 #include "accounts/wiring/AccountsWiring.h"
 #include "platform/device/Files.h"

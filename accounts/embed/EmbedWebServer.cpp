@@ -1,6 +1,6 @@
 #include "accounts/embed/EmbedWebServer.h"
 
-#include "accounts/hooks/AccountsHooks.h"
+#include "accounts/hooks/AppStartUp.h"
 #include "accounts/profiles/ProfileManager.h"
 #include "accounts/service/AccountManager.h"
 #include "accounts/session/SessionSet.h"
@@ -73,8 +73,8 @@ Engine::Routine KR_EmbedWebServer::Update(bool, bool) {
 Engine::Routine KR_EmbedWebServer::ProfileCheckUpdate(std::function<void()> onFailed) {
   auto done = std::make_shared<bool>(false);
   auto finish = [done] { *done = true; };
-  if (auto& init = AccountsHooks::Current().initProfileManager)
-    init(false, onFailed, finish);
+  if (auto* startUp = IAppStartUp::Current())
+    startUp->InitProfileManager(false, onFailed, finish);
   else
     InitializeStore(onFailed, finish);
   auto step = WaitFlag(done);

@@ -1,6 +1,7 @@
 #include "accounts/service/AccountManager.h"
 
-#include "accounts/hooks/AccountsHooks.h"
+#include "accounts/hooks/AppStartUp.h"
+#include "accounts/hooks/RoutineHost.h"
 #include "accounts/service/AccountAnswers.h"
 #include "accounts/service/AccountInfo.h"
 #include "accounts/service/LegacyAccount.h"
@@ -164,8 +165,8 @@ void GlobalAccountInfo::Initialize(Completion complete) {
     if (complete) complete(ok, language);
   };
   if (account.IsEmpty()) return done(false, Engine::SystemLanguage::English);
-  auto& firstStart = AccountsHooks::Current().isInitialExecution;
-  if (firstStart && firstStart()) {
+  auto* startUp = IAppStartUp::Current();
+  if (startUp && startUp->IsInitialExecution()) {
     account.sessionId = Engine::Guid::NewGuid().ToString();
     Debug::Log("InitializeSessionID new sessionID");
   }
@@ -622,7 +623,7 @@ std::function<void()> AccountManager::GoBackToPrevSceneAction(ErrCode code,
   return [code, onPrevSceneLoaded] {
     if (code != ErrCode::NONE) return;
     LoadingPopup::Show([onPrevSceneLoaded] {
-      EngineExtension::WaitForSeconds(AccountsHooks::Host(), 1.0f, [onPrevSceneLoaded] {
+      EngineExtension::WaitForSeconds(AccountsRoutines::Host(), 1.0f, [onPrevSceneLoaded] {
         LoadingPopup::Hide();
         if (auto* app = AppNavigator::Instance())
           app->BeforeSceneChange(onPrevSceneLoaded);
@@ -636,8 +637,9 @@ std::function<void()> AccountManager::GoBackToPrevSceneAction(ErrCode code,
 std::function<void()> AccountManager::LodingPopupAction(ErrCode code) {
   return [code] {
     if (code != ErrCode::NONE) return;
-    LoadingPopup::Show(
-        [] { EngineExtension::WaitForSeconds(AccountsHooks::Host(), 1.0f, [] { LoadingPopup::Hide(); }); });
+    LoadingPopup::Show([] {
+      EngineExtension::WaitForSeconds(AccountsRoutines::Host(), 1.0f, [] { LoadingPopup::Hide(); });
+    });
   };
 }
 

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "accounts/hooks/AccountsHooks.h"
+#include "accounts/hooks/RoutineHost.h"
 #include "accounts/profiles/ProfileIds.h"
 #include "accounts/session/SessionSet.h"
 #include "core/json/Json.h"
@@ -90,7 +90,7 @@ int UserDataSaver::ProfileNumberLimit() {
 }
 
 void UserDataSaver::Save(std::vector<Profile> profiles, std::function<void()> onDone) {
-  AccountsHooks::Host()->StartRoutine(SaveRoutine(std::move(profiles), std::move(onDone)));
+  AccountsRoutines::Host()->StartRoutine(SaveRoutine(std::move(profiles), std::move(onDone)));
 }
 
 Engine::Routine UserDataSaver::SaveRoutine(std::vector<Profile> serverProfiles,
