@@ -8,25 +8,12 @@
 #include <thread>
 #include <vector>
 
-#include "platform/scene/TestWorld.h"
+#include "dashboard/core/DashboardTest.h"
 
 namespace VazDashboard::Threading {
 namespace {
 
-class MainThreadSchedulerTest : public Engine::TestWorld {
- protected:
-  // Steps frames until `done` or a time limit, so a pool thread waiting on the main thread gets served.
-  template <class P>
-  static bool StepUntil(P done) {
-    for (auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-         std::chrono::steady_clock::now() < until;) {
-      if (done()) return true;
-      Step();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return done();
-  }
-};
+class MainThreadSchedulerTest : public DashboardTest {};
 
 TEST_F(MainThreadSchedulerTest, OnTheMainThreadWorkRunsInsideTheCall) {
   bool ran = false;
@@ -59,12 +46,12 @@ TEST_F(MainThreadSchedulerTest, ASentFunctionGivesItsValueOrItsErrorToThePoolThr
   auto value = Engine::Task<>::Run([&] {
     return MainThreadScheduler::Schedule([&] { return std::this_thread::get_id() == mainId ? 7 : -1; });
   });
-  ASSERT_TRUE(StepUntil([&] { return value.IsCompleted(); }));
+  ASSERT_TRUE(StepUntilDone([&] { return value.IsCompleted(); }));
   EXPECT_EQ(value.Result(), 7);
 
   auto failing = Engine::Task<>::Run(
       [] { return MainThreadScheduler::Schedule([]() -> int { throw std::runtime_error("main failed"); }); });
-  ASSERT_TRUE(StepUntil([&] { return failing.IsCompleted(); }));
+  ASSERT_TRUE(StepUntilDone([&] { return failing.IsCompleted(); }));
   EXPECT_TRUE(failing.IsFaulted());
   EXPECT_THROW(failing.Wait(), std::runtime_error);
 }
@@ -81,7 +68,7 @@ TEST_F(MainThreadSchedulerTest, ScheduleAsyncFromAPoolThreadCarriesResultsErrors
   Engine::TaskCompletionSource<int> later;
   auto pending = post([later] { return later.Task(); });
 
-  ASSERT_TRUE(StepUntil([&] {
+  ASSERT_TRUE(StepUntilDone([&] {
     return value.IsCompleted() && failed.IsCompleted() && thrown.IsCompleted() && canceled.IsCompleted();
   }));
   EXPECT_EQ(value.Result(), "done");
