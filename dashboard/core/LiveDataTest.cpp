@@ -154,7 +154,9 @@ TEST_F(LiveDataTest, APostThatArrivesAfterTheLiveValueIsGoneDoesNothing) {
   Recorder<int> recorder;
   auto data = std::make_shared<MutableLiveData<int>>(0);
   data->ValueChanged().Subscribe(recorder.Handler());
-  Engine::Task<>::Run([data] { data->PostValue(1); }).Wait();
+  // A raw pointer: the pool's copy of the job may outlive Wait, and must not hold the value.
+  auto* raw = data.get();
+  Engine::Task<>::Run([raw] { raw->PostValue(1); }).Wait();
   data.reset();
   Step();
   EXPECT_TRUE(recorder.seen.empty());
