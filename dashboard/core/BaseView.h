@@ -17,6 +17,8 @@ class Transform;
 
 namespace VazDashboard {
 
+class PresenterTypeAttribute;
+
 class IView {
  public:
   virtual ~IView() = default;
@@ -55,6 +57,9 @@ class BaseView : public Engine::MonoBehaviour, public virtual IView {
   void SetLocalPositionY(float y) override;
   void SetOnDestroyedListener(std::function<void()> action) override;
   void SetName(const std::string& name) override;
+
+  // The presenter class of the view's class; none unless the class names one.
+  virtual const PresenterTypeAttribute* PresenterAttribute() const { return nullptr; }
 
   // The contract the view's template is registered under.
   const std::string& Contract() const { return contract; }
