@@ -18,12 +18,6 @@ class IPresenterOf : public virtual IPresenter {
   virtual V* TypedView() const = 0;
 };
 
-// Marks a page presenter whose push leaves the active page as it is.
-class ISubPage {
- public:
-  virtual ~ISubPage() = default;
-};
-
 template <class V>
 class BasePresenter : public IPresenterOf<V> {
  public:
