@@ -16,6 +16,7 @@
 
 #include "dashboard/core/BaseView.h"
 #include "dashboard/core/DefaultDependencyResolver.h"
+#include "dashboard/core/PresenterTypeAttribute.h"
 #include "platform/runtime/Errors.h"
 
 namespace VazDashboard {
@@ -26,26 +27,6 @@ class NullReferenceException : public Engine::Exception {
   using Exception::Exception;
   const char* TypeName() const noexcept override { return "NullReferenceException"; }
 };
-
-// The presenter class that owns views of a view class.
-class PresenterTypeAttribute {
- public:
-  explicit PresenterTypeAttribute(const std::type_info* presenterType) : presenterType_(presenterType) {
-    if (!presenterType) throw Engine::ArgumentNullException("presenterType");
-  }
-  const std::type_info& PresenterType() const { return *presenterType_; }
-
- private:
-  const std::type_info* presenterType_;
-};
-
-// In a view class: names its presenter class (inherited by view classes derived from it).
-#define DASHBOARD_PRESENTER_TYPE(Presenter)                                            \
- public:                                                                               \
-  const ::VazDashboard::PresenterTypeAttribute* PresenterAttribute() const override {  \
-    static const ::VazDashboard::PresenterTypeAttribute attribute(&typeid(Presenter)); \
-    return &attribute;                                                                 \
-  }
 
 // The simple name of a type ("GraphPointPresenter"), without namespaces.
 std::string SimpleTypeName(const std::type_info& type);
