@@ -1,6 +1,9 @@
 #include "activities/speaking/recorder/RecordCycle.h"
 
 #include "activities/speaking/recorder/RecordScore.h"
+
+#include <vector>
+
 #include "engine/debug/Debug.h"
 #include "engine/sound/SoundManager.h"
 #include "platform/device/Application.h"
@@ -17,6 +20,9 @@ namespace Recognition = VeskSpeechModule::SpeechRecognition;
 using Mic = Common::VoiceRecorder::Microphone;
 
 struct RecordCycle::State {
+  // Recognizers disposed at a pause, kept until their sessions have ended.
+  std::vector<std::unique_ptr<Recognition::SpeechRecognizer>> retired;
+  bool renewRecognizer = false;
   std::shared_ptr<Mic> microphone;
   int clipSeconds = 0;
   Recognition::EngineMicrophoneStreamer* micStreamer = nullptr;
@@ -24,13 +30,14 @@ struct RecordCycle::State {
   std::shared_ptr<Recognition::MicrophoneStream> micStream;
   std::unique_ptr<Recognition::SpeechRecognizer> speechRecognizer;
   Recognition::HandlerId errorHandler{};
-  bool errorsDetached = false;
   std::shared_ptr<Engine::AudioClip> recordingClip;
   float clipRecordedSec = 0;
   bool hasResult = false;
   Result result;
   RecordCycle* owner = nullptr;
 };
+
+void MakeRecognizer(const std::shared_ptr<RecordCycle::State>& state);
 
 std::string RecognizerErrorText(std::exception_ptr error) {
   try {
@@ -44,6 +51,36 @@ std::string RecognizerErrorText(std::exception_ptr error) {
   } catch (...) {
     return "unknown error";
   }
+}
+
+void MakeRecognizer(const std::shared_ptr<RecordCycle::State>& state) {
+  auto& s = *state;
+  s.speechRecognizer = std::make_unique<Recognition::SpeechRecognizer>(
+      s.micStreamer,
+      std::make_shared<Recognition::NativePcmEncoder>(Engine::Application::TemporaryCachePath()));
+  std::weak_ptr<RecordCycle::State> weak = state;
+  // A recognizer retired at a pause reports nothing more.
+  auto* self = s.speechRecognizer.get();
+  s.speechRecognizer->AddResultReceived([weak, self](const RecordCycle::Result& r) {
+    auto st = weak.lock();
+    if (!st || !st->owner || st->speechRecognizer.get() != self) return;
+    st->result = r;
+    st->hasResult = true;
+    Debug::LogFormat("score: {0}\n{1}", r.score, r.transcript);
+    if (st->owner->onResult) st->owner->onResult(r);
+  });
+  s.speechRecognizer->AddCompleted([weak, self] {
+    auto st = weak.lock();
+    if (st && st->owner && st->speechRecognizer.get() == self && st->owner->onCompleted)
+      st->owner->onCompleted();
+  });
+  s.errorHandler = s.speechRecognizer->AddExceptionThrown([weak](std::exception_ptr e) {
+    auto st = weak.lock();
+    if (!st || !st->owner) return;
+    std::string text = RecognizerErrorText(e);
+    Debug::LogError(text);
+    if (st->owner->onError) st->owner->onError(text);
+  });
 }
 
 RecordCycle::RecordCycle() : state_(std::make_shared<State>()) { state_->owner = this; }
@@ -64,29 +101,7 @@ void RecordCycle::Build(int clipSeconds) {
   s.liveStreamer = s.micStreamer;
   s.micStream = std::make_shared<Recognition::MicrophoneStream>(s.microphone);
   s.micStreamer->Init(s.micStream, ChunkSeconds);
-  s.speechRecognizer = std::make_unique<Recognition::SpeechRecognizer>(
-      s.micStreamer,
-      std::make_shared<Recognition::NativePcmEncoder>(Engine::Application::TemporaryCachePath()));
-  std::weak_ptr<State> weak = state_;
-  s.speechRecognizer->AddResultReceived([weak](const Result& r) {
-    auto st = weak.lock();
-    if (!st || !st->owner) return;
-    st->result = r;
-    st->hasResult = true;
-    Debug::LogFormat("score: {0}\n{1}", r.score, r.transcript);
-    if (st->owner->onResult) st->owner->onResult(r);
-  });
-  s.speechRecognizer->AddCompleted([weak] {
-    auto st = weak.lock();
-    if (st && st->owner && st->owner->onCompleted) st->owner->onCompleted();
-  });
-  s.errorHandler = s.speechRecognizer->AddExceptionThrown([weak](std::exception_ptr e) {
-    auto st = weak.lock();
-    if (!st || !st->owner) return;
-    std::string text = RecognizerErrorText(e);
-    Debug::LogError(text);
-    if (st->owner->onError) st->owner->onError(text);
-  });
+  MakeRecognizer(state_);
 }
 
 bool RecordCycle::IsBuilt() const { return state_->microphone != nullptr; }
@@ -117,16 +132,12 @@ Engine::Routine RecordCycle::Start(std::string text, int clipSeconds,
   }
   // The streamer is the process's one: another recorder may have given it its own stream.
   st->micStreamer->Init(st->micStream, ChunkSeconds);
-  if (st->errorsDetached) {
-    st->errorsDetached = false;
-    std::weak_ptr<State> weak = st;
-    st->errorHandler = st->speechRecognizer->AddExceptionThrown([weak](std::exception_ptr e) {
-      auto s = weak.lock();
-      if (!s || !s->owner) return;
-      std::string text = RecognizerErrorText(e);
-      Debug::LogError(text);
-      if (s->owner->onError) s->owner->onError(text);
-    });
+  // A disposed recognizer is not used again: its session may still be ending.
+  if (st->renewRecognizer) {
+    st->renewRecognizer = false;
+    std::erase_if(st->retired, [](const auto& r) { return !r->IsExecuting(); });
+    st->retired.push_back(std::move(st->speechRecognizer));
+    MakeRecognizer(st);
   }
   Engine::Task<void> started;
   try {
@@ -171,6 +182,9 @@ bool RecordCycle::IsExecuting() const {
 Engine::Routine RecordCycle::WaitForStreamEnd() const {
   auto st = state_;
   while (st->speechRecognizer && st->speechRecognizer->IsExecuting()) co_await Engine::NextFrame();
+  // The recognizer hands its session's last results and its end to the main thread after the
+  // executing mark drops: one frame lets them arrive before a next session starts.
+  co_await Engine::NextFrame();
 }
 
 Engine::Routine RecordCycle::Replay(int channel, bool wait) const {
@@ -183,9 +197,9 @@ Engine::Routine RecordCycle::Replay(int channel, bool wait) const {
 void RecordCycle::Pause() {
   auto& s = *state_;
   if (!s.speechRecognizer) return;
+  s.speechRecognizer->RemoveExceptionThrown(s.errorHandler);
   s.speechRecognizer->Dispose();
-  if (!s.errorsDetached) s.speechRecognizer->RemoveExceptionThrown(s.errorHandler);
-  s.errorsDetached = true;
+  s.renewRecognizer = true;
 }
 
 float RecordCycle::Score(std::string_view text) const {
