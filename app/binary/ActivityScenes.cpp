@@ -14,6 +14,7 @@
 #include "activities/phonics/rhyme_detection/DetectionScene.h"
 #include "activities/phonics/rime_blending/RimeBlendingScene.h"
 #include "activities/phonics/segment_syllables/SegmentSyllablesScene.h"
+#include "activities/speaking/voice_recording/VoiceRecordingScene.h"
 #include "content/video/VideoScene.h"
 
 namespace SubsystemWiring {
@@ -37,6 +38,7 @@ void RegisterActivityScenes() {
   ZentriBlendSyllables::RegisterScene();
   ZentriExerciseMatch_Phonics::RegisterScene();
   ConsonantsAndShortVowel::RegisterScene();
+  Common::VoiceRecording::RegisterScene();
 }
 
 }  // namespace SubsystemWiring

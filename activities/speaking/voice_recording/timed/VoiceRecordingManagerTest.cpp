@@ -1,4 +1,4 @@
-#include "activities/speaking/voice_recording/VoiceRecordingManager.h"
+#include "activities/speaking/voice_recording/timed/VoiceRecordingManager.h"
 
 #include <gtest/gtest.h>
 
