@@ -15,6 +15,7 @@
 #include "activities/phonics/rime_blending/RimeBlendingScene.h"
 #include "activities/phonics/segment_syllables/SegmentSyllablesScene.h"
 #include "activities/speaking/voice_recording/VoiceRecordingScene.h"
+#include "activities/speaking/voice_recording/qa/VoiceRecorderScene.h"
 #include "content/video/VideoScene.h"
 
 namespace SubsystemWiring {
@@ -39,6 +40,7 @@ void RegisterActivityScenes() {
   ZentriExerciseMatch_Phonics::RegisterScene();
   ConsonantsAndShortVowel::RegisterScene();
   Common::VoiceRecording::RegisterScene();
+  ExerciseQAEtc::RegisterScene();
 }
 
 }  // namespace SubsystemWiring
