@@ -8,6 +8,7 @@
 #include "activities/speaking/recorder/SpeakingTest.h"
 #include "activities/speaking/voice_recording/VoiceRecordingScene.h"
 #include "platform/device/Toast.h"
+#include "platform/scene/AppLifecycle.h"
 #include "platform/ui/Text.h"
 
 namespace Common::VoiceRecording {
@@ -135,6 +136,25 @@ TEST_F(VoiceRecordingTest, WithoutTheSpeechServiceTheChildCanStillGoOn) {
   EXPECT_EQ(Engine::Toast::Current(),
             std::optional<std::string>(VoiceRecordingManager::ServiceUnreachableText));
   EXPECT_TRUE(events.records.empty()) << "nothing was recorded";
+}
+
+TEST_F(VoiceRecordingTest, AResumeDuringARecordingStartsTheAttemptAgain) {
+  auto& peer = UseSocket();
+  auto* m = Open();
+  ASSERT_NE(m, nullptr);
+  Tap(m->recordButton);
+  ASSERT_TRUE(StepUntil([&] { return m->Cycle().IsExecuting() && m->Cycle().Clip(); }));
+  Engine::AppLifecycle::SetPause(true);
+  Step();
+  EXPECT_EQ(m->recordState(), RecordState::Recording) << "the button keeps its state";
+  Engine::AppLifecycle::SetPause(false);
+  ASSERT_TRUE(StepUntil([&] { return Shown(m->nextButton); }));
+  auto sessions = peer.Sessions(2);
+  ASSERT_EQ(sessions.size(), 2u);
+  for (auto& session : sessions) EXPECT_EQ(session.targetTranscript, "keyword_text_1");
+  EXPECT_EQ(m->lastGrade(), 2);
+  ASSERT_GE(events.records.size(), 2u);
+  EXPECT_NE(events.records[0].find("\"recorded\""), std::string::npos) << "the interrupted recording";
 }
 
 TEST(VoiceRecordingInfoTest, BundlesFollowTheSeries) {
