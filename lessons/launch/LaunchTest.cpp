@@ -205,7 +205,7 @@ TEST_F(SampleLaunchTest, SamplePagesOpenTheirScenesWithTheirRowsVersion) {
 
 TEST_F(SampleLaunchTest, EveryPageOfTheActivitiesLessonOpensAScene) {
   for (const auto& [id, page] : *Orvane::MasterTableVazLessonPage::GetDic()) {
-    if (page.VazLessonMid != "vaz_activities_lesson_01") continue;
+    if (page.VazLessonMid.value_or("").find("_sampler_lesson_") == std::string::npos) continue;
     auto before = opened.size();
     learning->GoToExercise(id);
     EXPECT_EQ(opened.size(), before + 1) << id << " opens no scene";
