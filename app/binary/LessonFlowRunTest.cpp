@@ -1,6 +1,7 @@
-// The lumeno binary on the embedded default, driven by a touch script through the Learn mode: mode
+// The lumeno binary on the embedded default, driven by touch scripts: through the Learn mode (mode
 // choice, a lesson of the map, its first page played to the outro, Next to the next page, back to
-// the map. Checked afterwards in what the run left in its data folder.
+// the map), checked afterwards in what the run left in its data folder; and from a town place
+// into the activity its curriculum has next.
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 #include <gtest/gtest.h>
@@ -142,6 +143,27 @@ TEST(LessonFlowRunTest, LearnModeGoesFromTheMapThroughAPageAndNextToTheNextPageA
   EXPECT_EQ(QueuedCount(queue, kPlayed, R"(\"isCorrect\":true)"), 6);
   EXPECT_EQ(QueuedCount(queue, kPlayed, R"(\"closeButton\":\"done\")"), 1);
   EXPECT_EQ(QueuedCount(queue, kNext, R"(\"closeButton\":\"back\")"), 1);
+}
+
+TEST(LessonFlowRunTest, ATownPlaceOpensTheFirstUnclearedPageOfItsCurriculum) {
+  Peers::TempFolder folder;
+  std::string data = folder / "app";
+  Engine::Files::CreateDirectory(data);
+  Engine::Files::WriteAllText(folder / "town.touch",
+                              "100 tap ModeSelect/PlayModeButton\n"
+                              "200 tap RewardPopupScene/Popup/CloseButton\n"
+                              "300 tap Rhyme/Button\n"
+                              "600 tap btn\n");
+  BinaryRun run =
+      RunBinary("--headless --frames 3000 --until-scene rhyme2_countupthethreesyllables_scene --data " +
+                data + " --touch-script " + (folder / "town.touch"));
+  ASSERT_EQ(run.exitCode, 0);
+  EXPECT_EQ(ScenesEntered(run),
+            (std::vector<std::string>{"AppManagerScene", "IntroScene", "ModeSelectScene", "TownIntro",
+                                      "RewardPopupScene", "TownCurriculum", "LoadingScene",
+                                      "rhyme2_countupthethreesyllables_scene"}));
+  for (const auto& line : run.lines)
+    EXPECT_EQ(line.find("not found open lesson page"), std::string::npos) << line;
 }
 
 }  // namespace
