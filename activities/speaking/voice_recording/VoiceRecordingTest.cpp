@@ -7,6 +7,7 @@
 #include "activities/common/ActivitySceneTest.h"
 #include "activities/speaking/recorder/SpeakingTest.h"
 #include "activities/speaking/voice_recording/VoiceRecordingScene.h"
+#include "engine/sound/SoundManager.h"
 #include "platform/device/Toast.h"
 #include "platform/scene/AppLifecycle.h"
 #include "platform/ui/Text.h"
@@ -155,6 +156,30 @@ TEST_F(VoiceRecordingTest, AResumeDuringARecordingStartsTheAttemptAgain) {
   EXPECT_EQ(m->lastGrade(), 2);
   ASSERT_GE(events.records.size(), 2u);
   EXPECT_NE(events.records[0].find("\"recorded\""), std::string::npos) << "the interrupted recording";
+}
+
+TEST_F(VoiceRecordingTest, AnIdleRecordButtonPromptsEverySevenSeconds) {
+  UseSocket();
+  ActivityTest::Voice("Sounds_rhyme_voice_recording/affordance_sfx_10001", 0.5f);
+  auto* m = Open();
+  ASSERT_NE(m, nullptr);
+  auto prompting = [] {
+    auto* channel = SoundManager::FindAudioSource(VoiceRecordingManager::PromptChannel);
+    return channel && channel->isPlaying();
+  };
+  // Open has let 1.5 s of the record button's seven pass.
+  ASSERT_TRUE(ActivityTest::StepUntil(prompting, 7));
+  StepSeconds(1);
+  EXPECT_FALSE(prompting());
+  // A recording stops the record button's prompt; the next button's comes 7 s after it shows.
+  Tap(m->recordButton);
+  ASSERT_TRUE(StepUntil([&] { return m->Cycle().IsExecuting() && m->Cycle().Clip(); }));
+  bool prompted = false;
+  for (int i = 0; i < 80; ++i) {
+    Step();
+    prompted = prompted || prompting();
+  }
+  EXPECT_FALSE(prompted);
 }
 
 TEST(VoiceRecordingInfoTest, BundlesFollowTheSeries) {
