@@ -4,14 +4,17 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cmath>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "activities/speaking/recorder/RecordCycle.h"
 #include "activities/speaking/recorder/RecordScore.h"
+#include "platform/assets/AudioCodec.h"
 #include "platform/audio/Microphone.h"
 #include "platform/device/Application.h"
+#include "platform/device/Files.h"
 #include "platform/runtime/Utf8.h"
 #include "platform/scene/Engine.h"
 #include "speech/config/SpeechServiceSettings.h"
@@ -44,8 +47,13 @@ void BM_RecordingAttemptFrame(benchmark::State& state) {
   VeskSpeechModule::MainThreadScheduler::Init();
   Peers::SpeechSocketPeer peer(Peers::SpeechSocketPeer::Answer::Silent);
   VeskSpeechModule::SpeechServiceSettings::Set({"", peer.Url()});
-  Engine::Microphone::SetDevices(
-      {Engine::MicrophoneDevice{"mic", 16000, 48000, Engine::SignalCaptureSource::Sine(220, 0.4f)}});
+  // The child's voice from a WAV file, as the tests play it.
+  std::vector<float> voice(16000 * 4);
+  for (size_t i = 0; i < voice.size(); ++i)
+    voice[i] = 0.4f * std::sin(2 * 3.14159265f * 220 * static_cast<float>(i) / 16000);
+  Engine::Files::WriteAllBytes(temp / "voice.wav", Engine::AudioCodec::EncodeWav(voice, 1, 16000));
+  Engine::Microphone::SetDevices({Engine::MicrophoneDevice{
+      "mic", 16000, 48000, Engine::ClipCaptureSource::FromFile(temp / "voice.wav", true)}});
   auto* host = Engine::GameObject::Create("Recorder")->AddComponent<Host>();
   Speaking::RecordCycle cycle;
   bool started = false;
