@@ -40,6 +40,11 @@ inline std::string WriteVoiceWav(const std::string& path, float seconds) {
   return path;
 }
 
+// A committed recording of a sample keyword ("cat", "hat", "bat"): 16 kHz mono speech.
+inline std::string TestWav(const std::string& word) {
+  return std::string(LUMENO_SPEAKING_TESTDATA) + "/" + word + ".wav";
+}
+
 // The phone's one microphone plays `wav` into what it records.
 inline void UseMicrophoneWav(const std::string& wav) {
   Engine::Microphone::SetDevices(

@@ -45,6 +45,7 @@ class VoiceRecordingTest : public SpeakingTest::SpeakingWorld {
   }
   // A recording the child stops after `seconds`; steps until its stamp is gone.
   void RecordFor(VoiceRecordingManager* m, float seconds) {
+    SpeakingTest::UseMicrophoneWav(SpeakingTest::TestWav(m->MasterInfo().KeywordText[m->currentIdx()]));
     Tap(m->recordButton);
     ASSERT_TRUE(StepUntil([&] { return m->Cycle().IsExecuting() && m->Cycle().Clip(); }));
     StepSeconds(seconds);
@@ -100,7 +101,7 @@ TEST_F(VoiceRecordingTest, ThreeKeywordsAreRecordedUploadedAndLogged) {
 
   ASSERT_TRUE(StepUntil([&] { return uploads.Recordings().size() == 3; }));
   auto recordings = uploads.Recordings();
-  const char* texts[] = {"keyword_text_upload_1", "keyword_text_upload_2", "keyword_text_upload_3"};
+  const char* texts[] = {"a cat", "a hat", "a bat"};
   for (int i = 0; i < 3; ++i) {
     EXPECT_EQ(recordings[i].sentence, texts[i]);
     // The clip trimmed to its recorded time: 1.5 s rounds to 2 s (the MP3 frames give or take).
@@ -118,10 +119,8 @@ TEST_F(VoiceRecordingTest, ThreeKeywordsAreRecordedUploadedAndLogged) {
     actions.push_back(record["interactedWord"].get<std::string>() + ":" +
                       record["learnerAction"].get<std::string>());
   }
-  EXPECT_EQ(actions, (std::vector<std::string>{"keyword_text_1:recorded", "keyword_text_1:played",
-                                               "keyword_text_1:recorded", "keyword_text_1:played",
-                                               "keyword_text_2:recorded", "keyword_text_2:played",
-                                               "keyword_text_3:recorded", "keyword_text_3:played"}));
+  EXPECT_EQ(actions, (std::vector<std::string>{"cat:recorded", "cat:played", "cat:recorded", "cat:played",
+                                               "hat:recorded", "hat:played", "bat:recorded", "bat:played"}));
   auto first = nlohmann::json::parse(events.records.front());
   EXPECT_NEAR(first["durationRecord"].get<double>(), 5000.0, 1.0);
 }
@@ -152,7 +151,7 @@ TEST_F(VoiceRecordingTest, AResumeDuringARecordingStartsTheAttemptAgain) {
   ASSERT_TRUE(StepUntil([&] { return Shown(m->nextButton); }));
   auto sessions = peer.Sessions(2);
   ASSERT_EQ(sessions.size(), 2u);
-  for (auto& session : sessions) EXPECT_EQ(session.targetTranscript, "keyword_text_1");
+  for (auto& session : sessions) EXPECT_EQ(session.targetTranscript, "cat");
   EXPECT_EQ(m->lastGrade(), 2);
   ASSERT_GE(events.records.size(), 2u);
   EXPECT_NE(events.records[0].find("\"recorded\""), std::string::npos) << "the interrupted recording";
