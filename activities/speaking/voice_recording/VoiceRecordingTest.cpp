@@ -7,8 +7,10 @@
 #include "activities/common/ActivitySceneTest.h"
 #include "activities/speaking/recorder/SpeakingTest.h"
 #include "activities/speaking/voice_recording/VoiceRecordingScene.h"
+#include "appbase/services/AppHooks.h"
 #include "engine/sound/SoundManager.h"
 #include "platform/device/Toast.h"
+#include "platform/runtime/Log.h"
 #include "platform/scene/AppLifecycle.h"
 #include "platform/ui/Text.h"
 
@@ -179,6 +181,25 @@ TEST_F(VoiceRecordingTest, AnIdleRecordButtonPromptsEverySevenSeconds) {
     prompted = prompted || prompting();
   }
   EXPECT_FALSE(prompted);
+}
+
+TEST_F(VoiceRecordingTest, AFailedUploadIsLoggedWithoutTheProfileId) {
+  UseSocket();
+  auto& uploads = UseUploads();
+  uploads.SetStoreStatus(500);
+  AppHooks::Current().currentProfile = [] {
+    AppProfile profile;
+    profile.profile_ID = "prof-7f3a";
+    return std::optional<AppProfile>(profile);
+  };
+  Engine::LogCapture log;
+  auto* m = Open();
+  ASSERT_NE(m, nullptr);
+  RecordFor(m, 1.5f);
+  Tap(m->nextButton);
+  ASSERT_TRUE(StepUntil([&] { return log.Contains("VeskSpeech::Upload failed"); }));
+  for (auto& entry : log.Entries())
+    EXPECT_EQ(entry.message.find("prof-7f3a"), std::string::npos) << entry.message;
 }
 
 TEST(VoiceRecordingInfoTest, BundlesFollowTheSeries) {
