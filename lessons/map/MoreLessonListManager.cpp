@@ -213,6 +213,8 @@ std::shared_ptr<Engine::TemplateAsset> Title() {
     auto* info = rect->gameObject()->AddComponent<MoreLessonTitleInfo>();
     info->lessonTitle = PopupSceneKit::MakeText("lessonTitle", rect, {0, 20}, {600, 60}, 40);
     info->level = PopupSceneKit::MakeText("level", rect, {0, -30}, {300, 40}, 28);
+    // The row keeps its height in the list.
+    rect->gameObject()->AddComponent<Engine::LayoutElement>()->preferredHeightValue = 100;
     return rect->gameObject();
   });
 }
@@ -223,9 +225,11 @@ std::shared_ptr<Engine::TemplateAsset> Card() {
     auto* info = rect->gameObject()->AddComponent<MoreLessonListContentInfo>();
     info->bgImage = PopupSceneKit::MakeImage("bg", rect, {0, 0}, {600, 270});
     info->lessonTitle = PopupSceneKit::MakeText("lessonTitle", rect, {0, 60}, {560, 60}, 36);
+    info->lessonTitle->alignment = Engine::TextAnchor::MiddleCenter;
     auto* badge = PopupSceneKit::MakeImage("lesson", rect, {-200, 100}, {160, 50});
     info->lesson = badge->gameObject();
     info->lessonText = PopupSceneKit::MakeText("lessonText", rect, {-200, 100}, {160, 50}, 24);
+    info->lessonText->alignment = Engine::TextAnchor::MiddleCenter;
     info->recommandEffect =
         PopupSceneKit::MakeImage("recommandEffect", rect, {0, 0}, {620, 290})->gameObject();
     // A glow around the card, behind it.
@@ -246,6 +250,7 @@ std::shared_ptr<Engine::TemplateAsset> Grid() {
     layout->spacing = {20, 20};
     layout->constraint = Engine::GridLayoutGroup::Constraint::FixedColumnCount;
     layout->constraintCount = 2;
+    layout->childAlignment = Engine::TextAnchor::UpperCenter;
     rect->gameObject()->AddComponent<MoreLessonGridInfo>()->lessonCardPrefab = Card();
     return rect->gameObject();
   });
