@@ -11,7 +11,8 @@
 #include "dashboard/data/ProfileProgramID.h"
 
 // The profile-progress cache compiles whole.
-template class VazDashboard::Repository::CachedRepository<const VazDashboard::Model::ProfileProgressModel, std::string>;
+template class VazDashboard::Repository::CachedRepository<const VazDashboard::Model::ProfileProgressModel,
+                                                          std::string>;
 
 namespace VazDashboard {
 namespace {
