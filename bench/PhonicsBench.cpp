@@ -164,10 +164,7 @@ void BM_SyllableCountingFrame(benchmark::State& state) {
   RunScene(state, CountThreeSyllables::kSceneName, [] {
     auto* manager = CountThreeSyllablesManager::Instance();
     if (manager && manager->bottomPanel && manager->CurrentQuestion()) {
-      auto& choices = manager->bottomPanel->Choices();
-      int right = manager->CurrentQuestion()->syllableCount;
-      if (right < static_cast<int>(choices.size()) && choices[right] && choices[right]->ableTouch)
-        choices[right]->OnClick();
+      manager->bottomPanel->choiceSet.Choose(manager->CurrentQuestion()->syllableCount);
     }
   });
   Engine::Runtime::Reset();
