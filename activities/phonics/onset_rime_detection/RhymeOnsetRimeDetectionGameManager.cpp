@@ -76,14 +76,9 @@ void RhymeOnsetRimeDetectionGameManager::Initialization() {
   Activities::Shuffle(randomRealNotRealIndex);
   boxSet = boxObjects->boxsEachLesson[lessonNumber];
   Engine::Ref<RhymeOnsetRimeDetectionGameManager> self = this;
-  if (yesButton)
-    yesButton->onClick.AddListener([self] {
-      if (self) self->YesOrNoButtonClicked(true);
-    });
-  if (noButton)
-    noButton->onClick.AddListener([self] {
-      if (self) self->YesOrNoButtonClicked(false);
-    });
+  answers.AddYesNo(yesButton, noButton);
+  answers.judge = [this](int, const std::string& value) { return (value == "yes") != isPseudoRound(); };
+  answers.onAnswer = [this](const Activities::ChoiceSet::Answer& answer) { YesOrNoButtonClicked(answer); };
   for (auto* tile : {boxSet.realBox_leftButton.Get(), boxSet.realBox_rightButton.Get()})
     if (tile)
       tile->onClick.AddListener([self] {
@@ -93,9 +88,12 @@ void RhymeOnsetRimeDetectionGameManager::Initialization() {
 }
 
 void RhymeOnsetRimeDetectionGameManager::AllButtonOnNOff(bool isOn) {
-  for (auto* button :
-       {boxSet.realBox_leftButton.Get(), boxSet.realBox_rightButton.Get(), yesButton.Get(), noButton.Get()})
+  for (auto* button : {boxSet.realBox_leftButton.Get(), boxSet.realBox_rightButton.Get()})
     if (button) button->SetInteractable(isOn);
+  if (isOn)
+    answers.Unlock();
+  else
+    answers.Lock();
 }
 
 void RhymeOnsetRimeDetectionGameManager::SetBoxInfo(int round) {
@@ -172,7 +170,8 @@ void RhymeOnsetRimeDetectionGameManager::OnLeftOrRightBoxClicked() {
   });
 }
 
-void RhymeOnsetRimeDetectionGameManager::YesOrNoButtonClicked(bool isYes) {
+void RhymeOnsetRimeDetectionGameManager::YesOrNoButtonClicked(const Activities::ChoiceSet::Answer& answer) {
+  bool isYes = answer.answer == "yes";
   AllButtonOnNOff(false);
   isAffordMonitoring = false;
   Trigger(
@@ -180,7 +179,7 @@ void RhymeOnsetRimeDetectionGameManager::YesOrNoButtonClicked(bool isYes) {
             : Engine::Ref<Engine::Animator>(noButton ? noButton->GetComponent<Engine::Animator>() : nullptr),
       isYes ? "yes" : "no");
   bool pseudo = isPseudoRound();
-  bool correct = isYes != pseudo;
+  bool correct = answer.correct;
   if (correct) {
     PlayEffect(1);
     if (auto& particle = isYes ? yesButtonParticle : noButtonParticle) particle->Play();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "activities/common/ActivityBase.h"
+#include "activities/common/ChoiceSet.h"
 #include "activities/common/RoundCounter.h"
 #include "masterdata/rhyme/RhymeContentTables.h"
 #include "platform/anim/Animator.h"
@@ -65,6 +66,8 @@ class RhymeOnsetRimeDetectionGameManager
   Engine::Ref<RhymeOnsetRimeDetectionBoxObjects> boxObjects;
   Engine::Ref<Engine::Animator> beltInOutAnim, machineAnim, buttonAffordAnim, bottomPanelAnim;
   Engine::Ref<Engine::Button> yesButton, noButton;
+  // The yes and no buttons.
+  Activities::ChoiceSet answers;
   Engine::Ref<Engine::ParticleSystem> yesButtonParticle, noButtonParticle;
   std::array<Engine::Ref<Engine::ParticleSystem>, 4> machineAndBoxSFX;
   Engine::Ref<Engine::GameObject> tutorialHand, tutorialHandSecond;
@@ -87,7 +90,7 @@ class RhymeOnsetRimeDetectionGameManager
   void AllButtonOnNOff(bool isOn);
   Engine::Routine MainPlaySequences();
   Engine::Routine SecondMainPlaySequence(bool isCorrect, bool isRealOrNot);
-  void YesOrNoButtonClicked(bool isYes);
+  void YesOrNoButtonClicked(const Activities::ChoiceSet::Answer& answer);
   void OnLeftOrRightBoxClicked();
   void RhymeOnsetRimeDetectionDataCollection(const std::vector<std::string>& onSetAndRime, bool isPseudo,
                                              const std::string& yesOrNo, bool isCorrect);
