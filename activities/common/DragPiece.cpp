@@ -123,7 +123,7 @@ void DragPiece::OnDrag(PointerEventData& e) {
   if (onFollow) onFollow(*this);
   if (!held_) return;
   if (settings.followZ) world.z = *settings.followZ;
-  transform()->SetPosition(world);
+  transform()->SetPosition(world + settings.followOffset);
 }
 
 void DragPiece::OnPointerUp(PointerEventData& e) {

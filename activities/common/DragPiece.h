@@ -58,6 +58,8 @@ class DragPiece : public Engine::MonoBehaviour,
     Engine::Ref<Engine::Transform> dragParent;
     // World z while following; none: the piece keeps its own.
     std::optional<float> followZ;
+    // Added to the pointer's world point while following (a piece held a little above the finger).
+    Engine::Vector3 followOffset;
     bool returnHomeOnTap = true;
     // Drawn above its siblings while following.
     bool raiseWhileDragging = true;
