@@ -219,9 +219,14 @@ Engine::Routine ZentriBlendSyllablesGameManager::MainFlow() {
       co_await Engine::WaitForSeconds(1.5f);
     }
   }
-  isAllStopInteraction = false;
+  SetAllStopInteraction(false);
   if (animationController) animationController->SetIsIdle02Go(true);
   isAffordMonitoring = true;
+}
+
+void ZentriBlendSyllablesGameManager::SetAllStopInteraction(bool stop) {
+  isAllStopInteraction = stop;
+  fennixGate_->open = !stop;
 }
 
 void ZentriBlendSyllablesGameManager::CorrectStep(int correctFennixIndex) {
@@ -229,7 +234,7 @@ void ZentriBlendSyllablesGameManager::CorrectStep(int correctFennixIndex) {
     successParticle->gameObject()->SetActive(true);
     successParticle->Play(true);
   }
-  isAllStopInteraction = true;
+  SetAllStopInteraction(true);
   if (animationController) animationController->SetIsIdle02Go(false);
   isTutorial = false;
   isAffordMonitoring = false;

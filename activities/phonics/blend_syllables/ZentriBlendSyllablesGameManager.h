@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "activities/common/ActivityBase.h"
+#include "activities/common/DragPiece.h"
 #include "activities/common/RoundCounter.h"
 #include "activities/phonics/blend_syllables/ZentriBlendSyllablesPieces.h"
 #include "engine/components/TutorialHands.h"
@@ -64,6 +65,8 @@ class ZentriBlendSyllablesGameManager : public Activities::ActivityManager<Zentr
   bool isAffordMonitoring = false;
 
   bool IsAllStopInteraction() const { return isAllStopInteraction; }
+  // The characters' drags: closed while all interaction stops.
+  const std::shared_ptr<Activities::DragGate>& FennixGate() const { return fennixGate_; }
   bool finished() const { return finished_; }
 
   void Initialization();
@@ -94,7 +97,10 @@ class ZentriBlendSyllablesGameManager : public Activities::ActivityManager<Zentr
   bool CheckRow();
   Engine::Routine SpeakSyllables();
 
+  void SetAllStopInteraction(bool stop);
+
   bool isAllStopInteraction = true;
+  std::shared_ptr<Activities::DragGate> fennixGate_ = std::make_shared<Activities::DragGate>(false);
   bool finished_ = false;
 };
 
