@@ -59,8 +59,8 @@ void DragPiece::ReturnHome() {
 
 bool DragPiece::MayPress() const {
   if (!ableTouch) return false;
-  if (!gate) return true;
-  return gate->open && (!gate->holder || gate->holder.Get() == this);
+  if (gate && !(gate->open && (!gate->holder || gate->holder.Get() == this))) return false;
+  return !mayPress || mayPress(*this);
 }
 
 void DragPiece::Let() {

@@ -3,10 +3,10 @@
 // collider seen by a camera, driven by the event system's pointer events.
 //
 // Press: refused while `ableTouch` is off, while its gate is closed or another piece of the gate
-// is held; otherwise the piece is held and `onPress` runs. Hold: the piece stays put until the
-// pointer's world point is `settings.dragThreshold` or more from where it was pressed; then it is
-// moved under `settings.dragParent` (keeping its world placement), drawn above its siblings and
-// follows the pointer (`onBeginDrag` once). Release: a piece that never followed was tapped
+// is held, or when `mayPress` says no; otherwise the piece is held and `onPress` runs. Hold: the piece stays
+// put until the pointer's world point is `settings.dragThreshold` or more from where it was pressed; then it
+// is moved under `settings.dragParent` (keeping its world placement), drawn above its siblings and follows
+// the pointer (`onBeginDrag` once). Release: a piece that never followed was tapped
 // (`onTap`, and back home with `settings.returnHomeOnTap`); one that followed was dropped: every
 // object under the pointer is listed front to back (the piece's own subtree left out) and
 // `onDrop` gets the first one the drop test accepts (none when none does) with the whole list.
@@ -74,6 +74,8 @@ class DragPiece : public Engine::MonoBehaviour,
   DropTest dropTest;
   bool ableTouch = true;
   std::shared_ptr<DragGate> gate;
+  // Asked at each press besides ableTouch and the gate; none: no further condition.
+  std::function<bool(const DragPiece&)> mayPress;
 
   std::function<void(DragPiece&)> onPress;
   std::function<void(DragPiece&)> onBeginDrag;

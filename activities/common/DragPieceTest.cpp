@@ -175,6 +175,10 @@ TEST_F(DragPieceTest, TouchGating) {
   Tap({-300, 0});
   EXPECT_TRUE(events.empty());
   piece->ableTouch = true;
+  piece->mayPress = [](const DragPiece&) { return false; };
+  Tap({-300, 0});
+  EXPECT_TRUE(events.empty());
+  piece->mayPress = [](const DragPiece&) { return true; };
 
   // While one piece of a gate is held, the others refuse a second finger.
   Input::TouchDown(0, Screen({-300, 0}));
