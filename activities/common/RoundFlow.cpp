@@ -1,0 +1,21 @@
+#include "activities/common/RoundFlow.h"
+
+namespace Activities {
+
+Engine::Routine PlayRounds(RoundCounter& round, int total, RoundSteps steps, GaugeCountCountingUI* gauge) {
+  Engine::Ref<GaugeCountCountingUI> counter = gauge;
+  for (round.Reset(); !round.Finished(total); ++round) {
+    if (steps.present) co_await steps.present();
+    if (steps.open) steps.open();
+    if (steps.answered) {
+      Engine::WaitUntil answered(steps.answered);
+      co_await answered;
+    }
+    if (steps.close) steps.close();
+    if (steps.feedback) co_await steps.feedback();
+    if (counter) counter->Counting(true, {});
+    if (steps.leave) co_await steps.leave();
+  }
+}
+
+}  // namespace Activities
