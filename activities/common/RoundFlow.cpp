@@ -1,5 +1,7 @@
 #include "activities/common/RoundFlow.h"
 
+#include <memory>
+
 namespace Activities {
 
 Engine::Routine PlayRounds(RoundCounter& round, int total, RoundSteps steps, GaugeCountCountingUI* gauge) {
@@ -13,7 +15,14 @@ Engine::Routine PlayRounds(RoundCounter& round, int total, RoundSteps steps, Gau
     }
     if (steps.close) steps.close();
     if (steps.feedback) co_await steps.feedback();
-    if (counter) counter->Counting(true, {});
+    if (counter && steps.waitForGauge) {
+      auto counted = std::make_shared<bool>(false);
+      counter->Counting(true, [counted] { *counted = true; });
+      Engine::WaitUntil stepped([counted] { return *counted; });
+      co_await stepped;
+    } else if (counter) {
+      counter->Counting(true, {});
+    }
     if (steps.leave) co_await steps.leave();
   }
 }

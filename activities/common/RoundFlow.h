@@ -1,7 +1,8 @@
 #pragma once
 // An activity's rounds as one routine. Each round, in order: `present` shows it up to where it takes
 // an answer, `open` lets the answer in, the flow waits until `answered` holds, `close` shuts the
-// answer out, `feedback` plays, the gauge counts the round, `leave` clears the scene; then the next
+// answer out, `feedback` plays, the gauge counts the round (with its effect), `leave` clears the
+// scene; then the next
 // round, until `total` have been played. Every step may be left out. The activity plays its outro
 // after the routine.
 //
@@ -29,6 +30,8 @@ struct RoundSteps {
   std::function<void()> close;
   std::function<Engine::Routine()> feedback;
   std::function<Engine::Routine()> leave;
+  // The flow waits for the gauge's count effect before `leave`.
+  bool waitForGauge = false;
 };
 
 // Plays rounds `round` .. `total` - 1 from the first (`round` is reset), counting each on `gauge`

@@ -18,7 +18,11 @@ class Gauge : public GaugeCountCountingUI {
  public:
   std::vector<std::string>* log = nullptr;
   void StopGuageCount() override {}
-  void Counting(bool, std::function<void()>) override { log->push_back("gauge"); }
+  void Counting(bool, std::function<void()> onComplete) override {
+    log->push_back("gauge");
+    effectDone = std::move(onComplete);
+  }
+  std::function<void()> effectDone;
 };
 
 class RoundFlowTest : public Engine::TestWorld {
@@ -71,6 +75,22 @@ TEST_F(RoundFlowTest, EachRoundWaitsForItsAnswerThenFeedbackGaugeAndLeave) {
   EXPECT_EQ(log.size(), 13u);
   EXPECT_EQ(log.back(), "outro");
   EXPECT_EQ(int(round), 2);
+}
+
+TEST_F(RoundFlowTest, WaitsForTheGaugeEffectWhenAsked) {
+  auto* gauge = host->gameObject()->AddComponent<Gauge>();
+  gauge->log = &log;
+  RoundSteps steps = AllSteps();
+  steps.waitForGauge = true;
+  answered = true;
+  host->StartRoutine(Run(1, std::move(steps), gauge));
+  StepSeconds(3);
+  EXPECT_EQ(log.back(), "gauge");
+  ASSERT_TRUE(gauge->effectDone);
+  gauge->effectDone();
+  StepSeconds(1);
+  EXPECT_EQ(log, (std::vector<std::string>{"present 1", "open 1", "close", "feedback 1", "gauge", "leave 1",
+                                           "outro"}));
 }
 
 TEST_F(RoundFlowTest, StepsMayBeLeftOutAndNoRoundsGoStraightOn) {
