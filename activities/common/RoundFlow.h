@@ -24,12 +24,12 @@
 namespace Activities {
 
 struct RoundSteps {
-  std::function<Engine::Routine()> present;
-  std::function<void()> open;
-  std::function<bool()> answered;
-  std::function<void()> close;
-  std::function<Engine::Routine()> feedback;
-  std::function<Engine::Routine()> leave;
+  std::function<Engine::Routine()> present{};
+  std::function<void()> open{};
+  std::function<bool()> answered{};
+  std::function<void()> close{};
+  std::function<Engine::Routine()> feedback{};
+  std::function<Engine::Routine()> leave{};
   // The flow waits for the gauge's count effect before `leave`.
   bool waitForGauge = false;
 };
