@@ -88,13 +88,17 @@ class RhymeOnsetRimeDetectionGameManager
   void Initialization();
   void SetBoxInfo(int roundCount);
   void AllButtonOnNOff(bool isOn);
+  // The rounds: each shown and said (MainPlaySequences), answered until right (a wrong answer
+  // reopens the buttons after its reaction), the right box shown, then the belt cleared.
+  Engine::Routine RoundsFlow();
   Engine::Routine MainPlaySequences();
-  Engine::Routine SecondMainPlaySequence(bool isCorrect, bool isRealOrNot);
+  Engine::Routine WrongAnswerSequence();
+  Engine::Routine RightAnswerSequence();
+  Engine::Routine LeaveRound();
   void YesOrNoButtonClicked(const Activities::ChoiceSet::Answer& answer);
   void OnLeftOrRightBoxClicked();
   void RhymeOnsetRimeDetectionDataCollection(const std::vector<std::string>& onSetAndRime, bool isPseudo,
                                              const std::string& yesOrNo, bool isCorrect);
-  void GoToNextRound();
   void EndGame();
   Engine::Routine TutorialAndAffordance();
   bool isPseudoRound() const { return randomRealNotRealIndex.at(currentRoundCount) != 0; }
@@ -108,6 +112,8 @@ class RhymeOnsetRimeDetectionGameManager
   bool CheckRow();
   void PlayOneShot(const std::string& sound, Action onComplete = {}) const;
   void PlayEffect(int position) const { PlayOneShot(masterInfo->EffectAudio.at(position)); }
+  void PlayMachineFX(int n) const;
+  bool answeredRight_ = false;
 };
 
 }  // namespace RhymeOnsetRimeDetection
