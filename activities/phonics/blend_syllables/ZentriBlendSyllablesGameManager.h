@@ -73,10 +73,12 @@ class ZentriBlendSyllablesGameManager : public Activities::ActivityManager<Zentr
   void SetInfoEachRound(int roundCount);
   const std::vector<Engine::Ref<ZentriBlendSyllablesSyllableObjects>>* GetThisRoundSyllableObjects(
       int count) const;
+  // The rounds: each shown and said (MainFlow) until the right character is on the stage
+  // (CorrectStep), then the word (DirectCorrectAnswer).
+  Engine::Routine RoundsFlow();
   Engine::Routine MainFlow();
   void CorrectStep(int correctFennixIndex);
   Engine::Routine DirectCorrectAnswer(int correctFennixIndex);
-  Engine::Routine GotoNextRound();
   void EndGame();
   Engine::Routine PlayQuestionAppearSound();
   Engine::Routine TutorialAndAffordance();
@@ -99,6 +101,8 @@ class ZentriBlendSyllablesGameManager : public Activities::ActivityManager<Zentr
 
   void SetAllStopInteraction(bool stop);
 
+  bool answered_ = false;
+  int correctFennix_ = 0;
   bool isAllStopInteraction = true;
   std::shared_ptr<Activities::DragGate> fennixGate_ = std::make_shared<Activities::DragGate>(false);
   bool finished_ = false;
