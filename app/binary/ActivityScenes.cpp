@@ -14,6 +14,7 @@
 #include "activities/phonics/rhyme_detection/DetectionScene.h"
 #include "activities/phonics/rime_blending/RimeBlendingScene.h"
 #include "activities/phonics/segment_syllables/SegmentSyllablesScene.h"
+#include "books/reader/BookScene.h"
 #include "content/video/VideoScene.h"
 
 namespace SubsystemWiring {
@@ -37,6 +38,8 @@ void RegisterActivityScenes() {
   ZentriBlendSyllables::RegisterScene();
   ZentriExerciseMatch_Phonics::RegisterScene();
   ConsonantsAndShortVowel::RegisterScene();
+  // The picture-book reader's scenes and its launch handler.
+  VeskBook2::Books::RegisterScenes();
 }
 
 }  // namespace SubsystemWiring

@@ -89,6 +89,14 @@ class AssetLink : public AssetLinkBase {
   AssetLink(const std::string& path, std::string guid = {}) : AssetLinkBase(path.c_str(), std::move(guid)) {}
   // A copy (a page instantiated from its template) holds nothing yet.
   AssetLink(const AssetLink& other) : AssetLinkBase(other) {}
+  // Takes the other's path; what this link held is let go.
+  AssetLink& operator=(const AssetLink& other) {
+    if (this != &other) {
+      AssetLink::Unload();
+      AssetLinkBase::operator=(other);
+    }
+    return *this;
+  }
   virtual ~AssetLink() = default;
 
   virtual std::shared_ptr<T> Load() {

@@ -46,6 +46,15 @@ class TextureAssetLink : public AssetLink<Engine::Texture2D> {
  public:
   static constexpr const char* BytesExtension = ".bytes";
   using AssetLink::AssetLink;
+  // A copy (a page made from its template) holds nothing yet.
+  TextureAssetLink(const TextureAssetLink& other) : AssetLink(other) {}
+  TextureAssetLink& operator=(const TextureAssetLink& other) {
+    if (this != &other) {
+      Unload();
+      AssetLink::operator=(other);
+    }
+    return *this;
+  }
 
   bool IsCompressed() const { return AssetExtension() == BytesExtension; }
   std::shared_ptr<Engine::Texture2D> Load() override;
