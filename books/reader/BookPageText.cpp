@@ -243,7 +243,9 @@ void BookPageText::HighlightWord(int wordIndex, bool forced) {
         effects->SetColorRegions(highlightColorRegions_, defaults);
       } else {
         highlightColorRegions_[defaults] = ColorRegion(word.startIndex, word.endIndex, text, outline);
-        std::stable_sort(highlightColorRegions_.begin(), highlightColorRegions_.end());
+        // Starts differ here (a region at the word's start took the other branch): an unstable sort,
+        // which needs no scratch memory, orders them the same.
+        std::sort(highlightColorRegions_.begin(), highlightColorRegions_.end());
         effects->SetColorRegions(highlightColorRegions_, defaults + 1);
       }
     }
