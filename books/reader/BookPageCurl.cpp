@@ -20,7 +20,9 @@ constexpr float kAutoTurnSeconds = 0.8f;
 Engine::Vector3 Flat(Engine::Vector3 v) { return {v.x, v.y, 0}; }
 
 void ParentTo(Engine::Component* child, Engine::Component* parent) {
-  if (child && parent) child->transform()->SetParent(parent->transform(), true);
+  // Already there: a move that keeps the world placement would change nothing but cost the math.
+  if (child && parent && child->transform()->parent() != parent->transform())
+    child->transform()->SetParent(parent->transform(), true);
 }
 
 void WorldRotationZ(Engine::Component* c, float degrees) {

@@ -48,6 +48,7 @@ TEST_F(BookPageTextTest, WordsAndTheirVisiblePositions) {
            {"one  two", {{0, 2}, {3, 5}}},
            // The split stops at what it cannot match, keeping what it found.
            {"stop <b never closes", {{0, 3}}},
+           {"go x&y z", {{0, 1}}},
            {"", {}},
        })
     EXPECT_EQ(Spans(Make(c.text)), c.words) << c.text;
