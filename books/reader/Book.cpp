@@ -200,7 +200,10 @@ Engine::Routine Book::UpdatePagesAsync() {
     page->gameObject()->SetActive(true);
     loads.emplace_back(page, page->StartRoutine(page->LoadPageAsync(true)));
   }
-  for (auto& [page, handle] : loads) co_await Engine::WaitUntil([&handle] { return handle.IsDone(); });
+  for (auto& load : loads) {
+    const auto& handle = load.second;
+    co_await Engine::WaitUntil([&handle] { return handle.IsDone(); });
+  }
   // Neighbours stay hidden until a turn shows them; the current page is the renderer's.
   for (auto* page : {next, previous})
     if (page && page != current) page->gameObject()->SetActive(false);
