@@ -131,27 +131,46 @@ TEST_F(BookFlowTest, LeavingEarlyReportsBack) {
   EXPECT_EQ(events.closes.size(), 1u);
 }
 
+// Pixels of the screen that show the first page (blue and green) and the second (orange).
+std::pair<int, int> PagePixels() {
+  auto screen = Engine::ScreenCapture::CaptureScreenshotAsTexture();
+  int first = 0, second = 0;
+  for (auto& c : screen->GetPixels()) {
+    if (c.g > c.r + 0.1f) ++first;
+    if (c.r > c.g + 0.1f && c.r > c.b + 0.1f) ++second;
+  }
+  return {first, second};
+}
+
 TEST_F(BookFlowTest, ATurnSavedAsFramesShowsBothFaces) {
   ActivityTest::OpenPage(kBookPage);
   ASSERT_TRUE(StepUntil([this] { return PageShown(0); }, 10));
+  auto [restFirst, restSecond] = PagePixels();
+  EXPECT_GT(restFirst, 1000);
+  EXPECT_EQ(restSecond, 0);
   auto* curl = B()->GetComponent<BookAnimatorCurl>();
   auto from = ScreenOf("RightRegion");
   Engine::Input::TouchDown(0, from);
   Engine::Runtime::Step(ActivityTest::kFrame);
-  Engine::Input::TouchMove(0, from + Engine::Vector2(-200, 0));
-  Engine::Runtime::Step(ActivityTest::kFrame);
-  Engine::Input::TouchMove(0, from + Engine::Vector2(-300, 10));
+  for (int i = 1; i <= 3; ++i) {
+    Engine::Input::TouchMove(0, from + Engine::Vector2(-120.0f * i, 10));
+    Engine::Runtime::Step(ActivityTest::kFrame);
+    Engine::ScreenCapture::CaptureScreenshot(
+        (std::filesystem::path(install.Folder().Path()) / ("turn" + std::to_string(i) + ".png")).string());
+  }
   Engine::Runtime::Step(ActivityTest::kFrame);
   ASSERT_EQ(curl->Direction(), FlipDirection::Left);
   EXPECT_TRUE(curl->leftPageImage->gameObject()->activeInHierarchy());
   EXPECT_TRUE(curl->rightPageImage->gameObject()->activeInHierarchy());
   EXPECT_EQ(curl->leftPageImage->texture(), B()->GetCurrentTexture());
   EXPECT_EQ(curl->rightPageImage->texture(), B()->GetTransitionTexture());
-  EXPECT_TRUE(B()->GetTransitionTexture());
-  auto path = std::filesystem::path(install.Folder().Path()) / "turn.png";
-  Engine::ScreenCapture::CaptureScreenshot(path.string());
-  Engine::Runtime::Step(ActivityTest::kFrame);
-  EXPECT_TRUE(std::filesystem::exists(path));
+  for (int i = 1; i <= 3; ++i)
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(install.Folder().Path()) /
+                                        ("turn" + std::to_string(i) + ".png")));
+  // The fold shows the page being left and the page being turned to.
+  auto [first, second] = PagePixels();
+  EXPECT_GT(first, 1000);
+  EXPECT_GT(second, 1000);
   Engine::Input::TouchUp(0);
   Engine::Runtime::Step(ActivityTest::kFrame);
 }
