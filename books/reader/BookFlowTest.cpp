@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
+#include <thread>
+
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
@@ -27,7 +31,16 @@
 namespace VeskBook2::Books {
 namespace {
 
-using ActivityTest::StepUntil;
+// Frames until `done` holds, each given a moment of wall time: page assets load on worker
+// threads, which a loaded machine may not finish within the virtual seconds alone.
+bool StepUntil(const std::function<bool()>& done, float seconds = 60) {
+  for (float t = 0; t < seconds; t += ActivityTest::kFrame) {
+    if (done()) return true;
+    Engine::Runtime::Step(ActivityTest::kFrame);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return done();
+}
 
 constexpr const char* kBookPage = "vaz_rhyme_l02_p01";
 

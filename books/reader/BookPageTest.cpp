@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "books/reader/BookLaunchState.h"
 #include "books/reader/CompressedTexture.h"
@@ -72,7 +74,12 @@ TEST_F(BookPageTest, AsyncLoadsOnceAndAnUnloadAbortsIt) {
   auto first = page->StartRoutine(page->LoadPageAsync(true));
   auto second = page->StartRoutine(page->LoadPageAsync(true));
   EXPECT_TRUE(page->IsLoading());
-  for (int i = 0; i < 50 && !(first.IsDone() && second.IsDone()); ++i) Step();
+  // The resource load runs on a worker thread: frames go on until it is in.
+  auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (!(first.IsDone() && second.IsDone()) && std::chrono::steady_clock::now() < giveUp) {
+    Step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
   ASSERT_TRUE(first.IsDone() && second.IsDone());
   EXPECT_TRUE(page->IsLoaded());
   auto texture = page->BackgroundImage()->texture();
