@@ -80,6 +80,7 @@ void TraceBoard::Restart() {
     progress_.push_back(std::move(p));
   }
   completeReported_ = false;
+  stopwatchStart_ = Engine::Time::unscaledTime();
 }
 
 float TraceBoard::Coverage(int stroke) const {
@@ -104,7 +105,6 @@ void TraceBoard::LateUpdate() {
     if (!tracing_) {
       tracing_ = true;
       line_.clear();
-      lineStart_ = Engine::Time::unscaledTime();
     }
     Vector2 point = pen->previous_drag_position;
     if (line_.empty() || line_.back().x != point.x || line_.back().y != point.y) line_.push_back(point);
@@ -167,7 +167,9 @@ void TraceBoard::EndLine() {
   record.pointCount = static_cast<int64_t>(record.line.size());
   record.outcome =
       IsDone(target) && static_cast<float>(targetNear) >= onGuideShare * static_cast<float>(line.size());
-  record.duration = std::llround((Engine::Time::unscaledTime() - lineStart_) * 1000.0);
+  float now = Engine::Time::unscaledTime();
+  record.duration = std::llround((now - stopwatchStart_) * 1000.0);
+  if (record.outcome) stopwatchStart_ = now;
 
   // A callback may destroy the board.
   Engine::Ref<TraceBoard> self = this;

@@ -14,8 +14,10 @@
 // Every line gives one record (`onLine`, before the stroke and completion reports) in the shape
 // the tracing record takes: the stroke's index, the start point, the line's points and their
 // count, the outcome (its stroke is done and at least `onGuideShare` of its points lie within
-// tolerance of it) and the duration in milliseconds of unscaled time. A line cut off by the board
-// being switched off is dropped unrecorded.
+// tolerance of it) and the duration: milliseconds of unscaled time since the guide was set or
+// restarted, or since the last line with a good outcome (a failed line does not restart it), as
+// the tracing games time their records. A line cut off by the board being switched off is
+// dropped unrecorded.
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -83,7 +85,7 @@ class TraceBoard : public Engine::MonoBehaviour {
   std::vector<Progress> progress_;
   bool completeReported_ = false;
   bool tracing_ = false;
-  float lineStart_ = 0;
+  float stopwatchStart_ = 0;
   std::vector<Engine::Vector2> line_;
 };
 

@@ -97,7 +97,7 @@ TEST_F(TraceBoardTest, InOrderALineCountsOnlyForTheStrokeDueAndTheLastCompletesT
   EXPECT_EQ(events.size(), 3u);
 }
 
-TEST_F(TraceBoardTest, TheRecordHoldsTheStartPointTheLineItsCountAndTheDuration) {
+TEST_F(TraceBoardTest, TheRecordHoldsTheStartPointTheLineItsCountAndTheTimeSinceTheLastGoodLine) {
   TraceLine({20, 50}, {180, 50});
   ASSERT_EQ(records.size(), 1u);
   auto& r = records[0];
@@ -110,8 +110,21 @@ TEST_F(TraceBoardTest, TheRecordHoldsTheStartPointTheLineItsCountAndTheDuration)
   }
   EXPECT_EQ(xs, (std::vector<int64_t>{20, 60, 100, 140, 180}));
   EXPECT_EQ(r.pointCount, 5);
-  // Painting from the press frame to the release frame: five frames.
-  EXPECT_EQ(r.duration, 500);
+  // From the guide's setting to the release frame: six frames.
+  EXPECT_EQ(r.duration, 600);
+
+  // The stopwatch restarts after a good line only: a miss of stroke 1, then a trace of it.
+  TraceLine({20, 95}, {180, 95});
+  ASSERT_EQ(records.size(), 2u);
+  EXPECT_FALSE(records[1].outcome);
+  EXPECT_EQ(records[1].duration, 600);
+  TraceLine({100, 10}, {100, 90});
+  ASSERT_EQ(records.size(), 3u);
+  EXPECT_TRUE(records[2].outcome);
+  EXPECT_EQ(records[2].duration, 1200);
+  board->Restart();
+  TraceLine({20, 50}, {180, 50});
+  EXPECT_EQ(records.back().duration, 600);
 }
 
 TEST_F(TraceBoardTest, AGuidePointIsCoveredOnlyWithinTheTolerance) {
