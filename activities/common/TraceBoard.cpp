@@ -48,7 +48,7 @@ std::vector<Vector2> Resample(const std::vector<Vector2>& polyline, float spacin
 }
 
 VeskData::TracePoint ToRecordPoint(Vector2 p) {
-  return {static_cast<int64_t>(std::lround(p.x)), static_cast<int64_t>(std::lround(p.y))};
+  return {static_cast<int64_t>(std::trunc(p.x)), static_cast<int64_t>(std::trunc(p.y))};
 }
 
 }  // namespace
@@ -106,7 +106,9 @@ void TraceBoard::LateUpdate() {
       tracing_ = true;
       line_.clear();
     }
-    Vector2 point = pen->previous_drag_position;
+    // The board paints at pixel = local + half its size.
+    Vector2 point = pen->previous_drag_position -
+                    Vector2(static_cast<float>(pen->width()) / 2, static_cast<float>(pen->height()) / 2);
     if (line_.empty() || line_.back().x != point.x || line_.back().y != point.y) line_.push_back(point);
   } else if (tracing_) {
     EndLine();

@@ -1,7 +1,8 @@
 #pragma once
 // A trace board: the child traces a guide over a free-writing board (`FreePenWriting`), one
-// stroke at a time. The guide is one polyline per stroke in the board's pixels (column, and row
-// from the bottom, as the board paints them).
+// stroke at a time. The guide is one polyline per stroke in the local space of the board's
+// picture (origin at its centre, one unit a pixel of its texture), as trace points are read from
+// a picture; the records' points are in the same space, truncated toward zero.
 //
 // A line is what the finger draws from the moment the board starts painting until it stops (a
 // release, or the finger leaving the board). At its end the line is judged: a point of a guide

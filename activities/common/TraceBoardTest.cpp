@@ -18,7 +18,7 @@ using Engine::Vector2;
 
 constexpr int kLayer = 8;
 
-// A 200 × 100 board at the screen's centre, so pixel (x, y) is at screen (400 + x, 200 + y).
+// A 200 × 100 board at the screen's centre, so its local point (x, y) is at screen (500 + x, 250 + y).
 // Guide: stroke 0 across the middle, stroke 1 down through its centre.
 class TraceBoardTest : public Engine::UiTest {
  protected:
@@ -39,13 +39,13 @@ class TraceBoardTest : public Engine::UiTest {
     board = Engine::GameObject::Create("Trace")->AddComponent<TraceBoard>();
     board->pen = pen;
     board->tolerance = 8;
-    board->SetGuide({{{20, 50}, {180, 50}}, {{100, 10}, {100, 90}}});
+    board->SetGuide({{{-80, 0}, {80, 0}}, {{0, -40}, {0, 40}}});
     board->onLine = [this](const TraceBoard::LineRecord& r) { records.push_back(r); };
     board->onStrokeDone = [this](int stroke) { events.push_back("done " + std::to_string(stroke)); };
     board->onComplete = [this] { events.push_back("complete"); };
   }
 
-  static Vector2 Pixel(Vector2 p) { return {400 + p.x, 200 + p.y}; }
+  static Vector2 Pixel(Vector2 p) { return {500 + p.x, 250 + p.y}; }
   // Pressed at the first point, moved through the others a frame each, released.
   static void TraceAlong(const std::vector<Vector2>& points) {
     Input::TouchDown(0, Pixel(points.front()));
@@ -68,7 +68,7 @@ class TraceBoardTest : public Engine::UiTest {
 
 TEST_F(TraceBoardTest, InOrderALineCountsOnlyForTheStrokeDueAndTheLastCompletesTheBoard) {
   // Down first: it is recorded against the stroke due, and stroke 1 gains nothing.
-  TraceLine({100, 10}, {100, 90});
+  TraceLine({0, -40}, {0, 40});
   ASSERT_EQ(records.size(), 1u);
   EXPECT_EQ(records[0].index, 0);
   EXPECT_FALSE(records[0].outcome);
@@ -77,14 +77,14 @@ TEST_F(TraceBoardTest, InOrderALineCountsOnlyForTheStrokeDueAndTheLastCompletesT
   EXPECT_LT(board->Coverage(0), 0.2f);
   EXPECT_TRUE(events.empty());
 
-  TraceLine({20, 50}, {180, 50});
+  TraceLine({-80, 0}, {80, 0});
   ASSERT_EQ(records.size(), 2u);
   EXPECT_EQ(records[1].index, 0);
   EXPECT_TRUE(records[1].outcome);
   EXPECT_EQ(events, (std::vector<std::string>{"done 0"}));
   EXPECT_EQ(board->DueStroke(), 1);
 
-  TraceLine({100, 90}, {100, 10});
+  TraceLine({0, 40}, {0, -40});
   ASSERT_EQ(records.size(), 3u);
   EXPECT_EQ(records[2].index, 1);
   EXPECT_TRUE(records[2].outcome);
@@ -92,38 +92,38 @@ TEST_F(TraceBoardTest, InOrderALineCountsOnlyForTheStrokeDueAndTheLastCompletesT
   EXPECT_TRUE(board->IsComplete());
 
   // Once complete, lines are still recorded, and completion is not reported again.
-  TraceLine({20, 50}, {180, 50});
+  TraceLine({-80, 0}, {80, 0});
   EXPECT_EQ(records.size(), 4u);
   EXPECT_EQ(events.size(), 3u);
 }
 
 TEST_F(TraceBoardTest, TheRecordHoldsTheStartPointTheLineItsCountAndTheTimeSinceTheLastGoodLine) {
-  TraceLine({20, 50}, {180, 50});
+  TraceLine({-80, 0}, {80, 0});
   ASSERT_EQ(records.size(), 1u);
   auto& r = records[0];
-  EXPECT_EQ(r.startPoint.x, 20);
-  EXPECT_EQ(r.startPoint.y, 50);
+  EXPECT_EQ(r.startPoint.x, -80);
+  EXPECT_EQ(r.startPoint.y, 0);
   std::vector<int64_t> xs;
   for (auto& p : r.line) {
     xs.push_back(p.x);
-    EXPECT_EQ(p.y, 50);
+    EXPECT_EQ(p.y, 0);
   }
-  EXPECT_EQ(xs, (std::vector<int64_t>{20, 60, 100, 140, 180}));
+  EXPECT_EQ(xs, (std::vector<int64_t>{-80, -40, 0, 40, 80}));
   EXPECT_EQ(r.pointCount, 5);
   // From the guide's setting to the release frame: six frames.
   EXPECT_EQ(r.duration, 600);
 
   // The stopwatch restarts after a good line only: a miss of stroke 1, then a trace of it.
-  TraceLine({20, 95}, {180, 95});
+  TraceLine({-80, 45}, {80, 45});
   ASSERT_EQ(records.size(), 2u);
   EXPECT_FALSE(records[1].outcome);
   EXPECT_EQ(records[1].duration, 600);
-  TraceLine({100, 10}, {100, 90});
+  TraceLine({0, -40}, {0, 40});
   ASSERT_EQ(records.size(), 3u);
   EXPECT_TRUE(records[2].outcome);
   EXPECT_EQ(records[2].duration, 1200);
   board->Restart();
-  TraceLine({20, 50}, {180, 50});
+  TraceLine({-80, 0}, {80, 0});
   EXPECT_EQ(records.back().duration, 600);
 }
 
@@ -137,7 +137,7 @@ TEST_F(TraceBoardTest, AGuidePointIsCoveredOnlyWithinTheTolerance) {
     records.clear();
     events.clear();
     board->Restart();
-    TraceLine({20, 50 + offset}, {180, 50 + offset});
+    TraceLine({-80, offset}, {80, offset});
     ASSERT_EQ(records.size(), 1u) << offset;
     EXPECT_EQ(board->Coverage(0), covered ? 1.0f : 0.0f) << offset;
     EXPECT_EQ(board->IsDone(0), covered) << offset;
@@ -146,13 +146,13 @@ TEST_F(TraceBoardTest, AGuidePointIsCoveredOnlyWithinTheTolerance) {
 }
 
 TEST_F(TraceBoardTest, CoverageIsTheShareOfTheLengthAndAddsUpAcrossLines) {
-  TraceLine({20, 50}, {100, 50});
+  TraceLine({-80, 0}, {0, 0});
   ASSERT_EQ(records.size(), 1u);
   // Half the stroke, and the tolerance's reach past the line's end.
   EXPECT_NEAR(board->Coverage(0), 0.55f, 0.06f);
   EXPECT_FALSE(board->IsDone(0));
   EXPECT_FALSE(records.back().outcome);
-  TraceLine({100, 50}, {180, 50});
+  TraceLine({0, 0}, {80, 0});
   EXPECT_EQ(board->Coverage(0), 1.0f);
   EXPECT_TRUE(records.back().outcome);
   EXPECT_EQ(events, (std::vector<std::string>{"done 0"}));
@@ -160,7 +160,7 @@ TEST_F(TraceBoardTest, CoverageIsTheShareOfTheLengthAndAddsUpAcrossLines) {
 
 TEST_F(TraceBoardTest, ALineThatFinishesItsStrokeButWandersOffFailsItsOutcome) {
   // Five points along the stroke, two far from it: 5 of 7 near is below the 0.8 share.
-  TraceAlong({{20, 50}, {60, 50}, {100, 50}, {140, 50}, {180, 50}, {180, 95}, {20, 95}});
+  TraceAlong({{-80, 0}, {-40, 0}, {0, 0}, {40, 0}, {80, 0}, {80, 45}, {-80, 45}});
   ASSERT_EQ(records.size(), 1u);
   EXPECT_EQ(records[0].pointCount, 7);
   EXPECT_TRUE(board->IsDone(0));
@@ -169,24 +169,24 @@ TEST_F(TraceBoardTest, ALineThatFinishesItsStrokeButWandersOffFailsItsOutcome) {
 
 TEST_F(TraceBoardTest, OutOfOrderALineCountsForEveryStrokeAndIsRecordedAgainstTheNearest) {
   board->inOrder = false;
-  TraceLine({100, 10}, {100, 90});
+  TraceLine({0, -40}, {0, 40});
   ASSERT_EQ(records.size(), 1u);
   EXPECT_EQ(records[0].index, 1);
   EXPECT_TRUE(records[0].outcome);
   EXPECT_EQ(events, (std::vector<std::string>{"done 1"}));
   EXPECT_EQ(board->DueStroke(), 0);
-  TraceLine({180, 50}, {20, 50});
+  TraceLine({80, 0}, {-80, 0});
   ASSERT_EQ(records.size(), 2u);
   EXPECT_EQ(records[1].index, 0);
   EXPECT_EQ(events, (std::vector<std::string>{"done 1", "done 0", "complete"}));
 }
 
 TEST_F(TraceBoardTest, ALineEndsWhenTheFingerLeavesTheBoard) {
-  Input::TouchDown(0, Pixel({20, 50}));
+  Input::TouchDown(0, Pixel({-80, 0}));
   Engine::Runtime::Step(ActivityTest::kFrame);
-  Input::TouchMove(0, Pixel({120, 50}));
+  Input::TouchMove(0, Pixel({20, 0}));
   Engine::Runtime::Step(ActivityTest::kFrame);
-  Input::TouchMove(0, Pixel({260, 50}));  // past the board's right edge
+  Input::TouchMove(0, Pixel({160, 0}));  // past the board's right edge
   Engine::Runtime::Step(ActivityTest::kFrame);
   ASSERT_EQ(records.size(), 1u);
   EXPECT_EQ(records[0].pointCount, 2);
@@ -197,10 +197,10 @@ TEST_F(TraceBoardTest, ALineEndsWhenTheFingerLeavesTheBoard) {
 
 TEST_F(TraceBoardTest, BadGuidesFallBackWithoutBreaking) {
   // A stroke without points is left out; a one-point stroke is a dot to touch.
-  board->SetGuide({{}, {{60, 30}}});
+  board->SetGuide({{}, {{-40, -20}}});
   EXPECT_EQ(board->StrokeCount(), 1);
   Engine::Runtime::Step(ActivityTest::kFrame);
-  ActivityTest::Tap(Pixel({62, 31}));
+  ActivityTest::Tap(Pixel({-38, -19}));
   ASSERT_EQ(records.size(), 1u);
   EXPECT_TRUE(records[0].outcome);
   EXPECT_EQ(events, (std::vector<std::string>{"done 0", "complete"}));
@@ -209,7 +209,7 @@ TEST_F(TraceBoardTest, BadGuidesFallBackWithoutBreaking) {
   records.clear();
   events.clear();
   board->SetGuide({});
-  TraceLine({20, 50}, {180, 50});
+  TraceLine({-80, 0}, {80, 0});
   ASSERT_EQ(records.size(), 1u);
   EXPECT_FALSE(records[0].outcome);
   EXPECT_FALSE(board->IsComplete());
@@ -218,10 +218,10 @@ TEST_F(TraceBoardTest, BadGuidesFallBackWithoutBreaking) {
 
   // A negative tolerance is none: only the line's own pixels cover.
   board->tolerance = -5;
-  board->SetGuide({{{20, 50}, {180, 50}}});
-  TraceLine({20, 51}, {180, 51});
+  board->SetGuide({{{-80, 0}, {80, 0}}});
+  TraceLine({-80, 1}, {80, 1});
   EXPECT_EQ(board->Coverage(0), 0);
-  TraceLine({20, 50}, {180, 50});
+  TraceLine({-80, 0}, {80, 0});
   EXPECT_EQ(board->Coverage(0), 1.0f);
 }
 
