@@ -136,7 +136,8 @@ void DragPiece::OnPointerDown(PointerEventData& e) {
     pressDepth_ = camera ? camera->WorldToScreenPoint(transform()->position()).z : 0;
   }
   pressWorld_ = PointerWorldPoint(e);
-  pressOffset_ = settings.colliderMode ? transform()->position() - pressWorld_ : Vector3{};
+  pressOffset_ =
+      settings.colliderMode && settings.keepPressOffset ? transform()->position() - pressWorld_ : Vector3{};
   if (onPress) onPress(*this);
 }
 

@@ -15,8 +15,9 @@
 // Collider mode (`settings.colliderMode`), for objects of a 3D scene: the piece is pressed through
 // its own collider (the camera carries a `PhysicsRaycaster`); it moves on the plane facing the
 // camera at the piece's depth at the press, keeping the offset between its position and the
-// finger; a drop lists the colliders on `settings.dropLayers` under the pointer, nearest first,
-// by a ray from the press camera, so drop slots are colliders.
+// finger (`settings.keepPressOffset`); the collider may be on a child. A drop lists the colliders on
+// `settings.dropLayers` under the pointer, nearest first, by a ray from the press camera, so drop slots are
+// colliders.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -74,6 +75,8 @@ class DragPiece : public Engine::MonoBehaviour,
     enum class DropMoment { PointerUp, EndDrag };
     DropMoment dropOn = DropMoment::PointerUp;
     bool colliderMode = false;
+    // Collider mode: the piece keeps its offset from the finger; off: it sits on the finger's point.
+    bool keepPressOffset = true;
     // Layers whose colliders a drop in collider mode may land on.
     int dropLayers = Engine::DefaultRaycastLayers;
   };

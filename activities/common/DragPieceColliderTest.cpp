@@ -100,6 +100,31 @@ TEST_F(DragPieceColliderTest, ADropListsTheCollidersUnderThePointerNearestFirstO
   EXPECT_EQ(drops.back(), "nothing Basket");
 }
 
+TEST_F(DragPieceColliderTest, APieceHeldByAChildColliderMovesWholeAndMaySitOnTheFinger) {
+  auto* body = GameObject::Create("Part");
+  body->transform()->SetPosition({-3, 0, 0});
+  auto* image = Box("image", {0, 0, 0}, 1);
+  image->transform()->SetParent(body->transform(), false);
+  auto* piece = body->AddComponent<DragPiece>();
+  piece->settings.colliderMode = true;
+  piece->settings.keepPressOffset = false;
+  piece->dropTest = DropOnObject(basket);
+  GameObject* dropped = nullptr;
+  piece->onDrop = [&](DragPiece&, GameObject* target, const auto&) { dropped = target; };
+  Input::TouchDown(0, ScreenOf({-3, 0.3f, -0.5f}));
+  Step();
+  ASSERT_TRUE(piece->isHeld());
+  Input::TouchMove(0, ScreenOf({0, 2, 0}));
+  Step();
+  Input::TouchMove(0, ScreenOf({3, 0.5f, 0}));
+  Step();
+  EXPECT_NEAR((body->transform()->position() - Vector3{3, 0.5f, 0}).magnitude(), 0, 1e-3f);
+  EXPECT_NEAR((image->transform()->position() - Vector3{3, 0.5f, 0}).magnitude(), 0, 1e-3f);
+  Input::TouchUp(0);
+  Step();
+  EXPECT_EQ(dropped, basket);
+}
+
 TEST_F(DragPieceColliderTest, ColliderSlotsOnADragBoardJudgeSnapLockAndSendHome) {
   deepBox->transform()->SetPosition({0, 6, 10});
   DragBoard::Options options;
