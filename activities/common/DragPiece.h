@@ -11,6 +11,13 @@
 // object under the pointer is listed front to back (the piece's own subtree left out) and
 // `onDrop` gets the first one the drop test accepts (none when none does) with the whole list.
 // The owner then judges the drop and sends the piece home or on.
+//
+// Collider mode (`settings.colliderMode`), for objects of a 3D scene: the piece is pressed through
+// its own collider (the camera carries a `PhysicsRaycaster`); it moves on the plane facing the
+// camera at the piece's depth at the press, keeping the offset between its position and the
+// finger (`settings.keepPressOffset`); the collider may be on a child. A drop lists the colliders on
+// `settings.dropLayers` under the pointer, nearest first, by a ray from the press camera, so drop slots are
+// colliders.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -18,6 +25,7 @@
 #include <vector>
 
 #include "platform/input/EventSystem.h"
+#include "platform/physics/LayerMask.h"
 #include "platform/scene/Component.h"
 
 namespace Activities {
@@ -68,6 +76,11 @@ class DragPiece : public Engine::MonoBehaviour,
     // A drop is judged at the pointer's release, or at the end of the drag.
     enum class DropMoment { PointerUp, EndDrag };
     DropMoment dropOn = DropMoment::PointerUp;
+    bool colliderMode = false;
+    // Collider mode: the piece keeps its offset from the finger; off: it sits on the finger's point.
+    bool keepPressOffset = true;
+    // Layers whose colliders a drop in collider mode may land on.
+    int dropLayers = Engine::DefaultRaycastLayers;
   };
 
   Settings settings;
@@ -113,12 +126,17 @@ class DragPiece : public Engine::MonoBehaviour,
   void Let();
   void Release(Engine::PointerEventData& e);
   Engine::Vector3 PointerWorldPoint(const Engine::PointerEventData& e) const;
+  Engine::Camera* PressCamera(const Engine::PointerEventData& e) const;
   std::vector<Engine::RaycastResult> HitsUnder(Engine::PointerEventData& e) const;
+  std::vector<Engine::RaycastResult> ColliderHitsUnder(const Engine::PointerEventData& e) const;
 
   bool held_ = false;
   bool following_ = false;
   bool homeSet_ = false;
   Engine::Vector3 pressWorld_;
+  // Collider mode: the camera depth of the drag plane and the piece's offset from the finger.
+  float pressDepth_ = 0;
+  Engine::Vector3 pressOffset_;
   Engine::Ref<Engine::Transform> homeParent_;
   Engine::Vector3 homeLocal_;
   int homeSibling_ = 0;
