@@ -23,7 +23,6 @@
 #include "appbase/state/SessionState.h"
 #include "content/bundles/AppBundleStore.h"
 #include "content/bundles/AssetbundleCapacityManager.h"
-#include "content/bundles/AssetbundleDownloadQueue.h"
 #include "content/bundles/AssetbundleManager.h"
 #include "content/bundles/ContentDownloadQueue.h"
 #include "content/bundles/ContentSettings.h"
@@ -54,7 +53,6 @@ namespace SubsystemWiring {
 namespace {
 
 using AssetBundleManager::AssetbundleCapacityManager;
-using AssetBundleManager::AssetbundleDownloadQueue;
 using AssetBundleManager::AssetbundleManager;
 
 ProfileRef CurrentProfileRecord() {
@@ -233,52 +231,10 @@ VeskMedia::UIImageLoadSequence* FindImageLoadSequence(Engine::GameObject* owner)
 void WireContent(AppHooks& app, bool contentBundles) {
   app.useAssetbundle = contentBundles;
   AssetbundleManager::SetUseAssetbundle(contentBundles);
-  if (contentBundles)
-    app.bundleSystemInitialized = [] {
-      return AssetBundleManager::AssetBundleManagerInitializer::IsInitialized();
-    };
   app.saveCapacityList = [] { AssetbundleCapacityManager::Instance().Save(); };
   app.checkAllAssetbundleSize = [](std::vector<std::string> names, std::function<void(int64_t)> done) {
     AssetbundleManager::CheckAllAssetbundleSize(names, std::move(done));
   };
-  app.startBundleDownload = [](std::vector<std::string> names, std::function<void()> onFinished,
-                               std::function<void()> onFailed) {
-    AssetbundleManager::ClearDownloadList();
-    for (const auto& name : names) AssetbundleManager::AddDownloadList(name, true);
-    AssetbundleManager::SetOnFinished(std::move(onFinished));
-    AssetbundleManager::SetOnFailedDownload(std::move(onFailed));
-    AssetbundleManager::StartDownloadAssetbundle();
-  };
-  app.downloadProgress = [] {
-    return AppHooks::DownloadProgress{AssetbundleManager::Progress(), AssetbundleManager::DownloadIndex(),
-                                      AssetbundleManager::DownloadMaxCount(), AssetbundleManager::IsDone()};
-  };
-  app.downloadList = [] {
-    return AssetbundleManager::DownloadBundleList().value_or(std::vector<std::string>{});
-  };
-  app.clearDownloadList = [] { AssetbundleManager::ClearDownloadList(); };
-  app.addDownloadList = [](const std::string& name) { AssetbundleManager::AddDownloadList(name, true); };
-  app.loadAllBundles = [](std::vector<std::string> names, std::function<void(bool)> done) {
-    AssetbundleManager::StartLoadAllAssetbundle(names, std::move(done));
-  };
-  app.queueCount = [] { return AssetbundleDownloadQueue::Instance().Count(); };
-  app.queueDownloading = [] { return AssetbundleDownloadQueue::Instance().IsDownloading(); };
-  app.startQueue = [](std::function<void()> onFailed, std::function<void(const std::string&)> onComplete) {
-    auto& queue = AssetbundleDownloadQueue::Instance();
-    queue.SetOnFailDownload([onFailed](const AssetBundleManager::AssetbundleQueueItem&) {
-      if (onFailed) onFailed();
-    });
-    queue.SetOnCompleteDownload([onComplete](const AssetBundleManager::AssetbundleQueueItem& item) {
-      if (onComplete) onComplete(item.ItemName());
-    });
-    queue.StartDownload();
-  };
-  app.clearQueueCallbacks = [] {
-    auto& queue = AssetbundleDownloadQueue::Instance();
-    queue.SetOnFailDownload(nullptr);
-    queue.SetOnCompleteDownload(nullptr);
-  };
-  app.downloadBundleName = [] { return AssetbundleManager::DownloadBundleName(); };
   app.findImageLoadSequence = [](Engine::GameObject* owner) -> std::optional<AppHooks::ImageLoadSequence> {
     Engine::Ref<VeskMedia::UIImageLoadSequence> sequence(FindImageLoadSequence(owner));
     if (!sequence) return std::nullopt;

@@ -52,35 +52,6 @@ struct AppHooks {
   std::function<void()> saveCapacityList;
   std::function<void(std::vector<std::string>, std::function<void(int64_t bytes)>)> checkAllAssetbundleSize;
 
-  // The content-bundle system has initialised (settings, manifest); unset: at once.
-  std::function<bool()> bundleSystemInitialized;
-  // Downloads and loads the bundles; exactly one of the two follows.
-  std::function<void(std::vector<std::string>, std::function<void()> onFinished,
-                     std::function<void()> onFailed)>
-      startBundleDownload;
-  // Progress of the running download: (current bundle's progress 0 to 1, 1-based index, count, done).
-  struct DownloadProgress {
-    float progress = 0;
-    int index = 1;
-    int count = 1;
-    bool done = true;
-  };
-  std::function<DownloadProgress()> downloadProgress;
-  // The bundle manager's download list.
-  std::function<std::vector<std::string>()> downloadList;
-  std::function<void()> clearDownloadList;
-  std::function<void(const std::string&)> addDownloadList;
-  // Loads (without downloading) the bundles and reports success.
-  std::function<void(std::vector<std::string>, std::function<void(bool)>)> loadAllBundles;
-  // The one-at-a-time download queue: its length, and a start with the failure and completion
-  // callbacks (the completed item's bundle name); the callbacks stay until replaced.
-  std::function<int()> queueCount;
-  std::function<bool()> queueDownloading;
-  std::function<void(std::function<void()> onFailed, std::function<void(const std::string&)> onComplete)>
-      startQueue;
-  std::function<void()> clearQueueCallbacks;
-  // The bundle being fetched now (empty when done).
-  std::function<std::string()> downloadBundleName;
   // The account service calls this after a later sign-in or sign-out (with its completion).
   std::function<void(std::function<void(std::function<void()>)>)> setOnAccountChanged;
   // The image loader of a scene or of one of its objects (none when it has none): replaces its
