@@ -22,7 +22,6 @@
 #include "appbase/state/PlayState.h"
 #include "appbase/state/SessionState.h"
 #include "content/bundles/AppBundleStore.h"
-#include "content/bundles/AssetbundleCapacityManager.h"
 #include "content/bundles/AssetbundleManager.h"
 #include "content/bundles/ContentDownloadQueue.h"
 #include "content/bundles/ContentSettings.h"
@@ -52,7 +51,6 @@ namespace SubsystemWiring {
 
 namespace {
 
-using AssetBundleManager::AssetbundleCapacityManager;
 using AssetBundleManager::AssetbundleManager;
 
 ProfileRef CurrentProfileRecord() {
@@ -229,12 +227,7 @@ VeskMedia::UIImageLoadSequence* FindImageLoadSequence(Engine::GameObject* owner)
 }
 
 void WireContent(AppHooks& app, bool contentBundles) {
-  app.useAssetbundle = contentBundles;
   AssetbundleManager::SetUseAssetbundle(contentBundles);
-  app.saveCapacityList = [] { AssetbundleCapacityManager::Instance().Save(); };
-  app.checkAllAssetbundleSize = [](std::vector<std::string> names, std::function<void(int64_t)> done) {
-    AssetbundleManager::CheckAllAssetbundleSize(names, std::move(done));
-  };
   app.findImageLoadSequence = [](Engine::GameObject* owner) -> std::optional<AppHooks::ImageLoadSequence> {
     Engine::Ref<VeskMedia::UIImageLoadSequence> sequence(FindImageLoadSequence(owner));
     if (!sequence) return std::nullopt;

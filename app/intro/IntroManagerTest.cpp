@@ -82,7 +82,7 @@ TEST_F(IntroTest, BundleSystemFailureShowsTheErrorAndStops) {
   // reports why.
   AssetBundleManager::AssetbundleManager::SetUseAssetbundle(true);
   FakeBundleStore::Install()->errorMessage = [] { return std::string("manifest missing"); };
-  StartApp(false);
+  StartApp();
   ASSERT_TRUE(StepUntil([] { return MessageBoxPopup::IsShowing(); }));
   EXPECT_EQ(BoxText(),
             CommonExtension::ToLocalizedText("DNS_FAILURE") + "\n<size=24>(manifest missing)</size>");

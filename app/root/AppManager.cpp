@@ -20,6 +20,7 @@
 #include "appbase/state/SessionState.h"
 #include "content/bundles/AssetbundleCapacityManager.h"
 #include "content/bundles/AssetbundleDownloadQueue.h"
+#include "content/bundles/AssetbundleManager.h"
 #include "content/bundles/DownloadLogManager.h"
 #include "content/offline/DownloadWholeAssetbundles.h"
 #include "engine/debug/Debug.h"
@@ -47,10 +48,6 @@
 namespace {
 
 Engine::PerWorld<Engine::Ref<AppManager>> instance;
-
-void Call(const std::function<void()>& hook) {
-  if (hook) hook();
-}
 
 std::string CurriculumName(int index) {
   return Engine::Strings::ToLower(Engine::EnumName(static_cast<CurriculumType>(index)));
@@ -194,7 +191,7 @@ void AppManager::Start() {
 
 void AppManager::OnDestroy() {
   try {
-    Call(AppHooks::Current().saveCapacityList);
+    AssetBundleManager::AssetbundleCapacityManager::Instance().Save();
   } catch (const std::exception& e) {
     Debug::LogWarningFormat(Common::DLogType::Warning, true, "capacity list not saved: {0}", e.what());
   }
@@ -649,10 +646,7 @@ void AppManager::CheckAssetBundleSizeMessageBox(const std::string& messageKey,
           },
           onCancel);
     };
-    if (auto& check = AppHooks::Current().checkAllAssetbundleSize)
-      check(fresh, answer);
-    else
-      answer(0);
+    AssetBundleManager::AssetbundleManager::CheckAllAssetbundleSize(fresh, answer);
   });
 }
 

@@ -12,6 +12,7 @@
 #include "appbase/services/BundleStore.h"
 #include "appbase/state/AppEdition.h"
 #include "appbase/state/SessionState.h"
+#include "content/bundles/AssetbundleCapacityManager.h"
 #include "content/bundles/AssetbundleManager.h"
 #include "content/bundles/ContentSettings.h"
 #include "content/bundles/DownloadLogManager.h"
@@ -407,7 +408,6 @@ void CommonAppManager::QuitApplication(int exitCode) {
 }
 
 void CommonAppManager::SaveForShutdown() {
-  auto& hooks = AppHooks::Current();
   if (auto* sender = DataCollection::DataCollectionSender::Instance()) {
     try {
       sender->Save();
@@ -416,7 +416,7 @@ void CommonAppManager::SaveForShutdown() {
     }
   }
   try {
-    Call(hooks.saveCapacityList);
+    AssetBundleManager::AssetbundleCapacityManager::Instance().Save();
   } catch (const std::exception& e) {
     Debug::LogWarningFormat(Common::DLogType::Warning, true, "capacity list not saved: {0}", e.what());
   }
@@ -500,7 +500,7 @@ bool CommonAppManager::CanDownload(const std::string& bundleName, std::function<
   auto& hooks = AppHooks::Current();
   const auto* store = IBundleStore::Current();
   bool cached = !store || store->IsCached(bundleName);
-  if (!hooks.useAssetbundle || cached) {
+  if (!AssetBundleManager::AssetbundleManager::UseAssetbundle() || cached) {
     if (onFinish) onFinish();
     return true;
   }
@@ -573,10 +573,7 @@ void CommonAppManager::CheckAssetBundleSizeMessageBox(const std::string& message
           },
           onCancel);
     };
-    if (auto& check = AppHooks::Current().checkAllAssetbundleSize)
-      check(fresh, answer);
-    else
-      answer(0);
+    AssetBundleManager::AssetbundleManager::CheckAllAssetbundleSize(fresh, answer);
   });
 }
 

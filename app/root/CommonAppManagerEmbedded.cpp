@@ -122,7 +122,8 @@ void CommonAppManager::InitHoplarkProfileData() {
 void CommonAppManager::EmbeddedLogin() {
   auto& hooks = AppHooks::Current();
   if (!AssetBundleManager::AssetbundleManager::IsReady()) {
-    if (hooks.useAssetbundle && assetbundleFolder.empty()) return;  // no content folder on any volume
+    if (AssetBundleManager::AssetbundleManager::UseAssetbundle() && assetbundleFolder.empty())
+      return;  // no content folder on any volume
     AssetBundleManager::AssetbundleManager::Initialize(AssetBundleManager::ContentSettings::InUse());
   }
   if (auto* loader = Engine::FindObjectOfType<MasterDataLoader>(true)) {
@@ -192,8 +193,7 @@ std::vector<std::string> CommonAppManager::GetSDCardPath() {
 }
 
 void CommonAppManager::InitAssetbundleSetting() {
-  auto& hooks = AppHooks::Current();
-  if (!hooks.useAssetbundle) return;
+  if (!AssetBundleManager::AssetbundleManager::UseAssetbundle()) return;
   auto entry = AssetBundleManager::ContentSettings::DeviceBundleEntry();
   if (!entry) {
     Debug::LogError("not found AssetbundleSettings!!");

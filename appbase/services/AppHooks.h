@@ -46,11 +46,8 @@ struct AppHooks {
   std::function<void()> onNextPlacementTestScene;
 
   // ---- content delivery ----
-  bool useAssetbundle = false;
   // The edition (`accountType`) the content settings name; none when the settings are missing.
   std::function<std::optional<int>()> settingsAccountType;
-  std::function<void()> saveCapacityList;
-  std::function<void(std::vector<std::string>, std::function<void(int64_t bytes)>)> checkAllAssetbundleSize;
 
   // The account service calls this after a later sign-in or sign-out (with its completion).
   std::function<void(std::function<void(std::function<void()>)>)> setOnAccountChanged;
