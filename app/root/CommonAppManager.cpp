@@ -10,6 +10,7 @@
 #include "appbase/services/AppHooks.h"
 #include "appbase/services/AppServices.h"
 #include "appbase/services/BundleStore.h"
+#include "appbase/services/WifiPopup.h"
 #include "appbase/state/AppEdition.h"
 #include "appbase/state/SessionState.h"
 #include "content/bundles/AssetbundleCapacityManager.h"
@@ -497,7 +498,6 @@ Engine::Routine CommonAppManager::InitProfileManager(bool showLoadingUI, std::fu
 // ---- downloads ----
 
 bool CommonAppManager::CanDownload(const std::string& bundleName, std::function<void()> onFinish) {
-  auto& hooks = AppHooks::Current();
   const auto* store = IBundleStore::Current();
   bool cached = !store || store->IsCached(bundleName);
   if (!AssetBundleManager::AssetbundleManager::UseAssetbundle() || cached) {
@@ -517,8 +517,8 @@ bool CommonAppManager::CanDownload(const std::string& bundleName, std::function<
       }
       if (onFinish) onFinish();
     };
-    if (hooks.showWifiPopup)
-      hooks.showWifiPopup(onOptions, onFinish);
+    if (auto* popup = IWifiPopup::Current())
+      popup->Show(onOptions, onFinish);
     else if (onFinish)
       onFinish();
     return false;

@@ -86,8 +86,5 @@ struct AppHooks {
   // Installs the answer to the terms screen's request for permission to send notifications.
   std::function<void(std::function<void(std::function<void(bool)>)>)> setOnRequestPushAuthorization;
 
-  // ---- profile screens ----
-  std::function<void(std::function<void()> onOptions, std::function<void()> onClose)> showWifiPopup;
-
   static AppHooks& Current();
 };
