@@ -35,7 +35,6 @@
 #include "lessons/map/QSKNavi.h"
 #include "lessons/state/LearningEvents.h"
 #include "platform/device/Application.h"
-#include "platform/runtime/Errors.h"
 #include "platform/runtime/PerWorld.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -44,7 +43,6 @@
 #include "records/hooks/RecordStampSource.h"
 #include "records/log/LogManager.h"
 #include "speech/config/SpeechServiceSettings.h"
-#include "speech/score/VeskSpeechWrapper.h"
 #include "web/WebServerManager.h"
 
 namespace SubsystemWiring {
@@ -103,10 +101,6 @@ void WireAccounts(AppHooks& app) {
   app.initializeAccountForEmbedded = [] { Common::LegacyAccount::InitializeForEmbedded(); };
   app.setOnAccountChanged = [](std::function<void(std::function<void()>)> hook) {
     *Common::AccountManager::OnAccountChanged = std::move(hook);
-  };
-  app.globalAccessToken = [] {
-    auto account = SignedInGlobalAccount();
-    return account ? account->accessToken : std::string();
   };
   app.refreshAccessToken = [](std::function<void(std::optional<std::string>)> done) {
     Common::AccountManager::RefreshAccessToken(
@@ -283,23 +277,9 @@ void WireLessons(AppHooks& app) {
   };
 }
 
-void WireSpeech(AppHooks& app, const Options& options) {
-  VeskSpeechModule::SpeechServiceSettings::Set({options.reportServiceUri, options.speechSocketUri});
-  std::string address = options.speechServiceUri;
-  // The initializer's wrapper takes the account's token and refresh through the speech
-  // credentials, which read the same account as the root object's two functions.
-  app.createSpeechInitializer = [address](
-                                    std::function<std::string()>,
-                                    std::function<void(std::function<void(std::optional<std::string>)>)>) {
-    // The microphone permission is asked for at once; nothing waits for the answer.
-    Engine::Permission::RequestUserPermission(Engine::Permission::Microphone);
-    if (address.empty()) return;
-    try {
-      Common::ModuleInitializer::VeskSpeechInitializer::InstallAtStartUp(address);
-    } catch (const Engine::Exception& e) {
-      Debug::LogErrorFormat("speech service not set up: {0}", e.what());
-    }
-  };
+void WireSpeech(const Options& options) {
+  VeskSpeechModule::SpeechServiceSettings::Set(
+      {options.reportServiceUri, options.speechSocketUri, options.speechServiceUri});
 }
 
 }  // namespace
@@ -321,7 +301,7 @@ void WireSubsystems(const Options& options) {
                           AssetBundleManager::ContentSettings::PlatformNumber());
   WireContent(app, contentBundles);
   WireLessons(app);
-  WireSpeech(app, options);
+  WireSpeech(options);
   Common::ProfileSyncUI::Register();
 }
 

@@ -8,6 +8,7 @@
 
 #include "accounts/hooks/AccountsHooks.h"
 #include "accounts/profiles/ProfileManager.h"
+#include "accounts/service/AccountManager.h"
 #include "activities/phonics/onset_rime_detection/RhymeOnsetRimeDetectionScene.h"
 #include "app/root/AppTest.h"
 #include "appbase/popups/RewardPopupScene.h"
@@ -140,7 +141,7 @@ TEST_F(SubsystemWiringTest, OnlineStartWithoutAnAccountSignsNobodyInAndOffersThe
   // The account service had no stored account: nobody is signed in, no access token.
   EXPECT_TRUE(CommonGlobalStateData::accessToken().empty());
   auto& hooks = AppHooks::Current();
-  EXPECT_EQ(hooks.globalAccessToken(), "");
+  EXPECT_TRUE(Common::AccountManager::Current().IsEmpty());
   EXPECT_EQ(hooks.handOverMessage(), "");
   ASSERT_TRUE(WaitForScene("ProductIntroductionScene"));
   EXPECT_EQ(peer.MessagesOf(1105).size(), 1u);

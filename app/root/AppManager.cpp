@@ -44,6 +44,8 @@
 #include "platform/runtime/Text.h"
 #include "platform/scene/SceneManager.h"
 #include "records/collection/CommonDataCollectionManager.h"
+#include "speech/config/SpeechServiceSettings.h"
+#include "speech/score/VeskSpeechWrapper.h"
 
 namespace {
 
@@ -119,18 +121,15 @@ void AppManager::Awake() {
   LocalizedTextManager::SetLanguage(ChooseLanguage(ConfigPlayerPrefs::getInt(CONFIGIDX::LANGUAGE),
                                                    Engine::Application::GetSystemLanguage()));
 
-  if (hooks.createSpeechInitializer) {
-    hooks.createSpeechInitializer(
-        [] {
-          auto& token = AppHooks::Current().globalAccessToken;
-          return token ? token() : std::string();
-        },
-        [](std::function<void(std::optional<std::string>)> done) {
-          if (auto& refresh = AppHooks::Current().refreshAccessToken)
-            refresh(std::move(done));
-          else
-            done(std::nullopt);
-        });
+  // The microphone permission is asked for at once; nothing waits for the answer. The speech
+  // wrapper takes the account's token and its refresh through the speech credentials.
+  Engine::Permission::RequestUserPermission(Engine::Permission::Microphone);
+  if (auto address = VeskSpeechModule::SpeechServiceSettings::Current().speechServiceUrl; !address.empty()) {
+    try {
+      Common::ModuleInitializer::VeskSpeechInitializer::InstallAtStartUp(address);
+    } catch (const Engine::Exception& e) {
+      Debug::LogErrorFormat("speech service not set up: {0}", e.what());
+    }
   }
   LocalNotificationRegisterer::CreateIfAbsent();
   if (useLoginTest && Engine::Log::IsEnabled()) gameObject()->AddComponent<LoginTest>();

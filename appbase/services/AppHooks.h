@@ -25,8 +25,6 @@ struct AppHooks {
   std::function<void()> initializeAccountForEmbedded;
   // Loads the stored account and refreshes its token: (initialised, UI language).
   std::function<void(std::function<void(bool, Engine::SystemLanguage)>)> initializeAccount;
-  // The signed-in global account's access token (empty when none or not a global account).
-  std::function<std::string()> globalAccessToken;
   // Refreshes the token: the new one, or none.
   std::function<void(std::function<void(std::optional<std::string>)>)> refreshAccessToken;
   // The hand-over as JSON for another app (empty when no global account is signed in).
@@ -76,11 +74,6 @@ struct AppHooks {
   std::function<void()> onClickNaviRewardButton;
   // Captures the screen at the end of the frame, then calls onFinish.
   std::function<void(std::function<void()> onStart, std::function<void()> onFinish)> takeScreenshot;
-
-  // ---- speech ----
-  std::function<void(std::function<std::string()> token,
-                     std::function<void(std::function<void(std::optional<std::string>)>)> refresh)>
-      createSpeechInitializer;
 
   // ---- terms screen ----
   // Installs the answer to the terms screen's request for permission to send notifications.
