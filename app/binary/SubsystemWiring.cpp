@@ -94,11 +94,6 @@ Engine::Routine EmbedServerUpdate(Common::IEmbedWebServer* server, bool showLoad
 
 void WireAccounts(AppHooks& app) {
   AccountsWiring::InstallWebHooks();
-  app.resetAccount = [] { Common::AccountManager::Reset(); };
-  app.initializeAccount = [](std::function<void(bool, Engine::SystemLanguage)> done) {
-    Common::AccountManager::Initialize(std::move(done));
-  };
-  app.initializeAccountForEmbedded = [] { Common::LegacyAccount::InitializeForEmbedded(); };
   app.setOnAccountChanged = [](std::function<void(std::function<void()>)> hook) {
     *Common::AccountManager::OnAccountChanged = std::move(hook);
   };

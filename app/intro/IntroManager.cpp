@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "accounts/service/AccountManager.h"
 #include "app/root/AppManager.h"
 #include "appbase/services/AppHooks.h"
 #include "appbase/services/AppServices.h"
@@ -244,17 +245,16 @@ Engine::Routine CommonIntroManager::CheckHoplarkLogin() {
     *finished = true;
   } else {
     hooks.hoplarkLogin(SessionState::kidsAppMessage->authentication, [finished](bool success) {
-      auto& h = AppHooks::Current();
-      if (!success || !h.initializeAccount) {
+      if (!success) {
         *finished = true;
         return;
       }
-      h.initializeAccount([finished](bool initialized, Engine::SystemLanguage) {
+      Common::AccountManager::Initialize([finished](bool initialized, Engine::SystemLanguage) {
         auto& inner = AppHooks::Current();
         if (initialized) {
           if (inner.setKidsProfileID) inner.setKidsProfileID(SessionState::kidsAppMessage->profile.profileId);
-        } else if (inner.resetAccount) {
-          inner.resetAccount();
+        } else {
+          Common::AccountManager::Reset();
         }
         *finished = true;
       });

@@ -64,10 +64,6 @@ void CreateKeptObjectOnce(const char* name, const std::function<void(Engine::Gam
   if (fill) fill(object);
 }
 
-void Call(const std::function<void()>& hook) {
-  if (hook) hook();
-}
-
 }  // namespace
 
 std::string& CommonAppManager::HeldLaunchMessage() { return UrlSchemeManager::Message(); }
@@ -189,13 +185,13 @@ void CommonAppManager::BaseStart() {
 void CommonAppManager::OnDestroy() {
   if (versionSubscription_) WebServerManager::Instance().versionCheckEnd.Disconnect(versionSubscription_);
   if (pauseSubscription_ && schemeManager) schemeManager->sendMassage.Disconnect(pauseSubscription_);
-  Call(AppHooks::Current().resetAccount);
+  Common::AccountManager::Reset();
 }
 
 void CommonAppManager::OnApplicationQuit() {}
 
 void CommonAppManager::CreateAccountAndProfile() {
-  if (CommonGlobalStateData::accountType() != 3) Call(AppHooks::Current().resetAccount);
+  if (CommonGlobalStateData::accountType() != 3) Common::AccountManager::Reset();
 }
 
 bool CommonAppManager::CheckPermission() {
@@ -274,10 +270,7 @@ void CommonAppManager::LoginInitialize() {
     *SessionState::block_IntroBeforeRegionSelection = true;
     self->LoginFinish();
   };
-  if (auto& init = AppHooks::Current().initializeAccount)
-    init(done);
-  else
-    done(false, Engine::SystemLanguage::English);
+  Common::AccountManager::Initialize(done);
 }
 
 void CommonAppManager::LoginFinish() {
@@ -468,7 +461,7 @@ Engine::Routine CommonAppManager::InitProfileManager(bool showLoadingUI, std::fu
       }
       MessageBoxPopup::ShowMessageBox(CommonExtension::ToLocalizedText("EMBED_KR_NO_PROFILE"), [self] {
         Debug::Log("InitProfileFailed");
-        Call(AppHooks::Current().resetAccount);
+        Common::AccountManager::Reset();
         ConfigPlayerPrefs::setString(CONFIGIDX::SESSION, "");
         ConfigPlayerPrefs::setString(CONFIGIDX::LOGIN_ACCID, "");
         *SessionState::sessionSet = {};

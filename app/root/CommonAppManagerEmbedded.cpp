@@ -4,6 +4,7 @@
 
 #include "accounts/profiles/ProfileManager.h"
 #include "accounts/service/GlobalAccount.h"
+#include "accounts/service/LegacyAccount.h"
 #include "app/root/AppManager.h"
 #include "app/root/CommonAppManager.h"
 #include "app/root/SharedAccountFiles.h"
@@ -32,10 +33,6 @@
 namespace Common {
 
 namespace {
-
-void Call(const std::function<void()>& hook) {
-  if (hook) hook();
-}
 
 std::string SharedFolder(const char* below) {
   return Engine::Format("{0}/../../../{1}/{2}", Engine::Application::PersistentDataPath(),
@@ -120,7 +117,6 @@ void CommonAppManager::InitHoplarkProfileData() {
 }
 
 void CommonAppManager::EmbeddedLogin() {
-  auto& hooks = AppHooks::Current();
   if (!AssetBundleManager::AssetbundleManager::IsReady()) {
     if (AssetBundleManager::AssetbundleManager::UseAssetbundle() && assetbundleFolder.empty())
       return;  // no content folder on any volume
@@ -135,7 +131,7 @@ void CommonAppManager::EmbeddedLogin() {
   CreateAccountAndProfile();
   EmbeddedLoadInitSDCardData();
   CheckKidsAppLogin();
-  Call(hooks.initializeAccountForEmbedded);
+  Common::LegacyAccount::InitializeForEmbedded();
   if (auto* store = ProfileManager::Instance()) store->EmbeddedProfileInit();
   // No region to choose here: the intro's wait for the region ends with the login.
   *SessionState::block_IntroBeforeRegionSelection = true;

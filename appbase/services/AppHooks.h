@@ -21,10 +21,6 @@ struct KidsAppAuthentication;
 
 struct AppHooks {
   // ---- accounts ----
-  std::function<void()> resetAccount;
-  std::function<void()> initializeAccountForEmbedded;
-  // Loads the stored account and refreshes its token: (initialised, UI language).
-  std::function<void(std::function<void(bool, Engine::SystemLanguage)>)> initializeAccount;
   // Refreshes the token: the new one, or none.
   std::function<void(std::function<void(std::optional<std::string>)>)> refreshAccessToken;
   // The hand-over as JSON for another app (empty when no global account is signed in).
