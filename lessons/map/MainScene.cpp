@@ -21,12 +21,15 @@ Engine::ScrollRect* MakeScroll(const std::string& name, Engine::Transform* paren
   auto* view = MakeRect(name, parent, {0, -100}, {1280, 900});
   view->gameObject()->AddComponent<Engine::Image>()->SetColor({1, 1, 1, 0});
   view->gameObject()->AddComponent<Engine::RectMask2D>();
-  content = MakeRect("Content", view, {0, 0}, {1280, 0});
+  // Stretched across the view: its width is the view's, so the size adds nothing to it.
+  content = MakeRect("Content", view, {0, 0}, {0, 0});
   content->SetAnchorMin({0, 1});
   content->SetAnchorMax({1, 1});
   content->SetPivot({0.5f, 1});
   auto* layout = content->gameObject()->AddComponent<Engine::VerticalLayoutGroup>();
   layout->childForceExpandHeight = false;
+  // Titles, grids and the page's rows keep their own heights; the list's positions add them up.
+  layout->childControlHeight = false;
   content->gameObject()->AddComponent<Engine::ContentSizeFitter>()->verticalFit =
       Engine::ContentSizeFitter::FitMode::PreferredSize;
   auto* scroll = view->gameObject()->AddComponent<Engine::ScrollRect>();
@@ -101,7 +104,9 @@ void BuildMap() {
   page->lessonBarArrow = MakeImage("GaugeArrow", gauge, {0, 20}, {30, 30})->rectTransform();
   page->gaugeText = MakeText("GaugeText", gauge, {300, 0}, {200, 50}, 28);
 
-  auto* tabs = MakeRect("NaviTab", canvas, {0, 380}, {1920, 100});
+  // The bar slides between local y 0 (shown) and 145 (hidden): its holder puts 0 under the title.
+  auto* tabHolder = MakeRect("NaviTabHolder", canvas, {0, 380}, {1920, 100});
+  auto* tabs = MakeRect("NaviTab", tabHolder, {0, 0}, {1920, 100});
   manager->naviTab = tabs;
   for (int i = 0; i < 5; ++i) {
     auto* tab = MakeButton("Tab" + std::to_string(i), tabs, {-600.0f + 300.0f * static_cast<float>(i), 0},

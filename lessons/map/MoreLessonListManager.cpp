@@ -12,8 +12,8 @@
 #include "lessons/learning/LearningManager.h"
 #include "lessons/map/LessonCardFormat.h"
 #include "lessons/map/MoreLessonPageManager.h"
-#include "lessons/map/OfflineLessonPage.h"
 #include "lessons/state/LessonRoot.h"
+#include "lessons/state/OfflineLessonPage.h"
 #include "platform/runtime/PerWorld.h"
 #include "platform/runtime/Text.h"
 #include "platform/runtime/Utf8.h"
@@ -101,8 +101,7 @@ void MoreLessonListContentInfo::OnKeywordButtonClicked(const LessonRow& row) {
 void MoreLessonListContentInfo::OnPlayButtonClicked(const LessonRow& row) {
   *PlayState::vaz_lesson_mid = row.VazLessonMid;
   if (*AppSettings::IsOfflineMode) {
-    if (auto* page = IOfflineLessonPage::Current()) page->OpenFromList(row);
-    return;
+    if (auto* page = IOfflineLessonPage::Shown()) return page->OpenFromList(row);
   }
   if (auto* page = MoreLessonPageManager::Instance()) page->LessonPageInitialization(row, true);
   SetRemeberLesson(row);
