@@ -5,7 +5,6 @@
 
 #include "accounts/embed/EmbedWebServer.h"
 #include "accounts/hooks/AppStartUp.h"
-#include "accounts/hooks/PushAuthorization.h"
 #include "accounts/profiles/ProfileManager.h"
 #include "accounts/service/AccountManager.h"
 #include "accounts/service/LegacyAccount.h"
@@ -101,19 +100,6 @@ class RootStartUp : public IAppStartUp {
   bool IsInitialExecution() const override { return CommonIntroManager::IsInitialExecution(); }
 };
 
-// The notification registerer's permission request, as the terms screen asks for it.
-class RegistererPushAuthorization : public IPushAuthorization {
- public:
-  explicit RegistererPushAuthorization(std::function<void(std::function<void(bool)>)> request)
-      : request_(std::move(request)) {}
-  void RequestPushAuthorization(std::function<void(bool)> answer) override {
-    if (request_) request_(std::move(answer));
-  }
-
- private:
-  std::function<void(std::function<void(bool)>)> request_;
-};
-
 // The embedded server's update on the root object, then the completion.
 Engine::Routine EmbedServerUpdate(Common::IEmbedWebServer* server, bool showLoadingPopup,
                                   bool isAccountChanged, std::function<void()> onComplete) {
@@ -189,10 +175,6 @@ void WireAccounts(AppHooks& app) {
 
   IAppStartUp::Install(std::make_shared<RootStartUp>());
   app.settingsAccountType = AssetBundleManager::ContentSettings::AccountType;
-  // The terms screen asks for notification permission through the notification registerer.
-  app.setOnRequestPushAuthorization = [](std::function<void(std::function<void(bool)>)> request) {
-    IPushAuthorization::Install(std::make_shared<RegistererPushAuthorization>(std::move(request)));
-  };
   // The Korean embedded edition's server; other editions have none and go on at once.
   app.embedServerUpdate = [](bool showLoadingPopup, bool isAccountChanged, std::function<void()> onComplete) {
     auto* server = Common::EmbedWebServer::Instance();

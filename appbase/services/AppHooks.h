@@ -71,9 +71,5 @@ struct AppHooks {
   // Captures the screen at the end of the frame, then calls onFinish.
   std::function<void(std::function<void()> onStart, std::function<void()> onFinish)> takeScreenshot;
 
-  // ---- terms screen ----
-  // Installs the answer to the terms screen's request for permission to send notifications.
-  std::function<void(std::function<void(std::function<void(bool)>)>)> setOnRequestPushAuthorization;
-
   static AppHooks& Current();
 };
