@@ -25,7 +25,6 @@
 #include "content/bundles/AssetbundleManager.h"
 #include "content/bundles/ContentDownloadQueue.h"
 #include "content/bundles/ContentSettings.h"
-#include "content/loaders/LoadSequence.h"
 #include "content/offline/DownloadWholeAssetbundles.h"
 #include "content/offline/DownloadWholeAssetbundlesLoadingManger.h"
 #include "content/offline/OfflineMoreLessonPageManager.h"
@@ -199,33 +198,8 @@ void WireRecords() {
   RecordStampSource::Install(std::make_shared<AppRecordStamps>());
 }
 
-// The image loader on the owner or below it; for a scene's root object, the first of its scene.
-VeskMedia::UIImageLoadSequence* FindImageLoadSequence(Engine::GameObject* owner) {
-  if (!owner) return Engine::FindObjectOfType<VeskMedia::UIImageLoadSequence>(true);
-  if (auto* own = owner->GetComponentInChildren<VeskMedia::UIImageLoadSequence>(true)) return own;
-  if (owner->transform()->parent()) return nullptr;
-  for (auto* root : owner->scene().GetRootGameObjects())
-    if (auto* found = root->GetComponentInChildren<VeskMedia::UIImageLoadSequence>(true)) return found;
-  return nullptr;
-}
-
-void WireContent(AppHooks& app, bool contentBundles) {
+void WireContent(bool contentBundles) {
   AssetbundleManager::SetUseAssetbundle(contentBundles);
-  app.findImageLoadSequence = [](Engine::GameObject* owner) -> std::optional<AppHooks::ImageLoadSequence> {
-    Engine::Ref<VeskMedia::UIImageLoadSequence> sequence(FindImageLoadSequence(owner));
-    if (!sequence) return std::nullopt;
-    AppHooks::ImageLoadSequence view;
-    view.setLoadFinishAction = [sequence](std::function<void()> action) {
-      if (!sequence) return;
-      sequence->onLoadFinish.clear();
-      if (action) sequence->onLoadFinish.push_back(std::move(action));
-    };
-    view.excuteLoadFinishAction = [sequence] {
-      if (sequence) sequence->ExcuteLoadFinishAction();
-    };
-    return view;
-  };
-
   // The partner-service app id reads the settings' region and release year.
   AppEdition::SetHoplarkSettingsSource([]() -> std::optional<AppEdition::HoplarkSettings> {
     const auto& settings = AssetBundleManager::ContentSettings::BuiltIn();
@@ -288,7 +262,7 @@ void WireSubsystems(const Options& options) {
   else if (options.contentBundles && !contentBundles)
     Debug::LogErrorFormat("not found AssetbundleInfo [{0}]: content bundles are off",
                           AssetBundleManager::ContentSettings::PlatformNumber());
-  WireContent(app, contentBundles);
+  WireContent(contentBundles);
   WireLessons(app);
   WireSpeech(options);
   Common::ProfileSyncUI::Register();

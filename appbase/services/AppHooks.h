@@ -45,13 +45,6 @@ struct AppHooks {
 
   // The account service calls this after a later sign-in or sign-out (with its completion).
   std::function<void(std::function<void(std::function<void()>)>)> setOnAccountChanged;
-  // The image loader of a scene or of one of its objects (none when it has none): replaces its
-  // finish action (none removes it), and runs its finish actions now when all is loaded.
-  struct ImageLoadSequence {
-    std::function<void(std::function<void()>)> setLoadFinishAction;
-    std::function<void()> excuteLoadFinishAction;
-  };
-  std::function<std::optional<ImageLoadSequence>(Engine::GameObject* owner)> findImageLoadSequence;
   // The embedded edition's start-up synchronisation of its server profiles (then onComplete).
   std::function<void(bool showLoadingPopup, bool isAccountChanged, std::function<void()> onComplete)>
       embedServerUpdate;
