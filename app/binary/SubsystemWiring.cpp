@@ -42,7 +42,6 @@
 #include "records/hooks/RecordStampSource.h"
 #include "records/log/LogManager.h"
 #include "speech/config/SpeechServiceSettings.h"
-#include "web/WebServerManager.h"
 
 namespace SubsystemWiring {
 
@@ -112,14 +111,6 @@ void WireAccounts(AppHooks& app) {
   app.setOnAccountChanged = [](std::function<void(std::function<void()>)> hook) {
     *Common::AccountManager::OnAccountChanged = std::move(hook);
   };
-  app.refreshAccessToken = [](std::function<void(std::optional<std::string>)> done) {
-    Common::AccountManager::RefreshAccessToken(
-        [done](bool success, ErrCode code, const std::string& token) {
-          if (done)
-            done(success && code == ErrCode::NONE && !token.empty() ? std::optional(token) : std::nullopt);
-        },
-        false);
-  };
   app.handOverMessage = []() -> std::string {
     auto account = SignedInGlobalAccount();
     if (!account) return {};
@@ -128,10 +119,6 @@ void WireAccounts(AppHooks& app) {
     auto profile = CurrentProfileRecord();
     message.ProfileID = profile ? profile->profile_ID() : std::string();
     return message.ToJson();
-  };
-  app.hoplarkLogin = [](const KidsAppAuthentication& partner, std::function<void(bool)> done) {
-    WebServerManager::Instance().HoplarkLoginCheck(
-        {partner.accountId, partner.deviceId, partner.refreshToken}, std::move(done));
   };
 
   // ---- profile store ----

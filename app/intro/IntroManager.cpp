@@ -25,6 +25,7 @@
 #include "platform/runtime/Format.h"
 #include "platform/scene/GameObject.h"
 #include "web/WebRequestManager.h"
+#include "web/WebServerManager.h"
 
 Engine::PerWorld<bool> CommonIntroManager::initial_execution{true};
 Engine::PerWorld<Engine::Ref<IntroManager>> IntroManager::_instance;
@@ -240,26 +241,24 @@ Engine::Routine CommonIntroManager::CheckHoplarkLogin() {
     co_return;
   }
   auto finished = std::make_shared<bool>(false);
-  auto& hooks = AppHooks::Current();
-  if (!hooks.hoplarkLogin) {
-    *finished = true;
-  } else {
-    hooks.hoplarkLogin(SessionState::kidsAppMessage->authentication, [finished](bool success) {
-      if (!success) {
-        *finished = true;
-        return;
-      }
-      Common::AccountManager::Initialize([finished](bool initialized, Engine::SystemLanguage) {
-        auto& inner = AppHooks::Current();
-        if (initialized) {
-          if (inner.setKidsProfileID) inner.setKidsProfileID(SessionState::kidsAppMessage->profile.profileId);
-        } else {
-          Common::AccountManager::Reset();
+  const auto& partner = SessionState::kidsAppMessage->authentication;
+  WebServerManager::Instance().HoplarkLoginCheck(
+      {partner.accountId, partner.deviceId, partner.refreshToken}, [finished](bool success) {
+        if (!success) {
+          *finished = true;
+          return;
         }
-        *finished = true;
+        Common::AccountManager::Initialize([finished](bool initialized, Engine::SystemLanguage) {
+          auto& inner = AppHooks::Current();
+          if (initialized) {
+            if (inner.setKidsProfileID)
+              inner.setKidsProfileID(SessionState::kidsAppMessage->profile.profileId);
+          } else {
+            Common::AccountManager::Reset();
+          }
+          *finished = true;
+        });
       });
-    });
-  }
   co_await Engine::WaitUntil([&finished] { return *finished; });
 }
 

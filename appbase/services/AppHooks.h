@@ -17,12 +17,8 @@
 #include "platform/device/Application.h"
 #include "platform/scene/GameObject.h"
 
-struct KidsAppAuthentication;
-
 struct AppHooks {
   // ---- accounts ----
-  // Refreshes the token: the new one, or none.
-  std::function<void(std::function<void(std::optional<std::string>)>)> refreshAccessToken;
   // The hand-over as JSON for another app (empty when no global account is signed in).
   std::function<std::string()> handOverMessage;
 
@@ -48,8 +44,6 @@ struct AppHooks {
   // The embedded edition's start-up synchronisation of its server profiles (then onComplete).
   std::function<void(bool showLoadingPopup, bool isAccountChanged, std::function<void()> onComplete)>
       embedServerUpdate;
-  // Signs in with the partner's account (the common server manager); true when it worked.
-  std::function<void(const KidsAppAuthentication&, std::function<void(bool)>)> hoplarkLogin;
 
   // ---- lesson flow ----
   std::function<LearningManagerBase*(Engine::GameObject*)> addLearningManager;
