@@ -197,7 +197,106 @@ INSERT INTO ui_text VALUES
   ('PRIVACY_POLICY', 1, '개인정보 처리방침', 'Privacy Policy', 'Chính sách bảo mật', 'Política de privacidad', '隐私政策',
    'Kebijakan Privasi'),
   ('DATA_COLLECTION', 1, '학습 데이터 수집 안내', 'Learning Data Notice', 'Thông báo thu thập dữ liệu học tập',
-   'Aviso sobre datos de aprendizaje', '学习数据收集说明', 'Pemberitahuan Data Belajar');
+   'Aviso sobre datos de aprendizaje', '学习数据收集说明', 'Pemberitahuan Data Belajar'),
+  ('ACCOUNT_GUEST', 1, '게스트', 'Guest', 'Khách', 'Invitado', '访客', 'Tamu'),
+  ('ACCOUNT_TITLE', 1, '계정', 'Account', 'Tài khoản', 'Cuenta', '账户', 'Akun'),
+  ('BOY_TITLE', 1, '남자', 'Boy', 'Bé trai', 'Niño', '男孩', 'Laki-laki'),
+  ('CANT_DELETE_PROFILE', 1, '프로필을 삭제할 수 없어요.', 'This profile cannot be deleted.', 'Không thể xóa hồ sơ này.', 'No se puede eliminar este perfil.', '无法删除此档案。', 'Profil ini tidak dapat dihapus.'),
+  ('COMMON_ADVANCED', 1, '고급', 'Advanced', 'Nâng cao', 'Avanzado', '高级', 'Mahir'),
+  ('COMMON_BASIC_LEVEL', 1, '기초', 'Basic', 'Cơ bản', 'Básico', '基础', 'Dasar'),
+  ('COMMON_BEGINNER', 1, '초급', 'Beginner', 'Sơ cấp', 'Principiante', '初级', 'Pemula'),
+  ('COMMON_BUTTON_GET_STARTED', 1, '시작하기', 'Get started', 'Bắt đầu', 'Empezar', '开始', 'Mulai'),
+  ('COMMON_BUTTON_SEE_REWARD', 1, '보상 보기', 'See reward', 'Xem phần thưởng', 'Ver premio', '查看奖励', 'Lihat hadiah'),
+  ('COMMON_DOWNLOADING', 1, '내려받는 중', 'Downloading', 'Đang tải xuống', 'Descargando', '正在下载', 'Mengunduh'),
+  ('COMMON_FREE_REWARD', 1, '무료 보상', 'Free reward', 'Phần thưởng miễn phí', 'Premio gratis', '免费奖励', 'Hadiah gratis'),
+  ('COMMON_INTERMEDIATE', 1, '중급', 'Intermediate', 'Trung cấp', 'Intermedio', '中级', 'Menengah'),
+  ('COMMON_LOADING', 1, '불러오는 중', 'Loading', 'Đang tải', 'Cargando', '正在加载', 'Memuat'),
+  ('COMMON_NEVER', 1, '전혀 없음', 'Never', 'Không bao giờ', 'Nunca', '从不', 'Tidak pernah'),
+  ('COMMON_OFTEN', 1, '자주', 'Often', 'Thường xuyên', 'A menudo', '经常', 'Sering'),
+  ('COMMON_POPUP_FAIL_VERIFY_LINK', 1, '인증 링크를 확인하지 못했어요.', 'The verification link could not be confirmed.', 'Không thể xác nhận liên kết xác minh.', 'No se pudo confirmar el enlace de verificación.', '无法确认验证链接。', 'Tautan verifikasi tidak dapat dikonfirmasi.'),
+  ('COMMON_POPUP_INVALID_EMAIL_FORMAT', 1, '이메일 형식이 올바르지 않아요.', 'The email address is not valid.', 'Địa chỉ email không hợp lệ.', 'La dirección de correo no es válida.', '电子邮件地址无效。', 'Alamat email tidak valid.'),
+  ('COMMON_POPUP_INVALID_MOBILE_NUMBER_FORMAT', 1, '휴대폰 번호 형식이 올바르지 않아요.', 'The mobile number is not valid.', 'Số điện thoại không hợp lệ.', 'El número de móvil no es válido.', '手机号码无效。', 'Nomor ponsel tidak valid.'),
+  ('COMMON_POPUP_MESSAGE_TITLE', 1, '알림', 'Notice', 'Thông báo', 'Aviso', '提示', 'Pemberitahuan'),
+  ('COMMON_POPUP_REGION_CONFIRM', 1, '이 지역으로 할까요?', 'Use this region?', 'Dùng khu vực này?', '¿Usar esta región?', '使用此地区吗？', 'Gunakan wilayah ini?'),
+  ('COMMON_POPUP_REPORTS_COMING_SOON', 1, '보고서는 곧 나와요.', 'Reports are coming soon.', 'Báo cáo sẽ sớm có.', 'Los informes llegarán pronto.', '报告即将推出。', 'Laporan segera hadir.'),
+  ('COMMON_POPUP_RESENT_VERIFY_CODE', 1, '인증 코드를 다시 보냈어요.', 'The verification code was sent again.', 'Mã xác minh đã được gửi lại.', 'El código de verificación se envió de nuevo.', '验证码已重新发送。', 'Kode verifikasi telah dikirim ulang.'),
+  ('COMMON_POPUP_REWARD', 1, '보상을 받았어요!', 'You got a reward!', 'Con nhận được phần thưởng!', '¡Has ganado un premio!', '你获得了奖励！', 'Kamu mendapat hadiah!'),
+  ('COMMON_POPUP_SIGN_UP_COMPLETE', 1, '가입이 완료되었어요.', 'Sign-up is complete.', 'Đăng ký hoàn tất.', 'El registro se ha completado.', '注册完成。', 'Pendaftaran selesai.'),
+  ('COMMON_POPUP_STREAMING_CELLULAR', 1, '모바일 데이터로 재생할까요?', 'Play over mobile data?', 'Phát bằng dữ liệu di động?', '¿Reproducir con datos móviles?', '使用移动数据播放吗？', 'Putar dengan data seluler?'),
+  ('COMMON_POPUP_SUCCESSED_SIGN_OUT', 1, '로그아웃했어요.', 'You are signed out.', 'Bạn đã đăng xuất.', 'Has cerrado la sesión.', '你已退出登录。', 'Kamu sudah keluar.'),
+  ('COMMON_RESET_PASSWORD_INFO_EMAIL', 1, '가입한 이메일 주소를 입력하세요.', 'Enter the email address you signed up with.', 'Nhập địa chỉ email bạn đã đăng ký.', 'Escribe el correo con el que te registraste.', '请输入注册时使用的电子邮件地址。', 'Masukkan alamat email yang kamu daftarkan.'),
+  ('COMMON_RESET_PASSWORD_INFO_MOBILE', 1, '가입한 휴대폰 번호를 입력하세요.', 'Enter the mobile number you signed up with.', 'Nhập số điện thoại bạn đã đăng ký.', 'Escribe el móvil con el que te registraste.', '请输入注册时使用的手机号码。', 'Masukkan nomor ponsel yang kamu daftarkan.'),
+  ('COMMON_REVIEW', 1, '복습', 'Review', 'Ôn tập', 'Repaso', '复习', 'Ulangi'),
+  ('COMMON_REWARD_NONE', 1, '아직 받은 보상이 없어요.', 'No rewards yet.', 'Chưa có phần thưởng nào.', 'Todavía no hay premios.', '还没有奖励。', 'Belum ada hadiah.'),
+  ('COMMON_SIGN_UP_WITH_CODE_INFO', 1, '받은 인증 코드를 입력하세요.', 'Enter the verification code we sent you.', 'Nhập mã xác minh đã gửi cho bạn.', 'Escribe el código de verificación que te enviamos.', '请输入我们发送给你的验证码。', 'Masukkan kode verifikasi yang kami kirim.'),
+  ('COMMON_SIGN_UP_WITH_LINK_INFO', 1, '이메일의 링크를 눌러 인증하세요.', 'Tap the link in the email to verify.', 'Nhấn vào liên kết trong email để xác minh.', 'Toca el enlace del correo para verificar.', '点击邮件中的链接完成验证。', 'Ketuk tautan di email untuk verifikasi.'),
+  ('COMMON_SOMETIMES', 1, '가끔', 'Sometimes', 'Thỉnh thoảng', 'A veces', '有时', 'Kadang-kadang'),
+  ('COMMON_SSO_LOGIN_CANCEL', 1, '로그인을 취소했어요.', 'Sign-in was cancelled.', 'Đã hủy đăng nhập.', 'Se canceló el inicio de sesión.', '已取消登录。', 'Masuk dibatalkan.'),
+  ('COMMON_SSO_LOGIN_FAILED', 1, '로그인하지 못했어요.', 'Sign-in failed.', 'Đăng nhập thất bại.', 'No se pudo iniciar sesión.', '登录失败。', 'Gagal masuk.'),
+  ('COMMON_START', 1, '시작', 'Start', 'Bắt đầu', 'Empezar', '开始', 'Mulai'),
+  ('COMMON_SUCCESS_SENT_VERIFY_CODE_EMAIL', 1, '이메일로 인증 코드를 보냈어요.', 'A verification code was sent to your email.', 'Mã xác minh đã được gửi tới email.', 'Se envió un código de verificación a tu correo.', '验证码已发送到你的邮箱。', 'Kode verifikasi telah dikirim ke email.'),
+  ('COMMON_SUCCESS_SENT_VERIFY_CODE_MOBILE', 1, '휴대폰으로 인증 코드를 보냈어요.', 'A verification code was sent to your phone.', 'Mã xác minh đã được gửi tới điện thoại.', 'Se envió un código de verificación a tu móvil.', '验证码已发送到你的手机。', 'Kode verifikasi telah dikirim ke ponsel.'),
+  ('COMMON_TITLE_LESSON_LIST', 1, '레슨 목록', 'Lesson list', 'Danh sách bài học', 'Lista de lecciones', '课程列表', 'Daftar pelajaran'),
+  ('COMMON_VERIFY_CODE_TITLE', 1, '인증 코드', 'Verification code', 'Mã xác minh', 'Código de verificación', '验证码', 'Kode verifikasi'),
+  ('COMMON_VERIFY_LINK_TITLE', 1, '이메일 인증', 'Email verification', 'Xác minh email', 'Verificación del correo', '邮箱验证', 'Verifikasi email'),
+  ('EMAIL_INVALID', 1, '이메일 주소를 확인하세요.', 'Please check the email address.', 'Vui lòng kiểm tra địa chỉ email.', 'Revisa la dirección de correo.', '请检查电子邮件地址。', 'Periksa alamat email.'),
+  ('EMBED_KR_NO_PROFILE', 1, '프로필이 없어요. 먼저 프로필을 만들어 주세요.', 'There is no profile. Please make one first.', 'Chưa có hồ sơ. Hãy tạo hồ sơ trước.', 'No hay ningún perfil. Crea uno primero.', '还没有档案，请先创建一个。', 'Belum ada profil. Buat profil dulu.'),
+  ('GENDER_UNSELECTED_TITLE', 1, '선택 안 함', 'Not chosen', 'Chưa chọn', 'Sin elegir', '未选择', 'Belum dipilih'),
+  ('GIRL_TITLE', 1, '여자', 'Girl', 'Bé gái', 'Niña', '女孩', 'Perempuan'),
+  ('KIDSAPP_DASHBOARD_DAY', 1, '일', 'd', 'ngày', 'd', '天', 'hari'),
+  ('KIDSAPP_DASHBOARD_DETAIL', 1, '자세히', 'Details', 'Chi tiết', 'Detalles', '详情', 'Detail'),
+  ('KIDSAPP_DASHBOARD_FAVORITE', 1, '좋아하는 것', 'Favourites', 'Yêu thích', 'Favoritos', '最爱', 'Favorit'),
+  ('KIDSAPP_DASHBOARD_HOUR', 1, '시간', 'h', 'giờ', 'h', '小时', 'jam'),
+  ('KIDSAPP_DASHBOARD_LASTWEEK', 1, '지난주', 'Last week', 'Tuần trước', 'La semana pasada', '上周', 'Minggu lalu'),
+  ('KIDSAPP_DASHBOARD_MIN', 1, '분', 'min', 'phút', 'min', '分钟', 'mnt'),
+  ('KIDSAPP_DASHBOARD_NO_BOOK', 1, '아직 읽은 책이 없어요.', 'No books read yet.', 'Chưa đọc cuốn sách nào.', 'Todavía no hay libros leídos.', '还没有读过书。', 'Belum ada buku yang dibaca.'),
+  ('KIDSAPP_DASHBOARD_NO_SONG', 1, '아직 들은 노래가 없어요.', 'No songs played yet.', 'Chưa nghe bài hát nào.', 'Todavía no hay canciones escuchadas.', '还没有听过歌。', 'Belum ada lagu yang diputar.'),
+  ('KIDSAPP_DASHBOARD_ONLINE_REQUIRED', 1, '인터넷에 연결해야 해요.', 'This needs an internet connection.', 'Cần kết nối internet.', 'Se necesita conexión a internet.', '需要连接互联网。', 'Perlu koneksi internet.'),
+  ('KIDSAPP_DASHBOARD_THISWEEK', 1, '이번 주', 'This week', 'Tuần này', 'Esta semana', '本周', 'Minggu ini'),
+  ('KIDSAPP_DASHBOARD_TIMESPENT', 1, '학습 시간', 'Time spent', 'Thời gian học', 'Tiempo de uso', '学习时长', 'Waktu belajar'),
+  ('KIDSAPP_DASHBOARD_UPDATE_TIME', 1, '업데이트 시간', 'Updated', 'Cập nhật lúc', 'Actualizado', '更新时间', 'Diperbarui'),
+  ('KIDSAPP_DASHBOARD_WEEKLYREPORT', 1, '주간 보고서', 'Weekly report', 'Báo cáo tuần', 'Informe semanal', '每周报告', 'Laporan mingguan'),
+  ('NEW_VERSION', 1, '새 버전이 있어요. 업데이트해 주세요.', 'A new version is available. Please update.', 'Đã có phiên bản mới. Vui lòng cập nhật.', 'Hay una versión nueva. Actualiza la aplicación.', '有新版本，请更新。', 'Versi baru tersedia. Silakan perbarui.'),
+  ('NOUSEWIFI', 1, 'Wi-Fi에 연결되어 있지 않아요.', 'You are not on Wi-Fi.', 'Bạn chưa kết nối Wi-Fi.', 'No estás conectado a una red Wi-Fi.', '未连接 Wi-Fi。', 'Kamu tidak terhubung ke Wi-Fi.'),
+  ('POPUP_ASK_EXIT', 1, '앱을 끝낼까요?', 'Do you want to leave the app?', 'Con muốn thoát ứng dụng?', '¿Quieres salir de la aplicación?', '要退出应用吗？', 'Mau keluar dari aplikasi?'),
+  ('POPUP_CONTENTS_LOCKED', 1, '아직 열리지 않았어요.', 'This is still locked.', 'Phần này vẫn đang khóa.', 'Esto todavía está bloqueado.', '这里还没有解锁。', 'Ini masih terkunci.'),
+  ('POPUP_DOWNLOAD_ALL_CANCEL', 1, '내려받기를 멈출까요?', 'Stop the download?', 'Dừng tải xuống?', '¿Detener la descarga?', '停止下载吗？', 'Hentikan unduhan?'),
+  ('POPUP_DOWNLOAD_ALL_SUCCESS', 1, '모두 내려받았어요.', 'Everything is downloaded.', 'Đã tải xuống tất cả.', 'Se ha descargado todo.', '已全部下载。', 'Semua sudah diunduh.'),
+  ('POPUP_FAILED_PREVIOUS_PASSWORD', 1, '이전 비밀번호가 맞지 않아요.', 'The previous password is not right.', 'Mật khẩu cũ không đúng.', 'La contraseña anterior no es correcta.', '原密码不正确。', 'Kata sandi sebelumnya salah.'),
+  ('POPUP_NOT_CAPITALLETTER_PASSWORD', 1, '비밀번호에 대문자를 넣어 주세요.', 'The password needs a capital letter.', 'Mật khẩu cần có chữ hoa.', 'La contraseña necesita una mayúscula.', '密码需要包含大写字母。', 'Kata sandi perlu huruf kapital.'),
+  ('POPUP_NOT_MATCH_PASSWORD', 1, '비밀번호가 일치하지 않아요.', 'The passwords do not match.', 'Mật khẩu không khớp.', 'Las contraseñas no coinciden.', '两次密码不一致。', 'Kata sandi tidak cocok.'),
+  ('POPUP_NOT_NUMBER_PASSWORD', 1, '비밀번호에 숫자를 넣어 주세요.', 'The password needs a number.', 'Mật khẩu cần có chữ số.', 'La contraseña necesita un número.', '密码需要包含数字。', 'Kata sandi perlu angka.'),
+  ('POPUP_NOT_SMALLLETTER_PASSWORD', 1, '비밀번호에 소문자를 넣어 주세요.', 'The password needs a small letter.', 'Mật khẩu cần có chữ thường.', 'La contraseña necesita una minúscula.', '密码需要包含小写字母。', 'Kata sandi perlu huruf kecil.'),
+  ('POPUP_NOT_SPECIALCHARACTER_PASSWORD', 1, '비밀번호에 특수 문자를 넣어 주세요.', 'The password needs a special character.', 'Mật khẩu cần có ký tự đặc biệt.', 'La contraseña necesita un carácter especial.', '密码需要包含特殊字符。', 'Kata sandi perlu karakter khusus.'),
+  ('POPUP_OFFLINE_STREAMING_CONTENT', 1, '오프라인에서는 볼 수 없어요.', 'This cannot be played offline.', 'Không thể phát khi ngoại tuyến.', 'No se puede reproducir sin conexión.', '离线时无法播放。', 'Tidak dapat diputar saat offline.'),
+  ('POPUP_SUCCESSED_VERIFY', 1, '인증되었어요.', 'Verified.', 'Đã xác minh.', 'Verificado.', '验证成功。', 'Terverifikasi.'),
+  ('POPUP_SYNC_CHECK_PROFILE_ID', 1, '프로필을 확인해 주세요.', 'Please check the profiles.', 'Vui lòng kiểm tra hồ sơ.', 'Revisa los perfiles.', '请检查档案。', 'Periksa profilnya.'),
+  ('POPUP_SYNC_CONFIRM', 1, '프로필 {0}개를 {1} ({2}, {3})에 합칠까요?', 'Merge {0} profiles into {1} ({2}, {3})?', 'Gộp {0} hồ sơ vào {1} ({2}, {3})?', '¿Unir {0} perfiles en {1} ({2}, {3})?', '将 {0} 个档案合并到 {1}（{2}，{3}）吗？', 'Gabungkan {0} profil ke {1} ({2}, {3})?'),
+  ('POPUP_SYNC_DELETE_PROFILE', 1, '{0} ({1}, {2}) 프로필을 지울까요?', 'Delete the profile {0} ({1}, {2})?', 'Xóa hồ sơ {0} ({1}, {2})?', '¿Eliminar el perfil {0} ({1}, {2})?', '删除档案 {0}（{1}，{2}）吗？', 'Hapus profil {0} ({1}, {2})?'),
+  ('POPUP_SYNC_KEEP_PROFILE', 1, '{0} ({1}, {2}) 프로필을 남길까요?', 'Keep the profile {0} ({1}, {2})?', 'Giữ hồ sơ {0} ({1}, {2})?', '¿Conservar el perfil {0} ({1}, {2})?', '保留档案 {0}（{1}，{2}）吗？', 'Simpan profil {0} ({1}, {2})?'),
+  ('POPUP_SYNC_SUCCESSED_DELETE', 1, '{0} ({1}, {2}) 프로필을 지웠어요.', 'The profile {0} ({1}, {2}) is deleted.', 'Đã xóa hồ sơ {0} ({1}, {2}).', 'Se eliminó el perfil {0} ({1}, {2}).', '已删除档案 {0}（{1}，{2}）。', 'Profil {0} ({1}, {2}) dihapus.'),
+  ('POPUP_SYNC_SUCCESSED_KEPT', 1, '{0} ({1}, {2}) 프로필을 남겼어요.', 'The profile {0} ({1}, {2}) is kept.', 'Đã giữ hồ sơ {0} ({1}, {2}).', 'Se conservó el perfil {0} ({1}, {2}).', '已保留档案 {0}（{1}，{2}）。', 'Profil {0} ({1}, {2}) disimpan.'),
+  ('POPUP_TOOSHORT_PASSWORD', 1, '비밀번호가 너무 짧아요.', 'The password is too short.', 'Mật khẩu quá ngắn.', 'La contraseña es demasiado corta.', '密码太短。', 'Kata sandi terlalu pendek.'),
+  ('POPUP_TRY_LOGOUT', 1, '로그아웃할까요?', 'Sign out?', 'Đăng xuất?', '¿Cerrar la sesión?', '要退出登录吗？', 'Keluar dari akun?'),
+  ('POPUP_UNFORESEEN_LAUNCHER', 1, '문제가 생겼어요. 앱을 다시 시작해 주세요.', 'Something went wrong. Please start the app again.', 'Đã xảy ra lỗi. Vui lòng mở lại ứng dụng.', 'Algo salió mal. Vuelve a abrir la aplicación.', '出了点问题，请重新启动应用。', 'Terjadi masalah. Buka lagi aplikasinya.'),
+  ('POP_UP_CHANGE_ACCOUNT', 1, '계정이 바뀌었어요. 다시 시작할게요.', 'The account has changed. The app will start again.', 'Tài khoản đã thay đổi. Ứng dụng sẽ khởi động lại.', 'La cuenta ha cambiado. La aplicación se reiniciará.', '账户已更改，应用将重新启动。', 'Akun telah berubah. Aplikasi akan dimulai ulang.'),
+  ('POP_UP_DOWNLOAD_CONTENT', 1, '{0}를 내려받을까요?', 'Download {0} of content?', 'Tải xuống {0} nội dung?', '¿Descargar {0} de contenido?', '要下载 {0} 的内容吗？', 'Unduh konten sebesar {0}?'),
+  ('RESET_PASSWORD', 1, '비밀번호 재설정', 'Reset password', 'Đặt lại mật khẩu', 'Restablecer contraseña', '重置密码', 'Atur ulang kata sandi'),
+  ('SUCCESS_AGAIN_SENT_VERIFYCODE', 1, '인증 코드를 다시 보냈어요.', 'The verification code was sent again.', 'Mã xác minh đã được gửi lại.', 'El código de verificación se envió de nuevo.', '验证码已重新发送。', 'Kode verifikasi telah dikirim ulang.'),
+  ('SYNC_SUCCESSED_DELETE_TITLE', 1, '삭제됨', 'Deleted', 'Đã xóa', 'Eliminado', '已删除', 'Dihapus'),
+  ('SYNC_SUCCESSED_KEEP_TITLE', 1, '보관됨', 'Kept', 'Đã giữ', 'Conservado', '已保留', 'Disimpan'),
+  ('SYNC_SUCCESSED_MERGE_TITLE', 1, '합쳐짐', 'Merged', 'Đã gộp', 'Unido', '已合并', 'Digabung'),
+  ('SYNC_SUCCESSED_UPDATE_TITLE', 1, '업데이트됨', 'Updated', 'Đã cập nhật', 'Actualizado', '已更新', 'Diperbarui'),
+  ('TVPS_EXPIRED_REFRESH_TOKEN', 1, '로그인이 만료되었어요. 다시 로그인해 주세요.', 'Your sign-in has expired. Please sign in again.', 'Phiên đăng nhập đã hết hạn. Vui lòng đăng nhập lại.', 'Tu sesión ha caducado. Inicia sesión de nuevo.', '登录已过期，请重新登录。', 'Sesi masuk berakhir. Silakan masuk lagi.'),
+  ('USEWIFI_YESNO', 1, 'Wi-Fi가 아니에요. 계속할까요?', 'You are not on Wi-Fi. Go on?', 'Bạn chưa dùng Wi-Fi. Tiếp tục?', 'No estás en Wi-Fi. ¿Continuar?', '当前未使用 Wi-Fi，要继续吗？', 'Kamu tidak memakai Wi-Fi. Lanjutkan?'),
+  ('BUTTON_CHANGE_EMAIL', 1, '이메일 바꾸기', 'Change email', 'Đổi email', 'Cambiar correo', '更改邮箱', 'Ubah email'),
+  ('BUTTON_CHANGE_PASSWORD', 1, '비밀번호 바꾸기', 'Change password', 'Đổi mật khẩu', 'Cambiar contraseña', '更改密码', 'Ubah kata sandi'),
+  ('COMMON_ACCOUNT_TITLE', 1, '로그인', 'Sign in', 'Đăng nhập', 'Iniciar sesión', '登录', 'Masuk'),
+  ('COMMON_CREATE_ACCOUNT_TITLE', 1, '계정 만들기', 'Create an account', 'Tạo tài khoản', 'Crear una cuenta', '创建账户', 'Buat akun'),
+  ('COMMON_LEVEL_3', 1, '레벨 3', 'Level 3', 'Cấp độ 3', 'Nivel 3', '第3级', 'Level 3'),
+  ('COMMON_LEVEL_4', 1, '레벨 4', 'Level 4', 'Cấp độ 4', 'Nivel 4', '第4级', 'Level 4'),
+  ('COMMON_LEVEL_5', 1, '레벨 5', 'Level 5', 'Cấp độ 5', 'Nivel 5', '第5级', 'Level 5'),
+  ('TVPS_UNAUTHORIZED', 1, '다시 로그인해 주세요.', 'Please sign in again.', 'Vui lòng đăng nhập lại.', 'Inicia sesión de nuevo.', '请重新登录。', 'Silakan masuk lagi.');
 
 CREATE TABLE ui_agreements (ui_agreements_mid INTEGER, version INTEGER, type INTEGER, language INTEGER,
   title_text TEXT, title_text_key TEXT, article TEXT, essential INTEGER);
@@ -486,8 +585,6 @@ INSERT INTO rhyme_quiz VALUES (10001, 1, 'sound_BG_10001', 'quiz_keyword_1;quiz_
 CREATE TABLE rhyme_drawing (rhyme_drawing_mid INTEGER, version INTEGER, drawing_bg TEXT, sound_BG TEXT, apodance_sound TEXT, allclear_sound TEXT, eraser_sound TEXT, crayon_sound TEXT, crayon_audio TEXT, check_sound TEXT, intro_sentence TEXT, intro_sentence_audio TEXT, outro_sentence TEXT, outro_sentence_audio TEXT);
 INSERT INTO rhyme_drawing VALUES (10001, 1, 'drawing_bg_1;drawing_bg_2;drawing_bg_3', 'sound_BG_10001', 'apodance_sound_10001', 'allclear_sound_10001', 'eraser_sound_10001', 'crayon_sound_10001', 'crayon_audio_1;crayon_audio_2;crayon_audio_3', 'check_sound_10001', 'intro_sentence_1;intro_sentence_2;intro_sentence_3', 'intro_sentence_audio_10001', 'Well done!;Great job!', 'outro_01;outro_02');
 
-CREATE TABLE rhyme_voice_recording (rhyme_voice_recording_mid INTEGER, version INTEGER, keyword_text TEXT, keyword_text_upload TEXT, keyword_img TEXT, keyword_audio TEXT, tutorial_audio TEXT, instruction_audio TEXT, instruction_audio_dc TEXT, affordance_sfx TEXT, assessment_sfx TEXT, intro_sentence TEXT, intro_sentence_audio TEXT, outro_sentence TEXT, outro_sentence_audio TEXT);
-INSERT INTO rhyme_voice_recording VALUES (10001, 1, 'keyword_text_1;keyword_text_2;keyword_text_3', 'keyword_text_upload_1;keyword_text_upload_2;keyword_text_upload_3', 'keyword_img_1;keyword_img_2;keyword_img_3', 'keyword_audio_1;keyword_audio_2;keyword_audio_3', 'tutorial_audio_10001', 'instruction_audio_1;instruction_audio_2;instruction_audio_3', 'instruction_audio_dc_1;instruction_audio_dc_2;instruction_audio_dc_3', 'affordance_sfx_10001', 'assessment_sfx_1;assessment_sfx_2;assessment_sfx_3;assessment_sfx_4', 'intro_sentence_10001', 'intro_sentence_audio_10001', 'Well done!;Great job!', 'outro_01;outro_02');
 
 CREATE TABLE read_sentence_completion (read_sentence_completion_mid INTEGER, version INTEGER, activity_type INTEGER, lesson INTEGER, sentence TEXT, sentence_set TEXT, answer_text TEXT, wrong_text TEXT, sentence_audio TEXT, hint_image TEXT, sound_bg TEXT, sound_correct TEXT, sound_wrong TEXT, sound_effect TEXT, guidance_sentence TEXT, guidance_audio TEXT, intro_sentence TEXT, intro_sentence_audio TEXT, outro_sentence TEXT, outro_sentence_audio TEXT);
 INSERT INTO read_sentence_completion VALUES (10001, 1, 1, 1, 'sentence_10001', 'sentence_set_1;sentence_set_2;sentence_set_3', 'answer_text_1;answer_text_2;answer_text_3', 'wrong_text_1;wrong_text_2;wrong_text_3', 'sentence_audio_10001', 'hint_image_10001', 'sound_bg_10001', 'sound_correct_10001', 'sound_wrong_10001', 'sound_effect_1;sound_effect_2;sound_effect_3;sound_effect_4', 'guidance_sentence_1;guidance_sentence_2;guidance_sentence_3', 'guidance_audio_1;guidance_audio_2;guidance_audio_3', 'intro_sentence_10001', 'intro_sentence_audio_10001', 'Well done!;Great job!', 'outro_01;outro_02');
@@ -544,8 +641,6 @@ INSERT INTO talk_quiz_time VALUES (10001, 1, 1, 'pages_textcolor_1;pages_textcol
 CREATE TABLE talk_speaking_activity (talk_speaking_activity_mid INTEGER, version INTEGER, lesson INTEGER, sentence TEXT, sentence_upload TEXT, sentence_audio TEXT, sentence_image TEXT, keyword TEXT, keyword_audio TEXT, keyword_image TEXT, sound_bg TEXT, sound_correct TEXT, sound_wrong TEXT, sound_effect TEXT, guidance_sentence TEXT, guidance_audio TEXT, intro_sentence TEXT, intro_sentence_audio TEXT, outro_sentence TEXT, outro_sentence_audio TEXT);
 INSERT INTO talk_speaking_activity VALUES (10001, 1, 1, 'sentence_10001', 'sentence_upload_10001', 'sentence_audio_10001', 'sentence_image_10001', 'keyword_10001', 'keyword_audio_1;keyword_audio_2;keyword_audio_3', 'keyword_image_10001', 'sound_bg_10001', 'sound_correct_10001', 'sound_wrong_10001', 'sound_effect_1;sound_effect_2;sound_effect_3;sound_effect_4', 'guidance_sentence_1;guidance_sentence_2;guidance_sentence_3', 'guidance_audio_1;guidance_audio_2;guidance_audio_3', 'intro_sentence_10001', 'intro_sentence_audio_10001', 'Well done!;Great job!', 'outro_01;outro_02');
 
-CREATE TABLE talk_voice_recording (talk_voice_recording_mid INTEGER, version INTEGER, keyword_text TEXT, keyword_img TEXT, keyword_audio TEXT, tutorial_audio TEXT, instruction_audio TEXT, instruction_audio_dc TEXT, affordance_sfx TEXT, assessment_sfx TEXT, save_sfx TEXT, intro_sentence TEXT, intro_sentence_audio TEXT, outro_sentence TEXT, outro_sentence_audio TEXT);
-INSERT INTO talk_voice_recording VALUES (10001, 1, 'keyword_text_1;keyword_text_2;keyword_text_3', 'keyword_img_1;keyword_img_2;keyword_img_3', 'keyword_audio_1;keyword_audio_2;keyword_audio_3', 'tutorial_audio_10001', 'instruction_audio_1;instruction_audio_2;instruction_audio_3', 'instruction_audio_dc_1;instruction_audio_dc_2;instruction_audio_dc_3', 'affordance_sfx_10001', 'assessment_sfx_1;assessment_sfx_2;assessment_sfx_3;assessment_sfx_4', 'save_sfx_10001', 'intro_sentence_10001', 'intro_sentence_audio_10001', 'Well done!;Great job!', 'outro_01;outro_02');
 
 CREATE TABLE talk_word_search (talk_word_search_mid INTEGER, version INTEGER, full_keyword_text TEXT, full_keyword_audio TEXT, partial_keyword_text TEXT, partial_keyword_audio TEXT, keyword_img TEXT, tutorial_audio TEXT, tutorial_audio_dc TEXT, instruction_audio TEXT, instruction_audio_dc TEXT, sfx_audio TEXT, bgm_audio TEXT, intro_sentence TEXT, intro_sentence_audio TEXT, outro_sentence TEXT, outro_sentence_audio TEXT);
 INSERT INTO talk_word_search VALUES (10001, 1, 'full_keyword_text_1;full_keyword_text_2;full_keyword_text_3', 'full_keyword_audio_1;full_keyword_audio_2;full_keyword_audio_3', 'partial_keyword_text_1;partial_keyword_text_2;partial_keyword_text_3', 'partial_keyword_audio_1;partial_keyword_audio_2;partial_keyword_audio_3', 'keyword_img_1;keyword_img_2;keyword_img_3', 'tutorial_audio_1;tutorial_audio_2;tutorial_audio_3', 'tutorial_audio_dc_1;tutorial_audio_dc_2;tutorial_audio_dc_3', 'instruction_audio_10001', 'instruction_audio_dc_10001', 'sfx_audio_1;sfx_audio_2;sfx_audio_3;sfx_audio_4', 'bgm_audio_10001', 'intro_sentence_10001', 'intro_sentence_audio_10001', 'Well done!;Great job!', 'outro_01;outro_02');
@@ -1482,35 +1577,6 @@ INSERT INTO zentri_vending VALUES
    'intro_sentence_audio_10002', 'outro_sentence_0;outro_sentence_1',
    'outro_sentence_audio_0;outro_sentence_audio_1');
 
-CREATE TABLE zentri_voice_recording (zentri_voice_recording_mid INTEGER, version INTEGER, keyword_text TEXT,
-  keyword_img TEXT, keyword_audio TEXT, tutorial_audio TEXT, instruction_audio TEXT,
-  instruction_audio_dc TEXT, affordance_sfx TEXT, assessment_sfx TEXT, intro_sentence TEXT,
-  intro_sentence_audio TEXT, outro_sentence TEXT, outro_sentence_audio TEXT);
-INSERT INTO zentri_voice_recording VALUES
-  (19999, 1, 'keyword_text_0;keyword_text_1;keyword_text_2;keyword_text_3',
-   'keyword_img_0;keyword_img_1;keyword_img_2;keyword_img_3',
-   'keyword_audio_0;keyword_audio_1;keyword_audio_2;keyword_audio_3', 'tutorial_audio_19999',
-   'instruction_audio_0;instruction_audio_1;instruction_audio_2;instruction_audio_3',
-   'instruction_audio_dc_0;instruction_audio_dc_1;instruction_audio_dc_2;instruction_audio_dc_3',
-   'affordance_sfx_19999', 'assessment_sfx_0;assessment_sfx_1;assessment_sfx_2;assessment_sfx_3',
-   'intro_sentence_19999', 'intro_sentence_audio_19999', 'outro_sentence_0;outro_sentence_1',
-   'outro_sentence_audio_0;outro_sentence_audio_1'),
-  (20000, 2, 'keyword_text_0;keyword_text_1;keyword_text_2;keyword_text_3',
-   'keyword_img_0;keyword_img_1;keyword_img_2;keyword_img_3',
-   'keyword_audio_0;keyword_audio_1;keyword_audio_2;keyword_audio_3', 'tutorial_audio_20000',
-   'instruction_audio_0;instruction_audio_1;instruction_audio_2;instruction_audio_3',
-   'instruction_audio_dc_0;instruction_audio_dc_1;instruction_audio_dc_2;instruction_audio_dc_3',
-   'affordance_sfx_20000', 'assessment_sfx_0;assessment_sfx_1;assessment_sfx_2;assessment_sfx_3',
-   'intro_sentence_20000', 'intro_sentence_audio_20000', 'outro_sentence_0;outro_sentence_1',
-   'outro_sentence_audio_0;outro_sentence_audio_1'),
-  (30000, 2, 'keyword_text_0;keyword_text_1;keyword_text_2;keyword_text_3',
-   'keyword_img_0;keyword_img_1;keyword_img_2;keyword_img_3',
-   'keyword_audio_0;keyword_audio_1;keyword_audio_2;keyword_audio_3', 'tutorial_audio_30000',
-   'instruction_audio_0;instruction_audio_1;instruction_audio_2;instruction_audio_3',
-   'instruction_audio_dc_0;instruction_audio_dc_1;instruction_audio_dc_2;instruction_audio_dc_3',
-   'affordance_sfx_30000', 'assessment_sfx_0;assessment_sfx_1;assessment_sfx_2;assessment_sfx_3',
-   'intro_sentence_30000', 'intro_sentence_audio_30000', 'outro_sentence_0;outro_sentence_1',
-   'outro_sentence_audio_0;outro_sentence_audio_1');
 
 -- Rows the curriculum pages above point to, and the sample lessons' pages, one per exercise type of the
 -- activity content tables, each pointing to a content row of its table.

@@ -18,7 +18,7 @@ using PopupSceneKit::MakeText;
 
 Engine::ScrollRect* MakeScroll(const std::string& name, Engine::Transform* parent,
                                Engine::RectTransform*& content) {
-  auto* view = MakeRect(name, parent, {0, -100}, {1280, 900});
+  auto* view = MakeRect(name, parent, {0, -150}, {1280, 780});
   view->gameObject()->AddComponent<Engine::Image>()->SetColor({1, 1, 1, 0});
   view->gameObject()->AddComponent<Engine::RectMask2D>();
   // Stretched across the view: its width is the view's, so the size adds nothing to it.
@@ -72,7 +72,7 @@ void BuildMap() {
   auto* canvas = PopupSceneKit::MakeCanvas("MainCanvas", 0);
   canvas->gameObject()->SetActive(false);
   auto* manager = canvas->gameObject()->AddComponent<MainManager>();
-  manager->Lesson_Title = MakeText("LessonTitle", canvas, {0, 400}, {800, 60}, 40);
+  manager->Lesson_Title = MakeText("LessonTitle", canvas, {0, 385}, {800, 50}, 40);
 
   Engine::RectTransform* listContent = nullptr;
   manager->listScrollRect = MakeScroll("LessonList", canvas, listContent);
@@ -104,9 +104,11 @@ void BuildMap() {
   page->lessonBarArrow = MakeImage("GaugeArrow", gauge, {0, 20}, {30, 30})->rectTransform();
   page->gaugeText = MakeText("GaugeText", gauge, {300, 0}, {200, 50}, 28);
 
-  // The bar slides between local y 0 (shown) and 145 (hidden): its holder puts 0 under the title.
-  auto* tabHolder = MakeRect("NaviTabHolder", canvas, {0, 380}, {1920, 100});
-  auto* tabs = MakeRect("NaviTab", tabHolder, {0, 0}, {1920, 100});
+  // The bar slides between local y 0 (shown, under the title) and 145 (hidden): its holder
+  // clips it away behind the navigation bar.
+  auto* tabHolder = MakeRect("NaviTabHolder", canvas, {0, 300}, {1920, 90});
+  tabHolder->gameObject()->AddComponent<Engine::RectMask2D>();
+  auto* tabs = MakeRect("NaviTab", tabHolder, {0, 0}, {1920, 90});
   manager->naviTab = tabs;
   for (int i = 0; i < 5; ++i) {
     auto* tab = MakeButton("Tab" + std::to_string(i), tabs, {-600.0f + 300.0f * static_cast<float>(i), 0},

@@ -392,7 +392,7 @@ void Register() {
   }
   Engine::SceneManager::RegisterScene(LessonInfoPopup::kSceneName, [](Engine::Scene) {
     auto* root = PopupSceneKit::MakeCanvas("LessonInfoPopup");
-    auto* panel = PopupSceneKit::MakeImage("Panel", root, {0, 0}, {1000, 700});
+    auto* panel = PopupSceneKit::MakePanel("Panel", root, {0, 0}, {1000, 700});
     auto* popup = root->gameObject()->AddComponent<LessonInfoPopup>();
     popup->lessonText = PopupSceneKit::MakeText("lessonText", panel->transform(), {0, 280}, {800, 60}, 32);
     popup->titleText = PopupSceneKit::MakeText("titleText", panel->transform(), {0, 200}, {800, 80}, 44);
