@@ -1,10 +1,8 @@
 #pragma once
 // The hooks through which the root object and the play state still reach the subsystems they
-// start (accounts and profiles, content delivery, the lesson
-// flow, speech, the terms and profile screens); those layers or the binary install them at
-// start-up, again after a world reset. A hook left unset takes the stated stand-in: nobody signed
-// in, a profile store that starts at once without profiles, content bundles off (everything
-// counts as cached).
+// start (accounts and profiles, the content settings' edition, the lesson flow); those layers or
+// the binary install them at start-up, again after a world reset. A hook left unset takes the
+// stated stand-in: nobody signed in, a profile store that starts at once without profiles.
 #include <cstdint>
 #include <functional>
 #include <memory>
