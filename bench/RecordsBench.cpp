@@ -233,28 +233,13 @@ void BM_OneEventThroughThePath(benchmark::State& state) {
 }
 BENCHMARK(BM_OneEventThroughThePath)->Unit(benchmark::kMicrosecond);
 
-// Takes every call and writes nothing.
-struct NoLog : VeskData::IDataLog {
-  void LogTimeSpent(const VeskData::OptText&, const VeskData::OptText&, const VeskData::OptText&,
-                    const VeskData::OptText&, const VeskData::OptText&, int64_t,
-                    std::optional<int64_t>) override {}
-  void LogUnitOpen(const VeskData::OptText&, const VeskData::OptText&, const VeskData::OptText&,
-                   const VeskData::OptText&, const VeskData::OptText&, int64_t) override {}
-  bool LogUnitClose(const VeskData::OptText&, const VeskData::OptText&, const VeskData::OptText&,
-                    const VeskData::OptText&, const VeskData::OptText&, int64_t,
-                    const VeskData::OptText&) override {
-    return true;
-  }
+// Takes every call and writes nothing; the keyword is read so the hand-over is not optimised away.
+struct NoLog : VeskData::NullDataLog {
   void LogRecallAttempt(const VeskData::OptText&, const VeskData::OptText&, const VeskData::OptText&,
                         const VeskData::OptText&, const VeskData::OptText&, const VeskData::OptText& keyword,
                         int64_t, bool) override {
     benchmark::DoNotOptimize(keyword);
   }
-  void LogExposure(const VeskData::OptText&, const VeskData::OptText&, const VeskData::OptText&,
-                   const VeskData::OptText&, const VeskData::OptText&, const VeskData::OptText&,
-                   VeskData::ExposureType, int64_t) override {}
-  void LogTracing(const VeskData::OptText&, const VeskData::OptText&, int64_t, int64_t, VeskData::TracePoint,
-                  const std::vector<VeskData::TracePoint>&, int64_t, bool, int64_t, int64_t) override {}
 };
 
 void BM_HandOverToTheDatabase(benchmark::State& state) {

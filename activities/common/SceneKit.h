@@ -1,7 +1,7 @@
 #pragma once
-// Builders of activity scenes in code: an overlay canvas with its hit tester and event system,
-// rectangles, images, texts and buttons under named objects, and animators whose triggers each
-// play a clip of a set length that may call a named operation when it ends.
+// Builders of activity scenes in code: the generic scene builders (engine/widgets/SceneBuilders.h)
+// under their activity names, the activity's back button, gauge and tutorial hand, and animators whose
+// triggers each play a clip of a set length that may call a named operation when it ends.
 //
 //   auto* canvas = SceneKit::Canvas("Canvas");
 //   auto* panel = SceneKit::Rect("QuestionPanel", canvas->transform());
@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/widgets/SceneBuilders.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/anim/ParticleSystem.h"
@@ -45,20 +46,14 @@ std::shared_ptr<Engine::AnimatorController> TriggerController(std::string name,
 Engine::Animator* TriggerAnimator(Engine::GameObject* object, std::string name,
                                   const std::vector<TriggerClip>& clips);
 
-// The event system with its input module, when the scene has none yet.
-void EnsureEventSystem();
-// A screen-space overlay canvas on a root object, with its hit tester.
-Engine::Canvas* Canvas(std::string name);
-// A child with a rectangle of `size` centred `position` from its parent's centre.
-Engine::RectTransform* Rect(std::string name, Engine::Transform* parent, Engine::Vector2 position = {},
-                            Engine::Vector2 size = {100, 100});
-Engine::Image* Image(std::string name, Engine::Transform* parent, Engine::Vector2 position = {},
-                     Engine::Vector2 size = {100, 100});
-Engine::Text* Text(std::string name, Engine::Transform* parent, Engine::Vector2 position = {},
-                   Engine::Vector2 size = {200, 60});
-// An image that takes taps.
-Engine::Button* Button(std::string name, Engine::Transform* parent, Engine::Vector2 position = {},
-                       Engine::Vector2 size = {100, 100});
+// The generic builders, under their activity names.
+using EngineCore::UI::SceneBuilders::Button;
+using EngineCore::UI::SceneBuilders::Canvas;
+using EngineCore::UI::SceneBuilders::EnsureEventSystem;
+using EngineCore::UI::SceneBuilders::Image;
+using EngineCore::UI::SceneBuilders::Rect;
+using EngineCore::UI::SceneBuilders::Text;
+
 // The activity's back button at the top left ("BackButton").
 Engine::Button* BackButton(Engine::Transform* parent);
 // The round gauge at the top right ("Gauge"), with its count text ("GaugeCount") when `countText`.

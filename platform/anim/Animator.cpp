@@ -127,6 +127,7 @@ void Animator::Rebind() {
 }
 
 void Animator::ResetParameters() {
+  ++parameterVersion_;
   parameters_.clear();
   if (!controller_) return;
   for (const auto& p : controller_->parameters) {
@@ -140,7 +141,10 @@ void Animator::ResetParameters() {
 
 Animator::Parameter* Animator::FindParameter(int id, const char* operation) {
   for (auto& p : parameters_)
-    if (p.hash == id) return &p;
+    if (p.hash == id) {
+      ++parameterVersion_;  // found to be written
+      return &p;
+    }
   Log::Warning(
       std::string(operation) + ": the animator has no parameter with hash " + std::to_string(id) +
       (controller_ ? " in controller '" + controller_->name() + "'" : std::string(" (no controller)")));
@@ -303,6 +307,7 @@ bool Animator::ConditionsHold(const AnimatorStateTransition& transition) const {
 }
 
 void Animator::ConsumeTriggers(const AnimatorStateTransition& transition) {
+  ++parameterVersion_;
   for (const auto& c : transition.conditions) {
     int hash = c.ParameterHash();
     for (auto& p : parameters_)
@@ -312,6 +317,8 @@ void Animator::ConsumeTriggers(const AnimatorStateTransition& transition) {
 
 bool Animator::TryTransition(int layerIndex) {
   Layer& l = layers_[layerIndex];
+  // A controller's transitions are read as built, so only a parameter or the state can change the answer.
+  if (l.quietState == l.state && l.quietVersion == parameterVersion_) return false;
   const AnimatorState& current = l.data->states[l.state];
   float normalized = current.length() > 0 ? l.time / current.length() : 1;
   auto take = [&](const AnimatorStateTransition& t, bool anyState) {
@@ -325,10 +332,19 @@ bool Animator::TryTransition(int layerIndex) {
     Enter(layerIndex, to, 0);
     return true;
   };
-  for (const auto& t : l.data->anyStateTransitions)
+  bool waitsForTime = false;
+  for (const auto& t : l.data->anyStateTransitions) {
     if (take(t, true)) return true;
-  for (const auto& t : current.transitions)
+    waitsForTime = waitsForTime || t.hasExitTime;
+  }
+  for (const auto& t : current.transitions) {
     if (take(t, false)) return true;
+    waitsForTime = waitsForTime || t.hasExitTime;
+  }
+  if (!waitsForTime) {
+    l.quietState = l.state;
+    l.quietVersion = parameterVersion_;
+  }
   return false;
 }
 
@@ -340,6 +356,7 @@ void Animator::Update(float deltaTime) {
     for (auto& p : parameters_)
       for (const auto& kept : parameters)
         if (kept.hash == p.hash && kept.type == p.type) p.value = kept.value;
+    ++parameterVersion_;
   }
   if (!controller_ || layers_.empty()) return;
   if (!started_) {

@@ -132,6 +132,10 @@ class Animator : public Behaviour {
     float weight = 1;
     std::vector<int> stateHashes;
     std::vector<int> fullHashes;
+    // The state in which no transition could be taken at parameter version `quietVersion`, none of
+    // its transitions waiting for an exit time: it stays so until a parameter or the state changes.
+    int quietState = -1;
+    uint64_t quietVersion = 0;
   };
 
   Parameter* FindParameter(int id, const char* operation);
@@ -151,6 +155,7 @@ class Animator : public Behaviour {
   std::shared_ptr<AnimatorController> controller_;
   bool rebindPending_ = false;
   std::vector<Parameter> parameters_;
+  uint64_t parameterVersion_ = 0;  // counts every write of a parameter's value
   std::vector<Layer> layers_;
   bool started_ = false;
 };

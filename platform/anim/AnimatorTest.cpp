@@ -161,6 +161,51 @@ TEST(AnimatorTest, ConditionsOnBoolsIntegersAndFloats) {
   EXPECT_TRUE(animator.GetCurrentAnimatorStateInfo(0).IsName("Base Layer.Start"));
 }
 
+// The frames in which no transition can be taken are skipped cheaply: the answer must still
+// change the frame a parameter is written, or the state is changed by Play.
+TEST(AnimatorTest, AWaitingStateTakesItsTransitionTheFrameItsParameterIsWritten) {
+  auto controller = AnimatorController::Create("Waiting");
+  controller->AddParameter("go", AnimatorControllerParameterType::Bool);
+  controller->AddParameter("far", AnimatorControllerParameterType::Int);
+  auto& layer = controller->AddLayer("Base Layer");
+  layer.AddState("Wait", AnimationClip::Create("w", 1, true))
+      .AddTransition("Gone")
+      .AddCondition(AnimatorConditionMode::If, 0, "go");
+  layer.AddState("Gone", AnimationClip::Create("g", 1, true))
+      .AddExitTransition()
+      .AddCondition(AnimatorConditionMode::IfNot, 0, "go");
+  layer.AddState("Far", AnimationClip::Create("f", 1, true));
+  layer.AddAnyStateTransition("Far")
+      .AddCondition(AnimatorConditionMode::Greater, 1, "far")
+      .canTransitionToSelf = false;
+  Animator animator;
+  animator.set_runtimeAnimatorController(controller);
+  struct Step {
+    std::function<void()> change;
+    int quietFrames;
+    std::string state;
+  };
+  const Step steps[] = {
+      {[] {}, 5, "Wait"},
+      {[&] { animator.SetBool("go", true); }, 0, "Gone"},
+      {[] {}, 5, "Gone"},
+      {[&] { animator.Play("Wait"); }, 0, "Gone"},  // "go" still holds
+      {[&] { animator.SetBool("go", false); }, 0, "Wait"},
+      {[] {}, 5, "Wait"},
+      {[&] { animator.SetInteger("far", 1); }, 3, "Wait"},
+      {[&] { animator.SetInteger("far", 2); }, 0, "Far"},
+      {[&] { animator.Play("Wait"); }, 0, "Far"},  // the any-state transition holds again
+  };
+  int step = 0;
+  for (const auto& [change, quietFrames, state] : steps) {
+    for (int i = 0; i < quietFrames; ++i) animator.Update(0.1f);
+    change();
+    animator.Update(0.1f);
+    EXPECT_EQ(animator.CurrentStateName(), state) << "step " << step;
+    ++step;
+  }
+}
+
 TEST(AnimatorTest, LoopingClipsFireEventsEveryLoopAndPlaySetsTime) {
   auto controller = AnimatorController::Create("Loop");
   auto clip = AnimationClip::Create("spin", 1, true);

@@ -49,6 +49,25 @@ class IDataLog {
                           int64_t pointCount, bool outcome, int64_t type, int64_t duration) = 0;
 };
 
+// Takes every event and keeps nothing: for readers tried on their own (fuzzing, benchmarks).
+class NullDataLog : public IDataLog {
+ public:
+  void LogTimeSpent(const OptText&, const OptText&, const OptText&, const OptText&, const OptText&, int64_t,
+                    std::optional<int64_t>) override {}
+  void LogUnitOpen(const OptText&, const OptText&, const OptText&, const OptText&, const OptText&,
+                   int64_t) override {}
+  bool LogUnitClose(const OptText&, const OptText&, const OptText&, const OptText&, const OptText&, int64_t,
+                    const OptText&) override {
+    return true;
+  }
+  void LogRecallAttempt(const OptText&, const OptText&, const OptText&, const OptText&, const OptText&,
+                        const OptText&, int64_t, bool) override {}
+  void LogExposure(const OptText&, const OptText&, const OptText&, const OptText&, const OptText&,
+                   const OptText&, ExposureType, int64_t) override {}
+  void LogTracing(const OptText&, const OptText&, int64_t, int64_t, TracePoint,
+                  const std::vector<TracePoint>&, int64_t, bool, int64_t, int64_t) override {}
+};
+
 class IDataQuery {
  public:
   virtual ~IDataQuery() = default;

@@ -1,0 +1,54 @@
+#include "engine/widgets/SceneBuilders.h"
+
+#include <utility>
+
+#include "platform/input/EventSystem.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/GraphicRaycaster.h"
+
+namespace EngineCore::UI::SceneBuilders {
+
+using Engine::GameObject;
+using Engine::Transform;
+using Engine::Vector2;
+
+void EnsureEventSystem() {
+  if (Engine::EventSystem::current()) return;
+  auto* system = GameObject::Create("EventSystem");
+  system->AddComponent<Engine::EventSystem>();
+  system->AddComponent<Engine::StandaloneInputModule>();
+}
+
+Engine::Canvas* Canvas(std::string name) {
+  EnsureEventSystem();
+  auto* object = GameObject::Create(std::move(name));
+  object->AddComponent<Engine::RectTransform>();
+  auto* canvas = object->AddComponent<Engine::Canvas>();
+  object->AddComponent<Engine::GraphicRaycaster>();
+  return canvas;
+}
+
+Engine::RectTransform* Rect(std::string name, Transform* parent, Vector2 position, Vector2 size) {
+  auto* object = GameObject::Create(std::move(name), parent);
+  auto* rect = object->AddComponent<Engine::RectTransform>();
+  rect->SetSizeDelta(size);
+  rect->SetAnchoredPosition(position);
+  return rect;
+}
+
+Engine::Image* Image(std::string name, Transform* parent, Vector2 position, Vector2 size) {
+  return Rect(std::move(name), parent, position, size)->gameObject()->AddComponent<Engine::Image>();
+}
+
+Engine::Text* Text(std::string name, Transform* parent, Vector2 position, Vector2 size) {
+  auto* text = Rect(std::move(name), parent, position, size)->gameObject()->AddComponent<Engine::Text>();
+  text->raycastTarget = false;
+  return text;
+}
+
+Engine::Button* Button(std::string name, Transform* parent, Vector2 position, Vector2 size) {
+  auto* image = Image(std::move(name), parent, position, size);
+  return image->gameObject()->AddComponent<Engine::Button>();
+}
+
+}  // namespace EngineCore::UI::SceneBuilders

@@ -1,0 +1,35 @@
+#pragma once
+// Builders of scenes made by code: an overlay canvas with its hit tester and event system, and
+// rectangles, images, texts and buttons under named objects, placed from the parent's centre.
+//
+//   auto* canvas = SceneBuilders::Canvas("Canvas");
+//   auto* panel = SceneBuilders::Rect("QuestionPanel", canvas->transform());
+//   auto* ok = SceneBuilders::Button("OkButton", panel, {0, -100}, {200, 80});
+#include <string>
+
+#include "platform/runtime/Math.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace EngineCore::UI::SceneBuilders {
+
+// The event system with its input module, when the scene has none yet.
+void EnsureEventSystem();
+// A screen-space overlay canvas on a root object, with its hit tester.
+Engine::Canvas* Canvas(std::string name);
+// A child with a rectangle of `size` centred `position` from its parent's centre.
+Engine::RectTransform* Rect(std::string name, Engine::Transform* parent, Engine::Vector2 position = {},
+                            Engine::Vector2 size = {100, 100});
+Engine::Image* Image(std::string name, Engine::Transform* parent, Engine::Vector2 position = {},
+                     Engine::Vector2 size = {100, 100});
+// A text that lets taps through to what lies beneath it.
+Engine::Text* Text(std::string name, Engine::Transform* parent, Engine::Vector2 position = {},
+                   Engine::Vector2 size = {200, 60});
+// An image that takes taps.
+Engine::Button* Button(std::string name, Engine::Transform* parent, Engine::Vector2 position = {},
+                       Engine::Vector2 size = {100, 100});
+
+}  // namespace EngineCore::UI::SceneBuilders
