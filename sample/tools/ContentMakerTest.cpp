@@ -193,5 +193,25 @@ TEST(EspeakPhonemesTest, IpaToEspeakCodes) {
     EXPECT_EQ(EspeakPhonemes(c.ipa), c.codes) << c.ipa;
 }
 
+// Every sound the committed phoneme and keyword tables use can be spoken.
+TEST(EspeakPhonemesTest, TheCommittedTablesHaveCodesForEverySound) {
+  fs::path resources = fs::path(LUMENO_SOURCE_DIR) / "resources";
+  std::ifstream phonemes(resources / "phonemes.csv");
+  std::string line;
+  int checked = 0;
+  while (std::getline(phonemes, line))
+    if (!line.empty()) {
+      EXPECT_FALSE(EspeakPhonemes(line).empty()) << line;
+      ++checked;
+    }
+  std::ifstream keywords(resources / "keywordsIPA.csv");
+  while (std::getline(keywords, line)) {
+    auto ipa = line.substr(line.rfind(',') + 1);
+    EXPECT_FALSE(EspeakPhonemes(ipa).empty()) << line;
+    ++checked;
+  }
+  EXPECT_GT(checked, 0);
+}
+
 }  // namespace
 }  // namespace ContentMaker
