@@ -64,7 +64,8 @@ TEST_F(SamplePagesTest, EveryActivityPlaysItsSampleRow) {
     ActivityTest::OpenPage(page);
     std::string scene = Engine::SceneManager::GetActiveScene().name();
     if (scene.empty() || AppScenes::IsPlaceholder(scene.c_str())) continue;
-    StepSeconds(3.0f, ActivityTest::kFrame);
+    // Long enough for the intro and the first turns, whose clips and pictures are asked for then.
+    StepSeconds(25.0f, ActivityTest::kFrame);
     EXPECT_TRUE(refusals.empty()) << page << " (" << scene << "): " << refusals.front();
     EXPECT_TRUE(missingResources.empty()) << page << " (" << scene << "): " << missingResources.front();
     ++played;

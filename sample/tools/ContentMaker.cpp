@@ -614,6 +614,10 @@ std::vector<Item> Plan(const Sources& sources) {
   std::map<std::string, Item> items;  // key: lower-case path without extension
   auto add = [&](const std::string& folder, const std::string& name, Item item, const char* extension) {
     std::string stem = folder + "/" + name;
+    // Every file stays inside the output folder.
+    for (const auto& segment : Split(stem, '/'))
+      if (segment.empty() || segment == "." || segment == "..")
+        throw MakeError("not a resource name: " + stem);
     std::string key = Lower(stem);
     if (committed.count(key) || items.count(key)) return;
     item.path = stem + extension;

@@ -175,9 +175,10 @@ TEST_F(ContentMakerTest, AMissingToolOrFontNamesThePackage) {
   }
 }
 
-TEST_F(ContentMakerTest, TablesThatNameWhatTheDataLacksFail) {
-  for (const char* line : {"speech,Sounds,game,no_such_column,,\n", "speech,Sounds,no_table,a,,\n",
-                           "speech,Sounds,game,\"a\"\"; DROP\",,\n"}) {
+TEST_F(ContentMakerTest, TablesNamingWhatTheDataLacksOrPathsOutOfTheFolderFail) {
+  for (const char* line :
+       {"speech,Sounds,game,no_such_column,,\n", "speech,Sounds,no_table,a,,\n",
+        "speech,Sounds,game,\"a\"\"; DROP\",,\n", "effect,Sounds,,../../escape,,\n", "effect,/tmp,,x,,\n"}) {
     Write(sources.clips, std::string("kind,folder,table,clips,texts,fallback\n") + line);
     EXPECT_THROW(Plan(sources), MakeError) << line;
   }
