@@ -6,7 +6,6 @@
 #include <fstream>
 #include <string>
 
-#include "accounts/hooks/AccountsHooks.h"
 #include "accounts/session/SessionSet.h"
 #include "accounts/wiring/AccountsWiring.h"
 #include "platform/device/Files.h"
@@ -20,7 +19,7 @@ class AccountsTest : public MessageServerTest {
     options.persistentDataPath = install.Folder().Path() + "/data/com.lumeno.app/files";
     Engine::Application::Configure(options);
     MessageServerTest::SetUp();
-    AccountsWiring::InstallWebHooks();
+    AccountsWiring::InstallWebServices();
     Engine::Reachability::Inject(Engine::NetworkReachability::ReachableViaLocalAreaNetwork);
     Step();
   }

@@ -14,7 +14,10 @@
 #include "platform/device/Application.h"
 #include "platform/net/WebRequest.h"
 #include "platform/runtime/Format.h"
-#include "web/WebAppHooks.h"
+#include "web/AppControl.h"
+#include "web/ContentServerPicker.h"
+#include "web/CurrentProfile.h"
+#include "web/SessionStore.h"
 #include "web/WebRequestManager.h"
 #include "web/WebServiceSettings.h"
 #include "web/messages/AccountMessages.h"
@@ -33,8 +36,8 @@ bool IsDemoProfile(const Profile& profile) {
 
 }  // namespace
 
-std::string CommonWebServerManager::SessionId() { return WebAppHooks::Session(); }
-std::string CommonWebServerManager::LogAccId() { return WebAppHooks::AccId(); }
+std::string CommonWebServerManager::SessionId() { return ISessionStore::Session(); }
+std::string CommonWebServerManager::LogAccId() { return ISessionStore::AccountId(); }
 std::string CommonWebServerManager::CodeText(ErrCode code) {
   return CommonExtension::ToLocalizedText(Engine::EnumName(code));
 }
@@ -56,7 +59,7 @@ void CommonWebServerManager::ShowBoxFailure(bool success, ErrCode code, std::fun
 void CommonWebServerManager::ShowMessageBox(const std::string& message, const std::string& errorMessage) {
   std::string text =
       errorMessage.empty() ? message : Engine::Format("{0}\n<size=24>({1})</size>", message, errorMessage);
-  MessageBoxPopup::ShowMessageBox(text, [] { WebAppHooks::ReStartApplication(); });
+  MessageBoxPopup::ShowMessageBox(text, [] { IAppControl::ReStart(); });
 }
 
 void CommonWebServerManager::VersionCheck() {
@@ -106,7 +109,7 @@ void CommonWebServerManager::HoplarkLoginCheck(const HoplarkLoginInfo& loginInfo
         if (answer->errCode != ErrCode::NONE) return report(false);
         ConfigPlayerPrefs::setString(CONFIGIDX::SESSION, answer->session);
         ConfigPlayerPrefs::setString(CONFIGIDX::LOGIN_ACCID, accountId);
-        if (auto& save = WebAppHooks::Current().saveSession) save(answer->session, accountId);
+        if (auto* sessions = ISessionStore::Current()) sessions->SaveSession(answer->session, accountId);
         report(true);
       });
 }
@@ -135,7 +138,8 @@ void CommonWebServerManager::ProfileCreate(const WebProfileInfo& info, std::func
   request.avatar = info.profileImage_packet;
   SendBehindOverlay<ProfileCreateAck>(
       request, OrBox<ProfileCreateAck>(onFinish, [onFinish](std::shared_ptr<ProfileCreateAck> answer) {
-        if (auto& latest = WebAppHooks::Current().setLatestCreateProfileID) latest(answer->profile.profId);
+        if (auto* profiles = ICurrentProfile::Current())
+          profiles->SetLatestCreateProfileID(answer->profile.profId);
         if (onFinish) onFinish(true);
       }));
 }
@@ -173,7 +177,7 @@ void CommonWebServerManager::ProfileEdit(const WebProfileInfo& info, std::functi
 
 void CommonWebServerManager::RequestEmbeddedProfileList(
     std::function<void(std::shared_ptr<embed_ProfileListAck>)> callback) {
-  if (!WebAppHooks::Current().isEmbedded) {
+  if (!WebServiceSettings::Current().isEmbedded) {
     Debug::LogError("Current mode is Not Embedded.");
     ShowMessageBox(DnsFailureText(), "");
     return;
@@ -289,12 +293,12 @@ Engine::Routine CommonWebServerManager::GetCDNList(std::function<void()> onCompl
     co_return;
   }
   auto names = ParseCdnList(request.Text());
-  auto& picker = WebAppHooks::Current().showCdnPopup;
+  auto* picker = IContentServerPicker::Current();
   if (names.empty() || !picker) {
     if (onComplete) onComplete();
     co_return;
   }
-  picker(std::move(names), std::move(onComplete), nullptr);
+  picker->ShowCdnPopup(std::move(names), std::move(onComplete), nullptr);
 }
 
 std::string CommonWebServerManager::ReverseStr(std::string_view characters) {

@@ -1,6 +1,7 @@
 #include "web/CommonWebServerManager.h"
 
 #include "web/CommonWebServerManagerTest.h"
+#include "web/ContentServerPicker.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ TEST_F(CommonWebServerManagerTest, SaveOptionDataSendsTheLanguageAndCellularFlag
   ASSERT_TRUE(StepUntil([&] { return finished.has_value(); }));
   EXPECT_TRUE(*finished);
   auto sent = peer.MessagesOf(1211).back();
-  EXPECT_EQ(sent["session"], session);
+  EXPECT_EQ(sent["session"], sessions->sessionId);
   EXPECT_EQ(sent["logAccId"], "acc-1");
   EXPECT_EQ(sent["sysLang"], 23);
   EXPECT_EQ(sent["useCellular"], 1);
@@ -30,7 +31,7 @@ TEST_F(CommonWebServerManagerTest, EmbeddedProfileListOnlyInAnEmbeddedBuild) {
   PressOk();
   EXPECT_EQ(restarts, 1);
 
-  WebAppHooks::Current().isEmbedded = true;
+  WebServiceSettings::Current().isEmbedded = true;
   peer.AddProfile("acc-1", {{"profId", "p-1"}});
   std::shared_ptr<embed_ProfileListAck> heard;
   Manager().RequestEmbeddedProfileList([&](std::shared_ptr<embed_ProfileListAck> answer) { heard = answer; });
@@ -141,11 +142,19 @@ TEST_F(CommonWebServerManagerTest, ContentServerListIsReadAsJson) {
 TEST_F(CommonWebServerManagerTest, GetCDNListHandsTheNamesToThePicker) {
   std::optional<std::vector<std::string>> picked;
   std::function<void()> confirm;
-  WebAppHooks::Current().showCdnPopup = [&](std::vector<std::string> names, std::function<void()> onConfirm,
-                                            std::function<void()>) {
+  struct Picker : IContentServerPicker {
+    std::function<void(std::vector<std::string>, std::function<void()>)> show;
+    void ShowCdnPopup(std::vector<std::string> names, std::function<void()> onConfirm,
+                      std::function<void()>) override {
+      show(std::move(names), std::move(onConfirm));
+    }
+  };
+  auto picker = std::make_shared<Picker>();
+  picker->show = [&](std::vector<std::string> names, std::function<void()> onConfirm) {
     picked = names;
     confirm = onConfirm;
   };
+  IContentServerPicker::Install(picker);
   struct Case {
     std::string body;
     int status;

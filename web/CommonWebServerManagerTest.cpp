@@ -26,9 +26,9 @@ TEST_F(CommonWebServerManagerTest, PartnerSignInOpensASession) {
   EXPECT_EQ(sent["accountId"], account.accountId);
   EXPECT_EQ(sent["refreshToken"], account.refreshToken);
   EXPECT_EQ(sent["accountType"], 1);
-  ASSERT_TRUE(savedSession);
-  EXPECT_EQ(savedSession->second, account.accountId);
-  EXPECT_EQ(ConfigPlayerPrefs::getString(CONFIGIDX::SESSION), savedSession->first);
+  ASSERT_TRUE(sessions->saved);
+  EXPECT_EQ(sessions->saved->second, account.accountId);
+  EXPECT_EQ(ConfigPlayerPrefs::getString(CONFIGIDX::SESSION), sessions->saved->first);
   EXPECT_EQ(ConfigPlayerPrefs::getString(CONFIGIDX::LOGIN_ACCID), account.accountId);
 }
 
@@ -64,7 +64,7 @@ TEST_F(CommonWebServerManagerTest, PartnerSignInReportsEveryFailure) {
     EXPECT_FALSE(MessageBoxPopup::IsShowing()) << c.name;
   }
   EXPECT_EQ(restarts, 0);
-  EXPECT_FALSE(savedSession);
+  EXPECT_FALSE(sessions->saved);
 }
 
 TEST_F(CommonWebServerManagerTest, ProfileListDropsTheDemoProfilesBehindTheOverlay) {
@@ -121,9 +121,9 @@ TEST_F(CommonWebServerManagerTest, ProfileCreateEditAndDeleteChangeTheServersPro
   EXPECT_EQ(sent["englishLevel"], 0);
   auto profiles = peer.Profiles("acc-1");
   ASSERT_EQ(profiles.size(), 1u);
-  EXPECT_EQ(latestProfile, profiles[0]["profId"]);
+  EXPECT_EQ(profileStore->latestCreated, profiles[0]["profId"]);
 
-  info.profile_ID = latestProfile;
+  info.profile_ID = profileStore->latestCreated;
   info.name = "Mina Kim";
   std::optional<bool> edited;
   Manager().ProfileEdit(info, [&](bool ok) { edited = ok; });

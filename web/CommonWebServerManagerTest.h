@@ -11,6 +11,7 @@
 #include "engine/popups/LoadingPopup.h"
 #include "platform/device/Application.h"
 #include "platform/scene/SceneManager.h"
+#include "web/FakeSignedInTest.h"
 #include "web/MessageServerTest.h"
 #include "web/WebServerManager.h"
 
@@ -20,18 +21,14 @@ class CommonWebServerManagerTest : public MessageServerTest {
  protected:
   void SetUp() override {
     MessageServerTest::SetUp();
-    auto& hooks = WebAppHooks::Current();
-    hooks.session = [this] { return session; };
-    hooks.accId = [] { return std::string("acc-1"); };
-    hooks.saveSession = [this](const std::string& s, const std::string& a) { savedSession = {s, a}; };
-    hooks.setLatestCreateProfileID = [this](const std::string& id) { latestProfile = id; };
+    sessions = FakeSessionStore::Install("no-session", "acc-1");
+    profileStore = FakeCurrentProfile::Install("");
   }
-  void OpenSession() { session = peer.OpenSession("acc-1"); }
+  void OpenSession() { sessions->sessionId = peer.OpenSession("acc-1"); }
   static bool OverlayUp() { return Engine::SceneManager::IsSceneLoaded(LoadingPopup::sceneName); }
 
   // Made after the world reset of SetUp: the instance belongs to the world.
   static CommonWebServerManager& Manager() { return WebServerManager::Instance(); }
-  std::string session = "no-session";
-  std::optional<std::pair<std::string, std::string>> savedSession;
-  std::string latestProfile;
+  std::shared_ptr<FakeSessionStore> sessions;
+  std::shared_ptr<FakeCurrentProfile> profileStore;
 };

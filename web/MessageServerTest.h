@@ -18,7 +18,8 @@
 #include "platform/scene/GameObject.h"
 #include "tests/peers/MessageServerPeer.h"
 #include "tests/peers/TestInstall.h"
-#include "web/WebAppHooks.h"
+#include "web/FakeAccessTokenRefresherTest.h"
+#include "web/FakeAppControlTest.h"
 #include "web/WebRequestManager.h"
 #include "web/WebServiceSettings.h"
 #include "web/messages/GlobalAuthMessages.h"
@@ -31,9 +32,9 @@ class MessageServerTest : public PopupTest {
     PopupTest::SetUp();
     WebServiceSettings::Configure(
         {peer.VersionUri(), peer.DevelopmentDataCollectionUri(), peer.CdnListUri(), /*allowPlainHttp=*/true});
-    auto& hooks = WebAppHooks::Current();
-    hooks.reStartApplication = [this] { ++restarts; };
-    hooks.openMarket = [this] { ++marketOpened; };
+    auto app = FakeAppControl::Install();
+    app->reStartApplication = [this] { ++restarts; };
+    app->openMarket = [this] { ++marketOpened; };
     auto* go = Engine::GameObject::Create("AppManager");
     client = go->AddComponent<WebRequestManager>();
     Step();
@@ -71,7 +72,8 @@ class MessageServerTest : public PopupTest {
   // process-wide one; a failed exchange shows "DNS_FAILURE" and restarts; another code shows its
   // text, and on OK 2205 clears the stored account and restarts, any other code is reported.
   void InstallAccountService(const Peers::MessageServerPeer::Account& account) {
-    WebAppHooks::Current().refreshAccessToken = [this, account](WebAppHooks::RefreshCallback done) {
+    FakeAccessTokenRefresher::Install()->refresh = [this,
+                                                    account](IAccessTokenRefresher::RefreshCallback done) {
       ++refreshes;
       GlobalAuthRefreshTokenReq request;
       request.sessionId = account.sessionId;
@@ -84,7 +86,7 @@ class MessageServerTest : public PopupTest {
           request,
           [this, done](bool ok, std::shared_ptr<GlobalAuthRefreshTokenAck> answer, const std::string&) {
             if (!ok || !answer) {
-              MessageBoxPopup::ShowMessageBox("DNS_FAILURE", [] { WebAppHooks::ReStartApplication(); });
+              MessageBoxPopup::ShowMessageBox("DNS_FAILURE", [] { IAppControl::ReStart(); });
               return;
             }
             if (answer->errCode == ErrCode::NONE) {
@@ -97,7 +99,7 @@ class MessageServerTest : public PopupTest {
                                               if (code != ErrCode::TVPS_DEVICE_NOT_FOUND)
                                                 return done(true, code, "");
                                               ConfigPlayerPrefs::setString(CONFIGIDX::GLOBAL_ACCOUNT, "");
-                                              WebAppHooks::ReStartApplication();
+                                              IAppControl::ReStart();
                                             });
           });
     };

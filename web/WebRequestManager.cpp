@@ -12,7 +12,8 @@
 #include "platform/runtime/PerWorld.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Runtime.h"
-#include "web/WebAppHooks.h"
+#include "web/AccessTokenRefresher.h"
+#include "web/AppControl.h"
 #include "web/WebServiceSettings.h"
 
 namespace {
@@ -239,21 +240,21 @@ void WebRequestManager::CheckErrorCode(const std::string& jsonData,
   }
   if (!code) return onComplete(false);
   if (*code == static_cast<int>(ErrCode::TVPS_EXPIRED_ACCESS_TOKEN)) {
-    auto& refresh = WebAppHooks::Current().refreshAccessToken;
+    auto* refresher = IAccessTokenRefresher::Current();
     // Without an account service client there is no token to refresh: the caller gets the code.
-    if (!refresh) return onComplete(false);
-    refresh([onComplete](bool success, ErrCode result, const std::string&) {
+    if (!refresher) return onComplete(false);
+    refresher->RefreshAccessToken([onComplete](bool success, ErrCode result, const std::string&) {
       // A refresh that answered with a code did not refresh anything.
       if (success && result == ErrCode::NONE) return onComplete(true);
       MessageBoxPopup::ShowMessageBox(CommonExtension::ToLocalizedText(Engine::EnumName(result)),
-                                      [] { WebAppHooks::ReStartApplication(); });
+                                      [] { IAppControl::ReStart(); });
     });
     return;
   }
   if (*code == static_cast<int>(ErrCode::TVPS_EXPIRED_REFRESH_TOKEN)) {
     MessageBoxPopup::ShowMessageBox(CommonExtension::ToLocalizedText("TVPS_EXPIRED_REFRESH_TOKEN"), [] {
       ConfigPlayerPrefs::setString(CONFIGIDX::GLOBAL_ACCOUNT, "");
-      WebAppHooks::ReStartApplication();
+      IAppControl::ReStart();
     });
     return;
   }

@@ -5,7 +5,8 @@
 #include "engine/state/CommonGlobalStateData.h"
 #include "platform/runtime/PerWorld.h"
 #include "platform/runtime/Text.h"
-#include "web/WebAppHooks.h"
+#include "web/CurrentProfile.h"
+#include "web/LauncherProgress.h"
 #include "web/WebRequestManager.h"
 
 namespace {
@@ -18,7 +19,7 @@ Req LauncherRequest() {
   Req request;
   request.accessToken = CommonGlobalStateData::accessToken();
   request.accountType = CommonGlobalStateData::accountType();
-  request.profId = WebAppHooks::CurrentProfileId();
+  request.profId = ICurrentProfile::Id();
   return request;
 }
 
@@ -39,8 +40,8 @@ void WebServerManager::LessonList(std::function<void(std::shared_ptr<GALauncherL
       LauncherRequest<GALauncherListReq>(),
       OrRestart<GALauncherListAck>(
           [callback = std::move(callback)](std::shared_ptr<GALauncherListAck> answer) {
-            if (auto& set = WebAppHooks::Current().setTryMeLesson)
-              set(Engine::Strings::ToLower(answer->trymeLessonMId));
+            if (auto* progress = ILauncherProgress::Current())
+              progress->SetTryMeLesson(Engine::Strings::ToLower(answer->trymeLessonMId));
             if (callback) callback(std::move(answer));
           }));
 }
@@ -54,11 +55,10 @@ void WebServerManager::CompleteExercise(
       request, OrRestart<GALauncherCompleteExerciseAck>(
                    [callback = std::move(callback)](std::shared_ptr<GALauncherCompleteExerciseAck> answer) {
                      if (!callback) return;
-                     if (auto& set = WebAppHooks::Current().setRewardMid)
-                       set(ParseRewardMid(answer->rewardMId));
-                     auto& reload = WebAppHooks::Current().getRewardData;
-                     if (!reload) return callback(std::move(answer));
-                     reload([callback, answer] { callback(answer); });
+                     auto* progress = ILauncherProgress::Current();
+                     if (!progress) return callback(std::move(answer));
+                     progress->SetRewardMid(ParseRewardMid(answer->rewardMId));
+                     progress->GetRewardData([callback, answer] { callback(answer); });
                    }));
 }
 

@@ -7,37 +7,45 @@
 
 #include "engine/popups/LoadingPopup.h"
 #include "platform/scene/SceneManager.h"
+#include "web/FakeSignedInTest.h"
+#include "web/LauncherProgress.h"
 #include "web/MessageServerTest.h"
 
 namespace {
 
 using FaultKind = Peers::MessageServerPeer::FaultKind;
 
+// The play state and the learning manager as the launcher answers change them: what was kept,
+// and a reward reload through the launcher that calls back once the list came.
+struct RecordedProgress : ILauncherProgress {
+  std::optional<std::string> tryMe;
+  std::optional<int> rewardMid;
+  int rewardReloads = 0;
+  std::shared_ptr<GALauncherRewardListAck> rewards;
+
+  void SetTryMeLesson(const std::string& lesson) override { tryMe = lesson; }
+  void SetRewardMid(int reward) override { rewardMid = reward; }
+  void GetRewardData(std::function<void()> onDone) override {
+    ++rewardReloads;
+    WebServerManager::Instance().RewardList([this, onDone](std::shared_ptr<GALauncherRewardListAck> answer) {
+      rewards = answer;
+      onDone();
+    });
+  }
+};
+
 class WebServerManagerTest : public MessageServerTest {
  protected:
   void SetUp() override {
     MessageServerTest::SetUp();
     SignIn();
-    auto& hooks = WebAppHooks::Current();
-    hooks.currentProfileId = [] { return std::string("p-1"); };
-    hooks.setTryMeLesson = [this](const std::string& lesson) { tryMe = lesson; };
-    hooks.setRewardMid = [this](int reward) { rewardMid = reward; };
-    // The learning manager reloads the reward list through the launcher and then calls back.
-    hooks.getRewardData = [this](std::function<void()> onDone) {
-      ++rewardReloads;
-      WebServerManager::Instance().RewardList(
-          [this, onDone](std::shared_ptr<GALauncherRewardListAck> answer) {
-            rewards = answer;
-            onDone();
-          });
-    };
+    FakeCurrentProfile::Install("p-1");
+    progress = std::make_shared<RecordedProgress>();
+    ILauncherProgress::Install(progress);
   }
   static WebServerManager& Manager() { return WebServerManager::Instance(); }
 
-  std::optional<std::string> tryMe;
-  std::optional<int> rewardMid;
-  int rewardReloads = 0;
-  std::shared_ptr<GALauncherRewardListAck> rewards;
+  std::shared_ptr<RecordedProgress> progress;
 };
 
 TEST_F(WebServerManagerTest, LessonListStoresTheTryMeLessonInLowerCase) {
@@ -50,7 +58,7 @@ TEST_F(WebServerManagerTest, LessonListStoresTheTryMeLessonInLowerCase) {
   std::shared_ptr<GALauncherListAck> heard;
   Manager().LessonList([&](auto answer) { heard = answer; });
   ASSERT_TRUE(StepUntil([&] { return heard != nullptr; }));
-  EXPECT_EQ(tryMe, "vaz_rhyme_l2");
+  EXPECT_EQ(progress->tryMe, "vaz_rhyme_l2");
   EXPECT_EQ(heard->trymeLessonMId, "VAZ_Rhyme_L2");
   ASSERT_EQ(heard->lessons.size(), 1u);
   EXPECT_EQ(heard->lessons[0].contentMIds, (std::vector<std::string>{"c1", "c2"}));
@@ -67,7 +75,7 @@ TEST_F(WebServerManagerTest, CompletionSetsTheRewardAndCallsBackAfterTheRewardLi
   bool overlayWhenSent = false;
   Manager().CompleteExercise("c-12", [&](auto answer) {
     heard = answer;
-    reloadedFirst = rewards != nullptr;
+    reloadedFirst = progress->rewards != nullptr;
   });
   ASSERT_TRUE(StepUntil([&] {
     if (!peer.MessagesOf(3405).empty() && !overlayWhenSent)
@@ -76,11 +84,11 @@ TEST_F(WebServerManagerTest, CompletionSetsTheRewardAndCallsBackAfterTheRewardLi
   }));
   EXPECT_TRUE(overlayWhenSent);
   EXPECT_TRUE(reloadedFirst);
-  EXPECT_EQ(rewardMid, 12);
-  EXPECT_EQ(rewardReloads, 1);
-  ASSERT_EQ(rewards->rewards.size(), 1u);
-  EXPECT_EQ(rewards->rewards[0].rewardMId, "12");
-  EXPECT_EQ(rewards->completedLessons, (std::vector<std::string>{"c-12"}));
+  EXPECT_EQ(progress->rewardMid, 12);
+  EXPECT_EQ(progress->rewardReloads, 1);
+  ASSERT_EQ(progress->rewards->rewards.size(), 1u);
+  EXPECT_EQ(progress->rewards->rewards[0].rewardMId, "12");
+  EXPECT_EQ(progress->rewards->completedLessons, (std::vector<std::string>{"c-12"}));
   auto sent = peer.MessagesOf(3405).back();
   EXPECT_EQ(sent["contentMId"], "c-12");
   EXPECT_EQ(sent["notupdateTryMe"], 0);
@@ -91,7 +99,7 @@ TEST_F(WebServerManagerTest, CompletionSetsTheRewardAndCallsBackAfterTheRewardLi
   Manager().CompleteExercise("c-13", [&](auto answer) { heard = answer; });
   ASSERT_TRUE(StepUntil([&] { return heard != nullptr; }));
   EXPECT_EQ(heard->rewardMId, "");
-  EXPECT_EQ(rewardMid, -1);
+  EXPECT_EQ(progress->rewardMid, -1);
 }
 
 TEST_F(WebServerManagerTest, RewardIdsThatAreNotDecimalReadAsNone) {
@@ -108,7 +116,7 @@ TEST_F(WebServerManagerTest, RewardIdsThatAreNotDecimalReadAsNone) {
   std::shared_ptr<GALauncherCompleteExerciseAck> heard;
   Manager().CompleteExercise("c-x", [&](auto answer) { heard = answer; });
   ASSERT_TRUE(StepUntil([&] { return heard != nullptr; }));
-  EXPECT_EQ(rewardMid, -1);
+  EXPECT_EQ(progress->rewardMid, -1);
 }
 
 TEST_F(WebServerManagerTest, ARefusedCompletionShowsItsCodeAndReportsNoReward) {
@@ -120,8 +128,8 @@ TEST_F(WebServerManagerTest, ARefusedCompletionShowsItsCodeAndReportsNoReward) {
   PressOk();
   EXPECT_EQ(restarts, 1);
   EXPECT_EQ(calls, 0);
-  EXPECT_FALSE(rewardMid);
-  EXPECT_EQ(rewardReloads, 0);
+  EXPECT_FALSE(progress->rewardMid);
+  EXPECT_EQ(progress->rewardReloads, 0);
   EXPECT_FALSE(Engine::SceneManager::IsSceneLoaded(LoadingPopup::sceneName));
 }
 
@@ -169,7 +177,7 @@ TEST_F(WebServerManagerTest, LauncherFailuresShowTheirTextAndRestart) {
     restarts = 0;
     peer.ClearFaults();
     peer.Inject(c.fault);
-    tryMe.reset();
+    progress->tryMe.reset();
     int calls = 0;
     Manager().LessonList([&](auto) { ++calls; });
     ASSERT_TRUE(WaitForBox()) << c.name;
@@ -177,7 +185,7 @@ TEST_F(WebServerManagerTest, LauncherFailuresShowTheirTextAndRestart) {
     PressOk();
     EXPECT_EQ(restarts, 1) << c.name;
     EXPECT_EQ(calls, 0) << c.name;
-    EXPECT_FALSE(tryMe) << c.name;
+    EXPECT_FALSE(progress->tryMe) << c.name;
   }
 }
 

@@ -1,6 +1,6 @@
 #include "accounts/embed/EmbedWebServer.h"
 
-#include "accounts/hooks/AccountsHooks.h"
+#include "accounts/hooks/AppStartUp.h"
 #include "accounts/profiles/ProfileManager.h"
 #include "accounts/service/AccountManager.h"
 #include "accounts/session/SessionSet.h"
@@ -14,7 +14,7 @@
 #include "engine/storage/ConfigPlayerPrefs.h"
 #include "platform/device/Preferences.h"
 #include "platform/runtime/PerWorld.h"
-#include "web/WebAppHooks.h"
+#include "web/AppControl.h"
 #include "web/WebRequestManager.h"
 #include "web/messages/VersionMessages.h"
 
@@ -46,7 +46,7 @@ void InitializeStore(std::function<void()> onFailed, std::function<void()> onDon
         MessageBoxPopup::ShowMessageBox(CommonExtension::ToLocalizedText("EMBED_KR_NO_PROFILE"), [] {
           AccountManager::Reset();
           SessionSet::Current().SaveSession("", "");
-          WebAppHooks::ReStartApplication();
+          IAppControl::ReStart();
         });
       });
 }
@@ -73,8 +73,8 @@ Engine::Routine KR_EmbedWebServer::Update(bool, bool) {
 Engine::Routine KR_EmbedWebServer::ProfileCheckUpdate(std::function<void()> onFailed) {
   auto done = std::make_shared<bool>(false);
   auto finish = [done] { *done = true; };
-  if (auto& init = AccountsHooks::Current().initProfileManager)
-    init(false, onFailed, finish);
+  if (auto* startUp = IAppStartUp::Current())
+    startUp->InitProfileManager(false, onFailed, finish);
   else
     InitializeStore(onFailed, finish);
   auto step = WaitFlag(done);
@@ -126,7 +126,7 @@ Engine::Routine KR_EmbedWebServer::VersionCheckEnd(std::string errCodeText, std:
   if (errCodeText == "Error") {
     Debug::Log("############ errCode: " + errCodeText);
     MessageBoxPopup::ShowMessageBox(CommonExtension::ToLocalizedText("DNS_FAILURE_RECONNECT"),
-                                    [] { WebAppHooks::ReStartApplication(); });
+                                    [] { IAppControl::ReStart(); });
   } else {
     auto code = Engine::EnumParse<ErrCode>(errCodeText).value_or(ErrCode::UNKNOWN);
     if (code == ErrCode::SYS_VERSION_UPGRADE_REQUIRED) {
@@ -134,7 +134,7 @@ Engine::Routine KR_EmbedWebServer::VersionCheckEnd(std::string errCodeText, std:
                                       [done] { *done = true; });
     } else if (code != ErrCode::NONE) {
       MessageBoxPopup::ShowMessageBox(CommonExtension::ToLocalizedText(Engine::EnumName(code)),
-                                      [] { WebAppHooks::ReStartApplication(); });
+                                      [] { IAppControl::ReStart(); });
     } else {
       ConfigPlayerPrefs::setString(CONFIGIDX::SERVER_PHASE, phase);
       if (auto* client = WebRequestManager::instance()) {

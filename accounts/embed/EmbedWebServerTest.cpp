@@ -3,6 +3,7 @@
 #include "engine/state/CommonGlobalStateData.h"
 
 #include "accounts/AccountsTest.h"
+#include "accounts/hooks/RoutineHost.h"
 #include "accounts/profiles/EmbeddedProfileStores.h"
 #include "accounts/profiles/ProfileManager.h"
 
@@ -13,7 +14,7 @@ class EmbedWebServerTest : public AccountsTest {
  protected:
   void Run(Engine::Routine routine) {
     bool done = false;
-    AccountsHooks::Host()->StartRoutine([](Engine::Routine inner, bool* flag) -> Engine::Routine {
+    AccountsRoutines::Host()->StartRoutine([](Engine::Routine inner, bool* flag) -> Engine::Routine {
       co_await inner;
       *flag = true;
     }(std::move(routine), &done));

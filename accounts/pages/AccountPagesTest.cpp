@@ -143,7 +143,7 @@ TEST_F(AccountPagesTest, SignUpByPhoneVerifiesTheCodeAndSignsIn) {
   EXPECT_EQ(consent["termsOfService"], true);
   EXPECT_EQ(consent["privacyPolicy"], true);
   EXPECT_EQ(consent["dataPrivacy"], false);
-  EXPECT_TRUE(logging.empty());
+  EXPECT_FALSE(log->LogEnabled());
   auto* page = TopIs<Common::AccountSignUpWithVerificationCode>();
   EXPECT_EQ(page->userText->text(), "+82 1098765432");
   EXPECT_EQ(page->descriptionText->text(), "COMMON_SIGN_UP_WITH_CODE_INFO");
@@ -190,7 +190,7 @@ TEST_F(AccountPagesTest, SignUpAnswers) {
   EXPECT_EQ(Top()->gameObject()->name(), "AccountSignUp");
   EXPECT_FALSE(*SessionState::block_button_click);
   EXPECT_EQ(peer.MessagesOf(2803).back()["dataPrivacy"], true);
-  EXPECT_EQ(logging, (std::vector<bool>{true}));
+  EXPECT_TRUE(log->LogEnabled());
 
   // An unfinished sign-up: the link page, and the sign-up is sent again silently.
   peer.Inject(Fault{.kind = FaultKind::Code, .value = 2203, .msgType = 3131});

@@ -26,6 +26,7 @@
 #include "platform/runtime/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
+#include "records/log/LogManager.h"
 #include "web/messages/OsType.h"
 
 using Common::AccountManager;
@@ -39,11 +40,13 @@ class AccountPagesTest : public AccountsTest {
     AccountsTest::SetUp();
     client->reTryCount = 1;
     *AccountManager::appProductId = "app.test";
-    AccountManager::InstallWebHooks();
+    AccountManager::InstallTokenRefresher();
     auto* rootObject = Engine::GameObject::Create("FakeRoot");
     Engine::DontDestroyOnLoad(rootObject);
     root = rootObject->AddComponent<FakeAppNavigator>();
-    AccountsHooks::Current().setRecordLogging = [this](bool on) { logging.push_back(on); };
+    // The record log starts off: only a confirmed data-collection consent switches it on.
+    log = Engine::GameObject::Create("LogManager")->AddComponent<LogManager>();
+    log->SetLogEnabled(false);
     *AccountPageManager::OnLogIn = [this] { ++loggedIn; };
     MasterInfoUICountrycode korea;
     korea.UICountrycodeMid = 1;
@@ -116,5 +119,5 @@ class AccountPagesTest : public AccountsTest {
   AccountPageManager* manager = nullptr;
   FakeAppNavigator* root = nullptr;
   int loggedIn = 0;
-  std::vector<bool> logging;
+  LogManager* log = nullptr;
 };

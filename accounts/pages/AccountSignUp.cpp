@@ -1,6 +1,5 @@
 #include "accounts/pages/AccountSignUp.h"
 
-#include "accounts/hooks/AccountsHooks.h"
 #include "accounts/pages/AccountSignUpWithLink.h"
 #include "accounts/pages/AccountSignUpWithVerificationCode.h"
 #include "accounts/service/AccountManager.h"
@@ -10,6 +9,7 @@
 #include "engine/debug/Debug.h"
 #include "engine/localization/LocalizedTextManager.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
+#include "records/log/LogManager.h"
 #include "web/WebServerManager.h"
 
 namespace Common {
@@ -78,7 +78,7 @@ void AccountSignUp::SignUp(const std::string& user, const std::string& password,
     WebServerManager::Instance().AcceptTermsSave(
         true, true, data, [self, user, password, useEmail, data](bool accepted) {
           if (accepted && data)
-            if (auto& logging = AccountsHooks::Current().setRecordLogging) logging(true);
+            if (auto* log = LogManager::Instance()) log->SetLogEnabled(true);
           AccountManager::SignUp(
               user, password, useEmail, [self, useEmail](ErrCode code, const std::string& passing) {
                 if (!self || (code != ErrCode::NONE && !IsUnfinishedSignUp(code))) return;

@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <memory>
 
-#include "accounts/hooks/AccountsHooks.h"
 #include "accounts/profiles/ProfileIds.h"
 #include "accounts/session/SessionSet.h"
 #include "engine/debug/Debug.h"
@@ -16,6 +15,7 @@
 #include "engine/storage/UtilFileReader.h"
 #include "platform/device/Application.h"
 #include "platform/runtime/Guid.h"
+#include "records/log/LogManager.h"
 #include "web/WebServerManager.h"
 
 namespace {
@@ -202,7 +202,7 @@ void PM_Sriranka_Embed::SetCurrentProfile(ProfileRef info, ProfileAction OnSucce
   UtilFileReader::SDCardSaveTextLineFile(info->profile_ID(),
                                          signedIn ? "CurrentProfileLogin.data" : "CurrentProfileLogOut.data",
                                          EmbeddedProfilePaths::GetCurrentProfileSavePath());
-  if (auto& close = AccountsHooks::Current().closeRecordFile) close();
+  if (auto* log = LogManager::Instance()) log->FileClose();
   currentProfile = info;
   if (OnSuccess) OnSuccess();
   RaiseChanged();

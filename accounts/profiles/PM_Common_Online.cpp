@@ -8,7 +8,7 @@
 #include "engine/state/CommonGlobalStateData.h"
 #include "platform/device/Application.h"
 #include "platform/runtime/Guid.h"
-#include "web/WebAppHooks.h"
+#include "web/AppControl.h"
 #include "web/WebRequestManager.h"
 
 namespace {
@@ -148,24 +148,24 @@ void PM_Common_Online::OnEditProfile(ProfileRef info, ProfileAction OnSuccess, P
 void PM_Common_Online::ProfileList(std::function<void(std::vector<Profile>)> response) {
   auto request = SignedRequest<GAProfileListReq>();
   LoadingPopup::Show([request, response] {
-    WebRequestManager::Send<GAProfileListAck>(request, [response](bool success,
-                                                                  std::shared_ptr<GAProfileListAck> answer,
-                                                                  const std::string& error) {
-      LoadingPopup::Hide();
-      if (!success || !answer) {
-        MessageBoxPopup::ShowMessageBox(NetworkFailureText(error), [] { WebAppHooks::ReStartApplication(); });
-        return;
-      }
-      if (answer->errCode != ErrCode::NONE) {
-        MessageBoxPopup::ShowMessageBox(CodeText(answer->errCode), [] { WebAppHooks::ReStartApplication(); });
-        return;
-      }
-      std::vector<Profile> profiles;
-      for (auto& profile : answer->profiles)
-        if (!IsDemoProfile(profile.profId)) profiles.push_back(std::move(profile));
-      if (profiles.empty()) Debug::LogError("############ ask.profiles.Count: 0");
-      if (response) response(std::move(profiles));
-    });
+    WebRequestManager::Send<GAProfileListAck>(
+        request,
+        [response](bool success, std::shared_ptr<GAProfileListAck> answer, const std::string& error) {
+          LoadingPopup::Hide();
+          if (!success || !answer) {
+            MessageBoxPopup::ShowMessageBox(NetworkFailureText(error), [] { IAppControl::ReStart(); });
+            return;
+          }
+          if (answer->errCode != ErrCode::NONE) {
+            MessageBoxPopup::ShowMessageBox(CodeText(answer->errCode), [] { IAppControl::ReStart(); });
+            return;
+          }
+          std::vector<Profile> profiles;
+          for (auto& profile : answer->profiles)
+            if (!IsDemoProfile(profile.profId)) profiles.push_back(std::move(profile));
+          if (profiles.empty()) Debug::LogError("############ ask.profiles.Count: 0");
+          if (response) response(std::move(profiles));
+        });
   });
 }
 

@@ -1,6 +1,7 @@
 #include "accounts/service/AccountManager.h"
 
-#include "accounts/hooks/AccountsHooks.h"
+#include "accounts/hooks/AppStartUp.h"
+#include "accounts/hooks/RoutineHost.h"
 #include "accounts/service/AccountAnswers.h"
 #include "accounts/service/AccountInfo.h"
 #include "accounts/service/LegacyAccount.h"
@@ -16,7 +17,8 @@
 #include "engine/popups/MessageBoxPopup.h"
 #include "engine/state/CommonGlobalStateData.h"
 #include "platform/runtime/Guid.h"
-#include "web/WebAppHooks.h"
+#include "web/AccessTokenRefresher.h"
+#include "web/AppControl.h"
 #include "web/WebRequestManager.h"
 #include "web/messages/GlobalAccountMessages.h"
 #include "web/messages/GlobalAuthMessages.h"
@@ -98,7 +100,7 @@ void SendRefresh(GlobalAccount account, AccountManager::RefreshCallback response
               AccountManager::Reset();
               AccountManager::Current().Save();
               respond(false, code, "");
-              return WebAppHooks::ReStartApplication();
+              return IAppControl::ReStart();
             }
             // A code other than 0 refreshed nothing.
             respond(false, code, "");
@@ -163,8 +165,8 @@ void GlobalAccountInfo::Initialize(Completion complete) {
     if (complete) complete(ok, language);
   };
   if (account.IsEmpty()) return done(false, Engine::SystemLanguage::English);
-  auto& firstStart = AccountsHooks::Current().isInitialExecution;
-  if (firstStart && firstStart()) {
+  auto* startUp = IAppStartUp::Current();
+  if (startUp && startUp->IsInitialExecution()) {
     account.sessionId = Engine::Guid::NewGuid().ToString();
     Debug::Log("InitializeSessionID new sessionID");
   }
@@ -621,7 +623,7 @@ std::function<void()> AccountManager::GoBackToPrevSceneAction(ErrCode code,
   return [code, onPrevSceneLoaded] {
     if (code != ErrCode::NONE) return;
     LoadingPopup::Show([onPrevSceneLoaded] {
-      EngineExtension::WaitForSeconds(AccountsHooks::Host(), 1.0f, [onPrevSceneLoaded] {
+      EngineExtension::WaitForSeconds(AccountsRoutines::Host(), 1.0f, [onPrevSceneLoaded] {
         LoadingPopup::Hide();
         if (auto* app = AppNavigator::Instance())
           app->BeforeSceneChange(onPrevSceneLoaded);
@@ -635,8 +637,9 @@ std::function<void()> AccountManager::GoBackToPrevSceneAction(ErrCode code,
 std::function<void()> AccountManager::LodingPopupAction(ErrCode code) {
   return [code] {
     if (code != ErrCode::NONE) return;
-    LoadingPopup::Show(
-        [] { EngineExtension::WaitForSeconds(AccountsHooks::Host(), 1.0f, [] { LoadingPopup::Hide(); }); });
+    LoadingPopup::Show([] {
+      EngineExtension::WaitForSeconds(AccountsRoutines::Host(), 1.0f, [] { LoadingPopup::Hide(); });
+    });
   };
 }
 
@@ -662,25 +665,35 @@ void AccountManager::ShowMessageBox(const std::string& message, std::function<vo
                                     bool shouldRestart) {
   MessageBoxPopup::ShowMessageBox(message, [onComplete, shouldRestart] {
     if (onComplete) onComplete();
-    if (shouldRestart) WebAppHooks::ReStartApplication();
+    if (shouldRestart) IAppControl::ReStart();
   });
 }
 
 void AccountManager::ShowDNSFailureMessageAndRestart() {
   Debug::Log("ShowDNSFailureMessageAndRestart");
   MessageBoxPopup::ShowMessageBox(CommonExtension::ToLocalizedText("DNS_FAILURE"),
-                                  [] { WebAppHooks::ReStartApplication(); });
+                                  [] { IAppControl::ReStart(); });
 }
 
-void AccountManager::InstallWebHooks() {
-  // The message client shows its own box when the refresh fails.
-  WebAppHooks::Current().refreshAccessToken = [](WebAppHooks::RefreshCallback done) {
-    RefreshAccessToken(
+namespace {
+
+// The account service client as the layers below refresh tokens through it; the message client
+// shows its own box when the refresh fails.
+class AccountTokenRefresher : public IAccessTokenRefresher {
+ public:
+  void RefreshAccessToken(RefreshCallback done) override {
+    AccountManager::RefreshAccessToken(
         [done](bool success, ErrCode code, const std::string& token) {
           if (done) done(success, code, token);
         },
         false);
-  };
+  }
+};
+
+}  // namespace
+
+void AccountManager::InstallTokenRefresher() {
+  IAccessTokenRefresher::Install(std::make_shared<AccountTokenRefresher>());
 }
 
 }  // namespace Common

@@ -185,8 +185,8 @@ class AccountManager {
   static void ShowMessageBox(const std::string& message, std::function<void()> onComplete,
                              bool shouldRestart);
   static void ShowDNSFailureMessageAndRestart();
-  // The refresh hook of the message client.
-  static void InstallWebHooks();
+  // Installs the account service client as the world's token refresher of the layers below.
+  static void InstallTokenRefresher();
 
  private:
   // The token account of a sign-in becomes the current one and is stored.

@@ -2,6 +2,20 @@
 
 #include "accounts/service/AccountManagerTest.h"
 
+#include "accounts/hooks/AppStartUp.h"
+
+namespace {
+
+// The app's first start: the intro has not moved on yet.
+struct FirstStart : IAppStartUp {
+  void InitProfileManager(bool, std::function<void()>, std::function<void()> onDone) override {
+    if (onDone) onDone();
+  }
+  bool IsInitialExecution() const override { return true; }
+};
+
+}  // namespace
+
 TEST_F(AccountManagerTest, SignInKeepsTheTokensOnlyInTheCredentialStore) {
   AddUser("acc-1", "mum@example.com");
   Engine::LogCapture logs;
@@ -96,7 +110,7 @@ TEST_F(AccountManagerTest, StartUpRefreshesTheStoredAccount) {
   AddUser("acc-1", "mum@example.com");
   SignInAs("mum@example.com");
   auto oldToken = AccountManager::Current().accessToken;
-  AccountsHooks::Current().isInitialExecution = [] { return true; };
+  IAppStartUp::Install(std::make_shared<FirstStart>());
   AccountManager::Initialize(complete);
   ASSERT_TRUE(StepUntil([&] { return completions == 2; }));
   EXPECT_TRUE(ok);

@@ -34,7 +34,7 @@ class AccountManagerTest : public AccountsTest {
     AccountsTest::SetUp();
     client->reTryCount = 1;
     *AccountManager::appProductId = "app.test";
-    AccountManager::InstallWebHooks();
+    AccountManager::InstallTokenRefresher();
     auto* rootObject = Engine::GameObject::Create("FakeRoot");
     Engine::DontDestroyOnLoad(rootObject);
     root = rootObject->AddComponent<FakeAppNavigator>();

@@ -13,6 +13,7 @@
 #include "engine/popups/LoadingPopup.h"
 #include "engine/state/CommonGlobalStateData.h"
 #include "engine/storage/UtilFileReader.h"
+#include "web/WebServiceSettings.h"
 
 using Common::AccountManager;
 using Common::LegacyAccount;
@@ -21,7 +22,7 @@ class LegacyAccountTest : public AccountsTest {
  protected:
   void SetUp() override {
     AccountsTest::SetUp();
-    WebAppHooks::Current().isEmbedded = true;
+    WebServiceSettings::Current().isEmbedded = true;
     CommonGlobalStateData::SetAccountTypeSource([] { return EditionAccountType{3, "KoreaEmbed"}; });
     Peers::MessageServerPeer::Account account;
     account.accountId = "acc-7";

@@ -9,7 +9,7 @@
 #include "platform/device/Application.h"
 #include "platform/device/Files.h"
 #include "platform/runtime/PerWorld.h"
-#include "web/WebAppHooks.h"
+#include "web/WebServiceSettings.h"
 
 namespace {
 
@@ -51,7 +51,7 @@ void SessionSet::SaveSession(const std::string& session, const std::string& accI
   accountId = accId;
   ConfigPlayerPrefs::setString(CONFIGIDX::SESSION, session);
   ConfigPlayerPrefs::setString(CONFIGIDX::LOGIN_ACCID, accId);
-  if (!WebAppHooks::Current().isEmbedded) return;
+  if (!WebServiceSettings::Current().isEmbedded) return;
   auto folder = SharedAccountFolder();
   if (session.empty() && accId.empty()) {
     ConfigPlayerPrefs::DeleteKey(Engine::EnumName(CONFIGIDX::ACCOUNT_INFO));

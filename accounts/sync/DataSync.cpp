@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <charconv>
 
-#include "accounts/hooks/AccountsHooks.h"
+#include "accounts/hooks/ProfileRenamer.h"
+#include "accounts/hooks/RoutineHost.h"
 #include "accounts/profiles/ProfileIds.h"
 #include "accounts/profiles/ProfileManager.h"
 #include "accounts/session/SessionSet.h"
@@ -18,7 +19,8 @@
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Text.h"
 #include "platform/scene/Runtime.h"
-#include "web/WebAppHooks.h"
+#include "records/log/LogManager.h"
+#include "web/AppControl.h"
 #include "web/WebRequestManager.h"
 #include "web/WebServerManager.h"
 #include "web/messages/DataCollectionMessages.h"
@@ -205,13 +207,13 @@ std::shared_ptr<Exchange> PostMerge(const std::string& from, const std::string& 
 
 // Waits for the rename popup's answer (the empty text after a cancel).
 Engine::Routine AskNewName(std::string previousName, std::shared_ptr<std::string> out) {
-  auto& rename = AccountsHooks::Current().renameProfile;
-  if (!rename) {
+  auto* renamer = IProfileRenamer::Current();
+  if (!renamer) {
     out->clear();
     co_return;
   }
   auto done = std::make_shared<bool>(false);
-  rename(previousName, [out, done](std::string name) {
+  renamer->RenameProfile(previousName, [out, done](std::string name) {
     *out = std::move(name);
     *done = true;
   });
@@ -221,7 +223,7 @@ Engine::Routine AskNewName(std::string previousName, std::shared_ptr<std::string
   }
 }
 
-Engine::MonoBehaviour* Host() { return AccountsHooks::Host(); }
+Engine::MonoBehaviour* Host() { return AccountsRoutines::Host(); }
 
 // Shows the loading overlay and waits until it is up. The flow goes on in a later frame, not
 // inside the overlay's callback: a show made from within that callback would replace it while
@@ -454,7 +456,7 @@ Engine::Routine ConfirmAndRun(const char* question, const char* done, DataSync::
 
 void DataSync::ShowDnsFailureMeesageBox() {
   MessageBoxPopup::ShowMessageBox(CommonExtension::ToLocalizedText("DNS_FAILURE"),
-                                  [] { WebAppHooks::ReStartApplication(); });
+                                  [] { IAppControl::ReStart(); });
 }
 
 // ---- entry points ----
@@ -514,7 +516,7 @@ Engine::Routine DataSync::FetchServerList(std::shared_ptr<std::vector<Profile>> 
 
 Engine::Routine DataSync::PreProcessRoutine(std::function<void()> onComplete) {
   co_await ShowLoading();
-  if (auto& close = AccountsHooks::Current().closeRecordFile) close();
+  if (auto* log = LogManager::Instance()) log->FileClose();
   co_await Engine::NextFrame();
   auto* store = ProfileManager::Instance();
   auto deleted = store ? store->ReadDeleteProfileFile() : std::vector<ProfileInfo>{};
@@ -547,7 +549,7 @@ Engine::Routine DataSync::PreProcessRoutine(std::function<void()> onComplete) {
       Log("Finished SendDeleteRequest : id - " + id);
       if (!exchange->Accepted()) {
         // The deletion list stays on the device and is applied again next time.
-        MessageBoxPopup::ShowMessageBox(RefusalText(*exchange), [] { WebAppHooks::ReStartApplication(); });
+        MessageBoxPopup::ShowMessageBox(RefusalText(*exchange), [] { IAppControl::ReStart(); });
         {
           auto step = WaitForRestart();
           co_await step;
@@ -638,7 +640,7 @@ Engine::Routine DataSync::KeepRoutine(std::vector<SyncProfile> items, std::funct
         co_await step;
       }
       // Without a rename popup the profile cannot be renamed: it stays undecided.
-      if (name->empty() && !AccountsHooks::Current().renameProfile) continue;
+      if (name->empty() && !IProfileRenamer::Current()) continue;
       while (name->empty()) {
         auto step = AskNewName(p.name, name);
         co_await step;
@@ -827,7 +829,7 @@ Engine::Routine DataSync::SendLogsAndDelete(std::string folder) {
         co_await step;
       }
       if (!*retry) {
-        WebAppHooks::ReStartApplication();
+        IAppControl::ReStart();
         {
           auto step = WaitForRestart();
           co_await step;

@@ -2,6 +2,8 @@
 
 #include "accounts/sync/DataSyncTest.h"
 
+#include "accounts/hooks/ProfileRenamer.h"
+
 TEST_F(DataSyncTest, InitSettlesIdenticalProfilesAndOffersTheOthersFromBothSides) {
   WriteFile(folder + "same.profile", DeviceLine("same", "Mina"));
   WriteFile(folder + "renamed.profile", DeviceLine("renamed", "Joon"));
@@ -68,16 +70,20 @@ TEST_F(DataSyncTest, KeepOfAClashingNameAsksForANewOne) {
   LoadDevice();
   peer.AddProfile("acc-1", ServerProfile("srv-a", "Ari"));
   RunInit();
-  int asked = 0;
-  AccountsHooks::Current().renameProfile = [&](const std::string&, std::function<void(std::string)> answer) {
+  struct Popup : IProfileRenamer {
+    int asked = 0;
     // A cancel first: the popup comes again.
-    answer(++asked == 1 ? "" : "Ari2");
+    void RenameProfile(const std::string&, std::function<void(std::string)> answer) override {
+      answer(++asked == 1 ? "" : "Ari2");
+    }
   };
+  auto popup = std::make_shared<Popup>();
+  IProfileRenamer::Install(popup);
   SyncProfile server, device;
   for (const auto& p : DataSync::ProfilesToSync()) (p.isLocal ? device : server) = p;
   Run([&](auto done) { DataSync::Keep({server}, done); });
   Run([&](auto done) { DataSync::Keep({device}, done); });
-  EXPECT_EQ(asked, 2);
+  EXPECT_EQ(popup->asked, 2);
   ASSERT_EQ(DataSync::SyncedProfiles().size(), 2u);
   EXPECT_EQ(DataSync::SyncedProfiles()[1].name, "Ari2");
   EXPECT_EQ(peer.MessagesOf(1301).back()["profName"], "Ari2");

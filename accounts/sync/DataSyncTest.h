@@ -10,6 +10,7 @@
 #include "accounts/sync/SyncLogFiles.h"
 #include "masterdata/tables/AppTables.h"
 #include "platform/runtime/RecordCodec.h"
+#include "web/WebServiceSettings.h"
 
 using Common::DataSync;
 using Common::SyncLogFiles;
@@ -40,7 +41,7 @@ class DataSyncTest : public AccountsTest {
  protected:
   void SetUp() override {
     AccountsTest::SetUp();
-    WebAppHooks::Current().isEmbedded = true;
+    WebServiceSettings::Current().isEmbedded = true;
     CommonGlobalStateData::SetAccountTypeSource([] { return EditionAccountType{3, "KoreaEmbed"}; });
     OpenEmbeddedSession();
     folder = SharedProfileFolder("Vesk_KoreaEmbed", "Account/acc-1/");

@@ -1,5 +1,6 @@
 #include "accounts/sync/DataSync.h"
 
+#include "accounts/hooks/RoutineHost.h"
 #include "accounts/sync/DataSyncTest.h"
 
 TEST_F(DataSyncTest, PreProcessAppliesTheDeviceDeletions) {
@@ -28,7 +29,7 @@ TEST_F(DataSyncTest, RecordLinesGoInBatchesAndARefusedBatchIsSentAgain) {
   peer.Inject(Fault{.kind = FaultKind::Status, .value = 500, .msgType = 5003});
   // The first batch fails once; the user asks to try again.
   Run([&](auto done) {
-    AccountsHooks::Host()->StartRoutine([](auto finish) -> Engine::Routine {
+    AccountsRoutines::Host()->StartRoutine([](auto finish) -> Engine::Routine {
       co_await DataSync::SendAllLogsAndDelete();
       finish();
     }(done));

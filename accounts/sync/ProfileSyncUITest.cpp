@@ -5,6 +5,7 @@
 #include "accounts/profiles/EmbeddedProfileStores.h"
 #include "accounts/profiles/ProfileManager.h"
 #include "platform/scene/SceneManager.h"
+#include "web/WebServiceSettings.h"
 
 using Common::DataSync;
 using Common::ProfileSyncUI;
@@ -27,7 +28,7 @@ class ProfileSyncUITest : public AccountsTest {
  protected:
   void SetUp() override {
     AccountsTest::SetUp();
-    WebAppHooks::Current().isEmbedded = true;
+    WebServiceSettings::Current().isEmbedded = true;
     CommonGlobalStateData::SetAccountTypeSource([] { return EditionAccountType{3, "KoreaEmbed"}; });
     OpenEmbeddedSession();
     ProfileManager::Install(std::make_unique<PM_Korea_Embed>());

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "accounts/hooks/AccountsHooks.h"
+#include "accounts/hooks/RoutineHost.h"
 #include "accounts/profiles/ProfileIds.h"
 #include "accounts/session/SessionSet.h"
 #include "core/json/Json.h"
@@ -16,7 +16,7 @@
 #include "platform/device/Files.h"
 #include "platform/runtime/PerWorld.h"
 #include "platform/runtime/Text.h"
-#include "web/WebAppHooks.h"
+#include "web/AppControl.h"
 #include "web/WebRequestManager.h"
 #include "web/messages/BulkListMessages.h"
 
@@ -90,7 +90,7 @@ int UserDataSaver::ProfileNumberLimit() {
 }
 
 void UserDataSaver::Save(std::vector<Profile> profiles, std::function<void()> onDone) {
-  AccountsHooks::Host()->StartRoutine(SaveRoutine(std::move(profiles), std::move(onDone)));
+  AccountsRoutines::Host()->StartRoutine(SaveRoutine(std::move(profiles), std::move(onDone)));
 }
 
 Engine::Routine UserDataSaver::SaveRoutine(std::vector<Profile> serverProfiles,
@@ -171,7 +171,7 @@ void UserDataSaver::SaveJson(const std::string& json, const std::string& key) {
 
 void UserDataSaver::ShowDnsFailureMessagebox() {
   MessageBoxPopup::ShowMessageBox(CommonExtension::ToLocalizedText("DNS_FAILURE"),
-                                  [] { WebAppHooks::ReStartApplication(); });
+                                  [] { IAppControl::ReStart(); });
 }
 
 }  // namespace Common

@@ -1,6 +1,7 @@
 #include "accounts/terms/TermsPopup.h"
 
-#include "accounts/hooks/AccountsHooks.h"
+#include "accounts/hooks/AppSettingsPage.h"
+#include "accounts/hooks/PushAuthorization.h"
 #include "accounts/terms/TermsContent.h"
 #include "accounts/terms/TermsTitle.h"
 #include "engine/debug/Debug.h"
@@ -10,6 +11,7 @@
 #include "engine/storage/ConfigPlayerPrefs.h"
 #include "masterdata/tables/UiTables.h"
 #include "platform/scene/GameObject.h"
+#include "records/log/LogManager.h"
 #include "web/WebServerManager.h"
 
 namespace Common {
@@ -101,7 +103,7 @@ void TermsPopup::SendAcceptTermsSave() {
     ConfigPlayerPrefs::setInt(CONFIGIDX::PRIVACY_POLICY, 1);
     ConfigPlayerPrefs::setString(kDataCollectionConsentKey, data ? "1" : "0");
     // Records are uploaded only with the data-collection consent the service has confirmed.
-    if (auto& logging = AccountsHooks::Current().setRecordLogging) logging(data);
+    if (auto* log = LogManager::Instance()) log->SetLogEnabled(data);
   });
 }
 
@@ -126,18 +128,18 @@ void TermsPopup::OnClickSubmit() {
   }
   if (IsCheckedkNotification()) {
     Debug::Log("Terms IsCheckedkNotification()");
-    auto& ask = AccountsHooks::Current().requestPushAuthorization;
+    auto* permission = IPushAuthorization::Current();
     Engine::Ref<TermsPopup> self(this);
-    // Without the hook the permission cannot be asked: the popup closes all the same.
-    if (!ask) return HidePopup();
-    ask([self](bool) {
+    // Without a notification registerer the permission cannot be asked: the popup closes all the same.
+    if (!permission) return HidePopup();
+    permission->RequestPushAuthorization([self](bool) {
       Debug::Log("Terms IsCheckedkNotification() OnRequestPushAuthorization");
       if (self) self->HidePopup();
     });
     return;
   }
   Debug::Log("Terms IsCheckedkNotification() else");
-  if (auto& open = AccountsHooks::Current().openAppSettings) open();
+  if (auto* page = IAppSettingsPage::Current()) page->OpenAppSettings();
   HidePopup();
 }
 

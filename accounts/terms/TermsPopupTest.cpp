@@ -9,8 +9,11 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 
 #include "accounts/AccountsTest.h"
+#include "accounts/hooks/AppSettingsPage.h"
+#include "accounts/hooks/PushAuthorization.h"
 #include "engine/localization/LocalizedTextManager.h"
 #include "masterdata/tables/UiTables.h"
+#include "records/log/LogManager.h"
 
 using Common::TermsPopup;
 
@@ -19,8 +22,9 @@ class TermsPopupTest : public AccountsTest {
   void SetUp() override {
     AccountsTest::SetUp();
     LocalizedTextManager::SetLanguage(Engine::SystemLanguage::English);
-    AccountsHooks::Current().setRecordLogging = [this](bool on) { logging.push_back(on); };
-    AccountsHooks::Current().openAppSettings = [this] { ++settingsOpened; };
+    log = Engine::GameObject::Create("LogManager")->AddComponent<LogManager>();
+    settingsPage = std::make_shared<SettingsPage>();
+    IAppSettingsPage::Install(settingsPage);
   }
   // Agreement rows: (title key, article, essential) in table order, all in English.
   void LoadAgreements(const std::vector<std::tuple<std::string, std::string, int>>& rows) {
@@ -50,8 +54,15 @@ class TermsPopupTest : public AccountsTest {
     Step();
     return popup;
   }
-  std::vector<bool> logging;
-  int settingsOpened = 0;
+  // The platform settings page, counting its openings.
+  struct SettingsPage : IAppSettingsPage {
+    int opened = 0;
+    void OpenAppSettings() override { ++opened; }
+  };
+  // Accepted when the stored consent is set: the record log is switched in the same answer.
+  static bool Accepted() { return ConfigPlayerPrefs::getInt(CONFIGIDX::PRIVACY_POLICY) == 1; }
+  LogManager* log = nullptr;
+  std::shared_ptr<SettingsPage> settingsPage;
   int closed = 0;
 };
 
@@ -77,41 +88,47 @@ TEST_F(TermsPopupTest, ConfirmNeedsEveryEssentialAgreementAndSendsTheConsentAsTi
   EXPECT_TRUE(popup->termsTitles[2]->IsOn());
   popup->termsTitles[2]->CheckOn(false);
 
+  log->SetLogEnabled(true);
   popup->OnClickSubmit();
   EXPECT_EQ(closed, 1);
-  ASSERT_TRUE(StepUntil([&] { return !logging.empty(); }));
+  ASSERT_TRUE(StepUntil(Accepted));
   auto sent = peer.MessagesOf(2803).back();
   EXPECT_EQ(sent["termsOfService"], true);
   EXPECT_EQ(sent["privacyPolicy"], true);
   EXPECT_EQ(sent["dataPrivacy"], false);
   // Without the data-collection consent the records stay on the device.
-  EXPECT_EQ(logging, (std::vector<bool>{false}));
-  EXPECT_EQ(ConfigPlayerPrefs::getInt(CONFIGIDX::PRIVACY_POLICY), 1);
+  EXPECT_FALSE(log->LogEnabled());
 }
 
 TEST_F(TermsPopupTest, ARefusedConsentSwitchesNothingOn) {
   LoadAgreements({{"TERMS_OF_USE", "a", 1}, {"PRIVACY_POLICY", "c", 1}, {"DATA_COLLECTION", "d", 0}});
   peer.Inject(Peers::MessageServerPeer::Fault{
       .kind = Peers::MessageServerPeer::FaultKind::Code, .value = 1025, .msgType = 2803});
+  log->SetLogEnabled(false);
   auto* popup = Open();
   popup->OnClickAgree();
   popup->OnClickSubmit();
   ASSERT_TRUE(WaitForBox());
-  EXPECT_TRUE(logging.empty());
+  EXPECT_FALSE(log->LogEnabled());
   EXPECT_EQ(ConfigPlayerPrefs::getInt(CONFIGIDX::PRIVACY_POLICY), 0);
 }
 
 TEST_F(TermsPopupTest, TheNotificationAgreement) {
   LoadAgreements({{"TERMS_OF_USE", "a", 1}, {"PUSH_NOTIFICATION_OPTIONAL", "n", 0}});
-  int asked = 0;
-  AccountsHooks::Current().requestPushAuthorization = [&](std::function<void(bool)> answer) {
-    ++asked;
-    answer(false);
+  struct Permission : IPushAuthorization {
+    int asked = 0;
+    void RequestPushAuthorization(std::function<void(bool)> answer) override {
+      ++asked;
+      answer(false);
+    }
   };
+  auto permission = std::make_shared<Permission>();
+  IPushAuthorization::Install(permission);
+  const int& asked = permission->asked;
   auto* popup = Open();
   popup->termsTitles[0]->CheckOn(true);
   popup->OnClickSubmit();
-  EXPECT_EQ(settingsOpened, 1);
+  EXPECT_EQ(settingsPage->opened, 1);
   EXPECT_EQ(asked, 0);
   EXPECT_EQ(closed, 1);
 
@@ -187,10 +204,11 @@ TEST_F(TermsPopupTest, TheContentButtonShowsTheWholeAgreementOneParagraphPerFram
 TEST_F(TermsPopupTest, AConfirmedConsentIsKeptForTheSignUp) {
   LoadAgreements({{"TERMS_OF_USE", "a", 1}, {"PRIVACY_POLICY", "c", 1}, {"DATA_COLLECTION", "d", 0}});
   auto* popup = Open();
+  log->SetLogEnabled(false);
   popup->OnClickAgree();
   popup->OnClickSubmit();
-  ASSERT_TRUE(StepUntil([&] { return !logging.empty(); }));
-  EXPECT_EQ(logging, (std::vector<bool>{true}));
+  ASSERT_TRUE(StepUntil(Accepted));
+  EXPECT_TRUE(log->LogEnabled());
   EXPECT_EQ(ConfigPlayerPrefs::getString(TermsPopup::kDataCollectionConsentKey), "1");
 }
 

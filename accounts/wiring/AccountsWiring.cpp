@@ -1,28 +1,46 @@
 #include "accounts/wiring/AccountsWiring.h"
 
+#include <memory>
+
 #include "accounts/profiles/ProfileManager.h"
 #include "accounts/service/AccountManager.h"
 #include "accounts/session/SessionSet.h"
-#include "web/WebAppHooks.h"
+#include "web/CurrentProfile.h"
+#include "web/SessionStore.h"
 
 namespace AccountsWiring {
 
-void InstallWebHooks() {
-  auto& hooks = WebAppHooks::Current();
-  hooks.session = [] { return Common::SessionSet::Current().sessionId; };
-  hooks.accId = [] { return Common::SessionSet::Current().accountId; };
-  hooks.saveSession = [](const std::string& session, const std::string& accId) {
+namespace {
+
+// The session set of the session records.
+class SessionSetStore : public ISessionStore {
+ public:
+  std::string SessionId() const override { return Common::SessionSet::Current().sessionId; }
+  std::string AccId() const override { return Common::SessionSet::Current().accountId; }
+  void SaveSession(const std::string& session, const std::string& accId) override {
     Common::SessionSet::Current().SaveSession(session, accId);
-  };
-  Common::AccountManager::InstallWebHooks();
-  hooks.currentProfileId = [] {
+  }
+};
+
+// The profile store of this world, when there is one.
+class ProfileStoreProfile : public ICurrentProfile {
+ public:
+  std::string CurrentProfileId() const override {
     auto* store = ProfileManager::Instance();
     auto current = store ? store->CurrentProfile() : nullptr;
     return current ? current->profile_ID() : std::string();
-  };
-  hooks.setLatestCreateProfileID = [](const std::string& id) {
+  }
+  void SetLatestCreateProfileID(const std::string& id) override {
     if (auto* store = ProfileManager::Instance()) store->LatestCreateProfileID(id);
-  };
+  }
+};
+
+}  // namespace
+
+void InstallWebServices() {
+  ISessionStore::Install(std::make_shared<SessionSetStore>());
+  Common::AccountManager::InstallTokenRefresher();
+  ICurrentProfile::Install(std::make_shared<ProfileStoreProfile>());
 }
 
 }  // namespace AccountsWiring

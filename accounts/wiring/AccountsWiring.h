@@ -1,9 +1,9 @@
 #pragma once
-// Installs what the accounts provide to the message client's hooks (the session of the session
-// records, the access-token refresh, the current profile, the latest created profile). The app calls it at
+// Installs what the accounts provide to the layers below them: the session set as the session
+// store, the profile store's current profile and the access-token refresh. The app calls it at
 // start-up and again after a world reset.
 namespace AccountsWiring {
 
-void InstallWebHooks();
+void InstallWebServices();
 
 }  // namespace AccountsWiring

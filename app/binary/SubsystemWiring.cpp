@@ -4,7 +4,8 @@
 #include <optional>
 
 #include "accounts/embed/EmbedWebServer.h"
-#include "accounts/hooks/AccountsHooks.h"
+#include "accounts/hooks/AppStartUp.h"
+#include "accounts/hooks/PushAuthorization.h"
 #include "accounts/profiles/ProfileManager.h"
 #include "accounts/service/AccountManager.h"
 #include "accounts/service/LegacyAccount.h"
@@ -90,6 +91,35 @@ class AppRecordStamps : public RecordStampSource {
   }
 };
 
+// The root object's profile-store start and the intro's first-start flag, as the accounts ask.
+class RootStartUp : public IAppStartUp {
+ public:
+  void InitProfileManager(bool showLoading, std::function<void()> onFailed,
+                          std::function<void()> onDone) override {
+    auto* root = AppManager::Instance();
+    if (!root) {
+      if (onDone) onDone();
+      return;
+    }
+    root->StartRoutine(
+        root->InitProfileManager(showLoading, std::move(onDone), nullptr, std::move(onFailed)));
+  }
+  bool IsInitialExecution() const override { return CommonIntroManager::IsInitialExecution(); }
+};
+
+// The notification registerer's permission request, as the terms screen asks for it.
+class RegistererPushAuthorization : public IPushAuthorization {
+ public:
+  explicit RegistererPushAuthorization(std::function<void(std::function<void(bool)>)> request)
+      : request_(std::move(request)) {}
+  void RequestPushAuthorization(std::function<void(bool)> answer) override {
+    if (request_) request_(std::move(answer));
+  }
+
+ private:
+  std::function<void(std::function<void(bool)>)> request_;
+};
+
 // The embedded server's update on the root object, then the completion.
 Engine::Routine EmbedServerUpdate(Common::IEmbedWebServer* server, bool showLoadingPopup,
                                   bool isAccountChanged, std::function<void()> onComplete) {
@@ -99,7 +129,7 @@ Engine::Routine EmbedServerUpdate(Common::IEmbedWebServer* server, bool showLoad
 }
 
 void WireAccounts(AppHooks& app) {
-  AccountsWiring::InstallWebHooks();
+  AccountsWiring::InstallWebServices();
   app.resetAccount = [] { Common::AccountManager::Reset(); };
   app.initializeAccount = [](std::function<void(bool, Engine::SystemLanguage)> done) {
     Common::AccountManager::Initialize(std::move(done));
@@ -172,23 +202,11 @@ void WireAccounts(AppHooks& app) {
     if (auto& open = *ProfileManager::OnNextPlacementTestScene) open();
   };
 
-  // ---- what the accounts read of the root object ----
-  auto& accounts = AccountsHooks::Current();
-  accounts.initProfileManager = [](bool showLoading, std::function<void()> onFailed,
-                                   std::function<void()> onDone) {
-    auto* root = AppManager::Instance();
-    if (!root) {
-      if (onDone) onDone();
-      return;
-    }
-    root->StartRoutine(
-        root->InitProfileManager(showLoading, std::move(onDone), nullptr, std::move(onFailed)));
-  };
-  accounts.isInitialExecution = [] { return CommonIntroManager::IsInitialExecution(); };
+  IAppStartUp::Install(std::make_shared<RootStartUp>());
   app.settingsAccountType = AssetBundleManager::ContentSettings::AccountType;
   // The terms screen asks for notification permission through the notification registerer.
   app.setOnRequestPushAuthorization = [](std::function<void(std::function<void(bool)>)> request) {
-    AccountsHooks::Current().requestPushAuthorization = std::move(request);
+    IPushAuthorization::Install(std::make_shared<RegistererPushAuthorization>(std::move(request)));
   };
   // The Korean embedded edition's server; other editions have none and go on at once.
   app.embedServerUpdate = [](bool showLoadingPopup, bool isAccountChanged, std::function<void()> onComplete) {
@@ -199,12 +217,6 @@ void WireAccounts(AppHooks& app) {
       return;
     }
     root->StartRoutine(EmbedServerUpdate(server, showLoadingPopup, isAccountChanged, std::move(onComplete)));
-  };
-  accounts.closeRecordFile = [] {
-    if (auto* log = LogManager::Instance()) log->FileClose();
-  };
-  accounts.setRecordLogging = [](bool enabled) {
-    if (auto* log = LogManager::Instance()) log->SetLogEnabled(enabled);
   };
 }
 

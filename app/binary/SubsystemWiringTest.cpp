@@ -6,7 +6,8 @@
 
 #include <filesystem>
 
-#include "accounts/hooks/AccountsHooks.h"
+#include "accounts/hooks/AppStartUp.h"
+#include "accounts/hooks/PushAuthorization.h"
 #include "accounts/profiles/ProfileManager.h"
 #include "activities/phonics/onset_rime_detection/RhymeOnsetRimeDetectionScene.h"
 #include "app/root/AppTest.h"
@@ -250,30 +251,40 @@ TEST_F(SubsystemWiringTest, LessonHooksReachTheLearningManagerAndTheNavigationBa
 
 TEST_F(SubsystemWiringTest, TermsScreensNotificationRequestIsAnsweredByTheNotificationRegisterer) {
   Wire();
-  EXPECT_FALSE(static_cast<bool>(AccountsHooks::Current().requestPushAuthorization));
+  EXPECT_EQ(IPushAuthorization::Current(), nullptr);
   StartEmbeddedDefault();
   ASSERT_TRUE(WaitForScene("ModeSelectScene"));
-  auto& request = AccountsHooks::Current().requestPushAuthorization;
-  ASSERT_TRUE(static_cast<bool>(request));
+  auto* permission = IPushAuthorization::Current();
+  ASSERT_NE(permission, nullptr);
   std::optional<bool> granted;
-  request([&](bool answer) { granted = answer; });
+  permission->RequestPushAuthorization([&](bool answer) { granted = answer; });
   ASSERT_TRUE(StepUntil([&] { return granted.has_value(); }));
   EXPECT_TRUE(*granted);
 }
+
+// The wired start-up with its profile-store starts counted.
+struct CountingStartUp : IAppStartUp {
+  std::shared_ptr<IAppStartUp> wired;
+  int calls = 0;
+  void InitProfileManager(bool showLoading, std::function<void()> onFailed,
+                          std::function<void()> onDone) override {
+    ++calls;
+    if (wired) wired->InitProfileManager(showLoading, std::move(onFailed), std::move(onDone));
+  }
+  bool IsInitialExecution() const override { return wired && wired->IsInitialExecution(); }
+};
 
 TEST_F(SubsystemWiringTest, EmbeddedServerUpdateOfTheOnlineEditionCompletesAtOnce) {
   // The shipped content settings name the online edition: there is no embedded server.
   Wire();
   StartEmbeddedDefault();
   ASSERT_TRUE(WaitForScene("ModeSelectScene"));
-  int calls = 0;
-  AccountsHooks::Current().initProfileManager = [&](bool, std::function<void()>, std::function<void()>) {
-    ++calls;
-  };
+  auto counting = std::make_shared<CountingStartUp>();
+  counting->wired = IAppStartUp::Install(counting);
   bool done = false;
   AppHooks::Current().embedServerUpdate(false, true, [&] { done = true; });
   EXPECT_TRUE(done);
-  EXPECT_EQ(calls, 0);
+  EXPECT_EQ(counting->calls, 0);
 }
 
 TEST_F(SubsystemWiringTest, EmbeddedServerUpdateBringsTheProfileStoreUpToDateBeforeItCompletes) {
@@ -289,17 +300,13 @@ TEST_F(SubsystemWiringTest, EmbeddedServerUpdateBringsTheProfileStoreUpToDateBef
   ASSERT_TRUE(WaitForScene("ModeSelectScene"));
   auto* store = ProfileManager::Instance();
   ASSERT_NE(store, nullptr);
-  int calls = 0;
-  AccountsHooks::Current().initProfileManager = [&, wired = AccountsHooks::Current().initProfileManager](
-                                                    bool showLoading, std::function<void()> onFailed,
-                                                    std::function<void()> onDone) {
-    ++calls;
-    wired(showLoading, std::move(onFailed), std::move(onDone));
-  };
+  auto counting = std::make_shared<CountingStartUp>();
+  counting->wired = IAppStartUp::Install(counting);
+  ASSERT_NE(counting->wired, nullptr);
   bool done = false;
   AppHooks::Current().embedServerUpdate(false, true, [&] { done = true; });
   ASSERT_TRUE(StepUntil([&] { return done; }));
-  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(counting->calls, 1);
   EXPECT_TRUE(store->IsInitialize());
 }
 

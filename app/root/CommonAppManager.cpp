@@ -44,7 +44,7 @@
 #include "platform/ui/Canvas.h"
 #include "records/log/LogManager.h"
 #include "records/sender/DataCollectionSender.h"
-#include "web/WebAppHooks.h"
+#include "web/AppControl.h"
 #include "web/WebRequestManager.h"
 #include "web/WebServerManager.h"
 #include "web/messages/GlobalAuthMessages.h"
@@ -65,6 +65,21 @@ void CreateKeptObjectOnce(const char* name, const std::function<void(Engine::Gam
 void Call(const std::function<void()>& hook) {
   if (hook) hook();
 }
+
+// The root object as the failure boxes below it restart the app and open the store page.
+class RootAppControl : public IAppControl {
+ public:
+  explicit RootAppControl(Engine::Ref<CommonAppManager> root) : root_(root) {}
+  void ReStartApplication() override {
+    if (root_) root_->ReStartApplication();
+  }
+  void OpenMarket() override {
+    if (root_) root_->OpenMarket();
+  }
+
+ private:
+  Engine::Ref<CommonAppManager> root_;
+};
 
 }  // namespace
 
@@ -150,13 +165,7 @@ void CommonAppManager::Awake() {
     *AppEdition::settings_UserProfile = false;
   }
 
-  auto& web = WebAppHooks::Current();
-  web.reStartApplication = [self] {
-    if (self) self->ReStartApplication();
-  };
-  web.openMarket = [self] {
-    if (self) self->OpenMarket();
-  };
+  IAppControl::Install(std::make_shared<RootAppControl>(self));
 }
 
 void CommonAppManager::Start() { BaseStart(); }

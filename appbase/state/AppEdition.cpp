@@ -8,10 +8,10 @@
 #include "platform/device/Application.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Text.h"
-#include "web/WebAppHooks.h"
+#include "web/WebServiceSettings.h"
 
 bool AppEdition::IsSDCardPermission() {
-  if (WebAppHooks::Current().isEmbedded) return true;
+  if (WebServiceSettings::Current().isEmbedded) return true;
   const std::string id = Engine::Application::Identifier();
   if (id == *CommonGlobalStateData::identification) return true;
   const auto& apps = *sdCardPermissionApps;

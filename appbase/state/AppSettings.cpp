@@ -1,11 +1,11 @@
 #include "appbase/state/AppSettings.h"
 
-#include "web/WebAppHooks.h"
+#include "web/WebServiceSettings.h"
 
 bool AppSettings::Option_useWifi() {
   if (!option_useWifi->has_value()) *option_useWifi = false;
   return **option_useWifi;
 }
 
-bool AppSettings::Option_capacity() { return !WebAppHooks::Current().isEmbedded && *option_capacity; }
-bool AppSettings::Option_download() { return !WebAppHooks::Current().isEmbedded && *option_download; }
+bool AppSettings::Option_capacity() { return !WebServiceSettings::Current().isEmbedded && *option_capacity; }
+bool AppSettings::Option_download() { return !WebServiceSettings::Current().isEmbedded && *option_download; }

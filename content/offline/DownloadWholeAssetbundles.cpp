@@ -18,7 +18,9 @@
 #include "masterdata/tables/CurriculumTables.h"
 #include "platform/runtime/PerWorld.h"
 #include "platform/scene/SceneManager.h"
-#include "web/WebAppHooks.h"
+#include "web/AppControl.h"
+#include "web/CurrentProfile.h"
+#include "web/SessionStore.h"
 #include "web/WebRequestManager.h"
 
 namespace AssetBundleManager {
@@ -171,12 +173,12 @@ Engine::Routine DownloadWholeAssetbundles::CheckingNetworkWhileConfirmDownload()
 }
 
 void DownloadWholeAssetbundles::GoToOffLineMode() {
-  ConfigPlayerPrefs::setString(CONFIGIDX::OFFLINE_ACCID, WebAppHooks::AccId());
-  ConfigPlayerPrefs::setString(CONFIGIDX::OFFLINE_PROFILEID, WebAppHooks::CurrentProfileId());
-  ConfigPlayerPrefs::setString(CONFIGIDX::OFFLINE_SESSIONID, WebAppHooks::Session());
+  ConfigPlayerPrefs::setString(CONFIGIDX::OFFLINE_ACCID, ISessionStore::AccountId());
+  ConfigPlayerPrefs::setString(CONFIGIDX::OFFLINE_PROFILEID, ICurrentProfile::Id());
+  ConfigPlayerPrefs::setString(CONFIGIDX::OFFLINE_SESSIONID, ISessionStore::Session());
   ConfigPlayerPrefs::setInt(CONFIGIDX::OFFLINE_MODE, 1);
   *PlayState::currentLessonState = LessonState::MORELESSON;
-  WebAppHooks::ReStartApplication();
+  IAppControl::ReStart();
 }
 
 }  // namespace AssetBundleManager

@@ -12,7 +12,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Canvas.h"
-#include "web/WebAppHooks.h"
+#include "web/AppControl.h"
 #include "web/WebRequestManager.h"
 
 namespace AssetBundleManager {
@@ -130,7 +130,7 @@ Engine::Routine DownloadWholeAssetbundlesLoadingManger::loadingQueueTask() {
       message = CommonExtension::ToLocalizedText("POPUP_FILE_DOESNOT_EXIST");
     else if (error.find("Disk full") != std::string::npos)
       message = CommonExtension::ToLocalizedText("STORAGE_CAPACITY");
-    MessageBoxPopup::ShowMessageBox(message, [] { WebAppHooks::ReStartApplication(); });
+    MessageBoxPopup::ShowMessageBox(message, [] { IAppControl::ReStart(); });
   });
   if (!AssetbundleManager::IsDownloading() && !Queue().IsDownloading()) Queue().StartDownload();
   totalCount = Queue().Count();

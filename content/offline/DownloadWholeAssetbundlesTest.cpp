@@ -15,7 +15,8 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "tests/peers/LoopbackHttpServer.h"
-#include "web/WebAppHooks.h"
+#include "web/FakeAppControlTest.h"
+#include "web/FakeSignedInTest.h"
 
 namespace {
 
@@ -36,11 +37,9 @@ class DownloadWholeAssetbundlesTest : public ContentServerTest {
     ContentServerTest::SetUp();
     DownloadWholeAssetbundlesLoadingManger::RegisterScene();
     DownloadWholeAssetbundlesLoadingManger::DownloadComplete() = [this] { ++completes; };
-    auto& hooks = WebAppHooks::Current();
-    hooks.reStartApplication = [this] { ++restarts; };
-    hooks.accId = [] { return std::string("acc-1"); };
-    hooks.session = [] { return std::string("V2_s-1"); };
-    hooks.currentProfileId = [] { return std::string("p-1"); };
+    FakeAppControl::Install()->reStartApplication = [this] { ++restarts; };
+    FakeSessionStore::Install("V2_s-1", "acc-1");
+    FakeCurrentProfile::Install("p-1");
     *PlayState::currentLessonState = LessonState::MOREPAGE;
     AssetbundleDownloadQueue::Init();
     AssetbundleCapacityManager::Instance().Load();

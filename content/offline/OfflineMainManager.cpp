@@ -26,7 +26,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/ui/Button.h"
-#include "web/WebAppHooks.h"
+#include "web/AppControl.h"
 #include "web/WebRequestManager.h"
 
 namespace AssetBundleManager {
@@ -236,7 +236,7 @@ void OfflineMainManager::GoToOnlineMode() {
   }
   ConfigPlayerPrefs::setInt(CONFIGIDX::OFFLINE_MODE, 0);
   if (auto* intro = IIntroFirstRun::Current()) intro->SetInitialExecution();
-  WebAppHooks::ReStartApplication();
+  IAppControl::ReStart();
 }
 
 // ---- debug controls ----

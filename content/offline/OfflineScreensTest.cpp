@@ -17,7 +17,7 @@
 #include "masterdata/tables/VazTables.h"
 #include "platform/runtime/Log.h"
 #include "platform/ui/RectTransform.h"
-#include "web/WebAppHooks.h"
+#include "web/FakeAppControlTest.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ class OfflineScreensTest : public ContentServerTest {
  protected:
   void SetUp() override {
     ContentServerTest::SetUp();
-    WebAppHooks::Current().reStartApplication = [this] { ++restarts; };
+    FakeAppControl::Install()->reStartApplication = [this] { ++restarts; };
     for (const char* name :
          {"subtitles", "sounds_common", "thumb_rhyme", "thumb_zentri", "rhyme_a", "zentri_song"})
       AddBundle(name, 500);

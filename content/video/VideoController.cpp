@@ -19,8 +19,9 @@
 #include "platform/runtime/PerWorld.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Transform.h"
-#include "web/WebAppHooks.h"
+#include "web/AppControl.h"
 #include "web/WebRequestManager.h"
+#include "web/WebServiceSettings.h"
 
 namespace VeskMedia {
 
@@ -127,7 +128,7 @@ void VideoController::Awake() {
 
 void VideoController::Update() {
   // The periodic network check, on game time from the first period on.
-  if (!WebAppHooks::Current().isEmbedded && networkCheckingTime > 0) {
+  if (!WebServiceSettings::Current().isEmbedded && networkCheckingTime > 0) {
     networkCheckElapsed += Engine::Time::deltaTime();
     if (networkCheckElapsed >= networkCheckingTime) {
       networkCheckElapsed -= networkCheckingTime;
@@ -329,7 +330,7 @@ void VideoController::CheckNetworkState() {
     VideoPlayWithDataCollection(false);
     usingWifi = false;
     MessageBoxPopup::ShowMessageBox(CommonExtension::ToLocalizedText("DNS_FAILURE"),
-                                    [] { WebAppHooks::ReStartApplication(); });
+                                    [] { IAppControl::ReStart(); });
     return;
   }
   isCheckingNetwork = false;

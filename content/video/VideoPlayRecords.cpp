@@ -12,7 +12,8 @@
 #include "records/collection/CommonDataCollectionManager.h"
 #include "records/hooks/RecordStampSource.h"
 #include "records/log/LogManager.h"
-#include "web/WebAppHooks.h"
+#include "web/CurrentProfile.h"
+#include "web/SessionStore.h"
 
 namespace VeskMedia {
 
@@ -110,8 +111,8 @@ void VideoRecorder::RecordLog(const VideoMeasure& measure, bool isDone) {
     onDataCollection();
   } else {
     if (VideoAppId() != "Launcher")
-      SendLearningRecord(MakeLearningRecord(measure, WebAppHooks::AccId(), WebAppHooks::CurrentProfileId(),
-                                            WebAppHooks::Session()));
+      SendLearningRecord(MakeLearningRecord(measure, ISessionStore::AccountId(), ICurrentProfile::Id(),
+                                            ISessionStore::Session()));
     std::string json = Engine::JsonUtility::ToJson(SongsDataCollection{exitMs, measure.percentage});
     if (hooks->logPlayRecord)
       hooks->logPlayRecord(json);

@@ -12,7 +12,8 @@
 #include "platform/runtime/DateTime.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
-#include "web/WebAppHooks.h"
+#include "web/CurrentProfile.h"
+#include "web/SessionStore.h"
 
 namespace VeskMedia {
 
@@ -261,8 +262,8 @@ void VideoSetterSongs::RecordLog() {
   VideoSetterBase::RecordLog();
   VideoMeasure measure = Measure();
   if (VideoAppId() != "Launcher")
-    SendLearningRecord(MakeLearningRecord(measure, WebAppHooks::AccId(), WebAppHooks::CurrentProfileId(),
-                                          WebAppHooks::Session()));
+    SendLearningRecord(MakeLearningRecord(measure, ISessionStore::AccountId(), ICurrentProfile::Id(),
+                                          ISessionStore::Session()));
   // The exit position in milliseconds, as the lesson player gives it.
   *VideoDataStorage::videoPlayData = VideoPlayData{DataCollectionData::ExerciseID().value_or(0),
                                                    std::llround(measure.playerSeconds * 1000.0), NowMs(),

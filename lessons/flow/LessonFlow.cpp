@@ -12,7 +12,24 @@
 #include "lessons/progress/StorageDataController.h"
 #include "lessons/progress/WebDataController.h"
 #include "lessons/qa/ExerciseQAScene.h"
-#include "web/WebAppHooks.h"
+#include "web/LauncherProgress.h"
+
+namespace {
+
+// The launcher answers kept in the play state; the reward list reloaded by the learning manager.
+class PlayStateLauncherProgress : public ILauncherProgress {
+ public:
+  void SetTryMeLesson(const std::string& lesson) override {
+    *PlayState::tryMeLesson = lesson;
+    *PlayState::vaz_lesson_mid = lesson;
+  }
+  void SetRewardMid(int reward) override { *PlayState::rewardMid = reward; }
+  void GetRewardData(std::function<void()> onDone) override {
+    if (auto* learning = LearningManager::Instance()) learning->GetRewardData(std::move(onDone));
+  }
+};
+
+}  // namespace
 
 void LessonFlow::Install() {
   auto& app = AppHooks::Current();
@@ -25,15 +42,7 @@ void LessonFlow::Install() {
   app.makeWebDataController = []() -> std::unique_ptr<IDataController> {
     return std::make_unique<WebDataController>();
   };
-  auto& web = WebAppHooks::Current();
-  web.setTryMeLesson = [](const std::string& lesson) {
-    *PlayState::tryMeLesson = lesson;
-    *PlayState::vaz_lesson_mid = lesson;
-  };
-  web.setRewardMid = [](int reward) { *PlayState::rewardMid = reward; };
-  web.getRewardData = [](std::function<void()> onDone) {
-    if (auto* learning = LearningManager::Instance()) learning->GetRewardData(std::move(onDone));
-  };
+  ILauncherProgress::Install(std::make_shared<PlayStateLauncherProgress>());
   app.takeScreenshot = [](std::function<void()> onStart, std::function<void()> onFinish) {
     auto* root = LearningManager::Instance();
     if (!root) {

@@ -26,7 +26,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Transform.h"
 #include "tests/peers/TestInstall.h"
-#include "web/WebAppHooks.h"
+#include "web/FakeAccessTokenRefresherTest.h"
 
 namespace {
 
@@ -263,14 +263,14 @@ TEST_F(LessonMapTest, TheBarRefreshesTheAccessTokenForTheDashboard) {
     std::optional<std::string> token;
   };
   for (const auto& c : {Case{true, ErrCode::NONE, "new"}, Case{false, ErrCode::UNKNOWN, std::nullopt}}) {
-    WebAppHooks::Current().refreshAccessToken = [c](WebAppHooks::RefreshCallback done) {
+    FakeAccessTokenRefresher::Install()->refresh = [c](IAccessTokenRefresher::RefreshCallback done) {
       done(c.success, c.code, c.token.value_or(""));
     };
     auto task = QSKNaviManager::RefreshSession();
     ASSERT_TRUE(task.IsCompleted());
     EXPECT_EQ(task.Result(), c.token);
   }
-  WebAppHooks::Current().refreshAccessToken = nullptr;
+  IAccessTokenRefresher::Install(nullptr);
   EXPECT_EQ(QSKNaviManager::RefreshSession().Result(), std::nullopt);
 }
 

@@ -18,7 +18,7 @@
 #include "platform/runtime/PerWorld.h"
 #include "platform/runtime/Utf8.h"
 #include "platform/scene/SceneManager.h"
-#include "web/WebAppHooks.h"
+#include "web/AccessTokenRefresher.h"
 #include "web/WebRequestManager.h"
 #include "web/WebServerManager.h"
 
@@ -137,12 +137,12 @@ std::string QSKNaviManager::GetAccessToken() { return CommonGlobalStateData::acc
 
 Engine::Task<std::optional<std::string>> QSKNaviManager::RefreshSession() {
   Engine::TaskCompletionSource<std::optional<std::string>> done;
-  auto& refresh = WebAppHooks::Current().refreshAccessToken;
-  if (!refresh) {
+  auto* refresher = IAccessTokenRefresher::Current();
+  if (!refresher) {
     done.SetResult(std::nullopt);
     return done.Task();
   }
-  refresh([done](bool success, ErrCode code, const std::string& token) {
+  refresher->RefreshAccessToken([done](bool success, ErrCode code, const std::string& token) {
     bool refreshed = success && code == ErrCode::NONE && !token.empty();
     done.TrySetResult(refreshed ? std::optional<std::string>(token) : std::nullopt);
   });

@@ -4,6 +4,7 @@
 
 #include "engine/popups/MessageBoxPopup.h"
 #include "lessons/progress/ProgressStoresTest.h"
+#include "web/FakeSignedInTest.h"
 #include "web/MessageServerTest.h"
 #include "web/messages/LauncherMessages.h"
 
@@ -19,7 +20,7 @@ class WebProgressTest : public MessageServerTest {
     MessageServerTest::SetUp();
     Load(Rows());
     SignIn();
-    WebAppHooks::Current().currentProfileId = [] { return std::string("p-1"); };
+    FakeCurrentProfile::Install("p-1");
   }
 };
 

@@ -13,7 +13,7 @@
 #include "platform/runtime/Errors.h"
 #include "platform/runtime/PerWorld.h"
 #include "records/hooks/RecordStampSource.h"
-#include "web/WebAppHooks.h"
+#include "web/SessionStore.h"
 
 namespace fs = std::filesystem;
 
@@ -262,8 +262,8 @@ std::optional<embed_ProfileDataMergeLocalReq> LogManager::GeneratorOrLoad(const 
   if (path_.empty()) UpdatePath();
   if (auto data = LoadAppData(profileId)) return data;
   embed_ProfileDataMergeLocalReq fresh;
-  fresh.session = WebAppHooks::Session();
-  fresh.logAccId = WebAppHooks::AccId();
+  fresh.session = ISessionStore::Session();
+  fresh.logAccId = ISessionStore::AccountId();
   fresh.profId = profileId;
   return fresh;
 }

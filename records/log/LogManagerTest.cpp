@@ -10,7 +10,7 @@
 #include "platform/scene/TestWorld.h"
 #include "records/collection/RecordsTest.h"
 #include "tests/peers/TestInstall.h"
-#include "web/WebAppHooks.h"
+#include "web/FakeSignedInTest.h"
 
 namespace {
 
@@ -22,8 +22,7 @@ class LogManagerTest : public Engine::TestWorld {
   LogManagerTest() {
     log = Engine::GameObject::Create("LogManager")->AddComponent<LogManager>();
     stamps.profile = "prof-1";
-    WebAppHooks::Current().session = [] { return std::string("sess"); };
-    WebAppHooks::Current().accId = [] { return std::string("acc"); };
+    FakeSessionStore::Install("sess", "acc");
   }
   std::string LogFolder() const {
     return Engine::Application::PersistentDataPath() + "/" + CommonGlobalStateData::AppDataRootFolder() +

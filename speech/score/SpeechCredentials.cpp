@@ -3,7 +3,7 @@
 #include "engine/state/CommonGlobalStateData.h"
 #include "platform/runtime/PerWorld.h"
 #include "platform/scene/Runtime.h"
-#include "web/WebAppHooks.h"
+#include "web/AccessTokenRefresher.h"
 
 namespace VeskSpeechModule {
 namespace {
@@ -22,12 +22,12 @@ std::string SpeechCredentials::AccessToken() {
 
 Engine::Task<std::optional<std::string>> SpeechCredentials::RefreshSession() {
   Engine::TaskCompletionSource<std::optional<std::string>> done;
-  auto& refresh = WebAppHooks::Current().refreshAccessToken;
-  if (!refresh) {
+  auto* refresher = IAccessTokenRefresher::Current();
+  if (!refresher) {
     done.SetResult(std::nullopt);
     return done.Task();
   }
-  refresh([done](bool success, ErrCode, const std::string& token) {
+  refresher->RefreshAccessToken([done](bool success, ErrCode, const std::string& token) {
     if (success) tokenCopy.With([&](std::string& copy) { copy = token; });
     done.TrySetResult(success ? std::optional<std::string>(token) : std::nullopt);
   });

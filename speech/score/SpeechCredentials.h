@@ -2,8 +2,8 @@
 // The signed-in account's access token as the speech and handwriting clients take it, and the
 // session refresh they ask for. The token getter may be called on any thread: on the main thread
 // it reads the process-wide token (CommonGlobalStateData) and keeps a copy; other threads read
-// that copy under a lock. The refresher asks the account service client through
-// WebAppHooks::refreshAccessToken, on the main thread.
+// that copy under a lock. The refresher asks the account service client's installed token
+// refresher, on the main thread.
 #include <optional>
 #include <string>
 

@@ -12,7 +12,7 @@
 #include "speech/recognition/MainThreadScheduler.h"
 #include "speech/score/SpeechCredentials.h"
 #include "tests/peers/SpeechServicePeer.h"
-#include "web/WebAppHooks.h"
+#include "web/FakeAccessTokenRefresherTest.h"
 
 namespace Common::ModuleInitializer {
 namespace {
@@ -34,7 +34,8 @@ class VeskSpeechWrapperTest : public Engine::TestWorld {
   ~VeskSpeechWrapperTest() override { Engine::HttpTransfer::SetExtraCaFile(""); }
   // The account service's refresh: the peer's token becomes the process-wide token.
   void InstallRefresh(bool succeeds) {
-    WebAppHooks::Current().refreshAccessToken = [this, succeeds](WebAppHooks::RefreshCallback done) {
+    FakeAccessTokenRefresher::Install()->refresh = [this,
+                                                    succeeds](IAccessTokenRefresher::RefreshCallback done) {
       ++refreshes;
       if (!succeeds) return done(false, ErrCode::UNKNOWN, "");
       CommonGlobalStateData::accessToken() = peer.Token();

@@ -7,7 +7,7 @@
 #include "engine/popups/MessageBoxPopup.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
 #include "platform/device/Preferences.h"
-#include "web/WebAppHooks.h"
+#include "web/AppControl.h"
 #include "web/WebRequestManager.h"
 #include "web/WebServiceSettings.h"
 #include "web/region/RegionSelectionPopup.h"
@@ -37,19 +37,19 @@ void RegionChoice::HandleVersionAnswer(const std::string& codeName, const std::s
                                        const std::vector<regionURL>& offered, Finish finish) {
   if (codeName == "Error") {
     MessageBoxPopup::ShowMessageBox(CommonExtension::ToLocalizedText("DNS_FAILURE_RECONNECT"),
-                                    [] { WebAppHooks::ReStartApplication(); });
+                                    [] { IAppControl::ReStart(); });
     return;
   }
   auto code = Engine::EnumParse<ErrCode>(codeName);
   if (code == ErrCode::SYS_VERSION_UPGRADE_REQUIRED) {
     MessageBoxPopup::ShowMessageBox(CommonExtension::ToLocalizedText("NEW_VERSION"), [] {
-      if (auto& open = WebAppHooks::Current().openMarket) open();
+      if (auto* control = IAppControl::Current()) control->OpenMarket();
     });
     return;
   }
   if (code != ErrCode::NONE) {
     MessageBoxPopup::ShowMessageBox(CommonExtension::ToLocalizedText(codeName),
-                                    [] { WebAppHooks::ReStartApplication(); });
+                                    [] { IAppControl::ReStart(); });
     return;
   }
 

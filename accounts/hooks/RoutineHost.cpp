@@ -1,4 +1,4 @@
-#include "accounts/hooks/AccountsHooks.h"
+#include "accounts/hooks/RoutineHost.h"
 
 #include "appbase/navigation/AppNavigator.h"
 #include "platform/runtime/PerWorld.h"
@@ -6,17 +6,15 @@
 
 namespace {
 
-Engine::PerWorld<AccountsHooks> hooks;
-
 // The fallback host: a plain component on an object of its own.
 class AccountsRoutineHost : public Engine::MonoBehaviour {};
 Engine::PerWorld<Engine::Ref<AccountsRoutineHost>> fallbackHost;
 
 }  // namespace
 
-AccountsHooks& AccountsHooks::Current() { return *hooks; }
+namespace AccountsRoutines {
 
-Engine::MonoBehaviour* AccountsHooks::Host() {
+Engine::MonoBehaviour* Host() {
   if (auto* host = AppNavigator::Host()) return host;
   if (!*fallbackHost) {
     auto* go = Engine::GameObject::Create("AccountsRoutines");
@@ -25,3 +23,5 @@ Engine::MonoBehaviour* AccountsHooks::Host() {
   }
   return fallbackHost->Get();
 }
+
+}  // namespace AccountsRoutines
