@@ -123,6 +123,12 @@ TEST_F(ContentMakerTest, MakesPlayableClipsAndPicturesAndKeepsWhatIsUnchanged) {
     auto decoded = Engine::AudioCodec::DecodeOgg(bytes, clip);
     ASSERT_TRUE(decoded) << clip;
     EXPECT_GE(decoded->length(), 0.2f) << clip;
+    // Heard, not silence.
+    std::vector<float> samples(static_cast<size_t>(decoded->samples() * decoded->channels()));
+    ASSERT_TRUE(decoded->GetData(samples, 0));
+    float peak = 0;
+    for (float v : samples) peak = std::max(peak, std::abs(v));
+    EXPECT_GT(peak, 0.05f) << clip;
   }
   auto cat = Engine::ImageCodec::Decode(Read(out / "Pictures_7/img_cat.png"));
   ASSERT_EQ(cat.info.width, 256);
