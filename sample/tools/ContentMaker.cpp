@@ -389,6 +389,29 @@ struct Canvas {
     p[3] = static_cast<uint8_t>(std::lround(oa * 255));
   }
   // A filled rounded rectangle with soft edges.
+  // A filled disc with soft edges.
+  void Disc(float cx, float cy, float radius, uint8_t r, uint8_t g, uint8_t b) {
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        float d = std::hypot(static_cast<float>(x) + 0.5f - cx, static_cast<float>(y) + 0.5f - cy);
+        Blend(x, y, r, g, b, std::clamp(radius - d + 0.5f, 0.0f, 1.0f));
+      }
+  }
+  // A play mark: a triangle `size` high pointing right, centred on (cx, cy); edges sampled 4x4.
+  void PlayMark(float cx, float cy, float size, uint8_t r, uint8_t g, uint8_t b) {
+    float length = size * 0.87f, x0 = cx - length / 2;
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        int hits = 0;
+        for (int sy = 0; sy < 4; ++sy)
+          for (int sx = 0; sx < 4; ++sx) {
+            float px = static_cast<float>(x) + (static_cast<float>(sx) + 0.5f) / 4 - x0;
+            float py = std::abs(static_cast<float>(y) + (static_cast<float>(sy) + 0.5f) / 4 - cy);
+            if (px >= 0 && px <= length && py <= size / 2 * (1 - px / length)) ++hits;
+          }
+        Blend(x, y, r, g, b, static_cast<float>(hits) / 16);
+      }
+  }
   void RoundRect(int x0, int y0, int x1, int y1, int radius, uint8_t r, uint8_t g, uint8_t b) {
     for (int y = y0; y < y1; ++y)
       for (int x = x0; x < x1; ++x) {
@@ -505,8 +528,44 @@ class Fonts {
   FT_Face text_ = nullptr;
 };
 
+struct Rgb {
+  uint8_t r, g, b;
+};
+
+Rgb ColourNamed(const std::string& name) {
+  static const std::map<std::string, Rgb> kColours = {{"yellow", {255, 193, 7}}, {"blue", {30, 110, 220}},
+                                                      {"green", {46, 150, 60}},  {"purple", {142, 60, 170}},
+                                                      {"orange", {245, 124, 0}}, {"red", {211, 47, 47}},
+                                                      {"pink", {216, 67, 130}},  {"brown", {121, 85, 72}}};
+  auto it = kColours.find(Lower(name));
+  return it == kColours.end() ? Rgb{90, 110, 150} : it->second;
+}
+
+// A button face in the colour its name ends with: a disc with a play mark, a rounded face with
+// letters, or a plain rounded face.
+void DrawButton(Fonts& fonts, Canvas& canvas, const std::string& recipe) {
+  size_t colon = recipe.find(':');
+  std::string shape = recipe.substr(0, colon);
+  Rgb c = ColourNamed(colon == std::string::npos ? "" : recipe.substr(colon + 1));
+  Rgb edge{static_cast<uint8_t>(c.r * 3 / 4), static_cast<uint8_t>(c.g * 3 / 4),
+           static_cast<uint8_t>(c.b * 3 / 4)};
+  if (shape == "play") {
+    canvas.Disc(128, 128, 120, edge.r, edge.g, edge.b);
+    canvas.Disc(128, 124, 112, c.r, c.g, c.b);
+    canvas.PlayMark(136, 124, 110, 255, 255, 255);
+    return;
+  }
+  canvas.RoundRect(8, 8, kPicture - 8, kPicture - 8, 48, edge.r, edge.g, edge.b);
+  canvas.RoundRect(8, 8, kPicture - 8, kPicture - 20, 48, c.r, c.g, c.b);
+  if (shape == "keyword") fonts.DrawText(canvas, "Aa", 40, 40, kPicture - 40, kPicture - 52, 255, 255, 255);
+}
+
 std::vector<uint8_t> Picture(Fonts& fonts, const Item& item) {
   Canvas canvas;
+  if (item.kind == Kind::Button) {
+    DrawButton(fonts, canvas, item.text);
+    return Engine::ImageCodec::EncodePng(canvas.rgba, canvas.w, canvas.h, 4);
+  }
   if (item.kind == Kind::Keyword) {
     auto cps = CodePoints(item.emoji);
     if (cps.empty() || !fonts.DrawEmoji(canvas, cps.front())) {
@@ -560,7 +619,7 @@ void Need(const fs::path& path, const std::string& what, const std::string& pack
 }  // namespace
 
 std::string Item::Recipe() const {
-  const char* kinds[] = {"speech", "phoneme", "effect", "keyword", "letter"};
+  const char* kinds[] = {"speech", "phoneme", "effect", "keyword", "letter", "button"};
   return Escape(std::string(kMakerVersion) + "|" + kinds[static_cast<int>(kind)] + "|" + text + "|" + emoji);
 }
 
@@ -613,7 +672,7 @@ std::vector<Item> Plan(const Sources& sources) {
 
   std::map<std::string, Item> items;  // key: lower-case path without extension
   auto add = [&](const std::string& folder, const std::string& name, Item item, const char* extension) {
-    std::string stem = folder + "/" + name;
+    std::string stem = folder.empty() ? name : folder + "/" + name;
     // Every file stays inside the output folder.
     for (const auto& segment : Split(stem, '/'))
       if (segment.empty() || segment == "." || segment == "..")
@@ -675,7 +734,7 @@ std::vector<Item> Plan(const Sources& sources) {
   for (const auto& row : ReadTable(sources.pictures, 6)) {
     std::string kind = Trim(row[0]), folder = Trim(row[1]), table = Trim(row[2]);
     std::string nameColumn = Trim(row[3]), textColumn = Trim(row[4]), pattern = Trim(row[5]);
-    if (kind != "keyword" && kind != "letter" && kind != "upper")
+    if (kind != "keyword" && kind != "letter" && kind != "upper" && kind != "button")
       throw MakeError("unknown kind of picture: " + kind);
     if (pattern.empty()) pattern = "{0}";
     for (const auto& cells : db.Rows(table, {nameColumn, textColumn})) {
@@ -683,8 +742,15 @@ std::vector<Item> Plan(const Sources& sources) {
       for (auto [name, text] : PairUp(cells[1], cells[2])) {
         if (text.empty()) text = name;
         Item item;
-        item.kind = kind == "keyword" ? Kind::Keyword : Kind::Letter;
+        item.kind = kind == "keyword" ? Kind::Keyword : kind == "button" ? Kind::Button : Kind::Letter;
         item.text = text;
+        if (kind == "button") {
+          std::string lower = Lower(name);
+          std::string shape = lower.find("play") != std::string::npos      ? "play"
+                              : lower.find("keyword") != std::string::npos ? "keyword"
+                                                                           : "plain";
+          item.text = shape + ":" + lower.substr(lower.rfind('_') + 1);
+        }
         if (kind == "upper") {
           for (auto& c : item.text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
         }
@@ -724,7 +790,7 @@ Made Make(const Sources& sources, const std::vector<Item>& plan, const fs::path&
       for (size_t i; (i = next.fetch_add(1)) < todo.size();) {
         const Item& item = *todo[i];
         std::vector<uint8_t> bytes;
-        if (item.kind == Kind::Keyword || item.kind == Kind::Letter) {
+        if (item.kind == Kind::Keyword || item.kind == Kind::Letter || item.kind == Kind::Button) {
           if (!fonts) fonts = std::make_unique<Fonts>(sources.emojiFont, sources.textFont);
           bytes = Picture(*fonts, item);
         } else {

@@ -26,14 +26,15 @@ struct Sources {
   std::filesystem::path textFont;     // a bold sans font for cards and letters
 };
 
-enum class Kind { Speech, Phoneme, Effect, Keyword, Letter };
+enum class Kind { Speech, Phoneme, Effect, Keyword, Letter, Button };
 
 // One file to make: its path below the output folder (with extension) and what goes in it.
 struct Item {
   std::string path;
   Kind kind = Kind::Speech;
   // Speech: the words; phoneme: espeak-ng phoneme codes; effect: the tone's name; keyword and
-  // letter: the text (and `emoji`, code points as UTF-8, when the keyword has one).
+  // letter: the text (and `emoji`, code points as UTF-8, when the keyword has one); button: its
+  // shape ("play", "keyword" or "plain") and colour name, as "play:yellow".
   std::string text;
   std::string emoji;
   // All that decides the file's bytes: an unchanged recipe keeps the file.

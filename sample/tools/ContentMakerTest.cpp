@@ -37,7 +37,9 @@ class ContentMakerTest : public ::testing::Test {
         " images TEXT, intro TEXT, intro_audio TEXT, sfx TEXT);"
         "INSERT INTO game VALUES (7, 'cat;ap,ple', 'w_cat;w_ap,w_ple', 'sh;a', 'ph_sh;ph_a', "
         "'img_cat;img_zebu',"
-        " 'intro_text_7', 'intro_7', 'sfx_correct;sfx_wrong;bgm_7;sfx_pop');";
+        " 'intro_text_7', 'intro_7', 'sfx_correct;sfx_wrong;bgm_7;sfx_pop');"
+        "CREATE TABLE lesson (lesson_mid TEXT, btn TEXT);"
+        "INSERT INTO lesson VALUES ('l1', 'btn_blue;btn_play_blue;btn_keyword_blue');";
     ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(db);
     sources.clips = dir / "clips.csv";
@@ -52,7 +54,8 @@ class ContentMakerTest : public ::testing::Test {
     Write(sources.pictures,
           "kind,folder,table,names,texts,pattern\n"
           "keyword,Pictures_{mid},game,images,words,{0}\n"
-          "upper,Letters,game,letters,,btn_{0}\n");
+          "upper,Letters,game,letters,,btn_{0}\n"
+          "button,,lesson,btn,,{0}\n");
     sources.emoji = dir / "emoji.csv";
     Write(sources.emoji, "keyword,emoji\ncat,1F431\n");
     sources.graphemes = dir / "graphemes.csv";
@@ -100,6 +103,9 @@ TEST_F(ContentMakerTest, PlansEveryNameOfTheTablesWithItsWords) {
            Case{"Sounds_game/sfx_pop.ogg", Kind::Effect, "pop"},
            Case{"Pictures_7/img_cat.png", Kind::Keyword, "cat"},
            Case{"Letters/btn_sh.png", Kind::Letter, "SH"},
+           Case{"btn_blue.png", Kind::Button, "plain:blue"},
+           Case{"btn_play_blue.png", Kind::Button, "play:blue"},
+           Case{"btn_keyword_blue.png", Kind::Button, "keyword:blue"},
        }) {
     const Item* item = Find(plan, c.path);
     ASSERT_TRUE(item) << c.path;
