@@ -63,7 +63,7 @@ void SignInPopup::BuildScene(Engine::Scene) {
   using namespace PopupSceneKit;
   auto* root = MakeCanvas(kSceneName);
   auto* popup = root->gameObject()->AddComponent<SignInPopup>();
-  auto* panel = MakeImage("Panel", root, {0, 0}, {1000, 1000})->transform();
+  auto* panel = MakePanel("Panel", root, {0, 0}, {1000, 1000})->transform();
   float y = 400;
   auto input = [&](const char* name, bool password) {
     auto* image = MakeImage(name, panel, {0, y}, {800, 90});

@@ -19,7 +19,8 @@
 
 namespace {
 
-constexpr const char* kLesson = "vaz_activities_lesson_01";
+// The sample lessons of every activity.
+constexpr const char* kSamplerLesson = "_sampler_lesson_";
 
 class SamplePagesTest : public Engine::TestWorld {
  protected:
@@ -53,7 +54,7 @@ TEST_F(SamplePagesTest, EveryActivityPlaysItsSampleRow) {
   root.Install();
   std::vector<std::string> pages;
   for (const auto& [id, page] : *Orvane::MasterTableVazLessonPage::GetDic())
-    if (page.VazLessonMid == kLesson) pages.push_back(id);
+    if (page.VazLessonMid.value_or("").find(kSamplerLesson) != std::string::npos) pages.push_back(id);
   ASSERT_FALSE(pages.empty());
   int played = 0;
   for (const auto& page : pages) {

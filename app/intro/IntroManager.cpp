@@ -311,6 +311,14 @@ void IntroManager::Start() {
 
 Engine::Routine IntroManager::OfflineIntro() {
   co_await Engine::WaitUntil([] { return MasterDataLoader::IsLoaded(); });
+  // The device's progress store, read from its file or made from the lesson table, before the
+  // lesson screens ask it for their records.
+  bool loaded = true;
+  if (auto* app = AppManager::Instance(); app && app->DataController()) {
+    loaded = false;
+    app->DataController()->Load([&loaded] { loaded = true; });
+  }
+  co_await Engine::WaitUntil([&loaded] { return loaded; });
   SetBar(1);
   *initial_execution = false;
   *PlayState::playMode = PlayMode::None;

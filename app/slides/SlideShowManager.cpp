@@ -65,7 +65,7 @@ void SlideShowManager::BuildScene(Engine::Scene) {
   constexpr int kSlides = 4;
   auto* root = MakeCanvas("SlideShow");
   // The view takes the drags that begin on the slides.
-  auto* view = MakeImage("View", root, {0, 50}, {kSlideWidth, 700})->rectTransform();
+  auto* view = MakePanel("View", root, {0, 50}, {kSlideWidth, 700})->rectTransform();
   // The row starts with its first slide in the view; the grid lays the copies out side by side.
   auto* row = MakeRect("Content", view, {0, 0}, {kSlideWidth * kSlides, 700});
   auto* grid = row->gameObject()->AddComponent<Engine::GridLayoutGroup>();

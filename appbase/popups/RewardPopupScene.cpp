@@ -91,7 +91,7 @@ void RewardPopupScene::OnClickCloseButton() {
 void RewardPopupScene::BuildScene(Engine::Scene) {
   using namespace PopupSceneKit;
   auto* root = MakeCanvas(kSceneName);
-  auto* panel = MakeRect("Popup", root, {0, 0}, {1200, 800});
+  auto* panel = MakePanel("Popup", root, {0, 0}, {1200, 800})->rectTransform();
   auto* popup = root->gameObject()->AddComponent<RewardPopupScene>();
   popup->objPopup = panel->gameObject();
   popup->thumbnailImage = MakeImage("Thumbnail", panel, {0, -60}, {480, 270});

@@ -11,9 +11,9 @@
 #include "engine/resources/Resources.h"
 #include "lessons/learning/LearningManager.h"
 #include "lessons/map/LessonCardFormat.h"
-#include "lessons/map/OfflineLessonPage.h"
 #include "lessons/state/ExerciseType.h"
 #include "lessons/state/LessonRoot.h"
+#include "lessons/state/OfflineLessonPage.h"
 #include "masterdata/tables/VazTables.h"
 #include "platform/assets/FontAsset.h"
 #include "platform/runtime/Format.h"
@@ -251,6 +251,7 @@ class OfflineHomeLessonPage : public IOfflineLessonPage {
     if (auto* list = OfflineMoreLessonListManager::Instance()) list->SetLessonListPos(lesson);
     if (auto* page = OfflineMoreLessonPageManager::Instance()) page->LessonPageInitialization(lesson, true);
   }
+  bool IsShown() const override { return OfflineMoreLessonPageManager::Instance() != nullptr; }
 };
 
 }  // namespace

@@ -31,7 +31,7 @@ void BluetoothPopup::BuildScene(Engine::Scene) {
   using namespace PopupSceneKit;
   auto* root = MakeCanvas(kSceneName);
   auto* popup = root->gameObject()->AddComponent<BluetoothPopup>();
-  auto* panel = MakeImage("Panel", root, {0, 0}, {800, 360});
+  auto* panel = MakePanel("Panel", root, {0, 0}, {800, 360});
   MakeText("MessageText", panel->transform(), {0, 60}, {720, 200}, 40);
   auto* no = MakeButton("NoButton", panel->transform(), {0, -120}, {260, 90}, "Close");
   no->onClick.AddListener([popup] { popup->OnClickNoButton(); });

@@ -101,7 +101,7 @@ void CountryCodePopup::BuildScene(Engine::Scene) {
   using namespace PopupSceneKit;
   auto* root = MakeCanvas(kSceneName);
   auto* picker = root->gameObject()->AddComponent<CountryCodePopup>();
-  auto* panel = MakeImage("Panel", root, {0, 0}, {900, 1000});
+  auto* panel = MakePanel("Panel", root, {0, 0}, {900, 1000});
   auto* fieldImage = MakeImage("InputField", panel->transform(), {0, 420}, {800, 90});
   auto* field = fieldImage->gameObject()->AddComponent<Engine::InputField>();
   field->textComponent = MakeText("Text", fieldImage->transform(), {0, 0}, {780, 80}, 36);

@@ -39,7 +39,7 @@ void InformationBoxPopup::BuildScene(Engine::Scene) {
   using namespace PopupSceneKit;
   auto* root = MakeCanvas(kSceneName);
   auto* box = root->gameObject()->AddComponent<InformationBoxPopup>();
-  auto* panelImage = MakeImage("Panel", root, {0, 0}, {800, 360});
+  auto* panelImage = MakePanel("Panel", root, {0, 0}, {800, 360});
   box->panel = panelImage->rectTransform();
   box->messageText = MakeText("MessageText", panelImage->transform(), {0, 40}, {720, 220}, 40);
   box->ExitButton = MakeButton("ExitButton", panelImage->transform(), {360, 150}, {80, 80}, "X");

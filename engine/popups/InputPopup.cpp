@@ -38,7 +38,7 @@ void InputPopup::BuildScene(Engine::Scene) {
   using namespace PopupSceneKit;
   auto* root = MakeCanvas(kSceneName);
   auto* box = root->gameObject()->AddComponent<InputPopup>();
-  auto* panel = MakeImage("Panel", root, {0, 0}, {800, 360});
+  auto* panel = MakePanel("Panel", root, {0, 0}, {800, 360});
   auto* fieldImage = MakeImage("InputField", panel->transform(), {0, 60}, {700, 90});
   auto* field = fieldImage->gameObject()->AddComponent<Engine::InputField>();
   field->textComponent = MakeText("Text", fieldImage->transform(), {0, 0}, {680, 80}, 36);

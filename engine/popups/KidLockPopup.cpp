@@ -121,7 +121,7 @@ void KidLockPopup::Build(const char* sceneName, bool town) {
   auto* root = MakeCanvas(sceneName);
   auto* gate = root->gameObject()->AddComponent<KidLockPopup>();
   auto* panel =
-      MakeImage("Panel", root, {0, 0}, town ? Engine::Vector2{900, 600} : Engine::Vector2{1000, 700});
+      MakePanel("Panel", root, {0, 0}, town ? Engine::Vector2{900, 600} : Engine::Vector2{1000, 700});
   gate->titleText = MakeText("TitleText", panel->transform(), {0, 250}, {800, 80}, 44);
   gate->titleText->gameObject()->AddComponent<UITextDisplayer>()->uiTextKey = "PARENTS_ONLY";
   gate->contentText = MakeText("ContentText", panel->transform(), {0, 150}, {800, 100}, 32);

@@ -129,7 +129,7 @@ void MessageBoxPopup::BuildScene(Engine::Scene) {
   using namespace PopupSceneKit;
   auto* root = MakeCanvas(kSceneName);
   auto* box = root->gameObject()->AddComponent<MessageBoxPopup>();
-  auto* panelImage = MakeImage("Panel", root, {0, 0}, {800, 360});
+  auto* panelImage = MakePanel("Panel", root, {0, 0}, {800, 360});
   box->panel = panelImage->rectTransform();
   box->messageText = MakeText("MessageText", panelImage->transform(), {0, 60}, {720, 200}, 40);
   auto* one = MakeRect("OneButtonGroup", panelImage->transform(), {0, -120}, {720, 100});

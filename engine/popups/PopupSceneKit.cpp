@@ -1,5 +1,6 @@
 #include "engine/popups/PopupSceneKit.h"
 
+#include "engine/widgets/Theme.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/GraphicRaycaster.h"
 
@@ -37,12 +38,19 @@ Engine::Image* MakeImage(const std::string& name, Engine::Transform* parent, Vec
   return MakeRect(name, parent, position, size)->gameObject()->AddComponent<Engine::Image>();
 }
 
+Engine::Image* MakePanel(const std::string& name, Engine::Transform* parent, Vector2 position, Vector2 size) {
+  auto* image = MakeImage(name, parent, position, size);
+  EngineCore::UI::Theme::StylePanel(image);
+  return image;
+}
+
 Engine::Text* MakeText(const std::string& name, Engine::Transform* parent, Vector2 position, Vector2 size,
                        int fontSize, std::string text) {
   auto* label = MakeRect(name, parent, position, size)->gameObject()->AddComponent<Engine::Text>();
   label->SetFontSize(fontSize);
   label->SetText(std::move(text));
   label->raycastTarget = false;
+  EngineCore::UI::Theme::StyleLabel(label);
   return label;
 }
 
@@ -53,6 +61,7 @@ Engine::Button* MakeButton(const std::string& name, Engine::Transform* parent, V
   button->targetGraphic = image;
   auto* label = MakeText("Text", image->transform(), {0, 0}, size, 32, std::move(caption));
   label->alignment = Engine::TextAnchor::MiddleCenter;
+  EngineCore::UI::Theme::StyleButton(button);
   return button;
 }
 

@@ -22,9 +22,13 @@ Engine::RectTransform* MakeRect(const std::string& name, Engine::Transform* pare
                                 Engine::Vector2 size);
 Engine::Image* MakeImage(const std::string& name, Engine::Transform* parent, Engine::Vector2 position,
                          Engine::Vector2 size);
+// An image in the theme's rounded panel look.
+Engine::Image* MakePanel(const std::string& name, Engine::Transform* parent, Engine::Vector2 position,
+                         Engine::Vector2 size);
+// A text in the ink that stands out from the image it is drawn on.
 Engine::Text* MakeText(const std::string& name, Engine::Transform* parent, Engine::Vector2 position,
                        Engine::Vector2 size, int fontSize, std::string text = {});
-// An image with a button, and a child text "Text" showing `caption`.
+// An image with a button, and a child text "Text" showing `caption`, in the theme's button look.
 Engine::Button* MakeButton(const std::string& name, Engine::Transform* parent, Engine::Vector2 position,
                            Engine::Vector2 size, std::string caption = {});
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/widgets/Theme.h"
 #include "platform/input/EventSystem.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/GraphicRaycaster.h"
@@ -43,12 +44,15 @@ Engine::Image* Image(std::string name, Transform* parent, Vector2 position, Vect
 Engine::Text* Text(std::string name, Transform* parent, Vector2 position, Vector2 size) {
   auto* text = Rect(std::move(name), parent, position, size)->gameObject()->AddComponent<Engine::Text>();
   text->raycastTarget = false;
+  Theme::StyleLabel(text);
   return text;
 }
 
 Engine::Button* Button(std::string name, Transform* parent, Vector2 position, Vector2 size) {
   auto* image = Image(std::move(name), parent, position, size);
-  return image->gameObject()->AddComponent<Engine::Button>();
+  auto* button = image->gameObject()->AddComponent<Engine::Button>();
+  Theme::StyleButton(button);
+  return button;
 }
 
 }  // namespace EngineCore::UI::SceneBuilders

@@ -25,10 +25,10 @@ Engine::RectTransform* Rect(std::string name, Engine::Transform* parent, Engine:
                             Engine::Vector2 size = {100, 100});
 Engine::Image* Image(std::string name, Engine::Transform* parent, Engine::Vector2 position = {},
                      Engine::Vector2 size = {100, 100});
-// A text that lets taps through to what lies beneath it.
+// A text that lets taps through to what lies beneath it, in the ink that stands out from it.
 Engine::Text* Text(std::string name, Engine::Transform* parent, Engine::Vector2 position = {},
                    Engine::Vector2 size = {200, 60});
-// An image that takes taps.
+// An image that takes taps, in the theme's rounded button look.
 Engine::Button* Button(std::string name, Engine::Transform* parent, Engine::Vector2 position = {},
                        Engine::Vector2 size = {100, 100});
 

@@ -1,5 +1,6 @@
 // The frame's template, built by code with the names the frame and its popup look up.
 #include "engine/popups/PopupSceneKit.h"
+#include "engine/widgets/Theme.h"
 #include "lessons/frame/SequenceManager.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/assets/FontAsset.h"
@@ -51,16 +52,20 @@ Engine::GameObject* BuildFrame(Engine::Transform* parent) {
   root->gameObject()->SetActive(false);
   auto* background = MakeImage("Background", root, {0, 0}, {2560, 1440});
   background->SetColor({0, 0, 0, 0});
+  // The character stands left of its place (its right edge there), the bubble and the buttons
+  // to its right, so none of them lies over another.
   auto* character = MakeImage("Character", root, {-1300, 0}, {600, 800});
-  auto* bubble = MakeImage("Bubble", root, {300, 250}, {900, 300});
+  character->rectTransform()->SetPivot({1, 0.5f});
+  auto* bubble = MakeImage("Bubble", root, {480, 250}, {900, 300});
+  EngineCore::UI::Theme::StylePanel(bubble, Engine::Color::white());
   auto* text = MakeText("Text", bubble->transform(), {0, 0}, {850, 260}, 48);
   auto* title = MakeText("TitleText", bubble->transform(), {0, 60}, {850, 120}, 56);
   auto* under = MakeText("UnderText", bubble->transform(), {0, -60}, {850, 120}, 40);
   auto* particles = MakeRect("EndingParticle", root, {0, 0}, {0, 0});
   particles->gameObject()->AddComponent<Engine::ParticleSystem>();
-  auto* back = PopupSceneKit::MakeButton("BackButton", root, {-300, -450}, {200, 200});
-  auto* restart = PopupSceneKit::MakeButton("RestartButton", root, {0, -450}, {200, 200});
-  auto* next = PopupSceneKit::MakeButton("NextButton", root, {300, -450}, {200, 200});
+  auto* back = PopupSceneKit::MakeButton("BackButton", root, {200, -380}, {200, 200});
+  auto* restart = PopupSceneKit::MakeButton("RestartButton", root, {480, -380}, {200, 200});
+  auto* next = PopupSceneKit::MakeButton("NextButton", root, {760, -380}, {200, 200});
 
   auto* frame = root->gameObject()->AddComponent<SequenceManager>();
   frame->backgroundImage = background;

@@ -16,6 +16,7 @@
 #include "lessons/progress/StorageDataController.h"
 #include "lessons/state/ExerciseLaunch.h"
 #include "lessons/state/LessonRoot.h"
+#include "lessons/state/OfflineLessonPage.h"
 #include "masterdata/tables/MasterTables.h"
 #include "platform/assets/Resources.h"
 #include "tests/peers/TestInstall.h"
@@ -180,6 +181,36 @@ TEST_F(LaunchTest, OfflineRefusesSongsAndHandsTheMissingBundlesToTheLoadingScene
   EXPECT_EQ(offlineBundles, (std::vector<std::string>{"Sounds_common", "rhyme_play"}));
 }
 
+// An offline home that is or is not the scene shown.
+class FakeOfflineHome : public IOfflineLessonPage {
+ public:
+  explicit FakeOfflineHome(bool shown) : shown_(shown) {}
+  void OpenFromList(const Orvane::MasterInfoVazLesson&) override {}
+  bool IsShown() const override { return shown_; }
+
+ private:
+  bool shown_;
+};
+
+TEST_F(LaunchTest, OfflineTheHomePlaysOneActivityWhileTheEmbeddedMapAndTownGoOnToTheNextPage) {
+  *AppSettings::IsOfflineMode = true;
+  auto* offline = Engine::GameObject::Create("Offline")->AddComponent<LearningManager>();
+  Step();
+  struct Case {
+    std::shared_ptr<IOfflineLessonPage> home;
+    bool playOnce;
+  };
+  for (const auto& [home, playOnce] :
+       {Case{std::make_shared<FakeOfflineHome>(true), true},
+        Case{std::make_shared<FakeOfflineHome>(false), false}, Case{nullptr, false}}) {
+    IOfflineLessonPage::Install(home);
+    offline->isPlayExercise = true;
+    offline->GoToExercise("a1");
+    EXPECT_EQ(*PlayState::isExercisePlayOnce, playOnce) << (home ? "installed" : "none");
+  }
+  IOfflineLessonPage::Install(nullptr);
+}
+
 // The sample master data with the content tables registered as the app does.
 class SampleLaunchTest : public LaunchTest {
  protected:
@@ -205,7 +236,7 @@ TEST_F(SampleLaunchTest, SamplePagesOpenTheirScenesWithTheirRowsVersion) {
 
 TEST_F(SampleLaunchTest, EveryPageOfTheActivitiesLessonOpensAScene) {
   for (const auto& [id, page] : *Orvane::MasterTableVazLessonPage::GetDic()) {
-    if (page.VazLessonMid != "vaz_activities_lesson_01") continue;
+    if (page.VazLessonMid.value_or("").find("_sampler_lesson_") == std::string::npos) continue;
     auto before = opened.size();
     learning->GoToExercise(id);
     EXPECT_EQ(opened.size(), before + 1) << id << " opens no scene";

@@ -125,7 +125,7 @@ void AllRewardsPopupManager::RegisterScene() {
     auto* root = PopupSceneKit::MakeCanvas("AllRewardsPopup");
     root->gameObject()->SetActive(false);
     auto* popup = root->gameObject()->AddComponent<AllRewardsPopupManager>();
-    auto* panel = PopupSceneKit::MakeImage("Panel", root, {0, 0}, {1000, 900});
+    auto* panel = PopupSceneKit::MakePanel("Panel", root, {0, 0}, {1000, 900});
     popup->content = PopupSceneKit::MakeRect("Content", panel->transform(), {0, 250}, {900, 600});
     Engine::Ref<AllRewardsPopupManager> self = popup;
     for (int i = 0; i < 3; ++i) {

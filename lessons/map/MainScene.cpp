@@ -18,15 +18,18 @@ using PopupSceneKit::MakeText;
 
 Engine::ScrollRect* MakeScroll(const std::string& name, Engine::Transform* parent,
                                Engine::RectTransform*& content) {
-  auto* view = MakeRect(name, parent, {0, -100}, {1280, 900});
+  auto* view = MakeRect(name, parent, {0, -150}, {1280, 780});
   view->gameObject()->AddComponent<Engine::Image>()->SetColor({1, 1, 1, 0});
   view->gameObject()->AddComponent<Engine::RectMask2D>();
-  content = MakeRect("Content", view, {0, 0}, {1280, 0});
+  // Stretched across the view: its width is the view's, so the size adds nothing to it.
+  content = MakeRect("Content", view, {0, 0}, {0, 0});
   content->SetAnchorMin({0, 1});
   content->SetAnchorMax({1, 1});
   content->SetPivot({0.5f, 1});
   auto* layout = content->gameObject()->AddComponent<Engine::VerticalLayoutGroup>();
   layout->childForceExpandHeight = false;
+  // Titles, grids and the page's rows keep their own heights; the list's positions add them up.
+  layout->childControlHeight = false;
   content->gameObject()->AddComponent<Engine::ContentSizeFitter>()->verticalFit =
       Engine::ContentSizeFitter::FitMode::PreferredSize;
   auto* scroll = view->gameObject()->AddComponent<Engine::ScrollRect>();
@@ -69,7 +72,7 @@ void BuildMap() {
   auto* canvas = PopupSceneKit::MakeCanvas("MainCanvas", 0);
   canvas->gameObject()->SetActive(false);
   auto* manager = canvas->gameObject()->AddComponent<MainManager>();
-  manager->Lesson_Title = MakeText("LessonTitle", canvas, {0, 400}, {800, 60}, 40);
+  manager->Lesson_Title = MakeText("LessonTitle", canvas, {0, 385}, {800, 50}, 40);
 
   Engine::RectTransform* listContent = nullptr;
   manager->listScrollRect = MakeScroll("LessonList", canvas, listContent);
@@ -101,7 +104,11 @@ void BuildMap() {
   page->lessonBarArrow = MakeImage("GaugeArrow", gauge, {0, 20}, {30, 30})->rectTransform();
   page->gaugeText = MakeText("GaugeText", gauge, {300, 0}, {200, 50}, 28);
 
-  auto* tabs = MakeRect("NaviTab", canvas, {0, 380}, {1920, 100});
+  // The bar slides between local y 0 (shown, under the title) and 145 (hidden): its holder
+  // clips it away behind the navigation bar.
+  auto* tabHolder = MakeRect("NaviTabHolder", canvas, {0, 300}, {1920, 90});
+  tabHolder->gameObject()->AddComponent<Engine::RectMask2D>();
+  auto* tabs = MakeRect("NaviTab", tabHolder, {0, 0}, {1920, 90});
   manager->naviTab = tabs;
   for (int i = 0; i < 5; ++i) {
     auto* tab = MakeButton("Tab" + std::to_string(i), tabs, {-600.0f + 300.0f * static_cast<float>(i), 0},

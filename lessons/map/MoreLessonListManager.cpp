@@ -9,11 +9,12 @@
 #include "engine/popups/KeywordPopup.h"
 #include "engine/popups/PopupSceneKit.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
+#include "engine/widgets/Theme.h"
 #include "lessons/learning/LearningManager.h"
 #include "lessons/map/LessonCardFormat.h"
 #include "lessons/map/MoreLessonPageManager.h"
-#include "lessons/map/OfflineLessonPage.h"
 #include "lessons/state/LessonRoot.h"
+#include "lessons/state/OfflineLessonPage.h"
 #include "platform/runtime/PerWorld.h"
 #include "platform/runtime/Text.h"
 #include "platform/runtime/Utf8.h"
@@ -22,6 +23,8 @@
 #include "platform/ui/RectTransform.h"
 
 namespace {
+
+namespace Theme = EngineCore::UI::Theme;
 Engine::PerWorld<Engine::Ref<MoreLessonListManager>> instance;
 
 std::string LessonLabel(const LessonRow& row) {
@@ -52,19 +55,27 @@ void MoreLessonListContentInfo::Initialization(const LessonRow& row, bool recomm
   std::string name = row.LessonName.value_or("");
   if (Engine::Utf8::Length(name) > textLimit) name = Engine::Utf8::Substring(name, 0, textLimit) + "...";
   if (lessonTitle) lessonTitle->SetText(name);
-  if (bgImage) bgImage->SetColor(HtmlColorAt(row.ColorInfo, 0));
-  if (lessonText) lessonText->SetColor(HtmlColorAt(row.ColorInfo, 1));
+  // The card in the lesson's first colour, its number in the second on a badge that sets it off.
+  Engine::Color cardColor = HtmlColorAt(row.ColorInfo, 0);
+  Engine::Color numberColor = HtmlColorAt(row.ColorInfo, 1);
+  if (bgImage) Theme::StylePanel(bgImage, cardColor);
+  if (lessonTitle) Theme::StyleLabel(lessonTitle, cardColor);
+  if (lesson)
+    if (auto* badge = lesson->GetComponent<Engine::Image>())
+      Theme::StylePanel(badge, Theme::LabelColorOn(numberColor));
+  if (lessonText) lessonText->SetColor(numberColor);
   if (recommandEffect)
     if (auto* image = recommandEffect->GetComponent<Engine::Image>())
       image->SetColor(HtmlColorAt(row.ColorInfo, 2));
+  // A button whose picture is missing keeps its drawn look.
   if (keyWordButton)
     if (const std::string* sprite = At(row.BtnColor, 2))
-      EngineExtension::ChangeSprite(keyWordButton->GetComponent<Engine::Image>(),
-                                    EngineExtension::LoadSprite(*sprite));
+      if (auto picture = EngineExtension::LoadSprite(*sprite))
+        EngineExtension::ChangeSprite(keyWordButton->GetComponent<Engine::Image>(), std::move(picture));
   if (playButton)
     if (const std::string* sprite = At(row.BtnColor, 1))
-      EngineExtension::ChangeSprite(playButton->GetComponent<Engine::Image>(),
-                                    EngineExtension::LoadSprite(*sprite));
+      if (auto picture = EngineExtension::LoadSprite(*sprite))
+        EngineExtension::ChangeSprite(playButton->GetComponent<Engine::Image>(), std::move(picture));
   if (playButtonText) playButtonText->SetText(CommonExtension::ToLocalizedText("COMMON_START"));
   if (clearIcon) clearIcon->SetActive(false);
   IDataController* store = LessonRoot::DataController();
@@ -101,8 +112,7 @@ void MoreLessonListContentInfo::OnKeywordButtonClicked(const LessonRow& row) {
 void MoreLessonListContentInfo::OnPlayButtonClicked(const LessonRow& row) {
   *PlayState::vaz_lesson_mid = row.VazLessonMid;
   if (*AppSettings::IsOfflineMode) {
-    if (auto* page = IOfflineLessonPage::Current()) page->OpenFromList(row);
-    return;
+    if (auto* page = IOfflineLessonPage::Shown()) return page->OpenFromList(row);
   }
   if (auto* page = MoreLessonPageManager::Instance()) page->LessonPageInitialization(row, true);
   SetRemeberLesson(row);
@@ -202,6 +212,8 @@ std::shared_ptr<Engine::TemplateAsset> Title() {
     auto* info = rect->gameObject()->AddComponent<MoreLessonTitleInfo>();
     info->lessonTitle = PopupSceneKit::MakeText("lessonTitle", rect, {0, 20}, {600, 60}, 40);
     info->level = PopupSceneKit::MakeText("level", rect, {0, -30}, {300, 40}, 28);
+    // The row keeps its height in the list.
+    rect->gameObject()->AddComponent<Engine::LayoutElement>()->preferredHeightValue = 100;
     return rect->gameObject();
   });
 }
@@ -212,11 +224,15 @@ std::shared_ptr<Engine::TemplateAsset> Card() {
     auto* info = rect->gameObject()->AddComponent<MoreLessonListContentInfo>();
     info->bgImage = PopupSceneKit::MakeImage("bg", rect, {0, 0}, {600, 270});
     info->lessonTitle = PopupSceneKit::MakeText("lessonTitle", rect, {0, 60}, {560, 60}, 36);
+    info->lessonTitle->alignment = Engine::TextAnchor::MiddleCenter;
     auto* badge = PopupSceneKit::MakeImage("lesson", rect, {-200, 100}, {160, 50});
     info->lesson = badge->gameObject();
     info->lessonText = PopupSceneKit::MakeText("lessonText", rect, {-200, 100}, {160, 50}, 24);
+    info->lessonText->alignment = Engine::TextAnchor::MiddleCenter;
     info->recommandEffect =
         PopupSceneKit::MakeImage("recommandEffect", rect, {0, 0}, {620, 290})->gameObject();
+    // A glow around the card, behind it.
+    info->recommandEffect->transform()->SetAsFirstSibling();
     info->clearIcon = PopupSceneKit::MakeImage("clearIcon", rect, {250, 100}, {60, 60})->gameObject();
     info->playButton = PopupSceneKit::MakeButton("playButton", rect, {120, -80}, {220, 80});
     info->playButtonText = info->playButton->GetComponentInChildren<Engine::Text>();
@@ -233,6 +249,7 @@ std::shared_ptr<Engine::TemplateAsset> Grid() {
     layout->spacing = {20, 20};
     layout->constraint = Engine::GridLayoutGroup::Constraint::FixedColumnCount;
     layout->constraintCount = 2;
+    layout->childAlignment = Engine::TextAnchor::UpperCenter;
     rect->gameObject()->AddComponent<MoreLessonGridInfo>()->lessonCardPrefab = Card();
     return rect->gameObject();
   });

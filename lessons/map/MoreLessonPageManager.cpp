@@ -20,6 +20,7 @@
 #include "lessons/map/MainManager.h"
 #include "lessons/map/SignedUrlRefresher.h"
 #include "lessons/state/LessonRoot.h"
+#include "lessons/state/OfflineLessonPage.h"
 #include "masterdata/tables/VazTables.h"
 #include "platform/assets/Resources.h"
 #include "platform/assets/Texture2D.h"
@@ -121,7 +122,8 @@ std::optional<float> MoreLessonPageInfo::HeightFor(const std::string& layoutName
 void MoreLessonPageInfo::NEW_PageType_initialization(const std::string& layoutName,
                                                      const std::vector<LessonPageRow>& rows,
                                                      const std::vector<std::string>& colours) {
-  if (*AppSettings::IsOfflineMode) return;
+  // The offline home fills its own layouts; without it the map's page serves the offline mode.
+  if (*AppSettings::IsOfflineMode && IOfflineLessonPage::Shown()) return;
   if (exerciseIconList.empty()) Debug::LogError("exerciseIconList is null or empty.");
   for (auto& icon : exerciseIconList)
     if (icon) icon->gameObject()->SetActive(false);
@@ -390,7 +392,7 @@ void Register() {
   }
   Engine::SceneManager::RegisterScene(LessonInfoPopup::kSceneName, [](Engine::Scene) {
     auto* root = PopupSceneKit::MakeCanvas("LessonInfoPopup");
-    auto* panel = PopupSceneKit::MakeImage("Panel", root, {0, 0}, {1000, 700});
+    auto* panel = PopupSceneKit::MakePanel("Panel", root, {0, 0}, {1000, 700});
     auto* popup = root->gameObject()->AddComponent<LessonInfoPopup>();
     popup->lessonText = PopupSceneKit::MakeText("lessonText", panel->transform(), {0, 280}, {800, 60}, 32);
     popup->titleText = PopupSceneKit::MakeText("titleText", panel->transform(), {0, 200}, {800, 80}, 44);

@@ -76,7 +76,9 @@ TEST_F(TablesTest, LessonsAndPagesComeInTableOrder) {
   Strings lessons;
   for (const auto& [id, lesson] : *MasterTableVazLesson::GetDic())
     if (id.find("rhyme") != std::string::npos) lessons.push_back(id);
-  EXPECT_EQ(lessons, (Strings{"vaz_rhyme_lesson_01", "vaz_rhyme_lesson_02"}));
+  // The sample lessons of every activity lead the curriculum.
+  EXPECT_EQ(lessons, (Strings{"vaz_rhyme_sampler_lesson_01", "vaz_rhyme_sampler_lesson_02",
+                              "vaz_rhyme_lesson_01", "vaz_rhyme_lesson_02"}));
 
   auto lesson = MasterTableVazLesson::GetInfo("vaz_rhyme_lesson_01");
   ASSERT_NE(lesson, nullptr);

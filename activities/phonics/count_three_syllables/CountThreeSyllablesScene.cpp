@@ -7,6 +7,7 @@
 #include "activities/phonics/count_three_syllables/CountThreeSyllablesChoice.h"
 #include "activities/phonics/count_three_syllables/CountThreeSyllablesManager.h"
 #include "activities/phonics/count_three_syllables/CountThreeSyllablesQuestion.h"
+#include "engine/widgets/Theme.h"
 #include "lessons/launch/ContentRowLookup.h"
 #include "lessons/widgets/LessonGaugeCountCountingUI.h"
 #include "platform/scene/SceneManager.h"
@@ -30,8 +31,12 @@ void BuildScene(Engine::Scene) {
   question->soundBtn = Kit::Button("SoundBtn", panelRect, {-250, 0}, {80, 80});
   Kit::TriggerAnimator(question->soundBtn->gameObject(), "SoundBtn",
                        {{"Pressed", 0.2f, ""}, {"Normal", 0.2f, ""}});
-  question->textIdleColor = Engine::Color::black();
-  question->textSoundColor = Engine::Color{1, 0.5f, 0, 1};
+  // The syllables on a light card: dark ink, a deep orange while one sounds.
+  auto* card = panelRect->gameObject()->AddComponent<Engine::Image>();
+  card->raycastTarget = false;
+  EngineCore::UI::Theme::StylePanel(card, EngineCore::UI::Theme::kLightPanel);
+  question->textIdleColor = EngineCore::UI::Theme::kDarkInk;
+  question->textSoundColor = Engine::Color{0.70f, 0.28f, 0, 1};
   for (int k = 0; k < 3; ++k) {
     auto* text = Kit::Text("Syllable" + std::to_string(k), panelRect, {-100.0f + 150.0f * k, 0}, {140, 80});
     text->raycastTarget = true;

@@ -286,7 +286,7 @@ TEST_F(RhymeDetectionTest, LevelTwoDrawsOneWholeBlockAndPlaysThePromptEffect) {
 
 TEST_F(RhymeDetectionTest, AReplayGoesStraightToThePrompts) {
   root.Install();
-  root.ClearPage("vaz_activities_lesson_01", kPage);
+  root.ClearPage("vaz_rhyme_sampler_lesson_01", kPage);
   Open();
   ASSERT_TRUE(StepUntil(Answering));
   StepSeconds(10.5f);

@@ -277,7 +277,7 @@ TEST_F(RimeBlendingTest, IdleFirstShowsTheHandThenThreeSpokenHintsThenOnlyTheEff
 
 TEST_F(RimeBlendingTest, AReplayGoesStraightToTheHints) {
   root.Install();
-  root.ClearPage("vaz_activities_lesson_01", kPage);
+  root.ClearPage("vaz_rhyme_sampler_lesson_01", kPage);
   Open();
   ASSERT_TRUE(StepUntil(Answering));
   StepSeconds(10.5f);

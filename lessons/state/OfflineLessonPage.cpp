@@ -1,4 +1,4 @@
-#include "lessons/map/OfflineLessonPage.h"
+#include "lessons/state/OfflineLessonPage.h"
 
 #include "platform/runtime/PerWorld.h"
 
@@ -9,3 +9,8 @@ Engine::PerWorld<std::shared_ptr<IOfflineLessonPage>> installed;
 IOfflineLessonPage* IOfflineLessonPage::Current() { return installed->get(); }
 
 void IOfflineLessonPage::Install(std::shared_ptr<IOfflineLessonPage> page) { *installed = std::move(page); }
+
+IOfflineLessonPage* IOfflineLessonPage::Shown() {
+  auto* page = Current();
+  return page && page->IsShown() ? page : nullptr;
+}

@@ -1,0 +1,169 @@
+// The lumeno binary on the embedded default, driven by touch scripts: through the Learn mode (mode
+// choice, a lesson of the map, its first page played to the outro, Next to the next page, back to
+// the map), checked afterwards in what the run left in its data folder; and from a town place
+// into the activity its curriculum has next.
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "lessons/progress/StorageDataController.h"
+#include "platform/device/Files.h"
+#include "platform/runtime/RecordCodec.h"
+#include "records/database/OfflineDataCollection.h"
+#include "records/sender/DataCollectionSender.h"
+#include "tests/peers/TempFolder.h"
+
+namespace {
+
+constexpr const char* kLesson = "vaz_rhyme_sampler_lesson_01";
+// The lesson's first page (counting syllables: answered by taps alone) and the one after it.
+constexpr const char* kPlayed = "vaz_activities_p114";
+constexpr const char* kNext = "vaz_activities_p104";
+constexpr int kFrames = 16000;
+
+// Taps that reach the first page; then each round's three answers tapped in turn, the wrong
+// ones recorded and the right one moving the round on, with the outro's Next among them (it
+// takes no tap before the outro shows it); last the back button of the page Next opened.
+std::string FlowScript() {
+  std::string script =
+      "100 tap ModeSelect/LearnModeButton\n"
+      "200 tap RewardPopupScene/Popup/CloseButton\n"
+      "300 tap playButton\n"
+      "700 tap vaz_rhyme_sampler_lesson_01_rhyme_count_syllables_10001\n";
+  const std::array<const char*, 4> cycle = {"Canvas/Game/BottomPanel/Choice0",
+                                            "Canvas/Game/BottomPanel/Choice1",
+                                            "Canvas/Game/BottomPanel/Choice2", "Sequence/NextButton"};
+  for (int frame = 900, i = 0; frame < 15000; frame += 10, ++i)
+    script += std::to_string(frame) + " tap " + cycle[static_cast<size_t>(i) % cycle.size()] + "\n";
+  script += "15500 tap Canvas/BackButton\n";
+  return script;
+}
+
+struct BinaryRun {
+  int exitCode = -1;
+  std::vector<std::string> lines;
+};
+
+BinaryRun RunBinary(const std::string& arguments) {
+  BinaryRun run;
+  std::string command = std::string(LUMENO_BINARY) + " " + arguments + " 2>&1";
+  FILE* out = ::popen(command.c_str(), "r");
+  if (!out) return run;
+  std::string line;
+  for (int c; (c = std::fgetc(out)) != EOF;) {
+    if (c != '\n') {
+      line += static_cast<char>(c);
+      continue;
+    }
+    run.lines.push_back(line);
+    line.clear();
+  }
+  int status = ::pclose(out);
+  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+std::vector<std::string> ScenesEntered(const BinaryRun& run) {
+  std::vector<std::string> scenes;
+  for (const auto& line : run.lines)
+    if (line.rfind("scene: ", 0) == 0) scenes.push_back(line.substr(7));
+  return scenes;
+}
+
+std::string FindFile(const std::string& folder, const std::string& name) {
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+    if (entry.path().filename() == name) return entry.path().string();
+  return {};
+}
+
+// The upload queue's texts of one activity that contain `part`.
+int QueuedCount(const std::vector<std::string>& queue, const std::string& activity, const std::string& part) {
+  int count = 0;
+  for (const auto& text : queue)
+    if (text.find("\"activityId\":\"" + activity + "\"") != std::string::npos &&
+        text.find(part) != std::string::npos)
+      ++count;
+  return count;
+}
+
+TEST(LessonFlowRunTest, LearnModeGoesFromTheMapThroughAPageAndNextToTheNextPageAndBackToTheMap) {
+  Peers::TempFolder folder;
+  std::string data = folder / "app";
+  Engine::Files::CreateDirectory(data);
+  Engine::Files::WriteAllText(folder / "flow.touch", FlowScript());
+  BinaryRun run = RunBinary("--headless --frames " + std::to_string(kFrames) + " --data " + data +
+                            " --touch-script " + (folder / "flow.touch"));
+  ASSERT_EQ(run.exitCode, 0);
+  EXPECT_EQ(
+      ScenesEntered(run),
+      (std::vector<std::string>{"AppManagerScene", "IntroScene", "ModeSelectScene", "MainScene",
+                                "RewardPopupScene", "LoadingScene", "rhyme2_countupthethreesyllables_scene",
+                                "LoadingScene", "Rhyme_Exercise_Detection", "MainScene"}));
+
+  // Next marked the played page cleared in the device progress store; the next page was left by
+  // its back button: opened, not cleared.
+  std::string progress = FindFile(data, "gamedata.save");
+  ASSERT_FALSE(progress.empty());
+  auto store = StorageDataController::AtPath(progress);
+  store->Load({});
+  const LessonDataInfo* record = store->GetDataInfo(kLesson);
+  ASSERT_NE(record, nullptr);
+  EXPECT_TRUE(record->IsClearExercise(kPlayed));
+  EXPECT_FALSE(record->IsClearExercise(kNext));
+
+  // The learning-records database: both visits with the buttons that closed them, and what the
+  // played page showed.
+  std::string records = FindFile(data, VeskData::OfflineDataCollection::kFileName);
+  ASSERT_FALSE(records.empty());
+  SQLite::Database db(records, SQLite::OPEN_READONLY);
+  SQLite::Statement visits(db, "SELECT activityId, closeButton FROM timeSpent ORDER BY openTimestamp");
+  std::vector<std::pair<std::string, std::string>> rows;
+  while (visits.executeStep())
+    rows.emplace_back(visits.getColumn(0).getString(), visits.getColumn(1).getString());
+  EXPECT_EQ(rows, (std::vector<std::pair<std::string, std::string>>{{kPlayed, "done"}, {kNext, "back"}}));
+  SQLite::Statement seen(db, "SELECT COUNT(*) FROM exposureHistory WHERE activityId = ?");
+  seen.bind(1, kPlayed);
+  ASSERT_TRUE(seen.executeStep());
+  EXPECT_GT(seen.getColumn(0).getInt(), 0);
+
+  // The upload queue: the played page from its open to its close, six rounds each answered right once.
+  std::string queued = FindFile(data, DataCollection::DataCollectionSender::kFileName);
+  ASSERT_FALSE(queued.empty());
+  auto queue = Engine::RecordCodec::Decode<DataCollection::DataCollectionSenderData>(
+                   Engine::Files::ReadAllBytes(queued))
+                   .eventQueue;
+  EXPECT_EQ(QueuedCount(queue, kPlayed, R"("eventName":"unit_open")"), 1);
+  EXPECT_EQ(QueuedCount(queue, kPlayed, R"(\"isCorrect\":true)"), 6);
+  EXPECT_EQ(QueuedCount(queue, kPlayed, R"(\"closeButton\":\"done\")"), 1);
+  EXPECT_EQ(QueuedCount(queue, kNext, R"(\"closeButton\":\"back\")"), 1);
+}
+
+TEST(LessonFlowRunTest, ATownPlaceOpensTheFirstUnclearedPageOfItsCurriculum) {
+  Peers::TempFolder folder;
+  std::string data = folder / "app";
+  Engine::Files::CreateDirectory(data);
+  Engine::Files::WriteAllText(folder / "town.touch",
+                              "100 tap ModeSelect/PlayModeButton\n"
+                              "200 tap RewardPopupScene/Popup/CloseButton\n"
+                              "300 tap Rhyme/Button\n"
+                              "600 tap btn\n");
+  BinaryRun run =
+      RunBinary("--headless --frames 3000 --until-scene rhyme2_countupthethreesyllables_scene --data " +
+                data + " --touch-script " + (folder / "town.touch"));
+  ASSERT_EQ(run.exitCode, 0);
+  EXPECT_EQ(ScenesEntered(run),
+            (std::vector<std::string>{"AppManagerScene", "IntroScene", "ModeSelectScene", "TownIntro",
+                                      "RewardPopupScene", "TownCurriculum", "LoadingScene",
+                                      "rhyme2_countupthethreesyllables_scene"}));
+  for (const auto& line : run.lines)
+    EXPECT_EQ(line.find("not found open lesson page"), std::string::npos) << line;
+}
+
+}  // namespace

@@ -1,0 +1,165 @@
+#include "engine/widgets/Theme.h"
+
+#include "engine/widgets/ContrastingLabel.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <optional>
+#include <tuple>
+#include <vector>
+
+#include "platform/runtime/PerWorld.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/RectTransform.h"
+
+namespace EngineCore::UI::Theme {
+
+namespace {
+
+using Engine::Color;
+
+float Linear(float channel) {
+  return channel <= 0.04045f ? channel / 12.92f : std::pow((channel + 0.055f) / 1.055f, 2.4f);
+}
+
+// Generated sprites by their colour bytes: the same fill shares one texture.
+using SpriteKey = std::tuple<uint8_t, uint8_t, uint8_t, uint8_t>;
+Engine::PerWorld<std::map<SpriteKey, std::shared_ptr<Engine::Sprite>>> sprites;
+
+}  // namespace
+
+float Luminance(Color c) {
+  return 0.2126f * Linear(std::clamp(c.r, 0.0f, 1.0f)) + 0.7152f * Linear(std::clamp(c.g, 0.0f, 1.0f)) +
+         0.0722f * Linear(std::clamp(c.b, 0.0f, 1.0f));
+}
+
+float ContrastRatio(Color a, Color b) {
+  float la = Luminance(a);
+  float lb = Luminance(b);
+  return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+
+Color LabelColorOn(Color background) {
+  return ContrastRatio(kLightInk, background) >= ContrastRatio(kDarkInk, background) ? kLightInk : kDarkInk;
+}
+
+std::shared_ptr<Engine::Sprite> RoundedSprite(Color fill) {
+  Engine::Color32 bytes(fill);
+  auto& slot = (*sprites)[{bytes.r, bytes.g, bytes.b, bytes.a}];
+  if (slot) return slot;
+  constexpr int kSize = 2 * kCornerRadius + 4;
+  auto texture = Engine::Texture2D::Create(kSize, kSize, Engine::TextureFormat::RGBA32, false);
+  std::vector<Engine::Color32> pixels(kSize * kSize);
+  constexpr float r = kCornerRadius;
+  for (int y = 0; y < kSize; ++y)
+    for (int x = 0; x < kSize; ++x) {
+      // Distance from the nearest corner's centre, for pixels in a corner square.
+      float px = x + 0.5f, py = y + 0.5f;
+      float cx = std::clamp(px, r, kSize - r), cy = std::clamp(py, r, kSize - r);
+      float outside = std::hypot(px - cx, py - cy) - r;
+      float coverage = std::clamp(0.5f - outside, 0.0f, 1.0f);
+      auto pixel = bytes;
+      pixel.a = static_cast<uint8_t>(std::lround(bytes.a * coverage));
+      pixels[y * kSize + x] = pixel;
+    }
+  texture->SetPixels32(pixels);
+  texture->Apply(false);
+  float border = kCornerRadius + 1;
+  slot = Engine::Sprite::Create(texture, Engine::Rect(0, 0, kSize, kSize), {0.5f, 0.5f}, 100.0f,
+                                {border, border, border, border});
+  return slot;
+}
+
+namespace {
+
+// The fill an image shows: a generated sprite's colour, else the image's own.
+std::optional<Color> FillOf(const Engine::GameObject* object) {
+  auto* image = object->GetComponent<Engine::Image>();
+  if (!object->activeSelf() || !image || !image->enabled() || image->color().a < 0.5f) return std::nullopt;
+  if (auto sprite = image->sprite())
+    for (const auto& [key, generated] : *sprites)
+      if (generated == sprite)
+        return Color(Engine::Color32(std::get<0>(key), std::get<1>(key), std::get<2>(key), std::get<3>(key)));
+  return image->color();
+}
+
+Engine::Rect WorldBox(const Engine::Transform* t) {
+  auto* rect = dynamic_cast<const Engine::RectTransform*>(t);
+  if (!rect) return {};
+  Engine::Vector3 corners[4];
+  rect->GetWorldCorners(corners);
+  return Engine::Rect(corners[0].x, corners[0].y, corners[2].x - corners[0].x, corners[2].y - corners[0].y);
+}
+
+bool Contains(Engine::Rect box, Engine::Vector2 point) {
+  return box.width > 0 && box.height > 0 && point.x >= box.x && point.x <= box.x + box.width &&
+         point.y >= box.y && point.y <= box.y + box.height;
+}
+
+}  // namespace
+
+Color FillBehind(const Engine::Transform* parent) {
+  for (auto* t = parent; t; t = t->parent())
+    if (auto fill = FillOf(t->gameObject())) return *fill;
+  return kBackground;
+}
+
+Color FillBehind(const Engine::Text* text) {
+  auto box = WorldBox(text->transform());
+  Engine::Vector2 centre{box.x + box.width / 2, box.y + box.height / 2};
+  // Up the tree: the images drawn before the label at each level (earlier siblings over its
+  // centre, latest first), then the parent itself.
+  for (const Engine::Transform* node = text->transform(); node->parent(); node = node->parent()) {
+    auto* parent = node->parent();
+    for (int i = node->GetSiblingIndex() - 1; i >= 0; --i) {
+      auto* sibling = parent->GetChild(i);
+      if (!Contains(WorldBox(sibling), centre)) continue;
+      if (auto fill = FillOf(sibling->gameObject())) return *fill;
+    }
+    if (!Contains(WorldBox(parent), centre)) continue;
+    if (auto fill = FillOf(parent->gameObject())) return *fill;
+  }
+  return kBackground;
+}
+
+void StylePanel(Engine::Image* image, Color fill) {
+  if (!image) return;
+  image->SetSprite(RoundedSprite(fill));
+  image->type = Engine::Image::Type::Sliced;
+  image->SetColor(Color::white());
+  for (auto* text : image->gameObject()->GetComponentsInChildren<Engine::Text>(true))
+    if (text->transform() != image->transform()) StyleLabel(text);
+}
+
+void StyleButton(Engine::Button* button, Color fill) {
+  if (!button) return;
+  auto* image = button->GetComponent<Engine::Image>();
+  StylePanel(image, fill);
+  if (image) button->targetGraphic = image;
+  for (auto* text : button->gameObject()->GetComponentsInChildren<Engine::Text>(true)) {
+    StyleLabel(text, fill);
+    FitText(text);
+  }
+}
+
+void StyleLabel(Engine::Text* text, Color background) {
+  if (text) text->SetColor(LabelColorOn(background));
+}
+
+void StyleLabel(Engine::Text* text) {
+  if (!text) return;
+  auto* keeper = text->GetComponent<ContrastingLabel>();
+  if (!keeper) keeper = text->gameObject()->AddComponent<ContrastingLabel>();
+  keeper->SetEnabled(true);
+  keeper->Refresh();
+}
+
+void FitText(Engine::Text* text) {
+  if (!text) return;
+  text->resizeTextForBestFit = true;
+  text->resizeTextMaxSize = std::max(text->fontSize(), 10);
+  text->resizeTextMinSize = std::min(10, text->resizeTextMaxSize);
+}
+
+}  // namespace EngineCore::UI::Theme

@@ -1,0 +1,62 @@
+#pragma once
+// The look of scenes made by code: a few colours, rounded 9-sliced sprites generated in those
+// colours, and labels in whichever of two ink colours stands out most from what they sit on.
+//
+//   auto* ok = SceneBuilders::Button("OkButton", panel, {0, -100}, {200, 80});
+//   Theme::StyleButton(ok, Theme::kAccent);   // rounded, accent fill, its labels in contrast
+//
+// A styled image keeps a white colour: the fill is in the sprite's pixels, so a picture set on
+// the image later shows untinted.
+#include <memory>
+
+#include "platform/assets/Texture2D.h"
+#include "platform/runtime/Math.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+namespace EngineCore::UI::Theme {
+
+// The screen behind every canvas, the panels and cards on it, buttons and their accent.
+inline constexpr Engine::Color kBackground{0.106f, 0.149f, 0.255f, 1};  // #1B2641
+inline constexpr Engine::Color kPanel{0.184f, 0.247f, 0.388f, 1};       // #2F3F63
+inline constexpr Engine::Color kButton{0.176f, 0.400f, 0.761f, 1};      // #2D66C2
+inline constexpr Engine::Color kAccent{0.976f, 0.659f, 0.145f, 1};      // #F9A825
+// A light card for dark ink.
+inline constexpr Engine::Color kLightPanel{1, 0.973f, 0.882f, 1};  // #FFF8E1
+// The two inks labels choose from.
+inline constexpr Engine::Color kLightInk{1, 1, 1, 1};
+inline constexpr Engine::Color kDarkInk{0.098f, 0.098f, 0.125f, 1};  // #191920
+// The corner radius of generated sprites, in pixels.
+inline constexpr int kCornerRadius = 18;
+
+// The relative luminance of a colour (sRGB, alpha ignored), 0 for black to 1 for white.
+float Luminance(Engine::Color color);
+// The contrast ratio of two opaque colours: 1 (same) to 21 (black on white).
+float ContrastRatio(Engine::Color a, Engine::Color b);
+// The ink that contrasts most with `background`.
+Engine::Color LabelColorOn(Engine::Color background);
+
+// A rounded rectangle in `fill`, 9-sliced so its corners keep their size; one per colour and world.
+std::shared_ptr<Engine::Sprite> RoundedSprite(Engine::Color fill);
+
+// What a child of `parent` is drawn on: the fill of the nearest image above it (a generated
+// sprite's fill, else the image's colour), or the screen's background when none is.
+Engine::Color FillBehind(const Engine::Transform* parent);
+// What a label is drawn on: the nearest image drawn before it under its centre (an earlier
+// sibling at its level or above, or an image it lies on), or the screen's background.
+Engine::Color FillBehind(const Engine::Text* text);
+
+// A rounded, sliced panel in `fill`; the labels drawn straight on it take the contrasting ink.
+void StylePanel(Engine::Image* image, Engine::Color fill = kPanel);
+// A rounded button in `fill`, with every label below it in the contrasting ink and fitted.
+void StyleButton(Engine::Button* button, Engine::Color fill = kButton);
+// The label in the ink that contrasts with `background`.
+void StyleLabel(Engine::Text* text, Engine::Color background);
+// The label in the ink that contrasts with what it is drawn on (FillBehind it), kept so as it
+// moves (ContrastingLabel) until other code sets its colour.
+void StyleLabel(Engine::Text* text);
+// Shrinks the text to fit its box (never above its set size, never below 10).
+void FitText(Engine::Text* text);
+
+}  // namespace EngineCore::UI::Theme
