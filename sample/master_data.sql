@@ -585,8 +585,6 @@ INSERT INTO rhyme_quiz VALUES (10001, 1, 'sound_BG_10001', 'quiz_keyword_1;quiz_
 CREATE TABLE rhyme_drawing (rhyme_drawing_mid INTEGER, version INTEGER, drawing_bg TEXT, sound_BG TEXT, apodance_sound TEXT, allclear_sound TEXT, eraser_sound TEXT, crayon_sound TEXT, crayon_audio TEXT, check_sound TEXT, intro_sentence TEXT, intro_sentence_audio TEXT, outro_sentence TEXT, outro_sentence_audio TEXT);
 INSERT INTO rhyme_drawing VALUES (10001, 1, 'drawing_bg_1;drawing_bg_2;drawing_bg_3', 'sound_BG_10001', 'apodance_sound_10001', 'allclear_sound_10001', 'eraser_sound_10001', 'crayon_sound_10001', 'crayon_audio_1;crayon_audio_2;crayon_audio_3', 'check_sound_10001', 'intro_sentence_1;intro_sentence_2;intro_sentence_3', 'intro_sentence_audio_10001', 'Well done!;Great job!', 'outro_01;outro_02');
 
-CREATE TABLE rhyme_voice_recording (rhyme_voice_recording_mid INTEGER, version INTEGER, keyword_text TEXT, keyword_text_upload TEXT, keyword_img TEXT, keyword_audio TEXT, tutorial_audio TEXT, instruction_audio TEXT, instruction_audio_dc TEXT, affordance_sfx TEXT, assessment_sfx TEXT, intro_sentence TEXT, intro_sentence_audio TEXT, outro_sentence TEXT, outro_sentence_audio TEXT);
-INSERT INTO rhyme_voice_recording VALUES (10001, 1, 'keyword_text_1;keyword_text_2;keyword_text_3', 'keyword_text_upload_1;keyword_text_upload_2;keyword_text_upload_3', 'keyword_img_1;keyword_img_2;keyword_img_3', 'keyword_audio_1;keyword_audio_2;keyword_audio_3', 'tutorial_audio_10001', 'instruction_audio_1;instruction_audio_2;instruction_audio_3', 'instruction_audio_dc_1;instruction_audio_dc_2;instruction_audio_dc_3', 'affordance_sfx_10001', 'assessment_sfx_1;assessment_sfx_2;assessment_sfx_3;assessment_sfx_4', 'intro_sentence_10001', 'intro_sentence_audio_10001', 'Well done!;Great job!', 'outro_01;outro_02');
 
 CREATE TABLE read_sentence_completion (read_sentence_completion_mid INTEGER, version INTEGER, activity_type INTEGER, lesson INTEGER, sentence TEXT, sentence_set TEXT, answer_text TEXT, wrong_text TEXT, sentence_audio TEXT, hint_image TEXT, sound_bg TEXT, sound_correct TEXT, sound_wrong TEXT, sound_effect TEXT, guidance_sentence TEXT, guidance_audio TEXT, intro_sentence TEXT, intro_sentence_audio TEXT, outro_sentence TEXT, outro_sentence_audio TEXT);
 INSERT INTO read_sentence_completion VALUES (10001, 1, 1, 1, 'sentence_10001', 'sentence_set_1;sentence_set_2;sentence_set_3', 'answer_text_1;answer_text_2;answer_text_3', 'wrong_text_1;wrong_text_2;wrong_text_3', 'sentence_audio_10001', 'hint_image_10001', 'sound_bg_10001', 'sound_correct_10001', 'sound_wrong_10001', 'sound_effect_1;sound_effect_2;sound_effect_3;sound_effect_4', 'guidance_sentence_1;guidance_sentence_2;guidance_sentence_3', 'guidance_audio_1;guidance_audio_2;guidance_audio_3', 'intro_sentence_10001', 'intro_sentence_audio_10001', 'Well done!;Great job!', 'outro_01;outro_02');
@@ -643,8 +641,6 @@ INSERT INTO talk_quiz_time VALUES (10001, 1, 1, 'pages_textcolor_1;pages_textcol
 CREATE TABLE talk_speaking_activity (talk_speaking_activity_mid INTEGER, version INTEGER, lesson INTEGER, sentence TEXT, sentence_upload TEXT, sentence_audio TEXT, sentence_image TEXT, keyword TEXT, keyword_audio TEXT, keyword_image TEXT, sound_bg TEXT, sound_correct TEXT, sound_wrong TEXT, sound_effect TEXT, guidance_sentence TEXT, guidance_audio TEXT, intro_sentence TEXT, intro_sentence_audio TEXT, outro_sentence TEXT, outro_sentence_audio TEXT);
 INSERT INTO talk_speaking_activity VALUES (10001, 1, 1, 'sentence_10001', 'sentence_upload_10001', 'sentence_audio_10001', 'sentence_image_10001', 'keyword_10001', 'keyword_audio_1;keyword_audio_2;keyword_audio_3', 'keyword_image_10001', 'sound_bg_10001', 'sound_correct_10001', 'sound_wrong_10001', 'sound_effect_1;sound_effect_2;sound_effect_3;sound_effect_4', 'guidance_sentence_1;guidance_sentence_2;guidance_sentence_3', 'guidance_audio_1;guidance_audio_2;guidance_audio_3', 'intro_sentence_10001', 'intro_sentence_audio_10001', 'Well done!;Great job!', 'outro_01;outro_02');
 
-CREATE TABLE talk_voice_recording (talk_voice_recording_mid INTEGER, version INTEGER, keyword_text TEXT, keyword_img TEXT, keyword_audio TEXT, tutorial_audio TEXT, instruction_audio TEXT, instruction_audio_dc TEXT, affordance_sfx TEXT, assessment_sfx TEXT, save_sfx TEXT, intro_sentence TEXT, intro_sentence_audio TEXT, outro_sentence TEXT, outro_sentence_audio TEXT);
-INSERT INTO talk_voice_recording VALUES (10001, 1, 'keyword_text_1;keyword_text_2;keyword_text_3', 'keyword_img_1;keyword_img_2;keyword_img_3', 'keyword_audio_1;keyword_audio_2;keyword_audio_3', 'tutorial_audio_10001', 'instruction_audio_1;instruction_audio_2;instruction_audio_3', 'instruction_audio_dc_1;instruction_audio_dc_2;instruction_audio_dc_3', 'affordance_sfx_10001', 'assessment_sfx_1;assessment_sfx_2;assessment_sfx_3;assessment_sfx_4', 'save_sfx_10001', 'intro_sentence_10001', 'intro_sentence_audio_10001', 'Well done!;Great job!', 'outro_01;outro_02');
 
 CREATE TABLE talk_word_search (talk_word_search_mid INTEGER, version INTEGER, full_keyword_text TEXT, full_keyword_audio TEXT, partial_keyword_text TEXT, partial_keyword_audio TEXT, keyword_img TEXT, tutorial_audio TEXT, tutorial_audio_dc TEXT, instruction_audio TEXT, instruction_audio_dc TEXT, sfx_audio TEXT, bgm_audio TEXT, intro_sentence TEXT, intro_sentence_audio TEXT, outro_sentence TEXT, outro_sentence_audio TEXT);
 INSERT INTO talk_word_search VALUES (10001, 1, 'full_keyword_text_1;full_keyword_text_2;full_keyword_text_3', 'full_keyword_audio_1;full_keyword_audio_2;full_keyword_audio_3', 'partial_keyword_text_1;partial_keyword_text_2;partial_keyword_text_3', 'partial_keyword_audio_1;partial_keyword_audio_2;partial_keyword_audio_3', 'keyword_img_1;keyword_img_2;keyword_img_3', 'tutorial_audio_1;tutorial_audio_2;tutorial_audio_3', 'tutorial_audio_dc_1;tutorial_audio_dc_2;tutorial_audio_dc_3', 'instruction_audio_10001', 'instruction_audio_dc_10001', 'sfx_audio_1;sfx_audio_2;sfx_audio_3;sfx_audio_4', 'bgm_audio_10001', 'intro_sentence_10001', 'intro_sentence_audio_10001', 'Well done!;Great job!', 'outro_01;outro_02');
@@ -1581,35 +1577,6 @@ INSERT INTO zentri_vending VALUES
    'intro_sentence_audio_10002', 'outro_sentence_0;outro_sentence_1',
    'outro_sentence_audio_0;outro_sentence_audio_1');
 
-CREATE TABLE zentri_voice_recording (zentri_voice_recording_mid INTEGER, version INTEGER, keyword_text TEXT,
-  keyword_img TEXT, keyword_audio TEXT, tutorial_audio TEXT, instruction_audio TEXT,
-  instruction_audio_dc TEXT, affordance_sfx TEXT, assessment_sfx TEXT, intro_sentence TEXT,
-  intro_sentence_audio TEXT, outro_sentence TEXT, outro_sentence_audio TEXT);
-INSERT INTO zentri_voice_recording VALUES
-  (19999, 1, 'keyword_text_0;keyword_text_1;keyword_text_2;keyword_text_3',
-   'keyword_img_0;keyword_img_1;keyword_img_2;keyword_img_3',
-   'keyword_audio_0;keyword_audio_1;keyword_audio_2;keyword_audio_3', 'tutorial_audio_19999',
-   'instruction_audio_0;instruction_audio_1;instruction_audio_2;instruction_audio_3',
-   'instruction_audio_dc_0;instruction_audio_dc_1;instruction_audio_dc_2;instruction_audio_dc_3',
-   'affordance_sfx_19999', 'assessment_sfx_0;assessment_sfx_1;assessment_sfx_2;assessment_sfx_3',
-   'intro_sentence_19999', 'intro_sentence_audio_19999', 'outro_sentence_0;outro_sentence_1',
-   'outro_sentence_audio_0;outro_sentence_audio_1'),
-  (20000, 2, 'keyword_text_0;keyword_text_1;keyword_text_2;keyword_text_3',
-   'keyword_img_0;keyword_img_1;keyword_img_2;keyword_img_3',
-   'keyword_audio_0;keyword_audio_1;keyword_audio_2;keyword_audio_3', 'tutorial_audio_20000',
-   'instruction_audio_0;instruction_audio_1;instruction_audio_2;instruction_audio_3',
-   'instruction_audio_dc_0;instruction_audio_dc_1;instruction_audio_dc_2;instruction_audio_dc_3',
-   'affordance_sfx_20000', 'assessment_sfx_0;assessment_sfx_1;assessment_sfx_2;assessment_sfx_3',
-   'intro_sentence_20000', 'intro_sentence_audio_20000', 'outro_sentence_0;outro_sentence_1',
-   'outro_sentence_audio_0;outro_sentence_audio_1'),
-  (30000, 2, 'keyword_text_0;keyword_text_1;keyword_text_2;keyword_text_3',
-   'keyword_img_0;keyword_img_1;keyword_img_2;keyword_img_3',
-   'keyword_audio_0;keyword_audio_1;keyword_audio_2;keyword_audio_3', 'tutorial_audio_30000',
-   'instruction_audio_0;instruction_audio_1;instruction_audio_2;instruction_audio_3',
-   'instruction_audio_dc_0;instruction_audio_dc_1;instruction_audio_dc_2;instruction_audio_dc_3',
-   'affordance_sfx_30000', 'assessment_sfx_0;assessment_sfx_1;assessment_sfx_2;assessment_sfx_3',
-   'intro_sentence_30000', 'intro_sentence_audio_30000', 'outro_sentence_0;outro_sentence_1',
-   'outro_sentence_audio_0;outro_sentence_audio_1');
 
 -- Rows the curriculum pages above point to, and the sample lessons' pages, one per exercise type of the
 -- activity content tables, each pointing to a content row of its table.

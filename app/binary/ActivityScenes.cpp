@@ -14,6 +14,8 @@
 #include "activities/phonics/rhyme_detection/DetectionScene.h"
 #include "activities/phonics/rime_blending/RimeBlendingScene.h"
 #include "activities/phonics/segment_syllables/SegmentSyllablesScene.h"
+#include "activities/speaking/voice_recording/VoiceRecordingScene.h"
+#include "activities/speaking/voice_recording/qa/VoiceRecorderScene.h"
 #include "content/video/VideoScene.h"
 
 namespace SubsystemWiring {
@@ -37,6 +39,8 @@ void RegisterActivityScenes() {
   ZentriBlendSyllables::RegisterScene();
   ZentriExerciseMatch_Phonics::RegisterScene();
   ConsonantsAndShortVowel::RegisterScene();
+  Common::VoiceRecording::RegisterScene();
+  ExerciseQAEtc::RegisterScene();
 }
 
 }  // namespace SubsystemWiring

@@ -66,6 +66,16 @@ SpeechSocketPeer::SpeechSocketPeer(Answer answer)
 
 SpeechSocketPeer::~SpeechSocketPeer() { server_.reset(); }
 
+void SpeechSocketPeer::SetAnswer(Answer answer) {
+  std::lock_guard lock(mutex_);
+  answer_ = answer;
+}
+
+void SpeechSocketPeer::SetHeard(std::optional<std::string> transcript) {
+  std::lock_guard lock(mutex_);
+  heard_ = std::move(transcript);
+}
+
 std::string SpeechSocketPeer::Url() const { return server_->Url() + "/speech/stream"; }
 
 std::vector<SpeechSocketPeer::Session> SpeechSocketPeer::Sessions(std::size_t count) const {
@@ -78,12 +88,21 @@ int SpeechSocketPeer::FinishedConnections() const { return server_->FinishedConn
 
 void SpeechSocketPeer::Serve(WebSocketPeer::Connection& c) {
   Session s;
+  Answer answer;
+  {
+    std::lock_guard lock(mutex_);
+    answer = answer_;
+  }
   auto keep = [&] {
     {
       std::lock_guard lock(mutex_);
       sessions_.push_back(s);
     }
     changed_.notify_all();
+  };
+  auto Heard = [this](const Session& session) {
+    std::lock_guard lock(mutex_);
+    return heard_.value_or(session.targetTranscript);
   };
   try {
     auto first = c.Read();
@@ -101,7 +120,7 @@ void SpeechSocketPeer::Serve(WebSocketPeer::Connection& c) {
       s.targetTranscript = opening["targetTranscript"];
       s.sampleRate = opening["sampleRate"];
     }
-    if (answer_ == Answer::CloseAtOnce) {
+    if (answer == Answer::CloseAtOnce) {
       // Recorded before the close, so that sessions are listed in the order the client made them.
       keep();
       c.Close(1000, "");
@@ -128,35 +147,35 @@ void SpeechSocketPeer::Serve(WebSocketPeer::Connection& c) {
       if (!error.empty()) s.violations.push_back(error);
       s.chunkFrames.push_back(frames);
       ++s.chunks;
-      if (answer_ == Answer::Drop) {
+      if (answer == Answer::Drop) {
         c.Drop();
         return keep();
       }
-      if (answer_ == Answer::NotJson && s.chunks == 1) c.Write("this is not json", true);
-      if (answer_ == Answer::MaskedFrame || answer_ == Answer::NotUtf8) {
-        c.WriteRaw(answer_ == Answer::MaskedFrame ? std::string("\x81\x82\x01\x02\x03\x04\x69\x6b", 8)
-                                                  : std::string("\x81\x02\xc3\x28", 4));
+      if (answer == Answer::NotJson && s.chunks == 1) c.Write("this is not json", true);
+      if (answer == Answer::MaskedFrame || answer == Answer::NotUtf8) {
+        c.WriteRaw(answer == Answer::MaskedFrame ? std::string("\x81\x82\x01\x02\x03\x04\x69\x6b", 8)
+                                                 : std::string("\x81\x02\xc3\x28", 4));
         c.ReadRawToEnd();
         return keep();
       }
-      if (answer_ == Answer::ErrorThenScores && !erred) {
+      if (answer == Answer::ErrorThenScores && !erred) {
         erred = true;
         c.Write(R"({"errorType": "ThrottlingException", "errorMessage": "Rate exceeded"})", true);
       }
-      if (answer_ == Answer::Scores || answer_ == Answer::Fragmented || answer_ == Answer::ErrorThenScores) {
+      if (answer == Answer::Scores || answer == Answer::Fragmented || answer == Answer::ErrorThenScores) {
         nlohmann::json partial{
-            {"score", 0.5}, {"isPartial", true}, {"transcript", Words(s.targetTranscript, s.chunks)}};
+            {"score", 0.5}, {"isPartial", true}, {"transcript", Words(Heard(s), s.chunks)}};
         c.Write(partial.dump(), true);
       }
     }
-    if (answer_ == Answer::Silent) {
+    if (answer == Answer::Silent) {
       // Waits for the client to give up.
       for (;;)
         if (c.Read().closed) break;
       return keep();
     }
-    nlohmann::json final{{"score", kFinalScore}, {"isPartial", false}, {"transcript", s.targetTranscript}};
-    if (answer_ == Answer::Fragmented) {
+    nlohmann::json final{{"score", kFinalScore}, {"isPartial", false}, {"transcript", Heard(s)}};
+    if (answer == Answer::Fragmented) {
       final["padding"] = std::string(1500, 'x');
       c.WriteFragmented(final.dump(), true, 100);
     } else {

@@ -7,6 +7,7 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,10 @@ class SpeechSocketPeer {
   ~SpeechSocketPeer();
 
   std::string Url() const;
+  // How connections made from now on are answered.
+  void SetAnswer(Answer answer);
+  // What the child is heard to say from now on: the transcript of the results (none: the target).
+  void SetHeard(std::optional<std::string> transcript);
   // Sessions whose connection has ended, in the order they ended, once `count` have (or 30 s
   // have passed).
   std::vector<Session> Sessions(std::size_t count = 1) const;
@@ -65,6 +70,7 @@ class SpeechSocketPeer {
   void Serve(WebSocketPeer::Connection& connection);
 
   Answer answer_;
+  std::optional<std::string> heard_;
   mutable std::mutex mutex_;
   mutable std::condition_variable changed_;
   std::vector<Session> sessions_;

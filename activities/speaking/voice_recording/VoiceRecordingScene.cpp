@@ -1,0 +1,84 @@
+#include "activities/speaking/voice_recording/VoiceRecordingScene.h"
+
+#include "activities/common/SceneKit.h"
+#include "activities/speaking/voice_recording/VoiceRecordingManager.h"
+#include "lessons/launch/ContentRowLookup.h"
+#include "masterdata/rhyme/RhymeContentTables.h"
+#include "masterdata/talk/TalkContentTables.h"
+#include "masterdata/zentri/tracing/TracingTables.h"
+#include "platform/scene/SceneManager.h"
+
+namespace Common::VoiceRecording {
+
+namespace Kit = Activities::SceneKit;
+
+namespace {
+
+Engine::Button* PromptedButton(const char* name, Engine::Transform* parent, Engine::Vector2 at,
+                               Engine::Ref<Engine::Animator>& animator) {
+  auto* button = Kit::Button(name, parent, at, {120, 120});
+  animator = Kit::TriggerAnimator(button->gameObject(), name, {{"Affordance", 1.0f, ""}});
+  return button;
+}
+
+template <ProjectType Type>
+void Build(Engine::Scene) {
+  auto* canvas = Kit::Canvas("Canvas");
+  auto* root = canvas->transform();
+  auto* managerObject = Engine::GameObject::Create("GameManager");
+  managerObject->SetActive(false);
+  auto* m = managerObject->AddComponent<VoiceRecordingManager>(Type);
+
+  auto* keyword = Kit::Button("KeywordButton", root, {0, 80}, {300, 300});
+  m->keywordButton = keyword;
+  m->keywordImage = Kit::Image("Keyword", keyword->transform(), {}, {280, 280});
+  m->keywordImage->raycastTarget = false;
+  m->playingImage = Kit::Image("Playing", keyword->transform(), {120, 120}, {40, 40});
+  m->playingImage->raycastTarget = false;
+
+  auto* record = Kit::Button("RecordButton", root, {0, -180}, {140, 140});
+  m->recordButton = record;
+  m->recordAnimator =
+      Kit::TriggerAnimator(record->gameObject(), "RecordButton",
+                           {{"Idle", 0.3f, ""}, {"Recording", 0.3f, ""}, {"Affordance", 1.0f, ""}});
+  m->recordingTimeIndicatorImage = Kit::Image("Indicator", record->transform(), {}, {150, 150});
+  m->recordingTimeIndicatorImage->raycastTarget = false;
+  m->particles.push_back(Kit::Effect("Voice", record->transform(), 0.5f));
+
+  m->playButton = Kit::Button("PlayButton", root, {-200, -180}, {100, 100});
+  m->saveButton = Kit::Button("SaveButton", root, {200, -180}, {100, 100});
+  m->nextButton = PromptedButton("NextButton", root, {400, -180}, m->nextAnimator);
+  m->doneButton = PromptedButton("DoneButton", root, {400, -180}, m->doneAnimator);
+
+  auto* counterRect = Kit::Rect("NumberCounter", root, {400, 200}, {100, 60});
+  Kit::Text("Count", counterRect);
+  m->numberCounter = counterRect->gameObject()->AddComponent<Common::NumberCounter>();
+
+  m->result = Kit::Image("Result", root, {0, 80}, {300, 300});
+  m->result->raycastTarget = false;
+  m->result->gameObject()->SetActive(false);
+  auto* hand = Kit::Image("Hand", root, {}, {60, 60});
+  hand->raycastTarget = false;
+  hand->gameObject()->SetActive(false);
+  m->hand = hand->gameObject();
+  m->backButton = Kit::BackButton(root);
+  managerObject->SetActive(true);
+}
+
+}  // namespace
+
+void RegisterScene() {
+  Engine::SceneManager::RegisterScene("Exercise_Talk1_VoiceRecording", &Build<ProjectType::TALK_1>);
+  Engine::SceneManager::RegisterScene("Exercise_Talk2_VoiceRecording", &Build<ProjectType::TALK_2>);
+  Engine::SceneManager::RegisterScene("Exercise_rh01_VoiceRecording", &Build<ProjectType::RHYME_1>);
+  Engine::SceneManager::RegisterScene("Exercise_rh02_VoiceRecording", &Build<ProjectType::RHYME_2>);
+  Engine::SceneManager::RegisterScene("Exercise_Zentri_VoiceRecording", &Build<ProjectType::ZENTRI_1>);
+  Engine::SceneManager::RegisterScene("Exercise_ZentriStem_VoiceRecording", &Build<ProjectType::ZENTRI_STEM>);
+  Engine::SceneManager::RegisterScene("Exercise_ZentriNature_VoiceRecording",
+                                      &Build<ProjectType::ZENTRI_NATURE>);
+  ContentRowLookup::Use<Orvane::MasterTableTalkVoiceRecording>("MasterTableTalkVoiceRecording");
+  ContentRowLookup::Use<Orvane::MasterTableRhymeVoiceRecording>("MasterTableRhymeVoiceRecording");
+  ContentRowLookup::Use<Orvane::MasterTableZentriVoiceRecording>("MasterTableZentriVoiceRecording");
+}
+
+}  // namespace Common::VoiceRecording
