@@ -16,6 +16,7 @@
 #include "activities/phonics/segment_syllables/SegmentSyllablesScene.h"
 #include "activities/speaking/voice_recording/VoiceRecordingScene.h"
 #include "activities/speaking/voice_recording/qa/VoiceRecorderScene.h"
+#include "books/reader/BookScene.h"
 #include "content/video/VideoScene.h"
 
 namespace SubsystemWiring {
@@ -41,6 +42,8 @@ void RegisterActivityScenes() {
   ConsonantsAndShortVowel::RegisterScene();
   Common::VoiceRecording::RegisterScene();
   ExerciseQAEtc::RegisterScene();
+  // The picture-book reader's scenes and its launch handler.
+  VeskBook2::Books::RegisterScenes();
 }
 
 }  // namespace SubsystemWiring
