@@ -158,7 +158,9 @@ void TalkSpeakingManager::PlayOn(const std::string& sound, SoundIndex channel, A
 Engine::Routine TalkSpeakingManager::PlayAndWaitOn(std::string sound, SoundIndex channel) const {
   auto done = std::make_shared<bool>(false);
   PlayOn(sound, channel, [done] { *done = true; });
-  co_await Engine::WaitUntil([done] { return *done; });
+  // A named wait: a temporary holding a shared pointer inside co_await is destroyed twice by g++ 12.
+  Engine::WaitUntil ended([done] { return *done; });
+  co_await ended;
 }
 
 void TalkSpeakingManager::PlayKeywordSound(const std::string& keyword, Action onComplete) const {

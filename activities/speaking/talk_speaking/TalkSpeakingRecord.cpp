@@ -154,8 +154,8 @@ Engine::Routine TalkSpeakingRecord::StartRecord() {
   stopWhenStarted_ = false;
   auto outcome = Speaking::StartOutcome::Failed;
   // The clip is sized from this round's sentence, so a longer later sentence is not cut off.
-  co_await cycle_.Start(TalkSpeakingText::Spaced(m->Current().Sentence), recordingLength_,
-                        [&](Speaking::StartOutcome o) { outcome = o; });
+  std::string target = TalkSpeakingText::Spaced(m->Current().Sentence);
+  co_await cycle_.Start(target, recordingLength_, [&](Speaking::StartOutcome o) { outcome = o; });
   starting_ = false;
   if (outcome == Speaking::StartOutcome::Failed) {
     // Without the speech service the attempt scores 0; the child may go on or try again.
