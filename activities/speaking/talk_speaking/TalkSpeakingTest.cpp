@@ -12,6 +12,7 @@
 #include "activities/speaking/talk_speaking/TalkSpeakingRecord.h"
 #include "activities/speaking/talk_speaking/TalkSpeakingResult.h"
 #include "activities/speaking/talk_speaking/TalkSpeakingScene.h"
+#include "appbase/state/PlayState.h"
 #include "lessons/widgets/LessonGaugeCountCountingUI.h"
 #include "platform/device/Toast.h"
 
@@ -214,7 +215,8 @@ TEST_F(TalkSpeakingTest, WithoutTheSpeechServiceTheChildIsToldAndCanGoOn) {
 
 TEST_F(TalkSpeakingTest, IdleQuizReplaysTheKeywordAndARecordRoundItsAffordance) {
   UseSocket();
-  root.ClearPage("vaz_talk1_sampler_lesson_01", "vaz_activities_p105");
+  // A replay: the page was played before.
+  *PlayState::OnCallTutorialAble = [] { *PlayState::isTutorial = false; };
   auto* m = Open();
   ASSERT_NE(m, nullptr);
   ASSERT_TRUE(m->IsCleared()) << "a replay";
