@@ -217,7 +217,7 @@ Engine::Routine TalkSpeakingQuiz::InitializeQuiz() {
   if (signTextKeyword) signTextKeyword->SetText(m->GetCurrentKeyword());
   SetRecordingSentence(m->GetCurrentKeyword());
   isTutoPlaying_ = isKeywordPlaying_ = false;
-  affordanceCount_ = 0;
+  affordances_.Reset();
   tutoTimer_ = keywordTimer_ = 0;
   currentIndex_ = -1;
   const Row& current = m->Current();
@@ -341,10 +341,10 @@ Engine::Routine TalkSpeakingQuiz::Affordance() {
   auto* m = Manager();
   SetEnableTouch(false);
   SetAniTrigger("Affordance");
-  if (affordanceCount_ < 3) {
+  if (affordances_.Speaks()) {
     Activities::ActivityBase::ReportAudio(affordanceText_);
     co_await m->PlayAndWaitOn(affordanceAudio_, SoundIndex::NARRATION);
-    ++affordanceCount_;
+    affordances_.Spoken();
   }
   Activities::ActivityBase::ReportAudio(m->GetCurrentKeyword());
   co_await m->PlayAndWaitOn(m->Current().KeywordAudio.front(), SoundIndex::KEYWORD);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "activities/common/DragPiece.h"
+#include "activities/speaking/recorder/SpokenPrompts.h"
 #include "activities/speaking/talk_speaking/TalkSpeakingManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/scene/Component.h"
@@ -111,7 +112,8 @@ class TalkSpeakingQuiz : public Engine::MonoBehaviour {
   void StopTutorial();
 
   bool isDone_ = false, isMoving_ = false, isTutoPlaying_ = false, isKeywordPlaying_ = false;
-  int currentIndex_ = -1, affordanceCount_ = 0, distractor_ = -1, slot_ = 1;
+  int currentIndex_ = -1, distractor_ = -1, slot_ = 1;
+  Speaking::SpokenPrompts affordances_;
   float tutoTimer_ = 0, keywordTimer_ = 0;
   std::string instructionAudio_, instructionText_, affordanceAudio_, affordanceText_;
   Engine::RoutineHandle tutorial_;

@@ -74,7 +74,7 @@ Engine::Routine TalkSpeakingRecord::InitializeRecord() {
   if (stampImage) stampImage->gameObject()->SetActive(false);
   gameObject()->SetActive(false);
   timer_ = 0;
-  affordanceCount_ = 0;
+  affordances_.Reset();
   isPlayingTutorial_ = false;
   co_return;
 }
@@ -357,10 +357,10 @@ void TalkSpeakingRecord::Update() {
 
 Engine::Routine TalkSpeakingRecord::RecordAffordance() {
   auto* m = Manager();
-  if (affordanceCount_ <= 2) {
+  if (affordances_.Speaks()) {
     Activities::ActivityBase::ReportAudio(m->GuidanceSentence(SoundDataIndex::RECORDING_AFFORDANCE));
     co_await m->PlayAndWaitOn(m->GuidanceAudio(SoundDataIndex::RECORDING_AFFORDANCE), SoundIndex::NARRATION);
-    ++affordanceCount_;
+    affordances_.Spoken();
   }
   timer_ = 0;
   isPlayingTutorial_ = false;

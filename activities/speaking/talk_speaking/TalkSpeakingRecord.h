@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "activities/speaking/recorder/RecordCycle.h"
+#include "activities/speaking/recorder/SpokenPrompts.h"
 #include "activities/speaking/talk_speaking/TalkSpeakingManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/scene/Component.h"
@@ -93,7 +94,7 @@ class TalkSpeakingRecord : public Engine::MonoBehaviour {
   bool starting_ = false, stopWhenStarted_ = false, hasClip_ = false;
   bool isPlayingAudio_ = false, isRecordDone_ = false, isPlayingTutorial_ = false;
   float timer_ = 0;
-  int affordanceCount_ = 0;
+  Speaking::SpokenPrompts affordances_;
   Engine::RoutineHandle autoStop_, affordance_, tutorial_, indicator_;
 };
 

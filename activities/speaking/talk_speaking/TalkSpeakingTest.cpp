@@ -5,6 +5,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "activities/common/ActivityContractTest.h"
 #include "activities/common/ActivityEventsTest.h"
 #include "activities/common/ActivitySceneTest.h"
 #include "activities/speaking/recorder/SpeakingTest.h"
@@ -242,6 +243,21 @@ TEST_F(TalkSpeakingTest, IdleQuizReplaysTheKeywordAndARecordRoundItsAffordance) 
   EXPECT_EQ(recordPrompts(), 1) << "the record affordance after 10 s";
   StepSeconds(35);
   EXPECT_EQ(recordPrompts(), 3) << "with its narration only three times";
+}
+
+TEST_F(TalkSpeakingTest, RowsThatCannotPlayAreRefused) {
+  for (const char* set :
+       {"outro_sentence_audio = 'o'", "sound_effect = 'a;b;c;d'", "lesson = talk_speaking_activity_mid"}) {
+    ASSERT_TRUE(ActivityTest::RefuseSampleRows<Orvane::MasterTableTalkSpeakingActivity>(
+        "talk_speaking_activity", set));
+    ActivityTest::OpenPage("vaz_activities_p105");
+    auto* m = TalkSpeakingManager::Instance();
+    ASSERT_NE(m, nullptr);
+    EXPECT_TRUE(m->refused()) << set;
+    StepSeconds(3);
+    EXPECT_EQ(m->State(), GameState::NONE) << set;
+    EXPECT_TRUE(events.records.empty()) << set;
+  }
 }
 
 }  // namespace
