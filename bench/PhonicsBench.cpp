@@ -164,10 +164,7 @@ void BM_SyllableCountingFrame(benchmark::State& state) {
   RunScene(state, CountThreeSyllables::kSceneName, [] {
     auto* manager = CountThreeSyllablesManager::Instance();
     if (manager && manager->bottomPanel && manager->CurrentQuestion()) {
-      auto& choices = manager->bottomPanel->Choices();
-      int right = manager->CurrentQuestion()->syllableCount;
-      if (right < static_cast<int>(choices.size()) && choices[right] && choices[right]->ableTouch)
-        choices[right]->OnClick();
+      manager->bottomPanel->choiceSet.Choose(manager->CurrentQuestion()->syllableCount);
     }
   });
   Engine::Runtime::Reset();
@@ -304,12 +301,12 @@ class SegmentAnswerer {
       step_ = 0;
       return;
     }
-    if (floor->buttons.empty() || !floor->buttons[0]->AbleTouch) return;
+    if (floor->buttons.empty() || !floor->buttons[0]->ableTouch()) return;
     for (size_t i = 0; i < floor->syllableTexts.size(); ++i) {
       Engine::Transform* slot = floor->syllableTexts[i]->transform()->parent();
       if (!slot->GetChild(2)->gameObject()->activeSelf()) continue;
       for (auto& button : floor->buttons)
-        if (button->AbleTouch && button->word->gameObject()->activeSelf() &&
+        if (button->ableTouch() && button->word->gameObject()->activeSelf() &&
             button->Text() == floor->syllableTexts[i]->text()) {
           Engine::Input::TouchDown(0, *Engine::ScreenPointOf(button->gameObject()));
           to_ = *Engine::ScreenPointOf(floor->syllableTexts[i]->gameObject());

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/physics/Physics.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Transform.h"
 #include "platform/ui/RectTransform.h"
@@ -59,8 +60,8 @@ void DragPiece::ReturnHome() {
 
 bool DragPiece::MayPress() const {
   if (!ableTouch) return false;
-  if (!gate) return true;
-  return gate->open && (!gate->holder || gate->holder.Get() == this);
+  if (gate && !(gate->open && (!gate->holder || gate->holder.Get() == this))) return false;
+  return !mayPress || mayPress(*this);
 }
 
 void DragPiece::Let() {
@@ -68,8 +69,18 @@ void DragPiece::Let() {
   if (gate && gate->holder.Get() == this) gate->holder = nullptr;
 }
 
+Engine::Camera* DragPiece::PressCamera(const PointerEventData& e) const {
+  Engine::Camera* camera = e.pressEventCamera();
+  return camera ? camera : Engine::Camera::main();
+}
+
 Vector3 DragPiece::PointerWorldPoint(const PointerEventData& e) const {
   Transform* t = transform();
+  if (settings.colliderMode) {
+    Engine::Camera* camera = PressCamera(e);
+    if (!camera) return {e.position.x, e.position.y, t->position().z};
+    return camera->ScreenToWorldPoint({e.position.x, e.position.y, pressDepth_});
+  }
   Engine::Camera* camera = e.pressEventCamera();
   // A UI piece moves on the plane of its parent's rectangle (its canvas), as that canvas sees it.
   auto* plane = dynamic_cast<Engine::RectTransform*>(t->parent());
@@ -84,9 +95,29 @@ Vector3 DragPiece::PointerWorldPoint(const PointerEventData& e) const {
   return camera->ScreenToWorldPoint({e.position.x, e.position.y, depth});
 }
 
+std::vector<RaycastResult> DragPiece::ColliderHitsUnder(const PointerEventData& e) const {
+  std::vector<RaycastResult> hits;
+  Engine::Camera* camera = PressCamera(e);
+  if (!camera) return hits;
+  auto ray = camera->ScreenPointToRay({e.position.x, e.position.y, 0});
+  for (auto& hit : Engine::Physics::RaycastAll(ray, Engine::Physics::Infinity, settings.dropLayers)) {
+    RaycastResult result;
+    result.gameObject = hit.collider ? hit.collider->gameObject() : nullptr;
+    result.distance = hit.distance;
+    result.worldPosition = hit.point;
+    result.worldNormal = hit.normal;
+    result.screenPosition = e.position;
+    hits.push_back(result);
+  }
+  return hits;
+}
+
 std::vector<RaycastResult> DragPiece::HitsUnder(PointerEventData& e) const {
   std::vector<RaycastResult> hits;
-  if (auto* system = Engine::EventSystem::current()) system->RaycastAll(e, hits);
+  if (settings.colliderMode)
+    hits = ColliderHitsUnder(e);
+  else if (auto* system = Engine::EventSystem::current())
+    system->RaycastAll(e, hits);
   std::erase_if(hits, [this](const RaycastResult& hit) {
     return !hit.gameObject ||
            (settings.leaveOwnHitsOut && hit.gameObject->transform()->IsChildOf(transform()));
@@ -99,7 +130,14 @@ void DragPiece::OnPointerDown(PointerEventData& e) {
   held_ = true;
   following_ = false;
   if (gate) gate->holder = this;
+  if (settings.colliderMode) {
+    // The drag plane faces the camera at the piece's depth now, wherever the finger met the collider.
+    Engine::Camera* camera = PressCamera(e);
+    pressDepth_ = camera ? camera->WorldToScreenPoint(transform()->position()).z : 0;
+  }
   pressWorld_ = PointerWorldPoint(e);
+  pressOffset_ =
+      settings.colliderMode && settings.keepPressOffset ? transform()->position() - pressWorld_ : Vector3{};
   if (onPress) onPress(*this);
 }
 
@@ -110,7 +148,8 @@ void DragPiece::OnDrag(PointerEventData& e) {
   Vector3 world = PointerWorldPoint(e);
   if (!following_) {
     Vector3 moved = world - pressWorld_;
-    moved.z = 0;
+    // On a canvas the depth is the canvas's; on a drag plane every axis counts.
+    if (!settings.colliderMode) moved.z = 0;
     if (moved.magnitude() < settings.dragThreshold) return;
     following_ = true;
     Transform* t = transform();
@@ -122,8 +161,9 @@ void DragPiece::OnDrag(PointerEventData& e) {
   }
   if (onFollow) onFollow(*this);
   if (!held_) return;
+  world = world + pressOffset_;
   if (settings.followZ) world.z = *settings.followZ;
-  transform()->SetPosition(world);
+  transform()->SetPosition(world + settings.followOffset);
 }
 
 void DragPiece::OnPointerUp(PointerEventData& e) {

@@ -3,14 +3,21 @@
 // collider seen by a camera, driven by the event system's pointer events.
 //
 // Press: refused while `ableTouch` is off, while its gate is closed or another piece of the gate
-// is held; otherwise the piece is held and `onPress` runs. Hold: the piece stays put until the
-// pointer's world point is `settings.dragThreshold` or more from where it was pressed; then it is
-// moved under `settings.dragParent` (keeping its world placement), drawn above its siblings and
-// follows the pointer (`onBeginDrag` once). Release: a piece that never followed was tapped
+// is held, or when `mayPress` says no; otherwise the piece is held and `onPress` runs. Hold: the piece stays
+// put until the pointer's world point is `settings.dragThreshold` or more from where it was pressed; then it
+// is moved under `settings.dragParent` (keeping its world placement), drawn above its siblings and follows
+// the pointer (`onBeginDrag` once). Release: a piece that never followed was tapped
 // (`onTap`, and back home with `settings.returnHomeOnTap`); one that followed was dropped: every
 // object under the pointer is listed front to back (the piece's own subtree left out) and
 // `onDrop` gets the first one the drop test accepts (none when none does) with the whole list.
 // The owner then judges the drop and sends the piece home or on.
+//
+// Collider mode (`settings.colliderMode`), for objects of a 3D scene: the piece is pressed through
+// its own collider (the camera carries a `PhysicsRaycaster`); it moves on the plane facing the
+// camera at the piece's depth at the press, keeping the offset between its position and the
+// finger (`settings.keepPressOffset`); the collider may be on a child. A drop lists the colliders on
+// `settings.dropLayers` under the pointer, nearest first, by a ray from the press camera, so drop slots are
+// colliders.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -18,6 +25,7 @@
 #include <vector>
 
 #include "platform/input/EventSystem.h"
+#include "platform/physics/LayerMask.h"
 #include "platform/scene/Component.h"
 
 namespace Activities {
@@ -58,6 +66,8 @@ class DragPiece : public Engine::MonoBehaviour,
     Engine::Ref<Engine::Transform> dragParent;
     // World z while following; none: the piece keeps its own.
     std::optional<float> followZ;
+    // Added to the pointer's world point while following (a piece held a little above the finger).
+    Engine::Vector3 followOffset;
     bool returnHomeOnTap = true;
     // Drawn above its siblings while following.
     bool raiseWhileDragging = true;
@@ -66,12 +76,19 @@ class DragPiece : public Engine::MonoBehaviour,
     // A drop is judged at the pointer's release, or at the end of the drag.
     enum class DropMoment { PointerUp, EndDrag };
     DropMoment dropOn = DropMoment::PointerUp;
+    bool colliderMode = false;
+    // Collider mode: the piece keeps its offset from the finger; off: it sits on the finger's point.
+    bool keepPressOffset = true;
+    // Layers whose colliders a drop in collider mode may land on.
+    int dropLayers = Engine::DefaultRaycastLayers;
   };
 
   Settings settings;
   DropTest dropTest;
   bool ableTouch = true;
   std::shared_ptr<DragGate> gate;
+  // Asked at each press besides ableTouch and the gate; none: no further condition.
+  std::function<bool(const DragPiece&)> mayPress;
 
   std::function<void(DragPiece&)> onPress;
   std::function<void(DragPiece&)> onBeginDrag;
@@ -109,12 +126,17 @@ class DragPiece : public Engine::MonoBehaviour,
   void Let();
   void Release(Engine::PointerEventData& e);
   Engine::Vector3 PointerWorldPoint(const Engine::PointerEventData& e) const;
+  Engine::Camera* PressCamera(const Engine::PointerEventData& e) const;
   std::vector<Engine::RaycastResult> HitsUnder(Engine::PointerEventData& e) const;
+  std::vector<Engine::RaycastResult> ColliderHitsUnder(const Engine::PointerEventData& e) const;
 
   bool held_ = false;
   bool following_ = false;
   bool homeSet_ = false;
   Engine::Vector3 pressWorld_;
+  // Collider mode: the camera depth of the drag plane and the piece's offset from the finger.
+  float pressDepth_ = 0;
+  Engine::Vector3 pressOffset_;
   Engine::Ref<Engine::Transform> homeParent_;
   Engine::Vector3 homeLocal_;
   int homeSibling_ = 0;

@@ -157,6 +157,15 @@ TEST_F(DragPieceTest, DragParentTakesThePieceKeepingItsWorldPlace) {
   EXPECT_NEAR((piece->transform()->position() - start).magnitude(), 0, 0.01f);
 }
 
+TEST_F(DragPieceTest, FollowOffsetHoldsThePieceAwayFromThePointer) {
+  Drag({-300, 0}, {300, 0});
+  Vector3 plain = piece->transform()->position();
+  piece->ReturnHome();
+  piece->settings.followOffset = {0, 5, 0};
+  Drag({-300, 0}, {300, 0});
+  EXPECT_NEAR((piece->transform()->position() - plain - Vector3{0, 5, 0}).magnitude(), 0, 0.01f);
+}
+
 TEST_F(DragPieceTest, TouchGating) {
   auto* other = MakePiece("Other", {-300, 100});
   auto gate = std::make_shared<DragGate>();
@@ -166,6 +175,10 @@ TEST_F(DragPieceTest, TouchGating) {
   Tap({-300, 0});
   EXPECT_TRUE(events.empty());
   piece->ableTouch = true;
+  piece->mayPress = [](const DragPiece&) { return false; };
+  Tap({-300, 0});
+  EXPECT_TRUE(events.empty());
+  piece->mayPress = [](const DragPiece&) { return true; };
 
   // While one piece of a gate is held, the others refuse a second finger.
   Input::TouchDown(0, Screen({-300, 0}));

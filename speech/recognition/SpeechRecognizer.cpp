@@ -38,6 +38,8 @@ struct SpeechRecognizer::State : std::enable_shared_from_this<State> {
   // Written by the main thread and the client's threads, read by the encoder thread.
   std::atomic<bool> isExecuting{false};
   std::atomic<bool> isDisposed{false};
+  // Counts the starts: an ended session's microphone end is skipped once the next one has begun.
+  std::atomic<uint64_t> session{0};
 
   EventHandlers<const SpeechRecognitionResult&> resultReceived;
   EventHandlers<> completed;
@@ -59,14 +61,16 @@ struct SpeechRecognizer::State : std::enable_shared_from_this<State> {
 
   // The service side ended the session (normally or not).
   void SessionEnded(std::exception_ptr error) {
+    uint64_t ended;
     {
       std::lock_guard lock(loopMutex);
       if (chunkQueue) chunkQueue->Clear();
+      ended = session;  // before the flag falls: a start can follow at once
       isExecuting = false;
     }
     auto self = shared_from_this();
-    MainThreadScheduler::Schedule([self, error] {
-      if (self->StreamerAlive()) {
+    MainThreadScheduler::Schedule([self, error, ended] {
+      if (self->session == ended && self->StreamerAlive()) {
         try {
           self->microphoneStreamer->End();
         } catch (const std::exception& e) {
@@ -229,6 +233,7 @@ Engine::Task<void> SpeechRecognizer::StartAsync(const std::string& targetTranscr
     return Engine::Task<>::FromException(std::make_exception_ptr(Engine::ArgumentOutOfRangeException(
         "sampleRate", std::to_string(sampleRate), "Sample rate must be between 8000 and 48000.")));
   if (state_->isExecuting.exchange(true)) return Engine::Task<>::CompletedTask();
+  ++state_->session;
   return RunStart(state_, targetTranscript, sampleRate, Engine::SynchronizationContext::Current());
 }
 

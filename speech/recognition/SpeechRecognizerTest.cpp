@@ -43,11 +43,16 @@ struct FakeStreamer : IMicrophoneStreamer {
   float AudioSegmentDuration() const override { return 0.1f; }
   void SetAudioSegmentDuration(float) override {}
   void Init(std::shared_ptr<IMicrophoneStream>, float) override {}
+  std::vector<std::string> calls;
   std::shared_ptr<IMicClip> StartStreaming(int) override {
     ++starts;
+    calls.push_back("start");
     return clip;
   }
-  void End() override { ++ends; }
+  void End() override {
+    ++ends;
+    calls.push_back("end");
+  }
 };
 
 // Fails every chunk.
@@ -252,6 +257,28 @@ TEST_F(SpeechRecognizerTest, AnEncodingFailureIsReportedOnceAndEndStillEndsTheSe
   recognizer.End();
   ASSERT_TRUE(StepUntil([&] { return Has("completed"); }, 0.0f));
   EXPECT_FALSE(recognizer.IsExecuting());
+}
+
+// The service ends a session on its own thread; the end reaches the microphone on the main thread
+// later. A session started in between keeps its microphone streaming.
+TEST_F(SpeechRecognizerTest, TheEndOfASessionLeavesTheNextSessionsMicrophoneStreaming) {
+  auto stub = std::make_shared<StubEventStreamClient>();
+  FakeStreamer streamer;
+  SpeechRecognizer recognizer(&streamer, std::make_shared<BasicPcmEncoder>(), stub);
+  Watch(recognizer);
+  auto first = recognizer.StartAsync("one", 16000);
+  ASSERT_TRUE(StepUntil([&] { return first.IsCompleted(); }));
+  // The client ends the session from the encoder thread; nothing has run on the main thread yet.
+  recognizer.End();
+  for (int i = 0; i < 5000 && recognizer.IsExecuting(); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  ASSERT_FALSE(recognizer.IsExecuting());
+  auto second = recognizer.StartAsync("two", 16000);
+  ASSERT_TRUE(StepUntil([&] { return second.IsCompleted() && Has("completed"); }, 0.0f));
+  StepFrames(3);
+  EXPECT_EQ(streamer.calls, (std::vector<std::string>{"start", "end", "start"}));
+  EXPECT_TRUE(recognizer.IsExecuting());
+  EXPECT_EQ(std::count(events.begin(), events.end(), "completed"), 1);
 }
 
 TEST_F(SpeechRecognizerTest, FailedStartsEndTheSessionWithoutAnEvent) {

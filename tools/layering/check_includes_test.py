@@ -104,6 +104,38 @@ class CheckIncludesTest(unittest.TestCase):
         self.add('high/b/B.h', '#pragma once\n')
         self.assertEqual(self.run_checker(), (0, ''))
 
+    def test_the_dashboard_layers_of_the_real_matrix(self):
+        # The project's own matrix: the data layer may use the core, never the pages above it, and
+        # the core may not reach up into the composition root.
+        real = os.path.join(HERE, 'allowed.txt')
+        cases = [
+            # (file, added text, expected message or None when it passes)
+            ('dashboard/data/Store.h', '#include "dashboard/home/HomePage.h"\n',
+             'dashboard/data/Store.h:2: includes "dashboard/home/HomePage.h": dashboard/data may not use dashboard/home'),
+            ('dashboard/data/Keys.h', '#include "dashboard/core/root/Root.h"\n',
+             'dashboard/data/Keys.h:1: includes "dashboard/core/root/Root.h": dashboard/data may not use dashboard/core/root'),
+            ('dashboard/core/LiveData.h', '#include "dashboard/data/Store.h"\n',
+             'dashboard/core/LiveData.h:2: includes "dashboard/data/Store.h": dashboard/core may not use dashboard/data'),
+            ('dashboard/data/Store.h', '#include "dashboard/core/LiveData.h"\n', None),
+            ('dashboard/core/root/Root.h', '#include "dashboard/home/HomePage.h"\n', None),
+        ]
+        for path, text, message in cases:
+            with self.subTest(path=path, text=text):
+                self.root = tempfile.mkdtemp()
+                self.copies.append(self.root)
+                for name in ('dashboard/home/HomePage.h', 'dashboard/core/root/Root.h', 'dashboard/data/Store.h',
+                             'dashboard/core/LiveData.h'):
+                    self.add(name, '#pragma once\n')
+                self.add(path, text)
+                out, err = io.StringIO(), io.StringIO()
+                with contextlib.redirect_stdout(out), contextlib.redirect_stderr(err):
+                    code = check_includes.main(['--root', self.root, '--matrix', real])
+                if message is None:
+                    self.assertEqual((code, err.getvalue()), (0, ''))
+                else:
+                    self.assertEqual(code, 1)
+                    self.assertIn(message, err.getvalue().splitlines())
+
     def test_a_bad_matrix_is_an_error(self):
         matrix = os.path.join(self.root, 'bad.txt')
         with open(matrix, 'w', encoding='utf-8') as f:

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "activities/common/Feedback.h"
+#include "activities/common/RoundFlow.h"
 #include "activities/common/Shuffles.h"
 #include "activities/phonics/analyzing_word/RhymeAnalyzingWord2to3PhonemeBuoy.h"
 #include "activities/phonics/analyzing_word/RhymeAnalyzingWord2to3PhonemeShip.h"
@@ -117,7 +118,7 @@ void RhymeAnalyzingWord2to3PhonemeGameManager::Start() {
   Trigger(buoysAnim, "leave");
   StartSequence(SequenceManager::CharacterIndex::kivo, r.IntroSentence, r.OutroSentence, r.IntroSentenceAudio,
                 r.OutroSentenceAudio, [this] {
-                  StartRoutine(MainPlaySequence());
+                  StartRoutine(RoundsFlow());
                   EngineExtension::PlaySound(masterInfo->BgSound, soundFolder(), 1.0f, true, 1);
                 });
 }
@@ -169,7 +170,34 @@ void RhymeAnalyzingWord2to3PhonemeGameManager::SayGuidance(GuidanceIndex index) 
   ReportAudio(masterInfo->GuidanceSentenceText.at(i));
 }
 
+Engine::Routine RhymeAnalyzingWord2to3PhonemeGameManager::RoundsFlow() {
+  co_await Activities::PlayRounds(currentRoundCount, totalRoundCount,
+                                  {.present = [this] { return MainPlaySequence(); },
+                                   .open =
+                                       [this] {
+                                         answered_ = false;
+                                         SetAllStopInteraction(false);
+                                         isAffordMonitoring = true;
+                                       },
+                                   .answered = [this] { return answered_; },
+                                   .feedback = [this] { return SecondPlaySequence(); },
+                                   .leave = [this] { return LeaveRound(); }},
+                                  countingUI.Get());
+  EndGame();
+}
+
+Engine::Routine RhymeAnalyzingWord2to3PhonemeGameManager::LeaveRound() {
+  co_await Engine::WaitForSeconds(1.5f);
+}
+
 Engine::Routine RhymeAnalyzingWord2to3PhonemeGameManager::MainPlaySequence() {
+  // The first round's ship was set up with the scene; the others sail in after the last one left.
+  if (!currentRoundCount.IsFirst()) {
+    PlayEffect(EffectIndex::Ship);
+    ship->ShipAnimation(false, "leave");
+    co_await Engine::WaitForSeconds(2.0f);
+    SetInfos();
+  }
   PlayEffect(EffectIndex::Ship);
   ship->ShipAnimation(false, "appear");
   co_await Engine::WaitForSeconds(2.0f);
@@ -182,12 +210,10 @@ Engine::Routine RhymeAnalyzingWord2to3PhonemeGameManager::MainPlaySequence() {
   PlayEffect(EffectIndex::BuoysAppear);
   Trigger(buoysAnim, "appear");
   co_await Engine::WaitForSeconds(1.0f);
-  SetAllStopInteraction(false);
-  isAffordMonitoring = true;
 }
 
 void RhymeAnalyzingWord2to3PhonemeGameManager::GoToSecondStep() {
-  StartRoutine(SecondPlaySequence());
+  answered_ = true;
   SetAllStopInteraction(true);
   isTutorial = false;
   isAffordMonitoring = false;
@@ -201,18 +227,6 @@ Engine::Routine RhymeAnalyzingWord2to3PhonemeGameManager::SecondPlaySequence() {
   Engine::WaitUntil soundedOut([finished] { return *finished; });
   co_await soundedOut;
   co_await Engine::WaitForSeconds(1.0f);
-  if (countingUI) countingUI->Counting(true, {});
-  co_await Engine::WaitForSeconds(1.5f);
-  ++currentRoundCount;
-  if (currentRoundCount.Finished(totalRoundCount)) {
-    EndGame();
-    co_return;
-  }
-  PlayEffect(EffectIndex::Ship);
-  ship->ShipAnimation(false, "leave");
-  co_await Engine::WaitForSeconds(2.0f);
-  SetInfos();
-  StartRoutine(MainPlaySequence());
 }
 
 void RhymeAnalyzingWord2to3PhonemeGameManager::EndGame() {

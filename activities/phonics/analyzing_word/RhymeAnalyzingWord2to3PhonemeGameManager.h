@@ -90,8 +90,12 @@ class RhymeAnalyzingWord2to3PhonemeGameManager
   void CheckTutorial();
   void Initialization();
   void SetInfos();
+  // The rounds: the ship and buoys shown (MainPlaySequence) until the right buoys are on board
+  // (GoToSecondStep), then the word sounded out (SecondPlaySequence).
+  Engine::Routine RoundsFlow();
   Engine::Routine MainPlaySequence();
   Engine::Routine SecondPlaySequence();
+  Engine::Routine LeaveRound();
   Engine::Routine TutorialAndAffordance();
   void GoToSecondStep();
   void EndGame();
@@ -112,6 +116,7 @@ class RhymeAnalyzingWord2to3PhonemeGameManager
  private:
   bool CheckRow();
   bool isAllStopInteraction_ = true;
+  bool answered_ = false;
 };
 
 }  // namespace RhymeAnalzingWord2to3Phoneme

@@ -4,6 +4,7 @@
 #include <set>
 #include <utility>
 
+#include "activities/common/RoundFlow.h"
 #include "activities/common/Shuffles.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
@@ -149,7 +150,7 @@ void ZentriBlendSyllablesGameManager::Start() {
   if (countingUI) countingUI->PlayGuageCount();
   StartSequence(SequenceManager::CharacterIndex::kivo, Txt(r.IntroSentence), r.OutroSentence,
                 Txt(r.IntroSentenceAudio), r.OutroSentenceAudio, [this] {
-                  StartRoutine(MainFlow());
+                  StartRoutine(RoundsFlow());
                   EngineExtension::PlaySound(Txt(masterInfo->SoundBg), soundBundleName, 0.5f, true, 1);
                 });
 }
@@ -185,8 +186,29 @@ Engine::Routine ZentriBlendSyllablesGameManager::SpeakSyllables() {
   }
 }
 
+Engine::Routine ZentriBlendSyllablesGameManager::RoundsFlow() {
+  co_await Activities::PlayRounds(currentRound, totalRoundCount,
+                                  {.present = [this] { return MainFlow(); },
+                                   .open =
+                                       [this] {
+                                         answered_ = false;
+                                         SetAllStopInteraction(false);
+                                         if (animationController) animationController->SetIsIdle02Go(true);
+                                         isAffordMonitoring = true;
+                                       },
+                                   .answered = [this] { return answered_; },
+                                   .feedback = [this] { return DirectCorrectAnswer(correctFennix_); }},
+                                  countingUI.Get());
+  EndGame();
+}
+
 Engine::Routine ZentriBlendSyllablesGameManager::MainFlow() {
   const Row& r = *masterInfo;
+  // The first round was set up with the scene; the others two seconds after the one before.
+  if (!currentRound.IsFirst()) {
+    co_await Engine::WaitForSeconds(2.0f);
+    SetInfoEachRound(currentRound);
+  }
   co_await Engine::WaitForSeconds(0.5f);
   StartRoutine(PlayQuestionAppearSound());
   if (animationController) animationController->QuestionAppear();
@@ -219,9 +241,11 @@ Engine::Routine ZentriBlendSyllablesGameManager::MainFlow() {
       co_await Engine::WaitForSeconds(1.5f);
     }
   }
-  isAllStopInteraction = false;
-  if (animationController) animationController->SetIsIdle02Go(true);
-  isAffordMonitoring = true;
+}
+
+void ZentriBlendSyllablesGameManager::SetAllStopInteraction(bool stop) {
+  isAllStopInteraction = stop;
+  fennixGate_->open = !stop;
 }
 
 void ZentriBlendSyllablesGameManager::CorrectStep(int correctFennixIndex) {
@@ -229,11 +253,12 @@ void ZentriBlendSyllablesGameManager::CorrectStep(int correctFennixIndex) {
     successParticle->gameObject()->SetActive(true);
     successParticle->Play(true);
   }
-  isAllStopInteraction = true;
+  SetAllStopInteraction(true);
   if (animationController) animationController->SetIsIdle02Go(false);
   isTutorial = false;
   isAffordMonitoring = false;
-  StartRoutine(DirectCorrectAnswer(correctFennixIndex));
+  correctFennix_ = correctFennixIndex;
+  answered_ = true;
 }
 
 Engine::Routine ZentriBlendSyllablesGameManager::DirectCorrectAnswer(int correctFennixIndex) {
@@ -260,19 +285,6 @@ Engine::Routine ZentriBlendSyllablesGameManager::DirectCorrectAnswer(int correct
   correct->ActivateItemShadow(false);
   co_await Engine::WaitForSeconds(1.0f);
   correct->ResetFennix();
-  co_await GotoNextRound();
-}
-
-Engine::Routine ZentriBlendSyllablesGameManager::GotoNextRound() {
-  if (countingUI) countingUI->Counting(true, {});
-  ++currentRound;
-  if (currentRound.Finished(totalRoundCount)) {
-    EndGame();
-    co_return;
-  }
-  co_await Engine::WaitForSeconds(2.0f);
-  SetInfoEachRound(currentRound);
-  co_await MainFlow();
 }
 
 void ZentriBlendSyllablesGameManager::EndGame() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "activities/common/ActivityBase.h"
+#include "activities/common/DragPiece.h"
 #include "activities/common/RoundCounter.h"
 #include "activities/phonics/blend_syllables/ZentriBlendSyllablesPieces.h"
 #include "engine/components/TutorialHands.h"
@@ -64,16 +65,20 @@ class ZentriBlendSyllablesGameManager : public Activities::ActivityManager<Zentr
   bool isAffordMonitoring = false;
 
   bool IsAllStopInteraction() const { return isAllStopInteraction; }
+  // The characters' drags: closed while all interaction stops.
+  const std::shared_ptr<Activities::DragGate>& FennixGate() const { return fennixGate_; }
   bool finished() const { return finished_; }
 
   void Initialization();
   void SetInfoEachRound(int roundCount);
   const std::vector<Engine::Ref<ZentriBlendSyllablesSyllableObjects>>* GetThisRoundSyllableObjects(
       int count) const;
+  // The rounds: each shown and said (MainFlow) until the right character is on the stage
+  // (CorrectStep), then the word (DirectCorrectAnswer).
+  Engine::Routine RoundsFlow();
   Engine::Routine MainFlow();
   void CorrectStep(int correctFennixIndex);
   Engine::Routine DirectCorrectAnswer(int correctFennixIndex);
-  Engine::Routine GotoNextRound();
   void EndGame();
   Engine::Routine PlayQuestionAppearSound();
   Engine::Routine TutorialAndAffordance();
@@ -94,7 +99,12 @@ class ZentriBlendSyllablesGameManager : public Activities::ActivityManager<Zentr
   bool CheckRow();
   Engine::Routine SpeakSyllables();
 
+  void SetAllStopInteraction(bool stop);
+
+  bool answered_ = false;
+  int correctFennix_ = 0;
   bool isAllStopInteraction = true;
+  std::shared_ptr<Activities::DragGate> fennixGate_ = std::make_shared<Activities::DragGate>(false);
   bool finished_ = false;
 };
 

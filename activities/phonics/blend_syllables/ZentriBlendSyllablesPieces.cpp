@@ -171,6 +171,29 @@ void ZentriBlendSyllablesSyllableObjects::OnClick() {
 void ZentriBlendSyllablesFennix::Awake() {
   defaultPos_ = transform()->localPosition();
   originalParent = transform()->parent();
+  drag_ = GetComponent<Activities::DragPiece>();
+  if (!drag_) drag_ = gameObject()->AddComponent<Activities::DragPiece>();
+  // Its slot, not the character, is raised over the others; a tap leaves it where it stands.
+  drag_->settings.raiseWhileDragging = false;
+  drag_->settings.returnHomeOnTap = false;
+  drag_->settings.dropOn = Activities::DragPiece::Settings::DropMoment::EndDrag;
+  drag_->dropTest = Activities::DropOnComponent<ZentriBlendSyllablesDropoint>();
+  // Closed until the manager opens it.
+  drag_->gate = std::make_shared<Activities::DragGate>(false);
+  Engine::Ref<ZentriBlendSyllablesFennix> self = this;
+  drag_->onPress = [self](Activities::DragPiece&) {
+    if (self) self->PlayStartFennix();
+  };
+  drag_->onBeginDrag = [self](Activities::DragPiece&) {
+    if (self) self->OnBeginDrag();
+  };
+  drag_->onDrop = [self](Activities::DragPiece&, Engine::GameObject* target, const auto&) {
+    if (self) self->OnDrop(target);
+  };
+}
+
+void ZentriBlendSyllablesFennix::Start() {
+  if (auto* manager = ZentriBlendSyllablesGameManager::Instance()) drag_->gate = manager->FennixGate();
 }
 
 void ZentriBlendSyllablesFennix::Initialization(const std::string& answerSet,
@@ -187,11 +210,6 @@ void ZentriBlendSyllablesFennix::Initialization(const std::string& answerSet,
   soundEffect = effects;
   animationController = controller;
   if (testText) testText->SetText(answer_);
-}
-
-bool ZentriBlendSyllablesFennix::Stopped() const {
-  auto* manager = ZentriBlendSyllablesGameManager::Instance();
-  return !manager || manager->IsAllStopInteraction();
 }
 
 void ZentriBlendSyllablesFennix::PlayEffect(size_t position) const {
@@ -214,47 +232,16 @@ void ZentriBlendSyllablesFennix::ActivateItemShadow(bool isOn) {
   if (shadow) shadow->SetActive(isOn);
 }
 
-void ZentriBlendSyllablesFennix::OnPointerDown(Engine::PointerEventData&) {
-  if (Stopped()) return;
-  PlayStartFennix();
-}
-
-void ZentriBlendSyllablesFennix::OnBeginDrag(Engine::PointerEventData&) {
-  if (Stopped()) return;
-  if (mainCanvas) {
-    Engine::Rect canvasRect = mainCanvas->rectTransform()->rect();
-    csRatioX = canvasRect.width / static_cast<float>(Engine::Screen::width());
-    csRatioY = canvasRect.height / static_cast<float>(Engine::Screen::height());
-  }
+void ZentriBlendSyllablesFennix::OnBeginDrag() {
   if (shadow) shadow->SetActive(false);
   if (originalParent) originalParent->SetAsLastSibling();
   // The drag path of this drag goes into its record.
   if (auto* manager = ZentriBlendSyllablesGameManager::Instance()) manager->StartLineDataCollection();
 }
 
-void ZentriBlendSyllablesFennix::OnDrag(Engine::PointerEventData& e) {
-  if (Stopped() || !mainCanvas) return;
-  Engine::Rect canvasRect = mainCanvas->rectTransform()->rect();
-  Engine::Vector3 local{e.position.x * csRatioX - canvasRect.width / 2,
-                        e.position.y * csRatioY - canvasRect.height / 2, 0};
-  if (Engine::Transform* parent = transform()->parent()) {
-    local = local - parent->localPosition();
-    if (Engine::Transform* grand = parent->parent()) local = local - grand->localPosition();
-  }
-  transform()->SetLocalPosition(local);
-}
-
-void ZentriBlendSyllablesFennix::OnEndDrag(Engine::PointerEventData& e) {
-  if (Stopped()) return;
+void ZentriBlendSyllablesFennix::OnDrop(Engine::GameObject* stageHit) {
   auto* manager = ZentriBlendSyllablesGameManager::Instance();
-  raycastResults.clear();
-  if (graphicRaycaster)
-    graphicRaycaster->Raycast(e, raycastResults);
-  else if (auto* system = Engine::EventSystem::current())
-    system->RaycastAll(e, raycastResults);
-  for (auto& hit : raycastResults) {
-    auto* stage = hit.gameObject ? hit.gameObject->GetComponent<ZentriBlendSyllablesDropoint>() : nullptr;
-    if (!stage) continue;
+  if (auto* stage = stageHit ? stageHit->GetComponent<ZentriBlendSyllablesDropoint>() : nullptr) {
     if (isCorrectFennix_) {
       Engine::Tweens::Kill(transform());
       transform()->SetParent(stage->DropTransform(), false);
@@ -277,9 +264,7 @@ void ZentriBlendSyllablesFennix::OnEndDrag(Engine::PointerEventData& e) {
   Engine::Tweens::Kill(transform());
   Engine::Ref<ZentriBlendSyllablesFennix> self = this;
   Engine::TweenLocalMove(transform(), defaultPos_, 0.5f).OnComplete([self] {
-    if (!self) return;
-    self->raycastResults.clear();
-    if (self->shadow) self->shadow->SetActive(true);
+    if (self && self->shadow) self->shadow->SetActive(true);
   });
   if (manager) manager->ZentriBlendSyllablesDataCollection(answer_, false);
 }

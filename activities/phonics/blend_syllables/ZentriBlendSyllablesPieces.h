@@ -1,10 +1,12 @@
 #pragma once
 // The pieces of syllable blending: the animation controller of the question, the syllable blocks,
 // the stage and the three characters; the blocks that speak their syllable when clicked; the stage
-// (drop zone); and the characters the child presses and drags onto the stage.
+// (drop zone); and the characters the child presses and drags onto the stage, as drag pieces of the
+// kit behind the manager's gate.
 #include <string>
 #include <vector>
 
+#include "activities/common/DragPiece.h"
 #include "activities/common/Feedback.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/SkeletonGraphic.h"
@@ -98,11 +100,7 @@ class ZentriBlendSyllablesDropoint : public Engine::MonoBehaviour {
   Engine::Transform* DropTransform() const { return dropTransform ? dropTransform.Get() : transform(); }
 };
 
-class ZentriBlendSyllablesFennix : public Engine::MonoBehaviour,
-                                   public Engine::IPointerDownHandler,
-                                   public Engine::IBeginDragHandler,
-                                   public Engine::IDragHandler,
-                                   public Engine::IEndDragHandler {
+class ZentriBlendSyllablesFennix : public Engine::MonoBehaviour {
  public:
   // Set in the scene.
   Engine::Ref<Engine::Canvas> mainCanvas;
@@ -123,23 +121,21 @@ class ZentriBlendSyllablesFennix : public Engine::MonoBehaviour,
   bool isCorrectFennix() const { return isCorrectFennix_; }
   Engine::Vector3 defaultPos() const { return defaultPos_; }
 
-  void OnPointerDown(Engine::PointerEventData& e) override;
-  void OnBeginDrag(Engine::PointerEventData& e) override;
-  void OnDrag(Engine::PointerEventData& e) override;
-  void OnEndDrag(Engine::PointerEventData& e) override;
+  Activities::DragPiece* drag() const { return drag_.Get(); }
 
  protected:
   void Awake() override;
+  void Start() override;
 
  private:
-  bool Stopped() const;
+  void OnBeginDrag();
+  void OnDrop(Engine::GameObject* stageHit);
   void PlayEffect(size_t position) const;
 
   Engine::Ref<ZentriBlendSyllablesGameManager> _instance;
   Engine::Ref<ZentriBlendSyllablesAnimationController> animationController;
-  float csRatioX = 1, csRatioY = 1;
+  Engine::Ref<Activities::DragPiece> drag_;
   Engine::Vector3 defaultPos_;
-  std::vector<Engine::RaycastResult> raycastResults;
   Engine::Ref<Engine::Transform> originalParent;
   std::vector<std::string> soundEffect;
   std::string soundbundleName;

@@ -37,6 +37,34 @@ void BlendingWordsChoice::Awake() {
   if (!animator) Debug::LogError("animator is null.");
   if (transform()->parent()) choiceFrame = transform()->parent()->GetComponent<BlendingWordsChoiceFrame>();
   originPos = transform()->position();
+  drag_ = GetComponent<Activities::DragPiece>();
+  if (!drag_) drag_ = gameObject()->AddComponent<Activities::DragPiece>();
+  // The card moves in front of the frame (z -1) without rising over its siblings, and is judged at
+  // the end of the drag; it finds its own way back.
+  drag_->settings.followZ = -1.0f;
+  drag_->settings.raiseWhileDragging = false;
+  drag_->settings.returnHomeOnTap = false;
+  drag_->settings.dropOn = Activities::DragPiece::Settings::DropMoment::EndDrag;
+  Engine::Ref<BlendingWordsChoice> self = this;
+  drag_->mayPress = [self](const Activities::DragPiece&) { return self && self->MayTouch(); };
+  drag_->dropTest = [self](Engine::GameObject* hit) { return self && hit && hit == self->BasketBlank(); };
+  drag_->onPress = [self](Activities::DragPiece&) {
+    if (self) self->OnPress();
+  };
+  drag_->onBeginDrag = [self](Activities::DragPiece&) {
+    if (!self) return;
+    self->isBeginDrag = true;
+    self->manager->StartLineDataCollection();
+    ExerciseTutorial::OnTouch();
+  };
+  drag_->onFollow = [](Activities::DragPiece&) { ExerciseTutorial::ResetTimer(); };
+  drag_->onDrop = [self](Activities::DragPiece&, Engine::GameObject* basket, const auto&) {
+    if (self) self->OnDrop(basket);
+  };
+}
+
+Engine::GameObject* BlendingWordsChoice::BasketBlank() const {
+  return hotAirBalloon && hotAirBalloon->Basket() ? hotAirBalloon->Basket()->Blank() : nullptr;
 }
 
 void BlendingWordsChoice::Start() {
@@ -80,17 +108,7 @@ bool BlendingWordsChoice::MayTouch() const {
   return !choiceFrame || !choiceFrame->IsPlaying || choiceFrame->PlayingChoice.Get() == this;
 }
 
-Engine::Vector3 BlendingWordsChoice::PointerWorld(const Engine::PointerEventData& e) const {
-  Engine::Vector3 world{e.position.x, e.position.y, 0};
-  if (auto* plane = dynamic_cast<Engine::RectTransform*>(transform()->parent()))
-    Engine::RectTransformUtility::ScreenPointToWorldPointInRectangle(plane, e.position, e.pressEventCamera(),
-                                                                     world);
-  world.z = -1;
-  return world;
-}
-
-void BlendingWordsChoice::OnPointerDown(Engine::PointerEventData&) {
-  if (!MayTouch()) return;
+void BlendingWordsChoice::OnPress() {
   if (choiceFrame) {
     choiceFrame->SetAnimatorEnable(false);
     choiceFrame->PlayingChoice = this;
@@ -117,36 +135,16 @@ void BlendingWordsChoice::OnPointerDown(Engine::PointerEventData&) {
   });
 }
 
-void BlendingWordsChoice::OnBeginDrag(Engine::PointerEventData&) {
-  if (!MayTouch()) return;
-  isBeginDrag = true;
-  manager->StartLineDataCollection();
-  ExerciseTutorial::OnTouch();
-}
-
-void BlendingWordsChoice::OnDrag(Engine::PointerEventData& e) {
-  if (!isBeginDrag || !MayTouch()) return;
-  ExerciseTutorial::ResetTimer();
-  transform()->SetPosition(PointerWorld(e));
-}
-
-void BlendingWordsChoice::OnEndDrag(Engine::PointerEventData& e) {
+void BlendingWordsChoice::OnDrop(Engine::GameObject* basket) {
   if (!isBeginDrag || !MayTouch()) return;
   AbleTouch = false;
   isBeginDrag = false;
   ExerciseTutorial::ResetTimer();
-  std::vector<Engine::RaycastResult> hits;
-  if (graphicRaycaster) hits = graphicRaycaster->RaycastAt(e.position);
-  StartRoutine(DropFlow(CheckCorrect(hits)));
+  StartRoutine(DropFlow(CheckCorrect(basket)));
 }
 
-bool BlendingWordsChoice::CheckCorrect(const std::vector<Engine::RaycastResult>& hits) {
-  Engine::GameObject* blank =
-      hotAirBalloon && hotAirBalloon->Basket() ? hotAirBalloon->Basket()->Blank() : nullptr;
-  bool onBasket = blank && std::any_of(hits.begin(), hits.end(), [blank](const Engine::RaycastResult& hit) {
-                    return hit.gameObject == blank;
-                  });
-  if (!onBasket) {
+bool BlendingWordsChoice::CheckCorrect(Engine::GameObject* basket) {
+  if (!basket) {
     Debug::Log("Drop wrong place");
     return false;
   }

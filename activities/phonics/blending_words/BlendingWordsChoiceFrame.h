@@ -1,11 +1,12 @@
 #pragma once
 // The frame of word cards. The cards show nothing of their words: a tap says the card's word, a
 // drag into the basket answers the round. One card plays its word at a time, and while it plays
-// the other cards take neither taps nor drags.
+// the other cards take neither taps nor drags. A card is a drag piece of the kit.
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "activities/common/DragPiece.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/input/EventSystem.h"
@@ -21,11 +22,7 @@ class BlendingWordsHotAirBalloon;
 class BlendingWordsChoiceFrame;
 
 // One word card.
-class BlendingWordsChoice : public Engine::MonoBehaviour,
-                            public Engine::IPointerDownHandler,
-                            public Engine::IBeginDragHandler,
-                            public Engine::IDragHandler,
-                            public Engine::IEndDragHandler {
+class BlendingWordsChoice : public Engine::MonoBehaviour {
  public:
   int index = -1;
   Engine::Ref<Engine::Canvas> mainCanvas;
@@ -45,17 +42,15 @@ class BlendingWordsChoice : public Engine::MonoBehaviour,
 
   Engine::Routine Initialize(int wordIndex);
   void EnableChoicePlayFX(bool enable);
-  bool CheckCorrect(const std::vector<Engine::RaycastResult>& hits);
+  // A drop on the basket's blank (none: beside it) answers with this card's word.
+  bool CheckCorrect(Engine::GameObject* basket);
   Engine::Routine DropFlow(bool correct);
   Engine::Routine WrongFlow();
   Engine::Routine Move(Engine::Vector3 target, bool correct);
   // The card's word text ("" without a manager or word).
   std::string Keyword() const;
 
-  void OnPointerDown(Engine::PointerEventData& e) override;
-  void OnBeginDrag(Engine::PointerEventData& e) override;
-  void OnDrag(Engine::PointerEventData& e) override;
-  void OnEndDrag(Engine::PointerEventData& e) override;
+  Activities::DragPiece* drag() const { return drag_.Get(); }
 
  protected:
   void Awake() override;
@@ -64,8 +59,12 @@ class BlendingWordsChoice : public Engine::MonoBehaviour,
  private:
   // Taps and drags count only while the card takes touches and no other card plays its word.
   bool MayTouch() const;
-  Engine::Vector3 PointerWorld(const Engine::PointerEventData& e) const;
+  Engine::GameObject* BasketBlank() const;
+  void OnPress();
+  void OnDrop(Engine::GameObject* basket);
   void SetAlpha(float alpha);
+
+  Engine::Ref<Activities::DragPiece> drag_;
 };
 
 class BlendingWordsChoiceFrame : public Engine::MonoBehaviour {

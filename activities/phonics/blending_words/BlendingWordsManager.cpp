@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "activities/common/RoundFlow.h"
 #include "activities/common/Shuffles.h"
 #include "activities/phonics/blending_words/BlendingWordsChoiceFrame.h"
 #include "activities/phonics/blending_words/BlendingWordsHotAirBalloon.h"
@@ -163,7 +164,6 @@ Engine::Routine BlendingWordsManager::SetAirBalloon(int word) {
 }
 
 Engine::Routine BlendingWordsManager::GameFlow() {
-  const Row& r = *info_;
   if (countingUI) countingUI->PlayGuageCount();
   if (!ExerciseTutorial::Tutorial()) {
     CreateIdleTimer(StartsRoutine(this, &BlendingWordsManager::TutorialFlow),
@@ -172,89 +172,104 @@ Engine::Routine BlendingWordsManager::GameFlow() {
   ExerciseTutorial::ResetTimer();
   ExerciseTutorial::Pause();
 
-  while (!RoundIdx.Finished(RoundCount)) {
-    const int w = idxList_[RoundIdx];
-    IsDone = false;
-    IsStartGame = false;
-    choiceFrame->gameObject()->SetActive(true);
-    co_await SetAirBalloon(w);
-    co_await choiceFrame->InitializeChoice(w);
-
-    BlendingWordsHotAirBalloon* balloon = currentAirBalloon_.Get();
-    BlendingWordsFrontBalloons* front = balloon->FrontBalloons();
-    BlendingWordsFennix* fennix = balloon->Fennix();
-    BlendingWordsBasket* basket = balloon->Basket();
-    auto fennixTrigger = [fennix](AniType t) {
-      if (fennix) fennix->SetTrigger(Engine::EnumName(t));
-    };
-    if (basket && basket->Sound()) basket->Sound()->SetActive(false);
-    if (front) front->SetTriggerFrontBalloons("Out");
-    fennixTrigger(AniType::In);
-    PlayEffect(SFXIndex::In_balloon);
-    co_await Engine::WaitForSeconds(0.5f);
-
-    balloon->SetTrigger("In");
-    co_await Engine::WaitUntil([this] { return isAnimationEnd_; });
-    fennixTrigger(AniType::Idle);
-    co_await Engine::WaitForSeconds(0.5f);
-
-    if (RoundIdx.IsFirst()) {
-      ReportAudio(r.GuidanceSentenceText[At(InstructionIndex::Guidance)]);
-      co_await PlayOnAndWait(SoundIndex::Instruction,
-                             r.GuidanceSentenceAudio[At(InstructionIndex::Guidance)]);
-    }
-    co_await balloon->AllBalloonPlaySound(0.5f);
-
-    PlayEffect(SFXIndex::In_Frame);
-    choiceFrame->SetTrigger("In");
-    SetAbleTouch(true);
-    ExerciseTutorial::Resume();
-    co_await Engine::WaitForSeconds(1.0f);
-
-    if (RoundIdx.IsFirst())
-      EngineExtension::PlaySound(r.BgSound, SOUND_BUNDLE_NAME, true, static_cast<int>(SoundIndex::Bgm));
-    IsStartGame = true;
-    co_await Engine::WaitUntil([this] { return IsDone; });
-
-    SetAbleTouch(false);
-    ExerciseTutorial::ResetTimer();
-    ExerciseTutorial::Pause();
-    PlayEffect(SFXIndex::Answer);
-    if (basket && basket->Sound()) basket->Sound()->SetActive(true);
-    if (balloon->CorrectFX()) balloon->CorrectFX()->Play();
-    fennixTrigger(AniType::Answer);
-    co_await Engine::WaitForSeconds(1.0f);
-
-    if (front) front->SetTriggerFrontBalloons("Answer");
-    choiceFrame->SetTrigger("Out");
-    for (const auto& part : keywordPhonemes_[w]) ShowText(part);
-    co_await Engine::WaitForSeconds(1.8f);
-
-    if (front) front->SetAbleBalloonAnimator(false);
-    co_await balloon->AllBalloonPlaySound(0.5f);
-
-    ReportAudio(r.KeywordText[w]);
-    co_await PlayOnAndWait(SoundIndex::Keyword, r.KeywordAudio[w]);
-    co_await Engine::WaitForSeconds(0.5f);
-
-    if (countingUI) {
-      auto counted = std::make_shared<bool>(false);
-      countingUI->Counting(true, [counted] { *counted = true; });
-      Engine::WaitUntil stepped([counted] { return *counted; });
-      co_await stepped;
-    }
-
-    PlayEffect(SFXIndex::Out_balloon);
-    balloon->SetTrigger("Out");
-    fennixTrigger(AniType::In);
-    co_await Engine::WaitUntil([this] { return !isAnimationEnd_; });
-    if (front) front->SetAbleBalloonAnimator(true);
-    ++RoundIdx;
-  }
+  co_await Activities::PlayRounds(RoundIdx, RoundCount,
+                                  {.present = [this] { return PresentRound(); },
+                                   .answered = [this] { return IsDone; },
+                                   .close =
+                                       [this] {
+                                         SetAbleTouch(false);
+                                         ExerciseTutorial::ResetTimer();
+                                         ExerciseTutorial::Pause();
+                                       },
+                                   .feedback = [this] { return RoundFeedback(); },
+                                   .leave = [this] { return LeaveRound(); },
+                                   .waitForGauge = true},
+                                  countingUI.Get());
   // Without words the flow would reach the outro inside the intro's own callback, before the
   // frame has put its intro away; the outro starts a frame later.
   if (RoundCount == 0) co_await Engine::NextFrame();
   FinishWithOutro();
+}
+
+void BlendingWordsManager::FennixTrigger(AniType type) const {
+  BlendingWordsFennix* fennix = currentAirBalloon_ ? currentAirBalloon_->Fennix() : nullptr;
+  if (fennix) fennix->SetTrigger(Engine::EnumName(type));
+}
+
+Engine::Routine BlendingWordsManager::PresentRound() {
+  const Row& r = *info_;
+  const int w = idxList_[RoundIdx];
+  IsDone = false;
+  IsStartGame = false;
+  choiceFrame->gameObject()->SetActive(true);
+  co_await SetAirBalloon(w);
+  co_await choiceFrame->InitializeChoice(w);
+
+  BlendingWordsHotAirBalloon* balloon = currentAirBalloon_.Get();
+  BlendingWordsFrontBalloons* front = balloon->FrontBalloons();
+  BlendingWordsBasket* basket = balloon->Basket();
+  if (basket && basket->Sound()) basket->Sound()->SetActive(false);
+  if (front) front->SetTriggerFrontBalloons("Out");
+  FennixTrigger(AniType::In);
+  PlayEffect(SFXIndex::In_balloon);
+  co_await Engine::WaitForSeconds(0.5f);
+
+  balloon->SetTrigger("In");
+  co_await Engine::WaitUntil([this] { return isAnimationEnd_; });
+  FennixTrigger(AniType::Idle);
+  co_await Engine::WaitForSeconds(0.5f);
+
+  if (RoundIdx.IsFirst()) {
+    ReportAudio(r.GuidanceSentenceText[At(InstructionIndex::Guidance)]);
+    co_await PlayOnAndWait(SoundIndex::Instruction, r.GuidanceSentenceAudio[At(InstructionIndex::Guidance)]);
+  }
+  co_await balloon->AllBalloonPlaySound(0.5f);
+
+  PlayEffect(SFXIndex::In_Frame);
+  choiceFrame->SetTrigger("In");
+  // The cards take answers while the frame comes in.
+  SetAbleTouch(true);
+  ExerciseTutorial::Resume();
+  co_await Engine::WaitForSeconds(1.0f);
+
+  if (RoundIdx.IsFirst())
+    EngineExtension::PlaySound(r.BgSound, SOUND_BUNDLE_NAME, true, static_cast<int>(SoundIndex::Bgm));
+  IsStartGame = true;
+}
+
+Engine::Routine BlendingWordsManager::RoundFeedback() {
+  const Row& r = *info_;
+  const int w = idxList_[RoundIdx];
+  BlendingWordsHotAirBalloon* balloon = currentAirBalloon_.Get();
+  BlendingWordsFrontBalloons* front = balloon->FrontBalloons();
+  BlendingWordsBasket* basket = balloon->Basket();
+  PlayEffect(SFXIndex::Answer);
+  if (basket && basket->Sound()) basket->Sound()->SetActive(true);
+  if (balloon->CorrectFX()) balloon->CorrectFX()->Play();
+  FennixTrigger(AniType::Answer);
+  co_await Engine::WaitForSeconds(1.0f);
+
+  if (front) front->SetTriggerFrontBalloons("Answer");
+  choiceFrame->SetTrigger("Out");
+  for (const auto& part : keywordPhonemes_[w]) ShowText(part);
+  co_await Engine::WaitForSeconds(1.8f);
+
+  if (front) front->SetAbleBalloonAnimator(false);
+  co_await balloon->AllBalloonPlaySound(0.5f);
+
+  ReportAudio(r.KeywordText[w]);
+  co_await PlayOnAndWait(SoundIndex::Keyword, r.KeywordAudio[w]);
+  co_await Engine::WaitForSeconds(0.5f);
+}
+
+Engine::Routine BlendingWordsManager::LeaveRound() {
+  BlendingWordsHotAirBalloon* balloon = currentAirBalloon_.Get();
+  BlendingWordsFrontBalloons* front = balloon->FrontBalloons();
+  PlayEffect(SFXIndex::Out_balloon);
+  balloon->SetTrigger("Out");
+  FennixTrigger(AniType::In);
+  co_await Engine::WaitUntil([this] { return !isAnimationEnd_; });
+  if (front) front->SetAbleBalloonAnimator(true);
 }
 
 Engine::Routine BlendingWordsManager::TutorialFlow() {

@@ -71,6 +71,12 @@ class BlendingWordsManager : public Activities::ActivityManager<BlendingWordsMan
   Engine::Routine TutorialFlow();
   Engine::Routine AffordanceFlow();
   Engine::Routine SetAirBalloon(int word);
+  // The round's steps: up to the answer (the cards take it from the frame's entrance), after it, and
+  // the balloon's exit.
+  Engine::Routine PresentRound();
+  Engine::Routine RoundFeedback();
+  Engine::Routine LeaveRound();
+  void FennixTrigger(AniType type) const;
   // For each item i of `list`: under key i, the item split at ",".
   static void SetKeywordPhonemesList(PartsByWord& target, const std::vector<std::string>& list);
   // The hot-air balloon's "In" and "Out" animations call it at their ends.

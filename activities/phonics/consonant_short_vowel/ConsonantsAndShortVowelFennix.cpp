@@ -9,7 +9,6 @@
 #include "engine/extensions/EngineExtension.h"
 #include "engine/sound/SoundManager.h"
 #include "lessons/widgets/ExerciseTutorial.h"
-#include "platform/scene/Camera.h"
 #include "records/collection/CommonDataCollectionManager.h"
 
 namespace {
@@ -30,11 +29,6 @@ std::string ConsonantsAndShortVowelFennix::GetIdxFennixSkinName(int idx) {
 }
 
 void ConsonantsAndShortVowelFennix::Awake() {
-  if (auto* canvasObject = Engine::GameObject::Find("Canvas")) {
-    canvas = canvasObject->GetComponent<Engine::Canvas>();
-    canvasRect = canvasObject->GetComponent<Engine::RectTransform>();
-    graphicRaycaster = canvasObject->GetComponent<Engine::GraphicRaycaster>();
-  }
   if (fennixSpine && fennixSpine->transform()->parent())
     fennixParent = fennixSpine->transform()->parent()->gameObject();
   if (!fennixUIDragHandle) fennixUIDragHandle = GetComponent<CNSVFennixDragHandler>();
@@ -158,38 +152,23 @@ Engine::Routine ConsonantsAndShortVowelFennix::TapTalk() {
   isPlayClickFennixSound = false;
 }
 
-void ConsonantsAndShortVowelFennix::OnBeginDrag(Engine::PointerEventData&) {
+void ConsonantsAndShortVowelFennix::OnBeginDrag() {
   ExerciseTutorial::OnTouch();
   ExerciseTutorial::Pause();
   isDrag = true;
   oldPosition = transform()->position();
-  transform()->SetAsLastSibling();
   PlayLoop("move_idle_01");
   if (dataManager) PlaySound(dataManager->SfxDetachAudio());
   if (OnInputEnable) OnInputEnable(false, FennixSkinName());
   if (auto* line = CNSVDataCollection::Instance().LineDataCollection()) line->StartDataCollection();
 }
 
-void ConsonantsAndShortVowelFennix::OnDrag(Engine::PointerEventData& e) {
-  if (!isDrag) return;
-  Engine::Vector3 world;
-  if (!canvasRect || !Engine::RectTransformUtility::ScreenPointToWorldPointInRectangle(
-                         canvasRect.Get(), e.position, Engine::Camera::main(), world))
-    world = Engine::Vector3::zero();
-  transform()->SetPosition(world);
-}
-
-void ConsonantsAndShortVowelFennix::OnEndDrag(Engine::PointerEventData& e) {
+void ConsonantsAndShortVowelFennix::OnDrop(Engine::GameObject* seat) {
   if (isDrag) {
     if (dataManager) PlaySound(dataManager->SfxAttachAudio());
     if (auto* line = CNSVDataCollection::Instance().LineDataCollection())
       CNSVDataCollection::Instance().currentData.line = line->GetLineData();
-    raycastResults.clear();
-    if (graphicRaycaster)
-      graphicRaycaster->Raycast(e, raycastResults);
-    else if (auto* system = Engine::EventSystem::current())
-      system->RaycastAll(e, raycastResults);
-    OnCollectCheck();
+    OnCollectCheck(seat);
   }
   oldPosition = Engine::Vector3::zero();
   isDrag = false;
@@ -197,15 +176,9 @@ void ConsonantsAndShortVowelFennix::OnEndDrag(Engine::PointerEventData& e) {
 
 void ConsonantsAndShortVowelFennix::ResetPosition() { transform()->SetPosition(oldPosition); }
 
-void ConsonantsAndShortVowelFennix::OnCollectCheck() {
+void ConsonantsAndShortVowelFennix::OnCollectCheck(Engine::GameObject* seatHit) {
   const std::string letter = letterData ? letterData->letter : std::string();
-  for (auto& hit : raycastResults) {
-    if (!hit.gameObject || hit.gameObject->name().find("seat") == std::string::npos) continue;
-    auto* seat = hit.gameObject->GetComponent<CNSVFerrisWheelSeat>();
-    if (!seat) {
-      Debug::Log("seat component is null : " + hit.gameObject->name());
-      continue;
-    }
+  if (auto* seat = seatHit ? seatHit->GetComponent<CNSVFerrisWheelSeat>() : nullptr) {
     if (seat->isCorrect(letter, FennixSkinName())) {
       ExerciseTutorial::ResetTimer();
       ExerciseTutorial::Pause();
@@ -288,29 +261,25 @@ Engine::Routine ConsonantsAndShortVowelFennix::CelebrateFlow(std::function<void(
 }
 
 void CNSVFennixDragHandler::Awake() {
-  enableDrag = true;
+  DragPiece::Awake();
   if (!currentFennix) currentFennix = GetComponent<ConsonantsAndShortVowelFennix>();
-}
-
-void CNSVFennixDragHandler::OnPointerClick(Engine::PointerEventData&) {
-  // The release that ends a drag is not a tap.
-  if (isDraged) {
-    isDraged = false;
-    return;
-  }
-  if (currentFennix) currentFennix->OnTap();
-}
-
-void CNSVFennixDragHandler::OnBeginDrag(Engine::PointerEventData& e) {
-  if (!enableDrag || !currentFennix) return;
-  isDraged = true;
-  currentFennix->OnBeginDrag(e);
-}
-
-void CNSVFennixDragHandler::OnDrag(Engine::PointerEventData& e) {
-  if (enableDrag && currentFennix) currentFennix->OnDrag(e);
-}
-
-void CNSVFennixDragHandler::OnEndDrag(Engine::PointerEventData& e) {
-  if (enableDrag && currentFennix) currentFennix->OnEndDrag(e);
+  settings.returnHomeOnTap = false;
+  settings.dropOn = Settings::DropMoment::EndDrag;
+  // A hit named as a seat but without the seat's part is passed over.
+  dropTest = [](Engine::GameObject* hit) {
+    if (!hit || hit->name().find("seat") == std::string::npos) return false;
+    if (hit->GetComponent<CNSVFerrisWheelSeat>()) return true;
+    Debug::Log("seat component is null : " + hit->name());
+    return false;
+  };
+  Engine::Ref<CNSVFennixDragHandler> self = this;
+  onTap = [self](DragPiece&) {
+    if (self && self->currentFennix) self->currentFennix->OnTap();
+  };
+  onBeginDrag = [self](DragPiece&) {
+    if (self && self->currentFennix) self->currentFennix->OnBeginDrag();
+  };
+  onDrop = [self](DragPiece&, Engine::GameObject* seat, const auto&) {
+    if (self && self->currentFennix) self->currentFennix->OnDrop(seat);
+  };
 }

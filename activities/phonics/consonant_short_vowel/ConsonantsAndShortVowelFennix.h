@@ -1,17 +1,15 @@
 #pragma once
 // One character of consonant and short-vowel sounds: a choice that says its letter and is dragged
-// onto a seat of the wheel, or the passenger of a seat. Its drag handler relays taps and drags;
-// a disabled handler takes neither.
+// onto a seat of the wheel, or the passenger of a seat. Its drag handler, a drag piece of the kit,
+// relays taps and drags; a disabled handler takes neither.
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "activities/common/DragPiece.h"
 #include "activities/phonics/consonant_short_vowel/ConsonantsAndShortVowelData.h"
 #include "platform/anim/SkeletonGraphic.h"
 #include "platform/input/EventSystem.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/GraphicRaycaster.h"
-#include "platform/ui/RectTransform.h"
 
 class CNSVFennixDragHandler;
 
@@ -49,11 +47,10 @@ class ConsonantsAndShortVowelFennix : public Engine::MonoBehaviour {
   // The passenger's celebration; `onComplete` when its first loop and the letter sound have ended.
   void Celebrate(std::function<void()> onComplete);
 
-  // Relayed by the drag handler.
+  // Relayed by the drag handler; a drop on a seat, or beside every seat.
   void OnTap();
-  void OnBeginDrag(Engine::PointerEventData& e);
-  void OnDrag(Engine::PointerEventData& e);
-  void OnEndDrag(Engine::PointerEventData& e);
+  void OnBeginDrag();
+  void OnDrop(Engine::GameObject* seat);
 
   static std::string GetIdxFennixSkinName(int idx);
 
@@ -61,7 +58,7 @@ class ConsonantsAndShortVowelFennix : public Engine::MonoBehaviour {
   void Awake() override;
 
  private:
-  void OnCollectCheck();
+  void OnCollectCheck(Engine::GameObject* seatHit);
   void ResetPosition();
   void SendDataCollection(const std::string& question, const std::string& answer, bool isCorrect);
   Engine::Routine TapTalk();
@@ -73,10 +70,6 @@ class ConsonantsAndShortVowelFennix : public Engine::MonoBehaviour {
 
   Engine::Ref<Engine::GameObject> fennixParent;
   Engine::Vector3 oldPosition;
-  Engine::Ref<Engine::Canvas> canvas;
-  Engine::Ref<Engine::RectTransform> canvasRect;
-  Engine::Ref<Engine::GraphicRaycaster> graphicRaycaster;
-  std::vector<Engine::RaycastResult> raycastResults;
   bool isTalkComplete = false, isTalkAudioComplete = false;
   bool isHappyComplete = false, isHappyAudioComplete = false;
   bool isWrongComplete = false, isWrongAudioComplete = false;
@@ -89,23 +82,12 @@ class ConsonantsAndShortVowelFennix : public Engine::MonoBehaviour {
   std::string currentSkinName;
 };
 
-class CNSVFennixDragHandler : public Engine::MonoBehaviour,
-                              public Engine::IPointerClickHandler,
-                              public Engine::IBeginDragHandler,
-                              public Engine::IDragHandler,
-                              public Engine::IEndDragHandler {
+// The character's drag piece: it follows the finger on top of its siblings and drops at the end of
+// the drag onto the first seat under it.
+class CNSVFennixDragHandler : public Activities::DragPiece {
  public:
   Engine::Ref<ConsonantsAndShortVowelFennix> currentFennix;
-  bool enableDrag = true;
-
-  void OnPointerClick(Engine::PointerEventData& e) override;
-  void OnBeginDrag(Engine::PointerEventData& e) override;
-  void OnDrag(Engine::PointerEventData& e) override;
-  void OnEndDrag(Engine::PointerEventData& e) override;
 
  protected:
   void Awake() override;
-
- private:
-  bool isDraged = false;
 };

@@ -3,6 +3,7 @@
 #include <set>
 #include <utility>
 
+#include "activities/common/RoundFlow.h"
 #include "activities/phonics/count_three_syllables/CountThreeSyllablesBottom.h"
 #include "activities/phonics/count_three_syllables/CountThreeSyllablesChoice.h"
 #include "activities/phonics/count_three_syllables/CountThreeSyllablesQuestion.h"
@@ -159,64 +160,79 @@ void CountThreeSyllablesManager::SetPanelsEnabled(bool enabled) {
 }
 
 Engine::Routine CountThreeSyllablesManager::GameFlow() {
-  const Row& r = *Info;
   if (countingUI) countingUI->PlayGuageCount();
   if (!ExerciseTutorial::Tutorial()) {
     CreateIdleTimer({}, StartsRoutine(this, &CountThreeSyllablesManager::AffordanceFlow));
   }
   ExerciseTutorial::Pause();
   ExerciseTutorial::ResetTimer();
-
-  for (RoundIdx.Reset(); !RoundIdx.Finished(QUESTION_COUNT); ++RoundIdx) {
-    const QuestionData& q = Questions[RoundIdx];
-    IsDone = false;
-    SetPanelsEnabled(false);
-    if (questionPanel) questionPanel->Initialize(q);
-    co_await Engine::WaitForSeconds(0.5f);
-
-    Engine::Canvas::ForceUpdateCanvases();
-    if (questionPanel) co_await questionPanel->AppearQuestion();
-
-    if (RoundIdx.IsFirst()) co_await SayAndWait(Text(r.PromptText), Text(r.PromptAudio));
-    co_await Engine::WaitForSeconds(0.5f);
-
-    if (questionPanel) co_await questionPanel->PlaySyllableSound();
-    co_await Engine::WaitForSeconds(0.5f);
-
-    if (gameAnimator) gameAnimator->SetTrigger("Appear");
-    PlayEffect(SFXIndex::Question_Appear);
-    co_await Engine::WaitForSeconds(1.0f);
-
-    if (RoundIdx.IsFirst()) co_await SayAndWait(Text(r.QuestionText), Text(r.QuestionAudio));
-    ShowText(Text(r.QuestionText));
-
-    SetPanelsEnabled(true);
-    ExerciseTutorial::Resume();
-    co_await Engine::WaitUntil([this] { return IsDone; });
-
-    SetPanelsEnabled(false);
-    ExerciseTutorial::ResetTimer();
-    ExerciseTutorial::Pause();
-    co_await SayAndWait(r.FeedbackText[q.syllableCount], r.FeedbackAudio[q.syllableCount]);
-    co_await Engine::WaitForSeconds(0.7f);
-
-    if (questionPanel) co_await questionPanel->PlaySyllableSound();
-    co_await Engine::WaitForSeconds(0.5f);
-
-    if (questionPanel) questionPanel->PlayAnimation("Sound");
-    co_await SayAndWait(q.keyword, q.keywordSoundPath);
-
-    if (countingUI) countingUI->Counting(true, {});
-    co_await Engine::WaitForSeconds(0.5f);
-
-    if (gameAnimator) gameAnimator->SetTrigger("Out");
-    co_await Engine::WaitForSeconds(0.5f);
-
-    if (bottomPanel) bottomPanel->PlayAnimationChoices("Idle");
-    if (questionPanel) co_await questionPanel->PlayOutFlow();
-    co_await Engine::WaitForSeconds(0.5f);
-  }
+  co_await Activities::PlayRounds(RoundIdx, QUESTION_COUNT,
+                                  {.present = [this] { return PresentRound(); },
+                                   .open =
+                                       [this] {
+                                         SetPanelsEnabled(true);
+                                         ExerciseTutorial::Resume();
+                                       },
+                                   .answered = [this] { return IsDone; },
+                                   .close =
+                                       [this] {
+                                         SetPanelsEnabled(false);
+                                         ExerciseTutorial::ResetTimer();
+                                         ExerciseTutorial::Pause();
+                                       },
+                                   .feedback = [this] { return RoundFeedback(); },
+                                   .leave = [this] { return LeaveRound(); }},
+                                  countingUI.Get());
   FinishWithOutro();
+}
+
+Engine::Routine CountThreeSyllablesManager::PresentRound() {
+  const Row& r = *Info;
+  const QuestionData& q = Questions[RoundIdx];
+  IsDone = false;
+  SetPanelsEnabled(false);
+  if (questionPanel) questionPanel->Initialize(q);
+  co_await Engine::WaitForSeconds(0.5f);
+
+  Engine::Canvas::ForceUpdateCanvases();
+  if (questionPanel) co_await questionPanel->AppearQuestion();
+
+  if (RoundIdx.IsFirst()) co_await SayAndWait(Text(r.PromptText), Text(r.PromptAudio));
+  co_await Engine::WaitForSeconds(0.5f);
+
+  if (questionPanel) co_await questionPanel->PlaySyllableSound();
+  co_await Engine::WaitForSeconds(0.5f);
+
+  if (gameAnimator) gameAnimator->SetTrigger("Appear");
+  PlayEffect(SFXIndex::Question_Appear);
+  co_await Engine::WaitForSeconds(1.0f);
+
+  if (RoundIdx.IsFirst()) co_await SayAndWait(Text(r.QuestionText), Text(r.QuestionAudio));
+  ShowText(Text(r.QuestionText));
+}
+
+Engine::Routine CountThreeSyllablesManager::RoundFeedback() {
+  const Row& r = *Info;
+  const QuestionData& q = Questions[RoundIdx];
+  co_await SayAndWait(r.FeedbackText[q.syllableCount], r.FeedbackAudio[q.syllableCount]);
+  co_await Engine::WaitForSeconds(0.7f);
+
+  if (questionPanel) co_await questionPanel->PlaySyllableSound();
+  co_await Engine::WaitForSeconds(0.5f);
+
+  if (questionPanel) questionPanel->PlayAnimation("Sound");
+  co_await SayAndWait(q.keyword, q.keywordSoundPath);
+}
+
+Engine::Routine CountThreeSyllablesManager::LeaveRound() {
+  co_await Engine::WaitForSeconds(0.5f);
+
+  if (gameAnimator) gameAnimator->SetTrigger("Out");
+  co_await Engine::WaitForSeconds(0.5f);
+
+  if (bottomPanel) bottomPanel->PlayAnimationChoices("Idle");
+  if (questionPanel) co_await questionPanel->PlayOutFlow();
+  co_await Engine::WaitForSeconds(0.5f);
 }
 
 Engine::Routine CountThreeSyllablesManager::AffordanceFlow() {

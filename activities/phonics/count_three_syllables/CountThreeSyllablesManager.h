@@ -85,6 +85,10 @@ class CountThreeSyllablesManager : public Activities::ActivityManager<CountThree
  private:
   bool CheckRow();
   QuestionData Fill(int count, int index) const;
+  // The round's steps: up to the answer, after it, and clearing the scene.
+  Engine::Routine PresentRound();
+  Engine::Routine RoundFeedback();
+  Engine::Routine LeaveRound();
   void SetPanelsEnabled(bool enabled);
 
   bool isCleared_ = false;

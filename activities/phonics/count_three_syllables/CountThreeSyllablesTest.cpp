@@ -102,7 +102,7 @@ class CountThreeSyllablesTest : public Engine::TestWorld {
     return GameObject::Find("Canvas/Game/BottomPanel/Choice" + std::to_string(n))
         ->GetComponent<CountThreeSyllablesChoice>();
   }
-  static bool Answering() { return Choice(0)->ableTouch; }
+  static bool Answering() { return Manager()->bottomPanel->buttonsEnabled(); }
 
   static void TapObject(const std::string& path) {
     GameObject* object = GameObject::Find(path);

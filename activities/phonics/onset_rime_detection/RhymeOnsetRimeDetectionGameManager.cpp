@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "activities/common/Feedback.h"
+#include "activities/common/RoundFlow.h"
 #include "activities/common/Shuffles.h"
 #include "appbase/navigation/AppNavigator.h"
 #include "engine/debug/Debug.h"
@@ -60,9 +61,25 @@ void RhymeOnsetRimeDetectionGameManager::Start() {
   const Row& r = *masterInfo;
   StartSequence(SequenceManager::CharacterIndex::kivo, r.IntroSentence, r.OutroSentence, r.IntroSentenceAudio,
                 r.OutroSentenceAudio, [this] {
-                  StartRoutine(MainPlaySequences());
+                  StartRoutine(RoundsFlow());
                   EngineExtension::PlaySound(masterInfo->SoundBgm, soundFolder(), true, 1);
                 });
+}
+
+Engine::Routine RhymeOnsetRimeDetectionGameManager::RoundsFlow() {
+  co_await Activities::PlayRounds(currentRoundCount, totalRoundCount,
+                                  {.present = [this] { return MainPlaySequences(); },
+                                   .open =
+                                       [this] {
+                                         answeredRight_ = false;
+                                         AllButtonOnNOff(true);
+                                         isAffordMonitoring = true;
+                                       },
+                                   .answered = [this] { return answeredRight_; },
+                                   .feedback = [this] { return RightAnswerSequence(); },
+                                   .leave = [this] { return LeaveRound(); }},
+                                  countingUI.Get());
+  EndGame();
 }
 
 void RhymeOnsetRimeDetectionGameManager::PlayOneShot(const std::string& sound, Action onComplete) const {
@@ -76,14 +93,9 @@ void RhymeOnsetRimeDetectionGameManager::Initialization() {
   Activities::Shuffle(randomRealNotRealIndex);
   boxSet = boxObjects->boxsEachLesson[lessonNumber];
   Engine::Ref<RhymeOnsetRimeDetectionGameManager> self = this;
-  if (yesButton)
-    yesButton->onClick.AddListener([self] {
-      if (self) self->YesOrNoButtonClicked(true);
-    });
-  if (noButton)
-    noButton->onClick.AddListener([self] {
-      if (self) self->YesOrNoButtonClicked(false);
-    });
+  answers.AddYesNo(yesButton, noButton);
+  answers.judge = [this](int, const std::string& value) { return (value == "yes") != isPseudoRound(); };
+  answers.onAnswer = [this](const Activities::ChoiceSet::Answer& answer) { YesOrNoButtonClicked(answer); };
   for (auto* tile : {boxSet.realBox_leftButton.Get(), boxSet.realBox_rightButton.Get()})
     if (tile)
       tile->onClick.AddListener([self] {
@@ -93,9 +105,12 @@ void RhymeOnsetRimeDetectionGameManager::Initialization() {
 }
 
 void RhymeOnsetRimeDetectionGameManager::AllButtonOnNOff(bool isOn) {
-  for (auto* button :
-       {boxSet.realBox_leftButton.Get(), boxSet.realBox_rightButton.Get(), yesButton.Get(), noButton.Get()})
+  for (auto* button : {boxSet.realBox_leftButton.Get(), boxSet.realBox_rightButton.Get()})
     if (button) button->SetInteractable(isOn);
+  if (isOn)
+    answers.Unlock();
+  else
+    answers.Lock();
 }
 
 void RhymeOnsetRimeDetectionGameManager::SetBoxInfo(int round) {
@@ -124,6 +139,8 @@ void RhymeOnsetRimeDetectionGameManager::SetBoxInfo(int round) {
 
 Engine::Routine RhymeOnsetRimeDetectionGameManager::MainPlaySequences() {
   const Row& r = *masterInfo;
+  // The first round's box was set up with the scene.
+  if (!currentRoundCount.IsFirst()) SetBoxInfo(currentRoundCount);
   if (boxSet.realBox) boxSet.realBox->SetActive(true);
   PlayEffect(0);
   co_await Engine::WaitForSeconds(0.35f);
@@ -153,8 +170,6 @@ Engine::Routine RhymeOnsetRimeDetectionGameManager::MainPlaySequences() {
   PlayOneShot(r.QuestionAudio);
   ReportAudio(kQuestionText);
   co_await Engine::WaitForSeconds(2.0f);
-  AllButtonOnNOff(true);
-  isAffordMonitoring = true;
 }
 
 void RhymeOnsetRimeDetectionGameManager::OnLeftOrRightBoxClicked() {
@@ -172,7 +187,8 @@ void RhymeOnsetRimeDetectionGameManager::OnLeftOrRightBoxClicked() {
   });
 }
 
-void RhymeOnsetRimeDetectionGameManager::YesOrNoButtonClicked(bool isYes) {
+void RhymeOnsetRimeDetectionGameManager::YesOrNoButtonClicked(const Activities::ChoiceSet::Answer& answer) {
+  bool isYes = answer.answer == "yes";
   AllButtonOnNOff(false);
   isAffordMonitoring = false;
   Trigger(
@@ -180,7 +196,7 @@ void RhymeOnsetRimeDetectionGameManager::YesOrNoButtonClicked(bool isYes) {
             : Engine::Ref<Engine::Animator>(noButton ? noButton->GetComponent<Engine::Animator>() : nullptr),
       isYes ? "yes" : "no");
   bool pseudo = isPseudoRound();
-  bool correct = isYes != pseudo;
+  bool correct = answer.correct;
   if (correct) {
     PlayEffect(1);
     if (auto& particle = isYes ? yesButtonParticle : noButtonParticle) particle->Play();
@@ -188,34 +204,38 @@ void RhymeOnsetRimeDetectionGameManager::YesOrNoButtonClicked(bool isYes) {
     PlayEffect(2);
     PlayEffect(5);
   }
-  StartRoutine(SecondMainPlaySequence(correct, isYes));
+  if (correct)
+    answeredRight_ = true;
+  else
+    StartRoutine(WrongAnswerSequence());
   RhymeOnsetRimeDetectionDataCollection(dc_onSetNRime, pseudo, isYes ? "yes" : "no", correct);
 }
 
-Engine::Routine RhymeOnsetRimeDetectionGameManager::SecondMainPlaySequence(bool isCorrect, bool isRealOrNot) {
+Engine::Routine RhymeOnsetRimeDetectionGameManager::WrongAnswerSequence() {
+  Trigger(machineAnim, "stop");
+  PlayMachineFX(1);
+  co_await Engine::WaitForSeconds(3.5f);
+  AllButtonOnNOff(true);
+  isAffordMonitoring = true;
+}
+
+void RhymeOnsetRimeDetectionGameManager::PlayMachineFX(int n) const {
+  if (machineAndBoxSFX[n]) machineAndBoxSFX[n]->Play();
+}
+
+Engine::Routine RhymeOnsetRimeDetectionGameManager::RightAnswerSequence() {
   const Row& r = *masterInfo;
-  auto fx = [this](int n) {
-    if (machineAndBoxSFX[n]) machineAndBoxSFX[n]->Play();
-  };
-  if (!isCorrect) {
-    Trigger(machineAnim, "stop");
-    fx(1);
-    co_await Engine::WaitForSeconds(3.5f);
-    AllButtonOnNOff(true);
-    isAffordMonitoring = true;
-    co_return;
-  }
   Trigger(machineAnim, "down");
-  fx(0);
+  PlayMachineFX(0);
   co_await Engine::WaitForSeconds(0.75f);
   int i = randomTextIndex[currentRoundCount];
-  if (isRealOrNot) {
+  if (!isPseudoRound()) {
     if (boxSet.realBox) boxSet.realBox->SetActive(false);
     if (boxSet.presentBox) boxSet.presentBox->SetActive(true);
     PlayEffect(3);
     co_await Engine::WaitForSeconds(0.85f);
     Trigger(boxSet.presentBox_appearAnim, "drop");
-    fx(3);
+    PlayMachineFX(3);
     PlayEffect(4);
     co_await Engine::WaitForSeconds(3.0f);
     Trigger(boxSet.presentBox_appearAnim, "scale");
@@ -228,7 +248,7 @@ Engine::Routine RhymeOnsetRimeDetectionGameManager::SecondMainPlaySequence(bool 
     if (boxSet.notRealBox) boxSet.notRealBox->SetActive(true);
     PlayEffect(3);
     co_await Engine::WaitForSeconds(0.3f);
-    fx(2);
+    PlayMachineFX(2);
     co_await Engine::WaitForSeconds(0.55f);
     PlayEffect(6);
     Trigger(boxSet.notRealBox_appearAnim, lessonNumber == 0 ? "01" : "02");
@@ -241,7 +261,9 @@ Engine::Routine RhymeOnsetRimeDetectionGameManager::SecondMainPlaySequence(bool 
     ReportAudio(left + right + " is not a real word");
     co_await Engine::WaitForSeconds(3.0f);
   }
-  if (countingUI) countingUI->Counting(true, {});
+}
+
+Engine::Routine RhymeOnsetRimeDetectionGameManager::LeaveRound() {
   co_await Engine::WaitForSeconds(1.65f);
   PlayEffect(0);
   co_await Engine::WaitForSeconds(0.35f);
@@ -250,7 +272,6 @@ Engine::Routine RhymeOnsetRimeDetectionGameManager::SecondMainPlaySequence(bool 
   co_await Engine::WaitForSeconds(2.0f);
   for (auto* box : {boxSet.realBox.Get(), boxSet.notRealBox.Get(), boxSet.presentBox.Get()})
     if (box) box->SetActive(false);
-  GoToNextRound();
 }
 
 void RhymeOnsetRimeDetectionGameManager::RhymeOnsetRimeDetectionDataCollection(
@@ -263,13 +284,6 @@ void RhymeOnsetRimeDetectionGameManager::RhymeOnsetRimeDetectionDataCollection(
   data.answer = yesOrNo;
   data.isCorrect = isCorrect;
   LogRecord(data);
-}
-
-void RhymeOnsetRimeDetectionGameManager::GoToNextRound() {
-  ++currentRoundCount;
-  if (currentRoundCount.Finished(totalRoundCount)) return EndGame();
-  SetBoxInfo(currentRoundCount);
-  StartRoutine(MainPlaySequences());
 }
 
 void RhymeOnsetRimeDetectionGameManager::EndGame() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "activities/common/ActivityBase.h"
+#include "activities/common/ChoiceSet.h"
 #include "activities/common/RoundCounter.h"
 #include "masterdata/rhyme/RhymeContentTables.h"
 #include "platform/anim/Animator.h"
@@ -65,6 +66,8 @@ class RhymeOnsetRimeDetectionGameManager
   Engine::Ref<RhymeOnsetRimeDetectionBoxObjects> boxObjects;
   Engine::Ref<Engine::Animator> beltInOutAnim, machineAnim, buttonAffordAnim, bottomPanelAnim;
   Engine::Ref<Engine::Button> yesButton, noButton;
+  // The yes and no buttons.
+  Activities::ChoiceSet answers;
   Engine::Ref<Engine::ParticleSystem> yesButtonParticle, noButtonParticle;
   std::array<Engine::Ref<Engine::ParticleSystem>, 4> machineAndBoxSFX;
   Engine::Ref<Engine::GameObject> tutorialHand, tutorialHandSecond;
@@ -85,13 +88,17 @@ class RhymeOnsetRimeDetectionGameManager
   void Initialization();
   void SetBoxInfo(int roundCount);
   void AllButtonOnNOff(bool isOn);
+  // The rounds: each shown and said (MainPlaySequences), answered until right (a wrong answer
+  // reopens the buttons after its reaction), the right box shown, then the belt cleared.
+  Engine::Routine RoundsFlow();
   Engine::Routine MainPlaySequences();
-  Engine::Routine SecondMainPlaySequence(bool isCorrect, bool isRealOrNot);
-  void YesOrNoButtonClicked(bool isYes);
+  Engine::Routine WrongAnswerSequence();
+  Engine::Routine RightAnswerSequence();
+  Engine::Routine LeaveRound();
+  void YesOrNoButtonClicked(const Activities::ChoiceSet::Answer& answer);
   void OnLeftOrRightBoxClicked();
   void RhymeOnsetRimeDetectionDataCollection(const std::vector<std::string>& onSetAndRime, bool isPseudo,
                                              const std::string& yesOrNo, bool isCorrect);
-  void GoToNextRound();
   void EndGame();
   Engine::Routine TutorialAndAffordance();
   bool isPseudoRound() const { return randomRealNotRealIndex.at(currentRoundCount) != 0; }
@@ -105,6 +112,8 @@ class RhymeOnsetRimeDetectionGameManager
   bool CheckRow();
   void PlayOneShot(const std::string& sound, Action onComplete = {}) const;
   void PlayEffect(int position) const { PlayOneShot(masterInfo->EffectAudio.at(position)); }
+  void PlayMachineFX(int n) const;
+  bool answeredRight_ = false;
 };
 
 }  // namespace RhymeOnsetRimeDetection

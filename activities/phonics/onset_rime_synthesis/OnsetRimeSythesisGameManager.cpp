@@ -8,7 +8,6 @@
 #include "engine/extensions/EngineExtension.h"
 #include "engine/sound/SoundManager.h"
 #include "lessons/state/LessonRoot.h"
-#include "platform/input/Input.h"
 #include "platform/runtime/Random.h"
 #include "platform/runtime/Utf8.h"
 #include "platform/scene/Runtime.h"
@@ -172,37 +171,39 @@ Engine::Routine OnsetRimeSythesisGameManager::Intro() {
 }
 
 Engine::Routine OnsetRimeSythesisGameManager::Play() {
-  co_await Intro();
-  SetLock(false);
-  float t = 0;
-  int budget = 3;
-  for (;;) {
-    if (isSuccess) {
-      SetLock(true);
-      co_await Success();
-      if (gameCount < static_cast<int>(questionList.size())) {
-        co_await Next();
-        SetLock(false);
-        t = 0;
-        continue;
-      }
-      Finish();
-      co_return;
-    }
-    t += Engine::Time::deltaTime();
-    if (Engine::Input::GetMouseButton(0)) t = 0;
-    if (t >= affordanceDelayTime) {
-      t = 0;
-      if (isTutorial) {
-        isTutorial = false;
-        co_await Tutorial();
-      } else {
-        co_await Affordance(budget > 0);
-        --budget;
-      }
-    }
-    co_await Engine::NextFrame();
+  Engine::Ref<OnsetRimeSythesisGameManager> self = this;
+  // Ten seconds without a finger on the screen while a round waits: the tutorial once, then hints
+  // (the instruction with the first three). A right answer during a prompt counts once it is over.
+  WatchIdle([self] { return self && self->waitingAnswer_ && !self->prompting_; },
+            StartsRoutine(this, &OnsetRimeSythesisGameManager::Prompt),
+            {.seconds = affordanceDelayTime, .holdRestarts = true, .atLimit = true});
+  co_await Activities::PlayRounds(rounds_, static_cast<int>(questionList.size()),
+                                  {.present = [this] { return rounds_.IsFirst() ? Intro() : Next(); },
+                                   .open =
+                                       [this] {
+                                         SetLock(false);
+                                         waitingAnswer_ = true;
+                                       },
+                                   .answered = [this] { return isSuccess && !prompting_; },
+                                   .close =
+                                       [this] {
+                                         waitingAnswer_ = false;
+                                         SetLock(true);
+                                       },
+                                   .feedback = [this] { return Success(); }});
+  Finish();
+}
+
+Engine::Routine OnsetRimeSythesisGameManager::Prompt() {
+  prompting_ = true;
+  if (isTutorial) {
+    isTutorial = false;
+    co_await Tutorial();
+  } else {
+    co_await Affordance(hintsWithInstruction_ > 0);
+    --hintsWithInstruction_;
   }
+  prompting_ = false;
 }
 
 Engine::Routine OnsetRimeSythesisGameManager::Tutorial() {

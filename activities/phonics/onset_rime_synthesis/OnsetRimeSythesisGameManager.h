@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "activities/common/ActivityBase.h"
+#include "activities/common/RoundFlow.h"
 #include "activities/phonics/onset_rime_synthesis/OnsetRimeSythesisItems.h"
 #include "masterdata/rhyme/RhymeContentTables.h"
 #include "platform/runtime/Reflection.h"
@@ -75,6 +76,7 @@ class OnsetRimeSythesisGameManager : public Activities::ActivityManager<OnsetRim
   Engine::Routine Affordance(bool isPlayInstructionSentence);
   Engine::Routine Success();
   Engine::Routine Next();
+  Engine::Routine Prompt();
   void Finish();
   Engine::Routine PlayInstructionSentence();
   void OpenRefrigerator();
@@ -84,6 +86,10 @@ class OnsetRimeSythesisGameManager : public Activities::ActivityManager<OnsetRim
   std::vector<WrongKeywordData> WrongOnsetsLike(const std::string& answer) const;
 
   bool finished_ = false;
+  Activities::RoundCounter rounds_;
+  bool waitingAnswer_ = false;
+  bool prompting_ = false;
+  int hintsWithInstruction_ = 3;
 };
 
 }  // namespace OnsetRimeSythesis

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "activities/common/RoundFlow.h"
 #include "activities/common/Shuffles.h"
 #include "activities/phonics/phoneme_identity/PhonemeIdentityHat.h"
 #include "activities/phonics/phoneme_identity/PhonemeIdentityPotionGroup.h"
@@ -146,69 +147,79 @@ void PhonemeIdentityManager::PhonemeIdentityDataCollection(const std::string& qu
 }
 
 Engine::Routine PhonemeIdentityManager::GameFlow() {
-  const Row& r = *info;
   if (countingUI) countingUI->PlayGuageCount();
-  while (!RoundIdx.Finished(RoundCount)) {
-    IsDone = false;
-    potionGroup->SetActivePotions(true);
-    co_await potionGroup->InitializePotions(answerPool, wrongPool);
-
-    PlaySfx(3);
-    potionGroup->SetAniTrigger("Spawn");
-    co_await Engine::WaitForSeconds(1.5f);
-
-    if (RoundIdx.IsFirst()) {
-      auto ended = std::make_shared<bool>(false);
-      ReportAudio(r.InstructionText[LessonIdx]);
-      PlayOnChannel(r.InstructionAudio[LessonIdx], SoundIndex::WORD, [ended, bgm = Text(r.SoundBgm)] {
-        EngineExtension::PlaySound(bgm, SOUND_BUNDLE_NAME, 0.5f, true, static_cast<int>(SoundIndex::BGM));
-        *ended = true;
-      });
-      Engine::WaitUntil instructed([ended] { return *ended; });
-      co_await instructed;
-    }
-
-    if (!ExerciseTutorial::Tutorial()) {
-      Engine::Ref<PhonemeIdentityPotionGroup> group = potionGroup;
-      ExerciseTutorial::CreateExerciseTutorial(
-          potionGroup->gameObject(),
-          [group] {
-            if (group) group->StartRoutine(group->TutorialFlow());
-          },
-          [group] {
-            if (group) group->StartRoutine(group->AffordanceFlow());
-          },
-          {}, {}, 0);
-    }
-    ExerciseTutorial::ResetTimer();
-    potionGroup->SetAnimatorEnabled(false);
-    potionGroup->SetAbleTouch(true);
-    hat->IsTouch = true;
-    co_await Engine::WaitUntil([this] { return IsDone; });
-
-    potionGroup->SetAnimatorEnabled(true);
-    potionGroup->SetAbleTouch(false);
-    hat->IsTouch = false;
-    co_await Engine::WaitForSeconds(2.0f);
-
-    auto fed = std::make_shared<bool>(false);
-    int word = answerPool[RoundIdx].index;
-    Engine::Ref<PhonemeIdentityManager> self = this;
-    PlayPhoneticValueSound(LessonIdx, true, [self, word, fed] {
-      if (self) self->PlayKeywordSound(word, true, [fed] { *fed = true; });
-    });
-    Engine::WaitUntil feedback([fed] { return *fed; });
-    co_await feedback;
-
-    if (countingUI) countingUI->Counting(true, {});
-    co_await Engine::WaitForSeconds(1.0f);
-
-    PlaySfx(4);
-    potionGroup->SetAniTrigger("End");
-    co_await Engine::WaitForSeconds(1.0f);
-    ++RoundIdx;
-  }
+  co_await Activities::PlayRounds(RoundIdx, RoundCount,
+                                  {.present = [this] { return PresentRound(); },
+                                   .open = [this] { SetPotionsOpen(true); },
+                                   .answered = [this] { return IsDone; },
+                                   .close = [this] { SetPotionsOpen(false); },
+                                   .feedback = [this] { return RoundFeedback(); },
+                                   .leave = [this] { return LeaveRound(); }},
+                                  countingUI.Get());
   FinishWithOutro();
+}
+
+void PhonemeIdentityManager::SetPotionsOpen(bool open) {
+  potionGroup->SetAnimatorEnabled(!open);
+  potionGroup->SetAbleTouch(open);
+  hat->IsTouch = open;
+}
+
+Engine::Routine PhonemeIdentityManager::PresentRound() {
+  const Row& r = *info;
+  IsDone = false;
+  potionGroup->SetActivePotions(true);
+  co_await potionGroup->InitializePotions(answerPool, wrongPool);
+
+  PlaySfx(3);
+  potionGroup->SetAniTrigger("Spawn");
+  co_await Engine::WaitForSeconds(1.5f);
+
+  if (RoundIdx.IsFirst()) {
+    auto ended = std::make_shared<bool>(false);
+    ReportAudio(r.InstructionText[LessonIdx]);
+    PlayOnChannel(r.InstructionAudio[LessonIdx], SoundIndex::WORD, [ended, bgm = Text(r.SoundBgm)] {
+      EngineExtension::PlaySound(bgm, SOUND_BUNDLE_NAME, 0.5f, true, static_cast<int>(SoundIndex::BGM));
+      *ended = true;
+    });
+    Engine::WaitUntil instructed([ended] { return *ended; });
+    co_await instructed;
+  }
+
+  if (!ExerciseTutorial::Tutorial()) {
+    Engine::Ref<PhonemeIdentityPotionGroup> group = potionGroup;
+    ExerciseTutorial::CreateExerciseTutorial(
+        potionGroup->gameObject(),
+        [group] {
+          if (group) group->StartRoutine(group->TutorialFlow());
+        },
+        [group] {
+          if (group) group->StartRoutine(group->AffordanceFlow());
+        },
+        {}, {}, 0);
+  }
+  ExerciseTutorial::ResetTimer();
+}
+
+Engine::Routine PhonemeIdentityManager::RoundFeedback() {
+  co_await Engine::WaitForSeconds(2.0f);
+
+  auto fed = std::make_shared<bool>(false);
+  int word = answerPool[RoundIdx].index;
+  Engine::Ref<PhonemeIdentityManager> self = this;
+  PlayPhoneticValueSound(LessonIdx, true, [self, word, fed] {
+    if (self) self->PlayKeywordSound(word, true, [fed] { *fed = true; });
+  });
+  Engine::WaitUntil feedback([fed] { return *fed; });
+  co_await feedback;
+}
+
+Engine::Routine PhonemeIdentityManager::LeaveRound() {
+  co_await Engine::WaitForSeconds(1.0f);
+
+  PlaySfx(4);
+  potionGroup->SetAniTrigger("End");
+  co_await Engine::WaitForSeconds(1.0f);
 }
 
 }  // namespace PhonemeIdentity

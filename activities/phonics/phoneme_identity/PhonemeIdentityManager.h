@@ -80,6 +80,12 @@ class PhonemeIdentityManager : public Activities::ActivityManager<PhonemeIdentit
   void Start() override;
 
  private:
+  // The round's steps: up to the answer, after it, and the potions' exit; the potions and the hat
+  // take answers while open.
+  Engine::Routine PresentRound();
+  Engine::Routine RoundFeedback();
+  Engine::Routine LeaveRound();
+  void SetPotionsOpen(bool open);
   bool CheckRow();
   void PlayOnChannel(const std::string& sound, SoundIndex channel, Action onComplete) const;
   bool introFinished_ = false;

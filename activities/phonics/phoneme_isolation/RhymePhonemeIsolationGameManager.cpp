@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "activities/common/Feedback.h"
+#include "activities/common/RoundFlow.h"
 #include "activities/common/Shuffles.h"
 #include "activities/phonics/phoneme_isolation/RhymePhonemeIsolationHat.h"
 #include "activities/phonics/phoneme_isolation/RhymePhonemeIsolationPotion.h"
@@ -126,7 +127,7 @@ void RhymePhonemeIsolationGameManager::Start() {
   SetInfoOnPotionAndHat();
   StartSequence(SequenceManager::CharacterIndex::kivo, r.IntroText, r.OutroSentence, r.IntroAudio,
                 r.OutroSentenceAudio, [this] {
-                  StartRoutine(MainPlaySequence());
+                  StartRoutine(RoundsFlow());
                   EngineExtension::PlaySound(masterInfo->SoundBgm, soundFolder(), level.bgmVolume, true, 1);
                 });
 }
@@ -170,7 +171,38 @@ void RhymePhonemeIsolationGameManager::PlaySfx(SfxIndex index) const {
   PlayVoice(masterInfo->SfxAudio.at(static_cast<size_t>(index)));
 }
 
+Engine::Routine RhymePhonemeIsolationGameManager::RoundsFlow() {
+  co_await Activities::PlayRounds(currentRoundCount, totalRoundCount,
+                                  {.present = [this] { return MainPlaySequence(); },
+                                   .open = [this] { answered_ = false; },
+                                   .answered = [this] { return answered_; },
+                                   .feedback = [] { return AfterTheDrop(); },
+                                   .leave = [this] { return LeaveRound(); }},
+                                  countingUI.Get());
+  EndGame();
+}
+
+void RhymePhonemeIsolationGameManager::OnRoundAnswered() { answered_ = true; }
+
+Engine::Routine RhymePhonemeIsolationGameManager::AfterTheDrop() { co_await Engine::WaitForSeconds(1.0f); }
+
+Engine::Routine RhymePhonemeIsolationGameManager::LeaveRound() {
+  if (level.levelTwo) isTutorial = false;
+  co_await Engine::WaitForSeconds(1.5f);
+}
+
 Engine::Routine RhymePhonemeIsolationGameManager::MainPlaySequence() {
+  // The first round was set up with the scene; the others after the last one's potions went.
+  if (!currentRoundCount.IsFirst()) {
+    SetPotionsAnimator(true);
+    Trigger(potionsAnim, "disappear");
+    PlaySfx(SfxIndex::Disappear);
+    HatPostionControll(false);
+    co_await Engine::WaitForSeconds(1.0f);
+    for (auto& potion : potions) potion->ResetSettings();
+    hat->ResetSettings();
+    SetInfoOnPotionAndHat();
+  }
   co_await Engine::WaitForSeconds(1.5f);
   if (level.levelTwo && currentRoundCount.IsFirst()) {
     for (auto& potion : potions) potion->AwakeScale();
@@ -191,26 +223,6 @@ Engine::Routine RhymePhonemeIsolationGameManager::MainPlaySequence() {
     co_await Engine::WaitForSeconds(1.0f);
     SetPotionsAnimator(false);
   }
-}
-
-Engine::Routine RhymePhonemeIsolationGameManager::GoToNextRound() {
-  if (countingUI) countingUI->Counting(true, {});
-  if (level.levelTwo) isTutorial = false;
-  co_await Engine::WaitForSeconds(1.5f);
-  ++currentRoundCount;
-  if (currentRoundCount.Finished(totalRoundCount)) {
-    EndGame();
-    co_return;
-  }
-  SetPotionsAnimator(true);
-  Trigger(potionsAnim, "disappear");
-  PlaySfx(SfxIndex::Disappear);
-  HatPostionControll(false);
-  co_await Engine::WaitForSeconds(1.0f);
-  for (auto& potion : potions) potion->ResetSettings();
-  hat->ResetSettings();
-  SetInfoOnPotionAndHat();
-  StartRoutine(MainPlaySequence());
 }
 
 void RhymePhonemeIsolationGameManager::HatPostionControll(bool isGoFront) {

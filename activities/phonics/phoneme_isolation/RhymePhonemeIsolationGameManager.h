@@ -95,7 +95,13 @@ class RhymePhonemeIsolationGameManager
   void CheckTutorial();
   void SetInfoOnPotionAndHat();
   Engine::Routine MainPlaySequence();
-  Engine::Routine GoToNextRound();
+  // The rounds: the potions shown and the instruction said (MainPlaySequence) until the hat has
+  // taken the right potion (OnRoundAnswered), then the gauge and the next round.
+  Engine::Routine RoundsFlow();
+  void OnRoundAnswered();
+  Engine::Routine LeaveRound();
+  // The hat's drop plays for a second before the gauge counts.
+  static Engine::Routine AfterTheDrop();
   Engine::Routine TutorialAndAffordance();
   void HatPostionControll(bool isGoFront);
   void EndGame();
@@ -117,6 +123,7 @@ class RhymePhonemeIsolationGameManager
   void OnDestroy() override;
 
  private:
+  bool answered_ = false;
   bool CheckRow();
   bool allInteractionBlock_ = true;
 };

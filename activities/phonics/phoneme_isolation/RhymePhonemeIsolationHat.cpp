@@ -37,12 +37,7 @@ void RhymePhonemeIsolationHat::GetCorrectPotion() {
   }
   if (manager && manager->level.levelTwo && boxDropAnim) boxDropAnim->SetTrigger("drop");
   if (correctParticle) correctParticle->Play();
-  StartRoutine(GoToNextRound());
-}
-
-Engine::Routine RhymePhonemeIsolationHat::GoToNextRound() {
-  co_await Engine::WaitForSeconds(1.0f);
-  if (auto* manager = Manager::Instance()) StartRoutine(manager->GoToNextRound());
+  if (manager) manager->OnRoundAnswered();
 }
 
 void RhymePhonemeIsolationHat::ResetSettings() {

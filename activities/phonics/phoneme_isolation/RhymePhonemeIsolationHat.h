@@ -31,7 +31,6 @@ class RhymePhonemeIsolationHat : public Engine::MonoBehaviour {
   void SetAudioPath(std::string path) { audioPath = std::move(path); }
 
   void GetCorrectPotion();
-  Engine::Routine GoToNextRound();
   void ResetSettings();
   void OnClickSpeakerButton();
 

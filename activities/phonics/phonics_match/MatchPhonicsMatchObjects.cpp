@@ -32,24 +32,24 @@ void PlayEffect(const std::string& sound) {
   EngineExtension::PlayOneShotSound(sound, MatchPhonicsGameManager::soundFolderName, 1);
 }
 
-// The pointer on the plane of `t`'s rectangle as the press camera sees it, raised by `lift`.
-bool PointerOnPlane(Engine::Transform* t, const Engine::PointerEventData& e, float lift,
-                    Engine::Vector3& world) {
-  auto* rect = dynamic_cast<Engine::RectTransform*>(t);
-  if (!rect || !Engine::RectTransformUtility::ScreenPointToWorldPointInRectangle(rect, e.position,
-                                                                                 e.pressEventCamera(), world))
-    return false;
-  world.y += lift;
-  return true;
-}
-
-void Hits(Engine::GraphicRaycaster* raycaster, Engine::PointerEventData& e,
-          std::vector<Engine::RaycastResult>& hits) {
-  hits.clear();
-  if (raycaster)
-    raycaster->Raycast(e, hits);
-  else if (auto* system = Engine::EventSystem::current())
-    system->RaycastAll(e, hits);
+// The drag piece on `owner`'s object: it follows `lift` units above the pointer on top of its
+// siblings, and its drop at the end of the drag is on the first object under it that carries a T.
+template <class T, class Owner>
+Activities::DragPiece* MatchPiece(Owner* owner, float lift) {
+  auto* piece = owner->template GetComponent<Activities::DragPiece>();
+  if (!piece) piece = owner->gameObject()->template AddComponent<Activities::DragPiece>();
+  piece->settings.followOffset = {0, lift, 0};
+  piece->settings.returnHomeOnTap = false;
+  piece->settings.dropOn = Activities::DragPiece::Settings::DropMoment::EndDrag;
+  piece->dropTest = Activities::DropOnComponent<T>();
+  Engine::Ref<Owner> self = owner;
+  piece->onBeginDrag = [self](Activities::DragPiece&) {
+    if (self) self->OnBeginDrag();
+  };
+  piece->onDrop = [self](Activities::DragPiece&, Engine::GameObject* target, const auto&) {
+    if (self) self->OnDrop(target);
+  };
+  return piece;
 }
 
 void SetButtonEnabled(Engine::Button* button, bool enabled) {
@@ -71,7 +71,13 @@ void MatchPhonicsMatchObject_IceCream::Awake() {
     iceCreamImage->raycastTarget = false;
   }
   iceCreamButton = GetComponent<Engine::Button>();
-  if (canvas) graphicRaycaster = canvas->GetComponent<Engine::GraphicRaycaster>();
+  drag_ = MatchPiece<MatchPhonicsMatchObject_Corn>(this, iceCreamPicking_Y_PosistionValue);
+  SetDragOff(true);
+}
+
+void MatchPhonicsMatchObject_IceCream::SetDragOff(bool off) {
+  isDragOff_ = off;
+  if (drag_) drag_->ableTouch = !off;
 }
 
 void MatchPhonicsMatchObject_IceCream::Start() {
@@ -101,7 +107,7 @@ void MatchPhonicsMatchObject_IceCream::InTro(bool isFirstIntro) {
 }
 
 void MatchPhonicsMatchObject_IceCream::GameStart() {
-  isDragOff_ = false;
+  SetDragOff(false);
   if (iceCreamImage) iceCreamImage->raycastTarget = true;
   if (iceCreamButton) {
     Engine::Ref<MatchPhonicsMatchObject_IceCream> self = this;
@@ -116,37 +122,24 @@ void MatchPhonicsMatchObject_IceCream::OnButtonClicked() {
   Say(letter_iceCream, letter_Sound_Path);
 }
 
-void MatchPhonicsMatchObject_IceCream::OnBeginDrag(Engine::PointerEventData&) {
-  if (isDragOff_) return;
+void MatchPhonicsMatchObject_IceCream::OnBeginDrag() {
   isDragingNow_ = true;
   Engine::TweenScale(transform(), 1.0f, 0.3f);
   SetButtonEnabled(iceCreamButton.Get(), false);
-  transform()->SetAsLastSibling();
   if (auto* manager = Manager(); manager && manager->GetLineDataCollection())
     manager->GetLineDataCollection()->StartDataCollection();
 }
 
-void MatchPhonicsMatchObject_IceCream::OnDrag(Engine::PointerEventData& e) {
-  if (isDragOff_) return;
-  Engine::Vector3 world;
-  if (PointerOnPlane(transform(), e, iceCreamPicking_Y_PosistionValue, world))
-    transform()->SetPosition(world);
-}
-
-void MatchPhonicsMatchObject_IceCream::OnEndDrag(Engine::PointerEventData& e) {
-  if (isDragOff_) return;
+void MatchPhonicsMatchObject_IceCream::OnDrop(Engine::GameObject* cone) {
   auto* manager = Manager();
-  Hits(graphicRaycaster.Get(), e, raycastResults);
-  MatchPhonicsMatchObject_Corn* corn = nullptr;
-  for (auto& hit : raycastResults)
-    if (hit.gameObject && (corn = hit.gameObject->GetComponent<MatchPhonicsMatchObject_Corn>())) break;
+  auto* corn = cone ? cone->GetComponent<MatchPhonicsMatchObject_Corn>() : nullptr;
   std::string upper = Engine::Strings::ToUpper(letter_iceCream);
   int lineUp = MatchPhonicsGameManager::LineUp_MatchLetters();
   if (corn) matchCornScript = corn;
   if (corn && corn->Letter_Corn() == letter_iceCream) {
     corn->OnMatchTriedByIceCream(gameObject());
     Engine::TweenScale(transform(), 1.0f, 0.3f);
-    isDragOff_ = true;
+    SetDragOff(true);
     isDragingNow_ = false;
     SetButtonEnabled(iceCreamButton.Get(), true);
     if (manager)
@@ -261,7 +254,8 @@ void MatchPhonicsMatchObject_Corn::OnMatchTriedByIceCream(Engine::GameObject* ma
 
 void MatchPhonicsMatchObject_Flag::Awake() {
   SetDefaultPosition(transform()->localPosition());
-  if (canvas) graphicRaycaster = canvas->GetComponent<Engine::GraphicRaycaster>();
+  drag_ = MatchPiece<MatchPhonicsMatchObject_IceCream>(this, flagPicking_Y_PosistionValue);
+  SetDragOff(false);
   flagButton = GetComponent<Engine::Button>();
   if (flagButton) {
     Engine::Ref<MatchPhonicsMatchObject_Flag> self = this;
@@ -276,37 +270,35 @@ void MatchPhonicsMatchObject_Flag::SetDefaultPosition(Engine::Vector3 position) 
   transform()->SetLocalPosition({position.x, position.y + 300, position.z});
 }
 
+void MatchPhonicsMatchObject_Flag::SetDragOff(bool off) {
+  isDragOff_ = off;
+  if (drag_) drag_->ableTouch = !Refused();
+}
+
+void MatchPhonicsMatchObject_Flag::SetDown() {
+  isDown_ = true;
+  SetDragOff(isDragOff_);
+}
+
 void MatchPhonicsMatchObject_Flag::OnButtonClicked() {
   if (!isDown_ || isDragingNow_ || ChannelZeroPlaying()) return;
   Say(keyWord, keyWordImage_Sound_Path);
 }
 
-void MatchPhonicsMatchObject_Flag::OnBeginDrag(Engine::PointerEventData&) {
-  if (Refused()) return;
+void MatchPhonicsMatchObject_Flag::OnBeginDrag() {
   isDragingNow_ = true;
   SetButtonEnabled(flagButton.Get(), false);
-  transform()->SetAsLastSibling();
   if (auto* manager = Manager(); manager && manager->GetLineDataCollection())
     manager->GetLineDataCollection()->StartDataCollection();
 }
 
-void MatchPhonicsMatchObject_Flag::OnDrag(Engine::PointerEventData& e) {
-  if (Refused()) return;
-  Engine::Vector3 world;
-  if (PointerOnPlane(transform(), e, flagPicking_Y_PosistionValue, world)) transform()->SetPosition(world);
-}
-
-void MatchPhonicsMatchObject_Flag::OnEndDrag(Engine::PointerEventData& e) {
-  if (Refused()) return;
+void MatchPhonicsMatchObject_Flag::OnDrop(Engine::GameObject* iceCream) {
   auto* manager = Manager();
-  Hits(graphicRaycaster.Get(), e, raycastResults);
-  MatchPhonicsMatchObject_IceCream* ice = nullptr;
-  for (auto& hit : raycastResults)
-    if (hit.gameObject && (ice = hit.gameObject->GetComponent<MatchPhonicsMatchObject_IceCream>())) break;
+  auto* ice = iceCream ? iceCream->GetComponent<MatchPhonicsMatchObject_IceCream>() : nullptr;
   int lineUp = MatchPhonicsGameManager::LineUp_MatchKeywords();
   if (ice && ice->Letter_iceCream() == letter_Keyword) {
     ice->OnMatchTriedByFlag(gameObject());
-    isDragOff_ = true;
+    SetDragOff(true);
     isDragingNow_ = false;
     SetButtonEnabled(flagButton.Get(), true);
     if (manager)

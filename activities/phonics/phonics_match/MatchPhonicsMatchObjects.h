@@ -2,10 +2,12 @@
 // The three kinds of objects of phonics letter matching: the ice creams showing capital letters
 // (dragged onto cones, later taking flags), the cones showing lower-case letters, and the flags
 // showing keyword pictures (dragged onto the ice cream of their initial letter). Each carries a
-// letter key of one character.
+// letter key of one character. Ice creams and flags are drag pieces of the kit, judged by the first
+// cone or ice cream under the drop.
 #include <string>
 #include <vector>
 
+#include "activities/common/DragPiece.h"
 #include "platform/input/EventSystem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -19,10 +21,7 @@ class MatchPhonicsMatchObject_Corn;
 // The first character of a text, as a text of its own.
 std::string LetterKey(const std::string& text);
 
-class MatchPhonicsMatchObject_IceCream : public Engine::MonoBehaviour,
-                                         public Engine::IBeginDragHandler,
-                                         public Engine::IDragHandler,
-                                         public Engine::IEndDragHandler {
+class MatchPhonicsMatchObject_IceCream : public Engine::MonoBehaviour {
  public:
   static constexpr float iceCreamPicking_Y_PosistionValue = 5.0f;
 
@@ -49,10 +48,11 @@ class MatchPhonicsMatchObject_IceCream : public Engine::MonoBehaviour,
   void OnButtonClicked();
   // A flag dropped on this ice cream: it goes onto the cone's flag anchor.
   void OnMatchTriedByFlag(Engine::GameObject* matched);
+  // Its drag piece's start, and its drop on the cone under it (none: beside every cone).
+  void OnBeginDrag();
+  void OnDrop(Engine::GameObject* cone);
 
-  void OnBeginDrag(Engine::PointerEventData& e) override;
-  void OnDrag(Engine::PointerEventData& e) override;
-  void OnEndDrag(Engine::PointerEventData& e) override;
+  Activities::DragPiece* drag() const { return drag_.Get(); }
 
  protected:
   void Awake() override;
@@ -60,6 +60,7 @@ class MatchPhonicsMatchObject_IceCream : public Engine::MonoBehaviour,
 
  private:
   void GoBack();
+  void SetDragOff(bool off);
 
   std::string letter_iceCream;
   bool isDragOff_ = true;
@@ -69,10 +70,10 @@ class MatchPhonicsMatchObject_IceCream : public Engine::MonoBehaviour,
   std::string letter_Sound_Path;
   Engine::Vector3 defaultPosition;
   Engine::Ref<MatchPhonicsMatchObject_Corn> matchCornScript;
-  Engine::Ref<Engine::GraphicRaycaster> graphicRaycaster;
-  std::vector<Engine::RaycastResult> raycastResults;
+  Engine::Ref<Activities::DragPiece> drag_;
 };
 
+// Its own press handlers tint the letter picture, a second graphic the button's own tint misses.
 class MatchPhonicsMatchObject_Corn : public Engine::MonoBehaviour,
                                      public Engine::IPointerDownHandler,
                                      public Engine::IPointerUpHandler {
@@ -108,10 +109,7 @@ class MatchPhonicsMatchObject_Corn : public Engine::MonoBehaviour,
   std::string letter_Sound_Path;
 };
 
-class MatchPhonicsMatchObject_Flag : public Engine::MonoBehaviour,
-                                     public Engine::IBeginDragHandler,
-                                     public Engine::IDragHandler,
-                                     public Engine::IEndDragHandler {
+class MatchPhonicsMatchObject_Flag : public Engine::MonoBehaviour {
  public:
   static constexpr float flagPicking_Y_PosistionValue = 10.0f;
 
@@ -136,13 +134,14 @@ class MatchPhonicsMatchObject_Flag : public Engine::MonoBehaviour,
   bool isDragOff() const { return isDragOff_; }
   // It came down: from now on it takes drags and taps.
   bool isDown() const { return isDown_; }
-  void SetDown() { isDown_ = true; }
+  void SetDown();
 
   void OnButtonClicked();
+  // Its drag piece's start, and its drop on the ice cream under it (none: beside every one).
+  void OnBeginDrag();
+  void OnDrop(Engine::GameObject* iceCream);
 
-  void OnBeginDrag(Engine::PointerEventData& e) override;
-  void OnDrag(Engine::PointerEventData& e) override;
-  void OnEndDrag(Engine::PointerEventData& e) override;
+  Activities::DragPiece* drag() const { return drag_.Get(); }
 
  protected:
   void Awake() override;
@@ -150,6 +149,7 @@ class MatchPhonicsMatchObject_Flag : public Engine::MonoBehaviour,
  private:
   bool Refused() const { return isDragOff_ || !isDown_; }
   void GoBack();
+  void SetDragOff(bool off);
 
   std::string letter_Keyword;
   bool isDragOff_ = false;
@@ -159,8 +159,7 @@ class MatchPhonicsMatchObject_Flag : public Engine::MonoBehaviour,
   Engine::Vector3 defaultPosition;
   std::string keyWord;
   std::string keyWordImage_Sound_Path;
-  Engine::Ref<Engine::GraphicRaycaster> graphicRaycaster;
-  std::vector<Engine::RaycastResult> raycastResults;
+  Engine::Ref<Activities::DragPiece> drag_;
 };
 
 }  // namespace ZentriExerciseMatch_Phonics

@@ -127,7 +127,7 @@ void DetectionFennix::IsCorrect(bool isCorrect) {
   }
   SetAnimationTrigger("Right");
   if (auto* train = Train()) train->SetFennixAnimationBool(false);
-  StartRoutine(Correct());
+  manager_->OnRoundAnswered(this);
 }
 
 Engine::Routine DetectionFennix::WrongFlow() {
@@ -175,7 +175,6 @@ Engine::Routine DetectionFennix::Correct() {
   co_await manager->PlayQuestion();
   co_await Engine::WaitForSeconds(0.5f);
   if (auto* train = Train()) co_await train->PlaySound(this, 0.5f);
-  if (manager) manager->StartRoutine(manager->Next());
 }
 
 }  // namespace RhymeDetection

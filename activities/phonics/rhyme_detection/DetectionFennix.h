@@ -32,6 +32,7 @@ class DetectionFennix : public Engine::MonoBehaviour {
   Engine::Routine CreateQuiz(KeywordData data);
   void IsCorrect(bool isCorrect);
   Engine::Routine Move(bool isCorrect);
+  // The right answer's celebration, played by the manager's round flow.
   Engine::Routine Correct();
   void SetAnimationTrigger(const char* trigger);
   void SetAnimatorBool(bool value);

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "activities/common/RoundFlow.h"
 #include "activities/common/Shuffles.h"
 #include "activities/phonics/rhyme_detection/DetectionBottomTrain.h"
 #include "activities/phonics/rhyme_detection/DetectionFennix.h"
@@ -102,7 +103,7 @@ void DetectionManager::Start() {
                 r.OutroSentenceAudio, [this] {
                   if (countingUI) countingUI->PlayGuageCount();
                   if (bgm) EngineExtension::PlaySound(bgm, true, static_cast<int>(SoundIndex::Bgm));
-                  StartRoutine(Move());
+                  StartRoutine(RoundsFlow());
                 });
 }
 
@@ -160,16 +161,26 @@ DetectionBottomTrain* DetectionManager::CurrentBottomTrain() const {
   return train ? train->Get() : nullptr;
 }
 
-Engine::Routine DetectionManager::Move() {
-  if (RoundIdx.Finished(RoundCount)) {
-    End();
-    co_return;
-  }
-  if (!IsRoundStart) {
-    ++RoundIdx;
-    choiceList.clear();
-    co_return;
-  }
+Engine::Routine DetectionManager::RoundsFlow() {
+  co_await Activities::PlayRounds(RoundIdx, RoundCount,
+                                  {.present = [this] { return PlayRound(); },
+                                   .answered = [this] { return answeredBy_ != nullptr; },
+                                   .feedback = [this] { return RoundFeedback(); },
+                                   .waitForGauge = true},
+                                  countingUI.Get());
+  End();
+}
+
+void DetectionManager::OnRoundAnswered(DetectionFennix* fennix) { answeredBy_ = fennix; }
+
+Engine::Routine DetectionManager::RoundFeedback() {
+  if (auto* fennix = answeredBy_.Get()) co_await fennix->Correct();
+  answering_ = false;
+}
+
+Engine::Routine DetectionManager::PlayRound() {
+  answeredBy_ = nullptr;
+  if (!RoundIdx.IsFirst()) choiceList.clear();
   co_await CreateQuiz();
   PlayOneShotSound(Effect(EffectIndex::TopTrainStart), SoundIndex::Sfx);
   TopTrain->StartRoutine(TopTrain->MoveTrain());
@@ -255,20 +266,6 @@ Engine::Routine DetectionManager::PlayQuiz() {
 
 Engine::Routine DetectionManager::PlayQuestion() {
   if (TopTrain) co_await TopTrain->PlaySound();
-}
-
-Engine::Routine DetectionManager::Next() {
-  answering_ = false;
-  if (countingUI) {
-    auto counted = std::make_shared<bool>(false);
-    countingUI->Counting(true, [counted] { *counted = true; });
-    Engine::WaitUntil done([counted] { return *counted; });
-    co_await done;
-  }
-  IsRoundStart = false;
-  co_await Move();
-  IsRoundStart = true;
-  co_await Move();
 }
 
 void DetectionManager::End() {

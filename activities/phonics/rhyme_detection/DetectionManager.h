@@ -95,10 +95,10 @@ class DetectionManager : public Activities::ActivityManager<DetectionManager> {
 
   DetectionQuiz* CurrentQuiz() const;
   DetectionBottomTrain* CurrentBottomTrain() const;
-  // The round sequence: the next round, or the end after the last.
-  Engine::Routine Move();
-  // After a correct answer: the gauge counts, then the next round.
-  Engine::Routine Next();
+  // The rounds: each one's trains and question (PlayRound) until a character is right
+  // (OnRoundAnswered), its celebration, the gauge, then the next round or the end.
+  Engine::Routine RoundsFlow();
+  void OnRoundAnswered(DetectionFennix* fennix);
   // The current question: the car's speaker, the word, until its end.
   Engine::Routine PlayQuestion();
   bool finished() const { return finished_; }
@@ -115,10 +115,13 @@ class DetectionManager : public Activities::ActivityManager<DetectionManager> {
   Engine::Routine CreateQuiz();
   void CreateChoices(int question);
   Engine::Routine PlayQuiz();
+  Engine::Routine PlayRound();
+  Engine::Routine RoundFeedback();
   void End();
 
   bool finished_ = false;
   bool answering_ = false;
+  Engine::Ref<DetectionFennix> answeredBy_;
 };
 
 }  // namespace RhymeDetection

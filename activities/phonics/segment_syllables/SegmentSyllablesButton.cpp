@@ -30,7 +30,29 @@ void SegmentSyllablesButton::Awake() {
     btnImage = transform()->GetChild(1)->GetComponent<Engine::Image>();
   if (!btnImage) Debug::LogError("btnImage is null.");
   floor_ = GetComponentInParent<SegmentSyllablesFloor>(true);
-  AbleTouch = false;
+  drag_ = GetComponent<Activities::DragPiece>();
+  if (!drag_) drag_ = gameObject()->AddComponent<Activities::DragPiece>();
+  // It moves on its own plane at depth 0, stays under its siblings, and takes its drop at the end of
+  // the drag, judged by every label under it; its home is the local origin (ResetButton).
+  drag_->settings.followZ = 0.0f;
+  drag_->settings.raiseWhileDragging = false;
+  drag_->settings.leaveOwnHitsOut = false;
+  drag_->settings.returnHomeOnTap = false;
+  drag_->settings.dropOn = Activities::DragPiece::Settings::DropMoment::EndDrag;
+  Engine::Ref<SegmentSyllablesButton> self = this;
+  drag_->onTap = [self](Activities::DragPiece&) {
+    if (self) self->OnTap();
+  };
+  drag_->onBeginDrag = [self](Activities::DragPiece&) {
+    if (self) self->OnBeginDrag();
+  };
+  drag_->onFollow = [self](Activities::DragPiece&) {
+    if (self) self->OnFollow();
+  };
+  drag_->onDrop = [self](Activities::DragPiece&, Engine::GameObject*, const auto& hits) {
+    if (self) self->OnDrop(hits);
+  };
+  SetAbleTouch(false);
 }
 
 void SegmentSyllablesButton::Start() {
@@ -39,7 +61,7 @@ void SegmentSyllablesButton::Start() {
 }
 
 void SegmentSyllablesButton::SetData(const std::string& syllable, const std::string& sound) {
-  AbleTouch = false;
+  SetAbleTouch(false);
   if (word) word->SetText(syllable);
   audioPath = sound;
 }
@@ -55,39 +77,33 @@ void SegmentSyllablesButton::ResetButton() {
   transform()->SetLocalPosition({});
 }
 
-void SegmentSyllablesButton::OnPointerUp(Engine::PointerEventData& e) {
-  if (!AbleTouch || e.dragging || isDrag || !manager) return;
+void SegmentSyllablesButton::SetAbleTouch(bool able) {
+  if (drag_) drag_->ableTouch = able;
+}
+
+void SegmentSyllablesButton::OnTap() {
+  if (!manager) return;
   ExerciseTutorial::OnTouch();
   SetTrigger("Play");
   manager->Say(Text(), audioPath);
 }
 
-void SegmentSyllablesButton::OnBeginDrag(Engine::PointerEventData&) {
-  if (!AbleTouch) return;
+void SegmentSyllablesButton::OnBeginDrag() {
   isDrag = true;
   ExerciseTutorial::OnTouch();
   if (shadow) shadow->gameObject()->SetActive(false);
 }
 
-void SegmentSyllablesButton::OnDrag(Engine::PointerEventData& e) {
-  if (!AbleTouch || !isDrag) return;
+void SegmentSyllablesButton::OnFollow() {
   ExerciseTutorial::ResetTimer();
   if (animator) animator->SetEnabled(false);
-  Engine::Vector3 world{e.position.x, e.position.y, 0};
-  if (auto* plane = dynamic_cast<Engine::RectTransform*>(transform()->parent()))
-    Engine::RectTransformUtility::ScreenPointToWorldPointInRectangle(plane, e.position, e.pressEventCamera(),
-                                                                     world);
-  world.z = 0;
-  transform()->SetPosition(world);
 }
 
-void SegmentSyllablesButton::OnEndDrag(Engine::PointerEventData& e) {
-  if (!AbleTouch || !isDrag || !manager) return;
+void SegmentSyllablesButton::OnDrop(const std::vector<Engine::RaycastResult>& hits) {
+  if (!manager) return;
   if (Floor()) Floor()->SetEnableTouchButton(false, false);
   ExerciseTutorial::ResetTimer();
   isDrag = false;
-  std::vector<Engine::RaycastResult> hits;
-  if (graphicRaycaster) graphicRaycaster->Raycast(e, hits);
   bool correct = CheckCorrect(hits);
   if (correct) manager->PlayEffect(6);
   StartRoutine(DropFlow(correct));

@@ -1,9 +1,11 @@
 #pragma once
 // One syllable button: a tap says its syllable, a drag onto a covered slot of the same syllable
-// fills it. Its children: the shadow (0), the image (1) and the label.
+// fills it. Its children: the shadow (0), the image (1) and the label. It is a drag piece judged
+// by the label under the drop, which needs no slot list.
 #include <string>
 #include <vector>
 
+#include "activities/common/DragPiece.h"
 #include "platform/anim/Animator.h"
 #include "platform/input/EventSystem.h"
 #include "platform/scene/Routine.h"
@@ -18,12 +20,7 @@ class SegmentSyllablesManager;
 class SegmentSyllablesPanel;
 class SegmentSyllablesFloor;
 
-class SegmentSyllablesButton : public Engine::MonoBehaviour,
-                               public Engine::IPointerDownHandler,
-                               public Engine::IPointerUpHandler,
-                               public Engine::IBeginDragHandler,
-                               public Engine::IDragHandler,
-                               public Engine::IEndDragHandler {
+class SegmentSyllablesButton : public Engine::MonoBehaviour {
  public:
   Engine::Ref<SegmentSyllablesManager> manager;
   Engine::Ref<SegmentSyllablesPanel> panel;
@@ -37,7 +34,10 @@ class SegmentSyllablesButton : public Engine::MonoBehaviour,
   Engine::Ref<Engine::GameObject> currentSyllable;
   std::string audioPath;
   bool isDrag = false;
-  bool AbleTouch = false;
+
+  // Whether it takes taps and drags.
+  bool ableTouch() const { return drag_ && drag_->ableTouch; }
+  void SetAbleTouch(bool able);
 
   Engine::Text* Word() const { return word.Get(); }
   std::string Text() const { return word ? word->text() : std::string(); }
@@ -49,11 +49,7 @@ class SegmentSyllablesButton : public Engine::MonoBehaviour,
   bool CheckCorrect(const std::vector<Engine::RaycastResult>& hits);
   Engine::Routine DropFlow(bool isCorrect);
 
-  void OnPointerDown(Engine::PointerEventData&) override {}
-  void OnPointerUp(Engine::PointerEventData& e) override;
-  void OnBeginDrag(Engine::PointerEventData& e) override;
-  void OnDrag(Engine::PointerEventData& e) override;
-  void OnEndDrag(Engine::PointerEventData& e) override;
+  Activities::DragPiece* drag() const { return drag_.Get(); }
 
  protected:
   void Awake() override;
@@ -61,7 +57,13 @@ class SegmentSyllablesButton : public Engine::MonoBehaviour,
 
  private:
   SegmentSyllablesFloor* Floor() const { return floor_.Get(); }
+  void OnTap();
+  void OnBeginDrag();
+  void OnFollow();
+  void OnDrop(const std::vector<Engine::RaycastResult>& hits);
+
   Engine::Ref<SegmentSyllablesFloor> floor_;
+  Engine::Ref<Activities::DragPiece> drag_;
 };
 
 }  // namespace SegmentSyllables

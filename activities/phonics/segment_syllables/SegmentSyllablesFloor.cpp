@@ -198,7 +198,7 @@ Engine::Routine SegmentSyllablesFloor::ShowQuiz() {
     if (syllables[g]) syllables[g]->SetActive(static_cast<int>(g) == syllableCount - 2);
   co_await Engine::WaitForSeconds(1.0f);
   for (auto& button : buttons) {
-    button->AbleTouch = true;
+    button->SetAbleTouch(true);
     m->ShowText(button->Text());
   }
 }
@@ -308,7 +308,7 @@ Engine::Routine SegmentSyllablesFloor::AffordanceFlow() {
 void SegmentSyllablesFloor::SetEnableTouchButton(bool enable, bool allButtons) {
   auto set = [enable](std::vector<Engine::Ref<SegmentSyllablesButton>>& list) {
     for (auto& button : list)
-      if (button) button->AbleTouch = enable;
+      if (button) button->SetAbleTouch(enable);
   };
   if (allButtons) {
     set(buttons_three);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "activities/common/RoundFlow.h"
 #include "activities/common/Shuffles.h"
 #include "activities/phonics/segment_syllables/SegmentSyllablesFloor.h"
 #include "activities/phonics/segment_syllables/SegmentSyllablesPanel.h"
@@ -111,40 +112,52 @@ void SegmentSyllablesManager::PlayEffect(int index, Action onComplete) const {
 }
 
 Engine::Routine SegmentSyllablesManager::GameFlow() {
-  SegmentSyllablesPanel* panel = panel_.Get();
-  for (int floorIndex = 0; floorIndex < FLOOR_COUNT; ++floorIndex) {
-    co_await panel->EnterFloor(floorIndex);
-    SegmentSyllablesFloor* floor = panel->CurrentFloor();
-    for (int word = 0; word < WORDS_PER_FLOOR; ++word) {
-      panel->CreateQuiz();
-      co_await Engine::WaitForSeconds(0.5f);
-      co_await panel->ShowQuiz();
-
-      panel->SetEnableTouchSign(true, true);
-      panel->SetEnableTouchButton(true, false);
-      ExerciseTutorial::Resume();
-      co_await Engine::WaitUntil([this, floor] { return StageCount == floor->SyllableCount(); });
-
-      panel->SetEnableTouchSign(false, true);
-      panel->SetEnableTouchButton(false, false);
-      ExerciseTutorial::Pause();
-      ExerciseTutorial::ResetTimer();
-      StageCount = 0;
-      co_await panel->Feedback();
-
-      if (countingUI) {
-        auto counted = std::make_shared<bool>(false);
-        countingUI->Counting(true, [counted] { *counted = true; });
-        Engine::WaitUntil stepped([counted] { return *counted; });
-        co_await stepped;
-      }
-      co_await Engine::WaitForSeconds(1.0f);
-      co_await panel->Reset();
-      ++RoundIdx;
-    }
-    if (floor && floor->SignAnimator()) floor->SignAnimator()->gameObject()->SetActive(false);
-  }
+  co_await Activities::PlayRounds(RoundIdx, FLOOR_COUNT * WORDS_PER_FLOOR,
+                                  {.present = [this] { return PresentRound(); },
+                                   .open =
+                                       [this] {
+                                         panel_->SetEnableTouchSign(true, true);
+                                         panel_->SetEnableTouchButton(true, false);
+                                         ExerciseTutorial::Resume();
+                                       },
+                                   .answered =
+                                       [this] {
+                                         SegmentSyllablesFloor* floor = roundFloor_.Get();
+                                         return floor && StageCount == floor->SyllableCount();
+                                       },
+                                   .close =
+                                       [this] {
+                                         panel_->SetEnableTouchSign(false, true);
+                                         panel_->SetEnableTouchButton(false, false);
+                                         ExerciseTutorial::Pause();
+                                         ExerciseTutorial::ResetTimer();
+                                         StageCount = 0;
+                                       },
+                                   .feedback = [this] { return panel_->Feedback(); },
+                                   .leave = [this] { return LeaveRound(); },
+                                   .waitForGauge = true},
+                                  countingUI.Get());
   FinishWithOutro();
+}
+
+Engine::Routine SegmentSyllablesManager::PresentRound() {
+  SegmentSyllablesPanel* panel = panel_.Get();
+  // Every floor plays its words in turn, entered before its first one.
+  if (RoundIdx % WORDS_PER_FLOOR == 0) {
+    co_await panel->EnterFloor(RoundIdx / WORDS_PER_FLOOR);
+    roundFloor_ = panel->CurrentFloor();
+  }
+  panel->CreateQuiz();
+  co_await Engine::WaitForSeconds(0.5f);
+  co_await panel->ShowQuiz();
+}
+
+Engine::Routine SegmentSyllablesManager::LeaveRound() {
+  co_await Engine::WaitForSeconds(1.0f);
+  co_await panel_->Reset();
+  SegmentSyllablesFloor* floor = roundFloor_.Get();
+  if (RoundIdx % WORDS_PER_FLOOR == WORDS_PER_FLOOR - 1 && floor && floor->SignAnimator())
+    floor->SignAnimator()->gameObject()->SetActive(false);
 }
 
 void SegmentSyllablesManager::SegmentSyllablesDataCollection(const std::string& question,

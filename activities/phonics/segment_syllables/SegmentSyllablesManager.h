@@ -17,6 +17,7 @@
 namespace SegmentSyllables {
 
 class SegmentSyllablesPanel;
+class SegmentSyllablesFloor;
 
 // The learning record of one judged drop.
 struct SegmentSyllablesData {
@@ -68,6 +69,11 @@ class SegmentSyllablesManager : public Activities::ActivityManager<SegmentSyllab
   void Start() override;
 
  private:
+  // The round's steps around the answer: the floor and the quiz shown, the scene reset after it.
+  Engine::Routine PresentRound();
+  Engine::Routine LeaveRound();
+  // The floor the round plays on.
+  Engine::Ref<SegmentSyllablesFloor> roundFloor_;
   void Initialize();
   bool CheckRow();
 

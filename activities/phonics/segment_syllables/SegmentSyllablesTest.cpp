@@ -101,7 +101,7 @@ class SegmentSyllablesTest : public Engine::TestWorld {
   static bool Answering() {
     auto* floor = Floor();
     if (!floor || floor->buttons.empty() || !floor->audioButton->interactable()) return false;
-    return std::all_of(floor->buttons.begin(), floor->buttons.end(), [](auto& b) { return b->AbleTouch; });
+    return std::all_of(floor->buttons.begin(), floor->buttons.end(), [](auto& b) { return b->ableTouch(); });
   }
   static Engine::Vector2 SlotPoint(int i) {
     return ActivityTest::At(Floor()->syllableTexts[i]->gameObject());
@@ -229,7 +229,7 @@ TEST_F(SegmentSyllablesTest, ADropOnNoLabelLogsNothingAndOnAWrongOrFilledSlotLog
   // Nowhere near a label: wrong feedback and home again, no record.
   Drag(first, {950, 480});
   EXPECT_TRUE(events.records.empty());
-  EXPECT_FALSE(first->AbleTouch);
+  EXPECT_FALSE(first->ableTouch());
   ASSERT_TRUE(StepUntil(Answering, 2));
   EXPECT_EQ(first->transform()->localPosition(), Engine::Vector3{});
   EXPECT_TRUE(first->shadow->gameObject()->activeSelf());

@@ -1,0 +1,37 @@
+#include "books/reader/ButtonDisabler.h"
+
+#include <algorithm>
+
+#include "books/reader/AnimationBase.h"
+
+namespace VeskBook2::UI {
+
+void ButtonDisabler::Start() {
+  button_ = GetComponent<Engine::Button>();
+  disableTime_ = 0;
+  if (!button_) return;
+  auto& click = button_->onClick;
+  for (int i = 0; i < click.GetPersistentEventCount(); ++i)
+    if (auto* animation = dynamic_cast<Animation::AnimationBase*>(click.GetPersistentTarget(i)))
+      disableTime_ = std::max(disableTime_, animation->Length());
+  button_->onClick.AddListener([this] { OnClick(); });
+}
+
+void ButtonDisabler::OnClick() {
+  if (!button_) return;
+  button_->SetInteractable(false);
+  StopRoutine(enabling_);
+  enabling_ = StartRoutine(EnableAfter(disableTime_));
+}
+
+Engine::Routine ButtonDisabler::EnableAfter(float seconds) {
+  co_await Engine::WaitForSeconds(seconds);
+  if (button_) button_->SetInteractable(true);
+}
+
+void ButtonDisabler::ResetButton() {
+  StopRoutine(enabling_);
+  if (button_) button_->SetInteractable(true);
+}
+
+}  // namespace VeskBook2::UI

@@ -1,0 +1,35 @@
+#pragma once
+// The shared fixture of the dashboard's tests: a fresh world whose main-thread queue the
+// dashboard's scheduler has taken on the main thread, as the dashboard's entry does at start.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "dashboard/core/MainThreadScheduler.h"
+#include "platform/scene/TestWorld.h"
+
+namespace VazDashboard {
+
+class DashboardTest : public Engine::TestWorld {
+ protected:
+  void SetUp() override {
+    Engine::TestWorld::SetUp();
+    Threading::MainThreadScheduler::EngineSynchronizationContext();
+  }
+
+  // Steps frames until `done` or ten seconds of real time, so pool threads waiting on the main
+  // thread get served.
+  template <class P>
+  static bool StepUntilDone(P done) {
+    for (auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+         std::chrono::steady_clock::now() < until;) {
+      if (done()) return true;
+      Step();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return done();
+  }
+};
+
+}  // namespace VazDashboard

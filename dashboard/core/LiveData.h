@@ -1,0 +1,273 @@
+#pragma once
+// Live values: a value that its owner sets or posts and that calls its subscribers, in
+// subscription order on the main thread, whenever it changes. A set of a value equal to the
+// current one does nothing; a post from another thread is applied on the main thread in a later
+// frame. Live values are held by std::shared_ptr; a queued post holds its live value weakly, so a
+// post that arrives after the last holder let go does nothing.
+//
+//   auto week = std::make_shared<MutableLiveData<int>>(0);
+//   week->ValueChanged().Subscribe({this, &WeekPage::OnWeekChanged});
+//   week->PostValue(3);  // from any thread
+#include <cmath>
+#include <cstring>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "dashboard/core/MainThreadScheduler.h"
+#include "engine/debug/Debug.h"
+#include "platform/runtime/Errors.h"
+
+namespace VazDashboard::Model::Data {
+
+// The change test of live values: floats treat NaN as equal to NaN (and 0 as -0); shared pointers
+// compare by identity; every other type by its own equality.
+template <class T>
+bool LiveDataEquals(const T& a, const T& b) {
+  if constexpr (std::is_floating_point_v<T>)
+    return a == b || (std::isnan(a) && std::isnan(b));
+  else
+    return a == b;
+}
+
+// A subscriber: the operation it calls and the object it calls it on. Two handlers are equal when
+// both match, so a newly made handler for the same method and target unsubscribes the first.
+template <class T>
+class LiveDataValueChangedEventHandler {
+ public:
+  // The empty handler (called by nobody).
+  LiveDataValueChangedEventHandler() = default;
+  template <class C>
+  LiveDataValueChangedEventHandler(C* target, void (C::*method)(T))
+      : target_(target),
+        operation_(MethodKey(method)),
+        call_([target, method](const T& v) { (target->*method)(v); }) {}
+  template <class C>
+  LiveDataValueChangedEventHandler(C* target, void (C::*method)(const T&))
+      : target_(target),
+        operation_(MethodKey(method)),
+        call_([target, method](const T& v) { (target->*method)(v); }) {}
+  // A callable, named by the target it acts on and a name of the operation.
+  LiveDataValueChangedEventHandler(const void* target, std::string operation,
+                                   std::function<void(const T&)> call)
+      : target_(target), operation_(std::move(operation)), call_(std::move(call)) {}
+
+  bool IsEmpty() const { return !call_; }
+  void operator()(const T& value) const { call_(value); }
+  bool operator==(const LiveDataValueChangedEventHandler& other) const {
+    return target_ == other.target_ && operation_ == other.operation_ && IsEmpty() == other.IsEmpty();
+  }
+
+ private:
+  template <class M>
+  static std::string MethodKey(M method) {
+    std::string key(sizeof(M) + 1, '\0');
+    key[0] = 'm';
+    std::memcpy(key.data() + 1, &method, sizeof(M));
+    return key;
+  }
+
+  const void* target_ = nullptr;
+  std::string operation_;
+  std::function<void(const T&)> call_;
+};
+
+// The subscription side of a live value.
+template <class T>
+class ILiveData {
+ public:
+  using Handler = LiveDataValueChangedEventHandler<T>;
+  virtual ~ILiveData() = default;
+
+  // The `ValueChanged` event: subscribe (append) and unsubscribe (remove the first equal entry).
+  class Event {
+   public:
+    explicit Event(ILiveData& owner) : owner_(owner) {}
+    void Subscribe(const Handler& handler) { owner_.AddValueChanged(handler); }
+    void Unsubscribe(const Handler& handler) { owner_.RemoveValueChanged(handler); }
+
+   private:
+    ILiveData& owner_;
+  };
+  Event ValueChanged() { return Event(*this); }
+
+  virtual void AddValueChanged(const Handler& handler) = 0;
+  virtual void RemoveValueChanged(const Handler& handler) = 0;
+};
+
+template <class T>
+class LiveData : public ILiveData<T>, public std::enable_shared_from_this<LiveData<T>> {
+ public:
+  using Handler = LiveDataValueChangedEventHandler<T>;
+  using ValueType = T;
+
+  explicit LiveData(T value) : value_(std::move(value)) {}
+
+  // Subscribing does not deliver the current value; the first call comes with the next change.
+  void AddValueChanged(const Handler& handler) override {
+    subscribed.push_back(std::make_shared<const Handler>(handler));
+    ++version_;
+  }
+  void RemoveValueChanged(const Handler& handler) override {
+    for (auto it = subscribed.begin(); it != subscribed.end(); ++it)
+      if (**it == handler) {
+        subscribed.erase(it);
+        ++version_;
+        return;
+      }
+  }
+
+  // The current value (readable from any thread).
+  T Value() const {
+    std::lock_guard lock(valueMutex_);
+    return value_;
+  }
+
+ protected:
+  // On the calling thread: an equal value changes nothing; otherwise store it and notify.
+  void InternalSetValue(const T& value) {
+    {
+      std::lock_guard lock(valueMutex_);
+      if (LiveDataEquals(value, value_)) return;
+      value_ = value;
+    }
+    NotifyDataChanged();
+  }
+
+  // From any thread: nothing when the value equals what the live value will hold once every
+  // earlier post is applied; otherwise a set through the main-thread scheduler (at once on the
+  // main thread, queued elsewhere).
+  void InternalPostValue(const T& value) {
+    {
+      std::lock_guard lock(valueMutex_);
+      const T& expected = pendingPosts_ > 0 ? *latestPost_ : value_;
+      if (LiveDataEquals(value, expected)) return;
+      latestPost_ = value;
+      ++pendingPosts_;
+    }
+    if (Threading::MainThreadScheduler::IsOnMainThread()) {
+      ApplyPost(value);
+      return;
+    }
+    std::weak_ptr<LiveData> weak = this->weak_from_this();
+    if (weak.expired()) {
+      std::lock_guard lock(valueMutex_);
+      if (--pendingPosts_ == 0) latestPost_.reset();
+      throw Engine::InvalidOperationException(
+          "A live value posted from another thread must be held by a shared_ptr.");
+    }
+    Threading::MainThreadScheduler::Schedule([weak, value] {
+      if (auto self = weak.lock()) self->ApplyPost(value);
+    });
+  }
+
+ private:
+  void ApplyPost(const T& value) {
+    struct Done {
+      LiveData& data;
+      ~Done() {
+        std::lock_guard lock(data.valueMutex_);
+        if (--data.pendingPosts_ == 0) data.latestPost_.reset();
+      }
+    } done{*this};
+    InternalSetValue(value);
+  }
+
+  // Calls every subscriber with the value, read again for each; a handler's error is logged and
+  // the walk goes on. A change of the list during the walk ends it with an invalid-operation error.
+  void NotifyDataChanged() {
+    const unsigned version = version_;
+    for (size_t i = 0; i < subscribed.size(); ++i) {
+      // Held while it runs, so a handler that drops itself from the list is not freed under it.
+      std::shared_ptr<const Handler> handler = subscribed[i];
+      if (handler->IsEmpty()) continue;
+      try {
+        (*handler)(Value());
+      } catch (const std::exception& e) {
+        Debug::LogException(e);
+      }
+      if (version_ != version)
+        throw Engine::InvalidOperationException(
+            "Collection was modified; enumeration operation may not execute.");
+    }
+  }
+
+  std::vector<std::shared_ptr<const Handler>> subscribed;
+  unsigned version_ = 0;
+  mutable std::mutex valueMutex_;
+  T value_;
+  // The value of the latest post still waiting, while any is.
+  std::optional<T> latestPost_;
+  int pendingPosts_ = 0;
+};
+
+template <class T>
+class MutableLiveData : public LiveData<T> {
+ public:
+  explicit MutableLiveData(T value) : LiveData<T>(std::move(value)) {}
+  void SetValue(const T& value) { this->InternalSetValue(value); }
+  void PostValue(const T& value) { this->InternalPostValue(value); }
+};
+
+template <class T>
+class ImmutableLiveData final : public LiveData<T> {
+ public:
+  explicit ImmutableLiveData(T value) : LiveData<T>(std::move(value)) {}
+};
+
+// Live values derived from others. A derived value stays subscribed to its source for as long as
+// the source lives.
+class Transformations {
+ public:
+  // Always holds f of the source's value; an unchanged mapped value notifies nobody.
+  template <class S, class F, class T = typename S::ValueType>
+  requires std::is_base_of_v<LiveData<T>, S>
+  static auto Map(const std::shared_ptr<S>& source, F f)
+      -> std::shared_ptr<LiveData<std::decay_t<std::invoke_result_t<F&, const T&>>>> {
+    using U = std::decay_t<std::invoke_result_t<F&, const T&>>;
+    auto result = std::make_shared<MutableLiveData<U>>(f(source->Value()));
+    source->ValueChanged().Subscribe(
+        {result.get(), "Map",
+         [result, f = std::move(f)](const T& value) mutable { result->SetValue(f(value)); }});
+    return result;
+  }
+
+  // Follows the live value that g chooses for the source's current value.
+  template <class S, class G, class T = typename S::ValueType>
+  requires std::is_base_of_v<LiveData<T>, S>
+  static auto SwitchMap(const std::shared_ptr<S>& source, G g)
+      -> std::shared_ptr<LiveData<typename std::invoke_result_t<G&, const T&>::element_type::ValueType>> {
+    using Inner = typename std::invoke_result_t<G&, const T&>::element_type;
+    using U = typename Inner::ValueType;
+    struct State {
+      std::shared_ptr<Inner> inner;
+      std::shared_ptr<MutableLiveData<U>> result;
+    };
+    auto state = std::make_shared<State>();
+    state->inner = g(source->Value());
+    state->result = std::make_shared<MutableLiveData<U>>(state->inner->Value());
+    MutableLiveData<U>* result = state->result.get();
+    // Weak: an inner value may outlive the source that holds the result.
+    std::weak_ptr<MutableLiveData<U>> weakResult = state->result;
+    LiveDataValueChangedEventHandler<U> forward(result, "SwitchMap.forward", [weakResult](const U& value) {
+      if (auto r = weakResult.lock()) r->SetValue(value);
+    });
+    source->ValueChanged().Subscribe(
+        {result, "SwitchMap", [state, g = std::move(g), forward](const T& value) mutable {
+           state->inner->ValueChanged().Unsubscribe(forward);
+           state->inner = g(value);
+           state->result->SetValue(state->inner->Value());
+           state->inner->ValueChanged().Subscribe(forward);
+         }});
+    state->inner->ValueChanged().Subscribe(forward);
+    return state->result;
+  }
+};
+
+}  // namespace VazDashboard::Model::Data

@@ -1,0 +1,53 @@
+#pragma once
+// Small text helpers of the dashboard: a composite format that reports a bad format instead of
+// raising it, the usual emptiness tests, byte counts in units and an object's path.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/runtime/Enum.h"
+#include "platform/runtime/Errors.h"
+#include "platform/runtime/Format.h"
+
+namespace Engine {
+class Transform;
+}
+
+namespace VazDashboard {
+
+class StringExtensions {
+ public:
+  // Formats with the invariant culture; false and an empty result on a format error only.
+  template <class... Args>
+  static bool TryFormat(std::string_view format, std::string& result, const Args&... values) {
+    try {
+      result = Engine::Format(format, values...);
+      return true;
+    } catch (const Engine::FormatException&) {
+      result.clear();
+      return false;
+    }
+  }
+};
+
+class StringUtil {
+ public:
+  static bool IsNullOrEmpty(const std::string* text) { return !text || text->empty(); }
+  static bool IsNullOrWhitespace(const std::string* text);
+};
+
+VESK_ENUM(SizeUnit, int, Byte = 0, KB = 1, MB = 2, GB = 3, TB = 4)
+
+class StorageSizeUtil {
+ public:
+  // The byte count in the unit, with two decimals ("1.50").
+  static std::string ToSize(std::int64_t bytes, SizeUnit unit);
+};
+
+class TransformExtensions {
+ public:
+  // "/" + name for a root, else the parent's path + "/" + name.
+  static std::string GetPath(const Engine::Transform* transform);
+};
+
+}  // namespace VazDashboard

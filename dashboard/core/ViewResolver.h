@@ -1,0 +1,97 @@
+#pragma once
+// Views of presenters, made from the templates of a registry: a view class names its presenter
+// class, a template carries a contract, and the resolver hands out a new instance (or the one
+// shared instance of a singleton template) for a (presenter class, contract) pair.
+//
+//   class GraphPointView : public BaseView, public IGraphPointView {
+//     DASHBOARD_PRESENTER_TYPE(GraphPointPresenter)
+//   };
+//   IGraphPointView* view = resolver.Resolve<GraphPointPresenter, IGraphPointView>("time");
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <typeindex>
+#include <typeinfo>
+#include <vector>
+
+#include "dashboard/core/BaseView.h"
+#include "dashboard/core/DefaultDependencyResolver.h"
+#include "dashboard/core/PresenterTypeAttribute.h"
+#include "platform/runtime/Errors.h"
+
+namespace VazDashboard {
+
+// A required object is missing.
+class NullReferenceException : public Engine::Exception {
+ public:
+  using Exception::Exception;
+  const char* TypeName() const noexcept override { return "NullReferenceException"; }
+};
+
+// The simple name of a type ("GraphPointPresenter"), without namespaces.
+std::string SimpleTypeName(const std::type_info& type);
+
+class IViewRegistry {
+ public:
+  virtual ~IViewRegistry() = default;
+  virtual std::vector<BaseView*> Views() const = 0;
+  virtual std::vector<BaseView*> SingletonViews() const = 0;
+};
+
+class ICanCreateView {
+ public:
+  virtual ~ICanCreateView() = default;
+  // A copy of the template under the container.
+  virtual BaseView* Create(const BaseView* viewTemplate, Engine::Transform* defaultContainer) = 0;
+};
+
+// The templates of the dashboard's views (null slots are logged and skipped at registration).
+class ViewRegistry : public IViewRegistry, public ICanCreateView {
+ public:
+  std::vector<BaseView*> views;
+  std::vector<BaseView*> singletonViews;
+
+  std::vector<BaseView*> Views() const override { return views; }
+  std::vector<BaseView*> SingletonViews() const override { return singletonViews; }
+  BaseView* Create(const BaseView* viewTemplate, Engine::Transform* defaultContainer) override;
+};
+
+class IViewResolver {
+ public:
+  virtual ~IViewResolver() = default;
+};
+
+class ViewResolver : public IViewResolver {
+ public:
+  // Registers every template of the registry, the ordinary ones first, in array order.
+  ViewResolver(IViewRegistry* registry, ICanCreateView* viewCreator, Ioc::IDependencyResolver* resolver,
+               Engine::Transform* defaultViewContainer);
+
+  void Register(BaseView* viewTemplate);
+  void RegisterSingleton(BaseView* viewTemplate);
+  static const std::type_info& GetPresenterType(const BaseView* viewTemplate);
+
+  // The view of presenter class P under `contract`, typed as V.
+  template <class P, class V>
+  V* Resolve(const Ioc::Contract& contract = std::nullopt) {
+    if (!resolver) throw NullReferenceException("resolver");
+    std::any found = resolver->GetService(typeid(P), contract);
+    BaseView* const* view = std::any_cast<BaseView*>(&found);
+    if (!view || !*view)
+      throw Engine::Exception("View not found for type " + SimpleTypeName(typeid(P)) + " with contract '" +
+                              contract.value_or("") + "'.");
+    auto* typed = dynamic_cast<V*>(*view);
+    if (!typed)
+      throw Engine::Exception("View was found for type " + SimpleTypeName(typeid(P)) +
+                              "but it's not of type [" + SimpleTypeName(typeid(V)) + "].");
+    return typed;
+  }
+
+ private:
+  IViewRegistry* registry;
+  ICanCreateView* viewCreator;
+  Ioc::IDependencyResolver* resolver;
+  Engine::Transform* defaultViewContainer;
+};
+
+}  // namespace VazDashboard

@@ -1,0 +1,12 @@
+#pragma once
+// Profile progress by profile id, kept once answered.
+#include <string>
+
+#include "dashboard/data/BaseRepository.h"
+#include "dashboard/data/ProgressModels.h"
+
+namespace VazDashboard::Repository::ProgramProgress {
+
+using CachedProfileProgressRepository = CachedRepository<const Model::ProfileProgressModel, std::string>;
+
+}  // namespace VazDashboard::Repository::ProgramProgress

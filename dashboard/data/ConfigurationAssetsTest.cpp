@@ -1,0 +1,73 @@
+#include "dashboard/data/ConfigurationAssets.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "platform/assets/Resources.h"
+#include "platform/runtime/Errors.h"
+#include "platform/scene/TestWorld.h"
+
+namespace VazDashboard::Configuration {
+namespace {
+
+class ConfigurationAssetsTest : public Engine::TestWorld {
+ protected:
+  // The first column of a resource table, once each.
+  static std::set<std::string> FirstColumn(const std::string& file) {
+    std::ifstream in(Engine::Resources::Root() / file);
+    std::set<std::string> values;
+    for (std::string line; std::getline(in, line);)
+      if (!line.empty()) values.insert(line.substr(0, line.find(',')));
+    return values;
+  }
+};
+
+TEST_F(ConfigurationAssetsTest, TheBuiltInAssetsMatchTheContentTables) {
+  auto programs = ConfigurationAssets::LoadPrograms();
+  std::set<std::string> ids;
+  for (const auto& p : programs->Entries()) ids.insert(*p->ID());
+  EXPECT_EQ(ids, FirstColumn("programWords.csv"));
+  EXPECT_EQ(programs->Get("rhyme")->Subprograms().size(), 2u);
+
+  auto phonemes = ConfigurationAssets::LoadPhonemes();
+  std::set<std::string> ipa;
+  for (const auto& p : phonemes->GetAll()) ipa.insert(p->IPA());
+  EXPECT_EQ(ipa, FirstColumn("phonemes.csv"));
+
+  auto handwriting = ConfigurationAssets::LoadHandwriting();
+  ASSERT_NE(handwriting->Get("20001"), nullptr);
+  std::set<std::string> items;
+  for (const auto& item : handwriting->Get("20001")->Items()) items.insert(item.ID());
+  EXPECT_EQ(items, (std::set<std::string>{"20005", "20010"}));
+
+  auto medals = ConfigurationAssets::LoadMedals();
+  for (auto medal : {Model::Medal::Starter, Model::Medal::Bronze, Model::Medal::Silver, Model::Medal::Gold})
+    EXPECT_NE(medals->Get(medal), nullptr) << Engine::EnumName(medal);
+
+  // One navigation-bar entry per page but None.
+  std::set<Presentation::Enums::PageId> pages;
+  for (const auto& entry : ConfigurationAssets::LoadNavigationBar()->Entries()) pages.insert(entry.ID);
+  EXPECT_EQ(pages.size(), 12u);
+  EXPECT_EQ(pages.count(Presentation::Enums::PageId::None), 0u);
+}
+
+TEST_F(ConfigurationAssetsTest, MissingOrMalformedAssetsAreRefused) {
+  auto root = std::filesystem::temp_directory_path() / ("dashboard-assets-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(root / "Dashboard");
+  std::ofstream(root / "Dashboard" / "Medals.json") << R"({"entries": [{"name": "x", "medal": "Platinum"}]})";
+  std::ofstream(root / "Dashboard" / "Programs.json") << R"({"entries": [{"id": 5}]})";
+  {
+    Engine::ScopedResourceRoot scoped(root);
+    EXPECT_THROW(ConfigurationAssets::LoadMedals(), Engine::InvalidDataException);
+    EXPECT_THROW(ConfigurationAssets::LoadPrograms(), Engine::InvalidDataException);
+    EXPECT_THROW(ConfigurationAssets::LoadPhonemes(), Engine::InvalidDataException);
+  }
+  std::filesystem::remove_all(root);
+}
+
+}  // namespace
+}  // namespace VazDashboard::Configuration

@@ -1,0 +1,87 @@
+#include "dashboard/data/ProgramConfigRegistry.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/localization/Localization.h"
+#include "engine/localization/LocalizationDatabase.h"
+#include "platform/scene/TestWorld.h"
+
+namespace VazDashboard::Configuration {
+namespace {
+
+class ProgramConfigRegistryTest : public Engine::TestWorld {};
+
+std::shared_ptr<ProgramConfig> Program(const char* id, int order, int lessons = 0) {
+  ProgramConfig::Fields f;
+  f.id = id;
+  f.name = id;
+  f.order = order;
+  f.lessonCount = lessons;
+  return ProgramConfig::Construct(std::move(f));
+}
+
+TEST_F(ProgramConfigRegistryTest, ProgramsByOrderWithTheAllEntryFirst) {
+  ProgramConfigRegistry registry(
+      {Program("reading", 3), Program("rhyme", 1), Program("phonics", 2), Program("songs", 1)});
+  std::vector<std::string> ids;
+  for (const auto& p : registry.Entries()) ids.push_back(*p->ID());
+  EXPECT_EQ(ids, (std::vector<std::string>{"rhyme", "songs", "phonics", "reading"}));  // stable
+  const auto& all = registry.EntriesPlusAll();
+  ASSERT_EQ(all.size(), 5u);
+  EXPECT_FALSE(all[0]->ID());
+  EXPECT_EQ(all[0]->LevelName(), "{ALL}");
+  EXPECT_EQ(&registry.EntriesPlusAll(), &all);  // made once
+  EXPECT_EQ(all[0], registry.EntriesPlusAll()[0]);
+  EXPECT_EQ(registry.Get("phonics")->Order(), 2);
+  EXPECT_EQ(registry.Get("nothing"), nullptr);
+
+  ProgramConfigRegistry twice({Program("rhyme", 1), Program("rhyme", 2)});
+  EXPECT_THROW(twice.Get("rhyme"), Engine::DuplicateKeyException);
+}
+
+TEST_F(ProgramConfigRegistryTest, LessonsAndSubprograms) {
+  auto db = std::make_shared<Localization::Internal::LocalizationDatabase>();
+  db->SetLocalized("ALL", "All");
+  db->SetLocalized("LESSON_X", "Lesson {0}");
+  db->SetLocalized("SUB_A", "Part A");
+  Localization::Localization::SetDB(db);
+
+  auto none = Program("rhyme", 1, 0);
+  EXPECT_TRUE(none->Lessons().empty());
+  ASSERT_EQ(none->LessonsPlusAll().size(), 1u);
+  EXPECT_EQ(none->LessonsPlusAll()[0]->Name(), "All");
+  auto three = Program("phonics", 1, 3);
+  ASSERT_EQ(three->LessonsPlusAll().size(), 4u);
+  EXPECT_EQ(three->LessonsPlusAll()[3]->LessonNumber, 3);
+  EXPECT_EQ(LessonConfig(7).Name(), "Lesson 7");
+
+  ProgramConfig::Fields f;
+  f.id = "reading";
+  f.subprograms = {std::make_shared<SubprogramConfig>("a", "SUB_A", 2)};
+  auto reading = ProgramConfig::Construct(std::move(f));
+  ASSERT_EQ(reading->SubprogramsPlusAll().size(), 2u);
+  EXPECT_EQ(reading->SubprogramsPlusAll()[0]->Name(), "All");
+  EXPECT_FALSE(reading->SubprogramsPlusAll()[0]->ID());
+  EXPECT_EQ(reading->SubprogramsPlusAll()[1]->Name(), "Part A");
+  EXPECT_EQ(reading->Subprograms()[0]->Lessons().size(), 2u);
+}
+
+TEST_F(ProgramConfigRegistryTest, MedalsAndTheNavigationBar) {
+  MedalConfigRegistry medals(
+      {{"gold", Model::Medal::Gold, nullptr}, {"bronze", Model::Medal::Bronze, nullptr}});
+  ASSERT_NE(medals.Get(Model::Medal::Gold), nullptr);
+  EXPECT_EQ(medals.Get(Model::Medal::Gold)->name, "gold");
+  EXPECT_EQ(medals.Get(Model::Medal::Silver), nullptr);
+
+  using Presentation::Enums::PageId;
+  NavigationBarItemConfigRegistry bar({{"NAV_HOME", PageId::Home, nullptr, true},
+                                       {"NAV_SPEECH", PageId::SpeechAnalysis, nullptr, false},
+                                       {"NAV_WORDS", PageId::VocabularySize, nullptr, true}});
+  auto entries = bar.Entries();
+  ASSERT_EQ(entries.size(), 2u);
+  EXPECT_EQ(entries[0].ID, PageId::Home);
+  EXPECT_EQ(entries[1].ID, PageId::VocabularySize);
+}
+
+}  // namespace
+}  // namespace VazDashboard::Configuration
