@@ -15,6 +15,8 @@
 #include "activities/speaking/talk_speaking/TalkSpeakingScene.h"
 #include "appbase/state/PlayState.h"
 #include "lessons/widgets/LessonGaugeCountCountingUI.h"
+#include "platform/assets/Resources.h"
+#include "platform/assets/Texture2D.h"
 #include "platform/device/Toast.h"
 
 namespace TalkSpeaking {
@@ -258,6 +260,39 @@ TEST_F(TalkSpeakingTest, RowsThatCannotPlayAreRefused) {
     EXPECT_EQ(m->State(), GameState::NONE) << set;
     EXPECT_TRUE(events.records.empty()) << set;
   }
+}
+
+TEST_F(TalkSpeakingTest, PicturesComeFromTheFolderOfTheSeries) {
+  struct Case {
+    int key;
+    const char* scene;
+    const char* folder;
+  };
+  for (auto [key, scene, folder] : {Case{20000, "Talk01_SpeakingActivity", "t01_speaking_activity_20000"},
+                                    Case{20001, "Talk02_SpeakingActivity", "t02_speaking_activity_20001"}}) {
+    auto sprite = Engine::Sprite::FromTexture(Engine::Texture2D::Create(4, 4));
+    Engine::Resources::Register(std::string(folder) + "/pic", sprite);
+    ActivityTest::OpenScene(scene, 105, key);
+    auto* m = TalkSpeakingManager::Instance();
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->LoadSprite(key, "pic"), sprite) << key;
+    EXPECT_EQ(m->LoadSprite(key, "missing"), nullptr) << key;
+  }
+}
+
+TEST_F(TalkSpeakingTest, AFirstPlayShowsTheQuizTutorialUntilAHouseIsTouched) {
+  UseSocket();
+  auto* m = Open();
+  ASSERT_NE(m, nullptr);
+  ASSERT_FALSE(m->IsCleared());
+  auto* quiz = m->quizPanel.Get();
+  StepSeconds(9.8f);
+  EXPECT_FALSE(quiz->hand->activeSelf());
+  StepSeconds(0.4f);
+  EXPECT_TRUE(quiz->hand->activeSelf()) << "the hand after 10 s";
+  ASSERT_TRUE(ActivityTest::StepUntil([&] { return !quiz->hand->activeSelf(); }, 10));
+  DropOn(House(m, 1, true), quiz->blankHouses[1].Get());
+  EXPECT_TRUE(m->IsCleared()) << "a touch makes later prompts affordances";
 }
 
 }  // namespace
