@@ -300,8 +300,11 @@ void TalkSpeakingRecord::SetRecordButtonState(RecordState state) {
   if (indicator_) StopRoutine(indicator_);
   indicator_ = {};
   if (state == RecordState::Recording) indicator_ = StartRoutine(RecordTimeIndicator(RecordingLengthSec));
-  if (state == RecordState::Idle && recordingTimeIndicatorImage)
-    recordingTimeIndicatorImage->SetFillAmount(0);
+  if (state == RecordState::Idle) {
+    if (recordingTimeIndicatorImage) recordingTimeIndicatorImage->SetFillAmount(0);
+    for (auto& p : particles)
+      if (p) p->Stop(true);
+  }
   Speaking::ButtonLock::Lock(this, recordButton.Get());
 }
 
@@ -309,10 +312,15 @@ Engine::Routine TalkSpeakingRecord::RecordTimeIndicator(float seconds) {
   float elapsed = 0;
   while (elapsed < seconds && recordingTimeIndicatorImage) {
     recordingTimeIndicatorImage->SetFillAmount(elapsed / seconds);
+    bool loud = VoiceLevel() > 0.01f;
+    for (auto& p : particles)
+      if (p) loud ? p->Play(true) : p->Stop(true);
     co_await Engine::NextFrame();
     elapsed += Engine::Time::deltaTime();
   }
   if (recordingTimeIndicatorImage) recordingTimeIndicatorImage->SetFillAmount(0);
+  for (auto& p : particles)
+    if (p) p->Stop(true);
 }
 
 void TalkSpeakingRecord::StartButtonAffordance() {

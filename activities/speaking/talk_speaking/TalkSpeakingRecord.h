@@ -13,6 +13,7 @@
 #include "activities/speaking/recorder/SpokenPrompts.h"
 #include "activities/speaking/talk_speaking/TalkSpeakingManager.h"
 #include "platform/anim/Animator.h"
+#include "platform/anim/ParticleSystem.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -35,6 +36,8 @@ class TalkSpeakingRecord : public Engine::MonoBehaviour {
   Engine::Ref<Engine::Text> recordText;
   Engine::Ref<Engine::GameObject> playingImage, hand;
   Engine::Ref<Engine::Animator> animator, recordAnimator, playAnimator, nextAnimator, doneAnimator;
+  // Run while the child's voice is loud enough.
+  std::vector<Engine::Ref<Engine::ParticleSystem>> particles;
   // The stamp pictures by grade: try again, good, awesome.
   std::vector<std::shared_ptr<Engine::Sprite>> sprites;
 

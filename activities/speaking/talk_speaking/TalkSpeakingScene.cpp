@@ -129,6 +129,7 @@ void Build(Engine::Scene) {
       {{"Idle", 0.3f, ""}, {"Recording", 0.3f, ""}, {"Disabled", 0.3f, ""}, {"Affordance", 1.0f, ""}});
   record->recordingTimeIndicatorImage = Kit::Image("Indicator", recordButton->transform(), {}, {130, 130});
   record->recordingTimeIndicatorImage->raycastTarget = false;
+  record->particles.push_back(Kit::Effect("Voice", recordButton->transform(), 0.5f));
   auto* play = Kit::Button("PlayButton", recordRect, {-180, -170}, {90, 90});
   record->playButton = play;
   record->playAnimator =

@@ -84,6 +84,7 @@ class TalkSpeakingTest : public SpeakingTest::SpeakingWorld {
     ASSERT_TRUE(StepUntil([&] { return record->Cycle().IsExecuting() && record->Cycle().Clip(); }));
     StepSeconds(seconds);
     if (record->IsRecording()) Tap(record->recordButton);
+    EXPECT_FALSE(record->particles[0]->isPlaying()) << "the voice particles stop with the recording";
     ASSERT_TRUE(StepUntil([&] { return Usable(record->nextButton) || Usable(record->doneButton); }));
   }
   std::string Count(TalkSpeakingManager* m) const {
