@@ -36,6 +36,7 @@ FontSizes TalkSpeakingText::SizesFor(std::string_view keyword, bool resultHouse)
 std::string TalkSpeakingText::SplitSpeacialCharacters(const std::string& word, const std::string& folded,
                                                       const std::string& keywordWord) {
   const std::string open(OpenTag), close(CloseTag);
+  if (keywordWord.empty()) return word;
   auto parts = Engine::Strings::Split(folded, keywordWord);
   int b = -1;
   for (int i = 0; i < static_cast<int>(parts.size()); ++i)

@@ -22,6 +22,7 @@ TEST(TalkSpeakingTextTest, TheKeywordIsMarkedWithPunctuationOutsideTheColour) {
            Case{"ice cream", "an ice cube and cream", "an ice cube and cream"},
            Case{"ice cream", "I like ice cream.", "I like " + O + "ice" + C + " " + O + "cream" + C + "."},
            Case{"cat", "a  cat", "a  " + O + "cat" + C},
+           Case{"ice  cream", "an ice cream cone", "an " + O + "ice" + C + " cream cone"},
        })
     EXPECT_EQ(TalkSpeakingText::Highlight(keyword, sentence), shown) << keyword << " / " << sentence;
 }
