@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <nlohmann/json.hpp>
 
 #include "activities/common/ActivityContractTest.h"
@@ -82,6 +83,8 @@ class TalkSpeakingTest : public SpeakingTest::SpeakingWorld {
     StepSeconds(1.1f);  // the record button's lock
     Tap(record->recordButton);
     ASSERT_TRUE(StepUntil([&] { return record->Cycle().IsExecuting() && record->Cycle().Clip(); }));
+    // The clip is sized from this round's sentence: its length and 3 s, whole seconds.
+    EXPECT_EQ(static_cast<int>(record->Cycle().Clip()->length() + 0.5f), record->recordingLength());
     StepSeconds(seconds);
     if (record->IsRecording()) Tap(record->recordButton);
     EXPECT_FALSE(record->particles[0]->isPlaying()) << "the voice particles stop with the recording";
@@ -98,6 +101,9 @@ class TalkSpeakingTest : public SpeakingTest::SpeakingWorld {
 TEST_F(TalkSpeakingTest, ThreeRoundsAreQuizzedRecordedUploadedAndLogged) {
   auto& socket = UseSocket();
   auto& uploads = UseUploads();
+  const std::map<std::string, float> sentenceSeconds{{"cat", 1.6f}, {"hat", 2.5f}, {"bat", 3.2f}};
+  for (auto& [word, seconds] : sentenceSeconds)
+    ActivityTest::Voice(std::string(TalkSpeakingManager::SOUND_BUNDLE_NAME) + "/sentence_" + word, seconds);
   auto* m = Open();
   ASSERT_NE(m, nullptr);
   ASSERT_EQ(m->Infos().size(), 3u);
@@ -140,6 +146,7 @@ TEST_F(TalkSpeakingTest, ThreeRoundsAreQuizzedRecordedUploadedAndLogged) {
         ActivityTest::StepUntil([&] { return m->RoundIdx() == round && m->State() == GameState::QUIZ; }));
     SolveQuiz(m);
     EXPECT_EQ(Count(m), round == 1 ? "02" : "03");
+    EXPECT_EQ(record->recordingLength(), static_cast<int>(sentenceSeconds.at(m->Current().Keyword) + 3));
     RecordFor(m, 1.5f);
     EXPECT_EQ(record->Grade(), 2);
     EXPECT_EQ(Usable(record->doneButton), round == 2) << round;
