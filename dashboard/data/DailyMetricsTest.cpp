@@ -1,0 +1,170 @@
+#include "dashboard/data/DailyMetrics.h"
+
+#include <gtest/gtest.h>
+
+#include <SQLiteCpp/Statement.h>
+
+#include "dashboard/core/DashboardTest.h"
+#include "platform/runtime/Errors.h"
+#include "records/collection/RecordsTest.h"
+#include "records/database/OfflineDataCollection.h"
+#include "tests/peers/TestInstall.h"
+
+namespace VazDashboard::Repository::DailyMetrics {
+namespace {
+
+using Engine::DateTime;
+using Engine::DateTimeKind;
+using Engine::TimeSpan;
+
+class DailyMetricsTest : public DashboardTest {
+ protected:
+  void SetUp() override {
+    DashboardTest::SetUp();
+    clock->Set(Local(2025, 1, 2, 12, 0));  // a Thursday
+    LoadLessonPages({"activity.launcher.rhyme-lesson1-book-10001.korea.2020",
+                     "activity.launcher.sound-lesson1-book-10002.korea.2020"});
+    VeskData::OfflineDataCollection::MainThreadInitialization();
+    source = std::make_shared<LocalDailyMetricsReportDataSource>(
+        std::make_shared<VeskData::OfflineDataCollection>(), Engine::DayOfWeek::Monday,
+        std::vector<std::string>{"rhyme", "sound"});
+  }
+  static DateTime Local(int y, int m, int d, int h = 0, int mi = 0) {
+    return DateTime(y, m, d, h, mi, 0, DateTimeKind::Local);
+  }
+  static int64_t Ms(const DateTime& local) { return local.ToUniversalTime().ToUnixTimeMilliseconds(); }
+  // A seeded activity of the program.
+  std::string ActivityOf(const std::string& program) {
+    SQLite::Statement q(Db().Database(), "SELECT activityId FROM activities WHERE program = ? LIMIT 1");
+    q.bind(1, program);
+    EXPECT_TRUE(q.executeStep()) << program;
+    return q.getColumn(0).getString();
+  }
+  VeskData::SharedDataManager& Db() { return VeskData::OfflineDataCollection::SharedData(); }
+  void Study(const std::string& activity, DateTime open, std::optional<DateTime> close) {
+    Db().LogTimeSpent("app", "user", "p1", activity, "type", Ms(open),
+                      close ? std::optional<int64_t>(Ms(*close)) : std::nullopt);
+  }
+  void See(const std::string& activity, const char* keyword, DateTime at) {
+    Db().LogExposure("app", "user", "p1", activity, "type", keyword, VeskData::ExposureType::Text, Ms(at));
+  }
+  std::shared_ptr<DailyMetricsReportModel> Report(const char* profile,
+                                                  std::optional<std::string> program = {}) {
+    auto task = source->GetAsync(Model::ProfileProgramID(profile, std::move(program)));
+    EXPECT_FALSE(task.IsCompleted());  // read in a later turn
+    EXPECT_TRUE(StepUntilDone([&] { return task.IsCompleted(); }));
+    return task.Result();
+  }
+
+  Engine::ScopedTimeZone zone{std::make_shared<Engine::FixedOffsetTimeZone>(TimeSpan::FromHours(1))};
+  std::shared_ptr<Engine::ManualClock> clock = std::make_shared<Engine::ManualClock>();
+  Engine::ScopedClock scopedClock{clock};
+  Peers::TestInstall install;
+  std::shared_ptr<LocalDailyMetricsReportDataSource> source;
+};
+
+TEST_F(DailyMetricsTest, WeeksOverTheNewYearWithCappedAndSplitEventsAndTheirBoundaries) {
+  auto rhyme = ActivityOf("rhyme");
+  Study(rhyme, Local(2024, 12, 25, 10, 0), Local(2024, 12, 25, 10, 45));  // capped at 30 minutes
+  Study(rhyme, Local(2024, 12, 29, 23, 50), Local(2024, 12, 30, 0, 20));  // 10 and 20 minutes
+  Study(rhyme, Local(2024, 12, 31, 9, 0), std::nullopt);                  // never closed
+  See(rhyme, "cat", Local(2024, 12, 25, 10, 5));
+  See(rhyme, "cat", Local(2024, 12, 27, 10, 5));
+  See(rhyme, "dog", Local(2024, 12, 30, 0, 10));
+
+  auto report = Report("p1");
+  EXPECT_EQ(report->From(), Local(2024, 12, 25));
+  EXPECT_EQ(report->Until(), Local(2025, 1, 2));
+  ASSERT_EQ(report->WeeklyReports().size(), 2u);
+  EXPECT_EQ(report->WeeklyReports()[0]->From, Local(2024, 12, 30));
+  EXPECT_EQ(report->WeeklyReports()[1]->From, Local(2024, 12, 23));
+  EXPECT_EQ(report->WeeklyReports()[1]->Until, Local(2024, 12, 30));
+  EXPECT_EQ(report->LifetimeTimeSpent, TimeSpan::FromMinutes(60));
+  EXPECT_EQ(report->LifetimeKeywordCount, 2);
+
+  // The oldest week: no previous boundary, the next one halfway to Monday 12-30.
+  auto oldest = source->GetWeeklyDataForReport(report, 1).Result();
+  ASSERT_EQ(oldest->DailyReports().size(), 7u);
+  std::vector<double> minutes;
+  std::vector<int> words;
+  for (const auto& day : oldest->DailyReports())
+    minutes.push_back(day.Time.TotalMinutes()), words.push_back(day.Keywords);
+  EXPECT_EQ(minutes, (std::vector<double>{0, 0, 30, 0, 0, 0, 10}));
+  EXPECT_EQ(words, (std::vector<int>{0, 0, 1, 0, 1, 0, 0}));
+  EXPECT_EQ(oldest->TotalTimeSpent, TimeSpan::FromMinutes(40));
+  EXPECT_EQ(oldest->TotalKeywordCount, 1);  // "cat" twice counts once
+  ASSERT_EQ(oldest->LevelReports().size(), 2u);
+  EXPECT_EQ(oldest->LevelReports()[0].ProgramID, "rhyme");
+  EXPECT_EQ(oldest->LevelReports()[0].Time, TimeSpan::FromMinutes(40));
+  EXPECT_EQ(oldest->LevelReports()[0].Keywords, 1);
+  EXPECT_EQ(oldest->LevelReports()[1].Time, TimeSpan::Zero());
+  EXPECT_FALSE(oldest->PreviousTimeSpent);
+  EXPECT_EQ(oldest->NextTimeSpent, 15.0f);
+  EXPECT_EQ(oldest->NextWordCount, 0.5f);
+  EXPECT_EQ(report->WeeklyReports()[1]->Data, oldest);
+
+  // The current week: the previous boundary halfway to Sunday 12-29, no next one.
+  auto current = source->GetWeeklyDataForReport(report, 0).Result();
+  EXPECT_EQ(current->DailyReports()[0].Time, TimeSpan::FromMinutes(20));
+  EXPECT_EQ(current->TotalKeywordCount, 1);
+  EXPECT_EQ(current->PreviousTimeSpent, 15.0f);
+  EXPECT_EQ(current->PreviousWordCount, 0.5f);
+  EXPECT_FALSE(current->NextTimeSpent);
+
+  // Reused for five minutes, then computed again.
+  clock->Advance(TimeSpan::FromMinutes(5));
+  EXPECT_EQ(source->GetWeeklyDataForReport(report, 0).Result(), current);
+  clock->Advance(TimeSpan::FromSeconds(1));
+  EXPECT_NE(source->GetWeeklyDataForReport(report, 0).Result(), current);
+
+  EXPECT_THROW(source->GetWeeklyDataForReport(report, 2), Engine::ArgumentOutOfRangeException);
+  EXPECT_THROW(source->GetAllAsync().Result(), Engine::NotImplementedException);
+
+  // Filtered by another program: the days are empty, the levels still split the week.
+  auto sound = Report("p1", "sound");
+  auto filtered = source->GetWeeklyDataForReport(sound, 1).Result();
+  EXPECT_EQ(filtered->TotalTimeSpent, TimeSpan::Zero());
+  EXPECT_EQ(filtered->LevelReports()[0].Time, TimeSpan::FromMinutes(40));
+  EXPECT_EQ(sound->LifetimeKeywordCount, 0);
+}
+
+TEST_F(DailyMetricsTest, AProfileWithoutRecordsGetsOneCurrentWeekFromTodaysColumn) {
+  auto report = Report("nobody");
+  EXPECT_EQ(report->From(), Local(2025, 1, 2));
+  EXPECT_EQ(report->Until(), Local(2025, 1, 2));
+  ASSERT_EQ(report->WeeklyReports().size(), 1u);
+  EXPECT_EQ(report->WeeklyReports()[0]->From, Local(2024, 12, 30));
+  EXPECT_EQ(report->WeeklyReports()[0]->FirstDailyIndex, 3);
+  EXPECT_EQ(report->LifetimeTimeSpent, TimeSpan::Zero());
+  auto week = source->GetWeeklyDataForReport(report, 0).Result();
+  EXPECT_EQ(week->DailyReports().size(), 7u);
+  EXPECT_EQ(week->TotalKeywordCount, 0);
+}
+
+TEST(DailyMetricsModelTest, BoundariesOfEveryWeekFromTheirNeighbours) {
+  using Model::DailyReportModel;
+  auto week = [](DateTime from, double firstMinutes, double lastMinutes, int firstWords, int lastWords) {
+    auto w = std::make_shared<Model::DailyMetrics::DailyMetricsWeeklyModel>();
+    w->From = from;
+    w->Until = from.AddDays(7);
+    std::vector<DailyReportModel> days(7, DailyReportModel{from, TimeSpan::Zero(), 0, {}});
+    days.front() = {from, TimeSpan::FromMinutes(firstMinutes), firstWords, {}};
+    days.back() = {from.AddDays(6), TimeSpan::FromMinutes(lastMinutes), lastWords, {}};
+    w->Data = std::make_shared<DailyMetricsDataModel>(0, days, std::vector<Model::LevelReportModel>{});
+    return w;
+  };
+  auto older = week(DateTime(2025, 1, 6), 2, 4, 1, 3);
+  auto newer = week(DateTime(2025, 1, 13), 10, 20, 5, 7);
+  DailyMetricsReportModel report({}, DateTime(2025, 1, 6), DateTime(2025, 1, 19), {older, newer});
+  EXPECT_EQ(report.WeeklyReports()[0], newer);
+  report.UpdateAllWeeksPreviousAndNextValues();
+  EXPECT_EQ(newer->Data->PreviousTimeSpent, 7.0f);  // (4 + 10) / 2
+  EXPECT_EQ(newer->Data->PreviousWordCount, 4.0f);  // (3 + 5) / 2
+  EXPECT_FALSE(newer->Data->NextTimeSpent);
+  EXPECT_EQ(older->Data->NextTimeSpent, 7.0f);  // (10 + 4) / 2
+  EXPECT_EQ(older->Data->NextWordCount, 4.0f);  // (5 + 3) / 2
+  EXPECT_FALSE(older->Data->PreviousTimeSpent);
+}
+
+}  // namespace
+}  // namespace VazDashboard::Repository::DailyMetrics
