@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <SQLiteCpp/Statement.h>
+#include <stdexcept>
 
 #include "dashboard/core/DashboardTest.h"
+#include "dashboard/data/DailyMetricsRepository.h"
 #include "platform/runtime/Errors.h"
 #include "records/collection/RecordsTest.h"
 #include "records/database/OfflineDataCollection.h"
@@ -139,6 +141,100 @@ TEST_F(DailyMetricsTest, AProfileWithoutRecordsGetsOneCurrentWeekFromTodaysColum
   auto week = source->GetWeeklyDataForReport(report, 0).Result();
   EXPECT_EQ(week->DailyReports().size(), 7u);
   EXPECT_EQ(week->TotalKeywordCount, 0);
+}
+
+TEST_F(DailyMetricsTest, TheRepositorySelectsTheNewestWeekAndTheWeekBeforeIt) {
+  auto rhyme = ActivityOf("rhyme");
+  Study(rhyme, Local(2024, 12, 25, 10, 0), Local(2024, 12, 25, 10, 20));
+  Study(rhyme, Local(2024, 12, 30, 10, 0), Local(2024, 12, 30, 10, 15));
+  See(rhyme, "cat", Local(2024, 12, 30, 10, 5));
+  auto repository = std::make_shared<DailyMetricsReportRepository>(source);
+  EXPECT_EQ(repository->Report()->Value(), DailyMetricsReportModel::Empty());
+  EXPECT_EQ(repository->SelectedWeekIndex()->Value(), -1);
+  auto weeklyTime = repository->WeeklyTimeSpent();
+  auto totalTime = repository->TotalTimeSpent();
+
+  auto selected = repository->SetSelectedProfileProgramID(Model::ProfileProgramID("p1", std::nullopt));
+  ASSERT_TRUE(StepUntilDone([&] { return selected.IsCompleted() && repository->WeeklyReport()->Value(); }));
+  auto report = repository->Report()->Value();
+  ASSERT_EQ(report->WeeklyReports().size(), 2u);
+  EXPECT_EQ(repository->WeeklyReport()->Value(), report->WeeklyReports()[0]);
+  EXPECT_EQ(repository->PreviousWeekReport()->Value(), report->WeeklyReports()[1]);
+  EXPECT_EQ(repository->WeeklyReports()->Value().size(), 2u);
+  EXPECT_EQ(weeklyTime->Value(), TimeSpan::FromMinutes(15));
+  EXPECT_EQ(repository->WeeklyKeywordCount()->Value(), 1);
+  EXPECT_EQ(totalTime->Value(), TimeSpan::FromMinutes(35));
+  EXPECT_EQ(repository->TotalKeywordCount()->Value(), 1);
+
+  // The oldest week has no week before it; -1 selects nothing.
+  repository->SetWeekIndex(1);
+  Step();
+  EXPECT_EQ(repository->WeeklyReport()->Value(), report->WeeklyReports()[1]);
+  EXPECT_EQ(repository->PreviousWeekReport()->Value(), nullptr);
+  EXPECT_EQ(weeklyTime->Value(), TimeSpan::FromMinutes(20));
+  repository->SetWeekIndex(-1);
+  Step();
+  EXPECT_EQ(repository->WeeklyReport()->Value(), nullptr);
+  EXPECT_EQ(repository->PreviousWeekReport()->Value(), nullptr);
+  EXPECT_EQ(weeklyTime->Value(), TimeSpan::Zero());
+
+  // Another profile while week 0 is selected still loads week 0 of its report.
+  repository->SetWeekIndex(0);
+  Step();
+  auto other = repository->SetSelectedProfileProgramID(Model::ProfileProgramID("nobody", std::nullopt));
+  ASSERT_TRUE(StepUntilDone([&] {
+    return other.IsCompleted() && repository->WeeklyReport()->Value() &&
+           repository->WeeklyReport()->Value() != report->WeeklyReports()[0];
+  }));
+  auto empty = repository->Report()->Value();
+  EXPECT_EQ(empty->ID().ProfileID(), "nobody");
+  EXPECT_EQ(repository->WeeklyReport()->Value(), empty->WeeklyReports()[0]);
+  EXPECT_EQ(repository->PreviousWeekReport()->Value(), nullptr);
+  EXPECT_EQ(totalTime->Value(), TimeSpan::Zero());
+}
+
+// A source whose reports fail.
+class FailingSource : public IDailyMetricsDataSource {
+ public:
+  Engine::Task<std::shared_ptr<DailyMetricsReportModel>> GetAsync(const Model::ProfileProgramID&) override {
+    return Engine::Task<>::FromException<std::shared_ptr<DailyMetricsReportModel>>(
+        std::make_exception_ptr(std::runtime_error("Unexpected Query Result")));
+  }
+  Engine::Task<std::vector<std::shared_ptr<DailyMetricsReportModel>>> GetAllAsync() override {
+    return Engine::Task<>::FromException<std::vector<std::shared_ptr<DailyMetricsReportModel>>>(
+        std::make_exception_ptr(Engine::NotImplementedException("GetAllAsync")));
+  }
+  Engine::Task<std::shared_ptr<DailyMetricsDataModel>> GetWeeklyDataForReport(
+      const std::shared_ptr<DailyMetricsReportModel>&, int) override {
+    return Engine::Task<>::FromException<std::shared_ptr<DailyMetricsDataModel>>(
+        std::make_exception_ptr(std::runtime_error("week")));
+  }
+};
+
+TEST_F(DailyMetricsTest, AFailingSourceFailsTheSelectionAndLeavesTheWeekAsItWas) {
+  auto repository = std::make_shared<DailyMetricsReportRepository>(std::make_shared<FailingSource>());
+  auto selected = repository->SetSelectedProfileProgramID(Model::ProfileProgramID("p1", std::nullopt));
+  ASSERT_TRUE(StepUntilDone([&] { return selected.IsCompleted(); }));
+  EXPECT_THROW(selected.Wait(), std::runtime_error);
+  EXPECT_EQ(repository->Report()->Value(), DailyMetricsReportModel::Empty());
+  EXPECT_EQ(repository->SelectedWeekIndex()->Value(), -1);
+  EXPECT_THROW(repository->GetAllAsync().Wait(), Engine::NotImplementedException);
+}
+
+TEST_F(DailyMetricsTest, TheEmptyReportCardIsOneValueReadAsCopies) {
+  auto first = Model::DailyReportCardModel::Empty();
+  clock->Advance(TimeSpan::FromMinutes(1));
+  auto second = Model::DailyReportCardModel::Empty();
+  EXPECT_EQ(first.GeneratedDate(), second.GeneratedDate());
+  EXPECT_EQ(first.ID(), "");
+  EXPECT_EQ(first.Level(), 1);
+  EXPECT_EQ(first.Lesson(), 1);
+  EXPECT_EQ(first.StudyDuration(), TimeSpan::MinValue());
+  EXPECT_TRUE(first.StatsOrderedByMostRecent().empty());
+  Model::DailyReportCardModel card("p1", 2, 3, TimeSpan::FromMinutes(9), {}, 1, 2, 3, 4, 5);
+  EXPECT_TRUE(card.StatsOrderedByMostRecent().empty());
+  EXPECT_EQ(card.ReadBookCount(), 5);
+  EXPECT_EQ(card.GeneratedDate(), DateTime::Now());
 }
 
 TEST(DailyMetricsModelTest, BoundariesOfEveryWeekFromTheirNeighbours) {
