@@ -6,7 +6,9 @@
 #include <stdexcept>
 
 #include "dashboard/core/DashboardTest.h"
+#include "dashboard/core/DateExtensions.h"
 #include "dashboard/data/DailyMetricsRepository.h"
+#include "dashboard/data/RandomDailyMetrics.h"
 #include "platform/runtime/Errors.h"
 #include "records/collection/RecordsTest.h"
 #include "records/database/OfflineDataCollection.h"
@@ -235,6 +237,43 @@ TEST_F(DailyMetricsTest, TheEmptyReportCardIsOneValueReadAsCopies) {
   EXPECT_TRUE(card.StatsOrderedByMostRecent().empty());
   EXPECT_EQ(card.ReadBookCount(), 5);
   EXPECT_EQ(card.GeneratedDate(), DateTime::Now());
+}
+
+TEST_F(DailyMetricsTest, MockReportsRepeatPerKeyAndSpanFromTheirStartToTomorrow) {
+  RandomDailyMetricsReportDataSource mock(Engine::DayOfWeek::Monday);
+  auto figures = [&](const char* profile) {
+    auto report = mock.GetAsync(Model::ProfileProgramID(profile, std::nullopt)).Result();
+    std::vector<double> all;
+    for (const auto& week : report->WeeklyReports())
+      for (const auto& day : week->Data->DailyReports())
+        all.push_back(day.Time.TotalMinutes() * 1000 + day.Keywords);
+    return std::make_pair(report, all);
+  };
+  auto [report, numbers] = figures("p1");
+  EXPECT_EQ(figures("p1").second, numbers);
+  EXPECT_NE(figures("p2").second, numbers);
+
+  EXPECT_EQ(report->Until(), Local(2025, 1, 3));
+  auto days = (Local(2025, 1, 2) - report->From()).TotalDays();
+  EXPECT_GE(days, 3);
+  EXPECT_LE(days, 99);
+  const auto& weeks = report->WeeklyReports();
+  const auto& oldest = *weeks.back();
+  EXPECT_EQ(oldest.FirstDailyIndex,
+            Extensions::DateExtensions::IndexOfDay(report->From(), Engine::DayOfWeek::Monday));
+  EXPECT_EQ(oldest.Data->DailyReports().size(), static_cast<std::size_t>(7 - oldest.FirstDailyIndex));
+  EXPECT_EQ(oldest.Data->DailyReports().front().Date, report->From());
+  EXPECT_EQ(weeks.front()->Data->DailyReports().back().Date,
+            Local(2025, 1, 2));  // the current week ends today
+  EXPECT_FALSE(oldest.Data->PreviousTimeSpent);
+  EXPECT_FALSE(weeks.front()->Data->NextTimeSpent);
+  EXPECT_TRUE(weeks.front()->Data->PreviousTimeSpent);
+  int32_t keywords = 0;
+  for (const auto& week : weeks) keywords += week->Data->TotalKeywordCount;
+  EXPECT_EQ(report->LifetimeKeywordCount, keywords);
+  EXPECT_EQ(mock.GetWeeklyDataForReport(report, 0).Result(), weeks.front()->Data);
+  EXPECT_THROW(mock.GetWeeklyDataForReport(report, static_cast<int>(weeks.size())),
+               Engine::ArgumentOutOfRangeException);
 }
 
 TEST(DailyMetricsModelTest, BoundariesOfEveryWeekFromTheirNeighbours) {
