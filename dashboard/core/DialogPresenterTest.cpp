@@ -2,6 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <filesystem>
+#include <stdexcept>
+
+#include "dashboard/core/UITask.h"
+#include "engine/localization/Localization.h"
+#include "engine/localization/LocalizationDatabase.h"
+#include "platform/render/Compositor.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiTestScene.h"
@@ -129,6 +137,124 @@ TEST_F(DialogPresenterTest, TheErrorPopupShowsItsTextsAndClosesItself) {
   navigation->PresentModal(popup);
   EXPECT_TRUE(view->gameObject()->activeSelf());
   EXPECT_EQ(view->title->text(), "Full");
+}
+
+// Screen pixels within a text's rectangle in (nearly) its colour.
+int InkPixels(const Engine::Texture2D& screen, Engine::Text* text) {
+  Engine::Vector3 corners[4];
+  text->rectTransform()->GetWorldCorners(corners);
+  auto ink = text->color();
+  int count = 0;
+  for (int y = static_cast<int>(corners[0].y); y < static_cast<int>(corners[2].y); ++y)
+    for (int x = static_cast<int>(corners[0].x); x < static_cast<int>(corners[2].x); ++x) {
+      if (x < 0 || y < 0 || x >= screen.width() || y >= screen.height()) continue;
+      auto c = screen.GetPixel(x, y);
+      if (std::abs(c.r - ink.r) + std::abs(c.g - ink.g) + std::abs(c.b - ink.b) < 0.15f) ++count;
+    }
+  return count;
+}
+
+// A page under the busy indicator, the error popup of a failed task, and the dialog, each saved
+// as a picture whose text rectangles hold their texts' ink (and none once the texts are cleared).
+TEST_F(DialogPresenterTest, ThePageUnderTheIndicatorTheErrorPopupAndTheDialogShowTheirTexts) {
+  auto db = std::make_shared<Localization::Internal::LocalizationDatabase>();
+  db->SetLocalized("ERROR_UNKNOWN_TITLE", "Error");
+  db->SetLocalized("ERROR_UNKNOWN_MESSAGE", "An unknown error occurred.");
+  Localization::Localization::SetDB(db);
+  const Engine::Color panel{0.18f, 0.25f, 0.39f, 1}, ink{1, 1, 1, 1}, dark{0.1f, 0.1f, 0.13f, 1};
+  auto style = [&](Engine::Text* text) {
+    text->SetColor(ink);
+    text->SetFontSize(28);
+  };
+
+  auto* page = MakeImage("Page", {0, 0}, {1000, 500}, pages);
+  page->SetColor(Engine::Color{0.98f, 0.66f, 0.15f, 1});
+  auto* pageTitle = MakeText("PageTitle", page->transform());
+  pageTitle->SetColor(dark);
+  pageTitle->SetFontSize(28);
+  pageTitle->SetText("Weekly report");
+
+  auto* veil = MakeImage("Indicator", {0, 0}, {1000, 500});
+  veil->SetColor(Engine::Color{0, 0, 0, 0.5f});
+  auto* busy = MakeText("BusyText", veil->transform());
+  busy->rectTransform()->SetAnchoredPosition({0, -150});
+  style(busy);
+  busy->SetText("Loading...");
+  auto indicator =
+      std::make_shared<ActivityIndicatorPresenter>(veil->gameObject()->AddComponent<ActivityIndicatorView>());
+  indicator->Hide();
+
+  auto* errorRoot = MakeImage("Error", {0, 0}, {700, 350});
+  errorRoot->SetColor(panel);
+  auto* errorView = errorRoot->gameObject()->AddComponent<ErrorInformationView>();
+  errorView->title = MakeText("Title", errorRoot->transform());
+  errorView->title->rectTransform()->SetAnchoredPosition({0, 100});
+  errorView->message =
+      Rect("Message", errorRoot->transform(), {0, 50}, {600, 40})->gameObject()->AddComponent<Engine::Text>();
+  style(errorView->title.Get());
+  style(errorView->message.Get());
+  errorView->closeButton = MakeButton("Close", kClose, errorRoot->transform());
+  auto errorPopup = std::make_shared<ErrorInformationPresenter>(errorView);
+  errorPopup->Hide();
+
+  dialogView->gameObject()->AddComponent<Engine::Image>()->SetColor(panel);
+  dialogView->GetComponent<Engine::RectTransform>()->SetSizeDelta({700, 350});
+  dialogView->title->rectTransform()->SetAnchoredPosition({0, 100});
+  style(dialogView->title.Get());
+  dialogView->message->rectTransform()->SetAnchoredPosition({0, 50});
+  style(dialogView->message.Get());
+  Step();
+
+  UITask::SetActivityIndicator(indicator);
+  UITask::SetErrorDialogDisplayer([&](const UserError& error) {
+    errorPopup->PresentError(error);
+    navigation->PresentModal(errorPopup);
+  });
+  const auto folder = std::filesystem::current_path();
+  auto shoot = [&](const char* name, std::vector<Engine::Text*> texts) {
+    Step();
+    auto screen = Engine::ScreenCapture::CaptureScreenshotAsTexture();
+    Engine::ScreenCapture::CaptureScreenshot((folder / name).string());
+    for (auto* text : texts) EXPECT_GT(InkPixels(*screen, text), 30) << name << ": " << text->text();
+    // The ink is the texts' own.
+    std::vector<std::string> kept;
+    for (auto* text : texts) kept.push_back(text->text()), text->SetText("");
+    Step();
+    auto blank = Engine::ScreenCapture::CaptureScreenshotAsTexture();
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+      EXPECT_EQ(InkPixels(*blank, texts[i]), 0) << name << ": " << kept[i];
+      texts[i]->SetText(kept[i]);
+    }
+  };
+
+  Engine::TaskCompletionSource<> pending;
+  ToUITask(pending.Task()).WithActivityIndicator().FireAndForgetAsync();
+  shoot("dashboard_busy.png", {busy});
+  pending.SetResult();
+  for (int i = 0; i < 100 && veil->gameObject()->activeSelf(); ++i) Step();
+  EXPECT_FALSE(veil->gameObject()->activeSelf());
+
+  auto failing =
+      ToUITask(Engine::Task<>::FromException(std::make_exception_ptr(std::runtime_error("offline"))));
+  failing.FireAndForgetAsync();
+  for (int i = 0; i < 100 && !errorView->gameObject()->activeSelf(); ++i) Step();
+  ASSERT_TRUE(errorView->gameObject()->activeSelf());
+  EXPECT_EQ(errorView->title->text(), "Error");
+  EXPECT_EQ(errorView->message->text().rfind("An unknown error occurred.", 0), 0u);
+  shoot("dashboard_error.png", {errorView->title.Get(), errorView->message.Get()});
+
+  dialog->SetTitle("Download?");
+  dialog->SetMessage("Use mobile data?");
+  auto answer = dialog->ConfirmAsync();
+  EXPECT_FALSE(errorView->gameObject()->activeSelf());
+  shoot("dashboard_dialog.png", {dialogView->title.Get(), dialogView->message.Get()});
+  Tap(kCancel);
+  ASSERT_TRUE(answer.IsCompleted());
+  EXPECT_FALSE(answer.Result());
+  for (auto* name : {"dashboard_busy.png", "dashboard_error.png", "dashboard_dialog.png"})
+    EXPECT_TRUE(std::filesystem::exists(folder / name)) << name;
+  UITask::SetActivityIndicator(nullptr);
+  UITask::SetErrorDialogDisplayer(nullptr);
 }
 
 }  // namespace

@@ -61,8 +61,12 @@ std::shared_ptr<ProgramConfigRegistry> ConfigurationAssets::LoadPrograms(std::st
     }
     f.order = entry.value("order", 0);
     f.lessonCount = entry.value("lessonCount", 0);
-    if (entry.contains("milestones"))
-      for (const json& m : entry.at("milestones")) f.milestones.push_back({m.value("title", "")});
+    // An asset's milestones are its own milestone registry.
+    if (entry.contains("milestones")) {
+      std::vector<MilestoneConfig> milestones;
+      for (const json& m : entry.at("milestones")) milestones.push_back({m.value("title", "")});
+      f.milestoneConfigRegistry = std::make_shared<MilestoneConfigRegistry>(std::move(milestones));
+    }
     if (entry.contains("subprograms"))
       for (const json& s : entry.at("subprograms"))
         f.subprograms.push_back(std::make_shared<SubprogramConfig>(

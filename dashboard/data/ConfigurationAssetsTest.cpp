@@ -32,6 +32,8 @@ TEST_F(ConfigurationAssetsTest, TheBuiltInAssetsMatchTheContentTables) {
   for (const auto& p : programs->Entries()) ids.insert(*p->ID());
   EXPECT_EQ(ids, FirstColumn("programWords.csv"));
   EXPECT_EQ(programs->Get("rhyme")->Subprograms().size(), 2u);
+  ASSERT_EQ(programs->Get("rhyme")->Milestones().size(), 1u);
+  EXPECT_EQ(programs->Get("rhyme")->Milestones()[0].Title, "DASHBOARD_MILESTONE_FIRST_WORDS");
 
   auto phonemes = ConfigurationAssets::LoadPhonemes();
   std::set<std::string> ipa;

@@ -94,6 +94,27 @@ const MedalConfig* MedalConfigRegistry::Get(Model::Medal medal) const {
   return nullptr;
 }
 
+const std::vector<MilestoneConfig>& ProgramConfig::Milestones() const {
+  static const std::vector<MilestoneConfig> none;
+  if (f.milestones) return *f.milestones;
+  if (f.milestoneConfigRegistry) return f.milestoneConfigRegistry->Entries();
+  return none;
+}
+
+const EndpointConfig* EndpointConfigRegistry::Get(EndpointStage stage) const {
+  if (!byStage) {
+    std::map<EndpointStage, const EndpointConfig*> map;
+    for (const auto& entry : entries)
+      if (!map.emplace(entry.Stage, &entry).second)
+        throw Engine::DuplicateKeyException(Engine::EnumName(entry.Stage));
+    byStage = std::move(map);
+  }
+  if (auto found = byStage->find(stage); found != byStage->end()) return found->second;
+  Debug::LogWarning(
+      Engine::Format("Couldn't find endpoint for stage [{0}]. Returning null.", Engine::EnumName(stage)));
+  return nullptr;
+}
+
 std::vector<NavigationBarItemConfig> NavigationBarItemConfigRegistry::Entries() const {
   std::vector<NavigationBarItemConfig> included;
   for (const auto& entry : entries)

@@ -11,6 +11,7 @@
 
 #include "dashboard/core/PageId.h"
 #include "dashboard/data/ProgressModels.h"
+#include "platform/runtime/Enum.h"
 #include "platform/runtime/Math.h"
 
 namespace Engine {
@@ -56,6 +57,15 @@ struct MilestoneConfig {
   std::string Title;
 };
 
+class MilestoneConfigRegistry {
+ public:
+  explicit MilestoneConfigRegistry(std::vector<MilestoneConfig> entries = {}) : entries(std::move(entries)) {}
+  const std::vector<MilestoneConfig>& Entries() const { return entries; }
+
+ private:
+  std::vector<MilestoneConfig> entries;
+};
+
 class ProgramConfig : public LessonList {
  public:
   struct Fields {
@@ -65,7 +75,9 @@ class ProgramConfig : public LessonList {
     Engine::Color color{0, 0, 0, 0};
     int order = 0;
     int lessonCount = 0;
-    std::vector<MilestoneConfig> milestones;
+    std::shared_ptr<MilestoneConfigRegistry> milestoneConfigRegistry;
+    // Set only on an entry made in code; wins over the registry.
+    std::optional<std::vector<MilestoneConfig>> milestones;
     std::vector<std::shared_ptr<SubprogramConfig>> subprograms;
   };
   static std::shared_ptr<ProgramConfig> Construct(Fields fields) {
@@ -79,7 +91,8 @@ class ProgramConfig : public LessonList {
   Engine::Sprite* Sprite() const { return f.sprite; }
   Engine::Color Color() const { return f.color; }
   int Order() const { return f.order; }
-  const std::vector<MilestoneConfig>& Milestones() const { return f.milestones; }
+  // The list set in code, else the registry's entries, else empty.
+  const std::vector<MilestoneConfig>& Milestones() const;
   const std::vector<std::shared_ptr<SubprogramConfig>>& Subprograms() const { return f.subprograms; }
   const std::vector<std::shared_ptr<SubprogramConfig>>& SubprogramsPlusAll() const;
 
@@ -139,6 +152,28 @@ class NavigationBarItemConfigRegistry {
 
  private:
   std::vector<NavigationBarItemConfig> entries;
+};
+
+VESK_ENUM(EndpointStage, int, None = 0, Beta = 1, Test = 2, Production = 3)
+
+struct EndpointConfig {
+  std::string Name;
+  EndpointStage Stage = EndpointStage::None;
+  std::string DataReports;  // the data-reports service's base address for the stage
+  bool operator==(const EndpointConfig& other) const {
+    return Stage == other.Stage && DataReports == other.DataReports;
+  }
+};
+
+class EndpointConfigRegistry {
+ public:
+  explicit EndpointConfigRegistry(std::vector<EndpointConfig> entries = {}) : entries(std::move(entries)) {}
+  // Null (and a warning) for a stage without an entry; a duplicate stage is a duplicate-key error.
+  const EndpointConfig* Get(EndpointStage stage) const;
+
+ private:
+  std::vector<EndpointConfig> entries;
+  mutable std::optional<std::map<EndpointStage, const EndpointConfig*>> byStage;
 };
 
 }  // namespace VazDashboard::Configuration

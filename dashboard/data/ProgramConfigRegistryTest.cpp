@@ -4,6 +4,7 @@
 
 #include "engine/localization/Localization.h"
 #include "engine/localization/LocalizationDatabase.h"
+#include "platform/runtime/Errors.h"
 #include "platform/scene/TestWorld.h"
 
 namespace VazDashboard::Configuration {
@@ -81,6 +82,36 @@ TEST_F(ProgramConfigRegistryTest, MedalsAndTheNavigationBar) {
   ASSERT_EQ(entries.size(), 2u);
   EXPECT_EQ(entries[0].ID, PageId::Home);
   EXPECT_EQ(entries[1].ID, PageId::VocabularySize);
+}
+
+TEST_F(ProgramConfigRegistryTest, MilestonesFromCodeThenFromTheRegistry) {
+  auto registry = std::make_shared<MilestoneConfigRegistry>(std::vector<MilestoneConfig>{{"A"}, {"B"}});
+  ProgramConfig::Fields f;
+  EXPECT_TRUE(ProgramConfig::Construct(f)->Milestones().empty());
+  f.milestoneConfigRegistry = registry;
+  auto fromRegistry = ProgramConfig::Construct(f)->Milestones();
+  ASSERT_EQ(fromRegistry.size(), 2u);
+  EXPECT_EQ(fromRegistry[1].Title, "B");
+  f.milestones = std::vector<MilestoneConfig>{{"C"}};
+  auto fromCode = ProgramConfig::Construct(f)->Milestones();
+  ASSERT_EQ(fromCode.size(), 1u);
+  EXPECT_EQ(fromCode[0].Title, "C");
+}
+
+TEST_F(ProgramConfigRegistryTest, EndpointsByStage) {
+  EndpointConfigRegistry endpoints({{"beta", EndpointStage::Beta, "http://127.0.0.1:1/beta"},
+                                    {"prod", EndpointStage::Production, "http://127.0.0.1:1/prod"}});
+  ASSERT_NE(endpoints.Get(EndpointStage::Production), nullptr);
+  EXPECT_EQ(endpoints.Get(EndpointStage::Production)->Name, "prod");
+  EXPECT_EQ(endpoints.Get(EndpointStage::Test), nullptr);
+  EXPECT_EQ(EndpointConfigRegistry().Get(EndpointStage::Beta), nullptr);
+
+  // Equal by stage and address; the name does not count.
+  EXPECT_EQ((EndpointConfig{"a", EndpointStage::Beta, "x"}), (EndpointConfig{"b", EndpointStage::Beta, "x"}));
+  EXPECT_NE((EndpointConfig{"a", EndpointStage::Beta, "x"}), (EndpointConfig{"a", EndpointStage::Test, "x"}));
+
+  EndpointConfigRegistry twice({{"a", EndpointStage::Beta, "x"}, {"b", EndpointStage::Beta, "y"}});
+  EXPECT_THROW(twice.Get(EndpointStage::Beta), Engine::DuplicateKeyException);
 }
 
 }  // namespace

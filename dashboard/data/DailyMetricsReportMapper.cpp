@@ -1,0 +1,86 @@
+#include "dashboard/data/DailyMetricsReportMapper.h"
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "dashboard/core/DateExtensions.h"
+
+namespace VazDashboard::Mappers {
+namespace {
+
+using Graph = DailyMetricsReportMapper::Graph;
+using Week = DailyMetricsReportMapper::Week;
+using Data = Model::DailyMetrics::DailyMetricsDataModel;
+
+Graph ByDay(const Week& week, const Engine::DateTime& today, int columnCount, Engine::DayOfWeek weekStartDay,
+            const std::function<float(const Model::DailyReportModel&)>& value,
+            const std::function<std::optional<float>(const Data&)>& previous,
+            const std::function<std::optional<float>(const Data&)>& next) {
+  Graph graph;
+  if (week.From <= today && today < week.Until)
+    graph.HighlightPoints.push_back(Extensions::DateExtensions::IndexOfDay(today, weekStartDay) -
+                                    week.FirstDailyIndex);
+  if (week.Data) {
+    for (const auto& day : week.Data->DailyReports()) graph.DataPoints.push_back(value(day));
+    graph.PreviousValue = previous(*week.Data);
+    graph.NextValue = next(*week.Data);
+    if (!graph.PreviousValue) graph.HighlightPoints.push_back(0);
+  } else {
+    graph.HighlightPoints.push_back(0);
+  }
+  graph.ColumnCount = columnCount;
+  graph.StartAtColumnIndex = week.FirstDailyIndex;
+  return graph;
+}
+
+Graph ByLevel(const Week& week, int columnCount, const Configuration::ProgramConfigRegistry& programs,
+              const std::function<float(const Model::LevelReportModel&)>& value) {
+  Graph graph;
+  if (week.Data) {
+    std::vector<std::optional<std::string>> ids;
+    for (const auto& program : programs.Entries())
+      if (std::find(ids.begin(), ids.end(), program->ID()) == ids.end()) ids.push_back(program->ID());
+    for (const auto& id : ids) {
+      float sum = 0;
+      for (const auto& level : week.Data->LevelReports())
+        if (id && level.ProgramID == *id) sum += value(level);
+      graph.DataPoints.push_back(sum);
+    }
+  }
+  graph.ColumnCount = columnCount;
+  return graph;
+}
+
+}  // namespace
+
+Graph DailyMetricsReportMapper::ToGraphDataForTime(const Week& week, const Engine::DateTime& today,
+                                                   int columnCount, Engine::DayOfWeek weekStartDay) {
+  return ByDay(
+      week, today, columnCount, weekStartDay,
+      [](const Model::DailyReportModel& d) { return static_cast<float>(d.Time.TotalMinutes()); },
+      [](const Data& d) { return d.PreviousTimeSpent; }, [](const Data& d) { return d.NextTimeSpent; });
+}
+
+Graph DailyMetricsReportMapper::ToGraphDataForKeywords(const Week& week, const Engine::DateTime& today,
+                                                       int columnCount, Engine::DayOfWeek weekStartDay) {
+  return ByDay(
+      week, today, columnCount, weekStartDay,
+      [](const Model::DailyReportModel& d) { return static_cast<float>(d.Keywords); },
+      [](const Data& d) { return d.PreviousWordCount; }, [](const Data& d) { return d.NextWordCount; });
+}
+
+Graph DailyMetricsReportMapper::ToGraphDataByLevelForTime(
+    const Week& week, int columnCount, const Configuration::ProgramConfigRegistry& programs) {
+  return ByLevel(week, columnCount, programs,
+                 [](const Model::LevelReportModel& l) { return static_cast<float>(l.Time.TotalMinutes()); });
+}
+
+Graph DailyMetricsReportMapper::ToGraphDataByLevelForKeywords(
+    const Week& week, int columnCount, const Configuration::ProgramConfigRegistry& programs) {
+  return ByLevel(week, columnCount, programs,
+                 [](const Model::LevelReportModel& l) { return static_cast<float>(l.Keywords); });
+}
+
+}  // namespace VazDashboard::Mappers

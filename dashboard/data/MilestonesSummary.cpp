@@ -1,0 +1,43 @@
+#include "dashboard/data/MilestonesSummary.h"
+
+namespace VazDashboard::Model {
+
+const std::shared_ptr<const MilestoneModel>& MilestoneModel::Empty() {
+  static const auto empty =
+      std::make_shared<const MilestoneModel>("", Engine::DateTime::MinValue(), Medal::None, nullptr);
+  return empty;
+}
+
+const std::shared_ptr<const MilestonesSummaryModel>& MilestonesSummaryModel::Empty() {
+  static const auto empty = std::make_shared<const MilestonesSummaryModel>(
+      ProfileProgramID::Empty(), std::vector<std::shared_ptr<const MilestoneModel>>{});
+  return empty;
+}
+
+}  // namespace VazDashboard::Model
+
+namespace VazDashboard::Repository::MilestonesSummary {
+
+SummaryTask LocalMilestonesSummaryDataSource::GetAsync(const ProfileProgramID&) {
+  return Engine::Task<>::FromResult(MilestonesSummaryModel::Empty());
+}
+
+SummaryTask MockMilestonesSummaryDataSource::GetAsync(const ProfileProgramID& id) {
+  if (auto found = summaries.find(id); found != summaries.end())
+    return Engine::Task<>::FromResult(found->second);
+  auto summary = MilestonesSummaryModel::Empty();
+  const auto& program = id.ProgramID();
+  if (program && !program->empty() && programs) {
+    if (auto config = programs->Get(*program)) {
+      std::vector<std::shared_ptr<const Model::MilestoneModel>> milestones;
+      for (const auto& milestone : config->Milestones())
+        milestones.push_back(std::make_shared<const Model::MilestoneModel>(
+            milestone.Title, Engine::DateTime::MinValue(), Model::Medal::None, nullptr));
+      summary = std::make_shared<const MilestonesSummaryModel>(id, std::move(milestones));
+    }
+  }
+  summaries.emplace(id, summary);
+  return Engine::Task<>::FromResult(summary);
+}
+
+}  // namespace VazDashboard::Repository::MilestonesSummary
