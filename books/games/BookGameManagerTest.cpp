@@ -69,7 +69,7 @@ class BookGameManagerTest : public Engine::TestWorld {
     for (int i = 0; i < 3; ++i)
       Engine::Resources::Register(
           "gamebook/Pages/P" + std::to_string(i),
-          std::make_shared<Engine::TemplateAsset>("P", [i, kind](Engine::Transform* parent) {
+          std::make_shared<Engine::TemplateAsset>("P", [this, i, kind](Engine::Transform* parent) {
             auto* object = Engine::GameObject::Create("Page", parent);
             object->SetActive(false);
             object->AddComponent<Engine::RectTransform>()->SetSizeDelta({2048, 1152});
@@ -78,7 +78,7 @@ class BookGameManagerTest : public Engine::TestWorld {
             if (i == 1) {
               auto* text = Engine::GameObject::Create("Sentence", object->transform());
               text->AddComponent<Engine::RectTransform>()->SetSizeDelta({800, 100});
-              text->AddComponent<Engine::Text>();
+              sentence = text->AddComponent<Engine::Text>();
               auto* pageText = text->AddComponent<Pages::BookPageText>();
               pageText->textColor = {0.2f, 0.3f, 0.4f, 1};
               page->SetPageTexts({pageText});
@@ -113,9 +113,7 @@ class BookGameManagerTest : public Engine::TestWorld {
   }
   static Book* B() { return Book::Instance(); }
   static ProbeGame* Game() { return Engine::FindObjectOfType<ProbeGame>(true); }
-  static Engine::Text* Sentence() {
-    return Engine::GameObject::Find("Sentence")->GetComponent<Engine::Text>();
-  }
+  Engine::Text* Sentence() const { return sentence.Get(); }
   int PagesOpened(int page) const {
     int n = 0;
     for (auto& json : events.records)
@@ -129,6 +127,7 @@ class BookGameManagerTest : public Engine::TestWorld {
   ActivityTest::Events events;
   ActivityTest::RootStandIn root;
   std::shared_ptr<Assets::BookAsset> asset;
+  Engine::Ref<Engine::Text> sentence;
 };
 
 // What the base does per kind of pre-game, from the start to the end.
@@ -249,6 +248,9 @@ TEST_F(BookGameManagerTest, TutorialOnlyOncePerPageAndNeverInALesson) {
 }
 
 TEST_F(BookGameManagerTest, MousePositionInBookUnits) {
+  // A screen of the book's shape, so the book fills it.
+  int oldWidth = Engine::Screen::width(), oldHeight = Engine::Screen::height();
+  Engine::Screen::SetResolution(1024, 576);
   Open(GameType::Puzzle);
   TurnToGamePage();
   auto* game = Game();
@@ -264,6 +266,7 @@ TEST_F(BookGameManagerTest, MousePositionInBookUnits) {
     EXPECT_NEAR(at.x, book.x, 0.5f) << screen.x << "," << screen.y;
     EXPECT_NEAR(at.y, book.y, 0.5f) << screen.x << "," << screen.y;
   }
+  Engine::Screen::SetResolution(oldWidth, oldHeight);
 }
 
 TEST_F(BookGameManagerTest, TimedTextShowIsVisibleAtOnceAndCallsBackAfterItsTime) {
