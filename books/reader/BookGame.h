@@ -4,6 +4,7 @@
 // reset.
 #include <functional>
 
+#include "platform/input/EventSystem.h"
 #include "platform/scene/Component.h"
 
 namespace VeskBook2::Game {
