@@ -99,6 +99,15 @@ struct PointerLists {
   void Clear() { results.clear(); }
 };
 
+struct EnterExitLists {
+  std::vector<GameObject*> chain;
+  std::vector<Ref<GameObject>> hovered;
+  void Clear() {
+    chain.clear();
+    hovered.clear();
+  }
+};
+
 }  // namespace
 
 GameObject* BaseEventData::selectedObject() const {
@@ -250,11 +259,13 @@ void StandaloneInputModule::Raycast(PointerEventData& pointer) {
 void StandaloneInputModule::HandleEnterExit(PointerEventData& p, GameObject* newEnter) {
   if (newEnter == p.pointerEnter.Get()) return;
   // Leave what is no longer under the pointer, innermost first; enter the new chain.
-  std::vector<GameObject*> chain;
+  Lease<EnterExitLists> lists;
+  auto& chain = lists->chain;
   for (Transform* t = newEnter ? newEnter->transform() : nullptr; t; t = t->parent())
     chain.push_back(t->gameObject());
   std::erase_if(p.hovered, [](const Ref<GameObject>& g) { return !g; });
-  std::vector<Ref<GameObject>> hovered = p.hovered;
+  auto& hovered = lists->hovered;
+  hovered.assign(p.hovered.begin(), p.hovered.end());
   for (auto it = hovered.rbegin(); it != hovered.rend(); ++it) {
     GameObject* old = it->Get();
     if (!old || std::find(chain.begin(), chain.end(), old) != chain.end()) continue;

@@ -68,13 +68,23 @@ void Transform::SetLocalScale(Vector3 s) {
 }
 
 Vector3 Transform::position() const {
-  return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+  if (!parent_) return localPosition_;
+  if (positionMemo_ != changeCount) {
+    worldPosition_ = parent_->TransformPoint(localPosition_);
+    positionMemo_ = changeCount;
+  }
+  return worldPosition_;
 }
 
 void Transform::SetPosition(Vector3 p) { SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p); }
 
 Quaternion Transform::rotation() const {
-  return parent_ ? (parent_->rotation() * localRotation_).normalized() : localRotation_;
+  if (!parent_) return localRotation_;
+  if (rotationMemo_ != changeCount) {
+    worldRotation_ = (parent_->rotation() * localRotation_).normalized();
+    rotationMemo_ = changeCount;
+  }
+  return worldRotation_;
 }
 
 void Transform::SetRotation(Quaternion q) {
@@ -299,12 +309,12 @@ void Transform::TakeOver(Transform& old, bool keepLocalValues) {
   for (Transform* c : children_) c->parent_ = this;
   if (parent_) std::replace(parent_->children_.begin(), parent_->children_.end(), &old, this);
   old.parent_ = nullptr;
-  MarkTreeChanged();
   if (keepLocalValues) {
     localPosition_ = old.localPosition_;
     localRotation_ = old.localRotation_;
     localScale_ = old.localScale_;
   }
+  MarkTreeChanged();
 }
 
 }  // namespace Engine

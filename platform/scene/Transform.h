@@ -116,6 +116,11 @@ class Transform : public Component {
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
   uint64_t placementStamp_ = 0;
+  // The world position and rotation as last computed, valid while no placement or tree has
+  // changed since (the change count equals the memo's).
+  mutable uint64_t positionMemo_ = ~uint64_t{0}, rotationMemo_ = ~uint64_t{0};
+  mutable Vector3 worldPosition_;
+  mutable Quaternion worldRotation_;
 };
 
 }  // namespace Engine

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "platform/scene/Engine.h"
 #include "platform/scene/TestWorld.h"
 
@@ -135,6 +138,81 @@ TEST_F(TransformTest, TransformSubclassReplacesTheTransform) {
   ASSERT_NE(boxCopy, nullptr);
   EXPECT_EQ(boxCopy->size, Vector2(4, 5));
   EXPECT_EQ(boxCopy->childCount(), 1);
+}
+
+// The world values recomputed from the local ones up the chain, as the unremembered formulas.
+Quaternion RecomputedRotation(const Transform* t) {
+  return t->parent() ? (RecomputedRotation(t->parent()) * t->localRotation()).normalized()
+                     : t->localRotation();
+}
+Vector3 RecomputedPosition(const Transform* t) {
+  return t->parent() ? t->parent()->TransformPoint(t->localPosition()) : t->localPosition();
+}
+
+// Bit for bit, over the whole subtree.
+void ExpectRemembered(const Transform* t, const std::string& after) {
+  Vector3 p = t->position(), rp = RecomputedPosition(t);
+  Quaternion q = t->rotation(), rq = RecomputedRotation(t);
+  EXPECT_TRUE(p.x == rp.x && p.y == rp.y && p.z == rp.z) << t->name() << " position after " << after;
+  EXPECT_TRUE(q.x == rq.x && q.y == rq.y && q.z == rq.z && q.w == rq.w)
+      << t->name() << " rotation after " << after;
+  for (const Transform* c : t->children()) ExpectRemembered(c, after);
+}
+
+TEST_F(TransformTest, RememberedWorldValuesEqualTheRecomputedOnesAfterEveryKindOfChange) {
+  auto* root = GameObject::Create("Root")->transform();
+  auto* a = GameObject::Create("A", root)->transform();
+  auto* b = GameObject::Create("B", a)->transform();
+  auto* c = GameObject::Create("C", b)->transform();
+  auto* d = GameObject::Create("D", root)->transform();
+  root->SetLocalPosition({1, 2, 3});
+  a->SetLocalEulerAngles({10, 20, 30});
+  b->SetLocalScale({2, 0.5f, 3});
+  b->SetLocalPosition({0.3f, -4, 7});
+  c->SetLocalPosition({5, 6, -1});
+  c->SetLocalEulerAngles({0, 45, 0});
+  d->SetLocalPosition({-2, 0, 1});
+  const std::vector<std::pair<std::string, std::function<void()>>> changes = {
+      {"a root's position",
+       [&] {
+         root->SetLocalPosition({-1, 0.25f, 9});
+       }},
+      {"a rotation",
+       [&] {
+         a->SetLocalEulerAngles({-5, 80, 3});
+       }},
+      {"a scale",
+       [&] {
+         b->SetLocalScale({1, 4, 0.2f});
+       }},
+      {"a world position",
+       [&] {
+         c->SetPosition({3, 3, 3});
+       }},
+      {"a world rotation",
+       [&] {
+         b->SetRotation(Quaternion::Euler({30, 0, 60}));
+       }},
+      {"a parent, world kept", [&] { b->SetParent(d, true); }},
+      {"a parent, local kept", [&] { b->SetParent(a, false); }},
+      {"becoming a root", [&] { c->SetParent(nullptr, true); }},
+      {"sibling order", [&] { d->SetAsFirstSibling(); }},
+      {"activity", [&] { a->gameObject()->SetActive(false); }},
+      {"a clone", [&] { Instantiate(a->gameObject(), d, true); }},
+      {"a clone at the top", [&] { Instantiate(d->gameObject()); }},
+      {"a replacement", [&] { a->gameObject()->AddComponent<BoxTransform>(); }},
+      {"a move after the replacement",
+       [&] {
+         root->SetLocalEulerAngles({0, 0, 15});
+       }},
+  };
+  for (const auto& [what, change] : changes) {
+    for (Transform* t : {root, c}) ExpectRemembered(t, "before " + what);
+    change();
+    for (Transform* t : {root, c}) ExpectRemembered(t, what);
+    for (const Transform* t : FindObjectsOfType<Transform>(true))
+      ExpectRemembered(t, what + " (every object)");
+  }
 }
 
 TEST_F(TransformTest, LookAtPointsTheForwardAxisAtAPosition) {

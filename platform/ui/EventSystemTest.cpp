@@ -99,6 +99,42 @@ TEST_F(EventSystemTest, TapClicksAndDragStartsPastTheThreshold) {
   EXPECT_EQ(piece->GetComponent<Recorder>()->pressCamera, nullptr);
 }
 
+struct Hover : MonoBehaviour, IPointerEnterHandler, IPointerExitHandler {
+  std::vector<std::string>* log;
+  void OnPointerEnter(PointerEventData&) override { log->push_back(name() + " enter"); }
+  void OnPointerExit(PointerEventData&) override { log->push_back(name() + " exit"); }
+};
+
+TEST_F(EventSystemTest, TheFingerLeavesTheOldChainInnermostFirstAndEntersTheNewOutermostFirst) {
+  std::vector<std::string> log;
+  auto* panel = MakeImage("panel", {-200, 0}, {300, 300});
+  auto* inner = MakeImage("inner", {0, 0}, {100, 100}, panel->transform());
+  auto* other = MakeImage("other", {200, 0}, {100, 100});
+  for (auto* image : {panel, inner, other}) image->gameObject()->AddComponent<Hover>()->log = &log;
+
+  Input::TouchDown(0, Screen({-200, 0}));
+  Step();
+  EXPECT_EQ(log, (std::vector<std::string>{"panel enter", "inner enter"}));
+  // Within the panel only the inner one is left; then to and fro between the two chains.
+  const std::vector<std::pair<Vector2, std::vector<std::string>>> moves = {
+      {{-300, 0}, {"inner exit"}},
+      {{200, 0}, {"panel exit", "other enter"}},
+      {{-200, 0}, {"other exit", "panel enter", "inner enter"}},
+      {{200, 0}, {"inner exit", "panel exit", "other enter"}},
+      {{-200, 0}, {"other exit", "panel enter", "inner enter"}},
+  };
+  for (const auto& [point, expected] : moves) {
+    log.clear();
+    Input::TouchMove(0, Screen(point));
+    Step();
+    EXPECT_EQ(log, expected) << point.x;
+  }
+  log.clear();
+  Input::TouchUp(0);
+  Step();
+  EXPECT_EQ(log, (std::vector<std::string>{"inner exit", "panel exit"}));
+}
+
 TEST_F(EventSystemTest, ThePressCameraAndPhysicsRaycasterAndMouse) {
   std::vector<std::string> log;
   auto* cameraObject = GameObject::Create("Main Camera");

@@ -40,6 +40,13 @@ struct SpeechRecognizer::State : std::enable_shared_from_this<State> {
   std::atomic<bool> isDisposed{false};
   // Counts the starts: an ended session's microphone end is skipped once the next one has begun.
   std::atomic<uint64_t> session{0};
+  // The streamer streams for a session and has not been ended since (main thread only).
+  bool streaming = false;
+
+  void EndStreamer() {
+    streaming = false;
+    if (StreamerAlive()) microphoneStreamer->End();
+  }
 
   EventHandlers<const SpeechRecognitionResult&> resultReceived;
   EventHandlers<> completed;
@@ -70,9 +77,9 @@ struct SpeechRecognizer::State : std::enable_shared_from_this<State> {
     }
     auto self = shared_from_this();
     MainThreadScheduler::Schedule([self, error, ended] {
-      if (self->session == ended && self->StreamerAlive()) {
+      if (self->session == ended) {
         try {
-          self->microphoneStreamer->End();
+          self->EndStreamer();
         } catch (const std::exception& e) {
           Engine::Log::Exception(e, "SpeechRecognizer");
         }
@@ -205,7 +212,11 @@ Engine::Task<void> RunStart(std::shared_ptr<SpeechRecognizer::State> s, std::str
     }
     s->eventStreamClient->Send(EndUserSpec(targetTranscript, sampleRate));
     if (!s->StreamerAlive()) throw Engine::InvalidOperationException("The microphone streamer is gone.");
+    // The last session ended on the service's side and its end has not reached the streamer yet:
+    // end it here, in order, so that this session's stream starts afresh.
+    if (s->streaming) s->EndStreamer();
     auto clip = s->microphoneStreamer->StartStreaming(sampleRate);
+    s->streaming = true;
     if (!clip) throw Engine::InvalidOperationException("The microphone gave no recording clip.");
     int channels = clip->Channels();
     s->channelCount = channels;
@@ -239,7 +250,7 @@ Engine::Task<void> SpeechRecognizer::StartAsync(const std::string& targetTranscr
 
 void SpeechRecognizer::End() {
   auto& s = *state_;
-  if (s.StreamerAlive()) s.microphoneStreamer->End();
+  s.EndStreamer();
   {
     std::lock_guard lock(s.loopMutex);
     if (s.loopRunning && s.isExecuting) {

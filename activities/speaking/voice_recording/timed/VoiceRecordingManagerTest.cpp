@@ -47,7 +47,10 @@ TEST_F(VoiceRecordingManagerTest, RecordsForTheLengthAndThreeSecondsMoreAndScore
   EXPECT_EQ(VoiceRecordingManager::instance(), recorder);
   Make();
   EXPECT_EQ(VoiceRecordingManager::instance(), recorder) << "the first recorder stays the instance";
-  auto report = Record(recorder, 2.5f, "The cat sat on the mat.");
+  // The clock stands while the socket connects in real time, so a slow connect takes no recording time.
+  auto report = Record(recorder, 2.5f, "The cat sat on the mat.", [&] {
+    ASSERT_TRUE(WaitUntil([&] { return recorder->Cycle().IsExecuting() && recorder->Cycle().Clip(); }));
+  });
   EXPECT_TRUE(report.success);
   // "thecatsatonamat" against "thecatsatonthemat": distance 3 over 15.
   EXPECT_FLOAT_EQ(report.score, 1.0f - 3.0f / 15.0f);
