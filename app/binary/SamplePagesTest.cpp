@@ -1,5 +1,6 @@
 // Every activity page of the sample lesson, opened as the binary registers the scenes: each
-// activity takes its sample row (no check of its needs fails) and starts playing.
+// activity takes its sample row (no check of its needs fails) and starts playing, with every
+// clip and picture it asks for found among the built-in resources.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -34,6 +35,8 @@ class SamplePagesTest : public Engine::TestWorld {
     Engine::SceneManager::RegisterScene("Blank", [](Engine::Scene) {});
     sink = Engine::Log::AddSink([this](const Engine::LogEntry& e) {
       if (e.message.find("check failed") != std::string::npos) refusals.push_back(e.message);
+      for (const char* missing : {"not load Resources", "LoadSprite Error", "sprite is null"})
+        if (e.message.find(missing) != std::string::npos) missingResources.push_back(e.message);
     });
   }
   ~SamplePagesTest() override { Engine::Log::RemoveSink(sink); }
@@ -42,6 +45,7 @@ class SamplePagesTest : public Engine::TestWorld {
   ActivityTest::Events events;
   ActivityTest::RootStandIn root;
   std::vector<std::string> refusals;
+  std::vector<std::string> missingResources;
   int sink = 0;
 };
 
@@ -55,13 +59,16 @@ TEST_F(SamplePagesTest, EveryActivityPlaysItsSampleRow) {
   int played = 0;
   for (const auto& page : pages) {
     refusals.clear();
+    missingResources.clear();
     Engine::SceneManager::LoadScene("Blank");
     Step();
     ActivityTest::OpenPage(page);
     std::string scene = Engine::SceneManager::GetActiveScene().name();
     if (scene.empty() || AppScenes::IsPlaceholder(scene.c_str())) continue;
-    StepSeconds(3.0f, ActivityTest::kFrame);
+    // Long enough for the intro and the first turns, whose clips and pictures are asked for then.
+    StepSeconds(25.0f, ActivityTest::kFrame);
     EXPECT_TRUE(refusals.empty()) << page << " (" << scene << "): " << refusals.front();
+    EXPECT_TRUE(missingResources.empty()) << page << " (" << scene << "): " << missingResources.front();
     ++played;
   }
   // The phonics activities at least.

@@ -5,7 +5,6 @@
 
 #include "accounts/embed/EmbedWebServer.h"
 #include "accounts/hooks/AppStartUp.h"
-#include "accounts/hooks/PushAuthorization.h"
 #include "accounts/profiles/ProfileManager.h"
 #include "accounts/service/AccountManager.h"
 #include "accounts/service/LegacyAccount.h"
@@ -23,12 +22,9 @@
 #include "appbase/state/PlayState.h"
 #include "appbase/state/SessionState.h"
 #include "content/bundles/AppBundleStore.h"
-#include "content/bundles/AssetbundleCapacityManager.h"
-#include "content/bundles/AssetbundleDownloadQueue.h"
 #include "content/bundles/AssetbundleManager.h"
 #include "content/bundles/ContentDownloadQueue.h"
 #include "content/bundles/ContentSettings.h"
-#include "content/loaders/LoadSequence.h"
 #include "content/offline/DownloadWholeAssetbundles.h"
 #include "content/offline/DownloadWholeAssetbundlesLoadingManger.h"
 #include "content/offline/OfflineMoreLessonPageManager.h"
@@ -38,7 +34,6 @@
 #include "lessons/map/QSKNavi.h"
 #include "lessons/state/LearningEvents.h"
 #include "platform/device/Application.h"
-#include "platform/runtime/Errors.h"
 #include "platform/runtime/PerWorld.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -47,15 +42,11 @@
 #include "records/hooks/RecordStampSource.h"
 #include "records/log/LogManager.h"
 #include "speech/config/SpeechServiceSettings.h"
-#include "speech/score/VeskSpeechWrapper.h"
-#include "web/WebServerManager.h"
 
 namespace SubsystemWiring {
 
 namespace {
 
-using AssetBundleManager::AssetbundleCapacityManager;
-using AssetBundleManager::AssetbundleDownloadQueue;
 using AssetBundleManager::AssetbundleManager;
 
 ProfileRef CurrentProfileRecord() {
@@ -107,19 +98,6 @@ class RootStartUp : public IAppStartUp {
   bool IsInitialExecution() const override { return CommonIntroManager::IsInitialExecution(); }
 };
 
-// The notification registerer's permission request, as the terms screen asks for it.
-class RegistererPushAuthorization : public IPushAuthorization {
- public:
-  explicit RegistererPushAuthorization(std::function<void(std::function<void(bool)>)> request)
-      : request_(std::move(request)) {}
-  void RequestPushAuthorization(std::function<void(bool)> answer) override {
-    if (request_) request_(std::move(answer));
-  }
-
- private:
-  std::function<void(std::function<void(bool)>)> request_;
-};
-
 // The embedded server's update on the root object, then the completion.
 Engine::Routine EmbedServerUpdate(Common::IEmbedWebServer* server, bool showLoadingPopup,
                                   bool isAccountChanged, std::function<void()> onComplete) {
@@ -130,25 +108,8 @@ Engine::Routine EmbedServerUpdate(Common::IEmbedWebServer* server, bool showLoad
 
 void WireAccounts(AppHooks& app) {
   AccountsWiring::InstallWebServices();
-  app.resetAccount = [] { Common::AccountManager::Reset(); };
-  app.initializeAccount = [](std::function<void(bool, Engine::SystemLanguage)> done) {
-    Common::AccountManager::Initialize(std::move(done));
-  };
-  app.initializeAccountForEmbedded = [] { Common::LegacyAccount::InitializeForEmbedded(); };
   app.setOnAccountChanged = [](std::function<void(std::function<void()>)> hook) {
     *Common::AccountManager::OnAccountChanged = std::move(hook);
-  };
-  app.globalAccessToken = [] {
-    auto account = SignedInGlobalAccount();
-    return account ? account->accessToken : std::string();
-  };
-  app.refreshAccessToken = [](std::function<void(std::optional<std::string>)> done) {
-    Common::AccountManager::RefreshAccessToken(
-        [done](bool success, ErrCode code, const std::string& token) {
-          if (done)
-            done(success && code == ErrCode::NONE && !token.empty() ? std::optional(token) : std::nullopt);
-        },
-        false);
   };
   app.handOverMessage = []() -> std::string {
     auto account = SignedInGlobalAccount();
@@ -158,10 +119,6 @@ void WireAccounts(AppHooks& app) {
     auto profile = CurrentProfileRecord();
     message.ProfileID = profile ? profile->profile_ID() : std::string();
     return message.ToJson();
-  };
-  app.hoplarkLogin = [](const KidsAppAuthentication& partner, std::function<void(bool)> done) {
-    WebServerManager::Instance().HoplarkLoginCheck(
-        {partner.accountId, partner.deviceId, partner.refreshToken}, std::move(done));
   };
 
   // ---- profile store ----
@@ -204,10 +161,6 @@ void WireAccounts(AppHooks& app) {
 
   IAppStartUp::Install(std::make_shared<RootStartUp>());
   app.settingsAccountType = AssetBundleManager::ContentSettings::AccountType;
-  // The terms screen asks for notification permission through the notification registerer.
-  app.setOnRequestPushAuthorization = [](std::function<void(std::function<void(bool)>)> request) {
-    IPushAuthorization::Install(std::make_shared<RegistererPushAuthorization>(std::move(request)));
-  };
   // The Korean embedded edition's server; other editions have none and go on at once.
   app.embedServerUpdate = [](bool showLoadingPopup, bool isAccountChanged, std::function<void()> onComplete) {
     auto* server = Common::EmbedWebServer::Instance();
@@ -232,80 +185,8 @@ void WireRecords() {
   RecordStampSource::Install(std::make_shared<AppRecordStamps>());
 }
 
-// The image loader on the owner or below it; for a scene's root object, the first of its scene.
-VeskMedia::UIImageLoadSequence* FindImageLoadSequence(Engine::GameObject* owner) {
-  if (!owner) return Engine::FindObjectOfType<VeskMedia::UIImageLoadSequence>(true);
-  if (auto* own = owner->GetComponentInChildren<VeskMedia::UIImageLoadSequence>(true)) return own;
-  if (owner->transform()->parent()) return nullptr;
-  for (auto* root : owner->scene().GetRootGameObjects())
-    if (auto* found = root->GetComponentInChildren<VeskMedia::UIImageLoadSequence>(true)) return found;
-  return nullptr;
-}
-
-void WireContent(AppHooks& app, bool contentBundles) {
-  app.useAssetbundle = contentBundles;
+void WireContent(bool contentBundles) {
   AssetbundleManager::SetUseAssetbundle(contentBundles);
-  if (contentBundles)
-    app.bundleSystemInitialized = [] {
-      return AssetBundleManager::AssetBundleManagerInitializer::IsInitialized();
-    };
-  app.saveCapacityList = [] { AssetbundleCapacityManager::Instance().Save(); };
-  app.checkAllAssetbundleSize = [](std::vector<std::string> names, std::function<void(int64_t)> done) {
-    AssetbundleManager::CheckAllAssetbundleSize(names, std::move(done));
-  };
-  app.startBundleDownload = [](std::vector<std::string> names, std::function<void()> onFinished,
-                               std::function<void()> onFailed) {
-    AssetbundleManager::ClearDownloadList();
-    for (const auto& name : names) AssetbundleManager::AddDownloadList(name, true);
-    AssetbundleManager::SetOnFinished(std::move(onFinished));
-    AssetbundleManager::SetOnFailedDownload(std::move(onFailed));
-    AssetbundleManager::StartDownloadAssetbundle();
-  };
-  app.downloadProgress = [] {
-    return AppHooks::DownloadProgress{AssetbundleManager::Progress(), AssetbundleManager::DownloadIndex(),
-                                      AssetbundleManager::DownloadMaxCount(), AssetbundleManager::IsDone()};
-  };
-  app.downloadList = [] {
-    return AssetbundleManager::DownloadBundleList().value_or(std::vector<std::string>{});
-  };
-  app.clearDownloadList = [] { AssetbundleManager::ClearDownloadList(); };
-  app.addDownloadList = [](const std::string& name) { AssetbundleManager::AddDownloadList(name, true); };
-  app.loadAllBundles = [](std::vector<std::string> names, std::function<void(bool)> done) {
-    AssetbundleManager::StartLoadAllAssetbundle(names, std::move(done));
-  };
-  app.queueCount = [] { return AssetbundleDownloadQueue::Instance().Count(); };
-  app.queueDownloading = [] { return AssetbundleDownloadQueue::Instance().IsDownloading(); };
-  app.startQueue = [](std::function<void()> onFailed, std::function<void(const std::string&)> onComplete) {
-    auto& queue = AssetbundleDownloadQueue::Instance();
-    queue.SetOnFailDownload([onFailed](const AssetBundleManager::AssetbundleQueueItem&) {
-      if (onFailed) onFailed();
-    });
-    queue.SetOnCompleteDownload([onComplete](const AssetBundleManager::AssetbundleQueueItem& item) {
-      if (onComplete) onComplete(item.ItemName());
-    });
-    queue.StartDownload();
-  };
-  app.clearQueueCallbacks = [] {
-    auto& queue = AssetbundleDownloadQueue::Instance();
-    queue.SetOnFailDownload(nullptr);
-    queue.SetOnCompleteDownload(nullptr);
-  };
-  app.downloadBundleName = [] { return AssetbundleManager::DownloadBundleName(); };
-  app.findImageLoadSequence = [](Engine::GameObject* owner) -> std::optional<AppHooks::ImageLoadSequence> {
-    Engine::Ref<VeskMedia::UIImageLoadSequence> sequence(FindImageLoadSequence(owner));
-    if (!sequence) return std::nullopt;
-    AppHooks::ImageLoadSequence view;
-    view.setLoadFinishAction = [sequence](std::function<void()> action) {
-      if (!sequence) return;
-      sequence->onLoadFinish.clear();
-      if (action) sequence->onLoadFinish.push_back(std::move(action));
-    };
-    view.excuteLoadFinishAction = [sequence] {
-      if (sequence) sequence->ExcuteLoadFinishAction();
-    };
-    return view;
-  };
-
   // The partner-service app id reads the settings' region and release year.
   AppEdition::SetHoplarkSettingsSource([]() -> std::optional<AppEdition::HoplarkSettings> {
     const auto& settings = AssetBundleManager::ContentSettings::BuiltIn();
@@ -346,23 +227,9 @@ void WireLessons(AppHooks& app) {
   };
 }
 
-void WireSpeech(AppHooks& app, const Options& options) {
-  VeskSpeechModule::SpeechServiceSettings::Set({options.reportServiceUri, options.speechSocketUri});
-  std::string address = options.speechServiceUri;
-  // The initializer's wrapper takes the account's token and refresh through the speech
-  // credentials, which read the same account as the root object's two functions.
-  app.createSpeechInitializer = [address](
-                                    std::function<std::string()>,
-                                    std::function<void(std::function<void(std::optional<std::string>)>)>) {
-    // The microphone permission is asked for at once; nothing waits for the answer.
-    Engine::Permission::RequestUserPermission(Engine::Permission::Microphone);
-    if (address.empty()) return;
-    try {
-      Common::ModuleInitializer::VeskSpeechInitializer::InstallAtStartUp(address);
-    } catch (const Engine::Exception& e) {
-      Debug::LogErrorFormat("speech service not set up: {0}", e.what());
-    }
-  };
+void WireSpeech(const Options& options) {
+  VeskSpeechModule::SpeechServiceSettings::Set(
+      {options.reportServiceUri, options.speechSocketUri, options.speechServiceUri});
 }
 
 }  // namespace
@@ -382,9 +249,9 @@ void WireSubsystems(const Options& options) {
   else if (options.contentBundles && !contentBundles)
     Debug::LogErrorFormat("not found AssetbundleInfo [{0}]: content bundles are off",
                           AssetBundleManager::ContentSettings::PlatformNumber());
-  WireContent(app, contentBundles);
+  WireContent(contentBundles);
   WireLessons(app);
-  WireSpeech(app, options);
+  WireSpeech(options);
   Common::ProfileSyncUI::Register();
 }
 

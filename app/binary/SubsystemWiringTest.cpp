@@ -9,13 +9,13 @@
 #include "accounts/hooks/AppStartUp.h"
 #include "accounts/hooks/PushAuthorization.h"
 #include "accounts/profiles/ProfileManager.h"
+#include "accounts/service/AccountManager.h"
 #include "activities/phonics/onset_rime_detection/RhymeOnsetRimeDetectionScene.h"
 #include "app/root/AppTest.h"
 #include "appbase/popups/RewardPopupScene.h"
 #include "appbase/services/AppHooks.h"
 #include "appbase/services/AppServices.h"
 #include "content/bundles/AssetbundleManager.h"
-#include "content/loaders/LoadSequence.h"
 #include "content/offline/DownloadWholeAssetbundles.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
 #include "lessons/flow/LessonFlow.h"
@@ -141,7 +141,7 @@ TEST_F(SubsystemWiringTest, OnlineStartWithoutAnAccountSignsNobodyInAndOffersThe
   // The account service had no stored account: nobody is signed in, no access token.
   EXPECT_TRUE(CommonGlobalStateData::accessToken().empty());
   auto& hooks = AppHooks::Current();
-  EXPECT_EQ(hooks.globalAccessToken(), "");
+  EXPECT_TRUE(Common::AccountManager::Current().IsEmpty());
   EXPECT_EQ(hooks.handOverMessage(), "");
   ASSERT_TRUE(WaitForScene("ProductIntroductionScene"));
   EXPECT_EQ(peer.MessagesOf(1105).size(), 1u);
@@ -167,53 +167,6 @@ TEST_F(SubsystemWiringTest, ProfileHooksReadTheChosenProfileOfTheProfileStore) {
       StepUntil([&] { return store->CurrentProfile() && store->CurrentProfile()->name() == "Mina"; }));
   EXPECT_EQ(hooks.currentProfileName(), "Mina");
   EXPECT_EQ(hooks.currentProfileImage(), "vaz_su_img_all_3");
-}
-
-TEST_F(SubsystemWiringTest, ImageLoadSequenceHookFindsTheLoaderOfAnObjectOrOfItsScene) {
-  Wire();
-  auto& find = AppHooks::Current().findImageLoadSequence;
-  auto* town = Engine::GameObject::Create("Town");
-  auto* pictures = Engine::GameObject::Create("Pictures");
-  pictures->transform()->SetParent(town->transform());
-  auto* sequence = pictures->AddComponent<VeskMedia::UIImageLoadSequence>();
-  sequence->imageLoaderSequence() = std::vector<Engine::Ref<VeskMedia::UIImageLoadAssetBundle>>{};
-  auto* other = Engine::GameObject::Create("Other");
-  auto* otherChild = Engine::GameObject::Create("OtherChild");
-  otherChild->transform()->SetParent(other->transform());
-
-  // An object below a root without a loader has none; a root object without one gets its scene's.
-  EXPECT_FALSE(find(otherChild).has_value());
-  ASSERT_TRUE(find(other).has_value());
-  auto loader = find(town);
-  ASSERT_TRUE(loader.has_value());
-
-  std::vector<std::string> calls;
-  loader->setLoadFinishAction([&] { calls.push_back("first"); });
-  loader->setLoadFinishAction([&] { calls.push_back("second"); });
-  loader->excuteLoadFinishAction();  // not loaded yet: nothing
-  EXPECT_TRUE(calls.empty());
-  ASSERT_TRUE(StepUntil([&] { return !calls.empty(); }));
-  StepFrames(3);
-  EXPECT_EQ(calls, std::vector<std::string>{"second"});
-
-  // Removing the action leaves nothing to run.
-  auto* late = Engine::GameObject::Create("Late")->AddComponent<VeskMedia::UIImageLoadSequence>();
-  late->imageLoaderSequence() = std::vector<Engine::Ref<VeskMedia::UIImageLoadAssetBundle>>{};
-  auto lateLoader = find(late->gameObject());
-  ASSERT_TRUE(lateLoader.has_value());
-  lateLoader->setLoadFinishAction([&] { calls.push_back("late"); });
-  lateLoader->setLoadFinishAction(nullptr);
-  ASSERT_TRUE(StepUntil([&] { return late->isLoadedAll; }));
-  StepFrames(3);
-  lateLoader->excuteLoadFinishAction();
-  EXPECT_EQ(calls, std::vector<std::string>{"second"});
-
-  // A destroyed loader is not reached.
-  Engine::Destroy(pictures);
-  Step();
-  loader->setLoadFinishAction([&] { calls.push_back("gone"); });
-  loader->excuteLoadFinishAction();
-  EXPECT_EQ(calls, std::vector<std::string>{"second"});
 }
 
 TEST_F(SubsystemWiringTest, LessonHooksReachTheLearningManagerAndTheNavigationBar) {

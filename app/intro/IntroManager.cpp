@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "accounts/service/AccountManager.h"
 #include "app/root/AppManager.h"
 #include "appbase/services/AppHooks.h"
 #include "appbase/services/AppServices.h"
@@ -11,6 +12,7 @@
 #include "appbase/state/PlayState.h"
 #include "appbase/state/SessionState.h"
 #include "content/bundles/AssetbundleCapacityManager.h"
+#include "content/bundles/AssetbundleManager.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/popups/MessageBoxPopup.h"
@@ -23,6 +25,7 @@
 #include "platform/runtime/Format.h"
 #include "platform/scene/GameObject.h"
 #include "web/WebRequestManager.h"
+#include "web/WebServerManager.h"
 
 Engine::PerWorld<bool> CommonIntroManager::initial_execution{true};
 Engine::PerWorld<Engine::Ref<IntroManager>> IntroManager::_instance;
@@ -92,7 +95,8 @@ Engine::Routine CommonIntroManager::GoToNextSceneWhenEverythingIsLoaded(std::fun
   co_await Engine::WaitUntil([] { return MasterDataLoader::IsLoaded(); });
   co_await Engine::WaitUntil([] { return *SessionState::block_IntroBeforeRegionSelection; });
   co_await Engine::WaitUntil([&hooks] { return !hooks.profileStoreExists || hooks.profileStoreExists(); });
-  while (hooks.bundleSystemInitialized && !hooks.bundleSystemInitialized()) {
+  while (AssetBundleManager::AssetbundleManager::UseAssetbundle() &&
+         !AssetBundleManager::AssetBundleManagerInitializer::IsInitialized()) {
     const auto* store = IBundleStore::Current();
     std::string error = store ? store->ErrorMessage() : std::string();
     if (!error.empty()) {
@@ -183,19 +187,16 @@ Engine::Routine CommonIntroManager::PreLoadResources() {
       });
   co_await Engine::WaitUntil([&answered] { return *answered; });
   auto finished = std::make_shared<bool>(false);
-  auto& hooks = AppHooks::Current();
-  if (hooks.startBundleDownload)
-    hooks.startBundleDownload(
-        preloadResourceNames, [finished] { *finished = true; }, [] { RestartBox(DownloadFailureText()); });
-  else
-    *finished = true;
+  using AssetBundleManager::AssetbundleManager;
+  AssetbundleManager::StartDownloadAssetbundle(
+      preloadResourceNames, [finished] { *finished = true; }, [] { RestartBox(DownloadFailureText()); });
   if (slider) {
     if (loadingText)
       loadingText->SetText(CommonExtension::ToLocalizedText(loadingMessage[*download ? 0 : 1]));
-    while (hooks.downloadProgress && !hooks.downloadProgress().done) {
-      auto p = hooks.downloadProgress();
-      float n = static_cast<float>(std::max(1, p.count));
-      SetBar(std::max(BarValue(), p.progress / n + static_cast<float>(p.index - 1) / n));
+    while (!AssetbundleManager::IsDone()) {
+      float n = static_cast<float>(std::max(1, AssetbundleManager::DownloadMaxCount()));
+      SetBar(std::max(BarValue(), AssetbundleManager::Progress() / n +
+                                      static_cast<float>(AssetbundleManager::DownloadIndex() - 1) / n));
       co_await Engine::NextFrame();
     }
     if (loadingText) loadingText->SetText(CommonExtension::ToLocalizedText(loadingMessage[1]));
@@ -240,27 +241,24 @@ Engine::Routine CommonIntroManager::CheckHoplarkLogin() {
     co_return;
   }
   auto finished = std::make_shared<bool>(false);
-  auto& hooks = AppHooks::Current();
-  if (!hooks.hoplarkLogin) {
-    *finished = true;
-  } else {
-    hooks.hoplarkLogin(SessionState::kidsAppMessage->authentication, [finished](bool success) {
-      auto& h = AppHooks::Current();
-      if (!success || !h.initializeAccount) {
-        *finished = true;
-        return;
-      }
-      h.initializeAccount([finished](bool initialized, Engine::SystemLanguage) {
-        auto& inner = AppHooks::Current();
-        if (initialized) {
-          if (inner.setKidsProfileID) inner.setKidsProfileID(SessionState::kidsAppMessage->profile.profileId);
-        } else if (inner.resetAccount) {
-          inner.resetAccount();
+  const auto& partner = SessionState::kidsAppMessage->authentication;
+  WebServerManager::Instance().HoplarkLoginCheck(
+      {partner.accountId, partner.deviceId, partner.refreshToken}, [finished](bool success) {
+        if (!success) {
+          *finished = true;
+          return;
         }
-        *finished = true;
+        Common::AccountManager::Initialize([finished](bool initialized, Engine::SystemLanguage) {
+          auto& inner = AppHooks::Current();
+          if (initialized) {
+            if (inner.setKidsProfileID)
+              inner.setKidsProfileID(SessionState::kidsAppMessage->profile.profileId);
+          } else {
+            Common::AccountManager::Reset();
+          }
+          *finished = true;
+        });
       });
-    });
-  }
   co_await Engine::WaitUntil([&finished] { return *finished; });
 }
 

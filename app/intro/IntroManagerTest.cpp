@@ -7,9 +7,11 @@
 
 #include "app/intro/IntroVideo.h"
 #include "app/links/UrlSchemeManager.h"
+#include "app/root/AppContentTest.h"
 #include "app/root/AppTest.h"
 #include "appbase/services/AppHooks.h"
 #include "appbase/services/FakeBundleStoreTest.h"
+#include "content/bundles/AssetbundleManager.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
 #include "platform/input/Input.h"
@@ -22,8 +24,6 @@ class IntroTest : public AppTest {
     AppTest::SetUp();
     auto& hooks = AppHooks::Current();
     hooks.profileStoreExists = [this] { return storeExists; };
-    hooks.bundleSystemInitialized = [this] { return bundlesReady; };
-    FakeBundleStore::Install()->errorMessage = [this] { return bundleError; };
     hooks.currentProfile = [this] { return profile; };
     hooks.onNextPlacementTestScene = [this] { ++placementTests; };
   }
@@ -35,23 +35,17 @@ class IntroTest : public AppTest {
   bool Left() const { return !InScene("IntroScene"); }
 
   bool storeExists = true;
-  bool bundlesReady = true;
-  std::string bundleError;
   std::optional<AppProfile> profile;
   int placementTests = 0;
 };
 
-TEST_F(IntroTest, WaitsForEachPartInTurnThenOpensTheProductIntroduction) {
+TEST_F(IntroTest, WaitsForTheProfileStoreThenOpensTheProductIntroduction) {
   storeExists = false;
-  bundlesReady = false;
   StartApp();
   ASSERT_TRUE(WaitForLogin());
-  StepSeconds(6.0f);  // the splash is over; the store and the bundles hold the intro
+  StepSeconds(6.0f);  // the splash is over; the store holds the intro
   EXPECT_TRUE(InScene("IntroScene"));
   storeExists = true;
-  StepSeconds(1.0f);
-  EXPECT_TRUE(InScene("IntroScene"));
-  bundlesReady = true;
   ASSERT_TRUE(WaitForScene("ProductIntroductionScene"));
   EXPECT_FALSE(CommonIntroManager::IsInitialExecution());
   EXPECT_EQ(*PlayState::playMode, PlayMode::None);
@@ -84,9 +78,11 @@ TEST_F(IntroTest, RoutesBySignInAndEnglishLevel) {
 }
 
 TEST_F(IntroTest, BundleSystemFailureShowsTheErrorAndStops) {
-  bundlesReady = false;
-  bundleError = "manifest missing";
-  StartApp(false);
+  // Bundles on without content settings: the bundle manager never becomes ready, and the store
+  // reports why.
+  AssetBundleManager::AssetbundleManager::SetUseAssetbundle(true);
+  FakeBundleStore::Install()->errorMessage = [] { return std::string("manifest missing"); };
+  StartApp();
   ASSERT_TRUE(StepUntil([] { return MessageBoxPopup::IsShowing(); }));
   EXPECT_EQ(BoxText(),
             CommonExtension::ToLocalizedText("DNS_FAILURE") + "\n<size=24>(manifest missing)</size>");
@@ -130,33 +126,58 @@ TEST_F(IntroTest, OfflineIntroOpensTheModeChoice) {
   EXPECT_TRUE(peer.Messages().empty());
 }
 
-TEST_F(IntroTest, PreloadBarFollowsTheBundlesInTurn) {
-  auto& hooks = AppHooks::Current();
-  AppHooks::DownloadProgress progress{0, 1, 4, false};
-  std::function<void()> finish;
-  hooks.downloadProgress = [&] { return progress; };
-  hooks.startBundleDownload = [&](std::vector<std::string>, std::function<void()> onFinished,
-                                  std::function<void()>) { finish = onFinished; };
+// The intro over the app's own bundle manager, with bundles on and served by the peer.
+class IntroBundlesTest : public AppContentTest {
+ protected:
+  void SetUp() override {
+    AppContentTest::SetUp();
+    AppHooks::Current().currentProfile = [] { return AppProfile{"p1", 0, 0, {}, 3}; };
+  }
+  void TearDown() override {
+    AppHooks::Current() = {};
+    AppContentTest::TearDown();
+  }
+  static IntroManager* Intro() { return IntroManager::_instance->Get(); }
+};
+
+TEST_F(IntroBundlesTest, WaitsForTheBundleManagerThenGoesOn) {
+  AddBundle("a");
+  Publish();
+  bundleServer.Stall("content", "android", 0, "manifest");
+  UseServedBundlesAtStart();
   CommonIntroManager::SetInitialExecution(false);
-  StartApp(false);
+  StartApp();
+  ASSERT_TRUE(WaitForLogin());
+  StepSeconds(3.0f);
+  EXPECT_TRUE(InScene("IntroScene"));
+  EXPECT_FALSE(AssetBundleManager::AssetBundleManagerInitializer::IsInitialized());
+  bundleServer.Server().OpenGate("manifest");
+  ASSERT_TRUE(StepUntil([] { return !InScene("IntroScene"); }));
+  EXPECT_TRUE(Manager::IsReady());
+  EXPECT_TRUE(Manager::HasBundleNameInManifest("a"));
+}
+
+TEST_F(IntroBundlesTest, PreloadBarFollowsTheBundlesInTurn) {
+  for (const char* name : {"a", "b", "c", "d"}) AddBundle(name, 4000);
+  Publish();
+  UseServedBundlesAtStart();
+  bundleServer.Stall("content", "a", FileBytes(bundles["a"].file).size() / 2, "a-half");
+  bundleServer.Stall("content", "d", 1600, "d-part");
+  CommonIntroManager::SetInitialExecution(false);
+  StartApp();
   ASSERT_TRUE(WaitForLogin());
   ASSERT_NE(Intro(), nullptr);
   Intro()->preloadResourceNames = {"a", "b", "c", "d"};
-  ASSERT_TRUE(StepUntil([&] { return static_cast<bool>(finish); }));
-  struct Case {
-    float p;
-    int index;
-    float bar;
-  };
-  for (auto [p, index, bar] :
-       {Case{0.5f, 1, 0.125f}, Case{1.0f, 2, 0.5f}, Case{0.0f, 3, 0.5f}, Case{0.4f, 4, 0.85f}}) {
-    progress = {p, index, 4, false};
-    StepFrames(2);
-    EXPECT_FLOAT_EQ(Intro()->BarValue(), bar) << index;
-  }
-  progress.done = true;
-  finish();
-  ASSERT_TRUE(WaitForScene("ProductIntroductionScene"));
+  // Half of the first of four bundles, then the first three and part of the fourth.
+  ASSERT_TRUE(StepUntil([] { return Manager::DownloadBundleName() == "a" && Intro()->BarValue() > 0.1f; }));
+  EXPECT_NEAR(Intro()->BarValue(), 0.125f, 0.001f);
+  bundleServer.Server().OpenGate("a-half");
+  ASSERT_TRUE(StepUntil([] { return Manager::DownloadBundleName() == "d" && Intro()->BarValue() > 0.8f; }));
+  float bar = Intro()->BarValue();
+  EXPECT_NEAR(bar, 0.75f + 0.25f * 1600 / FileBytes(bundles["d"].file).size(), 0.001f);
+  bundleServer.Server().OpenGate("d-part");
+  ASSERT_TRUE(StepUntil([] { return !InScene("IntroScene"); }));
+  for (const char* name : {"a", "b", "c", "d"}) EXPECT_TRUE(Manager::IsCached(name)) << name;
 }
 
 TEST_F(IntroTest, KoreaEmbedSynchronisesTheServerProfilesInsteadOfTheProfileStore) {

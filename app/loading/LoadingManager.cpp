@@ -3,10 +3,11 @@
 #include <algorithm>
 
 #include "appbase/navigation/AppNavigator.h"
-#include "appbase/services/AppHooks.h"
 #include "appbase/services/AppServices.h"
 #include "appbase/services/BundleStore.h"
 #include "appbase/state/PlayState.h"
+#include "content/bundles/AssetbundleDownloadQueue.h"
+#include "content/bundles/AssetbundleManager.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/popups/MessageBoxPopup.h"
@@ -26,7 +27,15 @@ Engine::PerWorld<bool> LoadingManager::isSkipDownload;
 Engine::PerWorld<std::function<void()>> AdaptiveLoadingScene::onFinishAction;
 
 namespace {
+using AssetBundleManager::AssetbundleDownloadQueue;
+using AssetBundleManager::AssetbundleManager;
+
 Engine::PerWorld<Engine::Ref<LoadingManager>> showing;
+
+float BundleBar(float bar) {
+  return LoadingManager::BarFor(bar, AssetbundleManager::Progress(), AssetbundleManager::DownloadIndex(),
+                                AssetbundleManager::DownloadMaxCount());
+}
 
 void LoadAsOnlyScene() { Engine::SceneManager::LoadScene(LoadingManager::sceneName); }
 
@@ -37,15 +46,11 @@ void BackToCurrentScene() {
 }  // namespace
 
 void LoadingManager::AddBundleList(const std::vector<std::string>& names) {
-  auto& hooks = AppHooks::Current();
-  if (hooks.clearDownloadList) hooks.clearDownloadList();
-  if (hooks.addDownloadList)
-    for (const auto& name : names) hooks.addDownloadList(name);
+  AssetbundleManager::ClearDownloadList();
+  for (const auto& name : names) AssetbundleManager::AddDownloadList(name, true);
 }
 
-void LoadingManager::ClearBundleList() {
-  if (auto& clear = AppHooks::Current().clearDownloadList) clear();
-}
+void LoadingManager::ClearBundleList() { AssetbundleManager::ClearDownloadList(); }
 
 void LoadingManager::StartLoading(SceneLevel nextLevel, std::function<void()> onFinished) {
   *nextSceneLevel = nextLevel;
@@ -127,7 +132,9 @@ void LoadingManager::OnDestroy() {
   if (*isDownloadQueue) {
     *isDownloadQueue = false;
     *isSkipDownload = false;
-    if (auto& clear = AppHooks::Current().clearQueueCallbacks) clear();
+    auto& queue = AssetbundleDownloadQueue::Instance();
+    queue.SetOnFailDownload(nullptr);
+    queue.SetOnCompleteDownload(nullptr);
   }
 }
 
@@ -147,8 +154,7 @@ void LoadingManager::ShowFailure() {
 
 Engine::Routine LoadingManager::DownloadMode() {
   SetBar(0);
-  auto& hooks = AppHooks::Current();
-  auto list = hooks.downloadList ? hooks.downloadList() : std::vector<std::string>();
+  auto list = AssetbundleManager::DownloadBundleList().value_or(std::vector<std::string>{});
   if (list.empty()) {
     Finish({});
     co_return;
@@ -167,15 +173,11 @@ Engine::Routine LoadingManager::DownloadMode() {
   bool download = *answer == 2;
   auto done = std::make_shared<bool>(false);
   Engine::Ref<LoadingManager> self(this);
-  if (hooks.startBundleDownload)
-    hooks.startBundleDownload(
-        list, [done] { *done = true; }, [] { ShowFailure(); });
-  else
-    *done = true;
+  AssetbundleManager::StartDownloadAssetbundle(
+      list, [done] { *done = true; }, [] { ShowFailure(); });
   DisplayMessage(!download);
-  while (hooks.downloadProgress && !hooks.downloadProgress().done) {
-    auto p = hooks.downloadProgress();
-    SetBar(BarFor(Bar(), p.progress, p.index, p.count));
+  while (!AssetbundleManager::IsDone()) {
+    SetBar(BundleBar(Bar()));
     co_await Engine::NextFrame();
   }
   DisplayMessage(true);
@@ -185,17 +187,19 @@ Engine::Routine LoadingManager::DownloadMode() {
 
 Engine::Routine LoadingManager::QueueMode() {
   SetBar(0);
-  auto& hooks = AppHooks::Current();
-  if (!hooks.queueCount || hooks.queueCount() < 1) {
+  auto& queue = AssetbundleDownloadQueue::Instance();
+  if (queue.Count() < 1) {
     Finish({});
     co_return;
   }
   Engine::Ref<LoadingManager> self(this);
   auto completed = std::make_shared<std::optional<std::string>>();
-  bool downloading = (hooks.queueDownloading && hooks.queueDownloading()) ||
-                     (hooks.downloadProgress && !hooks.downloadProgress().done);
-  if (hooks.startQueue && !downloading)
-    hooks.startQueue([] { ShowFailure(); }, [completed](const std::string& item) { *completed = item; });
+  if (!queue.IsDownloading() && AssetbundleManager::IsDone()) {
+    queue.SetOnFailDownload([](const AssetBundleManager::AssetbundleQueueItem&) { ShowFailure(); });
+    queue.SetOnCompleteDownload(
+        [completed](const AssetBundleManager::AssetbundleQueueItem& item) { *completed = item.ItemName(); });
+    queue.StartDownload();
+  }
   if (*isSkipDownload) {
     Finish({});
     co_return;
@@ -203,7 +207,7 @@ Engine::Routine LoadingManager::QueueMode() {
   std::string lastName;
   bool stored = false;
   while (!completed->has_value()) {
-    std::string name = hooks.downloadBundleName ? hooks.downloadBundleName() : std::string();
+    std::string name = AssetbundleManager::DownloadBundleName();
     if (name != lastName) {
       lastName = name;
       const auto* store = IBundleStore::Current();
@@ -212,9 +216,8 @@ Engine::Routine LoadingManager::QueueMode() {
     }
     if (stored) {
       SetBar(1);
-    } else if (hooks.downloadProgress) {
-      auto p = hooks.downloadProgress();
-      SetBar(BarFor(Bar(), p.progress, p.index, p.count));
+    } else {
+      SetBar(BundleBar(Bar()));
     }
     co_await Engine::NextFrame();
   }
@@ -225,11 +228,7 @@ Engine::Routine LoadingManager::BundleMode() {
   DisplayMessage(true);
   SetBar(1);
   auto result = std::make_shared<std::optional<bool>>();
-  auto& hooks = AppHooks::Current();
-  if (hooks.loadAllBundles)
-    hooks.loadAllBundles(*loadBundleList, [result](bool ok) { *result = ok; });
-  else
-    *result = true;
+  AssetbundleManager::StartLoadAllAssetbundle(*loadBundleList, [result](bool ok) { *result = ok; });
   co_await Engine::WaitUntil([&result] { return result->has_value(); });
   if (**result) {
     Finish({});

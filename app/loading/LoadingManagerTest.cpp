@@ -2,9 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "app/root/AppContentTest.h"
 #include "app/root/AppTest.h"
 #include "appbase/services/AppHooks.h"
-#include "appbase/services/FakeBundleStoreTest.h"
+#include "content/bundles/AssetbundleDownloadQueue.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
 #include "records/collection/CommonDataCollectionManager.h"
@@ -77,70 +78,97 @@ TEST_F(LoadingSceneTest, NothingToLoadOpensTheTargetAndRecordsTheUnit) {
   EXPECT_TRUE(App()->useAssetBundleSizeMessage);
 }
 
-TEST_F(LoadingSceneTest, DownloadModeShowsTheBarThenOpensTheTarget) {
-  auto& hooks = AppHooks::Current();
-  AppHooks::DownloadProgress progress{0, 1, 2, false};
-  std::function<void()> finish;
-  hooks.downloadList = [] { return std::vector<std::string>{"a", "b"}; };
-  hooks.downloadProgress = [&] { return progress; };
-  hooks.startBundleDownload = [&](std::vector<std::string>, std::function<void()> done,
-                                  std::function<void()>) { finish = done; };
+// The loading scene over the app's own bundle manager, with bundles on and served by the peer.
+class LoadingDownloadTest : public AppContentTest {
+ protected:
+  void SetUp() override {
+    AppContentTest::SetUp();
+    AddBundle("a", 1000);
+    AddBundle("b", 4000);
+    Publish();
+    StartApp();
+    ASSERT_TRUE(WaitForScene("ProductIntroductionScene"));
+    ASSERT_TRUE(StartBundles());
+  }
+  // Downloads the bundles now, outside the loading scene.
+  void Download(std::vector<std::string> names) {
+    bool finished = false;
+    Manager::StartDownloadAssetbundle(
+        names, [&] { finished = true; }, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return finished; }));
+  }
+};
+
+TEST_F(LoadingDownloadTest, DownloadModeShowsTheBarThenOpensTheTarget) {
+  bundleServer.Stall("content", "b", FileBytes(bundles["b"].file).size() / 2, "b-half");
+  LoadingManager::AddBundleList(std::vector<std::string>{"a", "b"});
   LoadingManager::StartLoading(SceneLevel::MainScene, false, nullptr);
-  ASSERT_TRUE(StepUntil([&] { return static_cast<bool>(finish); }));
-  progress = {0.5f, 2, 2, false};
-  StepFrames(2);
-  ASSERT_TRUE(LoadingManager::CurrentProgress());
+  // The second of two bundles half through: half the bar for the first, a quarter for the second.
+  ASSERT_TRUE(StepUntil([] {
+    return Manager::DownloadBundleName() == "b" && LoadingManager::CurrentProgress().value_or(0) >= 0.75f;
+  }));
   EXPECT_FLOAT_EQ(*LoadingManager::CurrentProgress(), 0.75f);
-  progress.done = true;
-  finish();
+  bundleServer.Server().OpenGate("b-half");
   ASSERT_TRUE(WaitForScene("MainScene"));
   EXPECT_FALSE(LoadingManager::CurrentProgress());
+  EXPECT_TRUE(Manager::IsCached("a"));
+  EXPECT_TRUE(Manager::IsCached("b"));
 }
 
-TEST_F(LoadingSceneTest, DownloadFailureShowsTheFileMissingText) {
-  auto& hooks = AppHooks::Current();
-  std::function<void()> fail;
-  hooks.downloadList = [] { return std::vector<std::string>{"a"}; };
-  FakeBundleStore::Install()->errorMessage = [] { return std::string("bundle not found"); };
-  hooks.startBundleDownload = [&](std::vector<std::string>, std::function<void()>,
-                                  std::function<void()> onFailed) { fail = onFailed; };
-  hooks.downloadProgress = [] { return AppHooks::DownloadProgress{0, 1, 1, false}; };
+TEST_F(LoadingDownloadTest, DownloadFailureShowsWhatWentWrongAndRestarts) {
+  bundleServer.Fail("content", "a", 503);
+  LoadingManager::AddBundleList(std::vector<std::string>{"a"});
   LoadingManager::StartLoading(SceneLevel::MainScene, nullptr);
-  ASSERT_TRUE(StepUntil([&] { return static_cast<bool>(fail); }));
-  fail();
   ASSERT_TRUE(StepUntil([] { return MessageBoxPopup::IsShowing(); }));
-  EXPECT_EQ(BoxText(), CommonExtension::ToLocalizedText("POPUP_FILE_DOESNOT_EXIST"));
+  ASSERT_FALSE(Manager::ErrorMessage().empty());
+  EXPECT_EQ(BoxText(), CommonExtension::ToLocalizedText("DNS_FAILURE") + "\n<size=24>(" +
+                           Manager::ErrorMessage() + ")</size>");
+  EXPECT_FALSE(Manager::IsCached("a"));
+  MessageBoxPopup::ClickYesButton();
+  ASSERT_TRUE(StepUntil([] { return InScene("IntroScene"); }));
 }
 
-TEST_F(LoadingSceneTest, FailedBundleLoadGoesBackWhereTheUserCameFrom) {
-  AppHooks::Current().loadAllBundles = [](std::vector<std::string>, std::function<void(bool)> done) {
-    done(false);
-  };
-  LoadingManager::StartLoading(SceneLevel::MainScene, std::vector<std::string>{"a"}, nullptr);
+TEST_F(LoadingDownloadTest, NoRoomOnTheDeviceShowsTheStorageText) {
+  freeMegabytes = 0;
+  LoadingManager::AddBundleList(std::vector<std::string>{"a"});
+  LoadingManager::StartLoading(SceneLevel::MainScene, nullptr);
+  ASSERT_TRUE(StepUntil([] { return MessageBoxPopup::IsShowing(); }));
+  EXPECT_EQ(Manager::ErrorMessage(), "Disk full");
+  EXPECT_EQ(BoxText(), CommonExtension::ToLocalizedText("STORAGE_CAPACITY"));
+  EXPECT_EQ(bundleServer.GetCount("content", "a"), 0u);
+}
+
+TEST_F(LoadingDownloadTest, FailedBundleLoadGoesBackWhereTheUserCameFrom) {
+  // "b" is in the manifest but was never downloaded: it cannot be loaded.
+  LoadingManager::StartLoading(SceneLevel::MainScene, std::vector<std::string>{"b"}, nullptr);
   ASSERT_TRUE(StepUntil([] { return MessageBoxPopup::IsShowing(); }));
   EXPECT_EQ(BoxText(), CommonExtension::ToLocalizedText("UNKNOWN"));
+  EXPECT_FALSE(Manager::IsLoadedBundle("b"));
   MessageBoxPopup::ClickYesButton();
-  ASSERT_TRUE(StepUntil([] { return InScene("ModeSelectScene"); }));
+  ASSERT_TRUE(StepUntil([] { return InScene("ProductIntroductionScene"); }));
 }
 
-TEST_F(LoadingSceneTest, AStoredBundleInTheQueueShowsAFullBar) {
-  auto& hooks = AppHooks::Current();
-  std::function<void(const std::string&)> complete;
-  hooks.queueCount = [] { return 1; };
-  FakeBundleStore::Install()->isCached = [](const std::string& name) { return name == "stored"; };
-  hooks.downloadBundleName = [] { return std::string("stored"); };
-  hooks.startQueue = [&](std::function<void()>, std::function<void(const std::string&)> done) {
-    complete = done;
-  };
+TEST_F(LoadingDownloadTest, AStoredBundleInTheQueueShowsAFullBarAndNoDownload) {
+  Download({"a"});
+  // Stored but not loaded: the run loads it from the device, over frames.
+  Manager::UnloadAssetbundle("a");
+  std::size_t gets = bundleServer.GetCount("content", "a");
+  auto& queue = AssetBundleManager::AssetbundleDownloadQueue::Instance();
+  ASSERT_TRUE(queue.AddItem("lesson-1", {"a"}, {}, false));
   std::string finishedWith;
   LoadingManager::StartLoadingQueue(SceneLevel::MainScene,
                                     [&](const std::string& item) { finishedWith = item; });
-  ASSERT_TRUE(StepUntil([&] { return static_cast<bool>(complete); }));
-  StepFrames(2);
-  EXPECT_FLOAT_EQ(*LoadingManager::CurrentProgress(), 1.0f);
-  complete("stored");
+  std::vector<float> bars;
+  ASSERT_TRUE(StepUntil([&] {
+    if (auto bar = LoadingManager::CurrentProgress(); bar && Manager::DownloadBundleName() == "a")
+      bars.push_back(*bar);
+    return !finishedWith.empty();
+  }));
   ASSERT_TRUE(WaitForScene("MainScene"));
-  EXPECT_EQ(finishedWith, "stored");
+  EXPECT_EQ(finishedWith, "lesson-1");
+  ASSERT_FALSE(bars.empty());
+  for (float bar : bars) EXPECT_FLOAT_EQ(bar, 1.0f);
+  EXPECT_EQ(bundleServer.GetCount("content", "a"), gets);
 }
 
 }  // namespace

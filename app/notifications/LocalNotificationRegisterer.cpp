@@ -1,12 +1,32 @@
 #include "app/notifications/LocalNotificationRegisterer.h"
 
-#include "appbase/services/AppHooks.h"
+#include "accounts/hooks/PushAuthorization.h"
 #include "appbase/services/AppServices.h"
 #include "engine/debug/Debug.h"
 #include "engine/device/AndroidToast.h"
 #include "masterdata/loader/MasterDataLoader.h"
 #include "platform/runtime/Format.h"
 #include "platform/scene/GameObject.h"
+
+namespace {
+
+// The registerer's permission request, as the terms screen asks for it; granted once it is gone.
+class RegistererPushAuthorization : public IPushAuthorization {
+ public:
+  explicit RegistererPushAuthorization(Engine::Ref<LocalNotificationRegisterer> registerer)
+      : registerer_(registerer) {}
+  void RequestPushAuthorization(std::function<void(bool)> answer) override {
+    if (registerer_)
+      registerer_->OnRequestPushAuthorization(std::move(answer));
+    else if (answer)
+      answer(true);
+  }
+
+ private:
+  Engine::Ref<LocalNotificationRegisterer> registerer_;
+};
+
+}  // namespace
 
 LocalNotificationRegisterer* LocalNotificationRegisterer::CreateIfAbsent() {
   if (auto* existing = Engine::FindObjectOfType<LocalNotificationRegisterer>(true)) return existing;
@@ -17,13 +37,7 @@ LocalNotificationRegisterer* LocalNotificationRegisterer::CreateIfAbsent() {
 void LocalNotificationRegisterer::Awake() {
   Engine::DontDestroyOnLoad(gameObject());
   Engine::Ref<LocalNotificationRegisterer> self(this);
-  if (auto& install = AppHooks::Current().setOnRequestPushAuthorization)
-    install([self](std::function<void(bool)> onComplete) {
-      if (self)
-        self->OnRequestPushAuthorization(std::move(onComplete));
-      else if (onComplete)
-        onComplete(true);
-    });
+  IPushAuthorization::Install(std::make_shared<RegistererPushAuthorization>(self));
   Engine::LocalNotifications::CancelAllNotifications();
   Engine::LocalNotifications::RegisterNotificationChannel(
       {"channel_id", "Default Channel", "Generic notifications", Engine::Importance::Default});

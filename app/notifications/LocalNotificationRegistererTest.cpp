@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "accounts/hooks/PushAuthorization.h"
 #include "app/root/AppTest.h"
-#include "appbase/services/AppHooks.h"
 #include "platform/device/AndroidStandIn.h"
 #include "platform/device/Toast.h"
 #include "platform/scene/AppLifecycle.h"
@@ -14,15 +14,6 @@ using Engine::LocalNotifications;
 
 class LocalNotificationTest : public AppTest {
  protected:
-  void SetUp() override {
-    AppTest::SetUp();
-    AppHooks::Current().setOnRequestPushAuthorization = [this](auto hook) { termsHook = std::move(hook); };
-  }
-  void TearDown() override {
-    AppHooks::Current() = {};
-    AppTest::TearDown();
-  }
-  std::function<void(std::function<void(bool)>)> termsHook;
 };
 
 TEST_F(LocalNotificationTest, RootObjectCreatesOneRegistererThatRegistersTheChannelAndLoadsItsTexts) {
@@ -74,9 +65,10 @@ TEST_F(LocalNotificationTest, TermsConsentIsAlwaysGrantedOneFrameLater) {
   LocalNotifications::ScriptAuthorization(false);  // the phone is not asked
   LocalNotificationRegisterer::CreateIfAbsent();
   Step();
-  ASSERT_TRUE(termsHook);
+  auto* permission = IPushAuthorization::Current();
+  ASSERT_NE(permission, nullptr);
   std::optional<bool> answer;
-  termsHook([&](bool granted) { answer = granted; });
+  permission->RequestPushAuthorization([&](bool granted) { answer = granted; });
   EXPECT_FALSE(answer);
   StepFrames(2);
   EXPECT_EQ(answer, true);

@@ -4,18 +4,22 @@
 #include <string>
 #include <vector>
 
+#include "app/root/AppContentTest.h"
 #include "app/root/AppManager.h"
 #include "app/root/AppTest.h"
 #include "appbase/popups/DailySystemPopup.h"
 #include "appbase/popups/RewardPopupScene.h"
 #include "appbase/services/AppHooks.h"
 #include "appbase/services/FakeBundleStoreTest.h"
+#include "appbase/services/WifiPopup.h"
 #include "appbase/state/PlayState.h"
+#include "content/bundles/AssetbundleManager.h"
 #include "engine/popups/LoadingPopup.h"
 #include "engine/state/CommonGlobalStateData.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
 #include "lessons/state/ExerciseLaunch.h"
 #include "masterdata/tables/CurriculumTables.h"
+#include "platform/device/Reachability.h"
 #include "platform/runtime/DateTime.h"
 
 namespace {
@@ -276,36 +280,91 @@ TEST_F(ActivityFlowTest, TheSecondDelayedActionReplacesTheFirst) {
   EXPECT_EQ(ran, std::vector<int>{2});
 }
 
-TEST_F(ActivityFlowTest, DownloadSizeAsksOnlyAboveFiveMegabytes) {
-  auto& hooks = AppHooks::Current();
-  hooks.useAssetbundle = true;
-  auto bundles = FakeBundleStore::Install();
-  bundles->isCached = [](const std::string&) { return false; };
-  bundles->isLoadedBundle = [](const std::string&) { return false; };
-  int64_t bytes = 0;
-  hooks.checkAllAssetbundleSize = [&](std::vector<std::string>, std::function<void(int64_t)> answer) {
-    answer(bytes);
-  };
+// The download-size question over the app's own bundle manager: sizes from the served file list.
+class DownloadSizeTest : public AppContentTest {};
+
+TEST_F(DownloadSizeTest, DownloadSizeAsksOnlyAboveFiveMegabytes) {
   struct Case {
-    int64_t bytes;
+    const char* bundle;
+    std::size_t bytes;
     bool asks;
     std::string text;
   };
-  for (const auto& c : {Case{300 * 1024, false, ""}, Case{5 << 20, false, ""}, Case{6 << 20, true, "6"}}) {
-    bytes = c.bytes;
+  const Case cases[] = {
+      {"small", 300 * 1024, false, ""}, {"five", 5 << 20, false, ""}, {"six", 6 << 20, true, "6"}};
+  for (const auto& c : cases) AddBundle(c.bundle, c.bytes);
+  Publish();
+  StartApp();
+  ASSERT_TRUE(WaitForScene("ProductIntroductionScene"));
+  ASSERT_TRUE(StartBundles());
+  for (const auto& c : cases) {
     std::vector<bool> ok;
     App()->CheckAssetBundleSizeMessageBox(
-        "{0}", {"bundle_a"}, [&](bool go) { ok.push_back(go); }, nullptr);
-    ASSERT_TRUE(StepUntil([&] { return !ok.empty() || MessageBoxPopup::IsShowing(); })) << c.bytes;
-    EXPECT_EQ(MessageBoxPopup::IsShowing(), c.asks) << c.bytes;
+        "{0}", {c.bundle}, [&](bool go) { ok.push_back(go); }, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return !ok.empty() || MessageBoxPopup::IsShowing(); })) << c.bundle;
+    EXPECT_EQ(MessageBoxPopup::IsShowing(), c.asks) << c.bundle;
     if (c.asks) {
       EXPECT_EQ(BoxText(), c.text);
       MessageBoxPopup::ClickYesButton();
       StepFrames(3);
     }
-    EXPECT_EQ(ok, std::vector<bool>{true}) << c.bytes;
+    EXPECT_EQ(ok, std::vector<bool>{true}) << c.bundle;
   }
-  hooks = {};
+  // Sizes come from the file list: no bundle was fetched.
+  for (const auto& c : cases) EXPECT_EQ(bundleServer.GetCount("content", c.bundle), 0u) << c.bundle;
+}
+
+// A question that records what it was asked.
+struct RecordingWifiPopup : IWifiPopup {
+  int shown = 0;
+  std::function<void()> onOptions, onClose;
+  void Show(std::function<void()> options, std::function<void()> close) override {
+    ++shown;
+    onOptions = std::move(options);
+    onClose = std::move(close);
+  }
+};
+
+TEST_F(ActivityFlowTest, ADownloadOverMobileDataAsksTheInstalledQuestionFirst) {
+  AssetBundleManager::AssetbundleManager::SetUseAssetbundle(true);
+  FakeBundleStore::Install()->isCached = [](const std::string& name) { return name == "stored"; };
+  struct Case {
+    const char* name;
+    const char* bundle;
+    Engine::NetworkReachability network;
+    bool cellularAllowed;
+    bool popupInstalled;
+    bool can;
+    int asked;
+  };
+  for (const auto& c : {
+           Case{"stored", "stored", Engine::NetworkReachability::ReachableViaCarrierDataNetwork, false, true,
+                true, 0},
+           Case{"wi-fi", "new", Engine::NetworkReachability::ReachableViaLocalAreaNetwork, false, true, true,
+                0},
+           Case{"mobile data allowed", "new", Engine::NetworkReachability::ReachableViaCarrierDataNetwork,
+                true, true, true, 0},
+           Case{"mobile data", "new", Engine::NetworkReachability::ReachableViaCarrierDataNetwork, false,
+                true, false, 1},
+           Case{"mobile data, no question", "new",
+                Engine::NetworkReachability::ReachableViaCarrierDataNetwork, false, false, false, 0},
+       }) {
+    auto popup = std::make_shared<RecordingWifiPopup>();
+    IWifiPopup::Install(c.popupInstalled ? popup : nullptr);
+    Engine::Reachability::Inject(c.network);
+    Engine::Reachability::Poll();
+    CommonGlobalStateData::usingCellular() = c.cellularAllowed;
+    int finished = 0;
+    EXPECT_EQ(App()->CanDownload(c.bundle, [&] { ++finished; }), c.can) << c.name;
+    EXPECT_EQ(popup->shown, c.asked) << c.name;
+    // Without the question the caller goes on as if it was closed.
+    EXPECT_EQ(finished, c.asked ? 0 : 1) << c.name;
+    if (!c.asked) continue;
+    popup->onOptions();
+    EXPECT_EQ(finished, 1) << c.name;
+    EXPECT_EQ(App()->GetCurrentScene(), SceneLevel::Settings_Options) << c.name;
+  }
+  IWifiPopup::Install(nullptr);
 }
 
 class TownActivityLearning : public LearningManagerBase {

@@ -20,6 +20,7 @@
 #include "appbase/state/SessionState.h"
 #include "content/bundles/AssetbundleCapacityManager.h"
 #include "content/bundles/AssetbundleDownloadQueue.h"
+#include "content/bundles/AssetbundleManager.h"
 #include "content/bundles/DownloadLogManager.h"
 #include "content/offline/DownloadWholeAssetbundles.h"
 #include "engine/debug/Debug.h"
@@ -43,14 +44,12 @@
 #include "platform/runtime/Text.h"
 #include "platform/scene/SceneManager.h"
 #include "records/collection/CommonDataCollectionManager.h"
+#include "speech/config/SpeechServiceSettings.h"
+#include "speech/score/VeskSpeechWrapper.h"
 
 namespace {
 
 Engine::PerWorld<Engine::Ref<AppManager>> instance;
-
-void Call(const std::function<void()>& hook) {
-  if (hook) hook();
-}
 
 std::string CurriculumName(int index) {
   return Engine::Strings::ToLower(Engine::EnumName(static_cast<CurriculumType>(index)));
@@ -122,18 +121,15 @@ void AppManager::Awake() {
   LocalizedTextManager::SetLanguage(ChooseLanguage(ConfigPlayerPrefs::getInt(CONFIGIDX::LANGUAGE),
                                                    Engine::Application::GetSystemLanguage()));
 
-  if (hooks.createSpeechInitializer) {
-    hooks.createSpeechInitializer(
-        [] {
-          auto& token = AppHooks::Current().globalAccessToken;
-          return token ? token() : std::string();
-        },
-        [](std::function<void(std::optional<std::string>)> done) {
-          if (auto& refresh = AppHooks::Current().refreshAccessToken)
-            refresh(std::move(done));
-          else
-            done(std::nullopt);
-        });
+  // The microphone permission is asked for at once; nothing waits for the answer. The speech
+  // wrapper takes the account's token and its refresh through the speech credentials.
+  Engine::Permission::RequestUserPermission(Engine::Permission::Microphone);
+  if (auto address = VeskSpeechModule::SpeechServiceSettings::Current().speechServiceUrl; !address.empty()) {
+    try {
+      Common::ModuleInitializer::VeskSpeechInitializer::InstallAtStartUp(address);
+    } catch (const Engine::Exception& e) {
+      Debug::LogErrorFormat("speech service not set up: {0}", e.what());
+    }
   }
   LocalNotificationRegisterer::CreateIfAbsent();
   if (useLoginTest && Engine::Log::IsEnabled()) gameObject()->AddComponent<LoginTest>();
@@ -194,7 +190,7 @@ void AppManager::Start() {
 
 void AppManager::OnDestroy() {
   try {
-    Call(AppHooks::Current().saveCapacityList);
+    AssetBundleManager::AssetbundleCapacityManager::Instance().Save();
   } catch (const std::exception& e) {
     Debug::LogWarningFormat(Common::DLogType::Warning, true, "capacity list not saved: {0}", e.what());
   }
@@ -649,10 +645,7 @@ void AppManager::CheckAssetBundleSizeMessageBox(const std::string& messageKey,
           },
           onCancel);
     };
-    if (auto& check = AppHooks::Current().checkAllAssetbundleSize)
-      check(fresh, answer);
-    else
-      answer(0);
+    AssetBundleManager::AssetbundleManager::CheckAllAssetbundleSize(fresh, answer);
   });
 }
 

@@ -10,6 +10,7 @@
 #include "appbase/state/AppSettings.h"
 #include "appbase/state/PlayState.h"
 #include "appbase/state/SessionState.h"
+#include "content/bundles/AssetbundleCapacityManager.h"
 #include "core/json/Json.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/localization/LocalizedTextManager.h"
@@ -167,22 +168,25 @@ TEST_F(StartUpTest, RestartKeepsStateAndMasterDataAndBuildsANewRootObject) {
 }
 
 TEST_F(StartUpTest, QuitWritesUploadQueueAndCapacityListBeforeTheProcessEnds) {
-  std::vector<std::string> order;
   StartApp(false);
   ASSERT_TRUE(WaitForLogin());
   auto* sender = DataCollection::DataCollectionSender::Instance();
   ASSERT_NE(sender, nullptr);
   std::string queueFile = sender->path();
+  std::string capacityFile =
+      Engine::Application::PersistentDataPath() + AssetBundleManager::AssetbundleCapacityManager::fileName;
   Engine::Files::Delete(queueFile);
-  // The capacity list comes second: the queue file is already written when it is saved.
-  AppHooks::Current().saveCapacityList = [&] {
-    if (Engine::Files::FileExists(queueFile)) order.push_back("queue");
-    order.push_back(Engine::Application::IsQuitRequested() ? "late capacity" : "capacity");
-  };
+  Engine::Files::Delete(capacityFile);
+  AssetBundleManager::AssetbundleCapacityManager::Instance().SetLimitSize(321);
   App()->QuitApplication();
   EXPECT_TRUE(Engine::Application::IsQuitRequested());
-  EXPECT_EQ(order, (std::vector<std::string>{"queue", "capacity"}));
-  AppHooks::Current().saveCapacityList = nullptr;
+  EXPECT_TRUE(Engine::Files::FileExists(queueFile));
+  ASSERT_TRUE(Engine::Files::FileExists(capacityFile));
+  // The list read back is the one the run held.
+  auto& capacity = AssetBundleManager::AssetbundleCapacityManager::Instance();
+  capacity.SetLimitSize(0);
+  capacity.Load();
+  EXPECT_EQ(capacity.LimitSize(), 321);
 }
 
 TEST_F(StartUpTest, ResumeWithALaunchMessageRestartsOncePerMessage) {

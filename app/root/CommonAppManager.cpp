@@ -10,8 +10,10 @@
 #include "appbase/services/AppHooks.h"
 #include "appbase/services/AppServices.h"
 #include "appbase/services/BundleStore.h"
+#include "appbase/services/WifiPopup.h"
 #include "appbase/state/AppEdition.h"
 #include "appbase/state/SessionState.h"
+#include "content/bundles/AssetbundleCapacityManager.h"
 #include "content/bundles/AssetbundleManager.h"
 #include "content/bundles/ContentSettings.h"
 #include "content/bundles/DownloadLogManager.h"
@@ -60,10 +62,6 @@ void CreateKeptObjectOnce(const char* name, const std::function<void(Engine::Gam
   auto* object = Engine::GameObject::Create(name);
   Engine::DontDestroyOnLoad(object);
   if (fill) fill(object);
-}
-
-void Call(const std::function<void()>& hook) {
-  if (hook) hook();
 }
 
 // The root object as the failure boxes below it restart the app and open the store page.
@@ -196,13 +194,13 @@ void CommonAppManager::BaseStart() {
 void CommonAppManager::OnDestroy() {
   if (versionSubscription_) WebServerManager::Instance().versionCheckEnd.Disconnect(versionSubscription_);
   if (pauseSubscription_ && schemeManager) schemeManager->sendMassage.Disconnect(pauseSubscription_);
-  Call(AppHooks::Current().resetAccount);
+  Common::AccountManager::Reset();
 }
 
 void CommonAppManager::OnApplicationQuit() {}
 
 void CommonAppManager::CreateAccountAndProfile() {
-  if (CommonGlobalStateData::accountType() != 3) Call(AppHooks::Current().resetAccount);
+  if (CommonGlobalStateData::accountType() != 3) Common::AccountManager::Reset();
 }
 
 bool CommonAppManager::CheckPermission() {
@@ -281,10 +279,7 @@ void CommonAppManager::LoginInitialize() {
     *SessionState::block_IntroBeforeRegionSelection = true;
     self->LoginFinish();
   };
-  if (auto& init = AppHooks::Current().initializeAccount)
-    init(done);
-  else
-    done(false, Engine::SystemLanguage::English);
+  Common::AccountManager::Initialize(done);
 }
 
 void CommonAppManager::LoginFinish() {
@@ -416,7 +411,6 @@ void CommonAppManager::QuitApplication(int exitCode) {
 }
 
 void CommonAppManager::SaveForShutdown() {
-  auto& hooks = AppHooks::Current();
   if (auto* sender = DataCollection::DataCollectionSender::Instance()) {
     try {
       sender->Save();
@@ -425,7 +419,7 @@ void CommonAppManager::SaveForShutdown() {
     }
   }
   try {
-    Call(hooks.saveCapacityList);
+    AssetBundleManager::AssetbundleCapacityManager::Instance().Save();
   } catch (const std::exception& e) {
     Debug::LogWarningFormat(Common::DLogType::Warning, true, "capacity list not saved: {0}", e.what());
   }
@@ -476,7 +470,7 @@ Engine::Routine CommonAppManager::InitProfileManager(bool showLoadingUI, std::fu
       }
       MessageBoxPopup::ShowMessageBox(CommonExtension::ToLocalizedText("EMBED_KR_NO_PROFILE"), [self] {
         Debug::Log("InitProfileFailed");
-        Call(AppHooks::Current().resetAccount);
+        Common::AccountManager::Reset();
         ConfigPlayerPrefs::setString(CONFIGIDX::SESSION, "");
         ConfigPlayerPrefs::setString(CONFIGIDX::LOGIN_ACCID, "");
         *SessionState::sessionSet = {};
@@ -506,10 +500,9 @@ Engine::Routine CommonAppManager::InitProfileManager(bool showLoadingUI, std::fu
 // ---- downloads ----
 
 bool CommonAppManager::CanDownload(const std::string& bundleName, std::function<void()> onFinish) {
-  auto& hooks = AppHooks::Current();
   const auto* store = IBundleStore::Current();
   bool cached = !store || store->IsCached(bundleName);
-  if (!hooks.useAssetbundle || cached) {
+  if (!AssetBundleManager::AssetbundleManager::UseAssetbundle() || cached) {
     if (onFinish) onFinish();
     return true;
   }
@@ -526,8 +519,8 @@ bool CommonAppManager::CanDownload(const std::string& bundleName, std::function<
       }
       if (onFinish) onFinish();
     };
-    if (hooks.showWifiPopup)
-      hooks.showWifiPopup(onOptions, onFinish);
+    if (auto* popup = IWifiPopup::Current())
+      popup->Show(onOptions, onFinish);
     else if (onFinish)
       onFinish();
     return false;
@@ -582,10 +575,7 @@ void CommonAppManager::CheckAssetBundleSizeMessageBox(const std::string& message
           },
           onCancel);
     };
-    if (auto& check = AppHooks::Current().checkAllAssetbundleSize)
-      check(fresh, answer);
-    else
-      answer(0);
+    AssetBundleManager::AssetbundleManager::CheckAllAssetbundleSize(fresh, answer);
   });
 }
 

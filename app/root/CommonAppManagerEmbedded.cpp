@@ -4,6 +4,7 @@
 
 #include "accounts/profiles/ProfileManager.h"
 #include "accounts/service/GlobalAccount.h"
+#include "accounts/service/LegacyAccount.h"
 #include "app/root/AppManager.h"
 #include "app/root/CommonAppManager.h"
 #include "app/root/SharedAccountFiles.h"
@@ -32,10 +33,6 @@
 namespace Common {
 
 namespace {
-
-void Call(const std::function<void()>& hook) {
-  if (hook) hook();
-}
 
 std::string SharedFolder(const char* below) {
   return Engine::Format("{0}/../../../{1}/{2}", Engine::Application::PersistentDataPath(),
@@ -120,9 +117,9 @@ void CommonAppManager::InitHoplarkProfileData() {
 }
 
 void CommonAppManager::EmbeddedLogin() {
-  auto& hooks = AppHooks::Current();
   if (!AssetBundleManager::AssetbundleManager::IsReady()) {
-    if (hooks.useAssetbundle && assetbundleFolder.empty()) return;  // no content folder on any volume
+    if (AssetBundleManager::AssetbundleManager::UseAssetbundle() && assetbundleFolder.empty())
+      return;  // no content folder on any volume
     AssetBundleManager::AssetbundleManager::Initialize(AssetBundleManager::ContentSettings::InUse());
   }
   if (auto* loader = Engine::FindObjectOfType<MasterDataLoader>(true)) {
@@ -134,7 +131,7 @@ void CommonAppManager::EmbeddedLogin() {
   CreateAccountAndProfile();
   EmbeddedLoadInitSDCardData();
   CheckKidsAppLogin();
-  Call(hooks.initializeAccountForEmbedded);
+  Common::LegacyAccount::InitializeForEmbedded();
   if (auto* store = ProfileManager::Instance()) store->EmbeddedProfileInit();
   // No region to choose here: the intro's wait for the region ends with the login.
   *SessionState::block_IntroBeforeRegionSelection = true;
@@ -192,8 +189,7 @@ std::vector<std::string> CommonAppManager::GetSDCardPath() {
 }
 
 void CommonAppManager::InitAssetbundleSetting() {
-  auto& hooks = AppHooks::Current();
-  if (!hooks.useAssetbundle) return;
+  if (!AssetBundleManager::AssetbundleManager::UseAssetbundle()) return;
   auto entry = AssetBundleManager::ContentSettings::DeviceBundleEntry();
   if (!entry) {
     Debug::LogError("not found AssetbundleSettings!!");

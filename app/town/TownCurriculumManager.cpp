@@ -41,13 +41,12 @@ void TownCurriculumInstance::Start() {
     playButton->onClick.AddListener([self] {
       if (self) self->OnClickPlay();
     });
-  auto& hooks = AppHooks::Current();
-  imageLoadSequence = hooks.findImageLoadSequence ? hooks.findImageLoadSequence(gameObject()) : std::nullopt;
-  if (!imageLoadSequence || !imageLoadSequence->setLoadFinishAction) {
+  imageLoadSequence = VeskMedia::UIImageLoadSequence::FindFor(gameObject());
+  if (!imageLoadSequence) {
     PlayOpeningSound();
     return;
   }
-  imageLoadSequence->setLoadFinishAction([self] {
+  imageLoadSequence->SetLoadFinishAction([self] {
     if (!self) return;
     self->PlayOpeningSound();
     if (self->activeSwich) self->activeSwich->TurnOnAll();

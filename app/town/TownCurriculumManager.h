@@ -6,8 +6,8 @@
 #include <array>
 #include <memory>
 
-#include "appbase/services/AppHooks.h"
 #include "appbase/services/AppServices.h"
+#include "content/loaders/LoadSequence.h"
 #include "engine/components/ActiveSwitch.h"
 #include "platform/assets/AudioClip.h"
 #include "platform/scene/Component.h"
@@ -22,7 +22,7 @@ class TownCurriculumInstance : public Engine::MonoBehaviour {
   Engine::Ref<Engine::Button> playButton;
   std::shared_ptr<Engine::AudioClip> openingSound;
   bool isLoopSound = false;
-  std::optional<AppHooks::ImageLoadSequence> imageLoadSequence;
+  Engine::Ref<VeskMedia::UIImageLoadSequence> imageLoadSequence;
   Engine::Ref<ActiveSwitch> activeSwich;
 
   // The play button: the current activity of the town's curriculum, or "POPUP_CONTENTS_LOCKED".

@@ -56,11 +56,10 @@ int TownIntroGameManager::CameraPosIndexByCurriculum(int curriculum) {
 void TownIntroGameManager::Start() {
   if (mapObject && mapObject->transform()->parent()) mapAnim = AnimatorOf(mapObject->transform()->parent());
   if (!activeSwitch) activeSwitch = Engine::FindObjectOfType<ActiveSwitch>();
-  auto& hooks = AppHooks::Current();
-  imageLoadSequence = hooks.findImageLoadSequence ? hooks.findImageLoadSequence(gameObject()) : std::nullopt;
+  imageLoadSequence = VeskMedia::UIImageLoadSequence::FindFor(gameObject());
   Engine::Ref<TownIntroGameManager> self(this);
-  if (imageLoadSequence && imageLoadSequence->setLoadFinishAction)
-    imageLoadSequence->setLoadFinishAction([self] {
+  if (imageLoadSequence)
+    imageLoadSequence->SetLoadFinishAction([self] {
       if (self) self->TurnOnSwitch();
     });
   if (backBindingButton)
@@ -69,6 +68,7 @@ void TownIntroGameManager::Start() {
     });
 
   CurriculumType current = CurrentCurriculum();
+  auto& hooks = AppHooks::Current();
   if (hooks.profileStoreExists && hooks.profileStoreExists() && profilePrefab) PlaceProfileMarker(current);
 
   for (int i = 0; i < kCurriculumCount; ++i) {
@@ -124,8 +124,7 @@ Engine::Routine TownIntroGameManager::ShowMap(bool firstVisit) {
     co_await Engine::EndOfFrame();
   } else {
     if (mapAnim) mapAnim->SetInteger("curriculum", -1);
-    if (imageLoadSequence && imageLoadSequence->setLoadFinishAction)
-      imageLoadSequence->setLoadFinishAction(nullptr);
+    if (imageLoadSequence) imageLoadSequence->SetLoadFinishAction(nullptr);
     if (activeSwitch) {
       if (mapAnim) activeSwitch->AddObject(mapAnim->gameObject(), DynamicType::ANIMATOR);
       if (curriculumAnim) activeSwitch->AddObject(curriculumAnim->gameObject(), DynamicType::ANIMATOR);
@@ -145,11 +144,11 @@ Engine::Routine TownIntroGameManager::ShowMap(bool firstVisit) {
 
   Engine::Ref<TownIntroGameManager> self(this);
   if (imageLoadSequence) {
-    if (firstVisit && imageLoadSequence->setLoadFinishAction)
-      imageLoadSequence->setLoadFinishAction([self] {
+    if (firstVisit)
+      imageLoadSequence->SetLoadFinishAction([self] {
         if (self) self->TurnOnSwitch();
       });
-    if (imageLoadSequence->excuteLoadFinishAction) imageLoadSequence->excuteLoadFinishAction();
+    imageLoadSequence->ExcuteLoadFinishAction();
   } else {
     // Without an image loader everything counts as loaded.
     TurnOnSwitch();

@@ -8,8 +8,8 @@
 #include <optional>
 #include <string>
 
-#include "appbase/services/AppHooks.h"
 #include "appbase/services/AppServices.h"
+#include "content/loaders/LoadSequence.h"
 #include "engine/components/ActiveSwitch.h"
 #include "platform/anim/Animator.h"
 #include "platform/runtime/PerWorld.h"
@@ -35,7 +35,7 @@ class TownIntroGameManager : public Engine::MonoBehaviour {
   std::string currentActivity;
   bool touchAble = false;
   float fTime = 0;
-  std::optional<AppHooks::ImageLoadSequence> imageLoadSequence;
+  Engine::Ref<VeskMedia::UIImageLoadSequence> imageLoadSequence;
   Engine::Ref<ActiveSwitch> activeSwitch;
   // The marker placed on the map.
   Engine::Ref<Engine::GameObject> profileMarker;

@@ -1,10 +1,8 @@
 #pragma once
 // The hooks through which the root object and the play state still reach the subsystems they
-// start (accounts and profiles, content delivery, the lesson
-// flow, speech, the terms and profile screens); those layers or the binary install them at
-// start-up, again after a world reset. A hook left unset takes the stated stand-in: nobody signed
-// in, a profile store that starts at once without profiles, content bundles off (everything
-// counts as cached).
+// start (accounts and profiles, the content settings' edition, the lesson flow); those layers or
+// the binary install them at start-up, again after a world reset. A hook left unset takes the
+// stated stand-in: nobody signed in, a profile store that starts at once without profiles.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -17,18 +15,8 @@
 #include "platform/device/Application.h"
 #include "platform/scene/GameObject.h"
 
-struct KidsAppAuthentication;
-
 struct AppHooks {
   // ---- accounts ----
-  std::function<void()> resetAccount;
-  std::function<void()> initializeAccountForEmbedded;
-  // Loads the stored account and refreshes its token: (initialised, UI language).
-  std::function<void(std::function<void(bool, Engine::SystemLanguage)>)> initializeAccount;
-  // The signed-in global account's access token (empty when none or not a global account).
-  std::function<std::string()> globalAccessToken;
-  // Refreshes the token: the new one, or none.
-  std::function<void(std::function<void(std::optional<std::string>)>)> refreshAccessToken;
   // The hand-over as JSON for another app (empty when no global account is signed in).
   std::function<std::string()> handOverMessage;
 
@@ -46,55 +34,14 @@ struct AppHooks {
   std::function<void()> onNextPlacementTestScene;
 
   // ---- content delivery ----
-  bool useAssetbundle = false;
   // The edition (`accountType`) the content settings name; none when the settings are missing.
   std::function<std::optional<int>()> settingsAccountType;
-  std::function<void()> saveCapacityList;
-  std::function<void(std::vector<std::string>, std::function<void(int64_t bytes)>)> checkAllAssetbundleSize;
 
-  // The content-bundle system has initialised (settings, manifest); unset: at once.
-  std::function<bool()> bundleSystemInitialized;
-  // Downloads and loads the bundles; exactly one of the two follows.
-  std::function<void(std::vector<std::string>, std::function<void()> onFinished,
-                     std::function<void()> onFailed)>
-      startBundleDownload;
-  // Progress of the running download: (current bundle's progress 0 to 1, 1-based index, count, done).
-  struct DownloadProgress {
-    float progress = 0;
-    int index = 1;
-    int count = 1;
-    bool done = true;
-  };
-  std::function<DownloadProgress()> downloadProgress;
-  // The bundle manager's download list.
-  std::function<std::vector<std::string>()> downloadList;
-  std::function<void()> clearDownloadList;
-  std::function<void(const std::string&)> addDownloadList;
-  // Loads (without downloading) the bundles and reports success.
-  std::function<void(std::vector<std::string>, std::function<void(bool)>)> loadAllBundles;
-  // The one-at-a-time download queue: its length, and a start with the failure and completion
-  // callbacks (the completed item's bundle name); the callbacks stay until replaced.
-  std::function<int()> queueCount;
-  std::function<bool()> queueDownloading;
-  std::function<void(std::function<void()> onFailed, std::function<void(const std::string&)> onComplete)>
-      startQueue;
-  std::function<void()> clearQueueCallbacks;
-  // The bundle being fetched now (empty when done).
-  std::function<std::string()> downloadBundleName;
   // The account service calls this after a later sign-in or sign-out (with its completion).
   std::function<void(std::function<void(std::function<void()>)>)> setOnAccountChanged;
-  // The image loader of a scene or of one of its objects (none when it has none): replaces its
-  // finish action (none removes it), and runs its finish actions now when all is loaded.
-  struct ImageLoadSequence {
-    std::function<void(std::function<void()>)> setLoadFinishAction;
-    std::function<void()> excuteLoadFinishAction;
-  };
-  std::function<std::optional<ImageLoadSequence>(Engine::GameObject* owner)> findImageLoadSequence;
   // The embedded edition's start-up synchronisation of its server profiles (then onComplete).
   std::function<void(bool showLoadingPopup, bool isAccountChanged, std::function<void()> onComplete)>
       embedServerUpdate;
-  // Signs in with the partner's account (the common server manager); true when it worked.
-  std::function<void(const KidsAppAuthentication&, std::function<void(bool)>)> hoplarkLogin;
 
   // ---- lesson flow ----
   std::function<LearningManagerBase*(Engine::GameObject*)> addLearningManager;
@@ -108,18 +55,6 @@ struct AppHooks {
   std::function<void()> onClickNaviRewardButton;
   // Captures the screen at the end of the frame, then calls onFinish.
   std::function<void(std::function<void()> onStart, std::function<void()> onFinish)> takeScreenshot;
-
-  // ---- speech ----
-  std::function<void(std::function<std::string()> token,
-                     std::function<void(std::function<void(std::optional<std::string>)>)> refresh)>
-      createSpeechInitializer;
-
-  // ---- terms screen ----
-  // Installs the answer to the terms screen's request for permission to send notifications.
-  std::function<void(std::function<void(std::function<void(bool)>)>)> setOnRequestPushAuthorization;
-
-  // ---- profile screens ----
-  std::function<void(std::function<void()> onOptions, std::function<void()> onClose)> showWifiPopup;
 
   static AppHooks& Current();
 };

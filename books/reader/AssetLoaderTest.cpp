@@ -12,6 +12,7 @@
 #include "platform/runtime/Errors.h"
 #include "platform/runtime/Log.h"
 #include "platform/scene/TestWorld.h"
+#include "tests/peers/TempFolder.h"
 
 namespace VeskBook2::Assets {
 namespace {
@@ -22,9 +23,7 @@ class AssetLoaderTest : public Engine::TestWorld {
  protected:
   void SetUp() override {
     TestWorld::SetUp();
-    dir_ = std::filesystem::temp_directory_path() /
-           ("book_assets_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir_ = temp_.Path();
     std::filesystem::create_directories(dir_ / "book7/Pages");
     std::filesystem::create_directories(dir_ / "other");
     for (auto* file : {"book7/Pages/note.txt", "other/note.txt"}) std::ofstream(dir_ / file) << "hello";
@@ -33,9 +32,9 @@ class AssetLoaderTest : public Engine::TestWorld {
   }
   void TearDown() override {
     root_.reset();
-    std::filesystem::remove_all(dir_);
     TestWorld::TearDown();
   }
+  Peers::TempFolder temp_;
   std::filesystem::path dir_;
   std::unique_ptr<Engine::ScopedResourceRoot> root_;
 };

@@ -31,9 +31,13 @@ class BookPageTest : public Engine::TestWorld {
     texture->SetPixels(pixels);
     texture->Apply();
     auto good = Assets::CompressedTexture(Assets::TextureFlags::HasAlpha, texture->EncodeToPNG()).ToBytes();
-    Engine::Resources::Register("pagebook/good", std::make_shared<Engine::TextAsset>("good", good));
-    Engine::Resources::Register(
-        "pagebook/bad", std::make_shared<Engine::TextAsset>("bad", std::string_view("not a container")));
+    // Content made in code has no file to be read again from: it stays loaded, as the sample book's.
+    for (auto [name, asset] : {std::pair{"pagebook/good", std::make_shared<Engine::TextAsset>("good", good)},
+                               std::pair{"pagebook/bad", std::make_shared<Engine::TextAsset>(
+                                                             "bad", std::string_view("not a container"))}}) {
+      asset->SetHideFlags(Engine::HideFlags::DontUnloadUnusedAsset);
+      Engine::Resources::Register(name, asset);
+    }
   }
   BookPage* Page(const char* background) {
     auto* object = Engine::GameObject::Create("Page");
@@ -73,7 +77,8 @@ TEST_F(BookPageTest, AsyncLoadsOnceAndAnUnloadAbortsIt) {
   auto* page = Page("pagebook/good.bytes");
   auto first = page->StartRoutine(page->LoadPageAsync(true));
   auto second = page->StartRoutine(page->LoadPageAsync(true));
-  EXPECT_TRUE(page->IsLoading());
+  // The worker thread may already be through.
+  EXPECT_TRUE(page->IsLoadingOrLoaded());
   // The resource load runs on a worker thread: frames go on until it is in.
   auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
   while (!(first.IsDone() && second.IsDone()) && std::chrono::steady_clock::now() < giveUp) {

@@ -11,6 +11,7 @@
 #include "platform/runtime/Errors.h"
 #include "platform/runtime/Log.h"
 #include "platform/scene/TestWorld.h"
+#include "tests/peers/TempFolder.h"
 
 namespace VeskBook2::Assets {
 namespace {
@@ -29,15 +30,13 @@ class TextureManagerTest : public Engine::TestWorld {
  protected:
   void SetUp() override {
     TestWorld::SetUp();
-    dir_ = std::filesystem::temp_directory_path() /
-           ("book_textures_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    dir_ = temp_.Path();
     std::filesystem::create_directories(dir_ / "book7");
     root_ = std::make_unique<Engine::ScopedResourceRoot>(dir_);
     Books::BookLaunchState::Current().bookName = "book7";
   }
   void TearDown() override {
     root_.reset();
-    std::filesystem::remove_all(dir_);
     TestWorld::TearDown();
   }
   // A container file under book7/; the link's path.
@@ -45,6 +44,7 @@ class TextureManagerTest : public Engine::TestWorld {
     CompressedTexture(flags, image).Save((dir_ / "book7" / (name + ".bytes")).c_str());
     return std::string(kRoot) + "book7/" + name + ".bytes";
   }
+  Peers::TempFolder temp_;
   std::filesystem::path dir_;
   std::unique_ptr<Engine::ScopedResourceRoot> root_;
 };
@@ -59,7 +59,8 @@ TEST(CompressedTextureTest, WritesAndReadsContainers) {
   EXPECT_EQ(back.Flags(), TextureFlags::HasAlpha | TextureFlags::WrapRepeat);
   EXPECT_EQ(back.TextureData(), image);
 
-  auto path = std::filesystem::temp_directory_path() / "book_container_roundtrip.bytes";
+  Peers::TempFolder folder;
+  auto path = std::filesystem::path(folder / "roundtrip.bytes");
   CompressedTexture(TextureFlags::UseMipmaps, image).Save(path.c_str());
   auto file = CompressedTexture::LoadFromFile(path.c_str());
   EXPECT_EQ(file.Flags(), TextureFlags::UseMipmaps);

@@ -467,6 +467,16 @@ void AssetbundleManager::StartDownloadAssetbundle() {
   self->StartRun(false);
 }
 
+void AssetbundleManager::StartDownloadAssetbundle(const std::vector<std::string>& names,
+                                                  OnFinishedDelegate onFinished,
+                                                  OnFailedDownloadDelegate onFailed) {
+  ClearDownloadList();
+  for (const auto& name : names) AddDownloadList(name, true);
+  SetOnFinished(std::move(onFinished));
+  SetOnFailedDownload(std::move(onFailed));
+  StartDownloadAssetbundle();
+}
+
 void AssetbundleManager::StartDownloadAssetbundle(const std::string& name, bool addDependencies) {
   if (!IsReady()) return;
   ClearDownloadList();

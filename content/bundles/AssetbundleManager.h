@@ -103,6 +103,9 @@ class AssetbundleManager : public Engine::MonoBehaviour {
   static bool hasDownloadList(const std::string& name);
   static void StartDownloadAssetbundle();
   static void StartDownloadAssetbundle(const std::string& name, bool addDependencies);
+  // A run over these bundles and their dependencies, with its finished and failed events.
+  static void StartDownloadAssetbundle(const std::vector<std::string>& names, OnFinishedDelegate onFinished,
+                                       OnFailedDownloadDelegate onFailed);
   static void StartDownloadAllAssetbundle();
   static void CancelDownload();
   static std::string FindSignedURL(const std::string& name);

@@ -5,23 +5,18 @@
 // content-bundle manager on its object, bundles on, with the storage back end.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <map>
+#include <functional>
+#include <optional>
 #include <string>
-#include <vector>
 
 #include "content/bundles/AssetbundleManager.h"
-#include "content/bundles/AssetbundleSettings.h"
 #include "content/bundles/DeviceStorage.h"
-#include "platform/assets/BundleBuilder.h"
-#include "platform/device/Files.h"
+#include "content/bundles/ServedBundlesTest.h"
 #include "platform/device/Reachability.h"
-#include "platform/runtime/Md5.h"
 #include "platform/scene/GameObject.h"
-#include "tests/peers/BundleServerPeer.h"
 #include "web/MessageServerTest.h"
 
-class ContentServerTest : public MessageServerTest {
+class ContentServerTest : public MessageServerTest, protected ServedBundles {
  protected:
   using Manager = AssetBundleManager::AssetbundleManager;
 
@@ -35,54 +30,6 @@ class ContentServerTest : public MessageServerTest {
     buildFolder = install.Folder() / "built";
   }
 
-  // A bundle of `size` bytes of content in one entry "<name>/data.bin" (its bytes depend on
-  // `version`), served under "content/<name>".
-  Engine::BuiltBundle AddBundle(const std::string& name, std::size_t size = 1000,
-                                std::vector<std::string> dependencies = {}, int version = 1) {
-    std::vector<uint8_t> data(size);
-    for (std::size_t i = 0; i < size; ++i)
-      data[i] = static_cast<uint8_t>((i * 31 + version * 7 + name.size()) & 0xff);
-    Engine::BundleBuilder::Entries entries{{name + "/data.bin", data}};
-    Engine::BuiltBundle built;
-    built.name = name;
-    built.file = std::filesystem::path(buildFolder) / name;
-    built.dependencies = std::move(dependencies);
-    // The content hash leaves the index out, as the bundle builder's does.
-    built.hash = Engine::BundleBuilder::HashOf(entries);
-    std::string index = "{\"name\":\"" + name + "\"}";
-    entries.emplace_back("bundle.json", std::vector<uint8_t>(index.begin(), index.end()));
-    Engine::BundleBuilder::WriteZip(built.file, entries, /*compress=*/false);
-    bundles[name] = built;
-    Serve(name);
-    return built;
-  }
-  void Serve(const std::string& name) {
-    bundleServer.PutFile("content", name, FileBytes(bundles.at(name).file));
-  }
-  static std::string FileBytes(const std::filesystem::path& file) {
-    auto bytes = Engine::Files::ReadAllBytes(file);
-    return std::string(bytes.begin(), bytes.end());
-  }
-  // The manifest of every bundle added, and the file list (sizes and MD5s) unless told not to.
-  void Publish(bool withFileList = true) {
-    std::vector<Engine::BuiltBundle> all;
-    for (auto& [name, built] : bundles) all.push_back(built);
-    auto file = Engine::BundleBuilder::WriteManifestBundle(all, buildFolder, "android");
-    bundleServer.PutFile("content", "android", FileBytes(file));
-    if (!withFileList) return bundleServer.RemoveFile("content", "fileInfo");
-    AssetBundleManager::AssetbundleFileInfoManager list;
-    for (auto& [name, built] : bundles) {
-      std::string bytes = FileBytes(built.file);
-      list.Add({name, Engine::Md5::Hex(bytes), static_cast<int64_t>(bytes.size())});
-    }
-    bundleServer.PutFile("content", "fileInfo", list.ToJson());
-  }
-
-  std::shared_ptr<AssetBundleManager::AssetbundleSettings> Settings() {
-    auto settings = std::make_shared<AssetBundleManager::AssetbundleSettings>();
-    settings->AddSettingsInfo(11, bundleServer.FolderUrl("content"), "android");
-    return settings;
-  }
   // A manager on its object with bundles on and the storage back end, initialised; true once ready.
   bool StartManager() {
     if (!Manager::instance()) Engine::GameObject::Create("AssetbundleManager")->AddComponent<Manager>();
@@ -117,8 +64,5 @@ class ContentServerTest : public MessageServerTest {
     return Engine::Application::PersistentDataPath() + "/AssetData/" + name;
   }
 
-  Peers::BundleServerPeer bundleServer;
-  std::string buildFolder;
-  std::map<std::string, Engine::BuiltBundle> bundles;
   int64_t freeMegabytes = 10000;
 };

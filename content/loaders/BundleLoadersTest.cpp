@@ -198,6 +198,42 @@ TEST_F(BundleLoadersTest, SequenceEdges) {
   EXPECT_EQ(loaders[0]->GetRunType(), RunType::Direct);
 }
 
+TEST_F(BundleLoadersTest, TheImageLoaderOfAnObjectOrOfItsScene) {
+  auto* town = Engine::GameObject::Create("Town");
+  auto* pictures = Engine::GameObject::Create("Pictures");
+  pictures->transform()->SetParent(town->transform());
+  auto* sequence = pictures->AddComponent<UIImageLoadSequence>();
+  sequence->imageLoaderSequence() = std::vector<Engine::Ref<UIImageLoadAssetBundle>>{};
+  auto* other = Engine::GameObject::Create("Other");
+  auto* otherChild = Engine::GameObject::Create("OtherChild");
+  otherChild->transform()->SetParent(other->transform());
+
+  // An object below a root without a loader has none; a root object without one gets its scene's.
+  EXPECT_EQ(UIImageLoadSequence::FindFor(otherChild), nullptr);
+  EXPECT_EQ(UIImageLoadSequence::FindFor(other), sequence);
+  EXPECT_EQ(UIImageLoadSequence::FindFor(town), sequence);
+  EXPECT_EQ(UIImageLoadSequence::FindFor(nullptr), sequence);
+
+  // The finish action replaces the one before; before the loads nothing runs.
+  std::vector<std::string> calls;
+  sequence->SetLoadFinishAction([&] { calls.push_back("first"); });
+  sequence->SetLoadFinishAction([&] { calls.push_back("second"); });
+  sequence->ExcuteLoadFinishAction();
+  EXPECT_TRUE(calls.empty());
+  StepFrames(5);
+  EXPECT_EQ(calls, std::vector<std::string>{"second"});
+
+  // Removing the action leaves nothing to run.
+  auto* late = Engine::GameObject::Create("Late")->AddComponent<UIImageLoadSequence>();
+  late->imageLoaderSequence() = std::vector<Engine::Ref<UIImageLoadAssetBundle>>{};
+  late->SetLoadFinishAction([&] { calls.push_back("late"); });
+  late->SetLoadFinishAction(nullptr);
+  StepFrames(5);
+  EXPECT_TRUE(late->isLoadedAll);
+  late->ExcuteLoadFinishAction();
+  EXPECT_EQ(calls, std::vector<std::string>{"second"});
+}
+
 // The image of a real bundle, downloaded through the queue from the content peer.
 class BundleImageServerTest : public ContentServerTest {};
 

@@ -65,6 +65,15 @@ class LoadSequence : public Engine::MonoBehaviour {
 class UIImageLoadSequence : public LoadSequence<UIImageLoadAssetBundle> {
  public:
   std::optional<std::vector<Engine::Ref<UIImageLoadAssetBundle>>>& imageLoaderSequence() { return loaders; }
+
+  // The image loader on `owner` or below it; for a scene's root object without one, the first of
+  // its scene; without an owner, the first anywhere. None when there is none.
+  static UIImageLoadSequence* FindFor(Engine::GameObject* owner);
+  // Makes `action` the only finish action (none: no finish action).
+  void SetLoadFinishAction(std::function<void()> action) {
+    onLoadFinish.clear();
+    if (action) onLoadFinish.push_back(std::move(action));
+  }
 };
 
 class SpineObjectLoadSequence : public LoadSequence<SpineObjectLoadAssetBundle> {

@@ -1,9 +1,9 @@
 #include "lessons/launch/GoToExercise.h"
 
 #include "appbase/navigation/AppNavigator.h"
-#include "appbase/services/AppHooks.h"
 #include "appbase/services/AppServices.h"
 #include "appbase/services/BundleStore.h"
+#include "appbase/services/WifiPopup.h"
 #include "appbase/state/PlayState.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
@@ -64,7 +64,7 @@ void ShowWifiPopup(std::function<void()> onClose) {
       app->NextSceneChange(SceneLevel::Settings_Options);
     }
   };
-  if (auto& show = AppHooks::Current().showWifiPopup) show(onOptions, std::move(onClose));
+  if (auto* popup = IWifiPopup::Current()) popup->Show(onOptions, std::move(onClose));
 }
 
 void ShowNoNetworkBox() {

@@ -27,7 +27,7 @@ struct LoadedFile {
 // folders: a test's resource root holds through the world resets it makes.
 struct RootFolder {
   std::mutex mutex;
-  fs::path root;
+  std::vector<fs::path> roots;
   bool set = false;
 };
 
@@ -48,14 +48,19 @@ PerWorld<State> resources;
 
 std::shared_ptr<State> S() { return resources.Share(); }
 
-fs::path DefaultRoot() {
+// The committed resources, then what the build generated beside them (pictures, voices).
+std::vector<fs::path> DefaultRoots() {
   std::error_code ec;
   fs::path exe = fs::read_symlink("/proc/self/exe", ec);
   if (!ec) {
     fs::path beside = exe.parent_path() / "resources";
-    if (fs::is_directory(beside, ec)) return beside;
+    if (fs::is_directory(beside, ec)) return {beside, exe.parent_path() / "generated-resources"};
   }
-  return fs::path(LUMENO_RESOURCES_DIR);
+#ifdef LUMENO_GENERATED_RESOURCES_DIR
+  return {fs::path(LUMENO_RESOURCES_DIR), fs::path(LUMENO_GENERATED_RESOURCES_DIR)};
+#else
+  return {fs::path(LUMENO_RESOURCES_DIR)};
+#endif
 }
 
 std::string Lower(std::string s) {
@@ -99,8 +104,10 @@ std::vector<fs::path> FilesNamed(const fs::path& dir, const std::string& stem) {
   return exact;
 }
 
-std::shared_ptr<LoadedFile> LoadFile(const fs::path& root, const fs::path& file) {
+// `layer` is the root's place among the roots: files of later roots are kept apart in the cache.
+std::shared_ptr<LoadedFile> LoadFile(const fs::path& root, const fs::path& file, size_t layer = 0) {
   std::string key = fs::relative(file, root).generic_string();
+  if (layer > 0) key = std::to_string(layer) + ":" + key;
   auto held = S();
   State& s = *held;
   {
@@ -158,19 +165,21 @@ template <class Match>
 std::shared_ptr<Asset> Find(const std::string& path, Match match) {
   auto held = S();
   State& s = *held;
-  fs::path root;
   {
     std::lock_guard lock(s.mutex);
     auto it = s.registered.find(path);
     if (it != s.registered.end()) return it->second && match(*it->second) ? it->second : nullptr;
   }
-  root = Resources::Root();
   if (path.empty()) return nullptr;
   fs::path relative(path);
-  fs::path folder = ResolveFolder(root, relative.parent_path());
-  for (const auto& file : FilesNamed(folder, relative.filename().string()))
-    for (const auto& asset : LoadFile(root, file)->assets)
-      if (match(*asset)) return asset;
+  auto roots = Resources::Roots();
+  for (size_t layer = 0; layer < roots.size(); ++layer) {
+    const fs::path& root = roots[layer];
+    fs::path folder = ResolveFolder(root, relative.parent_path());
+    for (const auto& file : FilesNamed(folder, relative.filename().string()))
+      for (const auto& asset : LoadFile(root, file, layer)->assets)
+        if (match(*asset)) return asset;
+  }
   return nullptr;
 }
 
@@ -182,21 +191,26 @@ bool ResourceRequest::IsDone() const {
 
 std::shared_ptr<Asset> ResourceRequest::asset() const { return result_.valid() ? result_.get() : nullptr; }
 
-fs::path Resources::Root() {
+std::vector<fs::path> Resources::Roots() {
   RootFolder& r = TheRoot();
   std::lock_guard lock(r.mutex);
   if (!r.set) {
-    r.root = DefaultRoot();
+    r.roots = DefaultRoots();
     r.set = true;
   }
-  return r.root;
+  return r.roots;
 }
 
-void Resources::SetRoot(fs::path root) {
+fs::path Resources::Root() { return Roots().front(); }
+
+void Resources::SetRoot(fs::path root) { SetRoots({std::move(root)}); }
+
+void Resources::SetRoots(std::vector<fs::path> roots) {
+  if (roots.empty()) throw ArgumentException("At least one folder is needed.", "roots");
   {
     RootFolder& r = TheRoot();
     std::lock_guard lock(r.mutex);
-    r.root = std::move(root);
+    r.roots = std::move(roots);
     r.set = true;
   }
   auto held = S();
@@ -237,25 +251,38 @@ std::shared_ptr<Asset> Resources::Load(std::string_view path, AssetType type) {
 
 std::vector<std::shared_ptr<Asset>> Resources::LoadAll(std::string_view rawPath, AssetType type) {
   std::string path = NormalizePath(rawPath);
-  fs::path root = Root();
   std::vector<std::shared_ptr<Asset>> out;
   if (path.empty() && !rawPath.empty() && rawPath.find("..") != std::string_view::npos) return out;
-  fs::path full = ResolveFolder(root, path);
-  std::error_code ec;
-  std::vector<fs::path> files;
-  if (fs::is_directory(full, ec)) {
-    for (auto it = fs::recursive_directory_iterator(full, ec);
-         !ec && it != fs::recursive_directory_iterator(); it.increment(ec))
-      if (it->is_regular_file(ec) && !AssetImporter::IsMetaFile(it->path().filename().string()))
-        files.push_back(it->path());
-    std::sort(files.begin(), files.end());
-  } else if (!path.empty()) {
-    fs::path relative(path);
-    files = FilesNamed(ResolveFolder(root, relative.parent_path()), relative.filename().string());
+  auto roots = Roots();
+  // Below the folder, the lower-case path without extension of each file an earlier root gave.
+  std::vector<std::string> taken;
+  for (size_t layer = 0; layer < roots.size(); ++layer) {
+    const fs::path& root = roots[layer];
+    fs::path full = ResolveFolder(root, path);
+    std::error_code ec;
+    std::vector<fs::path> files;
+    if (fs::is_directory(full, ec)) {
+      for (auto it = fs::recursive_directory_iterator(full, ec);
+           !ec && it != fs::recursive_directory_iterator(); it.increment(ec))
+        if (it->is_regular_file(ec) && !AssetImporter::IsMetaFile(it->path().filename().string()))
+          files.push_back(it->path());
+      std::sort(files.begin(), files.end());
+    } else if (!path.empty()) {
+      fs::path relative(path);
+      files = FilesNamed(ResolveFolder(root, relative.parent_path()), relative.filename().string());
+    }
+    std::vector<std::string> mine;
+    for (const auto& file : files) {
+      fs::path stem = fs::relative(file, full.parent_path(), ec);
+      stem.replace_extension();
+      std::string name = Lower(stem.generic_string());
+      if (std::find(taken.begin(), taken.end(), name) != taken.end()) continue;
+      mine.push_back(name);
+      for (const auto& asset : LoadFile(root, file, layer)->assets)
+        if (asset->IsA(type)) out.push_back(asset);
+    }
+    taken.insert(taken.end(), mine.begin(), mine.end());
   }
-  for (const auto& file : files)
-    for (const auto& asset : LoadFile(root, file)->assets)
-      if (asset->IsA(type)) out.push_back(asset);
   {
     auto held = S();
     State& s = *held;

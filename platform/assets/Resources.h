@@ -1,6 +1,8 @@
 #pragma once
 // The built-in resources: a folder tree (`resources/` of the repo, or the one installed beside
-// the binary) whose files are loaded by path without extension ("Sounds/sound_button").
+// the binary) whose files are loaded by path without extension ("Sounds/sound_button"). More
+// folders may follow the first (the pictures and voices the build makes): a path is looked up in
+// each in turn, so a file of an earlier folder hides one of the same name in a later one.
 // Each file is imported once (AssetImporter) and its assets are shared until unloaded.
 // Assets made by code (templates) are registered under a path and found before files.
 #include <filesystem>
@@ -38,9 +40,13 @@ class ResourceRequest {
 
 class Resources {
  public:
+  // The first of the folders.
   static std::filesystem::path Root();
-  // Also empties the cache of loaded files.
+  // The folders, first to last.
+  static std::vector<std::filesystem::path> Roots();
+  // Also empties the cache of loaded files. SetRoot leaves that one folder alone.
   static void SetRoot(std::filesystem::path root);
+  static void SetRoots(std::vector<std::filesystem::path> roots);
 
   // The first asset of the file at `path` of the kind asked; nullptr when there is none.
   // A path that leaves the root ("..") finds nothing. A broken file is logged and gives nullptr.
@@ -86,15 +92,15 @@ class Resources {
 // Points the resources at another folder for a scope (tests).
 class ScopedResourceRoot {
  public:
-  explicit ScopedResourceRoot(std::filesystem::path root) : saved_(Resources::Root()) {
+  explicit ScopedResourceRoot(std::filesystem::path root) : saved_(Resources::Roots()) {
     Resources::SetRoot(std::move(root));
   }
-  ~ScopedResourceRoot() { Resources::SetRoot(saved_); }
+  ~ScopedResourceRoot() { Resources::SetRoots(saved_); }
   ScopedResourceRoot(const ScopedResourceRoot&) = delete;
   ScopedResourceRoot& operator=(const ScopedResourceRoot&) = delete;
 
  private:
-  std::filesystem::path saved_;
+  std::vector<std::filesystem::path> saved_;
 };
 
 }  // namespace Engine

@@ -9,6 +9,7 @@
 #include "platform/assets/FontAsset.h"
 #include "platform/assets/TextAsset.h"
 #include "platform/assets/Texture2D.h"
+#include "platform/runtime/Errors.h"
 #include "platform/runtime/Log.h"
 #include "tests/peers/TempFolder.h"
 
@@ -92,6 +93,42 @@ TEST_F(ResourcesTest, LoadAllOfAFolderIncludesSubfoldersInPathOrder) {
   ASSERT_EQ(all.size(), 1u);
   EXPECT_TRUE(Resources::LoadAll("Nowhere").empty());
   EXPECT_TRUE(Resources::LoadAll("../").empty());
+}
+
+TEST_F(ResourcesTest, LaterRootsFillInWhatEarlierOnesLack) {
+  Peers::TempFolder made;
+  fs::path later(made.Path());
+  // The same name in both: the earlier root's file wins, whatever its extension.
+  Write(later / "sounds/sound_button.ogg", AudioCodec::EncodeWav(std::vector<float>(800, 0.1f), 1, 8000));
+  Write(later / "sounds/word_cat.wav", AudioCodec::EncodeWav(std::vector<float>(4000, 0.1f), 1, 8000));
+  Write(later / "Pictures/cat.png", Png(4, 4));
+  ScopedResourceRoot scope(root);
+  Resources::SetRoots({root, later});
+  EXPECT_EQ(Resources::Root(), root);
+  EXPECT_FLOAT_EQ(Resources::Load<AudioClip>("Sounds/sound_button")->length(), 1.0f);
+  EXPECT_FLOAT_EQ(Resources::Load<AudioClip>("Sounds/word_cat")->length(), 0.5f);
+  EXPECT_TRUE(Resources::Load<Sprite>("Pictures/cat"));
+  EXPECT_FALSE(Resources::Load("Pictures/dog"));
+  auto clips = Resources::LoadAll<AudioClip>("Sounds");
+  ASSERT_EQ(clips.size(), 2u);
+  EXPECT_FLOAT_EQ(clips[0]->length(), 1.0f);
+  EXPECT_FLOAT_EQ(clips[1]->length(), 0.5f);
+  EXPECT_THROW(Resources::SetRoots({}), ArgumentException);
+}
+
+TEST_F(ResourcesTest, AScopedRootHidesTheOthersAndGivesThemBack) {
+  Peers::TempFolder made;
+  fs::path later(made.Path());
+  Write(later / "Pictures/cat.png", Png(4, 4));
+  ScopedResourceRoot outer(root);
+  Resources::SetRoots({root, later});
+  {
+    ScopedResourceRoot inner(root);
+    EXPECT_EQ(Resources::Roots().size(), 1u);
+    EXPECT_FALSE(Resources::Load("Pictures/cat"));
+  }
+  EXPECT_EQ(Resources::Roots(), (std::vector<fs::path>{root, later}));
+  EXPECT_TRUE(Resources::Load("Pictures/cat"));
 }
 
 TEST_F(ResourcesTest, BrokenFilesAreLoggedAndGiveNothing) {

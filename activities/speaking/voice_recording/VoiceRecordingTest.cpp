@@ -9,6 +9,7 @@
 #include "activities/speaking/voice_recording/VoiceRecordingScene.h"
 #include "appbase/services/AppHooks.h"
 #include "engine/sound/SoundManager.h"
+#include "platform/assets/Resources.h"
 #include "platform/device/Toast.h"
 #include "platform/runtime/Log.h"
 #include "platform/scene/AppLifecycle.h"
@@ -56,6 +57,9 @@ class VoiceRecordingTest : public SpeakingTest::SpeakingWorld {
         StepUntil([&] { return m->recordButton->interactable() && !m->result->gameObject()->activeSelf(); }));
   }
 
+  // The committed resources only: the steps below are timed for the sample rows without the
+  // clips the build makes.
+  Engine::ScopedResourceRoot committedOnly{Engine::Resources::Root()};
   ActivityTest::Events events;
   ActivityTest::RootStandIn root;
 };

@@ -1,0 +1,230 @@
+#include "sample/tools/ContentMaker.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <fstream>
+
+#include "platform/assets/AudioCodec.h"
+#include "platform/assets/ImageCodec.h"
+#include "tests/peers/TempFolder.h"
+
+namespace ContentMaker {
+namespace {
+
+namespace fs = std::filesystem;
+
+void Write(const fs::path& path, const std::string& text) {
+  fs::create_directories(path.parent_path());
+  std::ofstream(path) << text;
+}
+
+std::vector<uint8_t> Read(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A small content table, its make tables and the installed tools and fonts.
+class ContentMakerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fs::path dir(folder.Path());
+    sources.database = dir / "master.db";
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(sources.database.c_str(), &db), SQLITE_OK);
+    const char* sql =
+        "CREATE TABLE game (game_mid INTEGER, words TEXT, word_audio TEXT, letters TEXT, letter_audio TEXT,"
+        " images TEXT, intro TEXT, intro_audio TEXT, sfx TEXT);"
+        "INSERT INTO game VALUES (7, 'cat;ap,ple', 'w_cat;w_ap,w_ple', 'sh;a', 'ph_sh;ph_a', "
+        "'img_cat;img_zebu',"
+        " 'intro_text_7', 'intro_7', 'sfx_correct;sfx_wrong;bgm_7;sfx_pop');"
+        "CREATE TABLE lesson (lesson_mid TEXT, btn TEXT);"
+        "INSERT INTO lesson VALUES ('l1', 'btn_blue;btn_play_blue;btn_keyword_blue');";
+    ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+    sources.clips = dir / "clips.csv";
+    Write(sources.clips,
+          "# clips\nkind,folder,table,clips,texts,fallback\n"
+          "speech,Sounds_game,game,word_audio,words,\n"
+          "phoneme,Sounds_game,game,letter_audio,letters,\n"
+          "speech,Sounds_game,game,intro_audio,intro,\"Let's play, friends!\"\n"
+          "effect,Sounds_game,game,sfx,,\n"
+          "effect,Sounds,,sound_button,,\n");
+    sources.pictures = dir / "pictures.csv";
+    Write(sources.pictures,
+          "kind,folder,table,names,texts,pattern\n"
+          "keyword,Pictures_{mid},game,images,words,{0}\n"
+          "upper,Letters,game,letters,,btn_{0}\n"
+          "button,,lesson,btn,,{0}\n");
+    sources.emoji = dir / "emoji.csv";
+    Write(sources.emoji, "keyword,emoji\ncat,1F431\n");
+    sources.graphemes = dir / "graphemes.csv";
+    Write(sources.graphemes, "letters,ipa\na,æ\nsh,ʃ\n");
+    sources.keywordsIpa = dir / "keywordsIPA.csv";
+    Write(sources.keywordsIpa, "cat,us,kæt\ncat,uk,kat\n");
+    sources.committed = dir / "committed";
+    Write(sources.committed / "Sounds/sound_button.wav", "committed");
+    sources.espeak = "/usr/bin/espeak-ng";
+    sources.emojiFont = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
+    sources.textFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+    out = dir / "out";
+  }
+
+  const Item* Find(const std::vector<Item>& plan, const std::string& path) {
+    for (const auto& item : plan)
+      if (item.path == path) return &item;
+    return nullptr;
+  }
+
+  Peers::TempFolder folder;
+  Sources sources;
+  fs::path out;
+};
+
+TEST_F(ContentMakerTest, PlansEveryNameOfTheTablesWithItsWords) {
+  auto plan = Plan(sources);
+  struct Case {
+    const char* path;
+    Kind kind;
+    const char* text;
+  };
+  for (const auto& c : {
+           // A keyword with its IPA is spoken from it; the pieces of "ap,ple" pair one by one.
+           Case{"Sounds_game/w_cat.ogg", Kind::Speech, "[[kat]]"},
+           Case{"Sounds_game/w_ap.ogg", Kind::Speech, "ap"},
+           Case{"Sounds_game/w_ple.ogg", Kind::Speech, "ple"},
+           Case{"Sounds_game/ph_sh.ogg", Kind::Phoneme, "[[S]]"},
+           Case{"Sounds_game/ph_a.ogg", Kind::Phoneme, "[[a]]"},
+           // A text that is a name gives way to the fallback.
+           Case{"Sounds_game/intro_7.ogg", Kind::Speech, "Let's play, friends!"},
+           Case{"Sounds_game/sfx_correct.ogg", Kind::Effect, "right"},
+           Case{"Sounds_game/sfx_wrong.ogg", Kind::Effect, "wrong"},
+           Case{"Sounds_game/bgm_7.ogg", Kind::Effect, "loop"},
+           Case{"Sounds_game/sfx_pop.ogg", Kind::Effect, "pop"},
+           Case{"Pictures_7/img_cat.png", Kind::Keyword, "cat"},
+           Case{"Letters/btn_sh.png", Kind::Letter, "SH"},
+           Case{"btn_blue.png", Kind::Button, "plain:blue"},
+           Case{"btn_play_blue.png", Kind::Button, "play:blue"},
+           Case{"btn_keyword_blue.png", Kind::Button, "keyword:blue"},
+       }) {
+    const Item* item = Find(plan, c.path);
+    ASSERT_TRUE(item) << c.path;
+    EXPECT_EQ(item->kind, c.kind) << c.path;
+    EXPECT_EQ(item->text, c.text) << c.path;
+  }
+  EXPECT_EQ(Find(plan, "Pictures_7/img_cat.png")->emoji, "\xF0\x9F\x90\xB1");
+  // Only one keyword per cell group: "ap,ple" has no picture name of its own.
+  EXPECT_EQ(Find(plan, "Pictures_7/img_zebu.png")->text, "ap,ple");
+  EXPECT_TRUE(Find(plan, "Pictures_7/img_zebu.png")->emoji.empty());
+  // The committed resources keep their names.
+  EXPECT_FALSE(Find(plan, "Sounds/sound_button.ogg"));
+}
+
+TEST_F(ContentMakerTest, MakesPlayableClipsAndPicturesAndKeepsWhatIsUnchanged) {
+  auto plan = Plan(sources);
+  auto first = Make(sources, plan, out, 4);
+  EXPECT_EQ(first.written, static_cast<int>(plan.size()));
+  for (const char* clip : {"Sounds_game/w_cat.ogg", "Sounds_game/ph_sh.ogg", "Sounds_game/bgm_7.ogg"}) {
+    auto bytes = Read(out / clip);
+    auto decoded = Engine::AudioCodec::DecodeOgg(bytes, clip);
+    ASSERT_TRUE(decoded) << clip;
+    EXPECT_GE(decoded->length(), 0.2f) << clip;
+    // Heard, not silence.
+    std::vector<float> samples(static_cast<size_t>(decoded->samples() * decoded->channels()));
+    ASSERT_TRUE(decoded->GetData(samples, 0));
+    float peak = 0;
+    for (float v : samples) peak = std::max(peak, std::abs(v));
+    EXPECT_GT(peak, 0.05f) << clip;
+  }
+  auto cat = Engine::ImageCodec::Decode(Read(out / "Pictures_7/img_cat.png"));
+  ASSERT_EQ(cat.info.width, 256);
+  // The emoji is in colour; the card of a word without one is drawn, not left empty.
+  bool coloured = false;
+  for (size_t i = 0; i + 3 < cat.rgba.size(); i += 4)
+    coloured |= cat.rgba[i + 3] > 200 && (std::abs(cat.rgba[i] - cat.rgba[i + 2]) > 60);
+  EXPECT_TRUE(coloured);
+  auto card = Engine::ImageCodec::Decode(Read(out / "Pictures_7/img_zebu.png"));
+  EXPECT_GT(card.rgba[(128 * 256 + 128) * 4 + 3], 0);
+
+  // Unchanged: all kept. One word changed: that one clip made again; a name gone: its file goes.
+  auto again = Make(sources, plan, out, 4);
+  EXPECT_EQ(again.written, 0);
+  EXPECT_EQ(again.kept, static_cast<int>(plan.size()));
+  auto changed = plan;
+  for (auto& item : changed)
+    if (item.path == "Sounds_game/w_ap.ogg") item.text = "up";
+  changed.erase(std::remove_if(changed.begin(), changed.end(),
+                               [](const Item& i) { return i.path == "Sounds_game/sfx_pop.ogg"; }),
+                changed.end());
+  auto third = Make(sources, changed, out, 2);
+  EXPECT_EQ(third.written, 1);
+  EXPECT_EQ(third.removed, 1);
+  EXPECT_FALSE(fs::exists(out / "Sounds_game/sfx_pop.ogg"));
+}
+
+TEST_F(ContentMakerTest, TextIsSpokenAsTextNeverAsOptions) {
+  Item item{"Sounds/dash.ogg", Kind::Speech, "--version -w /tmp/x", ""};
+  Make(sources, {item}, out, 1);
+  auto decoded = Engine::AudioCodec::DecodeOgg(Read(out / "Sounds/dash.ogg"), "dash");
+  ASSERT_TRUE(decoded);
+  EXPECT_GT(decoded->length(), 0.5f);
+}
+
+TEST_F(ContentMakerTest, AMissingToolOrFontNamesThePackage) {
+  struct Case {
+    fs::path Sources::*field;
+    const char* package;
+  };
+  for (auto c : {Case{&Sources::espeak, "espeak-ng"}, Case{&Sources::emojiFont, "fonts-noto-color-emoji"}}) {
+    Sources broken = sources;
+    broken.*c.field = fs::path(folder.Path()) / "nowhere";
+    try {
+      Plan(broken);
+      ADD_FAILURE() << c.package;
+    } catch (const MakeError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.package), std::string::npos) << e.what();
+    }
+  }
+}
+
+TEST_F(ContentMakerTest, TablesNamingWhatTheDataLacksOrPathsOutOfTheFolderFail) {
+  for (const char* line :
+       {"speech,Sounds,game,no_such_column,,\n", "speech,Sounds,no_table,a,,\n",
+        "speech,Sounds,game,\"a\"\"; DROP\",,\n", "effect,Sounds,,../../escape,,\n", "effect,/tmp,,x,,\n"}) {
+    Write(sources.clips, std::string("kind,folder,table,clips,texts,fallback\n") + line);
+    EXPECT_THROW(Plan(sources), MakeError) << line;
+  }
+}
+
+TEST(EspeakPhonemesTest, IpaToEspeakCodes) {
+  struct Case {
+    const char* ipa;
+    const char* codes;
+  };
+  for (auto c : {Case{"kæt", "kat"}, Case{"ˈæpəl", "'ap@l"}, Case{"dɔɡ", "dO:g"}, Case{"ˈsɝkəl", "'s3:k@l"},
+                 Case{"tʃɪp", "tSIp"}, Case{"k☃t", ""}})
+    EXPECT_EQ(EspeakPhonemes(c.ipa), c.codes) << c.ipa;
+}
+
+// Every sound the committed phoneme and keyword tables use can be spoken.
+TEST(EspeakPhonemesTest, TheCommittedTablesHaveCodesForEverySound) {
+  fs::path resources = fs::path(LUMENO_SOURCE_DIR) / "resources";
+  std::ifstream phonemes(resources / "phonemes.csv");
+  std::string line;
+  int checked = 0;
+  while (std::getline(phonemes, line))
+    if (!line.empty()) {
+      EXPECT_FALSE(EspeakPhonemes(line).empty()) << line;
+      ++checked;
+    }
+  std::ifstream keywords(resources / "keywordsIPA.csv");
+  while (std::getline(keywords, line)) {
+    auto ipa = line.substr(line.rfind(',') + 1);
+    EXPECT_FALSE(EspeakPhonemes(ipa).empty()) << line;
+    ++checked;
+  }
+  EXPECT_GT(checked, 0);
+}
+
+}  // namespace
+}  // namespace ContentMaker
