@@ -20,7 +20,8 @@ class BlendingWordsManager;
 class BlendingWordsHotAirBalloon;
 class BlendingWordsFrontBalloons;
 
-// One small balloon: shows one part of the word and sounds it when tapped.
+// One small balloon: shows one part of the word and sounds it when tapped. It answers the finger's
+// press, not a click as a button (or a choice set) would, so it keeps its own handler.
 class BlendingWordsBalloon : public Engine::MonoBehaviour, public Engine::IPointerDownHandler {
  public:
   Engine::Ref<Engine::Text> balloonText;

@@ -4,6 +4,7 @@
 #include <set>
 #include <utility>
 
+#include "activities/common/RoundFlow.h"
 #include "activities/phonics/consonant_short_vowel/CNSVDataCollection.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/EngineExtension.h"
@@ -113,7 +114,7 @@ void ConsonantsAndShortVowelManager::Start() {
   if (refused() || !loaded_) return;
   auto& seq = dataManager->sequenceData;
   StartSequence(SequenceManager::CharacterIndex::kivo, seq.introText, seq.outroTexts, seq.introSoundPath,
-                seq.outroSound, [this] { OnGamePlayStart(); });
+                seq.outroSound, [this] { StartRoutine(RoundsFlow()); });
 }
 
 void ConsonantsAndShortVowelManager::OnDestroy() {
@@ -121,69 +122,68 @@ void ConsonantsAndShortVowelManager::OnDestroy() {
   SoundManager::AllStop();
 }
 
-void ConsonantsAndShortVowelManager::OnGamePlayStart() {
-  auto& record = CNSVDataCollection::Instance();
-  record.currentData = {};
-  record.currentData.lineUp = questionIndex + 1;
-  EngineExtension::PlaySound(dataManager->Bgm(), dataManager->soundFileBundleName, 0.5f, true, 10);
-  Engine::Ref<ConsonantsAndShortVowelManager> self = this;
-  EngineExtension::WaitForSeconds(this, 1.6f, [self] {
-    if (!self) return;
-    self->Play(self->dataManager->InstructionSentenceAudio(), [self] {
-      if (!self || !self->CNSVQuestion) return;
-      self->CNSVQuestion->OnPlayStart(self->questionIndex, [self](bool state) {
-        if (self) self->TimerState(state);
-      });
-      Engine::Ref<ConsonantsAndShortVowelQuestion> question = self->CNSVQuestion;
-      if (auto* tutorial = ExerciseTutorial::Tutorial()) {
-        tutorial->SetOnTutorial([question] {
-          if (question) question->TutorialPlay();
-        });
-        tutorial->SetOnAffordance([question] {
-          if (question) question->Affordance();
-        });
-      }
-      ExerciseTutorial::ResetTimer();
-      ExerciseTutorial::Resume();
-    });
-  });
-}
-
-void ConsonantsAndShortVowelManager::OnCheckComplete() {
-  Engine::Ref<ConsonantsAndShortVowelManager> self = this;
-  if (questionIndex < questionEndIndex) {
-    if (CNSVQuestion) CNSVQuestion->Exit(0);
-    EngineExtension::WaitForSeconds(this, 1.5f, [self] {
-      if (!self) return;
-      ++self->questionIndex;
-      CNSVDataCollection::Instance().currentData.lineUp = self->questionIndex + 1;
-      if (self->CNSVFerrisWheel)
-        self->CNSVFerrisWheel->OnPlayStart(self->questionIndex, [self] {
-          if (self) self->OnCheckComplete();
-        });
-      EngineExtension::WaitForSeconds(self.Get(), 1.6f, [self] {
-        if (!self || !self->CNSVQuestion) return;
-        self->CNSVQuestion->OnPlayStart(self->questionIndex, [self](bool state) {
-          if (self) self->TimerState(state);
-        });
-        ExerciseTutorial::ResetTimer();
-        ExerciseTutorial::Resume();
-      });
-    });
-    return;
-  }
+Engine::Routine ConsonantsAndShortVowelManager::RoundsFlow() {
+  co_await Activities::PlayRounds(questionIndex, questionEndIndex + 1,
+                                  {.present = [this] { return PresentQuestion(); },
+                                   .answered = [this] { return checked_; },
+                                   .leave = [this] { return LeaveQuestion(); }});
   Play(dataManager->SfxConfettiAudio());
   if (confettiPartcle) confettiPartcle->OnPlay();
   TimerState(false);
   ExerciseTutorial::StopTutorial();
-  EngineExtension::WaitForSeconds(this, 2.0f, [self] {
-    if (!self) return;
-    self->finished_ = true;
-    if (self->backButton) self->backButton->gameObject()->SetActive(false);
-    SequenceManager::S_Outro(
-        SequenceScore::Result(SequenceScore::Timer(self->GetStarsByTimeRecord(), self->ElapsedSeconds())),
-        1.0f);
+  co_await Engine::WaitForSeconds(2.0f);
+  finished_ = true;
+  if (backButton) backButton->gameObject()->SetActive(false);
+  SequenceManager::S_Outro(
+      SequenceScore::Result(SequenceScore::Timer(GetStarsByTimeRecord(), ElapsedSeconds())), 1.0f);
+}
+
+// The first seat comes round during the intro and the instruction is said before the first question.
+Engine::Routine ConsonantsAndShortVowelManager::PresentQuestion() {
+  checked_ = false;
+  auto& record = CNSVDataCollection::Instance();
+  Engine::Ref<ConsonantsAndShortVowelManager> self = this;
+  if (questionIndex.IsFirst()) {
+    record.currentData = {};
+    record.currentData.lineUp = questionIndex.LineUp();
+    EngineExtension::PlaySound(dataManager->Bgm(), dataManager->soundFileBundleName, 0.5f, true, 10);
+    co_await Engine::WaitForSeconds(1.6f);
+    auto said = std::make_shared<bool>(false);
+    Play(dataManager->InstructionSentenceAudio(), [said] { *said = true; });
+    Engine::WaitUntil instructed([said] { return *said; });
+    co_await instructed;
+  } else {
+    record.currentData.lineUp = questionIndex.LineUp();
+    if (CNSVFerrisWheel)
+      CNSVFerrisWheel->OnPlayStart(questionIndex, [self] {
+        if (self) self->OnCheckComplete();
+      });
+    co_await Engine::WaitForSeconds(1.6f);
+  }
+  if (!CNSVQuestion) co_return;
+  CNSVQuestion->OnPlayStart(questionIndex, [self](bool state) {
+    if (self) self->TimerState(state);
   });
+  if (questionIndex.IsFirst()) {
+    Engine::Ref<ConsonantsAndShortVowelQuestion> question = CNSVQuestion;
+    if (auto* tutorial = ExerciseTutorial::Tutorial()) {
+      tutorial->SetOnTutorial([question] {
+        if (question) question->TutorialPlay();
+      });
+      tutorial->SetOnAffordance([question] {
+        if (question) question->Affordance();
+      });
+    }
+  }
+  ExerciseTutorial::ResetTimer();
+  ExerciseTutorial::Resume();
+}
+
+Engine::Routine ConsonantsAndShortVowelManager::LeaveQuestion() {
+  // After the last question the confetti and the outro follow at once.
+  if (questionIndex >= questionEndIndex) co_return;
+  if (CNSVQuestion) CNSVQuestion->Exit(0);
+  co_await Engine::WaitForSeconds(1.5f);
 }
 
 int ConsonantsAndShortVowelManager::ElapsedSeconds() const {

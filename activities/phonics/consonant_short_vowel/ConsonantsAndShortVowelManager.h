@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "activities/common/ActivityBase.h"
+#include "activities/common/RoundCounter.h"
 #include "activities/phonics/consonant_short_vowel/CNSVFerrisWheel.h"
 #include "activities/phonics/consonant_short_vowel/ConsonantsAndShortVowelData.h"
 #include "activities/phonics/consonant_short_vowel/ConsonantsAndShortVowelQuestion.h"
@@ -51,12 +52,15 @@ class ConsonantsAndShortVowelManager : public Activities::ActivityManager<Conson
  private:
   void Initialize();
   bool CheckRow(const ConsonantsAndShortVowelData::Row& row);
-  void OnGamePlayStart();
-  void OnCheckComplete();
+  Engine::Routine RoundsFlow();
+  Engine::Routine PresentQuestion();
+  Engine::Routine LeaveQuestion();
+  void OnCheckComplete() { checked_ = true; }
   int ElapsedSeconds() const;
 
   std::unique_ptr<ConsonantsAndShortVowelData> dataManager = std::make_unique<ConsonantsAndShortVowelData>();
-  int questionIndex = 0;
+  Activities::RoundCounter questionIndex;
+  bool checked_ = false;
   bool loaded_ = false;
   bool finished_ = false;
 };

@@ -67,6 +67,8 @@ class MatchPhonicsGameManager : public Activities::ActivityManager<MatchPhonicsG
   std::shared_ptr<const Row> masterInfo;
   Engine::Signal<bool> IntroStart;
   Engine::Signal<> GameStart;
+  // Not a round flow: all objects are out at once and matched in any order; the count only moves
+  // the game from one phase to the next.
   int matchCount = 0;
 
   const Row* MasterInfo() const { return masterInfo.get(); }

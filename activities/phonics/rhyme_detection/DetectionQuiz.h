@@ -38,7 +38,8 @@ class DetectionQuiz : public Engine::MonoBehaviour {
   bool touchable_ = false;
 };
 
-// The speaker button's taps, sent to its car.
+// The speaker button's taps, sent to its car. A world object under a collider, not a UI button, so the
+// kit's button binding does not take it.
 class DetectionPlayBtn : public Engine::MonoBehaviour, public Engine::IPointerClickHandler {
  public:
   void OnPointerClick(Engine::PointerEventData&) override;

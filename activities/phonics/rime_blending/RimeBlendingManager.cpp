@@ -4,6 +4,7 @@
 #include <set>
 #include <utility>
 
+#include "activities/common/RoundFlow.h"
 #include "activities/common/Shuffles.h"
 #include "activities/phonics/rime_blending/RimeBlendingDataCollection.h"
 #include "activities/phonics/rime_blending/RimeBlendingExample.h"
@@ -128,7 +129,7 @@ void RimeBlendingManager::Start() {
   StartSequence(SequenceManager::CharacterIndex::kivo, d.Intro_Text(), d.Outro_Sentence(), d.Intro_Audio(),
                 d.Outro_Sentence_Audio(), [this] {
                   EngineExtension::PlaySound(dataManager->BGM(), kSoundFolder, 1.0f, true, 10);
-                  OnGamePlayStart();
+                  StartRoutine(RoundsFlow());
                 });
   if (countingUI) {
     countingUI->StopGuageCount();
@@ -153,9 +154,25 @@ int RimeBlendingManager::CurrentWord() const {
   return currentIndex < static_cast<int>(randomIdxList.size()) ? randomIdxList[currentIndex] : -1;
 }
 
-void RimeBlendingManager::OnGamePlayStart() {
+Engine::Routine RimeBlendingManager::RoundsFlow() {
+  co_await Activities::PlayRounds(currentIndex, questionCount,
+                                  {.present = [this] { return QuestionFlow(); },
+                                   .answered = [this] { return answered_; },
+                                   .feedback = [this] { return ResultFlow(); },
+                                   .leave = [this] { return NextQuestion(); }},
+                                  countingUI.Get());
+  ExerciseTutorial::Pause();
+  if (auto* tutorial = ExerciseTutorial::Tutorial()) {
+    tutorial->SetOnTutorial({});
+    tutorial->SetOnAffordance({});
+  }
+  finished_ = true;
+  FinishWithOutro();
+}
+
+Engine::Routine RimeBlendingManager::QuestionFlow() {
   int w = CurrentWord();
-  if (w < 0) return;
+  answered_ = false;
   auto& collection = RimeBlendingDataCollection::Instance();
   collection.currentData = {};
   currentCorrectType = Engine::Random::Range(0, 100) % 2 == 0 ? Type::ONSET : Type::RIME;
@@ -163,11 +180,7 @@ void RimeBlendingManager::OnGamePlayStart() {
   examplesManager->Open(dataManager, w, currentCorrectType, Dimmed());
   examplesManager->Show();
   if (keyword->IsShow()) keyword->Hide();
-  collection.currentData.lineUp = currentIndex + 1;
-  StartRoutine(QuestionFlow(w));
-}
-
-Engine::Routine RimeBlendingManager::QuestionFlow(int w) {
+  collection.currentData.lineUp = currentIndex.LineUp();
   co_await Engine::WaitForSeconds(0.2f);
   bool onset = currentCorrectType == Type::ONSET;
   Engine::Ref<RimeBlendingManager> self = this;
@@ -193,10 +206,11 @@ Engine::Routine RimeBlendingManager::QuestionFlow(int w) {
 
 void RimeBlendingManager::OnResult() {
   answering_ = false;
-  StartRoutine(ResultFlow());
+  answered_ = true;
 }
 
 Engine::Routine RimeBlendingManager::ResultFlow() {
+  spelled_ = false;
   for (auto& slot : letters) {
     auto spoken = std::make_shared<bool>(false);
     slot->OnResultPlaySoundLetter([spoken] { *spoken = true; });
@@ -212,33 +226,22 @@ Engine::Routine RimeBlendingManager::ResultFlow() {
     if (self) self->OnResultComplete();
   });
   keyword->Show();
+  Engine::WaitUntil spelled([this] { return spelled_; });
+  co_await spelled;
 }
 
 void RimeBlendingManager::OnResultComplete() {
   OnInteractable(false);
-  if (countingUI) countingUI->Counting(true, {});
-  // Also the last word when the gauge could not count (it was stopped by the back button).
-  bool last = (countingUI && countingUI->isEnd()) || currentIndex + 1 >= questionCount;
-  if (last) {
-    ExerciseTutorial::Pause();
-    if (auto* tutorial = ExerciseTutorial::Tutorial()) {
-      tutorial->SetOnTutorial({});
-      tutorial->SetOnAffordance({});
-    }
-    finished_ = true;
-    FinishWithOutro();
-    return;
-  }
-  examplesManager->Hide();
-  StartRoutine(NextQuestion());
+  spelled_ = true;
 }
 
 Engine::Routine RimeBlendingManager::NextQuestion() {
+  // After the last word the outro follows at once.
+  if (currentIndex.LineUp() >= questionCount) co_return;
+  examplesManager->Hide();
   co_await Engine::WaitForSeconds(2.0f);
   examplesManager->ResetAni();
   co_await Engine::WaitForSeconds(1.0f);
-  ++currentIndex;
-  OnGamePlayStart();
 }
 
 void RimeBlendingManager::OnObjectDimmed(bool isKeywordImgDimm, bool isOnsetDimm, bool isRimeDimm,

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "activities/common/ActivityBase.h"
+#include "activities/common/RoundCounter.h"
 #include "activities/phonics/rime_blending/RimeBlendingDataManager.h"
 #include "platform/anim/Animator.h"
 
@@ -37,7 +38,7 @@ class RimeBlendingManager : public Activities::ActivityManager<RimeBlendingManag
   std::shared_ptr<RimeBlendingDataManager> dataManager;
   RIMEBLENDING_CORRECT_TYPE currentCorrectType = RIMEBLENDING_CORRECT_TYPE::NONE;
   std::vector<int> randomIdxList;
-  int currentIndex = 0;
+  Activities::RoundCounter currentIndex;
   int affordanceSfxCount = 0;
 
   void OnObjectDimmed(bool isKeywordImgDimm, bool isOnsetDimm, bool isRimeDimm, bool isExampleDimm);
@@ -61,8 +62,8 @@ class RimeBlendingManager : public Activities::ActivityManager<RimeBlendingManag
  private:
   void SetUpAlone();
   bool CheckRow();
-  void OnGamePlayStart();
-  Engine::Routine QuestionFlow(int w);
+  Engine::Routine RoundsFlow();
+  Engine::Routine QuestionFlow();
   Engine::Routine ResultFlow();
   Engine::Routine TutorialFlow();
   Engine::Routine AffordanceFlow();
@@ -70,4 +71,6 @@ class RimeBlendingManager : public Activities::ActivityManager<RimeBlendingManag
 
   bool finished_ = false;
   bool answering_ = false;
+  bool answered_ = false;
+  bool spelled_ = false;
 };
