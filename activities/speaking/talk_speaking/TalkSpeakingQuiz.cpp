@@ -1,0 +1,403 @@
+#include "activities/speaking/talk_speaking/TalkSpeakingQuiz.h"
+
+#include <algorithm>
+
+#include "engine/debug/Debug.h"
+#include "engine/extensions/CommonExtension.h"
+#include "engine/extensions/EngineExtension.h"
+#include "platform/runtime/Random.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Runtime.h"
+
+namespace TalkSpeaking {
+
+namespace {
+
+void ShowIn(Engine::Image* image, Engine::Text* text, const std::string* shown,
+            std::shared_ptr<Engine::Sprite> picture, const std::string& owner, const char* kind) {
+  if (shown && picture) {
+    Debug::LogError("Initialize Error : " + owner + " in " + kind + ".");
+    return;
+  }
+  if (!shown) {
+    if (image) image->SetSprite(std::move(picture));
+  } else if (text) {
+    TalkSpeakingManager::SetFontSize(text, *shown, false);
+    text->SetText(TalkSpeakingText::Broken(*shown));
+  }
+}
+
+}  // namespace
+
+void TalkSpeakingBlankHouse::Initialize(const std::string* text, std::shared_ptr<Engine::Sprite> picture,
+                                        const std::string& keyword, int slot) {
+  ShowIn(keywordImage.Get(), keywordText.Get(), text, std::move(picture), gameObject()->name(),
+         "TalkSpeakingBlankHouse");
+  Keyword = keyword;
+  Index = slot;
+}
+
+Engine::GameObject* TalkSpeakingBlankHouse::Content() const {
+  if (keywordImage) return keywordImage->transform()->parent()->gameObject();
+  if (keywordText) return keywordText->transform()->parent()->gameObject();
+  return nullptr;
+}
+
+void TalkSpeakingConveyorHouse::Awake() {
+  piece_ =
+      Activities::DragPieceFor(this, &TalkSpeakingConveyorHouse::OnPress,
+                               &TalkSpeakingConveyorHouse::OnBeginDrag, &TalkSpeakingConveyorHouse::OnDrop);
+  piece_->dropTest = [](Engine::GameObject* hit) {
+    auto* parent = hit ? hit->transform()->parent() : nullptr;
+    return hit && (hit->GetComponent<TalkSpeakingBlankHouse>() ||
+                   (parent && parent->gameObject()->GetComponent<TalkSpeakingBlankHouse>()));
+  };
+  piece_->ableTouch = false;
+}
+
+void TalkSpeakingConveyorHouse::Initialize(const std::string* text, std::shared_ptr<Engine::Sprite> picture,
+                                           const std::string& keyword, bool isAnswer, int slot) {
+  ShowIn(keywordImage.Get(), keywordText.Get(), text, std::move(picture), gameObject()->name(),
+         "TalkSpeakingConveyorHouse");
+  Keyword = keyword;
+  IsAnswer = isAnswer;
+  Index = slot;
+  isWrongAnswer_ = false;
+}
+
+void TalkSpeakingConveyorHouse::SetEnableTouch(bool on) {
+  if (piece_) piece_->ableTouch = on;
+}
+bool TalkSpeakingConveyorHouse::AbleTouch() const { return piece_ && piece_->ableTouch; }
+
+void TalkSpeakingConveyorHouse::OnPress() {
+  auto* m = TalkSpeakingManager::Instance();
+  if (!m || !quiz) return;
+  m->SetIsCleared(true);
+  m->PlayKeywordSound(Keyword);
+  quiz->tutoTimer_ = quiz->keywordTimer_ = 0;
+}
+
+void TalkSpeakingConveyorHouse::OnBeginDrag() {
+  if (auto* m = TalkSpeakingManager::Instance()) m->SetIsCleared(true);
+  if (quiz) quiz->isMoving_ = true;
+}
+
+void TalkSpeakingConveyorHouse::OnDrop(Engine::GameObject* target) {
+  auto* m = TalkSpeakingManager::Instance();
+  if (!m || !quiz) return;
+  m->SetIsCleared(true);
+  SetEnableTouch(false);
+  Engine::Ref<TalkSpeakingBlankHouse> blank;
+  if (target) {
+    blank = target->GetComponent<TalkSpeakingBlankHouse>();
+    if (!blank && target->transform()->parent())
+      blank = target->transform()->parent()->gameObject()->GetComponent<TalkSpeakingBlankHouse>();
+  }
+  bool correct = false;
+  if (!blank) {
+    Debug::Log("Drop wrong place");
+  } else if (blank->Keyword == Keyword && blank->Index == Index) {
+    correct = true;
+    m->PlayOn(m->Current().SoundCorrect, SoundIndex::SFX);
+  } else if (blank->Keyword == Keyword) {
+    Debug::Log("Drop wrong place");
+  } else {
+    Debug::Log("Wrong Answer");
+    isWrongAnswer_ = true;
+    StartRoutine(WrongFlow());
+  }
+  StartRoutine(Move(correct, blank));
+}
+
+Engine::Routine TalkSpeakingConveyorHouse::Move(bool correct, Engine::Ref<TalkSpeakingBlankHouse> blank) {
+  auto* m = TalkSpeakingManager::Instance();
+  m->TalkSpeakingDataCollection_Quiz(quiz->CurrentIndex(), m->Current().Keyword,
+                                     quiz->GetCurrentHouses(Index), Keyword, correct);
+  auto* t = transform();
+  if (correct && blank) {
+    while (blank && Engine::Vector3::Distance(t->position(), blank->transform()->position()) > 1.0f) {
+      float f = std::min(Engine::Time::deltaTime() * 20, 1.0f);
+      t->SetPosition(t->position() + (blank->transform()->position() - t->position()) * f);
+      co_await Engine::NextFrame();
+    }
+    if (blank) t->SetPosition(blank->transform()->position());
+    quiz->isDone_ = true;
+    piece_->ReturnHome();
+    gameObject()->SetActive(false);
+    quiz->isMoving_ = false;
+    co_return;
+  }
+  // Back home: the piece is put back under its slot, then glides to its origin.
+  auto world = t->position();
+  piece_->ReturnHome();
+  auto home = t->localPosition();
+  t->SetPosition(world);
+  while (Engine::Vector3::Distance(t->localPosition(), home) > 1.0f) {
+    float f = std::min(Engine::Time::deltaTime() * 10, 1.0f);
+    t->SetLocalPosition(t->localPosition() + (home - t->localPosition()) * f);
+    co_await Engine::NextFrame();
+  }
+  t->SetLocalPosition(home);
+  if (!isWrongAnswer_) {
+    quiz->isMoving_ = false;
+    SetEnableTouch(true);
+  }
+}
+
+Engine::Routine TalkSpeakingConveyorHouse::WrongFlow() {
+  auto* m = TalkSpeakingManager::Instance();
+  co_await m->PlayAndWaitOn(m->Current().SoundWrong, SoundIndex::SFX);
+  Activities::ActivityBase::ReportAudio(quiz->affordanceText_);
+  co_await m->PlayAndWaitOn(quiz->affordanceAudio_, SoundIndex::NARRATION);
+  Activities::ActivityBase::ReportAudio(m->GetCurrentKeyword());
+  co_await m->PlayAndWaitOn(m->Current().KeywordAudio.front(), SoundIndex::KEYWORD);
+  quiz->isMoving_ = false;
+  isWrongAnswer_ = false;
+  SetEnableTouch(true);
+}
+
+void TalkSpeakingQuiz::SetAniTrigger(const std::string& name) {
+  if (animator) animator->SetTrigger(name);
+}
+
+void TalkSpeakingQuiz::SetEnableTouch(bool on) {
+  for (auto* houses : {&leftHouses, &rightHouses})
+    for (auto& h : *houses)
+      if (h) h->SetEnableTouch(on);
+}
+
+void TalkSpeakingQuiz::SetActiveQuizObjects(bool enable) {
+  SetEnableTouch(enable);
+  for (auto* houses : {&leftHouses, &rightHouses})
+    for (auto& h : *houses)
+      if (h) h->gameObject()->SetActive(enable);
+  for (auto& b : blankHouses)
+    if (b) b->gameObject()->SetActive(enable);
+}
+
+void TalkSpeakingQuiz::SetActiveHouse(bool enable, int slot) {
+  for (int s = 0; s < HouseCount; ++s)
+    for (auto* houses : {&leftHouses, &rightHouses})
+      if (auto& h = (*houses)[static_cast<size_t>(s)])
+        h->gameObject()->SetActive(s == slot ? enable : !enable);
+}
+
+void TalkSpeakingQuiz::SetActiveBlank(bool withContent, int slot) {
+  auto& blank = blankHouses[static_cast<size_t>(slot)];
+  if (!blank) return;
+  blank->gameObject()->SetActive(true);
+  auto* content = blank->Content();
+  if (!content) {
+    Debug::LogError("Not Found KeywordImage or KeywordText.");
+    return;
+  }
+  content->SetActive(withContent);
+}
+
+std::vector<std::string> TalkSpeakingQuiz::GetCurrentHouses(int slot) const {
+  std::vector<std::string> out;
+  for (auto* houses : {&leftHouses, &rightHouses})
+    if (auto& h = (*houses)[static_cast<size_t>(slot)]) out.push_back(TalkSpeakingText::Spaced(h->Keyword));
+  return out;
+}
+
+void TalkSpeakingQuiz::SetRecordingSentence(const std::string& keyword) {
+  auto* m = Manager();
+  auto sentence = TalkSpeakingText::Highlight(keyword, m->Current().Sentence);
+  if (signTextSentence) signTextSentence->SetText(sentence);
+  m->SetLessonSentence(sentence);
+}
+
+Engine::Routine TalkSpeakingQuiz::InitializeQuiz() {
+  auto* m = Manager();
+  int rows = static_cast<int>(m->Infos().size());
+  do distractor_ = Engine::Random::Range(0, rows);
+  while (distractor_ == m->RoundIdx());
+  if (signTextKeyword) signTextKeyword->SetText(m->GetCurrentKeyword());
+  SetRecordingSentence(m->GetCurrentKeyword());
+  isTutoPlaying_ = isKeywordPlaying_ = false;
+  affordances_.Reset();
+  tutoTimer_ = keywordTimer_ = 0;
+  currentIndex_ = -1;
+  const Row& current = m->Current();
+  const Row& other = m->Infos()[static_cast<size_t>(distractor_)];
+  for (int slot : {1, 0}) {
+    std::vector<TalkSpeakingConveyorHouse*> pair{leftHouses[static_cast<size_t>(slot)].Get(),
+                                                 rightHouses[static_cast<size_t>(slot)].Get()};
+    CommonExtension::Shuffle(pair);
+    for (size_t k = 0; k < pair.size(); ++k) {
+      if (!pair[k]) continue;
+      const Row& row = k == 0 ? current : other;
+      pair[k]->transform()->SetLocalPosition({});
+      if (slot == 1)
+        pair[k]->Initialize(nullptr, m->LoadSprite(m->ExerciseID(), row.KeywordImage), row.Keyword, k == 0,
+                            1);
+      else
+        pair[k]->Initialize(&row.Keyword, nullptr, row.Keyword, k == 0, 0);
+      pair[k]->quiz = this;
+    }
+  }
+  if (blankHouses[0]) blankHouses[0]->Initialize(&current.Keyword, nullptr, current.Keyword, 0);
+  if (blankHouses[1])
+    blankHouses[1]->Initialize(nullptr, m->LoadSprite(m->ExerciseID(), current.KeywordImage), current.Keyword,
+                               1);
+  co_return;
+}
+
+Engine::Routine TalkSpeakingQuiz::GameFlow() {
+  auto* m = Manager();
+  for (int s : {1, 0}) {
+    slot_ = s;
+    isDone_ = isMoving_ = false;
+    currentIndex_ = s == 1 ? 1 : 2;
+    auto instruction =
+        s == 1 ? SoundDataIndex::QUIZ_IMAGE_INSTRUCTION : SoundDataIndex::QUIZ_TEXT_INSTRUCTION;
+    auto affordance = s == 1 ? SoundDataIndex::QUIZ_IMAGE_AFFORDANCE : SoundDataIndex::QUIZ_TEXT_AFFORDANCE;
+    instructionAudio_ = m->GuidanceAudio(instruction);
+    instructionText_ = m->GuidanceSentence(instruction);
+    affordanceAudio_ = m->GuidanceAudio(affordance);
+    affordanceText_ = m->GuidanceSentence(affordance);
+    SetActiveHouse(true, s);
+    SetActiveBlank(false, s);
+    SetAniTrigger("Appear");
+    co_await m->PlayAndWaitOn(m->Effect(SFXIndex::APPEAR), SoundIndex::SFX);
+    if (s == 0)
+      for (auto& keyword : GetCurrentHouses(0)) Activities::ActivityBase::ShowText(keyword);
+    bool first = m->RoundIdx() == 0;
+    Activities::ActivityBase::ReportAudio(first ? instructionText_ : affordanceText_);
+    co_await m->PlayAndWaitOn(first ? instructionAudio_ : affordanceAudio_, SoundIndex::NARRATION);
+    Activities::ActivityBase::ReportAudio(m->GetCurrentKeyword());
+    co_await m->PlayAndWaitOn(m->Current().KeywordAudio.front(), SoundIndex::KEYWORD);
+    if (first && s == 1)
+      EngineExtension::PlaySound(m->Infos().front().SoundBg, m->soundFolder(), true,
+                                 static_cast<int>(SoundIndex::BGM));
+    SetEnableTouch(true);
+    m->SetState(GameState::QUIZ);
+    co_await Engine::WaitUntil([this] { return isDone_; });
+    m->SetState(GameState::NONE);
+    StopTutorial();
+    SetEnableTouch(false);
+    SetActiveBlank(true, s);
+    if (static_cast<size_t>(s) < correctFX.size() && correctFX[static_cast<size_t>(s)])
+      correctFX[static_cast<size_t>(s)]->Play(true);
+    SetAniTrigger("Out");
+    co_await Engine::WaitForSeconds(0.5f);
+    Activities::ActivityBase::ReportAudio(m->GetCurrentKeyword());
+    m->PlayOn(m->Current().KeywordAudio.front(), SoundIndex::KEYWORD);
+    co_await Engine::WaitForSeconds(1.5f);
+  }
+  currentIndex_ = -1;
+}
+
+void TalkSpeakingQuiz::OnTapBlank(int slot) {
+  auto* m = Manager();
+  if (!m || m->State() != GameState::QUIZ) return;
+  m->SetIsCleared(true);
+  if (auto& b = blankHouses[static_cast<size_t>(slot)]) m->PlayKeywordSound(b->Keyword);
+}
+
+void TalkSpeakingQuiz::Update() {
+  auto* m = Manager();
+  if (!m || m->State() != GameState::QUIZ || isMoving_) {
+    tutoTimer_ = keywordTimer_ = 0;
+    return;
+  }
+  float dt = Engine::Time::deltaTime();
+  tutoTimer_ += dt;
+  keywordTimer_ += dt;
+  if (keywordTimer_ >= KeywordPlayTimeLimit) {
+    if (TutoTimeLimit - tutoTimer_ <= TimeInterval || isKeywordPlaying_ || isTutoPlaying_) {
+      keywordTimer_ = 0;
+    } else {
+      isKeywordPlaying_ = true;
+      Activities::ActivityBase::ReportAudio(m->GetCurrentKeyword());
+      Engine::Ref<TalkSpeakingQuiz> self = this;
+      m->PlayOn(m->Current().KeywordAudio.front(), SoundIndex::REPEAT_KEYWORD, [self] {
+        if (!self) return;
+        self->isKeywordPlaying_ = false;
+        self->keywordTimer_ = 0;
+      });
+    }
+  }
+  if (tutoTimer_ < TutoTimeLimit) return;
+  if (!m->IsCleared()) {
+    if (isTutoPlaying_) {
+      tutoTimer_ = 0;
+      keywordTimer_ = -2;
+    } else if (!tutorial_) {
+      isTutoPlaying_ = true;
+      tutorial_ = StartRoutine(Tutorial());
+    }
+  } else if (!isTutoPlaying_ && !isKeywordPlaying_) {
+    isTutoPlaying_ = true;
+    StartRoutine(Affordance());
+  } else {
+    tutoTimer_ = keywordTimer_ = 0;
+  }
+}
+
+Engine::Routine TalkSpeakingQuiz::Affordance() {
+  auto* m = Manager();
+  SetEnableTouch(false);
+  SetAniTrigger("Affordance");
+  if (affordances_.Speaks()) {
+    Activities::ActivityBase::ReportAudio(affordanceText_);
+    co_await m->PlayAndWaitOn(affordanceAudio_, SoundIndex::NARRATION);
+    affordances_.Spoken();
+  }
+  Activities::ActivityBase::ReportAudio(m->GetCurrentKeyword());
+  co_await m->PlayAndWaitOn(m->Current().KeywordAudio.front(), SoundIndex::KEYWORD);
+  SetEnableTouch(true);
+  tutoTimer_ = 0;
+  keywordTimer_ = -2;
+  isTutoPlaying_ = false;
+}
+
+Engine::Routine TalkSpeakingQuiz::Tutorial() {
+  auto* m = Manager();
+  SetEnableTouch(false);
+  Activities::ActivityBase::ReportAudio(instructionText_);
+  Engine::Ref<TalkSpeakingManager> manager = m;
+  m->PlayOn(instructionAudio_, SoundIndex::NARRATION, [manager] {
+    if (!manager) return;
+    Activities::ActivityBase::ReportAudio(manager->GetCurrentKeyword());
+    manager->PlayOn(manager->Current().KeywordAudio.front(), SoundIndex::KEYWORD);
+  });
+  auto& left = leftHouses[static_cast<size_t>(slot_)];
+  auto& answer = left && left->IsAnswer ? left : rightHouses[static_cast<size_t>(slot_)];
+  auto& blank = blankHouses[static_cast<size_t>(slot_)];
+  if (hand && answer && blank) {
+    hand->transform()->SetPosition(answer->transform()->position());
+    hand->SetActive(true);
+    co_await Engine::WaitForSeconds(1.5f);
+    while (hand && blank &&
+           Engine::Vector3::Distance(hand->transform()->position(), blank->transform()->position()) > 0.1f) {
+      auto* t = hand->transform();
+      float f = std::min(Engine::Time::deltaTime() * 3, 1.0f);
+      t->SetPosition(t->position() + (blank->transform()->position() - t->position()) * f);
+      co_await Engine::NextFrame();
+    }
+    co_await Engine::WaitForSeconds(1.5f);
+  }
+  if (hand) hand->SetActive(false);
+  SetEnableTouch(true);
+  isTutoPlaying_ = false;
+  tutoTimer_ = 0;
+  keywordTimer_ = -2;
+  tutorial_ = {};
+}
+
+void TalkSpeakingQuiz::StopTutorial() {
+  if (tutorial_) StopRoutine(tutorial_);
+  tutorial_ = {};
+  isTutoPlaying_ = false;
+  if (hand) hand->SetActive(false);
+}
+
+void TalkSpeakingQuiz::OnDisable() {
+  StopTutorial();
+  StopAllRoutines();
+}
+
+}  // namespace TalkSpeaking

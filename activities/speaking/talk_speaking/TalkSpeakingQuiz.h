@@ -1,0 +1,122 @@
+#pragma once
+// The quiz panel of talk speaking and its houses: the sign with the keyword and the highlighted
+// sentence, a conveyor of two columns offering in each slot the keyword and a distractor of
+// another row, and the big house's two blank houses (slot 0 the word, slot 1 the picture). The
+// picture step comes first, then the word step; each drop is logged. Idle time brings a keyword
+// replay after 4 s and at 10 s the tutorial hand (first play) or an affordance prompt.
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "activities/common/DragPiece.h"
+#include "activities/speaking/recorder/SpokenPrompts.h"
+#include "activities/speaking/talk_speaking/TalkSpeakingManager.h"
+#include "platform/anim/Animator.h"
+#include "platform/scene/Component.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+namespace TalkSpeaking {
+
+class TalkSpeakingQuiz;
+
+// A drop target of the big house.
+class TalkSpeakingBlankHouse : public Engine::MonoBehaviour {
+ public:
+  // Set in the scene; the content is the parent object of the picture or of the text.
+  Engine::Ref<Engine::Image> keywordImage;
+  Engine::Ref<Engine::Text> keywordText;
+  std::string Keyword;
+  int Index = 0;
+
+  void Initialize(const std::string* text, std::shared_ptr<Engine::Sprite> picture,
+                  const std::string& keyword, int slot);
+  Engine::GameObject* Content() const;
+};
+
+// A draggable house of the conveyor.
+class TalkSpeakingConveyorHouse : public Engine::MonoBehaviour {
+ public:
+  Engine::Ref<Engine::Image> keywordImage;
+  Engine::Ref<Engine::Text> keywordText;
+  Engine::Ref<TalkSpeakingQuiz> quiz;
+  std::string Keyword;
+  bool IsAnswer = false;
+  int Index = 0;
+
+  void Initialize(const std::string* text, std::shared_ptr<Engine::Sprite> picture,
+                  const std::string& keyword, bool isAnswer, int slot);
+  void SetEnableTouch(bool on);
+  bool AbleTouch() const;
+
+ protected:
+  void Awake() override;
+
+ private:
+  void OnPress();
+  void OnBeginDrag();
+  void OnDrop(Engine::GameObject* target);
+  Engine::Routine Move(bool correct, Engine::Ref<TalkSpeakingBlankHouse> blank);
+  Engine::Routine WrongFlow();
+
+  Activities::DragPiece* piece_ = nullptr;
+  bool isWrongAnswer_ = false;
+};
+
+class TalkSpeakingQuiz : public Engine::MonoBehaviour {
+ public:
+  static constexpr float TutoTimeLimit = 10.0f;
+  static constexpr float KeywordPlayTimeLimit = 4.0f;
+  static constexpr float TimeInterval = 2.5f;
+  static constexpr int HouseCount = 2;
+
+  // Set in the scene: the sign's texts, the hand, the panel's animator, and per slot the houses of
+  // the left and right columns and the blank house.
+  Engine::Ref<Engine::Text> signTextKeyword, signTextSentence;
+  Engine::Ref<Engine::GameObject> hand;
+  Engine::Ref<Engine::Animator> animator;
+  std::array<Engine::Ref<TalkSpeakingConveyorHouse>, HouseCount> leftHouses, rightHouses;
+  std::array<Engine::Ref<TalkSpeakingBlankHouse>, HouseCount> blankHouses;
+  std::vector<Engine::Ref<Engine::ParticleSystem>> correctFX;
+
+  Engine::Routine InitializeQuiz();
+  Engine::Routine GameFlow();
+  void SetActiveQuizObjects(bool enable);
+  void SetAniTrigger(const std::string& name);
+  // The keywords of the slot's left and right houses, spaces for backslash-n pairs.
+  std::vector<std::string> GetCurrentHouses(int slot) const;
+  void SetEnableTouch(bool on);
+  void OnTapBlank(int slot);
+
+  bool IsDone() const { return isDone_; }
+  bool IsMoving() const { return isMoving_; }
+  int CurrentIndex() const { return currentIndex_; }
+  float TutoTimer() const { return tutoTimer_; }
+  float KeywordTimer() const { return keywordTimer_; }
+  int DistractorIndex() const { return distractor_; }
+  TalkSpeakingManager* Manager() const { return TalkSpeakingManager::Instance(); }
+
+ protected:
+  void Update() override;
+  void OnDisable() override;
+
+ private:
+  friend class TalkSpeakingConveyorHouse;
+  void SetRecordingSentence(const std::string& keyword);
+  void SetActiveHouse(bool enable, int slot);
+  void SetActiveBlank(bool withContent, int slot);
+  Engine::Routine Tutorial();
+  Engine::Routine Affordance();
+  void StopTutorial();
+
+  bool isDone_ = false, isMoving_ = false, isTutoPlaying_ = false, isKeywordPlaying_ = false;
+  int currentIndex_ = -1, distractor_ = -1, slot_ = 1;
+  Speaking::SpokenPrompts affordances_;
+  float tutoTimer_ = 0, keywordTimer_ = 0;
+  std::string instructionAudio_, instructionText_, affordanceAudio_, affordanceText_;
+  Engine::RoutineHandle tutorial_;
+};
+
+}  // namespace TalkSpeaking

@@ -1,0 +1,164 @@
+#include "activities/speaking/talk_speaking/TalkSpeakingScene.h"
+
+#include <string>
+
+#include "activities/common/SceneKit.h"
+#include "activities/speaking/talk_speaking/TalkSpeakingManager.h"
+#include "activities/speaking/talk_speaking/TalkSpeakingQuiz.h"
+#include "activities/speaking/talk_speaking/TalkSpeakingRecord.h"
+#include "activities/speaking/talk_speaking/TalkSpeakingResult.h"
+#include "lessons/launch/ContentRowLookup.h"
+#include "lessons/widgets/LessonGaugeCountCountingUI.h"
+#include "platform/scene/SceneManager.h"
+
+namespace TalkSpeaking {
+
+namespace Kit = Activities::SceneKit;
+
+namespace {
+
+Engine::Text* HouseText(Engine::Transform* parent) {
+  auto* text = Kit::Text("Keyword", parent, {}, {150, 70});
+  text->resizeTextForBestFit = true;
+  return text;
+}
+
+Engine::Image* HousePicture(Engine::Transform* parent) {
+  auto* image = Kit::Image("Picture", parent, {}, {80, 80});
+  image->raycastTarget = false;
+  return image;
+}
+
+TalkSpeakingConveyorHouse* ConveyorHouse(const std::string& name, Engine::Transform* parent,
+                                         Engine::Vector2 at, int slot) {
+  auto* slotObject = Kit::Rect(name + "Slot", parent, at, {160, 100});
+  auto* house = Kit::Image(name, slotObject, {}, {160, 100});
+  auto* h = house->gameObject()->AddComponent<TalkSpeakingConveyorHouse>();
+  if (slot == 0)
+    h->keywordText = HouseText(house->transform());
+  else
+    h->keywordImage = HousePicture(house->transform());
+  return h;
+}
+
+TalkSpeakingBlankHouse* BlankHouse(const std::string& name, Engine::Transform* parent, Engine::Vector2 at,
+                                   int slot, TalkSpeakingQuiz* quiz) {
+  auto* blank = Kit::Button(name, parent, at, {170, 110});
+  auto* b = blank->gameObject()->AddComponent<TalkSpeakingBlankHouse>();
+  auto* content = Kit::Rect("Content", blank->transform(), {}, {160, 100});
+  if (slot == 0)
+    b->keywordText = HouseText(content);
+  else
+    b->keywordImage = HousePicture(content);
+  b->Index = slot;
+  Engine::Ref<TalkSpeakingQuiz> q = quiz;
+  blank->onClick.AddListener([q, slot] {
+    if (q) q->OnTapBlank(slot);
+  });
+  return b;
+}
+
+Engine::GameObject* Hand(const char* name, Engine::Transform* parent) {
+  auto* hand = Kit::Image(name, parent, {}, {60, 60});
+  hand->raycastTarget = false;
+  hand->gameObject()->SetActive(false);
+  return hand->gameObject();
+}
+
+void Build(Engine::Scene) {
+  auto* canvas = Kit::Canvas("Canvas");
+  auto* root = canvas->transform();
+  auto* managerObject = Engine::GameObject::Create("GameManager");
+  managerObject->SetActive(false);
+  auto* m = managerObject->AddComponent<TalkSpeakingManager>();
+
+  auto* resultRect = Kit::Rect("ResultPanel", root, {}, {1000, 500});
+  auto* result = resultRect->gameObject()->AddComponent<TalkSpeakingResult>();
+  result->animator = Kit::TriggerAnimator(resultRect->gameObject(), "ResultPanel", {{"Enter", 1.0f, ""}});
+  for (int i = 0; i < 3; ++i) {
+    auto* houseRect =
+        Kit::Rect("ResultHouse" + std::to_string(i), resultRect, {-300.0f + 300.0f * i, 0}, {200, 200});
+    auto* house = houseRect->gameObject()->AddComponent<TalkSpeakingResultHouse>();
+    house->keywordText = HouseText(houseRect);
+    house->keywordText->transform()->SetLocalPosition({0, -70, 0});
+    house->keywordImage = HousePicture(houseRect);
+    result->resultHouse.push_back(house);
+  }
+  m->resultFX.push_back(Kit::Effect("ResultFX", resultRect, 3));
+  resultRect->gameObject()->SetActive(false);
+
+  auto* quizRect = Kit::Rect("QuizPanel", root, {}, {1000, 500});
+  auto* quiz = quizRect->gameObject()->AddComponent<TalkSpeakingQuiz>();
+  quiz->animator = Kit::TriggerAnimator(quizRect->gameObject(), "QuizPanel",
+                                        {{"Appear", 0.5f, ""},
+                                         {"Out", 0.5f, ""},
+                                         {"SignUp", 0.5f, ""},
+                                         {"Affordance", 1.0f, ""},
+                                         {"Done", 0.5f, ""}});
+  quiz->signTextKeyword = Kit::Text("SignKeyword", quizRect, {-300, 200}, {250, 60});
+  quiz->signTextSentence = Kit::Text("SignSentence", quizRect, {120, 200}, {560, 60});
+  quiz->blankHouses[0] = BlankHouse("BlankWord", quizRect, {0, 60}, 0, quiz);
+  quiz->blankHouses[1] = BlankHouse("BlankPicture", quizRect, {0, -70}, 1, quiz);
+  for (int slot = 0; slot < 2; ++slot) {
+    float y = slot == 0 ? 60.0f : -70.0f;
+    quiz->leftHouses[static_cast<size_t>(slot)] =
+        ConveyorHouse("LeftHouse" + std::to_string(slot), quizRect, {-330, y}, slot);
+    quiz->rightHouses[static_cast<size_t>(slot)] =
+        ConveyorHouse("RightHouse" + std::to_string(slot), quizRect, {330, y}, slot);
+    quiz->correctFX.push_back(Kit::Effect("CorrectFX" + std::to_string(slot),
+                                          quiz->blankHouses[static_cast<size_t>(slot)]->transform()));
+  }
+  quiz->hand = Hand("QuizHand", quizRect);
+
+  auto* recordRect = Kit::Rect("RecordPanel", root, {}, {1000, 500});
+  recordRect->gameObject()->SetActive(false);
+  auto* record = recordRect->gameObject()->AddComponent<TalkSpeakingRecord>();
+  record->animator = Kit::TriggerAnimator(recordRect->gameObject(), "RecordPanel", {{"RecordEnd", 0.5f, ""}});
+  auto* picture = Kit::Button("SentencePicture", recordRect, {0, 20}, {260, 180});
+  record->keywordImageButton = picture;
+  record->recordImage = picture->GetComponent<Engine::Image>();
+  auto* playing = Kit::Image("Playing", picture->transform(), {110, 70}, {40, 40});
+  playing->raycastTarget = false;
+  playing->gameObject()->SetActive(false);
+  record->playingImage = playing->gameObject();
+  record->recordText = Kit::Text("SentenceText", recordRect, {0, 170}, {800, 60});
+  auto* recordButton = Kit::Button("RecordButton", recordRect, {0, -170}, {120, 120});
+  record->recordButton = recordButton;
+  record->recordAnimator = Kit::TriggerAnimator(
+      recordButton->gameObject(), "RecordButton",
+      {{"Idle", 0.3f, ""}, {"Recording", 0.3f, ""}, {"Disabled", 0.3f, ""}, {"Affordance", 1.0f, ""}});
+  record->recordingTimeIndicatorImage = Kit::Image("Indicator", recordButton->transform(), {}, {130, 130});
+  record->recordingTimeIndicatorImage->raycastTarget = false;
+  record->particles.push_back(Kit::Effect("Voice", recordButton->transform(), 0.5f));
+  auto* play = Kit::Button("PlayButton", recordRect, {-180, -170}, {90, 90});
+  record->playButton = play;
+  record->playAnimator =
+      Kit::TriggerAnimator(play->gameObject(), "PlayButton", {{"Normal", 0.3f, ""}, {"Disabled", 0.3f, ""}});
+  auto* next = Kit::Button("NextButton", recordRect, {330, -170}, {110, 90});
+  record->nextButton = next;
+  record->nextAnimator = Kit::TriggerAnimator(next->gameObject(), "NextButton", {{"Affordance", 1.0f, ""}});
+  auto* done = Kit::Button("DoneButton", recordRect, {330, -170}, {110, 90});
+  record->doneButton = done;
+  record->doneAnimator = Kit::TriggerAnimator(done->gameObject(), "DoneButton", {{"Affordance", 1.0f, ""}});
+  record->stampImage = Kit::Image("Stamp", recordRect, {250, 40}, {150, 150});
+  record->stampImage->raycastTarget = false;
+  record->stampImage->gameObject()->SetActive(false);
+  record->hand = Hand("RecordHand", recordRect);
+
+  m->quizPanel = quiz;
+  m->recordPanel = record;
+  m->resultPanel = result;
+  m->backButton = Kit::BackButton(root);
+  m->countingUI = Kit::Gauge(root);
+  managerObject->SetActive(true);
+}
+
+}  // namespace
+
+void RegisterScene() {
+  Engine::SceneManager::RegisterScene("Talk01_SpeakingActivity", &Build);
+  Engine::SceneManager::RegisterScene("Talk02_SpeakingActivity", &Build);
+  ContentRowLookup::Use<Orvane::MasterTableTalkSpeakingActivity>("MasterTableTalkSpeakingActivity");
+}
+
+}  // namespace TalkSpeaking

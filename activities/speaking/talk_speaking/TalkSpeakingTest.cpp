@@ -1,0 +1,307 @@
+#include "activities/speaking/talk_speaking/TalkSpeakingManager.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <nlohmann/json.hpp>
+
+#include "activities/common/ActivityContractTest.h"
+#include "activities/common/ActivityEventsTest.h"
+#include "activities/common/ActivitySceneTest.h"
+#include "activities/speaking/recorder/SpeakingTest.h"
+#include "activities/speaking/talk_speaking/TalkSpeakingQuiz.h"
+#include "activities/speaking/talk_speaking/TalkSpeakingRecord.h"
+#include "activities/speaking/talk_speaking/TalkSpeakingResult.h"
+#include "activities/speaking/talk_speaking/TalkSpeakingScene.h"
+#include "appbase/state/PlayState.h"
+#include "lessons/widgets/LessonGaugeCountCountingUI.h"
+#include "platform/assets/Resources.h"
+#include "platform/assets/Texture2D.h"
+#include "platform/device/Toast.h"
+
+namespace TalkSpeaking {
+namespace {
+
+using Keys = std::vector<std::string>;
+
+Keys KeysOf(const std::string& json) {
+  Keys keys;
+  auto record = nlohmann::ordered_json::parse(json);
+  for (auto& [key, value] : record.items()) keys.push_back(key);
+  return keys;
+}
+
+class TalkSpeakingTest : public SpeakingTest::SpeakingWorld {
+ protected:
+  TalkSpeakingTest() {
+    ActivityTest::PrepareScenes(RegisterScene);
+    ActivityTest::RecordInto(events);
+    ActivityTest::LoadLaunchedScenes();
+    EXPECT_TRUE(ActivityTest::LoadSampleMasterData());
+    root.Install();
+  }
+  // The sample page: a lesson of three rounds, stepped to the first quiz step.
+  TalkSpeakingManager* Open() {
+    ActivityTest::OpenPage("vaz_activities_p105");
+    auto* m = TalkSpeakingManager::Instance();
+    EXPECT_NE(m, nullptr);
+    if (!m) return nullptr;
+    EXPECT_FALSE(m->refused());
+    EXPECT_TRUE(ActivityTest::StepUntil([&] { return m->State() == GameState::QUIZ; }));
+    return m;
+  }
+  static TalkSpeakingConveyorHouse* House(TalkSpeakingManager* m, int slot, bool answer) {
+    auto& left = m->quizPanel->leftHouses[static_cast<size_t>(slot)];
+    return left->IsAnswer == answer ? left.Get() : m->quizPanel->rightHouses[static_cast<size_t>(slot)].Get();
+  }
+  static void DropOn(TalkSpeakingConveyorHouse* house, TalkSpeakingBlankHouse* blank) {
+    ActivityTest::Drag(ActivityTest::At(house->gameObject()), ActivityTest::At(blank->gameObject()));
+  }
+  // Both quiz steps answered right; stepped to the record panel's waiting.
+  void SolveQuiz(TalkSpeakingManager* m) {
+    auto* quiz = m->quizPanel.Get();
+    for (int slot : {1, 0}) {
+      ASSERT_TRUE(ActivityTest::StepUntil([&] { return m->State() == GameState::QUIZ; }));
+      ASSERT_EQ(quiz->CurrentIndex(), slot == 1 ? 1 : 2);
+      DropOn(House(m, slot, true), quiz->blankHouses[static_cast<size_t>(slot)].Get());
+      ASSERT_TRUE(ActivityTest::StepUntil([&] { return m->State() == GameState::NONE; }));
+    }
+    ASSERT_TRUE(ActivityTest::StepUntil([&] { return m->State() == GameState::RECORDING; }));
+  }
+  static void Tap(const Engine::Ref<Engine::Button>& b) {
+    ActivityTest::Tap(ActivityTest::At(b->gameObject()));
+  }
+  static bool Usable(const Engine::Ref<Engine::Button>& b) {
+    return b->gameObject()->activeSelf() && b->interactable();
+  }
+  // One attempt the child stops after `seconds`; stepped until next or done can be tapped.
+  void RecordFor(TalkSpeakingManager* m, float seconds) {
+    auto* record = m->recordPanel.Get();
+    std::string word = m->Current().Keyword;
+    SpeakingTest::UseMicrophoneWav(SpeakingTest::TestWav(word));
+    StepSeconds(1.1f);  // the record button's lock
+    Tap(record->recordButton);
+    ASSERT_TRUE(StepUntil([&] { return record->Cycle().IsExecuting() && record->Cycle().Clip(); }));
+    // The clip is sized from this round's sentence: its length and 3 s, whole seconds.
+    EXPECT_EQ(static_cast<int>(record->Cycle().Clip()->length() + 0.5f), record->recordingLength());
+    StepSeconds(seconds);
+    if (record->IsRecording()) Tap(record->recordButton);
+    EXPECT_FALSE(record->particles[0]->isPlaying()) << "the voice particles stop with the recording";
+    ASSERT_TRUE(StepUntil([&] { return Usable(record->nextButton) || Usable(record->doneButton); }));
+  }
+  std::string Count(TalkSpeakingManager* m) const {
+    return static_cast<LessonGaugeCountCountingUI*>(m->countingUI.Get())->countText->text();
+  }
+
+  ActivityTest::Events events;
+  ActivityTest::RootStandIn root;
+};
+
+TEST_F(TalkSpeakingTest, ThreeRoundsAreQuizzedRecordedUploadedAndLogged) {
+  auto& socket = UseSocket();
+  auto& uploads = UseUploads();
+  const std::map<std::string, float> sentenceSeconds{{"cat", 1.6f}, {"hat", 2.5f}, {"bat", 3.2f}};
+  for (auto& [word, seconds] : sentenceSeconds)
+    ActivityTest::Voice(std::string(TalkSpeakingManager::SOUND_BUNDLE_NAME) + "/sentence_" + word, seconds);
+  auto* m = Open();
+  ASSERT_NE(m, nullptr);
+  ASSERT_EQ(m->Infos().size(), 3u);
+  auto* quiz = m->quizPanel.Get();
+  auto* record = m->recordPanel.Get();
+  Keys played;
+  for (auto& row : m->Infos()) played.push_back(row.Keyword);
+
+  // Round 0: the distractor first (the wrong sound and prompt, then the house may be dragged
+  // again), the right word on the picture blank (back silently), then the right answers.
+  EXPECT_NE(quiz->DistractorIndex(), m->RoundIdx());
+  DropOn(House(m, 1, false), quiz->blankHouses[1].Get());
+  ASSERT_TRUE(ActivityTest::StepUntil([&] { return House(m, 1, false)->AbleTouch(); }));
+  EXPECT_EQ(m->State(), GameState::QUIZ);
+  DropOn(House(m, 1, true), quiz->blankHouses[1].Get());
+  ASSERT_TRUE(
+      ActivityTest::StepUntil([&] { return m->State() == GameState::QUIZ && quiz->CurrentIndex() == 2; }));
+  DropOn(House(m, 0, true), quiz->blankHouses[1].Get());
+  StepSeconds(1);
+  EXPECT_EQ(quiz->CurrentIndex(), 2) << "a word on the picture blank goes back";
+  DropOn(House(m, 0, true), quiz->blankHouses[0].Get());
+  ASSERT_TRUE(ActivityTest::StepUntil([&] { return m->State() == GameState::RECORDING; }));
+  EXPECT_EQ(Count(m), "01");
+  EXPECT_EQ(record->recordText->text(), m->LessonSentence());
+  EXPECT_NE(m->LessonSentence().find("<color=#0061da>" + played[0] + "</color>"), std::string::npos);
+
+  // Three attempts: only the last is uploaded and logged.
+  RecordFor(m, 2.0f);
+  RecordFor(m, 1.0f);
+  socket.SetHeard("nothing like it");
+  RecordFor(m, 1.5f);
+  EXPECT_EQ(record->Grade(), 0);
+  EXPECT_TRUE(Usable(record->nextButton));
+  EXPECT_FALSE(record->doneButton->gameObject()->activeSelf());
+  socket.SetHeard(std::nullopt);
+  Tap(record->nextButton);
+
+  for (int round = 1; round < 3; ++round) {
+    ASSERT_TRUE(
+        ActivityTest::StepUntil([&] { return m->RoundIdx() == round && m->State() == GameState::QUIZ; }));
+    SolveQuiz(m);
+    EXPECT_EQ(Count(m), round == 1 ? "02" : "03");
+    EXPECT_EQ(record->recordingLength(), static_cast<int>(sentenceSeconds.at(m->Current().Keyword) + 3));
+    RecordFor(m, 1.5f);
+    EXPECT_EQ(record->Grade(), 2);
+    EXPECT_EQ(Usable(record->doneButton), round == 2) << round;
+    Tap(round == 2 ? record->doneButton : record->nextButton);
+  }
+  ASSERT_TRUE(ActivityTest::StepUntil([&] { return m->State() == GameState::END; }));
+  EXPECT_TRUE(m->resultPanel->gameObject()->activeSelf());
+  Keys listed;
+  for (auto& house : m->resultPanel->resultHouse) listed.push_back(house->GetKeyword());
+  EXPECT_EQ(listed, played) << "the results in play order";
+  EXPECT_EQ(m->resultPanel->resultHouse[0]->keywordText->fontSize(), 55);
+
+  ASSERT_TRUE(StepUntil([&] { return uploads.Recordings().size() == 3; }));
+  auto recordings = uploads.Recordings();
+  // The third attempt of round 0, trimmed to its recorded time: 1.5 s rounds to 2 s (the MP3
+  // frames give or take).
+  EXPECT_NEAR(recordings[0].frames, 2 * 16000, 2400);
+  EXPECT_EQ(recordings[0].sentence, m->Infos()[0].SentenceUpload);
+  EXPECT_TRUE(uploads.Violations().empty());
+
+  // Records: 2 wrong and 4 right drops in round 0's steps and 2 per later round, then one
+  // recording per round, in their key order.
+  std::vector<nlohmann::json> quizzes, recordingsLogged;
+  for (auto& json : events.records) {
+    auto keys = KeysOf(json);
+    if (keys.front() == "lineUp") {
+      EXPECT_EQ(keys, (Keys{"lineUp", "stepCompleted", "question", "randomInfo", "answer", "isCorrect"}))
+          << json;
+      quizzes.push_back(nlohmann::json::parse(json));
+    } else {
+      EXPECT_EQ(keys, (Keys{"interactedText", "durationRecord", "SRscore"})) << json;
+      recordingsLogged.push_back(nlohmann::json::parse(json));
+    }
+  }
+  ASSERT_EQ(quizzes.size(), 8u);
+  struct Drop {
+    int lineUp, step;
+    bool correct;
+  };
+  std::vector<Drop> drops;
+  for (auto& q : quizzes) drops.push_back({q["lineUp"], q["stepCompleted"], q["isCorrect"]});
+  const Drop expected[] = {{1, 1, false}, {1, 1, true}, {1, 2, false}, {1, 2, true},
+                           {2, 1, true},  {2, 2, true}, {3, 1, true},  {3, 2, true}};
+  for (size_t i = 0; i < drops.size(); ++i) {
+    EXPECT_EQ(drops[i].lineUp, expected[i].lineUp) << i;
+    EXPECT_EQ(drops[i].step, expected[i].step) << i;
+    EXPECT_EQ(drops[i].correct, expected[i].correct) << i;
+  }
+  EXPECT_EQ(quizzes[0]["question"], played[0]);
+  EXPECT_NE(quizzes[0]["answer"], played[0]) << "the distractor";
+  EXPECT_EQ(quizzes[0]["randomInfo"].size(), 2u);
+  ASSERT_EQ(recordingsLogged.size(), 3u);
+  EXPECT_EQ(recordingsLogged[0]["interactedText"], m->Infos()[0].Sentence);
+  EXPECT_NEAR(recordingsLogged[0]["durationRecord"].get<double>(), 1500, 250);
+  EXPECT_EQ(recordingsLogged[0]["durationRecord"].get<double>(),
+            std::round(recordingsLogged[0]["durationRecord"].get<double>()))
+      << "whole milliseconds";
+  EXPECT_EQ(recordingsLogged[0]["SRscore"].get<double>(), 0.0) << "the last attempt's score";
+  EXPECT_GE(recordingsLogged[1]["SRscore"].get<double>(), 0.8);
+}
+
+TEST_F(TalkSpeakingTest, WithoutTheSpeechServiceTheChildIsToldAndCanGoOn) {
+  UseNoSocket();
+  auto* m = Open();
+  ASSERT_NE(m, nullptr);
+  SolveQuiz(m);
+  auto* record = m->recordPanel.Get();
+  StepSeconds(1.1f);
+  Tap(record->recordButton);
+  ASSERT_TRUE(StepUntil([&] { return Usable(record->nextButton); }));
+  EXPECT_EQ(record->State(), RecordState::Idle);
+  EXPECT_EQ(record->Grade(), 0);
+  EXPECT_EQ(Engine::Toast::Current(), std::optional<std::string>(TalkSpeakingRecord::ServiceUnreachableText));
+  Tap(record->nextButton);
+  ASSERT_TRUE(ActivityTest::StepUntil([&] { return m->RoundIdx() == 1; }));
+}
+
+TEST_F(TalkSpeakingTest, IdleQuizReplaysTheKeywordAndARecordRoundItsAffordance) {
+  UseSocket();
+  // A replay: the page was played before.
+  *PlayState::OnCallTutorialAble = [] { *PlayState::isTutorial = false; };
+  auto* m = Open();
+  ASSERT_NE(m, nullptr);
+  ASSERT_TRUE(m->IsCleared()) << "a replay";
+  auto keyword = m->GetCurrentKeyword();
+  auto said = [&] { return std::count(events.audio.begin(), events.audio.end(), keyword); };
+  auto before = said();
+  StepSeconds(3.8f);
+  EXPECT_EQ(said(), before);
+  StepSeconds(0.4f);
+  EXPECT_EQ(said(), before + 1) << "the keyword after 4 s";
+  // At 10 s the affordance: its narration, then the keyword.
+  auto affordance = m->GuidanceSentence(SoundDataIndex::QUIZ_IMAGE_AFFORDANCE);
+  auto prompts = std::count(events.audio.begin(), events.audio.end(), affordance);
+  StepSeconds(6.2f);
+  EXPECT_EQ(std::count(events.audio.begin(), events.audio.end(), affordance), prompts + 1);
+
+  SolveQuiz(m);
+  auto recordPrompt = m->GuidanceSentence(SoundDataIndex::RECORDING_AFFORDANCE);
+  auto recordPrompts = [&] { return std::count(events.audio.begin(), events.audio.end(), recordPrompt); };
+  StepSeconds(9.8f);
+  EXPECT_EQ(recordPrompts(), 0);
+  StepSeconds(0.4f);
+  EXPECT_EQ(recordPrompts(), 1) << "the record affordance after 10 s";
+  StepSeconds(35);
+  EXPECT_EQ(recordPrompts(), 3) << "with its narration only three times";
+}
+
+TEST_F(TalkSpeakingTest, RowsThatCannotPlayAreRefused) {
+  for (const char* set :
+       {"outro_sentence_audio = 'o'", "sound_effect = 'a;b;c;d'", "lesson = talk_speaking_activity_mid"}) {
+    ASSERT_TRUE(ActivityTest::RefuseSampleRows<Orvane::MasterTableTalkSpeakingActivity>(
+        "talk_speaking_activity", set));
+    ActivityTest::OpenPage("vaz_activities_p105");
+    auto* m = TalkSpeakingManager::Instance();
+    ASSERT_NE(m, nullptr);
+    EXPECT_TRUE(m->refused()) << set;
+    StepSeconds(3);
+    EXPECT_EQ(m->State(), GameState::NONE) << set;
+    EXPECT_TRUE(events.records.empty()) << set;
+  }
+}
+
+TEST_F(TalkSpeakingTest, PicturesComeFromTheFolderOfTheSeries) {
+  struct Case {
+    int key;
+    const char* scene;
+    const char* folder;
+  };
+  for (auto [key, scene, folder] : {Case{20000, "Talk01_SpeakingActivity", "t01_speaking_activity_20000"},
+                                    Case{20001, "Talk02_SpeakingActivity", "t02_speaking_activity_20001"}}) {
+    auto sprite = Engine::Sprite::FromTexture(Engine::Texture2D::Create(4, 4));
+    Engine::Resources::Register(std::string(folder) + "/pic", sprite);
+    ActivityTest::OpenScene(scene, 105, key);
+    auto* m = TalkSpeakingManager::Instance();
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->LoadSprite(key, "pic"), sprite) << key;
+    EXPECT_EQ(m->LoadSprite(key, "missing"), nullptr) << key;
+  }
+}
+
+TEST_F(TalkSpeakingTest, AFirstPlayShowsTheQuizTutorialUntilAHouseIsTouched) {
+  UseSocket();
+  auto* m = Open();
+  ASSERT_NE(m, nullptr);
+  ASSERT_FALSE(m->IsCleared());
+  auto* quiz = m->quizPanel.Get();
+  StepSeconds(9.8f);
+  EXPECT_FALSE(quiz->hand->activeSelf());
+  StepSeconds(0.4f);
+  EXPECT_TRUE(quiz->hand->activeSelf()) << "the hand after 10 s";
+  ASSERT_TRUE(ActivityTest::StepUntil([&] { return !quiz->hand->activeSelf(); }, 10));
+  DropOn(House(m, 1, true), quiz->blankHouses[1].Get());
+  EXPECT_TRUE(m->IsCleared()) << "a touch makes later prompts affordances";
+}
+
+}  // namespace
+}  // namespace TalkSpeaking
