@@ -64,6 +64,8 @@ class TalkSpeakingTest : public SpeakingTest::SpeakingWorld {
     for (int slot : {1, 0}) {
       ASSERT_TRUE(ActivityTest::StepUntil([&] { return m->State() == GameState::QUIZ; }));
       ASSERT_EQ(quiz->CurrentIndex(), slot == 1 ? 1 : 2);
+      // The houses take no touch while a prompt plays.
+      ASSERT_TRUE(ActivityTest::StepUntil([&] { return House(m, slot, true)->AbleTouch(); }));
       DropOn(House(m, slot, true), quiz->blankHouses[static_cast<size_t>(slot)].Get());
       ASSERT_TRUE(ActivityTest::StepUntil([&] { return m->State() == GameState::NONE; }));
     }
