@@ -104,7 +104,8 @@ class ZentriBlendSyllablesGameManager : public Activities::ActivityManager<Zentr
   bool answered_ = false;
   int correctFennix_ = 0;
   bool isAllStopInteraction = true;
-  std::shared_ptr<Activities::DragGate> fennixGate_ = std::make_shared<Activities::DragGate>(false);
+  std::shared_ptr<Activities::DragGate> fennixGate_ =
+      std::make_shared<Activities::DragGate>(Activities::DragGate{false, {}});
   bool finished_ = false;
 };
 

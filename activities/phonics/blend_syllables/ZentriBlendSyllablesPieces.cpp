@@ -179,7 +179,7 @@ void ZentriBlendSyllablesFennix::Awake() {
   drag_->settings.dropOn = Activities::DragPiece::Settings::DropMoment::EndDrag;
   drag_->dropTest = Activities::DropOnComponent<ZentriBlendSyllablesDropoint>();
   // Closed until the manager opens it.
-  drag_->gate = std::make_shared<Activities::DragGate>(false);
+  drag_->gate = std::make_shared<Activities::DragGate>(Activities::DragGate{false, {}});
   Engine::Ref<ZentriBlendSyllablesFennix> self = this;
   drag_->onPress = [self](Activities::DragPiece&) {
     if (self) self->PlayStartFennix();
