@@ -1,4 +1,5 @@
 #include "sample/tools/ContentMaker.h"
+#include "platform/runtime/Utf8.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -120,24 +121,6 @@ std::string WordsOfName(const std::string& name) {
       return {};
   }
   return words;
-}
-
-void AppendUtf8(std::string& out, uint32_t cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
 }
 
 std::vector<uint32_t> CodePoints(const std::string& s) {
@@ -660,7 +643,7 @@ std::vector<Item> Plan(const Sources& sources) {
   for (const auto& row : ReadTable(sources.emoji, 2)) {
     std::string utf8;
     for (const auto& hex : Split(Trim(row[1]), '+'))
-      AppendUtf8(utf8, static_cast<uint32_t>(std::stoul(hex, nullptr, 16)));
+      Engine::Utf8::Append(utf8, static_cast<char32_t>(std::stoul(hex, nullptr, 16)));
     emoji[Lower(Trim(row[0]))] = utf8;
   }
   std::map<std::string, std::string> graphemes;
