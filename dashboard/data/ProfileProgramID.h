@@ -42,12 +42,7 @@ class ProfileProgramID {
     return static_cast<std::int32_t>(TextHash(profileID_) * 31u + TextHash(programID_));
   }
 
- private:
-  static std::optional<std::string> NoneIfEmpty(std::optional<std::string> text) {
-    if (text && text->empty()) return std::nullopt;
-    return text;
-  }
-  // 32-bit FNV-1a.
+  // One fixed hash of a text (32-bit FNV-1a; none is 0), alike in every run.
   static std::uint32_t TextHash(const std::optional<std::string>& text) {
     if (!text) return 0;
     std::uint32_t hash = 2166136261u;
@@ -55,6 +50,11 @@ class ProfileProgramID {
     return hash;
   }
 
+ private:
+  static std::optional<std::string> NoneIfEmpty(std::optional<std::string> text) {
+    if (text && text->empty()) return std::nullopt;
+    return text;
+  }
   std::optional<std::string> profileID_;
   std::optional<std::string> programID_;
 };
