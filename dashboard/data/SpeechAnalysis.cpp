@@ -1,0 +1,141 @@
+#include "dashboard/data/SpeechAnalysis.h"
+
+#include <utility>
+
+#include "dashboard/core/TaskExtensions.h"
+#include "dashboard/data/WordStatistics.h"
+#include "platform/runtime/Random.h"
+#include "speech/score/VeskSpeech.h"
+
+namespace VazDashboard::Model::SpeechAnalysis {
+
+SpeechScoreModel::SpeechScoreModel(std::string fileKey, std::string sentence, float score, int64_t timestamp,
+                                   std::string program, std::string subprogram, std::string activityType,
+                                   int64_t lessonNumber)
+    : FileKey(std::move(fileKey)),
+      Sentence(std::move(sentence)),
+      Score(score),
+      DateTime(Engine::DateTime::FromUnixTimeMilliseconds(timestamp).ToLocalTime()),
+      Program(std::move(program)),
+      Subprogram(std::move(subprogram)),
+      ActivityType(std::move(activityType)),
+      LessonNumber(lessonNumber) {}
+
+}  // namespace VazDashboard::Model::SpeechAnalysis
+
+namespace VazDashboard::Mappers {
+
+using Model::SpeechAnalysis::SpeechAnalysisModel;
+using Model::SpeechAnalysis::SpeechAnalysisRecommendation;
+using Model::SpeechAnalysis::SpeechScoreModel;
+
+SpeechScoreModel SpeechScoreMapper::ToModel(const VeskSpeechModule::SpeechScore& r) {
+  return SpeechScoreModel(r.fileKey, r.sentence, r.score, r.timestamp, r.program, r.subprogram, r.activityType,
+                          r.lessonNumber);
+}
+
+std::vector<SpeechScoreModel> SpeechScoreMapper::ToModels(const std::vector<VeskSpeechModule::SpeechScore>* records) {
+  std::vector<SpeechScoreModel> models;
+  if (!records) return models;
+  models.reserve(records->size());
+  for (const auto& r : *records) models.push_back(ToModel(r));
+  return models;
+}
+
+float SpeechAnalysisMapper::SafeDivide(int32_t numerator, int32_t denominator) {
+  return denominator == 0 ? 0.0f : static_cast<float>(numerator) / static_cast<float>(denominator);
+}
+
+SpeechAnalysisModel SpeechAnalysisMapper::ToSpeechAnalysis(const Model::WordStatisticsModel& keyword) {
+  SpeechAnalysisModel model(keyword);
+  model.Accuracy = SafeDivide(keyword.QuizedCorrectCount, keyword.QuizedTotalCount);
+  model.Recommendation =
+      model.Accuracy < 0.8f ? SpeechAnalysisRecommendation::Practice : SpeechAnalysisRecommendation::NotAvailable;
+  return model;
+}
+
+}  // namespace VazDashboard::Mappers
+
+namespace VazDashboard::Repository::SpeechScoreRepository {
+
+Engine::Task<SpeechScores> VeskSpeechSpeechScoreDataSource::GetMostRecentAsync(const std::string& profileId,
+                                                                               int count, bool autoRefreshSession,
+                                                                               bool) {
+  return Then(veskSpeech->GetMostRecentAsync(profileId, count, autoRefreshSession),
+              [](const std::vector<VeskSpeechModule::SpeechScore>& records) {
+                return Mappers::SpeechScoreMapper::ToModels(&records);
+              });
+}
+
+}  // namespace VazDashboard::Repository::SpeechScoreRepository
+
+namespace VazDashboard::Repository::ProgramProgress {
+
+Engine::Task<Scores::SpeechScores> SpeechScoreRepository::GetMostRecentAsync(const std::string& profileId, int count,
+                                                                             bool autoRefreshSession, bool) {
+  return source->GetMostRecentAsync(profileId, count, autoRefreshSession, false);
+}
+
+}  // namespace VazDashboard::Repository::ProgramProgress
+
+namespace VazDashboard::Services {
+
+using Repository::ProgramProgressDetail::Detail;
+
+void SpeechAnalysisService::Refill(const std::vector<Model::WordStatisticsModel>& words) {
+  std::vector<Model::WordStatisticsModel> list(words);
+  for (int n = static_cast<int>(list.size()); n >= 2; --n) {
+    const int k = Engine::Random::Range(0, n);
+    std::swap(list[k], list[n - 1]);
+  }
+  randomWordQueue = std::deque<Model::WordStatisticsModel>(list.begin(), list.end());
+}
+
+Engine::Task<SpeechAnalyses> SpeechAnalysisService::GetSpeechAnalysisKeywords(const std::string& profileID) {
+  auto self = shared_from_this();
+  return Then(programProgressDetail->GetAsync(Model::ProfileProgramID(profileID, std::string()), std::nullopt, 0,
+                                              std::nullopt, std::nullopt),
+              [self, profileID](const Detail& detail) {
+                SpeechAnalyses analyses;
+                if (!detail) return analyses;
+                if (self->queueProfileId != profileID) {
+                  self->Refill(detail->WordStats);
+                  self->queueProfileId = profileID;
+                }
+                for (int i = 0; i < MaxSpeechAnalysisCount; ++i) {
+                  if (self->randomWordQueue.empty()) self->Refill(detail->WordStats);
+                  if (self->randomWordQueue.empty()) break;  // a profile without words
+                  analyses.push_back(Mappers::SpeechAnalysisMapper::ToSpeechAnalysis(self->randomWordQueue.front()));
+                  self->randomWordQueue.pop_front();
+                }
+                return analyses;
+              });
+}
+
+Engine::Task<std::shared_ptr<Engine::AudioClip>> SpeechAnalysisService::DownloadAsync(const std::string& fileKey) {
+  if (auto cached = fileKeyToaudioClipCache.find(fileKey); cached != fileKeyToaudioClipCache.end())
+    return Engine::Task<>::FromResult(cached->second);
+  auto self = shared_from_this();
+  return ThenOnMainThread(veskSpeech->DownloadDecodedAudioFileAsync(fileKey, true),
+                          [self, fileKey](const VeskSpeechModule::DecodedAudioFile& decoded) {
+                            std::shared_ptr<Engine::AudioClip> clip;
+                            if (decoded.SampleLength() < 1) return clip;
+                            clip = decoded.LoadAudioClip();
+                            self->fileKeyToaudioClipCache[fileKey] = clip;
+                            return clip;
+                          });
+}
+
+Engine::Task<void> SpeechAnalysisService::UploadAsync(const std::string& profileId,
+                                                      std::shared_ptr<Engine::AudioClip> audio,
+                                                      const std::string& targetSentence,
+                                                      const std::string& activityID) {
+  return veskSpeech->UploadAudioClipAsync(profileId, std::move(audio), targetSentence, activityID, true);
+}
+
+Engine::Task<Repository::SpeechScoreRepository::SpeechScores> SpeechAnalysisService::GetMostRecentAsync(
+    const std::string& profileId, int count) {
+  return speechScores->GetMostRecentAsync(profileId, count, true, false);
+}
+
+}  // namespace VazDashboard::Services
