@@ -8,6 +8,7 @@
 //   auto week = std::make_shared<MutableLiveData<int>>(0);
 //   week->ValueChanged().Subscribe({this, &WeekPage::OnWeekChanged});
 //   week->PostValue(3);  // from any thread
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <exception>
@@ -45,21 +46,26 @@ class LiveDataValueChangedEventHandler {
   LiveDataValueChangedEventHandler() = default;
   template <class C>
   LiveDataValueChangedEventHandler(C* target, void (C::*method)(T))
-      : target_(target),
-        operation_(MethodKey(method)),
-        call_([target, method](const T& v) { (target->*method)(v); }) {}
+      : target_(target), operation_(MethodKey(method)) {
+    Bind(target, method);
+  }
   template <class C>
   LiveDataValueChangedEventHandler(C* target, void (C::*method)(const T&))
-      : target_(target),
-        operation_(MethodKey(method)),
-        call_([target, method](const T& v) { (target->*method)(v); }) {}
+      : target_(target), operation_(MethodKey(method)) {
+    Bind(target, method);
+  }
   // A callable, named by the target it acts on and a name of the operation.
   LiveDataValueChangedEventHandler(const void* target, std::string operation,
                                    std::function<void(const T&)> call)
-      : target_(target), operation_(std::move(operation)), call_(std::move(call)) {}
+      : call_(std::move(call)), target_(target), operation_(std::move(operation)) {}
 
-  bool IsEmpty() const { return !call_; }
-  void operator()(const T& value) const { call_(value); }
+  bool IsEmpty() const { return !thunk_ && !call_; }
+  void operator()(const T& value) const {
+    if (thunk_)
+      thunk_(*this, value);
+    else
+      call_(value);
+  }
   bool operator==(const LiveDataValueChangedEventHandler& other) const {
     return target_ == other.target_ && operation_ == other.operation_ && IsEmpty() == other.IsEmpty();
   }
@@ -72,10 +78,26 @@ class LiveDataValueChangedEventHandler {
     std::memcpy(key.data() + 1, &method, sizeof(M));
     return key;
   }
+  // A member function is called through one plain function, without a std::function between.
+  template <class C, class M>
+  void Bind(C* target, M method) {
+    static_assert(sizeof(M) <= sizeof(method_) && std::is_trivially_copyable_v<M>);
+    object_ = target;
+    std::memcpy(method_, &method, sizeof(M));
+    thunk_ = [](const LiveDataValueChangedEventHandler& h, const T& value) {
+      M m;
+      std::memcpy(&m, h.method_, sizeof(M));
+      (static_cast<C*>(h.object_)->*m)(value);
+    };
+  }
 
+  // What a call reads comes first, on one cache line.
+  void (*thunk_)(const LiveDataValueChangedEventHandler&, const T&) = nullptr;
+  void* object_ = nullptr;
+  alignas(void*) unsigned char method_[2 * sizeof(void*)] = {};
+  std::function<void(const T&)> call_;
   const void* target_ = nullptr;
   std::string operation_;
-  std::function<void(const T&)> call_;
 };
 
 // The subscription side of a live value.
@@ -117,6 +139,8 @@ class LiveData : public ILiveData<T>, public std::enable_shared_from_this<LiveDa
   void RemoveValueChanged(const Handler& handler) override {
     for (auto it = subscribed.begin(); it != subscribed.end(); ++it)
       if (**it == handler) {
+        // A handler that drops itself while it runs is kept until the walk is over.
+        if (walking_ > 0) retired_.push_back(std::move(*it));
         subscribed.erase(it);
         ++version_;
         return;
@@ -136,6 +160,7 @@ class LiveData : public ILiveData<T>, public std::enable_shared_from_this<LiveDa
       std::lock_guard lock(valueMutex_);
       if (LiveDataEquals(value, value_)) return;
       value_ = value;
+      stores_.fetch_add(1, std::memory_order_release);
     }
     NotifyDataChanged();
   }
@@ -162,33 +187,47 @@ class LiveData : public ILiveData<T>, public std::enable_shared_from_this<LiveDa
       throw Engine::InvalidOperationException(
           "A live value posted from another thread must be held by a shared_ptr.");
     }
-    Threading::MainThreadScheduler::Schedule([weak, value] {
+    Threading::MainThreadScheduler::EngineSynchronizationContext()->Post([weak, value] {
       if (auto self = weak.lock()) self->ApplyPost(value);
     });
   }
 
  private:
+  // The post leaves the waiting count as its value is stored, both under one lock.
   void ApplyPost(const T& value) {
-    struct Done {
-      LiveData& data;
-      ~Done() {
-        std::lock_guard lock(data.valueMutex_);
-        if (--data.pendingPosts_ == 0) data.latestPost_.reset();
-      }
-    } done{*this};
-    InternalSetValue(value);
+    {
+      std::lock_guard lock(valueMutex_);
+      if (--pendingPosts_ == 0) latestPost_.reset();
+      if (LiveDataEquals(value, value_)) return;
+      value_ = value;
+      stores_.fetch_add(1, std::memory_order_release);
+    }
+    NotifyDataChanged();
   }
 
   // Calls every subscriber with the value, read again for each; a handler's error is logged and
   // the walk goes on. A change of the list during the walk ends it with an invalid-operation error.
+  // The value is read again only when a store happened since the last read.
   void NotifyDataChanged() {
     const unsigned version = version_;
+    struct Walk {
+      LiveData& data;
+      explicit Walk(LiveData& d) : data(d) { ++data.walking_; }
+      ~Walk() {
+        if (--data.walking_ == 0) data.retired_.clear();
+      }
+    } walk(*this);
+    unsigned seen = stores_.load(std::memory_order_acquire);
+    T current = Value();
     for (size_t i = 0; i < subscribed.size(); ++i) {
-      // Held while it runs, so a handler that drops itself from the list is not freed under it.
-      std::shared_ptr<const Handler> handler = subscribed[i];
-      if (handler->IsEmpty()) continue;
+      const Handler& handler = *subscribed[i];
+      if (handler.IsEmpty()) continue;
+      if (const unsigned now = stores_.load(std::memory_order_acquire); now != seen) {
+        seen = now;
+        current = Value();
+      }
       try {
-        (*handler)(Value());
+        handler(current);
       } catch (const std::exception& e) {
         Debug::LogException(e);
       }
@@ -200,6 +239,11 @@ class LiveData : public ILiveData<T>, public std::enable_shared_from_this<LiveDa
 
   std::vector<std::shared_ptr<const Handler>> subscribed;
   unsigned version_ = 0;
+  // Walks under way (a handler may set the value again) and the handlers dropped meanwhile.
+  int walking_ = 0;
+  std::vector<std::shared_ptr<const Handler>> retired_;
+  // Counts the stores of the value.
+  std::atomic<unsigned> stores_{0};
   mutable std::mutex valueMutex_;
   T value_;
   // The value of the latest post still waiting, while any is.
