@@ -35,12 +35,12 @@ class SpeechScoreModel {
   SpeechScoreModel(std::string fileKey, std::string sentence, float score, int64_t timestamp, std::string program,
                    std::string subprogram, std::string activityType, int64_t lessonNumber);
 
-  const std::string FileKey;
-  const std::string Sentence;
-  const float Score;
-  const Engine::DateTime DateTime;
-  const std::string Program, Subprogram, ActivityType;
-  const int64_t LessonNumber;
+  std::string FileKey;
+  std::string Sentence;
+  float Score;
+  Engine::DateTime DateTime;
+  std::string Program, Subprogram, ActivityType;
+  int64_t LessonNumber;
 };
 
 VESK_ENUM(SpeechAnalysisRecommendation, int, NotAvailable = 0, Practice = 1)
