@@ -1,6 +1,6 @@
 #pragma once
-// The shared fixture of the dashboard's tests: a fresh world whose main-thread queue the
-// dashboard's scheduler has taken on the main thread, as the dashboard's entry does at start.
+// The shared fixture of the dashboard's tests: a fresh install and world whose main-thread queue
+// the dashboard's scheduler has taken on the main thread, as the dashboard's entry does at start.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -8,11 +8,14 @@
 
 #include "dashboard/core/MainThreadScheduler.h"
 #include "platform/scene/TestWorld.h"
+#include "tests/peers/TestInstall.h"
 
 namespace VazDashboard {
 
 class DashboardTest : public Engine::TestWorld {
  protected:
+  Peers::TestInstall install;
+
   void SetUp() override {
     Engine::TestWorld::SetUp();
     Threading::MainThreadScheduler::EngineSynchronizationContext();

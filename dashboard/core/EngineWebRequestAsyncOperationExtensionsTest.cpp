@@ -6,12 +6,14 @@
 #include "engine/popups/PopupTestScene.h"
 #include "tests/peers/LoopbackHttpServer.h"
 #include "tests/peers/RefusedPort.h"
+#include "tests/peers/TestInstall.h"
 
 namespace VazDashboard {
 namespace {
 
 class EngineWebRequestAsyncOperationExtensionsTest : public PopupTest {
  protected:
+  Peers::TestInstall install;  // the app's folders for this test
   static bool StepUntilDone(const Engine::Task<bool>& task) {
     for (int i = 0; i < 2000 && !task.IsCompleted(); ++i) {
       Step();

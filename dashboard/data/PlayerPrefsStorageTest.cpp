@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/peers/TestInstall.h"
+
 #include "dashboard/core/IOUtil.h"
 #include "platform/device/Preferences.h"
 #include "platform/runtime/Base64.h"
@@ -22,7 +24,10 @@ struct Other {
   VESK_RECORD(Other, x)
 };
 
-class PlayerPrefsStorageTest : public Engine::TestWorld {};
+class PlayerPrefsStorageTest : public Engine::TestWorld {
+ protected:
+  Peers::TestInstall install;  // the preferences in a folder of this test
+};
 
 TEST_F(PlayerPrefsStorageTest, ObjectsRoundTripInTheClosedFormat) {
   ScheduledPhonemes sample{"P1", {"æ", "ɔ"}, 3};
