@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "dashboard/core/DateExtensions.h"
+#include "dashboard/data/WeekGraph.h"
 
 namespace VazDashboard::Mappers {
 namespace {
@@ -13,27 +14,6 @@ namespace {
 using Graph = DailyMetricsReportMapper::Graph;
 using Week = DailyMetricsReportMapper::Week;
 using Data = Model::DailyMetrics::DailyMetricsDataModel;
-
-Graph ByDay(const Week& week, const Engine::DateTime& today, int columnCount, Engine::DayOfWeek weekStartDay,
-            const std::function<float(const Model::DailyReportModel&)>& value,
-            const std::function<std::optional<float>(const Data&)>& previous,
-            const std::function<std::optional<float>(const Data&)>& next) {
-  Graph graph;
-  if (week.From <= today && today < week.Until)
-    graph.HighlightPoints.push_back(Extensions::DateExtensions::IndexOfDay(today, weekStartDay) -
-                                    week.FirstDailyIndex);
-  if (week.Data) {
-    for (const auto& day : week.Data->DailyReports()) graph.DataPoints.push_back(value(day));
-    graph.PreviousValue = previous(*week.Data);
-    graph.NextValue = next(*week.Data);
-    if (!graph.PreviousValue) graph.HighlightPoints.push_back(0);
-  } else {
-    graph.HighlightPoints.push_back(0);
-  }
-  graph.ColumnCount = columnCount;
-  graph.StartAtColumnIndex = week.FirstDailyIndex;
-  return graph;
-}
 
 Graph ByLevel(const Week& week, int columnCount, const Configuration::ProgramConfigRegistry& programs,
               const std::function<float(const Model::LevelReportModel&)>& value) {
@@ -57,16 +37,16 @@ Graph ByLevel(const Week& week, int columnCount, const Configuration::ProgramCon
 
 Graph DailyMetricsReportMapper::ToGraphDataForTime(const Week& week, const Engine::DateTime& today,
                                                    int columnCount, Engine::DayOfWeek weekStartDay) {
-  return ByDay(
-      week, today, columnCount, weekStartDay,
+  return WeekGraphByDay(
+      week, week.Data.get(), today, columnCount, weekStartDay,
       [](const Model::DailyReportModel& d) { return static_cast<float>(d.Time.TotalMinutes()); },
       [](const Data& d) { return d.PreviousTimeSpent; }, [](const Data& d) { return d.NextTimeSpent; });
 }
 
 Graph DailyMetricsReportMapper::ToGraphDataForKeywords(const Week& week, const Engine::DateTime& today,
                                                        int columnCount, Engine::DayOfWeek weekStartDay) {
-  return ByDay(
-      week, today, columnCount, weekStartDay,
+  return WeekGraphByDay(
+      week, week.Data.get(), today, columnCount, weekStartDay,
       [](const Model::DailyReportModel& d) { return static_cast<float>(d.Keywords); },
       [](const Data& d) { return d.PreviousWordCount; }, [](const Data& d) { return d.NextWordCount; });
 }

@@ -1,8 +1,12 @@
 #include "dashboard/data/SpeechScoreDailyMetrics.h"
 
+#include "dashboard/data/RandomSpeechScoreDailyMetrics.h"
+#include "dashboard/data/SpeechAnalysisDailyMetricsReportMapper.h"
+
 #include <gtest/gtest.h>
 
 #include "dashboard/core/DashboardTest.h"
+#include "dashboard/core/DateExtensions.h"
 #include "platform/runtime/Errors.h"
 #include "records/database/OfflineDataCollection.h"
 
@@ -157,6 +161,79 @@ TEST_F(SpeechScoreDailyMetricsTest, ChoosingAnotherProfileLoadsItsNewestWeekEven
   repository->SetWeekIndex(1);
   ASSERT_TRUE(StepUntilDone([&] { return count->Value() == 1; }));
   EXPECT_TRUE(StepUntilDone([&] { return repository->PreviousWeekReport()->Value() == nullptr; }));
+}
+
+TEST_F(SpeechScoreDailyMetricsTest, GraphsMarkTodayAndAFirstPointWithoutALineFromTheLeft) {
+  using Mapper = Mappers::SpeechAnalysisDailyMetricsReportMapper;
+  using Model::SpeechAnalysisDailyMetrics::SpeechAnalysisDailyReportModel;
+  const auto wednesday = Local(2025, 1, 1, 0);
+  auto weekOf = [&](DateTime from, bool withData, bool withPrevious) {
+    auto week = std::make_shared<SpeechAnalysisDailyMetricsWeeklyModel>();
+    week->From = from;
+    week->Until = from.AddDays(7);
+    if (withData) {
+      std::vector<SpeechAnalysisDailyReportModel> days;
+      days.emplace_back(from, std::vector<SpeechScoreModel>{Score(0.5f, from), Score(0.7f, from)});
+      days.emplace_back(from.AddDays(1), std::vector<SpeechScoreModel>{});
+      auto data = std::make_shared<SpeechAnalysisDailyMetricsDataModel>(std::move(days));
+      if (withPrevious) data->UpdatePreviousValues(4, 10.0f);  // halfway to the first day's 2: 3
+      week->SetData(data);
+    }
+    return week;
+  };
+  struct Case {
+    DateTime from;
+    bool data, previous;
+    std::vector<int> highlights;
+  };
+  const Case cases[] = {
+      {Local(2024, 12, 30, 0), true, true, {2}},      {Local(2024, 12, 30, 0), true, false, {2, 0}},
+      {Local(2024, 12, 23, 0), true, true, {}},       {Local(2024, 12, 23, 0), true, false, {0}},
+      {Local(2024, 12, 23, 0), false, false, {0}},    {Local(2024, 12, 30, 0), false, false, {2, 0}},
+  };
+  for (const auto& c : cases) {
+    auto week = weekOf(c.from, c.data, c.previous);
+    auto graph = Mapper::ToGraphDataForSpeechCount(*week, wednesday, 7, Engine::DayOfWeek::Monday);
+    EXPECT_EQ(graph.HighlightPoints, c.highlights) << c.from.ToString() << c.data << c.previous;
+    EXPECT_EQ(graph.ColumnCount, 7);
+    EXPECT_EQ(graph.DataPoints, (c.data ? std::vector<float>{2, 0} : std::vector<float>{}));
+    EXPECT_EQ(graph.PreviousValue, c.previous ? std::optional<float>(3.0f) : std::nullopt);
+  }
+  auto accuracy = Mapper::ToGraphDataForAccuracy(*weekOf(Local(2024, 12, 30, 0), true, true), wednesday, 7,
+                                                 Engine::DayOfWeek::Monday);
+  EXPECT_EQ(accuracy.DataPoints, (std::vector<float>{60, 0}));
+  EXPECT_EQ(accuracy.PreviousValue, 35.0f);
+  // On the week-start day without a previous value: today and the first point are both 0.
+  EXPECT_EQ(Mapper::ToGraphDataForSpeechCount(*weekOf(Local(2024, 12, 30, 0), true, false), Local(2024, 12, 30, 0), 7,
+                                              Engine::DayOfWeek::Monday)
+                .HighlightPoints,
+            (std::vector<int>{0, 0}));
+}
+
+TEST_F(SpeechScoreDailyMetricsTest, MockHistoryIsTheSameForOneKeyAndEndsWithToday) {
+  RandomSpeechScoreDailyMetricsReportDataSource mock(Engine::DayOfWeek::Monday);
+  auto a = mock.GetAsync(Model::ProfileProgramID("p1", {})).Result();
+  auto again = mock.GetAsync(Model::ProfileProgramID("p1", {})).Result();
+  auto other = mock.GetAsync(Model::ProfileProgramID("p2", {})).Result();
+  EXPECT_EQ(a->Until(), Local(2025, 1, 3, 0));  // tomorrow
+  ASSERT_EQ(a->WeeklyReports().size(), again->WeeklyReports().size());
+  EXPECT_EQ(a->LifetimeSpeechCount, again->LifetimeSpeechCount);
+  EXPECT_FLOAT_EQ(a->LifetimeAccuracy, again->LifetimeAccuracy);
+  EXPECT_TRUE(a->From() != other->From() || a->LifetimeSpeechCount != other->LifetimeSpeechCount);
+  const auto& oldest = *a->WeeklyReports().back();
+  EXPECT_EQ(oldest.FirstDailyIndex, VazDashboard::Extensions::DateExtensions::IndexOfDay(a->From(), Engine::DayOfWeek::Monday));
+  EXPECT_EQ(oldest.Data()->DailyReports().size(), static_cast<size_t>(7 - oldest.FirstDailyIndex));
+  const auto& current = *a->WeeklyReports().front();
+  EXPECT_EQ(current.Data()->DailyReports().back().Date(), Local(2025, 1, 2, 0));
+  int count = 0;
+  for (const auto& week : a->WeeklyReports()) count += week->Data()->TotalSpeechCount;
+  EXPECT_EQ(a->LifetimeSpeechCount, count);
+  // Every week carries its boundary values from its neighbours.
+  if (a->WeeklyReports().size() > 1) {
+    EXPECT_TRUE(current.Data()->PreviousSpeechCount.has_value());
+  }
+  EXPECT_EQ(mock.GetWeeklyDataForReport(a, 0).Result(), current.Data());
+  EXPECT_THROW(mock.GetWeeklyDataForReport(a, 99), Engine::ArgumentOutOfRangeException);
 }
 
 }  // namespace
