@@ -47,9 +47,16 @@ function(lumeno_module name)
   if(LUMENO_TESTS AND tests)
     add_executable(lumeno_${name}_tests ${tests})
     target_link_libraries(lumeno_${name}_tests PRIVATE lumeno_${name} ${ARG_TEST_DEPS} GTest::gmock_main)
+    lumeno_test_home(lumeno_${name}_tests)
     gtest_discover_tests(lumeno_${name}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
       PROPERTIES TIMEOUT 300)
   endif()
+endfunction()
+
+# lumeno_test_home(<test program>)
+# Each run of the test program (discovery and every test) gets a home of its own.
+function(lumeno_test_home target)
+  set_target_properties(${target} PROPERTIES CROSSCOMPILING_EMULATOR ${CMAKE_SOURCE_DIR}/tools/test-home.sh)
 endfunction()
 
 # lumeno_folder(<library> <folder> [DEPS <targets>...] [EXCLUDE <regex>])
@@ -96,6 +103,7 @@ function(lumeno_library name)
   if(LUMENO_TESTS AND tests)
     add_executable(lumeno_${name}_tests ${tests})
     target_link_libraries(lumeno_${name}_tests PRIVATE lumeno_${name} ${ARG_TEST_DEPS} GTest::gmock_main)
+    lumeno_test_home(lumeno_${name}_tests)
     gtest_discover_tests(lumeno_${name}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
       PROPERTIES TIMEOUT 300)
   endif()
