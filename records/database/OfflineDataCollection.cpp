@@ -2,6 +2,7 @@
 
 #include <SQLiteCpp/Database.h>
 #include <fcntl.h>
+#include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -79,13 +80,22 @@ namespace {
 
 // SQLite's own check of every page and index; a file that is no database fails it too. Opened
 // for writing: the journal a killed write left is rolled back first, as any open would.
-bool PassesCheck(const std::string& path) {
+// What the check of an existing file found. Only a file SQLite calls damaged or foreign is
+// damaged; one it could not read for another reason (locked past the wait, no access) is left
+// where it is, since moving it aside would hide the child's whole history.
+enum class FileCheck { Sound, Damaged, Unreadable };
+
+FileCheck CheckFile(const std::string& path, std::string& why) {
   try {
-    SQLite::Database db(path, SQLite::OPEN_READWRITE);
-    return db.execAndGet("PRAGMA quick_check").getString() == "ok";
-  } catch (const std::exception&) {
-    return false;
+    SQLite::Database db(path, SQLite::OPEN_READWRITE, SharedDataManager::kBusyTimeoutMs);
+    return db.execAndGet("PRAGMA quick_check").getString() == "ok" ? FileCheck::Sound : FileCheck::Damaged;
+  } catch (const SQLite::Exception& e) {
+    if (e.getErrorCode() == SQLITE_CORRUPT || e.getErrorCode() == SQLITE_NOTADB) return FileCheck::Damaged;
+    why = e.what();
+  } catch (const std::exception& e) {
+    why = e.what();
   }
+  return FileCheck::Unreadable;
 }
 
 // The database file is the child's history: owner-only from its first byte, so that the journal
@@ -108,7 +118,12 @@ std::unique_ptr<SharedDataManager> OpenDatabase(const std::string& path,
     return std::make_unique<SharedDataManager>(":memory:", seeds());
   }
   bool existed = ::access(path.c_str(), F_OK) == 0;
-  if (existed && !PassesCheck(path)) {
+  std::string why;
+  const FileCheck check = existed ? CheckFile(path, why) : FileCheck::Sound;
+  if (check == FileCheck::Unreadable)
+    Engine::Log::Error("The learning-records database '" + path + "' could not be checked (" + why +
+                       "); it is opened as it is.");
+  if (check == FileCheck::Damaged) {
     std::string aside = Engine::Files::KeepAside(path);
     for (const char* side : {"-journal", "-wal", "-shm"}) {
       if (!aside.empty() && Engine::Files::FileExists(path + side))

@@ -1,12 +1,16 @@
 #include "records/database/OfflineDataCollection.h"
 
+#include <SQLiteCpp/Database.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "platform/device/Files.h"
 #include "platform/runtime/Errors.h"
 #include "platform/runtime/Log.h"
+#include "platform/scene/Runtime.h"
 #include "records/collection/RecordsTest.h"
 
 namespace {
@@ -127,6 +131,25 @@ TEST_F(OfflineDataCollectionFileTest, ADamagedFileIsKeptAsideAndANewOneMade) {
   EXPECT_EQ(Openings(), 1);
   EXPECT_EQ(Engine::Files::ReadAllText(path + ".corrupt-1"), "SQLite format 3" + garbage);
   EXPECT_TRUE(log.Contains("is damaged"));
+}
+
+TEST_F(OfflineDataCollectionFileTest, AFileLockedForAMomentIsWaitedForAndKept) {
+  OfflineDataCollection::MainThreadInitialization();
+  ASSERT_TRUE(OfflineDataCollection().LogEvent(UnitOpen(1000)));
+  const std::string path = OfflineDataCollection::GetPath();
+  Engine::Runtime::Reset();  // the next run opens the file again
+  SQLite::Database other(path, SQLite::OPEN_READWRITE);
+  other.exec("BEGIN EXCLUSIVE");
+  std::thread release([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    other.exec("COMMIT");
+  });
+  OfflineDataCollection::MainThreadInitialization();
+  Engine::LogCapture log;
+  EXPECT_EQ(Openings(), 1);  // the history is still there
+  release.join();
+  EXPECT_FALSE(Engine::Files::FileExists(path + ".corrupt-1"));
+  EXPECT_FALSE(log.Contains("is damaged"));
 }
 
 TEST_F(OfflineDataCollectionFileTest, AFailedWriteIsReportedAsFailed) {

@@ -238,7 +238,8 @@ int64_t NowWholeSecondsMs() {
   return (ms - ((ms % 1000) + 1000) % 1000);
 }
 
-SharedDataManager::SharedDataManager(const std::string& path, Seeds seeds) : db_(path, kOpenFlags) {
+SharedDataManager::SharedDataManager(const std::string& path, Seeds seeds)
+    : db_(path, kOpenFlags, kBusyTimeoutMs) {
   CheckStructure("main", &seeds);
 }
 

@@ -36,6 +36,8 @@ SqlValue Sql(std::optional<int64_t> number);
 
 class SharedDataManager : public ISharedDataManager, public IDataLog, public IDataQuery {
  public:
+  // How long a statement waits for a lock that another connection holds.
+  static constexpr int kBusyTimeoutMs = 5000;
   // The eight seeds, each absent or a sequence of rows.
   struct Seeds {
     Seed programWords, activityWords, programOrder, subprogramOrder, activityTypeOrder, ipa, phonemes,
