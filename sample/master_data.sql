@@ -1550,28 +1550,6 @@ INSERT INTO zentri_sorting_box VALUES
    'intro_sentence_10002', 'intro_sentence_audio_10002', 'outro_sentence_0;outro_sentence_1',
    'outro_sentence_audio_0;outro_sentence_audio_1');
 
-CREATE TABLE zentri_trace (zentri_trace_mid INTEGER, version INTEGER, zentri_trace_object_audio TEXT,
-  resource_path TEXT, paint_color TEXT, additional_words TEXT, additional_words_resource_path TEXT,
-  additional_words_audio TEXT, word_card_color TEXT, word_text_image TEXT, intro_sentence TEXT,
-  intro_sentence_audio TEXT, close_sentence TEXT, close_sentence_audio TEXT, sound_bg TEXT,
-  sound_effect TEXT, prewriting_lable TEXT);
-INSERT INTO zentri_trace VALUES
-  (10001, 1, 'zentri_trace_object_audio_10001',
-   'resource_path_0;resource_path_1;resource_path_2;resource_path_3',
-   'paint_color_0;paint_color_1;paint_color_2;paint_color_3', 'word_0;word_1;word_2', 'card_0;card_1',
-   'additional_words_audio_0;additional_words_audio_1;additional_words_audio_2;additional_words_audio_3',
-   'word_card_color_0;word_card_color_1;word_card_color_2;word_card_color_3', 'word_text_image_10001',
-   'intro_sentence_10001', 'intro_sentence_audio_10001', 'close_sentence_0;close_sentence_1',
-   'close_sentence_audio_0;close_sentence_audio_1', 'sound_bg_10001',
-   'sound_effect_0;sound_effect_1;sound_effect_2;sound_effect_3', 'prewriting_lable_10001'),
-  (10002, 2, 'zentri_trace_object_audio_10002',
-   'resource_path_0;resource_path_1;resource_path_2;resource_path_3',
-   'paint_color_0;paint_color_1;paint_color_2;paint_color_3', 'word_0;word_1;word_2', '',
-   'additional_words_audio_0;additional_words_audio_1;additional_words_audio_2;additional_words_audio_3',
-   'word_card_color_0;word_card_color_1;word_card_color_2;word_card_color_3', 'word_text_image_10002',
-   'intro_sentence_10002', 'intro_sentence_audio_10002', 'close_sentence_0;close_sentence_1',
-   'close_sentence_audio_0;close_sentence_audio_1', 'sound_bg_10002',
-   'sound_effect_0;sound_effect_1;sound_effect_2;sound_effect_3', 'prewriting_lable_10002');
 
 CREATE TABLE zentri_tracing_words (zentri_tracing_words_mid INTEGER, version INTEGER, question_keyword TEXT,
   zentri_tracing_words_object_audio TEXT, question_image TEXT, intro_sentence TEXT,

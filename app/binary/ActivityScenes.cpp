@@ -14,6 +14,7 @@
 #include "activities/phonics/rhyme_detection/DetectionScene.h"
 #include "activities/phonics/rime_blending/RimeBlendingScene.h"
 #include "activities/phonics/segment_syllables/SegmentSyllablesScene.h"
+#include "activities/reading_writing/prewriting_trace/TraceScene.h"
 #include "activities/reading_writing/sentence_completion/SentenceScene.h"
 #include "activities/speaking/talk_speaking/TalkSpeakingScene.h"
 #include "activities/speaking/voice_recording/VoiceRecordingScene.h"
@@ -47,6 +48,7 @@ void RegisterActivityScenes() {
   ExerciseQAEtc::RegisterScene();
   // The reading and tracing activities.
   ReadSentence::RegisterScene();
+  Zentri::RegisterTraceScene();
   // The picture-book reader's scenes and its launch handler.
   VeskBook2::Books::RegisterScenes();
 }
