@@ -74,4 +74,45 @@ FreeResult Free(const std::vector<Vector2>& points, int step, int piecesBeyondSa
   return out;
 }
 
+GuidedResult PictureGuided(const GuidedState& state, Vector2 touch) {
+  GuidedResult out;
+  if (!state.points || state.points->size() < 2) return out;
+  const auto& P = *state.points;
+  const int last = static_cast<int>(P.size()) - 1;
+  const int s = state.step;
+  if (s < 0 || s >= last) return out;
+  if (Vector2::Distance(state.arrow, touch) >= kPictureArrowReach) {
+    out.action = GuidedAction::LeaveArrow;
+    return out;
+  }
+  const Vector2 from = P[static_cast<size_t>(s)], next = P[static_cast<size_t>(s + 1)];
+  const Vector2 ab = next - from;
+  const float seg = ab.magnitude();
+  // Signed: a touch behind the start never advances.
+  const float r = seg > 0 ? std::max(0.0f, ((touch.x - from.x) * ab.x + (touch.y - from.y) * ab.y) / (seg * seg)) : 0;
+  const Vector2 a = from + ab * std::min(r, 1.0f);
+  const float adv = Vector2::Distance(a, from);
+  if (!(adv > state.forwardDistance)) return out;
+  out.to = a;
+  out.advance = adv;
+  out.lastSegment = s + 1 == last;
+  const float share = out.lastSegment ? kLastSegmentShare : kSegmentShare;
+  if (r > share) {
+    out.action = GuidedAction::TakePoint;
+    if (out.lastSegment) out.to = next;
+  } else {
+    out.action = GuidedAction::Advance;
+  }
+  return out;
+}
+
+PictureFreeAction PictureFree(const std::vector<Vector2>& points, int step, bool started, int piecesSincePoint,
+                              Vector2 touch) {
+  if (points.empty() || step < 0 || step >= static_cast<int>(points.size())) return PictureFreeAction::None;
+  const float d = Vector2::Distance(points[static_cast<size_t>(step)], touch);
+  if (step == 0 && !started) return d < kPictureStartReach ? PictureFreeAction::Start : PictureFreeAction::None;
+  if (d > kStray || piecesSincePoint >= kMaxPiecesBeyondSaved) return PictureFreeAction::Fail;
+  return d >= kPointReach ? PictureFreeAction::Draw : PictureFreeAction::ReachPoint;
+}
+
 }  // namespace TraceRules

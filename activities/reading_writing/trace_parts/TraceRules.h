@@ -68,4 +68,27 @@ FreeResult Free(const std::vector<Engine::Vector2>& points, int step, int pieces
 // Whether the free-mode line is drawn to the touch (before the piece count is known).
 bool FreeDraws(const std::vector<Engine::Vector2>& points, int step, Engine::Vector2 touch);
 
+// ---- picture tracing: the same two passes, with its own distances and order of checks ----
+
+inline constexpr float kPictureArrowReach = 100;  // first pass: the finger stays this close to the arrow
+inline constexpr float kPictureStartReach = 80;   // second pass: the line starts this close to point 0
+
+// First pass. The finger is pushed along the segment from `step`; a touch behind the segment's
+// start counts as no progress (the signed projection, clamped at 0). TakePoint on the last segment
+// (70 %) ends the stroke at once.
+GuidedResult PictureGuided(const GuidedState& state, Engine::Vector2 touch);
+
+enum class PictureFreeAction {
+  None,        // before point 0 is reached: too far to start
+  Start,       // point 0 reached: the line starts here
+  Draw,        // the line follows the finger
+  ReachPoint,  // point `step` reached (success)
+  Fail,        // strayed or drew too long: failure, back to the last point reached
+};
+
+// Second pass. `started`: the stroke has pieces already; `piecesSincePoint`: pieces committed since
+// the last point reached.
+PictureFreeAction PictureFree(const std::vector<Engine::Vector2>& points, int step, bool started,
+                              int piecesSincePoint, Engine::Vector2 touch);
+
 }  // namespace TraceRules

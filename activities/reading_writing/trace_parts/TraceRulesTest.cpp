@@ -86,5 +86,49 @@ TEST(TraceRulesTest, AOnePointStrokeEndsAtOnce) {
   EXPECT_TRUE(free.success);
 }
 
+TEST(TraceRulesTest, PictureTracingTakesPointsAsPreWritingButNeverBackward) {
+  struct Case {
+    const char* what;
+    int step;
+    float forward;
+    Vector2 arrow, touch;
+    GuidedAction action;
+    Vector2 to;
+  } cases[]{
+      {"forward", 0, 0, {0, 0}, {40, 5}, GuidedAction::Advance, {40, 0}},
+      {"behind the start", 0, 0, {0, 0}, {-60, 0}, GuidedAction::None, {}},
+      {"sideways far out still within reach", 1, 0, {100, 0}, {150, 80}, GuidedAction::Advance, {150, 0}},
+      {"beyond 100 from the arrow", 0, 0, {0, 0}, {50, 90}, GuidedAction::LeaveArrow, {}},
+      {"past an inner point", 0, 90, {90, 0}, {110, 0}, GuidedAction::TakePoint, {100, 0}},
+      {"71 % of the last segment snaps to its end", 1, 0, {150, 0}, {171, 0}, GuidedAction::TakePoint, {200, 0}},
+      {"nothing at the last point", 2, 0, {200, 0}, {200, 0}, GuidedAction::None, {}},
+  };
+  for (const auto& c : cases) {
+    auto out = PictureGuided({&kLine, c.step, c.forward, c.arrow}, c.touch);
+    EXPECT_EQ(out.action, c.action) << c.what;
+    if (c.action == GuidedAction::Advance || c.action == GuidedAction::TakePoint) EXPECT_EQ(out.to, c.to) << c.what;
+  }
+}
+
+TEST(TraceRulesTest, PictureTracingsSecondPassStartsAtPointZeroWithoutARecord) {
+  struct Case {
+    const char* what;
+    int step;
+    bool started;
+    int pieces;
+    Vector2 touch;
+    PictureFreeAction action;
+  } cases[]{
+      {"too far to start", 0, false, 0, {90, 0}, PictureFreeAction::None},
+      {"starts near point 0", 0, false, 0, {70, 0}, PictureFreeAction::Start},
+      {"far before the start is no failure", 0, false, 20, {500, 500}, PictureFreeAction::None},
+      {"drawing towards point 1", 1, true, 3, {50, 0}, PictureFreeAction::Draw},
+      {"point 1 reached", 1, true, 3, {70, 0}, PictureFreeAction::ReachPoint},
+      {"fourteen pieces since the last point", 1, true, 14, {70, 0}, PictureFreeAction::Fail},
+      {"strayed", 2, true, 1, {200, 221}, PictureFreeAction::Fail},
+  };
+  for (const auto& c : cases) EXPECT_EQ(PictureFree(kLine, c.step, c.started, c.pieces, c.touch), c.action) << c.what;
+}
+
 }  // namespace
 }  // namespace TraceRules
