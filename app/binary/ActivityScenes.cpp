@@ -15,6 +15,7 @@
 #include "activities/phonics/rime_blending/RimeBlendingScene.h"
 #include "activities/phonics/segment_syllables/SegmentSyllablesScene.h"
 #include "activities/reading_writing/prewriting_trace/TraceScene.h"
+#include "activities/reading_writing/rhyme_trace/RhymeTraceScene.h"
 #include "activities/reading_writing/sentence_completion/SentenceScene.h"
 #include "activities/speaking/talk_speaking/TalkSpeakingScene.h"
 #include "activities/speaking/voice_recording/VoiceRecordingScene.h"
@@ -49,6 +50,7 @@ void RegisterActivityScenes() {
   // The reading and tracing activities.
   ReadSentence::RegisterScene();
   Zentri::RegisterTraceScene();
+  Rhyme::RegisterTraceScene();
   // The picture-book reader's scenes and its launch handler.
   VeskBook2::Books::RegisterScenes();
 }
