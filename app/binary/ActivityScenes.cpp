@@ -14,6 +14,9 @@
 #include "activities/phonics/rhyme_detection/DetectionScene.h"
 #include "activities/phonics/rime_blending/RimeBlendingScene.h"
 #include "activities/phonics/segment_syllables/SegmentSyllablesScene.h"
+#include "activities/reading_writing/prewriting_trace/TraceScene.h"
+#include "activities/reading_writing/rhyme_trace/RhymeTraceScene.h"
+#include "activities/reading_writing/sentence_completion/SentenceScene.h"
 #include "activities/speaking/talk_speaking/TalkSpeakingScene.h"
 #include "activities/speaking/voice_recording/VoiceRecordingScene.h"
 #include "activities/speaking/voice_recording/qa/VoiceRecorderScene.h"
@@ -44,6 +47,10 @@ void RegisterActivityScenes() {
   Common::VoiceRecording::RegisterScene();
   TalkSpeaking::RegisterScene();
   ExerciseQAEtc::RegisterScene();
+  // The reading and tracing activities.
+  ReadSentence::RegisterScene();
+  Zentri::RegisterTraceScene();
+  Rhyme::RegisterTraceScene();
   // The picture-book reader's scenes and its launch handler.
   VeskBook2::Books::RegisterScenes();
 }

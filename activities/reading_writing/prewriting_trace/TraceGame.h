@@ -1,0 +1,180 @@
+#pragma once
+// Zentri pre-writing tracing: the child traces every stroke of a picture twice, first guided (an
+// arrow slides along each segment as the finger pushes it and a thick line follows), then free (a
+// thin line that must pass the stroke's points in order). Then the picture's word cards are offered
+// (a done button once each was tapped) or its written word is shown and spoken, and the frame's
+// outro ends the play. Every traced segment and every card tap is reported.
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "activities/common/ActivityBase.h"
+#include "activities/reading_writing/trace_parts/TraceButtons.h"
+#include "activities/reading_writing/trace_parts/TraceCards.h"
+#include "activities/reading_writing/trace_parts/TraceImageData.h"
+#include "activities/reading_writing/trace_parts/TraceLoadPointManager.h"
+#include "activities/reading_writing/trace_parts/TracePointManager.h"
+#include "activities/reading_writing/trace_parts/TraceRules.h"
+#include "masterdata/zentri/tracing/TracingTables.h"
+#include "platform/assets/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/input/EventSystem.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+
+namespace Zentri {
+
+struct CoordinateData {
+  int x = 0;
+  int y = 0;
+  VESK_RECORD(CoordinateData, x, y)
+};
+
+// One traced segment.
+struct AdditionalData {
+  int index = 0;
+  CoordinateData startPoint;
+  std::vector<CoordinateData> line;
+  int tracingOutcome = 0;
+  int traceType = 1;
+  int64_t tracingDuration = 0;
+  int pointCount = 0;
+  VESK_RECORD(AdditionalData, index, startPoint, line, tracingOutcome, traceType, tracingDuration, pointCount)
+};
+
+struct WordCard {
+  std::string interactedWord;
+  bool inReview = false;
+  VESK_RECORD(WordCard, interactedWord, inReview)
+};
+
+class TraceGameManager;
+
+// Touch input and the tracing rules, on the touch area that covers the picture.
+class TraceArrow : public Engine::MonoBehaviour,
+                   public Engine::IPointerDownHandler,
+                   public Engine::IDragHandler,
+                   public Engine::IPointerUpHandler {
+ public:
+  // Set in the scene: the two arrow images (guided, free), the arrow's transform, the touch space.
+  std::array<Engine::Ref<Engine::Image>, 2> arrow;
+  Engine::Ref<Engine::Transform> arrowTr;
+  Engine::Ref<Engine::RectTransform> rect;
+  Engine::Ref<TraceLoadPointManager> loadPointManager;
+  Engine::Ref<TraceGameManager> gameManager;
+
+  int State() const { return state_; }
+  void SetState(int state) { state_ = state; }
+  int Step() const { return step_; }
+  int Mode() const { return mode_; }
+  void SetMode(int mode) { mode_ = mode; }
+  int LoadPathLenght() const { return static_cast<int>(loadPath_.size()) - 1; }
+  bool IsClick() const { return isClick_; }
+  std::function<void()> nextStep;
+  void SetClip(std::shared_ptr<Engine::AudioClip> clip);
+
+  void SetGame0(std::vector<Engine::Vector2> points);
+  void ModeChange(int index);
+  void SetArrow(int index);
+  void SetPosition(Engine::Vector2 at);
+  Engine::Vector2 Position() const;
+  // The demonstration: the arrow glides along the points, then `act`.
+  void TutorialSet(std::vector<Engine::Vector2> points, std::function<void()> act);
+  // A screen position in the touch space.
+  Engine::Vector2 ChangePos(Engine::Vector2 screen) const;
+  void Touch(Engine::Vector2 at);
+
+  void OnPointerDown(Engine::PointerEventData& e) override;
+  void OnDrag(Engine::PointerEventData& e) override;
+  void OnPointerUp(Engine::PointerEventData& e) override;
+
+ protected:
+  void Start() override;
+
+ private:
+  void SetClick(bool value);
+  void SetNextStep();
+  void GetMaxDistance();
+  void Mode0TouchGame(Engine::Vector2 t);
+  void Mode1TouchGame(Engine::Vector2 t);
+  void FinishStroke();
+  Engine::Routine Fade(std::array<float, 2> from, std::array<float, 2> to);
+  Engine::Routine Glide(std::vector<Engine::Vector2> points, std::function<void()> act);
+
+  int state_ = -1;
+  bool isClick_ = false;
+  int mode_ = 0;
+  std::vector<Engine::Vector2> loadPath_;
+  int step_ = 0;
+  float minDistance_ = 0;
+  float forwardDistance_ = 0;
+  std::array<float, 2> endAlpha_{0, 0};
+  Engine::RoutineHandle fade_;
+  Engine::Ref<Engine::AudioSource> source_;
+};
+
+class TraceGameManager : public Activities::ActivityManager<TraceGameManager> {
+ public:
+  static constexpr const char* kSoundFolder = "Sounds_zentri_trace";
+  using Row = Orvane::MasterInfoZentriTrace;
+
+  TraceGameManager();
+
+  // Set in the scene.
+  Engine::Ref<TraceWordManager> wordManager;
+  Engine::Ref<Engine::Image> background, word, wordBase, wordEffect;
+  Engine::Ref<TraceArrow> arrow;
+  Engine::Ref<TracePointManager> pointManager;
+  Engine::Ref<Engine::GameObject> phonicsObject;
+  std::vector<Engine::Ref<TracePhonicsCard>> phonicsCards;
+  Engine::Ref<TraceDoneButton> doneButton;
+  Engine::Ref<Engine::GameObject> wordPannel;
+
+  int Index() const { return index_; }
+  int IndexMax() const { return indexMax_; }
+  bool AbleCardClick() const { return ableCardClick_; }
+  const std::vector<bool>& PhonicsCheck() const { return phonicsCheck_; }
+  bool Finished() const { return finished_; }
+  std::vector<Engine::Vector2> StrokePoints(int stroke) const;
+
+  // Called by the arrow.
+  void NextStep();
+  std::vector<CoordinateData> GetLine() const;
+  void TraceDataCollection(bool success, int index, Engine::Vector2 start);
+  void TimeReset();
+  void OnCardClick(int index);
+  int CheckType() const;
+
+ protected:
+  void Awake() override;
+  void Start() override;
+
+ private:
+  bool LoadData();
+  void SequenceCallBack();
+  void Initialized();
+  void SetStep(int index);
+  void SetStepNext();
+  void End();
+  Engine::Routine MoveObject();
+  std::shared_ptr<Engine::AudioClip> LoadSound(const std::string& name) const;
+
+  Row row_;
+  int index_ = 0;
+  int indexMax_ = 0;
+  bool isTutorial_ = true;
+  std::array<Engine::Color, 2> brushColor_{};
+  std::shared_ptr<Engine::Texture2D> objectData_;
+  std::shared_ptr<Engine::AudioClip> wordClip_, bgSound_;
+  std::array<std::shared_ptr<Engine::AudioClip>, 3> effClip_{};
+  bool phonics_ = false;
+  std::vector<bool> phonicsCheck_;
+  double stopwatch_ = 0;
+  std::string dataCollectionString_;
+  bool ableCardClick_ = false;
+  bool finished_ = false;
+};
+
+}  // namespace Zentri

@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "activities/common/ActivityContractTest.h"
+#include "activities/common/ActivityEventsTest.h"
+#include "activities/common/ActivitySceneTest.h"
+#include "activities/reading_writing/prewriting_trace/TraceGame.h"
+#include "activities/reading_writing/prewriting_trace/TraceScene.h"
+#include "activities/reading_writing/trace_parts/TraceDragTest.h"
+#include "masterdata/tables/MasterTables.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/TestWorld.h"
+#include "tests/peers/TestInstall.h"
+
+namespace Zentri {
+namespace {
+
+using ActivityTest::StepUntil;
+using Engine::Vector2;
+
+constexpr const char* kPage = "vaz_activities_p035";
+
+class TraceGameTest : public Engine::TestWorld {
+ protected:
+  TraceGameTest() {
+    ActivityTest::PrepareScenes(RegisterTraceScene);
+    ActivityTest::RecordInto(events);
+    ActivityTest::LoadLaunchedScenes();
+    loaded = ActivityTest::LoadSampleMasterData();
+    root.Install();
+  }
+
+  static TraceGameManager* M() { return TraceGameManager::Instance(); }
+  // The touch space is the screen, centred.
+  static Vector2 Screen(Vector2 p) { return {p.x + 500, p.y + 250}; }
+  static bool Ready(int stroke, int mode) {
+    return M() && M()->arrow->State() == 0 && M()->Index() == stroke && M()->arrow->Mode() == mode;
+  }
+  // The stroke's points, each inner one passed by a little, as a finger goes on.
+  static std::vector<Vector2> Overshoot(std::vector<Vector2> points) {
+    for (size_t i = points.size() - 1; i-- > 1;) {
+      Vector2 d = points[i] - points[i - 1];
+      points[i] = points[i] + d * (2 / d.magnitude());
+    }
+    return points;
+  }
+  void TraceStroke(int stroke, int mode) {
+    ASSERT_TRUE(StepUntil([&] { return Ready(stroke, mode); }, 30)) << stroke << " " << mode;
+    TraceTest::DragAlong(Overshoot(M()->StrokePoints(stroke)), Screen, 10, 2);
+  }
+  // The records of segments, as JSON texts, and how many of them say `key`.
+  int RecordsWith(const std::string& key) const {
+    int n = 0;
+    for (auto& r : events.records) n += r.find(key) != std::string::npos;
+    return n;
+  }
+
+  Peers::TestInstall install;
+  ActivityTest::Events events;
+  ActivityTest::RootStandIn root;
+  bool loaded = false;
+};
+
+TEST_F(TraceGameTest, BothModesTraceEveryStrokeThenTheCardsLeadToTheOutro) {
+  ASSERT_TRUE(loaded);
+  root.ClearPage("vaz_zentri_sampler_lesson_01", kPage);
+  ActivityTest::OpenPage(kPage);
+  ASSERT_NE(M(), nullptr);
+  ASSERT_FALSE(M()->refused()) << M()->failedChecks().front();
+  EXPECT_EQ(M()->IndexMax(), 1);
+  ASSERT_EQ(M()->StrokePoints(0).size(), 5u);
+  EXPECT_EQ(M()->StrokePoints(0).front(), (Vector2{0, 120}));
+  ASSERT_EQ(M()->StrokePoints(1).size(), 3u);
+
+  for (int mode = 0; mode < 2; ++mode)
+    for (int stroke = 0; stroke < 2; ++stroke) {
+      size_t before = events.records.size();
+      TraceStroke(stroke, mode);
+      const size_t segments = M()->StrokePoints(stroke).size() - 1;
+      ASSERT_EQ(events.records.size() - before, segments) << "stroke " << stroke << " mode " << mode;
+      const std::string type = "\"traceType\":" + std::to_string(mode + 1);
+      for (size_t i = before; i < events.records.size(); ++i) {
+        EXPECT_NE(events.records[i].find("\"tracingOutcome\":1"), std::string::npos) << events.records[i];
+        EXPECT_NE(events.records[i].find(type), std::string::npos) << events.records[i];
+        EXPECT_NE(events.records[i].find("\"index\":" + std::to_string(i - before) + ","), std::string::npos)
+            << events.records[i];
+      }
+    }
+  EXPECT_EQ(events.records[0].rfind("{\"index\":0,\"startPoint\":{\"x\":0,\"y\":120},\"line\":[", 0), 0u)
+      << events.records[0];
+  // Only the free mode's lines stay.
+  EXPECT_GT(M()->arrow->loadPointManager->lineParent2->childCount(), 0);
+
+  ASSERT_TRUE(StepUntil([] { return M()->AbleCardClick(); }, 20));
+  events.records.clear();
+  ActivityTest::Tap(ActivityTest::At(M()->phonicsCards[0]->gameObject()), 5);
+  EXPECT_EQ(M()->doneButton->transform()->localScale().x, 0);
+  ActivityTest::Tap(ActivityTest::At(M()->phonicsCards[1]->gameObject()), 15);
+  ASSERT_TRUE(StepUntil([] { return M()->doneButton->transform()->localScale().x > 0.9f; }, 3));
+  ActivityTest::Tap(ActivityTest::At(M()->phonicsCards[0]->gameObject()), 5);
+  EXPECT_EQ(events.records, (std::vector<std::string>{R"({"interactedWord":"sun","inReview":false})",
+                                                      R"({"interactedWord":"star","inReview":false})",
+                                                      R"({"interactedWord":"sun","inReview":true})"}));
+  EXPECT_TRUE(ActivityTest::Has(events.audio, "star"));
+  EXPECT_FALSE(M()->phonicsCards[2]->gameObject()->activeSelf());
+  ActivityTest::Tap(ActivityTest::At(M()->doneButton->gameObject()), 2);
+  EXPECT_TRUE(M()->Finished());
+  EXPECT_TRUE(StepUntil([&] { return ActivityTest::Has(events.texts, "Well done!") || ActivityTest::Has(events.texts, "Great job!"); }, 15));
+}
+
+TEST_F(TraceGameTest, TheGuidedModeTakesTheLastPointAtSeventyPercent) {
+  ASSERT_TRUE(loaded);
+  root.ClearPage("vaz_zentri_sampler_lesson_01", kPage);
+  ActivityTest::OpenPage(kPage);
+  ASSERT_TRUE(StepUntil([] { return Ready(0, 0); }, 30));
+  auto p = M()->StrokePoints(0);
+  // Up to 65 % of the last segment: three points taken, the last segment still open.
+  Vector2 short65 = p[3] + (p[4] - p[3]) * 0.65f;
+  TraceTest::DragAlong(Overshoot({p[0], p[1], p[2], p[3], short65}), Screen, 10, 0, false);
+  EXPECT_EQ(events.records.size(), 3u);
+  EXPECT_EQ(M()->arrow->Step(), 3);
+  Vector2 at75 = p[3] + (p[4] - p[3]) * 0.75f;
+  Engine::Input::TouchMove(0, Screen(at75));
+  Step();
+  EXPECT_EQ(events.records.size(), 4u);
+  EXPECT_EQ(M()->arrow->Step(), 4);
+  // Lifted before the next event: a new touch near the line's end finishes the stroke.
+  Engine::Input::TouchUp(0);
+  Step();
+  EXPECT_EQ(M()->Index(), 0);
+  Engine::Input::TouchDown(0, Screen(at75));
+  Step();
+  Engine::Input::TouchUp(0);
+  EXPECT_TRUE(StepUntil([] { return Ready(1, 0); }, 10));
+}
+
+TEST_F(TraceGameTest, TheFreeModeFailsAfterFourteenPiecesAndRollsTheLineBack) {
+  ASSERT_TRUE(loaded);
+  root.ClearPage("vaz_zentri_sampler_lesson_01", kPage);
+  ActivityTest::OpenPage(kPage);
+  for (int stroke = 0; stroke < 2; ++stroke) TraceStroke(stroke, 0);
+  ASSERT_TRUE(StepUntil([] { return Ready(0, 1); }, 30));
+  auto* line = M()->arrow->loadPointManager.Get();
+  EXPECT_EQ(line->Thickness(), 62);
+  EXPECT_TRUE(line->DonePoints().empty());
+  auto p = M()->StrokePoints(0);
+  events.records.clear();
+  // Point 0, then a zigzag beside the stroke that never reaches point 1.
+  std::vector<Vector2> zigzag{p[0]};
+  for (int i = 1; i <= 16; ++i) zigzag.push_back(p[0] + Vector2{i % 2 == 0 ? -50.0f : 50.0f, -2.0f * i});
+  TraceTest::DragAlong(zigzag, Screen, 200, 0);
+  ASSERT_EQ(events.records.size(), 1u);
+  EXPECT_NE(events.records[0].find("\"tracingOutcome\":0,\"traceType\":2"), std::string::npos) << events.records[0];
+  EXPECT_EQ(M()->arrow->Step(), 1);
+  EXPECT_EQ(line->PointCount(), line->GetLastPoint() + 1);
+  EXPECT_FALSE(M()->arrow->IsClick());
+}
+
+TEST_F(TraceGameTest, BrokenTraceTexturesAndRowsAreRefused) {
+  ASSERT_TRUE(loaded);
+  // A gap in stroke numbers, and a row that names a texture that is not there.
+  auto gap = Engine::Texture2D::Create(8, 8);
+  std::vector<Engine::Color32> pixels(64, Engine::Color32(255, 255, 255, 255));
+  pixels[9] = Engine::Color32(0, 0, 0, 255);
+  pixels[20] = Engine::Color32(0, 2, 0, 255);
+  gap->SetPixels32(pixels);
+  gap->Apply();
+  Engine::Resources::Register("Trace_10001/gap_data", gap);
+  for (const std::string sql : {"UPDATE zentri_trace SET resource_path = 'gap_data;trace_base;trace_picture;trace_effect'",
+                                "UPDATE zentri_trace SET resource_path = 'missing;trace_base;trace_picture;trace_effect'",
+                                "UPDATE zentri_trace SET sound_effect = 'a;b'",
+                                "UPDATE zentri_trace SET paint_color = '#3C8DDC'"}) {
+    ASSERT_TRUE(ActivityTest::LoadChangedSampleTable<Orvane::MasterTableZentriTrace>("zentri_trace", sql));
+    ActivityTest::OpenPage(kPage);
+    ASSERT_NE(M(), nullptr);
+    EXPECT_TRUE(M()->refused()) << sql;
+  }
+}
+
+// Each row's first colour unreadable: refused.
+struct Contract {
+  using Manager = TraceGameManager;
+  static constexpr const char* page = kPage;
+  static void RegisterScenes() { RegisterTraceScene(); }
+  static bool Refuse() {
+    return ActivityTest::RefuseSampleRows<Orvane::MasterTableZentriTrace>("zentri_trace", "paint_color = 'blue?;#FFFFFF'");
+  }
+};
+
+}  // namespace
+}  // namespace Zentri
+
+namespace ActivityTest {
+INSTANTIATE_TYPED_TEST_SUITE_P(ZentriTrace, ActivityContractTest, Zentri::Contract);
+}  // namespace ActivityTest

@@ -1,0 +1,123 @@
+#include "activities/reading_writing/prewriting_trace/TraceScene.h"
+
+#include <string>
+
+#include "activities/common/SceneKit.h"
+#include "activities/reading_writing/prewriting_trace/TraceGame.h"
+#include "lessons/launch/ContentRowLookup.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/Transform.h"
+
+namespace Zentri {
+
+namespace Kit = Activities::SceneKit;
+
+namespace {
+
+Engine::Image* Plain(const std::string& name, Engine::Transform* parent, Engine::Vector2 at, Engine::Vector2 size,
+                     Engine::Color color = Engine::Color::white()) {
+  auto* image = Kit::Image(name, parent, at, size);
+  image->SetColor(color);
+  image->raycastTarget = false;
+  return image;
+}
+
+// A round dot picture of one colour.
+std::shared_ptr<Engine::Sprite> Dot(Engine::Color color) {
+  const int n = 16;
+  auto texture = Engine::Texture2D::Create(n, n);
+  for (int x = 0; x < n; ++x)
+    for (int y = 0; y < n; ++y) {
+      float dx = x - n / 2 + 0.5f, dy = y - n / 2 + 0.5f;
+      texture->SetPixel(x, y, dx * dx + dy * dy <= n * n / 4.0f ? color : Engine::Color{1, 1, 1, 0});
+    }
+  texture->Apply();
+  return Engine::Sprite::FromTexture(texture);
+}
+
+void Build(Engine::Scene) {
+  auto* canvas = Kit::Canvas("Canvas");
+  canvas->gameObject()->SetActive(false);
+  auto* root = canvas->transform();
+  auto* managerObject = Engine::GameObject::Create("GameManager");
+  managerObject->SetActive(false);
+  auto* m = managerObject->AddComponent<TraceGameManager>();
+
+  m->background = Plain("Background", root, {}, {1000, 500});
+  auto* group = Kit::Rect("WordGroup", root, {}, {400, 400});
+  group->SetLocalScale({0, 0, 1});
+  m->wordManager = group->gameObject()->AddComponent<TraceWordManager>();
+  m->wordBase = Plain("WordBase", group, {}, {400, 400});
+  m->word = Plain("Word", group, {}, {400, 400});
+  m->wordEffect = Plain("WordEffect", group, {}, {400, 400}, {1, 1, 1, 0.5f});
+
+  auto* space = Kit::Image("TraceSpace", root, {}, {1000, 500});
+  space->SetColor({1, 1, 1, 0});
+  auto* back = Plain("LineBack", space->transform(), {}, {1000, 500}, {1, 1, 1, 0});
+  auto* done = Kit::Rect("LineDone", space->transform(), {}, {1000, 500});
+  auto* current = Kit::Rect("LineCurrent", space->transform(), {}, {1000, 500});
+  auto* piece = Plain("LinePiece", space->transform(), {}, {0, 0});
+  piece->gameObject()->SetActive(false);
+  auto* line = space->gameObject()->AddComponent<TraceLoadPointManager>();
+  line->lineParent1 = current;
+  line->lineParent2 = done;
+  line->loadPoint = piece->gameObject();
+  line->backImage = back;
+
+  auto* pointsRect = Kit::Rect("Points", space->transform(), {}, {1000, 500});
+  auto* dot = Plain("Dot", pointsRect, {}, {36, 36});
+  dot->gameObject()->AddComponent<TracePointObject>();
+  dot->gameObject()->SetActive(false);
+  auto* points = pointsRect->gameObject()->AddComponent<TracePointManager>();
+  points->pointObject = dot->gameObject();
+  for (auto c : {Engine::Color{0.95f, 0.45f, 0.4f}, Engine::Color{0.4f, 0.7f, 0.95f}, Engine::Color{0.5f, 0.85f, 0.45f},
+                 Engine::Color{0.95f, 0.8f, 0.3f}, Engine::Color{0.35f, 0.35f, 0.45f}})
+    points->pointSprite.push_back(Dot(c));
+  m->pointManager = points;
+
+  auto* arrowRect = Kit::Rect("Arrow", space->transform(), {}, {60, 60});
+  auto* arrow = space->gameObject()->AddComponent<TraceArrow>();
+  space->gameObject()->AddComponent<Engine::AudioSource>()->playOnAwake = false;
+  arrow->arrowTr = arrowRect;
+  arrow->arrow[0] = Plain("Arrow0", arrowRect, {}, {60, 60}, {1, 1, 1, 0});
+  arrow->arrow[1] = Plain("Arrow1", arrowRect, {}, {40, 40}, {1, 1, 1, 0});
+  arrow->rect = space->rectTransform();
+  arrow->loadPointManager = line;
+  arrow->gameManager = m;
+  m->arrow = arrow;
+
+  auto* cards = Kit::Rect("Cards", root, {200, 0}, {500, 400});
+  for (int c = 0; c < 3; ++c) {
+    auto* button = Kit::Button("Card" + std::to_string(c), cards, {0, 130.0f - 110 * c}, {320, 100});
+    Plain("Picture", button->transform(), {-110, 0}, {80, 80});
+    auto* text = Kit::Text("Word", button->transform(), {40, 0}, {200, 80});
+    text->SetFontSize(40);
+    auto* card = button->gameObject()->AddComponent<TracePhonicsCard>();
+    Engine::Ref<TracePhonicsCard> ref = card;
+    button->onClick.AddListener([ref, c] {
+      if (ref) ref->OnClickButton(c);
+    });
+    m->phonicsCards.push_back(card);
+  }
+  auto* doneButton = Kit::Button("DoneButton", root, {400, -190}, {140, 80});
+  m->doneButton = doneButton->gameObject()->AddComponent<TraceDoneButton>();
+  m->phonicsObject = cards->gameObject();
+
+  auto* panel = Kit::Rect("WordPanel", root, {0, -150}, {600, 200});
+  Plain("Plate", panel, {}, {512, 256}, {1, 0.95f, 0.8f, 1});
+  Plain("WordImage", panel, {}, {400, 160});
+  m->wordPannel = panel->gameObject();
+
+  m->backButton = Kit::BackButton(root);
+  canvas->gameObject()->SetActive(true);
+  managerObject->SetActive(true);
+}
+
+}  // namespace
+
+void RegisterTraceScene() {
+  Engine::SceneManager::RegisterScene("Zentri_Exercise_Trace", &Build);
+  ContentRowLookup::Use<Orvane::MasterTableZentriTrace>("MasterTableZentriTrace");
+}
+
+}  // namespace Zentri

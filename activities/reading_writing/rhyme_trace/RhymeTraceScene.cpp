@@ -1,0 +1,96 @@
+#include "activities/reading_writing/rhyme_trace/RhymeTraceScene.h"
+
+#include <string>
+
+#include "activities/common/SceneKit.h"
+#include "activities/reading_writing/rhyme_trace/RhymeTrace.h"
+#include "lessons/launch/ContentRowLookup.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/Transform.h"
+
+namespace Rhyme {
+
+namespace Kit = Activities::SceneKit;
+
+namespace {
+
+Engine::Image* Plain(const std::string& name, Engine::Transform* parent, Engine::Vector2 at, Engine::Vector2 size,
+                     Engine::Color color = Engine::Color::white()) {
+  auto* image = Kit::Image(name, parent, at, size);
+  image->SetColor(color);
+  image->raycastTarget = false;
+  return image;
+}
+
+std::shared_ptr<Engine::Sprite> Dot(Engine::Color color) {
+  const int n = 16;
+  auto texture = Engine::Texture2D::Create(n, n);
+  for (int x = 0; x < n; ++x)
+    for (int y = 0; y < n; ++y) {
+      float dx = x - n / 2 + 0.5f, dy = y - n / 2 + 0.5f;
+      texture->SetPixel(x, y, dx * dx + dy * dy <= n * n / 4.0f ? color : Engine::Color{1, 1, 1, 0});
+    }
+  texture->Apply();
+  return Engine::Sprite::FromTexture(texture);
+}
+
+void Build(Engine::Scene) {
+  auto* canvas = Kit::Canvas("Canvas");
+  canvas->gameObject()->SetActive(false);
+  auto* root = canvas->transform();
+  auto* managerObject = Engine::GameObject::Create("GameManager");
+  managerObject->SetActive(false);
+  auto* m = managerObject->AddComponent<TraceGameManager>();
+
+  m->imageBg = Plain("ImageBg", root, {}, {1000, 500});
+  m->imageBase = Plain("ImageBase", root, {}, {400, 400});
+  m->imageLine = Plain("ImageLine", root, {}, {400, 400});
+  m->baseEffect = Plain("BaseEffect", root, {}, {420, 420}, {1, 1, 1, 0});
+
+  auto* space = Kit::Image("TraceSpace", root, {}, {1000, 500});
+  space->SetColor({1, 1, 1, 0});
+  m->drawParent = Kit::Rect("Draw", space->transform(), {}, {1000, 500});
+  for (int i = 0; i < 2; ++i) {
+    auto* piece = Plain("DrawPiece" + std::to_string(i), space->transform(), {}, {40, i == 0 ? 40.0f : 24.0f});
+    piece->gameObject()->SetActive(false);
+    m->drawObjs.push_back(piece->gameObject());
+  }
+  auto* points = Kit::Rect("Points", space->transform(), {}, {1000, 500});
+  m->pointParent = points;
+  auto* dot = Plain("Dot", points, {}, {36, 36});
+  auto* trace = dot->gameObject()->AddComponent<TracePoint>();
+  for (auto c : {Engine::Color{0.95f, 0.45f, 0.4f}, Engine::Color{0.4f, 0.7f, 0.95f},
+                 Engine::Color{0.5f, 0.85f, 0.45f}, Engine::Color{0.95f, 0.8f, 0.3f}})
+    trace->sprite.push_back(Dot(c));
+  dot->SetSprite(Dot({0.35f, 0.35f, 0.45f}));
+  dot->gameObject()->SetActive(false);
+  m->pointObj = dot->gameObject();
+
+  auto* cover = Plain("BaseBG", root, {}, {1000, 500}, {1, 1, 1, 0});
+  m->baseBG = cover;
+
+  auto* arrowRect = Kit::Rect("Arrow", space->transform(), {}, {60, 60});
+  auto* arrow = space->gameObject()->AddComponent<TraceArrow>();
+  arrow->arrowTr = arrowRect;
+  arrow->sprite = Plain("Sprite", arrowRect, {}, {60, 60}, {1, 1, 1, 1 / 255.0f});
+  arrow->hand = Plain("Hand", arrowRect, {}, {60, 60}, {1, 1, 1, 1 / 255.0f});
+  arrow->canvas = space->rectTransform();
+  arrow->gameManager = m;
+  m->arrow = arrow;
+  m->character = Plain("Character", cover->transform(), {}, {90, 90}, {1.0f, 0.62f, 0.3f, 1})->gameObject();
+
+  m->effect.push_back(Kit::Rect("EffectIn", root, {}, {200, 200})->gameObject());
+  m->effect.push_back(Kit::Rect("EffectEnd", root, {}, {200, 200})->gameObject());
+  m->backButton = Kit::BackButton(root);
+  canvas->gameObject()->SetActive(true);
+  managerObject->SetActive(true);
+}
+
+}  // namespace
+
+void RegisterTraceScene() {
+  Engine::SceneManager::RegisterScene("Exercise_Trace", &Build);
+  ContentRowLookup::Use<Orvane::MasterTableRhymeTracing>("MasterTableRhymeTracing");
+}
+
+}  // namespace Rhyme

@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "activities/common/ActivityContractTest.h"
+#include "activities/common/ActivityEventsTest.h"
+#include "activities/common/ActivitySceneTest.h"
+#include "activities/reading_writing/rhyme_trace/RhymeTrace.h"
+#include "activities/reading_writing/rhyme_trace/RhymeTraceScene.h"
+#include "activities/reading_writing/trace_parts/TraceDragTest.h"
+#include "masterdata/tables/MasterTables.h"
+#include "platform/scene/TestWorld.h"
+#include "tests/peers/TestInstall.h"
+
+namespace Rhyme {
+namespace {
+
+using ActivityTest::StepUntil;
+using Engine::Vector2;
+
+constexpr const char* kPage = "vaz_activities_p066";
+constexpr const char* kLesson = "vaz_rhyme_sampler_lesson_02";
+
+class RhymeTraceTest : public Engine::TestWorld {
+ protected:
+  RhymeTraceTest() {
+    ActivityTest::PrepareScenes(RegisterTraceScene);
+    ActivityTest::RecordInto(events);
+    ActivityTest::LoadLaunchedScenes();
+    loaded = ActivityTest::LoadSampleMasterData();
+    root.Install();
+  }
+
+  static TraceGameManager* M() { return TraceGameManager::Instance(); }
+  static Vector2 Screen(Vector2 p) { return {p.x + 500, p.y + 250}; }
+  static bool Ready(int stroke, GameStage stage) {
+    return M() && M()->Stage() == stage && M()->arrow->CanTouch() && M()->NowStroke() == stroke &&
+           M()->NowPoint() == 0 && M()->PointActive(stroke, 0);
+  }
+  static std::vector<Vector2> Overshoot(std::vector<Vector2> points) {
+    for (size_t i = points.size() - 1; i-- > 1;) {
+      Vector2 d = points[i] - points[i - 1];
+      points[i] = points[i] + d * (2 / d.magnitude());
+    }
+    return points;
+  }
+  void Trace(int stroke, GameStage stage) {
+    ASSERT_TRUE(StepUntil([&] { return Ready(stroke, stage); }, 30)) << stroke;
+    TraceTest::DragAlong(Overshoot(M()->StrokePoints(stroke)), Screen, 10, 1);
+  }
+
+  Peers::TestInstall install;
+  ActivityTest::Events events;
+  ActivityTest::RootStandIn root;
+  bool loaded = false;
+};
+
+TEST_F(RhymeTraceTest, BothPassesTraceEveryStrokeThenTheGoalAndTheOutro) {
+  ASSERT_TRUE(loaded);
+  root.ClearPage(kLesson, kPage);
+  ActivityTest::OpenPage(kPage);
+  ASSERT_NE(M(), nullptr);
+  ASSERT_FALSE(M()->refused()) << M()->failedChecks().front();
+  ASSERT_EQ(M()->MaxStroke(), 2);
+  for (auto stage : {GameStage::Paint1, GameStage::Paint2})
+    for (int stroke = 0; stroke < 2; ++stroke) {
+      size_t before = events.records.size();
+      Trace(stroke, stage);
+      const size_t n = M()->StrokePoints(stroke).size();
+      ASSERT_EQ(events.records.size() - before, n - 1) << stroke;
+      for (size_t i = before; i < events.records.size(); ++i) {
+        auto& r = events.records[i];
+        EXPECT_NE(r.find("\"tracingOutcome\":1,\"traceType\":" + std::string(stage == GameStage::Paint1 ? "1" : "2")),
+                  std::string::npos)
+            << r;
+        // The first pass counts from the segment's start, the second from the point reached.
+        size_t index = i - before + (stage == GameStage::Paint1 ? 0 : 1);
+        EXPECT_EQ(r.rfind("{\"index\":" + std::to_string(index) + ",", 0), 0u) << r;
+      }
+      if (stage == GameStage::Paint1 && stroke == 1) {
+        // The first pass's lines are wiped under the cover before the second pass.
+        ASSERT_TRUE(StepUntil([] { return M()->Stage() == GameStage::Paint2; }, 10));
+        EXPECT_TRUE(M()->DrawManager().DrawDic().empty());
+      }
+    }
+  ASSERT_TRUE(StepUntil([] { return M()->Stage() == GameStage::Finish; }, 5));
+  EXPECT_TRUE(StepUntil([&] { return ActivityTest::Has(events.texts, "Well done!") || ActivityTest::Has(events.texts, "Great job!"); }, 15));
+}
+
+TEST_F(RhymeTraceTest, TheSecondPassFailsAfterFourteenPiecesAndRollsBackToThePointReached) {
+  ASSERT_TRUE(loaded);
+  root.ClearPage(kLesson, kPage);
+  ActivityTest::OpenPage(kPage);
+  for (int stroke = 0; stroke < 2; ++stroke) Trace(stroke, GameStage::Paint1);
+  ASSERT_TRUE(StepUntil([] { return Ready(0, GameStage::Paint2); }, 30));
+  events.records.clear();
+  auto p = M()->StrokePoints(0);
+  std::vector<Vector2> zigzag{p[0]};
+  // Beside the stroke, never within reach of point 1.
+  for (int i = 1; i <= 16; ++i) zigzag.push_back(p[0] + Vector2{i % 2 == 0 ? 40.0f : 100.0f, -3.0f * i - 50});
+  TraceTest::DragAlong(zigzag, Screen, 200, 0);
+  ASSERT_EQ(events.records.size(), 1u);
+  EXPECT_NE(events.records[0].find("\"tracingOutcome\":0,\"traceType\":2"), std::string::npos) << events.records[0];
+  EXPECT_EQ(M()->NowPoint(), 1);
+  EXPECT_EQ(M()->DrawManager().GetCountDifference(0), 0);
+  EXPECT_FALSE(M()->arrow->touch);
+}
+
+TEST_F(RhymeTraceTest, TexturesWithMissingOrRepeatedOrdersOrOnePointStrokesAreRefused) {
+  ASSERT_TRUE(loaded);
+  auto picture = [](std::vector<std::array<int, 4>> points) {
+    auto texture = Engine::Texture2D::Create(8, 8);
+    std::vector<Engine::Color32> pixels(64, Engine::Color32(255, 255, 255, 255));
+    for (auto& q : points)
+      pixels[static_cast<size_t>(q[1] * 8 + q[0])] =
+          Engine::Color32(0, static_cast<uint8_t>(q[2]), static_cast<uint8_t>(q[3]), 255);
+    texture->SetPixels32(pixels);
+    texture->Apply();
+    return texture;
+  };
+  Engine::Resources::Register("Trace10001/missing_order", picture({{1, 1, 0, 0}, {2, 1, 0, 2}}));
+  Engine::Resources::Register("Trace10001/repeated_order", picture({{1, 1, 0, 0}, {2, 1, 0, 0}}));
+  Engine::Resources::Register("Trace10001/one_point", picture({{1, 1, 0, 0}, {2, 1, 0, 1}, {5, 5, 1, 0}}));
+  for (const char* name : {"missing_order", "repeated_order", "one_point"}) {
+    ASSERT_TRUE(ActivityTest::LoadChangedSampleTable<Orvane::MasterTableRhymeTracing>(
+        "rhyme_tracing", std::string("UPDATE rhyme_tracing SET resource_path = '") + name +
+                             ";rt_base;rt_bg;rt_line;rt_pulse'"));
+    ActivityTest::OpenPage(kPage);
+    ASSERT_NE(M(), nullptr);
+    EXPECT_TRUE(M()->refused()) << name;
+  }
+}
+
+struct Contract {
+  using Manager = TraceGameManager;
+  static constexpr const char* page = kPage;
+  static void RegisterScenes() { RegisterTraceScene(); }
+  static bool Refuse() {
+    return ActivityTest::RefuseSampleRows<Orvane::MasterTableRhymeTracing>("rhyme_tracing", "sound_effect = 'a;b;c'");
+  }
+};
+
+}  // namespace
+}  // namespace Rhyme
+
+namespace ActivityTest {
+INSTANTIATE_TYPED_TEST_SUITE_P(RhymeTrace, ActivityContractTest, Rhyme::Contract);
+}  // namespace ActivityTest

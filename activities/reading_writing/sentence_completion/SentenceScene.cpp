@@ -1,0 +1,121 @@
+#include "activities/reading_writing/sentence_completion/SentenceScene.h"
+
+#include <string>
+
+#include "activities/common/SceneKit.h"
+#include "activities/reading_writing/sentence_completion/SentenceGameManager.h"
+#include "lessons/launch/ContentRowLookup.h"
+#include "platform/scene/Transform.h"
+#include "platform/scene/SceneManager.h"
+
+namespace ReadSentence {
+
+namespace Kit = Activities::SceneKit;
+
+namespace {
+
+constexpr float kStageGap = 1200;
+constexpr float kSceneryHeight = 600;
+constexpr Engine::Color kPipe{0.36f, 0.62f, 0.86f, 1};
+
+Engine::Image* Plain(const std::string& name, Engine::Transform* parent, Engine::Vector2 at, Engine::Vector2 size,
+                     Engine::Color color) {
+  auto* image = Kit::Image(name, parent, at, size);
+  image->SetColor(color);
+  image->raycastTarget = false;
+  return image;
+}
+
+void SidePipe(const char* name, const char* line, Engine::Transform* stage) {
+  auto* sp = Kit::Rect(name, stage, {0, 80}, {100, 150});
+  Plain(line, sp, {}, {100, 100}, kPipe);
+}
+
+SentenceQuestCreator* Stage(int index, Engine::Transform* world, Engine::Transform* measure,
+                            Engine::GameObject* hint) {
+  auto* rect = Kit::Rect("Stage" + std::to_string(index), world, {kStageGap * index, 0}, {1000, 500});
+  SidePipe("L_sp", "L_Line", rect);
+  SidePipe("R_sp", "R_Line", rect);
+  auto* pipes = Kit::Rect("PipeParent", rect, {0, 80}, {100, 150});
+  auto* water = Plain("Water", rect, {0, 80}, {900, 40}, {0.55f, 0.8f, 1.0f, 0.0f});
+  auto* rotate = Kit::Rect("PipeRotate", rect, {0, 80}, {100, 100});
+  auto* bar = Kit::Rect("Examples", rect, {0, -120}, {1000, 200});
+  Kit::Rect("Row0", bar, {0, 0}, {1000, 90});
+  Kit::Rect("Row1", bar, {0, -90}, {1000, 90});
+  auto* examples = bar->gameObject()->AddComponent<SentenceExampleCreator>();
+  examples->tempTextParent = Kit::Rect("ExampleTexts", measure, {}, {10, 10});
+
+  auto* quest = rect->gameObject()->AddComponent<SentenceQuestCreator>();
+  quest->tempTextParent = Kit::Rect("QuestTexts", measure, {}, {10, 10});
+  quest->pipeParent = pipes;
+  quest->hintObject = hint;
+  quest->waterEffectAnim = Kit::TriggerAnimator(water->gameObject(), "Water", {{"show", 2.0f, ""}});
+  quest->etcEffectAnim = Kit::TriggerAnimator(rotate->gameObject(), "PipeRotate", {{"show", 1.0f, ""}});
+  quest->completeEffect = Kit::Effect("CompleteFX", rect, 1);
+  quest->exampleCreator = examples;
+  return quest;
+}
+
+Engine::GameObject* Scenery(const char* name, const char* text, Engine::Transform* world, float x) {
+  auto* rect = Kit::Rect(name, world, {x, kSceneryHeight}, {1000, 500});
+  Plain("Sky", rect, {}, {1000, 500}, {0.8f, 0.92f, 1.0f, 1});
+  auto* label = Kit::Text("Title", rect, {0, 150}, {800, 80});
+  label->SetFontSize(48);
+  label->SetText(text);
+  return rect->gameObject();
+}
+
+void Build(Engine::Scene) {
+  auto* canvas = Kit::Canvas("Canvas");
+  canvas->gameObject()->SetActive(false);
+  auto* root = canvas->transform();
+  auto* managerObject = Engine::GameObject::Create("GameManager");
+  managerObject->SetActive(false);
+  auto* m = managerObject->AddComponent<SentenceGameManager>();
+
+  auto* world = Kit::Rect("World", root, {}, {1000, 500});
+  // Texts that only measure words, kept out of sight.
+  auto* measure = Kit::Rect("Measure", root, {0, -5000}, {10, 10});
+  auto* hintRect = Kit::Image("HintBubble", root, {}, {160, 140});
+  hintRect->raycastTarget = false;
+  auto* picture = Kit::Rect("Picture", hintRect->transform(), {}, {140, 120});
+  Plain("Image", picture, {}, {120, 100}, {1, 1, 1, 1});
+  auto* hint = Kit::TriggerAnimator(hintRect->gameObject(), "HintBubble", {{"right", 0.5f, ""}, {"left", 0.5f, ""}});
+  hintRect->gameObject()->SetActive(false);
+
+  auto* intro = Scenery("IntroScene", "Let's fill the pipes!", world, 0);
+  auto* fennix = Plain("Fennix", intro->transform(), {0, -60}, {160, 160}, {1.0f, 0.62f, 0.3f, 1});
+  m->introFennixAnim = Kit::TriggerAnimator(fennix->gameObject(), "Fennix", {{"hi", 1.0f, ""}});
+  auto* outro = Scenery("OutroScene", "The water runs!", world, kStageGap);
+  m->eventScenes = {intro, outro};
+  m->introPos = Kit::Rect("IntroPos", world, {0, kSceneryHeight}, {10, 10});
+  for (int i = 0; i < 2; ++i) m->stageObjects.push_back(Stage(i, world, measure, hintRect->gameObject()));
+  m->standardTr = world;
+
+  auto* counterImage = Kit::Image("Counter", root, {420, 200}, {110, 70});
+  counterImage->raycastTarget = false;
+  auto* counterText = Kit::Text("Text", counterImage->transform(), {}, {100, 60});
+  counterText->SetFontSize(40);
+  m->numberCounter = counterImage->gameObject()->AddComponent<Common::NumberCounter>();
+  m->numberCounter->text = counterText;
+
+  auto* hand = Kit::Image("Hand", root, {}, {70, 70});
+  hand->raycastTarget = false;
+  m->handObject = Kit::TriggerAnimator(hand->gameObject(), "Hand", {{"show", 0.3f, ""}, {"hide", 0.3f, ""}});
+  hand->gameObject()->SetActive(false);
+
+  m->hintObject = hint;
+  m->mainCanvas = canvas;
+  m->backButton = Kit::BackButton(root);
+  canvas->gameObject()->SetActive(true);
+  managerObject->SetActive(true);
+}
+
+}  // namespace
+
+void RegisterScene() {
+  Engine::SceneManager::RegisterScene("Read_sentence_scene", &Build);
+  ContentRowLookup::Use<Orvane::MasterTableReadSentenceCompletion>("MasterTableReadSentenceCompletion");
+}
+
+}  // namespace ReadSentence
