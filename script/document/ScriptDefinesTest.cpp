@@ -104,6 +104,7 @@ TEST_F(ScriptDefinesTest, TheListIsReadOncePerWorld) {
   SetList("C");
   EXPECT_FALSE(ScriptDefines::IsDefined("C"));
   Engine::Runtime::Reset();
+  SetList("C");
   EXPECT_TRUE(ScriptDefines::IsDefined("C"));
   EXPECT_FALSE(ScriptDefines::IsDefined("B"));
 }

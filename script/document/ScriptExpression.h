@@ -23,6 +23,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/runtime/Reflection.h"
+
 namespace VeskScript {
 
 class ScriptExpression {
@@ -241,6 +243,11 @@ class ScriptExpression {
 
   std::string expression;
   std::shared_ptr<std::array<Variable, VARIABLE_COUNT>> variables;
+
+ public:
+  VESK_TYPE_FACTS(ScriptExpression) {}
+
+ private:
   std::vector<Token> tokens;
   std::unique_ptr<Compiled> compiled;
   std::optional<std::string> errorString;
