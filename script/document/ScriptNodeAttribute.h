@@ -27,6 +27,10 @@ struct ScriptNodeAttribute : Engine::Attribute {
   bool AllowInStages = true;
   bool AllowInFunctions = true;
   NodeFlags Flags = NodeFlags::None;
+  // Documentation links for the authoring tools.
+  std::optional<std::string> EngineDocsFunction;
+  std::optional<std::string> MicrosoftDocsFunction;
+  std::optional<std::string> CustomDocsURL;
 
   ScriptNodeAttribute(std::optional<std::string> path, std::optional<std::string> description)
       : Path(std::move(path)), Description(std::move(description)) {}
