@@ -13,6 +13,7 @@
 #include "script/document/ScriptExpression.h"
 #include "script/document/ScriptLibrary.h"
 #include "script/document/ScriptLimits.h"
+#include "script/document/ScriptReferences.h"
 #include "script/document/ScriptTypeRegister.h"
 #include "script/document/TypeExtensions.h"
 
@@ -352,7 +353,13 @@ class Parser {
     }
     if (starts("OBJ:")) {
       std::string_view guid = rest(4);
-      Value object = r && expected ? r->FindPersistentObject(guid, *expected) : Value();
+      auto parsed = Engine::Guid::TryParse(guid);
+      if (!parsed) {
+        // A bad reference text is reported and reads as none, instead of ending the whole read.
+        Debug::LogError("Unable to parse asset GUID: " + std::string(guid));
+        return {};
+      }
+      Value object = ScriptReferences::FindPersistentObject(*parsed, expected);
       if (object.IsNull())
         Debug::LogWarning("Unable to find asset with GUID: " + std::string(guid) +
                           Continuation(node_, library_, property));
@@ -371,7 +378,7 @@ class Parser {
       }
       auto ref = std::make_shared<SceneRef>();
       ref->guid = *guid;
-      if (r) ref->obj = r->FindSceneObject(*guid);
+      ref->obj = ScriptReferences::FindSceneObject(*guid);
       ScriptLibrary* lib = library_ ? library_ : (node_ && r ? r->LibraryOf(*node_) : nullptr);
       if (ref->obj.IsNull() && lib && lib->isReadOnly)
         Debug::LogWarning("Unable to find scene object with GUID: " + guid->ToString() +

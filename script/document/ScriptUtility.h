@@ -69,8 +69,6 @@ class IScriptValueResolver {
   virtual ScriptLibrary* LibraryOf(ScriptNode& node) = 0;
   virtual std::string StageNameOf(ScriptNode& node) = 0;
   virtual uint64_t IdOf(ScriptNode& node) = 0;
-  virtual Engine::Value FindSceneObject(const Engine::Guid& guid) = 0;
-  virtual Engine::Value FindPersistentObject(std::string_view guid, const Engine::TypeInfo& expected) = 0;
   // "[FUNC:...]", "[OUT:...]", "[ACTOR:...]", "[CHN:...]" for the reference values it made; none for
   // any other value. Library paths are formed against `library` (dependencies added as needed).
   virtual std::optional<std::string> SerializeReference(const Engine::Value& value, ScriptLibrary* library) = 0;
