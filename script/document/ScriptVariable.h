@@ -86,11 +86,9 @@ class ScriptVariable : public TypedScriptVariable {
       ReadValue().ConvertTo(out);
     return out;
   }
-  void SetValue(const T& value) {
-    if constexpr (std::is_same_v<T, Engine::Value>)
-      TypedScriptVariable::SetValue(value);
-    else
-      TypedScriptVariable::SetValue(Engine::Value::From(value));
+  template <class U>
+  requires(std::is_same_v<U, T> && !std::is_same_v<T, Engine::Value>) void SetValue(const U& value) {
+    TypedScriptVariable::SetValue(Engine::Value::From(value));
   }
   using TypedScriptVariable::SetValue;
 
