@@ -8,6 +8,7 @@
 #include "platform/assets/TextAsset.h"
 #include "platform/device/Application.h"
 #include "platform/runtime/PerWorld.h"
+#include "script/document/ScriptLimits.h"
 
 namespace VeskScript {
 
@@ -104,11 +105,15 @@ bool ScriptDefines::EvaluteExpression(const std::optional<std::string>& text) {
 bool ScriptDefines::EvaluteExpression(const std::optional<std::string>& text, bool logErrors, bool& error) {
   error = false;
   if (!text) return false;
-  return Evaluate(*text, logErrors, error);
+  return Evaluate(*text, logErrors, error, 0);
 }
 
-bool ScriptDefines::Evaluate(std::string_view whole, bool logErrors, bool& error) {
+bool ScriptDefines::Evaluate(std::string_view whole, bool logErrors, bool& error, int depth) {
   const std::string original(whole);
+  if (depth >= ScriptLimits::MaxNesting)
+    return Malformed(logErrors, error,
+                     "[VeskScript] Passed invalid define expression [" + original +
+                         "]. Groups nest deeper than the script limit (MaxNesting).");
   std::string_view text = Trim(whole);
   if (text.find("&&") == std::string_view::npos && text.find("||") == std::string_view::npos)
     return EvaluateSingleExpression(text);
@@ -124,7 +129,7 @@ bool ScriptDefines::Evaluate(std::string_view whole, bool logErrors, bool& error
       std::size_t close = MatchingClose(text, open);
       if (close == std::string_view::npos)
         return Malformed(logErrors, error, "[VeskScript] Passed invalid define expression: " + original);
-      bool inner = Evaluate(text.substr(open + 1, close - open - 1), logErrors, error);
+      bool inner = Evaluate(text.substr(open + 1, close - open - 1), logErrors, error, depth + 1);
       if (error) return false;
       if (open > 0 && text[open - 1] == '!') inner = !inner;
       stack.emplace_back(inner ? "TRUE" : "FALSE");
@@ -152,7 +157,7 @@ bool ScriptDefines::Evaluate(std::string_view whole, bool logErrors, bool& error
     std::string top = std::move(stack.back());
     stack.pop_back();
     if (stack.empty()) {
-      bool value = Evaluate(top, logErrors, error);
+      bool value = Evaluate(top, logErrors, error, depth);
       if (error) return false;
       return value;
     }
@@ -167,9 +172,9 @@ bool ScriptDefines::Evaluate(std::string_view whole, bool logErrors, bool& error
       return Malformed(logErrors, error,
                        "[VeskScript] Passed invalid define expression [" + original + "]. Invalid operator: " + op);
     // Both sides are always evaluated.
-    bool a = Evaluate(top, logErrors, error);
+    bool a = Evaluate(top, logErrors, error, depth);
     if (error) return false;
-    bool b = Evaluate(lower, logErrors, error);
+    bool b = Evaluate(lower, logErrors, error, depth);
     if (error) return false;
     bool value = op == "&&" ? a && b : a || b;
     stack.emplace_back(value ? "TRUE" : "FALSE");

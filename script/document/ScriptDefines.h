@@ -4,7 +4,8 @@
 // A && (B || C)) and parenthesised groups, each "(" closed by its own ")".
 //
 // The defines come from the text asset "VeskScript/ScriptDefineList" (one name a line), read once per
-// world on first use; inside the authoring editor a callback may supply them instead.
+// world on first use; inside the authoring editor a callback may supply them instead. Groups nest
+// at most ScriptLimits::MaxNesting deep; a deeper text is malformed.
 #include <functional>
 #include <optional>
 #include <string>
@@ -30,7 +31,7 @@ class ScriptDefines {
 
  private:
   static bool EvaluateSingleExpression(std::string_view text);
-  static bool Evaluate(std::string_view text, bool logErrors, bool& error);
+  static bool Evaluate(std::string_view text, bool logErrors, bool& error, int depth);
 };
 
 }  // namespace VeskScript

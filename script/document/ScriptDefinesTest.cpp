@@ -10,6 +10,7 @@
 #include "platform/device/Application.h"
 #include "platform/runtime/Log.h"
 #include "platform/scene/Runtime.h"
+#include "script/document/ScriptLimits.h"
 
 namespace VeskScript {
 namespace {
@@ -91,6 +92,19 @@ TEST_F(ScriptDefinesTest, MalformedTextsAreFalseWithAnError) {
     EXPECT_FALSE(ScriptDefines::EvaluteExpression(std::string(c.text), false, error));
     EXPECT_EQ(0, quiet.Count(Engine::LogType::Error)) << c.text;
   }
+  // Groups nest at most as deep as the script limit.
+  std::string deep = "A";
+  for (int i = 0; i < ScriptLimits::MaxNesting; ++i) deep = "B && (" + deep + ")";
+  Engine::LogCapture limit;
+  bool deepError = false;
+  EXPECT_FALSE(ScriptDefines::EvaluteExpression(deep, true, deepError));
+  EXPECT_TRUE(deepError);
+  EXPECT_EQ(1, limit.Count(Engine::LogType::Error, "MaxNesting"));
+  std::string shallow = "A";
+  for (int i = 0; i < ScriptLimits::MaxNesting - 1; ++i) shallow = "B && (" + shallow + ")";
+  EXPECT_TRUE(ScriptDefines::EvaluteExpression(shallow, true, deepError));
+  EXPECT_FALSE(deepError);
+
   bool error = true;
   EXPECT_FALSE(ScriptDefines::EvaluteExpression(std::nullopt, true, error));
   EXPECT_FALSE(error);

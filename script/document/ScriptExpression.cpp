@@ -311,6 +311,29 @@ std::optional<double> ReadDouble(std::string_view text) {
   return Engine::TryParseDouble(t);
 }
 
+// Splits one name or number at the constants: "pi" is looked for first, then "e", and the texts
+// before and after are split the same way. Whole number texts and registered function names (a
+// name followed by "(") stay whole.
+void SplitConstants(const std::string& text, bool beforeBracket, std::vector<ScriptExpression::Token>& out) {
+  using T = ScriptExpression::TokenTypes;
+  bool callable = beforeBracket && IsLetters(text) && ScriptExpression::FindFunction(Lower(text)) != nullptr;
+  if (!IsNumberText(text) && !callable) {
+    for (int c = 0; c < 2; ++c) {
+      std::size_t at = text.find(kConstantNames[c]);
+      if (at == std::string::npos) continue;
+      if (at > 0) SplitConstants(text.substr(0, at), false, out);
+      ScriptExpression::Token constant(T::Constant);
+      constant.tokenExtraValue = c;
+      constant.tokenStr = kConstantNames[c];
+      out.push_back(std::move(constant));
+      std::string after = text.substr(at + std::char_traits<char>::length(kConstantNames[c]));
+      if (!after.empty()) SplitConstants(after, beforeBracket, out);
+      return;
+    }
+  }
+  out.emplace_back(text);
+}
+
 }  // namespace
 
 int64_t ScriptExpression::ToLong(double value) {
@@ -605,62 +628,57 @@ void ScriptExpression::Analyze() {
     if (i == 0 || (tokens[i - 1].tokenType != T::Value && tokens[i - 1].tokenType != T::BracketEnd))
       tok.tokenExtraValue = static_cast<int32_t>(OperationTypes::Unary);
   }
-  auto isCallable = [&](std::size_t i) {
-    return i + 1 < tokens.size() && tokens[i + 1].tokenType == T::BracketBegin && IsLetters(*tokens[i].tokenStr) &&
-           FindFunction(Lower(*tokens[i].tokenStr)) != nullptr;
-  };
-  // Constants. Whole number texts and registered function names keep their letters.
+
+  // Constants. Whole number texts and registered function names keep their letters. Each pass
+  // builds a new list: inserting in place would make long texts quadratic.
+  std::vector<Token> out;
+  out.reserve(tokens.size());
   for (std::size_t i = 0; i < tokens.size(); ++i) {
-    if (tokens[i].tokenType != T::Value) continue;
-    const std::string text = *tokens[i].tokenStr;
-    if (IsNumberText(text) || isCallable(i)) continue;
-    for (int c = 0; c < 2; ++c) {
-      std::size_t at = text.find(kConstantNames[c]);
-      if (at == std::string::npos) continue;
-      std::string before = text.substr(0, at);
-      std::string after = text.substr(at + std::char_traits<char>::length(kConstantNames[c]));
-      Token constant(T::Constant);
-      constant.tokenExtraValue = c;
-      constant.tokenStr = kConstantNames[c];
-      std::vector<Token> parts;
-      if (!before.empty()) parts.emplace_back(before);
-      parts.push_back(constant);
-      if (!after.empty()) parts.emplace_back(after);
-      tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(i));
-      tokens.insert(tokens.begin() + static_cast<std::ptrdiff_t>(i), parts.begin(), parts.end());
-      // Look at the same position again: the text before may hold another constant.
-      --i;
-      break;
+    if (tokens[i].tokenType != T::Value) {
+      out.push_back(std::move(tokens[i]));
+      continue;
     }
+    bool beforeBracket = i + 1 < tokens.size() && tokens[i + 1].tokenType == T::BracketBegin;
+    SplitConstants(*tokens[i].tokenStr, beforeBracket, out);
   }
+  tokens.swap(out);
+  out.clear();
   // Variables: each capital letter is one.
-  for (std::size_t i = 0; i < tokens.size(); ++i) {
-    if (tokens[i].tokenType != T::Value) continue;
-    const std::string text = *tokens[i].tokenStr;
-    std::size_t at = 0;
-    while (at < text.size() && !(text[at] >= 'A' && text[at] <= 'Z')) ++at;
-    if (at == text.size()) continue;
-    std::vector<Token> parts;
-    if (at > 0) parts.emplace_back(text.substr(0, at));
-    Token var(T::Variable);
-    var.tokenStr = std::string(1, text[at]);
-    parts.push_back(var);
-    if (at + 1 < text.size()) parts.emplace_back(text.substr(at + 1));
-    tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(i));
-    tokens.insert(tokens.begin() + static_cast<std::ptrdiff_t>(i), parts.begin(), parts.end());
+  for (auto& tok : tokens) {
+    if (tok.tokenType != T::Value) {
+      out.push_back(std::move(tok));
+      continue;
+    }
+    const std::string& text = *tok.tokenStr;
+    std::size_t start = 0;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+      if (text[at] < 'A' || text[at] > 'Z') continue;
+      if (at > start) out.emplace_back(text.substr(start, at - start));
+      Token var(T::Variable);
+      var.tokenStr = std::string(1, text[at]);
+      out.push_back(std::move(var));
+      start = at + 1;
+    }
+    if (start < text.size()) out.emplace_back(text.substr(start));
   }
+  tokens.swap(out);
+  out.clear();
   // Functions.
   for (std::size_t i = 0; i + 1 < tokens.size(); ++i)
     if (tokens[i].tokenType == T::Value && tokens[i + 1].tokenType == T::BracketBegin &&
         IsLetters(*tokens[i].tokenStr))
       tokens[i].tokenType = T::Function;
   // Implicit products.
-  for (std::size_t i = 0; i + 1 < tokens.size(); ++i) {
-    T a = tokens[i].tokenType, b = tokens[i + 1].tokenType;
-    bool left = a == T::Value || a == T::Constant || a == T::Variable || a == T::BracketEnd;
-    bool right = b == T::Value || b == T::Constant || b == T::Variable || b == T::Function || b == T::BracketBegin;
-    if (left && right) tokens.insert(tokens.begin() + static_cast<std::ptrdiff_t>(i + 1), Token(OperationTypes::Multiply));
+  for (std::size_t i = 0; i < tokens.size(); ++i) {
+    if (i > 0) {
+      T a = tokens[i - 1].tokenType, b = tokens[i].tokenType;
+      bool left = a == T::Value || a == T::Constant || a == T::Variable || a == T::BracketEnd;
+      bool right = b == T::Value || b == T::Constant || b == T::Variable || b == T::Function || b == T::BracketBegin;
+      if (left && right) out.emplace_back(OperationTypes::Multiply);
+    }
+    out.push_back(tokens[i]);
   }
+  tokens.swap(out);
 }
 
 void ScriptExpression::PushOp(std::unique_ptr<Exec> step, std::vector<std::unique_ptr<Exec>>& ops,

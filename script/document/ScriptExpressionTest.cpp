@@ -69,6 +69,8 @@ TEST(ScriptExpressionTest, EvaluatesInBothModes) {
       {"2e", 2 * 2.718281828459045, 4},
       // Function names and whole number texts keep their letter e.
       {"exp(0)", 1, 1},
+      {"piexp(0)", 3.141592653589793, 3},
+      {"epie", 2.718281828459045 * 3.141592653589793 * 2.718281828459045, 12},
       {"ceil(1.2)", 2, 1},
       {"1e3", 1000, 1000},
       {"0xe0", 224, 224},
@@ -236,6 +238,15 @@ TEST(ScriptExpressionTest, HandBuiltQueues) {
   q.push_back(std::make_unique<ScriptExpression::FunctionExec>(ScriptExpression::FindFunction("max")));
   ScriptExpression::Compiled unbalanced(std::move(q));
   EXPECT_EQ(5, unbalanced.ExecDouble());
+}
+
+TEST(ScriptExpressionTest, LongTextsParseInLinearPasses) {
+  std::string text;
+  for (int i = 0; i < 20000; ++i) text += "(2)X";
+  ScriptExpression e;
+  ASSERT_TRUE(e.Parse(text));
+  e.SetVariableValue('X', int64_t{1});
+  EXPECT_EQ(0, e.ExecuteLong());  // 2^20000 wraps to 0
 }
 
 TEST(ScriptExpressionTest, StacksGrowPastTheirFirstRoom) {
