@@ -20,7 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   VeskScript::ScriptExpression expression;
   if (expression.Parse(text)) {
     for (size_t i = 0; i < vars.size() && i < 26; ++i)
-      expression.SetVariableValue(static_cast<int>(i), static_cast<int64_t>(static_cast<int8_t>(vars[i])) * 1000003);
+      expression.SetVariableValue(static_cast<int>(i),
+                                  static_cast<int64_t>(static_cast<int8_t>(vars[i])) * 1000003);
     expression.ExecuteDouble();
     expression.ExecuteLong();
     // A second run reuses the stacks.

@@ -20,12 +20,24 @@ const std::vector<const Engine::TypeInfo*>& Types() {
   static const std::vector<const Engine::TypeInfo*> types = [] {
     using Engine::TypeOf;
     std::vector<const Engine::TypeInfo*> t = {
-        &TypeOf<bool>(),          &TypeOf<char16_t>(),          &TypeOf<uint8_t>(),
-        &TypeOf<int16_t>(),       &TypeOf<uint16_t>(),          &TypeOf<int32_t>(),
-        &TypeOf<uint32_t>(),      &TypeOf<int64_t>(),           &TypeOf<uint64_t>(),
-        &TypeOf<double>(),        &TypeOf<Engine::Decimal>(),   &TypeOf<Engine::DateTime>(),
-        &TypeOf<std::string>(),   &TypeOf<Engine::Value>(),     &TypeOf<Engine::TimeSpan>(),
-        &TypeOf<Engine::Vector2>(), &TypeOf<Engine::Vector3>(), &TypeOf<Engine::Quaternion>(),
+        &TypeOf<bool>(),
+        &TypeOf<char16_t>(),
+        &TypeOf<uint8_t>(),
+        &TypeOf<int16_t>(),
+        &TypeOf<uint16_t>(),
+        &TypeOf<int32_t>(),
+        &TypeOf<uint32_t>(),
+        &TypeOf<int64_t>(),
+        &TypeOf<uint64_t>(),
+        &TypeOf<double>(),
+        &TypeOf<Engine::Decimal>(),
+        &TypeOf<Engine::DateTime>(),
+        &TypeOf<std::string>(),
+        &TypeOf<Engine::Value>(),
+        &TypeOf<Engine::TimeSpan>(),
+        &TypeOf<Engine::Vector2>(),
+        &TypeOf<Engine::Vector3>(),
+        &TypeOf<Engine::Quaternion>(),
         &Engine::Value::TypeDescriptorType(),
     };
     t.push_back(&Engine::TypeFactory::ArrayOf(TypeOf<int32_t>()));
@@ -54,12 +66,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const auto& types = Types();
   const Engine::TypeInfo* type = types[in.Byte() % types.size()];
   std::string text(Fuzz::Input::Text(in.Rest()));
-  Engine::Value value = VeskScript::ScriptUtility::ParseValue(nullptr, nullptr, "fuzz", text, type, false, false);
+  Engine::Value value =
+      VeskScript::ScriptUtility::ParseValue(nullptr, nullptr, "fuzz", text, type, false, false);
   if (value.IsNull() || HoldsText(value)) return 0;
   auto first = VeskScript::ScriptUtility::SerializeValue(value, nullptr);
   if (!first) return 0;
   const Engine::TypeInfo* own = value.Type();
-  Engine::Value again = VeskScript::ScriptUtility::ParseValue(nullptr, nullptr, "fuzz", *first, own, false, false);
+  Engine::Value again =
+      VeskScript::ScriptUtility::ParseValue(nullptr, nullptr, "fuzz", *first, own, false, false);
   auto second = VeskScript::ScriptUtility::SerializeValue(again, nullptr);
   if (!second || *second != *first) std::abort();
   return 0;

@@ -15,10 +15,10 @@ namespace VeskScript {
 
 namespace GlobalVars {
 
-#define VESK_GLOBAL(Class, T, Name, Read)                    \
-  class Class : public GlobalScriptVariable<T> {             \
-   public:                                                   \
-    Class() : GlobalScriptVariable<T>(Name) {}               \
+#define VESK_GLOBAL(Class, T, Name, Read)                     \
+  class Class : public GlobalScriptVariable<T> {              \
+   public:                                                    \
+    Class() : GlobalScriptVariable<T>(Name) {}                \
     Engine::Value ReadValue() const override { return Read; } \
   };
 
@@ -38,7 +38,8 @@ VESK_GLOBAL(MathHalfPIVariable, float, "Math.HalfPI", static_cast<float>(std::nu
 VESK_GLOBAL(TimeGlobalVariable, float, "Time.time", Engine::Time::time())
 VESK_GLOBAL(TimeUnscaledGlobalVariable, float, "Time.unscaledTime", Engine::Time::unscaledTime())
 VESK_GLOBAL(TimeDeltaGlobalVariable, float, "Time.deltaTime", Engine::Time::deltaTime())
-VESK_GLOBAL(TimeUnscaledDeltaGlobalVariable, float, "Time.unscaledDeltaTime", Engine::Time::unscaledDeltaTime())
+VESK_GLOBAL(TimeUnscaledDeltaGlobalVariable, float, "Time.unscaledDeltaTime",
+            Engine::Time::unscaledDeltaTime())
 VESK_GLOBAL(TimeSinceLoadGlobalVariable, float, "Time.timeSinceLevelLoad", Engine::Time::timeSinceLevelLoad())
 VESK_GLOBAL(TimeFrameCountGlobalVariable, int32_t, "Time.frameCount", Engine::Time::frameCount())
 
@@ -98,7 +99,9 @@ const Globals& TheGlobals() {
 
 std::size_t GlobalVariables::VariableCount() { return TheGlobals().variables.size(); }
 
-std::span<const std::shared_ptr<IScriptVariable>> GlobalVariables::Variables() { return TheGlobals().variables; }
+std::span<const std::shared_ptr<IScriptVariable>> GlobalVariables::Variables() {
+  return TheGlobals().variables;
+}
 
 std::shared_ptr<IScriptVariable> GlobalVariables::Find(std::string_view name) {
   const auto& map = TheGlobals().variablesByName;

@@ -124,7 +124,8 @@ std::string ReflectionHelper::TypeText(const TypeInfo& type) {
   if (text.empty()) text = core.fullName;
   // The layers around the core, innermost first.
   std::vector<const TypeInfo*> layers;
-  for (const TypeInfo* t = &type; (t->IsByRef() || t->IsPointer() || t->IsArray()) && t->element; t = t->element)
+  for (const TypeInfo* t = &type; (t->IsByRef() || t->IsPointer() || t->IsArray()) && t->element;
+       t = t->element)
     layers.insert(layers.begin(), t);
   const TypeInfo* generic = layers.empty() ? &type : layers.front()->element;
   if (generic->IsConstructedGeneric()) {
@@ -139,7 +140,9 @@ std::string ReflectionHelper::TypeText(const TypeInfo& type) {
   }
   for (const TypeInfo* layer : layers) {
     if (layer->IsArray())
-      text += layer->ArrayRank() == 1 ? "[]" : "[" + std::string(static_cast<std::size_t>(layer->ArrayRank() - 1), '.') + "]";
+      text += layer->ArrayRank() == 1
+                  ? "[]"
+                  : "[" + std::string(static_cast<std::size_t>(layer->ArrayRank() - 1), '.') + "]";
     else if (layer->IsByRef())
       text += '&';
     else
@@ -188,9 +191,10 @@ std::vector<const TypeInfo*> ReflectionHelper::GetTypeArrayFromStr(std::string_v
   return types;
 }
 
-std::string ReflectionHelper::GetMethodNameAndTypes(std::string_view declaration, bool allowEditorTypes,
-                                                    std::optional<std::vector<const TypeInfo*>>& parameterTypes,
-                                                    std::optional<std::vector<const TypeInfo*>>& genericArguments) {
+std::string ReflectionHelper::GetMethodNameAndTypes(
+    std::string_view declaration, bool allowEditorTypes,
+    std::optional<std::vector<const TypeInfo*>>& parameterTypes,
+    std::optional<std::vector<const TypeInfo*>>& genericArguments) {
   parameterTypes.reset();
   genericArguments.reset();
   std::string_view namePart = declaration;
@@ -198,7 +202,8 @@ std::string ReflectionHelper::GetMethodNameAndTypes(std::string_view declaration
   if (open != std::string_view::npos) {
     auto close = declaration.find(')', open);
     if (close != std::string_view::npos)
-      parameterTypes = GetTypeArrayFromStr(declaration.substr(open + 1, close - open - 1), ',', allowEditorTypes);
+      parameterTypes =
+          GetTypeArrayFromStr(declaration.substr(open + 1, close - open - 1), ',', allowEditorTypes);
     namePart = declaration.substr(0, open);
   }
   auto lt = namePart.find('<');

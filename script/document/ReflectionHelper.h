@@ -19,9 +19,10 @@ class ReflectionHelper {
   static std::string GetMethodDeclaration(const Engine::MethodInfo& method);
   // The bare method name; the parameter types are none without "(", the generic arguments none
   // without "<...>". A type that is not found stays null in its list (and is logged).
-  static std::string GetMethodNameAndTypes(std::string_view declaration, bool allowEditorTypes,
-                                           std::optional<std::vector<const Engine::TypeInfo*>>& parameterTypes,
-                                           std::optional<std::vector<const Engine::TypeInfo*>>& genericArguments);
+  static std::string GetMethodNameAndTypes(
+      std::string_view declaration, bool allowEditorTypes,
+      std::optional<std::vector<const Engine::TypeInfo*>>& parameterTypes,
+      std::optional<std::vector<const Engine::TypeInfo*>>& genericArguments);
   static const Engine::TypeInfo* GetTypeFromStr(std::string_view text, bool allowEditorTypes);
   static std::vector<const Engine::TypeInfo*> GetTypeArrayFromStr(std::string_view text, char separator,
                                                                   bool allowEditorTypes);

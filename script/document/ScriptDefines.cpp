@@ -23,7 +23,9 @@ struct DefineState {
 Engine::PerWorld<DefineState> state;
 
 std::string_view Trim(std::string_view s) {
-  auto space = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; };
+  auto space = [](char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+  };
   while (!s.empty() && space(s.front())) s.remove_prefix(1);
   while (!s.empty() && space(s.back())) s.remove_suffix(1);
   return s;
@@ -120,7 +122,9 @@ bool ScriptDefines::Evaluate(std::string_view whole, bool logErrors, bool& error
 
   std::vector<std::string> stack;
   std::size_t pos = 0;
-  auto nextOperator = [&](std::size_t from) { return std::min(text.find("&&", from), text.find("||", from)); };
+  auto nextOperator = [&](std::size_t from) {
+    return std::min(text.find("&&", from), text.find("||", from));
+  };
   while (pos < text.size()) {
     std::size_t open = text.find('(', pos);
     std::size_t op = nextOperator(pos);
@@ -136,8 +140,8 @@ bool ScriptDefines::Evaluate(std::string_view whole, bool logErrors, bool& error
       // The group is the operand before the next operator; text between them is an operand too.
       std::size_t after = close + 1;
       std::size_t following = nextOperator(after);
-      std::string_view between =
-          Trim(text.substr(after, following == std::string_view::npos ? std::string_view::npos : following - after));
+      std::string_view between = Trim(text.substr(
+          after, following == std::string_view::npos ? std::string_view::npos : following - after));
       if (!between.empty()) stack.emplace_back(between);
       if (following == std::string_view::npos) {
         pos = text.size();
@@ -162,15 +166,17 @@ bool ScriptDefines::Evaluate(std::string_view whole, bool logErrors, bool& error
       return value;
     }
     if (stack.size() == 1)
-      return Malformed(logErrors, error,
-                       "[VeskScript] Passed invalid define expression [" + original + "]. Cannot end with an operator.");
+      return Malformed(
+          logErrors, error,
+          "[VeskScript] Passed invalid define expression [" + original + "]. Cannot end with an operator.");
     std::string op = std::move(stack.back());
     stack.pop_back();
     std::string lower = std::move(stack.back());
     stack.pop_back();
     if (op != "&&" && op != "||")
-      return Malformed(logErrors, error,
-                       "[VeskScript] Passed invalid define expression [" + original + "]. Invalid operator: " + op);
+      return Malformed(
+          logErrors, error,
+          "[VeskScript] Passed invalid define expression [" + original + "]. Invalid operator: " + op);
     // Both sides are always evaluated.
     bool a = Evaluate(top, logErrors, error, depth);
     if (error) return false;

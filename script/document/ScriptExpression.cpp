@@ -227,12 +227,13 @@ FunctionTable& Functions() {
     d1("asin", [](double x) { return std::asin(x); });
     d1("acos", [](double x) { return std::acos(x); });
     d1("atan", [](double x) { return std::atan(x); });
-    add(std::make_shared<F>("atantwo", ScriptExpression::DoubleFunc([](DA a) { return std::atan2(a[0], a[1]); }),
-                            2));
+    add(std::make_shared<F>("atantwo",
+                            ScriptExpression::DoubleFunc([](DA a) { return std::atan2(a[0], a[1]); }), 2));
     d1("exp", [](double x) { return std::exp(x); });
     d1("ln", [](double x) { return std::log(x); });
     d1("log", [](double x) { return std::log10(x); });
-    add(std::make_shared<F>("pow", ScriptExpression::DoubleFunc([](DA a) { return std::pow(a[0], a[1]); }), 2));
+    add(std::make_shared<F>("pow", ScriptExpression::DoubleFunc([](DA a) { return std::pow(a[0], a[1]); }),
+                            2));
     d1("sqrt", [](double x) { return std::sqrt(x); });
     add(std::make_shared<F>(
         "abs", ScriptExpression::DoubleFunc([](DA a) { return std::fabs(a[0]); }),
@@ -253,7 +254,9 @@ FunctionTable& Functions() {
     // A NaN has no sign: 0.
     add(std::make_shared<F>(
         "sign", ScriptExpression::DoubleFunc([](DA a) { return Sign(a[0]); }),
-        ScriptExpression::LongFunc([](LA a) -> int64_t { return a[0] > 0 ? 1 : a[0] < 0 ? -1 : 0; }), 1));
+        ScriptExpression::LongFunc([](LA a) -> int64_t { return a[0] > 0   ? 1
+                                                                : a[0] < 0 ? -1
+                                                                           : 0; }), 1));
     return t;
   }();
   return table;
@@ -419,7 +422,8 @@ int64_t ScriptExpression::Function::InvokeLong(const std::vector<int64_t>& args)
 }
 
 ScriptExpression::FunctionExec::FunctionExec(std::shared_ptr<const Function> f)
-    : func(std::move(f)), dblArgs(static_cast<std::size_t>(std::max(0, func->ParamCount()))),
+    : func(std::move(f)),
+      dblArgs(static_cast<std::size_t>(std::max(0, func->ParamCount()))),
       longArgs(dblArgs.size()) {}
 
 void ScriptExpression::FunctionExec::ExecDouble(DoubleStack& s) {
@@ -673,7 +677,8 @@ void ScriptExpression::Analyze() {
     if (i > 0) {
       T a = tokens[i - 1].tokenType, b = tokens[i].tokenType;
       bool left = a == T::Value || a == T::Constant || a == T::Variable || a == T::BracketEnd;
-      bool right = b == T::Value || b == T::Constant || b == T::Variable || b == T::Function || b == T::BracketBegin;
+      bool right =
+          b == T::Value || b == T::Constant || b == T::Variable || b == T::Function || b == T::BracketBegin;
       if (left && right) out.emplace_back(OperationTypes::Multiply);
     }
     out.push_back(tokens[i]);
@@ -685,7 +690,8 @@ void ScriptExpression::PushOp(std::unique_ptr<Exec> step, std::vector<std::uniqu
                               std::vector<std::unique_ptr<Exec>>& output) {
   while (!ops.empty() && dynamic_cast<ExecBracketMark*>(ops.back().get()) == nullptr) {
     const Exec& top = *ops.back();
-    bool move = step->LeftAssociative() ? top.Priority() >= step->Priority() : top.Priority() > step->Priority();
+    bool move =
+        step->LeftAssociative() ? top.Priority() >= step->Priority() : top.Priority() > step->Priority();
     if (!move) break;
     output.push_back(std::move(ops.back()));
     ops.pop_back();

@@ -77,8 +77,10 @@ class ScriptExpression {
 
     Token() = default;
     explicit Token(std::string text) : tokenType(TokenTypes::Value), tokenStr(std::move(text)) {}
-    explicit Token(OperationTypes op) : tokenType(TokenTypes::Operator), tokenExtraValue(static_cast<int32_t>(op)) {}
-    explicit Token(ConditionTypes c) : tokenType(TokenTypes::Condition), tokenExtraValue(static_cast<int32_t>(c)) {}
+    explicit Token(OperationTypes op)
+        : tokenType(TokenTypes::Operator), tokenExtraValue(static_cast<int32_t>(op)) {}
+    explicit Token(ConditionTypes c)
+        : tokenType(TokenTypes::Condition), tokenExtraValue(static_cast<int32_t>(c)) {}
     explicit Token(TokenTypes type) : tokenType(type) {}
   };
 

@@ -177,10 +177,17 @@ TEST(ScriptExpressionTest, LiteralsFromText) {
     int64_t lng;
   };
   const Case cases[] = {
-      {"0x1F", 31, 31},   {"0xZZ", 0, 0},        {"1e3", 1000, 1000},
-      {"3.7", 3.7, 3},    {"word", 0, 0},        {"-3.7", -3.7, -3},
-      {" 12 ", 12, 12},   {"0xffffffffffffffff", -1, -1}, {"0x10000000000000000", 0, 0},
-      {"1e30", 1e30, kMax}, {"99999999999999999999", 1e20, kMax},
+      {"0x1F", 31, 31},
+      {"0xZZ", 0, 0},
+      {"1e3", 1000, 1000},
+      {"3.7", 3.7, 3},
+      {"word", 0, 0},
+      {"-3.7", -3.7, -3},
+      {" 12 ", 12, 12},
+      {"0xffffffffffffffff", -1, -1},
+      {"0x10000000000000000", 0, 0},
+      {"1e30", 1e30, kMax},
+      {"99999999999999999999", 1e20, kMax},
   };
   for (const auto& c : cases) {
     auto v = ScriptExpression::ExecValue::FromString(c.text);
@@ -198,16 +205,12 @@ TEST(ScriptExpressionTest, DoublesBecomeIntegersSafely) {
 }
 
 TEST(ScriptExpressionTest, FunctionsServeTheModeTheyLack) {
-  ScriptExpression::Function onlyDouble("half", ScriptExpression::DoubleFunc([](const std::vector<double>& a) {
-                                          return a[0] / 2;
-                                        }),
-                                        1);
+  ScriptExpression::Function onlyDouble(
+      "half", ScriptExpression::DoubleFunc([](const std::vector<double>& a) { return a[0] / 2; }), 1);
   EXPECT_EQ(3, onlyDouble.InvokeLong({7}));
   EXPECT_EQ(3.5, onlyDouble.InvokeDouble({7}));
-  ScriptExpression::Function onlyLong("twice", ScriptExpression::LongFunc([](const std::vector<int64_t>& a) {
-                                        return a[0] * 2;
-                                      }),
-                                      1);
+  ScriptExpression::Function onlyLong(
+      "twice", ScriptExpression::LongFunc([](const std::vector<int64_t>& a) { return a[0] * 2; }), 1);
   EXPECT_EQ(6, onlyLong.InvokeDouble({3.9}));
   ScriptExpression::Function neither("none", ScriptExpression::DoubleFunc(), ScriptExpression::LongFunc(), 0);
   EXPECT_EQ(0, neither.InvokeDouble({}));
@@ -217,7 +220,8 @@ TEST(ScriptExpressionTest, FunctionsServeTheModeTheyLack) {
 
 TEST(ScriptExpressionTest, RegisteredFunctionsAreShared) {
   EXPECT_TRUE(ScriptExpression::RegisterFunction(
-      "Cube", ScriptExpression::DoubleFunc([](const std::vector<double>& a) { return a[0] * a[0] * a[0]; }), 1));
+      "Cube", ScriptExpression::DoubleFunc([](const std::vector<double>& a) { return a[0] * a[0] * a[0]; }),
+      1));
   EXPECT_FALSE(ScriptExpression::RegisterFunction(
       "cube", ScriptExpression::LongFunc([](const std::vector<int64_t>& a) { return a[0]; }), 1));
   EXPECT_FALSE(ScriptExpression::RegisterFunction(

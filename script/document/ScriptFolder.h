@@ -113,7 +113,8 @@ class ScriptFolder {
     auto slash = path.find('/');
     auto it = folders_.find(Lower(path.substr(0, slash)));
     if (it == folders_.end()) return nullptr;
-    return slash == std::string_view::npos ? it->second.get() : it->second->FindFolderIn(path.substr(slash + 1));
+    return slash == std::string_view::npos ? it->second.get()
+                                           : it->second->FindFolderIn(path.substr(slash + 1));
   }
 
   ScriptFolder* FindOrCreateIn(std::string_view path) {

@@ -36,12 +36,8 @@ TEST(ScriptFolderTest, CollectsDepthFirstAndTrailingSlashesFindNothing) {
     Items items;
   };
   const Case cases[] = {
-      {std::nullopt, true, {1, 4, 5, 2, 3}},
-      {std::nullopt, false, {1, 4, 5}},
-      {std::string("A"), false, {2}},
-      {std::string("a"), true, {2, 3}},
-      {std::string("A/"), true, {}},
-      {std::string(""), true, {}},
+      {std::nullopt, true, {1, 4, 5, 2, 3}}, {std::nullopt, false, {1, 4, 5}}, {std::string("A"), false, {2}},
+      {std::string("a"), true, {2, 3}},      {std::string("A/"), true, {}},    {std::string(""), true, {}},
       {std::string("C"), true, {}},
   };
   for (const auto& c : cases)

@@ -65,7 +65,8 @@ void ScriptReferences::RegisterPersistantObject(const Engine::Guid& guid, Engine
 }
 
 void ScriptReferences::RegisterSceneObjects(const std::vector<RefObject>& objects) {
-  for (const auto& record : objects) RegisterSceneObject(Engine::Guid::Parse(record.guid), record.index, record.obj);
+  for (const auto& record : objects)
+    RegisterSceneObject(Engine::Guid::Parse(record.guid), record.index, record.obj);
 }
 
 void ScriptReferences::RegisterSceneObject(const Engine::Guid& guid, int32_t index, Engine::Value object) {
@@ -99,7 +100,8 @@ Engine::Value ScriptReferences::FindPersistentObject(const Engine::Guid& guid, c
   return it == objects.end() ? Engine::Value() : it->second;
 }
 
-Engine::Value ScriptReferences::FindPersistentObject(std::string_view guid, const Engine::TypeInfo* expected) {
+Engine::Value ScriptReferences::FindPersistentObject(std::string_view guid,
+                                                     const Engine::TypeInfo* expected) {
   return FindPersistentObject(Engine::Guid::Parse(guid), expected);
 }
 

@@ -46,8 +46,10 @@ class ScriptReferences {
   static void Clear();
 
   // The registered object even when it has been destroyed; null when none is registered.
-  static Engine::Value FindPersistentObject(const Engine::Guid& guid, const Engine::TypeInfo* expected = nullptr);
-  static Engine::Value FindPersistentObject(std::string_view guid, const Engine::TypeInfo* expected = nullptr);
+  static Engine::Value FindPersistentObject(const Engine::Guid& guid,
+                                            const Engine::TypeInfo* expected = nullptr);
+  static Engine::Value FindPersistentObject(std::string_view guid,
+                                            const Engine::TypeInfo* expected = nullptr);
   // True only for a live object.
   static bool TryFindPersistentObject(const Engine::Guid& guid, Engine::Value& object,
                                       const Engine::TypeInfo* expected = nullptr);

@@ -41,7 +41,8 @@ TEST_F(ScriptReferencesTest, PersistentObjects) {
 }
 
 TEST_F(ScriptReferencesTest, SceneObjectsByIndex) {
-  ScriptReferences::RegisterSceneObjects({{a.ToString(), 0, Engine::Value(10)}, {a.ToString(), 1, Engine::Value(11)}});
+  ScriptReferences::RegisterSceneObjects(
+      {{a.ToString(), 0, Engine::Value(10)}, {a.ToString(), 1, Engine::Value(11)}});
   Engine::Value found(5);
   EXPECT_TRUE(ScriptReferences::TryFindSceneObject(a, -1, found));
   EXPECT_TRUE(found.IsNull());

@@ -30,7 +30,8 @@ using TypeMap = std::map<std::string, const Engine::TypeInfo*, std::less<>>;
 
 struct Tables {
   std::vector<ScriptTypeRegister::NodeEntry> nodeEntries, nodeStageEntries, nodeFunctionEntries;
-  std::vector<ScriptTypeRegister::NodeEntry> nodeEditorEntries, nodeEditorStageEntries, nodeEditorFunctionEntries;
+  std::vector<ScriptTypeRegister::NodeEntry> nodeEditorEntries, nodeEditorStageEntries,
+      nodeEditorFunctionEntries;
   std::map<std::string, ScriptTypeRegister::NodeType, std::less<>> nodeTypeMap, nodeEditorTypeMap;
   TypeMap allTypeMap, allEditorTypeMap, cachedTypeMap, cachedEditorTypeMap;
   std::map<const Engine::TypeInfo*, NodeFlags> nodeFlagsMap;
@@ -79,7 +80,8 @@ void AddNodeClass(Tables& t, const Engine::TypeInfo& type, bool editor) {
   add(type.fullName, attr);
   if (attr->OldClassFullName && !attr->OldClassFullName->empty()) {
     if (map.contains(*attr->OldClassFullName))
-      Engine::Log::Warning("Unable to add node with OldClassFullName, as the class name already exists in the type map.");
+      Engine::Log::Warning(
+          "Unable to add node with OldClassFullName, as the class name already exists in the type map.");
     else
       map.emplace(*attr->OldClassFullName, ScriptTypeRegister::NodeType{&type, attr});
   }
@@ -189,7 +191,8 @@ void ScriptTypeRegister::Collect() {
   }
   for (const auto& node : NodeTable()) {
     const Engine::TypeInfo& type = *node.type;
-    if (type.IsAbstract() || type.IsGenericDefinition() || type.IsConstructedGeneric() || type.IsNested()) continue;
+    if (type.IsAbstract() || type.IsGenericDefinition() || type.IsConstructedGeneric() || type.IsNested())
+      continue;
     AddNodeClass(*t, type, node.editorOnly);
   }
   auto byPath = [](const NodeEntry& a, const NodeEntry& b) { return a.nodePath < b.nodePath; };
@@ -222,7 +225,8 @@ const Engine::TypeInfo* ScriptTypeRegister::FindType(std::string_view fullName, 
 
 const Engine::TypeInfo* ScriptTypeRegister::FindGenericType(std::string_view name) {
   if (name == "System.Collections.Generic.List<>") return &Engine::TypeRegistry::ListDefinition();
-  if (name == "System.Collections.Generic.Dictionary<,>") return &Engine::TypeRegistry::DictionaryDefinition();
+  if (name == "System.Collections.Generic.Dictionary<,>")
+    return &Engine::TypeRegistry::DictionaryDefinition();
   return nullptr;
 }
 
@@ -248,7 +252,8 @@ NodeFlags ScriptTypeRegister::GetNodeFlags(const Engine::TypeInfo* nodeType) {
 
 namespace {
 std::vector<ScriptTypeRegister::NodeEntry> Join(const std::vector<ScriptTypeRegister::NodeEntry>& a,
-                                                const std::vector<ScriptTypeRegister::NodeEntry>& b, bool withB) {
+                                                const std::vector<ScriptTypeRegister::NodeEntry>& b,
+                                                bool withB) {
   auto out = a;
   if (withB) out.insert(out.end(), b.begin(), b.end());
   return out;

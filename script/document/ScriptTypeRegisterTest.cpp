@@ -34,7 +34,9 @@ struct ClashNode {
   }
 };
 struct EditorNode {
-  VESK_TYPE_FACTS(EditorNode) { facts.attributes.Add(VeskScript::ScriptNodeAttribute("Debug/Watch", "Shows")); }
+  VESK_TYPE_FACTS(EditorNode) {
+    facts.attributes.Add(VeskScript::ScriptNodeAttribute("Debug/Watch", "Shows"));
+  }
 };
 
 }  // namespace ScriptTypeRegisterTestNodes
@@ -59,8 +61,9 @@ class ScriptTypeRegisterTest : public ::testing::Test {
 TEST_F(ScriptTypeRegisterTest, NodeClassesByNameAndFormerName) {
   Engine::LogCapture log;
   ScriptTypeRegister::Collect();
-  EXPECT_EQ(1, log.Count(Engine::LogType::Error,
-                         "Duplicated script nodes found with full name: ScriptTypeRegisterTestNodes.PlainNode"));
+  EXPECT_EQ(1,
+            log.Count(Engine::LogType::Error,
+                      "Duplicated script nodes found with full name: ScriptTypeRegisterTestNodes.PlainNode"));
   EXPECT_EQ(1, log.Count(Engine::LogType::Warning, "Unable to add node with OldClassFullName"));
 
   auto* menu = ScriptTypeRegister::FindNodeType("ScriptTypeRegisterTestNodes.MenuNode", false);
@@ -84,10 +87,12 @@ TEST_F(ScriptTypeRegisterTest, NodeClassesByNameAndFormerName) {
     for (const auto& e : entries) out.push_back(e.nodePath);
     return out;
   };
-  EXPECT_EQ(std::vector<std::string>({"Flow/Branch", "Flow/Clash"}), paths(ScriptTypeRegister::GetNodeEntries(false)));
+  EXPECT_EQ(std::vector<std::string>({"Flow/Branch", "Flow/Clash"}),
+            paths(ScriptTypeRegister::GetNodeEntries(false)));
   EXPECT_EQ(std::vector<std::string>({"Flow/Branch", "Flow/Clash", "Editor/Debug/Watch"}),
             paths(ScriptTypeRegister::GetNodeEntries(true)));
-  EXPECT_EQ(std::vector<std::string>({"Flow/Clash"}), paths(ScriptTypeRegister::GetFunctionNodeEntries(false)));
+  EXPECT_EQ(std::vector<std::string>({"Flow/Clash"}),
+            paths(ScriptTypeRegister::GetFunctionNodeEntries(false)));
   auto entries = ScriptTypeRegister::GetStageNodeEntries(false);
   ASSERT_EQ(2u, entries.size());
   EXPECT_EQ("Branch", entries[0].nodeName);

@@ -33,7 +33,9 @@ std::map<const TypeInfo*, std::shared_ptr<ScriptSerializationCodec>>& Codecs() {
 }
 
 std::string_view Trim(std::string_view s) {
-  auto space = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; };
+  auto space = [](char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+  };
   while (!s.empty() && space(s.front())) s.remove_prefix(1);
   while (!s.empty() && space(s.back())) s.remove_suffix(1);
   return s;
@@ -109,7 +111,11 @@ Value ReadInteger(std::string_view text) {
 class Parser {
  public:
   Parser(ScriptNode* node, ScriptLibrary* library, bool allowEditor, bool delayBinds, IParseUtility* context)
-      : node_(node), library_(library), allowEditor_(allowEditor), delayBinds_(delayBinds), context_(context) {}
+      : node_(node),
+        library_(library),
+        allowEditor_(allowEditor),
+        delayBinds_(delayBinds),
+        context_(context) {}
 
   Value Parse(std::string_view property, std::string_view text, const TypeInfo* expected, int depth) {
     if (depth >= ScriptLimits::MaxNesting) {
@@ -150,7 +156,8 @@ class Parser {
     switch (expected.kind) {
       case TypeKind::Bool: {
         std::string lower(text);
-        std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+        std::transform(lower.begin(), lower.end(), lower.begin(),
+                       [](unsigned char c) { return std::tolower(c); });
         return Value(lower == "true");
       }
       case TypeKind::Char: {
@@ -228,10 +235,12 @@ class Parser {
       if (item.IsNull()) continue;
       if (auto ref = UnboxReference<SceneRef>(item)) item = ref->obj;
       std::size_t index = i;
-      void* slot = Engine::TypeFactory::ArrayElement(type, array.get(), std::span<const std::size_t>(&index, 1));
+      void* slot =
+          Engine::TypeFactory::ArrayElement(type, array.get(), std::span<const std::size_t>(&index, 1));
       try {
         if (!item.ConvertTo(element, slot))
-          throw Engine::InvalidOperationException("The item " + std::to_string(i) + " does not fit " + element.fullName);
+          throw Engine::InvalidOperationException("The item " + std::to_string(i) + " does not fit " +
+                                                  element.fullName);
       } catch (const std::exception& e) {
         Debug::LogException(e);
         element.zero(slot);
@@ -305,7 +314,8 @@ class Parser {
         if (!variable) {
           ScriptLibrary* lib = library_ ? library_ : (r ? r->LibraryOf(*node_) : nullptr);
           Debug::LogError("Failed to find local variable: " + std::string(name) + " (in stage [" +
-                          (r ? r->StageNameOf(*node_) : std::string()) + "], " + (lib ? Context(*lib) : "") + ")");
+                          (r ? r->StageNameOf(*node_) : std::string()) + "], " + (lib ? Context(*lib) : "") +
+                          ")");
           return {};
         }
         return BoxReference(std::move(variable));
@@ -409,7 +419,8 @@ class Parser {
     if (starts("TYPE:")) {
       auto data = inner.find(" DATA:");
       if (data == std::string_view::npos) {
-        Debug::LogError("Unable to parse boxed value. Coult not find data value. String: " + std::string(inner));
+        Debug::LogError("Unable to parse boxed value. Coult not find data value. String: " +
+                        std::string(inner));
         return {};
       }
       std::string_view typeName = Trim(inner.substr(5, data - 5));
@@ -442,12 +453,14 @@ class Parser {
 
 std::optional<std::string> Serialize(const Value& value, ScriptLibrary* library, int depth);
 
-std::optional<std::string> SerializeItems(const TypeInfo& type, const void* data, ScriptLibrary* library, int depth) {
+std::optional<std::string> SerializeItems(const TypeInfo& type, const void* data, ScriptLibrary* library,
+                                          int depth) {
   std::string out = "(";
   std::size_t n = type.list->size(data);
   for (std::size_t i = 0; i < n; ++i) {
     if (i) out += ',';
-    auto item = Serialize(Value::FromTyped(type.list->at(const_cast<void*>(data), i), *type.element), library, depth + 1);
+    auto item = Serialize(Value::FromTyped(type.list->at(const_cast<void*>(data), i), *type.element), library,
+                          depth + 1);
     if (item) out += *item;
   }
   return out + ")";
@@ -506,7 +519,8 @@ std::optional<std::string> Serialize(const Value& value, ScriptLibrary* library,
   const TypeInfo* type = value.Type();
   if (!o || !type) return std::nullopt;
   const void* data = o->Object();
-  if (type == &Engine::TypeOf<Engine::TimeSpan>()) return static_cast<const Engine::TimeSpan*>(data)->ToString();
+  if (type == &Engine::TypeOf<Engine::TimeSpan>())
+    return static_cast<const Engine::TimeSpan*>(data)->ToString();
   if (type == &Engine::TypeOf<Engine::Vector2>()) {
     auto v = *static_cast<const Engine::Vector2*>(data);
     return "[X:" + FloatText(v.x) + " Y:" + FloatText(v.y) + "]";
@@ -517,19 +531,25 @@ std::optional<std::string> Serialize(const Value& value, ScriptLibrary* library,
   }
   if (type == &Engine::TypeOf<Engine::Vector4>()) {
     auto v = *static_cast<const Engine::Vector4*>(data);
-    return "[X:" + FloatText(v.x) + " Y:" + FloatText(v.y) + " Z:" + FloatText(v.z) + " W:" + FloatText(v.w) + "]";
+    return "[X:" + FloatText(v.x) + " Y:" + FloatText(v.y) + " Z:" + FloatText(v.z) + " W:" + FloatText(v.w) +
+           "]";
   }
   if (type == &Engine::TypeOf<Engine::Quaternion>()) {
     auto v = *static_cast<const Engine::Quaternion*>(data);
-    return "[QX:" + FloatText(v.x) + " Y:" + FloatText(v.y) + " Z:" + FloatText(v.z) + " W:" + FloatText(v.w) + "]";
+    return "[QX:" + FloatText(v.x) + " Y:" + FloatText(v.y) + " Z:" + FloatText(v.z) +
+           " W:" + FloatText(v.w) + "]";
   }
   if (type == &Engine::TypeOf<Engine::Color>()) {
     auto v = *static_cast<const Engine::Color*>(data);
-    return "[R:" + FloatText(v.r) + " G:" + FloatText(v.g) + " B:" + FloatText(v.b) + " A:" + FloatText(v.a) + "]";
+    return "[R:" + FloatText(v.r) + " G:" + FloatText(v.g) + " B:" + FloatText(v.b) + " A:" + FloatText(v.a) +
+           "]";
   }
-  if (auto variable = UnboxReference<IScriptVariable>(value)) return ScriptUtility::SerializeValue(*variable, library);
-  if (auto expression = UnboxReference<ScriptExpression>(value)) return "[EXP:" + expression->ToString() + "]";
-  if (const TypeInfo* described = value.AsTypeDescriptor()) return ScriptTypeRegister::CanonicalName(*described);
+  if (auto variable = UnboxReference<IScriptVariable>(value))
+    return ScriptUtility::SerializeValue(*variable, library);
+  if (auto expression = UnboxReference<ScriptExpression>(value))
+    return "[EXP:" + expression->ToString() + "]";
+  if (const TypeInfo* described = value.AsTypeDescriptor())
+    return ScriptTypeRegister::CanonicalName(*described);
   std::shared_ptr<ScriptSerializationCodec> codec;
   if (ScriptSerializationCodec::FindCodec(type, codec))
     return "[C:" + ScriptUtility::ProtectString(codec->Serialize(value), false) + "]";
@@ -550,7 +570,8 @@ std::optional<std::string> Serialize(const Value& value, ScriptLibrary* library,
 
 // ---- custom codecs ----
 
-void ScriptSerializationCodec::RegisterCodec(const TypeInfo* type, std::shared_ptr<ScriptSerializationCodec> codec) {
+void ScriptSerializationCodec::RegisterCodec(const TypeInfo* type,
+                                             std::shared_ptr<ScriptSerializationCodec> codec) {
   if (!type) throw Engine::ArgumentNullException("type");
   if (!codec) throw Engine::ArgumentNullException("codec");
   Codecs()[type] = std::move(codec);
@@ -561,7 +582,8 @@ bool ScriptSerializationCodec::UnregisterCodec(const TypeInfo* type) {
   return Codecs().erase(type) > 0;
 }
 
-bool ScriptSerializationCodec::FindCodec(const TypeInfo* type, std::shared_ptr<ScriptSerializationCodec>& codec) {
+bool ScriptSerializationCodec::FindCodec(const TypeInfo* type,
+                                         std::shared_ptr<ScriptSerializationCodec>& codec) {
   if (!type) throw Engine::ArgumentNullException("type");
   auto it = Codecs().find(type);
   if (it == Codecs().end()) return false;
@@ -579,8 +601,9 @@ Value ScriptUtility::ParseValue(ScriptNode* node, ScriptLibrary* library, std::s
                                 std::string_view text, const TypeInfo* expectedType, bool allowEditorTypes,
                                 bool delayBinds, IParseUtility* parseContext) {
   if (text.size() > ScriptLimits::MaxValueTextLength) {
-    Debug::LogError("Unable to parse value: the text is longer than the script limit (MaxValueTextLength). Property [" +
-                    std::string(propertyName) + "]");
+    Debug::LogError(
+        "Unable to parse value: the text is longer than the script limit (MaxValueTextLength). Property [" +
+        std::string(propertyName) + "]");
     return {};
   }
   Parser parser(node, library, allowEditorTypes, delayBinds, parseContext);
@@ -620,10 +643,14 @@ std::optional<std::string> ScriptUtility::SerializeValue(const Value& value, Scr
   return Serialize(value, library, 0);
 }
 
-std::string ScriptUtility::SerializeValue(const std::string& text) { return "\"" + ProtectString(text, true) + "\""; }
+std::string ScriptUtility::SerializeValue(const std::string& text) {
+  return "\"" + ProtectString(text, true) + "\"";
+}
 std::string ScriptUtility::SerializeValue(float value) { return FloatText(value); }
 std::string ScriptUtility::SerializeValue(double value) { return DoubleText(value); }
-std::string ScriptUtility::SerializeValue(const TypeInfo& type) { return ScriptTypeRegister::CanonicalName(type); }
+std::string ScriptUtility::SerializeValue(const TypeInfo& type) {
+  return ScriptTypeRegister::CanonicalName(type);
+}
 
 std::string ScriptUtility::SerializeValue(const IScriptVariable& variable, ScriptLibrary* library) {
   if (variable.IsGlobal()) return "[GVAR:" + variable.Name() + "]";
@@ -642,7 +669,9 @@ std::optional<std::string> ScriptUtility::SerializeBoxedValue(const Value& value
   return "[TYPE:" + typeName + " DATA:" + *text + "]";
 }
 
-std::string ScriptUtility::SerializeSceneReference(const Engine::Guid& guid) { return "[SOBJ:" + guid.ToString() + "]"; }
+std::string ScriptUtility::SerializeSceneReference(const Engine::Guid& guid) {
+  return "[SOBJ:" + guid.ToString() + "]";
+}
 
 std::string ScriptUtility::GetConnectionString(uint64_t nodeId, std::string_view portName) {
   return std::to_string(nodeId) + ConnectionStringSeparator + std::string(portName);

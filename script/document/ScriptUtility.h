@@ -65,13 +65,15 @@ class IScriptValueResolver {
   virtual bool BelongsToScript(const ScriptLibrary& library) = 0;
   virtual Engine::Value FindOrCreateChannel(std::string_view name) = 0;
   // The output port a link names in the node's stage, when the expected type takes its values.
-  virtual Engine::Value FindOutputPort(ScriptNode& node, std::string_view link, const Engine::TypeInfo& expected) = 0;
+  virtual Engine::Value FindOutputPort(ScriptNode& node, std::string_view link,
+                                       const Engine::TypeInfo& expected) = 0;
   virtual ScriptLibrary* LibraryOf(ScriptNode& node) = 0;
   virtual std::string StageNameOf(ScriptNode& node) = 0;
   virtual uint64_t IdOf(ScriptNode& node) = 0;
   // "[FUNC:...]", "[OUT:...]", "[ACTOR:...]", "[CHN:...]" for the reference values it made; none for
   // any other value. Library paths are formed against `library` (dependencies added as needed).
-  virtual std::optional<std::string> SerializeReference(const Engine::Value& value, ScriptLibrary* library) = 0;
+  virtual std::optional<std::string> SerializeReference(const Engine::Value& value,
+                                                        ScriptLibrary* library) = 0;
 };
 
 // A custom text form for values of one exact type.
@@ -97,8 +99,9 @@ class ScriptUtility {
 
   // ---- reading ----
   static Engine::Value ParseValue(ScriptNode* node, ScriptLibrary* library, std::string_view propertyName,
-                                  std::string_view text, const Engine::TypeInfo* expectedType, bool allowEditorTypes,
-                                  bool delayBinds, IParseUtility* parseContext = nullptr);
+                                  std::string_view text, const Engine::TypeInfo* expectedType,
+                                  bool allowEditorTypes, bool delayBinds,
+                                  IParseUtility* parseContext = nullptr);
   static std::vector<std::string> ParseArrayItems(std::string_view text);
 
   // ---- writing ----
@@ -114,8 +117,11 @@ class ScriptUtility {
   static std::string SerializeSceneReference(const Engine::Guid& guid);
 
   static std::string GetConnectionString(uint64_t nodeId, std::string_view portName);
-  static bool ParseConnectionString(std::string_view text, uint64_t& nodeId, std::optional<std::string>& portName);
-  static bool IsValidConnectionString(std::string_view text) { return text.find(';') != std::string_view::npos; }
+  static bool ParseConnectionString(std::string_view text, uint64_t& nodeId,
+                                    std::optional<std::string>& portName);
+  static bool IsValidConnectionString(std::string_view text) {
+    return text.find(';') != std::string_view::npos;
+  }
   // The bare name for the library's own member; else "[index].name", the owner appended to the
   // dependencies first when `createDependency`, or none.
   static std::optional<std::string> GetLibraryPath(ScriptLibrary& library, const ScriptLibrary* owner,
@@ -137,14 +143,17 @@ class ScriptUtility {
   // An array becomes a new array of the same type and length, elements shared; anything else as is.
   static Engine::Value CopyVariableValueIfNecessary(const Engine::Value& value);
 
-  static std::shared_ptr<IScriptVariable> CreateVariableFromType(ScriptLibrary* library, std::string_view name,
-                                                                 std::optional<std::string> path, bool isLocal,
-                                                                 std::string_view typeName, bool allowEditorTypes);
+  static std::shared_ptr<IScriptVariable> CreateVariableFromType(ScriptLibrary* library,
+                                                                 std::string_view name,
+                                                                 std::optional<std::string> path,
+                                                                 bool isLocal, std::string_view typeName,
+                                                                 bool allowEditorTypes);
   // Reads a variable line; `startOffset` is the index of the name's first character.
-  static void ParseVariableFromFile(ScriptLibrary* library, std::string_view line, std::size_t startOffset,
-                                    ScriptFolder<std::shared_ptr<IScriptVariable>>* folderRoot,
-                                    std::map<std::string, std::shared_ptr<IScriptVariable>, std::less<>>& variables,
-                                    bool isLocal, bool allowEditorTypes);
+  static void ParseVariableFromFile(
+      ScriptLibrary* library, std::string_view line, std::size_t startOffset,
+      ScriptFolder<std::shared_ptr<IScriptVariable>>* folderRoot,
+      std::map<std::string, std::shared_ptr<IScriptVariable>, std::less<>>& variables, bool isLocal,
+      bool allowEditorTypes);
   static void SerializeVariableIntoFile(ScriptWriter& writer, std::string_view tagName,
                                         const IScriptVariable& variable);
 };
@@ -162,4 +171,3 @@ std::shared_ptr<T> UnboxReference(const Engine::Value& value) {
 }
 
 }  // namespace VeskScript
-

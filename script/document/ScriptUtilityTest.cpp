@@ -68,8 +68,7 @@ TEST(ScriptUtilityTest, ReadsByTheExpectedType) {
       {"a\\nb", &TypeOf<std::string>(), Value(std::string("a\nb"))},
       {"12/31/2020 23:59:58", &TypeOf<Engine::DateTime>(), Value(Engine::DateTime(2020, 12, 31, 23, 59, 58))},
       {"soon", &TypeOf<Engine::DateTime>(), Value(Engine::DateTime::MinValue())},
-      {"1.02:03:04.5000000", &TypeOf<Engine::TimeSpan>(),
-       Value::From(Engine::TimeSpan(1, 2, 3, 4, 500))},
+      {"1.02:03:04.5000000", &TypeOf<Engine::TimeSpan>(), Value::From(Engine::TimeSpan(1, 2, 3, 4, 500))},
       {"later", &TypeOf<Engine::TimeSpan>(), Value::From(Engine::TimeSpan(0))},
       {"[X:1 Y:2]", &TypeOf<Engine::Vector3>(), Value::Box(Engine::Vector2(1, 2))},
       {"[X:1 Y:-2.5 Z:3]", &TypeOf<Engine::Vector3>(), Value::Box(Engine::Vector3(1, -2.5f, 3))},
@@ -105,12 +104,9 @@ TEST(ScriptUtilityTest, ArrayItems) {
     std::vector<std::string> items;
   };
   const Case cases[] = {
-      {"(1,2,3)", {"1", "2", "3"}},
-      {"(1,,3)", {"1", "", "3"}},
-      {"(\"a,b\",c)", {"\"a,b\"", "c"}},
-      {"(\"a\\\",b\",c)", {"\"a\\\",b\"", "c"}},
-      {"(\"open,x)", {"\"open,x"}},
-      {"( 1 , 2 )", {" 1 ", " 2 "}},
+      {"(1,2,3)", {"1", "2", "3"}},      {"(1,,3)", {"1", "", "3"}},
+      {"(\"a,b\",c)", {"\"a,b\"", "c"}}, {"(\"a\\\",b\",c)", {"\"a\\\",b\"", "c"}},
+      {"(\"open,x)", {"\"open,x"}},      {"( 1 , 2 )", {" 1 ", " 2 "}},
   };
   for (const auto& c : cases) EXPECT_EQ(c.items, ScriptUtility::ParseArrayItems(c.text)) << c.text;
 
@@ -161,7 +157,8 @@ TEST(ScriptUtilityTest, WrittenReadAndWrittenAgainGiveTheSameText) {
       {Value::Box(Engine::Vector4(1, 2, 3, 4)), "[X:1 Y:2 Z:3 W:4]"},
       {Value::Box(Engine::Quaternion(0, 0.5f, 0, 1)), "[QX:0 Y:0.5 Z:0 W:1]"},
       {Value::Box(Engine::Color(1, 0, 0.25f, 1)), "[R:1 G:0 B:0.25 A:1]"},
-      {Value::OfType(Engine::TypeFactory::ListOf(TypeOf<int32_t>())), "System.Collections.Generic.List<System.Int32>"},
+      {Value::OfType(Engine::TypeFactory::ListOf(TypeOf<int32_t>())),
+       "System.Collections.Generic.List<System.Int32>"},
   };
   for (const auto& c : cases) {
     std::string first = Write(c.value);
@@ -262,7 +259,9 @@ TEST(ScriptUtilityTest, ReferencesToOtherLibrariesAddDependencies) {
 
 struct UpperCodec : ScriptSerializationCodec {
   std::string Serialize(const Value& value) override { return *value.AsString() + "\\"; }
-  Value Deserialize(const Engine::TypeInfo&, std::string_view text) override { return Value(std::string(text)); }
+  Value Deserialize(const Engine::TypeInfo&, std::string_view text) override {
+    return Value(std::string(text));
+  }
 };
 
 TEST(ScriptUtilityTest, CustomCodecs) {

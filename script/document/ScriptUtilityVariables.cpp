@@ -30,10 +30,10 @@ using Engine::TypeKind;
 using Engine::Value;
 
 constexpr std::array<std::string_view, 36> kReserved = {
-    "id",     "type",   "outPorts", "comment",   "position", "object",   "int",      "uint",   "bool",
-    "float",  "double", "long",     "ulong",     "short",    "ushort",   "byte",     "sbyte",  "if",
-    "for",    "while",  "do",       "private",   "public",   "protected", "internal", "static", "void",
-    "sealed", "abstract", "const",  "readonly",  "using",    "namespace", "class",   "struct", "interface"};
+    "id",     "type",     "outPorts", "comment",  "position", "object",    "int",      "uint",   "bool",
+    "float",  "double",   "long",     "ulong",    "short",    "ushort",    "byte",     "sbyte",  "if",
+    "for",    "while",    "do",       "private",  "public",   "protected", "internal", "static", "void",
+    "sealed", "abstract", "const",    "readonly", "using",    "namespace", "class",    "struct", "interface"};
 
 struct Names {
   const char* shortName;
@@ -207,17 +207,16 @@ Value ScriptUtility::CopyVariableValueIfNecessary(const Value& value) {
   return Value::Box(std::move(copy), type);
 }
 
-std::shared_ptr<IScriptVariable> ScriptUtility::CreateVariableFromType(ScriptLibrary* library, std::string_view name,
-                                                                       std::optional<std::string> path, bool isLocal,
-                                                                       std::string_view typeName,
-                                                                       bool allowEditorTypes) {
+std::shared_ptr<IScriptVariable> ScriptUtility::CreateVariableFromType(
+    ScriptLibrary* library, std::string_view name, std::optional<std::string> path, bool isLocal,
+    std::string_view typeName, bool allowEditorTypes) {
   const TypeInfo* type = ScriptTypeRegister::FindType(typeName, allowEditorTypes);
   std::shared_ptr<IScriptVariable> variable;
   if (type)
     variable = std::make_shared<TypedScriptVariable>(*type, std::string(name), std::move(path), isLocal);
   else
-    variable = std::make_shared<UnknownScriptVariable>(std::string(typeName), std::string(name), std::move(path),
-                                                       isLocal);
+    variable = std::make_shared<UnknownScriptVariable>(std::string(typeName), std::string(name),
+                                                       std::move(path), isLocal);
   variable->SetLibrary(library);
   return variable;
 }
@@ -271,7 +270,8 @@ void ScriptUtility::ParseVariableFromFile(
   variable->SetIsPublic(isPublic);
   variables.emplace(std::string(name), variable);
   if (defaultText) {
-    Value value = ParseValue(nullptr, library, name, *defaultText, &variable->InputType(), allowEditorTypes, false);
+    Value value =
+        ParseValue(nullptr, library, name, *defaultText, &variable->InputType(), allowEditorTypes, false);
     if (!value.IsNull()) variable->SetValue(value);
   }
   if (Engine::Application::isEditor() && folderRoot) folderRoot->AddItem(path, variable);

@@ -9,7 +9,10 @@ namespace VeskScript {
 
 TypedScriptVariable::TypedScriptVariable(const Engine::TypeInfo& type, std::optional<std::string> name,
                                          std::optional<std::string> path, bool isLocal)
-    : type_(&type), isLocal_(isLocal), variablePath_(std::move(path)), val_(TypeExtensions::GetDefaultValue(&type)) {
+    : type_(&type),
+      isLocal_(isLocal),
+      variablePath_(std::move(path)),
+      val_(TypeExtensions::GetDefaultValue(&type)) {
   if (!name) throw Engine::ArgumentNullException("variableName", "The variable name cannot be null.");
   variableName_ = std::move(*name);
 }
@@ -45,14 +48,16 @@ std::string TypedScriptVariable::LibraryPath() const {
 }
 
 void TypedScriptVariable::SetValue(const Engine::Value& value) {
-  if (TypeExtensions::AcceptsValue(*type_, value) && (type_->kind == Engine::TypeKind::Object ||
-                                                      !type_->valueType || value.Type() == type_))
+  if (TypeExtensions::AcceptsValue(*type_, value) &&
+      (type_->kind == Engine::TypeKind::Object || !type_->valueType || value.Type() == type_))
     WriteValue(value);
   else
     WriteValue(TypeExtensions::GetDefaultValue(type_));
 }
 
-std::string TypedScriptVariable::GetValueString() const { return ScriptUtility::GetVariableValueText(*type_, val_); }
+std::string TypedScriptVariable::GetValueString() const {
+  return ScriptUtility::GetVariableValueText(*type_, val_);
+}
 
 std::shared_ptr<TypedScriptVariable> TypedScriptVariable::MakeEmpty() const {
   return std::make_shared<TypedScriptVariable>(*type_, variableName_, variablePath_, isLocal_);

@@ -98,7 +98,8 @@ TEST(ScriptVariableTest, CopiesOwnTheirArrays) {
 }
 
 TEST(UnknownScriptVariableTest, NarrowsOnlyTowardMoreSpecificTypes) {
-  EXPECT_THROW(UnknownScriptVariable("Game.Missing", std::nullopt, std::nullopt, false), Engine::ArgumentNullException);
+  EXPECT_THROW(UnknownScriptVariable("Game.Missing", std::nullopt, std::nullopt, false),
+               Engine::ArgumentNullException);
   UnknownScriptVariable v("Game.Missing", std::string("x"), std::nullopt, false);
   EXPECT_EQ(&Engine::TypeOf<Engine::Value>(), &v.InputType());
   EXPECT_EQ("x (raw)", v.ToString());
@@ -128,11 +129,24 @@ class GlobalVariablesTest : public ::testing::Test {
 };
 
 TEST_F(GlobalVariablesTest, EighteenInTheirOrder) {
-  const char* names[] = {"Camera.main",       "DateTime.MinValue",     "DateTime.MaxValue",  "TimeSpan.MinValue",
-                         "TimeSpan.MaxValue", "TimeSpan.Zero",         "Math.Deg2Rad",       "Math.Rad2Deg",
-                         "Math.PI",           "Math.PIx2",             "Math.HalfPI",        "Time.time",
-                         "Time.unscaledTime", "Time.deltaTime",        "Time.unscaledDeltaTime",
-                         "Time.timeSinceLevelLoad", "Time.timeScale",  "Time.frameCount"};
+  const char* names[] = {"Camera.main",
+                         "DateTime.MinValue",
+                         "DateTime.MaxValue",
+                         "TimeSpan.MinValue",
+                         "TimeSpan.MaxValue",
+                         "TimeSpan.Zero",
+                         "Math.Deg2Rad",
+                         "Math.Rad2Deg",
+                         "Math.PI",
+                         "Math.PIx2",
+                         "Math.HalfPI",
+                         "Time.time",
+                         "Time.unscaledTime",
+                         "Time.deltaTime",
+                         "Time.unscaledDeltaTime",
+                         "Time.timeSinceLevelLoad",
+                         "Time.timeScale",
+                         "Time.frameCount"};
   ASSERT_EQ(18u, GlobalVariables::VariableCount());
   for (std::size_t i = 0; i < 18; ++i) {
     EXPECT_EQ(names[i], GlobalVariables::Variables()[i]->Name());
@@ -161,7 +175,8 @@ TEST_F(GlobalVariablesTest, ReadTheEngineAndTakeOnlyTheTimeScale) {
   Engine::Runtime::Step(0.1f);
   Engine::Runtime::Step(0.1f);
   EXPECT_EQ(Engine::Value(int32_t{2}), GlobalVariables::Find("Time.frameCount")->GetValue());
-  EXPECT_EQ(Engine::Value(Engine::DateTime::MaxValue()), GlobalVariables::Find("DateTime.MaxValue")->GetValue());
+  EXPECT_EQ(Engine::Value(Engine::DateTime::MaxValue()),
+            GlobalVariables::Find("DateTime.MaxValue")->GetValue());
   EXPECT_TRUE(GlobalVariables::Find("Camera.main")->GetValue().IsNull());
 }
 

@@ -23,7 +23,8 @@ void ScriptWriter::WriteProperty(std::string_view key, const Engine::Value& valu
   const Engine::BoxedObject* object = value.AsObject();
   if (object && object->deref) {
     // A scene object: by its pending reference; a destroyed one is skipped.
-    if (nextSceneRef_) WritePropertyRaw(key, ScriptUtility::SerializeSceneReference(nextSceneRefGuid_), appendComma);
+    if (nextSceneRef_)
+      WritePropertyRaw(key, ScriptUtility::SerializeSceneReference(nextSceneRefGuid_), appendComma);
     return;
   }
   if (value.IsNull()) throw Engine::ArgumentNullException("value", "Cannot serialize null!");
@@ -71,7 +72,8 @@ void ScriptWriter::WriteProperty(std::string_view key, const Engine::TypeInfo& t
   WritePropertyRaw(key, ScriptTypeRegister::CanonicalName(type), appendComma);
 }
 
-void ScriptWriter::WritePropertyWithStrongType(std::string_view key, const Engine::Value& value, bool appendComma) {
+void ScriptWriter::WritePropertyWithStrongType(std::string_view key, const Engine::Value& value,
+                                               bool appendComma) {
   if (nextSceneRef_) {
     WritePropertyRaw(key, ScriptUtility::SerializeSceneReference(nextSceneRefGuid_), appendComma);
     return;

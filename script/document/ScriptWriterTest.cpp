@@ -89,7 +89,8 @@ TEST(ScriptWriterTest, VariableLinesReadBack) {
       "<variable name=\"notype\" public=\"1\">",
   };
   Engine::LogCapture log;
-  for (const char* line : lines) ScriptUtility::ParseVariableFromFile(&library, line, 16, nullptr, vars, false, false);
+  for (const char* line : lines)
+    ScriptUtility::ParseVariableFromFile(&library, line, 16, nullptr, vars, false, false);
   ASSERT_EQ(5u, vars.size());
   EXPECT_EQ(Value(int32_t{7}), vars["speed"]->GetValue());
   EXPECT_EQ("Player", vars["speed"]->Path().value_or(""));
@@ -115,8 +116,8 @@ TEST(ScriptWriterTest, VariableLinesReadBack) {
 
   // A local line reads as a local variable.
   std::map<std::string, std::shared_ptr<IScriptVariable>, std::less<>> locals;
-  ScriptUtility::ParseVariableFromFile(&library, "<localvar name=\"t\" type=\"Game.Missing\" public=\"0\">", 16,
-                                       nullptr, locals, true, false);
+  ScriptUtility::ParseVariableFromFile(&library, "<localvar name=\"t\" type=\"Game.Missing\" public=\"0\">",
+                                       16, nullptr, locals, true, false);
   ASSERT_EQ(1u, locals.size());
   EXPECT_TRUE(locals["t"]->IsLocal());
   EXPECT_TRUE(locals["t"]->IsPublic());
@@ -160,7 +161,8 @@ TEST(ScriptFileUtilityTest, ReplacesOnlyTheHeaderLine) {
             Engine::Files::ReadAllText(dir / "a.txt"));
   Engine::Files::WriteAllText(dir / "b.txt", "<library>\n");
   ScriptFileUtility::ReplaceGUIDInFile(dir / "b.txt", guid);
-  EXPECT_EQ("\xEF\xBB\xBF<library guid=0f8fad5b-d9cb-469f-a165-70867728950e>\n", Engine::Files::ReadAllText(dir / "b.txt"));
+  EXPECT_EQ("\xEF\xBB\xBF<library guid=0f8fad5b-d9cb-469f-a165-70867728950e>\n",
+            Engine::Files::ReadAllText(dir / "b.txt"));
   for (const char* untouched : {"", "plain text\n"}) {
     Engine::Files::WriteAllText(dir / "c.txt", untouched);
     ScriptFileUtility::ReplaceGUIDInFile(dir / "c.txt", guid);

@@ -9,7 +9,9 @@ namespace VeskScript {
 
 UnknownScriptVariable::UnknownScriptVariable(std::string typeName, std::optional<std::string> variableName,
                                              std::optional<std::string> variablePath, bool isLocal)
-    : typeName_(std::move(typeName)), isLocal_(isLocal), variablePath_(std::move(variablePath)),
+    : typeName_(std::move(typeName)),
+      isLocal_(isLocal),
+      variablePath_(std::move(variablePath)),
       valueType_(&Engine::TypeOf<Engine::Value>()) {
   if (!variableName) throw Engine::ArgumentNullException("variableName", "The variable name cannot be null.");
   variableName_ = std::move(*variableName);

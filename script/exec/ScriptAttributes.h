@@ -39,7 +39,10 @@ struct StrictStringAttribute final : Engine::Attribute {
 
   StrictStringAttribute() = default;
   StrictStringAttribute(bool letters, bool numbers, bool special, bool space, bool control)
-      : AllowLetters(letters), AllowNumbers(numbers), AllowSpecial(special), AllowSpace(space),
+      : AllowLetters(letters),
+        AllowNumbers(numbers),
+        AllowSpecial(special),
+        AllowSpace(space),
         AllowControl(control) {}
   std::vector<char16_t> GetAllowedCharacters() const;
 };

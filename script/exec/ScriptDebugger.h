@@ -59,7 +59,8 @@ class ScriptDebugger {
   static void RegisterServer(std::shared_ptr<IDebuggerServer> server);
 
   // Begins the pause; a later entry replaces the earlier resume callback.
-  static void OnEnterBreakpoint(ScriptNode* node, ScriptCallstack* callstack, BreakpointResumeCallback resume);
+  static void OnEnterBreakpoint(ScriptNode* node, ScriptCallstack* callstack,
+                                BreakpointResumeCallback resume);
   // True without a pause; false in the frame the pause began; later, runs the resume callback once,
   // ends the pause and answers true.
   static bool CanContinue();
