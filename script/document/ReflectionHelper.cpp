@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/runtime/Log.h"
+#include "platform/runtime/Text.h"
 #include "platform/runtime/TypeFactory.h"
 #include "platform/runtime/Value.h"
 #include "script/document/ScriptLimits.h"
@@ -35,11 +36,7 @@ const std::vector<std::pair<std::string, const TypeInfo*>>& CommonTypes() {
   return types;
 }
 
-std::string_view Trim(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-  return s;
-}
+using Engine::Strings::Trim;
 
 const TypeInfo* FromText(std::string_view text, bool allowEditor, int depth) {
   if (depth >= ScriptLimits::MaxNesting) throw Engine::ArgumentOutOfRangeException("MaxNesting");

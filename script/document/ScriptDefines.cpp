@@ -8,6 +8,7 @@
 #include "platform/assets/TextAsset.h"
 #include "platform/device/Application.h"
 #include "platform/runtime/PerWorld.h"
+#include "platform/runtime/Text.h"
 #include "script/document/ScriptLimits.h"
 
 namespace VeskScript {
@@ -22,14 +23,7 @@ struct DefineState {
 
 Engine::PerWorld<DefineState> state;
 
-std::string_view Trim(std::string_view s) {
-  auto space = [](char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
-  };
-  while (!s.empty() && space(s.front())) s.remove_prefix(1);
-  while (!s.empty() && space(s.back())) s.remove_suffix(1);
-  return s;
-}
+using Engine::Strings::Trim;
 
 void AddDefine(std::vector<std::string>& list, std::string_view name) {
   name = Trim(name);

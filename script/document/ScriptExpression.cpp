@@ -8,6 +8,7 @@
 
 #include "platform/runtime/Errors.h"
 #include "platform/runtime/Format.h"
+#include "platform/runtime/Text.h"
 
 namespace VeskScript {
 
@@ -301,11 +302,7 @@ bool IsNumberText(std::string_view s) {
   return i == s.size();
 }
 
-std::string_view Trim(std::string_view s) {
-  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
-  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
-  return s;
-}
+using Engine::Strings::Trim;
 
 // Culture-neutral float text: sign, digits, point, exponent; no group separators.
 std::optional<double> ReadDouble(std::string_view text) {

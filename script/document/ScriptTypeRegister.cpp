@@ -7,6 +7,7 @@
 
 #include "platform/runtime/Errors.h"
 #include "platform/runtime/Log.h"
+#include "platform/runtime/Text.h"
 #include "platform/runtime/TypeFactory.h"
 #include "platform/runtime/Value.h"
 #include "platform/runtime/ValueTypes.h"
@@ -48,11 +49,7 @@ Tables& Get() {
   return *TheTables();
 }
 
-std::string_view Trim(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-  return s;
-}
+using Engine::Strings::Trim;
 
 void AddNodeClass(Tables& t, const Engine::TypeInfo& type, bool editor) {
   auto& map = editor ? t.nodeEditorTypeMap : t.nodeTypeMap;

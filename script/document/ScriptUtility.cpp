@@ -7,6 +7,7 @@
 #include "platform/runtime/Errors.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/PerWorld.h"
+#include "platform/runtime/Text.h"
 #include "platform/runtime/TypeFactory.h"
 #include "platform/runtime/ValueTypes.h"
 #include "script/document/GlobalVariables.h"
@@ -32,18 +33,10 @@ std::map<const TypeInfo*, std::shared_ptr<ScriptSerializationCodec>>& Codecs() {
   return codecs;
 }
 
-std::string_view Trim(std::string_view s) {
-  auto space = [](char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
-  };
-  while (!s.empty() && space(s.front())) s.remove_prefix(1);
-  while (!s.empty() && space(s.back())) s.remove_suffix(1);
-  return s;
-}
+using Engine::Strings::Trim;
 
 void ReplaceAll(std::string& s, std::string_view from, std::string_view to) {
-  for (std::size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size()))
-    s.replace(at, from.size(), to);
+  s = Engine::Strings::Replace(s, from, to);
 }
 
 // Invariant float style: white space, sign, point, exponent; no group separators.
