@@ -12,6 +12,10 @@
 #include "platform/runtime/Log.h"
 #include "platform/runtime/TypeFactory.h"
 #include "platform/runtime/ValueTypes.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/ObjectValue.h"
+#include "platform/scene/Runtime.h"
+#include "platform/scene/SceneTypes.h"
 #include "script/document/ScriptFileUtility.h"
 #include "script/document/ScriptLibrary.h"
 #include "script/document/ScriptUtility.h"
@@ -121,6 +125,24 @@ TEST(ScriptWriterTest, VariableLinesReadBack) {
   ASSERT_EQ(1u, locals.size());
   EXPECT_TRUE(locals["t"]->IsLocal());
   EXPECT_TRUE(locals["t"]->IsPublic());
+}
+
+TEST(ScriptWriterTest, SceneObjectsOnlyByTheirPendingReference) {
+  Engine::Runtime::Reset();
+  auto* object = Engine::GameObject::Create("Door");
+  Value live = Engine::ObjectValue(object);
+  std::ostringstream out;
+  ScriptWriter writer(out);
+  writer.WriteProperty("live", live, true);
+  writer.SetNextSceneReference(Engine::Guid::Parse("7c9e6679-7425-40de-944b-e07fc1f90ae7"));
+  writer.WriteProperty("door", live, true);
+  writer.UnsetNextSceneReference();
+  Engine::DestroyImmediate(object);
+  Engine::LogCapture log;
+  writer.WriteProperty("gone", live, true);
+  EXPECT_TRUE(log.Entries().empty());
+  EXPECT_EQ("\t\"door\":[SOBJ:7c9e6679-7425-40de-944b-e07fc1f90ae7],\n", out.str());
+  Engine::Runtime::Reset();
 }
 
 TEST(ScriptFileUtilityTest, GuidOfTheFirstLine) {
