@@ -1,6 +1,6 @@
 // The scripting runtime: a compiled expression evaluated in each mode beside the same formula in
-// C++ (the aim: within 10x, no allocation per evaluation), and a large integer array read by the
-// value codec beside from_chars (the aim: within 5x).
+// C++ (the aim: within 10x, no allocation per evaluation), and an integer array of as many items as
+// the script limit takes read by the value codec beside from_chars (the aim: within 5x).
 #include <benchmark/benchmark.h>
 
 #include <charconv>
@@ -11,6 +11,7 @@
 #include "platform/runtime/TypeFactory.h"
 #include "platform/runtime/Value.h"
 #include "script/document/ScriptExpression.h"
+#include "script/document/ScriptLimits.h"
 #include "script/document/ScriptUtility.h"
 
 namespace {
@@ -59,7 +60,8 @@ BENCHMARK(BM_FormulaInCpp);
 
 std::string ArrayText() {
   std::string text = "(";
-  for (int i = 1; i <= 100000; ++i) {
+  // As many items as the script limit takes.
+  for (std::size_t i = 1; i <= VeskScript::ScriptLimits::MaxItems; ++i) {
     if (i > 1) text += ',';
     text += std::to_string(i);
   }

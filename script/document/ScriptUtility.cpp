@@ -101,6 +101,45 @@ Value ReadInteger(std::string_view text) {
   }
 }
 
+// The items of "(a,b,...)", at most `limit` of them. The next quote is searched once and kept
+// until the scan passes it: searching it again for each item made long arrays quadratic.
+std::vector<std::string_view> SplitItems(std::string_view text, std::size_t limit) {
+  std::vector<std::string_view> items;
+  std::size_t lastParen = text.rfind(')');
+  std::size_t pos = 1;
+  std::size_t quote = text.find('"', std::min(pos, text.size()));
+  while (pos <= text.size() && items.size() < limit) {
+    if (quote != std::string_view::npos && quote < pos) quote = text.find('"', pos);
+    std::size_t comma = text.find(',', pos);
+    std::size_t end = comma;
+    if (quote != std::string_view::npos && (comma == std::string_view::npos || quote < comma)) {
+      // A quoted item closes at the next quote that no backslash escapes.
+      std::size_t close = quote + 1;
+      while (true) {
+        close = text.find('"', close);
+        if (close == std::string_view::npos || text[close - 1] != '\\') break;
+        ++close;
+      }
+      end = close == std::string_view::npos ? std::string_view::npos : text.find(',', close + 1);
+    }
+    if (end == std::string_view::npos) {
+      std::size_t stop = lastParen != std::string_view::npos && lastParen > pos ? lastParen : text.size();
+      items.emplace_back(text.substr(pos, stop - pos));
+      break;
+    }
+    items.emplace_back(text.substr(pos, end - pos));
+    pos = end + 1;
+  }
+  return items;
+}
+
+// "property[index]" for the messages of a bracketed item; only those name their property, so plain
+// items skip making the name.
+std::string ItemName(std::string_view property, std::string_view item, std::size_t index) {
+  if (item.empty() || item.front() != '[') return {};
+  return Engine::Format("{0}[{1}]", property, index);
+}
+
 class Parser {
  public:
   Parser(ScriptNode* node, ScriptLibrary* library, bool allowEditor, bool delayBinds, IParseUtility* context)
@@ -214,7 +253,7 @@ class Parser {
 
   Value Array(std::string_view property, std::string_view text, const TypeInfo& type, int depth) {
     if (text.size() < 3 || text.front() != '(' || text.back() != ')' || !type.element) return {};
-    auto items = ScriptUtility::ParseArrayItems(text);
+    auto items = SplitItems(text, ScriptLimits::MaxItems + 1);
     if (items.size() > ScriptLimits::MaxItems) {
       Debug::LogError("Unable to parse value: more items than the script limit (MaxItems). Property [" +
                       std::string(property) + "]");
@@ -224,12 +263,15 @@ class Parser {
     std::size_t length = items.size();
     auto array = Engine::TypeFactory::NewArray(type, std::span<const std::size_t>(&length, 1));
     for (std::size_t i = 0; i < items.size(); ++i) {
-      Value item = Parse(Engine::Format("{0}[{1}]", property, i), items[i], &element, depth + 1);
+      Value item = Parse(ItemName(property, items[i], i), items[i], &element, depth + 1);
       if (item.IsNull()) continue;
       if (auto ref = UnboxReference<SceneRef>(item)) item = ref->obj;
-      std::size_t index = i;
-      void* slot =
-          Engine::TypeFactory::ArrayElement(type, array.get(), std::span<const std::size_t>(&index, 1));
+      void* slot = type.list->at(array.get(), i);
+      // An item of the element's own type is copied as it is; others convert.
+      if (item.Type() == &element && !item.AsObject()) {
+        element.copy(slot, item.Data());
+        continue;
+      }
       try {
         if (!item.ConvertTo(element, slot))
           throw Engine::InvalidOperationException("The item " + std::to_string(i) + " does not fit " +
@@ -244,7 +286,7 @@ class Parser {
 
   Value List(std::string_view property, std::string_view text, const TypeInfo& type, int depth) {
     if (text.size() < 3 || text.front() != '(' || text.back() != ')') return {};
-    auto items = ScriptUtility::ParseArrayItems(text);
+    auto items = SplitItems(text, ScriptLimits::MaxItems + 1);
     if (items.size() > ScriptLimits::MaxItems) {
       Debug::LogError("Unable to parse value: more items than the script limit (MaxItems). Property [" +
                       std::string(property) + "]");
@@ -260,7 +302,7 @@ class Parser {
     if (type.IsConstructedGeneric() && type.GenericArguments().size() == 1 && type.element) {
       const TypeInfo& element = *type.element;
       for (std::size_t i = 0; i < items.size(); ++i) {
-        Value item = Parse(Engine::Format("{0}[{1}]", property, i), items[i], &element, depth + 1);
+        Value item = Parse(ItemName(property, items[i], i), items[i], &element, depth + 1);
         if (item.IsNull()) continue;
         if (auto ref = UnboxReference<SceneRef>(item)) item = ref->obj;
         try {
@@ -604,32 +646,8 @@ Value ScriptUtility::ParseValue(ScriptNode* node, ScriptLibrary* library, std::s
 }
 
 std::vector<std::string> ScriptUtility::ParseArrayItems(std::string_view text) {
-  std::vector<std::string> items;
-  std::size_t lastParen = text.rfind(')');
-  std::size_t pos = 1;
-  while (pos <= text.size()) {
-    std::size_t quote = text.find('"', pos);
-    std::size_t comma = text.find(',', pos);
-    std::size_t end = comma;
-    if (quote != std::string_view::npos && (comma == std::string_view::npos || quote < comma)) {
-      // A quoted item closes at the next quote that no backslash escapes.
-      std::size_t close = quote + 1;
-      while (true) {
-        close = text.find('"', close);
-        if (close == std::string_view::npos || text[close - 1] != '\\') break;
-        ++close;
-      }
-      end = close == std::string_view::npos ? std::string_view::npos : text.find(',', close + 1);
-    }
-    if (end == std::string_view::npos) {
-      std::size_t stop = lastParen != std::string_view::npos && lastParen > pos ? lastParen : text.size();
-      items.emplace_back(text.substr(pos, stop - pos));
-      break;
-    }
-    items.emplace_back(text.substr(pos, end - pos));
-    pos = end + 1;
-  }
-  return items;
+  auto views = SplitItems(text, std::numeric_limits<std::size_t>::max());
+  return std::vector<std::string>(views.begin(), views.end());
 }
 
 std::optional<std::string> ScriptUtility::SerializeValue(const Value& value, ScriptLibrary* library) {
