@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "platform/runtime/Errors.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/TypeFactory.h"
@@ -36,6 +38,22 @@ struct ClashNode {
 struct EditorNode {
   VESK_TYPE_FACTS(EditorNode) {
     facts.attributes.Add(VeskScript::ScriptNodeAttribute("Debug/Watch", "Shows"));
+  }
+};
+
+inline int initialized = 0;
+struct StartUp {
+  VESK_TYPE_FACTS(StartUp) {
+    facts.category = Engine::TypeCategory::StaticClass;
+    facts.initializeWhenCollected = true;
+    facts.staticInitializer = [] { ++initialized; };
+  }
+};
+struct FailingStartUp {
+  VESK_TYPE_FACTS(FailingStartUp) {
+    facts.category = Engine::TypeCategory::StaticClass;
+    facts.initializeWhenCollected = true;
+    facts.staticInitializer = [] { throw std::runtime_error("start-up failed"); };
   }
 };
 
@@ -98,6 +116,17 @@ TEST_F(ScriptTypeRegisterTest, NodeClassesByNameAndFormerName) {
   EXPECT_EQ("Branch", entries[0].nodeName);
   EXPECT_EQ("Chooses a way", entries[0].nodeDescription);
   EXPECT_EQ("", entries[1].nodeDescription);
+}
+
+TEST_F(ScriptTypeRegisterTest, MarkedStaticClassesInitialiseOnCollection) {
+  Engine::TypeOf<StartUp>();
+  Engine::TypeOf<FailingStartUp>();
+  Engine::LogCapture log;
+  ScriptTypeRegister::Collect();
+  EXPECT_EQ(1, initialized);
+  EXPECT_EQ(1, log.Count(Engine::LogType::Exception, "start-up failed"));
+  ScriptTypeRegister::Collect();
+  EXPECT_EQ(1, initialized);
 }
 
 TEST_F(ScriptTypeRegisterTest, ValueTypesByScriptName) {
