@@ -1,6 +1,6 @@
 // Any text through the script value codec for each registered value type. The first byte chooses the
 // expected type, the rest is the value text. No input may crash; a result that holds no text, written,
-// read and written again, gives the same text.
+// read and written again, gives the same text (an empty array or list aside: "()" reads as none).
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -70,7 +70,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       VeskScript::ScriptUtility::ParseValue(nullptr, nullptr, "fuzz", text, type, false, false);
   if (value.IsNull() || HoldsText(value)) return 0;
   auto first = VeskScript::ScriptUtility::SerializeValue(value, nullptr);
-  if (!first) return 0;
+  // An empty array or list writes "()", which the format reads as no value.
+  if (!first || *first == "()") return 0;
   const Engine::TypeInfo* own = value.Type();
   Engine::Value again =
       VeskScript::ScriptUtility::ParseValue(nullptr, nullptr, "fuzz", *first, own, false, false);
