@@ -1,0 +1,52 @@
+#pragma once
+// The parts of a script library that values and variables stand on: its name, GUID, read-only flag,
+// ordered dependency list and modified mark. A member of a dependency is named "[index].name" in
+// script texts. The library document (its reader, writer and tables) builds on this.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/runtime/Guid.h"
+
+namespace VeskScript {
+
+class ScriptLibrary {
+ public:
+  ScriptLibrary(Engine::Guid guid, std::string name, bool readOnly = false)
+      : guid(guid), name_(std::move(name)), isReadOnly(readOnly) {}
+  virtual ~ScriptLibrary() = default;
+
+  // The name of the library's text asset when it has one, else its stored name.
+  const std::string& Name() const { return assetName_ ? *assetName_ : name_; }
+  void SetAssetName(std::optional<std::string> assetName) { assetName_ = std::move(assetName); }
+  // The name of the script whose internal library this is; none for a library file.
+  const std::optional<std::string>& ScriptName() const { return scriptName_; }
+  void SetScriptName(std::optional<std::string> scriptName) { scriptName_ = std::move(scriptName); }
+
+  void SetModified() {
+    if (!isReadOnly) modified_ = true;
+  }
+  bool IsModified() const { return modified_; }
+  void ClearModified() { modified_ = false; }
+
+  // The position of a library in the dependency list; -1 when it is not listed.
+  int DependencyIndex(const Engine::Guid& library) const {
+    for (std::size_t i = 0; i < libraryDependencies.size(); ++i)
+      if (libraryDependencies[i] == library) return static_cast<int>(i);
+    return -1;
+  }
+
+  Engine::Guid guid;
+  std::vector<Engine::Guid> libraryDependencies;
+
+ private:
+  std::string name_;
+  std::optional<std::string> assetName_;
+  std::optional<std::string> scriptName_;
+  bool modified_ = false;
+
+ public:
+  bool isReadOnly;
+};
+
+}  // namespace VeskScript
