@@ -1,6 +1,7 @@
 #include "app/binary/SubsystemWiring.h"
 
 #include "accounts/pages/AccountScene.h"
+#include "activities/counting/dino_bus/DinoBusScene.h"
 #include "activities/phonics/analyzing_word/RhymeAnalyzingWord2to3PhonemeScene.h"
 #include "activities/phonics/blend_syllables/ZentriBlendSyllablesScene.h"
 #include "activities/phonics/blending_words/BlendingWordsScene.h"
@@ -43,6 +44,7 @@ void RegisterActivityScenes() {
   ConsonantsAndShortVowel::RegisterScene();
   Common::VoiceRecording::RegisterScene();
   TalkSpeaking::RegisterScene();
+  ZentriExerciseNumbersDino::RegisterScene();
   ExerciseQAEtc::RegisterScene();
   // The picture-book reader's scenes and its launch handler.
   VeskBook2::Books::RegisterScenes();
