@@ -28,7 +28,9 @@ void CharacterReferenceFinder::Start() {
              GetComponentInChildren<ScalingWhenDrag>(true));
 }
 
-void CharacterReferenceFinder::RefreshAnimator() { animator_ = GetComponentInChildren<Engine::Animator>(true); }
+void CharacterReferenceFinder::RefreshAnimator() {
+  animator_ = GetComponentInChildren<Engine::Animator>(true);
+}
 
 NumbersGameManager* CharacterReferenceFinder::GameManager() {
   if (!lookedUp_) {

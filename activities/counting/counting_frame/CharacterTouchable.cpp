@@ -13,12 +13,18 @@ namespace ZentriExerciseNumbers {
 
 void CharacterTouchable::Awake() {
   characterLoader = GetComponent<LessonCharacterLoader>();
-  if (!characterLoader) return SetUp();
+  // Without a loader the model is there already; the set-up waits for the start, once the scene
+  // has given the touchable its values.
+  if (!characterLoader) return;
   Engine::Ref<CharacterTouchable> self = this;
   // The loader's list goes with it; a handler left by a destroyed touchable finds it gone.
   characterLoader->OnLoad.push_back([self] {
     if (self) self->SetUp();
   });
+}
+
+void CharacterTouchable::Start() {
+  if (!characterLoader) SetUp();
 }
 
 void CharacterTouchable::SetUp() {

@@ -1,6 +1,6 @@
 #pragma once
 // Makes a loaded 3D character touchable, and with `isDraggable` draggable: once its loader has built
-// the model (at once without a loader) the character goes to the layer of `layerMask`, gets a
+// the model (at its start without a loader) the character goes to the layer of `layerMask`, gets a
 // reference finder, a trigger collider and, when draggable, a drag handler, a shadow switch and
 // press scaling; then OnInitialize runs.
 #include <functional>
@@ -26,6 +26,7 @@ class CharacterTouchable : public Engine::MonoBehaviour {
 
  protected:
   void Awake() override;
+  void Start() override;
 
  private:
   void SetUp();

@@ -2,6 +2,8 @@
 
 #include "activities/counting/counting_frame/DragHandler.h"
 #include "engine/resources/Resources.h"
+#include "lessons/launch/ContentRowLookup.h"
+#include "masterdata/zentri/counting/CountingTables.h"
 #include "platform/anim/Material.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/LayerMask.h"
@@ -12,6 +14,11 @@
 namespace ZentriExerciseNumbers::CountingSceneKit {
 
 namespace Kit = Activities::SceneKit;
+
+void UseContentRows() {
+  ContentRowLookup::Use<Orvane::MasterTableZentriCounting>("MasterTableZentriCounting",
+                                                           &Orvane::MasterInfoZentriCounting::CountScene);
+}
 
 std::shared_ptr<Engine::Sprite> Picture(const std::string& name) {
   return ::Resources::Load<Engine::Sprite>("Pictures_zentri_counting/" + name);
@@ -35,7 +42,8 @@ ZentriExerciseCommon::Cursor* HintHand(Engine::Transform* canvas) {
   return image->gameObject()->AddComponent<ZentriExerciseCommon::Cursor>();
 }
 
-std::shared_ptr<Engine::TemplateAsset> Model(std::string name, std::string picture, std::vector<std::string> bones) {
+std::shared_ptr<Engine::TemplateAsset> Model(std::string name, std::string picture,
+                                             std::vector<std::string> bones) {
   return std::make_shared<Engine::TemplateAsset>(name, [name, picture, bones](Engine::Transform* parent) {
     auto* model = Engine::GameObject::Create(name);
     model->transform()->SetParent(parent, false);

@@ -17,6 +17,8 @@
 
 namespace ZentriExerciseNumbers::CountingSceneKit {
 
+// The launcher finds the counting rows and the scene each names.
+void UseContentRows();
 // "Pictures_zentri_counting/<name>".
 std::shared_ptr<Engine::Sprite> Picture(const std::string& name);
 // "Main Camera" at (0, 0, -10) looking along +z, with the scene's audio listener; the layers

@@ -32,7 +32,8 @@ Engine::Collider* NearestUnderPointer(FrameRay& cache, int mask) {
   Engine::Vector3 mouse = Engine::Input::mousePosition();
   Engine::Vector2 pointer{mouse.x, mouse.y};
   int frame = Engine::Time::frameCount();
-  if (cache.frame == frame && cache.mask == mask && cache.pointer.x == pointer.x && cache.pointer.y == pointer.y)
+  if (cache.frame == frame && cache.mask == mask && cache.pointer.x == pointer.x &&
+      cache.pointer.y == pointer.y)
     return cache.collider.Get();
   cache = {frame, mask, pointer, nullptr};
   auto* camera = Engine::Camera::main();

@@ -76,8 +76,8 @@ void NumbersGameManager::PlayEffectAudio(const std::string& index) const {
   auto [end, error] = std::from_chars(index.data(), index.data() + index.size(), i);
   bool parsed = error == std::errc() && end == index.data() + index.size() && i >= 0;
   if (!row_ || !parsed || i >= static_cast<int>(row_->EffectsAudio.size())) {
-    Debug::LogError(
-        Engine::Format("DinoGameManager::PlayEffectAudio - {0} >= countingDataInfo.EffectsAudio.Count", index));
+    Debug::LogError(Engine::Format(
+        "DinoGameManager::PlayEffectAudio - {0} >= countingDataInfo.EffectsAudio.Count", index));
     return;
   }
   EngineExtension::PlayOneShotSound(row_->EffectsAudio[static_cast<size_t>(i)], SoundBundlePath, 1);

@@ -40,15 +40,16 @@ std::vector<Vector3> Path::CalculateEvenlySpacedPoints(float spacing, float reso
   result.push_back(points[0]);
   // The sampling below would never end (or never place a point) without a positive step.
   if (!(spacing > 0) || !(resolution > 0)) {
-    Debug::LogError(Engine::Format("CalculateEvenlySpacedPoints - spacing {0} and resolution {1} must be above 0",
-                                   spacing, resolution));
+    Debug::LogError(Engine::Format(
+        "CalculateEvenlySpacedPoints - spacing {0} and resolution {1} must be above 0", spacing, resolution));
     return result;
   }
   Vector3 previous = points[0];
   float sinceLast = 0;
   for (int i = 0; i < NumSegments(); ++i) {
     auto p = GetPointsInSegment(i);
-    float controlNet = Vector3::Distance(p[0], p[1]) + Vector3::Distance(p[1], p[2]) + Vector3::Distance(p[2], p[3]);
+    float controlNet =
+        Vector3::Distance(p[0], p[1]) + Vector3::Distance(p[1], p[2]) + Vector3::Distance(p[2], p[3]);
     float estimated = Vector3::Distance(p[0], p[3]) + controlNet / 2;
     int divisions = static_cast<int>(std::ceil(estimated * resolution * 10));
     if (divisions < 1) divisions = 1;

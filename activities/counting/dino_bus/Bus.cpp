@@ -21,7 +21,8 @@ void Bus::Awake() {
       if (self) self->OnInitliaze();
     });
   }
-  if (auto* placer = Engine::FindObjectOfType<VeskCurveEditor::Example::PathPlacer>()) pointsToGo = placer->Points();
+  if (auto* placer = Engine::FindObjectOfType<VeskCurveEditor::Example::PathPlacer>())
+    pointsToGo = placer->Points();
 }
 
 void Bus::OnInitliaze() {
@@ -38,7 +39,8 @@ Engine::Transform* Bus::Inside() {
 }
 
 Engine::Routine Bus::ComeIntoTheScene(float time) {
-  if (!pointsToGo.empty()) Engine::TweenMove(transform(), pointsToGo.front(), time).SetEase(Engine::Ease::OutExpo);
+  if (!pointsToGo.empty())
+    Engine::TweenMove(transform(), pointsToGo.front(), time).SetEase(Engine::Ease::OutExpo);
   co_await TurnWheelsFor(time);
 }
 

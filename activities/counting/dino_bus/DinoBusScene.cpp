@@ -6,7 +6,6 @@
 #include "activities/counting/counting_frame/Path.h"
 #include "activities/counting/dino_bus/Bus.h"
 #include "activities/counting/dino_bus/NumbersDinoGameManager.h"
-#include "lessons/launch/ContentRowLookup.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Transform.h"
@@ -34,9 +33,9 @@ void Build(Engine::Scene) {
 
   auto busController = Kit::TriggerController(
       "Bus", {{"OpenDoor", 0.5f, "OnOpenedDoor"}, {"CloseDoor", 0.5f, "OnClosedDoor"}, {"Drive", 1.0f, ""}});
-  auto* busLoader = Counting::Character("Bus", {18, 0, 0}, {4, 2, 1},
-                                        Counting::Model("bus_model", "bus", {"wheel_front", "wheel_back"}),
-                                        busController);
+  auto* busLoader =
+      Counting::Character("Bus", {18, 0, 0}, {4, 2, 1},
+                          Counting::Model("bus_model", "bus", {"wheel_front", "wheel_back"}), busController);
   auto* inside = Engine::GameObject::Create("InsidePos");
   inside->transform()->SetParent(busLoader->transform(), false);
   inside->transform()->SetLocalPosition({-1.5f, -0.5f, -1});
@@ -58,8 +57,9 @@ void Build(Engine::Scene) {
 
   auto dinoController = Kit::TriggerController("Dinosaur", {{"Jump", 0.5f, ""}});
   for (int i = 0; i < 6; ++i) {
-    auto* dino = Counting::Character("Dino" + std::to_string(i), {-8.0f + 2.0f * i, -2.5f, 0}, {1.2f, 1.2f, 1},
-                                     Counting::Model("dinosaur", "dinosaur", {"Bip001"}), dinoController);
+    auto* dino =
+        Counting::Character("Dino" + std::to_string(i), {-8.0f + 2.0f * i, -2.5f, 0}, {1.2f, 1.2f, 1},
+                            Counting::Model("dinosaur", "dinosaur", {"Bip001"}), dinoController);
     dino->transform()->SetLocalScale(Engine::Vector3::one() * (i % 2 == 0 ? 1.0f : 0.9f));
     Counting::Touchable(dino->gameObject(), true);
     m->objs.emplace_back(dino->gameObject());
@@ -76,8 +76,7 @@ void Build(Engine::Scene) {
 
 void RegisterScene() {
   Engine::SceneManager::RegisterScene(kSceneName, &Build);
-  ContentRowLookup::Use<Orvane::MasterTableZentriCounting>("MasterTableZentriCounting",
-                                                           &Orvane::MasterInfoZentriCounting::CountScene);
+  Counting::UseContentRows();
 }
 
 }  // namespace ZentriExerciseNumbersDino

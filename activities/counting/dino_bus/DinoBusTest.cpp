@@ -11,6 +11,7 @@
 #include "activities/counting/dino_bus/Bus.h"
 #include "activities/counting/dino_bus/DinoBusScene.h"
 #include "activities/counting/dino_bus/NumbersDinoGameManager.h"
+#include "appbase/state/PlayState.h"
 #include "platform/physics/Collider.h"
 #include "platform/runtime/Log.h"
 #include "platform/scene/SceneManager.h"
@@ -29,14 +30,14 @@ constexpr const char* kPage = "vaz_counting_p067";
 
 class DinoBusTest : public Engine::TestWorld {
  protected:
-  DinoBusTest() {
+  DinoBusTest() { Prepare(); }
+  void Prepare() {
     ActivityTest::PrepareScenes(RegisterScene);
     CountingTest::Voices({"counting_one", "counting_two", "counting_three", "counting_four", "counting_five",
                           "counting_six", "counting_word_dinosaur", "counting_intro_dino"},
                          0.6f);
-    CountingTest::Voices({"counting_bgm", "counting_bus_start", "counting_door", "counting_correct",
-                          "counting_wrong"},
-                         0.3f);
+    CountingTest::Voices(
+        {"counting_bgm", "counting_bus_start", "counting_door", "counting_correct", "counting_wrong"}, 0.3f);
     for (const char* name : {"outro_01", "outro_02", "common_learn_end_fanfare"})
       ActivityTest::Voice(std::string("Sounds_common/") + name, 1.0f);
     CountingTest::RecordInto(events, goals);
@@ -60,7 +61,8 @@ class DinoBusTest : public Engine::TestWorld {
     if (!m) return nullptr;
     EXPECT_TRUE(ActivityTest::StepUntil([&] { return Pressable(m->currentDinoRef.Get()); }));
     CountingTest::TapOn(m->currentDinoRef->gameObject()->name());
-    EXPECT_TRUE(ActivityTest::StepUntil([&] { return !m->inTutorial && Draggable(m->currentDinoRef.Get()); }));
+    EXPECT_TRUE(
+        ActivityTest::StepUntil([&] { return !m->inTutorial && Draggable(m->currentDinoRef.Get()); }));
     return m;
   }
   // The dinosaur at the door dragged onto the fence; stepped until the next is at the door.
@@ -68,9 +70,11 @@ class DinoBusTest : public Engine::TestWorld {
     int before = m->count;
     DragOnto(m->currentDinoRef->gameObject()->name(), "Fence");
     ASSERT_TRUE(ActivityTest::StepUntil([&] { return m->count == before + 1; }));
-    if (m->count < NumbersDinoGameManager::totalCount)
+    if (m->count < NumbersDinoGameManager::totalCount) {
       ASSERT_TRUE(ActivityTest::StepUntil([&] { return Draggable(m->currentDinoRef.Get()); }));
+    }
   }
+  void CheckFirstPress(bool replay);
   static bool Correct(const std::string& record) { return nlohmann::json::parse(record)["isCorrect"]; }
   bool Outro() const {
     return ActivityTest::Has(events.texts, "Well done!") || ActivityTest::Has(events.texts, "Great job!");
@@ -109,8 +113,8 @@ TEST_F(DinoBusTest, SixDinosaursOnTheFenceAreCountedThenTheBusDrivesAwayToTheOut
   std::vector<std::string> counts;
   for (auto& a : events.audio)
     if (a.rfind("counting_", 0) == 0 && a != "counting_word_dinosaur") counts.push_back(a);
-  EXPECT_EQ(counts, (std::vector<std::string>{"counting_one", "counting_two", "counting_three", "counting_four",
-                                              "counting_five", "counting_six"}));
+  EXPECT_EQ(counts, (std::vector<std::string>{"counting_one", "counting_two", "counting_three",
+                                              "counting_four", "counting_five", "counting_six"}));
   ASSERT_EQ(events.records.size(), 7u);
   for (size_t i = 1; i < 7; ++i) EXPECT_TRUE(Correct(events.records[i]));
   // The drive: the route to its end before the goal.
@@ -144,40 +148,41 @@ TEST_F(DinoBusTest, ADropOnNothingGoesBackToTheDoorAndADropOnAnotherColliderReco
   EXPECT_TRUE(Correct(events.records.back()));
 }
 
-TEST_F(DinoBusTest, AFirstTimePlayerSeesTheHandAReturningOneDoesNotButMustStillPressFirst) {
-  for (bool replay : {false, true}) {
-    SetUp();
-    ActivityTest::PrepareScenes(RegisterScene);
-    CountingTest::RecordInto(events, goals);
-    ASSERT_TRUE(ActivityTest::LoadSampleMasterData());
-    ActivityTest::LoadLaunchedScenes();
-    root.Install();
-    if (replay) root.ClearPage("vaz_zentri_sampler_lesson_01", kPage);
-    ActivityTest::OpenPage(kPage);
-    auto* m = M();
-    ASSERT_NE(m, nullptr);
-    bool handShown = false;
-    ASSERT_TRUE(ActivityTest::StepUntil([&] {
-      handShown = handShown || m->cursor->image->enabled();
-      return Pressable(m->currentDinoRef.Get());
-    }));
-    // Before the first press the dinosaur cannot be dragged.
-    EXPECT_FALSE(m->currentDinoRef->GetDragHandler()->Draggable()) << replay;
-    ActivityTest::StepSeconds(6);
+// A first-time player sees the hand, a returning one does not; both must press the first
+// dinosaur once (its name spoken) before it can be dragged.
+void DinoBusTest::CheckFirstPress(bool replay) {
+  // The launch reads the cleared exercise from the root's tutorial flag.
+  *PlayState::isTutorial = !replay;
+  ActivityTest::OpenPage(kPage);
+  auto* m = M();
+  ASSERT_NE(m, nullptr);
+  bool handShown = false;
+  ASSERT_TRUE(ActivityTest::StepUntil([&] {
     handShown = handShown || m->cursor->image->enabled();
-    EXPECT_EQ(handShown, !replay) << replay;
-    EXPECT_TRUE(m->inTutorial);
-    CountingTest::TapOn(m->currentDinoRef->gameObject()->name());
-    ASSERT_TRUE(ActivityTest::StepUntil([&] { return !m->inTutorial; }, 15)) << replay;
-    EXPECT_TRUE(Draggable(m->currentDinoRef.Get()));
+    return Pressable(m->currentDinoRef.Get());
+  }));
+  EXPECT_FALSE(m->currentDinoRef->GetDragHandler()->Draggable());
+  for (int i = 0; i < 60; ++i) {
+    Step();
+    handShown = handShown || m->cursor->image->enabled();
   }
+  EXPECT_EQ(handShown, !replay);
+  EXPECT_EQ(m->IsCleared(), replay);
+  EXPECT_TRUE(m->inTutorial);
+  CountingTest::TapOn(m->currentDinoRef->gameObject()->name());
+  ASSERT_TRUE(ActivityTest::StepUntil([&] { return !m->inTutorial; }, 15));
+  EXPECT_TRUE(Draggable(m->currentDinoRef.Get()));
 }
+
+TEST_F(DinoBusTest, AFirstTimePlayerSeesTheHandBeforeTheFirstPress) { CheckFirstPress(false); }
+
+TEST_F(DinoBusTest, AReturningPlayerSeesNoHandButMustStillPressFirst) { CheckFirstPress(true); }
 
 TEST_F(DinoBusTest, TheBackButtonLeavesOnce) {
   ActivityTest::OpenPage(kPage);
   auto* m = M();
   ASSERT_NE(m, nullptr);
-  ActivityTest::StepSeconds(1);
+  ASSERT_TRUE(ActivityTest::StepUntil([&] { return m->introEnded(); }));
   for (int i = 0; i < 2; ++i) ActivityTest::Tap(ActivityTest::At(m->backButton->gameObject()));
   EXPECT_EQ(events.closes, std::vector<std::string>{"back"});
   EXPECT_EQ(root.backs, 1);
@@ -185,11 +190,12 @@ TEST_F(DinoBusTest, TheBackButtonLeavesOnce) {
 
 TEST_F(DinoBusTest, ARowWithoutEffectSoundsIsRefusedAndPlaysNothing) {
   ASSERT_TRUE(Orvane::MasterTableZentriCounting::Load(*ActivityTest::EditedSample(
-      install.Folder().Path(), "UPDATE zentri_counting SET effects_audio = '' WHERE zentri_counting_mid = 10067")));
+      install.Folder().Path(),
+      "UPDATE zentri_counting SET effects_audio = '' WHERE zentri_counting_mid = 10067")));
   ActivityTest::OpenPage(kPage);
   auto* m = M();
   ASSERT_NE(m, nullptr);
-  ActivityTest::StepSeconds(8);
+  StepSeconds(8);
   EXPECT_TRUE(m->refused());
   EXPECT_EQ(m->failedChecks(), std::vector<std::string>{"one EffectsAudio"});
   EXPECT_FALSE(m->introEnded());

@@ -148,7 +148,8 @@ Engine::Routine NumbersDinoGameManager::Tutorial() {
   }
 
   SetCollider(currentDinoRef.Get(), true);
-  if (cursor) {
+  // The hand's tap comes back every 5 s for a first-time player only.
+  if (cursor && !IsCleared()) {
     co_await cursor->Blink([this] { return static_cast<bool>(currentDraggingObj); });
   } else {
     co_await Engine::WaitUntil([this] { return static_cast<bool>(currentDraggingObj); });
@@ -192,7 +193,8 @@ void NumbersDinoGameManager::OnReleaseFromDrag(DragHandler* handler, Engine::Tra
   }
   Debug::Log(Engine::Format("Release {0} to {1}", handler->gameObject()->name(), target->name()));
   if (!target->gameObject()->CompareTag("fence")) return;
-  if (!currentDinoRef || currentDinoIdx < 0 || currentDinoIdx >= static_cast<int>(destinations.size())) return;
+  if (!currentDinoRef || currentDinoIdx < 0 || currentDinoIdx >= static_cast<int>(destinations.size()))
+    return;
 
   destinations[static_cast<size_t>(currentDinoIdx)].CopyTo(currentDinoRef->gameObject());
   SetCollider(currentDinoRef.Get(), false);
