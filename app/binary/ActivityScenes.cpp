@@ -3,6 +3,7 @@
 #include "accounts/pages/AccountScene.h"
 #include "activities/counting/dino_bus/DinoBusScene.h"
 #include "activities/counting/kittens_mittens/KittensMittensScene.h"
+#include "activities/counting/sheep/SheepScene.h"
 #include "activities/counting/snacks/SnacksScene.h"
 #include "activities/phonics/analyzing_word/RhymeAnalyzingWord2to3PhonemeScene.h"
 #include "activities/phonics/blend_syllables/ZentriBlendSyllablesScene.h"
@@ -49,6 +50,7 @@ void RegisterActivityScenes() {
   ZentriExerciseNumbersDino::RegisterScene();
   ZentriExerciseNumbersSnacks::RegisterScene();
   ZentriExerciseNumbersKittensMittens::RegisterScene();
+  SheepCounting::RegisterScene();
   ExerciseQAEtc::RegisterScene();
   // The picture-book reader's scenes and its launch handler.
   VeskBook2::Books::RegisterScenes();

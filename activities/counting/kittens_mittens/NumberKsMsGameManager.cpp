@@ -33,21 +33,10 @@ const std::string& At(const std::vector<std::string>& list, size_t i) {
 }
 std::string TextOf(const std::optional<std::string>& column) { return column.value_or(""); }
 
-void VisitTweenOwners(Engine::GameObject* object, bool complete) {
-  Engine::Tweens::KillByOwner(object, complete);
-  for (auto* c : object->GetComponents<Engine::Component>()) Engine::Tweens::Kill(c, complete);
-  for (int i = 0; i < object->transform()->childCount(); ++i)
-    VisitTweenOwners(object->transform()->GetChild(i)->gameObject(), complete);
-}
 }  // namespace
 
 NumberKsMsGameManager::NumberKsMsGameManager()
     : ActivityManager("Sounds_zentri_counting", "NumberKsMsGameManager") {}
-
-void NumberKsMsGameManager::FinishSceneTweens(bool complete) {
-  for (auto* root : Engine::SceneManager::GetActiveScene().GetRootGameObjects())
-    VisitTweenOwners(root, complete);
-}
 
 void NumberKsMsGameManager::Awake() {
   RegisterInstance();

@@ -59,8 +59,6 @@ class NumberKsMsGameManager : public Activities::ActivityManager<NumberKsMsGameM
   void GameEndSequence();
   // A one-shot of the folder on channel 0, reported as `text` when given.
   void PlayOnZero(const std::string& sound, const std::string& text = {}, Action onComplete = {}) const;
-  // Completes (or kills) the tweens of this scene's objects only, not those of objects kept across loads.
-  static void FinishSceneTweens(bool complete);
 
  protected:
   void Awake() override;

@@ -1,6 +1,7 @@
 #include "activities/counting/kittens_mittens/NumberKsMsMitten.h"
 
 #include "activities/counting/counting_frame/DragHandler.h"
+#include "activities/counting/counting_frame/SceneTweens.h"
 #include "activities/counting/kittens_mittens/NumberKsMsGameManager.h"
 #include "activities/counting/kittens_mittens/NumberKsMsKitten.h"
 #include "engine/debug/Debug.h"
@@ -50,7 +51,8 @@ void NumberKsMsMitten::OnPress(DragHandler* handler) {
   if (!manager || !manager->MasterInfo()) return;
   if (auto* recorder = manager->Recorder()) recorder->StartDataCollection();
   if (shadow) shadow->SetActive(false);
-  NumberKsMsGameManager::FinishSceneTweens(true);
+  // Pulses of any slot end where they would have ended; tweens of objects kept across loads run on.
+  ZentriExerciseNumbers::EndSceneTweens(true);
   const auto& row = *manager->MasterInfo();
   manager->PlayOnZero(row.GuidanceAudio[1], row.GuidanceSentence[1]);
 }
