@@ -2,6 +2,7 @@
 
 #include "accounts/pages/AccountScene.h"
 #include "activities/counting/dino_bus/DinoBusScene.h"
+#include "activities/counting/dog_house/DogHouseScene.h"
 #include "activities/counting/kittens_mittens/KittensMittensScene.h"
 #include "activities/counting/sheep/SheepScene.h"
 #include "activities/counting/snacks/SnacksScene.h"
@@ -51,6 +52,7 @@ void RegisterActivityScenes() {
   ZentriExerciseNumbersSnacks::RegisterScene();
   ZentriExerciseNumbersKittensMittens::RegisterScene();
   SheepCounting::RegisterScene();
+  DogHouseCounting::RegisterScene();
   ExerciseQAEtc::RegisterScene();
   // The picture-book reader's scenes and its launch handler.
   VeskBook2::Books::RegisterScenes();
