@@ -1,6 +1,7 @@
 #include "app/binary/SubsystemWiring.h"
 
 #include "accounts/pages/AccountScene.h"
+#include "activities/counting/cow_farm/CowFarmScene.h"
 #include "activities/counting/dino_bus/DinoBusScene.h"
 #include "activities/counting/dog_house/DogHouseScene.h"
 #include "activities/counting/kittens_mittens/KittensMittensScene.h"
@@ -53,6 +54,7 @@ void RegisterActivityScenes() {
   ZentriExerciseNumbersKittensMittens::RegisterScene();
   SheepCounting::RegisterScene();
   DogHouseCounting::RegisterScene();
+  CowFarmCounting::RegisterScene();
   ExerciseQAEtc::RegisterScene();
   // The picture-book reader's scenes and its launch handler.
   VeskBook2::Books::RegisterScenes();
