@@ -1,6 +1,12 @@
 #include "app/binary/SubsystemWiring.h"
 
 #include "accounts/pages/AccountScene.h"
+#include "activities/counting/cow_farm/CowFarmScene.h"
+#include "activities/counting/dino_bus/DinoBusScene.h"
+#include "activities/counting/dog_house/DogHouseScene.h"
+#include "activities/counting/kittens_mittens/KittensMittensScene.h"
+#include "activities/counting/sheep/SheepScene.h"
+#include "activities/counting/snacks/SnacksScene.h"
 #include "activities/phonics/analyzing_word/RhymeAnalyzingWord2to3PhonemeScene.h"
 #include "activities/phonics/blend_syllables/ZentriBlendSyllablesScene.h"
 #include "activities/phonics/blending_words/BlendingWordsScene.h"
@@ -46,6 +52,12 @@ void RegisterActivityScenes() {
   ConsonantsAndShortVowel::RegisterScene();
   Common::VoiceRecording::RegisterScene();
   TalkSpeaking::RegisterScene();
+  ZentriExerciseNumbersDino::RegisterScene();
+  ZentriExerciseNumbersSnacks::RegisterScene();
+  ZentriExerciseNumbersKittensMittens::RegisterScene();
+  SheepCounting::RegisterScene();
+  DogHouseCounting::RegisterScene();
+  CowFarmCounting::RegisterScene();
   ExerciseQAEtc::RegisterScene();
   // The reading and tracing activities.
   ReadSentence::RegisterScene();

@@ -1,0 +1,44 @@
+#pragma once
+// Builders of the counting scenes in code: the main camera looking into the 3D scene, the hint hand
+// on the screen canvas, character models (a picture, an animator and named bones) made from
+// templates by a character loader, touchable characters on the "Touch" layer, plain colliders as
+// drop targets, and the family's pictures.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "activities/common/SceneKit.h"
+#include "activities/counting/counting_frame/CharacterTouchable.h"
+#include "activities/counting/counting_frame/Cursor.h"
+#include "lessons/character/LessonCharacterLoader.h"
+#include "platform/assets/FontAsset.h"
+#include "platform/physics/Collider.h"
+#include "platform/scene/Camera.h"
+
+namespace ZentriExerciseNumbers::CountingSceneKit {
+
+// The launcher finds the counting rows and the scene each names.
+void UseContentRows();
+// "Pictures_zentri_counting/<name>".
+std::shared_ptr<Engine::Sprite> Picture(const std::string& name);
+// "Main Camera" at (0, 0, -10) looking along +z, with the scene's audio listener; the layers
+// "Touch" and "Uppermost" named.
+Engine::Camera* MainCamera();
+// The hint hand ("Cursor") on `canvas`: an image and an animator with the integer "type" and the
+// triggers "fadein" and "fadeout".
+ZentriExerciseCommon::Cursor* HintHand(Engine::Transform* canvas);
+// A model template: "<name>" with the picture, an animator (given its controller by the loader) and
+// one child per bone name.
+std::shared_ptr<Engine::TemplateAsset> Model(std::string name, std::string picture,
+                                             std::vector<std::string> bones);
+// An object at `position` with a box collider of `size` and a character loader of `model`.
+LessonCharacterLoader* Character(const std::string& name, Engine::Vector3 position, Engine::Vector3 size,
+                                 std::shared_ptr<Engine::TemplateAsset> model,
+                                 std::shared_ptr<Engine::AnimatorController> controller);
+// Made touchable on "Touch" once loaded, draggable when asked, with a "ShadowPlane" child.
+CharacterTouchable* Touchable(Engine::GameObject* object, bool draggable);
+// A plain box collider (a drop target) at `position`, tagged when `tag` is given.
+Engine::BoxCollider* Target(const std::string& name, Engine::Vector3 position, Engine::Vector3 size,
+                            const std::string& tag = {});
+
+}  // namespace ZentriExerciseNumbers::CountingSceneKit

@@ -1,0 +1,102 @@
+#include "activities/counting/cow_farm/CowFarmScene.h"
+
+#include <string>
+
+#include "activities/counting/counting_frame/CountingSceneKit.h"
+#include "activities/counting/counting_frame/DragHandler.h"
+#include "activities/counting/cow_farm/CowFarmManager.h"
+#include "activities/counting/cow_farm/CowFarmPlayManager.h"
+#include "activities/counting/cow_farm/CowFarmWordStudy.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/Transform.h"
+
+namespace CowFarmCounting {
+
+namespace Kit = Activities::SceneKit;
+namespace Counting = ZentriExerciseNumbers::CountingSceneKit;
+
+namespace {
+
+Engine::Transform* Point(const std::string& name, Engine::Transform* parent, Engine::Vector3 at) {
+  auto* point = Engine::GameObject::Create(name);
+  point->transform()->SetParent(parent, false);
+  point->transform()->SetPosition(at);
+  return point->transform();
+}
+
+Engine::Transform* Cow(const std::string& name, Engine::Transform* parent, Engine::Vector3 at,
+                       const std::shared_ptr<Engine::AnimatorController>& controller) {
+  auto* loader =
+      Counting::Character(name, at, {1.6f, 1.2f, 1}, Counting::Model("cow", "cow", {}), controller);
+  loader->transform()->SetParent(parent, true);
+  loader->gameObject()->SetLayer(Engine::LayerMask::NameToLayer("Touch"));
+  loader->gameObject()->AddComponent<ZentriExerciseNumbers::DragHandler>();
+  return loader->transform();
+}
+
+void Build(Engine::Scene) {
+  Counting::MainCamera();
+  auto* canvas = Kit::Canvas("Canvas");
+  auto* managerObject = Engine::GameObject::Create("GameManager");
+  managerObject->SetActive(false);
+  auto* m = managerObject->AddComponent<CowFarmManager>();
+  auto cowController = Kit::TriggerController("Cow", {{"drag", 0.3f, ""}, {"drag_release", 0.3f, ""}});
+
+  auto* steps = Engine::GameObject::Create("Steps");
+  steps->AddComponent<CountDataCollection>()->SetCanvasRect({0, 0, 1000, 500});
+
+  auto* wordObject = Engine::GameObject::Create("WordStudy");
+  wordObject->transform()->SetParent(steps->transform(), false);
+  wordObject->SetActive(false);
+  auto* word = wordObject->AddComponent<CowFarmWordStudy>();
+  word->cow = Cow("WordCow", wordObject->transform(), {0, -0.5f, 0}, cowController);
+  auto* hand = Kit::Image("HandClick", canvas->transform(), {}, {70, 70});
+  hand->raycastTarget = false;
+  word->handClickAnim =
+      Kit::TriggerAnimator(hand->gameObject(), "HandClick", {{"fadein", 0.3f, ""}, {"fadeout", 0.3f, ""}});
+  hand->gameObject()->SetActive(false);
+  word->handClick = hand->transform();
+  word->canvas = canvas;
+  m->wordStudy = word;
+
+  auto* playObject = Engine::GameObject::Create("PlayStep");
+  playObject->transform()->SetParent(steps->transform(), false);
+  playObject->SetActive(false);
+  auto* play = playObject->AddComponent<CowFarmPlayManager>();
+  auto* shed = Engine::GameObject::Create("Cowshed");
+  shed->transform()->SetPosition({-5, 1, 1});
+  auto* shedArea = Point("CowshedCollider", shed->transform(), {-5, 1, 1});
+  shedArea->gameObject()->AddComponent<Engine::BoxCollider>()->size = {4, 3, 1};
+  play->cowshedParent = shed->transform();
+  play->cow1 = Cow("Cow1", playObject->transform(), {1, -2, 0}, cowController);
+  play->cow2 = Cow("Cow2", playObject->transform(), {3.5f, -1, 0}, cowController);
+  play->cow3 = Cow("Cow3", playObject->transform(), {6, -2, 0}, cowController);
+  play->cowshedPos1_0 = Point("Door1", playObject->transform(), {-3, -0.5f, 0});
+  play->cowshedPos1_1 = Point("Stall1", playObject->transform(), {-6, 1.5f, 0.5f});
+  play->cowshedPos2_0 = Point("Door2", playObject->transform(), {-3, -0.5f, 0});
+  play->cowshedPos2_1 = Point("Stall2", playObject->transform(), {-5, 1.5f, 0.5f});
+  play->cowshedPos3_0 = Point("Door3", playObject->transform(), {-3, -0.5f, 0});
+  play->cowshedPos3_1 = Point("Stall3", playObject->transform(), {-4, 1.5f, 0.5f});
+  auto* tutorialCow = Engine::GameObject::Create("TutorialCow");
+  Point("TutorialCowModel", tutorialCow->transform(), {0.5f, 0.5f, -2.5f});
+  tutorialCow->SetActive(false);
+  play->tutorialCow = tutorialCow;
+  auto* panel = Kit::Rect("CountPanel", canvas->transform(), {0, 150}, {160, 120});
+  play->countText = Kit::Text("CountText", panel, {}, {160, 120});
+  panel->gameObject()->SetActive(false);
+  m->playManager = play;
+
+  m->backButton = Kit::BackButton(canvas->transform());
+  managerObject->SetActive(true);
+}
+
+}  // namespace
+
+void RegisterScene() {
+  Engine::SceneManager::RegisterScene(kSceneName, &Build);
+  Counting::UseContentRows();
+}
+
+}  // namespace CowFarmCounting

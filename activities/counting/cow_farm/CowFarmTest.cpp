@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "activities/counting/counting_frame/CountingSceneTest.h"
+#include "activities/counting/counting_frame/DragHandler.h"
+#include "activities/counting/cow_farm/CowFarmManager.h"
+#include "activities/counting/cow_farm/CowFarmPlayManager.h"
+#include "activities/counting/cow_farm/CowFarmScene.h"
+#include "activities/counting/cow_farm/CowFarmWordStudy.h"
+#include "appbase/state/PlayState.h"
+#include "lessons/state/LessonRoot.h"
+#include "platform/anim/Tween.h"
+#include "platform/anim/TweenShortcuts.h"
+#include "platform/physics/Collider.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/TestWorld.h"
+#include "platform/scene/Transform.h"
+#include "tests/peers/TestInstall.h"
+
+namespace CowFarmCounting {
+namespace {
+
+using CountingTest::DragOnto;
+using CountingTest::Named;
+
+constexpr const char* kPage = "vaz_counting_p083";
+
+class CowFarmTest : public Engine::TestWorld {
+ protected:
+  CowFarmTest() {
+    ActivityTest::PrepareScenes(RegisterScene);
+    CountingTest::Voices({"counting_one", "counting_two", "counting_three", "counting_word_cow",
+                          "counting_intro_cows", "counting_guide_tap_cow", "counting_guide_drag_cows"},
+                         0.6f);
+    CountingTest::Voices({"counting_bgm", "counting_moo", "counting_cows_come", "counting_moo_low",
+                          "counting_moo_high", "counting_correct", "counting_wrong"},
+                         0.3f);
+    for (const char* name : {"outro_01", "outro_02", "common_learn_end_fanfare"})
+      ActivityTest::Voice(std::string("Sounds_common/") + name, 1.0f);
+    CountingTest::RecordInto(events, goals);
+    EXPECT_TRUE(ActivityTest::LoadSampleMasterData());
+    ActivityTest::LoadLaunchedScenes();
+  }
+  static CowFarmManager* M() { return CowFarmManager::Instance(); }
+  CowFarmManager* Open(bool replay, bool toPlay = true) {
+    root.Install();
+    *PlayState::vaz_lesson_mid = "vaz_zentri_sampler_lesson_01";
+    *PlayState::isTutorial = !replay;
+    ActivityTest::OpenPage(kPage);
+    auto* m = M();
+    EXPECT_NE(m, nullptr);
+    if (m && toPlay) EXPECT_TRUE(ActivityTest::StepUntil([&] { return m->introEnded(); }));
+    return m;
+  }
+  static bool Enabled(const std::string& name) {
+    auto* object = Named(name);
+    return object && object->GetComponent<Engine::BoxCollider>()->enabled();
+  }
+  static bool Draggable(const std::string& name) {
+    return Enabled(name) && Named(name)->GetComponent<ZentriExerciseNumbers::DragHandler>()->Draggable();
+  }
+  // The word cow tapped; stepped until the three farm cows can be dragged.
+  CowFarmManager* OpenAndTapWord(bool replay) {
+    auto* m = Open(replay);
+    if (!m) return nullptr;
+    EXPECT_TRUE(ActivityTest::StepUntil([&] { return Enabled("Steps/WordStudy/WordCow"); }));
+    CountingTest::TapOn("Steps/WordStudy/WordCow");
+    EXPECT_TRUE(ActivityTest::Has(events.audio, "cow"));
+    EXPECT_TRUE(ActivityTest::StepUntil([&] { return Draggable("Steps/PlayStep/Cow1"); }, 10));
+    return m;
+  }
+  int Count(const std::string& text) const {
+    return static_cast<int>(std::count(events.audio.begin(), events.audio.end(), text));
+  }
+  static bool Correct(const std::string& record) { return nlohmann::json::parse(record)["isCorrect"]; }
+  bool Outro() const {
+    return ActivityTest::Has(events.texts, "Well done!") || ActivityTest::Has(events.texts, "Great job!");
+  }
+
+  Peers::TestInstall install;
+  ActivityTest::Events events;
+  int goals = 0;
+  ActivityTest::RootStandIn root;
+};
+
+TEST_F(CowFarmTest, ThreeCowsIntoTheCowshedAreCountedByHowManyAreInThenTheOutro) {
+  auto* m = OpenAndTapWord(true);
+  ASSERT_NE(m, nullptr);
+  for (const char* cow : {"Cow3", "Cow1", "Cow2"}) {
+    ASSERT_TRUE(ActivityTest::StepUntil([&] { return Draggable(std::string("Steps/PlayStep/") + cow); }, 5))
+        << cow;
+    DragOnto(std::string("Steps/PlayStep/") + cow, "Cowshed/CowshedCollider");
+    ASSERT_TRUE(Correct(events.records.back())) << cow;
+    StepSeconds(1.2f);
+    EXPECT_EQ(Named(std::string("Cowshed/") + cow) != nullptr, true) << cow;
+  }
+  ASSERT_EQ(events.records.size(), 3u);
+  // The first cow in shows "1" whichever it was.
+  std::vector<std::string> counts;
+  for (auto& a : events.audio)
+    if (a == "one" || a == "two" || a == "three") counts.push_back(a);
+  EXPECT_EQ(counts, (std::vector<std::string>{"one", "two", "three"}));
+  EXPECT_EQ(m->PM()->cowshedList.size(), 3u);
+  bool outro = ActivityTest::StepUntil([&] { return Outro(); }, 20);
+  EXPECT_FALSE(m->backButton->gameObject()->activeSelf());
+  ASSERT_TRUE(outro);
+  EXPECT_EQ(goals, 0);
+}
+
+TEST_F(CowFarmTest, AReleaseOverTheShedWithoutADragOfThatCowIsAMissAndElsewhereTheCowGoesBack) {
+  auto* m = OpenAndTapWord(true);
+  ASSERT_NE(m, nullptr);
+  auto* cow = Named("Steps/PlayStep/Cow2");
+  Engine::Vector3 home = cow->transform()->position();
+  // Locked cows (as in the demonstration): a press and a release over the shed does not count.
+  for (const char* name : {"Cow1", "Cow2", "Cow3"})
+    Named(std::string("Steps/PlayStep/") + name)
+        ->GetComponent<ZentriExerciseNumbers::DragHandler>()
+        ->SetDraggable(false);
+  DragOnto("Steps/PlayStep/Cow2", "Cowshed/CowshedCollider");
+  ASSERT_EQ(events.records.size(), 1u);
+  EXPECT_FALSE(Correct(events.records.back()));
+  EXPECT_EQ(cow->transform()->parent()->name(), "PlayStep");
+  m->PM()->PlayCowSet();
+  DragOnto("Steps/PlayStep/Cow2", Engine::Vector2{500, 480});
+  ASSERT_EQ(events.records.size(), 2u);
+  EXPECT_FALSE(Correct(events.records.back()));
+  EXPECT_LT(Engine::Vector3::Distance(cow->transform()->position(), home), 1e-3f);
+}
+
+TEST_F(CowFarmTest, AReturningPlayerHearsEachInstructionFromTheIdlePromptAtMostThreeTimes) {
+  auto* m = OpenAndTapWord(true);
+  ASSERT_NE(m, nullptr);
+  StepSeconds(60);
+  // Six idle spells: the drag instruction on three of them, the punch on all.
+  EXPECT_EQ(m->PM()->guidancePlayCount, 3);
+  EXPECT_TRUE(events.records.empty());
+}
+
+TEST_F(CowFarmTest, WithoutTheAppTheSceneLoadsItsOwnRow) {
+  ASSERT_FALSE(LessonRoot::Present());
+  Engine::SceneManager::LoadScene(kSceneName);
+  Step();
+  auto* m = M();
+  ASSERT_NE(m, nullptr);
+  EXPECT_EQ(m->exerciseID, 20003);
+  EXPECT_EQ(PlayState::exerciseInfo->exerciseID, 20003);
+  EXPECT_EQ(static_cast<int>(PlayState::exerciseInfo->exerciseType), 31);
+  ASSERT_TRUE(ActivityTest::StepUntil([&] { return m->introEnded(); }));
+  EXPECT_FALSE(m->refused());
+  EXPECT_TRUE(m->isTutorial);
+  EXPECT_TRUE(ActivityTest::StepUntil([&] { return Enabled("Steps/WordStudy/WordCow"); }));
+}
+
+TEST_F(CowFarmTest, TeardownKillsOnlyTheScenesTweensAndTheBackButtonLeavesOnce) {
+  auto* m = Open(false);
+  ASSERT_NE(m, nullptr);
+  for (int i = 0; i < 2; ++i) ActivityTest::Tap(ActivityTest::At(m->backButton->gameObject()));
+  EXPECT_EQ(events.closes, std::vector<std::string>{"back"});
+  EXPECT_EQ(root.backs, 1);
+  auto* kept = Engine::GameObject::Create("Kept");
+  Engine::DontDestroyOnLoad(kept);
+  auto keptTween = Engine::TweenMove(kept->transform(), {5, 0, 0}, 10);
+  Engine::SceneManager::RegisterScene("Blank", [](Engine::Scene) {});
+  Engine::SceneManager::LoadScene("Blank");
+  StepFrames(2);
+  EXPECT_TRUE(keptTween.IsActive());
+}
+
+TEST_F(CowFarmTest, ARowWithOneGuidanceIsRefused) {
+  ASSERT_TRUE(Orvane::MasterTableZentriCounting::Load(*ActivityTest::EditedSample(
+      install.Folder().Path(),
+      "UPDATE zentri_counting SET guidance_audio = 'a' WHERE zentri_counting_mid = 10083")));
+  auto* m = Open(false, false);
+  ASSERT_NE(m, nullptr);
+  StepSeconds(5);
+  EXPECT_EQ(m->failedChecks(), std::vector<std::string>{"two GuidanceAudio"});
+  EXPECT_FALSE(m->introEnded());
+}
+
+}  // namespace
+}  // namespace CowFarmCounting

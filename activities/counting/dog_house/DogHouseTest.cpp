@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "activities/counting/counting_frame/CountingSceneTest.h"
+#include "activities/counting/counting_frame/DragHandler.h"
+#include "activities/counting/dog_house/DogHouseScene.h"
+#include "activities/counting/dog_house/DogHouse_DogController.h"
+#include "activities/counting/dog_house/DogHouse_GameManager.h"
+#include "appbase/state/PlayState.h"
+#include "platform/input/Input.h"
+#include "platform/scene/TestWorld.h"
+#include "platform/scene/Transform.h"
+#include "tests/peers/TestInstall.h"
+
+namespace DogHouseCounting {
+namespace {
+
+using CountingTest::DragOnto;
+using CountingTest::Named;
+
+constexpr const char* kPage = "vaz_counting_p042";
+
+class DogHouseTest : public Engine::TestWorld {
+ protected:
+  DogHouseTest() {
+    ActivityTest::PrepareScenes(RegisterScene);
+    CountingTest::Voices({"counting_one", "counting_word_dog", "counting_intro_dog", "counting_guide_tap_dog",
+                          "counting_guide_drag_dog"},
+                         0.6f);
+    CountingTest::Voices(
+        {"counting_bgm", "counting_woof", "counting_pop", "counting_correct", "counting_wrong"}, 0.3f);
+    for (const char* name : {"outro_01", "outro_02", "common_learn_end_fanfare"})
+      ActivityTest::Voice(std::string("Sounds_common/") + name, 1.0f);
+    CountingTest::RecordInto(events, goals);
+    EXPECT_TRUE(ActivityTest::LoadSampleMasterData());
+    ActivityTest::LoadLaunchedScenes();
+    root.Install();
+  }
+  static DogHouse_GameManager* M() { return DogHouse_GameManager::Instance(); }
+  DogHouse_GameManager* Open(bool replay) {
+    *PlayState::isTutorial = !replay;
+    ActivityTest::OpenPage(kPage);
+    auto* m = M();
+    EXPECT_NE(m, nullptr);
+    if (m) EXPECT_TRUE(ActivityTest::StepUntil([&] { return m->introEnded(); }));
+    return m;
+  }
+  // Tapped, stepped to the drag phase (past the drag hint's first press for a first-time player).
+  DogHouse_GameManager* OpenAndTap(bool replay) {
+    auto* m = Open(replay);
+    if (!m) return nullptr;
+    StepFrames(2);
+    CountingTest::TapOn("Dog");
+    EXPECT_TRUE(ActivityTest::Has(events.audio, "dog"));
+    EXPECT_TRUE(ActivityTest::StepUntil([&] { return m->dogController->Draggable() || m->isTutorial; }, 5));
+    return m;
+  }
+  int Count(const std::string& text) const {
+    return static_cast<int>(std::count(events.audio.begin(), events.audio.end(), text));
+  }
+  static bool Correct(const std::string& record) { return nlohmann::json::parse(record)["isCorrect"]; }
+  bool Outro() const {
+    return ActivityTest::Has(events.texts, "Well done!") || ActivityTest::Has(events.texts, "Great job!");
+  }
+
+  Peers::TestInstall install;
+  ActivityTest::Events events;
+  int goals = 0;
+  ActivityTest::RootStandIn root;
+};
+
+TEST_F(DogHouseTest, TheDogTappedThenDraggedIntoItsHouseIsCountedOnceThenTheOutro) {
+  auto* m = OpenAndTap(true);
+  ASSERT_NE(m, nullptr);
+  ASSERT_TRUE(ActivityTest::StepUntil([&] { return m->dogController->Draggable(); }, 5));
+  DragOnto("Dog", "DogHouse");
+  ASSERT_EQ(events.records.size(), 1u);
+  auto first = nlohmann::json::parse(events.records.front());
+  EXPECT_TRUE(first["isCorrect"]);
+  EXPECT_FALSE(first["line"].empty());
+  ASSERT_TRUE(ActivityTest::StepUntil([&] { return m->finished(); }, 5));
+  EXPECT_EQ(Count("one"), 1);
+  EXPECT_EQ(m->dogController->dragHandler.Get(), nullptr);
+  EXPECT_FALSE(m->backButton->gameObject()->activeSelf());
+  ASSERT_TRUE(ActivityTest::StepUntil([&] { return Outro(); }, 5));
+  EXPECT_EQ(goals, 0);
+}
+
+TEST_F(DogHouseTest, OnlyADragOfTheDogCountsAnyOtherReleaseIsAMiss) {
+  auto* m = OpenAndTap(true);
+  ASSERT_NE(m, nullptr);
+  ASSERT_TRUE(ActivityTest::StepUntil([&] { return m->dogController->Draggable(); }, 5));
+  // A press and release over the house without the dog.
+  ActivityTest::Tap(ActivityTest::At(Named("DogHouse")));
+  ASSERT_EQ(events.records.size(), 1u);
+  EXPECT_FALSE(Correct(events.records.back()));
+  // The dog let go beside the house goes back to its place.
+  DragOnto("Dog", Engine::Vector2{500, 480});
+  ASSERT_EQ(events.records.size(), 2u);
+  EXPECT_FALSE(Correct(events.records.back()));
+  EXPECT_LT(Engine::Vector3::Distance(Named("Dog")->transform()->position(),
+                                      Named("DogPlace")->transform()->position()),
+            1e-3f);
+  EXPECT_FALSE(m->finished());
+}
+
+TEST_F(DogHouseTest, ALongPressIsNoTapAndTheTapPhaseDoesNotDrag) {
+  auto* m = Open(true);
+  ASSERT_NE(m, nullptr);
+  Engine::Vector3 home = Named("Dog")->transform()->position();
+  Engine::Input::TouchDown(0, ActivityTest::At(Named("Dog")));
+  StepSeconds(0.7f);
+  Engine::Input::TouchUp(0);
+  StepFrames(3);
+  EXPECT_FALSE(ActivityTest::Has(events.audio, "dog"));
+  DragOnto("Dog", "DogHouse");
+  EXPECT_LT(Engine::Vector3::Distance(Named("Dog")->transform()->position(), home), 1e-3f);
+  EXPECT_FALSE(m->dogController->DogAnimator()->GetBool("Drag"));
+}
+
+TEST_F(DogHouseTest, AReturningPlayerGetsNoHandsAndTheIdlePromptSpeaksAtMostThreeTimes) {
+  auto* m = Open(true);
+  ASSERT_NE(m, nullptr);
+  bool hands = false;
+  for (int i = 0; i < 300; ++i) {
+    Step();
+    hands = hands || m->clickHand->gameObject()->activeSelf() || m->dragHand->gameObject()->activeSelf();
+  }
+  EXPECT_FALSE(hands);
+  // The first instruction when the phase starts, then three prompts.
+  EXPECT_EQ(Count("Tap the dog."), 4);
+}
+
+TEST_F(DogHouseTest, TheBackButtonLeavesOnceAndARowWithOneGuidanceIsRefused) {
+  auto* m = Open(false);
+  ASSERT_NE(m, nullptr);
+  for (int i = 0; i < 2; ++i) ActivityTest::Tap(ActivityTest::At(m->backButton->gameObject()));
+  EXPECT_EQ(events.closes, std::vector<std::string>{"back"});
+  EXPECT_EQ(root.backs, 1);
+
+  ASSERT_TRUE(Orvane::MasterTableZentriCounting::Load(*ActivityTest::EditedSample(
+      install.Folder().Path(),
+      "UPDATE zentri_counting SET guidance_audio = 'a' WHERE zentri_counting_mid = 10042")));
+  ActivityTest::OpenPage(kPage);
+  m = M();
+  ASSERT_NE(m, nullptr);
+  StepSeconds(5);
+  EXPECT_EQ(m->failedChecks(), std::vector<std::string>{"two GuidanceAudio and GuidanceSentence"});
+  EXPECT_FALSE(m->introEnded());
+}
+
+}  // namespace
+}  // namespace DogHouseCounting

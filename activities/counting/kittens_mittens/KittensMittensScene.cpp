@@ -1,0 +1,127 @@
+#include "activities/counting/kittens_mittens/KittensMittensScene.h"
+
+#include <string>
+
+#include "activities/counting/counting_frame/CountingSceneKit.h"
+#include "activities/counting/counting_frame/DragHandler.h"
+#include "activities/counting/kittens_mittens/NumberKsMsGameManager.h"
+#include "activities/counting/kittens_mittens/NumberKsMsKitten.h"
+#include "activities/counting/kittens_mittens/NumberKsMsMitten.h"
+#include "platform/anim/Material.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/render/Compositor.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/Transform.h"
+
+namespace ZentriExerciseNumbersKittensMittens {
+
+namespace Kit = Activities::SceneKit;
+namespace Counting = ZentriExerciseNumbers::CountingSceneKit;
+
+namespace {
+
+constexpr int kKittens = 5;
+
+Engine::GameObject* Child(const std::string& name, Engine::Transform* parent, Engine::Vector3 at) {
+  auto* object = Engine::GameObject::Create(name);
+  object->transform()->SetParent(parent, false);
+  object->transform()->SetLocalPosition(at);
+  return object;
+}
+
+std::shared_ptr<Engine::TemplateAsset> MittenTemplate() {
+  return std::make_shared<Engine::TemplateAsset>("Mitten", [](Engine::Transform* parent) {
+    auto* mitten = Child("Mitten", parent, {});
+    mitten->SetLayer(Engine::LayerMask::NameToLayer("Touch"));
+    mitten->AddComponent<Engine::MeshRenderer>();
+    mitten->AddComponent<Engine::SpriteRenderer>()->sprite = Counting::Picture("mitten");
+    mitten->AddComponent<Engine::BoxCollider>()->size = {0.9f, 0.9f, 0.5f};
+    mitten->AddComponent<ZentriExerciseNumbers::DragHandler>();
+    return mitten;
+  });
+}
+
+std::shared_ptr<Engine::TemplateAsset> DummySkin() {
+  return std::make_shared<Engine::TemplateAsset>("MittenDummySkin", [](Engine::Transform* parent) {
+    auto* skin = Child("MittenDummySkin", parent, {});
+    for (int i = 1; i <= 3; ++i)
+      Child("mitten_dummy0" + std::to_string(i), skin->transform(), {-0.3f + 0.3f * (i - 1), 0.2f, 0});
+    return skin;
+  });
+}
+
+void Build(Engine::Scene) {
+  Counting::MainCamera();
+  auto* canvas = Kit::Canvas("Canvas");
+  auto* managerObject = Engine::GameObject::Create("GameManager");
+  managerObject->SetActive(false);
+  managerObject->AddComponent<CountDataCollection>()->SetCanvasRect({0, 0, 1000, 500});
+  auto* m = managerObject->AddComponent<NumberKsMsGameManager>();
+
+  for (auto colour :
+       {Engine::Color::red(), Engine::Color::blue(), Engine::Color::yellow(), Engine::Color::green()}) {
+    auto material = Engine::Material::Create("Standard");
+    material->SetColor("_Color", colour);
+    m->mittenMaterial.push_back(material);
+  }
+  m->mittenTemplate = MittenTemplate();
+  auto* intro = Engine::GameObject::Create("IntroMitten");
+  intro->AddComponent<Engine::MeshRenderer>();
+  intro->AddComponent<Engine::SpriteRenderer>()->sprite = Counting::Picture("mitten");
+  intro->AddComponent<Engine::BoxCollider>()->size = {1.5f, 1.5f, 0.5f};
+  m->introMitten = intro;
+
+  auto* kittens = Engine::GameObject::Create("KittenParty");
+  m->kittenParty = kittens->transform();
+  auto kittenController = Kit::TriggerController("Kitten", {{"idle01", 1, ""},
+                                                            {"idle02", 1, ""},
+                                                            {"sitDown", 1, ""},
+                                                            {"standUp", 1, ""},
+                                                            {"happy01", 1, ""},
+                                                            {"happy02", 1, ""}});
+  auto skin = DummySkin();
+  for (int i = 0; i < kKittens; ++i) {
+    auto* kitten = Counting::Character(
+        "Kitten" + std::to_string(i), {-6.0f + 3.0f * i, 1.5f, 0}, {1.6f, 1.6f, 1},
+        Counting::Model("kitten", "cat", {"Bip001 Head", "Bone_mouth_under"}), kittenController);
+    kitten->transform()->SetParent(kittens->transform(), true);
+    kitten->gameObject()->SetActive(false);
+    kitten->gameObject()->AddComponent<Engine::AudioSource>();
+    kitten->gameObject()->AddComponent<NumberKsMsKitten>()->mittenDummySkin = skin;
+  }
+
+  auto* slots = Engine::GameObject::Create("MittensParty");
+  m->mittenParty = slots->transform();
+  for (int i = 0; i < kKittens; ++i) {
+    auto* slot = Child("Slot" + std::to_string(i), slots->transform(), {-6.0f + 3.0f * i, -3, 0});
+    Child("Shadow", slot->transform(), {0, -0.5f, 0.3f})->SetActive(false);
+    slot->AddComponent<NumberKsMsMitten>();
+  }
+
+  auto* clickUI = Kit::Image("ClickUI", canvas->transform(), {0, -80}, {80, 80});
+  clickUI->raycastTarget = false;
+  Kit::TriggerAnimator(clickUI->gameObject(), "ClickUI", {{"fadein", 0.3f, ""}, {"fadeout", 0.3f, ""}});
+  clickUI->gameObject()->SetActive(false);
+  m->clickUI = clickUI->gameObject();
+  auto* panel = Kit::Rect("CountPanel", canvas->transform(), {0, 150}, {160, 120});
+  Kit::Text("CountText", panel, {}, {160, 120});
+  panel->gameObject()->SetActive(false);
+  m->countingTextPanel = panel->gameObject();
+  m->countColor = {Engine::Color::red(), Engine::Color::blue(), Engine::Color::yellow(),
+                   Engine::Color::green(), Engine::Color::magenta()};
+
+  m->backButton = Kit::BackButton(canvas->transform());
+  Counting::HintHand(canvas->transform());
+  managerObject->SetActive(true);
+}
+
+}  // namespace
+
+void RegisterScene() {
+  Engine::SceneManager::RegisterScene(kSceneName, &Build);
+  Counting::UseContentRows();
+}
+
+}  // namespace ZentriExerciseNumbersKittensMittens

@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "activities/counting/counting_frame/CountingSceneTest.h"
+#include "activities/counting/counting_frame/DragHandler.h"
+#include "activities/counting/kittens_mittens/KittensMittensScene.h"
+#include "activities/counting/kittens_mittens/NumberKsMsGameManager.h"
+#include "activities/counting/kittens_mittens/NumberKsMsMitten.h"
+#include "appbase/state/PlayState.h"
+#include "platform/anim/Tween.h"
+#include "platform/anim/TweenShortcuts.h"
+#include "platform/input/Input.h"
+#include "platform/physics/Collider.h"
+#include "platform/scene/TestWorld.h"
+#include "platform/scene/Transform.h"
+#include "tests/peers/TestInstall.h"
+
+namespace ZentriExerciseNumbersKittensMittens {
+namespace {
+
+using CountingTest::Named;
+
+constexpr const char* kPage = "vaz_counting_p073";
+
+class KittensMittensTest : public Engine::TestWorld {
+ protected:
+  KittensMittensTest() {
+    ActivityTest::PrepareScenes(RegisterScene);
+    CountingTest::Voices({"counting_one", "counting_two", "counting_three", "counting_four", "counting_five",
+                          "counting_word_mitten", "counting_intro_kittens", "counting_guide_tap_mitten",
+                          "counting_guide_give_mitten"},
+                         0.6f);
+    CountingTest::Voices({"counting_bgm", "counting_kitten_start", "counting_meow", "counting_purr",
+                          "counting_correct", "counting_wrong"},
+                         0.3f);
+    for (const char* name : {"outro_01", "outro_02", "common_learn_end_fanfare"})
+      ActivityTest::Voice(std::string("Sounds_common/") + name, 1.0f);
+    CountingTest::RecordInto(events, goals);
+    EXPECT_TRUE(ActivityTest::LoadSampleMasterData());
+    ActivityTest::LoadLaunchedScenes();
+    root.Install();
+  }
+  static NumberKsMsGameManager* M() { return NumberKsMsGameManager::Instance(); }
+  // Opened, stepped past the intro and the tap on the intro mitten, to the start of play.
+  NumberKsMsGameManager* OpenAndTap() {
+    ActivityTest::OpenPage(kPage);
+    auto* m = M();
+    EXPECT_NE(m, nullptr);
+    if (!m) return nullptr;
+    EXPECT_TRUE(ActivityTest::StepUntil([&] { return m->introEnded(); }));
+    StepFrames(2);
+    CountingTest::TapOn("IntroMitten");
+    EXPECT_TRUE(m->tapped());
+    EXPECT_TRUE(ActivityTest::StepUntil([&] { return m->gameStart; }));
+    return m;
+  }
+  static Engine::GameObject* MittenOf(int slot) {
+    auto* handler =
+        Named("MittensParty/Slot" + std::to_string(slot))->GetComponent<NumberKsMsMitten>()->Mitten();
+    return handler ? handler->gameObject() : nullptr;
+  }
+  static void DragMitten(int slot, Engine::Vector2 to) {
+    ActivityTest::Drag(ActivityTest::At(MittenOf(slot)), to);
+  }
+  static bool Correct(const std::string& record) { return nlohmann::json::parse(record)["isCorrect"]; }
+  bool Outro() const {
+    return ActivityTest::Has(events.texts, "Well done!") || ActivityTest::Has(events.texts, "Great job!");
+  }
+
+  Peers::TestInstall install;
+  ActivityTest::Events events;
+  int goals = 0;
+  ActivityTest::RootStandIn root;
+};
+
+TEST_F(KittensMittensTest, EveryKittenGetsAMittenCountedInColourThenTheOutro) {
+  auto* m = OpenAndTap();
+  ASSERT_NE(m, nullptr);
+  EXPECT_TRUE(ActivityTest::Has(events.audio, "mitten"));
+  EXPECT_TRUE(ActivityTest::Has(events.audio, "Give each kitten a mitten."));
+  EXPECT_FALSE(Named("IntroMitten"));
+  for (int i = 0; i < 5; ++i) {
+    auto* mitten = MittenOf(i);
+    ASSERT_NE(mitten, nullptr);
+    DragMitten(i, ActivityTest::At(Named("KittenParty/Kitten" + std::to_string(i))));
+    ASSERT_EQ(events.records.size(), static_cast<size_t>(i + 1));
+    EXPECT_TRUE(Correct(events.records.back()));
+    StepSeconds(0.6f);
+    EXPECT_EQ(m->countingText->text(), std::to_string(i + 1));
+    EXPECT_EQ(m->countingText->color(), m->countColor[static_cast<size_t>(i)]);
+    EXPECT_FALSE(
+        Named("KittenParty/Kitten" + std::to_string(i))->GetComponent<Engine::BoxCollider>()->enabled());
+    StepSeconds(1);
+    EXPECT_NE(mitten->transform()->parent()->name().find("mitten_dummy0"), std::string::npos);
+  }
+  auto first = nlohmann::json::parse(events.records.front());
+  EXPECT_TRUE(first["line"].is_array() && !first["line"].empty());
+  for (const char* count : {"one", "two", "three", "four", "five"})
+    EXPECT_TRUE(ActivityTest::Has(events.audio, count));
+  ASSERT_TRUE(ActivityTest::StepUntil([&] { return Outro(); }, 10));
+  EXPECT_EQ(goals, 0);
+  EXPECT_FALSE(*NumberKsMsGameManager::isFirstGame);
+}
+
+TEST_F(KittensMittensTest, AMittenLetGoOnNothingSlidesBackIntoItsSlotWithItsShadow) {
+  auto* m = OpenAndTap();
+  ASSERT_NE(m, nullptr);
+  auto* mitten = MittenOf(2);
+  DragMitten(2, {500, 480});
+  ASSERT_EQ(events.records.size(), 1u);
+  EXPECT_FALSE(Correct(events.records.back()));
+  EXPECT_FALSE(Named("MittensParty/Slot2/Shadow"));
+  StepSeconds(1.2f);
+  EXPECT_EQ(mitten->transform()->parent()->name(), "Slot2");
+  EXPECT_LT(mitten->transform()->localPosition().magnitude(), 1e-3f);
+  EXPECT_TRUE(Named("MittensParty/Slot2/Shadow"));
+  EXPECT_TRUE(mitten->GetComponent<Engine::BoxCollider>()->enabled());
+  EXPECT_EQ(m->collectedMittens, 0);
+}
+
+TEST_F(KittensMittensTest, ALaterGameOfTheRunWaitsForItsTapHintAndSkipsTheHand) {
+  *NumberKsMsGameManager::isFirstGame = false;
+  ActivityTest::OpenPage(kPage);
+  auto* m = M();
+  ASSERT_NE(m, nullptr);
+  ASSERT_TRUE(ActivityTest::StepUntil([&] { return m->introEnded(); }));
+  StepSeconds(4.5f);
+  EXPECT_FALSE(m->clickUI->activeSelf());
+  StepSeconds(1);
+  EXPECT_TRUE(m->clickUI->activeSelf());
+  CountingTest::TapOn("IntroMitten");
+  bool handShown = false;
+  ASSERT_TRUE(ActivityTest::StepUntil([&] {
+    handShown = handShown || m->cursor->image->enabled();
+    return m->gameStart;
+  }));
+  EXPECT_FALSE(handShown);
+}
+
+TEST_F(KittensMittensTest, APressCompletesTheScenesTweensButNotThoseOfKeptObjects) {
+  auto* m = OpenAndTap();
+  ASSERT_NE(m, nullptr);
+  auto* kept = Engine::GameObject::Create("Kept");
+  Engine::DontDestroyOnLoad(kept);
+  auto keptTween = Engine::TweenMove(kept->transform(), {5, 0, 0}, 10);
+  auto* slot = Named("MittensParty/Slot1");
+  auto pulse = Engine::TweenScale(slot->transform(), Engine::Vector3::one() * 1.2f, 10);
+  Engine::Input::TouchDown(0, ActivityTest::At(MittenOf(1)));
+  Step();
+  EXPECT_FALSE(pulse.IsActive());
+  EXPECT_NEAR(slot->transform()->localScale().x, 1.2f, 1e-4f);
+  EXPECT_TRUE(keptTween.IsActive());
+  Engine::Input::TouchUp(0);
+  Step();
+}
+
+TEST_F(KittensMittensTest, TheBackButtonLeavesOnceAndARowWithOneGuidanceIsRefused) {
+  ActivityTest::OpenPage(kPage);
+  auto* m = M();
+  ASSERT_NE(m, nullptr);
+  ASSERT_TRUE(ActivityTest::StepUntil([&] { return m->introEnded(); }));
+  for (int i = 0; i < 2; ++i) ActivityTest::Tap(ActivityTest::At(m->backButton->gameObject()));
+  EXPECT_EQ(events.closes, std::vector<std::string>{"back"});
+  EXPECT_EQ(root.backs, 1);
+
+  ASSERT_TRUE(Orvane::MasterTableZentriCounting::Load(
+      *ActivityTest::EditedSample(install.Folder().Path(),
+                                  "UPDATE zentri_counting SET guidance_audio = 'a', correct_answer_audio = "
+                                  "'' WHERE zentri_counting_mid = 10073")));
+  ActivityTest::OpenPage(kPage);
+  m = M();
+  ASSERT_NE(m, nullptr);
+  StepSeconds(5);
+  EXPECT_EQ(m->failedChecks(),
+            (std::vector<std::string>{"two GuidanceAudio and GuidanceSentence", "one CorrectAnswerAudio"}));
+  EXPECT_FALSE(m->introEnded());
+}
+
+}  // namespace
+}  // namespace ZentriExerciseNumbersKittensMittens
