@@ -14,6 +14,7 @@
 #include "activities/phonics/rhyme_detection/DetectionScene.h"
 #include "activities/phonics/rime_blending/RimeBlendingScene.h"
 #include "activities/phonics/segment_syllables/SegmentSyllablesScene.h"
+#include "activities/speaking/read_speaking/ReadSpeakingScene.h"
 #include "activities/speaking/talk_speaking/TalkSpeakingScene.h"
 #include "activities/speaking/voice_recording/VoiceRecordingScene.h"
 #include "activities/speaking/voice_recording/qa/VoiceRecorderScene.h"
@@ -43,6 +44,7 @@ void RegisterActivityScenes() {
   ConsonantsAndShortVowel::RegisterScene();
   Common::VoiceRecording::RegisterScene();
   TalkSpeaking::RegisterScene();
+  ReadSpeaking::RegisterScene();
   ExerciseQAEtc::RegisterScene();
   // The picture-book reader's scenes and its launch handler.
   VeskBook2::Books::RegisterScenes();
