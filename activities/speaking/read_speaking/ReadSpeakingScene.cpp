@@ -10,6 +10,7 @@
 #include "activities/speaking/read_speaking/ReadSpeakingVideoController.h"
 #include "activities/speaking/read_speaking/ReadspeakingVideoSlider.h"
 #include "engine/widgets/Theme.h"
+#include "lessons/widgets/LessonGaugeCountCountingUI.h"
 #include "lessons/launch/ContentRowLookup.h"
 #include "platform/assets/RenderTexture.h"
 #include "platform/audio/VideoPlayer.h"
@@ -84,7 +85,7 @@ void QuestionPage(Engine::Transform* root, ReadSpeakingGameManager* m) {
 
   auto* answerPanel = Kit::Rect("AnswerPanel", page, {250, 0}, {440, 300});
   step->answerPanel = answerPanel->gameObject();
-  step->answerPanelAnimator = Kit::TriggerAnimator(answerPanel->gameObject(), "AnswerPanel", {{"affordance", 1.0f}});
+  step->answerPanelAnimator = Kit::TriggerAnimator(answerPanel->gameObject(), "AnswerPanel", {{"affordance", 1.0f, ""}});
   for (int i = 0; i < ReadSpeakingStepFourChoice::fourChoiceCount; ++i) {
     auto* box = Kit::Button("Box" + std::to_string(i), answerPanel, {0, 105.0f - 70.0f * static_cast<float>(i)},
                             {420, 60});
@@ -132,7 +133,7 @@ void QuestionPage(Engine::Transform* root, ReadSpeakingGameManager* m) {
   auto* hand = Kit::Image("TutorialHand", recordPanel, {30, -40}, {60, 60});
   hand->raycastTarget = false;
   step->tutorialHand = hand->gameObject();
-  step->tutorialHandAnimator = Kit::TriggerAnimator(hand->gameObject(), "TutorialHand", {{"fadeout", 1.0f}});
+  step->tutorialHandAnimator = Kit::TriggerAnimator(hand->gameObject(), "TutorialHand", {{"fadeout", 1.0f, ""}});
   hand->gameObject()->SetActive(false);
   recordPanel->gameObject()->SetActive(false);
   m->stepFourChoice = step;
