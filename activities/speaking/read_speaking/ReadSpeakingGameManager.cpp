@@ -6,6 +6,7 @@
 #include "engine/debug/Debug.h"
 #include "engine/extensions/EngineExtension.h"
 #include "engine/sound/SoundManager.h"
+#include "lessons/state/LessonRoot.h"
 #include "platform/anim/TweenShortcuts.h"
 #include "platform/runtime/Format.h"
 #include "platform/scene/GameObject.h"
@@ -208,7 +209,8 @@ void ReadSpeakingGameManager::ReadSpeakingActivityDataCollection_fourChoiceStep(
                                                                   randomInfo,             attemptNumber,
                                                                   answer,                 isCorrect};
   Debug::Log("######## Data Collection --------------------\n" + Engine::JsonUtility::ToJson(record));
-  LogRecord(record);
+  // Started on its own (no root object) the activity keeps no records.
+  if (LessonRoot::Present()) LogRecord(record);
 }
 
 void ReadSpeakingGameManager::ReadSpeakingActivityDataCollection_recordingStep(const std::string& text,
@@ -216,7 +218,8 @@ void ReadSpeakingGameManager::ReadSpeakingActivityDataCollection_recordingStep(c
                                                                                double score) const {
   ReadSpeakingSctivityDataCollection_recordingStep record{text, durationRecord, score};
   Debug::Log("######## Data Collection --------------------\n" + Engine::JsonUtility::ToJson(record));
-  LogRecord(record);
+  // Started on its own (no root object) the activity keeps no records.
+  if (LessonRoot::Present()) LogRecord(record);
 }
 
 }  // namespace ReadSpeaking

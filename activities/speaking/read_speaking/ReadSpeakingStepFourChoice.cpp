@@ -204,22 +204,25 @@ void ReadSpeakingStepFourChoice::Update() {
 
 void ReadSpeakingStepFourChoice::TutorialEffects_fourChoice() {
   if (fourChoiceTutorialCount_.Speaks()) {
-    PlaySound(At(Info().InstructionAudio, 1));
+    lastPromptSound_ = At(Info().InstructionAudio, 1);
   } else {
     Debug::LogFormat("Four choice Tutorial count is full[{0}] So go Affordance", fourChoiceTutorialCount_.count);
-    PlaySound(At(Info().AffordanceSfx, 0));
+    lastPromptSound_ = At(Info().AffordanceSfx, 0);
   }
+  PlaySound(lastPromptSound_);
   if (answerPanelAnimator) answerPanelAnimator->SetTrigger("affordance");
   fourChoiceTutorialCount_.Spoken();
 }
 
 void ReadSpeakingStepFourChoice::TutorialEffects_recording() {
   if (recordingTutorialCount_.Speaks()) {
-    PlaySound(At(Info().InstructionAudio, 4));
+    lastPromptSound_ = At(Info().InstructionAudio, 4);
+    PlaySound(lastPromptSound_);
     StartRoutine(TutorialEffects_hand());
   } else {
     Debug::LogFormat("Recording Tutorial count is full[{0}] So go Affordance", recordingTutorialCount_.count);
-    PlaySound(At(Info().AffordanceSfx, 0));
+    lastPromptSound_ = At(Info().AffordanceSfx, 0);
+    PlaySound(lastPromptSound_);
     if (recordButton) {
       auto* t = recordButton->transform();
       auto pulse = Engine::Tweens::CreateSequence();

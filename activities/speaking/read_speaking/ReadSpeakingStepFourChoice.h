@@ -106,6 +106,8 @@ class ReadSpeakingStepFourChoice : public Engine::MonoBehaviour {
   bool IsMonitoring() const { return isTutoAndAffordMonitoring_; }
   bool IsFourChoiceMonitor() const { return isFourChoiceTutoAffordMonitor_; }
   int TryCount() const { return dc_tryCount_; }
+  int FourChoicePrompts() const { return fourChoiceTutorialCount_.count; }
+  const std::string& LastPromptSound() const { return lastPromptSound_; }
   double SrScore() const { return dc_srScore_; }
   int LastStamp() const { return lastStamp_; }
   float RecordingTime() const { return recordingTime_; }
@@ -160,6 +162,7 @@ class ReadSpeakingStepFourChoice : public Engine::MonoBehaviour {
   int dc_tryCount_ = 0;
   double dc_srScore_ = 0;
   int lastStamp_ = -1;
+  std::string lastPromptSound_;
   RECRODBUTTONSTATE recordSprite_ = RECRODBUTTONSTATE::RECORD_DISABLE;
   RECRODBUTTONSTATE playSprite_ = RECRODBUTTONSTATE::PLAY_DISABLE;
   Engine::RoutineHandle recording_;

@@ -339,6 +339,32 @@ TEST_F(ReadSpeakingTest, TheControlsSlideInShowTheTimesAndSeekOnRelease) {
   EXPECT_FLOAT_EQ(controls->transform()->localPosition().y, hidden);
 }
 
+TEST_F(ReadSpeakingTest, AFirstPlayPromptsEveryTenSecondsAndSpeaksOnlyThreeTimes) {
+  UseMessageServer();
+  auto* m = Open();
+  ASSERT_NE(m, nullptr);
+  ASSERT_TRUE(m->IsTutorial());
+  auto* step = StepOf(m);
+  ASSERT_TRUE(StepUntil([&] { return step->IsMonitoring(); }));
+  const Row& row = *m->MasterInfo();
+  for (int prompt = 1; prompt <= 4; ++prompt) {
+    float waited = 0;
+    while (step->FourChoicePrompts() < prompt && waited < 12) {
+      Step(ActivityTest::kFrame);
+      waited += ActivityTest::kFrame;
+    }
+    ASSERT_EQ(step->FourChoicePrompts(), prompt);
+    EXPECT_GT(waited, prompt == 1 ? 0.0f : 9.9f) << prompt;
+    auto expected = prompt <= 3 ? row.InstructionAudio[1] : row.AffordanceSfx[0];
+    EXPECT_EQ(step->LastPromptSound(), expected) << prompt;
+  }
+  // A touch starts the count again.
+  StepSeconds(8);
+  ActivityTest::Tap(ActivityTest::At(m->background->gameObject()));
+  StepSeconds(8);
+  EXPECT_EQ(step->FourChoicePrompts(), 4);
+}
+
 TEST_F(ReadSpeakingTest, AMissingRowPlaysTheFirstRow) {
   ActivityTest::OpenScene("Read_speaking_scene", 103, 12345);
   auto* m = ReadSpeakingGameManager::Instance();

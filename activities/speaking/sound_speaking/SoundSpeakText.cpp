@@ -57,6 +57,12 @@ float SoundSpeakText::BlockWidth(std::string_view plainPhoneme) {
   return BlockWidthPerLetter * static_cast<float>(Engine::Utf8::Length(plainPhoneme));
 }
 
+std::vector<std::string> SoundSpeakText::RandomInfo(const std::vector<std::string>& phonemes) {
+  std::vector<std::string> out;
+  for (const auto& phoneme : phonemes) out.push_back(PlainText(phoneme));
+  return out;
+}
+
 BlockDrop BlockDrop::Check(const std::vector<std::string>& letters, const std::vector<std::vector<BlockHit>>& hits,
                            const std::vector<int>& phonemeIndexes) {
   BlockDrop drop;

@@ -32,6 +32,9 @@ struct SoundSpeakText {
   // Each phoneme's plain text with the blanks of its letters, counted along the keyword.
   static std::map<std::string, std::vector<int>> PhonemeBlankIndexes(const std::vector<std::string>& phonemes);
   static float BlockWidth(std::string_view plainPhoneme);
+  // The phonemes as the answer record lists them: a coloured one by its yellow text (empty for
+  // another colour), the others as they are.
+  static std::vector<std::string> RandomInfo(const std::vector<std::string>& phonemes);
 };
 
 // What lies under one letter of a dropped block: a UI object's name, and for a blank slot its
