@@ -1,5 +1,6 @@
 #include "activities/speaking/read_speaking/ReadSpeakingScene.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -23,26 +24,27 @@ namespace Theme = EngineCore::UI::Theme;
 
 namespace {
 
-// Rows whose passages the scene holds, from the first row key on.
+// At most this many rows' passages, from the first row key on.
 constexpr int kPassageRows = 20;
 
 const Engine::Color kBoxColors[] = {{0.30f, 0.62f, 0.92f, 1}, {0.40f, 0.75f, 0.40f, 1}, {0.95f, 0.65f, 0.25f, 1},
                                     {0.70f, 0.50f, 0.85f, 1}, {1, 1, 1, 1},             {0.55f, 0.55f, 0.58f, 1},
                                     {0.85f, 0.85f, 0.85f, 1}};
 
+// A label in the ink that stands out on `on`, the fill it is drawn on (fixed: no per-frame look-up).
 Engine::Text* Label(const std::string& name, Engine::Transform* parent, Engine::Vector2 at, Engine::Vector2 size,
-                    const std::string& text) {
+                    const std::string& text, Engine::Color on) {
   auto* label = Kit::Text(name, parent, at, size);
   label->SetText(text);
   label->raycastTarget = false;
-  Theme::StyleLabel(label);
+  Theme::StyleLabel(label, on);
   return label;
 }
 
 Engine::Button* LabelledButton(const std::string& name, Engine::Transform* parent, Engine::Vector2 at,
                                Engine::Vector2 size, const std::string& text, Engine::Color fill) {
   auto* button = Kit::Button(name, parent, at, size);
-  if (!text.empty()) Label("Label", button->transform(), {}, size, text);
+  if (!text.empty()) Label("Label", button->transform(), {}, size, text, fill);
   Theme::StyleButton(button, fill);
   return button;
 }
@@ -52,11 +54,11 @@ void Passage(Engine::Transform* quizText, int index, const std::string& answer) 
   auto* body = Kit::Image("Passage" + std::to_string(index), quizText, {}, {420, 260});
   Theme::StylePanel(body, Theme::kLightPanel);
   auto* passage = body->gameObject()->AddComponent<ReadSpeakingQuizTextObject>();
-  Label("Hint", body->transform(), {30, 80}, {320, 60}, "Listen and read.");
+  Label("Hint", body->transform(), {30, 80}, {320, 60}, "Listen and read.", Theme::kLightPanel);
   auto* box = Kit::Rect("box", body->transform(), {0, -30}, {400, 120});
   auto* highlight = Kit::Image("Answer", box, {}, {400, 110});
   Theme::StylePanel(highlight, Theme::kAccent);
-  Label("AnswerText", highlight->transform(), {}, {380, 100}, answer);
+  Label("AnswerText", highlight->transform(), {}, {380, 100}, answer, Theme::kAccent);
   auto* listen = LabelledButton("ListenButton", body->transform(), {-170, 80}, {60, 60}, "", Theme::kButton);
   listen->spriteState.pressedSprite = Theme::RoundedSprite(Theme::kAccent);
   passage->thisBody = body->gameObject();
@@ -70,11 +72,16 @@ void Passage(Engine::Transform* quizText, int index, const std::string& answer) 
 void QuestionPage(Engine::Transform* root, ReadSpeakingGameManager* m) {
   auto* page = Kit::Rect("QuestionPage", root, {0, ReadSpeakingStepFourChoice::HiddenPageY}, {1000, 500});
   auto* step = page->gameObject()->AddComponent<ReadSpeakingStepFourChoice>();
-  step->titleText = Label("Title", page, {0, 205}, {900, 60}, "");
+  step->titleText = Label("Title", page, {0, 205}, {900, 60}, "", Theme::kBackground);
   auto* quizText = Kit::Rect("QuizText", page, {-250, 20}, {440, 280});
   step->quizText = quizText;
-  // Three passages per row, by row key from the first.
-  for (int k = 0; k < kPassageRows; ++k) {
+  // Three passages per row, by row key from the first, up to the last row of the table.
+  int rows = 0;
+  if (auto table = Orvane::MasterTableReadSpeakingActivity::GetDic())
+    for (const auto& [key, r] : *table)
+      if (key >= ReadSpeakingGameManager::FallbackRowKey)
+        rows = std::max(rows, std::min(key - ReadSpeakingGameManager::FallbackRowKey + 1, kPassageRows));
+  for (int k = 0; k < rows; ++k) {
     auto row = Orvane::MasterTableReadSpeakingActivity::GetInfo(ReadSpeakingGameManager::FallbackRowKey + k);
     const std::vector<std::string>* answers[] = {row ? &row->MultipleChoiceText1 : nullptr,
                                                  row ? &row->MultipleChoiceText2 : nullptr,
@@ -98,7 +105,7 @@ void QuestionPage(Engine::Transform* root, ReadSpeakingGameManager* m) {
     auto* mark = Kit::Image("Mark", box->transform(), {-180, 0}, {36, 36});
     mark->raycastTarget = false;
     step->fourChoiceIcon.push_back(mark->gameObject());
-    auto* wrong = Label("WrongMark", box->transform(), {-180, 0}, {40, 40}, "X");
+    auto* wrong = Label("WrongMark", box->transform(), {-180, 0}, {40, 40}, "X", Engine::Color(1, 1, 1, 1));
     wrong->gameObject()->SetActive(false);
     step->fourChoiceWrongIcon.push_back(wrong->gameObject());
     step->fourChoiceParticles.push_back(Kit::Effect("Effect", box->transform()));
@@ -111,7 +118,7 @@ void QuestionPage(Engine::Transform* root, ReadSpeakingGameManager* m) {
     step->recordStateSprite.push_back(Theme::RoundedSprite(fill));
   auto* record = Kit::Button("RecordButton", recordPanel, {0, 0}, {100, 100});
   Theme::StyleButton(record, Theme::kAccent);
-  Label("Label", record->transform(), {}, {90, 40}, "Record");
+  Label("Label", record->transform(), {}, {90, 40}, "Record", Theme::kAccent);
   step->recordButton = record;
   step->recordGageImage = Kit::Image("Gage", record->transform(), {0, -60}, {100, 12});
   step->recordGageImage->raycastTarget = false;
@@ -155,8 +162,8 @@ void VideoControls(Engine::Transform* root, ReadSpeakingGameManager* m, Engine::
   toggle->targetGraphic = toggleImage;
   toggle->SetIsOnWithoutNotify(true);
   controller->playToggle = toggle;
-  controller->remainTimeText = Label("CurrentTime", bar->transform(), {-320, 0}, {90, 50}, "0:00");
-  controller->totalTimeText = Label("TotalTime", bar->transform(), {390, 0}, {90, 50}, "0:00");
+  controller->remainTimeText = Label("CurrentTime", bar->transform(), {-320, 0}, {90, 50}, "0:00", Theme::kPanel);
+  controller->totalTimeText = Label("TotalTime", bar->transform(), {390, 0}, {90, 50}, "0:00", Theme::kPanel);
   auto* seek = Kit::Image("SeekBar", bar->transform(), {30, 0}, {600, 20});
   auto* slider = seek->gameObject()->AddComponent<Engine::Slider>();
   auto* fill = Kit::Image("Fill", seek->transform(), {}, {600, 20});
@@ -198,7 +205,7 @@ void Build(Engine::Scene) {
   video->SetTexture(player->targetTexture);
   m->videoImage = video;
 
-  auto* countDown = Label("CountDown", root, {0, 40}, {200, 160}, "3");
+  auto* countDown = Label("CountDown", root, {0, 40}, {200, 160}, "3", Theme::kBackground);
   countDown->SetFontSize(120);
   countDown->gameObject()->SetActive(false);
   m->countDown = countDown->gameObject();
@@ -209,7 +216,7 @@ void Build(Engine::Scene) {
 
   auto* retry = Kit::Image("RetryPanel", root, {}, {520, 220});
   Theme::StylePanel(retry);
-  Label("Message", retry->transform(), {0, 40}, {480, 60}, ReadSpeakingGameManager::UrlFailText);
+  Label("Message", retry->transform(), {0, 40}, {480, 60}, ReadSpeakingGameManager::UrlFailText, Theme::kPanel);
   m->retryButton = LabelledButton("RetryButton", retry->transform(), {0, -50}, {180, 70}, "Retry", Theme::kAccent);
   m->retryPanel = retry->gameObject();
 
