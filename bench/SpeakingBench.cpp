@@ -17,18 +17,18 @@
 #include "activities/speaking/read_speaking/ReadSpeakingVideoController.h"
 #include "activities/speaking/recorder/RecordCycle.h"
 #include "activities/speaking/recorder/RecordScore.h"
-#include "platform/assets/AudioCodec.h"
-#include "platform/audio/Microphone.h"
-#include "platform/device/Application.h"
-#include "platform/device/Files.h"
-#include "platform/runtime/Utf8.h"
 #include "engine/sound/SoundManager.h"
 #include "lessons/frame/SequenceManager.h"
 #include "lessons/state/ExerciseLaunch.h"
+#include "platform/assets/AudioCodec.h"
 #include "platform/assets/RenderTexture.h"
 #include "platform/assets/VideoClip.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/audio/Microphone.h"
 #include "platform/audio/VideoPlayer.h"
+#include "platform/device/Application.h"
+#include "platform/device/Files.h"
+#include "platform/runtime/Utf8.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Screen.h"
@@ -118,8 +118,9 @@ void LoadReadSpeakingRow(const std::string& file) {
     columns += std::string(", ") + text + " TEXT";
     values += std::string(", '") + text + "'";
   }
-  for (const char* choices : {"multiple_choice_text_1", "multiple_choice_text_2", "multiple_choice_text_3",
-                              "multiple_choice_audio_1", "multiple_choice_audio_2", "multiple_choice_audio_3"}) {
+  for (const char* choices :
+       {"multiple_choice_text_1", "multiple_choice_text_2", "multiple_choice_text_3",
+        "multiple_choice_audio_1", "multiple_choice_audio_2", "multiple_choice_audio_3"}) {
     columns += std::string(", ") + choices + " TEXT";
     values += ", 'a;b;c;d'";
   }

@@ -42,7 +42,8 @@ bool ReadSpeakingGameManager::ReadMasterRow() {
   if (!masterInfo_) return false;
   const Row& r = *masterInfo_;
   RowChecks need;
-  need(controller && stepFourChoice && secondPage && background, "the scene's video controls and question page");
+  need(controller && stepFourChoice && secondPage && background,
+       "the scene's video controls and question page");
   need(!r.VideoID1.empty() && !r.VideoID2.empty() && !r.VideoID3.empty(), "three video paths");
   bool paired = true;
   for (auto [texts, audio] : {std::pair{&r.MultipleChoiceText1, &r.MultipleChoiceAudio1},
@@ -54,7 +55,8 @@ bool ReadSpeakingGameManager::ReadMasterRow() {
   need(r.InstructionAudio.size() >= 5, "five instruction sounds");
   need(r.AffordanceSfx.size() >= 3, "three prompt and answer sounds");
   need(r.AssessmentSfx.size() >= 4, "four stamp sounds");
-  need(r.OutroSentenceAudioUpload.size() >= static_cast<size_t>(totalRoundCount), "an upload sentence per round");
+  need(r.OutroSentenceAudioUpload.size() >= static_cast<size_t>(totalRoundCount),
+       "an upload sentence per round");
   need.FrameColumns(r.IntroSentence, r.IntroSentenceAudio, r.OutroSentence, r.OutroSentenceAudio);
   return Accept(need);
 }
@@ -67,8 +69,8 @@ void ReadSpeakingGameManager::Start() {
   if (!Require(stepFourChoice->Initialization(r), "the row's passages in the scene")) return;
   SetSignedURL(videoID_.front());
   Engine::Ref<ReadSpeakingGameManager> self = this;
-  StartSequence(SequenceManager::CharacterIndex::tamsin, r.IntroSentence, r.OutroSentence, r.IntroSentenceAudio,
-                r.OutroSentenceAudio, [self] {
+  StartSequence(SequenceManager::CharacterIndex::tamsin, r.IntroSentence, r.OutroSentence,
+                r.IntroSentenceAudio, r.OutroSentenceAudio, [self] {
                   if (!self) return;
                   Debug::Log("First intro end");
                   self->StartRoutine(self->MainPlaySequence());
@@ -128,7 +130,8 @@ void ReadSpeakingGameManager::OnClickRetry() {
 
 Engine::Routine ReadSpeakingGameManager::MainPlaySequence() {
   const Row& r = *masterInfo_;
-  if (currentRoundCount_ == 0) EngineExtension::PlayOneShotSound(r.InstructionAudio.front(), soundFolder(), 0);
+  if (currentRoundCount_ == 0)
+    EngineExtension::PlayOneShotSound(r.InstructionAudio.front(), soundFolder(), 0);
   co_await Engine::WaitUntil([this] { return !streamingURL_.empty(); });
   Debug::Log("######## GET Streaming URL [" + WithoutQuery(streamingURL_) + "]");
   auto* player = controller->VideoPlayer();
@@ -205,9 +208,9 @@ void ReadSpeakingGameManager::EndGame() { FinishWithOutro(); }
 void ReadSpeakingGameManager::ReadSpeakingActivityDataCollection_fourChoiceStep(
     const std::string& correctAnswer, const std::vector<std::string>& randomInfo, int attemptNumber,
     const std::string& answer, bool isCorrect) const {
-  struct ReadSpeakingActivityDataCollection_fourChoiceStep record{currentRoundCount_ + 1, correctAnswer,
-                                                                  randomInfo,             attemptNumber,
-                                                                  answer,                 isCorrect};
+  struct ReadSpeakingActivityDataCollection_fourChoiceStep record {
+    currentRoundCount_ + 1, correctAnswer, randomInfo, attemptNumber, answer, isCorrect
+  };
   Debug::Log("######## Data Collection --------------------\n" + Engine::JsonUtility::ToJson(record));
   // Started on its own (no root object) the activity keeps no records.
   if (LessonRoot::Present()) LogRecord(record);

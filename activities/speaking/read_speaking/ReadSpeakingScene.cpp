@@ -11,8 +11,8 @@
 #include "activities/speaking/read_speaking/ReadSpeakingVideoController.h"
 #include "activities/speaking/read_speaking/ReadspeakingVideoSlider.h"
 #include "engine/widgets/Theme.h"
-#include "lessons/widgets/LessonGaugeCountCountingUI.h"
 #include "lessons/launch/ContentRowLookup.h"
+#include "lessons/widgets/LessonGaugeCountCountingUI.h"
 #include "platform/assets/RenderTexture.h"
 #include "platform/audio/VideoPlayer.h"
 #include "platform/scene/SceneManager.h"
@@ -27,13 +27,17 @@ namespace {
 // At most this many rows' passages, from the first row key on.
 constexpr int kPassageRows = 20;
 
-const Engine::Color kBoxColors[] = {{0.30f, 0.62f, 0.92f, 1}, {0.40f, 0.75f, 0.40f, 1}, {0.95f, 0.65f, 0.25f, 1},
-                                    {0.70f, 0.50f, 0.85f, 1}, {1, 1, 1, 1},             {0.55f, 0.55f, 0.58f, 1},
+const Engine::Color kBoxColors[] = {{0.30f, 0.62f, 0.92f, 1},
+                                    {0.40f, 0.75f, 0.40f, 1},
+                                    {0.95f, 0.65f, 0.25f, 1},
+                                    {0.70f, 0.50f, 0.85f, 1},
+                                    {1, 1, 1, 1},
+                                    {0.55f, 0.55f, 0.58f, 1},
                                     {0.85f, 0.85f, 0.85f, 1}};
 
 // A label in the ink that stands out on `on`, the fill it is drawn on (fixed: no per-frame look-up).
-Engine::Text* Label(const std::string& name, Engine::Transform* parent, Engine::Vector2 at, Engine::Vector2 size,
-                    const std::string& text, Engine::Color on) {
+Engine::Text* Label(const std::string& name, Engine::Transform* parent, Engine::Vector2 at,
+                    Engine::Vector2 size, const std::string& text, Engine::Color on) {
   auto* label = Kit::Text(name, parent, at, size);
   label->SetText(text);
   label->raycastTarget = false;
@@ -92,10 +96,11 @@ void QuestionPage(Engine::Transform* root, ReadSpeakingGameManager* m) {
 
   auto* answerPanel = Kit::Rect("AnswerPanel", page, {250, 0}, {440, 300});
   step->answerPanel = answerPanel->gameObject();
-  step->answerPanelAnimator = Kit::TriggerAnimator(answerPanel->gameObject(), "AnswerPanel", {{"affordance", 1.0f, ""}});
+  step->answerPanelAnimator =
+      Kit::TriggerAnimator(answerPanel->gameObject(), "AnswerPanel", {{"affordance", 1.0f, ""}});
   for (int i = 0; i < ReadSpeakingStepFourChoice::fourChoiceCount; ++i) {
-    auto* box = Kit::Button("Box" + std::to_string(i), answerPanel, {0, 105.0f - 70.0f * static_cast<float>(i)},
-                            {420, 60});
+    auto* box = Kit::Button("Box" + std::to_string(i), answerPanel,
+                            {0, 105.0f - 70.0f * static_cast<float>(i)}, {420, 60});
     Theme::StyleButton(box, Engine::Color(1, 1, 1, 1));
     step->fourChoiceButtons.push_back(box);
     step->fourChoiceImages.push_back(box->GetComponent<Engine::Image>());
@@ -114,7 +119,8 @@ void QuestionPage(Engine::Transform* root, ReadSpeakingGameManager* m) {
 
   auto* recordPanel = Kit::Rect("RecordPanel", page, {250, 150}, {440, 120});
   step->recordPanel = recordPanel->gameObject();
-  for (auto fill : {Theme::kPanel, Theme::kButton, Theme::kPanel, Theme::kAccent, Engine::Color(0.9f, 0.2f, 0.2f, 1)})
+  for (auto fill :
+       {Theme::kPanel, Theme::kButton, Theme::kPanel, Theme::kAccent, Engine::Color(0.9f, 0.2f, 0.2f, 1)})
     step->recordStateSprite.push_back(Theme::RoundedSprite(fill));
   auto* record = Kit::Button("RecordButton", recordPanel, {0, 0}, {100, 100});
   Theme::StyleButton(record, Theme::kAccent);
@@ -125,14 +131,16 @@ void QuestionPage(Engine::Transform* root, ReadSpeakingGameManager* m) {
   step->recordGageImage->SetFillAmount(0);
   step->recordingParticles.push_back(Kit::Effect("Voice", record->transform(), 0.5f));
   step->playButton = LabelledButton("PlayButton", recordPanel, {-140, 0}, {90, 90}, "Play", Theme::kButton);
-  step->nextRoundButton = LabelledButton("NextRoundButton", recordPanel, {150, 0}, {110, 80}, "Next", Theme::kButton);
+  step->nextRoundButton =
+      LabelledButton("NextRoundButton", recordPanel, {150, 0}, {110, 80}, "Next", Theme::kButton);
   step->nextRoundToDoneImage = Theme::RoundedSprite(Engine::Color(0.3f, 0.7f, 0.3f, 1));
   auto* stamp = Kit::Image("Stamp", page, {-250, -180}, {140, 100});
   stamp->raycastTarget = false;
   step->recordAssessmentObj = stamp->gameObject();
   step->recordAssessmentImage = stamp;
   // By stamp: awesome, good, try again.
-  for (auto fill : {Engine::Color(0.25f, 0.7f, 0.3f, 1), Theme::kButton, Engine::Color(0.55f, 0.55f, 0.58f, 1)})
+  for (auto fill :
+       {Engine::Color(0.25f, 0.7f, 0.3f, 1), Theme::kButton, Engine::Color(0.55f, 0.55f, 0.58f, 1)})
     step->recordAssessmentSprite.push_back(Theme::RoundedSprite(fill));
   stamp->gameObject()->SetActive(false);
   auto* particle = Kit::Effect("StampEffect", stamp->transform());
@@ -140,7 +148,8 @@ void QuestionPage(Engine::Transform* root, ReadSpeakingGameManager* m) {
   auto* hand = Kit::Image("TutorialHand", recordPanel, {30, -40}, {60, 60});
   hand->raycastTarget = false;
   step->tutorialHand = hand->gameObject();
-  step->tutorialHandAnimator = Kit::TriggerAnimator(hand->gameObject(), "TutorialHand", {{"fadeout", 1.0f, ""}});
+  step->tutorialHandAnimator =
+      Kit::TriggerAnimator(hand->gameObject(), "TutorialHand", {{"fadeout", 1.0f, ""}});
   hand->gameObject()->SetActive(false);
   recordPanel->gameObject()->SetActive(false);
   m->stepFourChoice = step;
@@ -162,7 +171,8 @@ void VideoControls(Engine::Transform* root, ReadSpeakingGameManager* m, Engine::
   toggle->targetGraphic = toggleImage;
   toggle->SetIsOnWithoutNotify(true);
   controller->playToggle = toggle;
-  controller->remainTimeText = Label("CurrentTime", bar->transform(), {-320, 0}, {90, 50}, "0:00", Theme::kPanel);
+  controller->remainTimeText =
+      Label("CurrentTime", bar->transform(), {-320, 0}, {90, 50}, "0:00", Theme::kPanel);
   controller->totalTimeText = Label("TotalTime", bar->transform(), {390, 0}, {90, 50}, "0:00", Theme::kPanel);
   auto* seek = Kit::Image("SeekBar", bar->transform(), {30, 0}, {600, 20});
   auto* slider = seek->gameObject()->AddComponent<Engine::Slider>();
@@ -216,8 +226,10 @@ void Build(Engine::Scene) {
 
   auto* retry = Kit::Image("RetryPanel", root, {}, {520, 220});
   Theme::StylePanel(retry);
-  Label("Message", retry->transform(), {0, 40}, {480, 60}, ReadSpeakingGameManager::UrlFailText, Theme::kPanel);
-  m->retryButton = LabelledButton("RetryButton", retry->transform(), {0, -50}, {180, 70}, "Retry", Theme::kAccent);
+  Label("Message", retry->transform(), {0, 40}, {480, 60}, ReadSpeakingGameManager::UrlFailText,
+        Theme::kPanel);
+  m->retryButton =
+      LabelledButton("RetryButton", retry->transform(), {0, -50}, {180, 70}, "Retry", Theme::kAccent);
   m->retryPanel = retry->gameObject();
 
   m->backButton = Kit::BackButton(root);

@@ -111,9 +111,9 @@ bool ReadSpeakingStepFourChoice::Initialization(const Row& row) {
     auto& choices = fourChoicesEachRound_[static_cast<size_t>(j)];
     choices.clear();
     for (size_t i = 0; i < texts[j]->size(); ++i)
-      choices.push_back(FourChoices{
-          i == 0, (*texts[j])[i], At(row.AffordanceSfx, i == 0 ? 1 : 2),
-          EngineExtension::LoadAudipClip(At(*audio[j], i), Manager()->SoundBundleName())});
+      choices.push_back(
+          FourChoices{i == 0, (*texts[j])[i], At(row.AffordanceSfx, i == 0 ? 1 : 2),
+                      EngineExtension::LoadAudipClip(At(*audio[j], i), Manager()->SoundBundleName())});
   }
   SettingInfoEachRound(0);
   return true;
@@ -206,7 +206,8 @@ void ReadSpeakingStepFourChoice::TutorialEffects_fourChoice() {
   if (fourChoiceTutorialCount_.Speaks()) {
     lastPromptSound_ = At(Info().InstructionAudio, 1);
   } else {
-    Debug::LogFormat("Four choice Tutorial count is full[{0}] So go Affordance", fourChoiceTutorialCount_.count);
+    Debug::LogFormat("Four choice Tutorial count is full[{0}] So go Affordance",
+                     fourChoiceTutorialCount_.count);
     lastPromptSound_ = At(Info().AffordanceSfx, 0);
   }
   PlaySound(lastPromptSound_);
@@ -266,7 +267,8 @@ void ReadSpeakingStepFourChoice::OnAnswerButtonClicked(int index, FourChoices ch
     };
   } else {
     Debug::Log("######## Wrong!");
-    bool marked = i < fourChoiceWrongIcon.size() && fourChoiceWrongIcon[i] && fourChoiceWrongIcon[i]->activeSelf();
+    bool marked =
+        i < fourChoiceWrongIcon.size() && fourChoiceWrongIcon[i] && fourChoiceWrongIcon[i]->activeSelf();
     attempt = marked ? 0 : ++dc_tryCount_;
     afterClip = [self, i, feedback = choice.correctAudioPath] {
       if (!self) return;
@@ -281,8 +283,8 @@ void ReadSpeakingStepFourChoice::OnAnswerButtonClicked(int index, FourChoices ch
       self->PlaySound(feedback);
     };
   }
-  Manager()->ReadSpeakingActivityDataCollection_fourChoiceStep(dc_correctAnswer_, dc_randomFourChoiceList_, attempt,
-                                                                choice.choiceText, choice.imCorrect);
+  Manager()->ReadSpeakingActivityDataCollection_fourChoiceStep(dc_correctAnswer_, dc_randomFourChoiceList_,
+                                                               attempt, choice.choiceText, choice.imCorrect);
   // A choice without a clip goes on at once rather than never.
   if (choice.textAudio)
     EngineExtension::PlayOneShotSound(choice.textAudio, 0, afterClip);
@@ -352,7 +354,8 @@ void ReadSpeakingStepFourChoice::OnRecordButtonClicked() {
   isRecording_ = true;
   Show(recordAssesmentParticle, false);
   Show(nextRoundButton, false);
-  if (auto* passage = Passage(round_); passage && passage->listenButton) passage->listenButton->SetInteractable(false);
+  if (auto* passage = Passage(round_); passage && passage->listenButton)
+    passage->listenButton->SetInteractable(false);
   if (recordAssessmentImage) {
     Engine::Ref<ReadSpeakingStepFourChoice> self = this;
     Engine::TweenFade(recordAssessmentImage.Get(), 0, 0.5f).OnComplete([self] {
@@ -368,7 +371,8 @@ void ReadSpeakingStepFourChoice::StartRecord(int seconds, const std::string& tar
   starting_ = true;
   startFailed_ = false;
   Engine::Ref<ReadSpeakingStepFourChoice> self = this;
-  auto start = [](Engine::Ref<ReadSpeakingStepFourChoice> self, int seconds, std::string target) -> Engine::Routine {
+  auto start = [](Engine::Ref<ReadSpeakingStepFourChoice> self, int seconds,
+                  std::string target) -> Engine::Routine {
     bool granted = false;
     co_await Speaking::RecordCycle::AskPermission([&](bool answer) { granted = answer; });
     if (!self) co_return;
@@ -426,8 +430,9 @@ Engine::Routine ReadSpeakingStepFourChoice::Recording(FourChoices choice) {
   Show(nextRoundButton, true);
   if (nextRoundButton) nextRoundButton->SetInteractable(true);
   if (failed) Engine::Toast::Show(ServiceUnreachableText);
-  float score =
-      failed || !cycle_.HasResult() ? 0.0f : CalculateScore(choice.choiceText, cycle_.LatestResult().transcript);
+  float score = failed || !cycle_.HasResult()
+                    ? 0.0f
+                    : CalculateScore(choice.choiceText, cycle_.LatestResult().transcript);
   dc_srScore_ = score;
   RecordAssessment(score);
   recording_ = {};
@@ -440,7 +445,9 @@ float ReadSpeakingStepFourChoice::CalculateScore(const std::string& target, cons
 }
 
 void ReadSpeakingStepFourChoice::RecordAssessment(float score) {
-  int stamp = score >= Speaking::RecordScore::AwesomeScore ? 0 : score >= Speaking::RecordScore::GoodScore ? 1 : 2;
+  int stamp = score >= Speaking::RecordScore::AwesomeScore ? 0
+              : score >= Speaking::RecordScore::GoodScore  ? 1
+                                                           : 2;
   lastStamp_ = stamp;
   if (recordAssessmentImage && static_cast<size_t>(stamp) < recordAssessmentSprite.size())
     recordAssessmentImage->SetSprite(recordAssessmentSprite[static_cast<size_t>(stamp)]);

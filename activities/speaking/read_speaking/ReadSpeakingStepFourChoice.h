@@ -54,8 +54,8 @@ class ReadSpeakingStepFourChoice : public Engine::MonoBehaviour {
   static constexpr float HiddenPageY = 1170.0f;
   static constexpr const char* ServiceUnreachableText = "The speech service cannot be reached.";
   // The recorder of this step: the clip is sized per attempt, the replay is on channel 0.
-  static constexpr Speaking::RecordPolicy Recorder{.clipSeconds = 0, .autoStopSeconds = 0, .replayChannel = 0,
-                                                   .waitForReplay = true};
+  static constexpr Speaking::RecordPolicy Recorder{
+      .clipSeconds = 0, .autoStopSeconds = 0, .replayChannel = 0, .waitForReplay = true};
 
   // Set in the scene: the four boxes, indexed alike.
   std::vector<Engine::Ref<Engine::Button>> fourChoiceButtons;
@@ -145,7 +145,8 @@ class ReadSpeakingStepFourChoice : public Engine::MonoBehaviour {
 
   std::vector<std::string> questionTitleList_, questionAudioList_, mainSentenceAudioList_;
   std::vector<Engine::Ref<ReadSpeakingQuizTextObject>> quizObjects_;
-  std::vector<std::vector<FourChoices>> fourChoicesEachRound_ = std::vector<std::vector<FourChoices>>(totalRound);
+  std::vector<std::vector<FourChoices>> fourChoicesEachRound_ =
+      std::vector<std::vector<FourChoices>>(totalRound);
   FourChoices currentAnswerChoice_;
   Speaking::RecordCycle cycle_;
   bool isPlayAble_ = false, isRecording_ = false, isMicAllowed_ = false;

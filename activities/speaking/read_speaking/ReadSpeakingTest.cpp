@@ -21,6 +21,7 @@
 #include "platform/assets/VideoClip.h"
 #include "platform/audio/VideoPlayer.h"
 #include "platform/device/Toast.h"
+#include "platform/scene/AppLifecycle.h"
 #include "platform/scene/GameObject.h"
 #include "tests/peers/MessageServerPeer.h"
 #include "web/FakeAppControlTest.h"
@@ -61,15 +62,17 @@ class ReadSpeakingTest : public SpeakingTest::SpeakingWorld {
     account.email = "acc-1@example.com";
     account.pw = "pw";
     // The speech uploads and the message server take the one access token of the process.
-    account.accessToken = CommonGlobalStateData::accessToken().empty() ? "token-1" : CommonGlobalStateData::accessToken();
+    account.accessToken =
+        CommonGlobalStateData::accessToken().empty() ? "token-1" : CommonGlobalStateData::accessToken();
     peer.AddAccount(account);
     CommonGlobalStateData::accessToken() = account.accessToken;
     auto* client = Engine::GameObject::Create("AppManager");
     client->AddComponent<WebRequestManager>();
     Engine::DontDestroyOnLoad(client);
-    for (auto* path : {"read_speaking/cat_milk.mp4", "read_speaking/dog_run.mp4", "read_speaking/bird_sing.mp4"})
-      Engine::VideoPlayer::RegisterUrl(peer.SignedUrlFor(path),
-                                       std::make_shared<Engine::VideoClip>(path, kVideoSeconds, 320, 180, 10));
+    for (auto* path :
+         {"read_speaking/cat_milk.mp4", "read_speaking/dog_run.mp4", "read_speaking/bird_sing.mp4"})
+      Engine::VideoPlayer::RegisterUrl(
+          peer.SignedUrlFor(path), std::make_shared<Engine::VideoClip>(path, kVideoSeconds, 320, 180, 10));
   }
 
   ReadSpeakingGameManager* Open() {
@@ -82,8 +85,12 @@ class ReadSpeakingTest : public SpeakingTest::SpeakingWorld {
     return m;
   }
   static ReadSpeakingStepFourChoice* StepOf(ReadSpeakingGameManager* m) { return m->stepFourChoice.Get(); }
-  static void TapButton(const Engine::Ref<Engine::Button>& b) { ActivityTest::Tap(ActivityTest::At(b->gameObject())); }
-  static bool Usable(const Engine::Ref<Engine::Button>& b) { return b->gameObject()->activeInHierarchy() && b->interactable(); }
+  static void TapButton(const Engine::Ref<Engine::Button>& b) {
+    ActivityTest::Tap(ActivityTest::At(b->gameObject()));
+  }
+  static bool Usable(const Engine::Ref<Engine::Button>& b) {
+    return b->gameObject()->activeInHierarchy() && b->interactable();
+  }
   // The question page has slid in and nothing plays on channel 0 (taps would be ignored).
   static bool QuestionReady(ReadSpeakingGameManager* m) {
     auto* step = StepOf(m);
@@ -108,10 +115,18 @@ class ReadSpeakingTest : public SpeakingTest::SpeakingWorld {
   // The record button as the child meets it: the first tap may only ask for the microphone.
   void StartRecording(ReadSpeakingStepFourChoice* step) {
     int frames = 0;
-    ASSERT_TRUE(StepUntil([&] { return Quiet(frames) && Usable(step->recordButton) && step->recordButton->enabled(); }));
+    ASSERT_TRUE(StepUntil(
+        [&] { return Quiet(frames) && Usable(step->recordButton) && step->recordButton->enabled(); }));
     for (int i = 0; i < 3 && !step->IsRecording(); ++i) TapButton(step->recordButton);
     ASSERT_TRUE(step->IsRecording());
     ASSERT_TRUE(StepUntil([&] { return step->Cycle().IsExecuting() && step->Cycle().Clip(); }));
+  }
+  // The first round's question answered right; stepped until the record button takes taps.
+  void ToRecordPhase(ReadSpeakingGameManager* m) {
+    auto* step = StepOf(m);
+    ASSERT_TRUE(StepUntil([&] { return QuestionReady(m); }));
+    TapBox(m, BoxOf(step, m->MasterInfo()->MultipleChoiceText1.front()));
+    ASSERT_TRUE(StepUntil([&] { return step->RecordSprite() == RECRODBUTTONSTATE::RECORD_ABLE; }));
   }
   void WaitForResult(ReadSpeakingStepFourChoice* step) {
     ASSERT_TRUE(StepUntil([&] { return !step->IsRecording() && Usable(step->nextRoundButton); }));
@@ -127,10 +142,11 @@ TEST(ReadSpeakingTextTest, TimesAndLoggedAddresses) {
     float seconds;
     const char* text;
   };
-  for (auto [seconds, text] :
-       {Case{0, "0:00"}, Case{9.99f, "0:09"}, Case{75.9f, "1:15"}, Case{600, "10:00"}, Case{3599.5f, "59:59"}})
+  for (auto [seconds, text] : {Case{0, "0:00"}, Case{9.99f, "0:09"}, Case{75.9f, "1:15"}, Case{600, "10:00"},
+                               Case{3599.5f, "59:59"}})
     EXPECT_EQ(ReadSpeakingVideoController::ConvertToTimeText(seconds), text) << seconds;
-  EXPECT_EQ(ReadSpeakingGameManager::WithoutQuery("http://h/storage/a.mp4?signature=00ff"), "http://h/storage/a.mp4");
+  EXPECT_EQ(ReadSpeakingGameManager::WithoutQuery("http://h/storage/a.mp4?signature=00ff"),
+            "http://h/storage/a.mp4");
   EXPECT_EQ(ReadSpeakingGameManager::WithoutQuery("http://h/a.mp4"), "http://h/a.mp4");
 }
 
@@ -168,7 +184,8 @@ TEST_F(ReadSpeakingTest, ThreeRoundsAreWatchedAnsweredRecordedUploadedAndLogged)
       // A wrong box twice (counted once), another wrong box, then the right one: 1, 0, 2, 3.
       int wrong = BoxOf(step, (*choices[0])[1]), other = BoxOf(step, (*choices[0])[2]);
       TapBox(m, wrong);
-      ASSERT_TRUE(StepUntil([&] { return step->fourChoiceWrongIcon[static_cast<size_t>(wrong)]->activeSelf(); }));
+      ASSERT_TRUE(
+          StepUntil([&] { return step->fourChoiceWrongIcon[static_cast<size_t>(wrong)]->activeSelf(); }));
       TapBox(m, wrong);
       TapBox(m, other);
       EXPECT_EQ(step->TryCount(), 2);
@@ -229,7 +246,8 @@ TEST_F(ReadSpeakingTest, ThreeRoundsAreWatchedAnsweredRecordedUploadedAndLogged)
   for (auto& json : events.records) {
     auto keys = KeysOf(json);
     if (keys.front() == "lineUp") {
-      EXPECT_EQ(keys, (Keys{"lineUp", "question", "randomInfo", "attemptNumber", "answer", "isCorrect"})) << json;
+      EXPECT_EQ(keys, (Keys{"lineUp", "question", "randomInfo", "attemptNumber", "answer", "isCorrect"}))
+          << json;
       boxes.push_back(nlohmann::json::parse(json));
     } else {
       EXPECT_EQ(keys, (Keys{"interactedText", "durationRecord", "SRscore"})) << json;
@@ -240,7 +258,8 @@ TEST_F(ReadSpeakingTest, ThreeRoundsAreWatchedAnsweredRecordedUploadedAndLogged)
     int lineUp, attempt;
     bool correct;
   };
-  const Box expected[] = {{1, 1, false}, {1, 0, false}, {1, 2, false}, {1, 3, true}, {2, 1, true}, {3, 1, true}};
+  const Box expected[] = {{1, 1, false}, {1, 0, false}, {1, 2, false},
+                          {1, 3, true},  {2, 1, true},  {3, 1, true}};
   ASSERT_EQ(boxes.size(), std::size(expected));
   for (size_t i = 0; i < boxes.size(); ++i) {
     EXPECT_EQ(boxes[i]["lineUp"], expected[i].lineUp) << i;
@@ -258,6 +277,44 @@ TEST_F(ReadSpeakingTest, ThreeRoundsAreWatchedAnsweredRecordedUploadedAndLogged)
   double full = static_cast<int>(step->CurrentAnswerChoice().textAudio->length() + 3);
   EXPECT_GT(readings[2]["durationRecord"].get<double>(), 1.0);
   EXPECT_LE(readings[2]["durationRecord"].get<double>(), full + 0.01);
+}
+
+TEST_F(ReadSpeakingTest, WithoutTheSpeechServiceAnAttemptEndsAtScoreZero) {
+  UseNoSocket();
+  UseMessageServer();
+  auto* m = Open();
+  ASSERT_NE(m, nullptr);
+  ToRecordPhase(m);
+  auto* step = StepOf(m);
+  int frames = 0;
+  ASSERT_TRUE(StepUntil([&] { return Quiet(frames) && Usable(step->recordButton); }));
+  for (int i = 0; i < 3 && !step->IsRecording(); ++i) TapButton(step->recordButton);
+  ASSERT_TRUE(step->IsRecording());
+  WaitForResult(step);
+  EXPECT_EQ(step->SrScore(), 0.0);
+  EXPECT_EQ(step->LastStamp(), 2);
+  EXPECT_EQ(Engine::Toast::Current(),
+            std::optional<std::string>(ReadSpeakingStepFourChoice::ServiceUnreachableText));
+}
+
+TEST_F(ReadSpeakingTest, AResumeDuringARecordingStartsTheAttemptAgainWithTheAnswer) {
+  auto& socket = UseSocket();
+  UseMessageServer();
+  auto* m = Open();
+  ASSERT_NE(m, nullptr);
+  ToRecordPhase(m);
+  auto* step = StepOf(m);
+  StartRecording(step);
+  Engine::AppLifecycle::SetPause(true);
+  Step();
+  Engine::AppLifecycle::SetPause(false);
+  EXPECT_TRUE(step->IsRecording());
+  WaitForResult(step);
+  auto sessions = socket.Sessions(2);
+  ASSERT_EQ(sessions.size(), 2u);
+  for (auto& session : sessions)
+    EXPECT_EQ(session.targetTranscript, m->MasterInfo()->MultipleChoiceText1.front());
+  EXPECT_EQ(step->LastStamp(), 0);
 }
 
 TEST_F(ReadSpeakingTest, AnEmptySignedUrlShowsTheRetryAndARetryPlaysTheVideo) {
@@ -304,7 +361,8 @@ TEST_F(ReadSpeakingTest, TheControlsSlideInShowTheTimesAndSeekOnRelease) {
   TapButton(controls->videoTouchButton);
   EXPECT_TRUE(controls->IsUiOn());
   StepSeconds(1.1f);
-  EXPECT_FLOAT_EQ(controls->transform()->localPosition().y, hidden + ReadSpeakingVideoController::ShownOffset);
+  EXPECT_FLOAT_EQ(controls->transform()->localPosition().y,
+                  hidden + ReadSpeakingVideoController::ShownOffset);
   EXPECT_EQ(controls->totalTimeText->text(), "1:15");
   // Refreshed every 0.1 s: at most a frame behind.
   auto shown = controls->remainTimeText->text();
@@ -379,12 +437,13 @@ TEST_F(ReadSpeakingTest, RowsThatCannotPlayAreRefused) {
     const char* set;
     int key;
   };
-  for (auto [set, key] : {Case{"instruction_audio = 'a;b'", 10001}, Case{"multiple_choice_audio_2 = 'a;b'", 10001},
-                          Case{"outro_sentence_audio_upload = 'a'", 10001},
-                          // Keys whose passages the scene cannot hold: below the first row, far beyond it.
-                          Case{"read_speaking_activity_mid = 9000", 9000},
-                          Case{"read_speaking_activity_mid = 10500", 10500}}) {
-    ASSERT_TRUE(ActivityTest::RefuseSampleRows<Orvane::MasterTableReadSpeakingActivity>("read_speaking_activity", set));
+  for (auto [set, key] :
+       {Case{"instruction_audio = 'a;b'", 10001}, Case{"multiple_choice_audio_2 = 'a;b'", 10001},
+        Case{"outro_sentence_audio_upload = 'a'", 10001},
+        // Keys whose passages the scene cannot hold: below the first row, far beyond it.
+        Case{"read_speaking_activity_mid = 9000", 9000}, Case{"read_speaking_activity_mid = 10500", 10500}}) {
+    ASSERT_TRUE(ActivityTest::RefuseSampleRows<Orvane::MasterTableReadSpeakingActivity>(
+        "read_speaking_activity", set));
     ActivityTest::OpenScene("Read_speaking_scene", 103, key);
     auto* m = ReadSpeakingGameManager::Instance();
     ASSERT_NE(m, nullptr);

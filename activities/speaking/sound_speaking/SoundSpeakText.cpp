@@ -24,7 +24,9 @@ std::string FirstGroup(std::string_view text, const std::regex& pattern) {
 }
 }  // namespace
 
-bool SoundSpeakText::IsColoured(std::string_view text) { return text.find("<color=") != std::string_view::npos; }
+bool SoundSpeakText::IsColoured(std::string_view text) {
+  return text.find("<color=") != std::string_view::npos;
+}
 
 std::string SoundSpeakText::RichTextColor(std::string_view text) {
   return IsColoured(text) ? FirstGroup(text, ColourPattern()) : std::string();
@@ -35,11 +37,13 @@ std::string SoundSpeakText::PlainText(std::string_view text) {
 }
 
 int SoundSpeakText::BlankCount(std::string_view keyword, std::string_view trailingPlain) {
-  auto blanks = static_cast<int>(Engine::Utf8::Length(keyword)) - static_cast<int>(Engine::Utf8::Length(trailingPlain));
+  auto blanks =
+      static_cast<int>(Engine::Utf8::Length(keyword)) - static_cast<int>(Engine::Utf8::Length(trailingPlain));
   return std::max(blanks, 0);
 }
 
-std::map<std::string, std::vector<int>> SoundSpeakText::PhonemeBlankIndexes(const std::vector<std::string>& phonemes) {
+std::map<std::string, std::vector<int>> SoundSpeakText::PhonemeBlankIndexes(
+    const std::vector<std::string>& phonemes) {
   std::map<std::string, std::vector<int>> indexes;
   int offset = 0;
   for (const auto& phoneme : phonemes) {
@@ -63,7 +67,8 @@ std::vector<std::string> SoundSpeakText::RandomInfo(const std::vector<std::strin
   return out;
 }
 
-BlockDrop BlockDrop::Check(const std::vector<std::string>& letters, const std::vector<std::vector<BlockHit>>& hits,
+BlockDrop BlockDrop::Check(const std::vector<std::string>& letters,
+                           const std::vector<std::vector<BlockHit>>& hits,
                            const std::vector<int>& phonemeIndexes) {
   BlockDrop drop;
   const size_t last = letters.empty() ? 0 : letters.size() - 1;

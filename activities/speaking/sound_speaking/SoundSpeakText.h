@@ -30,7 +30,8 @@ struct SoundSpeakText {
   // Blanks of a keyword: its letters less those of its trailing part (plain text).
   static int BlankCount(std::string_view keyword, std::string_view trailingPlain);
   // Each phoneme's plain text with the blanks of its letters, counted along the keyword.
-  static std::map<std::string, std::vector<int>> PhonemeBlankIndexes(const std::vector<std::string>& phonemes);
+  static std::map<std::string, std::vector<int>> PhonemeBlankIndexes(
+      const std::vector<std::string>& phonemes);
   static float BlockWidth(std::string_view plainPhoneme);
   // The phonemes as the answer record lists them: a coloured one by its yellow text (empty for
   // another colour), the others as they are.
@@ -58,7 +59,8 @@ struct BlockDrop {
   // Every letter lies on a blank of its letter that belongs to the phoneme.
   bool right = false;
 
-  static BlockDrop Check(const std::vector<std::string>& letters, const std::vector<std::vector<BlockHit>>& hits,
+  static BlockDrop Check(const std::vector<std::string>& letters,
+                         const std::vector<std::vector<BlockHit>>& hits,
                          const std::vector<int>& phonemeIndexes);
   // Where a right block is placed: the one position's x, or halfway between the first two; y and
   // z of the first.

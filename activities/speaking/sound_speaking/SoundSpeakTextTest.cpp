@@ -38,13 +38,17 @@ TEST(SoundSpeakTextTest, BlanksOfKeywordsAndTheirPhonemes) {
       {"cake", "e", {"c", "a", "k"}, 3, {{"c", {0}}, {"a", {1}}, {"k", {2}}}},
       {"cake", "<color=#FFFF00>e</color>", {"c", "a", "k"}, 3, {{"c", {0}}, {"a", {1}}, {"k", {2}}}},
       // Another colour has no plain text: every letter gets a blank.
-      {"cake", "<color=#00FF00>e</color>", {"c", "a", "k", "e"}, 4,
+      {"cake",
+       "<color=#00FF00>e</color>",
+       {"c", "a", "k", "e"},
+       4,
        {{"c", {0}}, {"a", {1}}, {"k", {2}}, {"e", {3}}}},
       {"ship", "", {"sh", "i", "p"}, 4, {{"sh", {0, 1}}, {"i", {2}}, {"p", {3}}}},
       {"cat", "", {"c", "<color=#FFFF00>a</color>", "t"}, 3, {{"c", {0}}, {"a", {1}}, {"t", {2}}}},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(SoundSpeakText::BlankCount(c.keyword, SoundSpeakText::PlainText(c.trailing)), c.blanks) << c.keyword;
+    EXPECT_EQ(SoundSpeakText::BlankCount(c.keyword, SoundSpeakText::PlainText(c.trailing)), c.blanks)
+        << c.keyword;
     EXPECT_EQ(SoundSpeakText::PhonemeBlankIndexes(c.phonemes), c.indexes) << c.keyword;
   }
   EXPECT_EQ(SoundSpeakText::BlockWidth("sh"), 234.0f);
@@ -68,9 +72,22 @@ TEST(SoundSpeakTextTest, DropChecks) {
   };
   const Case cases[] = {
       {"one letter on its blank", {"c"}, {{block, Blank(0, "c", -200)}}, {0}, true, true, {0}, -200},
-      {"two letters on their blanks", {"s", "h"}, {{Blank(1, "s", 0)}, {Blank(2, "h", 100)}}, {1, 2}, true, true,
-       {1, 2}, 50},
-      {"only the first letter over a blank", {"s", "h"}, {{Blank(1, "s", 0)}, {}}, {1, 2}, true, false, {1}, 0},
+      {"two letters on their blanks",
+       {"s", "h"},
+       {{Blank(1, "s", 0)}, {Blank(2, "h", 100)}},
+       {1, 2},
+       true,
+       true,
+       {1, 2},
+       50},
+      {"only the first letter over a blank",
+       {"s", "h"},
+       {{Blank(1, "s", 0)}, {}},
+       {1, 2},
+       true,
+       false,
+       {1},
+       0},
       {"a blank of another letter", {"c"}, {{Blank(1, "a", 0)}}, {0}, true, false, {1}, 0},
       {"the same letter of another phoneme", {"a"}, {{Blank(3, "a", 0)}}, {1}, true, false, {3}, 0},
       {"over no blank", {"c"}, {{block}}, {0}, false, false, {}, 0},

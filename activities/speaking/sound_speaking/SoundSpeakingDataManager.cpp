@@ -44,8 +44,8 @@ Activities::RowChecks SoundSpeakingDataManager::Checks() const {
   const Row& r = *row_;
   size_t keywords = r.KeywordTextDc.size();
   need(keywords >= 1 && keywords <= 3, "one to three keywords");
-  need(r.KeywordAudio.size() >= keywords && r.QuestionAudio.size() >= keywords && phonemeText_.size() >= keywords &&
-           phonemeAudio_.size() >= keywords,
+  need(r.KeywordAudio.size() >= keywords && r.QuestionAudio.size() >= keywords &&
+           phonemeText_.size() >= keywords && phonemeAudio_.size() >= keywords,
        "a sound and phonemes for every keyword");
   bool paired = true;
   for (size_t k = 0; k < keywords && k < phonemeText_.size() && k < phonemeAudio_.size(); ++k)

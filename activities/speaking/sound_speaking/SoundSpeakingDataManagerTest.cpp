@@ -15,7 +15,7 @@ TEST(SoundSpeakingDataManagerTest, PhonemeEntriesAndExceptions) {
     Texts pieces;
   };
   for (const auto& [entry, pieces] : {Case{"c,a,t", {"c", "a", "t"}}, Case{"c,,t", {"c", "", "t"}},
-                                       Case{" sh, i", {" sh", " i"}}, Case{"e", {"e"}}, Case{"", {""}}})
+                                      Case{" sh, i", {" sh", " i"}}, Case{"e", {"e"}}, Case{"", {""}}})
     EXPECT_EQ(SoundSpeakingDataManager::SplitEntry(entry), pieces) << entry;
 
   auto row = std::make_shared<Row>();
@@ -47,14 +47,15 @@ TEST(SoundSpeakingDataManagerTest, PhonemeEntriesAndExceptions) {
   broken->ActivitySfx.pop_back();
   SoundSpeakingDataManager refused;
   refused.ParseData(broken);
-  EXPECT_EQ(refused.Checks().failed(),
-            (Texts{"one to three keywords", "a sound and phonemes for every keyword", "nine activity sounds"}));
+  EXPECT_EQ(
+      refused.Checks().failed(),
+      (Texts{"one to three keywords", "a sound and phonemes for every keyword", "nine activity sounds"}));
   EXPECT_EQ(refused.AppearToySfx(), "") << "a short list reads as empty";
 }
 
 TEST(SoundSpeakingDataManagerTest, RandomInfoKeepsTheYellowText) {
-  EXPECT_EQ(SoundSpeakText::RandomInfo({"c", "<color=#FFFF00>e</color>", "ca<color=#FFFF00>e</color>",
-                                        "<color=#FF00FF>e</color>"}),
+  EXPECT_EQ(SoundSpeakText::RandomInfo(
+                {"c", "<color=#FFFF00>e</color>", "ca<color=#FFFF00>e</color>", "<color=#FF00FF>e</color>"}),
             (Texts{"c", "e", "e", ""}));
 }
 
