@@ -1,6 +1,9 @@
 // The frame cost of one recording attempt of the speaking activities (microphone, streamer,
-// encoder, socket to a loopback recognizer) beside a bare frame step of as many objects, and the
-// speech score of long sentences beside a bare UTF-16 conversion of them. CPU time per frame or call.
+// encoder, socket to a loopback recognizer) beside a bare frame step of as many objects, a
+// read-speaking frame while its video plays under the shown controls beside the same baseline, and
+// the speech score of long sentences beside a bare UTF-16 conversion of them. CPU time per frame or
+// call.
+#include <SQLiteCpp/Database.h>
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -9,14 +12,26 @@
 #include <thread>
 #include <vector>
 
+#include "activities/speaking/read_speaking/ReadSpeakingGameManager.h"
+#include "activities/speaking/read_speaking/ReadSpeakingScene.h"
+#include "activities/speaking/read_speaking/ReadSpeakingVideoController.h"
 #include "activities/speaking/recorder/RecordCycle.h"
 #include "activities/speaking/recorder/RecordScore.h"
+#include "engine/sound/SoundManager.h"
+#include "lessons/frame/SequenceManager.h"
+#include "lessons/state/ExerciseLaunch.h"
 #include "platform/assets/AudioCodec.h"
+#include "platform/assets/RenderTexture.h"
+#include "platform/assets/VideoClip.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/audio/Microphone.h"
+#include "platform/audio/VideoPlayer.h"
 #include "platform/device/Application.h"
 #include "platform/device/Files.h"
 #include "platform/runtime/Utf8.h"
 #include "platform/scene/Engine.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/Screen.h"
 #include "speech/config/SpeechServiceSettings.h"
 #include "speech/recognition/MainThreadScheduler.h"
 #include "tests/peers/SpeechSocketPeer.h"
@@ -86,8 +101,95 @@ void BM_BareFrameOfAsManyObjects(benchmark::State& state) {
   for (auto _ : state) Engine::Runtime::Step(1.0f / 60);
   Engine::Runtime::Reset();
 }
-// As many objects as the recording attempt holds (the recorder and the hidden streamer).
-BENCHMARK(BM_BareFrameOfAsManyObjects)->Arg(2);
+// As many objects as the recording attempt (the recorder and the hidden streamer) and the
+// read-speaking scene hold.
+BENCHMARK(BM_BareFrameOfAsManyObjects)->Arg(2)->Arg(115);
+
+// One read-speaking row whose sounds are all missing (each completes at once).
+void LoadReadSpeakingRow(const std::string& file) {
+  SQLite::Database db(file, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+  std::string columns = "read_speaking_activity_mid INTEGER, version INTEGER";
+  std::string values = "10001, 1";
+  for (const char* text :
+       {"video_id_1", "video_id_2", "video_id_3", "question_text_1", "question_text_2", "question_text_3",
+        "question_audio_1", "question_audio_2", "question_audio_3", "answer_audio_1", "answer_audio_2",
+        "answer_audio_3", "recording_audio_1", "recording_audio_2", "recording_audio_3", "intro_sentence",
+        "intro_sentence_audio"}) {
+    columns += std::string(", ") + text + " TEXT";
+    values += std::string(", '") + text + "'";
+  }
+  for (const char* choices :
+       {"multiple_choice_text_1", "multiple_choice_text_2", "multiple_choice_text_3",
+        "multiple_choice_audio_1", "multiple_choice_audio_2", "multiple_choice_audio_3"}) {
+    columns += std::string(", ") + choices + " TEXT";
+    values += ", 'a;b;c;d'";
+  }
+  for (const char* list : {"instruction_audio", "instruction_audio_dc", "affordance_sfx", "assessment_sfx",
+                           "outro_sentence", "outro_sentence_audio", "outro_sentence_audio_upload"}) {
+    columns += std::string(", ") + list + " TEXT";
+    values += ", 'a;b;c;d;e'";
+  }
+  db.exec("DROP TABLE IF EXISTS read_speaking_activity");
+  db.exec("CREATE TABLE read_speaking_activity (" + columns + ")");
+  db.exec("INSERT INTO read_speaking_activity VALUES (" + values + ")");
+  Orvane::MasterTableReadSpeakingActivity::Load(db);
+}
+
+// The read-speaking scene with its video playing from an address and the controls shown, so each
+// frame draws a video frame and refreshes the times and the seek bar.
+void BM_ReadSpeakingVideoFrame(benchmark::State& state) {
+  Peers::TempFolder temp;
+  Engine::Runtime::Reset();
+  Engine::Screen::SetResolution(1000, 500);
+  SequenceManager::RegisterTemplate();
+  ReadSpeaking::RegisterScene();
+  auto* sounds = Engine::GameObject::Create("SoundManager");
+  sounds->AddComponent<Engine::AudioSource>();
+  sounds->AddComponent<SoundManager>();
+  Engine::DontDestroyOnLoad(sounds);
+  LoadReadSpeakingRow(temp / "master.db");
+  ExerciseLaunch::Open(ExerciseInfo(0, 103, 10001, 1));
+  Engine::SceneManager::LoadScene("Read_speaking_scene");
+  Engine::Runtime::Step(1.0f / 60);
+  auto* m = ReadSpeaking::ReadSpeakingGameManager::Instance();
+  if (!m || m->refused() || !m->controller) {
+    state.SkipWithError("the scene did not start");
+    return;
+  }
+  auto* controls = m->controller.Get();
+  auto* player = controls->VideoPlayer();
+  Engine::VideoPlayer::RegisterUrl("https://video.invalid/long.mp4",
+                                   std::make_shared<Engine::VideoClip>("long", 360000.0, 320, 180, 30));
+  player->url = "https://video.invalid/long.mp4";
+  player->Play();
+  controls->OnVideoTouchClicked();
+  for (int i = 0; i < 120; ++i) Engine::Runtime::Step(1.0f / 60);
+  state.counters["objects"] = ObjectCount();
+  for (auto _ : state) Engine::Runtime::Step(1.0f / 60);
+  Engine::Runtime::Reset();
+}
+BENCHMARK(BM_ReadSpeakingVideoFrame);
+
+// The bare baseline with the same video player drawing into a texture of the same size: what the
+// platform's video frame costs by itself.
+void BM_BareFrameWithAVideoOfAsManyObjects(benchmark::State& state) {
+  const int objects = static_cast<int>(state.range(0));
+  Engine::Runtime::Reset();
+  auto* root = Engine::GameObject::Create("Root");
+  for (int i = 2; i < objects; ++i)
+    Engine::GameObject::Create("Object", root->transform())->AddComponent<Spinner>();
+  auto* player = Engine::GameObject::Create("Video", root->transform())->AddComponent<Engine::VideoPlayer>();
+  player->source = Engine::VideoSource::Url;
+  player->targetTexture = std::make_shared<Engine::RenderTexture>(320, 180);
+  Engine::VideoPlayer::RegisterUrl("https://video.invalid/bare.mp4",
+                                   std::make_shared<Engine::VideoClip>("bare", 360000.0, 320, 180, 30));
+  player->url = "https://video.invalid/bare.mp4";
+  player->Play();
+  for (int i = 0; i < 120; ++i) Engine::Runtime::Step(1.0f / 60);
+  for (auto _ : state) Engine::Runtime::Step(1.0f / 60);
+  Engine::Runtime::Reset();
+}
+BENCHMARK(BM_BareFrameWithAVideoOfAsManyObjects)->Arg(115);
 
 std::vector<std::pair<std::string, std::string>> LongSentences() {
   std::vector<std::pair<std::string, std::string>> out;

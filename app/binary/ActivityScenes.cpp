@@ -23,6 +23,7 @@
 #include "activities/reading_writing/prewriting_trace/TraceScene.h"
 #include "activities/reading_writing/rhyme_trace/RhymeTraceScene.h"
 #include "activities/reading_writing/sentence_completion/SentenceScene.h"
+#include "activities/speaking/read_speaking/ReadSpeakingScene.h"
 #include "activities/speaking/talk_speaking/TalkSpeakingScene.h"
 #include "activities/speaking/voice_recording/VoiceRecordingScene.h"
 #include "activities/speaking/voice_recording/qa/VoiceRecorderScene.h"
@@ -58,6 +59,7 @@ void RegisterActivityScenes() {
   SheepCounting::RegisterScene();
   DogHouseCounting::RegisterScene();
   CowFarmCounting::RegisterScene();
+  ReadSpeaking::RegisterScene();
   ExerciseQAEtc::RegisterScene();
   // The reading and tracing activities.
   ReadSentence::RegisterScene();

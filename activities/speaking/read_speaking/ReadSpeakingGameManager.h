@@ -1,0 +1,101 @@
+#pragma once
+// Read speaking: three rounds, each a short video streamed from the content server, then a
+// four-choice question about it whose right answer the child reads aloud (the step). The manager
+// reads the row, exchanges each round's video path for a signed streaming URL, runs the count-down
+// and zoom before a video, brings the question page in when the video ends, counts the rounds and
+// ends with the frame's outro.
+//
+// A signed URL that does not come within UrlTimeoutSeconds, or comes empty, shows the retry panel
+// (its button asks again) instead of leaving the round waiting for good.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "activities/common/ActivityBase.h"
+#include "masterdata/read/ReadContentTables.h"
+#include "platform/scene/Component.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+namespace ReadSpeaking {
+
+class ReadSpeakingVideoController;
+class ReadSpeakingStepFourChoice;
+
+using Row = Orvane::MasterInfoReadSpeakingActivity;
+
+class ReadSpeakingGameManager : public Activities::ActivityManager<ReadSpeakingGameManager> {
+ public:
+  static constexpr const char* SOUND_BUNDLE_NAME = "Sounds_read_speaking_activity";
+  static constexpr int FallbackRowKey = 10001;
+  static constexpr float UrlTimeoutSeconds = 15.0f;
+  static constexpr const char* UrlFailText = "The video cannot be loaded.";
+
+  ReadSpeakingGameManager();
+
+  // Set in the scene.
+  Engine::Ref<ReadSpeakingVideoController> controller;
+  Engine::Ref<ReadSpeakingStepFourChoice> stepFourChoice;
+  Engine::Ref<Engine::Transform> background;
+  Engine::Ref<Engine::Graphic> videoBgImage, videoImage;
+  Engine::Ref<Engine::GameObject> countDown, secondPage;
+  Engine::Ref<Engine::Text> countDownText;
+  Engine::Ref<Engine::GameObject> retryPanel;
+  Engine::Ref<Engine::Button> retryButton;
+
+  int totalRoundCount = 3;
+
+  GaugeCountCountingUI* GetGaugeCountCountingUI() const { return countingUI.Get(); }
+  int CurrentRoundCount() const { return currentRoundCount_; }
+  const std::string& SoundBundleName() const { return soundFolder(); }
+  bool IsTutorial() const { return isTutorial_; }
+  const Row* MasterInfo() const { return masterInfo_.get(); }
+  const std::string& StreamingURL() const { return streamingURL_; }
+  const std::vector<std::string>& VideoID() const { return videoID_; }
+  // The current round's video is playing.
+  bool IsVideoPlaying() const { return videoPlaying_; }
+  bool IsWaitingForUrl() const { return waitingForUrl_; }
+
+  void CheckTutorial();
+  void SetSignedURL(const std::string& path);
+  Engine::Routine MainPlaySequence();
+  void OnVideoEndState();
+  void RoundEnd();
+  void EndGame();
+
+  void ReadSpeakingActivityDataCollection_fourChoiceStep(const std::string& correctAnswer,
+                                                         const std::vector<std::string>& randomInfo,
+                                                         int attemptNumber, const std::string& answer,
+                                                         bool isCorrect) const;
+  void ReadSpeakingActivityDataCollection_recordingStep(const std::string& text, double durationRecord,
+                                                        double score) const;
+
+  // The URL as it may be logged: without its query (the signature).
+  static std::string WithoutQuery(const std::string& url);
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+
+ private:
+  bool ReadMasterRow();
+  Engine::Routine WatchUrl(int request);
+  void ShowRetry();
+  void OnClickRetry();
+  Engine::Routine CountDown();
+
+  std::shared_ptr<const Row> masterInfo_;
+  std::vector<std::string> videoID_;
+  std::string streamingURL_;
+  int currentRoundCount_ = 0;
+  bool isTutorial_ = false;
+  bool videoPlaying_ = false;
+  bool waitingForUrl_ = false;
+  // Answers of earlier requests (before a retry or a round change) are dropped.
+  int urlRequest_ = 0;
+  Engine::RoutineHandle urlWatch_;
+};
+
+}  // namespace ReadSpeaking

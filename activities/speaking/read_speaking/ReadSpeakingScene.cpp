@@ -1,0 +1,247 @@
+#include "activities/speaking/read_speaking/ReadSpeakingScene.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "activities/common/SceneKit.h"
+#include "activities/speaking/read_speaking/ReadSpeakingGameManager.h"
+#include "activities/speaking/read_speaking/ReadSpeakingQuizTextObject.h"
+#include "activities/speaking/read_speaking/ReadSpeakingStepFourChoice.h"
+#include "activities/speaking/read_speaking/ReadSpeakingVideoController.h"
+#include "activities/speaking/read_speaking/ReadspeakingVideoSlider.h"
+#include "engine/widgets/Theme.h"
+#include "lessons/launch/ContentRowLookup.h"
+#include "lessons/widgets/LessonGaugeCountCountingUI.h"
+#include "platform/assets/RenderTexture.h"
+#include "platform/audio/VideoPlayer.h"
+#include "platform/scene/SceneManager.h"
+
+namespace ReadSpeaking {
+
+namespace Kit = Activities::SceneKit;
+namespace Theme = EngineCore::UI::Theme;
+
+namespace {
+
+// At most this many rows' passages, from the first row key on.
+constexpr int kPassageRows = 20;
+
+const Engine::Color kBoxColors[] = {{0.30f, 0.62f, 0.92f, 1},
+                                    {0.40f, 0.75f, 0.40f, 1},
+                                    {0.95f, 0.65f, 0.25f, 1},
+                                    {0.70f, 0.50f, 0.85f, 1},
+                                    {1, 1, 1, 1},
+                                    {0.55f, 0.55f, 0.58f, 1},
+                                    {0.85f, 0.85f, 0.85f, 1}};
+
+// A label in the ink that stands out on `on`, the fill it is drawn on (fixed: no per-frame look-up).
+Engine::Text* Label(const std::string& name, Engine::Transform* parent, Engine::Vector2 at,
+                    Engine::Vector2 size, const std::string& text, Engine::Color on) {
+  auto* label = Kit::Text(name, parent, at, size);
+  label->SetText(text);
+  label->raycastTarget = false;
+  Theme::StyleLabel(label, on);
+  return label;
+}
+
+Engine::Button* LabelledButton(const std::string& name, Engine::Transform* parent, Engine::Vector2 at,
+                               Engine::Vector2 size, const std::string& text, Engine::Color fill) {
+  auto* button = Kit::Button(name, parent, at, size);
+  if (!text.empty()) Label("Label", button->transform(), {}, size, text, fill);
+  Theme::StyleButton(button, fill);
+  return button;
+}
+
+// A passage: its body says to listen, its "box" holds the answer highlight (the right answer).
+void Passage(Engine::Transform* quizText, int index, const std::string& answer) {
+  auto* body = Kit::Image("Passage" + std::to_string(index), quizText, {}, {420, 260});
+  Theme::StylePanel(body, Theme::kLightPanel);
+  auto* passage = body->gameObject()->AddComponent<ReadSpeakingQuizTextObject>();
+  Label("Hint", body->transform(), {30, 80}, {320, 60}, "Listen and read.", Theme::kLightPanel);
+  auto* box = Kit::Rect("box", body->transform(), {0, -30}, {400, 120});
+  auto* highlight = Kit::Image("Answer", box, {}, {400, 110});
+  Theme::StylePanel(highlight, Theme::kAccent);
+  Label("AnswerText", highlight->transform(), {}, {380, 100}, answer, Theme::kAccent);
+  auto* listen = LabelledButton("ListenButton", body->transform(), {-170, 80}, {60, 60}, "", Theme::kButton);
+  listen->spriteState.pressedSprite = Theme::RoundedSprite(Theme::kAccent);
+  passage->thisBody = body->gameObject();
+  passage->answerObject = highlight->gameObject();
+  passage->listenButton = listen;
+  passage->listenButtonImage = listen->GetComponent<Engine::Image>();
+  passage->defaultListenButton_sprite = passage->listenButtonImage->sprite();
+  passage->playingListenButton_sprite = listen->spriteState.pressedSprite;
+}
+
+void QuestionPage(Engine::Transform* root, ReadSpeakingGameManager* m) {
+  auto* page = Kit::Rect("QuestionPage", root, {0, ReadSpeakingStepFourChoice::HiddenPageY}, {1000, 500});
+  auto* step = page->gameObject()->AddComponent<ReadSpeakingStepFourChoice>();
+  step->titleText = Label("Title", page, {0, 205}, {900, 60}, "", Theme::kBackground);
+  auto* quizText = Kit::Rect("QuizText", page, {-250, 20}, {440, 280});
+  step->quizText = quizText;
+  // Three passages per row, by row key from the first, up to the last row of the table.
+  int rows = 0;
+  if (auto table = Orvane::MasterTableReadSpeakingActivity::GetDic())
+    for (const auto& [key, r] : *table)
+      if (key >= ReadSpeakingGameManager::FallbackRowKey)
+        rows = std::max(rows, std::min(key - ReadSpeakingGameManager::FallbackRowKey + 1, kPassageRows));
+  for (int k = 0; k < rows; ++k) {
+    auto row = Orvane::MasterTableReadSpeakingActivity::GetInfo(ReadSpeakingGameManager::FallbackRowKey + k);
+    const std::vector<std::string>* answers[] = {row ? &row->MultipleChoiceText1 : nullptr,
+                                                 row ? &row->MultipleChoiceText2 : nullptr,
+                                                 row ? &row->MultipleChoiceText3 : nullptr};
+    for (int j = 0; j < 3; ++j)
+      Passage(quizText, k * 3 + j, answers[j] && !answers[j]->empty() ? answers[j]->front() : std::string());
+  }
+
+  auto* answerPanel = Kit::Rect("AnswerPanel", page, {250, 0}, {440, 300});
+  step->answerPanel = answerPanel->gameObject();
+  step->answerPanelAnimator =
+      Kit::TriggerAnimator(answerPanel->gameObject(), "AnswerPanel", {{"affordance", 1.0f, ""}});
+  for (int i = 0; i < ReadSpeakingStepFourChoice::fourChoiceCount; ++i) {
+    auto* box = Kit::Button("Box" + std::to_string(i), answerPanel,
+                            {0, 105.0f - 70.0f * static_cast<float>(i)}, {420, 60});
+    Theme::StyleButton(box, Engine::Color(1, 1, 1, 1));
+    step->fourChoiceButtons.push_back(box);
+    step->fourChoiceImages.push_back(box->GetComponent<Engine::Image>());
+    auto* text = Kit::Text("Text", box->transform(), {20, 0}, {340, 54});
+    text->raycastTarget = false;
+    step->fourChoiceTexts.push_back(text);
+    auto* mark = Kit::Image("Mark", box->transform(), {-180, 0}, {36, 36});
+    mark->raycastTarget = false;
+    step->fourChoiceIcon.push_back(mark->gameObject());
+    auto* wrong = Label("WrongMark", box->transform(), {-180, 0}, {40, 40}, "X", Engine::Color(1, 1, 1, 1));
+    wrong->gameObject()->SetActive(false);
+    step->fourChoiceWrongIcon.push_back(wrong->gameObject());
+    step->fourChoiceParticles.push_back(Kit::Effect("Effect", box->transform()));
+  }
+  step->boxColorSetting.assign(std::begin(kBoxColors), std::end(kBoxColors));
+
+  auto* recordPanel = Kit::Rect("RecordPanel", page, {250, 150}, {440, 120});
+  step->recordPanel = recordPanel->gameObject();
+  for (auto fill :
+       {Theme::kPanel, Theme::kButton, Theme::kPanel, Theme::kAccent, Engine::Color(0.9f, 0.2f, 0.2f, 1)})
+    step->recordStateSprite.push_back(Theme::RoundedSprite(fill));
+  auto* record = Kit::Button("RecordButton", recordPanel, {0, 0}, {100, 100});
+  Theme::StyleButton(record, Theme::kAccent);
+  Label("Label", record->transform(), {}, {90, 40}, "Record", Theme::kAccent);
+  step->recordButton = record;
+  step->recordGageImage = Kit::Image("Gage", record->transform(), {0, -60}, {100, 12});
+  step->recordGageImage->raycastTarget = false;
+  step->recordGageImage->SetFillAmount(0);
+  step->recordingParticles.push_back(Kit::Effect("Voice", record->transform(), 0.5f));
+  step->playButton = LabelledButton("PlayButton", recordPanel, {-140, 0}, {90, 90}, "Play", Theme::kButton);
+  step->nextRoundButton =
+      LabelledButton("NextRoundButton", recordPanel, {150, 0}, {110, 80}, "Next", Theme::kButton);
+  step->nextRoundToDoneImage = Theme::RoundedSprite(Engine::Color(0.3f, 0.7f, 0.3f, 1));
+  auto* stamp = Kit::Image("Stamp", page, {-250, -180}, {140, 100});
+  stamp->raycastTarget = false;
+  step->recordAssessmentObj = stamp->gameObject();
+  step->recordAssessmentImage = stamp;
+  // By stamp: awesome, good, try again.
+  for (auto fill :
+       {Engine::Color(0.25f, 0.7f, 0.3f, 1), Theme::kButton, Engine::Color(0.55f, 0.55f, 0.58f, 1)})
+    step->recordAssessmentSprite.push_back(Theme::RoundedSprite(fill));
+  stamp->gameObject()->SetActive(false);
+  auto* particle = Kit::Effect("StampEffect", stamp->transform());
+  step->recordAssesmentParticle = particle->gameObject();
+  auto* hand = Kit::Image("TutorialHand", recordPanel, {30, -40}, {60, 60});
+  hand->raycastTarget = false;
+  step->tutorialHand = hand->gameObject();
+  step->tutorialHandAnimator =
+      Kit::TriggerAnimator(hand->gameObject(), "TutorialHand", {{"fadeout", 1.0f, ""}});
+  hand->gameObject()->SetActive(false);
+  recordPanel->gameObject()->SetActive(false);
+  m->stepFourChoice = step;
+  m->secondPage = page->gameObject();
+}
+
+void VideoControls(Engine::Transform* root, ReadSpeakingGameManager* m, Engine::VideoPlayer* player) {
+  // The bar rests just below the screen; a tap on the video slides it up.
+  auto* touch = Kit::Button("VideoTouchButton", root, {0, 20}, {1000, 420});
+  touch->GetComponent<Engine::Image>()->SetColor(Engine::Color(0, 0, 0, 0));
+  auto* bar = Kit::Image("VideoControls", root, {0, -290}, {900, 80});
+  Theme::StylePanel(bar);
+  auto* controller = bar->gameObject()->AddComponent<ReadSpeakingVideoController>();
+  controller->videoPlayer = player;
+  controller->videoTouchButton = touch;
+  auto* toggleImage = Kit::Image("PlayToggle", bar->transform(), {-400, 0}, {60, 60});
+  Theme::StylePanel(toggleImage, Theme::kButton);
+  auto* toggle = toggleImage->gameObject()->AddComponent<Engine::Toggle>();
+  toggle->targetGraphic = toggleImage;
+  toggle->SetIsOnWithoutNotify(true);
+  controller->playToggle = toggle;
+  controller->remainTimeText =
+      Label("CurrentTime", bar->transform(), {-320, 0}, {90, 50}, "0:00", Theme::kPanel);
+  controller->totalTimeText = Label("TotalTime", bar->transform(), {390, 0}, {90, 50}, "0:00", Theme::kPanel);
+  auto* seek = Kit::Image("SeekBar", bar->transform(), {30, 0}, {600, 20});
+  auto* slider = seek->gameObject()->AddComponent<Engine::Slider>();
+  auto* fill = Kit::Image("Fill", seek->transform(), {}, {600, 20});
+  fill->raycastTarget = false;
+  Theme::StylePanel(fill, Theme::kAccent);
+  slider->fillRect = fill->GetComponent<Engine::RectTransform>();
+  slider->SetValueWithoutNotify(0);
+  auto* seekBar = seek->gameObject()->AddComponent<ReadspeakingVideoSlider>();
+  seekBar->slider = slider;
+  seekBar->controller = controller;
+  controller->videoSlider = seekBar;
+  m->controller = controller;
+}
+
+void Build(Engine::Scene) {
+  auto* canvas = Kit::Canvas("Canvas");
+  auto* root = canvas->transform();
+  auto* managerObject = Engine::GameObject::Create("GameManager");
+  managerObject->SetActive(false);
+  auto* m = managerObject->AddComponent<ReadSpeakingGameManager>();
+
+  auto* background = Kit::Image("Background", root, {}, {1000, 500});
+  Theme::StylePanel(background, Theme::kBackground);
+  background->raycastTarget = false;
+  m->background = background->transform();
+  auto* frame = Kit::Image("VideoFrame", background->transform(), {0, 40}, {560, 330});
+  Theme::StylePanel(frame, Theme::kLightPanel);
+  frame->raycastTarget = false;
+  frame->SetColor(Engine::Color(1, 1, 1, 0));
+  m->videoBgImage = frame;
+  auto* videoObject = Kit::Rect("Video", background->transform(), {0, 40}, {533, 300});
+  auto* video = videoObject->gameObject()->AddComponent<Engine::RawImage>();
+  video->raycastTarget = false;
+  video->SetColor(Engine::Color(1, 1, 1, 0));
+  auto* player = videoObject->gameObject()->AddComponent<Engine::VideoPlayer>();
+  player->playOnAwake = false;
+  player->source = Engine::VideoSource::Url;
+  player->targetTexture = std::make_shared<Engine::RenderTexture>(320, 180);
+  video->SetTexture(player->targetTexture);
+  m->videoImage = video;
+
+  auto* countDown = Label("CountDown", root, {0, 40}, {200, 160}, "3", Theme::kBackground);
+  countDown->SetFontSize(120);
+  countDown->gameObject()->SetActive(false);
+  m->countDown = countDown->gameObject();
+  m->countDownText = countDown;
+
+  VideoControls(root, m, player);
+  QuestionPage(root, m);
+
+  auto* retry = Kit::Image("RetryPanel", root, {}, {520, 220});
+  Theme::StylePanel(retry);
+  Label("Message", retry->transform(), {0, 40}, {480, 60}, ReadSpeakingGameManager::UrlFailText,
+        Theme::kPanel);
+  m->retryButton =
+      LabelledButton("RetryButton", retry->transform(), {0, -50}, {180, 70}, "Retry", Theme::kAccent);
+  m->retryPanel = retry->gameObject();
+
+  m->backButton = Kit::BackButton(root);
+  m->countingUI = Kit::Gauge(root);
+  managerObject->SetActive(true);
+}
+
+}  // namespace
+
+void RegisterScene() {
+  Engine::SceneManager::RegisterScene("Read_speaking_scene", &Build);
+  ContentRowLookup::Use<Orvane::MasterTableReadSpeakingActivity>("MasterTableReadSpeakingActivity");
+}
+
+}  // namespace ReadSpeaking
