@@ -14,6 +14,7 @@
 #include "activities/phonics/rhyme_detection/DetectionScene.h"
 #include "activities/phonics/rime_blending/RimeBlendingScene.h"
 #include "activities/phonics/segment_syllables/SegmentSyllablesScene.h"
+#include "activities/rhyme_matching/flash_cards/FlashCardsScene.h"
 #include "activities/speaking/talk_speaking/TalkSpeakingScene.h"
 #include "activities/speaking/voice_recording/VoiceRecordingScene.h"
 #include "activities/speaking/voice_recording/qa/VoiceRecorderScene.h"
@@ -44,6 +45,8 @@ void RegisterActivityScenes() {
   Common::VoiceRecording::RegisterScene();
   TalkSpeaking::RegisterScene();
   ExerciseQAEtc::RegisterScene();
+  // The rhyme matching games.
+  FlashCards::RegisterScene();
   // The picture-book reader's scenes and its launch handler.
   VeskBook2::Books::RegisterScenes();
 }
