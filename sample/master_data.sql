@@ -1625,7 +1625,7 @@ INSERT INTO zentri_vending VALUES
 -- Rows the curriculum pages above point to, and the sample lessons' pages, one per exercise type of the
 -- activity content tables, each pointing to a content row of its table.
 INSERT INTO rhyme_flashcard VALUES (10002, 1, 'rhyme_flashcard_10002/cat;rhyme_flashcard_10002/bat;rhyme_flashcard_10002/hat;rhyme_flashcard_10002/rat;rhyme_flashcard_10002/mat;rhyme_flashcard_10002/sun;rhyme_flashcard_10002/bun;rhyme_flashcard_10002/run;rhyme_flashcard_10002/fun;rhyme_flashcard_10002/moon;rhyme_flashcard_10002/spoon;rhyme_flashcard_10002/car;rhyme_flashcard_10002/star;rhyme_flashcard_10002/jar;rhyme_flashcard_10002/fox;rhyme_flashcard_10002/box;rhyme_flashcard_10002/bear;rhyme_flashcard_10002/pear;rhyme_flashcard_10002/cake;rhyme_flashcard_10002/snake', 'cat;bat;hat;rat;mat;sun;bun;run;fun;moon;spoon;car;star;jar;fox;box;bear;pear;cake;snake', 'fc_cat;fc_bat;fc_hat;fc_rat;fc_mat;fc_sun;fc_bun;fc_run;fc_fun;fc_moon;fc_spoon;fc_car;fc_star;fc_jar;fc_fox;fc_box;fc_bear;fc_pear;fc_cake;fc_snake', 'fc_flip;fc_drop;fc_whoosh;fc_reveal;fc_rub;fc_fanfare', 'bgm_flashcard', 'Pick a card.;Rub the card with your finger.;Tap a card to hear it again.', 'guide_pick;guide_rub;guide_review', 'Let''s look at the cards!', 'intro_flashcard', 'Well done!;Great job!', 'outro_01;outro_02');
-INSERT INTO rhyme_play VALUES (20001, 1, 'sound_bgm_20001', 'keyword_DC_1;keyword_DC_2;keyword_DC_3', 'name_1;name_2;name_3', 'image_keyword_1;image_keyword_2;image_keyword_3', 'color_1;color_2;color_3', 'sound_keyword_1;sound_keyword_2;sound_keyword_3', 'intro_sentence_20001', 'intro_sentence_audio_20001', 'Well done!;Great job!', 'outro_01;outro_02');
+INSERT INTO rhyme_play VALUES (20001, 1, 'bgm_image_play', 'cat;hat;bat;dog;log;frog', 'cat;hat;bat;dog;log;frog', 'cat;hat;bat;dog;log;frog', '#E53935', 'ip_cat;ip_hat;ip_bat;ip_dog;ip_log;ip_frog', 'Put each picture in its place!', 'intro_image_play', 'Well done!;Great job!', 'outro_01;outro_02');
 INSERT INTO vaz_lesson_page VALUES
   ('vaz_activities_p114', 1, 'vaz_rhyme_sampler_lesson_01', 'rhyme_count_syllables', 114, 10001, 'global', 2024,
    'vaz_activities_p114', 'vaz_activities_p104', 'vaz_activities_p114', 1, 'Lumeno', 'thumbs_activities/rhyme_count_syllables', '', 'rhyme_count_syllables', 'common_ui', '', 0, ''),
@@ -1657,6 +1657,8 @@ INSERT INTO vaz_lesson_page VALUES
    'vaz_activities_p060', '', 'vaz_activities_p060_20', 1, 'Lumeno', 'thumbs_activities/rhyme_flashcard', '', 'rhyme_flashcard', 'common_ui', '', 0, ''),
   ('vaz_activities_p061', 1, 'vaz_rhyme_sampler_lesson_02', 'rhyme_play', 61, 10001, 'global', 2024,
    'vaz_activities_p060', 'vaz_activities_p062', 'vaz_activities_p061', 1, 'Lumeno', 'thumbs_activities/rhyme_play', '', 'rhyme_play', 'common_ui', '', 0, ''),
+  ('vaz_activities_p061_20', 1, 'vaz_rhyme_sampler_lesson_02', 'rhyme_play', 61, 20001, 'global', 2024,
+   'vaz_activities_p060', '', 'vaz_activities_p061_20', 1, 'Lumeno', 'thumbs_activities/rhyme_play', '', 'rhyme_play', 'common_ui', '', 0, ''),
   ('vaz_activities_p062', 1, 'vaz_rhyme_sampler_lesson_02', 'rhyme_card_memory', 62, 10001, 'global', 2024,
    'vaz_activities_p060', 'vaz_activities_p063', 'vaz_activities_p062', 1, 'Lumeno', 'thumbs_activities/rhyme_card_memory', '', 'rhyme_card_memory', 'common_ui', '', 0, ''),
   ('vaz_activities_p063', 1, 'vaz_rhyme_sampler_lesson_02', 'common_construction', 63, 10001, 'global', 2024,

@@ -15,6 +15,7 @@
 #include "activities/phonics/rime_blending/RimeBlendingScene.h"
 #include "activities/phonics/segment_syllables/SegmentSyllablesScene.h"
 #include "activities/rhyme_matching/flash_cards/FlashCardsScene.h"
+#include "activities/rhyme_matching/image_play/ImagePlayScene.h"
 #include "activities/rhyme_matching/word_tiles/MatchSecScene.h"
 #include "activities/speaking/talk_speaking/TalkSpeakingScene.h"
 #include "activities/speaking/voice_recording/VoiceRecordingScene.h"
@@ -49,6 +50,7 @@ void RegisterActivityScenes() {
   // The rhyme matching games.
   FlashCards::RegisterScene();
   ExerciseMatchSec::RegisterScene();
+  ImagePlay::RegisterScene();
   // The picture-book reader's scenes and its launch handler.
   VeskBook2::Books::RegisterScenes();
 }
