@@ -1,9 +1,9 @@
 #include "activities/rhyme_matching/word_tiles/MatchSecDragPartsGenerator.h"
 
 #include "activities/common/ActivityBase.h"
+#include "activities/rhyme_matching/word_tiles/MatchSecCountUI.h"
 #include "activities/rhyme_matching/word_tiles/MatchSecDragParts.h"
 #include "activities/rhyme_matching/word_tiles/MatchSecGameManager.h"
-#include "activities/rhyme_matching/word_tiles/MatchSecParts.h"
 #include "platform/ui/RectTransform.h"
 
 namespace ExerciseMatchSec {

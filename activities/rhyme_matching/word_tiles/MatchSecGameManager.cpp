@@ -4,10 +4,10 @@
 #include <set>
 
 #include "activities/rhyme_matching/word_tiles/MatchSecAnimationState.h"
+#include "activities/rhyme_matching/word_tiles/MatchSecCountUI.h"
 #include "activities/rhyme_matching/word_tiles/MatchSecDragParts.h"
 #include "activities/rhyme_matching/word_tiles/MatchSecDragPartsGenerator.h"
 #include "activities/rhyme_matching/word_tiles/MatchSecGlobalEventManager.h"
-#include "activities/rhyme_matching/word_tiles/MatchSecParts.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/EngineExtension.h"
 #include "engine/resources/Resources.h"

@@ -2,10 +2,12 @@
 
 #include "activities/common/SceneKit.h"
 #include "activities/rhyme_matching/word_tiles/MatchSecAnimationState.h"
+#include "activities/rhyme_matching/word_tiles/MatchSecBlockAllScreen.h"
+#include "activities/rhyme_matching/word_tiles/MatchSecCountUI.h"
 #include "activities/rhyme_matching/word_tiles/MatchSecDragParts.h"
 #include "activities/rhyme_matching/word_tiles/MatchSecDragPartsGenerator.h"
 #include "activities/rhyme_matching/word_tiles/MatchSecGameManager.h"
-#include "activities/rhyme_matching/word_tiles/MatchSecParts.h"
+#include "activities/rhyme_matching/word_tiles/MatchSecPopUpTextUI.h"
 #include "engine/resources/Resources.h"
 #include "lessons/launch/ContentRowLookup.h"
 #include "platform/runtime/Format.h"

@@ -1,4 +1,4 @@
-#include "activities/rhyme_matching/word_tiles/MatchSecParts.h"
+#include "activities/rhyme_matching/word_tiles/MatchSecPopUpTextUI.h"
 
 #include "activities/rhyme_matching/word_tiles/MatchSecGameManager.h"
 #include "activities/rhyme_matching/word_tiles/MatchSecGlobalEventManager.h"
@@ -7,15 +7,6 @@
 namespace ExerciseMatchSec {
 
 using Hub = MatchSecGlobalEventManager;
-
-void MatchSecCountUI::Awake() {
-  Engine::Ref<MatchSecCountUI> self = this;
-  id_ = Hub::OnMatchTried().Connect([self](bool success, const std::string&) {
-    if (self && success) ++self->currentCount_;
-  });
-}
-
-void MatchSecCountUI::OnDestroy() { Hub::OnMatchTried().Disconnect(id_); }
 
 void MatchSecPopUpTextUI::Awake() {
   Engine::Ref<MatchSecPopUpTextUI> self = this;
@@ -34,21 +25,6 @@ Engine::Routine MatchSecPopUpTextUI::FinishCheck() {
   if (!counter || counter->ItemMaxCount() != counter->CurrentCount()) co_return;
   co_await Engine::WaitForSeconds(finishDelay);
   if (auto* m = MatchSecGameManager::Instance()) m->FinishMatch();
-}
-
-void MatchSecBlockAllScreen::Awake() {
-  Engine::Ref<MatchSecBlockAllScreen> self = this;
-  triedId_ = Hub::OnMatchTried().Connect([self](bool success, const std::string&) {
-    if (self && success && self->blocker) self->blocker->SetActive(true);
-  });
-  finishId_ = Hub::OnMatchAnimationFinish().Connect([self](int) {
-    if (self && self->blocker) self->blocker->SetActive(false);
-  });
-}
-
-void MatchSecBlockAllScreen::OnDestroy() {
-  Hub::OnMatchTried().Disconnect(triedId_);
-  Hub::OnMatchAnimationFinish().Disconnect(finishId_);
 }
 
 }  // namespace ExerciseMatchSec
