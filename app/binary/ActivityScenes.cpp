@@ -16,6 +16,7 @@
 #include "activities/phonics/segment_syllables/SegmentSyllablesScene.h"
 #include "activities/rhyme_matching/flash_cards/FlashCardsScene.h"
 #include "activities/rhyme_matching/image_play/ImagePlayScene.h"
+#include "activities/rhyme_matching/shadow_match/ShadowMatchScene.h"
 #include "activities/rhyme_matching/word_tiles/MatchSecScene.h"
 #include "activities/speaking/talk_speaking/TalkSpeakingScene.h"
 #include "activities/speaking/voice_recording/VoiceRecordingScene.h"
@@ -51,6 +52,7 @@ void RegisterActivityScenes() {
   FlashCards::RegisterScene();
   ExerciseMatchSec::RegisterScene();
   ImagePlay::RegisterScene();
+  ShadowMatchScene::RegisterScene();
   // The picture-book reader's scenes and its launch handler.
   VeskBook2::Books::RegisterScenes();
 }
