@@ -70,10 +70,13 @@ void FlashCardRemoveImage::PaintTexture(Engine::Vector2 a, Engine::Vector2 b, bo
   // A drag whose finger has not moved has no line to measure against: nothing is cleared.
   if (same && !first) return;
   bool changed = false;
+  // The distance formula of GetDistanceLineBetweenPoint, with its root taken once for the box.
+  float dx = b.x - a.x, dy = b.y - a.y;
+  float offset = a.y * dx - a.x * dy, reach = static_cast<float>(w) * std::sqrt(dx * dx + dy * dy);
   for (int j = y0; j < y1; ++j)
     for (int i = x0; i < x1; ++i) {
-      bool clear = same || GetDistanceLineBetweenPoint(
-                               a, b, {static_cast<float>(i), static_cast<float>(j)}) <= static_cast<float>(w);
+      bool clear =
+          same || std::fabs(dy * static_cast<float>(i) - dx * static_cast<float>(j) + offset) <= reach;
       if (!clear) continue;
       auto& px = pixels_[static_cast<size_t>(j) * width + i];
       if (px.r || px.g || px.b || px.a) {

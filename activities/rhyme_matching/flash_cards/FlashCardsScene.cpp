@@ -48,8 +48,9 @@ GameObject* BuildCard(Transform* parent) {
 GameObject* BuildMascot(Transform* parent) {
   auto* model = Kit::Image("kivo_model", parent, {}, {160, 220})->gameObject();
   model->GetComponent<Engine::Image>()->raycastTarget = false;
-  Kit::TriggerAnimator(model, "Kivo",
-                       {{"Start", 0.5f}, {"Up", 0.5f}, {"Aff", 0.8f}, {"Answer", 0.8f}, {"Happy", 1.0f}});
+  Kit::TriggerAnimator(
+      model, "Kivo",
+      {{"Start", 0.5f, ""}, {"Up", 0.5f, ""}, {"Aff", 0.8f, ""}, {"Answer", 0.8f, ""}, {"Happy", 1.0f, ""}});
   Kit::Rect("hand_prop_00", model->transform(), {70, 0}, {10, 10});
   model->AddComponent<EquipmentManager>();
   return model;
@@ -150,14 +151,14 @@ void Build(Engine::Scene) {
 
   auto* hand = Kit::Image("TutorialHand", root, {0, -60}, {70, 70});
   hand->raycastTarget = false;
-  auto handController = Kit::TriggerController("TutorialHand", {{"fadein", 0.4f}, {"fadeout", 0.2f}});
+  auto handController = Kit::TriggerController("TutorialHand", {{"fadein", 0.4f, ""}, {"fadeout", 0.2f, ""}});
   handController->AddParameter("type", Engine::AnimatorControllerParameterType::Int);
   m->hand = hand->gameObject()->AddComponent<Engine::Animator>();
   m->hand->set_runtimeAnimatorController(handController);
   hand->gameObject()->SetActive(false);
   auto* hand2 = Kit::Image("TutorialHand2", root, {0, 20}, {70, 70});
   hand2->raycastTarget = false;
-  Kit::TriggerAnimator(hand2->gameObject(), "TutorialHand2", {{"tutorial", 2.5f}});
+  Kit::TriggerAnimator(hand2->gameObject(), "TutorialHand2", {{"tutorial", 2.5f, ""}});
   hand2->gameObject()->SetActive(false);
   m->hand2 = hand2->gameObject();
 

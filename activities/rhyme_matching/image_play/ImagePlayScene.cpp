@@ -34,7 +34,8 @@ ImagePlayQuestion* BuildQuestion(Engine::Transform* parent) {
     outline->raycastTarget = false;
     item->outline = outline->gameObject();
     auto* bubble = Kit::Button("Bubble", slot->transform(), {0, -40}, {110, 36});
-    item->bubble = Kit::TriggerAnimator(bubble->gameObject(), "Bubble", {{"Clear", 0.5f}, {"Review", 0.5f}});
+    item->bubble =
+        Kit::TriggerAnimator(bubble->gameObject(), "Bubble", {{"Clear", 0.5f, ""}, {"Review", 0.5f, ""}});
     item->bubbleText = Kit::Text("Word", bubble->transform(), {}, {110, 36});
     Engine::Ref<ImagePlayQuestionItem> ref = item;
     slot->onClick.AddListener([ref] {

@@ -103,7 +103,6 @@ void ShadowMatchReGameManager::SetCamera(int index) {
 }
 
 void ShadowMatchReGameManager::GameStart() {
-  Engine::Ref<ShadowMatchReGameManager> self = this;
   Engine::Ref<ShadowMatchReQuestBar> bar = questBar;
   CreateIdleTimer(
       [bar] {

@@ -47,7 +47,7 @@ GameObject* Frame(const std::string& name, Transform* parent, Engine::Vector2 at
   auto* keyword = Kit::Image("keyword", frame->transform(), {0, 10}, {130, 130});
   if (wall) {
     keyword->gameObject()->AddComponent<Engine::Button>();
-    Kit::TriggerAnimator(keyword->gameObject(), "FramePicture", {{"right", 0.5f}});
+    Kit::TriggerAnimator(keyword->gameObject(), "FramePicture", {{"right", 0.5f, ""}});
   }
   auto* shadow = Kit::Image("keyword_shadow", frame->transform(), {0, 10}, {130, 130});
   shadow->raycastTarget = false;
@@ -61,7 +61,7 @@ GameObject* ReviewFrame(Transform* parent, int i) {
   auto* object = Frame("ReviewFrame" + std::to_string(i), parent,
                        {-300.0f + 300.0f * static_cast<float>(i % 3), i < 3 ? 110.0f : -110.0f}, false);
   Kit::Image("frame_ef", object->transform(), {}, {190, 190})->raycastTarget = false;
-  Kit::TriggerAnimator(object, "ReviewFrame", {{"show", 0.5f}, {"right", 0.5f}});
+  Kit::TriggerAnimator(object, "ReviewFrame", {{"show", 0.5f, ""}, {"right", 0.5f, ""}});
   return object;
 }
 
@@ -100,7 +100,8 @@ void Build(Engine::Scene) {
 
   auto* bar = Kit::Rect("QuestBar", root, {0, -185}, {800, 130});
   auto* questBar = bar->gameObject()->AddComponent<ShadowMatchReQuestBar>();
-  questBar->anim = Kit::TriggerAnimator(bar->gameObject(), "QuestBar", {{"show", 0.5f}, {"hide", 0.5f}});
+  questBar->anim =
+      Kit::TriggerAnimator(bar->gameObject(), "QuestBar", {{"show", 0.5f, ""}, {"hide", 0.5f, ""}});
   for (int i = 0; i < 3; ++i) {
     auto* slot =
         Kit::Rect("Slot" + std::to_string(i), bar, {-200.0f + 200.0f * static_cast<float>(i), 0}, {120, 120});
@@ -108,13 +109,15 @@ void Build(Engine::Scene) {
     blank->raycastTarget = false;
     questBar->blanks.emplace_back(blank);
     auto* picture = Kit::Image("Picture", slot, {}, {110, 110});
-    Kit::TriggerAnimator(picture->gameObject(), "QuestPicture", {{"touch", 0.3f}, {"affordance", 0.6f}});
+    Kit::TriggerAnimator(picture->gameObject(), "QuestPicture",
+                         {{"touch", 0.3f, ""}, {"affordance", 0.6f, ""}});
     picture->gameObject()->AddComponent<ShadowMatchReDragItem>();
     questBar->images.emplace_back(picture);
   }
   auto* hand = Kit::Image("Hand", root, {}, {60, 60});
   hand->raycastTarget = false;
-  questBar->hands = Kit::TriggerAnimator(hand->gameObject(), "Hand", {{"drag", 1.0f}, {"hide", 0.3f}});
+  questBar->hands =
+      Kit::TriggerAnimator(hand->gameObject(), "Hand", {{"drag", 1.0f, ""}, {"hide", 0.3f, ""}});
   hand->gameObject()->SetActive(false);
   m->questBar = questBar;
 
@@ -127,10 +130,11 @@ void Build(Engine::Scene) {
   auto* person = Kit::Image("Character", root, {-380, -60}, {120, 200});
   person->raycastTarget = false;
   auto* character = person->gameObject()->AddComponent<ShadowMatchReCharacter>();
-  character->anim = Kit::TriggerAnimator(person->gameObject(), "Character", {{"show", 0.5f}, {"hide", 0.5f}});
+  character->anim =
+      Kit::TriggerAnimator(person->gameObject(), "Character", {{"show", 0.5f, ""}, {"hide", 0.5f, ""}});
   auto* body = Kit::Rect("Body", person->transform(), {}, {120, 200});
   character->charAnim =
-      Kit::TriggerAnimator(body->gameObject(), "CharacterBody", {{"walk", 5.0f}, {"look", 1.0f}});
+      Kit::TriggerAnimator(body->gameObject(), "CharacterBody", {{"walk", 5.0f, ""}, {"look", 1.0f, ""}});
   m->character = character;
   m->successEffect = Kit::Effect("SuccessFX", root, 1);
 
@@ -149,7 +153,7 @@ void Build(Engine::Scene) {
     auto* copy = Kit::Button("FrontFrame", parent, {0, 20}, {260, 300});
     copy->GetComponent<Engine::Image>()->SetColor({1, 1, 1, 0});
     auto* inner = Frame("Content", copy->transform(), {}, false);
-    Kit::TriggerAnimator(copy->gameObject(), "FrontFrame", {{"show", 0.5f}, {"right", 0.5f}});
+    Kit::TriggerAnimator(copy->gameObject(), "FrontFrame", {{"show", 0.5f, ""}, {"right", 0.5f, ""}});
     auto* from = original->transform()->Find("frame");
     auto* to = inner->transform()->Find("frame");
     to->GetComponent<Engine::Image>()->SetSprite(from->GetComponent<Engine::Image>()->sprite());
