@@ -23,6 +23,10 @@
 #include "activities/reading_writing/prewriting_trace/TraceScene.h"
 #include "activities/reading_writing/rhyme_trace/RhymeTraceScene.h"
 #include "activities/reading_writing/sentence_completion/SentenceScene.h"
+#include "activities/rhyme_matching/flash_cards/FlashCardsScene.h"
+#include "activities/rhyme_matching/image_play/ImagePlayScene.h"
+#include "activities/rhyme_matching/shadow_match/ShadowMatchScene.h"
+#include "activities/rhyme_matching/word_tiles/MatchSecScene.h"
 #include "activities/speaking/read_speaking/ReadSpeakingScene.h"
 #include "activities/speaking/talk_speaking/TalkSpeakingScene.h"
 #include "activities/speaking/voice_recording/VoiceRecordingScene.h"
@@ -65,6 +69,11 @@ void RegisterActivityScenes() {
   ReadSentence::RegisterScene();
   Zentri::RegisterTraceScene();
   Rhyme::RegisterTraceScene();
+  // The rhyme matching games.
+  FlashCards::RegisterScene();
+  ExerciseMatchSec::RegisterScene();
+  ImagePlay::RegisterScene();
+  ShadowMatchScene::RegisterScene();
   // The picture-book reader's scenes and its launch handler.
   VeskBook2::Books::RegisterScenes();
 }

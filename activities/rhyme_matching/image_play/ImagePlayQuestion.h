@@ -1,0 +1,45 @@
+#pragma once
+// The question picture of the picture-slot play and its slots: each slot lights up when its
+// picture is dropped on it, shows its word bubble, flickers in the review and answers taps.
+#include <string>
+#include <vector>
+
+#include "platform/anim/Animator.h"
+#include "platform/scene/Component.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+namespace ImagePlay {
+
+class ImagePlayQuestionItem : public Engine::MonoBehaviour {
+ public:
+  // Set in the template.
+  Engine::Ref<Engine::GameObject> on;
+  Engine::Ref<Engine::GameObject> outline;
+  Engine::Ref<Engine::Animator> bubble;
+  Engine::Ref<Engine::Text> bubbleText;
+
+  int index() const { return index_; }
+  void Init(int index);
+  void Clear();
+  void Review();
+  void OnClickItem();
+  void OnClickBubble();
+  int FindIndex() const { return index_; }
+
+ private:
+  Engine::Routine Flicker();
+  int index_ = 0;
+};
+
+class ImagePlayQuestion : public Engine::MonoBehaviour {
+ public:
+  std::vector<Engine::Ref<ImagePlayQuestionItem>> items;
+
+  void Init();
+  void ClearIndex(int index);
+  Engine::Vector3 FindPos(int index) const;
+  void Review();
+};
+
+}  // namespace ImagePlay

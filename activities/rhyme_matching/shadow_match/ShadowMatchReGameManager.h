@@ -1,0 +1,80 @@
+#pragma once
+// Shadow matching (the renewed version): the camera stops before one wall of three framed
+// shadows at a time and the quest bar offers their three pictures; each picture dropped on its
+// shadow reveals it. Two rounds of two walls, the keywords dealt anew each round, then a review of
+// the six pictures one by one, and the frame's outro.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "activities/common/ActivityBase.h"
+#include "activities/rhyme_matching/shadow_match/ShadowMatchReHelper.h"
+#include "masterdata/rhyme/RhymeContentTables.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/ParticleSystem.h"
+
+class ShadowMatchReCharacter;
+class ShadowMatchReQuestBar;
+class ShadowMatchReReview;
+class ShadowMatchReStage;
+
+inline constexpr const char* kShadowMatchScene = "Exercise_ShadowMatch";
+
+class ShadowMatchReGameManager : public Activities::ActivityManager<ShadowMatchReGameManager> {
+ public:
+  using Row = Orvane::MasterInfoRhymeShadowMatching;
+  using SoundType = ShadowMatchReHelper::SoundType;
+  static constexpr const char* soundPath = "Sounds_rhyme_shadow_matching";
+
+  ShadowMatchReGameManager() : ActivityManager(soundPath, "ShadowMatchRe") {}
+
+  // Set in the scene.
+  Engine::Ref<ShadowMatchReCharacter> character;
+  Engine::Ref<Engine::Animator> backgroundAnim;
+  std::vector<Engine::Ref<ShadowMatchReStage>> stages;
+  Engine::Ref<ShadowMatchReQuestBar> questBar;
+  std::vector<std::shared_ptr<Engine::Sprite>> frames, frameEffects;
+  Engine::Ref<ShadowMatchReReview> review;
+  std::vector<Engine::Ref<Engine::GameObject>> rounds;
+  Engine::Ref<Engine::ParticleSystem> successEffect;
+
+  bool TouchAble = true;
+  std::string assetPath = "ShadowMatch";
+  std::vector<ShadowMatchReHelper::AnswerInfo> answerInfo;
+  int currentCameraIndex = 0, currentAnswerCount = 0, roundCount = 0, stageCount = 0;
+
+  const Row* MasterTable() const { return masterTable_.get(); }
+  ShadowMatchReStage* CurrentStage() const;
+  std::vector<std::string> CurrentRandomInfo() const;
+  // The three answers of wall `stage` of the current deal.
+  std::vector<ShadowMatchReHelper::AnswerInfo> AnswersOf(int stage) const;
+
+  void PlaySound(SoundType type, int channel);
+  void PlaySoundBySprite(const std::string& pictureName);
+  void PlaySoundByText(const std::string& text);
+  Engine::Routine PlaySoundBySprite(float wait, std::string spriteName);
+  void PlayInstruction(int channel);
+  void ShowCorrectEffect(Engine::Vector3 position);
+  void AddAnswerCount();
+  void ShadowMatchDataCollection(const std::string& word, float x, float y, const std::string& matched);
+  void ShadowMatchDataCollectionReview(const std::string& word);
+  void GameStart();
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+
+ private:
+  bool LoadData();
+  void SetStage();
+  void InitRound();
+  void SetCamera(int index);
+  Engine::Routine StartStage();
+  Engine::Routine NextStage();
+  Engine::Routine ShowRound();
+  void Review();
+
+  std::shared_ptr<const Row> masterTable_;
+  bool firstStage_ = true;
+};

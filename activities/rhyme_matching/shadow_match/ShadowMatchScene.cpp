@@ -1,0 +1,186 @@
+#include "activities/rhyme_matching/shadow_match/ShadowMatchScene.h"
+
+#include <string>
+
+#include "activities/common/SceneKit.h"
+#include "activities/rhyme_matching/shadow_match/ShadowMatchReCharacter.h"
+#include "activities/rhyme_matching/shadow_match/ShadowMatchReDragItem.h"
+#include "activities/rhyme_matching/shadow_match/ShadowMatchReGameManager.h"
+#include "activities/rhyme_matching/shadow_match/ShadowMatchReQuestBar.h"
+#include "activities/rhyme_matching/shadow_match/ShadowMatchReReview.h"
+#include "activities/rhyme_matching/shadow_match/ShadowMatchReStage.h"
+#include "lessons/launch/ContentRowLookup.h"
+#include "platform/assets/Texture2D.h"
+#include "platform/scene/SceneManager.h"
+
+namespace ShadowMatchScene {
+
+namespace Kit = Activities::SceneKit;
+using Engine::GameObject;
+using Engine::Transform;
+
+namespace {
+
+// A plain frame style in one colour.
+std::shared_ptr<Engine::Sprite> Style(Engine::Color32 colour) {
+  auto texture = Engine::Texture2D::Create(4, 4);
+  texture->SetPixels32(std::vector<Engine::Color32>(16, colour));
+  texture->Apply();
+  return Engine::Sprite::FromTexture(texture);
+}
+
+Engine::Text* Label(const char* name, Transform* parent, Engine::Vector2 at, bool taps) {
+  auto* text = Kit::Text(name, parent, at, {160, 36});
+  if (taps) {
+    text->raycastTarget = true;
+    text->gameObject()->AddComponent<Engine::Button>();
+  }
+  return text;
+}
+
+// A frame: "frame" with the keyword picture, its shadow over it, the word shown once solved and the
+// dimmed word.
+GameObject* Frame(const std::string& name, Transform* parent, Engine::Vector2 at, bool wall) {
+  auto* root = Kit::Rect(name, parent, at, {180, 200});
+  auto* frame = Kit::Image("frame", root, {}, {170, 170});
+  frame->raycastTarget = false;
+  auto* keyword = Kit::Image("keyword", frame->transform(), {0, 10}, {130, 130});
+  if (wall) {
+    keyword->gameObject()->AddComponent<Engine::Button>();
+    Kit::TriggerAnimator(keyword->gameObject(), "FramePicture", {{"right", 0.5f, ""}});
+  }
+  auto* shadow = Kit::Image("keyword_shadow", frame->transform(), {0, 10}, {130, 130});
+  shadow->raycastTarget = false;
+  shadow->SetColor({0, 0, 0, 1});
+  Label("right_Text", frame->transform(), {0, -95}, false)->gameObject()->SetActive(false);
+  Label("dim_Text", frame->transform(), {0, -95}, wall)->SetColor({1, 1, 1, 0.4f});
+  return root->gameObject();
+}
+
+GameObject* ReviewFrame(Transform* parent, int i) {
+  auto* object = Frame("ReviewFrame" + std::to_string(i), parent,
+                       {-300.0f + 300.0f * static_cast<float>(i % 3), i < 3 ? 110.0f : -110.0f}, false);
+  Kit::Image("frame_ef", object->transform(), {}, {190, 190})->raycastTarget = false;
+  Kit::TriggerAnimator(object, "ReviewFrame", {{"show", 0.5f, ""}, {"right", 0.5f, ""}});
+  return object;
+}
+
+void Build(Engine::Scene) {
+  auto* canvas = Kit::Canvas("Canvas");
+  auto* root = canvas->transform();
+  auto* managerObject = GameObject::Create("GameManager");
+  managerObject->SetActive(false);
+  auto* m = managerObject->AddComponent<ShadowMatchReGameManager>();
+
+  auto* background = Kit::Image("Background", root, {}, {1000, 500});
+  background->raycastTarget = false;
+  background->SetColor({0.3f, 0.25f, 0.35f, 1});
+  auto gallery = Kit::TriggerController("Gallery", {});
+  gallery->AddParameter("move", Engine::AnimatorControllerParameterType::Int);
+  m->backgroundAnim = background->gameObject()->AddComponent<Engine::Animator>();
+  m->backgroundAnim->set_runtimeAnimatorController(gallery);
+
+  for (int w = 0; w < 2; ++w) {
+    auto* wall = Kit::Rect("Wall" + std::to_string(w), root, {0, 80}, {1000, 260});
+    auto* stage = wall->gameObject()->AddComponent<ShadowMatchReStage>();
+    for (int j = 0; j < 3; ++j) {
+      auto* frame =
+          Frame("Frame" + std::to_string(j), wall, {-300.0f + 300.0f * static_cast<float>(j), 0}, true);
+      Kit::Effect("IconFX", frame->transform(), 1);
+      stage->frames.emplace_back(frame);
+    }
+    wall->gameObject()->SetActive(false);
+    m->stages.emplace_back(stage);
+  }
+  for (auto colour : {Engine::Color32(200, 150, 60, 255), Engine::Color32(90, 160, 200, 255),
+                      Engine::Color32(170, 90, 160, 255)}) {
+    m->frames.push_back(Style(colour));
+    m->frameEffects.push_back(Style({255, 255, 200, 255}));
+  }
+
+  auto* bar = Kit::Rect("QuestBar", root, {0, -185}, {800, 130});
+  auto* questBar = bar->gameObject()->AddComponent<ShadowMatchReQuestBar>();
+  questBar->anim =
+      Kit::TriggerAnimator(bar->gameObject(), "QuestBar", {{"show", 0.5f, ""}, {"hide", 0.5f, ""}});
+  for (int i = 0; i < 3; ++i) {
+    auto* slot =
+        Kit::Rect("Slot" + std::to_string(i), bar, {-200.0f + 200.0f * static_cast<float>(i), 0}, {120, 120});
+    auto* blank = Kit::Image("Blank", slot, {}, {110, 110});
+    blank->raycastTarget = false;
+    questBar->blanks.emplace_back(blank);
+    auto* picture = Kit::Image("Picture", slot, {}, {110, 110});
+    Kit::TriggerAnimator(picture->gameObject(), "QuestPicture",
+                         {{"touch", 0.3f, ""}, {"affordance", 0.6f, ""}});
+    picture->gameObject()->AddComponent<ShadowMatchReDragItem>();
+    questBar->images.emplace_back(picture);
+  }
+  auto* hand = Kit::Image("Hand", root, {}, {60, 60});
+  hand->raycastTarget = false;
+  questBar->hands =
+      Kit::TriggerAnimator(hand->gameObject(), "Hand", {{"drag", 1.0f, ""}, {"hide", 0.3f, ""}});
+  hand->gameObject()->SetActive(false);
+  m->questBar = questBar;
+
+  for (int r = 0; r < 2; ++r) {
+    auto* banner = Kit::Image("Round" + std::to_string(r + 1), root, {0, 0}, {400, 120});
+    banner->raycastTarget = false;
+    Kit::Text("Label", banner->transform(), {}, {400, 120})->SetText(r == 0 ? "Round 1" : "Round 2");
+    m->rounds.emplace_back(banner->gameObject());
+  }
+  auto* person = Kit::Image("Character", root, {-380, -60}, {120, 200});
+  person->raycastTarget = false;
+  auto* character = person->gameObject()->AddComponent<ShadowMatchReCharacter>();
+  character->anim =
+      Kit::TriggerAnimator(person->gameObject(), "Character", {{"show", 0.5f, ""}, {"hide", 0.5f, ""}});
+  auto* body = Kit::Rect("Body", person->transform(), {}, {120, 200});
+  character->charAnim =
+      Kit::TriggerAnimator(body->gameObject(), "CharacterBody", {{"walk", 5.0f, ""}, {"look", 1.0f, ""}});
+  m->character = character;
+  m->successEffect = Kit::Effect("SuccessFX", root, 1);
+
+  auto* reviewRect = Kit::Rect("Review", root, {}, {1000, 500});
+  auto* review = reviewRect->gameObject()->AddComponent<ShadowMatchReReview>();
+  auto* reviewWall = Kit::Rect("ReviewWall", reviewRect, {}, {1000, 500});
+  for (int i = 0; i < 6; ++i) review->frames.emplace_back(ReviewFrame(reviewWall, i));
+  reviewWall->gameObject()->SetActive(false);
+  review->wall = reviewWall->gameObject();
+  auto* dark = Kit::Image("Dark", reviewRect, {}, {1000, 500});
+  dark->SetColor({0, 0, 0, 0.7f});
+  dark->gameObject()->SetActive(false);
+  review->darkObject = dark->gameObject();
+  review->frontTr = Kit::Rect("Front", reviewRect, {}, {1000, 500});
+  review->copyFrame = [](Transform* parent, const GameObject* original) -> GameObject* {
+    auto* copy = Kit::Button("FrontFrame", parent, {0, 20}, {260, 300});
+    copy->GetComponent<Engine::Image>()->SetColor({1, 1, 1, 0});
+    auto* inner = Frame("Content", copy->transform(), {}, false);
+    Kit::TriggerAnimator(copy->gameObject(), "FrontFrame", {{"show", 0.5f, ""}, {"right", 0.5f, ""}});
+    auto* from = original->transform()->Find("frame");
+    auto* to = inner->transform()->Find("frame");
+    to->GetComponent<Engine::Image>()->SetSprite(from->GetComponent<Engine::Image>()->sprite());
+    to->Find("keyword")->GetComponent<Engine::Image>()->SetSprite(
+        from->Find("keyword")->GetComponent<Engine::Image>()->sprite());
+    to->Find("right_Text")
+        ->GetComponent<Engine::Text>()
+        ->SetText(from->Find("right_Text")->GetComponent<Engine::Text>()->text());
+    to->Find("keyword_shadow")->gameObject()->SetActive(false);
+    to->Find("dim_Text")->gameObject()->SetActive(false);
+    // The copy's own "frame" is found first by the review.
+    inner->transform()->Find("frame")->SetParent(copy->transform(), false);
+    Engine::Destroy(inner);
+    return copy->gameObject();
+  };
+  m->review = review;
+  m->backButton = Kit::BackButton(root);
+  managerObject->SetActive(true);
+}
+
+}  // namespace
+
+void BuildScene(Engine::Scene scene) { Build(scene); }
+
+void RegisterScene() {
+  Engine::SceneManager::RegisterScene(kShadowMatchScene, &BuildScene);
+  ContentRowLookup::Use<Orvane::MasterTableRhymeShadowMatching>("MasterTableRhymeShadowMatching");
+}
+
+}  // namespace ShadowMatchScene

@@ -1,0 +1,171 @@
+#include "activities/rhyme_matching/shadow_match/ShadowMatchReGameManager.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "activities/common/ActivityEventsTest.h"
+#include "activities/common/ActivitySceneTest.h"
+#include "activities/rhyme_matching/shadow_match/ShadowMatchReDragItem.h"
+#include "activities/rhyme_matching/shadow_match/ShadowMatchReQuestBar.h"
+#include "activities/rhyme_matching/shadow_match/ShadowMatchReReview.h"
+#include "activities/rhyme_matching/shadow_match/ShadowMatchReStage.h"
+#include "activities/rhyme_matching/shadow_match/ShadowMatchScene.h"
+#include "appbase/state/PlayState.h"
+#include "lessons/LessonTablesTest.h"
+#include "lessons/state/LessonRoot.h"
+#include "platform/runtime/Random.h"
+#include "platform/scene/TestWorld.h"
+#include "tests/peers/TestInstall.h"
+
+namespace {
+
+using ActivityTest::StepUntil;
+using Manager = ShadowMatchReGameManager;
+constexpr int kKey = 10001;
+const std::vector<std::string> kWords{"cat", "bat", "dog", "frog", "sun", "bun"};
+
+std::map<std::string, std::string> Row() {
+  return {{"sound_bgm", "bgm"},
+          {"keyword_DC", "cat;bat;dog;frog;sun;bun"},
+          {"keyword_path_DC", "a;b;c;d;e;f"},
+          {"sound_keyword", "s_cat;s_bat;s_dog;s_frog;s_sun;s_bun"},
+          {"instruction_sentence_audio", "narr_match_shadow"},
+          {"instruction_sentence_text", "Find the shadows."},
+          {"intro_sentence", "Whose shadow is it?"},
+          {"intro_sentence_audio", "intro"},
+          {"outro_sentence", "Well done!"},
+          {"outro_sentence_audio", "outro"}};
+}
+
+class ShadowMatchTest : public Engine::TestWorld {
+ protected:
+  ShadowMatchTest() {
+    ActivityTest::PrepareScenes(ShadowMatchScene::RegisterScene);
+    for (const char* name : {"bgm", "intro"})
+      ActivityTest::Voice(std::string(Manager::soundPath) + "/" + name, 0.5f);
+    for (auto* name : ShadowMatchReHelper::effectSounds)
+      ActivityTest::Voice(std::string(Manager::soundPath) + "/" + name, 0.5f);
+    for (auto& w : kWords) ActivityTest::Voice(std::string(Manager::soundPath) + "/s_" + w, 0.5f);
+    ActivityTest::Voice("Sounds_common/outro", 0.5f);
+    ActivityTest::RecordInto(events);
+    LessonTables::Load(LessonTables::Lesson("vaz_rhyme_a") +
+                       LessonTables::Page("p64", "vaz_rhyme_a", 1, "rhyme_shadow_matching", 64, kKey));
+    ActivityTest::LoadLaunchedScenes();
+    LessonRoot::Current().beforeSceneChange = [this](LessonRoot::Action) { ++backs; };
+    *PlayState::isTutorial = false;
+  }
+  void Open(const std::map<std::string, std::string>& row = Row()) {
+    ASSERT_TRUE(ActivityTest::LoadRow<Orvane::MasterTableRhymeShadowMatching>(
+        install.Folder().Path() + "/master.db", "rhyme_shadow_matching", {kKey}, row, 1));
+    ActivityTest::OpenPage("p64");
+    Engine::Random::InitState(11);
+    ASSERT_NE(M(), nullptr);
+  }
+  static Manager* M() { return Manager::Instance(); }
+  static Engine::Vector2 At(const Engine::Transform* t) { return ActivityTest::At(t->gameObject()); }
+  static ShadowMatchReDragItem* Item(int i) {
+    return M()->questBar->images[static_cast<size_t>(i)]->GetComponent<ShadowMatchReDragItem>();
+  }
+  static Engine::Transform* FramePicture(int j) {
+    return ShadowMatchReStage::Part(M()->CurrentStage()->frames[static_cast<size_t>(j)].Get(), "keyword");
+  }
+  // Stepped until the current wall is in view and its pictures take drags.
+  static bool StagePlayable() {
+    return StepUntil(
+        [] {
+          return M()->CurrentStage() && M()->CurrentStage()->gameObject()->activeInHierarchy() &&
+                 M()->TouchAble && Item(0)->GetComponent<Engine::Image>()->enabled() && !Item(0)->isReturn();
+        },
+        20);
+  }
+  static void DropOnFrame(int item, int frame) {
+    ActivityTest::Drag(At(Item(item)->transform()), At(FramePicture(frame)));
+  }
+
+  Peers::TestInstall install;
+  ActivityTest::Events events;
+  int backs = 0;
+};
+
+TEST_F(ShadowMatchTest, TwoRoundsOfTwoWallsThenTheReviewOfSixPicturesAndTheOutro) {
+  Open();
+  ASSERT_FALSE(M()->refused());
+  for (int stage = 0; stage < 4; ++stage) {
+    ASSERT_TRUE(StagePlayable()) << stage;
+    auto words = M()->CurrentRandomInfo();
+    for (int i = 0; i < 3; ++i) {
+      ASSERT_TRUE(StepUntil([] { return M()->TouchAble; }, 3)) << stage << " " << i;
+      std::string word = Item(i)->SpriteName;
+      DropOnFrame(i, i);
+      auto& record = events.records.back();
+      EXPECT_EQ(record.rfind("{\"interactedWord\":\"" + word + "\",\"randomInfo\":[" +
+                                 ActivityTest::Quoted(words) + "],\"coordinate\":{",
+                             0),
+                0u)
+          << record;
+      EXPECT_NE(record.find("\"imageMatched\":\"" + word + "\",\"isCorrect\":true}"), std::string::npos)
+          << record;
+      EXPECT_FALSE(ShadowMatchReStage::Part(M()->CurrentStage()->frames[static_cast<size_t>(i)].Get(),
+                                            "keyword_shadow")
+                       ->gameObject()
+                       ->activeSelf());
+      EXPECT_TRUE(ActivityTest::Has(events.texts, word));
+      ASSERT_TRUE(StepUntil([&] { return ActivityTest::Has(events.audio, word); }, 2)) << word;
+    }
+    EXPECT_EQ(M()->currentAnswerCount, 3 * (stage + 1));
+  }
+  EXPECT_EQ(events.records.size(), 12u);
+  EXPECT_EQ(std::count(events.texts.begin(), events.texts.end(), "Find the shadows."), 1)
+      << "instruction once";
+  auto* review = M()->review.Get();
+  for (int n = 0; n < 6; ++n) {
+    ASSERT_TRUE(StepUntil([&] { return M()->TouchAble && review->Shown(); }, 15)) << n;
+    ActivityTest::Tap(ActivityTest::At(review->Shown()));
+    EXPECT_EQ(events.records.back().rfind("{\"interactedWord\":\"", 0), 0u);
+    EXPECT_EQ(events.records.size(), 13u + n);
+  }
+  StepSeconds(2.5f);
+  EXPECT_FALSE(review->darkObject->activeSelf());
+  EXPECT_EQ(backs, 0);
+}
+
+TEST_F(ShadowMatchTest, AWrongFrameIsLoggedAndSoundedAndADropBetweenFramesOnlyFliesBack) {
+  Open();
+  ASSERT_TRUE(StagePlayable());
+  DropOnFrame(0, 1);
+  ASSERT_EQ(events.records.size(), 1u);
+  EXPECT_NE(events.records[0].find("\"isCorrect\":false}"), std::string::npos) << events.records[0];
+  EXPECT_TRUE(ShadowMatchReStage::Part(M()->CurrentStage()->frames[1].Get(), "keyword_shadow")
+                  ->gameObject()
+                  ->activeSelf());
+  EXPECT_TRUE(M()->TouchAble);
+  ASSERT_TRUE(StepUntil([] { return !Item(0)->isReturn(); }, 5));
+  EXPECT_NEAR(Item(0)->transform()->localPosition().magnitude(), 0, 1e-3);
+  ActivityTest::Drag(At(Item(1)->transform()), {350, 330});
+  EXPECT_EQ(events.records.size(), 1u);
+  EXPECT_EQ(M()->currentAnswerCount, 0);
+}
+
+TEST_F(ShadowMatchTest, ARowWithoutSixKeywordsAndSoundsIsRefused) {
+  struct Case {
+    std::string column, value, check;
+  };
+  for (const auto& c : {Case{"keyword_DC", "cat;bat;dog;frog;sun", "six keywords"},
+                        Case{"sound_keyword", "s_cat", "six keyword sounds"}}) {
+    auto row = Row();
+    row[c.column] = c.value;
+    events = {};
+    Open(row);
+    EXPECT_TRUE(M()->refused());
+    EXPECT_TRUE(ActivityTest::Has(M()->failedChecks(), c.check));
+    StepSeconds(8);
+    EXPECT_TRUE(events.records.empty());
+  }
+}
+
+}  // namespace

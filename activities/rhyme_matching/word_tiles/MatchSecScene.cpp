@@ -1,0 +1,148 @@
+#include "activities/rhyme_matching/word_tiles/MatchSecScene.h"
+
+#include "activities/common/SceneKit.h"
+#include "activities/rhyme_matching/word_tiles/MatchSecAnimationState.h"
+#include "activities/rhyme_matching/word_tiles/MatchSecBlockAllScreen.h"
+#include "activities/rhyme_matching/word_tiles/MatchSecCountUI.h"
+#include "activities/rhyme_matching/word_tiles/MatchSecDragParts.h"
+#include "activities/rhyme_matching/word_tiles/MatchSecDragPartsGenerator.h"
+#include "activities/rhyme_matching/word_tiles/MatchSecGameManager.h"
+#include "activities/rhyme_matching/word_tiles/MatchSecPopUpTextUI.h"
+#include "engine/resources/Resources.h"
+#include "lessons/launch/ContentRowLookup.h"
+#include "platform/runtime/Format.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/ScrollRect.h"
+
+namespace ExerciseMatchSec {
+
+namespace Kit = Activities::SceneKit;
+using Engine::GameObject;
+using Engine::Transform;
+
+Engine::GameObject* BuildPictureObject(Transform* parent, const std::string& loadID, const std::string& name,
+                                       int index) {
+  auto* root = Kit::Rect(Engine::Format("Object{0}", parent->childCount()), parent,
+                         {-360.0f + 240.0f * static_cast<float>(parent->childCount() % 4), 40}, {220, 260});
+  auto* picture = Kit::Button("Picture", root, {0, 40}, {150, 150});
+  picture->GetComponent<Engine::Image>()->SetSprite(
+      ::Resources::Load<Engine::Sprite>(Engine::Format("match{0}/Images/{1}", loadID, name)));
+  auto* hearts = Kit::Rect("Hearts", root, {0, 60}, {10, 10});
+  for (int i = 0; i < 3; ++i) {
+    auto* heart = Kit::Image("Heart", hearts, {}, {24, 24});
+    heart->raycastTarget = false;
+    heart->SetColor({1, 1, 1, 0});
+  }
+  auto* dots = Kit::Image("RedDots", root, {60, 100}, {30, 30});
+  dots->raycastTarget = false;
+  dots->SetColor({0.9f, 0.2f, 0.2f, 1});
+  auto* tag = Kit::Button("TextBg", root, {0, -80}, {140, 80});
+  auto* text = Kit::Text("Text", tag->transform(), {}, {130, 75});
+  text->SetText(name);
+  text->raycastTarget = true;
+  auto* border = Kit::Image("Border", tag->transform(), {}, {150, 90});
+  border->raycastTarget = false;
+  auto* glow = Kit::Image("Light", tag->transform(), {}, {160, 100});
+  glow->raycastTarget = false;
+  glow->gameObject()->SetActive(false);
+  auto* burst = Kit::Effect("Burst", tag->transform(), 1);
+  (void)burst;
+  auto controller = Kit::TriggerController("NameTag", {});
+  controller->AddParameter("onoff", Engine::AnimatorControllerParameterType::Bool);
+  tag->gameObject()->AddComponent<Engine::Animator>()->set_runtimeAnimatorController(controller);
+  // The state reads its word and children as it wakes: added last.
+  tag->gameObject()->SetActive(false);
+  auto* state = tag->gameObject()->AddComponent<MatchSecAnimationState>();
+  state->animateOBJ = picture->gameObject();
+  state->animRedDots = dots->gameObject();
+  state->animHeartDots = hearts;
+  state->animationType = static_cast<AnimationType>(index % 9);
+  state->isHeartAnimGo = true;
+  tag->gameObject()->SetActive(true);
+  return root->gameObject();
+}
+
+namespace {
+
+MatchSecDragParts* BuildTile(Transform* parent, Transform* canvas) {
+  auto* tile = Kit::Image("Tile", parent, {}, {120, 80});
+  auto* word = Kit::Text("Text", tile->transform(), {}, {110, 75});
+  // The tile's word and background are the first two hits under the finger; a tag's text the third.
+  word->raycastTarget = true;
+  auto* highlight = Kit::Image("Highlight", tile->transform(), {}, {130, 90});
+  highlight->raycastTarget = false;
+  highlight->SetColor({1, 1, 0.6f, 0.6f});
+  highlight->gameObject()->SetActive(false);
+  auto* parts = tile->gameObject()->AddComponent<MatchSecDragParts>();
+  parts->thisImage = tile;
+  parts->uiText = word;
+  parts->dragParent = canvas;
+  return parts;
+}
+
+void Build(Engine::Scene) {
+  auto* canvas = Kit::Canvas("Canvas");
+  auto* root = canvas->transform();
+  auto* managerObject = GameObject::Create("GameManager");
+  managerObject->SetActive(false);
+  auto* m = managerObject->AddComponent<MatchSecGameManager>();
+  m->backGroundImage = Kit::Image("Background", root, {}, {1000, 500});
+  m->backGroundImage->raycastTarget = false;
+  m->backGroundImageSecondLayer = Kit::Image("Background2", root, {}, {1000, 500});
+  m->backGroundImageSecondLayer->raycastTarget = false;
+  m->mainParent = Kit::Rect("ModelPanel", root, {0, 40}, {1000, 320});
+  m->defaultObject = &BuildPictureObject;
+
+  auto* strip = Kit::Rect("Strip", root, {0, -190}, {900, 100});
+  auto* scroll = strip->gameObject()->AddComponent<Engine::ScrollRect>();
+  scroll->vertical = false;
+  auto* content = Kit::Rect("Content", strip, {}, {900, 100});
+  auto* layout = content->gameObject()->AddComponent<Engine::HorizontalLayoutGroup>();
+  layout->spacing = 20;
+  scroll->content = content;
+
+  // The counter subscribes before the pop-up, whose end check reads the new count.
+  auto* counter = Kit::Rect("CountPanel", root, {}, {10, 10})->gameObject()->AddComponent<MatchSecCountUI>();
+  auto* popup = Kit::Rect("PopUp", root, {}, {10, 10})->gameObject()->AddComponent<MatchSecPopUpTextUI>();
+  popup->counter = counter;
+  auto* generatorObject = Kit::Rect("Generator", root, {}, {10, 10})->gameObject();
+  auto* generator = generatorObject->AddComponent<MatchSecDragPartsGenerator>();
+  generator->content = content;
+  generator->countPanel = counter;
+  Engine::Ref<Transform> canvasRef = root;
+  generator->dragParts = [canvasRef](Transform* parent) { return BuildTile(parent, canvasRef.Get()); };
+  m->dragPartsGenerator = generator;
+
+  auto* blocker = Kit::Image("BlockAll", root, {}, {1000, 500});
+  blocker->SetColor({0, 0, 0, 0});
+  blocker->gameObject()->SetActive(false);
+  Kit::Rect("BlockAllScreen", root, {}, {10, 10})
+      ->gameObject()
+      ->AddComponent<MatchSecBlockAllScreen>()
+      ->blocker = blocker->gameObject();
+  auto* blockPanel = Kit::Image("BlockPanel", root, {}, {1000, 500});
+  blockPanel->SetColor({0, 0, 0, 0});
+  blockPanel->gameObject()->SetActive(false);
+  m->blockPanel = blockPanel->gameObject();
+
+  auto* check = Kit::Button("FinalCheckButton", root, {400, 200}, {120, 70});
+  Kit::Text("Label", check->transform(), {}, {120, 70})->SetText("Done");
+  m->finalCheckButton = check;
+  auto* hand = Kit::Image("TutorialHand", root, {}, {60, 60});
+  hand->raycastTarget = false;
+  m->tutorialHnad = hand->gameObject();
+  m->backButton = Kit::BackButton(root);
+  managerObject->SetActive(true);
+}
+
+}  // namespace
+
+void BuildScene(Engine::Scene scene) { Build(scene); }
+
+void RegisterScene() {
+  Engine::SceneManager::RegisterScene(kSceneName, &BuildScene);
+  ContentRowLookup::Use<Orvane::MasterTableRhymePlay>("MasterTableRhymePlay");
+}
+
+}  // namespace ExerciseMatchSec
