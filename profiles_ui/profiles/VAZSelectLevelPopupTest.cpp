@@ -1,4 +1,4 @@
-#include "profiles_ui/profiles/VAZSelectLevelPopup.h"
+#include "profiles_ui/forms/VAZSelectLevelPopup.h"
 
 #include <gtest/gtest.h>
 
