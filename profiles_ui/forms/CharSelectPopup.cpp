@@ -73,7 +73,11 @@ CharSelectPopup* CharSelectPopup::Make(Engine::Transform* parent) {
   panel->gameObject()->SetActive(false);
   auto* view = Kit::Image("CharScrollView", panel->transform(), {0, 40}, {780, 240});
   view->SetColor({1, 1, 1, 0});
-  auto* centre = Kit::Rect("Center", view->transform(), {0, 0}, {10, 10});
+  // The centre marker: an image, so that its screen point can be found, that takes no taps.
+  auto* centreImage = Kit::Image("Center", view->transform(), {0, 0}, {10, 10});
+  centreImage->SetColor({1, 1, 1, 0});
+  centreImage->raycastTarget = false;
+  auto* centre = centreImage->rectTransform();
   auto* content = Kit::Rect("Content", view->transform(), {}, {780, 240});
   std::vector<Engine::Ref<CharSlot>> cells;
   for (int i = 0; i < 3; ++i) {

@@ -6,6 +6,7 @@
 #include "content/bundles/ContentSettings.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/Layout.h"
 #include "platform/ui/Slider.h"
 #include "profiles_ui/forms/CharSelectPopup.h"
 #include "profiles_ui/forms/VAZCalendarScrollPopup.h"
@@ -91,7 +92,7 @@ Form* MakeForm(Engine::Transform* parent, const std::string& name, const std::st
   auto* birthText = Kit::Text("Text", birthButton->transform(), {}, {280, 50});
   auto* birthPlaceholder = Kit::Text("Placeholder", birthButton->transform(), {}, {280, 50});
   birthPlaceholder->SetText("Birthday");
-  auto* saveRect = Kit::Rect(saveSlot, frame, {0, -200}, {300, 60});
+  auto* saveRect = Kit::Rect(saveSlot, frame, {0, -205}, {300, 50});
   auto* save = Labelled(savePath, saveRect, {}, {240, 50}, "Save");
 
   auto* level = Kit::Rect("EnglishLevel", frame, {250, 150}, {420, 50});
@@ -105,6 +106,11 @@ Form* MakeForm(Engine::Transform* parent, const std::string& name, const std::st
   Choices(preferencesToggle, preferences, {"Listen", "Speak", "Read", "Write"}, 0);
   auto* interestRow = Kit::Rect("Interest", frame, {0, -140}, {900, 80});
   auto* icons = Kit::Rect("Icons", interestRow, {}, {900, 80});
+  auto* iconLayout = icons->gameObject()->AddComponent<Engine::HorizontalLayoutGroup>();
+  iconLayout->spacing = 20;
+  iconLayout->childAlignment = Engine::TextAnchor::MiddleCenter;
+  iconLayout->childControlWidth = iconLayout->childControlHeight = false;
+  iconLayout->childForceExpandWidth = iconLayout->childForceExpandHeight = false;
   auto* iconTemplate = VAZInterestIcon::MakeTemplate(interestRow);
 
   auto* charPicker = CharSelectPopup::Make(panel->transform());

@@ -81,13 +81,14 @@ void VAZCalendarScrollPopup::Open(ProfileTexts::Date start, std::function<void(i
 void VAZCalendarScrollPopup::ShowCalendarScrollPopup(InitType type) {
   WireButtons();
   initType = type;
-  if (gameObject()->activeSelf()) OnEnable();
+  // The wheels are built once the picker and its wheels are active.
   gameObject()->SetActive(true);
+  OnShown();
 }
 
 void VAZCalendarScrollPopup::Init() { gameObject()->SetActive(false); }
 
-void VAZCalendarScrollPopup::OnEnable() {
+void VAZCalendarScrollPopup::OnShown() {
   if (initType == InitType::EditProfile) {
     selectedYear = std::to_string(timeFromText.year);
     selectedMonth = GetMonthNameByNumber(timeFromText.month);

@@ -49,10 +49,9 @@ class VAZCalendarScrollPopup : public Engine::MonoBehaviour {
   // "MonthScroll", "DayScroll" and "YearScroll", "ContinueButton" and "BackButton".
   static VAZCalendarScrollPopup* Make(Engine::Transform* parent);
 
- protected:
-  void OnEnable() override;
-
  private:
+  // What each showing does: the starting choice and the wheels.
+  void OnShown();
   void WireButtons();
   void BuildDayWheel();
   bool wired_ = false;

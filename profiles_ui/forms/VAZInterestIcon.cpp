@@ -64,14 +64,14 @@ void VAZInterestIcon::UpdateSelection(std::map<std::string, int>& selection, int
 
 VAZInterestIcon* VAZInterestIcon::MakeTemplate(Engine::Transform* parent) {
   namespace Kit = Activities::SceneKit;
-  auto* button = Kit::Button("InterestIcon", parent, {}, {150, 150});
-  auto* icon = Kit::Image("icon", button->transform(), {0, 20}, {80, 80});
+  auto* button = Kit::Button("InterestIcon", parent, {}, {120, 70});
+  auto* icon = Kit::Image("icon", button->transform(), {0, 12}, {40, 40});
   icon->raycastTarget = false;
   for (const char* look : {"none", "select"}) {
-    auto* rect = Kit::Rect(look, button->transform(), {0, -50}, {150, 40});
-    Kit::Text("Text", rect, {}, {150, 40});
+    auto* rect = Kit::Rect(look, button->transform(), {0, -22}, {120, 26});
+    Kit::Text("Text", rect, {}, {120, 26});
     if (std::string(look) == "select") {
-      auto* mark = Kit::Image("Mark", rect, {60, 90}, {30, 30});
+      auto* mark = Kit::Image("Mark", rect, {50, 45}, {20, 20});
       mark->raycastTarget = false;
     }
   }
