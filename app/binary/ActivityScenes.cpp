@@ -33,6 +33,7 @@
 #include "activities/speaking/voice_recording/qa/VoiceRecorderScene.h"
 #include "books/reader/BookScene.h"
 #include "content/video/VideoScene.h"
+#include "profiles_ui/profiles/ProfileScreens.h"
 
 namespace SubsystemWiring {
 
@@ -76,6 +77,8 @@ void RegisterActivityScenes() {
   ShadowMatchScene::RegisterScene();
   // The picture-book reader's scenes and its launch handler.
   VeskBook2::Books::RegisterScenes();
+  // The profile screens: the placement test and the level popup.
+  ProfileScreens::RegisterScenes();
 }
 
 }  // namespace SubsystemWiring

@@ -1,0 +1,9 @@
+#include "profiles_ui/forms/AvatarPictures.h"
+
+#include "platform/assets/Resources.h"
+
+namespace AvatarPictures {
+
+Sprites Load(const char* folder) { return Engine::Resources::LoadAll<Engine::Sprite>(folder); }
+
+}  // namespace AvatarPictures

@@ -1,0 +1,167 @@
+#include "profiles_ui/forms/ProfileFormScene.h"
+
+#include <string>
+
+#include "activities/common/SceneKit.h"
+#include "content/bundles/ContentSettings.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/Slider.h"
+#include "profiles_ui/forms/CharSelectPopup.h"
+#include "profiles_ui/forms/VAZCalendarScrollPopup.h"
+#include "profiles_ui/forms/VAZCreateKidsPopup_new.h"
+#include "profiles_ui/forms/VAZEditKidsPopup_new.h"
+#include "profiles_ui/forms/VAZEnglishLevelSelector.h"
+#include "profiles_ui/forms/VAZInterestIcon.h"
+#include "profiles_ui/forms/VAZReviewFrquencyToggle.h"
+#include "profiles_ui/forms/VAZReviewPreferencesToggle.h"
+#include "profiles_ui/forms/VAZSelectLevelPopup.h"
+
+namespace ProfileFormScene {
+
+namespace Kit = Activities::SceneKit;
+
+namespace {
+
+Engine::Button* Labelled(const std::string& name, Engine::Transform* parent, Engine::Vector2 at,
+                         Engine::Vector2 size, const std::string& caption) {
+  auto* button = Kit::Button(name, parent, at, size);
+  Kit::Text("Text", button->transform(), {}, size)->SetText(caption);
+  return button;
+}
+
+// Choices in a row, each a button with its two looks "none" and "select".
+template <class Widget>
+void Choices(Widget* widget, Engine::Transform* row, const std::vector<std::string>& captions, float y) {
+  for (size_t i = 0; i < captions.size(); ++i) {
+    auto* button = Kit::Button("Choice_" + std::to_string(i), row, {-150.0f + 110 * i, y}, {100, 40});
+    auto* none = Kit::Rect("none", button->transform(), {}, {100, 40});
+    auto* select = Kit::Image("select", button->transform(), {}, {100, 40});
+    select->raycastTarget = false;
+    Kit::Text("Text", none, {}, {100, 40})->SetText(captions[i]);
+    Kit::Text("Text", select->transform(), {}, {100, 40})->SetText(captions[i]);
+    widget->noneObject.emplace_back(none->gameObject());
+    widget->selectObject.emplace_back(select->gameObject());
+    Engine::Ref<Widget> w(widget);
+    int choice = static_cast<int>(i);
+    button->onClick.AddListener([w, choice] {
+      if (w) w->OnClickButton(choice);
+    });
+  }
+}
+
+ProfileSlider MakeSlider(const std::string& name, Engine::Transform* frame, float y, float maxPosition) {
+  ProfileSlider s;
+  auto* row = Kit::Rect(name, frame, {0, y}, {900, 50});
+  auto* track = Kit::Image("Slider", row, {0, 0}, {400, 20});
+  s.slider = track->gameObject()->AddComponent<Engine::Slider>();
+  s.slider->SetMinValue(0);
+  s.slider->SetMaxValue(maxPosition);
+  s.slider->SetWholeNumbers(true);
+  s.valueText = Kit::Text("ValueText", row, {320, 0}, {100, 50});
+  s.minus = Labelled("Minus", row, {-250, 0}, {50, 50}, "-");
+  s.plus = Labelled("Plus", row, {250, 0}, {50, 50}, "+");
+  return s;
+}
+
+template <class Form>
+Form* MakeForm(Engine::Transform* parent, const std::string& name, const std::string& slot,
+               const std::string& saveSlot, const std::string& savePath) {
+  auto* panel = Kit::Image(name, parent, {}, {1000, 500});
+  panel->gameObject()->SetActive(false);
+  auto* scroll = Kit::Rect("ScrollView", panel->transform(), {}, {1000, 500});
+  auto* viewport = Kit::Rect("Viewport", scroll, {}, {1000, 500});
+  auto* content = Kit::Rect("Content", viewport, {}, {1000, 500});
+  auto* title = Kit::Rect("title", content, {0, 220}, {1000, 60});
+  auto* back = Labelled("Back_btn", title, {-440, 0}, {80, 50}, "<");
+  auto* frame = Kit::Rect("Frame", content, {}, {1000, 440});
+  auto* slotRect = Kit::Rect(slot, frame, {-250, 100}, {480, 200});
+  auto* photo = Kit::Rect("cha_photo", slotRect, {-160, 0}, {140, 140});
+  auto* picture = Kit::Image("character_img", photo, {}, {120, 120});
+  picture->raycastTarget = false;
+  auto* edit = Labelled("edit_btn", slotRect, {-160, -85}, {100, 30}, "Edit");
+  auto* fieldImage = Kit::Image("NameInputField", slotRect, {80, 40}, {280, 50});
+  auto* field = fieldImage->gameObject()->AddComponent<Engine::InputField>();
+  field->textComponent = Kit::Text("Text", fieldImage->transform(), {}, {280, 50});
+  auto* placeholder = Kit::Text("Placeholder", fieldImage->transform(), {}, {280, 50});
+  placeholder->SetText("Name");
+  field->placeholder = placeholder;
+  auto* counter = Kit::Text("TextLimit", fieldImage->transform(), {170, 0}, {80, 40});
+  auto* birthButton = Kit::Button("YearInputField", slotRect, {80, -30}, {280, 50});
+  auto* birthText = Kit::Text("Text", birthButton->transform(), {}, {280, 50});
+  auto* birthPlaceholder = Kit::Text("Placeholder", birthButton->transform(), {}, {280, 50});
+  birthPlaceholder->SetText("Birthday");
+  auto* saveRect = Kit::Rect(saveSlot, frame, {0, -205}, {300, 50});
+  auto* save = Labelled(savePath, saveRect, {}, {240, 50}, "Save");
+
+  auto* level = Kit::Rect("EnglishLevel", frame, {250, 150}, {420, 50});
+  auto* levelSelector = level->gameObject()->AddComponent<VAZEnglishLevelSelector>();
+  Choices(levelSelector, level, {"1", "2", "3"}, 0);
+  auto* frequency = Kit::Rect("ReviewFrequency", frame, {250, 90}, {420, 50});
+  auto* frequencyToggle = frequency->gameObject()->AddComponent<VAZReviewFrquencyToggle>();
+  Choices(frequencyToggle, frequency, {"Never", "Some", "Often"}, 0);
+  auto* preferences = Kit::Rect("ReviewPreferences", frame, {250, 30}, {460, 50});
+  auto* preferencesToggle = preferences->gameObject()->AddComponent<VAZReviewPreferencesToggle>();
+  Choices(preferencesToggle, preferences, {"Listen", "Speak", "Read", "Write"}, 0);
+  auto* interestRow = Kit::Rect("Interest", frame, {0, -140}, {900, 80});
+  auto* icons = Kit::Rect("Icons", interestRow, {}, {900, 80});
+  auto* iconLayout = icons->gameObject()->AddComponent<Engine::HorizontalLayoutGroup>();
+  iconLayout->spacing = 20;
+  iconLayout->childAlignment = Engine::TextAnchor::MiddleCenter;
+  iconLayout->childControlWidth = iconLayout->childControlHeight = false;
+  iconLayout->childForceExpandWidth = iconLayout->childForceExpandHeight = false;
+  auto* iconTemplate = VAZInterestIcon::MakeTemplate(interestRow);
+
+  auto* charPicker = CharSelectPopup::Make(panel->transform());
+  auto* calendarObject = parent->Find("BirthYear_Popup_new");
+  auto* calendar = calendarObject ? calendarObject->gameObject()->GetComponent<VAZCalendarScrollPopup>()
+                                  : VAZCalendarScrollPopup::Make(parent);
+  auto* levelChoice = VAZSelectLevelPopup::Make(panel->transform());
+
+  auto* form = panel->gameObject()->AddComponent<Form>();
+  form->backBtn = back;
+  form->editBtn = edit;
+  form->saveBtn = save;
+  form->birthYButton = birthButton;
+  form->nameInputField = field;
+  form->nameLimitCount = counter;
+  form->birthYText = birthText;
+  form->birthYPlaceholder = birthPlaceholder->gameObject();
+  form->characterImg = picture;
+  form->charSelPopup = charPicker;
+  form->birthPopup = calendar;
+  form->selectLevelPopup = levelChoice;
+  form->englishLevelSelector = levelSelector;
+  form->reviewFrquencyToggle = frequencyToggle;
+  form->reviewTimePrefToggle = preferencesToggle;
+  form->interestIcon = iconTemplate;
+  form->interestIconParent = icons;
+  form->screenTime = MakeSlider("ScreenTime", frame, -40, 12);
+  form->learningGoal = MakeSlider("LearningGoal", frame, -90, 12);
+  form->ScreenTime_info_btn = Labelled("ScreenTime_info_btn", frame, {460, -40}, {30, 30}, "?");
+  form->LearningGoal_info_btn = Labelled("LearningGoal_info_btn", frame, {460, -90}, {30, 30}, "?");
+  form->ReviewTimeFrquency_info_btn =
+      Labelled("ReviewTimeFrquency_info_btn", frame, {480, 90}, {30, 30}, "?");
+  form->ReviewTimePref_info_btn = Labelled("ReviewTimePref_info_btn", frame, {480, 30}, {30, 30}, "?");
+  return form;
+}
+
+}  // namespace
+
+::AccountType Edition() {
+  auto type = AssetBundleManager::ContentSettings::AccountType();
+  return static_cast<::AccountType>(type.value_or(static_cast<int>(::AccountType::Orvane)));
+}
+
+VAZCreateKidsPopup_new* MakeCreateForm(Engine::Transform* parent) {
+  return MakeForm<VAZCreateKidsPopup_new>(parent, "VAZCreateKidsPopup", "CreateProfileFrameSlot", "Btn_Slot",
+                                          "save_btn");
+}
+
+VAZEditKidsPopup_new* MakeEditForm(Engine::Transform* parent) {
+  return MakeForm<VAZEditKidsPopup_new>(parent, "VAZEditKidsPopup", "EditProfileFrameSlot", "Save_Btn_Slot",
+                                        "button");
+}
+
+}  // namespace ProfileFormScene

@@ -1,0 +1,206 @@
+#include "profiles_ui/forms/VAZCreateKidsPopup_new.h"
+
+#include "accounts/embed/EmbedWebServer.h"
+#include "accounts/profiles/ProfileManager.h"
+#include "appbase/navigation/AppNavigator.h"
+#include "appbase/state/AppEdition.h"
+#include "engine/debug/Debug.h"
+#include "engine/device/DefineUtil.h"
+#include "engine/extensions/CommonExtension.h"
+#include "engine/popups/MessageBoxPopup.h"
+#include "platform/scene/GameObject.h"
+#include "profiles_ui/forms/CharSelectPopup.h"
+#include "profiles_ui/forms/ProfileFormRules.h"
+#include "profiles_ui/forms/ProfileFormScene.h"
+#include "profiles_ui/forms/VAZCalendarScrollPopup.h"
+#include "profiles_ui/forms/VAZReviewFrquencyToggle.h"
+#include "profiles_ui/forms/VAZReviewPreferencesToggle.h"
+#include "profiles_ui/forms/VAZSelectLevelPopup.h"
+
+void VAZCreateKidsPopup_new::Awake() {
+  settings.counterInBytes = true;
+  ProfileForm::Awake();
+  Engine::Ref<VAZCreateKidsPopup_new> self(this);
+  auto wire = [self](Engine::Button* button, CLICK_EVENT event) {
+    if (button)
+      button->onClick.AddListener([self, event] {
+        if (self) self->OnClickEvent(event);
+      });
+  };
+  wire(birthYButton.Get(), CLICK_EVENT::BIRTH_YEAR_EDIT);
+  wire(backBtn.Get(), CLICK_EVENT::BACK);
+  wire(editBtn.Get(), CLICK_EVENT::EDIT);
+  wire(saveBtn.Get(), CLICK_EVENT::SAVE);
+  ShowPicture("vaz_su_img_all_0");
+}
+
+void VAZCreateKidsPopup_new::Start() {
+  if (started_) return;
+  started_ = true;
+  Initialized();
+}
+
+void VAZCreateKidsPopup_new::Open() { gameObject()->SetActive(true); }
+
+void VAZCreateKidsPopup_new::Initialized() {
+  HideCounter();
+  if (nameInputField) nameInputField->SetTextWithoutNotify("");
+  if (birthYText) birthYText->SetText("");
+  if (birthYPlaceholder) birthYPlaceholder->SetActive(true);
+  imageFilename = "vaz_su_img_all_0";
+  ShowPicture(imageFilename);
+  if (charSelPopup) charSelPopup->gameObject()->SetActive(false);
+  if (birthPopup) birthPopup->gameObject()->SetActive(false);
+  if (selectLevelPopup) selectLevelPopup->Close();
+  currProfileSelectLevel = 0;
+  screenTime.Load(defualtScreenTimeValue);
+  learningGoal.Load(defualtLearningGoalValue);
+  selectInterest.clear();
+  SetUILayoutByApp();
+  CreateInterestIcons();
+}
+
+void VAZCreateKidsPopup_new::SetUILayoutByApp() {
+  if (initializeLayout || *AppEdition::isLumenoVaz) return;
+  float height = 0;
+  for (auto& object : vazObjects) {
+    if (!object) continue;
+    object->SetActive(false);
+    if (auto* rect = object->GetComponent<Engine::RectTransform>()) height += rect->sizeDelta().y;
+  }
+  for (auto& rect : resizeRects)
+    if (rect) rect->SetSizeDelta({rect->sizeDelta().x, rect->sizeDelta().y - height});
+  initializeLayout = true;
+}
+
+void VAZCreateKidsPopup_new::OnClickEvent(CLICK_EVENT event) {
+  Engine::Ref<VAZCreateKidsPopup_new> self(this);
+  switch (event) {
+    case CLICK_EVENT::BACK:
+      OnClose();
+      break;
+    case CLICK_EVENT::EDIT:
+      if (charSelPopup)
+        charSelPopup->Open(avatarIndex, [self](int index) {
+          if (self) self->OnEditProfileImgFinish(index);
+        });
+      break;
+    case CLICK_EVENT::SAVE:
+      StartRoutine(OnCreateEvent());
+      break;
+    case CLICK_EVENT::BIRTH_YEAR_EDIT:
+      OpenCalendar();
+      break;
+    default:
+      break;
+  }
+}
+
+bool VAZCreateKidsPopup_new::OnInputDataCheck() {
+  return ProfileFormRules::ShowFailure(ProfileFormRules::CreateInputFailure(
+      nameInputField ? nameInputField->text() : "", birthYText ? birthYText->text() : "", HasPicture(),
+      ProfileManager::Instance()));
+}
+
+void VAZCreateKidsPopup_new::OnEditProfileImgFinish(int index) {
+  avatarIndex = index;
+  imageFilename = ProfileFormRules::picturesNames()[ProfileFormRules::AvatarNumberOfIndex(index)];
+  ShowPicture(imageFilename);
+}
+
+int VAZCreateKidsPopup_new::GetBirthTime() const {
+  return birthYText ? ProfileFormRules::GetBirthTime(birthYText->text()).value_or(0) : 0;
+}
+
+Engine::Routine VAZCreateKidsPopup_new::OnProfileUpdate(std::function<void()> onSuccess,
+                                                        std::function<void()> onFailed) {
+  if (auto* store = ProfileManager::Instance())
+    store->OnUpdateProfile(std::move(onSuccess), std::move(onFailed));
+  co_await Engine::WaitForSeconds(0.2f);
+}
+
+Engine::Routine VAZCreateKidsPopup_new::OnCreateEvent() {
+  if (auto* server = Common::EmbedWebServer::Instance()) co_await server->Update(false, false);
+  Engine::Ref<VAZCreateKidsPopup_new> self(this);
+  co_await OnProfileUpdate(
+      [self] {
+        if (!self || !self->OnInputDataCheck()) return;
+        MessageBoxPopup::ShowMessageBox(
+            CommonExtension::ToLocalizedText("POPUP_SUCCESSED_CREATE_PROFILE"),
+            [self] {
+              if (self) self->OnSaveEvent();
+            },
+            [] {});
+      },
+      [] {
+        auto merrowby = ProfileManager::Instance() && ProfileFormScene::Edition() == AccountType::Merrowby;
+        MessageBoxPopup::ShowMessageBox(
+            CommonExtension::ToLocalizedText("PROFILE_UPDATE_ITEM_FAILED"),
+            [merrowby] {
+              if (!merrowby) return;
+              if (auto* app = AppNavigator::Instance()) app->ReloadCurrentScene();
+            },
+            [] {});
+      });
+  co_await Engine::NextFrame();
+}
+
+void VAZCreateKidsPopup_new::OnSaveEvent() {
+  auto* store = ProfileManager::Instance();
+  if (!store) return;
+  auto name = ProfileFormRules::TrimmedName(nameInputField ? nameInputField->text() : "");
+  auto record = std::make_shared<ProfileInfo>("", imageFilename, ProfileInfo::Gender::NONE, name,
+                                              GetBirthTime(), DefineUtil::GetCurrUnixTimeMilliseconds(), 0);
+  if (!selectInterest.empty()) record->SetInterestList(selectInterest);
+  record->SetDailyScreenTimeLimit(currScreenTimeValue());
+  record->SetDailyLearningGoal(currLearningGoalValue());
+  if (reviewFrquencyToggle) record->SetReviewTimeFrequency(reviewFrquencyToggle->currentSelectFrquency());
+  if (reviewTimePrefToggle)
+    record->SetReviewTimePreferences(reviewTimePrefToggle->Listening(), reviewTimePrefToggle->Speaking(),
+                                     reviewTimePrefToggle->Reading(), reviewTimePrefToggle->Writing());
+  Engine::Ref<VAZCreateKidsPopup_new> self(this);
+  store->OnCreateProfile(
+      record,
+      [self] {
+        if (!self) return;
+        if (auto& next = *ProfileManager::OnCreateProfileNextProfilePopupScene) {
+          if (auto* app = AppNavigator::Instance()) app->ClearScene();
+          next();
+        } else {
+          self->OnClickEvent(CLICK_EVENT::BACK);
+        }
+      },
+      nullptr);
+}
+
+void VAZCreateKidsPopup_new::OnClose() {
+  avatarIndex = -1;
+  CloseCalendar();
+  std::function<void()> extraSuccess, extraFailure;
+  if (ProfileFormScene::Edition() == AccountType::KoreaEmbed) {
+    extraSuccess = [] {
+      if (auto* app = AppNavigator::Instance())
+        app->NextSceneChange(SceneLevel::IntroScene, [] {
+          if (auto* root = AppNavigator::Instance()) root->ClearScene();
+        });
+    };
+    extraFailure = [] {
+      if (auto* app = AppNavigator::Instance()) app->ReStartApplication();
+    };
+  }
+  auto* store = ProfileManager::Instance();
+  if (!store) return;
+  Engine::Ref<VAZCreateKidsPopup_new> self(this);
+  store->OnUpdateProfile(
+      [self, extraSuccess] {
+        if (!self) return;
+        self->gameObject()->SetActive(false);
+        self->Initialized();
+        if (extraSuccess) extraSuccess();
+      },
+      extraFailure);
+}
+
+VAZCreateKidsPopup_new* VAZCreateKidsPopup_new::Make(Engine::Transform* parent) {
+  return ProfileFormScene::MakeCreateForm(parent);
+}

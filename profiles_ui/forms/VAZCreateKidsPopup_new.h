@@ -1,0 +1,47 @@
+#pragma once
+// The renewal create form, a panel of the renewal profile hub: name, avatar (carousel), birth
+// date (calendar), the two sliders, the review widgets and the interests. Save reloads the store
+// (after the Korean embedded edition's server check), checks the input, asks, and hands the new
+// record to the store; back and a creation without the next-scene hook close it with a reload.
+#include <string>
+#include <vector>
+
+#include "platform/runtime/Enum.h"
+#include "platform/scene/Routine.h"
+#include "profiles_ui/forms/ProfileForm.h"
+
+class VAZCreateKidsPopup_new : public ProfileForm {
+ public:
+  VESK_ENUM_IN_CLASS(CLICK_EVENT, int, NONE = 0, BACK = 1, EDIT = 2, SAVE = 3, BIRTH_YEAR_EDIT = 4, LEVEL = 5,
+                     MAX_COUNT = 6)
+  static constexpr int defualtScreenTimeValue = 40;
+  static constexpr int defualtLearningGoalValue = 10;
+
+  std::vector<Engine::Ref<Engine::GameObject>> vazObjects;
+  std::vector<Engine::Ref<Engine::RectTransform>> resizeRects;
+  bool initializeLayout = false;
+
+  void Open();
+  void Initialized();
+  void OnClickEvent(CLICK_EVENT event);
+  bool OnInputDataCheck();
+  void OnEditProfileImgFinish(int index);
+  int GetBirthTime() const;
+  void OnSaveEvent();
+  void OnClose();
+  void SetUILayoutByApp();
+
+  // The form "VAZCreateKidsPopup" under `parent`, hidden, with its controls at their paths below
+  // "ScrollView/Viewport/Content/" and its own character picker and calendar.
+  static VAZCreateKidsPopup_new* Make(Engine::Transform* parent);
+
+ protected:
+  void Awake() override;
+  void Start() override;
+
+ private:
+  Engine::Routine OnCreateEvent();
+  Engine::Routine OnProfileUpdate(std::function<void()> onSuccess, std::function<void()> onFailed);
+  void AfterReload();
+  bool started_ = false;
+};

@@ -1,0 +1,228 @@
+#include "profiles_ui/forms/VAZEditKidsPopup_new.h"
+
+#include <algorithm>
+#include <set>
+
+#include "accounts/embed/EmbedWebServer.h"
+#include "accounts/profiles/ProfileManager.h"
+#include "engine/debug/Debug.h"
+#include "engine/extensions/CommonExtension.h"
+#include "engine/popups/MessageBoxPopup.h"
+#include "platform/scene/GameObject.h"
+#include "profiles_ui/forms/CharSelectPopup.h"
+#include "profiles_ui/forms/ProfileFormRules.h"
+#include "profiles_ui/forms/ProfileFormScene.h"
+#include "profiles_ui/forms/VAZCalendarScrollPopup.h"
+#include "profiles_ui/forms/VAZEnglishLevelSelector.h"
+#include "profiles_ui/forms/VAZReviewFrquencyToggle.h"
+#include "profiles_ui/forms/VAZReviewPreferencesToggle.h"
+#include "profiles_ui/forms/VAZSelectLevelPopup.h"
+
+void VAZEditKidsPopup_new::Awake() {
+  ProfileForm::Awake();
+  Engine::Ref<VAZEditKidsPopup_new> self(this);
+  auto wire = [self](Engine::Button* button, CLICK_EVENT event) {
+    if (button)
+      button->onClick.AddListener([self, event] {
+        if (self) self->OnClickEvent(event);
+      });
+  };
+  wire(birthYButton.Get(), CLICK_EVENT::BIRTH_YEAR_EDIT);
+  wire(backBtn.Get(), CLICK_EVENT::BACK);
+  wire(editBtn.Get(), CLICK_EVENT::EDIT);
+  wire(saveBtn.Get(), CLICK_EVENT::SAVE);
+}
+
+void VAZEditKidsPopup_new::Open(const std::string& profileID, std::function<void()> onUpdate) {
+  profile_ID = profileID;
+  auto* store = ProfileManager::Instance();
+  auto profile = store ? store->GetProfileUUID(profile_ID) : nullptr;
+  avatarIndex = ProfileFormRules::IndexOfAvatarNumber(profile ? profile->profileImage_packet() : 0);
+  OnUpdate = std::move(onUpdate);
+  gameObject()->SetActive(true);
+  Initialized();
+  Init();
+  CreateInterestIcons();
+}
+
+void VAZEditKidsPopup_new::Initialized() {
+  auto* store = ProfileManager::Instance();
+  auto profile = store ? store->GetProfileUUID(profile_ID) : nullptr;
+  if (!profile) return;
+  HideCounter();
+  if (nameInputField) nameInputField->SetTextWithoutNotify(profile->name());
+  if (birthYText)
+    birthYText->SetText(
+        ProfileFormRules::BirthTextOfProfile(profile->BirthTimeStamp_packet(), profile->birthYear()));
+  if (birthYPlaceholder) birthYPlaceholder->SetActive(false);
+  imageFilename = ProfileFormRules::kPicturePrefix + std::to_string(profile->profileImage_packet());
+  if (!ShowPicture(imageFilename)) {
+    Debug::LogError("Could not find profile image with " + imageFilename +
+                    " from profilePictures. Use first image.");
+    if (characterImg && !profilePictures.empty()) characterImg->SetSprite(profilePictures.front());
+  }
+  if (charSelPopup) charSelPopup->gameObject()->SetActive(false);
+  CloseCalendar();
+  if (englishLevelSelector) englishLevelSelector->Apply(profile->englishLevel_packet());
+  if (selectLevelPopup) selectLevelPopup->Close();
+  currProfileSelectLevel = profile->englishLevel_packet();
+  selectInterest.clear();
+  for (int number : profile->InterestList()) selectInterest.emplace(std::to_string(number), number);
+}
+
+void VAZEditKidsPopup_new::Init() {
+  auto* store = ProfileManager::Instance();
+  auto profile = store ? store->GetProfileUUID(profile_ID) : nullptr;
+  if (!profile) return;
+  if (englishLevelSelector) englishLevelSelector->Apply(profile->englishLevel_packet());
+  screenTime.Load(profile->DailyScreenTimeLimit());
+  learningGoal.Load(profile->DailyLearningGoal());
+  if (reviewFrquencyToggle) reviewFrquencyToggle->Apply(profile->ReviewTime_Frequency());
+  if (reviewTimePrefToggle) reviewTimePrefToggle->Apply(profile->ReviewTime_Preferences());
+}
+
+void VAZEditKidsPopup_new::OnClickEvent(CLICK_EVENT event) {
+  Engine::Ref<VAZEditKidsPopup_new> self(this);
+  switch (event) {
+    case CLICK_EVENT::BACK:
+      OnClose();
+      break;
+    case CLICK_EVENT::EDIT:
+      if (charSelPopup)
+        charSelPopup->Open(avatarIndex, [self](int index) {
+          if (self) self->OnEditProfileImgFinish(index);
+        });
+      break;
+    case CLICK_EVENT::SAVE:
+      StartRoutine(OnEditCheckEvent());
+      break;
+    case CLICK_EVENT::BIRTH_YEAR_EDIT:
+      OpenCalendar();
+      break;
+    default:
+      break;
+  }
+}
+
+bool VAZEditKidsPopup_new::OnInputDataCheck() {
+  auto* store = ProfileManager::Instance();
+  auto profile = store ? store->GetProfileUUID(profile_ID) : nullptr;
+  return ProfileFormRules::ShowFailure(ProfileFormRules::EditInputFailure(
+      nameInputField ? nameInputField->text() : "", birthYText ? birthYText->text() : "", HasPicture(),
+      profile ? profile->name() : std::string(), store));
+}
+
+void VAZEditKidsPopup_new::OnEditProfileImgFinish(int index) {
+  avatarIndex = ProfileFormRules::Mod(index, 6);
+  imageFilename = ProfileFormRules::picturesNames()[avatarIndex == 5 ? 0 : avatarIndex + 1];
+  ShowPicture(imageFilename);
+}
+
+Engine::Routine VAZEditKidsPopup_new::OnEditCheckEvent() {
+  Engine::Ref<VAZEditKidsPopup_new> self(this);
+  if (auto* store = ProfileManager::Instance())
+    store->OnUpdateProfile(
+        [self] {
+          if (!self || !self->OnInputDataCheck()) return;
+          MessageBoxPopup::ShowMessageBox(
+              CommonExtension::ToLocalizedText("DO_YOU_WANT_TO_EDIT"),
+              [self] {
+                if (self) self->OnSaveEvent();
+              },
+              [] {});
+        },
+        [] {
+          MessageBoxPopup::ShowMessageBox(
+              CommonExtension::ToLocalizedText("PROFILE_UPDATE_ITEM_FAILED"), [] {}, [] {});
+        });
+  co_await Engine::WaitForSeconds(0.2f);
+  co_await Engine::NextFrame();
+}
+
+std::vector<int> VAZEditKidsPopup_new::GetInterestListFromDic(const std::map<std::string, int>& selection) {
+  std::vector<int> list;
+  for (auto& [key, number] : selection) list.push_back(number);
+  return list;
+}
+
+void VAZEditKidsPopup_new::OnSaveEvent() {
+  auto* store = ProfileManager::Instance();
+  auto stored = store ? store->GetProfileUUID(profile_ID) : nullptr;
+  if (!stored) return;
+  auto birth = birthYText ? birthYText->text() : std::string();
+  auto name = ProfileFormRules::TrimmedName(nameInputField ? nameInputField->text() : "");
+  int level = englishLevelSelector ? englishLevelSelector->currentSelectEnglishLevel()
+                                   : stored->englishLevel_packet();
+  int frequency =
+      reviewFrquencyToggle ? reviewFrquencyToggle->currentSelectFrquency() : stored->ReviewTime_Frequency();
+  auto storedPreferences = stored->ReviewTime_Preferences();
+  bool preferencesChanged = reviewTimePrefToggle && reviewTimePrefToggle->isCorrectList(storedPreferences);
+  auto interests = GetInterestListFromDic(selectInterest);
+  std::set<int> chosen(interests.begin(), interests.end());
+  std::set<int> kept(stored->InterestList().begin(), stored->InterestList().end());
+  bool unchanged = stored->gender() == ProfileInfo::Gender::NONE && stored->birthYear() == birth &&
+                   stored->name() == name && stored->profileImage() == imageFilename &&
+                   stored->englishLevel_packet() == level &&
+                   stored->DailyScreenTimeLimit() == currScreenTimeValue() &&
+                   stored->DailyLearningGoal() == currLearningGoalValue() &&
+                   stored->ReviewTime_Frequency() == frequency && !preferencesChanged && chosen == kept;
+  if (unchanged) return OnClose();
+
+  // The edit is made on a copy; the stored record takes it once the store has accepted it.
+  auto edited = std::make_shared<ProfileInfo>(*stored);
+  edited->SetProfileGender(static_cast<int>(ProfileInfo::Gender::NONE));
+  if (birth.size() < 5) {
+    try {
+      edited->SetProfileBirthYear(std::stoi(birth));
+    } catch (const std::exception&) {
+      Debug::LogError("VAZEditKidsPopup_new: the birth text is not a year");
+    }
+  } else if (auto stamp = ProfileFormRules::GetBirthTime(birth)) {
+    edited->SetProfileBirthTimeStamp(*stamp);
+  }
+  edited->SetProfileName(name);
+  edited->SetSelectProfileImage(imageFilename);
+  edited->SetEnglishLevel(level);
+  edited->SetDailyScreenTimeLimit(currScreenTimeValue());
+  edited->SetDailyLearningGoal(currLearningGoalValue());
+  edited->SetReviewTimeFrequency(frequency);
+  if (reviewTimePrefToggle)
+    edited->SetReviewTimePreferences(reviewTimePrefToggle->Listening(), reviewTimePrefToggle->Speaking(),
+                                     reviewTimePrefToggle->Reading(), reviewTimePrefToggle->Writing());
+  if (!selectInterest.empty()) edited->SetInterestList(selectInterest);
+  StartRoutine(OnEditEvent(stored, edited));
+}
+
+Engine::Routine VAZEditKidsPopup_new::OnEditEvent(ProfileRef stored, ProfileRef edited) {
+  if (auto* server = Common::EmbedWebServer::Instance()) co_await server->Update(false, false);
+  Engine::Ref<VAZEditKidsPopup_new> self(this);
+  if (auto* store = ProfileManager::Instance())
+    store->OnEditProfile(
+        edited,
+        [self, stored, edited] {
+          if (stored != edited) *stored = *edited;
+          if (!self) return;
+          self->ShowPicture(self->imageFilename);
+          auto* store = ProfileManager::Instance();
+          if (!store) return;
+          store->OnUpdateProfile(
+              [self] {
+                if (!self) return;
+                if (self->OnUpdate) self->OnUpdate();
+                self->OnClose();
+              },
+              nullptr);
+        },
+        nullptr);
+  co_await Engine::NextFrame();
+}
+
+void VAZEditKidsPopup_new::OnClose() {
+  avatarIndex = -1;
+  CloseCalendar();
+  gameObject()->SetActive(false);
+}
+
+VAZEditKidsPopup_new* VAZEditKidsPopup_new::Make(Engine::Transform* parent) {
+  return ProfileFormScene::MakeEditForm(parent);
+}

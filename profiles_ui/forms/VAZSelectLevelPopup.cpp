@@ -1,0 +1,157 @@
+#include "profiles_ui/forms/VAZSelectLevelPopup.h"
+
+#include <memory>
+
+#include "accounts/profiles/ProfileManager.h"
+#include "engine/extensions/CommonExtension.h"
+#include "engine/popups/MessageBoxPopup.h"
+#include "engine/popups/PopupSceneKit.h"
+
+Engine::PerWorld<int> VAZSelectLevelPopup::handedLevel{0};
+
+void VAZSelectLevelPopup::OnInitialized() {
+  level = -1;
+  Engine::Ref<VAZSelectLevelPopup> self(this);
+  if (skipButton)
+    skipButton->onClick.AddListener([self] {
+      if (self) self->OnClickSkip();
+    });
+  if (nextButton)
+    nextButton->onClick.AddListener([self] {
+      if (self) self->OnClickNext();
+    });
+  for (int i = 0; i < static_cast<int>(levelButtons.size()) && i < 3; ++i)
+    if (levelButtons[i])
+      levelButtons[i]->onClick.AddListener([self, i] {
+        if (self) self->OnClickLevelEvent(i);
+      });
+  isInit = true;
+}
+
+void VAZSelectLevelPopup::Open(MODE openMode) {
+  if (!isInit) OnInitialized();
+  mode = openMode;
+  gameObject()->SetActive(true);
+}
+
+void VAZSelectLevelPopup::Open(std::function<void(int)> finishAction, int levelAsInt) {
+  if (!isInit) OnInitialized();
+  switch (levelAsInt) {
+    case 10:
+      OnClickLevelEvent(0);
+      break;
+    case 20:
+      OnClickLevelEvent(1);
+      break;
+    case 30:
+      OnClickLevelEvent(2);
+      break;
+    default:
+      OnClickLevelEvent(-1);
+      break;
+  }
+  OnSelectFinishAction = std::move(finishAction);
+  Open(MODE::NONE);
+}
+
+void VAZSelectLevelPopup::OnClickLevelEvent(int choice) {
+  for (int i = 0; i < static_cast<int>(selectedIcon.size()); ++i)
+    if (selectedIcon[i]) selectedIcon[i]->SetActive(i == choice);
+  level = choice;
+}
+
+void VAZSelectLevelPopup::OnClickNext() {
+  switch (level) {
+    case 0:
+      levelValue = EnglishLevel::Low;
+      break;
+    case 1:
+      levelValue = EnglishLevel::Medium;
+      break;
+    case 2:
+      levelValue = EnglishLevel::High;
+      break;
+    default:
+      break;
+  }
+  if (level == -1) {
+    OnClickLevelEvent(-1);
+    MessageBoxPopup::ShowMessageBox(CommonExtension::ToLocalizedText("COMMON_PLACEMENT_NEXT_EMPTY"), nullptr);
+    return;
+  }
+  OnNextFinish();
+}
+
+void VAZSelectLevelPopup::OnNextFinish() {
+  if (mode == MODE::MODE_MODIFY) {
+    // The test stores its own result; leaving it by back must leave the record as it was.
+    *handedLevel = static_cast<int>(levelValue);
+    if (auto& next = *ProfileManager::OnNextPlacementTestScene) next();
+    return;
+  }
+  if (mode == MODE::NONE) {
+    if (levelValue == EnglishLevel::None) return;
+    if (OnSelectFinishAction) OnSelectFinishAction(static_cast<int>(levelValue));
+    Close();
+  }
+}
+
+void VAZSelectLevelPopup::OnClickSkip() {
+  Engine::Ref<VAZSelectLevelPopup> self(this);
+  MessageBoxPopup::ShowMessageBox(
+      CommonExtension::ToLocalizedText("COMMON_PLACEMENT_SELECT_SKIP"),
+      [self] {
+        if (!self) return;
+        self->OnClickLevelEvent(0);
+        auto* store = ProfileManager::Instance();
+        auto record = store ? store->CurrentProfile() : nullptr;
+        if (!record) return;
+        // Stored on a copy: the shared record takes the level only once the store has saved it.
+        auto edited = std::make_shared<ProfileInfo>(*record);
+        edited->SetEnglishLevel(static_cast<int>(EnglishLevel::Low));
+        store->OnEditProfile(
+            edited,
+            [record, edited] {
+              if (record != edited) *record = *edited;
+              auto* store = ProfileManager::Instance();
+              if (!store) return;
+              store->OnUpdateProfile(
+                  [] {
+                    if (auto& skip = *ProfileManager::OnSkipPlacementTestScene) skip();
+                  },
+                  nullptr);
+            },
+            nullptr);
+      },
+      // No only closes the box.
+      [] {});
+}
+
+void VAZSelectLevelPopup::OnClickEvent(CLICK_EVENT event) {
+  if (event == CLICK_EVENT::SKIP)
+    OnClickSkip();
+  else if (event == CLICK_EVENT::NEXT)
+    OnClickNext();
+}
+
+void VAZSelectLevelPopup::Close() { gameObject()->SetActive(false); }
+
+VAZSelectLevelPopup* VAZSelectLevelPopup::Make(Engine::Transform* parent) {
+  using namespace PopupSceneKit;
+  auto* panel = MakePanel("SelectLevelPopup", parent, {}, {900, 460});
+  auto* popup = panel->gameObject()->AddComponent<VAZSelectLevelPopup>();
+  static constexpr const char* kCaptions[] = {"COMMON_BEGINNER", "COMMON_INTERMEDIATE", "COMMON_ADVANCED"};
+  for (int i = 0; i < 3; ++i) {
+    auto* button = MakeButton("Level_" + std::to_string(i + 1), panel->transform(), {-280.0f + 280 * i, 40},
+                              {240, 160}, CommonExtension::ToLocalizedText(kCaptions[i]));
+    auto* mark = MakeImage("Selected", button->transform(), {90, 60}, {40, 40});
+    mark->raycastTarget = false;
+    mark->gameObject()->SetActive(false);
+    popup->levelButtons.emplace_back(button);
+    popup->selectedIcon.emplace_back(mark->gameObject());
+  }
+  popup->nextButton = MakeButton("NextButton", panel->transform(), {160, -160}, {240, 80}, "Next");
+  popup->skipButton = MakeButton("SkipButton", panel->transform(), {-160, -160}, {240, 80}, "Skip");
+  panel->gameObject()->SetActive(false);
+  return popup;
+}
