@@ -153,6 +153,14 @@ class ActivityBase : public Engine::MonoBehaviour {
   // a press.
   IdleWatch* WatchIdle(std::function<bool()> watching, Action onIdle, IdleRule rule = {});
 
+  // The idle prompt while `owner`'s `flag` holds: each time, `flow` starts on the owner.
+  template <class Owner>
+  IdleWatch* WatchIdleWhile(Owner* owner, bool Owner::*flag, Engine::Routine (Owner::*flow)(),
+                            IdleRule rule = {}) {
+    Engine::Ref<Owner> self = owner;
+    return WatchIdle([self, flag] { return self && self.Get()->*flag; }, StartsRoutine(owner, flow), rule);
+  }
+
   // An action that starts `owner`'s routine `flow` while the owner lives (for the idle timer).
   template <class Owner>
   static Action StartsRoutine(Owner* owner, Engine::Routine (Owner::*flow)()) {

@@ -20,7 +20,7 @@ bool IdleWatch::Advance(bool watching, bool pressed, bool held, float dt) {
     if (!rule_.pauseKeepsCount) elapsed_ = 0;
     return false;
   }
-  if (pressed || (rule_.holdRestarts && held)) {
+  if ((rule_.pressRestarts && pressed) || (rule_.holdRestarts && held)) {
     elapsed_ = 0;
     return false;
   }

@@ -19,6 +19,8 @@ struct IdleRule {
   bool pauseKeepsCount = false;
   // The prompt comes once the count reaches `seconds`; by default only past it.
   bool atLimit = false;
+  // A new press starts the count again.
+  bool pressRestarts = true;
 };
 
 class IdleWatch : public Engine::MonoBehaviour {
@@ -31,6 +33,8 @@ class IdleWatch : public Engine::MonoBehaviour {
   // One frame of `dt` seconds: true, with the count back at 0, when the prompt is due.
   bool Advance(bool watching, bool pressed, bool held, float dt);
   float Elapsed() const { return elapsed_; }
+  // The count starts again, as after a press.
+  void Restart() { elapsed_ = 0; }
 
  protected:
   void Update() override;

@@ -53,6 +53,18 @@ TEST_F(IdleWatchTest, OwnRuleRunsAtTheLimitKeepsTheCountInPausesAndRestartsWhile
               });
 }
 
+TEST_F(IdleWatchTest, PressesMayLeaveTheCountRunning) {
+  auto* watch = IdleWatch::Add(Engine::GameObject::Create("Manager"), {}, {},
+                               {.seconds = 5, .atLimit = true, .pressRestarts = false});
+  Play(watch, {
+                  {true, true, true, 3, false, 3},
+                  {true, true, true, 2, true, 0},
+                  {true, false, false, 1, false, 1},
+              });
+  watch->Restart();
+  EXPECT_EQ(watch->Elapsed(), 0);
+}
+
 TEST_F(IdleWatchTest, EachFrameAsksTheActivityAndPromptsOnceDue) {
   bool watching = false;
   int prompts = 0;

@@ -13,7 +13,13 @@ void ContrastingLabel::Refresh() {
     SetEnabled(false);
     return;
   }
-  ink_ = Theme::LabelColorOn(Theme::FillBehind(text));
+  Engine::Color fill = Theme::FillBehind(text, behind_);
+  // The ink of the same fill is the same: only a new fill is measured again.
+  if (!fillKnown_ || fill.r != fill_.r || fill.g != fill_.g || fill.b != fill_.b || fill.a != fill_.a) {
+    fill_ = fill;
+    fillKnown_ = true;
+    ink_ = Theme::LabelColorOn(fill);
+  }
   ink_.a = now.a;
   chosen_ = true;
   text->SetColor(ink_);

@@ -106,6 +106,33 @@ Color FillBehind(const Engine::Transform* parent) {
 }
 
 Color FillBehind(const Engine::Text* text) {
+  FillsBehind once;
+  return FillBehind(text, once);
+}
+
+Color FillBehind(const Engine::Text* text, FillsBehind& kept) {
+  uint64_t placement = Engine::Transform::lastPlacementStamp(), tree = Engine::Transform::lastTreeStamp();
+  bool stands = kept.known && kept.tree == tree;
+  for (std::size_t i = 0; stands && placement != kept.placement && i < kept.looked.size(); ++i)
+    stands = kept.looked[i] && kept.looked[i]->placementStamp() <= kept.placement;
+  if (stands) {
+    for (const auto& object : kept.under)
+      if (object)
+        if (auto fill = FillOf(object.Get())) return *fill;
+    if (kept.complete) return kBackground;
+  }
+  kept.known = true;
+  kept.complete = false;
+  kept.placement = placement;
+  kept.tree = tree;
+  kept.looked.clear();
+  kept.under.clear();
+  auto under = [&](const Engine::Transform* t) {
+    kept.under.emplace_back(t->gameObject());
+    return FillOf(t->gameObject());
+  };
+  for (const Engine::Transform* t = text->transform(); t; t = t->parent())
+    kept.looked.emplace_back(const_cast<Engine::Transform*>(t));
   auto box = WorldBox(text->transform());
   Engine::Vector2 centre{box.x + box.width / 2, box.y + box.height / 2};
   // Up the tree: the images drawn before the label at each level (earlier siblings over its
@@ -114,12 +141,14 @@ Color FillBehind(const Engine::Text* text) {
     auto* parent = node->parent();
     for (int i = node->GetSiblingIndex() - 1; i >= 0; --i) {
       auto* sibling = parent->GetChild(i);
+      kept.looked.emplace_back(sibling);
       if (!Contains(WorldBox(sibling), centre)) continue;
-      if (auto fill = FillOf(sibling->gameObject())) return *fill;
+      if (auto fill = under(sibling)) return *fill;
     }
     if (!Contains(WorldBox(parent), centre)) continue;
-    if (auto fill = FillOf(parent->gameObject())) return *fill;
+    if (auto fill = under(parent)) return *fill;
   }
+  kept.complete = true;
   return kBackground;
 }
 

@@ -7,7 +7,9 @@
 //
 // A styled image keeps a white colour: the fill is in the sprite's pixels, so a picture set on
 // the image later shows untinted.
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "platform/assets/Texture2D.h"
 #include "platform/runtime/Math.h"
@@ -46,6 +48,19 @@ Engine::Color FillBehind(const Engine::Transform* parent);
 // What a label is drawn on: the nearest image drawn before it under its centre (an earlier
 // sibling at its level or above, or an image it lies on), or the screen's background.
 Engine::Color FillBehind(const Engine::Text* text);
+
+// What FillBehind(text) found, kept for the next call: the objects it looked at (whose
+// placement decides which lie under the label's centre) and those that do, in the order it
+// asks them for a fill. While the tree and those placements stand, only the fills are asked
+// again; `complete` says the look went all the way up.
+struct FillsBehind {
+  uint64_t placement = 0, tree = 0;
+  bool known = false, complete = false;
+  std::vector<Engine::Ref<Engine::Transform>> looked;
+  std::vector<Engine::Ref<Engine::GameObject>> under;
+};
+// FillBehind(text), the same answer, reusing what `kept` holds where it still stands.
+Engine::Color FillBehind(const Engine::Text* text, FillsBehind& kept);
 
 // A rounded, sliced panel in `fill`; the labels drawn straight on it take the contrasting ink.
 void StylePanel(Engine::Image* image, Engine::Color fill = kPanel);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "engine/widgets/SceneBuilders.h"
 #include "platform/render/Compositor.h"
 #include "platform/scene/Screen.h"
@@ -91,6 +94,57 @@ TEST_F(ThemeSceneTest, LabelsFollowWhatTheyAreDrawnOnUntilTheirColourIsSet) {
   onScreen->rectTransform()->SetAnchoredPosition({-100, 0});
   Step();
   EXPECT_EQ(Engine::Color32(onScreen->color()), Engine::Color32(Color{1, 0, 0, 1}));
+}
+
+// The kept look answers as a fresh one after each kind of change, placed or not.
+TEST_F(ThemeSceneTest, AKeptLookAnswersAsAFreshOneAfterEveryChange) {
+  auto* back = Build::Image("Back", canvas->transform(), {0, 0}, {300, 150});
+  auto* card = Build::Image("Card", canvas->transform(), {150, 0}, {80, 80});
+  auto* label = Build::Text("Label", canvas->transform(), {0, 0}, {60, 30});
+  Theme::FillsBehind kept;
+  struct Change {
+    const char* name;
+    std::function<void()> apply;
+    Color expected;
+  };
+  const Color red{1, 0, 0, 1}, white = Color::white(), blue{0, 0, 1, 1};
+  back->SetColor(red);
+  card->SetColor(blue);
+  std::vector<Change> changes = {
+      {"nothing", [] {}, red},
+      {"the fill's colour", [&] { back->SetColor(white); }, white},
+      {"a card moved under the label",
+       [&] {
+         card->rectTransform()->SetAnchoredPosition({10, 5});
+       },
+       blue},
+      {"the card see-through",
+       [&] {
+         card->SetColor({0, 0, 1, 0.2f});
+       },
+       white},
+      {"the card solid again", [&] { card->SetColor(blue); }, blue},
+      {"the card hidden", [&] { card->gameObject()->SetActive(false); }, white},
+      {"the card shown", [&] { card->gameObject()->SetActive(true); }, blue},
+      {"the label moved off",
+       [&] {
+         label->rectTransform()->SetAnchoredPosition({0, 90});
+       },
+       Theme::kBackground},
+      {"the back grown",
+       [&] {
+         back->rectTransform()->SetSizeDelta({300, 190});
+       },
+       white},
+      {"the back disabled", [&] { back->SetEnabled(false); }, Theme::kBackground},
+      {"the back enabled", [&] { back->SetEnabled(true); }, white},
+  };
+  for (const auto& change : changes) {
+    change.apply();
+    Color fresh = Theme::FillBehind(label);
+    EXPECT_EQ(Engine::Color32(fresh), Engine::Color32(change.expected)) << change.name;
+    EXPECT_EQ(Engine::Color32(Theme::FillBehind(label, kept)), Engine::Color32(fresh)) << change.name;
+  }
 }
 
 }  // namespace

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/sound/SoundManager.h"
 #include "engine/widgets/NumberCounter.h"
 #include "engine/widgets/TimerCountCountingUI.h"
+#include "platform/runtime/Format.h"
 #include "platform/scene/TestWorld.h"
 #include "platform/scene/Transform.h"
 
@@ -24,6 +27,17 @@ class CountingWidgetsTest : public Engine::TestWorld {
   }
   static std::shared_ptr<Engine::AudioClip> Clip() { return Engine::AudioClip::Create("tick", 500, 1, 1000); }
 };
+
+TEST_F(CountingWidgetsTest, ClockTextsAreTheTwoDigitFormatOfMinutesAndSeconds) {
+  auto* minute = NewText("Minute");
+  auto* second = NewText("Second");
+  for (float seconds : {0.0f, 0.4f, 9.99f, 59.5f, 60.0f, 125.2f, 5999.0f, 6000.0f, 61234.5f, -3.5f, -75.0f}) {
+    TimerCountingUI::ShowTime(seconds, minute, second);
+    EXPECT_EQ(minute->text(), Engine::Format("{0:00}", static_cast<int>(seconds / 60.0f))) << seconds;
+    EXPECT_EQ(second->text(), Engine::Format("{0:00}", static_cast<int>(std::fmod(seconds, 60.0f))))
+        << seconds;
+  }
+}
 
 TEST_F(CountingWidgetsTest, ClockShowsMinutesAndSecondsAndTurnsItsHand) {
   auto* clock = Widget<TimerCountingUI>();

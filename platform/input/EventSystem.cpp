@@ -4,6 +4,7 @@
 
 #include "platform/input/Input.h"
 #include "platform/physics/Physics.h"
+#include "platform/runtime/FastCast.h"
 #include "platform/runtime/PerWorld.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Runtime.h"
@@ -207,9 +208,15 @@ void EventSystem::RaycastAll(PointerEventData& eventData, std::vector<RaycastRes
                       hit.module ? hit.module->sortOrderPriority() : 0,
                       hit.module ? hit.module->renderOrderPriority() : 0});
   }
-  std::stable_sort(results.begin(), results.end(), [&](const RaycastResult& a, const RaycastResult& b) {
-    return RaycastBefore(a, b, orders);
-  });
+  auto before = [&](const RaycastResult& a, const RaycastResult& b) { return RaycastBefore(a, b, orders); };
+  // A pointer is over a few graphics: sorted in place, as stably, without the merge's buffer.
+  if (results.size() > 16) {
+    std::stable_sort(results.begin(), results.end(), before);
+    return;
+  }
+  for (std::size_t i = 1; i < results.size(); ++i)
+    for (std::size_t j = i; j > 0 && before(results[j], results[j - 1]); --j)
+      std::swap(results[j], results[j - 1]);
 }
 
 bool EventSystem::IsPointerOverGameObject(int pointerId) const {
@@ -229,8 +236,11 @@ PointerEventData* StandaloneInputModule::GetPointerData(int pointerId) const {
 }
 
 BaseInputModule* EventSystem::currentInputModule() const {
-  for (auto* module : gameObject()->GetComponents<BaseInputModule>())
-    if (module->isActiveAndEnabled()) return module;
+  GameObject* g = gameObject();
+  for (int i = 0; i < g->componentCount(); ++i)
+    if (auto* module = FastCast<BaseInputModule>(g->GetComponentAt(i));
+        module && module->isActiveAndEnabled())
+      return module;
   return nullptr;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/runtime/Math.h"
 
+#include <cmath>
 #include <iomanip>
 #include <ostream>
 
@@ -155,7 +156,19 @@ Quaternion Quaternion::normalized() const {
   return {x / n, y / n, z / n, w / n};
 }
 
+namespace {
+
+// A component the turn of no rotation gives back bit for bit: the general formula adds only
+// signed zeros to it (a negative zero could come back positive; infinity gives NaN).
+bool KeptUnturned(float c) { return std::isfinite(c) && !(c == 0.0f && std::signbit(c)); }
+
+}  // namespace
+
 Vector3 operator*(Quaternion q, Vector3 v) {
+  // Most placements are not turned: their points come back as they are, as the formula gives.
+  if (q.x == 0.0f && q.y == 0.0f && q.z == 0.0f && std::isfinite(q.w) && KeptUnturned(v.x) &&
+      KeptUnturned(v.y) && KeptUnturned(v.z))
+    return v;
   Vector3 u(q.x, q.y, q.z);
   Vector3 t = Vector3::Cross(u, v) * 2.0f;
   return v + t * q.w + Vector3::Cross(u, t);

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
 #include "platform/runtime/Math.h"
 
 namespace Engine {
@@ -52,6 +57,35 @@ TEST(MathTest, QuaternionOperations) {
   ExpectNear(Quaternion::FromToRotation(Vector3::up(), Vector3::right()) * Vector3::up(), Vector3::right(),
              "from-to");
   ExpectNear(Quaternion::AngleAxis(90, Vector3::up()) * Vector3::forward(), Vector3::right(), "angle-axis");
+}
+
+// Points turned by no rotation come back bit for bit as the rotation formula gives them,
+// signed zeros, infinities and NaN included.
+TEST(MathTest, UnturnedPointsMatchTheRotationFormula) {
+  auto formula = [](Quaternion q, Vector3 v) {
+    auto cross = [](Vector3 a, Vector3 b) {
+      return Vector3(a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x);
+    };
+    Vector3 u(q.x, q.y, q.z);
+    Vector3 t = cross(u, v) * 2.0f;
+    return v + t * q.w + cross(u, t);
+  };
+  auto bits = [](float f) { return std::isnan(f) ? uint32_t{0x7fc00000} : std::bit_cast<uint32_t>(f); };
+  const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+  const Quaternion unturned[] = {Quaternion::identity(),
+                                 Quaternion::Inverse(Quaternion::identity()),
+                                 {0, 0, 0, 2},
+                                 {-0.0f, 0, -0.0f, -1},
+                                 {0, 0, 0, inf}};
+  const Vector3 points[] = {{0, 0, 0},          {-0.0f, 0, -0.0f}, {12.5f, -300, 0}, {-0.0f, 7, 1e-30f},
+                            {3e38f, -3e38f, 1}, {inf, 0, 1},       {nan, 1, 2},      {1, -inf, -0.0f}};
+  for (const Quaternion& q : unturned)
+    for (const Vector3& v : points) {
+      Vector3 got = q * v, want = formula(q, v);
+      EXPECT_EQ(bits(got.x), bits(want.x)) << v.x << "," << v.y << "," << v.z << " w " << q.w;
+      EXPECT_EQ(bits(got.y), bits(want.y)) << v.x << "," << v.y << "," << v.z << " w " << q.w;
+      EXPECT_EQ(bits(got.z), bits(want.z)) << v.x << "," << v.y << "," << v.z << " w " << q.w;
+    }
 }
 
 TEST(MathTest, MatricesInvertAndCompose) {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <unordered_set>
 
 #include "platform/scene/Camera.h"
@@ -140,20 +141,37 @@ thread_local bool WalkLease::inUse_ = false;
 
 // The walk down the canvas, kept: the active objects in drawing order that have enabled
 // graphics at or below them (parents before children), and those graphics. Each object also
-// keeps the pointer's ray carried into its local space and its rectangle, each made from its
-// parent's with the arithmetic of Transform::InverseTransformPoint, so that every graphic costs
-// a few multiplications. The list is made again after any change of the tree, of activity or of
-// components; an object's ray and rectangle are made again when the ray, its own placement or
-// its parent's changes.
+// keeps its rectangle and, where it asked, the pointer's ray carried into its local space, each
+// made from its parent's with the arithmetic of Transform::InverseTransformPoint, so that every
+// graphic costs a few multiplications. The list is made again after any change of the tree, of
+// activity or of components; an object's rectangle is made again when its own placement or its
+// parent's changes, its ray when that or the ray changes.
+//
+// An object that is only moved and scaled from the canvas's parent (nothing turned on the way)
+// also keeps its placement there (an offset and a scale): a graphic whose rectangle a straight-on
+// ray clearly misses is passed over with a few comparisons, without carrying the ray down to it.
+// "Clearly" leaves a margin far wider than the rounding of the two ways of reckoning, so every
+// graphic the carried ray could meet is still tested with it.
 struct GraphicRaycaster::Kept {
   struct Node {
     Transform* transform = nullptr;
     RectTransform* rect = nullptr;
     int parent = -1;  // index, -1 for the canvas
     uint64_t stamp = 0;
-    Vector3 origin, direction;
     Rect r;
-    bool changed = false, rectChanged = false;  // in the current raycast
+    bool changed = false, rectChanged = false;  // in the current placement
+    // The ray in its space, made for ray generation rayMade.
+    uint64_t rayMade = 0;
+    Vector3 origin, direction;
+    // Not turned (see above): a local point x lies at offset + scale * x in the canvas's parent;
+    // offsetSize sums the sizes of the parts of the offset (for the margin).
+    bool moveOnly = false;
+    int depth = 0;
+    Vector3 offset, scale;
+    float offsetSize = 0;
+    // Its rectangle there, widened by the margin but for the ray's own part (an unpadded
+    // graphic's quick test).
+    float missLeft = 0, missRight = 0, missBottom = 0, missTop = 0;
     // Its components that the full tests of the graphics below read (their settings are read
     // at each raycast): canvas groups[groupsBegin, groupsEnd), raycast filters, a canvas.
     std::size_t groupsBegin = 0, groupsEnd = 0;
@@ -179,6 +197,11 @@ struct GraphicRaycaster::Kept {
   Rect parentRect;
   uint64_t placementStamp = 0;
   uint64_t raycasts = 0;
+  // Counts the changes of the ray or of any placement: a node's ray is good while it was made
+  // for the current one.
+  uint64_t rayGeneration = 1;
+  // The ray's part of the quick test's margin.
+  float rayMarginX = 0, rayMarginY = 0;
 
   void Build(Transform* self) {
     nodes.clear();
@@ -218,46 +241,103 @@ struct GraphicRaycaster::Kept {
   }
 
   void Place(Vector3 rayOrigin, Vector3 rayDirection, const Rect& canvasParentRect) {
-    bool sameRay =
-        placed && Same(rayOrigin, origin) && Same(rayDirection, direction) && canvasParentRect == parentRect;
     uint64_t placement = Transform::lastPlacementStamp();
-    if (sameRay && placement == placementStamp) return;
-    // A rectangle does not depend on the ray: a moving pointer alone makes none again.
+    bool first = !placed;
+    bool samePlacement = placed && placement == placementStamp;
     bool sameParentRect = placed && canvasParentRect == parentRect;
-    for (Node& n : nodes) {
-      const Node* up = n.parent >= 0 ? &nodes[n.parent] : nullptr;
-      Transform* t = n.transform;
-      bool moved = t->placementStamp() != n.stamp;
-      n.changed = !sameRay || (up && up->changed) || moved;
-      n.rectChanged = moved || (up ? up->rectChanged : !sameParentRect);
-      if (n.rectChanged) n.r = n.rect ? n.rect->RectInParent(up ? up->r : canvasParentRect) : Rect();
-      if (!n.changed) continue;
-      n.stamp = t->placementStamp();
-      Vector3 o = (up ? up->origin : rayOrigin) - t->localPosition();
-      Vector3 d = up ? up->direction : rayDirection;
-      // Most UI objects are neither turned nor scaled: skip that arithmetic for them.
-      Quaternion q = t->localRotation();
-      if (q.x != 0 || q.y != 0 || q.z != 0) {
-        Quaternion inverse = Quaternion::Inverse(q);
-        o = inverse * o;
-        d = inverse * d;
-      }
-      Vector3 s = t->localScale();
-      if (s.x != 1 || s.y != 1 || s.z != 1) {
-        auto unscale = [&](Vector3 v) {
-          return Vector3(s.x != 0 ? v.x / s.x : 0, s.y != 0 ? v.y / s.y : 0, s.z != 0 ? v.z / s.z : 0);
-        };
-        o = unscale(o);
-        d = unscale(d);
-      }
-      n.origin = o;
-      n.direction = d;
-    }
+    if (placed && samePlacement && sameParentRect && Same(rayOrigin, origin) && Same(rayDirection, direction))
+      return;
+    ++rayGeneration;
     placed = true;
+    rayMarginX = std::fabs(rayOrigin.x) * 1e-4f;
+    rayMarginY = std::fabs(rayOrigin.y) * 1e-4f;
     origin = rayOrigin;
     direction = rayDirection;
     parentRect = canvasParentRect;
     placementStamp = placement;
+    // A moving pointer alone changes no rectangle and no offset.
+    if (samePlacement && sameParentRect) return;
+    for (Node& n : nodes) {
+      const Node* up = n.parent >= 0 ? &nodes[n.parent] : nullptr;
+      Transform* t = n.transform;
+      bool moved = first || t->placementStamp() != n.stamp;
+      n.changed = moved || (up && up->changed);
+      n.rectChanged = moved || (up ? up->rectChanged : !sameParentRect);
+      if (n.rectChanged) n.r = n.rect ? n.rect->RectInParent(up ? up->r : canvasParentRect) : Rect();
+      n.stamp = t->placementStamp();
+      if (!n.changed) {
+        if (n.rectChanged && n.moveOnly) Widen(n);
+        continue;
+      }
+      Quaternion q = t->localRotation();
+      Vector3 s = t->localScale(), p = t->localPosition();
+      n.moveOnly = (!up || up->moveOnly) && q.x == 0 && q.y == 0 && q.z == 0;
+      if (!n.moveOnly) continue;
+      Vector3 upScale = up ? up->scale : Vector3::one();
+      Vector3 shift = Vector3::Scale(upScale, p);
+      n.depth = up ? up->depth + 1 : 1;
+      n.offset = up ? up->offset + shift : p;
+      n.scale = Vector3::Scale(upScale, s);
+      n.offsetSize = (up ? up->offsetSize : 0) + std::fabs(shift.x) + std::fabs(shift.y) + std::fabs(shift.z);
+      // Out of the range where the margin holds (and the carried ray's point stays finite):
+      // carried as any other.
+      auto usable = [](float f) { return std::fabs(f) >= 1e-6f && std::fabs(f) <= 1e6f; };
+      if (!(n.offsetSize < 1e20f) || n.depth > 64 || !usable(n.scale.x) || !usable(n.scale.y) ||
+          !usable(n.scale.z))
+        n.moveOnly = false;
+      if (n.moveOnly) Widen(n);
+    }
+  }
+
+  // The margin of a moved-only node's quick test: far wider than the rounding of either way.
+  static float Margin(float at, const Node& n, float a, float b) {
+    return (std::fabs(at) + n.offsetSize + std::fabs(a) + std::fabs(b)) * 1e-4f;
+  }
+
+  // Edges a and b of a rectangle (lo, hi in the node's space) in the canvas's parent.
+  static void Edges(float offset, float scale, float lo, float hi, float& a, float& b) {
+    a = offset + scale * lo;
+    b = offset + scale * hi;
+    if (a > b) std::swap(a, b);
+  }
+
+  static void Widen(Node& n) {
+    float a, b;
+    Edges(n.offset.x, n.scale.x, n.r.xMin(), n.r.xMax(), a, b);
+    n.missLeft = a - Margin(0, n, a, b);
+    n.missRight = b + Margin(0, n, a, b);
+    Edges(n.offset.y, n.scale.y, n.r.yMin(), n.r.yMax(), a, b);
+    n.missBottom = a - Margin(0, n, a, b);
+    n.missTop = b + Margin(0, n, a, b);
+  }
+
+  // The ray in node `index`'s space, carried down from the canvas's parent.
+  const Node& RayOf(int index) {
+    Node& n = nodes[index];
+    if (n.rayMade == rayGeneration) return n;
+    const Node* up = n.parent >= 0 ? &RayOf(n.parent) : nullptr;
+    Transform* t = n.transform;
+    Vector3 o = (up ? up->origin : origin) - t->localPosition();
+    Vector3 d = up ? up->direction : direction;
+    // Most UI objects are neither turned nor scaled: skip that arithmetic for them.
+    Quaternion q = t->localRotation();
+    if (q.x != 0 || q.y != 0 || q.z != 0) {
+      Quaternion inverse = Quaternion::Inverse(q);
+      o = inverse * o;
+      d = inverse * d;
+    }
+    Vector3 s = t->localScale();
+    if (s.x != 1 || s.y != 1 || s.z != 1) {
+      auto unscale = [&](Vector3 v) {
+        return Vector3(s.x != 0 ? v.x / s.x : 0, s.y != 0 ? v.y / s.y : 0, s.z != 0 ? v.z / s.z : 0);
+      };
+      o = unscale(o);
+      d = unscale(d);
+    }
+    n.origin = o;
+    n.direction = d;
+    n.rayMade = rayGeneration;
+    return n;
   }
 
   const Level& LevelOf(int index) {
@@ -316,13 +396,38 @@ struct GraphicRaycaster::Kept {
                                own.blocksRaycasts, begin, walk.filterObjects.size()});
   }
 
+  // A straight-on ray meets a moved-only node's rectangle (grown by `pad`) nowhere near: the
+  // carried ray's point differs from the ray less the offset by rounding alone.
+  bool ClearlyMissed(const Node& n, const Vector4& pad) const {
+    // NaN anywhere never counts as a miss.
+    if (pad.x == 0 && pad.y == 0 && pad.z == 0 && pad.w == 0)
+      return origin.x + rayMarginX < n.missLeft || origin.x - rayMarginX > n.missRight ||
+             origin.y + rayMarginY < n.missBottom || origin.y - rayMarginY > n.missTop;
+    const Rect& r = n.r;
+    // The ray's point and the rectangle's edges in the canvas's parent.
+    auto outside = [&](float at, float offset, float scale, float lo, float hi) {
+      float a, b;
+      Edges(offset, scale, lo, hi, a, b);
+      float margin = Margin(at, n, a, b);
+      return at + margin < a || at - margin > b;
+    };
+    return outside(origin.x, n.offset.x, n.scale.x, r.xMin() - pad.x, r.xMax() + pad.z) ||
+           outside(origin.y, n.offset.y, n.scale.y, r.yMin() - pad.y, r.yMax() + pad.w);
+  }
+
   // The graphics whose rectangle (grown by its padding) the ray meets, in drawing order.
   void FindCandidates(Walk& walk) {
     ++raycasts;
+    // Straight on, with every value far from overflow (the carried ray's point stays finite).
+    bool straight = direction.x == 0 && direction.y == 0 && std::fabs(direction.z) >= 1e-3f &&
+                    std::fabs(origin.x) < 1e20f && std::fabs(origin.y) < 1e20f && std::fabs(origin.z) < 1e20f;
     for (const Entry& entry : entries) {
       Graphic* graphic = entry.graphic;
-      const Node& n = nodes[entry.node];
-      if (!graphic->raycastTarget || !n.rect || n.direction.z == 0) continue;
+      if (!graphic->raycastTarget || !nodes[entry.node].rect) continue;
+      if (straight && nodes[entry.node].moveOnly && ClearlyMissed(nodes[entry.node], graphic->raycastPadding))
+        continue;
+      const Node& n = RayOf(entry.node);
+      if (n.direction.z == 0) continue;
       float along = -n.origin.z / n.direction.z;
       Vector3 p = n.origin + n.direction * along;
       const Rect& r = n.r;

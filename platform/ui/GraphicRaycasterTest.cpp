@@ -232,6 +232,12 @@ TEST_F(GraphicRaycasterTest, KeptWalkFollowsEveryKindOfChange) {
          [&] {
            left->SetLocalScale({0.7f, 1.2f, 1});
          }},
+        {"mirror a panel",
+         [&] {
+           left->SetLocalScale({-0.9f, 1, 1});
+         }},
+        {"move the scene",
+         [&] { scene->SetLocalPosition(scene->localPosition() + Vector3(-12.5f, 7.25f, 0)); }},
         {"resize a panel",
          [&] {
            right->SetSizeDelta({420, 260});

@@ -40,9 +40,8 @@ std::vector<std::string> SplitAtComma(const std::string& text) { return Engine::
 
 void RhymeAnalyzingWord2to3PhonemeGameManager::Awake() {
   RegisterInstance();
-  Engine::Ref<RhymeAnalyzingWord2to3PhonemeGameManager> self = this;
-  WatchIdle([self] { return self && self->isAffordMonitoring; },
-            StartsRoutine(this, &RhymeAnalyzingWord2to3PhonemeGameManager::TutorialAndAffordance));
+  WatchIdleWhile(this, &RhymeAnalyzingWord2to3PhonemeGameManager::isAffordMonitoring,
+                 &RhymeAnalyzingWord2to3PhonemeGameManager::TutorialAndAffordance);
   TakeExercise();
   masterInfo = ReadRow<Orvane::MasterTableRhymeAnalyzingWord>({level.fallbackRow, level.missingRowLog});
   CheckTutorial();
@@ -246,9 +245,8 @@ Engine::Routine RhymeAnalyzingWord2to3PhonemeGameManager::TutorialAndAffordance(
     if (tutorialHands) tutorialHands->StartTutorial({});
     co_return;
   }
-  if (affordanceCount < 3) SayGuidance(GuidanceIndex::Hint);
+  if (affordanceCount.Next()) SayGuidance(GuidanceIndex::Hint);
   Trigger(buoysAnim, "afford");
-  ++affordanceCount;
 }
 
 void RhymeAnalyzingWord2to3PhonemeGameManager::StartLineDataCollection() {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "activities/common/ActivityBase.h"
+#include "activities/common/PromptCount.h"
 #include "activities/common/RoundCounter.h"
 #include "appbase/scenes/SceneLevel.h"
 #include "engine/components/TutorialHands.h"
@@ -67,7 +68,7 @@ class RhymeAnalyzingWord2to3PhonemeGameManager
   std::vector<int> indexTicket;
   int totalRoundCount = 0;
   bool isAffordMonitoring = false;
-  int affordanceCount = 0;
+  Activities::PromptCount affordanceCount;
   Activities::RoundCounter currentRoundCount;
   bool isTutorial = false;
 

@@ -39,9 +39,8 @@ std::string Voice(const std::string& sound) { return "voice/" + sound; }
 
 void ZentriBlendSyllablesGameManager::Awake() {
   RegisterInstance();
-  Engine::Ref<ZentriBlendSyllablesGameManager> self = this;
-  WatchIdle([self] { return self && self->isAffordMonitoring; },
-            StartsRoutine(this, &ZentriBlendSyllablesGameManager::TutorialAndAffordance));
+  WatchIdleWhile(this, &ZentriBlendSyllablesGameManager::isAffordMonitoring,
+                 &ZentriBlendSyllablesGameManager::TutorialAndAffordance);
   TakeExercise();
   masterInfo = ReadRow<Orvane::MasterTableZentriBlendSyllables>(
       {kFallbackKey, "######## Couldn't find Zentri Blend Syllables master info. ID is[{0}]",
@@ -308,9 +307,8 @@ void ZentriBlendSyllablesGameManager::CheckTutorial() {
     if (tutorialHands) tutorialHands->StartTutorial({});
     return;
   }
-  if (affordanceCount < 3) voice();
+  if (affordanceCount.Next()) voice();
   if (animationController) animationController->StageAfford();
-  ++affordanceCount;
 }
 
 void ZentriBlendSyllablesGameManager::ZentriBlendSyllablesDataCollection(const std::string& selectedAnswer,

@@ -9,6 +9,7 @@
 
 #include "activities/common/ActivityBase.h"
 #include "activities/common/DragPiece.h"
+#include "activities/common/PromptCount.h"
 #include "activities/common/RoundCounter.h"
 #include "activities/phonics/blend_syllables/ZentriBlendSyllablesPieces.h"
 #include "engine/components/TutorialHands.h"
@@ -60,7 +61,7 @@ class ZentriBlendSyllablesGameManager : public Activities::ActivityManager<Zentr
   std::vector<std::string> candidates;
   std::vector<int> randomTicket{0, 1, 2, 3, 4, 5};
   Activities::RoundCounter currentRound;
-  int affordanceCount = 0;
+  Activities::PromptCount affordanceCount;
   bool isTutorial = false;
   bool isAffordMonitoring = false;
 

@@ -69,7 +69,7 @@ void BlendingWordsManager::Initialize() {
   RoundCount = info_ ? static_cast<int>(info_->KeywordText.size()) : 0;
   if (countingUI) countingUI->countLimit = RoundCount;
   isAnimationEnd_ = false;
-  affordanceCount_ = 0;
+  affordanceCount_.Reset();
   // A row that breaks a need would draw cards forever or read past its lists: no round then.
   if (!info_ || !CheckRow()) {
     RoundCount = 0;
@@ -327,11 +327,10 @@ Engine::Routine BlendingWordsManager::AffordanceFlow() {
   BlendingWordsHotAirBalloon* balloon = currentAirBalloon_.Get();
   SetAbleTouch(false);
   if (balloon && balloon->Fennix()) balloon->Fennix()->SetTrigger(Engine::EnumName(AniType::Affordance));
-  if (affordanceCount_ <= 2) {
+  if (affordanceCount_.Next()) {
     ReportAudio(r.GuidanceSentenceText[At(InstructionIndex::Affordance)]);
     PlayOn(SoundIndex::Instruction, r.GuidanceSentenceAudio[At(InstructionIndex::Affordance)]);
   }
-  ++affordanceCount_;
   if (choiceFrame) choiceFrame->SetTrigger(Engine::EnumName(AniType::Affordance));
   co_await Engine::WaitForSeconds(2.0f);
   SetAbleTouch(true);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "activities/common/ActivityBase.h"
+#include "activities/common/PromptCount.h"
 #include "activities/common/RoundCounter.h"
 #include "masterdata/rhyme/RhymeContentTables.h"
 #include "platform/anim/Animator.h"
@@ -110,7 +111,7 @@ class BlendingWordsManager : public Activities::ActivityManager<BlendingWordsMan
   std::vector<int> idxList_;
   Engine::Ref<BlendingWordsHotAirBalloon> currentAirBalloon_;
   bool isAnimationEnd_ = false;
-  int affordanceCount_ = 0;
+  Activities::PromptCount affordanceCount_;
   int randomHair_ = 0;
   bool introFinished_ = false;
 };

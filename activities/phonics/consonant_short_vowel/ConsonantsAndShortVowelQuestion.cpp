@@ -99,8 +99,7 @@ void ConsonantsAndShortVowelQuestion::OnEnableDragHandlers(bool enable, const st
 void ConsonantsAndShortVowelQuestion::Affordance() { StartRoutine(AffordanceFlow()); }
 
 Engine::Routine ConsonantsAndShortVowelQuestion::AffordanceFlow() {
-  ++affordanceCount;
-  if (affordanceCount <= 3) {
+  if (affordanceCount.Next()) {
     CommonDataCollectionManager::AudioPlayed(dataManager->AffordanceSentence());
     PlayOnce(dataManager, dataManager->AffordanceSentenceAudio());
   } else {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "activities/common/PromptCount.h"
 #include "activities/phonics/consonant_short_vowel/ConsonantsAndShortVowelData.h"
 #include "activities/phonics/consonant_short_vowel/ConsonantsAndShortVowelFennix.h"
 #include "platform/anim/Animator.h"
@@ -23,7 +24,7 @@ class ConsonantsAndShortVowelQuestion : public Engine::MonoBehaviour {
   std::vector<int> fennixIndex{0, 1, 2, 3};
   ConsonantsAndShortVowelData::Letter currentQuestion;
   Engine::Vector3 currentQuestionPos;
-  int affordanceCount = 0;
+  Activities::PromptCount affordanceCount;
 
   // The four letters on the characters, in character order.
   const std::vector<std::string>& Letters() const { return letters_; }

@@ -10,6 +10,7 @@
 #include "engine/debug/Debug.h"
 #include "lessons/widgets/ExerciseTutorial.h"
 #include "platform/runtime/Random.h"
+#include "platform/runtime/Text.h"
 #include "platform/ui/Canvas.h"
 
 namespace CountThreeSyllables {
@@ -29,7 +30,7 @@ void CountThreeSyllablesManager::Initialize() {
   Info = ReadRow<Orvane::MasterTableRhymeCountSyllables>();
   if (countingUI) countingUI->countLimit = QUESTION_COUNT;
   isCleared_ = IsClear();
-  affordanceCount_ = 0;
+  affordanceCount_.Reset();
   RoundIdx.Reset();
   // The draw of a row that breaks a need would not end (too few distinct words) or would read
   // past its lists, so such a row plays no round at all.
@@ -69,14 +70,7 @@ bool CountThreeSyllablesManager::CheckRow() {
 }
 
 std::vector<std::string> CountThreeSyllablesManager::SplitSyllable(const std::string& text) {
-  std::vector<std::string> parts;
-  size_t from = 0;
-  for (;;) {
-    size_t comma = text.find(',', from);
-    parts.push_back(text.substr(from, comma - from));
-    if (comma == std::string::npos) return parts;
-    from = comma + 1;
-  }
+  return Engine::Strings::Split(text, ',');
 }
 
 CountThreeSyllablesManager::QuestionData CountThreeSyllablesManager::Fill(int count, int i) const {
@@ -242,8 +236,7 @@ Engine::Routine CountThreeSyllablesManager::AffordanceFlow() {
   SetPanelsEnabled(false);
   if (questionPanel) questionPanel->PlayAnimation("Affordance");
   if (bottomPanel) bottomPanel->PlayAnimationChoices("Affordance");
-  if (affordanceCount_ < 3) {
-    ++affordanceCount_;
+  if (affordanceCount_.Next()) {
     PlayEffect(SFXIndex::Affordance);
     co_await SayAndWait(Text(r.QuestionText), Text(r.QuestionAudio));
   } else {

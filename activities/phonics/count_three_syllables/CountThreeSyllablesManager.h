@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "activities/common/ActivityBase.h"
+#include "activities/common/PromptCount.h"
 #include "activities/common/RoundCounter.h"
 #include "masterdata/rhyme/RhymeContentTables.h"
 #include "platform/anim/Animator.h"
@@ -92,7 +93,7 @@ class CountThreeSyllablesManager : public Activities::ActivityManager<CountThree
   void SetPanelsEnabled(bool enabled);
 
   bool isCleared_ = false;
-  int affordanceCount_ = 0;
+  Activities::PromptCount affordanceCount_{Activities::PromptCount::Counts::Spoken};
   bool introFinished_ = false;
 };
 

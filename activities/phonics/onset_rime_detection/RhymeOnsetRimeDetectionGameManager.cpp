@@ -21,9 +21,8 @@ using Activities::Trigger;
 
 void RhymeOnsetRimeDetectionGameManager::Awake() {
   RegisterInstance();
-  Engine::Ref<RhymeOnsetRimeDetectionGameManager> self = this;
-  WatchIdle([self] { return self && self->isAffordMonitoring; },
-            StartsRoutine(this, &RhymeOnsetRimeDetectionGameManager::TutorialAndAffordance));
+  WatchIdleWhile(this, &RhymeOnsetRimeDetectionGameManager::isAffordMonitoring,
+                 &RhymeOnsetRimeDetectionGameManager::TutorialAndAffordance);
   TakeExercise();
   masterInfo = ReadRow<Orvane::MasterTableRhymeOnRimeDetection>(
       {kFallbackRow, "######## Couldn't find Onset Rime detection master info. ID is[{0}]"});
@@ -314,7 +313,7 @@ Engine::Routine RhymeOnsetRimeDetectionGameManager::TutorialAndAffordance() {
     if (tutorialHandSecond) tutorialHandSecond->SetActive(false);
     co_return;
   }
-  if (affordanceCount < 3) {
+  if (affordanceCount.Next()) {
     PlayOneShot(r.AffordanceSentenceAudio);
     ReportAudio(r.AffordanceSentence);
   }
@@ -322,7 +321,6 @@ Engine::Routine RhymeOnsetRimeDetectionGameManager::TutorialAndAffordance() {
     buttonAffordAnim->SetEnabled(true);
     buttonAffordAnim->SetTrigger("affordance");
   }
-  ++affordanceCount;
 }
 
 void RhymeOnsetRimeDetectionGameManager::OnDestroy() {

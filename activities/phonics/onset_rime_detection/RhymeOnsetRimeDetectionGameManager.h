@@ -9,6 +9,7 @@
 
 #include "activities/common/ActivityBase.h"
 #include "activities/common/ChoiceSet.h"
+#include "activities/common/PromptCount.h"
 #include "activities/common/RoundCounter.h"
 #include "masterdata/rhyme/RhymeContentTables.h"
 #include "platform/anim/Animator.h"
@@ -81,7 +82,7 @@ class RhymeOnsetRimeDetectionGameManager
   std::vector<std::string> audioList_eachRound;
   std::vector<std::string> dc_onSetNRime;
   Activities::RoundCounter currentRoundCount;
-  int affordanceCount = 0;
+  Activities::PromptCount affordanceCount;
   bool isTutorial = false;
   bool isAffordMonitoring = false;
 

@@ -1,5 +1,6 @@
 #include "activities/phonics/phoneme_identity/PhonemeIdentityHat.h"
 
+#include "activities/common/Feedback.h"
 #include "lessons/widgets/ExerciseTutorial.h"
 
 namespace PhonemeIdentity {
@@ -45,9 +46,7 @@ void PhonemeIdentityPoint::Awake() {
   OnMessage("DropAfter", [this] { DropAfter(); });
 }
 
-void PhonemeIdentityPoint::SetAniTrigger(const char* trigger) {
-  if (animator) animator->SetTrigger(trigger);
-}
+void PhonemeIdentityPoint::SetAniTrigger(const char* trigger) { Activities::Trigger(animator, trigger); }
 
 void PhonemeIdentityPoint::DropAfter() {
   if (transform()->childCount() > 0) transform()->GetChild(0)->gameObject()->SetActive(false);

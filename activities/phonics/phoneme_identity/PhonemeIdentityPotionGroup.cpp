@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "activities/common/Feedback.h"
 #include "activities/common/Shuffles.h"
 #include "activities/phonics/phoneme_identity/PhonemeIdentityHat.h"
 #include "activities/phonics/phoneme_identity/PhonemeIdentityPotion.h"
@@ -60,7 +61,7 @@ void PhonemeIdentityPotionGroup::SetPotionPos() {
 }
 
 void PhonemeIdentityPotionGroup::SetAniTrigger(const char* trigger) {
-  if (animator) animator->SetTrigger(trigger);
+  Activities::Trigger(animator, trigger);
 }
 
 void PhonemeIdentityPotionGroup::SetAnimatorEnabled(bool enabled) {
@@ -131,8 +132,7 @@ Engine::Routine PhonemeIdentityPotionGroup::AffordanceFlow() {
   SetAbleTouch(false);
   SetAnimatorEnabled(true);
   auto ended = std::make_shared<bool>(true);
-  if (affordanceCount < 3) {
-    ++affordanceCount;
+  if (affordanceCount.Next()) {
     *ended = false;
     manager->ReportAudio(r.AffordanceText);
     EngineExtension::PlayOneShotSound(r.AffordanceAudio[manager->LessonIdx],

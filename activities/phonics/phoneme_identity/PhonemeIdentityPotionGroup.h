@@ -4,6 +4,7 @@
 #include <map>
 #include <vector>
 
+#include "activities/common/PromptCount.h"
 #include "activities/phonics/phoneme_identity/PhonemeIdentityManager.h"
 #include "platform/anim/Animator.h"
 
@@ -21,7 +22,7 @@ class PhonemeIdentityPotionGroup : public Engine::MonoBehaviour {
   Engine::Ref<Engine::Animator> animator;
   std::vector<Engine::Ref<PhonemeIdentityPotion>> potions;
   std::vector<PhonemeIdentityPotionInfo> choiceIdxList;
-  int affordanceCount = 0;
+  Activities::PromptCount affordanceCount{Activities::PromptCount::Counts::Spoken};
 
   Engine::Routine InitializePotions(const Pool& answerPool, const WrongPool& wrongPool);
   void SetChoiceList(const Pool& answerPool, const WrongPool& wrongPool);

@@ -39,9 +39,8 @@ bool UsesFirstGroup(int rowId) { return rowId == 10006 || rowId == 10007; }
 
 void RhymePhonemeIsolationGameManager::Awake() {
   RegisterInstance();
-  Engine::Ref<RhymePhonemeIsolationGameManager> self = this;
-  WatchIdle([self] { return self && self->isAffordMonitoring; },
-            StartsRoutine(this, &RhymePhonemeIsolationGameManager::TutorialAndAffordance));
+  WatchIdleWhile(this, &RhymePhonemeIsolationGameManager::isAffordMonitoring,
+                 &RhymePhonemeIsolationGameManager::TutorialAndAffordance);
   TakeExercise();
   masterInfo = ReadRow<Orvane::MasterTableRhymePaPisolation>(
       {level.fallbackRow, "######## Couldn't find Rhyme Phoneme Isolation master info. ID is[{0}]"});
@@ -244,15 +243,14 @@ Engine::Routine RhymePhonemeIsolationGameManager::TutorialAndAffordance() {
     ReportAudio(InstructionText());
     if (tutorialHands) tutorialHands->StartTutorial({});
   } else {
-    if (affordanceCount > 2) {
-      Trigger(potionsAnim, "afford");
-      PlaySfx(SfxIndex::Hint);
-    } else {
+    if (affordanceCount.Next()) {
       PlayVoice(r.AffordanceAudio);
       ReportAudio(r.AffordanceText);
       Trigger(potionsAnim, "afford");
+    } else {
+      Trigger(potionsAnim, "afford");
+      PlaySfx(SfxIndex::Hint);
     }
-    ++affordanceCount;
   }
   if (level.levelTwo) {
     co_await Engine::WaitForSeconds(1.5f);

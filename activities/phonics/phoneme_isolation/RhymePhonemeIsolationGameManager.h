@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "activities/common/ActivityBase.h"
+#include "activities/common/PromptCount.h"
 #include "activities/common/RoundCounter.h"
 #include "appbase/scenes/SceneLevel.h"
 #include "engine/components/TutorialHands.h"
@@ -68,7 +69,7 @@ class RhymePhonemeIsolationGameManager
 
   std::shared_ptr<const Row> masterInfo;
   bool isAffordMonitoring = false;
-  int affordanceCount = 0;
+  Activities::PromptCount affordanceCount;
   Activities::RoundCounter currentRoundCount;
   bool isTutorial = false;
 

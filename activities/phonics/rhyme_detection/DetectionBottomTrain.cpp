@@ -127,8 +127,7 @@ Engine::Routine DetectionBottomTrain::TutorialFlow() {
 
 Engine::Routine DetectionBottomTrain::AffordanceFlow() {
   if (!manager) co_return;
-  ++manager->AffordanceCount;
-  if (manager->AffordanceCount < 4) {
+  if (manager->AffordanceCount.Next()) {
     DetectionManager::ReportAudio(manager->AffordanceInfoText);
     manager->PlayOneShotSound(manager->AffordanceInfo, SoundIndex::Sfx);
   } else if (!manager->AffordanceSound.empty()) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "activities/common/Feedback.h"
 #include "activities/phonics/rhyme_detection/DetectionBottomTrain.h"
 #include "activities/phonics/rhyme_detection/DetectionQuiz.h"
 #include "activities/phonics/rhyme_detection/DetectionTopTrain.h"
@@ -62,16 +63,14 @@ void DetectionFennix::SetCollider(bool enabled) {
 
 bool DetectionFennix::colliderEnabled() const { return Collider && Collider->enabled(); }
 
-void DetectionFennix::SetAnimationTrigger(const char* trigger) {
-  if (Animator) Animator->SetTrigger(trigger);
-}
+void DetectionFennix::SetAnimationTrigger(const char* trigger) { Activities::Trigger(Animator, trigger); }
 
 void DetectionFennix::SetAnimatorBool(bool value) {
   if (Animator) Animator->SetBool("Wait", value);
 }
 
 void DetectionFennix::SetTireAnimationTrigger(const char* trigger) {
-  if (TireAnimator) TireAnimator->SetTrigger(trigger);
+  Activities::Trigger(TireAnimator, trigger);
 }
 
 void DetectionFennix::OnPress() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "activities/common/ActivityBase.h"
+#include "activities/common/PromptCount.h"
 #include "activities/common/RoundCounter.h"
 #include "masterdata/rhyme/RhymeContentTables.h"
 #include "platform/assets/AudioClip.h"
@@ -75,7 +76,7 @@ class DetectionManager : public Activities::ActivityManager<DetectionManager> {
   Activities::RoundCounter RoundIdx;
   bool IsRoundStart = true;
   int StartIdx = 0;
-  int AffordanceCount = 0;
+  Activities::PromptCount AffordanceCount;
   std::vector<int> idxList;
   std::vector<KeywordData> choiceList;
   std::string InstructionInfo, InstructionInfoText, AffordanceInfo, AffordanceInfoText, AffordanceSound;

@@ -1,5 +1,6 @@
 #include "activities/phonics/rhyme_detection/DetectionQuiz.h"
 
+#include "activities/common/Feedback.h"
 #include "activities/phonics/rhyme_detection/DetectionTopTrain.h"
 #include "lessons/widgets/ExerciseTutorial.h"
 
@@ -33,9 +34,7 @@ void DetectionQuiz::SetCollider(bool enabled) {
   if (BlankCollider) BlankCollider->SetEnabled(enabled);
 }
 
-void DetectionQuiz::SetAnimationTrigger(const char* trigger) {
-  if (animatorQuiz) animatorQuiz->SetTrigger(trigger);
-}
+void DetectionQuiz::SetAnimationTrigger(const char* trigger) { Activities::Trigger(animatorQuiz, trigger); }
 
 void DetectionQuiz::OnClickPlayBtn() {
   auto* manager = DetectionManager::Instance();

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "activities/common/Feedback.h"
 #include "activities/phonics/rime_blending/RimeBlendingDataCollection.h"
 #include "activities/phonics/rime_blending/RimeBlendingExample.h"
 #include "engine/extensions/EngineExtension.h"
@@ -12,10 +13,6 @@ void RimeBlendingLetter::Awake() {
   if (!letterAnim) letterAnim = GetComponent<Engine::Animator>();
   OnMessage("OnFinishShowAni", [this] { OnFinishShowAni(); });
   OnMessage("OnFinishHideAni", [this] { OnFinishHideAni(); });
-}
-
-void RimeBlendingLetter::Trigger(const char* trigger) {
-  if (letterAnim) letterAnim->SetTrigger(trigger);
 }
 
 Engine::ParticleSystem* RimeBlendingLetter::Particle(PARTICLE_TYPE type) const {
@@ -52,8 +49,8 @@ void RimeBlendingLetter::Init(std::shared_ptr<RimeBlendingDataManager> dm, int w
   if (wrongObj) wrongObj->OnSwitch(false);
 }
 
-void RimeBlendingLetter::Show() { Trigger("show"); }
-void RimeBlendingLetter::Hide() { Trigger("hide"); }
+void RimeBlendingLetter::Show() { Activities::Trigger(letterAnim, "show"); }
+void RimeBlendingLetter::Hide() { Activities::Trigger(letterAnim, "hide"); }
 
 bool RimeBlendingLetter::OnMatched(RimeBlendingExample* block) {
   compareExam = block;
@@ -61,7 +58,7 @@ bool RimeBlendingLetter::OnMatched(RimeBlendingExample* block) {
   if (block) block->gameObject()->SetActive(false);
   rimeLetterState = right ? State::State_Correct : State::State_Wrong;
   isCorrect = right;
-  Trigger("hide");
+  Activities::Trigger(letterAnim, "hide");
   auto& collection = RimeBlendingDataCollection::Instance();
   collection.currentData.answer = block ? block->letter : std::string();
   collection.currentData.question = correctLetter;
@@ -101,7 +98,7 @@ void RimeBlendingLetter::OnFinishHideAni() {
       if (wrongObj) wrongObj->OnSwitch(false);
       if (correctObj) correctObj->OnSwitch(false);
       if (blankObj) blankObj->OnSwitch(true);
-      Trigger("show");
+      Activities::Trigger(letterAnim, "show");
       DimmedEvent(false);
       break;
     case State::State_Correct:
@@ -110,7 +107,7 @@ void RimeBlendingLetter::OnFinishHideAni() {
                        DimmedEventCallback());
       if (blankObj) blankObj->OnSwitch(false);
       correctObj->OnSwitch(true);
-      Trigger("show");
+      Activities::Trigger(letterAnim, "show");
       break;
     case State::State_Wrong:
       if (isCorrect || !wrongObj || !compareExam) break;
@@ -118,7 +115,7 @@ void RimeBlendingLetter::OnFinishHideAni() {
                      DimmedEventCallback());
       if (blankObj) blankObj->OnSwitch(false);
       wrongObj->OnSwitch(true);
-      Trigger("show");
+      Activities::Trigger(letterAnim, "show");
       break;
     case State::NONE:
       if (wrongObj) wrongObj->OnSwitch(false);
@@ -149,7 +146,7 @@ void RimeBlendingLetter::OnFinishShowAni() {
                                                      if (self->compareExam)
                                                        self->compareExam->gameObject()->SetActive(true);
                                                      self->rimeLetterState = State::State_Blank;
-                                                     self->Trigger("hide");
+                                                     Activities::Trigger(self->letterAnim, "hide");
                                                    });
                                                  });
                                                });

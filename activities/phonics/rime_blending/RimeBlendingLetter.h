@@ -65,5 +65,4 @@ class RimeBlendingLetter : public Engine::MonoBehaviour {
   void DimmedEvent(bool isDimm);
   std::function<void(bool)> DimmedEventCallback();
   Engine::ParticleSystem* Particle(PARTICLE_TYPE type) const;
-  void Trigger(const char* trigger);
 };

@@ -290,8 +290,7 @@ Engine::Routine SegmentSyllablesFloor::AffordanceFlow() {
   PlayAnimation("here_01", false, false);
   auto ended = std::make_shared<bool>(false);
   auto onEnd = [ended] { *ended = true; };
-  if (affordanceCount < 3) {
-    ++affordanceCount;
+  if (affordanceCount.Next()) {
     m->Say(SegmentSyllablesManager::Text(r.AffordanceSentence),
            SegmentSyllablesManager::Text(r.AffordanceSentenceAudio), onEnd);
   } else {

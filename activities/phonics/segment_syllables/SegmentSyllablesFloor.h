@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "activities/common/PromptCount.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/SkeletonGraphic.h"
 #include "platform/scene/Routine.h"
@@ -43,7 +44,7 @@ class SegmentSyllablesFloor : public Engine::MonoBehaviour {
   Engine::Ref<SegmentSyllablesManager> manager;
   int syllableCount = 0;
   // Idle prompts with the voice on this floor.
-  int affordanceCount = 0;
+  Activities::PromptCount affordanceCount{Activities::PromptCount::Counts::Spoken};
   std::vector<std::string> syllableAudioPath;
 
   Engine::Animator* SignAnimator() const { return signAnimator.Get(); }

@@ -11,19 +11,13 @@
 #include "engine/extensions/CommonExtension.h"
 #include "engine/extensions/EngineExtension.h"
 #include "lessons/widgets/ExerciseTutorial.h"
+#include "platform/runtime/Text.h"
 #include "platform/scene/Runtime.h"
 
 namespace SegmentSyllables {
 
 std::vector<std::string> SegmentSyllablesManager::SplitAtComma(const std::string& text) {
-  std::vector<std::string> parts;
-  size_t from = 0;
-  for (;;) {
-    size_t comma = text.find(',', from);
-    parts.push_back(text.substr(from, comma - from));
-    if (comma == std::string::npos) return parts;
-    from = comma + 1;
-  }
+  return Engine::Strings::Split(text, ',');
 }
 
 const std::string& SegmentSyllablesManager::Text(const std::optional<std::string>& text) {

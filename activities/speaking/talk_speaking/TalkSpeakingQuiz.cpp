@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "activities/common/Feedback.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/extensions/EngineExtension.h"
@@ -157,9 +158,7 @@ Engine::Routine TalkSpeakingConveyorHouse::WrongFlow() {
   SetEnableTouch(true);
 }
 
-void TalkSpeakingQuiz::SetAniTrigger(const std::string& name) {
-  if (animator) animator->SetTrigger(name);
-}
+void TalkSpeakingQuiz::SetAniTrigger(const std::string& name) { Activities::Trigger(animator, name); }
 
 void TalkSpeakingQuiz::SetEnableTouch(bool on) {
   for (auto* houses : {&leftHouses, &rightHouses})
@@ -344,7 +343,7 @@ Engine::Routine TalkSpeakingQuiz::Affordance() {
   if (affordances_.Speaks()) {
     Activities::ActivityBase::ReportAudio(affordanceText_);
     co_await m->PlayAndWaitOn(affordanceAudio_, SoundIndex::NARRATION);
-    affordances_.Spoken();
+    affordances_.Next();
   }
   Activities::ActivityBase::ReportAudio(m->GetCurrentKeyword());
   co_await m->PlayAndWaitOn(m->Current().KeywordAudio.front(), SoundIndex::KEYWORD);

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "activities/common/DragPiece.h"
-#include "activities/speaking/recorder/SpokenPrompts.h"
+#include "activities/common/PromptCount.h"
 #include "activities/speaking/talk_speaking/TalkSpeakingManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/scene/Component.h"
@@ -113,7 +113,7 @@ class TalkSpeakingQuiz : public Engine::MonoBehaviour {
 
   bool isDone_ = false, isMoving_ = false, isTutoPlaying_ = false, isKeywordPlaying_ = false;
   int currentIndex_ = -1, distractor_ = -1, slot_ = 1;
-  Speaking::SpokenPrompts affordances_;
+  Activities::PromptCount affordances_{Activities::PromptCount::Counts::Spoken};
   float tutoTimer_ = 0, keywordTimer_ = 0;
   std::string instructionAudio_, instructionText_, affordanceAudio_, affordanceText_;
   Engine::RoutineHandle tutorial_;

@@ -1,5 +1,6 @@
 #include "activities/speaking/talk_speaking/TalkSpeakingRecord.h"
 
+#include "activities/common/Feedback.h"
 #include "activities/speaking/recorder/ButtonLock.h"
 #include "activities/speaking/recorder/RecordScore.h"
 #include "appbase/services/AppHooks.h"
@@ -45,13 +46,18 @@ void TalkSpeakingRecord::Awake() {
   bind(playButton, &TalkSpeakingRecord::OnClickPlayButton);
   bind(keywordImageButton, &TalkSpeakingRecord::OnClickImage);
   bind(recordButton, &TalkSpeakingRecord::OnClickRecordButton);
+  // Taps elsewhere do not put the tutorial off.
+  idle_ = Activities::IdleWatch::Add(
+      gameObject(), [self] { return self && self->WatchingIdle(); },
+      [self] {
+        if (self) self->OnIdle();
+      },
+      {.seconds = TutoTimeLimit, .atLimit = true, .pressRestarts = false});
 }
 
 void TalkSpeakingRecord::OnDestroy() { StopAllRoutines(); }
 
-void TalkSpeakingRecord::SetAniTrigger(const std::string& name) {
-  if (animator) animator->SetTrigger(name);
-}
+void TalkSpeakingRecord::SetAniTrigger(const std::string& name) { Activities::Trigger(animator, name); }
 
 float TalkSpeakingRecord::CalculateScore(const std::string& sentence, const std::string& transcript) {
   return Speaking::RecordScore::CalculateScore(TalkSpeakingText::Spaced(sentence), transcript);
@@ -73,7 +79,7 @@ Engine::Routine TalkSpeakingRecord::InitializeRecord() {
   SetRecordInteractable(true, false);
   if (stampImage) stampImage->gameObject()->SetActive(false);
   gameObject()->SetActive(false);
-  timer_ = 0;
+  if (idle_) idle_->Restart();
   affordances_.Reset();
   isPlayingTutorial_ = false;
   co_return;
@@ -99,7 +105,7 @@ Engine::Routine TalkSpeakingRecord::GameFlow() {
 
 void TalkSpeakingRecord::MarkCleared() {
   auto* m = Manager();
-  if (!m->IsCleared()) timer_ = 0;
+  if (!m->IsCleared() && idle_) idle_->Restart();
   m->SetIsCleared(true);
 }
 
@@ -345,15 +351,14 @@ Engine::Routine TalkSpeakingRecord::ButtonAffordance() {
   }
 }
 
-void TalkSpeakingRecord::Update() {
+bool TalkSpeakingRecord::WatchingIdle() const {
   auto* m = Manager();
-  if (!m || m->State() != GameState::RECORDING || IsRecording() || isPlayingAudio_ || isPlayingTutorial_) {
-    timer_ = 0;
-    return;
-  }
-  if (Shown(nextButton) || Shown(doneButton)) return;
-  timer_ += Engine::Time::deltaTime();
-  if (timer_ < TutoTimeLimit) return;
+  return m && m->State() == GameState::RECORDING && !IsRecording() && !isPlayingAudio_ &&
+         !isPlayingTutorial_ && !Shown(nextButton) && !Shown(doneButton);
+}
+
+void TalkSpeakingRecord::OnIdle() {
+  auto* m = Manager();
   isPlayingTutorial_ = true;
   if (m->IsCleared()) {
     if (recordAnimator) recordAnimator->SetTrigger("Affordance");
@@ -368,9 +373,9 @@ Engine::Routine TalkSpeakingRecord::RecordAffordance() {
   if (affordances_.Speaks()) {
     Activities::ActivityBase::ReportAudio(m->GuidanceSentence(SoundDataIndex::RECORDING_AFFORDANCE));
     co_await m->PlayAndWaitOn(m->GuidanceAudio(SoundDataIndex::RECORDING_AFFORDANCE), SoundIndex::NARRATION);
-    affordances_.Spoken();
+    affordances_.Next();
   }
-  timer_ = 0;
+  if (idle_) idle_->Restart();
   isPlayingTutorial_ = false;
   if (recordAnimator) recordAnimator->SetTrigger("Idle");
 }
@@ -390,7 +395,7 @@ Engine::Routine TalkSpeakingRecord::Tutorial() {
   co_await step(SoundDataIndex::RECORDING_INSTRUCTION_2, recordButton.Get());
   co_await Engine::WaitForSeconds(1);
   if (hand) hand->SetActive(false);
-  timer_ = 0;
+  if (idle_) idle_->Restart();
   isPlayingTutorial_ = false;
   tutorial_ = {};
 }

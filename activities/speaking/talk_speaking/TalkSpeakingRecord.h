@@ -9,8 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "activities/common/IdleWatch.h"
+#include "activities/common/PromptCount.h"
 #include "activities/speaking/recorder/RecordCycle.h"
-#include "activities/speaking/recorder/SpokenPrompts.h"
 #include "activities/speaking/talk_speaking/TalkSpeakingManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/ParticleSystem.h"
@@ -58,14 +59,13 @@ class TalkSpeakingRecord : public Engine::MonoBehaviour {
   int Grade() const { return grade_; }
   bool IsRecordDone() const { return isRecordDone_; }
   bool IsPlayingAudio() const { return isPlayingAudio_; }
-  float Timer() const { return timer_; }
+  float Timer() const { return idle_ ? idle_->Elapsed() : 0; }
   const Speaking::RecordCycle& Cycle() const { return cycle_; }
   float VoiceLevel() const { return cycle_.VoiceLevel(); }
   static float CalculateScore(const std::string& sentence, const std::string& transcript);
 
  protected:
   void Awake() override;
-  void Update() override;
   void OnDestroy() override;
 
  private:
@@ -79,6 +79,9 @@ class TalkSpeakingRecord : public Engine::MonoBehaviour {
   Engine::Routine ButtonAffordance();
   Engine::Routine Tutorial();
   Engine::Routine RecordAffordance();
+  // Idle while recording may start: no recording, sound or tutorial, and neither next nor done shown.
+  bool WatchingIdle() const;
+  void OnIdle();
   void StartButtonAffordance();
   void SetRecordButtonState(RecordState state);
   void SetRecordInteractable(bool interactable, bool disabledLook);
@@ -96,8 +99,8 @@ class TalkSpeakingRecord : public Engine::MonoBehaviour {
   int grade_ = -1;
   bool starting_ = false, stopWhenStarted_ = false, hasClip_ = false;
   bool isPlayingAudio_ = false, isRecordDone_ = false, isPlayingTutorial_ = false;
-  float timer_ = 0;
-  Speaking::SpokenPrompts affordances_;
+  Engine::Ref<Activities::IdleWatch> idle_;
+  Activities::PromptCount affordances_{Activities::PromptCount::Counts::Spoken};
   Engine::RoutineHandle autoStop_, affordance_, tutorial_, indicator_;
 };
 

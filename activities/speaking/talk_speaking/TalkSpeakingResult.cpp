@@ -1,5 +1,6 @@
 #include "activities/speaking/talk_speaking/TalkSpeakingResult.h"
 
+#include "activities/common/Feedback.h"
 #include "activities/speaking/talk_speaking/TalkSpeakingManager.h"
 #include "platform/scene/Routine.h"
 
@@ -29,8 +30,6 @@ Engine::Routine TalkSpeakingResult::Initialize() {
   co_await Engine::NextFrame();
 }
 
-void TalkSpeakingResult::SetAniTrigger(const std::string& name) {
-  if (animator) animator->SetTrigger(name);
-}
+void TalkSpeakingResult::SetAniTrigger(const std::string& name) { Activities::Trigger(animator, name); }
 
 }  // namespace TalkSpeaking
