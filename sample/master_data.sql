@@ -948,9 +948,9 @@ INSERT INTO zentri2_stem_coding VALUES
   (10001, 1, 'intro_sentence_10001', 3, 'Exercies_Coding_StartEnd', 'intro_sentence_audio_10001',
    'sound_resource_0;sound_resource_1;sound_resource_2;sound_resource_3;sound_resource_4;sound_resource_5;sound_resource_6;sound_resource_7;sound_resource_8;sound_resource_9;sound_resource_10;sound_resource_11;sound_resource_12;sound_resource_13',
    'close_sentence_0;close_sentence_1', 'close_sentence_audio_0;close_sentence_audio_1', 'sound_bg_10001'),
-  (10002, 2, 'intro_sentence_10002', 3, 'Exercies_Coding', 'intro_sentence_audio_10002',
-   'sound_resource_0;sound_resource_1;sound_resource_2;sound_resource_3;sound_resource_4;sound_resource_5;sound_resource_6;sound_resource_7;sound_resource_8;sound_resource_9;sound_resource_10;sound_resource_11;sound_resource_12;sound_resource_13',
-   'close_sentence_0;close_sentence_1', 'close_sentence_audio_0;close_sentence_audio_1', 'sound_bg_10002');
+  (10002, 2, 'Help the fox find the way to the flag!', 3, 'Exercies_Coding', 'coding_intro_10002',
+   'coding_pop_pick;coding_pop_drop;coding_clear_cheer;coding_pop_start;coding_pop_block;coding_pop_cancel;coding_pop_arrow;coding_pop_obstacle;coding_pop_items;coding_right_item;coding_wrong_item;coding_wrong_bump;coding_wrong_fail;coding_pop_fail;coding_right_getitem;coding_wrong_no',
+   'Well done!;Great job!', 'coding_outro_0;coding_outro_1', 'coding_bg_10002');
 
 CREATE TABLE zentri2_stem_countsort (zentri2_stem_countsort_mid INTEGER, version INTEGER, fruit_sum INTEGER,
   cart_number INTEGER, fruit_number TEXT, keyword_audio TEXT, effect_audio TEXT, background_music TEXT,
@@ -1727,6 +1727,8 @@ INSERT INTO vaz_lesson_page VALUES
    'vaz_activities_p054', 'vaz_activities_p055', 'vaz_activities_p054', 1, 'Lumeno', 'thumbs_activities/zentri2_stem_scene', '', 'zentri2_stem_scene', 'common_ui', '', 0, ''),
   ('vaz_activities_p055', 1, 'vaz_stem_sampler_lesson_01', 'zentri2_stem_coding', 55, 10001, 'global', 2024,
    'vaz_activities_p054', 'vaz_activities_p056', 'vaz_activities_p055', 1, 'Lumeno', 'thumbs_activities/zentri2_stem_coding', '', 'zentri2_stem_coding', 'common_ui', '', 0, ''),
+  ('vaz_activities_p155', 1, 'vaz_stem_sampler_lesson_01', 'zentri2_stem_coding', 55, 10002, 'global', 2024,
+   'vaz_activities_p054', 'vaz_activities_p056', 'vaz_activities_p155', 1, 'Lumeno', 'thumbs_activities/zentri2_stem_coding', '', 'zentri2_stem_coding', 'common_ui', '', 0, ''),
   ('vaz_activities_p056', 1, 'vaz_stem_sampler_lesson_01', 'zentri2_stem_addition', 56, 10001, 'global', 2024,
    'vaz_activities_p054', 'vaz_activities_p057', 'vaz_activities_p056', 1, 'Lumeno', 'thumbs_activities/zentri2_stem_addition', '', 'zentri2_stem_addition', 'common_ui', '', 0, ''),
   ('vaz_activities_p057', 1, 'vaz_stem_sampler_lesson_01', 'zentri2_stem_countandsort', 57, 10001, 'global', 2024,

@@ -17,6 +17,7 @@
 #include "activities/speaking/talk_speaking/TalkSpeakingScene.h"
 #include "activities/speaking/voice_recording/VoiceRecordingScene.h"
 #include "activities/speaking/voice_recording/qa/VoiceRecorderScene.h"
+#include "activities/stem/coding/CodingScene.h"
 #include "books/reader/BookScene.h"
 #include "content/video/VideoScene.h"
 
@@ -44,6 +45,8 @@ void RegisterActivityScenes() {
   Common::VoiceRecording::RegisterScene();
   TalkSpeaking::RegisterScene();
   ExerciseQAEtc::RegisterScene();
+  // The STEM activities.
+  Coding::RegisterScene();
   // The picture-book reader's scenes and its launch handler.
   VeskBook2::Books::RegisterScenes();
 }
