@@ -9,6 +9,7 @@
 #include "activities/common/ActivityEventsTest.h"
 #include "activities/common/ActivitySceneTest.h"
 #include "activities/stem/coding/CodingScene.h"
+#include "appbase/state/PlayState.h"
 #include "lessons/frame/SequenceManager.h"
 #include "platform/assets/Resources.h"
 #include "platform/assets/TextAsset.h"
@@ -154,10 +155,12 @@ TEST_F(CodingTest, StopDuringARunAndAllBlocksRunShort) {
 }
 
 TEST_F(CodingTest, AReplaySkipsTheTutorialAndIdlePromptsGlow) {
-  root.ClearPage("vaz_stem_sampler_lesson_01", kPage);
+  // A page played before is no tutorial.
+  *PlayState::isTutorial = false;
   ActivityTest::OpenPage(kPage);
   auto* m = M();
   ASSERT_NE(m, nullptr);
+  EXPECT_TRUE(m->IsClear());
   ASSERT_TRUE(ActivityTest::StepUntil([&] { return m->introEnded(); }, 30));
   bool handShown = false;
   ASSERT_TRUE(ActivityTest::StepUntil([&] {

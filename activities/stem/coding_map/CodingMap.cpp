@@ -31,8 +31,9 @@ class LineReader {
  public:
   explicit LineReader(std::string_view text) : lines_(SplitLines(text)) {}
 
-  bool Fail(std::string message) {
-    if (error.empty()) error = "line " + std::to_string(next_) + ": " + message;
+  bool Fail(std::string message) { return FailAt(next_, std::move(message)); }
+  bool FailAt(size_t line, std::string message) {
+    if (error.empty()) error = "line " + std::to_string(line) + ": " + message;
     return false;
   }
   std::optional<std::string_view> Take(const char* what) {
@@ -68,16 +69,18 @@ class LineReader {
     int width = static_cast<int>(SplitFields(lines_[first]).size());
     int height = static_cast<int>(lines_.size() - first);
     grid = Grid(width, height);
-    for (int y = 0; y < height; ++y, ++next_) {
+    for (int y = 0; y < height; ++y) {
+      size_t line = first + y + 1;
       auto f = SplitFields(lines_[first + y]);
       if (static_cast<int>(f.size()) != width)
-        return Fail("row of " + std::to_string(f.size()) + " fields, the first has " + std::to_string(width));
+        return FailAt(line, "row of " + std::to_string(f.size()) + " fields, the first has " + std::to_string(width));
       for (int x = 0; x < width; ++x) {
         int v = 0;
-        if (!ReadNumber(f[x], v)) return Fail("cell " + std::to_string(x) + " is not a number");
+        if (!ReadNumber(f[x], v)) return FailAt(line, "cell " + std::to_string(x) + " is not a number");
         grid.Set(x, y, v);
       }
     }
+    next_ = lines_.size();
     return true;
   }
 
