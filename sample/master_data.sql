@@ -912,16 +912,16 @@ CREATE TABLE zentri2_stem_addition (zentri2_stem_addition_mid INTEGER, version I
   kivo_walk_audio2 TEXT, bgm TEXT, correct_answer_audio TEXT, wrong_answer_audio TEXT,
   kivo_end_laughter TEXT, random_range TEXT, close_sentence TEXT, close_sentence_audio TEXT);
 INSERT INTO zentri2_stem_addition VALUES
-  (10001, 1, 'type_10001', 'intro_text_10001', 'intro_sentence_audio_10001',
-   'number_audio_0;number_audio_1;number_audio_2;number_audio_3', 'math_audio_0;math_audio_1',
-   'kivo_walk_audio1_10001', 'kivo_walk_audio2_10001', 'bgm_10001', 'correct_answer_audio_10001',
-   'wrong_answer_audio_10001', 'kivo_end_laughter_10001', '1;9;10;19', 'close_sentence_0;close_sentence_1',
-   'close_sentence_audio_0;close_sentence_audio_1'),
-  (10002, 2, 'type_10002', 'intro_text_10002', 'intro_sentence_audio_10002',
-   'number_audio_0;number_audio_1;number_audio_2;number_audio_3', 'math_audio_0;math_audio_1',
-   'kivo_walk_audio1_10002', 'kivo_walk_audio2_10002', 'bgm_10002', 'correct_answer_audio_10002',
-   'wrong_answer_audio_10002', 'kivo_end_laughter_10002', '1;5;6', 'close_sentence_0;close_sentence_1',
-   'close_sentence_audio_0;close_sentence_audio_1');
+  (10001, 1, 'A', 'Let''s build a bridge for Kivo!', 'add_intro_10001',
+   'add_one;add_two;add_three;add_four;add_five;add_six;add_seven', 'add_plus;add_equals',
+   'add_walk_grass', 'add_walk_bridge', 'add_bgm_10001', 'add_correct',
+   'add_wrong', 'add_clear_laugh', '4;5;5;6', 'Well done!;Great job!',
+   'add_outro_0;add_outro_1'),
+  (10002, 2, 'B', 'Let''s build a bridge for Kivo!', 'add_intro_10002',
+   'add_one;add_two;add_three;add_four;add_five;add_six;add_seven', 'add_plus;add_equals',
+   'add_walk_grass', 'add_walk_bridge', 'add_bgm_10002', 'add_correct',
+   'add_wrong', 'add_clear_laugh', '5;6;7;7', 'Well done!;Great job!',
+   'add_outro_0;add_outro_1');
 
 CREATE TABLE zentri2_stem_addition_quiz (zentri2_stem_addition_quiz_mid INTEGER, version INTEGER, bgm TEXT,
   keyword_DC TEXT, type TEXT, number_answer TEXT, cupcake_color TEXT, number_sound TEXT, math_audio TEXT,

@@ -18,6 +18,7 @@
 #include "activities/speaking/voice_recording/VoiceRecordingScene.h"
 #include "activities/speaking/voice_recording/qa/VoiceRecorderScene.h"
 #include "activities/stem/coding/CodingScene.h"
+#include "activities/stem/log_bridge/AdditionScene.h"
 #include "books/reader/BookScene.h"
 #include "content/video/VideoScene.h"
 
@@ -47,6 +48,7 @@ void RegisterActivityScenes() {
   ExerciseQAEtc::RegisterScene();
   // The STEM activities.
   Coding::RegisterScene();
+  Addition::RegisterScene();
   // The picture-book reader's scenes and its launch handler.
   VeskBook2::Books::RegisterScenes();
 }
