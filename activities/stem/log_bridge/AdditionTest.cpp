@@ -63,8 +63,10 @@ class AdditionTest : public Engine::TestWorld {
     ASSERT_NE(g, nullptr);
     ActivityTest::Drag(ActivityTest::At(g->gameObject()), ActivityTest::At(m->bridge->gameObject()));
   }
-  std::string NextRecord() {
+  // Dropped on the bridge; the record it gives (some come at once, some once it lies in place).
+  std::string DropForRecord(AdditionGameManager* m, AdditionLogGroup* g) {
     size_t before = events.records.size();
+    DropOnBridge(m, g);
     EXPECT_TRUE(ActivityTest::StepUntil([&] { return events.records.size() > before; }, 10));
     return events.records.size() > before ? events.records.back() : std::string();
   }
@@ -121,13 +123,11 @@ TEST_F(AdditionTest, TwoBundlesCompleteTheBridgeThroughEveryRoundToTheOutro) {
     int first = m->logCreator->answerLogCounts[0], second = m->logCreator->answerLogCounts[1];
     EXPECT_TRUE(first == 2 || first == 3);
     EXPECT_EQ(first + second, m->answer);
-    DropOnBridge(m, Bundle(m, first));
-    auto record = NextRecord();
+    auto record = DropForRecord(m, Bundle(m, first));
     EXPECT_EQ(Head(record, "\"line\""), "{\"objectIinteracted\":" + std::to_string(first) + ",");
     EXPECT_EQ(m->countPanel->addingText->text(), std::to_string(first));
     ASSERT_TRUE(ActivityTest::StepUntil([m] { return m->canClick; }, 5));
-    DropOnBridge(m, Bundle(m, second));
-    EXPECT_EQ(Head(NextRecord(), "\"line\""), "{\"objectIinteracted\":" + std::to_string(second) + ",");
+    EXPECT_EQ(Head(DropForRecord(m, Bundle(m, second)), "\"line\""), "{\"objectIinteracted\":" + std::to_string(second) + ",");
     std::string sum = std::to_string(first) + " + " + std::to_string(second) + " = " + std::to_string(m->answer);
     ASSERT_TRUE(ActivityTest::StepUntil([&] { return m->countPanel->addingText->text() == sum; }, 5));
     EXPECT_TRUE(ActivityTest::Has(events.texts, sum));
@@ -155,8 +155,7 @@ TEST_F(AdditionTest, ABridgeVariantShortPairStartsTheAddingOver) {
   EXPECT_NE(d, b);
   std::string question = "{\"questionInfo\":[" + std::to_string(a) + "," + std::to_string(b) + "],\"answer\":\"";
   // The distractor, then an addend: too many or too few logs either way.
-  DropOnBridge(m, dummy);
-  auto record = NextRecord();
+  auto record = DropForRecord(m, dummy);
   EXPECT_EQ(Head(record, "\"line\""), question + std::to_string(d) + "\",");
   EXPECT_NE(record.find("\"isCorrect\":false"), std::string::npos);
   ASSERT_TRUE(ActivityTest::StepUntil([m] { return m->canClick; }, 5));
@@ -165,8 +164,7 @@ TEST_F(AdditionTest, ABridgeVariantShortPairStartsTheAddingOver) {
     EXPECT_EQ(m->countPanel->addingText->text(), "");
   } else {
     int other = d + a <= m->answer ? a : b;
-    DropOnBridge(m, Bundle(m, other));
-    record = NextRecord();
+    record = DropForRecord(m, Bundle(m, other));
     EXPECT_EQ(Head(record, "\"line\""), question + std::to_string(other) + "\",");
     EXPECT_NE(record.find("\"isCorrect\":false"), std::string::npos);
   }
