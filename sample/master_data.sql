@@ -956,14 +956,14 @@ CREATE TABLE zentri2_stem_countsort (zentri2_stem_countsort_mid INTEGER, version
   cart_number INTEGER, fruit_number TEXT, keyword_audio TEXT, effect_audio TEXT, background_music TEXT,
   intro_sentence TEXT, intro_sentence_audio TEXT, outro_sentence TEXT, outro_sentence_audio TEXT);
 INSERT INTO zentri2_stem_countsort VALUES
-  (10001, 1, 3, 3, '3;4;5', 'keyword_audio_0;keyword_audio_1;keyword_audio_2;keyword_audio_3',
-   'effect_audio_0;effect_audio_1;effect_audio_2;effect_audio_3', 'background_music_0;background_music_1',
-   'intro_sentence_10001', 'intro_sentence_audio_10001', 'outro_sentence_0;outro_sentence_1',
-   'outro_sentence_audio_0;outro_sentence_audio_1'),
-  (10002, 2, 3, 3, '3;4;5', 'keyword_audio_0;keyword_audio_1;keyword_audio_2;keyword_audio_3',
-   'effect_audio_0;effect_audio_1;effect_audio_2;effect_audio_3', 'background_music_0;background_music_1',
-   'intro_sentence_10002', 'intro_sentence_audio_10002', 'outro_sentence_0;outro_sentence_1',
-   'outro_sentence_audio_0;outro_sentence_audio_1');
+  (10001, 1, 11, 3, '245;321;132', 'cs_one;cs_two;cs_three;cs_four;cs_five;cs_six;cs_seven;cs_eight;cs_nine;cs_ten;cs_eleven;cs_twelve',
+   'cs_right_fruit;cs_wrong_fruit;cs_clear_cart;cs_pop_scan', 'cs_bgm_market;cs_bgm_checkout',
+   'Let''s fill the carts with fruit!', 'cs_intro_10001', 'Well done!;Great job!',
+   'cs_outro_0;cs_outro_1'),
+  (10002, 2, 5, 2, '23;32', 'cs_one;cs_two;cs_three;cs_four;cs_five;cs_six;cs_seven;cs_eight;cs_nine;cs_ten;cs_eleven;cs_twelve',
+   'cs_right_fruit;cs_wrong_fruit;cs_clear_cart;cs_pop_scan', 'cs_bgm_market;cs_bgm_checkout',
+   'Let''s fill the carts with fruit!', 'cs_intro_10002', 'Well done!;Great job!',
+   'cs_outro_0;cs_outro_1');
 
 CREATE TABLE zentri2_stem_scene (zentri2_stem_scene_mid INTEGER, version INTEGER, bg_image TEXT, image TEXT,
   outlineimage TEXT, resultText TEXT, resultAudio TEXT, bg_audio TEXT, effect_audio TEXT,

@@ -18,6 +18,7 @@
 #include "activities/speaking/voice_recording/VoiceRecordingScene.h"
 #include "activities/speaking/voice_recording/qa/VoiceRecorderScene.h"
 #include "activities/stem/coding/CodingScene.h"
+#include "activities/stem/count_sort/CountSortScene.h"
 #include "activities/stem/log_bridge/AdditionScene.h"
 #include "books/reader/BookScene.h"
 #include "content/video/VideoScene.h"
@@ -49,6 +50,7 @@ void RegisterActivityScenes() {
   // The STEM activities.
   Coding::RegisterScene();
   Addition::RegisterScene();
+  StemCountSort::RegisterScene();
   // The picture-book reader's scenes and its launch handler.
   VeskBook2::Books::RegisterScenes();
 }
