@@ -18,6 +18,7 @@
 #include "activities/speaking/voice_recording/VoiceRecordingScene.h"
 #include "activities/speaking/voice_recording/qa/VoiceRecorderScene.h"
 #include "activities/stem/coding/CodingScene.h"
+#include "activities/stem/construction/ConstructionScene.h"
 #include "activities/stem/count_sort/CountSortScene.h"
 #include "activities/stem/log_bridge/AdditionScene.h"
 #include "books/reader/BookScene.h"
@@ -51,6 +52,7 @@ void RegisterActivityScenes() {
   Coding::RegisterScene();
   Addition::RegisterScene();
   StemCountSort::RegisterScene();
+  Construction::RegisterScene();
   // The picture-book reader's scenes and its launch handler.
   VeskBook2::Books::RegisterScenes();
 }
