@@ -945,9 +945,9 @@ CREATE TABLE zentri2_stem_coding (zentri2_stem_coding_mid INTEGER, version INTEG
   repeat_time INTEGER, scene_name TEXT, intro_sentence_audio TEXT, sound_resource TEXT, close_sentence TEXT,
   close_sentence_audio TEXT, sound_bg TEXT);
 INSERT INTO zentri2_stem_coding VALUES
-  (10001, 1, 'intro_sentence_10001', 3, 'Exercies_Coding_StartEnd', 'intro_sentence_audio_10001',
-   'sound_resource_0;sound_resource_1;sound_resource_2;sound_resource_3;sound_resource_4;sound_resource_5;sound_resource_6;sound_resource_7;sound_resource_8;sound_resource_9;sound_resource_10;sound_resource_11;sound_resource_12;sound_resource_13',
-   'close_sentence_0;close_sentence_1', 'close_sentence_audio_0;close_sentence_audio_1', 'sound_bg_10001'),
+  (10001, 1, 'Bring every fox to the flag!', 3, 'Exercies_Coding_StartEnd', 'coding_intro_10001',
+   'coding_pop_pick;coding_pop_drop;coding_clear_cheer;coding_pop_start;coding_pop_block;coding_pop_cancel;coding_pop_arrow;coding_pop_obstacle;coding_pop_items;coding_right_item;coding_wrong_item;coding_wrong_bump;coding_wrong_fail;coding_pop_fail;coding_right_getitem;coding_wrong_no',
+   'Well done!;Great job!', 'coding_outro_0;coding_outro_1', 'coding_bg_10001'),
   (10002, 2, 'Help the fox find the way to the flag!', 3, 'Exercies_Coding', 'coding_intro_10002',
    'coding_pop_pick;coding_pop_drop;coding_clear_cheer;coding_pop_start;coding_pop_block;coding_pop_cancel;coding_pop_arrow;coding_pop_obstacle;coding_pop_items;coding_right_item;coding_wrong_item;coding_wrong_bump;coding_wrong_fail;coding_pop_fail;coding_right_getitem;coding_wrong_no',
    'Well done!;Great job!', 'coding_outro_0;coding_outro_1', 'coding_bg_10002');

@@ -18,6 +18,7 @@
 #include "activities/speaking/voice_recording/VoiceRecordingScene.h"
 #include "activities/speaking/voice_recording/qa/VoiceRecorderScene.h"
 #include "activities/stem/coding/CodingScene.h"
+#include "activities/stem/coding_start_end/CodingStartEndScene.h"
 #include "activities/stem/construction/ConstructionScene.h"
 #include "activities/stem/count_sort/CountSortScene.h"
 #include "activities/stem/log_bridge/AdditionScene.h"
@@ -50,6 +51,7 @@ void RegisterActivityScenes() {
   ExerciseQAEtc::RegisterScene();
   // The STEM activities.
   Coding::RegisterScene();
+  Coding::RegisterStartEndScene();
   Addition::RegisterScene();
   StemCountSort::RegisterScene();
   Construction::RegisterScene();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "activities/stem/coding_map/CodingMap.h"
+#include "activities/stem/coding_map/FennixAnimation.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/physics/Collider.h"
@@ -17,11 +18,6 @@
 
 namespace Coding {
 
-VESK_ENUM(FennixAnimationName, int, turn180 = 0, turn_r_90 = 1, turn_l_90 = 2, walk = 3, cheer = 4, no = 5,
-          get_item = 6, fail = 7)
-
-// The character animator: a state per FennixAnimationName bool, entered while the bool is set.
-std::shared_ptr<Engine::AnimatorController> FennixAnimatorController();
 
 class CodingFennixController : public Engine::MonoBehaviour, public Engine::ContactHandler {
  public:
