@@ -24,7 +24,7 @@ void CodingFennixController::Awake() {
 }
 
 void CodingFennixController::SetCharacterInfo(Engine::GameObject* model, float tileSize,
-                                               std::vector<std::string> sounds) {
+                                              std::vector<std::string> sounds) {
   fennixModel = model;
   fennixAnimator = GetComponent<Engine::Animator>();
   if (!collider) collider = GetComponent<Engine::BoxCollider2D>();
@@ -168,7 +168,8 @@ void CodingFennixController::OnFailed() {
 }
 
 void CodingFennixController::Stop() {
-  for (auto name : Engine::EnumValues<FennixAnimationName>()) PlayFennixAnimation(Engine::EnumName(name), false);
+  for (auto name : Engine::EnumValues<FennixAnimationName>())
+    PlayFennixAnimation(Engine::EnumName(name), false);
   animationName.clear();
   moving_ = false;
   Engine::Tweens::KillInScene(gameObject()->scene());

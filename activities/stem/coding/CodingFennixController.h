@@ -18,7 +18,6 @@
 
 namespace Coding {
 
-
 class CodingFennixController : public Engine::MonoBehaviour, public Engine::ContactHandler {
  public:
   static constexpr float moveTime = 4;

@@ -30,9 +30,12 @@ const char* const kBlockPicture = "StemCodingCommon/Image/coding_block_{0}";
 
 std::string Answer(fennixDirection d) {
   switch (d) {
-    case fennixDirection::none: return "blank";
-    case fennixDirection::obtain: return "get";
-    default: return Engine::EnumName(d);
+    case fennixDirection::none:
+      return "blank";
+    case fennixDirection::obtain:
+      return "get";
+    default:
+      return Engine::EnumName(d);
   }
 }
 
@@ -237,7 +240,8 @@ void CodingManager::ReplaceStrip() {
   ClearChildren(stripViewport.Get());
   auto* content = Kit::Rect("Content", stripViewport.Get(), {}, {140.0f * std::max(map.emptyCount, 1), 130});
   Engine::Ref<CodingManager> self = this;
-  BlockDrop drop = [self](Activities::DragPiece& piece, GameObject* target, std::shared_ptr<Engine::Sprite> picture) {
+  BlockDrop drop = [self](Activities::DragPiece& piece, GameObject* target,
+                          std::shared_ptr<Engine::Sprite> picture) {
     if (self) self->BlockRayEnd(piece, target, std::move(picture));
   };
   for (size_t i = 0; i < map.strBlockList.size() && i < blockImage.size(); ++i) {
@@ -245,8 +249,8 @@ void CodingManager::ReplaceStrip() {
     if (!block) continue;
     block->gameObject()->SetActive(true);
     auto home = i < blockPos.size() ? blockPos[i] : Engine::Vector2{};
-    block->SetImage(EngineExtension::LoadSprite(Engine::Format(kBlockPicture, map.strBlockList[i])), home.x, home.y,
-                    drop);
+    block->SetImage(EngineExtension::LoadSprite(Engine::Format(kBlockPicture, map.strBlockList[i])), home.x,
+                    home.y, drop);
   }
   float left = -70.0f * (map.emptyCount - 1);
   for (int i = 0; i < map.emptyCount; ++i) {

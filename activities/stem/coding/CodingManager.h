@@ -81,7 +81,8 @@ class CodingManager : public Activities::ActivityManager<CodingManager> {
   void OnClickPlayButton();
   void EmptyBlockClear();
   // A block dropped (on `target`, or on nothing) showing `picture`.
-  void BlockRayEnd(Activities::DragPiece& piece, Engine::GameObject* target, std::shared_ptr<Engine::Sprite> picture);
+  void BlockRayEnd(Activities::DragPiece& piece, Engine::GameObject* target,
+                   std::shared_ptr<Engine::Sprite> picture);
 
   // The map file of round `round` of this exercise.
   std::string MapPath(int round) const;

@@ -88,8 +88,8 @@ void BuildScene(Engine::Scene) {
 
 void RegisterScene() {
   Engine::SceneManager::RegisterScene(CodingManager::kSceneName, &BuildScene);
-  ContentRowLookup::Use<Orvane::MasterTableZentri2StemCoding>("MasterTableZentri2StemCoding",
-                                                              &Orvane::MasterInfoZentri2StemCoding::SceneName);
+  ContentRowLookup::Use<Orvane::MasterTableZentri2StemCoding>(
+      "MasterTableZentri2StemCoding", &Orvane::MasterInfoZentri2StemCoding::SceneName);
 }
 
 }  // namespace Coding

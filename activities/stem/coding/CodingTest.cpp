@@ -68,7 +68,9 @@ class CodingTest : public Engine::TestWorld {
     for (size_t i = 0; i < blocks.size(); ++i)
       if (!blocks[i].empty()) Put(m, blocks[i], static_cast<int>(i));
   }
-  static void PressStart(CodingManager* m) { ActivityTest::Tap(ActivityTest::At(m->startButton->gameObject())); }
+  static void PressStart(CodingManager* m) {
+    ActivityTest::Tap(ActivityTest::At(m->startButton->gameObject()));
+  }
   // Stepped until the next record; it is returned.
   std::string NextRecord(float seconds = 60) {
     size_t before = events.records.size();
@@ -196,15 +198,16 @@ TEST_F(CodingTest, ABrokenRowOrMapPlaysNothing) {
     const char* check;
   };
   for (const auto& c : {
-           Case{"fifteen sounds", "UPDATE zentri2_stem_coding SET sound_resource = 'a;b;c;d;e;f;g;h;i;j;k;l;m;n;o'",
-                nullptr, "sixteen sound resources"},
+           Case{"fifteen sounds",
+                "UPDATE zentri2_stem_coding SET sound_resource = 'a;b;c;d;e;f;g;h;i;j;k;l;m;n;o'", nullptr,
+                "sixteen sound resources"},
            Case{"a fourth map missing", "UPDATE zentri2_stem_coding SET repeat_time = 4", nullptr,
                 "map StemCoding_10002/MapData/map3: missing"},
            Case{"a broken map", "SELECT 1", "0|0|1\nfox\n31\nup|jump\n4\n0|3|1\n",
                 "map StemCoding_10002/MapData/map1: line 4: unknown block \"jump\""},
        }) {
-    ASSERT_TRUE(ActivityTest::LoadChangedSampleTable<Orvane::MasterTableZentri2StemCoding>("zentri2_stem_coding",
-                                                                                           c.sql))
+    ASSERT_TRUE(ActivityTest::LoadChangedSampleTable<Orvane::MasterTableZentri2StemCoding>(
+        "zentri2_stem_coding", c.sql))
         << c.name;
     if (c.map1)
       Engine::Resources::Register("StemCoding_10002/MapData/map1",
@@ -227,7 +230,7 @@ struct Contract {
   static void RegisterScenes() { RegisterScene(); }
   static bool Refuse() {
     return ActivityTest::RefuseSampleRows<Orvane::MasterTableZentri2StemCoding>("zentri2_stem_coding",
-                                                                               "intro_sentence_audio = ''");
+                                                                                "intro_sentence_audio = ''");
   }
 };
 

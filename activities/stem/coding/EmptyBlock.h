@@ -17,7 +17,8 @@ namespace Coding {
 fennixDirection DirectionOfPicture(const std::shared_ptr<Engine::Sprite>& picture);
 
 // Called with the piece dropped, the object it was dropped on (or none) and its picture.
-using BlockDrop = std::function<void(Activities::DragPiece&, Engine::GameObject*, std::shared_ptr<Engine::Sprite>)>;
+using BlockDrop =
+    std::function<void(Activities::DragPiece&, Engine::GameObject*, std::shared_ptr<Engine::Sprite>)>;
 
 class Block : public Engine::MonoBehaviour {
  public:

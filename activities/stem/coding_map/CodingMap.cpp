@@ -48,7 +48,8 @@ class LineReader {
     auto line = Take("placement mapX|mapY|scale");
     if (!line) return false;
     auto f = SplitFields(*line);
-    if (f.size() != 3 || !ReadNumber(f[0], p.mapX) || !ReadNumber(f[1], p.mapY) || !ReadNumber(f[2], p.perScale))
+    if (f.size() != 3 || !ReadNumber(f[0], p.mapX) || !ReadNumber(f[1], p.mapY) ||
+        !ReadNumber(f[2], p.perScale))
       return Fail("placement is not mapX|mapY|scale");
     p.tileSize = p.perScale * MAP_SIZE;
     return true;
@@ -73,7 +74,8 @@ class LineReader {
       size_t line = first + y + 1;
       auto f = SplitFields(lines_[first + y]);
       if (static_cast<int>(f.size()) != width)
-        return FailAt(line, "row of " + std::to_string(f.size()) + " fields, the first has " + std::to_string(width));
+        return FailAt(
+            line, "row of " + std::to_string(f.size()) + " fields, the first has " + std::to_string(width));
       for (int x = 0; x < width; ++x) {
         int v = 0;
         if (!ReadNumber(f[x], v)) return FailAt(line, "cell " + std::to_string(x) + " is not a number");
@@ -192,21 +194,31 @@ bool CheckHuldle(int value) { return !(value == -1 || value == 16 || value == 18
 
 Cell Step(fennixDirection d) {
   switch (d) {
-    case fennixDirection::up: return {0, -1};
-    case fennixDirection::down: return {0, 1};
-    case fennixDirection::left: return {-1, 0};
-    case fennixDirection::right: return {1, 0};
-    default: return {0, 0};
+    case fennixDirection::up:
+      return {0, -1};
+    case fennixDirection::down:
+      return {0, 1};
+    case fennixDirection::left:
+      return {-1, 0};
+    case fennixDirection::right:
+      return {1, 0};
+    default:
+      return {0, 0};
   }
 }
 
 fennixDirection Opposite(fennixDirection d) {
   switch (d) {
-    case fennixDirection::up: return fennixDirection::down;
-    case fennixDirection::down: return fennixDirection::up;
-    case fennixDirection::left: return fennixDirection::right;
-    case fennixDirection::right: return fennixDirection::left;
-    default: return fennixDirection::none;
+    case fennixDirection::up:
+      return fennixDirection::down;
+    case fennixDirection::down:
+      return fennixDirection::up;
+    case fennixDirection::left:
+      return fennixDirection::right;
+    case fennixDirection::right:
+      return fennixDirection::left;
+    default:
+      return fennixDirection::none;
   }
 }
 

@@ -53,7 +53,8 @@ struct Cell {
 class Grid {
  public:
   Grid() = default;
-  Grid(int width, int height) : width_(width), height_(height), cells_(size_t(width) * height, TileType::NONE) {}
+  Grid(int width, int height)
+      : width_(width), height_(height), cells_(size_t(width) * height, TileType::NONE) {}
   int width() const { return width_; }
   int height() const { return height_; }
   bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
@@ -76,9 +77,7 @@ struct MapPlacement {
   float tileSize = MAP_SIZE;
 
   // The position of cell (x, y) in the map area (MapPoation).
-  Engine::Vector2 MapPoation(int x, int y) const {
-    return {mapX + tileSize * x, mapY - tileSize * y};
-  }
+  Engine::Vector2 MapPoation(int x, int y) const { return {mapX + tileSize * x, mapY - tileSize * y}; }
   // Where a character standing on the cell is drawn.
   Engine::Vector2 CharacterPosition(int x, int y) const {
     auto at = MapPoation(x, y);

@@ -17,7 +17,8 @@ std::string Lines(std::initializer_list<const char*> lines, const char* end = "\
 
 TEST(CodingMapTest, ReadsTheBlockLayoutWithEveryLineEnd) {
   for (const char* end : {"\n", "\r", "\r\n"}) {
-    auto read = ReadBlockMap(Lines({"0|0|1", "2", "31", "up|right|obtain", "6", "0|3|8", "2|-1|-1", "1|-1|-1"}, end));
+    auto read =
+        ReadBlockMap(Lines({"0|0|1", "2", "31", "up|right|obtain", "6", "0|3|8", "2|-1|-1", "1|-1|-1"}, end));
     ASSERT_TRUE(read.map) << read.error;
     const auto& m = *read.map;
     EXPECT_EQ(m.mapData.width(), 3);
@@ -63,7 +64,8 @@ TEST(CodingMapTest, RefusesBrokenFilesNamingTheLine) {
            Case{"empty", "", "line 1: missing placement"},
            Case{"scale not a number", Lines({"0|0|x", "1", "31", "up", "6", "0|1"}), "line 1:"},
            Case{"missing slots", Lines({"0|0|1", "1", "31", "up"}), "line 5: missing slot count"},
-           Case{"unknown block", Lines({"0|0|1", "1", "31", "up|jump", "6", "0|1"}), "line 4: unknown block \"jump\""},
+           Case{"unknown block", Lines({"0|0|1", "1", "31", "up|jump", "6", "0|1"}),
+                "line 4: unknown block \"jump\""},
            Case{"unequal rows", Lines({"0|0|1", "1", "31", "up", "6", "0|3|1", "2|-1"}), "line 7:"},
            Case{"blank row", Lines({"0|0|1", "1", "31", "up", "6", "0|3|1", "", "2|-1|1"}), "line 7:"},
            Case{"cell not a number", Lines({"0|0|1", "1", "31", "up", "6", "0|a|1"}), "line 6: cell 1"},
@@ -83,9 +85,10 @@ TEST(CodingMapTest, BlockTemplatesAndPassableLinks) {
     int value, block;
     bool passable;
   };
-  for (auto c : {Case{-1, -1, false}, Case{0, 0, true}, Case{7, 7, true}, Case{15, 8, true}, Case{16, 8, false},
-                 Case{17, 2, true}, Case{18, 2, false}, Case{19, 3, true}, Case{20, 3, false}, Case{31, 8, true},
-                 Case{40, 8, true}, Case{25, 25, true}, Case{-5, -5, true}}) {
+  for (auto c :
+       {Case{-1, -1, false}, Case{0, 0, true}, Case{7, 7, true}, Case{15, 8, true}, Case{16, 8, false},
+        Case{17, 2, true}, Case{18, 2, false}, Case{19, 3, true}, Case{20, 3, false}, Case{31, 8, true},
+        Case{40, 8, true}, Case{25, 25, true}, Case{-5, -5, true}}) {
     if (c.value >= 0) {
       EXPECT_EQ(BlockTemplateNumber(c.value), c.block) << c.value;
     }

@@ -14,20 +14,29 @@ Turn TurnBetween(fennixDirection facing, fennixDirection to) {
   auto right = [](float a) { return Turn{a, A::turn_r_90, 0.4f, false}; };
   auto left = [](float a) { return Turn{a, A::turn_l_90, 0.4f, false}; };
   switch (facing) {
-    case D::up: return to == D::down ? t180(180) : to == D::left ? left(-90) : right(90);
-    case D::down: return to == D::up ? t180(180) : to == D::left ? right(90) : left(-90);
-    case D::left: return to == D::up ? right(90) : to == D::down ? left(-90) : t180(-180);
-    case D::right: return to == D::up ? left(-90) : to == D::down ? right(90) : t180(180);
-    default: return {};
+    case D::up:
+      return to == D::down ? t180(180) : to == D::left ? left(-90) : right(90);
+    case D::down:
+      return to == D::up ? t180(180) : to == D::left ? right(90) : left(-90);
+    case D::left:
+      return to == D::up ? right(90) : to == D::down ? left(-90) : t180(-180);
+    case D::right:
+      return to == D::up ? left(-90) : to == D::down ? right(90) : t180(180);
+    default:
+      return {};
   }
 }
 
 const char* FacingArrow(fennixDirection d) {
   switch (d) {
-    case fennixDirection::up: return "\u25b2";
-    case fennixDirection::left: return "\u25c0";
-    case fennixDirection::right: return "\u25b6";
-    default: return "\u25bc";
+    case fennixDirection::up:
+      return "\u25b2";
+    case fennixDirection::left:
+      return "\u25c0";
+    case fennixDirection::right:
+      return "\u25b6";
+    default:
+      return "\u25bc";
   }
 }
 
@@ -57,6 +66,5 @@ std::shared_ptr<Engine::AnimatorController> FennixAnimatorController() {
   }
   return controller;
 }
-
 
 }  // namespace Coding

@@ -24,15 +24,20 @@ constexpr float kTile = MAP_SIZE;
 
 Color TileColor(int n) {
   switch (n) {
-    case TileType::START: return {0.55f, 0.85f, 0.45f};
-    case TileType::END: return {0.95f, 0.75f, 0.3f};
+    case TileType::START:
+      return {0.55f, 0.85f, 0.45f};
+    case TileType::END:
+      return {0.95f, 0.75f, 0.3f};
     case 2:
-    case 3: return {0.8f, 0.7f, 0.55f};
+    case 3:
+      return {0.8f, 0.7f, 0.55f};
     case 4:
     case 5:
     case 6:
-    case 7: return {0.55f, 0.7f, 0.9f};
-    default: return {0.4f, 0.7f, 0.4f};
+    case 7:
+      return {0.55f, 0.7f, 0.9f};
+    default:
+      return {0.4f, 0.7f, 0.4f};
   }
 }
 
@@ -48,17 +53,24 @@ std::optional<Look> DecorationLook(int value) {
   if (value == TileType::START) return Look{"START", {1, 1, 1, 0.9f}};
   if (value == TileType::END) return Look{"END", {1, 1, 1, 0.9f}};
   switch (value) {
-    case 4: return Look{"\u2191", {0.2f, 0.35f, 0.8f}};
-    case 5: return Look{"\u2193", {0.2f, 0.35f, 0.8f}};
-    case 6: return Look{"\u2190", {0.2f, 0.35f, 0.8f}};
-    case 7: return Look{"\u2192", {0.2f, 0.35f, 0.8f}};
-    case 15: return Look{"\u25b2", {0.45f, 0.3f, 0.15f}};
+    case 4:
+      return Look{"\u2191", {0.2f, 0.35f, 0.8f}};
+    case 5:
+      return Look{"\u2193", {0.2f, 0.35f, 0.8f}};
+    case 6:
+      return Look{"\u2190", {0.2f, 0.35f, 0.8f}};
+    case 7:
+      return Look{"\u2192", {0.2f, 0.35f, 0.8f}};
+    case 15:
+      return Look{"\u25b2", {0.45f, 0.3f, 0.15f}};
     case 16:
     case 17:
     case 18:
     case 19:
-    case 20: return Look{"\u25a0", {0.6f, 0.2f, 0.15f}, true};
-    default: break;
+    case 20:
+      return Look{"\u25a0", {0.6f, 0.2f, 0.15f}, true};
+    default:
+      break;
   }
   if (value == TileType::ITEM) return Look{"\u2605", {1, 0.8f, 0.1f}};
   if (value > TileType::ITEM) return Look{"\u25cf", {0.8f, 0.3f, 0.6f}};
@@ -85,8 +97,7 @@ GameObject* MakeDecoration(int value, Engine::Transform* parent) {
   text->SetText(look->text);
   text->SetFontSize(value <= TileType::END ? 48 : 110);
   text->SetColor(look->color);
-  if (look->animated)
-    Kit::TriggerAnimator(text->gameObject(), name, {{"Play", 0.5f, ""}});
+  if (look->animated) Kit::TriggerAnimator(text->gameObject(), name, {{"Play", 0.5f, ""}});
   text->gameObject()->SetActive(false);
   return text->gameObject();
 }
@@ -113,7 +124,8 @@ void TileMapItem::Start() {
   if (collider)
     if (auto* rect = dynamic_cast<Engine::RectTransform*>(transform())) collider->size = rect->sizeDelta();
   // START and END effects and the three obstacles that show up when play begins stay hidden.
-  if (itemObj && tileType >= 2 && tileType != 16 && tileType != 18 && tileType != 20) itemObj->SetActive(true);
+  if (itemObj && tileType >= 2 && tileType != 16 && tileType != 18 && tileType != 20)
+    itemObj->SetActive(true);
 }
 
 void TileMapItem::SetTileEffect(bool onOff) {

@@ -125,7 +125,8 @@ void CodingStartEndManager::GameInitialize() {
   float tile = map.placement.tileSize;
   Engine::Ref<CodingStartEndManager> self = this;
   for (size_t n = 0; n < map.modelIds.size(); ++n) {
-    auto* picture = Kit::Image("fennix_" + map.modelIds[n], rendererArea.Get(), {}, {0.7f * tile, 0.7f * tile});
+    auto* picture =
+        Kit::Image("fennix_" + map.modelIds[n], rendererArea.Get(), {}, {0.7f * tile, 0.7f * tile});
     picture->SetColor({1, 0.6f - 0.15f * (n % 3), 0.25f + 0.2f * (n % 3)});
     auto spot = map.WaitingSpot(static_cast<int>(n));
     picture->transform()->SetLocalPosition({spot.x, spot.y, 0});
@@ -250,7 +251,8 @@ void CodingStartEndManager::FennixPlay(DragFennixController* fennix, TileMapItem
   auto from = map.placement.CharacterPosition(tile->tileX, tile->tileY);
   auto to = map.placement.CharacterPosition(road.target.x, road.target.y);
   // A walk takes at most a step per cell; a road leading nowhere stops the character.
-  bool walks = road.direction != fennixDirection::none && map.mapData.Contains(road.target.x, road.target.y) &&
+  bool walks = road.direction != fennixDirection::none &&
+               map.mapData.Contains(road.target.x, road.target.y) &&
                steps_ < map.mapData.width() * map.mapData.height();
   if (road.direction != fennixDirection::none && !walks) {
     fennix->transform()->SetLocalPosition({from.x, from.y, 0});
@@ -261,8 +263,8 @@ void CodingStartEndManager::FennixPlay(DragFennixController* fennix, TileMapItem
     came_ = Opposite(road.direction);
   }
   Engine::Ref<CodingStartEndManager> self = this;
-  fennix->StartFennixAnimation(walks ? road.direction : fennixDirection::none, {from.x, from.y, 0}, {to.x, to.y, 0},
-                               tile, [self](DragFennixController* f, TileMapItem* t) {
+  fennix->StartFennixAnimation(walks ? road.direction : fennixDirection::none, {from.x, from.y, 0},
+                               {to.x, to.y, 0}, tile, [self](DragFennixController* f, TileMapItem* t) {
                                  if (self) self->OnArrive(f, t);
                                });
 }

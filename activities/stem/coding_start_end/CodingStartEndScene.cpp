@@ -34,8 +34,8 @@ void BuildStartEndScene(Engine::Scene) {
 
 void RegisterStartEndScene() {
   Engine::SceneManager::RegisterScene(CodingStartEndManager::kSceneName, &BuildStartEndScene);
-  ContentRowLookup::Use<Orvane::MasterTableZentri2StemCoding>("MasterTableZentri2StemCoding",
-                                                              &Orvane::MasterInfoZentri2StemCoding::SceneName);
+  ContentRowLookup::Use<Orvane::MasterTableZentri2StemCoding>(
+      "MasterTableZentri2StemCoding", &Orvane::MasterInfoZentri2StemCoding::SceneName);
 }
 
 }  // namespace Coding

@@ -56,7 +56,8 @@ class CodingStartEndTest : public Engine::TestWorld {
   }
   static bool Ends(const std::string& record, bool correct) {
     std::string tail = std::string(",\"isCorrect\":") + (correct ? "true}" : "false}");
-    return record.size() > tail.size() && record.compare(record.size() - tail.size(), tail.size(), tail) == 0 &&
+    return record.size() > tail.size() &&
+           record.compare(record.size() - tail.size(), tail.size(), tail) == 0 &&
            record.rfind("{\"line\":[", 0) == 0;
   }
 
@@ -97,14 +98,16 @@ TEST_F(CodingStartEndTest, BackLeavesOnce) {
 }
 
 TEST_F(CodingStartEndTest, AMapWhoseRoadLeadsNowhereIsRefused) {
-  Engine::Resources::Register("StemCoding_10001/MapData/map1",
-                              std::make_shared<Engine::TextAsset>("map1", std::string_view("0|0|1\n0|0|100\nA\n0|3|8\n")));
+  Engine::Resources::Register(
+      "StemCoding_10001/MapData/map1",
+      std::make_shared<Engine::TextAsset>("map1", std::string_view("0|0|1\n0|0|100\nA\n0|3|8\n")));
   ActivityTest::OpenPage(kPage);
   auto* m = M();
   ASSERT_NE(m, nullptr);
   EXPECT_TRUE(m->refused());
-  EXPECT_TRUE(ActivityTest::Has(m->failedChecks(),
-                                "map StemCoding_10001/MapData/map1: grid: the road from START (0, 0) reaches no END"))
+  EXPECT_TRUE(
+      ActivityTest::Has(m->failedChecks(),
+                        "map StemCoding_10001/MapData/map1: grid: the road from START (0, 0) reaches no END"))
       << m->failedChecks().front();
   Engine::Resources::Unregister("StemCoding_10001/MapData/map1");
 }
@@ -115,7 +118,7 @@ struct Contract {
   static void RegisterScenes() { RegisterStartEndScene(); }
   static bool Refuse() {
     return ActivityTest::RefuseSampleRows<Orvane::MasterTableZentri2StemCoding>("zentri2_stem_coding",
-                                                                               "intro_sentence_audio = ''");
+                                                                                "intro_sentence_audio = ''");
   }
 };
 

@@ -43,7 +43,8 @@ void DragFennixController::Start() {
   if (piece) piece->SetHome();
 }
 
-void DragFennixController::SetCharacterInfo(Engine::GameObject* model, float tileSize, std::vector<std::string> sounds) {
+void DragFennixController::SetCharacterInfo(Engine::GameObject* model, float tileSize,
+                                            std::vector<std::string> sounds) {
   fennixModel = model;
   fennixAnimator = GetComponent<Engine::Animator>();
   if (!collider) collider = GetComponent<Engine::BoxCollider2D>();
@@ -102,13 +103,15 @@ void DragFennixController::FennixMovePlay(fennixDirection d, Engine::Vector3 tar
   direction = d;
   if (fennixModel) {
     if (auto* face = fennixModel->GetComponent<Engine::Text>()) face->SetText(FacingArrow(d));
-    Engine::TweenLocalRotate(fennixModel->transform(), {0, rotationY, 0}, turn.seconds, Engine::RotateMode::FastBeyond360);
+    Engine::TweenLocalRotate(fennixModel->transform(), {0, rotationY, 0}, turn.seconds,
+                             Engine::RotateMode::FastBeyond360);
   }
 }
 
 void DragFennixController::TurnEnd(const std::string& name) {
   if (!name.empty() && name != animationName) return;
-  if (fennixAnimator && !animationName.empty() && name == animationName) fennixAnimator->SetBool(animationName, false);
+  if (fennixAnimator && !animationName.empty() && name == animationName)
+    fennixAnimator->SetBool(animationName, false);
   animationName = Engine::EnumName(FennixAnimationName::walk);
   if (fennixAnimator) fennixAnimator->SetBool(animationName, true);
   MovePlay(fennixMovePos, moveTime);
@@ -144,7 +147,8 @@ void DragFennixController::CompleteSoundPlay(TileMapItem* tile) {
   if (fennixAnimator) fennixAnimator->SetBool(animationName, true);
   if (fennixModel) {
     fennixModel->transform()->SetLocalEulerAngles({0, rotationY, 0});
-    if (auto* face = fennixModel->GetComponent<Engine::Text>()) face->SetText(FacingArrow(fennixDirection::down));
+    if (auto* face = fennixModel->GetComponent<Engine::Text>())
+      face->SetText(FacingArrow(fennixDirection::down));
   }
   if (OnDragAction) OnDragAction(this, tile);
   Engine::Ref<DragFennixController> self = this;

@@ -9,9 +9,9 @@
 #include "engine/sound/SoundManager.h"
 #include "lessons/state/LessonRoot.h"
 #include "lessons/widgets/ExerciseTutorial.h"
-#include "platform/runtime/Random.h"
 #include "platform/anim/TweenShortcuts.h"
 #include "platform/runtime/Format.h"
+#include "platform/runtime/Random.h"
 #include "platform/scene/GameObject.h"
 #include "records/collection/CommonDataCollectionManager.h"
 
@@ -28,7 +28,8 @@ std::string KeywordName(std::string text) {
 
 }  // namespace
 
-int ConstructionManager::PartCount(const std::vector<std::string>& keywordImages, const std::string& keyword) {
+int ConstructionManager::PartCount(const std::vector<std::string>& keywordImages,
+                                   const std::string& keyword) {
   std::string joined = keyword;
   joined.erase(std::remove(joined.begin(), joined.end(), '_'), joined.end());
   int n = 0;
@@ -55,8 +56,7 @@ bool ConstructionManager::CheckRow() {
   bool parts = true;
   for (const auto& k : r.KeywordText) parts = parts && PartCount(r.KeywordImage, KeywordName(k)) >= 1;
   need(parts, "a part picture for every keyword");
-  need.FrameColumns(r.IntroSentence, r.IntroSentenceAudio, r.OutroSentence,
-                    r.OutroSentenceAudio);
+  need.FrameColumns(r.IntroSentence, r.IntroSentenceAudio, r.OutroSentence, r.OutroSentenceAudio);
   need(questArea && keywordButton && completeButton, "the scene's quest area and buttons");
   return Accept(need);
 }
@@ -71,8 +71,8 @@ void ConstructionManager::Start() {
   ShowDeskByType();
   const auto& r = *constructionData;
   Engine::Ref<ConstructionManager> self = this;
-  StartSequence(SequenceManager::CharacterIndex::zarn, r.IntroSentence, r.OutroSentence,
-                r.IntroSentenceAudio, r.OutroSentenceAudio, [self] {
+  StartSequence(SequenceManager::CharacterIndex::zarn, r.IntroSentence, r.OutroSentence, r.IntroSentenceAudio,
+                r.OutroSentenceAudio, [self] {
                   if (self) self->InitailizeConstruction();
                 });
 }
@@ -118,7 +118,8 @@ void ConstructionManager::PlayEffectSound(SoundEffect effect) const {
 void ConstructionManager::PlayKeywordSound() const {
   const auto& r = *constructionData;
   size_t i = static_cast<size_t>(currentAnswerIndex);
-  if (i < r.KeywordAudio.size()) EngineExtension::PlayOneShotSound(r.KeywordAudio[i], constructionSoundPath, 0);
+  if (i < r.KeywordAudio.size())
+    EngineExtension::PlayOneShotSound(r.KeywordAudio[i], constructionSoundPath, 0);
   if (i < r.KeywordText.size()) ReportAudio(r.KeywordText[i]);
 }
 
@@ -151,8 +152,9 @@ Engine::Routine ConstructionManager::OnFinishPuzzleGame() {
   }
   co_await Engine::WaitForSeconds(0.2f);
   const auto& r = *constructionData;
-  auto* object = Kit::Image(Engine::Format("Construction_{0}/{1}", exerciseID, r.Keyword3dOBJ[currentAnswerIndex]),
-                            questArea.Get(), {0, 20}, {220, 220});
+  auto* object =
+      Kit::Image(Engine::Format("Construction_{0}/{1}", exerciseID, r.Keyword3dOBJ[currentAnswerIndex]),
+                 questArea.Get(), {0, 20}, {220, 220});
   object->SetColor({0.95f, 0.85f, 0.4f, 1});
   auto* label = Kit::Text("Name", object->transform(), {}, {200, 60});
   label->SetText(r.KeywordText[currentAnswerIndex]);

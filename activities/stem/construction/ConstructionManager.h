@@ -16,8 +16,8 @@
 
 namespace Construction {
 
-VESK_ENUM(SoundEffect, int, SeparatePart = 0, PickPart = 1, Success = 2, Fail = 3, Complete = 4, ChangeView = 5,
-          Boom = 6)
+VESK_ENUM(SoundEffect, int, SeparatePart = 0, PickPart = 1, Success = 2, Fail = 3, Complete = 4,
+          ChangeView = 5, Boom = 6)
 
 // The answer record of one drop on a slot.
 struct ConstructionData {

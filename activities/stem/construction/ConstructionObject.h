@@ -7,7 +7,9 @@
 
 namespace Construction {
 
-class ConstructionObject : public Engine::MonoBehaviour, public Engine::IPointerDownHandler, public Engine::IPointerUpHandler {
+class ConstructionObject : public Engine::MonoBehaviour,
+                           public Engine::IPointerDownHandler,
+                           public Engine::IPointerUpHandler {
  public:
   Engine::Ref<Engine::Animator> anim;
   bool isClick = false;

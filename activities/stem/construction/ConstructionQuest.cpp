@@ -96,7 +96,8 @@ void ConstructionSample::Awake() {
   piece->onPress = [self](Activities::DragPiece&) {
     if (self) self->SampleMouseDown();
   };
-  piece->onDrop = [self](Activities::DragPiece&, Engine::GameObject*, const std::vector<Engine::RaycastResult>& hits) {
+  piece->onDrop = [self](Activities::DragPiece&, Engine::GameObject*,
+                         const std::vector<Engine::RaycastResult>& hits) {
     if (self) self->SampleMouseUp(hits);
   };
 }
@@ -254,8 +255,8 @@ void ConstructionQuest::StartTutorial() {
   }
   size_t i = static_cast<size_t>(tutorialIndex_) % samples.size();
   if (tutorialRoutine_) StopRoutine(tutorialRoutine_);
-  tutorialRoutine_ =
-      StartRoutine(ShowTutorial(samples[i]->transform()->position(), answers[std::min(i, answers.size() - 1)]->originPosition));
+  tutorialRoutine_ = StartRoutine(ShowTutorial(samples[i]->transform()->position(),
+                                               answers[std::min(i, answers.size() - 1)]->originPosition));
 }
 
 Engine::Routine ConstructionQuest::ShowTutorial(Vector3 from, Vector3 to) {
@@ -270,7 +271,8 @@ Engine::Routine ConstructionQuest::ShowTutorial(Vector3 from, Vector3 to) {
   float pixel = hand->lossyScale().x;
   while (Distance(hand->position(), to) > pixel) {
     auto at = hand->position();
-    hand->SetPosition(at + (Vector3{to.x, to.y, 0} - at) * std::clamp(3 * Engine::Time::deltaTime(), 0.0f, 1.0f));
+    hand->SetPosition(at +
+                      (Vector3{to.x, to.y, 0} - at) * std::clamp(3 * Engine::Time::deltaTime(), 0.0f, 1.0f));
     co_await Engine::NextFrame();
   }
   hand->gameObject()->SetActive(false);
@@ -314,11 +316,14 @@ ConstructionQuest* BuildQuest(Engine::Transform* parent, const std::string& keyw
     auto* label = Kit::Text("Number", slot->transform(), {}, {60, 40});
     label->SetText(std::to_string(k));
     slot->gameObject()->AddComponent<ConstructionAnswer>()->sprite = slot;
-    Kit::Effect("effect_" + std::to_string(k), fx, 0.5f)->transform()->SetLocalPosition({left + 110.0f * (k - 1), 0, 0});
+    Kit::Effect("effect_" + std::to_string(k), fx, 0.5f)
+        ->transform()
+        ->SetLocalPosition({left + 110.0f * (k - 1), 0, 0});
     // The parts lie scattered below the picture.
     float x = -360.0f + 720.0f * (k - 1) / std::max(parts - 1, 1);
     auto* part = Kit::Rect(std::to_string(k), root, {x, -150}, {100, 100});
-    Kit::TriggerAnimator(part->gameObject(), "Part", {{"show", 0.3f, ""}, {"hidden", 0.3f, ""}, {"affordance", 0.6f, ""}});
+    Kit::TriggerAnimator(part->gameObject(), "Part",
+                         {{"show", 0.3f, ""}, {"hidden", 0.3f, ""}, {"affordance", 0.6f, ""}});
     auto* image = Kit::Image("image", part, {}, {96, 96});
     image->SetColor(color);
     auto* partLabel = Kit::Text("Number", image->transform(), {}, {60, 40});

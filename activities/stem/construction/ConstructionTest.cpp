@@ -112,10 +112,12 @@ TEST_F(ConstructionTest, ADropBesideEverySlotGoesBackSilently) {
   auto home = sample->transform()->localPosition();
   auto from = ActivityTest::At(sample->gameObject());
   ActivityTest::Drag(from, {from.x + 40, from.y - 30});
-  EXPECT_TRUE(ActivityTest::StepUntil([&] {
-    auto at = sample->transform()->localPosition();
-    return std::abs(at.x - home.x) < 0.02f && std::abs(at.y - home.y) < 0.02f;
-  }, 3));
+  EXPECT_TRUE(ActivityTest::StepUntil(
+      [&] {
+        auto at = sample->transform()->localPosition();
+        return std::abs(at.x - home.x) < 0.02f && std::abs(at.y - home.y) < 0.02f;
+      },
+      3));
   EXPECT_TRUE(events.records.empty());
 }
 
@@ -137,7 +139,8 @@ TEST_F(ConstructionTest, ARowWithoutPartPicturesOrSoundsIsRefused) {
   for (auto c : {Case{"keyword_Image = 'cat_1'", "a part picture for every keyword"},
                  Case{"effect_audio = 'a;b;c'", "seven effect sounds"},
                  Case{"keywordAudio = 'a'", "a sound and an object per keyword"}}) {
-    ASSERT_TRUE(ActivityTest::RefuseSampleRows<Orvane::MasterTableCommonConstruction>("common_construction", c.set));
+    ASSERT_TRUE(
+        ActivityTest::RefuseSampleRows<Orvane::MasterTableCommonConstruction>("common_construction", c.set));
     ActivityTest::OpenPage(kPage);
     auto* m = M();
     ASSERT_NE(m, nullptr);

@@ -160,13 +160,14 @@ Engine::Routine Cart::PutRoutine(Engine::Ref<Fruit> fruit) {
   SetColliderOn(false);
   ++currentPutFruitNumber;
   OneShot(correctAnswerSfx);
-  Engine::Vector3 landing = throwingDestinationTransform ? throwingDestinationTransform->position() : transform()->position();
+  Engine::Vector3 landing =
+      throwingDestinationTransform ? throwingDestinationTransform->position() : transform()->position();
   if (fruit) {
     auto* t = fruit->transform();
     // The jump's height in the game's units.
     float power = 1.5f * (transform()->parent() ? transform()->parent()->lossyScale().y : 1);
-    Engine::Tweens::Jump([t] { return t->position(); }, [t](Engine::Vector3 p) { t->SetPosition(p); }, landing, power, 1,
-                         throwingTime)
+    Engine::Tweens::Jump([t] { return t->position(); }, [t](Engine::Vector3 p) { t->SetPosition(p); },
+                         landing, power, 1, throwingTime)
         .SetTarget(t);
   }
   co_await Engine::WaitForSeconds(throwingTime);
@@ -203,7 +204,8 @@ Engine::Routine Cart::ShowProgress() {
   SetColliderOn(false);
   Engine::RoutineHandle shown;
   if (bubbleCounter)
-    shown = StartRoutine(bubbleCounter->Show(Type(), currentPutFruitNumber, FruitNumberToPut, throwingTime, false));
+    shown = StartRoutine(
+        bubbleCounter->Show(Type(), currentPutFruitNumber, FruitNumberToPut, throwingTime, false));
   co_await Engine::WaitForSeconds(throwingTime);
   if (shown) StopRoutine(shown);
   SetColliderOn(true);
@@ -241,16 +243,18 @@ void CartGroup::SetCameraX(float x) {
   view->SetLocalPosition({-x * view->localScale().x, at.y, at.z});
 }
 
-void CartGroup::SetUp(const std::vector<FruitToPut>& fruitsToPut, StallGroup* stalls, ZentriCounter* pageCounter,
-                      const std::vector<std::string>& keywordAudios, const std::string& correctSfx,
-                      const std::string& wrongSfx, const std::string& putAllFruitsSfx) {
+void CartGroup::SetUp(const std::vector<FruitToPut>& fruitsToPut, StallGroup* stalls,
+                      ZentriCounter* pageCounter, const std::vector<std::string>& keywordAudios,
+                      const std::string& correctSfx, const std::string& wrongSfx,
+                      const std::string& putAllFruitsSfx) {
   stallGroup = stalls;
   stalls->Stop();
   if (stalls->Count() > 0) SetCameraX(Local((*stalls)[0]->CartCenterPosition()).x);
   counter = pageCounter;
   while (carts.size() > fruitsToPut.size()) carts.erase(carts.begin());
   for (size_t i = 0; i < carts.size(); ++i)
-    carts[i]->SetUp(this, fruitsToPut[i], bubbleCounter.Get(), keywordAudios, correctSfx, wrongSfx, putAllFruitsSfx);
+    carts[i]->SetUp(this, fruitsToPut[i], bubbleCounter.Get(), keywordAudios, correctSfx, wrongSfx,
+                    putAllFruitsSfx);
 }
 
 Engine::Routine CartGroup::MoveFirstCart() {
@@ -264,10 +268,11 @@ Engine::Routine CartGroup::MoveTo(int idx, float duration) {
   if (prev >= count || !stallGroup) co_return;
   stallGroup->Stop();
   auto& stalls = *stallGroup;
-  float moveDistance =
-      stalls.Count() > 0 && destination
-          ? (Local(destination->position()).x - Local(stalls[stalls.Count() - 1]->transform()->position()).x) * 0.5f
-          : 0;
+  float moveDistance = stalls.Count() > 0 && destination
+                           ? (Local(destination->position()).x -
+                              Local(stalls[stalls.Count() - 1]->transform()->position()).x) *
+                                 0.5f
+                           : 0;
   if (prev >= 0) {
     auto* cart = carts[prev].Get();
     auto off = cart->transform()->localPosition();
@@ -330,7 +335,8 @@ void CartGroup::OnClickFruit(Fruit* fruit) {
 
 void CartGroup::SendRecord(bool correct) {
   DataCollectionData data;
-  if (stallGroup && currentIdx < stallGroup->Count()) data.randomInfo = (*stallGroup)[currentIdx]->GetFruitsOrderForDataCollection();
+  if (stallGroup && currentIdx < stallGroup->Count())
+    data.randomInfo = (*stallGroup)[currentIdx]->GetFruitsOrderForDataCollection();
   if (currentCart) {
     data.questionInfo = currentCart->GetQuestionInfoForDataCollection();
     data.answer = Engine::EnumName(currentCart->SelectedFruitType);
@@ -350,12 +356,17 @@ void CartGroup::OnStateChange(CountState state) {
         if (currentIdx < count && counter) counter->PageCount(currentIdx + 1);
       }
       break;
-    case CountState::NextFruit: SendRecord(true); break;
-    case CountState::Failed: SendRecord(false); break;
+    case CountState::NextFruit:
+      SendRecord(true);
+      break;
+    case CountState::Failed:
+      SendRecord(false);
+      break;
     case CountState::POS:
       if (counter) counter->Show(false);
       break;
-    default: break;
+    default:
+      break;
   }
 }
 

@@ -9,8 +9,8 @@
 
 #include "activities/stem/count_sort/CountSortStateMachine.h"
 #include "activities/stem/count_sort/StallGroup.h"
-#include "platform/anim/Animator.h"
 #include "platform/anim/AnimationCurve.h"
+#include "platform/anim/Animator.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/input/EventSystem.h"
 #include "platform/scene/Component.h"
@@ -83,8 +83,9 @@ class Cart : public Engine::MonoBehaviour, public Engine::IPointerDownHandler {
   std::string correctAnswerSfx, wrongAnswerSfx, putAllFruitsSfx;
 
   FruitType Type() const { return fruitToPut.type; }
-  void SetUp(CartGroup* group, FruitToPut fruit, BubbleCounter* bubbles, const std::vector<std::string>& keywordAudios,
-             std::string correct, std::string wrong, std::string full);
+  void SetUp(CartGroup* group, FruitToPut fruit, BubbleCounter* bubbles,
+             const std::vector<std::string>& keywordAudios, std::string correct, std::string wrong,
+             std::string full);
   void PutFruit(Fruit* fruit);
   // Drives to `destination` (local to the game's area) in `duration` seconds.
   Engine::Routine MoveTo(Engine::Vector3 destination, float duration);
@@ -121,8 +122,8 @@ class CartGroup : public Engine::MonoBehaviour {
   int currentIdx = 0;
 
   void SetUp(const std::vector<FruitToPut>& fruitsToPut, StallGroup* stalls, ZentriCounter* pageCounter,
-             const std::vector<std::string>& keywordAudios, const std::string& correctSfx, const std::string& wrongSfx,
-             const std::string& putAllFruitsSfx);
+             const std::vector<std::string>& keywordAudios, const std::string& correctSfx,
+             const std::string& wrongSfx, const std::string& putAllFruitsSfx);
   Engine::Routine MoveFirstCart();
   Engine::Routine MoveTo(int idx, float duration);
   bool IsCurrentCart(const Cart* cart) const { return cart && currentCart.Get() == cart; }

@@ -32,12 +32,14 @@ Engine::Text* AreaText(std::string name, Transform* parent, Transform* canvas, E
 PileOfFruits* PileTemplate(FruitType kind, Transform* parent) {
   auto* image = Kit::Image("Pile_" + Engine::EnumName(kind), parent, {}, {1.7f, 1.5f});
   image->SetColor({0.75f, 0.55f, 0.35f, 1});
-  auto* animator = Kit::TriggerAnimator(image->gameObject(), "Pile", {{PileOfFruits::failedTriggerName, 0.5f, ""}});
+  auto* animator =
+      Kit::TriggerAnimator(image->gameObject(), "Pile", {{PileOfFruits::failedTriggerName, 0.5f, ""}});
   animator->SetEnabled(false);
   auto* pile = image->gameObject()->AddComponent<PileOfFruits>();
   pile->fruitType = kind;
   auto color = FruitToPut(kind, 0).color;
-  const Engine::Vector2 spots[] = {{-0.55f, -0.35f}, {0, -0.35f}, {0.55f, -0.35f}, {-0.28f, 0.25f}, {0.28f, 0.25f}};
+  const Engine::Vector2 spots[] = {
+      {-0.55f, -0.35f}, {0, -0.35f}, {0.55f, -0.35f}, {-0.28f, 0.25f}, {0.28f, 0.25f}};
   int i = 0;
   for (auto at : spots) {
     auto* fruit = Kit::Image("Fruit_" + std::to_string(i++), image->transform(), at, {0.5f, 0.5f});
@@ -75,8 +77,10 @@ void BuildScene(Engine::Scene) {
     stall->cartStartPosition = Kit::Rect("CartStart", stallRect, {-6, -2.6f}, {0.1f, 0.1f});
     stall->cartCenterPosition = Kit::Rect("CartCenter", stallRect, {0, -2.6f}, {0.1f, 0.1f});
     for (int d = 0; d < 2; ++d) {
-      auto* drawerRect = Kit::Rect("Drawer_" + std::to_string(d), stallRect, {d == 0 ? -3.2f : 3.2f, 1.2f}, {6, 2});
-      for (int p = 0; p < 3; ++p) Kit::Rect("Pos_" + std::to_string(p), drawerRect, {-1.9f + 1.9f * p, 0}, {1.7f, 1.5f});
+      auto* drawerRect =
+          Kit::Rect("Drawer_" + std::to_string(d), stallRect, {d == 0 ? -3.2f : 3.2f, 1.2f}, {6, 2});
+      for (int p = 0; p < 3; ++p)
+        Kit::Rect("Pos_" + std::to_string(p), drawerRect, {-1.9f + 1.9f * p, 0}, {1.7f, 1.5f});
       auto* drawer = drawerRect->gameObject()->AddComponent<Drawer>();
       drawer->pileOfFruits = piles;
       stall->drawers.emplace_back(drawer);
@@ -125,8 +129,9 @@ void BuildScene(Engine::Scene) {
     cart->fruitPicture->raycastTarget = false;
     cart->textMesh = AreaText("Number", image->transform(), root, {0.6f, 0.2f}, 32);
     cart->throwingDestinationTransform = Kit::Rect("Landing", image->transform(), {0, 0.7f}, {0.1f, 0.1f});
-    cart->animator = Kit::TriggerAnimator(image->gameObject(), "Cart",
-                                          {{"StartMove", 0.3f, ""}, {"StopMove", 0.3f, ""}, {"PutOnFruit", 0.3f, ""}});
+    cart->animator =
+        Kit::TriggerAnimator(image->gameObject(), "Cart",
+                             {{"StartMove", 0.3f, ""}, {"StopMove", 0.3f, ""}, {"PutOnFruit", 0.3f, ""}});
     cart->putAllFruitParticle = Kit::Effect("Sparkle", image->transform(), 1);
     group->carts.emplace_back(cart);
   }
@@ -154,10 +159,12 @@ void BuildScene(Engine::Scene) {
   pos->beltSpeed = 3;
   Kit::TriggerAnimator(posRect->gameObject(), "Belt", {{PosMachine::beltMoveAnimTriggerName, 1, ""}})
       ->runtimeAnimatorController()
-      ->AddParameter(PosMachine::beltMoveAnimSpeedMultiplierParamName, Engine::AnimatorControllerParameterType::Float);
+      ->AddParameter(PosMachine::beltMoveAnimSpeedMultiplierParamName,
+                     Engine::AnimatorControllerParameterType::Float);
 
   auto* cameraRig = Kit::Rect("MainCameraRig", root, {}, {1, 1});
-  group->cameraAnimator = Kit::TriggerAnimator(cameraRig->gameObject(), "Camera", {{CartGroup::cameraMoveToPosTriggerName, 1.5f, ""}});
+  group->cameraAnimator = Kit::TriggerAnimator(cameraRig->gameObject(), "Camera",
+                                               {{CartGroup::cameraMoveToPosTriggerName, 1.5f, ""}});
 
   auto* counterPanel = Kit::Rect("CounterPanel", root, {380, 200}, {160, 50});
   auto* current = Kit::Text("Counter", counterPanel, {-20, 0}, {60, 50});

@@ -19,12 +19,22 @@ Engine::PerWorld<Hub> hub;
 float FruitToPut::Clamp255To01(float value) { return std::clamp(value / 255.0f, 0.0f, 1.0f); }
 
 FruitToPut::FruitToPut(FruitType type, int number) : type(type), number(number) {
-  auto rgb = [](float r, float g, float b) { return Engine::Color{Clamp255To01(r), Clamp255To01(g), Clamp255To01(b), 1}; };
+  auto rgb = [](float r, float g, float b) {
+    return Engine::Color{Clamp255To01(r), Clamp255To01(g), Clamp255To01(b), 1};
+  };
   switch (type) {
-    case FruitType::APPLE: color = rgb(250, 84, 82); break;
-    case FruitType::LEMON: color = rgb(253, 211, 38); break;
-    case FruitType::ORANGE: color = rgb(255, 98, 0); break;
-    case FruitType::NONE: color = {0, 0, 0, 1}; break;
+    case FruitType::APPLE:
+      color = rgb(250, 84, 82);
+      break;
+    case FruitType::LEMON:
+      color = rgb(253, 211, 38);
+      break;
+    case FruitType::ORANGE:
+      color = rgb(255, 98, 0);
+      break;
+    case FruitType::NONE:
+      color = {0, 0, 0, 1};
+      break;
   }
 }
 

@@ -61,7 +61,9 @@ class CountSortTest : public Engine::TestWorld {
     EXPECT_TRUE(ActivityTest::StepUntil([&] { return events.records.size() > before; }, 10));
     return events.records.size() > before ? events.records.back() : std::string();
   }
-  static FruitType OtherKind(FruitType kind) { return kind == FruitType::APPLE ? FruitType::LEMON : FruitType::APPLE; }
+  static FruitType OtherKind(FruitType kind) {
+    return kind == FruitType::APPLE ? FruitType::LEMON : FruitType::APPLE;
+  }
 
   Peers::TestInstall install;
   ActivityTest::Events events;
@@ -100,12 +102,16 @@ TEST_F(CountSortTest, EveryCartFilledThenTheCheckoutCountsToTheOutro) {
     for (int n = 1; n <= order.number; ++n) {
       auto record = TapFor(m, order.type);
       std::string kind = Engine::EnumName(order.type);
-      EXPECT_NE(record.find("\"questionInfo\":{\"name\":\"" + kind + "\",\"count\":" + std::to_string(order.number) +
-                            "},\"answer\":\"" + kind + "\",\"isCorrect\":true"),
+      EXPECT_NE(record.find("\"questionInfo\":{\"name\":\"" + kind +
+                            "\",\"count\":" + std::to_string(order.number) + "},\"answer\":\"" + kind +
+                            "\",\"isCorrect\":true"),
                 std::string::npos)
           << record;
-      EXPECT_TRUE(ActivityTest::Has(events.audio, "cs_" + std::string(n == 1 ? "one" : n == 2 ? "two" : n == 3 ? "three"
-                                                                                     : n == 4 ? "four" : "five")));
+      EXPECT_TRUE(ActivityTest::Has(events.audio, "cs_" + std::string(n == 1   ? "one"
+                                                                      : n == 2 ? "two"
+                                                                      : n == 3 ? "three"
+                                                                      : n == 4 ? "four"
+                                                                               : "five")));
       if (cart == 0 && n == 1) {
         // Six piles: the first of each drawer, then the others.
         EXPECT_EQ(record.find("{\"randomInfo\":[\""), 0u);
@@ -137,7 +143,8 @@ TEST_F(CountSortTest, AFruitOfAnotherKindIsRefusedAndStays) {
   ASSERT_NE(pile, nullptr);
   int before = pile->GetFruitCount();
   auto record = TapFor(m, other);
-  EXPECT_NE(record.find("\"answer\":\"" + Engine::EnumName(other) + "\",\"isCorrect\":false"), std::string::npos)
+  EXPECT_NE(record.find("\"answer\":\"" + Engine::EnumName(other) + "\",\"isCorrect\":false"),
+            std::string::npos)
       << record;
   EXPECT_EQ(pile->GetFruitCount(), before);
   EXPECT_EQ(m->cartGroup->currentCart->currentPutFruitNumber, 0);
@@ -171,7 +178,8 @@ TEST_F(CountSortTest, IdleStallsShowTheMarkerOverTheCartsKind) {
   for (auto& d : stall->drawers)
     for (auto& p : d->pileOfFruits)
       if (p->Type() == m->fruitsToPut[0].type)
-        overKind = overKind || (std::abs(p->CenterPosition.x - at.x) < 1e-3 && std::abs(p->CenterPosition.y - at.y) < 1e-3);
+        overKind = overKind || (std::abs(p->CenterPosition.x - at.x) < 1e-3 &&
+                                std::abs(p->CenterPosition.y - at.y) < 1e-3);
   EXPECT_TRUE(overKind);
 }
 
@@ -186,7 +194,8 @@ TEST_F(CountSortTest, RowsBreakingTheOrdersAreRefused) {
                  Case{"effect_audio = 'a;b;c'", "four effect sounds"},
                  Case{"background_music = 'a'", "two background musics"},
                  Case{"cart_number = 4, fruit_number = '1111'", "one to three carts"}}) {
-    ASSERT_TRUE(ActivityTest::RefuseSampleRows<Orvane::MasterTableZentri2StemCountsort>("zentri2_stem_countsort", c.set));
+    ASSERT_TRUE(ActivityTest::RefuseSampleRows<Orvane::MasterTableZentri2StemCountsort>(
+        "zentri2_stem_countsort", c.set));
     ActivityTest::OpenPage(kPage);
     auto* m = M();
     ASSERT_NE(m, nullptr);
@@ -200,8 +209,8 @@ struct Contract {
   static constexpr const char* page = kPage;
   static void RegisterScenes() { RegisterScene(); }
   static bool Refuse() {
-    return ActivityTest::RefuseSampleRows<Orvane::MasterTableZentri2StemCountsort>("zentri2_stem_countsort",
-                                                                                   "intro_sentence_audio = ''");
+    return ActivityTest::RefuseSampleRows<Orvane::MasterTableZentri2StemCountsort>(
+        "zentri2_stem_countsort", "intro_sentence_audio = ''");
   }
 };
 

@@ -54,11 +54,13 @@ void PosMachine::OnDisable() {
   listener_ = 0;
 }
 
-void PosMachine::SetUp(const std::vector<FruitToPut>& orders, std::string scanned, std::vector<std::string> audios) {
+void PosMachine::SetUp(const std::vector<FruitToPut>& orders, std::string scanned,
+                       std::vector<std::string> audios) {
   fruitsToPut = orders;
   fruitObjs.clear();
   fruitsIdx = 0;
-  float scannerX = (scannerEffectRenderer ? scannerEffectRenderer->transform()->position().x : 0) + scannerCenterXOffset;
+  float scannerX =
+      (scannerEffectRenderer ? scannerEffectRenderer->transform()->position().x : 0) + scannerCenterXOffset;
   float endX = destination ? destination->position().x : 0;
   // Spacing in world units of the belt's own scale.
   float unit = beltTransform ? beltTransform->lossyScale().x : 1;
@@ -96,7 +98,9 @@ Engine::Routine PosMachine::StartSort() {
 
 void PosMachine::OnStateChange(CountState state) {
   switch (state) {
-    case CountState::POS: sort_ = StartRoutine(StartSort()); break;
+    case CountState::POS:
+      sort_ = StartRoutine(StartSort());
+      break;
     case CountState::POS_FRUIT_SCANNED: {
       if (scannerEffectRenderer) {
         scannerEffectRenderer->SetEnabled(true);
@@ -123,7 +127,8 @@ void PosMachine::OnStateChange(CountState state) {
         CountSortStateMachine::ChangeState(CountState::END);
       }
       break;
-    default: break;
+    default:
+      break;
   }
 }
 

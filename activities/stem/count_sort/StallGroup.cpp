@@ -153,7 +153,9 @@ int Drawer::GetFruitCount(FruitType type) const {
 
 // ---- A stall
 
-Engine::Vector3 Stall::CartStartPosition() const { return cartStartPosition ? cartStartPosition->position() : Engine::Vector3{}; }
+Engine::Vector3 Stall::CartStartPosition() const {
+  return cartStartPosition ? cartStartPosition->position() : Engine::Vector3{};
+}
 Engine::Vector3 Stall::CartCenterPosition() const {
   return cartCenterPosition ? cartCenterPosition->position() : Engine::Vector3{};
 }
@@ -161,7 +163,8 @@ Engine::Vector3 Stall::CartCenterPosition() const {
 std::vector<std::string> Stall::GetFruitsOrderForDataCollection() const {
   std::vector<std::string> out;
   std::vector<std::vector<std::string>> each;
-  for (auto& d : drawers) each.push_back(d ? d->GetFruitsOrderForDataCollection() : std::vector<std::string>{});
+  for (auto& d : drawers)
+    each.push_back(d ? d->GetFruitsOrderForDataCollection() : std::vector<std::string>{});
   for (auto& names : each)
     if (!names.empty()) out.push_back(names.front());
   for (auto& names : each)
@@ -234,8 +237,8 @@ void StallGroup::SetUp(std::vector<FruitToPut> orders) {
 
 Stall* StallGroup::operator[](int index) const {
   if (index < 0 || index >= Count())
-    throw Engine::ArgumentOutOfRangeException("index", std::to_string(index),
-                                              Engine::Format("index : {0}, stalls count : {1}", index, Count()));
+    throw Engine::ArgumentOutOfRangeException(
+        "index", std::to_string(index), Engine::Format("index : {0}, stalls count : {1}", index, Count()));
   return stalls[index].Get();
 }
 
@@ -257,7 +260,8 @@ void StallGroup::Stop() {
 }
 
 Engine::Vector3 StallGroup::GetCurrentStallCenterPosition() const {
-  if (currentIdx < 0 || currentIdx >= Count() || currentIdx >= static_cast<int>(fruitsToPut.size())) return {};
+  if (currentIdx < 0 || currentIdx >= Count() || currentIdx >= static_cast<int>(fruitsToPut.size()))
+    return {};
   return stalls[currentIdx]->GetCenterPosition(fruitsToPut[currentIdx].type);
 }
 

@@ -67,7 +67,8 @@ bool StemCountSortManager::CheckRow() {
         int fruits = 0;
         for (auto& drawer : (*stallGroup)[s]->drawers)
           for (auto& pile : drawer->pileOfFruits)
-            if (pile && pile->fruitType == kind) fruits += static_cast<int>(pile->GetComponentsInChildren<Fruit>(true).size());
+            if (pile && pile->fruitType == kind)
+              fruits += static_cast<int>(pile->GetComponentsInChildren<Fruit>(true).size());
         enough = enough && fruits >= largest;
       }
     need(enough, "enough fruit per order in every stall");
@@ -107,10 +108,11 @@ void StemCountSortManager::ParseInfo() {
   Activities::Shuffle(kinds);
   if (r.CartNumber < kFruitKinds) kinds.resize(static_cast<size_t>(std::max(r.CartNumber, 0)));
   fruitsToPut.clear();
-  for (size_t i = 0; i < counts.size() && i < kinds.size(); ++i) fruitsToPut.emplace_back(kinds[i], counts[i]);
+  for (size_t i = 0; i < counts.size() && i < kinds.size(); ++i)
+    fruitsToPut.emplace_back(kinds[i], counts[i]);
   stallGroup->SetUp(fruitsToPut);
-  cartGroup->SetUp(fruitsToPut, stallGroup.Get(), counter.Get(), r.KeywordAudio, r.EffectAudio[0], r.EffectAudio[1],
-                   r.EffectAudio[2]);
+  cartGroup->SetUp(fruitsToPut, stallGroup.Get(), counter.Get(), r.KeywordAudio, r.EffectAudio[0],
+                   r.EffectAudio[1], r.EffectAudio[2]);
   posMachine->SetUp(fruitsToPut, r.EffectAudio[3], r.KeywordAudio);
 }
 
@@ -124,7 +126,8 @@ Engine::Routine StemCountSortManager::StartFlow() {
   counter->Show(true);
   auto first = cartGroup->MoveFirstCart();
   co_await first;
-  if (!isCleared && !fruitsToPut.empty()) StartRoutine(ShowTutorialHand(stallGroup->GetFirstStallCenterPosition(fruitsToPut[0].type)));
+  if (!isCleared && !fruitsToPut.empty())
+    StartRoutine(ShowTutorialHand(stallGroup->GetFirstStallCenterPosition(fruitsToPut[0].type)));
   if (!r.BackgroundMusic.empty()) EngineExtension::PlaySound(r.BackgroundMusic[0], soundBundlePath, true, 2);
 }
 

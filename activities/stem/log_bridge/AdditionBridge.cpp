@@ -50,7 +50,8 @@ void AdditionLogBridge::SetLogState(LogState state) {
     case LogState::Added:
       if (thisRender) thisRender->SetColor(kBasic);
       break;
-    case LogState::None: break;
+    case LogState::None:
+      break;
   }
 }
 

@@ -30,7 +30,8 @@ Engine::Routine AdditionCharacter::GoNextPosition(std::function<void()> onFinish
     if (count > 0 && positions[0]) transform()->SetPosition(positions[0]->position());
     currentPositionIndex = 0;
   }
-  if (currentPositionIndex + 1 >= count || !positions[currentPositionIndex] || !positions[currentPositionIndex + 1]) {
+  if (currentPositionIndex + 1 >= count || !positions[currentPositionIndex] ||
+      !positions[currentPositionIndex + 1]) {
     if (onFinish) onFinish();
     co_return;
   }
@@ -47,7 +48,8 @@ Engine::Routine AdditionCharacter::GoNextPosition(std::function<void()> onFinish
     float length = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
     if (length <= 0.1f * unit) break;
     float step = std::min(length, 3 * unit * Engine::Time::deltaTime());
-    transform()->SetPosition({at.x + d.x / length * step, at.y + d.y / length * step, at.z + d.z / length * step});
+    transform()->SetPosition(
+        {at.x + d.x / length * step, at.y + d.y / length * step, at.z + d.z / length * step});
     co_await Engine::NextFrame();
   }
   ++currentPositionIndex;
@@ -71,14 +73,21 @@ void AdditionCharacter::SetAnimationState(AniState aniState) {
   if (!anim) return;
   auto* m = AdditionGameManager::Instance();
   switch (aniState) {
-    case AniState::Idle: anim->SetTrigger("idle"); break;
-    case AniState::Walk: anim->SetTrigger("walk"); break;
-    case AniState::Wonder: anim->SetTrigger("wonder"); break;
+    case AniState::Idle:
+      anim->SetTrigger("idle");
+      break;
+    case AniState::Walk:
+      anim->SetTrigger("walk");
+      break;
+    case AniState::Wonder:
+      anim->SetTrigger("wonder");
+      break;
     case AniState::Good: {
       anim->ResetTrigger("wonder");
       anim->ResetTrigger("idle");
-      bool second = m && m->gameType == AdditionGameManager::GameType::Bridge ? m->currentGameCount != 0
-                                                                             : Engine::Random::Range(0, 2) == 1;
+      bool second = m && m->gameType == AdditionGameManager::GameType::Bridge
+                        ? m->currentGameCount != 0
+                        : Engine::Random::Range(0, 2) == 1;
       anim->SetTrigger(second ? "good2" : "good");
       break;
     }
@@ -90,7 +99,7 @@ void AdditionCharacter::PlayWalkSound() {
   if (!m || currentPositionIndex == static_cast<int>(PositionName::End)) return;
   const auto& info = *m->gameInfo;
   auto sound = currentPositionIndex == static_cast<int>(PositionName::BeforeBridge) ? info.KivoWalkAudio2
-                                                                                     : info.KivoWalkAudio1;
+                                                                                    : info.KivoWalkAudio1;
   EngineExtension::PlaySound(sound.value_or(""), AdditionGameManager::additionSoundPath, true, 0);
 }
 

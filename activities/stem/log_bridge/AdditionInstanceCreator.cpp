@@ -52,7 +52,8 @@ void AdditionLogGroup::OnPress() {
   if (m->logCreator) m->logCreator->fTime = 0;
   if (auto* animator = GetComponent<Engine::Animator>()) animator->SetTrigger("drag");
   m->UseTutorial();
-  if (m->bridge) m->bridge->OnLogGuide(groupInfo.answerCount, m->gameType == AdditionGameManager::GameType::Addition);
+  if (m->bridge)
+    m->bridge->OnLogGuide(groupInfo.answerCount, m->gameType == AdditionGameManager::GameType::Addition);
   if (m->lineData) m->lineData->StartDataCollection();
 }
 
@@ -106,7 +107,8 @@ Engine::Routine AdditionLogGroup::OnBridgeAnswer() {
     Vector3 at = transform()->position();
     if (Distance2D(at, addingPosition) <= 0.02f) break;
     float k = std::clamp(5 * Engine::Time::deltaTime(), 0.0f, 1.0f);
-    transform()->SetPosition({at.x + (addingPosition.x - at.x) * k, at.y + (addingPosition.y - at.y) * k, at.z});
+    transform()->SetPosition(
+        {at.x + (addingPosition.x - at.x) * k, at.y + (addingPosition.y - at.y) * k, at.z});
     co_await Engine::NextFrame();
   }
   auto check = m->CheckAnswer(size);
@@ -172,7 +174,8 @@ void AdditionInstanceCreator::BuildRow() {
     auto* image = Kit::Image("Log_" + std::to_string(i), transform(), {offset, 0},
                              {static_cast<float>(g.answerCount), 1.2f});
     image->SetColor({1, 1, 1, 0.01f});
-    Kit::TriggerAnimator(image->gameObject(), "LogGroup", {{"scale", 0.4f, ""}, {"drag", 0.2f, ""}, {"reset", 0.2f, ""}});
+    Kit::TriggerAnimator(image->gameObject(), "LogGroup",
+                         {{"scale", 0.4f, ""}, {"drag", 0.2f, ""}, {"reset", 0.2f, ""}});
     auto* group = image->gameObject()->AddComponent<AdditionLogGroup>();
     group->groupInfo = g;
     for (int j = 0; j < g.answerCount; ++j) {

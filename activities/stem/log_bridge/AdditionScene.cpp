@@ -43,7 +43,8 @@ void BuildScene(Engine::Scene) {
   bridge->right = Side("Right", zone->transform(), 2.5f, 0.6f, 4);
   bridge->bridge = Kit::Rect("Bridge", zone->transform(), {}, {0.1f, 0.1f});
 
-  auto* creator = Kit::Rect("LogCreator", world, {}, {0.1f, 0.1f})->gameObject()->AddComponent<AdditionInstanceCreator>();
+  auto* creator =
+      Kit::Rect("LogCreator", world, {}, {0.1f, 0.1f})->gameObject()->AddComponent<AdditionInstanceCreator>();
 
   auto* kivo = Kit::Image("Kivo", world, {-6, 1.2f}, {1.2f, 1.8f});
   kivo->SetColor({0.3f, 0.55f, 0.95f, 1});
@@ -52,8 +53,9 @@ void BuildScene(Engine::Scene) {
   face->transform()->SetParent(kivo->transform(), false);
   face->transform()->SetLocalScale({1 / kUnit, 1 / kUnit, 1});
   face->SetText("Kivo");
-  Kit::TriggerAnimator(kivo->gameObject(), "Kivo",
-                       {{"idle", 1, ""}, {"walk", 0.8f, ""}, {"good", 2, ""}, {"good2", 2, ""}, {"wonder", 1.5f, ""}});
+  Kit::TriggerAnimator(
+      kivo->gameObject(), "Kivo",
+      {{"idle", 1, ""}, {"walk", 0.8f, ""}, {"good", 2, ""}, {"good2", 2, ""}, {"wonder", 1.5f, ""}});
   auto* character = kivo->gameObject()->AddComponent<AdditionCharacter>();
 
   auto* panelRect = Kit::Rect("CountPanel", root, {}, {1000, 500});

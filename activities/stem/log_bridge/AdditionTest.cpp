@@ -52,7 +52,8 @@ class AdditionTest : public Engine::TestWorld {
   // Every log counted from the left; stepped until the bundles are there.
   static void CountAll(AdditionGameManager* m) {
     for (int i = 0; i < m->answer; ++i) TapLog(m, i);
-    ASSERT_TRUE(ActivityTest::StepUntil([m] { return m->bridge->currentEducationType == Education::Add; }, 5));
+    ASSERT_TRUE(
+        ActivityTest::StepUntil([m] { return m->bridge->currentEducationType == Education::Add; }, 5));
   }
   static AdditionLogGroup* Bundle(AdditionGameManager* m, int size, bool wrong = false) {
     for (auto* g : m->logCreator->Bundles())
@@ -70,7 +71,9 @@ class AdditionTest : public Engine::TestWorld {
     EXPECT_TRUE(ActivityTest::StepUntil([&] { return events.records.size() > before; }, 10));
     return events.records.size() > before ? events.records.back() : std::string();
   }
-  static std::string Head(const std::string& json, const std::string& upTo) { return json.substr(0, json.find(upTo)); }
+  static std::string Head(const std::string& json, const std::string& upTo) {
+    return json.substr(0, json.find(upTo));
+  }
 
   Peers::TestInstall install;
   ActivityTest::Events events;
@@ -127,8 +130,10 @@ TEST_F(AdditionTest, TwoBundlesCompleteTheBridgeThroughEveryRoundToTheOutro) {
     EXPECT_EQ(Head(record, "\"line\""), "{\"objectIinteracted\":" + std::to_string(first) + ",");
     EXPECT_EQ(m->countPanel->addingText->text(), std::to_string(first));
     ASSERT_TRUE(ActivityTest::StepUntil([m] { return m->canClick; }, 5));
-    EXPECT_EQ(Head(DropForRecord(m, Bundle(m, second)), "\"line\""), "{\"objectIinteracted\":" + std::to_string(second) + ",");
-    std::string sum = std::to_string(first) + " + " + std::to_string(second) + " = " + std::to_string(m->answer);
+    EXPECT_EQ(Head(DropForRecord(m, Bundle(m, second)), "\"line\""),
+              "{\"objectIinteracted\":" + std::to_string(second) + ",");
+    std::string sum =
+        std::to_string(first) + " + " + std::to_string(second) + " = " + std::to_string(m->answer);
     ASSERT_TRUE(ActivityTest::StepUntil([&] { return m->countPanel->addingText->text() == sum; }, 5));
     EXPECT_TRUE(ActivityTest::Has(events.texts, sum));
   }
@@ -153,7 +158,8 @@ TEST_F(AdditionTest, ABridgeVariantShortPairStartsTheAddingOver) {
   int d = dummy->groupInfo.answerCount;
   EXPECT_NE(d, a);
   EXPECT_NE(d, b);
-  std::string question = "{\"questionInfo\":[" + std::to_string(a) + "," + std::to_string(b) + "],\"answer\":\"";
+  std::string question =
+      "{\"questionInfo\":[" + std::to_string(a) + "," + std::to_string(b) + "],\"answer\":\"";
   // The distractor, then an addend: too many or too few logs either way.
   auto record = DropForRecord(m, dummy);
   EXPECT_EQ(Head(record, "\"line\""), question + std::to_string(d) + "\",");
@@ -181,10 +187,12 @@ TEST_F(AdditionTest, ABundleDroppedBesideTheBridgeGoesBackUnrecorded) {
   auto home = g->originalPos;
   auto from = ActivityTest::At(g->gameObject());
   ActivityTest::Drag(from, {from.x + 5, from.y + 80});
-  EXPECT_TRUE(ActivityTest::StepUntil([&] {
-    auto at = g->transform()->position();
-    return std::abs(at.x - home.x) < 0.05f && std::abs(at.y - home.y) < 0.05f;
-  }, 5));
+  EXPECT_TRUE(ActivityTest::StepUntil(
+      [&] {
+        auto at = g->transform()->position();
+        return std::abs(at.x - home.x) < 0.05f && std::abs(at.y - home.y) < 0.05f;
+      },
+      5));
   EXPECT_TRUE(events.records.empty());
   for (auto& log : m->bridge->logs) EXPECT_NE(log->currentState, LogState::Adding);
 }
@@ -196,7 +204,8 @@ TEST_F(AdditionTest, TheHintHandShowsOnAFirstPlayUntilABundleIsPressed) {
   EXPECT_FALSE(m->hand->gameObject()->activeSelf());
   ASSERT_TRUE(ActivityTest::StepUntil([m] { return m->hand->gameObject()->activeSelf(); }, 11));
   EXPECT_FALSE(m->canClick);
-  ASSERT_TRUE(ActivityTest::StepUntil([m] { return !m->hand->gameObject()->activeSelf() && m->canClick; }, 10));
+  ASSERT_TRUE(
+      ActivityTest::StepUntil([m] { return !m->hand->gameObject()->activeSelf() && m->canClick; }, 10));
   DropOnBridge(m, m->logCreator->Bundles().front());
   EXPECT_FALSE(m->useTuto);
 }
@@ -218,8 +227,10 @@ TEST_F(AdditionTest, RowsBreakingTheSumsAreRefused) {
   for (auto c : {Case{"random_range = '3;5'", "every sum 4 or more"},
                  Case{"random_range = '6;5'", "each pair of sums from its minimum to its maximum"},
                  Case{"random_range = '5;9'", "a number sound up to the largest sum"},
-                 Case{"math_audio = 'add_plus'", "two math sounds"}, Case{"random_range = '5'", "one pair of sums or more"}}) {
-    ASSERT_TRUE(ActivityTest::RefuseSampleRows<Orvane::MasterTableZentri2StemAddition>("zentri2_stem_addition", c.set));
+                 Case{"math_audio = 'add_plus'", "two math sounds"},
+                 Case{"random_range = '5'", "one pair of sums or more"}}) {
+    ASSERT_TRUE(ActivityTest::RefuseSampleRows<Orvane::MasterTableZentri2StemAddition>(
+        "zentri2_stem_addition", c.set));
     ActivityTest::OpenPage(kPage);
     auto* m = M();
     ASSERT_NE(m, nullptr);
@@ -233,8 +244,8 @@ struct Contract {
   static constexpr const char* page = kPage;
   static void RegisterScenes() { RegisterScene(); }
   static bool Refuse() {
-    return ActivityTest::RefuseSampleRows<Orvane::MasterTableZentri2StemAddition>("zentri2_stem_addition",
-                                                                                  "intro_sentence_audio = ''");
+    return ActivityTest::RefuseSampleRows<Orvane::MasterTableZentri2StemAddition>(
+        "zentri2_stem_addition", "intro_sentence_audio = ''");
   }
 };
 
