@@ -663,7 +663,7 @@ CREATE TABLE common_additional_fun (common_additional_fun_mid INTEGER, version I
 INSERT INTO common_additional_fun VALUES (10001, 1, 'scene_name_10001', 'bgm_10001', 'keywords_1;keywords_2;keywords_3', 'number_letter_1;number_letter_2;number_letter_3', 'correct_answer_audio_1;correct_answer_audio_2;correct_answer_audio_3', 'activity_id_10001');
 
 CREATE TABLE common_construction (common_construction_mid INTEGER, version INTEGER, type TEXT, keyword_Image TEXT, keyword_bg TEXT, keyword3dOBJ TEXT, keywordText TEXT, keywordAudio TEXT, effect_audio TEXT, BackgroundMusic TEXT, guidance_sentence TEXT, guidance_audio TEXT, intro_sentence TEXT, intro_sentence_audio TEXT, outro_sentence TEXT, outro_sentence_audio TEXT);
-INSERT INTO common_construction VALUES (10001, 1, 'lifecycle', 'keyword_Image_1;keyword_Image_2;keyword_Image_3', 'keyword_bg_1;keyword_bg_2;keyword_bg_3', 'keyword3dOBJ_1;keyword3dOBJ_2;keyword3dOBJ_3', 'keywordText_1;keywordText_2;keywordText_3', 'keywordAudio_1;keywordAudio_2;keywordAudio_3', 'effect_audio_1;effect_audio_2;effect_audio_3;effect_audio_4', 'BackgroundMusic_10001', 'guidance_sentence_10001', 'guidance_audio_10001', 'intro_sentence_10001', 'intro_sentence_audio_10001', 'Well done!;Great job!', 'outro_01;outro_02');
+INSERT INTO common_construction VALUES (10001, 1, 'lifecycle', 'frog_1;frog_2;frog_3;frog_4;butterfly_1;butterfly_2;butterfly_3', 'bg_frog;bg_butterfly', 'frog_model;butterfly_model', 'frog;butterfly', 'con_frog;con_butterfly', 'con_pop_separate;con_pop_pick;con_right_success;con_wrong_fail;con_clear_complete;con_pop_view;con_pop_boom', 'con_bgm_10001', 'Put the parts in their places.', 'con_guidance_10001', 'Let''s build it together!', 'con_intro_10001', 'Well done!;Great job!', 'con_outro_0;con_outro_1');
 
 CREATE TABLE common_memory_game (common_memory_game_mid INTEGER, version INTEGER, scene TEXT, sets INTEGER, card_type INTEGER, sound_BG TEXT, keyword TEXT, full_or_not TEXT, img TEXT, keyword_audio TEXT, sound_correct TEXT, sound_wrong TEXT, sound_effect TEXT, guidance_sentence TEXT, guidance_audio TEXT, intro_sentence TEXT, intro_sentence_audio TEXT, outro_sentence TEXT, outro_sentence_audio TEXT);
 INSERT INTO common_memory_game VALUES (10001, 1, 'Sound_MemoryGame', 3, 1, 'sound_BG_10001', 'keyword_1;keyword_2;keyword_3', '1;0;1', 'img_1;img_2;img_3', 'keyword_audio_1;keyword_audio_2;keyword_audio_3', 'sound_correct_10001', 'sound_wrong_10001', 'sound_effect_1;sound_effect_2;sound_effect_3;sound_effect_4', 'guidance_sentence_10001', 'guidance_audio_10001', 'intro_sentence_10001', 'intro_sentence_audio_10001', 'Well done!;Great job!', 'outro_01;outro_02');
@@ -925,16 +925,16 @@ CREATE TABLE zentri2_stem_addition (zentri2_stem_addition_mid INTEGER, version I
   kivo_walk_audio2 TEXT, bgm TEXT, correct_answer_audio TEXT, wrong_answer_audio TEXT,
   kivo_end_laughter TEXT, random_range TEXT, close_sentence TEXT, close_sentence_audio TEXT);
 INSERT INTO zentri2_stem_addition VALUES
-  (10001, 1, 'type_10001', 'intro_text_10001', 'intro_sentence_audio_10001',
-   'number_audio_0;number_audio_1;number_audio_2;number_audio_3', 'math_audio_0;math_audio_1',
-   'kivo_walk_audio1_10001', 'kivo_walk_audio2_10001', 'bgm_10001', 'correct_answer_audio_10001',
-   'wrong_answer_audio_10001', 'kivo_end_laughter_10001', '1;9;10;19', 'close_sentence_0;close_sentence_1',
-   'close_sentence_audio_0;close_sentence_audio_1'),
-  (10002, 2, 'type_10002', 'intro_text_10002', 'intro_sentence_audio_10002',
-   'number_audio_0;number_audio_1;number_audio_2;number_audio_3', 'math_audio_0;math_audio_1',
-   'kivo_walk_audio1_10002', 'kivo_walk_audio2_10002', 'bgm_10002', 'correct_answer_audio_10002',
-   'wrong_answer_audio_10002', 'kivo_end_laughter_10002', '1;5;6', 'close_sentence_0;close_sentence_1',
-   'close_sentence_audio_0;close_sentence_audio_1');
+  (10001, 1, 'A', 'Let''s build a bridge for Kivo!', 'add_intro_10001',
+   'add_one;add_two;add_three;add_four;add_five;add_six;add_seven', 'add_plus;add_equals',
+   'add_walk_grass', 'add_walk_bridge', 'add_bgm_10001', 'add_correct',
+   'add_wrong', 'add_clear_laugh', '4;5;5;6', 'Well done!;Great job!',
+   'add_outro_0;add_outro_1'),
+  (10002, 2, 'B', 'Let''s build a bridge for Kivo!', 'add_intro_10002',
+   'add_one;add_two;add_three;add_four;add_five;add_six;add_seven', 'add_plus;add_equals',
+   'add_walk_grass', 'add_walk_bridge', 'add_bgm_10002', 'add_correct',
+   'add_wrong', 'add_clear_laugh', '5;6;7;7', 'Well done!;Great job!',
+   'add_outro_0;add_outro_1');
 
 CREATE TABLE zentri2_stem_addition_quiz (zentri2_stem_addition_quiz_mid INTEGER, version INTEGER, bgm TEXT,
   keyword_DC TEXT, type TEXT, number_answer TEXT, cupcake_color TEXT, number_sound TEXT, math_audio TEXT,
@@ -958,25 +958,25 @@ CREATE TABLE zentri2_stem_coding (zentri2_stem_coding_mid INTEGER, version INTEG
   repeat_time INTEGER, scene_name TEXT, intro_sentence_audio TEXT, sound_resource TEXT, close_sentence TEXT,
   close_sentence_audio TEXT, sound_bg TEXT);
 INSERT INTO zentri2_stem_coding VALUES
-  (10001, 1, 'intro_sentence_10001', 3, 'Exercies_Coding_StartEnd', 'intro_sentence_audio_10001',
-   'sound_resource_0;sound_resource_1;sound_resource_2;sound_resource_3;sound_resource_4;sound_resource_5;sound_resource_6;sound_resource_7;sound_resource_8;sound_resource_9;sound_resource_10;sound_resource_11;sound_resource_12;sound_resource_13',
-   'close_sentence_0;close_sentence_1', 'close_sentence_audio_0;close_sentence_audio_1', 'sound_bg_10001'),
-  (10002, 2, 'intro_sentence_10002', 3, 'Exercies_Coding', 'intro_sentence_audio_10002',
-   'sound_resource_0;sound_resource_1;sound_resource_2;sound_resource_3;sound_resource_4;sound_resource_5;sound_resource_6;sound_resource_7;sound_resource_8;sound_resource_9;sound_resource_10;sound_resource_11;sound_resource_12;sound_resource_13',
-   'close_sentence_0;close_sentence_1', 'close_sentence_audio_0;close_sentence_audio_1', 'sound_bg_10002');
+  (10001, 1, 'Bring every fox to the flag!', 3, 'Exercies_Coding_StartEnd', 'coding_intro_10001',
+   'coding_pop_pick;coding_pop_drop;coding_clear_cheer;coding_pop_start;coding_pop_block;coding_pop_cancel;coding_pop_arrow;coding_pop_obstacle;coding_pop_items;coding_right_item;coding_wrong_item;coding_wrong_bump;coding_wrong_fail;coding_pop_fail;coding_right_getitem;coding_wrong_no',
+   'Well done!;Great job!', 'coding_outro_0;coding_outro_1', 'coding_bg_10001'),
+  (10002, 2, 'Help the fox find the way to the flag!', 3, 'Exercies_Coding', 'coding_intro_10002',
+   'coding_pop_pick;coding_pop_drop;coding_clear_cheer;coding_pop_start;coding_pop_block;coding_pop_cancel;coding_pop_arrow;coding_pop_obstacle;coding_pop_items;coding_right_item;coding_wrong_item;coding_wrong_bump;coding_wrong_fail;coding_pop_fail;coding_right_getitem;coding_wrong_no',
+   'Well done!;Great job!', 'coding_outro_0;coding_outro_1', 'coding_bg_10002');
 
 CREATE TABLE zentri2_stem_countsort (zentri2_stem_countsort_mid INTEGER, version INTEGER, fruit_sum INTEGER,
   cart_number INTEGER, fruit_number TEXT, keyword_audio TEXT, effect_audio TEXT, background_music TEXT,
   intro_sentence TEXT, intro_sentence_audio TEXT, outro_sentence TEXT, outro_sentence_audio TEXT);
 INSERT INTO zentri2_stem_countsort VALUES
-  (10001, 1, 3, 3, '3;4;5', 'keyword_audio_0;keyword_audio_1;keyword_audio_2;keyword_audio_3',
-   'effect_audio_0;effect_audio_1;effect_audio_2;effect_audio_3', 'background_music_0;background_music_1',
-   'intro_sentence_10001', 'intro_sentence_audio_10001', 'outro_sentence_0;outro_sentence_1',
-   'outro_sentence_audio_0;outro_sentence_audio_1'),
-  (10002, 2, 3, 3, '3;4;5', 'keyword_audio_0;keyword_audio_1;keyword_audio_2;keyword_audio_3',
-   'effect_audio_0;effect_audio_1;effect_audio_2;effect_audio_3', 'background_music_0;background_music_1',
-   'intro_sentence_10002', 'intro_sentence_audio_10002', 'outro_sentence_0;outro_sentence_1',
-   'outro_sentence_audio_0;outro_sentence_audio_1');
+  (10001, 1, 11, 3, '245;321;132', 'cs_one;cs_two;cs_three;cs_four;cs_five;cs_six;cs_seven;cs_eight;cs_nine;cs_ten;cs_eleven;cs_twelve',
+   'cs_right_fruit;cs_wrong_fruit;cs_clear_cart;cs_pop_scan', 'cs_bgm_market;cs_bgm_checkout',
+   'Let''s fill the carts with fruit!', 'cs_intro_10001', 'Well done!;Great job!',
+   'cs_outro_0;cs_outro_1'),
+  (10002, 2, 5, 2, '23;32', 'cs_one;cs_two;cs_three;cs_four;cs_five;cs_six;cs_seven;cs_eight;cs_nine;cs_ten;cs_eleven;cs_twelve',
+   'cs_right_fruit;cs_wrong_fruit;cs_clear_cart;cs_pop_scan', 'cs_bgm_market;cs_bgm_checkout',
+   'Let''s fill the carts with fruit!', 'cs_intro_10002', 'Well done!;Great job!',
+   'cs_outro_0;cs_outro_1');
 
 CREATE TABLE zentri2_stem_scene (zentri2_stem_scene_mid INTEGER, version INTEGER, bg_image TEXT, image TEXT,
   outlineimage TEXT, resultText TEXT, resultAudio TEXT, bg_audio TEXT, effect_audio TEXT,
@@ -1722,6 +1722,8 @@ INSERT INTO vaz_lesson_page VALUES
    'vaz_activities_p054', 'vaz_activities_p055', 'vaz_activities_p054', 1, 'Lumeno', 'thumbs_activities/zentri2_stem_scene', '', 'zentri2_stem_scene', 'common_ui', '', 0, ''),
   ('vaz_activities_p055', 1, 'vaz_stem_sampler_lesson_01', 'zentri2_stem_coding', 55, 10001, 'global', 2024,
    'vaz_activities_p054', 'vaz_activities_p056', 'vaz_activities_p055', 1, 'Lumeno', 'thumbs_activities/zentri2_stem_coding', '', 'zentri2_stem_coding', 'common_ui', '', 0, ''),
+  ('vaz_activities_p155', 1, 'vaz_stem_sampler_lesson_01', 'zentri2_stem_coding', 55, 10002, 'global', 2024,
+   'vaz_activities_p054', 'vaz_activities_p056', 'vaz_activities_p155', 1, 'Lumeno', 'thumbs_activities/zentri2_stem_coding', '', 'zentri2_stem_coding', 'common_ui', '', 0, ''),
   ('vaz_activities_p056', 1, 'vaz_stem_sampler_lesson_01', 'zentri2_stem_addition', 56, 10001, 'global', 2024,
    'vaz_activities_p054', 'vaz_activities_p057', 'vaz_activities_p056', 1, 'Lumeno', 'thumbs_activities/zentri2_stem_addition', '', 'zentri2_stem_addition', 'common_ui', '', 0, ''),
   ('vaz_activities_p057', 1, 'vaz_stem_sampler_lesson_01', 'zentri2_stem_countandsort', 57, 10001, 'global', 2024,

@@ -31,6 +31,11 @@
 #include "activities/speaking/talk_speaking/TalkSpeakingScene.h"
 #include "activities/speaking/voice_recording/VoiceRecordingScene.h"
 #include "activities/speaking/voice_recording/qa/VoiceRecorderScene.h"
+#include "activities/stem/coding/CodingScene.h"
+#include "activities/stem/coding_start_end/CodingStartEndScene.h"
+#include "activities/stem/construction/ConstructionScene.h"
+#include "activities/stem/count_sort/CountSortScene.h"
+#include "activities/stem/log_bridge/AdditionScene.h"
 #include "books/reader/BookScene.h"
 #include "content/video/VideoScene.h"
 #include "profiles_ui/profiles/ProfileScreens.h"
@@ -75,6 +80,12 @@ void RegisterActivityScenes() {
   ExerciseMatchSec::RegisterScene();
   ImagePlay::RegisterScene();
   ShadowMatchScene::RegisterScene();
+  // The STEM activities.
+  Coding::RegisterScene();
+  Coding::RegisterStartEndScene();
+  Addition::RegisterScene();
+  StemCountSort::RegisterScene();
+  Construction::RegisterScene();
   // The picture-book reader's scenes and its launch handler.
   VeskBook2::Books::RegisterScenes();
   // The profile screens: the placement test and the level popup.

@@ -207,12 +207,12 @@ void ReadSpeakingStepFourChoice::TutorialEffects_fourChoice() {
     lastPromptSound_ = At(Info().InstructionAudio, 1);
   } else {
     Debug::LogFormat("Four choice Tutorial count is full[{0}] So go Affordance",
-                     fourChoiceTutorialCount_.count);
+                     static_cast<int>(fourChoiceTutorialCount_));
     lastPromptSound_ = At(Info().AffordanceSfx, 0);
   }
   PlaySound(lastPromptSound_);
   if (answerPanelAnimator) answerPanelAnimator->SetTrigger("affordance");
-  fourChoiceTutorialCount_.Spoken();
+  fourChoiceTutorialCount_.Next();
 }
 
 void ReadSpeakingStepFourChoice::TutorialEffects_recording() {
@@ -221,7 +221,7 @@ void ReadSpeakingStepFourChoice::TutorialEffects_recording() {
     PlaySound(lastPromptSound_);
     StartRoutine(TutorialEffects_hand());
   } else {
-    Debug::LogFormat("Recording Tutorial count is full[{0}] So go Affordance", recordingTutorialCount_.count);
+    Debug::LogFormat("Recording Tutorial count is full[{0}] So go Affordance", static_cast<int>(recordingTutorialCount_));
     lastPromptSound_ = At(Info().AffordanceSfx, 0);
     PlaySound(lastPromptSound_);
     if (recordButton) {
@@ -232,7 +232,7 @@ void ReadSpeakingStepFourChoice::TutorialEffects_recording() {
       pulse.SetTarget(t);
     }
   }
-  recordingTutorialCount_.Spoken();
+  recordingTutorialCount_.Next();
 }
 
 Engine::Routine ReadSpeakingStepFourChoice::TutorialEffects_hand() {

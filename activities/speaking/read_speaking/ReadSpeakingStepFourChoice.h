@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "activities/common/PromptCount.h"
 #include "activities/speaking/read_speaking/ReadSpeakingGameManager.h"
 #include "activities/speaking/recorder/RecordCycle.h"
-#include "activities/speaking/recorder/SpokenPrompts.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/assets/AudioClip.h"
@@ -106,7 +106,7 @@ class ReadSpeakingStepFourChoice : public Engine::MonoBehaviour {
   bool IsMonitoring() const { return isTutoAndAffordMonitoring_; }
   bool IsFourChoiceMonitor() const { return isFourChoiceTutoAffordMonitor_; }
   int TryCount() const { return dc_tryCount_; }
-  int FourChoicePrompts() const { return fourChoiceTutorialCount_.count; }
+  int FourChoicePrompts() const { return fourChoiceTutorialCount_; }
   const std::string& LastPromptSound() const { return lastPromptSound_; }
   double SrScore() const { return dc_srScore_; }
   int LastStamp() const { return lastStamp_; }
@@ -154,7 +154,7 @@ class ReadSpeakingStepFourChoice : public Engine::MonoBehaviour {
   bool isCountingOver_ = false;
   // A recognizer start is under way or failed for the running attempt.
   bool starting_ = false, startFailed_ = false;
-  Speaking::SpokenPrompts fourChoiceTutorialCount_, recordingTutorialCount_;
+  Activities::PromptCount fourChoiceTutorialCount_, recordingTutorialCount_;
   float tutorialTimer_ = 0;
   float recordingTime_ = 0;
   int round_ = 0;

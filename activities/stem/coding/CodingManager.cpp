@@ -1,0 +1,656 @@
+#include "activities/stem/coding/CodingManager.h"
+
+#include <cstdio>
+
+#include "activities/common/SceneKit.h"
+#include "engine/debug/Debug.h"
+#include "engine/extensions/EngineExtension.h"
+#include "engine/resources/Resources.h"
+#include "engine/sound/SoundManager.h"
+#include "lessons/frame/SequenceManager.h"
+#include "platform/anim/Tween.h"
+#include "platform/anim/TweenShortcuts.h"
+#include "platform/assets/TextAsset.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/runtime/Format.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace Coding {
+
+namespace Kit = Activities::SceneKit;
+using Engine::GameObject;
+using Engine::Vector3;
+
+namespace {
+
+const char* const kModelTemplate = "StemCodingCommon/Prefabs/FennixModel/Fennix{0}";
+const char* const kBlockPicture = "StemCodingCommon/Image/coding_block_{0}";
+
+std::string Answer(fennixDirection d) {
+  switch (d) {
+    case fennixDirection::none:
+      return "blank";
+    case fennixDirection::obtain:
+      return "get";
+    default:
+      return Engine::EnumName(d);
+  }
+}
+
+}  // namespace
+
+std::string CodingManager::MapPath(int round) const {
+  return Engine::Format("StemCoding_{0}/MapData/map{1}", exerciseID, round);
+}
+
+void CodingManager::Awake() {
+  RegisterInstance();
+  TakeExercise();
+  BackRule back;
+  back.needsRoot = true;
+  BindBack(back);
+  masterDataInfo = Orvane::MasterTableZentri2StemCoding::GetInfo(exerciseID);
+  if (!masterDataInfo) {
+    Debug::LogError(Engine::Format("not found MasterInfoZentriCounting id : {0}", exerciseID));
+    Require(false, "row exists");
+    return;
+  }
+  const auto& r = *masterDataInfo;
+  gameMaxPlayCount = r.RepeatTime;
+  sounds_ = r.SoundResource;
+  RowChecks need;
+  need(r.RepeatTime >= 1, "one round or more");
+  need(r.SoundResource.size() >= 16, "sixteen sound resources");
+  need.FrameColumns(r.IntroSentence.value_or(""), r.IntroSentenceAudio.value_or(""), r.CloseSentence,
+                    r.CloseSentenceAudio);
+  need(mapArea && rendererArea && stripViewport && startButton && cancelButton && timer, "the scene's areas");
+  if (!Accept(need) || !ReadMaps()) return;
+  if (r.SoundBg.value_or("").empty())
+    Debug::LogError("###### dataInfo.SoundBG is null #####");
+  else
+    EngineExtension::PlaySound(*r.SoundBg, kSoundFolder, true, 1);
+}
+
+bool CodingManager::ReadMaps() {
+  bool ok = true;
+  for (int round = 0; round < gameMaxPlayCount; ++round) {
+    std::string path = MapPath(round);
+    auto asset = ::Resources::Load<Engine::TextAsset>(path);
+    if (!asset) {
+      ok = Require(false, "map " + path + ": missing") && ok;
+      continue;
+    }
+    auto read = ReadBlockMap(asset->text());
+    if (read.map) {
+      // Every palette name needs a block of the scene to show it.
+      if (read.map->strBlockList.size() > blockImage.size())
+        ok = Require(false, "map " + path + ": line 4: more blocks than the palette holds") && ok;
+      maps_.push_back(std::move(*read.map));
+    } else {
+      ok = Require(false, "map " + path + ": " + read.error) && ok;
+    }
+  }
+  return ok;
+}
+
+void CodingManager::Start() {
+  if (refused()) return;
+  if (timer) timer->Initialize(3599);
+  onStartImg = EngineExtension::LoadSprite("StemCodingCommon/Image/coding_btn_start");
+  offStartImg = EngineExtension::LoadSprite("StemCodingCommon/Image/coding_btn_disablestart");
+  stopImg = EngineExtension::LoadSprite("StemCodingCommon/Image/coding_btn_stop");
+  isTutorial = !IsClear();
+  Engine::Ref<CodingManager> self = this;
+  startButton->onClick.AddListener([self] {
+    if (self) self->OnClickPlayButton();
+  });
+  cancelButton->onClick.AddListener([self] {
+    if (self) self->EmptyBlockClear();
+  });
+  GameInitialize();
+  const auto& r = *masterDataInfo;
+  StartSequence(SequenceManager::CharacterIndex::kivo, r.IntroSentence.value_or(""), r.CloseSentence,
+                r.IntroSentenceAudio.value_or(""), r.CloseSentenceAudio, [self] {
+                  if (self) self->OnIntroEnd();
+                });
+}
+
+void CodingManager::OnIntroEnd() {
+  if (!isTutorial) {
+    RunRoutine(GameReady());
+    if (timer) timer->StartTimer();
+    return;
+  }
+  isTutorial = false;
+  RunRoutine(Tutorial());
+}
+
+void CodingManager::OnDestroy() {
+  Engine::Tweens::KillInScene(gameObject()->scene());
+  SoundManager::AllStop();
+  ActivityManager::OnDestroy();
+}
+
+void CodingManager::OnLeaving() {
+  ClearChildren(mapArea.Get());
+  ClearChildren(rendererArea.Get());
+}
+
+void CodingManager::ClearChildren(Engine::Transform* area) {
+  if (!area) return;
+  for (int i = area->childCount() - 1; i >= 0; --i) Engine::Destroy(area->GetChild(i)->gameObject());
+}
+
+void CodingManager::RunRoutine(Engine::Routine routine) {
+  if (routine_) StopRoutine(routine_);
+  routine_ = StartRoutine(std::move(routine));
+}
+
+void CodingManager::StartDelayAction(float seconds, std::function<void()> action) {
+  if (delay_) StopRoutine(delay_);
+  delay_ = StartRoutine([](float s, std::function<void()> a) -> Engine::Routine {
+    co_await Engine::WaitForSeconds(s);
+    if (a) a();
+  }(seconds, std::move(action)));
+}
+
+// ---- Round set-up
+
+void CodingManager::GameInitialize() {
+  ClearChildren(mapArea.Get());
+  ClearChildren(rendererArea.Get());
+  for (auto& block : blockImage)
+    if (block) block->gameObject()->SetActive(false);
+  map.strBlockList.clear();
+  emptyBlockList.clear();
+  if (startButton)
+    if (auto* image = startButton->GetComponent<Engine::Image>()) image->SetSprite(offStartImg);
+  itemMaxCount = itemEatCount = 0;
+  isPlay = false;
+  startBtnState = StartBtnState::On;
+  SetStartButtonState(StartBtnState::Off);
+  SetPlayState(false);
+  if (affordanceEffect) affordanceEffect->SetActive(false);
+  emptyPlayIndex = 0;
+  MapDataParser();
+  ReplaceStrip();
+}
+
+void CodingManager::MapDataParser() {
+  if (gamePlayCount >= static_cast<int>(maps_.size())) return;
+  map = maps_[gamePlayCount];
+  itemMaxCount = map.itemMaxCount;
+  fennixInitIdx = fennixCurrentIdx = map.start;
+  direction = fennixDirection::down;
+  DrawMap();
+  CreateFennix();
+}
+
+void CodingManager::DrawMap() {
+  tileMapList.clear();
+  const auto& g = map.mapData;
+  std::string obstacleSound = sounds_.size() > 7 ? sounds_[7] : std::string();
+  for (int y = 0; y < g.height(); ++y)
+    for (int x = 0; x < g.width(); ++x) {
+      int v = g.At(x, y);
+      if (v < 0) continue;
+      auto* tile = MakeTile(BlockTemplateNumber(v), mapArea.Get());
+      if (!tile) continue;
+      auto at = map.placement.MapPoation(x, y);
+      tile->transform()->SetLocalPosition({at.x, at.y, 0});
+      tile->transform()->SetLocalScale({map.placement.perScale, map.placement.perScale, 1});
+      tile->soundFolder = kSoundFolder;
+      tile->SetMapItem(v, x, y, map.placement.perScale, obstacleSound);
+      tileMapList.emplace_back(tile);
+    }
+}
+
+void CodingManager::CreateFennix() {
+  float tile = map.placement.tileSize;
+  auto* picture = Kit::Image("fennix_" + map.fennixColor, rendererArea.Get(), {}, {0.7f * tile, 0.7f * tile});
+  picture->SetColor({1, 0.6f, 0.25f});
+  picture->raycastTarget = false;
+  auto at = map.placement.CharacterPosition(fennixInitIdx.x, fennixInitIdx.y);
+  picture->transform()->SetLocalPosition({at.x, at.y, 0});
+  picture->transform()->SetLocalScale({1.3f, 1.3f, 1});
+  // The model: the character's face, turned at every turn.
+  auto* face = Kit::Text(Engine::Format(kModelTemplate, map.fennixColor), picture->transform(), {},
+                         {0.6f * tile, 0.6f * tile});
+  face->SetFontSize(static_cast<int>(0.3f * tile));
+  auto* object = picture->gameObject();
+  auto* animator = object->AddComponent<Engine::Animator>();
+  animator->set_runtimeAnimatorController(FennixAnimatorController());
+  object->AddComponent<Engine::BoxCollider2D>();
+  object->AddComponent<Engine::Rigidbody2D>()->SetIsKinematic(true);
+  auto* controller = object->AddComponent<CodingFennixController>();
+  controller->soundFolder = kSoundFolder;
+  Engine::Ref<CodingManager> self = this;
+  controller->isPlay = [self] { return self && self->isPlay; };
+  controller->SetCharacterInfo(face->gameObject(), tile, sounds_);
+  controller->Initialize();
+  controller->OnActionEnd = [self] {
+    if (self) self->FennixPlayEnd();
+  };
+  fennixController = controller;
+}
+
+void CodingManager::ReplaceStrip() {
+  ClearChildren(stripViewport.Get());
+  auto* content = Kit::Rect("Content", stripViewport.Get(), {}, {140.0f * std::max(map.emptyCount, 1), 130});
+  Engine::Ref<CodingManager> self = this;
+  BlockDrop drop = [self](Activities::DragPiece& piece, GameObject* target,
+                          std::shared_ptr<Engine::Sprite> picture) {
+    if (self) self->BlockRayEnd(piece, target, std::move(picture));
+  };
+  for (size_t i = 0; i < map.strBlockList.size() && i < blockImage.size(); ++i) {
+    auto& block = blockImage[i];
+    if (!block) continue;
+    block->gameObject()->SetActive(true);
+    auto home = i < blockPos.size() ? blockPos[i] : Engine::Vector2{};
+    block->SetImage(EngineExtension::LoadSprite(Engine::Format(kBlockPicture, map.strBlockList[i])), home.x,
+                    home.y, drop);
+  }
+  float left = -70.0f * (map.emptyCount - 1);
+  for (int i = 0; i < map.emptyCount; ++i) {
+    auto* frame = Kit::Image("empty_" + std::to_string(i), content, {left + 140.0f * i, 0}, {120, 120});
+    frame->SetColor({1, 1, 1, 0.6f});
+    auto* slot = frame->gameObject()->AddComponent<EmptyBlock>();
+    auto* outline = Kit::Image("OutLine", frame->transform(), {}, {130, 130});
+    outline->SetColor({1, 0.85f, 0.1f, 0.8f});
+    outline->raycastTarget = false;
+    outline->gameObject()->SetActive(false);
+    slot->outLine = outline->gameObject();
+    auto* item = Kit::Image("Item", frame->transform(), {}, {110, 110});
+    slot->item = item;
+    auto* piece = item->gameObject()->AddComponent<Activities::DragPiece>();
+    piece->dropTest = Activities::DropOnNameContaining("empty");
+    piece->SetHome();
+    // Dragging a block out of a slot empties the slot at once.
+    Engine::Ref<EmptyBlock> held = slot;
+    piece->onBeginDrag = [held](Activities::DragPiece&) {
+      if (!held) return;
+      held->onBlock = false;
+      held->direction = fennixDirection::none;
+    };
+    slot->piece = piece;
+    slot->ClearBlock();
+    emptyBlockList.emplace_back(slot);
+  }
+  SetPlayState(false);
+}
+
+// ---- Controls
+
+void CodingManager::SetPlayState(bool on) {
+  if (cancelButton) cancelButton->SetInteractable(on);
+  for (auto& block : blockImage)
+    if (block) block->SetDraggable(on);
+  for (auto& slot : emptyBlockList)
+    if (slot) slot->SetDraggable(on);
+}
+
+void CodingManager::SetStartButtonState(StartBtnState state) {
+  if (state == startBtnState) return;
+  startBtnState = state;
+  if (!startButton) return;
+  auto* image = startButton->GetComponent<Engine::Image>();
+  if (state == StartBtnState::Off) {
+    if (image) image->SetSprite(offStartImg);
+    startButton->SetInteractable(false);
+  } else {
+    if (image) image->SetSprite(state == StartBtnState::On ? onStartImg : stopImg);
+    startButton->SetInteractable(!startLocked_);
+  }
+}
+
+void CodingManager::UpdateStartButton() {
+  bool any = false;
+  for (auto& slot : emptyBlockList) any = any || (slot && slot->onBlock);
+  SetStartButtonState(any ? StartBtnState::On : StartBtnState::Off);
+}
+
+void CodingManager::BlockRayEnd(Activities::DragPiece& piece, GameObject* target,
+                                std::shared_ptr<Engine::Sprite> picture) {
+  RunRoutine(Affordance());
+  auto* slot = target ? target->GetComponent<EmptyBlock>() : nullptr;
+  auto* from = piece.GetComponentInParent<EmptyBlock>();
+  if (slot && !slot->onBlock) {
+    slot->SetItemImage(picture, {}, 0, 0);
+    piece.ReturnHome();
+    EngineExtension::PlaySound(sounds_[4], kSoundFolder, false, 0);
+  } else {
+    piece.ReturnHome();
+  }
+  // A picture that left its slot shows there no more.
+  if (from && !from->onBlock) from->ClearBlock();
+  UpdateStartButton();
+}
+
+void CodingManager::EmptyBlockClear() {
+  if (startBtnState == StartBtnState::Stop) return;
+  EngineExtension::PlaySound(sounds_[5], kSoundFolder, false, 0);
+  SetStartButtonState(StartBtnState::Off);
+  for (auto& slot : emptyBlockList)
+    if (slot) slot->ClearBlock();
+}
+
+void CodingManager::OnClickPlayButton() {
+  blockDataList.clear();
+  int last = -1;
+  for (int i = 0; i < static_cast<int>(emptyBlockList.size()); ++i)
+    if (emptyBlockList[i] && emptyBlockList[i]->onBlock) last = i;
+  for (int i = 0; i <= last; ++i) blockDataList.push_back(Answer(emptyBlockList[i]->direction));
+  EngineExtension::PlaySound(sounds_[3], kSoundFolder, false, 0);
+  if (startBtnState == StartBtnState::Stop) {
+    PlayStop();
+    CodingDataCollection("stop_button", false);
+    return;
+  }
+  if (startBtnState != StartBtnState::On) return;
+  if (affordanceEffect) affordanceEffect->SetActive(false);
+  SetStartButtonState(StartBtnState::Stop);
+  SetPlayState(false);
+  isPlay = true;
+  RunRoutine(RunAfter(0.7f));
+}
+
+Engine::Routine CodingManager::RunAfter(float seconds) {
+  co_await Engine::WaitForSeconds(seconds);
+  RemoveBubble();
+  BlockPlay();
+}
+
+// ---- Start of play, tutorial, affordance
+
+Engine::Routine CodingManager::Tutorial() {
+  co_await Engine::WaitForSeconds(0.5f);
+  if (dragHand) {
+    dragHand->SetSiblingIndex(1000);
+    dragHand->SetLocalPosition({tutorialStart.x, tutorialStart.y, 0});
+    dragHand->gameObject()->SetActive(true);
+    co_await Engine::WaitForSeconds(0.5f);
+    Engine::TweenLocalMove(dragHand.Get(), {tutorialEnd.x, tutorialEnd.y, 0}, 1);
+    co_await Engine::WaitForSeconds(1);
+    co_await Engine::WaitForSeconds(1);
+    dragHand->gameObject()->SetActive(false);
+  }
+  if (tapHand) {
+    tapHand->gameObject()->SetActive(true);
+    tapHand->SetBool("fadein", true);
+    co_await Engine::WaitForSeconds(1.7f);
+    tapHand->SetBool("fadeout", true);
+    co_await Engine::WaitForSeconds(1);
+    tapHand->SetBool("fadeout", false);
+    tapHand->gameObject()->SetActive(false);
+  }
+  if (timer) timer->StartTimer();
+  auto ready = GameReady();
+  co_await ready;
+}
+
+Engine::Routine CodingManager::GameReady() {
+  if (itemMaxCount > 0) {
+    EngineExtension::PlaySound(sounds_[8], kSoundFolder, false, 0);
+    ShowBubble();
+  }
+  co_await Engine::WaitForSeconds(0.6f);
+  for (auto& tile : tileMapList)
+    if (tile) tile->GameStart();
+  SetPlayState(true);
+  startLocked_ = false;
+  UpdateStartButton();
+  if (startButton && startBtnState != StartBtnState::Off) startButton->SetInteractable(true);
+  auto prompts = Affordance();
+  co_await prompts;
+}
+
+Engine::Routine CodingManager::Affordance() {
+  for (;;) {
+    if (affordanceEffect) affordanceEffect->SetActive(false);
+    co_await Engine::WaitForSeconds(5);
+    if (affordanceEffect) affordanceEffect->SetActive(true);
+    co_await Engine::WaitForSeconds(2.5f);
+  }
+}
+
+void CodingManager::ShowBubble() {
+  RemoveBubble();
+  if (!fennixController) return;
+  auto* picture = dynamic_cast<Engine::RectTransform*>(fennixController->transform());
+  bool top = fennixCurrentIdx.y == 0, leftmost = fennixCurrentIdx.x == 0;
+  (void)top;
+  float half = picture ? picture->sizeDelta().x / 2 : 0;
+  auto at = fennixController->transform()->localPosition();
+  auto* bubble = Kit::Image("popup", rendererArea.Get(), {at.x + (leftmost ? half : -half) * 2, at.y},
+                            {60.0f + 50 * itemMaxCount, 90});
+  bubble->raycastTarget = false;
+  auto* grid = Kit::Rect("Grid", bubble->transform(), {}, {50.0f * itemMaxCount, 60});
+  for (int i = 0; i < itemMaxCount; ++i) {
+    auto* item = MakeDecoration(map.itemKind, grid);
+    if (!item) break;
+    item->transform()->SetLocalPosition({-25.0f * (itemMaxCount - 1) + 50.0f * i, 0, 0});
+    item->transform()->SetLocalScale({0.4f, 0.4f, 1});
+    item->SetName(Engine::Format("Coding_popup_{0}", map.itemKind));
+    item->SetActive(true);
+  }
+  bubble->transform()->SetLocalScale(Vector3::zero());
+  Engine::TweenScale(bubble->transform(), 1.0f, 0.5f);
+  fennixItemPopup = bubble->gameObject();
+}
+
+void CodingManager::RemoveBubble() {
+  if (fennixItemPopup) Engine::Destroy(fennixItemPopup.Get());
+  fennixItemPopup = nullptr;
+}
+
+// ---- Running the program
+
+EmptyBlock* CodingManager::Slot(int i) const {
+  return i >= 0 && i < static_cast<int>(emptyBlockList.size()) ? emptyBlockList[i].Get() : nullptr;
+}
+
+TileMapItem* CodingManager::TileAt(Cell c) const {
+  for (auto& tile : tileMapList)
+    if (tile && tile->tileX == c.x && tile->tileY == c.y) return tile.Get();
+  return nullptr;
+}
+
+void CodingManager::BlockPlay() {
+  auto* slot = Slot(emptyPlayIndex);
+  if (!slot || !slot->onBlock) {
+    CodingDataCollection("blank", false);
+    PlayEmptyBlock();
+    return;
+  }
+  PlayBlock(slot);
+}
+
+void CodingManager::NextBlockPlay() {
+  if (!isPlay) return;
+  ++emptyPlayIndex;
+  if (emptyPlayIndex >= static_cast<int>(emptyBlockList.size())) {
+    CodingDataCollection("stopped_in_middle", false);
+    OnFailed();
+    return;
+  }
+  auto* slot = Slot(emptyPlayIndex);
+  if (!slot->onBlock) {
+    CodingDataCollection("blank", false);
+    PlayEmptyBlock();
+    return;
+  }
+  PlayBlock(slot);
+}
+
+void CodingManager::PlayBlock(EmptyBlock* slot) {
+  Engine::Ref<CodingManager> self = this;
+  Engine::Ref<EmptyBlock> held = slot;
+  bool pickUp = slot->direction == fennixDirection::obtain;
+  // A pick-up block in the first slot finds nothing: the character stands on START.
+  bool first = emptyPlayIndex == 0;
+  slot->PlayStart(
+      [self, held, pickUp, first](fennixDirection d) {
+        if (!self || !self->isPlay) return;
+        if (pickUp && !first) {
+          self->PickUp();
+        } else if (pickUp) {
+          self->StartRoutine([](Engine::Ref<CodingManager> m, Engine::Ref<EmptyBlock> s) -> Engine::Routine {
+            co_await Engine::WaitForSeconds(1);
+            if (!m || !m->isPlay) co_return;
+            if (s) s->PlayStart({}, 1);
+            m->NextBlockPlay();
+          }(self, held));
+        } else {
+          self->CheckFennixDirection(d);
+        }
+      },
+      1.2f);
+}
+
+void CodingManager::CheckFennixDirection(fennixDirection d) {
+  direction = d;
+  fennixMovePos = {};
+  if (auto to = StepTarget(map.mapData, fennixCurrentIdx.x, fennixCurrentIdx.y, d)) {
+    fennixCurrentIdx = *to;
+    fennixMovePos = map.placement.CharacterPosition(to->x, to->y);
+  }
+  if (fennixController) fennixController->FennixMovePlay(d, fennixMovePos.x, fennixMovePos.y);
+}
+
+void CodingManager::FennixPlayEnd() {
+  if (!isPlay) return;
+  if (auto* slot = Slot(emptyPlayIndex)) slot->PlayStart({}, 1);
+  if (map.mapData.At(fennixCurrentIdx.x, fennixCurrentIdx.y) == TileType::END) {
+    if (itemEatCount < itemMaxCount) {
+      CodingDataCollection("no_object", false);
+      OnFailed();
+    } else {
+      CodingDataCollection("null", true);
+      OnSuccess();
+    }
+    return;
+  }
+  if (auto carry = CarryTarget(map.mapData, fennixCurrentIdx.x, fennixCurrentIdx.y)) {
+    direction = carry->direction;
+    fennixCurrentIdx = carry->target;
+    fennixMovePos = map.placement.CharacterPosition(carry->target.x, carry->target.y);
+    if (fennixController) fennixController->FennixMovePlay(direction, fennixMovePos.x, fennixMovePos.y);
+    return;
+  }
+  NextBlockPlay();
+}
+
+void CodingManager::PickUp() {
+  Engine::Ref<CodingManager> self = this;
+  auto next = [self] {
+    if (!self || !self->isPlay) return;
+    if (auto* slot = self->Slot(self->emptyPlayIndex)) slot->PlayStart({}, 1);
+    self->NextBlockPlay();
+  };
+  int v = map.mapData.At(fennixCurrentIdx.x, fennixCurrentIdx.y);
+  auto* tile = TileAt(fennixCurrentIdx);
+  if (v < TileType::ITEM || !tile || !tile->isPossible) {
+    StartDelayAction(1, next);
+    return;
+  }
+  bool wanted = v == map.itemKind;
+  EngineExtension::PlaySound(sounds_[wanted ? 9 : 10], kSoundFolder, false, 0);
+  if (wanted) ++itemEatCount;
+  auto name = wanted ? FennixAnimationName::get_item : FennixAnimationName::no;
+  fennixController->Initialize();
+  Engine::Ref<CodingFennixController> controller = fennixController;
+  tile->PlayItemEatAnimation([controller, next, name] {
+    if (controller) controller->GetItem(next, name);
+  });
+}
+
+void CodingManager::PlayEmptyBlock() {
+  SetStartButtonState(StartBtnState::Off);
+  auto* slot = Slot(emptyPlayIndex);
+  Engine::Ref<CodingManager> self = this;
+  auto fail = [self] {
+    if (self) self->OnFailed();
+  };
+  if (slot)
+    slot->EmptyAnimation(fail);
+  else
+    fail();
+}
+
+void CodingManager::OnFailed() { RunRoutine(Failure()); }
+
+Engine::Routine CodingManager::Failure() {
+  co_await Engine::WaitForSeconds(0.1f);
+  startLocked_ = true;
+  if (startButton) startButton->SetInteractable(false);
+  if (fennixController) fennixController->OnFailed();
+  co_await Engine::WaitForSeconds(1);
+  if (itemMaxCount > 0 && itemEatCount < itemMaxCount) {
+    ShowBubble();
+    for (auto& tile : tileMapList)
+      if (tile && tile->tileType == map.itemKind) tile->Failed();
+  }
+  co_await Engine::WaitForSeconds(4);
+  RemoveBubble();
+  PlayStop();
+}
+
+void CodingManager::OnSuccess() {
+  startLocked_ = true;
+  if (startButton) startButton->SetInteractable(false);
+  if (fennixController) fennixController->OnSuccess();
+  GameCheckState();
+}
+
+void CodingManager::PlayStop() {
+  isPlay = false;
+  RemoveBubble();
+  SetStartButtonState(StartBtnState::Off);
+  if (routine_) StopRoutine(routine_);
+  emptyPlayIndex = itemEatCount = 0;
+  for (auto& tile : tileMapList)
+    if (tile) tile->Stop();
+  for (auto& slot : emptyBlockList)
+    if (slot) slot->Stop();
+  fennixCurrentIdx = fennixInitIdx;
+  if (fennixController) {
+    auto at = map.placement.CharacterPosition(fennixInitIdx.x, fennixInitIdx.y);
+    fennixController->Stop();
+    fennixController->transform()->SetLocalPosition({at.x, at.y, 0});
+  }
+  Engine::Ref<CodingManager> self = this;
+  StartDelayAction(0.5f, [self] {
+    if (self) self->RunRoutine(self->GameReady());
+  });
+}
+
+void CodingManager::GameCheckState() {
+  if (routine_) StopRoutine(routine_);
+  ++gamePlayCount;
+  Engine::Ref<CodingManager> self = this;
+  if (gamePlayCount < gameMaxPlayCount) {
+    StartDelayAction(2, [self] {
+      if (!self) return;
+      self->GameInitialize();
+      self->StartDelayAction(1, [self] {
+        if (self) self->RunRoutine(self->GameReady());
+      });
+    });
+    return;
+  }
+  if (timer) timer->StopTimer();
+  if (backButton) backButton->gameObject()->SetActive(false);
+  int seconds = timer ? timer->CurrentTime() : 0;
+  char elapsed[16];
+  std::snprintf(elapsed, sizeof elapsed, "%02d:%02d", seconds / 60, seconds % 60);
+  finished_ = true;
+  SequenceManager::S_Outro(std::vector<std::string>{elapsed}, 1.0f);
+}
+
+void CodingManager::CodingDataCollection(const std::string& cause, bool correct) {
+  LogRecord(CodingDataInfo{blockDataList, cause, correct});
+}
+
+}  // namespace Coding

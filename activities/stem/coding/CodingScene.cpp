@@ -1,0 +1,95 @@
+#include "activities/stem/coding/CodingScene.h"
+
+#include <string>
+
+#include "activities/common/SceneKit.h"
+#include "activities/stem/coding/CodingManager.h"
+#include "lessons/launch/ContentRowLookup.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneManager.h"
+
+namespace Coding {
+
+namespace Kit = Activities::SceneKit;
+using Engine::GameObject;
+
+namespace {
+
+constexpr int kPaletteBlocks = 5;
+
+}  // namespace
+
+void BuildScene(Engine::Scene) {
+  auto* canvas = Kit::Canvas("Canvas_UI");
+  auto* root = canvas->transform();
+  Kit::EnsureEventSystem();
+
+  auto* mapArea = Kit::Rect("MapArea", root, {-60, 60}, {600, 340});
+  auto* rendererArea = Kit::Rect("RendererArea", root, {-60, 60}, {600, 340});
+
+  auto* managerObject = GameObject::Create("GameManager");
+  managerObject->SetActive(false);
+  auto* m = managerObject->AddComponent<CodingManager>();
+  m->mapArea = mapArea;
+  m->rendererArea = rendererArea;
+
+  for (int i = 0; i < kPaletteBlocks; ++i) {
+    auto* image = Kit::Image("block_" + std::to_string(i), root, {}, {70, 70});
+    auto* block = image->gameObject()->AddComponent<Block>();
+    block->image = image;
+    auto* piece = image->gameObject()->AddComponent<Activities::DragPiece>();
+    piece->dropTest = Activities::DropOnNameContaining("empty");
+    block->piece = piece;
+    m->blockImage.emplace_back(block);
+    m->blockPos.push_back({430, 150.0f - 80.0f * i});
+    image->gameObject()->SetActive(false);
+  }
+
+  auto* strip = Kit::Rect("Strip", root, {-60, -190}, {760, 120});
+  m->stripViewport = Kit::Rect("Viewport", strip, {}, {760, 120});
+
+  auto* start = Kit::Button("StartButton", root, {330, -190}, {90, 90});
+  m->startButton = start;
+  auto* cancel = Kit::Button("CancelButton", root, {330, -90}, {70, 70});
+  auto* cancelText = Kit::Text("Label", cancel->transform(), {}, {70, 70});
+  cancelText->SetText("\u2716");
+  m->cancelButton = cancel;
+
+  auto* glow = Kit::Image("Affordance", root, {430, 150}, {90, 90});
+  glow->SetColor({1, 1, 0.4f, 0.5f});
+  glow->raycastTarget = false;
+  glow->gameObject()->SetActive(false);
+  m->affordanceEffect = glow->gameObject();
+
+  auto* dragHand = Kit::Image("DragHand", root, {}, {60, 60});
+  dragHand->raycastTarget = false;
+  dragHand->gameObject()->SetActive(false);
+  m->dragHand = dragHand->transform();
+  m->tutorialStart = {430, 150};
+  m->tutorialEnd = {-60.0f - 52.5f * 5, -190};
+  auto* tapHand = Kit::Image("TapHand", root, {330, -190}, {60, 60});
+  tapHand->raycastTarget = false;
+  auto tapController = Kit::TriggerController("TapHand", {});
+  tapController->AddParameter("fadein", Engine::AnimatorControllerParameterType::Bool);
+  tapController->AddParameter("fadeout", Engine::AnimatorControllerParameterType::Bool);
+  auto* tapAnimator = tapHand->gameObject()->AddComponent<Engine::Animator>();
+  tapAnimator->set_runtimeAnimatorController(tapController);
+  tapHand->gameObject()->SetActive(false);
+  m->tapHand = tapAnimator;
+
+  auto* timerText = Kit::Text("Timer", root, {400, 220}, {150, 40});
+  auto* timer = managerObject->AddComponent<ExerciseTimer>();
+  timer->timeText = timerText;
+  m->timer = timer;
+
+  m->backButton = Kit::BackButton(root);
+  managerObject->SetActive(true);
+}
+
+void RegisterScene() {
+  Engine::SceneManager::RegisterScene(CodingManager::kSceneName, &BuildScene);
+  ContentRowLookup::Use<Orvane::MasterTableZentri2StemCoding>(
+      "MasterTableZentri2StemCoding", &Orvane::MasterInfoZentri2StemCoding::SceneName);
+}
+
+}  // namespace Coding

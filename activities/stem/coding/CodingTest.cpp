@@ -1,0 +1,242 @@
+#include "activities/stem/coding/CodingManager.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "activities/common/ActivityContractTest.h"
+#include "activities/common/ActivityEventsTest.h"
+#include "activities/common/ActivitySceneTest.h"
+#include "activities/stem/coding/CodingScene.h"
+#include "appbase/state/PlayState.h"
+#include "lessons/frame/SequenceManager.h"
+#include "platform/assets/Resources.h"
+#include "platform/assets/TextAsset.h"
+#include "platform/scene/TestWorld.h"
+#include "tests/peers/TestInstall.h"
+
+namespace Coding {
+namespace {
+
+constexpr const char* kPage = "vaz_activities_p155";
+
+std::string Record(const std::vector<std::string>& answer, const std::string& cause, bool correct) {
+  return "{\"answer\":[" + ActivityTest::Quoted(answer) + "],\"causeFail\":\"" + cause +
+         "\",\"isCorrect\":" + (correct ? "true" : "false") + "}";
+}
+
+class CodingTest : public Engine::TestWorld {
+ protected:
+  CodingTest() {
+    ActivityTest::PrepareScenes(RegisterScene);
+    ActivityTest::RecordInto(events);
+    ActivityTest::LoadLaunchedScenes();
+    EXPECT_TRUE(ActivityTest::LoadSampleMasterData());
+    root.Install();
+  }
+
+  static CodingManager* M() { return CodingManager::Instance(); }
+  static bool Editable() {
+    auto* m = M();
+    return m && !m->blockImage.empty() && m->blockImage[0]->piece->ableTouch && !m->isPlay;
+  }
+  // The sample page opened and stepped until blocks can be dragged.
+  CodingManager* Open() {
+    ActivityTest::OpenPage(kPage);
+    auto* m = M();
+    EXPECT_NE(m, nullptr);
+    if (!m) return nullptr;
+    EXPECT_FALSE(m->refused());
+    EXPECT_TRUE(ActivityTest::StepUntil(Editable, 40));
+    return m;
+  }
+  // The palette block named `name` dragged into slot `slot`.
+  static void Put(CodingManager* m, const std::string& name, int slot) {
+    for (auto& block : m->blockImage) {
+      if (!block->gameObject()->activeSelf() || !block->image->sprite() ||
+          block->image->sprite()->name() != "coding_block_" + name)
+        continue;
+      ActivityTest::Drag(ActivityTest::At(block->gameObject()),
+                         ActivityTest::At(m->emptyBlockList[static_cast<size_t>(slot)]->gameObject()));
+      return;
+    }
+    ADD_FAILURE() << "no palette block " << name;
+  }
+  // Blocks into the slots from the first; "" leaves a slot empty.
+  static void Program(CodingManager* m, const std::vector<std::string>& blocks) {
+    for (size_t i = 0; i < blocks.size(); ++i)
+      if (!blocks[i].empty()) Put(m, blocks[i], static_cast<int>(i));
+  }
+  static void PressStart(CodingManager* m) {
+    ActivityTest::Tap(ActivityTest::At(m->startButton->gameObject()));
+  }
+  // Stepped until the next record; it is returned.
+  std::string NextRecord(float seconds = 60) {
+    size_t before = events.records.size();
+    EXPECT_TRUE(ActivityTest::StepUntil([&] { return events.records.size() > before; }, seconds));
+    return events.records.size() > before ? events.records.back() : std::string();
+  }
+
+  Peers::TestInstall install;
+  ActivityTest::Events events;
+  ActivityTest::RootStandIn root;
+};
+
+TEST_F(CodingTest, EveryRoundSolvedPlaysToTheOutroWithTheElapsedTime) {
+  auto* m = Open();
+  ASSERT_NE(m, nullptr);
+  // The first play shows the tutorial hands.
+  EXPECT_EQ(m->emptyBlockList.size(), 4u);
+  EXPECT_EQ(m->startBtnState, StartBtnState::Off);
+  EXPECT_FALSE(m->startButton->interactable());
+  Program(m, {"right", "down", "right"});
+  EXPECT_EQ(m->startBtnState, StartBtnState::On);
+  PressStart(m);
+  EXPECT_EQ(m->startBtnState, StartBtnState::Stop);
+  EXPECT_EQ(NextRecord(), Record({"right", "down", "right"}, "null", true));
+  EXPECT_EQ(m->fennixCurrentIdx, (Cell{4, 2}));
+
+  // Round two: an item to take on the way.
+  ASSERT_TRUE(ActivityTest::StepUntil([&] { return m->gamePlayCount == 1 && Editable(); }));
+  EXPECT_EQ(m->itemMaxCount, 1);
+  Program(m, {"right", "obtain", "right", "down"});
+  PressStart(m);
+  EXPECT_EQ(NextRecord(), Record({"right", "get", "right", "down"}, "null", true));
+  EXPECT_EQ(m->itemEatCount, 1);
+
+  // Round three: a conveyor carries the character on without a block.
+  ASSERT_TRUE(ActivityTest::StepUntil([&] { return m->gamePlayCount == 2 && Editable(); }));
+  Program(m, {"right", "down"});
+  PressStart(m);
+  EXPECT_EQ(NextRecord(), Record({"right", "down"}, "null", true));
+  EXPECT_TRUE(ActivityTest::StepUntil([&] { return m->finished(); }));
+  EXPECT_FALSE(m->backButton->gameObject()->activeSelf());
+  EXPECT_EQ(events.records.size(), 3u);
+  EXPECT_TRUE(events.closes.empty());
+}
+
+TEST_F(CodingTest, AnEmptySlotFailsTheRunAndTheProgramStays) {
+  auto* m = Open();
+  ASSERT_NE(m, nullptr);
+  Program(m, {"right", "", "down"});
+  PressStart(m);
+  EXPECT_EQ(NextRecord(), Record({"right", "blank", "down"}, "blank", false));
+  // Shown, then the map resets with the blocks kept and play starts again.
+  ASSERT_TRUE(ActivityTest::StepUntil(Editable, 15));
+  EXPECT_EQ(m->fennixCurrentIdx, m->fennixInitIdx);
+  EXPECT_TRUE(m->emptyBlockList[0]->onBlock);
+  EXPECT_FALSE(m->emptyBlockList[1]->onBlock);
+  EXPECT_TRUE(m->emptyBlockList[2]->onBlock);
+  EXPECT_EQ(m->startBtnState, StartBtnState::On);
+  // Mended, it runs through.
+  Put(m, "down", 1);
+  m->EmptyBlockClear();
+  EXPECT_FALSE(m->emptyBlockList[0]->onBlock);
+  Program(m, {"right", "down", "right"});
+  PressStart(m);
+  EXPECT_EQ(NextRecord(), Record({"right", "down", "right"}, "null", true));
+}
+
+TEST_F(CodingTest, StopDuringARunAndAllBlocksRunShort) {
+  auto* m = Open();
+  ASSERT_NE(m, nullptr);
+  Program(m, {"right", "down", "up", "up"});
+  PressStart(m);
+  StepSeconds(3);
+  ASSERT_TRUE(m->isPlay);
+  PressStart(m);
+  EXPECT_EQ(events.records.back(), Record({"right", "down", "up", "up"}, "stop_button", false));
+  EXPECT_FALSE(m->isPlay);
+  EXPECT_EQ(m->fennixCurrentIdx, m->fennixInitIdx);
+  ASSERT_TRUE(ActivityTest::StepUntil(Editable, 15));
+  // The last up is bumped (the link above is off the map), then the strip ends short of END.
+  PressStart(m);
+  EXPECT_EQ(NextRecord(), Record({"right", "down", "up", "up"}, "stopped_in_middle", false));
+  EXPECT_EQ(m->fennixCurrentIdx, (Cell{2, 0}));
+}
+
+TEST_F(CodingTest, AReplaySkipsTheTutorialAndIdlePromptsGlow) {
+  // A page played before is no tutorial.
+  *PlayState::isTutorial = false;
+  ActivityTest::OpenPage(kPage);
+  auto* m = M();
+  ASSERT_NE(m, nullptr);
+  EXPECT_TRUE(m->IsClear());
+  ASSERT_TRUE(ActivityTest::StepUntil([&] { return m->introEnded(); }, 30));
+  bool handShown = false;
+  ASSERT_TRUE(ActivityTest::StepUntil([&] {
+    handShown = handShown || m->dragHand->gameObject()->activeSelf();
+    return Editable();
+  }));
+  EXPECT_FALSE(handShown);
+  EXPECT_FALSE(m->affordanceEffect->activeSelf());
+  EXPECT_TRUE(ActivityTest::StepUntil([&] { return m->affordanceEffect->activeSelf(); }, 6));
+  // A drop starts the wait anew.
+  Put(m, "right", 0);
+  EXPECT_FALSE(m->affordanceEffect->activeSelf());
+  StepSeconds(4);
+  EXPECT_FALSE(m->affordanceEffect->activeSelf());
+}
+
+TEST_F(CodingTest, BackLeavesOnceAndClearsTheMap) {
+  auto* m = Open();
+  ASSERT_NE(m, nullptr);
+  ASSERT_GT(m->mapArea->childCount(), 0);
+  ActivityTest::Tap(ActivityTest::At(m->backButton->gameObject()));
+  ActivityTest::Tap(ActivityTest::At(m->backButton->gameObject()));
+  EXPECT_EQ(events.closes, std::vector<std::string>{"back"});
+  EXPECT_EQ(root.backs, 1);
+  EXPECT_EQ(m->mapArea->childCount(), 0);
+}
+
+TEST_F(CodingTest, ABrokenRowOrMapPlaysNothing) {
+  struct Case {
+    const char* name;
+    const char* sql;
+    const char* map1;
+    const char* check;
+  };
+  for (const auto& c : {
+           Case{"fifteen sounds",
+                "UPDATE zentri2_stem_coding SET sound_resource = 'a;b;c;d;e;f;g;h;i;j;k;l;m;n;o'", nullptr,
+                "sixteen sound resources"},
+           Case{"a fourth map missing", "UPDATE zentri2_stem_coding SET repeat_time = 4", nullptr,
+                "map StemCoding_10002/MapData/map3: missing"},
+           Case{"a broken map", "SELECT 1", "0|0|1\nfox\n31\nup|jump\n4\n0|3|1\n",
+                "map StemCoding_10002/MapData/map1: line 4: unknown block \"jump\""},
+       }) {
+    ASSERT_TRUE(ActivityTest::LoadChangedSampleTable<Orvane::MasterTableZentri2StemCoding>(
+        "zentri2_stem_coding", c.sql))
+        << c.name;
+    if (c.map1)
+      Engine::Resources::Register("StemCoding_10002/MapData/map1",
+                                  std::make_shared<Engine::TextAsset>("map1", std::string_view(c.map1)));
+    ActivityTest::OpenPage(kPage);
+    auto* m = M();
+    ASSERT_NE(m, nullptr) << c.name;
+    EXPECT_TRUE(m->refused()) << c.name;
+    EXPECT_TRUE(ActivityTest::Has(m->failedChecks(), c.check)) << c.name << ": " << m->failedChecks().front();
+    StepSeconds(5);
+    EXPECT_FALSE(m->introEnded()) << c.name;
+    EXPECT_TRUE(events.records.empty()) << c.name;
+    if (c.map1) Engine::Resources::Unregister("StemCoding_10002/MapData/map1");
+  }
+}
+
+struct Contract {
+  using Manager = CodingManager;
+  static constexpr const char* page = kPage;
+  static void RegisterScenes() { RegisterScene(); }
+  static bool Refuse() {
+    return ActivityTest::RefuseSampleRows<Orvane::MasterTableZentri2StemCoding>("zentri2_stem_coding",
+                                                                                "intro_sentence_audio = ''");
+  }
+};
+
+}  // namespace
+}  // namespace Coding
+
+namespace ActivityTest {
+INSTANTIATE_TYPED_TEST_SUITE_P(Coding, ActivityContractTest, Coding::Contract);
+}  // namespace ActivityTest

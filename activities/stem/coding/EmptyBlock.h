@@ -1,0 +1,56 @@
+#pragma once
+// The pieces of the block coding game's program: a palette block (`Block`), dragged onto the strip
+// and home again, and a slot of the strip (`EmptyBlock`), which holds one block picture and its
+// direction; a filled slot's picture can be dragged on to another slot or off the strip.
+#include <functional>
+#include <memory>
+
+#include "activities/common/DragPiece.h"
+#include "activities/stem/coding_map/CodingMap.h"
+#include "platform/assets/Texture2D.h"
+#include "platform/scene/Component.h"
+#include "platform/ui/Image.h"
+
+namespace Coding {
+
+// The direction a block picture stands for: its name after "coding_block_" (none when it is not one).
+fennixDirection DirectionOfPicture(const std::shared_ptr<Engine::Sprite>& picture);
+
+// Called with the piece dropped, the object it was dropped on (or none) and its picture.
+using BlockDrop =
+    std::function<void(Activities::DragPiece&, Engine::GameObject*, std::shared_ptr<Engine::Sprite>)>;
+
+class Block : public Engine::MonoBehaviour {
+ public:
+  Engine::Ref<Engine::Image> image;
+  Engine::Ref<Activities::DragPiece> piece;
+
+  void SetImage(std::shared_ptr<Engine::Sprite> picture, float homeX, float homeY, BlockDrop onDrop);
+  void SetDraggable(bool on);
+};
+
+class EmptyBlock : public Engine::MonoBehaviour {
+ public:
+  Engine::Ref<Engine::Image> item;
+  Engine::Ref<Engine::GameObject> outLine;
+  Engine::Ref<Activities::DragPiece> piece;
+  bool onBlock = false;
+  fennixDirection direction = fennixDirection::none;
+
+  // Fills an empty slot with the picture (nothing when it is filled).
+  void SetItemImage(std::shared_ptr<Engine::Sprite> picture, BlockDrop onDrop, float homeX, float homeY);
+  void ClearBlock();
+  // Highlights (scale above 1) or un-highlights (1) the slot; `onDone` gets its direction.
+  void PlayStart(std::function<void(fennixDirection)> onDone, float scale);
+  // The outline blinks three times (3 s), then `onDone`.
+  void EmptyAnimation(std::function<void()> onDone);
+  void Stop();
+  void SetDraggable(bool on);
+  int index() const;
+
+ private:
+  Engine::Routine Blink(std::function<void()> onDone);
+  BlockDrop onDrop_;
+};
+
+}  // namespace Coding

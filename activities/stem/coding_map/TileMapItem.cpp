@@ -1,0 +1,203 @@
+#include "activities/stem/coding_map/TileMapItem.h"
+
+#include "activities/common/SceneKit.h"
+#include "activities/stem/coding_map/CodingMap.h"
+#include "engine/extensions/EngineExtension.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/Tween.h"
+#include "platform/anim/TweenShortcuts.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace Coding {
+
+namespace Kit = Activities::SceneKit;
+using Engine::Color;
+using Engine::GameObject;
+using Engine::Vector3;
+
+namespace {
+
+constexpr float kTile = MAP_SIZE;
+
+Color TileColor(int n) {
+  switch (n) {
+    case TileType::START:
+      return {0.55f, 0.85f, 0.45f};
+    case TileType::END:
+      return {0.95f, 0.75f, 0.3f};
+    case 2:
+    case 3:
+      return {0.8f, 0.7f, 0.55f};
+    case 4:
+    case 5:
+    case 6:
+    case 7:
+      return {0.55f, 0.7f, 0.9f};
+    default:
+      return {0.4f, 0.7f, 0.4f};
+  }
+}
+
+// What a tile's decoration says, and whether it has an animator (the obstacles that show up or
+// move when play begins).
+struct Look {
+  const char* text;
+  Color color;
+  bool animated = false;
+};
+
+std::optional<Look> DecorationLook(int value) {
+  if (value == TileType::START) return Look{"START", {1, 1, 1, 0.9f}};
+  if (value == TileType::END) return Look{"END", {1, 1, 1, 0.9f}};
+  switch (value) {
+    case 4:
+      return Look{"\u2191", {0.2f, 0.35f, 0.8f}};
+    case 5:
+      return Look{"\u2193", {0.2f, 0.35f, 0.8f}};
+    case 6:
+      return Look{"\u2190", {0.2f, 0.35f, 0.8f}};
+    case 7:
+      return Look{"\u2192", {0.2f, 0.35f, 0.8f}};
+    case 15:
+      return Look{"\u25b2", {0.45f, 0.3f, 0.15f}};
+    case 16:
+    case 17:
+    case 18:
+    case 19:
+    case 20:
+      return Look{"\u25a0", {0.6f, 0.2f, 0.15f}, true};
+    default:
+      break;
+  }
+  if (value == TileType::ITEM) return Look{"\u2605", {1, 0.8f, 0.1f}};
+  if (value > TileType::ITEM) return Look{"\u25cf", {0.8f, 0.3f, 0.6f}};
+  return std::nullopt;
+}
+
+}  // namespace
+
+TileMapItem* MakeTile(int n, Engine::Transform* parent) {
+  if (n < 0) return nullptr;
+  auto* image = Kit::Image("TileMap" + std::to_string(n), parent, {}, {kTile - 6, kTile - 6});
+  image->SetColor(TileColor(n));
+  auto* tile = image->gameObject()->AddComponent<TileMapItem>();
+  tile->collider = image->gameObject()->AddComponent<Engine::BoxCollider2D>();
+  tile->collider->isTrigger = true;
+  return tile;
+}
+
+GameObject* MakeDecoration(int value, Engine::Transform* parent) {
+  auto look = DecorationLook(value);
+  if (!look) return nullptr;
+  std::string name = value <= TileType::END ? "EffectItem" : "Coding_item_" + std::to_string(value);
+  auto* text = Kit::Text(name, parent, {}, {kTile * 0.8f, kTile * 0.6f});
+  text->SetText(look->text);
+  text->SetFontSize(value <= TileType::END ? 48 : 110);
+  text->SetColor(look->color);
+  if (look->animated) Kit::TriggerAnimator(text->gameObject(), name, {{"Play", 0.5f, ""}});
+  text->gameObject()->SetActive(false);
+  return text->gameObject();
+}
+
+void TileMapItem::SetMapItem(int idx, int posX, int posY, float scale, std::string path) {
+  if (auto* deco = MakeDecoration(idx, transform())) {
+    deco->transform()->SetLocalPosition({});
+    deco->transform()->SetLocalScale(Vector3::one());
+    if (idx >= 2)
+      if (auto* animator = deco->GetComponent<Engine::Animator>()) animator->SetEnabled(false);
+    deco->SetActive(false);
+    itemObj = deco;
+  }
+  tileType = idx;
+  tileX = posX;
+  tileY = posY;
+  tileScale = scale;
+  soundPath = std::move(path);
+}
+
+void TileMapItem::Start() {
+  started_ = true;
+  isPossible = true;
+  if (collider)
+    if (auto* rect = dynamic_cast<Engine::RectTransform*>(transform())) collider->size = rect->sizeDelta();
+  // START and END effects and the three obstacles that show up when play begins stay hidden.
+  if (itemObj && tileType >= 2 && tileType != 16 && tileType != 18 && tileType != 20)
+    itemObj->SetActive(true);
+}
+
+void TileMapItem::SetTileEffect(bool onOff) {
+  if (itemObj) itemObj->SetActive(onOff);
+}
+
+bool TileMapItem::decorationShown() const { return itemObj && itemObj->activeSelf(); }
+
+void TileMapItem::GameStart() {
+  if (!itemObj) return;
+  if (tileType >= 2 && !itemObj->activeSelf()) itemObj->SetActive(true);
+  auto* animator = itemObj->GetComponent<Engine::Animator>();
+  // An animator is switched on once a round, so the obstacle sounds once per tile.
+  if (animator && !animator->enabled()) {
+    animator->SetEnabled(true);
+    animator->SetTrigger("Play");
+    if (tileType >= 16 && tileType <= 20 && !soundPath.empty())
+      EngineExtension::PlaySound(soundPath, soundFolder, false, 0);
+  }
+}
+
+void TileMapItem::PlayItemEatAnimation(std::function<void()> OnComplete) {
+  if (itemObj) itemObj->SetActive(false);
+  isPossible = false;
+  auto* canvas = GetComponentInParent<Engine::Canvas>();
+  auto* tileRect = dynamic_cast<Engine::RectTransform*>(transform());
+  auto* host = canvas ? canvas->transform() : transform()->parent();
+  auto* copy = Kit::Rect(gameObject()->name(), host);
+  copy->SetAsLastSibling();
+  copy->SetLocalPosition(transform()->localPosition());
+  if (tileRect) copy->SetSizeDelta(tileRect->sizeDelta());
+  copy->SetLocalScale(transform()->localScale());
+  if (itemObj) {
+    copy->gameObject()->SetName(itemObj->name());
+    if (auto* text = itemObj->GetComponent<Engine::Text>()) {
+      auto* shown = Kit::Text("Picture", copy, {}, {kTile * 0.8f, kTile * 0.6f});
+      shown->SetText(text->text());
+      shown->SetFontSize(text->fontSize());
+      shown->SetColor(text->color());
+    }
+  }
+  dragedItem = copy->gameObject();
+  Vector3 home = transform()->localPosition();
+  Engine::Ref<TileMapItem> self = this;
+  Engine::Ref<Engine::RectTransform> flying = copy;
+  Engine::TweenLocalMoveY(copy, home.y + tileScale * 150, 0.4f).OnComplete([self, flying, home, OnComplete] {
+    if (!flying) return;
+    Engine::TweenLocalMove(flying.Get(), home, 0.4f);
+    Engine::TweenScale(flying.Get(), 0.1f, 0.4f);
+    auto* shown = flying->GetComponentInChildren<Engine::Text>();
+    auto done = [self, flying, OnComplete] {
+      if (flying) Engine::Destroy(flying->gameObject());
+      if (OnComplete) OnComplete();
+    };
+    if (shown)
+      Engine::TweenFade(shown, 0, 0.4f).OnComplete(done);
+    else
+      Engine::Tweens::DelayedCall(0.4f, done).SetTarget(flying.Get());
+  });
+}
+
+void TileMapItem::Stop() {
+  if (dragedItem) Engine::Destroy(dragedItem.Get());
+  dragedItem = nullptr;
+  if (itemObj && tileType >= 2) itemObj->SetActive(true);
+  isPossible = true;
+}
+
+void TileMapItem::Failed() {
+  if (itemObj && itemObj->activeSelf())
+    Engine::TweenPunchScale(itemObj->transform(), {0.25f, 0.25f, 0}, 0.8f, 2, 1).SetLoops(3);
+  isPossible = true;
+}
+
+}  // namespace Coding

@@ -1,0 +1,323 @@
+#include "activities/stem/coding_start_end/CodingStartEndManager.h"
+
+#include <cstdio>
+
+#include "activities/common/SceneKit.h"
+#include "engine/debug/Debug.h"
+#include "engine/extensions/EngineExtension.h"
+#include "engine/resources/Resources.h"
+#include "engine/sound/SoundManager.h"
+#include "lessons/frame/SequenceManager.h"
+#include "platform/anim/Tween.h"
+#include "platform/anim/TweenShortcuts.h"
+#include "platform/assets/TextAsset.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/runtime/Format.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Text.h"
+
+namespace Coding {
+
+namespace Kit = Activities::SceneKit;
+using Engine::GameObject;
+
+std::string CodingStartEndManager::MapPath(int round) const {
+  return Engine::Format("StemCoding_{0}/MapData/map{1}", exerciseID, round);
+}
+
+void CodingStartEndManager::Awake() {
+  RegisterInstance();
+  TakeExercise();
+  BackRule back;
+  back.needsRoot = true;
+  BindBack(back);
+  masterDataInfo = Orvane::MasterTableZentri2StemCoding::GetInfo(exerciseID);
+  if (!masterDataInfo) {
+    Debug::LogError(Engine::Format("not found MasterInfoZentriCounting id : {0}", exerciseID));
+    Require(false, "row exists");
+    return;
+  }
+  const auto& r = *masterDataInfo;
+  gameMaxPlayCount = r.RepeatTime;
+  sounds_ = r.SoundResource;
+  RowChecks need;
+  need(r.RepeatTime >= 1, "one round or more");
+  need(r.SoundResource.size() >= 16, "sixteen sound resources");
+  need.FrameColumns(r.IntroSentence.value_or(""), r.IntroSentenceAudio.value_or(""), r.CloseSentence,
+                    r.CloseSentenceAudio);
+  need(mapArea && rendererArea && timer, "the scene's areas");
+  if (!Accept(need) || !ReadMaps()) return;
+  if (r.SoundBg.value_or("").empty())
+    Debug::LogError("###### dataInfo.SoundBG is null #####");
+  else
+    EngineExtension::PlaySound(*r.SoundBg, kSoundFolder, true, 1);
+}
+
+bool CodingStartEndManager::ReadMaps() {
+  bool ok = true;
+  for (int round = 0; round < gameMaxPlayCount; ++round) {
+    std::string path = MapPath(round);
+    auto asset = ::Resources::Load<Engine::TextAsset>(path);
+    if (!asset) {
+      ok = Require(false, "map " + path + ": missing") && ok;
+      continue;
+    }
+    auto read = ReadDragMap(asset->text());
+    if (read.map)
+      maps_.push_back(std::move(*read.map));
+    else
+      ok = Require(false, "map " + path + ": " + read.error) && ok;
+  }
+  return ok;
+}
+
+void CodingStartEndManager::Start() {
+  if (refused()) return;
+  if (timer) timer->Initialize(3599);
+  isTutorial = !IsClear();
+  GameInitialize();
+  const auto& r = *masterDataInfo;
+  Engine::Ref<CodingStartEndManager> self = this;
+  StartSequence(SequenceManager::CharacterIndex::kivo, r.IntroSentence.value_or(""), r.CloseSentence,
+                r.IntroSentenceAudio.value_or(""), r.CloseSentenceAudio, [self] {
+                  if (!self) return;
+                  if (!self->isTutorial) {
+                    if (self->timer) self->timer->StartTimer();
+                    self->GameStart();
+                    return;
+                  }
+                  self->isTutorial = false;
+                  self->StartRoutine(self->Tutorial());
+                });
+}
+
+void CodingStartEndManager::OnDestroy() {
+  Engine::Tweens::KillInScene(gameObject()->scene());
+  StopAllRoutines();
+  SoundManager::AllStop();
+  ActivityManager::OnDestroy();
+}
+
+void CodingStartEndManager::OnLeaving() {
+  ClearChildren(mapArea.Get());
+  ClearChildren(rendererArea.Get());
+}
+
+void CodingStartEndManager::ClearChildren(Engine::Transform* area) {
+  if (!area) return;
+  for (int i = area->childCount() - 1; i >= 0; --i) Engine::Destroy(area->GetChild(i)->gameObject());
+}
+
+Engine::Routine CodingStartEndManager::After(float seconds, std::function<void()> action) {
+  co_await Engine::WaitForSeconds(seconds);
+  if (action) action();
+}
+
+void CodingStartEndManager::GameInitialize() {
+  ClearChildren(mapArea.Get());
+  ClearChildren(rendererArea.Get());
+  fennixCount = fennixEndCount = 0;
+  fennixList.clear();
+  tileMapList.clear();
+  fennixMove = false;
+  if (gamePlayCount >= static_cast<int>(maps_.size())) return;
+  map = maps_[gamePlayCount];
+  float tile = map.placement.tileSize;
+  Engine::Ref<CodingStartEndManager> self = this;
+  for (size_t n = 0; n < map.modelIds.size(); ++n) {
+    auto* picture =
+        Kit::Image("fennix_" + map.modelIds[n], rendererArea.Get(), {}, {0.7f * tile, 0.7f * tile});
+    picture->SetColor({1, 0.6f - 0.15f * (n % 3), 0.25f + 0.2f * (n % 3)});
+    auto spot = map.WaitingSpot(static_cast<int>(n));
+    picture->transform()->SetLocalPosition({spot.x, spot.y, 0});
+    picture->transform()->SetLocalScale({1.3f, 1.3f, 1});
+    auto* face = Kit::Text(Engine::Format("StemCodingCommon/Prefabs/FennixModel/Fennix{0}", map.modelIds[n]),
+                           picture->transform(), {}, {0.6f * tile, 0.6f * tile});
+    face->SetFontSize(static_cast<int>(0.3f * tile));
+    face->SetText(FacingArrow(fennixDirection::down));
+    auto* object = picture->gameObject();
+    object->AddComponent<Engine::Animator>()->set_runtimeAnimatorController(FennixAnimatorController());
+    object->AddComponent<Engine::BoxCollider2D>();
+    object->AddComponent<Engine::Rigidbody2D>()->SetIsKinematic(true);
+    object->AddComponent<LineDataCollection>();
+    auto* fennix = object->AddComponent<DragFennixController>();
+    fennix->soundFolder = kSoundFolder;
+    fennix->SetCharacterInfo(face->gameObject(), tile, sounds_);
+    fennix->OnDragAction = [self](DragFennixController* f, TileMapItem* t) {
+      if (self) self->FennixDragEnd(f, t);
+    };
+    fennix->tileAt = [self](Engine::Vector3 at) -> TileMapItem* {
+      if (!self) return nullptr;
+      const auto& p = self->map.placement;
+      for (auto& t : self->tileMapList)
+        if (t) {
+          auto c = p.CharacterPosition(t->tileX, t->tileY);
+          if (std::abs(c.x - at.x) < 1 && std::abs(c.y - at.y) < 1) return t.Get();
+        }
+      return nullptr;
+    };
+    fennixList.emplace_back(fennix);
+  }
+  fennixCount = static_cast<int>(fennixList.size());
+  DrawMap();
+}
+
+void CodingStartEndManager::DrawMap() {
+  const auto& g = map.mapData;
+  for (int y = 0; y < g.height(); ++y)
+    for (int x = 0; x < g.width(); ++x) {
+      int v = g.At(x, y);
+      if (v < 0) continue;
+      auto* tile = MakeTile(DragTemplateNumber(v), mapArea.Get());
+      if (!tile) continue;
+      auto at = map.placement.MapPoation(x, y);
+      tile->transform()->SetLocalPosition({at.x, at.y, 0});
+      tile->transform()->SetLocalScale({map.placement.perScale, map.placement.perScale, 1});
+      tile->SetMapItem(v, x, y, map.placement.perScale, "");
+      tileMapList.emplace_back(tile);
+    }
+}
+
+TileMapItem* CodingStartEndManager::TileAt(Cell c) const {
+  for (auto& t : tileMapList)
+    if (t && t->tileX == c.x && t->tileY == c.y) return t.Get();
+  return nullptr;
+}
+
+Engine::Routine CodingStartEndManager::Tutorial() {
+  Cell first{-1, -1};
+  for (int x = 0; x < map.mapData.width() && first.x < 0; ++x)
+    for (int y = 0; y < map.mapData.height(); ++y)
+      if (map.mapData.At(x, y) == TileType::START) {
+        first = {x, y};
+        break;
+      }
+  co_await Engine::WaitForSeconds(0.5f);
+  if (handTransform && first.x >= 0) {
+    auto spot = map.WaitingSpot(0);
+    handTransform->SetLocalPosition({spot.x, spot.y - 60 * map.placement.perScale, 0});
+    handTransform->gameObject()->SetActive(true);
+    co_await Engine::WaitForSeconds(0.5f);
+    auto end = map.placement.MapPoation(first.x, first.y);
+    Engine::TweenLocalMove(handTransform.Get(), {end.x, end.y, 0}, 1);
+    co_await Engine::WaitForSeconds(1);
+    handTransform->gameObject()->SetActive(false);
+  }
+  if (timer) timer->StartTimer();
+  GameStart();
+}
+
+void CodingStartEndManager::GameStart() {
+  if (hints_) StopRoutine(hints_);
+  for (auto& f : fennixList)
+    if (f && !f->isClear) f->isPlay = true;
+  hints_ = StartRoutine(AffordanceAnimation());
+}
+
+Engine::Routine CodingStartEndManager::AffordanceAnimation() {
+  for (;;) {
+    co_await Engine::WaitForSeconds(5);
+    if (!fennixMove)
+      for (auto& t : tileMapList)
+        if (t && t->tileType == TileType::START && t->isPossible) StartRoutine(TileAnimation(t, 1.9f));
+    co_await Engine::WaitForSeconds(1.9f);
+  }
+}
+
+Engine::Routine CodingStartEndManager::TileAnimation(Engine::Ref<TileMapItem> tile, float seconds) {
+  if (tile) tile->SetTileEffect(true);
+  co_await Engine::WaitForSeconds(seconds);
+  if (tile) tile->SetTileEffect(false);
+}
+
+void CodingStartEndManager::FennixDragEnd(DragFennixController* fennix, TileMapItem* tile) {
+  if (hints_) StopRoutine(hints_);
+  if (!tile) {
+    hints_ = StartRoutine(AffordanceAnimation());
+    return;
+  }
+  fennixMove = true;
+  tile->isPossible = false;
+  for (auto& f : fennixList)
+    if (f) f->isPlay = false;
+  fennix->isClear = true;
+  steps_ = 0;
+  came_ = fennixDirection::none;
+  FennixPlay(fennix, tile);
+}
+
+void CodingStartEndManager::FennixPlay(DragFennixController* fennix, TileMapItem* tile) {
+  Road road = FollowRoad(map.mapData, tile->tileX, tile->tileY, came_);
+  auto from = map.placement.CharacterPosition(tile->tileX, tile->tileY);
+  auto to = map.placement.CharacterPosition(road.target.x, road.target.y);
+  // A walk takes at most a step per cell; a road leading nowhere stops the character.
+  bool walks = road.direction != fennixDirection::none &&
+               map.mapData.Contains(road.target.x, road.target.y) &&
+               steps_ < map.mapData.width() * map.mapData.height();
+  if (road.direction != fennixDirection::none && !walks) {
+    fennix->transform()->SetLocalPosition({from.x, from.y, 0});
+    return;
+  }
+  if (walks) {
+    ++steps_;
+    came_ = Opposite(road.direction);
+  }
+  Engine::Ref<CodingStartEndManager> self = this;
+  fennix->StartFennixAnimation(walks ? road.direction : fennixDirection::none, {from.x, from.y, 0},
+                               {to.x, to.y, 0}, tile, [self](DragFennixController* f, TileMapItem* t) {
+                                 if (self) self->OnArrive(f, t);
+                               });
+}
+
+void CodingStartEndManager::OnArrive(DragFennixController* fennix, TileMapItem* tile) {
+  fennixMove = false;
+  if (!tile) return;
+  if (tile->tileType >= 2) {
+    if (FollowRoad(map.mapData, tile->tileX, tile->tileY, came_).direction == fennixDirection::none) return;
+    FennixPlay(fennix, tile);
+    return;
+  }
+  // Reached an end (or a START without a road).
+  if (hints_) StopRoutine(hints_);
+  StartRoutine(TileAnimation(tile, 0.8f));
+  ++fennixEndCount;
+  if (fennixEndCount >= fennixCount) {
+    GameCheckState();
+    return;
+  }
+  Engine::Ref<CodingStartEndManager> self = this;
+  for (auto& f : fennixList)
+    if (f && !f->isClear) {
+      f->OnDragAction = [self](DragFennixController* d, TileMapItem* t) {
+        if (self) self->FennixDragEnd(d, t);
+      };
+      f->isPlay = true;
+    }
+}
+
+void CodingStartEndManager::GameCheckState() {
+  ++gamePlayCount;
+  Engine::Ref<CodingStartEndManager> self = this;
+  if (gamePlayCount < gameMaxPlayCount) {
+    StartRoutine(After(2, [self] {
+      if (!self) return;
+      self->GameInitialize();
+      self->StartRoutine(self->After(1, [self] {
+        if (self) self->GameStart();
+      }));
+    }));
+    return;
+  }
+  if (timer) timer->StopTimer();
+  StartRoutine(After(2, [self] {
+    if (!self) return;
+    if (self->backButton) self->backButton->gameObject()->SetActive(false);
+    int seconds = self->timer ? self->timer->CurrentTime() : 0;
+    char elapsed[16];
+    std::snprintf(elapsed, sizeof elapsed, "%02d:%02d", seconds / 60, seconds % 60);
+    self->finished_ = true;
+    SequenceManager::S_Outro(std::vector<std::string>{elapsed}, 1.0f);
+  }));
+}
+
+}  // namespace Coding

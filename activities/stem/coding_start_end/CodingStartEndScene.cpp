@@ -1,0 +1,41 @@
+#include "activities/stem/coding_start_end/CodingStartEndScene.h"
+
+#include "activities/common/SceneKit.h"
+#include "activities/stem/coding_start_end/CodingStartEndManager.h"
+#include "lessons/launch/ContentRowLookup.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneManager.h"
+
+namespace Coding {
+
+namespace Kit = Activities::SceneKit;
+using Engine::GameObject;
+
+void BuildStartEndScene(Engine::Scene) {
+  auto* canvas = Kit::Canvas("Canvas_UI");
+  auto* root = canvas->transform();
+  auto* mapArea = Kit::Rect("MapArea", root, {60, 0}, {700, 420});
+  auto* rendererArea = Kit::Rect("RendererArea", root, {60, 0}, {700, 420});
+  auto* hand = Kit::Image("Hand", rendererArea, {}, {60, 60});
+  hand->raycastTarget = false;
+  hand->gameObject()->SetActive(false);
+  auto* managerObject = GameObject::Create("GameManager");
+  managerObject->SetActive(false);
+  auto* m = managerObject->AddComponent<CodingStartEndManager>();
+  m->mapArea = mapArea;
+  m->rendererArea = rendererArea;
+  m->handTransform = hand->transform();
+  auto* timer = managerObject->AddComponent<ExerciseTimer>();
+  timer->timeText = Kit::Text("Timer", root, {400, 220}, {150, 40});
+  m->timer = timer;
+  m->backButton = Kit::BackButton(root);
+  managerObject->SetActive(true);
+}
+
+void RegisterStartEndScene() {
+  Engine::SceneManager::RegisterScene(CodingStartEndManager::kSceneName, &BuildStartEndScene);
+  ContentRowLookup::Use<Orvane::MasterTableZentri2StemCoding>(
+      "MasterTableZentri2StemCoding", &Orvane::MasterInfoZentri2StemCoding::SceneName);
+}
+
+}  // namespace Coding

@@ -1,0 +1,130 @@
+#include "activities/stem/coding_start_end/CodingStartEndManager.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "activities/common/ActivityContractTest.h"
+#include "activities/common/ActivityEventsTest.h"
+#include "activities/common/ActivitySceneTest.h"
+#include "activities/stem/coding_start_end/CodingStartEndScene.h"
+#include "appbase/state/PlayState.h"
+#include "platform/assets/Resources.h"
+#include "platform/assets/TextAsset.h"
+#include "platform/scene/TestWorld.h"
+#include "tests/peers/TestInstall.h"
+
+namespace Coding {
+namespace {
+
+constexpr const char* kPage = "vaz_activities_p055";
+
+class CodingStartEndTest : public Engine::TestWorld {
+ protected:
+  CodingStartEndTest() {
+    ActivityTest::PrepareScenes(RegisterStartEndScene);
+    ActivityTest::RecordInto(events);
+    ActivityTest::LoadLaunchedScenes();
+    EXPECT_TRUE(ActivityTest::LoadSampleMasterData());
+    root.Install();
+  }
+  static CodingStartEndManager* M() { return CodingStartEndManager::Instance(); }
+  static bool Draggable() {
+    auto* m = M();
+    if (!m || m->fennixList.empty()) return false;
+    for (auto& f : m->fennixList)
+      if (!f->isClear && f->isPlay) return true;
+    return false;
+  }
+  CodingStartEndManager* Open() {
+    ActivityTest::OpenPage(kPage);
+    auto* m = M();
+    EXPECT_NE(m, nullptr);
+    if (!m) return nullptr;
+    EXPECT_FALSE(m->refused()) << (m->failedChecks().empty() ? "" : m->failedChecks().front());
+    EXPECT_TRUE(ActivityTest::StepUntil(Draggable, 40));
+    return m;
+  }
+  // Character n dropped on the tile of cell (x, y); the record it gives.
+  std::string Drop(CodingStartEndManager* m, int n, Cell cell) {
+    size_t before = events.records.size();
+    ActivityTest::Drag(ActivityTest::At(m->fennixList[static_cast<size_t>(n)]->gameObject()),
+                       ActivityTest::At(m->TileAt(cell)->gameObject()));
+    EXPECT_EQ(events.records.size(), before + 1);
+    return events.records.size() > before ? events.records.back() : std::string();
+  }
+  static bool Ends(const std::string& record, bool correct) {
+    std::string tail = std::string(",\"isCorrect\":") + (correct ? "true}" : "false}");
+    return record.size() > tail.size() &&
+           record.compare(record.size() - tail.size(), tail.size(), tail) == 0 &&
+           record.rfind("{\"line\":[", 0) == 0;
+  }
+
+  Peers::TestInstall install;
+  ActivityTest::Events events;
+  ActivityTest::RootStandIn root;
+};
+
+TEST_F(CodingStartEndTest, CharactersFollowTheRoadsToTheEndsThroughEveryRound) {
+  auto* m = Open();
+  ASSERT_NE(m, nullptr);
+  ASSERT_EQ(m->fennixCount, 2);
+  // A drop beside the START cells sends the character back.
+  EXPECT_TRUE(Ends(Drop(m, 0, {2, 0}), false));
+  EXPECT_FALSE(m->fennixList[0]->isClear);
+  EXPECT_TRUE(Ends(Drop(m, 0, {0, 0}), true));
+  EXPECT_FALSE(Draggable());
+  ASSERT_TRUE(ActivityTest::StepUntil([m] { return m->fennixEndCount == 1 && Draggable(); }, 40));
+  // The START taken by the first is refused to the second.
+  EXPECT_TRUE(Ends(Drop(m, 1, {0, 0}), false));
+  EXPECT_TRUE(Ends(Drop(m, 1, {0, 2}), true));
+  ASSERT_TRUE(ActivityTest::StepUntil([m] { return m->gamePlayCount == 1 && Draggable(); }, 40));
+  for (int round = 1; round < 3; ++round) {
+    ASSERT_TRUE(ActivityTest::StepUntil([&] { return m->gamePlayCount == round && Draggable(); }, 40));
+    EXPECT_TRUE(Ends(Drop(m, 0, {0, 0}), true));
+  }
+  EXPECT_TRUE(ActivityTest::StepUntil([m] { return m->finished(); }, 60));
+  EXPECT_FALSE(m->backButton->gameObject()->activeSelf());
+}
+
+TEST_F(CodingStartEndTest, BackLeavesOnce) {
+  auto* m = Open();
+  ASSERT_NE(m, nullptr);
+  ActivityTest::Tap(ActivityTest::At(m->backButton->gameObject()));
+  ActivityTest::Tap(ActivityTest::At(m->backButton->gameObject()));
+  EXPECT_EQ(events.closes, std::vector<std::string>{"back"});
+  EXPECT_EQ(root.backs, 1);
+}
+
+TEST_F(CodingStartEndTest, AMapWhoseRoadLeadsNowhereIsRefused) {
+  Engine::Resources::Register(
+      "StemCoding_10001/MapData/map1",
+      std::make_shared<Engine::TextAsset>("map1", std::string_view("0|0|1\n0|0|100\nA\n0|3|8\n")));
+  ActivityTest::OpenPage(kPage);
+  auto* m = M();
+  ASSERT_NE(m, nullptr);
+  EXPECT_TRUE(m->refused());
+  EXPECT_TRUE(
+      ActivityTest::Has(m->failedChecks(),
+                        "map StemCoding_10001/MapData/map1: grid: the road from START (0, 0) reaches no END"))
+      << m->failedChecks().front();
+  Engine::Resources::Unregister("StemCoding_10001/MapData/map1");
+}
+
+struct Contract {
+  using Manager = CodingStartEndManager;
+  static constexpr const char* page = kPage;
+  static void RegisterScenes() { RegisterStartEndScene(); }
+  static bool Refuse() {
+    return ActivityTest::RefuseSampleRows<Orvane::MasterTableZentri2StemCoding>("zentri2_stem_coding",
+                                                                                "intro_sentence_audio = ''");
+  }
+};
+
+}  // namespace
+}  // namespace Coding
+
+namespace ActivityTest {
+INSTANTIATE_TYPED_TEST_SUITE_P(CodingStartEnd, ActivityContractTest, Coding::Contract);
+}  // namespace ActivityTest

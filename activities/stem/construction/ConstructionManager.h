@@ -1,0 +1,82 @@
+#pragma once
+// The construction game: one keyword of the row is drawn; its picture, made of numbered parts,
+// flies apart and the child drags each part back onto its slot. When all are placed the picture
+// fades, a burst reveals the finished object, the keyword is shown and spoken, and the complete
+// button leads to the outro.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "activities/common/ActivityBase.h"
+#include "activities/stem/construction/ConstructionObject.h"
+#include "activities/stem/construction/ConstructionQuest.h"
+#include "masterdata/tables/MasterTables.h"
+#include "platform/anim/ParticleSystem.h"
+#include "records/detail/LineDataCollection.h"
+
+namespace Construction {
+
+VESK_ENUM(SoundEffect, int, SeparatePart = 0, PickPart = 1, Success = 2, Fail = 3, Complete = 4,
+          ChangeView = 5, Boom = 6)
+
+// The answer record of one drop on a slot.
+struct ConstructionData {
+  bool isCorrect = false;
+  std::vector<LineDataCollection::PosData> line;
+  VESK_RECORD(ConstructionData, isCorrect, line)
+};
+
+class ConstructionManager : public Activities::ActivityManager<ConstructionManager> {
+ public:
+  static constexpr const char* kSceneName = "Exercise_Construction";
+  static constexpr const char* constructionSoundPath = "Sounds_common_construction";
+
+  ConstructionManager() : ActivityManager(constructionSoundPath, "Construction") {}
+
+  // Set in the scene.
+  Engine::Ref<Engine::Transform> questArea;
+  Engine::Ref<Engine::Button> keywordButton;
+  Engine::Ref<Engine::Text> keywordText;
+  Engine::Ref<Engine::Button> completeButton;
+  Engine::Ref<Engine::Transform> handParent;
+  Engine::Ref<Engine::ParticleSystem> boomEffect;
+  Engine::Ref<Engine::GameObject> commonBg, cycleBg;
+  Engine::Ref<LineDataCollection> lineDataCollection;
+
+  std::shared_ptr<const Orvane::MasterInfoCommonConstruction> constructionData;
+  std::string keyword;
+  int currentAnswerIndex = 0;
+  int allAnswerCount = 0;
+  int answerCounter = 0;
+  Engine::Ref<ConstructionQuest> quest;
+  Engine::Ref<ConstructionObject> keyword3DObject;
+  bool isTutorial = false;
+  bool isFinishAllGame = false;
+  bool canClick = false;
+
+  bool IsFinishPuzzle() const { return answerCounter >= allAnswerCount; }
+  // The parts a keyword has among the part pictures of the row.
+  static int PartCount(const std::vector<std::string>& keywordImages, const std::string& keyword);
+  void FinishConstruction();
+  void PlayEffectSound(SoundEffect effect) const;
+  void PlayKeywordSound() const;
+  void ConstructionDataCollection(bool isCorrect);
+  bool showncase() const { return showcase_; }
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+  void OnLeaving() override;
+
+ private:
+  bool CheckRow();
+  void ShowDeskByType();
+  void InitailizeConstruction();
+  Engine::Routine OnFinishPuzzleGame();
+  void ShowKeywordButton(bool on);
+  void ShowCompleteButton(bool on);
+  bool showcase_ = false;
+};
+
+}  // namespace Construction

@@ -1,0 +1,27 @@
+#pragma once
+// The finished keyword object of the construction game: a tap (released where it was pressed)
+// plays its "touch" animation and its sparkle; a press while "touch" plays is ignored.
+#include "platform/anim/Animator.h"
+#include "platform/input/EventSystem.h"
+#include "platform/scene/Component.h"
+
+namespace Construction {
+
+class ConstructionObject : public Engine::MonoBehaviour,
+                           public Engine::IPointerDownHandler,
+                           public Engine::IPointerUpHandler {
+ public:
+  Engine::Ref<Engine::Animator> anim;
+  bool isClick = false;
+  Engine::Vector2 clickPosition;
+  int touches = 0;
+
+  void ShowTouchAnimation();
+  void OnPointerDown(Engine::PointerEventData& e) override;
+  void OnPointerUp(Engine::PointerEventData& e) override;
+
+ protected:
+  void Awake() override;
+};
+
+}  // namespace Construction

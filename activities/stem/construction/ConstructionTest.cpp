@@ -1,0 +1,167 @@
+#include "activities/stem/construction/ConstructionManager.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "activities/common/ActivityContractTest.h"
+#include "activities/common/ActivityEventsTest.h"
+#include "activities/common/ActivitySceneTest.h"
+#include "activities/stem/construction/ConstructionScene.h"
+#include "appbase/state/PlayState.h"
+#include "platform/scene/TestWorld.h"
+#include "tests/peers/TestInstall.h"
+
+namespace Construction {
+namespace {
+
+constexpr const char* kPage = "vaz_activities_p063";
+
+class ConstructionTest : public Engine::TestWorld {
+ protected:
+  ConstructionTest() {
+    ActivityTest::PrepareScenes(RegisterScene);
+    ActivityTest::RecordInto(events);
+    ActivityTest::LoadLaunchedScenes();
+    EXPECT_TRUE(ActivityTest::LoadSampleMasterData());
+    root.Install();
+  }
+  static ConstructionManager* M() { return ConstructionManager::Instance(); }
+  static bool Playable() {
+    auto* m = M();
+    if (!m || !m->quest || !m->canClick || m->quest->samples.empty() ||
+        m->quest->timeState == ConstructionQuest::TimeState::Intro)
+      return false;
+    // The slots are back in place once their opening flight has ended.
+    for (auto& a : m->quest->answers)
+      if (a->transform()->position() != a->originPosition) return false;
+    for (auto& s : m->quest->samples)
+      if (!s->IsSubmitted() && s->transform()->localPosition() != s->originPos) return false;
+    return true;
+  }
+  ConstructionManager* Open() {
+    ActivityTest::OpenPage(kPage);
+    auto* m = M();
+    EXPECT_NE(m, nullptr);
+    if (!m) return nullptr;
+    EXPECT_FALSE(m->refused()) << (m->failedChecks().empty() ? "" : m->failedChecks().front());
+    EXPECT_TRUE(ActivityTest::StepUntil(Playable, 40));
+    return m;
+  }
+  static ConstructionAnswer* Slot(ConstructionManager* m, int k) {
+    for (auto& a : m->quest->answers)
+      if (a->answerIndex == k) return a.Get();
+    return nullptr;
+  }
+  // Part `part` dragged onto slot `slot`; the record count after.
+  size_t Put(ConstructionManager* m, int part, int slot) {
+    auto& sample = m->quest->samples[static_cast<size_t>(part - 1)];
+    ActivityTest::Drag(ActivityTest::At(sample->gameObject()), ActivityTest::At(Slot(m, slot)->gameObject()));
+    return events.records.size();
+  }
+
+  Peers::TestInstall install;
+  ActivityTest::Events events;
+  ActivityTest::RootStandIn root;
+};
+
+TEST(ConstructionPartsTest, PartCountsFromThePictureNames) {
+  std::vector<std::string> images{"frog_1", "frog_2", "icecream_1", "ice_cream_2", "butterfly_1"};
+  EXPECT_EQ(ConstructionManager::PartCount(images, "frog"), 2);
+  EXPECT_EQ(ConstructionManager::PartCount(images, "ice_cream"), 2);
+  EXPECT_EQ(ConstructionManager::PartCount(images, "owl"), 0);
+}
+
+TEST_F(ConstructionTest, EveryPartOnItsSlotRevealsTheObjectAndCompleteEndsIt) {
+  auto* m = Open();
+  ASSERT_NE(m, nullptr);
+  int parts = m->allAnswerCount;
+  EXPECT_EQ(parts, m->keyword == "frog" ? 4 : 3);
+  EXPECT_EQ(static_cast<int>(m->quest->answers.size()), parts);
+  // A wrong slot: the part goes back, a record with isCorrect false.
+  EXPECT_EQ(Put(m, 1, 2), 1u);
+  EXPECT_EQ(events.records.back().substr(0, 26), "{\"isCorrect\":false,\"line\":");
+  EXPECT_FALSE(m->quest->samples[0]->IsSubmitted());
+  for (int k = 1; k <= parts; ++k) {
+    ASSERT_TRUE(ActivityTest::StepUntil(Playable, 5));
+    EXPECT_EQ(Put(m, k, k), static_cast<size_t>(k + 1));
+    EXPECT_EQ(events.records.back().substr(0, 25), "{\"isCorrect\":true,\"line\":");
+    EXPECT_TRUE(m->quest->samples[static_cast<size_t>(k - 1)]->IsSubmitted());
+  }
+  // A placed part is not picked up again.
+  auto* placed = m->quest->samples[0].Get();
+  EXPECT_FALSE(placed->piece->mayPress(*placed->piece));
+  ASSERT_TRUE(ActivityTest::StepUntil([m] { return m->showncase(); }, 10));
+  EXPECT_TRUE(m->keywordButton->gameObject()->activeSelf());
+  EXPECT_TRUE(ActivityTest::Has(events.texts, m->constructionData->KeywordText[m->currentAnswerIndex]));
+  // Tapping the finished object plays its touch.
+  ActivityTest::Tap(ActivityTest::At(m->keyword3DObject->gameObject()));
+  EXPECT_GE(m->keyword3DObject->touches, 1);
+  ActivityTest::Tap(ActivityTest::At(m->completeButton->gameObject()));
+  EXPECT_TRUE(m->isFinishAllGame);
+  EXPECT_FALSE(m->completeButton->gameObject()->activeSelf());
+  EXPECT_FALSE(m->backButton->gameObject()->activeSelf());
+  EXPECT_EQ(static_cast<int>(events.records.size()), parts + 1);
+}
+
+TEST_F(ConstructionTest, ADropBesideEverySlotGoesBackSilently) {
+  auto* m = Open();
+  ASSERT_NE(m, nullptr);
+  auto* sample = m->quest->samples[0].Get();
+  auto home = sample->transform()->localPosition();
+  auto from = ActivityTest::At(sample->gameObject());
+  ActivityTest::Drag(from, {from.x + 40, from.y - 30});
+  EXPECT_TRUE(ActivityTest::StepUntil(
+      [&] {
+        auto at = sample->transform()->localPosition();
+        return std::abs(at.x - home.x) < 0.02f && std::abs(at.y - home.y) < 0.02f;
+      },
+      3));
+  EXPECT_TRUE(events.records.empty());
+}
+
+TEST_F(ConstructionTest, AFirstPlayShowsTheHandUntilAPickUp) {
+  auto* m = Open();
+  ASSERT_NE(m, nullptr);
+  EXPECT_TRUE(m->isTutorial);
+  ASSERT_TRUE(ActivityTest::StepUntil([m] { return m->handParent->gameObject()->activeSelf(); }, 12));
+  ASSERT_TRUE(ActivityTest::StepUntil([m] { return m->canClick; }, 10));
+  Put(m, 1, 1);
+  EXPECT_TRUE(m->quest->samples[0]->IsSubmitted());
+}
+
+TEST_F(ConstructionTest, ARowWithoutPartPicturesOrSoundsIsRefused) {
+  struct Case {
+    const char* set;
+    const char* check;
+  };
+  for (auto c : {Case{"keyword_Image = 'cat_1'", "a part picture for every keyword"},
+                 Case{"effect_audio = 'a;b;c'", "seven effect sounds"},
+                 Case{"keywordAudio = 'a'", "a sound and an object per keyword"}}) {
+    ASSERT_TRUE(
+        ActivityTest::RefuseSampleRows<Orvane::MasterTableCommonConstruction>("common_construction", c.set));
+    ActivityTest::OpenPage(kPage);
+    auto* m = M();
+    ASSERT_NE(m, nullptr);
+    EXPECT_TRUE(m->refused()) << c.set;
+    EXPECT_TRUE(ActivityTest::Has(m->failedChecks(), c.check)) << c.set;
+  }
+}
+
+struct Contract {
+  using Manager = ConstructionManager;
+  static constexpr const char* page = kPage;
+  static void RegisterScenes() { RegisterScene(); }
+  static bool Refuse() {
+    return ActivityTest::RefuseSampleRows<Orvane::MasterTableCommonConstruction>("common_construction",
+                                                                                 "intro_sentence_audio = ''");
+  }
+};
+
+}  // namespace
+}  // namespace Construction
+
+namespace ActivityTest {
+INSTANTIATE_TYPED_TEST_SUITE_P(Construction, ActivityContractTest, Construction::Contract);
+}  // namespace ActivityTest

@@ -1,0 +1,199 @@
+#include "activities/stem/count_sort/CountSortScene.h"
+
+#include <string>
+
+#include "activities/common/SceneKit.h"
+#include "activities/stem/count_sort/StemCountSortManager.h"
+#include "lessons/launch/ContentRowLookup.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneManager.h"
+
+namespace StemCountSort {
+
+namespace Kit = Activities::SceneKit;
+using Engine::GameObject;
+using Engine::Transform;
+
+namespace {
+
+constexpr float kUnit = 40;
+constexpr int kStalls = 3;
+
+// A text of canvas size inside the game's area.
+Engine::Text* AreaText(std::string name, Transform* parent, Transform* canvas, Engine::Vector2 at, int size) {
+  auto* text = Kit::Text(std::move(name), canvas, {}, {90, 60});
+  text->transform()->SetParent(parent, false);
+  text->transform()->SetLocalPosition({at.x, at.y, 0});
+  text->transform()->SetLocalScale({1 / kUnit, 1 / kUnit, 1});
+  text->SetFontSize(size);
+  return text;
+}
+
+PileOfFruits* PileTemplate(FruitType kind, Transform* parent) {
+  auto* image = Kit::Image("Pile_" + Engine::EnumName(kind), parent, {}, {1.7f, 1.5f});
+  image->SetColor({0.75f, 0.55f, 0.35f, 1});
+  auto* animator =
+      Kit::TriggerAnimator(image->gameObject(), "Pile", {{PileOfFruits::failedTriggerName, 0.5f, ""}});
+  animator->SetEnabled(false);
+  auto* pile = image->gameObject()->AddComponent<PileOfFruits>();
+  pile->fruitType = kind;
+  auto color = FruitToPut(kind, 0).color;
+  const Engine::Vector2 spots[] = {
+      {-0.55f, -0.35f}, {0, -0.35f}, {0.55f, -0.35f}, {-0.28f, 0.25f}, {0.28f, 0.25f}};
+  int i = 0;
+  for (auto at : spots) {
+    auto* fruit = Kit::Image("Fruit_" + std::to_string(i++), image->transform(), at, {0.5f, 0.5f});
+    fruit->SetColor(color);
+    fruit->raycastTarget = false;
+    fruit->gameObject()->AddComponent<Fruit>();
+  }
+  return pile;
+}
+
+}  // namespace
+
+void BuildScene(Engine::Scene) {
+  auto* canvas = Kit::Canvas("Canvas");
+  auto* root = canvas->transform();
+  auto* street = GameObject::Create("Street", root);
+  street->SetActive(false);
+  auto* world = Kit::Rect("World", street->transform(), {0, -20}, {1, 1});
+  world->SetLocalScale({kUnit, kUnit, 1});
+
+  auto* templates = GameObject::Create("PileTemplates", root);
+  templates->SetActive(false);
+  std::vector<Engine::Ref<PileOfFruits>> piles;
+  for (auto kind : {FruitType::APPLE, FruitType::LEMON, FruitType::ORANGE})
+    piles.emplace_back(PileTemplate(kind, templates->transform()));
+
+  auto* stallsRect = Kit::Rect("Stalls", world, {}, {1, 1});
+  auto* stalls = stallsRect->gameObject()->AddComponent<StallGroup>();
+  for (int s = 0; s < kStalls; ++s) {
+    auto* stallRect = Kit::Rect("Stall_" + std::to_string(s), stallsRect, {10.0f * s, 0}, {12, 6});
+    auto* roof = Kit::Image("Roof", stallRect, {0, 3.4f}, {12, 0.8f});
+    roof->SetColor({0.9f, 0.35f, 0.3f, 1});
+    roof->raycastTarget = false;
+    auto* stall = stallRect->gameObject()->AddComponent<Stall>();
+    stall->cartStartPosition = Kit::Rect("CartStart", stallRect, {-6, -2.6f}, {0.1f, 0.1f});
+    stall->cartCenterPosition = Kit::Rect("CartCenter", stallRect, {0, -2.6f}, {0.1f, 0.1f});
+    for (int d = 0; d < 2; ++d) {
+      auto* drawerRect =
+          Kit::Rect("Drawer_" + std::to_string(d), stallRect, {d == 0 ? -3.2f : 3.2f, 1.2f}, {6, 2});
+      for (int p = 0; p < 3; ++p)
+        Kit::Rect("Pos_" + std::to_string(p), drawerRect, {-1.9f + 1.9f * p, 0}, {1.7f, 1.5f});
+      auto* drawer = drawerRect->gameObject()->AddComponent<Drawer>();
+      drawer->pileOfFruits = piles;
+      stall->drawers.emplace_back(drawer);
+    }
+    stalls->stalls.emplace_back(stall);
+  }
+  auto* marker = Kit::Image("Affordance", world, {}, {1, 1});
+  marker->SetColor({1, 1, 0.4f, 0.6f});
+  marker->raycastTarget = false;
+  Kit::TriggerAnimator(marker->gameObject(), "Affordance", {{"Show", 1, ""}});
+  marker->gameObject()->SetActive(false);
+  stalls->affordanceObj = marker->gameObject();
+
+  auto* bubbleRect = Kit::Image("BubbleCounter", root, {0, 150}, {420, 70});
+  bubbleRect->raycastTarget = false;
+  auto* bubbles = bubbleRect->gameObject()->AddComponent<BubbleCounter>();
+  for (auto kind : {FruitType::APPLE, FruitType::LEMON, FruitType::ORANGE}) {
+    auto color = FruitToPut(kind, 0).color;
+    bubbles->fruitSprites.push_back({kind, color, {color.r, color.g, color.b, 0.25f}});
+  }
+  for (int n = 1; n <= 9; ++n) {
+    auto* b = Kit::Rect("Bubble_" + std::to_string(n), bubbleRect->transform(), {}, {420, 70});
+    auto* bubble = b->gameObject()->AddComponent<Bubble>();
+    for (int i = 0; i < n; ++i) {
+      auto* icon = Kit::Image("Icon_" + std::to_string(i), b, {-20.0f * (n - 1) + 40.0f * i, 0}, {34, 34});
+      icon->raycastTarget = false;
+      bubble->images.emplace_back(icon);
+    }
+    b->gameObject()->SetActive(false);
+    bubbles->bubbles.emplace_back(bubble);
+  }
+  bubbleRect->transform()->SetLocalScale(Engine::Vector3::zero());
+
+  auto* group = Kit::Rect("CartGroup", world, {}, {1, 1})->gameObject()->AddComponent<CartGroup>();
+  group->destination = Kit::Rect("Parking", world, {30, -2.6f}, {0.1f, 0.1f});
+  group->xDistanceBetweenCarts = 3;
+  group->bubbleCounter = bubbles;
+  group->view = world;
+  group->checkoutX = 40;
+  for (int c = 0; c < kStalls; ++c) {
+    auto* image = Kit::Image("Cart_" + std::to_string(c), group->transform(), {-20, -2.6f}, {2.6f, 1.6f});
+    image->SetColor({0.4f, 0.45f, 0.55f, 1});
+    auto* cart = image->gameObject()->AddComponent<Cart>();
+    cart->collider = image;
+    cart->fruitPicture = Kit::Image("Fruit", image->transform(), {-0.6f, 0.2f}, {0.8f, 0.8f});
+    cart->fruitPicture->raycastTarget = false;
+    cart->textMesh = AreaText("Number", image->transform(), root, {0.6f, 0.2f}, 32);
+    cart->throwingDestinationTransform = Kit::Rect("Landing", image->transform(), {0, 0.7f}, {0.1f, 0.1f});
+    cart->animator =
+        Kit::TriggerAnimator(image->gameObject(), "Cart",
+                             {{"StartMove", 0.3f, ""}, {"StopMove", 0.3f, ""}, {"PutOnFruit", 0.3f, ""}});
+    cart->putAllFruitParticle = Kit::Effect("Sparkle", image->transform(), 1);
+    group->carts.emplace_back(cart);
+  }
+
+  auto* posRect = Kit::Rect("PosMachine", world, {40, 0}, {12, 6});
+  auto* pos = posRect->gameObject()->AddComponent<PosMachine>();
+  auto* belt = Kit::Image("Belt", posRect, {4, -1}, {0.1f, 0.1f});
+  belt->raycastTarget = false;
+  auto* beltLook = Kit::Image("BeltLook", posRect, {1, -1.6f}, {12, 0.5f});
+  beltLook->SetColor({0.3f, 0.3f, 0.3f, 1});
+  beltLook->raycastTarget = false;
+  pos->beltTransform = belt->transform();
+  pos->destination = Kit::Rect("BeltEnd", posRect, {-4, -1}, {0.1f, 0.1f});
+  pos->scannerEffectRenderer = Kit::Image("Scanner", posRect, {0, -0.6f}, {0.3f, 1.6f});
+  pos->scannerEffectRenderer->SetColor({1, 0.2f, 0.2f, 0.7f});
+  pos->scannerEffectRenderer->raycastTarget = false;
+  pos->scannerText = AreaText("ScannerText", posRect, root, {0, 1.5f}, 40);
+  auto* fruitTemplate = Kit::Image("BeltFruit", belt->transform(), {}, {0.8f, 0.8f});
+  fruitTemplate->raycastTarget = false;
+  auto* onPos = fruitTemplate->gameObject()->AddComponent<FruitOnPos>();
+  onPos->renderer = fruitTemplate;
+  fruitTemplate->gameObject()->SetActive(false);
+  pos->fruitTemplate = onPos;
+  pos->fruitsXDistance = 1.2f;
+  pos->beltSpeed = 3;
+  Kit::TriggerAnimator(posRect->gameObject(), "Belt", {{PosMachine::beltMoveAnimTriggerName, 1, ""}})
+      ->runtimeAnimatorController()
+      ->AddParameter(PosMachine::beltMoveAnimSpeedMultiplierParamName,
+                     Engine::AnimatorControllerParameterType::Float);
+
+  auto* cameraRig = Kit::Rect("MainCameraRig", root, {}, {1, 1});
+  group->cameraAnimator = Kit::TriggerAnimator(cameraRig->gameObject(), "Camera",
+                                               {{CartGroup::cameraMoveToPosTriggerName, 1.5f, ""}});
+
+  auto* counterPanel = Kit::Rect("CounterPanel", root, {380, 200}, {160, 50});
+  auto* current = Kit::Text("Counter", counterPanel, {-20, 0}, {60, 50});
+  auto* counter = current->gameObject()->AddComponent<ZentriCounter>();
+  counter->currentText = current;
+  counter->totalText = Kit::Text("Total", counterPanel, {30, 0}, {60, 50});
+
+  auto* hand = Kit::Image("Cursor", root, {}, {60, 60});
+  hand->raycastTarget = false;
+  hand->gameObject()->SetActive(false);
+
+  auto* back = Kit::BackButton(root);
+  street->SetActive(true);
+
+  auto* managerObject = GameObject::Create("GameManager");
+  managerObject->SetActive(false);
+  auto* m = managerObject->AddComponent<StemCountSortManager>();
+  m->counter = counter;
+  m->cartGroup = group;
+  m->stallGroup = stalls;
+  m->posMachine = pos;
+  m->cursor = hand->transform();
+  m->backButton = back;
+  managerObject->SetActive(true);
+}
+
+void RegisterScene() {
+  Engine::SceneManager::RegisterScene(StemCountSortManager::kSceneName, &BuildScene);
+  ContentRowLookup::Use<Orvane::MasterTableZentri2StemCountsort>("MasterTableZentri2StemCountsort");
+}
+
+}  // namespace StemCountSort

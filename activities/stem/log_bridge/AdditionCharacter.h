@@ -1,0 +1,35 @@
+#pragma once
+// Kivo of the log-bridge game: walks from point to point (3 units a second), cheers at the end of
+// a round, and wonders while waiting in front of the bridge.
+#include <functional>
+#include <vector>
+
+#include "platform/anim/Animator.h"
+#include "platform/runtime/Enum.h"
+#include "platform/scene/Component.h"
+
+namespace Addition {
+
+VESK_ENUM(PositionName, int, Start = 0, BeforeBridge = 1, AfterBridge = 2, End = 3)
+VESK_ENUM(AniState, int, Idle = 0, Walk = 1, Good = 2, Wonder = 3)
+
+class AdditionCharacter : public Engine::MonoBehaviour {
+ public:
+  std::vector<Engine::Ref<Engine::Transform>> positions;
+  Engine::Ref<Engine::Animator> anim;
+  int currentPositionIndex = 0;
+  float fTime = 0;
+  float ranTime = 0;
+
+  void InitPositions(bool goNextPos);
+  Engine::Routine GoNextPosition(std::function<void()> onFinish);
+  Engine::Routine CorrectAnswer(std::function<void()> onFinish);
+  void SetAnimationState(AniState aniState);
+  void PlayWalkSound();
+
+ protected:
+  void Awake() override;
+  void Update() override;
+};
+
+}  // namespace Addition

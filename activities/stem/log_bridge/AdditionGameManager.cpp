@@ -1,0 +1,211 @@
+#include "activities/stem/log_bridge/AdditionGameManager.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "engine/extensions/EngineExtension.h"
+#include "engine/sound/SoundManager.h"
+#include "platform/anim/Tween.h"
+#include "platform/runtime/Random.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Runtime.h"
+
+namespace Addition {
+
+AdditionGameManager::GameType AdditionGameManager::TypeOf(const std::string& type) {
+  std::string upper = type;
+  for (auto& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return upper == "A" ? GameType::Addition : GameType::Bridge;
+}
+
+void AdditionGameManager::Awake() {
+  RegisterInstance();
+  TakeExercise();
+  BindBack();
+  gameInfo = ReadRow<Orvane::MasterTableZentri2StemAddition>();
+  if (!gameInfo || !CheckRow()) return;
+  allGameCount = static_cast<int>(gameInfo->RandomRange.size() / 2);
+  gameType = TypeOf(gameInfo->Type.value_or(""));
+}
+
+bool AdditionGameManager::CheckRow() {
+  const auto& r = *gameInfo;
+  RowChecks need;
+  const auto& range = r.RandomRange;
+  need(range.size() >= 2, "one pair of sums or more");
+  int largest = 0;
+  bool ordered = true, large = true;
+  for (size_t i = 0; i + 1 < range.size(); i += 2) {
+    ordered = ordered && range[i] <= range[i + 1];
+    large = large && range[i] >= 4;
+    largest = std::max(largest, range[i + 1]);
+  }
+  need(ordered, "each pair of sums from its minimum to its maximum");
+  need(large, "every sum 4 or more");
+  need(static_cast<int>(r.NumberAudio.size()) >= largest, "a number sound up to the largest sum");
+  need(r.MathAudio.size() >= 2, "two math sounds");
+  need.FrameColumns(r.IntroText.value_or(""), r.IntroSentenceAudio.value_or(""), r.CloseSentence,
+                    r.CloseSentenceAudio);
+  need(logCreator && bridge && countPanel && character, "the scene's bridge, bundles, panel and character");
+  return Accept(need);
+}
+
+void AdditionGameManager::Start() {
+  if (refused()) return;
+  SetAnswer();
+  useTuto = !IsClear();
+  if (hand) hand->gameObject()->SetActive(false);
+  bridge->SetBackground(answer, false);
+  const auto& r = *gameInfo;
+  Engine::Ref<AdditionGameManager> self = this;
+  StartSequence(SequenceManager::CharacterIndex::kivo, r.IntroText.value_or(""), r.CloseSentence,
+                r.IntroSentenceAudio.value_or(""), r.CloseSentenceAudio, [self] {
+                  if (self) self->StartRoutine(self->InitializeGame());
+                });
+}
+
+void AdditionGameManager::OnDestroy() {
+  SoundManager::AllStop();
+  ActivityManager::OnDestroy();
+}
+
+void AdditionGameManager::OnLeaving() { SoundManager::AllStop(); }
+
+void AdditionGameManager::Sfx(const std::string& sound, bool report) const {
+  if (report) ReportAudio(sound);
+  EngineExtension::PlayOneShotSound(sound, additionSoundPath, 0);
+}
+
+const std::string& AdditionGameManager::NumberSound(int n) const {
+  static const std::string none;
+  const auto& list = gameInfo->NumberAudio;
+  return n >= 1 && n <= static_cast<int>(list.size()) ? list[n - 1] : none;
+}
+
+void AdditionGameManager::SetAddedNumber(int v) {
+  if (v == 0) {
+    if (countPanel) countPanel->ResetAddingText();
+    addedNumber_ = 0;
+    return;
+  }
+  if (countPanel) countPanel->AddNumber(v);
+  addedNumber_ += v;
+}
+
+void AdditionGameManager::SetAnswer() {
+  const auto& range = gameInfo->RandomRange;
+  size_t r = static_cast<size_t>(currentGameCount) * 2;
+  if (r + 1 >= range.size()) return;
+  answer = Engine::Random::Range(range[r], range[r + 1] + 1);
+}
+
+Engine::Routine AdditionGameManager::InitializeGame() {
+  correct = false;
+  co_await Engine::WaitForEndOfFrame();
+  bridge->SetBackground(answer, true);
+  character->InitPositions(true);
+  EngineExtension::PlaySound(gameInfo->Bgm.value_or(""), additionSoundPath, true, 1);
+}
+
+Engine::Routine AdditionGameManager::FinishCounting(int currentCount) {
+  if (currentCount < answer) co_return;
+  co_await Engine::WaitForSeconds(1.5f);
+  countPanel->HideAllNumbers();
+  co_await Engine::WaitForSeconds(0.5f);
+  logCreator->CreateAllInstance(answer);
+  bridge->SetTouchType(Education::Add, false);
+}
+
+Engine::Routine AdditionGameManager::CheckAnswer(int currentLogsCount) {
+  if (addedNumber_ == answer) {
+    AdditionDataCollection(currentLogsCount, true);
+    bridge->OnHighlight();
+    logCreator->RemoveAllLogs();
+    Engine::Ref<AdditionGameManager> self = this;
+    StartRoutine(countPanel->ShowCalcText([self] {
+      if (self) self->StartRoutine(self->FinishAdding());
+    }));
+    co_return;
+  }
+  if (countPanel->IsOnAllNumbers()) {
+    Sfx(gameInfo->WrongAnswerAudio.value_or(""));
+    ResetAllState();
+    AdditionDataCollection(currentLogsCount, false);
+    co_return;
+  }
+  Sfx(NumberSound(currentLogsCount), true);
+  bridge->OnHighlight();
+  AdditionDataCollection(currentLogsCount, false);
+}
+
+void AdditionGameManager::ResetAllState() {
+  canClick = true;
+  SetAddedNumber(0);
+  bridge->ResetAddingState();
+  logCreator->ReCreateLogs();
+}
+
+Engine::Routine AdditionGameManager::FinishAdding() {
+  co_await Engine::WaitForSeconds(1);
+  countPanel->ResetAddingText();
+  StartRoutine(bridge->ShowAllBridgeNumber());
+  Engine::Ref<AdditionGameManager> self = this;
+  StartRoutine(character->CorrectAnswer([self] {
+    if (!self) return;
+    if (self->currentGameCount + 1 < self->allGameCount) {
+      self->LoadNextGame();
+    } else {
+      self->finished_ = true;
+      self->FinishWithOutro();
+    }
+    self->countPanel->HideAllNumbers();
+  }));
+}
+
+void AdditionGameManager::LoadNextGame() {
+  ++currentGameCount;
+  currentCouting = 1;
+  SetAddedNumber(0);
+  SetAnswer();
+  StartRoutine(InitializeGame());
+}
+
+void AdditionGameManager::AdditionDataCollection(int count, bool isCorrect) {
+  std::vector<LineDataCollection::PosData> line;
+  if (lineData) line = lineData->GetLineData();
+  if (gameType == GameType::Addition)
+    LogRecord(AdditionData{count, std::move(line)});
+  else
+    LogRecord(BridgeData{logCreator->answerLogCounts, std::to_string(count), std::move(line), isCorrect});
+}
+
+void AdditionGameManager::Update() {
+  if (!useTuto || !bridge || bridge->currentEducationType != Education::Add) return;
+  tutoTime_ += Engine::Time::deltaTime();
+  if (tutoTime_ > 10) {
+    tutoTime_ = 0;
+    if (useTuto && hand) StartRoutine(MoveHand());
+  }
+}
+
+Engine::Routine AdditionGameManager::MoveHand() {
+  if (isFirstTuto) canClick = false;
+  Engine::Vector3 from = logCreator->GetFirstLogPosition(), to = bridge->GetBridgePosition();
+  hand->SetPosition(from);
+  hand->gameObject()->SetActive(true);
+  // Five screen units, in the canvas's world units.
+  float unit = hand->lossyScale().x;
+  for (;;) {
+    auto at = hand->position();
+    float dx = to.x - at.x, dy = to.y - at.y;
+    if (dx * dx + dy * dy <= 25 * unit * unit || !useTuto) break;
+    float k = std::clamp(2.5f * Engine::Time::deltaTime(), 0.0f, 1.0f);
+    hand->SetPosition({at.x + dx * k, at.y + dy * k, at.z});
+    co_await Engine::NextFrame();
+  }
+  hand->gameObject()->SetActive(false);
+  canClick = true;
+  isFirstTuto = false;
+}
+
+}  // namespace Addition

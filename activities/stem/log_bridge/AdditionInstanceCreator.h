@@ -1,0 +1,64 @@
+#pragma once
+// The bundles of logs of the log-bridge game: two addends of the round's sum (and, in the bridge
+// variant, a distractor), in a row on a background plate, each dragged onto the bridge.
+#include <vector>
+
+#include "activities/common/DragPiece.h"
+#include "platform/scene/Component.h"
+
+namespace Addition {
+
+struct LogGroup {
+  int answerCount = 0;
+  bool isWrong = false;
+};
+
+class AdditionLogGroup : public Engine::MonoBehaviour {
+ public:
+  Engine::Vector3 originalPos, currentPos, addingPosition;
+  LogGroup groupInfo;
+  bool dragging = false;
+  bool clicked = false;
+  Engine::Ref<Activities::DragPiece> piece;
+
+  void RememberCurrentPos();
+  void PlayScaleAnimation();
+  int GetLogCount() const { return groupInfo.answerCount; }
+  // Slides onto the bridge and has the sum judged.
+  Engine::Routine OnBridgeAnswer();
+  Engine::Routine GoBackOriginalPos(std::function<void()> onComplete);
+
+ protected:
+  void Awake() override;
+
+ private:
+  void OnPress();
+  void OnDrop(Engine::GameObject* target);
+};
+
+class AdditionInstanceCreator : public Engine::MonoBehaviour {
+ public:
+  std::vector<LogGroup> questCounts;
+  std::vector<int> answerLogCounts;
+  float logStep = 0.9f;
+  float fTime = 0;
+  float fWaitTime = 5;
+
+  void CreateAllInstance(int answerCount);
+  void ReCreateLogs();
+  int GetDummyCount() const;
+  void MixQuestList();
+  void CreateLogBackground(int allLogCount);
+  void RemoveAllLogs();
+  void PlayAllScaleAnimation();
+  Engine::Vector3 GetFirstLogPosition() const;
+  std::vector<AdditionLogGroup*> Bundles() const;
+
+ protected:
+  void Update() override;
+
+ private:
+  void BuildRow();
+};
+
+}  // namespace Addition

@@ -1,0 +1,257 @@
+#include "activities/stem/log_bridge/AdditionGameManager.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "activities/common/ActivityContractTest.h"
+#include "activities/common/ActivityEventsTest.h"
+#include "activities/common/ActivitySceneTest.h"
+#include "activities/stem/log_bridge/AdditionScene.h"
+#include "appbase/state/PlayState.h"
+#include "platform/runtime/Random.h"
+#include "platform/scene/TestWorld.h"
+#include "tests/peers/TestInstall.h"
+
+namespace Addition {
+namespace {
+
+constexpr const char* kPage = "vaz_activities_p056";
+using GameType = AdditionGameManager::GameType;
+
+class AdditionTest : public Engine::TestWorld {
+ protected:
+  AdditionTest() {
+    ActivityTest::PrepareScenes(RegisterScene);
+    ActivityTest::RecordInto(events);
+    ActivityTest::LoadLaunchedScenes();
+    EXPECT_TRUE(ActivityTest::LoadSampleMasterData());
+    root.Install();
+  }
+  static AdditionGameManager* M() { return AdditionGameManager::Instance(); }
+
+  // The sample page opened, with `type` for the row, stepped until Kivo stands before the bridge.
+  AdditionGameManager* Open(const char* type = nullptr) {
+    if (type) {
+      EXPECT_TRUE(ActivityTest::LoadChangedSampleTable<Orvane::MasterTableZentri2StemAddition>(
+          "zentri2_stem_addition", std::string("UPDATE zentri2_stem_addition SET type = '") + type + "'"));
+    }
+    ActivityTest::OpenPage(kPage);
+    Engine::Random::InitState(7);
+    auto* m = M();
+    EXPECT_NE(m, nullptr);
+    if (!m) return nullptr;
+    EXPECT_FALSE(m->refused()) << (m->failedChecks().empty() ? "" : m->failedChecks().front());
+    EXPECT_TRUE(ActivityTest::StepUntil([m] { return m->canClick && !m->bridge->logs.empty(); }, 40));
+    return m;
+  }
+  static void TapLog(AdditionGameManager* m, int i) {
+    ActivityTest::Tap(ActivityTest::At(m->bridge->logs[static_cast<size_t>(i)]->gameObject()));
+  }
+  // Every log counted from the left; stepped until the bundles are there.
+  static void CountAll(AdditionGameManager* m) {
+    for (int i = 0; i < m->answer; ++i) TapLog(m, i);
+    ASSERT_TRUE(
+        ActivityTest::StepUntil([m] { return m->bridge->currentEducationType == Education::Add; }, 5));
+  }
+  static AdditionLogGroup* Bundle(AdditionGameManager* m, int size, bool wrong = false) {
+    for (auto* g : m->logCreator->Bundles())
+      if (g->groupInfo.answerCount == size && g->groupInfo.isWrong == wrong) return g;
+    return nullptr;
+  }
+  static void DropOnBridge(AdditionGameManager* m, AdditionLogGroup* g) {
+    ASSERT_NE(g, nullptr);
+    ActivityTest::Drag(ActivityTest::At(g->gameObject()), ActivityTest::At(m->bridge->gameObject()));
+  }
+  // Dropped on the bridge; the record it gives (some come at once, some once it lies in place).
+  std::string DropForRecord(AdditionGameManager* m, AdditionLogGroup* g) {
+    size_t before = events.records.size();
+    DropOnBridge(m, g);
+    EXPECT_TRUE(ActivityTest::StepUntil([&] { return events.records.size() > before; }, 10));
+    return events.records.size() > before ? events.records.back() : std::string();
+  }
+  static std::string Head(const std::string& json, const std::string& upTo) {
+    return json.substr(0, json.find(upTo));
+  }
+
+  Peers::TestInstall install;
+  ActivityTest::Events events;
+  ActivityTest::RootStandIn root;
+};
+
+TEST_F(AdditionTest, ReadsTheVariantAndTheRoundsFromTheRow) {
+  struct Case {
+    const char* type;
+    GameType game;
+  };
+  for (auto c : {Case{"A", GameType::Addition}, Case{"a", GameType::Addition}, Case{"B", GameType::Bridge},
+                 Case{"", GameType::Bridge}, Case{"C", GameType::Bridge}})
+    EXPECT_EQ(AdditionGameManager::TypeOf(c.type), c.game) << c.type;
+  auto* m = Open();
+  ASSERT_NE(m, nullptr);
+  // "4;5;5;6": two rounds, the first of a sum from 4 to 5.
+  EXPECT_EQ(m->allGameCount, 2);
+  EXPECT_GE(m->answer, 4);
+  EXPECT_LE(m->answer, 5);
+  EXPECT_EQ(m->gameType, GameType::Addition);
+}
+
+TEST_F(AdditionTest, CountingGoesLeftToRightAndBundlesComeAfterTheLastLog) {
+  auto* m = Open();
+  ASSERT_NE(m, nullptr);
+  TapLog(m, 1);
+  EXPECT_EQ(m->currentCouting, 1);
+  EXPECT_TRUE(events.audio.empty() || !ActivityTest::Has(events.audio, "add_two"));
+  TapLog(m, 0);
+  EXPECT_EQ(m->currentCouting, 2);
+  EXPECT_TRUE(ActivityTest::Has(events.audio, "add_one"));
+  EXPECT_EQ(m->countPanel->labelCount(), 1);
+  // A counted log takes no more taps.
+  TapLog(m, 0);
+  EXPECT_EQ(m->currentCouting, 2);
+  EXPECT_TRUE(m->logCreator->Bundles().empty());
+  for (int i = 1; i < m->answer; ++i) TapLog(m, i);
+  ASSERT_TRUE(ActivityTest::StepUntil([m] { return !m->logCreator->Bundles().empty(); }, 5));
+  EXPECT_EQ(m->countPanel->labelCount(), 0);
+  EXPECT_EQ(m->logCreator->Bundles().size(), 2u);
+}
+
+TEST_F(AdditionTest, TwoBundlesCompleteTheBridgeThroughEveryRoundToTheOutro) {
+  auto* m = Open();
+  ASSERT_NE(m, nullptr);
+  for (int round = 0; round < 2; ++round) {
+    ASSERT_TRUE(ActivityTest::StepUntil([&] { return m->currentGameCount == round && m->canClick; }, 40));
+    CountAll(m);
+    int first = m->logCreator->answerLogCounts[0], second = m->logCreator->answerLogCounts[1];
+    EXPECT_TRUE(first == 2 || first == 3);
+    EXPECT_EQ(first + second, m->answer);
+    auto record = DropForRecord(m, Bundle(m, first));
+    EXPECT_EQ(Head(record, "\"line\""), "{\"objectIinteracted\":" + std::to_string(first) + ",");
+    EXPECT_EQ(m->countPanel->addingText->text(), std::to_string(first));
+    ASSERT_TRUE(ActivityTest::StepUntil([m] { return m->canClick; }, 5));
+    EXPECT_EQ(Head(DropForRecord(m, Bundle(m, second)), "\"line\""),
+              "{\"objectIinteracted\":" + std::to_string(second) + ",");
+    std::string sum =
+        std::to_string(first) + " + " + std::to_string(second) + " = " + std::to_string(m->answer);
+    ASSERT_TRUE(ActivityTest::StepUntil([&] { return m->countPanel->addingText->text() == sum; }, 5));
+    EXPECT_TRUE(ActivityTest::Has(events.texts, sum));
+  }
+  EXPECT_TRUE(ActivityTest::StepUntil([m] { return m->finished(); }, 30));
+  EXPECT_FALSE(m->backButton->gameObject()->activeSelf());
+  EXPECT_EQ(events.records.size(), 4u);
+}
+
+TEST_F(AdditionTest, ABridgeVariantShortPairStartsTheAddingOver) {
+  auto* m = Open("B");
+  ASSERT_NE(m, nullptr);
+  EXPECT_EQ(m->gameType, GameType::Bridge);
+  CountAll(m);
+  ASSERT_EQ(m->logCreator->Bundles().size(), 3u);
+  int a = m->logCreator->answerLogCounts[0], b = m->logCreator->answerLogCounts[1];
+  auto* dummy = [&]() -> AdditionLogGroup* {
+    for (auto* g : m->logCreator->Bundles())
+      if (g->groupInfo.isWrong) return g;
+    return nullptr;
+  }();
+  ASSERT_NE(dummy, nullptr);
+  int d = dummy->groupInfo.answerCount;
+  EXPECT_NE(d, a);
+  EXPECT_NE(d, b);
+  std::string question =
+      "{\"questionInfo\":[" + std::to_string(a) + "," + std::to_string(b) + "],\"answer\":\"";
+  // The distractor, then an addend: too many or too few logs either way.
+  auto record = DropForRecord(m, dummy);
+  EXPECT_EQ(Head(record, "\"line\""), question + std::to_string(d) + "\",");
+  EXPECT_NE(record.find("\"isCorrect\":false"), std::string::npos);
+  ASSERT_TRUE(ActivityTest::StepUntil([m] { return m->canClick; }, 5));
+  if (m->AddedNumber() == 0) {
+    // It overshot: all was started over at once.
+    EXPECT_EQ(m->countPanel->addingText->text(), "");
+  } else {
+    int other = d + a <= m->answer ? a : b;
+    record = DropForRecord(m, Bundle(m, other));
+    EXPECT_EQ(Head(record, "\"line\""), question + std::to_string(other) + "\",");
+    EXPECT_NE(record.find("\"isCorrect\":false"), std::string::npos);
+  }
+  ASSERT_TRUE(ActivityTest::StepUntil([m] { return m->canClick && m->AddedNumber() == 0; }, 5));
+  EXPECT_EQ(m->logCreator->Bundles().size(), 3u);
+  for (auto& log : m->bridge->logs) EXPECT_EQ(log->currentState, LogState::BeforeAdd);
+}
+
+TEST_F(AdditionTest, ABundleDroppedBesideTheBridgeGoesBackUnrecorded) {
+  auto* m = Open();
+  ASSERT_NE(m, nullptr);
+  CountAll(m);
+  auto* g = m->logCreator->Bundles().front();
+  auto home = g->originalPos;
+  auto from = ActivityTest::At(g->gameObject());
+  ActivityTest::Drag(from, {from.x + 5, from.y + 80});
+  EXPECT_TRUE(ActivityTest::StepUntil(
+      [&] {
+        auto at = g->transform()->position();
+        return std::abs(at.x - home.x) < 0.05f && std::abs(at.y - home.y) < 0.05f;
+      },
+      5));
+  EXPECT_TRUE(events.records.empty());
+  for (auto& log : m->bridge->logs) EXPECT_NE(log->currentState, LogState::Adding);
+}
+
+TEST_F(AdditionTest, TheHintHandShowsOnAFirstPlayUntilABundleIsPressed) {
+  auto* m = Open();
+  ASSERT_NE(m, nullptr);
+  CountAll(m);
+  EXPECT_FALSE(m->hand->gameObject()->activeSelf());
+  ASSERT_TRUE(ActivityTest::StepUntil([m] { return m->hand->gameObject()->activeSelf(); }, 11));
+  EXPECT_FALSE(m->canClick);
+  ASSERT_TRUE(
+      ActivityTest::StepUntil([m] { return !m->hand->gameObject()->activeSelf() && m->canClick; }, 10));
+  DropOnBridge(m, m->logCreator->Bundles().front());
+  EXPECT_FALSE(m->useTuto);
+}
+
+TEST_F(AdditionTest, AReplayShowsNoHintHand) {
+  *PlayState::isTutorial = false;
+  auto* m = Open();
+  ASSERT_NE(m, nullptr);
+  CountAll(m);
+  StepSeconds(12);
+  EXPECT_FALSE(m->hand->gameObject()->activeSelf());
+}
+
+TEST_F(AdditionTest, RowsBreakingTheSumsAreRefused) {
+  struct Case {
+    const char* set;
+    const char* check;
+  };
+  for (auto c : {Case{"random_range = '3;5'", "every sum 4 or more"},
+                 Case{"random_range = '6;5'", "each pair of sums from its minimum to its maximum"},
+                 Case{"random_range = '5;9'", "a number sound up to the largest sum"},
+                 Case{"math_audio = 'add_plus'", "two math sounds"},
+                 Case{"random_range = '5'", "one pair of sums or more"}}) {
+    ASSERT_TRUE(ActivityTest::RefuseSampleRows<Orvane::MasterTableZentri2StemAddition>(
+        "zentri2_stem_addition", c.set));
+    ActivityTest::OpenPage(kPage);
+    auto* m = M();
+    ASSERT_NE(m, nullptr);
+    EXPECT_TRUE(m->refused()) << c.set;
+    EXPECT_TRUE(ActivityTest::Has(m->failedChecks(), c.check)) << c.set;
+  }
+}
+
+struct Contract {
+  using Manager = AdditionGameManager;
+  static constexpr const char* page = kPage;
+  static void RegisterScenes() { RegisterScene(); }
+  static bool Refuse() {
+    return ActivityTest::RefuseSampleRows<Orvane::MasterTableZentri2StemAddition>(
+        "zentri2_stem_addition", "intro_sentence_audio = ''");
+  }
+};
+
+}  // namespace
+}  // namespace Addition
+
+namespace ActivityTest {
+INSTANTIATE_TYPED_TEST_SUITE_P(LogBridge, ActivityContractTest, Addition::Contract);
+}  // namespace ActivityTest
