@@ -7,6 +7,7 @@
 #include "dashboard/core/LiveData.h"
 #include "dashboard/data/BaseRepository.h"
 #include "dashboard/data/DailyMetrics.h"
+#include "dashboard/data/WeekSelection.h"
 
 namespace VazDashboard::Repository::DailyMetrics {
 
@@ -36,11 +37,9 @@ class IDailyMetricsReportRepository {
 };
 
 class DailyMetricsReportRepository : public BaseRepository<DailyMetricsReportModel, ProfileProgramID>,
-                                     public IDailyMetricsReportRepository,
-                                     public std::enable_shared_from_this<DailyMetricsReportRepository> {
+                                     public IDailyMetricsReportRepository {
  public:
   explicit DailyMetricsReportRepository(std::shared_ptr<IDailyMetricsDataSource> source);
-  ~DailyMetricsReportRepository() override;
 
   Engine::Task<std::shared_ptr<DailyMetricsReportModel>> GetAsync(const ProfileProgramID& id,
                                                                   bool forceRefresh = false) override {
@@ -51,12 +50,12 @@ class DailyMetricsReportRepository : public BaseRepository<DailyMetricsReportMod
     return BaseRepository::GetAllAsync(forceRefresh);
   }
   Engine::Task<> SetSelectedProfileProgramID(const ProfileProgramID& id) override;
-  void SetWeekIndex(int weekIndex) override { selectedWeekIndex->SetValue(weekIndex); }
+  void SetWeekIndex(int weekIndex) override { selection->selectedWeekIndex->SetValue(weekIndex); }
 
-  Live<std::shared_ptr<DailyMetricsReportModel>> Report() { return report; }
-  Live<int> SelectedWeekIndex() override { return selectedWeekIndex; }
-  Live<WeekPtr> WeeklyReport() override { return weeklyReport; }
-  Live<WeekPtr> PreviousWeekReport() override { return previousWeekReport; }
+  Live<std::shared_ptr<DailyMetricsReportModel>> Report() { return selection->report; }
+  Live<int> SelectedWeekIndex() override { return selection->selectedWeekIndex; }
+  Live<WeekPtr> WeeklyReport() override { return selection->weeklyReport; }
+  Live<WeekPtr> PreviousWeekReport() override { return selection->previousWeekReport; }
   Live<std::vector<WeekPtr>> WeeklyReports() override;
   Live<Engine::TimeSpan> WeeklyTimeSpent() override;
   Live<int> WeeklyKeywordCount() override;
@@ -64,15 +63,8 @@ class DailyMetricsReportRepository : public BaseRepository<DailyMetricsReportMod
   Live<int> TotalKeywordCount() override;
 
  private:
-  void OnSelectedWeekIndexChanged(const int& index);
-  // Computes the week and posts it to `target` when that succeeds.
-  void Load(const std::shared_ptr<DailyMetricsReportModel>& current, int index,
-            const std::shared_ptr<Model::Data::MutableLiveData<WeekPtr>>& target);
-
   std::shared_ptr<IDailyMetricsDataSource> source;
-  std::shared_ptr<Model::Data::MutableLiveData<std::shared_ptr<DailyMetricsReportModel>>> report;
-  std::shared_ptr<Model::Data::MutableLiveData<int>> selectedWeekIndex;
-  std::shared_ptr<Model::Data::MutableLiveData<WeekPtr>> weeklyReport, previousWeekReport;
+  std::shared_ptr<WeekSelection<DailyMetricsReportModel, DailyMetricsWeeklyModel>> selection;
   Live<std::vector<WeekPtr>> weeklyReports;
   Live<Engine::TimeSpan> weeklyTimeSpent, totalTimeSpent;
   Live<int> weeklyKeywordCount, totalKeywordCount;

@@ -197,65 +197,27 @@ SpeechScoreDailyMetricsReportRepository::SpeechScoreDailyMetricsReportRepository
     std::shared_ptr<ISpeechScoreDailyMetricsDataSource> source)
     : BaseRepository(source),
       source(source),
-      report(std::make_shared<MutableLiveData<ReportPtr>>(SpeechAnalysisDailyMetricsReportModel::Empty())),
-      selectedWeekIndex(std::make_shared<MutableLiveData<int>>(-1)),
-      weeklyReport(std::make_shared<MutableLiveData<WeekPtr>>(nullptr)),
-      previousWeekReport(std::make_shared<MutableLiveData<WeekPtr>>(nullptr)) {
-  selectedWeekIndex->ValueChanged().Subscribe({this, &SpeechScoreDailyMetricsReportRepository::OnSelectedWeekIndexChanged});
-}
-
-SpeechScoreDailyMetricsReportRepository::~SpeechScoreDailyMetricsReportRepository() {
-  selectedWeekIndex->ValueChanged().Unsubscribe(
-      {this, &SpeechScoreDailyMetricsReportRepository::OnSelectedWeekIndexChanged});
-}
+      selection(std::make_shared<WeekSelection<SpeechAnalysisDailyMetricsReportModel, SpeechAnalysisDailyMetricsWeeklyModel>>(
+          SpeechAnalysisDailyMetricsReportModel::Empty(),
+          [source](const ReportPtr& current, int index, const std::shared_ptr<MutableLiveData<WeekPtr>>& target) {
+            auto week = current->WeeklyReports()[static_cast<std::size_t>(index)];
+            ExecuteAsync(Engine::Task<>::Run([source, current, index] { return source->GetWeeklyDataForReport(current, index); }),
+                         [target, week](const DataPtr&) { target->PostValue(week); });
+          })) {}
 
 Engine::Task<> SpeechScoreDailyMetricsReportRepository::SetSelectedProfileProgramID(const ProfileProgramID& id) {
-  report->PostValue(SpeechAnalysisDailyMetricsReportModel::Empty());
-  std::weak_ptr<SpeechScoreDailyMetricsReportRepository> weak = weak_from_this();
-  return source->GetAsync(id).ContinueWith([weak](Engine::Task<ReportPtr> done) {
-    auto loaded = done.Result();  // a failure fails the returned task
-    auto self = weak.lock();
-    if (!self) return;
-    if (loaded) self->report->PostValue(loaded);
-    Threading::MainThreadScheduler::Schedule([weak] {
-      if (auto again = weak.lock()) {
-        again->selectedWeekIndex->SetValue(-1);
-        again->selectedWeekIndex->SetValue(0);
-      }
-    });
-  });
-}
-
-void SpeechScoreDailyMetricsReportRepository::Load(const ReportPtr& current, int index,
-                                                   const std::shared_ptr<MutableLiveData<WeekPtr>>& target) {
-  auto week = current->WeeklyReports()[static_cast<std::size_t>(index)];
-  auto compute = source;
-  ExecuteAsync(Engine::Task<>::Run([compute, current, index] { return compute->GetWeeklyDataForReport(current, index); }),
-               [target, week](const DataPtr&) { target->PostValue(week); });
-}
-
-void SpeechScoreDailyMetricsReportRepository::OnSelectedWeekIndexChanged(const int& index) {
-  auto current = report->Value();
-  const int count = static_cast<int>(current->WeeklyReports().size());
-  if (index >= 0 && index < count)
-    Load(current, index, weeklyReport);
-  else
-    weeklyReport->PostValue(nullptr);
-  if (index >= 0 && index + 1 < count)
-    Load(current, index + 1, previousWeekReport);
-  else
-    previousWeekReport->PostValue(nullptr);
+  return selection->Select(source->GetAsync(id));
 }
 
 Live<std::vector<WeekPtr>> SpeechScoreDailyMetricsReportRepository::WeeklyReports() {
   if (!weeklyReports)
-    weeklyReports = Transformations::Map(report, [](const ReportPtr& r) { return r->WeeklyReports(); });
+    weeklyReports = Transformations::Map(selection->report, [](const ReportPtr& r) { return r->WeeklyReports(); });
   return weeklyReports;
 }
 
 Live<int> SpeechScoreDailyMetricsReportRepository::WeeklySpeechCount() {
   if (!weeklySpeechCount)
-    weeklySpeechCount = Transformations::Map(weeklyReport, [](const WeekPtr& w) {
+    weeklySpeechCount = Transformations::Map(selection->weeklyReport, [](const WeekPtr& w) {
       auto data = w ? w->Data() : nullptr;
       return data ? data->TotalSpeechCount : 0;
     });
@@ -264,7 +226,7 @@ Live<int> SpeechScoreDailyMetricsReportRepository::WeeklySpeechCount() {
 
 Live<float> SpeechScoreDailyMetricsReportRepository::WeeklyAccuracy() {
   if (!weeklyAccuracy)
-    weeklyAccuracy = Transformations::Map(weeklyReport, [](const WeekPtr& w) {
+    weeklyAccuracy = Transformations::Map(selection->weeklyReport, [](const WeekPtr& w) {
       auto data = w ? w->Data() : nullptr;
       return data ? data->TotalAccuracy : 0.0f;
     });
@@ -273,13 +235,13 @@ Live<float> SpeechScoreDailyMetricsReportRepository::WeeklyAccuracy() {
 
 Live<int> SpeechScoreDailyMetricsReportRepository::TotalSpeechCount() {
   if (!totalSpeechCount)
-    totalSpeechCount = Transformations::Map(report, [](const ReportPtr& r) { return r->LifetimeSpeechCount; });
+    totalSpeechCount = Transformations::Map(selection->report, [](const ReportPtr& r) { return r->LifetimeSpeechCount; });
   return totalSpeechCount;
 }
 
 Live<float> SpeechScoreDailyMetricsReportRepository::TotalAccuracy() {
   if (!totalAccuracy)
-    totalAccuracy = Transformations::Map(report, [](const ReportPtr& r) { return r->LifetimeAccuracy; });
+    totalAccuracy = Transformations::Map(selection->report, [](const ReportPtr& r) { return r->LifetimeAccuracy; });
   return totalAccuracy;
 }
 

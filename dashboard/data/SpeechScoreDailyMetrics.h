@@ -14,6 +14,7 @@
 #include "dashboard/data/IHasUniqueID.h"
 #include "dashboard/data/ProfileProgramID.h"
 #include "dashboard/data/SpeechAnalysis.h"
+#include "dashboard/data/WeekSelection.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Task.h"
 
@@ -177,11 +178,10 @@ class ISpeechScoreDailyMetricsReportRepository {
 
 class SpeechScoreDailyMetricsReportRepository final
     : public BaseRepository<SpeechAnalysisDailyMetricsReportModel, ProfileProgramID>,
-      public ISpeechScoreDailyMetricsReportRepository,
-      public std::enable_shared_from_this<SpeechScoreDailyMetricsReportRepository> {
+      public ISpeechScoreDailyMetricsReportRepository {
  public:
+  // Weeks are computed on pool threads.
   explicit SpeechScoreDailyMetricsReportRepository(std::shared_ptr<ISpeechScoreDailyMetricsDataSource> source);
-  ~SpeechScoreDailyMetricsReportRepository() override;
 
   Engine::Task<ReportPtr> GetAsync(const ProfileProgramID& id, bool forceRefresh = false) override {
     return BaseRepository::GetAsync(id, forceRefresh);
@@ -190,12 +190,12 @@ class SpeechScoreDailyMetricsReportRepository final
     return BaseRepository::GetAllAsync(forceRefresh);
   }
   Engine::Task<> SetSelectedProfileProgramID(const ProfileProgramID& id) override;
-  void SetWeekIndex(int weekIndex) override { selectedWeekIndex->SetValue(weekIndex); }
+  void SetWeekIndex(int weekIndex) override { selection->selectedWeekIndex->SetValue(weekIndex); }
 
-  Live<ReportPtr> Report() { return report; }
-  Live<int> SelectedWeekIndex() override { return selectedWeekIndex; }
-  Live<WeekPtr> WeeklyReport() override { return weeklyReport; }
-  Live<WeekPtr> PreviousWeekReport() override { return previousWeekReport; }
+  Live<ReportPtr> Report() { return selection->report; }
+  Live<int> SelectedWeekIndex() override { return selection->selectedWeekIndex; }
+  Live<WeekPtr> WeeklyReport() override { return selection->weeklyReport; }
+  Live<WeekPtr> PreviousWeekReport() override { return selection->previousWeekReport; }
   Live<std::vector<WeekPtr>> WeeklyReports() override;
   Live<int> WeeklySpeechCount() override;
   Live<float> WeeklyAccuracy() override;
@@ -203,15 +203,8 @@ class SpeechScoreDailyMetricsReportRepository final
   Live<float> TotalAccuracy() override;
 
  private:
-  void OnSelectedWeekIndexChanged(const int& index);
-  // Computes the week on a pool thread and posts it to `target` when that succeeds.
-  void Load(const ReportPtr& current, int index,
-            const std::shared_ptr<Model::Data::MutableLiveData<WeekPtr>>& target);
-
   std::shared_ptr<ISpeechScoreDailyMetricsDataSource> source;
-  std::shared_ptr<Model::Data::MutableLiveData<ReportPtr>> report;
-  std::shared_ptr<Model::Data::MutableLiveData<int>> selectedWeekIndex;
-  std::shared_ptr<Model::Data::MutableLiveData<WeekPtr>> weeklyReport, previousWeekReport;
+  std::shared_ptr<WeekSelection<SpeechAnalysisDailyMetricsReportModel, SpeechAnalysisDailyMetricsWeeklyModel>> selection;
   Live<std::vector<WeekPtr>> weeklyReports;
   Live<int> weeklySpeechCount, totalSpeechCount;
   Live<float> weeklyAccuracy, totalAccuracy;
