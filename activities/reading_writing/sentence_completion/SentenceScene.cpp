@@ -4,9 +4,10 @@
 
 #include "activities/common/SceneKit.h"
 #include "activities/reading_writing/sentence_completion/SentenceGameManager.h"
+#include "activities/reading_writing/trace_parts/TraceSceneParts.h"
 #include "lessons/launch/ContentRowLookup.h"
-#include "platform/scene/Transform.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/scene/Transform.h"
 
 namespace ReadSentence {
 
@@ -14,17 +15,11 @@ namespace Kit = Activities::SceneKit;
 
 namespace {
 
+using TraceScenes::Plain;
+
 constexpr float kStageGap = 1200;
 constexpr float kSceneryHeight = 600;
 constexpr Engine::Color kPipe{0.36f, 0.62f, 0.86f, 1};
-
-Engine::Image* Plain(const std::string& name, Engine::Transform* parent, Engine::Vector2 at, Engine::Vector2 size,
-                     Engine::Color color) {
-  auto* image = Kit::Image(name, parent, at, size);
-  image->SetColor(color);
-  image->raycastTarget = false;
-  return image;
-}
 
 void SidePipe(const char* name, const char* line, Engine::Transform* stage) {
   auto* sp = Kit::Rect(name, stage, {0, 80}, {100, 150});
