@@ -85,17 +85,18 @@ TEST_F(AdditionActivityTest, CountingBothGroupsOfBothQuestionsRunsToTheOutro) {
   EXPECT_EQ(m->gameCountText->text(), "1/2");
   const auto first = m->Current();
   ASSERT_EQ(m->cakes.size(), static_cast<size_t>(first.answer));
-  TapCake(m, 0);
-  ASSERT_FALSE(events.records.empty());
-  EXPECT_EQ(events.records.front(), "{\"count\":1,\"randomInfo\":[" + std::to_string(first.counts[0]) + "," +
-                                        std::to_string(first.counts[1]) + "," + std::to_string(first.answer) +
-                                        "],\"stepCompleted\":1}");
-  EXPECT_TRUE(m->cakes[0]->cream->enabled());
   for (int question = 0; question < 2; ++question) {
     ASSERT_TRUE(ActivityTest::StepUntil([&] { return m->CurrentGameCount == question && !m->IsTouched; }, 40));
     EXPECT_EQ(m->gameCountText->text(), std::to_string(question + 1) + "/2");
     CountGroup(m);
     EXPECT_TRUE(m->IsTouched);
+    if (question == 0) {
+      ASSERT_FALSE(events.records.empty());
+      EXPECT_EQ(events.records.front(), "{\"count\":1,\"randomInfo\":[" + std::to_string(first.counts[0]) + "," +
+                                            std::to_string(first.counts[1]) + "," + std::to_string(first.answer) +
+                                            "],\"stepCompleted\":1}");
+      EXPECT_TRUE(m->cakes[0]->cream->enabled());
+    }
     ASSERT_TRUE(ActivityTest::StepUntil([m] { return m->currentCalcIndex == 1 && !m->IsTouched; }, 10))
         << m->Counting << " of " << m->Current().counts[0] << " step " << m->currentCalcIndex;
     EXPECT_EQ(m->questions[0].number->text(), std::to_string(m->Current().counts[0]));
