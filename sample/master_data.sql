@@ -947,12 +947,11 @@ INSERT INTO zentri2_stem_addition_quiz VALUES
    'sound_effect_0;sound_effect_1;sound_effect_2;sound_effect_3', 'intro_sentence_20000',
    'intro_sentence_audio_20000', 'inst_sentence_20000', 'inst_sentence_audio_20000',
    'outro_sentence_0;outro_sentence_1', 'outro_sentence_audio_0;outro_sentence_audio_1'),
-  (20001, 2, 'bgm_20001', 'keyword_dc_0;keyword_dc_1;keyword_dc_2;keyword_dc_3', 'type_20001', '2;3',
-   '#FF0000FF;#FFFFFFFF;#00FF00FF;#FFFFFFFF;#0000FFFF;#FFFFFFFF',
-   'number_sound_0;number_sound_1;number_sound_2;number_sound_3', 'math_audio_0;math_audio_1',
-   'sound_effect_0;sound_effect_1;sound_effect_2;sound_effect_3', 'intro_sentence_20001',
-   'intro_sentence_audio_20001', 'inst_sentence_20001', 'inst_sentence_audio_20001',
-   'outro_sentence_0;outro_sentence_1', 'outro_sentence_audio_0;outro_sentence_audio_1');
+  (20001, 2, 'cake_bgm', 'keyword_dc_0;keyword_dc_1', 'A', '13;15',
+   'cake_pink;cake_blue;cake_yellow;cake_green',
+   'cake_one;cake_two;cake_three;cake_four;cake_five;cake_six;cake_seven;cake_eight;cake_nine;cake_ten;cake_eleven;cake_twelve;cake_thirteen;cake_fourteen;cake_fifteen',
+   'cake_plus;cake_equals', 'cake_correct;cake_tray', 'Let''s count the cupcakes!',
+   'cake_intro_20001', '', '', 'Well done!;Great job!', 'cake_outro_0;cake_outro_1');
 
 CREATE TABLE zentri2_stem_coding (zentri2_stem_coding_mid INTEGER, version INTEGER, intro_sentence TEXT,
   repeat_time INTEGER, scene_name TEXT, intro_sentence_audio TEXT, sound_resource TEXT, close_sentence TEXT,
@@ -1732,6 +1731,8 @@ INSERT INTO vaz_lesson_page VALUES
    'vaz_activities_p054', 'vaz_activities_p059', 'vaz_activities_p058', 1, 'Lumeno', 'thumbs_activities/zentri2_stem_sticker_quiz', '', 'zentri2_stem_sticker_quiz', 'common_ui', '', 0, ''),
   ('vaz_activities_p059', 1, 'vaz_stem_sampler_lesson_01', 'zentri2_stem_addition_quiz', 59, 20000, 'global', 2024,
    'vaz_activities_p054', 'vaz_activities_p101', 'vaz_activities_p059', 1, 'Lumeno', 'thumbs_activities/zentri2_stem_addition_quiz', '', 'zentri2_stem_addition_quiz', 'common_ui', '', 0, ''),
+  ('vaz_activities_p159', 1, 'vaz_stem_sampler_lesson_01', 'zentri2_stem_addition_quiz', 59, 20001, 'global', 2024,
+   'vaz_activities_p054', 'vaz_activities_p101', 'vaz_activities_p159', 1, 'Lumeno', 'thumbs_activities/zentri2_stem_addition_quiz', '', 'zentri2_stem_addition_quiz', 'common_ui', '', 0, ''),
   ('vaz_activities_p101', 1, 'vaz_stem_sampler_lesson_01', 'zentri2_stem_writing', 101, 10001, 'global', 2024,
    'vaz_activities_p054', '', 'vaz_activities_p101', 1, 'Lumeno', 'thumbs_activities/zentri2_stem_writing', '', 'zentri2_stem_writing', 'common_ui', '', 0, ''),
   ('vaz_activities_p046', 1, 'vaz_nature_sampler_lesson_01', 'zentri2_nature_remove_sticker', 46, 10001, 'global', 2024,

@@ -1,0 +1,86 @@
+#include "activities/stem/cake_addition/AdditionActivityScene.h"
+
+#include <string>
+
+#include "activities/common/SceneKit.h"
+#include "activities/stem/cake_addition/AdditionActivityManager.h"
+#include "lessons/launch/ContentRowLookup.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneManager.h"
+
+namespace Addition {
+
+namespace Kit = Activities::SceneKit;
+using Engine::GameObject;
+
+namespace {
+
+Engine::Image* Highlight(Engine::Transform* parent, Engine::Vector2 size) {
+  auto* ring = Kit::Image("Outline", parent, {}, size);
+  ring->SetColor({1, 0.85f, 0.2f, 1});
+  ring->raycastTarget = false;
+  ring->SetEnabled(false);
+  return ring;
+}
+
+}  // namespace
+
+void BuildActivityScene(Engine::Scene) {
+  auto* canvas = Kit::Canvas("Canvas");
+  auto* root = canvas->transform();
+
+  auto* main = Kit::Rect("MainPanel", root, {}, {1000, 500});
+  auto* count = Kit::Text("Count", main, {420, 210}, {120, 50});
+  count->SetFontSize(32);
+  auto* back = Kit::BackButton(main);
+  back->gameObject()->SetName("Back");
+
+  auto* background = Kit::Rect("Background", root, {0, 170}, {600, 120});
+  auto* questions = Kit::Rect("Questions", background, {}, {600, 120});
+  auto* managerObject = GameObject::Create("GameManager");
+  managerObject->SetActive(false);
+  auto* m = managerObject->AddComponent<AdditionActivityManager>();
+  for (int i = 0; i < 3; ++i) {
+    auto* box = Kit::Image("back_" + std::to_string(i), questions, {-220.0f + 220.0f * static_cast<float>(i), 0},
+                           {110, 100});
+    box->SetColor({1, 1, 1, 1});
+    box->raycastTarget = false;
+    auto& q = m->questions[static_cast<size_t>(i)];
+    q.outline = Kit::Image("Outline", box->transform(), {0, -56}, {110, 8});
+    q.outline->SetColor({1, 0.85f, 0.2f, 0});
+    q.outline->raycastTarget = false;
+    q.number = Kit::Text("number", box->transform(), {}, {110, 100});
+    q.number->SetFontSize(56);
+    q.number->SetColor({0.2f, 0.2f, 0.3f, 0});
+  }
+  auto* plus = Kit::Text("Plus", background, {-110, 0}, {60, 60});
+  plus->SetText("+");
+  plus->SetFontSize(56);
+  m->plusOutline = Highlight(plus->transform(), {60, 6});
+  auto* equal = Kit::Text("Equal", background, {110, 0}, {60, 60});
+  equal->SetText("=");
+  equal->SetFontSize(56);
+  m->equalsOutline = Highlight(equal->transform(), {60, 6});
+
+  auto* tray = Kit::Rect("Samples", root, {0, -90}, {1000, 260});
+  m->samplesAnim = Kit::TriggerAnimator(tray->gameObject(), "Samples", {{"show", 0.5f, ""}, {"hide", 0.5f, ""}});
+  tray->gameObject()->SetActive(false);
+  auto* tutorial = Kit::Rect("Tutorial", root, {0, -90}, {100, 100});
+  m->tuto = Kit::TriggerAnimator(tutorial->gameObject(), "Tutorial", {{"tuto", 2, ""}});
+
+  m->cakePrefabs = {{"cake_pink", {0.95f, 0.55f, 0.7f, 1}},
+                    {"cake_blue", {0.45f, 0.65f, 0.95f, 1}},
+                    {"cake_yellow", {0.98f, 0.85f, 0.35f, 1}},
+                    {"cake_green", {0.5f, 0.85f, 0.5f, 1}}};
+  m->gameCountText = count;
+  m->samples = tray;
+  m->backButton = back;
+  managerObject->SetActive(true);
+}
+
+void RegisterActivityScene() {
+  Engine::SceneManager::RegisterScene(AdditionActivityManager::kSceneName, &BuildActivityScene);
+  ContentRowLookup::Use<Orvane::MasterTableZentri2StemAdditionQuiz>("MasterTableZentri2StemAdditionQuiz");
+}
+
+}  // namespace Addition
