@@ -297,7 +297,7 @@ void ShadowMatchGameManager::Awake() {
     distanceLeft2Right = -std::abs(rightFrame->localPosition().x - leftFrame->localPosition().x);
   for (auto* tag : Engine::GameObject::FindGameObjectsWithTag("nameTag")) nameTags.emplace_back(tag);
   auto collect = [](Engine::Transform* parent, auto& list) {
-    using Part = typename std::decay_t<decltype(list)>::value_type::element_type;
+    using Part = std::remove_pointer_t<decltype(list.front().Get())>;
     if (!parent) return;
     for (int i = 0; i < parent->childCount(); ++i)
       if (auto* part = parent->GetChild(i)->GetComponentInChildren<Part>(true)) list.emplace_back(part);
