@@ -65,7 +65,8 @@ class ShadowMatchFirstTest : public Engine::TestWorld {
         Engine::Resources::Register("ShadowMatch10001/" + w + end,
                                     Engine::Sprite::FromTexture(Engine::Texture2D::Create(8, 8)));
     }
-    ActivityTest::Voice("Sounds_common/outro", 0.5f);
+    for (const char* name : {"outro", "common_learn_end_fanfare"})
+      ActivityTest::Voice(std::string("Sounds_common/") + name, 0.5f);
     ActivityTest::RecordInto(events);
     CommonDataCollectionManager::SetInstance(std::make_shared<GoalCounter>(events, goals));
     LessonTables::Load(LessonTables::Lesson("vaz_rhyme_a") +
@@ -119,7 +120,10 @@ TEST_F(ShadowMatchFirstTest, EveryPictureOnItsShadowThenTheReviewWallAndTheFinis
     for (size_t i = 0; i < slots.size(); ++i) {
       auto* slot = slots[i].Get();
       ASSERT_TRUE(Playable(slot)) << half << " " << i;
-      if (half == 1) ASSERT_TRUE(StepUntil([] { return M()->background->localPosition().x == M()->distanceLeft2Right; }, 5));
+      if (half == 1) {
+        ASSERT_TRUE(
+            StepUntil([] { return M()->background->localPosition().x == M()->distanceLeft2Right; }, 5));
+      }
       auto* frame = FrameOf(slot->keywordTitle);
       ASSERT_NE(frame, nullptr);
       ActivityTest::Drag(At(slot->dragTarget->transform()), At(frame->transform()));

@@ -74,6 +74,7 @@ void ShadowMatchEaselImage::Awake() {
   piece_->onBeginDrag = [self](Activities::DragPiece& p) {
     if (!self) return;
     Debug::Log("Drag BEGIN");
+    self->SetTouchable(false);
     self->transform()->SetAsLastSibling();
     if (self->blankObject) self->blankObject->SetActive(true);
     self->StartRoutine(ScaleTo(p.transform(), 1.2f, 0.3f));
