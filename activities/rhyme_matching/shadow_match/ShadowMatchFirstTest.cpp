@@ -176,6 +176,23 @@ TEST_F(ShadowMatchFirstTest, AWrongDropNamesTheFrameItTriedAndADropWithoutAFrame
   ASSERT_TRUE(Playable(slot));
 }
 
+TEST_F(ShadowMatchFirstTest, OverTwoFramesTheOneThatTakesThePictureIsRecorded) {
+  Open();
+  auto* slot = M()->easelImageList_Left[0].Get();
+  ASSERT_TRUE(Playable(slot));
+  auto* right = FrameOf(slot->keywordTitle);
+  auto* wrong = FrameOf(M()->easelImageList_Left[1]->keywordTitle);
+  // The wrong frame over the right one, in front of it.
+  wrong->transform()->SetLocalPosition(right->transform()->localPosition());
+  wrong->transform()->SetAsLastSibling();
+  ActivityTest::Drag(At(slot->dragTarget->transform()), At(right->transform()));
+  ASSERT_EQ(events.records.size(), 1u);
+  EXPECT_EQ(events.records[0], DropRecord(slot->keywordTitle, M()->leftKeywordList_ForDataCollection, right,
+                                          slot->keywordTitle, true));
+  EXPECT_EQ(M()->matchSuccessCount, 1);
+  EXPECT_EQ(slot->dragTarget->transform()->parent(), right->transform());
+}
+
 TEST_F(ShadowMatchFirstTest, ARowWithoutSixOfEachListIsRefused) {
   struct Case {
     std::string column, value, check;
