@@ -15,6 +15,7 @@
 #include <tuple>
 #include <vector>
 
+#include "activities/rhyme_matching/shadow_match/ShadowMatchScene.h"
 #include "app/binary/SubsystemWiring.h"
 #include "app/loading/LoadingManager.h"
 #include "app/root/AppManager.h"
@@ -137,6 +138,9 @@ int main(int argc, char** argv) {
       ->check(CLI::ExistingFile);
   cli.add_option("--log-level", logLevel, "Console log level")
       ->check(CLI::IsMember({"info", "warning", "error", "none"}));
+  std::string shadowMatch = "renewed";
+  cli.add_option("--shadow-match", shadowMatch, "Which version the shadow-matching scene holds")
+      ->check(CLI::IsMember({"renewed", "first"}));
   try {
     cli.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {
@@ -154,6 +158,8 @@ int main(int argc, char** argv) {
     }
   }
   Engine::Log::SetConsoleLevel(ParseLevel(logLevel));
+  ShadowMatchScene::SetVariant(shadowMatch == "first" ? ShadowMatchScene::Variant::First
+                                                      : ShadowMatchScene::Variant::Renewed);
   try {
     Engine::ApplicationOptions app;
     app.dataFolder = data;

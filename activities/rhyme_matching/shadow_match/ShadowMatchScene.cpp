@@ -3,6 +3,7 @@
 #include <string>
 
 #include "activities/common/SceneKit.h"
+#include "activities/rhyme_matching/shadow_match/ShadowMatchGameManager.h"
 #include "activities/rhyme_matching/shadow_match/ShadowMatchReCharacter.h"
 #include "activities/rhyme_matching/shadow_match/ShadowMatchReDragItem.h"
 #include "activities/rhyme_matching/shadow_match/ShadowMatchReGameManager.h"
@@ -20,6 +21,8 @@ using Engine::GameObject;
 using Engine::Transform;
 
 namespace {
+
+Variant variant_ = Variant::Renewed;
 
 // A plain frame style in one colour.
 std::shared_ptr<Engine::Sprite> Style(Engine::Color32 colour) {
@@ -174,9 +177,99 @@ void Build(Engine::Scene) {
   managerObject->SetActive(true);
 }
 
+
+// ---- the first version ----
+
+namespace First = Exercise_ShadowMatch;
+
+// A row of three frames: each its shadow (taking drops and taps) with the keyword under it.
+Transform* FrameRow(const char* name, Transform* parent, Engine::Vector2 at,
+                    std::vector<Engine::Ref<Transform>>* points) {
+  auto* row = Kit::Rect(name, parent, at, {900, 220});
+  for (int j = 0; j < 3; ++j) {
+    Engine::Vector2 place{-300.0f + 300.0f * static_cast<float>(j), 0};
+    auto* shadow = Kit::Image("Frame" + std::to_string(j), row, place, {160, 160});
+    shadow->gameObject()->AddComponent<Engine::Button>();
+    auto* title = Label("Title", shadow->transform(), {0, -100}, true);
+    title->SetColor({1, 1, 1, 1});
+    auto* sparkles = Kit::Effect("Sparkles", shadow->transform(), 1);
+    sparkles->gameObject()->SetActive(false);
+    auto* frame = shadow->gameObject()->AddComponent<First::ShadowMatchFrameImage>();
+    frame->order = j;
+    frame->titleText = title;
+    frame->particle = sparkles->gameObject();
+    if (points) points->emplace_back(Kit::Rect("Point" + std::to_string(j), row, place, {10, 10}));
+  }
+  return row;
+}
+
+// An easel of three slots: each the placeholder and the picture that is dragged.
+Transform* Easel(const char* name, Transform* parent, Engine::Vector2 at,
+                 std::vector<Engine::Ref<Transform>>* points) {
+  auto* easel = Kit::Image(name, parent, at, {820, 170});
+  easel->raycastTarget = false;
+  easel->SetColor({0.55f, 0.4f, 0.25f, 1});
+  for (int j = 0; j < 3; ++j) {
+    Engine::Vector2 place{-260.0f + 260.0f * static_cast<float>(j), 0};
+    auto* slot = Kit::Rect("Slot" + std::to_string(j), easel->transform(), place, {140, 140});
+    Kit::Image("Blank", slot, {}, {130, 130})->raycastTarget = false;
+    Kit::Image("Picture", slot, {}, {130, 130});
+    slot->gameObject()->AddComponent<First::ShadowMatchEaselImage>();
+    if (points) points->emplace_back(Kit::Rect("Point" + std::to_string(j), easel->transform(), place, {10, 10}));
+  }
+  return easel->transform();
+}
+
+void BuildFirst() {
+  auto* canvas = Kit::Canvas("Canvas");
+  auto* root = canvas->transform();
+  auto* managerObject = GameObject::Create("GameManager");
+  managerObject->SetActive(false);
+  auto* m = managerObject->AddComponent<First::ShadowMatchGameManager>();
+
+  // Both halves side by side; only the left one is in view at the start.
+  auto* background = Kit::Image("Background", root, {}, {2000, 1000});
+  background->SetColor({0.3f, 0.25f, 0.35f, 1});
+  auto* bg = background->transform();
+  m->background = bg;
+  m->leftFrame = FrameRow("LeftFrame", bg, {0, 90}, &m->UpperSideDestination);
+  m->rightFrame = FrameRow("RightFrame", bg, {1000, 90}, nullptr);
+  m->leftEasel = Easel("LeftEasel", bg, {0, -170}, &m->BelowSideDestination);
+  m->rightEasel = Easel("RightEasel", bg, {1000, -170}, nullptr);
+  for (float x : {0.0f, 1000.0f}) {
+    auto* tag = Label("NameTag", bg, {x, 220}, false);
+    tag->SetText("Whose shadow is it?");
+    tag->gameObject()->SetTag("nameTag");
+  }
+  auto* chair = Kit::Image("Chair", bg, {-440, -60}, {90, 140});
+  chair->raycastTarget = false;
+  chair->SetColor({0.45f, 0.3f, 0.2f, 1});
+  m->chair = chair->gameObject();
+
+  auto* hand = Kit::Image("TutorialHand", root, {}, {60, 60});
+  hand->raycastTarget = false;
+  hand->gameObject()->SetActive(false);
+  m->tutorialHand = hand->transform();
+  auto* finish = Kit::Button("FinishReviewButton", root, {400, -200}, {180, 70});
+  Kit::Text("Label", finish->transform(), {}, {180, 70})->SetText("Finish");
+  m->finishReviewButton = finish;
+  m->TempEffectSoundClipList = {"audio_eff_catch_cupcake_success", "20_Fold_open_paper_sound_effect",
+                                "Test_SceneMove", "Test_Summon_Shadow"};
+  m->backButton = Kit::BackButton(root);
+  managerObject->SetActive(true);
+}
+
 }  // namespace
 
-void BuildScene(Engine::Scene scene) { Build(scene); }
+void SetVariant(Variant variant) { variant_ = variant; }
+Variant variant() { return variant_; }
+
+void BuildScene(Engine::Scene scene) {
+  if (variant_ == Variant::First)
+    BuildFirst();
+  else
+    Build(scene);
+}
 
 void RegisterScene() {
   Engine::SceneManager::RegisterScene(kShadowMatchScene, &BuildScene);
