@@ -13,7 +13,7 @@ namespace ActivityTest {
 
 struct Events {
   std::vector<std::string> texts, audio, closes, records;
-  int opens = 0;
+  int opens = 0, goals = 0;
 };
 
 class RecordingManager : public CommonDataCollectionManager {
@@ -23,6 +23,7 @@ class RecordingManager : public CommonDataCollectionManager {
   void DataCollectionAudioPlayed(const std::string& text) override { events_.audio.push_back(text); }
   void DataCollectionTextDisplayed(const std::string& text) override { events_.texts.push_back(text); }
   void DataCollectionUnitOpen() override { ++events_.opens; }
+  void DataCollectionGoalAchieved() override { ++events_.goals; }
   void DataCollectionUnitClose(ButtonType type) override {
     events_.closes.emplace_back(Engine::EnumName(type));
   }

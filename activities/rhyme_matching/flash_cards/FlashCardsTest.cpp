@@ -52,16 +52,6 @@ std::map<std::string, std::string> Row(const Words& words) {
 const Words kTwenty{"cat", "bat",  "hat", "rat", "mat", "sun", "bun", "run",  "fun",   "nun",
                     "car", "star", "jar", "bar", "tar", "fox", "box", "cake", "snake", "lake"};
 
-// The records facade, counting the goals reported as well.
-class GoalCounter : public ActivityTest::RecordingManager {
- public:
-  GoalCounter(ActivityTest::Events& events, int& goals) : RecordingManager(events), goals_(goals) {}
-  void DataCollectionGoalAchieved() override { ++goals_; }
-
- private:
-  int& goals_;
-};
-
 class FlashCardsTest : public Engine::TestWorld {
  protected:
   FlashCardsTest() {
@@ -78,7 +68,7 @@ class FlashCardsTest : public Engine::TestWorld {
       Engine::Resources::Register("fc_pictures/" + word, Engine::Sprite::FromTexture(texture));
     }
     ActivityTest::RecordInto(events);
-    CommonDataCollectionManager::SetInstance(std::make_shared<GoalCounter>(events, goals));
+    CommonDataCollectionManager::SetInstance(std::make_shared<ActivityTest::RecordingManager>(events));
     LessonTables::Load(LessonTables::Lesson("vaz_rhyme_a") +
                        LessonTables::Page("p60", "vaz_rhyme_a", 1, "rhyme_flashcard", 60, kKey));
     ActivityTest::LoadLaunchedScenes();
@@ -146,7 +136,6 @@ class FlashCardsTest : public Engine::TestWorld {
 
   Peers::TestInstall install;
   ActivityTest::Events events;
-  int goals = 0;
   int backs = 0;
 };
 
@@ -167,13 +156,13 @@ TEST_F(FlashCardsTest, EveryCardIsTurnedRubbedHeardAndReviewedThenTheFinishButto
   // The higher side closed the gap: bat came to the front, hat stayed.
   EXPECT_EQ(CardOf("bat")->PosIndex(), 60);
   EXPECT_EQ(CardOf("hat")->PosIndex(), 50);
-  EXPECT_EQ(goals, 0);
+  EXPECT_EQ(events.goals, 0);
   PlayFront("bat");
   // No card on the higher side: the lower side moved up.
   EXPECT_EQ(CardOf("hat")->PosIndex(), 60);
   PlayFront("hat");
   ASSERT_TRUE(StepUntil([] { return M()->Stage() == GameStage::Review; }, 10));
-  EXPECT_EQ(goals, 1);
+  EXPECT_EQ(events.goals, 1);
   EXPECT_EQ(Counter(), "00");
   ASSERT_EQ(events.records.size(), 3u);
   EXPECT_EQ(events.records[2], "{\"interactedWord\":\"hat\",\"inReview\":false}");
@@ -193,7 +182,7 @@ TEST_F(FlashCardsTest, EveryCardIsTurnedRubbedHeardAndReviewedThenTheFinishButto
   Tap(M()->finishButton.Get());
   EXPECT_EQ(M()->Stage(), GameStage::Done);
   EXPECT_FALSE(M()->backButton->gameObject()->activeSelf());
-  EXPECT_EQ(goals, 1);
+  EXPECT_EQ(events.goals, 1);
   EXPECT_EQ(backs, 0);
 }
 
@@ -240,7 +229,7 @@ TEST_F(FlashCardsTest, ARowOfTwentyPlaysTwoBatchesOfTenAndTheGoalComesAtTheEndOf
     PlayFront(card->Word());
   }
   ASSERT_TRUE(StepUntil([] { return M()->Stage() == GameStage::Review; }, 10));
-  EXPECT_EQ(goals, 0);
+  EXPECT_EQ(events.goals, 0);
   EXPECT_EQ(Counter(), "10");
   ASSERT_TRUE(StepUntil([] { return M()->finishButton->transform()->localScale().x > 0.9f; }, 3));
   Tap(M()->finishButton.Get());
@@ -257,7 +246,7 @@ TEST_F(FlashCardsTest, ARowOfTwentyPlaysTwoBatchesOfTenAndTheGoalComesAtTheEndOf
     PlayFront(card->Word());
   }
   ASSERT_TRUE(StepUntil([] { return M()->Stage() == GameStage::Review; }, 10));
-  EXPECT_EQ(goals, 1);
+  EXPECT_EQ(events.goals, 1);
   EXPECT_EQ(Counter(), "00");
   EXPECT_EQ(events.records.size(), 20u);
 }

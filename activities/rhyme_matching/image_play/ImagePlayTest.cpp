@@ -44,15 +44,6 @@ std::map<std::string, std::string> Row() {
           {"outro_sentence_audio", "outro"}};
 }
 
-class GoalCounter : public ActivityTest::RecordingManager {
- public:
-  GoalCounter(ActivityTest::Events& events, int& goals) : RecordingManager(events), goals_(goals) {}
-  void DataCollectionGoalAchieved() override { ++goals_; }
-
- private:
-  int& goals_;
-};
-
 class ImagePlayTest : public Engine::TestWorld {
  protected:
   ImagePlayTest() {
@@ -66,7 +57,7 @@ class ImagePlayTest : public Engine::TestWorld {
       Engine::Resources::Register("ImagePlay_20001/p_" + word, Engine::Sprite::FromTexture(texture));
     }
     ActivityTest::RecordInto(events);
-    CommonDataCollectionManager::SetInstance(std::make_shared<GoalCounter>(events, goals));
+    CommonDataCollectionManager::SetInstance(std::make_shared<ActivityTest::RecordingManager>(events));
     LessonTables::Load(LessonTables::Lesson("vaz_rhyme_a") +
                        LessonTables::Page("p61", "vaz_rhyme_a", 1, "rhyme_play", 61, kKey));
     ActivityTest::LoadLaunchedScenes();
@@ -92,7 +83,6 @@ class ImagePlayTest : public Engine::TestWorld {
 
   Peers::TestInstall install;
   ActivityTest::Events events;
-  int goals = 0;
   int backs = 0;
 };
 
@@ -119,9 +109,9 @@ TEST_F(ImagePlayTest, EveryPictureOnItsSlotThenTheReviewAndTheFinishButton) {
     Drag(i, At(Slot(i)));
     EXPECT_TRUE(M()->clears().at(i)) << i;
   }
-  EXPECT_EQ(goals, 0);
+  EXPECT_EQ(events.goals, 0);
   ASSERT_TRUE(StepUntil([] { return M()->State() == ImagePlayState::Review; }, 3));
-  EXPECT_EQ(goals, 1);
+  EXPECT_EQ(events.goals, 1);
   EXPECT_TRUE(M()->ui->finishButton->gameObject()->activeSelf());
   // A review tap logs the slot, an empty line and inReview true.
   StepSeconds(0.6f);

@@ -41,15 +41,6 @@ std::map<std::string, std::string> Row() {
           {"outro_sentence_audio", "outro"}};
 }
 
-class GoalCounter : public ActivityTest::RecordingManager {
- public:
-  GoalCounter(ActivityTest::Events& events, int& goals) : RecordingManager(events), goals_(goals) {}
-  void DataCollectionGoalAchieved() override { ++goals_; }
-
- private:
-  int& goals_;
-};
-
 class ShadowMatchFirstTest : public Engine::TestWorld {
  protected:
   ShadowMatchFirstTest() {
@@ -68,7 +59,7 @@ class ShadowMatchFirstTest : public Engine::TestWorld {
     for (const char* name : {"outro", "common_learn_end_fanfare"})
       ActivityTest::Voice(std::string("Sounds_common/") + name, 0.5f);
     ActivityTest::RecordInto(events);
-    CommonDataCollectionManager::SetInstance(std::make_shared<GoalCounter>(events, goals));
+    CommonDataCollectionManager::SetInstance(std::make_shared<ActivityTest::RecordingManager>(events));
     LessonTables::Load(LessonTables::Lesson("vaz_rhyme_a") +
                        LessonTables::Page("p64", "vaz_rhyme_a", 1, "rhyme_shadow_matching", 64, kKey));
     ActivityTest::LoadLaunchedScenes();
@@ -106,7 +97,7 @@ class ShadowMatchFirstTest : public Engine::TestWorld {
 
   Peers::TestInstall install;
   ActivityTest::Events events;
-  int backs = 0, goals = 0;
+  int backs = 0;
 };
 
 TEST_F(ShadowMatchFirstTest, EveryPictureOnItsShadowThenTheReviewWallAndTheFinishButtonLeadToTheOutro) {
@@ -136,9 +127,9 @@ TEST_F(ShadowMatchFirstTest, EveryPictureOnItsShadowThenTheReviewWallAndTheFinis
     EXPECT_EQ(M()->matchSuccessCount, 3 * (half + 1));
   }
   EXPECT_EQ(events.records.size(), 6u);
-  EXPECT_EQ(goals, 0);
+  EXPECT_EQ(events.goals, 0);
   ASSERT_TRUE(StepUntil([] { return M()->IsGameEndAndReview; }, 6));
-  EXPECT_EQ(goals, 1);
+  EXPECT_EQ(events.goals, 1);
   EXPECT_FALSE(M()->chair->activeSelf());
   // A frame tapped on the review wall plays its word and logs a review record.
   StepSeconds(0.5f);

@@ -49,15 +49,6 @@ std::string Record(const std::string& word, int attempts, bool correct, bool rev
          "}";
 }
 
-class GoalCounter : public ActivityTest::RecordingManager {
- public:
-  GoalCounter(ActivityTest::Events& events, int& goals) : RecordingManager(events), goals_(goals) {}
-  void DataCollectionGoalAchieved() override { ++goals_; }
-
- private:
-  int& goals_;
-};
-
 class MatchSecTest : public Engine::TestWorld {
  protected:
   MatchSecTest() {
@@ -67,7 +58,7 @@ class MatchSecTest : public Engine::TestWorld {
       ActivityTest::Voice(kFolder + std::string(name), 0.5f);
     ActivityTest::Voice("Sounds_common/outro", 0.5f);
     ActivityTest::RecordInto(events);
-    CommonDataCollectionManager::SetInstance(std::make_shared<GoalCounter>(events, goals));
+    CommonDataCollectionManager::SetInstance(std::make_shared<ActivityTest::RecordingManager>(events));
     LessonTables::Load(LessonTables::Lesson("vaz_rhyme_a") +
                        LessonTables::Page("p61", "vaz_rhyme_a", 1, "rhyme_play", 61, kKey));
     ActivityTest::LoadLaunchedScenes();
@@ -112,7 +103,6 @@ class MatchSecTest : public Engine::TestWorld {
 
   Peers::TestInstall install;
   ActivityTest::Events events;
-  int goals = 0;
   int backs = 0;
 };
 
@@ -142,7 +132,7 @@ TEST_F(MatchSecTest, EveryWordOnItsTagThenTheReviewAndTheCheckButtonLeadToTheOut
   EXPECT_FALSE(M()->IsGameComplete()) << "the check button comes 4 s after the last drop";
   ASSERT_TRUE(StepUntil([] { return M()->IsGameComplete(); }, 1));
   EXPECT_TRUE(M()->finalCheckButton->gameObject()->activeSelf());
-  EXPECT_EQ(goals, 1);
+  EXPECT_EQ(events.goals, 1);
   EXPECT_TRUE(Object("hat")->Glowing());
 
   // Review: a tag tap logs with the word's drag count; a picture tap replays its reaction once.
