@@ -13,6 +13,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiTestScene.h"
+#include "tests/peers/TempFolder.h"
 
 namespace VazDashboard {
 namespace {
@@ -210,7 +211,8 @@ TEST_F(DialogPresenterTest, ThePageUnderTheIndicatorTheErrorPopupAndTheDialogSho
     errorPopup->PresentError(error);
     navigation->PresentModal(errorPopup);
   });
-  const auto folder = std::filesystem::current_path();
+  Peers::TempFolder shots;
+  const std::filesystem::path folder = shots.Path();
   auto shoot = [&](const char* name, std::vector<Engine::Text*> texts) {
     Step();
     auto screen = Engine::ScreenCapture::CaptureScreenshotAsTexture();

@@ -91,7 +91,7 @@ struct SpeechRecognizer::State : std::enable_shared_from_this<State> {
     });
   }
 
-  void EncoderLoop(std::shared_ptr<PcmChunkQueue> queue, int channels, int rate);
+  void EncoderLoop(std::shared_ptr<PcmChunkQueue> queue, int channels, int rate, uint64_t mine);
   void JoinEncoder() {
     if (encoderThread.joinable()) {
       if (encoderThread.get_id() == std::this_thread::get_id())
@@ -102,7 +102,10 @@ struct SpeechRecognizer::State : std::enable_shared_from_this<State> {
   }
 };
 
-void SpeechRecognizer::State::EncoderLoop(std::shared_ptr<PcmChunkQueue> queue, int channels, int rate) {
+// Runs until its own session ends. A session that ended on this thread can be followed by a start
+// before the loop looks again, so the flag alone does not tell: the session count does.
+void SpeechRecognizer::State::EncoderLoop(std::shared_ptr<PcmChunkQueue> queue, int channels, int rate,
+                                          uint64_t mine) {
   auto start = std::chrono::steady_clock::now();
   long long samples = 0, bytes = 0;
   try {
@@ -110,6 +113,7 @@ void SpeechRecognizer::State::EncoderLoop(std::shared_ptr<PcmChunkQueue> queue, 
       throw Engine::Exception(
           Engine::Format("{0}.{1} is null.", "EngineMicrophoneStreamer", "PcmChunkQueue"));
     for (;;) {
+      if (session != mine) break;
       auto chunk = queue->TryDequeue();
       if (chunk) {
         samples += static_cast<long long>(chunk->size());
@@ -121,7 +125,7 @@ void SpeechRecognizer::State::EncoderLoop(std::shared_ptr<PcmChunkQueue> queue, 
       bool end = false;
       {
         std::lock_guard lock(loopMutex);
-        if (!isExecuting) break;
+        if (!isExecuting || session != mine) break;
         // Everything taken before End has gone out: now the end of the audio.
         end = std::exchange(endRequested, false);
       }
@@ -202,6 +206,7 @@ namespace {
 // Steps 4 to 8 of a start, resumed on the caller's context after the connect.
 Engine::Task<void> RunStart(std::shared_ptr<SpeechRecognizer::State> s, std::string targetTranscript,
                             int sampleRate, std::shared_ptr<Engine::SynchronizationContext> context) {
+  const uint64_t mine = s->session;
   try {
     auto connect = s->eventStreamClient->StartAsync();
     if (context) {
@@ -229,8 +234,8 @@ Engine::Task<void> RunStart(std::shared_ptr<SpeechRecognizer::State> s, std::str
       s->loopRunning = true;
       s->endRequested = false;
     }
-    s->encoderThread =
-        std::thread([s, queue, channels, sampleRate] { s->EncoderLoop(queue, channels, sampleRate); });
+    s->encoderThread = std::thread(
+        [s, queue, channels, sampleRate, mine] { s->EncoderLoop(queue, channels, sampleRate, mine); });
   } catch (...) {
     s->isExecuting = false;
     throw;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 #include "platform/assets/AudioCodec.h"
@@ -259,12 +261,46 @@ TEST_F(SpeechRecognizerTest, AnEncodingFailureIsReportedOnceAndEndStillEndsTheSe
   EXPECT_FALSE(recognizer.IsExecuting());
 }
 
+// A client that ends the session at once, as the stub does, but returns from End only when the
+// test lets it: the encoder thread that called End is held there.
+struct HeldEndClient final : IEventStreamClient {
+  StubEventStreamClient stub;
+  std::mutex mutex;
+  std::condition_variable changed;
+  bool released = false;
+  HandlerId AddResultReceived(std::function<void(const SpeechRecognitionResult&)> h) override {
+    return stub.AddResultReceived(std::move(h));
+  }
+  bool RemoveResultReceived(HandlerId id) override { return stub.RemoveResultReceived(id); }
+  HandlerId AddCompleted(std::function<void()> h) override { return stub.AddCompleted(std::move(h)); }
+  bool RemoveCompleted(HandlerId id) override { return stub.RemoveCompleted(id); }
+  HandlerId AddExceptionThrown(std::function<void(std::exception_ptr)> h) override {
+    return stub.AddExceptionThrown(std::move(h));
+  }
+  bool RemoveExceptionThrown(HandlerId id) override { return stub.RemoveExceptionThrown(id); }
+  Engine::Task<void> StartAsync() override { return stub.StartAsync(); }
+  void Send(const EndUserSpec& spec) override { stub.Send(spec); }
+  void Send(std::vector<std::uint8_t> bytes) override { stub.Send(std::move(bytes)); }
+  void End() override {
+    stub.End();
+    std::unique_lock lock(mutex);
+    changed.wait(lock, [&] { return released; });
+    released = false;
+  }
+  void Release() {
+    std::lock_guard lock(mutex);
+    released = true;
+    changed.notify_all();
+  }
+};
+
 // The service ends a session on its own thread; the end reaches the microphone on the main thread
-// later. A session started in between keeps its microphone streaming.
+// later. A session started in between keeps its microphone streaming, and the ended session's
+// encoder thread stops even though the next session is running when it looks again.
 TEST_F(SpeechRecognizerTest, TheEndOfASessionLeavesTheNextSessionsMicrophoneStreaming) {
-  auto stub = std::make_shared<StubEventStreamClient>();
+  auto client = std::make_shared<HeldEndClient>();
   FakeStreamer streamer;
-  SpeechRecognizer recognizer(&streamer, std::make_shared<BasicPcmEncoder>(), stub);
+  SpeechRecognizer recognizer(&streamer, std::make_shared<BasicPcmEncoder>(), client);
   Watch(recognizer);
   auto first = recognizer.StartAsync("one", 16000);
   ASSERT_TRUE(StepUntil([&] { return first.IsCompleted(); }));
@@ -274,11 +310,17 @@ TEST_F(SpeechRecognizerTest, TheEndOfASessionLeavesTheNextSessionsMicrophoneStre
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   ASSERT_FALSE(recognizer.IsExecuting());
   auto second = recognizer.StartAsync("two", 16000);
+  // Only now does the first session's encoder thread go on.
+  client->Release();
   ASSERT_TRUE(StepUntil([&] { return second.IsCompleted() && Has("completed"); }, 0.0f));
   StepFrames(3);
   EXPECT_EQ(streamer.calls, (std::vector<std::string>{"start", "end", "start"}));
   EXPECT_TRUE(recognizer.IsExecuting());
   EXPECT_EQ(std::count(events.begin(), events.end(), "completed"), 1);
+  // The second session's loop still answers End.
+  recognizer.End();
+  client->Release();
+  ASSERT_TRUE(StepUntil([&] { return std::count(events.begin(), events.end(), "completed") == 2; }, 0.0f));
 }
 
 TEST_F(SpeechRecognizerTest, FailedStartsEndTheSessionWithoutAnEvent) {
