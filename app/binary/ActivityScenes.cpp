@@ -35,6 +35,7 @@
 #include "activities/stem/coding_start_end/CodingStartEndScene.h"
 #include "activities/stem/construction/ConstructionScene.h"
 #include "activities/stem/count_sort/CountSortScene.h"
+#include "activities/stem/addition_quiz/AdditionQuizScene.h"
 #include "activities/stem/cake_addition/AdditionActivityScene.h"
 #include "activities/stem/log_bridge/AdditionScene.h"
 #include "books/reader/BookScene.h"
@@ -86,6 +87,7 @@ void RegisterActivityScenes() {
   Coding::RegisterStartEndScene();
   Addition::RegisterScene();
   Addition::RegisterActivityScene();
+  Addition::RegisterQuizScene();
   StemCountSort::RegisterScene();
   Construction::RegisterScene();
   // The picture-book reader's scenes and its launch handler.

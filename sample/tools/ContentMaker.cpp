@@ -110,7 +110,9 @@ bool LooksLikeName(const std::string& text) {
 }
 
 // The words after the clip name's first "_" ("rd_cat" -> "cat"), when they are letters only.
-std::string WordsOfName(const std::string& name) {
+std::string WordsOfName(const std::string& path) {
+  // The folders of a name ("zentri_voice/kivo_one") are no words.
+  std::string name = path.substr(path.rfind('/') + 1);
   size_t at = name.find('_');
   if (at == std::string::npos) return {};
   std::string words = name.substr(at + 1);

@@ -49,7 +49,8 @@ class ContentMakerTest : public ::testing::Test {
           "phoneme,Sounds_game,game,letter_audio,letters,\n"
           "speech,Sounds_game,game,intro_audio,intro,\"Let's play, friends!\"\n"
           "effect,Sounds_game,game,sfx,,\n"
-          "effect,Sounds,,sound_button,,\n");
+          "effect,Sounds,,sound_button,,\n"
+          "speech,Sounds_game,,voice/kivo_seven,,\n");
     sources.pictures = dir / "pictures.csv";
     Write(sources.pictures,
           "kind,folder,table,names,texts,pattern\n"
@@ -97,6 +98,8 @@ TEST_F(ContentMakerTest, PlansEveryNameOfTheTablesWithItsWords) {
            Case{"Sounds_game/ph_a.ogg", Kind::Phoneme, "[[a]]"},
            // A text that is a name gives way to the fallback.
            Case{"Sounds_game/intro_7.ogg", Kind::Speech, "Let's play, friends!"},
+           // Without a text a name says the words after its first "_", its folders left out.
+           Case{"Sounds_game/voice/kivo_seven.ogg", Kind::Speech, "seven"},
            Case{"Sounds_game/sfx_correct.ogg", Kind::Effect, "right"},
            Case{"Sounds_game/sfx_wrong.ogg", Kind::Effect, "wrong"},
            Case{"Sounds_game/bgm_7.ogg", Kind::Effect, "loop"},

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "activities/common/ActivityBase.h"
+#include "activities/stem/addition_states/AdditionStates.h"
 #include "masterdata/zentri/stem/StemTables.h"
 #include "platform/anim/Animator.h"
 #include "platform/input/EventSystem.h"
@@ -20,8 +21,6 @@
 
 namespace Addition {
 
-VESK_ENUM(GameState, int, Start = 0, Right = 1, View = 2, Next = 3, End = 4)
-VESK_ENUM(QuestionState, int, None = 0, Inactive = 1, Inactive_direct = 2, Active = 3, ShowNumber = 4)
 VESK_ENUM(ActivityEffectSound, int, Correct = 0, Move_tray = 1, Generate_number = 2, Erase_number = 3,
           Plus = 4, Equals = 5)
 
