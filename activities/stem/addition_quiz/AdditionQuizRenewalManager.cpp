@@ -1,6 +1,7 @@
 #include "activities/stem/addition_quiz/AdditionQuizRenewalManager.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <numeric>
 
@@ -17,6 +18,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Runtime.h"
 #include "platform/ui/GraphicRaycaster.h"
+#include "platform/ui/ScreenPoint.h"
 #include "records/collection/CommonDataCollectionManager.h"
 
 namespace Addition {
@@ -235,6 +237,35 @@ void AdditionQuizNumber::Initialize() {
   if (!animator) animator = GetComponent<Engine::Animator>();
   rt = dynamic_cast<Engine::RectTransform*>(transform());
   originPos = transform()->localPosition();
+  piece = GetComponent<Activities::DragPiece>();
+  if (!piece) piece = gameObject()->AddComponent<Activities::DragPiece>();
+  piece->settings.returnHomeOnTap = false;
+  piece->SetHome();
+  // The first box that is asked now.
+  piece->dropTest = [](Engine::GameObject* hit) {
+    auto* slot = hit ? hit->GetComponent<AdditionQuizQuestion>() : nullptr;
+    return slot && slot->Active;
+  };
+  piece->mayPress = [](const Activities::DragPiece&) {
+    auto* m = AdditionQuizRenewalManager::Instance();
+    return m && !m->IsTouched;
+  };
+  Engine::Ref<AdditionQuizNumber> self = this;
+  piece->onPress = [self](Activities::DragPiece&) {
+    if (self) self->OnPress();
+  };
+  piece->onBeginDrag = [self](Activities::DragPiece&) {
+    if (self) self->OnBeginDrag();
+  };
+  piece->onFollow = [self](Activities::DragPiece&) {
+    if (self) self->OnFollow();
+  };
+  piece->onTap = [self](Activities::DragPiece&) {
+    if (self) self->OnTap();
+  };
+  piece->onDrop = [self](Activities::DragPiece&, Engine::GameObject*, const std::vector<Engine::RaycastResult>& hits) {
+    if (self) self->OnDrop(hits);
+  };
 }
 
 void AdditionQuizNumber::SetExpampleData(int value, bool isRight) {
@@ -244,70 +275,71 @@ void AdditionQuizNumber::SetExpampleData(int value, bool isRight) {
     numText->SetText(std::to_string(value));
     numText->SetEnabled(true);
   }
+  if (piece) piece->ReturnHome();
   transform()->SetLocalPosition(originPos);
   isReturn = true;
 }
 
 void AdditionQuizNumber::PlayAffordance() { Trigger(animator.Get(), "affordance"); }
 
-void AdditionQuizNumber::OnBeginDrag(Engine::PointerEventData&) {
+void AdditionQuizNumber::OnPress() {
   // A glide back halts where the number is.
   isReturn = true;
+}
+
+void AdditionQuizNumber::OnBeginDrag() {
   auto* m = AdditionQuizRenewalManager::Instance();
-  if (!m || m->IsTouched) return;
-  dragging_ = true;
+  if (!m) return;
   ExerciseTutorial::OnTouch();
   m->PlayEffectSound(QuizEffectSound::Pick_Number, true);
   if (auto* line = m->LineData()) line->StartDataCollection();
-  isReturn = true;
 }
 
-void AdditionQuizNumber::OnDrag(Engine::PointerEventData& e) {
+void AdditionQuizNumber::OnFollow() {
   auto* m = AdditionQuizRenewalManager::Instance();
-  if (!m || m->IsTouched || !dragging_) return;
+  if (!m) return;
   bool onSlot = false;
-  for (const auto& hit : m->RaycastUI(e.position)) {
-    auto* slot = hit.gameObject ? hit.gameObject->GetComponent<AdditionQuizQuestion>() : nullptr;
-    if (slot && slot->Active) {
-      onSlot = true;
-      break;
+  if (auto at = Engine::ScreenPointOf(gameObject()))
+    for (const auto& hit : m->RaycastUI(*at)) {
+      auto* slot = hit.gameObject ? hit.gameObject->GetComponent<AdditionQuizQuestion>() : nullptr;
+      if (slot && slot->Active) {
+        onSlot = true;
+        break;
+      }
     }
-  }
   if (auto* panel = m->Question()) panel->ShowCurrentMark(!onSlot);
   ExerciseTutorial::OnTouch();
-  Engine::Vector3 world;
-  if (rt && Engine::RectTransformUtility::ScreenPointToWorldPointInRectangle(rt.Get(), e.position, e.pressEventCamera(), world))
-    transform()->SetPosition(world);
 }
 
-void AdditionQuizNumber::OnEndDrag(Engine::PointerEventData& e) {
-  auto* m = AdditionQuizRenewalManager::Instance();
-  if (!m || m->IsTouched || !dragging_) return;
-  dragging_ = false;
-  isReturn = false;
-  ExerciseTutorial::OnTouch();
-  m->JudgeDrop(*this, m->RaycastUI(e.position));
-}
-
-void AdditionQuizNumber::OnPointerClick(Engine::PointerEventData&) {
-  if (dragging_) return;
-  if ((transform()->localPosition() - originPos).magnitude() > 0.5f) return;
+void AdditionQuizNumber::OnTap() {
+  if ((transform()->localPosition() - originPos).magnitude() > 0.5f) {
+    isReturn = false;  // a tap on a gliding number lets it glide on
+    return;
+  }
   auto* m = AdditionQuizRenewalManager::Instance();
   if (!m) return;
   ExerciseTutorial::OnTouch();
   m->PlayNumberSound(answer, false);
 }
 
+void AdditionQuizNumber::OnDrop(const std::vector<Engine::RaycastResult>& hits) {
+  auto* m = AdditionQuizRenewalManager::Instance();
+  if (!m) return;
+  isReturn = false;
+  ExerciseTutorial::OnTouch();
+  m->JudgeDrop(*this, hits);
+}
+
 void AdditionQuizNumber::Update() {
   if (isReturn) return;
   auto at = transform()->localPosition();
-  if (at == originPos) {
-    isReturn = true;
-    return;
-  }
   float k = std::clamp(5.0f * Engine::Time::deltaTime(), 0.0f, 1.0f);
-  transform()->SetLocalPosition(at + (originPos - at) * k);
-  if (transform()->localPosition() == originPos) isReturn = true;
+  if (at != originPos) transform()->SetLocalPosition(at + (originPos - at) * k);
+  if (transform()->localPosition() == originPos) {
+    isReturn = true;
+    // Back in its place among the choices.
+    if (piece) piece->ReturnHome();
+  }
 }
 
 // ---- the choices ----
@@ -517,6 +549,7 @@ bool AdditionQuizRenewalManager::CheckRow() {
   need(r.CupcakeColor.size() >= 6, "three cupcake colour pairs");
   need(sums.size() >= 2 && static_cast<int>(r.NumberSound.size()) >= sums[1], "a number sound up to the largest sum");
   need(r.MathAudio.size() >= 2, "a plus and an equals sound");
+  need(r.SoundEffect.size() >= 6, "six sound effects");
   need.FrameColumns(r.IntroSentence.value_or(""), r.IntroSentenceAudio.value_or(""), r.OutroSentence,
                     r.OutroSentenceAudio);
   return Accept(need);
@@ -677,7 +710,18 @@ Engine::Routine AdditionQuizRenewalManager::PlayReview() {
       text = sound.substr(from, sound.find(prefix, from) - from);
     }
     recordButton->EnterRecord = true;
-    co_await recordButton->SettingRecord(text);
+    auto attempt = recordButton->StartRoutine(recordButton->SettingRecord(text));
+    // An attempt that never ends does not hold the quiz in the review.
+    Engine::Ref<Speaking::RecordManager> recorder = recordButton;
+    const auto until = std::chrono::steady_clock::now() +
+                       std::chrono::milliseconds(static_cast<long long>(spokenAnswerSeconds * 1000));
+    Engine::WaitUntil answered(
+        [recorder, attempt, until] { return !recorder || attempt.IsDone() || std::chrono::steady_clock::now() >= until; });
+    co_await answered;
+    if (recorder && attempt.IsRunning()) {
+      Debug::LogWarning("No spoken answer in time; the quiz goes on.");
+      recorder->StopAllRoutines();
+    }
   }
   Debug::Log("End PlayReview");
   if (recordButton) recordButton->ResetRecord();
@@ -746,9 +790,11 @@ void AdditionQuizRenewalManager::JudgeDrop(AdditionQuizNumber& number, const std
     }
   }
   std::string text = number.numText ? number.numText->text() : std::to_string(number.answer);
-  if (slot && number.isAnswer) {
+  // Right is the number of the box asked now, whatever step the choices were drawn for.
+  if (slot && number.answer == slot->answer() && slot->index == CurrentCalcIndex()) {
     Debug::Log("answer");
     if (number.numText) number.numText->SetEnabled(false);
+    if (number.piece) number.piece->ReturnHome();
     number.transform()->SetLocalPosition(number.originPos);
     number.isReturn = true;
     StartRoutine(SetGameState(GameState::Right));
@@ -781,7 +827,8 @@ void AdditionQuizRenewalManager::OnDisable() {
 }
 
 void AdditionQuizRenewalManager::OnDestroy() {
-  Engine::Tweens::KillAll();
+  // Only this scene's tweens: objects kept across loads keep theirs.
+  Engine::Tweens::KillInScene(gameObject()->scene());
   ActivityManager::OnDestroy();
 }
 

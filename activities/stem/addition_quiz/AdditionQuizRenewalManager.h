@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "activities/common/ActivityBase.h"
+#include "activities/common/DragPiece.h"
 #include "activities/speaking/recorder/RecordManager.h"
 #include "activities/stem/addition_states/AdditionStates.h"
 #include "masterdata/zentri/stem/StemTables.h"
@@ -100,35 +101,33 @@ class AdditionQuizQuestionPanel : public Engine::MonoBehaviour {
 
 class AdditionQuizNumberPanel;
 
-// One number choice: dragged onto the asked box, or tapped to hear it.
-class AdditionQuizNumber : public Engine::MonoBehaviour,
-                           public Engine::IBeginDragHandler,
-                           public Engine::IDragHandler,
-                           public Engine::IEndDragHandler,
-                           public Engine::IPointerClickHandler {
+// One number choice, a drag piece of the kit: dragged onto the asked box, or tapped to hear it.
+// A wrong or stray drop glides back home.
+class AdditionQuizNumber : public Engine::MonoBehaviour {
  public:
   Engine::Ref<Engine::Text> numText;
   Engine::Ref<Engine::Animator> animator;
   Engine::Ref<Engine::RectTransform> rt;
+  Engine::Ref<Activities::DragPiece> piece;
   Engine::Vector3 originPos;
   int answer = 0;
   bool isAnswer = false;
+  // The glide back is stopped or finished.
   bool isReturn = true;
 
   void Initialize();
   void SetExpampleData(int value, bool isRight);
   void PlayAffordance();
 
-  void OnBeginDrag(Engine::PointerEventData& e) override;
-  void OnDrag(Engine::PointerEventData& e) override;
-  void OnEndDrag(Engine::PointerEventData& e) override;
-  void OnPointerClick(Engine::PointerEventData& e) override;
-
  protected:
   void Update() override;
 
  private:
-  bool dragging_ = false;
+  void OnPress();
+  void OnBeginDrag();
+  void OnFollow();
+  void OnTap();
+  void OnDrop(const std::vector<Engine::RaycastResult>& hits);
 };
 
 // The choices of the current step: the right number among distractors of its range.
@@ -221,6 +220,8 @@ class AdditionQuizRenewalManager : public Activities::ActivityManager<AdditionQu
   void QuizDataCollection(const std::string& answer, bool isCorrect);
   // A released drag of `number` onto what `hits` list (front to back).
   void JudgeDrop(AdditionQuizNumber& number, const std::vector<Engine::RaycastResult>& hits);
+  // The longest wait, in real seconds, for the spoken answer of a sum (the speech service's time).
+  float spokenAnswerSeconds = 30;
   // The hits under a screen point on the scene's first canvas.
   std::vector<Engine::RaycastResult> RaycastUI(Engine::Vector2 screenPoint) const;
 

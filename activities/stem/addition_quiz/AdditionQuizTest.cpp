@@ -263,6 +263,33 @@ TEST_F(AdditionQuizTest, ATapSpeaksANumberOnlyAtItsPlaceAndOnAFreeChannel) {
   EXPECT_EQ(spoken(), before + 1);
 }
 
+TEST_F(AdditionQuizTest, AnAnswerThatNeverComesHoldsTheReviewOnlyUntilTheTimeOut) {
+  UseSocket(SpeakingTest::Answer::Silent);
+  auto* m = Open();
+  ASSERT_NE(m, nullptr);
+  m->spokenAnswerSeconds = 1;
+  for (int box = 0; box < 3; ++box) {
+    ASSERT_TRUE(UntilAsked(m, box));
+    DragTo(Choice(m, m->Current().questionNumbers[static_cast<size_t>(box)]), ActivityTest::At(Box(m, box)->gameObject()));
+  }
+  ASSERT_TRUE(StepUntil([&] { return m->recordButton->IsRecording(); }));
+  ASSERT_TRUE(StepUntil([&] { return m->currentGameCount == 1; }));
+  EXPECT_FALSE(m->InReview);
+  EXPECT_TRUE(UntilAsked(m, 0));
+}
+
+TEST_F(AdditionQuizTest, IdleChoicesPromptWithTheInstruction) {
+  UseNoSocket();
+  auto* m = Open();
+  ASSERT_NE(m, nullptr);
+  ASSERT_TRUE(UntilAsked(m, 0));
+  const std::string instruction = m->info->InstSentence.value_or("");
+  ASSERT_FALSE(instruction.empty());
+  EXPECT_FALSE(ActivityTest::Has(events.audio, instruction));
+  ASSERT_TRUE(StepUntil([&] { return ActivityTest::Has(events.audio, instruction); }, 1.0f / 6));
+  EXPECT_EQ(m->QuizNumber()->affordanceCount, 3);
+}
+
 TEST_F(AdditionQuizTest, TheBackButtonLeavesOnce) {
   UseNoSocket();
   auto* m = Open();
@@ -283,7 +310,8 @@ TEST_F(AdditionQuizTest, RowsThatCannotBePlayedAreRefused) {
                         Case{"number_answer = '6;4'", "sums from 1 up"},
                         Case{"cupcake_color = 'cake_pink;cake_blue;cake_green;cake_yellow'", "three cupcake colour pairs"},
                         Case{"number_sound = 'zentri_voice/kivo_one;zentri_voice/kivo_two'",
-                             "a number sound up to the largest sum"}}) {
+                             "a number sound up to the largest sum"},
+                        Case{"sound_effect = 'quiz_wrong;quiz_move_tray'", "six sound effects"}}) {
     ASSERT_TRUE(ActivityTest::RefuseSampleRows<Orvane::MasterTableZentri2StemAdditionQuiz>(
         "zentri2_stem_addition_quiz", c.sql));
     ActivityTest::OpenPage(kPage);
