@@ -38,8 +38,8 @@ Engine::Task<DailyReportCardModel> DefaultDailyReportService::GetDailyReportPrev
   g.profileID = profileID;
   g.yesterday = DateTime::Now().AddDays(-1);
   try {
-    auto [count, latest] = veskData->GetWordsExposedCountWithLatestTimestamp(profileID, std::nullopt, g.yesterday,
-                                                                               std::nullopt);
+    auto [count, latest] =
+        veskData->GetWordsExposedCountWithLatestTimestamp(profileID, std::nullopt, g.yesterday, std::nullopt);
     g.keywordCount = count;
     // No exposure gives the epoch from the records; the card's "never" is the minimum date-time.
     g.keywordLatest = count > 0 ? latest : DateTime::MinValue();
@@ -53,56 +53,60 @@ Engine::Task<DailyReportCardModel> DefaultDailyReportService::GetDailyReportPrev
   try {
     sentences = veskSpeech->GetSentenceCountAsync(profileID, g.yesterday, std::nullopt);
   } catch (...) {
-    sentences = Engine::Task<>::FromException<std::pair<int, std::optional<DateTime>>>(std::current_exception());
+    sentences =
+        Engine::Task<>::FromException<std::pair<int, std::optional<DateTime>>>(std::current_exception());
   }
   auto data = veskData;
   auto registry = programs;
   return Then(sentences.ContinueWith([](Engine::Task<std::pair<int, std::optional<DateTime>>> done) {
-                  try {
-                    return done.Result();
-                  } catch (const std::exception& e) {
-                    Utils::Logging::LogWarning(Engine::Format("{0}.{1} threw an exception:\n{2}", "veskSpeech",
-                                                              "GetSentenceCountAsync", e.what()));
-                    return std::pair<int, std::optional<DateTime>>(0, std::nullopt);
+    try {
+      return done.Result();
+    } catch (const std::exception& e) {
+      Utils::Logging::LogWarning(Engine::Format("{0}.{1} threw an exception:\n{2}", "veskSpeech",
+                                                "GetSentenceCountAsync", e.what()));
+      return std::pair<int, std::optional<DateTime>>(0, std::nullopt);
+    }
+  }),
+              [g, data, registry](const std::pair<int, std::optional<DateTime>>& spoken) {
+                std::vector<CategorizedStatistic> stats;
+                stats.reserve(5);
+                int activities = 0, songCount = 0, bookCount = 0;
+                DateTime latest = DateTime::MinValue();
+                std::optional<CategorizedStatistic> song, book;
+                for (const auto& row :
+                     data->GetActivityTypeCountWithTimestamps(g.profileID, g.yesterday, std::nullopt)) {
+                  activities += row.typeCount;
+                  const auto at = DateTime::FromUnixTimeMilliseconds(row.typeLatestTimestamp);
+                  if (at > latest) latest = at;
+                  if (row.activityType == "song") {
+                    song.emplace(row.typeCount, CategorizedStatistic::LearnedSongCountTextID,
+                                 std::optional<int64_t>(row.typeLatestTimestamp));
+                    songCount = row.typeCount;
+                  } else if (row.activityType == "book") {
+                    book.emplace(row.typeCount, CategorizedStatistic::ReadBookCountTextID,
+                                 std::optional<int64_t>(row.typeLatestTimestamp));
+                    bookCount = row.typeCount;
                   }
-                }),
-                [g, data, registry](const std::pair<int, std::optional<DateTime>>& spoken) {
-                  std::vector<CategorizedStatistic> stats;
-                  stats.reserve(5);
-                  int activities = 0, songCount = 0, bookCount = 0;
-                  DateTime latest = DateTime::MinValue();
-                  std::optional<CategorizedStatistic> song, book;
-                  for (const auto& row : data->GetActivityTypeCountWithTimestamps(g.profileID, g.yesterday,
-                                                                                  std::nullopt)) {
-                    activities += row.typeCount;
-                    const auto at = DateTime::FromUnixTimeMilliseconds(row.typeLatestTimestamp);
-                    if (at > latest) latest = at;
-                    if (row.activityType == "song") {
-                      song.emplace(row.typeCount, CategorizedStatistic::LearnedSongCountTextID,
-                                   std::optional<int64_t>(row.typeLatestTimestamp));
-                      songCount = row.typeCount;
-                    } else if (row.activityType == "book") {
-                      book.emplace(row.typeCount, CategorizedStatistic::ReadBookCountTextID,
-                                   std::optional<int64_t>(row.typeLatestTimestamp));
-                      bookCount = row.typeCount;
-                    }
-                  }
-                  if (!song) song.emplace(0, CategorizedStatistic::LearnedSongCountTextID, std::optional<DateTime>());
-                  if (!book) book.emplace(0, CategorizedStatistic::ReadBookCountTextID, std::optional<DateTime>());
-                  stats.emplace_back(activities, CategorizedStatistic::CompletedActivityCountTextID,
-                                     std::optional<DateTime>(latest));
-                  stats.emplace_back(g.keywordCount, CategorizedStatistic::LearnedKeywordCountTextID,
-                                     std::optional<DateTime>(g.keywordLatest));
-                  stats.emplace_back(spoken.first, CategorizedStatistic::SpokenSentenceCountTextID, spoken.second);
-                  stats.push_back(*song);
-                  stats.push_back(*book);
-                  const auto [level, lesson] = LevelAndLesson(*data, *registry, g.profileID);
-                  std::stable_sort(stats.begin(), stats.end(), [](const auto& a, const auto& b) {
-                    return a.MostRecentTimestamp() > b.MostRecentTimestamp();
-                  });
-                  return DailyReportCardModel(g.profileID, level, lesson, g.studyTime, std::move(stats), activities,
-                                              g.keywordCount, spoken.first, songCount, bookCount);
+                }
+                if (!song)
+                  song.emplace(0, CategorizedStatistic::LearnedSongCountTextID, std::optional<DateTime>());
+                if (!book)
+                  book.emplace(0, CategorizedStatistic::ReadBookCountTextID, std::optional<DateTime>());
+                stats.emplace_back(activities, CategorizedStatistic::CompletedActivityCountTextID,
+                                   std::optional<DateTime>(latest));
+                stats.emplace_back(g.keywordCount, CategorizedStatistic::LearnedKeywordCountTextID,
+                                   std::optional<DateTime>(g.keywordLatest));
+                stats.emplace_back(spoken.first, CategorizedStatistic::SpokenSentenceCountTextID,
+                                   spoken.second);
+                stats.push_back(*song);
+                stats.push_back(*book);
+                const auto [level, lesson] = LevelAndLesson(*data, *registry, g.profileID);
+                std::stable_sort(stats.begin(), stats.end(), [](const auto& a, const auto& b) {
+                  return a.MostRecentTimestamp() > b.MostRecentTimestamp();
                 });
+                return DailyReportCardModel(g.profileID, level, lesson, g.studyTime, std::move(stats),
+                                            activities, g.keywordCount, spoken.first, songCount, bookCount);
+              });
 }
 
 std::pair<int, int> DefaultDailyReportService::GetLevelAndLesson(const std::string& profileID) {

@@ -28,7 +28,8 @@ class IDailyReportService {
  public:
   virtual ~IDailyReportService() = default;
   virtual void DisplayReport(const Model::DailyReportCardModel& card) = 0;
-  virtual Engine::Task<Model::DailyReportCardModel> GetDailyReportPreviewAsync(const std::string& profileID) = 0;
+  virtual Engine::Task<Model::DailyReportCardModel> GetDailyReportPreviewAsync(
+      const std::string& profileID) = 0;
 };
 
 class DefaultDailyReportService final : public IDailyReportService {

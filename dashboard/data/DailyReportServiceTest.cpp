@@ -28,7 +28,9 @@ class Records : public VeskData::OfflineDataCollection {
     askedFrom = from;
     return types;
   }
-  VeskData::InfoMap GetLatestActivityInfo(const VeskData::OptText&, VeskData::OptTime) override { return latest; }
+  VeskData::InfoMap GetLatestActivityInfo(const VeskData::OptText&, VeskData::OptTime) override {
+    return latest;
+  }
 };
 
 // Answers the sentence count at once, or fails.
@@ -39,18 +41,20 @@ class Speech : public VeskSpeechModule::IVeskSpeech {
   Engine::Task<std::shared_ptr<Engine::AudioClip>> DownloadAudioClipAsync(const std::string&, bool) override {
     throw std::logic_error("unused");
   }
-  Engine::Task<VeskSpeechModule::DecodedAudioFile> DownloadDecodedAudioFileAsync(const std::string&, bool) override {
+  Engine::Task<VeskSpeechModule::DecodedAudioFile> DownloadDecodedAudioFileAsync(const std::string&,
+                                                                                 bool) override {
     throw std::logic_error("unused");
   }
-  Engine::Task<void> UploadAudioClipAsync(const std::string&, std::shared_ptr<Engine::AudioClip>, const std::string&,
-                                          const std::string&, bool) override {
+  Engine::Task<void> UploadAudioClipAsync(const std::string&, std::shared_ptr<Engine::AudioClip>,
+                                          const std::string&, const std::string&, bool) override {
     throw std::logic_error("unused");
   }
-  Engine::Task<std::vector<VeskSpeechModule::SpeechScore>> GetMostRecentAsync(const std::string&, int, bool) override {
+  Engine::Task<std::vector<VeskSpeechModule::SpeechScore>> GetMostRecentAsync(const std::string&, int,
+                                                                              bool) override {
     throw std::logic_error("unused");
   }
-  Engine::Task<std::pair<int, std::optional<DateTime>>> GetSentenceCountAsync(const std::string&, DateTime,
-                                                                              std::optional<DateTime>) override {
+  Engine::Task<std::pair<int, std::optional<DateTime>>> GetSentenceCountAsync(
+      const std::string&, DateTime, std::optional<DateTime>) override {
     if (fail)
       return Engine::Task<>::FromException<std::pair<int, std::optional<DateTime>>>(
           std::make_exception_ptr(std::runtime_error("service down")));
@@ -70,7 +74,8 @@ class DailyReportServiceTest : public DashboardTest {
     service = std::make_shared<DefaultDailyReportService>(
         records, speech,
         std::make_shared<Configuration::ProgramConfigRegistry>(
-            std::vector<std::shared_ptr<Configuration::ProgramConfig>>{Configuration::ProgramConfig::Construct(rhyme)}),
+            std::vector<std::shared_ptr<Configuration::ProgramConfig>>{
+                Configuration::ProgramConfig::Construct(rhyme)}),
         [this](const Model::DailyReportCardModel& card) { shown.push_back(card.ID()); });
   }
   Model::DailyReportCardModel Card(const std::string& profile) {
@@ -99,7 +104,8 @@ TEST_F(DailyReportServiceTest, AQuietDayGivesFiveZeroLinesThatNeverHappened) {
   auto card = Card("p1");
   EXPECT_EQ(records->askedFrom, DateTime(2025, 1, 1, 12, 0, 0, DateTimeKind::Local));
   ASSERT_EQ(card.StatsOrderedByMostRecent().size(), 5u);
-  for (const auto& line : card.StatsOrderedByMostRecent()) EXPECT_EQ(line.Count(), 0) << line.CategoryTextID();
+  for (const auto& line : card.StatsOrderedByMostRecent())
+    EXPECT_EQ(line.Count(), 0) << line.CategoryTextID();
   // The sentence line keeps the last score's time; the others never happened, the keywords line
   // included (not the epoch the records give for no exposure).
   EXPECT_EQ(card.StatsOrderedByMostRecent()[0].CategoryTextID(), "DAILY_REPORT_CARD_TXT_04");
@@ -120,12 +126,14 @@ TEST_F(DailyReportServiceTest, ActivitiesSumTheirTypesAndTheLatestLineComesFirst
   EXPECT_EQ(card.ReadBookCount(), 1);
   EXPECT_EQ(card.SpokenSentenceCount(), 0);
   std::vector<std::pair<std::string, int>> lines;
-  for (const auto& line : card.StatsOrderedByMostRecent()) lines.emplace_back(line.CategoryTextID(), line.Count());
+  for (const auto& line : card.StatsOrderedByMostRecent())
+    lines.emplace_back(line.CategoryTextID(), line.Count());
   // Activities and the book share 11:00; the song follows at 9:00.
   EXPECT_EQ(lines[2], (std::pair<std::string, int>("DAILY_REPORT_CARD_TXT_05", 2)));
   EXPECT_EQ(card.StatsOrderedByMostRecent()[0].MostRecentTimestamp(),
             DateTime::FromUnixTimeMilliseconds(Ms(11, 0)));
-  EXPECT_EQ(card.StatsOrderedByMostRecent()[2].MostRecentTimestamp(), DateTime::FromUnixTimeMilliseconds(Ms(9, 0)));
+  EXPECT_EQ(card.StatsOrderedByMostRecent()[2].MostRecentTimestamp(),
+            DateTime::FromUnixTimeMilliseconds(Ms(9, 0)));
   // Never opened a lesson: level 1, lesson 1.
   EXPECT_EQ(std::pair(card.Level(), card.Lesson()), std::pair(1, 1));
 

@@ -31,11 +31,16 @@ Proficiency DefaultKeywordProficiencyGrouper::ProficiencySelector(const Model::W
 
 std::string DefaultKeywordProficiencyGrouper::ProficiencyToTitle(Proficiency level) {
   switch (level) {
-    case Proficiency::Proficient: return "PROFICIENCY_PROFICIENT";
-    case Proficiency::Practiced: return "PROFICIENCY_PRACTICED";
-    case Proficiency::Exposed: return "PROFICIENCY_EXPOSED";
-    case Proficiency::New: return "PROFICIENCY_NEW";
-    default: return {};
+    case Proficiency::Proficient:
+      return "PROFICIENCY_PROFICIENT";
+    case Proficiency::Practiced:
+      return "PROFICIENCY_PRACTICED";
+    case Proficiency::Exposed:
+      return "PROFICIENCY_EXPOSED";
+    case Proficiency::New:
+      return "PROFICIENCY_NEW";
+    default:
+      return {};
   }
 }
 
@@ -49,7 +54,8 @@ std::vector<Model::KeywordGroupModel> DefaultKeywordProficiencyGrouper::Group(
   std::array<std::vector<Model::WordStatisticsModel>, 5> byLevel;
   for (const auto& word : words) byLevel[static_cast<int>(ProficiencySelector(word))].push_back(word);
   std::vector<Model::KeywordGroupModel> groups;
-  for (int level = static_cast<int>(Proficiency::Proficient); level <= static_cast<int>(Proficiency::New); ++level) {
+  for (int level = static_cast<int>(Proficiency::Proficient); level <= static_cast<int>(Proficiency::New);
+       ++level) {
     if (byLevel[level].empty()) continue;
     const auto p = static_cast<Proficiency>(level);
     groups.emplace_back(p, ProficiencyToTitle(p), ProficiencyToColor(p), std::move(byLevel[level]));
@@ -57,7 +63,8 @@ std::vector<Model::KeywordGroupModel> DefaultKeywordProficiencyGrouper::Group(
   return groups;
 }
 
-Engine::Task<int> KeywordsProficiencySummarizer::Count(const Model::ProfileProgramID& key, Proficiency level) {
+Engine::Task<int> KeywordsProficiencySummarizer::Count(const Model::ProfileProgramID& key,
+                                                       Proficiency level) {
   return Then(repository->GetAsync(key, std::nullopt, 0, std::nullopt, std::nullopt),
               [key, level](const Repository::ProgramProgressDetail::Detail& detail) {
                 if (!detail) {
@@ -77,10 +84,12 @@ Engine::Task<int> KeywordsProficiencySummarizer::Count(const Model::ProfileProgr
 Engine::Task<int> KeywordsProficiencySummarizer::GetNewKeywordCount(const Model::ProfileProgramID& key) {
   return Count(key, Proficiency::Exposed);
 }
-Engine::Task<int> KeywordsProficiencySummarizer::GetShortTermKeywordCount(const Model::ProfileProgramID& key) {
+Engine::Task<int> KeywordsProficiencySummarizer::GetShortTermKeywordCount(
+    const Model::ProfileProgramID& key) {
   return Count(key, Proficiency::Practiced);
 }
-Engine::Task<int> KeywordsProficiencySummarizer::GetLongTermKeywordCountAsync(const Model::ProfileProgramID& key) {
+Engine::Task<int> KeywordsProficiencySummarizer::GetLongTermKeywordCountAsync(
+    const Model::ProfileProgramID& key) {
   return Count(key, Proficiency::Proficient);
 }
 Engine::Task<int> KeywordsProficiencySummarizer::GetTotalKeywordCount(const Model::ProfileProgramID& key) {

@@ -50,7 +50,8 @@ namespace VazDashboard::Services {
 class IKeywordProficiencyGrouper {
  public:
   virtual ~IKeywordProficiencyGrouper() = default;
-  virtual std::vector<Model::KeywordGroupModel> Group(const std::vector<Model::WordStatisticsModel>& words) = 0;
+  virtual std::vector<Model::KeywordGroupModel> Group(
+      const std::vector<Model::WordStatisticsModel>& words) = 0;
 };
 
 // One group per level that occurs, Proficient first; keywords keep their order. Each call

@@ -67,7 +67,8 @@ class FixedDetail : public Repository::ProgramProgressDetail::IProgramProgressDe
   Repository::ProgramProgressDetail::Detail detail;
   int lessonAsked = -1;
   Engine::Task<Repository::ProgramProgressDetail::Detail> GetAsync(const ProfileProgramID&,
-                                                                   const std::optional<std::string>&, int lesson,
+                                                                   const std::optional<std::string>&,
+                                                                   int lesson,
                                                                    std::optional<Engine::DateTime>,
                                                                    std::optional<Engine::DateTime>) override {
     lessonAsked = lesson;
@@ -78,8 +79,9 @@ class FixedDetail : public Repository::ProgramProgressDetail::IProgramProgressDe
 TEST(KeywordProficiencyTest, CountsPerLevelAndZeroWithAnErrorWithoutARecord) {
   auto repository = std::make_shared<FixedDetail>();
   repository->detail = std::make_shared<Model::ProgramProgressDetailModel>(
-      "k", std::vector<WordStatisticsModel>{Word("a", 1, 0, 0, 0), Word("b", 1, 0, 0, 0), Word("c", 1, 5, 5, 5),
-                                            Word("d", 1, 2, 1, 0), Word("e", 0, 0, 0, 0)});
+      "k",
+      std::vector<WordStatisticsModel>{Word("a", 1, 0, 0, 0), Word("b", 1, 0, 0, 0), Word("c", 1, 5, 5, 5),
+                                       Word("d", 1, 2, 1, 0), Word("e", 0, 0, 0, 0)});
   KeywordsProficiencySummarizer summarizer(repository);
   const ProfileProgramID key("p1", "rhyme");
   EXPECT_EQ(summarizer.GetNewKeywordCount(key).Result(), 2);  // "new" is the Exposed level
@@ -98,19 +100,21 @@ TEST(KeywordProficiencyTest, CountsPerLevelAndZeroWithAnErrorWithoutARecord) {
   Engine::LogCapture log;
   EXPECT_EQ(summarizer.GetNewKeywordCount(key).Result(), 0);
   Utils::Logging::SetLogger(saved);
-  EXPECT_TRUE(log.Contains("Failed to get detailed progress info for profile ID [p1], program ID [rhyme]."
-                           "IProgramProgressDetailRepository returned a null result."));
+  EXPECT_TRUE(
+      log.Contains("Failed to get detailed progress info for profile ID [p1], program ID [rhyme]."
+                   "IProgramProgressDetailRepository returned a null result."));
 
   SkillsProgressSummarizer skills(repository);
-  EXPECT_EQ(std::tuple(skills.GetListeningScore(key), skills.GetReadingScore(key), skills.GetSpeakingScore(key),
-                       skills.GetWritingScore(key)),
+  EXPECT_EQ(std::tuple(skills.GetListeningScore(key), skills.GetReadingScore(key),
+                       skills.GetSpeakingScore(key), skills.GetWritingScore(key)),
             std::tuple(0.0f, 0.25f, 0.5f, 0.75f));
 }
 
 class ScheduleRecords : public VeskData::OfflineDataCollection {
  public:
   std::vector<std::string> calls;
-  void AddReteachToSchedule(const VeskData::OptText& profile, const std::vector<std::string>& words) override {
+  void AddReteachToSchedule(const VeskData::OptText& profile,
+                            const std::vector<std::string>& words) override {
     for (const auto& w : words) calls.push_back("add " + profile.value_or("-") + " " + w);
   }
   void RemoveFromSchedule(const VeskData::OptText& profile, const std::vector<std::string>& words) override {
@@ -132,7 +136,8 @@ class KeywordSchedulerTest : public DashboardTest {};
 
 TEST_F(KeywordSchedulerTest, SchedulesForTheSelectedProfile) {
   auto records = std::make_shared<ScheduleRecords>();
-  auto profiles = std::make_shared<Repository::Profile::ProfileInformationRepository>(std::make_shared<NoProfiles>());
+  auto profiles =
+      std::make_shared<Repository::Profile::ProfileInformationRepository>(std::make_shared<NoProfiles>());
   profiles->ProfileID()->SetValue("p7");
   VeskDataKeywordScheduler scheduler(records, profiles);
   scheduler.AddToSchedule({"cat", "dog"});

@@ -25,11 +25,13 @@ std::string MediaCaptureService::GetRandomWindowsSystemImage() {
   if (!windows) return {};
   std::vector<std::filesystem::path> pictures;
   std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(windows) / "Web" / "Screen", error))
+  for (const auto& entry :
+       std::filesystem::directory_iterator(std::filesystem::path(windows) / "Web" / "Screen", error))
     if (entry.is_regular_file() && entry.path().extension() == ".jpg") pictures.push_back(entry.path());
   if (pictures.empty()) return {};
   const auto picked = pictures[static_cast<size_t>(Engine::Time::time() * 10) % pictures.size()];
-  const auto folder = std::filesystem::path(Engine::Application::PersistentDataPath()) / "LocalEditorAttachments";
+  const auto folder =
+      std::filesystem::path(Engine::Application::PersistentDataPath()) / "LocalEditorAttachments";
   std::filesystem::create_directories(folder);
   const auto copy = folder / picked.filename();
   if (!std::filesystem::exists(copy)) std::filesystem::copy_file(picked, copy);
@@ -39,8 +41,8 @@ std::string MediaCaptureService::GetRandomWindowsSystemImage() {
 MediaTask MediaCaptureService::Substitute() {
   auto path = GetRandomWindowsSystemImage();
   if (path.empty())
-    return Engine::Task<>::FromException<std::optional<MediaFile>>(
-        std::make_exception_ptr(Engine::NotImplementedException("The method or operation is not implemented.")));
+    return Engine::Task<>::FromException<std::optional<MediaFile>>(std::make_exception_ptr(
+        Engine::NotImplementedException("The method or operation is not implemented.")));
   return Engine::Task<>::FromResult(std::optional<MediaFile>(MediaFile(path)));
 }
 
@@ -51,10 +53,12 @@ MediaTask MediaCaptureService::SelectPictureFromAlbum() {
 
 MediaTask MediaCaptureService::CapturePictureWithCamera() {
   if (!plugin) return Substitute();
-  if (Engine::Application::Platform() != Engine::RuntimePlatform::IPhonePlayer) return plugin->TakePhotoAsync(nullptr);
+  if (Engine::Application::Platform() != Engine::RuntimePlatform::IPhonePlayer)
+    return plugin->TakePhotoAsync(nullptr);
   const auto fail = [] {
-    return Engine::Task<>::FromException<std::optional<MediaFile>>(std::make_exception_ptr(
-        VeskMedia::VeskMediaException("Missing camera permission.", VeskMedia::VeskMediaError::CameraPermission)));
+    return Engine::Task<>::FromException<std::optional<MediaFile>>(
+        std::make_exception_ptr(VeskMedia::VeskMediaException("Missing camera permission.",
+                                                              VeskMedia::VeskMediaError::CameraPermission)));
   };
   const auto status = CheckCameraPermission();
   if (status == PermissionStatus::Denied) return fail();
@@ -91,16 +95,15 @@ Engine::Task<std::shared_ptr<Engine::Sprite>> WebRequestSpriteCreator::Create(co
   if (local) request.SetAllowFileUrls(true);
   auto handler = std::make_shared<Engine::DownloadHandlerTexture>(false);
   request.SetDownloadHandler(handler);
-  return ThenOnMainThread(EngineWebRequestAsyncOperationExtensions::ToTask(request.Send()),
-                          [handler, imagePath](bool) {
-                            auto texture = handler->texture();
-                            if (!texture)
-                              throw Engine::InvalidDataException("No picture could be read from " + imagePath + ".");
-                            return Engine::Sprite::Create(texture,
-                                                          Engine::Rect(0, 0, static_cast<float>(texture->width()),
-                                                                       static_cast<float>(texture->height())),
-                                                          Engine::Vector2(0.5f, 0.5f));
-                          });
+  return ThenOnMainThread(
+      EngineWebRequestAsyncOperationExtensions::ToTask(request.Send()), [handler, imagePath](bool) {
+        auto texture = handler->texture();
+        if (!texture) throw Engine::InvalidDataException("No picture could be read from " + imagePath + ".");
+        return Engine::Sprite::Create(
+            texture,
+            Engine::Rect(0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())),
+            Engine::Vector2(0.5f, 0.5f));
+      });
 }
 
 Engine::Vector2Int EngineThumbnailCreator::CalculateTargetSize(int width, int height, int maxWidthHeight) {
@@ -129,7 +132,8 @@ void EngineThumbnailCreator::Create(const std::string& sourceImagePath, const st
 }
 
 bool EngineCellularNetworkDetector::IsOnCellularNetwork() {
-  return Engine::Reachability::InternetReachability() == Engine::NetworkReachability::ReachableViaCarrierDataNetwork;
+  return Engine::Reachability::InternetReachability() ==
+         Engine::NetworkReachability::ReachableViaCarrierDataNetwork;
 }
 
 }  // namespace VazDashboard::Services

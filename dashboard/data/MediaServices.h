@@ -60,13 +60,15 @@ class WebRequestSpriteCreator final : public ISpriteCreator {
 class IThumbnailCreator {
  public:
   virtual ~IThumbnailCreator() = default;
-  virtual void Create(const std::string& sourceImagePath, const std::string& thumbnailPath, int maxWidthHeight) = 0;
+  virtual void Create(const std::string& sourceImagePath, const std::string& thumbnailPath,
+                      int maxWidthHeight) = 0;
 };
 
 // Main thread: the longer side becomes maxWidthHeight (smaller pictures grow), written as JPEG.
 class EngineThumbnailCreator final : public IThumbnailCreator {
  public:
-  void Create(const std::string& sourceImagePath, const std::string& thumbnailPath, int maxWidthHeight) override;
+  void Create(const std::string& sourceImagePath, const std::string& thumbnailPath,
+              int maxWidthHeight) override;
   static Engine::Vector2Int CalculateTargetSize(int width, int height, int maxWidthHeight);
 };
 

@@ -24,7 +24,8 @@ class ScriptedPlugin : public VeskMedia::IMediaPlugin, public VeskMedia::IMediaP
   }
   VeskMedia::MediaTask TakePhotoAsync(const VeskMedia::PickMediaOptions*) override {
     ++taken;
-    return Engine::Task<>::FromResult(std::optional<VeskMedia::MediaFile>(VeskMedia::MediaFile("camera.jpg")));
+    return Engine::Task<>::FromResult(
+        std::optional<VeskMedia::MediaFile>(VeskMedia::MediaFile("camera.jpg")));
   }
   void OpenAppSettings() override {}
   bool HavePermissions(const std::vector<VeskMedia::Permission>&) override { return true; }
@@ -73,8 +74,7 @@ TEST_F(MediaServicesTest, ThumbnailsTakeTheLongerSideToTheMaximum) {
   ASSERT_TRUE(read->LoadImage(Engine::Files::ReadAllBytes(thumb)));
   EXPECT_EQ(std::pair(read->width(), read->height()), std::pair(512, 341));
   EXPECT_GT(read->GetPixelBilinear(0.5f, 0.5f).r, 0.8f);
-  EXPECT_THROW(EngineThumbnailCreator().Create(install.Folder() / "missing.jpg", thumb, 512),
-               std::exception);
+  EXPECT_THROW(EngineThumbnailCreator().Create(install.Folder() / "missing.jpg", thumb, 512), std::exception);
 }
 
 TEST_F(MediaServicesTest, OnIosTheCameraWaitsForItsPermission) {

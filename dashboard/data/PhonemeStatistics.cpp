@@ -50,8 +50,8 @@ void PhonemeSchedulerService::RemovePhoneme(const std::string& profileID, const 
 namespace VazDashboard::Repository::PhonemeStatistics {
 
 static Engine::Task<std::vector<Statistics>> NotImplemented() {
-  return Engine::Task<>::FromException<std::vector<Statistics>>(
-      std::make_exception_ptr(Engine::NotImplementedException("The method or operation is not implemented.")));
+  return Engine::Task<>::FromException<std::vector<Statistics>>(std::make_exception_ptr(
+      Engine::NotImplementedException("The method or operation is not implemented.")));
 }
 
 Engine::Task<Statistics> LocalPhonemeStatisticsDataSource::GetAsync(const std::string& profileID) {
@@ -66,8 +66,10 @@ Engine::Task<Statistics> LocalPhonemeStatisticsDataSource::GetAsync(const std::s
   for (const auto& config : configs) {
     Model::PhonemeModel phoneme(config);
     if (const auto* row = rows.TryGet(config->IPA())) {
-      phoneme.Strength = maxStrength >= 1 ? static_cast<float>(row->Strength) / static_cast<float>(maxStrength) : 0;
-      phoneme.Weakness = maxWeakness >= 1 ? static_cast<float>(row->Weakness) / static_cast<float>(maxWeakness) : 0;
+      phoneme.Strength =
+          maxStrength >= 1 ? static_cast<float>(row->Strength) / static_cast<float>(maxStrength) : 0;
+      phoneme.Weakness =
+          maxWeakness >= 1 ? static_cast<float>(row->Weakness) / static_cast<float>(maxWeakness) : 0;
     }
     phoneme.IsScheduled = scheduler->IsPhonemeScheduled(profileID, config->IPA());
     model->Phonemes.push_back(std::move(phoneme));
@@ -75,11 +77,16 @@ Engine::Task<Statistics> LocalPhonemeStatisticsDataSource::GetAsync(const std::s
   return Engine::Task<>::FromResult(model);
 }
 
-Engine::Task<std::vector<Statistics>> LocalPhonemeStatisticsDataSource::GetAllAsync() { return NotImplemented(); }
-Engine::Task<std::vector<Statistics>> RandomPhonemeStatisticsDataSource::GetAllAsync() { return NotImplemented(); }
+Engine::Task<std::vector<Statistics>> LocalPhonemeStatisticsDataSource::GetAllAsync() {
+  return NotImplemented();
+}
+Engine::Task<std::vector<Statistics>> RandomPhonemeStatisticsDataSource::GetAllAsync() {
+  return NotImplemented();
+}
 
 Engine::Task<Statistics> RandomPhonemeStatisticsDataSource::GetAsync(const std::string& profileID) {
-  if (auto found = made.find(profileID); found != made.end()) return Engine::Task<>::FromResult(found->second);
+  if (auto found = made.find(profileID); found != made.end())
+    return Engine::Task<>::FromResult(found->second);
   Engine::Random::InitState(static_cast<int>(Model::ProfileProgramID::TextHash(profileID)));
   auto model = std::make_shared<PhonemeStatisticsModel>(profileID);
   for (const auto& config : phonemes->GetAll()) {

@@ -26,7 +26,8 @@ namespace VazDashboard::Model {
 
 class PhonemeModel {
  public:
-  explicit PhonemeModel(std::shared_ptr<const Configuration::PhonemeConfig> phoneme) : phoneme(std::move(phoneme)) {}
+  explicit PhonemeModel(std::shared_ptr<const Configuration::PhonemeConfig> phoneme)
+      : phoneme(std::move(phoneme)) {}
   const std::shared_ptr<const Configuration::PhonemeConfig>& Phoneme() const { return phoneme; }
 
  private:
@@ -70,7 +71,8 @@ struct ScheduledPhonemesData {
 // Lists are read from the storage once per profile and kept; every change saves all of them.
 class PhonemeSchedulerService final : public IPhonemeSchedulerService {
  public:
-  explicit PhonemeSchedulerService(std::shared_ptr<Utils::IO::IStorage> storage) : storage(std::move(storage)) {}
+  explicit PhonemeSchedulerService(std::shared_ptr<Utils::IO::IStorage> storage)
+      : storage(std::move(storage)) {}
   bool IsPhonemeScheduled(const std::string& profileID, const std::string& phoneme) override;
   void AddPhoneme(const std::string& profileID, const std::string& phoneme) override;
   void RemovePhoneme(const std::string& profileID, const std::string& phoneme) override;

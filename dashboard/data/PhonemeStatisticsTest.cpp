@@ -15,16 +15,16 @@ namespace {
 class Records : public VeskData::OfflineDataCollection {
  public:
   Engine::OrderedMap<std::string, VeskData::PhonicsStatistics> rows;
-  Engine::OrderedMap<std::string, VeskData::PhonicsStatistics> GetPhonicsStatistics(const VeskData::OptText&,
-                                                                                    VeskData::OptTime,
-                                                                                    VeskData::OptTime) override {
+  Engine::OrderedMap<std::string, VeskData::PhonicsStatistics> GetPhonicsStatistics(
+      const VeskData::OptText&, VeskData::OptTime, VeskData::OptTime) override {
     return rows;
   }
 };
 
 class PhonemeStatisticsTest : public DashboardTest {
  protected:
-  static std::shared_ptr<Configuration::PhonemeConfigRegistry> Phonemes(std::vector<std::optional<std::string>> ipas) {
+  static std::shared_ptr<Configuration::PhonemeConfigRegistry> Phonemes(
+      std::vector<std::optional<std::string>> ipas) {
     std::vector<std::shared_ptr<Configuration::PhonemeConfig>> entries;
     for (auto& ipa : ipas) {
       Configuration::PhonemeConfig::Fields f;

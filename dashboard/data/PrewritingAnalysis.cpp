@@ -17,7 +17,8 @@ static int WholeDays(const DateTime& from, const DateTime& to) {
   return static_cast<int>((to.Date() - from.Date()).TotalDays() + (to.Date() >= from.Date() ? 0.5 : -0.5));
 }
 
-PrewritingAnalysisModel::PrewritingAnalysisModel(std::string id, DateTime fromInclusive, DateTime untilExclusive)
+PrewritingAnalysisModel::PrewritingAnalysisModel(std::string id, DateTime fromInclusive,
+                                                 DateTime untilExclusive)
     : id(std::move(id)), from(fromInclusive.Date()), until(untilExclusive.Date()) {
   if (from >= until)
     throw Engine::ArgumentOutOfRangeException("untilExclusive", until.ToString(),
@@ -37,7 +38,8 @@ void PrewritingAnalysisModel::SetDailyScores(const std::vector<PrewritingDailyMo
   }
 }
 
-PrewritingScoreModel PrewritingAnalysisModel::GetScoreAtDate(PrewritingCategory category, const DateTime& date) const {
+PrewritingScoreModel PrewritingAnalysisModel::GetScoreAtDate(PrewritingCategory category,
+                                                             const DateTime& date) const {
   if (date.Date() >= until)
     throw Engine::ArgumentOutOfRangeException("date", date.ToString(),
                                               "The date provided must be less than UntilExclusive.");
@@ -46,12 +48,18 @@ PrewritingScoreModel PrewritingAnalysisModel::GetScoreAtDate(PrewritingCategory 
     throw Engine::ArgumentOutOfRangeException("date", date.ToString(), "No scores are stored for that date.");
   const auto& day = *days[static_cast<size_t>(index)];
   switch (category) {
-    case PrewritingCategory::All: return day.All;
-    case PrewritingCategory::Lines: return day.Line;
-    case PrewritingCategory::Letters: return day.Letter;
-    case PrewritingCategory::Shapes: return day.Shape;
-    case PrewritingCategory::Numbers: return day.Number;
-    case PrewritingCategory::Keywords: return day.Keyword;
+    case PrewritingCategory::All:
+      return day.All;
+    case PrewritingCategory::Lines:
+      return day.Line;
+    case PrewritingCategory::Letters:
+      return day.Letter;
+    case PrewritingCategory::Shapes:
+      return day.Shape;
+    case PrewritingCategory::Numbers:
+      return day.Number;
+    case PrewritingCategory::Keywords:
+      return day.Keyword;
   }
   throw Engine::ArgumentOutOfRangeException("category", {}, "The value is not supported.");
 }
@@ -65,8 +73,8 @@ using Model::PrewritingCategory;
 
 template <class Select>
 static Model::Graph::GraphDataModel ToGraph(const Model::PrewritingAnalysisModel& model, DateTime today,
-                                            int columnCount, Engine::DayOfWeek firstDay, PrewritingCategory category,
-                                            Select select) {
+                                            int columnCount, Engine::DayOfWeek firstDay,
+                                            PrewritingCategory category, Select select) {
   Model::Graph::GraphDataModel graph;
   const DateTime weekStart = Extensions::DateExtensions::Next(today, firstDay).AddDays(-7);
   if (weekStart < model.FromInclusive()) graph.StartAtColumnIndex = model.GetIndexOfDate(weekStart) * -1;
@@ -83,18 +91,16 @@ static Model::Graph::GraphDataModel ToGraph(const Model::PrewritingAnalysisModel
   return graph;
 }
 
-Model::Graph::GraphDataModel PrewritingAnalysisMapper::ToGraphDataAccuracy(const Model::PrewritingAnalysisModel& model,
-                                                                           DateTime today, int columnCount,
-                                                                           Engine::DayOfWeek firstDay,
-                                                                           PrewritingCategory category) {
+Model::Graph::GraphDataModel PrewritingAnalysisMapper::ToGraphDataAccuracy(
+    const Model::PrewritingAnalysisModel& model, DateTime today, int columnCount, Engine::DayOfWeek firstDay,
+    PrewritingCategory category) {
   return ToGraph(model, today, columnCount, firstDay, category,
                  [](const Model::PrewritingScoreModel& s) { return s.Accuracy; });
 }
 
-Model::Graph::GraphDataModel PrewritingAnalysisMapper::ToGraphDataSpeed(const Model::PrewritingAnalysisModel& model,
-                                                                        DateTime today, int columnCount,
-                                                                        Engine::DayOfWeek firstDay,
-                                                                        PrewritingCategory category) {
+Model::Graph::GraphDataModel PrewritingAnalysisMapper::ToGraphDataSpeed(
+    const Model::PrewritingAnalysisModel& model, DateTime today, int columnCount, Engine::DayOfWeek firstDay,
+    PrewritingCategory category) {
   return ToGraph(model, today, columnCount, firstDay, category,
                  [](const Model::PrewritingScoreModel& s) { return s.Speed; });
 }
@@ -117,18 +123,23 @@ using Model::PrewritingDailyModel;
 using Model::PrewritingScoreModel;
 
 static Engine::Task<std::vector<Analysis>> NotImplemented() {
-  return Engine::Task<>::FromException<std::vector<Analysis>>(
-      std::make_exception_ptr(Engine::NotImplementedException("The method or operation is not implemented.")));
+  return Engine::Task<>::FromException<std::vector<Analysis>>(std::make_exception_ptr(
+      Engine::NotImplementedException("The method or operation is not implemented.")));
 }
 
-Engine::Task<std::vector<Analysis>> LocalPrewritingAnalysisDataSource::GetAllAsync() { return NotImplemented(); }
-Engine::Task<std::vector<Analysis>> RandomPrewritingAnalysisDataSource::GetAllAsync() { return NotImplemented(); }
+Engine::Task<std::vector<Analysis>> LocalPrewritingAnalysisDataSource::GetAllAsync() {
+  return NotImplemented();
+}
+Engine::Task<std::vector<Analysis>> RandomPrewritingAnalysisDataSource::GetAllAsync() {
+  return NotImplemented();
+}
 
 // The mean of the five categories, absent ones counting as 0.
 static void SetAll(PrewritingDailyModel& day) {
   day.All = PrewritingScoreModel(
       (day.Line.Speed + day.Letter.Speed + day.Shape.Speed + day.Number.Speed + day.Keyword.Speed) / 5,
-      (day.Line.Accuracy + day.Letter.Accuracy + day.Shape.Accuracy + day.Number.Accuracy + day.Keyword.Accuracy) /
+      (day.Line.Accuracy + day.Letter.Accuracy + day.Shape.Accuracy + day.Number.Accuracy +
+       day.Keyword.Accuracy) /
           5);
 }
 
@@ -150,7 +161,8 @@ Engine::Task<Analysis> LocalPrewritingAnalysisDataSource::GetAsync(const std::st
     const auto rows = veskData->GetHandwritingStatistics(profileID, d, d.AddDays(1));
     PrewritingDailyModel day(d);
     for (size_t i = 0; i < std::size(kKeys); ++i)
-      if (const auto* row = rows.TryGet(kKeys[i])) day.*kFields[i] = PrewritingScoreModel(row->Speed, row->Accuracy);
+      if (const auto* row = rows.TryGet(kKeys[i]))
+        day.*kFields[i] = PrewritingScoreModel(row->Speed, row->Accuracy);
     SetAll(day);
     days.push_back(day);
   }

@@ -109,7 +109,8 @@ class PrewritingAnalysisRepository final : public IPrewritingAnalysisRepository,
 // today, one query per local calendar day, on the calling thread.
 class LocalPrewritingAnalysisDataSource final : public IPrewritingAnalysisDataSource {
  public:
-  LocalPrewritingAnalysisDataSource(std::shared_ptr<VeskData::IVeskData> veskData, Engine::DayOfWeek firstDayOfWeek)
+  LocalPrewritingAnalysisDataSource(std::shared_ptr<VeskData::IVeskData> veskData,
+                                    Engine::DayOfWeek firstDayOfWeek)
       : veskData(std::move(veskData)), firstDayOfWeek(firstDayOfWeek) {}
   Engine::Task<Analysis> GetAsync(const std::string& profileID) override;
   // Not supported: a not-implemented error.

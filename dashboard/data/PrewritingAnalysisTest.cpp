@@ -28,7 +28,8 @@ class Records : public VeskData::OfflineDataCollection {
       const VeskData::OptText&, VeskData::OptTime from, VeskData::OptTime until) override {
     windows.emplace_back(*from, *until);
     auto found = byDay.find(*from);
-    return found == byDay.end() ? Engine::OrderedMap<std::string, VeskData::HandwritingStatistics>{} : found->second;
+    return found == byDay.end() ? Engine::OrderedMap<std::string, VeskData::HandwritingStatistics>{}
+                                : found->second;
   }
 };
 
@@ -47,7 +48,9 @@ class PrewritingAnalysisTest : public DashboardTest {
   static DateTime Local(int y, int m, int d, int h = 0, int mi = 0) {
     return DateTime(y, m, d, h, mi, 0, DateTimeKind::Local);
   }
-  Analysis Get() { return LocalPrewritingAnalysisDataSource(records, Engine::DayOfWeek::Monday).GetAsync("p").Result(); }
+  Analysis Get() {
+    return LocalPrewritingAnalysisDataSource(records, Engine::DayOfWeek::Monday).GetAsync("p").Result();
+  }
 
   Engine::ScopedTimeZone zone{std::make_shared<Engine::FixedOffsetTimeZone>(TimeSpan::FromHours(2))};
   std::shared_ptr<Engine::ManualClock> clock = std::make_shared<Engine::ManualClock>();
@@ -59,8 +62,8 @@ TEST_F(PrewritingAnalysisTest, AProfileWithoutRecordsGetsTodayAtItsColumn) {
   auto model = Get();
   EXPECT_EQ(model->FromInclusive(), Local(2025, 3, 12));
   EXPECT_EQ(model->NumberOfDays(), 1);
-  auto graph = Mappers::PrewritingAnalysisMapper::ToGraphDataSpeed(*model, Local(2025, 3, 12), 7,
-                                                                    Engine::DayOfWeek::Monday, PrewritingCategory::All);
+  auto graph = Mappers::PrewritingAnalysisMapper::ToGraphDataSpeed(
+      *model, Local(2025, 3, 12), 7, Engine::DayOfWeek::Monday, PrewritingCategory::All);
   EXPECT_EQ(graph.StartAtColumnIndex, 2);
   EXPECT_EQ(graph.DataPoints, std::vector<float>{0.0f});
   EXPECT_EQ(graph.HighlightPoints, std::vector<int>{0});
@@ -82,7 +85,8 @@ TEST_F(PrewritingAnalysisTest, DaysAreLocalCalendarDaysFromTheFirstRecordsMidnig
   }
   // Speeds per category over the largest (2, 4, 0 -> 0.5, 1, 0); accuracy and All as computed.
   std::vector<float> speeds;
-  for (int d = 10; d <= 12; ++d) speeds.push_back(model->GetScoreAtDate(PrewritingCategory::Letters, Local(2025, 3, d)).Speed);
+  for (int d = 10; d <= 12; ++d)
+    speeds.push_back(model->GetScoreAtDate(PrewritingCategory::Letters, Local(2025, 3, d)).Speed);
   EXPECT_EQ(speeds, (std::vector<float>{0.5f, 1.0f, 0.0f}));
   const auto all = model->GetScoreAtDate(PrewritingCategory::All, Local(2025, 3, 10));
   EXPECT_FLOAT_EQ(all.Speed, 0.4f);
@@ -91,7 +95,8 @@ TEST_F(PrewritingAnalysisTest, DaysAreLocalCalendarDaysFromTheFirstRecordsMidnig
   EXPECT_EQ(std::pair(empty.Speed, empty.Accuracy), std::pair(0.0f, 0.0f));
 
   auto graph = Mappers::PrewritingAnalysisMapper::ToGraphDataAccuracy(
-      *model, Local(2025, 3, 12), 7, Engine::DayOfWeek::Monday, Mappers::PrewritingAnalysisMapper::CategoryOfKey("letters"));
+      *model, Local(2025, 3, 12), 7, Engine::DayOfWeek::Monday,
+      Mappers::PrewritingAnalysisMapper::CategoryOfKey("letters"));
   EXPECT_EQ(graph.StartAtColumnIndex, 0);
   EXPECT_EQ(graph.DataPoints, (std::vector<float>{0.6f, 0.5f, 0.0f}));  // Monday to Wednesday
 }
@@ -99,8 +104,9 @@ TEST_F(PrewritingAnalysisTest, DaysAreLocalCalendarDaysFromTheFirstRecordsMidnig
 TEST_F(PrewritingAnalysisTest, OldRecordsStartTheDayBeforeTheWeekAndASpringForwardDayIsOneDay) {
   // Clocks move from +1 to +2 at 2025-03-09 02:00 local: that Sunday is one 23-hour day.
   Engine::ScopedTimeZone spring{std::make_shared<Engine::TransitionTimeZone>(
-      TimeSpan::FromHours(1), std::vector<Engine::TransitionTimeZone::Transition>{
-                                  {DateTime(2025, 3, 9, 1, 0, 0, DateTimeKind::Utc), TimeSpan::FromHours(2)}})};
+      TimeSpan::FromHours(1),
+      std::vector<Engine::TransitionTimeZone::Transition>{
+          {DateTime(2025, 3, 9, 1, 0, 0, DateTimeKind::Utc), TimeSpan::FromHours(2)}})};
   records->first = Local(2025, 2, 20, 9).ToUniversalTime();
   records->byDay[Local(2025, 3, 9)].Add("lines", Row(1, 0.25f));
   auto model = Get();
@@ -108,11 +114,11 @@ TEST_F(PrewritingAnalysisTest, OldRecordsStartTheDayBeforeTheWeekAndASpringForwa
   EXPECT_EQ(model->NumberOfDays(), 4);
   ASSERT_EQ(records->windows.size(), 4u);
   EXPECT_EQ(records->windows[0], std::pair(Local(2025, 3, 9), Local(2025, 3, 10)));
-  EXPECT_EQ((records->windows[0].second.ToUniversalTime() - records->windows[0].first.ToUniversalTime()).TotalHours(),
+  EXPECT_EQ((records->windows[0].second.ToUniversalTime() - records->windows[0].first.ToUniversalTime())
+                .TotalHours(),
             23.0);
-  auto graph = Mappers::PrewritingAnalysisMapper::ToGraphDataAccuracy(*model, Local(2025, 3, 12), 7,
-                                                                       Engine::DayOfWeek::Monday,
-                                                                       PrewritingCategory::Lines);
+  auto graph = Mappers::PrewritingAnalysisMapper::ToGraphDataAccuracy(
+      *model, Local(2025, 3, 12), 7, Engine::DayOfWeek::Monday, PrewritingCategory::Lines);
   EXPECT_EQ(graph.PreviousValue, 0.25f);
   EXPECT_EQ(graph.StartAtColumnIndex, 0);
   EXPECT_EQ(graph.DataPoints.size(), 3u);
@@ -124,14 +130,16 @@ TEST_F(PrewritingAnalysisTest, ModelRangeChecks) {
     Model::PrewritingAnalysisModel("p", Local(2025, 3, 12, 5), Local(2025, 3, 12, 20));
     FAIL();
   } catch (const Engine::ArgumentOutOfRangeException& e) {
-    EXPECT_NE(std::string(e.what()).find("untilExclusive must be later than fromInclusive."), std::string::npos);
+    EXPECT_NE(std::string(e.what()).find("untilExclusive must be later than fromInclusive."),
+              std::string::npos);
   }
   Model::PrewritingAnalysisModel model("p", Local(2025, 3, 10), Local(2025, 3, 12));
   Model::PrewritingDailyModel inside(Local(2025, 3, 11)), outside(Local(2025, 3, 12));
   inside.Line = {3, 4};
   EXPECT_THROW(model.SetDailyScores({inside, outside}), Engine::ArgumentOutOfRangeException);
   EXPECT_EQ(model.GetScoreAtDate(PrewritingCategory::Lines, Local(2025, 3, 11, 18)).Accuracy, 4.0f);  // kept
-  EXPECT_THROW(model.GetScoreAtDate(PrewritingCategory::Lines, Local(2025, 3, 12)), Engine::ArgumentOutOfRangeException);
+  EXPECT_THROW(model.GetScoreAtDate(PrewritingCategory::Lines, Local(2025, 3, 12)),
+               Engine::ArgumentOutOfRangeException);
   EXPECT_THROW(model.GetScoreAtDate(static_cast<PrewritingCategory>(9), Local(2025, 3, 11)),
                Engine::ArgumentOutOfRangeException);
 }

@@ -34,8 +34,8 @@ struct WordStatisticsDto {
   int32_t QuizTotalCount = 0, QuizCorrectCount = 0, ExposureAudioCount = 0, ExposureTextCount = 0,
           ExposureTotalCount = 0, StreakLength = 0;
   bool IsCorrectStreak = false;
-  VESK_RECORD(WordStatisticsDto, Word, QuizTotalCount, QuizCorrectCount, ExposureAudioCount, ExposureTextCount,
-              ExposureTotalCount, StreakLength, IsCorrectStreak)
+  VESK_RECORD(WordStatisticsDto, Word, QuizTotalCount, QuizCorrectCount, ExposureAudioCount,
+              ExposureTextCount, ExposureTotalCount, StreakLength, IsCorrectStreak)
 };
 
 struct TotalProgressResponseBody {
@@ -43,8 +43,8 @@ struct TotalProgressResponseBody {
   int32_t ExposedWordCount = 0, RecalledWordCount = 0;
   std::vector<ProgramCompletionDto> ProgramCompletionList;
   std::vector<WordStatisticsDto> WordStatisticsList;
-  VESK_RECORD(TotalProgressResponseBody, TimestampTotal, ExposedWordCount, RecalledWordCount, ProgramCompletionList,
-              WordStatisticsList)
+  VESK_RECORD(TotalProgressResponseBody, TimestampTotal, ExposedWordCount, RecalledWordCount,
+              ProgramCompletionList, WordStatisticsList)
 };
 
 struct TimeSpentDto {
@@ -78,11 +78,10 @@ struct DateTimeOffset {
 class IProgressRestApi {
  public:
   virtual ~IProgressRestApi() = default;
-  virtual Engine::Task<Models::TotalProgressResponseBody> GetTotalProgressAsync(const std::string& accessToken,
-                                                                                const std::string& profileID) = 0;
-  virtual Engine::Task<Models::WeeklyProgressResponseBody> GetWeeklyProgressAsync(const std::string& accessToken,
-                                                                                  const std::string& profileID,
-                                                                                  DateTimeOffset dateCutoff) = 0;
+  virtual Engine::Task<Models::TotalProgressResponseBody> GetTotalProgressAsync(
+      const std::string& accessToken, const std::string& profileID) = 0;
+  virtual Engine::Task<Models::WeeklyProgressResponseBody> GetWeeklyProgressAsync(
+      const std::string& accessToken, const std::string& profileID, DateTimeOffset dateCutoff) = 0;
 };
 
 // Errors pass on unchanged: no retry, no token refresh. Tasks end on the REST client's thread.
@@ -92,8 +91,8 @@ class LearningProgressRestApi final : public Web::BaseRestApi, public IProgressR
   static constexpr const char* DateQueryParamFormat = "yyyy-MM-dd";
 
   using Web::BaseRestApi::BaseRestApi;
-  Engine::Task<Models::TotalProgressResponseBody> GetTotalProgressAsync(const std::string& accessToken,
-                                                                        const std::string& profileID) override;
+  Engine::Task<Models::TotalProgressResponseBody> GetTotalProgressAsync(
+      const std::string& accessToken, const std::string& profileID) override;
   // The "date" query is the cutoff's calendar date in its own offset.
   Engine::Task<Models::WeeklyProgressResponseBody> GetWeeklyProgressAsync(const std::string& accessToken,
                                                                           const std::string& profileID,

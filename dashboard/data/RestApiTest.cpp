@@ -29,8 +29,9 @@ class RestApiTest : public VeskWeb::RestPeerTest {
           "application/json");
     });
     peer.Server().Get("/api/weekly/.*", [](const httplib::Request&, httplib::Response& res) {
-      res.set_content(R"({"TimeSpent": {"Total": 60, "Days": [10, 50]}, "WordCount": {"Total": 4, "Days": [1, 3]}})",
-                      "application/json");
+      res.set_content(
+          R"({"TimeSpent": {"Total": 60, "Days": [10, 50]}, "WordCount": {"Total": 4, "Days": [1, 3]}})",
+          "application/json");
     });
   }
   template <class T>
@@ -54,9 +55,11 @@ TEST_F(RestApiTest, EachRequestCarriesOnlyItsOwnToken) {
 TEST_F(RestApiTest, ErrorTextsNameTheErrorAndPutAMessageOnItsOwnLine) {
   EXPECT_EQ(LearningProgressRestApi::GetErrorMessage(VeskWeb::WebAPIError(404, "NotFound"), *api),
             "Server sent error: NotFound (404)");
-  EXPECT_EQ(LearningProgressRestApi::GetErrorMessage(VeskWeb::WebAPIError(404, "NotFound", std::string()), *api),
-            "Server sent error: NotFound (404)");
-  EXPECT_EQ(LearningProgressRestApi::GetErrorMessage(VeskWeb::WebAPIError(500, "Oops", std::string("try later")), *api),
+  EXPECT_EQ(
+      LearningProgressRestApi::GetErrorMessage(VeskWeb::WebAPIError(404, "NotFound", std::string()), *api),
+      "Server sent error: NotFound (404)");
+  EXPECT_EQ(LearningProgressRestApi::GetErrorMessage(
+                VeskWeb::WebAPIError(500, "Oops", std::string("try later")), *api),
             "Server sent error: Oops (500)\nMessage: try later");
 }
 
@@ -97,7 +100,8 @@ TEST_F(RestApiTest, AServerErrorFailsTheTaskWithItsText) {
     result.Wait(std::chrono::seconds(30));
     FAIL();
   } catch (const std::exception& e) {
-    EXPECT_EQ(std::string(e.what()), "Server sent error: SERVICE_ERROR (4404)\nMessage: The service refused.");
+    EXPECT_EQ(std::string(e.what()),
+              "Server sent error: SERVICE_ERROR (4404)\nMessage: The service refused.");
   }
 }
 

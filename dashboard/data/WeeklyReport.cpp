@@ -27,15 +27,16 @@ using Model::WeeklyReport::ReportDayOfCurrentWeek;
 
 template <class T>
 static Engine::Task<T> NotImplemented() {
-  return Engine::Task<>::FromException<T>(
-      std::make_exception_ptr(Engine::NotImplementedException("The method or operation is not implemented.")));
+  return Engine::Task<>::FromException<T>(std::make_exception_ptr(
+      Engine::NotImplementedException("The method or operation is not implemented.")));
 }
 
 Engine::Task<Report> LocalWeeklyReportDataSource::GetAsync(const std::string& profileID) {
   const DateTime reportDate = ReportDayOfCurrentWeek(reportDay);
   const DateTime weekStart = reportDate.AddDays(-7);
   int level = 1;
-  for (const auto& row : veskData->GetProgramCompletion(profileID, std::nullopt, std::nullopt, DateTime::Now())) {
+  for (const auto& row :
+       veskData->GetProgramCompletion(profileID, std::nullopt, std::nullopt, DateTime::Now())) {
     auto config = programs->Get(row.Program);
     if (!config) {
       Debug::LogWarning("Couldn't find program with ID: " + row.Program + " in registry.");
@@ -78,12 +79,12 @@ static int64_t Between(int low, int high) { return Engine::Random::Range(low, hi
 
 Engine::Task<Report> RandomWeeklyReportDataSource::GetAsync(const std::string& profileID) {
   const DateTime reportDate = ReportDayOfCurrentWeek(reportDay);
-  if (auto found = cache.find(profileID); found != cache.end() && found->second &&
-                                          found->second->GeneratedDate >= reportDate)
+  if (auto found = cache.find(profileID);
+      found != cache.end() && found->second && found->second->GeneratedDate >= reportDate)
     return Engine::Task<>::FromResult(found->second);
 
-  Engine::Random::InitState(
-      static_cast<int>(Model::ProfileProgramID::TextHash(profileID) + static_cast<uint32_t>(reportDate.DayOfYear())));
+  Engine::Random::InitState(static_cast<int>(Model::ProfileProgramID::TextHash(profileID) +
+                                             static_cast<uint32_t>(reportDate.DayOfYear())));
   using Model::WeeklyReport::WeeklyProgramProgressModel;
   using Model::WeeklyReport::WeeklyProgramProgressStatus;
   std::vector<WeeklyProgramProgressModel> programs = {
@@ -129,7 +130,8 @@ namespace VazDashboard::Services {
 
 using Model::WeeklyReport::WeeklyReportNotificationModel;
 
-bool WeeklyReportNotificationService::TryRead(const std::string& profileID, WeeklyReportNotificationModel& entry) {
+bool WeeklyReportNotificationService::TryRead(const std::string& profileID,
+                                              WeeklyReportNotificationModel& entry) {
   return storage->TryGetData(profileID, entry);
 }
 
@@ -172,9 +174,10 @@ void DefaultWeeklyReportService::DisplayIfReady(const std::string& profileID) {
 
 void DefaultWeeklyReportService::Display(const std::string& profileID) {
   auto action = display;
-  ExecuteAsync(repository->GetWeeklyReport(profileID), [action](const Repository::WeeklyReport::Report& report) {
-    if (action) action(report);
-  });
+  ExecuteAsync(repository->GetWeeklyReport(profileID),
+               [action](const Repository::WeeklyReport::Report& report) {
+                 if (action) action(report);
+               });
 }
 
 }  // namespace VazDashboard::Services

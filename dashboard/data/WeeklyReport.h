@@ -39,9 +39,9 @@ class WeeklyReportModel : public CommonInterfaces::IHasUniqueID<std::string> {
   Engine::DateTime GeneratedDate = Engine::DateTime::MinValue();
   std::string Level;
   int64_t ActivityCountExposed = 0, ActivityCountUserScheduled = 0, ActivityCountAlgorithmScheduled = 0;
-  int64_t WordCountUserScheduled = 0, WordCountAlgorithmScheduled = 0, WordCountSuccessful = 0, WordCountTested = 0,
-          WordCountExposed = 0, WordCountProjectionExposed = 0, WordCountProjectionTest = 0,
-          WordCountProjectionReview = 0;
+  int64_t WordCountUserScheduled = 0, WordCountAlgorithmScheduled = 0, WordCountSuccessful = 0,
+          WordCountTested = 0, WordCountExposed = 0, WordCountProjectionExposed = 0,
+          WordCountProjectionTest = 0, WordCountProjectionReview = 0;
   bool HideUntilNextWeek = false;
 };
 
@@ -93,7 +93,9 @@ class WeeklyReportRepository final : public IWeeklyReportRepository,
   Engine::Task<Report> GetWeeklyReport(const std::string& profileID) override {
     return BaseRepository::GetAsync(profileID, false);
   }
-  Engine::Task<void> SaveWeeklyReport(Report report) override { return source->SaveWeeklyReport(std::move(report)); }
+  Engine::Task<void> SaveWeeklyReport(Report report) override {
+    return source->SaveWeeklyReport(std::move(report));
+  }
 
  private:
   std::shared_ptr<IWeeklyReportDataSource> source;
@@ -171,7 +173,8 @@ class IWeeklyReportService {
   virtual ~IWeeklyReportService() = default;
   virtual void DisplayIfReady(const std::string& profileID) = 0;
   virtual void Display(const std::string& profileID) = 0;
-  virtual Engine::Task<Repository::WeeklyReport::Report> GetWeeklyReportAsync(const std::string& profileID) = 0;
+  virtual Engine::Task<Repository::WeeklyReport::Report> GetWeeklyReportAsync(
+      const std::string& profileID) = 0;
 };
 
 class DefaultWeeklyReportService final : public IWeeklyReportService {
@@ -180,7 +183,9 @@ class DefaultWeeklyReportService final : public IWeeklyReportService {
   DefaultWeeklyReportService(std::shared_ptr<IWeeklyReportNotificationService> notifications,
                              std::shared_ptr<Repository::WeeklyReport::IWeeklyReportRepository> repository,
                              DisplayAction display)
-      : notifications(std::move(notifications)), repository(std::move(repository)), display(std::move(display)) {}
+      : notifications(std::move(notifications)),
+        repository(std::move(repository)),
+        display(std::move(display)) {}
   void DisplayIfReady(const std::string& profileID) override;
   void Display(const std::string& profileID) override;
   Engine::Task<Repository::WeeklyReport::Report> GetWeeklyReportAsync(const std::string& profileID) override {

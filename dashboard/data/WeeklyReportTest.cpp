@@ -21,8 +21,9 @@ class Records : public VeskData::OfflineDataCollection {
  public:
   std::vector<VeskData::ProgramCompletion> completion;
   VeskData::OptTime cardFrom, cardUntil, projectionFrom;
-  std::vector<VeskData::ProgramCompletion> GetProgramCompletion(const VeskData::OptText&, const VeskData::OptText&,
-                                                                VeskData::OptTime, VeskData::OptTime) override {
+  std::vector<VeskData::ProgramCompletion> GetProgramCompletion(const VeskData::OptText&,
+                                                                const VeskData::OptText&, VeskData::OptTime,
+                                                                VeskData::OptTime) override {
     return completion;
   }
   VeskData::ReportCard GetReportCard(const VeskData::OptText&, VeskData::OptTime from,
@@ -39,7 +40,9 @@ class Records : public VeskData::OfflineDataCollection {
 
 class WeeklyReportTest : public DashboardTest {
  protected:
-  static DateTime Local(int y, int m, int d, int h = 0) { return DateTime(y, m, d, h, 0, 0, DateTimeKind::Local); }
+  static DateTime Local(int y, int m, int d, int h = 0) {
+    return DateTime(y, m, d, h, 0, 0, DateTimeKind::Local);
+  }
   void SetToday(DateTime local) { clock->Set(local.ToUniversalTime()); }
   static std::shared_ptr<Configuration::ProgramConfigRegistry> Programs() {
     std::vector<std::shared_ptr<Configuration::ProgramConfig>> entries;
@@ -65,9 +68,12 @@ TEST_F(WeeklyReportTest, LocalReportCoversTheWeekBeforeTheReportDayWithTheLevelO
     std::vector<VeskData::ProgramCompletion> completion;
     std::string level;
   } cases[] = {
-      {Local(2025, 1, 8, 15), Local(2025, 1, 5), {{"zentri", "p", 95, 100}}, "3"},             // a Wednesday
-      {Local(2025, 1, 5, 23), Local(2025, 1, 5), {{"zentri", "p", 85, 100}}, "1"},             // a Sunday
-      {Local(2025, 1, 4, 1), Local(2024, 12, 29), {{"rhyme", "p", 9, 10}, {"x", "p", 1, 1}}, "1"},  // over the new year
+      {Local(2025, 1, 8, 15), Local(2025, 1, 5), {{"zentri", "p", 95, 100}}, "3"},  // a Wednesday
+      {Local(2025, 1, 5, 23), Local(2025, 1, 5), {{"zentri", "p", 85, 100}}, "1"},  // a Sunday
+      {Local(2025, 1, 4, 1),
+       Local(2024, 12, 29),
+       {{"rhyme", "p", 9, 10}, {"x", "p", 1, 1}},
+       "1"},  // over the new year
       {Local(2025, 1, 8), Local(2025, 1, 5), {{"zentri", "p", 0, 0}, {"rhyme", "p", 1, 1}}, "1"},
   };
   for (const auto& c : cases) {
@@ -104,7 +110,8 @@ TEST_F(WeeklyReportTest, RandomReportIsKeptForTheReportWeekWithinItsRanges) {
   const int level = std::stoi(first->Level);
   EXPECT_GE(level, 1);
   EXPECT_LE(level, 5);
-  EXPECT_LE(first->ActivityCountExposed, first->ActivityCountAlgorithmScheduled + first->ActivityCountUserScheduled);
+  EXPECT_LE(first->ActivityCountExposed,
+            first->ActivityCountAlgorithmScheduled + first->ActivityCountUserScheduled);
   EXPECT_LE(first->WordCountSuccessful, first->WordCountTested);
   SetToday(Local(2025, 1, 12, 0));  // the next report day
   auto next = source.GetAsync("p").Result();
@@ -122,7 +129,7 @@ TEST_F(WeeklyReportTest, AHiddenReportStaysAwayUntilTheNextReportDayAcrossRuns) 
   const auto path = folder / "WeeklyReport.dat";
   auto service = std::make_shared<Services::WeeklyReportNotificationService>(
       std::make_shared<Utils::IO::LocalFileStorage>(path), Engine::DayOfWeek::Sunday);
-  SetToday(Local(2025, 1, 6, 9));  // Monday
+  SetToday(Local(2025, 1, 6, 9));                        // Monday
   EXPECT_TRUE(service->ShouldDisplayWeeklyReport("p"));  // never shown
   EXPECT_FALSE(service->DisplayedWeeklyReportToday("p"));
   service->SetDisplayedWeeklyReport("p");
@@ -173,7 +180,8 @@ TEST_F(WeeklyReportTest, TheServiceShowsAFetchedReportOnlyWhenReadyAndNeverAFail
   notifications->should = true;
   service.DisplayIfReady("p");
   EXPECT_TRUE(StepUntilDone([&] { return shown.size() == 2; }));
-  repository->answer = Engine::Task<>::FromException<Report>(std::make_exception_ptr(std::runtime_error("x")));
+  repository->answer =
+      Engine::Task<>::FromException<Report>(std::make_exception_ptr(std::runtime_error("x")));
   service.Display("p");
   Step();
   Step();

@@ -25,11 +25,13 @@ Engine::Task<void> WritingPortfolioPhotoService::AddPhotoAsync(Model::WritingPor
   auto photoRepository = photos;
   auto scoreRepository = scores;
   return Then(scores->AddAsync(writingScore), [photoRepository, scoreRepository, writingScore, imagePath]() {
-    return Then(photoRepository->AddAsync(writingScore, imagePath), [scoreRepository]() { scoreRepository->Save(); });
+    return Then(photoRepository->AddAsync(writingScore, imagePath),
+                [scoreRepository]() { scoreRepository->Save(); });
   });
 }
 
-int64_t WritingPortfolioPhotoService::GetTotalDownloadSize(const Model::WritingPortfolio::Scores& writingScores) {
+int64_t WritingPortfolioPhotoService::GetTotalDownloadSize(
+    const Model::WritingPortfolio::Scores& writingScores) {
   int64_t total = 0;
   for (const auto& score : writingScores)
     if (!photos->IsCached(score->PhotoRecordID)) total += score->PhotoSize.value_or(0);
@@ -56,7 +58,8 @@ ImagePathFactory PortfolioPathFactory(std::function<std::string()> root) {
 std::optional<std::string> WritingPortfolioDataSource::PathOf(const std::optional<std::string>& key) const {
   if (!key) return std::nullopt;
   auto path = imagePathFactory(*key);
-  if (!path) Debug::LogWarning("Writing portfolio: the file key [" + *key + "] names no file of the portfolio.");
+  if (!path)
+    Debug::LogWarning("Writing portfolio: the file key [" + *key + "] names no file of the portfolio.");
   return path;
 }
 
@@ -67,23 +70,26 @@ static void ReplaceWith(const std::string& from, const std::string& to) {
   Files::Move(from, to);
 }
 
-Engine::Task<void> WritingPortfolioDataSource::AddAsync(Score writingScore, const std::string& currentPhotoPath) {
+Engine::Task<void> WritingPortfolioDataSource::AddAsync(Score writingScore,
+                                                        const std::string& currentPhotoPath) {
   try {
     const auto photo = PathOf(writingScore->PhotoRecordID.FileKey);
-    if (!photo) throw Engine::ArgumentException("The photo's key names no file of the portfolio.", "writingScore");
+    if (!photo)
+      throw Engine::ArgumentException("The photo's key names no file of the portfolio.", "writingScore");
     const std::string thumbnail = *photo + "_thumb";
     if (*photo != currentPhotoPath) ReplaceWith(currentPhotoPath, *photo);
     auto bytes = std::make_shared<std::vector<uint8_t>>(Files::ReadAllBytes(*photo));
     auto creator = thumbnailCreator;
-    Threading::MainThreadScheduler::EngineSynchronizationContext()->Post([creator, photo = *photo, thumbnail] {
-      try {
-        creator->Create(photo, thumbnail, MaxWidthHeight);
-      } catch (const std::exception& e) {
-        Debug::LogException(e);
-      }
-    });
-    auto upload = client->UploadImageAsync(writingScore->ProfileID, writingScore->ActivityID, writingScore->ItemID,
-                                           bytes.get(), &writingScore->Metadata);
+    Threading::MainThreadScheduler::EngineSynchronizationContext()->Post(
+        [creator, photo = *photo, thumbnail] {
+          try {
+            creator->Create(photo, thumbnail, MaxWidthHeight);
+          } catch (const std::exception& e) {
+            Debug::LogException(e);
+          }
+        });
+    auto upload = client->UploadImageAsync(writingScore->ProfileID, writingScore->ActivityID,
+                                           writingScore->ItemID, bytes.get(), &writingScore->Metadata);
     return Then(upload, [bytes, writingScore]() { writingScore->DidUpload = true; });
   } catch (...) {
     return Engine::Task<>::FromException<void>(std::current_exception());
@@ -138,9 +144,10 @@ Engine::Task<Record> WritingPortfolioDataSource::GetThumbnailAsync(const PhotoRe
     const std::string thumbnail = *photo + "_thumb";
     const auto folder = fs::path(thumbnail).parent_path().string();
     if (!Files::DirectoryExists(folder)) Files::CreateDirectory(folder);
-    return Then(client->DownloadThumbnailAsync(id.RemoteFileKey, thumbnail), [id, photo = *photo, thumbnail]() {
-      return std::make_shared<PhotoRecordModel>(id, photo, thumbnail);
-    });
+    return Then(client->DownloadThumbnailAsync(id.RemoteFileKey, thumbnail),
+                [id, photo = *photo, thumbnail]() {
+                  return std::make_shared<PhotoRecordModel>(id, photo, thumbnail);
+                });
   } catch (...) {
     return Engine::Task<>::FromException<Record>(std::current_exception());
   }

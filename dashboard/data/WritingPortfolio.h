@@ -110,9 +110,13 @@ class WritingPortfolioRepository final : public IWritingPortfolioRepository {
  public:
   explicit WritingPortfolioRepository(std::shared_ptr<IWritingPortfolioDataSource> source)
       : source(std::move(source)) {}
-  Engine::Task<void> AddAsync(Score s, const std::string& path) override { return source->AddAsync(std::move(s), path); }
+  Engine::Task<void> AddAsync(Score s, const std::string& path) override {
+    return source->AddAsync(std::move(s), path);
+  }
   Engine::Task<Record> GetAsync(const PhotoRecordID& id) override { return source->GetAsync(id); }
-  Engine::Task<Record> GetThumbnailAsync(const PhotoRecordID& id) override { return source->GetThumbnailAsync(id); }
+  Engine::Task<Record> GetThumbnailAsync(const PhotoRecordID& id) override {
+    return source->GetThumbnailAsync(id);
+  }
   bool IsCached(const PhotoRecordID& id) override { return source->IsCached(id); }
 
  private:
@@ -144,17 +148,17 @@ class IWritingPortfolioPhotoService {
       const Model::WritingPortfolio::PhotoRecordID& id) = 0;
   virtual Engine::Task<void> AddPhotoAsync(Model::WritingPortfolio::Score writingScore,
                                            const std::string& imagePath) = 0;
-  virtual Engine::Task<Model::WritingPortfolio::Scores> GetWritingScoresAsync(const std::string& profileID,
-                                                                             const std::string& activityID,
-                                                                             const std::string& itemID,
-                                                                             Engine::CancellationToken token) = 0;
+  virtual Engine::Task<Model::WritingPortfolio::Scores> GetWritingScoresAsync(
+      const std::string& profileID, const std::string& activityID, const std::string& itemID,
+      Engine::CancellationToken token) = 0;
   virtual int64_t GetTotalDownloadSize(const Model::WritingPortfolio::Scores& writingScores) = 0;
 };
 
 class WritingPortfolioPhotoService final : public IWritingPortfolioPhotoService {
  public:
-  WritingPortfolioPhotoService(std::shared_ptr<Repository::WritingPortfolio::IWritingPortfolioRepository> photos,
-                               std::shared_ptr<Repository::WritingScoreRepository::IWritingScoreRepository> scores)
+  WritingPortfolioPhotoService(
+      std::shared_ptr<Repository::WritingPortfolio::IWritingPortfolioRepository> photos,
+      std::shared_ptr<Repository::WritingScoreRepository::IWritingScoreRepository> scores)
       : photos(std::move(photos)), scores(std::move(scores)) {}
   Engine::Task<Repository::WritingPortfolio::Record> GetPhotoRecordAsync(
       const Model::WritingPortfolio::PhotoRecordID& id) override {
@@ -165,11 +169,11 @@ class WritingPortfolioPhotoService final : public IWritingPortfolioPhotoService 
     return photos->GetThumbnailAsync(id);
   }
   // The record joins its category, the photo is stored and uploaded, then the records are saved.
-  Engine::Task<void> AddPhotoAsync(Model::WritingPortfolio::Score writingScore, const std::string& imagePath) override;
-  Engine::Task<Model::WritingPortfolio::Scores> GetWritingScoresAsync(const std::string& profileID,
-                                                                     const std::string& activityID,
-                                                                     const std::string& itemID,
-                                                                     Engine::CancellationToken token) override {
+  Engine::Task<void> AddPhotoAsync(Model::WritingPortfolio::Score writingScore,
+                                   const std::string& imagePath) override;
+  Engine::Task<Model::WritingPortfolio::Scores> GetWritingScoresAsync(
+      const std::string& profileID, const std::string& activityID, const std::string& itemID,
+      Engine::CancellationToken token) override {
     return scores->GetAsync(profileID, activityID, itemID, token);
   }
   // The sizes of the photos not on the device.

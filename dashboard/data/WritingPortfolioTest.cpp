@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include "dashboard/core/DashboardTest.h"
 #include "dashboard/data/MediaServices.h"
 #include "platform/device/Application.h"
 #include "platform/device/Files.h"
-#include <set>
 #include "platform/net/HttpTransfer.h"
 #include "speech/handwriting/VeskHandwriting.h"
 #include "tests/peers/HandwritingServicePeer.h"
@@ -43,8 +43,8 @@ class WritingPortfolioTest : public DashboardTest {
                                                         thumbnails);
   }
   static Score Local(const std::string& key, std::optional<int64_t> size = std::nullopt) {
-    return std::make_shared<WritingScoreModel>("7", "writing", "20001", PhotoRecordID(std::nullopt, key), 1, size,
-                                               WritingScoreModel::MetadataMap{}, false);
+    return std::make_shared<WritingScoreModel>("7", "writing", "20001", PhotoRecordID(std::nullopt, key), 1,
+                                               size, WritingScoreModel::MetadataMap{}, false);
   }
   template <class T>
   T Await(Engine::Task<T> task) {
@@ -133,7 +133,9 @@ class Cached : public IWritingPortfolioRepository {
  public:
   std::set<std::string> here;
   Engine::Task<void> AddAsync(Score, const std::string&) override { return Engine::Task<>::CompletedTask(); }
-  Engine::Task<Record> GetAsync(const PhotoRecordID&) override { return Engine::Task<>::FromResult(Record()); }
+  Engine::Task<Record> GetAsync(const PhotoRecordID&) override {
+    return Engine::Task<>::FromResult(Record());
+  }
   Engine::Task<Record> GetThumbnailAsync(const PhotoRecordID&) override {
     return Engine::Task<>::FromResult(Record());
   }
@@ -146,13 +148,15 @@ TEST_F(WritingPortfolioTest, DownloadSizeCountsPhotosNotOnTheDevice) {
   photos->here = {"a", "b", "c"};
   EXPECT_EQ(service.GetTotalDownloadSize({Local("a", 5), Local("b", 7)}), 0);
   photos->here = {"a"};
-  EXPECT_EQ(service.GetTotalDownloadSize({Local("a", 5), Local("b", 1000000), Local("c", 500000), Local("d")}),
-            1500000);
+  EXPECT_EQ(
+      service.GetTotalDownloadSize({Local("a", 5), Local("b", 1000000), Local("c", 500000), Local("d")}),
+      1500000);
 
   MockWritingPortfolioDataSource mock;
   EXPECT_TRUE(mock.IsCached(PhotoRecordID("x", std::nullopt)));
   Await(mock.AddAsync(Local("k"), "ignored"));
-  EXPECT_EQ(Await(mock.GetAsync(PhotoRecordID(std::nullopt, "k")))->PhotoLocation().Path(), "portfolio_path/k");
+  EXPECT_EQ(Await(mock.GetAsync(PhotoRecordID(std::nullopt, "k")))->PhotoLocation().Path(),
+            "portfolio_path/k");
 }
 
 }  // namespace

@@ -23,7 +23,8 @@ std::string WritingCategoryID::ToString() const {
   return profileID.value_or("") + "-" + activityID.value_or("") + "-" + itemID.value_or("");
 }
 
-PhotoRecordID::PhotoRecordID(std::optional<std::string> remoteFileKey, std::optional<std::string> localFileKey)
+PhotoRecordID::PhotoRecordID(std::optional<std::string> remoteFileKey,
+                             std::optional<std::string> localFileKey)
     : RemoteFileKey(std::move(remoteFileKey)), LocalFileKey(std::move(localFileKey)) {
   if (!RemoteFileKey && !LocalFileKey)
     throw Engine::ArgumentException("remoteFileKey and localFileKey cannot both be null.");
@@ -34,7 +35,9 @@ std::size_t PhotoRecordID::GetHashCode() const {
   return (HashOf(FileKey) * 31 + HashOf(RemoteFileKey)) * 31 + HashOf(LocalFileKey);
 }
 
-std::string PhotoRecordID::ToString() const { return RemoteFileKey.value_or("") + "-" + LocalFileKey.value_or(""); }
+std::string PhotoRecordID::ToString() const {
+  return RemoteFileKey.value_or("") + "-" + LocalFileKey.value_or("");
+}
 
 std::string WritingScoreModel::GetLocalFileKey(const std::string& activityID, const std::string& itemID) {
   return activityID + "-" + itemID + "_" + Engine::DateTime::Now().ToString("yyyy-MM-dd_HH-mm-ss-fff");
@@ -57,8 +60,8 @@ std::shared_ptr<WritingScoreModel> WritingScoreModel::CreateLocalScore(const std
 bool IsPlainFileKey(const std::optional<std::string>& key) {
   if (!key || key->empty() || *key == "." || *key == "..") return false;
   return std::all_of(key->begin(), key->end(), [](char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '_' ||
-           c == '-';
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
+           c == '_' || c == '-';
   });
 }
 
@@ -81,9 +84,9 @@ Score WritingScoreMapper::ToModel(const VeskHandwritingModule::WritingScore& rec
     if (!text) throw Ioc::InvalidCastException("Unable to cast the \"LOCAL_FILE_KEY\" entry to a text.");
     localKey = *text;
   }
-  return std::make_shared<WritingScoreModel>(profileID, activityID, itemID,
-                                             Model::WritingPortfolio::PhotoRecordID(record.fileKey, localKey),
-                                             record.createTime, record.GetImageSize(), std::move(metadata), true);
+  return std::make_shared<WritingScoreModel>(
+      profileID, activityID, itemID, Model::WritingPortfolio::PhotoRecordID(record.fileKey, localKey),
+      record.createTime, record.GetImageSize(), std::move(metadata), true);
 }
 
 Scores WritingScoreMapper::ToModels(const std::vector<VeskHandwritingModule::WritingScore>* records,
@@ -109,17 +112,17 @@ static Scores Shared(const List& list) {
   return scores;
 }
 
-Engine::Task<Scores> VeskHandwritingWritingScoreDataSource::GetWritingScoresAsync(const std::string& profileID,
-                                                                                 const std::string& activityID,
-                                                                                 const std::string& itemID,
-                                                                                 Engine::CancellationToken) {
-  return Then(client->GetWritingScoresAsync(profileID, activityID, itemID),
-              [profileID, activityID, itemID](const std::vector<VeskHandwritingModule::WritingScore>& records) {
-                auto models = Mappers::WritingScoreMapper::ToModels(&records, profileID, activityID, itemID);
-                std::stable_sort(models.begin(), models.end(),
-                                 [](const Score& a, const Score& b) { return a->CreateTime < b->CreateTime; });
-                return models;
-              });
+Engine::Task<Scores> VeskHandwritingWritingScoreDataSource::GetWritingScoresAsync(
+    const std::string& profileID, const std::string& activityID, const std::string& itemID,
+    Engine::CancellationToken) {
+  return Then(
+      client->GetWritingScoresAsync(profileID, activityID, itemID),
+      [profileID, activityID, itemID](const std::vector<VeskHandwritingModule::WritingScore>& records) {
+        auto models = Mappers::WritingScoreMapper::ToModels(&records, profileID, activityID, itemID);
+        std::stable_sort(models.begin(), models.end(),
+                         [](const Score& a, const Score& b) { return a->CreateTime < b->CreateTime; });
+        return models;
+      });
 }
 
 Engine::Task<void> CachedVeskHandwritingWritingScoreDataSource::AddAsync(Score score) {

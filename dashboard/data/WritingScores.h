@@ -69,7 +69,8 @@ class WritingScoreModel {
   WritingScoreModel() = default;
   WritingScoreModel(std::optional<std::string> profileID, std::optional<std::string> activityID,
                     std::optional<std::string> itemID, Model::WritingPortfolio::PhotoRecordID photoRecordID,
-                    int64_t createTime, std::optional<int64_t> photoSize, MetadataMap metadata, bool didUpload)
+                    int64_t createTime, std::optional<int64_t> photoSize, MetadataMap metadata,
+                    bool didUpload)
       : ProfileID(std::move(profileID)),
         ActivityID(std::move(activityID)),
         ItemID(std::move(itemID)),
@@ -94,8 +95,8 @@ class WritingScoreModel {
   std::optional<int64_t> PhotoSize;
   MetadataMap Metadata;
   bool DidUpload = false;
-  VESK_RECORD(WritingScoreModel, ProfileID, ActivityID, ItemID, PhotoRecordID, CreateTime, PhotoSize, Metadata,
-              DidUpload)
+  VESK_RECORD(WritingScoreModel, ProfileID, ActivityID, ItemID, PhotoRecordID, CreateTime, PhotoSize,
+              Metadata, DidUpload)
 };
 
 using Score = std::shared_ptr<WritingScoreModel>;
@@ -116,10 +117,10 @@ class WritingScoreMapper {
                                                 const std::optional<std::string>& profileID,
                                                 const std::optional<std::string>& activityID,
                                                 const std::optional<std::string>& itemID);
-  static Model::WritingPortfolio::Scores ToModels(const std::vector<VeskHandwritingModule::WritingScore>* records,
-                                                  const std::optional<std::string>& profileID,
-                                                  const std::optional<std::string>& activityID,
-                                                  const std::optional<std::string>& itemID);
+  static Model::WritingPortfolio::Scores ToModels(
+      const std::vector<VeskHandwritingModule::WritingScore>* records,
+      const std::optional<std::string>& profileID, const std::optional<std::string>& activityID,
+      const std::optional<std::string>& itemID);
 };
 
 }  // namespace VazDashboard::Mappers
@@ -134,8 +135,9 @@ class IWritingScoreDataSource {
  public:
   virtual ~IWritingScoreDataSource() = default;
   virtual Engine::Task<void> AddAsync(Score score) = 0;
-  virtual Engine::Task<Scores> GetWritingScoresAsync(const std::string& profileID, const std::string& activityID,
-                                                     const std::string& itemID, Engine::CancellationToken token) = 0;
+  virtual Engine::Task<Scores> GetWritingScoresAsync(const std::string& profileID,
+                                                     const std::string& activityID, const std::string& itemID,
+                                                     Engine::CancellationToken token) = 0;
   virtual void Save() = 0;
 };
 
@@ -151,30 +153,34 @@ class IWritingScoreRepository {
 // The service's records by create time; adding and saving do nothing.
 class VeskHandwritingWritingScoreDataSource final : public IWritingScoreDataSource {
  public:
-  explicit VeskHandwritingWritingScoreDataSource(std::shared_ptr<VeskHandwritingModule::IVeskHandwriting> client)
+  explicit VeskHandwritingWritingScoreDataSource(
+      std::shared_ptr<VeskHandwritingModule::IVeskHandwriting> client)
       : client(std::move(client)) {}
   Engine::Task<void> AddAsync(Score) override { return Engine::Task<>::CompletedTask(); }
   Engine::Task<Scores> GetWritingScoresAsync(const std::string& profileID, const std::string& activityID,
-                                             const std::string& itemID, Engine::CancellationToken token) override;
+                                             const std::string& itemID,
+                                             Engine::CancellationToken token) override;
   void Save() override {}
 
  private:
   std::shared_ptr<VeskHandwritingModule::IVeskHandwriting> client;
 };
 
-using ScoreCache = Services::ICache<WritingCategoryID, std::vector<Model::WritingPortfolio::WritingScoreModel>>;
+using ScoreCache =
+    Services::ICache<WritingCategoryID, std::vector<Model::WritingPortfolio::WritingScoreModel>>;
 
 // Online: the service's records replace the device's ones of the same local key; offline: the
 // cache's list. Additions reach the disk at Save.
 class CachedVeskHandwritingWritingScoreDataSource final : public IWritingScoreDataSource {
  public:
-  CachedVeskHandwritingWritingScoreDataSource(std::shared_ptr<IWritingScoreDataSource> inner,
-                                              std::shared_ptr<VeskWeb::OnlineStatusExecutionSelector> selector,
-                                              std::shared_ptr<ScoreCache> cache)
+  CachedVeskHandwritingWritingScoreDataSource(
+      std::shared_ptr<IWritingScoreDataSource> inner,
+      std::shared_ptr<VeskWeb::OnlineStatusExecutionSelector> selector, std::shared_ptr<ScoreCache> cache)
       : inner(std::move(inner)), selector(std::move(selector)), cache(std::move(cache)) {}
   Engine::Task<void> AddAsync(Score score) override;
   Engine::Task<Scores> GetWritingScoresAsync(const std::string& profileID, const std::string& activityID,
-                                             const std::string& itemID, Engine::CancellationToken token) override;
+                                             const std::string& itemID,
+                                             Engine::CancellationToken token) override;
   void Save() override { cache->Save(); }
 
  private:
@@ -185,10 +191,13 @@ class CachedVeskHandwritingWritingScoreDataSource final : public IWritingScoreDa
 
 class WritingScoreRepository final : public IWritingScoreRepository {
  public:
-  explicit WritingScoreRepository(std::shared_ptr<IWritingScoreDataSource> source) : source(std::move(source)) {}
-  Engine::Task<void> AddAsync(Score writingScore) override { return source->AddAsync(std::move(writingScore)); }
-  Engine::Task<Scores> GetAsync(const std::string& profileId, const std::string& activityId, const std::string& itemId,
-                                Engine::CancellationToken token) override {
+  explicit WritingScoreRepository(std::shared_ptr<IWritingScoreDataSource> source)
+      : source(std::move(source)) {}
+  Engine::Task<void> AddAsync(Score writingScore) override {
+    return source->AddAsync(std::move(writingScore));
+  }
+  Engine::Task<Scores> GetAsync(const std::string& profileId, const std::string& activityId,
+                                const std::string& itemId, Engine::CancellationToken token) override {
     return source->GetWritingScoresAsync(profileId, activityId, itemId, token);
   }
   void Save() override { source->Save(); }

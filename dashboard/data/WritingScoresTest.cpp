@@ -27,7 +27,8 @@ class WritingScoresTest : public DashboardTest {
   WritingScoresTest() { Engine::HttpTransfer::SetExtraCaFile(peer.CaFile()); }
   ~WritingScoresTest() override { Engine::HttpTransfer::SetExtraCaFile(""); }
 
-  std::shared_ptr<CachedVeskHandwritingWritingScoreDataSource> Cached(std::shared_ptr<IWritingScoreDataSource> inner) {
+  std::shared_ptr<CachedVeskHandwritingWritingScoreDataSource> Cached(
+      std::shared_ptr<IWritingScoreDataSource> inner) {
     return std::make_shared<CachedVeskHandwritingWritingScoreDataSource>(
         inner, std::make_shared<VeskWeb::OnlineStatusExecutionSelector>(connectivity), cache);
   }
@@ -77,7 +78,8 @@ TEST_F(WritingScoresTest, IdsAndTheLocalRecord) {
     PhotoRecordID(std::nullopt, std::nullopt);
     FAIL();
   } catch (const Engine::ArgumentException& e) {
-    EXPECT_NE(std::string(e.what()).find("remoteFileKey and localFileKey cannot both be null."), std::string::npos);
+    EXPECT_NE(std::string(e.what()).find("remoteFileKey and localFileKey cannot both be null."),
+              std::string::npos);
   }
   EXPECT_EQ(PhotoRecordID(std::nullopt, "L").FileKey, "L");
   EXPECT_EQ(PhotoRecordID("R", "L").FileKey, "R");
@@ -105,10 +107,11 @@ TEST_F(WritingScoresTest, OnlineListingsMergeIntoTheCacheAndReplaceLocalRecordsO
   EXPECT_TRUE(Utils::IO::LocalFileStorage(folder / "WritingPortfolio.dat").ContainsKey("7-writing-20001"));
 
   auto local = std::make_shared<WritingScoreModel>("7", "writing", "1", PhotoRecordID(std::nullopt, "K"), 50,
-                                                    std::nullopt, WritingScoreModel::MetadataMap{}, false);
+                                                   std::nullopt, WritingScoreModel::MetadataMap{}, false);
   source->AddAsync(local).Wait();
   Answer({Record("r1", 100)});
-  EXPECT_EQ(Keys(Await(source->GetWritingScoresAsync("7", "writing", "1", {}))), (std::vector<std::string>{"K", "r1"}));
+  EXPECT_EQ(Keys(Await(source->GetWritingScoresAsync("7", "writing", "1", {}))),
+            (std::vector<std::string>{"K", "r1"}));
   Answer({Record("r1", 100), Record("r2", 300, "K")});
   auto merged = Await(source->GetWritingScoresAsync("7", "writing", "1", {}));
   EXPECT_EQ(Keys(merged), (std::vector<std::string>{"r1", "r2"}));
@@ -116,17 +119,19 @@ TEST_F(WritingScoresTest, OnlineListingsMergeIntoTheCacheAndReplaceLocalRecordsO
   EXPECT_TRUE(merged[1]->DidUpload);
 
   // A "LOCAL_FILE_KEY" that is not a text fails the listing.
-  peer.SetScoreListBody(R"({"writingScores": [{"fileKey": "x", "createTime": 1, "metadata": {"LOCAL_FILE_KEY": 3}}]})");
+  peer.SetScoreListBody(
+      R"({"writingScores": [{"fileKey": "x", "createTime": 1, "metadata": {"LOCAL_FILE_KEY": 3}}]})");
   EXPECT_THROW(Await(source->GetWritingScoresAsync("7", "writing", "1", {})), std::exception);
 }
 
 TEST_F(WritingScoresTest, OfflineListingsReadTheCacheAndAnUnknownCategoryIsEmpty) {
   auto source = Cached(Service());
-  auto local = std::make_shared<WritingScoreModel>("7", "writing", "1", PhotoRecordID(std::nullopt, "K"), 50, 10,
-                                                    WritingScoreModel::MetadataMap{}, false);
+  auto local = std::make_shared<WritingScoreModel>("7", "writing", "1", PhotoRecordID(std::nullopt, "K"), 50,
+                                                   10, WritingScoreModel::MetadataMap{}, false);
   source->AddAsync(local).Wait();
   connectivity->SetIsOfflineModeEnabled(true);
-  EXPECT_EQ(Keys(Await(source->GetWritingScoresAsync("7", "writing", "1", {}))), std::vector<std::string>{"K"});
+  EXPECT_EQ(Keys(Await(source->GetWritingScoresAsync("7", "writing", "1", {}))),
+            std::vector<std::string>{"K"});
   EXPECT_TRUE(Await(source->GetWritingScoresAsync("7", "writing", "other", {})).empty());
 }
 
@@ -148,9 +153,9 @@ TEST_F(WritingScoresTest, ACancelledListingEndsEmptyAndLeavesTheCache) {
   Engine::CancellationTokenSource cancel;
   auto task = source->GetWritingScoresAsync("7", "writing", "1", cancel.Token());
   cancel.Cancel();
-  held->answer.TrySetResult({std::make_shared<WritingScoreModel>("7", "writing", "1", PhotoRecordID("r", std::nullopt),
-                                                                 1, std::nullopt, WritingScoreModel::MetadataMap{},
-                                                                 true)});
+  held->answer.TrySetResult(
+      {std::make_shared<WritingScoreModel>("7", "writing", "1", PhotoRecordID("r", std::nullopt), 1,
+                                           std::nullopt, WritingScoreModel::MetadataMap{}, true)});
   EXPECT_TRUE(Await(task).empty());
   std::vector<WritingScoreModel> kept;
   EXPECT_FALSE(cache->TryGetValue(WritingCategoryID("7", "writing", "1"), kept));
@@ -160,10 +165,20 @@ TEST(WritingFileKeyTest, OnlyPlainNamesNameADeviceFile) {
   struct Case {
     std::optional<std::string> key;
     bool plain;
-  } cases[] = {{"writing-20001_2021-03-09_14-05-07-123", true}, {"a.jpg", true}, {std::nullopt, false},
-               {"", false}, {".", false}, {"..", false}, {"../x", false}, {"a/b", false}, {"/etc/passwd", false},
-               {"a\\b", false}, {"a b", false}, {"\xc3\xa9", false}};
-  for (const auto& c : cases) EXPECT_EQ(Model::WritingPortfolio::IsPlainFileKey(c.key), c.plain) << c.key.value_or("none");
+  } cases[] = {{"writing-20001_2021-03-09_14-05-07-123", true},
+               {"a.jpg", true},
+               {std::nullopt, false},
+               {"", false},
+               {".", false},
+               {"..", false},
+               {"../x", false},
+               {"a/b", false},
+               {"/etc/passwd", false},
+               {"a\\b", false},
+               {"a b", false},
+               {"\xc3\xa9", false}};
+  for (const auto& c : cases)
+    EXPECT_EQ(Model::WritingPortfolio::IsPlainFileKey(c.key), c.plain) << c.key.value_or("none");
 }
 
 }  // namespace

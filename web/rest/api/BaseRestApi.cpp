@@ -5,7 +5,8 @@
 
 namespace VeskWeb {
 
-BaseRestApi::BaseRestApi(std::shared_ptr<IWebAPIManager> webApiManager) : webApiManager_(std::move(webApiManager)) {
+BaseRestApi::BaseRestApi(std::shared_ptr<IWebAPIManager> webApiManager)
+    : webApiManager_(std::move(webApiManager)) {
   if (!webApiManager_) throw Engine::ArgumentNullException("webApiManager");
 }
 
@@ -25,12 +26,15 @@ std::shared_ptr<IWebAPIRequestFile> BaseRestApi::CreateFileAuthRequest(const std
                                                                        RequestBody requestBody,
                                                                        const std::string& filePath) {
   CheckAuthArguments(accessToken, requestMethod, functionPath);
-  auto request = webApiManager_->CreateRequestFile(requestMethod, functionPath, requestBody, filePath, nullptr);
+  auto request =
+      webApiManager_->CreateRequestFile(requestMethod, functionPath, requestBody, filePath, nullptr);
   request->Headers().Set(AccessTokenHeaderName, accessToken);
   return request;
 }
 
-std::string BaseRestApi::GetErrorCodeString(const IWebAPIError& error) const { return std::to_string(error.Code()); }
+std::string BaseRestApi::GetErrorCodeString(const IWebAPIError& error) const {
+  return std::to_string(error.Code());
+}
 
 std::string BaseRestApi::GetErrorMessage(const IWebAPIError& error, const BaseRestApi& api) {
   std::string text = "Server sent error: " + error.Name().value_or("") + " (" + api.GetErrorCodeString(error);

@@ -38,13 +38,14 @@ class BaseRestApi : public std::enable_shared_from_this<BaseRestApi> {
   }
 
   std::shared_ptr<IWebAPIRequestBytes> CreateBytesAuthRequest(const std::string& accessToken,
-                                                             const std::string& requestMethod,
-                                                             const std::string& functionPath,
-                                                             RequestBody requestBody = nullptr);
+                                                              const std::string& requestMethod,
+                                                              const std::string& functionPath,
+                                                              RequestBody requestBody = nullptr);
   std::shared_ptr<IWebAPIRequestFile> CreateFileAuthRequest(const std::string& accessToken,
-                                                           const std::string& requestMethod,
-                                                           const std::string& functionPath, RequestBody requestBody,
-                                                           const std::string& filePath);
+                                                            const std::string& requestMethod,
+                                                            const std::string& functionPath,
+                                                            RequestBody requestBody,
+                                                            const std::string& filePath);
   // The header replaces any earlier value of the request.
   template <class T>
   std::shared_ptr<IWebAPIRequest<T>> CreateAuthRequest(const std::string& accessToken,
