@@ -45,10 +45,10 @@ namespace VazDashboard::Repository::WritingPortfolio {
 namespace fs = std::filesystem;
 using Engine::Files;
 
-ImagePathFactory PortfolioPathFactory(std::function<std::string()> root) {
-  return [root = std::move(root)](const std::string& fileKey) -> std::optional<std::string> {
+ImagePathFactory PortfolioPathFactory(std::function<std::string()> root, std::string folderName) {
+  return [root = std::move(root), folderName](const std::string& fileKey) -> std::optional<std::string> {
     if (!Model::WritingPortfolio::IsPlainFileKey(fileKey)) return std::nullopt;
-    const auto folder = fs::path(root()) / "WritingPortfolio";
+    const auto folder = fs::path(root()) / folderName;
     const auto path = (folder / fileKey).string();
     if (!Files::IsInside(path, folder.string())) return std::nullopt;
     return path;

@@ -1,0 +1,133 @@
+#include "dashboard/core/root/CompositionRoot.h"
+
+#include <gtest/gtest.h>
+
+#include "dashboard/core/DashboardTest.h"
+#include "dashboard/data/PhonemeConfigRegistry.h"
+#include "dashboard/data/ProgramConfigRegistry.h"
+#include "dashboard/data/RandomDailyMetrics.h"
+#include "dashboard/data/RandomSpeechScoreDailyMetrics.h"
+#include "platform/device/Application.h"
+#include "platform/device/Files.h"
+#include "records/database/OfflineDataCollection.h"
+
+namespace VazDashboard::Ioc {
+namespace {
+
+using namespace Repository;
+namespace Svc = ::VazDashboard::Services;
+
+template <class Want, class Have>
+bool Is(const std::shared_ptr<Have>& object) {
+  return dynamic_cast<Want*>(object.get()) != nullptr;
+}
+
+class CompositionRootTest : public DashboardTest {
+ protected:
+  std::unique_ptr<CompositionRoot> Root(bool mock) {
+    CompositionRoot::References refs;
+    Configuration::ProgramConfig::Fields rhyme;
+    rhyme.id = "rhyme";
+    refs.programConfigRegistry = std::make_shared<Configuration::ProgramConfigRegistry>(
+        std::vector<std::shared_ptr<Configuration::ProgramConfig>>{
+            Configuration::ProgramConfig::Construct(rhyme)});
+    refs.phonemeConfigRegistry = std::make_shared<Configuration::PhonemeConfigRegistry>();
+    refs.veskData = std::make_shared<VeskData::OfflineDataCollection>();
+    refs.useMockData = mock;
+    auto root = std::make_unique<CompositionRoot>(refs);
+    root->SetPersistantStoragePath(Engine::Application::PersistentDataPath());
+    return root;
+  }
+};
+
+TEST_F(CompositionRootTest, TheMockFlagPicksTheSampleSourcesAndLeavesTheRestReal) {
+  for (bool mock : {false, true}) {
+    auto root = Root(mock);
+    SCOPED_TRACE(mock ? "mock" : "real");
+    EXPECT_EQ(Is<ProgramProgress::MockProfileProgressDataSource>(root->ProfileProgressDataSource()), mock);
+    EXPECT_EQ(Is<ProgramProgressDetail::RandomProgramProgressDetailDataSource>(
+                  root->ProgramProgressDetailDataSource()),
+              mock);
+    EXPECT_EQ(Is<DailyMetrics::RandomDailyMetricsReportDataSource>(root->DailyMetricsReportDataSource()),
+              mock);
+    EXPECT_EQ(Is<WeeklyReport::RandomWeeklyReportDataSource>(root->WeeklyReportDataSource()), mock);
+    EXPECT_EQ(Is<VocabularySize::RandomVocabularySizeDataSource>(root->VocabularySizeDataSource()), mock);
+    EXPECT_EQ(Is<PhonemeStatistics::RandomPhonemeStatisticsDataSource>(root->PhonemeStatisticsDataSource()),
+              mock);
+    EXPECT_EQ(
+        Is<PrewritingAnalysis::RandomPrewritingAnalysisDataSource>(root->PrewritingAnalysisDataSource()),
+        mock);
+    EXPECT_EQ(Is<SpeechScoreDailyMetrics::RandomSpeechScoreDailyMetricsReportDataSource>(
+                  root->SpeechScoreDailyMetricsDataSource()),
+              mock);
+    EXPECT_EQ(Is<Svc::MockKeywordScheduler>(root->KeywordScheduler()), mock);
+    // Whatever the flag.
+    EXPECT_TRUE(Is<MilestonesSummary::MockMilestonesSummaryDataSource>(root->MilestonesSummaryDataSource()));
+    EXPECT_TRUE(Is<WritingPortfolio::WritingPortfolioDataSource>(root->WritingPortfolioDataSource()));
+    EXPECT_TRUE(Is<SpeechScoreRepository::VeskSpeechSpeechScoreDataSource>(root->SpeechScoreDataSource()));
+    EXPECT_TRUE(Is<WritingScoreRepository::CachedVeskHandwritingWritingScoreDataSource>(
+        root->WritingScoreDataSource()));
+    // One object per slot for the root's lifetime.
+    EXPECT_EQ(root->WeeklyReportRepository(), root->WeeklyReportRepository());
+    EXPECT_EQ(root->ProfileInformationRepository(), root->ProfileInformationRepository());
+    EXPECT_NE(root->MakeDailyReportService(), root->MakeDailyReportService());
+    root->Dispose();
+  }
+}
+
+TEST_F(CompositionRootTest, SettingsAndTheStorageFilesUnderThePersistentFolder) {
+  auto root = Root(false);
+  EXPECT_EQ(root->WeeklyReportGenerateDay, Engine::DayOfWeek::Sunday);
+  EXPECT_EQ(root->WeekStartDay, Engine::DayOfWeek::Monday);
+  EXPECT_EQ(std::string(root->Days[0]), "DAY_MON");
+  EXPECT_EQ(std::string(root->Days[6]), "DAY_SUN");
+  EXPECT_EQ(root->ScreenTimeLimit.TotalMinutes(), 40);
+  EXPECT_FLOAT_EQ(root->KeywordsCurrentWeekColor.b, 237 / 255.0f);
+
+  root->WeeklyReportNotificationService()->HideUntilNextWeek("p1", true);
+  root->PhonemeSchedulerService()->AddPhoneme("p1", "æ");
+  const auto folder = Engine::Application::PersistentDataPath();
+  EXPECT_TRUE(Engine::Files::FileExists(folder + "/WeeklyReport.dat"));
+  EXPECT_TRUE(Engine::Files::FileExists(folder + "/PhonemeScheduler.dat"));
+  EXPECT_EQ(root->PhotoPathFactory()("k1"), folder + "/WritingPortfolio/k1");
+  EXPECT_EQ(root->PhotoPathFactory()("../k1"), std::nullopt);
+}
+
+TEST_F(CompositionRootTest, DisposalIsOnceAndADisposedRootShowsNothing) {
+  auto root = Root(true);
+  EXPECT_FALSE(root->IsDisposed());
+  int shown = 0;
+  root->WeeklyReportPopup = [&](const WeeklyReport::Report&) { ++shown; };
+  root->DailyReportPopup = [&](const Model::DailyReportCardModel&) { ++shown; };
+  root->WeeklyReportService()->Display("p1");
+  ASSERT_TRUE(StepUntilDone([&] { return shown == 1; }));
+  root->Dispose();  // makes and disposes the provider
+  root->Dispose();
+  EXPECT_TRUE(root->IsDisposed());
+  root->WeeklyReportService()->Display("p1");
+  root->MakeDailyReportService()->DisplayReport(Model::DailyReportCardModel::Empty());
+  Step();
+  Step();
+  EXPECT_EQ(shown, 1);
+}
+
+TEST(LazySlotTest, MakesOnceAndKeepsAFactorysError) {
+  int runs = 0;
+  LazySlot<int> value([&] {
+    ++runs;
+    return std::make_shared<int>(3);
+  });
+  EXPECT_FALSE(value.IsValueCreated());
+  EXPECT_EQ(value.Get(), value.Get());
+  EXPECT_EQ(runs, 1);
+  LazySlot<int> failing([&]() -> std::shared_ptr<int> {
+    ++runs;
+    throw std::runtime_error("no view");
+  });
+  EXPECT_THROW(failing.Get(), std::runtime_error);
+  EXPECT_THROW(failing.Get(), std::runtime_error);
+  EXPECT_EQ(runs, 2);
+}
+
+}  // namespace
+}  // namespace VazDashboard::Ioc
