@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "dashboard/core/UITask.h"
+
 #include "dashboard/data/PhonemeConfigRegistry.h"
 #include "dashboard/data/ProgramConfigRegistry.h"
 #include "dashboard/data/RandomDailyMetrics.h"
@@ -149,12 +151,11 @@ CompositionRoot::CompositionRoot(References references)
                                                                       WeeklyReportGenerateDay);
       }),
       weeklyReportService([this] {
-        return std::make_shared<Svc::DefaultWeeklyReportService>(WeeklyReportNotificationService(),
-                                                                 WeeklyReportRepository(),
-                                                                 [this](const WeeklyReport::Report& report) {
-                                                                   if (!disposedValue && WeeklyReportPopup)
-                                                                     WeeklyReportPopup(report);
-                                                                 });
+        return std::make_shared<Svc::DefaultWeeklyReportService>(
+            WeeklyReportNotificationService(), WeeklyReportRepository(),
+            [this, alive = alive](const WeeklyReport::Report& report) {
+              if (*alive && WeeklyReportPopup) WeeklyReportPopup(report);
+            });
       }),
       speechAnalysisService([this] {
         return std::make_shared<Svc::SpeechAnalysisService>(ProgramProgressDetailRepository(),
@@ -172,9 +173,37 @@ CompositionRoot::CompositionRoot(References references)
           [this] { return std::make_shared<Svc::Storage::DefaultStorageProvider>(persistentStoragePath); }),
       spriteCreator([] { return std::make_shared<Svc::WebRequestSpriteCreator>(); }),
       callBackActionsWithLauncherService(
-          [] { return std::make_shared<VazDashboard::CallBackActionsWithLauncherService>(); }) {}
+          [] { return std::make_shared<VazDashboard::CallBackActionsWithLauncherService>(); }),
+      errorInformationPresenter([this] {
+        return std::make_shared<ErrorInformationPresenter>(
+            refs.viewResolver->Resolve<ErrorInformationPresenter, IErrorInformationView>());
+      }) {
+  if (!refs.viewResolver) return;
+  activityIndicator = std::make_shared<ActivityIndicatorPresenter>(
+      refs.viewResolver->Resolve<ActivityIndicatorPresenter, IActivityIndicatorView>());
+  UITask::SetActivityIndicator(activityIndicator);
+  UITask::SetErrorDialogDisplayer([this, alive = alive](const UserError& error) {
+    if (*alive) DisplayErrorInformation(error);
+  });
+}
 
-CompositionRoot::~CompositionRoot() = default;
+void CompositionRoot::DisplayErrorInformation(const UserError& error) {
+  if (disposedValue || !refs.viewResolver) return;
+  auto popup = errorInformationPresenter.Get();
+  popup->PresentError(error);
+  if (refs.navigationService) refs.navigationService->PresentModal(popup);
+}
+
+CompositionRoot::~CompositionRoot() { ReleaseUiTaskDefaults(); }
+
+void CompositionRoot::ReleaseUiTaskDefaults() {
+  *alive = false;
+  // A later root's defaults stay; the ones still this root's would reach a dashboard that is gone.
+  if (activityIndicator && UITask::ActivityIndicator() == activityIndicator) {
+    UITask::SetActivityIndicator(nullptr);
+    UITask::SetErrorDialogDisplayer(nullptr);
+  }
+}
 
 void CompositionRoot::SetPersistantStoragePath(const std::string& path) {
   persistentStoragePath->SetValue(path);
@@ -191,18 +220,18 @@ WritingPortfolio::ImagePathFactory CompositionRoot::PhotoPathFactory() const {
 }
 
 std::shared_ptr<Svc::IDailyReportService> CompositionRoot::MakeDailyReportService() {
-  return std::make_shared<Svc::DefaultDailyReportService>(refs.veskData, refs.veskSpeech,
-                                                          refs.programConfigRegistry,
-                                                          [this](const Model::DailyReportCardModel& card) {
-                                                            if (!disposedValue && DailyReportPopup)
-                                                              DailyReportPopup(card);
-                                                          });
+  return std::make_shared<Svc::DefaultDailyReportService>(
+      refs.veskData, refs.veskSpeech, refs.programConfigRegistry,
+      [this, alive = alive](const Model::DailyReportCardModel& card) {
+        if (*alive && DailyReportPopup) DailyReportPopup(card);
+      });
 }
 
 void CompositionRoot::Dispose() {
   if (disposedValue) return;
   StorageProviderService()->Dispose();
   disposedValue = true;
+  ReleaseUiTaskDefaults();
 }
 
 #define SLOT(Type, Name, slot) \

@@ -3,13 +3,16 @@
 // one lazy slot for each data source, repository and service, with the real sources over the
 // learning records and the web services or the sample ones when the mock flag is set.
 #include <array>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "dashboard/core/DialogPresenter.h"
 #include "dashboard/core/LiveData.h"
 #include "dashboard/core/NavigationService.h"
+#include "dashboard/core/ViewResolver.h"
 #include "dashboard/core/root/LazySlot.h"
 #include "dashboard/data/DailyMetrics.h"
 #include "dashboard/data/DailyMetricsRepository.h"
@@ -53,6 +56,9 @@ namespace VazDashboard::Ioc {
 class CompositionRoot {
  public:
   struct References {
+    // Without a view resolver no views are made (no busy indicator, no error popup).
+    ViewResolver* viewResolver = nullptr;
+    INavigationService* navigationService = nullptr;
     std::shared_ptr<Configuration::ProgramConfigRegistry> programConfigRegistry;
     std::shared_ptr<Configuration::PhonemeConfigRegistry> phonemeConfigRegistry;
     std::shared_ptr<Configuration::NavigationBarItemConfigRegistry> navigationBarItemConfigRegistry;
@@ -154,16 +160,28 @@ class CompositionRoot {
   // The photo's path of a file key: the storage path, the photo folder and the key.
   Repository::WritingPortfolio::ImagePathFactory PhotoPathFactory() const;
 
-  // Disposes the storage provider (making it when it was never used), once.
+  // The busy indicator made during construction; none without a view resolver.
+  const std::shared_ptr<ActivityIndicatorPresenter>& GetActivityIndicator() const {
+    return activityIndicator;
+  }
+  // Fills the error popup with the error and presents it as a modal; nothing once disposed.
+  void DisplayErrorInformation(const UserError& error);
+
+  // Disposes the storage provider (making it when it was never used), once; the UI-task defaults
+  // that are still this root's are cleared.
   void Dispose();
   bool IsDisposed() const { return disposedValue; }
 
  private:
   std::shared_ptr<Utils::IO::IStorage> SharedStorage(const std::string& file);
+  void ReleaseUiTaskDefaults();
 
   References refs;
   std::shared_ptr<Model::Data::MutableLiveData<std::optional<std::string>>> persistentStoragePath;
   bool disposedValue = false;
+  // Read by the jobs this root handed out; false once disposed.
+  std::shared_ptr<std::atomic<bool>> alive = std::make_shared<std::atomic<bool>>(true);
+  std::shared_ptr<ActivityIndicatorPresenter> activityIndicator;
 
   LazySlot<Repository::ProgramProgress::ProfileProgressSource> profileProgressDataSource;
   LazySlot<Repository::ProgramProgress::IProfileProgressRepository> profileProgressRepository;
@@ -206,6 +224,7 @@ class CompositionRoot {
   LazySlot<Services::Storage::DefaultStorageProvider> storageProviderService;
   LazySlot<Services::ISpriteCreator> spriteCreator;
   LazySlot<VazDashboard::CallBackActionsWithLauncherService> callBackActionsWithLauncherService;
+  LazySlot<ErrorInformationPresenter> errorInformationPresenter;
 };
 
 }  // namespace VazDashboard::Ioc

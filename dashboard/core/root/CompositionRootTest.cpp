@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "dashboard/core/DashboardTest.h"
+#include "dashboard/core/UITask.h"
 #include "dashboard/data/PhonemeConfigRegistry.h"
 #include "dashboard/data/ProgramConfigRegistry.h"
 #include "dashboard/data/RandomDailyMetrics.h"
 #include "dashboard/data/RandomSpeechScoreDailyMetrics.h"
 #include "platform/device/Application.h"
 #include "platform/device/Files.h"
+#include "platform/scene/GameObject.h"
 #include "records/database/OfflineDataCollection.h"
 
 namespace VazDashboard::Ioc {
@@ -109,6 +111,77 @@ TEST_F(CompositionRootTest, DisposalIsOnceAndADisposedRootShowsNothing) {
   Step();
   Step();
   EXPECT_EQ(shown, 1);
+}
+
+// Remembers the popups presented.
+class Modals : public INavigationService {
+ public:
+  std::vector<std::shared_ptr<IPresenter>> presented;
+  std::shared_ptr<Model::Data::LiveData<std::shared_ptr<IPagePresenter>>> ActivePageLiveData()
+      const override {
+    return nullptr;
+  }
+  void Pop() override {}
+  void PopTo(const std::type_info&) override {}
+  void PresentModal(std::shared_ptr<IPresenter> presenter) override { presented.push_back(presenter); }
+  void Push(std::shared_ptr<IPagePresenter>) override {}
+  void PushAndReset(std::shared_ptr<IPagePresenter>) override {}
+};
+
+class CompositionRootViewsTest : public CompositionRootTest {
+ protected:
+  template <class V>
+  V* Template(const char* name) {
+    return Engine::GameObject::CreateTemplate(name)->AddComponent<V>();
+  }
+  std::unique_ptr<CompositionRoot> RootWithViews() {
+    CompositionRoot::References refs;
+    refs.viewResolver = &views;
+    refs.navigationService = &modals;
+    refs.programConfigRegistry = std::make_shared<Configuration::ProgramConfigRegistry>();
+    return std::make_unique<CompositionRoot>(refs);
+  }
+  void TearDown() override {
+    UITask::SetActivityIndicator(nullptr);
+    UITask::SetErrorDialogDisplayer(nullptr);
+    CompositionRootTest::TearDown();
+  }
+  ViewRegistry registry;
+  Ioc::DefaultDependencyResolver resolver;
+  Engine::GameObject* container = Engine::GameObject::Create("Views");
+  ViewResolver views{
+      [this] {
+        registry.views = {Template<ActivityIndicatorView>("Busy"), Template<ErrorInformationView>("Error")};
+        return &registry;
+      }(),
+      &registry, &resolver, container->transform()};
+  Modals modals;
+};
+
+TEST_F(CompositionRootViewsTest, TheLatestRootProvidesTheUiTaskDefaultsAndADisposedOneLeavesThem) {
+  auto first = RootWithViews();
+  ASSERT_TRUE(first->GetActivityIndicator());
+  EXPECT_EQ(UITask::ActivityIndicator(), first->GetActivityIndicator());
+  UITask::ErrorDialogDisplayer()(UserError("Oops", "It failed."));
+  ASSERT_EQ(modals.presented.size(), 1u);
+
+  auto second = RootWithViews();  // replaces the defaults
+  EXPECT_EQ(UITask::ActivityIndicator(), second->GetActivityIndicator());
+  first->Dispose();  // not its own any more: kept
+  EXPECT_EQ(UITask::ActivityIndicator(), second->GetActivityIndicator());
+  auto stale = UITask::ErrorDialogDisplayer();
+  second->Dispose();  // its own: cleared
+  EXPECT_EQ(UITask::ActivityIndicator(), nullptr);
+  EXPECT_FALSE(UITask::ErrorDialogDisplayer());
+  stale(UserError("Late", "After the dashboard went."));  // a job still holding it does nothing
+  EXPECT_EQ(modals.presented.size(), 1u);
+
+  auto third = RootWithViews();
+  auto held = UITask::ErrorDialogDisplayer();
+  third.reset();  // gone without a Dispose: its defaults go with it
+  EXPECT_EQ(UITask::ActivityIndicator(), nullptr);
+  held(UserError("Late", "After the root went."));
+  EXPECT_EQ(modals.presented.size(), 1u);
 }
 
 TEST(LazySlotTest, MakesOnceAndKeepsAFactorysError) {
