@@ -1,0 +1,230 @@
+#pragma once
+// The dashboard's composition root, data side: the dashboard settings, the given references, and
+// one lazy slot for each data source, repository and service, with the real sources over the
+// learning records and the web services or the sample ones when the mock flag is set.
+#include <array>
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "dashboard/core/DialogPresenter.h"
+#include "dashboard/core/LiveData.h"
+#include "dashboard/core/NavigationService.h"
+#include "dashboard/core/ViewResolver.h"
+#include "dashboard/core/root/LazySlot.h"
+#include "dashboard/data/DailyMetrics.h"
+#include "dashboard/data/DailyMetricsRepository.h"
+#include "dashboard/data/DailyReportService.h"
+#include "dashboard/data/DefaultStorageProvider.h"
+#include "dashboard/data/KeywordProficiency.h"
+#include "dashboard/data/MediaServices.h"
+#include "dashboard/data/MilestonesSummary.h"
+#include "dashboard/data/PhonemeStatistics.h"
+#include "dashboard/data/PrewritingAnalysis.h"
+#include "dashboard/data/ProfileInformation.h"
+#include "dashboard/data/ProgramProgress.h"
+#include "dashboard/data/SpeechAnalysis.h"
+#include "dashboard/data/SpeechScoreDailyMetrics.h"
+#include "dashboard/data/WeeklyReport.h"
+#include "dashboard/data/WordStatistics.h"
+#include "dashboard/data/WritingPortfolio.h"
+#include "dashboard/data/WritingScores.h"
+#include "platform/runtime/DateTime.h"
+#include "platform/runtime/Math.h"
+
+namespace VeskData {
+class IVeskData;
+}
+namespace VeskSpeechModule {
+class IVeskSpeech;
+}
+namespace VeskHandwritingModule {
+class IVeskHandwriting;
+}
+namespace VazDashboard::Configuration {
+class ProgramConfigRegistry;
+class PhonemeConfigRegistry;
+class NavigationBarItemConfigRegistry;
+class MedalConfigRegistry;
+class HandwritingConfigRegistry;
+}  // namespace VazDashboard::Configuration
+
+namespace VazDashboard::Ioc {
+
+class CompositionRoot {
+ public:
+  struct References {
+    // Without a view resolver no views are made (no busy indicator, no error popup).
+    ViewResolver* viewResolver = nullptr;
+    INavigationService* navigationService = nullptr;
+    std::shared_ptr<Configuration::ProgramConfigRegistry> programConfigRegistry;
+    std::shared_ptr<Configuration::PhonemeConfigRegistry> phonemeConfigRegistry;
+    std::shared_ptr<Configuration::NavigationBarItemConfigRegistry> navigationBarItemConfigRegistry;
+    std::shared_ptr<Configuration::MedalConfigRegistry> medalConfigRegistry;
+    std::shared_ptr<Configuration::HandwritingConfigRegistry> handwritingConfigRegistry;
+    std::shared_ptr<Repository::Profile::IProfileDataProvider> profileDataProvider;
+    std::shared_ptr<VeskData::IVeskData> veskData;
+    std::shared_ptr<VeskSpeechModule::IVeskSpeech> veskSpeech;
+    std::shared_ptr<VeskHandwritingModule::IVeskHandwriting> veskHandwriting;
+    bool useMockData = false;
+  };
+
+  // Settings.
+  const Engine::TimeSpan ScreenTimeLimit = Engine::TimeSpan::FromMinutes(40);
+  const int RecommendedKeywordCount = 10;
+  const Engine::DayOfWeek WeekStartDay = Engine::DayOfWeek::Monday;
+  const std::array<const char*, 7> Days = {"DAY_MON", "DAY_TUE", "DAY_WED", "DAY_THU",
+                                           "DAY_FRI", "DAY_SAT", "DAY_SUN"};
+  const Engine::DayOfWeek WeeklyReportGenerateDay = Engine::DayOfWeek::Sunday;
+  const float CompletedProgramPercentage = 0.9f;
+  const std::string NavBarToggleGroupContract = "NavBarToggleGroup";
+  const Engine::Color KeywordsCurrentWeekColor = Engine::Color(Engine::Color32(86, 106, 237, 255));
+  const Engine::Color TimeSpentCurrentWeekColor = Engine::Color(Engine::Color32(26, 201, 255, 255));
+  const Engine::Color SpeechCountCurrentWeekColor = Engine::Color(Engine::Color32(39, 172, 238, 255));
+  const Engine::Color AccuracyCurrentWeekColor = Engine::Color(Engine::Color32(86, 106, 237, 255));
+  const std::string WritingPortfolioPhotoDirectory = "WritingPortfolio";
+  const std::string WritingScoreStorageFile = "WritingPortfolio.dat";
+  const std::string WeeklyReportStorageFile = "WeeklyReport.dat";
+  const std::string PhonemeSchedulerStorageFile = "PhonemeScheduler.dat";
+  const std::string UnreadContentStorageFile = "UnreadContent.dat";
+
+  explicit CompositionRoot(References references);
+  virtual ~CompositionRoot();
+  CompositionRoot(const CompositionRoot&) = delete;
+  CompositionRoot& operator=(const CompositionRoot&) = delete;
+
+  // Set at once (not posted); the storage files live there.
+  void SetPersistantStoragePath(const std::string& path);
+  const std::shared_ptr<Model::Data::MutableLiveData<std::optional<std::string>>>& PersistentStoragePath()
+      const {
+    return persistentStoragePath;
+  }
+
+  std::shared_ptr<Repository::Profile::IProfileInformationRepository> ProfileInformationRepository();
+  std::shared_ptr<VazDashboard::CallBackActionsWithLauncherService> CallBackActionsWithLauncherService();
+
+  // Data sources, by their interfaces.
+  std::shared_ptr<Repository::ProgramProgress::ProfileProgressSource> ProfileProgressDataSource();
+  std::shared_ptr<Repository::ProgramProgressDetail::IProgramProgressDetailDataSource>
+  ProgramProgressDetailDataSource();
+  std::shared_ptr<Repository::DailyMetrics::IDailyMetricsDataSource> DailyMetricsReportDataSource();
+  std::shared_ptr<Repository::WeeklyReport::IWeeklyReportDataSource> WeeklyReportDataSource();
+  std::shared_ptr<Repository::VocabularySize::VocabularySource> VocabularySizeDataSource();
+  std::shared_ptr<Repository::MilestonesSummary::IMilestonesSummaryDataSource> MilestonesSummaryDataSource();
+  std::shared_ptr<Repository::PhonemeStatistics::IPhonemeStatisticsDataSource> PhonemeStatisticsDataSource();
+  std::shared_ptr<Repository::PrewritingAnalysis::IPrewritingAnalysisDataSource>
+  PrewritingAnalysisDataSource();
+  std::shared_ptr<Repository::SpeechScoreDailyMetrics::ISpeechScoreDailyMetricsDataSource>
+  SpeechScoreDailyMetricsDataSource();
+  std::shared_ptr<Repository::WritingPortfolio::IWritingPortfolioDataSource> WritingPortfolioDataSource();
+  std::shared_ptr<Repository::SpeechScoreRepository::ISpeechScoreDataSource> SpeechScoreDataSource();
+  std::shared_ptr<Repository::WritingScoreRepository::IWritingScoreDataSource> WritingScoreDataSource();
+
+  // Repositories.
+  std::shared_ptr<Repository::ProgramProgress::IProfileProgressRepository> ProfileProgressRepository();
+  std::shared_ptr<Repository::ProgramProgressDetail::IProgramProgressDetailRepository>
+  ProgramProgressDetailRepository();
+  std::shared_ptr<Repository::DailyMetrics::IDailyMetricsReportRepository> DailyMetricsReportRepository();
+  std::shared_ptr<Repository::WeeklyReport::IWeeklyReportRepository> WeeklyReportRepository();
+  std::shared_ptr<Repository::VocabularySize::IVocabularySizeRepository> VocabularySizeRepository();
+  std::shared_ptr<Repository::MilestonesSummary::IMilestonesSummaryRepository> MilestonesSummaryRepository();
+  std::shared_ptr<Repository::PhonemeStatistics::IPhonemeStatisticsRepository> PhonemeStatisticsRepository();
+  std::shared_ptr<Repository::PrewritingAnalysis::IPrewritingAnalysisRepository>
+  PrewritingAnalysisRepository();
+  std::shared_ptr<Repository::WritingPortfolio::IWritingPortfolioRepository> WritingPortfolioRepository();
+  std::shared_ptr<Repository::SpeechScoreRepository::ISpeechScoreRepository> SpeechScoreRepository();
+  std::shared_ptr<Repository::WritingScoreRepository::IWritingScoreRepository> WritingScoreRepository();
+  std::shared_ptr<Repository::SpeechScoreDailyMetrics::ISpeechScoreDailyMetricsReportRepository>
+  SpeechScoreDailyMetricsReportRepository();
+
+  // Services.
+  std::shared_ptr<Services::IKeywordProficiencyGrouper> KeywordProficiencyGrouper();
+  std::shared_ptr<Services::IKeywordScheduler> KeywordScheduler();
+  std::shared_ptr<Services::IWeeklyReportNotificationService> WeeklyReportNotificationService();
+  std::shared_ptr<Services::IWeeklyReportService> WeeklyReportService();
+  std::shared_ptr<Services::ISpeechAnalysisService> SpeechAnalysisService();
+  std::shared_ptr<Services::IPhonemeSchedulerService> PhonemeSchedulerService();
+  std::shared_ptr<Services::IMediaCaptureService> MediaCaptureService();
+  std::shared_ptr<Services::WritingPortfolio::IWritingPortfolioPhotoService> WritingPortfolioPhotoService();
+  std::shared_ptr<Services::Storage::DefaultStorageProvider> StorageProviderService();
+  std::shared_ptr<Services::ISpriteCreator> SpriteCreator();
+  // A new one per call (the home page's inbox makes its own).
+  std::shared_ptr<Services::IDailyReportService> MakeDailyReportService();
+
+  // Where the weekly and daily report cards are shown; the pages set them.
+  std::function<void(const Repository::WeeklyReport::Report&)> WeeklyReportPopup;
+  std::function<void(const Model::DailyReportCardModel&)> DailyReportPopup;
+
+  // The photo's path of a file key: the storage path, the photo folder and the key.
+  Repository::WritingPortfolio::ImagePathFactory PhotoPathFactory() const;
+
+  // The busy indicator made during construction; none without a view resolver.
+  const std::shared_ptr<ActivityIndicatorPresenter>& GetActivityIndicator() const {
+    return activityIndicator;
+  }
+  // Fills the error popup with the error and presents it as a modal; nothing once disposed.
+  void DisplayErrorInformation(const UserError& error);
+
+  // Disposes the storage provider (making it when it was never used), once; the UI-task defaults
+  // that are still this root's are cleared.
+  void Dispose();
+  bool IsDisposed() const { return disposedValue; }
+
+ private:
+  std::shared_ptr<Utils::IO::IStorage> SharedStorage(const std::string& file);
+  void ReleaseUiTaskDefaults();
+
+  References refs;
+  std::shared_ptr<Model::Data::MutableLiveData<std::optional<std::string>>> persistentStoragePath;
+  bool disposedValue = false;
+  // Read by the jobs this root handed out; false once disposed.
+  std::shared_ptr<std::atomic<bool>> alive = std::make_shared<std::atomic<bool>>(true);
+  std::shared_ptr<ActivityIndicatorPresenter> activityIndicator;
+
+  LazySlot<Repository::ProgramProgress::ProfileProgressSource> profileProgressDataSource;
+  LazySlot<Repository::ProgramProgress::IProfileProgressRepository> profileProgressRepository;
+  LazySlot<Repository::ProgramProgressDetail::IProgramProgressDetailDataSource>
+      programProgressDetailDataSource;
+  LazySlot<Repository::ProgramProgressDetail::IProgramProgressDetailRepository>
+      programProgressDetailRepository;
+  LazySlot<Repository::DailyMetrics::IDailyMetricsDataSource> dailyMetricsReportDataSource;
+  LazySlot<Repository::DailyMetrics::IDailyMetricsReportRepository> dailyMetricsReportRepository;
+  LazySlot<Repository::IDataSource<Model::ProfileInformationModel, std::string>> profileInformationDataSource;
+  LazySlot<Repository::Profile::IProfileInformationRepository> profileInformationRepository;
+  LazySlot<Repository::WeeklyReport::IWeeklyReportDataSource> weeklyReportDataSource;
+  LazySlot<Repository::WeeklyReport::IWeeklyReportRepository> weeklyReportRepository;
+  LazySlot<Repository::VocabularySize::VocabularySource> vocabularySizeDataSource;
+  LazySlot<Repository::VocabularySize::IVocabularySizeRepository> vocabularySizeRepository;
+  LazySlot<Repository::MilestonesSummary::IMilestonesSummaryDataSource> milestonesSummaryDataSource;
+  LazySlot<Repository::MilestonesSummary::IMilestonesSummaryRepository> milestonesSummaryRepository;
+  LazySlot<Repository::PhonemeStatistics::IPhonemeStatisticsDataSource> phonemeStatisticsDataSource;
+  LazySlot<Repository::PhonemeStatistics::IPhonemeStatisticsRepository> phonemeStatisticsRepository;
+  LazySlot<Repository::PrewritingAnalysis::IPrewritingAnalysisDataSource> prewritingAnalysisDataSource;
+  LazySlot<Repository::PrewritingAnalysis::IPrewritingAnalysisRepository> prewritingAnalysisRepository;
+  LazySlot<Repository::WritingPortfolio::IWritingPortfolioDataSource> writingPortfolioDataSource;
+  LazySlot<Repository::WritingPortfolio::IWritingPortfolioRepository> writingPortfolioRepository;
+  LazySlot<Repository::SpeechScoreRepository::ISpeechScoreDataSource> speechScoreDataSource;
+  LazySlot<Repository::SpeechScoreRepository::ISpeechScoreRepository> speechScoreRepository;
+  LazySlot<Repository::WritingScoreRepository::IWritingScoreDataSource> writingScoreDataSource;
+  LazySlot<Repository::WritingScoreRepository::IWritingScoreRepository> writingScoreRepository;
+  LazySlot<Repository::SpeechScoreDailyMetrics::ISpeechScoreDailyMetricsDataSource>
+      speechScoreDailyMetricsDataSource;
+  LazySlot<Repository::SpeechScoreDailyMetrics::ISpeechScoreDailyMetricsReportRepository>
+      speechScoreDailyMetricsReportRepository;
+  LazySlot<Services::IKeywordProficiencyGrouper> keywordProficiencyGrouper;
+  LazySlot<Services::IKeywordScheduler> keywordScheduler;
+  LazySlot<Services::IWeeklyReportNotificationService> weeklyReportNotificationService;
+  LazySlot<Services::IWeeklyReportService> weeklyReportService;
+  LazySlot<Services::ISpeechAnalysisService> speechAnalysisService;
+  LazySlot<Services::IPhonemeSchedulerService> phonemeSchedulerService;
+  LazySlot<Services::IMediaCaptureService> mediaCaptureService;
+  LazySlot<Services::WritingPortfolio::IWritingPortfolioPhotoService> writingPortfolioPhotoService;
+  LazySlot<Services::Storage::DefaultStorageProvider> storageProviderService;
+  LazySlot<Services::ISpriteCreator> spriteCreator;
+  LazySlot<VazDashboard::CallBackActionsWithLauncherService> callBackActionsWithLauncherService;
+  LazySlot<ErrorInformationPresenter> errorInformationPresenter;
+};
+
+}  // namespace VazDashboard::Ioc

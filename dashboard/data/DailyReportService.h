@@ -1,0 +1,63 @@
+#pragma once
+// The daily report card of the last 24 hours (activities, keywords, sentences, songs, books, study
+// time, level and lesson) from the learning records and the speech scores, handed to a display
+// action.
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "dashboard/data/DailyMetrics.h"
+#include "platform/runtime/Task.h"
+
+namespace VeskData {
+class IVeskData;
+}
+
+namespace VeskSpeechModule {
+class IVeskSpeech;
+}
+
+namespace VazDashboard::Configuration {
+class ProgramConfigRegistry;
+}
+
+namespace VazDashboard::Services {
+
+class IDailyReportService {
+ public:
+  virtual ~IDailyReportService() = default;
+  virtual void DisplayReport(const Model::DailyReportCardModel& card) = 0;
+  virtual Engine::Task<Model::DailyReportCardModel> GetDailyReportPreviewAsync(
+      const std::string& profileID) = 0;
+};
+
+class DefaultDailyReportService final : public IDailyReportService {
+ public:
+  using DisplayAction = std::function<void(const Model::DailyReportCardModel&)>;
+
+  DefaultDailyReportService(std::shared_ptr<VeskData::IVeskData> veskData,
+                            std::shared_ptr<VeskSpeechModule::IVeskSpeech> veskSpeech,
+                            std::shared_ptr<const Configuration::ProgramConfigRegistry> programs,
+                            DisplayAction display)
+      : veskData(std::move(veskData)),
+        veskSpeech(std::move(veskSpeech)),
+        programs(std::move(programs)),
+        display(std::move(display)) {}
+
+  void DisplayReport(const Model::DailyReportCardModel& card) override {
+    if (display) display(card);
+  }
+  // An empty id gives the empty card. Only a failing speech query is forgiven (0 sentences).
+  Engine::Task<Model::DailyReportCardModel> GetDailyReportPreviewAsync(const std::string& profileID) override;
+  // The latest opened lesson activity's (program order + 1, lesson number); (1, 1) when none.
+  std::pair<int, int> GetLevelAndLesson(const std::string& profileID);
+
+ private:
+  std::shared_ptr<VeskData::IVeskData> veskData;
+  std::shared_ptr<VeskSpeechModule::IVeskSpeech> veskSpeech;
+  std::shared_ptr<const Configuration::ProgramConfigRegistry> programs;
+  DisplayAction display;
+};
+
+}  // namespace VazDashboard::Services
