@@ -37,6 +37,7 @@
 #include "activities/stem/count_sort/CountSortScene.h"
 #include "activities/stem/cake_addition/AdditionActivityScene.h"
 #include "activities/stem/log_bridge/AdditionScene.h"
+#include "activities/sticker_quizzes/number/StickerQuizNumberScene.h"
 #include "activities/sticker_quizzes/phonics/StickerQuizPhonicsScene.h"
 #include "books/reader/BookScene.h"
 #include "content/video/VideoScene.h"
@@ -91,6 +92,7 @@ void RegisterActivityScenes() {
   Construction::RegisterScene();
   // The sticker quizzes.
   StickerQuizPhonicsScene::RegisterScene();
+  StickerQuizNumberScene::RegisterScene();
   // The picture-book reader's scenes and its launch handler.
   VeskBook2::Books::RegisterScenes();
   // The profile screens: the placement test and the level popup.

@@ -22,6 +22,7 @@ void StickerQuizBottomBar::Start() {
       gameObject(),
       [] {
         auto* f = StickerQuizFrame::Current();
+        if (f && f->idleWatching) return f->idleWatching();
         return f && f->canTouch && !f->IsFinishedGame();
       },
       [self] {
@@ -53,9 +54,19 @@ void StickerQuizBottomBar::ShuffleExample(std::vector<AnswerInfo>& answers) {
 void StickerQuizBottomBar::ShowExamples(std::vector<AnswerInfo> answers) {
   ShuffleExample(answers);
   CollectExamples();
-  for (auto& example : examples) example->ShowShadow(true);
-  for (size_t j = 0; j < examples.size() && j < answers.size(); ++j) examples[j]->SetAnswer(answers[j]);
-  if (auto* frame = StickerQuizFrame::Current()) SetExampleSize(frame->currentStageType);
+  auto* frame = StickerQuizFrame::Current();
+  bool full = !frame || frame->settings.showSetsShadowsAndSizes;
+  if (full)
+    for (auto& example : examples) example->ShowShadow(true);
+  for (size_t j = 0; j < examples.size() && j < answers.size(); ++j) {
+    if (full) {
+      examples[j]->SetAnswer(answers[j]);
+    } else {
+      examples[j]->answer = answers[j];
+      examples[j]->SetSprite();
+    }
+  }
+  if (full && frame) SetExampleSize(frame->currentStageType);
 }
 
 void StickerQuizBottomBar::SetExampleSize(StageType type) {
@@ -93,7 +104,22 @@ void StickerQuizBottomBar::ShowAffordance() {
       if (auto* animator = example->GetComponent<Engine::Animator>()) animator->SetTrigger("affordance");
 }
 
+void StickerQuizBottomBar::BlinkExamples() {
+  for (auto& example : examples)
+    if (example) StartRoutine(example->BlinkBlank());
+}
+
+void StickerQuizBottomBar::StopBlinks() {
+  StopAllRoutines();
+  for (auto& example : examples)
+    if (example && example->outlineImage) example->outlineImage->gameObject()->SetActive(false);
+}
+
 void StickerQuizBottomBar::IdleHint() {
+  if (auto* frame = StickerQuizFrame::Current(); frame && frame->onIdle) {
+    frame->onIdle();
+    return;
+  }
   CollectExamples();
   if (auto* frame = StickerQuizFrame::Current()) frame->PlayOnChannel0(frame->alarmSound, false);
   ShowAffordance();

@@ -30,6 +30,9 @@ class StickerQuizBottomBar : public Engine::MonoBehaviour {
   void ResetBottomBar();
   void ResetClickTimer();
   void ShowAffordance();
+  // The outline blink of every example, as routines of the bar; StopBlinks ends them.
+  void BlinkExamples();
+  void StopBlinks();
   float IdleSeconds() const { return idle_ ? idle_->Elapsed() : 0; }
 
  protected:

@@ -25,15 +25,17 @@ float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 }  // namespace
 
 void StickerQuizExample::Awake() {
-  if (!image) image = GetComponent<Engine::Image>();
+  // A copy's references still name the original's parts: taken anew from its own object.
+  image = GetComponent<Engine::Image>();
+  outlineImage = nullptr;
   piece_ = GetComponent<Activities::DragPiece>();
   if (!piece_) piece_ = gameObject()->AddComponent<Activities::DragPiece>();
   piece_->dropTest = [](Engine::GameObject* hit) {
     return hit && hit->name().find("Blank") != std::string::npos && hit->GetComponent<StickerQuizDropEvent>();
   };
   piece_->settings.returnHomeOnTap = false;
-  piece_->mayPress = [](const Activities::DragPiece&) { return F() && F()->canTouch; };
   Engine::Ref<StickerQuizExample> self = this;
+  piece_->mayPress = [self](const Activities::DragPiece&) { return self && self->MayPress(); };
   piece_->onTap = [self](Activities::DragPiece&) {
     if (self) self->Tap();
   };
@@ -48,6 +50,8 @@ void StickerQuizExample::Awake() {
     if (self) self->Release(hits);
   };
 }
+
+bool StickerQuizExample::MayPress() const { return F() && F()->canTouch; }
 
 void StickerQuizExample::SetAnswer(const AnswerInfo& info) {
   if (info.spriteName.empty()) {

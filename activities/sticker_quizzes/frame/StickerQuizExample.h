@@ -17,6 +17,8 @@ class StickerQuizDropEvent;
 
 class StickerQuizExample : public Engine::MonoBehaviour {
  public:
+  StickerQuizExample() = default;
+  StickerQuizExample(const StickerQuizExample&) = default;
   static constexpr int blinkCount = 2;
 
   AnswerInfo answer;
@@ -43,12 +45,14 @@ class StickerQuizExample : public Engine::MonoBehaviour {
 
  protected:
   void Awake() override;
+  // A member's own press rule, tap, drag start and release; the frame's by default.
+  virtual bool MayPress() const;
+  virtual void Tap();
+  virtual void BeginDrag();
+  virtual void Release(const std::vector<Engine::RaycastResult>& hits);
 
  private:
-  void Tap();
-  void BeginDrag();
   void Follow();
-  void Release(const std::vector<Engine::RaycastResult>& hits);
   Engine::Ref<Activities::DragPiece> piece_;
 };
 

@@ -37,6 +37,10 @@ struct FrameSettings {
   bool shadows = true;
   // A tap on an example speaks it.
   bool tapSpeaks = true;
+  // Showing a set resets the shadows and sizes the examples by StageType.
+  bool showSetsShadowsAndSizes = true;
+  // The outline is the example's own child "outline", not the slot's.
+  bool ownOutline = false;
 };
 
 class StickerQuizFrame : public Engine::MonoBehaviour {
@@ -59,6 +63,10 @@ class StickerQuizFrame : public Engine::MonoBehaviour {
 
   // One accepted release: the answer text and whether it was right (the record is the quiz's).
   std::function<void(const std::string& answer, bool isCorrect)> onRecord;
+  // While the bar's idle count runs, and what its hint does; none: touch allowed and games left,
+  // and the alarm with every example's "affordance".
+  std::function<bool()> idleWatching;
+  std::function<void()> onIdle;
   // A right example has reached its blank; none: the frame's landing (LandInBlank).
   std::function<void(StickerQuizExample&, StickerQuizDropEvent&)> onLanded;
 
