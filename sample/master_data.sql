@@ -1339,22 +1339,12 @@ CREATE TABLE zentri_number_quiz (zentri_number_quiz_mid INTEGER, version INTEGER
   good_ico TEXT, wrong_ico TEXT, good_ico_2 TEXT, wrong_ico_2 TEXT, intro_sentence TEXT,
   intro_sentence_audio TEXT, outro_sentence TEXT, outro_sentence_audio TEXT);
 INSERT INTO zentri_number_quiz VALUES
-  (10001, 1, 'number_quizstage_10001', 1, 'sound_bg_10001',
-   'sound_keyword_0;sound_keyword_1;sound_keyword_2;sound_keyword_3',
-   'number_keyword_0;number_keyword_1;number_keyword_2;number_keyword_3', 'sound_allert_10001',
-   'good_ico_0;good_ico_1;good_ico_2;good_ico_3', 'wrong_ico_0;wrong_ico_1;wrong_ico_2;wrong_ico_3',
-   'good_ico_2_0;good_ico_2_1;good_ico_2_2;good_ico_2_3',
-   'wrong_ico_2_0;wrong_ico_2_1;wrong_ico_2_2;wrong_ico_2_3', 'intro_sentence_10001',
-   'intro_sentence_audio_10001', 'outro_sentence_0;outro_sentence_1',
-   'outro_sentence_audio_0;outro_sentence_audio_1'),
-  (10002, 2, 'number_quizstage_10002', 3, 'sound_bg_10002',
-   'sound_keyword_0;sound_keyword_1;sound_keyword_2;sound_keyword_3',
-   'number_keyword_0;number_keyword_1;number_keyword_2;number_keyword_3', 'sound_allert_10002',
-   'good_ico_0;good_ico_1;good_ico_2;good_ico_3', 'wrong_ico_0;wrong_ico_1;wrong_ico_2;wrong_ico_3',
-   'good_ico_2_0;good_ico_2_1;good_ico_2_2;good_ico_2_3',
-   'wrong_ico_2_0;wrong_ico_2_1;wrong_ico_2_2;wrong_ico_2_3', 'intro_sentence_10002',
-   'intro_sentence_audio_10002', 'outro_sentence_0;outro_sentence_1',
-   'outro_sentence_audio_0;outro_sentence_audio_1');
+  (10001, 1, '', 1, 'zn_bgm', 'apple;apples;pear;pears', 'apple;apples;pear;pears', 'zn_alarm_pop',
+   'apple', 'fish;ball;cat', 'pear', 'dog;sun;bag', 'How many can you count?', 'zn_intro', 'Well done!',
+   'zn_outro'),
+  (10002, 2, '', 3, 'zn_bgm', 'apples;apples;pears;pears', 'apples;pears', 'zn_alarm_pop',
+   'apple_red;apple_green', 'fish_blue;ball_white;cat_brown', 'pear_green;pear_yellow',
+   'dog_brown;sun_yellow;bag_red', 'How many can you count?', 'zn_intro', 'Well done!', 'zn_outro');
 
 CREATE TABLE zentri_number_sticker (zentri_number_sticker_mid INTEGER, version INTEGER, number_name TEXT,
   background TEXT, canvas_sticker TEXT, ui_sticker TEXT, intro_sentence TEXT, intro_sentence_audio TEXT,
