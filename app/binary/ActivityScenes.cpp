@@ -37,6 +37,7 @@
 #include "activities/stem/count_sort/CountSortScene.h"
 #include "activities/stem/cake_addition/AdditionActivityScene.h"
 #include "activities/stem/log_bridge/AdditionScene.h"
+#include "activities/sticker_quizzes/colour/StickerQuizColorScene.h"
 #include "activities/sticker_quizzes/number/StickerQuizNumberScene.h"
 #include "activities/sticker_quizzes/phonics/StickerQuizPhonicsScene.h"
 #include "books/reader/BookScene.h"
@@ -93,6 +94,7 @@ void RegisterActivityScenes() {
   // The sticker quizzes.
   StickerQuizPhonicsScene::RegisterScene();
   StickerQuizNumberScene::RegisterScene();
+  StickerQuizColorScene::RegisterScene();
   // The picture-book reader's scenes and its launch handler.
   VeskBook2::Books::RegisterScenes();
   // The profile screens: the placement test and the level popup.

@@ -128,6 +128,7 @@ void StickerQuizExample::Follow() {
   float scale = F() ? F()->settings.dragScale : 1.5f;
   auto s = transform()->localScale();
   if (s.x != scale || s.y != scale) transform()->SetLocalScale({scale, scale, 1});
+  OnFollow();
 }
 
 StickerQuizDropEvent* StickerQuizExample::OnAnswer(const std::vector<Engine::RaycastResult>& hits) {

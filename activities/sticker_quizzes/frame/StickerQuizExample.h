@@ -50,6 +50,8 @@ class StickerQuizExample : public Engine::MonoBehaviour {
   virtual void Tap();
   virtual void BeginDrag();
   virtual void Release(const std::vector<Engine::RaycastResult>& hits);
+  // Each frame of a drag, after the frame's own step.
+  virtual void OnFollow() {}
 
  private:
   void Follow();
