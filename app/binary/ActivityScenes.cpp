@@ -38,6 +38,9 @@
 #include "activities/stem/addition_quiz/AdditionQuizScene.h"
 #include "activities/stem/cake_addition/AdditionActivityScene.h"
 #include "activities/stem/log_bridge/AdditionScene.h"
+#include "activities/sticker_quizzes/colour/StickerQuizColorScene.h"
+#include "activities/sticker_quizzes/number/StickerQuizNumberScene.h"
+#include "activities/sticker_quizzes/phonics/StickerQuizPhonicsScene.h"
 #include "books/reader/BookScene.h"
 #include "content/video/VideoScene.h"
 #include "profiles_ui/profiles/ProfileScreens.h"
@@ -90,6 +93,10 @@ void RegisterActivityScenes() {
   Addition::RegisterQuizScene();
   StemCountSort::RegisterScene();
   Construction::RegisterScene();
+  // The sticker quizzes.
+  StickerQuizPhonicsScene::RegisterScene();
+  StickerQuizNumberScene::RegisterScene();
+  StickerQuizColorScene::RegisterScene();
   // The picture-book reader's scenes and its launch handler.
   VeskBook2::Books::RegisterScenes();
   // The profile screens: the placement test and the level popup.

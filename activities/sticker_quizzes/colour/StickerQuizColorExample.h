@@ -1,0 +1,26 @@
+#pragma once
+// A colour-quiz sticker: right only when it is the round's answer and it is released over the
+// spot whose picture is its own; a right one fills the spot and flies back hidden.
+#include <string>
+
+#include "activities/sticker_quizzes/frame/StickerQuizExample.h"
+
+namespace StickerQuiz {
+
+class StickerQuizColorExample : public StickerQuizExample {
+ public:
+  std::string currentQuestion;
+  Engine::Ref<Engine::GameObject> currentAnswerObject;
+  bool dragStart = false;
+
+  bool IsOnQuestion(const std::vector<Engine::RaycastResult>& hits);
+  bool IsRightAnswer() const;
+
+ protected:
+  void Tap() override {}
+  void BeginDrag() override;
+  void OnFollow() override;
+  void Release(const std::vector<Engine::RaycastResult>& hits) override;
+};
+
+}  // namespace StickerQuiz

@@ -1,0 +1,41 @@
+#pragma once
+// The sticker step's question panel: loads the row's stage under itself, shows the round's
+// question, and owns the step's idle tutorial with the hint hand that runs from the answer
+// sticker to its spot.
+#include <string>
+
+#include "platform/scene/Component.h"
+#include "platform/ui/Text.h"
+
+namespace StickerQuiz {
+
+class StickerQuizColorQuestion : public Engine::MonoBehaviour {
+ public:
+  // Set in the scene.
+  Engine::Ref<Engine::Text> questText;
+  Engine::Ref<Engine::Transform> stageParent;
+
+  void Initialize(const std::string& folder);
+  void SetQuestText(const std::string& text, bool show);
+  void ShowTextAnimation();
+  void RegistTutorial();
+  Engine::Routine Turorial();
+  void Affordance();
+};
+
+// The stage of a row: "background" pictures always shown, spots ("question") whose picture's
+// sprite name holds their sticker's picture name, each with a first child that shows the sticker
+// in place.
+class StickerQuizStage : public Engine::MonoBehaviour {
+ public:
+  void HideAll();
+  void StartQuiz();
+  // World (x, y) of the first spot whose sprite name contains `name`; (0, 0) without one.
+  Engine::Vector2 GetPositionByAnswerSprite(const std::string& name) const;
+  bool HasSpotFor(const std::string& name) const;
+
+ protected:
+  void Start() override { HideAll(); }
+};
+
+}  // namespace StickerQuiz

@@ -1,0 +1,110 @@
+#include "activities/sticker_quizzes/colour/StickerQuizColorScene.h"
+
+#include <string>
+
+#include "activities/common/SceneKit.h"
+#include "activities/sticker_quizzes/colour/StickerQuizColorExample.h"
+#include "activities/sticker_quizzes/colour/StickerQuizColorManager.h"
+#include "activities/sticker_quizzes/colour/StickerQuizColorQuestion.h"
+#include "activities/sticker_quizzes/colour/StickerQuizColorSelect.h"
+#include "activities/sticker_quizzes/frame/StickerQuizBottomBar.h"
+#include "lessons/launch/ContentRowLookup.h"
+#include "lessons/widgets/ExerciseBottomBar.h"
+#include "lessons/widgets/LessonGaugeCountCountingUI.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneManager.h"
+#include "records/detail/LineDataCollection.h"
+
+namespace StickerQuizColorScene {
+
+namespace Kit = Activities::SceneKit;
+using Engine::GameObject;
+using Engine::Transform;
+
+namespace {
+
+Engine::Image* Plain(const char* name, Transform* parent, Engine::Vector2 at, Engine::Vector2 size,
+                     Engine::Color colour, bool taps) {
+  auto* image = Kit::Image(name, parent, at, size);
+  image->SetColor(colour);
+  image->raycastTarget = taps;
+  return image;
+}
+
+void Slot(int i, Transform* bar) {
+  auto* slot = Kit::Rect("Answer_" + std::to_string(i), bar, {-270.0f + 180.0f * static_cast<float>(i), 0},
+                         {150, 150});
+  auto* shadow = Plain("shadow", slot, {0, -6}, {130, 130}, {0, 0, 0, 0.25f}, false);
+  auto controller = Kit::TriggerController("Shadow", {});
+  controller->AddParameter("show", Engine::AnimatorControllerParameterType::Bool);
+  shadow->gameObject()->AddComponent<Engine::Animator>()->set_runtimeAnimatorController(controller);
+  auto* outline = Plain("outline", slot, {}, {140, 140}, {1, 1, 1, 1}, false);
+  outline->gameObject()->SetActive(false);
+  auto* image = Plain("image", slot, {}, {120, 120}, {1, 1, 1, 1}, true);
+  auto sticker = Kit::TriggerController("Sticker", {{"affordance", 0.5f, ""}});
+  sticker->AddParameter("drag", Engine::AnimatorControllerParameterType::Bool);
+  image->gameObject()->AddComponent<Engine::Animator>()->set_runtimeAnimatorController(sticker);
+  image->gameObject()->AddComponent<StickerQuiz::StickerQuizColorExample>();
+}
+
+void Build(Engine::Scene) {
+  auto* canvas = Kit::Canvas("Canvas");
+  auto* root = canvas->transform();
+  auto* managerObject = GameObject::Create("StickerQuizManager");
+  managerObject->SetActive(false);
+  managerObject->AddComponent<LineDataCollection>()->SetCanvasRect(Engine::Rect(-500, -250, 1000, 500));
+  auto* m = managerObject->AddComponent<StickerQuiz::StickerQuizColorManager>();
+  m->canvas = canvas;
+
+  Plain("Background", root, {}, {1000, 500}, {0.95f, 0.85f, 0.6f, 1}, false);
+  auto* questionRect = Kit::Rect("Question", root, {}, {1000, 500});
+  auto* question = questionRect->gameObject()->AddComponent<StickerQuiz::StickerQuizColorQuestion>();
+  question->stageParent = Kit::Rect("Stage", questionRect, {0, 40}, {760, 300});
+  auto* box = Plain("QuestBox", questionRect, {0, 205}, {520, 70}, {1, 1, 1, 0.9f}, false);
+  auto* text = Kit::Text("QuestText", box->transform(), {}, {500, 60});
+  text->SetFontSize(36);
+  Kit::TriggerAnimator(text->gameObject(), "QuestText", {{"show", 0.5f, ""}});
+  question->questText = text;
+  m->question = question;
+
+  auto* barRect = Kit::Rect("BottomBar", root, {0, -180}, {1000, 150});
+  auto* tray = Plain("Tray", barRect, {}, {800, 150}, {1, 1, 1, 0.5f}, false);
+  auto* bar = barRect->gameObject()->AddComponent<ExerciseBottomBar>();
+  bar->UI_BarList.push_back(tray->transform());
+  for (int i = 0; i < 4; ++i) Slot(i, barRect);
+  for (int i = 0; i < 4; ++i) bar->UI_IconList.push_back(barRect->Find("Answer_" + std::to_string(i)));
+  bar->startPointForIcon = Kit::Rect("IconStart", barRect, {-900, 0}, {1, 1});
+  m->ExampleBar = barRect->gameObject()->AddComponent<StickerQuiz::StickerQuizBottomBar>();
+
+  auto* select = Plain("ColorSelect", root, {}, {1000, 500}, {0.95f, 0.85f, 0.6f, 1}, false);
+  Kit::Rect("Colors", select->transform(), {0, -60}, {900, 160});
+  auto* name = Kit::Rect("Name", select->transform(), {0, 120}, {400, 100});
+  auto* nameText = Kit::Text("Text", name, {}, {400, 100});
+  nameText->SetFontSize(56);
+  Kit::TriggerAnimator(nameText->gameObject(), "ColorName", {{"show", 0.5f, ""}});
+  auto* colourSelect = select->gameObject()->AddComponent<StickerQuiz::StickerQuizColorSelect>();
+  colourSelect->effect = Kit::Effect("SelectEffect", select->transform());
+  m->colorSelect = colourSelect;
+
+  auto* hand = Plain("TutorialHand", root, {}, {70, 70}, {1, 1, 1, 0.9f}, false);
+  Kit::TriggerAnimator(hand->gameObject(), "Hand",
+                       {{"click", 0.5f, ""}, {"show", 0.3f, ""}, {"hide", 0.3f, ""}});
+  hand->gameObject()->SetActive(false);
+  m->tutorialHand = hand->GetComponent<Engine::Animator>();
+  m->dragEffect = Kit::Effect("DragEffect", root);
+  m->dropEffect = Kit::Effect("DropEffect", root);
+  m->countingUI = Kit::Gauge(root);
+  m->backButton = Kit::BackButton(root);
+  managerObject->SetActive(true);
+}
+
+}  // namespace
+
+void BuildScene(Engine::Scene scene) { Build(scene); }
+
+void RegisterScene() {
+  Engine::SceneManager::RegisterScene(kStickerQuizColorScene, &BuildScene);
+  ContentRowLookup::Use<Orvane::MasterTableZentriColorStickerQR>("MasterTableZentriColorStickerQ");
+}
+
+}  // namespace StickerQuizColorScene

@@ -1,0 +1,255 @@
+#include "activities/sticker_quizzes/colour/StickerQuizColorSelect.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "activities/common/SceneKit.h"
+#include "activities/sticker_quizzes/colour/StickerQuizColorManager.h"
+#include "engine/debug/Debug.h"
+#include "engine/extensions/EngineExtension.h"
+#include "engine/sound/SoundManager.h"
+#include "lessons/widgets/ExerciseTutorial.h"
+#include "platform/anim/Animator.h"
+#include "platform/assets/AudioClip.h"
+#include "platform/assets/Resources.h"
+#include "platform/assets/Texture2D.h"
+#include "platform/runtime/Random.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "records/collection/CommonDataCollectionManager.h"
+
+namespace StickerQuiz {
+
+namespace {
+
+StickerQuizColorManager* M() { return StickerQuizColorManager::Instance(); }
+using SoundType = StickerQuizHelper::SoundType;
+
+// A colour button's tap, passed to its step.
+class ColorButtonTap : public Engine::MonoBehaviour, public Engine::IPointerClickHandler {
+ public:
+  Engine::Ref<StickerQuizColorSelect> owner;
+  void OnPointerClick(Engine::PointerEventData&) override {
+    if (owner) owner->OnPointerClick(gameObject());
+  }
+};
+
+int NameNumber(const std::string& name) {
+  if (name.empty() || name.size() > 6 || !std::all_of(name.begin(), name.end(), ::isdigit)) return 0;
+  return std::stoi(name);
+}
+
+constexpr float kButtonGap = 20;
+
+}  // namespace
+
+void StickerQuizColorSelect::Initialize(const Orvane::MasterInfoZentriColorStickerQR* row) {
+  if (!row) {
+    Debug::LogError("##### No quiz data in color selector #####");
+    return;
+  }
+  selectCount = 0;
+  CollectParts();
+  texts = row->Step1QuestionText;
+  images = row->Step1QuestionImage;
+  audioQuest = row->Step1QuestionAudio;
+  audioTextDC = row->Step1DcText;
+  audioAnswer = row->Step1KeywordAudio;
+  allColorCount = static_cast<int>(texts.size());
+  ShowSelectColorQuestion();
+}
+
+void StickerQuizColorSelect::CollectParts() {
+  colorParent = transform()->Find("Colors");
+  auto* name = transform()->Find("Name/Text");
+  colorNameText = name ? name->GetComponent<Engine::Text>() : nullptr;
+  if (!colorParent || !colorNameText) Debug::LogError("#####Something missing in color select class #####");
+}
+
+void StickerQuizColorSelect::ShowSelectColorQuestion() {
+  ExerciseTutorial::ResetTimer();
+  ExerciseTutorial::Pause();
+  ResetQuestion();
+  if (auto* m = M()) m->SetTouchAble(false);
+  StartRoutine(Present());
+}
+
+Engine::Routine StickerQuizColorSelect::Present() {
+  co_await SetColorImage();
+  co_await SetQuizView();
+  RegistTutorial();
+  if (auto* m = M()) m->SetTouchAble(true);
+  ExerciseTutorial::Resume();
+}
+
+void StickerQuizColorSelect::ResetQuestion() {
+  if (colorParent)
+    for (int i = colorParent->childCount() - 1; i >= 0; --i)
+      Engine::DestroyImmediate(colorParent->GetChild(i)->gameObject());
+  if (colorNameText) colorNameText->SetText("");
+}
+
+std::vector<Engine::GameObject*> StickerQuizColorSelect::Buttons() const {
+  std::vector<Engine::GameObject*> out;
+  if (colorParent)
+    for (int i = 0; i < colorParent->childCount(); ++i) out.push_back(colorParent->GetChild(i)->gameObject());
+  return out;
+}
+
+Engine::Routine StickerQuizColorSelect::SetColorImage() {
+  co_await Engine::WaitForSeconds(1);
+  auto* m = M();
+  if (!m || !colorParent) co_return;
+  for (size_t i = 0; i < images.size(); ++i) {
+    auto* button = Activities::SceneKit::Image(std::to_string(i), colorParent.Get(), {}, buttonSize);
+    if (Engine::Random::Range(0, 2) == 0) button->transform()->SetAsFirstSibling();
+    Activities::SceneKit::TriggerAnimator(
+        button->gameObject(), "ColorButton",
+        {{"appear", 0.3f, ""}, {"right", 0.5f, ""}, {"wrong", 0.5f, ""}, {"affordance", 0.5f, ""}});
+    button->gameObject()->AddComponent<ColorButtonTap>()->owner = this;
+    button->SetSprite(Engine::Resources::Load<Engine::Sprite>(m->colorFolderName + "/" + images[i]));
+    button->SetEnabled(false);
+  }
+  // The row of buttons, centred, in their order.
+  auto buttons = Buttons();
+  float width = static_cast<float>(buttons.size()) * (buttonSize.x + kButtonGap) - kButtonGap;
+  for (size_t i = 0; i < buttons.size(); ++i)
+    if (auto* rect = dynamic_cast<Engine::RectTransform*>(buttons[i]->transform()))
+      rect->SetAnchoredPosition(
+          {-width / 2 + buttonSize.x / 2 + static_cast<float>(i) * (buttonSize.x + kButtonGap), 0});
+  co_await Engine::EndOfFrame();
+  if (!(m = M())) co_return;
+  std::vector<std::string> names;
+  for (auto* button : Buttons()) {
+    auto* image = button->GetComponent<Engine::Image>();
+    int index = NameNumber(button->name());
+    names.push_back(image && image->sprite() ? m->GetAnswerTextBySprite(images[static_cast<size_t>(index)], 1)
+                                             : std::string());
+  }
+  ++m->gameCountForCollection;
+  m->InitializeDataCollection(names, 1);
+}
+
+void StickerQuizColorSelect::SetColorText(const std::string& text) {
+  if (colorNameText) colorNameText->SetText(text);
+  CommonDataCollectionManager::TextDisplayed(text);
+  if (auto* m = M()) m->AnswerForCollect = text;
+}
+
+Engine::Routine StickerQuizColorSelect::SetQuizView() {
+  auto* m = M();
+  if (!m) co_return;
+  SetColorText(texts[static_cast<size_t>(selectCount)]);
+  m->PlaySound(SoundType::ShowText);
+  co_await Engine::WaitForSeconds(0.8f);
+  std::vector<Engine::Ref<Engine::GameObject>> shown;
+  for (auto* button : Buttons()) shown.emplace_back(button);
+  for (auto& button : shown) {
+    if (!button) continue;
+    if (auto* image = button->GetComponent<Engine::Image>()) image->SetEnabled(true);
+    if (auto* animator = button->GetComponent<Engine::Animator>()) animator->SetTrigger("appear");
+    if ((m = M())) m->PlaySound(SoundType::ShowExample);
+    co_await Engine::WaitForSeconds(0.3f);
+  }
+  if (!(m = M())) co_return;
+  if (selectCount == 0) {
+    m->PlaySound(SoundType::Instruction_step1);
+    co_await Engine::WaitForSeconds(3.3f);
+  }
+  if (!(m = M())) co_return;
+  const std::string& sound = audioQuest[static_cast<size_t>(selectCount)];
+  EngineExtension::PlaySound(sound, StickerQuizColorManager::colorSoundName, false, 0);
+  CommonDataCollectionManager::AudioPlayed(audioTextDC[static_cast<size_t>(selectCount)]);
+  auto clip = Engine::Resources::Load<Engine::AudioClip>(
+      std::string(StickerQuizColorManager::colorSoundName) + "/" + sound);
+  if (clip) co_await Engine::WaitForSeconds(clip->length());
+}
+
+void StickerQuizColorSelect::OnPointerClick(Engine::GameObject* button) {
+  auto* m = M();
+  if (!m || !m->TouchAble() || !button) return;
+  m->SetTouchAble(false);
+  int index = NameNumber(button->name());
+  auto* animator = button->GetComponent<Engine::Animator>();
+  bool right = index == selectCount;
+  if (right) {
+    StartRoutine(OnCorrectAnswer());
+    if (effect) {
+      effect->transform()->SetPosition(button->transform()->position());
+      effect->Play();
+    }
+    if (animator) animator->SetTrigger("right");
+  } else {
+    m->PlaySound(SoundType::Wrong);
+    m->SetTouchAble(true);
+    if (animator) animator->SetTrigger("wrong");
+  }
+  std::string picture =
+      index >= 0 && index < static_cast<int>(images.size()) ? images[static_cast<size_t>(index)] : "";
+  m->DataCollectionOnAnswer(m->GetAnswerTextBySprite(picture, 0), right, false);
+  ExerciseTutorial::OnTouch();
+}
+
+Engine::Routine StickerQuizColorSelect::OnCorrectAnswer() {
+  auto* m = M();
+  if (!m) co_return;
+  m->PlaySound(SoundType::Correct);
+  co_await Engine::WaitForSeconds(1);
+  if (!(m = M())) co_return;
+  EngineExtension::PlayOneShotSound(audioAnswer[static_cast<size_t>(selectCount)],
+                                    StickerQuizColorManager::colorSoundName, 0);
+  CommonDataCollectionManager::AudioPlayed(texts[static_cast<size_t>(selectCount)]);
+  if (colorNameText)
+    if (auto* animator = colorNameText->GetComponent<Engine::Animator>()) animator->SetTrigger("show");
+  co_await Engine::WaitForSeconds(2);
+  AddGameCount();
+  if (selectCount < allColorCount)
+    ShowSelectColorQuestion();
+  else
+    FinishColorSelect();
+}
+
+void StickerQuizColorSelect::FinishColorSelect() {
+  ExerciseTutorial::StopTutorial();
+  auto* m = M();
+  if (!m) return;
+  m->SetTouchAble(true);
+  Engine::Ref<StickerQuizColorSelect> self = this;
+  StartRoutine(m->StickerQuizStart([self] {
+    if (self) self->gameObject()->SetActive(false);
+  }));
+}
+
+void StickerQuizColorSelect::RegistTutorial() {
+  auto* m = M();
+  if (selectCount != 0 || !m) return;
+  Engine::Ref<StickerQuizColorSelect> self = this;
+  ExerciseTutorial::CreateExerciseTutorial(
+      gameObject(),
+      [self] {
+        auto* mm = M();
+        if (!self || !mm) return;
+        if (auto* answer = self->GetAnswerObject())
+          mm->Tutorial_SelectColor(answer->transform()->position().x, answer->transform()->position().y);
+      },
+      [self] {
+        if (self) self->Affordance();
+      },
+      StickerQuizColorManager::colorSoundName, m->QuizInfo()->Step1InstSentenceAudio.value_or(""), 0);
+}
+
+Engine::GameObject* StickerQuizColorSelect::GetAnswerObject() const {
+  for (auto* button : Buttons())
+    if (button->name() == std::to_string(selectCount)) return button;
+  Debug::LogWarning("#### Nothing object ####");
+  return nullptr;
+}
+
+void StickerQuizColorSelect::Affordance() {
+  for (auto* button : Buttons())
+    if (auto* animator = button->GetComponent<Engine::Animator>()) animator->SetTrigger("affordance");
+  if (auto* m = M()) m->PlaySound(SoundType::Affordance);
+}
+
+}  // namespace StickerQuiz

@@ -1,0 +1,23 @@
+#pragma once
+// A blank of a sticker quiz: takes a right sticker once (its one-shot action runs and is cleared)
+// and may answer a tap.
+#include <functional>
+
+#include "activities/sticker_quizzes/frame/AnswerInfo.h"
+#include "platform/input/EventSystem.h"
+#include "platform/scene/Component.h"
+
+namespace StickerQuiz {
+
+class StickerQuizDropEvent : public Engine::MonoBehaviour, public Engine::IPointerClickHandler {
+ public:
+  std::function<void()> OnDropAnswer;
+  std::function<void()> OnClickImage;
+  StageType stageType = StageType::Sticker;
+  bool isQuest = false;
+
+  void OnAnswer();
+  void OnPointerClick(Engine::PointerEventData& e) override;
+};
+
+}  // namespace StickerQuiz

@@ -1,0 +1,191 @@
+#include "activities/sticker_quizzes/phonics/StickerQuizPhonicsScene.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "activities/common/SceneKit.h"
+#include "activities/sticker_quizzes/frame/StickerQuizBottomBar.h"
+#include "activities/sticker_quizzes/frame/StickerQuizDropEvent.h"
+#include "activities/sticker_quizzes/frame/StickerQuizExample.h"
+#include "activities/sticker_quizzes/phonics/StickerQuizPhonicsManager.h"
+#include "activities/sticker_quizzes/phonics/StickerQuizPhonicsStage.h"
+#include "activities/sticker_quizzes/phonics/StkicerQuizPhonicsQuest.h"
+#include "lessons/launch/ContentRowLookup.h"
+#include "lessons/widgets/ExerciseBottomBar.h"
+#include "platform/assets/Resources.h"
+#include "platform/assets/Texture2D.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/ui/Font.h"
+#include "records/detail/LineDataCollection.h"
+
+namespace StickerQuizPhonicsScene {
+
+namespace Kit = Activities::SceneKit;
+using Engine::GameObject;
+using Engine::Transform;
+using StickerQuiz::StageType;
+
+namespace {
+
+constexpr int kQuests = 4;
+constexpr int kLetterPixels = 96;
+
+// A round face in `fill` with `letter` drawn over it in `ink`; with `outlineOnly` a ring.
+std::shared_ptr<Engine::Sprite> LetterPicture(char letter, Engine::Color32 fill, Engine::Color32 ink,
+                                              bool outlineOnly) {
+  const int n = kLetterPixels;
+  std::vector<Engine::Color32> pixels(static_cast<size_t>(n * n), Engine::Color32{0, 0, 0, 0});
+  float r = n / 2.0f - 1;
+  for (int y = 0; y < n; ++y)
+    for (int x = 0; x < n; ++x) {
+      float dx = x + 0.5f - n / 2.0f, dy = y + 0.5f - n / 2.0f, d = std::sqrt(dx * dx + dy * dy);
+      if (d <= r && (!outlineOnly || d >= r - 6)) pixels[static_cast<size_t>(y * n + x)] = fill;
+    }
+  if (!outlineOnly) {
+    Engine::GlyphBitmap glyph;
+    std::shared_ptr<Engine::Font> font;
+    try {
+      font = Engine::Font::Default();
+    } catch (...) {
+      font = nullptr;
+    }
+    if (font && font->RasterizeGlyph(static_cast<char32_t>(letter), n * 0.7f, glyph)) {
+      int left = (n - glyph.width) / 2, top = (n - glyph.height) / 2;
+      for (int gy = 0; gy < glyph.height; ++gy)
+        for (int gx = 0; gx < glyph.width; ++gx) {
+          int x = left + gx, y = n - 1 - (top + gy);
+          if (x < 0 || x >= n || y < 0 || y >= n) continue;
+          auto a = glyph.coverage[static_cast<size_t>(gy * glyph.width + gx)];
+          if (a > 127) pixels[static_cast<size_t>(y * n + x)] = ink;
+        }
+    }
+  }
+  auto texture = Engine::Texture2D::Create(n, n);
+  texture->SetPixels32(pixels);
+  texture->Apply();
+  return Engine::Sprite::FromTexture(texture);
+}
+
+Engine::Image* Plain(const char* name, Transform* parent, Engine::Vector2 at, Engine::Vector2 size,
+                     Engine::Color colour, bool taps) {
+  auto* image = Kit::Image(name, parent, at, size);
+  image->SetColor(colour);
+  image->raycastTarget = taps;
+  return image;
+}
+
+StickerQuiz::StickerQuizDropEvent* Blank(const char* name, Transform* parent, Engine::Vector2 at,
+                                         Engine::Vector2 size, StageType type, bool quest) {
+  auto* blank = Plain(name, parent, at, size, {1, 1, 1, 0.6f}, true);
+  auto* outline =
+      Plain("Outline", blank->transform(), {}, size + Engine::Vector2{12, 12}, {1, 0.8f, 0.1f, 1}, false);
+  outline->gameObject()->SetActive(false);
+  auto* drop = blank->gameObject()->AddComponent<StickerQuiz::StickerQuizDropEvent>();
+  drop->stageType = type;
+  drop->isQuest = quest;
+  return drop;
+}
+
+StkicerQuizPhonicsQuest* Quest(int i, Transform* parent) {
+  auto* root = Kit::Rect("Quest_" + std::to_string(i), parent, {-360.0f + 240.0f * static_cast<float>(i), 70},
+                         {230, 260});
+  auto* keyword = Plain("Keyword", root, {0, 55}, {130, 130}, {1, 1, 1, 1}, false);
+  keyword->gameObject()->SetActive(false);
+  Blank("Blank_image", root, {0, 55}, {130, 130}, StageType::Sticker, true);
+  for (const char* name : {"FrontText", "Text"}) {
+    auto* text = Kit::Text(name, root, {0, -70}, {100, 100});
+    text->SetFontSize(44);
+  }
+  Blank("Blank_letter", root, {0, -70}, {60, 70}, StageType::Letter, true);
+  return root->gameObject()->AddComponent<StkicerQuizPhonicsQuest>();
+}
+
+Transform* LetterBox(Transform* parent) {
+  auto* box = Plain("LetterBg", parent, {0, 70}, {420, 240}, {0.98f, 0.95f, 0.85f, 1}, false);
+  for (const char* name : {"Text_lower", "Text_upper"}) {
+    auto* text = Kit::Text(name, box->transform(), {name[5] == 'l' ? -90.0f : 90.0f, 0}, {140, 140});
+    text->SetFontSize(96);
+  }
+  box->transform()->Find("Text_lower")->gameObject()->AddComponent<Engine::Button>();
+  box->transform()->Find("Text_lower")->GetComponent<Engine::Text>()->raycastTarget = true;
+  box->transform()->Find("Text_upper")->gameObject()->SetActive(false);
+  Blank("Blank_letter", box->transform(), {90, 0}, {120, 120}, StageType::Letter, false);
+  Kit::TriggerAnimator(box->gameObject(), "LetterBox", {{"show", 0.5f, ""}});
+  box->gameObject()->SetActive(false);
+  return box->transform();
+}
+
+void Slot(int i, Transform* bar) {
+  auto* slot = Kit::Rect("Answer_" + std::to_string(i), bar, {-270.0f + 180.0f * static_cast<float>(i), 0},
+                         {170, 170});
+  auto* shadow = Plain("shadow", slot, {0, -6}, {150, 150}, {0, 0, 0, 0.25f}, false);
+  auto controller = Kit::TriggerController("Shadow", {});
+  controller->AddParameter("show", Engine::AnimatorControllerParameterType::Bool);
+  shadow->gameObject()->AddComponent<Engine::Animator>()->set_runtimeAnimatorController(controller);
+  auto* outline = Plain("outline", slot, {}, {165, 165}, {1, 1, 1, 1}, false);
+  outline->gameObject()->SetActive(false);
+  auto* image = Plain("image", slot, {}, {153, 153}, {1, 1, 1, 1}, true);
+  Kit::TriggerAnimator(image->gameObject(), "Example", {{"affordance", 0.5f, ""}});
+  image->gameObject()->AddComponent<StickerQuiz::StickerQuizExample>();
+}
+
+void Build(Engine::Scene) {
+  RegisterLetterPictures();
+  auto* canvas = Kit::Canvas("Canvas");
+  auto* root = canvas->transform();
+  auto* managerObject = GameObject::Create("StickerQuizManager");
+  managerObject->SetActive(false);
+  managerObject->AddComponent<LineDataCollection>()->SetCanvasRect(Engine::Rect(-500, -250, 1000, 500));
+  auto* m = managerObject->AddComponent<StickerQuizPhonicsManager>();
+  m->canvas = canvas;
+
+  Plain("Background", root, {}, {1000, 500}, {0.55f, 0.78f, 0.95f, 1}, false);
+  auto* panel = Kit::Rect("GamePanel", root, {}, {1000, 500});
+  auto* stage = panel->gameObject()->AddComponent<StickerQuizPhonicsStage>();
+  for (int i = 0; i < kQuests; ++i) stage->quests.push_back(Quest(i, panel));
+  stage->letterBox = LetterBox(panel);
+  stage->letterColors = {{0.85f, 0.2f, 0.2f, 1},
+                         {0.95f, 0.55f, 0.1f, 1},
+                         {0.2f, 0.6f, 0.25f, 1},
+                         {0.15f, 0.4f, 0.85f, 1},
+                         {0.55f, 0.25f, 0.75f, 1}};
+
+  auto* barRect = Kit::Rect("BottomBar", panel, {0, -175}, {1000, 150});
+  auto* barImage = Plain("Tray", barRect, {}, {800, 150}, {1, 1, 1, 0.5f}, false);
+  auto* bar = barRect->gameObject()->AddComponent<ExerciseBottomBar>();
+  bar->UI_BarList.push_back(barImage->transform());
+  for (int i = 0; i < 4; ++i) Slot(i, barRect);
+  for (int i = 0; i < 4; ++i) bar->UI_IconList.push_back(barRect->Find("Answer_" + std::to_string(i)));
+  bar->startPointForIcon = Kit::Rect("IconStart", barRect, {-900, 0}, {1, 1});
+  barRect->gameObject()->AddComponent<StickerQuiz::StickerQuizBottomBar>();
+
+  m->effect = Kit::Effect("Effect", root);
+  m->backButton = Kit::BackButton(root);
+  managerObject->SetActive(true);
+}
+
+}  // namespace
+
+void RegisterLetterPictures() {
+  std::string folder = std::string(StickerQuizPhonicsManager::phonicsForderName) + "_res/";
+  for (char c = 'a'; c <= 'z'; ++c)
+    for (bool upper : {false, true}) {
+      char letter = upper ? static_cast<char>(c - 32) : c;
+      std::string path = folder + "quiz_phonics_btn_" + (upper ? "upper_" : "lower_") + letter;
+      if (Engine::Resources::Load<Engine::Sprite>(path)) continue;
+      Engine::Color32 fill = upper ? Engine::Color32{255, 214, 90, 255} : Engine::Color32{255, 255, 255, 255};
+      Engine::Resources::Register(path, LetterPicture(letter, fill, {40, 60, 120, 255}, false));
+      Engine::Resources::Register(path + "_outline", LetterPicture(letter, {255, 160, 0, 255}, {}, true));
+    }
+}
+
+void BuildScene(Engine::Scene scene) { Build(scene); }
+
+void RegisterScene() {
+  Engine::SceneManager::RegisterScene(kStickerQuizPhonicsScene, &BuildScene);
+  ContentRowLookup::Use<Orvane::MasterTableZentriQuiz>("MasterTableZentriQuiz");
+}
+
+}  // namespace StickerQuizPhonicsScene

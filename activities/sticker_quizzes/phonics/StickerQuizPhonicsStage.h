@@ -1,0 +1,35 @@
+#pragma once
+// The stage of the phonics sticker quiz ("GamePanel"): the quests in game order, the letter steps
+// between them, the next game, and the letter box ("LetterBg") of the capital-letter step.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "activities/sticker_quizzes/frame/AnswerInfo.h"
+#include "platform/runtime/Math.h"
+#include "platform/scene/Component.h"
+
+class StkicerQuizPhonicsQuest;
+
+class StickerQuizPhonicsStage : public Engine::MonoBehaviour {
+ public:
+  // Set in the scene.
+  std::vector<Engine::Ref<StkicerQuizPhonicsQuest>> quests;
+  std::vector<Engine::Color> letterColors;
+  Engine::Ref<Engine::Transform> letterBox;
+
+  Engine::Routine InitializeStage(StickerQuiz::StageType type);
+  Engine::Routine ShowLetterQuest(bool lastGame, std::function<void()> onDone);
+  Engine::Routine NextQuest();
+  void ShowLetterBoxPanel();
+  void SetLetterColor();
+  Engine::Routine BlinkBlank();
+  void LetterBoxAnswer();
+  Engine::Routine FinishAllGame();
+  StkicerQuizPhonicsQuest* Quest(int index) const;
+  // The colour of a letter: its code less 65, taken modulo `count` into [0, count).
+  static int LetterColorIndex(char letter, int count);
+
+ protected:
+  void Start() override;
+};
