@@ -1,6 +1,7 @@
 #include "app/binary/SubsystemWiring.h"
 
 #include "accounts/pages/AccountScene.h"
+#include "activities/counting/balloon_pop/BalloonPopScene.h"
 #include "activities/counting/cow_farm/CowFarmScene.h"
 #include "activities/counting/dino_bus/DinoBusScene.h"
 #include "activities/counting/dog_house/DogHouseScene.h"
@@ -70,6 +71,7 @@ void RegisterActivityScenes() {
   SheepCounting::RegisterScene();
   DogHouseCounting::RegisterScene();
   CowFarmCounting::RegisterScene();
+  ZentriExerciseBalloonPop::RegisterScene();
   ReadSpeaking::RegisterScene();
   ExerciseQAEtc::RegisterScene();
   // The reading and tracing activities.
