@@ -6,6 +6,7 @@
 #include "activities/counting/dino_bus/DinoBusScene.h"
 #include "activities/counting/dog_house/DogHouseScene.h"
 #include "activities/counting/kittens_mittens/KittensMittensScene.h"
+#include "activities/counting/numbers_review/NumbersReviewScene.h"
 #include "activities/counting/sheep/SheepScene.h"
 #include "activities/counting/snacks/SnacksScene.h"
 #include "activities/phonics/analyzing_word/RhymeAnalyzingWord2to3PhonemeScene.h"
@@ -72,6 +73,7 @@ void RegisterActivityScenes() {
   DogHouseCounting::RegisterScene();
   CowFarmCounting::RegisterScene();
   ZentriExerciseBalloonPop::RegisterScene();
+  ZentriExerciseBalloonPop::RegisterNumbersReviewScene();
   ReadSpeaking::RegisterScene();
   ExerciseQAEtc::RegisterScene();
   // The reading and tracing activities.
