@@ -1508,12 +1508,12 @@ CREATE TABLE zentri_shape_spot (zentri_shape_spot_mid INTEGER, version INTEGER, 
   object_audio TEXT, correct_answer_audio TEXT, intro_sentence TEXT, intro_sentence_audio TEXT,
   close_sentence TEXT, close_sentence_audio TEXT);
 INSERT INTO zentri_shape_spot VALUES
-  (10001, 1, 'Zentri_Spot_Circle', 'bgm_10001', 'zentri_voice/rusk_circle', 'correct_answer_audio_10001',
-   'intro_sentence_10001', 'intro_sentence_audio_10001', 'close_sentence_0;close_sentence_1',
-   'close_sentence_audio_0;close_sentence_audio_1'),
-  (10002, 2, 'Zentri_Spot_Circle', 'bgm_10002', 'zentri_voice/rusk_circle', 'correct_answer_audio_10002',
-   'intro_sentence_10002', 'intro_sentence_audio_10002', 'close_sentence_0;close_sentence_1',
-   'close_sentence_audio_0;close_sentence_audio_1');
+  (10001, 1, 'Zentri_Spot_Circle', 'spot_bgm', 'zentri_voice/rusk_circle', 'spot_correct',
+   'Find the circles in the picture!', 'spot_intro_circle', 'Well done!;You found them all!',
+   'spot_outro_01;spot_outro_02'),
+  (10002, 2, 'Zentri_Spot_Circle', 'spot_bgm', 'zentri_voice/rusk_circle', 'spot_correct',
+   'Find the circles in the picture!', 'spot_intro_circle', 'Well done!;You found them all!',
+   'spot_outro_01;spot_outro_02');
 
 CREATE TABLE zentri_shapes_coloring (zentri_shapes_coloring_mid INTEGER, version INTEGER, shapes_text TEXT,
   shapes_sound TEXT, shapes_size TEXT, sound_sfx TEXT, sound_BG TEXT, intro_sentence TEXT,

@@ -7,6 +7,7 @@
 #include "activities/counting/dog_house/DogHouseScene.h"
 #include "activities/counting/kittens_mittens/KittensMittensScene.h"
 #include "activities/counting/numbers_review/NumbersReviewScene.h"
+#include "activities/counting/shape_spots/ShapeSpotsScene.h"
 #include "activities/counting/sheep/SheepScene.h"
 #include "activities/counting/snacks/SnacksScene.h"
 #include "activities/phonics/analyzing_word/RhymeAnalyzingWord2to3PhonemeScene.h"
@@ -74,6 +75,7 @@ void RegisterActivityScenes() {
   CowFarmCounting::RegisterScene();
   ZentriExerciseBalloonPop::RegisterScene();
   ZentriExerciseBalloonPop::RegisterNumbersReviewScene();
+  ShapeSpots::RegisterScenes();
   ReadSpeaking::RegisterScene();
   ExerciseQAEtc::RegisterScene();
   // The reading and tracing activities.
