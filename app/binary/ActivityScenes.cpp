@@ -6,6 +6,7 @@
 #include "activities/counting/dino_bus/DinoBusScene.h"
 #include "activities/counting/dog_house/DogHouseScene.h"
 #include "activities/counting/kittens_mittens/KittensMittensScene.h"
+#include "activities/counting/nine_stars/NineStarsScene.h"
 #include "activities/counting/numbers_review/NumbersReviewScene.h"
 #include "activities/counting/shape_spots/ShapeSpotsScene.h"
 #include "activities/counting/sheep/SheepScene.h"
@@ -76,6 +77,7 @@ void RegisterActivityScenes() {
   ZentriExerciseBalloonPop::RegisterScene();
   ZentriExerciseBalloonPop::RegisterNumbersReviewScene();
   ShapeSpots::RegisterScenes();
+  ZentriExerciseNumbersStar::RegisterScene();
   ReadSpeaking::RegisterScene();
   ExerciseQAEtc::RegisterScene();
   // The reading and tracing activities.
