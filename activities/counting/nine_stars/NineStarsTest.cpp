@@ -11,6 +11,8 @@
 #include "activities/counting/nine_stars/NumbersStarGameManager.h"
 #include "appbase/state/PlayState.h"
 #include "platform/render/Compositor.h"
+#include "engine/sound/SoundManager.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Screen.h"
 #include "platform/scene/TestWorld.h"
@@ -32,8 +34,7 @@ class NineStarsTest : public Engine::TestWorld {
     ActivityTest::PrepareScenes(RegisterScene);
     for (const char* name : {"counting_intro_stars", "counting_word_star", "counting_guide_tap_star",
                              "counting_guide_drag_star", "counting_one", "counting_two", "counting_three",
-                             "counting_four", "counting_five", "counting_six", "counting_seven", "counting_eight",
-                             "counting/number9/rusk_nine_stars"})
+                             "counting_four", "counting_five", "counting_six", "counting_seven", "counting_eight"})
       ActivityTest::Voice(std::string(kFolder) + name, 0.6f);
     for (const char* name : {"counting_bgm", "counting_pop", "counting_correct", "counting_correct_two",
                              "counting_correct_three", "counting_wrong"})
@@ -76,6 +77,8 @@ class NineStarsTest : public Engine::TestWorld {
 };
 
 TEST_F(NineStarsTest, NineStarsDraggedIntoTheSkyAreCountedThenTheOutro) {
+  // The fixed ninth sound is the one long clip: channel 0 still plays 1.5 s after it began.
+  ActivityTest::Voice(std::string(kFolder) + Manager::kNineStars, 3.0f);
   auto* m = OpenToStars();
   ASSERT_NE(m, nullptr);
   EXPECT_TRUE(ActivityTest::Has(events.audio, "counting_word_star"));
@@ -90,6 +93,12 @@ TEST_F(NineStarsTest, NineStarsDraggedIntoTheSkyAreCountedThenTheOutro) {
     if (i == 0) EXPECT_EQ(events.records[0].find("{\"line\":[{\"x\":\""), 0u) << events.records[0];
     EXPECT_TRUE(m->examples[star]->placed());
     ASSERT_TRUE(ActivityTest::StepUntil([&] { return Count(std::to_string(i + 1)) == 1; }, 5)) << i;
+    if (i == 8) {
+      StepSeconds(1.5f, ActivityTest::kFrame);
+      auto* channel = SoundManager::FindAudioSource(0);
+      ASSERT_NE(channel, nullptr);
+      EXPECT_TRUE(channel->isPlaying());
+    }
     ASSERT_TRUE(ActivityTest::StepUntil([&] { return m->CanTouch() || m->numberCount == 9; }, 5)) << i;
   }
   EXPECT_EQ(m->numberCount, 9);
