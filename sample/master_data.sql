@@ -1043,22 +1043,16 @@ CREATE TABLE zentri_balloon_pop (zentri_balloon_pop_mid INTEGER, version INTEGER
   keywords TEXT, dummy_keywords TEXT, pop_number_letter TEXT, number_letter TEXT, correct_answer_audio TEXT,
   wrong_answer_audio TEXT, close_sentence TEXT, close_sentence_audio TEXT);
 INSERT INTO zentri_balloon_pop VALUES
-  (10001, 1, 'Zentri_Exercise_Numbers_BalloonPop', 'bgm_10001', 'intro_sentence_10001',
-   'intro_sentence_audio_10001', 'start_signal_audio_10001', 4, '1;2;3;4',
-   'dummy_keywords_0;dummy_keywords_1;dummy_keywords_2;dummy_keywords_3',
-   'pop_number_letter_0;pop_number_letter_1;pop_number_letter_2;pop_number_letter_3',
-   'number_letter_0;number_letter_1;number_letter_2;number_letter_3',
-   'correct_answer_audio_0;correct_answer_audio_1;correct_answer_audio_2;correct_answer_audio_3',
-   'wrong_answer_audio_0;wrong_answer_audio_1;wrong_answer_audio_2;wrong_answer_audio_3',
-   'close_sentence_0;close_sentence_1', 'close_sentence_audio_0;close_sentence_audio_1'),
-  (10002, 2, 'Zentri_Exercise_Phonics_BalloonPop', 'bgm_10002', 'intro_sentence_10002',
-   'intro_sentence_audio_10002', 'start_signal_audio_10002', 4, 'a;b;c;d',
-   'dummy_keywords_0;dummy_keywords_1;dummy_keywords_2;dummy_keywords_3',
-   'pop_number_letter_0;pop_number_letter_1;pop_number_letter_2;pop_number_letter_3',
-   'number_letter_0;number_letter_1;number_letter_2;number_letter_3',
-   'correct_answer_audio_0;correct_answer_audio_1;correct_answer_audio_2;correct_answer_audio_3',
-   'wrong_answer_audio_0;wrong_answer_audio_1;wrong_answer_audio_2;wrong_answer_audio_3',
-   'close_sentence_0;close_sentence_1', 'close_sentence_audio_0;close_sentence_audio_1');
+  (10001, 1, 'Zentri_Exercise_Numbers_BalloonPop', 'balloon_bgm', 'Pop the balloon with the number!',
+   'balloon_intro_numbers', 'balloon_start_signal', 4, '2;3', '1;4;5',
+   'balloon_find_one;balloon_find_two;balloon_find_three;balloon_find_four;balloon_find_five',
+   'balloon_one;balloon_two;balloon_three;balloon_four;balloon_five', 'balloon_correct',
+   'balloon_wrong;balloon_wrong_again', 'Well done!;You popped them all!', 'balloon_outro_01;balloon_outro_02'),
+  (10002, 2, 'Zentri_Exercise_Phonics_BalloonPop', 'balloon_bgm', 'Pop the balloon with the letter!',
+   'balloon_intro_letters', 'balloon_start_signal', 4, 'b;B', 'a;c',
+   'balloon_find_letter_a;balloon_find_letter_b;balloon_find_letter_c',
+   'balloon_letter_a;balloon_letter_b;balloon_letter_c', 'balloon_correct', 'balloon_wrong',
+   'Well done!;You popped them all!', 'balloon_outro_01;balloon_outro_02');
 
 CREATE TABLE zentri_color_match (zentri_color_match_mid INTEGER, version INTEGER, match_color TEXT,
   match_parking_image TEXT, match_color_audio TEXT, match_keyword TEXT, match_truck_image_l TEXT,
@@ -1486,12 +1480,12 @@ CREATE TABLE zentri_shape_spot (zentri_shape_spot_mid INTEGER, version INTEGER, 
   object_audio TEXT, correct_answer_audio TEXT, intro_sentence TEXT, intro_sentence_audio TEXT,
   close_sentence TEXT, close_sentence_audio TEXT);
 INSERT INTO zentri_shape_spot VALUES
-  (10001, 1, 'Zentri_Spot_Circle', 'bgm_10001', 'zentri_voice/rusk_circle', 'correct_answer_audio_10001',
-   'intro_sentence_10001', 'intro_sentence_audio_10001', 'close_sentence_0;close_sentence_1',
-   'close_sentence_audio_0;close_sentence_audio_1'),
-  (10002, 2, 'Zentri_Spot_Circle', 'bgm_10002', 'zentri_voice/rusk_circle', 'correct_answer_audio_10002',
-   'intro_sentence_10002', 'intro_sentence_audio_10002', 'close_sentence_0;close_sentence_1',
-   'close_sentence_audio_0;close_sentence_audio_1');
+  (10001, 1, 'Zentri_Spot_Circle', 'spot_bgm', 'zentri_voice/rusk_circle', 'spot_correct',
+   'Find the circles in the picture!', 'spot_intro_circle', 'Well done!;You found them all!',
+   'spot_outro_01;spot_outro_02'),
+  (10002, 2, 'Zentri_Spot_Circle', 'spot_bgm', 'zentri_voice/rusk_circle', 'spot_correct',
+   'Find the circles in the picture!', 'spot_intro_circle', 'Well done!;You found them all!',
+   'spot_outro_01;spot_outro_02');
 
 CREATE TABLE zentri_shapes_coloring (zentri_shapes_coloring_mid INTEGER, version INTEGER, shapes_text TEXT,
   shapes_sound TEXT, shapes_size TEXT, sound_sfx TEXT, sound_BG TEXT, intro_sentence TEXT,

@@ -1,10 +1,14 @@
 #include "app/binary/SubsystemWiring.h"
 
 #include "accounts/pages/AccountScene.h"
+#include "activities/counting/balloon_pop/BalloonPopScene.h"
 #include "activities/counting/cow_farm/CowFarmScene.h"
 #include "activities/counting/dino_bus/DinoBusScene.h"
 #include "activities/counting/dog_house/DogHouseScene.h"
 #include "activities/counting/kittens_mittens/KittensMittensScene.h"
+#include "activities/counting/nine_stars/NineStarsScene.h"
+#include "activities/counting/numbers_review/NumbersReviewScene.h"
+#include "activities/counting/shape_spots/ShapeSpotsScene.h"
 #include "activities/counting/sheep/SheepScene.h"
 #include "activities/counting/snacks/SnacksScene.h"
 #include "activities/phonics/analyzing_word/RhymeAnalyzingWord2to3PhonemeScene.h"
@@ -74,6 +78,10 @@ void RegisterActivityScenes() {
   SheepCounting::RegisterScene();
   DogHouseCounting::RegisterScene();
   CowFarmCounting::RegisterScene();
+  ZentriExerciseBalloonPop::RegisterScene();
+  ZentriExerciseBalloonPop::RegisterNumbersReviewScene();
+  ShapeSpots::RegisterScenes();
+  ZentriExerciseNumbersStar::RegisterScene();
   ReadSpeaking::RegisterScene();
   ExerciseQAEtc::RegisterScene();
   // The reading and tracing activities.

@@ -1,0 +1,14 @@
+#include "activities/counting/balloon/BalloonPopData.h"
+
+#include <cmath>
+
+BalloonPopData BalloonPopData::Of(Engine::Vector3 screen, std::string answer, bool isCorrect,
+                                  std::string question) {
+  BalloonPopData data;
+  data.coordinate.x = std::nearbyint(screen.x);
+  data.coordinate.y = std::nearbyint(screen.y);
+  data.answer = std::move(answer);
+  data.isCorrect = isCorrect;
+  data.question = std::move(question);
+  return data;
+}

@@ -1,0 +1,205 @@
+#include "activities/counting/balloon/BalloonSceneKit.h"
+
+#include <cmath>
+
+#include "engine/extensions/EngineExtension.h"
+#include "platform/anim/Material.h"
+#include "platform/assets/Texture2D.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/input/EventSystem.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/render/Compositor.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
+
+namespace BalloonSceneKit {
+
+namespace Kit = Activities::SceneKit;
+
+namespace {
+
+// The texts' colour, dark on the sky.
+const Engine::Color kInk(0.12f, 0.22f, 0.5f, 1);
+
+// A white balloon with a knot and a string, shaded a little so that a tint keeps its form.
+std::shared_ptr<Engine::Sprite> BalloonSprite() {
+  constexpr int w = 128, h = 176;
+  auto texture = Engine::Texture2D::Create(w, h, Engine::TextureFormat::RGBA32, false);
+  std::vector<Engine::Color32> pixels(w * h, Engine::Color32(0, 0, 0, 0));
+  const float cx = 64, cy = 108, rx = 58, ry = 66;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      float dx = (x - cx) / rx, dy = (y - cy) / ry;
+      float d = dx * dx + dy * dy;
+      auto& p = pixels[y * w + x];
+      if (d <= 1) {
+        // Lighter towards the upper left.
+        float light = 0.82f + 0.18f * std::max(0.0f, 1 - ((x - 40) * (x - 40) + (y - 135) * (y - 135)) / 1600.0f);
+        auto v = static_cast<uint8_t>(std::min(255.0f, 255 * light));
+        p = Engine::Color32(v, v, v, 255);
+      } else if (y >= 34 && y < 44 && std::abs(x - cx) <= (44 - y) * 0.8f + 2) {
+        p = Engine::Color32(230, 230, 230, 255);
+      } else if (y < 34 && std::abs(x - (cx + 4 * std::sin(y * 0.2f))) < 1.5f) {
+        p = Engine::Color32(90, 90, 90, 255);
+      }
+    }
+  texture->SetPixels32(pixels);
+  texture->Apply(false);
+  return Engine::Sprite::Create(texture, Engine::Rect(0, 0, w, h), {0.5f, 0.5f}, 100);
+}
+
+// A white disc with a dark rim: where the child should tap.
+std::shared_ptr<Engine::Sprite> HandSprite() {
+  constexpr int n = 96;
+  auto texture = Engine::Texture2D::Create(n, n, Engine::TextureFormat::RGBA32, false);
+  std::vector<Engine::Color32> pixels(n * n, Engine::Color32(0, 0, 0, 0));
+  for (int y = 0; y < n; ++y)
+    for (int x = 0; x < n; ++x) {
+      float r = std::hypot(x - n / 2.0f + 0.5f, y - n / 2.0f + 0.5f);
+      if (r < 40) pixels[y * n + x] = Engine::Color32(255, 255, 255, 230);
+      else if (r < 46) pixels[y * n + x] = Engine::Color32(40, 40, 60, 255);
+    }
+  texture->SetPixels32(pixels);
+  texture->Apply(false);
+  return Engine::Sprite::Create(texture, Engine::Rect(0, 0, n, n), {0.5f, 0.5f}, 100);
+}
+
+}  // namespace
+
+Engine::Camera* SkyCamera() {
+  auto* object = Engine::GameObject::Create("Main Camera");
+  object->SetTag("MainCamera");
+  object->transform()->SetPosition({0, 0, -10});
+  object->AddComponent<Engine::AudioListener>();
+  auto* camera = object->AddComponent<Engine::Camera>();
+  camera->clearFlags = Engine::CameraClearFlags::SolidColor;
+  camera->backgroundColor = Engine::Color(0.62f, 0.84f, 0.97f, 1);
+  object->AddComponent<Engine::PhysicsRaycaster>();
+  Kit::EnsureEventSystem();
+  return camera;
+}
+
+std::vector<Engine::Ref<Engine::Transform>> Lanes(int count) {
+  auto* root = Engine::GameObject::Create("Lanes");
+  std::vector<Engine::Ref<Engine::Transform>> lanes;
+  const float spacing = 15.0f / std::max(1, count - 1);
+  for (int i = 0; i < count; ++i) {
+    auto* lane = Engine::GameObject::Create("Lane" + std::to_string(i), root->transform());
+    lane->transform()->SetPosition({-7.5f + spacing * i, -7.5f, 0});
+    lane->transform()->SetRotation(Engine::Quaternion::Euler(90, 0, 0));
+    lanes.emplace_back(lane->transform());
+  }
+  return lanes;
+}
+
+Engine::Color ItemColor(int index) {
+  static const Engine::Color palette[] = {
+      {1.0f, 0.55f, 0.55f, 1}, {1.0f, 0.8f, 0.4f, 1},  {1.0f, 0.95f, 0.5f, 1}, {0.6f, 0.9f, 0.55f, 1},
+      {0.55f, 0.9f, 0.95f, 1}, {0.75f, 0.7f, 1.0f, 1}, {1.0f, 0.7f, 0.9f, 1},  {0.85f, 0.85f, 0.85f, 1},
+  };
+  return palette[index % (sizeof palette / sizeof palette[0])];
+}
+
+std::vector<std::shared_ptr<Engine::TemplateAsset>> Models(int count, std::string (*pictureOf)(int)) {
+  auto body = BalloonSprite();
+  std::vector<std::shared_ptr<Engine::TemplateAsset>> models;
+  for (int i = 0; i < count; ++i) {
+    std::string picture = pictureOf(i);
+    models.push_back(std::make_shared<Engine::TemplateAsset>(
+        "Balloon_" + picture, [body, picture, i](Engine::Transform* parent) {
+          auto* model = Engine::GameObject::Create("Model", parent);
+          auto* shape = model->AddComponent<Engine::SpriteRenderer>();
+          shape->sprite = body;
+          shape->color = ItemColor(i);
+          auto* label = Engine::GameObject::Create("Label", model->transform());
+          label->transform()->SetLocalPosition({0, 0.25f, -0.01f});
+          label->transform()->SetLocalScale({0.45f, 0.45f, 1});
+          auto* text = label->AddComponent<Engine::SpriteRenderer>();
+          text->sprite = EngineExtension::LoadSprite(std::string(kPictures) + "/" + picture);
+          text->sortingOrder = 1;
+          return model;
+        }));
+  }
+  return models;
+}
+
+std::vector<Engine::Gradient> Colors(int count) {
+  std::vector<Engine::Gradient> colors;
+  for (int i = 0; i < count; ++i) {
+    Engine::Gradient gradient;
+    Engine::Color c = ItemColor(i);
+    gradient.SetKeys({{c, 0}, {Engine::Color::white(), 1}}, {{1, 0}, {1, 1}});
+    colors.push_back(gradient);
+  }
+  return colors;
+}
+
+std::shared_ptr<Engine::TemplateAsset> BalloonTemplate(std::vector<std::shared_ptr<Engine::TemplateAsset>> models,
+                                                       std::vector<Engine::Gradient> colors, Rise rise) {
+  return std::make_shared<Engine::TemplateAsset>(
+      "Balloon", [models, colors, rise](Engine::Transform* parent) {
+        auto* balloon = Engine::GameObject::Create("Balloon", parent);
+        // The body faces the camera from the lane's turned space.
+        auto* body = Engine::GameObject::Create("Body", balloon->transform());
+        body->transform()->SetLocalRotation(Engine::Quaternion::Euler(-90, 0, 0));
+        auto controller = Kit::TriggerController("Balloon", {{"idleChange", 0.5f, ""}, {"failed", 0.5f, ""}});
+        controller->AddParameter("idleState", Engine::AnimatorControllerParameterType::Int);
+        body->AddComponent<Engine::Animator>()->set_runtimeAnimatorController(controller);
+        body->AddComponent<Engine::BoxCollider>()->size = {1.3f, 1.5f, 0.4f};
+        auto* burst = Kit::Effect("Burst", body->transform(), 0.6f);
+        Kit::Effect("Explosion", burst->transform(), 0.6f);
+        auto* component = balloon->AddComponent<Balloon>();
+        component->balloons = models;
+        component->balloonColors = colors;
+        component->topZPos = rise.topZPos;
+        component->minSpeed = rise.minSpeed;
+        component->maxSpeed = rise.maxSpeed;
+        component->failedSpeed = rise.failedSpeed;
+        return balloon;
+      });
+}
+
+std::shared_ptr<Engine::TemplateAsset> HandTemplate() {
+  auto sprite = HandSprite();
+  return std::make_shared<Engine::TemplateAsset>("TutorialHand", [sprite](Engine::Transform* parent) {
+    auto* hand = Engine::GameObject::Create("TutorialHand", parent);
+    auto* renderer = hand->AddComponent<Engine::SpriteRenderer>();
+    renderer->sprite = sprite;
+    renderer->sortingOrder = 2;
+    Kit::TriggerAnimator(hand, "TutorialHand", {{"fadein", 0.5f, ""}, {"fadeout", 0.5f, ""}});
+    return hand;
+  });
+}
+
+Engine::Text* Countdown(Engine::Transform* canvas) {
+  auto* text = Kit::Text("StartCount", canvas, {0, 0}, {240, 240});
+  text->SetFontSize(160);
+  text->SetColor(kInk);
+  return text;
+}
+
+ZentriPageCounter* PageCounter(Engine::Transform* canvas) {
+  auto* group = Kit::Rect("CounterGroup", canvas, {400, 200}, {180, 70});
+  auto* text = Kit::Text("Counter", group, {-30, 0}, {70, 70});
+  auto* total = Kit::Text("Total", group, {35, 0}, {80, 70});
+  for (auto* t : {text, total}) {
+    t->SetFontSize(48);
+    t->SetColor(kInk);
+  }
+  auto* counter = text->gameObject()->AddComponent<ZentriPageCounter>();
+  counter->totalText = total;
+  return counter;
+}
+
+ExerciseTimer* Timer(Engine::Transform* canvas) {
+  auto* group = Kit::Rect("TimerGroup", canvas, {0, 200}, {200, 70});
+  auto* text = Kit::Text("Timer", group, {}, {200, 70});
+  text->SetFontSize(48);
+  text->SetColor(kInk);
+  auto* timer = text->gameObject()->AddComponent<ExerciseTimer>();
+  timer->timeText = text;
+  return timer;
+}
+
+}  // namespace BalloonSceneKit

@@ -1,0 +1,19 @@
+#pragma once
+// The shape spots scenes, one per shape, built in code: on "Canvas" the picture ("Picture") in
+// which the scene's shape hides among other shapes, the spots ("Spots": "Spot0"... each with its
+// shape object "Shape" under "ShapeGroup", its outline points and its "Sparkle"), the first-play
+// hand ("TutorialHand") and "BackButton"; the manager ("ShapesSpots_GameManager") beside them.
+#include <string>
+#include <vector>
+
+namespace ShapeSpots {
+
+// The shapes, in the order of their scenes; the scene of a shape is "Zentri_Spot_<Shape>".
+const std::vector<std::string>& Shapes();
+std::string SceneName(const std::string& shape);
+
+// Registers the scenes (once) and the content table with the launcher, which opens the scene its
+// row names.
+void RegisterScenes();
+
+}  // namespace ShapeSpots
