@@ -119,7 +119,8 @@ class ReadSpeakingTest : public SpeakingTest::SpeakingWorld {
         [&] { return Quiet(frames) && Usable(step->recordButton) && step->recordButton->enabled(); }));
     for (int i = 0; i < 3 && !step->IsRecording(); ++i) TapButton(step->recordButton);
     ASSERT_TRUE(step->IsRecording());
-    ASSERT_TRUE(StepUntil([&] { return step->Cycle().IsExecuting() && step->Cycle().Clip(); }));
+    // The clock stands while the recognizer connects, so the recording's own time has not run yet.
+    ASSERT_TRUE(WaitUntil([&] { return step->Cycle().IsExecuting() && step->Cycle().Clip(); }));
   }
   // The first round's question answered right; stepped until the record button takes taps.
   void ToRecordPhase(ReadSpeakingGameManager* m) {
