@@ -7,6 +7,7 @@
 #include "activities/counting/kittens_mittens/KittensMittensScene.h"
 #include "activities/counting/sheep/SheepScene.h"
 #include "activities/counting/snacks/SnacksScene.h"
+#include "activities/nature/mazehunter/MazeHunterScene.h"
 #include "activities/phonics/analyzing_word/RhymeAnalyzingWord2to3PhonemeScene.h"
 #include "activities/phonics/blend_syllables/ZentriBlendSyllablesScene.h"
 #include "activities/phonics/blending_words/BlendingWordsScene.h"
@@ -31,11 +32,11 @@
 #include "activities/speaking/talk_speaking/TalkSpeakingScene.h"
 #include "activities/speaking/voice_recording/VoiceRecordingScene.h"
 #include "activities/speaking/voice_recording/qa/VoiceRecorderScene.h"
+#include "activities/stem/cake_addition/AdditionActivityScene.h"
 #include "activities/stem/coding/CodingScene.h"
 #include "activities/stem/coding_start_end/CodingStartEndScene.h"
 #include "activities/stem/construction/ConstructionScene.h"
 #include "activities/stem/count_sort/CountSortScene.h"
-#include "activities/stem/cake_addition/AdditionActivityScene.h"
 #include "activities/stem/log_bridge/AdditionScene.h"
 #include "books/reader/BookScene.h"
 #include "content/video/VideoScene.h"
@@ -88,6 +89,8 @@ void RegisterActivityScenes() {
   Addition::RegisterActivityScene();
   StemCountSort::RegisterScene();
   Construction::RegisterScene();
+  // The nature and maze activities.
+  MazeHunter::RegisterScene();
   // The picture-book reader's scenes and its launch handler.
   VeskBook2::Books::RegisterScenes();
   // The profile screens: the placement test and the level popup.
