@@ -8,6 +8,7 @@
 #include "activities/counting/sheep/SheepScene.h"
 #include "activities/counting/snacks/SnacksScene.h"
 #include "activities/nature/mazehunter/MazeHunterScene.h"
+#include "activities/nature/naturemaze/NatureMazeScene.h"
 #include "activities/phonics/analyzing_word/RhymeAnalyzingWord2to3PhonemeScene.h"
 #include "activities/phonics/blend_syllables/ZentriBlendSyllablesScene.h"
 #include "activities/phonics/blending_words/BlendingWordsScene.h"
@@ -91,6 +92,7 @@ void RegisterActivityScenes() {
   Construction::RegisterScene();
   // The nature and maze activities.
   MazeHunter::RegisterScene();
+  NatureMaze::RegisterScene();
   // The picture-book reader's scenes and its launch handler.
   VeskBook2::Books::RegisterScenes();
   // The profile screens: the placement test and the level popup.
