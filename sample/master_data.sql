@@ -818,18 +818,16 @@ CREATE TABLE zentri2_nature_sort (zentri2_nature_sort_mid INTEGER, version INTEG
   obj_keyword TEXT, obj_file TEXT, obj_keyword_audio TEXT, effect_audio TEXT, background_music TEXT,
   intro_sentence TEXT, intro_sentence_audio TEXT, outro_sentence TEXT, outro_sentence_audio TEXT);
 INSERT INTO zentri2_nature_sort VALUES
-  (20001, 1, 'background_keyword_0;background_keyword_1;background_keyword_2;background_keyword_3',
-   'obj_keyword_0;obj_keyword_1;obj_keyword_2;obj_keyword_3', 'obj_file_0;obj_file_1;obj_file_2;obj_file_3',
-   'obj_keyword_audio_0;obj_keyword_audio_1;obj_keyword_audio_2;obj_keyword_audio_3',
-   'effect_audio_0;effect_audio_1;effect_audio_2;effect_audio_3', 'background_music_20001',
-   'intro_sentence_20001', 'intro_sentence_audio_20001', 'outro_sentence_0;outro_sentence_1',
-   'outro_sentence_audio_0;outro_sentence_audio_1'),
-  (10001, 2, 'background_keyword_0;background_keyword_1;background_keyword_2;background_keyword_3',
-   'obj_keyword_0;obj_keyword_1;obj_keyword_2;obj_keyword_3', 'obj_file_0;obj_file_1;obj_file_2;obj_file_3',
-   'obj_keyword_audio_0;obj_keyword_audio_1;obj_keyword_audio_2;obj_keyword_audio_3',
-   'effect_audio_0;effect_audio_1;effect_audio_2;effect_audio_3', 'background_music_10001',
-   'intro_sentence_10001', 'intro_sentence_audio_10001', 'outro_sentence_0;outro_sentence_1',
-   'outro_sentence_audio_0;outro_sentence_audio_1');
+  (20001, 1, 'winter;summer', 'snowman,sled,mitten,scarf;sun,sand,fan,tent',
+   'snowman,sled,mitten,scarf;sun,sand,fan,tent',
+   'ns_snowman,ns_sled,ns_mitten,ns_scarf;ns_sun,ns_sand,ns_fan,ns_tent',
+   'ns_right_pop;ns_wrong_pop;ns_boat_pop;ns_end_fanfare', 'ns_bgm',
+   'Put each thing on its island!', 'ns_intro', 'Well sorted!;Everything is home!', 'ns_outro_0;ns_outro_1'),
+  (10001, 2, 'winter;snow;ice;summer;sun;beach', 'snowman,sled,mitten,scarf;snowman,sled,mitten,scarf;snowman,sled,mitten,scarf;sun,sand,fan,tent;sun,sand,fan,tent;sun,sand,fan,tent',
+   'snowman,sled,mitten,scarf;snowman,sled,mitten,scarf;snowman,sled,mitten,scarf;sun,sand,fan,tent;sun,sand,fan,tent;sun,sand,fan,tent',
+   'ns_snowman,ns_sled,ns_mitten,ns_scarf;ns_snowman,ns_sled,ns_mitten,ns_scarf;ns_snowman,ns_sled,ns_mitten,ns_scarf;ns_sun,ns_sand,ns_fan,ns_tent;ns_sun,ns_sand,ns_fan,ns_tent;ns_sun,ns_sand,ns_fan,ns_tent',
+   'ns_right_pop;ns_wrong_pop;ns_boat_pop;ns_end_fanfare', 'ns_bgm',
+   'Put each thing on its island!', 'ns_intro', 'Well sorted!;Everything is home!', 'ns_outro_0;ns_outro_1');
 
 CREATE TABLE zentri2_nature_spot (zentri2_nature_spot_mid INTEGER, version INTEGER, scene TEXT, bgm TEXT,
   playtime INTEGER, start_signal_audio TEXT, object_audio TEXT, sound_text TEXT, correct_answer_audio TEXT,
