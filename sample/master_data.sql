@@ -833,16 +833,16 @@ CREATE TABLE zentri2_nature_spot (zentri2_nature_spot_mid INTEGER, version INTEG
   playtime INTEGER, start_signal_audio TEXT, object_audio TEXT, sound_text TEXT, correct_answer_audio TEXT,
   intro_sentence TEXT, intro_sentence_audio TEXT, close_sentence TEXT, close_sentence_audio TEXT);
 INSERT INTO zentri2_nature_spot VALUES
-  (10001, 1, 'Spot_Forest', 'bgm_10001', 3, 'start_signal_audio_10001',
-   'object_audio_0;object_audio_1;object_audio_2;object_audio_3',
-   'sound_text_0;sound_text_1;sound_text_2;sound_text_3', 'correct_answer_audio_10001',
-   'intro_sentence_10001', 'intro_sentence_audio_10001', 'close_sentence_0;close_sentence_1',
-   'close_sentence_audio_0;close_sentence_audio_1'),
-  (10002, 2, 'Spot_Season', 'bgm_10002', 3, 'start_signal_audio_10002',
-   'object_audio_0;object_audio_1;object_audio_2;object_audio_3',
-   'sound_text_0;sound_text_1;sound_text_2;sound_text_3', 'correct_answer_audio_10002',
-   'intro_sentence_10002', 'intro_sentence_audio_10002', 'close_sentence_0;close_sentence_1',
-   'close_sentence_audio_0;close_sentence_audio_1');
+  (10001, 1, 'Spot_Forest', 'sd_bgm', 120, 'sd_start_fanfare',
+   'sd_bird;sd_leaf;sd_bee;sd_frog',
+   'bird;leaf;bee;frog', 'sd_correct_pop',
+   'Find the differences!', 'sd_intro', 'Well spotted!;You found them all!',
+   'sd_outro_0;sd_outro_1'),
+  (10002, 2, 'Spot_Season', 'sd_bgm', 120, 'sd_start_fanfare',
+   'sd_sun;sd_snow;sd_kite;sd_hat',
+   'sun;snow;kite;hat', 'sd_correct_pop',
+   'Find the differences!', 'sd_intro', 'Well spotted!;You found them all!',
+   'sd_outro_0;sd_outro_1');
 
 CREATE TABLE zentri2_nature_writing (zentri2_nature_writing_mid INTEGER, version INTEGER, keyword TEXT,
   keyword_audio TEXT, keyword_image TEXT, sound_bg TEXT, sound_correct TEXT, sound_wrong TEXT,
