@@ -10,6 +10,7 @@
 #include "activities/nature/mazehunter/MazeHunterScene.h"
 #include "activities/nature/naturemaze/NatureMazeScene.h"
 #include "activities/nature/naturesort/NatureSortingScene.h"
+#include "activities/nature/removesticker/RemoveStickerScene.h"
 #include "activities/nature/spotdifference/SpotTheDifferenceScene.h"
 #include "activities/phonics/analyzing_word/RhymeAnalyzingWord2to3PhonemeScene.h"
 #include "activities/phonics/blend_syllables/ZentriBlendSyllablesScene.h"
@@ -97,6 +98,7 @@ void RegisterActivityScenes() {
   NatureMaze::RegisterScene();
   NatureSorting::RegisterScene();
   SpotTheDifference::RegisterScene();
+  RemoveSticker::RegisterScene();
   // The picture-book reader's scenes and its launch handler.
   VeskBook2::Books::RegisterScenes();
   // The profile screens: the placement test and the level popup.
