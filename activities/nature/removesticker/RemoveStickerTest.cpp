@@ -10,6 +10,7 @@
 #include "activities/nature/removesticker/RemoveStickerScene.h"
 #include "lessons/LessonTablesTest.h"
 #include "lessons/state/LessonRoot.h"
+#include "platform/anim/TweenShortcuts.h"
 #include "platform/assets/Resources.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/TestWorld.h"
@@ -188,6 +189,20 @@ TEST_F(RemoveStickerTest, RefusedRowsPlayNothingAndLeaveOnlyTheBackButton) {
     ActivityTest::Tap(ActivityTest::At(M()->backButton->gameObject()));
     EXPECT_EQ(events.closes, std::vector<std::string>{"back"}) << c.column;
   }
+}
+
+TEST_F(RemoveStickerTest, LeavingTheSceneStopsNoTweenOfTheObjectsKept) {
+  LoadRow();
+  auto* kept = Engine::GameObject::Create("KeptFrame");
+  Engine::DontDestroyOnLoad(kept);
+  auto tween = Engine::TweenLocalMoveX(kept->transform(), 100, 30);
+  OpenAndPlay();
+  RubOff(StickerOf(0, true, 0));
+  Engine::SceneManager::RegisterScene("Blank", [](Engine::Scene) {});
+  Engine::SceneManager::LoadScene("Blank");
+  StepFrames(3);
+  EXPECT_EQ(Manager::Instance(), nullptr);
+  EXPECT_TRUE(tween.IsPlaying());
 }
 
 }  // namespace
