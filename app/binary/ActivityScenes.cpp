@@ -11,6 +11,11 @@
 #include "activities/counting/shape_spots/ShapeSpotsScene.h"
 #include "activities/counting/sheep/SheepScene.h"
 #include "activities/counting/snacks/SnacksScene.h"
+#include "activities/nature/mazehunter/MazeHunterScene.h"
+#include "activities/nature/naturemaze/NatureMazeScene.h"
+#include "activities/nature/naturesort/NatureSortingScene.h"
+#include "activities/nature/removesticker/RemoveStickerScene.h"
+#include "activities/nature/spotdifference/SpotTheDifferenceScene.h"
 #include "activities/phonics/analyzing_word/RhymeAnalyzingWord2to3PhonemeScene.h"
 #include "activities/phonics/blend_syllables/ZentriBlendSyllablesScene.h"
 #include "activities/phonics/blending_words/BlendingWordsScene.h"
@@ -105,6 +110,12 @@ void RegisterActivityScenes() {
   StickerQuizPhonicsScene::RegisterScene();
   StickerQuizNumberScene::RegisterScene();
   StickerQuizColorScene::RegisterScene();
+  // The nature and maze activities.
+  MazeHunter::RegisterScene();
+  NatureMaze::RegisterScene();
+  NatureSorting::RegisterScene();
+  SpotTheDifference::RegisterScene();
+  RemoveSticker::RegisterScene();
   // The picture-book reader's scenes and its launch handler.
   VeskBook2::Books::RegisterScenes();
   // The profile screens: the placement test and the level popup.

@@ -1,0 +1,70 @@
+#include "activities/nature/mazehunter/MazeHunterScene.h"
+
+#include "activities/common/SceneKit.h"
+#include "activities/nature/mazehunter/MazeHunterGameManager.h"
+#include "lessons/launch/ContentRowLookup.h"
+#include "platform/input/EventSystem.h"
+#include "platform/scene/SceneManager.h"
+
+namespace MazeHunter {
+
+namespace Kit = Activities::SceneKit;
+
+void BuildScene(Engine::Scene) {
+  auto* canvas = Kit::Canvas("Canvas");
+  auto* root = canvas->transform();
+
+  // The maze's 1100 x 660 area, scaled so that it fits the screen under the icon panel.
+  auto* board = Kit::Rect("Board", root, {0, -25}, {MazeLayout::kAreaWidth, MazeLayout::kAreaHeight});
+  board->SetLocalScale({0.68f, 0.68f, 1});
+  auto area = Engine::Vector2{MazeLayout::kAreaWidth, MazeLayout::kAreaHeight};
+  auto* mapPanel = Kit::Rect("MapPanel", board, {}, area);
+  auto* decoParent = Kit::Rect("DecoParent", board, {}, area);
+  // The moving panel takes every swipe and tap over the maze.
+  auto* moving = Kit::Image("MovingPanel", board, {}, area);
+  moving->SetColor({0, 0, 0, 0});
+  moving->gameObject()->AddComponent<Engine::EventTrigger>();
+
+  auto* iconParent = Kit::Rect("IconParent", root, {0, 215}, {600, 70});
+  iconParent->SetLocalScale({0.55f, 0.55f, 1});
+
+  auto* popupRect = Kit::Rect("KeywordPopup", root, {}, {500, 500});
+  auto* popup = popupRect->gameObject()->AddComponent<MazeHunter::MazeHunterKeywordPopup>();
+  popup->img = Kit::Image("Image", popupRect, {0, 105}, {350, 350});
+  popup->img->raycastTarget = false;
+  popup->txt = Kit::Text("Text", popupRect, {0, -120}, {400, 80});
+  popup->txt->SetFontSize(48);
+  popup->effect = Kit::Effect("Effect", popupRect);
+
+  auto* tutorial = Kit::Image("TutorialPanel", root, {}, {600, 300});
+  tutorial->SetColor({1, 1, 1, 0.85f});
+  tutorial->raycastTarget = false;
+  Kit::Text("Swipe", tutorial->transform(), {}, {560, 120})->SetText("Swipe to move. Find every word!");
+  tutorial->gameObject()->SetActive(false);
+
+  auto* clockRect = Kit::Rect("Timer", root, {420, 215}, {150, 50});
+  auto* clock = clockRect->gameObject()->AddComponent<ExerciseTimer>();
+  clock->timeText = Kit::Text("Time", clockRect, {}, {150, 50});
+
+  auto* back = Kit::BackButton(root);
+
+  auto* managerObject = Engine::GameObject::Create("GameManager");
+  auto* map = managerObject->AddComponent<MazeHunterMapCreator>();
+  map->mapPanel = mapPanel;
+  map->decoParent = decoParent;
+  map->movingPanel = moving->rectTransform();
+  map->iconParent = iconParent;
+  auto* manager = managerObject->AddComponent<MazeHunterGameManager>();
+  manager->map = map;
+  manager->keywordPopup = popup;
+  manager->tutorialPanel = tutorial->gameObject();
+  manager->timer = clock;
+  manager->backButton = back;
+}
+
+void RegisterScene() {
+  Engine::SceneManager::RegisterScene(kSceneName, &BuildScene);
+  ContentRowLookup::Use<Orvane::MasterTableZentriMazeHunter>("MasterTableZentriMazeHunter");
+}
+
+}  // namespace MazeHunter

@@ -1,0 +1,289 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "activities/common/ActivityEventsTest.h"
+#include "activities/common/ActivitySceneTest.h"
+#include "activities/nature/mazehunter/MazeHunterGameManager.h"
+#include "activities/nature/mazehunter/MazeHunterScene.h"
+#include "lessons/LessonTablesTest.h"
+#include "lessons/frame/SequenceManager.h"
+#include "lessons/state/ExerciseLaunch.h"
+#include "lessons/state/LessonRoot.h"
+#include "platform/runtime/Log.h"
+#include "platform/runtime/Random.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/TestWorld.h"
+#include "tests/peers/TestInstall.h"
+
+namespace MazeHunter {
+namespace {
+
+using ActivityTest::StepUntil;
+using Manager = MazeHunterGameManager;
+constexpr int kKey = 10001;
+constexpr const char* kFolder = "Sounds_zentri_maze_hunter/";
+// One corridor: row 1 is open from column 1 to 5.
+constexpr const char* kCorridor = "1111111\n1000001\n1111111";
+
+using Row = std::map<std::string, std::string>;
+
+// The character at the corridor's left end, the four keywords on the cells to its right.
+Row SampleRow() {
+  return {{"set_number", "7"},
+          {"maze_keyword", "fox;owl;bee;ant"},
+          {"map_type", "0"},
+          {"maze_info", kCorridor},
+          {"fennix_coord", "1;1"},
+          {"grumble_coord", ""},
+          {"keyword_coord", "2;1;3;1;4;1;5;1"},
+          {"keyword_img_gray", "fox_g;owl_g;bee_g;ant_g"},
+          {"keyword_img", "fox;owl;bee;ant"},
+          {"keyword_img_pu", "fox_pu;owl_pu;bee_pu;ant_pu"},
+          {"keyword_audio", "k_fox;k_owl;k_bee;k_ant"},
+          {"maze_start_inst", "start"},
+          {"maze_start_inst_dc", "Find the animals!"},
+          {"maze_tutorial", "tutorial"},
+          {"maze_tutorial_dc", "Swipe to move."},
+          {"maze_affordance", "prompt"},
+          {"maze_affordance_dc", "Where are they?"},
+          {"maze_sfx", "sfx_start;sfx_prompt;sfx_correct;sfx_stick;sfx_hit"},
+          {"maze_bgm", "bgm"},
+          {"intro_sentence", "Let's hunt!"},
+          {"intro_sentence_audio", "intro"},
+          {"outro_score", "60;90"},
+          {"outro_sentence", "Great hunting!"},
+          {"outro_sentence_audio", "outro"}};
+}
+
+class MazeHunterTest : public Engine::TestWorld {
+ protected:
+  MazeHunterTest() { Prepare(); }
+
+  void Prepare() {
+    ActivityTest::PrepareScenes(RegisterScene);
+    for (const char* name : {"intro", "start", "tutorial", "prompt", "k_fox", "k_owl", "k_bee", "k_ant",
+                             "sfx_start", "sfx_prompt", "sfx_correct", "sfx_stick", "sfx_hit", "bgm"})
+      ActivityTest::Voice(kFolder + std::string(name), 0.5f);
+    ActivityTest::RecordInto(events);
+    LessonTables::Load(LessonTables::Lesson("vaz_zentri_a") +
+                       LessonTables::Page("p92", "vaz_zentri_a", 1, "zentri_maze_hunter", 92, kKey));
+    ActivityTest::LoadLaunchedScenes();
+    LessonRoot::Current().beforeSceneChange = [this](LessonRoot::Action) { calls.push_back("back"); };
+  }
+
+  void LoadRows(const std::vector<std::pair<int, Row>>& rows) {
+    ASSERT_TRUE(ActivityTest::LoadRows<Orvane::MasterTableZentriMazeHunter>(
+        install.Folder().Path() + "/master.db", "zentri_maze_hunter", rows.front().second, rows, 1));
+  }
+  void LoadRow(const Row& row = SampleRow()) { LoadRows({{kKey, row}}); }
+
+  void Open(int seed = 3) {
+    ActivityTest::OpenPage("p92");
+    Engine::Random::InitState(seed);
+  }
+  // Open, past the intro and the start instruction.
+  void OpenAndPlay() {
+    Open();
+    ASSERT_NE(M(), nullptr);
+    ASSERT_FALSE(M()->refused()) << (M()->failedChecks().empty() ? "" : M()->failedChecks()[0]);
+    ASSERT_TRUE(StepUntil([] { return M()->CanTouch; }));
+  }
+
+  static Manager* M() { return Manager::Instance(); }
+  static Engine::Vector2 PlayerPoint() { return ActivityTest::At(M()->player->gameObject()); }
+  static void Swipe(Engine::Vector2 by) { ActivityTest::Drag(PlayerPoint(), PlayerPoint() + by); }
+
+  Peers::TestInstall install;
+  ActivityTest::Events events;
+  std::vector<std::string> calls;
+};
+
+TEST_F(MazeHunterTest, OneSwipeCollectsTheCorridorsKeywordsAndTheOutroGetsTheStarsOfTheTime) {
+  LoadRow();
+  OpenAndPlay();
+  EXPECT_TRUE(ActivityTest::Has(events.audio, "Find the animals!"));
+  EXPECT_EQ(M()->keywords.size(), 4u);
+  ASSERT_TRUE(M()->KeywordPanel);
+  Swipe({120, 0});
+  ASSERT_TRUE(StepUntil([] { return M()->currentQuestCount == 4; }, 60)) << M()->currentQuestCount;
+  ASSERT_EQ(events.records.size(), 4u);
+  EXPECT_EQ(events.records[0], R"({"directionSwiped":["RIGHT"],"isCorrect":true,"answer":"fox"})");
+  EXPECT_EQ(events.records[1], R"({"directionSwiped":[],"isCorrect":true,"answer":"owl"})");
+  EXPECT_EQ(events.records[3], R"({"directionSwiped":[],"isCorrect":true,"answer":"ant"})");
+  for (const char* word : {"fox", "owl", "bee", "ant"})
+    EXPECT_TRUE(ActivityTest::Has(events.audio, word)) << word;
+  for (int i = 0; i < 4; ++i) EXPECT_TRUE(M()->KeywordPanel->IsColored(i)) << i;
+  EXPECT_EQ(M()->player->PositionIndex(), 12);
+  // The clock stopped with the last keyword; the popups did not count.
+  int seconds = M()->PlaySeconds();
+  EXPECT_LT(seconds, 12);
+  ASSERT_TRUE(StepUntil([] { return M()->stars > 0; }, 3));
+  EXPECT_EQ(M()->stars, 3);
+  EXPECT_EQ(M()->PlaySeconds(), seconds);
+  EXPECT_FALSE(M()->backButton->gameObject()->activeSelf());
+}
+
+TEST_F(MazeHunterTest, ATapHaltsTheCharacterAndInACorridorOnlyAReverseIsTaken) {
+  Row row = SampleRow();
+  // The keywords out of the way, on the walls above.
+  row["keyword_coord"] = "0;0;2;0;4;0;6;0";
+  LoadRow(row);
+  OpenAndPlay();
+  Swipe({120, 0});
+  ASSERT_EQ(M()->player->movingDirection, Direction::RIGHT);
+  // Moving right in a corridor, a swipe up is ignored.
+  Swipe({0, 120});
+  EXPECT_EQ(M()->player->movingDirection, Direction::RIGHT);
+  EXPECT_EQ(M()->player->tempDir, Direction::RIGHT);
+  Swipe({-120, 0});
+  EXPECT_EQ(M()->player->tempDir, Direction::LEFT);
+  ASSERT_TRUE(StepUntil([] { return M()->player->movingDirection == Direction::NONE; }, 20));
+  EXPECT_EQ(M()->player->PositionIndex(), 8);
+  Swipe({120, 0});
+  ActivityTest::Tap(PlayerPoint());
+  ASSERT_TRUE(StepUntil([] { return M()->player->movingDirection == Direction::NONE; }, 5));
+  EXPECT_EQ(M()->player->PositionIndex(), 9);
+  // An equal drag gives no direction: accepted while standing, it does not move.
+  ActivityTest::Drag(PlayerPoint(), PlayerPoint() + Engine::Vector2{60, 60});
+  StepSeconds(2);
+  EXPECT_EQ(M()->player->PositionIndex(), 9);
+  EXPECT_EQ(events.records.size(), 0u);
+}
+
+TEST_F(MazeHunterTest, AFoesContactLogsAWrongRecordAndTheClockRunsOn) {
+  Row row = SampleRow();
+  row["keyword_coord"] = "0;0;2;0;4;0;6;0";
+  row["grumble_coord"] = "5;1";
+  LoadRow(row);
+  OpenAndPlay();
+  ASSERT_EQ(M()->enemies.size(), 1u);
+  ActivityTest::Tap(PlayerPoint());
+  // The foe starts 5 or 10 s after the first touch and walks the corridor to the character.
+  StepSeconds(4.5f);
+  EXPECT_FALSE(M()->enemies[0]->IsFirstMoving);
+  ASSERT_TRUE(StepUntil([this] { return !events.records.empty(); }, 30));
+  EXPECT_TRUE(M()->enemies[0]->IsFirstMoving);
+  EXPECT_EQ(events.records[0], R"({"directionSwiped":[],"isCorrect":false,"answer":""})");
+  EXPECT_TRUE(M()->player->isDamaged);
+  int at = M()->PlaySeconds();
+  ASSERT_TRUE(StepUntil([] { return M()->player->afterDamaged; }, 4));
+  EXPECT_GT(M()->PlaySeconds(), at);
+  EXPECT_TRUE(M()->CanTouch);
+}
+
+TEST_F(MazeHunterTest, AKeywordPictureOutsideTheSetIsLoggedAndIgnored) {
+  LoadRow();
+  OpenAndPlay();
+  std::vector<std::string> errors;
+  int sink = Engine::Log::AddSink([&](const Engine::LogEntry& e) { errors.push_back(e.message); });
+  M()->keywords[0]->imageName = "cat";
+  Swipe({120, 0});
+  ASSERT_TRUE(StepUntil([] { return M()->currentQuestCount == 1; }, 20));
+  Engine::Log::RemoveSink(sink);
+  EXPECT_TRUE(std::any_of(errors.begin(), errors.end(), [](const std::string& m) {
+    return m.find("keyword picture cat") != std::string::npos;
+  }));
+  ASSERT_EQ(events.records.size(), 1u);
+  EXPECT_NE(events.records[0].find("\"answer\":\"owl\""), std::string::npos);
+  EXPECT_FALSE(M()->KeywordPanel->IsColored(0));
+}
+
+TEST_F(MazeHunterTest, TheBackButtonDuringTheStartInstructionKeepsPlayFromStarting) {
+  Row row = SampleRow();
+  LoadRow(row);
+  ActivityTest::Voice(kFolder + std::string("start"), 3);
+  Open();
+  ASSERT_TRUE(StepUntil([] { return M()->introEnded(); }));
+  ActivityTest::Tap(ActivityTest::At(M()->backButton->gameObject()));
+  StepSeconds(5);
+  EXPECT_EQ(events.closes, std::vector<std::string>{"back"});
+  EXPECT_EQ(calls, std::vector<std::string>{"back"});
+  EXPECT_FALSE(M()->CanTouch);
+  EXPECT_EQ(M()->PlaySeconds(), 0);
+}
+
+TEST_F(MazeHunterTest, TwoRowsOfASetAreEachPlayedAndTheSetsKeywordsFollowTheDraw) {
+  Row second = SampleRow();
+  second["maze_keyword"] = "fox;owl;bee;ant;cat;dog;pig;hen";
+  second["keyword_img_gray"] = "a;b;c;d;e;f;g;h";
+  second["keyword_img"] = "fox;owl;bee;ant;cat;dog;pig;hen";
+  second["keyword_img_pu"] = "a;b;c;d;e;f;g;h";
+  second["keyword_audio"] = "a;b;c;d;e;f;g;h";
+  second["maze_start_inst"] = "start;start2";
+  second["maze_start_inst_dc"] = "Find the animals!;Find the pets!";
+  Row other = SampleRow();
+  other["set_number"] = "8";
+  std::map<int, int> rowsPlayed, setsOfSecond;
+  for (int seed = 0; seed < 40; ++seed) {
+    SetUp();
+    Prepare();
+    LoadRows({{kKey, SampleRow()}, {20002, other}, {10003, second}});
+    Open(seed);
+    ASSERT_FALSE(M()->refused());
+    ASSERT_TRUE(StepUntil([] { return M()->MazeInfo != nullptr; }, 1));
+    ++rowsPlayed[M()->MazeInfo->ZentriMazeHunterMid];
+    if (M()->MazeInfo->ZentriMazeHunterMid == 10003) {
+      ++setsOfSecond[M()->SelectedSetNumber];
+      if (M()->SelectedSetNumber == 1) {
+        EXPECT_EQ(M()->mazeInfoKeyword.MazeKeyword, (std::vector<std::string>{"cat", "dog", "pig", "hen"}));
+        EXPECT_EQ(M()->mazeInfoKeyword.MazeStartInstDc, std::vector<std::string>{"Find the pets!"});
+      }
+    }
+  }
+  EXPECT_EQ(rowsPlayed.count(20002), 0u);
+  EXPECT_GT(rowsPlayed[kKey], 8);
+  EXPECT_GT(rowsPlayed[10003], 8);
+  EXPECT_GT(setsOfSecond[0], 0);
+  EXPECT_GT(setsOfSecond[1], 0);
+}
+
+TEST_F(MazeHunterTest, RefusedRowsPlayNothingAndLeaveOnlyTheBackButton) {
+  struct Case {
+    const char* column;
+    const char* value;
+    const char* check;
+  };
+  for (auto& c : std::vector<Case>{
+           {"maze_info", "1111111\n100001\n1111111", "maze of equal rows of 0 and 1"},
+           {"maze_info", "1112111\n1000001\n1111111", "maze of equal rows of 0 and 1"},
+           {"keyword_coord", "2;1;3;1;4;1", "four keyword cells"},
+           {"grumble_coord", "5;1;3", "foe cells in pairs"},
+           {"fennix_coord", "1", "one character cell"},
+           {"keyword_coord", "2;1;3;1;4;1;7;1", "cells inside the maze"},
+           {"grumble_coord", "1;3", "cells inside the maze"},
+           {"maze_keyword", "fox;owl;bee", "keywords in sets of four"},
+           {"keyword_audio", "k_fox;k_owl;k_bee", "a picture set and sound per keyword"},
+           {"maze_start_inst", "", "a start instruction per set"},
+           {"maze_sfx", "a;b;c;d", "five effect sounds"},
+           {"outro_score", "60", "two time limits"},
+       }) {
+    SetUp();
+    Prepare();
+    Row row = SampleRow();
+    row[c.column] = c.value;
+    LoadRow(row);
+    Open();
+    ASSERT_TRUE(M()->refused()) << c.column << " " << c.value;
+    EXPECT_TRUE(ActivityTest::Has(M()->failedChecks(), c.check)) << c.column << " " << c.value;
+    StepSeconds(10);
+    EXPECT_TRUE(events.audio.empty()) << c.column;
+    EXPECT_FALSE(M()->player) << c.column;
+    ActivityTest::Tap(ActivityTest::At(M()->backButton->gameObject()));
+    EXPECT_EQ(events.closes, std::vector<std::string>{"back"}) << c.column;
+  }
+  SetUp();
+  Prepare();
+  LoadRow();
+  ExerciseLaunch::Open(ExerciseInfo(0, 92, 4242, 2));
+  Engine::SceneManager::LoadScene(kSceneName);
+  Step();
+  ASSERT_TRUE(M()->refused());
+  EXPECT_EQ(M()->failedChecks(), std::vector<std::string>{"row exists"});
+}
+
+}  // namespace
+}  // namespace MazeHunter

@@ -1,0 +1,92 @@
+#include "activities/nature/naturemaze/NatureMazeScene.h"
+
+#include <memory>
+
+#include "activities/common/SceneKit.h"
+#include "activities/nature/naturemaze/NatureMaze2GameManager.h"
+#include "activities/nature/naturemaze/NatureMazePathBitmap.h"
+#include "lessons/character/LessonCharacterLoader.h"
+#include "lessons/launch/ContentRowLookup.h"
+#include "platform/anim/AnimatorController.h"
+#include "platform/assets/FontAsset.h"
+#include "platform/scene/SceneManager.h"
+
+namespace NatureMaze {
+
+namespace Kit = Activities::SceneKit;
+
+namespace {
+Engine::GameObject* BuildTamsin(Engine::Transform* parent) {
+  auto* model = Kit::Text("tamsin_model", parent, {0, 30}, {90, 90});
+  model->SetText("Tamsin");
+  auto controller =
+      Kit::TriggerController("Tamsin", {{"endani0", 1.0f}, {"endani1", 1.0f}, {"endani2", 1.0f}});
+  controller->AddParameter("wrong", Engine::AnimatorControllerParameterType::Bool);
+  controller->AddParameter("tamsinwalk", Engine::AnimatorControllerParameterType::Bool);
+  model->gameObject()->AddComponent<Engine::Animator>()->set_runtimeAnimatorController(controller);
+  Kit::Rect("c_ta_ponytail_hr", model->transform(), {0, 40}, {20, 20});
+  return model->gameObject();
+}
+}  // namespace
+
+void BuildScene(Engine::Scene) {
+  auto* canvas = Kit::Canvas("Canvas");
+  auto* root = canvas->transform();
+  auto network = SampleNetwork();
+  Engine::Vector2 size{static_cast<float>(network.width), static_cast<float>(network.height)};
+
+  auto* map = Kit::Image("Map", root, {0, -20}, size);
+  map->transform()->SetLocalScale({1.25f, 1.25f, 1});
+  map->raycastTarget = false;
+  auto* steps = Kit::Rect("Steps", map->transform(), {}, size);
+  auto* objects = Kit::Rect("Objects", map->transform(), {}, size);
+  auto* characters = Kit::Rect("Characters", map->transform(), {}, size);
+  auto* tamsinRect = Kit::Rect("Tamsin", characters, {}, {90, 120});
+  tamsinRect->gameObject()->SetActive(false);
+  auto* loader = tamsinRect->gameObject()->AddComponent<LessonCharacterLoader>();
+  loader->characterPrefab = std::make_shared<Engine::TemplateAsset>("tamsin", &BuildTamsin);
+  auto* character = tamsinRect->gameObject()->AddComponent<NatureMaze2Character>();
+  Engine::Ref<NatureMaze2Character> characterRef = character;
+  Engine::Ref<LessonCharacterLoader> loaderRef = loader;
+  loader->OnLoad.push_back([characterRef, loaderRef] {
+    if (characterRef && loaderRef && loaderRef->transform()->childCount() > 0)
+      characterRef->TakeModel(loaderRef->transform()->GetChild(0)->gameObject());
+  });
+  tamsinRect->gameObject()->SetActive(true);
+
+  auto* bubbleRoot = Kit::Rect("Bubble", characters, {}, {10, 10});
+  auto* bubbles = bubbleRoot->gameObject()->AddComponent<NatureMazeSpeechBubbleManager>();
+  bubbles->charTransform = tamsinRect;
+  bubbles->bubble = Kit::Image("SpeechBubble", bubbleRoot, {0, 120}, {270, 140});
+  bubbles->bubble->raycastTarget = false;
+  bubbles->text = Kit::Text("SpeechText", bubbles->bubble->transform(), {}, {400, 100});
+  bubbles->bubble->gameObject()->SetActive(false);
+
+  auto* effect = Kit::Effect("WalkEffect", characters);
+  auto* bgEffect = Kit::Rect("BgEffect", root, {}, {10, 10});
+  bgEffect->gameObject()->SetActive(false);
+  auto* back = Kit::BackButton(root);
+
+  auto* managerObject = Engine::GameObject::Create("GameManager");
+  managerObject->SetActive(false);
+  auto* manager = managerObject->AddComponent<NatureMaze2GameManager>();
+  manager->mapBmp = PaintPathBitmap(network);
+  manager->map1Parent = map;
+  manager->stepsParent = steps;
+  manager->objectParent = objects;
+  manager->characterParent = characters;
+  manager->tamsin = tamsinRect;
+  manager->character = character;
+  manager->speechBubbleManager = bubbles;
+  manager->particleEffect = effect;
+  manager->bgEffect = bgEffect->gameObject();
+  manager->backButton = back;
+  managerObject->SetActive(true);
+}
+
+void RegisterScene() {
+  Engine::SceneManager::RegisterScene(kSceneName, &BuildScene);
+  ContentRowLookup::Use<Orvane::MasterTableZentri2NatureMaze>("MasterTableZentri2NatureMaze");
+}
+
+}  // namespace NatureMaze

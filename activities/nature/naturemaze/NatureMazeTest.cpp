@@ -1,0 +1,202 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "activities/common/ActivityEventsTest.h"
+#include "activities/common/ActivitySceneTest.h"
+#include "activities/nature/naturemaze/NatureMaze2GameManager.h"
+#include "activities/nature/naturemaze/NatureMazeScene.h"
+#include "lessons/LessonTablesTest.h"
+#include "lessons/state/ExerciseLaunch.h"
+#include "lessons/state/LessonRoot.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/TestWorld.h"
+#include "tests/peers/TestInstall.h"
+
+namespace NatureMaze {
+namespace {
+
+using ActivityTest::StepUntil;
+using Manager = NatureMaze2GameManager;
+using Stage = Manager::GameStage;
+constexpr int kKey = 10001;
+constexpr const char* kFolder = "Sounds_zentri2_nature_maze/";
+using Row = std::map<std::string, std::string>;
+
+// One route for all three variants, so that the draw does not matter: 0, 1, 3, then 5.
+Row SampleRow() {
+  return {{"maze_sound", "bg_loop;hint;right;wrong"},
+          {"maze_answer_count", "1"},
+          {"maze_bgimg", "map"},
+          {"map_color", "#FF8800;#336699"},
+          {"maze_walk_sentence", "Let's find red items!"},
+          {"maze_walk_sentence_audio", "walk_red"},
+          {"correct_loot", "0,1,3,5;0,1,3,5;0,1,3,5"},
+          {"correct_answer_img", "apple;cherry;strawberry"},
+          {"correct_keyword", "apple;cherry;strawberry"},
+          {"correct_keyword_audio", "w_apple;w_cherry;w_strawberry"},
+          {"wrong_answer_img", "leaf;sky"},
+          {"incorrect_keyword", "leaf;sky"},
+          {"intro_sentence", "Let's walk!"},
+          {"intro_sentence_audio", "intro"},
+          {"outro_sentence", "Well walked!"},
+          {"outro_sentence_audio", "outro"}};
+}
+
+class NatureMazeTest : public Engine::TestWorld {
+ protected:
+  NatureMazeTest() { Prepare(); }
+
+  void Prepare() {
+    ActivityTest::PrepareScenes(RegisterScene);
+    for (const char* name : {"intro", "bg_loop", "hint", "right", "wrong", "walk_red", "w_apple", "w_cherry",
+                             "w_strawberry", "common_wrong_answer"})
+      ActivityTest::Voice(kFolder + std::string(name), 0.5f);
+    ActivityTest::RecordInto(events);
+    calls.clear();
+    LessonTables::Load(LessonTables::Lesson("vaz_nature_a") +
+                       LessonTables::Page("p53", "vaz_nature_a", 1, "zentri2_nature_maze", 53, kKey));
+    ActivityTest::LoadLaunchedScenes();
+    LessonRoot::Current().beforeSceneChange = [this](LessonRoot::Action) { calls.push_back("back"); };
+  }
+
+  void LoadRow(const Row& row = SampleRow(), int key = kKey) {
+    ASSERT_TRUE(ActivityTest::LoadRow<Orvane::MasterTableZentri2NatureMaze>(
+        install.Folder().Path() + "/master.db", "zentri2_nature_maze", {key}, row, 1));
+  }
+  void OpenAndWait() {
+    ActivityTest::OpenPage("p53");
+    ASSERT_NE(M(), nullptr);
+    ASSERT_FALSE(M()->refused()) << M()->failedChecks()[0];
+    ASSERT_TRUE(StepUntil([] { return M()->stage == Stage::wait; }, 30));
+  }
+  static Manager* M() { return Manager::Instance(); }
+  static void TapNode(int id) { ActivityTest::Tap(ActivityTest::At(M()->ObjectOf(id)->gameObject())); }
+
+  Peers::TestInstall install;
+  ActivityTest::Events events;
+  std::vector<std::string> calls;
+};
+
+TEST_F(NatureMazeTest, TappingTheRouteWalksToTheGoalAndTheOutro) {
+  LoadRow();
+  OpenAndWait();
+  EXPECT_TRUE(ActivityTest::Has(events.audio, "Let's find red items!"));
+  EXPECT_TRUE(ActivityTest::Has(events.texts, "Let's find red items!"));
+  EXPECT_EQ(M()->neighborIds.size(), 2u);
+  // Route nodes carry right items; the two other nodes the wrong ones.
+  for (int id : {1, 3, 5}) EXPECT_NE(M()->ObjectOf(id)->clip, "common_wrong_answer") << id;
+  for (int id : {2, 4}) EXPECT_EQ(M()->ObjectOf(id)->clip, "common_wrong_answer") << id;
+  auto* first = M()->ObjectOf(1);
+  auto p = first->transform()->localPosition();
+  TapNode(1);
+  ASSERT_EQ(events.records.size(), 1u);
+  EXPECT_EQ(events.records[0], "{\"randomInfo\":[\"0\",\"" + std::to_string(M()->randRoot) +
+                                   "\",\"red\"],\"coordinate\":{\"x\":\"" + ActivityTest::N2(p.x) +
+                                   "\",\"y\":\"" + ActivityTest::N2(p.y) + "\"},\"answer\":\"" +
+                                   first->keyword + "\",\"isCorrect\":true}");
+  EXPECT_EQ(M()->stage, Stage::walk);
+  ASSERT_TRUE(StepUntil([] { return M()->stage == Stage::wait; }, 20));
+  EXPECT_TRUE(ActivityTest::Has(events.audio, first->keyword));
+  EXPECT_EQ(M()->answerCount, 1);
+  // The first walk laid one dot more, at the start, half as large again.
+  EXPECT_EQ(M()->pointList.front()->transform()->localScale().x, 1.5f);
+  TapNode(3);
+  ASSERT_EQ(events.records.size(), 2u);
+  // After node 3 the last leg is walked without a tap.
+  ASSERT_TRUE(StepUntil([] { return M()->stage == Stage::goal; }, 20));
+  EXPECT_EQ(M()->answerCount, 3);
+  EXPECT_TRUE(M()->isAchieved);
+  EXPECT_EQ(events.goals, 1);
+  ASSERT_TRUE(StepUntil([] { return !M()->backButton->gameObject()->activeSelf(); }, 4));
+  EXPECT_EQ(events.records.size(), 2u);
+}
+
+TEST_F(NatureMazeTest, AWrongTapKeepsWaitingAndTapsOutsideWaitingDoNothing) {
+  LoadRow();
+  ActivityTest::OpenPage("p53");
+  ASSERT_TRUE(StepUntil([] { return M()->stage == Stage::speech; }, 30));
+  TapNode(1);
+  EXPECT_TRUE(events.records.empty());
+  ASSERT_TRUE(StepUntil([] { return M()->stage == Stage::wait; }, 5));
+  TapNode(2);
+  ASSERT_EQ(events.records.size(), 1u);
+  EXPECT_NE(events.records[0].find("\"isCorrect\":false"), std::string::npos);
+  EXPECT_EQ(M()->stage, Stage::wait);
+  EXPECT_TRUE(M()->character->ani->GetBool("wrong"));
+  // The idle hint comes 5 s on all the same and bounces the neighbours of the start.
+  ASSERT_TRUE(StepUntil([] { return M()->ObjectOf(1)->transform()->localScale().x > 1.01f; }, 6));
+  EXPECT_EQ(M()->ObjectOf(3)->transform()->localScale().x, 1.0f);
+  TapNode(1);
+  ASSERT_TRUE(StepUntil([] { return M()->stage == Stage::walk; }, 1));
+  EXPECT_FALSE(M()->character->ani->GetBool("wrong"));
+  TapNode(3);
+  EXPECT_EQ(events.records.size(), 2u);
+}
+
+TEST_F(NatureMazeTest, ShortRoutesEndWithoutATap) {
+  for (const char* route : {"0,5", "0"}) {
+    SetUp();
+    Prepare();
+    Row row = SampleRow();
+    row["correct_loot"] = std::string(route) + ";" + route + ";" + route;
+    LoadRow(row);
+    ActivityTest::OpenPage("p53");
+    ASSERT_FALSE(M()->refused()) << route;
+    ASSERT_TRUE(StepUntil([] { return M()->stage == Stage::goal; }, 30)) << route;
+    EXPECT_TRUE(events.records.empty()) << route;
+  }
+}
+
+TEST_F(NatureMazeTest, TheBackgroundEffectIsOnForExercise10003Only) {
+  for (int key : {10003, 10004}) {
+    SetUp();
+    Prepare();
+    LoadRow(SampleRow(), key);
+    ActivityTest::OpenScene(kSceneName, 53, key);
+    ASSERT_FALSE(M()->refused());
+    EXPECT_EQ(M()->bgEffect->activeSelf(), key == 10003) << key;
+  }
+}
+
+TEST_F(NatureMazeTest, RefusedRowsPlayNothingAndLeaveOnlyTheBackButton) {
+  struct Case {
+    const char* column;
+    const char* value;
+    const char* check;
+  };
+  for (auto& c : std::vector<Case>{
+           {"maze_sound", "bg_loop;hint;right", "four maze sounds"},
+           {"maze_answer_count", "0", "an answer kind"},
+           {"map_color", "#FF8800", "two map colours per answer kind"},
+           {"map_color", "#FF8800;#GG0000", "map colours parse"},
+           {"maze_walk_sentence", "", "a walk sentence and sound per answer kind"},
+           {"correct_loot", "0,1,3,5;0,1,3,5", "three routes"},
+           {"correct_loot", "0,1,x;0,1,3,5;0,1,3,5", "routes of bitmap nodes from node 0"},
+           {"correct_loot", "0,1,9;0,1,3,5;0,1,3,5", "routes of bitmap nodes from node 0"},
+           {"correct_loot", "1,3,5;0,1,3,5;0,1,3,5", "routes of bitmap nodes from node 0"},
+           {"correct_keyword_audio", "w_apple", "right item lists of equal length"},
+           {"incorrect_keyword", "leaf", "wrong item lists of equal length"},
+           {"correct_answer_img", "apple;cherry", "right item lists of equal length"},
+       }) {
+    SetUp();
+    Prepare();
+    Row row = SampleRow();
+    row[c.column] = c.value;
+    LoadRow(row);
+    ActivityTest::OpenPage("p53");
+    ASSERT_TRUE(M()->refused()) << c.column << " " << c.value;
+    EXPECT_TRUE(ActivityTest::Has(M()->failedChecks(), c.check)) << c.column << " " << c.value;
+    StepSeconds(8);
+    EXPECT_TRUE(events.audio.empty()) << c.column;
+    EXPECT_TRUE(M()->objectList.empty()) << c.column;
+    ActivityTest::Tap(ActivityTest::At(M()->backButton->gameObject()));
+    EXPECT_EQ(events.closes, std::vector<std::string>{"back"}) << c.column;
+    EXPECT_EQ(calls.size(), 1u) << c.column;
+  }
+}
+
+}  // namespace
+}  // namespace NatureMaze

@@ -1,0 +1,375 @@
+#include "activities/nature/naturesort/NatureSortingGameManager.h"
+
+#include <algorithm>
+#include <map>
+#include <utility>
+
+#include "activities/common/Shuffles.h"
+#include "appbase/state/PlayState.h"
+#include "engine/debug/Debug.h"
+#include "engine/extensions/EngineExtension.h"
+#include "engine/resources/Resources.h"
+#include "engine/sound/SoundManager.h"
+#include "lessons/frame/SequenceManager.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/runtime/Format.h"
+#include "platform/runtime/Random.h"
+#include "platform/runtime/Text.h"
+#include "platform/scene/Runtime.h"
+#include "records/collection/CommonDataCollectionManager.h"
+
+namespace NatureSorting {
+
+namespace {
+const std::string& Txt(const std::optional<std::string>& text) {
+  static const std::string none;
+  return text ? *text : none;
+}
+
+std::vector<std::string> Items(const std::vector<std::string>& list, int index) {
+  if (index < 0 || index >= static_cast<int>(list.size())) return {};
+  return Engine::Strings::Split(list[index], ",");
+}
+
+std::shared_ptr<Engine::Sprite> Picture(const std::string& path) {
+  return Resources::Load<Engine::Sprite>(path);
+}
+
+Engine::Routine ScaleTo(Engine::Transform* t, float from, float to, float seconds) {
+  for (float e = 0; e < seconds; e += Engine::Time::deltaTime()) {
+    float s = from + (to - from) * (e / seconds);
+    t->SetLocalScale({s, s, 1});
+    co_await Engine::NextFrame();
+  }
+  t->SetLocalScale({to, to, 1});
+}
+}  // namespace
+
+// ---- islands and boats ----
+
+void NatureSortingIsland::InitializeIsland(const std::string& keyword, int mid) {
+  islandType = keyword;
+  tutorialSide = side == Side::RIGHT ? 1 : -1;
+  if (label) label->SetText(keyword);
+  auto path = Engine::Format("NatureSorting{0}/island/{1}_{2}", mid, keyword, side == Side::LEFT ? "L" : "R");
+  auto sprite = Picture(path);
+  if (!sprite) Debug::LogErrorFormat("Fail load to Island Mid:[{0}] / Name: [{1}]", mid, keyword);
+  if (image && sprite) image->SetSprite(sprite);
+}
+
+void NatureSortingDragObject::Initialize(int mid, const std::string& file, const std::string& word,
+                                         const std::string& keyword, const std::string& sound,
+                                         NatureSortingIsland* island) {
+  objectFile = file;
+  objectName = word;
+  islandType = keyword;
+  soundPath = sound;
+  islandScript = island;
+  auto sprite = Picture(Engine::Format("NatureSorting{0}/{1}_{2}", mid, keyword, file));
+  if (!sprite) Debug::LogErrorFormat("Drag Object is can't be loaded: [{0}_{1}]", keyword, file);
+  if (instance) instance->SetSprite(sprite);
+  defaultPostion = instance ? instance->transform()->localPosition() : Engine::Vector3{};
+}
+
+void NatureSortingDragObject::TutorialInitialize(int mid, const std::string& file) {
+  isTutorial = true;
+  tutorialFile = file;
+  auto sprite = Picture(Engine::Format("NatureSorting{0}/{1}_{2}", mid, islandType, file));
+  if (!sprite) Debug::LogErrorFormat("Tutorial Drag Object is can't be loaded: [{0}_{1}]", islandType, file);
+  // The tutorial object stands in for the boat's own until the tutorial ends.
+  if (instance) instance->SetSprite(sprite);
+}
+
+Engine::Routine NatureSortingDragObject::EndTutorial(int mid) {
+  if (!instance) co_return;
+  auto* t = instance->transform();
+  co_await ScaleTo(t, 1, 0, 0.5f);
+  instance->SetSprite(Picture(Engine::Format("NatureSorting{0}/{1}_{2}", mid, islandType, objectFile)));
+  co_await ScaleTo(t, 0, 1, 0.5f);
+  isTutorial = false;
+}
+
+Engine::Routine NatureSortingDragObject::Nudge() {
+  if (!instance) co_return;
+  co_await ScaleTo(instance->transform(), 1, 0.8f, 0.5f);
+  co_await ScaleTo(instance->transform(), 0.8f, 1, 0.5f);
+}
+
+// ---- manager ----
+
+void NatureSortingGameManager::Awake() {
+  RegisterInstance();
+  TakeExercise();
+  BindBack();
+  isFirstGame = PlayState::IsTutorial();
+  if (tutorialHands) tutorialHands->SetColor({1, 1, 1, 0});
+  lineDataCollection_ = GetComponent<LineDataCollection>();
+  masterTable = ReadRow<Orvane::MasterTableZentri2NatureSort>();
+  if (!masterTable) {
+    Debug::LogErrorFormat("There are no Master Data Info. Ex Id is [{0}]", exerciseID);
+    return;
+  }
+  if (!CheckRow(*masterTable)) return;
+  InitializeIslands(*masterTable);
+  InitializeDragObjects(*masterTable);
+  if (boatParent) boatParent->SetAnchoredPosition({boatStartX, boatParent->anchoredPosition().y});
+}
+
+bool NatureSortingGameManager::CheckRow(const Row& r) {
+  Activities::RowChecks need;
+  size_t keywords = r.BackgroundKeyword.size();
+  need(r.EffectAudio.size() == 4, "four effect sounds");
+  need(
+      r.ObjFile.size() == keywords && r.ObjKeyword.size() == keywords && r.ObjKeywordAudio.size() == keywords,
+      "objects parallel to the island keywords");
+  bool first = exerciseID == fistMasterDataMID;
+  need(first ? keywords == 2 : keywords == 6, first ? "one keyword per island" : "three variants per island");
+  bool enough = true;
+  for (size_t k = 0; k < keywords; ++k) {
+    auto files = Items(r.ObjFile, static_cast<int>(k));
+    enough = enough && files.size() >= 4 && Items(r.ObjKeyword, static_cast<int>(k)).size() == files.size() &&
+             Items(r.ObjKeywordAudio, static_cast<int>(k)).size() == files.size();
+  }
+  need(enough, "four objects with words and sounds per keyword");
+  need(natureSortingIsland_List.size() == 2 && sortingDragObject_List.size() == maxSortingCount,
+       "two islands and six boats");
+  need.FrameColumns(Txt(r.IntroSentence), Txt(r.IntroSentenceAudio), r.OutroSentence, r.OutroSentenceAudio);
+  return Accept(need);
+}
+
+void NatureSortingGameManager::InitializeIslands(const Row& r) {
+  auto keywords = r.BackgroundKeyword;
+  std::vector<std::string> chosen;
+  if (exerciseID == fistMasterDataMID) {
+    Activities::Shuffle(keywords);
+    chosen = {keywords[0], keywords[1]};
+  } else {
+    std::vector<int> picks;
+    for (int k = 0; k < 2; ++k) picks.push_back(3 * k + Engine::Random::Range(0, 3));
+    Activities::Shuffle(picks);
+    for (int k = 0; k < 2; ++k) chosen.push_back(r.BackgroundKeyword[picks[k]]);
+  }
+  for (int k = 0; k < 2; ++k) {
+    auto found = std::find(r.BackgroundKeyword.begin(), r.BackgroundKeyword.end(), chosen[k]);
+    indexOfIslandType.push_back(static_cast<int>(found - r.BackgroundKeyword.begin()));
+    natureSortingIsland_List[k]->InitializeIsland(chosen[k], r.Zentri2NatureSortMid);
+  }
+}
+
+void NatureSortingGameManager::InitializeDragObjects(const Row& r) {
+  struct Item {
+    std::string file, sound, word;
+  };
+  std::vector<Item> lists[2];
+  for (int k = 0; k < 2; ++k) {
+    auto files = Items(r.ObjFile, indexOfIslandType[k]);
+    auto sounds = Items(r.ObjKeywordAudio, indexOfIslandType[k]);
+    auto words = Items(r.ObjKeyword, indexOfIslandType[k]);
+    for (size_t i = 0; i < files.size(); ++i) lists[k].push_back({files[i], sounds[i], words[i]});
+  }
+  std::vector<int> slots{0, 1, 2, 3, 4, 5};
+  Activities::Shuffle(slots);
+  Activities::Shuffle(lists[0]);
+  Activities::Shuffle(lists[1]);
+  for (int k = 0; k < maxSortingCount; ++k) {
+    int s = slots[k];
+    int island = s < 3 ? 0 : 1;
+    const Item& item = lists[island][s < 3 ? s : s - 3];
+    auto& boat = sortingDragObject_List[k];
+    boat->Initialize(r.Zentri2NatureSortMid, item.file, item.word,
+                     natureSortingIsland_List[island]->islandType, item.sound,
+                     natureSortingIsland_List[island].Get());
+    categoryListForDataCollection.push_back(item.word);
+    if (k == 1 && isFirstGame) {
+      auto& extra = lists[0][3];
+      boat->TutorialInitialize(r.Zentri2NatureSortMid, extra.file);
+    }
+  }
+  tutorialDestinationSide = natureSortingIsland_List[0]->tutorialSide;
+}
+
+void NatureSortingGameManager::Start() {
+  if (refused() || !masterTable) return;
+  const Row& r = *masterTable;
+  StartSequence(SequenceManager::CharacterIndex::rusk, Txt(r.IntroSentence), r.OutroSentence,
+                Txt(r.IntroSentenceAudio), r.OutroSentenceAudio, [this] { StartRoutine(IntroStage()); });
+}
+
+Engine::Routine NatureSortingGameManager::BoatSounds() {
+  co_await Engine::WaitForSeconds(0.35f);
+  for (int i = 0; i < 3; ++i) co_await PlayAndWait(masterTable->EffectAudio[2]);
+}
+
+Engine::Routine NatureSortingGameManager::IntroStage() {
+  co_await Engine::NextFrame();
+  StartRoutine(BoatSounds());
+  auto y = boatParent->anchoredPosition().y;
+  auto target = boatParent->parent()->TransformPoint({0, y, 0});
+  co_await EngineExtension::Move(boatParent.Get(), target, 5);
+  co_await Tutorial();
+}
+
+Engine::Routine NatureSortingGameManager::Tutorial() {
+  if (tutorialHandsEndPos) {
+    auto p = tutorialHandsEndPos->anchoredPosition();
+    tutorialHandsEndPos->SetAnchoredPosition({p.x * tutorialDestinationSide, p.y});
+  }
+  if (isFirstGame && tutorialHands) {
+    auto* hand = tutorialHands.Get();
+    for (float a = 0; a < 1; a += Engine::Time::deltaTime() / 0.5f) {
+      hand->SetColor({1, 1, 1, a});
+      co_await Engine::NextFrame();
+    }
+    hand->SetColor(Engine::Color::white());
+    co_await Engine::WaitForSeconds(0.2f);
+    co_await EngineExtension::Move(hand->transform(), tutorialHandsEndPos->transform()->position(), 0.8f);
+    co_await Engine::WaitForSeconds(0.2f);
+    for (float a = 1; a > 0; a -= Engine::Time::deltaTime() / 0.5f) {
+      hand->SetColor({1, 1, 1, a});
+      co_await Engine::NextFrame();
+    }
+    hand->SetColor({1, 1, 1, 0});
+    TutorialEnd.Invoke();
+    for (auto& boat : sortingDragObject_List)
+      if (boat && boat->isTutorial) boat->StartRoutine(boat->EndTutorial(masterTable->Zentri2NatureSortMid));
+  }
+  OnGameStart();
+  EngineExtension::PlaySound(Txt(masterTable->BackgroundMusic), kSoundFolder, true, 0);
+}
+
+void NatureSortingGameManager::OnGameStart() {
+  isAffordaceGo = true;
+  if (allBlockPanel) allBlockPanel->SetActive(false);
+}
+
+void NatureSortingGameManager::Update() {
+  if (!isAffordaceGo) return;
+  timer += Engine::Time::deltaTime();
+  if (timer <= affordanceTime) return;
+  timer = 0;
+  for (auto& boat : sortingDragObject_List)
+    if (boat && !boat->isDragOver && !boat->isDragNow) boat->StartRoutine(boat->Nudge());
+}
+
+void NatureSortingGameManager::PlayWord(NatureSortingDragObject* object) {
+  EngineExtension::PlayOneShotSound(object->soundPath, kSoundFolder, kWordChannel);
+  ReportAudio(object->objectName);
+}
+
+void NatureSortingGameManager::OnTap(NatureSortingDragObject* object) {
+  timer = 0;
+  if (object->isDragNow) return;
+  auto* channel = SoundManager::FindAudioSource(kWordChannel);
+  // The first tap always speaks; later ones only while the word channel is quiet.
+  if (!object->wordPlayedOnce || !channel || !channel->isPlaying()) PlayWord(object);
+  object->wordPlayedOnce = true;
+}
+
+void NatureSortingGameManager::OnBeginDrag(NatureSortingDragObject* object) {
+  timer = 0;
+  object->StopAllRoutines();
+  object->isDragNow = true;
+  if (lineDataCollection_) lineDataCollection_->StartDataCollection();
+}
+
+void NatureSortingGameManager::Record(NatureSortingDragObject* object, const std::string& matched,
+                                      bool isCorrect) {
+  DataCollection_NatureSorting data;
+  data.questionInfo = categoryListForDataCollection;
+  data.interactedWord = object->objectName;
+  if (lineDataCollection_) data.line = lineDataCollection_->GetLineData();
+  data.imageMatched = matched;
+  data.lineUp = sortingCount;
+  data.isCorrect = isCorrect;
+  LogRecord(data);
+}
+
+void NatureSortingGameManager::OnDrop(NatureSortingDragObject* object, Engine::GameObject* target) {
+  ++dragNDropCount;
+  auto* island = target ? target->GetComponent<NatureSortingIsland>() : nullptr;
+  if (!island) {
+    object->StartRoutine(MoveBack(object));
+    Record(object, "", false);
+    return;
+  }
+  if (island->islandType != object->islandType) {
+    Play(masterTable->EffectAudio[1]);
+    object->StartRoutine(MoveBack(object));
+    Record(object, island->islandType, false);
+    return;
+  }
+  Engine::RectTransform* spot = island->placed < static_cast<int>(island->spots.size())
+                                    ? island->spots[island->placed++].Get()
+                                    : island->GetComponent<Engine::RectTransform>();
+  object->StartRoutine(Place(object, spot));
+  object->isDragOver = true;
+  CountTheSorting();
+  Play(masterTable->EffectAudio[0]);
+  StopRoutine(repeatWord_);
+  repeatWord_ = StartRoutine(RepeatWord(object->soundPath));
+  ReportAudio(object->objectName);
+  Record(object, island->islandType, true);
+}
+
+Engine::Routine NatureSortingGameManager::RepeatWord(std::string sound) {
+  co_await Engine::WaitForSeconds(0.5f);
+  EngineExtension::PlayOneShotSound(sound, kSoundFolder, kWordChannel);
+}
+
+Engine::Routine NatureSortingGameManager::MoveBack(NatureSortingDragObject* object) {
+  auto* piece = object->piece.Get();
+  auto* home = piece ? piece->homeParent() : nullptr;
+  if (home)
+    co_await EngineExtension::Move(object->instance->transform(),
+                                   home->TransformPoint(object->defaultPostion), 1);
+  if (piece) piece->ReturnHome();
+  object->isDragNow = false;
+}
+
+Engine::Routine NatureSortingGameManager::Place(NatureSortingDragObject* object,
+                                                Engine::RectTransform* spot) {
+  auto* t = object->instance->transform();
+  t->SetParent(spot, true);
+  co_await EngineExtension::Move(t, spot->position(), 0.8f);
+  t->SetLocalEulerAngles({0, 0, 0});
+  t->SetLocalScale({1, 1, 1});
+  object->isDragNow = false;
+}
+
+void NatureSortingGameManager::CountTheSorting() {
+  ++sortingCount;
+  if (sortingCount == maxSortingCount)
+    StartRoutine(End());
+  else if (sortingCount == halfSortingCount)
+    StartRoutine(SecondStep());
+  if (sortingCountPanel) sortingCountPanel->SetText(Engine::Format("{0}/{1}", sortingCount, maxSortingCount));
+}
+
+Engine::Routine NatureSortingGameManager::SecondStep() {
+  isAffordaceGo = false;
+  if (allBlockPanel) allBlockPanel->SetActive(true);
+  co_await Engine::WaitForSeconds(1);
+  StartRoutine(BoatSounds());
+  auto y = boatParent->anchoredPosition().y;
+  auto target = boatParent->parent()->TransformPoint({secondBoatBundlePosition, y, 0});
+  co_await EngineExtension::Move(boatParent.Get(), target, 5);
+  OnGameStart();
+}
+
+Engine::Routine NatureSortingGameManager::End() {
+  isAchieved = true;
+  isAffordaceGo = false;
+  CommonDataCollectionManager::GoalAchieved();
+  Play(masterTable->EffectAudio[3]);
+  co_await Engine::WaitForSeconds(2);
+  if (endParticle) endParticle->SetActive(true);
+  co_await Engine::WaitForSeconds(2);
+  FinishWithOutro();
+}
+
+void NatureSortingGameManager::OnDestroy() {
+  SoundManager::AllStop();
+  ActivityManager::OnDestroy();
+}
+
+}  // namespace NatureSorting

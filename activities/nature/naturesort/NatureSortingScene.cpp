@@ -1,0 +1,98 @@
+#include "activities/nature/naturesort/NatureSortingScene.h"
+
+#include <string>
+
+#include "activities/common/SceneKit.h"
+#include "activities/nature/naturesort/NatureSortingGameManager.h"
+#include "lessons/launch/ContentRowLookup.h"
+#include "platform/scene/SceneManager.h"
+
+namespace NatureSorting {
+
+namespace Kit = Activities::SceneKit;
+
+void BuildScene(Engine::Scene) {
+  auto* canvas = Kit::Canvas("Canvas");
+  auto* root = canvas->transform();
+
+  auto* managerObject = Engine::GameObject::Create("GameManager");
+  managerObject->SetActive(false);
+  managerObject->AddComponent<LineDataCollection>();
+  auto* m = managerObject->AddComponent<NatureSortingGameManager>();
+
+  for (int k = 0; k < 2; ++k) {
+    auto* image =
+        Kit::Image(k == 0 ? "IslandLeft" : "IslandRight", root, {k == 0 ? -240.0f : 240.0f, 90}, {380, 200});
+    image->SetColor(k == 0 ? Engine::Color{0.85f, 0.93f, 1, 1} : Engine::Color{0.80f, 0.92f, 0.62f, 1});
+    auto* island = image->gameObject()->AddComponent<NatureSortingIsland>();
+    island->side = k == 0 ? NatureSortingIsland::Side::LEFT : NatureSortingIsland::Side::RIGHT;
+    island->image = image;
+    island->label = Kit::Text("Keyword", image->transform(), {0, 75}, {300, 40});
+    for (int s = 0; s < 3; ++s) {
+      auto* spot =
+          Kit::Rect("Spot" + std::to_string(s), image->transform(), {-110.0f + 110.0f * s, -20}, {90, 90});
+      island->spots.emplace_back(spot);
+    }
+    m->natureSortingIsland_List.emplace_back(island);
+  }
+
+  auto* boats = Kit::Rect("Boats", root, {0, -150}, {900, 140});
+  auto* drag = Kit::Rect("DragLayer", root, {}, {10, 10});
+  for (int k = 0; k < NatureSortingGameManager::maxSortingCount; ++k) {
+    auto* boatImage = Kit::Image("Boat" + std::to_string(k), boats, {-300.0f + 300.0f * k, -30}, {200, 70});
+    boatImage->SetColor({0.55f, 0.36f, 0.2f, 1});
+    boatImage->raycastTarget = false;
+    auto* boat = boatImage->gameObject()->AddComponent<NatureSortingDragObject>();
+    auto* object = Kit::Image("Object", boatImage->transform(), {0, 60}, {90, 90});
+    boat->instance = object;
+    auto* piece = object->gameObject()->AddComponent<Activities::DragPiece>();
+    piece->settings.dragParent = drag;
+    piece->settings.returnHomeOnTap = true;
+    piece->dropTest = Activities::DropOnComponent<NatureSortingIsland>();
+    piece->mayPress = [boat = Engine::Ref<NatureSortingDragObject>(boat)](const Activities::DragPiece&) {
+      return boat && !boat->isDragOver && !boat->isTutorial;
+    };
+    piece->onTap = [boat = Engine::Ref<NatureSortingDragObject>(boat)](Activities::DragPiece&) {
+      if (auto* manager = NatureSortingGameManager::Instance(); manager && boat) manager->OnTap(boat.Get());
+    };
+    piece->onBeginDrag = [boat = Engine::Ref<NatureSortingDragObject>(boat)](Activities::DragPiece&) {
+      if (auto* manager = NatureSortingGameManager::Instance(); manager && boat)
+        manager->OnBeginDrag(boat.Get());
+    };
+    piece->onDrop = [boat = Engine::Ref<NatureSortingDragObject>(boat)](
+                        Activities::DragPiece&, Engine::GameObject* target, const auto&) {
+      if (auto* manager = NatureSortingGameManager::Instance(); manager && boat)
+        manager->OnDrop(boat.Get(), target);
+    };
+    boat->piece = piece;
+    m->sortingDragObject_List.emplace_back(boat);
+  }
+
+  auto* count = Kit::Text("Count", root, {400, 210}, {120, 50});
+  count->SetText("0/6");
+  auto* hand = Kit::Image("TutorialHand", root, {0, -90}, {70, 70});
+  hand->raycastTarget = false;
+  auto* handEnd = Kit::Rect("TutorialHandEnd", root, {240, 90}, {10, 10});
+  auto* endParticle = Kit::Effect("EndParticle", root, 2);
+  endParticle->gameObject()->SetActive(false);
+  auto* blocker = Kit::Image("AllBlockPanel", root, {}, {2000, 1200});
+  blocker->SetColor({0, 0, 0, 0});
+  auto* back = Kit::BackButton(root);
+
+  m->boatParent = boats;
+  m->dragLayer = drag;
+  m->sortingCountPanel = count;
+  m->tutorialHands = hand;
+  m->tutorialHandsEndPos = handEnd;
+  m->endParticle = endParticle->gameObject();
+  m->allBlockPanel = blocker->gameObject();
+  m->backButton = back;
+  managerObject->SetActive(true);
+}
+
+void RegisterScene() {
+  Engine::SceneManager::RegisterScene(kSceneName, &BuildScene);
+  ContentRowLookup::Use<Orvane::MasterTableZentri2NatureSort>("MasterTableZentri2NatureSort");
+}
+
+}  // namespace NatureSorting

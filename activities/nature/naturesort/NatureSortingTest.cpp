@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "activities/common/ActivityEventsTest.h"
+#include "activities/common/ActivitySceneTest.h"
+#include "activities/nature/naturesort/NatureSortingGameManager.h"
+#include "activities/nature/naturesort/NatureSortingScene.h"
+#include "lessons/LessonTablesTest.h"
+#include "lessons/state/ExerciseLaunch.h"
+#include "lessons/state/LessonRoot.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/TestWorld.h"
+#include "tests/peers/TestInstall.h"
+
+namespace NatureSorting {
+namespace {
+
+using ActivityTest::StepUntil;
+using Manager = NatureSortingGameManager;
+constexpr int kKey = 20001;
+constexpr const char* kFolder = "Sounds_zentri2_nature_sort/";
+using Row = std::map<std::string, std::string>;
+
+Row SampleRow() {
+  return {{"background_keyword", "winter;summer"},
+          {"obj_file", "snowman,sled,mitten,scarf;sun,shell,kite,fan"},
+          {"obj_keyword", "snowman,sled,mitten,scarf;sun,shell,kite,fan"},
+          {"obj_keyword_audio", "w_snowman,w_sled,w_mitten,w_scarf;w_sun,w_shell,w_kite,w_fan"},
+          {"effect_audio", "right;wrong;boat;end"},
+          {"background_music", "bgm"},
+          {"intro_sentence", "Sort the things!"},
+          {"intro_sentence_audio", "intro"},
+          {"outro_sentence", "Well sorted!"},
+          {"outro_sentence_audio", "outro"}};
+}
+
+class NatureSortingTest : public Engine::TestWorld {
+ protected:
+  NatureSortingTest() { Prepare(); }
+
+  void Prepare() {
+    ActivityTest::PrepareScenes(RegisterScene);
+    for (const char* name : {"intro", "right", "wrong", "boat", "end", "w_snowman", "w_sled", "w_mitten",
+                             "w_sun", "w_shell", "w_kite", "w_scarf", "w_fan", "bgm"})
+      ActivityTest::Voice(kFolder + std::string(name), 0.3f);
+    ActivityTest::RecordInto(events);
+    calls.clear();
+    LessonTables::Load(LessonTables::Lesson("vaz_nature_a") +
+                       LessonTables::Page("p81", "vaz_nature_a", 1, "zentri2_nature_sort", 81, kKey));
+    ActivityTest::LoadLaunchedScenes();
+    LessonRoot::Current().beforeSceneChange = [this](LessonRoot::Action) { calls.push_back("back"); };
+  }
+  void LoadRow(const Row& row = SampleRow(), int key = kKey) {
+    ASSERT_TRUE(ActivityTest::LoadRow<Orvane::MasterTableZentri2NatureSort>(
+        install.Folder().Path() + "/master.db", "zentri2_nature_sort", {key}, row, 1));
+  }
+  void OpenAndPlay() {
+    ActivityTest::OpenPage("p81");
+    ASSERT_NE(M(), nullptr);
+    ASSERT_FALSE(M()->refused()) << M()->failedChecks()[0];
+    ASSERT_TRUE(StepUntil([] { return M()->isAffordaceGo; }, 40));
+  }
+  static Manager* M() { return Manager::Instance(); }
+  static NatureSortingIsland* IslandOf(const std::string& keyword, bool right = true) {
+    for (auto& island : M()->natureSortingIsland_List)
+      if ((island->islandType == keyword) == right) return island.Get();
+    return nullptr;
+  }
+  static void DragTo(NatureSortingDragObject* boat, Engine::GameObject* target) {
+    ActivityTest::Drag(ActivityTest::At(boat->instance->gameObject()), ActivityTest::At(target));
+  }
+
+  Peers::TestInstall install;
+  ActivityTest::Events events;
+  std::vector<std::string> calls;
+};
+
+TEST_F(NatureSortingTest, SixRightDropsBringTheSecondBoatsAndEndTheGame) {
+  LoadRow();
+  OpenAndPlay();
+  std::set<std::string> islands;
+  for (auto& island : M()->natureSortingIsland_List) islands.insert(island->islandType);
+  EXPECT_EQ(islands, (std::set<std::string>{"winter", "summer"}));
+  for (int n = 0; n < 6; ++n) {
+    if (n == 3) {
+      ASSERT_EQ(M()->sortingCountPanel->text(), "3/6");
+      ASSERT_FALSE(M()->isAffordaceGo);
+      ASSERT_TRUE(StepUntil([] { return M()->isAffordaceGo; }, 10));
+    }
+    auto* boat = M()->sortingDragObject_List[n].Get();
+    DragTo(boat, IslandOf(boat->islandType)->gameObject());
+    ASSERT_TRUE(boat->isDragOver) << n;
+    ASSERT_EQ(events.records.size(), static_cast<size_t>(n + 1));
+    auto& record = events.records.back();
+    EXPECT_EQ(record.find("{\"questionInfo\":[" + ActivityTest::Quoted(M()->categoryListForDataCollection) +
+                          "],\"interactedWord\":\"" + boat->objectName + "\",\"line\":["),
+              0u)
+        << record;
+    EXPECT_NE(record.find("\"imageMatched\":\"" + boat->islandType +
+                          "\",\"lineUp\":" + std::to_string(n + 1) + ",\"isCorrect\":true}"),
+              std::string::npos)
+        << record;
+    StepSeconds(1);
+  }
+  EXPECT_EQ(M()->sortingCountPanel->text(), "6/6");
+  EXPECT_TRUE(M()->isAchieved);
+  EXPECT_EQ(events.goals, 1);
+  ASSERT_TRUE(StepUntil([] { return !M()->backButton->gameObject()->activeSelf(); }, 6));
+  EXPECT_TRUE(M()->endParticle->activeSelf());
+}
+
+TEST_F(NatureSortingTest, AWrongIslandOrAMissSendsTheObjectBack) {
+  LoadRow();
+  OpenAndPlay();
+  auto* boat = M()->sortingDragObject_List[0].Get();
+  auto home = boat->instance->transform()->position();
+  DragTo(boat, IslandOf(boat->islandType, false)->gameObject());
+  ASSERT_EQ(events.records.size(), 1u);
+  EXPECT_NE(events.records[0].find("\"imageMatched\":\"" + IslandOf(boat->islandType, false)->islandType +
+                                   "\",\"lineUp\":0,\"isCorrect\":false}"),
+            std::string::npos);
+  ASSERT_TRUE(StepUntil([&] { return !boat->isDragNow; }, 2));
+  EXPECT_EQ(boat->instance->transform()->position(), home);
+  ActivityTest::Drag(ActivityTest::At(boat->instance->gameObject()), {500, 250});
+  ASSERT_EQ(events.records.size(), 2u);
+  EXPECT_NE(events.records[1].find("\"imageMatched\":\"\",\"lineUp\":0,\"isCorrect\":false}"),
+            std::string::npos);
+  EXPECT_EQ(M()->sortingCount, 0);
+  EXPECT_EQ(M()->dragNDropCount, 2);
+  // A tap speaks the word.
+  ASSERT_TRUE(StepUntil([&] { return !boat->isDragNow; }, 2));
+  events.audio.clear();
+  ActivityTest::Tap(ActivityTest::At(boat->instance->gameObject()));
+  EXPECT_EQ(events.audio, std::vector<std::string>{boat->objectName});
+}
+
+TEST_F(NatureSortingTest, OtherRowsDrawOneOfThreeVariantsPerIsland) {
+  Row row = SampleRow();
+  row["background_keyword"] = "winter;snow;ice;summer;sun;beach";
+  std::string objects = "a,b,c,d;e,f,g,h;i,j,k,l;m,n,o,p;q,r,s,t;u,v,w,x";
+  row["obj_file"] = row["obj_keyword"] = row["obj_keyword_audio"] = objects;
+  std::set<std::string> seen;
+  for (int i = 0; i < 12; ++i) {
+    SetUp();
+    Prepare();
+    LoadRow(row, 10001);
+    ActivityTest::OpenScene(kSceneName, 81, 10001);
+    ASSERT_FALSE(M()->refused()) << M()->failedChecks()[0];
+    std::set<int> groups;
+    for (int index : M()->indexOfIslandType) groups.insert(index / 3);
+    EXPECT_EQ(groups, (std::set<int>{0, 1}));
+    for (auto& island : M()->natureSortingIsland_List) seen.insert(island->islandType);
+  }
+  EXPECT_GT(seen.size(), 2u);
+}
+
+TEST_F(NatureSortingTest, RefusedRowsPlayNothingAndLeaveOnlyTheBackButton) {
+  struct Case {
+    const char* column;
+    const char* value;
+    const char* check;
+  };
+  for (auto& c : std::vector<Case>{
+           {"effect_audio", "right;wrong;boat", "four effect sounds"},
+           {"obj_file", "snowman,sled,mitten,scarf", "objects parallel to the island keywords"},
+           {"background_keyword", "winter;summer;spring", "one keyword per island"},
+           {"obj_keyword", "snowman,sled,mitten;sun,shell,kite,fan",
+            "four objects with words and sounds per keyword"},
+       }) {
+    SetUp();
+    Prepare();
+    Row row = SampleRow();
+    row[c.column] = c.value;
+    LoadRow(row);
+    ActivityTest::OpenPage("p81");
+    ASSERT_TRUE(M()->refused()) << c.column;
+    EXPECT_TRUE(ActivityTest::Has(M()->failedChecks(), c.check)) << c.column;
+    StepSeconds(8);
+    EXPECT_TRUE(events.audio.empty()) << c.column;
+    ActivityTest::Tap(ActivityTest::At(M()->backButton->gameObject()));
+    EXPECT_EQ(events.closes, std::vector<std::string>{"back"}) << c.column;
+    EXPECT_EQ(calls.size(), 1u) << c.column;
+  }
+}
+
+}  // namespace
+}  // namespace NatureSorting

@@ -1,0 +1,76 @@
+#include "activities/nature/removesticker/RemoveStickerRubbing.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace RemoveSticker {
+
+namespace {
+constexpr float kEpsilon = 9.99999944e-11f;
+
+bool SameColour(const Engine::Color& a, const Engine::Color& b) {
+  float dr = a.r - b.r, dg = a.g - b.g, db = a.b - b.b, da = a.a - b.a;
+  return dr * dr + dg * dg + db * db + da * da < kEpsilon;
+}
+
+// A bound of the erase box: the segment's end widened by `w`, kept inside [0, size].
+int Bound(float value, int w, int size) {
+  return static_cast<int>(
+      std::clamp(std::trunc(value) + static_cast<float>(w), 0.0f, static_cast<float>(size)));
+}
+}  // namespace
+
+std::vector<StickerPlace> ReadStagePlan(const Engine::Texture2D& map) {
+  std::vector<StickerPlace> plan;
+  int w = map.width(), h = map.height();
+  auto pixels = map.GetPixels32();
+  for (int x = 0; x < w; ++x)
+    for (int y = 0; y < h; ++y) {
+      const auto& c = pixels[static_cast<size_t>(y) * w + x];
+      if (c.g > 1) continue;
+      plan.push_back({{static_cast<float>(x - w / 2), static_cast<float>(y - h / 2)}, c.g == 0, c.b});
+    }
+  return plan;
+}
+
+void PaintTexture(Engine::Texture2D& texture, Engine::Vector2 start, Engine::Vector2 end, bool first,
+                  int lineWidth) {
+  int width = texture.width(), height = texture.height();
+  // The box is clamped to the texture too, so a finger beyond the sticker's edge writes nothing outside it.
+  int x0 = Bound(std::min(start.x, end.x), -lineWidth, width),
+      x1 = Bound(std::max(start.x, end.x), lineWidth, width);
+  int y0 = Bound(std::min(start.y, end.y), -lineWidth, height),
+      y1 = Bound(std::max(start.y, end.y), lineWidth, height);
+  if (x1 <= x0 || y1 <= y0) return;
+  float dx = end.x - start.x, dy = end.y - start.y;
+  bool point = dx * dx + dy * dy < kEpsilon;
+  if (point && !first) return;
+  float length = std::sqrt(dx * dx + dy * dy);
+  auto block = texture.GetPixels(x0, y0, x1 - x0, y1 - y0);
+  bool changed = false;
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x) {
+      bool clear = point || std::fabs(dy * x - dx * y + (start.y * dx - start.x * dy)) / length <= lineWidth;
+      if (!clear) continue;
+      block[static_cast<size_t>(y - y0) * (x1 - x0) + (x - x0)] = Engine::Color{0, 0, 0, 0};
+      changed = true;
+    }
+  if (changed) texture.SetPixels(x0, y0, x1 - x0, y1 - y0, block);
+}
+
+float CalculatePercent2(const std::vector<Engine::Color>& original,
+                        const std::vector<Engine::Color>& removed) {
+  int unchanged = 0, changed = 0;
+  size_t count = std::min(original.size(), removed.size());
+  for (size_t i = 0; i < count; i += 2) {
+    if (original[i].a <= 0) continue;
+    if (SameColour(original[i], removed[i]))
+      ++unchanged;
+    else
+      ++changed;
+  }
+  if (unchanged + changed == 0) return 0;
+  return static_cast<float>(changed) / static_cast<float>(unchanged + changed) * 100.0f;
+}
+
+}  // namespace RemoveSticker

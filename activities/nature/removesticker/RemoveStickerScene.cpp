@@ -1,0 +1,40 @@
+#include "activities/nature/removesticker/RemoveStickerScene.h"
+
+#include "activities/common/SceneKit.h"
+#include "activities/nature/removesticker/RemoveStickerGameManager.h"
+#include "lessons/launch/ContentRowLookup.h"
+#include "platform/scene/SceneManager.h"
+
+namespace RemoveSticker {
+
+namespace Kit = Activities::SceneKit;
+
+void BuildScene(Engine::Scene) {
+  auto* canvas = Kit::Canvas("Canvas");
+  auto* root = canvas->transform();
+  auto* managerObject = Engine::GameObject::Create("GameManager");
+  managerObject->SetActive(false);
+  auto* m = managerObject->AddComponent<RemoveStickerGameManager>();
+  m->stageParent = Kit::Rect("Stages", root, {0, -20}, {900, 440});
+  auto* erazer = Kit::Image("Erazer", root, {}, {60, 60});
+  erazer->raycastTarget = false;
+  erazer->SetColor({0.95f, 0.6f, 0.7f, 1});
+  m->erazer = erazer->gameObject();
+  m->erazerEffect = Kit::Effect("RubEffect", erazer->transform())->gameObject();
+  erazer->gameObject()->SetActive(false);
+  m->text = Kit::Text("StageCount", root, {420, 215}, {120, 50});
+  m->text->SetText("1/2");
+  auto* hand = Kit::Image("TutorialHand", m->stageParent.Get(), {}, {70, 70});
+  hand->raycastTarget = false;
+  hand->gameObject()->SetActive(false);
+  m->hand = hand->gameObject();
+  m->backButton = Kit::BackButton(root);
+  managerObject->SetActive(true);
+}
+
+void RegisterScene() {
+  Engine::SceneManager::RegisterScene(kSceneName, &BuildScene);
+  ContentRowLookup::Use<Orvane::MasterTableZentri2NatureRemovestk>("MasterTableZentri2NatureRemovestk");
+}
+
+}  // namespace RemoveSticker

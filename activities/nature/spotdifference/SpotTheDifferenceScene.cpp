@@ -1,0 +1,120 @@
+#include "activities/nature/spotdifference/SpotTheDifferenceScene.h"
+
+#include <string>
+#include <vector>
+
+#include "activities/common/SceneKit.h"
+#include "activities/nature/spotdifference/SpotTheDifference_GameManager.h"
+#include "engine/resources/Resources.h"
+#include "lessons/launch/ContentRowLookup.h"
+#include "platform/anim/AnimatorController.h"
+#include "platform/scene/SceneManager.h"
+
+namespace SpotTheDifference {
+
+namespace Kit = Activities::SceneKit;
+
+namespace {
+struct SceneLayout {
+  const char* name;
+  Engine::Color sky;
+  std::vector<Engine::Vector2> differences;
+};
+
+const std::vector<SceneLayout>& Layouts() {
+  static const std::vector<SceneLayout> layouts{
+      {"Spot_Forest", {0.75f, 0.9f, 0.7f, 1}, {{-140, 80}, {90, 100}, {-60, -90}, {140, -60}}},
+      {"Spot_Season", {0.95f, 0.85f, 0.65f, 1}, {{-120, -80}, {0, 110}, {120, 40}, {150, -100}}},
+      {"Spot_Desert", {0.98f, 0.9f, 0.6f, 1}, {{-150, 0}, {-20, -110}, {60, 90}, {160, 0}}},
+  };
+  return layouts;
+}
+
+Engine::Image* Mark(SpotTheDifference_CorrectItem*& mark, Engine::Transform* parent, Engine::Vector2 at) {
+  auto* holder = Kit::Rect("Mark", parent, at, {70, 70});
+  mark = holder->gameObject()->AddComponent<SpotTheDifference_CorrectItem>();
+  mark->hintImage = Kit::Image("Hint", holder, {}, {70, 70});
+  mark->correctImage = Kit::Image("Correct", holder, {}, {70, 70});
+  for (auto* image : {mark->hintImage.Get(), mark->correctImage.Get()}) {
+    image->raycastTarget = false;
+    image->SetColor({1, 1, 1, 0});
+  }
+  return mark->correctImage.Get();
+}
+
+void Build(const SceneLayout& layout) {
+  auto* canvas = Kit::Canvas("Canvas");
+  auto* root = canvas->transform();
+  auto* managerObject = Engine::GameObject::Create("GameManager");
+  managerObject->SetActive(false);
+  auto* m = managerObject->AddComponent<SpotTheDifference_GameManager>();
+  m->canvasTransform = canvas->GetComponent<Engine::RectTransform>();
+
+  Engine::Image* pictures[2];
+  for (int side = 0; side < 2; ++side) {
+    pictures[side] = Kit::Image(side == 0 ? "PictureLeft" : "PictureRight", root,
+                                {side == 0 ? -235.0f : 235.0f, -20}, {440, 320});
+    pictures[side]->SetColor(layout.sky);
+    pictures[side]->raycastTarget = false;
+    if (auto sprite =
+            Resources::Load<Engine::Sprite>(std::string(layout.name) + (side == 0 ? "/left" : "/right")))
+      pictures[side]->SetSprite(sprite);
+  }
+  for (size_t n = 0; n < layout.differences.size(); ++n) {
+    auto at = layout.differences[n];
+    auto* itemRect = Kit::Rect("Difference" + std::to_string(n), pictures[1]->transform(), at, {80, 80});
+    auto* item = itemRect->gameObject()->AddComponent<SpotTheDifference_TouchItem>();
+    for (int side = 0; side < 2; ++side) {
+      auto* button = Kit::Button("Difference" + std::to_string(n), pictures[side]->transform(), at, {80, 80});
+      button->GetComponent<Engine::Image>()->SetColor({1, 1, 1, 0.01f});
+      Engine::Ref<SpotTheDifference_TouchItem> ref = item;
+      button->onClick.AddListener([ref] {
+        if (ref) ref->OnClickButton();
+      });
+      SpotTheDifference_CorrectItem* mark = nullptr;
+      Mark(mark, pictures[side]->transform(), at);
+      item->correctItems.emplace_back(mark);
+    }
+    m->touchItems.emplace_back(item);
+    auto* slot = Kit::Image("Score" + std::to_string(n), root, {-90.0f + 60.0f * n, 210}, {44, 44});
+    slot->SetColor({1, 0.8f, 0.2f, 1});
+    m->scoreImages.emplace_back(slot->gameObject());
+  }
+
+  auto* clockRect = Kit::Rect("Timer", root, {420, 210}, {150, 50});
+  auto* clock = clockRect->gameObject()->AddComponent<ExerciseTimer>();
+  clock->timeText = Kit::Text("Time", clockRect, {}, {150, 50});
+  m->timer = clock;
+  m->startCount = Kit::Text("StartCount", root, {}, {200, 160});
+  m->startCount->SetFontSize(96);
+  m->startCount->gameObject()->SetActive(false);
+
+  auto* hand = Kit::Image("TutorialHand", root, {}, {70, 70});
+  hand->raycastTarget = false;
+  auto handController = Kit::TriggerController("TutorialHand", {{"fadein", 0.4f}, {"fadeout", 0.2f}});
+  handController->AddParameter("type", Engine::AnimatorControllerParameterType::Int);
+  m->tutorialHand = hand->gameObject()->AddComponent<Engine::Animator>();
+  m->tutorialHand->set_runtimeAnimatorController(handController);
+  hand->gameObject()->SetActive(false);
+
+  auto* hint = Kit::Button("HintButton", root, {0, -215}, {140, 50});
+  Kit::Text("Label", hint->transform(), {}, {130, 44})->SetText("Hint");
+  Engine::Ref<SpotTheDifference_GameManager> ref = m;
+  hint->onClick.AddListener([ref] {
+    if (ref) ref->OnClickHintButton();
+  });
+  m->backButton = Kit::BackButton(root);
+  managerObject->SetActive(true);
+}
+}  // namespace
+
+void RegisterScene() {
+  for (const auto& layout : Layouts()) {
+    const SceneLayout* chosen = &layout;
+    Engine::SceneManager::RegisterScene(layout.name, [chosen](Engine::Scene) { Build(*chosen); });
+  }
+  ContentRowLookup::Use<Orvane::MasterTableZentri2NatureSpot>("MasterTableZentri2NatureSpot",
+                                                              &Orvane::MasterInfoZentri2NatureSpot::Scene);
+}
+
+}  // namespace SpotTheDifference
