@@ -20,6 +20,7 @@
 #include "activities/phonics/rhyme_detection/DetectionScene.h"
 #include "activities/phonics/rime_blending/RimeBlendingScene.h"
 #include "activities/phonics/segment_syllables/SegmentSyllablesScene.h"
+#include "activities/quiz_memory_sorting/photo_book/QuizTimeScene.h"
 #include "activities/reading_writing/prewriting_trace/TraceScene.h"
 #include "activities/reading_writing/rhyme_trace/RhymeTraceScene.h"
 #include "activities/reading_writing/sentence_completion/SentenceScene.h"
@@ -76,6 +77,8 @@ void RegisterActivityScenes() {
   ReadSentence::RegisterScene();
   Zentri::RegisterTraceScene();
   Rhyme::RegisterTraceScene();
+  // The quiz, memory and sorting games.
+  QuizTime::RegisterScene();
   // The rhyme matching games.
   FlashCards::RegisterScene();
   ExerciseMatchSec::RegisterScene();
