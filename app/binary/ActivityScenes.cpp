@@ -21,6 +21,7 @@
 #include "activities/phonics/rime_blending/RimeBlendingScene.h"
 #include "activities/phonics/segment_syllables/SegmentSyllablesScene.h"
 #include "activities/quiz_memory_sorting/photo_book/QuizTimeScene.h"
+#include "activities/quiz_memory_sorting/rhyme_quiz_time/QuizTimeRenewalScene.h"
 #include "activities/reading_writing/prewriting_trace/TraceScene.h"
 #include "activities/reading_writing/rhyme_trace/RhymeTraceScene.h"
 #include "activities/reading_writing/sentence_completion/SentenceScene.h"
@@ -79,6 +80,7 @@ void RegisterActivityScenes() {
   Rhyme::RegisterTraceScene();
   // The quiz, memory and sorting games.
   QuizTime::RegisterScene();
+  QuizTimeRenewal::RegisterScene();
   // The rhyme matching games.
   FlashCards::RegisterScene();
   ExerciseMatchSec::RegisterScene();
