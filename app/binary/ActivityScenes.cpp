@@ -20,6 +20,7 @@
 #include "activities/phonics/rhyme_detection/DetectionScene.h"
 #include "activities/phonics/rime_blending/RimeBlendingScene.h"
 #include "activities/phonics/segment_syllables/SegmentSyllablesScene.h"
+#include "activities/quiz_memory_sorting/memory_windows/MemoryGameScene.h"
 #include "activities/quiz_memory_sorting/photo_book/QuizTimeScene.h"
 #include "activities/quiz_memory_sorting/rhyme_quiz_time/QuizTimeRenewalScene.h"
 #include "activities/reading_writing/prewriting_trace/TraceScene.h"
@@ -81,6 +82,7 @@ void RegisterActivityScenes() {
   // The quiz, memory and sorting games.
   QuizTime::RegisterScene();
   QuizTimeRenewal::RegisterScene();
+  Exercise_MemoryGame::RegisterScenes();
   // The rhyme matching games.
   FlashCards::RegisterScene();
   ExerciseMatchSec::RegisterScene();
