@@ -23,6 +23,7 @@
 #include "activities/quiz_memory_sorting/memory_windows/MemoryGameScene.h"
 #include "activities/quiz_memory_sorting/photo_book/QuizTimeScene.h"
 #include "activities/quiz_memory_sorting/rhyme_quiz_time/QuizTimeRenewalScene.h"
+#include "activities/quiz_memory_sorting/sorting/SortingJarScene.h"
 #include "activities/reading_writing/prewriting_trace/TraceScene.h"
 #include "activities/reading_writing/rhyme_trace/RhymeTraceScene.h"
 #include "activities/reading_writing/sentence_completion/SentenceScene.h"
@@ -83,6 +84,7 @@ void RegisterActivityScenes() {
   QuizTime::RegisterScene();
   QuizTimeRenewal::RegisterScene();
   Exercise_MemoryGame::RegisterScenes();
+  Exercise_SortingJar::RegisterScene();
   // The rhyme matching games.
   FlashCards::RegisterScene();
   ExerciseMatchSec::RegisterScene();
