@@ -29,6 +29,11 @@
 #include "activities/phonics/rhyme_detection/DetectionScene.h"
 #include "activities/phonics/rime_blending/RimeBlendingScene.h"
 #include "activities/phonics/segment_syllables/SegmentSyllablesScene.h"
+#include "activities/quiz_memory_sorting/card_match/Sound_CardMatchScene.h"
+#include "activities/quiz_memory_sorting/memory_windows/MemoryGameScene.h"
+#include "activities/quiz_memory_sorting/photo_book/QuizTimeScene.h"
+#include "activities/quiz_memory_sorting/rhyme_quiz_time/QuizTimeRenewalScene.h"
+#include "activities/quiz_memory_sorting/sorting/SortingJarScene.h"
 #include "activities/reading_writing/prewriting_trace/TraceScene.h"
 #include "activities/reading_writing/rhyme_trace/RhymeTraceScene.h"
 #include "activities/reading_writing/sentence_completion/SentenceScene.h"
@@ -93,6 +98,12 @@ void RegisterActivityScenes() {
   ReadSentence::RegisterScene();
   Zentri::RegisterTraceScene();
   Rhyme::RegisterTraceScene();
+  // The quiz, memory and sorting games.
+  QuizTime::RegisterScene();
+  QuizTimeRenewal::RegisterScene();
+  Exercise_MemoryGame::RegisterScenes();
+  Exercise_SortingJar::RegisterScene();
+  Sound_CardMath::RegisterScene();
   // The rhyme matching games.
   FlashCards::RegisterScene();
   ExerciseMatchSec::RegisterScene();

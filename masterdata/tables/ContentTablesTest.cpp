@@ -39,7 +39,7 @@ TEST_F(ContentTablesTest, SampleRowsServeTheThresholdsAndFallbacks) {
   EXPECT_EQ(lesson, (std::vector<int>{10001, 10002, 10003}));
 
   auto memory = MasterTableCommonMemoryGame::GetInfo(10001);
-  EXPECT_EQ(memory->FullOrNot, (Ints{1, 0, 1}));
+  EXPECT_EQ(memory->FullOrNot, (Ints{1, 0, 1, 0, 0, 0, 0, 0, 0, 0}));
   EXPECT_EQ(memory->FullOrNot.size(), memory->Keyword.size());
   EXPECT_EQ(MasterTableSoundTapAnFennix::GetInfo(10001)->OutroScore, (Ints{5, 10}));
   EXPECT_EQ(MasterTableRhymeDrawing::GetInfo(10001)->IntroSentence.size(), 3u);

@@ -1,0 +1,90 @@
+#include "activities/quiz_memory_sorting/memory_windows/MemoryGameScene.h"
+
+#include <string>
+
+#include "activities/common/SceneKit.h"
+#include "activities/quiz_memory_sorting/memory_windows/Read_MemoryGameManager.h"
+#include "lessons/launch/ContentRowLookup.h"
+#include "platform/scene/SceneManager.h"
+
+namespace Exercise_MemoryGame {
+
+namespace Kit = Activities::SceneKit;
+
+namespace {
+
+constexpr float kStageDrop = 500;
+
+Engine::Image* Still(std::string name, Engine::Transform* parent, Engine::Vector2 at, Engine::Vector2 size,
+                     Engine::Color color) {
+  auto* image = Kit::Image(std::move(name), parent, at, size);
+  image->raycastTarget = false;
+  image->SetColor(color);
+  return image;
+}
+
+Exercise_MemoryGameWindowItem* Window(int index, Engine::Transform* parent) {
+  int stage = index / 12, place = index % 12;
+  Engine::Vector2 at{-375.0f + 150.0f * (place % 6), 70.0f - 150.0f * (place / 6) - kStageDrop * stage};
+  auto* button = Kit::Button("Window" + std::to_string(index), parent, at, {130, 130});
+  auto* window = button->gameObject()->AddComponent<Exercise_MemoryGameWindowItem>();
+  window->keywordImage = Still("Picture", button->transform(), {}, {110, 110}, Engine::Color::white());
+  window->keywordBG = Still("Plate", button->transform(), {0, -45}, {120, 30}, {1, 1, 1, 0.8f});
+  window->keywordText = Kit::Text("Word", button->transform(), {0, -45}, {120, 30});
+  window->selectImage = Still("Highlight", button->transform(), {}, {136, 136}, {1, 0.85f, 0.2f, 0.5f});
+  window->effect = Kit::Effect("Sparkle", button->transform());
+  window->effect->gameObject()->SetActive(false);
+  window->windowSill = Still("Sill", button->transform(), {}, {130, 130}, {0.45f, 0.65f, 0.85f, 1});
+  Engine::Ref<Exercise_MemoryGameWindowItem> ref = window;
+  button->onClick.AddListener([ref] {
+    if (ref) ref->OnClickButton();
+  });
+  return window;
+}
+
+}  // namespace
+
+void BuildReadScene(Engine::Scene) {
+  auto* canvas = Kit::Canvas("Canvas");
+  auto* root = canvas->transform();
+  Still("Background", root, {}, {1000, 500}, {0.93f, 0.9f, 0.8f, 1});
+  auto* windows = Kit::Rect("Windows", root, {}, {1000, 500});
+  auto* manager = Engine::GameObject::Create("GameManager")->AddComponent<Read_MemoryGameManager>();
+  for (int i = 0; i < 24; ++i) manager->read_MemoryGameWindowItems.emplace_back(Window(i, windows));
+  // Where windows 12 to 15 or 12 and 13 stand when they are hidden.
+  manager->flowerImages.emplace_back(Still("Flower10", windows, {-225, 70 - kStageDrop}, {430, 130}, {0.6f, 0.8f, 0.5f, 1}));
+  manager->flowerImages.emplace_back(Still("Flower11", windows, {-300, 70 - kStageDrop}, {280, 130}, {0.6f, 0.8f, 0.5f, 1}));
+  for (auto& flower : manager->flowerImages) flower->gameObject()->SetActive(false);
+  manager->windowsRoot = windows;
+  manager->cameraMoveEndPos = kStageDrop;
+  manager->cameraMoveDuration = 0.5f;
+
+  auto* counterObject = Kit::Rect("RemainedCount", root, {440, 205}, {90, 50});
+  auto* counter = counterObject->gameObject()->AddComponent<Common::NumberCounter>();
+  counter->text = Kit::Text("Count", counterObject, {}, {90, 50});
+  manager->remainedNumberCounter = counter;
+
+  auto* popupPanel = Still("Popup", root, {}, {420, 320}, {1, 1, 1, 0.95f});
+  auto* popup = popupPanel->gameObject()->AddComponent<Exercise_MemoryGamePopup>();
+  popup->keywordImage = Still("Picture", popupPanel->transform(), {0, 30}, {200, 200}, Engine::Color::white());
+  popup->keywordText = Kit::Text("Word", popupPanel->transform(), {0, -120}, {380, 50});
+  popupPanel->gameObject()->SetActive(false);
+  manager->read_MemoryGamePopup = popup;
+
+  auto* hand = Still("Hand", root, {}, {60, 60}, Engine::Color::white());
+  auto controller = Kit::TriggerController("Hand", {{"fadein", 0.3f, ""}, {"fadeout", 0.3f, ""}});
+  controller->AddParameter("type", Engine::AnimatorControllerParameterType::Int);
+  auto* handAnimator = hand->gameObject()->AddComponent<Engine::Animator>();
+  handAnimator->set_runtimeAnimatorController(controller);
+  hand->gameObject()->SetActive(false);
+  manager->handAnimator = handAnimator;
+  manager->backButton = Kit::BackButton(root);
+}
+
+void RegisterScenes() {
+  Engine::SceneManager::RegisterScene(kReadSceneName, &BuildReadScene);
+  ContentRowLookup::Use<Orvane::MasterTableCommonMemoryGame>("MasterTableCommonMemoryGame",
+                                                            &Orvane::MasterInfoCommonMemoryGame::Scene);
+}
+
+}  // namespace Exercise_MemoryGame

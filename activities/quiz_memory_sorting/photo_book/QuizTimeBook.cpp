@@ -1,0 +1,335 @@
+#include "activities/quiz_memory_sorting/photo_book/QuizTimeBook.h"
+
+#include <cmath>
+#include <utility>
+
+#include "activities/quiz_memory_sorting/photo_book/QuizTimeGameManager.h"
+#include "platform/anim/ParticleSystem.h"
+#include "platform/scene/Runtime.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
+#include "records/collection/CommonDataCollectionManager.h"
+
+namespace QuizTime {
+
+namespace {
+template <class T>
+void Remap(Engine::Ref<T>& ref, const Engine::CloneMap& map) {
+  ref = map.Map(ref.Get());
+}
+bool Shown(const Engine::Component* c) { return c && c->gameObject()->activeSelf(); }
+}  // namespace
+
+// ---- page ----
+
+void QuizTimePage::SetTextColor(int index, Engine::Color color) {
+  if (index < 0 || index > 1) return;
+  textColor[index] = color;
+  if (index != 0) return;
+  for (int slot = 0; slot < 2; ++slot) {
+    if (!pageText[slot]) continue;
+    Engine::Color c = color;
+    // The text slot's word stays hidden until its question.
+    if (slot == 1) c.a = 0;
+    pageText[slot]->SetColor(c);
+  }
+}
+
+void QuizTimePage::CreatePage(bool rightHand, int count) {
+  if (rightHand) buttonTemp = 2;
+  for (auto& slot : pages)
+    if (slot) slot->SetActive(true);
+  if (count == 1 || count == 2) SetBackgroundImgae(rightHand ? 1 : 0);
+}
+
+void QuizTimePage::SetBackgroundImgae(int index) {
+  if (pageBackground && index >= 0 && index < static_cast<int>(pageSprites.size()))
+    pageBackground->SetColor(pageSprites[index]);
+}
+
+void QuizTimePage::SetEmpty(int series) {
+  if (blanks[1] && series >= 0 && series < static_cast<int>(emptySprite.size()))
+    blanks[1]->SetColor(emptySprite[series]);
+}
+
+void QuizTimePage::SetQuizImgae(int slot, std::shared_ptr<Engine::Sprite> picture) {
+  if (slot < 0 || slot > 1 || !Shown(pageImage[slot].Get())) return;
+  pageImage[slot]->SetSprite(std::move(picture));
+}
+
+void QuizTimePage::SetQuizText(int slot, const std::string& text) {
+  if (slot < 0 || slot > 1 || !Shown(pageText[slot].Get())) return;
+  pageText[slot]->SetText(text);
+  if (slot == 0) CommonDataCollectionManager::TextDisplayed(LineBreaksAsSpaces(text));
+}
+
+Engine::Transform* QuizTimePage::GetAnswerPos(int slot) const {
+  if (slot < 0 || slot > 1 || !pages[slot] || !pages[slot]->activeSelf()) return nullptr;
+  auto* t = pages[slot]->transform();
+  int child = slot == 0 ? 0 : 5;
+  return child < t->childCount() ? t->GetChild(child) : nullptr;
+}
+
+void QuizTimePage::SetMask(bool shown, int slot) {
+  if (slot >= 0 && slot < 2 && pageMask[slot]) pageMask[slot]->SetActive(shown);
+}
+
+bool QuizTimePage::ObjectActive(int slot) const {
+  return slot >= 0 && slot < 2 && pageMask[slot] && pageMask[slot]->activeSelf();
+}
+
+std::string QuizTimePage::GetText(int slot) const {
+  return slot >= 0 && slot < 2 && pageText[slot] ? pageText[slot]->text() : std::string();
+}
+
+void QuizTimePage::ChangeTextColor(int slot) {
+  if (slot < 0 || slot > 1) return;
+  if (slot == 1) {
+    if (blanks[0]) blanks[0]->gameObject()->SetActive(false);
+    if (blanks[1]) blanks[1]->gameObject()->SetActive(true);
+  }
+  if (pageText[slot]) {
+    Engine::Color c = textColor[1];
+    if (slot == 1) c.a = 0;
+    pageText[slot]->SetColor(c);
+  }
+  StartRoutine(SideFlash(slot));
+}
+
+Engine::Routine QuizTimePage::SideFlash(int slot) {
+  auto side = pageSide[slot];
+  if (!side) co_return;
+  flashing_ = true;
+  // White towards the highlight colour over one second, then white again.
+  for (float elapsed = 0; elapsed / 1.0f <= 1; elapsed += Engine::Time::deltaTime()) {
+    if (!side) co_return;
+    side->SetColor(Engine::Color::Lerp(Engine::Color::white(), textColor[1], elapsed / 1.0f));
+    co_await Engine::NextFrame();
+  }
+  if (side) side->SetColor(Engine::Color::white());
+  flashing_ = false;
+}
+
+void QuizTimePage::RemoveEmptyBlock() {
+  if (auto* spot = GetAnswerPos(1)) spot->gameObject()->SetActive(false);
+  if (!pages[1]) return;
+  auto* t = pages[1]->transform();
+  if (t->childCount() > 2)
+    if (auto* done = t->GetChild(2)->GetComponent<Engine::Text>())
+      CommonDataCollectionManager::TextDisplayed(done->text());
+}
+
+void QuizTimePage::ClickButton(int button) {
+  if (auto* manager = QuizTimeGameManager::Instance()) manager->CheckAndPlayAnswer(button + buttonTemp);
+}
+
+void QuizTimePage::Awake() {
+  Engine::Ref<QuizTimePage> self = this;
+  for (int slot = 0; slot < 2; ++slot)
+    if (buttons[slot])
+      buttons[slot]->onClick.AddListener([self, slot] {
+        if (self) self->ClickButton(slot);
+      });
+}
+
+void QuizTimePage::OnCloned(const Engine::CloneMap& map) {
+  Remap(pageBackground, map);
+  for (auto& r : buttons) Remap(r, map);
+  for (auto& r : pages) Remap(r, map);
+  for (auto& r : pageImage) Remap(r, map);
+  for (auto& r : pageText) Remap(r, map);
+  for (auto& r : pageMask) Remap(r, map);
+  for (auto& r : pageSide) Remap(r, map);
+  for (auto& r : blanks) Remap(r, map);
+  flashing_ = false;
+}
+
+// ---- card ----
+
+void QuizTimePhoto::Awake() {
+  auto* piece = gameObject()->AddComponent<Activities::DragPiece>();
+  piece->settings.returnHomeOnTap = false;
+  piece->settings.raiseWhileDragging = false;
+  Engine::Ref<QuizTimePhoto> self = this;
+  piece->mayPress = [self](const Activities::DragPiece&) {
+    auto* manager = QuizTimeGameManager::Instance();
+    return self && self->idle() && !self->goal && manager && manager->GetAbleDrag();
+  };
+  piece->onPress = [self](Activities::DragPiece& p) {
+    if (self) self->PickUp(p);
+  };
+  piece->onTap = [self](Activities::DragPiece&) {
+    if (self) self->Release();
+  };
+  piece->onDrop = [self](Activities::DragPiece&, Engine::GameObject*, const std::vector<Engine::RaycastResult>&) {
+    if (self) self->Release();
+  };
+}
+
+Engine::Vector3 QuizTimePhoto::HomePosition() const {
+  auto* slot = transform()->parent();
+  if (!slot) return transform()->position();
+  return slot->parent() ? slot->parent()->position() : slot->position();
+}
+
+void QuizTimePhoto::PrepareRotation() {
+  goalRotation = {18, 0, 0};
+  nowRotation = transform()->eulerAngles();
+  // A card tilted just below a full turn comes back through 0.
+  if (nowRotation.z > 270) nowRotation.z -= 360;
+}
+
+void QuizTimePhoto::SetPhoto(bool right, const std::string& keyword, std::shared_ptr<Engine::Sprite> picture) {
+  typePhoto = true;
+  answer_ = right;
+  keyword_ = keyword;
+  if (auto* image = GetComponent<Engine::Image>()) image->SetSprite(std::move(picture));
+  PrepareRotation();
+}
+
+void QuizTimePhoto::SetText(bool right, const std::string& keyword, const std::string& shown) {
+  canTouch = isTouch = true;
+  goal = false;
+  transform()->SetPosition(HomePosition());
+  transform()->SetLocalEulerAngles(nowRotation);
+  typePhoto = false;
+  answer_ = right;
+  keyword_ = keyword;
+  if (transform()->childCount() > 0)
+    if (auto* text = transform()->GetChild(0)->GetComponent<Engine::Text>()) text->SetText(shown);
+  PrepareRotation();
+}
+
+void QuizTimePhoto::PickUp(Activities::DragPiece& piece) {
+  auto* manager = QuizTimeGameManager::Instance();
+  if (!manager) return;
+  // The rope piece that carries the card is drawn on top.
+  if (auto* slot = transform()->parent())
+    if (auto* rope = slot->parent()) rope->SetAsLastSibling();
+  manager->PlayEffectSound(3);
+  manager->SetState(GameState::Drag);
+  transform()->SetPosition(piece.pressWorldPoint());
+  canTouch = false;
+  manager->StartRecod();
+}
+
+void QuizTimePhoto::Release() {
+  auto* manager = QuizTimeGameManager::Instance();
+  if (!manager || canTouch || !isTouch) return;
+  Engine::Transform* spot = manager->GetPhotoAnswerTransform();
+  float distance = 1e9f;
+  if (spot) {
+    Engine::Vector3 d = transform()->position() - spot->position();
+    distance = std::sqrt(d.x * d.x + d.y * d.y) / stageUnit;
+  }
+  manager->QuizTimeeDataCollection(keyword_, answer_);
+  if (distance >= dropDistance) {
+    resultPos = HomePosition();
+    goalSpeed = PhotoSpeed1;
+  } else if (answer_) {
+    resultPos = goalPos;
+    goalSpeed = PhotoSpeed2;
+    goal = true;
+  } else {
+    resultPos = HomePosition();
+    goalSpeed = PhotoSpeed1;
+    manager->PlayEffectSound(0);
+  }
+  isTouch = false;
+  StartRoutine(Move());
+}
+
+Engine::Routine QuizTimePhoto::Move() {
+  if (auto* manager = QuizTimeGameManager::Instance()) manager->SetState(GameState::Sticker);
+  auto* t = transform();
+  while (true) {
+    Engine::Vector3 p = t->position();
+    t->SetPosition(p + (resultPos - p) * goalSpeed);
+    if (goal) {
+      nowRotation = nowRotation + (goalRotation - nowRotation) * goalSpeed;
+      t->SetLocalEulerAngles(nowRotation);
+      if (!typePhoto) t->SetLocalScale({1 - 0.8f * goalSpeed, 1 - 0.8f * goalSpeed, 1});
+    }
+    Engine::Vector3 left = resultPos - t->position();
+    if (std::sqrt(left.x * left.x + left.y * left.y + left.z * left.z) < arriveDistance * stageUnit) break;
+    co_await Engine::NextFrame();
+  }
+  t->SetPosition(resultPos);
+  canTouch = isTouch = true;
+  auto* manager = QuizTimeGameManager::Instance();
+  if (!manager) co_return;
+  if (!goal) {
+    manager->SetState(GameState::Wait);
+    co_return;
+  }
+  manager->PlayEffectSound(1);
+  manager->PlayEffectSound(4);
+  auto* particle = GetComponentInChildren<Engine::ParticleSystem>(true);
+  if (!typePhoto) {
+    manager->RightAnswer(this);
+    manager->PhotoUp();
+    manager->PageTextAnimation();
+    if (particle) particle->Play();
+    Engine::Image* flash = t->childCount() > 1 ? t->GetChild(1)->GetComponent<Engine::Image>() : nullptr;
+    Engine::Ref<Engine::Image> flashRef = flash;
+    for (float e = 0; flash && e < 0.5f; e += Engine::Time::deltaTime()) {
+      if (!flashRef) break;
+      flash->SetColor(Engine::Color::Lerp({1, 1, 1, 0}, Engine::Color::white(), e / 0.5f));
+      co_await Engine::NextFrame();
+    }
+    if (auto* image = GetComponent<Engine::Image>()) image->SetEnabled(false);
+    if (t->childCount() > 0) t->GetChild(0)->gameObject()->SetActive(false);
+    for (float e = 0; flash && e < 0.5f; e += Engine::Time::deltaTime()) {
+      if (!flashRef) break;
+      flash->SetColor(Engine::Color::Lerp(Engine::Color::white(), {1, 1, 1, 0}, e / 0.5f));
+      co_await Engine::NextFrame();
+    }
+    if (flashRef) flash->SetColor({1, 1, 1, 0});
+  } else {
+    manager->RightAnswer(this);
+    if (auto* image = GetComponent<Engine::Image>()) image->SetColor({1, 1, 1, 0});
+    if (particle) particle->Play();
+  }
+  co_await Engine::WaitForSeconds(1.0f);
+  if (auto* m = QuizTimeGameManager::Instance()) m->StartNextQuiz();
+}
+
+// ---- last page ----
+
+void QuizTimeLastPage::SetImageSprite(std::shared_ptr<Engine::Sprite> sprite) {
+  if (image) image->SetSprite(std::move(sprite));
+}
+void QuizTimeLastPage::SetTextText(const std::string& value) {
+  if (text) text->SetText(value);
+}
+void QuizTimeLastPage::SetImageActive(bool shown) {
+  if (image) image->gameObject()->SetActive(shown);
+}
+Engine::Transform* QuizTimeLastPage::GetImageTransform() const { return image ? image->transform() : nullptr; }
+void QuizTimeLastPage::SetTextColor(int index, Engine::Color color) {
+  if (index < 0 || index > 1) return;
+  textColor[index] = color;
+  if (index == 0 && text) text->SetColor(color);
+}
+void QuizTimeLastPage::ChangeTextColor() {
+  if (text) text->SetColor(textColor[1]);
+}
+void QuizTimeLastPage::ClickButton() {
+  if (auto* manager = QuizTimeGameManager::Instance()) manager->CheckAndPlayAnswer(4);
+}
+
+// ---- page-turn relay ----
+
+void QuizTimeAnimation::Awake() {
+  OnMessage("MovePage", [] {
+    if (auto* manager = QuizTimeGameManager::Instance()) manager->MovePage();
+  });
+  OnMessage("EndBeforeFlip", [this] {
+    if (auto* manager = QuizTimeGameManager::Instance()) StartRoutine(manager->EndBeforeFlip());
+  });
+  OnMessage("EndFlip", [this] {
+    if (auto* manager = QuizTimeGameManager::Instance()) StartRoutine(manager->EndFlip());
+  });
+}
+
+}  // namespace QuizTime

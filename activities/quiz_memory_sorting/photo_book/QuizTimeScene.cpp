@@ -1,0 +1,155 @@
+#include "activities/quiz_memory_sorting/photo_book/QuizTimeScene.h"
+
+#include <string>
+
+#include "activities/common/SceneKit.h"
+#include "activities/quiz_memory_sorting/photo_book/QuizTimeGameManager.h"
+#include "lessons/launch/ContentRowLookup.h"
+#include "platform/scene/SceneManager.h"
+
+namespace QuizTime {
+
+namespace Kit = Activities::SceneKit;
+
+namespace {
+
+Engine::Image* Still(std::string name, Engine::Transform* parent, Engine::Vector2 at, Engine::Vector2 size,
+                     Engine::Color color) {
+  auto* image = Kit::Image(std::move(name), parent, at, size);
+  image->raycastTarget = false;
+  image->SetColor(color);
+  return image;
+}
+
+// A page of two slots; slot 0's first child and slot 1's sixth are the answer spots, slot 1's third
+// its finished text.
+QuizTimePage* PageTemplate(Engine::Transform* parent) {
+  auto* root = Kit::Rect("Page", parent, {}, {360, 280});
+  auto* page = root->gameObject()->AddComponent<QuizTimePage>();
+  page->pageBackground = Still("Backdrop", root, {}, {360, 280}, {0.98f, 0.96f, 0.9f, 1});
+  page->pageSprites = {{0.98f, 0.96f, 0.9f, 1}, {0.96f, 0.94f, 0.88f, 1}};
+  page->emptySprite = {{0.85f, 0.92f, 1, 1}, {1, 0.9f, 0.85f, 1}};
+
+  auto* image = Kit::Rect("ImageSlot", root, {0, 65}, {340, 130});
+  Still("AnswerSpot", image, {-100, 0}, {110, 110}, {0.9f, 0.9f, 0.9f, 1});
+  page->pageImage[0] = Still("Picture", image, {60, 15}, {90, 90}, Engine::Color::white());
+  page->pageText[0] = Kit::Text("Text", image, {60, -50}, {180, 30});
+  page->pageSide[0] = Still("Side", image, {-165, 0}, {8, 120}, Engine::Color::white());
+  page->pageMask[0] = Still("Mask", image, {-100, 0}, {116, 116}, {1, 1, 1, 0.3f})->gameObject();
+  page->pageMask[0]->SetActive(false);
+  page->buttons[0] = Kit::Button("Button", image, {150, 45}, {34, 34});
+  page->pages[0] = image->gameObject();
+
+  auto* text = Kit::Rect("TextSlot", root, {0, -70}, {340, 130});
+  page->pageImage[1] = Still("Picture", text, {-100, 0}, {100, 100}, Engine::Color::white());
+  page->pageSide[1] = Still("Side", text, {-165, 0}, {8, 120}, Engine::Color::white());
+  page->pageText[1] = Kit::Text("Text", text, {60, 0}, {180, 60});
+  page->blanks[0] = Still("Blank0", text, {60, 0}, {170, 60}, {0.9f, 0.9f, 0.9f, 1});
+  page->blanks[1] = Still("Blank1", text, {60, 0}, {170, 60}, {0.85f, 0.92f, 1, 1});
+  page->blanks[1]->gameObject()->SetActive(false);
+  Still("AnswerSpot", text, {60, 0}, {170, 60}, {1, 1, 1, 0.2f});
+  page->pageMask[1] = Still("Mask", text, {60, 0}, {176, 66}, {1, 1, 1, 0.3f})->gameObject();
+  page->pageMask[1]->SetActive(false);
+  page->buttons[1] = Kit::Button("Button", text, {150, 45}, {34, 34});
+  page->pages[1] = text->gameObject();
+  return page;
+}
+
+// Three rope pieces at their places, each with a slot.
+void Pieces(Engine::Transform* panel, std::array<Engine::Ref<Engine::Transform>, 3>& slots, bool words) {
+  for (int i = 0; i < 3; ++i) {
+    auto* piece = Kit::Rect("Piece" + std::to_string(i), panel, {-260.0f + 260.0f * i, 0}, {180, 120});
+    auto* slot = Kit::Rect("Slot", piece, {}, {180, 120});
+    slots[i] = slot;
+    if (!words) continue;
+    auto* card = Kit::Image("WordCard", slot, {}, {170, 70});
+    card->gameObject()->AddComponent<QuizTimePhoto>();
+    Kit::Text("Word", card->transform(), {}, {160, 60});
+    Still("Flash", card->transform(), {}, {170, 70}, {1, 1, 1, 0});
+    Kit::Effect("Sparkle", card->transform());
+    card->gameObject()->SetActive(false);
+  }
+}
+
+}  // namespace
+
+void BuildScene(Engine::Scene) {
+  auto* canvas = Kit::Canvas("Canvas");
+  auto* root = canvas->transform();
+  auto* backdrop = Still("Background", root, {}, {1000, 500}, {0.75f, 0.88f, 0.95f, 1});
+
+  auto* book = Still("Book", root, {0, -85}, {780, 310}, {0.55f, 0.35f, 0.2f, 1});
+  auto* bookAnimator = Kit::TriggerAnimator(book->gameObject(), "Book", {{"CloseBook", 1.0f}});
+  auto* last = Kit::Rect("LastPage", book->transform(), {190, 0}, {360, 280});
+  auto* lastPage = last->gameObject()->AddComponent<QuizTimeLastPage>();
+  lastPage->image = Still("Picture", last, {0, 30}, {120, 120}, Engine::Color::white());
+  lastPage->text = Kit::Text("Text", last, {0, -70}, {300, 40});
+  auto* lastButton = Kit::Button("Button", last, {150, 110}, {34, 34});
+  Engine::Ref<QuizTimeLastPage> lastRef = lastPage;
+  lastButton->onClick.AddListener([lastRef] {
+    if (lastRef) lastRef->ClickButton();
+  });
+  std::array<Engine::Ref<Engine::Transform>, 4> holders;
+  const float x[4] = {-190, 190, -190, 190};
+  for (int h = 0; h < 4; ++h) holders[h] = Kit::Rect("Holder" + std::to_string(h), book->transform(), {x[h], 0}, {360, 280});
+  auto* sheetHolder = Kit::Rect("TurningSheet", book->transform(), {190, 0}, {360, 280});
+  auto* sheet = Kit::Rect("Sheet", sheetHolder, {}, {360, 280});
+  // The turn narrows the left page step by step, then swaps the pages.
+  auto controller = Engine::AnimatorController::Create("TurningSheet");
+  auto& layer = controller->AddLayer("Base Layer");
+  layer.AddState("Entry");
+  controller->AddParameter("FlipPage", Engine::AnimatorControllerParameterType::Trigger);
+  auto clip = Engine::AnimationClip::Create("TurningSheet_FlipPage", 1.0f);
+  for (float t : {0.2f, 0.4f, 0.6f, 0.8f}) clip->AddEvent(Engine::AnimationEvent(t, "MovePage"));
+  clip->AddEvent(Engine::AnimationEvent(1.0f, "EndBeforeFlip"));
+  auto& flip = layer.AddState("FlipPage", clip);
+  flip.AddTransition("Entry").AfterExitTime(1);
+  layer.AddAnyStateTransition("FlipPage").When("FlipPage");
+  auto* sheetAnimator = sheet->gameObject()->AddComponent<Engine::Animator>();
+  sheetAnimator->set_runtimeAnimatorController(controller);
+  sheet->gameObject()->AddComponent<QuizTimeAnimation>();
+  sheetHolder->gameObject()->SetActive(false);
+
+  auto* rope = Kit::Rect("Rope", root, {0, 150}, {900, 140});
+  auto* ropeAnimator =
+      Kit::TriggerAnimator(rope->gameObject(), "Rope", {{"affordance", 0.6f}, {"up", 0.5f}, {"down", 0.5f}});
+  auto* photoPanel = Kit::Rect("PhotoPanel", rope, {}, {900, 140});
+  auto* wordPanel = Kit::Rect("WordPanel", rope, {}, {900, 140});
+  auto* manager = Engine::GameObject::Create("GameManager");
+  manager->AddComponent<LineDataCollection>();
+  auto* game = manager->AddComponent<QuizTimeGameManager>();
+  Pieces(photoPanel, game->photosParent, false);
+  Pieces(wordPanel, game->wordsParent, true);
+  wordPanel->gameObject()->SetActive(false);
+
+  auto* counter = Kit::Text("RemainedCount", root, {430, 200}, {80, 50});
+
+  auto* templates = Kit::Rect("Templates", root, {}, {10, 10});
+  auto* page = PageTemplate(templates);
+  auto* photo = Kit::Image("Photo", templates, {}, {140, 110});
+  photo->gameObject()->AddComponent<QuizTimePhoto>();
+  Kit::Effect("Sparkle", photo->transform());
+  templates->gameObject()->SetActive(false);
+
+  game->background = {{0.75f, 0.88f, 0.95f, 1}, {0.95f, 0.88f, 0.75f, 1}};
+  game->backgroundImage = backdrop;
+  game->bookTexture = {{0.55f, 0.35f, 0.2f, 1}, {0.25f, 0.4f, 0.6f, 1}};
+  game->bookShader = book;
+  game->pagesParent = holders;
+  game->quizPanel = rope;
+  game->pageObject = page->gameObject();
+  game->photoObject = photo->gameObject();
+  game->bookAnimator = {bookAnimator, sheetAnimator};
+  game->ropeAnimator = ropeAnimator;
+  game->dPaper = sheetHolder->gameObject();
+  game->remainedNumberCounter = counter;
+  game->lastPage = lastPage;
+  game->backButton = Kit::BackButton(root);
+}
+
+void RegisterScene() {
+  Engine::SceneManager::RegisterScene(kSceneName, &BuildScene);
+  ContentRowLookup::Use<Orvane::MasterTableTalkQuizTime>("MasterTableTalkQuizTime");
+}
+
+}  // namespace QuizTime

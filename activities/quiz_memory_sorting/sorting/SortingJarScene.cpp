@@ -1,0 +1,97 @@
+#include "activities/quiz_memory_sorting/sorting/SortingJarScene.h"
+
+#include <string>
+
+#include "activities/common/SceneKit.h"
+#include "activities/quiz_memory_sorting/sorting/SortingJar.h"
+#include "lessons/launch/ContentRowLookup.h"
+#include "platform/scene/SceneManager.h"
+
+namespace Exercise_SortingJar {
+
+namespace Kit = Activities::SceneKit;
+
+namespace {
+
+Engine::Image* Still(std::string name, Engine::Transform* parent, Engine::Vector2 at, Engine::Vector2 size,
+                     Engine::Color color, bool hits = false) {
+  auto* image = Kit::Image(std::move(name), parent, at, size);
+  image->raycastTarget = hits;
+  image->SetColor(color);
+  return image;
+}
+
+void Containers(Engine::Transform* root, Side side, float x) {
+  const char* sideName = side == Side::LEFT ? "Left_" : "Right_";
+  for (int t = 0; t <= 5; ++t) {
+    auto type = static_cast<SortingJarField::FieldType>(t);
+    auto* image = Still(sideName + std::string(SortingJarField::Name(type)), root, {x, -90}, {320, 190},
+                        {0.8f, 0.9f, 1, 0.9f}, true);
+    auto* field = image->gameObject()->AddComponent<SortingJarField>();
+    field->side = side;
+    field->fieldType = type;
+    for (int s = 0; s < 10; ++s)
+      Kit::Rect("Slot" + std::to_string(s), image->transform(), {-120.0f + 60.0f * (s % 5), 40.0f - 80.0f * (s / 5)}, {56, 56});
+  }
+  auto* fence = Still(side == Side::LEFT ? "LeftFrontFence" : "RightFrontFence", root, {x, -170}, {320, 30},
+                      {0.6f, 0.45f, 0.3f, 1});
+  auto* front = fence->gameObject()->AddComponent<SortingJarField>();
+  front->side = side;
+  front->fieldType = SortingJarField::FieldType::FENCE;
+}
+
+SortingJarSignPanel* Sign(Engine::Transform* root, Side side, float x) {
+  auto* button = Kit::Button(side == Side::LEFT ? "LeftSign" : "RightSign", root, {x, 60}, {200, 60});
+  auto* panel = button->gameObject()->AddComponent<SortingJarSignPanel>();
+  panel->side = side;
+  panel->titleText = Kit::Text("Title", button->transform(), {-25, 0}, {140, 50});
+  panel->countText = Kit::Text("Count", button->transform(), {75, 0}, {40, 50});
+  return panel;
+}
+
+}  // namespace
+
+void BuildScene(Engine::Scene) {
+  auto* canvas = Kit::Canvas("UI");
+  auto* root = canvas->transform();
+  auto* manager = Engine::GameObject::Create("GameManager");
+  manager->AddComponent<LineDataCollection>();
+  auto* game = manager->AddComponent<SortingJarGameManager>();
+  game->backGroundImage = Still("Background", root, {0, 0}, {1000, 500}, Engine::Color::white());
+  game->backGroundBottomImage = Still("BackgroundBottom", root, {0, -175}, {1000, 150}, Engine::Color::white());
+  Containers(root, Side::LEFT, -250);
+  Containers(root, Side::RIGHT, 250);
+  Sign(root, Side::LEFT, -250);
+  Sign(root, Side::RIGHT, 250);
+
+  auto* starts = Kit::Rect("StartSlots", root, {0, 175}, {1000, 80});
+  for (int i = 0; i < 11; ++i)
+    game->dragObjectsParentList.emplace_back(Kit::Rect("Start" + std::to_string(i), starts, {-330.0f + 78.0f * i, 0}, {70, 70}));
+
+  auto* templates = Kit::Rect("Templates", root, {}, {10, 10});
+  auto* object = Kit::Image("Object", templates, {}, {66, 66});
+  auto* glow = Still("Glow", object->transform(), {}, {76, 76}, {1, 1, 1, 0});
+  glow->gameObject()->SetActive(false);
+  object->gameObject()->AddComponent<SortingJarDragableObject>();
+  object->gameObject()->SetActive(false);
+  game->dragableObject = object->gameObject();
+
+  Kit::Rect("LeftTutDestination", root, {-250, -90}, {10, 10});
+  Kit::Rect("RightTutDestination", root, {250, -90}, {10, 10});
+  auto* hand = Still("TutorialHand", root, {0, 175}, {60, 60}, Engine::Color::white());
+  hand->gameObject()->SetActive(false);
+  game->tutorialHand = hand;
+  auto* timerText = Kit::Text("Timer", root, {0, -225}, {150, 40});
+  auto* timer = manager->AddComponent<ExerciseTimer>();
+  timer->timeText = timerText;
+  game->timer = timer;
+  game->blockTouchPanel = Still("BlockTouch", root, {}, {1000, 500}, {0, 0, 0, 0}, true)->gameObject();
+  game->backButton = Kit::BackButton(root);
+}
+
+void RegisterScene() {
+  Engine::SceneManager::RegisterScene(kSceneName, &BuildScene);
+  ContentRowLookup::Use<Orvane::MasterTableZentri2Sort>("MasterTableZentri2Sort", &Orvane::MasterInfoZentri2Sort::SortType);
+}
+
+}  // namespace Exercise_SortingJar
