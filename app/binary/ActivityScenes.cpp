@@ -37,6 +37,7 @@
 #include "activities/stem/count_sort/CountSortScene.h"
 #include "activities/stem/cake_addition/AdditionActivityScene.h"
 #include "activities/stem/log_bridge/AdditionScene.h"
+#include "activities/talk_keyword/picture_matching/PictureMatchScene.h"
 #include "activities/talk_keyword/word_search/WordSearchScene.h"
 #include "books/reader/BookScene.h"
 #include "content/video/VideoScene.h"
@@ -66,6 +67,7 @@ void RegisterActivityScenes() {
   Common::VoiceRecording::RegisterScene();
   TalkSpeaking::RegisterScene();
   TalkWordSearch::RegisterScene();
+  PictureMatch::RegisterScene();
   ZentriExerciseNumbersDino::RegisterScene();
   ZentriExerciseNumbersSnacks::RegisterScene();
   ZentriExerciseNumbersKittensMittens::RegisterScene();

@@ -62,7 +62,7 @@ void PictureMatchReview::PlaySound(const std::string& name, std::function<void()
 PictureMatchReviewer* PictureMatchReview::Open(const std::vector<std::string>& reviewInfosList,
                                                const std::string& lightOnSound, const std::string& lightBlinkSound,
                                                const std::string& lightClickSound) {
-  keywordDatas.clear();
+  std::vector<keywordData> entries;
   for (const auto& info : reviewInfosList) {
     auto parts = Engine::Strings::Split(info, ",");
     parts.resize(4);
@@ -71,8 +71,15 @@ PictureMatchReviewer* PictureMatchReview::Open(const std::vector<std::string>& r
     data.keyword_audioPath = parts[1];
     data.keyword_easel = Resources::Load<Engine::Sprite>(parts[2]);
     data.keyword = Resources::Load<Engine::Sprite>(parts[3]);
-    keywordDatas.push_back(std::move(data));
+    entries.push_back(std::move(data));
   }
+  return Open(std::move(entries), lightOnSound, lightBlinkSound, lightClickSound);
+}
+
+PictureMatchReviewer* PictureMatchReview::Open(std::vector<keywordData> entries, const std::string& lightOnSound,
+                                               const std::string& lightBlinkSound,
+                                               const std::string& lightClickSound) {
+  keywordDatas = std::move(entries);
   gameObject()->SetActive(true);
   PictureMatchReviewer* layouts[] = {pictureMatchReview_6.Get(), pictureMatchReview_7.Get(),
                                      pictureMatchReview_8.Get(), pictureMatchReview_9.Get()};

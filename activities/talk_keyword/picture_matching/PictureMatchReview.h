@@ -162,6 +162,9 @@ class PictureMatchReview : public Engine::MonoBehaviour {
   std::vector<keywordData> keywordDatas;
 
   // The reviewer opened, or nullptr for a count outside 6 to 9.
+  PictureMatchReviewer* Open(std::vector<keywordData> entries, const std::string& lightOnSound,
+                             const std::string& lightBlinkSound, const std::string& lightClickSound);
+  // The same from review texts "text,sound,easel picture path,frame picture path".
   PictureMatchReviewer* Open(const std::vector<std::string>& reviewInfosList, const std::string& lightOnSound,
                              const std::string& lightBlinkSound, const std::string& lightClickSound);
 

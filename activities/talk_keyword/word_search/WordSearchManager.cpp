@@ -16,11 +16,6 @@
 namespace TalkWordSearch {
 
 namespace {
-const std::string& Txt(const std::optional<std::string>& text) {
-  static const std::string none;
-  return text ? *text : none;
-}
-
 std::string DirectionText(SwipeDirection direction) {
   switch (direction) {
     case SwipeDirection::LeftToRight: return "left to right";
@@ -69,7 +64,7 @@ void WordSearchManager::Awake() {
   }
   correctSFX = LoadClip(r.SfxAudio[3], "Not Load Audio : {0}");
   failSFX = LoadClip(r.SfxAudio[4], "Not Load Audio : {0}");
-  bgm = LoadClip(Txt(r.BgmAudio), "Not Load Audio : {0}");
+  bgm = LoadClip(r.BgmAudio, "Not Load Audio : {0}");
   Engine::Ref<WordSearchManager> self = this;
   WatchIdle([self] { return self && self->gameStarted && !self->isTutorial && self->count < self->keywordCount(); },
             [self] {
@@ -99,7 +94,7 @@ bool WordSearchManager::CheckRow() {
   need(r.TutorialAudio.size() == 3 && r.TutorialAudioDc.size() == 3, "three tutorial lines");
   need(!board || board->blocks.size() == 36, "36 letter blocks");
   need(!cardGroup || cardGroup->cardArray.size() >= n, "a card for each keyword");
-  need.FrameColumns(Txt(r.IntroSentence), Txt(r.IntroSentenceAudio), r.OutroSentence, r.OutroSentenceAudio);
+  need.FrameColumns(r.IntroSentence, r.IntroSentenceAudio, r.OutroSentence, r.OutroSentenceAudio);
   return Accept(need);
 }
 
@@ -110,8 +105,8 @@ void WordSearchManager::Start() {
   if (cardGroup)
     cardGroup->SettingCard(r.FullKeywordText, keywordList, r.KeywordImg, r.FullKeywordAudio, r.PartialKeywordAudio,
                            r.SfxAudio[5]);
-  StartSequence(SequenceManager::CharacterIndex::kivo, Txt(r.IntroSentence), r.OutroSentence,
-                Txt(r.IntroSentenceAudio), r.OutroSentenceAudio, [this] { StartRoutine(GameFlow()); });
+  StartSequence(SequenceManager::CharacterIndex::kivo, r.IntroSentence, r.OutroSentence,
+                r.IntroSentenceAudio, r.OutroSentenceAudio, [this] { StartRoutine(GameFlow()); });
 }
 
 Engine::Routine WordSearchManager::GameFlow() {
@@ -192,8 +187,8 @@ void WordSearchManager::Affordance() {
   const Row& r = *info;
   if (affordanceCount < 3) {
     ++affordanceCount;
-    ReportAudio(Txt(r.InstructionAudioDc));
-    PlayClip(LoadClip(Txt(r.InstructionAudio), "Not Load Audio : {0}"), 2);
+    ReportAudio(r.InstructionAudioDc);
+    PlayClip(LoadClip(r.InstructionAudio, "Not Load Audio : {0}"), 2);
   } else {
     PlayClip(LoadClip(r.SfxAudio[2], "Not Load Audio : {0}"), 2);
   }
