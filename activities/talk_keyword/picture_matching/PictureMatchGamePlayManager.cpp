@@ -3,7 +3,12 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/debug/Debug.h"
 #include "engine/sound/SoundManager.h"
+#include "lessons/state/ExerciseType.h"
+#include "lessons/state/LessonRoot.h"
+#include "masterdata/loader/MasterData.h"
+#include "platform/audio/AudioSource.h"
 #include "engine/resources/Resources.h"
 #include "platform/anim/TweenShortcuts.h"
 #include "platform/input/Input.h"
@@ -18,7 +23,10 @@ void PictureMatchGamePlayManager::Awake() {
   RegisterInstance();
   BindBack();
   if (backButton) backButton->gameObject()->SetActive(false);
-  TakeExercise();
+  if (LessonRoot::Present())
+    TakeExercise();
+  else
+    SetUpAlone();
   isTutorial = launch().tutorial;
   auto row = ReadRow<Orvane::MasterTableTalkPictureMatching>();
   if (InGameUI) lineDataCollection = InGameUI->GetComponent<LineDataCollection>();
@@ -44,6 +52,20 @@ void PictureMatchGamePlayManager::Awake() {
   // The wall's place at the start is where round 2 slides it back to.
   if (background) distanceRight2Left = background->localPosition().x;
   Data().OnInitialize(exerciseID, row);
+}
+
+void PictureMatchGamePlayManager::SetUpAlone() {
+  if (!Orvane::MasterTableTalkPictureMatching::GetDic()) {
+    try {
+      Orvane::MasterData().LoadAssetbundle("online");
+    } catch (const std::exception& e) {
+      Debug::LogError(e.what());
+    }
+  }
+  TakeOwnExercise(static_cast<int>(ExerciseType::talk_picture_matching));
+  if (!Engine::FindObjectOfType<Engine::AudioListener>()) gameObject()->AddComponent<Engine::AudioListener>();
+  // A sound service of the scene's own, unless one already runs (a second would take its channels).
+  if (!SoundManager::IsReady()) gameObject()->AddComponent<SoundManager>();
 }
 
 bool PictureMatchGamePlayManager::CheckRow(const Row& r) {

@@ -88,6 +88,14 @@ TEST_F(PictureMatchReviewTest, EveryFrameIsAskedOnceAndOnlyTheBlinkingOneTakesAT
   ASSERT_TRUE(StepUntil([&] { return reviewer->finished(); }, 3));
 }
 
+TEST_F(PictureMatchReviewTest, TypedEntriesKeepKeywordsWithCommasWhole) {
+  std::vector<keywordData> entries(6);
+  for (int k = 0; k < 6; ++k) entries[k].keyword_text = "word, " + std::to_string(k);
+  auto* reviewer = built->Open(entries, "light", "blink", "click");
+  ASSERT_NE(reviewer, nullptr);
+  for (int k = 0; k < 6; ++k) EXPECT_EQ(reviewer->Frames[k]->keywordString(), "word, " + std::to_string(k));
+}
+
 TEST_F(PictureMatchReviewTest, CountsOutsideSixToNineOpenNoLayout) {
   for (int count : {5, 10}) {
     EXPECT_EQ(built->Open(ReviewTexts(count), "light", "blink", "click"), nullptr) << count;

@@ -24,6 +24,8 @@ void BuildScene(Engine::Scene) {
 
   auto* managerObject = Engine::GameObject::Create("GameManager");
   auto* manager = managerObject->AddComponent<PictureMatchGamePlayManager>();
+  // The row played when the scene runs on its own.
+  manager->exerciseID = 10012;
   manager->InGameUI = inGame->gameObject();
   manager->background = wallT;
 

@@ -13,6 +13,7 @@
 #include "lessons/LessonTablesTest.h"
 #include "lessons/state/LessonRoot.h"
 #include "platform/runtime/Random.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/scene/TestWorld.h"
 #include "tests/peers/TestInstall.h"
 
@@ -51,6 +52,7 @@ class PictureMatchTest : public Engine::TestWorld {
       ActivityTest::Voice(kFolder + std::string(name), 0.4f);
     ActivityTest::RecordInto(events);
     ActivityTest::LoadLaunchedScenes();
+    LessonRoot::Current().present = true;
     LessonRoot::Current().beforeSceneChange = [this](LessonRoot::Action) { calls.push_back("back"); };
   }
 
@@ -182,32 +184,49 @@ TEST_F(PictureMatchTest, BackTwiceClosesTheUnitOnce) {
   EXPECT_EQ(calls, std::vector<std::string>{"back"});
 }
 
+TEST_F(PictureMatchTest, OnItsOwnTheScenePlaysItsOwnRow) {
+  LoadRow();
+  LessonRoot::Current().present = false;
+  Engine::SceneManager::LoadScene("Exercise_PictureMatching_Talk1");
+  Step();
+  ASSERT_NE(M(), nullptr);
+  EXPECT_FALSE(M()->refused());
+  EXPECT_EQ(M()->launch().exercise.exerciseType, 71);
+  EXPECT_EQ(M()->exerciseID, 10012);
+  EXPECT_TRUE(WaitForPage());
+}
+
 TEST_F(PictureMatchTest, RowsBreakingANeedAreRefused) {
   struct Case {
     int key;
-    const char* column;
-    std::string value;
+    Row changes;
     const char* check;
   };
-  for (const auto& [key, column, value, check] : {
-           Case{10012, "keyword_DC", "cat;dog;pig;hen;fox", "six to nine distinct keywords"},
-           Case{10012, "keyword_DC", "cat;dog;pig;hen;fox;cat", "six to nine distinct keywords"},
-           Case{10012, "sound_keyword", "k_cat;k_dog", "keyword lists of one length"},
-           Case{10012, "keyword_path_DC", "cat_e;dog_e,dog_f;pig_e,pig_f;hen_e,hen_f;fox_e,fox_f;bee_e,bee_f",
+  for (const auto& [key, changes, check] : {
+           Case{10012,
+                {{"keyword_DC", "cat;dog;pig;hen;fox"},
+                 {"keyword_path_DC", "a,b;c,d;e,f;g,h;i,j"},
+                 {"sound_keyword", "a;b;c;d;e"}},
+                "six to nine distinct keywords"},
+           Case{10012, {{"keyword_DC", "cat;dog;pig;hen;fox;cat"}}, "six to nine distinct keywords"},
+           Case{10012, {{"sound_keyword", "k_cat;k_dog"}}, "keyword lists of one length"},
+           Case{10012,
+                {{"keyword_path_DC", "cat_e;dog_e,dog_f;pig_e,pig_f;hen_e,hen_f;fox_e,fox_f;bee_e,bee_f"}},
                 "two picture names per keyword"},
-           Case{10012, "sound_effect", "a;b;c;d;e;f;g;h", "nine effect sounds"},
-           Case{20013, "sound_bgm", "bgm", "a content id up to 20012"},
+           Case{10012, {{"sound_effect", "a;b;c;d;e;f;g;h"}}, "nine effect sounds"},
+           Case{20013, {}, "a content id up to 20012"},
        }) {
     Row row = SampleRow();
-    row[column] = value;
-    if (std::string(column) == "keyword_DC" && value.size() < 20) row["keyword_path_DC"] = "a,b;c,d;e,f;g,h;i,j";
-    if (std::string(column) == "keyword_DC" && value.size() < 20) row["sound_keyword"] = "a;b;c;d;e";
+    for (const auto& [column, value] : changes) row[column] = value;
     LoadRow(key, row);
     Open();
     EXPECT_TRUE(M()->refused()) << check;
     bool named = std::any_of(M()->failedChecks().begin(), M()->failedChecks().end(),
                              [&](const std::string& f) { return f.find(check) != std::string::npos; });
     EXPECT_TRUE(named) << check;
+    // Nothing starts: no intro, no frames.
+    StepSeconds(2, ActivityTest::kFrame);
+    EXPECT_FALSE(ActivityTest::Has(events.texts, "Let's match!")) << check;
   }
 }
 
