@@ -15,7 +15,12 @@ namespace PictureMatch {
 enum class ROUND_TYPE { ROUND_1 = 0, ROUND_2 = 1, ROUND_MAX = 2 };
 enum class PAGE_TYPE { PAGE_1 = 0, PAGE_2 = 1, PAGE_MAX = 2 };
 // The correct-match counts that complete a page.
-enum PAGE_COMPLETE { PAGE_COMPLETE_1_1 = 3, PAGE_COMPLETE_1_2 = 6, PAGE_COMPLETE_2_1 = 9, PAGE_COMPLETE_2_2 = 12 };
+enum PAGE_COMPLETE {
+  PAGE_COMPLETE_1_1 = 3,
+  PAGE_COMPLETE_1_2 = 6,
+  PAGE_COMPLETE_2_1 = 9,
+  PAGE_COMPLETE_2_2 = 12
+};
 
 struct keyword_object {
   std::string keyword;
@@ -58,7 +63,9 @@ class PictureMatchGameManager {
   const page* GetPageInfo(ROUND_TYPE r, PAGE_TYPE p) const;
   // "<prefix>_<id>/<name>".
   std::string PicturePath(const std::string& name) const;
-  const std::vector<Exercise_PictureMatch_Review::keywordData>& reviewInfosList() const { return reviewInfos_list; }
+  const std::vector<Exercise_PictureMatch_Review::keywordData>& reviewInfosList() const {
+    return reviewInfos_list;
+  }
   std::string BGM() const;
   std::string NarrPicturematch() const;
   std::string NarrRound1() const;

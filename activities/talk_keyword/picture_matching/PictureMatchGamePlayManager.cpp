@@ -4,13 +4,13 @@
 #include <set>
 
 #include "engine/debug/Debug.h"
+#include "engine/resources/Resources.h"
 #include "engine/sound/SoundManager.h"
 #include "lessons/state/ExerciseType.h"
 #include "lessons/state/LessonRoot.h"
 #include "masterdata/loader/MasterData.h"
-#include "platform/audio/AudioSource.h"
-#include "engine/resources/Resources.h"
 #include "platform/anim/TweenShortcuts.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/input/Input.h"
 #include "platform/runtime/JsonUtility.h"
 #include "platform/runtime/Random.h"
@@ -30,7 +30,8 @@ void PictureMatchGamePlayManager::Awake() {
   isTutorial = launch().tutorial;
   auto row = ReadRow<Orvane::MasterTableTalkPictureMatching>();
   if (InGameUI) lineDataCollection = InGameUI->GetComponent<LineDataCollection>();
-  if (auto* canvas = Engine::GameObject::Find("Canvas")) graphicRaycaster = canvas->GetComponent<Engine::GraphicRaycaster>();
+  if (auto* canvas = Engine::GameObject::Find("Canvas"))
+    graphicRaycaster = canvas->GetComponent<Engine::GraphicRaycaster>();
   if (reviewComponent) reviewComponent->gameObject()->SetActive(false);
   if (!row || !CheckRow(*row)) return;
   Engine::Ref<PictureMatchGamePlayManager> self = this;
@@ -94,8 +95,8 @@ void PictureMatchGamePlayManager::Start() {
       lineDataCollection->SetCanvasRect(rect->rect());
   SetPageInfoFrame(currentRound, currentPage);
   const Row& r = *Data().pictureMatchingData;
-  StartSequence(Data().characterIndex, r.IntroSentence, r.OutroSentence, r.IntroSentenceAudio, r.OutroSentenceAudio,
-                [this] { StartRoutine(OpenPlay()); });
+  StartSequence(Data().characterIndex, r.IntroSentence, r.OutroSentence, r.IntroSentenceAudio,
+                r.OutroSentenceAudio, [this] { StartRoutine(OpenPlay()); });
 }
 
 void PictureMatchGamePlayManager::SetPageInfoFrame(ROUND_TYPE round, PAGE_TYPE pageType) {
@@ -110,8 +111,9 @@ void PictureMatchGamePlayManager::SetPageInfoFrame(ROUND_TYPE round, PAGE_TYPE p
     while (std::find(drawn.begin(), drawn.end(), a) != drawn.end());
     drawn.push_back(a);
     const auto& slot = pg->keyword_objects[i % pageQuestionCount];
-    pictureMatchFrames[i]->Initialize(slot.keyword_text, Resources::Load<Engine::Sprite>(Data().PicturePath(slot.keyword)),
-                                      blankImage, slot.keyword_audioPath, Data().effectSounds.Test_Summon_Shadow);
+    pictureMatchFrames[i]->Initialize(
+        slot.keyword_text, Resources::Load<Engine::Sprite>(Data().PicturePath(slot.keyword)), blankImage,
+        slot.keyword_audioPath, Data().effectSounds.Test_Summon_Shadow);
     const auto& shown = pg->keyword_objects[a];
     randomKeyword.push_back(shown.keyword_text);
     pictureMatchEasel[i]->Initialize(shown.keyword_text,
@@ -130,8 +132,10 @@ Engine::Routine PictureMatchGamePlayManager::TutorialPlay() {
   co_await Engine::NextFrame();
   if (tutorialHand && !BelowSideDestination.empty() && !UpperSideDestination.empty()) {
     auto* hand = tutorialHand.Get();
-    auto below = BelowSideDestination[Engine::Random::Range(0, static_cast<int>(BelowSideDestination.size()))];
-    auto upper = UpperSideDestination[Engine::Random::Range(0, static_cast<int>(UpperSideDestination.size()))];
+    auto below =
+        BelowSideDestination[Engine::Random::Range(0, static_cast<int>(BelowSideDestination.size()))];
+    auto upper =
+        UpperSideDestination[Engine::Random::Range(0, static_cast<int>(UpperSideDestination.size()))];
     hand->SetPosition(below->position());
     hand->SetLocalScale(Engine::Vector3::zero());
     hand->gameObject()->SetActive(true);
@@ -180,8 +184,9 @@ Engine::Routine PictureMatchGamePlayManager::OnGameStart() {
   isPlaying = true;
 }
 
-void PictureMatchGamePlayManager::EaselKeywordMatchingIO(const std::string& keyword, Engine::GameObject* hit,
-                                                         std::function<void(PictureMatchFrame*, bool)> onComplete) {
+void PictureMatchGamePlayManager::EaselKeywordMatchingIO(
+    const std::string& keyword, Engine::GameObject* hit,
+    std::function<void(PictureMatchFrame*, bool)> onComplete) {
   auto* frame = hit ? hit->GetComponent<PictureMatchFrame>() : nullptr;
   if (!frame) return;
   frame->OnMatchTried(keyword);
@@ -189,7 +194,8 @@ void PictureMatchGamePlayManager::EaselKeywordMatchingIO(const std::string& keyw
 }
 
 void PictureMatchGamePlayManager::FrameKeywordMatchingCheck(bool isSuccess, const std::string&) {
-  if (affordanceFrame && affordanceFrame->dragTarget) Engine::Tweens::Kill(affordanceFrame->dragTarget->transform());
+  if (affordanceFrame && affordanceFrame->dragTarget)
+    Engine::Tweens::Kill(affordanceFrame->dragTarget->transform());
   if (!isSuccess) return;
   ++matchKeywordCorrectCount;
   switch (matchKeywordCorrectCount) {
@@ -209,18 +215,21 @@ void PictureMatchGamePlayManager::FrameKeywordMatchingCheck(bool isSuccess, cons
       isPlaying = false;
       StartRoutine(OpenReview());
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
 Engine::Routine PictureMatchGamePlayManager::GoToRightSide(float delay) {
   isPlaying = false;
-  if (leftFrame && rightFrame) distanceLeft2Right = -(rightFrame->localPosition().x - leftFrame->localPosition().x);
+  if (leftFrame && rightFrame)
+    distanceLeft2Right = -(rightFrame->localPosition().x - leftFrame->localPosition().x);
   co_await Engine::WaitForSeconds(delay);
   visibleFramesParticle(false);
   if (background) {
     PlayMatchSound(Data().effectSounds.Test_SceneMove, 0);
-    Engine::TweenLocalMoveX(background.Get(), distanceLeft2Right, round_display_duration).SetEase(Engine::Ease::OutExpo);
+    Engine::TweenLocalMoveX(background.Get(), distanceLeft2Right, round_display_duration)
+        .SetEase(Engine::Ease::OutExpo);
   }
   co_await Engine::WaitForSeconds(1.5f);
   co_await Engine::WaitForSeconds(0.25f);
@@ -238,7 +247,8 @@ Engine::Routine PictureMatchGamePlayManager::GoToLeftSide(float delay) {
   PlayMatchSound(Data().effectSounds.Test_SceneMove, 0);
   if (background) {
     PlayMatchSound(Data().effectSounds.Test_SceneMove, 0);
-    Engine::TweenLocalMoveX(background.Get(), distanceRight2Left, round_display_duration).SetEase(Engine::Ease::OutExpo);
+    Engine::TweenLocalMoveX(background.Get(), distanceRight2Left, round_display_duration)
+        .SetEase(Engine::Ease::OutExpo);
   }
   co_await Engine::WaitForSeconds(5.0f);
   isPlaying = true;

@@ -24,7 +24,8 @@ struct DataCollection_PictureMatch {
   std::string imageMatched;
   std::string question;
   bool isCorrect = false;
-  VESK_RECORD(DataCollection_PictureMatch, interactedWord, randomInfo, coordinate, imageMatched, question, isCorrect)
+  VESK_RECORD(DataCollection_PictureMatch, interactedWord, randomInfo, coordinate, imageMatched, question,
+              isCorrect)
 };
 
 class PictureMatchGamePlayManager : public Activities::ActivityManager<PictureMatchGamePlayManager> {
@@ -85,7 +86,8 @@ class PictureMatchGamePlayManager : public Activities::ActivityManager<PictureMa
   void EaselKeywordMatchingIO(const std::string& keyword, Engine::GameObject* hit,
                               std::function<void(PictureMatchFrame*, bool)> onComplete);
   void FrameKeywordMatchingCheck(bool isSuccess, const std::string& keyword);
-  void PictureMatchDataCollection(const std::string& interactedWord, const std::string& imageMatch, bool isCorrect);
+  void PictureMatchDataCollection(const std::string& interactedWord, const std::string& imageMatch,
+                                  bool isCorrect);
   void PictureMatchLineCollectStart();
   void visibleFramesParticle(bool active);
   int PageFirst() const { return static_cast<int>(currentPage) * pageQuestionCount; }

@@ -148,7 +148,8 @@ void PictureMatchEaselImage::Awake() {
   };
 }
 
-void PictureMatchEaselImage::Initialize(const std::string& keyword_, std::shared_ptr<Engine::Sprite> easelImage,
+void PictureMatchEaselImage::Initialize(const std::string& keyword_,
+                                        std::shared_ptr<Engine::Sprite> easelImage,
                                         const std::string& soundPath, const std::string& correctSound,
                                         const std::string& wrongSound) {
   isInput() = false;
@@ -181,7 +182,8 @@ void PictureMatchEaselImage::OnDrop(Engine::GameObject*, const std::vector<Engin
         });
       if (!frame) continue;
       anyFrame = true;
-      if (OnDataCollection) OnDataCollection(keyword, frame->KeywordTitle(), frame->KeywordTitle() == keyword);
+      if (OnDataCollection)
+        OnDataCollection(keyword, frame->KeywordTitle(), frame->KeywordTitle() == keyword);
     }
     if (!anyFrame && OnDataCollection) OnDataCollection(keyword, "", false);
   }

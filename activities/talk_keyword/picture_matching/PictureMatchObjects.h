@@ -36,7 +36,8 @@ class PictureMatchFrame : public Engine::MonoBehaviour {
 
   const std::string& KeywordTitle() const { return keywordTitle; }
   void Initialize(const std::string& keyWord, std::shared_ptr<Engine::Sprite> correct,
-                  std::shared_ptr<Engine::Sprite> blank, const std::string& soundPath, const std::string& appear);
+                  std::shared_ptr<Engine::Sprite> blank, const std::string& soundPath,
+                  const std::string& appear);
   void OnGameStart();
   void OnMatchTried(const std::string& keyword);
   void SetActiveParticle(bool active);
@@ -66,7 +67,8 @@ class PictureMatchEaselImage : public Engine::MonoBehaviour {
   std::function<void()> OnStartLineCollect;
 
   void Initialize(const std::string& keyword, std::shared_ptr<Engine::Sprite> easelImage,
-                  const std::string& soundPath, const std::string& correctSound, const std::string& wrongSound);
+                  const std::string& soundPath, const std::string& correctSound,
+                  const std::string& wrongSound);
   void OnGameStart();
   void MatchFinish(PictureMatchFrame* frame, bool isCorrect);
   void OnButtonClick();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "activities/talk_keyword/picture_matching/PictureMatchObjects.h"
 #include "engine/debug/Debug.h"
 #include "engine/resources/Resources.h"
 #include "engine/sound/SoundManager.h"
@@ -19,13 +20,15 @@ void PictureMatchMaskLight::Awake() {
   OnMessage("OnFinishAni", [this] { OnFinishAni(); });
 }
 
-void PictureMatchMaskLight::bigLightSwitch(bool active, Engine::Vector3 position, const std::string& trigger) {
+void PictureMatchMaskLight::bigLightSwitch(bool active, Engine::Vector3 position,
+                                           const std::string& trigger) {
   if (!light_component) return;
   if (bigLightImg) light_component->SetSprite(bigLightImg);
   SetLight(active, position, trigger);
 }
 
-void PictureMatchMaskLight::smallLightSwitch(bool active, Engine::Vector3 position, const std::string& trigger) {
+void PictureMatchMaskLight::smallLightSwitch(bool active, Engine::Vector3 position,
+                                             const std::string& trigger) {
   if (!light_component) return;
   if (smallLightImg) light_component->SetSprite(smallLightImg);
   SetLight(active, position, trigger);
@@ -50,17 +53,9 @@ void PictureMatchMaskLight::OnFinishAni() {
 
 namespace Exercise_PictureMatch_Review {
 
-void PictureMatchReview::PlaySound(const std::string& name, std::function<void()> onEnd) {
-  auto clip = name.empty() ? nullptr : Resources::Load<Engine::AudioClip>(std::string(SoundBundleName) + "/" + name);
-  if (!clip) {
-    if (onEnd) onEnd();
-    return;
-  }
-  SoundManager::PlayOneShot(clip, 1.0f, 0, std::move(onEnd));
-}
-
 PictureMatchReviewer* PictureMatchReview::Open(const std::vector<std::string>& reviewInfosList,
-                                               const std::string& lightOnSound, const std::string& lightBlinkSound,
+                                               const std::string& lightOnSound,
+                                               const std::string& lightBlinkSound,
                                                const std::string& lightClickSound) {
   std::vector<keywordData> entries;
   for (const auto& info : reviewInfosList) {
@@ -76,7 +71,8 @@ PictureMatchReviewer* PictureMatchReview::Open(const std::vector<std::string>& r
   return Open(std::move(entries), lightOnSound, lightBlinkSound, lightClickSound);
 }
 
-PictureMatchReviewer* PictureMatchReview::Open(std::vector<keywordData> entries, const std::string& lightOnSound,
+PictureMatchReviewer* PictureMatchReview::Open(std::vector<keywordData> entries,
+                                               const std::string& lightOnSound,
                                                const std::string& lightBlinkSound,
                                                const std::string& lightClickSound) {
   keywordDatas = std::move(entries);
@@ -108,7 +104,8 @@ void PictureMatchReviewFrame::Set(std::shared_ptr<Engine::Sprite> sprite, const 
 void PictureMatchReviewFrame::OpenResult(std::shared_ptr<Engine::Sprite> sprite, const std::string& keyword,
                                          const std::string& sound, std::function<void()> onComplete) {
   gameObject()->SetActive(true);
-  for (int i = 0; i < transform()->childCount(); ++i) transform()->GetChild(i)->SetLocalScale(Engine::Vector3::one());
+  for (int i = 0; i < transform()->childCount(); ++i)
+    transform()->GetChild(i)->SetLocalScale(Engine::Vector3::one());
   Set(std::move(sprite), keyword, sound);
   OnComplete = std::move(onComplete);
   if (keywordText) keywordText->gameObject()->SetActive(true);
@@ -123,9 +120,10 @@ void PictureMatchReviewFrame::OpenResult(std::shared_ptr<Engine::Sprite> sprite,
 
 Engine::Routine PictureMatchReviewFrame::ResultFlow() {
   co_await Engine::WaitUntil([this] { return isPlaying; });
-  PictureMatchReview::PlaySound(keyword_audioPath);
+  PictureMatch::PlayMatchSound(keyword_audioPath);
   co_await Engine::WaitForSeconds(2.0f);
-  for (int i = 0; i < transform()->childCount(); ++i) transform()->GetChild(i)->SetLocalScale(Engine::Vector3::zero());
+  for (int i = 0; i < transform()->childCount(); ++i)
+    transform()->GetChild(i)->SetLocalScale(Engine::Vector3::zero());
   gameObject()->SetActive(false);
   if (auto done = std::move(OnComplete)) done();
 }
@@ -171,7 +169,8 @@ void PictureMatchReviewFadeFrame::OnFinishFadeAni() {
 }
 
 void PictureMatchReviewer::Awake() {
-  if (auto* canvas = Engine::GameObject::Find("Canvas")) graphicRaycaster = canvas->GetComponent<Engine::GraphicRaycaster>();
+  if (auto* canvas = Engine::GameObject::Find("Canvas"))
+    graphicRaycaster = canvas->GetComponent<Engine::GraphicRaycaster>();
 }
 
 void PictureMatchReviewer::Open(std::vector<keywordData> datas, const std::string& lightOn,
@@ -190,10 +189,10 @@ void PictureMatchReviewer::Open(std::vector<keywordData> datas, const std::strin
   StartRoutine(ReviewAppearance());
 }
 
-void PictureMatchReviewer::SetFrameLight(bool active, const std::string& trigger, PictureMatchReviewFrame* frame,
-                                         bool withSound) {
+void PictureMatchReviewer::SetFrameLight(bool active, const std::string& trigger,
+                                         PictureMatchReviewFrame* frame, bool withSound) {
   if (!maskLight || !frame) return;
-  if (active && withSound) PictureMatchReview::PlaySound(lightOnSound);
+  if (active && withSound) PictureMatch::PlayMatchSound(lightOnSound);
   Engine::Vector3 at = frame->transform()->position();
   if (frame->frameType == FrameType::big)
     maskLight->bigLightSwitch(active, at, trigger);
@@ -235,8 +234,9 @@ Engine::Routine PictureMatchReviewer::BlinkLight() {
   while (std::find(listIndex.begin(), listIndex.end(), pick) != listIndex.end());
   listIndex.push_back(pick);
   currentFrame = Frames[pick];
-  Engine::Ref<PictureMatchReviewFadeFrame> fade = pick < static_cast<int>(FadeFrames.size()) ? FadeFrames[pick] : nullptr;
-  PictureMatchReview::PlaySound(lightBlinkSound);
+  Engine::Ref<PictureMatchReviewFadeFrame> fade =
+      pick < static_cast<int>(FadeFrames.size()) ? FadeFrames[pick] : nullptr;
+  PictureMatch::PlayMatchSound(lightBlinkSound);
   co_await Engine::NextFrame();
   SetFrameLight(true, "OnBlinkLight", currentFrame.Get(), true);
   if (fade) fade->PlayBlinkLight({});
@@ -255,7 +255,8 @@ void PictureMatchReviewer::Update() {
     if (!hit.gameObject || hit.gameObject->name().find("Frame_") == std::string::npos) continue;
     auto* frame = hit.gameObject->GetComponent<PictureMatchReviewFrame>();
     if (frame && currentFrame && frame->keywordString() == currentFrame->keywordString() &&
-        std::find(confirmKeyword.begin(), confirmKeyword.end(), frame->keywordString()) == confirmKeyword.end())
+        std::find(confirmKeyword.begin(), confirmKeyword.end(), frame->keywordString()) ==
+            confirmKeyword.end())
       OnTapped(frame);
     return;
   }
@@ -263,7 +264,7 @@ void PictureMatchReviewer::Update() {
 
 void PictureMatchReviewer::OnTapped(PictureMatchReviewFrame* frame) {
   isPlaying = false;
-  PictureMatchReview::PlaySound(lightClickSound);
+  PictureMatch::PlayMatchSound(lightClickSound);
   frame->ReviewComplete();
   confirmKeyword.push_back(frame->keywordString());
   DataCollection_PictureMatchReview record;

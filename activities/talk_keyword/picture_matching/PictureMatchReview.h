@@ -78,8 +78,8 @@ class PictureMatchReviewFrame : public Engine::MonoBehaviour {
   const std::string& keywordAudioPath() const { return keyword_audioPath; }
 
   void Set(std::shared_ptr<Engine::Sprite> sprite, const std::string& keyword, const std::string& sound);
-  void OpenResult(std::shared_ptr<Engine::Sprite> sprite, const std::string& keyword, const std::string& sound,
-                  std::function<void()> onComplete);
+  void OpenResult(std::shared_ptr<Engine::Sprite> sprite, const std::string& keyword,
+                  const std::string& sound, std::function<void()> onComplete);
   void OnFinishAni();
   void ReviewComplete();
 
@@ -167,9 +167,6 @@ class PictureMatchReview : public Engine::MonoBehaviour {
   // The same from review texts "text,sound,easel picture path,frame picture path".
   PictureMatchReviewer* Open(const std::vector<std::string>& reviewInfosList, const std::string& lightOnSound,
                              const std::string& lightBlinkSound, const std::string& lightClickSound);
-
-  // A sound of the game's folder once on channel 0; `onEnd` after it (at once when missing).
-  static void PlaySound(const std::string& name, std::function<void()> onEnd = {});
 };
 
 }  // namespace Exercise_PictureMatch_Review

@@ -66,7 +66,8 @@ PictureMatchReviewer* Layout(int count, Engine::Transform* parent) {
   reviewer->BigReviewBlack = black->gameObject();
   auto* result = Frame("ResultCard", rect, {}, {300, 300});
   result->GetComponent<Engine::Image>()->raycastTarget = false;
-  result->ResultAnimator = Kit::TriggerAnimator(result->gameObject(), "ResultCard", {{"Appear", 0.5f, "OnFinishAni"}});
+  result->ResultAnimator =
+      Kit::TriggerAnimator(result->gameObject(), "ResultCard", {{"Appear", 0.5f, "OnFinishAni"}});
   result->gameObject()->SetActive(false);
   reviewer->ResultFrame = result;
   rect->gameObject()->SetActive(false);

@@ -29,8 +29,9 @@ void RegisterReviewScene() {
 std::vector<std::string> ReviewTexts(int count) {
   std::vector<std::string> out;
   for (int k = 0; k < count; ++k)
-    out.push_back("word" + std::to_string(k) + ",k_" + std::to_string(k) + ",t01_picture_matching_10012/easel" +
-                  std::to_string(k) + ",t01_picture_matching_10012/frame" + std::to_string(k));
+    out.push_back("word" + std::to_string(k) + ",k_" + std::to_string(k) +
+                  ",t01_picture_matching_10012/easel" + std::to_string(k) +
+                  ",t01_picture_matching_10012/frame" + std::to_string(k));
   return out;
 }
 

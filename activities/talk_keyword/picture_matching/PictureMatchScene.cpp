@@ -30,7 +30,8 @@ void BuildScene(Engine::Scene) {
   manager->background = wallT;
 
   for (int p = 0; p < 2; ++p) {
-    auto* pageRect = Kit::Rect(p == 0 ? "LeftPage" : "RightPage", wallT, {-500.0f + 1000.0f * p, 0}, {1000, 500});
+    auto* pageRect =
+        Kit::Rect(p == 0 ? "LeftPage" : "RightPage", wallT, {-500.0f + 1000.0f * p, 0}, {1000, 500});
     (p == 0 ? manager->leftFrame : manager->rightFrame) = pageRect;
     for (int i = 0; i < 3; ++i) {
       float x = -300.0f + 300.0f * i;
@@ -45,7 +46,8 @@ void BuildScene(Engine::Scene) {
       auto* blue = Kit::Button("CorrectTitleButton", button->transform(), {0, -100}, {170, 40});
       frame->blueTextButton = blue;
       frame->correctTitleText = Kit::Text("CorrectTitle", blue->transform(), {}, {170, 40});
-      frame->TextAppearAnimator = Kit::TriggerAnimator(title->gameObject(), "Title", {{"Appear", 0.4f}, {"Exit", 0.4f}});
+      frame->TextAppearAnimator =
+          Kit::TriggerAnimator(title->gameObject(), "Title", {{"Appear", 0.4f, ""}, {"Exit", 0.4f, ""}});
       frame->particle = Kit::Effect("Particle", button->transform())->gameObject();
       manager->pictureMatchFrames.emplace_back(frame);
       auto* upper = Kit::Rect("Upper" + std::to_string(i), pageRect, {x, 100}, {10, 10});
@@ -92,8 +94,8 @@ void BuildScene(Engine::Scene) {
 void RegisterScene() {
   Engine::SceneManager::RegisterScene("Exercise_PictureMatching_Talk1", &BuildScene);
   Engine::SceneManager::RegisterScene("Exercise_PictureMatching_Talk2", &BuildScene);
-  ContentRowLookup::Use<Orvane::MasterTableTalkPictureMatching>("MasterTableTalkPictureMatching",
-                                                                &Orvane::MasterInfoTalkPictureMatching::PicturematchingScene);
+  ContentRowLookup::Use<Orvane::MasterTableTalkPictureMatching>(
+      "MasterTableTalkPictureMatching", &Orvane::MasterInfoTalkPictureMatching::PicturematchingScene);
 }
 
 }  // namespace PictureMatch

@@ -47,8 +47,9 @@ class PictureMatchTest : public Engine::TestWorld {
  protected:
   PictureMatchTest() {
     ActivityTest::PrepareScenes(RegisterScene);
-    for (const char* name : {"intro", "round1", "round2", "voice/instruction", "correct", "wrong", "shadow", "move",
-                             "alarm", "success", "k_cat", "k_dog", "k_pig", "k_hen", "k_fox", "k_bee"})
+    for (const char* name :
+         {"intro", "round1", "round2", "voice/instruction", "correct", "wrong", "shadow", "move", "alarm",
+          "success", "k_cat", "k_dog", "k_pig", "k_hen", "k_fox", "k_bee"})
       ActivityTest::Voice(kFolder + std::string(name), 0.4f);
     ActivityTest::RecordInto(events);
     ActivityTest::LoadLaunchedScenes();
@@ -96,7 +97,8 @@ TEST_F(PictureMatchTest, TwelveMatchesThenTheReviewLeadToTheOutro) {
   for (int page = 0; page < 4; ++page) {
     ASSERT_TRUE(WaitForPage()) << page;
     std::vector<std::string> onPage;
-    for (int i = PageFirst(); i < PageFirst() + 3; ++i) onPage.push_back(M()->pictureMatchFrames[i]->KeywordTitle());
+    for (int i = PageFirst(); i < PageFirst() + 3; ++i)
+      onPage.push_back(M()->pictureMatchFrames[i]->KeywordTitle());
     std::sort(onPage.begin(), onPage.end());
     EXPECT_EQ(std::unique(onPage.begin(), onPage.end()), onPage.end()) << "a keyword twice on page " << page;
     shown.insert(shown.end(), onPage.begin(), onPage.end());
@@ -110,8 +112,8 @@ TEST_F(PictureMatchTest, TwelveMatchesThenTheReviewLeadToTheOutro) {
       DragOnto(easel, frame->gameObject());
       ASSERT_EQ(events.records.size(), before + 1) << easel->keyword;
       const std::string& record = events.records.back();
-      EXPECT_EQ(record.rfind("{\"interactedWord\":\"" + easel->keyword + "\",\"randomInfo\":[" + Quoted(randomInfo) +
-                                 "],\"coordinate\":\"[",
+      EXPECT_EQ(record.rfind("{\"interactedWord\":\"" + easel->keyword + "\",\"randomInfo\":[" +
+                                 Quoted(randomInfo) + "],\"coordinate\":\"[",
                              0),
                 0u)
           << record;
@@ -126,8 +128,8 @@ TEST_F(PictureMatchTest, TwelveMatchesThenTheReviewLeadToTheOutro) {
   EXPECT_EQ(M()->matchKeywordCorrectCount, 12);
   // With six keywords both rounds show all six.
   std::sort(shown.begin(), shown.end());
-  EXPECT_EQ(shown, (std::vector<std::string>{"bee", "bee", "cat", "cat", "dog", "dog", "fox", "fox", "hen", "hen",
-                                             "pig", "pig"}));
+  EXPECT_EQ(shown, (std::vector<std::string>{"bee", "bee", "cat", "cat", "dog", "dog", "fox", "fox", "hen",
+                                             "hen", "pig", "pig"}));
   ASSERT_TRUE(StepUntil([] { return M()->reviewer() != nullptr; }, 5));
   auto* reviewer = M()->reviewer();
   EXPECT_EQ(reviewer, M()->reviewComponent->pictureMatchReview_6.Get());
@@ -148,7 +150,8 @@ TEST_F(PictureMatchTest, AWrongFrameAndTheWallLogFalseAndThePictureFliesBack) {
   auto* easel = M()->pictureMatchEasel[0].Get();
   PictureMatchFrame* wrong = nullptr;
   for (int i = 0; i < 3; ++i)
-    if (M()->pictureMatchFrames[i]->KeywordTitle() != easel->keyword) wrong = M()->pictureMatchFrames[i].Get();
+    if (M()->pictureMatchFrames[i]->KeywordTitle() != easel->keyword)
+      wrong = M()->pictureMatchFrames[i].Get();
   DragOnto(easel, wrong->gameObject());
   ASSERT_EQ(events.records.size(), 1u);
   EXPECT_NE(events.records[0].find("\"imageMatched\":\"" + wrong->KeywordTitle() + "\",\"question\":\"" +
@@ -160,7 +163,8 @@ TEST_F(PictureMatchTest, AWrongFrameAndTheWallLogFalseAndThePictureFliesBack) {
   // Between the frames: the wall.
   ActivityTest::Drag(ActivityTest::At(easel->dragTarget->gameObject()), {500, 330});
   ASSERT_EQ(events.records.size(), 2u);
-  EXPECT_NE(events.records[1].find("\"imageMatched\":\"\",\"question\":\"" + easel->keyword + "\",\"isCorrect\":false}"),
+  EXPECT_NE(events.records[1].find("\"imageMatched\":\"\",\"question\":\"" + easel->keyword +
+                                   "\",\"isCorrect\":false}"),
             std::string::npos)
       << events.records[1];
   EXPECT_EQ(M()->matchKeywordCorrectCount, 0);

@@ -22,8 +22,8 @@ void ScaleTo(WordSearchBlock* block, float scale) {
 }
 }  // namespace
 
-void WordSearchBlock::Initialize(int row_, int column_, const std::string& letter_, const std::vector<int>& slots,
-                                 int exerciseID) {
+void WordSearchBlock::Initialize(int row_, int column_, const std::string& letter_,
+                                 const std::vector<int>& slots, int exerciseID) {
   row = row_;
   column = column_;
   letter = letter_;
@@ -68,17 +68,21 @@ void WordSearchBoard::Awake() {
     blocks.emplace_back(block);
     if (block->blockColor) block->blockColor->SetColor(block->Colors[0]);
   }
-  if (correctFX.empty()) Debug::LogError("WordSearchBlockFX is null.");
-  else if (correctFX.size() != BoardSize) Debug::LogError("correctFX length differs from BoardSize.");
+  if (correctFX.empty())
+    Debug::LogError("WordSearchBlockFX is null.");
+  else if (correctFX.size() != BoardSize)
+    Debug::LogError("correctFX length differs from BoardSize.");
 }
 
 WordSearchBlock* WordSearchBoard::BlockAt(int row, int column) const {
   size_t at = static_cast<size_t>(row * BoardSize + column);
-  return row >= 0 && column >= 0 && row < BoardSize && column < BoardSize && at < blocks.size() ? blocks[at].Get()
-                                                                                              : nullptr;
+  return row >= 0 && column >= 0 && row < BoardSize && column < BoardSize && at < blocks.size()
+             ? blocks[at].Get()
+             : nullptr;
 }
 
-void WordSearchBoard::SettingBoard(const WordSearchBoardPlacement::Grid& grid, const std::string& swipeAudioPath) {
+void WordSearchBoard::SettingBoard(const WordSearchBoardPlacement::Grid& grid,
+                                   const std::string& swipeAudioPath) {
   swipeSFX = WordSearchManager::LoadClip(swipeAudioPath, "Not Loaded Audio : {0}");
   int exerciseID = manager ? manager->exerciseID : 0;
   for (int r = 0; r < BoardSize; ++r)
@@ -91,9 +95,7 @@ void WordSearchBoard::SettingBoard(const WordSearchBoardPlacement::Grid& grid, c
     }
 }
 
-bool WordSearchBoard::Blocked() const {
-  return !manager || manager->isTutorial || manager->isCorrectFlow;
-}
+bool WordSearchBoard::Blocked() const { return !manager || manager->isTutorial || manager->isCorrectFlow; }
 
 bool WordSearchBoard::Selected(const WordSearchBlock* block) const {
   return std::any_of(swipeBlocks.begin(), swipeBlocks.end(), [block](auto& b) { return b.Get() == block; });

@@ -44,7 +44,8 @@ class WordSearchBlock : public Engine::MonoBehaviour {
   std::vector<bool> IsDone;
   Engine::Color prevBlockColor{0, 0, 0, 0};
 
-  void Initialize(int row, int column, const std::string& letter, const std::vector<int>& slots, int exerciseID);
+  void Initialize(int row, int column, const std::string& letter, const std::vector<int>& slots,
+                  int exerciseID);
   // (idle, -1): the found colour if any, else idle; (swipe, -1): swipe; a slot: its line, kept.
   void ChangeState(ColorState state, int keywordIndex = -1);
   bool hasKeywordColor() const { return hasKeywordColor_; }

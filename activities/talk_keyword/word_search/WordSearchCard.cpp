@@ -72,14 +72,17 @@ void WordSearchCard::Setting(const std::string& full, const std::string& partial
       text->SetColor(textColors[searched ? find : rest]);
       text->SetFontSize(textSize[searched ? find : rest]);
       // The marker image under the searched word.
-      for (auto* marker : text->GetComponentsInChildren<Engine::Image>(true)) marker->gameObject()->SetActive(searched);
+      for (auto* marker : text->GetComponentsInChildren<Engine::Image>(true))
+        marker->gameObject()->SetActive(searched);
     }
   }
-  std::string path = std::string(exerciseID > 20000 ? T2ImgPath : T1ImgPath) + std::to_string(exerciseID) + "/" + img;
+  std::string path =
+      std::string(exerciseID > 20000 ? T2ImgPath : T1ImgPath) + std::to_string(exerciseID) + "/" + img;
   keywordImg = Resources::Load<Engine::Sprite>(path);
   if (!keywordImg) Debug::LogError(Engine::Format("not loaded Resources : {0}", path));
   keywordSound[0] = WordSearchManager::LoadClip(fullAudio, "not loaded AudioClip : {0}");
-  if (keywordSound[0]) keywordSound[1] = WordSearchManager::LoadClip(partialAudio, "not loaded AudioClip : {0}");
+  if (keywordSound[0])
+    keywordSound[1] = WordSearchManager::LoadClip(partialAudio, "not loaded AudioClip : {0}");
   WordSearchManager::ShowText(full);
 }
 
@@ -128,9 +131,12 @@ void WordSearchCard::PlayKeywordSound() {
   }
 }
 
-void WordSearchCardGroup::SettingCard(const std::vector<std::string>& full, const std::vector<std::string>& partial,
-                                      const std::vector<std::string>& img, const std::vector<std::string>& fullAudio,
-                                      const std::vector<std::string>& partialAudio, const std::string& flipAudio) {
+void WordSearchCardGroup::SettingCard(const std::vector<std::string>& full,
+                                      const std::vector<std::string>& partial,
+                                      const std::vector<std::string>& img,
+                                      const std::vector<std::string>& fullAudio,
+                                      const std::vector<std::string>& partialAudio,
+                                      const std::string& flipAudio) {
   auto* manager = WordSearchManager::Instance();
   if (!manager) return;
   const auto& slots = manager->Index();

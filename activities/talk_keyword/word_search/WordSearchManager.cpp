@@ -18,10 +18,14 @@ namespace TalkWordSearch {
 namespace {
 std::string DirectionText(SwipeDirection direction) {
   switch (direction) {
-    case SwipeDirection::LeftToRight: return "left to right";
-    case SwipeDirection::TopToBottom: return "top to bottom";
-    case SwipeDirection::Diagonal: return "diagonal (left to right, down)";
-    default: return "";
+    case SwipeDirection::LeftToRight:
+      return "left to right";
+    case SwipeDirection::TopToBottom:
+      return "top to bottom";
+    case SwipeDirection::Diagonal:
+      return "diagonal (left to right, down)";
+    default:
+      return "";
   }
 }
 }  // namespace
@@ -66,11 +70,12 @@ void WordSearchManager::Awake() {
   failSFX = LoadClip(r.SfxAudio[4], "Not Load Audio : {0}");
   bgm = LoadClip(r.BgmAudio, "Not Load Audio : {0}");
   Engine::Ref<WordSearchManager> self = this;
-  WatchIdle([self] { return self && self->gameStarted && !self->isTutorial && self->count < self->keywordCount(); },
-            [self] {
-              if (self) self->Affordance();
-            },
-            {AffordanceTime, true});
+  WatchIdle(
+      [self] { return self && self->gameStarted && !self->isTutorial && self->count < self->keywordCount(); },
+      [self] {
+        if (self) self->Affordance();
+      },
+      {AffordanceTime, true});
   if (doneButton) {
     doneButton->gameObject()->SetActive(false);
     doneButton->onClick.AddListener([self] {
@@ -87,8 +92,8 @@ bool WordSearchManager::CheckRow() {
   bool lengths = true;
   for (auto& word : r.PartialKeywordText) lengths = lengths && word.size() >= 2 && word.size() <= 6;
   need(lengths, "hidden words of two to six letters");
-  need(r.PartialKeywordText.size() == n && r.FullKeywordAudio.size() == n && r.PartialKeywordAudio.size() == n &&
-           r.KeywordImg.size() == n,
+  need(r.PartialKeywordText.size() == n && r.FullKeywordAudio.size() == n &&
+           r.PartialKeywordAudio.size() == n && r.KeywordImg.size() == n,
        "keyword lists of one length");
   need(r.SfxAudio.size() >= 6, "six effect sounds");
   need(r.TutorialAudio.size() == 3 && r.TutorialAudioDc.size() == 3, "three tutorial lines");
@@ -103,10 +108,10 @@ void WordSearchManager::Start() {
   const Row& r = *info;
   if (board) board->SettingBoard(placement.Blocks(), r.SfxAudio[1]);
   if (cardGroup)
-    cardGroup->SettingCard(r.FullKeywordText, keywordList, r.KeywordImg, r.FullKeywordAudio, r.PartialKeywordAudio,
-                           r.SfxAudio[5]);
-  StartSequence(SequenceManager::CharacterIndex::kivo, r.IntroSentence, r.OutroSentence,
-                r.IntroSentenceAudio, r.OutroSentenceAudio, [this] { StartRoutine(GameFlow()); });
+    cardGroup->SettingCard(r.FullKeywordText, keywordList, r.KeywordImg, r.FullKeywordAudio,
+                           r.PartialKeywordAudio, r.SfxAudio[5]);
+  StartSequence(SequenceManager::CharacterIndex::kivo, r.IntroSentence, r.OutroSentence, r.IntroSentenceAudio,
+                r.OutroSentenceAudio, [this] { StartRoutine(GameFlow()); });
 }
 
 Engine::Routine WordSearchManager::GameFlow() {

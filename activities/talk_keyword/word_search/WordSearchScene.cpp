@@ -15,8 +15,9 @@ namespace {
 constexpr float kBlock = 62;
 // Idle, swipe, then the six keyword lines.
 const std::array<Engine::Color, 8> kBlockColors = {
-    Engine::Color{0.97f, 0.95f, 0.88f}, Engine::Color{1.0f, 0.85f, 0.35f}, Engine::Color{0.55f, 0.80f, 0.95f},
-    Engine::Color{0.60f, 0.88f, 0.55f}, Engine::Color{0.98f, 0.62f, 0.62f}, Engine::Color{0.80f, 0.65f, 0.95f},
+    Engine::Color{0.97f, 0.95f, 0.88f}, Engine::Color{1.0f, 0.85f, 0.35f},
+    Engine::Color{0.55f, 0.80f, 0.95f}, Engine::Color{0.60f, 0.88f, 0.55f},
+    Engine::Color{0.98f, 0.62f, 0.62f}, Engine::Color{0.80f, 0.65f, 0.95f},
     Engine::Color{0.98f, 0.75f, 0.45f}, Engine::Color{0.55f, 0.90f, 0.85f}};
 }  // namespace
 
@@ -35,21 +36,22 @@ void BuildScene(Engine::Scene) {
       auto* block = image->gameObject()->AddComponent<WordSearchBlock>();
       block->Colors = kBlockColors;
       block->blockColor = image;
-      block->animator = Kit::TriggerAnimator(image->gameObject(), "Block", {{"Affordance", 0.6f}});
+      block->animator = Kit::TriggerAnimator(image->gameObject(), "Block", {{"Affordance", 0.6f, ""}});
       Kit::Image("alphabet", image->transform(), {}, {kBlock - 10, kBlock - 10});
     }
   board->swipeFX = Kit::Effect("SwipeFX", boardRect, 0.5f);
-  for (int i = 0; i < 6; ++i) board->correctFX.emplace_back(Kit::Effect("CorrectFX" + std::to_string(i), boardRect));
+  for (int i = 0; i < 6; ++i)
+    board->correctFX.emplace_back(Kit::Effect("CorrectFX" + std::to_string(i), boardRect));
 
   auto* cards = Kit::Rect("Cards", root, {300, -20}, {360, 390});
   auto* group = cards->gameObject()->AddComponent<WordSearchCardGroup>();
   for (int s = 0; s < 6; ++s) {
-    auto* button = Kit::Button("Card" + std::to_string(s), cards, {(s % 2 - 0.5f) * 180, (1 - s / 2) * 130.0f},
-                               {170, 120});
+    auto* button = Kit::Button("Card" + std::to_string(s), cards,
+                               {(s % 2 - 0.5f) * 180, (1 - s / 2) * 130.0f}, {170, 120});
     Kit::Image("card", button->transform(), {}, {110, 110})->raycastTarget = false;
     auto* card = button->gameObject()->AddComponent<WordSearchCard>();
     card->textColors = {Engine::Color{0.45f, 0.45f, 0.45f}, Engine::Color{0.10f, 0.30f, 0.70f}};
-    card->animator = Kit::TriggerAnimator(button->gameObject(), "Card", {{"Affordance", 0.6f}});
+    card->animator = Kit::TriggerAnimator(button->gameObject(), "Card", {{"Affordance", 0.6f, ""}});
     auto* one = Kit::Rect("text_1", button->transform(), {0, -40}, {160, 40});
     Kit::Text("Text", one, {}, {160, 40});
     auto* two = Kit::Rect("text_2", button->transform(), {0, -40}, {160, 40});
@@ -63,7 +65,7 @@ void BuildScene(Engine::Scene) {
 
   auto* hand = Kit::Image("TutorialHand", root, {}, {70, 70});
   hand->raycastTarget = false;
-  Kit::TriggerAnimator(hand->gameObject(), "TutorialHand", {{"start", 0.5f}, {"end", 0.5f}});
+  Kit::TriggerAnimator(hand->gameObject(), "TutorialHand", {{"start", 0.5f, ""}, {"end", 0.5f, ""}});
   hand->gameObject()->SetActive(false);
 
   auto* done = Kit::Button("DoneButton", root, {400, -210}, {140, 60});
@@ -77,7 +79,8 @@ void BuildScene(Engine::Scene) {
   manager->backButton = back;
   manager->tutorialHand = hand->gameObject();
   // The demonstration swipes along the top row, down the first column and down the diagonal.
-  const Engine::Vector2 marks[6] = {{-2.5f, 2.5f}, {2.5f, 2.5f}, {-2.5f, 1.5f}, {-2.5f, -2.5f}, {-1.5f, 1.5f}, {2.0f, -2.0f}};
+  const Engine::Vector2 marks[6] = {{-2.5f, 2.5f},  {2.5f, 2.5f},  {-2.5f, 1.5f},
+                                    {-2.5f, -2.5f}, {-1.5f, 1.5f}, {2.0f, -2.0f}};
   for (int i = 0; i < 6; ++i)
     manager->tutorialPos.emplace_back(
         Kit::Rect("TutorialPos" + std::to_string(i), boardRect, marks[i] * kBlock, {10, 10}));

@@ -49,8 +49,8 @@ class WordSearchTest : public Engine::TestWorld {
  protected:
   WordSearchTest() {
     ActivityTest::PrepareScenes(RegisterScene);
-    for (const char* name : {"intro", "t1", "t2", "t3", "instruction", "s_start", "s_hint", "s_correct", "s_wrong",
-                             "s_flip", "f_cat", "f_dog", "f_apple", "p_cat", "p_dog", "p_apple"})
+    for (const char* name : {"intro", "t1", "t2", "t3", "instruction", "s_start", "s_hint", "s_correct",
+                             "s_wrong", "s_flip", "f_cat", "f_dog", "f_apple", "p_cat", "p_dog", "p_apple"})
       ActivityTest::Voice(kFolder + std::string(name), 0.5f);
     ActivityTest::Voice(kFolder + std::string("s_swipe"), 2.0f);
     ActivityTest::Voice(kFolder + std::string("bgm"), 5.0f);
@@ -62,8 +62,8 @@ class WordSearchTest : public Engine::TestWorld {
   }
 
   void LoadRow(const Row& row = SampleRow()) {
-    ASSERT_TRUE(ActivityTest::LoadRow<Orvane::MasterTableTalkWordSearch>(install.Folder().Path() + "/master.db",
-                                                                          "talk_word_search", {kKey}, row, 2));
+    ASSERT_TRUE(ActivityTest::LoadRow<Orvane::MasterTableTalkWordSearch>(
+        install.Folder().Path() + "/master.db", "talk_word_search", {kKey}, row, 2));
   }
 
   // Opened with the demonstration on a first play, or without on a replay.
@@ -88,7 +88,8 @@ class WordSearchTest : public Engine::TestWorld {
     for (int r = 0; r < 6; ++r)
       for (int c = 0; c < 6; ++c) {
         auto* block = M()->board->BlockAt(r, c);
-        if (std::find(block->Index.begin(), block->Index.end(), slots[k]) != block->Index.end()) out.push_back(block);
+        if (std::find(block->Index.begin(), block->Index.end(), slots[k]) != block->Index.end())
+          out.push_back(block);
       }
     return out;
   }
@@ -123,7 +124,8 @@ TEST_F(WordSearchTest, FindingEveryWordFlipsTheCardsAndTheDoneButtonOpensTheOutr
   LoadRow();
   OpenAndPlay(true);
   // The demonstration spoke its three lines.
-  for (const char* line : {"Find.", "Swipe.", "Down too."}) EXPECT_TRUE(ActivityTest::Has(events.audio, line)) << line;
+  for (const char* line : {"Find.", "Swipe.", "Down too."})
+    EXPECT_TRUE(ActivityTest::Has(events.audio, line)) << line;
   EXPECT_FALSE(M()->tutorialHand->activeSelf());
   const std::vector<std::string> words = {"cat", "dog", "apple"}, full = {"cat", "dog", "red apple"};
   for (size_t k = 0; k < words.size(); ++k) {
@@ -228,7 +230,8 @@ TEST_F(WordSearchTest, RowsBreakingANeedAreRefusedAndOnlyBackWorks) {
     Row row = SampleRow();
     row[column] = value;
     if (std::string(column) == "full_keyword_text") {
-      row["partial_keyword_text"] = row["full_keyword_audio"] = row["partial_keyword_audio"] = row["keyword_img"] = "cat";
+      row["partial_keyword_text"] = row["full_keyword_audio"] = row["partial_keyword_audio"] =
+          row["keyword_img"] = "cat";
     }
     events = {};
     LoadRow(row);
