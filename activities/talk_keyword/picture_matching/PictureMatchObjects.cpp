@@ -58,7 +58,9 @@ void PictureMatchFrame::Initialize(const std::string& keyWord, std::shared_ptr<E
     mainImage->SetColor(color);
   }
   if (particle) particle->SetActive(false);
-  if (correctTitleText) correctTitleText->gameObject()->SetActive(false);
+  if (blackTextButton) blackTextButton->gameObject()->SetActive(true);
+  // The post-match title shows on its own button once the picture is in.
+  if (blueTextButton) blueTextButton->gameObject()->SetActive(false);
   isInput = false;
 }
 
@@ -87,8 +89,8 @@ void PictureMatchFrame::OnMatchTried(const std::string& keyword) {
       EngineExtension::WaitForSeconds(this, 0.5f, [self] {
         if (!self) return;
         if (self->TextAppearAnimator) self->TextAppearAnimator->SetTrigger("Exit");
-        if (self->titleText) self->titleText->gameObject()->SetActive(false);
-        if (self->correctTitleText) self->correctTitleText->gameObject()->SetActive(true);
+        if (self->blackTextButton) self->blackTextButton->gameObject()->SetActive(false);
+        if (self->blueTextButton) self->blueTextButton->gameObject()->SetActive(true);
       });
     }
   }

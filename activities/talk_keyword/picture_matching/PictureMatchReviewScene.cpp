@@ -22,6 +22,8 @@ PictureMatchReviewFrame* Frame(const std::string& name, Engine::Transform* paren
   auto* picture = Kit::Image("Picture", image->transform(), {}, size * 0.8f);
   picture->raycastTarget = false;
   auto* text = Kit::Text("Keyword", image->transform(), {0, -size.y / 2 - 18}, {size.x + 40, 36});
+  text->alignment = Engine::TextAnchor::MiddleCenter;
+  text->SetFontSize(24);
   text->gameObject()->SetActive(false);
   auto* frame = image->gameObject()->AddComponent<PictureMatchReviewFrame>();
   frame->main = picture;

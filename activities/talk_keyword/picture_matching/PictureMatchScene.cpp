@@ -17,10 +17,11 @@ void BuildScene(Engine::Scene) {
   auto* root = canvas->transform();
   auto* inGame = Kit::Rect("InGameUI", root, {}, {1000, 500});
   inGame->gameObject()->AddComponent<LineDataCollection>();
+  // The wall holds both pages side by side; it slides left by a page and back.
+  auto* wallT = Kit::Rect("Background", inGame, {}, {1000, 500});
   // The wall takes drops too, so a drop between frames is a drop on no frame.
-  auto* wall = Kit::Image("Background", inGame, {}, {2000, 500});
-  wall->SetColor({0.93f, 0.88f, 0.80f});
-  auto* wallT = wall->transform();
+  auto* wallImage = Kit::Image("WallImage", wallT, {500, 0}, {2000, 500});
+  wallImage->SetColor({0.93f, 0.88f, 0.80f});
 
   auto* managerObject = Engine::GameObject::Create("GameManager");
   auto* manager = managerObject->AddComponent<PictureMatchGamePlayManager>();
@@ -30,8 +31,7 @@ void BuildScene(Engine::Scene) {
   manager->background = wallT;
 
   for (int p = 0; p < 2; ++p) {
-    auto* pageRect =
-        Kit::Rect(p == 0 ? "LeftPage" : "RightPage", wallT, {-500.0f + 1000.0f * p, 0}, {1000, 500});
+    auto* pageRect = Kit::Rect(p == 0 ? "LeftPage" : "RightPage", wallT, {1000.0f * p, 0}, {1000, 500});
     (p == 0 ? manager->leftFrame : manager->rightFrame) = pageRect;
     for (int i = 0; i < 3; ++i) {
       float x = -300.0f + 300.0f * i;
@@ -43,9 +43,13 @@ void BuildScene(Engine::Scene) {
       auto* title = Kit::Button("TitleButton", button->transform(), {0, -100}, {170, 40});
       frame->blackTextButton = title;
       frame->titleText = Kit::Text("Title", title->transform(), {}, {170, 40});
+      frame->titleText->alignment = Engine::TextAnchor::MiddleCenter;
+      frame->titleText->SetFontSize(26);
       auto* blue = Kit::Button("CorrectTitleButton", button->transform(), {0, -100}, {170, 40});
       frame->blueTextButton = blue;
       frame->correctTitleText = Kit::Text("CorrectTitle", blue->transform(), {}, {170, 40});
+      frame->correctTitleText->alignment = Engine::TextAnchor::MiddleCenter;
+      frame->correctTitleText->SetFontSize(26);
       frame->TextAppearAnimator =
           Kit::TriggerAnimator(title->gameObject(), "Title", {{"Appear", 0.4f, ""}, {"Exit", 0.4f, ""}});
       frame->particle = Kit::Effect("Particle", button->transform())->gameObject();
@@ -78,6 +82,8 @@ void BuildScene(Engine::Scene) {
   for (int r = 0; r < 2; ++r) {
     auto* text = Kit::Text(r == 0 ? "Round1" : "Round2", bannerRect, {}, {400, 100});
     text->SetText(r == 0 ? "Round 1" : "Round 2");
+    text->alignment = Engine::TextAnchor::MiddleCenter;
+    text->SetFontSize(56);
     text->gameObject()->SetActive(false);
     (r == 0 ? banner->Round1 : banner->Round2) = text->gameObject();
   }

@@ -161,7 +161,7 @@ TEST_F(PictureMatchTest, AWrongFrameAndTheWallLogFalseAndThePictureFliesBack) {
   ASSERT_TRUE(StepUntil([&] { return easel->piece()->ableTouch; }, 3));
   EXPECT_EQ(easel->dragTarget->transform()->localPosition(), Engine::Vector3::zero());
   // Between the frames: the wall.
-  ActivityTest::Drag(ActivityTest::At(easel->dragTarget->gameObject()), {500, 330});
+  ActivityTest::Drag(ActivityTest::At(easel->dragTarget->gameObject()), {650, 350});
   ASSERT_EQ(events.records.size(), 2u);
   EXPECT_NE(events.records[1].find("\"imageMatched\":\"\",\"question\":\"" + easel->keyword +
                                    "\",\"isCorrect\":false}"),

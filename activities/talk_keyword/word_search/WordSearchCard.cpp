@@ -103,7 +103,10 @@ Engine::Routine WordSearchCard::FlipRoutine(float flipDuration, float waitTime) 
   });
   Engine::TweenLocalRotate(transform(), {0, 90, 0}, flipDuration);
   co_await Engine::WaitForSeconds(flipDuration);
-  if (image && keywordImg) image->SetSprite(keywordImg);
+  if (image && keywordImg) {
+    image->SetSprite(keywordImg);
+    image->SetColor({1, 1, 1, 1});
+  }
   if (oneline) oneline->SetActive(false);
   if (twolines) twolines->SetActive(false);
   Engine::TweenLocalRotate(transform(), {0, 0, 0}, flipDuration);

@@ -28,7 +28,7 @@ class WordSearchCard : public Engine::MonoBehaviour {
 
   // Set in the scene.
   std::array<Engine::Color, 2> textColors;
-  std::array<int, 2> textSize{26, 30};
+  std::array<int, 2> textSize{22, 28};
   Engine::Ref<Engine::Animator> animator;
 
   bool isFlip = false;

@@ -24,6 +24,9 @@ const std::array<Engine::Color, 8> kBlockColors = {
 void BuildScene(Engine::Scene) {
   auto* canvas = Kit::Canvas("Canvas");
   auto* root = canvas->transform();
+  auto* background = Kit::Image("Background", root, {}, {1000, 500});
+  background->SetColor({0.86f, 0.93f, 0.97f});
+  background->raycastTarget = false;
 
   auto* boardRect = Kit::Rect("Board", root, {-170, -20}, {kBlock * 6, kBlock * 6});
   auto* board = boardRect->gameObject()->AddComponent<WordSearchBoard>();
@@ -48,15 +51,20 @@ void BuildScene(Engine::Scene) {
   for (int s = 0; s < 6; ++s) {
     auto* button = Kit::Button("Card" + std::to_string(s), cards,
                                {(s % 2 - 0.5f) * 180, (1 - s / 2) * 130.0f}, {170, 120});
-    Kit::Image("card", button->transform(), {}, {110, 110})->raycastTarget = false;
+    // The keyword's picture, shown once the card flips.
+    auto* picture = Kit::Image("card", button->transform(), {0, 8}, {100, 100});
+    picture->raycastTarget = false;
+    picture->SetColor({1, 1, 1, 0});
     auto* card = button->gameObject()->AddComponent<WordSearchCard>();
-    card->textColors = {Engine::Color{0.45f, 0.45f, 0.45f}, Engine::Color{0.10f, 0.30f, 0.70f}};
+    // Light inks on the card's blue: the searched word white, the rest paler.
+    card->textColors = {Engine::Color{0.78f, 0.84f, 0.95f}, Engine::Color{1, 1, 1}};
     card->animator = Kit::TriggerAnimator(button->gameObject(), "Card", {{"Affordance", 0.6f, ""}});
     auto* one = Kit::Rect("text_1", button->transform(), {0, -40}, {160, 40});
-    Kit::Text("Text", one, {}, {160, 40});
+    Kit::Text("Text", one, {}, {160, 40})->alignment = Engine::TextAnchor::MiddleCenter;
     auto* two = Kit::Rect("text_2", button->transform(), {0, -40}, {160, 40});
     for (int w = 0; w < 2; ++w) {
-      auto* text = Kit::Text("Word" + std::to_string(w), two, {(w - 0.5f) * 80, 0}, {80, 40});
+      auto* text = Kit::Text("Word" + std::to_string(w), two, {(w - 0.5f) * 84, 0}, {84, 40});
+      text->alignment = Engine::TextAnchor::MiddleCenter;
       Kit::Image("Marker", text->transform(), {0, -18}, {60, 4})->raycastTarget = false;
     }
     two->gameObject()->SetActive(false);
