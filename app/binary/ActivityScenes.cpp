@@ -55,6 +55,8 @@
 #include "activities/sticker_quizzes/colour/StickerQuizColorScene.h"
 #include "activities/sticker_quizzes/number/StickerQuizNumberScene.h"
 #include "activities/sticker_quizzes/phonics/StickerQuizPhonicsScene.h"
+#include "activities/talk_keyword/picture_matching/PictureMatchScene.h"
+#include "activities/talk_keyword/word_search/WordSearchScene.h"
 #include "books/reader/BookScene.h"
 #include "content/video/VideoScene.h"
 #include "profiles_ui/profiles/ProfileScreens.h"
@@ -82,6 +84,8 @@ void RegisterActivityScenes() {
   ConsonantsAndShortVowel::RegisterScene();
   Common::VoiceRecording::RegisterScene();
   TalkSpeaking::RegisterScene();
+  TalkWordSearch::RegisterScene();
+  PictureMatch::RegisterScene();
   ZentriExerciseNumbersDino::RegisterScene();
   ZentriExerciseNumbersSnacks::RegisterScene();
   ZentriExerciseNumbersKittensMittens::RegisterScene();

@@ -1,0 +1,107 @@
+#include "activities/talk_keyword/picture_matching/PictureMatchScene.h"
+
+#include <string>
+
+#include "activities/common/SceneKit.h"
+#include "activities/talk_keyword/picture_matching/PictureMatchGamePlayManager.h"
+#include "activities/talk_keyword/picture_matching/PictureMatchReviewScene.h"
+#include "lessons/launch/ContentRowLookup.h"
+#include "platform/scene/SceneManager.h"
+
+namespace PictureMatch {
+
+namespace Kit = Activities::SceneKit;
+
+void BuildScene(Engine::Scene) {
+  auto* canvas = Kit::Canvas("Canvas");
+  auto* root = canvas->transform();
+  auto* inGame = Kit::Rect("InGameUI", root, {}, {1000, 500});
+  inGame->gameObject()->AddComponent<LineDataCollection>();
+  // The wall holds both pages side by side; it slides left by a page and back.
+  auto* wallT = Kit::Rect("Background", inGame, {}, {1000, 500});
+  // The wall takes drops too, so a drop between frames is a drop on no frame.
+  auto* wallImage = Kit::Image("WallImage", wallT, {500, 0}, {2000, 500});
+  wallImage->SetColor({0.93f, 0.88f, 0.80f});
+
+  auto* managerObject = Engine::GameObject::Create("GameManager");
+  auto* manager = managerObject->AddComponent<PictureMatchGamePlayManager>();
+  // The row played when the scene runs on its own.
+  manager->exerciseID = 10012;
+  manager->InGameUI = inGame->gameObject();
+  manager->background = wallT;
+
+  for (int p = 0; p < 2; ++p) {
+    auto* pageRect = Kit::Rect(p == 0 ? "LeftPage" : "RightPage", wallT, {1000.0f * p, 0}, {1000, 500});
+    (p == 0 ? manager->leftFrame : manager->rightFrame) = pageRect;
+    for (int i = 0; i < 3; ++i) {
+      float x = -300.0f + 300.0f * i;
+      auto* button = Kit::Button("Frame" + std::to_string(p * 3 + i), pageRect, {x, 100}, {170, 150});
+      auto* frame = button->gameObject()->AddComponent<PictureMatchFrame>();
+      frame->order = i;
+      frame->mainImage = button->GetComponent<Engine::Image>();
+      frame->frameButton = button;
+      auto* title = Kit::Button("TitleButton", button->transform(), {0, -100}, {170, 40});
+      frame->blackTextButton = title;
+      frame->titleText = Kit::Text("Title", title->transform(), {}, {170, 40});
+      frame->titleText->alignment = Engine::TextAnchor::MiddleCenter;
+      frame->titleText->SetFontSize(26);
+      auto* blue = Kit::Button("CorrectTitleButton", button->transform(), {0, -100}, {170, 40});
+      frame->blueTextButton = blue;
+      frame->correctTitleText = Kit::Text("CorrectTitle", blue->transform(), {}, {170, 40});
+      frame->correctTitleText->alignment = Engine::TextAnchor::MiddleCenter;
+      frame->correctTitleText->SetFontSize(26);
+      frame->TextAppearAnimator =
+          Kit::TriggerAnimator(title->gameObject(), "Title", {{"Appear", 0.4f, ""}, {"Exit", 0.4f, ""}});
+      frame->particle = Kit::Effect("Particle", button->transform())->gameObject();
+      manager->pictureMatchFrames.emplace_back(frame);
+      auto* upper = Kit::Rect("Upper" + std::to_string(i), pageRect, {x, 100}, {10, 10});
+      auto* easelRect = Kit::Rect("Easel" + std::to_string(p * 3 + i), pageRect, {x, -150}, {130, 110});
+      auto* picture = Kit::Image("EaselPicture", easelRect, {}, {120, 100});
+      auto* easel = easelRect->gameObject()->AddComponent<PictureMatchEaselImage>();
+      easel->dragTarget = picture;
+      manager->pictureMatchEasel.emplace_back(easel);
+      if (p == 0) {
+        manager->UpperSideDestination.emplace_back(upper);
+        manager->BelowSideDestination.emplace_back(easelRect);
+      }
+    }
+  }
+
+  auto* black = Kit::Image("MoveBlackMask", root, {}, {1000, 500});
+  black->SetColor({0, 0, 0, 0.4f});
+  black->raycastTarget = false;
+  black->gameObject()->SetActive(false);
+  manager->moveBlackmask = black->gameObject();
+
+  auto* bannerRect = Kit::Rect("RoundDisplay", root, {}, {1000, 500});
+  auto* banner = bannerRect->gameObject()->AddComponent<PictureMatchRoundDisplay>();
+  auto* dim = Kit::Image("Dimmed", bannerRect, {}, {1000, 500});
+  dim->SetColor({0, 0, 0, 0.5f});
+  dim->gameObject()->SetActive(false);
+  banner->dimmedBlack = dim->gameObject();
+  for (int r = 0; r < 2; ++r) {
+    auto* text = Kit::Text(r == 0 ? "Round1" : "Round2", bannerRect, {}, {400, 100});
+    text->SetText(r == 0 ? "Round 1" : "Round 2");
+    text->alignment = Engine::TextAnchor::MiddleCenter;
+    text->SetFontSize(56);
+    text->gameObject()->SetActive(false);
+    (r == 0 ? banner->Round1 : banner->Round2) = text->gameObject();
+  }
+  manager->roundDisplay = banner;
+
+  auto* hand = Kit::Image("TutorialHand", root, {}, {70, 70});
+  hand->raycastTarget = false;
+  hand->gameObject()->SetActive(false);
+  manager->tutorialHand = hand->transform();
+  manager->backButton = Kit::BackButton(root);
+  manager->reviewComponent = Exercise_PictureMatch_Review::BuildReview(root);
+}
+
+void RegisterScene() {
+  Engine::SceneManager::RegisterScene("Exercise_PictureMatching_Talk1", &BuildScene);
+  Engine::SceneManager::RegisterScene("Exercise_PictureMatching_Talk2", &BuildScene);
+  ContentRowLookup::Use<Orvane::MasterTableTalkPictureMatching>(
+      "MasterTableTalkPictureMatching", &Orvane::MasterInfoTalkPictureMatching::PicturematchingScene);
+}
+
+}  // namespace PictureMatch

@@ -1,0 +1,103 @@
+#include "activities/talk_keyword/word_search/WordSearchScene.h"
+
+#include <string>
+
+#include "activities/common/SceneKit.h"
+#include "activities/talk_keyword/word_search/WordSearchManager.h"
+#include "lessons/launch/ContentRowLookup.h"
+#include "platform/scene/SceneManager.h"
+
+namespace TalkWordSearch {
+
+namespace Kit = Activities::SceneKit;
+
+namespace {
+constexpr float kBlock = 62;
+// Idle, swipe, then the six keyword lines.
+const std::array<Engine::Color, 8> kBlockColors = {
+    Engine::Color{0.97f, 0.95f, 0.88f}, Engine::Color{1.0f, 0.85f, 0.35f},
+    Engine::Color{0.55f, 0.80f, 0.95f}, Engine::Color{0.60f, 0.88f, 0.55f},
+    Engine::Color{0.98f, 0.62f, 0.62f}, Engine::Color{0.80f, 0.65f, 0.95f},
+    Engine::Color{0.98f, 0.75f, 0.45f}, Engine::Color{0.55f, 0.90f, 0.85f}};
+}  // namespace
+
+void BuildScene(Engine::Scene) {
+  auto* canvas = Kit::Canvas("Canvas");
+  auto* root = canvas->transform();
+  auto* background = Kit::Image("Background", root, {}, {1000, 500});
+  background->SetColor({0.86f, 0.93f, 0.97f});
+  background->raycastTarget = false;
+
+  auto* boardRect = Kit::Rect("Board", root, {-170, -20}, {kBlock * 6, kBlock * 6});
+  auto* board = boardRect->gameObject()->AddComponent<WordSearchBoard>();
+  board->graphicRaycaster = canvas->GetComponent<Engine::GraphicRaycaster>();
+  for (int r = 0; r < 6; ++r)
+    for (int c = 0; c < 6; ++c) {
+      auto* image = Kit::Image("Block_" + std::to_string(r) + "_" + std::to_string(c), boardRect,
+                               {(c - 2.5f) * kBlock, (2.5f - r) * kBlock}, {kBlock - 4, kBlock - 4});
+      image->raycastTarget = false;
+      auto* block = image->gameObject()->AddComponent<WordSearchBlock>();
+      block->Colors = kBlockColors;
+      block->blockColor = image;
+      block->animator = Kit::TriggerAnimator(image->gameObject(), "Block", {{"Affordance", 0.6f, ""}});
+      Kit::Image("alphabet", image->transform(), {}, {kBlock - 10, kBlock - 10});
+    }
+  board->swipeFX = Kit::Effect("SwipeFX", boardRect, 0.5f);
+  for (int i = 0; i < 6; ++i)
+    board->correctFX.emplace_back(Kit::Effect("CorrectFX" + std::to_string(i), boardRect));
+
+  auto* cards = Kit::Rect("Cards", root, {300, -20}, {360, 390});
+  auto* group = cards->gameObject()->AddComponent<WordSearchCardGroup>();
+  for (int s = 0; s < 6; ++s) {
+    auto* button = Kit::Button("Card" + std::to_string(s), cards,
+                               {(s % 2 - 0.5f) * 180, (1 - s / 2) * 130.0f}, {170, 120});
+    // The keyword's picture, shown once the card flips.
+    auto* picture = Kit::Image("card", button->transform(), {0, 8}, {100, 100});
+    picture->raycastTarget = false;
+    picture->SetColor({1, 1, 1, 0});
+    auto* card = button->gameObject()->AddComponent<WordSearchCard>();
+    // Light inks on the card's blue: the searched word white, the rest paler.
+    card->textColors = {Engine::Color{0.78f, 0.84f, 0.95f}, Engine::Color{1, 1, 1}};
+    card->animator = Kit::TriggerAnimator(button->gameObject(), "Card", {{"Affordance", 0.6f, ""}});
+    auto* one = Kit::Rect("text_1", button->transform(), {0, -40}, {160, 40});
+    Kit::Text("Text", one, {}, {160, 40})->alignment = Engine::TextAnchor::MiddleCenter;
+    auto* two = Kit::Rect("text_2", button->transform(), {0, -40}, {160, 40});
+    for (int w = 0; w < 2; ++w) {
+      auto* text = Kit::Text("Word" + std::to_string(w), two, {(w - 0.5f) * 84, 0}, {84, 40});
+      text->alignment = Engine::TextAnchor::MiddleCenter;
+      Kit::Image("Marker", text->transform(), {0, -18}, {60, 4})->raycastTarget = false;
+    }
+    two->gameObject()->SetActive(false);
+    group->cardArray.emplace_back(card);
+  }
+
+  auto* hand = Kit::Image("TutorialHand", root, {}, {70, 70});
+  hand->raycastTarget = false;
+  Kit::TriggerAnimator(hand->gameObject(), "TutorialHand", {{"start", 0.5f, ""}, {"end", 0.5f, ""}});
+  hand->gameObject()->SetActive(false);
+
+  auto* done = Kit::Button("DoneButton", root, {400, -210}, {140, 60});
+  auto* back = Kit::BackButton(root);
+
+  auto* managerObject = Engine::GameObject::Create("GameManager");
+  auto* manager = managerObject->AddComponent<WordSearchManager>();
+  manager->board = board;
+  manager->cardGroup = group;
+  manager->doneButton = done;
+  manager->backButton = back;
+  manager->tutorialHand = hand->gameObject();
+  // The demonstration swipes along the top row, down the first column and down the diagonal.
+  const Engine::Vector2 marks[6] = {{-2.5f, 2.5f},  {2.5f, 2.5f},  {-2.5f, 1.5f},
+                                    {-2.5f, -2.5f}, {-1.5f, 1.5f}, {2.0f, -2.0f}};
+  for (int i = 0; i < 6; ++i)
+    manager->tutorialPos.emplace_back(
+        Kit::Rect("TutorialPos" + std::to_string(i), boardRect, marks[i] * kBlock, {10, 10}));
+}
+
+void RegisterScene() {
+  Engine::SceneManager::RegisterScene("Exercise_WordSearch_Talk1", &BuildScene);
+  Engine::SceneManager::RegisterScene("Exercise_WordSearch_Talk2", &BuildScene);
+  ContentRowLookup::Use<Orvane::MasterTableTalkWordSearch>("MasterTableTalkWordSearch");
+}
+
+}  // namespace TalkWordSearch
