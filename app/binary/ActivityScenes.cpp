@@ -21,6 +21,7 @@
 #include "activities/phonics/rime_blending/RimeBlendingScene.h"
 #include "activities/phonics/segment_syllables/SegmentSyllablesScene.h"
 #include "activities/reading_writing/prewriting_trace/TraceScene.h"
+#include "activities/reading_writing/read_writing/ReadWritingScene.h"
 #include "activities/reading_writing/rhyme_trace/RhymeTraceScene.h"
 #include "activities/reading_writing/sentence_completion/SentenceScene.h"
 #include "activities/rhyme_matching/flash_cards/FlashCardsScene.h"
@@ -76,6 +77,7 @@ void RegisterActivityScenes() {
   ReadSentence::RegisterScene();
   Zentri::RegisterTraceScene();
   Rhyme::RegisterTraceScene();
+  ReadWriting::RegisterScene();
   // The rhyme matching games.
   FlashCards::RegisterScene();
   ExerciseMatchSec::RegisterScene();
