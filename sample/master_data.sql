@@ -243,6 +243,7 @@ INSERT INTO ui_text VALUES
   ('COMMON_POPUP_SIGN_UP_COMPLETE', 1, '가입이 완료되었어요.', 'Sign-up is complete.', 'Đăng ký hoàn tất.', 'El registro se ha completado.', '注册完成。', 'Pendaftaran selesai.'),
   ('COMMON_POPUP_STREAMING_CELLULAR', 1, '모바일 데이터로 재생할까요?', 'Play over mobile data?', 'Phát bằng dữ liệu di động?', '¿Reproducir con datos móviles?', '使用移动数据播放吗？', 'Putar dengan data seluler?'),
   ('COMMON_POPUP_SUCCESSED_SIGN_OUT', 1, '로그아웃했어요.', 'You are signed out.', 'Bạn đã đăng xuất.', 'Has cerrado la sesión.', '你已退出登录。', 'Kamu sudah keluar.'),
+  ('COMMON_POPUP_VOLUME_REQUEST', 1, '소리를 켜 주세요.', 'Please turn the sound up.', 'Hãy bật âm thanh lên nhé.', 'Sube el volumen, por favor.', '请打开声音。', 'Tolong nyalakan suaranya.'),
   ('COMMON_RESET_PASSWORD_INFO_EMAIL', 1, '가입한 이메일 주소를 입력하세요.', 'Enter the email address you signed up with.', 'Nhập địa chỉ email bạn đã đăng ký.', 'Escribe el correo con el que te registraste.', '请输入注册时使用的电子邮件地址。', 'Masukkan alamat email yang kamu daftarkan.'),
   ('COMMON_RESET_PASSWORD_INFO_MOBILE', 1, '가입한 휴대폰 번호를 입력하세요.', 'Enter the mobile number you signed up with.', 'Nhập số điện thoại bạn đã đăng ký.', 'Escribe el móvil con el que te registraste.', '请输入注册时使用的手机号码。', 'Masukkan nomor ponsel yang kamu daftarkan.'),
   ('COMMON_REVIEW', 1, '복습', 'Review', 'Ôn tập', 'Repaso', '复习', 'Ulangi'),

@@ -35,6 +35,7 @@
 #include "activities/quiz_memory_sorting/rhyme_quiz_time/QuizTimeRenewalScene.h"
 #include "activities/quiz_memory_sorting/sorting/SortingJarScene.h"
 #include "activities/reading_writing/prewriting_trace/TraceScene.h"
+#include "activities/reading_writing/read_writing/ReadWritingScene.h"
 #include "activities/reading_writing/rhyme_trace/RhymeTraceScene.h"
 #include "activities/reading_writing/sentence_completion/SentenceScene.h"
 #include "activities/rhyme_matching/flash_cards/FlashCardsScene.h"
@@ -108,6 +109,7 @@ void RegisterActivityScenes() {
   Exercise_MemoryGame::RegisterScenes();
   Exercise_SortingJar::RegisterScene();
   Sound_CardMath::RegisterScene();
+  ReadWriting::RegisterScene();
   // The rhyme matching games.
   FlashCards::RegisterScene();
   ExerciseMatchSec::RegisterScene();

@@ -1,0 +1,186 @@
+#include "activities/reading_writing/read_writing/ReadWritingScene.h"
+
+#include <string>
+
+#include "activities/common/SceneKit.h"
+#include "activities/reading_writing/read_writing/ReadWriting.h"
+#include "engine/widgets/Theme.h"
+#include "lessons/launch/ContentRowLookup.h"
+#include "lessons/widgets/LessonGaugeCountCountingUI.h"
+#include "platform/assets/Texture2D.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/physics/Collider.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/Transform.h"
+
+namespace ReadWriting {
+
+namespace Kit = Activities::SceneKit;
+namespace Theme = EngineCore::UI::Theme;
+using Engine::GameObject;
+using Engine::Vector3;
+
+namespace {
+
+constexpr int kBoardLayer = 8;
+
+GameObject* WorldObject(std::string name, Engine::Transform* parent, Vector3 local) {
+  auto* object = GameObject::Create(std::move(name), parent);
+  object->transform()->SetLocalPosition(local);
+  return object;
+}
+
+// A rounded picture of `size` world units in `fill`.
+Engine::SpriteRenderer* Picture(GameObject* object, Engine::Color fill, Engine::Vector2 size) {
+  auto* renderer = object->AddComponent<Engine::SpriteRenderer>();
+  renderer->sprite = Theme::RoundedSprite(fill);
+  renderer->drawMode = Engine::SpriteDrawMode::Sliced;
+  renderer->size = size;
+  return renderer;
+}
+
+Engine::BoxCollider* HitArea(GameObject* object, Vector3 size) {
+  auto* collider = object->AddComponent<Engine::BoxCollider>();
+  collider->size = size;
+  return collider;
+}
+
+ElementsView* Panel(int index, Engine::Transform* slot) {
+  auto* panel = WorldObject("Panel" + std::to_string(index), slot, {});
+  auto* view = panel->AddComponent<ElementsView>();
+  for (int i = 0; i < 3; ++i) {
+    auto* sign = WorldObject("Sign" + std::to_string(i), panel->transform(), {-4.5f + 4.5f * i, 0, 0});
+    Picture(sign, Theme::kLightPanel, {3.6f, 1.6f});
+    HitArea(sign, {3.6f, 1.6f, 0.2f});
+    Kit::TriggerAnimator(sign, "Sign", {{"show", 0.3f}, {"hide", 0.3f}, {"select", 0.3f}, {"wrong", 0.4f},
+                                        {"affordance", 0.5f}});
+    auto* text = WorldObject("Text", sign->transform(), {0, 0, -0.1f});
+    auto* mesh = text->AddComponent<Engine::TextMesh>();
+    mesh->anchor = Engine::TextAnchor::MiddleCenter;
+    mesh->alignment = Engine::TextAlignment::Center;
+    mesh->characterSize = 0.1f;
+    mesh->fontSize = 48;
+    mesh->color = Theme::kDarkInk;
+    auto* keyword = sign->AddComponent<KeywordView>();
+    keyword->text = text;
+    view->keywordViews.push_back(keyword);
+  }
+  return view;
+}
+
+void BuildWorld(ReadWritingManager* manager) {
+  auto* worldObject = WorldObject("World", nullptr, {});
+  auto* world = worldObject->AddComponent<WorldView>();
+  world->playerOriginTr = WorldObject("PlayerOrigin", worldObject->transform(), {-7.5f, -2.8f, 0})->transform();
+  world->cameraDownPosTr = WorldObject("CameraDown", worldObject->transform(), {0, 0, -10})->transform();
+  world->cameraUpPosTr = WorldObject("CameraUp", worldObject->transform(), {0, 12, -10})->transform();
+
+  auto* elements = WorldObject("Elements", worldObject->transform(), {});
+  auto* slotA = WorldObject("SlotA", elements->transform(), {0, 0.8f, 0});
+  auto* slotB = WorldObject("SlotB", elements->transform(), {20, 0.8f, 0});
+  auto* first = Panel(0, slotA->transform());
+  auto* second = Panel(1, slotB->transform());
+  auto* manage = elements->AddComponent<ElementsManager>();
+  manage->elementsViews = {first, second};
+  world->elementsManager = manage;
+
+  auto* zone = WorldObject("CompleteZone", worldObject->transform(), {20, 0.8f, 0});
+  Picture(zone, Theme::kAccent, {6, 3});
+  auto* completeZone = zone->AddComponent<CompleteZoneView>();
+  completeZone->completeParticle = Kit::Effect("CompleteFX", zone->transform());
+  auto* end = WorldObject("PlayerEndPos", zone->transform(), {0, -2.2f, 0});
+  end->transform()->SetLocalScale({0.8f, 0.8f, 0.8f});
+  completeZone->playerEndPosTr = end->transform();
+  world->completeZoneView = completeZone;
+
+  auto* playerObject = WorldObject("Player", worldObject->transform(), {-12, -2.8f, 0});
+  Picture(playerObject, Theme::kButton, {1.6f, 2});
+  auto* player = playerObject->AddComponent<PlayerView>();
+  player->collider = HitArea(playerObject, {1.6f, 2, 0.2f});
+  player->collider->SetEnabled(false);
+  player->animator = Kit::TriggerAnimator(playerObject, "Player", {{"idle", 0.3f}, {"move", 0.5f}});
+  auto* buttonObject = WorldObject("Button", playerObject->transform(), {0, 1.4f, -0.1f});
+  Picture(buttonObject, Theme::kAccent, {0.7f, 0.7f});
+  auto* button = buttonObject->AddComponent<ButtonView>();
+  button->animator = Kit::TriggerAnimator(buttonObject, "Button", {{"touch", 0.3f}, {"complete", 0.6f}});
+  button->completeParticle = Kit::Effect("ButtonFX", buttonObject->transform());
+  player->buttonView = button;
+  manager->World = world;
+  manager->Player = player;
+}
+
+// The free writing board on a canvas that follows the camera, so that it stays under the finger
+// wherever the camera is.
+void BuildBoard(ReadWritingManager* manager, Engine::Camera* camera) {
+  auto* canvas = Kit::Canvas("BoardCanvas");
+  canvas->renderMode = Engine::RenderMode::ScreenSpaceCamera;
+  canvas->worldCamera = camera;
+  canvas->planeDistance = 5;
+  auto* root = Kit::Rect("Board", canvas->transform(), {}, {1000, 500});
+  root->gameObject()->SetActive(false);
+  auto texture = Engine::Texture2D::Create(600, 280);
+  auto* board = Kit::Image("WritingBoard", root, {0, -40}, {600, 280});
+  board->SetSprite(Engine::Sprite::FromTexture(texture));
+  board->SetColor(Theme::kLightPanel);
+  board->gameObject()->SetLayer(kBoardLayer);
+  board->gameObject()->AddComponent<Engine::BoxCollider2D>()->size = {600, 280};
+  auto* remove = Kit::Button("Remove", root, {-380, -40}, {100, 100});
+  auto* confirm = Kit::Button("Confirm", root, {380, -40}, {100, 100});
+  Theme::StyleButton(confirm, Theme::kAccent);
+  auto* card = Kit::Image("Keyword", root, {0, 170}, {320, 80});
+  Theme::StylePanel(card, Theme::kLightPanel);
+  auto* cardText = Kit::Text("Text", card->transform(), {}, {300, 70});
+  auto* view = card->gameObject()->AddComponent<Common::FreePenWriting::KeywordView>();
+  view->text = cardText;
+  auto* pen = root->gameObject()->AddComponent<Common::FreePenWriting::FreePenWriting>();
+  pen->writingBoard = board;
+  pen->drawing_layer = 1 << kBoardLayer;
+  pen->removeBtn = remove;
+  pen->confirmHideBtn = confirm;
+  pen->keywordView = view;
+  pen->penColor = Theme::kDarkInk;
+  pen->penWidth = 6;
+  manager->boardAnimator = Kit::TriggerAnimator(root->gameObject(), "Board", {{"hide", 0.3f}});
+  root->gameObject()->SetActive(true);
+  manager->freePenWriting = pen;
+}
+
+void Build(Engine::Scene) {
+  auto* cameraObject = WorldObject("Main Camera", nullptr, {0, 0, -10});
+  cameraObject->SetTag("MainCamera");
+  auto* camera = cameraObject->AddComponent<Engine::Camera>();
+  camera->orthographic = true;
+  camera->orthographicSize = 5;
+  cameraObject->AddComponent<Engine::AudioListener>();
+
+  auto* managerObject = GameObject::Create("ReadWritingManager");
+  managerObject->SetActive(false);
+  auto* manager = managerObject->AddComponent<ReadWritingManager>();
+  BuildWorld(manager);
+  BuildBoard(manager, camera);
+
+  auto* canvas = Kit::Canvas("Canvas");
+  auto* root = canvas->transform();
+  manager->backButton = Kit::BackButton(root);
+  manager->countingUI = Kit::Gauge(root);
+  auto* hand = Kit::Image("Cursor", root, {}, {90, 90});
+  hand->raycastTarget = false;
+  auto controller = Kit::TriggerController("Cursor", {{"fadein", 0.3f}, {"fadeout", 0.3f}});
+  controller->AddParameter("type", Engine::AnimatorControllerParameterType::Int);
+  auto* animator = hand->gameObject()->AddComponent<Engine::Animator>();
+  animator->set_runtimeAnimatorController(controller);
+  auto* cursor = hand->gameObject()->AddComponent<Common::Cursor>();
+  cursor->image = hand;
+  cursor->animator = animator;
+  hand->SetEnabled(false);
+  managerObject->SetActive(true);
+}
+
+}  // namespace
+
+void RegisterScene() {
+  Engine::SceneManager::RegisterScene("Read_Writing", &Build);
+  ContentRowLookup::Use<Orvane::MasterTableReadWritingActivity>("MasterTableReadWritingActivity");
+}
+
+}  // namespace ReadWriting

@@ -1,0 +1,552 @@
+#include "activities/reading_writing/stem_nature_writing/StemNatureWriting.h"
+
+#include <algorithm>
+
+#include "engine/debug/Debug.h"
+#include "engine/extensions/EngineExtension.h"
+#include "engine/sound/SoundManager.h"
+#include "lessons/widgets/ExerciseTutorial.h"
+#include "masterdata/zentri/ZentriTables.h"
+#include "platform/anim/TweenShortcuts.h"
+#include "platform/input/Input.h"
+#include "platform/physics/Physics.h"
+#include "platform/runtime/Random.h"
+#include "platform/scene/Transform.h"
+#include "platform/ui/RectTransform.h"
+
+namespace StemNatureWriting {
+
+namespace {
+
+StemNatureWritingManager* M() { return StemNatureWritingManager::Instance(); }
+
+bool PressedOn(const Engine::Collider* collider) {
+  if (!collider || !collider->enabled() || !Engine::Input::GetMouseButtonDown(0)) return false;
+  auto* camera = Engine::Camera::main();
+  if (!camera) return false;
+  Engine::RaycastHit hit;
+  if (!Engine::Physics::Raycast(camera->ScreenPointToRay(Engine::Input::mousePosition()), hit)) return false;
+  return hit.collider && hit.collider->gameObject() == collider->gameObject();
+}
+
+std::string Plain(const std::string& text) { return text; }
+std::string Plain(const std::optional<std::string>& text) { return text.value_or(""); }
+
+template <class Row>
+MasterInfoDTO Copy(const Row& r) {
+  return {r.Keyword,      r.KeywordAudio,         r.KeywordImage,        Plain(r.SoundBg),
+          Plain(r.SoundCorrect), Plain(r.SoundWrong), r.SoundEffect,     r.GuidanceSentence,
+          r.GuidanceAudio, Plain(r.IntroSentence), Plain(r.IntroSentenceAudio), r.OutroSentence,
+          r.OutroSentenceAudio};
+}
+
+bool LettersOnly(const std::string& word) {
+  return !word.empty() && std::all_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+}
+
+void Needs(Activities::RowChecks& need, const MasterInfoDTO& d) {
+  WritingFrame::CheckFrameLists(need, {d.keyword.size(), d.keywordAudio.size(), d.soundEffect.size(), 6,
+                                       d.guidanceSentence.size(), d.guidanceAudio.size(), 2, d.outroSentence.size(),
+                                       d.outroSentenceAudio.size()});
+  need(d.keywordImage.size() == d.keyword.size(), "a picture for every keyword");
+  need(std::all_of(d.keyword.begin(), d.keyword.end(), LettersOnly), "keywords of letters 'a' to 'z'");
+}
+
+std::vector<Keyword> KeywordsOf(const MasterInfoDTO& d) {
+  std::vector<Keyword> list;
+  for (size_t i = 0; i < d.keyword.size() && i < d.keywordAudio.size() && i < d.keywordImage.size(); ++i)
+    list.push_back({d.keyword[i], d.keywordAudio[i], d.keywordImage[i]});
+  return list;
+}
+
+Engine::Routine TriggerAndWait(Engine::Animator* animator, Engine::MonoBehaviour* host, std::string trigger) {
+  if (!animator || !host) co_return;
+  auto done = std::make_shared<bool>(false);
+  EngineExtension::SetTrigger(animator, trigger, host, [done] { *done = true; });
+  Engine::WaitUntil ended([done] { return *done; });
+  co_await ended;
+}
+
+}  // namespace
+
+std::optional<MasterInfoDTO> GetData(int exerciseType, int id) {
+  if (exerciseType == 101) {
+    if (auto row = Orvane::MasterTableZentri2StemWriting::GetInfo(id)) return Copy(*row);
+  } else if (exerciseType == 102) {
+    if (auto row = Orvane::MasterTableZentri2NatureWriting::GetInfo(id)) return Copy(*row);
+  }
+  return std::nullopt;
+}
+
+// ---- question pictures ----
+
+void QuestionView::Awake() {
+  if (!renderer) renderer = GetComponent<Engine::SpriteRenderer>();
+  if (!collider) collider = GetComponent<Engine::Collider>();
+  if (!animator) animator = GetComponent<Engine::Animator>();
+  if (renderer) renderer->SetEnabled(false);
+  if (collider) collider->SetEnabled(false);
+}
+
+Engine::Routine QuestionView::Show(Keyword data) {
+  Data = data;
+  auto* m = M();
+  if (renderer) {
+    renderer->sprite = EngineExtension::LoadSprite(std::string(StemNatureWritingManager::PICTURE_FOLDER) + "/" + data.image);
+    renderer->SetEnabled(true);
+  }
+  if (collider) collider->SetEnabled(false);
+  if (animator) animator->SetTrigger("show");
+  if (m) co_await m->PlayOneShotWait(m->SoundData.appearKeywordImage);
+}
+
+Engine::Routine QuestionView::Hide(bool withAnimation) {
+  if (collider) collider->SetEnabled(false);
+  if (withAnimation && renderer && renderer->enabled()) co_await TriggerAndWait(animator.Get(), this, "hide");
+  if (renderer) renderer->SetEnabled(false);
+}
+
+void QuestionView::Select() {
+  auto* m = M();
+  if (!m) return;
+  if (collider) collider->SetEnabled(false);
+  if (m->KeywordTrain) m->KeywordTrain->SetColliders(false);
+  ExerciseTutorial::OnTouch();
+  Engine::Ref<QuestionView> self = this;
+  m->SayKeyword(Data, [self] {
+    auto* m = M();
+    if (!self || !m) return;
+    if (self->collider) self->collider->SetEnabled(true);
+    if (m->KeywordTrain) m->KeywordTrain->SetColliders(true);
+  });
+}
+
+void QuestionView::Update() {
+  if (PressedOn(collider.Get())) Select();
+}
+
+Engine::Routine QuestionsView::Show(Keyword answer) {
+  bool full = answer.image.find("full") != std::string::npos;
+  for (auto& view : questionViews) {
+    if (!view) continue;
+    if (view->isFull == full)
+      co_await view->Show(answer);
+    else
+      co_await view->Hide(false);
+  }
+  co_await Engine::NextFrame();
+}
+
+Engine::Routine QuestionsView::Hide() {
+  for (auto& view : questionViews)
+    if (view) co_await view->Hide(true);
+}
+
+void QuestionsView::SetColliders(bool on) {
+  for (auto& view : questionViews)
+    if (view && view->collider && view->renderer && view->renderer->enabled()) view->collider->SetEnabled(on);
+}
+
+// ---- the word train ----
+
+void KeywordTrainCarView::Awake() {
+  if (!collider) collider = GetComponent<Engine::Collider>();
+  if (text) text->color = defaultColor;
+  if (textOutline) textOutline->SetActive(false);
+  if (collider) collider->SetEnabled(false);
+}
+
+void KeywordTrainCarView::Show(const Keyword& data) {
+  Data = data;
+  if (text) {
+    text->text = data.keyword;
+    text->color = defaultColor;
+  }
+  if (textOutline) {
+    if (auto* outline = textOutline->GetComponent<Engine::TextMesh>()) outline->text = data.keyword;
+    textOutline->SetActive(false);
+  }
+  if (collider) collider->SetEnabled(false);
+}
+
+bool KeywordTrainCarView::IsCorrect() const {
+  auto* m = M();
+  return m && Data == m->answer;
+}
+
+void KeywordTrainCarView::Hide() {
+  if (collider) collider->SetEnabled(false);
+}
+
+void KeywordTrainCarView::Update() {
+  if (PressedOn(collider.Get())) Select();
+}
+
+void KeywordTrainCarView::Select() {
+  auto* m = M();
+  if (!m || !train) return;
+  m->SetCurrentViewColliders(false);
+  if (animator) animator->SetTrigger("touch");
+  bool correct = IsCorrect();
+  train->OnSelectKeywordCar(correct, isLeftCar);
+  ExerciseTutorial::OnTouch();
+  m->SendActionResponse(train->Shown(), Data);
+  Engine::Ref<KeywordTrainCarView> self = this;
+  if (correct) {
+    if (text) text->color = correctColor;
+    if (textOutline) textOutline->SetActive(true);
+    if (correctParticle) correctParticle->Play();
+    m->PlayOnce(m->SoundData.correct, [self] {
+      auto* m = M();
+      if (!self || !m) return;
+      m->SayKeyword(self->Data, [] {
+        if (auto* m = M()) m->OnCorrectKeyword();
+      });
+    });
+  } else {
+    m->PlayOnce(m->SoundData.wrong, [] {
+      if (auto* m = M()) m->SetCurrentViewColliders(true);
+    });
+  }
+}
+
+void KeywordTrainView::Awake() {
+  centerLocalPosX = transform()->localPosition().x;
+  auto p = transform()->localPosition();
+  transform()->SetLocalPosition({startLocalPosX, p.y, p.z});
+  affordanceCount = 0;
+  for (auto& car : keywordTrainCarViews)
+    if (car) car->train = this;
+}
+
+std::vector<std::string> KeywordTrainView::Shown() const {
+  std::vector<std::string> shown;
+  for (auto& car : keywordTrainCarViews)
+    if (car) shown.push_back(car->Data.keyword);
+  return shown;
+}
+
+void KeywordTrainView::SetColliders(bool on) {
+  for (auto& car : keywordTrainCarViews)
+    if (car && car->collider) car->collider->SetEnabled(on);
+}
+
+void KeywordTrainView::OnSelectKeywordCar(bool isCorrect, bool isLeftCar) {
+  if (!animator) return;
+  animator->SetTrigger(isCorrect ? "success" : (isLeftCar ? "fail_l" : "fail_r"));
+}
+
+Engine::Routine KeywordTrainView::Show(std::vector<Keyword> choices) {
+  auto* m = M();
+  if (!m) co_return;
+  if (m->railWayObject) m->railWayObject->SetLayer(0);
+  for (size_t i = 0; i < keywordTrainCarViews.size() && i < choices.size(); ++i)
+    if (keywordTrainCarViews[i]) keywordTrainCarViews[i]->Show(choices[i]);
+  m->PlayAt(m->SoundData.appearTrain, 0.8f);
+  if (animator) animator->SetTrigger("move_start");
+  auto p = transform()->localPosition();
+  transform()->SetLocalPosition({startLocalPosX, p.y, p.z});
+  Engine::TweenLocalMoveX(transform(), centerLocalPosX, moveDuration);
+  co_await Engine::WaitForSeconds(moveDuration);
+  if (animator) animator->SetTrigger("move_end");
+  Engine::Ref<KeywordTrainCarView> correct;
+  for (auto& car : keywordTrainCarViews)
+    if (car && car->IsCorrect()) {
+      correct = car;
+      break;
+    }
+  Engine::Ref<KeywordTrainView> self = this;
+  ExerciseTutorial::CreateExerciseTutorial(
+      gameObject(), [self, correct] { if (self) self->StartRoutine(self->OnTutorial(correct)); },
+      [self] { if (self) self->StartRoutine(self->OnAffordance()); }, "", "", 0);
+}
+
+Engine::Routine KeywordTrainView::Hide() {
+  auto* m = M();
+  for (auto& car : keywordTrainCarViews)
+    if (car) car->Hide();
+  if (m) m->PlayAt(m->SoundData.exitTrain, 0.8f);
+  if (animator) animator->SetTrigger("move_start");
+  Engine::TweenLocalMoveX(transform(), endLocalPosX, moveDuration);
+  co_await Engine::WaitForSeconds(moveDuration);
+  if (animator) animator->SetTrigger("move_end");
+  if (auto* m2 = M(); m2 && m2->railWayObject) m2->railWayObject->SetLayer(13);
+}
+
+Engine::Routine KeywordTrainView::OnTutorial(Engine::Ref<KeywordTrainCarView> correct) {
+  auto* m = M();
+  if (!m) co_return;
+  if (m->RoundIdx > 0) {
+    co_await OnAffordance();
+    co_return;
+  }
+  ExerciseTutorial::Pause();
+  m->SetCurrentViewColliders(false);
+  if (m->Cursor && correct) {
+    m->Cursor->Move(correct->transform()->position(), 0);
+    m->Cursor->SetCursor(Common::eCursorType::Touch, 2, {});
+  }
+  co_await m->SayWait(m->NarrationData.tapTheCorrectWordForTheImage);
+  if (!M()) co_return;
+  ExerciseTutorial::Resume();
+  m->SetCurrentViewColliders(true);
+}
+
+Engine::Routine KeywordTrainView::OnAffordance() {
+  auto* m = M();
+  if (!m) co_return;
+  ++affordanceCount;
+  for (auto& car : keywordTrainCarViews)
+    if (car && car->animator) car->animator->SetTrigger("affordance");
+  if (affordanceCount > 3) co_return;
+  ExerciseTutorial::Pause();
+  m->SetCurrentViewColliders(false);
+  co_await m->SayWait(m->NarrationData.tapTheCorrectWordForTheImage);
+  if (!M() || !ExerciseTutorial::Tutorial()) co_return;
+  ExerciseTutorial::Resume();
+  m->SetCurrentViewColliders(true);
+}
+
+void WritingBackgroundView::Show() {
+  for (auto& a : animators)
+    if (a) a->SetTrigger("show");
+}
+
+void WritingBackgroundView::Hide() {
+  for (auto& a : animators)
+    if (a) a->SetTrigger("hide");
+}
+
+// ---- the letter train ----
+
+void AlphabetTrainCarView::Initialize(char c, bool showChain) {
+  completed = false;
+  if (letter) {
+    letter->text = std::string(1, c);
+    letter->color.a = defaultColorAlpha;
+  }
+  if (chain) chain->SetActive(showChain);
+}
+
+void AlphabetTrainCarView::CompleteOne() {
+  completed = true;
+  if (letter) letter->color.a = completeColorAlpha;
+  if (animator) animator->SetTrigger("complete_one");
+}
+
+void AlphabetTrainView::Awake() {
+  centerLocalPosX = transform()->localPosition().x;
+  auto p = transform()->localPosition();
+  transform()->SetLocalPosition({startLocalPosX, p.y, p.z});
+  if (carTemplate) carTemplate->gameObject()->SetActive(false);
+}
+
+float AlphabetTrainView::TrainDistance() const {
+  return carViews.empty() ? 0 : carDistance * static_cast<float>(carViews.size() - 1);
+}
+
+void AlphabetTrainView::SetCarsTrigger(const std::string& trigger) {
+  for (auto& car : carViews)
+    if (car && car->animator) car->animator->SetTrigger(trigger);
+}
+
+Engine::Routine AlphabetTrainView::Show(Keyword keyword) {
+  for (auto& car : carViews)
+    if (car) Engine::Destroy(car->gameObject());
+  carViews.clear();
+  if (carTemplate) {
+    const auto& word = keyword.keyword;
+    for (size_t i = 0; i < word.size(); ++i) {
+      auto* object = Engine::Instantiate(carTemplate->gameObject(), transform());
+      object->SetActive(true);
+      object->transform()->SetLocalPosition({carDistance * static_cast<float>(i), 0, 0});
+      auto* car = object->GetComponent<AlphabetTrainCarView>();
+      car->Initialize(word[i], i + 1 < word.size());
+      carViews.push_back(car);
+    }
+  }
+  if (auto* m = M()) m->PlayAt(m->SoundData.appearTrain, 0.8f);
+  SetCarsTrigger("move");
+  auto p = transform()->localPosition();
+  transform()->SetLocalPosition({startLocalPosX, p.y, p.z});
+  Engine::TweenLocalMoveX(transform(), centerLocalPosX - TrainDistance() / 2, moveDuration);
+  co_await Engine::WaitForSeconds(moveDuration);
+  SetCarsTrigger("idle");
+}
+
+Engine::Routine AlphabetTrainView::Hide() {
+  if (auto* m = M()) m->PlayAt(m->SoundData.exitTrain, 0.8f);
+  SetCarsTrigger("move");
+  Engine::TweenLocalMoveX(transform(), endLocalPosX - TrainDistance(), moveDuration);
+  co_await Engine::WaitForSeconds(moveDuration);
+  SetCarsTrigger("idle");
+}
+
+Engine::Routine AlphabetTrainView::CompleteOne(int index) {
+  if (index >= 0 && static_cast<size_t>(index) < carViews.size() && carViews[static_cast<size_t>(index)])
+    carViews[static_cast<size_t>(index)]->CompleteOne();
+  if (auto* m = M()) m->PlayOnce(m->SoundData.completeWritingAlphabet);
+  co_await Engine::WaitForSeconds(1);
+}
+
+Engine::Routine AlphabetTrainView::CompleteAll() {
+  auto* m = M();
+  if (m && m->WritingBackground) m->WritingBackground->Hide();
+  co_await Engine::WaitForSeconds(1);
+  if (auto* m2 = M()) m2->SayKeyword(m2->answer);
+  for (auto& car : carViews) {
+    if (car && car->animator) car->animator->SetTrigger("complete_all");
+    co_await Engine::WaitForSeconds(0.1f);
+  }
+  co_await Engine::WaitForSeconds(1);
+}
+
+// ---- the manager ----
+
+StemNatureWritingManager::StemNatureWritingManager() : WritingManager(STEM_SOUND_BUNDLE_NAME, "StemNatureWriting") {}
+
+void StemNatureWritingManager::Awake() {
+  RegisterInstance();
+  TakeExercise();
+  BindBack();
+  Cursor = Engine::FindObjectOfType<Common::Cursor>(true);
+  Questions = Engine::FindObjectOfType<QuestionsView>(true);
+  KeywordTrain = Engine::FindObjectOfType<KeywordTrainView>(true);
+  WritingBackground = Engine::FindObjectOfType<WritingBackgroundView>(true);
+  AlphabetTrain = Engine::FindObjectOfType<AlphabetTrainView>(true);
+  Painting = Engine::FindObjectOfType<StemNatureWritingView>(true);
+  for (auto* camera : Engine::Camera::allCameras())
+    if (camera->orthographic && !camera->targetTexture)
+      camera->orthographicSize = std::clamp(camera->orthographicSize, minCameraSize, maxCameraSize);
+  Initialize();
+}
+
+bool StemNatureWritingManager::Initialize() {
+  exerciseType = launch().exercise.exerciseType;
+  Activities::RowChecks need;
+  need(exerciseType == 101 || exerciseType == 102, "an exercise of type 101 or 102");
+  if (!Accept(need)) return false;
+  SetSoundFolder(exerciseType == 101 ? STEM_SOUND_BUNDLE_NAME : NATURE_SOUND_BUNDLE_NAME);
+  auto data = GetData(exerciseType, exerciseID);
+  if (!Require(data.has_value(), "row exists")) return false;
+  need(static_cast<bool>(Questions && KeywordTrain && WritingBackground && AlphabetTrain && Painting),
+       "the scene's pictures, trains, background and painting");
+  Needs(need, *data);
+  // One keyword: the other car's word comes from the row before, which must hold as well.
+  if (data->keyword.size() == 1) {
+    auto previous = GetData(exerciseType, exerciseID - 1);
+    bool usable = previous.has_value();
+    if (usable) {
+      Activities::RowChecks before;
+      Needs(before, *previous);
+      usable = before.ok();
+    }
+    need(usable, "the row before for a row of one keyword");
+    if (usable) previousKeywords_ = KeywordsOf(*previous);
+  }
+  if (!Accept(need)) return false;
+  row_ = *data;
+  const auto& fx = row_.soundEffect;
+  SoundData = {row_.soundCorrect, row_.soundWrong, fx[0], fx[1], fx[2], fx[3], fx[4], fx[5], row_.soundBg};
+  NarrationData = {{row_.guidanceSentence[0], row_.guidanceAudio[0]}, {row_.guidanceSentence[1], row_.guidanceAudio[1]}};
+  BeginRounds(KeywordsOf(row_));
+  return true;
+}
+
+void StemNatureWritingManager::Start() {
+  if (refused()) return;
+  StartRoutine(SceneStart());
+}
+
+Engine::Routine StemNatureWritingManager::SceneStart() {
+  Engine::Ref<StemNatureWritingManager> self = this;
+  StartSequence(SequenceManager::CharacterIndex::kivo, row_.introSentence, row_.outroSentence,
+                row_.introSentenceAudio, row_.outroSentenceAudio, [self] {
+                  if (self) self->introFinished_ = true;
+                });
+  Engine::WaitUntil introEnded([self] { return !self || self->introFinished_; });
+  co_await introEnded;
+  if (countingUI) countingUI->PlayGuageCount();
+  PlayLoop(SoundData.background, 0.8f);
+  co_await stateMachine.Change(WritingStep::Start);
+  co_await stateMachine.Change(WritingStep::Play);
+}
+
+void StemNatureWritingManager::PlayAt(const std::string& sound, float volume, Action onComplete) const {
+  if (sound.empty()) {
+    if (onComplete) onComplete();
+    return;
+  }
+  EngineExtension::PlayOneShotSound(sound, soundFolder(), volume, SoundManager::FindIndex(), std::move(onComplete));
+}
+
+void StemNatureWritingManager::SetCurrentViewColliders(bool on) {
+  if (Questions) Questions->SetColliders(on);
+  if (KeywordTrain) KeywordTrain->SetColliders(on);
+}
+
+void StemNatureWritingManager::HideCursor() {
+  if (!Cursor) return;
+  Cursor->SetCursor(Common::eCursorType::None, 0, {});
+  if (auto* rect = dynamic_cast<Engine::RectTransform*>(Cursor->transform())) rect->SetAnchoredPosition({0, 0});
+}
+
+std::optional<std::vector<Keyword>> StemNatureWritingManager::RoundChoicesOf(int round) {
+  if (Keywords().size() != 1) return CalculateQuestionKeywords(round, 1);
+  if (round != 0 || previousKeywords_.empty()) return std::nullopt;
+  answer = Keywords()[0];
+  std::vector<Keyword> choices = {answer, previousKeywords_[static_cast<size_t>(
+                                              Engine::Random::Range(0, static_cast<int>(previousKeywords_.size())))]};
+  Activities::Shuffle(choices);
+  return choices;
+}
+
+Engine::Routine StemNatureWritingManager::EnterStep(WritingStep step) {
+  switch (step) {
+    case WritingStep::Start:
+      co_await Engine::NextFrame();
+      break;
+    case WritingStep::Play: {
+      ++RoundIdx;
+      auto choices = RoundChoicesOf(RoundIdx).value_or(std::vector<Keyword>{});
+      if (Questions) co_await Questions->Show(answer);
+      if (KeywordTrain) co_await KeywordTrain->Show(std::move(choices));
+      SetCurrentViewColliders(false);
+      if (RoundIdx == 0) co_await SayWait(NarrationData.tapTheCorrectWordForTheImage);
+      SetCurrentViewColliders(true);
+      break;
+    }
+    case WritingStep::Writing:
+      if (WritingBackground) WritingBackground->Show();
+      if (AlphabetTrain) co_await AlphabetTrain->Show(answer);
+      if (RoundIdx == 0) co_await SayWait(NarrationData.writeTheWordWithYourFinger);
+      if (Painting) co_await Painting->Show(answer);
+      break;
+    case WritingStep::Move:
+      co_await stateMachine.Change(RoundIdx + 1 < RoundCount ? WritingStep::Play : WritingStep::End);
+      break;
+    case WritingStep::End:
+      co_await Engine::NextFrame();
+      ExerciseTutorial::StopTutorial();
+      FinishWithOutro();
+      break;
+  }
+}
+
+Engine::Routine StemNatureWritingManager::ExitStep(WritingStep step) {
+  if (step == WritingStep::Play) {
+    ExerciseTutorial::StopTutorial();
+    HideCursor();
+    if (Questions) Questions->SetColliders(false);
+    if (KeywordTrain) co_await KeywordTrain->Hide();
+  } else if (step == WritingStep::Writing) {
+    ExerciseTutorial::StopTutorial();
+    if (countingUI) countingUI->Counting(true, {});
+    if (AlphabetTrain) co_await AlphabetTrain->Hide();
+    if (Questions) co_await Questions->Hide();
+  } else {
+    co_await Engine::NextFrame();
+  }
+}
+
+}  // namespace StemNatureWriting

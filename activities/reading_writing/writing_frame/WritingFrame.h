@@ -1,0 +1,199 @@
+#pragma once
+// The frame of the writing games: in every round the child picks the round's keyword among a few
+// and then writes it. Five states (Start, Play, Writing, Move, End) run through one machine whose
+// change may nest; the manager base keeps the rounds, the round's answer, the choices, the answer
+// record and the sounds that are waited for.
+//
+//   class ReadWritingManager : public WritingFrame::WritingManager<ReadWritingManager> {
+//     Engine::Routine EnterStep(WritingStep step) override;  // the body of each state
+//   };
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "activities/common/ActivityBase.h"
+#include "activities/common/Shuffles.h"
+#include "platform/runtime/Enum.h"
+#include "platform/scene/Routine.h"
+
+namespace WritingFrame {
+
+VESK_ENUM(WritingStep, int, Start = 0, Play = 1, Writing = 2, Move = 3, End = 4)
+
+// A keyword of the row: its text, its sound and (for the picture games) its picture. Equal records
+// are the same answer.
+struct Keyword {
+  std::string keyword;
+  std::string audio;
+  std::string image;
+  bool operator==(const Keyword&) const = default;
+};
+
+// A sentence spoken by the activity and its sound.
+struct Narration {
+  std::string sentence;
+  std::string audio;
+};
+
+// The learning record of one choice.
+struct AnswerRecord {
+  int lineUp = 0;
+  std::vector<std::string> randomInfo;
+  std::string question;
+  std::string answer;
+  bool isCorrect = false;
+  VESK_RECORD(AnswerRecord, lineUp, randomInfo, question, answer, isCorrect)
+};
+
+// The bodies of the states, given by the activity.
+class IWritingFlow {
+ public:
+  virtual ~IWritingFlow() = default;
+  virtual Engine::Routine EnterStep(WritingStep step) = 0;
+  // One frame unless the activity says otherwise.
+  virtual Engine::Routine ExitStep(WritingStep step);
+  virtual Engine::Routine UpdateStep(WritingStep step);
+};
+
+class IState {
+ public:
+  virtual ~IState() = default;
+  virtual Engine::Routine Enter() = 0;
+  virtual Engine::Routine Update() = 0;
+  virtual Engine::Routine Exit() = 0;
+};
+
+// One of the five states; made anew for every change.
+class WritingState : public IState {
+ public:
+  WritingState(IWritingFlow* flow, WritingStep step) : flow_(flow), step_(step) {}
+  WritingStep step() const { return step_; }
+  Engine::Routine Enter() override { return flow_->EnterStep(step_); }
+  Engine::Routine Update() override { return flow_->UpdateStep(step_); }
+  Engine::Routine Exit() override { return flow_->ExitStep(step_); }
+
+ private:
+  IWritingFlow* flow_;
+  WritingStep step_;
+};
+
+class StateMachine {
+ public:
+  explicit StateMachine(IWritingFlow* flow) : flow_(flow) {}
+  // The current state's exit (one frame when there is none), the new state's enter, then the update
+  // of whichever state is current by then (an enter may change the state itself).
+  Engine::Routine Change(WritingStep next);
+  std::optional<WritingStep> Current() const;
+  // Every change, in the order the states were entered.
+  const std::vector<WritingStep>& Entered() const { return entered_; }
+
+ private:
+  IWritingFlow* flow_;
+  std::shared_ptr<WritingState> current_;
+  std::vector<WritingStep> entered_;
+};
+
+// The choices of a round: `answer` and the first `others` of a shuffled copy of `keywords` from which
+// the first record equal to the answer is taken out, shuffled together.
+std::vector<Keyword> RoundChoices(const Keyword& answer, const std::vector<Keyword>& keywords, size_t others);
+
+// The lists of a writing row the frame needs.
+struct FrameLists {
+  size_t keywords = 0, keywordAudios = 0;
+  size_t effects = 0, expectEffects = 0;
+  size_t guidanceSentences = 0, guidanceAudios = 0, expectGuidance = 0;
+  size_t outroTexts = 0, outroSounds = 0;
+};
+// The frame's needs of a row, each named as its failure is reported.
+void CheckFrameLists(Activities::RowChecks& need, const FrameLists& lists);
+
+template <class T>
+class WritingManager : public Activities::ActivityManager<T>, public IWritingFlow {
+ public:
+  using Base = Activities::ActivityManager<T>;
+
+  int RoundIdx = -1;
+  int RoundCount = 0;
+  // The answer of the current round.
+  Keyword answer;
+  StateMachine stateMachine{this};
+
+  const std::vector<Keyword>& Keywords() const { return keywords_; }
+
+  // The change started as a routine of its own on the manager.
+  void ChangeTo(WritingStep step) { this->StartRoutine(stateMachine.Change(step)); }
+  // The round's right choice: on to writing.
+  void OnCorrectKeyword() { ChangeTo(WritingStep::Writing); }
+
+  // None past the last round; else the round's answer is kept and its choices are returned.
+  std::optional<std::vector<Keyword>> CalculateQuestionKeywords(int round, size_t others) {
+    if (round < 0 || static_cast<size_t>(round) >= keywords_.size()) return std::nullopt;
+    answer = keywords_[static_cast<size_t>(round)];
+    return RoundChoices(answer, keywords_, others);
+  }
+
+  // The answer record of a choice among the `shown` keywords.
+  void SendActionResponse(std::vector<std::string> shown, const Keyword& chosen) const {
+    AnswerRecord record;
+    record.lineUp = RoundIdx + 1;
+    record.randomInfo = std::move(shown);
+    record.question = answer.keyword;
+    record.answer = chosen.keyword;
+    record.isCorrect = chosen == answer;
+    this->LogRecord(record);
+  }
+
+  // Waiting forms; an empty sound name completes at once.
+  Engine::Routine PlayOneShotWait(std::string sound) const {
+    if (sound.empty()) co_return;
+    co_await this->PlayAndWait(std::move(sound));
+  }
+  Engine::Routine SayWait(Narration narration) const {
+    this->ReportAudio(narration.sentence);
+    co_await PlayOneShotWait(std::move(narration.audio));
+  }
+  Engine::Routine KeywordWait(Keyword keyword) const {
+    this->ReportAudio(keyword.keyword);
+    co_await PlayOneShotWait(std::move(keyword.audio));
+  }
+  // A sound once without waiting; an empty name completes at once.
+  void PlayOnce(const std::string& sound, Activities::ActivityBase::Action onComplete = {}) const {
+    if (sound.empty()) {
+      if (onComplete) onComplete();
+      return;
+    }
+    this->Play(sound, std::move(onComplete));
+  }
+  void SayKeyword(const Keyword& keyword, Activities::ActivityBase::Action onComplete = {}) const {
+    this->ReportAudio(keyword.keyword);
+    PlayOnce(keyword.audio, std::move(onComplete));
+  }
+  // Looped on a free channel (none for an empty name); the channel, or -1.
+  int PlayLoop(const std::string& sound, float volume = 1) const;
+
+ protected:
+  using Base::Base;
+
+  // The rounds of `keywords`, in shuffled order, one gauge step each.
+  void BeginRounds(std::vector<Keyword> keywords) {
+    Activities::Shuffle(keywords);
+    keywords_ = std::move(keywords);
+    RoundIdx = -1;
+    RoundCount = static_cast<int>(keywords_.size());
+    if (this->countingUI) this->countingUI->countLimit = RoundCount;
+  }
+
+ private:
+  std::vector<Keyword> keywords_;
+};
+
+// A looped sound of `folder` on a free channel; -1 for an empty name.
+int PlayLoopOn(const std::string& folder, const std::string& sound, float volume);
+
+template <class T>
+int WritingManager<T>::PlayLoop(const std::string& sound, float volume) const {
+  return PlayLoopOn(this->soundFolder(), sound, volume);
+}
+
+}  // namespace WritingFrame

@@ -1,0 +1,92 @@
+#include "activities/reading_writing/writing_frame/WritingFrame.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/runtime/Random.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/TestWorld.h"
+
+namespace WritingFrame {
+namespace {
+
+// A flow that writes what each state does; Move changes on to Play inside its own enter.
+class Flow : public Engine::MonoBehaviour, public IWritingFlow {
+ public:
+  StateMachine machine{this};
+  std::vector<std::string> log;
+
+  Engine::Routine EnterStep(WritingStep step) override {
+    log.push_back("enter " + std::string(Engine::EnumName(step)));
+    if (step == WritingStep::Move) co_await machine.Change(WritingStep::Play);
+    co_await Engine::NextFrame();
+  }
+  Engine::Routine UpdateStep(WritingStep step) override {
+    log.push_back("update " + std::string(Engine::EnumName(step)));
+    co_await Engine::NextFrame();
+  }
+  Engine::Routine ExitStep(WritingStep step) override {
+    log.push_back("exit " + std::string(Engine::EnumName(step)));
+    co_await Engine::NextFrame();
+  }
+};
+
+class WritingFrameTest : public Engine::TestWorld {};
+
+TEST_F(WritingFrameTest, ANestedChangeEndsWithTheUpdateOfTheStateCurrentThen) {
+  auto* flow = Engine::GameObject::Create("Flow")->AddComponent<Flow>();
+  flow->StartRoutine(flow->machine.Change(WritingStep::Writing));
+  StepFrames(5);
+  flow->log.clear();
+  flow->StartRoutine(flow->machine.Change(WritingStep::Move));
+  StepFrames(10);
+  EXPECT_EQ(flow->log, (std::vector<std::string>{"exit Writing", "enter Move", "exit Move", "enter Play",
+                                                 "update Play", "update Play"}));
+  EXPECT_EQ(flow->machine.Current(), WritingStep::Play);
+}
+
+TEST_F(WritingFrameTest, ChoicesHoldTheAnswerAndTakeOutOnlyOneCopyOfIt) {
+  Engine::Random::InitState(7);
+  const Keyword cat{"cat", "a_cat", ""}, sun{"sun", "a_sun", ""}, fish{"fish", "a_fish", ""};
+  for (int i = 0; i < 20; ++i) {
+    auto choices = RoundChoices(cat, {cat, sun, fish, sun}, 2);
+    ASSERT_EQ(choices.size(), 3u);
+    EXPECT_EQ(std::count(choices.begin(), choices.end(), cat), 1);
+  }
+  // The answer twice in the row: its second copy may come up as a choice too.
+  bool twice = false;
+  for (int i = 0; i < 50 && !twice; ++i) {
+    auto choices = RoundChoices(cat, {cat, cat, sun}, 2);
+    twice = std::count(choices.begin(), choices.end(), cat) == 2;
+  }
+  EXPECT_TRUE(twice);
+  // Fewer keywords than choices asked for: what there is.
+  EXPECT_EQ(RoundChoices(cat, {cat, sun}, 2).size(), 2u);
+}
+
+TEST_F(WritingFrameTest, FrameListsNameEachFailedNeed) {
+  struct Case {
+    FrameLists lists;
+    std::vector<std::string> failed;
+  };
+  const std::vector<Case> cases = {
+      {{3, 3, 5, 5, 3, 3, 3, 2, 2}, {}},
+      {{3, 2, 5, 5, 3, 3, 3, 2, 2}, {"Keyword count is 3, KeywordAudio count is 2"}},
+      {{3, 3, 6, 5, 3, 3, 3, 2, 2}, {"SoundEffect count is 6, expect count is 5"}},
+      {{3, 3, 5, 5, 2, 3, 3, 2, 2}, {"GuidanceSentence count is 2, expect count is 3"}},
+      {{3, 3, 6, 6, 2, 1, 2, 2, 1},
+       {"GuidanceAudio count is 1, expect count is 2", "OutroSentence count is 2, OutroSentenceAudio count is 1"}},
+      {{0, 0, 5, 5, 3, 3, 3, 0, 0}, {"a keyword"}},
+  };
+  for (const auto& c : cases) {
+    Activities::RowChecks need;
+    CheckFrameLists(need, c.lists);
+    EXPECT_EQ(need.failed(), c.failed);
+  }
+}
+
+}  // namespace
+}  // namespace WritingFrame
