@@ -363,6 +363,20 @@ INSERT INTO ui_text VALUES
   ('DAILY_REPORT_CARD_TXT_05', 1, '노래', 'Songs', 'Bài hát', 'Canciones', '歌曲', 'Lagu'),
   ('DAILY_REPORT_CARD_TXT_06', 1, '책', 'Books', 'Sách', 'Libros', '书', 'Buku');
 
+-- The profile hubs' and settings pages' texts.
+INSERT INTO ui_text VALUES
+  ('POPUP_NOT_CREATE_PROFILE', 1, '프로필을 더 만들 수 없어요.', 'No more profiles can be made.', 'Không thể tạo thêm hồ sơ.', 'No se pueden crear más perfiles.', '无法再创建档案。', 'Tidak bisa membuat profil lagi.'),
+  ('EMBED_KR_NO_NETWORK', 1, '인터넷에 연결한 뒤 다시 시도해 주세요.', 'Connect to the internet and try again.', 'Hãy kết nối internet rồi thử lại.', 'Conéctate a internet e inténtalo de nuevo.', '请连接网络后重试。', 'Sambungkan ke internet lalu coba lagi.'),
+  ('DO_YOU_WANT_PROFILE_DELETE', 1, '프로필을 삭제할까요?', 'Delete this profile?', 'Xóa hồ sơ này?', '¿Eliminar este perfil?', '要删除此档案吗？', 'Hapus profil ini?'),
+  ('EMBED_KR_DELETE_PROFILE', 1, '삭제한 프로필의 학습 기록은 되돌릴 수 없어요. 삭제할까요?', 'The learning records of a deleted profile cannot be brought back. Delete it?', 'Không thể khôi phục dữ liệu học của hồ sơ đã xóa. Xóa?', 'Los registros de un perfil eliminado no se pueden recuperar. ¿Eliminarlo?', '删除的档案的学习记录无法恢复。要删除吗？', 'Catatan belajar profil yang dihapus tidak bisa dikembalikan. Hapus?'),
+  ('PROFILE_DELETE_ITEM_FAILED', 1, '프로필을 삭제하지 못했어요.', 'The profile could not be deleted.', 'Không thể xóa hồ sơ.', 'No se pudo eliminar el perfil.', '无法删除档案。', 'Profil tidak dapat dihapus.'),
+  ('DO_YOU_WANT_TO_EDIT', 1, '바꾼 내용을 저장할까요?', 'Save the changes?', 'Lưu các thay đổi?', '¿Guardar los cambios?', '要保存更改吗？', 'Simpan perubahan?'),
+  ('PROFILE_UPDATE_ITEM_FAILED', 1, '프로필을 불러오지 못했어요.', 'The profiles could not be loaded.', 'Không thể tải hồ sơ.', 'No se pudieron cargar los perfiles.', '无法加载档案。', 'Profil tidak dapat dimuat.'),
+  ('COMMON_SCREENTIME_LIMIT_INFO', 1, '하루에 앱을 쓸 수 있는 시간이에요.', 'How long the app may be used each day.', 'Thời gian dùng ứng dụng mỗi ngày.', 'Cuánto tiempo se puede usar la app cada día.', '每天可以使用应用的时间。', 'Berapa lama aplikasi boleh dipakai setiap hari.'),
+  ('COMMON_LEARNING_GOAL_INFO', 1, '하루 학습 목표 시간이에요.', 'The learning time to aim for each day.', 'Thời gian học mục tiêu mỗi ngày.', 'El tiempo de aprendizaje diario a alcanzar.', '每天的学习目标时间。', 'Target waktu belajar setiap hari.'),
+  ('COMMON_REVIEWTIME_FREQ_INFO', 1, '복습을 얼마나 자주 할지 정해요.', 'How often reviews come up.', 'Tần suất ôn tập.', 'Con qué frecuencia aparecen los repasos.', '复习出现的频率。', 'Seberapa sering ulasan muncul.'),
+  ('COMMON_REVIEWTIME_PREF_INFO', 1, '복습할 영역을 골라요.', 'Which skills the reviews practise.', 'Các kỹ năng được ôn tập.', 'Qué habilidades practican los repasos.', '复习练习哪些技能。', 'Keterampilan yang dilatih ulasan.');
+
 CREATE TABLE ui_agreements (ui_agreements_mid INTEGER, version INTEGER, type INTEGER, language INTEGER,
   title_text TEXT, title_text_key TEXT, article TEXT, essential INTEGER);
 INSERT INTO ui_agreements VALUES

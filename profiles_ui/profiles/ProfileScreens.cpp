@@ -1,6 +1,7 @@
 #include "profiles_ui/profiles/ProfileScreens.h"
 
 #include "profiles_ui/profiles/LevelPopupManager.h"
+#include "profiles_ui/profiles/ProfileHubScene.h"
 #include "profiles_ui/profiles/PlacementTestScene.h"
 
 namespace ProfileScreens {
@@ -8,6 +9,7 @@ namespace ProfileScreens {
 void RegisterScenes() {
   PlacementTestScene::RegisterScene();
   LevelPopupManager::RegisterScene();
+  ProfileHubScene::RegisterScenes();
 }
 
 }  // namespace ProfileScreens
