@@ -365,6 +365,9 @@ INSERT INTO ui_text VALUES
 
 -- The profile hubs' and settings pages' texts.
 INSERT INTO ui_text VALUES
+  ('COMMON_SELECT_INTEREST', 1, '{0}, 무엇을 좋아하나요?', '{0}, what do you like?', '{0} thích gì?', '{0}, ¿qué te gusta?', '{0}，你喜欢什么？', '{0}, kamu suka apa?'),
+  ('COMMON_POPUP_CANCEL_PROFILE', 1, '프로필 만들기를 그만할까요?', 'Stop making the profile?', 'Dừng tạo hồ sơ?', '¿Dejar de crear el perfil?', '要停止创建档案吗？', 'Berhenti membuat profil?'),
+  ('GO_TO_FIRST_ACCESS_GUIDE', 1, '시작 안내 보기', 'Go to the first-steps guide', 'Xem hướng dẫn bắt đầu', 'Ir a la guía de inicio', '查看入门指南', 'Ke panduan awal'),
   ('POPUP_NOT_CREATE_PROFILE', 1, '프로필을 더 만들 수 없어요.', 'No more profiles can be made.', 'Không thể tạo thêm hồ sơ.', 'No se pueden crear más perfiles.', '无法再创建档案。', 'Tidak bisa membuat profil lagi.'),
   ('EMBED_KR_NO_NETWORK', 1, '인터넷에 연결한 뒤 다시 시도해 주세요.', 'Connect to the internet and try again.', 'Hãy kết nối internet rồi thử lại.', 'Conéctate a internet e inténtalo de nuevo.', '请连接网络后重试。', 'Sambungkan ke internet lalu coba lagi.'),
   ('DO_YOU_WANT_PROFILE_DELETE', 1, '프로필을 삭제할까요?', 'Delete this profile?', 'Xóa hồ sơ này?', '¿Eliminar este perfil?', '要删除此档案吗？', 'Hapus profil ini?'),

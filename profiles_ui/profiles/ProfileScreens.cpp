@@ -2,6 +2,7 @@
 
 #include "profiles_ui/profiles/LevelPopupManager.h"
 #include "profiles_ui/profiles/ProfileHubScene.h"
+#include "profiles_ui/profiles/ProfilePopupScene.h"
 #include "profiles_ui/profiles/PlacementTestScene.h"
 
 namespace ProfileScreens {
@@ -10,6 +11,7 @@ void RegisterScenes() {
   PlacementTestScene::RegisterScene();
   LevelPopupManager::RegisterScene();
   ProfileHubScene::RegisterScenes();
+  ProfilePopupScene::RegisterScene();
 }
 
 }  // namespace ProfileScreens
