@@ -365,6 +365,9 @@ INSERT INTO ui_text VALUES
 
 -- The profile hubs' and settings pages' texts.
 INSERT INTO ui_text VALUES
+  ('CELLULAR_DATA_CONTENT', 1, '모바일 데이터로 내려받으면 요금이 나올 수 있어요. 켤까요?', 'Downloading over mobile data may cost money. Turn it on?', 'Tải qua dữ liệu di động có thể tốn phí. Bật?', 'Descargar con datos móviles puede tener costo. ¿Activar?', '使用移动数据下载可能产生费用。要开启吗？', 'Mengunduh lewat data seluler bisa berbiaya. Nyalakan?'),
+  ('POPUP_NO_PROFILE_NOT_LOGIN', 1, '로그인한 뒤 프로필을 볼 수 있어요.', 'Sign in to see the profiles.', 'Hãy đăng nhập để xem hồ sơ.', 'Inicia sesión para ver los perfiles.', '登录后可查看档案。', 'Masuk untuk melihat profil.'),
+  ('SIGN_IN', 1, '로그인', 'Sign in', 'Đăng nhập', 'Iniciar sesión', '登录', 'Masuk'),
   ('COMMON_SELECT_INTEREST', 1, '{0}, 무엇을 좋아하나요?', '{0}, what do you like?', '{0} thích gì?', '{0}, ¿qué te gusta?', '{0}，你喜欢什么？', '{0}, kamu suka apa?'),
   ('COMMON_POPUP_CANCEL_PROFILE', 1, '프로필 만들기를 그만할까요?', 'Stop making the profile?', 'Dừng tạo hồ sơ?', '¿Dejar de crear el perfil?', '要停止创建档案吗？', 'Berhenti membuat profil?'),
   ('GO_TO_FIRST_ACCESS_GUIDE', 1, '시작 안내 보기', 'Go to the first-steps guide', 'Xem hướng dẫn bắt đầu', 'Ir a la guía de inicio', '查看入门指南', 'Ke panduan awal'),

@@ -203,21 +203,19 @@ VAZKidsInformation* MakeHub(Engine::Transform* parent) {
 VAZSelectProfilePopup* MakeProfileList(Engine::Transform* parent) {
   auto* panel = Kit::Image("VAZSelectProfilePopup", parent, {}, {800, 480});
   panel->gameObject()->SetActive(false);
-  Kit::Text("Title", panel->transform(), {0, 200}, {600, 60})->SetText("Who is learning?");
+  Kit::Text("Title", panel->transform(), {-80, 200}, {440, 60})->SetText("Who is learning?");
   auto* list = MakeList<VAZProfileItem>(panel->transform(), 0, 10, 700, 300);
   auto* popup = panel->gameObject()->AddComponent<VAZSelectProfilePopup>();
   popup->profileScrollView = list;
   popup->addButton = Labelled("AddButton", panel->transform(), {-220, -190}, {200, 56}, "+ Add");
   popup->nextButton = Labelled("NextButton", panel->transform(), {220, -190}, {200, 56}, "Next");
-  popup->closeButton = Labelled("CloseButton", panel->transform(), {360, 200}, {60, 50}, "X");
+  popup->closeButton = Labelled("CloseButton", panel->transform(), {300, 200}, {160, 56}, "Close");
   return popup;
 }
 
 void RegisterScenes() {
-  for (auto level : {SceneLevel::Settings_KidsInformation, SceneLevel::Settings_VAZKidsInformation_renewal})
-    Engine::SceneManager::RegisterScene(Engine::EnumName(level), [](Engine::Scene) {
-      MakeHub(Kit::Canvas("Canvas")->transform());
-    });
+  Engine::SceneManager::RegisterScene(Engine::EnumName(SceneLevel::Settings_VAZKidsInformation_renewal),
+                                      [](Engine::Scene) { MakeHub(Kit::Canvas("Canvas")->transform()); });
 }
 
 }  // namespace ProfileHubScene

@@ -1,6 +1,6 @@
 #pragma once
 // Builders of the profile hubs and lists in code: the cells, the renewal details screen, the
-// renewal hub with its create, details and edit panels, and the hub's scenes.
+// renewal hub with its create, details and edit panels, and the hub's scene.
 namespace Engine {
 class Transform;
 }
@@ -25,7 +25,7 @@ VAZKidsInformation* MakeHub(Engine::Transform* parent);
 // The profile popup's list "VAZSelectProfilePopup" under `parent`, hidden.
 VAZSelectProfilePopup* MakeProfileList(Engine::Transform* parent);
 
-// The hub's scenes `Settings_KidsInformation` and `Settings_VAZKidsInformation_renewal`.
+// The renewal hub's scene `Settings_VAZKidsInformation_renewal`.
 void RegisterScenes();
 
 }  // namespace ProfileHubScene

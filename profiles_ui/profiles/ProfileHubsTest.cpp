@@ -28,6 +28,10 @@ class ProfileHubsTest : public ProfileScreensTest {
   void SetUp() override {
     ProfileScreensTest::SetUp();
     *AppEdition::isLumenoVaz = true;
+    // The hub placed in the older hub's scene, where an account without profiles is sent on.
+    Engine::SceneManager::RegisterScene("Settings_KidsInformation", [](Engine::Scene) {
+      ProfileHubScene::MakeHub(Activities::SceneKit::Canvas("Canvas")->transform());
+    });
   }
   void TearDown() override {
     SetEdition(1);

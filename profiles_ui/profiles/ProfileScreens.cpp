@@ -3,6 +3,7 @@
 #include "profiles_ui/profiles/LevelPopupManager.h"
 #include "profiles_ui/profiles/ProfileHubScene.h"
 #include "profiles_ui/profiles/ProfilePopupScene.h"
+#include "profiles_ui/settings/SettingsScenes.h"
 #include "profiles_ui/profiles/PlacementTestScene.h"
 
 namespace ProfileScreens {
@@ -12,6 +13,7 @@ void RegisterScenes() {
   LevelPopupManager::RegisterScene();
   ProfileHubScene::RegisterScenes();
   ProfilePopupScene::RegisterScene();
+  SettingsScenes::RegisterScenes();
 }
 
 }  // namespace ProfileScreens

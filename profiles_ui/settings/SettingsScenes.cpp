@@ -1,0 +1,126 @@
+#include "profiles_ui/settings/SettingsScenes.h"
+
+#include <string>
+
+#include "activities/common/SceneKit.h"
+#include "appbase/scenes/SceneLevel.h"
+#include "platform/runtime/Enum.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/ui/Toggle.h"
+#include "profiles_ui/settings/SettingManager.h"
+#include "profiles_ui/settings/SettingPopup.h"
+#include "profiles_ui/settings/Setting_Options.h"
+
+namespace SettingsScenes {
+
+namespace Kit = Activities::SceneKit;
+
+namespace {
+
+Engine::Button* Labelled(const std::string& name, Engine::Transform* parent, Engine::Vector2 at,
+                         Engine::Vector2 size, const std::string& caption) {
+  auto* button = Kit::Button(name, parent, at, size);
+  Kit::Text("Text", button->transform(), {}, size)->SetText(caption);
+  return button;
+}
+
+// A navigation button that opens `level` (or goes back).
+Engine::Button* NavButton(const std::string& name, Engine::Transform* parent, Engine::Vector2 at,
+                          Engine::Vector2 size, const std::string& caption, SettingLevel level) {
+  auto* button = Labelled(name, parent, at, size, caption);
+  button->gameObject()->SetActive(false);
+  auto* nav = button->gameObject()->AddComponent<SettingPopup>();
+  nav->settingLevel = level;
+  button->gameObject()->SetActive(true);
+  return button;
+}
+
+Engine::Button* BackButton(Engine::Transform* parent) {
+  return NavButton("Back_btn", parent, {-440, 210}, {80, 50}, "<", SettingLevel::Go_To_Before_Scene);
+}
+
+}  // namespace
+
+SettingManager* MakeMenu(Engine::Transform* parent) {
+  auto* page = Kit::Rect("SettingManager", parent, {}, {1000, 500});
+  page->gameObject()->SetActive(false);
+  Kit::Text("Title", page, {0, 210}, {600, 60})->SetText("Settings");
+  BackButton(page);
+  auto* bg = Kit::Image("parentBg", page, {0, -20}, {640, 380});
+  bg->raycastTarget = false;
+  auto* account = NavButton("MyAccount_btn", page, {0, 120}, {600, 70}, "", SettingLevel::Account);
+  auto* accountText = account->transform()->Find("Text")->gameObject()->GetComponent<Engine::Text>();
+  auto* profiles = NavButton("KidsInfo_btn", page, {0, 40}, {600, 70}, "", SettingLevel::Settings_KidsInformation);
+  auto* profileText = profiles->transform()->Find("Text")->gameObject()->GetComponent<Engine::Text>();
+  auto* options = NavButton("Option_btn", page, {0, -40}, {600, 70}, "Options", SettingLevel::Settings_Options);
+  NavButton("Terms_btn", page, {-155, -120}, {290, 60}, "Terms", SettingLevel::Settings_TermsOfService);
+  NavButton("About_btn", page, {155, -120}, {290, 60}, "About", SettingLevel::Settings_About);
+  auto* support = Labelled("SupportLink_btn", page, {0, -200}, {300, 56}, "Support");
+  auto* menu = page->gameObject()->AddComponent<SettingManager>();
+  menu->btnMyAccount = account->GetComponent<Engine::RectTransform>();
+  menu->btnUserProfiles = profiles->GetComponent<Engine::RectTransform>();
+  menu->btnOption = options->GetComponent<Engine::RectTransform>();
+  menu->parentBg = bg->rectTransform();
+  menu->accountText = accountText;
+  menu->profileText = profileText;
+  menu->supportLink = support;
+  page->gameObject()->SetActive(true);
+  return menu;
+}
+
+Setting_Options* MakeOptions(Engine::Transform* parent) {
+  auto* page = Kit::Rect("Setting_Options", parent, {}, {1000, 500});
+  page->gameObject()->SetActive(false);
+  Kit::Text("Title", page, {0, 210}, {600, 60})->SetText("Options");
+  BackButton(page);
+  auto* holder = Kit::Rect("OptionHolder", page, {0, -30}, {800, 420});
+  auto* list = Kit::Rect("OptionParent", holder, {}, {800, 420});
+  auto* options = page->gameObject()->AddComponent<Setting_Options>();
+  options->optionParent = list;
+  float y = 170;
+  auto row = [&](const char* name, const std::string& title) {
+    auto* r = Kit::Rect(name, list, {0, y}, {800, 58});
+    Kit::Text("Title", r, {-230, 0}, {320, 56})->SetText(title);
+    y -= 62;
+    return r;
+  };
+  auto* language = row("option_language", "Language");
+  const char* languages[] = {"English", "Korean"};
+  for (int i = 0; i < 2; ++i) {
+    auto* button = Labelled(languages[i], language, {60.0f + 180 * i, 0}, {170, 50}, languages[i]);
+    Kit::Text("CheckText", button->transform(), {70, 0}, {30, 40})->SetText("v");
+    options->langButtons.emplace_back(button);
+  }
+  options->usingLanguageTypes = {Engine::SystemLanguage::English, Engine::SystemLanguage::Korean};
+  auto* cellular = row("option_cellular", "Use mobile data");
+  auto* toggleImage = Kit::Image("Toggle", cellular, {200, 0}, {60, 40});
+  auto* toggle = toggleImage->gameObject()->AddComponent<Engine::Toggle>();
+  auto* mark = Kit::Image("Checkmark", toggleImage->transform(), {}, {44, 30});
+  mark->raycastTarget = false;
+  toggle->graphic = mark;
+  options->celluarToggle = toggle;
+  for (const char* hidden : {"option_bluetoothpen", "option_turnoff_kidsmode", "option_profilesync",
+                             "option_updateapps", "option_wifi", "option_definition", "option_capacity"}) {
+    auto* r = Kit::Rect(hidden, list, {0, -400}, {800, 58});
+    r->gameObject()->SetActive(false);
+  }
+  row("option_cleardownload", "Clear downloads");
+  options->downloadButton = Labelled("Button", row("option_download", "Download everything"), {200, 0}, {200, 50}, "Download");
+  options->offlineButton = Labelled("Button", row("option_offlineMode", "Offline mode"), {200, 0}, {200, 50}, "Start");
+  options->pushNotiButton =
+      Labelled("Button", row("option_pushnotification", "Notifications"), {200, 0}, {200, 50}, "Open");
+  page->gameObject()->SetActive(true);
+  return options;
+}
+
+void RegisterScenes() {
+  Engine::SceneManager::RegisterScene(Engine::EnumName(SceneLevel::Settings), [](Engine::Scene) {
+    MakeMenu(Kit::Canvas("Canvas")->transform());
+  });
+  Engine::SceneManager::RegisterScene(Engine::EnumName(SceneLevel::Settings_Options), [](Engine::Scene) {
+    MakeOptions(Kit::Canvas("Canvas")->transform());
+  });
+}
+
+}  // namespace SettingsScenes
