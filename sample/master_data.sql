@@ -365,6 +365,10 @@ INSERT INTO ui_text VALUES
 
 -- The profile hubs' and settings pages' texts.
 INSERT INTO ui_text VALUES
+  ('NAME_EMPTY', 1, '이름을 입력해 주세요.', 'Please enter a name.', 'Hãy nhập tên.', 'Escribe un nombre.', '请输入名字。', 'Masukkan nama.'),
+  ('CHECK_SPECIAL_CHAR_PROFILE', 1, '글자와 숫자만 쓸 수 있어요.', 'Only letters and numbers can be used.', 'Chỉ dùng chữ và số.', 'Solo se pueden usar letras y números.', '只能使用字母和数字。', 'Hanya huruf dan angka yang bisa dipakai.'),
+  ('CHECK_DUPLICATED_PROFILE', 1, '같은 이름의 프로필이 있어요.', 'A profile with this name already exists.', 'Đã có hồ sơ trùng tên.', 'Ya existe un perfil con este nombre.', '已有同名档案。', 'Profil dengan nama ini sudah ada.'),
+  ('CHECK_AVAILABLE_PROFILE', 1, '쓸 수 있는 이름이에요.', 'This name can be used.', 'Có thể dùng tên này.', 'Este nombre se puede usar.', '此名字可以使用。', 'Nama ini bisa dipakai.'),
   ('CELLULAR_DATA_CONTENT', 1, '모바일 데이터로 내려받으면 요금이 나올 수 있어요. 켤까요?', 'Downloading over mobile data may cost money. Turn it on?', 'Tải qua dữ liệu di động có thể tốn phí. Bật?', 'Descargar con datos móviles puede tener costo. ¿Activar?', '使用移动数据下载可能产生费用。要开启吗？', 'Mengunduh lewat data seluler bisa berbiaya. Nyalakan?'),
   ('POPUP_NO_PROFILE_NOT_LOGIN', 1, '로그인한 뒤 프로필을 볼 수 있어요.', 'Sign in to see the profiles.', 'Hãy đăng nhập để xem hồ sơ.', 'Inicia sesión para ver los perfiles.', '登录后可查看档案。', 'Masuk untuk melihat profil.'),
   ('SIGN_IN', 1, '로그인', 'Sign in', 'Đăng nhập', 'Iniciar sesión', '登录', 'Masuk'),

@@ -1,10 +1,13 @@
 #include "profiles_ui/profiles/ProfileScreens.h"
 
+#include <memory>
+
 #include "profiles_ui/profiles/LevelPopupManager.h"
+#include "profiles_ui/profiles/PlacementTestScene.h"
 #include "profiles_ui/profiles/ProfileHubScene.h"
 #include "profiles_ui/profiles/ProfilePopupScene.h"
+#include "profiles_ui/profiles/RenameProfilePopup.h"
 #include "profiles_ui/settings/SettingsScenes.h"
-#include "profiles_ui/profiles/PlacementTestScene.h"
 
 namespace ProfileScreens {
 
@@ -14,6 +17,8 @@ void RegisterScenes() {
   ProfileHubScene::RegisterScenes();
   ProfilePopupScene::RegisterScene();
   SettingsScenes::RegisterScenes();
+  RenameProfilePopup::RegisterScene();
+  IProfileRenamer::Install(std::make_shared<RenameProfilePopupRenamer>());
 }
 
 }  // namespace ProfileScreens
