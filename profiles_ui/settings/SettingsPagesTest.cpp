@@ -129,18 +129,20 @@ TEST_F(SettingsPagesTest, CellularSignedInIsSavedOnTheServerAndARefusalRestoresI
   ASSERT_TRUE(WaitForBox());
   PressOk();
   ASSERT_TRUE(StepUntil([&] { return peer.MessagesOf(1211).size() == 1; }));
-  Settle();
+  ASSERT_TRUE(StepUntil([] { return Engine::Preferences::GetInt("USE_CELLULAR", -1) == 1; }));
   EXPECT_EQ(peer.MessagesOf(1211)[0]["useCellular"], 1);
   EXPECT_TRUE(page->celluarToggle->isOn());
-  EXPECT_EQ(Engine::Preferences::GetInt("USE_CELLULAR", -1), 1);
 
   // The server answers an error code: the choice goes back and nothing is stored.
   peer.Inject(MessageServerPeer::Fault{.kind = MessageServerPeer::FaultKind::Code, .value = 1025, .msgType = 1211});
   Press(page->celluarToggle.Get());
   ASSERT_TRUE(StepUntil([&] { return peer.MessagesOf(1211).size() == 2; }));
-  if (WaitForBox()) PressOk();
+  EXPECT_EQ(peer.MessagesOf(1211)[1]["useCellular"], 0);
+  // The answer's box, then the choice goes back.
+  ASSERT_TRUE(StepUntil([] { return MessageBoxPopup::IsShowing() || CommonGlobalStateData::usingCellular(); }));
+  if (MessageBoxPopup::IsShowing()) PressOk();
+  ASSERT_TRUE(StepUntil([] { return CommonGlobalStateData::usingCellular(); }));
   Settle();
-  EXPECT_TRUE(CommonGlobalStateData::usingCellular());
   EXPECT_TRUE(page->celluarToggle->isOn());
   EXPECT_EQ(Engine::Preferences::GetInt("USE_CELLULAR", -1), 1);
 }
