@@ -179,6 +179,7 @@ TEST_F(ProfileWizardTest, ARefusedCreationKeepsTheWizardOnTheInterestStep) {
 }
 
 TEST_F(ProfileWizardTest, OnTheServerTheCreatedChildIsCurrentAndAnErrorCodeStartsNoTest) {
+  Engine::LogCapture log;
   ServerChild("Amy");
   OpenScene();
   wizard->Open();
@@ -206,6 +207,8 @@ TEST_F(ProfileWizardTest, OnTheServerTheCreatedChildIsCurrentAndAnErrorCodeStart
   EXPECT_FALSE(Named("Mo"));
   EXPECT_TRUE(interests->gameObject()->activeSelf());
   EXPECT_EQ(store->CurrentProfile()->name(), "Leo");
+  // Neither the children's names nor the account's e-mail are written to the log.
+  for (const char* secret : {"Leo", "Mo\"", "@example.com"}) EXPECT_FALSE(log.Contains(secret)) << secret;
 }
 
 TEST_F(ProfileWizardTest, NextGoesToThePlacementTestWithoutALevelAndToTheModeChoiceWithOne) {

@@ -31,6 +31,7 @@ TEST_F(RenameProfilePopupTest, TheNameIsCheckedAsItIsTyped) {
 }
 
 TEST_F(RenameProfilePopupTest, OkIsAvailableOnlyAfterAnEditThatPassesAndHandsTheNameOn) {
+  Engine::LogCapture log;
   DeviceChild("Amy");
   std::string heard = "-";
   RenameProfilePopup::Show("Amy", [&](const std::string& name) { heard = name; }, [] {});
@@ -51,6 +52,7 @@ TEST_F(RenameProfilePopupTest, OkIsAvailableOnlyAfterAnEditThatPassesAndHandsThe
   EXPECT_EQ(heard, "Amelia");
   Settle();
   EXPECT_EQ(Engine::FindObjectOfType<RenameProfilePopup>(), nullptr);
+  EXPECT_FALSE(log.Contains("Amelia"));
 }
 
 TEST_F(RenameProfilePopupTest, TheRoutineAnswersEmptyAfterACancelWithTheLoadingPopupBackUp) {
