@@ -16,6 +16,7 @@
 #include "platform/device/Preferences.h"
 #include "platform/device/Reachability.h"
 #include "platform/scene/SceneManager.h"
+#include "profiles_ui/settings/InformationPages.h"
 #include "profiles_ui/settings/SettingManager.h"
 #include "profiles_ui/settings/SettingPopup.h"
 #include "profiles_ui/settings/Setting_Options.h"
@@ -257,6 +258,47 @@ TEST_F(SettingsPagesTest, TheMenuOpensBehindTheParentalGate) {
   EXPECT_EQ(nav->entered, std::vector<SceneLevel>{SceneLevel::Settings});
   *SettingPopup::settingOnOffclick = nullptr;
   *SettingPopup::onSettingPopup = nullptr;
+}
+
+TEST_F(SettingsPagesTest, TheVersionTextNamesTheBuildWhenOneIsStored) {
+  ConfigPlayerPrefs::setString(CONFIGIDX::JENKINS_BUILD_NUMBER, "");
+  EXPECT_EQ(VersionTextCheck::VersionText(), "Lumeno " + Engine::Application::Version() + " ");
+  ConfigPlayerPrefs::setString(CONFIGIDX::JENKINS_BUILD_NUMBER, "417");
+  EXPECT_EQ(VersionTextCheck::VersionText(), "Lumeno " + Engine::Application::Version() + " (417)");
+  Engine::SceneManager::LoadScene("Settings_About");
+  Step();
+  auto* text = Engine::FindObjectOfType<VersionTextCheck>()->GetComponent<Engine::Text>();
+  EXPECT_EQ(text->text(), VersionTextCheck::VersionText());
+}
+
+TEST_F(SettingsPagesTest, TheLicenceListShowsTheAppsEntriesAndOpensOne) {
+  struct Case {
+    const char* app;
+    bool vaz;
+    std::vector<int> shown;
+  };
+  for (const auto& c : {Case{"Launcher", true, {0, 1, 2, 9, 10, 11}}, Case{"Launcher", false, {0, 1, 2, 4, 9, 10, 11}},
+                        Case{"Rhyme", true, {0, 1, 2, 5, 6, 9, 10, 11}}, Case{"Songs", true, {0, 1, 2, 7, 9, 10, 11}},
+                        Case{"Books", true, {0, 1, 2, 9, 10, 11}}})
+    EXPECT_EQ(OpenSourceLicensesManager::ShownEntries(c.app, c.vaz), c.shown) << c.app << c.vaz;
+  Engine::SceneManager::LoadScene("Settings_OpenSource");
+  Step();
+  auto* list = Engine::FindObjectOfType<OpenSourceLicensesManager>();
+  ASSERT_NE(list, nullptr);
+  float hidden = 0;
+  for (int i = 0; i < 12; ++i) {
+    bool on = list->itemList[i]->gameObject()->activeSelf();
+    EXPECT_EQ(on, i < 3 || i > 8) << i;
+    if (!on) hidden += list->itemList[i]->sizeDelta().y;
+  }
+  EXPECT_FLOAT_EQ(list->parentBg->sizeDelta().y, 480 - hidden);
+  Press(list->itemList[10].Get());
+  EXPECT_EQ(nav->entered, std::vector<SceneLevel>{SceneLevel::Settings_OpenSourceInfo});
+  Engine::SceneManager::LoadScene("Settings_OpenSourceInfo");
+  Step();
+  auto* info = Engine::FindObjectOfType<OpenSourceInfoManager>();
+  EXPECT_EQ(info->title->text(), "Vorbis");
+  for (int i = 0; i < 12; ++i) EXPECT_EQ(info->itemList[i]->activeSelf(), i == 10) << i;
 }
 
 }  // namespace

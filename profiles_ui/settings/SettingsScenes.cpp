@@ -1,6 +1,8 @@
 #include "profiles_ui/settings/SettingsScenes.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "activities/common/SceneKit.h"
 #include "appbase/scenes/SceneLevel.h"
@@ -8,6 +10,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Toggle.h"
+#include "profiles_ui/settings/InformationPages.h"
 #include "profiles_ui/settings/SettingManager.h"
 #include "profiles_ui/settings/SettingPopup.h"
 #include "profiles_ui/settings/Setting_Options.h"
@@ -114,7 +117,83 @@ Setting_Options* MakeOptions(Engine::Transform* parent) {
   return options;
 }
 
+namespace {
+
+// The licences the app uses, in the list's order.
+const std::vector<std::pair<std::string, std::string>>& Licences() {
+  static const std::vector<std::pair<std::string, std::string>> licences{
+      {"SQLite", "Public domain."},
+      {"zlib", "zlib licence."},
+      {"OpenSSL", "Apache License 2.0."},
+      {"Ombrans", "Licence of the Ombrans content."},
+      {"Launcher", "Licence of the launcher parts."},
+      {"Rhyme 1", "Licence of the rhyme content."},
+      {"Rhyme 2", "Licence of the rhyme voices."},
+      {"Songs", "Licence of the songs."},
+      {"Weather", "Licence of the weather pictures."},
+      {"LAME", "GNU Lesser General Public License."},
+      {"Vorbis", "BSD-style licence."},
+      {"Noto fonts", "SIL Open Font License 1.1."}};
+  return licences;
+}
+
+}  // namespace
+
+void MakeAbout(Engine::Transform* parent) {
+  auto* page = Kit::Rect("About", parent, {}, {1000, 500});
+  Kit::Text("Title", page, {0, 210}, {600, 60})->SetText("About");
+  BackButton(page);
+  auto* version = Kit::Text("VersionText", page, {0, 40}, {700, 60});
+  version->gameObject()->AddComponent<VersionTextCheck>();
+  NavButton("OpenSource_btn", page, {0, -80}, {360, 64}, "Open-source licences", SettingLevel::Settings_OpenSource);
+}
+
+void MakeLicences(Engine::Transform* parent) {
+  auto* page = Kit::Rect("OpenSourceLicenses", parent, {}, {1000, 500});
+  page->gameObject()->SetActive(false);
+  Kit::Text("Title", page, {0, 210}, {600, 60})->SetText("Open-source licences");
+  BackButton(page);
+  auto* bg = Kit::Rect("parentBg", page, {0, -30}, {900, 12 * 40.0f});
+  auto* list = page->gameObject()->AddComponent<OpenSourceLicensesManager>();
+  list->parentBg = bg;
+  for (size_t i = 0; i < Licences().size(); ++i) {
+    int column = static_cast<int>(i % 2), line = static_cast<int>(i / 2);
+    auto* entry = Labelled("Licence_" + std::to_string(i), bg, {-220.0f + 440 * column, 170.0f - 64 * line},
+                           {420, 56}, Licences()[i].first);
+    entry->gameObject()->SetActive(false);
+    auto* info = entry->gameObject()->AddComponent<OpenLicenseInfo>();
+    info->pageIndex = static_cast<int>(i);
+    info->title = Licences()[i].first;
+    entry->gameObject()->SetActive(true);
+    list->itemList.emplace_back(entry->GetComponent<Engine::RectTransform>());
+  }
+  page->gameObject()->SetActive(true);
+}
+
+void MakeLicenceInfo(Engine::Transform* parent) {
+  auto* page = Kit::Rect("OpenSourceInfo", parent, {}, {1000, 500});
+  page->gameObject()->SetActive(false);
+  auto* info = page->gameObject()->AddComponent<OpenSourceInfoManager>();
+  info->title = Kit::Text("Title", page, {0, 210}, {600, 60});
+  BackButton(page);
+  for (size_t i = 0; i < Licences().size(); ++i) {
+    auto* text = Kit::Text("Licence_" + std::to_string(i), page, {0, 0}, {860, 300});
+    text->SetText(Licences()[i].second);
+    info->itemList.emplace_back(text->gameObject());
+  }
+  page->gameObject()->SetActive(true);
+}
+
 void RegisterScenes() {
+  Engine::SceneManager::RegisterScene(Engine::EnumName(SceneLevel::Settings_About), [](Engine::Scene) {
+    MakeAbout(Kit::Canvas("Canvas")->transform());
+  });
+  Engine::SceneManager::RegisterScene(Engine::EnumName(SceneLevel::Settings_OpenSource), [](Engine::Scene) {
+    MakeLicences(Kit::Canvas("Canvas")->transform());
+  });
+  Engine::SceneManager::RegisterScene(Engine::EnumName(SceneLevel::Settings_OpenSourceInfo), [](Engine::Scene) {
+    MakeLicenceInfo(Kit::Canvas("Canvas")->transform());
+  });
   Engine::SceneManager::RegisterScene(Engine::EnumName(SceneLevel::Settings), [](Engine::Scene) {
     MakeMenu(Kit::Canvas("Canvas")->transform());
   });

@@ -1,6 +1,7 @@
 #pragma once
 // The settings scenes built in code: the menu (`Settings`) and the options page
-// (`Settings_Options`), each replacing the app's placeholder.
+// (`Settings_Options`), the about page and the open-source licence list and detail, each replacing
+// the app's placeholder.
 namespace Engine {
 class Transform;
 }
@@ -11,6 +12,9 @@ namespace SettingsScenes {
 
 SettingManager* MakeMenu(Engine::Transform* parent);
 Setting_Options* MakeOptions(Engine::Transform* parent);
+void MakeAbout(Engine::Transform* parent);
+void MakeLicences(Engine::Transform* parent);
+void MakeLicenceInfo(Engine::Transform* parent);
 void RegisterScenes();
 
 }  // namespace SettingsScenes
