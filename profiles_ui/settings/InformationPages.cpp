@@ -4,12 +4,16 @@
 
 #include "appbase/navigation/AppNavigator.h"
 #include "appbase/state/AppEdition.h"
+#include "engine/extensions/CommonExtension.h"
+#include "engine/localization/LocalizedTextManager.h"
 #include "engine/state/CommonGlobalStateData.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
 #include "platform/device/Application.h"
 #include "platform/runtime/Format.h"
 #include "platform/scene/GameObject.h"
+#include "masterdata/tables/UiTables.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Layout.h"
 
 std::string VersionTextCheck::VersionText() {
   auto build = ConfigPlayerPrefs::getString(CONFIGIDX::JENKINS_BUILD_NUMBER);
@@ -66,4 +70,38 @@ void OpenSourceInfoManager::Awake() {
   if (title) title->SetText(*titleText);
   for (int i = 0; i < static_cast<int>(itemList.size()); ++i)
     if (itemList[i]) itemList[i]->SetActive(i == *itemIndex);
+}
+
+void TermsOfServiceSettings::Start() {
+  if (!AppNavigator::Instance()) return;
+  type = ConfigPlayerPrefs::getInt(CONFIGIDX::TERMS_TYPE);
+  int language = static_cast<int>(LocalizedTextManager::Language());
+  auto dic = Orvane::MasterTableUIAgreements::GetDic();
+  std::vector<const Orvane::MasterInfoUIAgreements*> agreements;
+  if (dic)
+    for (const auto& [id, row] : *dic)
+      if (row.Type == type && row.Language == language) agreements.push_back(&row);
+  if (agreements.empty() || !textPrefab || !textParent) return;
+  if (layoutGroup) contentGap += layoutGroup->padding.top + layoutGroup->padding.bottom;
+  if (title) title->SetText(CommonExtension::ToLocalizedText(agreements.front()->TitleText.value_or("")));
+  for (auto& agreement : agreements) {
+    auto* text = Engine::Instantiate(textPrefab.Get(), textParent.Get());
+    text->gameObject()->SetActive(true);
+    text->SetText(agreement->Article.value_or(""));
+    text->transform()->SetLocalPosition({3000, 0, 0});
+    rt.emplace_back(text);
+  }
+  StartRoutine(Relayout());
+}
+
+Engine::Routine TermsOfServiceSettings::Relayout() {
+  if (fitter) fitter->SetEnabled(false);
+  if (layoutGroup) layoutGroup->SetEnabled(false);
+  co_await Engine::NextFrame();
+  if (fitter) fitter->SetEnabled(true);
+  if (layoutGroup) layoutGroup->SetEnabled(true);
+  allTextSize = 0;
+  for (auto& text : rt)
+    if (text) allTextSize += text->rectTransform()->sizeDelta().y;
+  if (content) content->SetSizeDelta({1280, allTextSize + contentGap});
 }

@@ -6,6 +6,7 @@
 
 #include "platform/runtime/PerWorld.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Routine.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
@@ -54,4 +55,30 @@ class OpenSourceInfoManager : public Engine::MonoBehaviour {
 
  protected:
   void Awake() override;
+};
+
+namespace Engine {
+class ContentSizeFitter;
+class VerticalLayoutGroup;
+}  // namespace Engine
+
+// The terms page of the settings: the agreements of the stored terms type in the UI language, one
+// text each below the first one's title; the content is sized to the texts once laid out.
+class TermsOfServiceSettings : public Engine::MonoBehaviour {
+ public:
+  Engine::Ref<Engine::Text> title;
+  Engine::Ref<Engine::RectTransform> textParent, content;
+  Engine::Ref<Engine::Text> textPrefab;
+  Engine::Ref<Engine::VerticalLayoutGroup> layoutGroup;
+  Engine::Ref<Engine::ContentSizeFitter> fitter;
+  int type = 0;
+  float allTextSize = 0;
+  float contentGap = 40;
+  std::vector<Engine::Ref<Engine::Text>> rt;
+
+ protected:
+  void Start() override;
+
+ private:
+  Engine::Routine Relayout();
 };

@@ -260,6 +260,42 @@ TEST_F(SettingsPagesTest, TheMenuOpensBehindTheParentalGate) {
   *SettingPopup::onSettingPopup = nullptr;
 }
 
+TEST_F(SettingsPagesTest, TheTermsPageShowsTheStoredTypesAgreementsInTheUiLanguageOnly) {
+  struct Case {
+    Engine::SystemLanguage language;
+    int type;
+    std::vector<std::string> articles;
+  };
+  for (const auto& c : {Case{Engine::SystemLanguage::English, 0,
+                             {"Article 1. These terms govern the use of the Lumeno app.",
+                              "Article 2. A parent or guardian manages the account."}},
+                        Case{Engine::SystemLanguage::Korean, 2, {"학습 기록은 복습 추천에 사용됩니다."}},
+                        Case{Engine::SystemLanguage::Indonesian, 0, {}}}) {
+    SCOPED_TRACE(c.type);
+    LocalizedTextManager::SetLanguage(c.language);
+    ConfigPlayerPrefs::setInt(CONFIGIDX::TERMS_TYPE, c.type);
+    Engine::SceneManager::LoadScene("Settings_TermsOfService");
+    Step();
+    Step();
+    Step();
+    auto* page = Engine::FindObjectOfType<TermsOfServiceSettings>();
+    ASSERT_NE(page, nullptr);
+    std::vector<std::string> shown;
+    float sum = 0;
+    for (auto& text : page->rt) {
+      shown.push_back(text->text());
+      sum += text->rectTransform()->sizeDelta().y;
+    }
+    EXPECT_EQ(shown, c.articles);
+    if (!c.articles.empty()) {
+      EXPECT_EQ(page->title->text(), CommonExtension::ToLocalizedText("TERMS_TITLE"));
+      EXPECT_FLOAT_EQ(page->content->sizeDelta().y, sum + page->contentGap);
+      EXPECT_FLOAT_EQ(page->content->sizeDelta().x, 1280);
+    }
+  }
+  LocalizedTextManager::SetLanguage(Engine::SystemLanguage::English);
+}
+
 TEST_F(SettingsPagesTest, TheVersionTextNamesTheBuildWhenOneIsStored) {
   ConfigPlayerPrefs::setString(CONFIGIDX::JENKINS_BUILD_NUMBER, "");
   EXPECT_EQ(VersionTextCheck::VersionText(), "Lumeno " + Engine::Application::Version() + " ");

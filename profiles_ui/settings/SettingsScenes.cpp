@@ -9,6 +9,7 @@
 #include "platform/runtime/Enum.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/ui/Layout.h"
 #include "platform/ui/Toggle.h"
 #include "profiles_ui/settings/InformationPages.h"
 #include "profiles_ui/settings/SettingManager.h"
@@ -57,7 +58,9 @@ SettingManager* MakeMenu(Engine::Transform* parent) {
   auto* profiles = NavButton("KidsInfo_btn", page, {0, 40}, {600, 70}, "", SettingLevel::Settings_KidsInformation);
   auto* profileText = profiles->transform()->Find("Text")->gameObject()->GetComponent<Engine::Text>();
   auto* options = NavButton("Option_btn", page, {0, -40}, {600, 70}, "Options", SettingLevel::Settings_Options);
-  NavButton("Terms_btn", page, {-155, -120}, {290, 60}, "Terms", SettingLevel::Settings_TermsOfService);
+  NavButton("Terms_btn", page, {-155, -120}, {290, 60}, "Terms", SettingLevel::Settings_TermsOfService)
+      ->GetComponent<SettingPopup>()
+      ->termsType = 0;
   NavButton("About_btn", page, {155, -120}, {290, 60}, "About", SettingLevel::Settings_About);
   auto* support = Labelled("SupportLink_btn", page, {0, -200}, {300, 56}, "Support");
   auto* menu = page->gameObject()->AddComponent<SettingManager>();
@@ -184,7 +187,32 @@ void MakeLicenceInfo(Engine::Transform* parent) {
   page->gameObject()->SetActive(true);
 }
 
+void MakeTerms(Engine::Transform* parent) {
+  auto* page = Kit::Rect("TermsOfService", parent, {}, {1000, 500});
+  page->gameObject()->SetActive(false);
+  auto* terms = page->gameObject()->AddComponent<TermsOfServiceSettings>();
+  terms->title = Kit::Text("Title", page, {0, 210}, {600, 60});
+  BackButton(page);
+  auto* view = Kit::Rect("ScrollView", page, {0, -30}, {900, 400});
+  auto* content = Kit::Rect("Content", view, {0, 0}, {900, 400});
+  auto* texts = Kit::Rect("Texts", content, {}, {860, 400});
+  auto* layout = texts->gameObject()->AddComponent<Engine::VerticalLayoutGroup>();
+  layout->childControlWidth = layout->childControlHeight = false;
+  layout->childForceExpandWidth = layout->childForceExpandHeight = false;
+  layout->spacing = 12;
+  auto* prefab = Kit::Text("Article", page, {}, {860, 60});
+  prefab->gameObject()->SetActive(false);
+  terms->textParent = texts;
+  terms->content = content;
+  terms->textPrefab = prefab;
+  terms->layoutGroup = layout;
+  page->gameObject()->SetActive(true);
+}
+
 void RegisterScenes() {
+  Engine::SceneManager::RegisterScene(Engine::EnumName(SceneLevel::Settings_TermsOfService), [](Engine::Scene) {
+    MakeTerms(Kit::Canvas("Canvas")->transform());
+  });
   Engine::SceneManager::RegisterScene(Engine::EnumName(SceneLevel::Settings_About), [](Engine::Scene) {
     MakeAbout(Kit::Canvas("Canvas")->transform());
   });
