@@ -364,6 +364,30 @@ INSERT INTO ui_text VALUES
   ('DAILY_REPORT_CARD_TXT_05', 1, '노래', 'Songs', 'Bài hát', 'Canciones', '歌曲', 'Lagu'),
   ('DAILY_REPORT_CARD_TXT_06', 1, '책', 'Books', 'Sách', 'Libros', '书', 'Buku');
 
+-- The profile hubs' and settings pages' texts.
+INSERT INTO ui_text VALUES
+  ('NAME_EMPTY', 1, '이름을 입력해 주세요.', 'Please enter a name.', 'Hãy nhập tên.', 'Escribe un nombre.', '请输入名字。', 'Masukkan nama.'),
+  ('CHECK_SPECIAL_CHAR_PROFILE', 1, '글자와 숫자만 쓸 수 있어요.', 'Only letters and numbers can be used.', 'Chỉ dùng chữ và số.', 'Solo se pueden usar letras y números.', '只能使用字母和数字。', 'Hanya huruf dan angka yang bisa dipakai.'),
+  ('CHECK_DUPLICATED_PROFILE', 1, '같은 이름의 프로필이 있어요.', 'A profile with this name already exists.', 'Đã có hồ sơ trùng tên.', 'Ya existe un perfil con este nombre.', '已有同名档案。', 'Profil dengan nama ini sudah ada.'),
+  ('CHECK_AVAILABLE_PROFILE', 1, '쓸 수 있는 이름이에요.', 'This name can be used.', 'Có thể dùng tên này.', 'Este nombre se puede usar.', '此名字可以使用。', 'Nama ini bisa dipakai.'),
+  ('CELLULAR_DATA_CONTENT', 1, '모바일 데이터로 내려받으면 요금이 나올 수 있어요. 켤까요?', 'Downloading over mobile data may cost money. Turn it on?', 'Tải qua dữ liệu di động có thể tốn phí. Bật?', 'Descargar con datos móviles puede tener costo. ¿Activar?', '使用移动数据下载可能产生费用。要开启吗？', 'Mengunduh lewat data seluler bisa berbiaya. Nyalakan?'),
+  ('POPUP_NO_PROFILE_NOT_LOGIN', 1, '로그인한 뒤 프로필을 볼 수 있어요.', 'Sign in to see the profiles.', 'Hãy đăng nhập để xem hồ sơ.', 'Inicia sesión para ver los perfiles.', '登录后可查看档案。', 'Masuk untuk melihat profil.'),
+  ('SIGN_IN', 1, '로그인', 'Sign in', 'Đăng nhập', 'Iniciar sesión', '登录', 'Masuk'),
+  ('COMMON_SELECT_INTEREST', 1, '{0}, 무엇을 좋아하나요?', '{0}, what do you like?', '{0} thích gì?', '{0}, ¿qué te gusta?', '{0}，你喜欢什么？', '{0}, kamu suka apa?'),
+  ('COMMON_POPUP_CANCEL_PROFILE', 1, '프로필 만들기를 그만할까요?', 'Stop making the profile?', 'Dừng tạo hồ sơ?', '¿Dejar de crear el perfil?', '要停止创建档案吗？', 'Berhenti membuat profil?'),
+  ('GO_TO_FIRST_ACCESS_GUIDE', 1, '시작 안내 보기', 'Go to the first-steps guide', 'Xem hướng dẫn bắt đầu', 'Ir a la guía de inicio', '查看入门指南', 'Ke panduan awal'),
+  ('POPUP_NOT_CREATE_PROFILE', 1, '프로필을 더 만들 수 없어요.', 'No more profiles can be made.', 'Không thể tạo thêm hồ sơ.', 'No se pueden crear más perfiles.', '无法再创建档案。', 'Tidak bisa membuat profil lagi.'),
+  ('EMBED_KR_NO_NETWORK', 1, '인터넷에 연결한 뒤 다시 시도해 주세요.', 'Connect to the internet and try again.', 'Hãy kết nối internet rồi thử lại.', 'Conéctate a internet e inténtalo de nuevo.', '请连接网络后重试。', 'Sambungkan ke internet lalu coba lagi.'),
+  ('DO_YOU_WANT_PROFILE_DELETE', 1, '프로필을 삭제할까요?', 'Delete this profile?', 'Xóa hồ sơ này?', '¿Eliminar este perfil?', '要删除此档案吗？', 'Hapus profil ini?'),
+  ('EMBED_KR_DELETE_PROFILE', 1, '삭제한 프로필의 학습 기록은 되돌릴 수 없어요. 삭제할까요?', 'The learning records of a deleted profile cannot be brought back. Delete it?', 'Không thể khôi phục dữ liệu học của hồ sơ đã xóa. Xóa?', 'Los registros de un perfil eliminado no se pueden recuperar. ¿Eliminarlo?', '删除的档案的学习记录无法恢复。要删除吗？', 'Catatan belajar profil yang dihapus tidak bisa dikembalikan. Hapus?'),
+  ('PROFILE_DELETE_ITEM_FAILED', 1, '프로필을 삭제하지 못했어요.', 'The profile could not be deleted.', 'Không thể xóa hồ sơ.', 'No se pudo eliminar el perfil.', '无法删除档案。', 'Profil tidak dapat dihapus.'),
+  ('DO_YOU_WANT_TO_EDIT', 1, '바꾼 내용을 저장할까요?', 'Save the changes?', 'Lưu các thay đổi?', '¿Guardar los cambios?', '要保存更改吗？', 'Simpan perubahan?'),
+  ('PROFILE_UPDATE_ITEM_FAILED', 1, '프로필을 불러오지 못했어요.', 'The profiles could not be loaded.', 'Không thể tải hồ sơ.', 'No se pudieron cargar los perfiles.', '无法加载档案。', 'Profil tidak dapat dimuat.'),
+  ('COMMON_SCREENTIME_LIMIT_INFO', 1, '하루에 앱을 쓸 수 있는 시간이에요.', 'How long the app may be used each day.', 'Thời gian dùng ứng dụng mỗi ngày.', 'Cuánto tiempo se puede usar la app cada día.', '每天可以使用应用的时间。', 'Berapa lama aplikasi boleh dipakai setiap hari.'),
+  ('COMMON_LEARNING_GOAL_INFO', 1, '하루 학습 목표 시간이에요.', 'The learning time to aim for each day.', 'Thời gian học mục tiêu mỗi ngày.', 'El tiempo de aprendizaje diario a alcanzar.', '每天的学习目标时间。', 'Target waktu belajar setiap hari.'),
+  ('COMMON_REVIEWTIME_FREQ_INFO', 1, '복습을 얼마나 자주 할지 정해요.', 'How often reviews come up.', 'Tần suất ôn tập.', 'Con qué frecuencia aparecen los repasos.', '复习出现的频率。', 'Seberapa sering ulasan muncul.'),
+  ('COMMON_REVIEWTIME_PREF_INFO', 1, '복습할 영역을 골라요.', 'Which skills the reviews practise.', 'Các kỹ năng được ôn tập.', 'Qué habilidades practican los repasos.', '复习练习哪些技能。', 'Keterampilan yang dilatih ulasan.');
+
 CREATE TABLE ui_agreements (ui_agreements_mid INTEGER, version INTEGER, type INTEGER, language INTEGER,
   title_text TEXT, title_text_key TEXT, article TEXT, essential INTEGER);
 INSERT INTO ui_agreements VALUES

@@ -1,0 +1,21 @@
+#include "profiles_ui/profiles/ProfileApps.h"
+
+#include "engine/device/CommonDeviceState.h"
+#include "engine/state/CommonGlobalStateData.h"
+#include "platform/device/Application.h"
+#include "profiles_ui/forms/ProfileFormScene.h"
+
+namespace ProfileApps {
+
+bool IsRhymeApp() { return Engine::Application::Identifier() == *rhymeIdentifier; }
+
+bool IsSteamEdition() {
+  return *CommonGlobalStateData::appIdentificationMid == *steamIdentifier ||
+         Engine::Application::Identifier() == *steamIdentifier;
+}
+
+bool IsKoreaEmbedOffline() {
+  return ProfileFormScene::Edition() == AccountType::KoreaEmbed && !VeskInternetManager::IsNetwork();
+}
+
+}  // namespace ProfileApps

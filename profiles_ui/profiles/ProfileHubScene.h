@@ -1,0 +1,31 @@
+#pragma once
+// Builders of the profile hubs and lists in code: the cells, the renewal details screen, the
+// renewal hub with its create, details and edit panels, and the hub's scene.
+namespace Engine {
+class Transform;
+}
+namespace EngineCore::UI {
+class VeskVerticalScrollView;
+}
+class VAZKidsInformation;
+class VAZSelectKidsPopup_new;
+class VAZSelectProfilePopup;
+
+namespace ProfileHubScene {
+
+// A vertical list "ProfileScrollView" under `parent` whose cells copy a hidden template holding a
+// `Cell` with the children "NameText", "selected", "editBtn", "selectBtn" and "Toggle".
+template <class Cell>
+EngineCore::UI::VeskVerticalScrollView* MakeList(Engine::Transform* parent, float x, float y, float width,
+                                                 float height);
+// The renewal details screen "VAZSelectKidsInfo" under `parent`, hidden.
+VAZSelectKidsPopup_new* MakeDetails(Engine::Transform* parent);
+// The renewal hub "VAZKidsInformation_renewal" under `parent`, with its panels.
+VAZKidsInformation* MakeHub(Engine::Transform* parent);
+// The profile popup's list "VAZSelectProfilePopup" under `parent`, hidden.
+VAZSelectProfilePopup* MakeProfileList(Engine::Transform* parent);
+
+// The renewal hub's scene `Settings_VAZKidsInformation_renewal`.
+void RegisterScenes();
+
+}  // namespace ProfileHubScene

@@ -1,0 +1,27 @@
+#pragma once
+// The hub of the profile popup scene: the profile list, whose add opens the creation wizard and
+// whose next sends the current profile to the placement test (no level yet) or to the mode
+// choice. A first run with the guest profile alone opens the wizard at once.
+#include "platform/scene/Component.h"
+#include "platform/scene/Routine.h"
+
+class VAZCreateProfilePopupV2;
+class VAZSelectProfilePopup;
+
+class VAZProfilePopupMgr : public Engine::MonoBehaviour {
+ public:
+  // The name of the guest profile a first run starts with.
+  static constexpr const char* kGuestName = "KIVO";
+
+  Engine::Ref<VAZSelectProfilePopup> SelectProfilePopup;
+  Engine::Ref<VAZCreateProfilePopupV2> CreateProfilePopup;
+
+  void OnNext();
+
+ protected:
+  void Awake() override;
+  void Start() override;
+
+ private:
+  static Engine::Routine GoOnAfterLoading();
+};

@@ -1,0 +1,37 @@
+#pragma once
+// The profile list of the profile popup scene: the parent picks the profile to continue with,
+// adds a profile (the scene's add action, after the profile limit) or closes the list and goes
+// on to the mode choice with the current profile.
+#include <functional>
+
+#include "engine/widgets/VeskScrollView.h"
+#include "platform/runtime/Enum.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Routine.h"
+#include "platform/ui/Button.h"
+
+class VAZSelectProfilePopup : public Engine::MonoBehaviour {
+ public:
+  VESK_ENUM_IN_CLASS(CLICK_EVENT, int, NONE = 0, ADD = 1, NEXT = 2, CLOSE = 3, MAX_COUNT = 4)
+
+  Engine::Ref<EngineCore::UI::VeskVerticalScrollView> profileScrollView;
+  Engine::Ref<Engine::Button> addButton, nextButton, closeButton;
+  std::function<void()> OnAddEvent, OnNextEvent;
+
+  void Open() { gameObject()->SetActive(true); }
+  void Close() { gameObject()->SetActive(false); }
+  // Reloads the store and refreshes the list, then runs `completion`; nothing without a profile.
+  void OnRefresh(std::function<void()> completion);
+  void OnClickAdd();
+  void OnClickNext();
+  void OnClickClose();
+  void OnClickEvent(CLICK_EVENT event);
+
+ protected:
+  void Awake() override;
+  void OnEnable() override { OnRefresh(nullptr); }
+  void Start() override;
+
+ private:
+  static Engine::Routine CloseAfterLoading();
+};

@@ -1,0 +1,184 @@
+#include "profiles_ui/settings/Setting_Options.h"
+
+#include "accounts/session/SessionSet.h"
+#include "appbase/state/AppEdition.h"
+#include "appbase/state/AppSettings.h"
+#include "engine/components/UITextDisplayer.h"
+#include "engine/device/AndroidToast.h"
+#include "engine/device/CommonDeviceState.h"
+#include "engine/extensions/CommonExtension.h"
+#include "engine/localization/LocalizedTextManager.h"
+#include "engine/popups/MessageBoxPopup.h"
+#include "engine/state/CommonGlobalStateData.h"
+#include "engine/storage/ConfigPlayerPrefs.h"
+#include "platform/device/Preferences.h"
+#include "platform/runtime/Enum.h"
+#include "platform/scene/GameObject.h"
+#include "web/WebServerManager.h"
+
+namespace {
+
+void Box(const char* key) { MessageBoxPopup::ShowMessageBox(CommonExtension::ToLocalizedText(key), [] {}); }
+
+bool SignedIn() { return !Common::SessionSet::Current().IsNullOrEmpty(); }
+
+}  // namespace
+
+Engine::GameObject* Setting_Options::Row(const char* name) const {
+  auto* row = optionParent ? optionParent->Find(name) : nullptr;
+  return row ? row->gameObject() : nullptr;
+}
+
+void Setting_Options::Awake() {
+  initialized = false;
+  Engine::Ref<Setting_Options> self(this);
+  for (auto& button : langButtons) {
+    if (!button) continue;
+    Engine::Ref<Engine::GameObject> object(button->gameObject());
+    button->onClick.AddListener([self, object] {
+      if (self && object) self->ClickLanguageButton(object.Get());
+    });
+  }
+  auto current = Engine::EnumName(LocalizedTextManager::Language());
+  for (auto& button : langButtons)
+    if (button && button->gameObject()->name() == current) ClickLanguageButton(button->gameObject());
+  HideOptionByCase();
+  // Locks: every language is locked but the selectable ones.
+  if (lockedParent) {
+    auto selectable = SelectableLanguages();
+    for (auto* lock : lockedParent->transform()->children()) {
+      bool open = false;
+      for (auto language : selectable) open = open || lock->gameObject()->name() == Engine::EnumName(language);
+      lock->gameObject()->SetActive(!open);
+    }
+  }
+  if (celluarToggle) {
+    if (!Engine::Preferences::HasKey("USE_CELLULAR")) {
+      Engine::Preferences::SetInt("USE_CELLULAR", 0);
+      CommonGlobalStateData::usingCellular() = false;
+    }
+    celluarToggle->SetIsOnWithoutNotify(CommonGlobalStateData::usingCellular());
+    celluarToggle->onValueChanged.AddListener([self](bool on) {
+      if (self) self->ChangeCellularState(on);
+    });
+  }
+  auto bind = [self](Engine::Button* button, void (Setting_Options::*handler)()) {
+    if (!button) return;
+    button->onClick.RemoveAllListeners();
+    button->onClick.AddListener([self, handler] {
+      if (self) ((*self.Get()).*handler)();
+    });
+  };
+  bind(downloadButton.Get(), &Setting_Options::OnClickDownloadAllAssets);
+  bind(offlineButton.Get(), &Setting_Options::OnClickOfflineMode);
+  initialized = true;
+  bind(pushNotiButton.Get(), &Setting_Options::OnClickTogglePushNotification);
+}
+
+std::vector<Engine::SystemLanguage> Setting_Options::SelectableLanguages() const {
+  using L = Engine::SystemLanguage;
+  const auto& app = *CommonGlobalStateData::appIdentificationMid;
+  if (app == "Steam") return {L::English};
+  if (app == "Songs" || app == "Ombrans" || app == "LumenoStories") return {L::English, L::Korean};
+  if (usingLanguageTypes.empty()) return {LocalizedTextManager::Language()};
+  return usingLanguageTypes;
+}
+
+void Setting_Options::HideOptionByCase() {
+  const auto& app = *CommonGlobalStateData::appIdentificationMid;
+  struct Rule {
+    const char* row;
+    bool shown;
+  };
+  const Rule rules[] = {
+      {"option_language", true},
+      {"option_cellular", *AppSettings::option_useCellular},
+      {"option_bluetoothpen", *AppEdition::UseBluetoothPen},
+      {"option_cleardownload", *AppSettings::option_useClearContent},
+      {"option_turnoff_kidsmode", false},
+      {"option_profilesync", false},
+      {"option_updateapps", false},
+      {"option_wifi", AppSettings::Option_useWifi()},
+      {"option_definition", *AppSettings::option_useDefinition},
+      {"option_capacity", AppSettings::Option_capacity()},
+      {"option_download", AppSettings::Option_download()},
+      {"option_offlineMode", *AppEdition::isLumenoVaz},
+      {"option_pushnotification", app != "Songs" && app != "Ombrans" && app != "LumenoStories"},
+  };
+  for (const auto& rule : rules)
+    if (auto* row = Row(rule.row)) row->SetActive(rule.shown);
+  SetOptionsWindowSize();
+}
+
+void Setting_Options::SetOptionsWindowSize() {
+  if (!optionParent) return;
+  float sum = 0;
+  for (auto* child : optionParent->children())
+    if (child->gameObject()->activeSelf())
+      if (auto* rect = dynamic_cast<Engine::RectTransform*>(child)) sum += rect->sizeDelta().y;
+  optionParent->SetSizeDelta({optionParent->sizeDelta().x, sum + 30});
+  if (auto* parent = dynamic_cast<Engine::RectTransform*>(optionParent->parent()))
+    parent->SetSizeDelta({parent->sizeDelta().x, sum + 30});
+}
+
+void Setting_Options::ClickLanguageButton(Engine::GameObject* pressed) {
+  if (!pressed) return;
+  for (auto& button : langButtons) {
+    if (!button) continue;
+    bool on = button->gameObject() == pressed;
+    for (const char* mark : {"CheckText", "Background/Checkmark"})
+      if (auto* child = button->transform()->Find(mark)) child->gameObject()->SetActive(on);
+  }
+  auto language = Engine::EnumParse<Engine::SystemLanguage>(pressed->name());
+  if (!language) return;
+  LocalizedTextManager::SetLanguage(*language);
+  ConfigPlayerPrefs::setInt(CONFIGIDX::LANGUAGE, static_cast<int>(*language));
+  for (auto* display : Engine::FindObjectsOfType<UITextDisplayer>()) display->SetTextKey(display->UITextKey(), true);
+}
+
+void Setting_Options::ChangeCellularState(bool on) {
+  if (!initialized) return;
+  auto& flag = CommonGlobalStateData::usingCellular();
+  if (flag && !on) return SaveCellular(false);
+  if (!on || flag) return;
+  Engine::Ref<Setting_Options> self(this);
+  MessageBoxPopup::ShowMessageBox(
+      CommonExtension::ToLocalizedText("CELLULAR_DATA_CONTENT"),
+      [self] {
+        if (self) self->SaveCellular(true);
+      },
+      [self] {
+        if (self && self->celluarToggle) self->celluarToggle->SetIsOnWithoutNotify(false);
+      });
+}
+
+void Setting_Options::SaveCellular(bool on) {
+  auto& flag = CommonGlobalStateData::usingCellular();
+  flag = on;
+  if (!SignedIn()) {
+    if (celluarToggle) celluarToggle->SetIsOnWithoutNotify(on);
+    Engine::Preferences::SetInt("USE_CELLULAR", on ? 1 : 0);
+    return;
+  }
+  Engine::Ref<Setting_Options> self(this);
+  WebServerManager::Instance().SaveOptionData("", [self, on](bool saved) {
+    // A refused or undelivered save keeps the previous choice, stored and shown.
+    CommonGlobalStateData::usingCellular() = saved ? on : !on;
+    if (saved) Engine::Preferences::SetInt("USE_CELLULAR", on ? 1 : 0);
+    if (self && self->celluarToggle) self->celluarToggle->SetIsOnWithoutNotify(CommonGlobalStateData::usingCellular());
+  });
+}
+
+void Setting_Options::OnClickTogglePushNotification() { Common::AndroidSetting::OpenAndroidSetting(); }
+
+void Setting_Options::OnClickDownloadAllAssets() {
+  if (!VeskInternetManager::IsNetwork()) return Box("KIDSAPP_DASHBOARD_ONLINE_REQUIRED");
+  bool allowed = VeskInternetManager::IsWifiNetwork() ||
+                 (VeskInternetManager::IsCarrierNetwork() && CommonGlobalStateData::usingCellular());
+  if (!allowed) return Box("NOUSEWIFI");
+  if (*DownloadAllAssets) (*DownloadAllAssets)(DownloadType::total, nullptr);
+}
+
+void Setting_Options::OnClickOfflineMode() {
+  if (*DownloadAllAssets) (*DownloadAllAssets)(DownloadType::checkoffline, nullptr);
+}

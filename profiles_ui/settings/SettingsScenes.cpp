@@ -1,0 +1,233 @@
+#include "profiles_ui/settings/SettingsScenes.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "activities/common/SceneKit.h"
+#include "appbase/scenes/SceneLevel.h"
+#include "platform/runtime/Enum.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/Toggle.h"
+#include "profiles_ui/settings/InformationPages.h"
+#include "profiles_ui/settings/SettingManager.h"
+#include "profiles_ui/settings/SettingPopup.h"
+#include "profiles_ui/settings/Setting_Options.h"
+
+namespace SettingsScenes {
+
+namespace Kit = Activities::SceneKit;
+
+namespace {
+
+Engine::Button* Labelled(const std::string& name, Engine::Transform* parent, Engine::Vector2 at,
+                         Engine::Vector2 size, const std::string& caption) {
+  auto* button = Kit::Button(name, parent, at, size);
+  Kit::Text("Text", button->transform(), {}, size)->SetText(caption);
+  return button;
+}
+
+// A navigation button that opens `level` (or goes back).
+Engine::Button* NavButton(const std::string& name, Engine::Transform* parent, Engine::Vector2 at,
+                          Engine::Vector2 size, const std::string& caption, SettingLevel level) {
+  auto* button = Labelled(name, parent, at, size, caption);
+  button->gameObject()->SetActive(false);
+  auto* nav = button->gameObject()->AddComponent<SettingPopup>();
+  nav->settingLevel = level;
+  button->gameObject()->SetActive(true);
+  return button;
+}
+
+Engine::Button* BackButton(Engine::Transform* parent) {
+  return NavButton("Back_btn", parent, {-440, 210}, {80, 50}, "<", SettingLevel::Go_To_Before_Scene);
+}
+
+}  // namespace
+
+SettingManager* MakeMenu(Engine::Transform* parent) {
+  auto* page = Kit::Rect("SettingManager", parent, {}, {1000, 500});
+  page->gameObject()->SetActive(false);
+  Kit::Text("Title", page, {0, 210}, {600, 60})->SetText("Settings");
+  BackButton(page);
+  auto* bg = Kit::Image("parentBg", page, {0, -20}, {640, 380});
+  bg->raycastTarget = false;
+  auto* account = NavButton("MyAccount_btn", page, {0, 120}, {600, 70}, "", SettingLevel::Account);
+  auto* accountText = account->transform()->Find("Text")->gameObject()->GetComponent<Engine::Text>();
+  auto* profiles = NavButton("KidsInfo_btn", page, {0, 40}, {600, 70}, "", SettingLevel::Settings_KidsInformation);
+  auto* profileText = profiles->transform()->Find("Text")->gameObject()->GetComponent<Engine::Text>();
+  auto* options = NavButton("Option_btn", page, {0, -40}, {600, 70}, "Options", SettingLevel::Settings_Options);
+  NavButton("Terms_btn", page, {-155, -120}, {290, 60}, "Terms", SettingLevel::Settings_TermsOfService)
+      ->GetComponent<SettingPopup>()
+      ->termsType = 0;
+  NavButton("About_btn", page, {155, -120}, {290, 60}, "About", SettingLevel::Settings_About);
+  auto* support = Labelled("SupportLink_btn", page, {0, -200}, {300, 56}, "Support");
+  auto* menu = page->gameObject()->AddComponent<SettingManager>();
+  menu->btnMyAccount = account->GetComponent<Engine::RectTransform>();
+  menu->btnUserProfiles = profiles->GetComponent<Engine::RectTransform>();
+  menu->btnOption = options->GetComponent<Engine::RectTransform>();
+  menu->parentBg = bg->rectTransform();
+  menu->accountText = accountText;
+  menu->profileText = profileText;
+  menu->supportLink = support;
+  page->gameObject()->SetActive(true);
+  return menu;
+}
+
+Setting_Options* MakeOptions(Engine::Transform* parent) {
+  auto* page = Kit::Rect("Setting_Options", parent, {}, {1000, 500});
+  page->gameObject()->SetActive(false);
+  Kit::Text("Title", page, {0, 210}, {600, 60})->SetText("Options");
+  BackButton(page);
+  auto* holder = Kit::Rect("OptionHolder", page, {0, -30}, {800, 420});
+  auto* list = Kit::Rect("OptionParent", holder, {}, {800, 420});
+  auto* options = page->gameObject()->AddComponent<Setting_Options>();
+  options->optionParent = list;
+  float y = 170;
+  auto row = [&](const char* name, const std::string& title) {
+    auto* r = Kit::Rect(name, list, {0, y}, {800, 58});
+    Kit::Text("Title", r, {-230, 0}, {320, 56})->SetText(title);
+    y -= 62;
+    return r;
+  };
+  auto* language = row("option_language", "Language");
+  const char* languages[] = {"English", "Korean"};
+  for (int i = 0; i < 2; ++i) {
+    auto* button = Labelled(languages[i], language, {60.0f + 180 * i, 0}, {170, 50}, languages[i]);
+    Kit::Text("CheckText", button->transform(), {70, 0}, {30, 40})->SetText("v");
+    options->langButtons.emplace_back(button);
+  }
+  options->usingLanguageTypes = {Engine::SystemLanguage::English, Engine::SystemLanguage::Korean};
+  auto* cellular = row("option_cellular", "Use mobile data");
+  auto* toggleImage = Kit::Image("Toggle", cellular, {200, 0}, {60, 40});
+  auto* toggle = toggleImage->gameObject()->AddComponent<Engine::Toggle>();
+  auto* mark = Kit::Image("Checkmark", toggleImage->transform(), {}, {44, 30});
+  mark->raycastTarget = false;
+  toggle->graphic = mark;
+  options->celluarToggle = toggle;
+  for (const char* hidden : {"option_bluetoothpen", "option_turnoff_kidsmode", "option_profilesync",
+                             "option_updateapps", "option_wifi", "option_definition", "option_capacity"}) {
+    auto* r = Kit::Rect(hidden, list, {0, -400}, {800, 58});
+    r->gameObject()->SetActive(false);
+  }
+  row("option_cleardownload", "Clear downloads");
+  options->downloadButton = Labelled("Button", row("option_download", "Download everything"), {200, 0}, {200, 50}, "Download");
+  options->offlineButton = Labelled("Button", row("option_offlineMode", "Offline mode"), {200, 0}, {200, 50}, "Start");
+  options->pushNotiButton =
+      Labelled("Button", row("option_pushnotification", "Notifications"), {200, 0}, {200, 50}, "Open");
+  page->gameObject()->SetActive(true);
+  return options;
+}
+
+namespace {
+
+// The licences the app uses, in the list's order.
+const std::vector<std::pair<std::string, std::string>>& Licences() {
+  static const std::vector<std::pair<std::string, std::string>> licences{
+      {"SQLite", "Public domain."},
+      {"zlib", "zlib licence."},
+      {"OpenSSL", "Apache License 2.0."},
+      {"Ombrans", "Licence of the Ombrans content."},
+      {"Launcher", "Licence of the launcher parts."},
+      {"Rhyme 1", "Licence of the rhyme content."},
+      {"Rhyme 2", "Licence of the rhyme voices."},
+      {"Songs", "Licence of the songs."},
+      {"Weather", "Licence of the weather pictures."},
+      {"LAME", "GNU Lesser General Public License."},
+      {"Vorbis", "BSD-style licence."},
+      {"Noto fonts", "SIL Open Font License 1.1."}};
+  return licences;
+}
+
+}  // namespace
+
+void MakeAbout(Engine::Transform* parent) {
+  auto* page = Kit::Rect("About", parent, {}, {1000, 500});
+  Kit::Text("Title", page, {0, 210}, {600, 60})->SetText("About");
+  BackButton(page);
+  auto* version = Kit::Text("VersionText", page, {0, 40}, {700, 60});
+  version->gameObject()->AddComponent<VersionTextCheck>();
+  NavButton("OpenSource_btn", page, {0, -80}, {360, 64}, "Open-source licences", SettingLevel::Settings_OpenSource);
+}
+
+void MakeLicences(Engine::Transform* parent) {
+  auto* page = Kit::Rect("OpenSourceLicenses", parent, {}, {1000, 500});
+  page->gameObject()->SetActive(false);
+  Kit::Text("Title", page, {0, 210}, {600, 60})->SetText("Open-source licences");
+  BackButton(page);
+  auto* bg = Kit::Rect("parentBg", page, {0, -30}, {900, 12 * 40.0f});
+  auto* list = page->gameObject()->AddComponent<OpenSourceLicensesManager>();
+  list->parentBg = bg;
+  for (size_t i = 0; i < Licences().size(); ++i) {
+    int column = static_cast<int>(i % 2), line = static_cast<int>(i / 2);
+    auto* entry = Labelled("Licence_" + std::to_string(i), bg, {-220.0f + 440 * column, 170.0f - 64 * line},
+                           {420, 56}, Licences()[i].first);
+    entry->gameObject()->SetActive(false);
+    auto* info = entry->gameObject()->AddComponent<OpenLicenseInfo>();
+    info->pageIndex = static_cast<int>(i);
+    info->title = Licences()[i].first;
+    entry->gameObject()->SetActive(true);
+    list->itemList.emplace_back(entry->GetComponent<Engine::RectTransform>());
+  }
+  page->gameObject()->SetActive(true);
+}
+
+void MakeLicenceInfo(Engine::Transform* parent) {
+  auto* page = Kit::Rect("OpenSourceInfo", parent, {}, {1000, 500});
+  page->gameObject()->SetActive(false);
+  auto* info = page->gameObject()->AddComponent<OpenSourceInfoManager>();
+  info->title = Kit::Text("Title", page, {0, 210}, {600, 60});
+  BackButton(page);
+  for (size_t i = 0; i < Licences().size(); ++i) {
+    auto* text = Kit::Text("Licence_" + std::to_string(i), page, {0, 0}, {860, 300});
+    text->SetText(Licences()[i].second);
+    info->itemList.emplace_back(text->gameObject());
+  }
+  page->gameObject()->SetActive(true);
+}
+
+void MakeTerms(Engine::Transform* parent) {
+  auto* page = Kit::Rect("TermsOfService", parent, {}, {1000, 500});
+  page->gameObject()->SetActive(false);
+  auto* terms = page->gameObject()->AddComponent<TermsOfServiceSettings>();
+  terms->title = Kit::Text("Title", page, {0, 210}, {600, 60});
+  BackButton(page);
+  auto* view = Kit::Rect("ScrollView", page, {0, -30}, {900, 400});
+  auto* content = Kit::Rect("Content", view, {0, 0}, {900, 400});
+  auto* texts = Kit::Rect("Texts", content, {}, {860, 400});
+  auto* layout = texts->gameObject()->AddComponent<Engine::VerticalLayoutGroup>();
+  layout->childControlWidth = layout->childControlHeight = false;
+  layout->childForceExpandWidth = layout->childForceExpandHeight = false;
+  layout->spacing = 12;
+  auto* prefab = Kit::Text("Article", page, {}, {860, 60});
+  prefab->gameObject()->SetActive(false);
+  terms->textParent = texts;
+  terms->content = content;
+  terms->textPrefab = prefab;
+  terms->layoutGroup = layout;
+  page->gameObject()->SetActive(true);
+}
+
+void RegisterScenes() {
+  Engine::SceneManager::RegisterScene(Engine::EnumName(SceneLevel::Settings_TermsOfService), [](Engine::Scene) {
+    MakeTerms(Kit::Canvas("Canvas")->transform());
+  });
+  Engine::SceneManager::RegisterScene(Engine::EnumName(SceneLevel::Settings_About), [](Engine::Scene) {
+    MakeAbout(Kit::Canvas("Canvas")->transform());
+  });
+  Engine::SceneManager::RegisterScene(Engine::EnumName(SceneLevel::Settings_OpenSource), [](Engine::Scene) {
+    MakeLicences(Kit::Canvas("Canvas")->transform());
+  });
+  Engine::SceneManager::RegisterScene(Engine::EnumName(SceneLevel::Settings_OpenSourceInfo), [](Engine::Scene) {
+    MakeLicenceInfo(Kit::Canvas("Canvas")->transform());
+  });
+  Engine::SceneManager::RegisterScene(Engine::EnumName(SceneLevel::Settings), [](Engine::Scene) {
+    MakeMenu(Kit::Canvas("Canvas")->transform());
+  });
+  Engine::SceneManager::RegisterScene(Engine::EnumName(SceneLevel::Settings_Options), [](Engine::Scene) {
+    MakeOptions(Kit::Canvas("Canvas")->transform());
+  });
+}
+
+}  // namespace SettingsScenes

@@ -1,0 +1,21 @@
+#pragma once
+// The settings scenes built in code: the menu (`Settings`) and the options page
+// (`Settings_Options`), the terms page, the about page and the open-source licence list and detail, each replacing
+// the app's placeholder.
+namespace Engine {
+class Transform;
+}
+class SettingManager;
+class Setting_Options;
+
+namespace SettingsScenes {
+
+SettingManager* MakeMenu(Engine::Transform* parent);
+Setting_Options* MakeOptions(Engine::Transform* parent);
+void MakeTerms(Engine::Transform* parent);
+void MakeAbout(Engine::Transform* parent);
+void MakeLicences(Engine::Transform* parent);
+void MakeLicenceInfo(Engine::Transform* parent);
+void RegisterScenes();
+
+}  // namespace SettingsScenes
