@@ -39,8 +39,6 @@ void FiveBalls_GameManager::Awake() {
   BindBack(BackRule{SceneLevel::Zentri_Exercise_Numbers_FiveBalls});
 }
 
-void FiveBalls_GameManager::OnLeaving() { SoundManager::AllStop(); }
-
 void FiveBalls_GameManager::OnDestroy() {
   // Only this scene's tweens: objects kept across loads keep theirs.
   Engine::Tweens::KillInScene(gameObject()->scene());

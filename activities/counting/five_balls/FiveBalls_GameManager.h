@@ -75,7 +75,6 @@ class FiveBalls_GameManager : public Activities::ActivityManager<FiveBalls_GameM
  protected:
   void Awake() override;
   void Start() override;
-  void OnLeaving() override;
   void OnDestroy() override;
 
  private:
