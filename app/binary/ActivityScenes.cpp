@@ -5,6 +5,7 @@
 #include "activities/counting/cow_farm/CowFarmScene.h"
 #include "activities/counting/dino_bus/DinoBusScene.h"
 #include "activities/counting/dog_house/DogHouseScene.h"
+#include "activities/counting/five_balls/FiveBallsScene.h"
 #include "activities/counting/kittens_mittens/KittensMittensScene.h"
 #include "activities/counting/nine_stars/NineStarsScene.h"
 #include "activities/counting/numbers_review/NumbersReviewScene.h"
@@ -97,6 +98,7 @@ void RegisterActivityScenes() {
   ZentriExerciseBalloonPop::RegisterNumbersReviewScene();
   ShapeSpots::RegisterScenes();
   ZentriExerciseNumbersStar::RegisterScene();
+  FiveBallsCounting::RegisterScene();
   ReadSpeaking::RegisterScene();
   ExerciseQAEtc::RegisterScene();
   // The reading and tracing activities.

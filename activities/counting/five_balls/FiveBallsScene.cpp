@@ -1,0 +1,269 @@
+#include "activities/counting/five_balls/FiveBallsScene.h"
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "activities/counting/counting_frame/CountingSceneKit.h"
+#include "activities/counting/five_balls/FiveBalls_Controller.h"
+#include "activities/counting/five_balls/FiveBalls_GameManager.h"
+#include "engine/components/ShadowCreator.h"
+#include "platform/anim/AnimationClip.h"
+#include "platform/anim/Material.h"
+#include "platform/assets/Texture2D.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/render/Compositor.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/Transform.h"
+
+namespace FiveBallsCounting {
+
+namespace Kit = Activities::SceneKit;
+namespace Counting = ZentriExerciseNumbers::CountingSceneKit;
+
+namespace {
+
+using Inside = std::function<bool(float x, float y)>;  // x, y in [-1, 1]
+
+// A picture of `w` x `h` pixels: `fill` where `inside` holds, clear elsewhere (100 pixels a unit).
+std::shared_ptr<Engine::Sprite> Drawn(int w, int h, const Inside& inside, const std::function<Engine::Color(float, float)>& fill) {
+  auto texture = Engine::Texture2D::Create(w, h, Engine::TextureFormat::RGBA32, false);
+  std::vector<Engine::Color32> pixels(static_cast<size_t>(w * h), Engine::Color32(0, 0, 0, 0));
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      float u = (x + 0.5f) / w * 2 - 1, v = (y + 0.5f) / h * 2 - 1;
+      if (!inside(u, v)) continue;
+      Engine::Color c = fill(u, v);
+      auto b = [](float f) { return static_cast<uint8_t>(std::clamp(f, 0.0f, 1.0f) * 255); };
+      pixels[static_cast<size_t>(y * w + x)] = Engine::Color32(b(c.r), b(c.g), b(c.b), b(c.a));
+    }
+  texture->SetPixels32(pixels);
+  texture->Apply(false);
+  return Engine::Sprite::Create(texture, Engine::Rect(0, 0, static_cast<float>(w), static_cast<float>(h)),
+                                {0.5f, 0.5f}, 100);
+}
+
+bool InDisc(float u, float v) { return u * u + v * v <= 0.95f; }
+
+// A white ball with dark seams; its material gives the colour.
+std::shared_ptr<Engine::Sprite> BallSprite() {
+  return Drawn(80, 80, InDisc, [](float u, float v) {
+    bool seam = std::abs(u) < 0.05f || std::abs(v) < 0.05f || std::abs(u * u + v * v - 0.45f) < 0.04f;
+    return seam ? Engine::Color(0.25f, 0.15f, 0.1f, 1) : Engine::Color::white();
+  });
+}
+
+std::shared_ptr<Engine::Sprite> Solid(int w, int h, Engine::Color color) {
+  return Drawn(w, h, [](float, float) { return true; }, [color](float, float) { return color; });
+}
+
+Engine::GameObject* SpriteObject(const std::string& name, Engine::Transform* parent, Engine::Vector3 at,
+                                 std::shared_ptr<Engine::Sprite> sprite, int order = 0) {
+  auto* object = Engine::GameObject::Create(name);
+  if (parent) object->transform()->SetParent(parent, false);
+  object->transform()->SetLocalPosition(at);
+  auto* renderer = object->AddComponent<Engine::SpriteRenderer>();
+  renderer->sprite = std::move(sprite);
+  renderer->sortingOrder = order;
+  return object;
+}
+
+std::shared_ptr<Engine::Material> Coloured(Engine::Color color) {
+  auto material = Engine::Material::Create("Standard");
+  material->SetColor("_Color", color);
+  return material;
+}
+
+// A holder with the ball picture on its child "five_basket_ball".
+Engine::GameObject* BallObject(const std::string& name, Engine::Transform* parent, Engine::Vector3 at,
+                               const std::shared_ptr<Engine::Material>& material, int order) {
+  auto* holder = Engine::GameObject::Create(name);
+  if (parent) holder->transform()->SetParent(parent, false);
+  holder->transform()->SetLocalPosition(at);
+  auto* ball = SpriteObject("five_basket_ball", holder->transform(), {}, BallSprite(), order);
+  ball->GetComponent<Engine::SpriteRenderer>()->SetSharedMaterial(material);
+  return holder;
+}
+
+Engine::Transform* Point(const std::string& name, Engine::Vector3 at) {
+  auto* point = Engine::GameObject::Create(name);
+  point->transform()->SetPosition(at);
+  return point->transform();
+}
+
+Engine::RectTransform* Hand(const char* name, Engine::Transform* canvas) {
+  auto* hand = Kit::Image(name, canvas, {}, {70, 70});
+  hand->raycastTarget = false;
+  auto controller = Engine::AnimatorController::Create(name);
+  controller->AddParameter("fadein", Engine::AnimatorControllerParameterType::Bool);
+  controller->AddParameter("fadeout", Engine::AnimatorControllerParameterType::Bool);
+  controller->AddLayer("Base Layer").AddState("Entry");
+  hand->gameObject()->AddComponent<Engine::Animator>()->set_runtimeAnimatorController(controller);
+  hand->gameObject()->SetActive(false);
+  return static_cast<Engine::RectTransform*>(hand->transform());
+}
+
+// One state per bool, entered from any state while its bool holds and the later ones do not; the win
+// clip calls ShootEnd when the ball has dropped through the goal.
+std::shared_ptr<Engine::AnimatorController> RuskController() {
+  auto controller = Engine::AnimatorController::Create("Rusk");
+  const std::vector<std::string> bools = {"run", "catch", "shoot", "win"};
+  for (const auto& name : bools) controller->AddParameter(name, Engine::AnimatorControllerParameterType::Bool);
+  auto& layer = controller->AddLayer("Base Layer");
+  layer.AddState("idle", Engine::AnimationClip::Create("rusk_idle", 1.0f, true));
+  for (size_t i = 0; i < bools.size(); ++i) {
+    auto clip = Engine::AnimationClip::Create("rusk_" + bools[i], bools[i] == "win" ? 2.6f : 1.0f, bools[i] != "win");
+    if (bools[i] == "win") clip->AddEvent(Engine::AnimationEvent(2.2f, "ShootEnd"));
+    layer.AddState(bools[i], clip);
+  }
+  for (size_t i = bools.size(); i-- > 0;) {
+    auto& to = layer.AddAnyStateTransition(bools[i]);
+    to.canTransitionToSelf = false;
+    to.AddCondition(Engine::AnimatorConditionMode::If, 0, bools[i]);
+    for (size_t later = i + 1; later < bools.size(); ++later)
+      to.AddCondition(Engine::AnimatorConditionMode::IfNot, 0, bools[later]);
+  }
+  auto& idle = layer.AddAnyStateTransition("idle");
+  idle.canTransitionToSelf = false;
+  for (const auto& name : bools) idle.AddCondition(Engine::AnimatorConditionMode::IfNot, 0, name);
+  return controller;
+}
+
+// A state "<flag>" while the bool holds, whose clip calls `event` near its end.
+Engine::Animator* FlagAnimator(Engine::GameObject* object, const std::string& flag, float length,
+                               const std::string& event) {
+  auto controller = Engine::AnimatorController::Create(object->name());
+  controller->AddParameter(flag, Engine::AnimatorControllerParameterType::Bool);
+  auto& layer = controller->AddLayer("Base Layer");
+  layer.AddState("Entry");
+  auto clip = Engine::AnimationClip::Create(object->name() + "_" + flag, length);
+  clip->AddEvent(Engine::AnimationEvent(length * 0.9f, event));
+  layer.AddState(flag, clip).AddTransition("Entry").AddCondition(Engine::AnimatorConditionMode::IfNot, 0, flag);
+  auto& in = layer.AddAnyStateTransition(flag);
+  in.canTransitionToSelf = false;
+  in.AddCondition(Engine::AnimatorConditionMode::If, 0, flag);
+  auto* animator = object->AddComponent<Engine::Animator>();
+  animator->set_runtimeAnimatorController(controller);
+  return animator;
+}
+
+// The character: an orange fox-like figure with its left hand bone.
+std::shared_ptr<Engine::TemplateAsset> RuskModel() {
+  return std::make_shared<Engine::TemplateAsset>("rusk", [](Engine::Transform* parent) {
+    auto* model = SpriteObject("rusk_model", parent, {}, Drawn(140, 220,
+        [](float u, float v) {
+          bool body = u * u / 0.7f + (v + 0.25f) * (v + 0.25f) / 0.55f <= 1;
+          bool head = u * u + (v - 0.55f) * (v - 0.55f) <= 0.16f;
+          bool ears = v > 0.75f && std::abs(std::abs(u) - 0.3f) < (1 - v) * 0.6f;
+          return body || head || ears;
+        },
+        [](float u, float v) {
+          bool belly = u * u / 0.2f + (v + 0.3f) * (v + 0.3f) / 0.25f <= 1;
+          bool eye = std::abs(std::abs(u) - 0.15f) < 0.05f && std::abs(v - 0.6f) < 0.05f;
+          if (eye) return Engine::Color(0.1f, 0.1f, 0.1f, 1);
+          return belly ? Engine::Color(1, 0.92f, 0.8f, 1) : Engine::Color(0.95f, 0.5f, 0.15f, 1);
+        }), 2);
+    model->transform()->SetLocalScale(Engine::Vector3::one() * 1.2f);
+    auto* hand = Engine::GameObject::Create("D_lhand_00");
+    hand->transform()->SetParent(model->transform(), false);
+    hand->transform()->SetLocalPosition({0.55f, 0.1f, -0.1f});
+    return model;
+  });
+}
+
+void Build(Engine::Scene) {
+  Counting::MainCamera();
+  auto* canvas = Kit::Canvas("Canvas");
+  auto* managerObject = Engine::GameObject::Create("GameManager");
+  managerObject->SetActive(false);
+  auto* m = managerObject->AddComponent<FiveBalls_GameManager>();
+
+  // The court: a blue wall over a wooden floor.
+  auto* court = SpriteObject("Court", nullptr, {0, 0, 3}, Solid(64, 32, {0.45f, 0.7f, 0.95f, 1}), -10);
+  court->transform()->SetLocalScale({55, 55, 1});
+  auto* floor = SpriteObject("Floor", nullptr, {0, -5.3f, 2.5f}, Solid(64, 16, {0.85f, 0.6f, 0.35f, 1}), -9);
+  floor->transform()->SetLocalScale({55, 50, 1});
+
+  // The goal: a white board with an orange hoop.
+  auto* goal = SpriteObject("Goal", nullptr, {-5.5f, 2, 2}, Drawn(160, 140,
+      [](float u, float v) { return v > -0.6f || (std::abs(u) < 0.5f && v > -1.0f); },
+      [](float u, float v) {
+        if (v < -0.6f) return Engine::Color(1, 1, 1, 0.8f);
+        bool rim = std::abs(u) < 0.55f && v < -0.4f;
+        return rim ? Engine::Color(0.95f, 0.35f, 0.1f, 1) : Engine::Color(0.97f, 0.97f, 0.97f, 1);
+      }), -5);
+  goal->transform()->SetLocalScale(Engine::Vector3::one() * 1.6f);
+  m->goal_controller = FlagAnimator(goal, "goal", 1.0f, "GoalExit");
+
+  // The colours of the balls: the first shot's ball keeps the first.
+  for (Engine::Color c : {Engine::Color(0.95f, 0.5f, 0.1f, 1), Engine::Color(0.9f, 0.2f, 0.2f, 1),
+                          Engine::Color(0.2f, 0.45f, 0.95f, 1), Engine::Color(0.2f, 0.75f, 0.3f, 1),
+                          Engine::Color(0.6f, 0.3f, 0.85f, 1)})
+    m->ball_newMaterials.push_back(Coloured(c));
+  auto first = m->ball_newMaterials.front();
+
+  // The character's holder, off the court to the left until called.
+  auto* ruskHolder = Engine::GameObject::Create("Rusk");
+  ruskHolder->transform()->SetPosition({-9, -1, 0});
+  m->rusk = ruskHolder->transform();
+  m->Object_3d = RuskModel();
+  m->rusk_animator = RuskController();
+  auto* shadow = SpriteObject("RuskShadow", ruskHolder->transform(), {0, -1.3f, 0.5f},
+                              Drawn(120, 40, InDisc, [](float, float) { return Engine::Color(0, 0, 0, 0.35f); }), 1);
+  shadow->GetComponent<Engine::SpriteRenderer>()->SetSharedMaterial(Coloured(Engine::Color::white()));
+  shadow->AddComponent<ShaderFloatAccessor>()->propertyName = "_Alpha";
+  shadow->SetActive(false);
+  m->rusk_shadow = shadow;
+  auto* dribble = SpriteObject("DribbleShadow", ruskHolder->transform(), {0.6f, -1.3f, 0.4f},
+                               Drawn(60, 24, InDisc, [](float, float) { return Engine::Color(0, 0, 0, 0.3f); }), 1);
+  m->rusk_ball_shadow = FlagAnimator(dribble, "dribble", 1.0f, "DribbleExit");
+  m->ruskPoint = Point("RuskPoint", {-2.5f, -1, 0});
+  m->ruskball = std::make_shared<Engine::TemplateAsset>("RuskBall", [first](Engine::Transform* parent) {
+    auto* holder = BallObject("RuskBall", parent, {}, first, 4);
+    holder->transform()->GetChild(0)->SetLocalScale(Engine::Vector3::one() * 0.5f);
+    return holder;
+  });
+
+  // The draggable ball on "Touch", waiting at its start.
+  Engine::Vector3 start{3, -1.5f, 0};
+  auto* ball = BallObject("Ball", nullptr, start, first, 5);
+  ball->AddComponent<Engine::SphereCollider>()->radius = 0.4f;
+  auto* ballShadow = SpriteObject("BallShadow", ball->transform(), {0, -0.45f, 0.3f},
+                                  Drawn(60, 20, InDisc, [](float, float) { return Engine::Color(0, 0, 0, 0.3f); }), 1);
+  ball->SetLayer(Engine::LayerMask::NameToLayer("Touch"));
+  for (int i = 0; i < ball->transform()->childCount(); ++i)
+    ball->transform()->GetChild(i)->gameObject()->SetLayer(Engine::LayerMask::NameToLayer("Touch"));
+  auto* controller = ball->AddComponent<FiveBalls_Controller>();
+  controller->startPoint = Point("StartPoint", start);
+  controller->shadow = ballShadow;
+  m->ballController = controller;
+  m->ballPoint = Point("BallPoint", start);
+
+  m->shootBall = BallObject("ShootBall", nullptr, {-5.5f, 1.2f, 1}, first, 3);
+  for (int i = 0; i < 5; ++i) {
+    auto* done = BallObject("FinalBall" + std::to_string(i), nullptr, {1.2f + i * 0.9f, 3.4f, 1}, first, 3);
+    done->transform()->SetLocalScale(Engine::Vector3::one() * 0.8f);
+    done->SetActive(false);
+    m->final_balls.push_back(done);
+  }
+  auto* fx = Kit::Effect("FxExplosion", goal->transform(), 1);
+  m->fx_explosion = fx->gameObject();
+
+  m->tutorialPoint = {Point("TapPoint", start), Point("DragFrom", start), Point("DragTo", {-2.5f, -0.5f, 0})};
+  m->uiCanvas = canvas;
+  m->handTransform = Hand("TapHand", canvas->transform());
+  m->dragHandTransform = Hand("DragHand", canvas->transform());
+  m->backButton = Kit::BackButton(canvas->transform());
+  managerObject->SetActive(true);
+}
+
+}  // namespace
+
+void RegisterScene() {
+  Engine::SceneManager::RegisterScene(kSceneName, &Build);
+  Counting::UseContentRows();
+}
+
+}  // namespace FiveBallsCounting
