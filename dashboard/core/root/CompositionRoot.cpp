@@ -177,10 +177,24 @@ CompositionRoot::CompositionRoot(References references)
       errorInformationPresenter([this] {
         return std::make_shared<ErrorInformationPresenter>(
             refs.viewResolver->Resolve<ErrorInformationPresenter, IErrorInformationView>());
-      }) {
+      }),
+      profileInformation([this] { return MakeProfileInformation(); }),
+      homePage([this] { return MakeHomePage(); }),
+      overallProgressPage([this] { return MakeOverallProgressPage(); }),
+      achievementsPage([this] { return MakeAchievementsPage(); }),
+      readingAnalysisPage([this] { return MakeReadingAnalysisPage(); }),
+      schedulePage([this] { return MakeSchedulePage(); }),
+      vocabularySizePage([this] { return MakeVocabularySizePage(); }),
+      phonemeAnalysisPage([this] { return MakePhonemeAnalysisPage(); }),
+      prewritingAnalysisPage([this] { return MakePrewritingAnalysisPage(); }),
+      speechAnalysisPage([this] { return MakeSpeechAnalysisPage(); }),
+      photoCapturePage([this] { return MakePhotoCapturePage(); }),
+      writingPortfolioPage([this] { return MakeWritingPortfolioPage(); }),
+      writingAnalysisPage([this] { return MakeWritingAnalysisPage(); }) {
   if (!refs.viewResolver) return;
   activityIndicator = std::make_shared<ActivityIndicatorPresenter>(
       refs.viewResolver->Resolve<ActivityIndicatorPresenter, IActivityIndicatorView>());
+  if (refs.navigationBarItemConfigRegistry) navigationBar = MakeNavigationBar();
   UITask::SetActivityIndicator(activityIndicator);
   UITask::SetErrorDialogDisplayer([this, alive = alive](const UserError& error) {
     if (*alive) DisplayErrorInformation(error);
