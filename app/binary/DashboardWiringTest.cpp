@@ -10,10 +10,13 @@
 #include "engine/state/CommonGlobalStateData.h"
 #include "lessons/flow/LessonFlow.h"
 #include "lessons/map/QSKNavi.h"
+#include "platform/assets/AudioClip.h"
+#include "platform/assets/AudioCodec.h"
 #include "platform/device/Reachability.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "records/collection/LessonEventsBridge.h"
+#include "tests/peers/LoopbackHttpServer.h"
 
 namespace {
 
@@ -21,15 +24,16 @@ using VazDashboard::VazDashboardInstance;
 
 class DashboardWiringTest : public AppTest {
  protected:
-  void StartOnTheMap() {
+  // The embedded default, or the online start against the message-server peer.
+  void StartOnTheMap(bool online = false) {
     LessonFlow::Install();
     LessonEventsBridge::Connect();
     SubsystemWiring::WireSubsystems({});
     SubsystemWiring::RegisterActivityScenes();
     Engine::Reachability::Inject(Engine::NetworkReachability::ReachableViaLocalAreaNetwork);
-    AppScenes::Root().forceOffline = true;
-    StartApp(/*useWebServer=*/false);
-    ASSERT_TRUE(WaitForScene("ModeSelectScene"));
+    AppScenes::Root().forceOffline = !online;
+    StartApp(/*useWebServer=*/online);
+    ASSERT_TRUE(WaitForScene(online ? "ProductIntroductionScene" : "ModeSelectScene"));
     App()->NextSceneChange(SceneLevel::MainScene);
     ASSERT_TRUE(WaitForScene("MainScene"));
     ASSERT_TRUE(StepUntil([] { return QSKNaviManager::Instance() != nullptr; }));
@@ -88,6 +92,35 @@ TEST_F(DashboardWiringTest, WithoutNetworkOrATokenTheButtonMakesNoDashboard) {
   CommonGlobalStateData::accessToken().clear();
   TapDashboardButton();
   EXPECT_EQ(VazDashboardInstance::Instance(), nullptr);
+}
+
+TEST_F(DashboardWiringTest, TheModelAudioActionFetchesAWavByTheSignedUrl) {
+  StartOnTheMap(/*online=*/true);
+  Peers::MessageServerPeer::Account account;
+  account.accountId = "acc-1";
+  account.email = "acc-1@example.com";
+  account.pw = "secret";
+  peer.AddAccount(account);
+  CommonGlobalStateData::accessToken() = peer.GetAccount("acc-1").accessToken;
+  TapDashboardButton();
+  auto* dashboard = VazDashboardInstance::Instance();
+  ASSERT_NE(dashboard, nullptr);
+  // The model-audio action fetches the sentence's recording by the message server's signed URL.
+  std::vector<float> wave(800, 0.25f);
+  const auto bytes = Engine::AudioCodec::EncodeWav(wave, 1, 8000);
+  std::vector<std::string> asked;
+  peer.Server().Get("/storage/(.*)", [&asked, bytes](const httplib::Request& req, httplib::Response& res) {
+    asked.push_back(req.matches[1]);
+    res.set_content(std::string(bytes.begin(), bytes.end()), "audio/wav");
+  });
+  std::optional<std::pair<int, bool>> heard;
+  dashboard->Root()->CallBackActionsWithLauncherService()->GetNativeAudioClipFromLauncher(
+      "s1/hello.wav", [&](Engine::AudioClip* clip, bool ok) { heard = {clip ? clip->samples() : -1, ok}; });
+  ASSERT_TRUE(StepUntil([&] { return heard.has_value(); }));
+  EXPECT_EQ(heard->first, 800);
+  EXPECT_TRUE(heard->second);
+  EXPECT_EQ(asked, std::vector<std::string>{"launcher/dashboard/speakingportfolio/s1/hello.wav"});
+
 }
 
 }  // namespace
