@@ -179,11 +179,6 @@ class PhotoCapturePresenter : public BasePresenter<IPhotoCaptureView> {
   std::shared_ptr<Services::IMediaCaptureService> capture;
 };
 
-#define DASHBOARD_PLACEHOLDER_VIEW(Presenter, View, Interface) \
-  class View : public PlaceholderView, public Interface {      \
-    DASHBOARD_PRESENTER_TYPE(Presenter)                        \
-  };
-
 DASHBOARD_PLACEHOLDER_VIEW(InboxWidgetPresenter, InboxWidgetView, IInboxWidgetView)
 DASHBOARD_PLACEHOLDER_VIEW(ProgramsProgressWidgetPresenter, ProgramsProgressWidgetView, IProgramsProgressWidgetView)
 DASHBOARD_PLACEHOLDER_VIEW(SkillsProgressWidgetPresenter, SkillsProgressWidgetView, ISkillsProgressWidgetView)

@@ -43,4 +43,10 @@ class ClickablePlaceholderView : public PlaceholderView, public virtual IClickab
   Engine::UIEvent<> clicked;
 };
 
+// A placeholder view class of a presenter and its view interface.
+#define DASHBOARD_PLACEHOLDER_VIEW(Presenter, View, Interface) \
+  class View : public PlaceholderView, public Interface {      \
+    DASHBOARD_PRESENTER_TYPE(Presenter)                        \
+  };
+
 }  // namespace VazDashboard

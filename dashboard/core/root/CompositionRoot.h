@@ -17,6 +17,7 @@
 #include "dashboard/core/root/LazySlot.h"
 #include "dashboard/home/HomePages.h"
 #include "dashboard/widgets/NavigationBar.h"
+#include "dashboard/widgets/Popups.h"
 #include "dashboard/widgets/Toggles.h"
 #include "dashboard/data/DailyMetrics.h"
 #include "dashboard/data/DailyMetricsRepository.h"
@@ -157,7 +158,7 @@ class CompositionRoot : public ISkillPageNavigator {
   // A new one per call (the home page's inbox makes its own).
   std::shared_ptr<Services::IDailyReportService> MakeDailyReportService();
 
-  // Where the weekly and daily report cards are shown; the pages set them.
+  // Where the weekly and daily report cards are shown: a new report popup each time.
   std::function<void(const Repository::WeeklyReport::Report&)> WeeklyReportPopup;
   std::function<void(const Model::DailyReportCardModel&)> DailyReportPopup;
 
@@ -204,6 +205,21 @@ class CompositionRoot : public ISkillPageNavigator {
   void NavigateToWritingPortfolio();
   void NavigateToSpeechAnalysisPage() override;
   void NavigateToPhotoCapture();
+
+  // Popups: the slot ones are made once, the others anew on every call.
+  std::shared_ptr<PhonemeInformationPresenter> PhonemeInformationPopup() { return phonemeInformationPopup.Get(); }
+  std::shared_ptr<PhotoPresenter> PhotoPopup() { return photoPresenter.Get(); }
+  std::shared_ptr<KeywordSchedulerPresenter> KeywordSchedulerAddPresenter() { return keywordSchedulerAdd.Get(); }
+  std::shared_ptr<KeywordSchedulerPresenter> KeywordSchedulerRemovePresenter() {
+    return keywordSchedulerRemove.Get();
+  }
+  void NavigateToPhotoPresenter(std::shared_ptr<Engine::Sprite> picture);
+  void NavigateToPhonemeInformation();
+  void NavigateToScreenTimeInformation();
+  void NavigateToRecommendedKeywordInformation();
+  void NavigateToDeliverablesInfo();
+  void VocabularySizeInfoPopup();
+  void KeywordReschedulerPopup(const std::vector<Model::WordStatisticsModel>& words, bool reschedule);
 
   // Disposes the storage provider (making it when it was never used), once; the UI-task defaults
   // that are still this root's are cleared.
@@ -264,6 +280,10 @@ class CompositionRoot : public ISkillPageNavigator {
   LazySlot<VazDashboard::CallBackActionsWithLauncherService> callBackActionsWithLauncherService;
   LazySlot<ErrorInformationPresenter> errorInformationPresenter;
   LazySlot<ProfileInformationPresenter> profileInformation;
+  LazySlot<PhonemeInformationPresenter> phonemeInformationPopup;
+  LazySlot<PhotoPresenter> photoPresenter;
+  LazySlot<KeywordSchedulerPresenter> keywordSchedulerAdd;
+  LazySlot<KeywordSchedulerPresenter> keywordSchedulerRemove;
   LazySlot<HomePresenter> homePage;
   LazySlot<OverallProgressPresenter> overallProgressPage;
   LazySlot<AchievementsPresenter> achievementsPage;
@@ -295,6 +315,9 @@ class CompositionRoot : public ISkillPageNavigator {
   std::shared_ptr<ToggleGroupPresenter> MakeTabBar(const std::string& contract);
   std::vector<std::string> DayLabels() const;
   void ResetTo(const std::shared_ptr<IPagePresenter>& page);
+  void Present(const std::shared_ptr<IPresenter>& popup);
+  void ShowWeeklyReport(const Repository::WeeklyReport::Report& report);
+  void ShowDailyReport(const Model::DailyReportCardModel& card);
 };
 
 }  // namespace VazDashboard::Ioc

@@ -8,6 +8,7 @@
 
 namespace VazDashboard::Ioc {
 
+using namespace Repository;
 using Presentation::Enums::PageId;
 
 std::shared_ptr<ProfileInformationPresenter> CompositionRoot::MakeProfileInformation() {
@@ -98,7 +99,7 @@ std::shared_ptr<AchievementsPresenter> CompositionRoot::MakeAchievementsPage() {
 std::shared_ptr<ReadingAnalysisPresenter> CompositionRoot::MakeReadingAnalysisPage() {
   return std::make_shared<ReadingAnalysisPresenter>(
       refs.viewResolver->Resolve<ReadingAnalysisPresenter, IReadingAnalysisView>(),
-      ProfileInformationRepository()->ProfileID(), nullptr);
+      ProfileInformationRepository()->ProfileID(), [this] { NavigateToDeliverablesInfo(); });
 }
 
 std::shared_ptr<KeywordListPresenter> CompositionRoot::MakeSchedulePage() {
@@ -111,7 +112,7 @@ std::shared_ptr<KeywordListPresenter> CompositionRoot::MakeSchedulePage() {
 std::shared_ptr<VocabularySizePresenter> CompositionRoot::MakeVocabularySizePage() {
   return std::make_shared<VocabularySizePresenter>(
       refs.viewResolver->Resolve<VocabularySizePresenter, IVocabularySizeView>(),
-      ProfileInformationRepository()->ProfileID(), VocabularySizeRepository(), nullptr);
+      ProfileInformationRepository()->ProfileID(), VocabularySizeRepository(), [this] { VocabularySizeInfoPopup(); });
 }
 
 std::shared_ptr<PhonemeAnalysisPresenter> CompositionRoot::MakePhonemeAnalysisPage() {
@@ -185,6 +186,64 @@ void CompositionRoot::NavigateToAchievementsPage(std::shared_ptr<Configuration::
 
 void CompositionRoot::NavigateToPhotoCapture() {
   if (!disposedValue && refs.navigationService) refs.navigationService->PresentModal(PhotoCapturePage());
+}
+
+void CompositionRoot::Present(const std::shared_ptr<IPresenter>& popup) {
+  if (!disposedValue && refs.navigationService) refs.navigationService->PresentModal(popup);
+}
+
+void CompositionRoot::NavigateToPhotoPresenter(std::shared_ptr<Engine::Sprite> picture) {
+  auto popup = PhotoPopup();
+  popup->PresentPhoto(std::move(picture));
+  Present(popup);
+}
+
+void CompositionRoot::NavigateToPhonemeInformation() { Present(PhonemeInformationPopup()); }
+
+void CompositionRoot::NavigateToScreenTimeInformation() {
+  Present(std::make_shared<GraphInformationPresenter>(
+      refs.viewResolver->Resolve<GraphInformationPresenter, IGraphInformationView>(),
+      static_cast<int>(ScreenTimeLimit.TotalMinutes())));
+}
+
+void CompositionRoot::NavigateToRecommendedKeywordInformation() {
+  Present(std::make_shared<GraphInformationPresenter>(
+      refs.viewResolver->Resolve<GraphInformationPresenter, IGraphInformationView>("keywords"),
+      RecommendedKeywordCount));
+}
+
+void CompositionRoot::NavigateToDeliverablesInfo() {
+  Present(std::make_shared<DeliverablesInfoPresenter>(
+      refs.viewResolver->Resolve<DeliverablesInfoPresenter, IDeliverablesInfoView>()));
+}
+
+void CompositionRoot::VocabularySizeInfoPopup() {
+  Present(std::make_shared<VocabularySizeInfoPresenter>(
+      refs.viewResolver->Resolve<VocabularySizeInfoPresenter, IVocabularySizeInfoView>()));
+}
+
+void CompositionRoot::KeywordReschedulerPopup(const std::vector<Model::WordStatisticsModel>& words,
+                                              bool reschedule) {
+  auto popup = reschedule ? KeywordSchedulerAddPresenter() : KeywordSchedulerRemovePresenter();
+  popup->SetModel(words);
+  Present(popup);
+}
+
+void CompositionRoot::ShowWeeklyReport(const WeeklyReport::Report& report) {
+  auto profiles = ProfileInformationRepository();
+  auto popup = std::make_shared<WeeklyReportPresenter>(
+      refs.viewResolver->Resolve<WeeklyReportPresenter, IWeeklyReportView>(), WeeklyReportNotificationService(),
+      profiles, profiles->Level());
+  popup->SetModel(report);
+  Present(popup);
+}
+
+void CompositionRoot::ShowDailyReport(const Model::DailyReportCardModel& card) {
+  auto profiles = ProfileInformationRepository();
+  auto popup = std::make_shared<DailyReportPresenter>(
+      refs.viewResolver->Resolve<DailyReportPresenter, IDailyReportView>(), profiles, profiles->Level());
+  popup->SetModel(card);
+  Present(popup);
 }
 
 }  // namespace VazDashboard::Ioc

@@ -164,6 +164,16 @@ std::shared_ptr<ViewRegistry> MakeViews(Engine::Transform* templates) {
     tabs->transform()->SetLocalPosition({0, 440, 0});
     add(tabs);
   }
+  for (BaseView* popup : std::initializer_list<BaseView*>{
+           MakeView<WeeklyReportView>(templates, {900, 700}), MakeView<DailyReportView>(templates, {900, 700}),
+           MakeView<GraphInformationView>(templates, {700, 400}),
+           MakeView<GraphInformationView>(templates, {700, 400}, "keywords"),
+           MakeView<VocabularySizeInfoView>(templates, {700, 400}),
+           MakeView<DeliverablesInfoView>(templates, {700, 400}), MakeView<PhotoView>(templates, {900, 700}),
+           MakeView<PhonemeInformationView>(templates, {700, 500}),
+           MakeView<KeywordSchedulerView>(templates, {700, 500}, "add"),
+           MakeView<KeywordSchedulerView>(templates, {700, 500}, "remove")})
+    add(popup);
   add(MakeView<ToggleView>(templates, {320, 80}, "writing.progress", true));
   add(MakeView<ToggleView>(templates, {320, 80}, "writing.portfolio", true));
   return registry;
