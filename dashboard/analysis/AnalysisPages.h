@@ -17,6 +17,30 @@
 
 namespace VazDashboard {
 
+// A page with a tab bar ("Progress" first) placed on it.
+template <class V, PageId Id>
+class TabbedPage : public PlaceholderPage<V, Id> {
+ public:
+  TabbedPage(V* view, std::shared_ptr<ToggleGroupPresenter> tabBar)
+      : PlaceholderPage<V, Id>(view), tabBar(std::move(tabBar)) {
+    PlaceUnder(this->tabBar, view);
+  }
+  const std::shared_ptr<ToggleGroupPresenter>& TabBar() const { return tabBar; }
+  void Show() override {
+    PlaceholderPage<V, Id>::Show();
+    if (!tabBar) return;
+    tabBar->Show();
+    tabBar->Select("Progress");
+  }
+  void Hide() override {
+    if (tabBar) tabBar->Hide();
+    PlaceholderPage<V, Id>::Hide();
+  }
+
+ private:
+  std::shared_ptr<ToggleGroupPresenter> tabBar;
+};
+
 class IReadingAnalysisView : public virtual IView {};
 class IPhonemeAnalysisView : public virtual IView {};
 class IHandwritingAnalysisView : public virtual IView {};
@@ -24,11 +48,11 @@ class ISpeechAnalysisView : public virtual IView {};
 class IHandwritingPortfolioView : public virtual IView {};
 class IWritingAnalysisView : public virtual IView {};
 
-class ReadingAnalysisPresenter : public PlaceholderPage<IReadingAnalysisView, PageId::ReadingAnalysis> {
+class ReadingAnalysisPresenter : public TabbedPage<IReadingAnalysisView, PageId::ReadingAnalysis> {
  public:
   ReadingAnalysisPresenter(IReadingAnalysisView* view, ProfileIDValue profileID,
-                           std::function<void()> navigateToDeliverablesInfo)
-      : PlaceholderPage(view),
+                           std::shared_ptr<ToggleGroupPresenter> tabBar, std::function<void()> navigateToDeliverablesInfo)
+      : TabbedPage(view, std::move(tabBar)),
         profileID(std::move(profileID)),
         navigateToDeliverablesInfo(std::move(navigateToDeliverablesInfo)) {}
 
@@ -70,10 +94,11 @@ class HandwritingAnalysisPresenter
   Engine::DayOfWeek weekStartDay;
 };
 
-class SpeechAnalysisPresenter : public PlaceholderPage<ISpeechAnalysisView, PageId::SpeechAnalysis> {
+class SpeechAnalysisPresenter : public TabbedPage<ISpeechAnalysisView, PageId::SpeechAnalysis> {
  public:
-  SpeechAnalysisPresenter(ISpeechAnalysisView* view, ProfileIDValue profileID)
-      : PlaceholderPage(view), profileID(std::move(profileID)) {}
+  SpeechAnalysisPresenter(ISpeechAnalysisView* view, ProfileIDValue profileID,
+                          std::shared_ptr<ToggleGroupPresenter> tabBar)
+      : TabbedPage(view, std::move(tabBar)), profileID(std::move(profileID)) {}
 
  private:
   ProfileIDValue profileID;

@@ -99,7 +99,7 @@ std::shared_ptr<AchievementsPresenter> CompositionRoot::MakeAchievementsPage() {
 std::shared_ptr<ReadingAnalysisPresenter> CompositionRoot::MakeReadingAnalysisPage() {
   return std::make_shared<ReadingAnalysisPresenter>(
       refs.viewResolver->Resolve<ReadingAnalysisPresenter, IReadingAnalysisView>(),
-      ProfileInformationRepository()->ProfileID(), [this] { NavigateToDeliverablesInfo(); });
+      ProfileInformationRepository()->ProfileID(), MakeTabBar("reading"), [this] { NavigateToDeliverablesInfo(); });
 }
 
 std::shared_ptr<KeywordListPresenter> CompositionRoot::MakeSchedulePage() {
@@ -130,7 +130,7 @@ std::shared_ptr<HandwritingAnalysisPresenter> CompositionRoot::MakePrewritingAna
 std::shared_ptr<SpeechAnalysisPresenter> CompositionRoot::MakeSpeechAnalysisPage() {
   return std::make_shared<SpeechAnalysisPresenter>(
       refs.viewResolver->Resolve<SpeechAnalysisPresenter, ISpeechAnalysisView>(),
-      ProfileInformationRepository()->ProfileID());
+      ProfileInformationRepository()->ProfileID(), MakeTabBar("speech"));
 }
 
 std::shared_ptr<PhotoCapturePresenter> CompositionRoot::MakePhotoCapturePage() {

@@ -157,13 +157,6 @@ std::shared_ptr<ViewRegistry> MakeViews(Engine::Transform* templates) {
   add(MakeView<WritingAnalysisView>(templates, page));
   add(MakeView<HandwritingAnalysisView>(templates, {1400, 800}));
   add(MakeView<HandwritingPortfolioView>(templates, page));
-  {
-    auto* tabs = MakeView<ToggleGroupView>(templates, {700, 90}, "writing");
-    tabs->GetComponentInChildren<Engine::Text>(true)->gameObject()->SetActive(false);
-    tabs->gameObject()->AddComponent<Engine::HorizontalLayoutGroup>();
-    tabs->transform()->SetLocalPosition({0, 440, 0});
-    add(tabs);
-  }
   for (BaseView* popup : std::initializer_list<BaseView*>{
            MakeView<WeeklyReportView>(templates, {900, 700}), MakeView<DailyReportView>(templates, {900, 700}),
            MakeView<GraphInformationView>(templates, {700, 400}),
@@ -174,8 +167,15 @@ std::shared_ptr<ViewRegistry> MakeViews(Engine::Transform* templates) {
            MakeView<KeywordSchedulerView>(templates, {700, 500}, "add"),
            MakeView<KeywordSchedulerView>(templates, {700, 500}, "remove")})
     add(popup);
-  add(MakeView<ToggleView>(templates, {320, 80}, "writing.progress", true));
-  add(MakeView<ToggleView>(templates, {320, 80}, "writing.portfolio", true));
+  for (const char* bar : {"reading", "speech", "writing"}) {
+    auto* tabs = MakeView<ToggleGroupView>(templates, {700, 90}, bar);
+    tabs->GetComponentInChildren<Engine::Text>(true)->gameObject()->SetActive(false);
+    tabs->gameObject()->AddComponent<Engine::HorizontalLayoutGroup>();
+    tabs->transform()->SetLocalPosition({0, 440, 0});
+    add(tabs);
+    for (const char* tab : {".progress", ".portfolio"})
+      add(MakeView<ToggleView>(templates, {320, 80}, std::string(bar) + tab, true));
+  }
   return registry;
 }
 

@@ -150,6 +150,17 @@ TEST_F(DashboardEntryTest, EachNavigationBarItemOpensItsPageAndTheBarMarksIt) {
   Tap(writing->TabBar()->Toggles()[1]->View());
   EXPECT_FALSE(writing->PrewritingPage()->IsVisible());
   EXPECT_TRUE(writing->PortfolioPage()->IsVisible());
+  // The reading and speech pages carry their own two tabs, "Progress" first.
+  for (auto id : {PageId::ReadingAnalysis, PageId::SpeechAnalysis}) {
+    Tap(Item(dashboard, id)->View());
+    auto page = id == PageId::ReadingAnalysis ? dashboard->Root()->ReadingAnalysisPage()->TabBar()
+                                              : dashboard->Root()->SpeechAnalysisPage()->TabBar();
+    ASSERT_EQ(page->Toggles().size(), 2u);
+    EXPECT_EQ(page->SelectedID(), "Progress");
+    EXPECT_EQ(dynamic_cast<BaseView*>(page->View())->Contract(),
+              id == PageId::ReadingAnalysis ? "reading" : "speech");
+  }
+  Tap(Item(dashboard, PageId::HandwritingAnalysis)->View());
   // Photo capture is a popup over the page.
   Tap(Item(dashboard, PageId::PhotoCapture)->View());
   EXPECT_EQ(dashboard->Navigation()->ActiveModal(), dashboard->Root()->PhotoCapturePage());
