@@ -15,6 +15,7 @@
 #include "app/loading/AppLoadingScene.h"
 #include "app/loading/LoadingManager.h"
 #include "app/root/AppManager.h"
+#include "appbase/navigation/AppNavigator.h"
 #include "appbase/services/AppHooks.h"
 #include "appbase/services/AppServices.h"
 #include "appbase/state/AppEdition.h"
@@ -29,8 +30,11 @@
 #include "content/offline/DownloadWholeAssetbundlesLoadingManger.h"
 #include "content/offline/OfflineMoreLessonPageManager.h"
 #include "content/video/VideoPlayRecords.h"
+#include "dashboard/core/root/Dashboard.h"
 #include "engine/debug/Debug.h"
+#include "engine/devtools/StopwatchManager.h"
 #include "lessons/learning/LearningManager.h"
+#include "lessons/map/ParentsDashboard.h"
 #include "lessons/map/QSKNavi.h"
 #include "lessons/state/LearningEvents.h"
 #include "platform/device/Application.h"
@@ -38,10 +42,13 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "records/collection/CommonDataCollectionManager.h"
+#include "records/database/OfflineDataCollection.h"
 #include "records/database/SeedLoaders.h"
 #include "records/hooks/RecordStampSource.h"
 #include "records/log/LogManager.h"
 #include "speech/config/SpeechServiceSettings.h"
+#include "speech/handwriting/VeskHandwriting.h"
+#include "speech/score/VeskSpeech.h"
 
 namespace SubsystemWiring {
 
@@ -232,6 +239,76 @@ void WireSpeech(const Options& options) {
       {options.reportServiceUri, options.speechSocketUri, options.speechServiceUri});
 }
 
+// The child's name and picture as the lesson map's bar shows them.
+class NaviProfiles : public VazDashboard::Repository::Profile::IProfileDataProvider {
+ public:
+  std::string GetProfileName(const std::string& id) override {
+    auto* bar = QSKNaviManager::Instance();
+    return bar ? bar->GetProfileName(id) : std::string();
+  }
+  std::shared_ptr<Engine::Sprite> GetProfilePicture(const std::string& id) override {
+    auto* bar = QSKNaviManager::Instance();
+    return bar ? bar->GetProfilePicture(id) : nullptr;
+  }
+};
+
+// The map's dashboard button (already guarded for network and sign-in): fresh services at the
+// report service, then the dashboard with the child's profile, the account and the level.
+class HostDashboard : public IParentsDashboard {
+ public:
+  explicit HostDashboard(std::string serviceUri) : serviceUri(std::move(serviceUri)) {}
+
+  void ShowDashboard(int level) override {
+    using VazDashboard::VazDashboardInstance;
+    try {
+      auto data = std::make_shared<VeskData::OfflineDataCollection>();
+      std::shared_ptr<VeskSpeechModule::IVeskSpeech> speech;
+      std::shared_ptr<VeskHandwritingModule::IVeskHandwriting> handwriting;
+      if (!serviceUri.empty()) {
+        speech = VeskSpeechModule::VeskSpeech::Create(serviceUri, &QSKNaviManager::GetAccessToken,
+                                                      &QSKNaviManager::RefreshSession);
+        handwriting = std::make_shared<VeskHandwritingModule::VeskHandwriting>(
+            serviceUri,
+            []() -> std::optional<std::string> {
+              auto token = QSKNaviManager::GetAccessToken();
+              if (token.empty()) return std::nullopt;
+              return token;
+            },
+            &QSKNaviManager::RefreshSession);
+      }
+      VazDashboardInstance::Show(std::make_shared<NaviProfiles>(), data, speech, handwriting,
+                                 *TestMockDataUI::useMockData);
+    } catch (const std::exception& e) {
+      Debug::LogException(e);
+      return;
+    }
+    auto* profiles = ProfileManager::Instance();
+    VazDashboardInstance::SetProfileID(profiles ? profiles->KidsProfileID() : std::string());
+    VazDashboardInstance::SetAccountID(Common::AccountManager::Current().accountId);
+    VazDashboardInstance::SetCurrentLevel(level);
+    VazDashboardInstance::SetProfileNameClickedAction([](const std::string&) {
+      if (auto* app = AppNavigator::Instance()) app->NextSceneChange(SceneLevel::Settings_VAZKidsInformation_renewal);
+    });
+    VazDashboardInstance::GetNativeAudioClipFromLauncherAction(
+        [](const std::string& path, std::function<void(Engine::AudioClip*, bool)> done) {
+          auto* bar = QSKNaviManager::Instance();
+          if (!bar) return;
+          bar->StartRoutine(bar->GetNativeAudioWithSignedURL(
+              path, [done](std::shared_ptr<Engine::AudioClip> clip, bool ok) {
+                if (done) done(clip.get(), ok);
+              }));
+        });
+  }
+
+ private:
+  std::string serviceUri;
+};
+
+void WireDashboard(const Options& options) {
+  VazDashboard::VazDashboardInstance::RegisterTemplate();
+  IParentsDashboard::Install(std::make_shared<HostDashboard>(options.reportServiceUri));
+}
+
 }  // namespace
 
 void WireSubsystems(const Options& options) {
@@ -252,6 +329,7 @@ void WireSubsystems(const Options& options) {
   WireContent(contentBundles);
   WireLessons(app);
   WireSpeech(options);
+  WireDashboard(options);
   Common::ProfileSyncUI::Register();
 }
 

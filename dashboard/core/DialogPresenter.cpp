@@ -1,6 +1,7 @@
 #include "dashboard/core/DialogPresenter.h"
 
 #include "platform/runtime/Errors.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
@@ -101,6 +102,13 @@ void ErrorInformationView::SetTitle(const std::string& text) {
 }
 void ErrorInformationView::SetMessage(const std::string& text) {
   if (message) message->SetText(text);
+}
+
+void ErrorInformationView::OnCloned(const Engine::CloneMap& map) {
+  title = map.Map(title);
+  message = map.Map(message);
+  closeButton = map.Map(closeButton);
+  secondCloseButton = map.Map(secondCloseButton);
 }
 
 void ErrorInformationView::Start() {

@@ -121,6 +121,8 @@ class ErrorInformationView : public BaseView, public IErrorInformationView {
 
  protected:
   void Start() override;
+  // A copy's widgets are its own.
+  void OnCloned(const Engine::CloneMap& map) override;
 };
 
 class IActivityIndicatorView : public virtual IView {};

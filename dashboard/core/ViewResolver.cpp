@@ -23,9 +23,8 @@ std::string SimpleTypeName(const std::type_info& type) {
 }
 
 BaseView* ViewRegistry::Create(const BaseView* viewTemplate, Engine::Transform* defaultContainer) {
-  BaseView* copy = Engine::Instantiate(viewTemplate);
-  if (copy && copy->gameObject()) copy->transform()->SetParent(defaultContainer, false);
-  return copy;
+  // Made under the container at once, keeping the template's local placement.
+  return Engine::Instantiate(viewTemplate, defaultContainer, false);
 }
 
 ViewResolver::ViewResolver(IViewRegistry* registry, ICanCreateView* viewCreator,

@@ -47,7 +47,7 @@ using Engine::Files;
 
 ImagePathFactory PortfolioPathFactory(std::function<std::string()> root, std::string folderName) {
   return [root = std::move(root), folderName](const std::string& fileKey) -> std::optional<std::string> {
-    if (!Model::WritingPortfolio::IsPlainFileKey(fileKey)) return std::nullopt;
+    if (!Model::WritingPortfolio::IsSafeFileKey(fileKey)) return std::nullopt;
     const auto folder = fs::path(root()) / folderName;
     const auto path = (folder / fileKey).string();
     if (!Files::IsInside(path, folder.string())) return std::nullopt;
@@ -127,6 +127,8 @@ Engine::Task<Record> WritingPortfolioDataSource::GetAsync(const PhotoRecordID& i
     if (!id.RemoteFileKey) return Engine::Task<>::FromResult(Record());
     const auto photo = PathOf(id.RemoteFileKey);
     if (!photo) return Engine::Task<>::FromResult(Record());
+    const auto folder = fs::path(*photo).parent_path().string();
+    if (!Files::DirectoryExists(folder)) Files::CreateDirectory(folder);
     return Then(client->DownloadImageAsync(id.RemoteFileKey, *photo), [id, photo = *photo]() {
       return std::make_shared<PhotoRecordModel>(id, photo, photo + "_thumb");
     });

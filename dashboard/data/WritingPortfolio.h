@@ -67,7 +67,7 @@ using Record = std::shared_ptr<PhotoRecordModel>;
 // The photo's path of a file key; none for a key that names no file of the folder.
 using ImagePathFactory = std::function<std::optional<std::string>(const std::string& fileKey)>;
 
-// Keys that are one plain name, joined to "<root>/<folder>"; the root is read each time.
+// Keys of plain segments joined by '/', joined to "<root>/<folder>"; the root is read each time.
 ImagePathFactory PortfolioPathFactory(std::function<std::string()> root,
                                       std::string folder = "WritingPortfolio");
 

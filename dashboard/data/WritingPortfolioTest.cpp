@@ -105,10 +105,10 @@ TEST_F(WritingPortfolioTest, APhotoTakenHereIsRenamedToTheServicesKeyWithoutADow
   EXPECT_FALSE(source->IsCached(PhotoRecordID(std::nullopt, "gone")));
 }
 
-TEST_F(WritingPortfolioTest, KeysThatAreNoPlainNameTouchNoFile) {
+TEST_F(WritingPortfolioTest, KeysThatClimbOutOrAreNoPlainSegmentsTouchNoFile) {
   auto source = Source();
   Write(Engine::Application::PersistentDataPath() + "/secret", "keep");
-  for (const char* key : {"../secret", "..", "a/b", "/etc/passwd", "sub\\x"}) {
+  for (const char* key : {"../secret", "..", "a/../../secret", "a//b", "/etc/passwd", "sub\\x"}) {
     const PhotoRecordID id(key, std::nullopt);
     EXPECT_FALSE(source->IsCached(id)) << key;
     EXPECT_EQ(Await(source->GetAsync(id)), nullptr) << key;
@@ -128,55 +128,27 @@ TEST_F(WritingPortfolioTest, KeysThatAreNoPlainNameTouchNoFile) {
   EXPECT_TRUE(thumbnails->made.empty());
 }
 
-// Writes "photo of <key>" or "thumb of <key>" where asked.
-class Downloads : public VeskHandwritingModule::IVeskHandwriting {
- public:
-  std::vector<std::string> asked;
-  Engine::Task<VeskWeb::Bytes> DownloadImageAsync(const std::optional<std::string>&) override {
-    throw std::logic_error("unused");
-  }
-  Engine::Task<void> DownloadImageAsync(const std::optional<std::string>& key,
-                                        const std::optional<std::string>& path) override {
-    asked.push_back("photo " + *key);
-    Files::WriteAllText(*path, "photo of " + *key);
-    return Engine::Task<>::CompletedTask();
-  }
-  Engine::Task<VeskWeb::Bytes> DownloadThumbnailAsync(const std::optional<std::string>&) override {
-    throw std::logic_error("unused");
-  }
-  Engine::Task<void> DownloadThumbnailAsync(const std::optional<std::string>& key,
-                                            const std::optional<std::string>& path) override {
-    asked.push_back("thumb " + *key);
-    Files::WriteAllText(*path, "thumb of " + *key);
-    return Engine::Task<>::CompletedTask();
-  }
-  Engine::Task<std::vector<VeskHandwritingModule::WritingScore>> GetWritingScoresAsync(
-      const std::optional<std::string>&, const std::optional<std::string>&,
-      const std::optional<std::string>&) override {
-    throw std::logic_error("unused");
-  }
-  Engine::Task<void> UploadImageAsync(const std::optional<std::string>&, const std::optional<std::string>&,
-                                      const std::optional<std::string>&, const std::vector<std::uint8_t>*,
-                                      VeskHandwritingModule::Metadata*) override {
-    throw std::logic_error("unused");
-  }
-};
-
 TEST_F(WritingPortfolioTest, MissingPhotosOfTheServiceAreDownloadedIntoTheFolder) {
-  auto client = std::make_shared<Downloads>();
-  const std::string root = Engine::Application::PersistentDataPath();
-  WritingPortfolioDataSource source(client, PortfolioPathFactory([root] { return root; }), thumbnails);
-  const PhotoRecordID id("R7", std::nullopt);
-  EXPECT_FALSE(source.IsCached(id));
-  auto thumb = Await(source.GetThumbnailAsync(id));  // makes the folder first
+  auto source = Source();
+  const auto taken = std::string(install.Folder() / "camera.jpg");
+  Write(taken, "photo-bytes");
+  Await(source->AddAsync(Local("L1"), taken));
+  ASSERT_EQ(peer.Photos().size(), 1u);
+  const std::string key = peer.Photos()[0].fileKey;  // "writing/<profile>/<id>.png"
+  ASSERT_NE(key.find('/'), std::string::npos);
+
+  const PhotoRecordID id(key, std::nullopt);
+  EXPECT_FALSE(source->IsCached(id));
+  auto thumb = Await(source->GetThumbnailAsync(id));  // makes the folders first
   ASSERT_TRUE(thumb);
-  EXPECT_EQ(Files::ReadAllText(PathOf("R7") + "_thumb"), "thumb of R7");
-  auto photo = Await(source.GetAsync(id));
+  EXPECT_EQ(thumb->ThumbnailLocation().Path(), PathOf(key) + "_thumb");
+  EXPECT_EQ(Files::ReadAllText(PathOf(key) + "_thumb"), "thumb:photo-by");
+  auto photo = Await(source->GetAsync(id));
   ASSERT_TRUE(photo);
-  EXPECT_EQ(Files::ReadAllText(photo->PhotoLocation().Path()), "photo of R7");
-  EXPECT_TRUE(source.IsCached(id));
-  Await(source.GetAsync(id));  // on the device now: no second download
-  EXPECT_EQ(client->asked, (std::vector<std::string>{"thumb R7", "photo R7"}));
+  EXPECT_EQ(photo->PhotoLocation().Path(), PathOf(key));
+  EXPECT_EQ(Files::ReadAllText(PathOf(key)), "photo-bytes");
+  EXPECT_TRUE(source->IsCached(id));
+  EXPECT_TRUE(peer.Violations().empty());
 }
 
 // Counts which photos are on the device.

@@ -1,6 +1,7 @@
 #include "dashboard/data/WritingScores.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "dashboard/core/DefaultDependencyResolver.h"
 #include "dashboard/core/TaskExtensions.h"
@@ -57,12 +58,21 @@ std::shared_ptr<WritingScoreModel> WritingScoreModel::CreateLocalScore(const std
                                              createTime, photoSize, std::move(map), false);
 }
 
-bool IsPlainFileKey(const std::optional<std::string>& key) {
-  if (!key || key->empty() || *key == "." || *key == "..") return false;
-  return std::all_of(key->begin(), key->end(), [](char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
-           c == '_' || c == '-';
-  });
+bool IsSafeFileKey(const std::optional<std::string>& key) {
+  if (!key || key->empty()) return false;
+  size_t start = 0;
+  while (true) {
+    const size_t end = std::min(key->find('/', start), key->size());
+    const std::string_view segment(key->data() + start, end - start);
+    if (segment.empty() || segment == "." || segment == "..") return false;
+    const bool plain = std::all_of(segment.begin(), segment.end(), [](char c) {
+      return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
+             c == '_' || c == '-';
+    });
+    if (!plain) return false;
+    if (end == key->size()) return true;
+    start = end + 1;
+  }
 }
 
 }  // namespace VazDashboard::Model::WritingPortfolio

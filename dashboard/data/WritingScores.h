@@ -102,9 +102,9 @@ class WritingScoreModel {
 using Score = std::shared_ptr<WritingScoreModel>;
 using Scores = std::vector<Score>;
 
-// A key names a device file only when it is one plain name: letters, digits, '.', '_', '-', and
-// not "." or "..".
-bool IsPlainFileKey(const std::optional<std::string>& key);
+// A key names a device file only when it is one or more plain segments (letters, digits, '.', '_',
+// '-'; none empty, "." or "..") joined by '/'.
+bool IsSafeFileKey(const std::optional<std::string>& key);
 
 }  // namespace VazDashboard::Model::WritingPortfolio
 

@@ -161,7 +161,7 @@ TEST_F(WritingScoresTest, ACancelledListingEndsEmptyAndLeavesTheCache) {
   EXPECT_FALSE(cache->TryGetValue(WritingCategoryID("7", "writing", "1"), kept));
 }
 
-TEST(WritingFileKeyTest, OnlyPlainNamesNameADeviceFile) {
+TEST(WritingFileKeyTest, OnlyPlainSegmentsNameADeviceFile) {
   struct Case {
     std::optional<std::string> key;
     bool plain;
@@ -172,13 +172,19 @@ TEST(WritingFileKeyTest, OnlyPlainNamesNameADeviceFile) {
                {".", false},
                {"..", false},
                {"../x", false},
-               {"a/b", false},
+               {"a/b", true},
+               {"writing/7/w1.png", true},
                {"/etc/passwd", false},
+               {"a//b", false},
+               {"a/", false},
+               {"a/./b", false},
+               {"writing/../../x", false},
+               {"a/..", false},
                {"a\\b", false},
                {"a b", false},
                {"\xc3\xa9", false}};
   for (const auto& c : cases)
-    EXPECT_EQ(Model::WritingPortfolio::IsPlainFileKey(c.key), c.plain) << c.key.value_or("none");
+    EXPECT_EQ(Model::WritingPortfolio::IsSafeFileKey(c.key), c.plain) << c.key.value_or("none");
 }
 
 }  // namespace

@@ -177,10 +177,43 @@ CompositionRoot::CompositionRoot(References references)
       errorInformationPresenter([this] {
         return std::make_shared<ErrorInformationPresenter>(
             refs.viewResolver->Resolve<ErrorInformationPresenter, IErrorInformationView>());
-      }) {
+      }),
+      profileInformation([this] { return MakeProfileInformation(); }),
+      phonemeInformationPopup([this] {
+        return std::make_shared<PhonemeInformationPresenter>(
+            refs.viewResolver->Resolve<PhonemeInformationPresenter, IPhonemeInformationView>(),
+            PhonemeSchedulerService(), ProfileInformationRepository()->ProfileID());
+      }),
+      photoPresenter([this] {
+        return std::make_shared<PhotoPresenter>(refs.viewResolver->Resolve<PhotoPresenter, IPhotoView>());
+      }),
+      keywordSchedulerAdd([this] {
+        return std::make_shared<KeywordSchedulerPresenter>(
+            refs.viewResolver->Resolve<KeywordSchedulerPresenter, IKeywordSchedulerView>("add"), KeywordScheduler());
+      }),
+      keywordSchedulerRemove([this] {
+        return std::make_shared<KeywordSchedulerPresenter>(
+            refs.viewResolver->Resolve<KeywordSchedulerPresenter, IKeywordSchedulerView>("remove"),
+            KeywordScheduler());
+      }),
+      homePage([this] { return MakeHomePage(); }),
+      overallProgressPage([this] { return MakeOverallProgressPage(); }),
+      achievementsPage([this] { return MakeAchievementsPage(); }),
+      readingAnalysisPage([this] { return MakeReadingAnalysisPage(); }),
+      schedulePage([this] { return MakeSchedulePage(); }),
+      vocabularySizePage([this] { return MakeVocabularySizePage(); }),
+      phonemeAnalysisPage([this] { return MakePhonemeAnalysisPage(); }),
+      prewritingAnalysisPage([this] { return MakePrewritingAnalysisPage(); }),
+      speechAnalysisPage([this] { return MakeSpeechAnalysisPage(); }),
+      photoCapturePage([this] { return MakePhotoCapturePage(); }),
+      writingPortfolioPage([this] { return MakeWritingPortfolioPage(); }),
+      writingAnalysisPage([this] { return MakeWritingAnalysisPage(); }) {
   if (!refs.viewResolver) return;
+  WeeklyReportPopup = [this](const WeeklyReport::Report& report) { ShowWeeklyReport(report); };
+  DailyReportPopup = [this](const Model::DailyReportCardModel& card) { ShowDailyReport(card); };
   activityIndicator = std::make_shared<ActivityIndicatorPresenter>(
       refs.viewResolver->Resolve<ActivityIndicatorPresenter, IActivityIndicatorView>());
+  if (refs.navigationBarItemConfigRegistry) navigationBar = MakeNavigationBar();
   UITask::SetActivityIndicator(activityIndicator);
   UITask::SetErrorDialogDisplayer([this, alive = alive](const UserError& error) {
     if (*alive) DisplayErrorInformation(error);

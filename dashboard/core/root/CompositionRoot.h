@@ -13,7 +13,12 @@
 #include "dashboard/core/LiveData.h"
 #include "dashboard/core/NavigationService.h"
 #include "dashboard/core/ViewResolver.h"
+#include "dashboard/analysis/AnalysisPages.h"
 #include "dashboard/core/root/LazySlot.h"
+#include "dashboard/home/HomePages.h"
+#include "dashboard/widgets/NavigationBar.h"
+#include "dashboard/widgets/Popups.h"
+#include "dashboard/widgets/Toggles.h"
 #include "dashboard/data/DailyMetrics.h"
 #include "dashboard/data/DailyMetricsRepository.h"
 #include "dashboard/data/DailyReportService.h"
@@ -53,7 +58,7 @@ class HandwritingConfigRegistry;
 
 namespace VazDashboard::Ioc {
 
-class CompositionRoot {
+class CompositionRoot : public ISkillPageNavigator {
  public:
   struct References {
     // Without a view resolver no views are made (no busy indicator, no error popup).
@@ -153,7 +158,7 @@ class CompositionRoot {
   // A new one per call (the home page's inbox makes its own).
   std::shared_ptr<Services::IDailyReportService> MakeDailyReportService();
 
-  // Where the weekly and daily report cards are shown; the pages set them.
+  // Where the weekly and daily report cards are shown: a new report popup each time.
   std::function<void(const Repository::WeeklyReport::Report&)> WeeklyReportPopup;
   std::function<void(const Model::DailyReportCardModel&)> DailyReportPopup;
 
@@ -166,6 +171,55 @@ class CompositionRoot {
   }
   // Fills the error popup with the error and presents it as a modal; nothing once disposed.
   void DisplayErrorInformation(const UserError& error);
+
+  // The navigation bar made during construction; none without a view resolver.
+  const std::shared_ptr<NavigationBarPresenter>& GetNavigationBar() const { return navigationBar; }
+  // What a navigation-bar item of the page runs when tapped (none for no action); InvalidOperation
+  // for None.
+  std::function<void()> GetNavSelector(Presentation::Enums::PageId pageId);
+
+  // Pages, made on first use and kept.
+  std::shared_ptr<HomePresenter> HomePage() { return homePage.Get(); }
+  std::shared_ptr<OverallProgressPresenter> OverallProgressPage() { return overallProgressPage.Get(); }
+  std::shared_ptr<AchievementsPresenter> AchievementsPage() { return achievementsPage.Get(); }
+  std::shared_ptr<ReadingAnalysisPresenter> ReadingAnalysisPage() { return readingAnalysisPage.Get(); }
+  std::shared_ptr<KeywordListPresenter> SchedulePage() { return schedulePage.Get(); }
+  std::shared_ptr<VocabularySizePresenter> VocabularySizePage() { return vocabularySizePage.Get(); }
+  std::shared_ptr<PhonemeAnalysisPresenter> PhonemeAnalysisPage() { return phonemeAnalysisPage.Get(); }
+  std::shared_ptr<HandwritingAnalysisPresenter> PrewritingAnalysisPage() { return prewritingAnalysisPage.Get(); }
+  std::shared_ptr<SpeechAnalysisPresenter> SpeechAnalysisPage() { return speechAnalysisPage.Get(); }
+  std::shared_ptr<PhotoCapturePresenter> PhotoCapturePage() { return photoCapturePage.Get(); }
+  std::shared_ptr<HandwritingPortfolioPresenter> WritingPortfolioPage() { return writingPortfolioPage.Get(); }
+  std::shared_ptr<WritingAnalysisPresenter> WritingAnalysisPage() { return writingAnalysisPage.Get(); }
+
+  // Navigation: reset to a page, push one over the current page, or present a popup.
+  void NavigateToHomePage();
+  void NavigateToOverallProgressPage();
+  void NavigateToAchievementsPage(std::shared_ptr<Configuration::ProgramConfig> program);
+  void NavigateToSchedulePage();
+  void NavigateToReadingAnalysisPage() override;
+  void NavigateToVocabularySizePage();
+  void NavigateToPhonemeAnalysisPage() override;
+  // The writing analysis page, whose first tab is the prewriting analysis page.
+  void NavigateToPrewritingAnalysisPage() override;
+  void NavigateToWritingPortfolio();
+  void NavigateToSpeechAnalysisPage() override;
+  void NavigateToPhotoCapture();
+
+  // Popups: the slot ones are made once, the others anew on every call.
+  std::shared_ptr<PhonemeInformationPresenter> PhonemeInformationPopup() { return phonemeInformationPopup.Get(); }
+  std::shared_ptr<PhotoPresenter> PhotoPopup() { return photoPresenter.Get(); }
+  std::shared_ptr<KeywordSchedulerPresenter> KeywordSchedulerAddPresenter() { return keywordSchedulerAdd.Get(); }
+  std::shared_ptr<KeywordSchedulerPresenter> KeywordSchedulerRemovePresenter() {
+    return keywordSchedulerRemove.Get();
+  }
+  void NavigateToPhotoPresenter(std::shared_ptr<Engine::Sprite> picture);
+  void NavigateToPhonemeInformation();
+  void NavigateToScreenTimeInformation();
+  void NavigateToRecommendedKeywordInformation();
+  void NavigateToDeliverablesInfo();
+  void VocabularySizeInfoPopup();
+  void KeywordReschedulerPopup(const std::vector<Model::WordStatisticsModel>& words, bool reschedule);
 
   // Disposes the storage provider (making it when it was never used), once; the UI-task defaults
   // that are still this root's are cleared.
@@ -225,6 +279,45 @@ class CompositionRoot {
   LazySlot<Services::ISpriteCreator> spriteCreator;
   LazySlot<VazDashboard::CallBackActionsWithLauncherService> callBackActionsWithLauncherService;
   LazySlot<ErrorInformationPresenter> errorInformationPresenter;
+  LazySlot<ProfileInformationPresenter> profileInformation;
+  LazySlot<PhonemeInformationPresenter> phonemeInformationPopup;
+  LazySlot<PhotoPresenter> photoPresenter;
+  LazySlot<KeywordSchedulerPresenter> keywordSchedulerAdd;
+  LazySlot<KeywordSchedulerPresenter> keywordSchedulerRemove;
+  LazySlot<HomePresenter> homePage;
+  LazySlot<OverallProgressPresenter> overallProgressPage;
+  LazySlot<AchievementsPresenter> achievementsPage;
+  LazySlot<ReadingAnalysisPresenter> readingAnalysisPage;
+  LazySlot<KeywordListPresenter> schedulePage;
+  LazySlot<VocabularySizePresenter> vocabularySizePage;
+  LazySlot<PhonemeAnalysisPresenter> phonemeAnalysisPage;
+  LazySlot<HandwritingAnalysisPresenter> prewritingAnalysisPage;
+  LazySlot<SpeechAnalysisPresenter> speechAnalysisPage;
+  LazySlot<PhotoCapturePresenter> photoCapturePage;
+  LazySlot<HandwritingPortfolioPresenter> writingPortfolioPage;
+  LazySlot<WritingAnalysisPresenter> writingAnalysisPage;
+  std::shared_ptr<NavigationBarPresenter> navigationBar;
+
+  std::shared_ptr<NavigationBarPresenter> MakeNavigationBar();
+  std::shared_ptr<ProfileInformationPresenter> MakeProfileInformation();
+  std::shared_ptr<HomePresenter> MakeHomePage();
+  std::shared_ptr<OverallProgressPresenter> MakeOverallProgressPage();
+  std::shared_ptr<AchievementsPresenter> MakeAchievementsPage();
+  std::shared_ptr<ReadingAnalysisPresenter> MakeReadingAnalysisPage();
+  std::shared_ptr<KeywordListPresenter> MakeSchedulePage();
+  std::shared_ptr<VocabularySizePresenter> MakeVocabularySizePage();
+  std::shared_ptr<PhonemeAnalysisPresenter> MakePhonemeAnalysisPage();
+  std::shared_ptr<HandwritingAnalysisPresenter> MakePrewritingAnalysisPage();
+  std::shared_ptr<SpeechAnalysisPresenter> MakeSpeechAnalysisPage();
+  std::shared_ptr<PhotoCapturePresenter> MakePhotoCapturePage();
+  std::shared_ptr<HandwritingPortfolioPresenter> MakeWritingPortfolioPage();
+  std::shared_ptr<WritingAnalysisPresenter> MakeWritingAnalysisPage();
+  std::shared_ptr<ToggleGroupPresenter> MakeTabBar(const std::string& contract);
+  std::vector<std::string> DayLabels() const;
+  void ResetTo(const std::shared_ptr<IPagePresenter>& page);
+  void Present(const std::shared_ptr<IPresenter>& popup);
+  void ShowWeeklyReport(const Repository::WeeklyReport::Report& report);
+  void ShowDailyReport(const Model::DailyReportCardModel& card);
 };
 
 }  // namespace VazDashboard::Ioc

@@ -1,0 +1,126 @@
+// The lesson map's dashboard button on the wired app: with network and a signed-in account it
+// opens the parents' dashboard on its home page with the child's profile, the account and the level.
+#include <gtest/gtest.h>
+
+#include "accounts/profiles/ProfileManager.h"
+#include "app/binary/SubsystemWiring.h"
+#include "app/root/AppTest.h"
+#include "app/scenes/AppScenes.h"
+#include "dashboard/core/root/Dashboard.h"
+#include "engine/state/CommonGlobalStateData.h"
+#include "lessons/flow/LessonFlow.h"
+#include "lessons/map/QSKNavi.h"
+#include "platform/assets/AudioClip.h"
+#include "platform/assets/AudioCodec.h"
+#include "platform/device/Reachability.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Button.h"
+#include "records/collection/LessonEventsBridge.h"
+#include "tests/peers/LoopbackHttpServer.h"
+
+namespace {
+
+using VazDashboard::VazDashboardInstance;
+
+class DashboardWiringTest : public AppTest {
+ protected:
+  // The embedded default, or the online start against the message-server peer.
+  void StartOnTheMap(bool online = false) {
+    LessonFlow::Install();
+    LessonEventsBridge::Connect();
+    SubsystemWiring::WireSubsystems({});
+    SubsystemWiring::RegisterActivityScenes();
+    Engine::Reachability::Inject(Engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    AppScenes::Root().forceOffline = !online;
+    StartApp(/*useWebServer=*/online);
+    ASSERT_TRUE(WaitForScene(online ? "ProductIntroductionScene" : "ModeSelectScene"));
+    App()->NextSceneChange(SceneLevel::MainScene);
+    ASSERT_TRUE(WaitForScene("MainScene"));
+    ASSERT_TRUE(StepUntil([] { return QSKNaviManager::Instance() != nullptr; }));
+  }
+  void TearDown() override {
+    VazDashboardInstance::Destroy();
+    AppTest::TearDown();
+  }
+  static void TapDashboardButton() {
+    auto* bar = QSKNaviManager::Instance();
+    ASSERT_NE(bar, nullptr);
+    // The button sits in the fold-out menu.
+    if (!bar->LearningSummaryButton->gameObject()->activeInHierarchy()) bar->OnClickMenuButton();
+    StepFrames(2);
+    ASSERT_TRUE(bar->LearningSummaryButton->gameObject()->activeInHierarchy());
+    bar->LearningSummaryButton->Press();
+    StepFrames(3);
+  }
+};
+
+TEST_F(DashboardWiringTest, TheMapsButtonWithNetworkAndATokenOpensTheHomePageWithTheProfilePosted) {
+  StartOnTheMap();
+  CommonGlobalStateData::accessToken() = "token-1";
+  ASSERT_EQ(VazDashboardInstance::Instance(), nullptr);
+  TapDashboardButton();
+  auto* dashboard = VazDashboardInstance::Instance();
+  ASSERT_NE(dashboard, nullptr);
+  EXPECT_TRUE(dashboard->gameObject()->activeInHierarchy());
+  ASSERT_TRUE(dashboard->Root());
+  auto home = dashboard->Root()->HomePage();
+  EXPECT_TRUE(home->IsVisible());
+  EXPECT_EQ(dashboard->Navigation()->ActivePageLiveData()->Value(), home);
+  auto* homeView = Engine::GameObject::Find("VazDashboardCanvas/PageContainer/HomePresenter(Clone)");
+  EXPECT_NE(homeView, nullptr);
+  auto repository = dashboard->Root()->ProfileInformationRepository();
+  auto* profiles = ProfileManager::Instance();
+  EXPECT_EQ(repository->ProfileID()->Value(), profiles ? profiles->KidsProfileID() : std::string());
+  EXPECT_TRUE(static_cast<bool>(dashboard->Root()->CallBackActionsWithLauncherService()->ProfileNameClicked));
+  EXPECT_TRUE(static_cast<bool>(
+      dashboard->Root()->CallBackActionsWithLauncherService()->GetNativeAudioClipFromLauncher));
+
+  // The profile header leaves for the profile settings screen.
+  auto header = dashboard->Root()->GetNavigationBar()->ProfileHeader();
+  dynamic_cast<Engine::Component*>(header->View())->GetComponent<Engine::Button>()->Press();
+  EXPECT_FALSE(dashboard->gameObject()->activeSelf());
+  EXPECT_TRUE(WaitForScene("Settings_VAZKidsInformation_renewal"));
+}
+
+TEST_F(DashboardWiringTest, WithoutNetworkOrATokenTheButtonMakesNoDashboard) {
+  StartOnTheMap();
+  CommonGlobalStateData::accessToken() = "token-1";
+  Engine::Reachability::Inject(Engine::NetworkReachability::NotReachable);
+  TapDashboardButton();
+  EXPECT_EQ(VazDashboardInstance::Instance(), nullptr);
+  Engine::Reachability::Inject(Engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+  CommonGlobalStateData::accessToken().clear();
+  TapDashboardButton();
+  EXPECT_EQ(VazDashboardInstance::Instance(), nullptr);
+}
+
+TEST_F(DashboardWiringTest, TheModelAudioActionFetchesAWavByTheSignedUrl) {
+  StartOnTheMap(/*online=*/true);
+  Peers::MessageServerPeer::Account account;
+  account.accountId = "acc-1";
+  account.email = "acc-1@example.com";
+  account.pw = "secret";
+  peer.AddAccount(account);
+  CommonGlobalStateData::accessToken() = peer.GetAccount("acc-1").accessToken;
+  TapDashboardButton();
+  auto* dashboard = VazDashboardInstance::Instance();
+  ASSERT_NE(dashboard, nullptr);
+  // The model-audio action fetches the sentence's recording by the message server's signed URL.
+  std::vector<float> wave(800, 0.25f);
+  const auto bytes = Engine::AudioCodec::EncodeWav(wave, 1, 8000);
+  std::vector<std::string> asked;
+  peer.Server().Get("/storage/(.*)", [&asked, bytes](const httplib::Request& req, httplib::Response& res) {
+    asked.push_back(req.matches[1]);
+    res.set_content(std::string(bytes.begin(), bytes.end()), "audio/wav");
+  });
+  std::optional<std::pair<int, bool>> heard;
+  dashboard->Root()->CallBackActionsWithLauncherService()->GetNativeAudioClipFromLauncher(
+      "s1/hello.wav", [&](Engine::AudioClip* clip, bool ok) { heard = {clip ? clip->samples() : -1, ok}; });
+  ASSERT_TRUE(StepUntil([&] { return heard.has_value(); }));
+  EXPECT_EQ(heard->first, 800);
+  EXPECT_TRUE(heard->second);
+  EXPECT_EQ(asked, std::vector<std::string>{"launcher/dashboard/speakingportfolio/s1/hello.wav"});
+
+}
+
+}  // namespace

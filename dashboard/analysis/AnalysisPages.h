@@ -1,0 +1,159 @@
+#pragma once
+// The skill pages: reading, phoneme, prewriting, speech, the writing portfolio and the writing
+// analysis page that shows prewriting and the portfolio as its two tabs. Each keeps what it is
+// given; its view shows the presenter's name.
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "dashboard/data/PhonemeConfigRegistry.h"
+#include "dashboard/data/PhonemeStatistics.h"
+#include "dashboard/data/PrewritingAnalysis.h"
+#include "dashboard/data/WritingPortfolio.h"
+#include "dashboard/home/HomePages.h"
+#include "platform/runtime/DateTime.h"
+
+namespace VazDashboard {
+
+// A page with a tab bar ("Progress" first) placed on it.
+template <class V, PageId Id>
+class TabbedPage : public PlaceholderPage<V, Id> {
+ public:
+  TabbedPage(V* view, std::shared_ptr<ToggleGroupPresenter> tabBar)
+      : PlaceholderPage<V, Id>(view), tabBar(std::move(tabBar)) {
+    PlaceUnder(this->tabBar, view);
+  }
+  const std::shared_ptr<ToggleGroupPresenter>& TabBar() const { return tabBar; }
+  void Show() override {
+    PlaceholderPage<V, Id>::Show();
+    if (!tabBar) return;
+    tabBar->Show();
+    tabBar->Select("Progress");
+  }
+  void Hide() override {
+    if (tabBar) tabBar->Hide();
+    PlaceholderPage<V, Id>::Hide();
+  }
+
+ private:
+  std::shared_ptr<ToggleGroupPresenter> tabBar;
+};
+
+class IReadingAnalysisView : public virtual IView {};
+class IPhonemeAnalysisView : public virtual IView {};
+class IHandwritingAnalysisView : public virtual IView {};
+class ISpeechAnalysisView : public virtual IView {};
+class IHandwritingPortfolioView : public virtual IView {};
+class IWritingAnalysisView : public virtual IView {};
+
+class ReadingAnalysisPresenter : public TabbedPage<IReadingAnalysisView, PageId::ReadingAnalysis> {
+ public:
+  ReadingAnalysisPresenter(IReadingAnalysisView* view, ProfileIDValue profileID,
+                           std::shared_ptr<ToggleGroupPresenter> tabBar, std::function<void()> navigateToDeliverablesInfo)
+      : TabbedPage(view, std::move(tabBar)),
+        profileID(std::move(profileID)),
+        navigateToDeliverablesInfo(std::move(navigateToDeliverablesInfo)) {}
+
+ private:
+  ProfileIDValue profileID;
+  std::function<void()> navigateToDeliverablesInfo;
+};
+
+class PhonemeAnalysisPresenter : public PlaceholderPage<IPhonemeAnalysisView, PageId::PhonemeAnalysis> {
+ public:
+  PhonemeAnalysisPresenter(IPhonemeAnalysisView* view, ProfileIDValue profileID,
+                           std::shared_ptr<Repository::PhonemeStatistics::IPhonemeStatisticsRepository> phonemes)
+      : PlaceholderPage(view), profileID(std::move(profileID)), phonemes(std::move(phonemes)) {}
+
+ private:
+  ProfileIDValue profileID;
+  std::shared_ptr<Repository::PhonemeStatistics::IPhonemeStatisticsRepository> phonemes;
+};
+
+// The prewriting tab of the writing analysis page.
+class HandwritingAnalysisPresenter
+    : public PlaceholderPage<IHandwritingAnalysisView, PageId::HandwritingAnalysis> {
+ public:
+  HandwritingAnalysisPresenter(
+      IHandwritingAnalysisView* view,
+      std::shared_ptr<Repository::PrewritingAnalysis::IPrewritingAnalysisRepository> prewriting,
+      ProfileIDValue profileID, std::vector<std::string> dayLabels, Engine::DayOfWeek weekStartDay)
+      : PlaceholderPage(view),
+        prewriting(std::move(prewriting)),
+        profileID(std::move(profileID)),
+        dayLabels(std::move(dayLabels)),
+        weekStartDay(weekStartDay) {}
+  const std::vector<std::string>& DayLabels() const { return dayLabels; }
+
+ private:
+  std::shared_ptr<Repository::PrewritingAnalysis::IPrewritingAnalysisRepository> prewriting;
+  ProfileIDValue profileID;
+  std::vector<std::string> dayLabels;
+  Engine::DayOfWeek weekStartDay;
+};
+
+class SpeechAnalysisPresenter : public TabbedPage<ISpeechAnalysisView, PageId::SpeechAnalysis> {
+ public:
+  SpeechAnalysisPresenter(ISpeechAnalysisView* view, ProfileIDValue profileID,
+                          std::shared_ptr<ToggleGroupPresenter> tabBar)
+      : TabbedPage(view, std::move(tabBar)), profileID(std::move(profileID)) {}
+
+ private:
+  ProfileIDValue profileID;
+};
+
+using GalleryAction =
+    std::function<void(const std::string& activityID, std::shared_ptr<Configuration::HandwritingItemConfig>)>;
+
+class HandwritingPortfolioPresenter
+    : public PlaceholderPage<IHandwritingPortfolioView, PageId::WritingPortfolio> {
+ public:
+  HandwritingPortfolioPresenter(
+      IHandwritingPortfolioView* view,
+      std::shared_ptr<Services::WritingPortfolio::IWritingPortfolioPhotoService> photos,
+      std::shared_ptr<Configuration::HandwritingConfigRegistry> handwriting, GalleryAction navigateToGallery,
+      ProfileIDValue profileID)
+      : PlaceholderPage(view),
+        photos(std::move(photos)),
+        handwriting(std::move(handwriting)),
+        navigateToGallery(std::move(navigateToGallery)),
+        profileID(std::move(profileID)) {}
+
+ private:
+  std::shared_ptr<Services::WritingPortfolio::IWritingPortfolioPhotoService> photos;
+  std::shared_ptr<Configuration::HandwritingConfigRegistry> handwriting;
+  GalleryAction navigateToGallery;
+  ProfileIDValue profileID;
+};
+
+// Two tabs: "Progress" (the prewriting page, first) and "Portfolio" (the writing portfolio page).
+class WritingAnalysisPresenter : public PlaceholderPage<IWritingAnalysisView, PageId::HandwritingAnalysis> {
+ public:
+  WritingAnalysisPresenter(IWritingAnalysisView* view, std::shared_ptr<ToggleGroupPresenter> tabBar,
+                           std::shared_ptr<HandwritingAnalysisPresenter> prewritingPage,
+                           std::shared_ptr<HandwritingPortfolioPresenter> portfolioPage);
+  const std::shared_ptr<ToggleGroupPresenter>& TabBar() const { return tabBar; }
+  const std::shared_ptr<HandwritingAnalysisPresenter>& PrewritingPage() const { return prewritingPage; }
+  const std::shared_ptr<HandwritingPortfolioPresenter>& PortfolioPage() const { return portfolioPage; }
+
+  void Show() override;
+  void Hide() override;
+
+ private:
+  void ShowTab(const std::string& id);
+
+  std::shared_ptr<ToggleGroupPresenter> tabBar;
+  std::shared_ptr<HandwritingAnalysisPresenter> prewritingPage;
+  std::shared_ptr<HandwritingPortfolioPresenter> portfolioPage;
+};
+
+DASHBOARD_PLACEHOLDER_VIEW(ReadingAnalysisPresenter, ReadingAnalysisView, IReadingAnalysisView)
+DASHBOARD_PLACEHOLDER_VIEW(PhonemeAnalysisPresenter, PhonemeAnalysisView, IPhonemeAnalysisView)
+DASHBOARD_PLACEHOLDER_VIEW(HandwritingAnalysisPresenter, HandwritingAnalysisView, IHandwritingAnalysisView)
+DASHBOARD_PLACEHOLDER_VIEW(SpeechAnalysisPresenter, SpeechAnalysisView, ISpeechAnalysisView)
+DASHBOARD_PLACEHOLDER_VIEW(HandwritingPortfolioPresenter, HandwritingPortfolioView, IHandwritingPortfolioView)
+DASHBOARD_PLACEHOLDER_VIEW(WritingAnalysisPresenter, WritingAnalysisView, IWritingAnalysisView)
+
+}  // namespace VazDashboard

@@ -1,0 +1,249 @@
+// The composition root's pages, the navigation bar and the navigation operations.
+#include "dashboard/core/root/CompositionRoot.h"
+
+#include "dashboard/data/PhonemeConfigRegistry.h"
+#include "dashboard/data/ProgramConfigRegistry.h"
+#include "engine/localization/Localization.h"
+#include "platform/runtime/Errors.h"
+
+namespace VazDashboard::Ioc {
+
+using namespace Repository;
+using Presentation::Enums::PageId;
+
+std::shared_ptr<ProfileInformationPresenter> CompositionRoot::MakeProfileInformation() {
+  return std::make_shared<ProfileInformationPresenter>(
+      refs.viewResolver->Resolve<ProfileInformationPresenter, IProfileInformationView>(),
+      ProfileInformationRepository()->Profile(), CallBackActionsWithLauncherService());
+}
+
+std::shared_ptr<NavigationBarPresenter> CompositionRoot::MakeNavigationBar() {
+  auto* groupView = refs.viewResolver->Resolve<ToggleGroupPresenter, IToggleGroupView>(NavBarToggleGroupContract);
+  std::vector<std::shared_ptr<ITogglePresenter>> items;
+  for (const auto& entry : refs.navigationBarItemConfigRegistry->Entries()) {
+    auto* view = refs.viewResolver->Resolve<NavigationBarItemPresenter, INavigationBarItemView>();
+    items.push_back(std::make_shared<NavigationBarItemPresenter>(view, entry.ID, entry.Name, entry.Sprite,
+                                                                 GetNavSelector(entry.ID)));
+  }
+  auto group = std::make_shared<ToggleGroupPresenter>(groupView, std::move(items));
+  auto* barView = refs.viewResolver->Resolve<NavigationBarPresenter, INavigationBarView>();
+  return std::make_shared<NavigationBarPresenter>(
+      barView, group, profileInformation.Get(),
+      refs.navigationService ? refs.navigationService->ActivePageLiveData() : nullptr);
+}
+
+std::function<void()> CompositionRoot::GetNavSelector(PageId pageId) {
+  switch (pageId) {
+    case PageId::None:
+      throw Engine::InvalidOperationException("[NavigationBarItemConfigRegistry] PageId is set to None");
+    case PageId::OverallProgress:
+      return [this] { NavigateToOverallProgressPage(); };
+    case PageId::Achievement:
+    case PageId::HandwritingGallery:
+      return nullptr;
+    case PageId::ReadingAnalysis:
+      return [this] { NavigateToReadingAnalysisPage(); };
+    case PageId::Schedule:
+      return [this] { NavigateToSchedulePage(); };
+    case PageId::VocabularySize:
+      return [this] { NavigateToVocabularySizePage(); };
+    case PageId::PhonemeAnalysis:
+      return [this] { NavigateToPhonemeAnalysisPage(); };
+    case PageId::HandwritingAnalysis:
+      return [this] { NavigateToPrewritingAnalysisPage(); };
+    case PageId::WritingPortfolio:
+      return [this] { NavigateToWritingPortfolio(); };
+    case PageId::SpeechAnalysis:
+      return [this] { NavigateToSpeechAnalysisPage(); };
+    case PageId::PhotoCapture:
+      return [this] { NavigateToPhotoCapture(); };
+    default:
+      return [this] { NavigateToHomePage(); };
+  }
+}
+
+std::vector<std::string> CompositionRoot::DayLabels() const {
+  std::vector<std::string> labels;
+  for (const char* day : Days) labels.push_back(Localization::Localization::LT(day));
+  return labels;
+}
+
+std::shared_ptr<HomePresenter> CompositionRoot::MakeHomePage() {
+  auto* view = refs.viewResolver->Resolve<HomePresenter, IHomeView>();
+  auto profileID = ProfileInformationRepository()->ProfileID();
+  auto inbox = std::make_shared<InboxWidgetPresenter>(
+      refs.viewResolver->Resolve<InboxWidgetPresenter, IInboxWidgetView>(), ProfileInformationRepository(),
+      WeeklyReportService(), MakeDailyReportService());
+  auto programs = std::make_shared<ProgramsProgressWidgetPresenter>(
+      refs.viewResolver->Resolve<ProgramsProgressWidgetPresenter, IProgramsProgressWidgetView>(), profileID,
+      refs.programConfigRegistry, ProfileProgressRepository(),
+      [this](std::shared_ptr<Configuration::ProgramConfig> program) { NavigateToAchievementsPage(program); });
+  auto skills = std::make_shared<SkillsProgressWidgetPresenter>(
+      refs.viewResolver->Resolve<SkillsProgressWidgetPresenter, ISkillsProgressWidgetView>(), profileID,
+      std::make_shared<Services::SkillsProgressSummarizer>(ProgramProgressDetailRepository()), this);
+  return std::make_shared<HomePresenter>(view, navigationBar, inbox, programs, skills);
+}
+
+std::shared_ptr<OverallProgressPresenter> CompositionRoot::MakeOverallProgressPage() {
+  return std::make_shared<OverallProgressPresenter>(
+      refs.viewResolver->Resolve<OverallProgressPresenter, IOverallProgressView>(),
+      ProfileInformationRepository()->ProfileID());
+}
+
+std::shared_ptr<AchievementsPresenter> CompositionRoot::MakeAchievementsPage() {
+  return std::make_shared<AchievementsPresenter>(
+      refs.viewResolver->Resolve<AchievementsPresenter, IAchievementsView>(),
+      ProfileInformationRepository()->ProfileID());
+}
+
+std::shared_ptr<ReadingAnalysisPresenter> CompositionRoot::MakeReadingAnalysisPage() {
+  return std::make_shared<ReadingAnalysisPresenter>(
+      refs.viewResolver->Resolve<ReadingAnalysisPresenter, IReadingAnalysisView>(),
+      ProfileInformationRepository()->ProfileID(), MakeTabBar("reading"), [this] { NavigateToDeliverablesInfo(); });
+}
+
+std::shared_ptr<KeywordListPresenter> CompositionRoot::MakeSchedulePage() {
+  return std::make_shared<KeywordListPresenter>(
+      refs.viewResolver->Resolve<KeywordListPresenter, IKeywordListView>(),
+      ProfileInformationRepository()->ProfileID(), refs.programConfigRegistry, ProgramProgressDetailRepository(),
+      KeywordProficiencyGrouper());
+}
+
+std::shared_ptr<VocabularySizePresenter> CompositionRoot::MakeVocabularySizePage() {
+  return std::make_shared<VocabularySizePresenter>(
+      refs.viewResolver->Resolve<VocabularySizePresenter, IVocabularySizeView>(),
+      ProfileInformationRepository()->ProfileID(), VocabularySizeRepository(), [this] { VocabularySizeInfoPopup(); });
+}
+
+std::shared_ptr<PhonemeAnalysisPresenter> CompositionRoot::MakePhonemeAnalysisPage() {
+  return std::make_shared<PhonemeAnalysisPresenter>(
+      refs.viewResolver->Resolve<PhonemeAnalysisPresenter, IPhonemeAnalysisView>(),
+      ProfileInformationRepository()->ProfileID(), PhonemeStatisticsRepository());
+}
+
+std::shared_ptr<HandwritingAnalysisPresenter> CompositionRoot::MakePrewritingAnalysisPage() {
+  return std::make_shared<HandwritingAnalysisPresenter>(
+      refs.viewResolver->Resolve<HandwritingAnalysisPresenter, IHandwritingAnalysisView>(),
+      PrewritingAnalysisRepository(), ProfileInformationRepository()->ProfileID(), DayLabels(), WeekStartDay);
+}
+
+std::shared_ptr<SpeechAnalysisPresenter> CompositionRoot::MakeSpeechAnalysisPage() {
+  return std::make_shared<SpeechAnalysisPresenter>(
+      refs.viewResolver->Resolve<SpeechAnalysisPresenter, ISpeechAnalysisView>(),
+      ProfileInformationRepository()->ProfileID(), MakeTabBar("speech"));
+}
+
+std::shared_ptr<PhotoCapturePresenter> CompositionRoot::MakePhotoCapturePage() {
+  return std::make_shared<PhotoCapturePresenter>(
+      refs.viewResolver->Resolve<PhotoCapturePresenter, IPhotoCaptureView>(), MediaCaptureService());
+}
+
+std::shared_ptr<HandwritingPortfolioPresenter> CompositionRoot::MakeWritingPortfolioPage() {
+  return std::make_shared<HandwritingPortfolioPresenter>(
+      refs.viewResolver->Resolve<HandwritingPortfolioPresenter, IHandwritingPortfolioView>(),
+      WritingPortfolioPhotoService(), refs.handwritingConfigRegistry, nullptr,
+      ProfileInformationRepository()->ProfileID());
+}
+
+std::shared_ptr<ToggleGroupPresenter> CompositionRoot::MakeTabBar(const std::string& contract) {
+  std::vector<std::shared_ptr<ITogglePresenter>> toggles;
+  for (const char* id : {"Progress", "Portfolio"}) {
+    std::string tab = id;
+    for (auto& c : tab) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    toggles.push_back(std::make_shared<TogglePresenter>(
+        refs.viewResolver->Resolve<TogglePresenter, IToggleView>(contract + "." + tab), id));
+  }
+  return std::make_shared<ToggleGroupPresenter>(
+      refs.viewResolver->Resolve<ToggleGroupPresenter, IToggleGroupView>(contract), std::move(toggles));
+}
+
+std::shared_ptr<WritingAnalysisPresenter> CompositionRoot::MakeWritingAnalysisPage() {
+  return std::make_shared<WritingAnalysisPresenter>(
+      refs.viewResolver->Resolve<WritingAnalysisPresenter, IWritingAnalysisView>(), MakeTabBar("writing"),
+      prewritingAnalysisPage.Get(), writingPortfolioPage.Get());
+}
+
+void CompositionRoot::ResetTo(const std::shared_ptr<IPagePresenter>& page) {
+  if (!disposedValue && refs.navigationService) refs.navigationService->PushAndReset(page);
+}
+
+void CompositionRoot::NavigateToHomePage() { ResetTo(HomePage()); }
+void CompositionRoot::NavigateToOverallProgressPage() { ResetTo(OverallProgressPage()); }
+void CompositionRoot::NavigateToSchedulePage() { ResetTo(SchedulePage()); }
+void CompositionRoot::NavigateToReadingAnalysisPage() { ResetTo(ReadingAnalysisPage()); }
+void CompositionRoot::NavigateToVocabularySizePage() { ResetTo(VocabularySizePage()); }
+void CompositionRoot::NavigateToPhonemeAnalysisPage() { ResetTo(PhonemeAnalysisPage()); }
+void CompositionRoot::NavigateToPrewritingAnalysisPage() { ResetTo(WritingAnalysisPage()); }
+void CompositionRoot::NavigateToWritingPortfolio() { ResetTo(WritingPortfolioPage()); }
+void CompositionRoot::NavigateToSpeechAnalysisPage() { ResetTo(SpeechAnalysisPage()); }
+
+void CompositionRoot::NavigateToAchievementsPage(std::shared_ptr<Configuration::ProgramConfig> program) {
+  if (disposedValue || !refs.navigationService) return;
+  auto page = AchievementsPage();
+  page->ProgramConfig = std::move(program);
+  refs.navigationService->Push(page);
+}
+
+void CompositionRoot::NavigateToPhotoCapture() {
+  if (!disposedValue && refs.navigationService) refs.navigationService->PresentModal(PhotoCapturePage());
+}
+
+void CompositionRoot::Present(const std::shared_ptr<IPresenter>& popup) {
+  if (!disposedValue && refs.navigationService) refs.navigationService->PresentModal(popup);
+}
+
+void CompositionRoot::NavigateToPhotoPresenter(std::shared_ptr<Engine::Sprite> picture) {
+  auto popup = PhotoPopup();
+  popup->PresentPhoto(std::move(picture));
+  Present(popup);
+}
+
+void CompositionRoot::NavigateToPhonemeInformation() { Present(PhonemeInformationPopup()); }
+
+void CompositionRoot::NavigateToScreenTimeInformation() {
+  Present(std::make_shared<GraphInformationPresenter>(
+      refs.viewResolver->Resolve<GraphInformationPresenter, IGraphInformationView>(),
+      static_cast<int>(ScreenTimeLimit.TotalMinutes())));
+}
+
+void CompositionRoot::NavigateToRecommendedKeywordInformation() {
+  Present(std::make_shared<GraphInformationPresenter>(
+      refs.viewResolver->Resolve<GraphInformationPresenter, IGraphInformationView>("keywords"),
+      RecommendedKeywordCount));
+}
+
+void CompositionRoot::NavigateToDeliverablesInfo() {
+  Present(std::make_shared<DeliverablesInfoPresenter>(
+      refs.viewResolver->Resolve<DeliverablesInfoPresenter, IDeliverablesInfoView>()));
+}
+
+void CompositionRoot::VocabularySizeInfoPopup() {
+  Present(std::make_shared<VocabularySizeInfoPresenter>(
+      refs.viewResolver->Resolve<VocabularySizeInfoPresenter, IVocabularySizeInfoView>()));
+}
+
+void CompositionRoot::KeywordReschedulerPopup(const std::vector<Model::WordStatisticsModel>& words,
+                                              bool reschedule) {
+  auto popup = reschedule ? KeywordSchedulerAddPresenter() : KeywordSchedulerRemovePresenter();
+  popup->SetModel(words);
+  Present(popup);
+}
+
+void CompositionRoot::ShowWeeklyReport(const WeeklyReport::Report& report) {
+  auto profiles = ProfileInformationRepository();
+  auto popup = std::make_shared<WeeklyReportPresenter>(
+      refs.viewResolver->Resolve<WeeklyReportPresenter, IWeeklyReportView>(), WeeklyReportNotificationService(),
+      profiles, profiles->Level());
+  popup->SetModel(report);
+  Present(popup);
+}
+
+void CompositionRoot::ShowDailyReport(const Model::DailyReportCardModel& card) {
+  auto profiles = ProfileInformationRepository();
+  auto popup = std::make_shared<DailyReportPresenter>(
+      refs.viewResolver->Resolve<DailyReportPresenter, IDailyReportView>(), profiles, profiles->Level());
+  popup->SetModel(card);
+  Present(popup);
+}
+
+}  // namespace VazDashboard::Ioc

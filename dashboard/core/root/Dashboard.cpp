@@ -1,0 +1,292 @@
+#include "dashboard/core/root/Dashboard.h"
+
+#include "dashboard/core/DialogPresenter.h"
+#include "dashboard/data/ConfigurationAssets.h"
+#include "engine/debug/Debug.h"
+#include "engine/localization/Localization.h"
+#include "engine/popups/PopupSceneKit.h"
+#include "engine/resources/Resources.h"
+#include "platform/assets/FontAsset.h"
+#include "platform/assets/Resources.h"
+#include "platform/device/Application.h"
+#include "platform/runtime/PerWorld.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/Text.h"
+
+namespace VazDashboard {
+
+void Dashboard::Initialize(std::shared_ptr<Repository::Profile::IProfileDataProvider> profileDataProvider,
+                           std::shared_ptr<VeskData::IVeskData> veskData,
+                           std::shared_ptr<VeskSpeechModule::IVeskSpeech> veskSpeech,
+                           std::shared_ptr<VeskHandwritingModule::IVeskHandwriting> veskHandwriting,
+                           bool useMockData) {
+  dependencyResolver = std::make_shared<Ioc::DefaultDependencyResolver>();
+  viewResolver = std::make_shared<ViewResolver>(viewRegistry.get(), viewRegistry.get(), dependencyResolver.get(),
+                                                defaultViewContainer.Get());
+  viewStackService = std::make_shared<ViewStackService>(pageContainer.Get(), backButton.Get());
+  navigationService = std::make_shared<NavigationService>(viewStackService.get(), modalContainer.Get());
+  Ioc::CompositionRoot::References refs;
+  refs.viewResolver = viewResolver.get();
+  refs.navigationService = navigationService.get();
+  refs.programConfigRegistry = programConfigRegistry;
+  refs.phonemeConfigRegistry = phonemeConfigRegistry;
+  refs.navigationBarItemConfigRegistry = navigationBarItemConfigRegistry;
+  refs.medalConfigRegistry = medalConfigRegistry;
+  refs.handwritingConfigRegistry = handwritingConfigRegistry;
+  refs.profileDataProvider = std::move(profileDataProvider);
+  refs.veskData = std::move(veskData);
+  refs.veskSpeech = std::move(veskSpeech);
+  refs.veskHandwriting = std::move(veskHandwriting);
+  refs.useMockData = useMockData;
+  compositionRoot = std::make_shared<Ioc::CompositionRoot>(std::move(refs));
+  compositionRoot->SetPersistantStoragePath(Engine::Application::PersistentDataPath());
+  if (const auto& bar = compositionRoot->GetNavigationBar()) {
+    if (bar->View()) bar->View()->SetParent(navigationBarContainer.Get());
+    bar->Show();
+  }
+  if (const auto& busy = compositionRoot->GetActivityIndicator(); busy && busy->View()) {
+    busy->View()->SetParent(activityIndicatorContainer.Get());
+    busy->Hide();
+  }
+}
+
+void Dashboard::Show() {
+  gameObject()->SetActive(true);
+  if (compositionRoot) compositionRoot->NavigateToHomePage();
+}
+
+void Dashboard::Hide() { gameObject()->SetActive(false); }
+
+void Dashboard::SetAccountID(const std::string& id) {
+  compositionRoot->ProfileInformationRepository()->AccountID()->PostValue(id);
+}
+void Dashboard::SetProfileID(const std::string& id) {
+  compositionRoot->ProfileInformationRepository()->ProfileID()->PostValue(id);
+}
+void Dashboard::SetGalleryPath(const std::string& path) {
+  compositionRoot->ProfileInformationRepository()->GalleryPath()->PostValue(path);
+}
+void Dashboard::SetCurrentLevel(int level) {
+  compositionRoot->ProfileInformationRepository()->Level()->PostValue(level);
+}
+void Dashboard::SetProfileNameClickedAction(std::function<void(const std::string&)> action) {
+  compositionRoot->CallBackActionsWithLauncherService()->ProfileNameClicked = std::move(action);
+}
+void Dashboard::GetNativeAudioClipFromLauncher(NativeAudioProvider provider) {
+  compositionRoot->CallBackActionsWithLauncherService()->GetNativeAudioClipFromLauncher = std::move(provider);
+}
+
+void Dashboard::Dispose() {
+  if (!compositionRoot) return;
+  compositionRoot->Dispose();
+  compositionRoot.reset();
+}
+
+void Dashboard::OnDestroy() { Dispose(); }
+
+namespace {
+
+using PopupSceneKit::MakeButton;
+using PopupSceneKit::MakeImage;
+using PopupSceneKit::MakeRect;
+using PopupSceneKit::MakeText;
+
+// A view template under `parent` showing its presenter's name.
+template <class V>
+V* MakeView(Engine::Transform* parent, Engine::Vector2 size, const std::string& contract = {},
+            bool button = false) {
+  std::string name;
+  auto* shown = MakeImage("", parent, {0, 0}, size);
+  V* view = shown->gameObject()->template AddComponent<V>();
+  name = SimpleTypeName(view->PresenterAttribute()->PresenterType());
+  shown->gameObject()->SetName(contract.empty() ? name : name + "." + contract);
+  if (button) shown->gameObject()->template AddComponent<Engine::Button>();
+  MakeText("Name", shown->transform(), {0, 0}, {size.x - 10, std::min(size.y - 10, 60.0f)}, 28, name);
+  view->SetContract(contract);
+  return view;
+}
+
+std::shared_ptr<ViewRegistry> MakeViews(Engine::Transform* templates) {
+  auto registry = std::make_shared<ViewRegistry>();
+  auto add = [&](BaseView* view) { registry->views.push_back(view); };
+  const Engine::Vector2 page{1440, 1000}, widget{440, 300}, item{340, 70};
+  add(MakeView<ActivityIndicatorView>(templates, {200, 200}));
+  {
+    auto* error = MakeView<ErrorInformationView>(templates, {800, 500});
+    auto* t = error->transform();
+    error->GetComponentInChildren<Engine::Text>(true)->transform()->SetLocalPosition({0, 180, 0});
+    error->title = MakeText("Title", t, {0, 100}, {740, 80}, 40);
+    error->message = MakeText("Message", t, {0, -20}, {740, 160}, 30);
+    error->closeButton = MakeButton("CloseButton", t, {0, -180}, {240, 80}, "OK");
+    add(error);
+  }
+  {
+    auto* bar = MakeView<NavigationBarView>(templates, {420, 1060});
+    bar->GetComponentInChildren<Engine::Text>(true)->transform()->SetLocalPosition({0, 500, 0});
+    add(bar);
+  }
+  {
+    auto* group = MakeView<ToggleGroupView>(templates, {380, 880}, "NavBarToggleGroup");
+    group->GetComponentInChildren<Engine::Text>(true)->gameObject()->SetActive(false);
+    auto* layout = group->gameObject()->AddComponent<Engine::VerticalLayoutGroup>();
+    layout->childForceExpandHeight = false;
+    layout->childControlHeight = false;
+    group->transform()->SetLocalPosition({0, -80, 0});
+    add(group);
+  }
+  add(MakeView<NavigationBarItemView>(templates, item, {}, true));
+  {
+    auto* header = MakeView<ProfileInformationView>(templates, {380, 80}, {}, true);
+    header->transform()->SetLocalPosition({0, 430, 0});
+    add(header);
+  }
+  add(MakeView<HomeView>(templates, page));
+  add(MakeView<InboxWidgetView>(templates, widget));
+  add(MakeView<ProgramsProgressWidgetView>(templates, widget));
+  add(MakeView<SkillsProgressWidgetView>(templates, widget));
+  add(MakeView<OverallProgressView>(templates, page));
+  add(MakeView<AchievementsView>(templates, page));
+  add(MakeView<KeywordListView>(templates, page));
+  add(MakeView<VocabularySizeView>(templates, page));
+  add(MakeView<PhotoCaptureView>(templates, {800, 600}));
+  add(MakeView<ReadingAnalysisView>(templates, page));
+  add(MakeView<PhonemeAnalysisView>(templates, page));
+  add(MakeView<SpeechAnalysisView>(templates, page));
+  add(MakeView<WritingAnalysisView>(templates, page));
+  add(MakeView<HandwritingAnalysisView>(templates, {1400, 800}));
+  add(MakeView<HandwritingPortfolioView>(templates, page));
+  for (BaseView* popup : std::initializer_list<BaseView*>{
+           MakeView<WeeklyReportView>(templates, {900, 700}), MakeView<DailyReportView>(templates, {900, 700}),
+           MakeView<GraphInformationView>(templates, {700, 400}),
+           MakeView<GraphInformationView>(templates, {700, 400}, "keywords"),
+           MakeView<VocabularySizeInfoView>(templates, {700, 400}),
+           MakeView<DeliverablesInfoView>(templates, {700, 400}), MakeView<PhotoView>(templates, {900, 700}),
+           MakeView<PhonemeInformationView>(templates, {700, 500}),
+           MakeView<KeywordSchedulerView>(templates, {700, 500}, "add"),
+           MakeView<KeywordSchedulerView>(templates, {700, 500}, "remove")})
+    add(popup);
+  for (const char* bar : {"reading", "speech", "writing"}) {
+    auto* tabs = MakeView<ToggleGroupView>(templates, {700, 90}, bar);
+    tabs->GetComponentInChildren<Engine::Text>(true)->gameObject()->SetActive(false);
+    tabs->gameObject()->AddComponent<Engine::HorizontalLayoutGroup>();
+    tabs->transform()->SetLocalPosition({0, 440, 0});
+    add(tabs);
+    for (const char* tab : {".progress", ".portfolio"})
+      add(MakeView<ToggleView>(templates, {320, 80}, std::string(bar) + tab, true));
+  }
+  return registry;
+}
+
+Engine::GameObject* BuildDashboard(Engine::Transform* parent) {
+  auto* canvas = PopupSceneKit::MakeCanvas("VazDashboardCanvas", 50);
+  if (parent) canvas->SetParent(parent, false);
+  auto* dashboard = canvas->gameObject()->AddComponent<Dashboard>();
+  MakeImage("Background", canvas, {0, 0}, {1920, 1080});
+  dashboard->navigationBarContainer = MakeRect("NavigationBarContainer", canvas, {-740, 0}, {420, 1060});
+  dashboard->pageContainer = MakeRect("PageContainer", canvas, {220, -30}, {1440, 1000});
+  dashboard->backButton = MakeButton("BackButton", canvas, {-440, 490}, {120, 70}, "<");
+  dashboard->modalContainer = MakeRect("ModalContainer", canvas, {0, 0}, {1920, 1080});
+  dashboard->activityIndicatorContainer = MakeRect("ActivityIndicatorContainer", canvas, {0, 0}, {1920, 1080});
+  dashboard->defaultViewContainer = MakeRect("DefaultViewContainer", canvas, {0, 0}, {0, 0});
+  auto* templates = MakeRect("ViewTemplates", canvas, {0, 0}, {0, 0});
+  templates->gameObject()->SetActive(false);
+  dashboard->viewRegistry = MakeViews(templates);
+  dashboard->programConfigRegistry = Configuration::ConfigurationAssets::LoadPrograms();
+  dashboard->phonemeConfigRegistry = Configuration::ConfigurationAssets::LoadPhonemes();
+  dashboard->navigationBarItemConfigRegistry = Configuration::ConfigurationAssets::LoadNavigationBar();
+  dashboard->medalConfigRegistry = Configuration::ConfigurationAssets::LoadMedals();
+  dashboard->handwritingConfigRegistry = Configuration::ConfigurationAssets::LoadHandwriting();
+  return canvas->gameObject();
+}
+
+struct FacadeState {
+  Engine::Ref<Dashboard> instance;
+  std::shared_ptr<VeskData::IVeskData> veskData;
+  std::shared_ptr<VeskSpeechModule::IVeskSpeech> veskSpeech;
+  std::shared_ptr<VeskHandwritingModule::IVeskHandwriting> veskHandwriting;
+  bool useMockData = false;
+  std::string languageCode;
+};
+
+Engine::PerWorld<FacadeState> state;
+
+}  // namespace
+
+void VazDashboardInstance::RegisterTemplate() {
+  Engine::Resources::Register(PrefabPath, std::make_shared<Engine::TemplateAsset>("VazDashboardCanvas", &BuildDashboard));
+}
+
+Dashboard* VazDashboardInstance::Instance() { return state->instance.Get(); }
+
+void VazDashboardInstance::Show(std::shared_ptr<Repository::Profile::IProfileDataProvider> profileDataProvider,
+                                std::shared_ptr<VeskData::IVeskData> veskData,
+                                std::shared_ptr<VeskSpeechModule::IVeskSpeech> veskSpeech,
+                                std::shared_ptr<VeskHandwritingModule::IVeskHandwriting> veskHandwriting,
+                                bool useMockData) {
+  const std::string* current = Localization::Localization::CurrentLanguageCode();
+  const std::string language = current ? *current : std::string();
+  auto& s = *state;
+  if (veskData != s.veskData || veskSpeech != s.veskSpeech || veskHandwriting != s.veskHandwriting ||
+      useMockData != s.useMockData || language != s.languageCode)
+    Destroy();
+  if (!Instance()) {
+    s.veskData = veskData;
+    s.veskSpeech = veskSpeech;
+    s.veskHandwriting = veskHandwriting;
+    s.useMockData = useMockData;
+    s.languageCode = language;
+    auto asset = ::Resources::Load<Engine::TemplateAsset>(PrefabPath);
+    Engine::GameObject* made = asset ? asset->Instantiate(nullptr) : nullptr;
+    Dashboard* dashboard = made ? made->GetComponent<Dashboard>() : nullptr;
+    if (!dashboard) {
+      if (made) Engine::Destroy(made);
+      throw Engine::Exception("Tried to load the VazDashboard prefab but it wasn't found.");
+    }
+    s.instance = dashboard;
+    dashboard->Initialize(std::move(profileDataProvider), std::move(veskData), std::move(veskSpeech),
+                          std::move(veskHandwriting), useMockData);
+  }
+  Instance()->Show();
+}
+
+void VazDashboardInstance::Hide() {
+  if (auto* dashboard = Instance())
+    dashboard->Hide();
+  else
+    Debug::LogWarning("Tried to hide the VazDashboardInstance but it's null.");
+}
+
+void VazDashboardInstance::Destroy() {
+  auto* dashboard = Instance();
+  if (!dashboard) return;
+  dashboard->Dispose();
+  Engine::Destroy(dashboard->gameObject());
+  state->instance = nullptr;
+}
+
+#define DASHBOARD_SETTER(Name, Type, Call, Warning)      \
+  void VazDashboardInstance::Name(Type value) {          \
+    if (auto* dashboard = Instance())                    \
+      dashboard->Call(std::move(value));                 \
+    else                                                 \
+      Debug::LogWarning(Warning);                        \
+  }
+
+DASHBOARD_SETTER(SetAccountID, const std::string&, SetAccountID,
+                 "Tried to set the selected account but the VazDashboardInstance instance is null.")
+DASHBOARD_SETTER(SetProfileID, const std::string&, SetProfileID,
+                 "Tried to set the selected profile but the VazDashboardInstance instance is null.")
+DASHBOARD_SETTER(SetGalleryPath, const std::string&, SetGalleryPath,
+                 "Tried to set the selected gallery path but the VazDashboardInstance instance is null.")
+DASHBOARD_SETTER(SetCurrentLevel, int, SetCurrentLevel,
+                 "Tried to set the current level but the VazDashboardInstance instance is null.")
+DASHBOARD_SETTER(SetProfileNameClickedAction, std::function<void(const std::string&)>,
+                 SetProfileNameClickedAction, "Tried to set the action butn VazDashboardInstance instance is null")
+DASHBOARD_SETTER(GetNativeAudioClipFromLauncherAction, NativeAudioProvider, GetNativeAudioClipFromLauncher,
+                 "Tried to set the action butn VazDashboardInstance instance is null")
+
+#undef DASHBOARD_SETTER
+
+}  // namespace VazDashboard

@@ -1,0 +1,97 @@
+#pragma once
+// The dashboard's entry: `Dashboard`, the behaviour on the root object of the UI template
+// "Prefabs/VazDashboardCanvas" that builds the object graph (view resolver, page stack and
+// navigation, composition root), and `VazDashboardInstance`, the one facade the host app uses to
+// show, hide and destroy the dashboard and to pass in what only the host knows.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "dashboard/core/DashboardBehaviour.h"
+#include "dashboard/core/DefaultDependencyResolver.h"
+#include "dashboard/core/NavigationService.h"
+#include "dashboard/core/ViewResolver.h"
+#include "dashboard/core/root/CompositionRoot.h"
+#include "platform/scene/Object.h"
+
+namespace Engine {
+class AudioClip;
+class Button;
+class Transform;
+}  // namespace Engine
+
+namespace VazDashboard {
+
+using NativeAudioProvider =
+    std::function<void(const std::string&, std::function<void(Engine::AudioClip*, bool)>)>;
+
+class Dashboard : public DashboardBehaviour {
+ public:
+  // Set by the template.
+  std::shared_ptr<ViewRegistry> viewRegistry;
+  std::shared_ptr<Configuration::ProgramConfigRegistry> programConfigRegistry;
+  std::shared_ptr<Configuration::PhonemeConfigRegistry> phonemeConfigRegistry;
+  std::shared_ptr<Configuration::NavigationBarItemConfigRegistry> navigationBarItemConfigRegistry;
+  std::shared_ptr<Configuration::MedalConfigRegistry> medalConfigRegistry;
+  std::shared_ptr<Configuration::HandwritingConfigRegistry> handwritingConfigRegistry;
+  Engine::Ref<Engine::Transform> pageContainer, modalContainer, navigationBarContainer,
+      activityIndicatorContainer, defaultViewContainer;
+  Engine::Ref<Engine::Button> backButton;
+
+  void Initialize(std::shared_ptr<Repository::Profile::IProfileDataProvider> profileDataProvider,
+                  std::shared_ptr<VeskData::IVeskData> veskData,
+                  std::shared_ptr<VeskSpeechModule::IVeskSpeech> veskSpeech,
+                  std::shared_ptr<VeskHandwritingModule::IVeskHandwriting> veskHandwriting, bool useMockData);
+  // Activates the object and resets the page stack to the home page.
+  void Show();
+  void Hide() override;
+  void SetAccountID(const std::string& id);
+  void SetProfileID(const std::string& id);
+  void SetGalleryPath(const std::string& path);
+  void SetCurrentLevel(int level);
+  void SetProfileNameClickedAction(std::function<void(const std::string&)> action);
+  void GetNativeAudioClipFromLauncher(NativeAudioProvider provider);
+  // Disposes the composition root (once) and forgets it.
+  void Dispose();
+
+  const std::shared_ptr<Ioc::CompositionRoot>& Root() const { return compositionRoot; }
+  const std::shared_ptr<NavigationService>& Navigation() const { return navigationService; }
+
+ protected:
+  void OnDestroy() override;
+
+ private:
+  std::shared_ptr<Ioc::DefaultDependencyResolver> dependencyResolver;
+  std::shared_ptr<ViewResolver> viewResolver;
+  std::shared_ptr<ViewStackService> viewStackService;
+  std::shared_ptr<NavigationService> navigationService;
+  std::shared_ptr<Ioc::CompositionRoot> compositionRoot;
+};
+
+class VazDashboardInstance {
+ public:
+  static constexpr const char* PrefabPath = "Prefabs/VazDashboardCanvas";
+
+  // Registers the code-built UI template at PrefabPath.
+  static void RegisterTemplate();
+
+  // Rebuilds when a service object, the flag or the UI language differs from the live
+  // dashboard's; then shows it on its home page.
+  static void Show(std::shared_ptr<Repository::Profile::IProfileDataProvider> profileDataProvider,
+                   std::shared_ptr<VeskData::IVeskData> veskData,
+                   std::shared_ptr<VeskSpeechModule::IVeskSpeech> veskSpeech,
+                   std::shared_ptr<VeskHandwritingModule::IVeskHandwriting> veskHandwriting, bool useMockData);
+  static void Hide();
+  static void Destroy();
+  static void SetAccountID(const std::string& id);
+  static void SetProfileID(const std::string& id);
+  static void SetGalleryPath(const std::string& path);
+  static void SetCurrentLevel(int level);
+  static void SetProfileNameClickedAction(std::function<void(const std::string&)> action);
+  static void GetNativeAudioClipFromLauncherAction(NativeAudioProvider provider);
+
+  // The live dashboard; null when none (or its object is gone).
+  static Dashboard* Instance();
+};
+
+}  // namespace VazDashboard

@@ -1,0 +1,119 @@
+#pragma once
+// The dashboard's navigation bar: one item per page of the navigation-bar registry in a toggle
+// group, and the profile header (the child's name and picture). The bar marks the item of the
+// navigation service's active page; the header's tap leaves the dashboard for the host's profile
+// screen.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "dashboard/core/BasePresenter.h"
+#include "dashboard/core/LiveData.h"
+#include "dashboard/core/NavigationService.h"
+#include "dashboard/core/PageId.h"
+#include "dashboard/core/PresenterTypeAttribute.h"
+#include "dashboard/data/ProfileInformation.h"
+#include "dashboard/widgets/Toggles.h"
+
+namespace Engine {
+class Sprite;
+}
+
+namespace VazDashboard {
+
+class INavigationBarItemView : public virtual IToggleView {
+ public:
+  virtual void SetTitle(const std::string& titleKey) = 0;
+  virtual void SetIcon(Engine::Sprite* icon) = 0;
+};
+
+// Its id is the page id's name; a tap runs the action, or without one selects the item.
+class NavigationBarItemPresenter : public BaseTogglePresenter<INavigationBarItemView> {
+ public:
+  NavigationBarItemPresenter(INavigationBarItemView* view, Presentation::Enums::PageId pageId,
+                             std::string titleKey, Engine::Sprite* icon, std::function<void()> action);
+  Presentation::Enums::PageId PageID() const { return pageId; }
+  bool HasAction() const { return static_cast<bool>(action); }
+
+ protected:
+  void OnClicked() override;
+
+ private:
+  Presentation::Enums::PageId pageId;
+  std::function<void()> action;
+};
+
+class IProfileInformationView : public virtual IClickableView {
+ public:
+  virtual void SetProfileName(const std::string& name) = 0;
+  virtual void SetProfilePicture(const std::shared_ptr<Engine::Sprite>& picture) = 0;
+  // Hides the dashboard the view is part of.
+  virtual void HideDashboard() = 0;
+};
+
+class ProfileInformationPresenter : public BasePresenter<IProfileInformationView> {
+ public:
+  using ProfileLiveData = Model::Data::LiveData<std::shared_ptr<Model::ProfileInformationModel>>;
+  ProfileInformationPresenter(IProfileInformationView* view, std::shared_ptr<ProfileLiveData> profile,
+                              std::shared_ptr<CallBackActionsWithLauncherService> launcher);
+  ~ProfileInformationPresenter() override;
+
+  void Show() override;
+  void Hide() override;
+
+ private:
+  void OnProfileChanged(const std::shared_ptr<Model::ProfileInformationModel>& profile);
+  void OnClicked();
+
+  std::shared_ptr<ProfileLiveData> profile;
+  std::shared_ptr<CallBackActionsWithLauncherService> launcher;
+  int clickId = -1;
+  bool subscribed = false;
+};
+
+class INavigationBarView : public virtual IView {};
+
+class NavigationBarPresenter : public BasePresenter<INavigationBarView> {
+ public:
+  using ActivePage = Model::Data::LiveData<std::shared_ptr<IPagePresenter>>;
+  NavigationBarPresenter(INavigationBarView* view, std::shared_ptr<ToggleGroupPresenter> toggleGroup,
+                         std::shared_ptr<ProfileInformationPresenter> profileHeader,
+                         std::shared_ptr<ActivePage> activePage);
+  ~NavigationBarPresenter() override;
+
+  const std::shared_ptr<ToggleGroupPresenter>& ToggleGroup() const { return toggleGroup; }
+  const std::shared_ptr<ProfileInformationPresenter>& ProfileHeader() const { return profileHeader; }
+
+  void Show() override;
+  void Hide() override;
+
+ private:
+  void OnActivePageChanged(const std::shared_ptr<IPagePresenter>& page);
+
+  std::shared_ptr<ToggleGroupPresenter> toggleGroup;
+  std::shared_ptr<ProfileInformationPresenter> profileHeader;
+  std::shared_ptr<ActivePage> activePage;
+  bool subscribed = false;
+};
+
+class NavigationBarItemView : public ClickablePlaceholderView, public INavigationBarItemView {
+  DASHBOARD_PRESENTER_TYPE(NavigationBarItemPresenter)
+ public:
+  void SetSelected(bool selected) override;
+  void SetTitle(const std::string& titleKey) override;
+  void SetIcon(Engine::Sprite* icon) override;
+};
+
+class ProfileInformationView : public ClickablePlaceholderView, public IProfileInformationView {
+  DASHBOARD_PRESENTER_TYPE(ProfileInformationPresenter)
+ public:
+  void SetProfileName(const std::string& name) override;
+  void SetProfilePicture(const std::shared_ptr<Engine::Sprite>& picture) override;
+  void HideDashboard() override;
+};
+
+class NavigationBarView : public PlaceholderView, public INavigationBarView {
+  DASHBOARD_PRESENTER_TYPE(NavigationBarPresenter)
+};
+
+}  // namespace VazDashboard
