@@ -42,6 +42,7 @@
 #include "activities/stem/addition_quiz/AdditionQuizScene.h"
 #include "activities/stem/cake_addition/AdditionActivityScene.h"
 #include "activities/stem/log_bridge/AdditionScene.h"
+#include "activities/sticker_quizzes/animal_scenes/StickerQuizScene.h"
 #include "activities/sticker_quizzes/colour/StickerQuizColorScene.h"
 #include "activities/sticker_quizzes/number/StickerQuizNumberScene.h"
 #include "activities/sticker_quizzes/phonics/StickerQuizPhonicsScene.h"
@@ -105,6 +106,7 @@ void RegisterActivityScenes() {
   StickerQuizPhonicsScene::RegisterScene();
   StickerQuizNumberScene::RegisterScene();
   StickerQuizColorScene::RegisterScene();
+  StickerQuizScene::RegisterScene();
   // The picture-book reader's scenes and its launch handler.
   VeskBook2::Books::RegisterScenes();
   // The profile screens: the placement test and the level popup.
