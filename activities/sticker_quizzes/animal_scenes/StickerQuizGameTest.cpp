@@ -136,6 +136,26 @@ TEST_F(StickerQuizGameTest, EveryAnimalOnceThenTheOverviewAndTheOutro) {
   EXPECT_TRUE(StepUntil([&] { return ActivityTest::Has(events.texts, "Well done!"); }, 15));
 }
 
+TEST_F(StickerQuizGameTest, TheTutorialShowsAnotherAnimalAndTakesNoDrags) {
+  *PlayState::isTutorial = true;
+  Open();
+  ASSERT_TRUE(StepUntil([] { return M()->introEnded(); }));
+  ASSERT_TRUE(StepUntil([] { return M()->tutoHand->gameObject()->activeSelf(); }, 30));
+  std::string first = M()->gameInfo->Keywords[static_cast<size_t>(M()->quizList.front())];
+  std::string shown = M()->keywordNameText->sprite()->name();
+  EXPECT_NE(shown, "sea_text_" + first);
+  EXPECT_EQ(M()->state, StickerState::Play);
+  auto cam = Engine::Camera::main()->transform()->localPosition();
+  EXPECT_EQ(cam, M()->camScript->camPosList[static_cast<size_t>(M()->quizList.front())]);
+  ActivityTest::Drag(ActivityTest::At(M()->sticker2DObj.front()->gameObject()), Mark());
+  EXPECT_TRUE(events.records.empty());
+  EXPECT_EQ(M()->sticker2DObj.front()->stickerObj.Get(), nullptr);
+  ASSERT_TRUE(Ready());
+  EXPECT_FALSE(M()->isTutorial);
+  EXPECT_EQ(M()->GetCurrentQuizString(), first);
+  EXPECT_EQ(Engine::Camera::main()->transform()->localPosition(), cam);
+}
+
 TEST_F(StickerQuizGameTest, WrongStickersAndDropsOffTheMarkComeBack) {
   Open();
   ASSERT_TRUE(StepUntil([] { return M()->introEnded(); }));
