@@ -103,10 +103,10 @@ void RegisterActivityScenes() {
   StemCountSort::RegisterScene();
   Construction::RegisterScene();
   // The sticker quizzes.
+  StickerQuizScene::RegisterScene();
   StickerQuizPhonicsScene::RegisterScene();
   StickerQuizNumberScene::RegisterScene();
   StickerQuizColorScene::RegisterScene();
-  StickerQuizScene::RegisterScene();
   // The picture-book reader's scenes and its launch handler.
   VeskBook2::Books::RegisterScenes();
   // The profile screens: the placement test and the level popup.
