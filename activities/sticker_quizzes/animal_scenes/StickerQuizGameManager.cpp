@@ -378,8 +378,6 @@ Engine::Routine StickerQuizGameManager::ShowQuiz(int index, bool setsIdle) {
   PlayOnce(objShowSound);
   stickerFadesDone_ = 0;
   Engine::Ref<StickerQuizGameManager> self = this;
-  for (auto& sticker : sticker2DObj)
-    if (sticker) sticker->transform()->SetLocalScale({1, 1, 1});
   FadeQuizUI(1, false, true, [self, setsIdle] {
     if (!self) return;
     ++self->stickerFadesDone_;
