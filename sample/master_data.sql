@@ -994,7 +994,11 @@ INSERT INTO zentri2_stem_stickerquiz VALUES
    'keyword_audio_0;keyword_audio_1;keyword_audio_2;keyword_audio_3', 'bg_audio_10002',
    'effect_audio_0;effect_audio_1;effect_audio_2;effect_audio_3;effect_audio_4;effect_audio_5;effect_audio_6',
    'intro_sentence_10002', 'intro_sentence_audio_10002', 'outro_sentence_0;outro_sentence_1',
-   'outro_sentence_audio_0;outro_sentence_audio_1');
+   'outro_sentence_audio_0;outro_sentence_audio_1'),
+  (20004, 1, 'sea', 'fish;seal;alligator', 'cat,dog,pig;hen,bear,fox;ant,bat,mouse', '', 'sq_lets_find_the_animals',
+   'sq_where_is_the_fish;sq_where_is_the_seal;sq_where_is_the_alligator', 'sq_fish;sq_seal;sq_alligator',
+   'sq_bgm_sea', 'sq_pop_in;sq_pop_pick;sq_wrong;sq_right;sq_pop_puff;sq_pop_fly;sq_fanfare',
+   'Find the water animals!', 'sq_intro_water_animals', 'Well done!;Great job!', 'outro_01;outro_02');
 
 CREATE TABLE zentri2_stem_writing (zentri2_stem_writing_mid INTEGER, version INTEGER, keyword TEXT,
   keyword_audio TEXT, keyword_image TEXT, sound_bg TEXT, sound_correct TEXT, sound_wrong TEXT,
@@ -1671,7 +1675,7 @@ INSERT INTO vaz_lesson_page VALUES
    'vaz_activities_p054', 'vaz_activities_p057', 'vaz_activities_p056', 1, 'Lumeno', 'thumbs_activities/zentri2_stem_addition', '', 'zentri2_stem_addition', 'common_ui', '', 0, ''),
   ('vaz_activities_p057', 1, 'vaz_stem_sampler_lesson_01', 'zentri2_stem_countandsort', 57, 10001, 'global', 2024,
    'vaz_activities_p054', 'vaz_activities_p058', 'vaz_activities_p057', 1, 'Lumeno', 'thumbs_activities/zentri2_stem_countandsort', '', 'zentri2_stem_countandsort', 'common_ui', '', 0, ''),
-  ('vaz_activities_p058', 1, 'vaz_stem_sampler_lesson_01', 'zentri2_stem_sticker_quiz', 58, 10001, 'global', 2024,
+  ('vaz_activities_p058', 1, 'vaz_stem_sampler_lesson_01', 'zentri2_stem_sticker_quiz', 58, 20004, 'global', 2024,
    'vaz_activities_p054', 'vaz_activities_p059', 'vaz_activities_p058', 1, 'Lumeno', 'thumbs_activities/zentri2_stem_sticker_quiz', '', 'zentri2_stem_sticker_quiz', 'common_ui', '', 0, ''),
   ('vaz_activities_p059', 1, 'vaz_stem_sampler_lesson_01', 'zentri2_stem_addition_quiz', 59, 20000, 'global', 2024,
    'vaz_activities_p054', 'vaz_activities_p101', 'vaz_activities_p059', 1, 'Lumeno', 'thumbs_activities/zentri2_stem_addition_quiz', '', 'zentri2_stem_addition_quiz', 'common_ui', '', 0, ''),

@@ -54,6 +54,7 @@
 #include "activities/stem/addition_quiz/AdditionQuizScene.h"
 #include "activities/stem/cake_addition/AdditionActivityScene.h"
 #include "activities/stem/log_bridge/AdditionScene.h"
+#include "activities/sticker_quizzes/animal_scenes/StickerQuizScene.h"
 #include "activities/sticker_quizzes/colour/StickerQuizColorScene.h"
 #include "activities/sticker_quizzes/number/StickerQuizNumberScene.h"
 #include "activities/sticker_quizzes/phonics/StickerQuizPhonicsScene.h"
@@ -126,6 +127,7 @@ void RegisterActivityScenes() {
   StemCountSort::RegisterScene();
   Construction::RegisterScene();
   // The sticker quizzes.
+  StickerQuizScene::RegisterScene();
   StickerQuizPhonicsScene::RegisterScene();
   StickerQuizNumberScene::RegisterScene();
   StickerQuizColorScene::RegisterScene();

@@ -1,0 +1,113 @@
+#include "activities/sticker_quizzes/animal_scenes/StickerQuizScene.h"
+
+#include <memory>
+#include <string>
+
+#include "activities/common/SceneKit.h"
+#include "activities/sticker_quizzes/animal_scenes/StickerQuizGameManager.h"
+#include "activities/sticker_quizzes/animal_scenes/StickerQuizParts.h"
+#include "lessons/launch/ContentRowLookup.h"
+#include "platform/assets/Resources.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/GraphicRaycaster.h"
+#include "records/detail/LineDataCollection.h"
+
+namespace StickerQuizScene {
+
+namespace Kit = Activities::SceneKit;
+using Engine::GameObject;
+
+namespace {
+
+// The box's sticker: a picture that takes presses.
+void RegisterStickerTemplate(const std::string& bundle) {
+  std::string path = bundle + "/Prefabs/Keyword2d";
+  if (Engine::Resources::Load(path, Engine::AssetType::Template)) return;
+  Engine::Resources::Register(path, std::make_shared<Engine::TemplateAsset>("Keyword2d", [](Engine::Transform* parent) {
+                                auto* image = Kit::Image("Keyword2d", parent, {}, {150, 150});
+                                image->raycastTarget = true;
+                                image->gameObject()->AddComponent<StickerQuiz2DObject>();
+                                return image->gameObject();
+                              }));
+}
+
+Engine::Image* Plain(const char* name, Engine::Transform* parent, Engine::Vector2 at, Engine::Vector2 size,
+                     Engine::Color colour) {
+  auto* image = Kit::Image(name, parent, at, size);
+  image->SetColor(colour);
+  image->raycastTarget = false;
+  return image;
+}
+
+void Build(Engine::Scene) {
+  auto* cameraObject = GameObject::Create("Main Camera");
+  cameraObject->SetTag("MainCamera");
+  cameraObject->transform()->SetPosition({0, -1, -30});
+  cameraObject->AddComponent<Engine::AudioListener>();
+  auto* camera = cameraObject->AddComponent<Engine::Camera>();
+  camera->orthographic = true;
+  camera->orthographicSize = 8;
+
+  auto* backgroundObject = GameObject::Create("Background");
+  backgroundObject->transform()->SetPosition({0, 0, 10});
+  backgroundObject->transform()->SetLocalScale({30, 16, 1});
+  auto* space = GameObject::Create("Space3D");
+
+  auto* canvas = Kit::Canvas("Canvas");
+  auto* root = canvas->transform();
+  auto* managerObject = GameObject::Create("StickerQuizGameManager");
+  managerObject->SetActive(false);
+  managerObject->AddComponent<LineDataCollection>()->SetCanvasRect(Engine::Rect(-500, -250, 1000, 500));
+  auto* m = managerObject->AddComponent<StickerQuizGameManager>();
+  RegisterStickerTemplate(m->BundleName);
+  m->background = backgroundObject->AddComponent<Engine::SpriteRenderer>();
+  m->space3D = space->transform();
+
+  // The sticker box at the bottom, away below the screen until the game starts.
+  auto* box = Kit::Rect("KeywordImgBox", root, {0, -420}, {720, 170});
+  Plain("BoxBack", box, {}, {720, 170}, {1, 1, 1, 0.6f});
+  m->keywordImgBox = box;
+  m->keywordBoxPos = Kit::Rect("KeywordBoxPos", root, {0, -160}, {1, 1});
+  // The name box at the top.
+  auto* nameBox = Kit::Rect("KeywordNameBox", root, {0, 420}, {360, 110});
+  Plain("NameBack", nameBox, {}, {360, 110}, {1, 0.95f, 0.8f, 1});
+  m->keywordNameText = Plain("KeywordNameText", nameBox, {}, {320, 100}, {1, 1, 1, 0});
+  m->keywordNameBox = nameBox;
+  m->nameBoxPos = Kit::Rect("NameBoxPos", root, {0, 180}, {1, 1});
+  // The question mark over the animal at the middle of the screen.
+  auto* mark = Kit::Image("QuestionMark", root, {0, 20}, {200, 200});
+  mark->SetColor({1, 1, 1, 0.85f});
+  mark->raycastTarget = true;
+  Kit::Text("Mark", mark->transform(), {}, {200, 200})->SetFontSize(140);
+  mark->transform()->Find("Mark")->GetComponent<Engine::Text>()->SetText("?");
+  mark->transform()->Find("Mark")->GetComponent<Engine::Text>()->raycastTarget = false;
+  mark->gameObject()->AddComponent<StickerQuizKeyword>();
+  mark->gameObject()->SetActive(false);
+  m->questionMark = mark->gameObject();
+  auto* hand = Plain("TutoHand", root, {}, {90, 90}, {1, 0.85f, 0.7f, 1});
+  hand->gameObject()->SetActive(false);
+  m->tutoHand = hand->rectTransform();
+  for (auto [name, field] : {std::pair{"BombObj", &StickerQuizGameManager::bombObj},
+                             std::pair{"HideBombObj", &StickerQuizGameManager::hideBombObj},
+                             std::pair{"CompleteObj", &StickerQuizGameManager::completeObj}}) {
+    auto* effect = Kit::Effect(name, space->transform());
+    effect->gameObject()->SetActive(false);
+    m->*field = effect->gameObject();
+  }
+  m->backButton = Kit::BackButton(root);
+  managerObject->SetActive(true);
+  cameraObject->AddComponent<StickerQuizCamera>();
+}
+
+}  // namespace
+
+void BuildScene(Engine::Scene scene) { Build(scene); }
+
+void RegisterScene() {
+  Engine::SceneManager::RegisterScene(kStickerQuizScene, &BuildScene);
+  ContentRowLookup::Use<Orvane::MasterTableZentri2StemStickerquiz>("MasterTableZentri2StemStickerquiz");
+}
+
+}  // namespace StickerQuizScene
