@@ -11,7 +11,9 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Toggle.h"
+#include "platform/ui/Slider.h"
 #include "profiles_ui/settings/InformationPages.h"
+#include "profiles_ui/settings/Options_Capacity.h"
 #include "profiles_ui/settings/SettingManager.h"
 #include "profiles_ui/settings/SettingPopup.h"
 #include "profiles_ui/settings/Setting_Options.h"
@@ -107,15 +109,26 @@ Setting_Options* MakeOptions(Engine::Transform* parent) {
   toggle->graphic = mark;
   options->celluarToggle = toggle;
   for (const char* hidden : {"option_bluetoothpen", "option_turnoff_kidsmode", "option_profilesync",
-                             "option_updateapps", "option_wifi", "option_definition", "option_capacity"}) {
+                             "option_updateapps", "option_wifi", "option_definition"}) {
     auto* r = Kit::Rect(hidden, list, {0, -400}, {800, 58});
     r->gameObject()->SetActive(false);
   }
-  row("option_cleardownload", "Clear downloads");
+  options->clearButton =
+      Labelled("Button", row("option_cleardownload", "Clear downloads"), {200, 0}, {200, 50}, "Clear");
   options->downloadButton = Labelled("Button", row("option_download", "Download everything"), {200, 0}, {200, 50}, "Download");
   options->offlineButton = Labelled("Button", row("option_offlineMode", "Offline mode"), {200, 0}, {200, 50}, "Start");
   options->pushNotiButton =
       Labelled("Button", row("option_pushnotification", "Notifications"), {200, 0}, {200, 50}, "Open");
+  auto* capacityRow = row("option_capacity", "Storage limit");
+  capacityRow->gameObject()->SetActive(false);
+  auto* capacity = capacityRow->gameObject()->AddComponent<Options_Capacity>();
+  auto* sliderRect = Kit::Rect("Slider", capacityRow, {120, 0}, {300, 30});
+  capacity->capacitySlider = sliderRect->gameObject()->AddComponent<Engine::Slider>();
+  capacity->capacitySlider->fillRect = Kit::Image("Fill", sliderRect, {}, {300, 30})->rectTransform();
+  capacity->minText = Kit::Text("MinText", capacityRow, {-20, -10}, {100, 50});
+  capacity->maxText = Kit::Text("MaxText", capacityRow, {280, -10}, {100, 50});
+  capacity->sliderText = Kit::Text("SliderText", capacityRow, {120, 20}, {140, 30});
+  capacityRow->gameObject()->SetActive(true);
   page->gameObject()->SetActive(true);
   return options;
 }
