@@ -14,6 +14,7 @@
 #include "platform/ui/Slider.h"
 #include "profiles_ui/settings/InformationPages.h"
 #include "profiles_ui/settings/Options_Capacity.h"
+#include "profiles_ui/settings/Setting_OfflineMode.h"
 #include "profiles_ui/settings/SettingManager.h"
 #include "profiles_ui/settings/SettingPopup.h"
 #include "profiles_ui/settings/Setting_Options.h"
@@ -222,7 +223,36 @@ void MakeTerms(Engine::Transform* parent) {
   page->gameObject()->SetActive(true);
 }
 
+void MakeOfflineMode(Engine::Transform* parent) {
+  auto* page = Kit::Rect("OfflineMode", parent, {}, {1000, 500});
+  page->gameObject()->SetActive(false);
+  Kit::Text("Title", page, {0, 210}, {600, 60})->SetText("Offline mode");
+  BackButton(page);
+  auto* view = Kit::Rect("ScrollView", page, {0, -30}, {800, 400});
+  auto* content = Kit::Rect("Content", view, {}, {800, 400});
+  auto* items = Kit::Rect("Items", content, {}, {800, 400});
+  auto* offline = page->gameObject()->AddComponent<Setting_OfflineMode>();
+  offline->listContent = content;
+  offline->itemParent = items;
+  // In the order of the download types, from everything on.
+  const char* names[] = {"Everything", "Rhymes", "Zentri", "STEM",       "Nature",
+                         "Kivo Talk 1", "Kivo Talk 2", "Kivo Sound", "Kivo Read"};
+  for (int i = 0; i < 9; ++i) {
+    auto* item = Kit::Rect("Item_" + std::to_string(i), items, {0, 170.0f - 44 * i}, {780, 42});
+    Kit::Text("Name", item, {-220, 0}, {320, 40})->SetText(names[i]);
+    auto* size = Kit::Text("Size", item, {60, 0}, {180, 40});
+    Labelled("Button", item, {280, 0}, {180, 40}, "Download");
+    auto* row = item->gameObject()->AddComponent<Setting_OfflineMode_Item>();
+    row->curriculumSizeText = size;
+    offline->offlineItems.emplace_back(row);
+  }
+  page->gameObject()->SetActive(true);
+}
+
 void RegisterScenes() {
+  Engine::SceneManager::RegisterScene(Engine::EnumName(SceneLevel::Settings_OfflineMode), [](Engine::Scene) {
+    MakeOfflineMode(Kit::Canvas("Canvas")->transform());
+  });
   Engine::SceneManager::RegisterScene(Engine::EnumName(SceneLevel::Settings_TermsOfService), [](Engine::Scene) {
     MakeTerms(Kit::Canvas("Canvas")->transform());
   });

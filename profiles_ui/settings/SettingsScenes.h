@@ -16,6 +16,7 @@ void MakeTerms(Engine::Transform* parent);
 void MakeAbout(Engine::Transform* parent);
 void MakeLicences(Engine::Transform* parent);
 void MakeLicenceInfo(Engine::Transform* parent);
+void MakeOfflineMode(Engine::Transform* parent);
 void RegisterScenes();
 
 }  // namespace SettingsScenes
