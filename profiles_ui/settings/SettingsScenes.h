@@ -17,6 +17,7 @@ void MakeAbout(Engine::Transform* parent);
 void MakeLicences(Engine::Transform* parent);
 void MakeLicenceInfo(Engine::Transform* parent);
 void MakeOfflineMode(Engine::Transform* parent);
+void MakeWifi(Engine::Transform* parent);
 void RegisterScenes();
 
 }  // namespace SettingsScenes
