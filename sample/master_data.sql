@@ -386,7 +386,15 @@ INSERT INTO ui_text VALUES
   ('COMMON_SCREENTIME_LIMIT_INFO', 1, '하루에 앱을 쓸 수 있는 시간이에요.', 'How long the app may be used each day.', 'Thời gian dùng ứng dụng mỗi ngày.', 'Cuánto tiempo se puede usar la app cada día.', '每天可以使用应用的时间。', 'Berapa lama aplikasi boleh dipakai setiap hari.'),
   ('COMMON_LEARNING_GOAL_INFO', 1, '하루 학습 목표 시간이에요.', 'The learning time to aim for each day.', 'Thời gian học mục tiêu mỗi ngày.', 'El tiempo de aprendizaje diario a alcanzar.', '每天的学习目标时间。', 'Target waktu belajar setiap hari.'),
   ('COMMON_REVIEWTIME_FREQ_INFO', 1, '복습을 얼마나 자주 할지 정해요.', 'How often reviews come up.', 'Tần suất ôn tập.', 'Con qué frecuencia aparecen los repasos.', '复习出现的频率。', 'Seberapa sering ulasan muncul.'),
-  ('COMMON_REVIEWTIME_PREF_INFO', 1, '복습할 영역을 골라요.', 'Which skills the reviews practise.', 'Các kỹ năng được ôn tập.', 'Qué habilidades practican los repasos.', '复习练习哪些技能。', 'Keterampilan yang dilatih ulasan.');
+  ('COMMON_REVIEWTIME_PREF_INFO', 1, '복습할 영역을 골라요.', 'Which skills the reviews practise.', 'Các kỹ năng được ôn tập.', 'Qué habilidades practican los repasos.', '复习练习哪些技能。', 'Keterampilan yang dilatih ulasan.'),
+  ('COMMON_POPUP_APPLY_CHANGES', 1, '바꾼 설정을 적용할까요?', 'Apply the changes?', 'Áp dụng các thay đổi?', '¿Aplicar los cambios?', '要应用更改吗？', 'Terapkan perubahan?'),
+  ('POPUP_GENERAL_ASK_CLEAR_CONTENTS', 1, '내려받은 콘텐츠를 모두 지울까요?', 'Delete all downloaded content?', 'Xóa toàn bộ nội dung đã tải?', '¿Borrar todo el contenido descargado?', '要删除所有已下载的内容吗？', 'Hapus semua konten yang diunduh?'),
+  ('POPUP_CLEAR_ALL_CONTENTS', 1, '모두 지웠어요. 앱을 다시 시작해요.', 'All downloads are deleted. The app starts again.', 'Đã xóa tất cả. Ứng dụng sẽ khởi động lại.', 'Se borró todo. La app se reiniciará.', '已全部删除。应用将重新启动。', 'Semua dihapus. Aplikasi dimulai ulang.'),
+  ('POPUP_NOTHING_CLEAR_CONTENTS', 1, '지울 콘텐츠가 없어요.', 'There is nothing to delete.', 'Không có gì để xóa.', 'No hay nada que borrar.', '没有可删除的内容。', 'Tidak ada yang bisa dihapus.'),
+  ('TURNON_WIFI', 1, '{0}에 연결됨', 'Connected to {0}', 'Đã kết nối {0}', 'Conectado a {0}', '已连接到 {0}', 'Terhubung ke {0}'),
+  ('TURNOFF_WIFI', 1, '와이파이에 연결할 수 없어요.', 'Cannot join this Wi-Fi network.', 'Không thể kết nối Wi-Fi này.', 'No se puede conectar a esta red Wi-Fi.', '无法连接此 Wi-Fi。', 'Tidak dapat terhubung ke Wi-Fi ini.'),
+  ('WIFI_FAILURE_RECONNECT', 1, '와이파이가 켜지지 않았어요. 다시 시도해 주세요.', 'Wi-Fi did not turn on. Please try again.', 'Wi-Fi chưa bật. Hãy thử lại.', 'El Wi-Fi no se activó. Inténtalo de nuevo.', 'Wi-Fi 未开启，请重试。', 'Wi-Fi tidak menyala. Coba lagi.'),
+  ('USER_PASSWD_INVALID', 1, '비밀번호를 확인해 주세요.', 'Please check the password.', 'Hãy kiểm tra mật khẩu.', 'Revisa la contraseña.', '请检查密码。', 'Periksa kata sandi.');
 
 CREATE TABLE ui_agreements (ui_agreements_mid INTEGER, version INTEGER, type INTEGER, language INTEGER,
   title_text TEXT, title_text_key TEXT, article TEXT, essential INTEGER);

@@ -3,17 +3,22 @@
 #include "accounts/session/SessionSet.h"
 #include "appbase/state/AppEdition.h"
 #include "appbase/state/AppSettings.h"
+#include "appbase/state/SessionState.h"
+#include "content/bundles/AssetbundleCapacityManager.h"
+#include "content/bundles/AssetbundleManager.h"
 #include "engine/components/UITextDisplayer.h"
 #include "engine/device/AndroidToast.h"
 #include "engine/device/CommonDeviceState.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/localization/LocalizedTextManager.h"
+#include "engine/popups/LoadingPopup.h"
 #include "engine/popups/MessageBoxPopup.h"
 #include "engine/state/CommonGlobalStateData.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
 #include "platform/device/Preferences.h"
 #include "platform/runtime/Enum.h"
 #include "platform/scene/GameObject.h"
+#include "web/AppControl.h"
 #include "web/WebServerManager.h"
 
 namespace {
@@ -71,6 +76,15 @@ void Setting_Options::Awake() {
   };
   bind(downloadButton.Get(), &Setting_Options::OnClickDownloadAllAssets);
   bind(offlineButton.Get(), &Setting_Options::OnClickOfflineMode);
+  *OnClearContents = [self] {
+    if (self) self->ClearDownloadContents();
+  };
+  if (clearButton) {
+    clearButton->onClick.RemoveAllListeners();
+    clearButton->onClick.AddListener([self] {
+      if (self) self->StartRoutine(self->OpenClearPanel());
+    });
+  }
   initialized = true;
   bind(pushNotiButton.Get(), &Setting_Options::OnClickTogglePushNotification);
 }
@@ -181,4 +195,125 @@ void Setting_Options::OnClickDownloadAllAssets() {
 
 void Setting_Options::OnClickOfflineMode() {
   if (*DownloadAllAssets) (*DownloadAllAssets)(DownloadType::checkoffline, nullptr);
+}
+
+Engine::Routine Setting_Options::OpenClearPanel() {
+  LoadingPopup::Show(nullptr);
+  co_await Engine::WaitForSeconds(0.3f);
+  SetContentsCached();
+  if (*OnClearContents) (*OnClearContents)();
+  co_await Engine::EndOfFrame();
+  LoadingPopup::Hide();
+}
+
+void Setting_Options::OpenClearContentWindow() {
+  SetContentsCached();
+  if (*OnClearContents) (*OnClearContents)();
+}
+
+void Setting_Options::ClearDownloadContents() {
+  if (*OnUpdateClearContents) {
+    // Deleting items one by one belongs to a selection panel this app does not have.
+    if (!clearContents->has_value() || (*clearContents)->empty()) Box("POPUP_NOTHING_CLEAR_CONTENTS");
+    return;
+  }
+  MessageBoxPopup::ShowMessageBox(
+      CommonExtension::ToLocalizedText("POPUP_GENERAL_ASK_CLEAR_CONTENTS"),
+      [] {
+        AssetBundleManager::AssetbundleManager::ClearCache();
+        auto& history = AssetBundleManager::AssetbundleCapacityManager::Instance();
+        history.Clear();
+        // Kept on disk too: the restart reads the history again.
+        history.Save();
+        MessageBoxPopup::ShowMessageBox(CommonExtension::ToLocalizedText("POPUP_CLEAR_ALL_CONTENTS"), [] {
+          auto& message = *SessionState::kidsAppMessage;
+          if (message.HasAnyMessage()) message.Reset();
+          IAppControl::ReStart();
+        });
+      },
+      [] {});
+}
+
+void Setting_Options::SetContentsCached() {
+  if (!*OnUpdateClearContents) return;
+  std::vector<ItemInfo> items;
+  (*OnUpdateClearContents)(items);
+  if (!items.empty()) SetClearContents(&items);
+}
+
+void Setting_Options::SetClearContents(const std::vector<ItemInfo>* items) {
+  if (items)
+    *clearContents = *items;
+  else
+    clearContents->reset();
+}
+
+void Setting_Options::RemoveContentByBundleName(const std::string& bundleName) {
+  auto& offered = *clearContents;
+  if (!offered) return;
+  for (auto it = offered->begin(); it != offered->end(); ++it)
+    if (it->bundleName() == bundleName) {
+      offered->erase(it);
+      RemoveDownloadBundle(bundleName);
+      break;
+    }
+  if (offered->empty()) offered.reset();
+}
+
+bool Setting_Options::HasContentDownloaded() {
+  const auto& offered = *clearContents;
+  if (!offered) return false;
+  for (const auto& item : *offered)
+    if (AssetBundleManager::AssetbundleManager::IsCached(item.bundleName())) return true;
+  return false;
+}
+
+std::optional<std::vector<std::string>> Setting_Options::DownloadedBundleNames() {
+  auto stored = ConfigPlayerPrefs::getString(CONFIGIDX::DOWNLOADED_BUNDLES);
+  if (stored.find('/') == std::string::npos) return std::nullopt;
+  std::vector<std::string> pieces;
+  size_t from = 0;
+  for (;;) {
+    auto at = stored.find('/', from);
+    pieces.push_back(stored.substr(from, at == std::string::npos ? std::string::npos : at - from));
+    if (at == std::string::npos) break;
+    from = at + 1;
+  }
+  return pieces;
+}
+
+void Setting_Options::SetDownloadedBundleNames(const std::optional<std::vector<std::string>>& names) {
+  std::string text;
+  if (names)
+    for (const auto& name : *names) text += "/" + name;
+  ConfigPlayerPrefs::setString(CONFIGIDX::DOWNLOADED_BUNDLES, text);
+}
+
+void Setting_Options::AddDownloadedBundle(const std::string& name) {
+  if (name.empty() || IsContainBundleName(name)) return;
+  ConfigPlayerPrefs::setString(CONFIGIDX::DOWNLOADED_BUNDLES,
+                               ConfigPlayerPrefs::getString(CONFIGIDX::DOWNLOADED_BUNDLES) + "/" + name);
+}
+
+bool Setting_Options::IsContainBundleName(const std::string& name) {
+  auto names = DownloadedBundleNames();
+  if (!names) return false;
+  for (const auto& piece : *names)
+    if (piece == name) return true;
+  return false;
+}
+
+void Setting_Options::RemoveDownloadBundle(const std::string& name, const std::vector<std::string>* names) {
+  auto stored = DownloadedBundleNames().value_or(std::vector<std::string>{});
+  std::vector<std::string> kept;
+  for (const auto& piece : stored) {
+    bool drop = false;
+    if (names) {
+      for (const auto& n : *names) drop = drop || piece == n;
+    } else {
+      drop = piece == name;
+    }
+    if (!drop) kept.push_back(piece);
+  }
+  SetDownloadedBundleNames(kept);
 }

@@ -3,6 +3,7 @@
 // the rows shown. Language, mobile data for downloads (saved on the server once signed in),
 // download everything, the offline mode and the system's notification settings.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,9 +11,21 @@
 #include "platform/device/Application.h"
 #include "platform/runtime/PerWorld.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Routine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Toggle.h"
+
+// One downloaded item that may be deleted: the title shown and its content bundle.
+class ItemInfo {
+ public:
+  ItemInfo(std::string title, std::string bundle) : titleName_(std::move(title)), bundleName_(std::move(bundle)) {}
+  const std::string& titleName() const { return titleName_; }
+  const std::string& bundleName() const { return bundleName_; }
+
+ private:
+  std::string titleName_, bundleName_;
+};
 
 class Setting_Options : public Engine::MonoBehaviour {
  public:
@@ -23,7 +36,7 @@ class Setting_Options : public Engine::MonoBehaviour {
   std::vector<Engine::SystemLanguage> usingLanguageTypes;
   Engine::Ref<Engine::GameObject> lockedParent;
   Engine::Ref<Engine::Toggle> celluarToggle;
-  Engine::Ref<Engine::Button> pushNotiButton, downloadButton, offlineButton;
+  Engine::Ref<Engine::Button> pushNotiButton, downloadButton, offlineButton, clearButton;
   bool initialized = false;
 
   // Registered by the whole-content downloader.
@@ -34,6 +47,28 @@ class Setting_Options : public Engine::MonoBehaviour {
   void OnClickTogglePushNotification();
   void OnClickDownloadAllAssets();
   void OnClickOfflineMode();
+
+  // ---- downloaded content ----
+  // What the clear-downloads row runs (the page registers ClearDownloadContents), the optional
+  // provider of items that may be deleted one by one, and the items it offers.
+  static inline Engine::PerWorld<std::function<void()>> OnClearContents;
+  static inline Engine::PerWorld<std::function<void(std::vector<ItemInfo>&)>> OnUpdateClearContents;
+  static inline Engine::PerWorld<std::optional<std::vector<ItemInfo>>> clearContents;
+
+  Engine::Routine OpenClearPanel();
+  void OpenClearContentWindow();
+  // Without a provider: asks, then deletes every stored bundle, empties the history and restarts.
+  void ClearDownloadContents();
+  static void SetContentsCached();
+  static void SetClearContents(const std::vector<ItemInfo>* items);
+  static void RemoveContentByBundleName(const std::string& bundleName);
+  static bool HasContentDownloaded();
+  // The stored list of downloaded bundle names ("/a/b"); none when the stored text holds no "/".
+  static std::optional<std::vector<std::string>> DownloadedBundleNames();
+  static void SetDownloadedBundleNames(const std::optional<std::vector<std::string>>& names);
+  static void AddDownloadedBundle(const std::string& name);
+  static bool IsContainBundleName(const std::string& name);
+  static void RemoveDownloadBundle(const std::string& name, const std::vector<std::string>* names = nullptr);
   // Shows the rows of the visibility table, then sizes the list to them.
   void HideOptionByCase();
   void SetOptionsWindowSize();

@@ -9,9 +9,14 @@
 #include "platform/runtime/Enum.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Toggle.h"
+#include "platform/ui/Slider.h"
 #include "profiles_ui/settings/InformationPages.h"
+#include "profiles_ui/settings/Options_Capacity.h"
+#include "profiles_ui/settings/Setting_OfflineMode.h"
+#include "profiles_ui/settings/WifiPages.h"
 #include "profiles_ui/settings/SettingManager.h"
 #include "profiles_ui/settings/SettingPopup.h"
 #include "profiles_ui/settings/Setting_Options.h"
@@ -107,15 +112,45 @@ Setting_Options* MakeOptions(Engine::Transform* parent) {
   toggle->graphic = mark;
   options->celluarToggle = toggle;
   for (const char* hidden : {"option_bluetoothpen", "option_turnoff_kidsmode", "option_profilesync",
-                             "option_updateapps", "option_wifi", "option_definition", "option_capacity"}) {
+                             "option_updateapps", "option_definition"}) {
     auto* r = Kit::Rect(hidden, list, {0, -400}, {800, 58});
     r->gameObject()->SetActive(false);
   }
-  row("option_cleardownload", "Clear downloads");
+  options->clearButton =
+      Labelled("Button", row("option_cleardownload", "Clear downloads"), {200, 0}, {200, 50}, "Clear");
   options->downloadButton = Labelled("Button", row("option_download", "Download everything"), {200, 0}, {200, 50}, "Download");
   options->offlineButton = Labelled("Button", row("option_offlineMode", "Offline mode"), {200, 0}, {200, 50}, "Start");
   options->pushNotiButton =
       Labelled("Button", row("option_pushnotification", "Notifications"), {200, 0}, {200, 50}, "Open");
+  auto* wifiRow = row("option_wifi", "Wi-Fi");
+  wifiRow->gameObject()->SetActive(false);
+  auto* wifi = wifiRow->gameObject()->AddComponent<Options_Wifi>();
+  auto* wifiImage = Kit::Image("Toggle", wifiRow, {300, 0}, {60, 40});
+  wifi->wifi_toggle = wifiImage->gameObject()->AddComponent<Engine::Toggle>();
+  auto* wifiMark = Kit::Image("Checkmark", wifiImage->transform(), {}, {44, 30});
+  wifiMark->raycastTarget = false;
+  wifi->wifi_toggle->graphic = wifiMark;
+  auto* wifiOpen = Kit::Button("Open", wifiRow, {60, 0}, {300, 50});
+  wifi->wifi_connected = Kit::Text("Connected", wifiOpen->transform(), {}, {300, 50});
+  wifi->wifi_disconnected = Kit::Text("Disconnected", wifiOpen->transform(), {}, {300, 50})->gameObject();
+  wifi->wifi_disconnected->GetComponent<Engine::Text>()->SetText("Not connected");
+  {
+    Engine::Ref<Options_Wifi> row(wifi);
+    wifiOpen->onClick.AddListener([row] {
+      if (row) row->OnClickWifi();
+    });
+  }
+  wifiRow->gameObject()->SetActive(true);
+  auto* capacityRow = row("option_capacity", "Storage limit");
+  capacityRow->gameObject()->SetActive(false);
+  auto* capacity = capacityRow->gameObject()->AddComponent<Options_Capacity>();
+  auto* sliderRect = Kit::Rect("Slider", capacityRow, {120, 0}, {300, 30});
+  capacity->capacitySlider = sliderRect->gameObject()->AddComponent<Engine::Slider>();
+  capacity->capacitySlider->fillRect = Kit::Image("Fill", sliderRect, {}, {300, 30})->rectTransform();
+  capacity->minText = Kit::Text("MinText", capacityRow, {-20, -10}, {100, 50});
+  capacity->maxText = Kit::Text("MaxText", capacityRow, {280, -10}, {100, 50});
+  capacity->sliderText = Kit::Text("SliderText", capacityRow, {120, 20}, {140, 30});
+  capacityRow->gameObject()->SetActive(true);
   page->gameObject()->SetActive(true);
   return options;
 }
@@ -209,7 +244,96 @@ void MakeTerms(Engine::Transform* parent) {
   page->gameObject()->SetActive(true);
 }
 
+void MakeOfflineMode(Engine::Transform* parent) {
+  auto* page = Kit::Rect("OfflineMode", parent, {}, {1000, 500});
+  page->gameObject()->SetActive(false);
+  Kit::Text("Title", page, {0, 210}, {600, 60})->SetText("Offline mode");
+  BackButton(page);
+  auto* view = Kit::Rect("ScrollView", page, {0, -30}, {800, 400});
+  auto* content = Kit::Rect("Content", view, {}, {800, 400});
+  auto* items = Kit::Rect("Items", content, {}, {800, 400});
+  auto* offline = page->gameObject()->AddComponent<Setting_OfflineMode>();
+  offline->listContent = content;
+  offline->itemParent = items;
+  // In the order of the download types, from everything on.
+  const char* names[] = {"Everything", "Rhymes", "Zentri", "STEM",       "Nature",
+                         "Kivo Talk 1", "Kivo Talk 2", "Kivo Sound", "Kivo Read"};
+  for (int i = 0; i < 9; ++i) {
+    auto* item = Kit::Rect("Item_" + std::to_string(i), items, {0, 170.0f - 44 * i}, {780, 42});
+    Kit::Text("Name", item, {-220, 0}, {320, 40})->SetText(names[i]);
+    auto* size = Kit::Text("Size", item, {60, 0}, {180, 40});
+    Labelled("Button", item, {280, 0}, {180, 40}, "Download");
+    auto* row = item->gameObject()->AddComponent<Setting_OfflineMode_Item>();
+    row->curriculumSizeText = size;
+    offline->offlineItems.emplace_back(row);
+  }
+  page->gameObject()->SetActive(true);
+}
+
+void MakeWifi(Engine::Transform* parent) {
+  auto* page = Kit::Rect("Wifi", parent, {}, {1000, 500});
+  page->gameObject()->SetActive(false);
+  Kit::Text("Title", page, {0, 210}, {600, 60})->SetText("Wi-Fi");
+  BackButton(page);
+  auto* wifi = page->gameObject()->AddComponent<Settings_WifiManager>();
+  auto* list = Kit::Rect("ScrollContent", page, {0, -30}, {800, 400});
+  list->gameObject()->AddComponent<Engine::VerticalLayoutGroup>()->spacing = 6;
+  wifi->scroll_content = list;
+  auto* info = Kit::Text("InfoText", page, {0, 0}, {600, 60});
+  info->SetText("No networks found");
+  wifi->info_text = info->gameObject();
+  auto* item = Kit::Button("WifiItem", page, {0, 0}, {780, 56});
+  auto* entry = item->gameObject()->AddComponent<WifiListItem>();
+  entry->wifi_icon = Kit::Image("Icon", item->transform(), {-350, 0}, {48, 48});
+  entry->wifi_name = Kit::Text("Name", item->transform(), {-40, 0}, {520, 50});
+  entry->wifi_connected = Kit::Text("Connected", item->transform(), {320, 0}, {120, 50})->gameObject();
+  entry->wifi_connected->GetComponent<Engine::Text>()->SetText("v");
+  {
+    Engine::Ref<WifiListItem> e(entry);
+    item->onClick.AddListener([e] {
+      if (e) e->OnClickEvent();
+    });
+  }
+  wifi->wifi_item = item->gameObject();
+  auto popup = [&](const char* name, const std::string& text) {
+    auto* p = Kit::Image(name, page, {}, {700, 360});
+    Kit::Text("Text", p->transform(), {0, 120}, {640, 60})->SetText(text);
+    p->gameObject()->SetActive(false);
+    return p;
+  };
+  auto* search = popup("SearchPopup", "Searching...");
+  Labelled("Stop", search->transform(), {0, -120}, {200, 56}, "Stop")->onClick.AddListener([wifi = Engine::Ref<Settings_WifiManager>(wifi)] {
+    if (wifi) wifi->StopSearch();
+  });
+  wifi->search_popup = search->gameObject();
+  auto* password = popup("PasswordPopup", "Password");
+  wifi->wifi_name = Kit::Text("WifiName", password->transform(), {0, 60}, {640, 50});
+  auto* fieldImage = Kit::Image("Input", password->transform(), {0, 0}, {500, 56});
+  auto* field = fieldImage->gameObject()->AddComponent<Engine::InputField>();
+  field->textComponent = Kit::Text("Text", fieldImage->transform(), {}, {480, 52});
+  wifi->input_password = field;
+  auto* showImage = Kit::Image("ShowPassword", password->transform(), {300, 0}, {50, 40});
+  wifi->show_pw = showImage->gameObject()->AddComponent<Engine::Toggle>();
+  wifi->ok_button = Labelled("Ok", password->transform(), {-120, -120}, {200, 56}, "OK");
+  Labelled("Cancel", password->transform(), {120, -120}, {200, 56}, "Cancel")->onClick.AddListener([wifi = Engine::Ref<Settings_WifiManager>(wifi)] {
+    if (wifi) wifi->OnClickPasswordCancel();
+  });
+  wifi->password_popup = password->gameObject();
+  auto* connect = popup("ConnectPopup", "Connecting...");
+  Labelled("Cancel", connect->transform(), {0, -120}, {200, 56}, "Cancel")->onClick.AddListener([wifi = Engine::Ref<Settings_WifiManager>(wifi)] {
+    if (wifi) wifi->WifiConnectCancel();
+  });
+  wifi->connect_popup = connect->gameObject();
+  page->gameObject()->SetActive(true);
+}
+
 void RegisterScenes() {
+  Engine::SceneManager::RegisterScene(Engine::EnumName(SceneLevel::Settings_Wifi), [](Engine::Scene) {
+    MakeWifi(Kit::Canvas("Canvas")->transform());
+  });
+  Engine::SceneManager::RegisterScene(Engine::EnumName(SceneLevel::Settings_OfflineMode), [](Engine::Scene) {
+    MakeOfflineMode(Kit::Canvas("Canvas")->transform());
+  });
   Engine::SceneManager::RegisterScene(Engine::EnumName(SceneLevel::Settings_TermsOfService), [](Engine::Scene) {
     MakeTerms(Kit::Canvas("Canvas")->transform());
   });

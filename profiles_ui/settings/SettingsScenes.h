@@ -16,6 +16,8 @@ void MakeTerms(Engine::Transform* parent);
 void MakeAbout(Engine::Transform* parent);
 void MakeLicences(Engine::Transform* parent);
 void MakeLicenceInfo(Engine::Transform* parent);
+void MakeOfflineMode(Engine::Transform* parent);
+void MakeWifi(Engine::Transform* parent);
 void RegisterScenes();
 
 }  // namespace SettingsScenes
