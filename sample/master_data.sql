@@ -764,16 +764,12 @@ CREATE TABLE zentri2_nature_scavenhun (zentri2_nature_scavenhun_mid INTEGER, ver
   background TEXT, sticker_words TEXT, sticker_audio TEXT, intro_sentence TEXT, intro_sentence_audio TEXT,
   close_sentence TEXT, close_sentence_audio TEXT, sound_bg TEXT, sound_effect TEXT);
 INSERT INTO zentri2_nature_scavenhun VALUES
-  (10001, 1, 'background_10001', 'sticker_words_0;sticker_words_1;sticker_words_2;sticker_words_3',
-   'sticker_audio_0;sticker_audio_1;sticker_audio_2;sticker_audio_3', 'intro_sentence_10001',
-   'intro_sentence_audio_10001', 'close_sentence_0;close_sentence_1',
-   'close_sentence_audio_0;close_sentence_audio_1', 'sound_bg_10001',
-   'sound_effect_0;sound_effect_1;sound_effect_2;sound_effect_3'),
-  (10002, 2, 'background_10002', 'sticker_words_0;sticker_words_1;sticker_words_2;sticker_words_3',
-   'sticker_audio_0;sticker_audio_1;sticker_audio_2;sticker_audio_3', 'intro_sentence_10002',
-   'intro_sentence_audio_10002', 'close_sentence_0;close_sentence_1',
-   'close_sentence_audio_0;close_sentence_audio_1', 'sound_bg_10002',
-   'sound_effect_0;sound_effect_1;sound_effect_2;sound_effect_3');
+  (10001, 1, 'forest', 'fox;ant;bear;apple', 'kivo_fox;kivo_ant;kivo_bear;kivo_apple',
+   'Find the hidden things in the forest!', 'sh_intro', 'You found them all!;Great hunting!',
+   'sh_outro_0;sh_outro_1', 'sh_bg_loop', 'sh_sticker_pop;sh_tap_pop'),
+  (10002, 2, 'beach', 'fish;seal;sand;sun', 'kivo_fish;kivo_seal;kivo_sand;kivo_sun',
+   'Find the hidden things on the beach!', 'sh_intro', 'You found them all!;Great hunting!',
+   'sh_outro_0;sh_outro_1', 'sh_bg_loop', 'sh_sticker_pop;sh_tap_pop');
 
 CREATE TABLE zentri2_nature_scene (zentri2_nature_scene_mid INTEGER, version INTEGER, kivo_act TEXT,
   scene_bg_img TEXT, sound_BG TEXT, start_sentence TEXT, start_sentence_audio TEXT, picture_sound TEXT,
