@@ -13,6 +13,7 @@
 #include "activities/counting/snacks/SnacksScene.h"
 #include "activities/nature/mazehunter/MazeHunterScene.h"
 #include "activities/nature/naturemaze/NatureMazeScene.h"
+#include "activities/nature/naturescene/NatureSceneScene.h"
 #include "activities/nature/naturesort/NatureSortingScene.h"
 #include "activities/nature/removesticker/RemoveStickerScene.h"
 #include "activities/nature/scavengerhunt/ScavengerHuntScene.h"
@@ -133,6 +134,7 @@ void RegisterActivityScenes() {
   SpotTheDifference::RegisterScene();
   RemoveSticker::RegisterScene();
   ScavengerHunt::RegisterScene();
+  NatureScene::RegisterScene();
   // The picture-book reader's scenes and its launch handler.
   VeskBook2::Books::RegisterScenes();
   // The profile screens: the placement test and the level popup.
