@@ -797,36 +797,24 @@ CREATE TABLE zentri2_nature_scavenhun (zentri2_nature_scavenhun_mid INTEGER, ver
   background TEXT, sticker_words TEXT, sticker_audio TEXT, intro_sentence TEXT, intro_sentence_audio TEXT,
   close_sentence TEXT, close_sentence_audio TEXT, sound_bg TEXT, sound_effect TEXT);
 INSERT INTO zentri2_nature_scavenhun VALUES
-  (10001, 1, 'background_10001', 'sticker_words_0;sticker_words_1;sticker_words_2;sticker_words_3',
-   'sticker_audio_0;sticker_audio_1;sticker_audio_2;sticker_audio_3', 'intro_sentence_10001',
-   'intro_sentence_audio_10001', 'close_sentence_0;close_sentence_1',
-   'close_sentence_audio_0;close_sentence_audio_1', 'sound_bg_10001',
-   'sound_effect_0;sound_effect_1;sound_effect_2;sound_effect_3'),
-  (10002, 2, 'background_10002', 'sticker_words_0;sticker_words_1;sticker_words_2;sticker_words_3',
-   'sticker_audio_0;sticker_audio_1;sticker_audio_2;sticker_audio_3', 'intro_sentence_10002',
-   'intro_sentence_audio_10002', 'close_sentence_0;close_sentence_1',
-   'close_sentence_audio_0;close_sentence_audio_1', 'sound_bg_10002',
-   'sound_effect_0;sound_effect_1;sound_effect_2;sound_effect_3');
+  (10001, 1, 'forest', 'fox;ant;bear;apple', 'kivo_fox;kivo_ant;kivo_bear;kivo_apple',
+   'Find the hidden things in the forest!', 'sh_intro', 'You found them all!;Great hunting!',
+   'sh_outro_0;sh_outro_1', 'sh_bg_loop', 'sh_sticker_pop;sh_tap_pop'),
+  (10002, 2, 'beach', 'fish;seal;sand;sun', 'kivo_fish;kivo_seal;kivo_sand;kivo_sun',
+   'Find the hidden things on the beach!', 'sh_intro', 'You found them all!;Great hunting!',
+   'sh_outro_0;sh_outro_1', 'sh_bg_loop', 'sh_sticker_pop;sh_tap_pop');
 
 CREATE TABLE zentri2_nature_scene (zentri2_nature_scene_mid INTEGER, version INTEGER, kivo_act TEXT,
   scene_bg_img TEXT, sound_BG TEXT, start_sentence TEXT, start_sentence_audio TEXT, picture_sound TEXT,
   sound_allert TEXT, result_keyword TEXT, result_img TEXT, result_keyword_audio TEXT, intro_sentence TEXT,
   intro_sentence_audio TEXT, outro_sentence TEXT, outro_sentence_audio TEXT);
 INSERT INTO zentri2_nature_scene VALUES
-  (10001, 1, 'kivo_act_10001', 'scene_bg_img_10001', 'sound_bg_10001', 'start_sentence_10001',
-   'start_sentence_audio_10001', 'picture_sound_10001', 'sound_allert_10001',
-   'result_keyword_0;result_keyword_1;result_keyword_2;result_keyword_3',
-   'result_img_0;result_img_1;result_img_2;result_img_3',
-   'result_keyword_audio_0;result_keyword_audio_1;result_keyword_audio_2;result_keyword_audio_3',
-   'intro_sentence_10001', 'intro_sentence_audio_10001', 'outro_sentence_0;outro_sentence_1',
-   'outro_sentence_audio_0;outro_sentence_audio_1'),
-  (10002, 2, 'kivo_act_10002', 'scene_bg_img_10002', 'sound_bg_10002', 'start_sentence_10002',
-   'start_sentence_audio_10002', 'picture_sound_10002', 'sound_allert_10002',
-   'result_keyword_0;result_keyword_1;result_keyword_2;result_keyword_3',
-   'result_img_0;result_img_1;result_img_2;result_img_3',
-   'result_keyword_audio_0;result_keyword_audio_1;result_keyword_audio_2;result_keyword_audio_3',
-   'intro_sentence_10002', 'intro_sentence_audio_10002', 'outro_sentence_0;outro_sentence_1',
-   'outro_sentence_audio_0;outro_sentence_audio_1');
+  (10001, 1, 'walk', 'ns_bg', 'ns_bg_loop', 'Let''s take photos!', 'ns_start', 'ns_camera_pop', 'ns_alert_pop',
+   'fox;ant;bear', 'img_fox;img_ant;img_bear', 'w_fox;w_ant;w_bear', 'Walk with Kivo and take photos!',
+   'ns_intro', 'What a walk!;Great photos!', 'ns_outro_0;ns_outro_1'),
+  (10002, 2, 'walk', 'ns_bg', 'ns_bg_loop', 'Let''s take photos!', 'ns_start', 'ns_camera_pop', 'ns_alert_pop',
+   'fish;seal;sun', 'img_fish;img_seal;img_sun', 'w_fish;w_seal;w_sun', 'Walk with Kivo and take photos!',
+   'ns_intro', 'What a walk!;Great photos!', 'ns_outro_0;ns_outro_1');
 
 CREATE TABLE zentri2_nature_sort (zentri2_nature_sort_mid INTEGER, version INTEGER, background_keyword TEXT,
   obj_keyword TEXT, obj_file TEXT, obj_keyword_audio TEXT, effect_audio TEXT, background_music TEXT,

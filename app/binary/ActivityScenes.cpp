@@ -14,8 +14,10 @@
 #include "activities/counting/snacks/SnacksScene.h"
 #include "activities/nature/mazehunter/MazeHunterScene.h"
 #include "activities/nature/naturemaze/NatureMazeScene.h"
+#include "activities/nature/naturescene/NatureSceneScene.h"
 #include "activities/nature/naturesort/NatureSortingScene.h"
 #include "activities/nature/removesticker/RemoveStickerScene.h"
+#include "activities/nature/scavengerhunt/ScavengerHuntScene.h"
 #include "activities/nature/spotdifference/SpotTheDifferenceScene.h"
 #include "activities/phonics/analyzing_word/RhymeAnalyzingWord2to3PhonemeScene.h"
 #include "activities/phonics/blend_syllables/ZentriBlendSyllablesScene.h"
@@ -137,6 +139,8 @@ void RegisterActivityScenes() {
   NatureSorting::RegisterScene();
   SpotTheDifference::RegisterScene();
   RemoveSticker::RegisterScene();
+  ScavengerHunt::RegisterScene();
+  NatureScene::RegisterScene();
   // The picture-book reader's scenes and its launch handler.
   VeskBook2::Books::RegisterScenes();
   // The profile screens: the placement test and the level popup.

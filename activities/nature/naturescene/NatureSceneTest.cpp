@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "activities/common/ActivityEventsTest.h"
+#include "activities/common/ActivitySceneTest.h"
+#include "activities/nature/naturescene/NatureSceneScene.h"
+#include "activities/nature/naturescene/SceneGameManager.h"
+#include "lessons/LessonTablesTest.h"
+#include "lessons/state/LessonRoot.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/TestWorld.h"
+#include "tests/peers/TestInstall.h"
+
+namespace NatureScene {
+namespace {
+
+using ActivityTest::StepUntil;
+using Manager = SceneGameManager;
+constexpr int kKey = 10001;
+constexpr const char* kFolder = "Sounds_zentri2_nature_scene/";
+using Row = std::map<std::string, std::string>;
+
+Row SampleRow() {
+  return {{"kivo_act", "walk"},
+          {"scene_bg_img", "ns_bg"},
+          {"sound_BG", "ns_bg_loop"},
+          {"start_sentence", "Let's take photos!"},
+          {"start_sentence_audio", "ns_start"},
+          {"picture_sound", "ns_camera"},
+          {"sound_allert", "ns_alert"},
+          {"result_keyword", "fox;pine cone;bee"},
+          {"result_img", "img_fox;img_pinecone;img_bee"},
+          {"result_keyword_audio", "w_fox;w_pinecone;w_bee"},
+          {"intro_sentence", "Walk with Kivo!"},
+          {"intro_sentence_audio", "ns_intro"},
+          {"outro_sentence", "What a walk!"},
+          {"outro_sentence_audio", "ns_outro"}};
+}
+
+class NatureSceneTest : public Engine::TestWorld {
+ protected:
+  NatureSceneTest() { Prepare(); }
+
+  void Prepare() {
+    ActivityTest::PrepareScenes(RegisterScene);
+    for (const char* name : {"ns_intro", "ns_bg_loop", "ns_start", "ns_camera", "ns_alert", "w_fox", "w_pinecone", "w_bee"})
+      ActivityTest::Voice(kFolder + std::string(name), 0.3f);
+    ActivityTest::RecordInto(events);
+    calls.clear();
+    LessonTables::Load(LessonTables::Lesson("vaz_nature_a") +
+                       LessonTables::Page("p49", "vaz_nature_a", 1, "zentri2_nature_scene", 49, kKey));
+    ActivityTest::LoadLaunchedScenes();
+    LessonRoot::Current().beforeSceneChange = [this](LessonRoot::Action) { calls.push_back("back"); };
+  }
+  void LoadRow(const Row& row = SampleRow()) {
+    ASSERT_TRUE(ActivityTest::LoadRow<Orvane::MasterTableZentri2NatureScene>(
+        install.Folder().Path() + "/master.db", "zentri2_nature_scene", {kKey}, row, 1));
+  }
+  static Manager* M() { return Manager::Instance(); }
+  static void WaitForTurn(int turn) {
+    ASSERT_TRUE(StepUntil([turn] {
+      return M()->currentGameCount == turn && M()->canTouch && M()->currentActor &&
+             M()->currentActor->actor && !M()->currentActor->isTouched &&
+             M()->backView->anchoredPosition().x <= -(10.0f * turn + 4.5f) * Manager::kUnit + 2.1f;
+    }, 40)) << turn;
+  }
+  static Engine::Vector2 ActorPoint() { return ActivityTest::At(M()->currentActor->actor.Get()); }
+
+  Peers::TestInstall install;
+  ActivityTest::Events events;
+  std::vector<std::string> calls;
+};
+
+TEST_F(NatureSceneTest, EveryKeywordPhotographedFillsTheAlbumAndTheWalkEndsInTheOutro) {
+  LoadRow();
+  ActivityTest::OpenPage("p49");
+  ASSERT_NE(M(), nullptr);
+  ASSERT_FALSE(M()->refused()) << M()->failedChecks()[0];
+  EXPECT_EQ(M()->allGameCount, 3);
+  WaitForTurn(0);
+  EXPECT_TRUE(ActivityTest::Has(events.audio, "Let's take photos!"));
+  EXPECT_EQ(M()->currentActor->actor->name(), "pf_fox");
+  // The hand shows 1 s after the first scroll.
+  ASSERT_TRUE(StepUntil([] { return M()->tutoHand->gameObject()->activeSelf(); }, 1.5f));
+  auto at = ActorPoint();
+  ActivityTest::Tap(at);
+  ASSERT_EQ(events.records.size(), 1u);
+  EXPECT_EQ(events.records[0], "{\"interactedWord\":\"fox\"}");
+  EXPECT_FALSE(M()->tutoHand->gameObject()->activeSelf());
+  // A second tap on the photographed actor does nothing.
+  ActivityTest::Tap(at);
+  EXPECT_EQ(events.records.size(), 1u);
+  ASSERT_TRUE(StepUntil([] { return M()->collector->GetChild(0)->gameObject()->activeSelf(); }, 5));
+  EXPECT_EQ(M()->frameText->text(), "fox");
+  EXPECT_TRUE(StepUntil([&] { return ActivityTest::Has(events.audio, "fox"); }, 2));
+
+  WaitForTurn(1);
+  EXPECT_EQ(M()->currentActor->actor->name(), "pf_pinecone");
+  ActivityTest::Tap(ActorPoint());
+  WaitForTurn(2);
+  ActivityTest::Tap(ActorPoint());
+  ASSERT_TRUE(StepUntil([] { return M()->isCompleted; }, 30));
+  ASSERT_EQ(events.records.size(), 3u);
+  EXPECT_EQ(events.records[1], "{\"interactedWord\":\"pine cone\"}");
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(M()->collector->GetChild(i)->gameObject()->activeSelf()) << i;
+  StepSeconds(1.2f);
+  EXPECT_FALSE(M()->backButton->gameObject()->activeSelf());
+  EXPECT_EQ(events.goals, 0);
+}
+
+TEST_F(NatureSceneTest, BackLeavesOnce) {
+  LoadRow();
+  ActivityTest::OpenPage("p49");
+  ASSERT_TRUE(StepUntil([] { return M()->introEnded(); }, 20));
+  ActivityTest::Tap(ActivityTest::At(M()->backButton->gameObject()));
+  ActivityTest::Tap(ActivityTest::At(M()->backButton->gameObject()));
+  EXPECT_EQ(events.closes, std::vector<std::string>{"back"});
+  EXPECT_EQ(calls.size(), 1u);
+}
+
+TEST_F(NatureSceneTest, ARefusedRowGoesBack) {
+  struct Case {
+    const char* column;
+    const char* value;
+    const char* check;
+  };
+  for (auto& c : std::vector<Case>{{"kivo_act", "fly", "a travel kind"}, {"result_keyword", "", "keywords"}}) {
+    SetUp();
+    Prepare();
+    Row row = SampleRow();
+    row[c.column] = c.value;
+    LoadRow(row);
+    ActivityTest::OpenPage("p49");
+    ASSERT_TRUE(M()->refused()) << c.column;
+    EXPECT_TRUE(ActivityTest::Has(M()->failedChecks(), c.check)) << c.column;
+    EXPECT_EQ(calls.size(), 1u) << c.column;
+    StepSeconds(4);
+    EXPECT_TRUE(events.audio.empty());
+  }
+}
+
+}  // namespace
+}  // namespace NatureScene

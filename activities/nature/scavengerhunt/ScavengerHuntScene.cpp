@@ -1,0 +1,127 @@
+#include "activities/nature/scavengerhunt/ScavengerHuntScene.h"
+
+#include "activities/common/SceneKit.h"
+#include "activities/nature/scavengerhunt/ScavengerHuntRenewalManager.h"
+#include "engine/resources/Resources.h"
+#include "lessons/launch/ContentRowLookup.h"
+#include "platform/physics/Physics.h"
+#include "platform/runtime/Format.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/Screen.h"
+
+namespace ScavengerHunt {
+
+namespace Kit = Activities::SceneKit;
+
+namespace {
+constexpr const char* kSceneName = "Nature_ScavengerHuntRenewal";
+constexpr float kKeywordSide = 110;
+constexpr float kStickerSide = 70;
+
+std::shared_ptr<Engine::Sprite> Picture(const std::string& folder, const std::string& name) {
+  return Resources::Load<Engine::Sprite>(folder + "/" + name);
+}
+
+Engine::GameObject* BuildTemplate(Engine::Transform* parent, int exerciseID, const std::string& background,
+                                  int variant, const std::vector<std::string>& words) {
+  const auto& places = LayoutPlaces(variant);
+  if (places.empty() || words.size() > places.size()) return nullptr;
+  std::string folder = Engine::Format("Nature_ScavengerHuntRenewal_{0}", exerciseID);
+  float w = static_cast<float>(Engine::Screen::width()), h = static_cast<float>(Engine::Screen::height());
+  auto* root = Kit::Rect(Engine::Format("{0}_{1}_{2}", background, exerciseID, variant), parent, {}, {w, h});
+  auto* view = Kit::Rect("ScrollView", root, {}, {w, h});
+  auto* stageImage = Kit::Image("Stage", view, {}, {2 * w, h});
+  stageImage->raycastTarget = false;
+  stageImage->SetColor({0.72f, 0.88f, 0.62f, 1});
+  if (auto bg = Picture(folder, Engine::Format("{0}_{1}_{2}", background, exerciseID, variant)))
+    stageImage->SetSprite(bg);
+  auto* stage = stageImage->gameObject()->AddComponent<ScavengerHuntRenewalStage>();
+  auto* start = Kit::Rect("StartPos", view, {0.5f * w, 0}, {1, 1});
+  auto* end = Kit::Rect("EndPos", view, {-0.5f * w, 0}, {1, 1});
+  stage->startPos = start;
+  stage->endPos = end;
+
+  auto* stickerRow = Kit::Rect("Stickers", root, {0, 0.5f * h - 50}, {w, kStickerSide + 10});
+  for (size_t i = 0; i < words.size(); ++i) {
+    const std::string& word = words[i];
+    auto* keyword = Kit::Image("hunt_img_keyword_" + word, stageImage->transform(),
+                               {places[i].x * 2 * w, places[i].y * h}, {kKeywordSide, kKeywordSide});
+    keyword->raycastTarget = false;
+    if (auto sprite = Picture(folder, "hunt_img_keyword_" + word)) keyword->SetSprite(sprite);
+    auto* box = keyword->gameObject()->AddComponent<Engine::BoxCollider2D>();
+    box->size = {kKeywordSide, kKeywordSide};
+    Kit::TriggerAnimator(keyword->gameObject(), "ScavengerHuntKeyword", {{"sh_affordance", 0.6f}});
+    stage->keywords.emplace_back(keyword->gameObject());
+
+    float x = (static_cast<float>(i) - 0.5f * static_cast<float>(words.size() - 1)) * (kStickerSide + 16);
+    auto* sticker = Kit::Rect("Sticker" + std::to_string(i), stickerRow, {x, 0}, {kStickerSide, kStickerSide});
+    auto* gray = Kit::Image("hunt_btn_" + word, sticker, {}, {kStickerSide, kStickerSide});
+    gray->raycastTarget = false;
+    gray->SetColor({0.4f, 0.4f, 0.4f, 0.5f});
+    if (auto sprite = Picture(folder, "hunt_btn_" + word)) gray->SetSprite(sprite);
+    auto* color = Kit::Image("hunt_btn_" + word + "_sel", sticker, {}, {kStickerSide, kStickerSide});
+    color->raycastTarget = false;
+    if (auto sprite = Picture(folder, "hunt_btn_" + word + "_sel")) color->SetSprite(sprite);
+    color->SetColor({1, 1, 1, 0});
+    stage->stickers.emplace_back(sticker->gameObject());
+  }
+
+  auto* popup = Kit::Image("Popup", root, {}, {360, 300});
+  popup->SetColor({1, 1, 0.9f, 0.95f});
+  popup->raycastTarget = false;
+  Kit::Text("Frame", popup->transform(), {0, 130}, {340, 40})->SetText("");
+  auto* picture = Kit::Image("Keyword", popup->transform(), {}, {220, 220});
+  picture->raycastTarget = false;
+  Kit::Effect("PopupFX", popup->transform());
+  popup->gameObject()->SetActive(false);
+  stage->popup = popup->gameObject();
+  return root->gameObject();
+}
+
+void BuildScene(Engine::Scene) {
+  auto* canvas = Kit::Canvas("Canvas");
+  auto* root = canvas->transform();
+  auto* managerObject = Engine::GameObject::Create("GameManager");
+  managerObject->SetActive(false);
+  auto* m = managerObject->AddComponent<ScavengerHuntRenewalManager>();
+  m->canvas = canvas->GetComponent<Engine::RectTransform>();
+  m->templateBuilder = &BuildTemplate;
+  m->templatePlaces = LayoutPlaces(1).size();
+
+  float w = static_cast<float>(Engine::Screen::width()), h = static_cast<float>(Engine::Screen::height());
+  auto* clockRect = Kit::Rect("Timer", root, {0.5f * w - 90, 0.5f * h - 40}, {150, 50});
+  auto* clock = clockRect->gameObject()->AddComponent<ExerciseTimer>();
+  clock->timeText = Kit::Text("Time", clockRect, {}, {150, 50});
+  m->timer = clock;
+  m->touchFX = Kit::Effect("TouchFX", root);
+
+  auto* hand = Kit::Image("TutoHand", root, {}, {70, 70});
+  hand->raycastTarget = false;
+  hand->SetColor({1, 0.85f, 0.7f, 1});
+  m->tutoHand = Kit::TriggerAnimator(hand->gameObject(), "TutoHand", {{"fadein", 0.4f}, {"fadeout", 0.3f}});
+  hand->gameObject()->SetActive(false);
+
+  auto* block = Kit::Image("BlockPanel", root, {}, {w, h});
+  block->SetColor({0, 0, 0, 0});
+  block->gameObject()->SetActive(false);
+  m->blockPanel = block->gameObject();
+  m->backButton = Kit::BackButton(root);
+  managerObject->SetActive(true);
+}
+}  // namespace
+
+const std::vector<Engine::Vector2>& LayoutPlaces(int variant) {
+  static const std::vector<Engine::Vector2> first{{-0.38f, -0.12f}, {-0.25f, 0.12f}, {-0.1f, -0.2f},
+                                                  {0.12f, 0.1f},    {0.28f, -0.15f}, {0.4f, 0.12f}};
+  static const std::vector<Engine::Vector2> second{{-0.4f, 0.1f}, {-0.24f, -0.18f}, {-0.09f, 0.12f},
+                                                   {0.2f, -0.1f}, {0.34f, 0.14f},   {0.1f, -0.2f}};
+  static const std::vector<Engine::Vector2> none;
+  return variant == 1 ? first : variant == 2 ? second : none;
+}
+
+void RegisterScene() {
+  Engine::SceneManager::RegisterScene(kSceneName, &BuildScene);
+  ContentRowLookup::Use<Orvane::MasterTableZentri2NatureScavenhun>("MasterTableZentri2NatureScavenhun");
+}
+
+}  // namespace ScavengerHunt
