@@ -38,6 +38,7 @@ void Build(ProjectType type) {
     fennix->GetComponent<Engine::Image>()->SetColor(kFurs[h]);
     auto* figure = Kit::Figure("FennixFigure", fennix->transform(), kAnimations);
     for (const char* hair : kHairs) figure->skeletonDataAsset->AddSkin(hair);
+    figure->SetColor(kFurs[h]);
     fennix->gameObject()->AddComponent<TapanFennixClickObject>();
     auto* panelParent = Kit::Rect("word_panel", hole, {0, 100}, {200, 70});
     auto* panel = Kit::Button("Panel", panelParent, {}, {200, 70});
