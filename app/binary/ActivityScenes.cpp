@@ -61,6 +61,7 @@
 #include "activities/sticker_quizzes/number/StickerQuizNumberScene.h"
 #include "activities/sticker_quizzes/phonics/StickerQuizPhonicsScene.h"
 #include "activities/talk_keyword/picture_matching/PictureMatchScene.h"
+#include "activities/talk_keyword/tap_an_fennix/TapanFennixScene.h"
 #include "activities/talk_keyword/word_search/WordSearchScene.h"
 #include "books/reader/BookScene.h"
 #include "content/video/VideoScene.h"
@@ -91,6 +92,7 @@ void RegisterActivityScenes() {
   TalkSpeaking::RegisterScene();
   TalkWordSearch::RegisterScene();
   PictureMatch::RegisterScene();
+  TapanFennix::RegisterScene();
   ZentriExerciseNumbersDino::RegisterScene();
   ZentriExerciseNumbersSnacks::RegisterScene();
   ZentriExerciseNumbersKittensMittens::RegisterScene();

@@ -1,0 +1,7 @@
+-- Sample rows of tap-the-character, sound and read; the build gathers them into the sample master data.
+
+CREATE TABLE sound_tap_an_fennix (sound_tap_an_fennix_mid INTEGER, version INTEGER, sound_bgm TEXT, effect_audio TEXT, keyword_DC TEXT, sound_keyword TEXT, intro_sentence TEXT, intro_sentence_audio TEXT, instruction_sentence TEXT, instruction_sentence_audio TEXT, outro_score TEXT, outro_sentence TEXT, outro_sentence_audio TEXT);
+INSERT INTO sound_tap_an_fennix VALUES (10001, 1, 'tf_bgm_loop', 'tf_sfx_pop;tf_sfx_wrong;tf_sfx_right;tf_sfx_leave_pop', 'cat;dog;hen;pig;cow;fox', 'tf_cat;tf_dog;tf_hen;tf_pig;tf_cow;tf_fox', 'Let''s tap the words!', 'tf_intro', 'Listen and tap the word you hear.', 'tf_instruction', '5;10', 'Well done!;Great job!', 'outro_01;outro_02');
+
+CREATE TABLE read_tap_an_fennix (read_tap_an_fennix_mid INTEGER, version INTEGER, sound_bgm TEXT, effect_audio TEXT, keyword_DC TEXT, sound_keyword TEXT, intro_sentence TEXT, intro_sentence_audio TEXT, instruction_sentence TEXT, instruction_sentence_audio TEXT, outro_sentence TEXT, outro_sentence_audio TEXT);
+INSERT INTO read_tap_an_fennix VALUES (10001, 1, 'tf_bgm_loop', 'tf_sfx_pop;tf_sfx_wrong;tf_sfx_right;tf_sfx_leave_pop', 'sun;bus;cup;bed;box;jam', 'tf_sun;tf_bus;tf_cup;tf_bed;tf_box;tf_jam', 'Let''s read and tap!', 'tf_read_intro', 'Listen and tap the word you hear.', 'tf_instruction', 'Well done!;Great job!', 'outro_01;outro_02');
