@@ -41,6 +41,7 @@
 #include "activities/reading_writing/read_writing/ReadWritingScene.h"
 #include "activities/reading_writing/rhyme_trace/RhymeTraceScene.h"
 #include "activities/reading_writing/sentence_completion/SentenceScene.h"
+#include "activities/reading_writing/stem_nature_writing/StemNatureWritingScene.h"
 #include "activities/rhyme_matching/flash_cards/FlashCardsScene.h"
 #include "activities/rhyme_matching/image_play/ImagePlayScene.h"
 #include "activities/rhyme_matching/shadow_match/ShadowMatchScene.h"
@@ -117,6 +118,7 @@ void RegisterActivityScenes() {
   Exercise_SortingJar::RegisterScene();
   Sound_CardMath::RegisterScene();
   ReadWriting::RegisterScene();
+  StemNatureWriting::RegisterScene();
   // The rhyme matching games.
   FlashCards::RegisterScene();
   ExerciseMatchSec::RegisterScene();

@@ -5,6 +5,7 @@
 #include "engine/debug/Debug.h"
 #include "engine/extensions/EngineExtension.h"
 #include "engine/sound/SoundManager.h"
+#include "lessons/state/ExerciseLaunch.h"
 #include "lessons/widgets/ExerciseTutorial.h"
 #include "masterdata/zentri/ZentriTables.h"
 #include "platform/anim/TweenShortcuts.h"
@@ -403,7 +404,11 @@ Engine::Routine AlphabetTrainView::CompleteAll() {
 
 // ---- the manager ----
 
-StemNatureWritingManager::StemNatureWritingManager() : WritingManager(STEM_SOUND_BUNDLE_NAME, "StemNatureWriting") {}
+// The sound folder follows the type of the exercise the launcher opened for this scene.
+StemNatureWritingManager::StemNatureWritingManager()
+    : WritingManager(ExerciseLaunch::Take().exercise.exerciseType == 102 ? NATURE_SOUND_BUNDLE_NAME
+                                                                          : STEM_SOUND_BUNDLE_NAME,
+                     "StemNatureWriting") {}
 
 void StemNatureWritingManager::Awake() {
   RegisterInstance();
@@ -426,7 +431,6 @@ bool StemNatureWritingManager::Initialize() {
   Activities::RowChecks need;
   need(exerciseType == 101 || exerciseType == 102, "an exercise of type 101 or 102");
   if (!Accept(need)) return false;
-  SetSoundFolder(exerciseType == 101 ? STEM_SOUND_BUNDLE_NAME : NATURE_SOUND_BUNDLE_NAME);
   auto data = GetData(exerciseType, exerciseID);
   if (!Require(data.has_value(), "row exists")) return false;
   need(static_cast<bool>(Questions && KeywordTrain && WritingBackground && AlphabetTrain && Painting),

@@ -161,6 +161,17 @@ TEST_F(StemNatureWritingTest, AThresholdAboveTheFullLetterIsLoweredToIt) {
                           [](auto& l) { return l.find("lowered to") != std::string::npos; }));
 }
 
+TEST_F(StemNatureWritingTest, EachTypeSpeaksFromItsOwnFolder) {
+  ASSERT_TRUE(loaded);
+  for (auto [page, folder] : {std::pair{kStemPage, "Sounds_zentri2_stem_writing"},
+                              std::pair{"vaz_activities_p102", "Sounds_zentri2_nature_writing"}}) {
+    Open(page);
+    EXPECT_EQ(M()->soundFolder(), folder) << page;
+    Engine::SceneManager::LoadScene("Blank");
+    Step();
+  }
+}
+
 TEST_F(StemNatureWritingTest, TheMeasureCountsLetterCellsNotNearWhite) {
   auto cells = [](int letterCells) {
     std::vector<Color> mask(32 * 32, Color::white());
