@@ -150,8 +150,8 @@ TEST_F(SoundMemoryGameTest, EveryPairIsSpokenAndCountedAndTheOutroFollows) {
   ASSERT_EQ(events.records.size(), 1u);
   EXPECT_EQ(events.records[0], "{\"randomInfo\":[" + ActivityTest::Quoted(info) +
                                    "],\"matchType\":[\"word\",\"image\"],\"cardMatched\":[" +
-                                   std::to_string(pair[0]->posIndex) + "," + std::to_string(pair[1]->posIndex) +
-                                   "],\"isCorrect\":true}");
+                                   std::to_string(pair[0]->posIndex) + "," +
+                                   std::to_string(pair[1]->posIndex) + "],\"isCorrect\":true}");
   EXPECT_EQ(std::count(events.audio.begin(), events.audio.end(), "ant"), 1);
   for (size_t k = 1; k < kWords.size(); ++k) {
     auto p = PairOf(kWords[k]);
@@ -211,7 +211,8 @@ TEST_F(SoundMemoryGameTest, RowsThatBreakANeedAreRefusedAndBackLeavesOnce) {
     std::map<std::string, std::string> changes;
   };
   const std::vector<Case> cases = {
-      {"two windows per keyword", {{"sets", "5"}, {"keyword", Joined(5)}, {"img", Joined(5)}, {"keyword_audio", Joined(5, "v_")}}},
+      {"two windows per keyword",
+       {{"sets", "5"}, {"keyword", Joined(5)}, {"img", Joined(5)}, {"keyword_audio", Joined(5, "v_")}}},
       {"a set per keyword", {{"sets", "4"}}},
       {"keyword lists of equal length", {{"img", Joined(5)}}},
       {"two effect sounds", {{"sound_effect", "open"}}},

@@ -48,9 +48,12 @@ struct Flag {
 
 std::pair<bool, bool> DealFlags(int cardType) {
   switch (static_cast<Exercise_MemoryGameKeywordType>(cardType)) {
-    case Exercise_MemoryGameKeywordType::KEYWORD_KEYWORD: return {false, true};
-    case Exercise_MemoryGameKeywordType::IMAGE_KEYWORD: return {true, false};
-    default: return {true, true};
+    case Exercise_MemoryGameKeywordType::KEYWORD_KEYWORD:
+      return {false, true};
+    case Exercise_MemoryGameKeywordType::IMAGE_KEYWORD:
+      return {true, false};
+    default:
+      return {true, true};
   }
 }
 
@@ -201,14 +204,16 @@ bool Sound_MemoryGameManager::CheckRow() {
   const Row& r = *memoryGameInfo;
   RowChecks need;
   // Each keyword fills two windows; other counts leave windows empty or the game never fully open.
-  need(sound_MemoryGameWindowItems.size() == 2 * r.Keyword.size() && !r.Keyword.empty(), "two windows per keyword");
+  need(sound_MemoryGameWindowItems.size() == 2 * r.Keyword.size() && !r.Keyword.empty(),
+       "two windows per keyword");
   need(r.Sets == static_cast<int>(r.Keyword.size()), "a set per keyword");
   need(r.Img.size() == r.Keyword.size() && r.KeywordAudio.size() == r.Keyword.size(),
        "keyword lists of equal length");
   need(r.SoundEffect.size() >= 2, "two effect sounds");
   need(!Txt(r.GuidanceAudio).empty(), "an instruction");
   need.FrameColumns(Txt(r.IntroSentence), Txt(r.IntroSentenceAudio), r.OutroSentence, r.OutroSentenceAudio);
-  need(std::all_of(sound_MemoryGameWindowItems.begin(), sound_MemoryGameWindowItems.end(), [](auto& w) { return w; }),
+  need(std::all_of(sound_MemoryGameWindowItems.begin(), sound_MemoryGameWindowItems.end(),
+                   [](auto& w) { return w; }),
        "the pieces of the scene");
   return Accept(need);
 }
@@ -331,7 +336,8 @@ Engine::Routine Sound_MemoryGameManager::TutorialTask() {
     }
     co_await Engine::NextFrame();
   }
-  const auto& drawn = sound_MemoryGameItems[Engine::Random::Range(0, static_cast<int>(sound_MemoryGameItems.size()))];
+  const auto& drawn =
+      sound_MemoryGameItems[Engine::Random::Range(0, static_cast<int>(sound_MemoryGameItems.size()))];
   std::vector<Engine::Ref<Sound_MemoryGameWindowItem>> pair;
   for (auto& w : sound_MemoryGameWindowItems)
     if (w->Keyword() == drawn.Keyword) pair.push_back(w);
@@ -376,7 +382,8 @@ void Sound_MemoryGameManager::PlayGuidSound() {
 }
 
 void Sound_MemoryGameManager::PlayOpenWindowSound(std::function<void()> onComplete) {
-  EngineExtension::PlayOneShotSound(memoryGameInfo->SoundEffect[0], soundBundleName, 1, std::move(onComplete));
+  EngineExtension::PlayOneShotSound(memoryGameInfo->SoundEffect[0], soundBundleName, 1,
+                                    std::move(onComplete));
 }
 
 void Sound_MemoryGameManager::PlayCloseWindowSound() {

@@ -76,7 +76,8 @@ class Sound_MemoryGamePopup : public Engine::MonoBehaviour {
   Engine::Ref<Engine::Text> keywordText;
   float delayTime = 1;
 
-  Engine::Routine Show(Exercise_MemoryGameItem item, std::string bundle, Engine::Ref<Speaking::RecordManager> recorder);
+  Engine::Routine Show(Exercise_MemoryGameItem item, std::string bundle,
+                       Engine::Ref<Speaking::RecordManager> recorder);
   void Hide();
 };
 
