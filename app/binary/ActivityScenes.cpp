@@ -33,6 +33,7 @@
 #include "activities/phonics/rime_blending/RimeBlendingScene.h"
 #include "activities/phonics/segment_syllables/SegmentSyllablesScene.h"
 #include "activities/quiz_memory_sorting/card_match/Sound_CardMatchScene.h"
+#include "activities/quiz_memory_sorting/card_memory/CardMemoryScene.h"
 #include "activities/quiz_memory_sorting/memory_windows/MemoryGameScene.h"
 #include "activities/quiz_memory_sorting/photo_book/QuizTimeScene.h"
 #include "activities/quiz_memory_sorting/rhyme_quiz_time/QuizTimeRenewalScene.h"
@@ -119,6 +120,7 @@ void RegisterActivityScenes() {
   Sound_CardMath::RegisterScene();
   ReadWriting::RegisterScene();
   StemNatureWriting::RegisterScene();
+  CardMemory::RegisterScene();
   // The rhyme matching games.
   FlashCards::RegisterScene();
   ExerciseMatchSec::RegisterScene();

@@ -29,17 +29,17 @@ class PlaceholderPageFlowTest : public AppTest {
 TEST_F(PlaceholderPageFlowTest, AnActivityNotBuiltYetShowsItsNameAndItsBackButtonLeavesIt) {
   StartEmbeddedDefault();
   ASSERT_TRUE(WaitForScene("ModeSelectScene"));
-  ASSERT_TRUE(AppScenes::IsPlaceholder("Exercise_CardMemory"));
-  App()->NextSceneChange(SceneLevel::Exercise_CardMemory);
-  ASSERT_TRUE(WaitForScene("Exercise_CardMemory"));
-  auto* name = Engine::GameObject::Find("Exercise_CardMemory/ActivityName");
+  ASSERT_TRUE(AppScenes::IsPlaceholder("Exercise_SortingAnimal"));
+  App()->NextSceneChange(SceneLevel::Exercise_SortingAnimal);
+  ASSERT_TRUE(WaitForScene("Exercise_SortingAnimal"));
+  auto* name = Engine::GameObject::Find("Exercise_SortingAnimal/ActivityName");
   ASSERT_NE(name, nullptr);
-  EXPECT_EQ(name->GetComponent<Engine::Text>()->text(), "Card Memory");
-  auto* back = Engine::GameObject::Find("Exercise_CardMemory/BackButton");
+  EXPECT_EQ(name->GetComponent<Engine::Text>()->text(), "Sorting Animal");
+  auto* back = Engine::GameObject::Find("Exercise_SortingAnimal/BackButton");
   ASSERT_NE(back, nullptr);
   back->GetComponent<Engine::Button>()->Press();
   ASSERT_TRUE(WaitForScene("ModeSelectScene"));
-  EXPECT_FALSE(InScene("Exercise_CardMemory"));
+  EXPECT_FALSE(InScene("Exercise_SortingAnimal"));
 }
 
 }  // namespace

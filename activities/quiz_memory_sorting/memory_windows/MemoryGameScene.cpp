@@ -4,6 +4,10 @@
 
 #include "activities/common/SceneKit.h"
 #include "activities/quiz_memory_sorting/memory_windows/Read_MemoryGameManager.h"
+#include "activities/quiz_memory_sorting/memory_windows/Sound_MemoryGame.h"
+#include "activities/speaking/recorder/RecordButton.h"
+#include "engine/widgets/Theme.h"
+#include "lessons/widgets/LessonGaugeCountCountingUI.h"
 #include "lessons/launch/ContentRowLookup.h"
 #include "platform/scene/SceneManager.h"
 
@@ -81,8 +85,97 @@ void BuildReadScene(Engine::Scene) {
   manager->backButton = Kit::BackButton(root);
 }
 
+namespace {
+
+Sound_MemoryGameWindowItem* SoundWindow(int index, Engine::Transform* parent) {
+  Engine::Vector2 at{-375.0f + 150.0f * static_cast<float>(index % 6), 85.0f - 160.0f * static_cast<float>(index / 6)};
+  auto* button = Kit::Button("Window" + std::to_string(index), parent, at, {140, 140});
+  auto* object = button->gameObject();
+  auto* window = object->AddComponent<Sound_MemoryGameWindowItem>();
+  window->animator = Kit::TriggerAnimator(object, "Window", {{"Affodence", 0.6f, ""}});
+  window->skeletonGraphic = Kit::Figure("Skeleton", button->transform(), {{"close_state", 0.1f}, {"open", 0.3f}, {"close", 0.3f}});
+  auto* pictures = Kit::Rect("Pictures", button->transform(), {}, {140, 140});
+  window->keywordImageFull = Still("PictureFull", pictures, {}, {140, 140}, Engine::Color::white());
+  auto* framed = Kit::Rect("Framed", button->transform(), {}, {140, 140});
+  Still("Frame", framed, {}, {130, 130}, {0.85f, 0.7f, 0.5f, 1});
+  window->keywordImage = Still("Picture", framed, {}, {110, 110}, Engine::Color::white());
+  auto* words = Kit::Rect("Words", button->transform(), {}, {140, 140});
+  Still("Plate", words, {}, {135, 60}, {1, 1, 1, 0.9f});
+  window->keywordText = Kit::Text("Word", words, {}, {135, 60});
+  window->selectImage = Still("Highlight", button->transform(), {}, {146, 146}, {1, 0.85f, 0.2f, 0.5f});
+  window->shutter = Still("Shutter", button->transform(), {}, {140, 140}, {0.45f, 0.65f, 0.85f, 1});
+  for (const char* name : {"Sparkle", "Smoke"}) {
+    auto* effect = Kit::Effect(name, button->transform());
+    effect->gameObject()->SetActive(false);
+    window->effects.emplace_back(effect);
+  }
+  Engine::Ref<Sound_MemoryGameWindowItem> ref = window;
+  button->onClick.AddListener([ref] {
+    if (ref) ref->OnClickButton();
+  });
+  return window;
+}
+
+}  // namespace
+
+void BuildSoundScene(Engine::Scene) {
+  auto* canvas = Kit::Canvas("Canvas");
+  auto* root = canvas->transform();
+  Still("Background", root, {}, {1000, 500}, {0.88f, 0.93f, 0.85f, 1});
+  auto* windows = Kit::Rect("Windows", root, {-40, -20}, {900, 480});
+  auto* gameObject = Engine::GameObject::Create("GameManager");
+  gameObject->SetActive(false);
+  auto* manager = gameObject->AddComponent<Sound_MemoryGameManager>();
+  for (int i = 0; i < kSoundWindows; ++i) manager->sound_MemoryGameWindowItems.emplace_back(SoundWindow(i, windows));
+  manager->gaugeCountCountingUI = Kit::Gauge(root);
+
+  auto* popupPanel = Still("Popup", root, {}, {420, 340}, {1, 1, 1, 0.96f});
+  auto* popup = popupPanel->gameObject()->AddComponent<Sound_MemoryGamePopup>();
+  popup->keywordImageFull = Still("PictureFull", popupPanel->transform(), {0, 40}, {260, 220}, Engine::Color::white());
+  popup->keywordImage = Still("Picture", popupPanel->transform(), {0, 40}, {190, 190}, Engine::Color::white());
+  popup->keywordText = Kit::Text("Word", popupPanel->transform(), {0, -125}, {380, 50});
+  popupPanel->gameObject()->SetActive(false);
+  manager->sound_MemoryGamePopup = popup;
+
+  auto* recordTap = Kit::Button("RecordButton", root, {0, -210}, {90, 90});
+  EngineCore::UI::Theme::StyleButton(recordTap, {0.85f, 0.3f, 0.35f, 1});
+  Kit::TriggerAnimator(recordTap->gameObject(), "RecordButton",
+                       {{"Normal", 0.2f, ""}, {"Selected", 0.2f, ""}, {"Disabled", 0.2f, ""}});
+  auto* button = recordTap->gameObject()->AddComponent<Speaking::RecordButton>();
+  button->recordingTimeIndicatorImage = Still("Indicator", recordTap->transform(), {}, {100, 100}, {1, 0.85f, 0.3f, 0.6f});
+  button->recordingTimeIndicatorImage->type = Engine::Image::Type::Filled;
+  button->recordingTimeIndicatorImage->SetFillAmount(0);
+  Kit::Text("Say", recordTap->transform(), {}, {90, 90})->SetText("Say");
+  button->particles.push_back(Kit::Effect("Voice", recordTap->transform(), 0.5f));
+  auto* bubble = Still("Bubble", recordTap->transform(), {0, 90}, {220, 60}, Engine::Color::white());
+  Kit::Text("BubbleText", bubble->transform(), {}, {210, 56});
+  bubble->gameObject()->SetActive(false);
+  button->speechBubble = bubble->gameObject();
+  auto* recorder = Engine::GameObject::Create("RecordManager")->AddComponent<Speaking::RecordManager>();
+  const std::pair<const char*, Engine::Color> stamps[] = {
+      {"Try again", {0.6f, 0.6f, 0.65f, 1}}, {"Good", {0.4f, 0.75f, 0.45f, 1}}, {"Awesome", {1, 0.8f, 0.2f, 1}}};
+  for (const auto& [name, color] : stamps) {
+    auto* stamp = Still(name, root, {300, 0}, {150, 150}, color);
+    Kit::Text("Text", stamp->transform(), {}, {150, 150})->SetText(name);
+    stamp->gameObject()->SetActive(false);
+    recorder->scoreStamp.emplace_back(stamp->gameObject());
+  }
+  manager->recordButton = recorder;
+
+  auto* hand = Still("Hand", root, {}, {60, 60}, Engine::Color::white());
+  auto controller = Kit::TriggerController("Hand", {{"fadein", 0.3f, ""}, {"fadeout", 0.3f, ""}});
+  controller->AddParameter("type", Engine::AnimatorControllerParameterType::Int);
+  auto* handAnimator = hand->gameObject()->AddComponent<Engine::Animator>();
+  handAnimator->set_runtimeAnimatorController(controller);
+  hand->gameObject()->SetActive(false);
+  manager->handAnimator = handAnimator;
+  manager->backButton = Kit::BackButton(root);
+  gameObject->SetActive(true);
+}
+
 void RegisterScenes() {
   Engine::SceneManager::RegisterScene(kReadSceneName, &BuildReadScene);
+  Engine::SceneManager::RegisterScene(kSoundSceneName, &BuildSoundScene);
   ContentRowLookup::Use<Orvane::MasterTableCommonMemoryGame>("MasterTableCommonMemoryGame",
                                                             &Orvane::MasterInfoCommonMemoryGame::Scene);
 }

@@ -10,6 +10,12 @@
 namespace Exercise_MemoryGame {
 
 void BuildReadScene(Engine::Scene scene);
+// The sound memory game scene: under "Windows" the windows "Window0".."Window11" (six pairs), each a
+// button with its skeleton, faces "Pictures/PictureFull", "Framed/Picture", "Words/Word", highlight,
+// shutter and effects "Sparkle" (pair found) and "Smoke" (wrong); the gauge, the popup, the record
+// button with its recorder "RecordManager", the hand, the back button and "GameManager".
+inline constexpr int kSoundWindows = 12;
+void BuildSoundScene(Engine::Scene scene);
 // Registers the scene under its name (once) and the row's scene column with the launcher.
 void RegisterScenes();
 

@@ -1,0 +1,75 @@
+#include "activities/quiz_memory_sorting/card_memory/CardMemoryScene.h"
+
+#include <string>
+
+#include "activities/common/SceneKit.h"
+#include "activities/quiz_memory_sorting/card_memory/CardMemory.h"
+#include "lessons/launch/ContentRowLookup.h"
+#include "platform/scene/SceneManager.h"
+
+namespace CardMemory {
+
+namespace Kit = Activities::SceneKit;
+
+namespace {
+Engine::Image* Still(std::string name, Engine::Transform* parent, Engine::Vector2 at, Engine::Vector2 size,
+                     Engine::Color color) {
+  auto* image = Kit::Image(std::move(name), parent, at, size);
+  image->raycastTarget = false;
+  image->SetColor(color);
+  return image;
+}
+}  // namespace
+
+void BuildScene(Engine::Scene) {
+  auto* canvas = Kit::Canvas("Canvas");
+  auto* root = canvas->transform();
+  Still("Background", root, {}, {1000, 500}, {0.9f, 0.88f, 0.96f, 1});
+  auto* gameObject = Engine::GameObject::Create("GameManager");
+  gameObject->SetActive(false);
+  auto* manager = gameObject->AddComponent<CardMemoryManager>();
+  manager->cardGroup = Kit::Rect("Cards", root, {0, -20}, {760, 420});
+
+  auto* templates = Kit::Rect("Templates", root, {}, {10, 10});
+  auto* card = Kit::Rect("Card", templates, {}, {150, 170});
+  auto* item = card->gameObject()->AddComponent<CardMemoryCardItem>();
+  auto* back = Kit::Button("Back", card, {}, {150, 170});
+  Still("Pattern", back->transform(), {}, {130, 150}, {0.45f, 0.4f, 0.8f, 1});
+  auto* front = Kit::Button("Front", card, {}, {150, 170});
+  item->keywordBackground = Still("Face", front->transform(), {}, {146, 166}, Engine::Color::white());
+  item->keywordImage = Still("Picture", front->transform(), {0, 15}, {110, 110}, Engine::Color::white());
+  item->keywordText = Kit::Text("Word", front->transform(), {0, -60}, {140, 40});
+  auto* sparkle = Kit::Effect("Sparkle", front->transform());
+  sparkle->gameObject()->SetActive(false);
+  item->successFX = sparkle->gameObject();
+  front->gameObject()->SetActive(false);
+  item->backImage = back->gameObject();
+  item->keywordRoot = front->gameObject();
+  templates->gameObject()->SetActive(false);
+  manager->cardPrefab = card->gameObject();
+
+  auto* counterObject = Kit::Rect("RemainedCount", root, {440, 205}, {90, 50});
+  auto* counter = counterObject->gameObject()->AddComponent<Common::NumberCounter>();
+  counter->text = Kit::Text("Count", counterObject, {}, {90, 50});
+  manager->remainedNumberCounter = counter;
+  auto* finished = Kit::Effect("Finished", root, 1.5f);
+  finished->gameObject()->SetActive(false);
+  manager->finishedEffect = finished->gameObject();
+
+  auto* hand = Still("Hand", root, {}, {60, 60}, Engine::Color::white());
+  auto controller = Kit::TriggerController("Hand", {{"fadein", 0.3f, ""}, {"fadeout", 0.3f, ""}});
+  controller->AddParameter("type", Engine::AnimatorControllerParameterType::Int);
+  auto* handAnimator = hand->gameObject()->AddComponent<Engine::Animator>();
+  handAnimator->set_runtimeAnimatorController(controller);
+  hand->gameObject()->SetActive(false);
+  manager->handObject = handAnimator;
+  manager->backButton = Kit::BackButton(root);
+  gameObject->SetActive(true);
+}
+
+void RegisterScene() {
+  Engine::SceneManager::RegisterScene(kSceneName, &BuildScene);
+  ContentRowLookup::Use<Orvane::MasterTableRhymeCardMemory>("MasterTableRhymeCardMemory");
+}
+
+}  // namespace CardMemory
