@@ -279,7 +279,7 @@ struct HeldEndClient final : IEventStreamClient {
   }
   bool RemoveExceptionThrown(HandlerId id) override { return stub.RemoveExceptionThrown(id); }
   Engine::Task<void> StartAsync() override { return stub.StartAsync(); }
-  void Send(const EndUserSpec& spec) override { stub.Send(spec); }
+  void Send(const EndUserSpec& endUser) override { stub.Send(endUser); }
   void Send(std::vector<std::uint8_t> bytes) override { stub.Send(std::move(bytes)); }
   void End() override {
     stub.End();

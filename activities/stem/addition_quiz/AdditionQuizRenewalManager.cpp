@@ -434,7 +434,6 @@ void AdditionQuizSamples::InitializeSamples(const std::array<int, 3>& numbers, c
   for (auto& cake : cakes)
     if (cake) Engine::Destroy(cake->gameObject());
   cakes.clear();
-  big.clear();
   cakeCounts = numbers;
   int total = numbers[0] + numbers[1];
   int perRow = std::max(1, std::min(10, total));
@@ -464,16 +463,13 @@ void AdditionQuizSamples::InitializeSamples(const std::array<int, 3>& numbers, c
         cream->raycastTarget = false;
       }
       cakes.emplace_back(image);
-      big.push_back(true);
       SetBig(cakes.size() - 1, false);
     }
   }
 }
 
 void AdditionQuizSamples::SetBig(size_t cake, bool on) {
-  if (cake >= cakes.size()) return;
-  big[cake] = on;
-  if (!cakes[cake]) return;
+  if (cake >= cakes.size() || !cakes[cake]) return;
   float s = on ? kBig : kSmall;
   Engine::Tweens::Kill(cakes[cake]->transform());
   Engine::TweenScale(cakes[cake]->transform(), s, 0.25f);

@@ -167,8 +167,6 @@ class AdditionQuizSamples : public Engine::MonoBehaviour {
   Engine::Ref<Engine::CanvasGroup> group;
   std::array<int, 3> cakeCounts{};
   std::vector<Engine::Ref<Engine::Image>> cakes;
-  // The cakes' "big" flags, in creation order.
-  std::vector<bool> big;
 
   void InitializeSamples(const std::array<int, 3>& numbers, const std::array<std::string, 2>& names);
   Engine::Routine ShowSamples(bool show, float wait);
