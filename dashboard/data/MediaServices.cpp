@@ -108,8 +108,8 @@ Engine::Task<std::shared_ptr<Engine::Sprite>> WebRequestSpriteCreator::Create(co
 
 Engine::Vector2Int EngineThumbnailCreator::CalculateTargetSize(int width, int height, int maxWidthHeight) {
   const float factor = static_cast<float>(maxWidthHeight) / static_cast<float>(std::max(width, height));
-  return Engine::Vector2Int(static_cast<int>(factor * static_cast<float>(width)),
-                            static_cast<int>(factor * static_cast<float>(height)));
+  return Engine::Vector2Int{static_cast<int>(factor * static_cast<float>(width)),
+                            static_cast<int>(factor * static_cast<float>(height))};
 }
 
 void EngineThumbnailCreator::Create(const std::string& sourceImagePath, const std::string& thumbnailPath,
