@@ -11,7 +11,7 @@
 //   by field.
 // - Suggestion: the review suggestion over 2,000 scheduled keywords (goal under 30 ms).
 // - Reports: each report query over 1,000,000 exposure and 200,000 recall rows (goal under
-//   100 ms each).
+//   100 ms each); the word statistics beside the same figures summed over the history rows.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -347,7 +347,11 @@ SharedDataManager& ReportDatabase() {
     }
   }
   sql.exec("COMMIT");
-  sql.exec("ANALYZE");
+  // Rows written past the manager, as a file of an older build holds them: the reopening makes the
+  // word totals from the histories.
+  db.reset();
+  db = std::make_unique<SharedDataManager>(folder / "reports.sqlite", BenchSeeds());
+  db->Database().exec("ANALYZE");
   return *db;
 }
 
@@ -370,6 +374,23 @@ void BM_WordStatistics(benchmark::State& s) {
     return db.GetWordsStatisticsByProgram(std::string("sound"), std::nullopt, std::nullopt, "p", std::nullopt,
                                           std::nullopt, std::nullopt);
   });
+}
+// The same figures summed over every history row of the child, the statement the totals replace.
+void BM_WordStatisticsOverHistories(benchmark::State& s) {
+  auto& db = ReportDatabase();
+  SQLite::Statement stmt(
+      db.Database(),
+      "WITH eg AS (SELECT keyword, SUM(seen) AS t, SUM(heard) AS a, COUNT(*) AS n FROM exposureHistory "
+      "WHERE profileId = 'p' GROUP BY keyword), rc AS (SELECT keyword, COUNT(*) AS q, SUM(correct) AS c "
+      "FROM recallHistory WHERE profileId = 'p' GROUP BY keyword) SELECT pw.keyword, eg.n, eg.t, eg.a, rc.q, "
+      "rc.c FROM programWords pw LEFT JOIN eg ON eg.keyword = pw.keyword LEFT JOIN rc ON rc.keyword = "
+      "pw.keyword WHERE pw.program = 'sound' GROUP BY pw.keyword");
+  for (auto _ : s) {
+    int64_t rows = 0;
+    while (stmt.executeStep()) rows += stmt.getColumn(1).getInt64();
+    stmt.reset();
+    benchmark::DoNotOptimize(rows);
+  }
 }
 void BM_ReportCard(benchmark::State& s) {
   Report(s, [](SharedDataManager& db) { return db.GetReportCard("p", std::nullopt, std::nullopt); });
@@ -395,6 +416,7 @@ void BM_WordsExposedCount(benchmark::State& s) {
 BENCHMARK(BM_ProgramStatistics)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ProgramScores)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WordStatistics)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WordStatisticsOverHistories)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReportCard)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ProjectionCard)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_VocabularyGraphBinned)->Unit(benchmark::kMillisecond);

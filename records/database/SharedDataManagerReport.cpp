@@ -128,22 +128,92 @@ std::vector<ProgramScores> SharedDataManager::GetProgramScores(const OptText& pr
   return result;
 }
 
+namespace {
+
+std::vector<WordStatistics> ReadWordStatistics(SQLite::Statement& stmt) {
+  std::vector<WordStatistics> rows;
+  while (stmt.executeStep()) {
+    WordStatistics w;
+    w.word = stmt.getColumn("word").getString();
+    w.scheduledForReteach = stmt.getColumn("scheduledForReteach").getInt() != 0;
+    w.exposureTotalCount = stmt.getColumn("exposureTotalCount").getInt();
+    w.exposureTextCount = stmt.getColumn("exposureTextCount").getInt();
+    w.exposureAudioCount = stmt.getColumn("exposureAudioCount").getInt();
+    w.quizTotalCount = stmt.getColumn("quizTotalCount").getInt();
+    w.quizCorrectCount = stmt.getColumn("quizCorrectCount").getInt();
+    w.correctStreak = stmt.getColumn("correctStreak").getInt() != 0;
+    w.streakLength = stmt.getColumn("streakLength").getInt();
+    rows.push_back(std::move(w));
+  }
+  return rows;
+}
+
+}  // namespace
+
 std::vector<WordStatistics> SharedDataManager::GetWordsStatisticsByProgram(
     const OptText& programName, const OptText& subprogram, std::optional<int32_t> lessonNumber,
     const OptText& profileId, const OptText&, OptTime from, OptTime until) {
   auto fromMs = ToUnixTime(from), untilMs = ToUnixTime(until);
   Where s = Filter("s", profileId, std::nullopt, fromMs, untilMs);
+  Where m = Filter("m", profileId, std::nullopt, fromMs, untilMs);
+  const std::string common =
+      "WITH sch AS (SELECT s.`keyword` AS keyword, MAX(s.`type`) AS maxType FROM `schedule` s" + s.Sql() +
+      " GROUP BY s.`keyword`), "
+      "mm AS (SELECT m.`keyword` AS keyword, m.`correct` AS correct, m.`streak` AS streak FROM `memoryModel` "
+      "m" +
+      m.Sql() + "), ";
+  if (profileId && !lessonNumber) {
+    // One child's counts over the range: the key's running totals at its end less those before its
+    // start, two seeks per word instead of a pass over the histories.
+    Where q;
+    q.Equal("pw.`program`", "program", programName).Equal("pw.`subprogram`", "subprogram", subprogram);
+    Where all;
+    for (const Where* w : {&s, &m, &q}) all.Merge(*w);
+    auto last = [&](const char* bound) {
+      return std::string(
+                 "(SELECT c.`timestamp` FROM `wordCounts` c WHERE c.`profileId` = :profileId AND c.`keyword` = "
+                 "w.keyword") +
+             bound + " ORDER BY c.`timestamp` DESC LIMIT 1)";
+    };
+    const std::string diff = "CASE WHEN h.`timestamp` IS NULL OR h.`timestamp` <= COALESCE(l.`timestamp`, "
+                             "h.`timestamp` - 1) THEN 0 ELSE h.`{0}` - COALESCE(l.`{0}`, 0) END";
+    auto count = [&](const char* column) {
+      std::string text = diff;
+      for (auto at = text.find("{0}"); at != std::string::npos; at = text.find("{0}", at))
+        text.replace(at, 3, column);
+      return text;
+    };
+    std::string sql =
+        common + "w AS (SELECT DISTINCT pw.`keyword` AS keyword FROM `programWords` pw" + q.Sql() +
+        "), ends AS (SELECT w.keyword AS keyword, " + last(untilMs ? " AND c.`timestamp` <= :until" : "") +
+        " AS hi, " + (fromMs ? last(" AND c.`timestamp` < :from") : std::string("NULL")) +
+        " AS lo FROM w), "
+        "n AS (SELECT ends.keyword AS keyword, " +
+        count("exposureCount") + " AS exposureTotalCount, " + count("textCount") + " AS exposureTextCount, " +
+        count("audioCount") + " AS exposureAudioCount, " + count("quizCount") + " AS quizTotalCount, " +
+        count("correctCount") +
+        " AS quizCorrectCount FROM ends "
+        "LEFT JOIN `wordCounts` h ON h.`profileId` = :profileId AND h.`keyword` = ends.keyword AND "
+        "h.`timestamp` = ends.hi "
+        "LEFT JOIN `wordCounts` l ON l.`profileId` = :profileId AND l.`keyword` = ends.keyword AND "
+        "l.`timestamp` = ends.lo) "
+        // The memory model joins only words answered in the range, as over the histories.
+        "SELECT n.keyword AS word, n.*, mm.correct AS correctStreak, mm.streak AS streakLength, (sch.maxType > 1) AS "
+        "scheduledForReteach FROM n LEFT JOIN sch ON sch.keyword = n.keyword LEFT JOIN mm ON mm.keyword = "
+        "n.keyword AND n.quizTotalCount > 0 ORDER BY n.keyword";
+    auto stmt = Prepare(sql);
+    stmt.Bind(all.Params());
+    return ReadWordStatistics(*stmt);
+  }
   Where e = Filter("e", profileId, std::nullopt, fromMs, untilMs);
   Where r = Filter("r", profileId, std::nullopt, fromMs, untilMs);
-  Where m = Filter("m", profileId, std::nullopt, fromMs, untilMs);
   Where q;
   q.Equal("pw.`program`", "program", programName).Equal("pw.`subprogram`", "subprogram", subprogram);
   if (lessonNumber) q.Equal("ex.lessonNumber", "lessonNumber", std::optional<int64_t>(*lessonNumber));
   Where all;
   for (const Where* w : {&s, &e, &r, &m, &q}) all.Merge(*w);
   std::string sql =
-      "WITH sch AS (SELECT s.`keyword` AS keyword, MAX(s.`type`) AS maxType FROM `schedule` s" + s.Sql() +
-      " GROUP BY s.`keyword`), "
+      common +
       // The lesson comes from one row of each group, looked up once per group.
       "eg AS (SELECT e.`profileId` AS profileId, e.`keyword` AS keyword, SUM(e.`seen`) AS textCount, "
       "SUM(e.`heard`) AS audioCount, COUNT(*) AS totalCount, MAX(e.`activityId`) AS oneActivity "
@@ -156,11 +226,7 @@ std::vector<WordStatistics> SharedDataManager::GetWordsStatisticsByProgram(
       "SUM(r.`correct`) AS "
       "quizCorrect FROM `recallHistory` r" +
       r.Sql() +
-      " GROUP BY r.`profileId`, r.`keyword`), "
-      "mm AS (SELECT m.`keyword` AS keyword, m.`correct` AS correct, m.`streak` AS streak FROM `memoryModel` "
-      "m" +
-      m.Sql() +
-      ") "
+      " GROUP BY r.`profileId`, r.`keyword`) "
       "SELECT pw.`keyword` AS word, ex.totalCount AS exposureTotalCount, ex.textCount AS exposureTextCount, "
       "ex.audioCount AS exposureAudioCount, rc.quizTotal AS quizTotalCount, rc.quizCorrect AS "
       "quizCorrectCount, "
@@ -171,21 +237,7 @@ std::vector<WordStatistics> SharedDataManager::GetWordsStatisticsByProgram(
       q.Sql() + " GROUP BY pw.`keyword`";
   auto stmt = Prepare(sql);
   stmt.Bind(all.Params());
-  std::vector<WordStatistics> rows;
-  while (stmt->executeStep()) {
-    WordStatistics w;
-    w.word = stmt->getColumn("word").getString();
-    w.scheduledForReteach = stmt->getColumn("scheduledForReteach").getInt() != 0;
-    w.exposureTotalCount = stmt->getColumn("exposureTotalCount").getInt();
-    w.exposureTextCount = stmt->getColumn("exposureTextCount").getInt();
-    w.exposureAudioCount = stmt->getColumn("exposureAudioCount").getInt();
-    w.quizTotalCount = stmt->getColumn("quizTotalCount").getInt();
-    w.quizCorrectCount = stmt->getColumn("quizCorrectCount").getInt();
-    w.correctStreak = stmt->getColumn("correctStreak").getInt() != 0;
-    w.streakLength = stmt->getColumn("streakLength").getInt();
-    rows.push_back(std::move(w));
-  }
-  return rows;
+  return ReadWordStatistics(*stmt);
 }
 
 ReportCard SharedDataManager::GetReportCard(const OptText& profileId, OptTime from, OptTime until) {
