@@ -139,7 +139,9 @@ void BM_EventsThroughTheInterpreter(benchmark::State& state) {
   VeskData::InterpretJson interpreter(db);
   auto events = Events();
   for (auto _ : state) {
-    db.Database().exec("DELETE FROM exposureHistory; DELETE FROM activityWords");
+    db.Database().exec(
+        "DELETE FROM exposureHistory; DELETE FROM recallHistory; DELETE FROM activityWords; DELETE FROM "
+        "wordCounts");
     for (const auto& event : events) interpreter.parse_json(event);
   }
   state.counters["events/s"] = benchmark::Counter(static_cast<double>(state.iterations() * events.size()),
