@@ -1,3 +1,9 @@
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <string_view>
+#include <unordered_map>
+
 #include "records/database/SharedDataManager.h"
 #include "records/database/SharedDataManagerSql.h"
 
@@ -20,11 +26,6 @@ constexpr const char* kServes =
     "WHEN 4 THEN (aw.`observedHeard` = 1 AND aw.`observedRecall` = 0) "
     "WHEN 8 THEN ((aw.`observedHeard` = 1 OR aw.`observedSeen` = 1) AND aw.`observedRecall` = 0) "
     "ELSE 0 END)";
-
-// Quiz-time activities and rhyme books are never suggested.
-constexpr const char* kSuggestable =
-    "activityId NOT LIKE '%rhyme_quiztime-%' AND NOT (activityId LIKE '%book-%' AND activityId LIKE "
-    "'%Rhyme%')";
 
 std::string Fill(std::string text, const std::string& key, const std::string& value) {
   auto at = text.find(key);
@@ -110,24 +111,67 @@ void SharedDataManager::RemoveUserSchedule(const OptText& profileId, const std::
   RemoveSchedules(profileId, keyword, 8);
 }
 
+namespace {
+
+// Whether `text` holds `part`, ASCII letters of either case alike (as LIKE compares).
+bool ContainsIgnoringCase(std::string_view text, std::string_view part) {
+  auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  return std::search(text.begin(), text.end(), part.begin(), part.end(),
+                     [&](char a, char b) { return lower(a) == lower(b); }) != text.end();
+}
+
+// Quiz-time activities and rhyme books are never suggested.
+bool Suggestable(std::string_view activityId) {
+  return !ContainsIgnoringCase(activityId, "rhyme_quiztime-") &&
+         !(ContainsIgnoringCase(activityId, "book-") && ContainsIgnoringCase(activityId, "rhyme"));
+}
+
+}  // namespace
+
 std::vector<std::string> SharedDataManager::ChooseScheduled(const OptText& profileId,
                                                             std::optional<int64_t> count) {
   std::string due =
       Fill(Fill(kDue, "{distinct}", ""), "{profile}", profileId ? "`profileId` = :profileId AND" : "");
-  std::string sql =
-      // Rows that serve nothing add nothing to a rating, and the activity patterns are tested
-      // once per activity rather than once per word.
-      "WITH " + due +
-      ", cand AS (SELECT due.`profileId` AS profileId, aw.`activityId` AS activityId FROM due "
-      "JOIN `activityWords` aw ON aw.`keyword` = due.`keyword` AND aw.`authoritative` = 1 WHERE " +
-      kServes + ") SELECT activityId FROM cand GROUP BY profileId, activityId HAVING " + kSuggestable +
-      " ORDER BY COUNT(*) + (2.0 * random() / 18446744073709551615.0) DESC LIMIT :count";
+  // Rows that serve nothing add nothing to a rating. The rows are counted per profile and activity
+  // here rather than grouped by SQLite, whose sort of the long activity names took most of the time.
+  std::string sql = "WITH " + due +
+                    " SELECT due.`profileId`, aw.`activityId` FROM due JOIN `activityWords` aw ON aw.`keyword` = "
+                    "due.`keyword` AND aw.`authoritative` = 1 WHERE " +
+                    kServes;
   auto stmt = Prepare(sql);
   if (profileId) stmt.Bind(":profileId", *profileId);
   stmt.Bind(":now", NowWholeSecondsMs());
-  stmt.Bind(":count", count.value_or(-1));
+  struct Rating {
+    std::string activityId;
+    int64_t rows = 0;
+    double key = 0;
+  };
+  std::vector<Rating> ratings;
+  std::unordered_map<std::string, std::size_t> index;
+  std::string key;
+  while (stmt->executeStep()) {
+    const char* profile = stmt->getColumn(0).getText();
+    const char* activity = stmt->getColumn(1).getText();
+    key.assign(profile);
+    key.push_back('\0');
+    key.append(activity);
+    auto [at, added] = index.try_emplace(key, ratings.size());
+    if (added) ratings.push_back({activity});
+    ++ratings[at->second].rows;
+  }
+  std::erase_if(ratings, [](const Rating& r) { return !Suggestable(r.activityId); });
+  // The rating is the count with noise in [-1, 1), so near counts may swap, as the choice always did.
+  for (auto& r : ratings) {
+    int64_t noise = 0;
+    sqlite3_randomness(sizeof noise, &noise);
+    r.key = static_cast<double>(r.rows) + 2.0 * static_cast<double>(noise) / 18446744073709551615.0;
+  }
+  std::size_t keep = ratings.size();
+  if (count && *count >= 0) keep = std::min(keep, static_cast<std::size_t>(*count));
+  std::partial_sort(ratings.begin(), ratings.begin() + static_cast<std::ptrdiff_t>(keep), ratings.end(),
+                    [](const Rating& a, const Rating& b) { return a.key > b.key; });
   std::vector<std::string> ids;
-  while (stmt->executeStep()) ids.push_back(stmt->getColumn(0).getString());
+  for (std::size_t i = 0; i < keep; ++i) ids.push_back(std::move(ratings[i].activityId));
   return ids;
 }
 
