@@ -19,21 +19,31 @@ Where Filter(const std::string& alias, const OptText& profileId, const OptText& 
 }
 
 // The common table `exposed` (activities, words): the distinct activities and keywords of the
-// exposures that pass `e`. For one profile each distinct value is found by one seek past the
-// last (its rows are ordered by activity and by keyword), instead of a pass over every row.
+// exposures that pass `e`. For one profile the child's distinct values are walked by one seek past
+// the last in the index ordered by that column, each kept when a row of it passes `e` (one more
+// seek, on the time), instead of a pass over every row. The index of each walk is named: with
+// time bounds and one profile in its statistics SQLite would skip through every activity at each
+// step of the keyword walk instead.
 std::string ExposedCounts(const Where& e, bool oneProfile) {
   if (!oneProfile)
     return "exposed AS MATERIALIZED (SELECT COUNT(DISTINCT e.`activityId`) AS activities, "
            "COUNT(DISTINCT e.`keyword`) AS words FROM `exposureHistory` e" +
            e.Sql() + ")";
-  auto skip = [&](const char* name, const char* column) {
-    std::string next = std::string("SELECT MIN(e.`") + column + "`) FROM `exposureHistory` e" + e.Sql();
-    return std::string(name) + "(v) AS (SELECT (" + next + ") UNION ALL SELECT (" + next + " AND e.`" +
-           column + "` > " + name + ".v) FROM " + name + " WHERE " + name + ".v IS NOT NULL)";
+  auto walk = [&](const char* name, const char* column, const char* index) {
+    std::string next = std::string("SELECT MIN(e.`") + column + "`) FROM `exposureHistory` e " + index +
+                       " WHERE e.`profileId` = :profileId";
+    return std::string(name) + "(v) AS (SELECT (" + next + ") UNION ALL SELECT (" + next + " AND e.`" + column +
+           "` > " + name + ".v) FROM " + name + " WHERE " + name + ".v IS NOT NULL)";
   };
-  return skip("acts", "activityId") + ", " + skip("kws", "keyword") +
-         ", exposed AS MATERIALIZED (SELECT (SELECT COUNT(v) FROM acts) AS activities, "
-         "(SELECT COUNT(v) FROM kws) AS words)";
+  auto kept = [&](const char* name, const char* column, const char* index) {
+    return std::string("(SELECT COUNT(*) FROM ") + name + " WHERE EXISTS (SELECT 1 FROM `exposureHistory` e " +
+           index + e.Sql() + " AND e.`" + column + "` = " + name + ".v))";
+  };
+  const char* byActivity = "INDEXED BY `exposureHistory_activity`";
+  const char* byKeyword = "NOT INDEXED";  // the table's own order: profile, keyword, time
+  return walk("acts", "activityId", byActivity) + ", " + walk("kws", "keyword", byKeyword) +
+         ", exposed AS MATERIALIZED (SELECT " + kept("acts", "activityId", byActivity) + " AS activities, " +
+         kept("kws", "keyword", byKeyword) + " AS words)";
 }
 
 }  // namespace
