@@ -463,7 +463,8 @@ void SharedDataManager::RebuildWordCounts(const std::string& schema, bool always
     // A file an older build wrote, or rows written past this table, leave it short of the histories.
     SQLite::Statement rows(db_, "SELECT COUNT(*) FROM " + Qualified(schema, "wordCounts"));
     SQLite::Statement keys(db_, ReplaceSchema(kHistoryKeyCount, schema));
-    if (rows.executeStep() && keys.executeStep() && rows.getColumn(0).getInt64() == keys.getColumn(0).getInt64())
+    if (rows.executeStep() && keys.executeStep() &&
+        rows.getColumn(0).getInt64() == keys.getColumn(0).getInt64())
       return;
   }
   db_.exec("DELETE FROM " + Qualified(schema, "wordCounts"));

@@ -77,9 +77,9 @@ void SharedDataManager::LogExposure(const OptText&, const OptText& userId, const
          "`observedHeard` = (COALESCE(`observedHeard`, 0) | excluded.`observedHeard`)");
   // A row at the same key and time replaces the earlier one: the totals lose what that one added.
   WordCountsChange change{seen, heard, 1, 0, 0};
-  if (auto before = Prepare(
-      "SELECT `seen`, `heard` FROM `exposureHistory` WHERE `profileId` = :profileId AND `keyword` = :keyword "
-      "AND `timestamp` = :timestamp");
+  if (auto before = Prepare("SELECT `seen`, `heard` FROM `exposureHistory` WHERE `profileId` = :profileId "
+                            "AND `keyword` = :keyword "
+                            "AND `timestamp` = :timestamp");
       FindRow(before, profileId, keyword, timestamp)) {
     change.text -= before->getColumn(0).getInt64();
     change.audio -= before->getColumn(1).getInt64();
@@ -108,8 +108,8 @@ void SharedDataManager::LogRecallAttempt(const OptText&, const OptText& userId, 
          std::nullopt, false, std::vector<std::string>{"activityId", "keyword"}, "`observedRecall` = 1");
   WordCountsChange change{0, 0, 0, 1, int64_t{correct}};
   if (auto before = Prepare(
-      "SELECT `correct` FROM `recallHistory` WHERE `profileId` = :profileId AND `keyword` = :keyword "
-      "AND `timestamp` = :timestamp");
+          "SELECT `correct` FROM `recallHistory` WHERE `profileId` = :profileId AND `keyword` = :keyword "
+          "AND `timestamp` = :timestamp");
       FindRow(before, profileId, keyword, timestamp)) {
     change.answers = 0;
     change.correct -= before->getColumn(0).getInt64();

@@ -32,12 +32,13 @@ std::string ExposedCounts(const Where& e, bool oneProfile) {
   auto walk = [&](const char* name, const char* column, const char* index) {
     std::string next = std::string("SELECT MIN(e.`") + column + "`) FROM `exposureHistory` e " + index +
                        " WHERE e.`profileId` = :profileId";
-    return std::string(name) + "(v) AS (SELECT (" + next + ") UNION ALL SELECT (" + next + " AND e.`" + column +
-           "` > " + name + ".v) FROM " + name + " WHERE " + name + ".v IS NOT NULL)";
+    return std::string(name) + "(v) AS (SELECT (" + next + ") UNION ALL SELECT (" + next + " AND e.`" +
+           column + "` > " + name + ".v) FROM " + name + " WHERE " + name + ".v IS NOT NULL)";
   };
   auto kept = [&](const char* name, const char* column, const char* index) {
-    return std::string("(SELECT COUNT(*) FROM ") + name + " WHERE EXISTS (SELECT 1 FROM `exposureHistory` e " +
-           index + e.Sql() + " AND e.`" + column + "` = " + name + ".v))";
+    return std::string("(SELECT COUNT(*) FROM ") + name +
+           " WHERE EXISTS (SELECT 1 FROM `exposureHistory` e " + index + e.Sql() + " AND e.`" + column +
+           "` = " + name + ".v))";
   };
   const char* byActivity = "INDEXED BY `exposureHistory_activity`";
   const char* byKeyword = "NOT INDEXED";  // the table's own order: profile, keyword, time
@@ -181,12 +182,14 @@ std::vector<WordStatistics> SharedDataManager::GetWordsStatisticsByProgram(
     for (const Where* w : {&s, &m, &q}) all.Merge(*w);
     auto last = [&](const char* bound) {
       return std::string(
-                 "(SELECT c.`timestamp` FROM `wordCounts` c WHERE c.`profileId` = :profileId AND c.`keyword` = "
+                 "(SELECT c.`timestamp` FROM `wordCounts` c WHERE c.`profileId` = :profileId AND c.`keyword` "
+                 "= "
                  "w.keyword") +
              bound + " ORDER BY c.`timestamp` DESC LIMIT 1)";
     };
-    const std::string diff = "CASE WHEN h.`timestamp` IS NULL OR h.`timestamp` <= COALESCE(l.`timestamp`, "
-                             "h.`timestamp` - 1) THEN 0 ELSE h.`{0}` - COALESCE(l.`{0}`, 0) END";
+    const std::string diff =
+        "CASE WHEN h.`timestamp` IS NULL OR h.`timestamp` <= COALESCE(l.`timestamp`, "
+        "h.`timestamp` - 1) THEN 0 ELSE h.`{0}` - COALESCE(l.`{0}`, 0) END";
     auto count = [&](const char* column) {
       std::string text = diff;
       for (auto at = text.find("{0}"); at != std::string::npos; at = text.find("{0}", at))
@@ -208,7 +211,8 @@ std::vector<WordStatistics> SharedDataManager::GetWordsStatisticsByProgram(
         "LEFT JOIN `wordCounts` l ON l.`profileId` = :profileId AND l.`keyword` = ends.keyword AND "
         "l.`timestamp` = ends.lo) "
         // The memory model joins only words answered in the range, as over the histories.
-        "SELECT n.keyword AS word, n.*, mm.correct AS correctStreak, mm.streak AS streakLength, (sch.maxType > 1) AS "
+        "SELECT n.keyword AS word, n.*, mm.correct AS correctStreak, mm.streak AS streakLength, (sch.maxType "
+        "> 1) AS "
         "scheduledForReteach FROM n LEFT JOIN sch ON sch.keyword = n.keyword LEFT JOIN mm ON mm.keyword = "
         "n.keyword AND n.quizTotalCount > 0 ORDER BY n.keyword";
     auto stmt = Prepare(sql);

@@ -134,10 +134,11 @@ std::vector<std::string> SharedDataManager::ChooseScheduled(const OptText& profi
       Fill(Fill(kDue, "{distinct}", ""), "{profile}", profileId ? "`profileId` = :profileId AND" : "");
   // Rows that serve nothing add nothing to a rating. The rows are counted per profile and activity
   // here rather than grouped by SQLite, whose sort of the long activity names took most of the time.
-  std::string sql = "WITH " + due +
-                    " SELECT due.`profileId`, aw.`activityId` FROM due JOIN `activityWords` aw ON aw.`keyword` = "
-                    "due.`keyword` AND aw.`authoritative` = 1 WHERE " +
-                    kServes;
+  std::string sql =
+      "WITH " + due +
+      " SELECT due.`profileId`, aw.`activityId` FROM due JOIN `activityWords` aw ON aw.`keyword` = "
+      "due.`keyword` AND aw.`authoritative` = 1 WHERE " +
+      kServes;
   auto stmt = Prepare(sql);
   if (profileId) stmt.Bind(":profileId", *profileId);
   stmt.Bind(":now", NowWholeSecondsMs());

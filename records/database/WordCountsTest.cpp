@@ -34,7 +34,8 @@ class WordCountsTest : public SharedDataTest {
   }
   static VeskData::SharedDataManager::Seeds Seeds() {
     VeskData::SharedDataManager::Seeds seeds;
-    seeds.programWords = Csv("sound,sound1,w0\nsound,sound2,w0\nsound,sound1,w1\nsound,sound1,w2\nrhyme,r,w9");
+    seeds.programWords =
+        Csv("sound,sound1,w0\nsound,sound2,w0\nsound,sound1,w1\nsound,sound1,w2\nrhyme,r,w9");
     seeds.activityWords = Rows({{kBook, std::nullopt}});
     return seeds;
   }
@@ -72,8 +73,8 @@ class WordCountsTest : public SharedDataTest {
       return At(kT0 + *t);
     };
     std::map<std::string, Counts> result;
-    for (const auto& w : db->GetWordsStatisticsByProgram(std::string("sound"), std::nullopt, std::nullopt, "p",
-                                                         std::nullopt, time(from), time(until)))
+    for (const auto& w : db->GetWordsStatisticsByProgram(std::string("sound"), std::nullopt, std::nullopt,
+                                                         "p", std::nullopt, time(from), time(until)))
       result[w.word] = {w.exposureTotalCount, w.exposureTextCount, w.exposureAudioCount, w.quizTotalCount,
                         w.quizCorrectCount};
     return result;
@@ -95,7 +96,8 @@ class WordCountsTest : public SharedDataTest {
       ASSERT_EQ(actual.size(), 3u) << label;
       for (const char* word : {"w0", "w1", "w2"})
         EXPECT_EQ(actual[word], Expected(word, from, until))
-            << label << ": " << word << " over [" << from.value_or(-999) << ", " << until.value_or(999) << "]";
+            << label << ": " << word << " over [" << from.value_or(-999) << ", " << until.value_or(999)
+            << "]";
     }
   }
 
