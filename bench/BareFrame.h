@@ -3,7 +3,12 @@
 // an updating component, stepped at 60 frames a second; and the CPU clock both are timed by.
 #include <benchmark/benchmark.h>
 
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+
 #include <ctime>
+#include <map>
+#include <string>
 
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
@@ -53,6 +58,29 @@ inline double BareFrameNs(int objects, int frames = 3000) {
 inline void ReportRatio(benchmark::State& state, double frameNs, double bareNs) {
   state.counters["bare_ns"] = bareNs;
   state.counters["ratio"] = bareNs > 0 ? frameNs / bareNs : 0;
+}
+
+// One row of text columns under `key` as `table` (made anew) of the database at `dbPath`, loaded
+// into `Table`.
+template <class Table>
+bool LoadTextRow(const std::string& dbPath, const std::string& table, int key,
+                 const std::map<std::string, std::string>& columns) {
+  SQLite::Database db(dbPath, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+  std::string types = table + "_mid INTEGER, version INTEGER", names = table + "_mid, version", marks = "?, ?";
+  for (auto& [column, value] : columns) {
+    types += ", " + column + " TEXT";
+    names += ", " + column;
+    marks += ", ?";
+  }
+  db.exec("DROP TABLE IF EXISTS " + table);
+  db.exec("CREATE TABLE " + table + " (" + types + ")");
+  SQLite::Statement insert(db, "INSERT INTO " + table + " (" + names + ") VALUES (" + marks + ")");
+  insert.bind(1, key);
+  insert.bind(2, 1);
+  int i = 3;
+  for (auto& [column, value] : columns) insert.bind(i++, value);
+  insert.exec();
+  return Table::Load(db);
 }
 
 }  // namespace BenchFrame

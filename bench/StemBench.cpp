@@ -143,8 +143,10 @@ void BM_BlockCodingWalkFrame(benchmark::State& state) {
   int objects = BenchFrame::ObjectCount();
   double timed = 0;
   long frames = 0;
+  double start = BenchFrame::CpuNs();
   for (auto _ : state) {
     if (m->emptyPlayIndex >= 17 || !m->isPlay) {
+      timed += BenchFrame::CpuNs() - start;
       state.PauseTiming();
       if (m->isPlay) m->OnClickPlayButton();
       if (!StepUntil(m, 60 * 60, Editable)) {
@@ -153,12 +155,12 @@ void BM_BlockCodingWalkFrame(benchmark::State& state) {
       }
       m->OnClickPlayButton();
       state.ResumeTiming();
+      start = BenchFrame::CpuNs();
     }
-    double start = BenchFrame::CpuNs();
     Engine::Runtime::Step(kStep);
-    timed += BenchFrame::CpuNs() - start;
     ++frames;
   }
+  timed += BenchFrame::CpuNs() - start;
   state.counters["objects"] = objects;
   Engine::Runtime::Reset();
   BenchFrame::ReportRatio(state, frames ? timed / frames : 0, BenchFrame::BareFrameNs(objects));
