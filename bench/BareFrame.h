@@ -26,7 +26,9 @@ class Spinner : public Engine::MonoBehaviour {
   void Update() override { angle += 90.0f * Engine::Time::deltaTime(); }
 };
 
-inline int ObjectCount() { return static_cast<int>(Engine::FindObjectsOfType<Engine::Transform>(true).size()); }
+inline int ObjectCount() {
+  return static_cast<int>(Engine::FindObjectsOfType<Engine::Transform>(true).size());
+}
 
 // This thread's CPU time in nanoseconds.
 inline double CpuNs() {
@@ -66,7 +68,8 @@ template <class Table>
 bool LoadTextRow(const std::string& dbPath, const std::string& table, int key,
                  const std::map<std::string, std::string>& columns) {
   SQLite::Database db(dbPath, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-  std::string types = table + "_mid INTEGER, version INTEGER", names = table + "_mid, version", marks = "?, ?";
+  std::string types = table + "_mid INTEGER, version INTEGER", names = table + "_mid, version",
+              marks = "?, ?";
   for (auto& [column, value] : columns) {
     types += ", " + column + " TEXT";
     names += ", " + column;

@@ -147,7 +147,8 @@ void BM_FingerHeldOnOneOf50DragHandlers(benchmark::State& state) {
     h->SetDraggable(true);
     handlers.push_back(h);
   }
-  auto releases = DragHandler::OnRelease.Add([](DragHandler* h, Engine::Transform*) { h->GoBackToOriginPosition(); });
+  auto releases =
+      DragHandler::OnRelease.Add([](DragHandler* h, Engine::Transform*) { h->GoBackToOriginPosition(); });
   Engine::Runtime::Step(kStep);
   Vector3 at = handlers[0]->transform()->position();
   Engine::Vector2 from = ScreenOf(at);

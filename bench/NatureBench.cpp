@@ -179,8 +179,10 @@ std::map<std::string, std::string> MazeRow() {
   std::string foes;
   int placed = 0;
   for (int y = 3; y <= 11 && placed < 19; y += 4)
-    for (int x = 1; x <= 19 && placed < 19; x += 2, ++placed)
-      foes += (foes.empty() ? "" : ";") + std::to_string(x) + ";" + std::to_string(y);
+    for (int x = 1; x <= 19 && placed < 19; x += 2, ++placed) {
+      if (!foes.empty()) foes += ';';
+      foes += std::to_string(x) + ";" + std::to_string(y);
+    }
   return {{"set_number", "7"},
           {"maze_keyword", "fox;owl;bee;ant"},
           {"map_type", "0"},
@@ -223,13 +225,13 @@ void BM_MazeHunterFrameWith20Movers(benchmark::State& state) {
   service->AddComponent<Engine::AudioSource>();
   service->AddComponent<SoundManager>();
   Engine::DontDestroyOnLoad(service);
-  for (const char* name : {"intro", "outro", "start", "tutorial", "prompt", "k_fox", "k_owl", "k_bee", "k_ant",
-                           "sfx_start", "sfx_prompt", "sfx_correct", "sfx_stick", "sfx_hit", "bgm"})
+  for (const char* name : {"intro", "outro", "start", "tutorial", "prompt", "k_fox", "k_owl", "k_bee",
+                           "k_ant", "sfx_start", "sfx_prompt", "sfx_correct", "sfx_stick", "sfx_hit", "bgm"})
     MazeVoice(kMazeFolder + std::string(name));
   MazeVoice("Sounds_common/outro");
   MazeVoice("Sounds_common/common_learn_end_fanfare");
-  if (!BenchFrame::LoadTextRow<Orvane::MasterTableZentriMazeHunter>(folder / "master.db", "zentri_maze_hunter",
-                                                                    kMazeKey, MazeRow())) {
+  if (!BenchFrame::LoadTextRow<Orvane::MasterTableZentriMazeHunter>(
+          folder / "master.db", "zentri_maze_hunter", kMazeKey, MazeRow())) {
     state.SkipWithError("the row did not load");
     return;
   }

@@ -30,8 +30,8 @@
 
 namespace {
 
-using Coding::CodingManager;
 using BenchFrame::kStep;
+using Coding::CodingManager;
 
 constexpr int kRow = 10002;
 const char* const kSounds[] = {"pick",  "drop", "cheer", "start", "block", "cancel", "arrow",   "obstacle",
@@ -52,11 +52,15 @@ void LoadCodingRow(const std::string& file, int rounds) {
   SQLite::Database db(file, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
   db.exec("DROP TABLE IF EXISTS zentri2_stem_coding");
   db.exec(
-      "CREATE TABLE zentri2_stem_coding (zentri2_stem_coding_mid INTEGER, version INTEGER, intro_sentence TEXT,"
+      "CREATE TABLE zentri2_stem_coding (zentri2_stem_coding_mid INTEGER, version INTEGER, intro_sentence "
+      "TEXT,"
       " repeat_time INTEGER, scene_name TEXT, intro_sentence_audio TEXT, sound_resource TEXT,"
       " close_sentence TEXT, close_sentence_audio TEXT, sound_bg TEXT)");
   std::string sounds;
-  for (const char* s : kSounds) sounds += (sounds.empty() ? "" : ";") + std::string(s);
+  for (const char* s : kSounds) {
+    if (!sounds.empty()) sounds += ';';
+    sounds += s;
+  }
   db.exec("INSERT INTO zentri2_stem_coding VALUES (" + std::to_string(kRow) + ", 1, 'Go!', " +
           std::to_string(rounds) + ", 'Exercies_Coding', 'intro', '" + sounds + "', 'Bye!', 'outro', 'bg')");
   Orvane::MasterTableZentri2StemCoding::Load(db);
@@ -73,7 +77,10 @@ std::string WalkMap() {
   g[18][18] = Coding::TileType::END;
   std::string text = "-150|160|0.06\nfox\n31\nright|down\n18\n";
   for (auto& row : g) {
-    for (int x = 0; x < n; ++x) text += (x ? "|" : "") + std::to_string(row[x]);
+    for (int x = 0; x < n; ++x) {
+      if (x) text += '|';
+      text += std::to_string(row[x]);
+    }
     text += "\n";
   }
   return text;
@@ -174,7 +181,8 @@ std::string LargeMap() {
   for (int y = 0; y < 100; ++y) {
     for (int x = 0; x < 100; ++x) {
       int v = (x == 0 && y == 0) ? 0 : (x == 99 && y == 99) ? 1 : values[(x * 7 + y * 3) % 13];
-      text += (x ? "|" : "") + std::to_string(v);
+      if (x) text += '|';
+      text += std::to_string(v);
     }
     text += "\n";
   }

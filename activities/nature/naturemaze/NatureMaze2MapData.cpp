@@ -37,7 +37,8 @@ void NatureMaze2MapData::GetPixelData(const Engine::Texture2D& texture) {
         uint8_t all = 255;
         for (int i = 0; i < kRun * 4; ++i) all &= row[x * 4 + i];
         if (all == 255) continue;
-        for (int i = x; i < x + kRun; ++i) mark(i, y, {row[i * 4], row[i * 4 + 1], row[i * 4 + 2], row[i * 4 + 3]});
+        for (int i = x; i < x + kRun; ++i)
+          mark(i, y, {row[i * 4], row[i * 4 + 1], row[i * 4 + 2], row[i * 4 + 3]});
       }
       for (; x < w; ++x) mark(x, y, {row[x * 4], row[x * 4 + 1], row[x * 4 + 2], row[x * 4 + 3]});
     }

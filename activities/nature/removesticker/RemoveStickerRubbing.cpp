@@ -57,8 +57,8 @@ void PaintTexture(Engine::Texture2D& texture, Engine::Vector2 start, Engine::Vec
     const auto& raw = texture.GetRawTextureData();
     std::vector<Engine::Color32> block(static_cast<size_t>(bw) * bh);
     for (int y = y0; y < y1; ++y)
-      std::memcpy(&block[static_cast<size_t>(y - y0) * bw], raw.data() + (static_cast<size_t>(y) * width + x0) * 4,
-                  static_cast<size_t>(bw) * 4);
+      std::memcpy(&block[static_cast<size_t>(y - y0) * bw],
+                  raw.data() + (static_cast<size_t>(y) * width + x0) * 4, static_cast<size_t>(bw) * 4);
     for (int y = y0; y < y1; ++y)
       for (int x = x0; x < x1; ++x)
         if (clear(x, y)) {
