@@ -198,6 +198,10 @@ void BM_FingerHeldOnOneOf50DragHandlers(benchmark::State& state) {
     benchmark::DoNotOptimize(Engine::Physics::Raycast(ray, hit, Engine::Physics::Infinity));
   }
   double bare = (BenchFrame::CpuNs() - bareStart) / kBareFrames;
+  // The bare step alone, to show the raycast's share.
+  double stepStart = BenchFrame::CpuNs();
+  for (int i = 0; i < kBareFrames; ++i) Engine::Runtime::Step(kStep);
+  state.counters["bare_step_ns"] = (BenchFrame::CpuNs() - stepStart) / kBareFrames;
   Engine::Runtime::Reset();
   BenchFrame::ReportRatio(state, frames ? timed / frames : 0, bare);
 }
