@@ -1,18 +1,57 @@
 #include "activities/nature/naturemaze/NatureMaze2MapData.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
 namespace NatureMaze {
 
 void NatureMaze2MapData::GetPixelData(const Engine::Texture2D& texture) {
   int w = texture.width(), h = texture.height();
-  auto pixels = texture.GetPixels32();
-  for (int x = 0; x < w; ++x)
+  struct Marker {
+    int x, y, key;
+  };
+  // The pixels are read row by row (the order they lie in), keeping per colour the pixel first in
+  // column order (columns from the left, each from the bottom); the colours are then taken in
+  // that order.
+  std::vector<Marker> markers;
+  std::unordered_map<int, size_t> byKey;
+  auto mark = [&](int x, int y, Engine::Color32 c) {
+    if (c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255) return;
+    int key = Key(c.r, c.g, c.b);
+    auto [at, added] = byKey.try_emplace(key, markers.size());
+    if (added)
+      markers.push_back({x, y, key});
+    else if (x < markers[at->second].x)
+      markers[at->second] = {x, y, key};
+  };
+  if (texture.format() == Engine::TextureFormat::RGBA32) {
+    // Runs of opaque white (all bytes 255) are passed over 16 pixels at a time.
+    constexpr int kRun = 16;
+    const uint8_t* raw = texture.GetRawTextureData().data();
     for (int y = 0; y < h; ++y) {
-      const auto& c = pixels[static_cast<size_t>(y) * w + x];
-      if (c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255) continue;
-      int key = Key(c.r, c.g, c.b);
-      if (!pointDic_.contains(key))
-        pointDic_.Add(key, {static_cast<float>(x - w / 2), static_cast<float>(y - h / 2)});
+      const uint8_t* row = raw + static_cast<size_t>(y) * w * 4;
+      int x = 0;
+      for (; x + kRun <= w; x += kRun) {
+        uint8_t all = 255;
+        for (int i = 0; i < kRun * 4; ++i) all &= row[x * 4 + i];
+        if (all == 255) continue;
+        for (int i = x; i < x + kRun; ++i)
+          mark(i, y, {row[i * 4], row[i * 4 + 1], row[i * 4 + 2], row[i * 4 + 3]});
+      }
+      for (; x < w; ++x) mark(x, y, {row[x * 4], row[x * 4 + 1], row[x * 4 + 2], row[x * 4 + 3]});
     }
+  } else {
+    auto pixels = texture.GetPixels32();
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) mark(x, y, pixels[static_cast<size_t>(y) * w + x]);
+  }
+  std::sort(markers.begin(), markers.end(),
+            [](const Marker& a, const Marker& b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
+  for (const auto& m : markers)
+    if (!pointDic_.contains(m.key))
+      pointDic_.Add(m.key, {static_cast<float>(m.x - w / 2), static_cast<float>(m.y - h / 2)});
 }
 
 NatureMaze2MapData::Points NatureMaze2MapData::FindPoint(int r, int g, int b) const {

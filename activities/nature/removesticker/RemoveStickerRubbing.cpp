@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace RemoveSticker {
 
@@ -46,16 +47,35 @@ void PaintTexture(Engine::Texture2D& texture, Engine::Vector2 start, Engine::Vec
   bool point = dx * dx + dy * dy < kEpsilon;
   if (point && !first) return;
   float length = std::sqrt(dx * dx + dy * dy);
-  auto block = texture.GetPixels(x0, y0, x1 - x0, y1 - y0);
+  auto clear = [&](int x, int y) {
+    return point || std::fabs(dy * x - dx * y + (start.y * dx - start.x * dy)) / length <= lineWidth;
+  };
+  const int bw = x1 - x0, bh = y1 - y0;
   bool changed = false;
+  if (texture.format() == Engine::TextureFormat::RGBA32) {
+    // The box's bytes as they are, so untouched texels are written back unchanged.
+    const auto& raw = texture.GetRawTextureData();
+    std::vector<Engine::Color32> block(static_cast<size_t>(bw) * bh);
+    for (int y = y0; y < y1; ++y)
+      std::memcpy(&block[static_cast<size_t>(y - y0) * bw],
+                  raw.data() + (static_cast<size_t>(y) * width + x0) * 4, static_cast<size_t>(bw) * 4);
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x)
+        if (clear(x, y)) {
+          block[static_cast<size_t>(y - y0) * bw + (x - x0)] = Engine::Color32{0, 0, 0, 0};
+          changed = true;
+        }
+    if (changed) texture.SetPixels32(x0, y0, bw, bh, block);
+    return;
+  }
+  auto block = texture.GetPixels(x0, y0, bw, bh);
   for (int y = y0; y < y1; ++y)
-    for (int x = x0; x < x1; ++x) {
-      bool clear = point || std::fabs(dy * x - dx * y + (start.y * dx - start.x * dy)) / length <= lineWidth;
-      if (!clear) continue;
-      block[static_cast<size_t>(y - y0) * (x1 - x0) + (x - x0)] = Engine::Color{0, 0, 0, 0};
-      changed = true;
-    }
-  if (changed) texture.SetPixels(x0, y0, x1 - x0, y1 - y0, block);
+    for (int x = x0; x < x1; ++x)
+      if (clear(x, y)) {
+        block[static_cast<size_t>(y - y0) * bw + (x - x0)] = Engine::Color{0, 0, 0, 0};
+        changed = true;
+      }
+  if (changed) texture.SetPixels(x0, y0, bw, bh, block);
 }
 
 float CalculatePercent2(const std::vector<Engine::Color>& original,

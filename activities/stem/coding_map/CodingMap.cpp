@@ -1,5 +1,6 @@
 #include "activities/stem/coding_map/CodingMap.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace Coding {
@@ -15,6 +16,11 @@ std::vector<std::string_view> SplitFields(std::string_view line) {
     if (bar == std::string_view::npos) return out;
     from = bar + 1;
   }
+}
+
+// The number of fields SplitFields gives.
+int FieldCount(std::string_view line) {
+  return 1 + static_cast<int>(std::count(line.begin(), line.end(), '|'));
 }
 
 template <class T>
@@ -67,19 +73,26 @@ class LineReader {
       return Fail("no grid rows");
     }
     size_t first = next_;
-    int width = static_cast<int>(SplitFields(lines_[first]).size());
+    int width = FieldCount(lines_[first]);
     int height = static_cast<int>(lines_.size() - first);
     grid = Grid(width, height);
     for (int y = 0; y < height; ++y) {
       size_t line = first + y + 1;
-      auto f = SplitFields(lines_[first + y]);
-      if (static_cast<int>(f.size()) != width)
-        return FailAt(
-            line, "row of " + std::to_string(f.size()) + " fields, the first has " + std::to_string(width));
+      std::string_view row = lines_[first + y];
+      int fields = FieldCount(row);
+      if (fields != width)
+        return FailAt(line,
+                      "row of " + std::to_string(fields) + " fields, the first has " + std::to_string(width));
+      // The fields in place, one after another.
+      size_t from = 0;
       for (int x = 0; x < width; ++x) {
+        size_t bar = from;
+        while (bar < row.size() && row[bar] != '|') ++bar;
         int v = 0;
-        if (!ReadNumber(f[x], v)) return FailAt(line, "cell " + std::to_string(x) + " is not a number");
+        if (!ReadNumber(row.substr(from, bar - from), v))
+          return FailAt(line, "cell " + std::to_string(x) + " is not a number");
         grid.Set(x, y, v);
+        from = bar + 1;
       }
     }
     next_ = lines_.size();
@@ -99,8 +112,9 @@ std::vector<std::string_view> SplitLines(std::string_view text) {
   std::vector<std::string_view> lines;
   size_t from = 0;
   while (from < text.size()) {
-    size_t end = text.find_first_of("\r\n", from);
-    if (end == std::string_view::npos) {
+    size_t end = from;
+    while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
+    if (end == text.size()) {
       lines.push_back(text.substr(from));
       break;
     }
