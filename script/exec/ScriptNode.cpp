@@ -66,6 +66,8 @@ void ScriptNodeFactory::Add(const Engine::TypeInfo& type, Maker maker, bool edit
   if (makers.count(&type)) return;
   makers.emplace(&type, maker);
   ScriptTypeRegister::RegisterNodeClass(type, editorOnly);
+  // The register reads its node table when it collects; a class added later needs a new collection.
+  ScriptTypeRegister::Collect();
 }
 
 std::shared_ptr<ScriptNode> ScriptNodeFactory::Create(const Engine::TypeInfo& type) {

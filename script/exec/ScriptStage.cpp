@@ -70,10 +70,12 @@ const std::string& ScriptStage::SourcePath() {
   return *sourcePath_;
 }
 
-void ScriptStage::Rename(std::string name) {
+bool ScriptStage::Rename(std::string name) {
+  if (name.find_first_of("\r\n") != std::string::npos) return false;
   stageName_ = std::move(name);
   sourcePath_.reset();
   SetModified();
+  return true;
 }
 
 void ScriptStage::SetDescription(std::optional<std::string> text) {

@@ -81,7 +81,8 @@ class ScriptStage {
   void Serialize(ScriptWriter& writer, bool unsetModified);
   void CopyTo(ScriptStage& target);
   void UpdateNodeMapping();
-  void Rename(std::string name);
+  // False (nothing changes) for a name with a line break, which the stage head line cannot hold.
+  bool Rename(std::string name);
   void SetDescription(std::optional<std::string> text);
   void SetModified();
   void SetIgnoreModified(bool ignore) { ignoreModifications_ = ignore; }
