@@ -143,7 +143,8 @@ std::string ScriptNode::GetNodeName() const {
       shown += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
       continue;
     }
-    if (std::isupper(static_cast<unsigned char>(c))) shown += ' ';
+    // A name that already has its spaces (a menu path's last part) keeps them single.
+    if (std::isupper(static_cast<unsigned char>(c)) && shown.back() != ' ') shown += ' ';
     shown += c;
   }
   return shown;

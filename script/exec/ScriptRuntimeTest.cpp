@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -540,6 +542,91 @@ TEST_F(ScriptRuntimeTest, LibraryFunctionsKeepNameFolderFlagAndBody) {
   ASSERT_EQ(2u, copy->Library().functions.size());
   EXPECT_NE(&functions[0]->Stage(), &copy->Library().functions[0]->Stage());
   EXPECT_EQ(written, copy->SerializeToString());
+}
+
+TEST_F(ScriptRuntimeTest, FlowChecksReportTheFirstProblem) {
+  struct Case {
+    const char* name;
+    std::function<void(ScriptStage&)> build;
+    std::optional<ScriptErrorLevel> level;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"fine", [](ScriptStage& s) { s.FindNodeOfType<StageEntrypointScriptEvent>()->onEvent.AddAction(s.CreateNode<AddAction>()); },
+       std::nullopt, ""},
+      {"no entry", [](ScriptStage& s) { s.RemoveNode(*s.FindNodeOfType<StageEntrypointScriptEvent>()); },
+       ScriptErrorLevel::Error, "Stage needs entrypoint event node."},
+      {"two flows",
+       [](ScriptStage& s) {
+         auto* shared = s.CreateNode<AddAction>();
+         s.FindNodeOfType<StageEntrypointScriptEvent>()->onEvent.AddAction(shared);
+         s.CreateNode<TestEvent>()->onEvent.AddAction(shared);
+       },
+       ScriptErrorLevel::Error, "This node is being used in more than one flow."},
+      {"loop",
+       [](ScriptStage& s) {
+         auto* a = s.CreateNode<AddAction>();
+         auto* b = s.CreateNode<AddAction>();
+         s.FindNodeOfType<StageEntrypointScriptEvent>()->onEvent.AddAction(a);
+         a->onFinished.AddAction(b);
+         b->onFinished.AddAction(a);
+       },
+       ScriptErrorLevel::Error, "This node is causing a loop in the flow."},
+      {"join on nothing",
+       [](ScriptStage& s) {
+         auto* lost = s.CreateNode<AddAction>();
+         auto* join = s.CreateNode<AddAction>();
+         join->SetExecuteMode(ExecuteModes::ExecuteOnAll);
+         s.FindNodeOfType<StageEntrypointScriptEvent>()->onEvent.AddAction(join);
+         lost->onFinished.AddAction(join);
+       },
+       ScriptErrorLevel::Error, "This action is waiting for at least one action that will never execute. Problem node: Add Action (ID: 2)"},
+      {"two entries", [](ScriptStage& s) { s.CreateNode<StageEntrypointScriptEvent>(); }, ScriptErrorLevel::Warning,
+       "Stage only allows for one 'Stage Entrypoint' event at once."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto script = Build();
+    ScriptStage& stage = *script->GetStage(0);
+    c.build(stage);
+    ScriptErrorLevel level{};
+    std::optional<std::string> text;
+    ScriptNode* node = nullptr;
+    bool found = stage.EvaluateErrors(level, text, node);
+    EXPECT_EQ(c.level.has_value(), found);
+    if (!c.level) continue;
+    EXPECT_EQ(*c.level, level);
+    EXPECT_NE(std::string::npos, text.value_or("").find(c.text)) << text.value_or("");
+  }
+}
+
+TEST_F(ScriptRuntimeTest, RemovingANodeClearsLinksAndTriggersAndDisposalDropsDelayedLinks) {
+  auto script = Build();
+  ScriptStage& stage = *script->GetStage(0);
+  auto& source = Add<AddAction>(stage);
+  auto& reader = Add<AddAction>(stage);
+  auto& event = Add<TestEvent>(stage);
+  reader.a.SetBoundPort(&source.sum);
+  Link(event.onEvent, source);
+  Link(event.onEvent, reader);
+  stage.RemoveNode(source);
+  EXPECT_FALSE(reader.a.HasPortBound());
+  EXPECT_EQ(0.0f, reader.a.GetValue());
+  EXPECT_EQ(1, event.onEvent.TriggerCount());
+  reader.AddLateBinding(&reader.b, "99;sum");
+  reader.LateBindings(nullptr, true);
+  EXPECT_TRUE(reader.HasUnresolvedBinds());
+  std::vector<std::pair<uint64_t, uint64_t>> idMap{{5, 6}};
+  reader.LateBindings(&idMap, true);  // an id the map lacks: the link stays
+  EXPECT_TRUE(reader.HasUnresolvedBinds());
+  reader.Dispose();
+  EXPECT_FALSE(reader.HasUnresolvedBinds());
+  EXPECT_FALSE(reader.PortsGathered());
+  stage.SetNodeIdCounter(41);
+  auto& fresh = Add<AddAction>(stage);
+  EXPECT_EQ(42u, fresh.ID());
+  EXPECT_EQ(nullptr, stage.GetNode(-1));
+  EXPECT_EQ(nullptr, stage.GetNode(stage.NodeCount()));
 }
 
 }  // namespace

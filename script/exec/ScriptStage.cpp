@@ -379,6 +379,8 @@ ScriptNode* ScriptStage::CreateNode(const Engine::TypeInfo& type) {
   if (!node) return nullptr;
   node->SetStage(this);
   node->CheckIDs();
+  // Ports know their node from the start, so links made to them at once see it.
+  node->GatherPorts();
   ScriptNode* raw = node.get();
   AppendNode(std::move(node), false);
   SetModified();
