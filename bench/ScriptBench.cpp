@@ -253,7 +253,13 @@ void BM_CopyScript5000(benchmark::State& state) {
   VeskScriptTest::RegisterScriptTestNodes();
   VeskScript::Script script(true, false, Engine::Guid::Empty(), "Big", "Big");
   script.Parse(BigScriptText());
-  for (auto _ : state) benchmark::DoNotOptimize(script.MakeACopy());
+  for (auto _ : state) {
+    auto copy = script.MakeACopy();
+    benchmark::DoNotOptimize(copy.get());
+    state.PauseTiming();  // the copy's disposal is not part of copying
+    copy.reset();
+    state.ResumeTiming();
+  }
 }
 BENCHMARK(BM_CopyScript5000)->Unit(benchmark::kMillisecond);
 

@@ -72,7 +72,7 @@ void ScriptAction::Execute(IScriptExecutor& executor, TriggerPort* trigger, Scri
     if (executedTriggers_.size() < registeredTriggers_.size()) return;
     executedTriggers_.clear();
   }
-  if (Engine::Application::isEditor() && HasBreakpoint()) {
+  if (HasBreakpoint() && Engine::Application::isEditor()) {
     IScriptExecutor* kept = &executor;
     ScriptCallstack* keptStack = callstack;
     ScriptDebugger::OnEnterBreakpoint(this, callstack, [this, kept, keptStack] { ExecuteNow(*kept, keptStack); });

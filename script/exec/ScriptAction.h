@@ -30,6 +30,8 @@ class ScriptAction : public ScriptNode {
   void OnDeinit(bool stageLevel) override;
   void OnNodeRemoved(ScriptNode& removed) override;
   void CopyTo(ScriptStage& stage, ScriptNode& node, bool copyInfo, bool copyPorts) override;
+  void TriggerPortCompleted(TriggerPort& port) override { TriggerPort_Completed(port); }
+  ScriptCallstack* OwnCallstack() override { return &callstack_; }
 
   virtual bool CanRepeat() const { return true; }
   virtual void Update(float dt) {}

@@ -45,7 +45,7 @@ bool ScriptEvent::OnEventOccured(IScriptExecutor& executor) { return OnEventOccu
 bool ScriptEvent::OnEventOccured(IScriptExecutor& executor, ScriptCallstack* callstack) {
   if (isTriggered_) return false;
   isTriggered_ = true;
-  if (Engine::Application::isEditor() && HasBreakpoint()) ScriptDebugger::OnEnterBreakpoint(this, callstack, nullptr);
+  if (HasBreakpoint() && Engine::Application::isEditor()) ScriptDebugger::OnEnterBreakpoint(this, callstack, nullptr);
   onEvent.Trigger(executor);
   return true;
 }

@@ -17,6 +17,7 @@ class ScriptEvent : public ScriptNode {
   Engine::Color BackgroundColor() const override;
   void OnInit(bool stageLevel) override;
   void OnDeinit(bool stageLevel) override;
+  void TriggerPortCompleted(TriggerPort& port) override { TriggerPort_Completed(port); }
 
   virtual bool CanBindTo() const { return false; }
   virtual void Update(float dt) {}

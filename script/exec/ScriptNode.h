@@ -135,6 +135,10 @@ class ScriptNode {
   virtual std::shared_ptr<ScriptNode> CreateCopy(ScriptStage& stage);
   virtual void CopyTo(ScriptStage& stage, ScriptNode& node, bool copyInfo, bool copyPorts);
   virtual void CopyExtraNodeInfo(const ScriptNode& source) {}
+  // One of this node's trigger ports has completed (actions and events react).
+  virtual void TriggerPortCompleted(TriggerPort& port) {}
+  // The call stack a trigger port of this node hands its targets; null for a node without one.
+  virtual ScriptCallstack* OwnCallstack() { return nullptr; }
 
   // ---- reads ----
   uint64_t ID() const { return id_; }

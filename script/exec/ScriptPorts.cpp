@@ -375,8 +375,8 @@ bool TriggerPort::Trigger(IScriptExecutor& executor) {
     return true;
   }
   if (!callstack_) {
-    if (auto* action = dynamic_cast<ScriptAction*>(parentNode_)) {
-      callstack_ = &action->Callstack();
+    if (ScriptCallstack* own = parentNode_ ? parentNode_->OwnCallstack() : nullptr) {
+      callstack_ = own;
     } else {
       ownCallstack_ = std::make_unique<ScriptCallstack>();
       ownCallstack_->Push(parentNode_);
@@ -408,10 +408,7 @@ void TriggerPort::TriggerAction_Executed(ScriptAction&) {
 void TriggerPort::OnCompleted() {
   if (!isProcessing_) return;
   isProcessing_ = false;
-  if (auto* action = dynamic_cast<ScriptAction*>(parentNode_))
-    action->TriggerPort_Completed(*this);
-  else if (auto* event = dynamic_cast<ScriptEvent*>(parentNode_))
-    event->TriggerPort_Completed(*this);
+  if (parentNode_) parentNode_->TriggerPortCompleted(*this);
   // A callback may subscribe, unsubscribe or reset the port: each runs from a local copy.
   const std::size_t count = completed_.size();
   for (std::size_t i = 0; i < count && i < completed_.size(); ++i) {

@@ -344,8 +344,9 @@ class TypedInputPort : public InputPort {
   // The current value: the typed variable, the typed port, the general variable, the general port,
   // else the default.
   T GetValue() const {
-    if (variable_) return variable_->Value();
+    // At most one source is set, so the typed port may be asked first (it is the common one).
     if (port_) return port_->Value();
+    if (variable_) return variable_->Value();
     if (generalVariable_) return ports::FromValue<T>(generalVariable_->GetValue());
     if (generalPort_) return ports::FromValue<T>(generalPort_->GetValue());
     return defaultValue_;
