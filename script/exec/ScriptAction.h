@@ -34,8 +34,8 @@ class ScriptAction : public ScriptNode {
   ScriptCallstack* OwnCallstack() override { return &callstack_; }
 
   virtual bool CanRepeat() const { return true; }
-  virtual void Update(float dt) {}
-  virtual void UpdateInactive(float dt) {}
+  virtual void Update(float /*dt*/) {}
+  virtual void UpdateInactive(float /*dt*/) {}
   virtual void OnExecuted() {}
   virtual void OnOverflowExecute() {}
 
@@ -82,7 +82,6 @@ class ScriptAction : public ScriptNode {
   bool isDone_ = false;
   std::vector<TriggerPort*> registeredTriggers_;
   std::vector<TriggerPort*> executedTriggers_;
-  bool joining_ = false;
   int waitingTriggerCompletes_ = 0;
   IScriptExecutor* scriptExecutor_ = nullptr;
   ScriptCallstack callstack_;

@@ -20,7 +20,7 @@ class ScriptEvent : public ScriptNode {
   void TriggerPortCompleted(TriggerPort& port) override { TriggerPort_Completed(port); }
 
   virtual bool CanBindTo() const { return false; }
-  virtual void Update(float dt) {}
+  virtual void Update(float /*dt*/) {}
   virtual void OnEventExecutionFinished() {}
 
   bool IsBusy() const { return isTriggered_; }

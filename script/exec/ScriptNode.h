@@ -119,7 +119,7 @@ class ScriptNode {
   virtual InputPort* FindInputPort(std::string_view key);
   virtual OutputPort* FindOutputPort(std::string_view key, const Engine::TypeInfo* expected);
   virtual TriggerPort* FindTriggerPort(std::string_view key);
-  virtual void OnInit(bool stageLevel) {}
+  virtual void OnInit(bool /*stageLevel*/) {}
   virtual void OnDeinit(bool stageLevel);
   virtual std::string GetNodeName() const;
   virtual std::vector<ExtraInputPort> GatherExtraInputPorts() { return {}; }
@@ -134,9 +134,9 @@ class ScriptNode {
   virtual NodePropertyMap GetExtraSerializedProperties() { return {}; }
   virtual std::shared_ptr<ScriptNode> CreateCopy(ScriptStage& stage);
   virtual void CopyTo(ScriptStage& stage, ScriptNode& node, bool copyInfo, bool copyPorts);
-  virtual void CopyExtraNodeInfo(const ScriptNode& source) {}
+  virtual void CopyExtraNodeInfo(const ScriptNode& /*source*/) {}
   // One of this node's trigger ports has completed (actions and events react).
-  virtual void TriggerPortCompleted(TriggerPort& port) {}
+  virtual void TriggerPortCompleted(TriggerPort& /*port*/) {}
   // The call stack a trigger port of this node hands its targets; null for a node without one.
   virtual ScriptCallstack* OwnCallstack() { return nullptr; }
 
