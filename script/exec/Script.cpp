@@ -344,10 +344,13 @@ void Script::CleanUp() {
 }
 
 bool Script::Parse(std::istream& reader) {
+  // Read at most one byte past the bound, so an endless stream cannot exhaust memory.
   std::string text;
-  text.resize(ScriptLimits::MaxDocumentLength + 1);
-  reader.read(text.data(), static_cast<std::streamsize>(text.size()));
-  text.resize(static_cast<std::size_t>(reader.gcount()));
+  char chunk[65536];
+  while (text.size() <= ScriptLimits::MaxDocumentLength && reader.read(chunk, sizeof chunk).gcount() > 0) {
+    text.append(chunk, static_cast<std::size_t>(reader.gcount()));
+    if (!reader) break;
+  }
   return Parse(text);
 }
 

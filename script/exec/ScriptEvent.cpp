@@ -9,16 +9,16 @@ namespace VeskScript {
 
 ScriptEvent::ScriptEvent() = default;
 
+void ScriptEvent::OnPortsGathered() {
+  // Event inputs hold fixed values unless the class lets them bind.
+  if (!CanBindTo())
+    for (InputPort* port : InputPorts()) port->SetAllowBindings(false);
+}
+
 Engine::Color ScriptEvent::BackgroundColor() const { return ActiveBreakpoint() ? BreakpointColor : NormalColor; }
 
 void ScriptEvent::OnInit(bool stageLevel) {
   isTriggered_ = false;
-  if (!inputsLocked_) {
-    // Event inputs hold fixed values unless the class lets them bind.
-    inputsLocked_ = true;
-    if (!CanBindTo())
-      for (InputPort* port : InputPorts()) port->SetAllowBindings(false);
-  }
   if (stageLevel) {
     if (doneSubscription_) onEvent.RemoveCompleted(doneSubscription_);
     doneSubscription_ = onEvent.AddCompleted([this](TriggerPort& port) { OnEventTriggerDone(port); });

@@ -18,6 +18,7 @@ class ScriptEvent : public ScriptNode {
   void OnInit(bool stageLevel) override;
   void OnDeinit(bool stageLevel) override;
   void TriggerPortCompleted(TriggerPort& port) override { TriggerPort_Completed(port); }
+  void OnPortsGathered() override;
 
   virtual bool CanBindTo() const { return false; }
   virtual void Update(float /*dt*/) {}
@@ -37,7 +38,6 @@ class ScriptEvent : public ScriptNode {
  private:
   bool isTriggered_ = false;
   int doneSubscription_ = 0;
-  bool inputsLocked_ = false;
 };
 
 class StageEntrypointScriptEvent final : public ScriptEvent {

@@ -265,6 +265,7 @@ void ScriptNode::GatherPorts() {
   triggerPortFieldName_ = std::move(triggerKeys);
   scriptNodeProperties_ = std::move(properties);
   gathered_ = true;
+  OnPortsGathered();
 }
 
 const std::vector<InputPort*>& ScriptNode::InputPorts() {

@@ -139,6 +139,8 @@ class ScriptNode {
   virtual void TriggerPortCompleted(TriggerPort& /*port*/) {}
   // The call stack a trigger port of this node hands its targets; null for a node without one.
   virtual ScriptCallstack* OwnCallstack() { return nullptr; }
+  // Runs after each gathering of the ports.
+  virtual void OnPortsGathered() {}
 
   // ---- reads ----
   uint64_t ID() const { return id_; }

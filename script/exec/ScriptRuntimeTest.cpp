@@ -629,5 +629,47 @@ TEST_F(ScriptRuntimeTest, RemovingANodeClearsLinksAndTriggersAndDisposalDropsDel
   EXPECT_EQ(nullptr, stage.GetNode(stage.NodeCount()));
 }
 
+TEST_F(ScriptRuntimeTest, LocalVariablesBindPortsAndReturnToTheirLoadedValueOnEachEntry) {
+  auto built = Build();
+  ScriptStage& stage = *built->GetStage(0);
+  auto variable = stage.CreateVariable(Engine::TypeOf<float>(), "/a//b/", "x");
+  ASSERT_NE(nullptr, variable);
+  EXPECT_EQ("a/b", variable->Path().value_or(""));
+  EXPECT_EQ(nullptr, stage.CreateVariable(Engine::TypeOf<float>(), "", "x"));
+  variable->SetValue(Engine::Value(3.0f));
+  auto& event = Add<TestEvent>(stage);
+  auto& record = Add<RecordAction>(stage);
+  auto& add = Add<AddAction>(stage);
+  EXPECT_TRUE(record.in.SetBoundVariable(variable));
+  EXPECT_TRUE(add.a.SetBoundVariable(variable));
+  EXPECT_TRUE(add.sum.SetBoundVariable(variable));
+  Link(event.onEvent, add);
+  Link(add.onFinished, record);
+  std::string text = built->SerializeToString();
+  EXPECT_NE(std::string::npos, text.find("[LVAR:x]")) << text;
+
+  auto script = Read(text);
+  ScriptStage& read = *script->GetStage(0);
+  auto x = read.FindVariable("x");
+  auto value = [&] {
+    float f = -1;
+    x->GetValue().ConvertTo(f);
+    return f;
+  };
+  ASSERT_NE(nullptr, x);
+  auto& readRecord = dynamic_cast<RecordAction&>(*read.FindNode(record.ID()));
+  EXPECT_EQ(x, readRecord.in.GetBoundVariable());
+  x->SetValue(Engine::Value(9.0f));
+  script->Activate(0);
+  EXPECT_EQ(3.0f, value());
+  dynamic_cast<TestEvent&>(*read.FindNode(event.ID())).Fire();
+  script->Update(0);
+  // The add wrote 3 + 1 through its output into the variable, which the record read.
+  EXPECT_EQ(4.0f, value());
+  EXPECT_EQ((std::vector<std::string>{std::to_string(record.ID()) + ":4.000000:0"}), RecordAction::Log());
+  script->NavigateToStage(0);
+  EXPECT_EQ(3.0f, value());
+}
+
 }  // namespace
 }  // namespace VeskScript

@@ -8,6 +8,7 @@
 #include "script/document/ScriptLibrary.h"
 #include "script/document/ScriptLimits.h"
 #include "script/document/ScriptUtility.h"
+#include "script/document/ScriptVariable.h"
 #include "script/document/ScriptWriter.h"
 #include "script/exec/Script.h"
 #include "script/exec/ScriptDebugger.h"
@@ -431,10 +432,8 @@ std::shared_ptr<IScriptVariable> ScriptStage::CreateVariable(const Engine::TypeI
     if (slash == std::string_view::npos) break;
     start = slash + 1;
   }
-  auto variable = ScriptUtility::CreateVariableFromType(
-      library, name, normalised.empty() ? std::nullopt : std::optional<std::string>(normalised), true,
-      ScriptUtility::GetVarTypeLongName(type), IsEditorScript());
-  if (!variable) return nullptr;
+  auto variable = std::make_shared<TypedScriptVariable>(
+      type, std::string(name), normalised.empty() ? std::nullopt : std::optional<std::string>(normalised), true);
   variable->SetLibrary(library);
   variables_.emplace(std::string(name), variable);
   SetModified();
