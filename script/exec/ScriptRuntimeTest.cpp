@@ -671,5 +671,48 @@ TEST_F(ScriptRuntimeTest, LocalVariablesBindPortsAndReturnToTheirLoadedValueOnEa
   EXPECT_EQ(3.0f, value());
 }
 
+TEST_F(ScriptRuntimeTest, NodeBlocksReadAndWriteTheirEdgeCases) {
+  struct Case {
+    const char* name;
+    std::string block;
+    std::vector<std::string> written;  // lines the block is written back with
+    std::vector<std::string> absent;   // texts it is not written back with
+    int errors;
+  };
+  const Case cases[] = {
+      {"join mode", "\t\"id\":7,\n\t\"type\":\"VeskScriptTest.AddAction\",\n\t\"executeMode\":1,\n\t\"position\":[X:1 Y:1]\n",
+       {"\t\"executeMode\":1,"}, {}, 0},
+      {"default mode", "\t\"id\":7,\n\t\"type\":\"VeskScriptTest.AddAction\",\n\t\"position\":[X:1 Y:1]\n", {"\t\"a\":0,"},
+       {"executeMode"}, 0},
+      {"former name",
+       "\t\"id\":7,\n\t\"type\":\"VeskScript.NavigateStageScriptActipn\",\n\t\"stageIndex\":0,\n\t\"position\":[X:1 Y:1]\n",
+       {"\t\"type\":\"VeskScript.NavigateStageScriptAction\",", "\t\"stageIndex\":0,", "\t\"onFinished\":\"\","}, {}, 0},
+      {"twice a key",
+       "\t\"id\":7,\n\t\"type\":\"VeskScriptTest.AddAction\",\n\t\"comment\":\"first\",\n\t\"comment\":\"second\",\n"
+       "\t\"position\":[X:1 Y:1]\n",
+       {"\t\"comment\":\"first\","}, {"second"}, 1},
+      {"unknown key", "\t\"id\":7,\n\t\"type\":\"VeskScriptTest.AddAction\",\n\t\"nothing\":5,\n\t\"position\":[X:1 Y:1]\n",
+       {"\t\"position\":[X:1 Y:1]"}, {"nothing"}, 0},
+      {"no position", "\t\"id\":7,\n\t\"type\":\"VeskScriptTest.AddAction\"\n", {"\t\"position\":[X:0 Y:0]"}, {}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto script = Build();
+    ScriptStage& stage = *script->GetStage(0);
+    Engine::LogCapture log;
+    auto node = ScriptNode::Parse(stage, "{\n" + c.block + "}\n", false);
+    ASSERT_NE(nullptr, node);
+    EXPECT_EQ(7u, node->ID());
+    EXPECT_FALSE(node->IsModified());
+    EXPECT_EQ(c.errors, log.Count(Engine::LogType::Error));
+    std::ostringstream out;
+    ScriptWriter writer(out);
+    node->Serialize(writer, true);
+    for (const std::string& line : c.written) EXPECT_NE(std::string::npos, out.str().find(line + "\n")) << out.str();
+    for (const std::string& text : c.absent) EXPECT_EQ(std::string::npos, out.str().find(text)) << out.str();
+    node->Dispose();
+  }
+}
+
 }  // namespace
 }  // namespace VeskScript
