@@ -49,8 +49,7 @@ bool WithinDocumentLimits(std::string_view text, bool countStages) {
   std::size_t blocks = 0;
   std::size_t pos = 0;
   while (pos < text.size()) {
-    std::size_t end = text.find_first_of("\r\n", pos);
-    if (end == std::string_view::npos) end = text.size();
+    std::size_t end = FindLineBreak(text, pos);
     std::string_view line = text.substr(pos, end - pos);
     if (line.size() > ScriptLimits::MaxLineLength) {
       Debug::LogError("[VeskScript] A line of the script text is longer than the script limit (MaxLineLength); it is not read.");

@@ -596,6 +596,18 @@ void ScriptNode::Serialize(ScriptWriter& writer, bool unsetModified) {
 
 // ---- reading ----
 
+namespace {
+// White space trimmed at both ends; plain ASCII is trimmed here, other text by the Unicode rule.
+std::string_view TrimValue(std::string_view text) {
+  auto space = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; };
+  while (!text.empty() && space(text.front())) text.remove_prefix(1);
+  while (!text.empty() && space(text.back())) text.remove_suffix(1);
+  if (!text.empty() && (static_cast<unsigned char>(text.front()) >= 0x80 || static_cast<unsigned char>(text.back()) >= 0x80))
+    return Engine::Strings::Trim(text);
+  return text;
+}
+}  // namespace
+
 NodePropertyMap ScriptNode::ReadProperties(ScriptStage& stage, const std::vector<std::string>& lines) {
   NodePropertyMap map;
   for (const std::string& line : lines) {
@@ -608,7 +620,7 @@ NodePropertyMap ScriptNode::ReadProperties(ScriptStage& stage, const std::vector
     std::size_t d = line.rfind(',');
     if (d == std::string::npos || d < c || line.find('"', d) != std::string::npos) d = line.size();
     std::string key = line.substr(a + 1, b - a - 1);
-    std::string_view value = Engine::Strings::Trim(std::string_view(line).substr(c + 1, d - c - 1));
+    std::string_view value = TrimValue(std::string_view(line).substr(c + 1, d - c - 1));
     if (value.empty()) continue;
     bool taken = std::any_of(map.begin(), map.end(), [&](const auto& p) { return p.first == key; });
     if (taken) {
@@ -633,8 +645,7 @@ std::shared_ptr<ScriptNode> ScriptNode::Parse(ScriptStage& stage, std::string_vi
   std::vector<std::string> lines;
   std::size_t start = 0;
   while (start < text.size()) {
-    std::size_t end = text.find_first_of("\r\n", start);
-    if (end == std::string_view::npos) end = text.size();
+    std::size_t end = FindLineBreak(text, start);
     if (end > start) lines.emplace_back(text.substr(start, end - start));
     start = end + 1;
   }

@@ -18,8 +18,7 @@ namespace VeskScript {
 
 bool ScriptLineReader::ReadLine(std::string_view& line) {
   if (pos_ >= text_.size()) return false;
-  std::size_t end = text_.find_first_of("\r\n", pos_);
-  if (end == std::string_view::npos) end = text_.size();
+  std::size_t end = FindLineBreak(text_, pos_);
   line = text_.substr(pos_, end - pos_);
   pos_ = end;
   if (pos_ < text_.size()) pos_ += (text_[pos_] == '\r' && pos_ + 1 < text_.size() && text_[pos_ + 1] == '\n') ? 2 : 1;

@@ -26,6 +26,13 @@ class ScriptWriter;
 
 enum class ScriptErrorLevel { Error = 0, Warning = 1 };
 
+// The position of the first line break ('\r' or '\n') at or after `from`; the text's size when none.
+inline std::size_t FindLineBreak(std::string_view text, std::size_t from) {
+  for (std::size_t i = from; i < text.size(); ++i)
+    if (text[i] == '\n' || text[i] == '\r') return i;
+  return text.size();
+}
+
 // Reads lines of a document one at a time; the stage and node readers share it.
 class ScriptLineReader {
  public:
