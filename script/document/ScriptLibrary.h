@@ -2,13 +2,20 @@
 // The parts of a script library that values and variables stand on: its name, GUID, read-only flag,
 // ordered dependency list and modified mark. A member of a dependency is named "[index].name" in
 // script texts. The library document (its reader, writer and tables) builds on this.
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/runtime/Guid.h"
+#include "script/document/IScriptVariable.h"
 
 namespace VeskScript {
+
+class Script;
+class ScriptFunction;
 
 class ScriptLibrary {
  public:
@@ -36,8 +43,30 @@ class ScriptLibrary {
     return -1;
   }
 
+  // The owning script of an internal library; null for a library file.
+  Script* parentScript = nullptr;
+  bool isEditorLib = false;
+  bool IsEditorLib() const { return isEditorLib; }
+
+  // Variables by bare name; a path "[n].name" reaches dependency n (a loaded library).
+  std::shared_ptr<IScriptVariable> FindVariable(std::string_view path);
+  bool VariableExists(std::string_view path);
+  // The dependency at `index`, found among the loaded libraries; null (with an error) when absent.
+  ScriptLibrary* FindLibraryDependency(int index);
+  // "[n]" to the dependency n; null with a warning for any other key.
+  ScriptLibrary* FindLibraryByKey(std::string_view key);
+  void AddLibraryDependency(const ScriptLibrary& library);
+
+  // The loaded libraries by GUID, which dependency paths resolve against (the manager fills it).
+  static void RegisterLoaded(ScriptLibrary* library);
+  static void UnregisterLoaded(ScriptLibrary* library);
+  static ScriptLibrary* FindLoaded(const Engine::Guid& guid);
+
   Engine::Guid guid;
   std::vector<Engine::Guid> libraryDependencies;
+  std::map<std::string, std::shared_ptr<IScriptVariable>, std::less<>> variables;
+  // The functions in file order; their document side lives with the execution layer.
+  std::vector<std::shared_ptr<ScriptFunction>> functions;
 
  private:
   std::string name_;

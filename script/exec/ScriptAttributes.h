@@ -24,6 +24,9 @@ struct ScriptPortAttribute : Engine::Attribute {
 struct ScriptPropertyAttribute : Engine::Attribute {
   std::optional<std::string> CustomName;
   Engine::Value DontSerializeWhenValue;
+  ScriptPropertyAttribute() = default;
+  explicit ScriptPropertyAttribute(std::optional<std::string> customName, Engine::Value skipValue = {})
+      : CustomName(std::move(customName)), DontSerializeWhenValue(std::move(skipValue)) {}
 };
 
 // The characters an author may type into a name port.

@@ -1,0 +1,73 @@
+#include "script/document/ScriptLibrary.h"
+
+#include <algorithm>
+
+#include "engine/debug/Debug.h"
+#include "platform/runtime/Format.h"
+#include "platform/runtime/PerWorld.h"
+
+namespace VeskScript {
+
+namespace {
+Engine::PerWorld<std::vector<ScriptLibrary*>> loaded;
+}
+
+void ScriptLibrary::RegisterLoaded(ScriptLibrary* library) {
+  if (library && std::find(loaded->begin(), loaded->end(), library) == loaded->end()) loaded->push_back(library);
+}
+
+void ScriptLibrary::UnregisterLoaded(ScriptLibrary* library) { std::erase(*loaded, library); }
+
+ScriptLibrary* ScriptLibrary::FindLoaded(const Engine::Guid& guid) {
+  for (ScriptLibrary* library : *loaded)
+    if (library->guid == guid) return library;
+  return nullptr;
+}
+
+void ScriptLibrary::AddLibraryDependency(const ScriptLibrary& library) {
+  if (DependencyIndex(library.guid) < 0) libraryDependencies.push_back(library.guid);
+}
+
+ScriptLibrary* ScriptLibrary::FindLibraryDependency(int index) {
+  if (index >= 0 && static_cast<std::size_t>(index) < libraryDependencies.size()) {
+    const Engine::Guid& dependency = libraryDependencies[static_cast<std::size_t>(index)];
+    if (ScriptLibrary* found = FindLoaded(dependency)) return found;
+    Debug::LogError("[VeskScript] Unable to find library dependency (in library: " + Name() +
+                    ") with guid: " + dependency.ToString());
+    return nullptr;
+  }
+  std::string context = scriptName_ ? "script [" + *scriptName_ + "]" : "library [" + Name() + "]";
+  Debug::LogError("[VeskScript] Unable to find library dependency with index " + std::to_string(index) + " in " +
+                  context);
+  return nullptr;
+}
+
+ScriptLibrary* ScriptLibrary::FindLibraryByKey(std::string_view key) {
+  if (key.size() > 2 && key.front() == '[') {
+    if (auto index = Engine::TryParseInt(key.substr(1, key.size() - 2))) return FindLibraryDependency(*index);
+  }
+  Debug::LogWarning("Invalid library key: " + std::string(key));
+  return nullptr;
+}
+
+std::shared_ptr<IScriptVariable> ScriptLibrary::FindVariable(std::string_view path) {
+  std::size_t dot = path.find('.');
+  if (dot == std::string_view::npos) {
+    auto it = variables.find(path);
+    return it == variables.end() ? nullptr : it->second;
+  }
+  ScriptLibrary* library = FindLibraryByKey(path.substr(0, dot));
+  if (!library) return nullptr;
+  auto variable = library->FindVariable(path.substr(dot + 1));
+  if (variable && variable->IsPrivate() && variable->Library() != this) return nullptr;
+  return variable;
+}
+
+bool ScriptLibrary::VariableExists(std::string_view path) {
+  std::size_t dot = path.find('.');
+  if (dot == std::string_view::npos) return variables.find(path) != variables.end();
+  ScriptLibrary* library = FindLibraryByKey(path.substr(0, dot));
+  return library && library->VariableExists(path.substr(dot + 1));
+}
+
+}  // namespace VeskScript

@@ -1,0 +1,474 @@
+#include "script/exec/Script.h"
+
+#include <algorithm>
+#include <sstream>
+
+#include "engine/debug/Debug.h"
+#include "platform/runtime/Errors.h"
+#include "platform/runtime/Format.h"
+#include "platform/runtime/Log.h"
+#include "platform/runtime/PerWorld.h"
+#include "platform/scene/Runtime.h"
+#include "script/document/ScriptFileUtility.h"
+#include "script/document/ScriptLimits.h"
+#include "script/document/ScriptWriter.h"
+#include "script/exec/ScriptDebugger.h"
+#include "script/exec/ScriptFunction.h"
+#include "script/exec/ScriptRuntimeResolver.h"
+
+namespace VeskScript {
+
+namespace {
+Engine::PerWorld<std::vector<Script*>> loadedScripts;
+
+std::string JoinPath(std::string_view path, bool keepEmpty) {
+  std::string joined;
+  std::size_t start = 0;
+  bool first = true;
+  while (start <= path.size()) {
+    std::size_t slash = path.find('/', start);
+    std::string_view part = path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
+    if (keepEmpty || !part.empty()) {
+      if (!first) joined += '/';
+      joined += part;
+      first = false;
+    }
+    if (slash == std::string_view::npos) break;
+    start = slash + 1;
+  }
+  return joined;
+}
+
+// Checks a whole document against the size bounds before anything is read; the error names the bound.
+bool WithinDocumentLimits(std::string_view text, bool countStages) {
+  if (text.size() > ScriptLimits::MaxDocumentLength) {
+    Debug::LogError("[VeskScript] The script text is longer than the script limit (MaxDocumentLength); it is not read.");
+    return false;
+  }
+  std::size_t stages = 0;
+  std::size_t blocks = 0;
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    std::size_t end = FindLineBreak(text, pos);
+    std::string_view line = text.substr(pos, end - pos);
+    if (line.size() > ScriptLimits::MaxLineLength) {
+      Debug::LogError("[VeskScript] A line of the script text is longer than the script limit (MaxLineLength); it is not read.");
+      return false;
+    }
+    if (line.starts_with("<stage index=") || line.starts_with("<function name=")) {
+      if (countStages && line.starts_with("<stage index=") && ++stages > ScriptLimits::MaxStages) {
+        Debug::LogError("[VeskScript] The script text has more stages than the script limit (MaxStages); it is not read.");
+        return false;
+      }
+      blocks = 0;
+    } else if (!line.empty() && line[0] == '{' && ++blocks > ScriptLimits::MaxNodesPerStage) {
+      Debug::LogError(
+          "[VeskScript] A stage of the script text has more nodes than the script limit (MaxNodesPerStage); it is not read.");
+      return false;
+    }
+    pos = end + 1;
+  }
+  return true;
+}
+}  // namespace
+
+bool ScriptTextWithinLimits(std::string_view text, bool countStages) { return WithinDocumentLimits(text, countStages); }
+
+// ---- the queue ----
+
+void TriggerQueue::Push(TriggerPort* port) {
+  if (count_ == items_.size()) {
+    std::vector<TriggerPort*> grown(std::max<std::size_t>(16, items_.size() * 2));
+    for (std::size_t i = 0; i < count_; ++i) grown[i] = items_[(head_ + i) % items_.size()];
+    items_.swap(grown);
+    head_ = 0;
+  }
+  items_[(head_ + count_) % items_.size()] = port;
+  ++count_;
+}
+
+void TriggerQueue::Pop() {
+  if (count_ == 0) return;
+  head_ = (head_ + 1) % items_.size();
+  --count_;
+}
+
+// ---- construction ----
+
+Script::Script(bool isReadOnly, bool isEditorScript, Engine::Guid scriptGuid, std::string scriptName,
+               std::string instanceName)
+    : isReadOnly_(isReadOnly),
+      scriptGuid_(scriptGuid),
+      scriptName_(std::move(scriptName)),
+      instanceName_(std::move(instanceName)),
+      isEditorScript_(isEditorScript) {
+  ScriptNodeFactory::RegisterCoreNodes();
+  ScriptRuntimeResolver::Install();
+  loadedScripts->push_back(this);
+  internalLibrary_ = std::make_unique<ScriptLibrary>(scriptGuid_, "script(" + scriptName_ + ")", isReadOnly_);
+  internalLibrary_->parentScript = this;
+  internalLibrary_->isEditorLib = isEditorScript_;
+  internalLibrary_->SetScriptName(scriptName_);
+}
+
+Script::~Script() {
+  if (!isDisposed_) Dispose();
+}
+
+const std::vector<Script*>& Script::LoadedScripts() { return *loadedScripts; }
+
+Script* Script::FindScriptByName(std::string_view instanceName, bool findReadOnly) {
+  for (Script* script : *loadedScripts)
+    if (script->instanceName_ == instanceName && (!findReadOnly || script->isReadOnly_)) return script;
+  return nullptr;
+}
+
+int Script::ReleaseRef() {
+  if (refCount_ == 0) throw Engine::InvalidOperationException("Unable to release when reference count is zero.");
+  return --refCount_;
+}
+
+void Script::SetModified() { isModified_ = true; }
+
+ScriptStage* Script::GetStage(int index) const {
+  if (index < 0 || index >= StageCount()) return nullptr;
+  return stages_[static_cast<std::size_t>(index)].get();
+}
+
+// ---- running ----
+
+void Script::Initialize(int startStageIndex) {
+  if (startStageIndex < 0) startStageIndex = 0;
+  if (startStageIndex < StageCount()) {
+    currentStageIndex_ = startStageIndex;
+    currentStage_ = stages_[static_cast<std::size_t>(startStageIndex)].get();
+  } else {
+    currentStageIndex_ = -1;
+    currentStage_ = nullptr;
+  }
+  for (auto& stage : stages_) stage->InitializeScript();
+  if (currentStage_) currentStage_->InitializeStage(*this);
+}
+
+void Script::Deinitialize() {
+  ScriptStage* stage = currentStage_;
+  currentStageIndex_ = -1;
+  currentStage_ = nullptr;
+  if (stage) stage->DeinitializeStage();
+  for (auto& s : stages_) s->DeinitializeScript();
+  triggerQueue_.Clear();
+}
+
+void Script::Activate(int startStageIndex) {
+  if (isActive_) return;
+  isActive_ = true;
+  Initialize(startStageIndex);
+  if (!currentStage_) {
+    isActive_ = false;
+    Deinitialize();
+  }
+}
+
+void Script::Deactivate() {
+  if (!isActive_) return;
+  isActive_ = false;
+  Deinitialize();
+}
+
+void Script::ExecuteTriggers() {
+  if (isExecutingTriggers_) return;
+  isExecutingTriggers_ = true;
+  struct Clear {
+    bool& flag;
+    ~Clear() { flag = false; }
+  } clear{isExecutingTriggers_};
+  std::size_t processed = 0;
+  while (!triggerQueue_.Empty() && !ScriptDebugger::IsBreakpointPause()) {
+    if (processed == ScriptLimits::MaxPortsPerRun) {
+      // Flows that keep firing each other wait for the next update instead of holding the frame.
+      int frame = Engine::Time::frameCount();
+      if (budgetErrorFrame_ != frame) {
+        budgetErrorFrame_ = frame;
+        Debug::LogError("[VeskScript] The script [" + instanceName_ + "] ran more trigger ports in one update than the "
+                        "script limit (MaxPortsPerRun); the rest wait for the next update.");
+      }
+      break;
+    }
+    ++processed;
+    TriggerPort* port = triggerQueue_.Front();
+    port->ProcessTriggers(*this);
+    if (ScriptDebugger::IsBreakpointPause()) break;
+    if (!triggerQueue_.Empty()) triggerQueue_.Pop();
+  }
+}
+
+void Script::Update(float dt) {
+  if (ScriptDebugger::IsBreakpointPause() && !ScriptDebugger::CanContinue()) return;
+  if (!triggerQueue_.Empty()) {
+    ExecuteTriggers();
+    if (ScriptDebugger::IsBreakpointPause()) return;
+  }
+  if (currentStage_) {
+    currentStage_->Update(dt);
+    if (ScriptDebugger::IsBreakpointPause()) return;
+  }
+  if (!triggerQueue_.Empty()) {
+    ExecuteTriggers();
+    if (ScriptDebugger::IsBreakpointPause()) return;
+  }
+  ++perfUpdateCount_;
+}
+
+void Script::NavigateToStage(int stageIndex) {
+  triggerQueue_.Clear();
+  if (ScriptStage* old = currentStage_) {
+    currentStage_ = nullptr;
+    old->DeinitializeStage();
+  }
+  if (deactivateWhenExitStage_) stageIndex = -1;
+  if (stageIndex >= 0 && stageIndex < StageCount()) {
+    currentStageIndex_ = stageIndex;
+    currentStage_ = stages_[static_cast<std::size_t>(stageIndex)].get();
+    currentStage_->InitializeStage(*this);
+  } else {
+    currentStageIndex_ = 0;
+    currentStage_ = nullptr;
+  }
+  if (!currentStage_ && isActive_) {
+    isActive_ = false;
+    Deinitialize();
+  }
+}
+
+// ---- stages ----
+
+ScriptStage* Script::CreateNewStage() {
+  if (isReadOnly_) return nullptr;
+  int index = StageCount();
+  auto stage = std::make_unique<ScriptStage>(this, index, "Stage " + std::to_string(index));
+  stage->CreateNode(Engine::TypeOf<StageEntrypointScriptEvent>(), Engine::Vector2{150, 100});
+  ScriptStage* raw = stage.get();
+  stages_.push_back(std::move(stage));
+  SetModified();
+  return raw;
+}
+
+namespace {
+void Renumber(std::vector<std::unique_ptr<ScriptStage>>& stages, std::size_t from) {
+  for (std::size_t i = from; i < stages.size(); ++i) {
+    ScriptStage& stage = *stages[i];
+    int old = stage.StageIndex();
+    stage.SetStageIndex(static_cast<int>(i));
+    if (stage.StageName() == "Stage " + std::to_string(old)) stage.Rename("Stage " + std::to_string(i));
+  }
+}
+}  // namespace
+
+void Script::RemoveStage(int index) {
+  if (isReadOnly_ || index < 0 || index >= StageCount()) return;
+  auto removed = std::move(stages_[static_cast<std::size_t>(index)]);
+  stages_.erase(stages_.begin() + index);
+  Renumber(stages_, static_cast<std::size_t>(index));
+  SetModified();
+  if (currentStage_ == removed.get()) currentStage_ = nullptr;
+  removed->Dispose();
+}
+
+bool Script::MoveStage(int index, int newIndex) {
+  if (isReadOnly_ || index < 0 || index >= StageCount() || newIndex < 0 || newIndex >= StageCount() || index == newIndex)
+    return false;
+  auto stage = std::move(stages_[static_cast<std::size_t>(index)]);
+  stages_.erase(stages_.begin() + index);
+  stages_.insert(stages_.begin() + newIndex, std::move(stage));
+  Renumber(stages_, 0);
+  SetModified();
+  return true;
+}
+
+// ---- actors ----
+
+std::shared_ptr<ScriptActor> Script::FindActor(std::string_view name) const {
+  for (const auto& actor : actors_)
+    if (actor->Name() == name) return actor;
+  return nullptr;
+}
+
+std::string Script::GetAvailableActorName(std::string_view name) const {
+  if (!FindActor(name)) return std::string(name);
+  for (int i = 2;; ++i) {
+    std::string candidate = std::string(name) + "_" + std::to_string(i);
+    if (!FindActor(candidate)) return candidate;
+  }
+}
+
+std::shared_ptr<ScriptActor> Script::CreateActor(std::string_view path, std::string_view name) {
+  // An actor line holds the full path between double quotes: one inside could not be read back.
+  if (isReadOnly_ || name.empty() || FindActor(name) || name.find('"') != std::string_view::npos ||
+      path.find('"') != std::string_view::npos || name.find('/') != std::string_view::npos)
+    return nullptr;
+  std::string joined = JoinPath(path, false);
+  auto actor = std::make_shared<ScriptActor>(this, std::string(name),
+                                             joined.empty() ? std::nullopt : std::optional<std::string>(joined));
+  actors_.push_back(actor);
+  SetModified();
+  return actor;
+}
+
+void Script::RemoveActor(std::string_view name) {
+  if (isReadOnly_) return;
+  auto it = std::find_if(actors_.begin(), actors_.end(), [&](const auto& a) { return a->Name() == name; });
+  if (it == actors_.end()) return;
+  actors_.erase(it);
+  SetModified();
+}
+
+bool Script::RenameActor(ScriptActor& actor, std::string_view newName) {
+  if (isReadOnly_ || newName.empty() || FindActor(newName) || newName.find('"') != std::string_view::npos ||
+      newName.find('/') != std::string_view::npos)
+    return false;
+  actor.SetName(std::string(newName));
+  SetModified();
+  return true;
+}
+
+// ---- document ----
+
+void Script::CleanUp() {
+  for (auto& stage : stages_) stage->Dispose();
+  currentStage_ = nullptr;
+  currentStageIndex_ = 0;
+  stages_.clear();
+  actors_.clear();
+  ScriptLibraryText::CleanUp(*internalLibrary_);
+}
+
+bool Script::Parse(std::istream& reader) {
+  // Read at most one byte past the bound, so an endless stream cannot exhaust memory.
+  std::string text;
+  char chunk[65536];
+  while (text.size() <= ScriptLimits::MaxDocumentLength && reader.read(chunk, sizeof chunk).gcount() > 0) {
+    text.append(chunk, static_cast<std::size_t>(reader.gcount()));
+    if (!reader) break;
+  }
+  return Parse(text);
+}
+
+bool Script::Parse(std::string_view text) {
+  CleanUp();
+  if (!WithinDocumentLimits(text, true)) return false;
+  isModified_ = true;
+  ScriptLineReader reader(text);
+  std::string_view line;
+  bool first = true;
+  bool libraryRead = false;
+  while (reader.ReadLine(line)) {
+    if (first) {
+      first = false;
+      if (isReadOnly_ && scriptGuid_ == Engine::Guid::Empty()) {
+        std::istringstream head{std::string(line)};
+        scriptGuid_ = ScriptFileUtility::GetGuidFromFile(head);
+        internalLibrary_->guid = scriptGuid_;
+        continue;
+      }
+    }
+    if (line.starts_with("<actor name=\"")) {
+      std::size_t end = line.find('"', 14);
+      if (end == std::string_view::npos || end <= 13) continue;
+      std::string_view full = line.substr(13, end - 13);
+      std::size_t slash = full.rfind('/');
+      std::string name(slash == std::string_view::npos ? full : full.substr(slash + 1));
+      std::string path(slash == std::string_view::npos ? std::string_view() : full.substr(0, slash));
+      if (name.empty()) continue;
+      if (FindActor(name)) {
+        Debug::LogWarning("Several actors found with the same name: " + name);
+        continue;
+      }
+      actors_.push_back(std::make_shared<ScriptActor>(this, name, path.empty() ? std::nullopt : std::optional<std::string>(path)));
+    } else if (line.starts_with("<library>")) {
+      if (libraryRead) continue;
+      libraryRead = true;
+      ScriptLibraryText::Parse(*internalLibrary_, reader);
+    } else if (line.starts_with("<stage index=")) {
+      std::size_t space = line.find(' ', 14);
+      if (space == std::string_view::npos) continue;
+      std::string_view indexText = line.substr(13, space - 13);
+      std::size_t nameStart = line.find("name=\"", space);
+      std::size_t lastQuote = line.rfind('"');
+      std::string name;
+      if (nameStart != std::string_view::npos && lastQuote != std::string_view::npos && lastQuote >= nameStart + 6)
+        name = std::string(line.substr(nameStart + 6, lastQuote - nameStart - 6));
+      auto index = Engine::TryParseInt(indexText);
+      if (!index || *index != StageCount()) continue;
+      auto stage = std::make_unique<ScriptStage>(this, *index, std::move(name));
+      stage->Parse(reader);
+      stages_.push_back(std::move(stage));
+    }
+  }
+  // Functions read now can reach the actors and stages read after their library block.
+  ScriptLibraryText::PostParse(*internalLibrary_);
+  isModified_ = false;
+  return true;
+}
+
+void Script::Serialize(ScriptWriter& writer, bool unsetModified) {
+  if (isReadOnly_) return;
+  writer.WriteLine("<script guid=" + scriptGuid_.ToString() + ">");
+  for (const auto& actor : actors_) writer.WriteLine("<actor name=\"" + actor->FullPath() + "\">");
+  ScriptLibraryText::Serialize(*internalLibrary_, writer, unsetModified);
+  for (std::size_t i = 0; i < stages_.size(); ++i) {
+    writer.WriteLine("<stage index=" + std::to_string(i) + " name=\"" + stages_[i]->StageName() + "\">");
+    stages_[i]->Serialize(writer, unsetModified);
+    writer.WriteLine("</stage>");
+  }
+  writer.WriteLine("</script>");
+  if (unsetModified) isModified_ = false;
+}
+
+std::string Script::SerializeToString() {
+  std::ostringstream out;
+  ScriptWriter writer(out);
+  Serialize(writer, false);
+  return out.str();
+}
+
+void Script::CollectDependencies(std::vector<ScriptLibrary*>& libraries) {
+  for (auto& stage : stages_) stage->CollectDependencies(libraries);
+  for (auto& function : internalLibrary_->functions) function->Stage().CollectDependencies(libraries);
+}
+
+std::unique_ptr<Script> Script::MakeACopy(std::string instanceName) const {
+  auto copy = std::make_unique<Script>(isReadOnly_, isEditorScript_, scriptGuid_, scriptName_, std::move(instanceName));
+  copy->CopyFrom(*this);
+  return copy;
+}
+
+void Script::CopyFrom(const Script& script) {
+  CleanUp();
+  isModified_ = true;
+  for (const auto& actor : script.actors_) actors_.push_back(actor->CreateCopy(this));
+  ScriptLibraryText::CopyFrom(*internalLibrary_, *script.internalLibrary_);
+  for (const auto& source : script.stages_) {
+    auto stage = std::make_unique<ScriptStage>(this, source->StageIndex(), source->StageName());
+    source->CopyTo(*stage);
+    stages_.push_back(std::move(stage));
+  }
+  isModified_ = false;
+}
+
+void Script::Dispose() {
+  if (isDisposed_) return;
+  // Nodes of a running script are subscribed to each other's ports: stop it before freeing them.
+  Deactivate();
+  isDisposed_ = true;
+  for (auto& stage : stages_) stage->Dispose();
+  std::erase(*loadedScripts, this);
+  currentStage_ = nullptr;
+  stages_.clear();
+  actors_.clear();
+  if (internalLibrary_) {
+    ScriptLibraryText::CleanUp(*internalLibrary_);
+    internalLibrary_->variables.clear();
+  }
+}
+
+}  // namespace VeskScript

@@ -1,0 +1,175 @@
+#pragma once
+// One script: actors, an internal library of variables and functions, and ordered stages; at the
+// same time the running instance of that document, with its first-in, first-out trigger queue.
+// Each running component has its own copy (MakeACopy), so copies share no variables, stages or
+// queues.
+//
+// Text form:
+//   <script guid=xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx>
+//   <actor name="Props/Chair">
+//   <library> ... </library>
+//   <stage index=0 name="Stage 0"> ... </stage>
+//   </script>
+// A text past a ScriptLimits bound (size, line length, stages, node blocks a stage) is refused
+// whole with one error naming the bound.
+#include <cstdint>
+#include <functional>
+#include <istream>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/runtime/Guid.h"
+#include "script/document/ScriptLibrary.h"
+#include "script/exec/ScriptStage.h"
+
+namespace VeskScript {
+
+class Script;
+
+// A script's named placeholder for a scene object; its binding to the scene is the scene layer's.
+class ScriptActor {
+ public:
+  ScriptActor(Script* script, std::string name, std::optional<std::string> path)
+      : script_(script), name_(std::move(name)), path_(std::move(path)) {}
+  Script* GetScript() const { return script_; }
+  const std::string& Name() const { return name_; }
+  void SetName(std::string name) { name_ = std::move(name); }
+  const std::optional<std::string>& Path() const { return path_; }
+  void SetPath(std::optional<std::string> path) { path_ = std::move(path); }
+  std::string FullPath() const { return path_ ? *path_ + "/" + name_ : name_; }
+  std::shared_ptr<ScriptActor> CreateCopy(Script* script) const {
+    return std::make_shared<ScriptActor>(script, name_, path_);
+  }
+  VESK_TYPE_FACTS(ScriptActor) {}
+
+ private:
+  Script* script_;
+  std::string name_;
+  std::optional<std::string> path_;
+};
+
+// A trigger-port queue that keeps its storage: pushes and pops allocate nothing once it has grown.
+class TriggerQueue {
+ public:
+  bool Empty() const { return count_ == 0; }
+  std::size_t Count() const { return count_; }
+  TriggerPort* Front() const { return items_[head_]; }
+  void Push(TriggerPort* port);
+  void Pop();
+  void Clear() {
+    head_ = 0;
+    count_ = 0;
+  }
+
+ private:
+  std::vector<TriggerPort*> items_;
+  std::size_t head_ = 0;
+  std::size_t count_ = 0;
+};
+
+class Script final : public IScriptExecutor {
+ public:
+  using ScriptDelegate = std::function<void(Script&)>;
+
+  Script(bool isReadOnly, bool isEditorScript, Engine::Guid scriptGuid, std::string scriptName,
+         std::string instanceName);
+  ~Script() override;
+  Script(const Script&) = delete;
+  Script& operator=(const Script&) = delete;
+
+  bool IsActive() const { return isActive_; }
+  bool CanReceiveEvents() const { return canReceiveEvents_; }
+  void SetCanReceiveEvents(bool can) { canReceiveEvents_ = can; }
+  bool IsDisposed() const { return isDisposed_; }
+  bool IsReadOnly() const { return isReadOnly_; }
+  bool IsEditorScript() const { return isEditorScript_; }
+  const Engine::Guid& Guid() const { return scriptGuid_; }
+  const std::string& Name() const { return scriptName_; }
+  const std::string& InstanceName() const { return instanceName_; }
+  ScriptLibrary& Library() { return *internalLibrary_; }
+  int CurrentStageIndex() const { return currentStageIndex_; }
+  ScriptStage* CurrentStage() const { return currentStage_; }
+  int StageCount() const { return static_cast<int>(stages_.size()); }
+  const std::vector<std::unique_ptr<ScriptStage>>& Stages() const { return stages_; }
+  ScriptStage* GetStage(int index) const;
+  bool IsModified() const { return isModified_; }
+  bool HasFinished() const { return isActive_ && !currentStage_; }
+  void SetModified();
+  std::string ToString() const { return instanceName_ + " [" + scriptName_ + "]"; }
+  std::size_t QueuedTriggers() const { return triggerQueue_.Count(); }
+  uint64_t PerfUpdateCount() const { return perfUpdateCount_; }
+
+  // ---- running ----
+  void Activate(int startStageIndex);
+  void Deactivate();
+  void Initialize(int startStageIndex);
+  void Deinitialize();
+  void Update(float dt);
+  void ExecuteTriggers() override;
+  void AddTriggerToQueue(TriggerPort* port) override { triggerQueue_.Push(port); }
+  void NavigateToStage(int stageIndex);
+  void NavigateToNextStage() { NavigateToStage(currentStageIndex_ + 1); }
+  void DeactivateAfterStageExit() { deactivateWhenExitStage_ = true; }
+
+  // ---- stages ----
+  ScriptStage* CreateNewStage();
+  void RemoveStage(int index);
+  bool MoveStage(int index, int newIndex);
+
+  // ---- actors ----
+  std::shared_ptr<ScriptActor> FindActor(std::string_view name) const;
+  const std::vector<std::shared_ptr<ScriptActor>>& Actors() const { return actors_; }
+  std::string GetAvailableActorName(std::string_view name) const;
+  // Null when read-only, when the name is taken or when it could not be written (a double quote).
+  std::shared_ptr<ScriptActor> CreateActor(std::string_view path, std::string_view name);
+  void RemoveActor(std::string_view name);
+  bool RenameActor(ScriptActor& actor, std::string_view newName);
+
+  // ---- document ----
+  // False (nothing read) for a text past a ScriptLimits bound.
+  bool Parse(std::string_view text);
+  bool Parse(std::istream& reader);
+  void Serialize(ScriptWriter& writer, bool unsetModified);
+  std::string SerializeToString();
+  void CleanUp();
+  void CollectDependencies(std::vector<ScriptLibrary*>& libraries);
+  std::unique_ptr<Script> MakeACopy() const { return MakeACopy(instanceName_ + " (copy)"); }
+  std::unique_ptr<Script> MakeACopy(std::string instanceName) const;
+  void CopyFrom(const Script& script);
+  // Deactivates an active script first, so its nodes let go of their subscriptions.
+  void Dispose();
+
+  int AddRef() { return ++refCount_; }
+  int ReleaseRef();
+
+  static const std::vector<Script*>& LoadedScripts();
+  static Script* FindScriptByName(std::string_view instanceName, bool findReadOnly = true);
+
+ private:
+  bool isActive_ = false;
+  bool canReceiveEvents_ = true;
+  bool isModified_ = false;
+  bool isReadOnly_;
+  Engine::Guid scriptGuid_;
+  std::string scriptName_;
+  std::string instanceName_;
+  bool isDisposed_ = false;
+  bool isEditorScript_;
+  int currentStageIndex_ = -1;
+  ScriptStage* currentStage_ = nullptr;
+  std::vector<std::unique_ptr<ScriptStage>> stages_;
+  bool deactivateWhenExitStage_ = false;
+  std::unique_ptr<ScriptLibrary> internalLibrary_;
+  std::vector<std::shared_ptr<ScriptActor>> actors_;
+  int refCount_ = 0;
+  bool isExecutingTriggers_ = false;
+  TriggerQueue triggerQueue_;
+  uint64_t perfUpdateCount_ = 0;
+  int budgetErrorFrame_ = -1;
+};
+
+}  // namespace VeskScript

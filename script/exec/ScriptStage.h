@@ -1,0 +1,178 @@
+#pragma once
+// One graph of script nodes with its local variables and description: a stage of a script, or the
+// body of a library function. Read and written as the body of a stage block; copied for every
+// running copy of a script; initialised at script and at stage level, updated once a frame while
+// it is the running stage.
+#include <cstdint>
+#include <istream>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "script/document/IScriptVariable.h"
+#include "script/exec/ScriptAction.h"
+#include "script/exec/ScriptEvent.h"
+
+namespace VeskScript {
+
+class Script;
+class ScriptFunction;
+class ScriptLibrary;
+class ScriptWriter;
+
+enum class ScriptErrorLevel { Error = 0, Warning = 1 };
+
+// The position of the first line break ('\r' or '\n') at or after `from`; the text's size when none.
+inline std::size_t FindLineBreak(std::string_view text, std::size_t from) {
+  for (std::size_t i = from; i < text.size(); ++i)
+    if (text[i] == '\n' || text[i] == '\r') return i;
+  return text.size();
+}
+
+// Reads lines of a document one at a time; the stage and node readers share it.
+class ScriptLineReader {
+ public:
+  explicit ScriptLineReader(std::string_view text) : text_(text) {}
+  bool ReadLine(std::string_view& line);
+
+ private:
+  std::string_view text_;
+  std::size_t pos_ = 0;
+};
+
+class ScriptStage {
+ public:
+  ScriptStage(Script* parentScript, int stageIndex, std::string stageName);
+  ScriptStage(ScriptFunction* function, int stageIndex, std::string stageName);
+  ~ScriptStage();
+  ScriptStage(const ScriptStage&) = delete;
+  ScriptStage& operator=(const ScriptStage&) = delete;
+
+  Script* GetScript() const { return parentScript_; }
+  ScriptFunction* Function() const { return parentFunction_; }
+  bool IsInsideFunction() const { return parentFunction_ != nullptr; }
+  Script* LinkedScript() const;
+  ScriptLibrary* Library() const;
+  bool IsReadOnly() const;
+  bool IsEditorScript() const;
+  bool IsDisposed() const { return !parentScript_ && !parentFunction_; }
+  const std::string& SourcePath();
+  std::string LogContext() const;
+
+  int StageIndex() const { return stageIndex_; }
+  void SetStageIndex(int index) { stageIndex_ = index; }
+  const std::string& StageName() const { return stageName_; }
+  const std::optional<std::string>& StageDescription() const { return stageDescription_; }
+  bool ScriptActive() const { return scriptActive_; }
+  bool StageActive() const { return stageActive_; }
+  bool HasSceneConnections() const { return hasSceneConnections_; }
+  bool HasUnresolvedBinds() const { return hasUnresolvedBinds_; }
+  bool IsParsing() const { return isParsing_; }
+  bool IsModified() const { return isModified_; }
+  uint64_t NodeIdCounter() const { return nodeIDcounter_; }
+  void SetNodeIdCounter(uint64_t counter) { nodeIDcounter_ = counter; }
+  int NodeCount() const { return static_cast<int>(scriptNodes_.size()); }
+  const std::vector<std::shared_ptr<ScriptNode>>& Nodes() const { return scriptNodes_; }
+  const std::vector<ScriptEvent*>& Events() const { return scriptEvents_; }
+  const std::vector<ScriptAction*>& Actions() const { return scriptActions_; }
+  const std::map<std::string, std::shared_ptr<IScriptVariable>, std::less<>>& Variables() const { return variables_; }
+  int CommentCount() const { return commentCount_; }
+
+  // ---- document ----
+  // Reads the body of a stage block through its end line.
+  void Parse(ScriptLineReader& reader);
+  void Serialize(ScriptWriter& writer, bool unsetModified);
+  void CopyTo(ScriptStage& target);
+  void UpdateNodeMapping();
+  // False (nothing changes) for a name with a line break, which the stage head line cannot hold.
+  bool Rename(std::string name);
+  void SetDescription(std::optional<std::string> text);
+  void SetModified();
+  void SetIgnoreModified(bool ignore) { ignoreModifications_ = ignore; }
+  void SetParsing(bool parsing);
+  void Dispose();
+  void CleanUp();
+
+  // ---- lookups ----
+  ScriptNode* GetNode(int index) const;
+  ScriptNode* FindNode(uint64_t id) const;
+  ScriptNode* GetNodeByID(uint64_t id) const { return FindNode(id); }
+  bool FindConnectPort(std::string_view connection, ScriptNode*& node, std::string& portName) const;
+  InputPort* FindInputPort(std::string_view connection) const;
+  OutputPort* FindOutputPort(std::string_view connection, const Engine::TypeInfo* expected) const;
+  TriggerPort* FindTriggerPort(std::string_view connection) const;
+  std::shared_ptr<IScriptVariable> FindVariable(std::string_view name) const;
+  bool VariableExists(std::string_view name) const { return variables_.find(name) != variables_.end(); }
+  template <class T>
+  T* FindNodeOfType() const {
+    for (const auto& node : scriptNodes_)
+      if (auto* typed = dynamic_cast<T*>(node.get())) return typed;
+    return nullptr;
+  }
+
+  // ---- run time ----
+  void InitializeScript();
+  void DeinitializeScript();
+  void InitializeStage(IScriptExecutor& executor);
+  void DeinitializeStage();
+  void Update(float dt);
+
+  // ---- editing ----
+  ScriptNode* CreateNode(const Engine::TypeInfo& type);
+  ScriptNode* CreateNode(const Engine::TypeInfo& type, Engine::Vector2 position);
+  template <class T>
+  T* CreateNode() {
+    return dynamic_cast<T*>(CreateNode(Engine::TypeOf<T>()));
+  }
+  void RemoveNode(ScriptNode& node);
+  void AddNode(std::shared_ptr<ScriptNode> node);
+  std::shared_ptr<IScriptVariable> CreateVariable(const Engine::TypeInfo& type, std::string_view path,
+                                                  std::string_view name);
+  void RemoveVariable(std::string_view name);
+
+  // ---- checks ----
+  bool EvaluateErrors(ScriptErrorLevel& level, std::optional<std::string>& text, ScriptNode*& node);
+  bool EvaluateFlowErrors(std::optional<std::string>& text, ScriptNode*& node);
+
+  // ---- notifications ----
+  void OnVariableRemoved(const IScriptVariable& variable);
+  void OnLibraryReimport(ScriptLibrary& library);
+  void RefreshHasSceneConnections();
+  void SetHasSceneConnections() { hasSceneConnections_ = true; }
+  void CollectDependencies(std::vector<ScriptLibrary*>& libraries);
+
+ private:
+  void AppendNode(std::shared_ptr<ScriptNode> node, bool warnTaken);
+  void FinishLoad();
+  bool EvaluateFlow(TriggerPort& entry, int flowIndex, int& visitCounter, std::optional<std::string>& text,
+                    ScriptNode*& node, std::vector<ScriptAction*>& scratch);
+  static bool IsNodeLooping(ScriptAction& first, std::vector<ScriptAction*>& scratch, int visitIndex);
+
+  Script* parentScript_ = nullptr;
+  ScriptFunction* parentFunction_ = nullptr;
+  bool isParsing_ = false;
+  int stageIndex_ = 0;
+  std::string stageName_;
+  std::optional<std::string> stageDescription_;
+  std::optional<std::string> sourcePath_;
+  bool isModified_ = false;
+  bool ignoreModifications_ = false;
+  bool hasSceneConnections_ = false;
+  bool scriptActive_ = false;
+  bool stageActive_ = false;
+  uint64_t nodeIDcounter_ = 0;
+  std::vector<std::shared_ptr<ScriptNode>> scriptNodes_;
+  std::vector<ScriptEvent*> scriptEvents_;
+  std::vector<ScriptAction*> scriptActions_;
+  int commentCount_ = 0;
+  std::unordered_map<uint64_t, ScriptNode*> scriptNodeByID_;
+  std::map<std::string, std::shared_ptr<IScriptVariable>, std::less<>> variables_;
+  std::optional<std::vector<std::pair<std::string, Engine::Value>>> variableDefaultValues_;
+  bool hasUnresolvedBinds_ = false;
+};
+
+}  // namespace VeskScript
