@@ -38,6 +38,7 @@
 #include "activities/quiz_memory_sorting/photo_book/QuizTimeScene.h"
 #include "activities/quiz_memory_sorting/rhyme_quiz_time/QuizTimeRenewalScene.h"
 #include "activities/quiz_memory_sorting/sorting/SortingJarScene.h"
+#include "activities/quiz_memory_sorting/sorting/SortingAnimalScene.h"
 #include "activities/reading_writing/prewriting_trace/TraceScene.h"
 #include "activities/reading_writing/read_writing/ReadWritingScene.h"
 #include "activities/reading_writing/rhyme_trace/RhymeTraceScene.h"
@@ -117,6 +118,7 @@ void RegisterActivityScenes() {
   QuizTimeRenewal::RegisterScene();
   Exercise_MemoryGame::RegisterScenes();
   Exercise_SortingJar::RegisterScene();
+  Exercise_SortingAnimal::RegisterScene();
   Sound_CardMath::RegisterScene();
   ReadWriting::RegisterScene();
   StemNatureWriting::RegisterScene();
