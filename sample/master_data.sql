@@ -891,7 +891,13 @@ INSERT INTO zentri2_sort VALUES
    'sound_keyword_plural_0;sound_keyword_plural_1;sound_keyword_plural_2;sound_keyword_plural_3',
    'sound_keyword_plural_text_0;sound_keyword_plural_text_1;sound_keyword_plural_text_2;sound_keyword_plural_text_3',
    'intro_sentence_10002', 'intro_sentence_audio_10002', 'outro_sentence_0;outro_sentence_1',
-   'outro_sentence_audio_0;outro_sentence_audio_1');
+   'outro_sentence_audio_0;outro_sentence_audio_1'),
+  (10003, 1, 'stem_animal', 'wateranimals;farmanimals', 'fish,seal;hen,pig,dog', 'pond;barn',
+   'basket_up;basket_down;animal_jump', '', 'sort_alert', 'bgm_sort', 'sort_wrong', 'sort_right', 'sort_start',
+   '', '', 'name_fish,name_seal;name_hen,name_pig,name_dog', 'fish,seal;hen,pig,dog',
+   'words_water_animals;words_farm_animals', 'water animals;farm animals',
+   'Put each animal where it lives!', 'intro_sort_animals', 'You did it in {0}!;All sorted in {0}!',
+   'outro_sort_0;outro_sort_1');
 
 CREATE TABLE zentri2_stem_addition (zentri2_stem_addition_mid INTEGER, version INTEGER, type TEXT,
   intro_text TEXT, intro_sentence_audio TEXT, number_audio TEXT, math_audio TEXT, kivo_walk_audio1 TEXT,
@@ -1689,7 +1695,9 @@ INSERT INTO vaz_lesson_page VALUES
   ('vaz_activities_p051', 1, 'vaz_nature_sampler_lesson_01', 'zentri2_nature_photo_quiz', 51, 10001, 'global', 2024,
    'vaz_activities_p046', 'vaz_activities_p052', 'vaz_activities_p051', 1, 'Lumeno', 'thumbs_activities/zentri2_nature_photo_quiz', '', 'zentri2_nature_photo_quiz', 'common_ui', '', 0, ''),
   ('vaz_activities_p052', 1, 'vaz_nature_sampler_lesson_01', 'zentri2_sort', 52, 10001, 'global', 2024,
-   'vaz_activities_p046', 'vaz_activities_p053', 'vaz_activities_p052', 1, 'Lumeno', 'thumbs_activities/zentri2_sort', '', 'zentri2_sort', 'common_ui', '', 0, ''),
+   'vaz_activities_p046', 'vaz_activities_p052b', 'vaz_activities_p052', 1, 'Lumeno', 'thumbs_activities/zentri2_sort', '', 'zentri2_sort', 'common_ui', '', 0, ''),
+  ('vaz_activities_p052b', 1, 'vaz_nature_sampler_lesson_01', 'zentri2_sort', 52, 10003, 'global', 2024,
+   'vaz_activities_p046', 'vaz_activities_p053', 'vaz_activities_p052b', 1, 'Lumeno', 'thumbs_activities/zentri2_sort', '', 'zentri2_sort', 'common_ui', '', 0, ''),
   ('vaz_activities_p053', 1, 'vaz_nature_sampler_lesson_01', 'zentri2_nature_maze', 53, 10003, 'global', 2024,
    'vaz_activities_p046', 'vaz_activities_p081', 'vaz_activities_p053', 1, 'Lumeno', 'thumbs_activities/zentri2_nature_maze', '', 'zentri2_nature_maze', 'common_ui', '', 0, ''),
   ('vaz_activities_p081', 1, 'vaz_nature_sampler_lesson_01', 'zentri2_nature_sort', 81, 20001, 'global', 2024,
