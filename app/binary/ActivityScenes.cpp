@@ -35,6 +35,7 @@
 #include "activities/quiz_memory_sorting/card_match/Sound_CardMatchScene.h"
 #include "activities/quiz_memory_sorting/card_memory/CardMemoryScene.h"
 #include "activities/quiz_memory_sorting/memory_windows/MemoryGameScene.h"
+#include "activities/quiz_memory_sorting/photo_book/PhotoQuizScene.h"
 #include "activities/quiz_memory_sorting/photo_book/QuizTimeScene.h"
 #include "activities/quiz_memory_sorting/rhyme_quiz_time/QuizTimeRenewalScene.h"
 #include "activities/quiz_memory_sorting/sorting/SortingJarScene.h"
@@ -114,6 +115,7 @@ void RegisterActivityScenes() {
   Zentri::RegisterTraceScene();
   Rhyme::RegisterTraceScene();
   // The quiz, memory and sorting games.
+  PhotoQuiz::RegisterScene();
   QuizTime::RegisterScene();
   QuizTimeRenewal::RegisterScene();
   Exercise_MemoryGame::RegisterScenes();
