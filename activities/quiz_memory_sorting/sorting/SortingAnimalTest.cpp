@@ -197,7 +197,7 @@ TEST_F(SortingAnimalTest, AdultsComeBesideTheirBabiesAndOnlyAWholePairBringsTheN
     EXPECT_TRUE(baby->Handler()->Draggable());
     DropOnPanel(adult);
     // Only the adult placed: no new presentation.
-    Step(3.0f);
+    StepSeconds(3.0f);
     EXPECT_EQ(M()->mainTarget.Get(), adult);
     DropOnPanel(baby);
   }
@@ -225,14 +225,14 @@ TEST_F(SortingAnimalTest, TheHintComesAfterSixIdleSecondsAndWaitsDuringADrag) {
   Open(SingleRow(), false);
   ASSERT_TRUE(StepUntil(Playing, 30));
   auto* animal = M()->mainTarget.Get();
-  Step(5.5f);
+  StepSeconds(5.5f);
   EXPECT_EQ(animal->affordances(), 0);
-  Step(1.0f);
+  StepSeconds(1.0f);
   EXPECT_EQ(animal->affordances(), 1);
   // Held for seven seconds: no hint while dragged.
   Engine::Input::TouchDown(0, ScreenOf(animal));
   Step(ActivityTest::kFrame);
-  for (int i = 0; i < 7; ++i) Step(1.0f);
+  StepSeconds(7.0f);
   EXPECT_EQ(animal->affordances(), 1);
   Engine::Input::TouchUp(0);
   Step(ActivityTest::kFrame);
