@@ -63,7 +63,7 @@ void BuildScene(Engine::Scene) {
   auto* game = manager->AddComponent<PhotoQuizGameManager>();
 
   auto* book = Still("Book", root, {0, -85}, {780, 310}, {0.35f, 0.55f, 0.3f, 1});
-  auto* bookAnimator = Kit::TriggerAnimator(book->gameObject(), "Book", {{"CloseBook", 1.0f}});
+  auto* bookAnimator = Kit::TriggerAnimator(book->gameObject(), "Book", {{"CloseBook", 1.0f, ""}});
   std::array<Engine::Ref<Engine::Transform>, 4> holders;
   const float x[4] = {-190, 190, -190, 190};
   for (int h = 0; h < 4; ++h) holders[h] = Kit::Rect("Holder" + std::to_string(h), book->transform(), {x[h], 0}, {360, 280});
@@ -99,7 +99,7 @@ void BuildScene(Engine::Scene) {
 
   auto* rope = Kit::Rect("Rope", root, {0, 150}, {900, 140});
   auto* ropeAnimator =
-      Kit::TriggerAnimator(rope->gameObject(), "Rope", {{"affordance", 0.6f}, {"up", 0.5f}, {"down", 0.5f}});
+      Kit::TriggerAnimator(rope->gameObject(), "Rope", {{"affordance", 0.6f, ""}, {"up", 0.5f, ""}, {"down", 0.5f, ""}});
   for (int i = 0; i < 3; ++i) {
     auto* piece = Kit::Rect("Piece" + std::to_string(i), rope, {-260.0f + 260.0f * i, 0}, {180, 120});
     game->photosParent[i] = Kit::Rect("Slot", piece, {}, {180, 120});
