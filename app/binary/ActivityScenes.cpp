@@ -35,9 +35,11 @@
 #include "activities/quiz_memory_sorting/card_match/Sound_CardMatchScene.h"
 #include "activities/quiz_memory_sorting/card_memory/CardMemoryScene.h"
 #include "activities/quiz_memory_sorting/memory_windows/MemoryGameScene.h"
+#include "activities/quiz_memory_sorting/photo_book/PhotoQuizScene.h"
 #include "activities/quiz_memory_sorting/photo_book/QuizTimeScene.h"
 #include "activities/quiz_memory_sorting/rhyme_quiz_time/QuizTimeRenewalScene.h"
 #include "activities/quiz_memory_sorting/sorting/SortingJarScene.h"
+#include "activities/quiz_memory_sorting/sorting/SortingAnimalScene.h"
 #include "activities/reading_writing/prewriting_trace/TraceScene.h"
 #include "activities/reading_writing/read_writing/ReadWritingScene.h"
 #include "activities/reading_writing/rhyme_trace/RhymeTraceScene.h"
@@ -113,10 +115,12 @@ void RegisterActivityScenes() {
   Zentri::RegisterTraceScene();
   Rhyme::RegisterTraceScene();
   // The quiz, memory and sorting games.
+  PhotoQuiz::RegisterScene();
   QuizTime::RegisterScene();
   QuizTimeRenewal::RegisterScene();
   Exercise_MemoryGame::RegisterScenes();
   Exercise_SortingJar::RegisterScene();
+  Exercise_SortingAnimal::RegisterScene();
   Sound_CardMath::RegisterScene();
   ReadWriting::RegisterScene();
   StemNatureWriting::RegisterScene();

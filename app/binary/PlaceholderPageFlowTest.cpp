@@ -1,9 +1,13 @@
 // An activity scene that is still the placeholder, opened as the binary registers the scenes.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "app/binary/SubsystemWiring.h"
 #include "app/root/AppTest.h"
 #include "app/scenes/AppScenes.h"
+#include "app/scenes/PlaceholderPage.h"
+#include "appbase/scenes/SceneLevel.h"
 #include "lessons/flow/LessonFlow.h"
 #include "platform/device/Reachability.h"
 #include "platform/scene/GameObject.h"
@@ -29,17 +33,27 @@ class PlaceholderPageFlowTest : public AppTest {
 TEST_F(PlaceholderPageFlowTest, AnActivityNotBuiltYetShowsItsNameAndItsBackButtonLeavesIt) {
   StartEmbeddedDefault();
   ASSERT_TRUE(WaitForScene("ModeSelectScene"));
-  ASSERT_TRUE(AppScenes::IsPlaceholder("Exercise_SortingAnimal"));
-  App()->NextSceneChange(SceneLevel::Exercise_SortingAnimal);
-  ASSERT_TRUE(WaitForScene("Exercise_SortingAnimal"));
-  auto* name = Engine::GameObject::Find("Exercise_SortingAnimal/ActivityName");
-  ASSERT_NE(name, nullptr);
-  EXPECT_EQ(name->GetComponent<Engine::Text>()->text(), "Sorting Animal");
-  auto* back = Engine::GameObject::Find("Exercise_SortingAnimal/BackButton");
+  // The first activity scene that is still a placeholder.
+  std::string scene;
+  SceneLevel level{};
+  for (auto value : Engine::EnumValues<SceneLevel>()) {
+    std::string name(Engine::EnumName(value));
+    if (!AppScenes::IsActivityScene(name) || !AppScenes::IsPlaceholder(name.c_str())) continue;
+    scene = name;
+    level = value;
+    break;
+  }
+  if (scene.empty()) GTEST_SKIP() << "every activity scene is built";
+  App()->NextSceneChange(level);
+  ASSERT_TRUE(WaitForScene(scene.c_str())) << scene;
+  auto* name = Engine::GameObject::Find(scene + "/ActivityName");
+  ASSERT_NE(name, nullptr) << scene;
+  EXPECT_EQ(name->GetComponent<Engine::Text>()->text(), AppScenes::ReadableActivityName(scene));
+  auto* back = Engine::GameObject::Find(scene + "/BackButton");
   ASSERT_NE(back, nullptr);
   back->GetComponent<Engine::Button>()->Press();
   ASSERT_TRUE(WaitForScene("ModeSelectScene"));
-  EXPECT_FALSE(InScene("Exercise_SortingAnimal"));
+  EXPECT_FALSE(InScene(scene.c_str()));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "activities/counting/counting_frame/DragHandler.h"
 
 #include "activities/counting/counting_frame/CharacterReferenceFinder.h"
+#include "activities/counting/counting_frame/PointerRay.h"
 #include "engine/extensions/EngineExtension.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
@@ -17,32 +18,6 @@ namespace {
 
 constexpr const char* kTouch = "Touch";
 constexpr const char* kUppermost = "Uppermost";
-
-// The nearest hit under the pointer in one frame, shared by every handler of the scene.
-struct FrameRay {
-  int frame = -1;
-  int mask = 0;
-  Engine::Vector2 pointer;
-  Engine::Ref<Engine::Collider> collider;
-};
-Engine::PerWorld<FrameRay> pressRay;
-Engine::PerWorld<FrameRay> releaseRay;
-
-Engine::Collider* NearestUnderPointer(FrameRay& cache, int mask) {
-  Engine::Vector3 mouse = Engine::Input::mousePosition();
-  Engine::Vector2 pointer{mouse.x, mouse.y};
-  int frame = Engine::Time::frameCount();
-  if (cache.frame == frame && cache.mask == mask && cache.pointer.x == pointer.x &&
-      cache.pointer.y == pointer.y)
-    return cache.collider.Get();
-  cache = {frame, mask, pointer, nullptr};
-  auto* camera = Engine::Camera::main();
-  if (!camera) return nullptr;
-  Engine::RaycastHit hit;
-  if (Engine::Physics::Raycast(camera->ScreenPointToRay(mouse), hit, Engine::Physics::Infinity, mask))
-    cache.collider = hit.collider;
-  return cache.collider.Get();
-}
 
 }  // namespace
 
@@ -77,20 +52,14 @@ void DragHandler::Update() {
     DragStep();
 }
 
-Engine::Vector3 DragHandler::PointerWorldPoint() const {
-  Engine::Vector3 mouse = Engine::Input::mousePosition();
-  mouse.z = zCoord;
-  auto* camera = Engine::Camera::main();
-  return camera ? camera->ScreenToWorldPoint(mouse) : mouse;
-}
+Engine::Vector3 DragHandler::PointerWorldPoint() const { return PointerRay::PointerWorldPoint(zCoord); }
 
 void DragHandler::PressStep() {
-  auto* hit = NearestUnderPointer(*pressRay, TouchAndUppermostMask());
+  auto* hit = PointerRay::NearestUnderPointer(TouchAndUppermostMask());
   if (!hit || hit->gameObject() != gameObject()) return;
   if (draggable_) {
     isDragging = true;
-    auto* camera = Engine::Camera::main();
-    zCoord = camera ? camera->WorldToScreenPoint(transform()->position()).z : 0;
+    zCoord = PointerRay::ScreenDepth(transform()->position());
     offset = transform()->position() - PointerWorldPoint();
     if (workingWithLayer) SetLayer(eLayer::Uppermost);
   }
@@ -109,7 +78,7 @@ void DragHandler::ReleaseStep() {
   if (isDragging && workingWithLayer) SetLayer(eLayer::Touch);
   isDragging = false;
   if (!OnRelease.HasSubscribers()) return;
-  auto* target = NearestUnderPointer(*releaseRay, ~TouchAndUppermostMask());
+  auto* target = PointerRay::NearestUnderPointer(~TouchAndUppermostMask());
   OnRelease.Raise(this, target ? target->transform() : nullptr);
 }
 

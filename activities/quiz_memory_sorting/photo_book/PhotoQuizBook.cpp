@@ -1,0 +1,285 @@
+#include "activities/quiz_memory_sorting/photo_book/PhotoQuizBook.h"
+
+#include <cmath>
+#include <utility>
+
+#include "activities/quiz_memory_sorting/photo_book/PhotoQuizGameManager.h"
+#include "platform/anim/ParticleSystem.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Runtime.h"
+#include "platform/scene/Transform.h"
+#include "records/collection/CommonDataCollectionManager.h"
+
+namespace PhotoQuiz {
+
+namespace {
+template <class T>
+void Remap(Engine::Ref<T>& ref, const Engine::CloneMap& map) {
+  ref = map.Map(ref.Get());
+}
+bool Shown(const Engine::Component* c) { return c && c->gameObject()->activeSelf(); }
+PhotoQuizGameManager* Game() { return PhotoQuizGameManager::Instance(); }
+}  // namespace
+
+// ---- page ----
+
+void PhotoQuizPage::SetTextColor(int index, Engine::Color color) {
+  if (index < 0 || index > 1) return;
+  textColor[index] = color;
+  if (index != 0) return;
+  for (auto& text : pageText)
+    if (text) text->SetColor(color);
+}
+
+void PhotoQuizPage::CreatePage(bool rightHand, int count) {
+  if (rightHand) buttonTemp = 2;
+  if (count >= 2) {
+    for (int slot = 0; slot < 2; ++slot)
+      if (pages[slot]) pages[slot]->SetActive(true);
+    SetBackgroundImgae(rightHand ? 1 : 0);
+  } else if (count == 1) {
+    if (pages[0]) pages[0]->SetActive(true);
+    if (pages[2]) {
+      pages[2]->SetActive(true);
+      SetLayerImgae(GetPageSprite(rightHand ? 1 : 0));
+    }
+    SetBackgroundImgae(rightHand ? 1 : 0);
+  } else {
+    SetBackgroundImgae(4);
+  }
+}
+
+void PhotoQuizPage::SetBackgroundImgae(int index) {
+  if (!pageBackground || index < 0) return;
+  if (index < 2) {
+    if (index < static_cast<int>(pageSprites.size())) pageBackground->SetColor(pageSprites[index]);
+    return;
+  }
+  if (auto sprite = GetPageSprite(index - 2)) {
+    pageBackground->SetSprite(sprite);
+    pageBackground->SetColor(Engine::Color::white());
+  }
+}
+
+void PhotoQuizPage::SetLayerImgae(std::shared_ptr<Engine::Sprite> picture) {
+  if (!pages[2]) return;
+  if (auto* image = pages[2]->GetComponent<Engine::Image>()) image->SetSprite(std::move(picture));
+}
+
+std::shared_ptr<Engine::Sprite> PhotoQuizPage::GetPageSprite(int index) const {
+  auto* game = Game();
+  return game ? game->GetPageSprite(index) : nullptr;
+}
+
+void PhotoQuizPage::SetQuizImgae(int slot, std::shared_ptr<Engine::Sprite> picture) {
+  if (slot < 0 || slot > 1 || !Shown(pageImage[slot].Get())) return;
+  pageImage[slot]->SetSprite(std::move(picture));
+}
+
+void PhotoQuizPage::SetQuizText(int slot, const std::string& text) {
+  if (slot < 0 || slot > 1 || !pageText[slot]) return;
+  pageText[slot]->SetText(text);
+  CommonDataCollectionManager::TextDisplayed(text);
+}
+
+Engine::Transform* PhotoQuizPage::GetAnswerPos(int slot) const {
+  if (slot < 0 || slot > 1 || !pages[slot] || !pages[slot]->activeSelf()) return nullptr;
+  auto* t = pages[slot]->transform();
+  return t->childCount() > 0 ? t->GetChild(0) : nullptr;
+}
+
+void PhotoQuizPage::SetMask(bool shown, int slot) {
+  if (slot >= 0 && slot < 2 && pageMask[slot]) pageMask[slot]->SetActive(shown);
+}
+
+bool PhotoQuizPage::ObjectActive(int slot) const {
+  return slot >= 0 && slot < 2 && pageMask[slot] && pageMask[slot]->activeSelf();
+}
+
+std::string PhotoQuizPage::GetText(int slot) const {
+  return slot >= 0 && slot < 2 && pageText[slot] ? pageText[slot]->text() : std::string();
+}
+
+void PhotoQuizPage::ChangeTextColor(int slot) {
+  if (slot < 0 || slot > 1) return;
+  if (pageText[slot]) pageText[slot]->SetColor(textColor[1]);
+  StartRoutine(SideFlash(slot));
+}
+
+Engine::Routine PhotoQuizPage::SideFlash(int slot) {
+  auto side = pageSide[slot];
+  if (!side) co_return;
+  for (float elapsed = 0; elapsed <= 1; elapsed += Engine::Time::deltaTime()) {
+    if (!side) co_return;
+    side->SetColor(Engine::Color::Lerp(Engine::Color::white(), textColor[1], elapsed));
+    co_await Engine::NextFrame();
+  }
+  if (side) side->SetColor(Engine::Color::white());
+}
+
+void PhotoQuizPage::ClickButton(int button) {
+  if (auto* game = Game()) game->CheckAndPlayAnswer(button + buttonTemp);
+}
+
+void PhotoQuizPage::Awake() {
+  Engine::Ref<PhotoQuizPage> self = this;
+  for (int slot = 0; slot < 2; ++slot)
+    if (buttons[slot])
+      buttons[slot]->onClick.AddListener([self, slot] {
+        if (self) self->ClickButton(slot);
+      });
+}
+
+void PhotoQuizPage::OnCloned(const Engine::CloneMap& map) {
+  Remap(pageBackground, map);
+  for (auto& r : buttons) Remap(r, map);
+  for (auto& r : pages) Remap(r, map);
+  for (auto& r : pageImage) Remap(r, map);
+  for (auto& r : pageText) Remap(r, map);
+  for (auto& r : pageMask) Remap(r, map);
+  for (auto& r : pageSide) Remap(r, map);
+}
+
+// ---- photo ----
+
+void PhotoQuizPhoto::Awake() {
+  auto* piece = gameObject()->AddComponent<Activities::DragPiece>();
+  piece->settings.returnHomeOnTap = false;
+  piece->settings.raiseWhileDragging = false;
+  Engine::Ref<PhotoQuizPhoto> self = this;
+  piece->mayPress = [self](const Activities::DragPiece&) {
+    auto* game = Game();
+    return self && self->idle() && !self->goal && game && game->GetAbleDrag();
+  };
+  piece->onPress = [self](Activities::DragPiece& p) {
+    if (self) self->PickUp(p);
+  };
+  piece->onTap = [self](Activities::DragPiece&) {
+    if (self) self->Release();
+  };
+  piece->onDrop = [self](Activities::DragPiece&, Engine::GameObject*, const std::vector<Engine::RaycastResult>&) {
+    if (self) self->Release();
+  };
+}
+
+Engine::Vector3 PhotoQuizPhoto::HomePosition() const {
+  auto* slot = transform()->parent();
+  if (!slot) return transform()->position();
+  return slot->parent() ? slot->parent()->position() : slot->position();
+}
+
+void PhotoQuizPhoto::SetPhoto(bool right, const std::string& keyword, std::shared_ptr<Engine::Sprite> picture) {
+  answer_ = right;
+  keyword_ = keyword;
+  if (auto* image = GetComponent<Engine::Image>()) image->SetSprite(std::move(picture));
+  goalRotation = {18, 0, 0};
+  nowRotation = transform()->eulerAngles();
+  if (nowRotation.z > 270) nowRotation.z -= 360;
+}
+
+void PhotoQuizPhoto::PickUp(Activities::DragPiece& piece) {
+  auto* game = Game();
+  if (!game) return;
+  if (auto* slot = transform()->parent())
+    if (auto* rope = slot->parent()) rope->SetAsLastSibling();
+  game->PlayEffectSound(3);
+  game->SetState(GameState::Drag);
+  transform()->SetPosition(piece.pressWorldPoint());
+  canTouch = false;
+  game->StartRecod();
+}
+
+void PhotoQuizPhoto::Release() {
+  auto* game = Game();
+  if (!game || canTouch || !isTouch) return;
+  Engine::Transform* spot = game->GetAnswerTransform();
+  float distance = 1e9f;
+  if (spot) {
+    Engine::Vector3 d = transform()->position() - spot->position();
+    distance = std::sqrt(d.x * d.x + d.y * d.y) / stageUnit;
+  }
+  game->PhotoQuizeDataCollection(keyword_, answer_);
+  if (distance >= dropDistance) {
+    resultPos = HomePosition();
+    goalSpeed = PhotoSpeed1;
+  } else if (answer_) {
+    resultPos = goalPos;
+    goalSpeed = PhotoSpeed2;
+    goal = true;
+  } else {
+    resultPos = HomePosition();
+    goalSpeed = PhotoSpeed1;
+    game->PlayEffectSound(0);
+  }
+  isTouch = false;
+  StartRoutine(Move());
+}
+
+Engine::Routine PhotoQuizPhoto::Move() {
+  if (auto* game = Game()) game->SetState(GameState::Sticker);
+  auto* t = transform();
+  while (true) {
+    Engine::Vector3 p = t->position();
+    t->SetPosition(p + (resultPos - p) * goalSpeed);
+    if (goal) {
+      nowRotation = nowRotation + (goalRotation - nowRotation) * goalSpeed;
+      t->SetLocalEulerAngles(nowRotation);
+    }
+    Engine::Vector3 left = resultPos - t->position();
+    if (std::sqrt(left.x * left.x + left.y * left.y + left.z * left.z) < arriveDistance * stageUnit) break;
+    co_await Engine::NextFrame();
+  }
+  t->SetPosition(resultPos);
+  canTouch = isTouch = true;
+  auto* game = Game();
+  if (!game) co_return;
+  if (!goal) {
+    game->SetState(GameState::Wait);
+    co_return;
+  }
+  game->PlayEffectSound(1);
+  game->PlayEffectSound(4);
+  game->RightAnswer(this);
+  if (auto* image = GetComponent<Engine::Image>()) image->SetColor({1, 1, 1, 0});
+  if (t->childCount() > 0)
+    if (auto* particle = t->GetChild(0)->GetComponent<Engine::ParticleSystem>()) particle->Play();
+  co_await Engine::WaitForSeconds(1.0f);
+  if (auto* g = Game()) g->StartNextQuiz();
+}
+
+// ---- last page ----
+
+void PhotoQuizLastPage::SetImageSprite(std::shared_ptr<Engine::Sprite> sprite) {
+  if (image) image->SetSprite(std::move(sprite));
+}
+void PhotoQuizLastPage::SetTextText(const std::string& value) {
+  if (text) text->SetText(value);
+}
+void PhotoQuizLastPage::SetImageActive(bool shown) {
+  if (image) image->gameObject()->SetActive(shown);
+}
+Engine::Transform* PhotoQuizLastPage::GetImageTransform() const { return image ? image->transform() : nullptr; }
+void PhotoQuizLastPage::SetTextColor(int index, Engine::Color color) {
+  if (index < 0 || index > 1) return;
+  textColor[index] = color;
+  if (index == 0 && text) text->SetColor(color);
+}
+void PhotoQuizLastPage::ChangeTextColor() {
+  if (text) text->SetColor(textColor[1]);
+}
+void PhotoQuizLastPage::ClickButton() {
+  if (auto* game = Game()) game->CheckAndPlayAnswer(4);
+}
+
+// ---- page-turn relay ----
+
+void PhotoQuizeAnimation::Awake() {
+  OnMessage("MovePage", [] {
+    if (auto* game = Game()) game->MovePage();
+  });
+  OnMessage("EndBeforeFlip", [this] {
+    if (auto* game = Game()) StartRoutine(game->EndBeforeFlip());
+  });
+}
+
+}  // namespace PhotoQuiz

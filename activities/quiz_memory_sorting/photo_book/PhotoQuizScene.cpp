@@ -1,0 +1,134 @@
+#include "activities/quiz_memory_sorting/photo_book/PhotoQuizScene.h"
+
+#include <string>
+
+#include "activities/common/SceneKit.h"
+#include "activities/quiz_memory_sorting/photo_book/PhotoQuizGameManager.h"
+#include "lessons/launch/ContentRowLookup.h"
+#include "platform/anim/AnimationClip.h"
+#include "platform/scene/SceneManager.h"
+
+namespace PhotoQuiz {
+
+namespace Kit = Activities::SceneKit;
+
+namespace {
+
+Engine::Image* Still(std::string name, Engine::Transform* parent, Engine::Vector2 at, Engine::Vector2 size,
+                     Engine::Color color) {
+  auto* image = Kit::Image(std::move(name), parent, at, size);
+  image->raycastTarget = false;
+  image->SetColor(color);
+  return image;
+}
+
+// A photo slot: its first child is the answer spot.
+Engine::RectTransform* Slot(PhotoQuizPage* page, int index, Engine::Transform* root, float y) {
+  auto* slot = Kit::Rect(index == 0 ? "Slot0" : "Slot1", root, {0, y}, {340, 130});
+  Still("AnswerSpot", slot, {-100, 0}, {110, 110}, {0.9f, 0.9f, 0.9f, 1});
+  page->pageImage[index] = Still("Picture", slot, {60, 15}, {90, 90}, Engine::Color::white());
+  page->pageText[index] = Kit::Text("Text", slot, {60, -50}, {180, 30});
+  page->pageSide[index] = Still("Side", slot, {-165, 0}, {8, 120}, Engine::Color::white());
+  page->pageMask[index] = Still("Mask", slot, {-100, 0}, {116, 116}, {1, 1, 1, 0.3f})->gameObject();
+  page->pageMask[index]->SetActive(false);
+  page->buttons[index] = Kit::Button("Button", slot, {150, 45}, {34, 34});
+  page->pages[index] = slot->gameObject();
+  slot->gameObject()->SetActive(false);
+  return slot;
+}
+
+PhotoQuizPage* PageTemplate(Engine::Transform* parent) {
+  auto* root = Kit::Rect("Page", parent, {}, {360, 280});
+  auto* page = root->gameObject()->AddComponent<PhotoQuizPage>();
+  page->pageBackground = Still("Backdrop", root, {}, {360, 280}, {0.95f, 0.98f, 0.9f, 1});
+  page->pageSprites = {{0.95f, 0.98f, 0.9f, 1}, {0.93f, 0.96f, 0.88f, 1}};
+  Slot(page, 0, root, 65);
+  Slot(page, 1, root, -70);
+  auto* extra = Still("Extra", root, {0, -70}, {200, 120}, Engine::Color::white());
+  extra->gameObject()->SetActive(false);
+  page->pages[2] = extra->gameObject();
+  return page;
+}
+
+}  // namespace
+
+void BuildScene(Engine::Scene) {
+  auto* canvas = Kit::Canvas("Canvas");
+  auto* root = canvas->transform();
+  Still("Background", root, {}, {1000, 500}, {0.8f, 0.92f, 0.8f, 1});
+
+  auto* manager = Engine::GameObject::Create("GameManager");
+  manager->SetActive(false);
+  manager->AddComponent<LineDataCollection>();
+  auto* game = manager->AddComponent<PhotoQuizGameManager>();
+
+  auto* book = Still("Book", root, {0, -85}, {780, 310}, {0.35f, 0.55f, 0.3f, 1});
+  auto* bookAnimator = Kit::TriggerAnimator(book->gameObject(), "Book", {{"CloseBook", 1.0f, ""}});
+  std::array<Engine::Ref<Engine::Transform>, 4> holders;
+  const float x[4] = {-190, 190, -190, 190};
+  for (int h = 0; h < 4; ++h) holders[h] = Kit::Rect("Holder" + std::to_string(h), book->transform(), {x[h], 0}, {360, 280});
+  auto* sheetHolder = Kit::Rect("TurningSheet", book->transform(), {190, 0}, {360, 280});
+  auto* sheet = Kit::Rect("Sheet", sheetHolder, {}, {360, 280});
+  auto controller = Engine::AnimatorController::Create("TurningSheet");
+  auto& layer = controller->AddLayer("Base Layer");
+  layer.AddState("Entry");
+  controller->AddParameter("FlipPage", Engine::AnimatorControllerParameterType::Trigger);
+  auto clip = Engine::AnimationClip::Create("TurningSheet_FlipPage", 1.0f);
+  for (float t : {0.2f, 0.4f, 0.6f, 0.8f}) clip->AddEvent(Engine::AnimationEvent(t, "MovePage"));
+  clip->AddEvent(Engine::AnimationEvent(1.0f, "EndBeforeFlip"));
+  auto& flip = layer.AddState("FlipPage", clip);
+  flip.AddTransition("Entry").AfterExitTime(1);
+  layer.AddAnyStateTransition("FlipPage").When("FlipPage");
+  auto* sheetAnimator = sheet->gameObject()->AddComponent<Engine::Animator>();
+  sheetAnimator->set_runtimeAnimatorController(controller);
+  sheet->gameObject()->AddComponent<PhotoQuizeAnimation>();
+  sheetHolder->gameObject()->SetActive(false);
+
+  // Over the pages, shown when the book closes.
+  auto* last = Still("LastPage", book->transform(), {0, 0}, {420, 290}, {0.97f, 0.95f, 0.88f, 1});
+  auto* lastPage = last->gameObject()->AddComponent<PhotoQuizLastPage>();
+  Still("Frame", last->transform(), {0, 30}, {130, 130}, {0.9f, 0.9f, 0.9f, 1});
+  lastPage->image = Still("Picture", last->transform(), {0, 30}, {120, 120}, Engine::Color::white());
+  lastPage->text = Kit::Text("Text", last->transform(), {0, -90}, {300, 40});
+  auto* lastButton = Kit::Button("Button", last->transform(), {180, 110}, {34, 34});
+  Engine::Ref<PhotoQuizLastPage> lastRef = lastPage;
+  lastButton->onClick.AddListener([lastRef] {
+    if (lastRef) lastRef->ClickButton();
+  });
+  last->gameObject()->SetActive(false);
+
+  auto* rope = Kit::Rect("Rope", root, {0, 150}, {900, 140});
+  auto* ropeAnimator =
+      Kit::TriggerAnimator(rope->gameObject(), "Rope", {{"affordance", 0.6f, ""}, {"up", 0.5f, ""}, {"down", 0.5f, ""}});
+  for (int i = 0; i < 3; ++i) {
+    auto* piece = Kit::Rect("Piece" + std::to_string(i), rope, {-260.0f + 260.0f * i, 0}, {180, 120});
+    game->photosParent[i] = Kit::Rect("Slot", piece, {}, {180, 120});
+  }
+  auto* counter = Kit::Text("QuestionCount", root, {430, 200}, {100, 50});
+
+  auto* templates = Kit::Rect("Templates", root, {}, {10, 10});
+  auto* page = PageTemplate(templates);
+  auto* photo = Kit::Image("Photo", templates, {}, {140, 110});
+  Kit::Effect("Sparkle", photo->transform());
+  photo->gameObject()->AddComponent<PhotoQuizPhoto>();
+  templates->gameObject()->SetActive(false);
+
+  game->bookCover = book;
+  game->pagesParent = holders;
+  game->pageObject = page->gameObject();
+  game->photoObject = photo->gameObject();
+  game->bookAnimator = {bookAnimator, sheetAnimator};
+  game->ropeAnimator = ropeAnimator;
+  game->dPaper = sheetHolder->gameObject();
+  game->countText = counter;
+  game->lastPage = lastPage;
+  game->backButton = Kit::BackButton(root);
+  manager->SetActive(true);
+}
+
+void RegisterScene() {
+  Engine::SceneManager::RegisterScene(kSceneName, &BuildScene);
+  ContentRowLookup::Use<Orvane::MasterTableZentri2NaturePhotoquiz>("MasterTableZentri2NaturePhotoquiz");
+}
+
+}  // namespace PhotoQuiz

@@ -1,0 +1,159 @@
+#include "activities/quiz_memory_sorting/sorting/SortingAnimalScene.h"
+
+#include <memory>
+
+#include "activities/common/SceneKit.h"
+#include "activities/counting/counting_frame/CountingSceneKit.h"
+#include "activities/quiz_memory_sorting/sorting/SortingAnimal.h"
+#include "activities/quiz_memory_sorting/sorting/StemDragHandler.h"
+#include "engine/components/ShadowCreator.h"
+#include "engine/debug/Debug.h"
+#include "engine/resources/Resources.h"
+#include "lessons/state/ExerciseLaunch.h"
+#include "platform/anim/Material.h"
+#include "platform/anim/SkinnedMeshRenderer.h"
+#include "platform/assets/FontAsset.h"
+#include "platform/assets/Resources.h"
+#include "platform/assets/Texture2D.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/render/Compositor.h"
+#include "platform/runtime/Format.h"
+#include "platform/scene/SceneManager.h"
+
+namespace Exercise_SortingAnimal {
+
+namespace Kit = Activities::SceneKit;
+
+namespace {
+
+Engine::MeshRenderer* Quad(const std::string& name, Engine::Transform* parent, Engine::Vector3 at,
+                           Engine::Vector3 size, Engine::Color color) {
+  auto* object = Engine::GameObject::Create(name, parent);
+  object->transform()->SetLocalPosition(at);
+  object->transform()->SetLocalScale(size);
+  auto* renderer = object->AddComponent<Engine::MeshRenderer>();
+  auto material = Engine::Material::Create("Unlit/Color");
+  material->SetColor(color);
+  renderer->SetSharedMaterial(material);
+  return renderer;
+}
+
+Engine::Transform* Places(const std::string& prefix, float firstX, float step,
+                          std::vector<Engine::Ref<Engine::Transform>>& list) {
+  auto* parent = Engine::GameObject::Create(prefix + "Places")->transform();
+  for (int i = 0; i < 5; ++i) {
+    auto* place = Engine::GameObject::Create(prefix + "Place" + std::to_string(i), parent);
+    place->transform()->SetPosition({firstX + step * static_cast<float>(i), -3.6f, 0});
+    list.emplace_back(place->transform());
+  }
+  return parent;
+}
+
+SortingAnimalField* Field(Engine::Transform* root, FieldSide side, float x) {
+  auto* image = Kit::Image(side == FieldSide::LEFT ? "LeftField" : "RightField", root, {x, 110}, {260, 170});
+  auto* title = Kit::Text("Title", image->transform(), {0, 60}, {240, 40});
+  auto* button = Kit::Button("Button", image->transform(), {0, -60}, {120, 40});
+  button->gameObject()->GetComponent<Engine::Image>()->SetColor({1, 1, 1, 0.6f});
+  image->gameObject()->SetActive(false);
+  auto* field = image->gameObject()->AddComponent<SortingAnimalField>();
+  field->fieldSide = side;
+  field->titleText = title;
+  return field;
+}
+
+}  // namespace
+
+void RegisterModel(const std::string& name, const std::string& category, int mid) {
+  std::string path = category.empty() ? Engine::Format("{0}/{1}", kModelFolder, name)
+                                      : Engine::Format("{0}/{1}_{2}", kModelFolder, name, category);
+  if (Engine::Resources::Load<Engine::TemplateAsset>(path)) return;
+  std::string picture = mid > 0 ? Engine::Format("sorting_{0}/{1}", mid, name) : std::string();
+  auto controller = Kit::TriggerController(name, {{"jump", 0.55f, ""}, {"Idle2", 1.0f, ""}});
+  Engine::Resources::Register(
+      path, std::make_shared<Engine::TemplateAsset>(path, [name, picture, controller](Engine::Transform* parent) {
+        auto* model = Engine::GameObject::Create(name, parent);
+        model->AddComponent<Engine::Animator>()->set_runtimeAnimatorController(controller);
+        auto* body = Engine::GameObject::Create("Body", model->transform());
+        auto* sprite = body->AddComponent<Engine::SpriteRenderer>();
+        sprite->size = {1.3f, 1.3f};
+        if (!picture.empty()) {
+          sprite->sprite = ::Resources::Load<Engine::Sprite>(picture);
+          if (!sprite->sprite) Debug::LogError("*** LoadSprite Error *** " + picture);
+        }
+        auto* skin = body->AddComponent<Engine::SkinnedMeshRenderer>();
+        skin->sharedMesh = name;
+        skin->SetSharedMaterials({Engine::Material::Create("Unlit/Transparent")});
+        Quad("ShadowPlane_Left", model->transform(), {0.15f, -0.7f, 0.1f}, {1.1f, 0.3f, 1}, {0, 0, 0, 0.3f});
+        Quad("ShadowPlane_Right", model->transform(), {-0.15f, -0.7f, 0.1f}, {1.1f, 0.3f, 1}, {0, 0, 0, 0.3f});
+        Quad("ShadowStage", model->transform(), {0, -0.72f, 0.12f}, {1.2f, 0.25f, 1}, {0, 0, 0, 0.25f});
+        return model;
+      }));
+}
+
+void BuildScene(Engine::Scene) {
+  ZentriExerciseNumbers::CountingSceneKit::MainCamera();
+  if (!Engine::Resources::Load<Engine::TemplateAsset>(ShadowCreator::shadowPath)) ShadowCreator::RegisterTemplate();
+  RegisterModel("catDummy", {}, 0);
+  if (auto row = Orvane::MasterTableZentri2Sort::GetInfo(ExerciseLaunch::Take().row())) {
+    for (size_t side = 0; side < 2 && side < row->SortObject.size() && side < row->SortCategory.size(); ++side) {
+      const std::string& names = row->SortObject[side];
+      size_t start = 0;
+      for (;;) {
+        size_t at = names.find(',', start);
+        RegisterModel(names.substr(start, at == std::string::npos ? std::string::npos : at - start),
+                      row->SortCategory[side], row->Zentri2SortMid);
+        if (at == std::string::npos) break;
+        start = at + 1;
+      }
+    }
+  }
+
+  auto* manager = Engine::GameObject::Create("GameManager");
+  manager->SetActive(false);
+  manager->AddComponent<LineDataCollection>();
+  auto* game = manager->AddComponent<SortingAnimalGameManager>();
+
+  auto* stage = Engine::GameObject::Create("Stage");
+  stage->transform()->SetPosition({0, -4.3f, 1});
+  Quad("StageModel", stage->transform(), {}, {22, 2.4f, 1}, {0.55f, 0.75f, 0.4f, 1});
+  game->stage = stage->transform();
+  auto* basket = Engine::GameObject::Create("Basket");
+  basket->transform()->SetPosition({0, game->basketDetinationPos[0], -1});
+  Quad("BasketModel", basket->transform(), {0, -0.6f, -1.2f}, {2.6f, 1.2f, 1}, {0.7f, 0.5f, 0.3f, 1});
+  game->basket = basket->transform();
+  Places("Left", -8, 1.3f, game->leftDestinations);
+  Places("Right", 2.8f, 1.3f, game->rightDestinations);
+
+  auto* target = Engine::GameObject::Create("AnimalTarget");
+  target->SetActive(false);
+  target->SetLayer(Engine::LayerMask::NameToLayer("Touch"));
+  target->AddComponent<Engine::BoxCollider>()->size = {1.4f, 1.4f, 1};
+  target->AddComponent<ZentriStemCommon::DragHandler>();
+  auto* bubble = Quad("Bubble", target->transform(), {0, 0.1f, 0.3f}, {1.6f, 1.6f, 1}, {0.5f, 0.75f, 1, 0.45f});
+  bubble->gameObject()->SetActive(false);
+  target->AddComponent<SortingAnimalMainTarget>();
+  game->targetPrefab = target;
+
+  auto* canvas = Kit::Canvas("UI");
+  auto* root = canvas->transform();
+  auto* left = Field(root, FieldSide::LEFT, -330);
+  auto* right = Field(root, FieldSide::RIGHT, 330);
+  Kit::Rect("LeftTutDestination", root, {-330, 110}, {10, 10});
+  Kit::Rect("RightTutDestination", root, {330, 110}, {10, 10});
+  auto* hand = Kit::Image("TutorialHand", root, {0, -120}, {60, 60});
+  hand->raycastTarget = false;
+  game->tutorialHand = hand;
+  auto* timerText = Kit::Text("Timer", root, {0, 215}, {150, 40});
+  auto* timer = manager->AddComponent<ExerciseTimer>();
+  timer->timeText = timerText;
+  game->timer = timer;
+  game->backButton = Kit::BackButton(root);
+  manager->SetActive(true);
+  left->gameObject()->SetActive(true);
+  right->gameObject()->SetActive(true);
+}
+
+void RegisterScene() { Engine::SceneManager::RegisterScene(kSceneName, &BuildScene); }
+
+}  // namespace Exercise_SortingAnimal
