@@ -12,6 +12,7 @@
 #include "activities/counting/shape_spots/ShapeSpotsScene.h"
 #include "activities/counting/sheep/SheepScene.h"
 #include "activities/counting/snacks/SnacksScene.h"
+#include "activities/counting/ten_friends/TenFriendsScene.h"
 #include "activities/nature/mazehunter/MazeHunterScene.h"
 #include "activities/nature/naturemaze/NatureMazeScene.h"
 #include "activities/nature/naturescene/NatureSceneScene.h"
@@ -106,6 +107,7 @@ void RegisterActivityScenes() {
   ShapeSpots::RegisterScenes();
   ZentriExerciseNumbersStar::RegisterScene();
   FiveBallsCounting::RegisterScene();
+  TenFriendsCounting::RegisterScene();
   ReadSpeaking::RegisterScene();
   ExerciseQAEtc::RegisterScene();
   // The reading and tracing activities.
