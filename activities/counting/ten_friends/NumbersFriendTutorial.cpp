@@ -12,11 +12,13 @@ namespace ZentriExerciseNumbersFriend {
 void NumbersFriendTutorial::Awake() {
   hand = transform()->Find("hand");
   if (hand) handAnim = hand->GetComponent<Engine::Animator>();
-  if (auto* p = transform()->Find("point_0")) startPoint = p->position();
-  if (auto* p = transform()->Find("point_1")) endPoint = p->position();
 }
 
-void NumbersFriendTutorial::Start() { HideAllChidren(); }
+void NumbersFriendTutorial::Start() {
+  if (auto* p = transform()->Find("point_0")) startPoint = p->position();
+  if (auto* p = transform()->Find("point_1")) endPoint = p->position();
+  HideAllChidren();
+}
 
 void NumbersFriendTutorial::HideAllChidren() {
   for (int i = 0; i < transform()->childCount(); ++i) transform()->GetChild(i)->gameObject()->SetActive(false);

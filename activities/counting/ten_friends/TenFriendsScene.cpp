@@ -98,8 +98,8 @@ const std::vector<FriendLook>& Friends() {
   return friends;
 }
 
-// Triggers "idle", "success" (its clip calls StartSlide and then Sliding at the top of the slide),
-// "slidestart" and "ending", and the integer "slide".
+// Triggers "idle", "success" (its clip calls StartSlide at the top of the slide), "slidestart" (its
+// clip calls Sliding as it begins) and "ending", and the integer "slide".
 std::shared_ptr<Engine::AnimatorController> FriendController(const std::string& name) {
   auto controller = Engine::AnimatorController::Create(name);
   controller->AddParameter("slide", Engine::AnimatorControllerParameterType::Int);
@@ -109,10 +109,8 @@ std::shared_ptr<Engine::AnimatorController> FriendController(const std::string& 
            {"idle", 1.0f}, {"success", 1.0f}, {"slidestart", 0.5f}, {"ending", 1.5f}}) {
     controller->AddParameter(trigger, Engine::AnimatorControllerParameterType::Trigger);
     auto clip = Engine::AnimationClip::Create(name + "_" + trigger, length);
-    if (trigger == "success") {
-      clip->AddEvent(Engine::AnimationEvent(0.8f, "StartSlide"));
-      clip->AddEvent(Engine::AnimationEvent(0.9f, "Sliding"));
-    }
+    if (trigger == "success") clip->AddEvent(Engine::AnimationEvent(0.8f, "StartSlide"));
+    if (trigger == "slidestart") clip->AddEvent(Engine::AnimationEvent(0.1f, "Sliding"));
     layer.AddState(trigger, clip).AddTransition("Entry").AfterExitTime(1);
     layer.AddAnyStateTransition(trigger).When(trigger);
   }
@@ -131,9 +129,21 @@ void CurveOn(Engine::Transform* point, std::vector<Engine::Vector3> bezier, floa
   point->gameObject()->AddComponent<VeskCurveEditor::Example::PathPlacer>()->spacing = spacing;
 }
 
-Engine::Vector2 OnCanvas(Engine::Canvas* canvas, Engine::Camera* camera, Engine::Vector3 world) {
-  return EngineExtension::WorldToCanvas(canvas, world, camera);
-}
+// Places rectangles of the canvas over world points once the camera is in place (added before the
+// tutorial, which reads them when it starts).
+class OverWorldPoints : public Engine::MonoBehaviour {
+ public:
+  Engine::Ref<Engine::Canvas> canvas;
+  Engine::Ref<Engine::Camera> camera;
+  std::vector<std::pair<Engine::Ref<Engine::Transform>, Engine::Vector3>> places;
+
+ protected:
+  void Start() override {
+    for (auto& [rect, world] : places)
+      if (auto* r = dynamic_cast<Engine::RectTransform*>(rect.Get()))
+        r->SetAnchoredPosition(EngineExtension::WorldToCanvas(canvas.Get(), world, camera.Get()));
+  }
+};
 
 void Build(Engine::Scene) {
   auto* camera = Counting::MainCamera();
@@ -144,10 +154,10 @@ void Build(Engine::Scene) {
   auto* m = managerObject->AddComponent<NumbersFriendGameManager>();
 
   // The park: sky over grass.
-  SpriteObject("Sky", nullptr, {0, 1.5f, 4}, Solid(64, 32, {0.55f, 0.8f, 0.97f, 1}), -20)
-      ->transform()->SetLocalScale({45, 30, 1});
-  SpriteObject("Grass", nullptr, {0, -5.2f, 3}, Solid(64, 16, {0.45f, 0.78f, 0.35f, 1}), -19)
-      ->transform()->SetLocalScale({45, 35, 1});
+  SpriteObject("Sky", nullptr, {0, 0, 4}, Solid(64, 32, {0.55f, 0.8f, 0.97f, 1}), -20)
+      ->transform()->SetLocalScale({70, 70, 1});
+  SpriteObject("Grass", nullptr, {0, -5.5f, 3}, Solid(64, 16, {0.45f, 0.78f, 0.35f, 1}), -19)
+      ->transform()->SetLocalScale({70, 45, 1});
 
   // The slide: a red chute from the top of a ladder down to the left.
   auto* slide = SpriteObject("Slide", nullptr, {-1.8f, -0.4f, 2}, Drawn(560, 460,
@@ -155,8 +165,9 @@ void Build(Engine::Scene) {
         bool ladder = u > 0.55f && u < 0.85f && v > -1 && v < 0.95f &&
                       (std::abs(u - 0.58f) < 0.03f || std::abs(u - 0.82f) < 0.03f || std::fmod(v + 1, 0.2f) < 0.05f);
         float chute = 0.8f - (0.55f - u) * 1.25f;  // the chute's top edge falls to the left
-        bool board = u < 0.6f && u > -1 && v < chute && v > chute - 0.15f;
-        return ladder || board;
+        bool board = u < 0.6f && u > -1 && v < chute && v > chute - 0.25f;
+        bool post = std::abs(u + 0.2f) < 0.03f && v < chute - 0.2f;
+        return ladder || board || post;
       },
       [](float u, float) {
         return u > 0.55f ? Engine::Color(0.85f, 0.85f, 0.9f, 1) : Engine::Color(0.9f, 0.25f, 0.2f, 1);
@@ -220,17 +231,20 @@ void Build(Engine::Scene) {
 
   // The tutorial: the hand shown on the waiting friend, dragged from there to the ladder.
   auto* tutorialObject = Kit::Rect("Tutorial", canvas->transform(), {}, {1000, 500});
-  Engine::Vector2 waiting = OnCanvas(canvas, camera, {5, -1.6f, 0});
-  Engine::Vector2 ladder = OnCanvas(canvas, camera, {1.3f, -0.6f, 0});
   auto handPicture = Drawn(70, 90,
       [](float u, float v) { return (u * u + (v + 0.3f) * (v + 0.3f) <= 0.45f) || (std::abs(u + 0.1f) < 0.18f && v > -0.2f); },
       [](float, float) { return Engine::Color(1, 0.85f, 0.7f, 1); });
-  auto* hand = Kit::Image("hand", tutorialObject, waiting, {70, 90});
+  auto* hand = Kit::Image("hand", tutorialObject, {}, {70, 90});
   hand->SetSprite(handPicture);
   hand->raycastTarget = false;
   Kit::TriggerAnimator(hand->gameObject(), "TutorialHand", {{"fadein", 0.3f, ""}, {"fadeout", 0.3f, ""}});
-  Kit::Rect("point_0", tutorialObject, waiting, {10, 10});
-  Kit::Rect("point_1", tutorialObject, ladder, {10, 10});
+  auto* from = Kit::Rect("point_0", tutorialObject, {}, {10, 10});
+  auto* to = Kit::Rect("point_1", tutorialObject, {}, {10, 10});
+  // Over the waiting friend and the ladder, as the camera shows them.
+  auto* places = tutorialObject->gameObject()->AddComponent<OverWorldPoints>();
+  places->canvas = canvas;
+  places->camera = camera;
+  places->places = {{hand->transform(), {5.5f, -2.4f, 0}}, {from, {5.5f, -2.4f, 0}}, {to, {1.3f, -0.6f, 0}}};
   auto* tutorial = tutorialObject->gameObject()->AddComponent<NumbersFriendTutorial>();
   tutorial->dragSprite = handPicture;
 

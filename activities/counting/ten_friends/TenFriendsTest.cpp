@@ -58,6 +58,7 @@ class TenFriendsTest : public Engine::TestWorld {
   static NumbersFriendCharacterController* C() { return M() ? M()->Character() : nullptr; }
   NumbersFriendGameManager* Open(bool replay) {
     *PlayState::isTutorial = !replay;
+    if (replay) root.ClearPage("vaz_zentri_sampler_lesson_01", kPage);
     ActivityTest::OpenPage(kPage);
     Engine::Random::InitState(5);
     auto* m = M();
@@ -167,6 +168,7 @@ TEST_F(TenFriendsTest, ADropBesideTheSlideIsWrongAndTheFriendGoesBackUnlessPicke
   ASSERT_EQ(events.records.size(), 3u);
   EXPECT_TRUE(Correct(events.records.back()));
   EXPECT_TRUE(ActivityTest::StepUntil([&] { return Counted().size() == 1; }, 20));
+  EXPECT_TRUE(ActivityTest::StepUntil(Waiting, 20));
   EXPECT_EQ(m->CurrentCount(), 2);
 }
 
@@ -242,7 +244,6 @@ TEST_F(TenFriendsTest, TheBackButtonLeavesOnceAndRowsItCannotPlayLeaveWithTheOve
        {"ten CompleteAudio", "one guidance entry"}},
       {"UPDATE zentri_counting SET effects_audio = 'a', correct_answer_audio = '' WHERE zentri_counting_mid = 10082",
        {"ten EffectsAudio", "one CorrectAnswerAudio"}},
-      {"DELETE FROM zentri_counting WHERE zentri_counting_mid = 10082", {"row exists"}},
   };
   for (const auto& c : cases) {
     root.backs = 0;
@@ -257,6 +258,16 @@ TEST_F(TenFriendsTest, TheBackButtonLeavesOnceAndRowsItCannotPlayLeaveWithTheOve
     EXPECT_FALSE(Engine::SceneManager::IsSceneLoaded(LoadingPopup::sceneName)) << c.sql;
     EXPECT_FALSE(m->introEnded()) << c.sql;
   }
+  // No row at all: the same.
+  root.backs = 0;
+  ActivityTest::OpenScene(TenFriendsCounting::kSceneName, 33, 99999);
+  m = M();
+  ASSERT_NE(m, nullptr);
+  ASSERT_TRUE(ActivityTest::StepUntil([&] { return m->loaded(); }, 5));
+  StepSeconds(2);
+  EXPECT_EQ(m->failedChecks(), std::vector<std::string>{"row exists"});
+  EXPECT_EQ(root.backs, 1);
+  EXPECT_FALSE(Engine::SceneManager::IsSceneLoaded(LoadingPopup::sceneName));
 }
 
 TEST_F(TenFriendsTest, TheFriendWaitsInTheParkBesideTheSlide) {
@@ -274,8 +285,9 @@ TEST_F(TenFriendsTest, TheFriendWaitsInTheParkBesideTheSlide) {
   EXPECT_GT(grass.g, grass.r);
   EXPECT_FALSE(friendPixel.r == sky.r && friendPixel.g == sky.g && friendPixel.b == sky.b);
   Engine::Vector2 chute = ActivityTest::At(Named("Slide"));
-  auto slidePixel = frame.GetPixel(static_cast<int>(chute.x) - 60, static_cast<int>(chute.y));
-  (void)slidePixel;
+  auto slidePixel = frame.GetPixel(static_cast<int>(chute.x), static_cast<int>(chute.y));
+  EXPECT_GT(slidePixel.r, 180);
+  EXPECT_LT(slidePixel.g, 100);
 }
 
 }  // namespace
