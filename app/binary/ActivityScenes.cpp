@@ -9,6 +9,7 @@
 #include "activities/counting/kittens_mittens/KittensMittensScene.h"
 #include "activities/counting/nine_stars/NineStarsScene.h"
 #include "activities/counting/numbers_review/NumbersReviewScene.h"
+#include "activities/counting/owl_nest/OwlNestScene.h"
 #include "activities/counting/shape_spots/ShapeSpotsScene.h"
 #include "activities/counting/sheep/SheepScene.h"
 #include "activities/counting/snacks/SnacksScene.h"
@@ -108,6 +109,7 @@ void RegisterActivityScenes() {
   ZentriExerciseNumbersStar::RegisterScene();
   FiveBallsCounting::RegisterScene();
   TenFriendsCounting::RegisterScene();
+  OwlNestCounting::RegisterScene();
   ReadSpeaking::RegisterScene();
   ExerciseQAEtc::RegisterScene();
   // The reading and tracing activities.
