@@ -12,6 +12,7 @@
 #include "activities/counting/owl_nest/OwlNestScene.h"
 #include "appbase/state/PlayState.h"
 #include "platform/render/Compositor.h"
+#include "platform/runtime/Random.h"
 #include "platform/scene/Screen.h"
 #include "platform/scene/TestWorld.h"
 #include "platform/scene/Transform.h"
@@ -185,6 +186,26 @@ TEST_F(OwlNestTest, AReturningPlayerSeesNoHintsButIsPromptedAtMostThreeTimesInPl
   StepSeconds(60);
   EXPECT_EQ(Heard(kDragGuide), before + 3);
   EXPECT_FLOAT_EQ(Owl(0)->transform()->localScale().x, 180);
+}
+
+TEST_F(OwlNestTest, TheIdleVariesNowAndThenButNotWhileTheOwlIsHeld) {
+  auto* m = Open(true);
+  ASSERT_NE(m, nullptr);
+  Engine::Random::InitState(3);
+  auto* animator = Owl(1)->Ani();
+  ASSERT_NE(animator, nullptr);
+  auto specialWithin = [&](float seconds) {
+    bool seen = false;
+    for (float t = 0; t < seconds; t += ActivityTest::kFrame, Step())
+      seen = seen || animator->CurrentStateName() == "special";
+    return seen;
+  };
+  Owl(1)->isSelect = true;
+  // A pick made before the hold plays out first.
+  ASSERT_TRUE(ActivityTest::StepUntil([&] { return animator->CurrentStateName() != "special"; }, 3));
+  EXPECT_FALSE(specialWithin(40));
+  Owl(1)->isSelect = false;
+  EXPECT_TRUE(specialWithin(40));
 }
 
 TEST_F(OwlNestTest, TheBackButtonLeavesOnceAndARowMissingItsSoundsIsRefused) {
