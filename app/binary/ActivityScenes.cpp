@@ -9,9 +9,11 @@
 #include "activities/counting/kittens_mittens/KittensMittensScene.h"
 #include "activities/counting/nine_stars/NineStarsScene.h"
 #include "activities/counting/numbers_review/NumbersReviewScene.h"
+#include "activities/counting/owl_nest/OwlNestScene.h"
 #include "activities/counting/shape_spots/ShapeSpotsScene.h"
 #include "activities/counting/sheep/SheepScene.h"
 #include "activities/counting/snacks/SnacksScene.h"
+#include "activities/counting/ten_friends/TenFriendsScene.h"
 #include "activities/nature/mazehunter/MazeHunterScene.h"
 #include "activities/nature/naturemaze/NatureMazeScene.h"
 #include "activities/nature/naturescene/NatureSceneScene.h"
@@ -108,6 +110,8 @@ void RegisterActivityScenes() {
   ShapeSpots::RegisterScenes();
   ZentriExerciseNumbersStar::RegisterScene();
   FiveBallsCounting::RegisterScene();
+  TenFriendsCounting::RegisterScene();
+  OwlNestCounting::RegisterScene();
   ReadSpeaking::RegisterScene();
   ExerciseQAEtc::RegisterScene();
   // The reading and tracing activities.

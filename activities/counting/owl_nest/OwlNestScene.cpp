@@ -1,0 +1,224 @@
+#include "activities/counting/owl_nest/OwlNestScene.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "activities/counting/counting_frame/CountingSceneKit.h"
+#include "activities/counting/owl_nest/OwlNestCharacter.h"
+#include "activities/counting/owl_nest/OwlNestGameManager.h"
+#include "activities/counting/owl_nest/OwlNestHand.h"
+#include "activities/counting/owl_nest/VessaLoopAni.h"
+#include "platform/anim/AnimationClip.h"
+#include "platform/assets/Texture2D.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/input/EventSystem.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/Compositor.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/Transform.h"
+
+namespace OwlNestCounting {
+
+namespace Kit = Activities::SceneKit;
+namespace Counting = ZentriExerciseNumbers::CountingSceneKit;
+
+namespace {
+
+using Inside = std::function<bool(float u, float v)>;  // u, v in [-1, 1]
+using Fill = std::function<Engine::Color(float u, float v)>;
+
+// A picture of `w` x `h` pixels: `fill` where `inside` holds, clear elsewhere (`ppu` pixels a unit).
+std::shared_ptr<Engine::Sprite> Drawn(int w, int h, const Inside& inside, const Fill& fill, float ppu = 1) {
+  auto texture = Engine::Texture2D::Create(w, h, Engine::TextureFormat::RGBA32, false);
+  std::vector<Engine::Color32> pixels(static_cast<size_t>(w * h), Engine::Color32(0, 0, 0, 0));
+  auto byte = [](float f) { return static_cast<uint8_t>(std::clamp(f, 0.0f, 1.0f) * 255); };
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      float u = (x + 0.5f) / w * 2 - 1, v = (y + 0.5f) / h * 2 - 1;
+      if (!inside(u, v)) continue;
+      Engine::Color c = fill(u, v);
+      pixels[static_cast<size_t>(y * w + x)] = Engine::Color32(byte(c.r), byte(c.g), byte(c.b), byte(c.a));
+    }
+  texture->SetPixels32(pixels);
+  texture->Apply(false);
+  return Engine::Sprite::Create(texture, Engine::Rect(0, 0, static_cast<float>(w), static_cast<float>(h)),
+                                {0.5f, 0.5f}, ppu);
+}
+
+std::shared_ptr<Engine::Sprite> Solid(Engine::Color color) {
+  return Drawn(8, 8, [](float, float) { return true; }, [color](float, float) { return color; });
+}
+
+Engine::GameObject* SpriteObject(const std::string& name, Engine::Transform* parent, Engine::Vector3 at,
+                                 std::shared_ptr<Engine::Sprite> sprite, int order) {
+  auto* object = Engine::GameObject::Create(name);
+  if (parent) object->transform()->SetParent(parent, false);
+  object->transform()->SetLocalPosition(at);
+  auto* renderer = object->AddComponent<Engine::SpriteRenderer>();
+  renderer->sprite = std::move(sprite);
+  renderer->sortingOrder = order;
+  return object;
+}
+
+bool InDisc(float u, float v) { return u * u + v * v <= 1; }
+
+// A round owl with big eyes, a beak and wings, in its own feathers (one unit across).
+std::shared_ptr<Engine::Sprite> OwlPicture(Engine::Color feathers) {
+  return Drawn(
+      70, 70,
+      [](float u, float v) {
+        bool body = u * u / 0.6f + (v + 0.1f) * (v + 0.1f) / 0.8f <= 1;
+        bool ears = v > 0.6f && std::abs(std::abs(u) - 0.4f) < (1 - v) * 0.6f;
+        return body || ears;
+      },
+      [feathers](float u, float v) {
+        float eye = (std::abs(u) - 0.28f) * (std::abs(u) - 0.28f) + (v - 0.3f) * (v - 0.3f);
+        if (eye < 0.01f) return Engine::Color(0.1f, 0.1f, 0.1f, 1);
+        if (eye < 0.05f) return Engine::Color(1, 1, 1, 1);
+        if (std::abs(u) < 0.08f && v < 0.2f && v > 0.02f) return Engine::Color(0.95f, 0.7f, 0.1f, 1);
+        bool belly = u * u / 0.2f + (v + 0.35f) * (v + 0.35f) / 0.3f <= 1;
+        return belly ? Engine::Color(0.95f, 0.88f, 0.75f, 1) : feathers;
+      },
+      70);
+}
+
+// The owls' idle: "idle01" (tag "loop01") and "idle02" (tag "loop02") in turn, "special" on the
+// trigger "Idle" and "end" (sitting down in the nest) on "end"; the idle variation on both idles.
+std::shared_ptr<Engine::AnimatorController> OwlController() {
+  auto controller = Engine::AnimatorController::Create("Owl");
+  controller->AddParameter("end", Engine::AnimatorControllerParameterType::Trigger);
+  controller->AddParameter("Idle", Engine::AnimatorControllerParameterType::Trigger);
+  auto& layer = controller->AddLayer("Base Layer");
+  auto variation = std::make_shared<VessaLoopAni::VessaLoopAni>();
+  auto& idle1 = layer.AddState("idle01", Engine::AnimationClip::Create("owl_idle01", 2));
+  idle1.tag = "loop01";
+  idle1.AddBehaviour(variation);
+  idle1.AddTransition("idle02").AfterExitTime(1);
+  auto& idle2 = layer.AddState("idle02", Engine::AnimationClip::Create("owl_idle02", 2));
+  idle2.tag = "loop02";
+  idle2.AddBehaviour(variation);
+  idle2.AddTransition("idle01").AfterExitTime(1);
+  layer.AddState("special", Engine::AnimationClip::Create("owl_special", 1.5f)).AddTransition("idle01").AfterExitTime(1);
+  layer.AddState("end", Engine::AnimationClip::Create("owl_end", 1)).AddTransition("idle01").AfterExitTime(1);
+  layer.AddAnyStateTransition("special").When("Idle").canTransitionToSelf = false;
+  layer.AddAnyStateTransition("end").When("end");
+  return controller;
+}
+
+std::shared_ptr<Engine::TemplateAsset> OwlModel(std::string name, Engine::Color feathers) {
+  return std::make_shared<Engine::TemplateAsset>(name, [name, feathers](Engine::Transform* parent) {
+    auto* model = SpriteObject(name, parent, {}, OwlPicture(feathers), 10);
+    model->AddComponent<Engine::Animator>();
+    return model;
+  });
+}
+
+Engine::Camera* OrthographicCamera() {
+  auto* camera = Counting::MainCamera();
+  camera->transform()->SetPosition({0, -60, -1000});
+  camera->orthographic = true;
+  camera->orthographicSize = 250;
+  camera->farClipPlane = 2000;
+  camera->gameObject()->AddComponent<Engine::PhysicsRaycaster>();
+  Kit::EnsureEventSystem();
+  return camera;
+}
+
+void Build(Engine::Scene) {
+  OrthographicCamera();
+  auto* canvas = Kit::Canvas("Canvas");
+  auto* area = Kit::Rect("PlayArea", canvas->transform(), {}, {1000, 500});
+  auto* managerObject = Engine::GameObject::Create("GameManager");
+  managerObject->SetActive(false);
+  managerObject->AddComponent<Engine::AudioSource>();
+  managerObject->AddComponent<CountDataCollection>()->SetCanvasRect({0, 0, 1000, 500});
+  auto* m = managerObject->AddComponent<OwlNestGameManager>();
+  m->rect = area;
+
+  // The night wood: a dark blue sky, a moon, the ground, and the tree with its two nests.
+  SpriteObject("Sky", nullptr, {0, -60, 0}, Solid({0.16f, 0.22f, 0.45f, 1}), -30)
+      ->transform()->SetLocalScale({140, 70, 1});
+  SpriteObject("Moon", nullptr, {360, 120, -10}, Drawn(80, 80, InDisc, [](float, float) {
+                 return Engine::Color(0.98f, 0.95f, 0.75f, 1);
+               }), -25);
+  SpriteObject("Ground", nullptr, {0, -290, -20}, Solid({0.25f, 0.45f, 0.22f, 1}), -24)
+      ->transform()->SetLocalScale({140, 12, 1});
+  SpriteObject("Trunk", nullptr, {-230, -150, -30}, Solid({0.45f, 0.3f, 0.18f, 1}), -22)
+      ->transform()->SetLocalScale({8, 40, 1});
+  SpriteObject("Leaves", nullptr, {-210, 40, -40}, Drawn(360, 260, InDisc, [](float, float) {
+                 return Engine::Color(0.15f, 0.5f, 0.25f, 1);
+               }), -21);
+  SpriteObject("Branch", nullptr, {-190, -150, -50}, Solid({0.45f, 0.3f, 0.18f, 1}), -20)
+      ->transform()->SetLocalScale({30, 2.5f, 1});
+  Engine::Vector3 nests[2] = {{-259, -162, -400}, {-144, -113, -400}};
+  for (int i = 0; i < 2; ++i) {
+    auto* nest = Engine::GameObject::Create("Nest" + std::to_string(i));
+    nest->transform()->SetPosition(nests[i]);
+    auto* area3d = nest->AddComponent<Engine::BoxCollider>();
+    area3d->isTrigger = true;
+    area3d->size = {130, 100, 360};
+    SpriteObject("NestPicture", nest->transform(), {0, -30, 0}, Drawn(130, 50,
+        [](float u, float v) { return u * u + v * v * 0.6f <= 1 && v < 0.5f; },
+        [](float u, float v) {
+          bool twig = std::fmod(std::abs(u * 7 + v * 3), 1.0f) < 0.25f;
+          return twig ? Engine::Color(0.5f, 0.35f, 0.15f, 1) : Engine::Color(0.65f, 0.48f, 0.25f, 1);
+        }), 12);
+  }
+
+  // The owls: the first sits on the ground, the second waits beyond the right edge.
+  auto controller = OwlController();
+  Engine::Vector3 places[2] = {{104, -244, -600}, {650, 150, -600}};
+  Engine::Color feathers[2] = {{0.6f, 0.4f, 0.25f, 1}, {0.55f, 0.55f, 0.6f, 1}};
+  for (int i = 0; i < 2; ++i) {
+    auto* loader = Counting::Character("Owl" + std::to_string(i), places[i], {0.8f, 0.9f, 0.5f},
+                                       OwlModel("owl" + std::to_string(i), feathers[i]), controller);
+    loader->transform()->SetLocalScale(Engine::Vector3::one() * 180);
+    auto* body = loader->gameObject()->AddComponent<Engine::Rigidbody>();
+    body->isKinematic = true;
+    body->useGravity = false;
+    auto* owl = loader->gameObject()->AddComponent<OwlNestCharacter>();
+    owl->rect = area;
+    owl->gameManager = m;
+    m->owls[static_cast<size_t>(i)] = owl;
+  }
+
+  // The hints: the touch hand, and the hand picture that shows the drag.
+  auto handPicture = Drawn(60, 80,
+      [](float u, float v) { return (u * u + (v + 0.3f) * (v + 0.3f) <= 0.45f) || (std::abs(u + 0.1f) < 0.18f && v > -0.2f); },
+      [](float, float) { return Engine::Color(1, 0.85f, 0.7f, 1); });
+  auto* touchHand = SpriteObject("TouchHand", nullptr, {}, handPicture, 30);
+  Kit::TriggerAnimator(touchHand, "TouchHand", {{"fadein", 0.3f, ""}, {"fadeout", 0.3f, ""}});
+  touchHand->SetActive(false);
+  auto* dragHint = SpriteObject("DragHint", nullptr, {0, 0, -600}, handPicture, 30);
+  dragHint->GetComponent<Engine::SpriteRenderer>()->color = Engine::Color(1, 1, 1, 0);
+  auto* hand = dragHint->AddComponent<OwlNestHand>();
+  hand->sprites = {handPicture};
+  hand->hand = touchHand;
+  hand->gameManager = m;
+  m->hand = hand;
+
+  m->curve = Engine::AnimationCurve({{0, 1}, {0.25f, 1.15f}, {0.5f, 1}, {0.75f, 1.15f}, {1, 1}});
+  for (int i = 0; i < 2; ++i) {
+    auto* count = Kit::Text("Count" + std::to_string(i + 1), canvas->transform(), {0, 150}, {200, 160});
+    count->SetText(std::to_string(i + 1));
+    count->SetFontSize(120);
+    count->gameObject()->SetActive(false);
+    m->counts[static_cast<size_t>(i)] = count->gameObject();
+  }
+  m->backButton = Kit::BackButton(canvas->transform());
+  managerObject->SetActive(true);
+}
+
+}  // namespace
+
+void RegisterScene() {
+  Engine::SceneManager::RegisterScene(kSceneName, &Build);
+  Counting::UseContentRows();
+}
+
+}  // namespace OwlNestCounting

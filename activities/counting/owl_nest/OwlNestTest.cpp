@@ -1,0 +1,249 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "activities/counting/counting_frame/CountingSceneTest.h"
+#include "activities/counting/owl_nest/OwlNestCharacter.h"
+#include "activities/counting/owl_nest/OwlNestGameManager.h"
+#include "activities/counting/owl_nest/OwlNestHand.h"
+#include "activities/counting/owl_nest/OwlNestScene.h"
+#include "appbase/state/PlayState.h"
+#include "platform/render/Compositor.h"
+#include "platform/runtime/Random.h"
+#include "platform/scene/Screen.h"
+#include "platform/scene/TestWorld.h"
+#include "platform/scene/Transform.h"
+#include "tests/peers/TestInstall.h"
+
+namespace OwlNestCounting {
+namespace {
+
+using CountingTest::DragOnto;
+using CountingTest::Named;
+
+constexpr const char* kPage = "vaz_counting_p068";
+constexpr const char* kTouchGuide = "Tap the owl.";
+constexpr const char* kDragGuide = "Take the owls to their nests.";
+
+class OwlNestTest : public Engine::TestWorld {
+ protected:
+  OwlNestTest() {
+    ActivityTest::PrepareScenes(RegisterScene);
+    CountingTest::Voices({"counting_one", "counting_two", "counting_word_owl", "counting_intro_owls",
+                          "counting_guide_tap_owl", "counting_guide_drag_owl"},
+                         0.6f);
+    CountingTest::Voices({"counting_bgm", "counting_wings", "counting_wings_two", "counting_correct",
+                          "counting_wrong"},
+                         0.3f);
+    for (const char* name : {"outro_01", "outro_02", "common_learn_end_fanfare"})
+      ActivityTest::Voice(std::string("Sounds_common/") + name, 1.0f);
+    CountingTest::RecordInto(events, goals);
+    EXPECT_TRUE(ActivityTest::LoadSampleMasterData());
+    ActivityTest::LoadLaunchedScenes();
+    root.Install();
+  }
+  static OwlNestGameManager* M() { return OwlNestGameManager::Instance(); }
+  static OwlNestCharacter* Owl(int i) { return M()->owls[static_cast<size_t>(i)].Get(); }
+  OwlNestGameManager* Open(bool replay) {
+    *PlayState::isTutorial = !replay;
+    if (replay) root.ClearPage("vaz_zentri_sampler_lesson_01", kPage);
+    ActivityTest::OpenPage(kPage);
+    auto* m = M();
+    EXPECT_NE(m, nullptr);
+    if (m) {
+      EXPECT_TRUE(ActivityTest::StepUntil([&] { return m->introEnded(); }));
+    }
+    return m;
+  }
+  // Tapped the first owl and stepped until both owls can be dragged.
+  OwlNestGameManager* OpenToDrag(bool replay) {
+    auto* m = Open(replay);
+    if (!m) return nullptr;
+    StepFrames(2);
+    CountingTest::TapOn("Owl0");
+    EXPECT_TRUE(ActivityTest::Has(events.audio, "owl"));
+    EXPECT_TRUE(ActivityTest::StepUntil([&] { return m->tuto; }, 5));
+    return m;
+  }
+  long Heard(const std::string& text) const { return std::count(events.audio.begin(), events.audio.end(), text); }
+  static bool Correct(const std::string& record) { return nlohmann::json::parse(record)["isCorrect"]; }
+  bool Outro() const {
+    return ActivityTest::Has(events.texts, "Well done!") || ActivityTest::Has(events.texts, "Great job!");
+  }
+  // Dropped on its nest, stepped until home, the count display seen while it speaks.
+  bool Home(const std::string& owl, const std::string& nest, int i, bool& displayShown) {
+    DragOnto(owl, nest);
+    displayShown = false;
+    bool home = ActivityTest::StepUntil([&] {
+      displayShown = displayShown || M()->counts[0]->activeSelf() || M()->counts[1]->activeSelf();
+      return Owl(i)->Done();
+    }, 5);
+    Step();
+    return home;
+  }
+
+  Peers::TestInstall install;
+  ActivityTest::Events events;
+  int goals = 0;
+  ActivityTest::RootStandIn root;
+};
+
+TEST_F(OwlNestTest, BothOwlsDroppedOnTheNestsFlyHomeAreCountedAndTheOutroFollows) {
+  auto* m = OpenToDrag(true);
+  ASSERT_NE(m, nullptr);
+  EXPECT_LT(Engine::Vector3::Distance(Owl(1)->transform()->position(), m->startPos[1]), 1e-3f);
+  bool shown = false;
+  ASSERT_TRUE(Home("Owl0", "Nest0", 0, shown));
+  EXPECT_TRUE(m->counts[0]->activeSelf());
+  EXPECT_LT(Engine::Vector3::Distance(Owl(0)->transform()->position(), m->endPos[0]), 0.5f);
+  ASSERT_EQ(events.records.size(), 1u);
+  EXPECT_TRUE(Correct(events.records.back()));
+  EXPECT_EQ(Heard("one"), 1);
+  ASSERT_TRUE(ActivityTest::StepUntil([&] { return !m->counts[0]->activeSelf(); }, 3));
+  ASSERT_TRUE(Home("Owl1", "Nest1", 1, shown));
+  EXPECT_TRUE(m->counts[1]->activeSelf());
+  EXPECT_EQ(Heard("two"), 1);
+  ASSERT_EQ(events.records.size(), 2u);
+  EXPECT_TRUE(Correct(events.records.back()));
+  // The outro three seconds after the last landing.
+  StepSeconds(2.5f);
+  EXPECT_FALSE(Outro());
+  EXPECT_FALSE(m->backButton->gameObject()->activeSelf());
+  ASSERT_TRUE(ActivityTest::StepUntil([&] { return Outro(); }, 10));
+  EXPECT_EQ(goals, 0);
+  auto first = nlohmann::json::parse(events.records.front());
+  EXPECT_EQ(first.size(), 2u);
+  EXPECT_FALSE(first["line"].empty());
+  // A home owl takes no more touches.
+  Engine::Vector3 home = Owl(0)->transform()->position();
+  DragOnto("Owl0", Engine::Vector2{800, 300});
+  EXPECT_EQ(events.records.size(), 2u);
+  EXPECT_LT(Engine::Vector3::Distance(Owl(0)->transform()->position(), home), 1e-3f);
+}
+
+TEST_F(OwlNestTest, AMissFliesTheOwlBackAndTheFirstOwlHomeSaysTheFirstCountWhicheverItIs) {
+  auto* m = OpenToDrag(true);
+  ASSERT_NE(m, nullptr);
+  DragOnto("Owl1", Engine::Vector2{900, 80});
+  ASSERT_EQ(events.records.size(), 1u);
+  EXPECT_FALSE(Correct(events.records.back()));
+  EXPECT_EQ(Owl(1)->State(), 2);
+  ASSERT_TRUE(ActivityTest::StepUntil([&] { return Owl(1)->State() == 0; }, 5));
+  EXPECT_LT(Engine::Vector3::Distance(Owl(1)->transform()->position(), m->startPos[1]), 0.5f);
+  EXPECT_FALSE(Owl(1)->Done());
+  bool shown = false;
+  ASSERT_TRUE(Home("Owl1", "Nest1", 1, shown));
+  EXPECT_EQ(Heard("one"), 1);
+  EXPECT_EQ(Heard("two"), 0);
+  EXPECT_TRUE(m->counts[0]->activeSelf());
+  EXPECT_FALSE(m->counts[1]->activeSelf());
+  EXPECT_TRUE(Correct(events.records.back()));
+}
+
+TEST_F(OwlNestTest, AFirstPlayerSeesTheTouchHintAndTheDragHintAfterTenQuietSeconds) {
+  auto* m = Open(false);
+  ASSERT_NE(m, nullptr);
+  EXPECT_EQ(Heard(kTouchGuide), 1);
+  auto* touchHand = m->hand->hand.Get();
+  StepSeconds(9);
+  EXPECT_FALSE(touchHand->activeSelf());
+  ASSERT_TRUE(ActivityTest::StepUntil([&] { return touchHand->activeSelf(); }, 2));
+  EXPECT_EQ(Heard(kTouchGuide), 2);
+  StepSeconds(4);
+  CountingTest::TapOn("Owl0");
+  EXPECT_TRUE(ActivityTest::Has(events.audio, "owl"));
+  // The entry: the drag instruction, then the drag hint after ten quiet seconds.
+  ASSERT_TRUE(ActivityTest::StepUntil([&] { return Heard(kDragGuide) == 1; }, 3));
+  StepSeconds(8);
+  EXPECT_FALSE(m->hand->hinting());
+  ASSERT_TRUE(ActivityTest::StepUntil([&] { return m->hand->hinting(); }, 4));
+  EXPECT_EQ(Heard(kDragGuide), 2);
+  EXPECT_FALSE(m->tuto);
+  ActivityTest::Tap(ActivityTest::At(Named("Nest0")));
+  ASSERT_TRUE(ActivityTest::StepUntil([&] { return m->tuto; }, 4));
+}
+
+TEST_F(OwlNestTest, AReturningPlayerSeesNoHintsButIsPromptedAtMostThreeTimesInPlay) {
+  auto* m = Open(true);
+  ASSERT_NE(m, nullptr);
+  StepSeconds(12);
+  EXPECT_FALSE(m->hand->hand->activeSelf());
+  EXPECT_EQ(Heard(kTouchGuide), 1);
+  CountingTest::TapOn("Owl0");
+  ASSERT_TRUE(ActivityTest::StepUntil([&] { return m->tuto; }, 5));
+  EXPECT_FALSE(m->hand->hinting());
+  long before = Heard(kDragGuide);
+  // A held owl stops the idle time.
+  Engine::Input::TouchDown(0, ActivityTest::At(Named("Owl0")));
+  StepSeconds(12);
+  EXPECT_EQ(Heard(kDragGuide), before);
+  Engine::Input::TouchUp(0);
+  ASSERT_TRUE(ActivityTest::StepUntil([&] { return Owl(0)->State() == 0; }, 5));
+  ASSERT_TRUE(ActivityTest::StepUntil([&] { return Heard(kDragGuide) == before + 1; }, 12));
+  StepSeconds(60);
+  EXPECT_EQ(Heard(kDragGuide), before + 3);
+  EXPECT_FLOAT_EQ(Owl(0)->transform()->localScale().x, 180);
+}
+
+TEST_F(OwlNestTest, TheIdleVariesNowAndThenButNotWhileTheOwlIsHeld) {
+  auto* m = Open(true);
+  ASSERT_NE(m, nullptr);
+  Engine::Random::InitState(3);
+  auto* animator = Owl(1)->Ani();
+  ASSERT_NE(animator, nullptr);
+  auto specialWithin = [&](float seconds) {
+    bool seen = false;
+    for (float t = 0; t < seconds; t += ActivityTest::kFrame, Step())
+      seen = seen || animator->CurrentStateName() == "special";
+    return seen;
+  };
+  Owl(1)->isSelect = true;
+  // A pick made before the hold plays out first.
+  ASSERT_TRUE(ActivityTest::StepUntil([&] { return animator->CurrentStateName() != "special"; }, 3));
+  EXPECT_FALSE(specialWithin(40));
+  Owl(1)->isSelect = false;
+  EXPECT_TRUE(specialWithin(40));
+}
+
+TEST_F(OwlNestTest, TheBackButtonLeavesOnceAndARowMissingItsSoundsIsRefused) {
+  auto* m = Open(true);
+  ASSERT_NE(m, nullptr);
+  for (int i = 0; i < 2; ++i) ActivityTest::Tap(ActivityTest::At(m->backButton->gameObject()));
+  EXPECT_EQ(events.closes, std::vector<std::string>{"back"});
+  EXPECT_EQ(root.backs, 1);
+
+  ASSERT_TRUE(Orvane::MasterTableZentriCounting::Load(*ActivityTest::EditedSample(
+      install.Folder().Path(), "UPDATE zentri_counting SET complete_audio = 'a', guidance_sentence = 'x', "
+                               "effects_audio = '' WHERE zentri_counting_mid = 10068")));
+  ActivityTest::OpenPage(kPage);
+  m = M();
+  ASSERT_NE(m, nullptr);
+  StepSeconds(3);
+  EXPECT_EQ(m->failedChecks(), (std::vector<std::string>{"two CompleteAudio and CompleteAudioNarration",
+                                                         "two guidance entries", "one EffectsAudio"}));
+  EXPECT_FALSE(m->introEnded());
+}
+
+TEST_F(OwlNestTest, TheOwlsAndTheNestsShowInTheNightWood) {
+  auto* m = OpenToDrag(true);
+  ASSERT_NE(m, nullptr);
+  Engine::Compositor frame(Engine::Screen::width(), Engine::Screen::height());
+  frame.RenderScreen();
+  EXPECT_GT(frame.EncodeToPNG().size(), 100u);
+  auto at = [&](const std::string& name, int dx, int dy) {
+    Engine::Vector2 p = ActivityTest::At(Named(name));
+    return frame.GetPixel(static_cast<int>(p.x) + dx, static_cast<int>(p.y) + dy);
+  };
+  auto sky = frame.GetPixel(600, 470);
+  EXPECT_GT(sky.b, sky.r);
+  auto owl = at("Owl0", 0, -30);  // the owl's light belly
+  EXPECT_GT(owl.r, 200);
+  auto nest = at("Nest0", 0, -30);
+  EXPECT_GT(nest.r, nest.b);
+}
+
+}  // namespace
+}  // namespace OwlNestCounting

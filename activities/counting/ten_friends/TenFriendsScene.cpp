@@ -1,0 +1,264 @@
+#include "activities/counting/ten_friends/TenFriendsScene.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "activities/counting/counting_frame/CountingSceneKit.h"
+#include "activities/counting/counting_frame/Path.h"
+#include "activities/counting/ten_friends/NumbersFriendCharacterController.h"
+#include "activities/counting/ten_friends/NumbersFriendGameManager.h"
+#include "activities/counting/ten_friends/NumbersFriendTutorial.h"
+#include "engine/extensions/EngineExtension.h"
+#include "platform/anim/AnimationClip.h"
+#include "platform/assets/Texture2D.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/Compositor.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/Transform.h"
+
+namespace TenFriendsCounting {
+
+namespace Kit = Activities::SceneKit;
+namespace Counting = ZentriExerciseNumbers::CountingSceneKit;
+using namespace ZentriExerciseNumbersFriend;
+
+namespace {
+
+using Inside = std::function<bool(float u, float v)>;  // u, v in [-1, 1]
+using Fill = std::function<Engine::Color(float u, float v)>;
+
+// A picture of `w` x `h` pixels: `fill` where `inside` holds, clear elsewhere (100 pixels a unit).
+std::shared_ptr<Engine::Sprite> Drawn(int w, int h, const Inside& inside, const Fill& fill) {
+  auto texture = Engine::Texture2D::Create(w, h, Engine::TextureFormat::RGBA32, false);
+  std::vector<Engine::Color32> pixels(static_cast<size_t>(w * h), Engine::Color32(0, 0, 0, 0));
+  auto byte = [](float f) { return static_cast<uint8_t>(std::clamp(f, 0.0f, 1.0f) * 255); };
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      float u = (x + 0.5f) / w * 2 - 1, v = (y + 0.5f) / h * 2 - 1;
+      if (!inside(u, v)) continue;
+      Engine::Color c = fill(u, v);
+      pixels[static_cast<size_t>(y * w + x)] = Engine::Color32(byte(c.r), byte(c.g), byte(c.b), byte(c.a));
+    }
+  texture->SetPixels32(pixels);
+  texture->Apply(false);
+  return Engine::Sprite::Create(texture, Engine::Rect(0, 0, static_cast<float>(w), static_cast<float>(h)),
+                                {0.5f, 0.5f}, 100);
+}
+
+std::shared_ptr<Engine::Sprite> Solid(int w, int h, Engine::Color color) {
+  return Drawn(w, h, [](float, float) { return true; }, [color](float, float) { return color; });
+}
+
+Engine::GameObject* SpriteObject(const std::string& name, Engine::Transform* parent, Engine::Vector3 at,
+                                 std::shared_ptr<Engine::Sprite> sprite, int order) {
+  auto* object = Engine::GameObject::Create(name);
+  if (parent) object->transform()->SetParent(parent, false);
+  object->transform()->SetLocalPosition(at);
+  auto* renderer = object->AddComponent<Engine::SpriteRenderer>();
+  renderer->sprite = std::move(sprite);
+  renderer->sortingOrder = order;
+  return object;
+}
+
+// A round friend with ears, a light belly and two eyes, in its own colour.
+std::shared_ptr<Engine::Sprite> FriendPicture(Engine::Color body, int w, int h) {
+  return Drawn(
+      w, h,
+      [](float u, float v) {
+        bool torso = u * u / 0.6f + (v + 0.3f) * (v + 0.3f) / 0.45f <= 1;
+        bool head = u * u + (v - 0.45f) * (v - 0.45f) <= 0.2f;
+        bool ears = v > 0.7f && std::abs(std::abs(u) - 0.32f) < (1 - v) * 0.5f;
+        return torso || head || ears;
+      },
+      [body](float u, float v) {
+        bool eye = std::abs(std::abs(u) - 0.16f) < 0.06f && std::abs(v - 0.5f) < 0.05f;
+        if (eye) return Engine::Color(0.1f, 0.1f, 0.1f, 1);
+        bool belly = u * u / 0.2f + (v + 0.35f) * (v + 0.35f) / 0.2f <= 1;
+        return belly ? Engine::Color(1, 0.95f, 0.85f, 1) : body;
+      });
+}
+
+struct FriendLook {
+  const char* name;
+  Engine::Color colour;
+};
+
+// The friends' models, in index order.
+const std::vector<FriendLook>& Friends() {
+  static const std::vector<FriendLook> friends = {
+      {"vessa", {0.95f, 0.45f, 0.6f, 1}},          {"kivo01", {0.3f, 0.6f, 0.95f, 1}},
+      {"rusk", {0.95f, 0.55f, 0.15f, 1}},          {"fennix_sub_blue", {0.25f, 0.4f, 0.9f, 1}},
+      {"fennix_sub_green", {0.3f, 0.75f, 0.35f, 1}}, {"tamsin", {0.65f, 0.4f, 0.85f, 1}},
+      {"cat_kesh", {0.55f, 0.55f, 0.55f, 1}},      {"orbel", {0.95f, 0.8f, 0.2f, 1}},
+      {"pennow", {0.2f, 0.25f, 0.35f, 1}},         {"zarn", {0.8f, 0.25f, 0.2f, 1}}};
+  return friends;
+}
+
+// Triggers "idle", "success" (its clip calls StartSlide at the top of the slide), "slidestart" (its
+// clip calls Sliding as it begins) and "ending", and the integer "slide".
+std::shared_ptr<Engine::AnimatorController> FriendController(const std::string& name) {
+  auto controller = Engine::AnimatorController::Create(name);
+  controller->AddParameter("slide", Engine::AnimatorControllerParameterType::Int);
+  auto& layer = controller->AddLayer("Base Layer");
+  layer.AddState("Entry");
+  for (auto [trigger, length] : std::vector<std::pair<std::string, float>>{
+           {"idle", 1.0f}, {"success", 1.0f}, {"slidestart", 0.5f}, {"ending", 1.5f}}) {
+    controller->AddParameter(trigger, Engine::AnimatorControllerParameterType::Trigger);
+    auto clip = Engine::AnimationClip::Create(name + "_" + trigger, length);
+    if (trigger == "success") clip->AddEvent(Engine::AnimationEvent(0.8f, "StartSlide"));
+    if (trigger == "slidestart") clip->AddEvent(Engine::AnimationEvent(0.1f, "Sliding"));
+    layer.AddState(trigger, clip).AddTransition("Entry").AfterExitTime(1);
+    layer.AddAnyStateTransition(trigger).When(trigger);
+  }
+  return controller;
+}
+
+Engine::Transform* Point(const std::string& name, Engine::Transform* parent, Engine::Vector3 at) {
+  auto* point = Engine::GameObject::Create(name);
+  point->transform()->SetParent(parent, false);
+  point->transform()->SetPosition(at);
+  return point->transform();
+}
+
+void CurveOn(Engine::Transform* point, std::vector<Engine::Vector3> bezier, float spacing) {
+  point->gameObject()->AddComponent<VeskCurveEditor::PathCreator>()->path.points = std::move(bezier);
+  point->gameObject()->AddComponent<VeskCurveEditor::Example::PathPlacer>()->spacing = spacing;
+}
+
+// Places rectangles of the canvas over world points once the camera is in place (added before the
+// tutorial, which reads them when it starts).
+class OverWorldPoints : public Engine::MonoBehaviour {
+ public:
+  Engine::Ref<Engine::Canvas> canvas;
+  Engine::Ref<Engine::Camera> camera;
+  std::vector<std::pair<Engine::Ref<Engine::Transform>, Engine::Vector3>> places;
+
+ protected:
+  void Start() override {
+    for (auto& [rect, world] : places)
+      if (auto* r = dynamic_cast<Engine::RectTransform*>(rect.Get()))
+        r->SetAnchoredPosition(EngineExtension::WorldToCanvas(canvas.Get(), world, camera.Get()));
+  }
+};
+
+void Build(Engine::Scene) {
+  auto* camera = Counting::MainCamera();
+  auto* canvas = Kit::Canvas("Canvas");
+  auto* managerObject = Engine::GameObject::Create("GameManager");
+  managerObject->SetActive(false);
+  managerObject->AddComponent<CountDataCollection>()->SetCanvasRect({0, 0, 1000, 500});
+  auto* m = managerObject->AddComponent<NumbersFriendGameManager>();
+
+  // The park: sky over grass.
+  SpriteObject("Sky", nullptr, {0, 0, 4}, Solid(64, 32, {0.55f, 0.8f, 0.97f, 1}), -20)
+      ->transform()->SetLocalScale({70, 70, 1});
+  SpriteObject("Grass", nullptr, {0, -5.5f, 3}, Solid(64, 16, {0.45f, 0.78f, 0.35f, 1}), -19)
+      ->transform()->SetLocalScale({70, 45, 1});
+
+  // The slide: a red chute from the top of a ladder down to the left.
+  auto* slide = SpriteObject("Slide", nullptr, {-1.8f, -0.4f, 2}, Drawn(560, 460,
+      [](float u, float v) {
+        bool ladder = u > 0.55f && u < 0.85f && v > -1 && v < 0.95f &&
+                      (std::abs(u - 0.58f) < 0.03f || std::abs(u - 0.82f) < 0.03f || std::fmod(v + 1, 0.2f) < 0.05f);
+        float chute = 0.8f - (0.55f - u) * 1.25f;  // the chute's top edge falls to the left
+        bool board = u < 0.6f && u > -1 && v < chute && v > chute - 0.25f;
+        bool post = std::abs(u + 0.2f) < 0.03f && v < chute - 0.2f;
+        return ladder || board || post;
+      },
+      [](float u, float) {
+        return u > 0.55f ? Engine::Color(0.85f, 0.85f, 0.9f, 1) : Engine::Color(0.9f, 0.25f, 0.2f, 1);
+      }), -5);
+  (void)slide;
+  Counting::Target("DropPlace", {1.3f, -0.6f, 1}, {2.2f, 3.6f, 1});
+
+  // The path points: walk in (curved), the waiting place, the top of the slide (the slide curve),
+  // its bottom, and the way out.
+  auto* points = Engine::GameObject::Create("Points")->transform();
+  auto* p0 = Point("point_0", points, {11, -2.6f, 0});
+  CurveOn(p0, {{11, -2.6f, 0}, {9, -2.2f, 0}, {7, -2.2f, 0}, {5, -2.6f, 0}}, 1);
+  Point("point_1", points, {5, -2.6f, 0});
+  auto* p2 = Point("point_2", points, {1.4f, 1.6f, 0});
+  CurveOn(p2, {{1.4f, 1.6f, 0}, {0, 1.2f, 0}, {-3, -1.4f, 0}, {-4.6f, -2.4f, 0}}, 0.6f);
+  Point("point_3", points, {-5.2f, -2.6f, 0});
+  Point("point_4", points, {-12, -2.6f, 0});
+
+  // The friend stage: the friend is placed under it, its shadow is its child.
+  auto* stage = Engine::GameObject::Create("FriendStage");
+  stage->transform()->SetPosition({11, -2.6f, 0});
+  auto* box = stage->AddComponent<Engine::BoxCollider>();
+  box->size = {1.6f, 2.0f, 1};
+  box->center = {0, 0.9f, 0};
+  auto* shadow = Engine::GameObject::Create("ShadowPlane");
+  shadow->transform()->SetParent(stage->transform(), false);
+  shadow->AddComponent<Engine::MeshRenderer>();
+  Kit::TriggerAnimator(stage, "FriendStage", {{"bounce_0", 0.4f, ""}, {"bounce_1", 0.6f, ""}});
+  auto* controller = stage->AddComponent<NumbersFriendCharacterController>();
+  controller->chracterCamera = camera;
+  controller->pointParent = points;
+
+  // The ten friends' models, kept hidden; copies come on stage and into the line-up.
+  auto* models = Engine::GameObject::Create("FriendModels");
+  models->SetActive(false);
+  for (const auto& look : Friends()) {
+    std::string name = look.name;
+    bool small = name.find("fennix") != std::string::npos;
+    auto* model = SpriteObject(name, models->transform(), {0, 0.9f, 0},
+                               FriendPicture(look.colour, small ? 80 : 90, 100), 5);
+    model->transform()->SetLocalScale(Engine::Vector3::one() * 1.8f);
+    model->AddComponent<Engine::Animator>();
+    if (name == "tamsin")
+      SpriteObject("ponytail_hair", model->transform(), {0.45f, 0.5f, 0},
+                   Drawn(20, 30, [](float u, float v) { return u * u + v * v <= 1; },
+                         [](float, float) { return Engine::Color(0.4f, 0.2f, 0.5f, 1); }), 4);
+    controller->characters.emplace_back(model);
+    controller->aniControllers.push_back(FriendController(name));
+  }
+
+  // The line-up: two rows of five.
+  auto* ending = Engine::GameObject::Create("EndingPoint");
+  for (int i = 0; i < 10; ++i)
+    Point("point_" + std::to_string(i), ending->transform(),
+          {-6.0f + 3.0f * static_cast<float>(i % 5), i < 5 ? 0.6f : -2.8f, 0});
+
+  // The cover over the whole screen, clear until the ending.
+  auto* cover = Kit::Image("Cover", canvas->transform(), {}, {1000, 500});
+  cover->raycastTarget = false;
+  cover->SetColor(Engine::Color(1, 1, 1, 0));
+
+  // The tutorial: the hand shown on the waiting friend, dragged from there to the ladder.
+  auto* tutorialObject = Kit::Rect("Tutorial", canvas->transform(), {}, {1000, 500});
+  auto handPicture = Drawn(70, 90,
+      [](float u, float v) { return (u * u + (v + 0.3f) * (v + 0.3f) <= 0.45f) || (std::abs(u + 0.1f) < 0.18f && v > -0.2f); },
+      [](float, float) { return Engine::Color(1, 0.85f, 0.7f, 1); });
+  auto* hand = Kit::Image("hand", tutorialObject, {}, {70, 90});
+  hand->SetSprite(handPicture);
+  hand->raycastTarget = false;
+  Kit::TriggerAnimator(hand->gameObject(), "TutorialHand", {{"fadein", 0.3f, ""}, {"fadeout", 0.3f, ""}});
+  auto* from = Kit::Rect("point_0", tutorialObject, {}, {10, 10});
+  auto* to = Kit::Rect("point_1", tutorialObject, {}, {10, 10});
+  // Over the waiting friend and the ladder, as the camera shows them.
+  auto* places = tutorialObject->gameObject()->AddComponent<OverWorldPoints>();
+  places->canvas = canvas;
+  places->camera = camera;
+  places->places = {{hand->transform(), {5.5f, -2.4f, 0}}, {from, {5.5f, -2.4f, 0}}, {to, {1.3f, -0.6f, 0}}};
+  auto* tutorial = tutorialObject->gameObject()->AddComponent<NumbersFriendTutorial>();
+  tutorial->dragSprite = handPicture;
+
+  m->character = controller;
+  m->tutorial = tutorial;
+  m->backButton = Kit::BackButton(canvas->transform());
+  managerObject->SetActive(true);
+}
+
+}  // namespace
+
+void RegisterScene() {
+  Engine::SceneManager::RegisterScene(kSceneName, &Build);
+  Counting::UseContentRows();
+}
+
+}  // namespace TenFriendsCounting

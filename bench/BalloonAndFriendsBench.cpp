@@ -1,0 +1,196 @@
+// The frame cost of two counting games while a finger is down: the balloon-pop game with twelve
+// balloons rising (the finger held on the sky), and the ten friends game with the friend dragged to
+// and fro, beside a bare frame step of as many objects, each with an updating component. CPU time
+// per frame.
+#include <SQLiteCpp/Database.h>
+#include <benchmark/benchmark.h>
+
+#include <initializer_list>
+#include <string>
+
+#include "activities/counting/balloon_pop/BalloonPopScene.h"
+#include "activities/counting/balloon_pop/BaseBalloonPopManager.h"
+#include "activities/counting/ten_friends/NumbersFriendCharacterController.h"
+#include "activities/counting/ten_friends/NumbersFriendGameManager.h"
+#include "activities/counting/ten_friends/TenFriendsScene.h"
+#include "engine/popups/LoadingPopup.h"
+#include "engine/sound/SoundManager.h"
+#include "lessons/frame/SequenceManager.h"
+#include "lessons/state/ExerciseLaunch.h"
+#include "masterdata/zentri/counting/CountingTables.h"
+#include "platform/assets/AudioClip.h"
+#include "platform/assets/Resources.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/input/Input.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/Screen.h"
+#include "platform/ui/ScreenPoint.h"
+#include "tests/peers/TempFolder.h"
+
+namespace {
+
+void Voice(const std::string& path) {
+  Engine::Resources::Register(path, Engine::AudioClip::Create(path, 500, 1, 1000));
+}
+
+int ObjectCount() { return static_cast<int>(Engine::FindObjectsOfType<Engine::Transform>(true).size()); }
+
+// A fresh world with the lesson frame, the scenes and the sound service, and silent clips.
+void PrepareWorld(void (*registerScenes)(), const std::string& soundFolder,
+                  std::initializer_list<const char*> sounds) {
+  Engine::Runtime::Reset();
+  Engine::Screen::SetResolution(1000, 500);
+  SequenceManager::RegisterTemplate();
+  registerScenes();
+  auto* service = Engine::GameObject::Create("SoundManager");
+  service->AddComponent<Engine::AudioSource>();
+  service->AddComponent<SoundManager>();
+  Engine::DontDestroyOnLoad(service);
+  for (const char* name : sounds) Voice(soundFolder + "/" + name);
+  for (const char* name : {"outro", "common_learn_end_fanfare"}) Voice(std::string("Sounds_common/") + name);
+}
+
+// Steps until `ready` holds; false after a long while.
+template <class Ready>
+bool StepUntil(Ready ready) {
+  for (int frame = 0; frame < 100000; ++frame) {
+    if (ready()) return true;
+    Engine::Runtime::Step(1.0f / 60);
+  }
+  return false;
+}
+
+void LoadBalloonRow(const std::string& file) {
+  SQLite::Database db(file, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+  db.exec(
+      "CREATE TABLE zentri_balloon_pop (zentri_balloon_pop_mid INTEGER, version INTEGER, scene_name TEXT,"
+      " bgm TEXT, intro_sentence TEXT, intro_sentence_audio TEXT, start_signal_audio TEXT,"
+      " total_questions INTEGER, keywords TEXT, dummy_keywords TEXT, pop_number_letter TEXT,"
+      " number_letter TEXT, correct_answer_audio TEXT, wrong_answer_audio TEXT, close_sentence TEXT,"
+      " close_sentence_audio TEXT)");
+  // Two keywords and ten dummies: twelve balloons.
+  db.exec(
+      "INSERT INTO zentri_balloon_pop VALUES (1, 1, 'Zentri_Exercise_Numbers_BalloonPop', 'bgm', 'Pop!', 'intro',"
+      " 'signal', 1000, '7;9', '1;2;3;4;5;6;8;10;3;5', 'p;p;p;p;p;p;p;p;p;p', 'n;n;n;n;n;n;n;n;n;n', 'c', 'w',"
+      " 'Bye!', 'outro')");
+  Orvane::MasterTableZentriBalloonPop::Load(db);
+}
+
+void BM_BalloonPopFingerDownFrame(benchmark::State& state) {
+  Peers::TempFolder folder;
+  PrepareWorld(&ZentriExerciseBalloonPop::RegisterScene, "Sounds_zentri_balloon_pop",
+               {"bgm", "intro", "signal", "p", "n", "c", "w"});
+  LoadBalloonRow(folder / "master.db");
+  ExerciseLaunch::Open(ExerciseInfo(0, 34, 1, 1));
+  Engine::SceneManager::LoadScene(ZentriExerciseBalloonPop::kNumbersScene);
+  Engine::Runtime::Step(1.0f / 60);
+  auto* manager = ZentriExerciseBalloonPop::BaseBalloonPopManager::Instance();
+  if (!manager || !StepUntil([&] { return manager->introEnded(); })) {
+    state.SkipWithError("the game never started");
+    return;
+  }
+  // Long enough for every balloon to be on its way.
+  for (int frame = 0; frame < 600; ++frame) Engine::Runtime::Step(1.0f / 60);
+  state.counters["objects"] = ObjectCount();
+  state.counters["balloons"] = static_cast<double>(manager->balloons.size());
+  Engine::Vector2 sky{80, 420};
+  Engine::Input::TouchDown(0, sky);
+  Engine::Runtime::Step(1.0f / 60);
+  int frame = 0;
+  for (auto _ : state) {
+    Engine::Input::TouchMove(0, sky + Engine::Vector2{(++frame % 2) * 4.0f, 0});
+    Engine::Runtime::Step(1.0f / 60);
+  }
+  Engine::Input::TouchUp(0);
+  Engine::Runtime::Step(1.0f / 60);
+  Engine::Runtime::Reset();
+}
+BENCHMARK(BM_BalloonPopFingerDownFrame);
+
+void LoadFriendsRow(const std::string& file) {
+  SQLite::Database db(file, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+  db.exec(
+      "CREATE TABLE zentri_counting (zentri_counting_mid INTEGER, version INTEGER, count_scene TEXT, bgm TEXT,"
+      " object_image TEXT, object_audio TEXT, startsound_audio TEXT, effects_audio TEXT,"
+      " correct_answer_audio TEXT, wrong_answer_audio TEXT, complete_audio TEXT, complete_audio_narration TEXT,"
+      " guidance_sentence TEXT, guidance_audio TEXT, intro_sentence TEXT, intro_sentence_audio TEXT,"
+      " close_sentence TEXT, close_sentence_audio TEXT)");
+  db.exec(
+      "INSERT INTO zentri_counting VALUES (1, 1, 'Zentri_Exercise_Numbers_TenFriends', 'bgm', 'friend', 'o',"
+      " 's', 'e;e;e;e;e;e;e;e;e;e', 'c', 'w', 'n;n;n;n;n;n;n;n;n;n', '1;2;3;4;5;6;7;8;9;10', 'Drag!', 'g',"
+      " 'Hi!', 'intro', 'Bye!', 'outro')");
+  Orvane::MasterTableZentriCounting::Load(db);
+}
+
+void RegisterFriendScenes() {
+  TenFriendsCounting::RegisterScene();
+  Engine::SceneManager::RegisterScene(LoadingPopup::sceneName, &LoadingPopup::BuildScene);
+}
+
+void BM_TenFriendsDragFrame(benchmark::State& state) {
+  using ZentriExerciseNumbersFriend::NumbersFriendGameManager;
+  Peers::TempFolder folder;
+  PrepareWorld(&RegisterFriendScenes, "Sounds_zentri_counting", {"bgm", "o", "s", "e", "c", "w", "n", "g", "intro"});
+  LoadFriendsRow(folder / "master.db");
+  ExerciseLaunch::Open(ExerciseInfo(0, 33, 1, 1));
+  Engine::SceneManager::LoadScene(TenFriendsCounting::kSceneName);
+  Engine::Runtime::Step(1.0f / 60);
+  auto waiting = [] {
+    auto* m = NumbersFriendGameManager::Instance();
+    auto* c = m ? m->Character() : nullptr;
+    return c && c->currentCharacter && !c->walking() && m->CanTouch();
+  };
+  // A first play: a tap shows the drag, after which the friend can be dragged.
+  bool ready = StepUntil(waiting);
+  if (ready && NumbersFriendGameManager::Instance()->UseTuto()) {
+    Engine::Input::TouchDown(0, *Engine::ScreenPointOf(NumbersFriendGameManager::Instance()->Character()->currentCharacter.Get()));
+    Engine::Runtime::Step(1.0f / 60);
+    Engine::Input::TouchUp(0);
+    Engine::Runtime::Step(1.0f / 60);
+    ready = StepUntil([&] { return waiting() && !NumbersFriendGameManager::Instance()->UseTuto(); });
+  }
+  if (!ready) {
+    state.SkipWithError("the friend never waited to be dragged");
+    return;
+  }
+  auto* c = NumbersFriendGameManager::Instance()->Character();
+  state.counters["objects"] = ObjectCount();
+  Engine::Vector2 from = *Engine::ScreenPointOf(c->currentCharacter.Get());
+  Engine::Input::TouchDown(0, from);
+  Engine::Runtime::Step(1.0f / 60);
+  int frame = 0;
+  for (auto _ : state) {
+    Engine::Input::TouchMove(0, from + Engine::Vector2{(++frame % 2 == 0 ? -40.0f : -20.0f), 10});
+    Engine::Runtime::Step(1.0f / 60);
+  }
+  state.counters["held"] = c->isClicked ? 1 : 0;
+  Engine::Input::TouchUp(0);
+  Engine::Runtime::Step(1.0f / 60);
+  Engine::Runtime::Reset();
+}
+BENCHMARK(BM_TenFriendsDragFrame);
+
+class Spinner : public Engine::MonoBehaviour {
+ public:
+  float angle = 0;
+
+ protected:
+  void Update() override { angle += 90.0f * Engine::Time::deltaTime(); }
+};
+
+// As many objects as the two scenes hold, each with an updating component.
+void BM_BareFrameOfAsManyObjects(benchmark::State& state) {
+  const int objects = static_cast<int>(state.range(0));
+  Engine::Runtime::Reset();
+  auto* root = Engine::GameObject::Create("Root");
+  for (int i = 1; i < objects; ++i)
+    Engine::GameObject::Create("Object", root->transform())->AddComponent<Spinner>();
+  Engine::Runtime::Step(1.0f / 60);
+  for (auto _ : state) Engine::Runtime::Step(1.0f / 60);
+  Engine::Runtime::Reset();
+}
+// As many objects as the ten friends and the balloon-pop scenes hold.
+BENCHMARK(BM_BareFrameOfAsManyObjects)->Arg(86)->Arg(132);
+
+}  // namespace
