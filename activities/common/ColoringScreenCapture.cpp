@@ -280,8 +280,12 @@ Engine::Routine ColoringScreenCapture::AfterStoragePopup(Action action) {
   co_await Engine::WaitForEndOfFrame();
   if (action) action();
   co_await Engine::WaitForEndOfFrame();
-  VeskGalleryManager::OpenGallery();
   running_ = false;
+  try {
+    VeskGalleryManager::OpenGallery();
+  } catch (const std::exception& e) {
+    Debug::LogError(Engine::Format("gallery not opened: {0}", e.what()));
+  }
   RunNext();
 }
 

@@ -492,7 +492,10 @@ Engine::Routine ColoringManager::Wipe() {
                   ? clearBrushWhiteBase
                   : clearBrush;
   if (wipe) wipe->SetActive(true);
+  // Cameras render before the frame ends: shown until the end of the next frame, the wipe is
+  // drawn whether this started in an update or at a frame end.
   co_await Engine::NextFrame();
+  co_await Engine::WaitForEndOfFrame();
   if (wipe) wipe->SetActive(false);
   if (palette) palette->DisplayTrash(false);
 }

@@ -55,7 +55,10 @@ void ColoringPlane::Init(std::function<void()> callback) {
   if (rawImageOutline && outline) rawImageOutline->SetSprite(outline);
   const int size = m->RenderSize;
   if (!renderTexture || renderTexture->width() != size)
+  {
     renderTexture = std::make_shared<Engine::RenderTexture>(size, size);
+    renderTexture->Clear(Engine::Color::white());
+  }
   StopAllRoutines();
   StartRoutine(DelayInit());
 }

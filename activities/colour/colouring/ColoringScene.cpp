@@ -89,15 +89,17 @@ void BuildPalette(ColoringManager* m, Engine::Transform* canvas) {
   auto* palette = root->gameObject()->AddComponent<ColoringPalette>();
   for (int i = 0; i < 12; ++i) {
     const float y = 205.0f - 37.0f * static_cast<float>(i);
-    auto* crayon = Kit::Button(Engine::Format("Crayon{0}", i), root, {palette->ResetPos, y}, {70, 30});
-    crayon->GetComponent<Engine::Image>()->SetColor(kCrayons[i]);
-    auto* up = Kit::Image(Engine::Format("CrayonUp{0}", i), root, {palette->ResetPos - 24, y}, {70, 30});
+    // The slot takes the taps of its resting and raised crayon.
+    auto* slot = Kit::Rect(Engine::Format("Crayon{0}", i), root, {0, y}, {10, 30});
+    auto* button = slot->gameObject()->AddComponent<Engine::Button>();
+    auto* crayon = Kit::Image("Crayon", slot, {palette->ResetPos, 0}, {70, 30});
+    crayon->SetColor(kCrayons[i]);
+    auto* up = Kit::Image("CrayonUp", slot, {palette->ResetPos - 24, 0}, {70, 30});
     up->SetColor(kCrayons[i]);
-    up->raycastTarget = false;
     up->gameObject()->SetActive(i == 0);
     crayon->gameObject()->SetActive(i != 0);
     Engine::Ref<ColoringPalette> self = palette;
-    crayon->onClick.AddListener([self, i] {
+    button->onClick.AddListener([self, i] {
       if (self) self->OnClickCrayon(i);
     });
     ColoringPalette::Palette entry;
@@ -155,14 +157,16 @@ void BuildPainting(ColoringManager* m, Engine::Transform* canvas) {
   m->clearBrush = clear;
   m->clearBrushWhiteBase = whiteBase;
 
+  // Beside the area, which is hidden between planes: the planes' routines run on.
+  auto* planesRoot = Kit::Rect("Planes", canvas, {60, 0}, {320, 320});
   for (int i = 0; i < kPlaneCount; ++i) {
-    auto* planeObject = GameObject::Create(Engine::Format("Plane{0}", i), area);
+    auto* planeObject = GameObject::Create(Engine::Format("Plane{0}", i), planesRoot);
     auto* plane = planeObject->AddComponent<ColoringPlane>();
     plane->brushCamera = camera;
     plane->rawImage = live;
     plane->rawImageOutline = outline;
     plane->brushMask = mask;
-    auto* body = Kit::Rect("Body", area, {}, {320, 320})->gameObject()->AddComponent<Engine::RawImage>();
+    auto* body = Kit::Rect("Body", planeObject->transform(), {}, {320, 320})->gameObject()->AddComponent<Engine::RawImage>();
     body->raycastTarget = false;
     body->SetEnabled(false);
     plane->body = body;
