@@ -48,6 +48,11 @@ ColoringRow FrameColumns(const Row& r) {
 
 }  // namespace
 
+bool IsPlaneDone(int percent, int tolerance, int clearPercent, int fullPercent, bool fullyPainted) {
+  if (percent + tolerance >= clearPercent) return true;
+  return fullPercent + tolerance < clearPercent && fullyPainted;
+}
+
 const ColoringKind& ColoringKind::Rhyme() {
   static const ColoringKind kind = [] {
     ColoringKind k;
@@ -309,10 +314,7 @@ void ColoringManager::MouseButtonUp() {
   if (share) {
     percent = *share;
     if (percent > 0 && palette) palette->DisplayTrash(true);
-    const int tolerance = ToleranceOf(index);
-    // A plane whose paintable samples cannot reach the threshold ends once all are painted.
-    const bool unreachable = plane->FullPercent() + tolerance < clearPercent;
-    if (percent + tolerance >= clearPercent || (unreachable && plane->lastFullyPainted())) {
+    if (IsPlaneDone(percent, ToleranceOf(index), clearPercent, plane->FullPercent(), plane->lastFullyPainted())) {
       finishing_ = true;
       StartRoutine(DelayPaintEnd());
     }

@@ -106,6 +106,10 @@ struct ColoringRow {
   std::vector<std::string> bookTitleAudio, bookTitleAudioDc;
 };
 
+// A plane is done at share + tolerance ≥ clearPercent, or, when its low mask cannot get there,
+// once every paintable sample is painted.
+bool IsPlaneDone(int percent, int tolerance, int clearPercent, int fullPercent, bool fullyPainted);
+
 class ColoringManager : public Activities::ActivityManager<ColoringManager, Activities::InstanceRule::NewestWins> {
  public:
   static constexpr const char* Sound = "Sounds_coloring";

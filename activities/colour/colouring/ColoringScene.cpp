@@ -186,12 +186,14 @@ void BuildHints(ColoringManager* m, Engine::Transform* canvas) {
   }
   m->affordance = affordance;
 
-  auto* tutorialRoot = Kit::Image("TutorialHand", canvas, {60, 0}, {90, 90});
-  tutorialRoot->raycastTarget = false;
-  auto* tutorial = tutorialRoot->gameObject()->AddComponent<ColoringTutorial>();
-  tutorial->root = tutorialRoot->gameObject();
-  tutorial->animator = HandAnimator(tutorialRoot->gameObject());
-  tutorialRoot->gameObject()->SetActive(false);
+  // The tutorial watches its hand from beside it: the hand is hidden until played.
+  auto* tutorialObject = Kit::Rect("Tutorial", canvas, {60, 0}, {90, 90});
+  auto* hand = Kit::Image("TutorialHand", tutorialObject, {}, {90, 90});
+  hand->raycastTarget = false;
+  auto* tutorial = tutorialObject->gameObject()->AddComponent<ColoringTutorial>();
+  tutorial->root = hand->gameObject();
+  tutorial->animator = HandAnimator(hand->gameObject());
+  hand->gameObject()->SetActive(false);
   m->tutorial = tutorial;
 
   auto* directionObject = Kit::Rect("Direction3D", canvas, {}, {1000, 500});

@@ -13,6 +13,8 @@
 #include "activities/colour/colouring/ColoringScene.h"
 #include "activities/common/ActivityEventsTest.h"
 #include "activities/common/ActivitySceneTest.h"
+#include "activities/common/SceneKit.h"
+#include "appbase/state/PlayState.h"
 #include "lessons/LessonTablesTest.h"
 #include "lessons/state/LessonRoot.h"
 #include "masterdata/rhyme/RhymeContentTables.h"
@@ -197,6 +199,201 @@ TEST_F(ColoringSceneTest, RhymeColouringPaintsBothPlanesSavesThePictureAndEndsWi
   ASSERT_EQ(saved.size(), 1u);
   EXPECT_EQ(saved[0].extension(), ".jpg");
   EXPECT_EQ(saved[0].filename().string().rfind("Coloring_", 0), 0u) << saved[0];
+}
+
+TEST_F(ColoringSceneTest, ATrashTapSendsTheTrashRecordAndNoStrokeRecord) {
+  LoadRow();
+  Open();
+  PickAndOpen(3);
+  const auto c = Area();
+  Stroke(c + Engine::Vector2{-30, 60}, c + Engine::Vector2{30, 60});
+  ASSERT_GT(M()->percent, 0);
+  ASSERT_TRUE(M()->trashButton->gameObject()->activeSelf());
+  size_t before = events.records.size();
+  ActivityTest::Tap(ActivityTest::At(M()->trashButton->gameObject()), 4);
+  ASSERT_EQ(events.records.size(), before + 1);
+  EXPECT_EQ(events.records.back(),
+            R"({"coloringObject":1,"coloredSpace":0,"colorSelected":"none","coloringDuration":0.0,"trashcanUsed":true})");
+  EXPECT_FALSE(M()->trashButton->gameObject()->activeSelf());
+  // The wipe emptied the plane: the next stroke is reported again, from an empty plane.
+  Stroke(c + Engine::Vector2{-10, 60}, c + Engine::Vector2{10, 60}, 2);
+  ASSERT_EQ(events.records.size(), before + 2);
+  EXPECT_NE(events.records.back().find("\"trashcanUsed\":false"), std::string::npos);
+  EXPECT_LT(M()->percent, 40);
+}
+
+TEST_F(ColoringSceneTest, BackIsReportedAtEveryPressInRhymeAndOnceInShapes) {
+  LoadRow();
+  Open();
+  for (int i = 0; i < 2; ++i) ActivityTest::Tap(ActivityTest::At(M()->backButton->gameObject()));
+  EXPECT_EQ(events.closes, (std::vector<std::string>{"back", "back"}));
+  EXPECT_EQ(calls.size(), 2u);
+
+  SetUp();
+  Prepare();
+  ASSERT_TRUE(ActivityTest::LoadRow<Orvane::MasterTableZentriShapesColoring>(
+      install.Folder().Path() + "/shapes.db", "zentri_shapes_coloring", {kKey},
+      {{"intro_sentence", "Let's colour the shapes!"}, {"intro_sentence_audio", "shapes_intro"},
+       {"outro_sentence", "Well done!"}, {"outro_sentence_audio", "shapes_outro"}},
+      1));
+  Open("p78");
+  for (int i = 0; i < 2; ++i) ActivityTest::Tap(ActivityTest::At(M()->backButton->gameObject()));
+  EXPECT_EQ(events.closes, (std::vector<std::string>{"back"}));
+  EXPECT_EQ(calls.size(), 1u);
+}
+
+TEST_F(ColoringSceneTest, BrokenRhymeRowsAreRefusedWithTheirCheckAndOnlyBackWorks) {
+  struct Case {
+    const char* column;
+    const char* value;
+    const char* check;
+  };
+  for (auto& c : std::vector<Case>{{"object_color", "yellow", "a crayon colour for plane 1"},
+                                   {"object_color", "yellow;blurple", "a crayon colour for plane 1"},
+                                   {"object_color", "eraser;red", "a crayon colour for plane 0"},
+                                   {"object_2_color_audio", "", "a colour sentence for plane 1"},
+                                   {"object_2_color_audio_dc", "The house is red", "a reported colour sentence for plane 1"},
+                                   {"object_1_inst_audio_dc", "", "an instruction for plane 0"},
+                                   {"book_title_audio", "", "a book title"}}) {
+    SetUp();
+    Prepare();
+    Row row = RhymeRow();
+    row[c.column] = c.value;
+    LoadRow(row);
+    ActivityTest::OpenPage("p65");
+    ASSERT_NE(M(), nullptr);
+    ASSERT_TRUE(M()->refused()) << c.column << "=" << c.value;
+    EXPECT_TRUE(ActivityTest::Has(M()->failedChecks(), c.check)) << c.column << "=" << c.value;
+    StepSeconds(4);
+    EXPECT_TRUE(events.audio.empty()) << c.column;
+    EXPECT_FALSE(M()->introEnded());
+    ActivityTest::Tap(ActivityTest::At(M()->backButton->gameObject()));
+    EXPECT_EQ(events.closes, std::vector<std::string>{"back"}) << c.column;
+  }
+}
+
+TEST_F(ColoringSceneTest, TheTutorialHandComesAfterTenSecondsAndEveryTwelveUntilTheFirstTouch) {
+  LoadRow();
+  *PlayState::isTutorial = true;
+  Open();
+  PickAndOpen(3);
+  auto* tutorial = M()->tutorial.Get();
+  std::vector<float> plays;
+  bool was = false;
+  for (float t = 0; t < 36; t += ActivityTest::kFrame) {
+    if (tutorial->isPlay && !was) plays.push_back(t);
+    was = tutorial->isPlay;
+    Engine::Runtime::Step(ActivityTest::kFrame);
+  }
+  ASSERT_EQ(plays.size(), 3u);
+  EXPECT_NEAR(plays[0], 10.1f, 0.35f);
+  EXPECT_NEAR(plays[1] - plays[0], 12, 0.35f);
+  EXPECT_NEAR(plays[2] - plays[1], 12, 0.35f);
+  // After the first touch, never again.
+  ASSERT_TRUE(StepUntil(Painting, 5));
+  const auto c = Area();
+  Stroke(c + Engine::Vector2{-10, 60}, c + Engine::Vector2{10, 60}, 2);
+  EXPECT_FALSE(M()->isTutorial);
+  bool again = false;
+  for (int i = 0; i < 300; ++i) {
+    again = again || (tutorial->isPlay && !was);
+    was = tutorial->isPlay;
+    Engine::Runtime::Step(ActivityTest::kFrame);
+  }
+  EXPECT_FALSE(again);
+}
+
+TEST_F(ColoringSceneTest, ShapesHandTheirPaintedPlanesToThePlaySceneWhichShowsThemAfterTheUnload) {
+  ASSERT_TRUE(ActivityTest::LoadRow<Orvane::MasterTableZentriShapesColoring>(
+      install.Folder().Path() + "/shapes.db", "zentri_shapes_coloring", {kKey},
+      {{"intro_sentence", "Let's colour the shapes!"}, {"intro_sentence_audio", "shapes_intro"},
+       {"outro_sentence", "Well done!"}, {"outro_sentence_audio", "shapes_outro"}},
+      1));
+  Engine::Ref<Engine::Image> shown;
+  Engine::SceneManager::RegisterScene("Exercise_ShapesColoringPlay", [&shown](Engine::Scene) {
+    auto* canvas = Activities::SceneKit::Canvas("Canvas");
+    auto* image = Activities::SceneKit::Image("Item", canvas->transform(), {}, {256, 256});
+    image->material = (*ColoringToss::TossMaterials())[0];
+    shown = image;
+  });
+  auto* kept = Engine::GameObject::Create("KeptFrame");
+  Engine::DontDestroyOnLoad(kept);
+  auto tween = Engine::TweenLocalMoveX(kept->transform(), 100, 60);
+  Open("p78");
+  // The first plane opens on the first crayon by itself.
+  ASSERT_TRUE(StepUntil(Painting, 10));
+  EXPECT_EQ(M()->palette->index, 1);
+  // The circle (radius 57 at (-64, 0) of the area), then the square (54 around (70, 0)).
+  PaintBox(-125, -60, -5, 60);
+  ASSERT_EQ(M()->index, 1);
+  ASSERT_TRUE(StepUntil(Painting, 10));
+  EXPECT_EQ(M()->palette->index, 1);
+  PaintBox(14, -56, 126, 56);
+  ASSERT_EQ(M()->index, 2);
+  const auto strokes = events.records.size();
+  EXPECT_GE(strokes, 2u);
+  EXPECT_NE(events.records[0].find("{\"colorSelected\":\"Red\",\"line\":[{\"x\":"), std::string::npos)
+      << events.records[0];
+  ASSERT_TRUE(StepUntil([] { return ColoringManager::Instance() == nullptr; }, 5));
+  ASSERT_EQ(ColoringToss::TossCount(), 2);
+  EXPECT_TRUE(tween.IsPlaying());
+  StepFrames(2);
+  ASSERT_TRUE(shown);
+  // The colouring scene is gone; the handed material still shows the red paint in its mask.
+  Engine::Compositor screen(Engine::Screen::width(), Engine::Screen::height());
+  screen.RenderScreen();
+  auto inside = screen.GetPixel(500 + static_cast<int>((0.3f - 0.5f) * 256), 250);
+  EXPECT_GT(inside.r, 200);
+  EXPECT_LT(inside.g, 100);
+  auto outside = screen.GetPixel(500 + static_cast<int>((0.95f - 0.5f) * 256), 250);
+  EXPECT_FALSE(outside.r > 200 && outside.g < 100);
+  ColoringToss::ResetData();
+}
+
+}  // namespace
+}  // namespace Colouring
+
+namespace Colouring {
+namespace {
+
+TEST(ColoringRulesTest, APlaneIsDoneAtItsThresholdOrWhenItCannotGetThere) {
+  struct Case {
+    const char* what;
+    int percent, tolerance, full;
+    bool fullyPainted, done;
+  };
+  for (auto c : {Case{"75 + 5", 75, 5, 99, false, true}, Case{"74 + 5", 74, 5, 99, false, false},
+                 Case{"70 + 10", 70, 10, 99, false, true}, Case{"79, no tolerance", 79, 0, 99, false, false},
+                 Case{"80, no tolerance", 80, 0, 99, false, true},
+                 Case{"a small plane, all painted", 67, 5, 67, true, true},
+                 Case{"a small plane, not all painted", 50, 5, 67, false, false},
+                 Case{"an empty plane", 0, 0, 0, true, true},
+                 Case{"a reachable plane, all painted", 70, 5, 99, true, false}})
+    EXPECT_EQ(IsPlaneDone(c.percent, c.tolerance, 80, c.full, c.fullyPainted), c.done) << c.what;
+}
+
+TEST(ColoringRulesTest, MeshesTakeThePlaneOfTheLongestKeyInTheirName) {
+  struct Case {
+    const char* name;
+    int planes, plane;
+  };
+  for (auto c : {Case{"Body_M1", 3, 1}, Case{"body_m0", 3, 0}, Case{"Stand", 3, -1}, Case{"Roof_M2", 2, -1},
+                 Case{"Part_M10", 11, 10}, Case{"Part_M1", 11, 1}, Case{"m2_m1", 3, 1}})
+    EXPECT_EQ(MeshPlaneOf(c.name, c.planes), c.plane) << c.name;
+}
+
+TEST(ColoringRulesTest, TheTossIsValidOnlyWithEquallyLongLists) {
+  auto material = [] { return Engine::Material::Create("Coloring/Body"); };
+  ColoringToss::Hand({material(), material(), material()}, {nullptr, nullptr});
+  EXPECT_EQ(ColoringToss::TossCount(), 0);
+  ColoringToss::Hand({}, {});
+  EXPECT_EQ(ColoringToss::TossCount(), 0);
+  ColoringToss::Hand({material(), material()}, {nullptr, nullptr});
+  EXPECT_EQ(ColoringToss::TossCount(), 2);
+  std::weak_ptr<Engine::Material> kept = (*ColoringToss::TossMaterials())[0];
+  ColoringToss::ResetData();
+  EXPECT_EQ(ColoringToss::TossCount(), 0);
+  EXPECT_TRUE(kept.expired());
 }
 
 }  // namespace
