@@ -97,16 +97,19 @@ std::string CaptureNaming::CleanFileName(const std::string& name) {
   return out;
 }
 
-std::string CaptureNaming::ZentriFileName(const std::string& appId, const std::string& imageName, int exerciseId,
-                                          const std::string& profileId, const std::string& localTime) {
-  return CleanFileName(Engine::Format("{0}_{1}_{2}_{3}_{4}.jpg", appId, imageName, exerciseId, profileId, localTime));
+std::string CaptureNaming::ZentriFileName(const std::string& appId, const std::string& imageName,
+                                          int exerciseId, const std::string& profileId,
+                                          const std::string& localTime) {
+  return CleanFileName(
+      Engine::Format("{0}_{1}_{2}_{3}_{4}.jpg", appId, imageName, exerciseId, profileId, localTime));
 }
 
 std::string CaptureNaming::RhymeFileName(const std::string& imageName, const std::string& localTime) {
   return CleanFileName(Engine::Format("{0}_{1}.jpg", imageName, localTime));
 }
 
-std::string CaptureNaming::Album(CaptureFamily family, const std::string& folder, const std::string& accountId) {
+std::string CaptureNaming::Album(CaptureFamily family, const std::string& folder,
+                                 const std::string& accountId) {
   if (family == CaptureFamily::Rhyme) return CleanFileName(folder);
   return CleanFileName(folder) + "/" + CleanFileName(accountId);
 }
@@ -163,13 +166,15 @@ Engine::Routine Screenshot::Capture(std::string imageName, bool save, bool uploa
   if (action) action(texture);
 }
 
-void Screenshot::Save(const Engine::Texture2D& texture, const std::string& appId, const std::string& imageName) {
+void Screenshot::Save(const Engine::Texture2D& texture, const std::string& appId,
+                      const std::string& imageName) {
   const bool zentri = family == CaptureFamily::Zentri;
   auto now = Engine::DateTime::Now();
-  const auto album = CaptureNaming::Album(family, VeskGalleryManager::FolderName, CommonDataCollectionManager::AccID());
+  const auto album =
+      CaptureNaming::Album(family, VeskGalleryManager::FolderName, CommonDataCollectionManager::AccID());
   const auto fileName =
-      zentri ? CaptureNaming::ZentriFileName(appId, imageName, PlayState::exerciseInfo->exerciseID, CurrentProfileId(),
-                                             now.ToString("yyyyMMdd-HHmmssfff"))
+      zentri ? CaptureNaming::ZentriFileName(appId, imageName, PlayState::exerciseInfo->exerciseID,
+                                             CurrentProfileId(), now.ToString("yyyyMMdd-HHmmssfff"))
              : CaptureNaming::RhymeFileName(imageName, now.ToString("yyyyMMdd-HHmmss"));
   try {
     lastSavedPath_ = Engine::PhotoGallery::SaveImage(texture.EncodeToJPG(75), album, fileName).string();
@@ -184,8 +189,10 @@ std::shared_ptr<Engine::Texture2D> Screenshot::ScaleTexture(const Engine::Textur
   auto result = Engine::Texture2D::Create(targetWidth, targetHeight, source.format(), false);
   std::vector<Engine::Color> pixels(static_cast<size_t>(targetWidth) * static_cast<size_t>(targetHeight));
   for (size_t i = 0; i < pixels.size(); ++i) {
-    const float u = static_cast<float>(i % static_cast<size_t>(targetWidth)) / static_cast<float>(targetWidth);
-    const float v = static_cast<float>(i / static_cast<size_t>(targetWidth)) / static_cast<float>(targetHeight);
+    const float u =
+        static_cast<float>(i % static_cast<size_t>(targetWidth)) / static_cast<float>(targetWidth);
+    const float v =
+        static_cast<float>(i / static_cast<size_t>(targetWidth)) / static_cast<float>(targetHeight);
     pixels[i] = source.GetPixelBilinear(u, v);
   }
   result->SetPixels(pixels);
@@ -193,7 +200,8 @@ std::shared_ptr<Engine::Texture2D> Screenshot::ScaleTexture(const Engine::Textur
   return result;
 }
 
-void Screenshot::UploadTexture(const std::string& appId, const std::string& imageName, std::vector<uint8_t> data) {
+void Screenshot::UploadTexture(const std::string& appId, const std::string& imageName,
+                               std::vector<uint8_t> data) {
   const auto settings = CaptureUploadSettings::Current();
   const std::string profileId = CurrentProfileId();
   const int item = CaptureNaming::UploadItemId(appId, PlayState::exerciseInfo->exerciseID, imageName);
@@ -240,13 +248,15 @@ void Screenshot::ShotDebug(const std::string& fileName) { TakeScreenshot(fileNam
 
 // ---- capture ----
 
-bool ColoringScreenCapture::IsAvailableSpace(float freeMegabytes, bool embedded, int embeddedNeed, int onlineNeed) {
+bool ColoringScreenCapture::IsAvailableSpace(float freeMegabytes, bool embedded, int embeddedNeed,
+                                             int onlineNeed) {
   return !(freeMegabytes < static_cast<float>(embedded ? embeddedNeed : onlineNeed));
 }
 
 bool ColoringScreenCapture::IsAvailableSpace() const {
   const float space = availableSpace ? availableSpace() : CommonDeviceState::GetAvailableSpace();
-  return IsAvailableSpace(space, WebServiceSettings::Current().isEmbedded, AvailableSpaceEmbedded, AvailableSpaceOnline);
+  return IsAvailableSpace(space, WebServiceSettings::Current().isEmbedded, AvailableSpaceEmbedded,
+                          AvailableSpaceOnline);
 }
 
 void ColoringScreenCapture::Apply(Action action, bool save, bool upload, bool captureAni) {
@@ -268,9 +278,10 @@ void ColoringScreenCapture::RunNext() {
   if (!IsAvailableSpace()) {
     Engine::Ref<ColoringScreenCapture> self = this;
     auto action = request.action;
-    MessageBoxPopup::ShowMessageBox(LocalizedTextManager::GetText("POPUP_INSUFFICIENT_STORAGE"), [self, action] {
-      if (self) self->StartRoutine(self->AfterStoragePopup(action));
-    });
+    MessageBoxPopup::ShowMessageBox(LocalizedTextManager::GetText("POPUP_INSUFFICIENT_STORAGE"),
+                                    [self, action] {
+                                      if (self) self->StartRoutine(self->AfterStoragePopup(action));
+                                    });
     return;
   }
   StartRoutine(Run(std::move(request)));
@@ -300,11 +311,14 @@ Engine::Routine ColoringScreenCapture::Run(Request request) {
   if (screenshot) {
     screenshot->family = family;
     Engine::Ref<ColoringScreenCapture> self = this;
-    screenshot->TakeScreenshot(ImageName, request.save, request.upload, [self](std::shared_ptr<Engine::Texture2D> t) {
-      if (self && t && self->image) self->image->SetSprite(Engine::Sprite::FromTexture(t));
-    });
+    screenshot->TakeScreenshot(ImageName, request.save, request.upload,
+                               [self](std::shared_ptr<Engine::Texture2D> t) {
+                                 if (self && t && self->image)
+                                   self->image->SetSprite(Engine::Sprite::FromTexture(t));
+                               });
   }
-  const float ratio = static_cast<float>(Engine::Screen::width()) / static_cast<float>(std::max(1, Engine::Screen::height()));
+  const float ratio =
+      static_cast<float>(Engine::Screen::width()) / static_cast<float>(std::max(1, Engine::Screen::height()));
   Debug::LogFormat("ratio : {0}", ratio);
   const auto size = DisplaySizeFor(ratio, ImageWidth, FrameWidth, FrameHeightAdd);
   if (image) image->rectTransform()->SetSizeDelta(size.image);

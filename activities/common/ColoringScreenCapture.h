@@ -15,12 +15,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/anim/Animator.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/runtime/PerWorld.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
-#include "platform/anim/Animator.h"
 
 namespace Zentri {
 
@@ -60,11 +60,13 @@ class Screenshot : public Engine::MonoBehaviour {
   CaptureFamily family = CaptureFamily::Zentri;
   using TextureAction = std::function<void(std::shared_ptr<Engine::Texture2D>)>;
 
-  void TakeScreenshot(std::string imageName, bool save = true, bool upload = false, TextureAction action = {});
+  void TakeScreenshot(std::string imageName, bool save = true, bool upload = false,
+                      TextureAction action = {});
   static std::shared_ptr<Engine::Texture2D> ScaleTexture(const Engine::Texture2D& source, int targetWidth,
                                                          int targetHeight);
   // In the background; errors are logged, nothing is reported back.
-  static void UploadTexture(const std::string& appId, const std::string& imageName, std::vector<uint8_t> data);
+  static void UploadTexture(const std::string& appId, const std::string& imageName,
+                            std::vector<uint8_t> data);
   static std::shared_ptr<Engine::Texture2D> LoadPNG(const std::string& filePath);
   static void DeletePNG(const std::string& filePath);
   // Rhyme: captures and saves under that name, without display.

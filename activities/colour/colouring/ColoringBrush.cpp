@@ -96,7 +96,8 @@ void ColoringBrush::UpdateLineCoordinate() {
 void ColoringBrush::AddLineCoordinates() {
   if (brushes.empty() || !brushes[0]) return;
   auto p = brushes[0]->position();
-  lineCoordinates.push_back({static_cast<float>(Engine::RoundToInt(p.x)), static_cast<float>(Engine::RoundToInt(p.y))});
+  lineCoordinates.push_back(
+      {static_cast<float>(Engine::RoundToInt(p.x)), static_cast<float>(Engine::RoundToInt(p.y))});
 }
 
 void ColoringBrush::Draw() {

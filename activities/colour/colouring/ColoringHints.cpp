@@ -92,7 +92,8 @@ void ColoringAffordance::Display(bool isShow) {
   }
   const int current = FindCurrent();
   for (int p = 0; p < static_cast<int>(images.size()); ++p)
-    if (p != current && images[static_cast<size_t>(p)]) images[static_cast<size_t>(p)]->gameObject()->SetActive(isShow);
+    if (p != current && images[static_cast<size_t>(p)])
+      images[static_cast<size_t>(p)]->gameObject()->SetActive(isShow);
 }
 
 void ColoringAffordance::DisplayHide() {
@@ -153,7 +154,8 @@ void ColoringAssistance::Init() {
                       : Engine::Format(OutlinePath, m->zentriType, m->exerciseID, i);
     auto sprite = Engine::Resources::Load<Engine::Sprite>(path);
     if (!sprite)
-      if (auto texture = Engine::Resources::Load<Engine::Texture2D>(path)) sprite = Engine::Sprite::FromTexture(texture);
+      if (auto texture = Engine::Resources::Load<Engine::Texture2D>(path))
+        sprite = Engine::Sprite::FromTexture(texture);
     if (sprite && imageOutlines[i])
       imageOutlines[i]->SetSprite(sprite);
     else if (!sprite)
@@ -188,7 +190,8 @@ void ColoringAssistance::MoveFocus() {
   if (i < 0 || i >= static_cast<int>(assistances.size()) || !assistances[static_cast<size_t>(i)]) return;
   isFadeOut = true;
   auto* part = assistances[static_cast<size_t>(i)]->transform();
-  const float scale = i < static_cast<int>(m->indexScales.size()) ? m->indexScales[static_cast<size_t>(i)] : 1.0f;
+  const float scale =
+      i < static_cast<int>(m->indexScales.size()) ? m->indexScales[static_cast<size_t>(i)] : 1.0f;
   Engine::TweenLocalMove(part, {0, 0, 0}, m->AssistanceMoveDuration).SetEase(m->AssistanceEase);
   Engine::Ref<ColoringAssistance> self = this;
   Engine::TweenScale(part, scale, m->AssistanceMoveDuration).SetEase(m->AssistanceEase).OnComplete([self] {
@@ -208,7 +211,8 @@ void ColoringAssistance::MoveReset() {
   if (i < 0 || i >= static_cast<int>(assistances.size()) || !assistances[static_cast<size_t>(i)]) return;
   isFadeIn = true;
   auto* part = assistances[static_cast<size_t>(i)]->transform();
-  Engine::TweenLocalMove(part, poses[static_cast<size_t>(i)], m->AssistanceMoveDuration).SetEase(m->AssistanceEase);
+  Engine::TweenLocalMove(part, poses[static_cast<size_t>(i)], m->AssistanceMoveDuration)
+      .SetEase(m->AssistanceEase);
   Engine::Ref<ColoringAssistance> self = this;
   Engine::TweenScale(part, 1.0f, m->AssistanceMoveDuration).SetEase(m->AssistanceEase).OnComplete([self] {
     if (!self) return;
@@ -244,7 +248,8 @@ void ColoringAssistance::DisplayAlpha() {
     else if (isFadeIn)
       c.a = std::max(c.a, alpha);
     outline->SetColor(c);
-    if (a < static_cast<int>(images.size()) && images[static_cast<size_t>(a)] && images[static_cast<size_t>(a)]->material)
+    if (a < static_cast<int>(images.size()) && images[static_cast<size_t>(a)] &&
+        images[static_cast<size_t>(a)]->material)
       images[static_cast<size_t>(a)]->material->SetFloat("_Alpha", c.a);
   }
   for (auto& b : imageBGs) {
@@ -261,7 +266,8 @@ int MeshPlaneOf(const std::string& meshName, int planeCount, const std::string& 
   const auto name = Lower(meshName);
   std::vector<std::pair<std::string, int>> keys;
   for (int j = 0; j < planeCount; ++j) keys.emplace_back(Lower(Engine::Format(keyFormat, j)), j);
-  std::stable_sort(keys.begin(), keys.end(), [](auto& a, auto& b) { return a.first.size() > b.first.size(); });
+  std::stable_sort(keys.begin(), keys.end(),
+                   [](auto& a, auto& b) { return a.first.size() > b.first.size(); });
   for (auto& [key, j] : keys)
     if (name.find(key) != std::string::npos) return j;
   return -1;
@@ -288,7 +294,8 @@ void ColoringDirection3D::Init() {
     t->SetLocalEulerAngles(rot);
     t->SetLocalScale(scale);
   }
-  if (auto sprite = Engine::Resources::Load<Engine::Sprite>(path(BGPath)); sprite && bg) bg->SetSprite(sprite);
+  if (auto sprite = Engine::Resources::Load<Engine::Sprite>(path(BGPath)); sprite && bg)
+    bg->SetSprite(sprite);
   if (root) root->SetActive(false);
 }
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "activities/colour/coloring_toss/ColoringToss.h"
 #include "activities/colour/colouring/ColoringBrush.h"
 #include "activities/colour/colouring/ColoringHints.h"
 #include "activities/colour/colouring/ColoringPalette.h"
 #include "activities/colour/colouring/ColoringPlane.h"
-#include "activities/colour/coloring_toss/ColoringToss.h"
 #include "appbase/state/PlayState.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/EngineExtension.h"
@@ -93,8 +93,7 @@ const ColoringKind& ColoringKind::Shapes() {
   return kind;
 }
 
-ColoringManager::ColoringManager(const ColoringKind& kind)
-    : ActivityManager(Sound, "Coloring"), kind_(kind) {
+ColoringManager::ColoringManager(const ColoringKind& kind) : ActivityManager(Sound, "Coloring"), kind_(kind) {
   AffordanceDuration = kind.affordanceDuration;
   AssistancePath = kind.assistancePath;
   bgm = kind.bgm;
@@ -131,8 +130,9 @@ void ColoringManager::Awake() {
   }
   if (family() == ColoringFamily::Rhyme) {
     if (!info->soundBG.empty()) bgm = info->soundBG;
-    CurrentColorType = Engine::EnumParse<ColoringColorType>(info->objectColor.empty() ? "" : info->objectColor[0])
-                           .value_or(ColoringColorType::eraser);
+    CurrentColorType =
+        Engine::EnumParse<ColoringColorType>(info->objectColor.empty() ? "" : info->objectColor[0])
+            .value_or(ColoringColorType::eraser);
   }
   InitSubClass();
   indexScales = assistance->Scales();
@@ -146,7 +146,8 @@ void ColoringManager::Awake() {
                                                 : std::nullopt;
       need(color && *color != ColoringColorType::none && *color != ColoringColorType::eraser,
            Engine::Format("a crayon colour for plane {0}", i));
-      need(n < info->colorAudio.size() && !info->colorAudio[n].empty(), Engine::Format("a colour sentence for plane {0}", i));
+      need(n < info->colorAudio.size() && !info->colorAudio[n].empty(),
+           Engine::Format("a colour sentence for plane {0}", i));
       need(n < info->colorAudioDc.size() && info->colorAudioDc[n].size() > n,
            Engine::Format("a reported colour sentence for plane {0}", i));
       need(n < info->instAudio.size() && !info->instAudio[n].empty() && !info->instAudioDc[n].empty(),
@@ -154,7 +155,8 @@ void ColoringManager::Awake() {
     }
     need(!info->bookTitleAudio.empty() && !info->bookTitleAudioDc.empty(), "a book title");
   }
-  need.FrameColumns(info->introSentence, info->introSentenceAudio, info->outroSentence, info->outroSentenceAudio);
+  need.FrameColumns(info->introSentence, info->introSentenceAudio, info->outroSentence,
+                    info->outroSentenceAudio);
   Accept(need);
 }
 
@@ -314,7 +316,8 @@ void ColoringManager::MouseButtonUp() {
   if (share) {
     percent = *share;
     if (percent > 0 && palette) palette->DisplayTrash(true);
-    if (IsPlaneDone(percent, ToleranceOf(index), clearPercent, plane->FullPercent(), plane->lastFullyPainted())) {
+    if (IsPlaneDone(percent, ToleranceOf(index), clearPercent, plane->FullPercent(),
+                    plane->lastFullyPainted())) {
       finishing_ = true;
       StartRoutine(DelayPaintEnd());
     }
@@ -333,10 +336,11 @@ Engine::Routine ColoringManager::DelayPaintEnd() {
   if (index < Count()) {
     if (family() == ColoringFamily::Rhyme) {
       IsSelectColor = false;
-      CurrentColorType = info && static_cast<size_t>(index) < info->objectColor.size()
-                             ? Engine::EnumParse<ColoringColorType>(info->objectColor[static_cast<size_t>(index)])
-                                   .value_or(ColoringColorType::eraser)
-                             : ColoringColorType::eraser;
+      CurrentColorType =
+          info && static_cast<size_t>(index) < info->objectColor.size()
+              ? Engine::EnumParse<ColoringColorType>(info->objectColor[static_cast<size_t>(index)])
+                    .value_or(ColoringColorType::eraser)
+              : ColoringColorType::eraser;
       AffordanceReset();
       PaletteReset();
     }
@@ -362,7 +366,8 @@ Engine::Routine ColoringManager::Finish() {
     direction3D->ShowFade();
     direction3D->Show(PaintMaterials());
   }
-  if (family() == ColoringFamily::Rhyme && info && !info->bookTitleAudio.empty() && !info->bookTitleAudioDc.empty())
+  if (family() == ColoringFamily::Rhyme && info && !info->bookTitleAudio.empty() &&
+      !info->bookTitleAudioDc.empty())
     Say(info->bookTitleAudioDc[0], info->bookTitleAudio[0]);
   co_await Engine::WaitForSeconds(directionHoldDuration);
   Engine::Ref<ColoringManager> self = this;
@@ -392,7 +397,8 @@ Engine::Routine ColoringManager::HandOver() {
 std::vector<std::shared_ptr<Engine::Material>> ColoringManager::PaintMaterials() const {
   std::vector<std::shared_ptr<Engine::Material>> materials;
   for (int i = 0; i < Count() && i < static_cast<int>(planes.size()); ++i)
-    materials.push_back(planes[static_cast<size_t>(i)] ? planes[static_cast<size_t>(i)]->material() : nullptr);
+    materials.push_back(planes[static_cast<size_t>(i)] ? planes[static_cast<size_t>(i)]->material()
+                                                       : nullptr);
   return materials;
 }
 
@@ -490,9 +496,10 @@ void ColoringManager::OnClickTrashButton() {
 void ColoringManager::Clear() { StartRoutine(Wipe()); }
 
 Engine::Routine ColoringManager::Wipe() {
-  auto wipe = family() == ColoringFamily::Rhyme && CurrentColorType == ColoringColorType::white && clearBrushWhiteBase
-                  ? clearBrushWhiteBase
-                  : clearBrush;
+  auto wipe =
+      family() == ColoringFamily::Rhyme && CurrentColorType == ColoringColorType::white && clearBrushWhiteBase
+          ? clearBrushWhiteBase
+          : clearBrush;
   if (wipe) wipe->SetActive(true);
   // Cameras render before the frame ends: shown until the end of the next frame, the wipe is
   // drawn whether this started in an update or at a frame end.
@@ -518,7 +525,8 @@ void ColoringManager::OnClickRhymeBack() {
   IsSkipButtonUp = true;
   SoundManager::AllStop();
   LessonRoot::BeforeSceneChange();
-  if (useDataCollection) CommonDataCollectionManager::UnitClose(CommonDataCollectionManager::ButtonType::back);
+  if (useDataCollection)
+    CommonDataCollectionManager::UnitClose(CommonDataCollectionManager::ButtonType::back);
 }
 
 void ColoringManager::OnLeaving() { SoundManager::AllStop(); }

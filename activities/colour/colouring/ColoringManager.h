@@ -102,7 +102,7 @@ struct ColoringRow {
   std::string soundBG;
   std::vector<std::string> objectColor;
   std::vector<std::vector<std::string>> colorAudio, colorAudioDc;  // per object
-  std::vector<std::string> instAudio, instAudioDc;                   // per object
+  std::vector<std::string> instAudio, instAudioDc;                 // per object
   std::vector<std::string> bookTitleAudio, bookTitleAudioDc;
 };
 
@@ -110,7 +110,8 @@ struct ColoringRow {
 // once every paintable sample is painted.
 bool IsPlaneDone(int percent, int tolerance, int clearPercent, int fullPercent, bool fullyPainted);
 
-class ColoringManager : public Activities::ActivityManager<ColoringManager, Activities::InstanceRule::NewestWins> {
+class ColoringManager
+    : public Activities::ActivityManager<ColoringManager, Activities::InstanceRule::NewestWins> {
  public:
   static constexpr const char* Sound = "Sounds_coloring";
 

@@ -12,7 +12,8 @@ std::string ColoringPalette::ColorSelected() const {
   if (index < 0 || index >= Count()) return {};
   auto* m = ColoringManager::Instance();
   const int type = palettes[static_cast<size_t>(index)].type;
-  if (m && m->family() == ColoringFamily::Rhyme) return Engine::EnumName(static_cast<ColoringColorType>(type));
+  if (m && m->family() == ColoringFamily::Rhyme)
+    return Engine::EnumName(static_cast<ColoringColorType>(type));
   return Engine::EnumName(static_cast<ColoringPaletteColor>(type));
 }
 
@@ -47,7 +48,8 @@ void ColoringPalette::OnClickRhyme(int clicked) {
   Raise(clicked);
   if (clicked != 0) {
     for (int i = 1; i < Count(); ++i)
-      if (i != static_cast<int>(m->CurrentColorType)) Slide(palettes[static_cast<size_t>(i)].obj.Get(), HidePos);
+      if (i != static_cast<int>(m->CurrentColorType))
+        Slide(palettes[static_cast<size_t>(i)].obj.Get(), HidePos);
   }
   if (!entry.voice.empty()) m->Say(Engine::EnumName(static_cast<ColoringColorType>(entry.type)), entry.voice);
 }

@@ -94,7 +94,8 @@ std::shared_ptr<Engine::Texture2D> PlaneMask(const PlaneShape& shape, int size) 
   std::vector<Engine::Color> pixels(static_cast<size_t>(size) * static_cast<size_t>(size));
   for (int y = 0; y < size; ++y)
     for (int x = 0; x < size; ++x) {
-      const bool inside = EdgeDistance(shape, static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f, size) < 0;
+      const bool inside =
+          EdgeDistance(shape, static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f, size) < 0;
       pixels[static_cast<size_t>(y * size + x)] = {1, 1, 1, inside ? 0.0f : 1.0f};
     }
   return Made(size, pixels);
@@ -126,14 +127,14 @@ void RegisterPicture(const ColoringPicture& picture) {
                                 Engine::Sprite::FromTexture(PlaneLineArt(picture.planes[i])));
   }
   Engine::Resources::Register(f + "/Assistance", std::make_shared<Engine::TemplateAsset>(
-                                                      f + "/Assistance", [picture](Engine::Transform* parent) {
-                                                        return BuildAssistance(picture, parent);
-                                                      }));
+                                                     f + "/Assistance", [picture](Engine::Transform* parent) {
+                                                       return BuildAssistance(picture, parent);
+                                                     }));
   const size_t planes = picture.planes.size();
   Engine::Resources::Register(f + "/Direction", std::make_shared<Engine::TemplateAsset>(
-                                                     f + "/Direction", [planes](Engine::Transform*) {
-                                                       return BuildShowcase(planes);
-                                                     }));
+                                                    f + "/Direction", [planes](Engine::Transform*) {
+                                                      return BuildShowcase(planes);
+                                                    }));
   auto bg = Engine::Texture2D::Create(64, 64, Engine::TextureFormat::RGBA32, false);
   std::vector<Engine::Color> sky(64 * 64, Engine::Color{0.75f, 0.88f, 1, 1});
   bg->SetPixels(sky);
@@ -153,7 +154,8 @@ void RegisterSamplePictures() {
                    {1.2f, 1.2f},
                    {}});
   RegisterPicture({"Numbers_Coloring10001",
-                   {{K::Rect, 0.3f, 0.5f, 0.2f, 0.6f}, {K::Triangle, 0.7f, 0.5f, 0.4f, 0.5f},
+                   {{K::Rect, 0.3f, 0.5f, 0.2f, 0.6f},
+                    {K::Triangle, 0.7f, 0.5f, 0.4f, 0.5f},
                     {K::Circle, 0.5f, 0.15f, 0.2f, 0.2f}},
                    {1.2f, 1.2f, 1.2f},
                    {}});

@@ -2,9 +2,9 @@
 
 #include "activities/colour/colouring/ColoringManager.h"
 #include "engine/debug/Debug.h"
-#include "platform/runtime/Log.h"
 #include "platform/assets/Resources.h"
 #include "platform/runtime/Format.h"
+#include "platform/runtime/Log.h"
 
 namespace Colouring {
 
@@ -54,8 +54,7 @@ void ColoringPlane::Init(std::function<void()> callback) {
   if (!outline) Debug::LogErrorFormat("not load Resources : {0}", path(OutlinePath));
   if (rawImageOutline && outline) rawImageOutline->SetSprite(outline);
   const int size = m->RenderSize;
-  if (!renderTexture || renderTexture->width() != size)
-  {
+  if (!renderTexture || renderTexture->width() != size) {
     renderTexture = std::make_shared<Engine::RenderTexture>(size, size);
     renderTexture->Clear(Engine::Color::white());
   }
@@ -71,11 +70,11 @@ Engine::Routine ColoringPlane::DelayInit() {
   co_await Engine::WaitForEndOfFrame();
   if (auto* m = ColoringManager::Instance()) m->Clear();
   for (int i = 0; i < ClearDelayFrame; ++i) co_await Engine::WaitForEndOfFrame();
-  if (auto* m = ColoringManager::Instance();
-      m && FullPercent() + m->ToleranceOf(m->index) < m->clearPercent)
-    Engine::Log::Warning(Engine::Format("plane {0}: the low mask cannot reach {1} fully painted ({2}); the plane "
-                                     "counts finished once every paintable sample is painted",
-                                     m->index, m->clearPercent, FullPercent()));
+  if (auto* m = ColoringManager::Instance(); m && FullPercent() + m->ToleranceOf(m->index) < m->clearPercent)
+    Engine::Log::Warning(
+        Engine::Format("plane {0}: the low mask cannot reach {1} fully painted ({2}); the plane "
+                       "counts finished once every paintable sample is painted",
+                       m->index, m->clearPercent, FullPercent()));
   if (action) action();
 }
 
@@ -86,8 +85,8 @@ void ColoringPlane::ApplyTexture(const std::string& propertyName) {
   *Engine::RenderTexture::active = renderTexture;
   const int size = renderTexture->width();
   bodyTexture = Engine::Texture2D::Create(size, size, Engine::TextureFormat::RGBA32, false);
-  bodyTexture->ReadPixels({0, 0, static_cast<float>(renderTexture->width()), static_cast<float>(renderTexture->height())},
-                          0, 0);
+  bodyTexture->ReadPixels(
+      {0, 0, static_cast<float>(renderTexture->width()), static_cast<float>(renderTexture->height())}, 0, 0);
   bodyTexture->Apply();
   if (auto mat = material()) mat->SetTexture(propertyName, bodyTexture);
   *Engine::RenderTexture::active = nullptr;
@@ -104,7 +103,8 @@ std::optional<int> ColoringPlane::CalculatePercent() {
   bodyTextureLow->Resize(lowSize, lowSize);
   bodyTextureLow->SetPixels(low);
   bodyTextureLow->Apply();
-  const bool whiteTarget = m->family() == ColoringFamily::Rhyme && m->CurrentColorType == ColoringColorType::white;
+  const bool whiteTarget =
+      m->family() == ColoringFamily::Rhyme && m->CurrentColorType == ColoringColorType::white;
   auto share = CalculateShare(low, maskLowColors, whiteTarget);
   if (!share) return std::nullopt;
   lastFullyPainted_ = share->count == share->area - 1;

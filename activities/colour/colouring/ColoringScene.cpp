@@ -31,10 +31,10 @@ constexpr int kBrushLayer = 21;
 constexpr int kPlaneCount = 3;
 
 // Crayon colours by colour value (entry 0 the eraser paints the paint target's white).
-const Engine::Color kCrayons[] = {
-    {1, 1, 1, 1},          {0.9f, 0.2f, 0.2f, 1},  {0.2f, 0.4f, 0.9f, 1}, {1, 0.85f, 0.1f, 1},
-    {0.6f, 0.3f, 0.8f, 1}, {1, 0.55f, 0.1f, 1},    {0.2f, 0.7f, 0.3f, 1}, {1, 0.55f, 0.75f, 1},
-    {0.55f, 0.35f, 0.2f, 1}, {0.1f, 0.1f, 0.1f, 1}, {0.55f, 0.55f, 0.55f, 1}, {1, 1, 1, 1}};
+const Engine::Color kCrayons[] = {{1, 1, 1, 1},          {0.9f, 0.2f, 0.2f, 1},    {0.2f, 0.4f, 0.9f, 1},
+                                  {1, 0.85f, 0.1f, 1},   {0.6f, 0.3f, 0.8f, 1},    {1, 0.55f, 0.1f, 1},
+                                  {0.2f, 0.7f, 0.3f, 1}, {1, 0.55f, 0.75f, 1},     {0.55f, 0.35f, 0.2f, 1},
+                                  {0.1f, 0.1f, 0.1f, 1}, {0.55f, 0.55f, 0.55f, 1}, {1, 1, 1, 1}};
 
 GameObject* WorldObject(std::string name, Engine::Transform* parent, Vector3 local) {
   auto* object = GameObject::Create(std::move(name), parent);
@@ -42,8 +42,8 @@ GameObject* WorldObject(std::string name, Engine::Transform* parent, Vector3 loc
   return object;
 }
 
-Engine::SpriteRenderer* Stamp(GameObject* object, std::shared_ptr<Engine::Sprite> sprite, Engine::Vector2 size,
-                              int order, Engine::Color color = Engine::Color::white()) {
+Engine::SpriteRenderer* Stamp(GameObject* object, std::shared_ptr<Engine::Sprite> sprite,
+                              Engine::Vector2 size, int order, Engine::Color color = Engine::Color::white()) {
   object->SetLayer(kBrushLayer);
   auto* renderer = object->AddComponent<Engine::SpriteRenderer>();
   renderer->sprite = std::move(sprite);
@@ -60,7 +60,8 @@ std::shared_ptr<Engine::Sprite> Dot() {
   for (int y = 0; y < n; ++y)
     for (int x = 0; x < n; ++x) {
       const float dx = static_cast<float>(x) + 0.5f - n / 2.0f, dy = static_cast<float>(y) + 0.5f - n / 2.0f;
-      pixels[static_cast<size_t>(y * n + x)] = {1, 1, 1, dx * dx + dy * dy < (n / 2.0f) * (n / 2.0f) ? 1.0f : 0.0f};
+      pixels[static_cast<size_t>(y * n + x)] = {1, 1, 1,
+                                                dx * dx + dy * dy < (n / 2.0f) * (n / 2.0f) ? 1.0f : 0.0f};
     }
   auto texture = Engine::Texture2D::Create(n, n, Engine::TextureFormat::RGBA32, false);
   texture->SetPixels(pixels);
@@ -68,7 +69,9 @@ std::shared_ptr<Engine::Sprite> Dot() {
   return Engine::Sprite::FromTexture(texture);
 }
 
-std::shared_ptr<Engine::Sprite> WhiteSprite() { return Engine::Sprite::FromTexture(Engine::Texture2D::whiteTexture()); }
+std::shared_ptr<Engine::Sprite> WhiteSprite() {
+  return Engine::Sprite::FromTexture(Engine::Texture2D::whiteTexture());
+}
 
 // The hand: "Play" starts the state "ColoringTutorial", which plays 2 s and rests again.
 Engine::Animator* HandAnimator(GameObject* object) {
@@ -166,7 +169,9 @@ void BuildPainting(ColoringManager* m, Engine::Transform* canvas) {
     plane->rawImage = live;
     plane->rawImageOutline = outline;
     plane->brushMask = mask;
-    auto* body = Kit::Rect("Body", planeObject->transform(), {}, {320, 320})->gameObject()->AddComponent<Engine::RawImage>();
+    auto* body = Kit::Rect("Body", planeObject->transform(), {}, {320, 320})
+                     ->gameObject()
+                     ->AddComponent<Engine::RawImage>();
     body->raycastTarget = false;
     body->SetEnabled(false);
     plane->body = body;
@@ -178,7 +183,8 @@ void BuildHints(ColoringManager* m, Engine::Transform* canvas) {
   auto* hints = Kit::Rect("CrayonHints", canvas, {}, {1000, 500});
   auto* affordance = hints->gameObject()->AddComponent<ColoringAffordance>();
   for (int i = 1; i < 12; ++i) {
-    auto* image = Kit::Image(Engine::Format("Hint{0}", i), hints, {330, 205.0f - 37.0f * static_cast<float>(i)}, {20, 20});
+    auto* image = Kit::Image(Engine::Format("Hint{0}", i), hints,
+                             {330, 205.0f - 37.0f * static_cast<float>(i)}, {20, 20});
     image->SetColor(Theme::kAccent);
     image->raycastTarget = false;
     image->gameObject()->SetActive(false);
@@ -254,7 +260,9 @@ void Build(const ColoringKind& kind) {
   BuildHints(m, canvas);
   m->colorText = Kit::Text("ColorWord", canvas, {60, 205}, {300, 60});
   m->burst = Kit::Effect("Burst", canvas)->gameObject();
-  BuildCapture(m, canvas, kind.family == ColoringFamily::Rhyme ? Zentri::CaptureFamily::Rhyme : Zentri::CaptureFamily::Zentri);
+  BuildCapture(
+      m, canvas,
+      kind.family == ColoringFamily::Rhyme ? Zentri::CaptureFamily::Rhyme : Zentri::CaptureFamily::Zentri);
   m->backButton = Kit::BackButton(canvas);
   managerObject->SetActive(true);
 }
@@ -263,10 +271,12 @@ void Build(const ColoringKind& kind) {
 
 void RegisterScene() {
   RegisterSamplePictures();
-  Engine::SceneManager::RegisterScene(ColoringKind::Rhyme().sceneName, [](Engine::Scene) { Build(ColoringKind::Rhyme()); });
+  Engine::SceneManager::RegisterScene(ColoringKind::Rhyme().sceneName,
+                                      [](Engine::Scene) { Build(ColoringKind::Rhyme()); });
   Engine::SceneManager::RegisterScene(ColoringKind::Numbers().sceneName,
                                       [](Engine::Scene) { Build(ColoringKind::Numbers()); });
-  Engine::SceneManager::RegisterScene(ColoringKind::Shapes().sceneName, [](Engine::Scene) { Build(ColoringKind::Shapes()); });
+  Engine::SceneManager::RegisterScene(ColoringKind::Shapes().sceneName,
+                                      [](Engine::Scene) { Build(ColoringKind::Shapes()); });
   ContentRowLookup::Use<Orvane::MasterTableRhymeColoring>("MasterTableRhymeColoring");
   ContentRowLookup::Use<Orvane::MasterTableZentriNumbersColoring>("MasterTableZentriNumbersColoring");
   ContentRowLookup::Use<Orvane::MasterTableZentriShapesColoring>("MasterTableZentriShapesColoring");

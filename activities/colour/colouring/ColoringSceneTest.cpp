@@ -63,11 +63,12 @@ class ColoringSceneTest : public Engine::TestWorld {
     ActivityTest::PrepareScenes(RegisterScene);
     for (const char* name :
          {"intro", "sun_a", "sun_b", "sun_inst", "house_a", "house_b", "house_inst", "title", "bgm_coloring",
-          "common_alarm", "coloring/coloring_trash_single_01", "coloring/audio_eff_pen_appear", "coloring/sfx_done",
-          "coloring/coloring_screenshot_01", "coloring/coloring_crayon_loop_01", "coloring/coloring_eraser_loop_01",
-          "zentri_bgm/zentri_bgm_05", "shapes_intro"})
+          "common_alarm", "coloring/coloring_trash_single_01", "coloring/audio_eff_pen_appear",
+          "coloring/sfx_done", "coloring/coloring_screenshot_01", "coloring/coloring_crayon_loop_01",
+          "coloring/coloring_eraser_loop_01", "zentri_bgm/zentri_bgm_05", "shapes_intro"})
       ActivityTest::Voice(std::string("Sounds_coloring/") + name, 0.3f);
-    for (const char* name : {"outro", "shapes_outro"}) ActivityTest::Voice(std::string("Sounds_common/") + name, 0.3f);
+    for (const char* name : {"outro", "shapes_outro"})
+      ActivityTest::Voice(std::string("Sounds_common/") + name, 0.3f);
     Engine::PhotoGallery::SetRoot(install.Folder().Path() + "/Gallery");
     ActivityTest::RecordInto(events);
     calls.clear();
@@ -79,8 +80,8 @@ class ColoringSceneTest : public Engine::TestWorld {
     LessonRoot::Current().beforeSceneChange = [this](LessonRoot::Action) { calls.push_back("back"); };
   }
   void LoadRow(const Row& row = RhymeRow()) {
-    ASSERT_TRUE(ActivityTest::LoadRow<Orvane::MasterTableRhymeColoring>(install.Folder().Path() + "/master.db",
-                                                                        "rhyme_coloring", {kKey}, row, 1));
+    ASSERT_TRUE(ActivityTest::LoadRow<Orvane::MasterTableRhymeColoring>(
+        install.Folder().Path() + "/master.db", "rhyme_coloring", {kKey}, row, 1));
   }
   void Open(const std::string& page = "p65") {
     ActivityTest::OpenPage(page);
@@ -168,7 +169,8 @@ TEST_F(ColoringSceneTest, RhymeColouringPaintsBothPlanesSavesThePictureAndEndsWi
   ASSERT_TRUE(picture->LoadImage(screen.EncodeToPNG()));
   // The board's part is 320 wide for the 512 canvas, centred at (-144, 0) of the screen's centre.
   auto at = [&](float u, float v) {
-    return picture->GetPixel(static_cast<int>(500 - 144 + (u - 0.5f) * 320), static_cast<int>(250 + (v - 0.5f) * 320));
+    return picture->GetPixel(static_cast<int>(500 - 144 + (u - 0.5f) * 320),
+                             static_cast<int>(250 + (v - 0.5f) * 320));
   };
   auto sun = at(0.5f, 0.72f);
   EXPECT_GT(sun.r, 0.9f);
@@ -212,8 +214,9 @@ TEST_F(ColoringSceneTest, ATrashTapSendsTheTrashRecordAndNoStrokeRecord) {
   size_t before = events.records.size();
   ActivityTest::Tap(ActivityTest::At(M()->trashButton->gameObject()), 4);
   ASSERT_EQ(events.records.size(), before + 1);
-  EXPECT_EQ(events.records.back(),
-            R"({"coloringObject":1,"coloredSpace":0,"colorSelected":"none","coloringDuration":0.0,"trashcanUsed":true})");
+  EXPECT_EQ(
+      events.records.back(),
+      R"({"coloringObject":1,"coloredSpace":0,"colorSelected":"none","coloringDuration":0.0,"trashcanUsed":true})");
   EXPECT_FALSE(M()->trashButton->gameObject()->activeSelf());
   // The wipe emptied the plane: the next stroke is reported again, from an empty plane.
   Stroke(c + Engine::Vector2{-10, 60}, c + Engine::Vector2{10, 60}, 2);
@@ -233,8 +236,10 @@ TEST_F(ColoringSceneTest, BackIsReportedAtEveryPressInRhymeAndOnceInShapes) {
   Prepare();
   ASSERT_TRUE(ActivityTest::LoadRow<Orvane::MasterTableZentriShapesColoring>(
       install.Folder().Path() + "/shapes.db", "zentri_shapes_coloring", {kKey},
-      {{"intro_sentence", "Let's colour the shapes!"}, {"intro_sentence_audio", "shapes_intro"},
-       {"outro_sentence", "Well done!"}, {"outro_sentence_audio", "shapes_outro"}},
+      {{"intro_sentence", "Let's colour the shapes!"},
+       {"intro_sentence_audio", "shapes_intro"},
+       {"outro_sentence", "Well done!"},
+       {"outro_sentence_audio", "shapes_outro"}},
       1));
   Open("p78");
   for (int i = 0; i < 2; ++i) ActivityTest::Tap(ActivityTest::At(M()->backButton->gameObject()));
@@ -248,13 +253,14 @@ TEST_F(ColoringSceneTest, BrokenRhymeRowsAreRefusedWithTheirCheckAndOnlyBackWork
     const char* value;
     const char* check;
   };
-  for (auto& c : std::vector<Case>{{"object_color", "yellow", "a crayon colour for plane 1"},
-                                   {"object_color", "yellow;blurple", "a crayon colour for plane 1"},
-                                   {"object_color", "eraser;red", "a crayon colour for plane 0"},
-                                   {"object_2_color_audio", "", "a colour sentence for plane 1"},
-                                   {"object_2_color_audio_dc", "The house is red", "a reported colour sentence for plane 1"},
-                                   {"object_1_inst_audio_dc", "", "an instruction for plane 0"},
-                                   {"book_title_audio", "", "a book title"}}) {
+  for (auto& c : std::vector<Case>{
+           {"object_color", "yellow", "a crayon colour for plane 1"},
+           {"object_color", "yellow;blurple", "a crayon colour for plane 1"},
+           {"object_color", "eraser;red", "a crayon colour for plane 0"},
+           {"object_2_color_audio", "", "a colour sentence for plane 1"},
+           {"object_2_color_audio_dc", "The house is red", "a reported colour sentence for plane 1"},
+           {"object_1_inst_audio_dc", "", "an instruction for plane 0"},
+           {"book_title_audio", "", "a book title"}}) {
     SetUp();
     Prepare();
     Row row = RhymeRow();
@@ -306,8 +312,10 @@ TEST_F(ColoringSceneTest, TheTutorialHandComesAfterTenSecondsAndEveryTwelveUntil
 TEST_F(ColoringSceneTest, ShapesHandTheirPaintedPlanesToThePlaySceneWhichShowsThemAfterTheUnload) {
   ASSERT_TRUE(ActivityTest::LoadRow<Orvane::MasterTableZentriShapesColoring>(
       install.Folder().Path() + "/shapes.db", "zentri_shapes_coloring", {kKey},
-      {{"intro_sentence", "Let's colour the shapes!"}, {"intro_sentence_audio", "shapes_intro"},
-       {"outro_sentence", "Well done!"}, {"outro_sentence_audio", "shapes_outro"}},
+      {{"intro_sentence", "Let's colour the shapes!"},
+       {"intro_sentence_audio", "shapes_intro"},
+       {"outro_sentence", "Well done!"},
+       {"outro_sentence_audio", "shapes_outro"}},
       1));
   Engine::Ref<Engine::Image> shown;
   Engine::SceneManager::RegisterScene("Exercise_ShapesColoringPlay", [&shown](Engine::Scene) {

@@ -7,7 +7,8 @@
 namespace Colouring {
 
 Engine::Color ColorLerpUnclamped(Engine::Color c1, Engine::Color c2, float t) {
-  return {c1.r + (c2.r - c1.r) * t, c1.g + (c2.g - c1.g) * t, c1.b + (c2.b - c1.b) * t, c1.a + (c2.a - c1.a) * t};
+  return {c1.r + (c2.r - c1.r) * t, c1.g + (c2.g - c1.g) * t, c1.b + (c2.b - c1.b) * t,
+          c1.a + (c2.a - c1.a) * t};
 }
 
 float ToFloat(int value) { return static_cast<float>(value); }
@@ -21,7 +22,9 @@ std::vector<Engine::Color> ResizePixels(const std::vector<Engine::Color>& tex, i
   // Written as 1 / (new / (size − 1)) in single precision: 512 → 32 gives 15.96875, 256 → 32 7.9687495.
   const float ratioX = 1.0f / (ToFloat(newWidth) / ToFloat(w - 1));
   const float ratioY = 1.0f / (ToFloat(newHeight) / ToFloat(h - 1));
-  auto at = [&](int x, int y) { return tex[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)]; };
+  auto at = [&](int x, int y) {
+    return tex[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)];
+  };
   for (int y = 0; y < newHeight; ++y) {
     const float yl = ToFloat(y) * ratioY;
     const int yFloor = static_cast<int>(std::floor(yl));

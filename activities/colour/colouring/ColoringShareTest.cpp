@@ -34,11 +34,12 @@ TEST(ColoringShareTest, SharesCountFromAnAreaOfOneAndTiesGoToEven) {
     bool outside;
     int percent;
   };
-  for (auto c : {Case{"fresh plane", 300, 0, false, 0}, Case{"199 all painted: 99.5", 199, 199, false, 100},
-                 Case{"198 all painted", 198, 198, false, 99}, Case{"10 all painted", 10, 10, false, 91},
-                 Case{"one in an area of 8: 12.5", 7, 1, false, 12}, Case{"three in 8: 37.5", 7, 3, false, 38},
-                 Case{"paint outside the area", 100, 0, true, 0}, Case{"half inside, paint outside", 99, 50, true, 50},
-                 Case{"no paintable area", 0, 0, true, 0}}) {
+  for (auto c :
+       {Case{"fresh plane", 300, 0, false, 0}, Case{"199 all painted: 99.5", 199, 199, false, 100},
+        Case{"198 all painted", 198, 198, false, 99}, Case{"10 all painted", 10, 10, false, 91},
+        Case{"one in an area of 8: 12.5", 7, 1, false, 12}, Case{"three in 8: 37.5", 7, 3, false, 38},
+        Case{"paint outside the area", 100, 0, true, 0}, Case{"half inside, paint outside", 99, 50, true, 50},
+        Case{"no paintable area", 0, 0, true, 0}}) {
     auto p = Make(c.paintable, c.painted, c.outside);
     auto share = CalculateShare(p.low, p.mask, false);
     ASSERT_TRUE(share) << c.what;
@@ -55,10 +56,11 @@ TEST(ColoringShareTest, WhatCountsAsPainted) {
     int percent;
   };
   // 99 paintable samples, 50 of them carry `paint`, the rest the plane's white.
-  for (auto c : {Case{"crayon", kRed, false, 50}, Case{"a slightly darker channel", {1, 1, 0.996f, 1}, false, 50},
-                 Case{"white on white", kWhite, false, 0},
-                 // The white target clears to a white base: only exact white paint counts.
-                 Case{"white target, crayon", kRed, true, 0}, Case{"white target, white paint", kWhite, true, 50}}) {
+  for (auto c :
+       {Case{"crayon", kRed, false, 50}, Case{"a slightly darker channel", {1, 1, 0.996f, 1}, false, 50},
+        Case{"white on white", kWhite, false, 0},
+        // The white target clears to a white base: only exact white paint counts.
+        Case{"white target, crayon", kRed, true, 0}, Case{"white target, white paint", kWhite, true, 50}}) {
     auto p = Make(99, 50, false, c.paint);
     if (c.whiteTarget)
       for (int i = 50; i < 99; ++i) p.low[static_cast<size_t>(i)] = {0.93f, 0.93f, 0.9f, 1};
@@ -82,10 +84,12 @@ TEST(ColoringShareTest, TheDownscaleSamplesAtItsRatio) {
     // Red rises along x by 1 a pixel: destination column x reads x × ratio.
     std::vector<Color> source(static_cast<size_t>(c.size) * static_cast<size_t>(c.size));
     for (int y = 0; y < c.size; ++y)
-      for (int x = 0; x < c.size; ++x) source[static_cast<size_t>(y * c.size + x)] = {static_cast<float>(x), 0, 0, 1};
+      for (int x = 0; x < c.size; ++x)
+        source[static_cast<size_t>(y * c.size + x)] = {static_cast<float>(x), 0, 0, 1};
     auto low = ResizePixels(source, c.size, c.size, 32, 32);
     ASSERT_EQ(low.size(), 1024u);
-    for (int x : {0, 1, 17, 31}) EXPECT_FLOAT_EQ(low[static_cast<size_t>(5 * 32 + x)].r, static_cast<float>(x) * c.ratio) << c.size;
+    for (int x : {0, 1, 17, 31})
+      EXPECT_FLOAT_EQ(low[static_cast<size_t>(5 * 32 + x)].r, static_cast<float>(x) * c.ratio) << c.size;
   }
 }
 
@@ -94,8 +98,8 @@ TEST(ColoringShareTest, RoundingToIntGoesToEven) {
     float value;
     int rounded;
   };
-  for (auto c : {Case{0.5f, 0}, Case{1.5f, 2}, Case{2.5f, 2}, Case{99.5f, 100}, Case{12.5f, 12}, Case{37.5f, 38},
-                 Case{-2.5f, -2}, Case{90.9f, 91}})
+  for (auto c : {Case{0.5f, 0}, Case{1.5f, 2}, Case{2.5f, 2}, Case{99.5f, 100}, Case{12.5f, 12},
+                 Case{37.5f, 38}, Case{-2.5f, -2}, Case{90.9f, 91}})
     EXPECT_EQ(ToInt(c.value), c.rounded) << c.value;
 }
 
