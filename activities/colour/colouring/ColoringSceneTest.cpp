@@ -83,6 +83,15 @@ class ColoringSceneTest : public Engine::TestWorld {
     ASSERT_TRUE(ActivityTest::LoadRow<Orvane::MasterTableRhymeColoring>(
         install.Folder().Path() + "/master.db", "rhyme_coloring", {kKey}, row, 1));
   }
+  void LoadShapesRow() {
+    ASSERT_TRUE(ActivityTest::LoadRow<Orvane::MasterTableZentriShapesColoring>(
+        install.Folder().Path() + "/shapes.db", "zentri_shapes_coloring", {kKey},
+        {{"intro_sentence", "Let's colour the shapes!"},
+         {"intro_sentence_audio", "shapes_intro"},
+         {"outro_sentence", "Well done!"},
+         {"outro_sentence_audio", "shapes_outro"}},
+        1));
+  }
   void Open(const std::string& page = "p65") {
     ActivityTest::OpenPage(page);
     Engine::Random::InitState(7);
@@ -234,13 +243,7 @@ TEST_F(ColoringSceneTest, BackIsReportedAtEveryPressInRhymeAndOnceInShapes) {
 
   SetUp();
   Prepare();
-  ASSERT_TRUE(ActivityTest::LoadRow<Orvane::MasterTableZentriShapesColoring>(
-      install.Folder().Path() + "/shapes.db", "zentri_shapes_coloring", {kKey},
-      {{"intro_sentence", "Let's colour the shapes!"},
-       {"intro_sentence_audio", "shapes_intro"},
-       {"outro_sentence", "Well done!"},
-       {"outro_sentence_audio", "shapes_outro"}},
-      1));
+  LoadShapesRow();
   Open("p78");
   for (int i = 0; i < 2; ++i) ActivityTest::Tap(ActivityTest::At(M()->backButton->gameObject()));
   EXPECT_EQ(events.closes, (std::vector<std::string>{"back"}));
@@ -310,13 +313,7 @@ TEST_F(ColoringSceneTest, TheTutorialHandComesAfterTenSecondsAndEveryTwelveUntil
 }
 
 TEST_F(ColoringSceneTest, ShapesHandTheirPaintedPlanesToThePlaySceneWhichShowsThemAfterTheUnload) {
-  ASSERT_TRUE(ActivityTest::LoadRow<Orvane::MasterTableZentriShapesColoring>(
-      install.Folder().Path() + "/shapes.db", "zentri_shapes_coloring", {kKey},
-      {{"intro_sentence", "Let's colour the shapes!"},
-       {"intro_sentence_audio", "shapes_intro"},
-       {"outro_sentence", "Well done!"},
-       {"outro_sentence_audio", "shapes_outro"}},
-      1));
+  LoadShapesRow();
   Engine::Ref<Engine::Image> shown;
   Engine::SceneManager::RegisterScene("Exercise_ShapesColoringPlay", [&shown](Engine::Scene) {
     auto* canvas = Activities::SceneKit::Canvas("Canvas");
