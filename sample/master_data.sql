@@ -666,7 +666,7 @@ CREATE TABLE rhyme_sticker (rhyme_sticker_mid INTEGER, version INTEGER, keyword 
 INSERT INTO rhyme_sticker VALUES (10001, 1, 'keyword_1;keyword_2;keyword_3', 'keyword_Image_thumbnail_1;keyword_Image_thumbnail_2;keyword_Image_thumbnail_3', 'keyword_Image_1;keyword_Image_2;keyword_Image_3', 'BG_Image_10001', 'keywordAudio_1;keywordAudio_2;keywordAudio_3', 'effect_audio_1;effect_audio_2;effect_audio_3;effect_audio_4', 'zentri_bgm_10_10001', 'guidance_sentence_10001', 'guidance_audio_10001', 'intro_sentence_10001', 'intro_sentence_audio_10001', 'Well done!;Great job!', 'outro_01;outro_02');
 
 CREATE TABLE rhyme_coloring (rhyme_coloring_mid INTEGER, version INTEGER, sound_BG TEXT, intro_sentence TEXT, object_color TEXT, object_1_color_audio TEXT, object_1_color_audio_dc TEXT, object_1_inst_audio TEXT, object_1_inst_audio_dc TEXT, object_2_color_audio TEXT, object_2_color_audio_dc TEXT, object_2_inst_audio TEXT, object_2_inst_audio_dc TEXT, book_title_audio TEXT, book_title_audio_dc TEXT, intro_sentence_audio TEXT, outro_sentence TEXT, outro_sentence_audio TEXT);
-INSERT INTO rhyme_coloring VALUES (10001, 1, 'sound_BG_10001', 'intro_sentence_10001', 'object_color_1;object_color_2;object_color_3', 'object_1_color_audio_1;object_1_color_audio_2;object_1_color_audio_3', 'object_1_color_audio_dc_1;object_1_color_audio_dc_2;object_1_color_audio_dc_3', 'object_1_inst_audio_10001', 'object_1_inst_audio_dc_10001', 'object_2_color_audio_1;object_2_color_audio_2;object_2_color_audio_3', 'object_2_color_audio_dc_1;object_2_color_audio_dc_2;object_2_color_audio_dc_3', 'object_2_inst_audio_10001', 'object_2_inst_audio_dc_10001', 'book_title_audio_1;book_title_audio_2;book_title_audio_3', 'book_title_audio_dc_1;book_title_audio_dc_2;book_title_audio_dc_3', 'intro_sentence_audio_10001', 'Well done!;Great job!', 'outro_01;outro_02');
+INSERT INTO rhyme_coloring VALUES (10001, 1, 'bgm_coloring', 'Let''s colour the picture!', 'yellow;red', 'sun_color_a;sun_color_b', 'The sun is yellow;The sun is bright yellow', 'sun_instruction', 'Colour the sun', 'house_color_a;house_color_b', 'The house is red;The house is bright red', 'house_instruction', 'Colour the house', 'book_title', 'The Sunny House', 'intro_coloring', 'Well done!;Great job!', 'outro_01;outro_02');
 
 
 CREATE TABLE rhyme_quiztime (rhyme_quiztime_mid INTEGER, version INTEGER, keywordImage TEXT, keywordText TEXT, keywordAudio TEXT, effect_sound TEXT, keyword_generation_limit TEXT, step1_instruction_audio TEXT, step2_instruction_audio TEXT, bg_sound TEXT, intro_sentence TEXT, intro_sentence_audio TEXT, outro_sentence TEXT, outro_sentence_audio TEXT);
@@ -1329,7 +1329,7 @@ CREATE TABLE zentri_numbers_coloring (zentri_numbers_coloring_mid INTEGER, versi
 INSERT INTO zentri_numbers_coloring VALUES
   (10001, 1, '2;3', 'numbers_sound_0;numbers_sound_1;numbers_sound_2;numbers_sound_3',
    'sound_text_0;sound_text_1;sound_text_2;sound_text_3', 'sound_sfx_10001', 'sound_bg_10001',
-   'intro_sentence_10001', 'intro_sentence_audio_10001', 'outro_sentence_0;outro_sentence_1',
+   'Let''s colour the numbers!', 'intro_sentence_audio_10001', 'Well done!;Great job!',
    'outro_sentence_audio_0;outro_sentence_audio_1'),
   (10002, 2, '2;3', 'numbers_sound_0;numbers_sound_1;numbers_sound_2;numbers_sound_3',
    'sound_text_0;sound_text_1;sound_text_2;sound_text_3', 'sound_sfx_10002', 'sound_bg_10002',
@@ -1467,8 +1467,8 @@ CREATE TABLE zentri_shapes_coloring (zentri_shapes_coloring_mid INTEGER, version
   intro_sentence_audio TEXT, outro_sentence TEXT, outro_sentence_audio TEXT);
 INSERT INTO zentri_shapes_coloring VALUES
   (10001, 1, 'circle;square', 'shapes_sound_0;shapes_sound_1;shapes_sound_2;shapes_sound_3',
-   '200;200;180;220', 'sound_sfx_10001', 'sound_bg_10001', 'intro_sentence_10001',
-   'intro_sentence_audio_10001', 'outro_sentence_0;outro_sentence_1',
+   '200;200;180;220', 'sound_sfx_10001', 'sound_bg_10001', 'Let''s colour the shapes!',
+   'intro_sentence_audio_10001', 'Well done!;Great job!',
    'outro_sentence_audio_0;outro_sentence_audio_1'),
   (10002, 2, 'circle;square', 'shapes_sound_0;shapes_sound_1;shapes_sound_2;shapes_sound_3',
    '200;200;180;220', 'sound_sfx_10002', 'sound_bg_10002', 'intro_sentence_10002',

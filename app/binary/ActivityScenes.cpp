@@ -1,6 +1,7 @@
 #include "app/binary/SubsystemWiring.h"
 
 #include "accounts/pages/AccountScene.h"
+#include "activities/colour/colouring/ColoringScene.h"
 #include "activities/counting/balloon_pop/BalloonPopScene.h"
 #include "activities/counting/cow_farm/CowFarmScene.h"
 #include "activities/counting/dino_bus/DinoBusScene.h"
@@ -155,6 +156,8 @@ void RegisterActivityScenes() {
   RemoveSticker::RegisterScene();
   ScavengerHunt::RegisterScene();
   NatureScene::RegisterScene();
+  // The colouring activities.
+  Colouring::RegisterScene();
   // The picture-book reader's scenes and its launch handler.
   VeskBook2::Books::RegisterScenes();
   // The profile screens: the placement test and the level popup.

@@ -1,0 +1,111 @@
+#include "activities/colour/colouring/ColoringPalette.h"
+
+#include "activities/colour/colouring/ColoringHints.h"
+#include "activities/colour/colouring/ColoringManager.h"
+#include "engine/extensions/EngineExtension.h"
+#include "platform/anim/TweenShortcuts.h"
+#include "platform/runtime/Format.h"
+
+namespace Colouring {
+
+std::string ColoringPalette::ColorSelected() const {
+  if (index < 0 || index >= Count()) return {};
+  auto* m = ColoringManager::Instance();
+  const int type = palettes[static_cast<size_t>(index)].type;
+  if (m && m->family() == ColoringFamily::Rhyme)
+    return Engine::EnumName(static_cast<ColoringColorType>(type));
+  return Engine::EnumName(static_cast<ColoringPaletteColor>(type));
+}
+
+void ColoringPalette::DisplayTrash(bool usable) {
+  if (trashes.size() > 0 && trashes[0]) trashes[0]->SetActive(!usable);
+  if (trashes.size() > 1 && trashes[1]) trashes[1]->SetActive(usable);
+}
+
+void ColoringPalette::OnClickCrayon(int clicked) {
+  auto* m = ColoringManager::Instance();
+  if (!m) return;
+  if (m->family() == ColoringFamily::Rhyme)
+    OnClickRhyme(clicked);
+  else
+    OnClickZentri(clicked);
+}
+
+void ColoringPalette::OnClickRhyme(int clicked) {
+  auto* m = ColoringManager::Instance();
+  const auto type = static_cast<ColoringColorType>(clicked);
+  m->DataCollectionSelectionAction(type, type == m->CurrentColorType);
+  if (type == ColoringColorType::eraser && !m->IsSelectColor) return;
+  if (type != ColoringColorType::eraser && type != m->CurrentColorType) return;
+  if (!canClick || clicked >= Count() || clicked < 0) return;
+  if (m->IsSelectColor) m->IsSkipButtonUp = true;
+  m->IsSelectColor = true;
+  if (m->affordance) m->affordance->ResetValue();
+  index = clicked;
+  StartRoutine(DelayClick());
+  const auto& entry = palettes[static_cast<size_t>(clicked)];
+  if (action) action(entry.color);
+  Raise(clicked);
+  if (clicked != 0) {
+    for (int i = 1; i < Count(); ++i)
+      if (i != static_cast<int>(m->CurrentColorType))
+        Slide(palettes[static_cast<size_t>(i)].obj.Get(), HidePos);
+  }
+  if (!entry.voice.empty()) m->Say(Engine::EnumName(static_cast<ColoringColorType>(entry.type)), entry.voice);
+}
+
+void ColoringPalette::OnClickZentri(int clicked) {
+  auto* m = ColoringManager::Instance();
+  if (!m->enablePaint || !canClick || clicked >= Count() || clicked < 0) return;
+  if (m->affordance) m->affordance->ResetValue();
+  index = clicked;
+  StartRoutine(DelayClick());
+  const auto& entry = palettes[static_cast<size_t>(clicked)];
+  if (action) action(entry.color);
+  Raise(clicked);
+  if (!entry.voice.empty())
+    m->Say(Engine::EnumName(static_cast<ColoringPaletteColor>(clicked)), Engine::Format(Prefix, entry.voice));
+}
+
+void ColoringPalette::Raise(int clicked) {
+  for (int i = 0; i < Count(); ++i) {
+    auto& p = palettes[static_cast<size_t>(i)];
+    if (p.obj) p.obj->SetActive(i != clicked);
+    if (p.obj_up) p.obj_up->SetActive(i == clicked);
+  }
+}
+
+void ColoringPalette::Slide(Engine::GameObject* crayon, float x) {
+  auto* m = ColoringManager::Instance();
+  if (!crayon || !m) return;
+  Engine::TweenLocalMoveX(crayon->transform(), x, m->AssistanceMoveDuration).SetEase(m->AssistanceEase);
+}
+
+void ColoringPalette::ResetValue() {
+  for (int i = 1; i < Count(); ++i) {
+    auto& p = palettes[static_cast<size_t>(i)];
+    if (p.obj) p.obj->SetActive(true);
+    if (p.obj_up) p.obj_up->SetActive(false);
+    Slide(p.obj.Get(), ResetPos);
+  }
+}
+
+Engine::Color ColoringPalette::FindColor(ColoringColorType type) const {
+  const int i = static_cast<int>(type);
+  if (i < 0 || i >= Count()) return Engine::Color::white();
+  return palettes[static_cast<size_t>(i)].color;
+}
+
+const ColoringPalette::Palette* ColoringPalette::FindPalette(ColoringPaletteColor color) const {
+  for (auto& p : palettes)
+    if (p.type == static_cast<int>(color)) return &p;
+  return nullptr;
+}
+
+Engine::Routine ColoringPalette::DelayClick() {
+  canClick = false;
+  co_await Engine::WaitForSeconds(DelayClickDuration);
+  canClick = true;
+}
+
+}  // namespace Colouring

@@ -1,0 +1,164 @@
+#include "activities/colour/colouring/ColoringPictures.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "activities/colour/colouring/ColoringHints.h"
+#include "activities/colour/colouring/ColoringShare.h"
+#include "activities/common/SceneKit.h"
+#include "engine/widgets/Theme.h"
+#include "platform/anim/SkinnedMeshRenderer.h"
+#include "platform/assets/FontAsset.h"
+#include "platform/assets/Resources.h"
+#include "platform/runtime/Format.h"
+
+namespace Colouring {
+
+namespace Kit = Activities::SceneKit;
+
+namespace {
+
+// Signed distance in pixels from the shape's edge (negative inside).
+float EdgeDistance(const PlaneShape& s, float x, float y, int size) {
+  const float n = static_cast<float>(size);
+  const float cx = s.cx * n, cy = s.cy * n, hw = s.w * n / 2, hh = s.h * n / 2;
+  switch (s.kind) {
+    case PlaneShape::Kind::Circle:
+      return std::hypot((x - cx) / hw, (y - cy) / hh) * std::min(hw, hh) - std::min(hw, hh);
+    case PlaneShape::Kind::Rect:
+      return std::max(std::abs(x - cx) - hw, std::abs(y - cy) - hh);
+    case PlaneShape::Kind::Triangle: {
+      // Apex at the top, base at the bottom.
+      const float t = (y - (cy - hh)) / (2 * hh);
+      const float half = hw * (1 - t);
+      return std::max({std::abs(x - cx) - half, (cy - hh) - y, y - (cy + hh)});
+    }
+  }
+  return 1;
+}
+
+std::shared_ptr<Engine::Texture2D> Made(int size, const std::vector<Engine::Color>& pixels) {
+  auto texture = Engine::Texture2D::Create(size, size, Engine::TextureFormat::RGBA32, false);
+  texture->SetPixels(pixels);
+  texture->Apply();
+  return texture;
+}
+
+std::shared_ptr<Engine::Texture2D> Filled(const PlaneShape& shape, int size, Engine::Color fill) {
+  std::vector<Engine::Color> pixels(static_cast<size_t>(size) * static_cast<size_t>(size));
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x)
+      pixels[static_cast<size_t>(y * size + x)] =
+          EdgeDistance(shape, static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f, size) < 0
+              ? fill
+              : Engine::Color{1, 1, 1, 0};
+  return Made(size, pixels);
+}
+
+Engine::GameObject* BuildAssistance(const ColoringPicture& picture, Engine::Transform* parent) {
+  auto* root = Kit::Rect("Assistance", parent, {}, {360, 360});
+  root->gameObject()->SetActive(false);
+  auto* assistance = root->gameObject()->AddComponent<ColoringAssistance>();
+  auto* bg = Kit::Image("Background", root, {}, {360, 360});
+  bg->SetColor(EngineCore::UI::Theme::kLightPanel);
+  bg->raycastTarget = false;
+  assistance->bgs.emplace_back(bg);
+  for (size_t i = 0; i < picture.planes.size(); ++i) {
+    auto* part = Kit::Image(Engine::Format("Part{0}", i), root, {}, {320, 320});
+    part->SetSprite(Engine::Sprite::FromTexture(Filled(picture.planes[i], 128, Engine::Color::white())));
+    part->raycastTarget = false;
+    auto* outline = Kit::Image("Outline", part->transform(), {}, {320, 320});
+    outline->raycastTarget = false;
+    assistance->assistances.emplace_back(part);
+  }
+  assistance->scales = picture.scales;
+  assistance->revisionPercent = picture.revisionPercent;
+  root->gameObject()->SetActive(true);
+  return root->gameObject();
+}
+
+Engine::GameObject* BuildShowcase(size_t planes) {
+  auto* model = Engine::GameObject::Create("Model");
+  for (size_t i = 0; i < planes; ++i) {
+    auto* mesh = Engine::GameObject::Create(Engine::Format("Body_M{0}", i), model->transform());
+    mesh->AddComponent<Engine::SkinnedMeshRenderer>()->sharedMesh = Engine::Format("plane{0}", i);
+  }
+  auto* stand = Engine::GameObject::Create("Stand", model->transform());
+  stand->AddComponent<Engine::SkinnedMeshRenderer>()->sharedMesh = "stand";
+  return model;
+}
+
+}  // namespace
+
+std::shared_ptr<Engine::Texture2D> PlaneMask(const PlaneShape& shape, int size) {
+  std::vector<Engine::Color> pixels(static_cast<size_t>(size) * static_cast<size_t>(size));
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x) {
+      const bool inside =
+          EdgeDistance(shape, static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f, size) < 0;
+      pixels[static_cast<size_t>(y * size + x)] = {1, 1, 1, inside ? 0.0f : 1.0f};
+    }
+  return Made(size, pixels);
+}
+
+std::shared_ptr<Engine::Texture2D> PlaneMaskLow(const Engine::Texture2D& mask, int lowSize) {
+  auto low = ResizePixels(mask.GetPixels(), mask.width(), mask.height(), lowSize, lowSize);
+  return Made(lowSize, low);
+}
+
+std::shared_ptr<Engine::Texture2D> PlaneLineArt(const PlaneShape& shape, int size) {
+  std::vector<Engine::Color> pixels(static_cast<size_t>(size) * static_cast<size_t>(size));
+  const Engine::Color ink{0.15f, 0.15f, 0.2f, 1};
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x) {
+      const float d = EdgeDistance(shape, static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f, size);
+      pixels[static_cast<size_t>(y * size + x)] = std::abs(d) < 4 ? ink : Engine::Color{1, 1, 1, 0};
+    }
+  return Made(size, pixels);
+}
+
+void RegisterPicture(const ColoringPicture& picture) {
+  const std::string& f = picture.folder;
+  for (size_t i = 0; i < picture.planes.size(); ++i) {
+    auto mask = PlaneMask(picture.planes[i]);
+    Engine::Resources::Register(Engine::Format("{0}/plane{1}_mask", f, i), mask);
+    Engine::Resources::Register(Engine::Format("{0}/plane{1}_mask_low", f, i), PlaneMaskLow(*mask));
+    Engine::Resources::Register(Engine::Format("{0}/plane{1}", f, i),
+                                Engine::Sprite::FromTexture(PlaneLineArt(picture.planes[i])));
+  }
+  Engine::Resources::Register(f + "/Assistance", std::make_shared<Engine::TemplateAsset>(
+                                                     f + "/Assistance", [picture](Engine::Transform* parent) {
+                                                       return BuildAssistance(picture, parent);
+                                                     }));
+  const size_t planes = picture.planes.size();
+  Engine::Resources::Register(f + "/Direction", std::make_shared<Engine::TemplateAsset>(
+                                                    f + "/Direction", [planes](Engine::Transform*) {
+                                                      return BuildShowcase(planes);
+                                                    }));
+  auto bg = Engine::Texture2D::Create(64, 64, Engine::TextureFormat::RGBA32, false);
+  std::vector<Engine::Color> sky(64 * 64, Engine::Color{0.75f, 0.88f, 1, 1});
+  bg->SetPixels(sky);
+  bg->Apply();
+  Engine::Resources::Register(f + "/bg", Engine::Sprite::FromTexture(bg));
+}
+
+void RegisterSamplePictures() {
+  using K = PlaneShape::Kind;
+  // A sun over a house.
+  RegisterPicture({"Coloring10001",
+                   {{K::Circle, 0.5f, 0.72f, 0.4f, 0.4f}, {K::Rect, 0.5f, 0.3f, 0.6f, 0.44f}},
+                   {1.2f, 1.2f},
+                   {5, 5}});
+  RegisterPicture({"Shapes_Coloring10001",
+                   {{K::Circle, 0.3f, 0.5f, 0.36f, 0.36f}, {K::Rect, 0.72f, 0.5f, 0.34f, 0.34f}},
+                   {1.2f, 1.2f},
+                   {}});
+  RegisterPicture({"Numbers_Coloring10001",
+                   {{K::Rect, 0.3f, 0.5f, 0.2f, 0.6f},
+                    {K::Triangle, 0.7f, 0.5f, 0.4f, 0.5f},
+                    {K::Circle, 0.5f, 0.15f, 0.2f, 0.2f}},
+                   {1.2f, 1.2f, 1.2f},
+                   {}});
+}
+
+}  // namespace Colouring
