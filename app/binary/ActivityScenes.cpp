@@ -62,6 +62,7 @@
 #include "activities/sticker_quizzes/colour/StickerQuizColorScene.h"
 #include "activities/sticker_quizzes/number/StickerQuizNumberScene.h"
 #include "activities/sticker_quizzes/phonics/StickerQuizPhonicsScene.h"
+#include "activities/talk_keyword/letter_catch/LetterCatchScene.h"
 #include "activities/talk_keyword/picture_matching/PictureMatchScene.h"
 #include "activities/talk_keyword/tap_an_fennix/TapanFennixScene.h"
 #include "activities/talk_keyword/word_search/WordSearchScene.h"
@@ -95,6 +96,7 @@ void RegisterActivityScenes() {
   TalkWordSearch::RegisterScene();
   PictureMatch::RegisterScene();
   TapanFennix::RegisterScene();
+  LetterCatch::RegisterScene();
   ZentriExerciseNumbersDino::RegisterScene();
   ZentriExerciseNumbersSnacks::RegisterScene();
   ZentriExerciseNumbersKittensMittens::RegisterScene();
