@@ -1195,28 +1195,6 @@ INSERT INTO zentri_counting VALUES
    'intro_sentence_audio_10002', 'close_sentence_0;close_sentence_1',
    'close_sentence_audio_0;close_sentence_audio_1');
 
-CREATE TABLE zentri_lettercatch (zentri_lettercatch_mid INTEGER, version INTEGER, Letter TEXT,
-  LetterQuiz TEXT, Quiz INTEGER, LetterAudio TEXT, QuizAudio TEXT, Bg_Audio TEXT, Effect_audio TEXT,
-  guidance_sentence_text TEXT, guidance_sentence_audio TEXT, intro_sentence TEXT, intro_sentence_audio TEXT,
-  outro_sentence TEXT, outro_sentence_audio TEXT);
-INSERT INTO zentri_lettercatch VALUES
-  (10001, 1, 'letter_0;letter_1;letter_2;letter_3', 'letterquiz_0;letterquiz_1;letterquiz_2;letterquiz_3', 3,
-   'letteraudio_0;letteraudio_1;letteraudio_2;letteraudio_3',
-   'quizaudio_0;quizaudio_1;quizaudio_2;quizaudio_3', 'bg_audio_10001',
-   'effect_audio_0;effect_audio_1;effect_audio_2;effect_audio_3',
-   'guidance_sentence_text_0;guidance_sentence_text_1;guidance_sentence_text_2;guidance_sentence_text_3',
-   'guidance_sentence_audio_0;guidance_sentence_audio_1;guidance_sentence_audio_2;guidance_sentence_audio_3',
-   'intro_sentence_10001', 'intro_sentence_audio_10001', 'outro_sentence_0;outro_sentence_1',
-   'outro_sentence_audio_0;outro_sentence_audio_1'),
-  (10002, 2, 'letter_0;letter_1;letter_2;letter_3', 'letterquiz_0;letterquiz_1;letterquiz_2;letterquiz_3', 3,
-   'letteraudio_0;letteraudio_1;letteraudio_2;letteraudio_3',
-   'quizaudio_0;quizaudio_1;quizaudio_2;quizaudio_3', 'bg_audio_10002',
-   'effect_audio_0;effect_audio_1;effect_audio_2;effect_audio_3',
-   'guidance_sentence_text_0;guidance_sentence_text_1;guidance_sentence_text_2;guidance_sentence_text_3',
-   'guidance_sentence_audio_0;guidance_sentence_audio_1;guidance_sentence_audio_2;guidance_sentence_audio_3',
-   'intro_sentence_10002', 'intro_sentence_audio_10002', 'outro_sentence_0;outro_sentence_1',
-   'outro_sentence_audio_0;outro_sentence_audio_1');
-
 CREATE TABLE zentri_match (zentri_match_mid INTEGER, version INTEGER, zentri_match_left_side TEXT,
   zentri_match_right_side TEXT, zentri_match_left_audio TEXT, zentri_match_right_audio TEXT,
   sound_start TEXT, sound_allert TEXT, sound_good TEXT, sound_wrong TEXT, sound_bg TEXT, intro_sentence TEXT,

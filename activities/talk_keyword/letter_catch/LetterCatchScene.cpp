@@ -181,7 +181,7 @@ void BuildScene(Engine::Scene) {
 
   auto* ruskObject = Anchor("Rusk", world, {0, -3.0f, -3.5f});
   ruskObject->transform()->SetLocalScale({3, 3, 3});
-  ruskObject->AddComponent<Engine::BoxCollider>()->size = {0.8f, 0.4f, 1};
+  ruskObject->AddComponent<Engine::BoxCollider>()->size = {0.6f, 0.4f, 1};
   auto* model = Quad("rusk_LetterCatch", ruskObject->transform(), Face(U'R', {240, 150, 70, 255}, {90, 40, 20, 255}));
   model->transform()->SetLocalScale({0.8f, 0.8f, 1});
   auto controller = Kit::TriggerController("rusk_LetterCatch", {});
