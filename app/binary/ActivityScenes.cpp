@@ -62,6 +62,7 @@
 #include "activities/sticker_quizzes/colour/StickerQuizColorScene.h"
 #include "activities/sticker_quizzes/number/StickerQuizNumberScene.h"
 #include "activities/sticker_quizzes/phonics/StickerQuizPhonicsScene.h"
+#include "activities/talk_keyword/basket_catch/CatchImageScene.h"
 #include "activities/talk_keyword/letter_catch/LetterCatchScene.h"
 #include "activities/talk_keyword/picture_matching/PictureMatchScene.h"
 #include "activities/talk_keyword/tap_an_fennix/TapanFennixScene.h"
@@ -97,6 +98,7 @@ void RegisterActivityScenes() {
   PictureMatch::RegisterScene();
   TapanFennix::RegisterScene();
   LetterCatch::RegisterScene();
+  SoundBasketCatch::RegisterScene();
   ZentriExerciseNumbersDino::RegisterScene();
   ZentriExerciseNumbersSnacks::RegisterScene();
   ZentriExerciseNumbersKittensMittens::RegisterScene();
