@@ -52,15 +52,16 @@ void CatchImageManager::Start() {
 bool CatchImageManager::CheckRows(const std::vector<Row>& rows) {
   RowChecks need;
   need(!rows.empty(), "row exists");
-  bool wrong = true, effects = true;
+  bool wrong = true, effects = true, rounds = true;
   for (const auto& r : rows) {
+    rounds = rounds && r.Quiz >= 1;
     wrong = wrong && r.WrongAnswer.size() >= 4 && r.WrongAnswerImage.size() == r.WrongAnswer.size();
     effects = effects && r.EffectAudio.size() >= 2;
   }
   need(wrong, "four or more wrong answers with a picture each in every row");
   need(effects, "two effect sounds in every row");
+  need(rounds, "one round or more");
   if (!rows.empty()) {
-    need(rows.front().Quiz >= 1, "one round or more");
     need.FrameColumns(rows.front().IntroSentence, rows.front().IntroSentenceAudio, rows.front().OutroSentence,
                       rows.front().OutroSentenceAudio);
   }
