@@ -65,6 +65,7 @@
 #include "activities/talk_keyword/basket_catch/CatchImageScene.h"
 #include "activities/talk_keyword/letter_catch/LetterCatchScene.h"
 #include "activities/talk_keyword/picture_matching/PictureMatchScene.h"
+#include "activities/talk_keyword/talk_demo/DemoFDScene.h"
 #include "activities/talk_keyword/tap_an_fennix/TapanFennixScene.h"
 #include "activities/talk_keyword/word_search/WordSearchScene.h"
 #include "books/reader/BookScene.h"
@@ -99,6 +100,7 @@ void RegisterActivityScenes() {
   TapanFennix::RegisterScene();
   LetterCatch::RegisterScene();
   SoundBasketCatch::RegisterScene();
+  TalkDemo::RegisterScene();
   ZentriExerciseNumbersDino::RegisterScene();
   ZentriExerciseNumbersSnacks::RegisterScene();
   ZentriExerciseNumbersKittensMittens::RegisterScene();
