@@ -85,8 +85,8 @@ void BuildScene(Engine::Scene) {
     m->WindowsSection.emplace_back(section);
   }
 
-  auto* fennix = Part("Fennix", root, {0, 300}, {150, 150}, {0.93f, 0.55f, 0.25f, 1});
-  auto* face = Kit::Text("FennixName", fennix->transform(), {}, {150, 60});
+  auto* fennix = Part("Fennix", root, {0, 292}, {120, 120}, {0.93f, 0.55f, 0.25f, 1});
+  auto* face = Kit::Text("FennixName", fennix->transform(), {}, {120, 60});
   face->alignment = Engine::TextAnchor::MiddleCenter;
   face->SetText("Fennix");
   m->fennix = Kit::TriggerAnimator(fennix->gameObject(), "Fennix",
