@@ -700,9 +700,6 @@ CREATE TABLE common_memory_game (common_memory_game_mid INTEGER, version INTEGER
 INSERT INTO common_memory_game VALUES (10001, 1, 'Read_MemoryGame', 10, 1, 'bgm_memory_game', 'ant;apple;bag;ball;bat;bear;bed;bell;bus;cake', '1;0;1;0;0;0;0;0;0;0', 'ant;apple;bag;ball;bat;bear;bed;bell;bus;cake', 'memory_ant;memory_apple;memory_bag;memory_ball;memory_bat;memory_bear;memory_bed;memory_bell;memory_bus;memory_cake', 'memory_right', 'memory_wrong', 'memory_pop;memory_pop;memory_pop', 'Find two windows with the same picture.', 'guide_memory_game', 'Let''s open the windows!', 'intro_memory_game', 'Well done!;Great job!', 'outro_memory_game_0;outro_memory_game_1');
 INSERT INTO common_memory_game VALUES (10002, 1, 'Sound_MemoryGame', 6, 3, 'bgm_memory_game', 'cat;dog;fish;frog;hat;pig', '1;0;0;0;0;0', 'cat;dog;fish;frog;hat;pig', 'memory_cat;memory_dog;memory_fish;memory_frog;memory_hat;memory_pig', 'memory_right', 'memory_wrong', 'memory_pop;memory_pop;memory_pop', 'Find the picture and the word that match.', 'guide_sound_memory_game', 'Let''s open the windows!', 'intro_memory_game', 'Well done!;Great job!', 'outro_memory_game_0;outro_memory_game_1');
 
-CREATE TABLE sound_basket_catch_image (sound_basket_catch_image_mid INTEGER, version INTEGER, lesson INTEGER, Quiz INTEGER, keyword TEXT, keyword_image TEXT, wrong_answer TEXT, wrong_answer_image TEXT, keyword_audio TEXT, bgm TEXT, effect_audio TEXT, intro_sentence TEXT, intro_sentence_audio TEXT, guidance_sentence_text TEXT, guidance_sentence_audio TEXT, outro_sentence TEXT, outro_sentence_audio TEXT);
-INSERT INTO sound_basket_catch_image VALUES (10001, 1, 1, 3, 'keyword_10001', 'keyword_image_10001', 'wrong_answer_1;wrong_answer_2;wrong_answer_3', 'wrong_answer_image_1;wrong_answer_image_2;wrong_answer_image_3', 'keyword_audio_10001', 'bgm_10001', 'effect_audio_1;effect_audio_2;effect_audio_3;effect_audio_4', 'intro_sentence_10001', 'intro_sentence_audio_10001', 'guidance_sentence_text_10001', 'guidance_sentence_audio_10001', 'Well done!;Great job!', 'outro_01;outro_02');
-
 CREATE TABLE sound_card_match (sound_card_match_mid INTEGER, version INTEGER, card_memory_sets INTEGER, sound_BG TEXT, card_memory_keyword TEXT, card_memory_img TEXT, card_memory_keyword_audio TEXT, sound_correct TEXT, sound_wrong TEXT, sound_effect TEXT, guidance_sentence TEXT, guidance_audio TEXT, intro_sentence TEXT, intro_sentence_audio TEXT, outro_sentence TEXT, outro_sentence_audio TEXT);
 INSERT INTO sound_card_match VALUES (10001, 1, 8, 'bgm_card_match', 'cat;dog;fish;fox;hen;pig;sun;bus', 'cat;dog;fish;fox;hen;pig;sun;bus', 'card_cat;card_dog;card_fish;card_fox;card_hen;card_pig;card_sun;card_bus', 'card_right', 'card_wrong', 'card_pop;card_pop;card_fanfare;card_pop;card_pop', 'Find the word and its picture.', 'guide_card_match', 'Let''s match the words!', 'intro_card_match', 'Well done!;Great job!', 'outro_card_match_0;outro_card_match_1');
 
@@ -715,9 +712,6 @@ INSERT INTO sound_speak_activity VALUES (10001, 1, 'keyword_text_dc_1;keyword_te
 
 CREATE TABLE sound_writing_activity (sound_writing_activity_mid INTEGER, version INTEGER, keyword TEXT, keyword_image_1 TEXT, keyword_image_2 TEXT, keyword_audio TEXT, keyword_phonics TEXT, keyword_phonics_image TEXT, keyword_phonics_audio TEXT, sound_bg TEXT, sound_correct TEXT, sound_wrong TEXT, sound_effect TEXT, guidance_sentence TEXT, guidance_audio TEXT, intro_sentence TEXT, intro_sentence_audio TEXT, outro_sentence TEXT, outro_sentence_audio TEXT);
 INSERT INTO sound_writing_activity VALUES (10001, 1, 'keyword_1;keyword_2;keyword_3', 'keyword_image_1_1;keyword_image_1_2;keyword_image_1_3', 'keyword_image_2_1;keyword_image_2_2;keyword_image_2_3', 'keyword_audio_1;keyword_audio_2;keyword_audio_3', 'keyword_phonics_1;keyword_phonics_2;keyword_phonics_3', 'keyword_phonics_image_1;keyword_phonics_image_2;keyword_phonics_image_3', 'keyword_phonics_audio_1;keyword_phonics_audio_2;keyword_phonics_audio_3', 'sound_bg_10001', 'sound_correct_10001', 'sound_wrong_10001', 'sound_effect_1;sound_effect_2;sound_effect_3;sound_effect_4', 'guidance_sentence_1;guidance_sentence_2;guidance_sentence_3', 'guidance_audio_1;guidance_audio_2;guidance_audio_3', 'intro_sentence_10001', 'intro_sentence_audio_10001', 'Well done!;Great job!', 'outro_01;outro_02');
-
-CREATE TABLE talk_demo (talk_demo_mid INTEGER, version INTEGER, keywordImage TEXT, keywordText TEXT, keywordAudio TEXT, bgm TEXT, sound_effect TEXT, guidance_sentence TEXT, guidance_audio TEXT, intro_sentence TEXT, intro_sentence_audio TEXT, outro_sentence TEXT, outro_sentence_audio TEXT);
-INSERT INTO talk_demo VALUES (10001, 1, 'keywordImage_1;keywordImage_2;keywordImage_3', 'keywordText_1;keywordText_2;keywordText_3', 'keywordAudio_1;keywordAudio_2;keywordAudio_3', 'bgm_10001', 'sound_effect_1;sound_effect_2;sound_effect_3;sound_effect_4', 'guidance_sentence_1;guidance_sentence_2;guidance_sentence_3', 'guidance_audio_1;guidance_audio_2;guidance_audio_3', 'intro_sentence_10001', 'intro_sentence_audio_10001', 'Well done!;Great job!', 'outro_01;outro_02');
 
 CREATE TABLE talk_quiz_time (talk_quiz_time_mid INTEGER, version INTEGER, quiz_sets INTEGER, pages_textcolor TEXT, DC_pages TEXT, answer_text_with_enter TEXT, pages_image TEXT, pages_narr TEXT, DC_pages_incorrect TEXT, wrong_text_with_enter TEXT, pages_incorrect_image TEXT, bgm TEXT, sound_effect TEXT, guidance_sentence TEXT, guidance_audio TEXT, intro_sentence TEXT, intro_sentence_audio TEXT, outro_sentence TEXT, outro_sentence_audio TEXT);
 INSERT INTO talk_quiz_time VALUES (10001, 1, 12, '#3B3B3B;#E8542F', 'apple;ball;cat;dog;fish;sun', 'apple;ball;cat;dog;gold\nfish;sun', 'apple;ball;cat;dog;fish;sun', 'quiz_apple;quiz_ball;quiz_cat;quiz_dog;quiz_fish;quiz_sun', 'ant;bee', 'ant;bee', 'ant;bee', 'bgm_quiz_time', 'quiz_wrong;quiz_right;quiz_rope;quiz_pick;quiz_sparkle;quiz_page', 'Find the right photo.', 'guide_quiz_time', 'Find the photos for the book!', 'intro_quiz_time', 'Well done!;Great job!', 'outro_quiz_time_0;outro_quiz_time_1');
@@ -1194,28 +1188,6 @@ INSERT INTO zentri_counting VALUES
    'guidance_audio_0;guidance_audio_1;guidance_audio_2;guidance_audio_3', 'intro_sentence_10002',
    'intro_sentence_audio_10002', 'close_sentence_0;close_sentence_1',
    'close_sentence_audio_0;close_sentence_audio_1');
-
-CREATE TABLE zentri_lettercatch (zentri_lettercatch_mid INTEGER, version INTEGER, Letter TEXT,
-  LetterQuiz TEXT, Quiz INTEGER, LetterAudio TEXT, QuizAudio TEXT, Bg_Audio TEXT, Effect_audio TEXT,
-  guidance_sentence_text TEXT, guidance_sentence_audio TEXT, intro_sentence TEXT, intro_sentence_audio TEXT,
-  outro_sentence TEXT, outro_sentence_audio TEXT);
-INSERT INTO zentri_lettercatch VALUES
-  (10001, 1, 'letter_0;letter_1;letter_2;letter_3', 'letterquiz_0;letterquiz_1;letterquiz_2;letterquiz_3', 3,
-   'letteraudio_0;letteraudio_1;letteraudio_2;letteraudio_3',
-   'quizaudio_0;quizaudio_1;quizaudio_2;quizaudio_3', 'bg_audio_10001',
-   'effect_audio_0;effect_audio_1;effect_audio_2;effect_audio_3',
-   'guidance_sentence_text_0;guidance_sentence_text_1;guidance_sentence_text_2;guidance_sentence_text_3',
-   'guidance_sentence_audio_0;guidance_sentence_audio_1;guidance_sentence_audio_2;guidance_sentence_audio_3',
-   'intro_sentence_10001', 'intro_sentence_audio_10001', 'outro_sentence_0;outro_sentence_1',
-   'outro_sentence_audio_0;outro_sentence_audio_1'),
-  (10002, 2, 'letter_0;letter_1;letter_2;letter_3', 'letterquiz_0;letterquiz_1;letterquiz_2;letterquiz_3', 3,
-   'letteraudio_0;letteraudio_1;letteraudio_2;letteraudio_3',
-   'quizaudio_0;quizaudio_1;quizaudio_2;quizaudio_3', 'bg_audio_10002',
-   'effect_audio_0;effect_audio_1;effect_audio_2;effect_audio_3',
-   'guidance_sentence_text_0;guidance_sentence_text_1;guidance_sentence_text_2;guidance_sentence_text_3',
-   'guidance_sentence_audio_0;guidance_sentence_audio_1;guidance_sentence_audio_2;guidance_sentence_audio_3',
-   'intro_sentence_10002', 'intro_sentence_audio_10002', 'outro_sentence_0;outro_sentence_1',
-   'outro_sentence_audio_0;outro_sentence_audio_1');
 
 CREATE TABLE zentri_match (zentri_match_mid INTEGER, version INTEGER, zentri_match_left_side TEXT,
   zentri_match_right_side TEXT, zentri_match_left_audio TEXT, zentri_match_right_audio TEXT,

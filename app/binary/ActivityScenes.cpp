@@ -67,7 +67,10 @@
 #include "activities/sticker_quizzes/colour/StickerQuizColorScene.h"
 #include "activities/sticker_quizzes/number/StickerQuizNumberScene.h"
 #include "activities/sticker_quizzes/phonics/StickerQuizPhonicsScene.h"
+#include "activities/talk_keyword/basket_catch/CatchImageScene.h"
+#include "activities/talk_keyword/letter_catch/LetterCatchScene.h"
 #include "activities/talk_keyword/picture_matching/PictureMatchScene.h"
+#include "activities/talk_keyword/talk_demo/DemoFDScene.h"
 #include "activities/talk_keyword/tap_an_fennix/TapanFennixScene.h"
 #include "activities/talk_keyword/word_search/WordSearchScene.h"
 #include "books/reader/BookScene.h"
@@ -100,6 +103,9 @@ void RegisterActivityScenes() {
   TalkWordSearch::RegisterScene();
   PictureMatch::RegisterScene();
   TapanFennix::RegisterScene();
+  LetterCatch::RegisterScene();
+  SoundBasketCatch::RegisterScene();
+  TalkDemo::RegisterScene();
   ZentriExerciseNumbersDino::RegisterScene();
   ZentriExerciseNumbersSnacks::RegisterScene();
   ZentriExerciseNumbersKittensMittens::RegisterScene();

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "activities/rhyme_matching/shadow_match/ShadowMatchScene.h"
+#include "activities/talk_keyword/tap_an_fennix/TapanFennixScene.h"
 #include "app/binary/SubsystemWiring.h"
 #include "app/loading/LoadingManager.h"
 #include "app/root/AppManager.h"
@@ -141,6 +142,9 @@ int main(int argc, char** argv) {
   std::string shadowMatch = "renewed";
   cli.add_option("--shadow-match", shadowMatch, "Which version the shadow-matching scene holds")
       ->check(CLI::IsMember({"renewed", "first"}));
+  std::string tapAnFennix = "renewed";
+  cli.add_option("--tap-an-fennix", tapAnFennix, "Which version the tap-the-character scenes hold")
+      ->check(CLI::IsMember({"renewed", "earlier"}));
   try {
     cli.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {
@@ -160,6 +164,7 @@ int main(int argc, char** argv) {
   Engine::Log::SetConsoleLevel(ParseLevel(logLevel));
   ShadowMatchScene::SetVariant(shadowMatch == "first" ? ShadowMatchScene::Variant::First
                                                       : ShadowMatchScene::Variant::Renewed);
+  TapanFennix::SetVariant(tapAnFennix == "earlier" ? TapanFennix::Variant::Earlier : TapanFennix::Variant::Renewed);
   try {
     Engine::ApplicationOptions app;
     app.dataFolder = data;

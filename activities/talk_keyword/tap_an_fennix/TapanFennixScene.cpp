@@ -3,7 +3,11 @@
 #include <string>
 
 #include "activities/common/SceneKit.h"
+#include "activities/talk_keyword/tap_an_fennix/TapanFennixEarlier.h"
 #include "activities/talk_keyword/tap_an_fennix/TapanFennixManager.h"
+#include "platform/assets/Texture2D.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/scene/Camera.h"
 #include "lessons/launch/ContentRowLookup.h"
 #include "masterdata/read/ReadContentTables.h"
 #include "masterdata/sound/SoundContentTables.h"
@@ -75,10 +79,149 @@ void Build(ProjectType type) {
   manager->backButton = back;
   manager->tutoHand = hand->gameObject();
 }
+Variant variant_ = Variant::Renewed;
+
+std::shared_ptr<Engine::Texture2D> PlainTexture(Engine::Color32 fill) {
+  auto texture = Engine::Texture2D::Create(4, 4);
+  texture->SetPixels32(std::vector<Engine::Color32>(16, fill));
+  texture->Apply();
+  return texture;
+}
+
+Engine::MeshRenderer* Quad(const std::string& name, Engine::Transform* parent, Engine::Vector3 at,
+                           Engine::Vector3 scale, std::shared_ptr<Engine::Texture2D> texture) {
+  auto* object = Engine::GameObject::Create(name, parent);
+  object->transform()->SetLocalPosition(at);
+  object->transform()->SetLocalScale(scale);
+  auto* renderer = object->AddComponent<Engine::MeshRenderer>();
+  auto material = Engine::Material::Create("Standard");
+  material->SetMainTexture(std::move(texture));
+  renderer->SetSharedMaterials({material});
+  return renderer;
+}
+
+Engine::ParticleSystem* WorldEffect(const std::string& name, Engine::Transform* parent) {
+  auto* effect = Engine::GameObject::Create(name, parent)->AddComponent<Engine::ParticleSystem>();
+  effect->Stop();
+  return effect;
+}
+
+// A character holding a sign: the body (board and word), the character with its hair, the
+// collider and the sign's effects; its animations report their ends to the manager.
+Engine::GameObject* Sign(Engine::Transform* parent) {
+  auto* root = Engine::GameObject::Create("Sign", parent);
+  auto* body = Engine::GameObject::Create("Body", root->transform())->transform();
+  body->SetLocalPosition({0, 0.9f, 0});
+  Quad("Board", body, {}, {2.8f, 1.1f, 1}, PlainTexture({235, 205, 150, 255}));
+  auto* text = Engine::GameObject::Create("SignText", body);
+  text->transform()->SetLocalPosition({0, 0, -0.01f});
+  auto* mesh = text->AddComponent<Engine::TextMesh>();
+  mesh->anchor = Engine::TextAnchor::MiddleCenter;
+  mesh->alignment = Engine::TextAlignment::Center;
+  auto* face = Quad("WordFace", text->transform(), {}, {2.4f, 0.9f, 1}, nullptr);
+  auto* hair = Quad("Hair", root->transform(), {0, -0.55f, 0.01f}, {1.2f, 1.2f, 1}, nullptr);
+  auto* colliderObject = Engine::GameObject::Create("Collider", root->transform());
+  auto* box = colliderObject->AddComponent<Engine::BoxCollider>();
+  box->size = {2.8f, 2.6f, 0.5f};
+  box->center = {0, 0.3f, 0};
+  auto* good = WorldEffect("good", root->transform());
+  auto* wrong = WorldEffect("wrong", root->transform());
+  Kit::TriggerAnimator(root, "Sign",
+                       {{"Show", 0.4f, "AniAppearCheck"},
+                        {"Hide", 0.3f, "AniHideCheck"},
+                        {"Good", 0.5f, ""},
+                        {"Wrong", 0.5f, ""},
+                        {"End", 0.3f, "AniEndCheck"}});
+  auto* sign = root->AddComponent<TapanFennixSign>();
+  sign->sign = body;
+  sign->signText = text->transform();
+  sign->keyword = mesh;
+  sign->wordFace = face;
+  sign->hairRenderer = hair;
+  sign->goodParticle = good;
+  sign->wrongParticle = wrong;
+  good->Stop();
+  wrong->Stop();
+  return root;
+}
+
+void BuildEarlier() {
+  auto* cameraObject = Engine::GameObject::Create("Main Camera");
+  cameraObject->SetTag("MainCamera");
+  cameraObject->transform()->SetPosition({0, 0, -10});
+  cameraObject->AddComponent<Engine::AudioListener>();
+  auto* camera = cameraObject->AddComponent<Engine::Camera>();
+  camera->orthographic = true;
+  Quad("Meadow", nullptr, {0, 0, 5}, {18, 9, 1}, PlainTexture({200, 234, 190, 255}));
+
+  auto* managerObject = Engine::GameObject::Create("GameManager");
+  managerObject->SetActive(false);
+  auto* m = managerObject->AddComponent<TapanFennixManager>();
+  struct Spot {
+    Engine::Vector3 at;
+    float scale;
+    bool facingBack;
+  };
+  const Spot spots[5] = {{{0, -2.4f, 0}, 1, false},      {{-3.6f, -0.7f, 1}, 0.9f, false},
+                         {{3.6f, -0.7f, 1}, 0.9f, true}, {{-5.9f, 1.1f, 2}, 0.8f, false},
+                         {{5.9f, 1.1f, 2}, 0.8f, true}};
+  auto* holes = Engine::GameObject::Create("Holes")->transform();
+  for (int h = 0; h < 5; ++h) {
+    auto* hole = Engine::GameObject::Create("Hole_" + std::to_string(h), holes)->transform();
+    hole->SetPosition(spots[h].at);
+    hole->SetLocalScale(Engine::Vector3::one() * spots[h].scale);
+    if (spots[h].facingBack) hole->SetLocalRotation(Engine::Quaternion::Euler(0, 180, 0));
+    Quad("Pit", hole, {0, -1.2f, 0.5f}, {2.2f, 0.5f, 1}, PlainTexture({110, 80, 55, 255}));
+    m->holes.emplace_back(hole);
+    m->DatacollectionHoles.emplace_back(hole);
+    m->appearParticle.emplace_back(WorldEffect("appear", hole));
+    m->goodParticle.emplace_back(WorldEffect("good", hole));
+    m->wrongParticle.emplace_back(WorldEffect("wrong", hole));
+  }
+  m->signTemplate = std::make_shared<Engine::TemplateAsset>("Sign", [](Engine::Transform* p) { return Sign(p); });
+  for (Engine::Color32 hair : {Engine::Color32{150, 90, 50, 255}, Engine::Color32{210, 80, 60, 255},
+                               Engine::Color32{240, 200, 90, 255}, Engine::Color32{60, 50, 45, 255},
+                               Engine::Color32{235, 140, 60, 255}})
+    m->signTextures.push_back(PlainTexture(hair));
+  m->handPos.emplace_back(Engine::GameObject::Create("HandPos", holes)->transform());
+  m->handPos[0]->SetPosition({0.6f, -1.6f, 0});
+
+  auto* canvasObject = Kit::Canvas("Canvas");
+  auto* root = canvasObject->transform();
+  auto* score = Kit::Image("ScoreCounter", root, {400, 200}, {140, 70});
+  score->raycastTarget = false;
+  auto* scoreText = Kit::Text("ScoreText", score->transform(), {}, {130, 64});
+  scoreText->alignment = Engine::TextAnchor::MiddleCenter;
+  score->gameObject()->AddComponent<Common::NumberCounter>()->text = scoreText;
+  m->scoreObj = score->gameObject();
+  auto* hand = Kit::Image("TutorialHand", root, {}, {70, 70});
+  hand->raycastTarget = false;
+  auto controller = Kit::TriggerController("TutorialHand", {{"fadein", 0.5f, ""}, {"fadeout", 0.5f, ""}});
+  controller->AddParameter("type", Engine::AnimatorControllerParameterType::Int);
+  auto* handAnimator = hand->gameObject()->AddComponent<Engine::Animator>();
+  handAnimator->set_runtimeAnimatorController(controller);
+  hand->gameObject()->SetActive(false);
+  m->tutoHand = handAnimator;
+  m->backButton = Kit::BackButton(root);
+  managerObject->SetActive(true);
+}
 }  // namespace
 
-void BuildSoundScene(Engine::Scene) { Build(ProjectType::SOUND); }
-void BuildReadScene(Engine::Scene) { Build(ProjectType::READ); }
+void SetVariant(Variant variant) { variant_ = variant; }
+Variant variant() { return variant_; }
+
+void BuildSoundScene(Engine::Scene) {
+  if (variant_ == Variant::Earlier)
+    BuildEarlier();
+  else
+    Build(ProjectType::SOUND);
+}
+void BuildReadScene(Engine::Scene) {
+  if (variant_ == Variant::Earlier)
+    BuildEarlier();
+  else
+    Build(ProjectType::READ);
+}
 
 void RegisterScene() {
   Engine::SceneManager::RegisterScene("Sound_TapanFennix", &BuildSoundScene);

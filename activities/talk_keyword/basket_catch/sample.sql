@@ -1,0 +1,5 @@
+-- The sample lesson of basket catch, two rows; the build gathers them into the sample master data.
+
+CREATE TABLE sound_basket_catch_image (sound_basket_catch_image_mid INTEGER, version INTEGER, lesson INTEGER, Quiz INTEGER, keyword TEXT, keyword_image TEXT, wrong_answer TEXT, wrong_answer_image TEXT, keyword_audio TEXT, bgm TEXT, effect_audio TEXT, intro_sentence TEXT, intro_sentence_audio TEXT, guidance_sentence_text TEXT, guidance_sentence_audio TEXT, outro_sentence TEXT, outro_sentence_audio TEXT);
+INSERT INTO sound_basket_catch_image VALUES (10001, 1, 1, 2, 'cat', 'cat', 'dog;hen;pig;fox;fish', 'dog;hen;pig;fox;fish', 'bc_cat', 'bc_bgm_loop', 'bc_sfx_right;bc_sfx_wrong', 'Let''s catch the pictures!', 'bc_intro', 'Touch the picture you hear.', 'bc_guide', 'Well done!;Great job!', 'outro_01;outro_02');
+INSERT INTO sound_basket_catch_image VALUES (10002, 1, 1, 2, 'sun', 'sun', 'bus;cow;cat;dog', 'bus;cow;cat;dog', 'bc_sun', 'bc_bgm_loop', 'bc_sfx_right;bc_sfx_wrong', 'Let''s catch the pictures!', 'bc_intro', 'Touch the picture you hear.', 'bc_guide', 'Well done!;Great job!', 'outro_01;outro_02');

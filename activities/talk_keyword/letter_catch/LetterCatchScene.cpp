@@ -1,0 +1,235 @@
+#include "activities/talk_keyword/letter_catch/LetterCatchScene.h"
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "activities/common/SceneKit.h"
+#include "activities/talk_keyword/letter_catch/LetterCatchManager.h"
+#include "lessons/launch/ContentRowLookup.h"
+#include "lessons/state/ExerciseLaunch.h"
+#include "masterdata/zentri/letters/LetterGameTables.h"
+#include "platform/anim/Material.h"
+#include "platform/anim/SkinnedMeshRenderer.h"
+#include "platform/assets/FontAsset.h"
+#include "platform/assets/Resources.h"
+#include "platform/assets/Texture2D.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/ui/Font.h"
+
+namespace LetterCatch {
+
+namespace Kit = Activities::SceneKit;
+using Engine::GameObject;
+
+namespace {
+constexpr int kPixels = 96;
+
+// A round face in `fill` with `glyph` drawn over it in `ink` (none for a blank face).
+std::shared_ptr<Engine::Texture2D> Face(char32_t glyph, Engine::Color32 fill, Engine::Color32 ink) {
+  const int n = kPixels;
+  std::vector<Engine::Color32> pixels(static_cast<size_t>(n * n), Engine::Color32{0, 0, 0, 0});
+  float r = n / 2.0f - 1;
+  for (int y = 0; y < n; ++y)
+    for (int x = 0; x < n; ++x) {
+      float dx = x + 0.5f - n / 2.0f, dy = y + 0.5f - n / 2.0f;
+      if (std::sqrt(dx * dx + dy * dy) <= r) pixels[static_cast<size_t>(y * n + x)] = fill;
+    }
+  std::shared_ptr<Engine::Font> font;
+  try {
+    font = Engine::Font::Default();
+  } catch (...) {
+    font = nullptr;
+  }
+  Engine::GlyphBitmap bitmap;
+  if (glyph && font && font->RasterizeGlyph(glyph, n * 0.7f, bitmap)) {
+    int left = (n - bitmap.width) / 2, top = (n - bitmap.height) / 2;
+    for (int gy = 0; gy < bitmap.height; ++gy)
+      for (int gx = 0; gx < bitmap.width; ++gx) {
+        int x = left + gx, y = n - 1 - (top + gy);
+        if (x < 0 || x >= n || y < 0 || y >= n) continue;
+        if (bitmap.coverage[static_cast<size_t>(gy * bitmap.width + gx)] > 127)
+          pixels[static_cast<size_t>(y * n + x)] = ink;
+      }
+  }
+  auto texture = Engine::Texture2D::Create(n, n);
+  texture->SetPixels32(pixels);
+  texture->Apply();
+  return texture;
+}
+
+std::shared_ptr<Engine::Texture2D> Plain(Engine::Color32 fill) {
+  auto texture = Engine::Texture2D::Create(4, 4);
+  texture->SetPixels32(std::vector<Engine::Color32>(16, fill));
+  texture->Apply();
+  return texture;
+}
+
+// A drawn quad: a mesh renderer whose own material shows `texture`.
+template <class R = Engine::MeshRenderer>
+R* Quad(const std::string& name, Engine::Transform* parent, std::shared_ptr<Engine::Texture2D> texture) {
+  auto* object = GameObject::Create(name, parent);
+  auto* renderer = object->AddComponent<R>();
+  auto material = Engine::Material::Create("Standard");
+  material->SetMainTexture(std::move(texture));
+  material->SetColor("_MainColor", Engine::Color::white());
+  renderer->SetSharedMaterials({material});
+  return renderer;
+}
+
+GameObject* Anchor(const std::string& name, Engine::Transform* parent, Engine::Vector3 at) {
+  auto* object = GameObject::Create(name, parent);
+  object->transform()->SetPosition(at);
+  return object;
+}
+
+GameObject* Zone(const std::string& name, Engine::Transform* parent) {
+  auto* zone = Anchor(name, parent, {0, -5.4f, -3.5f});
+  auto* box = zone->AddComponent<Engine::BoxCollider>();
+  box->size = {40, 1, 10};
+  box->isTrigger = true;
+  return zone;
+}
+
+GameObject* Faller(const std::string& name, Engine::Transform* parent) {
+  auto* object = GameObject::Create(name, parent);
+  object->transform()->SetLocalScale({1.6f, 1.6f, 1});
+  object->AddComponent<Engine::BoxCollider>();
+  auto* body = object->AddComponent<Engine::Rigidbody>();
+  body->useGravity = false;
+  // Slow enough to follow.
+  body->drag = 4;
+  return object;
+}
+
+GameObject* LetterTemplate(const std::string& letter, Engine::Transform* parent) {
+  auto* object = Faller(letter, parent);
+  bool upper = letter[0] >= 'A' && letter[0] <= 'Z';
+  Quad("Body", object->transform(),
+       Face(static_cast<char32_t>(letter[0]), upper ? Engine::Color32{255, 214, 90, 255} : Engine::Color32{140, 210, 255, 255},
+            {40, 50, 120, 255}));
+  object->AddComponent<Letter_Controller>();
+  return object;
+}
+
+Engine::ParticleSystem* Effect(const std::string& name, Engine::Transform* parent) {
+  auto* effect = Kit::Effect(name, parent);
+  effect->Stop();
+  return effect;
+}
+}  // namespace
+
+void RegisterLetterTemplates(int exerciseId) {
+  for (char first : {'a', 'A'})
+    for (char c = first; c < first + 26; ++c) {
+      std::string letter(1, c);
+      std::string path = LetterCatchManager::LetterTemplatePath(exerciseId, letter);
+      if (Engine::Resources::Load(path, Engine::AssetType::Template)) continue;
+      Engine::Resources::Register(path, std::make_shared<Engine::TemplateAsset>(letter, [letter](Engine::Transform* p) {
+                                    return LetterTemplate(letter, p);
+                                  }));
+    }
+}
+
+void BuildScene(Engine::Scene) {
+  RegisterLetterTemplates(ExerciseLaunch::Take().row());
+
+  auto* cameraObject = GameObject::Create("Main Camera");
+  cameraObject->SetTag("MainCamera");
+  cameraObject->transform()->SetPosition({0, 0, -10});
+  cameraObject->AddComponent<Engine::AudioListener>();
+  auto* camera = cameraObject->AddComponent<Engine::Camera>();
+  camera->orthographic = true;
+  camera->orthographicSize = 5;
+
+  auto* sky = Quad("Sky", nullptr, Plain({190, 228, 250, 255}));
+  sky->transform()->SetPosition({0, 0, 5});
+  sky->transform()->SetLocalScale({24, 12, 1});
+  auto* ground = Quad("Ground", nullptr, Plain({140, 200, 110, 255}));
+  ground->transform()->SetPosition({0, -4.5f, 4});
+  ground->transform()->SetLocalScale({24, 2, 1});
+
+  auto* world = GameObject::Create("Object3D")->transform();
+  auto* managerObject = GameObject::Create("LetterCatchManager");
+  managerObject->SetActive(false);
+  auto* m = managerObject->AddComponent<LetterCatchManager>();
+  m->object3D = world;
+  for (int c = 0; c < 4; ++c)
+    m->letterPointX.emplace_back(Anchor("LetterPointX_" + std::to_string(c), world, {-6.0f + 4.0f * c, 0, -3.5f})->transform());
+  m->letterPointY.emplace_back(Anchor("LetterPointY_0", world, {0, 2.0f, -3.5f})->transform());
+  m->letterPointY.emplace_back(Anchor("LetterPointY_1", world, {0, 4.0f, -3.5f})->transform());
+  Zone("Dead_Answer", world);
+  Zone("Dead_Wrong", world);
+
+  auto* grumble = Faller("Grumble", world);
+  Quad<Engine::SkinnedMeshRenderer>("grumble_mesh", grumble->transform(), Plain({0, 0, 0, 0}));
+  Quad("Face", grumble->transform(), Face(U'!', {120, 70, 150, 255}, {255, 255, 255, 255}));
+  m->grumble = grumble->AddComponent<Grumble_Controller>();
+
+  auto* success = GameObject::Create("success_object_Particle", world);
+  success->AddComponent<Engine::ParticleSystem>()->Stop();
+  success->SetActive(false);
+  m->success_object_Particle = success;
+  auto* fail = GameObject::Create("fail_land_Particle", world);
+  fail->AddComponent<Engine::ParticleSystem>()->Stop();
+  fail->SetActive(false);
+  m->fail_land_Particle = fail;
+
+  auto* ruskObject = Anchor("Rusk", world, {0, -3.0f, -3.5f});
+  ruskObject->transform()->SetLocalScale({3, 3, 3});
+  ruskObject->AddComponent<Engine::BoxCollider>()->size = {0.6f, 0.4f, 1};
+  auto* model = Quad("rusk_LetterCatch", ruskObject->transform(), Face(U'R', {240, 150, 70, 255}, {90, 40, 20, 255}));
+  model->transform()->SetLocalScale({0.8f, 0.8f, 1});
+  auto controller = Kit::TriggerController("rusk_LetterCatch", {});
+  for (const char* flag : {"left", "right", "success", "wrong", "stun"})
+    controller->AddParameter(flag, Engine::AnimatorControllerParameterType::Bool);
+  model->gameObject()->AddComponent<Engine::Animator>()->set_runtimeAnimatorController(controller);
+  auto* rusk = ruskObject->AddComponent<Rusk_Controller>();
+  rusk->success_eff = Effect("success_eff", ruskObject->transform());
+  rusk->fail_eff = Effect("fail_eff", ruskObject->transform());
+  rusk->grumble_eff = Effect("grumble_eff", ruskObject->transform());
+  rusk->point.emplace_back(Anchor("RuskPoint_Left", world, {-7.5f, -3.0f, -3.5f})->transform());
+  rusk->point.emplace_back(Anchor("RuskPoint_Right", world, {7.5f, -3.0f, -3.5f})->transform());
+  rusk->runner = m;
+  m->rusk = rusk;
+
+  auto* canvas = Kit::Canvas("Canvas");
+  auto* root = canvas->transform();
+  auto* clockRect = Kit::Image("TimerCount", root, {380, 200}, {160, 60});
+  clockRect->raycastTarget = false;
+  auto* clock = clockRect->gameObject()->AddComponent<TimerCountCountingUI>();
+  auto* count = Kit::Text("CountText", clockRect->transform(), {}, {150, 56});
+  count->alignment = Engine::TextAnchor::MiddleCenter;
+  clock->CountText = count;
+  m->countUI = clock;
+
+  auto* help = Kit::Image("HowToPlay", root, {}, {700, 360});
+  help->SetColor({1, 1, 1, 0.95f});
+  auto* helpText = Kit::Text("HowToPlayText", help->transform(), {0, 60}, {640, 200});
+  helpText->alignment = Engine::TextAnchor::MiddleCenter;
+  helpText->SetText("Move Rusk left and right to catch the letter you hear.");
+  auto* resume = Kit::Button("ResumeButton", help->transform(), {0, -120}, {220, 80});
+  auto* resumeText = Kit::Text("ResumeText", resume->transform(), {}, {210, 70});
+  resumeText->alignment = Engine::TextAnchor::MiddleCenter;
+  resumeText->SetText("OK");
+  Engine::Ref<LetterCatchManager> self = m;
+  resume->onClick.AddListener([self] {
+    if (self) self->GameResume();
+  });
+  help->gameObject()->SetActive(false);
+  m->howToPlay = help->gameObject();
+
+  m->backButton = Kit::BackButton(root);
+  managerObject->SetActive(true);
+}
+
+void RegisterScene() {
+  Engine::SceneManager::RegisterScene("Zentri_Exercise_LetterCatch", &BuildScene);
+  ContentRowLookup::Use<Orvane::MasterTableZentriLettercatch>("MasterTableZentriLettercatch");
+}
+
+}  // namespace LetterCatch
