@@ -9,6 +9,7 @@
 #include "dashboard/widgets/Labels.h"
 #include "platform/input/UIEvent.h"
 #include "platform/runtime/Math.h"
+#include "platform/scene/Object.h"
 
 namespace Engine {
 class Button;
@@ -27,6 +28,18 @@ class ViewEvent {
 
  private:
   Engine::UIEvent<> event;
+};
+
+// A view interface pointer that reads null once the view's object is destroyed.
+template <class V>
+class HeldView {
+ public:
+  HeldView(V* view = nullptr) : view(view), handle(dynamic_cast<Engine::Object*>(view)) {}
+  V* Get() const { return handle ? view : nullptr; }
+
+ private:
+  V* view;
+  Engine::Ref<Engine::Object> handle;
 };
 
 // Keeps one subscription to a view event while it is held.
