@@ -36,7 +36,10 @@ void GraphicCollection::CrossFadeColor(Engine::Color target, float duration, boo
 }
 
 void GraphicCollection::CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale) {
-  Graphic::CrossFadeAlpha(alpha, duration, ignoreTimeScale);
+  // Its own fade without the colour fade's pass to the graphics, which get theirs below.
+  Engine::Color target = rendererColor();
+  target.a = alpha;
+  Graphic::CrossFadeColor(target, duration, ignoreTimeScale, true, false);
   for (auto* graphic : graphics)
     if (graphic) graphic->CrossFadeAlpha(alpha, duration, ignoreTimeScale);
 }
