@@ -20,7 +20,7 @@ class ChartTest : public WidgetTest {
  protected:
   void SetUp() override {
     WidgetTest::SetUp();
-    shelf = Rect("Pooled", canvas->transform(), {0, 0}, {0, 0});
+    shelf = Rect("Pooled", canvas->transform(), {0, 0}, {700, 400});
     labelPool = std::make_shared<DefaultPool<LabelPresenter>>([this] {
       return std::make_shared<LabelPresenter>(ChartTemplates::MakeLabel(shelf, {80, 40}, 20));
     });
