@@ -80,7 +80,7 @@ GraphPresenter::GraphPresenter(IGraphView* view, std::vector<std::shared_ptr<IGr
     if (view) view->DisplayLimit(this->limitPresenter->TypedView());
     this->limitPresenter->SetGraphDataRange(Min, GraphMax());
   }
-  if (verticalGuideLinePresenter) {
+  if (this->verticalGuideLinePresenter) {
     if (view) view->DisplayVerticalGuideLine(this->verticalGuideLinePresenter->View());
     this->verticalGuideLinePresenter->Hide();
   }

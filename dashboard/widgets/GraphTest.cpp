@@ -101,6 +101,7 @@ TEST_F(GraphTest, SeriesBeyondTheModelsAreHiddenUntilTheyHaveData) {
 
 TEST_F(GraphTest, ColumnLabelsComeFromThePoolAndMarkTheSelectedColumn) {
   auto graph = MakeGraph({MakeBars(Engine::Color::blue())});
+  EXPECT_FALSE(graph->VerticalGuideLine()->IsVisible());  // hidden until a column is selected
   const std::vector<std::string> week{"M", "T", "W", "T", "F", "S", "S"};
   graph->PresentLabels(week, 3);
   ASSERT_EQ(graph->HorizontalLabels().size(), 7u);
@@ -110,6 +111,8 @@ TEST_F(GraphTest, ColumnLabelsComeFromThePoolAndMarkTheSelectedColumn) {
   }
   EXPECT_TRUE(graph->VerticalGuideLine()->IsVisible());
   EXPECT_FLOAT_EQ(AnchorX(graph->VerticalGuideLine()->View()), 0.5f);
+  EXPECT_EQ(dynamic_cast<BaseView*>(graph->VerticalGuideLine()->View())->transform()->parent(),
+            graphView->guideLineVerticalContent);
 
   auto* fourth = graph->HorizontalLabels()[3].get();
   graph->PresentLabels({"a", "b", "c"});  // four go back to the pool; no selection hides the line
