@@ -256,4 +256,85 @@ void TimeAndWordsReportWidgetView::OnCloned(const Engine::CloneMap& map) {
   wordCountContent = map.Map(wordCountContent);
 }
 
+SpeechCountAndAccuracyWidgetPresenter::SpeechCountAndAccuracyWidgetPresenter(
+    ISpeechCountAndAccuracyReportWidgetView* view, const std::string& titleKey,
+    std::shared_ptr<Model::Data::LiveData<int>> speechCountData,
+    std::shared_ptr<Model::Data::LiveData<float>> accuracyData)
+    : BasePresenter(view), speechCountData(std::move(speechCountData)), accuracyData(std::move(accuracyData)) {
+  SetTitle(Localization::LT(titleKey));
+  if (this->speechCountData) {
+    SetSpeechCount(this->speechCountData->Value());
+    this->speechCountData->ValueChanged().Subscribe({this, &SpeechCountAndAccuracyWidgetPresenter::OnCount});
+  }
+  if (this->accuracyData) {
+    SetAccuracy(this->accuracyData->Value());
+    this->accuracyData->ValueChanged().Subscribe({this, &SpeechCountAndAccuracyWidgetPresenter::OnAccuracy});
+  }
+}
+
+SpeechCountAndAccuracyWidgetPresenter::~SpeechCountAndAccuracyWidgetPresenter() {
+  if (speechCountData)
+    speechCountData->ValueChanged().Unsubscribe({this, &SpeechCountAndAccuracyWidgetPresenter::OnCount});
+  if (accuracyData) accuracyData->ValueChanged().Unsubscribe({this, &SpeechCountAndAccuracyWidgetPresenter::OnAccuracy});
+}
+
+void SpeechCountAndAccuracyWidgetPresenter::SetTitle(const std::string& value) {
+  if (value == title) return;
+  title = value;
+  if (auto* view = TypedView()) view->SetTitle(title);
+}
+
+void SpeechCountAndAccuracyWidgetPresenter::SetSpeechCount(int value) {
+  if (value == speechCount) return;
+  speechCount = value;
+  if (auto* view = TypedView()) view->SetSpeechCount(value);
+}
+
+void SpeechCountAndAccuracyWidgetPresenter::SetAccuracy(float value) {
+  if (value == accuracy) return;
+  accuracy = value;
+  if (auto* view = TypedView()) view->SetAccuracy(value);
+}
+
+void SpeechCountAndAccuracyWidgetPresenter::SetSpeechCountVisible(bool value) {
+  if (value == speechCountVisible) return;
+  speechCountVisible = value;
+  if (auto* view = TypedView()) view->SetSpeechCountVisible(value);
+}
+
+void SpeechCountAndAccuracyWidgetPresenter::SetAccuracyVisible(bool value) {
+  if (value == accuracyVisible) return;
+  accuracyVisible = value;
+  if (auto* view = TypedView()) view->SetAccuracyVisible(value);
+}
+
+void SpeechCountAndAccuracyReportWidgetView::SetTitle(const std::string& title) {
+  if (titleLabel) titleLabel->SetText(title);
+}
+
+void SpeechCountAndAccuracyReportWidgetView::SetSpeechCount(std::optional<int> count) {
+  ShowNumber(speechCountLabel, count);
+  Activate(speechCountUnit, count.has_value());
+}
+
+void SpeechCountAndAccuracyReportWidgetView::SetAccuracy(float value) {
+  if (accuracyLabel) accuracyLabel->SetText(Engine::Format("{0}", value));
+  if (accuracyPercentageLabel) accuracyPercentageLabel->SetText("%");
+}
+
+void SpeechCountAndAccuracyReportWidgetView::SetAccuracyVisible(bool visible) { Activate(accuracyContent, visible); }
+void SpeechCountAndAccuracyReportWidgetView::SetSpeechCountVisible(bool visible) {
+  Activate(speechCountContent, visible);
+}
+
+void SpeechCountAndAccuracyReportWidgetView::OnCloned(const Engine::CloneMap& map) {
+  titleLabel = map.Map(titleLabel);
+  speechCountLabel = map.Map(speechCountLabel);
+  speechCountUnit = map.Map(speechCountUnit);
+  accuracyLabel = map.Map(accuracyLabel);
+  accuracyPercentageLabel = map.Map(accuracyPercentageLabel);
+  speechCountContent = map.Map(speechCountContent);
+  accuracyContent = map.Map(accuracyContent);
+}
+
 }  // namespace VazDashboard

@@ -173,4 +173,61 @@ class TimeAndWordsReportWidgetView : public BaseView, public ITimeAndWordsReport
   void OnCloned(const Engine::CloneMap& map) override;
 };
 
+class ISpeechCountAndAccuracyReportWidgetView : public virtual IView {
+ public:
+  virtual void SetTitle(const std::string& title) = 0;
+  virtual void SetSpeechCount(std::optional<int> count) = 0;
+  virtual void SetAccuracy(float accuracy) = 0;
+  virtual void SetAccuracyVisible(bool visible) = 0;
+  virtual void SetSpeechCountVisible(bool visible) = 0;
+};
+
+// Keeps its subscriptions for its lifetime.
+class SpeechCountAndAccuracyWidgetPresenter : public BasePresenter<ISpeechCountAndAccuracyReportWidgetView> {
+ public:
+  SpeechCountAndAccuracyWidgetPresenter(ISpeechCountAndAccuracyReportWidgetView* view, const std::string& titleKey,
+                                        std::shared_ptr<Model::Data::LiveData<int>> speechCountData,
+                                        std::shared_ptr<Model::Data::LiveData<float>> accuracyData);
+  ~SpeechCountAndAccuracyWidgetPresenter() override;
+  void SetTitle(const std::string& value);
+  void SetSpeechCount(int value);
+  void SetAccuracy(float value);
+  bool SpeechCountVisible() const { return speechCountVisible; }
+  void SetSpeechCountVisible(bool value);
+  bool AccuracyVisible() const { return accuracyVisible; }
+  void SetAccuracyVisible(bool value);
+
+ private:
+  void OnCount(const int& value) { SetSpeechCount(value); }
+  void OnAccuracy(const float& value) { SetAccuracy(value); }
+
+  std::string title;
+  int speechCount = 0;
+  float accuracy = 0;
+  bool speechCountVisible = true, accuracyVisible = true;
+  std::shared_ptr<Model::Data::LiveData<int>> speechCountData;
+  std::shared_ptr<Model::Data::LiveData<float>> accuracyData;
+};
+
+class SpeechCountAndAccuracyReportWidgetView : public BaseView, public ISpeechCountAndAccuracyReportWidgetView {
+  DASHBOARD_PRESENTER_TYPE(SpeechCountAndAccuracyWidgetPresenter)
+ public:
+  LabelView* titleLabel = nullptr;
+  NumberLabelView* speechCountLabel = nullptr;
+  Engine::GameObject* speechCountUnit = nullptr;
+  NumberLabelView* accuracyLabel = nullptr;
+  LabelView* accuracyPercentageLabel = nullptr;
+  Engine::GameObject* speechCountContent = nullptr;
+  Engine::GameObject* accuracyContent = nullptr;
+
+  void SetTitle(const std::string& title) override;
+  void SetSpeechCount(std::optional<int> count) override;
+  void SetAccuracy(float accuracy) override;
+  void SetAccuracyVisible(bool visible) override;
+  void SetSpeechCountVisible(bool visible) override;
+
+ protected:
+  void OnCloned(const Engine::CloneMap& map) override;
+};
+
 }  // namespace VazDashboard

@@ -126,5 +126,29 @@ TEST_F(TilesTest, TimeShowsAsHoursAndMinutes) {
   EXPECT_FALSE(view->wordCountContent->activeSelf());
 }
 
+TEST_F(TilesTest, SpeechTilesCountSentencesAndShowAccuracyInPercent) {
+  auto* view = MakeAsleep<SpeechCountAndAccuracyReportWidgetView>("Speech", {300, 200});
+  view->speechCountLabel = Wake(MakeAsleep<NumberLabelView>("Count", {80, 40}, {0, 0}, view->transform()));
+  view->speechCountLabel->label = MakeLabel("Text", view->speechCountLabel->transform());
+  view->accuracyLabel = Wake(MakeAsleep<NumberLabelView>("Accuracy", {80, 40}, {0, 0}, view->transform()));
+  view->accuracyLabel->label = MakeLabel("Text", view->accuracyLabel->transform());
+  view->accuracyPercentageLabel = Wake(MakeAsleep<LabelView>("Percent", {40, 40}, {0, 0}, view->transform()));
+  view->accuracyPercentageLabel->label = MakeLabel("Text", view->accuracyPercentageLabel->transform());
+  view->speechCountUnit = Rect("Unit", view->transform(), {0, 0}, {10, 10})->gameObject();
+  view->accuracyContent = Rect("AccuracyGroup", view->transform(), {0, 0}, {10, 10})->gameObject();
+  Wake(view);
+  auto count = std::make_shared<Model::Data::MutableLiveData<int>>(12);
+  auto accuracy = std::make_shared<Model::Data::MutableLiveData<float>>(0);
+  SpeechCountAndAccuracyWidgetPresenter tile(view, "TOTAL", count, accuracy);
+  EXPECT_TRUE(view->speechCountUnit->activeSelf());
+  accuracy->SetValue(86.6f);
+  StepSeconds(1.2f);
+  EXPECT_EQ(view->speechCountLabel->label->text(), "12");
+  EXPECT_EQ(view->accuracyLabel->label->text(), "87");  // counted to and shown whole
+  EXPECT_EQ(view->accuracyPercentageLabel->label->text(), "%");
+  tile.SetAccuracyVisible(false);
+  EXPECT_FALSE(view->accuracyContent->activeSelf());
+}
+
 }  // namespace
 }  // namespace VazDashboard
