@@ -11,6 +11,7 @@
 #include "platform/render/Compositor.h"
 #include "platform/scene/Screen.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "tests/peers/TempFolder.h"
 
 namespace VazDashboard {
@@ -30,6 +31,19 @@ bool Near(Color32 pixel, Color colour, int tolerance = 40) {
   return std::abs(pixel.r - c.r) <= tolerance && std::abs(pixel.g - c.g) <= tolerance &&
          std::abs(pixel.b - c.b) <= tolerance;
 }
+
+// Shows what it presents modally.
+class ModalNavigation : public INavigationService {
+ public:
+  std::shared_ptr<Model::Data::LiveData<std::shared_ptr<IPagePresenter>>> ActivePageLiveData() const override {
+    return nullptr;
+  }
+  void Pop() override {}
+  void PopTo(const std::type_info&) override {}
+  void PresentModal(std::shared_ptr<IPresenter> presenter) override { presenter->Show(); }
+  void Push(std::shared_ptr<IPagePresenter>) override {}
+  void PushAndReset(std::shared_ptr<IPagePresenter>) override {}
+};
 
 class ChartPictureTest : public ChartTest {
  protected:
@@ -96,12 +110,30 @@ TEST_F(ChartPictureTest, AWeekOfTimeALineGraphAndAPieDrawWhereTheirDataSays) {
 
   // A pie of three shares.
   const std::vector<Color> pieColours{{0.9f, 0.2f, 0.3f, 1}, {0.2f, 0.6f, 0.9f, 1}, {0.95f, 0.8f, 0.1f, 1}};
-  auto* pie = ChartTemplates::MakePie(canvas->transform(), {0, -250}, 300, 300, pieColours);
+  auto* pie = ChartTemplates::MakePie(canvas->transform(), {330, -290}, 300, 300, pieColours);
   pie->normalizedSpacing = 0.02f;
   pie->SetValues({1, 1, 2});
   Step();
 
+  // A program filter bar and its period picker, open on the third row.
+  ModalNavigation navigation;
+  auto* rows = Rect("PickerRows", canvas->transform(), {0, 0}, {0, 0});
+  auto rowPool = std::make_shared<DefaultPool<LabelPresenter>>(
+      [rows] { return std::make_shared<LabelPresenter>(ChartTemplates::MakePickerRow(rows)); });
+  auto* pickerView = ChartTemplates::MakePicker(canvas->transform(), {-480, -230});
+  auto picker = std::make_shared<ItemPickerPresenter>(pickerView, rowPool);
+  auto* filterView = ChartTemplates::MakeProgramFilter(canvas->transform(), {250, -70});
+  auto filter = std::make_shared<ProgramFilterPresenter>(filterView, nullptr, &navigation, picker);
+  filter->Show();
+  filterView->periodButton->Press();
+  pickerView->SetSelectedItemIndex(2, true);
+  StepFrames(3);
+  ASSERT_NE(pickerView->RowAt(2), nullptr);
+
   auto picture = RenderAndSave("charts.png");
+  // The centred picker row is drawn fully, the rows at the list's edges faded.
+  auto* centred = dynamic_cast<LabelView*>(pickerView->RowAt(2)->View());
+  EXPECT_EQ(centred->GetComponent<Engine::CanvasGroup>()->alpha, 1);
 
   // Each bar top: bar colour just below it, not just above it.
   auto* barPlot = dynamic_cast<BaseView*>(bars->View())->transform();

@@ -4,6 +4,7 @@
 #include "engine/widgets/SceneBuilders.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/RectTransform.h"
@@ -244,6 +245,54 @@ PieChart* MakePie(Engine::Transform* parent, Vector2 position, int size, int thi
   chart->noDataObject = noData->gameObject();
   noData->gameObject()->SetActive(false);
   return chart;
+}
+
+ItemPickerView* MakePicker(Engine::Transform* parent, Vector2 position) {
+  return MakeView<ItemPickerView>("ItemPicker", parent, {420, 420}, [&](ItemPickerView* view, Engine::RectTransform* rt) {
+    rt->SetAnchoredPosition(position);
+    auto* panel = Picture("Panel", rt, Artwork::White(), {0.96f, 0.97f, 1, 1}, true);
+    Stretch(panel->rectTransform());
+    auto* band = Picture("Selection", rt, Artwork::White(), {0.86f, 0.9f, 1, 1});
+    band->rectTransform()->SetSizeDelta({400, 64});
+    band->rectTransform()->SetAnchoredPosition({0, -30});
+    auto* scrollRect = SB::Rect("List", rt, {0, -30}, {400, 300});
+    HitArea(scrollRect);
+    auto* scroll = scrollRect->gameObject()->AddComponent<ScrollRectWithEvents>();
+    auto* content = SB::Rect("Content", scrollRect, {0, 0}, {400, 0});
+    content->SetPivot({0.5f, 1});
+    scroll->content = Engine::Ref<Engine::RectTransform>(content);
+    scroll->horizontal = false;
+    scroll->movementType = Engine::ScrollRect::MovementType::Unrestricted;
+    view->contentScroll = scroll;
+    view->titleText = MakeLabel(rt, {300, 50}, 28);
+    static_cast<Engine::RectTransform*>(view->titleText->transform())->SetAnchoredPosition({0, 175});
+    view->closeButton = SB::Button("Close", rt, {180, 175}, {44, 44});
+    view->doneButton = SB::Button("Done", rt, {0, -185}, {160, 44});
+  });
+}
+
+LabelView* MakePickerRow(Engine::Transform* parent) {
+  auto* row = MakeLabel(parent, {380, 60}, 28);
+  row->gameObject()->AddComponent<Engine::CanvasGroup>();
+  return row;
+}
+
+ProgramFilterView* MakeProgramFilter(Engine::Transform* parent, Vector2 position) {
+  return MakeView<ProgramFilterView>("ProgramFilter", parent, {840, 64}, [&](ProgramFilterView* view, Engine::RectTransform* rt) {
+    rt->SetAnchoredPosition(position);
+    float x = -315;
+    for (auto [text, button] : {std::pair{&view->periodText, &view->periodButton},
+                                std::pair{&view->programText, &view->programButton},
+                                std::pair{&view->subprogramText, &view->subprogramButton},
+                                std::pair{&view->lessonText, &view->lessonButton}}) {
+      *button = SB::Button("FilterButton", rt, {x, 0}, {200, 60});
+      *text = SB::Text("Text", (*button)->transform(), {0, 0}, {190, 56});
+      (*text)->SetFontSize(22);
+      (*text)->alignment = Engine::TextAnchor::MiddleCenter;
+      x += 210;
+    }
+    view->localizedTextsForItemPickerTitle = {"DATE", "LEVEL", "PROGRAM", "LESSON"};
+  });
 }
 
 }  // namespace VazDashboard::ChartTemplates

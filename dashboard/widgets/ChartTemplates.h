@@ -5,6 +5,8 @@
 #include <string>
 
 #include "dashboard/widgets/BarSeries.h"
+#include "dashboard/widgets/Filters.h"
+#include "dashboard/widgets/ItemPicker.h"
 #include "dashboard/widgets/GraphMarkers.h"
 #include "dashboard/widgets/Labels.h"
 #include "dashboard/widgets/PieChart.h"
@@ -36,5 +38,12 @@ GraphView* MakeGraph(Engine::Transform* parent, Engine::Vector2 position, Engine
 // A ring chart of `colors.size()` segments, `size` across.
 PieChart* MakePie(Engine::Transform* parent, Engine::Vector2 position, int size, int thickness,
                   const std::vector<Engine::Color>& colors);
+
+// A wheel picker panel with a 300-high list, a title, a close and a done button.
+ItemPickerView* MakePicker(Engine::Transform* parent, Engine::Vector2 position);
+// A picker row: a label on a fade group, 60 high.
+LabelView* MakePickerRow(Engine::Transform* parent);
+// A bar of the four program filter buttons.
+ProgramFilterView* MakeProgramFilter(Engine::Transform* parent, Engine::Vector2 position);
 
 }  // namespace VazDashboard::ChartTemplates

@@ -153,6 +153,8 @@ void ItemPickerView::RecycleAll() {
 void ItemPickerView::SetSelectedItemIndex(int index, bool forceImmediate) {
   absoluteSelectedIndex = index;
   if (!gameObject()->activeInHierarchy() || forceImmediate) {
+    // A glide still running would pull the list back to its own row.
+    isSnappingToIndex = false;
     SetContentOffset(ItemHeightWithSpacing() * static_cast<float>(index));
   } else {
     if (endlessScrolling) Wrap();

@@ -130,6 +130,15 @@ TEST_F(ItemPickerTest, SelectingWhileHiddenJumpsAndWhileShownGlidesWithOneSound)
   view->doneButton->Press();
   ASSERT_EQ(chosen.size(), 1u);
   EXPECT_EQ(chosen[0].first, 5);
+  // An immediate selection ends a glide that is still running.
+  picker->SelectItem(0);
+  Step();
+  view->SetSelectedItemIndex(3, true);
+  StepSeconds(1);
+  EXPECT_FLOAT_EQ(view->ContentOffset(), 213);
+  EXPECT_EQ(view->AbsoluteSelectedIndex(), 3);
+  picker->SelectItem(5);
+  StepSeconds(1);
   EXPECT_EQ(chosen[0].second, view->RowAt(5));
   EXPECT_EQ(TextAt(5), "Row 5");
 }
