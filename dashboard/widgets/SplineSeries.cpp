@@ -61,7 +61,9 @@ Vector2 LineSegment::BottomLeft() const {
 }
 
 float LineSegment::CatmullRomT(float t, Vector2 a, Vector2 b, float alpha) {
-  return std::pow(Vector2::Distance(a, b), alpha) + t;
+  float d = Vector2::Distance(a, b);
+  // The centripetal spline's exponent without the general power.
+  return (alpha == 0.5f ? std::sqrt(d) : std::pow(d, alpha)) + t;
 }
 
 std::vector<Vector2> LineSegment::CatmullRomSegment(Vector2 p0, Vector2 p1, Vector2 p2, Vector2 p3) const {
@@ -71,6 +73,7 @@ std::vector<Vector2> LineSegment::CatmullRomSegment(Vector2 p0, Vector2 p1, Vect
   float t2 = CatmullRomT(t1, p1, p2, m_SplineAlpha);
   float t3 = CatmullRomT(t2, p2, p3, m_SplineAlpha);
   std::vector<Vector2> samples;
+  samples.reserve(static_cast<std::size_t>(m_Subdivision));
   float d = (t2 - t1) / static_cast<float>(m_Subdivision);
   for (int i = 0;; ++i) {
     float t = t1 + d * static_cast<float>(i);
@@ -95,6 +98,7 @@ void LineSegment::OnPopulateMesh(Engine::VertexHelper& vh) {
   placed.reserve(m_Points.size());
   for (auto p : m_Points) placed.push_back(origin + Vector2{p.x * rect.width, p.y * rect.height});
   std::vector<Vector2> path;
+  path.reserve(placed.size() * static_cast<std::size_t>(std::max(m_Subdivision, 2)));
   for (std::size_t i = 1; i + 2 < placed.size(); ++i) {
     auto span = CatmullRomSegment(placed[i - 1], placed[i], placed[i + 1], placed[i + 2]);
     path.insert(path.end(), span.begin(), span.end());
