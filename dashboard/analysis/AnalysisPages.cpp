@@ -11,7 +11,7 @@ WritingAnalysisPresenter::WritingAnalysisPresenter(IWritingAnalysisView* view,
       prewritingPage(std::move(prewritingPage)),
       portfolioPage(std::move(portfolioPage)) {
   PlaceUnder(this->tabBar, view);
-  if (this->tabBar) this->tabBar->SelectedChanged = [this](const std::string& id) { ShowTab(id); };
+  if (this->tabBar) this->tabBar->AddItemSelected([this](const std::string& id) { ShowTab(id); });
 }
 
 void WritingAnalysisPresenter::Show() {
@@ -21,9 +21,9 @@ void WritingAnalysisPresenter::Show() {
   PlaceUnder(portfolioPage, TypedView());
   if (tabBar) {
     tabBar->Show();
-    tabBar->Select("Progress");
+    tabBar->SetSelected(std::string("Progress"), false);
   }
-  ShowTab(tabBar ? tabBar->SelectedID() : "Progress");
+  ShowTab(tabBar ? tabBar->SelectedID().value_or("Progress") : "Progress");
 }
 
 void WritingAnalysisPresenter::Hide() {

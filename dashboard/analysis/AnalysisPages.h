@@ -30,7 +30,7 @@ class TabbedPage : public PlaceholderPage<V, Id> {
     PlaceholderPage<V, Id>::Show();
     if (!tabBar) return;
     tabBar->Show();
-    tabBar->Select("Progress");
+    tabBar->SetSelected(std::string("Progress"), false);
   }
   void Hide() override {
     if (tabBar) tabBar->Hide();

@@ -14,18 +14,31 @@ using Presentation::Enums::PageId;
 NavigationBarItemPresenter::NavigationBarItemPresenter(INavigationBarItemView* view, PageId pageId,
                                                        std::string titleKey, Engine::Sprite* icon,
                                                        std::function<void()> action)
-    : BaseTogglePresenter(view, std::string(Engine::EnumName(pageId))), pageId(pageId), action(std::move(action)) {
+    : BasePresenter(view), pageId(pageId), id(Engine::EnumName(pageId)), action(std::move(action)) {
   if (view) {
     view->SetTitle(titleKey);
     view->SetIcon(icon);
+    clickId = view->AddClicked([this] { OnClicked(); });
   }
 }
 
+NavigationBarItemPresenter::~NavigationBarItemPresenter() {
+  if (auto* view = TypedView()) view->RemoveClicked(clickId);
+}
+
+void NavigationBarItemPresenter::SetIsSelected(bool value) {
+  if (auto* view = TypedView()) view->SetSelected(value);
+  isSelected = value;
+}
+
+// The page's action marks the item through the active page; without one the item marks itself.
 void NavigationBarItemPresenter::OnClicked() {
-  if (action)
+  if (action) {
     action();
-  else
-    BaseTogglePresenter::OnClicked();
+    return;
+  }
+  SetIsSelected(true);
+  selected.Invoke(id);
 }
 
 ProfileInformationPresenter::ProfileInformationPresenter(
@@ -105,7 +118,7 @@ void NavigationBarPresenter::Hide() {
 }
 
 void NavigationBarPresenter::OnActivePageChanged(const std::shared_ptr<IPagePresenter>& page) {
-  if (toggleGroup && page) toggleGroup->Select(std::string(Engine::EnumName(page->PageId())));
+  if (toggleGroup && page) toggleGroup->SetSelected(std::string(Engine::EnumName(page->PageId())), false);
 }
 
 void NavigationBarItemView::SetSelected(bool selected) {

@@ -13,6 +13,7 @@
 #include "dashboard/core/PageId.h"
 #include "dashboard/core/PresenterTypeAttribute.h"
 #include "dashboard/data/ProfileInformation.h"
+#include "dashboard/widgets/PlaceholderView.h"
 #include "dashboard/widgets/Toggles.h"
 
 namespace Engine {
@@ -21,26 +22,39 @@ class Sprite;
 
 namespace VazDashboard {
 
-class INavigationBarItemView : public virtual IToggleView {
+class INavigationBarItemView : public virtual IClickableView {
  public:
+  virtual void SetSelected(bool selected) = 0;
   virtual void SetTitle(const std::string& titleKey) = 0;
   virtual void SetIcon(Engine::Sprite* icon) = 0;
 };
 
 // Its id is the page id's name; a tap runs the action, or without one selects the item.
-class NavigationBarItemPresenter : public BaseTogglePresenter<INavigationBarItemView> {
+class NavigationBarItemPresenter : public BasePresenter<INavigationBarItemView>, public ITogglePresenter {
  public:
   NavigationBarItemPresenter(INavigationBarItemView* view, Presentation::Enums::PageId pageId,
                              std::string titleKey, Engine::Sprite* icon, std::function<void()> action);
+  ~NavigationBarItemPresenter() override;
   Presentation::Enums::PageId PageID() const { return pageId; }
   bool HasAction() const { return static_cast<bool>(action); }
 
- protected:
-  void OnClicked() override;
+  const std::string& ID() const override { return id; }
+  int AddSelected(std::function<void(const std::string&)> handler) override {
+    return selected.AddListener(std::move(handler));
+  }
+  void RemoveSelected(int handlerId) override { selected.RemoveListener(handlerId); }
+  bool IsSelected() const override { return isSelected; }
+  void SetIsSelected(bool value) override;
 
  private:
+  void OnClicked();
+
   Presentation::Enums::PageId pageId;
+  std::string id;
   std::function<void()> action;
+  bool isSelected = false;
+  int clickId = -1;
+  Engine::UIEvent<std::string> selected;
 };
 
 class IProfileInformationView : public virtual IClickableView {

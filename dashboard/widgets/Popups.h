@@ -14,6 +14,7 @@
 #include "dashboard/data/ProfileInformation.h"
 #include "dashboard/data/ProgressModels.h"
 #include "dashboard/data/WeeklyReport.h"
+#include "dashboard/widgets/GraphMarkers.h"
 #include "dashboard/widgets/PlaceholderPage.h"
 #include "dashboard/widgets/PlaceholderView.h"
 
@@ -25,7 +26,6 @@ namespace VazDashboard {
 
 class IWeeklyReportView : public virtual IView {};
 class IDailyReportView : public virtual IView {};
-class IGraphInformationView : public virtual IView {};
 class IVocabularySizeInfoView : public virtual IView {};
 class IDeliverablesInfoView : public virtual IView {};
 class IPhotoView : public virtual IView {};
@@ -62,15 +62,6 @@ class DailyReportPresenter : public BasePresenter<IDailyReportView> {
   std::shared_ptr<Repository::Profile::IProfileInformationRepository> profiles;
   Repository::Profile::LiveValue<int> level;
   std::optional<Model::DailyReportCardModel> model;
-};
-
-class GraphInformationPresenter : public BasePresenter<IGraphInformationView> {
- public:
-  GraphInformationPresenter(IGraphInformationView* view, int limit) : BasePresenter(view), limit(limit) {}
-  int Limit() const { return limit; }
-
- private:
-  int limit;
 };
 
 class VocabularySizeInfoPresenter : public BasePresenter<IVocabularySizeInfoView> {
@@ -118,7 +109,6 @@ class KeywordSchedulerPresenter : public BasePresenter<IKeywordSchedulerView> {
 
 DASHBOARD_PLACEHOLDER_VIEW(WeeklyReportPresenter, WeeklyReportView, IWeeklyReportView)
 DASHBOARD_PLACEHOLDER_VIEW(DailyReportPresenter, DailyReportView, IDailyReportView)
-DASHBOARD_PLACEHOLDER_VIEW(GraphInformationPresenter, GraphInformationView, IGraphInformationView)
 DASHBOARD_PLACEHOLDER_VIEW(VocabularySizeInfoPresenter, VocabularySizeInfoView, IVocabularySizeInfoView)
 DASHBOARD_PLACEHOLDER_VIEW(DeliverablesInfoPresenter, DeliverablesInfoView, IDeliverablesInfoView)
 DASHBOARD_PLACEHOLDER_VIEW(PhotoPresenter, PhotoView, IPhotoView)

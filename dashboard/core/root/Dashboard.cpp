@@ -173,8 +173,16 @@ std::shared_ptr<ViewRegistry> MakeViews(Engine::Transform* templates) {
     tabs->gameObject()->AddComponent<Engine::HorizontalLayoutGroup>();
     tabs->transform()->SetLocalPosition({0, 440, 0});
     add(tabs);
-    for (const char* tab : {".progress", ".portfolio"})
-      add(MakeView<ToggleView>(templates, {320, 80}, std::string(bar) + tab, true));
+    for (const char* tab : {".progress", ".portfolio"}) {
+      auto* toggle = MakeView<ToggleView>(templates, {320, 80}, std::string(bar) + tab, true);
+      toggle->button = toggle->GetComponent<Engine::Button>();
+      toggle->label = toggle->GetComponentInChildren<Engine::Text>(true);
+      toggle->bgImage = MakeImage("Selected", toggle->transform(), {0, -34}, {300, 8});
+      toggle->bgImage->SetColor({0.35f, 0.45f, 0.93f, 1});
+      toggle->bgImage->raycastTarget = false;
+      toggle->bgImage->SetEnabled(false);
+      add(toggle);
+    }
   }
   return registry;
 }

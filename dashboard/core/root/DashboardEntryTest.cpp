@@ -68,7 +68,7 @@ class DashboardEntryTest : public DashboardTest {
     return page ? SimpleTypeName(typeid(*page)) : "none";
   }
   static std::shared_ptr<NavigationBarItemPresenter> Item(Dashboard* dashboard, PageId id) {
-    for (const auto& toggle : dashboard->Root()->GetNavigationBar()->ToggleGroup()->Toggles()) {
+    for (const auto& toggle : dashboard->Root()->GetNavigationBar()->ToggleGroup()->Items()) {
       auto item = std::dynamic_pointer_cast<NavigationBarItemPresenter>(toggle);
       if (item && item->PageID() == id) return item;
     }
@@ -112,7 +112,7 @@ TEST_F(DashboardEntryTest, ShowBuildsOnceAndRebuildsForNewServicesAFlagOrALangua
 TEST_F(DashboardEntryTest, EachNavigationBarItemOpensItsPageAndTheBarMarksIt) {
   auto* dashboard = ShowDashboard();
   ASSERT_NE(dashboard, nullptr);
-  const auto& items = dashboard->Root()->GetNavigationBar()->ToggleGroup()->Toggles();
+  const auto& items = dashboard->Root()->GetNavigationBar()->ToggleGroup()->Items();
   ASSERT_EQ(items.size(), 12u);
   EXPECT_TRUE(Item(dashboard, PageId::Home)->IsSelected());
   struct Case {
@@ -146,8 +146,8 @@ TEST_F(DashboardEntryTest, EachNavigationBarItemOpensItsPageAndTheBarMarksIt) {
   EXPECT_TRUE(writing->IsVisible());
   EXPECT_TRUE(writing->PrewritingPage()->IsVisible());
   EXPECT_FALSE(writing->PortfolioPage()->IsVisible());
-  ASSERT_EQ(writing->TabBar()->Toggles().size(), 2u);
-  Tap(writing->TabBar()->Toggles()[1]->View());
+  ASSERT_EQ(writing->TabBar()->Items().size(), 2u);
+  Tap(writing->TabBar()->Items()[1]->View());
   EXPECT_FALSE(writing->PrewritingPage()->IsVisible());
   EXPECT_TRUE(writing->PortfolioPage()->IsVisible());
   // The reading and speech pages carry their own two tabs, "Progress" first.
@@ -155,7 +155,7 @@ TEST_F(DashboardEntryTest, EachNavigationBarItemOpensItsPageAndTheBarMarksIt) {
     Tap(Item(dashboard, id)->View());
     auto page = id == PageId::ReadingAnalysis ? dashboard->Root()->ReadingAnalysisPage()->TabBar()
                                               : dashboard->Root()->SpeechAnalysisPage()->TabBar();
-    ASSERT_EQ(page->Toggles().size(), 2u);
+    ASSERT_EQ(page->Items().size(), 2u);
     EXPECT_EQ(page->SelectedID(), "Progress");
     EXPECT_EQ(dynamic_cast<BaseView*>(page->View())->Contract(),
               id == PageId::ReadingAnalysis ? "reading" : "speech");

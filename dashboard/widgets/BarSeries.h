@@ -1,0 +1,121 @@
+#pragma once
+// A graph series of vertical bars, one per data point, centred in its column and growing
+// smoothly to the point's share of the graph's range; a tap on a bar reports its top and value.
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "dashboard/widgets/Graph.h"
+
+namespace Engine {
+class RectTransform;
+}
+
+namespace VazDashboard {
+
+// The centre of a column, in shares of the plot's width.
+float CalculateBarAnchorPoint(int column, int columnCount);
+
+class IGraphBarView : public virtual IView {
+ public:
+  virtual int AddOnBarClicked(std::function<void()> handler) = 0;
+  virtual void RemoveOnBarClicked(int id) = 0;
+  virtual void SetHorizontalOffset(float share) = 0;
+  virtual void SetBackgroundColor(Engine::Color color) = 0;
+  virtual void SetFillColor(Engine::Color color) = 0;
+  virtual void SetFillPercentage(float share) = 0;
+};
+
+class GraphBarPresenter : public BasePresenter<IGraphBarView> {
+ public:
+  explicit GraphBarPresenter(IGraphBarView* view) : BasePresenter(view) {}
+  ~GraphBarPresenter() override { Unsubscribe(); }
+  void SetAnchorX(float x);
+  void SetHorizontalOffset(float share);
+  void SetFillPercentage(float share);
+  void SetOnClicked(std::function<void()> action) { onBarClicked = std::move(action); }
+  void Show() override;
+  void Hide() override;
+  void OnViewDestroyed() override { clicks.Unsubscribe([](int) {}); }
+
+ private:
+  void Unsubscribe();
+  std::function<void()> onBarClicked;
+  Subscription clicks;
+};
+
+// Its bar rectangle is scaled in y towards the fill share at `interpolationSpeed` shares per second.
+class GraphBarView : public BaseView, public IGraphBarView {
+  DASHBOARD_PRESENTER_TYPE(GraphBarPresenter)
+ public:
+  Engine::Button* graphButton = nullptr;
+  Engine::Graphic* backgroundGraphic = nullptr;
+  Engine::Graphic* foregroundGraphic = nullptr;
+  Engine::Transform* barTransform = nullptr;
+  float interpolationSpeed = 1;
+  float currentFillPercentage = 0, desiredFillPercentage = 0;
+
+  int AddOnBarClicked(std::function<void()> handler) override { return clicked.Add(std::move(handler)); }
+  void RemoveOnBarClicked(int id) override { clicked.Remove(id); }
+  void SetHorizontalOffset(float share) override;
+  void SetBackgroundColor(Engine::Color color) override;
+  void SetFillColor(Engine::Color color) override;
+  void SetFillPercentage(float share) override { desiredFillPercentage = share; }
+
+ protected:
+  void Awake() override;
+  void Update() override;
+  void OnCloned(const Engine::CloneMap& map) override;
+
+ private:
+  ViewEvent clicked;
+};
+
+class IGraphBarDataView : public virtual IGraphDataView {
+ public:
+  virtual void PlaceBars(const std::vector<IGraphBarView*>& bars) = 0;
+};
+
+class GraphBarDataPresenter : public BasePresenter<IGraphBarDataView>, public IGraphDataPresenter {
+ public:
+  GraphBarDataPresenter(IGraphBarDataView* view, std::shared_ptr<IPool<GraphBarPresenter>> barPresenterPool)
+      : BasePresenter(view), barPresenterPool(std::move(barPresenterPool)) {}
+  int AddOnValueClicked(ValueClicked handler) override { return valueClicked.Add(std::move(handler)); }
+  void RemoveOnValueClicked(int id) override { valueClicked.Remove(id); }
+  void PresentData(float min, float max, const GraphDataModel& model) override;
+  void SetColor(Engine::Color color) override;
+  // Shifts every bar by a share of its own width.
+  void SetHorizontalBarOffset(float share);
+  void Show() override;
+  void Hide() override;
+  const std::vector<std::shared_ptr<GraphBarPresenter>>& Bars() const { return barPresenters; }
+
+ private:
+  std::shared_ptr<IPool<GraphBarPresenter>> barPresenterPool;
+  std::vector<std::shared_ptr<GraphBarPresenter>> barPresenters;
+  ValueClickedEvent valueClicked;
+  float barOffsetPercentage = 0;
+};
+
+class GraphBarDataView : public BaseView, public IGraphBarDataView {
+  DASHBOARD_PRESENTER_TYPE(GraphBarDataPresenter)
+ public:
+  Engine::Transform* content = nullptr;
+  Engine::Transform* dotsContent = nullptr;
+  Engine::Color color = Engine::Color::white();
+
+  Engine::Color Color() const override { return color; }
+  void SetColor(Engine::Color value) override;
+  void PlaceBars(const std::vector<IGraphBarView*>& bars) override;
+  void SetHighlightPoints(const std::vector<IGraphDotView*>& dots) override;
+
+ protected:
+  void OnCloned(const Engine::CloneMap& map) override;
+
+ private:
+  void Recolour();
+  std::vector<HeldView<IGraphBarView>> displayedBars;
+  std::vector<HeldView<IGraphDotView>> displayedDots;
+};
+
+}  // namespace VazDashboard

@@ -1,0 +1,101 @@
+#include "dashboard/widgets/DateRange.h"
+
+#include <algorithm>
+
+#include "dashboard/core/StringExtensions.h"
+#include "engine/localization/Localization.h"
+#include "platform/ui/Button.h"
+
+namespace VazDashboard {
+
+DateRangeItemPresenter::DateRangeItemPresenter(IDateRangeView* view) : BasePresenter(view) {
+  if (view) viewClickId = view->AddOnClick([this] { View_onClick(); });
+}
+
+DateRangeItemPresenter::~DateRangeItemPresenter() { Unsubscribe(); }
+
+void DateRangeItemPresenter::Unsubscribe() {
+  if (viewClickId < 0) return;
+  if (auto* view = TypedView()) view->RemoveOnClick(viewClickId);
+  viewClickId = -1;
+}
+
+void DateRangeItemPresenter::SetFrom(const Engine::DateTime& value) {
+  if (value == from) return;
+  from = value;
+  if (auto* view = TypedView()) view->SetDateFrom(from);
+}
+
+void DateRangeItemPresenter::SetUntil(const Engine::DateTime& value) {
+  if (value == until) return;
+  until = value;
+  if (auto* view = TypedView()) view->SetDateUntil(until);
+}
+
+void DateRangeItemPresenter::OnViewDestroyed() {
+  BasePresenter::OnViewDestroyed();
+  Unsubscribe();
+}
+
+DateRangeSelectorPresenter::DateRangeSelectorPresenter(IDateRangeView* view,
+                                                       INavigationService* navigation,
+                                                       std::shared_ptr<ItemPickerPresenter> datePickerPresenter)
+    : DateRangeItemPresenter(view), navigation(navigation), datePickerPresenter(std::move(datePickerPresenter)) {
+  if (view) view->SetInteractive(true);
+}
+
+void DateRangeSelectorPresenter::SetInteractive(bool value) {
+  interactive = value;
+  if (auto* view = TypedView()) view->SetInteractive(value);
+}
+
+void DateRangeSelectorPresenter::View_onClick() {
+  if (interactive && navigation && datePickerPresenter) navigation->PresentModal(datePickerPresenter);
+}
+
+std::string DateRangeView::FormatDate(const Engine::DateTime& date) {
+  std::string text;
+  StringExtensions::TryFormat(Localization::Localization::LT(DateFormatTextID), text, date.Year(), date.Month(),
+                              date.Day());
+  return text;
+}
+
+void DateRangeView::SetDateFrom(const Engine::DateTime& date) {
+  if (fromDatePresenter) fromDatePresenter->SetText(FormatDate(date));
+}
+
+void DateRangeView::SetDateUntil(const Engine::DateTime& date) {
+  if (untilDatePresenter) untilDatePresenter->SetText(FormatDate(date));
+}
+
+void DateRangeView::SetInteractive(bool interactive) {
+  if (selectDateButton) selectDateButton->SetInteractable(interactive);
+}
+
+void DateRangeView::Awake() {
+  if (fromDateView) fromDatePresenter = std::make_unique<LabelPresenter>(fromDateView);
+  if (untilDateView) untilDatePresenter = std::make_unique<LabelPresenter>(untilDateView);
+  if (hyphenView) hyphenPresenter = std::make_unique<LabelPresenter>(hyphenView);
+  if (selectDateButton) selectDateButton->onClick.AddListener([this] { onClick.Raise(); });
+}
+
+void DateRangeView::OnCloned(const Engine::CloneMap& map) {
+  selectDateButton = map.Map(selectDateButton);
+  fromDateView = map.Map(fromDateView);
+  untilDateView = map.Map(untilDateView);
+  hyphenView = map.Map(hyphenView);
+}
+
+void DateRangeItemView::SetAlpha(float alpha) {
+  float t = std::clamp(alpha, 0.0f, 1.0f);
+  Engine::Color color{fadedColor.r + (fullColor.r - fadedColor.r) * t, fadedColor.g + (fullColor.g - fadedColor.g) * t,
+                      fadedColor.b + (fullColor.b - fadedColor.b) * t, fadedColor.a + (fullColor.a - fadedColor.a) * t};
+  int size = static_cast<int>(static_cast<float>(fadedFontSize) + (static_cast<float>(fullFontSize - fadedFontSize)) * t);
+  for (auto* label : {fromDateView, untilDateView, hyphenView}) {
+    if (!label) continue;
+    label->SetColor(color);
+    label->SetFontSize(size);
+  }
+}
+
+}  // namespace VazDashboard

@@ -1,0 +1,108 @@
+#pragma once
+// Weeks shown as a date range (from, a hyphen, until) on a button: the date-range item, the
+// selector that opens the week picker when tapped, and the picker row that fades by colour and
+// font size.
+#include <functional>
+#include <memory>
+
+#include "dashboard/core/BasePresenter.h"
+#include "dashboard/core/NavigationService.h"
+#include "dashboard/core/PresenterTypeAttribute.h"
+#include "dashboard/widgets/GraphMarkers.h"
+#include "dashboard/widgets/ItemPicker.h"
+#include "dashboard/widgets/Labels.h"
+#include "platform/runtime/DateTime.h"
+
+namespace VazDashboard {
+
+class IDateRangeView : public virtual IView {
+ public:
+  virtual int AddOnClick(std::function<void()> handler) = 0;
+  virtual void RemoveOnClick(int id) = 0;
+  virtual void SetDateFrom(const Engine::DateTime& date) = 0;
+  virtual void SetDateUntil(const Engine::DateTime& date) = 0;
+  virtual void SetInteractive(bool interactive) = 0;
+};
+
+class DateRangeItemPresenter : public BasePresenter<IDateRangeView> {
+ public:
+  explicit DateRangeItemPresenter(IDateRangeView* view);
+  ~DateRangeItemPresenter() override;
+  const Engine::DateTime& From() const { return from; }
+  void SetFrom(const Engine::DateTime& value);
+  const Engine::DateTime& Until() const { return until; }
+  void SetUntil(const Engine::DateTime& value);
+  int AddOnClick(std::function<void()> handler) { return onClick.Add(std::move(handler)); }
+  void RemoveOnClick(int id) { onClick.Remove(id); }
+  void OnViewDestroyed() override;
+
+ protected:
+  virtual void View_onClick() { onClick.Raise(); }
+
+ private:
+  void Unsubscribe();
+  Engine::DateTime from = Engine::DateTime::MinValue();
+  Engine::DateTime until = Engine::DateTime::MaxValue();
+  ViewEvent onClick;
+  int viewClickId = -1;
+};
+
+// Opens the week picker as a modal on a tap while interactive.
+class DateRangeSelectorPresenter : public DateRangeItemPresenter {
+ public:
+  DateRangeSelectorPresenter(IDateRangeView* view, INavigationService* navigation,
+                             std::shared_ptr<ItemPickerPresenter> datePickerPresenter);
+  void SetInteractive(bool value);
+  bool Interactive() const { return interactive; }
+  const std::shared_ptr<ItemPickerPresenter>& DatePicker() const { return datePickerPresenter; }
+
+ protected:
+  void View_onClick() override;
+
+ private:
+  bool interactive = true;
+  INavigationService* navigation;
+  std::shared_ptr<ItemPickerPresenter> datePickerPresenter;
+};
+
+class DateRangeView : public BaseView, public virtual IDateRangeView {
+  DASHBOARD_PRESENTER_TYPE(DateRangeItemPresenter)
+ public:
+  static constexpr const char* DateFormatTextID = "DATE_FORMAT_1";
+  Engine::Button* selectDateButton = nullptr;
+  LabelView* fromDateView = nullptr;
+  LabelView* untilDateView = nullptr;
+  LabelView* hyphenView = nullptr;
+
+  int AddOnClick(std::function<void()> handler) override { return onClick.Add(std::move(handler)); }
+  void RemoveOnClick(int id) override { onClick.Remove(id); }
+  void SetDateFrom(const Engine::DateTime& date) override;
+  void SetDateUntil(const Engine::DateTime& date) override;
+  void SetInteractive(bool interactive) override;
+  // The localized date format filled with the year, month and day.
+  static std::string FormatDate(const Engine::DateTime& date);
+
+ protected:
+  void Awake() override;
+  void OnCloned(const Engine::CloneMap& map) override;
+
+  std::unique_ptr<LabelPresenter> fromDatePresenter, untilDatePresenter, hyphenPresenter;
+
+ private:
+  ViewEvent onClick;
+};
+
+class DateRangeSelectorView : public DateRangeView {
+  DASHBOARD_PRESENTER_TYPE(DateRangeSelectorPresenter)
+};
+
+// A picker row: the fade blends colour and font size instead of alpha.
+class DateRangeItemView : public DateRangeView {
+ public:
+  Engine::Color fullColor{1, 1, 1, 1};
+  Engine::Color fadedColor{0, 0, 0, 1};
+  int fullFontSize = 64, fadedFontSize = 32;
+  void SetAlpha(float alpha) override;
+};
+
+}  // namespace VazDashboard

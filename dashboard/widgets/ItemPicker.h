@@ -1,0 +1,129 @@
+#pragma once
+// The modal wheel picker: a vertical list of equally tall rows whose middle row is the selected
+// one; on release the list settles with that row centred. Rows are asked of the owner as they
+// scroll into view and handed back as they leave, and fade towards the edges. It may also scroll
+// endlessly, repeating the rows.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "dashboard/core/BasePresenter.h"
+#include "dashboard/core/DefaultPool.h"
+#include "dashboard/core/PresenterTypeAttribute.h"
+#include "dashboard/widgets/Labels.h"
+#include "dashboard/widgets/ScrollPaging.h"
+
+namespace Engine {
+class AudioSource;
+class Button;
+}  // namespace Engine
+
+namespace VazDashboard {
+
+class IItemPickerCallback {
+ public:
+  virtual ~IItemPickerCallback() = default;
+  virtual std::shared_ptr<IPresenter> ItemAtIndex(int index) = 0;
+  virtual void RecycleItem(const std::shared_ptr<IPresenter>& item) = 0;
+  virtual void OnDoneClicked(int index, const std::shared_ptr<IPresenter>& item) = 0;
+  virtual void OnCancelClicked() = 0;
+};
+
+class IItemPickerView : public virtual IView {
+ public:
+  virtual IItemPickerCallback* Callback() const = 0;
+  virtual void SetCallback(IItemPickerCallback* callback) = 0;
+  virtual void SetTitle(const std::string& text) = 0;
+  virtual void SetSelectedItemIndex(int index, bool forceImmediate) = 0;
+  virtual void PresentItems(int itemCount, float itemHeight) = 0;
+};
+
+class ItemPickerPresenter : public BasePresenter<IItemPickerView>, public IItemPickerCallback {
+ public:
+  using ItemCallback = std::function<void(int, const std::shared_ptr<IPresenter>&)>;
+  ItemPickerPresenter(IItemPickerView* view, std::shared_ptr<IPresenterPool> itemPool);
+  ~ItemPickerPresenter() override;
+  // New rows and callbacks; the row height is that of the pool's rows.
+  void PresentItems(int itemCount, ItemCallback onPresentItem, ItemCallback onSelectItem);
+  void SetTitle(const std::string& text);
+  void SelectItem(int index);
+
+  std::shared_ptr<IPresenter> ItemAtIndex(int index) override;
+  void RecycleItem(const std::shared_ptr<IPresenter>& item) override;
+  void OnDoneClicked(int index, const std::shared_ptr<IPresenter>& item) override;
+  // Hides the view only.
+  void OnCancelClicked() override;
+
+ private:
+  std::shared_ptr<IPresenterPool> itemPool;
+  std::shared_ptr<IPresenter> dummyItem;
+  ItemCallback onPresentItem, onSelectItem;
+};
+
+class ItemPickerView : public BaseView, public IItemPickerView {
+  DASHBOARD_PRESENTER_TYPE(ItemPickerPresenter)
+ public:
+  LabelView* titleText = nullptr;
+  Engine::Button* closeButton = nullptr;
+  Engine::Button* doneButton = nullptr;
+  ScrollRectWithEvents* contentScroll = nullptr;
+  Engine::AudioSource* selectItemAudio = nullptr;
+  bool endlessScrolling = false;
+  float snapScrollVelocityTreshold = 500, autoSnapVelocity = 100, snapVelocity = 500, itemSpacing = 11;
+
+  IItemPickerCallback* Callback() const override { return callback; }
+  void SetCallback(IItemPickerCallback* value) override { callback = value; }
+  void SetTitle(const std::string& text) override;
+  void SetSelectedItemIndex(int index, bool forceImmediate) override;
+  void PresentItems(int itemCount, float itemHeight) override;
+
+  int ItemCount() const { return itemCount; }
+  float ItemHeightWithSpacing() const { return itemHeight + itemSpacing; }
+  float ContentOffset() const;
+  void SetContentOffset(float offset);
+  float ViewportHeight() const;
+  int AbsoluteSelectedIndex() const { return absoluteSelectedIndex; }
+  int AbsoluteMinimumIndex() const { return absoluteMinimumIndex; }
+  int AbsoluteMaximumIndex() const { return absoluteMaximumIndex; }
+  bool IsSnappingToIndex() const { return isSnappingToIndex; }
+  // The row shown at an absolute index, or null.
+  std::shared_ptr<IPresenter> RowAt(int absoluteIndex) const;
+  // The data index of an absolute index.
+  int DataIndex(int absoluteIndex) const;
+  std::size_t BuiltRowCount() const { return itemIndexLookup.size(); }
+  // Presses done.
+  void Done();
+
+ protected:
+  void Awake() override;
+  void Update() override;
+  void LateUpdate() override;
+  void OnCloned(const Engine::CloneMap& map) override;
+  virtual void PlaySelectSound();
+
+ private:
+  Engine::RectTransform* Content() const;
+  bool Dragged() const { return contentScroll && contentScroll->IsBeingDragged(); }
+  void RecycleAll();
+  void Wrap();
+  void Clamp();
+  void UpdateSelection();
+  void RecycleOutOfRange();
+  void PrepareInRange();
+  void SnapToSelected();
+  void SnapToScripted();
+  float Velocity() const;
+  void StopVelocity();
+
+  IItemPickerCallback* callback = nullptr;
+  int itemCount = 0;
+  float itemHeight = 0;
+  std::map<int, std::shared_ptr<IPresenter>> itemIndexLookup;
+  int absoluteSelectedIndex = 0, absoluteMinimumIndex = 0, absoluteMaximumIndex = 0;
+  bool isSnappingToIndex = false;
+  int snapToIndex = 0;
+  std::unique_ptr<LabelPresenter> titlePresenter;
+};
+
+}  // namespace VazDashboard

@@ -1,0 +1,156 @@
+#include "dashboard/widgets/ScrollPaging.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/scene/Runtime.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Toggle.h"
+
+void Pagination::Select(int index) {
+  if (index >= 0 && index < static_cast<int>(toggles.size()) && toggles[static_cast<std::size_t>(index)])
+    toggles[static_cast<std::size_t>(index)]->SetIsOn(true);
+}
+
+void Pagination::OnCloned(const Engine::CloneMap& map) {
+  for (auto& toggle : toggles) toggle = map.Map(toggle);
+}
+
+void SnapScroller::Awake() {
+  scrollRect = GetComponent<Engine::ScrollRect>();
+  itemPositions.assign(static_cast<std::size_t>(std::max(itemCount, 0)), 0.0f);
+}
+
+void SnapScroller::OnTransformParentChanged() {
+  itemPositions.assign(static_cast<std::size_t>(std::max(itemCount, 0)), 0.0f);
+  if (scrollRect && scrollRect->content) {
+    auto* view = scrollRect->viewport ? scrollRect->viewport.Get() : dynamic_cast<Engine::RectTransform*>(transform());
+    if (view) {
+      auto size = scrollRect->content->sizeDelta();
+      size.x = view->rect().width * static_cast<float>(itemCount);
+      scrollRect->content->SetSizeDelta(size);
+    }
+  }
+  // One page rests at 0; the positions need two pages to space them.
+  if (itemCount < 2) {
+    normalizedItemHalfWidth = 0;
+    return;
+  }
+  for (int i = 0; i < itemCount; ++i)
+    itemPositions[static_cast<std::size_t>(i)] = static_cast<float>(i) / static_cast<float>(itemCount - 1);
+  normalizedItemHalfWidth = (itemPositions[1] - itemPositions[0]) * 0.5f;
+}
+
+float SnapScroller::Position() const { return scrollRect ? scrollRect->horizontalNormalizedPosition() : 0; }
+
+void SnapScroller::OnBeginDrag(Engine::PointerEventData&) {
+  isLerping = false;
+  dragStartPosition = Position();
+}
+
+void SnapScroller::OnEndDrag(Engine::PointerEventData& e) {
+  if (itemPositions.empty()) return;
+  lerpStartPosition = Position();
+  int nearest = 0;
+  for (std::size_t i = 1; i < itemPositions.size(); ++i)
+    if (std::fabs(itemPositions[i] - lerpStartPosition) <
+        std::fabs(itemPositions[static_cast<std::size_t>(nearest)] - lerpStartPosition))
+      nearest = static_cast<int>(i);
+  targetItemIndex = nearest;
+  const float moved = std::fabs(lerpStartPosition - dragStartPosition);
+  if (e.delta.x >= minSwipeDistance && moved < normalizedItemHalfWidth) {
+    GoToPreviousPage();
+  } else if (e.delta.x <= -minSwipeDistance && moved < normalizedItemHalfWidth) {
+    GoToNextPage();
+  } else {
+    durationCounter = 0;
+    isLerping = true;
+  }
+}
+
+void SnapScroller::GoToNextPage() { GoTo(targetItemIndex + 1); }
+void SnapScroller::GoToPreviousPage() { GoTo(targetItemIndex - 1); }
+
+void SnapScroller::GoTo(int index) {
+  if (itemPositions.empty()) return;
+  targetItemIndex = std::clamp(index, 0, static_cast<int>(itemPositions.size()) - 1);
+  durationCounter = 0;
+  lerpStartPosition = Position();
+  isLerping = true;
+}
+
+void SnapScroller::Update() {
+  if (!isLerping) return;
+  if (durationCounter < duration) {
+    durationCounter += Engine::Time::deltaTime();
+    float t = std::min(durationCounter / duration, 1.0f);
+    float target = itemPositions[static_cast<std::size_t>(targetItemIndex)];
+    if (scrollRect) scrollRect->SetHorizontalNormalizedPosition(lerpStartPosition + (target - lerpStartPosition) * t);
+    return;
+  }
+  isLerping = false;
+  IndexChanged.Invoke(targetItemIndex);
+  if (pagination) pagination->Select(targetItemIndex);
+}
+
+void ScrollingDashboardLevel::Start() {
+  if (content) contentStartPosX = content->localPosition().x;
+  if (layoutGroup) spacing = layoutGroup->spacing;
+}
+
+void ScrollingDashboardLevel::OnBeginDrag(Engine::PointerEventData& e) { dragStartX = e.position.x; }
+
+void ScrollingDashboardLevel::OnEndDrag(Engine::PointerEventData& e) {
+  dragEndX = e.position.x;
+  const float step = (levelObj ? levelObj->rect().width : 0) + spacing;
+  if (dragStartX - dragEndX >= contentStartPosX) {
+    if (levelIndex < levelCount) {
+      ++levelIndex;
+      MoveBy(-step);
+    }
+  } else if (levelIndex >= 2) {
+    --levelIndex;
+    MoveBy(step);
+  }
+}
+
+void ScrollingDashboardLevel::MoveBy(float dx) {
+  if (!content) return;
+  // A swipe during a move goes on from the running move's end.
+  float end = moveTime >= 0 ? moveTo : content->localPosition().x;
+  moveFrom = content->localPosition().x;
+  moveTo = end + dx;
+  moveTime = 0;
+}
+
+void ScrollingDashboardLevel::Update() {
+  if (moveTime < 0 || !content) return;
+  moveTime = std::min(moveTime + Engine::Time::deltaTime(), kMoveTime);
+  auto p = content->localPosition();
+  p.x = moveFrom + (moveTo - moveFrom) * (moveTime / kMoveTime);
+  content->SetLocalPosition(p);
+  if (moveTime >= kMoveTime) moveTime = -1;
+}
+
+void ScrollingDashboardLevel::OnCloned(const Engine::CloneMap& map) {
+  content = map.Map(content);
+  layoutGroup = map.Map(layoutGroup);
+  levelObj = map.Map(levelObj);
+}
+
+namespace VazDashboard {
+
+void ScrollRectWithEvents::OnBeginDrag(Engine::PointerEventData& e) {
+  ScrollRect::OnBeginDrag(e);
+  isBeingDragged = true;
+  BeginDragEvent.Invoke();
+}
+
+void ScrollRectWithEvents::OnEndDrag(Engine::PointerEventData& e) {
+  ScrollRect::OnEndDrag(e);
+  isBeingDragged = false;
+  EndDragEvent.Invoke();
+}
+
+}  // namespace VazDashboard
