@@ -1449,7 +1449,12 @@ INSERT INTO zentri_quiz VALUES
    'incorrect_sound2_0;incorrect_sound2_1;incorrect_sound2_2;incorrect_sound2_3',
    'sound_effect_0;sound_effect_1;sound_effect_2', 'intro_sentence_10002', 'intro_sentence_audio_10002',
    'inst_sentence_10002', 'inst_sentence_audio_10002', 'outro_sentence_0;outro_sentence_1',
-   'outro_sentence_audio_0;outro_sentence_audio_1');
+   'outro_sentence_audio_0;outro_sentence_audio_1'),
+  (10003, 1, 'zq_bgm', 'circle;star;heart;square', 'circle;star;heart;square',
+   'zs_circle;zs_star;zs_heart;zs_square', 'circle;star;heart;square', '', 'moon;diamond;cross',
+   'zs_moon;zs_diamond;zs_cross', 'triangle;oval;arrow', 'zs_triangle;zs_oval;zs_arrow',
+   'zq_solved_right;zq_wrong;zq_alarm_pop', 'Find the shapes!', 'zs_intro', 'Drag the shape into the box.',
+   'zs_inst', 'Well done!', 'zq_outro');
 
 CREATE TABLE zentri_shape_spot (zentri_shape_spot_mid INTEGER, version INTEGER, scene TEXT, bgm TEXT,
   object_audio TEXT, correct_answer_audio TEXT, intro_sentence TEXT, intro_sentence_audio TEXT,
@@ -1638,7 +1643,7 @@ INSERT INTO vaz_lesson_page VALUES
    'vaz_activities_p037', 'vaz_activities_p038', 'vaz_activities_p037', 1, 'Lumeno', 'thumbs_activities/zentri_number_sticker_quiz', '', 'zentri_number_sticker_quiz', 'common_ui', '', 0, ''),
   ('vaz_activities_p038', 1, 'vaz_zentri_sampler_lesson_02', 'zentri_shape_spot', 38, 10001, 'global', 2024,
    'vaz_activities_p037', 'vaz_activities_p041', 'vaz_activities_p038', 1, 'Lumeno', 'thumbs_activities/zentri_shape_spot', '', 'zentri_shape_spot', 'common_ui', '', 0, ''),
-  ('vaz_activities_p041', 1, 'vaz_zentri_sampler_lesson_02', 'zentri_shape_sticker_quiz', 41, 10001, 'global', 2024,
+  ('vaz_activities_p041', 1, 'vaz_zentri_sampler_lesson_02', 'zentri_shape_sticker_quiz', 41, 10003, 'global', 2024,
    'vaz_activities_p037', 'vaz_activities_p043', 'vaz_activities_p041', 1, 'Lumeno', 'thumbs_activities/zentri_shape_sticker_quiz', '', 'zentri_shape_sticker_quiz', 'common_ui', '', 0, ''),
   ('vaz_activities_p043', 1, 'vaz_zentri_sampler_lesson_02', 'zentri_phonics_letter_catch', 43, 10001, 'global', 2024,
    'vaz_activities_p037', 'vaz_activities_p045', 'vaz_activities_p043', 1, 'Lumeno', 'thumbs_activities/zentri_phonics_letter_catch', '', 'zentri_phonics_letter_catch', 'common_ui', '', 0, ''),

@@ -62,6 +62,7 @@
 #include "activities/sticker_quizzes/colour/StickerQuizColorScene.h"
 #include "activities/sticker_quizzes/number/StickerQuizNumberScene.h"
 #include "activities/sticker_quizzes/phonics/StickerQuizPhonicsScene.h"
+#include "activities/sticker_quizzes/shape/StickerQuizShapeScene.h"
 #include "activities/talk_keyword/picture_matching/PictureMatchScene.h"
 #include "activities/talk_keyword/tap_an_fennix/TapanFennixScene.h"
 #include "activities/talk_keyword/word_search/WordSearchScene.h"
@@ -139,6 +140,7 @@ void RegisterActivityScenes() {
   StickerQuizPhonicsScene::RegisterScene();
   StickerQuizNumberScene::RegisterScene();
   StickerQuizColorScene::RegisterScene();
+  StickerQuizShapeScene::RegisterScene();
   // The nature and maze activities.
   MazeHunter::RegisterScene();
   NatureMaze::RegisterScene();
