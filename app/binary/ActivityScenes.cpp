@@ -60,6 +60,7 @@
 #include "activities/stem/log_bridge/AdditionScene.h"
 #include "activities/sticker_quizzes/animal_scenes/StickerQuizScene.h"
 #include "activities/sticker_quizzes/colour/StickerQuizColorScene.h"
+#include "activities/sticker_quizzes/listening_quiz/QuizTimeScene.h"
 #include "activities/sticker_quizzes/number/StickerQuizNumberScene.h"
 #include "activities/sticker_quizzes/phonics/StickerQuizPhonicsScene.h"
 #include "activities/sticker_quizzes/shape/StickerQuizShapeScene.h"
@@ -141,6 +142,7 @@ void RegisterActivityScenes() {
   StickerQuizNumberScene::RegisterScene();
   StickerQuizColorScene::RegisterScene();
   StickerQuizShapeScene::RegisterScene();
+  QuizTimeScene::RegisterScene();
   // The nature and maze activities.
   MazeHunter::RegisterScene();
   NatureMaze::RegisterScene();
