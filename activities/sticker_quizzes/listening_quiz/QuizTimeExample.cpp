@@ -104,6 +104,9 @@ void QuizTimeExample::Release(const std::vector<Engine::RaycastResult>& hits) {
     m->SendDataCollection(keyword, true);
     return;
   }
+  // The record first: a sticker released on the blank lands at once and moves the game on.
+  m->SendDataCollection(keyword, blank != nullptr);
+  isDragging = false;
   if (blank) {
     Debug::Log("On answer");
     StartRoutine(DropIntoBlank(blank));
@@ -112,8 +115,6 @@ void QuizTimeExample::Release(const std::vector<Engine::RaycastResult>& hits) {
     StartRoutine(ReturnPosition());
     m->SetCanTouch(true);
   }
-  m->SendDataCollection(keyword, blank != nullptr);
-  isDragging = false;
 }
 
 Engine::Routine QuizTimeExample::DropIntoBlank(Engine::Ref<Engine::GameObject> blank) {

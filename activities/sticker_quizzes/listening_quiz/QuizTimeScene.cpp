@@ -154,7 +154,10 @@ void RegisterLetterPictures() {
     for (bool upper : {false, true}) {
       char letter = upper ? static_cast<char>(c - 32) : c;
       std::string path = QuizTimeLetter::LetterPicture("SoundQuizTimeRes", letter);
-      if (!Engine::Resources::Load<Engine::Sprite>(path)) Engine::Resources::Register(path, LetterSprite(letter));
+      if (Engine::Resources::Load<Engine::Sprite>(path)) continue;
+      auto sprite = LetterSprite(letter);
+      sprite->SetName(path.substr(path.rfind('/') + 1));
+      Engine::Resources::Register(path, sprite);
     }
 }
 

@@ -46,6 +46,9 @@ void StickerQuizShapeReExample::Release(const std::vector<Engine::RaycastResult>
   if (m->BottomBar()) m->BottomBar()->ResetClickTimer();
   raycastResults = hits;
   auto* blank = OnAnswer(hits);
+  // The record first: a sticker released on the blank lands at once and moves the game on.
+  f->SendDataCollection(GetKeywordBySprite(), blank != nullptr);
+  isDragging = false;
   if (blank) {
     Debug::Log("On answer");
     StartRoutine(DropSticker(blank));
@@ -54,8 +57,6 @@ void StickerQuizShapeReExample::Release(const std::vector<Engine::RaycastResult>
     StartRoutine(ReturnPosition());
     f->canTouch = true;
   }
-  f->SendDataCollection(GetKeywordBySprite(), blank != nullptr);
-  isDragging = false;
 }
 
 void StickerQuizShapeReExample::Land(StickerQuizDropEvent& blank) {
