@@ -970,7 +970,9 @@ INSERT INTO zentri2_stem_scene VALUES
    'resulttext_0;resulttext_1;resulttext_2;resulttext_3',
    'resultaudio_0;resultaudio_1;resultaudio_2;resultaudio_3', 'bg_audio_10002',
    'effect_audio_0;effect_audio_1;effect_audio_2', 'intro_sentence_10002', 'intro_sentence_audio_10002',
-   'outro_sentence_0;outro_sentence_1', 'outro_sentence_audio_0;outro_sentence_audio_1');
+   'outro_sentence_0;outro_sentence_1', 'outro_sentence_audio_0;outro_sentence_audio_1'),
+  (20005, 1, 'pets', 'cat;dog;rabbit', 'cat;dog;rabbit', 'cat;dog;rabbit', 'ss_cat;ss_dog;ss_rabbit', 'ss_bgm',
+   'ss_tap_pop;ss_appear_pop;ss_alarm_pop', 'Tap the pets!', 'ss_intro', 'Well done!', 'ss_outro');
 
 CREATE TABLE zentri2_stem_stickerquiz (zentri2_stem_stickerquiz_mid INTEGER, version INTEGER, bg_image TEXT,
   keywords TEXT, wrong_answer TEXT, text_img TEXT, background_audio TEXT, quiz_audio TEXT,
@@ -1670,7 +1672,7 @@ INSERT INTO vaz_lesson_page VALUES
    'vaz_activities_p037', '', 'vaz_activities_p095', 1, 'Lumeno', 'thumbs_activities/zentri_voice_recording', '', 'zentri_voice_recording', 'common_ui', '', 0, ''),
   ('vaz_activities_p097', 1, 'vaz_zentri_sampler_lesson_03', 'zentri_color_match', 97, 10001, 'global', 2024,
    'vaz_activities_p097', '', 'vaz_activities_p097', 1, 'Lumeno', 'thumbs_activities/zentri_color_match', '', 'zentri_color_match', 'common_ui', '', 0, ''),
-  ('vaz_activities_p054', 1, 'vaz_stem_sampler_lesson_01', 'zentri2_stem_scene', 54, 10001, 'global', 2024,
+  ('vaz_activities_p054', 1, 'vaz_stem_sampler_lesson_01', 'zentri2_stem_scene', 54, 20005, 'global', 2024,
    'vaz_activities_p054', 'vaz_activities_p055', 'vaz_activities_p054', 1, 'Lumeno', 'thumbs_activities/zentri2_stem_scene', '', 'zentri2_stem_scene', 'common_ui', '', 0, ''),
   ('vaz_activities_p055', 1, 'vaz_stem_sampler_lesson_01', 'zentri2_stem_coding', 55, 10001, 'global', 2024,
    'vaz_activities_p054', 'vaz_activities_p056', 'vaz_activities_p055', 1, 'Lumeno', 'thumbs_activities/zentri2_stem_coding', '', 'zentri2_stem_coding', 'common_ui', '', 0, ''),

@@ -58,6 +58,7 @@
 #include "activities/stem/addition_quiz/AdditionQuizScene.h"
 #include "activities/stem/cake_addition/AdditionActivityScene.h"
 #include "activities/stem/log_bridge/AdditionScene.h"
+#include "activities/sticker_quizzes/animal_scenes/StemSceneScene.h"
 #include "activities/sticker_quizzes/animal_scenes/StickerQuizScene.h"
 #include "activities/sticker_quizzes/colour/StickerQuizColorScene.h"
 #include "activities/sticker_quizzes/listening_quiz/QuizTimeScene.h"
@@ -138,6 +139,7 @@ void RegisterActivityScenes() {
   Construction::RegisterScene();
   // The sticker quizzes.
   StickerQuizScene::RegisterScene();
+  StemSceneScene::RegisterScene();
   StickerQuizPhonicsScene::RegisterScene();
   StickerQuizNumberScene::RegisterScene();
   StickerQuizColorScene::RegisterScene();
