@@ -75,7 +75,8 @@ Engine::Routine Scene3DObject::resultPlay(float delay) {
   co_await Engine::WaitForSeconds(delay);
   if (!isInteractionComplete) {
     isInteractionComplete = true;
-    if (textObj && textPos) SceneStageManager::PlaceAtScreenPointOf(textObj->transform(), textPos->position());
+    if (textObj && textPos)
+      SceneStageManager::PlaceAtScreenPointOf(textObj->transform(), textPos->position());
     if (textObj) textObj->gameObject()->SetActive(true);
     CommonDataCollectionManager::TextDisplayed(resultText);
   }

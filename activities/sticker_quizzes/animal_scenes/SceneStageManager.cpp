@@ -30,7 +30,8 @@ void SceneStageManager::PlaceAtScreenPointOf(Engine::Transform* ui, Engine::Vect
   if (!camera || !parent) return;
   auto screen = camera->WorldToScreenPoint(world);
   Engine::Vector3 at;
-  if (Engine::RectTransformUtility::ScreenPointToWorldPointInRectangle(parent, {screen.x, screen.y}, nullptr, at))
+  if (Engine::RectTransformUtility::ScreenPointToWorldPointInRectangle(parent, {screen.x, screen.y}, nullptr,
+                                                                       at))
     ui->SetPosition(at);
 }
 
@@ -64,7 +65,8 @@ void SceneStageManager::Initialized() {
   isFinish() = false;
   FadeSprites.clear();
   if (fadeObject)
-    for (auto* sprite : fadeObject->GetComponentsInChildren<Engine::SpriteRenderer>(true)) FadeSprites.push_back(sprite);
+    for (auto* sprite : fadeObject->GetComponentsInChildren<Engine::SpriteRenderer>(true))
+      FadeSprites.push_back(sprite);
   InitData();
 }
 
@@ -196,7 +198,8 @@ void SceneStageManager::TapAt(Engine::Vector3 screen) {
 }
 
 void SceneStageManager::OnClickObject() {
-  if (currIdx >= 0 && currIdx < static_cast<int>(objects_3D.size()) && objects_3D[static_cast<size_t>(currIdx)])
+  if (currIdx >= 0 && currIdx < static_cast<int>(objects_3D.size()) &&
+      objects_3D[static_cast<size_t>(currIdx)])
     objects_3D[static_cast<size_t>(currIdx)]->AffordanceNone();
 }
 

@@ -12,10 +12,10 @@
 #include "engine/components/ShadowCreator.h"
 #include "masterdata/zentri/stem/StemTables.h"
 #include "platform/anim/Animator.h"
+#include "platform/render/Compositor.h"
 #include "platform/runtime/PerWorld.h"
 #include "platform/runtime/Random.h"
 #include "platform/scene/Component.h"
-#include "platform/render/Compositor.h"
 
 class Scene3DObject;
 
@@ -41,7 +41,8 @@ class SceneStageManager : public Engine::MonoBehaviour {
   // The row's values.
   int SceneMid = 0;
   std::vector<std::string> ImagePath, OutlineImagePath, ResultText, ResultAudioPath;
-  std::string AlarmAudio, AppearEffectSound, InteractionAlertSound, BgSound, IntroSentence, IntroSentenceAudio;
+  std::string AlarmAudio, AppearEffectSound, InteractionAlertSound, BgSound, IntroSentence,
+      IntroSentenceAudio;
   std::vector<std::string> OutroSentence, OutroSentenceAudio;
 
   // Shared by all stages.

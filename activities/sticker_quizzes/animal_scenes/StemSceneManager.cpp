@@ -15,7 +15,7 @@
 StemSceneManager::SCENE_TYPE StemSceneManager::SceneTypeOf(int exerciseID) {
   int type = exerciseID - MAMMALS;
   return type >= 0 && type < static_cast<int>(SCENE_TYPE::MAX_COUNT) ? static_cast<SCENE_TYPE>(type)
-                                                                       : SCENE_TYPE::MAMMALS;
+                                                                     : SCENE_TYPE::MAMMALS;
 }
 
 void StemSceneManager::Awake() {
@@ -65,7 +65,8 @@ void StemSceneManager::BuildAnimals(SceneStageManager& stage, Engine::GameObject
     loader->characterPrefab = std::make_shared<Engine::TemplateAsset>(word, [picture](Engine::Transform* p) {
       auto* model = Engine::GameObject::Create("Char", p);
       model->AddComponent<Engine::Animator>();
-      model->AddComponent<Engine::SpriteRenderer>()->sprite = Engine::Resources::Load<Engine::Sprite>(picture);
+      model->AddComponent<Engine::SpriteRenderer>()->sprite =
+          Engine::Resources::Load<Engine::Sprite>(picture);
       model->transform()->SetLocalScale({3, 3, 1});
       model->AddComponent<Engine::BoxCollider>()->size = {1, 1, 0.2f};
       return model;

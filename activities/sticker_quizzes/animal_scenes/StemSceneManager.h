@@ -15,7 +15,17 @@ class SceneStageManager;
 
 class StemSceneManager : public Activities::ActivityManager<StemSceneManager> {
  public:
-  enum class SCENE_TYPE { NONE = -1, MAMMALS = 0, BIRDS, BUGS, WATERANIMALS, PETS, FARMANIMALS, BABYANIMALS, MAX_COUNT };
+  enum class SCENE_TYPE {
+    NONE = -1,
+    MAMMALS = 0,
+    BIRDS,
+    BUGS,
+    WATERANIMALS,
+    PETS,
+    FARMANIMALS,
+    BABYANIMALS,
+    MAX_COUNT
+  };
   static constexpr int MAMMALS = 20001, BIRDS = 20002, BUGS = 20003, WATERANIMALS = 20004, PETS = 20005,
                        FARMANIMALS = 20006, BABYANIMALS = 20007;
 

@@ -31,8 +31,9 @@ std::shared_ptr<Engine::Sprite> Plain(Engine::Color32 colour) {
 
 void Build(Engine::Scene) {
   if (!Engine::Resources::Load<Engine::AnimatorController>("AffordanceAnimator"))
-    Engine::Resources::Register("AffordanceAnimator",
-                                Kit::TriggerController("AffordanceAnimator", {{"Affordance", 0.6f}, {"AffordanceNone", 0.1f}}));
+    Engine::Resources::Register(
+        "AffordanceAnimator",
+        Kit::TriggerController("AffordanceAnimator", {{"Affordance", 0.6f}, {"AffordanceNone", 0.1f}}));
   auto* cameraObject = GameObject::Create("Main Camera");
   cameraObject->SetTag("MainCamera");
   cameraObject->transform()->SetPosition({0, 0, -10});

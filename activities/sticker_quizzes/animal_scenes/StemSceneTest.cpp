@@ -75,8 +75,9 @@ class StemSceneTest : public Engine::TestWorld {
   static SceneStageManager* Stage() { return M()->CurrentStage(); }
   static Scene3DObject* Animal(int i) { return Stage()->objects_3D[static_cast<size_t>(i)].Get(); }
   static bool Revealed() {
-    return StepUntil([] { return M()->introEnded() && !SceneStageManager::isFade() && !SceneStageManager::isPlaying(); },
-                     20);
+    return StepUntil(
+        [] { return M()->introEnded() && !SceneStageManager::isFade() && !SceneStageManager::isPlaying(); },
+        20);
   }
   // Taps the animal at its screen point.
   static void TapAnimal(int i) {
@@ -174,8 +175,9 @@ TEST_F(StemSceneTest, ItsDrawsLeaveTheSharedGeneratorAlone) {
 }
 
 TEST_F(StemSceneTest, IdsOutsideTheSevenScenesOpenTheMammals) {
-  for (auto [id, type] : {std::pair{20001, Manager::SCENE_TYPE::MAMMALS}, std::pair{20007, Manager::SCENE_TYPE::BABYANIMALS},
-                          std::pair{20008, Manager::SCENE_TYPE::MAMMALS}, std::pair{10001, Manager::SCENE_TYPE::MAMMALS}})
+  for (auto [id, type] :
+       {std::pair{20001, Manager::SCENE_TYPE::MAMMALS}, std::pair{20007, Manager::SCENE_TYPE::BABYANIMALS},
+        std::pair{20008, Manager::SCENE_TYPE::MAMMALS}, std::pair{10001, Manager::SCENE_TYPE::MAMMALS}})
     EXPECT_EQ(Manager::SceneTypeOf(id), type) << id;
 }
 

@@ -93,10 +93,11 @@ class ListeningQuizTimeTest : public Engine::TestWorld {
     ActivityTest::PrepareScenes(QuizTimeScene::RegisterScene);
     Engine::SceneManager::RegisterScene(LoadingPopup::sceneName, &LoadingPopup::BuildScene);
     Engine::SceneManager::RegisterScene("Blank", [](Engine::Scene) {});
-    for (const char* name : {"bgm", "intro", "inst1", "inst2", "fx_right", "fx_wrong", "fx_alarm", "fx_bar",
-                             "fx_count", "w_cat", "w_Tom", "w_ship", "w_dog", "w_sun", "w_pen", "s_c", "s_b",
-                             "s_m", "s_h", "s_t", "s_g", "s_p", "s_n", "s_o", "s_a", "s_i", "s_e", "s_sh",
-                             "s_ch", "s_th"})
+    for (const char* name :
+         {"bgm",      "intro", "inst1", "inst2",  "fx_right", "fx_wrong", "fx_alarm", "fx_bar",
+          "fx_count", "w_cat", "w_Tom", "w_ship", "w_dog",    "w_sun",    "w_pen",    "s_c",
+          "s_b",      "s_m",   "s_h",   "s_t",    "s_g",      "s_p",      "s_n",      "s_o",
+          "s_a",      "s_i",   "s_e",   "s_sh",   "s_ch",     "s_th"})
       ActivityTest::Voice(kBundle + "/" + name, 0.3f);
     ActivityTest::Voice("Sounds_common/outro", 0.3f);
     for (const char* name : {"cat", "Tom", "ship", "dog", "sun", "pen"})
@@ -110,8 +111,8 @@ class ListeningQuizTimeTest : public Engine::TestWorld {
     *PlayState::isTutorial = false;
   }
   void Open(const std::map<int, Row>& stage = Stage()) {
-    ASSERT_TRUE(ActivityTest::LoadRows<Orvane::MasterTableSoundQuizTime>(install.Folder().Path() + "/master.db",
-                                                                         "sound_quiz_time", stage, 1));
+    ASSERT_TRUE(ActivityTest::LoadRows<Orvane::MasterTableSoundQuizTime>(
+        install.Folder().Path() + "/master.db", "sound_quiz_time", stage, 1));
     ActivityTest::OpenPage("p85");
     Engine::Random::InitState(11);
     ASSERT_NE(M(), nullptr);
@@ -138,7 +139,8 @@ class ListeningQuizTimeTest : public Engine::TestWorld {
     return StepUntil([] { return M()->currentGameType == GameType::Image && M()->CanTouch(); }, 20);
   }
   static bool LetterOffered() {
-    return StepUntil([] { return M()->currentGameType == GameType::Letter && M()->CanTouch() && Pointed(); }, 20);
+    return StepUntil([] { return M()->currentGameType == GameType::Letter && M()->CanTouch() && Pointed(); },
+                     20);
   }
   void LeaveScene() {
     Engine::SceneManager::LoadScene("Blank");
@@ -215,7 +217,8 @@ TEST_F(ListeningQuizTimeTest, WrongAndMissedDropsFlyBackKeepTouchAndAreRecordedF
         << name << events.records.back();
     EXPECT_NE(events.records.back().find("\"isCorrect\":false}"), std::string::npos) << name;
     EXPECT_TRUE(M()->CanTouch()) << name;
-    EXPECT_TRUE(StepUntil([&] { return wrong->transform()->localPosition() == Engine::Vector3{}; }, 5)) << name;
+    EXPECT_TRUE(StepUntil([&] { return wrong->transform()->localPosition() == Engine::Vector3{}; }, 5))
+        << name;
     EXPECT_EQ(M()->currentGameType, GameType::Image) << name;
   }
 }
@@ -297,11 +300,13 @@ TEST_F(ListeningQuizTimeTest, APicturePlacedWhileTheFrameIsPointedOutKeepsTouchC
   ASSERT_TRUE(Image()->blank->gameObject()->activeSelf());
   ActivityTest::Drag(At(Example(true)->gameObject()), At(Image()->blank->gameObject()));
   bool reopened = false;
-  ASSERT_TRUE(StepUntil([&] {
-    if (Pointed()) return true;
-    reopened = reopened || M()->CanTouch();
-    return false;
-  }, 15));
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        if (Pointed()) return true;
+        reopened = reopened || M()->CanTouch();
+        return false;
+      },
+      15));
   EXPECT_FALSE(reopened);
 }
 
@@ -403,8 +408,8 @@ TEST(ListeningQuizTimeRules, ThePanelsMoveApartOnWideScreens) {
     int width, height;
     float shift;
   };
-  for (auto [width, height, shift] : {Case{2048, 1536, 0}, Case{1920, 1080, 11.3333f}, Case{1920, 1280, 3.0000057f},
-                                      Case{1000, 500, 18}, Case{1400, 1000, 0}})
+  for (auto [width, height, shift] : {Case{2048, 1536, 0}, Case{1920, 1080, 11.3333f},
+                                      Case{1920, 1280, 3.0000057f}, Case{1000, 500, 18}, Case{1400, 1000, 0}})
     EXPECT_NEAR(Manager::PanelShift(width, height), shift, 0.001f) << width << "x" << height;
 }
 

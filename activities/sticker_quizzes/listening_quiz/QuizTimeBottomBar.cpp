@@ -33,7 +33,8 @@ void QuizTimeBottomBar::CollectExamples() {
 
 void QuizTimeBottomBar::ShuffleExample(std::vector<QuizTimeHelper::AnswerInfo>& answers) {
   int n = static_cast<int>(answers.size());
-  for (int j = 0; j < n; ++j) std::swap(answers[static_cast<size_t>(j)], answers[static_cast<size_t>(Engine::Random::Range(0, n))]);
+  for (int j = 0; j < n; ++j)
+    std::swap(answers[static_cast<size_t>(j)], answers[static_cast<size_t>(Engine::Random::Range(0, n))]);
 }
 
 void QuizTimeBottomBar::ShowExamples(std::vector<QuizTimeHelper::AnswerInfo> answers) {
@@ -62,12 +63,11 @@ Engine::Routine QuizTimeBottomBar::ChangeExamples(std::vector<QuizTimeHelper::An
   ResetBottomBar();
   co_await Engine::EndOfFrame();
   if (auto* bar = Bar())
-    bar->ShowBottomBar(
-        type,
-        [] {
-          if (auto* m = M()) m->PlaySoundByType(SoundType::ShowBar);
-        },
-        {});
+    bar->ShowBottomBar(type,
+                       [] {
+                         if (auto* m = M()) m->PlaySoundByType(SoundType::ShowBar);
+                       },
+                       {});
   ShowExamples(std::move(answers));
   co_await Engine::WaitForSeconds(wait);
 }

@@ -23,8 +23,8 @@ class QuizTimeBottomBar : public StickerQuiz::StickerQuizBottomBar {
   // Each position swapped with any position.
   static void ShuffleExample(std::vector<QuizTimeHelper::AnswerInfo>& answers);
   void SetTextColor();
-  Engine::Routine ChangeExamples(std::vector<QuizTimeHelper::AnswerInfo> answers, ExerciseBottomBar::UIType type,
-                                 float wait);
+  Engine::Routine ChangeExamples(std::vector<QuizTimeHelper::AnswerInfo> answers,
+                                 ExerciseBottomBar::UIType type, float wait);
   void ResetBottomBar();
   void IdleHint();
 };

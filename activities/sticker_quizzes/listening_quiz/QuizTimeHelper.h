@@ -9,7 +9,16 @@
 
 namespace QuizTimeHelper {
 
-enum class SoundType { Correct = 0, Wrong = 1, Alarm = 2, ShowBar = 3, Count = 4, Bgm = 5, Naration1 = 6, Naration2 = 7 };
+enum class SoundType {
+  Correct = 0,
+  Wrong = 1,
+  Alarm = 2,
+  ShowBar = 3,
+  Count = 4,
+  Bgm = 5,
+  Naration1 = 6,
+  Naration2 = 7
+};
 
 // Image: the picture frame is asked; Letter: a letter blank of the word is.
 enum class GameType { Image = 0, Letter = 1 };

@@ -19,8 +19,8 @@ void QuizTimeImage::Initialize() {
   ResetUI();
   currentQuestCount = allQuestCount = 0;
   Engine::Ref<QuizTimeImage> self = this;
-  for (Engine::Component* part : {static_cast<Engine::Component*>(blank.Get()),
-                                  static_cast<Engine::Component*>(answerImage.Get())}) {
+  for (Engine::Component* part :
+       {static_cast<Engine::Component*>(blank.Get()), static_cast<Engine::Component*>(answerImage.Get())}) {
     if (!part) continue;
     auto* button = part->GetComponent<Engine::Button>();
     if (!button) button = part->gameObject()->AddComponent<Engine::Button>();

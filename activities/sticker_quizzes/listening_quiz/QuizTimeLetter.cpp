@@ -19,7 +19,9 @@
 
 namespace {
 QuizTimeSoundGameManager* M() { return QuizTimeSoundGameManager::Instance(); }
-Engine::RectTransform* RectOf(Engine::GameObject* g) { return dynamic_cast<Engine::RectTransform*>(g->transform()); }
+Engine::RectTransform* RectOf(Engine::GameObject* g) {
+  return dynamic_cast<Engine::RectTransform*>(g->transform());
+}
 bool Channel0Playing() { return StickerQuiz::StickerQuizFrame::Channel0Playing(); }
 }  // namespace
 
@@ -67,10 +69,12 @@ void QuizTimeLetter::SetQuestionData() {
     const auto& list = i == 0 ? r->Quest1 : r->Quest2;
     const auto& sounds = i == 0 ? r->Quest1Sound : r->Quest2Sound;
     if (list.empty()) continue;
-    auto p = list.size() == 1 ? 0 : static_cast<size_t>(Engine::Random::Range(0, static_cast<int>(list.size())));
+    auto p =
+        list.size() == 1 ? 0 : static_cast<size_t>(Engine::Random::Range(0, static_cast<int>(list.size())));
     const std::string& entry = list[p];
     auto at = r->Keyword.find(entry);
-    quests.push_back({entry, at == std::string::npos ? -1 : static_cast<int>(at), p < sounds.size() ? sounds[p] : ""});
+    quests.push_back(
+        {entry, at == std::string::npos ? -1 : static_cast<int>(at), p < sounds.size() ? sounds[p] : ""});
     answerLetterCount = static_cast<int>(entry.size());
     for (auto pos = w.find(entry); !entry.empty() && pos != std::string::npos; pos = w.find(entry, pos + 1))
       w.replace(pos, entry.size(), "@");
@@ -152,7 +156,8 @@ void QuizTimeLetter::LayOutRow() {
   float total = 0;
   int n = layoutParent->childCount();
   for (int i = 0; i < n; ++i)
-    if (auto* rect = RectOf(layoutParent->GetChild(i)->gameObject())) total += rect->sizeDelta().x + (i ? gap : 0);
+    if (auto* rect = RectOf(layoutParent->GetChild(i)->gameObject()))
+      total += rect->sizeDelta().x + (i ? gap : 0);
   float x = -total / 2;
   for (int i = 0; i < n; ++i)
     if (auto* rect = RectOf(layoutParent->GetChild(i)->gameObject())) {

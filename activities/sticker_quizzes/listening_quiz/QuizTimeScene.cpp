@@ -138,7 +138,7 @@ void Build(Engine::Scene) {
   for (int i = 0; i < 3; ++i) bar->UI_IconList.push_back(barRect->Find("Answer_" + std::to_string(i)));
   bar->startPointForIcon = Kit::Rect("IconStart", barRect, {-900, 0}, {1, 1});
   auto* examples = barRect->gameObject()->AddComponent<QuizTimeBottomBar>();
-  examples->textColors = {{0.85f, 0.2f, 0.2f, 1}, {0.15f, 0.4f, 0.85f, 1}, {0.2f, 0.6f, 0.25f, 1},
+  examples->textColors = {{0.85f, 0.2f, 0.2f, 1},  {0.15f, 0.4f, 0.85f, 1},  {0.2f, 0.6f, 0.25f, 1},
                           {0.95f, 0.55f, 0.1f, 1}, {0.55f, 0.25f, 0.75f, 1}, {0.1f, 0.6f, 0.6f, 1}};
   m->bottomBar = examples;
 

@@ -175,12 +175,14 @@ bool QuizTimeSoundGameManager::CheckStage() {
          "pools as long as their sounds holding their static entries and two distinct choices");
     need.FrameColumns(r.IntroSentence, r.IntroSentenceAudio, r.OutroSentence, r.OutroSentenceAudio);
   }
-  need(questPanels.size() >= 2 && questPanels[0] && questPanels[1] && bottomBar, "the quest panels and the bar");
+  need(questPanels.size() >= 2 && questPanels[0] && questPanels[1] && bottomBar,
+       "the quest panels and the bar");
   return Accept(need);
 }
 
 void QuizTimeSoundGameManager::SetPoolData(const std::vector<std::string>& staticPool,
-                                           std::vector<std::string>& pool, std::vector<std::string>& poolSound) {
+                                           std::vector<std::string>& pool,
+                                           std::vector<std::string>& poolSound) {
   if (pool.size() != poolSound.size()) Debug::Log("pool and pool sounds differ in count");
   std::vector<std::string> chosen, chosenSounds;
   if (!IsNull(staticPool))
@@ -302,7 +304,8 @@ void QuizTimeSoundGameManager::QuizStart() {
 }
 
 Engine::Routine QuizTimeSoundGameManager::ShowAndWaitForExamples(std::vector<AnswerInfo> answers) {
-  if (bottomBar) co_await bottomBar->ChangeExamples(std::move(answers), ExerciseBottomBar::UIType::Icon, 1.8f);
+  if (bottomBar)
+    co_await bottomBar->ChangeExamples(std::move(answers), ExerciseBottomBar::UIType::Icon, 1.8f);
 }
 
 Engine::Routine QuizTimeSoundGameManager::NextQuiz(float wait) {
@@ -462,7 +465,8 @@ std::vector<AnswerInfo> QuizTimeSoundGameManager::GetCurrentLetterAnswerInfo() c
   while (n > 1 && b == a) b = Engine::Random::Range(0, n);
   for (int x : {a, b}) {
     auto at = static_cast<size_t>(x);
-    if (at < pool.size()) out.push_back({pool[at], pool[at], false, at < poolSounds.size() ? poolSounds[at] : ""});
+    if (at < pool.size())
+      out.push_back({pool[at], pool[at], false, at < poolSounds.size() ? poolSounds[at] : ""});
   }
   return out;
 }
@@ -482,7 +486,8 @@ void QuizTimeSoundGameManager::PlaySoundByType(SoundType type, std::function<voi
     case SoundType::Wrong:
     case SoundType::ShowBar:
     case SoundType::Count:
-      if (!effectSound(type).empty()) EngineExtension::PlaySound(effectSound(type), quizTimeSoundPath, false, 0);
+      if (!effectSound(type).empty())
+        EngineExtension::PlaySound(effectSound(type), quizTimeSoundPath, false, 0);
       break;
     case SoundType::Bgm:
       EngineExtension::PlaySound(first.Bgm, quizTimeSoundPath, true, 1);
@@ -524,6 +529,7 @@ void QuizTimeSoundGameManager::RefreshGameCount(bool withEffect) {
   if (!parent) return;
   if (withEffect)
     if (auto* particles = parent->GetComponentInChildren<Engine::ParticleSystem>(true)) particles->Play();
-  for (auto* animator : parent->GetComponentsInChildren<Engine::Animator>(true)) animator->SetTrigger("Decrease");
+  for (auto* animator : parent->GetComponentsInChildren<Engine::Animator>(true))
+    animator->SetTrigger("Decrease");
   PlaySoundByType(SoundType::Count);
 }

@@ -16,7 +16,8 @@ void StickerQuizShapeReBottomBar::CollectExamples() {
   tutoInfo = Engine::FindObjectOfType<StickerQuizShapeReTutorial>(true);
 }
 
-Engine::Routine StickerQuizShapeReBottomBar::ChangeExamples(std::vector<AnswerInfo> answerInfo, float waitTime) {
+Engine::Routine StickerQuizShapeReBottomBar::ChangeExamples(std::vector<AnswerInfo> answerInfo,
+                                                            float waitTime) {
   ResetClickTimer();
   ShowExamples(std::move(answerInfo));
   CollectExamples();

@@ -77,8 +77,10 @@ void StickerQuizShapeReManager::Awake() {
 
 void StickerQuizShapeReManager::Start() {
   if (canvas) {
-    if (auto* panel = canvas->transform()->Find("GamePanel")) stage_ = panel->GetComponent<StickerQuizShapeReStage>();
-    if (auto* bar = canvas->transform()->Find("BottomBar")) bottomBar_ = bar->GetComponent<StickerQuizShapeReBottomBar>();
+    if (auto* panel = canvas->transform()->Find("GamePanel"))
+      stage_ = panel->GetComponent<StickerQuizShapeReStage>();
+    if (auto* bar = canvas->transform()->Find("BottomBar"))
+      bottomBar_ = bar->GetComponent<StickerQuizShapeReBottomBar>();
   }
   frame_->bottomBar = bottomBar_.Get();
   Engine::Ref<StickerQuizShapeReManager> self = this;
@@ -114,7 +116,8 @@ bool StickerQuizShapeReManager::CheckRow(const Row& r) {
        "keyword lists of one length");
   size_t wrong = r.IncorrectImage.size();
   need(wrong >= 3, "three wrong stickers");
-  need(r.IncorrectSound.size() >= wrong && r.IncorrectImage2.size() >= wrong && r.IncorrectSound2.size() >= wrong,
+  need(r.IncorrectSound.size() >= wrong && r.IncorrectImage2.size() >= wrong &&
+           r.IncorrectSound2.size() >= wrong,
        "three wrong stickers per list");
   need(r.SoundEffect.size() >= 3, "three effect sounds");
   need(stage_ && stage_->questObjects.size() >= 2, "two quest boxes");
@@ -235,7 +238,7 @@ void StickerQuizShapeReManager::ShowEffect(Engine::Vector3 position, bool isCorr
 }
 
 Engine::Routine StickerQuizShapeReManager::EffectAt(Engine::Ref<Engine::ParticleSystem> effect,
-                                                   Engine::Vector3 position, bool isCorrect) {
+                                                    Engine::Vector3 position, bool isCorrect) {
   co_await Engine::EndOfFrame();
   if (!effect) co_return;
   effect->transform()->SetPosition(position);

@@ -86,7 +86,8 @@ class StickerQuizShapeReManager : public Activities::ActivityManager<StickerQuiz
 
  private:
   bool CheckRow(const Row& r);
-  Engine::Routine EffectAt(Engine::Ref<Engine::ParticleSystem> effect, Engine::Vector3 position, bool isCorrect);
+  Engine::Routine EffectAt(Engine::Ref<Engine::ParticleSystem> effect, Engine::Vector3 position,
+                           bool isCorrect);
   void PlayEffectSound(SoundEffect which, int channel) const;
   std::shared_ptr<const Row> quizInfo_;
   Engine::Ref<StickerQuizFrame> frame_;

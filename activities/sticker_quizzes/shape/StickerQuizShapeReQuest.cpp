@@ -89,8 +89,8 @@ void StickerQuizShapeReQuest::SetAnswerImage(bool show) {
     auto* m = M();
     std::string name = m && m->Stage() ? m->Stage()->GetCurrentAnswerInfo().spriteName : "";
     image->SetSprite(nullptr);
-    image->SetSprite(Engine::Resources::Load<Engine::Sprite>(std::string(StickerQuizShapeReManager::StageName) +
-                                                             "/" + name));
+    image->SetSprite(Engine::Resources::Load<Engine::Sprite>(
+        std::string(StickerQuizShapeReManager::StageName) + "/" + name));
   }
   Show(image.Get(), show);
 }

@@ -33,9 +33,6 @@ class StickerQuizShapeReStage : public Engine::MonoBehaviour {
 
  protected:
   void Start() override;
-
- private:
-  bool started_ = false;
 };
 
 }  // namespace StickerQuiz

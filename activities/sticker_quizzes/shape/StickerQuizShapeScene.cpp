@@ -36,8 +36,8 @@ Engine::Image* Plain(const char* name, Transform* parent, Engine::Vector2 at, En
 }
 
 StickerQuizShapeReQuest* Quest(int i, Transform* parent) {
-  auto* box = Plain(("Quest_" + std::to_string(i)).c_str(), parent, {-200.0f + 400.0f * static_cast<float>(i), 0},
-                    {320, 280}, {1, 1, 1, 0.9f}, false);
+  auto* box = Plain(("Quest_" + std::to_string(i)).c_str(), parent,
+                    {-200.0f + 400.0f * static_cast<float>(i), 0}, {320, 280}, {1, 1, 1, 0.9f}, false);
   auto* root = box->transform();
   Plain("Image", root, {0, 30}, {170, 170}, {1, 1, 1, 1}, true);
   auto* blank = Plain("Blank", root, {0, 30}, {170, 170}, {0.85f, 0.85f, 0.85f, 1}, true);
@@ -77,7 +77,8 @@ void Build(Engine::Scene) {
   Plain("Tray", barRect, {}, {800, 150}, {1, 1, 1, 0.5f}, false);
   for (int i = 0; i < 4; ++i) Slot(i, barRect);
   auto* bar = barRect->gameObject()->AddComponent<StickerQuizShapeReBottomBar>();
-  bar->anim = Kit::TriggerAnimator(barRect->gameObject(), "BottomBar", {{"show", 0.5f, ""}, {"hide", 0.5f, ""}});
+  bar->anim =
+      Kit::TriggerAnimator(barRect->gameObject(), "BottomBar", {{"show", 0.5f, ""}, {"hide", 0.5f, ""}});
 
   auto* tutorial = Kit::Rect("Tutorial", root, {}, {1000, 500});
   auto* hand = Plain("Hand", tutorial, {}, {80, 80}, {1, 0.85f, 0.7f, 1}, false);

@@ -72,11 +72,13 @@ class StickerQuizShapeTest : public Engine::TestWorld {
     ActivityTest::PrepareScenes(StickerQuizShapeScene::RegisterScene);
     Engine::SceneManager::RegisterScene(LoadingPopup::sceneName, &LoadingPopup::BuildScene);
     Engine::SceneManager::RegisterScene("Blank", [](Engine::Scene) {});
-    for (const char* name : {"bgm", "intro", "inst", "s_circle", "s_star", "s_heart", "s_square", "s_moon",
-                             "s_oval", "s_kite", "s_cross", "s_cone", "s_cube", "fx_right", "fx_wrong", "fx_alarm"})
+    for (const char* name :
+         {"bgm", "intro", "inst", "s_circle", "s_star", "s_heart", "s_square", "s_moon", "s_oval", "s_kite",
+          "s_cross", "s_cone", "s_cube", "fx_right", "fx_wrong", "fx_alarm"})
       ActivityTest::Voice(kBundle + "/" + name, 0.5f);
     ActivityTest::Voice("Sounds_common/outro", 0.5f);
-    for (const char* name : {"circle", "star", "heart", "square", "moon", "oval", "kite", "cross", "cone", "cube"})
+    for (const char* name :
+         {"circle", "star", "heart", "square", "moon", "oval", "kite", "cross", "cone", "cube"})
       Engine::Resources::Register(std::string(Manager::StageName) + "/shape_" + name,
                                   Engine::Sprite::FromTexture(Engine::Texture2D::Create(8, 8)));
     ActivityTest::RecordInto(events);
@@ -96,7 +98,9 @@ class StickerQuizShapeTest : public Engine::TestWorld {
     ASSERT_NE(M(), nullptr);
   }
   static Manager* M() { return Manager::Instance(); }
-  static StickerQuizShapeReQuest* Q(int i) { return M()->Stage()->questObjects[static_cast<size_t>(i)].Get(); }
+  static StickerQuizShapeReQuest* Q(int i) {
+    return M()->Stage()->questObjects[static_cast<size_t>(i)].Get();
+  }
   static StickerQuizExample* Sticker(bool right) {
     M()->BottomBar()->CollectExamples();
     for (auto& e : M()->BottomBar()->examples)
@@ -137,7 +141,8 @@ TEST_F(StickerQuizShapeTest, TwoGamesOfTwoQuestsToTheOutroAndOneFinishedExercise
     if (quest == 0) {
       ASSERT_EQ(events.records.size(), 1u);
       auto& first = events.records.front();
-      EXPECT_EQ(first.rfind("{\"randomInfo\":{\"correct_answer\":\"shape_circle\",\"distractor\":[\"shape_", 0), 0u)
+      EXPECT_EQ(
+          first.rfind("{\"randomInfo\":{\"correct_answer\":\"shape_circle\",\"distractor\":[\"shape_", 0), 0u)
           << first;
       EXPECT_NE(first.find("]},\"lineUp\":0,\"answer\":\"circle\",\"question\":\"circle\",\"line\":[{\"x\":"),
                 std::string::npos)
@@ -187,17 +192,21 @@ TEST_F(StickerQuizShapeTest, WrongAndMissedDropsFlyBackKeepTouchAndAreRecordedFa
     bool wrongEffect = false;
     ActivityTest::Drag(At(wrong), to);
     ASSERT_EQ(events.records.size(), before + 1) << name;
-    EXPECT_NE(events.records.back().find("\"lineUp\":0,\"answer\":\"" + answer + "\",\"question\":\"circle\""),
-              std::string::npos)
+    EXPECT_NE(
+        events.records.back().find("\"lineUp\":0,\"answer\":\"" + answer + "\",\"question\":\"circle\""),
+        std::string::npos)
         << name << events.records.back();
     EXPECT_NE(events.records.back().find("\"isCorrect\":false}"), std::string::npos) << name;
     EXPECT_TRUE(M()->CanTouch()) << name;
-    StepUntil([&] {
-      wrongEffect = wrongEffect || M()->effectWrong->isPlaying();
-      return false;
-    }, 0.3f);
+    StepUntil(
+        [&] {
+          wrongEffect = wrongEffect || M()->effectWrong->isPlaying();
+          return false;
+        },
+        0.3f);
     EXPECT_EQ(wrongEffect, overBlank) << name;
-    EXPECT_TRUE(StepUntil([&] { return wrong->transform()->localPosition() == Engine::Vector3{}; }, 5)) << name;
+    EXPECT_TRUE(StepUntil([&] { return wrong->transform()->localPosition() == Engine::Vector3{}; }, 5))
+        << name;
     EXPECT_EQ(Q(0)->questState, QuestState::ShowBox) << name;
   }
 }
