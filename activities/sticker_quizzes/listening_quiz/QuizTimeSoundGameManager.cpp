@@ -1,8 +1,9 @@
 #include "activities/sticker_quizzes/listening_quiz/QuizTimeSoundGameManager.h"
 
 #include <algorithm>
-#include <map>
 #include <set>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 
 #include "activities/sticker_quizzes/listening_quiz/QuizTimeBottomBar.h"
@@ -226,21 +227,28 @@ QuizTimeSoundGameManager::Rows QuizTimeSoundGameManager::PrepareGames(
       break;
     }
   if (!named) return {};
-  // The table's rows are edited in place for the run, as the content is meant to be played.
-  Rows candidates;
-  std::map<std::string, Rows> byKeyword;
+  // One pass groups the stage's rows by keyword, in table order; then each candidate draws a row of
+  // its keyword, kept when the keyword is new. The table's rows are edited in place for the run, as
+  // the content is meant to be played.
+  std::unordered_map<std::string_view, size_t> groupIndex;
+  std::vector<Rows> groups;
+  std::vector<size_t> groupOf;
   for (auto& [key, row] : table)
     if (row.StageID == named->StageID) {
-      auto* r = const_cast<Row*>(&row);
-      candidates.push_back(r);
-      byKeyword[r->Keyword].push_back(r);
+      auto [it, added] = groupIndex.try_emplace(row.Keyword, groups.size());
+      if (added) groups.emplace_back();
+      groups[it->second].push_back(const_cast<Row*>(&row));
+      groupOf.push_back(it->second);
     }
   Rows games;
-  std::set<std::string> taken;
-  for (auto* c : candidates) {
-    auto& group = byKeyword[c->Keyword];
+  std::vector<char> taken(groups.size(), 0);
+  for (size_t g : groupOf) {
+    auto& group = groups[g];
     auto* drawn = group[static_cast<size_t>(Engine::Random::Range(0, static_cast<int>(group.size())))];
-    if (taken.insert(drawn->Keyword).second) games.push_back(drawn);
+    if (!taken[g]) {
+      taken[g] = 1;
+      games.push_back(drawn);
+    }
   }
   int n = static_cast<int>(games.size());
   for (int i = 0; i < n; ++i) {
