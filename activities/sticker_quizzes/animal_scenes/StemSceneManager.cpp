@@ -49,7 +49,7 @@ void StemSceneManager::BuildAnimals(SceneStageManager& stage, Engine::GameObject
                                     const Orvane::MasterInfoZentri2StemScene& r) const {
   auto* animals = stage.transform()->Find("Animals");
   if (!animals) animals = Engine::GameObject::Create("Animals", stage.transform())->transform();
-  auto controller = Activities::SceneKit::TriggerController("Animal", {{"touch", 0.6f}});
+  auto controller = Activities::SceneKit::TriggerController("Animal", {{"touch", 0.6f, ""}});
   controller->AddParameter("isTouch", Engine::AnimatorControllerParameterType::Bool);
   controller->AddParameter("Play", Engine::AnimatorControllerParameterType::Bool);
   auto* labels = labelParent.Get();

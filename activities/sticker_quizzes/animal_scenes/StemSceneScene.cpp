@@ -31,9 +31,9 @@ std::shared_ptr<Engine::Sprite> Plain(Engine::Color32 colour) {
 
 void Build(Engine::Scene) {
   if (!Engine::Resources::Load<Engine::AnimatorController>("AffordanceAnimator"))
-    Engine::Resources::Register(
-        "AffordanceAnimator",
-        Kit::TriggerController("AffordanceAnimator", {{"Affordance", 0.6f}, {"AffordanceNone", 0.1f}}));
+    Engine::Resources::Register("AffordanceAnimator",
+                                Kit::TriggerController("AffordanceAnimator", {{"Affordance", 0.6f, ""},
+                                                                              {"AffordanceNone", 0.1f, ""}}));
   auto* cameraObject = GameObject::Create("Main Camera");
   cameraObject->SetTag("MainCamera");
   cameraObject->transform()->SetPosition({0, 0, -10});
@@ -56,7 +56,7 @@ void Build(Engine::Scene) {
   auto* hand = Kit::Image("Hand", root, {}, {80, 80});
   hand->SetColor({1, 0.85f, 0.7f, 1});
   hand->raycastTarget = false;
-  auto handController = Kit::TriggerController("Hand", {{"fadein", 0.3f}, {"fadeout", 0.3f}});
+  auto handController = Kit::TriggerController("Hand", {{"fadein", 0.3f, ""}, {"fadeout", 0.3f, ""}});
   handController->AddParameter("type", Engine::AnimatorControllerParameterType::Int);
   auto* handAnimator = hand->gameObject()->AddComponent<Engine::Animator>();
   handAnimator->set_runtimeAnimatorController(handController);

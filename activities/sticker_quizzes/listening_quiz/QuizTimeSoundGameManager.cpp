@@ -150,7 +150,8 @@ bool QuizTimeSoundGameManager::CheckStage() {
       }
   if (!Require(named != nullptr, "row exists")) return false;
   RowChecks need;
-  for (auto& [key, r] : *table_) {
+  for (auto& entry : *table_) {
+    const Row& r = entry.second;
     if (r.StageID != named->StageID) continue;
     need(r.SoundEffect.size() >= 5, "five effect sounds");
     auto others = std::count_if(r.WrongImages.begin(), r.WrongImages.end(),
