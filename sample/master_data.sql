@@ -705,6 +705,11 @@ INSERT INTO sound_card_match VALUES (10001, 1, 8, 'bgm_card_match', 'cat;dog;fis
 
 CREATE TABLE sound_quiz_time (sound_quiz_time_mid INTEGER, version INTEGER, stage_id INTEGER, keyword TEXT, quest1 TEXT, quest1_sound TEXT, pool1 TEXT, pool1_sound TEXT, staticpool1 TEXT, quest2 TEXT, quest2_sound TEXT, pool2 TEXT, pool2_sound TEXT, staticpool2 TEXT, keyword_image TEXT, keyword_sound TEXT, wrong_images TEXT, wrong_images_keyword TEXT, wrong_sound TEXT, bgm TEXT, sound_effect TEXT, intro_sentence TEXT, intro_sentence_audio TEXT, inst_sentence_audio_1 TEXT, inst_sentence_audio_2 TEXT, outro_sentence TEXT, outro_sentence_audio TEXT);
 INSERT INTO sound_quiz_time VALUES (10001, 1, 1, 'keyword_10001', 'quest1_1;quest1_2;quest1_3', 'quest1_sound_1;quest1_sound_2;quest1_sound_3', 'pool1_1;pool1_2;pool1_3', 'pool1_sound_1;pool1_sound_2;pool1_sound_3', 'staticpool1_1;staticpool1_2;staticpool1_3', 'quest2_1;quest2_2;quest2_3', 'quest2_sound_1;quest2_sound_2;quest2_sound_3', 'pool2_1;pool2_2;pool2_3', 'pool2_sound_1;pool2_sound_2;pool2_sound_3', 'staticpool2_1;staticpool2_2;staticpool2_3', 'keyword_image_10001', 'keyword_sound_10001', 'wrong_images_1;wrong_images_2;wrong_images_3', 'wrong_images_keyword_1;wrong_images_keyword_2;wrong_images_keyword_3', 'wrong_sound_1;wrong_sound_2;wrong_sound_3', 'bgm_10001', 'sound_effect_1;sound_effect_2;sound_effect_3;sound_effect_4', 'intro_sentence_10001', 'intro_sentence_audio_10001', 'inst_sentence_audio_1_10001', 'inst_sentence_audio_2_10001', 'Well done!;Great job!', 'outro_01;outro_02');
+INSERT INTO sound_quiz_time VALUES
+  (20001, 1, 2, 'cat', 'c', 'qt_c', 'c;b;m;h', 'qt_c;qt_b;qt_m;qt_h', 'null', 't', 'qt_t', 't;g;p;n', 'qt_t;qt_g;qt_p;qt_n', 'null', 'cat', 'qt_cat', 'cat;dog;sun;pen', 'cat;dog;sun;pen', 'qt_cat;qt_dog;qt_sun;qt_pen', 'qt_bgm', 'qt_right;qt_wrong;qt_alarm_pop;qt_bar_pop;qt_count_pop', 'Listen and find the picture!', 'qt_intro', 'qt_picture', 'qt_letter', 'Well done!', 'qt_outro'),
+  (20002, 1, 2, 'cat', 'a', 'qt_a', 'a;e;i;o', 'qt_a;qt_e;qt_i;qt_o', 'null', 'null', '', '', '', 'null', 'cat', 'qt_cat', 'dog;sun;pen', 'dog;sun;pen', 'qt_dog;qt_sun;qt_pen', 'qt_bgm', 'qt_right;qt_wrong;qt_alarm_pop;qt_bar_pop;qt_count_pop', 'Listen and find the picture!', 'qt_intro', 'qt_picture', 'qt_letter', 'Well done!', 'qt_outro'),
+  (20003, 1, 2, 'ship', 'sh', 'qt_sh', 'sh;ch;th', 'qt_sh;qt_ch;qt_th', 'ch', 'null', '', '', '', 'null', 'ship', 'qt_ship', 'dog;sun;hat', 'dog;sun;hat', 'qt_dog;qt_sun;qt_hat', 'qt_bgm', 'qt_right;qt_wrong;qt_alarm_pop;qt_bar_pop;qt_count_pop', 'Listen and find the picture!', 'qt_intro', 'qt_picture', 'qt_letter', 'Well done!', 'qt_outro'),
+  (20004, 1, 2, 'Tom', 'o', 'qt_o', 'o;a;i;e', 'qt_o;qt_a;qt_i;qt_e', 'null', 'null', '', '', '', 'null', 'boy', 'qt_Tom', 'dog;sun;hat', 'dog;sun;hat', 'qt_dog;qt_sun;qt_hat', 'qt_bgm', 'qt_right;qt_wrong;qt_alarm_pop;qt_bar_pop;qt_count_pop', 'Listen and find the picture!', 'qt_intro', 'qt_picture', 'qt_letter', 'Well done!', 'qt_outro');
 
 CREATE TABLE sound_speak_activity (sound_speak_activity_mid INTEGER, version INTEGER, keyword_text_dc TEXT, question_audio TEXT, keyword_audio TEXT, phoneme_text TEXT, exception TEXT, phoneme_audio TEXT, block_image TEXT, connection_image TEXT, question_sentence TEXT, voicerecored_sentence TEXT, voicerecored_sentence_upload TEXT, sentence_image TEXT, sentence_audio TEXT, step_1_instruction_audio_dc TEXT, step_1_instruction_audio TEXT, step_1_affordance_audio TEXT, step_2_instruction_audio_dc TEXT, step_2_instruction_audio TEXT, step_2_affordance_audio TEXT, step_3_instruction_audio_dc TEXT, step_3_instruction_audio TEXT, step_3_affordance_audio TEXT, affordance_sfx TEXT, activity_sfx TEXT, assessment_sfx TEXT, bgm TEXT, intro_sentence TEXT, intro_sentence_audio TEXT, outro_sentence TEXT, outro_sentence_audio TEXT);
 INSERT INTO sound_speak_activity VALUES (10001, 1, 'keyword_text_dc_1;keyword_text_dc_2;keyword_text_dc_3', 'question_audio_1;question_audio_2;question_audio_3', 'keyword_audio_1;keyword_audio_2;keyword_audio_3', 'phoneme_text_1;phoneme_text_2;phoneme_text_3', 'exception_1;exception_2;exception_3', 'phoneme_audio_1;phoneme_audio_2;phoneme_audio_3', 'block_image_1;block_image_2;block_image_3', 'connection_image_1;connection_image_2;connection_image_3', 'question_sentence_10001', 'voicerecored_sentence_10001', 'voicerecored_sentence_upload_10001', 'sentence_image_10001', 'sentence_audio_10001', 'step_1_instruction_audio_dc_10001', 'step_1_instruction_audio_10001', 'step_1_affordance_audio_10001', 'step_2_instruction_audio_dc_1;step_2_instruction_audio_dc_2;step_2_instruction_audio_dc_3', 'step_2_instruction_audio_1;step_2_instruction_audio_2;step_2_instruction_audio_3', 'step_2_affordance_audio_10001', 'step_3_instruction_audio_dc_1;step_3_instruction_audio_dc_2;step_3_instruction_audio_dc_3', 'step_3_instruction_audio_1;step_3_instruction_audio_2;step_3_instruction_audio_3', 'step_3_affordance_audio_10001', 'affordance_sfx_10001', 'activity_sfx_1;activity_sfx_2;activity_sfx_3;activity_sfx_4', 'assessment_sfx_1;assessment_sfx_2;assessment_sfx_3;assessment_sfx_4', 'bgm_10001', 'intro_sentence_10001', 'intro_sentence_audio_10001', 'Well done!;Great job!', 'outro_01;outro_02');
@@ -959,7 +964,9 @@ INSERT INTO zentri2_stem_scene VALUES
    'resulttext_0;resulttext_1;resulttext_2;resulttext_3',
    'resultaudio_0;resultaudio_1;resultaudio_2;resultaudio_3', 'bg_audio_10002',
    'effect_audio_0;effect_audio_1;effect_audio_2', 'intro_sentence_10002', 'intro_sentence_audio_10002',
-   'outro_sentence_0;outro_sentence_1', 'outro_sentence_audio_0;outro_sentence_audio_1');
+   'outro_sentence_0;outro_sentence_1', 'outro_sentence_audio_0;outro_sentence_audio_1'),
+  (20005, 1, 'pets', 'cat;dog;rabbit', 'cat;dog;rabbit', 'cat;dog;rabbit', 'ss_cat;ss_dog;ss_rabbit', 'ss_bgm',
+   'ss_tap_pop;ss_appear_pop;ss_alarm_pop', 'Tap the pets!', 'ss_intro', 'Well done!', 'ss_outro');
 
 CREATE TABLE zentri2_stem_stickerquiz (zentri2_stem_stickerquiz_mid INTEGER, version INTEGER, bg_image TEXT,
   keywords TEXT, wrong_answer TEXT, text_img TEXT, background_audio TEXT, quiz_audio TEXT,
@@ -1421,7 +1428,12 @@ INSERT INTO zentri_quiz VALUES
    'incorrect_sound2_0;incorrect_sound2_1;incorrect_sound2_2;incorrect_sound2_3',
    'sound_effect_0;sound_effect_1;sound_effect_2', 'intro_sentence_10002', 'intro_sentence_audio_10002',
    'inst_sentence_10002', 'inst_sentence_audio_10002', 'outro_sentence_0;outro_sentence_1',
-   'outro_sentence_audio_0;outro_sentence_audio_1');
+   'outro_sentence_audio_0;outro_sentence_audio_1'),
+  (10003, 1, 'zq_bgm', 'circle;star;heart;square', 'circle;star;heart;square',
+   'zs_circle;zs_star;zs_heart;zs_square', 'circle;star;heart;square', '', 'moon;diamond;cross',
+   'zs_moon;zs_diamond;zs_cross', 'triangle;oval;arrow', 'zs_triangle;zs_oval;zs_arrow',
+   'zq_solved_right;zq_wrong;zq_alarm_pop', 'Find the shapes!', 'zs_intro', 'Drag the shape into the box.',
+   'zs_inst', 'Well done!', 'zq_outro');
 
 CREATE TABLE zentri_shape_spot (zentri_shape_spot_mid INTEGER, version INTEGER, scene TEXT, bgm TEXT,
   object_audio TEXT, correct_answer_audio TEXT, intro_sentence TEXT, intro_sentence_audio TEXT,
@@ -1610,7 +1622,7 @@ INSERT INTO vaz_lesson_page VALUES
    'vaz_activities_p037', 'vaz_activities_p038', 'vaz_activities_p037', 1, 'Lumeno', 'thumbs_activities/zentri_number_sticker_quiz', '', 'zentri_number_sticker_quiz', 'common_ui', '', 0, ''),
   ('vaz_activities_p038', 1, 'vaz_zentri_sampler_lesson_02', 'zentri_shape_spot', 38, 10001, 'global', 2024,
    'vaz_activities_p037', 'vaz_activities_p041', 'vaz_activities_p038', 1, 'Lumeno', 'thumbs_activities/zentri_shape_spot', '', 'zentri_shape_spot', 'common_ui', '', 0, ''),
-  ('vaz_activities_p041', 1, 'vaz_zentri_sampler_lesson_02', 'zentri_shape_sticker_quiz', 41, 10001, 'global', 2024,
+  ('vaz_activities_p041', 1, 'vaz_zentri_sampler_lesson_02', 'zentri_shape_sticker_quiz', 41, 10003, 'global', 2024,
    'vaz_activities_p037', 'vaz_activities_p043', 'vaz_activities_p041', 1, 'Lumeno', 'thumbs_activities/zentri_shape_sticker_quiz', '', 'zentri_shape_sticker_quiz', 'common_ui', '', 0, ''),
   ('vaz_activities_p043', 1, 'vaz_zentri_sampler_lesson_02', 'zentri_phonics_letter_catch', 43, 10001, 'global', 2024,
    'vaz_activities_p037', 'vaz_activities_p045', 'vaz_activities_p043', 1, 'Lumeno', 'thumbs_activities/zentri_phonics_letter_catch', '', 'zentri_phonics_letter_catch', 'common_ui', '', 0, ''),
@@ -1632,7 +1644,7 @@ INSERT INTO vaz_lesson_page VALUES
    'vaz_activities_p037', '', 'vaz_activities_p095', 1, 'Lumeno', 'thumbs_activities/zentri_voice_recording', '', 'zentri_voice_recording', 'common_ui', '', 0, ''),
   ('vaz_activities_p097', 1, 'vaz_zentri_sampler_lesson_03', 'zentri_color_match', 97, 10001, 'global', 2024,
    'vaz_activities_p097', '', 'vaz_activities_p097', 1, 'Lumeno', 'thumbs_activities/zentri_color_match', '', 'zentri_color_match', 'common_ui', '', 0, ''),
-  ('vaz_activities_p054', 1, 'vaz_stem_sampler_lesson_01', 'zentri2_stem_scene', 54, 10001, 'global', 2024,
+  ('vaz_activities_p054', 1, 'vaz_stem_sampler_lesson_01', 'zentri2_stem_scene', 54, 20005, 'global', 2024,
    'vaz_activities_p054', 'vaz_activities_p055', 'vaz_activities_p054', 1, 'Lumeno', 'thumbs_activities/zentri2_stem_scene', '', 'zentri2_stem_scene', 'common_ui', '', 0, ''),
   ('vaz_activities_p055', 1, 'vaz_stem_sampler_lesson_01', 'zentri2_stem_coding', 55, 10001, 'global', 2024,
    'vaz_activities_p054', 'vaz_activities_p056', 'vaz_activities_p055', 1, 'Lumeno', 'thumbs_activities/zentri2_stem_coding', '', 'zentri2_stem_coding', 'common_ui', '', 0, ''),
@@ -1690,7 +1702,7 @@ INSERT INTO vaz_lesson_page VALUES
    'vaz_activities_p082', 'vaz_activities_p084', 'vaz_activities_p083', 1, 'Lumeno', 'thumbs_activities/sound_basket_catch_images', '', 'sound_basket_catch_images', 'common_ui', '', 0, ''),
   ('vaz_activities_p084', 1, 'vaz_sound_sampler_lesson_01', 'sound_tap_an_fennix', 84, 10001, 'global', 2024,
    'vaz_activities_p082', 'vaz_activities_p085', 'vaz_activities_p084', 1, 'Lumeno', 'thumbs_activities/sound_tap_an_fennix', '', 'sound_tap_an_fennix', 'common_ui', '', 0, ''),
-  ('vaz_activities_p085', 1, 'vaz_sound_sampler_lesson_01', 'sound_quiz_time', 85, 10001, 'global', 2024,
+  ('vaz_activities_p085', 1, 'vaz_sound_sampler_lesson_01', 'sound_quiz_time', 85, 20001, 'global', 2024,
    'vaz_activities_p082', 'vaz_activities_p099', 'vaz_activities_p085', 1, 'Lumeno', 'thumbs_activities/sound_quiz_time', '', 'sound_quiz_time', 'common_ui', '', 0, ''),
   ('vaz_activities_p099', 1, 'vaz_sound_sampler_lesson_01', 'sound_writing_activity', 99, 10001, 'global', 2024,
    'vaz_activities_p082', 'vaz_activities_p106', 'vaz_activities_p099', 1, 'Lumeno', 'thumbs_activities/sound_writing_activity', '', 'sound_writing_activity', 'common_ui', '', 0, ''),

@@ -63,12 +63,15 @@
 #include "activities/stem/addition_quiz/AdditionQuizScene.h"
 #include "activities/stem/cake_addition/AdditionActivityScene.h"
 #include "activities/stem/log_bridge/AdditionScene.h"
+#include "activities/sticker_quizzes/animal_scenes/StemSceneScene.h"
 #include "activities/sticker_quizzes/animal_scenes/StickerQuizScene.h"
 #include "activities/sticker_quizzes/colour/StickerQuizColorScene.h"
+#include "activities/sticker_quizzes/listening_quiz/QuizTimeScene.h"
 #include "activities/sticker_quizzes/number/StickerQuizNumberScene.h"
 #include "activities/sticker_quizzes/phonics/StickerQuizPhonicsScene.h"
 #include "activities/talk_keyword/basket_catch/CatchImageScene.h"
 #include "activities/talk_keyword/letter_catch/LetterCatchScene.h"
+#include "activities/sticker_quizzes/shape/StickerQuizShapeScene.h"
 #include "activities/talk_keyword/picture_matching/PictureMatchScene.h"
 #include "activities/talk_keyword/talk_demo/DemoFDScene.h"
 #include "activities/talk_keyword/tap_an_fennix/TapanFennixScene.h"
@@ -151,9 +154,12 @@ void RegisterActivityScenes() {
   Construction::RegisterScene();
   // The sticker quizzes.
   StickerQuizScene::RegisterScene();
+  StemSceneScene::RegisterScene();
   StickerQuizPhonicsScene::RegisterScene();
   StickerQuizNumberScene::RegisterScene();
   StickerQuizColorScene::RegisterScene();
+  StickerQuizShapeScene::RegisterScene();
+  QuizTimeScene::RegisterScene();
   // The nature and maze activities.
   MazeHunter::RegisterScene();
   NatureMaze::RegisterScene();

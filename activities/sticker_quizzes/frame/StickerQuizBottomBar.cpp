@@ -66,7 +66,7 @@ void StickerQuizBottomBar::ShowExamples(std::vector<AnswerInfo> answers) {
       examples[j]->SetSprite();
     }
   }
-  if (full && frame) SetExampleSize(frame->currentStageType);
+  if (full && frame && frame->settings.sizesByStageType) SetExampleSize(frame->currentStageType);
 }
 
 void StickerQuizBottomBar::SetExampleSize(StageType type) {

@@ -165,12 +165,14 @@ void StickerQuizExample::Release(const std::vector<Engine::RaycastResult>& hits)
 
 Engine::Routine StickerQuizExample::DropSticker(Engine::Ref<StickerQuizDropEvent> blank) {
   auto* rect = dynamic_cast<Engine::RectTransform*>(transform());
+  Engine::Vector2 ownSize = rect ? rect->sizeDelta() : Engine::Vector2{};
   for (;;) {
     auto* f = F();
     if (!blank || !f) co_return;
     const auto& s = f->settings;
     Engine::Vector2 target =
         blank->gameObject()->name().find("letter") != std::string::npos ? s.letterBlankSize : s.blankSize;
+    if (s.flightToOwnSize) target = ownSize;
     float dt = Engine::Time::deltaTime();
     Engine::Vector3 at = transform()->position(), to = blank->transform()->position();
     transform()->SetPosition(at + (to - at) * Clamp01(dt * s.flightFactor));

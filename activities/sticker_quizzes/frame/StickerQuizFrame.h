@@ -41,6 +41,10 @@ struct FrameSettings {
   bool showSetsShadowsAndSizes = true;
   // The outline is the example's own child "outline", not the slot's.
   bool ownOutline = false;
+  // Showing a set sizes the examples by StageType (with showSetsShadowsAndSizes).
+  bool sizesByStageType = true;
+  // A flight into a blank grows toward the example's own size at take-off, not the blank sizes.
+  bool flightToOwnSize = false;
 };
 
 class StickerQuizFrame : public Engine::MonoBehaviour {

@@ -1,0 +1,223 @@
+#include "activities/sticker_quizzes/animal_scenes/StemSceneManager.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "activities/common/ActivityEventsTest.h"
+#include "activities/common/ActivitySceneTest.h"
+#include "activities/sticker_quizzes/animal_scenes/Scene3DObject.h"
+#include "activities/sticker_quizzes/animal_scenes/SceneStageManager.h"
+#include "activities/sticker_quizzes/animal_scenes/StemSceneScene.h"
+#include "appbase/state/PlayState.h"
+#include "lessons/LessonTablesTest.h"
+#include "lessons/state/LessonRoot.h"
+#include "platform/assets/Texture2D.h"
+#include "platform/runtime/Random.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/TestWorld.h"
+#include "tests/peers/TestInstall.h"
+
+namespace {
+
+using ActivityTest::StepUntil;
+using Manager = StemSceneManager;
+constexpr int kKey = 20005;
+const std::string kBundle = SceneStageManager::soundFolder;
+
+std::map<std::string, std::string> Row() {
+  return {{"bg_image", "pets"},
+          {"image", "cat;dog;rabbit"},
+          {"outlineimage", "cat;dog;rabbit"},
+          {"resultText", "cat;dog;rabbit"},
+          {"resultAudio", "w_cat;w_dog;w_rabbit"},
+          {"bg_audio", "bgm"},
+          {"effect_audio", "fx_tap;fx_appear;fx_alarm"},
+          {"intro_sentence", "Tap the pets!"},
+          {"intro_sentence_audio", "intro"},
+          {"outro_sentence", "Well done!"},
+          {"outro_sentence_audio", "outro"}};
+}
+
+class StemSceneTest : public Engine::TestWorld {
+ protected:
+  StemSceneTest() {
+    ActivityTest::PrepareScenes(StemSceneScene::RegisterScene);
+    Engine::SceneManager::RegisterScene("Blank", [](Engine::Scene) {});
+    for (const char* name : {"bgm", "fx_tap", "fx_appear", "fx_alarm", "intro"})
+      ActivityTest::Voice(kBundle + "/" + name, 0.3f);
+    for (const char* name : {"w_cat", "w_dog", "w_rabbit"}) ActivityTest::Voice(kBundle + "/" + name, 0.8f);
+    ActivityTest::Voice("Sounds_common/outro", 0.3f);
+    for (const char* name : {"cat", "dog", "rabbit"})
+      Engine::Resources::Register(std::string("StemScene_res/") + name,
+                                  Engine::Sprite::FromTexture(Engine::Texture2D::Create(100, 100)));
+    ActivityTest::RecordInto(events);
+    LessonTables::Load(LessonTables::Lesson("vaz_stem_a") +
+                       LessonTables::Page("p54", "vaz_stem_a", 1, "zentri2_stem_scene", 54, kKey));
+    ActivityTest::LoadLaunchedScenes();
+    root.Install();
+  }
+  // `key`: opened on that row without the launcher (which refuses a missing row itself).
+  void Open(const std::map<std::string, std::string>& row = Row(), bool firstPlay = false, int key = kKey) {
+    *PlayState::isTutorial = firstPlay;
+    ASSERT_TRUE(ActivityTest::LoadRow<Orvane::MasterTableZentri2StemScene>(
+        install.Folder().Path() + "/master.db", "zentri2_stem_scene", {kKey}, row, 1));
+    if (key == kKey)
+      ActivityTest::OpenPage("p54");
+    else
+      ActivityTest::OpenScene(kStemSceneScene, 54, key);
+    ASSERT_NE(M(), nullptr);
+  }
+  static Manager* M() { return Manager::Instance(); }
+  static SceneStageManager* Stage() { return M()->CurrentStage(); }
+  static Scene3DObject* Animal(int i) { return Stage()->objects_3D[static_cast<size_t>(i)].Get(); }
+  static bool Revealed() {
+    return StepUntil(
+        [] { return M()->introEnded() && !SceneStageManager::isFade() && !SceneStageManager::isPlaying(); },
+        20);
+  }
+  // Taps the animal at its screen point.
+  static void TapAnimal(int i) {
+    auto* model = Animal(i)->transform()->Find("Char");
+    ASSERT_NE(model, nullptr);
+    auto screen = Engine::Camera::main()->WorldToScreenPoint(model->position());
+    ActivityTest::Tap({screen.x, screen.y});
+  }
+  int Count(const std::string& record) const {
+    int n = 0;
+    for (auto& r : events.records) n += r == record;
+    return n;
+  }
+
+  Peers::TestInstall install;
+  ActivityTest::Events events;
+  ActivityTest::RootStandIn root;
+};
+
+TEST_F(StemSceneTest, EveryAnimalTappedAndItsWordEndedBringsTheOutro) {
+  Open();
+  ASSERT_FALSE(M()->refused());
+  EXPECT_EQ(M()->currSceneType, Manager::SCENE_TYPE::PETS);
+  ASSERT_EQ(Stage()->objects_3D.size(), 3u);
+  ASSERT_TRUE(Revealed());
+  const char* words[] = {"cat", "dog", "rabbit"};
+  for (int i = 0; i < 3; ++i) {
+    TapAnimal(i);
+    EXPECT_TRUE(SceneStageManager::isPlaying()) << words[i];
+    EXPECT_EQ(SceneStageManager::interactionCount(), i + 1);
+    ASSERT_TRUE(StepUntil([&] { return !SceneStageManager::isPlaying(); }, 5)) << words[i];
+    EXPECT_EQ(Count(std::string("{\"interactedWord\":\"") + words[i] + "\"}"), 1) << words[i];
+    EXPECT_TRUE(Animal(i)->textObj->gameObject()->activeSelf());
+    EXPECT_TRUE(ActivityTest::Has(events.texts, words[i]));
+    if (i == 0) {
+      // Tapped again: the word once more, not counted again.
+      TapAnimal(0);
+      ASSERT_TRUE(StepUntil([&] { return !SceneStageManager::isPlaying(); }, 5));
+      EXPECT_EQ(Count("{\"interactedWord\":\"cat\"}"), 2);
+      EXPECT_EQ(SceneStageManager::interactionCount(), 1);
+      EXPECT_FALSE(M()->isComplete);
+    }
+  }
+  EXPECT_TRUE(M()->isComplete);
+  EXPECT_TRUE(SceneStageManager::isFinish());
+  ASSERT_TRUE(StepUntil([&] { return ActivityTest::Has(events.texts, "Well done!"); }, 5));
+  EXPECT_EQ(root.backs, 0);
+}
+
+TEST_F(StemSceneTest, TheIdleHintComesAfterSevenWholeSecondsOnAnAnimalNotYetTapped) {
+  Open();
+  ASSERT_TRUE(Revealed());
+  TapAnimal(0);
+  ASSERT_TRUE(StepUntil([&] { return !SceneStageManager::isPlaying(); }, 5));
+  for (int round = 0; round < 4; ++round) {
+    Stage()->currIdx = -1;
+    EXPECT_FALSE(StepUntil([] { return Stage()->currIdx >= 0; }, 6.8f)) << round;
+    EXPECT_TRUE(StepUntil([] { return Stage()->currIdx >= 0; }, 0.5f)) << round;
+    EXPECT_NE(Stage()->currIdx, 0) << round;
+  }
+}
+
+TEST_F(StemSceneTest, AFirstPlayShowsTheHandAfterTheRevealAndNotAfterTheFirstWord) {
+  Open(Row(), true);
+  auto* hand = Stage()->hand.Get();
+  ASSERT_TRUE(StepUntil([&] { return hand->gameObject()->activeSelf(); }, 20));
+  ASSERT_TRUE(StepUntil([&] { return !SceneStageManager::isPlaying(); }, 5));
+  EXPECT_FALSE(hand->gameObject()->activeSelf());
+  // 4 s of no input bring it again; the idle hint does not run in tutorial mode.
+  EXPECT_TRUE(StepUntil([&] { return hand->gameObject()->activeSelf(); }, 4.5f));
+  ASSERT_TRUE(StepUntil([&] { return !SceneStageManager::isPlaying(); }, 5));
+  EXPECT_EQ(Stage()->currIdx, -1);
+  TapAnimal(1);
+  ASSERT_TRUE(StepUntil([&] { return !SceneStageManager::isPlaying(); }, 5));
+  EXPECT_FALSE(Stage()->isTutorial);
+  EXPECT_FALSE(StepUntil([&] { return hand->gameObject()->activeSelf(); }, 6));
+}
+
+TEST_F(StemSceneTest, ItsDrawsLeaveTheSharedGeneratorAlone) {
+  Open(Row(), true);
+  ASSERT_TRUE(StepUntil([] { return M()->introEnded(); }, 20));
+  Engine::Random::InitState(42);
+  std::vector<int> expected;
+  for (int i = 0; i < 5; ++i) expected.push_back(Engine::Random::Range(0, 1000));
+  Engine::Random::InitState(42);
+  // Hand hints and, after a word, idle hints draw animals.
+  ASSERT_TRUE(StepUntil([&] { return Stage()->hand->gameObject()->activeSelf(); }, 10));
+  ASSERT_TRUE(StepUntil([&] { return !SceneStageManager::isPlaying(); }, 5));
+  TapAnimal(2);
+  ASSERT_TRUE(StepUntil([&] { return !SceneStageManager::isPlaying(); }, 5));
+  ASSERT_TRUE(StepUntil([] { return Stage()->currIdx >= 0; }, 8));
+  std::vector<int> drawn;
+  for (int i = 0; i < 5; ++i) drawn.push_back(Engine::Random::Range(0, 1000));
+  EXPECT_EQ(drawn, expected);
+}
+
+TEST_F(StemSceneTest, IdsOutsideTheSevenScenesOpenTheMammals) {
+  for (auto [id, type] :
+       {std::pair{20001, Manager::SCENE_TYPE::MAMMALS}, std::pair{20007, Manager::SCENE_TYPE::BABYANIMALS},
+        std::pair{20008, Manager::SCENE_TYPE::MAMMALS}, std::pair{10001, Manager::SCENE_TYPE::MAMMALS}})
+    EXPECT_EQ(Manager::SceneTypeOf(id), type) << id;
+}
+
+TEST_F(StemSceneTest, TheBackButtonClosesTheUnitOnce) {
+  Open();
+  ASSERT_TRUE(Revealed());
+  ActivityTest::Tap(ActivityTest::At(M()->backButton->gameObject()));
+  ActivityTest::Tap(ActivityTest::At(M()->backButton->gameObject()));
+  EXPECT_EQ(events.closes, (std::vector<std::string>{"back"}));
+  EXPECT_EQ(root.backs, 1);
+}
+
+TEST_F(StemSceneTest, ARowThatCannotBePlayedGoesBack) {
+  struct Case {
+    const char* column;
+    const char* value;
+    const char* check;
+  };
+  for (auto [column, value, check] : {
+           Case{"resultText", "", "an animal word"},
+           Case{"resultAudio", "w_cat;w_dog", "a sound per animal word"},
+           Case{"effect_audio", "fx_tap;fx_appear", "three effect sounds"},
+           Case{"outro_sentence_audio", "outro;outro2", "outro"},
+           Case{"", "", "row exists"},
+       }) {
+    auto row = Row();
+    if (*column) row[column] = value;
+    root.backs = 0;
+    Open(row, false, *column ? kKey : kKey + 1);
+    Engine::Runtime::StepFrames(3, ActivityTest::kFrame);
+    EXPECT_TRUE(M()->refused()) << check;
+    bool named = false;
+    for (auto& failed : M()->failedChecks()) named = named || failed.find(check) != std::string::npos;
+    EXPECT_TRUE(named) << check;
+    EXPECT_EQ(root.backs, 1) << check;
+    Engine::Runtime::StepSeconds(3, ActivityTest::kFrame);
+    EXPECT_FALSE(M()->introEnded());
+    Engine::SceneManager::LoadScene("Blank");
+    Engine::Runtime::Step(ActivityTest::kFrame);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,31 @@
+#pragma once
+// One example of the listening quiz's bar: a picture in the image quest, a letter text in a letter
+// quest. Released over the picture frame or a letter blank it is judged: a right one flies into
+// the blank (x7) and leaves the bar; a wrong one flies back. A right letter on a blank not pointed
+// out yet flies back too, recorded as right.
+#include <string>
+#include <vector>
+
+#include "activities/sticker_quizzes/frame/StickerQuizExample.h"
+#include "activities/sticker_quizzes/listening_quiz/QuizTimeHelper.h"
+#include "platform/ui/Text.h"
+
+class QuizTimeExample : public StickerQuiz::StickerQuizExample {
+ public:
+  QuizTimeHelper::AnswerInfo quizAnswer;
+  Engine::Ref<Engine::Text> txt;
+
+  void SetAnswer(const QuizTimeHelper::AnswerInfo& info);
+  void SetSprite();
+  // The accepted blank among the hits, by the rule of the quest now on; none for a wrong drop.
+  Engine::GameObject* OnBlank(const std::vector<Engine::RaycastResult>& hits);
+  Engine::Routine DropIntoBlank(Engine::Ref<Engine::GameObject> blank);
+
+ protected:
+  void Awake() override;
+  void Tap() override;
+  void Release(const std::vector<Engine::RaycastResult>& hits) override;
+
+ private:
+  void Land(Engine::GameObject& blank);
+};

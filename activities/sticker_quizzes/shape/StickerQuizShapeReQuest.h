@@ -1,0 +1,46 @@
+#pragma once
+// One quest box of the shape sticker quiz: its text ("Text"), picture ("Image") and blank
+// ("Blank"). Cleared, then opened as an empty blank (ShowBox), then solved (Answered: the right
+// sticker's picture and the word shown), and cleared again when the next game begins.
+#include <functional>
+
+#include "activities/sticker_quizzes/frame/StickerQuizDropEvent.h"
+#include "platform/anim/Animator.h"
+#include "platform/scene/Component.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+namespace StickerQuiz {
+
+// None is only an argument: advance one state.
+enum class QuestState { None = 0, Cleared = 1, ShowBox = 2, Answered = 3 };
+
+class StickerQuizShapeReQuest : public Engine::MonoBehaviour {
+ public:
+  QuestState questState = QuestState::Cleared;
+  Engine::Ref<Engine::Text> text;
+  Engine::Ref<Engine::Image> image, blank;
+  Engine::Ref<Engine::Animator> anim;
+  Engine::Ref<StickerQuizDropEvent> blankDropEvent, imageDropEvent, textDropEvent;
+  bool isFirst = true;
+  // The quest's place in the keyword lists, taken when the box opens.
+  int soundIndex = 0;
+
+  void CollectObjects();
+  // One state step, then a frame.
+  Engine::Routine ShowNextState(QuestState state);
+  void ClearQuest();
+  void SetAnswerImage(bool show);
+  void SetAnswerText(bool show);
+  void RegistEvent();
+  Engine::Routine ShowAffordance(std::function<void()> onComplete);
+  Engine::Vector3 GetImagePosition() const;
+
+ protected:
+  void Awake() override;
+
+ private:
+  void PlayQuestSound() const;
+};
+
+}  // namespace StickerQuiz

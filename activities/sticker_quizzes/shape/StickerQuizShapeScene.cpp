@@ -1,0 +1,105 @@
+#include "activities/sticker_quizzes/shape/StickerQuizShapeScene.h"
+
+#include <string>
+
+#include "activities/common/SceneKit.h"
+#include "activities/sticker_quizzes/frame/StickerQuizDropEvent.h"
+#include "activities/sticker_quizzes/shape/StickerQuizShapeReBottomBar.h"
+#include "activities/sticker_quizzes/shape/StickerQuizShapeReExample.h"
+#include "activities/sticker_quizzes/shape/StickerQuizShapeReManager.h"
+#include "activities/sticker_quizzes/shape/StickerQuizShapeReQuest.h"
+#include "activities/sticker_quizzes/shape/StickerQuizShapeReStage.h"
+#include "activities/sticker_quizzes/shape/StickerQuizShapeReTutorial.h"
+#include "lessons/launch/ContentRowLookup.h"
+#include "lessons/widgets/LessonGaugeCountCountingUI.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneManager.h"
+#include "records/detail/LineDataCollection.h"
+
+namespace StickerQuizShapeScene {
+
+namespace Kit = Activities::SceneKit;
+using Engine::GameObject;
+using Engine::Transform;
+using namespace StickerQuiz;
+
+namespace {
+
+constexpr float kSticker = 130;
+
+Engine::Image* Plain(const char* name, Transform* parent, Engine::Vector2 at, Engine::Vector2 size,
+                     Engine::Color colour, bool taps) {
+  auto* image = Kit::Image(name, parent, at, size);
+  image->SetColor(colour);
+  image->raycastTarget = taps;
+  return image;
+}
+
+StickerQuizShapeReQuest* Quest(int i, Transform* parent) {
+  auto* box = Plain(("Quest_" + std::to_string(i)).c_str(), parent,
+                    {-200.0f + 400.0f * static_cast<float>(i), 0}, {320, 280}, {1, 1, 1, 0.9f}, false);
+  auto* root = box->transform();
+  Plain("Image", root, {0, 30}, {170, 170}, {1, 1, 1, 1}, true);
+  auto* blank = Plain("Blank", root, {0, 30}, {170, 170}, {0.85f, 0.85f, 0.85f, 1}, true);
+  blank->gameObject()->AddComponent<StickerQuizDropEvent>();
+  auto* text = Kit::Text("Text", root, {0, -100}, {300, 60});
+  text->SetFontSize(44);
+  text->raycastTarget = true;
+  Kit::TriggerAnimator(box->gameObject(), "Quest", {{"affordance", 0.5f, ""}});
+  return box->gameObject()->AddComponent<StickerQuizShapeReQuest>();
+}
+
+void Slot(int i, Transform* bar) {
+  auto* slot = Kit::Rect("Answer_" + std::to_string(i), bar, {-270.0f + 180.0f * static_cast<float>(i), 0},
+                         {170, 170});
+  auto* image = Plain("image", slot, {}, {kSticker, kSticker}, {1, 1, 1, 1}, true);
+  Kit::TriggerAnimator(image->gameObject(), "Sticker", {{"affordance", 0.5f, ""}});
+  image->gameObject()->AddComponent<StickerQuizShapeReExample>();
+}
+
+void Build(Engine::Scene) {
+  auto* canvas = Kit::Canvas("Canvas");
+  auto* root = canvas->transform();
+  auto* managerObject = GameObject::Create("StickerQuizManager");
+  managerObject->SetActive(false);
+  managerObject->AddComponent<LineDataCollection>()->SetCanvasRect(Engine::Rect(-500, -250, 1000, 500));
+  auto* m = managerObject->AddComponent<StickerQuizShapeReManager>();
+  m->canvas = canvas;
+
+  Plain("Background", root, {}, {1000, 500}, {0.98f, 0.9f, 0.7f, 1}, false);
+  auto* panel = Kit::Rect("GamePanel", root, {}, {1000, 500});
+  auto* questions = Kit::Rect("Questions", panel, {0, 70}, {900, 300});
+  Kit::TriggerAnimator(questions->gameObject(), "Questions", {{"show", 0.5f, ""}, {"hide", 0.5f, ""}});
+  auto* stage = panel->gameObject()->AddComponent<StickerQuizShapeReStage>();
+  for (int i = 0; i < 2; ++i) stage->questObjects.push_back(Quest(i, questions));
+
+  auto* barRect = Kit::Rect("BottomBar", root, {0, -175}, {1000, 150});
+  Plain("Tray", barRect, {}, {800, 150}, {1, 1, 1, 0.5f}, false);
+  for (int i = 0; i < 4; ++i) Slot(i, barRect);
+  auto* bar = barRect->gameObject()->AddComponent<StickerQuizShapeReBottomBar>();
+  bar->anim =
+      Kit::TriggerAnimator(barRect->gameObject(), "BottomBar", {{"show", 0.5f, ""}, {"hide", 0.5f, ""}});
+
+  auto* tutorial = Kit::Rect("Tutorial", root, {}, {1000, 500});
+  auto* hand = Plain("Hand", tutorial, {}, {80, 80}, {1, 0.85f, 0.7f, 1}, false);
+  Kit::TriggerAnimator(hand->gameObject(), "Hand", {{"in", 0.3f, ""}, {"out", 0.3f, ""}});
+  hand->gameObject()->SetActive(false);
+  tutorial->gameObject()->AddComponent<StickerQuizShapeReTutorial>();
+
+  m->effectCorrect = Kit::Effect("EffectCorrect", root);
+  m->effectWrong = Kit::Effect("EffectWrong", root);
+  m->countingUI = Kit::Gauge(root);
+  m->backButton = Kit::BackButton(root);
+  managerObject->SetActive(true);
+}
+
+}  // namespace
+
+void BuildScene(Engine::Scene scene) { Build(scene); }
+
+void RegisterScene() {
+  Engine::SceneManager::RegisterScene(kStickerQuizShapeScene, &BuildScene);
+  ContentRowLookup::Use<Orvane::MasterTableZentriQuiz>("MasterTableZentriQuiz");
+}
+
+}  // namespace StickerQuizShapeScene
