@@ -55,13 +55,42 @@ Engine::TimeSpan SharedDataManager::GetTimeSpent(const OptText& profileId, const
   std::string open = fromMs ? "MAX(`openTimestamp`, :from)" : "`openTimestamp`";
   std::string duration = "(" + close + " - " + open + ")";
   if (maximumEventDuration) duration = "MIN(" + duration + ", :maximum)";
-  auto stmt = Prepare("SELECT SUM(" + duration + ") AS result FROM `timeSpent`" + conditions);
+  // One child's visits are read from the nearer end of the range: by opening up to `until`, or by
+  // closing from `from`, whichever leaves fewer of the child's visits outside the range.
+  const char* walk = "";
+  if (profileId && fromMs) {
+    walk = " INDEXED BY `timeSpent_close`";
+    if (untilMs) {
+      auto span = Prepare(
+          "SELECT (SELECT MIN(`openTimestamp`) FROM `timeSpent` WHERE `profileId` = :profileId), "
+          "(SELECT MAX(`openTimestamp`) FROM `timeSpent` WHERE `profileId` = :profileId)");
+      span.Bind(":profileId", *profileId);
+      if (span->executeStep() && !span->getColumn(0).isNull() &&
+          *untilMs - span->getColumn(0).getInt64() <= span->getColumn(1).getInt64() - *fromMs)
+        walk = " NOT INDEXED";
+    }
+  }
+  auto stmt = Prepare("SELECT SUM(" + duration + ") AS result FROM `timeSpent`" + walk + conditions);
   stmt.Bind(where.Params());
   if (maximumEventDuration)
     stmt.Bind(":maximum",
               static_cast<int64_t>(maximumEventDuration->Ticks() / Engine::TimeSpan::TicksPerMillisecond));
   int64_t total = stmt->executeStep() ? stmt->getColumn("result").getInt64() : 0;
   return Engine::TimeSpan(total * Engine::TimeSpan::TicksPerMillisecond);
+}
+
+bool SharedDataManager::FewExposuresInRange(const Where& range, const OptText& program) {
+  // Reading a row by time costs about a third of a seek by keyword: the rows of the range are read
+  // when they are fewer than three per program word, counted no further than that.
+  auto words = Prepare(program ? "SELECT COUNT(*) FROM `programWords` WHERE `program` = :program"
+                               : "SELECT COUNT(*) FROM `programWords`");
+  if (program) words.Bind(":program", *program);
+  const int64_t limit = words->executeStep() ? 3 * words->getColumn(0).getInt64() : 0;
+  auto rows = Prepare("SELECT COUNT(*) FROM (SELECT 1 FROM `exposureHistory` t INDEXED BY `exposureHistory_time`" +
+                      range.Sql() + " LIMIT :limit)");
+  rows.Bind(range.Params());
+  rows.Bind(":limit", limit);
+  return rows->executeStep() && rows->getColumn(0).getInt64() < limit;
 }
 
 int32_t SharedDataManager::CountWords(const char* table, const char* extra, const OptText& profileId,
@@ -74,7 +103,16 @@ int32_t SharedDataManager::CountWords(const char* table, const char* extra, cons
       .Equal("t.`userId`", "userId", userId);
   if (extra) where.Add(extra);
   std::string sql;
-  if (profileId) {
+  if (profileId && std::string_view(table) == "exposureHistory" && (from || until) &&
+      FewExposuresInRange(where, program)) {
+    // A short range is read by time, each of its rows once, instead of one seek per program word.
+    Where words;
+    words.Equal("`program`", "program", program);
+    where.Merge(words);
+    sql = "SELECT COUNT(DISTINCT t.`keyword`) AS result, MAX(t.`timestamp`) AS latestTime FROM "
+          "`exposureHistory` t INDEXED BY `exposureHistory_time`" +
+          where.Sql() + " AND t.`keyword` IN (SELECT `keyword` FROM `programWords`" + words.Sql() + ")";
+  } else if (profileId) {
     // One profile's rows are keyed by keyword: each program word is one seek, not a pass over
     // every row of the history.
     Where words;
@@ -134,14 +172,32 @@ std::vector<ProgramCompletion> SharedDataManager::GetProgramCompletion(const Opt
       .AtMost("ts.`closeTimestamp`", "until", ToUnixTime(until))
       .Equal("ts.`profileId`", "profileId", profileId)
       .Equal("ts.`userId`", "userId", userId);
-  auto stmt = Prepare(
-      "WITH totals AS (SELECT `program`, COUNT(*) AS total FROM `activities` WHERE `program` IS NOT NULL "
-      "GROUP BY `program`), "
+  std::string done =
       "done AS (SELECT a.`program` AS program, ts.`profileId` AS profileId, COUNT(DISTINCT ts.`activityId`) "
-      "AS "
-      "completed FROM `timeSpent` ts JOIN `activities` a ON a.`activityId` = ts.`activityId`" +
-      where.Sql() +
-      " GROUP BY a.`program`, ts.`profileId`) "
+      "AS completed FROM `timeSpent` ts JOIN `activities` a ON a.`activityId` = ts.`activityId`" +
+      where.Sql() + " GROUP BY a.`program`, ts.`profileId`) ";
+  if (profileId) {
+    // One child's distinct activities are walked by one seek past the last, each kept when one of
+    // its visits passes the range, instead of a pass over every visit.
+    Where visits;
+    visits.AtLeast("ts.`closeTimestamp`", "from", ToUnixTime(from))
+        .AtMost("ts.`closeTimestamp`", "until", ToUnixTime(until))
+        .Equal("ts.`userId`", "userId", userId);
+    const std::string next =
+        "SELECT MIN(ts.`activityId`) FROM `timeSpent` ts INDEXED BY `timeSpent_activity` WHERE "
+        "ts.`profileId` = :profileId";
+    done = "acts(v) AS (SELECT (" + next + ") UNION ALL SELECT (" + next +
+           " AND ts.`activityId` > acts.v) FROM acts WHERE acts.v IS NOT NULL), "
+           "done AS (SELECT a.`program` AS program, :profileId AS profileId, COUNT(*) AS completed FROM acts "
+           "JOIN `activities` a ON a.`activityId` = acts.v WHERE a.`program` IS NOT NULL AND EXISTS (SELECT 1 "
+           "FROM `timeSpent` ts INDEXED BY `timeSpent_activity` WHERE ts.`profileId` = :profileId AND "
+           "ts.`activityId` = acts.v" +
+           visits.Sql(" AND ") + ") GROUP BY a.`program`) ";
+  }
+  auto stmt = Prepare(
+      "WITH RECURSIVE totals AS (SELECT `program`, COUNT(*) AS total FROM `activities` WHERE `program` IS NOT "
+      "NULL GROUP BY `program`), " +
+      done +
       "SELECT totals.`program` AS Program, done.profileId AS ProfileId, done.completed AS "
       "CompletedActivityCount, "
       "totals.total AS TotalActivityCount FROM totals LEFT JOIN done ON done.program = totals.`program`");

@@ -69,31 +69,31 @@ std::vector<SharedDataManager::ProgramCounts> SharedDataManager::CountProgramWor
   all.Merge(m);
   all.Merge(r);
   // Keywords are first reduced to distinct ones per table, then joined with the program words.
+  // One child's exposures are keyed by keyword: each program word is one seek instead.
+  std::string exposed =
+      profileId ? "ex AS (SELECT p.`program`, COUNT(DISTINCT p.`keyword`) AS n FROM `programWords` p WHERE "
+                  "EXISTS (SELECT 1 FROM `exposureHistory` e" +
+                      e.Sql() + " AND e.`keyword` = p.`keyword`) GROUP BY p.`program`), "
+                : "ek AS (SELECT DISTINCT e.`keyword` FROM `exposureHistory` e" + e.Sql() +
+                      "), ex AS (SELECT p.`program`, COUNT(DISTINCT p.`keyword`) AS n FROM ek JOIN "
+                      "`programWords` p ON p.`keyword` = ek.`keyword` GROUP BY p.`program`), ";
   std::string sql =
       "WITH pw AS (SELECT `program`, COUNT(DISTINCT `keyword`) AS words FROM `programWords` GROUP BY "
-      "`program`), "
-      "ek AS (SELECT DISTINCT e.`keyword` FROM `exposureHistory` e" +
-      e.Sql() +
-      "), "
-      "ex AS (SELECT p.`program`, COUNT(DISTINCT p.`keyword`) AS n FROM ek JOIN `programWords` p ON "
-      "p.`keyword` = "
-      "ek.`keyword` GROUP BY p.`program`), "
+      "`program`), " +
+      exposed +
       "mk AS (SELECT DISTINCT m.`keyword` FROM `memoryModel` m" +
       m.Sql() + " AND m.`streak` >= 1" +
       "), "
       "me AS (SELECT p.`program`, COUNT(DISTINCT p.`keyword`) AS n FROM mk JOIN `programWords` p ON "
       "p.`keyword` = "
       "mk.`keyword` GROUP BY p.`program`), "
-      "rc AS (SELECT r.`profileId` AS profileId, r.`keyword` AS keyword, COUNT(*) AS attempts, "
-      "SUM(r.`correct`) AS "
-      "corrects FROM `recallHistory` r" +
-      r.Sql() +
-      " GROUP BY r.`profileId`, r.`keyword`), "
-      "pr AS (SELECT p.`program`, COUNT(DISTINCT rc.keyword) AS n FROM rc JOIN `memoryModel` m ON "
-      "m.`profileId` = "
-      "rc.profileId AND m.`keyword` = rc.keyword JOIN `programWords` p ON p.`keyword` = rc.keyword" +
+      // The answers are read only for the words of a long enough streak, by their key.
+      "pr AS (SELECT p.`program`, COUNT(DISTINCT m.`keyword`) AS n FROM `memoryModel` m JOIN `programWords` p "
+      "ON p.`keyword` = m.`keyword`" +
       m.Sql() +
-      " AND m.`streak` >= 3 AND rc.attempts * 0.8 < rc.corrects GROUP BY p.`program`) "
+      " AND m.`streak` >= 3 AND (SELECT COUNT(*) * 0.8 < SUM(r.`correct`) FROM `recallHistory` r" +
+      r.Sql() + (r.Sql().empty() ? " WHERE " : " AND ") +
+      "r.`profileId` = m.`profileId` AND r.`keyword` = m.`keyword`) GROUP BY p.`program`) "
       "SELECT pw.`program` AS program, pw.words AS words, ex.n AS exposed, me.n AS memorized, pr.n AS "
       "proficient "
       "FROM pw LEFT JOIN ex ON ex.`program` = pw.`program` LEFT JOIN me ON me.`program` = pw.`program` "
