@@ -508,8 +508,7 @@ Engine::OrderedMap<std::string, PhonicsStatistics> SharedDataManager::GetPhoneme
       rows.push_back(std::move(s));
     }
   }
-  // The weakest first; among equals the later text first, as SQLite's sort gave them.
-  std::reverse(rows.begin(), rows.end());
+  // The weakest first; equals in the order of their text.
   std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.Weakness > b.Weakness; });
   Engine::OrderedMap<std::string, PhonicsStatistics> result;
   for (auto& s : rows) result[s.Phoneme] = s;
