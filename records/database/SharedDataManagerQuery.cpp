@@ -20,11 +20,12 @@ std::optional<int64_t> OptionalInt(SQLite::Statement& stmt, const char* column) 
 std::pair<OptTime, OptTime> SharedDataManager::GetDateRange(const OptText& profileId, const OptText& userId) {
   Where where;
   where.Equal("`profileId`", "profileId", profileId).Equal("`userId`", "userId", userId);
-  auto stmt = Prepare(
-      "SELECT MIN(`openTimestamp`) AS FirstTimestamp, MAX(CASE WHEN `closeTimestamp` IS NULL THEN "
-      "`openTimestamp` "
-      "ELSE MAX(`openTimestamp`, `closeTimestamp`) END) AS LastTimestamp FROM `timeSpent`" +
-      where.Sql());
+  // The last instant is the later of the last opening and the last closing: each is one seek of
+  // an index for one child instead of a pass over the visits.
+  const std::string visits = " FROM `timeSpent`" + where.Sql();
+  auto stmt = Prepare("SELECT (SELECT MIN(`openTimestamp`)" + visits +
+                      ") AS FirstTimestamp, (SELECT MAX(`openTimestamp`)" + visits +
+                      ") AS LastOpen, (SELECT MAX(`closeTimestamp`)" + visits + ") AS LastClose");
   stmt.Bind(where.Params());
   if (!stmt->executeStep()) return {};
   // The stored instants as local times of the device.
@@ -33,7 +34,10 @@ std::pair<OptTime, OptTime> SharedDataManager::GetDateRange(const OptText& profi
     if (!utc) return std::nullopt;
     return utc->ToLocalTime();
   };
-  return {local("FirstTimestamp"), local("LastTimestamp")};
+  auto lastOpen = OptionalInt(*stmt, "LastOpen"), lastClose = OptionalInt(*stmt, "LastClose");
+  auto utc = FromUnixTime(lastClose && *lastClose > lastOpen.value_or(*lastClose) ? lastClose : lastOpen,
+                          Engine::DateTimeKind::Utc);
+  return {local("FirstTimestamp"), utc ? std::optional(utc->ToLocalTime()) : std::nullopt};
 }
 
 Engine::TimeSpan SharedDataManager::GetTimeSpent(const OptText& profileId, const OptText& userId,
@@ -79,15 +83,16 @@ Engine::TimeSpan SharedDataManager::GetTimeSpent(const OptText& profileId, const
   return Engine::TimeSpan(total * Engine::TimeSpan::TicksPerMillisecond);
 }
 
-bool SharedDataManager::FewExposuresInRange(const Where& range, const OptText& program) {
+bool SharedDataManager::FewExposuresInRange(const Where& range, const OptText& program, const char* alias,
+                                            int64_t seeksPerWord) {
   // Reading a row by time costs about a third of a seek by keyword: the rows of the range are read
-  // when they are fewer than three per program word, counted no further than that.
+  // when they are fewer than three per seek the program words would take, counted no further.
   auto words = Prepare(program ? "SELECT COUNT(*) FROM `programWords` WHERE `program` = :program"
                                : "SELECT COUNT(*) FROM `programWords`");
   if (program) words.Bind(":program", *program);
-  const int64_t limit = words->executeStep() ? 3 * words->getColumn(0).getInt64() : 0;
-  auto rows = Prepare("SELECT COUNT(*) FROM (SELECT 1 FROM `exposureHistory` t INDEXED BY `exposureHistory_time`" +
-                      range.Sql() + " LIMIT :limit)");
+  const int64_t limit = words->executeStep() ? 3 * seeksPerWord * words->getColumn(0).getInt64() : 0;
+  auto rows = Prepare(std::string("SELECT COUNT(*) FROM (SELECT 1 FROM `exposureHistory` ") + alias +
+                      " INDEXED BY `exposureHistory_time`" + range.Sql() + " LIMIT :limit)");
   rows.Bind(range.Params());
   rows.Bind(":limit", limit);
   return rows->executeStep() && rows->getColumn(0).getInt64() < limit;

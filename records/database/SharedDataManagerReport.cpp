@@ -27,7 +27,7 @@ Where Filter(const std::string& alias, const OptText& profileId, const OptText& 
 // seek, on the time), instead of a pass over every row. The index of each walk is named: with
 // time bounds and one profile in its statistics SQLite would skip through every activity at each
 // step of the keyword walk instead.
-std::string ExposedCounts(const Where& e, bool oneProfile) {
+std::string ExposedCounts(const Where& e, bool oneProfile, bool shortRange) {
   if (!oneProfile)
     return "exposed AS MATERIALIZED (SELECT COUNT(DISTINCT e.`activityId`) AS activities, "
            "COUNT(DISTINCT e.`keyword`) AS words FROM `exposureHistory` e" +
@@ -45,9 +45,15 @@ std::string ExposedCounts(const Where& e, bool oneProfile) {
   };
   const char* byActivity = "INDEXED BY `exposureHistory_activity`";
   const char* byKeyword = "NOT INDEXED";  // the table's own order: profile, keyword, time
-  return walk("acts", "activityId", byActivity) + ", " + walk("kws", "keyword", byKeyword) +
+  // The keywords of a short range are read from the rows of the range, by time, instead of two
+  // seeks for each keyword the child ever met.
+  const std::string words = shortRange ? "(SELECT COUNT(DISTINCT e.`keyword`) FROM `exposureHistory` e INDEXED "
+                                         "BY `exposureHistory_time`" +
+                                             e.Sql() + ")"
+                                       : kept("kws", "keyword", byKeyword);
+  return walk("acts", "activityId", byActivity) + (shortRange ? "" : ", " + walk("kws", "keyword", byKeyword)) +
          ", exposed AS MATERIALIZED (SELECT " + kept("acts", "activityId", byActivity) + " AS activities, " +
-         kept("kws", "keyword", byKeyword) + " AS words)";
+         words + " AS words)";
 }
 
 }  // namespace
@@ -275,7 +281,9 @@ ReportCard SharedDataManager::GetReportCard(const OptText& profileId, OptTime fr
       // The recall shares are read once for both of their counts.
       "WITH RECURSIVE shares AS MATERIALIZED (SELECT SUM(r.`correct`) * 1.0 / COUNT(*) AS share FROM "
       "`recallHistory` r" +
-      r.Sql() + " GROUP BY r.`keyword`), " + ExposedCounts(e, profileId.has_value()) +
+      r.Sql() + " GROUP BY r.`keyword`), " +
+      ExposedCounts(e, profileId.has_value(),
+                    profileId && (fromMs || untilMs) && FewExposuresInRange(e, std::nullopt, "e", 2)) +
       " SELECT (SELECT activities FROM exposed) AS exposedActivitiesCount, "
       "(SELECT words FROM exposed) AS exposedWordsCount, "
       "(SELECT COUNT(DISTINCT h.`activityId`) " +
