@@ -172,6 +172,41 @@ TEST_F(ReportReadsTest, ProgramStatisticsMatchTheHistories) {
   }
 }
 
+TEST_F(ReportReadsTest, ReportCardExposuresMatchTheHistory) {
+  for (const auto& range : Ranges()) {
+    SCOPED_TRACE(Describe(range));
+    const std::string sql =
+        "SELECT COUNT(DISTINCT activityId) || '|' || COUNT(DISTINCT keyword) FROM exposureHistory NOT INDEXED "
+        "WHERE profileId = 'p'" +
+        Within(range, "timestamp");
+    const auto card = db->GetReportCard("p", Time(range.from), Time(range.until));
+    EXPECT_EQ(std::to_string(card.exposedActivitiesCount) + "|" + std::to_string(card.exposedWordsCount),
+              Query(sql)[0]);
+  }
+}
+
+TEST_F(ReportReadsTest, DateRangeEndsAtTheLastOpeningOrClosing) {
+  auto text = [](std::optional<Engine::DateTime> t) {
+    return t ? std::to_string(*VeskData::SharedDataManager::ToUnixTime(t->ToUniversalTime())) : std::string("-");
+  };
+  auto range = [&](const std::optional<std::string>& profile) {
+    auto [first, last] = db->GetDateRange(profile, std::nullopt);
+    return text(first) + "|" + text(last);
+  };
+  auto plain = [&](const std::string& where) {
+    return Query("SELECT COALESCE(MIN(openTimestamp), '-') || '|' || COALESCE(MAX(CASE WHEN closeTimestamp IS "
+                 "NULL THEN openTimestamp ELSE MAX(openTimestamp, closeTimestamp) END), '-') FROM timeSpent" +
+                 where)[0];
+  };
+  // "p" ends at an opening never closed, "q" at a closing.
+  EXPECT_EQ(range("p"), plain(" WHERE profileId = 'p'"));
+  EXPECT_EQ(range("q"), plain(" WHERE profileId = 'q'"));
+  EXPECT_EQ(range(std::nullopt), plain(""));
+  EXPECT_EQ(range("none"), "-|-");
+  db->LogTimeSpent("app", "u", "p", kBook, "book", kT0 + 55 * kHour, kT0 + 200 * kHour);
+  EXPECT_EQ(range("p"), plain(" WHERE profileId = 'p'"));
+}
+
 TEST_F(ReportReadsTest, PhonemeStatisticsMatchTheAnswers) {
   for (std::optional<std::string> profile : {std::optional<std::string>("p"), std::optional<std::string>()})
     for (const auto& range : Ranges()) {
