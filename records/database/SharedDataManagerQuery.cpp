@@ -123,12 +123,14 @@ int32_t SharedDataManager::CountWords(const char* table, const char* extra, cons
     Where words;
     words.Equal("`program`", "program", program);
     where.Merge(words);
+    // Materialized, so each word's seek is made once and not again for every use of its time.
     sql = std::string(
-              "SELECT COUNT(*) AS result, MAX(latest) AS latestTime FROM (SELECT (SELECT MAX(t.`timestamp`) "
+              "WITH lt AS MATERIALIZED (SELECT (SELECT MAX(t.`timestamp`) "
               "FROM `") +
           table + "` t" + where.Sql() +
           " AND t.`keyword` = pw.`keyword`) AS latest FROM (SELECT DISTINCT `keyword` " +
-          "FROM `programWords`" + words.Sql() + ") pw) WHERE latest IS NOT NULL";
+          "FROM `programWords`" + words.Sql() +
+          ") pw) SELECT COUNT(latest) AS result, MAX(latest) AS latestTime FROM lt";
   } else {
     where.Equal("pw.`program`", "program", program);
     sql = std::string(
