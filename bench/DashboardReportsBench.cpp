@@ -166,14 +166,38 @@ struct Year {
       exposure.reset();
     }
     SQLite::Statement recall(db, "INSERT INTO recallHistory VALUES ('acc', 'p', ?, 'book', ?, ?, ?)");
+    // Each word's answer review as the answers leave it: a right answer lengthens the interval by
+    // half when it came after three quarters of it, a wrong one starts it again.
+    struct Review {
+      int64_t timestamp = -1, interval = 28'800'000;
+    };
+    std::vector<Review> reviews(kKeywords);
     for (int i = 0; i < 200'000; ++i) {
       const int k = (i * 7) % kKeywords;
+      const int64_t at = start + static_cast<int64_t>(i) * (kYearMs / 200'000) + 3;
       recall.bind(1, ActivityId(ProgramOf(k), i % kActivitiesPerProgram));
       recall.bind(2, Keyword(k));
-      recall.bind(3, start + static_cast<int64_t>(i) * (kYearMs / 200'000) + 3);
+      recall.bind(3, at);
       recall.bind(4, i % 3 ? 1 : 0);
       recall.exec();
       recall.reset();
+      auto& review = reviews[static_cast<std::size_t>(k)];
+      if (i % 3 == 0)
+        review.interval = 28'800'000;
+      else if (review.timestamp >= 0 && at - review.timestamp > 0.75 * static_cast<double>(review.interval))
+        review.interval += review.interval / 2;
+      review.timestamp = at;
+    }
+    SQLite::Statement schedule(db, "INSERT INTO schedule (profileId, keyword, type, timestamp, reviewDelta) "
+                                   "VALUES ('p', ?, 1, ?, ?)");
+    for (int k = 0; k < kKeywords; ++k) {
+      const auto& review = reviews[static_cast<std::size_t>(k)];
+      if (review.timestamp < 0) continue;
+      schedule.bind(1, Keyword(k));
+      schedule.bind(2, review.timestamp);
+      schedule.bind(3, review.interval);
+      schedule.exec();
+      schedule.reset();
     }
     SQLite::Statement memory(db, "INSERT INTO memoryModel VALUES ('acc', 'p', ?, ?, ?, ?, 28800000)");
     for (int k = 0; k < kKeywords; ++k) {
@@ -338,9 +362,11 @@ void BM_Vocabulary(benchmark::State& state) {
 }
 void BM_VocabularyBare(benchmark::State& state) {
   auto& year = TheYear();
+  // The words whose answer review lies ahead, nearest first.
   const std::string sql =
-      "SELECT COUNT(*) FROM (SELECT keyword, MIN(timestamp) FROM exposureHistory WHERE profileId = 'p' "
-      "GROUP BY keyword)";
+      "SELECT keyword, timestamp + reviewDelta - " + std::to_string(year.now) +
+      " AS ahead FROM schedule WHERE profileId = 'p' AND type = 1 AND reviewDelta IS NOT NULL AND ahead > 0 "
+      "ORDER BY ahead";
   for (auto _ : state) benchmark::DoNotOptimize(year.Bare(sql));
 }
 

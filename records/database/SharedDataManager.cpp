@@ -120,6 +120,9 @@ const char* const kIndexes[] = {
     "CREATE INDEX IF NOT EXISTS {s}.`programWords_keyword` ON `programWords` (`keyword`)",
     "CREATE INDEX IF NOT EXISTS {s}.`exposureHistory_activity` ON `exposureHistory` "
     "(`profileId`, `activityId`, `timestamp`)",
+    "CREATE INDEX IF NOT EXISTS {s}.`exposureHistory_time` ON `exposureHistory` (`profileId`, `timestamp`, `keyword`)",
+    "CREATE INDEX IF NOT EXISTS {s}.`timeSpent_close` ON `timeSpent` (`profileId`, `closeTimestamp`)",
+    "CREATE INDEX IF NOT EXISTS {s}.`timeSpent_activity` ON `timeSpent` (`profileId`, `activityId`, `closeTimestamp`)",
 };
 // clang-format on
 

@@ -34,6 +34,8 @@ using SqlValues = std::vector<std::pair<std::string, SqlValue>>;
 SqlValue Sql(const std::optional<std::string>& text);
 SqlValue Sql(std::optional<int64_t> number);
 
+class Where;
+
 class SharedDataManager : public ISharedDataManager, public IDataLog, public IDataQuery {
  public:
   // How long a statement waits for a lock that another connection holds.
@@ -185,6 +187,8 @@ class SharedDataManager : public ISharedDataManager, public IDataLog, public IDa
   std::vector<std::string> ChooseScheduled(const OptText& profileId, std::optional<int64_t> count);
   std::vector<std::pair<std::string, int>> ScheduledDetails(const OptText& profileId,
                                                             const std::string& activityId);
+  bool FewExposuresInRange(const Where& range, const OptText& program, const char* alias = "t",
+                           int64_t seeksPerWord = 1);
   int32_t CountWords(const char* table, const char* extra, const OptText& profileId, const OptText& userId,
                      const OptText& program, OptTime from, OptTime until, int64_t* latest);
   struct ProgramCounts;

@@ -20,11 +20,12 @@ std::optional<int64_t> OptionalInt(SQLite::Statement& stmt, const char* column) 
 std::pair<OptTime, OptTime> SharedDataManager::GetDateRange(const OptText& profileId, const OptText& userId) {
   Where where;
   where.Equal("`profileId`", "profileId", profileId).Equal("`userId`", "userId", userId);
-  auto stmt = Prepare(
-      "SELECT MIN(`openTimestamp`) AS FirstTimestamp, MAX(CASE WHEN `closeTimestamp` IS NULL THEN "
-      "`openTimestamp` "
-      "ELSE MAX(`openTimestamp`, `closeTimestamp`) END) AS LastTimestamp FROM `timeSpent`" +
-      where.Sql());
+  // The last instant is the later of the last opening and the last closing: each is one seek of
+  // an index for one child instead of a pass over the visits.
+  const std::string visits = " FROM `timeSpent`" + where.Sql();
+  auto stmt = Prepare("SELECT (SELECT MIN(`openTimestamp`)" + visits +
+                      ") AS FirstTimestamp, (SELECT MAX(`openTimestamp`)" + visits +
+                      ") AS LastOpen, (SELECT MAX(`closeTimestamp`)" + visits + ") AS LastClose");
   stmt.Bind(where.Params());
   if (!stmt->executeStep()) return {};
   // The stored instants as local times of the device.
@@ -33,7 +34,10 @@ std::pair<OptTime, OptTime> SharedDataManager::GetDateRange(const OptText& profi
     if (!utc) return std::nullopt;
     return utc->ToLocalTime();
   };
-  return {local("FirstTimestamp"), local("LastTimestamp")};
+  auto lastOpen = OptionalInt(*stmt, "LastOpen"), lastClose = OptionalInt(*stmt, "LastClose");
+  auto utc = FromUnixTime(lastClose && *lastClose > lastOpen.value_or(*lastClose) ? lastClose : lastOpen,
+                          Engine::DateTimeKind::Utc);
+  return {local("FirstTimestamp"), utc ? std::optional(utc->ToLocalTime()) : std::nullopt};
 }
 
 Engine::TimeSpan SharedDataManager::GetTimeSpent(const OptText& profileId, const OptText& userId,
@@ -55,13 +59,43 @@ Engine::TimeSpan SharedDataManager::GetTimeSpent(const OptText& profileId, const
   std::string open = fromMs ? "MAX(`openTimestamp`, :from)" : "`openTimestamp`";
   std::string duration = "(" + close + " - " + open + ")";
   if (maximumEventDuration) duration = "MIN(" + duration + ", :maximum)";
-  auto stmt = Prepare("SELECT SUM(" + duration + ") AS result FROM `timeSpent`" + conditions);
+  // One child's visits are read from the nearer end of the range: by opening up to `until`, or by
+  // closing from `from`, whichever leaves fewer of the child's visits outside the range.
+  const char* walk = "";
+  if (profileId && fromMs) {
+    walk = " INDEXED BY `timeSpent_close`";
+    if (untilMs) {
+      auto span = Prepare(
+          "SELECT (SELECT MIN(`openTimestamp`) FROM `timeSpent` WHERE `profileId` = :profileId), "
+          "(SELECT MAX(`openTimestamp`) FROM `timeSpent` WHERE `profileId` = :profileId)");
+      span.Bind(":profileId", *profileId);
+      if (span->executeStep() && !span->getColumn(0).isNull() &&
+          *untilMs - span->getColumn(0).getInt64() <= span->getColumn(1).getInt64() - *fromMs)
+        walk = " NOT INDEXED";
+    }
+  }
+  auto stmt = Prepare("SELECT SUM(" + duration + ") AS result FROM `timeSpent`" + walk + conditions);
   stmt.Bind(where.Params());
   if (maximumEventDuration)
     stmt.Bind(":maximum",
               static_cast<int64_t>(maximumEventDuration->Ticks() / Engine::TimeSpan::TicksPerMillisecond));
   int64_t total = stmt->executeStep() ? stmt->getColumn("result").getInt64() : 0;
   return Engine::TimeSpan(total * Engine::TimeSpan::TicksPerMillisecond);
+}
+
+bool SharedDataManager::FewExposuresInRange(const Where& range, const OptText& program, const char* alias,
+                                            int64_t seeksPerWord) {
+  // Reading a row by time costs about a third of a seek by keyword: the rows of the range are read
+  // when they are fewer than three per seek the program words would take, counted no further.
+  auto words = Prepare(program ? "SELECT COUNT(*) FROM `programWords` WHERE `program` = :program"
+                               : "SELECT COUNT(*) FROM `programWords`");
+  if (program) words.Bind(":program", *program);
+  const int64_t limit = words->executeStep() ? 3 * seeksPerWord * words->getColumn(0).getInt64() : 0;
+  auto rows = Prepare(std::string("SELECT COUNT(*) FROM (SELECT 1 FROM `exposureHistory` ") + alias +
+                      " INDEXED BY `exposureHistory_time`" + range.Sql() + " LIMIT :limit)");
+  rows.Bind(range.Params());
+  rows.Bind(":limit", limit);
+  return rows->executeStep() && rows->getColumn(0).getInt64() < limit;
 }
 
 int32_t SharedDataManager::CountWords(const char* table, const char* extra, const OptText& profileId,
@@ -74,18 +108,40 @@ int32_t SharedDataManager::CountWords(const char* table, const char* extra, cons
       .Equal("t.`userId`", "userId", userId);
   if (extra) where.Add(extra);
   std::string sql;
-  if (profileId) {
+  if (profileId && std::string_view(table) == "exposureHistory" && (from || until) &&
+      FewExposuresInRange(where, program)) {
+    // A short range is read by time, each of its rows once, instead of one seek per program word.
+    Where words;
+    words.Equal("`program`", "program", program);
+    where.Merge(words);
+    sql = "SELECT COUNT(DISTINCT t.`keyword`) AS result, MAX(t.`timestamp`) AS latestTime FROM "
+          "`exposureHistory` t INDEXED BY `exposureHistory_time`" +
+          where.Sql() + " AND t.`keyword` IN (SELECT `keyword` FROM `programWords`" + words.Sql() + ")";
+  } else if (profileId && std::string_view(table) == "exposureHistory" && !from && !until && !userId &&
+             !latest) {
+    // Over the whole history a word counts when its last running total has an exposure: one seek
+    // per program word in the narrower table of totals.
+    Where words;
+    words.Equal("`program`", "program", program);
+    where.Merge(words);
+    sql = "SELECT COUNT(*) AS result, NULL AS latestTime FROM (SELECT DISTINCT `keyword` FROM `programWords`" +
+          words.Sql() +
+          ") pw WHERE (SELECT c.`exposureCount` FROM `wordCounts` c WHERE c.`profileId` = :profileId AND "
+          "c.`keyword` = pw.`keyword` ORDER BY c.`timestamp` DESC LIMIT 1) > 0";
+  } else if (profileId) {
     // One profile's rows are keyed by keyword: each program word is one seek, not a pass over
     // every row of the history.
     Where words;
     words.Equal("`program`", "program", program);
     where.Merge(words);
+    // Materialized, so each word's seek is made once and not again for every use of its time.
     sql = std::string(
-              "SELECT COUNT(*) AS result, MAX(latest) AS latestTime FROM (SELECT (SELECT MAX(t.`timestamp`) "
+              "WITH lt AS MATERIALIZED (SELECT (SELECT MAX(t.`timestamp`) "
               "FROM `") +
           table + "` t" + where.Sql() +
           " AND t.`keyword` = pw.`keyword`) AS latest FROM (SELECT DISTINCT `keyword` " +
-          "FROM `programWords`" + words.Sql() + ") pw) WHERE latest IS NOT NULL";
+          "FROM `programWords`" + words.Sql() +
+          ") pw) SELECT COUNT(latest) AS result, MAX(latest) AS latestTime FROM lt";
   } else {
     where.Equal("pw.`program`", "program", program);
     sql = std::string(
@@ -134,14 +190,32 @@ std::vector<ProgramCompletion> SharedDataManager::GetProgramCompletion(const Opt
       .AtMost("ts.`closeTimestamp`", "until", ToUnixTime(until))
       .Equal("ts.`profileId`", "profileId", profileId)
       .Equal("ts.`userId`", "userId", userId);
-  auto stmt = Prepare(
-      "WITH totals AS (SELECT `program`, COUNT(*) AS total FROM `activities` WHERE `program` IS NOT NULL "
-      "GROUP BY `program`), "
+  std::string done =
       "done AS (SELECT a.`program` AS program, ts.`profileId` AS profileId, COUNT(DISTINCT ts.`activityId`) "
-      "AS "
-      "completed FROM `timeSpent` ts JOIN `activities` a ON a.`activityId` = ts.`activityId`" +
-      where.Sql() +
-      " GROUP BY a.`program`, ts.`profileId`) "
+      "AS completed FROM `timeSpent` ts JOIN `activities` a ON a.`activityId` = ts.`activityId`" +
+      where.Sql() + " GROUP BY a.`program`, ts.`profileId`) ";
+  if (profileId) {
+    // One child's distinct activities are walked by one seek past the last, each kept when one of
+    // its visits passes the range, instead of a pass over every visit.
+    Where visits;
+    visits.AtLeast("ts.`closeTimestamp`", "from", ToUnixTime(from))
+        .AtMost("ts.`closeTimestamp`", "until", ToUnixTime(until))
+        .Equal("ts.`userId`", "userId", userId);
+    const std::string next =
+        "SELECT MIN(ts.`activityId`) FROM `timeSpent` ts INDEXED BY `timeSpent_activity` WHERE "
+        "ts.`profileId` = :profileId";
+    done = "acts(v) AS (SELECT (" + next + ") UNION ALL SELECT (" + next +
+           " AND ts.`activityId` > acts.v) FROM acts WHERE acts.v IS NOT NULL), "
+           "done AS (SELECT a.`program` AS program, :profileId AS profileId, COUNT(*) AS completed FROM acts "
+           "JOIN `activities` a ON a.`activityId` = acts.v WHERE a.`program` IS NOT NULL AND EXISTS (SELECT 1 "
+           "FROM `timeSpent` ts INDEXED BY `timeSpent_activity` WHERE ts.`profileId` = :profileId AND "
+           "ts.`activityId` = acts.v" +
+           visits.Sql(" AND ") + ") GROUP BY a.`program`) ";
+  }
+  auto stmt = Prepare(
+      "WITH RECURSIVE totals AS (SELECT `program`, COUNT(*) AS total FROM `activities` WHERE `program` IS NOT "
+      "NULL GROUP BY `program`), " +
+      done +
       "SELECT totals.`program` AS Program, done.profileId AS ProfileId, done.completed AS "
       "CompletedActivityCount, "
       "totals.total AS TotalActivityCount FROM totals LEFT JOIN done ON done.program = totals.`program`");

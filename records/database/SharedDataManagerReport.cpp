@@ -1,4 +1,7 @@
+#include <algorithm>
 #include <cmath>
+#include <string_view>
+#include <unordered_map>
 
 #include "records/database/SharedDataManager.h"
 #include "records/database/SharedDataManagerSql.h"
@@ -24,7 +27,7 @@ Where Filter(const std::string& alias, const OptText& profileId, const OptText& 
 // seek, on the time), instead of a pass over every row. The index of each walk is named: with
 // time bounds and one profile in its statistics SQLite would skip through every activity at each
 // step of the keyword walk instead.
-std::string ExposedCounts(const Where& e, bool oneProfile) {
+std::string ExposedCounts(const Where& e, bool oneProfile, bool shortRange) {
   if (!oneProfile)
     return "exposed AS MATERIALIZED (SELECT COUNT(DISTINCT e.`activityId`) AS activities, "
            "COUNT(DISTINCT e.`keyword`) AS words FROM `exposureHistory` e" +
@@ -42,9 +45,15 @@ std::string ExposedCounts(const Where& e, bool oneProfile) {
   };
   const char* byActivity = "INDEXED BY `exposureHistory_activity`";
   const char* byKeyword = "NOT INDEXED";  // the table's own order: profile, keyword, time
-  return walk("acts", "activityId", byActivity) + ", " + walk("kws", "keyword", byKeyword) +
+  // The keywords of a short range are read from the rows of the range, by time, instead of two
+  // seeks for each keyword the child ever met.
+  const std::string words = shortRange ? "(SELECT COUNT(DISTINCT e.`keyword`) FROM `exposureHistory` e INDEXED "
+                                         "BY `exposureHistory_time`" +
+                                             e.Sql() + ")"
+                                       : kept("kws", "keyword", byKeyword);
+  return walk("acts", "activityId", byActivity) + (shortRange ? "" : ", " + walk("kws", "keyword", byKeyword)) +
          ", exposed AS MATERIALIZED (SELECT " + kept("acts", "activityId", byActivity) + " AS activities, " +
-         kept("kws", "keyword", byKeyword) + " AS words)";
+         words + " AS words)";
 }
 
 }  // namespace
@@ -69,31 +78,31 @@ std::vector<SharedDataManager::ProgramCounts> SharedDataManager::CountProgramWor
   all.Merge(m);
   all.Merge(r);
   // Keywords are first reduced to distinct ones per table, then joined with the program words.
+  // One child's exposures are keyed by keyword: each program word is one seek instead.
+  std::string exposed =
+      profileId ? "ex AS (SELECT p.`program`, COUNT(DISTINCT p.`keyword`) AS n FROM `programWords` p WHERE "
+                  "EXISTS (SELECT 1 FROM `exposureHistory` e" +
+                      e.Sql() + " AND e.`keyword` = p.`keyword`) GROUP BY p.`program`), "
+                : "ek AS (SELECT DISTINCT e.`keyword` FROM `exposureHistory` e" + e.Sql() +
+                      "), ex AS (SELECT p.`program`, COUNT(DISTINCT p.`keyword`) AS n FROM ek JOIN "
+                      "`programWords` p ON p.`keyword` = ek.`keyword` GROUP BY p.`program`), ";
   std::string sql =
       "WITH pw AS (SELECT `program`, COUNT(DISTINCT `keyword`) AS words FROM `programWords` GROUP BY "
-      "`program`), "
-      "ek AS (SELECT DISTINCT e.`keyword` FROM `exposureHistory` e" +
-      e.Sql() +
-      "), "
-      "ex AS (SELECT p.`program`, COUNT(DISTINCT p.`keyword`) AS n FROM ek JOIN `programWords` p ON "
-      "p.`keyword` = "
-      "ek.`keyword` GROUP BY p.`program`), "
+      "`program`), " +
+      exposed +
       "mk AS (SELECT DISTINCT m.`keyword` FROM `memoryModel` m" +
       m.Sql() + " AND m.`streak` >= 1" +
       "), "
       "me AS (SELECT p.`program`, COUNT(DISTINCT p.`keyword`) AS n FROM mk JOIN `programWords` p ON "
       "p.`keyword` = "
       "mk.`keyword` GROUP BY p.`program`), "
-      "rc AS (SELECT r.`profileId` AS profileId, r.`keyword` AS keyword, COUNT(*) AS attempts, "
-      "SUM(r.`correct`) AS "
-      "corrects FROM `recallHistory` r" +
-      r.Sql() +
-      " GROUP BY r.`profileId`, r.`keyword`), "
-      "pr AS (SELECT p.`program`, COUNT(DISTINCT rc.keyword) AS n FROM rc JOIN `memoryModel` m ON "
-      "m.`profileId` = "
-      "rc.profileId AND m.`keyword` = rc.keyword JOIN `programWords` p ON p.`keyword` = rc.keyword" +
+      // The answers are read only for the words of a long enough streak, by their key.
+      "pr AS (SELECT p.`program`, COUNT(DISTINCT m.`keyword`) AS n FROM `memoryModel` m JOIN `programWords` p "
+      "ON p.`keyword` = m.`keyword`" +
       m.Sql() +
-      " AND m.`streak` >= 3 AND rc.attempts * 0.8 < rc.corrects GROUP BY p.`program`) "
+      " AND m.`streak` >= 3 AND (SELECT COUNT(*) * 0.8 < SUM(r.`correct`) FROM `recallHistory` r" +
+      r.Sql() + (r.Sql().empty() ? " WHERE " : " AND ") +
+      "r.`profileId` = m.`profileId` AND r.`keyword` = m.`keyword`) GROUP BY p.`program`) "
       "SELECT pw.`program` AS program, pw.words AS words, ex.n AS exposed, me.n AS memorized, pr.n AS "
       "proficient "
       "FROM pw LEFT JOIN ex ON ex.`program` = pw.`program` LEFT JOIN me ON me.`program` = pw.`program` "
@@ -272,7 +281,9 @@ ReportCard SharedDataManager::GetReportCard(const OptText& profileId, OptTime fr
       // The recall shares are read once for both of their counts.
       "WITH RECURSIVE shares AS MATERIALIZED (SELECT SUM(r.`correct`) * 1.0 / COUNT(*) AS share FROM "
       "`recallHistory` r" +
-      r.Sql() + " GROUP BY r.`keyword`), " + ExposedCounts(e, profileId.has_value()) +
+      r.Sql() + " GROUP BY r.`keyword`), " +
+      ExposedCounts(e, profileId.has_value(),
+                    profileId && (fromMs || untilMs) && FewExposuresInRange(e, std::nullopt, "e", 2)) +
       " SELECT (SELECT activities FROM exposed) AS exposedActivitiesCount, "
       "(SELECT words FROM exposed) AS exposedWordsCount, "
       "(SELECT COUNT(DISTINCT h.`activityId`) " +
@@ -381,30 +392,134 @@ std::vector<int32_t> SharedDataManager::GetVocabularyDurationGraphBinned(
   return bins;
 }
 
+namespace {
+
+// One UTF-8 character at the front of `text`, taken off it.
+std::string_view TakeCharacter(std::string_view& text) {
+  std::size_t n = 1;
+  while (n < text.size() && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) ++n;
+  auto c = text.substr(0, n);
+  text.remove_prefix(n);
+  return c;
+}
+
+// Whether `text` matches the LIKE pattern `pattern` as SQLite compares by default: `%` any run of
+// characters, `_` one character, ASCII letters of either case alike.
+bool Like(std::string_view pattern, std::string_view text) {
+  while (!pattern.empty()) {
+    if (pattern[0] == '%') {
+      while (!pattern.empty() && (pattern[0] == '%' || pattern[0] == '_')) {
+        if (pattern[0] == '_') {
+          if (text.empty()) return false;
+          TakeCharacter(text);
+        }
+        pattern.remove_prefix(1);
+      }
+      if (pattern.empty()) return true;
+      for (;;) {
+        if (Like(pattern, text)) return true;
+        if (text.empty()) return false;
+        TakeCharacter(text);
+      }
+    }
+    if (text.empty()) return false;
+    if (pattern[0] == '_') {
+      pattern.remove_prefix(1);
+      TakeCharacter(text);
+      continue;
+    }
+    auto p = TakeCharacter(pattern), t = TakeCharacter(text);
+    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    if (p.size() == 1 && t.size() == 1 ? lower(p[0]) != lower(t[0]) : p != t) return false;
+  }
+  return text.empty();
+}
+
+}  // namespace
+
 Engine::OrderedMap<std::string, PhonicsStatistics> SharedDataManager::GetPhonemeStatistics(
     const OptText& profileId, OptTime from, OptTime until) {
-  Where r = Filter("r", profileId, std::nullopt, ToUnixTime(from), ToUnixTime(until));
-  auto stmt = Prepare(
-      "WITH rc AS (SELECT r.`keyword` AS keyword, SUM(r.`correct`) AS c, SUM(1 - r.`correct`) AS i "
-      "FROM `recallHistory` r" +
-      r.Sql() +
-      " GROUP BY r.`keyword`) "
-      "SELECT p.`phoneme` AS Phoneme, SUM(rc.c) AS Correct, SUM(rc.i) AS Incorrect, "
-      "100 * (SUM(rc.c) + 1) / (SUM(rc.c) + SUM(rc.i) + 2) AS Strength, "
-      "100 * (SUM(rc.i) + 1) / (SUM(rc.c) + SUM(rc.i) + 2) AS Weakness "
-      "FROM `phonemes` p JOIN `ipa` ON `ipa`.`region` = 'us' AND `ipa`.`ipa` LIKE '%' || p.`phoneme` || '%' "
-      "JOIN rc ON rc.keyword = `ipa`.`keyword` GROUP BY p.`phoneme` ORDER BY Weakness DESC");
-  stmt.Bind(r.Params());
-  Engine::OrderedMap<std::string, PhonicsStatistics> result;
-  while (stmt->executeStep()) {
-    PhonicsStatistics s;
-    s.Phoneme = stmt->getColumn("Phoneme").getString();
-    s.Correct = stmt->getColumn("Correct").getInt64();
-    s.Incorrect = stmt->getColumn("Incorrect").getInt64();
-    s.Strength = stmt->getColumn("Strength").getInt64();
-    s.Weakness = stmt->getColumn("Weakness").getInt64();
-    result[s.Phoneme] = s;
+  auto fromMs = ToUnixTime(from), untilMs = ToUnixTime(until);
+  // Each keyword's answers in the range: one child's from the running totals (two seeks per word
+  // of the us pronunciations), otherwise from the answers themselves.
+  std::string sql;
+  Where r = Filter("r", profileId, std::nullopt, fromMs, untilMs);
+  if (profileId) {
+    auto last = [](const char* bound) {
+      return std::string("(SELECT c.`timestamp` FROM `wordCounts` c WHERE c.`profileId` = :profileId AND ") +
+             "c.`keyword` = k.keyword" + bound + " ORDER BY c.`timestamp` DESC LIMIT 1)";
+    };
+    sql = "WITH k AS (SELECT DISTINCT `keyword` AS keyword FROM `ipa` WHERE `region` = 'us'), ends AS (SELECT "
+          "k.keyword AS keyword, " +
+          last(untilMs ? " AND c.`timestamp` <= :until" : "") + " AS hi, " +
+          (fromMs ? last(" AND c.`timestamp` < :from") : std::string("NULL")) +
+          " AS lo FROM k) SELECT ends.keyword, h.`correctCount` - COALESCE(l.`correctCount`, 0) AS c, "
+          "h.`quizCount` - COALESCE(l.`quizCount`, 0) AS n FROM ends JOIN `wordCounts` h ON h.`profileId` = "
+          ":profileId AND h.`keyword` = ends.keyword AND h.`timestamp` = ends.hi LEFT JOIN `wordCounts` l ON "
+          "l.`profileId` = :profileId AND l.`keyword` = ends.keyword AND l.`timestamp` = ends.lo "
+          "WHERE h.`quizCount` - COALESCE(l.`quizCount`, 0) > 0";
+  } else {
+    sql = "SELECT r.`keyword`, SUM(r.`correct`) AS c, COUNT(*) AS n FROM `recallHistory` r" + r.Sql() +
+          " GROUP BY r.`keyword`";
   }
+  std::unordered_map<std::string, std::pair<int64_t, int64_t>> answers;  // keyword: right, wrong
+  {
+    auto stmt = Prepare(sql);
+    stmt.Bind(r.Params());
+    while (stmt->executeStep()) {
+      const int64_t right = stmt->getColumn(1).getInt64();
+      answers[stmt->getColumn(0).getString()] = {right, stmt->getColumn(2).getInt64() - right};
+    }
+  }
+  // Every phoneme, in the order of its text, gathers the answers of each us pronunciation holding it.
+  std::vector<std::pair<std::string_view, const std::pair<int64_t, int64_t>*>> pronunciations;
+  std::vector<std::string> texts;
+  {
+    auto stmt = Prepare("SELECT `keyword`, `ipa` FROM `ipa` WHERE `region` = 'us'");
+    while (stmt->executeStep()) {
+      auto found = answers.find(stmt->getColumn(0).getString());
+      if (found == answers.end()) continue;
+      texts.push_back(stmt->getColumn(1).getString());
+      pronunciations.emplace_back(std::string_view(), &found->second);
+    }
+    for (std::size_t i = 0; i < texts.size(); ++i) pronunciations[i].first = texts[i];
+  }
+  std::vector<PhonicsStatistics> rows;
+  {
+    auto stmt = Prepare("SELECT `phoneme` FROM `phonemes` ORDER BY `phoneme`");
+    while (stmt->executeStep()) {
+      const std::string phoneme = stmt->getColumn(0).getString();
+      const std::string pattern = "%" + phoneme + "%";
+      const bool plain = phoneme.find_first_of("%_") == std::string::npos;
+      auto holds = [&](std::string_view text) {
+        if (!plain) return Like(pattern, text);
+        return std::search(text.begin(), text.end(), phoneme.begin(), phoneme.end(), [](char a, char b) {
+                 auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+                 return lower(a) == lower(b);
+               }) != text.end();
+      };
+      PhonicsStatistics s;
+      bool any = false;
+      for (const auto& [text, counts] : pronunciations)
+        if (holds(text)) {
+          any = true;
+          s.Correct += counts->first;
+          s.Incorrect += counts->second;
+        }
+      if (!any) continue;
+      s.Phoneme = phoneme;
+      // A share over no answers is NULL in SQL, read as 0.
+      if (const int64_t all = s.Correct + s.Incorrect + 2; all != 0) {
+        s.Strength = 100 * (s.Correct + 1) / all;
+        s.Weakness = 100 * (s.Incorrect + 1) / all;
+      }
+      rows.push_back(std::move(s));
+    }
+  }
+  // The weakest first; equals in the order of their text.
+  std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.Weakness > b.Weakness; });
+  Engine::OrderedMap<std::string, PhonicsStatistics> result;
+  for (auto& s : rows) result[s.Phoneme] = s;
   return result;
 }
 
