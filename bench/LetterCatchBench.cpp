@@ -98,9 +98,10 @@ Engine::Vector2 ScreenOf(Engine::Vector3 world) {
   return {p.x, p.y};
 }
 
-// The play with the finger held on Rusk: each frame the finger moves a little from Rusk towards a
-// target that sweeps the four columns and back every four seconds, so that it stays on Rusk while
-// Rusk stops for a catch. Catches, misses, the obstacle and the letters' new falls all come in.
+// The play with the finger held on Rusk: each frame the finger moves a little from Rusk towards
+// the falling letter named, or, while none falls, along a sweep of the columns and back every four
+// seconds, so that it stays on Rusk while Rusk stops for a catch. Catches, wrong letters caught on
+// the way, misses, the obstacle and the letters' new falls all come in.
 void BM_LetterCatchFingerDownFrame(benchmark::State& state) {
   Peers::TempFolder folder;
   auto* m = OpenGame(folder / "master.db");
@@ -120,6 +121,8 @@ void BM_LetterCatchFingerDownFrame(benchmark::State& state) {
   for (auto _ : state) {
     float phase = static_cast<float>(frames % 240) / 240;
     float target = -6.5f + 13.0f * (phase < 0.5f ? 2 * phase : 2 - 2 * phase);
+    for (auto& l : m->letterList)
+      if (l && l->isAnswer && Falling(l.Get())) target = l->transform()->position().x;
     Engine::Vector3 at = rusk->position();
     at.x += std::clamp(target - at.x, -0.3f, 0.3f);
     Engine::Input::TouchMove(0, ScreenOf(at));
