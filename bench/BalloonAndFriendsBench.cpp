@@ -1,7 +1,7 @@
-// The frame cost of two counting games while a finger is down: the balloon-pop game with twelve
-// balloons rising (the finger held on the sky), and the ten friends game with the friend dragged to
-// and fro, beside a bare frame step of as many objects, each with an updating component. CPU time
-// per frame.
+// The frame cost of three counting games while a finger is down: the balloon-pop game with twelve
+// balloons rising (the finger held on the sky), the ten friends game with the friend dragged to
+// and fro, and the nine stars game with a star dragged to and fro over the sky, beside a bare frame
+// step of as many objects, each with an updating component. CPU time per frame.
 #include <SQLiteCpp/Database.h>
 #include <benchmark/benchmark.h>
 
@@ -10,9 +10,13 @@
 
 #include "activities/counting/balloon_pop/BalloonPopScene.h"
 #include "activities/counting/balloon_pop/BaseBalloonPopManager.h"
+#include "activities/counting/nine_stars/NineStarsScene.h"
+#include "activities/counting/nine_stars/NumbersStarGameManager.h"
 #include "activities/counting/ten_friends/NumbersFriendCharacterController.h"
 #include "activities/counting/ten_friends/NumbersFriendGameManager.h"
 #include "activities/counting/ten_friends/TenFriendsScene.h"
+#include "appbase/state/PlayState.h"
+#include "bench/BareFrame.h"
 #include "engine/popups/LoadingPopup.h"
 #include "engine/sound/SoundManager.h"
 #include "lessons/frame/SequenceManager.h"
@@ -171,6 +175,79 @@ void BM_TenFriendsDragFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_TenFriendsDragFrame);
 
+void LoadStarsRow(const std::string& file) {
+  SQLite::Database db(file, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+  db.exec("DROP TABLE IF EXISTS zentri_counting");
+  db.exec(
+      "CREATE TABLE zentri_counting (zentri_counting_mid INTEGER, version INTEGER, count_scene TEXT, bgm TEXT,"
+      " object_image TEXT, object_audio TEXT, startsound_audio TEXT, effects_audio TEXT,"
+      " correct_answer_audio TEXT, wrong_answer_audio TEXT, complete_audio TEXT, complete_audio_narration TEXT,"
+      " guidance_sentence TEXT, guidance_audio TEXT, intro_sentence TEXT, intro_sentence_audio TEXT,"
+      " close_sentence TEXT, close_sentence_audio TEXT)");
+  db.exec(
+      "INSERT INTO zentri_counting VALUES (1, 1, 'Zentri_Exercise_Numbers_NineStars', 'bgm', 'star', 'o', 's', '',"
+      " 'c;c;c', 'w', 'n;n;n;n;n;n;n;n', '1;2;3;4;5;6;7;8', 'Tap the star.', 'g;g', 'Hi!', 'intro', 'Bye!',"
+      " 'outro')");
+  Orvane::MasterTableZentriCounting::Load(db);
+}
+
+void RegisterStarScenes() {
+  ZentriExerciseNumbersStar::RegisterScene();
+  Engine::SceneManager::RegisterScene(LoadingPopup::sceneName, &LoadingPopup::BuildScene);
+}
+
+// A replay: the keyword star tapped, then the last star of the bar taken and held over the sky,
+// the finger moving to and fro. Its bare frame is stepped here too (the "ratio" counter).
+void BM_NineStarsDragFrame(benchmark::State& state) {
+  using ZentriExerciseNumbersStar::NumbersStarGameManager;
+  Peers::TempFolder folder;
+  PrepareWorld(&RegisterStarScenes, "Sounds_zentri_counting", {"bgm", "o", "s", "c", "w", "n", "g", "intro"});
+  LoadStarsRow(folder / "master.db");
+  *PlayState::isTutorial = false;
+  ExerciseLaunch::Open(ExerciseInfo(0, 33, 1, 1));
+  Engine::SceneManager::LoadScene(ZentriExerciseNumbersStar::kSceneName);
+  Engine::Runtime::Step(1.0f / 60);
+  auto* m = NumbersStarGameManager::Instance();
+  Engine::GameObject* keyword = nullptr;
+  bool ready = m && StepUntil([&] {
+    keyword = Engine::GameObject::Find("Star");
+    return m->introEnded() && keyword && m->tuto->canClick;
+  });
+  if (ready) {
+    Engine::Input::TouchDown(0, *Engine::ScreenPointOf(keyword));
+    Engine::Runtime::Step(1.0f / 60);
+    Engine::Input::TouchUp(0);
+    Engine::Runtime::Step(1.0f / 60);
+    ready = StepUntil([&] { return m->CanTouch(); });
+  }
+  if (!ready) {
+    state.SkipWithError("the stars never took a drag");
+    return;
+  }
+  auto* star = m->examples.back().Get();
+  Engine::Vector2 from = *Engine::ScreenPointOf(star->gameObject());
+  Engine::Vector2 sky = *Engine::ScreenPointOf(Engine::GameObject::Find("TouchPlace"));
+  Engine::Input::TouchDown(0, from);
+  Engine::Runtime::Step(1.0f / 60);
+  Engine::Input::TouchMove(0, (from + sky) * 0.5f);
+  Engine::Runtime::Step(1.0f / 60);
+  int objects = ObjectCount();
+  long frames = 0;
+  double start = BenchFrame::CpuNs();
+  for (auto _ : state) {
+    Engine::Input::TouchMove(0, sky + Engine::Vector2{(++frames % 2 == 0 ? -40.0f : -20.0f), 10});
+    Engine::Runtime::Step(1.0f / 60);
+  }
+  double timed = BenchFrame::CpuNs() - start;
+  state.counters["objects"] = objects;
+  state.counters["held"] = star->dragged() ? 1 : 0;
+  Engine::Input::TouchUp(0);
+  Engine::Runtime::Step(1.0f / 60);
+  Engine::Runtime::Reset();
+  BenchFrame::ReportRatio(state, frames ? timed / frames : 0, BenchFrame::BareFrameNs(objects));
+}
+BENCHMARK(BM_NineStarsDragFrame);
+
 class Spinner : public Engine::MonoBehaviour {
  public:
   float angle = 0;
@@ -179,7 +256,7 @@ class Spinner : public Engine::MonoBehaviour {
   void Update() override { angle += 90.0f * Engine::Time::deltaTime(); }
 };
 
-// As many objects as the two scenes hold, each with an updating component.
+// As many objects as the scenes hold, each with an updating component.
 void BM_BareFrameOfAsManyObjects(benchmark::State& state) {
   const int objects = static_cast<int>(state.range(0));
   Engine::Runtime::Reset();
@@ -190,7 +267,7 @@ void BM_BareFrameOfAsManyObjects(benchmark::State& state) {
   for (auto _ : state) Engine::Runtime::Step(1.0f / 60);
   Engine::Runtime::Reset();
 }
-// As many objects as the ten friends and the balloon-pop scenes hold.
-BENCHMARK(BM_BareFrameOfAsManyObjects)->Arg(86)->Arg(132);
+// As many objects as the nine stars, the ten friends and the balloon-pop scenes hold.
+BENCHMARK(BM_BareFrameOfAsManyObjects)->Arg(69)->Arg(86)->Arg(132);
 
 }  // namespace

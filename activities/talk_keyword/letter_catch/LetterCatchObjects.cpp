@@ -305,7 +305,8 @@ void Rusk_Controller::Update() {
     OnEndDrag();
   }
   if (!isPlaying) return;
-  if (Engine::Input::GetMouseButton(0) && RayCast()) isDragging = true;
+  // The ray only while not yet dragging.
+  if (!isDragging && Engine::Input::GetMouseButton(0) && RayCast()) isDragging = true;
   if (isDragging) return;
   float a = Engine::Input::acceleration().x;
   if (std::fabs(a) < 0.2f) {
