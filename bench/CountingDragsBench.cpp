@@ -1,15 +1,13 @@
-// The frame cost of three counting games while a finger is down: the balloon-pop game with twelve
-// balloons rising (the finger held on the sky), the ten friends game with the friend dragged to
-// and fro, and the nine stars game with a star dragged to and fro over the sky, beside a bare frame
-// step of as many objects, each with an updating component. CPU time per frame.
+// The frame cost of two counting games' drags: the ten friends game with the friend dragged to and
+// fro, and the nine stars game with a star dragged to and fro over the sky, beside a bare frame step
+// of as many objects, each with an updating component. CPU time per frame. (The balloon-pop frame
+// is measured by BalloonPopBench.cpp.)
 #include <SQLiteCpp/Database.h>
 #include <benchmark/benchmark.h>
 
 #include <initializer_list>
 #include <string>
 
-#include "activities/counting/balloon_pop/BalloonPopScene.h"
-#include "activities/counting/balloon_pop/BaseBalloonPopManager.h"
 #include "activities/counting/nine_stars/NineStarsScene.h"
 #include "activities/counting/nine_stars/NumbersStarGameManager.h"
 #include "activities/counting/ten_friends/NumbersFriendCharacterController.h"
@@ -64,53 +62,6 @@ bool StepUntil(Ready ready) {
   }
   return false;
 }
-
-void LoadBalloonRow(const std::string& file) {
-  SQLite::Database db(file, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-  db.exec(
-      "CREATE TABLE zentri_balloon_pop (zentri_balloon_pop_mid INTEGER, version INTEGER, scene_name TEXT,"
-      " bgm TEXT, intro_sentence TEXT, intro_sentence_audio TEXT, start_signal_audio TEXT,"
-      " total_questions INTEGER, keywords TEXT, dummy_keywords TEXT, pop_number_letter TEXT,"
-      " number_letter TEXT, correct_answer_audio TEXT, wrong_answer_audio TEXT, close_sentence TEXT,"
-      " close_sentence_audio TEXT)");
-  // Two keywords and ten dummies: twelve balloons.
-  db.exec(
-      "INSERT INTO zentri_balloon_pop VALUES (1, 1, 'Zentri_Exercise_Numbers_BalloonPop', 'bgm', 'Pop!', 'intro',"
-      " 'signal', 1000, '7;9', '1;2;3;4;5;6;8;10;3;5', 'p;p;p;p;p;p;p;p;p;p', 'n;n;n;n;n;n;n;n;n;n', 'c', 'w',"
-      " 'Bye!', 'outro')");
-  Orvane::MasterTableZentriBalloonPop::Load(db);
-}
-
-void BM_BalloonPopFingerDownFrame(benchmark::State& state) {
-  Peers::TempFolder folder;
-  PrepareWorld(&ZentriExerciseBalloonPop::RegisterScene, "Sounds_zentri_balloon_pop",
-               {"bgm", "intro", "signal", "p", "n", "c", "w"});
-  LoadBalloonRow(folder / "master.db");
-  ExerciseLaunch::Open(ExerciseInfo(0, 34, 1, 1));
-  Engine::SceneManager::LoadScene(ZentriExerciseBalloonPop::kNumbersScene);
-  Engine::Runtime::Step(1.0f / 60);
-  auto* manager = ZentriExerciseBalloonPop::BaseBalloonPopManager::Instance();
-  if (!manager || !StepUntil([&] { return manager->introEnded(); })) {
-    state.SkipWithError("the game never started");
-    return;
-  }
-  // Long enough for every balloon to be on its way.
-  for (int frame = 0; frame < 600; ++frame) Engine::Runtime::Step(1.0f / 60);
-  state.counters["objects"] = ObjectCount();
-  state.counters["balloons"] = static_cast<double>(manager->balloons.size());
-  Engine::Vector2 sky{80, 420};
-  Engine::Input::TouchDown(0, sky);
-  Engine::Runtime::Step(1.0f / 60);
-  int frame = 0;
-  for (auto _ : state) {
-    Engine::Input::TouchMove(0, sky + Engine::Vector2{(++frame % 2) * 4.0f, 0});
-    Engine::Runtime::Step(1.0f / 60);
-  }
-  Engine::Input::TouchUp(0);
-  Engine::Runtime::Step(1.0f / 60);
-  Engine::Runtime::Reset();
-}
-BENCHMARK(BM_BalloonPopFingerDownFrame);
 
 void LoadFriendsRow(const std::string& file) {
   SQLite::Database db(file, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
@@ -267,7 +218,7 @@ void BM_BareFrameOfAsManyObjects(benchmark::State& state) {
   for (auto _ : state) Engine::Runtime::Step(1.0f / 60);
   Engine::Runtime::Reset();
 }
-// As many objects as the nine stars, the ten friends and the balloon-pop scenes hold.
-BENCHMARK(BM_BareFrameOfAsManyObjects)->Arg(69)->Arg(86)->Arg(132);
+// As many objects as the nine stars and the ten friends scenes hold.
+BENCHMARK(BM_BareFrameOfAsManyObjects)->Arg(69)->Arg(86);
 
 }  // namespace
