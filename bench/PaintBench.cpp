@@ -351,7 +351,7 @@ void BM_BrushCameraFrame(benchmark::State& state) {
 BENCHMARK(BM_BrushCameraFrame)->Arg(0)->Arg(1)->ArgName("mask");
 
 
-// The process's resident set and the bytes the heap has handed out, in KiB.
+// The process's resident set and the bytes the heap has handed out (mapped blocks too), in KiB.
 double ResidentKiB() {
   long pages = 0, resident = 0;
   if (FILE* f = std::fopen("/proc/self/statm", "r")) {
@@ -360,7 +360,10 @@ double ResidentKiB() {
   }
   return static_cast<double>(resident) * 4096 / 1024;
 }
-double HeapKiB() { return static_cast<double>(mallinfo2().uordblks) / 1024; }
+double HeapKiB() {
+  const auto info = mallinfo2();
+  return static_cast<double>(info.uordblks + info.hblkhd) / 1024;
+}
 
 // A plane of the Zentri shapes colouring with its 512 × 512 paint target half painted and a
 // 32 × 32 low mask (a disc of paintable samples), under a manager without a content row.
