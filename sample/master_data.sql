@@ -1168,8 +1168,8 @@ CREATE TABLE zentri_colors_coloring (zentri_colors_coloring_mid INTEGER, version
 INSERT INTO zentri_colors_coloring VALUES
   (10001, 1, 'sticker_sound_0;sticker_sound_1;sticker_sound_2;sticker_sound_3',
    'sount_text_0;sount_text_1;sount_text_2;sount_text_3', 'sound_sfx_0;sound_sfx_1;sound_sfx_2;sound_sfx_3',
-   'sound_bg_10001', 'intro_sentence_10001', 'intro_sentence_audio_10001',
-   'outro_sentence_0;outro_sentence_1', 'outro_sentence_audio_0;outro_sentence_audio_1'),
+   'sound_bg_10001', 'Let''s colour the pictures!', 'intro_sentence_audio_10001',
+   'Well done!;Great job!', 'outro_sentence_audio_0;outro_sentence_audio_1'),
   (10002, 2, 'sticker_sound_0;sticker_sound_1;sticker_sound_2;sticker_sound_3',
    'sount_text_0;sount_text_1;sount_text_2;sount_text_3', 'sound_sfx_0;sound_sfx_1;sound_sfx_2;sound_sfx_3',
    'sound_bg_10002', 'intro_sentence_10002', 'intro_sentence_audio_10002',

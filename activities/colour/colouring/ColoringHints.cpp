@@ -69,7 +69,7 @@ Engine::Routine ColoringAffordance::DelayFlickOutline() {
     co_await Engine::WaitForEndOfFrame();
     isEnable = true;
   } else {
-    Display(false);
+    Display(guideLines);
     co_await Engine::WaitForEndOfFrame();
   }
   flicker_ = {};
@@ -91,6 +91,11 @@ void ColoringAffordance::Display(bool isShow) {
     return;
   }
   const int current = FindCurrent();
+  if (guideLines) {
+    if (current >= 0 && current < static_cast<int>(images.size()) && images[static_cast<size_t>(current)])
+      images[static_cast<size_t>(current)]->gameObject()->SetActive(isShow);
+    return;
+  }
   for (int p = 0; p < static_cast<int>(images.size()); ++p)
     if (p != current && images[static_cast<size_t>(p)])
       images[static_cast<size_t>(p)]->gameObject()->SetActive(isShow);
@@ -103,6 +108,7 @@ void ColoringAffordance::DisplayHide() {
 
 int ColoringAffordance::FindCurrent() const {
   auto* m = M();
+  if (guideLines) return m ? m->index : -1;
   return m && m->palette ? m->palette->index - 1 : -1;
 }
 
@@ -112,7 +118,7 @@ void ColoringAffordance::ResetValue() {
     currentFocusCount = 0;
     DisplayHide();
   } else {
-    Display(false);
+    Display(guideLines);
   }
 }
 
@@ -126,7 +132,7 @@ void ColoringAffordance::Stop() {
   }
   isEnable = false;
   increaseDeltaTime = 0;
-  Display(false);
+  Display(guideLines);
 }
 
 // ---- assistance ----
@@ -330,19 +336,46 @@ void ColoringTutorial::Awake() {
   if (root) root->SetActive(false);
 }
 
+void ColoringTutorial::Init(const std::vector<Engine::Vector3>& poses) {
+  targets = poses;
+  stateInfoName = "ColorsColoringTutorial";
+  if (root) defaultPos = root->transform()->localPosition();
+}
+
 void ColoringTutorial::Play(std::function<void()> callback) {
   finishAction = std::move(callback);
   if (root) root->SetActive(true);
+  if (targets.empty() || !root) return StartHand();
+  moving_ = true;
+  Engine::Ref<ColoringTutorial> self = this;
+  Engine::TweenLocalMove(root->transform(), targets[0], Duration)
+      .SetEase(Engine::Ease::InQuart)
+      .OnComplete([self] {
+        if (self && self->moving_) self->StartHand();
+      });
+}
+
+void ColoringTutorial::StartHand() {
+  moving_ = false;
   isPlay = true;
+  if (animator && !targets.empty()) animator->Play(stateInfoName, 0, 0);
   if (animator) animator->SetTrigger("Play");
 }
 
 void ColoringTutorial::Update() {
   auto* m = M();
+  if (!targets.empty() && m && !m->isTutorial && (isPlay || moving_)) {
+    // A touch on the board: the hand goes at once and its callback is dropped.
+    isPlay = false;
+    moving_ = false;
+    if (root) root->SetActive(false);
+    return;
+  }
   if (!isPlay || !animator || !m || !m->isTutorial) return;
   auto state = animator->GetCurrentAnimatorStateInfo(0);
   if (!state.IsName(stateInfoName) || state.normalizedTime < 0.95f) return;
   isPlay = false;
+  if (!targets.empty() && root) root->transform()->SetLocalPosition(defaultPos);
   if (finishAction) {
     if (!IsRhyme() && root) root->SetActive(false);
     auto callback = finishAction;

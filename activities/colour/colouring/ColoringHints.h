@@ -28,7 +28,14 @@ class ColoringAffordance : public Engine::MonoBehaviour {
   float delay = 0.5f;
   int currentFocusCount = 0;
   bool isEnable = false;
+  // The colours board: the images are the rects' guide lines; only the current one blinks and
+  // it stays shown otherwise.
+  bool guideLines = false;
 
+  void InitWithImages(const std::vector<Engine::Ref<Engine::Image>>& lines) {
+    images = lines;
+    guideLines = true;
+  }
   // Rhyme: enables the prompt.
   void Init() { isEnable = true; }
   bool IsEnable() const { return isEnable; }
@@ -110,12 +117,21 @@ class ColoringTutorial : public Engine::MonoBehaviour {
   Engine::Ref<Engine::GameObject> root;
   bool isPlay = false;
   std::function<void()> finishAction;
+  // The colours board: the hand moves to the first rect before it plays.
+  float Duration = 1;
+  Engine::Vector3 defaultPos{};
+  std::vector<Engine::Vector3> targets;
 
+  void Init(const std::vector<Engine::Vector3>& poses);
   void Play(std::function<void()> callback);
 
  protected:
   void Awake() override;
   void Update() override;
+
+ private:
+  void StartHand();
+  bool moving_ = false;
 };
 
 }  // namespace Colouring

@@ -7,6 +7,7 @@
 #include "activities/colour/colouring/ColoringHints.h"
 #include "activities/colour/colouring/ColoringPalette.h"
 #include "activities/colour/colouring/ColoringPlane.h"
+#include "activities/colour/colouring/ColorsColoringBoard.h"
 #include "appbase/state/PlayState.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/EngineExtension.h"
@@ -93,6 +94,19 @@ const ColoringKind& ColoringKind::Shapes() {
   return kind;
 }
 
+const ColoringKind& ColoringKind::Colors() {
+  static const ColoringKind kind = [] {
+    ColoringKind k;
+    k.zentriType = "Colors";
+    k.sceneName = "Exercise_ColorsColoring";
+    k.playScene = "Exercise_ColorsColoringPlay";
+    k.handOverWait = 2;
+    k.board = true;
+    return k;
+  }();
+  return kind;
+}
+
 ColoringManager::ColoringManager(const ColoringKind& kind) : ActivityManager(Sound, "Coloring"), kind_(kind) {
   AffordanceDuration = kind.affordanceDuration;
   AssistancePath = kind.assistancePath;
@@ -123,6 +137,26 @@ void ColoringManager::Awake() {
   }
   ReadContent();
   if (refused() || !info) return;
+  if (kind_.board) {
+    RenderSize = ColorsColoringRenderSize;
+    LoadTemplate();
+    if (!rects) {
+      Require(false, "a board template");
+      return;
+    }
+    InitSubClass();
+    Activities::RowChecks need;
+    need(Count() > 0 && Count() <= static_cast<int>(planes.size()), "a plane per board rect");
+    for (int i = 0; i < Count(); ++i) {
+      auto& item = rects->items[static_cast<size_t>(i)];
+      need(item && item->rectTransform && item->rawImage && item->mask && item->maskLow,
+           Engine::Format("rect {0} with its area, paint image and masks", i));
+    }
+    need.FrameColumns(info->introSentence, info->introSentenceAudio, info->outroSentence,
+                      info->outroSentenceAudio);
+    Accept(need);
+    return;
+  }
   LoadTemplate();
   if (!assistance) {
     Require(false, "an assistance template");
@@ -189,12 +223,22 @@ void ColoringManager::ReadContent() {
     if (auto r = Orvane::MasterTableZentriNumbersColoring::GetInfo(exerciseID)) info = FrameColumns(*r);
   } else if (kind_.zentriType == "Shapes") {
     if (auto r = Orvane::MasterTableZentriShapesColoring::GetInfo(exerciseID)) info = FrameColumns(*r);
+  } else if (kind_.zentriType == "Colors") {
+    if (auto r = Orvane::MasterTableZentriColorsColoring::GetInfo(exerciseID)) info = FrameColumns(*r);
   }
   // A missing row stops the Zentri kinds silently.
   if (!info) Require(false, "row exists");
 }
 
 void ColoringManager::LoadTemplate() {
+  if (kind_.board) {
+    auto made = Engine::Resources::Load<Engine::TemplateAsset>(Engine::Format(RectPath, zentriType, exerciseID));
+    if (!made || !rectRoot) return;
+    auto* object = made->Instantiate(rectRoot.Get());
+    EngineExtension::ResetTransform(object->transform());
+    rects = object->GetComponent<ColorsColoringRects>();
+    return;
+  }
   auto path = family() == ColoringFamily::Rhyme ? Engine::Format(AssistancePath, exerciseID)
                                                 : Engine::Format(AssistancePath, zentriType, exerciseID);
   auto made = Engine::Resources::Load<Engine::TemplateAsset>(path);
@@ -205,6 +249,20 @@ void ColoringManager::LoadTemplate() {
 }
 
 void ColoringManager::InitSubClass() {
+  if (kind_.board) {
+    if (direction3D) direction3D->Init();
+    if (brush) brush->DisplayBrush(false);
+    Engine::Ref<ColoringManager> self = this;
+    if (palette)
+      palette->InitWithPaletteColors(
+          [self](Engine::Color c) {
+            if (self) self->ApplyColor(c);
+          },
+          rects->Colors());
+    if (affordance) affordance->InitWithImages(rects->FindGuideLines());
+    if (tutorial) tutorial->Init(rects->FindPoses());
+    return;
+  }
   if (assistance) assistance->Init();
   if (direction3D) direction3D->Init();
   if (brush) brush->DisplayBrush(false);
@@ -243,7 +301,24 @@ void ColoringManager::GameStart() {
   EngineExtension::PlaySound(bgm, Sound, true, kMusicChannel);
 }
 
+int ColoringManager::Count() const {
+  if (kind_.board) return rects ? static_cast<int>(rects->Items().size()) : 0;
+  return static_cast<int>(indexScales.size());
+}
+
+ColorsColoringRect* ColoringManager::CurrentRect() const { return rects ? rects->Current() : nullptr; }
+
 Engine::Routine ColoringManager::DelayPaintStart() {
+  if (kind_.board) {
+    enablePaint = false;
+    co_await Engine::WaitForEndOfFrame();
+    if (rects) rects->DisplayAffordance();
+    co_await Engine::WaitForSeconds(PaintHoldTime);
+    co_await Engine::WaitForEndOfFrame();
+    co_await Engine::WaitForSeconds(0.1f);
+    Paint(true);
+    co_return;
+  }
   if (family() == ColoringFamily::Rhyme) {
     co_await Engine::WaitForEndOfFrame();
     if (colorText && info && static_cast<size_t>(index) < info->objectColor.size()) {
@@ -273,6 +348,31 @@ Engine::Routine ColoringManager::DelayPaintStart() {
 
 void ColoringManager::Paint(bool isPaint) {
   auto* plane = CurrentPlane();
+  if (kind_.board) {
+    if (palette) palette->DisplayTrash(false);
+    if (!isPaint) {
+      enablePaint = false;
+      if (affordance) affordance->SetIsEnable(false);
+      return;
+    }
+    auto* item = CurrentRect();
+    if (!plane || !item) return;
+    if (brush) brush->SetRect(item->rectTransform.Get());
+    if (item->rawImage && !item->rawImage->gameObject()->GetComponent<ColoringDrawArea>())
+      item->rawImage->gameObject()->AddComponent<ColoringDrawArea>()->brush = brush;
+    Engine::Ref<ColoringManager> self = this;
+    Engine::Ref<ColorsColoringRect> current = item;
+    plane->Init([self, current] {
+      if (!self || !current) return;
+      auto* m = self.Get();
+      if (auto* p = m->CurrentPlane(); p && current->rawImage) current->rawImage->SetTexture(p->renderTexture);
+      m->enablePaint = true;
+      if (m->affordance) m->affordance->SetIsEnable(true);
+      m->itemColor = current->color;
+      if (m->palette) m->palette->OnClickCrayon(static_cast<int>(current->color));
+    });
+    return;
+  }
   if (isPaint) {
     if (!plane) return;
     Engine::Ref<ColoringManager> self = this;
@@ -299,6 +399,7 @@ void ColoringManager::MouseButtonDown() {
   strokeStart_ = Engine::Time::time();
   strokeClockRunning_ = true;
   isTutorial = false;
+  if (kind_.board && affordance) affordance->SetIsEnable(false);
 }
 
 void ColoringManager::MouseButtonUp() {
@@ -323,9 +424,30 @@ void ColoringManager::MouseButtonUp() {
     }
   }
   if (rhyme) SendRhymeStroke(false);
+  if (kind_.board && affordance) affordance->SetIsEnable(true);
 }
 
 Engine::Routine ColoringManager::DelayPaintEnd() {
+  if (kind_.board) {
+    StartRoutine(DelayBurst());
+    Paint(false);
+    if (rects)
+      if (auto* plane = CurrentPlane()) rects->ApplyMaterial(plane->material());
+    co_await Engine::WaitForEndOfFrame();
+    ++index;
+    finishing_ = false;
+    if (index < Count()) {
+      StartRoutine(DelayPaintStart());
+      co_return;
+    }
+    StartRoutine(HandOver());
+    Debug::Log("Game Finished.");
+    if (useDataCollection) CommonDataCollectionManager::GoalAchieved();
+    strokeClockRunning_ = false;
+    co_await Engine::WaitForSeconds(DoneDuration);
+    Play(soundDonePath);
+    co_return;
+  }
   StartRoutine(DelayBurst());
   if (family() == ColoringFamily::Rhyme && palette) palette->DisplayTrash(false);
   Paint(false);
@@ -355,6 +477,8 @@ Engine::Routine ColoringManager::DelayPaintEnd() {
 }
 
 Engine::Routine ColoringManager::DelayBurst() {
+  if (kind_.board && burst)
+    if (auto* item = CurrentRect()) burst->transform()->SetLocalPosition(item->transform()->localPosition());
   if (burst) burst->SetActive(true);
   co_await Engine::WaitForSeconds(1);
   if (burst) burst->SetActive(false);
@@ -383,7 +507,12 @@ Engine::Routine ColoringManager::Finish() {
 Engine::Routine ColoringManager::HandOver() {
   co_await Engine::WaitForSeconds(kind_.handOverWait);
   std::vector<std::shared_ptr<Engine::Sprite>> sprites;
-  if (assistance)
+  if (kind_.board && rects)
+    for (int i = 0; i < Count(); ++i) {
+      auto& item = rects->Items()[static_cast<size_t>(i)];
+      sprites.push_back(item && item->line ? item->line->sprite() : nullptr);
+    }
+  else if (assistance)
     for (int i = 0; i < Count(); ++i) {
       auto& outline = assistance->imageOutlines;
       sprites.push_back(i < static_cast<int>(outline.size()) && outline[static_cast<size_t>(i)]

@@ -30,6 +30,8 @@ class ColoringAffordance;
 class ColoringAssistance;
 class ColoringDirection3D;
 class ColoringTutorial;
+class ColorsColoringRects;
+class ColorsColoringRect;
 
 enum class ColoringFamily { Rhyme, Zentri };
 
@@ -51,10 +53,13 @@ struct ColoringKind {
   // Empty: the 3D picture, the capture and the outro; else the play scene the planes go to.
   std::string playScene;
   float handOverWait = 1;
+  // The colours kind: a board of rects, each with its own colour, instead of the assistance.
+  bool board = false;
 
   static const ColoringKind& Rhyme();
   static const ColoringKind& Numbers();
   static const ColoringKind& Shapes();
+  static const ColoringKind& Colors();
 };
 
 // A stroke's sampled point.
@@ -140,6 +145,11 @@ class ColoringManager
   std::string soundDonePath = "coloring/sfx_done";
   Engine::Ease AssistanceEase = Engine::Ease::InOutSine;
   int clearPercent = 80;
+  // The colours board.
+  float DoneDuration = 1;
+  std::string RectPath = "{0}_Coloring{1}/Rect";
+  int ColorsColoringRenderSize = 256;
+  float PaintHoldTime = 0.5f;
 
   // State.
   float tutorialTime = 0;
@@ -152,6 +162,7 @@ class ColoringManager
   ColoringColorType CurrentColorType = ColoringColorType::none;
   bool IsSelectColor = false;
   std::optional<ColoringRow> info;
+  ColoringPaletteColor itemColor = ColoringPaletteColor::Red;
 
   // Scene references.
   Engine::Ref<Engine::RectTransform> board;
@@ -169,10 +180,15 @@ class ColoringManager
   Engine::Ref<ColoringAssistance> assistance;
   Engine::Ref<Engine::Text> colorText;
   Engine::Ref<Engine::Button> trashButton;
+  Engine::Ref<Engine::Transform> rectRoot;
+  Engine::Ref<ColorsColoringRects> rects;
 
   const ColoringKind& kind() const { return kind_; }
   ColoringFamily family() const { return kind_.family; }
-  int Count() const { return static_cast<int>(indexScales.size()); }
+  int Count() const;
+  ColoringPaletteColor ItemColor() const { return itemColor; }
+  // The colours board's rect being coloured.
+  ColorsColoringRect* CurrentRect() const;
   // The tolerance added to plane i's share.
   int ToleranceOf(int plane) const;
 

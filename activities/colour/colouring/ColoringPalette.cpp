@@ -54,8 +54,54 @@ void ColoringPalette::OnClickRhyme(int clicked) {
   if (!entry.voice.empty()) m->Say(Engine::EnumName(static_cast<ColoringColorType>(entry.type)), entry.voice);
 }
 
+void ColoringPalette::InitWithPaletteColors(std::function<void(Engine::Color)> callback,
+                                            const std::vector<ColoringPaletteColor>& colors) {
+  action = std::move(callback);
+  types = colors;
+  buttonMap = {{0, 0}};
+  if (buttons.size() < crayons.size()) buttons.resize(crayons.size(), 0);
+  for (size_t s = 1; s < crayons.size() && s <= types.size(); ++s) {
+    const auto* entry = FindPalette(types[s - 1]);
+    if (!entry) continue;
+    auto raised = crayonUps.size() > s ? crayonUps[s] : Engine::Ref<Engine::Image>{};
+    for (auto* image : {crayons[s].Get(), raised.Get()}) {
+      if (!image) continue;
+      image->SetColor(entry->color);
+    }
+    if (crayons[s]) crayons[s]->gameObject()->SetActive(true);
+    buttons[s] = entry->type;
+    buttonMap[entry->type] = static_cast<int>(s);
+  }
+}
+
+void ColoringPalette::OnClickSlot(int slot) {
+  if (slot < 0 || slot >= static_cast<int>(buttons.size())) return;
+  OnClickCrayon(buttons[static_cast<size_t>(slot)]);
+}
+
+void ColoringPalette::OnClickColors(int clicked) {
+  auto* m = ColoringManager::Instance();
+  if (!m->enablePaint || !canClick) return;
+  if (clicked != 0 && clicked != static_cast<int>(m->itemColor)) return;
+  const auto slot = buttonMap.find(clicked);
+  if (slot == buttonMap.end() || clicked >= Count()) return;
+  if (m->affordance) m->affordance->ResetValue();
+  index = clicked;
+  StartRoutine(DelayClick());
+  const auto& entry = palettes[static_cast<size_t>(clicked)];
+  if (action) action(entry.color);
+  for (size_t s = 0; s < crayons.size() && s <= types.size(); ++s) {
+    const bool up = static_cast<int>(s) == slot->second;
+    if (crayons[s]) crayons[s]->gameObject()->SetActive(!up);
+    if (s < crayonUps.size() && crayonUps[s]) crayonUps[s]->gameObject()->SetActive(up);
+  }
+  if (!entry.voice.empty())
+    m->Say(Engine::EnumName(m->itemColor), "zentri_" + entry.voice);
+}
+
 void ColoringPalette::OnClickZentri(int clicked) {
   auto* m = ColoringManager::Instance();
+  if (!crayons.empty()) return OnClickColors(clicked);
   if (!m->enablePaint || !canClick || clicked >= Count() || clicked < 0) return;
   if (m->affordance) m->affordance->ResetValue();
   index = clicked;

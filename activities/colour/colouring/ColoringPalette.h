@@ -3,12 +3,14 @@
 // for the plane's target colour and accepts only it and, once it is picked, the eraser; the
 // Zentri palette accepts any crayon while painting is enabled.
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "activities/colour/colouring/ColoringColors.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/Image.h"
 
 namespace Colouring {
 
@@ -32,6 +34,13 @@ class ColoringPalette : public Engine::MonoBehaviour {
   bool canClick = true;
   std::function<void(Engine::Color)> action;
   int index = 0;
+  // The colours board: crayon slots (slot 0 the eraser) that show the board's colours; set, the
+  // palette accepts only the eraser and the colour of the rect being coloured.
+  std::vector<Engine::Ref<Engine::Image>> crayons;
+  std::vector<Engine::Ref<Engine::Image>> crayonUps;
+  std::vector<int> buttons;  // the colour value of each slot
+  std::map<int, int> buttonMap;
+  std::vector<ColoringPaletteColor> types;
 
   void Init(std::function<void(Engine::Color)> callback) { action = std::move(callback); }
   int Count() const { return static_cast<int>(palettes.size()); }
@@ -39,6 +48,10 @@ class ColoringPalette : public Engine::MonoBehaviour {
   // "red", "eraser" (Rhyme) or "Red", "Eraser" (Zentri).
   std::string ColorSelected() const;
   void DisplayTrash(bool usable);
+  void InitWithPaletteColors(std::function<void(Engine::Color)> callback,
+                             const std::vector<ColoringPaletteColor>& colors);
+  // A slot's button.
+  void OnClickSlot(int slot);
   void OnClickCrayon(int clicked);
   // Rhyme: every crayon but the eraser back into its row.
   void ResetValue();
@@ -49,6 +62,7 @@ class ColoringPalette : public Engine::MonoBehaviour {
  private:
   void OnClickRhyme(int clicked);
   void OnClickZentri(int clicked);
+  void OnClickColors(int clicked);
   void Raise(int clicked);
   void Slide(Engine::GameObject* crayon, float x);
   Engine::Routine DelayClick();

@@ -5,6 +5,7 @@
 
 #include "activities/colour/colouring/ColoringHints.h"
 #include "activities/colour/colouring/ColoringShare.h"
+#include "activities/colour/colouring/ColorsColoringBoard.h"
 #include "activities/common/SceneKit.h"
 #include "engine/widgets/Theme.h"
 #include "platform/anim/SkinnedMeshRenderer.h"
@@ -88,7 +89,52 @@ Engine::GameObject* BuildShowcase(size_t planes) {
   return model;
 }
 
+constexpr float kRectSize = 150;
+constexpr float kRectGap = 180;
+
+Engine::GameObject* BuildBoard(const ColoringBoard& board, Engine::Transform* parent) {
+  auto* root = Kit::Rect("Rect", parent, {}, {600, 200});
+  root->gameObject()->SetActive(false);
+  auto* rects = root->gameObject()->AddComponent<ColorsColoringRects>();
+  const float first = -kRectGap * static_cast<float>(board.shapes.size() - 1) / 2;
+  for (size_t i = 0; i < board.shapes.size(); ++i) {
+    auto* area = Kit::Rect(Engine::Format("Item{0}", i), root, {first + kRectGap * static_cast<float>(i), 0},
+                           {kRectSize, kRectSize});
+    auto* item = area->gameObject()->AddComponent<ColorsColoringRect>();
+    item->rectTransform = area;
+    item->color = static_cast<ColoringPaletteColor>(board.colors[i]);
+    auto* paint = Kit::Rect("Paint", area, {}, {kRectSize, kRectSize})->gameObject()->AddComponent<Engine::RawImage>();
+    paint->raycastTarget = true;
+    item->rawImage = paint;
+    auto lineArt = Engine::Sprite::FromTexture(PlaneLineArt(board.shapes[i]));
+    auto* guide = Kit::Image("GuideLine", area, {}, {kRectSize + 12, kRectSize + 12});
+    guide->SetSprite(lineArt);
+    guide->SetColor(EngineCore::UI::Theme::kAccent);
+    guide->raycastTarget = false;
+    item->guideLine = guide;
+    auto* line = Kit::Image("Line", area, {}, {kRectSize, kRectSize});
+    line->SetSprite(lineArt);
+    line->raycastTarget = false;
+    item->line = line;
+    item->mask = PlaneMask(board.shapes[i]);
+    item->maskLow = PlaneMaskLow(*item->mask);
+    rects->items.emplace_back(item);
+    const auto color = item->color;
+    if (std::find(rects->colors.begin(), rects->colors.end(), color) == rects->colors.end())
+      rects->colors.push_back(color);
+  }
+  root->gameObject()->SetActive(true);
+  return root->gameObject();
+}
+
 }  // namespace
+
+void RegisterBoard(const ColoringBoard& board) {
+  Engine::Resources::Register(board.folder + "/Rect", std::make_shared<Engine::TemplateAsset>(
+                                                          board.folder + "/Rect", [board](Engine::Transform* parent) {
+                                                            return BuildBoard(board, parent);
+                                                          }));
+}
 
 std::shared_ptr<Engine::Texture2D> PlaneMask(const PlaneShape& shape, int size) {
   std::vector<Engine::Color> pixels(static_cast<size_t>(size) * static_cast<size_t>(size));
@@ -159,6 +205,12 @@ void RegisterSamplePictures() {
                     {K::Circle, 0.5f, 0.15f, 0.2f, 0.2f}},
                    {1.2f, 1.2f, 1.2f},
                    {}});
+  // A red circle, a green triangle, a blue square.
+  RegisterBoard({"Colors_Coloring10001",
+                 {{K::Circle, 0.5f, 0.5f, 0.7f, 0.7f},
+                  {K::Triangle, 0.5f, 0.5f, 0.7f, 0.7f},
+                  {K::Rect, 0.5f, 0.5f, 0.7f, 0.7f}},
+                 {1, 6, 2}});
 }
 
 }  // namespace Colouring

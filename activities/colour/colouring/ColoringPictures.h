@@ -31,9 +31,17 @@ std::shared_ptr<Engine::Texture2D> PlaneMaskLow(const Engine::Texture2D& mask, i
 // The outline of the shape, dark on transparent.
 std::shared_ptr<Engine::Texture2D> PlaneLineArt(const PlaneShape& shape, int size = 512);
 
+// A colours board: one rect per entry, coloured in order, each with its target colour value.
+struct ColoringBoard {
+  std::string folder;  // "Colors_Coloring10001"
+  std::vector<PlaneShape> shapes;
+  std::vector<int> colors;  // ColoringPaletteColor values, one per rect
+};
+
 void RegisterPicture(const ColoringPicture& picture);
-// The pictures of the sample content: the Rhyme picture of two planes and the Zentri shapes
-// and numbers pictures.
+void RegisterBoard(const ColoringBoard& board);
+// The pictures of the sample content: the Rhyme picture of two planes, the Zentri shapes and
+// numbers pictures and the colours board of three rects.
 void RegisterSamplePictures();
 
 }  // namespace Colouring

@@ -1,6 +1,7 @@
 #include "activities/colour/colouring/ColoringPlane.h"
 
 #include "activities/colour/colouring/ColoringManager.h"
+#include "activities/colour/colouring/ColorsColoringBoard.h"
 #include "engine/debug/Debug.h"
 #include "platform/assets/Resources.h"
 #include "platform/runtime/Format.h"
@@ -31,6 +32,16 @@ void ColoringPlane::Init(std::function<void()> callback) {
   auto* m = ColoringManager::Instance();
   if (!m) return;
   action = std::move(callback);
+  if (auto* item = m->CurrentRect()) {
+    // The colours board: the rect brings its masks and widgets; nothing is loaded.
+    if (brushMask) MaterialOf(brushMask.Get())->SetMainTexture(item->mask);
+    if (auto mat = material()) mat->SetTexture("_MaskTex", item->mask);
+    maskLow = item->maskLow;
+    if (item->rawImage) rawImage = item->rawImage;
+    rawImageOutline = item->line;
+    StartPaintTarget(m->RenderSize);
+    return;
+  }
   const bool rhyme = m->family() == ColoringFamily::Rhyme;
   if (MaskPath.empty()) MaskPath = rhyme ? "Coloring{0}/plane{1}_mask" : "{0}_Coloring{1}/plane{2}_mask";
   if (MaskLowPath.empty())
@@ -53,7 +64,10 @@ void ColoringPlane::Init(std::function<void()> callback) {
   }
   if (!outline) Debug::LogErrorFormat("not load Resources : {0}", path(OutlinePath));
   if (rawImageOutline && outline) rawImageOutline->SetSprite(outline);
-  const int size = m->RenderSize;
+  StartPaintTarget(m->RenderSize);
+}
+
+void ColoringPlane::StartPaintTarget(int size) {
   if (!renderTexture || renderTexture->width() != size) {
     renderTexture = std::make_shared<Engine::RenderTexture>(size, size);
     renderTexture->Clear(Engine::Color::white());

@@ -60,6 +60,7 @@ class ColoringPlane : public Engine::MonoBehaviour {
 
  private:
   Engine::Routine DelayInit();
+  void StartPaintTarget(int size);
   bool lastFullyPainted_ = false;
 };
 

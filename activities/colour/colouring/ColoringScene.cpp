@@ -122,6 +122,44 @@ void BuildPalette(ColoringManager* m, Engine::Transform* canvas) {
   m->palette = palette;
 }
 
+// The colours palette: the base entries give the colours; four slots show the eraser and the
+// board's colours.
+void BuildColorsPalette(ColoringManager* m, Engine::Transform* canvas) {
+  auto* root = Kit::Rect("Palette", canvas, {380, 0}, {120, 300});
+  auto* palette = root->gameObject()->AddComponent<ColoringPalette>();
+  for (int i = 0; i < 12; ++i) {
+    ColoringPalette::Palette entry;
+    entry.type = i;
+    entry.color = kCrayons[i];
+    palette->palettes.push_back(entry);
+  }
+  for (int s = 0; s < 4; ++s) {
+    auto* slot = Kit::Rect(Engine::Format("Slot{0}", s), root, {0, 90.0f - 60.0f * static_cast<float>(s)}, {100, 44});
+    auto* button = slot->gameObject()->AddComponent<Engine::Button>();
+    auto* crayon = Kit::Image("Crayon", slot, {10, 0}, {80, 36});
+    crayon->SetColor(s == 0 ? kCrayons[0] : Theme::kLightPanel);
+    auto* up = Kit::Image("CrayonUp", slot, {-14, 0}, {80, 36});
+    up->SetColor(crayon->color());
+    crayon->gameObject()->SetActive(s != 0);
+    up->gameObject()->SetActive(s == 0);
+    palette->crayons.emplace_back(crayon);
+    palette->crayonUps.emplace_back(up);
+    palette->buttons.push_back(0);
+    Engine::Ref<ColoringPalette> self = palette;
+    button->onClick.AddListener([self, s] {
+      if (self) self->OnClickSlot(s);
+    });
+  }
+  auto* inactive = Kit::Image("TrashInactive", canvas, {-450, -200}, {70, 70});
+  inactive->SetColor({0.6f, 0.6f, 0.6f, 1});
+  inactive->raycastTarget = false;
+  auto* trash = Kit::Button("TrashButton", canvas, {-450, -200}, {70, 70});
+  trash->gameObject()->SetActive(false);
+  palette->trashes = {inactive->gameObject(), trash->gameObject()};
+  m->trashButton = trash;
+  m->palette = palette;
+}
+
 void BuildPainting(ColoringManager* m, Engine::Transform* canvas) {
   auto* area = Kit::Rect("PaintingArea", canvas, {60, 0}, {320, 320});
   auto* back = Kit::Image("PaperBack", area, {}, {320, 320});
@@ -256,8 +294,21 @@ void Build(const ColoringKind& kind) {
   board->SetLocalPosition(m->BoardPos);
   m->board = board;
   BuildPainting(m, canvas);
-  BuildPalette(m, canvas);
+  if (kind.board) {
+    auto* rects = Kit::Rect("Rects", canvas, {-100, 0}, {600, 200});
+    m->rectRoot = rects;
+    BuildColorsPalette(m, canvas);
+  } else {
+    BuildPalette(m, canvas);
+  }
   BuildHints(m, canvas);
+  if (kind.board) {
+    // No crayon hints: the guide lines of the board are the prompt; the hand starts over the board.
+    for (auto& image : m->affordance->images)
+      if (image) image->gameObject()->SetActive(false);
+    m->affordance->images.clear();
+    m->tutorial->transform()->SetLocalPosition({-100, 0, 0});
+  }
   m->colorText = Kit::Text("ColorWord", canvas, {60, 205}, {300, 60});
   m->burst = Kit::Effect("Burst", canvas)->gameObject();
   BuildCapture(
@@ -277,9 +328,12 @@ void RegisterScene() {
                                       [](Engine::Scene) { Build(ColoringKind::Numbers()); });
   Engine::SceneManager::RegisterScene(ColoringKind::Shapes().sceneName,
                                       [](Engine::Scene) { Build(ColoringKind::Shapes()); });
+  Engine::SceneManager::RegisterScene(ColoringKind::Colors().sceneName,
+                                      [](Engine::Scene) { Build(ColoringKind::Colors()); });
   ContentRowLookup::Use<Orvane::MasterTableRhymeColoring>("MasterTableRhymeColoring");
   ContentRowLookup::Use<Orvane::MasterTableZentriNumbersColoring>("MasterTableZentriNumbersColoring");
   ContentRowLookup::Use<Orvane::MasterTableZentriShapesColoring>("MasterTableZentriShapesColoring");
+  ContentRowLookup::Use<Orvane::MasterTableZentriColorsColoring>("MasterTableZentriColorsColoring");
 }
 
 }  // namespace Colouring

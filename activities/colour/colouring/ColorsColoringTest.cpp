@@ -1,0 +1,264 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "activities/colour/coloring_toss/ColoringToss.h"
+#include "activities/colour/colouring/ColoringHints.h"
+#include "activities/colour/colouring/ColoringManager.h"
+#include "activities/colour/colouring/ColoringPalette.h"
+#include "activities/colour/colouring/ColoringPlane.h"
+#include "activities/colour/colouring/ColoringScene.h"
+#include "activities/colour/colouring/ColorsColoringBoard.h"
+#include "activities/common/ActivityEventsTest.h"
+#include "activities/common/ActivitySceneTest.h"
+#include "activities/common/SceneKit.h"
+#include "appbase/state/PlayState.h"
+#include "lessons/LessonTablesTest.h"
+#include "lessons/state/LessonRoot.h"
+#include "masterdata/zentri/ZentriTables.h"
+#include "platform/input/Input.h"
+#include "platform/render/Compositor.h"
+#include "platform/assets/Resources.h"
+#include "platform/runtime/JsonUtility.h"
+#include "platform/runtime/Random.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/TestWorld.h"
+#include "tests/peers/TestInstall.h"
+
+namespace Colouring {
+namespace {
+
+using ActivityTest::StepUntil;
+constexpr int kKey = 10001;
+
+class ColorsColoringTest : public Engine::TestWorld {
+ protected:
+  ColorsColoringTest() {
+    ActivityTest::PrepareScenes(RegisterScene);
+    for (const char* name :
+         {"colors_intro", "common_alarm", "coloring/coloring_trash_single_01", "coloring/sfx_done",
+          "coloring/coloring_crayon_loop_01", "coloring/coloring_eraser_loop_01", "zentri_bgm/zentri_bgm_05"})
+      ActivityTest::Voice(std::string("Sounds_coloring/") + name, 0.3f);
+    ActivityTest::Voice("Sounds_common/colors_outro", 0.3f);
+    ActivityTest::RecordInto(events);
+    LessonTables::Load(LessonTables::Lesson("vaz_colour_b") +
+                       LessonTables::Page("p77", "vaz_colour_b", 1, "zentri_colors_coloring", 77, kKey));
+    ActivityTest::LoadLaunchedScenes();
+    LessonRoot::Current().present = true;
+    EXPECT_TRUE(ActivityTest::LoadRow<Orvane::MasterTableZentriColorsColoring>(
+        install.Folder().Path() + "/colors.db", "zentri_colors_coloring", {kKey},
+        {{"intro_sentence", "Let's colour the pictures!"},
+         {"intro_sentence_audio", "colors_intro"},
+         {"outro_sentence", "Well done!"},
+         {"outro_sentence_audio", "colors_outro"}},
+        1));
+  }
+  void Open() {
+    ActivityTest::OpenPage("p77");
+    Engine::Random::InitState(7);
+    ASSERT_NE(M(), nullptr);
+    ASSERT_FALSE(M()->refused()) << M()->failedChecks()[0];
+    ASSERT_TRUE(StepUntil([] { return M()->introEnded(); }, 30));
+  }
+  static ColoringManager* M() { return ColoringManager::Instance(); }
+  static ColorsColoringRect* Item(int i) { return M()->rects->Items()[static_cast<size_t>(i)].Get(); }
+  static bool Painting() { return M()->enablePaint; }
+  static Engine::Vector2 Slot(int s) {
+    auto* palette = M()->palette.Get();
+    auto& crayon = palette->crayons[static_cast<size_t>(s)];
+    return ActivityTest::At(crayon->gameObject()->activeSelf()
+                                ? crayon->gameObject()
+                                : palette->crayonUps[static_cast<size_t>(s)]->gameObject());
+  }
+  static std::vector<bool> Raised() {
+    std::vector<bool> up;
+    for (auto& image : M()->palette->crayonUps) up.push_back(image->gameObject()->activeSelf());
+    return up;
+  }
+  // Rows of strokes over the current rect until it is done; checks the prompt is off while a
+  // finger is down and on again after the release.
+  void PaintCurrent() {
+    const int plane = M()->index;
+    const auto c = ActivityTest::At(Item(plane)->gameObject());
+    for (float y = -66; y <= 66 && M()->index == plane; y += 10) {
+      Engine::Input::TouchDown(0, c + Engine::Vector2{-66, y});
+      Engine::Runtime::Step(ActivityTest::kFrame);
+      for (int i = 1; i <= 8; ++i) {
+        Engine::Input::TouchMove(0, c + Engine::Vector2{-66 + 132 * static_cast<float>(i) / 8, y});
+        Engine::Runtime::Step(ActivityTest::kFrame);
+        EXPECT_FALSE(M()->affordance->IsEnable()) << "prompt on during a stroke";
+      }
+      Engine::Input::TouchUp(0);
+      Engine::Runtime::Step(ActivityTest::kFrame);
+      if (M()->index == plane) EXPECT_TRUE(M()->affordance->IsEnable()) << "prompt off after a release";
+    }
+  }
+
+  Peers::TestInstall install;
+  ActivityTest::Events events;
+};
+
+TEST_F(ColorsColoringTest, EachRectOpensOnItsColourIsPaintedAndTheBoardGoesToThePlayScene) {
+  int played = 0;
+  Engine::SceneManager::RegisterScene("Exercise_ColorsColoringPlay", [&played](Engine::Scene) { ++played; });
+  Open();
+  // Slots 1 to 3 offer the board's colours in order; slot 0 stays the eraser.
+  EXPECT_EQ(M()->palette->buttons, (std::vector<int>{0, 1, 6, 2}));
+  EXPECT_EQ(M()->Count(), 3);
+  EXPECT_EQ(M()->RenderSize, 256);
+
+  const std::vector<ColoringPaletteColor> colors{ColoringPaletteColor::Red, ColoringPaletteColor::Green,
+                                                 ColoringPaletteColor::Blue};
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_TRUE(StepUntil(Painting, 10)) << i;
+    // The plane opened with the palette already on the rect's colour.
+    EXPECT_EQ(M()->itemColor, colors[static_cast<size_t>(i)]);
+    EXPECT_EQ(M()->palette->index, static_cast<int>(colors[static_cast<size_t>(i)]));
+    std::vector<bool> up(4, false);
+    up[static_cast<size_t>(i + 1)] = true;
+    EXPECT_EQ(Raised(), up) << i;
+    EXPECT_TRUE(Item(i)->guideLine->gameObject()->activeSelf());
+    if (i == 0) {
+      StepSeconds(0.6f);
+      // Other colours are refused; the eraser and the rect's colour are accepted.
+      for (int s : {2, 3}) {
+        ActivityTest::Tap(Slot(s), 2);
+        EXPECT_EQ(M()->palette->index, 1) << "slot " << s;
+      }
+      ActivityTest::Tap(Slot(0), 2);
+      EXPECT_EQ(M()->palette->index, 0);
+      EXPECT_EQ(Raised(), (std::vector<bool>{true, false, false, false}));
+      StepSeconds(0.6f);
+      ActivityTest::Tap(Slot(1), 2);
+      EXPECT_EQ(M()->palette->index, 1);
+      EXPECT_EQ(Raised(), (std::vector<bool>{false, true, false, false}));
+      // The prompt blinks the rect's guide line, which is shown again afterwards, also after Stop.
+      StepSeconds(7);
+      EXPECT_FALSE(M()->affordance->flickering());
+      EXPECT_TRUE(Item(0)->guideLine->gameObject()->activeSelf());
+      M()->affordance->Stop();
+      EXPECT_TRUE(Item(0)->guideLine->gameObject()->activeSelf());
+      M()->affordance->SetIsEnable(true);
+    }
+    PaintCurrent();
+    ASSERT_EQ(M()->index, i + 1) << M()->percent;
+    // The finished rect shows its painting.
+    StepFrames(4);
+    EXPECT_EQ(Item(i)->rawImage->material, M()->planes[static_cast<size_t>(i)]->material());
+    EXPECT_TRUE(Item(i)->rawImage->gameObject()->activeSelf());
+  }
+  EXPECT_EQ(events.goals, 1);
+  auto* m = M();
+  const auto line0 = Item(0)->line->sprite();
+  const auto material2 = m->planes[2]->material();
+  ASSERT_TRUE(StepUntil([] { return ColoringManager::Instance() == nullptr; }, 5));
+  EXPECT_EQ(played, 1);
+  ASSERT_EQ(ColoringToss::TossCount(), 3);
+  EXPECT_EQ((*ColoringToss::TossSprites())[0], line0);
+  EXPECT_EQ((*ColoringToss::TossMaterials())[2], material2);
+  ColoringToss::ResetData();
+}
+
+TEST_F(ColorsColoringTest, TheFirstRectShowsCrayonRedInsideItsMaskOnceDone) {
+  Open();
+  ASSERT_TRUE(StepUntil(Painting, 10));
+  PaintCurrent();
+  ASSERT_EQ(M()->index, 1);
+  StepFrames(4);
+  Engine::Compositor screen(Engine::Screen::width(), Engine::Screen::height());
+  screen.RenderScreen();
+  const auto c = ActivityTest::At(Item(0)->gameObject());
+  auto inside = screen.GetPixel(static_cast<int>(c.x), static_cast<int>(c.y) + 20);
+  EXPECT_GT(inside.r, 200);
+  EXPECT_LT(inside.g, 100);
+  // Beside the circle, in the rect's corner: no paint.
+  auto corner = screen.GetPixel(static_cast<int>(c.x) - 70, static_cast<int>(c.y) - 70);
+  EXPECT_FALSE(corner.r > 200 && corner.g < 100);
+}
+
+TEST_F(ColorsColoringTest, ATouchDuringTheTutorialHidesTheHandAtOnceAndDropsItsCallback) {
+  *PlayState::isTutorial = true;
+  Open();
+  ASSERT_TRUE(StepUntil(Painting, 10));
+  auto* tutorial = M()->tutorial.Get();
+  ASSERT_EQ(tutorial->targets.size(), 3u);
+  ASSERT_TRUE(StepUntil([&] { return tutorial->root->activeSelf(); }, 12));
+  StepSeconds(0.5f);
+  const auto c = ActivityTest::At(Item(0)->gameObject());
+  Engine::Input::TouchDown(0, c);
+  Engine::Runtime::Step(ActivityTest::kFrame);
+  Engine::Runtime::Step(ActivityTest::kFrame);
+  EXPECT_FALSE(tutorial->root->activeSelf());
+  EXPECT_FALSE(tutorial->isPlay);
+  Engine::Input::TouchUp(0);
+  StepSeconds(3);
+  EXPECT_FALSE(tutorial->root->activeSelf());
+}
+
+TEST_F(ColorsColoringTest, WithoutItsBoardTheColouringStopsBeforeTheIntro) {
+  Engine::Resources::Unregister("Colors_Coloring10001/Rect");
+  ActivityTest::OpenPage("p77");
+  ASSERT_NE(M(), nullptr);
+  EXPECT_TRUE(M()->refused());
+  StepSeconds(3);
+  EXPECT_FALSE(M()->introEnded());
+  EXPECT_TRUE(events.audio.empty());
+}
+
+class ColorsBoardPartsTest : public Engine::TestWorld {};
+
+TEST_F(ColorsBoardPartsTest, TheGuideLineBlinksTwiceAndStaysShown) {
+  auto* canvas = Activities::SceneKit::Canvas("Canvas");
+  auto* object = Engine::GameObject::Create("Item", canvas->transform());
+  auto* item = object->AddComponent<ColorsColoringRect>();
+  item->guideLine = Activities::SceneKit::Image("GuideLine", object->transform(), {}, {10, 10});
+  item->ShowGuideLine();
+  struct Case {
+    float at;
+    bool shown;
+  };
+  float now = 0;
+  for (auto c : {Case{0.25f, true}, Case{0.75f, false}, Case{1.25f, true}, Case{1.75f, false},
+                 Case{2.25f, true}, Case{4, true}}) {
+    StepSeconds(c.at - now);
+    now = c.at;
+    EXPECT_EQ(item->guideLine->gameObject()->activeSelf(), c.shown) << c.at;
+  }
+  item->HideGuideLine();
+  EXPECT_FALSE(item->guideLine->gameObject()->activeSelf());
+}
+
+TEST_F(ColorsBoardPartsTest, SlotsBeyondTheBoardsColoursKeepTheirSceneState) {
+  auto* canvas = Activities::SceneKit::Canvas("Canvas");
+  auto* palette = Engine::GameObject::Create("Palette", canvas->transform())->AddComponent<ColoringPalette>();
+  for (int i = 0; i < 12; ++i) {
+    ColoringPalette::Palette entry;
+    entry.type = i;
+    entry.color = Engine::Color{static_cast<float>(i) / 12, 0, 0, 1};
+    palette->palettes.push_back(entry);
+  }
+  for (int s = 0; s < 5; ++s) {
+    auto* crayon = Activities::SceneKit::Image("Crayon", canvas->transform(), {}, {10, 10});
+    crayon->gameObject()->SetActive(s == 0);
+    palette->crayons.emplace_back(crayon);
+    palette->crayonUps.emplace_back(Activities::SceneKit::Image("Up", canvas->transform(), {}, {10, 10}));
+    palette->buttons.push_back(0);
+  }
+  palette->InitWithPaletteColors({}, {ColoringPaletteColor::Yellow, ColoringPaletteColor::Pink,
+                                      ColoringPaletteColor::Black});
+  EXPECT_EQ(palette->buttons, (std::vector<int>{0, 3, 7, 9, 0}));
+  for (int s = 1; s <= 3; ++s) EXPECT_TRUE(palette->crayons[static_cast<size_t>(s)]->gameObject()->activeSelf());
+  EXPECT_FALSE(palette->crayons[4]->gameObject()->activeSelf());
+  EXPECT_FLOAT_EQ(palette->crayons[2]->color().r, 7.0f / 12);
+  EXPECT_EQ(palette->buttonMap, (std::map<int, int>{{0, 0}, {3, 1}, {7, 2}, {9, 3}}));
+}
+
+TEST(ColoringPlayRecordsTest, RecordsSerialiseTheirTwoMembersInOrder) {
+  EXPECT_EQ(Engine::JsonUtility::ToJson(ColoringNumbersData{"seven", false}),
+            R"({"interactedWord":"seven","inReview":false})");
+  EXPECT_EQ(Engine::JsonUtility::ToJson(ColoringShapeData{"circle", true}), R"({"interacted":"circle","inReview":true})");
+}
+
+}  // namespace
+}  // namespace Colouring
