@@ -1,3 +1,4 @@
+#include <poll.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -269,6 +270,9 @@ TEST_F(LegacyAccountTest, AKillDuringASaveLeavesOneWholeSharedSession) {
   auto sessionOf = [&](int64_t n) { return "s-" + std::to_string(n) + "-" + padding; };
   std::mt19937 rng(4343);
   int64_t lastCompleted = 0;
+  // A child forked from this threaded process can block for ever on a lock another thread held at
+  // the fork (the allocator's, the log's): such a round is killed and made again, a few times at most.
+  int stuckRounds = 0;
   for (int round = 0; round < 20; ++round) {
     int fds[2];
     ASSERT_EQ(::pipe(fds), 0);
@@ -282,6 +286,15 @@ TEST_F(LegacyAccountTest, AKillDuringASaveLeavesOneWholeSharedSession) {
       }
     }
     ::close(fds[1]);
+    pollfd first{fds[0], POLLIN, 0};
+    if (::poll(&first, 1, 20'000) != 1) {
+      ::kill(child, SIGKILL);
+      ::waitpid(child, nullptr, 0);
+      ::close(fds[0]);
+      ASSERT_LT(++stuckRounds, 4) << "the saving child never completed a save";
+      --round;
+      continue;
+    }
     int64_t done = 0;
     ASSERT_EQ(::read(fds[0], &done, sizeof done), static_cast<ssize_t>(sizeof done));
     ::usleep(std::uniform_int_distribution<unsigned>(0, 3000)(rng));
