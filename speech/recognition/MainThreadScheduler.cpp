@@ -4,12 +4,23 @@
 
 #include "platform/runtime/Errors.h"
 #include "platform/runtime/PerWorld.h"
+#include "platform/scene/Runtime.h"
 
 namespace VeskSpeechModule {
 namespace {
 
 // Written at start-up, read by every thread that schedules.
 Engine::LockedPerWorld<std::shared_ptr<Engine::SynchronizationContext>> captured;
+
+// The start-up capture: before a world's first scene loads, on the main thread. Load hooks outlive
+// world resets, so it goes in once per process.
+void InstallStartupHook() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    Engine::Runtime::AddLoadHook(Engine::LoadPhase::BeforeFirstScene, &MainThreadScheduler::Init);
+  });
+}
+const bool startupInstalled = (InstallStartupHook(), true);
 
 }  // namespace
 

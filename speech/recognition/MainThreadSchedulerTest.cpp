@@ -5,6 +5,8 @@
 #include <atomic>
 #include <thread>
 
+#include "platform/scene/Runtime.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/scene/TestWorld.h"
 
 namespace VeskSpeechModule {
@@ -44,6 +46,23 @@ TEST_F(MainThreadSchedulerTest, BeforeInitWorkRunsInlineOnTheCallingThread) {
   auto poolId = pool.get_id();
   pool.join();
   EXPECT_EQ(where, poolId);
+}
+
+TEST_F(MainThreadSchedulerTest, TheFirstSceneLoadCapturesTheMainThreadsContext) {
+  EXPECT_EQ(MainThreadScheduler::EngineSynchronizationContext(), nullptr);
+  Engine::SceneManager::RegisterScene("Empty", [](Engine::Scene) {});
+  Engine::SceneManager::LoadScene("Empty");
+  Step();
+  ASSERT_NE(MainThreadScheduler::EngineSynchronizationContext(), nullptr);
+  enum { NotRun, OnMain, Elsewhere };
+  std::atomic<int> ran{NotRun};
+  std::thread pool([&] {
+    MainThreadScheduler::Schedule([&] { ran = Engine::Runtime::IsMainThread() ? OnMain : Elsewhere; });
+  });
+  pool.join();
+  EXPECT_EQ(ran, NotRun) << "a pool thread's work waits for the main thread";
+  Step();
+  EXPECT_EQ(ran, OnMain);
 }
 
 TEST_F(MainThreadSchedulerTest, ExecuteOnMainThreadPassesTheTasksOutcomeOn) {

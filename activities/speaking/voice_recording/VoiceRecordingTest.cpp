@@ -1,5 +1,7 @@
 #include "activities/speaking/voice_recording/VoiceRecordingManager.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -8,6 +10,7 @@
 #include "activities/speaking/recorder/SpeakingTest.h"
 #include "activities/speaking/voice_recording/VoiceRecordingScene.h"
 #include "appbase/services/AppHooks.h"
+#include "appbase/state/PlayState.h"
 #include "engine/sound/SoundManager.h"
 #include "platform/assets/Resources.h"
 #include "platform/device/Toast.h"
@@ -185,6 +188,52 @@ TEST_F(VoiceRecordingTest, AnIdleRecordButtonPromptsEverySevenSeconds) {
     prompted = prompted || prompting();
   }
   EXPECT_FALSE(prompted);
+}
+
+TEST_F(VoiceRecordingTest, AFirstPlayPointsAtTheWordThenTheRecordButtonAndLocksTheButtons) {
+  UseSocket();
+  ActivityTest::OpenPage("vaz_activities_p094");
+  auto* m = VoiceRecordingManager::Instance();
+  ASSERT_NE(m, nullptr);
+  ASSERT_TRUE(ActivityTest::StepUntil([&] { return m->introEnded(); }));
+  ASSERT_TRUE(m->IsTutorial()) << "a first play";
+  auto handOver = [&](const Engine::Ref<Engine::Button>& b) {
+    return m->hand->activeSelf() && m->hand->transform()->position() == b->transform()->position();
+  };
+  EXPECT_TRUE(handOver(m->keywordButton)) << "the hand starts on the word";
+
+  // While it lasts the record button takes no tap.
+  StepSeconds(1.5f);
+  Tap(m->recordButton);
+  Step();
+  EXPECT_EQ(m->recordState(), RecordState::Idle);
+
+  ASSERT_TRUE(ActivityTest::StepUntil([&] { return handOver(m->recordButton); }));
+  ASSERT_TRUE(ActivityTest::StepUntil([&] { return !m->IsTutorial(); }));
+  EXPECT_FALSE(m->hand->activeSelf());
+  auto at = [&](const std::string& name) {
+    return std::find(events.audio.begin(), events.audio.end(), name) - events.audio.begin();
+  };
+  const auto tap = at("instruction_audio_dc_1"), yourTurn = at("instruction_audio_dc_2");
+  EXPECT_LT(tap, static_cast<std::ptrdiff_t>(events.audio.size())) << "\"tap the record button\" was said";
+  EXPECT_LT(tap, yourTurn);
+  EXPECT_LT(yourTurn, static_cast<std::ptrdiff_t>(events.audio.size())) << "\"your turn\" was said";
+
+  // Afterwards the child records.
+  StepSeconds(1.5f);
+  RecordFor(m, 1.5f);
+  EXPECT_TRUE(Shown(m->nextButton));
+}
+
+TEST_F(VoiceRecordingTest, AReplayShowsNoTutorial) {
+  UseSocket();
+  *PlayState::OnCallTutorialAble = [] { *PlayState::isTutorial = false; };
+  ActivityTest::OpenPage("vaz_activities_p094");
+  auto* m = VoiceRecordingManager::Instance();
+  ASSERT_NE(m, nullptr);
+  ASSERT_TRUE(ActivityTest::StepUntil([&] { return m->introEnded(); }));
+  EXPECT_FALSE(m->IsTutorial());
+  EXPECT_FALSE(m->hand->activeSelf());
 }
 
 TEST_F(VoiceRecordingTest, AFailedUploadIsLoggedWithoutTheProfileId) {
