@@ -7,6 +7,7 @@
 #include "activities/rhyme_matching/flash_cards/FlashCardArrow.h"
 #include "activities/rhyme_matching/flash_cards/FlashCardNavigation.h"
 #include "activities/rhyme_matching/flash_cards/FlashCardRemoveImage.h"
+#include "activities/rhyme_matching/flash_cards/FlashCardWand.h"
 #include "activities/rhyme_matching/flash_cards/FlashCardsGameManager.h"
 #include "lessons/character/EquipmentManager.h"
 #include "lessons/launch/ContentRowLookup.h"
@@ -50,8 +51,23 @@ GameObject* BuildMascot(Transform* parent) {
   model->GetComponent<Engine::Image>()->raycastTarget = false;
   Kit::TriggerAnimator(
       model, "Kivo",
-      {{"Start", 0.5f, ""}, {"Up", 0.5f, ""}, {"Aff", 0.8f, ""}, {"Answer", 0.8f, ""}, {"Happy", 1.0f, ""}});
+      {{"Start", 0.5f, "StartWand"}, {"Up", 0.5f, ""}, {"Aff", 0.8f, ""}, {"Answer", 0.8f, ""}, {"Happy", 1.0f, ""}});
   Kit::Rect("hand_prop_00", model->transform(), {70, 0}, {10, 10});
+  // The wand (beside the props, which replace what their hand holds), faded out until the mascot
+  // swings it.
+  auto* wandObject = Kit::Rect("Wand", model->transform(), {70, 20}, {10, 40})->gameObject();
+  auto* renderer = wandObject->AddComponent<Engine::MeshRenderer>();
+  auto material = Engine::Material::Create("Wand");
+  material->SetFloat("_Alpha", 0);
+  renderer->SetSharedMaterial(material);
+  auto* wand = model->AddComponent<FlashCardWand>();
+  wand->meshRenderer = renderer;
+  wand->animator = Kit::TriggerAnimator(wandObject, "Wand",
+                                        {{"swing01Start", 2.0f}, {"swing01End", 0.5f}, {"swing02Start", 2.0f},
+                                         {"swing02End", 0.5f}});
+  auto* sparkle = Kit::Effect("WandFX", wandObject->transform(), 1);
+  sparkle->gameObject()->SetActive(false);
+  wand->effect = sparkle->gameObject();
   model->AddComponent<EquipmentManager>();
   return model;
 }

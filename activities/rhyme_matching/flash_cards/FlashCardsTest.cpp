@@ -11,6 +11,7 @@
 #include "activities/common/ActivityEventsTest.h"
 #include "activities/common/ActivitySceneTest.h"
 #include "activities/rhyme_matching/flash_cards/FlashCardRemoveImage.h"
+#include "activities/rhyme_matching/flash_cards/FlashCardWand.h"
 #include "activities/rhyme_matching/flash_cards/FlashCardsScene.h"
 #include "appbase/state/PlayState.h"
 #include "lessons/LessonTablesTest.h"
@@ -184,6 +185,33 @@ TEST_F(FlashCardsTest, EveryCardIsTurnedRubbedHeardAndReviewedThenTheFinishButto
   EXPECT_FALSE(M()->backButton->gameObject()->activeSelf());
   EXPECT_EQ(events.goals, 1);
   EXPECT_EQ(backs, 0);
+}
+
+TEST_F(FlashCardsTest, TheMascotsStartSwingsTheWandFadingInAndOut) {
+  Open({"cat", "bat", "hat"});
+  auto* wand = M()->character->gameObject()->GetComponentInChildren<FlashCardWand>();
+  ASSERT_NE(wand, nullptr);
+  ASSERT_NE(wand->Material(), nullptr);
+  auto alpha = [&] { return wand->Material()->GetFloat("_Alpha"); };
+  auto inState = [&](const char* name) {
+    return wand->animator->GetCurrentAnimatorStateInfo(0).IsName(name);
+  };
+  // The mascot's start clip has swung it once already: the first swing's sparkle.
+  ASSERT_TRUE(StepUntil([&] { return wand->effect->activeSelf(); }, 3));
+  EXPECT_FLOAT_EQ(alpha(), 1);
+  EXPECT_EQ(wand->animator->speed, 1);
+  ASSERT_TRUE(StepUntil([&] { return !wand->effect->activeSelf(); }, 3));
+  EXPECT_FLOAT_EQ(alpha(), 0);
+  EXPECT_TRUE(StepUntil([&] { return inState("swing01End"); }, 1));
+
+  // A later swing: held still while it fades in.
+  wand->StartAnimation(false);
+  ASSERT_TRUE(StepUntil([&] { return inState("swing02Start"); }, 1));
+  EXPECT_EQ(wand->animator->speed, 0);
+  EXPECT_GT(alpha(), 0);
+  EXPECT_LT(alpha(), 1);
+  ASSERT_TRUE(StepUntil([&] { return wand->effect->activeSelf(); }, 1));
+  EXPECT_EQ(wand->animator->speed, 1);
 }
 
 TEST_F(FlashCardsTest, ACardAwayFromTheFrontIsTurnedToItFirstAndATapDuringTheTurnDoesNothing) {
