@@ -141,7 +141,10 @@ std::shared_ptr<PhotoCapturePresenter> CompositionRoot::MakePhotoCapturePage() {
 std::shared_ptr<HandwritingPortfolioPresenter> CompositionRoot::MakeWritingPortfolioPage() {
   return std::make_shared<HandwritingPortfolioPresenter>(
       refs.viewResolver->Resolve<HandwritingPortfolioPresenter, IHandwritingPortfolioView>(),
-      WritingPortfolioPhotoService(), refs.handwritingConfigRegistry, nullptr,
+      WritingPortfolioPhotoService(), refs.handwritingConfigRegistry,
+      [this](const std::string& activityID, std::shared_ptr<Configuration::HandwritingItemConfig> item) {
+        NavigateToHandwritingGalleryPage(activityID, std::move(item));
+      },
       ProfileInformationRepository()->ProfileID());
 }
 
