@@ -146,7 +146,11 @@ void AddWidgetViews(Engine::Transform* templates, const std::function<void(BaseV
   add(MakeView<SpeechGraphView>(templates, {940, 480}));
   add(MakeView<TimeAndWordsReportWidgetView>(templates, widget));
   add(MakeView<SpeechCountAndAccuracyReportWidgetView>(templates, widget));
-  add(MakeView<DateRangeSelectorView>(templates, {400, 70}, {}, true));
+  {
+    auto* range = MakeView<DateRangeSelectorView>(templates, {400, 70}, {}, true);
+    range->selectDateButton = range->GetComponent<Engine::Button>();
+    add(range);
+  }
   add(MakeView<DateRangeItemView>(templates, {400, 60}));
   add(MakeView<ProficiencyFilterView>(templates, {300, 70}, {}, true));
   add(MakeView<HandwritingPortfolioFilterView>(templates, {300, 70}));
