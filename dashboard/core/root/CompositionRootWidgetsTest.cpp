@@ -46,9 +46,6 @@ class RootWidgetsTest : public DashboardTest {
     VazDashboardInstance::Destroy();
     DashboardTest::TearDown();
   }
-  static std::string NameOf(const std::shared_ptr<IPresenter>& presenter) {
-    return presenter ? SimpleTypeName(typeid(*presenter)) : "none";
-  }
   std::shared_ptr<IPresenter> Modal() const { return dashboard->Navigation()->ActiveModal(); }
   std::shared_ptr<IPagePresenter> Active() const { return dashboard->Navigation()->ActivePageLiveData()->Value(); }
   static Model::SpeechAnalysis::SpeechScoreModel Record() {
