@@ -17,6 +17,10 @@
 
 namespace VazDashboard {
 
+class PhonemeItemPresenter;
+class HandwritingPortfolioItemPresenter;
+class HandwritingPortfolioFilterPresenter;
+
 // A page with a tab bar ("Progress" first) placed on it.
 template <class V, PageId Id>
 class TabbedPage : public PlaceholderPage<V, Id> {
@@ -64,12 +68,18 @@ class ReadingAnalysisPresenter : public TabbedPage<IReadingAnalysisView, PageId:
 class PhonemeAnalysisPresenter : public PlaceholderPage<IPhonemeAnalysisView, PageId::PhonemeAnalysis> {
  public:
   PhonemeAnalysisPresenter(IPhonemeAnalysisView* view, ProfileIDValue profileID,
-                           std::shared_ptr<Repository::PhonemeStatistics::IPhonemeStatisticsRepository> phonemes)
-      : PlaceholderPage(view), profileID(std::move(profileID)), phonemes(std::move(phonemes)) {}
+                           std::shared_ptr<Repository::PhonemeStatistics::IPhonemeStatisticsRepository> phonemes,
+                           std::shared_ptr<IPool<PhonemeItemPresenter>> itemPool)
+      : PlaceholderPage(view),
+        profileID(std::move(profileID)),
+        phonemes(std::move(phonemes)),
+        itemPool(std::move(itemPool)) {}
+  const std::shared_ptr<IPool<PhonemeItemPresenter>>& ItemPool() const { return itemPool; }
 
  private:
   ProfileIDValue profileID;
   std::shared_ptr<Repository::PhonemeStatistics::IPhonemeStatisticsRepository> phonemes;
+  std::shared_ptr<IPool<PhonemeItemPresenter>> itemPool;
 };
 
 // The prewriting tab of the writing analysis page.
@@ -77,19 +87,26 @@ class HandwritingAnalysisPresenter
     : public PlaceholderPage<IHandwritingAnalysisView, PageId::HandwritingAnalysis> {
  public:
   HandwritingAnalysisPresenter(
-      IHandwritingAnalysisView* view,
+      IHandwritingAnalysisView* view, std::shared_ptr<ToggleGroupPresenter> dataSelector,
       std::shared_ptr<Repository::PrewritingAnalysis::IPrewritingAnalysisRepository> prewriting,
-      ProfileIDValue profileID, std::vector<std::string> dayLabels, Engine::DayOfWeek weekStartDay)
+      ProfileIDValue profileID, std::shared_ptr<GraphPresenter> graph, std::vector<std::string> dayLabels,
+      Engine::DayOfWeek weekStartDay)
       : PlaceholderPage(view),
+        dataSelector(std::move(dataSelector)),
         prewriting(std::move(prewriting)),
         profileID(std::move(profileID)),
+        graph(std::move(graph)),
         dayLabels(std::move(dayLabels)),
         weekStartDay(weekStartDay) {}
   const std::vector<std::string>& DayLabels() const { return dayLabels; }
+  const std::shared_ptr<ToggleGroupPresenter>& DataSelector() const { return dataSelector; }
+  const std::shared_ptr<GraphPresenter>& Graph() const { return graph; }
 
  private:
+  std::shared_ptr<ToggleGroupPresenter> dataSelector;
   std::shared_ptr<Repository::PrewritingAnalysis::IPrewritingAnalysisRepository> prewriting;
   ProfileIDValue profileID;
+  std::shared_ptr<GraphPresenter> graph;
   std::vector<std::string> dayLabels;
   Engine::DayOfWeek weekStartDay;
 };
@@ -113,18 +130,29 @@ class HandwritingPortfolioPresenter
   HandwritingPortfolioPresenter(
       IHandwritingPortfolioView* view,
       std::shared_ptr<Services::WritingPortfolio::IWritingPortfolioPhotoService> photos,
+      std::shared_ptr<IPool<HandwritingPortfolioItemPresenter>> itemPool,
       std::shared_ptr<Configuration::HandwritingConfigRegistry> handwriting, GalleryAction navigateToGallery,
-      ProfileIDValue profileID)
+      std::shared_ptr<HandwritingPortfolioFilterPresenter> filter, ProfileIDValue profileID)
       : PlaceholderPage(view),
         photos(std::move(photos)),
+        itemPool(std::move(itemPool)),
         handwriting(std::move(handwriting)),
         navigateToGallery(std::move(navigateToGallery)),
+        filter(std::move(filter)),
         profileID(std::move(profileID)) {}
+  const std::shared_ptr<IPool<HandwritingPortfolioItemPresenter>>& ItemPool() const { return itemPool; }
+  const std::shared_ptr<HandwritingPortfolioFilterPresenter>& Filter() const { return filter; }
+  // Opens the gallery of an activity's handwriting item.
+  void OpenGallery(const std::string& activityID, std::shared_ptr<Configuration::HandwritingItemConfig> item) {
+    if (navigateToGallery) navigateToGallery(activityID, std::move(item));
+  }
 
  private:
   std::shared_ptr<Services::WritingPortfolio::IWritingPortfolioPhotoService> photos;
+  std::shared_ptr<IPool<HandwritingPortfolioItemPresenter>> itemPool;
   std::shared_ptr<Configuration::HandwritingConfigRegistry> handwriting;
   GalleryAction navigateToGallery;
+  std::shared_ptr<HandwritingPortfolioFilterPresenter> filter;
   ProfileIDValue profileID;
 };
 

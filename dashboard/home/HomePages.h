@@ -13,7 +13,10 @@
 #include "dashboard/data/ProgramProgress.h"
 #include "dashboard/data/WeeklyReport.h"
 #include "dashboard/data/WordStatistics.h"
+#include "dashboard/core/DefaultPool.h"
+#include "dashboard/widgets/Graph.h"
 #include "dashboard/widgets/NavigationBar.h"
+#include "dashboard/widgets/Toggles.h"
 #include "dashboard/widgets/PlaceholderPage.h"
 #include "dashboard/widgets/PlaceholderView.h"
 
@@ -21,6 +24,7 @@ namespace VazDashboard {
 
 using Presentation::Enums::PageId;
 using ProgramAction = std::function<void(std::shared_ptr<Configuration::ProgramConfig>)>;
+class KeywordGroupListItemPresenter;
 
 // The pages that the skills widget opens.
 class ISkillPageNavigator {
@@ -139,33 +143,44 @@ class KeywordListPresenter : public PlaceholderPage<IKeywordListView, PageId::Sc
   KeywordListPresenter(IKeywordListView* view, ProfileIDValue profileID,
                        std::shared_ptr<Configuration::ProgramConfigRegistry> programs,
                        std::shared_ptr<Repository::ProgramProgressDetail::IProgramProgressDetailRepository> details,
-                       std::shared_ptr<Services::IKeywordProficiencyGrouper> grouper)
+                       std::shared_ptr<Services::IKeywordProficiencyGrouper> grouper,
+                       std::shared_ptr<IPool<KeywordGroupListItemPresenter>> groupPool,
+                       std::shared_ptr<ToggleGroupPresenter> programSelector)
       : PlaceholderPage(view),
         profileID(std::move(profileID)),
         programs(std::move(programs)),
         details(std::move(details)),
-        grouper(std::move(grouper)) {}
+        grouper(std::move(grouper)),
+        groupPool(std::move(groupPool)),
+        programSelector(std::move(programSelector)) {}
+  const std::shared_ptr<IPool<KeywordGroupListItemPresenter>>& GroupPool() const { return groupPool; }
+  const std::shared_ptr<ToggleGroupPresenter>& ProgramSelector() const { return programSelector; }
 
  private:
   ProfileIDValue profileID;
   std::shared_ptr<Configuration::ProgramConfigRegistry> programs;
   std::shared_ptr<Repository::ProgramProgressDetail::IProgramProgressDetailRepository> details;
   std::shared_ptr<Services::IKeywordProficiencyGrouper> grouper;
+  std::shared_ptr<IPool<KeywordGroupListItemPresenter>> groupPool;
+  std::shared_ptr<ToggleGroupPresenter> programSelector;
 };
 
 class VocabularySizePresenter : public PlaceholderPage<IVocabularySizeView, PageId::VocabularySize> {
  public:
   VocabularySizePresenter(IVocabularySizeView* view, ProfileIDValue profileID,
                           std::shared_ptr<Repository::VocabularySize::IVocabularySizeRepository> vocabulary,
-                          std::function<void()> infoPopup)
+                          std::shared_ptr<GraphPresenter> graph, std::function<void()> infoPopup)
       : PlaceholderPage(view),
         profileID(std::move(profileID)),
         vocabulary(std::move(vocabulary)),
+        graph(std::move(graph)),
         infoPopup(std::move(infoPopup)) {}
+  const std::shared_ptr<GraphPresenter>& Graph() const { return graph; }
 
  private:
   ProfileIDValue profileID;
   std::shared_ptr<Repository::VocabularySize::IVocabularySizeRepository> vocabulary;
+  std::shared_ptr<GraphPresenter> graph;
   std::function<void()> infoPopup;
 };
 

@@ -73,9 +73,9 @@ void DateRangeView::SetInteractive(bool interactive) {
 }
 
 void DateRangeView::Awake() {
-  if (fromDateView) fromDatePresenter = std::make_unique<LabelPresenter>(fromDateView);
-  if (untilDateView) untilDatePresenter = std::make_unique<LabelPresenter>(untilDateView);
-  if (hyphenView) hyphenPresenter = std::make_unique<LabelPresenter>(hyphenView);
+  if (fromDateView) fromDatePresenter = std::make_shared<LabelPresenter>(fromDateView);
+  if (untilDateView) untilDatePresenter = std::make_shared<LabelPresenter>(untilDateView);
+  if (hyphenView) hyphenPresenter = std::make_shared<LabelPresenter>(hyphenView);
   if (selectDateButton) selectDateButton->onClick.AddListener([this] { onClick.Raise(); });
 }
 
@@ -84,6 +84,10 @@ void DateRangeView::OnCloned(const Engine::CloneMap& map) {
   fromDateView = map.Map(fromDateView);
   untilDateView = map.Map(untilDateView);
   hyphenView = map.Map(hyphenView);
+  // A copy makes its own label presenters when it wakes.
+  fromDatePresenter.reset();
+  untilDatePresenter.reset();
+  hyphenPresenter.reset();
 }
 
 void DateRangeItemView::SetAlpha(float alpha) {

@@ -86,7 +86,8 @@ class DateRangeView : public BaseView, public virtual IDateRangeView {
   void Awake() override;
   void OnCloned(const Engine::CloneMap& map) override;
 
-  std::unique_ptr<LabelPresenter> fromDatePresenter, untilDatePresenter, hyphenPresenter;
+  // Shared so that a view template can be copied.
+  std::shared_ptr<LabelPresenter> fromDatePresenter, untilDatePresenter, hyphenPresenter;
 
  private:
   ViewEvent onClick;

@@ -65,7 +65,7 @@ void ItemPickerPresenter::OnCancelClicked() {
 }
 
 void ItemPickerView::Awake() {
-  if (titleText) titlePresenter = std::make_unique<LabelPresenter>(titleText);
+  if (titleText) titlePresenter = std::make_shared<LabelPresenter>(titleText);
   if (closeButton)
     closeButton->onClick.AddListener([this] {
       if (callback) callback->OnCancelClicked();
@@ -84,6 +84,10 @@ void ItemPickerView::OnCloned(const Engine::CloneMap& map) {
   doneButton = map.Map(doneButton);
   contentScroll = map.Map(contentScroll);
   selectItemAudio = map.Map(selectItemAudio);
+  // A copy starts without rows, callback or title presenter.
+  callback = nullptr;
+  itemIndexLookup.clear();
+  titlePresenter.reset();
 }
 
 void ItemPickerView::Done() {

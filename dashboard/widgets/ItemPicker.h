@@ -123,7 +123,7 @@ class ItemPickerView : public BaseView, public IItemPickerView {
   int absoluteSelectedIndex = 0, absoluteMinimumIndex = 0, absoluteMaximumIndex = 0;
   bool isSnappingToIndex = false;
   int snapToIndex = 0;
-  std::unique_ptr<LabelPresenter> titlePresenter;
+  std::shared_ptr<LabelPresenter> titlePresenter;  // shared so that a template can be copied
 };
 
 }  // namespace VazDashboard

@@ -87,6 +87,10 @@ class WeeklyGraphPresenter : public BasePresenter<IWeeklyGraphView> {
 
 using TimeGraphPresenter = WeeklyGraphPresenter<Model::DailyMetrics::DailyMetricsWeeklyModel>;
 using SpeechGraphPresenter = WeeklyGraphPresenter<Model::SpeechAnalysisDailyMetrics::SpeechAnalysisDailyMetricsWeeklyModel>;
+// The four weekly graphs differ only in their member row.
+using KeywordGraphPresenter = TimeGraphPresenter;
+using SpeechCountGraphPresenter = SpeechGraphPresenter;
+using AccuracyGraphPresenter = SpeechGraphPresenter;
 
 class WeeklyGraphView : public BaseView, public IWeeklyGraphView {
  public:

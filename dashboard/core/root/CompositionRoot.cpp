@@ -207,7 +207,125 @@ CompositionRoot::CompositionRoot(References references)
       speechAnalysisPage([this] { return MakeSpeechAnalysisPage(); }),
       photoCapturePage([this] { return MakePhotoCapturePage(); }),
       writingPortfolioPage([this] { return MakeWritingPortfolioPage(); }),
-      writingAnalysisPage([this] { return MakeWritingAnalysisPage(); }) {
+      writingAnalysisPage([this] { return MakeWritingAnalysisPage(); }),
+      handwritingGalleryPage([this] { return MakeHandwritingGalleryPage(); }),
+      dialog([this] {
+        return std::make_shared<DialogPresenter>(refs.viewResolver->Resolve<DialogPresenter, IDialogView>(),
+                                                 refs.navigationService);
+      }),
+      speechPlayer([this] { return MakeSpeechPlayer(); }),
+      timeSpentGraph([this] {
+        auto limit = std::make_shared<GraphLimitPresenter>(
+            refs.viewResolver->Resolve<GraphLimitPresenter, IGraphLimitView>(),
+            static_cast<float>(ScreenTimeLimit.TotalMinutes()), [this] { NavigateToScreenTimeInformation(); });
+        auto point = std::make_shared<GraphPointPresenter>(
+            refs.viewResolver->Resolve<GraphPointPresenter, IGraphPointView>("time"));
+        auto repository = DailyMetricsReportRepository();
+        return MakeWeeklyGraph(repository->WeeklyReport(), {}, TimeGraphMember(), TimeSpentCurrentWeekColor, limit,
+                               point, TimeGuidelineLabelPool(), true);
+      }),
+      keywordGraph([this] {
+        auto limit = std::make_shared<GraphLimitPresenter>(
+            refs.viewResolver->Resolve<GraphLimitPresenter, IGraphLimitView>("keywords"),
+            static_cast<float>(RecommendedKeywordCount), [this] { NavigateToRecommendedKeywordInformation(); });
+        auto point = std::make_shared<GraphPointPresenter>(
+            refs.viewResolver->Resolve<GraphPointPresenter, IGraphPointView>("count"));
+        auto repository = DailyMetricsReportRepository();
+        return MakeWeeklyGraph(repository->WeeklyReport(), {}, KeywordGraphMember(), KeywordsCurrentWeekColor, limit,
+                               point, KeywordGuidelineLabelPool(), true);
+      }),
+      speechCountGraph([this] {
+        auto repository = SpeechScoreDailyMetricsReportRepository();
+        return MakeWeeklyGraph(repository->WeeklyReport(), repository->PreviousWeekReport(), SpeechCountGraphMember(),
+                               SpeechCountCurrentWeekColor, nullptr, nullptr, KeywordGuidelineLabelPool(), false);
+      }),
+      accuracyGraph([this] {
+        auto repository = SpeechScoreDailyMetricsReportRepository();
+        return MakeWeeklyGraph(repository->WeeklyReport(), repository->PreviousWeekReport(), AccuracyGraphMember(),
+                               AccuracyCurrentWeekColor, nullptr, nullptr, KeywordGuidelineLabelPool(), false);
+      }),
+      vocabularySizeGraph([this] { return MakeVocabularySizeGraph(); }),
+      dailyMetricsStatistics([this] {
+        auto repository = DailyMetricsReportRepository();
+        auto make = [this](const char* title, auto time, auto words) {
+          return std::make_shared<TimeAndWordsReportWidgetPresenter>(
+              refs.viewResolver->Resolve<TimeAndWordsReportWidgetPresenter, ITimeAndWordsReportWidgetView>(), title,
+              time, words);
+        };
+        return std::make_shared<const HomeStatistics>(HomeStatistics{
+            make("THIS_WEEK", repository->WeeklyTimeSpent(), repository->WeeklyKeywordCount()),
+            make("TOTAL", repository->TotalTimeSpent(), repository->TotalKeywordCount())});
+      }),
+      speechCountAndAccuracyStatistics([this] {
+        auto repository = SpeechScoreDailyMetricsReportRepository();
+        auto make = [this](const char* title, auto count, auto accuracy) {
+          return std::make_shared<SpeechCountAndAccuracyWidgetPresenter>(
+              refs.viewResolver
+                  ->Resolve<SpeechCountAndAccuracyWidgetPresenter, ISpeechCountAndAccuracyReportWidgetView>(),
+              title, count, accuracy);
+        };
+        return std::make_shared<const SpeechStatistics>(SpeechStatistics{
+            make("THIS_WEEK", repository->WeeklySpeechCount(), repository->WeeklyAccuracy()),
+            make("TOTAL", repository->TotalSpeechCount(), repository->TotalAccuracy())});
+      }),
+      homeDateRange([this] { return MakeDateRange(DateRangePicker()); }),
+      dateRangePicker([this] { return MakeDatePicker(); }),
+      speechAnalysisDateRange([this] { return MakeDateRange(SpeechAnalysisDateRangePicker()); }),
+      speechAnalysisDateRangePicker([this] { return MakeDatePicker(); }),
+      filterPicker([this] { return MakeFilterPicker(); }),
+      keywordGroupListItemPool([this] {
+        return MakePool<KeywordGroupListItemPresenter, IKeywordGroupListItemView>(
+            {}, [this](IKeywordGroupListItemView* view) {
+              return std::make_shared<KeywordGroupListItemPresenter>(
+                  view, LabelPool(), KeywordSchedulerAddPresenter(), KeywordSchedulerRemovePresenter(),
+                  [this](const std::vector<Model::WordStatisticsModel>& words, bool add) {
+                    KeywordReschedulerPopup(words, add);
+                  });
+            });
+      }),
+      labelPool([this] { return MakePlainPool<LabelPresenter, ILabelView>(); }),
+      horizontalGuideLinePool([this] { return MakePlainPool<GuideLinePresenter, IView>(); }),
+      horizontalGraphLabelPool([this] { return MakePlainPool<LabelPresenter, ILabelView>("graph.label.horizontal"); }),
+      timeGuidelineLabelPool([this] { return MakePlainPool<LabelPresenter, ILabelView>("guideline.time"); }),
+      keywordGuidelineLabelPool([this] { return MakePlainPool<LabelPresenter, ILabelView>("guideline.keywords"); }),
+      dateRangeItemPool([this] { return MakePlainPool<DateRangeItemPresenter, IDateRangeView>(); }),
+      dotsPool([this] { return MakePlainPool<GraphDotPresenter, IGraphDotView>(); }),
+      keywordItemsPool([this] {
+        return MakePool<ReadingPortfolioItemPresenter, IReadingPortfolioItemView>(
+            {}, [this](IReadingPortfolioItemView* view) {
+              return std::make_shared<ReadingPortfolioItemPresenter>(
+                  view, KeywordSchedulerAddPresenter(), KeywordSchedulerRemovePresenter(),
+                  [this](const std::vector<Model::WordStatisticsModel>& words, bool add) {
+                    KeywordReschedulerPopup(words, add);
+                  });
+            });
+      }),
+      speechAnalysisItemPool([this] {
+        return MakePool<SpeechPortfolioItemPresenter, ISpeechPortfolioItemView>(
+            {}, [this](ISpeechPortfolioItemView* view) {
+              return std::make_shared<SpeechPortfolioItemPresenter>(
+                  view, [this](const SpeechRecord& record) { NavigateToSpeechPlayer(record); });
+            });
+      }),
+      phonemeItemPool([this] {
+        return MakePool<PhonemeItemPresenter, IPhonemeItemView>({}, [this](IPhonemeItemView* view) {
+          return std::make_shared<PhonemeItemPresenter>(view, PhonemeInformationPopup(),
+                                                        [this] { NavigateToPhonemeInformation(); });
+        });
+      }),
+      graphBarPresenterPool([this] { return MakePlainPool<GraphBarPresenter, IGraphBarView>(); }),
+      milestoneTableItemPool([this] { return MakePlainPool<MilestoneTableItemPresenter, IMilestoneTableItemView>(); }),
+      handwritingPortfolioItemPool([this] {
+        return MakePlainPool<HandwritingPortfolioItemPresenter, IHandwritingPortfolioItemView>();
+      }),
+      handwritingGalleryItemPool([this] {
+        return MakePool<HandwritingGalleryItemPresenter, IHandwritingGalleryItemView>(
+            {}, [this](IHandwritingGalleryItemView* view) {
+              return std::make_shared<HandwritingGalleryItemPresenter>(
+                  view, WritingPortfolioPhotoService(), SpriteCreator(),
+                  [this](std::shared_ptr<Engine::Sprite> picture) { NavigateToPhotoPresenter(std::move(picture)); });
+            });
+      }) {
   if (!refs.viewResolver) return;
   WeeklyReportPopup = [this](const WeeklyReport::Report& report) { ShowWeeklyReport(report); };
   DailyReportPopup = [this](const Model::DailyReportCardModel& card) { ShowDailyReport(card); };

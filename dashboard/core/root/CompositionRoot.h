@@ -13,10 +13,18 @@
 #include "dashboard/core/LiveData.h"
 #include "dashboard/core/NavigationService.h"
 #include "dashboard/core/ViewResolver.h"
+#include "dashboard/analysis/AnalysisItems.h"
 #include "dashboard/analysis/AnalysisPages.h"
 #include "dashboard/core/root/LazySlot.h"
 #include "dashboard/home/HomePages.h"
+#include "dashboard/widgets/BarSeries.h"
+#include "dashboard/widgets/DateRange.h"
+#include "dashboard/widgets/Filters.h"
+#include "dashboard/widgets/Graph.h"
+#include "dashboard/widgets/ItemPicker.h"
 #include "dashboard/widgets/NavigationBar.h"
+#include "dashboard/widgets/SplineSeries.h"
+#include "dashboard/widgets/WeeklyGraphs.h"
 #include "dashboard/widgets/Popups.h"
 #include "dashboard/widgets/Toggles.h"
 #include "dashboard/data/DailyMetrics.h"
@@ -178,6 +186,66 @@ class CompositionRoot : public ISkillPageNavigator {
   // for None.
   std::function<void()> GetNavSelector(Presentation::Enums::PageId pageId);
 
+  // Graphs, statistics lists, week selectors and pickers, made once and shared by every page
+  // given them.
+  std::shared_ptr<TimeGraphPresenter> TimeSpentGraph() { return timeSpentGraph.Get(); }
+  std::shared_ptr<KeywordGraphPresenter> KeywordGraph() { return keywordGraph.Get(); }
+  std::shared_ptr<SpeechCountGraphPresenter> SpeechCountGraph() { return speechCountGraph.Get(); }
+  std::shared_ptr<AccuracyGraphPresenter> AccuracyGraph() { return accuracyGraph.Get(); }
+  std::shared_ptr<GraphPresenter> VocabularySizeGraph() { return vocabularySizeGraph.Get(); }
+  using HomeStatistics = std::vector<std::shared_ptr<TimeAndWordsReportWidgetPresenter>>;
+  using SpeechStatistics = std::vector<std::shared_ptr<SpeechCountAndAccuracyWidgetPresenter>>;
+  // "THIS_WEEK" then "TOTAL".
+  std::shared_ptr<const HomeStatistics> DailyMetricsStatistics() { return dailyMetricsStatistics.Get(); }
+  std::shared_ptr<const SpeechStatistics> SpeechCountAndAccuracyStatistics() {
+    return speechCountAndAccuracyStatistics.Get();
+  }
+  std::shared_ptr<DateRangeSelectorPresenter> HomeDateRange() { return homeDateRange.Get(); }
+  std::shared_ptr<ItemPickerPresenter> DateRangePicker() { return dateRangePicker.Get(); }
+  std::shared_ptr<DateRangeSelectorPresenter> SpeechAnalysisDateRange() { return speechAnalysisDateRange.Get(); }
+  std::shared_ptr<ItemPickerPresenter> SpeechAnalysisDateRangePicker() { return speechAnalysisDateRangePicker.Get(); }
+  // The one picker of every program, proficiency and handwriting filter.
+  std::shared_ptr<ItemPickerPresenter> FilterPicker() { return filterPicker.Get(); }
+
+  // Made anew on every call (each page that gets one has its own).
+  std::shared_ptr<GraphPresenter> MakeHandwritingGraph();
+  std::shared_ptr<ProgramFilterPresenter> MakeProgramFilter();
+  std::shared_ptr<ProficiencyFilterPresenter> MakeProficiencyFilter();
+  std::shared_ptr<HandwritingPortfolioFilterPresenter> MakeHandwritingFilter();
+  // Toggles "all", "lines", "letters", "shapes", "numbers", "keywords".
+  std::shared_ptr<ToggleGroupPresenter> MakeHandwritingDataSelector();
+  // A toggle per program of the registry, after the all-programs toggle when asked for.
+  std::shared_ptr<ProgramToggleGroupPresenter> MakeProgramSelector(bool includeAllProgramsToggle);
+  // The gallery's take-photo tile (made outside the gallery pool).
+  std::shared_ptr<HandwritingGalleryItemPresenter> MakeTakePhotoItem();
+
+  // Item pools: an item is made when the pool has none stacked.
+  std::shared_ptr<DefaultPool<KeywordGroupListItemPresenter>> KeywordGroupListItemPool() {
+    return keywordGroupListItemPool.Get();
+  }
+  std::shared_ptr<DefaultPool<LabelPresenter>> LabelPool() { return labelPool.Get(); }
+  std::shared_ptr<DefaultPool<GuideLinePresenter>> HorizontalGuideLinePool() { return horizontalGuideLinePool.Get(); }
+  std::shared_ptr<DefaultPool<LabelPresenter>> HorizontalGraphLabelPool() { return horizontalGraphLabelPool.Get(); }
+  std::shared_ptr<DefaultPool<LabelPresenter>> TimeGuidelineLabelPool() { return timeGuidelineLabelPool.Get(); }
+  std::shared_ptr<DefaultPool<LabelPresenter>> KeywordGuidelineLabelPool() { return keywordGuidelineLabelPool.Get(); }
+  std::shared_ptr<DefaultPool<DateRangeItemPresenter>> DateRangeItemPool() { return dateRangeItemPool.Get(); }
+  std::shared_ptr<DefaultPool<GraphDotPresenter>> DotsPool() { return dotsPool.Get(); }
+  std::shared_ptr<DefaultPool<ReadingPortfolioItemPresenter>> KeywordItemsPool() { return keywordItemsPool.Get(); }
+  std::shared_ptr<DefaultPool<SpeechPortfolioItemPresenter>> SpeechAnalysisItemPool() {
+    return speechAnalysisItemPool.Get();
+  }
+  std::shared_ptr<DefaultPool<PhonemeItemPresenter>> PhonemeItemPool() { return phonemeItemPool.Get(); }
+  std::shared_ptr<DefaultPool<GraphBarPresenter>> GraphBarPresenterPool() { return graphBarPresenterPool.Get(); }
+  std::shared_ptr<DefaultPool<MilestoneTableItemPresenter>> MilestoneTableItemPool() {
+    return milestoneTableItemPool.Get();
+  }
+  std::shared_ptr<DefaultPool<HandwritingPortfolioItemPresenter>> HandwritingPortfolioItemPool() {
+    return handwritingPortfolioItemPool.Get();
+  }
+  std::shared_ptr<DefaultPool<HandwritingGalleryItemPresenter>> HandwritingGalleryItemPool() {
+    return handwritingGalleryItemPool.Get();
+  }
+
   // Pages, made on first use and kept.
   std::shared_ptr<HomePresenter> HomePage() { return homePage.Get(); }
   std::shared_ptr<OverallProgressPresenter> OverallProgressPage() { return overallProgressPage.Get(); }
@@ -191,6 +259,7 @@ class CompositionRoot : public ISkillPageNavigator {
   std::shared_ptr<PhotoCapturePresenter> PhotoCapturePage() { return photoCapturePage.Get(); }
   std::shared_ptr<HandwritingPortfolioPresenter> WritingPortfolioPage() { return writingPortfolioPage.Get(); }
   std::shared_ptr<WritingAnalysisPresenter> WritingAnalysisPage() { return writingAnalysisPage.Get(); }
+  std::shared_ptr<HandwritingGalleryPresenter> HandwritingGalleryPage() { return handwritingGalleryPage.Get(); }
 
   // Navigation: reset to a page, push one over the current page, or present a popup.
   void NavigateToHomePage();
@@ -205,6 +274,9 @@ class CompositionRoot : public ISkillPageNavigator {
   void NavigateToWritingPortfolio();
   void NavigateToSpeechAnalysisPage() override;
   void NavigateToPhotoCapture();
+  // Gives the gallery the activity and item, then the item's label localized, then pushes it.
+  void NavigateToHandwritingGalleryPage(const std::string& activityID,
+                                        std::shared_ptr<Configuration::HandwritingItemConfig> item);
 
   // Popups: the slot ones are made once, the others anew on every call.
   std::shared_ptr<PhonemeInformationPresenter> PhonemeInformationPopup() { return phonemeInformationPopup.Get(); }
@@ -213,7 +285,10 @@ class CompositionRoot : public ISkillPageNavigator {
   std::shared_ptr<KeywordSchedulerPresenter> KeywordSchedulerRemovePresenter() {
     return keywordSchedulerRemove.Get();
   }
+  std::shared_ptr<DialogPresenter> Dialog() { return dialog.Get(); }
+  std::shared_ptr<SpeechPlayerNavigatorPresenter> SpeechPlayer() { return speechPlayer.Get(); }
   void NavigateToPhotoPresenter(std::shared_ptr<Engine::Sprite> picture);
+  void NavigateToSpeechPlayer(const Model::SpeechAnalysis::SpeechScoreModel& record);
   void NavigateToPhonemeInformation();
   void NavigateToScreenTimeInformation();
   void NavigateToRecommendedKeywordInformation();
@@ -296,6 +371,36 @@ class CompositionRoot : public ISkillPageNavigator {
   LazySlot<PhotoCapturePresenter> photoCapturePage;
   LazySlot<HandwritingPortfolioPresenter> writingPortfolioPage;
   LazySlot<WritingAnalysisPresenter> writingAnalysisPage;
+  LazySlot<HandwritingGalleryPresenter> handwritingGalleryPage;
+  LazySlot<DialogPresenter> dialog;
+  LazySlot<SpeechPlayerNavigatorPresenter> speechPlayer;
+  LazySlot<TimeGraphPresenter> timeSpentGraph;
+  LazySlot<KeywordGraphPresenter> keywordGraph;
+  LazySlot<SpeechCountGraphPresenter> speechCountGraph;
+  LazySlot<AccuracyGraphPresenter> accuracyGraph;
+  LazySlot<GraphPresenter> vocabularySizeGraph;
+  LazySlot<const HomeStatistics> dailyMetricsStatistics;
+  LazySlot<const SpeechStatistics> speechCountAndAccuracyStatistics;
+  LazySlot<DateRangeSelectorPresenter> homeDateRange;
+  LazySlot<ItemPickerPresenter> dateRangePicker;
+  LazySlot<DateRangeSelectorPresenter> speechAnalysisDateRange;
+  LazySlot<ItemPickerPresenter> speechAnalysisDateRangePicker;
+  LazySlot<ItemPickerPresenter> filterPicker;
+  LazySlot<DefaultPool<KeywordGroupListItemPresenter>> keywordGroupListItemPool;
+  LazySlot<DefaultPool<LabelPresenter>> labelPool;
+  LazySlot<DefaultPool<GuideLinePresenter>> horizontalGuideLinePool;
+  LazySlot<DefaultPool<LabelPresenter>> horizontalGraphLabelPool;
+  LazySlot<DefaultPool<LabelPresenter>> timeGuidelineLabelPool;
+  LazySlot<DefaultPool<LabelPresenter>> keywordGuidelineLabelPool;
+  LazySlot<DefaultPool<DateRangeItemPresenter>> dateRangeItemPool;
+  LazySlot<DefaultPool<GraphDotPresenter>> dotsPool;
+  LazySlot<DefaultPool<ReadingPortfolioItemPresenter>> keywordItemsPool;
+  LazySlot<DefaultPool<SpeechPortfolioItemPresenter>> speechAnalysisItemPool;
+  LazySlot<DefaultPool<PhonemeItemPresenter>> phonemeItemPool;
+  LazySlot<DefaultPool<GraphBarPresenter>> graphBarPresenterPool;
+  LazySlot<DefaultPool<MilestoneTableItemPresenter>> milestoneTableItemPool;
+  LazySlot<DefaultPool<HandwritingPortfolioItemPresenter>> handwritingPortfolioItemPool;
+  LazySlot<DefaultPool<HandwritingGalleryItemPresenter>> handwritingGalleryItemPool;
   std::shared_ptr<NavigationBarPresenter> navigationBar;
 
   std::shared_ptr<NavigationBarPresenter> MakeNavigationBar();
@@ -312,6 +417,30 @@ class CompositionRoot : public ISkillPageNavigator {
   std::shared_ptr<PhotoCapturePresenter> MakePhotoCapturePage();
   std::shared_ptr<HandwritingPortfolioPresenter> MakeWritingPortfolioPage();
   std::shared_ptr<WritingAnalysisPresenter> MakeWritingAnalysisPage();
+  std::shared_ptr<HandwritingGalleryPresenter> MakeHandwritingGalleryPage();
+  std::shared_ptr<SpeechPlayerNavigatorPresenter> MakeSpeechPlayer();
+  template <class Week>
+  std::shared_ptr<WeeklyGraphPresenter<Week>> MakeWeeklyGraph(
+      std::shared_ptr<Model::Data::LiveData<std::shared_ptr<Week>>> current,
+      std::shared_ptr<Model::Data::LiveData<std::shared_ptr<Week>>> previous, WeeklyGraphMember<Week> member,
+      Engine::Color color, std::shared_ptr<GraphLimitPresenter> limit, std::shared_ptr<GraphPointPresenter> point,
+      std::shared_ptr<IPool<LabelPresenter>> verticalLabels, bool byLevel);
+  std::shared_ptr<GraphPresenter> MakeVocabularySizeGraph();
+  std::shared_ptr<DateRangeSelectorPresenter> MakeDateRange(std::shared_ptr<ItemPickerPresenter> picker);
+  std::shared_ptr<ItemPickerPresenter> MakeDatePicker();
+  std::shared_ptr<ItemPickerPresenter> MakeFilterPicker();
+  // A pool whose items are made over a new view of (P, contract) each.
+  template <class P, class V>
+  std::shared_ptr<DefaultPool<P>> MakePool(std::string contract, std::function<std::shared_ptr<P>(V*)> make) {
+    return std::make_shared<DefaultPool<P>>([this, contract = std::move(contract), make = std::move(make)] {
+      return make(refs.viewResolver->template Resolve<P, V>(contract));
+    });
+  }
+  template <class P, class V>
+  std::shared_ptr<DefaultPool<P>> MakePlainPool(std::string contract = {}) {
+    return MakePool<P, V>(std::move(contract), [](V* view) { return std::make_shared<P>(view); });
+  }
+  std::vector<std::string> LevelLabels() const;
   std::shared_ptr<ToggleGroupPresenter> MakeTabBar(const std::string& contract);
   std::vector<std::string> DayLabels() const;
   void ResetTo(const std::shared_ptr<IPagePresenter>& page);

@@ -106,25 +106,27 @@ std::shared_ptr<KeywordListPresenter> CompositionRoot::MakeSchedulePage() {
   return std::make_shared<KeywordListPresenter>(
       refs.viewResolver->Resolve<KeywordListPresenter, IKeywordListView>(),
       ProfileInformationRepository()->ProfileID(), refs.programConfigRegistry, ProgramProgressDetailRepository(),
-      KeywordProficiencyGrouper());
+      KeywordProficiencyGrouper(), KeywordGroupListItemPool(), MakeProgramSelector(false));
 }
 
 std::shared_ptr<VocabularySizePresenter> CompositionRoot::MakeVocabularySizePage() {
   return std::make_shared<VocabularySizePresenter>(
       refs.viewResolver->Resolve<VocabularySizePresenter, IVocabularySizeView>(),
-      ProfileInformationRepository()->ProfileID(), VocabularySizeRepository(), [this] { VocabularySizeInfoPopup(); });
+      ProfileInformationRepository()->ProfileID(), VocabularySizeRepository(), VocabularySizeGraph(),
+      [this] { VocabularySizeInfoPopup(); });
 }
 
 std::shared_ptr<PhonemeAnalysisPresenter> CompositionRoot::MakePhonemeAnalysisPage() {
   return std::make_shared<PhonemeAnalysisPresenter>(
       refs.viewResolver->Resolve<PhonemeAnalysisPresenter, IPhonemeAnalysisView>(),
-      ProfileInformationRepository()->ProfileID(), PhonemeStatisticsRepository());
+      ProfileInformationRepository()->ProfileID(), PhonemeStatisticsRepository(), PhonemeItemPool());
 }
 
 std::shared_ptr<HandwritingAnalysisPresenter> CompositionRoot::MakePrewritingAnalysisPage() {
   return std::make_shared<HandwritingAnalysisPresenter>(
       refs.viewResolver->Resolve<HandwritingAnalysisPresenter, IHandwritingAnalysisView>(),
-      PrewritingAnalysisRepository(), ProfileInformationRepository()->ProfileID(), DayLabels(), WeekStartDay);
+      MakeHandwritingDataSelector(), PrewritingAnalysisRepository(), ProfileInformationRepository()->ProfileID(),
+      MakeHandwritingGraph(), DayLabels(), WeekStartDay);
 }
 
 std::shared_ptr<SpeechAnalysisPresenter> CompositionRoot::MakeSpeechAnalysisPage() {
@@ -141,8 +143,11 @@ std::shared_ptr<PhotoCapturePresenter> CompositionRoot::MakePhotoCapturePage() {
 std::shared_ptr<HandwritingPortfolioPresenter> CompositionRoot::MakeWritingPortfolioPage() {
   return std::make_shared<HandwritingPortfolioPresenter>(
       refs.viewResolver->Resolve<HandwritingPortfolioPresenter, IHandwritingPortfolioView>(),
-      WritingPortfolioPhotoService(), refs.handwritingConfigRegistry, nullptr,
-      ProfileInformationRepository()->ProfileID());
+      WritingPortfolioPhotoService(), HandwritingPortfolioItemPool(), refs.handwritingConfigRegistry,
+      [this](const std::string& activityID, std::shared_ptr<Configuration::HandwritingItemConfig> item) {
+        NavigateToHandwritingGalleryPage(activityID, std::move(item));
+      },
+      MakeHandwritingFilter(), ProfileInformationRepository()->ProfileID());
 }
 
 std::shared_ptr<ToggleGroupPresenter> CompositionRoot::MakeTabBar(const std::string& contract) {

@@ -2,6 +2,7 @@
 
 #include "dashboard/core/DialogPresenter.h"
 #include "dashboard/data/ConfigurationAssets.h"
+#include "dashboard/widgets/ChartTemplates.h"
 #include "engine/debug/Debug.h"
 #include "engine/localization/Localization.h"
 #include "engine/popups/PopupSceneKit.h"
@@ -108,6 +109,88 @@ V* MakeView(Engine::Transform* parent, Engine::Vector2 size, const std::string& 
   return view;
 }
 
+// A code-built chart view as a template of the contract.
+template <class V>
+V* Contracted(V* view, const std::string& contract = {}) {
+  view->SetContract(contract);
+  if (!contract.empty()) view->gameObject()->SetName(view->gameObject()->name() + "." + contract);
+  return view;
+}
+
+// The templates of the graphs, statistics, pickers, filters, toggle groups and list rows.
+void AddWidgetViews(Engine::Transform* templates, const std::function<void(BaseView*)>& add) {
+  namespace CT = ChartTemplates;
+  const Engine::Vector2 widget{440, 300}, item{340, 70};
+  add(Contracted(CT::MakeGraph(templates, {0, 0}, {900, 420})));
+  add(Contracted(CT::MakeGraph(templates, {0, 0}, {900, 420}), "handwriting"));
+  add(Contracted(CT::MakeBarSeries(templates, Engine::Color::white())));
+  add(Contracted(CT::MakeBar(templates, 28)));
+  for (const char* line : {"solid", "handwriting.accuracy", "handwriting.speed"})
+    add(Contracted(CT::MakeSpline(templates, CT::kInkColor), line));
+  add(Contracted(CT::MakeDot(templates)));
+  add(Contracted(CT::MakePoint(templates, CT::LabelKind::Time), "time"));
+  add(Contracted(CT::MakePoint(templates, CT::LabelKind::Number), "count"));
+  add(Contracted(CT::MakeLimit(templates)));
+  add(Contracted(CT::MakeLimit(templates), "keywords"));
+  add(Contracted(CT::MakeGuideLine(templates, true)));
+  add(Contracted(CT::MakeGuideLine(templates, false), "vertical"));
+  add(Contracted(CT::MakeLabel(templates, {200, 40}, 24)));
+  add(Contracted(CT::MakeLabel(templates, {120, 40}, 22), "graph.label.horizontal"));
+  add(Contracted(CT::MakeLabel(templates, {80, 40}, 20, CT::LabelKind::Time), "guideline.time"));
+  add(Contracted(CT::MakeLabel(templates, {80, 40}, 20, CT::LabelKind::Number), "guideline.keywords"));
+  add(Contracted(CT::MakePickerRow(templates), "filter"));
+  add(Contracted(CT::MakePicker(templates, {0, 0})));
+  add(Contracted(CT::MakePicker(templates, {0, 0}), "filter"));
+  add(Contracted(CT::MakeProgramFilter(templates, {0, 0})));
+  add(MakeView<TimeGraphView>(templates, {940, 480}));
+  add(MakeView<SpeechGraphView>(templates, {940, 480}));
+  add(MakeView<TimeAndWordsReportWidgetView>(templates, widget));
+  add(MakeView<SpeechCountAndAccuracyReportWidgetView>(templates, widget));
+  {
+    auto* range = MakeView<DateRangeSelectorView>(templates, {400, 70}, {}, true);
+    range->selectDateButton = range->GetComponent<Engine::Button>();
+    add(range);
+  }
+  add(MakeView<DateRangeItemView>(templates, {400, 60}));
+  add(MakeView<ProficiencyFilterView>(templates, {300, 70}, {}, true));
+  add(MakeView<HandwritingPortfolioFilterView>(templates, {300, 70}));
+  for (BaseView* group : std::initializer_list<BaseView*>{MakeView<ToggleGroupView>(templates, {900, 90}),
+                                                          MakeView<ProgramToggleGroupView>(templates, {900, 90})}) {
+    group->GetComponentInChildren<Engine::Text>(true)->gameObject()->SetActive(false);
+    group->gameObject()->AddComponent<Engine::HorizontalLayoutGroup>();
+    add(group);
+  }
+  auto toggle = [&](auto* view) {
+    view->button = view->template GetComponent<Engine::Button>();
+    view->label = view->template GetComponentInChildren<Engine::Text>(true);
+    add(view);
+  };
+  toggle(MakeView<ProgramToggleView>(templates, {140, 80}, {}, true));
+  for (const char* data : {"all", "lines", "letters", "shapes", "numbers", "keywords"})
+    toggle(MakeView<HandwritingToggleView>(templates, {140, 80}, data, true));
+  add(MakeView<KeywordGroupListItemView>(templates, {1200, 160}));
+  add(MakeView<MilestoneTableItemView>(templates, item));
+  add(MakeView<ReadingPortfolioItemView>(templates, item));
+  add(MakeView<SpeechPortfolioItemView>(templates, item));
+  add(MakeView<PhonemeItemView>(templates, {200, 200}));
+  add(MakeView<HandwritingPortfolioItemView>(templates, {300, 300}));
+  add(MakeView<HandwritingGalleryItemView>(templates, {300, 300}));
+  add(MakeView<HandwritingGalleryItemView>(templates, {300, 300}, "photo"));
+  add(MakeView<HandwritingGalleryView>(templates, {1440, 1000}));
+  add(MakeView<SpeechAnalysisItemWaveformView>(templates, {700, 120}));
+  add(MakeView<SpeechPlayerNavigatorView>(templates, {900, 700}));
+  {
+    auto* dialog = MakeView<DialogView>(templates, {800, 500});
+    auto* t = dialog->transform();
+    dialog->GetComponentInChildren<Engine::Text>(true)->transform()->SetLocalPosition({0, 180, 0});
+    dialog->title = MakeText("Title", t, {0, 100}, {740, 80}, 40);
+    dialog->message = MakeText("Message", t, {0, -20}, {740, 160}, 30);
+    dialog->confirmButton = MakeButton("ConfirmButton", t, {-160, -180}, {240, 80}, "OK");
+    dialog->cancelButton = MakeButton("CancelButton", t, {160, -180}, {240, 80}, "X");
+    add(dialog);
+  }
+}
+
 std::shared_ptr<ViewRegistry> MakeViews(Engine::Transform* templates) {
   auto registry = std::make_shared<ViewRegistry>();
   auto add = [&](BaseView* view) { registry->views.push_back(view); };
@@ -184,6 +267,7 @@ std::shared_ptr<ViewRegistry> MakeViews(Engine::Transform* templates) {
       add(toggle);
     }
   }
+  AddWidgetViews(templates, add);
   return registry;
 }
 

@@ -1,0 +1,223 @@
+#pragma once
+// The rows of the skill pages' lists, the handwriting data toggles, the handwriting gallery page
+// and the speech player popup. Each keeps what it is given; its view shows the presenter's name.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "dashboard/analysis/AnalysisPages.h"
+#include "dashboard/core/DefaultPool.h"
+#include "dashboard/core/DialogPresenter.h"
+#include "dashboard/data/MediaServices.h"
+#include "dashboard/data/SpeechAnalysis.h"
+#include "dashboard/home/HomeItems.h"
+#include "dashboard/widgets/ItemPicker.h"
+#include "dashboard/widgets/Toggles.h"
+
+namespace VazDashboard {
+
+class IReadingPortfolioItemView : public virtual IView {};
+class ISpeechPortfolioItemView : public virtual IView {};
+class IPhonemeItemView : public virtual IView {};
+class IHandwritingPortfolioItemView : public virtual IView {};
+class IHandwritingGalleryItemView : public virtual IView {};
+class IHandwritingToggleView : public virtual IToggleView {};
+class IHandwritingGalleryView : public virtual IView {};
+class ISpeechAnalysisItemWaveformView : public virtual IView {};
+class ISpeechPlayerNavigatorView : public virtual IView {};
+class IHandwritingPortfolioFilterView : public virtual IView {};
+
+using SpeechRecord = Model::SpeechAnalysis::SpeechScoreModel;
+using PhotoAction = std::function<void(std::shared_ptr<Engine::Sprite>)>;
+
+class ReadingPortfolioItemPresenter : public BasePresenter<IReadingPortfolioItemView> {
+ public:
+  ReadingPortfolioItemPresenter(IReadingPortfolioItemView* view, std::shared_ptr<KeywordSchedulerPresenter> addScheduler,
+                                std::shared_ptr<KeywordSchedulerPresenter> removeScheduler,
+                                KeywordReschedulerAction reschedule)
+      : BasePresenter(view),
+        addScheduler(std::move(addScheduler)),
+        removeScheduler(std::move(removeScheduler)),
+        reschedule(std::move(reschedule)) {}
+  const std::shared_ptr<KeywordSchedulerPresenter>& AddScheduler() const { return addScheduler; }
+  const std::shared_ptr<KeywordSchedulerPresenter>& RemoveScheduler() const { return removeScheduler; }
+  void Reschedule(const std::vector<Model::WordStatisticsModel>& words, bool add) {
+    if (reschedule) reschedule(words, add);
+  }
+
+ private:
+  std::shared_ptr<KeywordSchedulerPresenter> addScheduler, removeScheduler;
+  KeywordReschedulerAction reschedule;
+};
+
+class SpeechPortfolioItemPresenter : public BasePresenter<ISpeechPortfolioItemView> {
+ public:
+  SpeechPortfolioItemPresenter(ISpeechPortfolioItemView* view, std::function<void(const SpeechRecord&)> play)
+      : BasePresenter(view), play(std::move(play)) {}
+  void Play(const SpeechRecord& record) {
+    if (play) play(record);
+  }
+
+ private:
+  std::function<void(const SpeechRecord&)> play;
+};
+
+class PhonemeItemPresenter : public BasePresenter<IPhonemeItemView> {
+ public:
+  PhonemeItemPresenter(IPhonemeItemView* view, std::shared_ptr<PhonemeInformationPresenter> information,
+                       std::function<void()> navigateToInformation)
+      : BasePresenter(view),
+        information(std::move(information)),
+        navigateToInformation(std::move(navigateToInformation)) {}
+  const std::shared_ptr<PhonemeInformationPresenter>& Information() const { return information; }
+  void OpenInformation() {
+    if (navigateToInformation) navigateToInformation();
+  }
+
+ private:
+  std::shared_ptr<PhonemeInformationPresenter> information;
+  std::function<void()> navigateToInformation;
+};
+
+class HandwritingPortfolioItemPresenter : public BasePresenter<IHandwritingPortfolioItemView> {
+ public:
+  using BasePresenter::BasePresenter;
+};
+
+class HandwritingGalleryItemPresenter : public BasePresenter<IHandwritingGalleryItemView> {
+ public:
+  HandwritingGalleryItemPresenter(IHandwritingGalleryItemView* view,
+                                  std::shared_ptr<Services::WritingPortfolio::IWritingPortfolioPhotoService> photos,
+                                  std::shared_ptr<Services::ISpriteCreator> sprites, PhotoAction showPhoto)
+      : BasePresenter(view), photos(std::move(photos)), sprites(std::move(sprites)), showPhoto(std::move(showPhoto)) {}
+  void ShowPhoto(std::shared_ptr<Engine::Sprite> picture) {
+    if (showPhoto) showPhoto(std::move(picture));
+  }
+
+ private:
+  std::shared_ptr<Services::WritingPortfolio::IWritingPortfolioPhotoService> photos;
+  std::shared_ptr<Services::ISpriteCreator> sprites;
+  PhotoAction showPhoto;
+};
+
+// A toggle of the prewriting page's data selector; its id is the data id ("all", "lines", ...).
+class HandwritingTogglePresenter : public BaseTogglePresenter<IHandwritingToggleView> {
+ public:
+  using BaseTogglePresenter::BaseTogglePresenter;
+};
+
+// The photos of one handwriting item of an activity, with a take-photo tile first.
+class HandwritingGalleryPresenter : public PlaceholderPage<IHandwritingGalleryView, PageId::HandwritingGallery>,
+                                    public ISubPage {
+ public:
+  HandwritingGalleryPresenter(IHandwritingGalleryView* view, std::shared_ptr<Services::IMediaCaptureService> capture,
+                              std::shared_ptr<Services::WritingPortfolio::IWritingPortfolioPhotoService> photos,
+                              std::shared_ptr<HandwritingGalleryItemPresenter> takePhotoItem,
+                              std::shared_ptr<IPool<HandwritingGalleryItemPresenter>> itemPool,
+                              ProfileIDValue profileID, std::shared_ptr<Services::ICellularNetworkDetector> cellular,
+                              std::shared_ptr<DialogPresenter> dialog)
+      : PlaceholderPage(view),
+        capture(std::move(capture)),
+        photos(std::move(photos)),
+        takePhotoItem(std::move(takePhotoItem)),
+        itemPool(std::move(itemPool)),
+        profileID(std::move(profileID)),
+        cellular(std::move(cellular)),
+        dialog(std::move(dialog)) {}
+  void SetActivityData(const std::string& activity, const std::string& item) {
+    activityID = activity;
+    itemID = item;
+  }
+  void PresentItemDescription(const std::string& text) { description = text; }
+  const std::string& ActivityID() const { return activityID; }
+  const std::string& ItemID() const { return itemID; }
+  const std::string& Description() const { return description; }
+  const std::shared_ptr<HandwritingGalleryItemPresenter>& TakePhotoItem() const { return takePhotoItem; }
+  const std::shared_ptr<IPool<HandwritingGalleryItemPresenter>>& ItemPool() const { return itemPool; }
+  const std::shared_ptr<DialogPresenter>& Dialog() const { return dialog; }
+
+ private:
+  std::shared_ptr<Services::IMediaCaptureService> capture;
+  std::shared_ptr<Services::WritingPortfolio::IWritingPortfolioPhotoService> photos;
+  std::shared_ptr<HandwritingGalleryItemPresenter> takePhotoItem;
+  std::shared_ptr<IPool<HandwritingGalleryItemPresenter>> itemPool;
+  ProfileIDValue profileID;
+  std::shared_ptr<Services::ICellularNetworkDetector> cellular;
+  std::shared_ptr<DialogPresenter> dialog;
+  std::string activityID, itemID, description;
+};
+
+class SpeechAnalysisItemWaveformPresenter : public BasePresenter<ISpeechAnalysisItemWaveformView> {
+ public:
+  using BasePresenter::BasePresenter;
+};
+
+// Plays the model sentence and the child's recording of a speech record.
+class SpeechPlayerNavigatorPresenter : public BasePresenter<ISpeechPlayerNavigatorView> {
+ public:
+  using ProfileLiveData = Model::Data::LiveData<std::shared_ptr<Model::ProfileInformationModel>>;
+  SpeechPlayerNavigatorPresenter(ISpeechPlayerNavigatorView* view,
+                                 std::shared_ptr<Services::ISpeechAnalysisService> speech,
+                                 std::shared_ptr<ProfileLiveData> profile,
+                                 std::shared_ptr<CallBackActionsWithLauncherService> launcher,
+                                 std::shared_ptr<SpeechAnalysisItemWaveformPresenter> modelWaveform,
+                                 std::shared_ptr<SpeechAnalysisItemWaveformPresenter> childWaveform)
+      : BasePresenter(view),
+        speech(std::move(speech)),
+        profile(std::move(profile)),
+        launcher(std::move(launcher)),
+        modelWaveform(std::move(modelWaveform)),
+        childWaveform(std::move(childWaveform)) {}
+  void SetSpeechRecordData(const SpeechRecord& value) { record = value; }
+  const std::optional<SpeechRecord>& Record() const { return record; }
+  const std::shared_ptr<SpeechAnalysisItemWaveformPresenter>& ModelWaveform() const { return modelWaveform; }
+  const std::shared_ptr<SpeechAnalysisItemWaveformPresenter>& ChildWaveform() const { return childWaveform; }
+
+ private:
+  std::shared_ptr<Services::ISpeechAnalysisService> speech;
+  std::shared_ptr<ProfileLiveData> profile;
+  std::shared_ptr<CallBackActionsWithLauncherService> launcher;
+  std::shared_ptr<SpeechAnalysisItemWaveformPresenter> modelWaveform, childWaveform;
+  std::optional<SpeechRecord> record;
+};
+
+// The writing portfolio's activity filter, picked on the shared filter picker.
+class HandwritingPortfolioFilterPresenter : public BasePresenter<IHandwritingPortfolioFilterView> {
+ public:
+  HandwritingPortfolioFilterPresenter(IHandwritingPortfolioFilterView* view,
+                                      std::shared_ptr<Configuration::HandwritingConfigRegistry> handwriting,
+                                      INavigationService* navigationService, std::shared_ptr<ItemPickerPresenter> picker)
+      : BasePresenter(view),
+        handwriting(std::move(handwriting)),
+        navigationService(navigationService),
+        picker(std::move(picker)) {}
+  const std::shared_ptr<ItemPickerPresenter>& Picker() const { return picker; }
+  INavigationService* Navigation() const { return navigationService; }
+
+ private:
+  std::shared_ptr<Configuration::HandwritingConfigRegistry> handwriting;
+  INavigationService* navigationService;
+  std::shared_ptr<ItemPickerPresenter> picker;
+};
+
+DASHBOARD_PLACEHOLDER_VIEW(ReadingPortfolioItemPresenter, ReadingPortfolioItemView, IReadingPortfolioItemView)
+DASHBOARD_PLACEHOLDER_VIEW(SpeechPortfolioItemPresenter, SpeechPortfolioItemView, ISpeechPortfolioItemView)
+DASHBOARD_PLACEHOLDER_VIEW(PhonemeItemPresenter, PhonemeItemView, IPhonemeItemView)
+DASHBOARD_PLACEHOLDER_VIEW(HandwritingPortfolioItemPresenter, HandwritingPortfolioItemView,
+                           IHandwritingPortfolioItemView)
+DASHBOARD_PLACEHOLDER_VIEW(HandwritingGalleryItemPresenter, HandwritingGalleryItemView, IHandwritingGalleryItemView)
+DASHBOARD_PLACEHOLDER_VIEW(HandwritingGalleryPresenter, HandwritingGalleryView, IHandwritingGalleryView)
+DASHBOARD_PLACEHOLDER_VIEW(SpeechAnalysisItemWaveformPresenter, SpeechAnalysisItemWaveformView,
+                           ISpeechAnalysisItemWaveformView)
+DASHBOARD_PLACEHOLDER_VIEW(SpeechPlayerNavigatorPresenter, SpeechPlayerNavigatorView, ISpeechPlayerNavigatorView)
+
+DASHBOARD_PLACEHOLDER_VIEW(HandwritingPortfolioFilterPresenter, HandwritingPortfolioFilterView,
+                           IHandwritingPortfolioFilterView)
+
+class HandwritingToggleView : public ToggleView, public IHandwritingToggleView {
+  DASHBOARD_PRESENTER_TYPE(HandwritingTogglePresenter)
+};
+
+}  // namespace VazDashboard

@@ -1,0 +1,177 @@
+// The composition root's graphs, pickers, filters, toggle groups, the handwriting gallery and the
+// speech player.
+#include "dashboard/core/root/CompositionRoot.h"
+
+#include "dashboard/data/PhonemeConfigRegistry.h"
+#include "dashboard/data/ProgramConfigRegistry.h"
+#include "engine/localization/Localization.h"
+#include "platform/runtime/Errors.h"
+
+namespace VazDashboard::Ioc {
+
+std::vector<std::string> CompositionRoot::LevelLabels() const {
+  std::vector<std::string> labels;
+  if (refs.programConfigRegistry)
+    for (const auto& program : refs.programConfigRegistry->Entries()) labels.push_back(program->LevelName());
+  return labels;
+}
+
+template <class Week>
+std::shared_ptr<WeeklyGraphPresenter<Week>> CompositionRoot::MakeWeeklyGraph(
+    std::shared_ptr<Model::Data::LiveData<std::shared_ptr<Week>>> current,
+    std::shared_ptr<Model::Data::LiveData<std::shared_ptr<Week>>> previous, WeeklyGraphMember<Week> member,
+    Engine::Color color, std::shared_ptr<GraphLimitPresenter> limit, std::shared_ptr<GraphPointPresenter> point,
+    std::shared_ptr<IPool<LabelPresenter>> verticalLabels, bool byLevel) {
+  auto bars = std::make_shared<GraphBarDataPresenter>(
+      refs.viewResolver->Resolve<GraphBarDataPresenter, IGraphBarDataView>(), GraphBarPresenterPool());
+  bars->SetColor(color);
+  member.barColor = color;
+  auto graph = std::make_shared<GraphPresenter>(
+      refs.viewResolver->Resolve<GraphPresenter, IGraphView>(),
+      std::vector<std::shared_ptr<IGraphDataPresenter>>{bars}, HorizontalGuideLinePool(), HorizontalGraphLabelPool(),
+      std::move(verticalLabels), nullptr, std::move(limit), 10, 1.2f, std::move(point), 10);
+  return std::make_shared<WeeklyGraphPresenter<Week>>(
+      refs.viewResolver->Resolve<WeeklyGraphPresenter<Week>, IWeeklyGraphView>(), graph, std::move(current),
+      std::move(previous), DayLabels(), byLevel ? LevelLabels() : std::vector<std::string>{},
+      byLevel ? refs.programConfigRegistry : nullptr, WeekStartDay, std::move(member));
+}
+
+template std::shared_ptr<TimeGraphPresenter> CompositionRoot::MakeWeeklyGraph(
+    std::shared_ptr<Model::Data::LiveData<std::shared_ptr<Model::DailyMetrics::DailyMetricsWeeklyModel>>>,
+    std::shared_ptr<Model::Data::LiveData<std::shared_ptr<Model::DailyMetrics::DailyMetricsWeeklyModel>>>,
+    WeeklyGraphMember<Model::DailyMetrics::DailyMetricsWeeklyModel>, Engine::Color,
+    std::shared_ptr<GraphLimitPresenter>, std::shared_ptr<GraphPointPresenter>, std::shared_ptr<IPool<LabelPresenter>>,
+    bool);
+template std::shared_ptr<SpeechGraphPresenter> CompositionRoot::MakeWeeklyGraph(
+    std::shared_ptr<Model::Data::LiveData<
+        std::shared_ptr<Model::SpeechAnalysisDailyMetrics::SpeechAnalysisDailyMetricsWeeklyModel>>>,
+    std::shared_ptr<Model::Data::LiveData<
+        std::shared_ptr<Model::SpeechAnalysisDailyMetrics::SpeechAnalysisDailyMetricsWeeklyModel>>>,
+    WeeklyGraphMember<Model::SpeechAnalysisDailyMetrics::SpeechAnalysisDailyMetricsWeeklyModel>, Engine::Color,
+    std::shared_ptr<GraphLimitPresenter>, std::shared_ptr<GraphPointPresenter>, std::shared_ptr<IPool<LabelPresenter>>,
+    bool);
+
+std::shared_ptr<GraphPresenter> CompositionRoot::MakeVocabularySizeGraph() {
+  auto line = std::make_shared<SplinePresenter>(refs.viewResolver->Resolve<SplinePresenter, ISplineView>("solid"),
+                                                DotsPool());
+  auto guide = std::make_shared<GuideLinePresenter>(refs.viewResolver->Resolve<GuideLinePresenter, IView>("vertical"));
+  auto point =
+      std::make_shared<GraphPointPresenter>(refs.viewResolver->Resolve<GraphPointPresenter, IGraphPointView>("count"));
+  return std::make_shared<GraphPresenter>(refs.viewResolver->Resolve<GraphPresenter, IGraphView>(),
+                                          std::vector<std::shared_ptr<IGraphDataPresenter>>{line},
+                                          HorizontalGuideLinePool(), HorizontalGraphLabelPool(),
+                                          KeywordGuidelineLabelPool(), guide, nullptr, 10, 1.2f, point, 10);
+}
+
+std::shared_ptr<GraphPresenter> CompositionRoot::MakeHandwritingGraph() {
+  std::vector<std::shared_ptr<IGraphDataPresenter>> lines;
+  for (const char* contract : {"handwriting.accuracy", "handwriting.speed"})
+    lines.push_back(std::make_shared<SplinePresenter>(
+        refs.viewResolver->Resolve<SplinePresenter, ISplineView>(contract), DotsPool()));
+  auto guide = std::make_shared<GuideLinePresenter>(refs.viewResolver->Resolve<GuideLinePresenter, IView>("vertical"));
+  return std::make_shared<GraphPresenter>(refs.viewResolver->Resolve<GraphPresenter, IGraphView>("handwriting"),
+                                          std::move(lines), nullptr, HorizontalGraphLabelPool(), nullptr, guide,
+                                          nullptr, 1, 1.1f, nullptr, 0);
+}
+
+std::shared_ptr<ItemPickerPresenter> CompositionRoot::MakeDatePicker() {
+  return std::make_shared<ItemPickerPresenter>(refs.viewResolver->Resolve<ItemPickerPresenter, IItemPickerView>(),
+                                               DateRangeItemPool());
+}
+
+std::shared_ptr<DateRangeSelectorPresenter> CompositionRoot::MakeDateRange(std::shared_ptr<ItemPickerPresenter> picker) {
+  return std::make_shared<DateRangeSelectorPresenter>(
+      refs.viewResolver->Resolve<DateRangeSelectorPresenter, IDateRangeView>(), refs.navigationService,
+      std::move(picker));
+}
+
+std::shared_ptr<ItemPickerPresenter> CompositionRoot::MakeFilterPicker() {
+  return std::make_shared<ItemPickerPresenter>(refs.viewResolver->Resolve<ItemPickerPresenter, IItemPickerView>("filter"),
+                                               MakePlainPool<LabelPresenter, ILabelView>("filter"));
+}
+
+std::shared_ptr<ProgramFilterPresenter> CompositionRoot::MakeProgramFilter() {
+  return std::make_shared<ProgramFilterPresenter>(
+      refs.viewResolver->Resolve<ProgramFilterPresenter, IProgramFilterView>(), refs.programConfigRegistry,
+      refs.navigationService, FilterPicker());
+}
+
+std::shared_ptr<ProficiencyFilterPresenter> CompositionRoot::MakeProficiencyFilter() {
+  return std::make_shared<ProficiencyFilterPresenter>(
+      refs.viewResolver->Resolve<ProficiencyFilterPresenter, IProficiencyFilterView>(), refs.navigationService,
+      FilterPicker());
+}
+
+std::shared_ptr<HandwritingPortfolioFilterPresenter> CompositionRoot::MakeHandwritingFilter() {
+  return std::make_shared<HandwritingPortfolioFilterPresenter>(
+      refs.viewResolver->Resolve<HandwritingPortfolioFilterPresenter, IHandwritingPortfolioFilterView>(),
+      refs.handwritingConfigRegistry, refs.navigationService, FilterPicker());
+}
+
+std::shared_ptr<ToggleGroupPresenter> CompositionRoot::MakeHandwritingDataSelector() {
+  std::vector<std::shared_ptr<ITogglePresenter>> toggles;
+  for (const char* id : {"all", "lines", "letters", "shapes", "numbers", "keywords"})
+    toggles.push_back(std::make_shared<HandwritingTogglePresenter>(
+        refs.viewResolver->Resolve<HandwritingTogglePresenter, IHandwritingToggleView>(id), id));
+  return std::make_shared<ToggleGroupPresenter>(refs.viewResolver->Resolve<ToggleGroupPresenter, IToggleGroupView>(),
+                                                std::move(toggles));
+}
+
+std::shared_ptr<ProgramToggleGroupPresenter> CompositionRoot::MakeProgramSelector(bool includeAllProgramsToggle) {
+  std::vector<std::shared_ptr<ITogglePresenter>> toggles;
+  if (includeAllProgramsToggle)
+    toggles.push_back(ProgramTogglePresenter::CreateAllProgramsToggle(
+        refs.viewResolver->Resolve<ProgramTogglePresenter, IProgramToggleView>()));
+  if (refs.programConfigRegistry)
+    for (const auto& program : refs.programConfigRegistry->Entries())
+      toggles.push_back(std::make_shared<ProgramTogglePresenter>(
+          refs.viewResolver->Resolve<ProgramTogglePresenter, IProgramToggleView>(), *program));
+  return std::make_shared<ProgramToggleGroupPresenter>(
+      refs.viewResolver->Resolve<ProgramToggleGroupPresenter, IToggleGroupView>(), std::move(toggles));
+}
+
+std::shared_ptr<HandwritingGalleryItemPresenter> CompositionRoot::MakeTakePhotoItem() {
+  return std::make_shared<HandwritingGalleryItemPresenter>(
+      refs.viewResolver->Resolve<HandwritingGalleryItemPresenter, IHandwritingGalleryItemView>("photo"),
+      WritingPortfolioPhotoService(), SpriteCreator(),
+      [this](std::shared_ptr<Engine::Sprite> picture) { NavigateToPhotoPresenter(std::move(picture)); });
+}
+
+std::shared_ptr<HandwritingGalleryPresenter> CompositionRoot::MakeHandwritingGalleryPage() {
+  return std::make_shared<HandwritingGalleryPresenter>(
+      refs.viewResolver->Resolve<HandwritingGalleryPresenter, IHandwritingGalleryView>(), MediaCaptureService(),
+      WritingPortfolioPhotoService(), MakeTakePhotoItem(), HandwritingGalleryItemPool(),
+      ProfileInformationRepository()->ProfileID(), std::make_shared<Services::EngineCellularNetworkDetector>(),
+      Dialog());
+}
+
+std::shared_ptr<SpeechPlayerNavigatorPresenter> CompositionRoot::MakeSpeechPlayer() {
+  auto waveform = [this] {
+    return std::make_shared<SpeechAnalysisItemWaveformPresenter>(
+        refs.viewResolver->Resolve<SpeechAnalysisItemWaveformPresenter, ISpeechAnalysisItemWaveformView>());
+  };
+  auto* view = refs.viewResolver->Resolve<SpeechPlayerNavigatorPresenter, ISpeechPlayerNavigatorView>();
+  auto model = waveform();
+  auto child = waveform();
+  return std::make_shared<SpeechPlayerNavigatorPresenter>(view, SpeechAnalysisService(),
+                                                          ProfileInformationRepository()->Profile(),
+                                                          CallBackActionsWithLauncherService(), model, child);
+}
+
+void CompositionRoot::NavigateToHandwritingGalleryPage(const std::string& activityID,
+                                                        std::shared_ptr<Configuration::HandwritingItemConfig> item) {
+  if (disposedValue || !refs.navigationService) return;
+  if (!item) throw Engine::ArgumentNullException("item");
+  auto page = HandwritingGalleryPage();
+  page->SetActivityData(activityID, item->ID());
+  page->PresentItemDescription(Localization::Localization::LT(item->label));
+  refs.navigationService->Push(page);
+}
+
+void CompositionRoot::NavigateToSpeechPlayer(const Model::SpeechAnalysis::SpeechScoreModel& record) {
+  auto player = SpeechPlayer();
+  player->SetSpeechRecordData(record);
+  Present(player);
+}
+
+}  // namespace VazDashboard::Ioc
