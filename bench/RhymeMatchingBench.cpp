@@ -1,17 +1,28 @@
 // The flash card's rub-off cover on a 1024 x 1024 picture: a 30-texel stroke (the brush over its
 // bounded box and one Apply) beside clearing the same band in a bare RGBA buffer (goal: at most
 // 3 x), and the release share beside a plain pass over every second pixel (goal: at most 2 x).
+// The game's frame with a finger rubbing the front card's cover, beside a bare frame step of as
+// many objects (the "ratio" counter; goal: at most 2 x). CPU time.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <string>
 #include <vector>
 
+#include "activities/common/ActivitySceneTest.h"
 #include "activities/rhyme_matching/flash_cards/FlashCardRemoveImage.h"
 #include "activities/rhyme_matching/flash_cards/FlashCardsCard.h"
 #include "activities/rhyme_matching/flash_cards/FlashCardsGameManager.h"
+#include "activities/rhyme_matching/flash_cards/FlashCardsScene.h"
+#include "appbase/state/PlayState.h"
+#include "bench/BareFrame.h"
+#include "platform/assets/Resources.h"
+#include "platform/input/Input.h"
 #include "platform/scene/Runtime.h"
 #include "platform/ui/RectTransform.h"
+#include "tests/peers/TempFolder.h"
 
 namespace {
 
@@ -125,5 +136,104 @@ void BM_BarePassOverEverySecondPixel(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_BarePassOverEverySecondPixel);
+
+using FlashCards::CardState;
+using FlashCards::FlashCardsCard;
+using FlashCardsManager = FlashCards::FlashCardsGameManager;
+
+constexpr int kFlashKey = 10001;
+
+// Ten cards with sounds and pictures, as the sample row holds them.
+std::map<std::string, std::string> FlashRow() {
+  const char* words[] = {"cat", "bat", "hat", "rat", "mat", "sun", "bun", "run", "fun", "nun"};
+  std::string images, texts, audio;
+  for (const char* w : words) {
+    images += (images.empty() ? "" : ";") + std::string("fc_pictures/") + w;
+    texts += (texts.empty() ? "" : ";") + std::string(w);
+    audio += (audio.empty() ? "" : ";") + std::string("fc_") + w;
+  }
+  return {{"keywordImage", images},
+          {"keywordText", texts},
+          {"keywordAudio", audio},
+          {"effect_sound", "e_flip;e_drop;e_whoosh;e_reveal;e_rub;e_done"},
+          {"bg_sound", "bgm"},
+          {"guidance_sentence_text", "Pick a card.;Rub it.;Tap a card."},
+          {"guidance_sentence_audio", "g_pick;g_rub;g_review"},
+          {"intro_sentence", "Let's look at the cards!"},
+          {"intro_sentence_audio", "intro"},
+          {"outro_sentence", "Well done!"},
+          {"outro_sentence_audio", "outro"}};
+}
+
+// The game opened on its row with the front card turned face up, ready to be rubbed; null when it
+// never gets there.
+FlashCardsCard* OpenOnAFrontCard(const std::string& dbFile) {
+  Engine::Runtime::Reset();
+  ActivityTest::PrepareScenes(FlashCards::RegisterScene);
+  const std::string folder = "Sounds_rhyme_flashcard/";
+  for (const char* name : {"e_flip", "e_drop", "e_whoosh", "e_reveal", "e_rub", "e_done", "bgm", "g_pick", "g_rub",
+                           "g_review", "intro"})
+    ActivityTest::Voice(folder + name, 0.5f);
+  ActivityTest::Voice("Sounds_common/outro", 0.5f);
+  for (const char* w : {"cat", "bat", "hat", "rat", "mat", "sun", "bun", "run", "fun", "nun"}) {
+    ActivityTest::Voice(folder + "fc_" + w, 0.5f);
+    auto texture = Engine::Texture2D::Create(256, 256);
+    texture->SetPixels32(std::vector<Engine::Color32>(256 * 256, Engine::Color32(120, 120, 120, 255)));
+    texture->Apply();
+    Engine::Resources::Register(std::string("fc_pictures/") + w, Engine::Sprite::FromTexture(texture));
+  }
+  *PlayState::isTutorial = false;
+  if (!BenchFrame::LoadTextRow<Orvane::MasterTableRhymeFlashcard>(dbFile, "rhyme_flashcard", kFlashKey,
+                                                                  FlashRow()))
+    return nullptr;
+  ActivityTest::OpenScene(FlashCards::kSceneName, 60, kFlashKey);
+  auto* m = FlashCardsManager::Instance();
+  if (!m || m->refused()) return nullptr;
+  if (!ActivityTest::StepUntil([m] { return m->Stage() == FlashCards::GameStage::CardSelect; })) return nullptr;
+  FlashCardsCard* front = nullptr;
+  for (auto& card : m->cardList)
+    if (card && card->PosIndex() == FlashCardsManager::frontSlot) front = card.Get();
+  if (!front) return nullptr;
+  ActivityTest::Tap(ActivityTest::At(front->gameObject()));
+  if (!ActivityTest::StepUntil([front] { return front->State() == CardState::FrontAble; }, 3)) return nullptr;
+  return front;
+}
+
+// A finger held on the front card's cover, stroking across it and back: each frame one move.
+void BM_FlashCardRubFrame(benchmark::State& state) {
+  Peers::TempFolder folder;
+  auto* card = OpenOnAFrontCard(folder / "master.db");
+  if (!card) {
+    state.SkipWithError("the front card never became rubbable");
+    return;
+  }
+  const Engine::Vector2 centre = ActivityTest::At(card->remove->gameObject());
+  const int objects = BenchFrame::ObjectCount();
+  Engine::Input::TouchDown(0, centre + Engine::Vector2{-80, -60});
+  Engine::Runtime::Step(BenchFrame::kStep);
+  long frames = 0;
+  int step = 0;
+  double start = BenchFrame::CpuNs();
+  for (auto _ : state) {
+    // Twelve moves across, a row lower, and back.
+    const int row = (step / 12) % 8, along = step % 12;
+    const float x = (row % 2 == 0 ? -80.0f + along * 13.3f : 80.0f - along * 13.3f);
+    Engine::Input::TouchMove(0, centre + Engine::Vector2{x, -60.0f + row * 17});
+    ++step;
+    Engine::Runtime::Step(BenchFrame::kStep);
+    ++frames;
+  }
+  double timed = BenchFrame::CpuNs() - start;
+  const bool stillRubbing = card->State() == CardState::FrontAble;
+  Engine::Input::TouchUp(0);
+  Engine::Runtime::Reset();
+  if (!stillRubbing) {
+    state.SkipWithError("the card left the rubbing state under the held finger");
+    return;
+  }
+  state.counters["objects"] = objects;
+  BenchFrame::ReportRatio(state, frames ? timed / frames : 0, BenchFrame::BareFrameNs(objects));
+}
+BENCHMARK(BM_FlashCardRubFrame);
 
 }  // namespace
