@@ -1,5 +1,7 @@
 #include "profiles_ui/settings/Setting_Options.h"
 
+#include <exception>
+
 #include "accounts/session/SessionSet.h"
 #include "appbase/state/AppEdition.h"
 #include "appbase/state/AppSettings.h"
@@ -30,6 +32,15 @@ namespace {
 void Box(const char* key) { MessageBoxPopup::ShowMessageBox(CommonExtension::ToLocalizedText(key), [] {}); }
 
 bool SignedIn() { return !Common::SessionSet::Current().IsNullOrEmpty(); }
+
+// Opens another installed app with a message; a plug-in failure is logged, not passed on.
+void OpenInstalled(const std::string& package, const std::string& message) {
+  try {
+    if (!package.empty() && UrlScheme::HasInstalled(package)) UrlScheme::OpenLauncher(package, message);
+  } catch (const std::exception& e) {
+    Debug::LogError(e.what());
+  }
+}
 
 }  // namespace
 
@@ -397,7 +408,7 @@ void Setting_Options::ChangeDefinitionState(Engine::Toggle* toggle, bool on) {
 void Setting_Options::OpenKidsModeWindow() {
   MessageBoxPopup::ShowMessageBox(CommonExtension::ToLocalizedText("POPUP_TURNOFF_KIDSMODE_INFO2"), [] {
     *AppEdition::isOnKidsMode = true;
-    if (UrlScheme::HasInstalled(kKidsModePackage)) UrlScheme::OpenLauncher(kKidsModePackage, "unlock");
+    OpenInstalled(kKidsModePackage, "unlock");
   });
 }
 
@@ -405,8 +416,7 @@ void Setting_Options::OnClickUpdateApps() {
   MessageBoxPopup::ShowMessageBox(CommonExtension::ToLocalizedText("COMMON_POPUP_LUMENO_UPDATER"), [] {
     auto row = Orvane::MasterTableAppIdentification::GetInfo("Updater");
     if (!row) return Debug::LogError("not found MasterTableAppIdentification : Updater");
-    auto package = Orvane::TextOrEmpty(row->IdentificationGoogle);
-    if (UrlScheme::HasInstalled(package)) UrlScheme::OpenLauncher(package, "");
+    OpenInstalled(Orvane::TextOrEmpty(row->IdentificationGoogle), "");
   });
 }
 
