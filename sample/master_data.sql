@@ -400,7 +400,7 @@ INSERT INTO ui_text VALUES
   ('POPUP_TURNOFF_KIDSMODE_INFO2', 1, '키즈 모드를 끌까요?', 'Turn off kids mode?', 'Tắt chế độ trẻ em?', '¿Desactivar el modo niños?', '关闭儿童模式吗？', 'Matikan mode anak?'),
   ('COMMON_POPUP_LUMENO_UPDATER', 1, '업데이트 앱을 열까요?', 'Open the updater app?', 'Mở ứng dụng cập nhật?', '¿Abrir la app de actualización?', '打开更新应用吗？', 'Buka aplikasi pembaru?'),
   ('CHOOSE_VIDEO_QUALITY', 1, '동영상 화질이 바뀌었어요.', 'The video quality has changed.', 'Chất lượng video đã thay đổi.', 'La calidad del vídeo ha cambiado.', '视频画质已更改。', 'Kualitas video telah berubah.'),
-  ('Quit', 1, '런처 앱으로 갈까요?', 'Go to the launcher app?', 'Chuyển sang ứng dụng khởi chạy?', '¿Ir a la app principal?', '前往启动器应用吗？', 'Pergi ke aplikasi peluncur?'),
+  ('QUIT', 1, '런처 앱으로 갈까요?', 'Go to the launcher app?', 'Chuyển sang ứng dụng khởi chạy?', '¿Ir a la app principal?', '前往启动器应用吗？', 'Pergi ke aplikasi peluncur?'),
   ('KIDSAPP_DASHBOARD_LOGIN_REQUIRED', 1, '로그인이 필요해요.', 'Please sign in first.', 'Vui lòng đăng nhập trước.', 'Inicia sesión primero.', '请先登录。', 'Silakan masuk dulu.');
 
 CREATE TABLE ui_agreements (ui_agreements_mid INTEGER, version INTEGER, type INTEGER, language INTEGER,
