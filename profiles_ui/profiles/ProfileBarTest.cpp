@@ -58,11 +58,14 @@ TEST_F(ProfileBarTest, NamesLongerThanSixCharactersAreCut) {
                         Case{"하나둘셋넷다섯", "하나둘셋넷..."}})
     EXPECT_EQ(ProfileSettingManager::ShortName(c.name), c.shown) << c.name;
   DeviceChild("Seraphina");
+  Engine::LogCapture log;
   auto* bar = ShowBar(true);
   ASSERT_NE(bar, nullptr);
   EXPECT_EQ(bar->profileNameText->text(), "Serap...");
   ASSERT_NE(bar->mainCharacterImage->sprite(), nullptr);
   EXPECT_EQ(bar->mainCharacterImage->sprite()->name(), ProfileManager::Instance()->CurrentProfile()->profileImage());
+  EXPECT_FALSE(log.Contains("Seraphina"));
+  EXPECT_FALSE(log.Contains("Serap"));
 }
 
 TEST_F(ProfileBarTest, HomeAndBackFollowTheMainSceneAndHomeWaitsForItsOwnTimer) {
