@@ -394,7 +394,14 @@ INSERT INTO ui_text VALUES
   ('TURNON_WIFI', 1, '{0}에 연결됨', 'Connected to {0}', 'Đã kết nối {0}', 'Conectado a {0}', '已连接到 {0}', 'Terhubung ke {0}'),
   ('TURNOFF_WIFI', 1, '와이파이에 연결할 수 없어요.', 'Cannot join this Wi-Fi network.', 'Không thể kết nối Wi-Fi này.', 'No se puede conectar a esta red Wi-Fi.', '无法连接此 Wi-Fi。', 'Tidak dapat terhubung ke Wi-Fi ini.'),
   ('WIFI_FAILURE_RECONNECT', 1, '와이파이가 켜지지 않았어요. 다시 시도해 주세요.', 'Wi-Fi did not turn on. Please try again.', 'Wi-Fi chưa bật. Hãy thử lại.', 'El Wi-Fi no se activó. Inténtalo de nuevo.', 'Wi-Fi 未开启，请重试。', 'Wi-Fi tidak menyala. Coba lagi.'),
-  ('USER_PASSWD_INVALID', 1, '비밀번호를 확인해 주세요.', 'Please check the password.', 'Hãy kiểm tra mật khẩu.', 'Revisa la contraseña.', '请检查密码。', 'Periksa kata sandi.');
+  ('USER_PASSWD_INVALID', 1, '비밀번호를 확인해 주세요.', 'Please check the password.', 'Hãy kiểm tra mật khẩu.', 'Revisa la contraseña.', '请检查密码。', 'Periksa kata sandi.'),
+  ('GENERAL_TERMS_CONTENTS', 1, '이 앱은 어린이의 영어 학습을 위한 앱입니다. 보호자의 동의 아래 사용해 주세요.', 'This app helps children learn English. Please use it with a parent''s consent.', 'Ứng dụng này giúp trẻ học tiếng Anh. Hãy sử dụng khi có sự đồng ý của cha mẹ.', 'Esta app ayuda a los niños a aprender inglés. Úsala con el permiso de un adulto.', '本应用帮助儿童学习英语。请在家长同意下使用。', 'Aplikasi ini membantu anak belajar bahasa Inggris. Gunakan dengan izin orang tua.'),
+  ('SYNC_RESULT_SIMILAR', 1, '확인이 필요한 프로필이 {0}개 있어요.', '{0} profiles need your check.', 'Có {0} hồ sơ cần bạn kiểm tra.', 'Hay {0} perfiles que revisar.', '有{0}个档案需要确认。', 'Ada {0} profil yang perlu diperiksa.'),
+  ('POPUP_TURNOFF_KIDSMODE_INFO2', 1, '키즈 모드를 끌까요?', 'Turn off kids mode?', 'Tắt chế độ trẻ em?', '¿Desactivar el modo niños?', '关闭儿童模式吗？', 'Matikan mode anak?'),
+  ('COMMON_POPUP_LUMENO_UPDATER', 1, '업데이트 앱을 열까요?', 'Open the updater app?', 'Mở ứng dụng cập nhật?', '¿Abrir la app de actualización?', '打开更新应用吗？', 'Buka aplikasi pembaru?'),
+  ('CHOOSE_VIDEO_QUALITY', 1, '동영상 화질이 바뀌었어요.', 'The video quality has changed.', 'Chất lượng video đã thay đổi.', 'La calidad del vídeo ha cambiado.', '视频画质已更改。', 'Kualitas video telah berubah.'),
+  ('QUIT', 1, '런처 앱으로 갈까요?', 'Go to the launcher app?', 'Chuyển sang ứng dụng khởi chạy?', '¿Ir a la app principal?', '前往启动器应用吗？', 'Pergi ke aplikasi peluncur?'),
+  ('KIDSAPP_DASHBOARD_LOGIN_REQUIRED', 1, '로그인이 필요해요.', 'Please sign in first.', 'Vui lòng đăng nhập trước.', 'Inicia sesión primero.', '请先登录。', 'Silakan masuk dulu.');
 
 CREATE TABLE ui_agreements (ui_agreements_mid INTEGER, version INTEGER, type INTEGER, language INTEGER,
   title_text TEXT, title_text_key TEXT, article TEXT, essential INTEGER);

@@ -225,6 +225,15 @@ Engine::Routine AskNewName(std::string previousName, std::shared_ptr<std::string
 
 Engine::MonoBehaviour* Host() { return AccountsRoutines::Host(); }
 
+// The flows this service started, so that a cancel stops them alone.
+Engine::PerWorld<std::vector<Engine::RoutineHandle>> started;
+
+void Start(Engine::Routine routine) {
+  auto& handles = *started;
+  std::erase_if(handles, [](const Engine::RoutineHandle& h) { return !h.IsRunning(); });
+  handles.push_back(Host()->StartRoutine(std::move(routine)));
+}
+
 // Shows the loading overlay and waits until it is up. The flow goes on in a later frame, not
 // inside the overlay's callback: a show made from within that callback would replace it while
 // it runs.
@@ -469,31 +478,39 @@ void DataSync::VersionCheck(Answer callback) {
   WebRequestManager::Send<embed_VersionCheckAck>(request, std::move(callback));
 }
 
+void DataSync::StopRoutines() {
+  auto handles = std::move(*started);
+  started->clear();
+  auto* host = Host();
+  for (auto& handle : handles)
+    if (handle.IsRunning()) host->StopRoutine(handle);
+}
+
 void DataSync::PreProcess(std::function<void()> onComplete) {
   Log("Start PreProcess");
-  Host()->StartRoutine(PreProcessRoutine(std::move(onComplete)));
+  Start(PreProcessRoutine(std::move(onComplete)));
 }
 
 void DataSync::Init(std::function<void()> onComplete) {
   Log("Start Init");
-  Host()->StartRoutine(InitRoutine(std::move(onComplete)));
+  Start(InitRoutine(std::move(onComplete)));
 }
 
 void DataSync::PostProcess(bool showLoadingPopup, std::function<void()> onComplete) {
-  Host()->StartRoutine(PostProcessRoutine(showLoadingPopup, std::move(onComplete)));
+  Start(PostProcessRoutine(showLoadingPopup, std::move(onComplete)));
 }
 
 void DataSync::Merge(SyncProfile target, std::vector<SyncProfile> fromList,
                      std::function<void()> onComplete) {
-  Host()->StartRoutine(MergeRoutine(std::move(target), std::move(fromList), std::move(onComplete)));
+  Start(MergeRoutine(std::move(target), std::move(fromList), std::move(onComplete)));
 }
 
 void DataSync::Keep(std::vector<SyncProfile> items, std::function<void()> onComplete) {
-  Host()->StartRoutine(KeepRoutine(std::move(items), std::move(onComplete)));
+  Start(KeepRoutine(std::move(items), std::move(onComplete)));
 }
 
 void DataSync::Delete(std::vector<SyncProfile> items, std::function<void()> onComplete) {
-  Host()->StartRoutine(DeleteRoutine(std::move(items), std::move(onComplete)));
+  Start(DeleteRoutine(std::move(items), std::move(onComplete)));
 }
 
 // ---- server list ----

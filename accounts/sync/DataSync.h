@@ -57,6 +57,8 @@ class DataSync {
   static void Merge(SyncProfile target, std::vector<SyncProfile> fromList, std::function<void()> onComplete);
   static void Keep(std::vector<SyncProfile> items, std::function<void()> onComplete);
   static void Delete(std::vector<SyncProfile> items, std::function<void()> onComplete);
+  // Stops the flows started above (and nothing else on their host).
+  static void StopRoutines();
 
   static std::vector<SyncProfile>& SyncedProfiles();
   static std::vector<SyncProfile>& ProfilesToSync();

@@ -14,6 +14,7 @@
 #include "app/intro/IntroManager.h"
 #include "app/loading/AppLoadingScene.h"
 #include "app/loading/LoadingManager.h"
+#include "app/dashboard/HoplarkDashboard.h"
 #include "app/root/AppManager.h"
 #include "appbase/navigation/AppNavigator.h"
 #include "appbase/services/AppHooks.h"
@@ -41,6 +42,7 @@
 #include "platform/runtime/PerWorld.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "profiles_ui/profiles/ProfileBarHost.h"
 #include "records/collection/CommonDataCollectionManager.h"
 #include "records/database/OfflineDataCollection.h"
 #include "records/database/SeedLoaders.h"
@@ -304,9 +306,27 @@ class HostDashboard : public IParentsDashboard {
   std::string serviceUri;
 };
 
+// The profile bar's partner dashboard and launcher, through the dashboard and the root object.
+class ProfileBarHost : public IProfileBarHost {
+ public:
+  void OpenPartnerDashboard(bool details) override {
+    if (details) return HoplarkDashboard::OpenDetails();
+    HoplarkDashboard::Show();
+  }
+  void ShowMessageToOpenUrl(const std::string& message) override {
+    if (auto* root = dynamic_cast<Common::CommonAppManager*>(AppNavigator::Instance()))
+      root->ShowMessageToOpenUrl(message, IdentificationType::Launcher);
+  }
+  void OpenLauncher() override {
+    if (auto* root = dynamic_cast<Common::CommonAppManager*>(AppNavigator::Instance()))
+      root->GoToOpenUrl(IdentificationType::Launcher, "");
+  }
+};
+
 void WireDashboard(const Options& options) {
   VazDashboard::VazDashboardInstance::RegisterTemplate();
   IParentsDashboard::Install(std::make_shared<HostDashboard>(options.reportServiceUri));
+  IProfileBarHost::Install(std::make_shared<ProfileBarHost>());
 }
 
 }  // namespace

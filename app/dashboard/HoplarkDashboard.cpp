@@ -375,7 +375,7 @@ void HoplarkDashboard::OnClickAppButton(int levelIndex, int appIndex) {
 
 // ---- buttons ----
 
-void HoplarkDashboard::OnClickDetail() {
+void HoplarkDashboard::OpenDetails() {
   *SessionState::block_button_click = true;
   KidLockPopup::ShowKidsLockPopup([](bool unlocked) {
     if (unlocked) {

@@ -78,7 +78,9 @@ class HoplarkDashboard : public Engine::MonoBehaviour {
   void InitDashBoard(bool showLoadingUI, const std::string& appID);
   void ResponseDashboard(std::shared_ptr<GADashBoardAppprogressAck> ask);
   void OnClickAppButton(int levelIndex, int appIndex);
-  void OnClickDetail();
+  void OnClickDetail() { OpenDetails(); }
+  // The partner app, behind the parental gate.
+  static void OpenDetails();
   void OnClickDetailButtonForLauncher();
   void OnClickConfirm();
   void OnClickBG() { Hide(); }

@@ -6,6 +6,7 @@
 #include "profiles_ui/profiles/PlacementTestScene.h"
 #include "profiles_ui/profiles/ProfileHubScene.h"
 #include "profiles_ui/profiles/ProfilePopupScene.h"
+#include "profiles_ui/profiles/ProfileSettingManager.h"
 #include "profiles_ui/profiles/RenameProfilePopup.h"
 #include "profiles_ui/settings/SettingsScenes.h"
 
@@ -18,6 +19,7 @@ void RegisterScenes() {
   ProfilePopupScene::RegisterScene();
   SettingsScenes::RegisterScenes();
   RenameProfilePopup::RegisterScene();
+  ProfileSettingManager::RegisterScene();
   IProfileRenamer::Install(std::make_shared<RenameProfilePopupRenamer>());
 }
 

@@ -1,5 +1,7 @@
 #include "profiles_ui/settings/Setting_Options.h"
 
+#include <exception>
+
 #include "accounts/session/SessionSet.h"
 #include "appbase/state/AppEdition.h"
 #include "appbase/state/AppSettings.h"
@@ -18,6 +20,10 @@
 #include "platform/device/Preferences.h"
 #include "platform/runtime/Enum.h"
 #include "platform/scene/GameObject.h"
+#include "engine/debug/Debug.h"
+#include "engine/device/UrlScheme.h"
+#include "masterdata/tables/AppTables.h"
+#include "profiles_ui/settings/UITextFont.h"
 #include "web/AppControl.h"
 #include "web/WebServerManager.h"
 
@@ -26,6 +32,15 @@ namespace {
 void Box(const char* key) { MessageBoxPopup::ShowMessageBox(CommonExtension::ToLocalizedText(key), [] {}); }
 
 bool SignedIn() { return !Common::SessionSet::Current().IsNullOrEmpty(); }
+
+// Opens another installed app with a message; a plug-in failure is logged, not passed on.
+void OpenInstalled(const std::string& package, const std::string& message) {
+  try {
+    if (!package.empty() && UrlScheme::HasInstalled(package)) UrlScheme::OpenLauncher(package, message);
+  } catch (const std::exception& e) {
+    Debug::LogError(e.what());
+  }
+}
 
 }  // namespace
 
@@ -67,6 +82,13 @@ void Setting_Options::Awake() {
       if (self) self->ChangeCellularState(on);
     });
   }
+  if (penToggle) {
+    penToggle->SetIsOnWithoutNotify(ConfigPlayerPrefs::getInt(CONFIGIDX::USE_KIVOPEN) == 1);
+    penToggle->onValueChanged.AddListener([self](bool on) {
+      if (self) self->ChangeBluetoothPenState(on);
+    });
+  }
+  if (*AppSettings::option_useDefinition) LoadDefinition();
   auto bind = [self](Engine::Button* button, void (Setting_Options::*handler)()) {
     if (!button) return;
     button->onClick.RemoveAllListeners();
@@ -76,6 +98,9 @@ void Setting_Options::Awake() {
   };
   bind(downloadButton.Get(), &Setting_Options::OnClickDownloadAllAssets);
   bind(offlineButton.Get(), &Setting_Options::OnClickOfflineMode);
+  bind(kidsModeButton.Get(), &Setting_Options::OpenKidsModeWindow);
+  bind(updateAppsButton.Get(), &Setting_Options::OnClickUpdateApps);
+  bind(profileSyncButton.Get(), &Setting_Options::OpenProfileSyncWindow);
   *OnClearContents = [self] {
     if (self) self->ClearDownloadContents();
   };
@@ -148,6 +173,7 @@ void Setting_Options::ClickLanguageButton(Engine::GameObject* pressed) {
   LocalizedTextManager::SetLanguage(*language);
   ConfigPlayerPrefs::setInt(CONFIGIDX::LANGUAGE, static_cast<int>(*language));
   for (auto* display : Engine::FindObjectsOfType<UITextDisplayer>()) display->SetTextKey(display->UITextKey(), true);
+  for (auto* font : Engine::FindObjectsOfType<UITextFont>()) font->SetFont();
 }
 
 void Setting_Options::ChangeCellularState(bool on) {
@@ -316,4 +342,89 @@ void Setting_Options::RemoveDownloadBundle(const std::string& name, const std::v
     if (!drop) kept.push_back(piece);
   }
   SetDownloadedBundleNames(kept);
+}
+
+void Setting_Options::ChangeBluetoothPenState(bool on) {
+  if (!initialized || !penToggle) return;
+  auto& hook = *ConnectStartBluetoothPen;
+  if (!hook) return penToggle->SetIsOnWithoutNotify(false);
+  if (!on) {
+    hook(false, nullptr);
+    return penToggle->SetIsOnWithoutNotify(false);
+  }
+  Engine::Ref<Setting_Options> self(this);
+  nextPenState = true;
+  hook(true, [self](bool connected) {
+    if (self && self->penToggle) self->penToggle->SetIsOnWithoutNotify(connected);
+  });
+}
+
+bool Setting_Options::IsSD() { return *AppSettings::definitionState != ::DefinitionState::High; }
+
+void Setting_Options::LoadDefinition() {
+  auto* row = Row("option_definition");
+  if (!row) return;
+  Engine::Ref<Setting_Options> self(this);
+  if (!toggle_hd && !toggle_fhd) {
+    auto find = [&](const char* name) -> Engine::Toggle* {
+      auto* child = row->transform()->Find(std::string("Group/") + name);
+      return child ? child->gameObject()->GetComponent<Engine::Toggle>() : nullptr;
+    };
+    toggle_hd = find("Toggle_HD");
+    toggle_fhd = find("Toggle_FHD");
+    for (auto* toggle : {toggle_hd.Get(), toggle_fhd.Get()}) {
+      if (!toggle) continue;
+      Engine::Ref<Engine::Toggle> t(toggle);
+      toggle->onValueChanged.AddListener([self, t](bool on) {
+        if (self && t) self->ChangeDefinitionState(t.Get(), on);
+      });
+    }
+  }
+  bool sd = IsSD();
+  if (toggle_hd) toggle_hd->SetIsOnWithoutNotify(sd);
+  if (toggle_fhd) toggle_fhd->SetIsOnWithoutNotify(!sd);
+}
+
+void Setting_Options::ChangeDefinitionState(Engine::Toggle* toggle, bool on) {
+  if (!initialized || !toggle || !on) return;
+  const auto& name = toggle->gameObject()->name();
+  auto at = name.rfind('_');
+  auto kind = at == std::string::npos ? name : name.substr(at + 1);
+  int stored = ConfigPlayerPrefs::getInt(CONFIGIDX::KEY_DEFINITION);
+  if (kind == "HD") {
+    if (stored == 0) return;
+    *AppSettings::definitionState = ::DefinitionState::Middle;
+    ConfigPlayerPrefs::setInt(CONFIGIDX::KEY_DEFINITION, 0);
+  } else if (kind == "FHD") {
+    if (stored == 1) return;
+    *AppSettings::definitionState = ::DefinitionState::High;
+    ConfigPlayerPrefs::setInt(CONFIGIDX::KEY_DEFINITION, 1);
+  } else {
+    return;
+  }
+  Box("CHOOSE_VIDEO_QUALITY");
+}
+
+void Setting_Options::OpenKidsModeWindow() {
+  MessageBoxPopup::ShowMessageBox(CommonExtension::ToLocalizedText("POPUP_TURNOFF_KIDSMODE_INFO2"), [] {
+    *AppEdition::isOnKidsMode = true;
+    OpenInstalled(kKidsModePackage, "unlock");
+  });
+}
+
+void Setting_Options::OnClickUpdateApps() {
+  MessageBoxPopup::ShowMessageBox(CommonExtension::ToLocalizedText("COMMON_POPUP_LUMENO_UPDATER"), [] {
+    auto row = Orvane::MasterTableAppIdentification::GetInfo("Updater");
+    if (!row) return Debug::LogError("not found MasterTableAppIdentification : Updater");
+    OpenInstalled(Orvane::TextOrEmpty(row->IdentificationGoogle), "");
+  });
+}
+
+void Setting_Options::WaitForSeconds(float seconds, std::function<void()> action) {
+  StartRoutine(Delayed(seconds, std::move(action)));
+}
+
+Engine::Routine Setting_Options::Delayed(float seconds, std::function<void()> action) {
+  co_await Engine::WaitForSeconds(seconds);
+  if (action) action();
 }

@@ -37,7 +37,18 @@ class Setting_Options : public Engine::MonoBehaviour {
   Engine::Ref<Engine::GameObject> lockedParent;
   Engine::Ref<Engine::Toggle> celluarToggle;
   Engine::Ref<Engine::Button> pushNotiButton, downloadButton, offlineButton, clearButton;
+  Engine::Ref<Engine::Toggle> penToggle;
+  Engine::Ref<Engine::Button> kidsModeButton, updateAppsButton, profileSyncButton;
   bool initialized = false;
+  bool nextPenState = false;
+
+  // The video definition: HD is the plain choice, SD the higher one ("FHD").
+  enum class DefinitionState { HD = 0, SD = 1 };
+  // The package of the device's kids-mode controller app.
+  static constexpr const char* kKidsModePackage = "com.lumeno.kidsmode";
+
+  // The pen's connection: on or off, and (turning on) the result.
+  static inline Engine::PerWorld<std::function<void(bool, std::function<void(bool)>)>> ConnectStartBluetoothPen;
 
   // Registered by the whole-content downloader.
   static inline Engine::PerWorld<std::function<void(DownloadType, std::function<void(int)>)>> DownloadAllAssets;
@@ -47,6 +58,20 @@ class Setting_Options : public Engine::MonoBehaviour {
   void OnClickTogglePushNotification();
   void OnClickDownloadAllAssets();
   void OnClickOfflineMode();
+  void ChangeBluetoothPenState(bool on);
+  // A definition toggle turned on or off; the toggle's object name ends in "_HD" or "_FHD".
+  void ChangeDefinitionState(Engine::Toggle* toggle, bool on);
+  void OpenKidsModeWindow();
+  void OnClickUpdateApps();
+  // Compares the device's and the server's profiles behind the checking popup, then opens the
+  // synchronisation scene.
+  void OpenProfileSyncWindow();
+  // Runs the action once after the delay, on this page.
+  void WaitForSeconds(float seconds, std::function<void()> action);
+  // The definition toggles' state as stored.
+  void LoadDefinition();
+  // The global definition as the page's choice, and back.
+  static bool IsSD();
 
   // ---- downloaded content ----
   // What the clear-downloads row runs (the page registers ClearDownloadContents), the optional
@@ -81,4 +106,6 @@ class Setting_Options : public Engine::MonoBehaviour {
  private:
   Engine::GameObject* Row(const char* name) const;
   void SaveCellular(bool on);
+  Engine::Routine Delayed(float seconds, std::function<void()> action);
+  Engine::Ref<Engine::Toggle> toggle_hd, toggle_fhd;
 };

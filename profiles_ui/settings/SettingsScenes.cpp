@@ -13,7 +13,9 @@
 #include "platform/ui/Layout.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/Slider.h"
+#include "profiles_ui/settings/ConsentPages.h"
 #include "profiles_ui/settings/InformationPages.h"
+#include "profiles_ui/settings/SettingsPopups.h"
 #include "profiles_ui/settings/Options_Capacity.h"
 #include "profiles_ui/settings/Setting_OfflineMode.h"
 #include "profiles_ui/settings/WifiPages.h"
@@ -111,10 +113,31 @@ Setting_Options* MakeOptions(Engine::Transform* parent) {
   mark->raycastTarget = false;
   toggle->graphic = mark;
   options->celluarToggle = toggle;
-  for (const char* hidden : {"option_bluetoothpen", "option_turnoff_kidsmode", "option_profilesync",
-                             "option_updateapps", "option_definition"}) {
-    auto* r = Kit::Rect(hidden, list, {0, -400}, {800, 58});
+  auto toggleIn = [](Engine::Transform* parent, const std::string& name, Engine::Vector2 at) {
+    auto* image = Kit::Image(name, parent, at, {60, 40});
+    auto* t = image->gameObject()->AddComponent<Engine::Toggle>();
+    auto* check = Kit::Image("Checkmark", image->transform(), {}, {44, 30});
+    check->raycastTarget = false;
+    t->graphic = check;
+    return t;
+  };
+  // Rows this app hides (the table decides); their controls are wired all the same.
+  auto hiddenRow = [&](const char* name) {
+    auto* r = Kit::Rect(name, list, {0, -400}, {800, 58});
     r->gameObject()->SetActive(false);
+    return r;
+  };
+  options->penToggle = toggleIn(hiddenRow("option_bluetoothpen"), "Toggle", {200, 0});
+  options->kidsModeButton = Labelled("Button", hiddenRow("option_turnoff_kidsmode"), {200, 0}, {200, 50}, "Kids mode");
+  options->profileSyncButton = Labelled("Button", hiddenRow("option_profilesync"), {200, 0}, {200, 50}, "Sync");
+  options->updateAppsButton = Labelled("Button", hiddenRow("option_updateapps"), {200, 0}, {200, 50}, "Update");
+  {
+    auto* group = Kit::Rect("Group", hiddenRow("option_definition"), {200, 0}, {300, 50});
+    auto* hd = toggleIn(group, "Toggle_HD", {-70, 0});
+    auto* fhd = toggleIn(group, "Toggle_FHD", {70, 0});
+    auto* toggles = group->gameObject()->AddComponent<Engine::ToggleGroup>();
+    hd->SetGroup(toggles);
+    fhd->SetGroup(toggles);
   }
   options->clearButton =
       Labelled("Button", row("option_cleardownload", "Clear downloads"), {200, 0}, {200, 50}, "Clear");
@@ -184,6 +207,61 @@ void MakeAbout(Engine::Transform* parent) {
   auto* version = Kit::Text("VersionText", page, {0, 40}, {700, 60});
   version->gameObject()->AddComponent<VersionTextCheck>();
   NavButton("OpenSource_btn", page, {0, -80}, {360, 64}, "Open-source licences", SettingLevel::Settings_OpenSource);
+  auto* background = Kit::Rect("GeneralTerms", page, {0, -170}, {900, 80});
+  background->gameObject()->SetActive(false);
+  auto* general = background->gameObject()->AddComponent<RenewalTermsOfServiceText>();
+  general->textBackground = background;
+  for (int i = 0; i < 3; ++i)
+    general->termsOfServiceTexts.emplace_back(Kit::Text("Text_" + std::to_string(i), background, {}, {860, 80}));
+  background->gameObject()->SetActive(true);
+}
+
+PrivacyPolicyPopup* MakePrivacyPolicy(Engine::Transform* parent, const std::vector<int>& agreementTypes) {
+  auto* root = Kit::Rect("PrivacyPolicyPopup", parent, {}, {1000, 500});
+  root->gameObject()->SetActive(false);
+  auto* popup = root->gameObject()->AddComponent<PrivacyPolicyPopup>();
+  const char* titles[] = {"Terms of service", "Privacy policy", "Data collection", "Notifications"};
+  for (int i = 0; i < 4; ++i) {
+    auto* page = Kit::Image(std::string("Page_") + std::to_string(i), root, {}, {900, 460});
+    Kit::Text("Title", page->transform(), {0, 190}, {800, 50})->SetText(titles[i]);
+    if (i < 3 && i < static_cast<int>(agreementTypes.size())) {
+      auto* block = Kit::Rect("Agreements", page->transform(), {0, 40}, {820, 240});
+      block->gameObject()->SetActive(false);
+      auto* layout = block->gameObject()->AddComponent<Engine::VerticalLayoutGroup>();
+      layout->childControlWidth = layout->childControlHeight = false;
+      layout->childForceExpandWidth = layout->childForceExpandHeight = false;
+      auto* text = Kit::Text("Article", block, {}, {800, 60});
+      auto* creater = block->gameObject()->AddComponent<UIPrivacypolicyCreater>();
+      creater->type = agreementTypes[i];
+      creater->text = text;
+      creater->layoutGroup = layout;
+      block->gameObject()->SetActive(true);
+    }
+    auto* toggle = Kit::Image("Toggle", page->transform(), {-300, -130}, {60, 40})->gameObject()->AddComponent<Engine::Toggle>();
+    auto* check = Kit::Image("Checkmark", toggle->transform(), {}, {44, 30});
+    check->raycastTarget = false;
+    toggle->graphic = check;
+    toggle->SetIsOnWithoutNotify(false);
+    Kit::Text("Agree", page->transform(), {-120, -130}, {300, 40})->SetText("I agree");
+    popup->popup_obj.emplace_back(page->gameObject());
+    popup->toggleArray.emplace_back(toggle);
+    if (i == 2) popup->dataCollectionContinueButton = Labelled("Continue", page->transform(), {250, -190}, {220, 56}, "Continue");
+    if (i == 3) {
+      auto* android = Kit::Rect("PushAndroid", page->transform(), {}, {900, 100});
+      Kit::Text("Text", android, {}, {800, 60})->SetText("Allow notifications?");
+      auto* ios = Kit::Rect("PushIOS", page->transform(), {}, {900, 100});
+      Kit::Text("Text", ios, {}, {800, 60})->SetText("Allow notifications?");
+      popup->pushAndroid = android->gameObject();
+      popup->pushIOS = ios->gameObject();
+      popup->pushNotificationAcceptButton = Labelled("Accept", page->transform(), {250, -190}, {220, 56}, "Accept");
+      Engine::Ref<PrivacyPolicyPopup> self(popup);
+      Labelled("Decline", page->transform(), {0, -190}, {220, 56}, "Not now")->onClick.AddListener([self] {
+        if (self) self->OnClickPushNotificaion(false);
+      });
+    }
+  }
+  root->gameObject()->SetActive(true);
+  return popup;
 }
 
 void MakeLicences(Engine::Transform* parent) {
@@ -328,6 +406,9 @@ void MakeWifi(Engine::Transform* parent) {
 }
 
 void RegisterScenes() {
+  WifiMessageBoxPopup::RegisterScene();
+  CdnPopup::RegisterScene();
+  ProfileSyncCheckingPopup::RegisterScene();
   Engine::SceneManager::RegisterScene(Engine::EnumName(SceneLevel::Settings_Wifi), [](Engine::Scene) {
     MakeWifi(Kit::Canvas("Canvas")->transform());
   });

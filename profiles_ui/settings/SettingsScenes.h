@@ -7,6 +7,8 @@ class Transform;
 }
 class SettingManager;
 class Setting_Options;
+class PrivacyPolicyPopup;
+#include <vector>
 
 namespace SettingsScenes {
 
@@ -14,6 +16,8 @@ SettingManager* MakeMenu(Engine::Transform* parent);
 Setting_Options* MakeOptions(Engine::Transform* parent);
 void MakeTerms(Engine::Transform* parent);
 void MakeAbout(Engine::Transform* parent);
+// The consent pages; the first three show the agreement blocks of the given types.
+PrivacyPolicyPopup* MakePrivacyPolicy(Engine::Transform* parent, const std::vector<int>& agreementTypes);
 void MakeLicences(Engine::Transform* parent);
 void MakeLicenceInfo(Engine::Transform* parent);
 void MakeOfflineMode(Engine::Transform* parent);
