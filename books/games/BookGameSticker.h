@@ -90,6 +90,9 @@ class BookGameSticker : public BookGameManager,
   bool IsMoving() const { return moving; }
   bool IsTutorialRunning() const { return tutorial; }
   int AffordanceHints() const { return hintCount; }
+  float IdleTime() const { return hintTime; }
+  // The next idle hint may start its animation.
+  bool HintReady() const { return hintAnimate; }
   Engine::GameObject* Sticker() const { return sticker.Get(); }
   Engine::GameObject* Balloon() const { return balloon.Get(); }
   BookGameStickerPrefab* Prefab() const { return prefab.Get(); }
