@@ -198,3 +198,39 @@ TEST_F(BookGameAlphabetPuzzleTest, TutorialHandShowsTheFirstMove) {
 
 }  // namespace
 }  // namespace VeskBook2::Game
+
+namespace VeskBook2::Game {
+namespace {
+
+// Leaving the page puts the pieces back home in their first order and shows both boards.
+TEST_F(BookGameAlphabetPuzzleTest, LeavingThePagePutsThePiecesBack) {
+  StartAlphabet(7, true);
+  ASSERT_TRUE(StepUntil([] { return Draggable(Case::Upper); }, 2));
+  auto* game = Game();
+  auto pieces = game->PiecesOf(Case::Upper);
+  auto* moved = pieces[0];
+  auto* set = moved->transform()->parent();
+  auto order = [set] {
+    std::vector<BookGameAlphabetPuzzlePiece*> out;
+    for (int i = 0; i < set->childCount(); ++i)
+      if (auto* piece = set->GetChild(i)->GetComponent<BookGameAlphabetPuzzlePiece>()) out.push_back(piece);
+    return out;
+  };
+  DropPiece(moved, moved->CorrectPosition());
+  EXPECT_EQ(order().back(), moved) << "drawn last";
+  game->ResetGame();
+  EXPECT_EQ(moved->transform()->localPosition(), moved->OriginPos());
+  EXPECT_EQ(order().front(), moved);
+  EXPECT_FALSE(moved->AbleDrag());
+  for (auto& board : game->Puzzles()) {
+    EXPECT_TRUE(board->activeSelf());
+    auto* holder = board->transform()->GetChild(0);
+    for (int s = 0; s < holder->childCount(); ++s) EXPECT_TRUE(holder->GetChild(s)->gameObject()->activeSelf());
+  }
+  EXPECT_EQ(game->Count(), 0);
+  EXPECT_FALSE(game->AbleInit());
+  EXPECT_FALSE(game->IsTutorial());
+}
+
+}  // namespace
+}  // namespace VeskBook2::Game

@@ -206,3 +206,43 @@ TEST_F(BookGameMagicPencilTest, IdleHintsSpeakThreeTimes) {
 
 }  // namespace
 }  // namespace VeskBook2::Game
+
+namespace VeskBook2::Game {
+namespace {
+
+// A stroke clears the texels within the half-width of the line through its ends, inside the
+// stroke's box; a drag that does not move clears nothing.
+class RemoveImageStrokeTest : public Engine::TestWorld {};
+
+TEST_F(RemoveImageStrokeTest, StrokeClearsTheBandAroundItsLine) {
+  auto* object = Child("Gray", nullptr, {}, {400, 300});
+  object->AddComponent<Engine::RawImage>();
+  auto* copy = object->AddComponent<RemoveImage>();
+  copy->SetImageFromTexture2D(*Picture(0, kW, 0, kH));
+  ASSERT_EQ(copy->TextureRatio(), (Engine::Vector2{0.2f, 0.2f}));
+  copy->PaintTexture({30, 30}, {30, 30}, false);
+  EXPECT_EQ(ClearedTexels(copy, 0, 0, 0, 0).second, 0);
+  struct Stroke {
+    Engine::Vector2 from, to;
+    std::function<bool(int, int)> cleared;
+  };
+  Stroke strokes[] = {
+      // Along a row: rows 20..39 (the box's upper bounds are exclusive) across the whole width.
+      {{10, 30}, {70, 30}, [](int x, int y) { return y >= 20 && y < 40 && x >= 0 && x < 80; }},
+      // A diagonal: within 10 texels of y = x, inside the box [5, 45) x [5, 45).
+      {{15, 15}, {35, 35},
+       [](int x, int y) { return x >= 5 && x < 45 && y >= 5 && y < 45 && std::abs(y - x) / std::sqrt(2.f) <= 10; }},
+  };
+  for (auto& stroke : strokes) {
+    copy->SetImageFromTexture2D(*Picture(0, kW, 0, kH));
+    copy->PaintTexture(stroke.from, stroke.to, false);
+    auto pixels = copy->Tex()->GetPixels32();
+    int wrong = 0;
+    for (int y = 0; y < kH; ++y)
+      for (int x = 0; x < kW; ++x) wrong += (pixels[y * kW + x].a == 0) != stroke.cleared(x, y);
+    EXPECT_EQ(wrong, 0) << stroke.from.x << "," << stroke.from.y;
+  }
+}
+
+}  // namespace
+}  // namespace VeskBook2::Game

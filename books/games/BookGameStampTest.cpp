@@ -180,3 +180,27 @@ TEST_F(BookGameStampTest, IdleHintsPulseThenRemind) {
 
 }  // namespace
 }  // namespace VeskBook2::Game
+
+namespace VeskBook2::Game {
+namespace {
+
+// Leaving the page resets the game: prints and the button hidden; coming back opens it again
+// without the tutorial.
+TEST_F(BookGameStampTest, LeavingThePageResetsTheGame) {
+  StartStamp(6, true);
+  auto* game = Game();
+  TakeStamp();
+  Print({0, 0, 0});
+  ASSERT_EQ(game->StampCount(), 1);
+  B()->NextPage(false);
+  ASSERT_TRUE(StepUntil([] { return B()->currentPageIndex == 2 && !B()->isAutoPageCurl; }, 5));
+  EXPECT_FALSE(game->Initialized());
+  EXPECT_FALSE(game->IsPlaying());
+  EXPECT_EQ(game->StampCount(), 0);
+  EXPECT_FALSE(game->StampButton()->gameObject()->activeSelf());
+  for (int i = 0; i < 4; ++i) EXPECT_FALSE(Slot(i)->activeSelf());
+  EXPECT_FALSE(game->IsTutorial());
+}
+
+}  // namespace
+}  // namespace VeskBook2::Game
