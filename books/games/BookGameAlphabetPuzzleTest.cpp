@@ -3,6 +3,7 @@
 #include "books/games/BookGameBookTest.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/ParticleSystem.h"
+#include "platform/runtime/Log.h"
 
 namespace VeskBook2::Game {
 namespace {
@@ -24,9 +25,10 @@ class BookGameAlphabetPuzzleTest : public Testing::GameBookTest {
  protected:
   BookGame* BuildGame(Engine::GameObject* page) override {
     for (auto [name, sets] : {std::pair{"puzzleLower", 5}, std::pair{"puzzleUpper", 3}}) {
+      if (broken == "board" && sets == 3) continue;
       auto* board = Child(name, page->transform(), kBoard, {1600, 800});
       board->AddComponent<Engine::Image>()->raycastTarget = false;
-      auto* holder = Child("LettersPos", board->transform());
+      auto* holder = Child(broken == "holder" && sets == 3 ? "Letters" : "LettersPos", board->transform());
       for (int s = 0; s < sets; ++s) {
         auto* set = Child("Set", holder->transform(), kSet);
         for (auto home : kHomes) {
@@ -34,12 +36,14 @@ class BookGameAlphabetPuzzleTest : public Testing::GameBookTest {
           piece->AddComponent<Engine::Image>();
         }
       }
-      auto* slots = Child("Puzzles", board->transform());
+      auto* slots = Child(broken == "slots" && sets == 3 ? "Slots" : "Puzzles", board->transform());
       for (auto at : kSlots) Child("Slot", slots->transform(), at)->AddComponent<Engine::Image>();
     }
     auto* layer = Child("AlphaLayer", page->transform(), {}, {2048, 1152});
     layer->SetActive(false);
-    auto* block = layer->AddComponent<BookGameAlphabetPuzzleBlock>();
+    // Without its block the layer carries nothing of the puzzle's.
+    auto* block = (broken == "block" ? Child("Elsewhere", page->transform()) : layer)
+                      ->AddComponent<BookGameAlphabetPuzzleBlock>();
     auto fx = [&](const char* name, Engine::Transform* under) {
       auto* object = Child(name, under);
       object->AddComponent<Engine::ParticleSystem>()->main.playOnAwake = false;
@@ -66,6 +70,8 @@ class BookGameAlphabetPuzzleTest : public Testing::GameBookTest {
     return game;
   }
   static BookGameAlphabetPuzzle* Game() { return Engine::FindObjectOfType<BookGameAlphabetPuzzle>(true); }
+  // The part of the page left out or misnamed: "board", "holder", "slots" or "block".
+  std::string broken;
   void StartAlphabet(int seed, bool lessonTuto) {
     Open();
     B()->SetLessonTuto(lessonTuto);
@@ -231,6 +237,40 @@ TEST_F(BookGameAlphabetPuzzleTest, LeavingThePagePutsThePiecesBack) {
   EXPECT_FALSE(game->AbleInit());
   EXPECT_FALSE(game->IsTutorial());
 }
+
+}  // namespace
+}  // namespace VeskBook2::Game
+
+namespace VeskBook2::Game {
+namespace {
+
+struct Broken {
+  const char* part;
+  const char* error;
+};
+
+class BookGameAlphabetPuzzleBrokenTest : public BookGameAlphabetPuzzleTest,
+                                         public testing::WithParamInterface<Broken> {};
+
+// A page without its parts logs why and stops the start; the page stays blocked.
+TEST_P(BookGameAlphabetPuzzleBrokenTest, StartStopsWithItsError) {
+  broken = GetParam().part;
+  Engine::LogCapture log;
+  Open();
+  B()->SetLessonTuto(true);
+  TurnToGamePage();
+  StepSeconds(1);
+  EXPECT_EQ(log.Count(Engine::LogType::Error, GetParam().error), 1) << GetParam().part;
+  EXPECT_TRUE(Game()->Pieces().empty());
+  EXPECT_TRUE(B()->isGame);
+  EXPECT_EQ(PagesOpened(2), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Parts, BookGameAlphabetPuzzleBrokenTest,
+                         testing::Values(Broken{"board", "not found puzzle."}, Broken{"holder", "not found puzzle Pos."},
+                                         Broken{"slots", "not found puzzle Correct Pos."},
+                                         Broken{"block", "not set BookGameAlphabetPuzzleBlock"}),
+                         [](const auto& info) { return std::string(info.param.part); });
 
 }  // namespace
 }  // namespace VeskBook2::Game
