@@ -165,7 +165,7 @@ Engine::Routine RemoveImage::DestroySticker() {
   }
   Engine::Ref<BookGameMagicPencil> game = manager;
   Engine::Destroy(gameObject());
-  // Destroying the object ends this routine; the game hears of it last.
+  // The object goes at the end of the frame, so the game still hears of it here.
   if (game) game->CheckFinish();
 }
 
