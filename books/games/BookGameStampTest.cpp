@@ -95,8 +95,11 @@ TEST_F(BookGameStampTest, FirstPrintFreesThePageAndEveryPrintIsRecorded) {
   EXPECT_EQ(game->StampCount(), 0);
   TakeStamp();
   EXPECT_TRUE(game->IsSwitch());
+  auto* navigation = B()->navigationButtons[0].Get();
+  EXPECT_FALSE(navigation->enabled()) << "page turning blocked until the first print";
   Print({200, 100, 0});
   ASSERT_EQ(game->StampCount(), 1);
+  EXPECT_TRUE(navigation->enabled());
   EXPECT_FALSE(game->IsEnd());
   auto* printed = Slot(3);
   EXPECT_TRUE(printed->activeSelf());
