@@ -203,3 +203,31 @@ TEST_F(BookGameStickerTest, TutorialThenSpokenAndSilentHints) {
 
 }  // namespace
 }  // namespace VeskBook2::Game
+
+namespace VeskBook2::Game {
+namespace {
+
+// Leaving the page hides the sticker layer and its balloon; coming back starts afresh.
+TEST_F(BookGameStickerTest, ResetHidesTheLayerAndTheNextStartIsFresh) {
+  StartSticker(13, true);
+  auto* game = Game();
+  DropAt(kBlanks[game->Remaining().front()]);
+  ASSERT_EQ(game->PlacedCount(), 1);
+  Engine::Ref<Engine::GameObject> balloon = game->Balloon();
+  ASSERT_TRUE(balloon);
+  game->ResetGame();
+  StepFrames(2);
+  EXPECT_FALSE(game->TouchBlock()->activeSelf());
+  EXPECT_FALSE(balloon);
+  EXPECT_EQ(game->PlacedCount(), 0);
+  EXPECT_FALSE(game->AbleInit());
+  game->StartGame();
+  ASSERT_TRUE(StepUntil([&] { return game->TouchBlock()->activeSelf(); }, 2));
+  EXPECT_EQ(game->Remaining().size(), 3u);
+  for (int i = 0; i < 3; ++i)
+    EXPECT_TRUE(game->Prefab()->BlankParent()->transform()->GetChild(i)->gameObject()->activeSelf()) << i;
+  EXPECT_FALSE(game->IsTutorialRunning()) << "the tutorial runs once per page";
+}
+
+}  // namespace
+}  // namespace VeskBook2::Game
