@@ -48,6 +48,7 @@
 #include "activities/reading_writing/rhyme_trace/RhymeTraceScene.h"
 #include "activities/reading_writing/sentence_completion/SentenceScene.h"
 #include "activities/reading_writing/stem_nature_writing/StemNatureWritingScene.h"
+#include "activities/reading_writing/talk_writing/TalkWritingScene.h"
 #include "activities/rhyme_matching/flash_cards/FlashCardsScene.h"
 #include "activities/rhyme_matching/image_play/ImagePlayScene.h"
 #include "activities/rhyme_matching/shadow_match/ShadowMatchScene.h"
@@ -138,6 +139,7 @@ void RegisterActivityScenes() {
   Sound_CardMath::RegisterScene();
   ReadWriting::RegisterScene();
   StemNatureWriting::RegisterScene();
+  TalkWriting::RegisterScene();
   CardMemory::RegisterScene();
   // The rhyme matching games.
   FlashCards::RegisterScene();
