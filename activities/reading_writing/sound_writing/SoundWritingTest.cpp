@@ -164,6 +164,22 @@ TEST_F(SoundWritingTest, EveryIslandIsSpelledWrittenAndOpenedThenKivoJumpsToTheG
   }
 }
 
+TEST_F(SoundWritingTest, AnIdleIslandPulsesAfterTenSecondsThenTakesTapsAgain) {
+  ASSERT_TRUE(loaded);
+  ActivityTest::OpenPage(kPage);
+  Engine::Random::InitState(7);
+  ASSERT_TRUE(StepUntil(Tappable, 60));
+  StepSeconds(9.5f);
+  EXPECT_TRUE(Tappable());
+  ASSERT_TRUE(StepUntil([] { return !Islands()->isInput; }, 1.5f));
+  // The prompt: the island stops taking taps while Kivo wonders and the island pulses.
+  EXPECT_FALSE(Islands()->CurrentLand()->clickButton->interactable());
+  EXPECT_EQ(Islands()->kivo->aniState, CharacterAni::WONDER);
+  ASSERT_TRUE(StepUntil([] { return Islands()->CurrentLand()->scaleTween->enabled(); }, 5));
+  ASSERT_TRUE(StepUntil(Tappable, 10));
+  EXPECT_EQ(M()->currPhase, SoundWritingPhase::PHASE1);
+}
+
 TEST_F(SoundWritingTest, BrokenRowsAreRefusedAndOnlyBackWorks) {
   ASSERT_TRUE(loaded);
   struct Case {

@@ -168,6 +168,22 @@ TEST_F(TalkWritingTest, EveryBridgeIsMendedAndItsWordSpelledThenTheStarsAreColle
   }
 }
 
+TEST_F(TalkWritingTest, WrongPressesDecideTheBridgesStars) {
+  struct Case {
+    std::string word;
+    int wrong;
+    int stars;
+  };
+  const std::vector<Case> cases = {{"cat", 0, 3}, {"cat", 4, 3}, {"cat", 5, 2}, {"cat", 6, 1}, {"apple", 9, 2},
+                                   {"apple", 10, 1}};
+  auto* keyboard = Engine::GameObject::Create("Keyboard")->AddComponent<TalkWritingKeyboard>();
+  for (const auto& c : cases) {
+    keyboard->currentWord = c.word;
+    keyboard->wrongCount = c.wrong;
+    EXPECT_EQ(keyboard->GetStarCount(), c.stars) << c.word << " " << c.wrong;
+  }
+}
+
 TEST_F(TalkWritingTest, BrokenRowsAreRefusedAndOnlyBackWorks) {
   ASSERT_TRUE(loaded);
   struct Case {
