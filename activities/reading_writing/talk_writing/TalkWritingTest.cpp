@@ -168,6 +168,23 @@ TEST_F(TalkWritingTest, EveryBridgeIsMendedAndItsWordSpelledThenTheStarsAreColle
   }
 }
 
+TEST_F(TalkWritingTest, AnIdleFirstBridgeShowsTheHandDraggingTheRightLog) {
+  ASSERT_TRUE(loaded);
+  ActivityTest::OpenPage(kPage);
+  Engine::Random::InitState(11);
+  ASSERT_TRUE(StepUntil(Choosing, 60));
+  auto* hand = M()->HandAnim->GetComponent<Engine::Image>();
+  EXPECT_FALSE(hand->enabled());
+  ASSERT_TRUE(StepUntil([&] { return hand->enabled(); }, 12));
+  // Touches wait for the demonstration, which ends on the gap.
+  EXPECT_FALSE(M()->AbleTouch);
+  ASSERT_TRUE(StepUntil([] { return M()->AbleTouch; }, 10));
+  EXPECT_FALSE(hand->enabled());
+  const Engine::Vector3 gap = Stage()->GetQuestionPosition(), at = M()->HandAnim->transform()->position();
+  EXPECT_NEAR(at.x, gap.x, 0.2f);
+  EXPECT_NEAR(at.y, gap.y, 0.2f);
+}
+
 TEST_F(TalkWritingTest, WrongPressesDecideTheBridgesStars) {
   struct Case {
     std::string word;
