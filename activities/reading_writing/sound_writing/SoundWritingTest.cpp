@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -178,6 +179,35 @@ TEST_F(SoundWritingTest, AnIdleIslandPulsesAfterTenSecondsThenTakesTapsAgain) {
   ASSERT_TRUE(StepUntil([] { return Islands()->CurrentLand()->scaleTween->enabled(); }, 5));
   ASSERT_TRUE(StepUntil(Tappable, 10));
   EXPECT_EQ(M()->currPhase, SoundWritingPhase::PHASE1);
+}
+
+TEST_F(SoundWritingTest, AnIdleKeyboardShowsTheHintHandOnAKeyFirstThenTheKeysAffordance) {
+  ASSERT_TRUE(loaded);
+  ActivityTest::OpenPage(kPage);
+  Engine::Random::InitState(7);
+  ASSERT_TRUE(StepUntil(Tappable, 60));
+  ActivityTest::Tap(ActivityTest::At(Islands()->CurrentLand()->gameObject()));
+  ASSERT_TRUE(StepUntil([] { return Keys()->isInput && KeysOpen(); }, 30));
+  ASSERT_TRUE(M()->isTutorial);
+  // Before any press: the hand on one of the keys for 2 s.
+  StepSeconds(9.5f);
+  EXPECT_TRUE(Keys()->isInput);
+  ASSERT_TRUE(StepUntil([] { return !Keys()->isInput; }, 1.5f));
+  const auto hand = Keys()->tutorialHand->transform()->position();
+  bool onAKey = false;
+  for (auto& key : Keys()->keyboardElements) {
+    if (!key->gameObject()->activeSelf()) continue;
+    const auto at = key->transform()->position();
+    onAKey = onAKey || (std::abs(at.x - hand.x) < 1 && std::abs(at.y - hand.y) < 1);
+  }
+  EXPECT_TRUE(onAKey);
+  ASSERT_TRUE(StepUntil([] { return Keys()->isInput; }, 3));
+  // After a press (a right one, which ends with its unit sound) the prompt is the keys' affordance.
+  Press(KeyOf(Keys()->phonics[0]));
+  ASSERT_TRUE(StepUntil([] { return Keys()->isInput && KeysOpen(); }, 10));
+  EXPECT_TRUE(Keys()->isTouchFirst);
+  StepSeconds(10.5f);
+  EXPECT_TRUE(Keys()->isInput);
 }
 
 TEST_F(SoundWritingTest, BrokenRowsAreRefusedAndOnlyBackWorks) {
