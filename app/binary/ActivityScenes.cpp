@@ -47,7 +47,9 @@
 #include "activities/reading_writing/read_writing/ReadWritingScene.h"
 #include "activities/reading_writing/rhyme_trace/RhymeTraceScene.h"
 #include "activities/reading_writing/sentence_completion/SentenceScene.h"
+#include "activities/reading_writing/sound_writing/SoundWritingScene.h"
 #include "activities/reading_writing/stem_nature_writing/StemNatureWritingScene.h"
+#include "activities/reading_writing/talk_writing/TalkWritingScene.h"
 #include "activities/rhyme_matching/flash_cards/FlashCardsScene.h"
 #include "activities/rhyme_matching/image_play/ImagePlayScene.h"
 #include "activities/rhyme_matching/shadow_match/ShadowMatchScene.h"
@@ -138,6 +140,8 @@ void RegisterActivityScenes() {
   Sound_CardMath::RegisterScene();
   ReadWriting::RegisterScene();
   StemNatureWriting::RegisterScene();
+  TalkWriting::RegisterScene();
+  SoundWriting::RegisterScene();
   CardMemory::RegisterScene();
   // The rhyme matching games.
   FlashCards::RegisterScene();

@@ -1,0 +1,250 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "activities/common/ActivityEventsTest.h"
+#include "activities/common/ActivitySceneTest.h"
+#include "activities/reading_writing/sound_writing/SoundWriting.h"
+#include "activities/reading_writing/sound_writing/SoundWritingScene.h"
+#include "engine/popups/PopupScenes.h"
+#include "lessons/widgets/LessonGaugeCountCountingUI.h"
+#include "platform/runtime/Log.h"
+#include "platform/runtime/Random.h"
+#include "platform/scene/TestWorld.h"
+#include "platform/scene/Transform.h"
+#include "tests/peers/TestInstall.h"
+
+namespace SoundWriting {
+namespace {
+
+using ActivityTest::StepUntil;
+using Engine::Vector2;
+
+constexpr const char* kPage = "vaz_activities_p099";
+
+class SoundWritingTest : public Engine::TestWorld {
+ protected:
+  SoundWritingTest() {
+    ActivityTest::PrepareScenes(RegisterScene);
+    PopupScenes::Register();
+    ActivityTest::RecordInto(events);
+    ActivityTest::LoadLaunchedScenes();
+    loaded = ActivityTest::LoadSampleMasterData();
+    root.Install();
+    Engine::SceneManager::RegisterScene("Blank", [](Engine::Scene) {});
+    sink = Engine::Log::AddSink([this](const Engine::LogEntry& e) { logs.push_back(e.message); });
+  }
+  ~SoundWritingTest() override { Engine::Log::RemoveSink(sink); }
+
+  static SoundWritingManager* M() { return SoundWritingManager::Instance(); }
+  static SoundWritingDepth01* Islands() { return M()->soundWritingDepth01.Get(); }
+  static SoundWritingDepth02* Keys() { return M()->soundWritingDepth02.Get(); }
+  static SoundWritingDepth03* Board() { return M()->soundWritingDepth03.Get(); }
+  static bool Tappable() {
+    auto* land = Islands()->CurrentLand();
+    return M()->currPhase == SoundWritingPhase::PHASE1 && Islands()->isInput && land &&
+           land->clickButton->interactable();
+  }
+  // Every key in use takes presses again.
+  static bool KeysOpen() {
+    bool any = false;
+    for (auto& key : Keys()->keyboardElements) {
+      if (!key->gameObject()->activeSelf()) continue;
+      if (!key->keyboardButton->interactable()) return false;
+      any = true;
+    }
+    return any && M()->currPhase == SoundWritingPhase::PHASE2;
+  }
+  static SoundWritingKeyboardElement* KeyOf(const std::string& unit) {
+    for (auto& key : Keys()->keyboardElements)
+      if (key->gameObject()->activeSelf() && key->Phonics() == unit) return key.Get();
+    return nullptr;
+  }
+  void Press(SoundWritingKeyboardElement* key) { ActivityTest::Tap(ActivityTest::At(key->gameObject())); }
+
+  Peers::TestInstall install;
+  ActivityTest::Events events;
+  ActivityTest::RootStandIn root;
+  std::vector<std::string> logs;
+  int sink = 0;
+  bool loaded = false;
+};
+
+TEST_F(SoundWritingTest, EveryIslandIsSpelledWrittenAndOpenedThenKivoJumpsToTheGoal) {
+  ASSERT_TRUE(loaded);
+  ActivityTest::OpenPage(kPage);
+  Engine::Random::InitState(7);
+  ASSERT_NE(M(), nullptr);
+  ASSERT_FALSE(M()->refused()) << M()->failedChecks().front();
+  const int islands = static_cast<int>(Islands()->wordLands.size());
+  ASSERT_EQ(islands, 3);
+  std::vector<std::string> words;
+  for (int q = 0; q < islands; ++q) {
+    ASSERT_TRUE(StepUntil(Tappable, 60)) << q;
+    // Only the current island takes taps.
+    for (int other = q + 1; other < islands; ++other)
+      EXPECT_FALSE(Islands()->wordLands[static_cast<size_t>(other)]->clickButton->interactable());
+    auto* land = Islands()->CurrentLand();
+    const int index = land->RandIndex();
+    const std::string word = M()->data().keywordValue[static_cast<size_t>(index)];
+    words.push_back(word);
+    ActivityTest::Tap(ActivityTest::At(land->gameObject()));
+    EXPECT_EQ(M()->currPhase, SoundWritingPhase::Jumping);
+    // The keyboard opens 3 s after the tap.
+    StepSeconds(2.8f);
+    EXPECT_EQ(M()->currPhase, SoundWritingPhase::Jumping);
+    ASSERT_TRUE(StepUntil([] { return M()->currPhase == SoundWritingPhase::PHASE2; }, 0.4f));
+    EXPECT_EQ(Islands()->jumpCount, q + 1);
+    ASSERT_TRUE(StepUntil([] { return Keys()->isInput && KeysOpen(); }, 20)) << q;
+    const auto units = Keys()->phonics;
+    ASSERT_EQ(Keys()->GetKeyboardStringList().size() >= units.size(), true);
+    // A wrong unit: its slots show the wrong sign, and the keys open again about 1 s after the key.
+    const std::string wrong = word == "fish" ? "sh" : units[1];
+    size_t records = events.records.size();
+    Press(KeyOf(wrong));
+    ASSERT_EQ(events.records.size(), records);
+    EXPECT_TRUE(Keys()->alphabets[0]->wrongSign->enabled());
+    if (wrong.size() == 2) EXPECT_TRUE(Keys()->alphabets[1]->wrongSign->enabled());
+    StepSeconds(0.8f);
+    EXPECT_FALSE(KeysOpen());
+    ASSERT_TRUE(StepUntil(KeysOpen, 0.4f));
+    ASSERT_EQ(events.records.size(), records + 1);
+    EXPECT_EQ(events.records.back(), "{\"lineUp\":" + std::to_string(q + 1) + ",\"randomInfo\":[" +
+                                         ActivityTest::Quoted(Keys()->GetKeyboardStringList()) + "],\"question\":\"" +
+                                         units[0] + "\",\"answer\":\"" + wrong + "\",\"isCorrect\":false}");
+    EXPECT_FALSE(Keys()->alphabets[0]->wrongSign->enabled());
+    EXPECT_EQ(Keys()->alphabets[0]->state, AlphabetAni::TYPING);
+    // The units in order.
+    for (size_t u = 0; u < units.size(); ++u) {
+      ASSERT_TRUE(StepUntil(KeysOpen, 10)) << u;
+      Press(KeyOf(units[u]));
+      ASSERT_TRUE(StepUntil([&] { return events.records.size() == records + 2 + u; }, 5)) << u;
+      EXPECT_NE(events.records.back().find("\"question\":\"" + units[u] + "\",\"answer\":\"" + units[u] +
+                                           "\",\"isCorrect\":true"),
+                std::string::npos)
+          << events.records.back();
+    }
+    EXPECT_TRUE(Keys()->sign().IsClear());
+    // The board: a stroke, then the confirm.
+    ASSERT_TRUE(StepUntil([] { return M()->currPhase == SoundWritingPhase::PHASE3 && Board()->isInput; }, 20)) << q;
+    auto* pen = Board()->freeWriting.Get();
+    EXPECT_EQ(pen->keywordView->keywordData.keyword, word);
+    Vector2 c = ActivityTest::At(pen->writingBoard->gameObject());
+    ActivityTest::Drag(c - Vector2{150, 0}, c + Vector2{150, 0});
+    ASSERT_TRUE(pen->confirmHideBtn->gameObject()->activeSelf());
+    const float before = Islands()->transform()->localPosition().y;
+    pen->confirmHideBtn->onClick.Invoke();
+    EXPECT_EQ(M()->currPhase, SoundWritingPhase::MoveUp);
+    EXPECT_TRUE(land->openBox->activeSelf());
+    EXPECT_TRUE(ActivityTest::Has(events.texts, word));
+    EXPECT_EQ(static_cast<LessonGaugeCountCountingUI*>(M()->countingUI.Get())->GetCurrCount(), q + 1);
+    // The climb takes 1.5 s.
+    StepSeconds(1.3f);
+    EXPECT_NE(Islands()->transform()->localPosition().y, before);
+    EXPECT_FALSE(Islands()->isInput);
+    // Then the next island, or after the last one the final jump.
+    ASSERT_TRUE(StepUntil([] { return Islands()->isInput || M()->currPhase == SoundWritingPhase::ENDING; }, 0.4f));
+  }
+  // The final jump, the happy Kivo, the completion sound and the outro.
+  ASSERT_TRUE(StepUntil([] { return M()->currPhase == SoundWritingPhase::ENDING; }, 5));
+  ASSERT_TRUE(StepUntil([] { return Islands()->endEventEffect->activeSelf(); }, 10));
+  EXPECT_EQ(Islands()->kivo->aniState, CharacterAni::HAPPY);
+  ASSERT_TRUE(StepUntil([] { return M()->currPhase == SoundWritingPhase::FINISH; }, 15));
+  EXPECT_TRUE(StepUntil([&] {
+    return ActivityTest::Has(events.texts, "Well done!") || ActivityTest::Has(events.texts, "Great job!");
+  }, 30));
+  std::sort(words.begin(), words.end());
+  EXPECT_EQ(words, (std::vector<std::string>{"cat", "fish", "sun"}));
+  for (auto& line : logs) {
+    EXPECT_EQ(line.find("not load Resources"), std::string::npos) << line;
+    EXPECT_EQ(line.find("not load resources"), std::string::npos) << line;
+    EXPECT_EQ(line.find("not found Sprite"), std::string::npos) << line;
+  }
+}
+
+TEST_F(SoundWritingTest, AnIdleIslandPulsesAfterTenSecondsThenTakesTapsAgain) {
+  ASSERT_TRUE(loaded);
+  ActivityTest::OpenPage(kPage);
+  Engine::Random::InitState(7);
+  ASSERT_TRUE(StepUntil(Tappable, 60));
+  StepSeconds(9.5f);
+  EXPECT_TRUE(Tappable());
+  ASSERT_TRUE(StepUntil([] { return !Islands()->isInput; }, 1.5f));
+  // The prompt: the island stops taking taps while Kivo wonders and the island pulses.
+  EXPECT_FALSE(Islands()->CurrentLand()->clickButton->interactable());
+  EXPECT_EQ(Islands()->kivo->aniState, CharacterAni::WONDER);
+  ASSERT_TRUE(StepUntil([] { return Islands()->CurrentLand()->scaleTween->enabled(); }, 5));
+  ASSERT_TRUE(StepUntil(Tappable, 10));
+  EXPECT_EQ(M()->currPhase, SoundWritingPhase::PHASE1);
+}
+
+TEST_F(SoundWritingTest, AnIdleKeyboardShowsTheHintHandOnAKeyFirstThenTheKeysAffordance) {
+  ASSERT_TRUE(loaded);
+  ActivityTest::OpenPage(kPage);
+  Engine::Random::InitState(7);
+  ASSERT_TRUE(StepUntil(Tappable, 60));
+  ActivityTest::Tap(ActivityTest::At(Islands()->CurrentLand()->gameObject()));
+  ASSERT_TRUE(StepUntil([] { return Keys()->isInput && KeysOpen(); }, 30));
+  ASSERT_TRUE(M()->isTutorial);
+  // Before any press: the hand on one of the keys for 2 s.
+  StepSeconds(9.5f);
+  EXPECT_TRUE(Keys()->isInput);
+  ASSERT_TRUE(StepUntil([] { return !Keys()->isInput; }, 1.5f));
+  const auto hand = Keys()->tutorialHand->transform()->position();
+  bool onAKey = false;
+  for (auto& key : Keys()->keyboardElements) {
+    if (!key->gameObject()->activeSelf()) continue;
+    const auto at = key->transform()->position();
+    onAKey = onAKey || (std::abs(at.x - hand.x) < 1 && std::abs(at.y - hand.y) < 1);
+  }
+  EXPECT_TRUE(onAKey);
+  ASSERT_TRUE(StepUntil([] { return Keys()->isInput; }, 3));
+  // After a press (a right one, which ends with its unit sound) the prompt is the keys' affordance.
+  Press(KeyOf(Keys()->phonics[0]));
+  ASSERT_TRUE(StepUntil([] { return Keys()->isInput && KeysOpen(); }, 10));
+  EXPECT_TRUE(Keys()->isTouchFirst);
+  StepSeconds(10.5f);
+  EXPECT_TRUE(Keys()->isInput);
+}
+
+TEST_F(SoundWritingTest, BrokenRowsAreRefusedAndOnlyBackWorks) {
+  ASSERT_TRUE(loaded);
+  struct Case {
+    std::string sql;
+    std::string failed;
+  };
+  const std::vector<Case> cases = {
+      {"UPDATE sound_writing_activity SET sound_effect = 'a;b;c;d;e;f'", "seven effect sounds"},
+      {"UPDATE sound_writing_activity SET guidance_audio = 'a;b;c'", "four narrations"},
+      {"UPDATE sound_writing_activity SET keyword = 'cat;sun'", "a keyword for every island"},
+      {"UPDATE sound_writing_activity SET keyword_phonics_image = 'c,a;s,u,n;f,i,sh'", "a key picture per unit of cat"},
+      {"UPDATE sound_writing_activity SET keyword = 'elephants;sun;fish', keyword_phonics = "
+       "'e,l,e,ph,a,n,t,s;s,u,n;f,i,sh', keyword_phonics_image = 'e,l,e,ph,a,n,t,s;s,u,n;f,i,sh', "
+       "keyword_phonics_audio = 'e,l,e,ph,a,n,t,s;s,u,n;f,i,sh'",
+       "within the letter slots"},
+      {"DELETE FROM sound_writing_activity", "row exists"},
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(ActivityTest::LoadChangedSampleTable<Orvane::MasterTableSoundWritingActivity>(
+        "sound_writing_activity", c.sql));
+    ActivityTest::OpenScene("Sound_Writing", 99, 10001);
+    ASSERT_NE(M(), nullptr);
+    ASSERT_TRUE(M()->refused()) << c.sql;
+    bool named = false;
+    for (auto& f : M()->failedChecks()) named = named || f.find(c.failed) != std::string::npos;
+    EXPECT_TRUE(named) << c.sql << ": " << M()->failedChecks().front();
+    StepSeconds(3);
+    EXPECT_EQ(M()->currPhase, SoundWritingPhase::NONE);
+    int backs = root.backs;
+    M()->backButton->onClick.Invoke();
+    EXPECT_EQ(root.backs, backs + 1);
+    Engine::SceneManager::LoadScene("Blank");
+    Step();
+  }
+}
+
+}  // namespace
+}  // namespace SoundWriting

@@ -1,0 +1,242 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "activities/common/ActivityEventsTest.h"
+#include "activities/common/ActivitySceneTest.h"
+#include "activities/reading_writing/talk_writing/TalkWriting.h"
+#include "activities/reading_writing/talk_writing/TalkWritingScene.h"
+#include "engine/popups/PopupScenes.h"
+#include "lessons/widgets/LessonGaugeCountCountingUI.h"
+#include "platform/runtime/Log.h"
+#include "platform/runtime/Random.h"
+#include "platform/scene/TestWorld.h"
+#include "platform/scene/Transform.h"
+#include "tests/peers/TestInstall.h"
+
+namespace TalkWriting {
+namespace {
+
+using ActivityTest::StepUntil;
+
+constexpr const char* kPage = "vaz_activities_p098";
+
+class TalkWritingTest : public Engine::TestWorld {
+ protected:
+  TalkWritingTest() {
+    ActivityTest::PrepareScenes(RegisterScene);
+    PopupScenes::Register();
+    ActivityTest::RecordInto(events);
+    ActivityTest::LoadLaunchedScenes();
+    loaded = ActivityTest::LoadSampleMasterData();
+    root.Install();
+    Engine::SceneManager::RegisterScene("Blank", [](Engine::Scene) {});
+    sink = Engine::Log::AddSink([this](const Engine::LogEntry& e) { logs.push_back(e.message); });
+  }
+  ~TalkWritingTest() override { Engine::Log::RemoveSink(sink); }
+
+  static TalkWritingGameManager* M() { return TalkWritingGameManager::Instance(); }
+  static TalkWritingStage* Stage() { return M()->CurrentStage(); }
+  // The choices are out and wait for a drag.
+  static bool Choosing() {
+    auto* stage = Stage();
+    if (!M()->AbleTouch || !stage || stage->exampleLogs.size() != 3) return false;
+    for (auto& log : stage->exampleLogs)
+      if (!log || !log->homeSet || !log->isReturn) return false;
+    return M()->HasRecord();
+  }
+  static bool Spelling() {
+    auto* keyboard = M()->Keyboard.Get();
+    return M()->AbleTouch && !keyboard->alphabets.empty() &&
+           std::abs(M()->standardTransform->anchoredPosition().y + keyboard->transform()->localPosition().y) < 0.2f;
+  }
+  static TalkWritingLog* Choice(bool correct) {
+    for (auto& log : Stage()->exampleLogs)
+      if (log->isCorrect == correct) return log.Get();
+    return nullptr;
+  }
+  static Engine::GameObject* Key(const std::string& letter) {
+    for (auto& key : M()->Keyboard->keyboardImages)
+      if (key->gameObject()->name() == letter) return key->gameObject();
+    return nullptr;
+  }
+  void DragOnGap(TalkWritingLog* log) {
+    ActivityTest::Drag(ActivityTest::At(log->gameObject()), ActivityTest::At(Stage()->questionLog->gameObject()));
+  }
+
+  Peers::TestInstall install;
+  ActivityTest::Events events;
+  ActivityTest::RootStandIn root;
+  std::vector<std::string> logs;
+  int sink = 0;
+  bool loaded = false;
+};
+
+TEST_F(TalkWritingTest, EveryBridgeIsMendedAndItsWordSpelledThenTheStarsAreCollected) {
+  ASSERT_TRUE(loaded);
+  ActivityTest::OpenPage(kPage);
+  Engine::Random::InitState(11);
+  ASSERT_NE(M(), nullptr);
+  ASSERT_FALSE(M()->refused()) << M()->failedChecks().front();
+  const int questions = static_cast<int>(M()->writingInfo.size());
+  ASSERT_EQ(questions, 2);
+  EXPECT_EQ(M()->countingUI->countLimit, 6);
+  std::vector<std::string> words;
+  for (int q = 0; q < questions; ++q) {
+    ASSERT_TRUE(StepUntil(Choosing, 60)) << q;
+    EXPECT_EQ(M()->currentGameCount, q);
+    const auto& row = M()->CurrentWritingInfo();
+    const std::string word = M()->CurrentAnswer();
+    words.push_back(word);
+    // The bridge: one log per segment, 1088 wide together, the gap at the key word.
+    auto* stage = Stage();
+    ASSERT_EQ(stage->bridgeLogs.size(), row.SentenceSet.size());
+    float total = 0;
+    for (auto& log : stage->bridgeLogs) total += log->GetComponent<Engine::RectTransform>()->sizeDelta().x;
+    EXPECT_NEAR(total, 1088, 0.5f);
+    EXPECT_EQ(stage->questionLog.Get(), stage->bridgeLogs[static_cast<size_t>(row.AnswerSet)].Get());
+    EXPECT_EQ(stage->exampleLogs[0]->GetText(), word);
+    // A wrong log on the gap: its record, then it slides home.
+    auto* wrong = Choice(false);
+    const size_t records = events.records.size();
+    DragOnGap(wrong);
+    ASSERT_EQ(events.records.size(), records + 1);
+    EXPECT_EQ(events.records.back(), "{\"lineUp\":" + std::to_string(q + 1) + ",\"stepCompleted\":1,\"randomInfo\":[" +
+                                         ActivityTest::Quoted({stage->exampleLogs[0]->GetText(),
+                                                               stage->exampleLogs[1]->GetText(),
+                                                               stage->exampleLogs[2]->GetText()}) +
+                                         "],\"question\":\"" + word + "\",\"answer\":\"" + wrong->GetText() +
+                                         "\",\"isCorrect\":false}");
+    ASSERT_TRUE(StepUntil(Choosing, 10));
+    // A drop beside the gap: no record, home again.
+    ActivityTest::Drag(ActivityTest::At(wrong->gameObject()), ActivityTest::At(stage->bridgeLogs[0]->gameObject()));
+    EXPECT_EQ(events.records.size(), records + 1);
+    ASSERT_TRUE(StepUntil(Choosing, 10));
+    // The right log: the sentence, then up to the keyboard.
+    DragOnGap(Choice(true));
+    ASSERT_EQ(events.records.size(), records + 2);
+    EXPECT_NE(events.records.back().find("\"answer\":\"" + word + "\",\"isCorrect\":true"), std::string::npos);
+    ASSERT_TRUE(StepUntil(Spelling, 30)) << q;
+    EXPECT_TRUE(ActivityTest::Has(events.audio, row.Sentence));
+    // 13 distinct keys holding the word's letters; z never fills.
+    auto keys = M()->Keyboard->KeyLettersInOrder();
+    ASSERT_EQ(keys.size(), 13u);
+    std::sort(keys.begin(), keys.end());
+    EXPECT_EQ(std::unique(keys.begin(), keys.end()), keys.end());
+    for (char c : word) EXPECT_NE(Key(std::string(1, c)), nullptr) << c;
+    EXPECT_EQ(Key("z"), nullptr);
+    EXPECT_EQ(M()->Keyboard->alphabets.size(), word.size());
+    // A wrong key, then the word.
+    std::string other;
+    for (auto& k : keys)
+      if (word.find(k) == std::string::npos) other = k;
+    ActivityTest::Tap(ActivityTest::At(Key(other)));
+    ASSERT_EQ(events.records.size(), records + 3);
+    EXPECT_NE(events.records.back().find("\"stepCompleted\":2"), std::string::npos);
+    EXPECT_NE(events.records.back().find("\"question\":\"" + std::string(1, word[0]) + "\",\"answer\":\"" + other +
+                                         "\",\"isCorrect\":false"),
+              std::string::npos)
+        << events.records.back();
+    // A press during the feedback is ignored.
+    ActivityTest::Tap(ActivityTest::At(Key(std::string(1, word[0]))));
+    EXPECT_EQ(events.records.size(), records + 3);
+    for (size_t i = 0; i < word.size(); ++i) {
+      ASSERT_TRUE(StepUntil(Spelling, 10)) << i;
+      ActivityTest::Tap(ActivityTest::At(Key(std::string(1, word[i]))));
+      EXPECT_EQ(M()->Keyboard->alphabets[i]->Letter(), std::string(1, word[i]));
+    }
+    EXPECT_EQ(events.records.size(), records + 3 + word.size());
+    EXPECT_EQ(M()->Keyboard->GetStarCount(), 3);
+    // Down again, the walk over the bridge collecting its three stars.
+    ASSERT_TRUE(StepUntil([&] { return M()->Collected() == 3 * (q + 1); }, 60)) << q;
+  }
+  ASSERT_TRUE(StepUntil([] { return M()->Outro(); }, 60));
+  // After the last bridge the shorter walk and scroll.
+  EXPECT_NEAR(M()->Character->transform()->localPosition().x, -700 + 1883 + 1343, 0.2f);
+  ASSERT_TRUE(StepUntil([] { return std::abs(M()->standardTransform->anchoredPosition().x + 1883 + 400) < 0.3f; }, 10));
+  EXPECT_EQ(M()->GetStarByScore(), 3);
+  EXPECT_TRUE(StepUntil([&] {
+    return ActivityTest::Has(events.texts, "Well done!") || ActivityTest::Has(events.texts, "Great job!");
+  }, 30));
+  std::sort(words.begin(), words.end());
+  EXPECT_EQ(words, (std::vector<std::string>{"cat", "sun"}));
+  for (auto& line : logs) {
+    EXPECT_EQ(line.find("not load Resources"), std::string::npos) << line;
+    EXPECT_EQ(line.find("not found Sprite"), std::string::npos) << line;
+  }
+}
+
+TEST_F(TalkWritingTest, AnIdleFirstBridgeShowsTheHandDraggingTheRightLog) {
+  ASSERT_TRUE(loaded);
+  ActivityTest::OpenPage(kPage);
+  Engine::Random::InitState(11);
+  ASSERT_TRUE(StepUntil(Choosing, 60));
+  auto* hand = M()->HandAnim->GetComponent<Engine::Image>();
+  EXPECT_FALSE(hand->enabled());
+  ASSERT_TRUE(StepUntil([&] { return hand->enabled(); }, 12));
+  // Touches wait for the demonstration, which ends on the gap.
+  EXPECT_FALSE(M()->AbleTouch);
+  ASSERT_TRUE(StepUntil([] { return M()->AbleTouch; }, 10));
+  EXPECT_FALSE(hand->enabled());
+  const Engine::Vector3 gap = Stage()->GetQuestionPosition(), at = M()->HandAnim->transform()->position();
+  EXPECT_NEAR(at.x, gap.x, 0.2f);
+  EXPECT_NEAR(at.y, gap.y, 0.2f);
+}
+
+TEST_F(TalkWritingTest, WrongPressesDecideTheBridgesStars) {
+  struct Case {
+    std::string word;
+    int wrong;
+    int stars;
+  };
+  const std::vector<Case> cases = {{"cat", 0, 3}, {"cat", 4, 3}, {"cat", 5, 2}, {"cat", 6, 1}, {"apple", 9, 2},
+                                   {"apple", 10, 1}};
+  auto* keyboard = Engine::GameObject::Create("Keyboard")->AddComponent<TalkWritingKeyboard>();
+  for (const auto& c : cases) {
+    keyboard->currentWord = c.word;
+    keyboard->wrongCount = c.wrong;
+    EXPECT_EQ(keyboard->GetStarCount(), c.stars) << c.word << " " << c.wrong;
+  }
+}
+
+TEST_F(TalkWritingTest, BrokenRowsAreRefusedAndOnlyBackWorks) {
+  ASSERT_TRUE(loaded);
+  struct Case {
+    std::string sql;
+    std::string failed;
+  };
+  const std::vector<Case> cases = {
+      {"UPDATE talk_writing_activity SET sound_effect = 'a;b;c;d;e'", "six effect sounds"},
+      {"UPDATE talk_writing_activity SET guidance_audio = 'a;b;c'", "four narration sounds"},
+      {"UPDATE talk_writing_activity SET wrong_text = 'dog;sun' WHERE talk_writing_activity_mid = 10002",
+       "three wrong texts"},
+      {"UPDATE talk_writing_activity SET letter_audio = 'tw_c'", "a letter sound per letter"},
+      {"UPDATE talk_writing_activity SET sentence_set = 'abcdefghijklmn', answer_set = 0, "
+       "letter_audio = 'a;b;c;d;e;f;g;h;i;j;k;l;m;n'",
+       "at most 13 distinct letters"},
+      {"UPDATE talk_writing_activity SET outro_sentence_audio = 'outro_01'", "outro"},
+      {"DELETE FROM talk_writing_activity", "row exists"},
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(ActivityTest::LoadChangedSampleTable<Orvane::MasterTableTalkWritingActivity>(
+        "talk_writing_activity", c.sql));
+    ActivityTest::OpenScene("Exercise_Talk_writing", 98, 10001);
+    ASSERT_NE(M(), nullptr);
+    ASSERT_TRUE(M()->refused()) << c.sql;
+    bool named = false;
+    for (auto& f : M()->failedChecks()) named = named || f.find(c.failed) != std::string::npos;
+    EXPECT_TRUE(named) << c.sql << ": " << M()->failedChecks().front();
+    StepSeconds(3);
+    EXPECT_EQ(M()->CurrentStage(), nullptr);
+    int backs = root.backs;
+    M()->backButton->onClick.Invoke();
+    EXPECT_EQ(root.backs, backs + 1);
+    Engine::SceneManager::LoadScene("Blank");
+    Step();
+  }
+}
+
+}  // namespace
+}  // namespace TalkWriting
