@@ -71,6 +71,19 @@ bool ProfileForm::ShowPicture(const std::string& name) {
   return sprite != nullptr;
 }
 
+void ProfileForm::ShowStoredPicture() {
+  if (ShowPicture(imageFilename)) return;
+  Debug::LogError("Could not find profile image with " + imageFilename + " from profilePictures. Use first image.");
+  if (characterImg && !profilePictures.empty()) characterImg->SetSprite(profilePictures.front());
+}
+
+Engine::Transform* ProfileForm::FromRoot(std::string_view path) {
+  auto slash = path.find('/');
+  auto* top = Engine::GameObject::Find(path.substr(0, slash));
+  if (!top) return nullptr;
+  return slash == std::string_view::npos ? top->transform() : top->transform()->Find(path.substr(slash + 1));
+}
+
 bool ProfileForm::HasPicture() const { return characterImg && characterImg->sprite() != nullptr; }
 
 void ProfileForm::OnEditBirthYearFinish(int seconds) {

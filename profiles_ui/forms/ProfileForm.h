@@ -9,11 +9,13 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "accounts/profiles/IProfileManager.h"
 #include "platform/scene/Routine.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
@@ -77,6 +79,8 @@ class ProfileForm : public Engine::MonoBehaviour {
   // Shows the picture of that name from the loaded set (cleared first); false when it is missing.
   bool ShowPicture(const std::string& name);
   bool HasPicture() const;
+  // Shows `imageFilename`; when the loaded set has no such picture, logs it and shows the first.
+  void ShowStoredPicture();
   void OnEditBirthYearFinish(int seconds);
   // A year from the year picker.
   void OnEditBirthYearFinish(const std::string& year);
@@ -89,6 +93,13 @@ class ProfileForm : public Engine::MonoBehaviour {
   // The year picker, whose year goes into the birth text; `then` runs after it.
   void OpenYearPicker(std::function<void()> then = {});
 
+  // The component at `path` below the form, or none.
+  template <class T>
+  T* At(std::string_view path) const {
+    auto* found = transform()->Find(path);
+    return found ? found->gameObject()->GetComponent<T>() : nullptr;
+  }
+
   virtual bool OnInputDataCheck() { return false; }
   virtual void OnSaveEvent() {}
 
@@ -99,6 +110,8 @@ class ProfileForm : public Engine::MonoBehaviour {
   void CloseCalendar();
   void CloseYearPicker();
   std::string NameText() const;
+  // A path below the scene's top object ("Canvas/..."), inactive objects included.
+  static Engine::Transform* FromRoot(std::string_view path);
   std::string BirthText() const;
   // The store's profiles reloaded, then 0.2 seconds.
   Engine::Routine OnProfileUpdate(std::function<void()> onSuccess, std::function<void()> onFailed);

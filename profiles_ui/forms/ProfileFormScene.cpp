@@ -9,6 +9,7 @@
 #include "platform/ui/Layout.h"
 #include "platform/ui/Slider.h"
 #include "profiles_ui/forms/CharSelectPopup.h"
+#include "profiles_ui/forms/GenderSelect.h"
 #include "profiles_ui/forms/VAZCalendarScrollPopup.h"
 #include "profiles_ui/forms/VAZCreateKidsPopup_new.h"
 #include "profiles_ui/forms/VAZEditKidsPopup_new.h"
@@ -162,6 +163,61 @@ VAZCreateKidsPopup_new* MakeCreateForm(Engine::Transform* parent) {
 VAZEditKidsPopup_new* MakeEditForm(Engine::Transform* parent) {
   return MakeForm<VAZEditKidsPopup_new>(parent, "VAZEditKidsPopup", "EditProfileFrameSlot", "Save_Btn_Slot",
                                         "button");
+}
+
+Engine::GameObject* MakeOlderFrame(Engine::Transform* parent, const std::string& name,
+                                   const std::string& backName) {
+  auto* panel = Kit::Image(name, parent, {}, {1000, 500});
+  panel->gameObject()->SetActive(false);
+  Labelled(backName, panel->transform(), {-440, 210}, {80, 50}, "<");
+  auto* frame = Kit::Rect("Frame", panel->transform(), {}, {900, 440});
+  auto* photo = Kit::Rect("cha_photo", frame, {-250, 60}, {180, 180});
+  Kit::Image("character_img", photo, {}, {160, 160})->raycastTarget = false;
+  Labelled("edit_btn", frame, {-250, -60}, {120, 40}, "Edit");
+  auto* fieldImage = Kit::Image("NameInputField", frame, {150, 120}, {360, 56});
+  auto* field = fieldImage->gameObject()->AddComponent<Engine::InputField>();
+  field->textComponent = Kit::Text("Text", fieldImage->transform(), {}, {360, 56});
+  auto* placeholder = Kit::Text("Placeholder", fieldImage->transform(), {}, {360, 56});
+  placeholder->SetText("Name");
+  field->placeholder = placeholder;
+  Kit::Text("TextLimit", fieldImage->transform(), {220, 0}, {80, 40});
+  auto* birth = Kit::Button("YearInputField", frame, {150, 40}, {360, 56});
+  Kit::Text("Text", birth->transform(), {}, {360, 56});
+  Kit::Text("Placeholder", birth->transform(), {}, {360, 56})->SetText("Year");
+  auto* genderRow = Kit::Rect("GenderSelect", frame, {150, -40}, {360, 56});
+  auto* gender = genderRow->gameObject()->AddComponent<GenderSelect>();
+  const char* captions[] = {"-", "Girl", "Boy"};
+  const char* names[] = {"NONE", "GIRL", "BOY"};
+  for (int i = 0; i < 3; ++i) {
+    auto* button = Labelled(names[i], genderRow, {-120.0f + 120 * i, 0}, {110, 50}, captions[i]);
+    auto* dot = Kit::Image("dot", button->transform(), {-40, 0}, {14, 14});
+    dot->raycastTarget = false;
+    dot->gameObject()->SetActive(false);
+    gender->dots.emplace_back(dot->gameObject());
+    Engine::Ref<GenderSelect> g(gender);
+    Engine::Ref<Engine::GameObject> pressed(button->gameObject());
+    button->onClick.AddListener([g, pressed] {
+      if (g) g->OnClickButton(pressed.Get());
+    });
+  }
+  Labelled("save_btn", frame, {0, -180}, {240, 56}, "Save");
+  CharSelectPopup::Make(panel->transform());
+  return panel->gameObject();
+}
+
+void FindOlderControls(ProfileForm& form, const std::string& backName) {
+  form.backBtn = form.At<Engine::Button>(backName);
+  form.editBtn = form.At<Engine::Button>("Frame/edit_btn");
+  form.saveBtn = form.At<Engine::Button>("Frame/save_btn");
+  form.characterImg = form.At<Engine::Image>("Frame/cha_photo/character_img");
+  form.nameInputField = form.At<Engine::InputField>("Frame/NameInputField");
+  form.nameLimitCount = form.At<Engine::Text>("Frame/NameInputField/TextLimit");
+  form.birthYButton = form.At<Engine::Button>("Frame/YearInputField");
+  form.birthYText = form.At<Engine::Text>("Frame/YearInputField/Text");
+  if (auto* placeholder = form.transform()->Find("Frame/YearInputField/Placeholder"))
+    form.birthYPlaceholder = placeholder->gameObject();
+  form.genderSelect = form.At<GenderSelect>("Frame/GenderSelect");
+  form.charSelPopup = form.At<CharSelectPopup>("Cha_select_Popup");
 }
 
 }  // namespace ProfileFormScene

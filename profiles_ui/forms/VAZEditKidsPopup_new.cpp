@@ -56,11 +56,7 @@ void VAZEditKidsPopup_new::Initialized() {
         ProfileFormRules::BirthTextOfProfile(profile->BirthTimeStamp_packet(), profile->birthYear()));
   if (birthYPlaceholder) birthYPlaceholder->SetActive(false);
   imageFilename = ProfileFormRules::kPicturePrefix + std::to_string(profile->profileImage_packet());
-  if (!ShowPicture(imageFilename)) {
-    Debug::LogError("Could not find profile image with " + imageFilename +
-                    " from profilePictures. Use first image.");
-    if (characterImg && !profilePictures.empty()) characterImg->SetSprite(profilePictures.front());
-  }
+  ShowStoredPicture();
   if (charSelPopup) charSelPopup->gameObject()->SetActive(false);
   CloseCalendar();
   if (englishLevelSelector) englishLevelSelector->Apply(profile->englishLevel_packet());
