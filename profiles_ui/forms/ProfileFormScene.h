@@ -12,6 +12,7 @@ class Transform;
 }
 class ProfileForm;
 class VAZCreateKidsPopup_new;
+class VAZCreateProfilePopup;
 class VAZEditKidsPopup_new;
 
 namespace ProfileFormScene {
@@ -24,6 +25,11 @@ namespace ProfileFormScene {
 VAZCreateKidsPopup_new* MakeCreateForm(Engine::Transform* parent);
 // The form "VAZEditKidsPopup", hidden, as above.
 VAZEditKidsPopup_new* MakeEditForm(Engine::Transform* parent);
+
+// The stand-alone create form "CreateProfilePopup" under `parent`, with the avatar picker
+// "Choose_profileimg" and the year picker "BirthYear_Popup" beside it when missing; hidden once
+// created.
+VAZCreateProfilePopup* MakeStandAloneCreateForm(Engine::Transform* parent);
 
 // The older forms' panel `name` under `parent`, hidden: the back button `backName`, "Frame" with
 // "edit_btn", "save_btn", "cha_photo/character_img", "NameInputField" (its "Text", "Placeholder"
