@@ -6,6 +6,7 @@
 #include "accounts/profiles/ProfileStoreTest.h"
 #include "activities/common/ActivitySceneTest.h"
 #include "activities/common/SceneKit.h"
+#include "engine/extensions/CommonExtension.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
@@ -21,6 +22,10 @@ using ActivityTest::kFrame;
 
 class BirthPickersTest : public ProfileStoreTest {
  protected:
+  void SetUp() override {
+    ProfileStoreTest::SetUp();
+    ASSERT_TRUE(ActivityTest::LoadSampleMasterData());
+  }
   void OpenHost() {
     Engine::SceneManager::RegisterScene("PickerHost", [](Engine::Scene) {
       auto* canvas = Activities::SceneKit::Canvas("Canvas");
@@ -174,6 +179,8 @@ TEST_F(BirthPickersTest, TheDayWheelKeepsToTheChosenMonthsLength) {
   std::vector<int> results;
   calendar->Open("Mia", [&results](int stamp) { results.push_back(stamp); });
   StepFrames(2);
+  EXPECT_EQ(calendar->TitleText->text(),
+            CommonExtension::ToLocalizedText("COMMON_ENTER_BDAY", "<color=#5a86ee>Mia</color>"));
   auto* year = calendar->yearScrollingCalendar.Get();
   auto* month = calendar->monthScrollingCalendar.Get();
   auto* day = calendar->dayScrollingCalendar.Get();
