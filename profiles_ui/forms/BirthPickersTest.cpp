@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
 
 #include "accounts/profiles/ProfileStoreTest.h"
 #include "activities/common/ActivitySceneTest.h"
@@ -14,6 +15,7 @@
 #include "profiles_ui/forms/ProfileTexts.h"
 #include "profiles_ui/forms/ScrollingCalendars.h"
 #include "profiles_ui/forms/VAZCalendarPopup.h"
+#include "profiles_ui/forms/VAZCalendarScrollPopup.h"
 
 namespace {
 
@@ -32,12 +34,34 @@ class BirthPickersTest : public ProfileStoreTest {
       BirthYearPopup::Make(canvas->transform());
       BirthMonthPopup::Make(canvas->transform());
       VAZCalendarPopup::Make(canvas->transform());
+      VAZCalendarScrollPopup::Make(canvas->transform());
     });
     Engine::SceneManager::LoadScene("PickerHost");
     Step();
     years = Engine::FindObjectOfType<BirthYearPopup>(true);
     months = Engine::FindObjectOfType<BirthMonthPopup>(true);
     calendar = Engine::FindObjectOfType<VAZCalendarPopup>(true);
+    scrollCalendar = Engine::FindObjectOfType<VAZCalendarScrollPopup>(true);
+  }
+  // A looping wheel of the renewal calendar dragged by `items` entries and held, then let go.
+  static void DragLoop(InfiniteScroll* wheel, float items) {
+    auto from = At(wheel->gameObject());
+    float item = At(wheel->itemList.front()->gameObject()).y;
+    float next = At((*std::next(wheel->itemList.begin()))->gameObject()).y;
+    float step = std::fabs(next - item);
+    Engine::Input::TouchDown(0, from);
+    Engine::Runtime::Step(kFrame);
+    auto nudged = from + Engine::Vector2{0, items > 0 ? 12.0f : -12.0f};
+    Engine::Input::TouchMove(0, nudged);
+    Engine::Runtime::Step(kFrame);
+    auto to = nudged + Engine::Vector2{0, step * items};
+    for (int i = 1; i <= 4; ++i) {
+      Engine::Input::TouchMove(0, nudged + (to - nudged) * (i / 4.0f));
+      Engine::Runtime::Step(kFrame);
+    }
+    Engine::Runtime::StepFrames(3, kFrame);
+    Engine::Input::TouchUp(0);
+    Engine::Runtime::StepFrames(30, kFrame);
   }
   static int Centred(SnapWheel* wheel) { return wheel->scroller->MinElementsNum(); }
   static float PanelY(SnapWheel* wheel) { return wheel->panel->anchoredPosition().y; }
@@ -89,6 +113,7 @@ class BirthPickersTest : public ProfileStoreTest {
   BirthYearPopup* years = nullptr;
   BirthMonthPopup* months = nullptr;
   VAZCalendarPopup* calendar = nullptr;
+  VAZCalendarScrollPopup* scrollCalendar = nullptr;
 };
 
 TEST_F(BirthPickersTest, WheelsListTheirEntriesEightyUnitsApart) {
@@ -240,6 +265,28 @@ TEST_F(BirthPickersTest, TheDayWheelKeepsToTheChosenMonthsLength) {
   ActivityTest::Tap(At(calendar->backButton->gameObject()));
   EXPECT_FALSE(calendar->gameObject()->activeSelf());
   EXPECT_EQ(results.size(), 1u);
+}
+
+TEST_F(BirthPickersTest, TheLoopingCalendarFollowsDragsOfItsWheels) {
+  OpenHost();
+  std::vector<int> results;
+  scrollCalendar->Open(
+      "Mia", [&results](int stamp) { results.push_back(stamp); },
+      VAZCalendarScrollPopup::InitType::NewProfile_Setting, false);
+  StepFrames(3);
+  ASSERT_EQ(scrollCalendar->selectedDay, "1");
+  ASSERT_EQ(scrollCalendar->selectedMonth, "January");
+  // The finger up by two entries brings the day two after to the centre, down by one the month
+  // before (the wheels loop).
+  DragLoop(scrollCalendar->dayScroll.Get(), 2);
+  EXPECT_EQ(scrollCalendar->selectedDay, "3");
+  DragLoop(scrollCalendar->monthScroll.Get(), -1);
+  EXPECT_EQ(scrollCalendar->selectedMonth, "December");
+  ActivityTest::Tap(At(scrollCalendar->continueButton->gameObject()));
+  ASSERT_EQ(results.size(), 1u);
+  int year = Engine::DateTime::Now().Year() - 4;
+  EXPECT_EQ(results[0], *ProfileTexts::BirthTimeStamp({year, 12, 3}));
+  EXPECT_FALSE(scrollCalendar->gameObject()->activeSelf());
 }
 
 }  // namespace
