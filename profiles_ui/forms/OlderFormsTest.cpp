@@ -5,6 +5,8 @@
 #include "accounts/profiles/ProfileStoreTest.h"
 #include "activities/common/ActivitySceneTest.h"
 #include "activities/common/SceneKit.h"
+#include "appbase/navigation/FakeAppNavigatorTest.h"
+#include "content/bundles/ContentSettings.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/popups/MessageBoxPopup.h"
 #include "platform/runtime/Log.h"
@@ -25,6 +27,13 @@ class OlderFormsTest : public ProfileStoreTest {
     ProfileStoreTest::SetUp();
     ActivityTest::AddSoundManager();
     ASSERT_TRUE(ActivityTest::LoadSampleMasterData());
+  }
+  void TearDown() override {
+    SetEdition(1);
+    ProfileStoreTest::TearDown();
+  }
+  static void SetEdition(int type) {
+    if (auto& settings = AssetBundleManager::ContentSettings::BuiltIn()) settings->accountType = type;
   }
   void OpenHost() {
     Engine::SceneManager::RegisterScene("OlderFormHost", [](Engine::Scene) {
@@ -245,6 +254,27 @@ TEST_F(OlderFormsTest, TheOlderEditFormsAvatarIndexWrapsIntoTheSixPictures) {
     edit->OnEditProfileImgFinish(c.index);
     EXPECT_EQ(edit->avatarIndex, c.stored) << c.index;
     EXPECT_EQ(edit->imageFilename, c.picture) << c.index;
+  }
+}
+
+TEST_F(OlderFormsTest, InTheKoreanEmbeddedEditionClosingReturnsToTheIntro) {
+  DeviceStore({"Amy"});
+  auto* rootObject = Engine::GameObject::Create("RootStandIn");
+  Engine::DontDestroyOnLoad(rootObject);
+  auto* nav = rootObject->AddComponent<FakeAppNavigator>();
+  struct Case {
+    int edition;
+    std::vector<SceneLevel> entered;
+  };
+  for (const auto& c : {Case{1, {}}, Case{3, {SceneLevel::IntroScene}}}) {
+    SetEdition(c.edition);
+    nav->entered.clear();
+    OpenHost();
+    create->Open();
+    Step();
+    Press(create->backBtn);
+    ASSERT_TRUE(ActivityTest::StepUntil([&] { return !create->gameObject()->activeSelf(); }));
+    EXPECT_EQ(nav->entered, c.entered) << c.edition;
   }
 }
 
