@@ -364,6 +364,15 @@ INSERT INTO ui_text VALUES
   ('DAILY_REPORT_CARD_TXT_05', 1, '노래', 'Songs', 'Bài hát', 'Canciones', '歌曲', 'Lagu'),
   ('DAILY_REPORT_CARD_TXT_06', 1, '책', 'Books', 'Sách', 'Libros', '书', 'Buku');
 
+-- The profile forms' and birth pickers' texts.
+INSERT INTO ui_text VALUES
+  ('POPUP_SUCCESSED_CREATE_PROFILE', 1, '이 프로필을 만들까요?', 'Create this profile?', 'Tạo hồ sơ này?', '¿Crear este perfil?', '要创建这个档案吗？', 'Buat profil ini?'),
+  ('COMMON_ENTER_BDAY', 1, '{0}의 생일을 알려 주세요', 'When is {0}''s birthday?', 'Sinh nhật của {0} là ngày nào?', '¿Cuándo es el cumpleaños de {0}?', '{0}的生日是哪天？', 'Kapan ulang tahun {0}?'),
+  ('PLEASE_ENTER_YOUR_BORN', 1, '태어난 날을 골라 주세요.', 'Please choose the birth date.', 'Hãy chọn ngày sinh.', 'Elige la fecha de nacimiento.', '请选择出生日期。', 'Pilih tanggal lahir.'),
+  ('POPUP_DUPLICATED_NAME', 1, '같은 이름의 프로필이 있어요.', 'A profile with this name already exists.', 'Đã có hồ sơ trùng tên.', 'Ya existe un perfil con este nombre.', '已有同名档案。', 'Profil dengan nama ini sudah ada.'),
+  ('CHOOSE_AVATAR', 1, '캐릭터를 골라 주세요.', 'Please choose a character.', 'Hãy chọn một nhân vật.', 'Elige un personaje.', '请选择一个角色。', 'Pilih satu karakter.'),
+  ('COMMON_POPUP_PROFILE_ENG_NUM_ONLY', 1, '이름에는 영어와 숫자만 쓸 수 있어요.', 'Names can use English letters and numbers only.', 'Tên chỉ dùng chữ cái tiếng Anh và số.', 'El nombre solo admite letras inglesas y números.', '名字只能使用英文字母和数字。', 'Nama hanya boleh huruf Inggris dan angka.');
+
 -- The profile hubs' and settings pages' texts.
 INSERT INTO ui_text VALUES
   ('NAME_EMPTY', 1, '이름을 입력해 주세요.', 'Please enter a name.', 'Hãy nhập tên.', 'Escribe un nombre.', '请输入名字。', 'Masukkan nama.'),

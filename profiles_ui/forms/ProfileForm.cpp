@@ -1,14 +1,20 @@
 #include "profiles_ui/forms/ProfileForm.h"
 
+#include "accounts/embed/EmbedWebServer.h"
+#include "accounts/profiles/ProfileManager.h"
+#include "appbase/navigation/AppNavigator.h"
 #include "engine/debug/Debug.h"
 #include "engine/device/DefineUtil.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/extensions/EngineExtension.h"
 #include "engine/popups/InformationBoxPopup.h"
+#include "engine/popups/MessageBoxPopup.h"
 #include "masterdata/tables/LessonTopicTables.h"
 #include "platform/scene/GameObject.h"
+#include "profiles_ui/forms/BirthYearPopup.h"
 #include "profiles_ui/forms/CharSelectPopup.h"
 #include "profiles_ui/forms/ProfileFormRules.h"
+#include "profiles_ui/forms/ProfileFormScene.h"
 #include "profiles_ui/forms/VAZCalendarScrollPopup.h"
 #include "profiles_ui/forms/VAZInterestIcon.h"
 
@@ -51,6 +57,7 @@ void ProfileForm::Update() {
   if (editing == isFocusInputField) return;
   if (nameInputField->placeholder) nameInputField->placeholder->gameObject()->SetActive(!editing);
   if (nameLimitCount) nameLimitCount->gameObject()->SetActive(editing);
+  if (textInputSelected) textInputSelected->SetActive(editing);
   isFocusInputField = editing;
 }
 
@@ -62,6 +69,19 @@ bool ProfileForm::ShowPicture(const std::string& name) {
   auto sprite = DefineUtil::GetSprite(profilePictures, name);
   if (characterImg) EngineExtension::ChangeSprite(characterImg.Get(), sprite);
   return sprite != nullptr;
+}
+
+void ProfileForm::ShowStoredPicture() {
+  if (ShowPicture(imageFilename)) return;
+  Debug::LogError("Could not find profile image with " + imageFilename + " from profilePictures. Use first image.");
+  if (characterImg && !profilePictures.empty()) characterImg->SetSprite(profilePictures.front());
+}
+
+Engine::Transform* ProfileForm::FromRoot(std::string_view path) {
+  auto slash = path.find('/');
+  auto* top = Engine::GameObject::Find(path.substr(0, slash));
+  if (!top) return nullptr;
+  return slash == std::string_view::npos ? top->transform() : top->transform()->Find(path.substr(slash + 1));
 }
 
 bool ProfileForm::HasPicture() const { return characterImg && characterImg->sprite() != nullptr; }
@@ -122,3 +142,142 @@ void ProfileForm::CreateInterestIcons() {
 }
 
 void ProfileForm::OnClickInfoButton(const char* key) { InformationBoxPopup::ShowMessageBox(key); }
+
+void ProfileForm::OnEditBirthYearFinish(const std::string& year) {
+  if (birthYText) birthYText->SetText(year);
+  if (birthYPlaceholder) birthYPlaceholder->SetActive(false);
+}
+
+void ProfileForm::OnScrollRefresh() {
+  if (scrollRefresh) scrollRefresh();
+}
+
+void ProfileForm::OpenYearPicker(std::function<void()> then) {
+  if (!birthYearPopup) return;
+  Engine::Ref<ProfileForm> self(this);
+  birthYearPopup->Open([self, then](const std::string& year) {
+    if (!self) return;
+    self->OnEditBirthYearFinish(year);
+    if (then) then();
+  });
+}
+
+void ProfileForm::CloseYearPicker() {
+  if (birthYearPopup) birthYearPopup->Close();
+}
+
+std::string ProfileForm::NameText() const { return nameInputField ? nameInputField->text() : std::string(); }
+
+std::string ProfileForm::BirthText() const { return birthYText ? birthYText->text() : std::string(); }
+
+Engine::Routine ProfileForm::OnProfileUpdate(std::function<void()> onSuccess, std::function<void()> onFailed) {
+  if (auto* store = ProfileManager::Instance()) store->OnUpdateProfile(std::move(onSuccess), std::move(onFailed));
+  co_await Engine::WaitForSeconds(0.2f);
+}
+
+namespace {
+
+// Built outside the routines, so that the routines' frames hold no lambdas of their own.
+std::function<void()> CheckThenAsk(Engine::Ref<ProfileForm> form, const char* question) {
+  return [form, question] {
+    if (!form || !form->OnInputDataCheck()) return;
+    MessageBoxPopup::ShowMessageBox(
+        CommonExtension::ToLocalizedText(question),
+        [form] {
+          if (form) form->OnSaveEvent();
+        },
+        [] {});
+  };
+}
+
+std::function<void()> ReloadFailedBox(bool reloadScene) {
+  return [reloadScene] {
+    MessageBoxPopup::ShowMessageBox(
+        CommonExtension::ToLocalizedText("PROFILE_UPDATE_ITEM_FAILED"),
+        [reloadScene] {
+          if (!reloadScene) return;
+          if (auto* app = AppNavigator::Instance()) app->ReloadCurrentScene();
+        },
+        [] {});
+  };
+}
+
+}  // namespace
+
+Engine::Routine ProfileForm::OnCreateEvent() {
+  Engine::Ref<ProfileForm> self(this);
+  if (!settings.reloadBeforeCheck) {
+    CheckThenAsk(self, "POPUP_SUCCESSED_CREATE_PROFILE")();
+    co_await Engine::NextFrame();
+    co_return;
+  }
+  if (auto* server = Common::EmbedWebServer::Instance()) co_await server->Update(false, false);
+  bool merrowby = ProfileManager::Instance() && ProfileFormScene::Edition() == AccountType::Merrowby;
+  co_await OnProfileUpdate(CheckThenAsk(self, "POPUP_SUCCESSED_CREATE_PROFILE"), ReloadFailedBox(merrowby));
+  co_await Engine::NextFrame();
+}
+
+void ProfileForm::CloseWithReload(std::function<void()> onHidden) {
+  std::function<void()> extraSuccess, extraFailure;
+  if (ProfileFormScene::Edition() == AccountType::KoreaEmbed) {
+    extraSuccess = [] {
+      if (auto* app = AppNavigator::Instance())
+        app->NextSceneChange(SceneLevel::IntroScene, [] {
+          if (auto* root = AppNavigator::Instance()) root->ClearScene();
+        });
+    };
+    extraFailure = [] {
+      if (auto* app = AppNavigator::Instance()) app->ReStartApplication();
+    };
+  }
+  auto* store = ProfileManager::Instance();
+  if (!store) return;
+  Engine::Ref<ProfileForm> self(this);
+  store->OnUpdateProfile(
+      [self, onHidden, extraSuccess] {
+        if (!self) return;
+        self->gameObject()->SetActive(false);
+        self->OnScrollRefresh();
+        if (onHidden) onHidden();
+        if (extraSuccess) extraSuccess();
+      },
+      extraFailure);
+}
+
+Engine::Routine ProfileForm::OnEditCheckEvent() {
+  Engine::Ref<ProfileForm> self(this);
+  co_await OnProfileUpdate(CheckThenAsk(self, "DO_YOU_WANT_TO_EDIT"), ReloadFailedBox(false));
+  co_await Engine::NextFrame();
+}
+
+namespace {
+
+std::function<void()> AfterEdit(Engine::Ref<ProfileForm> form, ProfileRef stored, ProfileRef edited,
+                                std::function<void()> onUpdate, std::function<void()> close) {
+  return [form, stored, edited, onUpdate, close] {
+    if (stored != edited) *stored = *edited;
+    if (!form) return;
+    form->ShowPicture(form->imageFilename);
+    auto* store = ProfileManager::Instance();
+    if (!store) return;
+    store->OnUpdateProfile(
+        [form, onUpdate, close] {
+          if (!form) return;
+          if (onUpdate) onUpdate();
+          form->OnScrollRefresh();
+          if (close) close();
+        },
+        nullptr);
+  };
+}
+
+}  // namespace
+
+Engine::Routine ProfileForm::OnEditEvent(ProfileRef stored, ProfileRef edited, std::function<void()> onUpdate,
+                                         std::function<void()> close) {
+  if (auto* server = Common::EmbedWebServer::Instance()) co_await server->Update(false, false);
+  if (auto* store = ProfileManager::Instance())
+    store->OnEditProfile(edited, AfterEdit(Engine::Ref<ProfileForm>(this), stored, edited, onUpdate, close),
+                         nullptr);
+  co_await Engine::NextFrame();
+}

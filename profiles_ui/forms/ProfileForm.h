@@ -1,15 +1,21 @@
 #pragma once
-// What the renewal create and edit forms share: the name field with its counter and focus, the
-// avatar picture and the character picker, the birth text and the calendar, the two sliders, the
-// review widgets, the interest icons and the information buttons. The forms differ by the
-// settings below and by their own flows.
+// What the create and edit forms of both generations share: the name field with its counter and
+// focus, the avatar picture and the character picker, the birth text with the calendar or the year
+// picker, the gender selector, the two sliders, the review widgets, the interest icons and the
+// information buttons, and the store flows: save with a reload before the check, close with a
+// reload, and sending an edit. A form leaves the controls it does not have unset; the forms differ
+// by the settings below and by their own steps.
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "accounts/profiles/IProfileManager.h"
+#include "platform/scene/Routine.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
@@ -17,7 +23,9 @@
 #include "profiles_ui/forms/AvatarPictures.h"
 #include "profiles_ui/forms/ProfileSlider.h"
 
+class BirthYearPopup;
 class CharSelectPopup;
+class GenderSelect;
 class VAZCalendarScrollPopup;
 class VAZEnglishLevelSelector;
 class VAZInterestIcon;
@@ -29,7 +37,8 @@ class ProfileForm : public Engine::MonoBehaviour {
  public:
   // The table of differences between the forms.
   struct Settings {
-    bool counterInBytes = false;  // the renewal create form counts UTF-8 bytes
+    bool counterInBytes = false;    // the renewal create form counts UTF-8 bytes
+    bool reloadBeforeCheck = true;  // the stand-alone create form checks at once
   };
 
   Settings settings;
@@ -41,6 +50,12 @@ class ProfileForm : public Engine::MonoBehaviour {
   Engine::Ref<Engine::Image> characterImg;
   Engine::Ref<CharSelectPopup> charSelPopup;
   Engine::Ref<VAZCalendarScrollPopup> birthPopup;
+  Engine::Ref<BirthYearPopup> birthYearPopup;
+  Engine::Ref<GenderSelect> genderSelect;
+  // The name field's highlight, shown while the name is edited.
+  Engine::Ref<Engine::GameObject> textInputSelected;
+  // The hub's refresh of its profile list, when the form has one.
+  std::function<void()> scrollRefresh;
   Engine::Ref<VAZSelectLevelPopup> selectLevelPopup;
   Engine::Ref<VAZEnglishLevelSelector> englishLevelSelector;
   Engine::Ref<VAZReviewFrquencyToggle> reviewFrquencyToggle;
@@ -64,18 +79,56 @@ class ProfileForm : public Engine::MonoBehaviour {
   // Shows the picture of that name from the loaded set (cleared first); false when it is missing.
   bool ShowPicture(const std::string& name);
   bool HasPicture() const;
+  // Shows `imageFilename`; when the loaded set has no such picture, logs it and shows the first.
+  void ShowStoredPicture();
   void OnEditBirthYearFinish(int seconds);
+  // A year from the year picker.
+  void OnEditBirthYearFinish(const std::string& year);
+  void OnScrollRefresh();
   void CreateInterestIcons();
   void OnClickInfoButton(const char* key);
   // The calendar on the birth text (a date, or a year alone as 1 January), or empty in the mode
   // for a form without a date yet.
   void OpenCalendar();
+  // The year picker, whose year goes into the birth text; `then` runs after it.
+  void OpenYearPicker(std::function<void()> then = {});
+
+  // The component at `path` below the form, or none.
+  template <class T>
+  T* At(std::string_view path) const {
+    auto* found = transform()->Find(path);
+    return found ? found->gameObject()->GetComponent<T>() : nullptr;
+  }
+
+  virtual bool OnInputDataCheck() { return false; }
+  virtual void OnSaveEvent() {}
 
  protected:
   void Awake() override;
   void Update() override;
   void HideCounter();
   void CloseCalendar();
+  void CloseYearPicker();
+  std::string NameText() const;
+  // A path below the scene's top object ("Canvas/..."), inactive objects included.
+  static Engine::Transform* FromRoot(std::string_view path);
+  std::string BirthText() const;
+  // The store's profiles reloaded, then 0.2 seconds.
+  Engine::Routine OnProfileUpdate(std::function<void()> onSuccess, std::function<void()> onFailed);
+  // Save of a create form: the Korean embedded edition's server check and a reload (unless the
+  // form checks at once), the input check, and `OnSaveEvent` after a yes to the confirmation.
+  // A failed reload asks in a two-button box; its yes reloads the scene in the partner edition.
+  Engine::Routine OnCreateEvent();
+  // Close of a create form: the store reloaded, then `onHidden` after the form is hidden and the
+  // list refreshed; in the Korean embedded edition back to the intro, or a restart on failure.
+  void CloseWithReload(std::function<void()> onHidden);
+  // Save of an edit form: a reload, the check, and `OnSaveEvent` after a yes to
+  // "DO_YOU_WANT_TO_EDIT"; a failed reload shows "PROFILE_UPDATE_ITEM_FAILED".
+  Engine::Routine OnEditCheckEvent();
+  // Sends `edited`, a copy of `stored`: the stored record takes it only once the store has
+  // accepted it; then a reload, `onUpdate`, the list refresh and `close`.
+  Engine::Routine OnEditEvent(ProfileRef stored, ProfileRef edited, std::function<void()> onUpdate,
+                              std::function<void()> close);
 
  private:
   bool setUp_ = false;

@@ -8,9 +8,13 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Slider.h"
+#include "profiles_ui/forms/BirthYearPopup.h"
 #include "profiles_ui/forms/CharSelectPopup.h"
+#include "profiles_ui/forms/GenderSelect.h"
 #include "profiles_ui/forms/VAZCalendarScrollPopup.h"
+#include "profiles_ui/forms/VAZChooseProfileImgPopup.h"
 #include "profiles_ui/forms/VAZCreateKidsPopup_new.h"
+#include "profiles_ui/forms/VAZCreateProfilePopup.h"
 #include "profiles_ui/forms/VAZEditKidsPopup_new.h"
 #include "profiles_ui/forms/VAZEnglishLevelSelector.h"
 #include "profiles_ui/forms/VAZInterestIcon.h"
@@ -162,6 +166,128 @@ VAZCreateKidsPopup_new* MakeCreateForm(Engine::Transform* parent) {
 VAZEditKidsPopup_new* MakeEditForm(Engine::Transform* parent) {
   return MakeForm<VAZEditKidsPopup_new>(parent, "VAZEditKidsPopup", "EditProfileFrameSlot", "Save_Btn_Slot",
                                         "button");
+}
+
+VAZCreateProfilePopup* MakeStandAloneCreateForm(Engine::Transform* parent) {
+  auto* panel = Kit::Image("CreateProfilePopup", parent, {}, {1000, 540});
+  panel->gameObject()->SetActive(false);
+  auto* scroll = Kit::Rect("ScrollView", panel->transform(), {}, {1000, 540});
+  auto* viewport = Kit::Rect("Viewport", scroll, {}, {1000, 540});
+  auto* content = Kit::Rect("Content", viewport, {}, {1000, 540});
+  auto* title = Kit::Rect("Title", content, {0, 240}, {1000, 60});
+  Labelled("btn_close", title, {440, 0}, {60, 50}, "X");
+  auto* back = Labelled("btn_back", title, {-440, 0}, {80, 50}, "<");
+  auto* frame = Kit::Rect("Frame", content, {}, {1000, 460});
+  auto* slotRect = Kit::Rect("CreateProfileFrameSlot", frame, {-250, 110}, {480, 220});
+  auto* character = Kit::Rect("btn_character", slotRect, {-160, 0}, {150, 150});
+  Kit::Image("Image", character, {}, {130, 130})->raycastTarget = false;
+  Labelled("Button", character, {0, -95}, {110, 34}, "Edit");
+  auto* nameRow = Kit::Rect("Student_name", slotRect, {80, 50}, {300, 60});
+  auto* selectName = Kit::Image("selectName", nameRow, {}, {300, 60});
+  selectName->raycastTarget = false;
+  auto* highlight = Kit::Image("textInputSelected", nameRow, {}, {300, 60});
+  highlight->raycastTarget = false;
+  highlight->gameObject()->SetActive(false);
+  auto* fieldImage = Kit::Image("InputField", nameRow, {}, {280, 50});
+  auto* field = fieldImage->gameObject()->AddComponent<Engine::InputField>();
+  field->textComponent = Kit::Text("Text", fieldImage->transform(), {}, {280, 50});
+  auto* placeholder = Kit::Text("Placeholder", fieldImage->transform(), {}, {280, 50});
+  placeholder->SetText("Name");
+  field->placeholder = placeholder;
+  Kit::Text("TextLimit", fieldImage->transform(), {170, 0}, {80, 40});
+  auto* year = Kit::Rect("Year", slotRect, {80, -30}, {300, 60});
+  auto* box = Kit::Rect("box", year, {}, {300, 60});
+  auto* none = Kit::Image("birthStateNone", box, {}, {300, 60});
+  none->raycastTarget = false;
+  auto* edited = Kit::Image("birthStateEdit", box, {}, {300, 60});
+  edited->raycastTarget = false;
+  auto* birth = Kit::Button("box_bg", box, {}, {280, 50});
+  Kit::Text("text", birth->transform(), {}, {280, 50});
+  Kit::Text("Placeholder", birth->transform(), {}, {280, 50})->SetText("Year");
+  auto* nextSlot = Kit::Rect("NextButtonSlot", frame, {0, -200}, {300, 56});
+  Labelled("btn_Next", nextSlot, {}, {240, 56}, "Next");
+  auto* frequency = Kit::Rect("ReviewFrequency", frame, {250, 120}, {420, 50});
+  auto* frequencyToggle = frequency->gameObject()->AddComponent<VAZReviewFrquencyToggle>();
+  Choices(frequencyToggle, frequency, {"Never", "Some", "Often"}, 0);
+  auto* preferences = Kit::Rect("ReviewPreferences", frame, {250, 60}, {460, 50});
+  auto* preferencesToggle = preferences->gameObject()->AddComponent<VAZReviewPreferencesToggle>();
+  Choices(preferencesToggle, preferences, {"Listen", "Speak", "Read", "Write"}, 0);
+
+  auto* form = panel->gameObject()->AddComponent<VAZCreateProfilePopup>();
+  form->backButton = back;
+  form->content = content;
+  form->selectName = selectName->gameObject();
+  form->textInputSelected = highlight->gameObject();
+  form->birthStateNone = none->gameObject();
+  form->birthStateEdit = edited->gameObject();
+  form->reviewFrquencyToggle = frequencyToggle;
+  form->reviewTimePrefToggle = preferencesToggle;
+  form->screenTime = MakeSlider("ScreenTime", frame, -60, 12);
+  form->learningGoal = MakeSlider("LearningGoal", frame, -120, 12);
+  form->ScreenTime_info_btn = Labelled("ScreenTime_info_btn", frame, {460, -60}, {30, 30}, "?");
+  form->LearningGoal_info_btn = Labelled("LearningGoal_info_btn", frame, {460, -120}, {30, 30}, "?");
+  form->ReviewTimeFrquency_info_btn = Labelled("ReviewTimeFrquency_info_btn", frame, {480, 120}, {30, 30}, "?");
+  form->ReviewTimePref_info_btn = Labelled("ReviewTimePref_info_btn", frame, {480, 60}, {30, 30}, "?");
+  if (!parent->Find("Choose_profileimg")) VAZChooseProfileImgPopup::Make(parent)->gameObject()->SetName("Choose_profileimg");
+  if (!parent->Find("BirthYear_Popup")) BirthYearPopup::Make(parent);
+  // Created now: the form finds its pickers and hides itself.
+  panel->gameObject()->SetActive(true);
+  return form;
+}
+
+Engine::GameObject* MakeOlderFrame(Engine::Transform* parent, const std::string& name,
+                                   const std::string& backName) {
+  auto* panel = Kit::Image(name, parent, {}, {1000, 500});
+  panel->gameObject()->SetActive(false);
+  Labelled(backName, panel->transform(), {-440, 210}, {80, 50}, "<");
+  auto* frame = Kit::Rect("Frame", panel->transform(), {}, {900, 440});
+  auto* photo = Kit::Rect("cha_photo", frame, {-250, 60}, {180, 180});
+  Kit::Image("character_img", photo, {}, {160, 160})->raycastTarget = false;
+  Labelled("edit_btn", frame, {-250, -60}, {120, 40}, "Edit");
+  auto* fieldImage = Kit::Image("NameInputField", frame, {150, 120}, {360, 56});
+  auto* field = fieldImage->gameObject()->AddComponent<Engine::InputField>();
+  field->textComponent = Kit::Text("Text", fieldImage->transform(), {}, {360, 56});
+  auto* placeholder = Kit::Text("Placeholder", fieldImage->transform(), {}, {360, 56});
+  placeholder->SetText("Name");
+  field->placeholder = placeholder;
+  Kit::Text("TextLimit", fieldImage->transform(), {220, 0}, {80, 40});
+  auto* birth = Kit::Button("YearInputField", frame, {150, 40}, {360, 56});
+  Kit::Text("Text", birth->transform(), {}, {360, 56});
+  Kit::Text("Placeholder", birth->transform(), {}, {360, 56})->SetText("Year");
+  auto* genderRow = Kit::Rect("GenderSelect", frame, {150, -40}, {360, 56});
+  auto* gender = genderRow->gameObject()->AddComponent<GenderSelect>();
+  const char* captions[] = {"-", "Girl", "Boy"};
+  const char* names[] = {"NONE", "GIRL", "BOY"};
+  for (int i = 0; i < 3; ++i) {
+    auto* button = Labelled(names[i], genderRow, {-120.0f + 120 * i, 0}, {110, 50}, captions[i]);
+    auto* dot = Kit::Image("dot", button->transform(), {-40, 0}, {14, 14});
+    dot->raycastTarget = false;
+    dot->gameObject()->SetActive(false);
+    gender->dots.emplace_back(dot->gameObject());
+    Engine::Ref<GenderSelect> g(gender);
+    Engine::Ref<Engine::GameObject> pressed(button->gameObject());
+    button->onClick.AddListener([g, pressed] {
+      if (g) g->OnClickButton(pressed.Get());
+    });
+  }
+  Labelled("save_btn", frame, {0, -180}, {240, 56}, "Save");
+  CharSelectPopup::Make(panel->transform());
+  return panel->gameObject();
+}
+
+void FindOlderControls(ProfileForm& form, const std::string& backName) {
+  form.backBtn = form.At<Engine::Button>(backName);
+  form.editBtn = form.At<Engine::Button>("Frame/edit_btn");
+  form.saveBtn = form.At<Engine::Button>("Frame/save_btn");
+  form.characterImg = form.At<Engine::Image>("Frame/cha_photo/character_img");
+  form.nameInputField = form.At<Engine::InputField>("Frame/NameInputField");
+  form.nameLimitCount = form.At<Engine::Text>("Frame/NameInputField/TextLimit");
+  form.birthYButton = form.At<Engine::Button>("Frame/YearInputField");
+  form.birthYText = form.At<Engine::Text>("Frame/YearInputField/Text");
+  if (auto* placeholder = form.transform()->Find("Frame/YearInputField/Placeholder"))
+    form.birthYPlaceholder = placeholder->gameObject();
+  form.genderSelect = form.At<GenderSelect>("Frame/GenderSelect");
+  form.charSelPopup = form.At<CharSelectPopup>("Cha_select_Popup");
 }
 
 }  // namespace ProfileFormScene

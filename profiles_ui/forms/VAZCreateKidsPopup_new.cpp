@@ -97,9 +97,8 @@ void VAZCreateKidsPopup_new::OnClickEvent(CLICK_EVENT event) {
 }
 
 bool VAZCreateKidsPopup_new::OnInputDataCheck() {
-  return ProfileFormRules::ShowFailure(ProfileFormRules::CreateInputFailure(
-      nameInputField ? nameInputField->text() : "", birthYText ? birthYText->text() : "", HasPicture(),
-      ProfileManager::Instance()));
+  return ProfileFormRules::ShowFailure(
+      ProfileFormRules::CreateInputFailure(NameText(), BirthText(), HasPicture(), ProfileManager::Instance()));
 }
 
 void VAZCreateKidsPopup_new::OnEditProfileImgFinish(int index) {
@@ -110,39 +109,6 @@ void VAZCreateKidsPopup_new::OnEditProfileImgFinish(int index) {
 
 int VAZCreateKidsPopup_new::GetBirthTime() const {
   return birthYText ? ProfileFormRules::GetBirthTime(birthYText->text()).value_or(0) : 0;
-}
-
-Engine::Routine VAZCreateKidsPopup_new::OnProfileUpdate(std::function<void()> onSuccess,
-                                                        std::function<void()> onFailed) {
-  if (auto* store = ProfileManager::Instance())
-    store->OnUpdateProfile(std::move(onSuccess), std::move(onFailed));
-  co_await Engine::WaitForSeconds(0.2f);
-}
-
-Engine::Routine VAZCreateKidsPopup_new::OnCreateEvent() {
-  if (auto* server = Common::EmbedWebServer::Instance()) co_await server->Update(false, false);
-  Engine::Ref<VAZCreateKidsPopup_new> self(this);
-  co_await OnProfileUpdate(
-      [self] {
-        if (!self || !self->OnInputDataCheck()) return;
-        MessageBoxPopup::ShowMessageBox(
-            CommonExtension::ToLocalizedText("POPUP_SUCCESSED_CREATE_PROFILE"),
-            [self] {
-              if (self) self->OnSaveEvent();
-            },
-            [] {});
-      },
-      [] {
-        auto merrowby = ProfileManager::Instance() && ProfileFormScene::Edition() == AccountType::Merrowby;
-        MessageBoxPopup::ShowMessageBox(
-            CommonExtension::ToLocalizedText("PROFILE_UPDATE_ITEM_FAILED"),
-            [merrowby] {
-              if (!merrowby) return;
-              if (auto* app = AppNavigator::Instance()) app->ReloadCurrentScene();
-            },
-            [] {});
-      });
-  co_await Engine::NextFrame();
 }
 
 void VAZCreateKidsPopup_new::OnSaveEvent() {
@@ -169,36 +135,19 @@ void VAZCreateKidsPopup_new::OnSaveEvent() {
         } else {
           self->OnClickEvent(CLICK_EVENT::BACK);
         }
+        self->OnScrollRefresh();
       },
       nullptr);
 }
 
 void VAZCreateKidsPopup_new::OnClose() {
   avatarIndex = -1;
+  CloseYearPicker();
   CloseCalendar();
-  std::function<void()> extraSuccess, extraFailure;
-  if (ProfileFormScene::Edition() == AccountType::KoreaEmbed) {
-    extraSuccess = [] {
-      if (auto* app = AppNavigator::Instance())
-        app->NextSceneChange(SceneLevel::IntroScene, [] {
-          if (auto* root = AppNavigator::Instance()) root->ClearScene();
-        });
-    };
-    extraFailure = [] {
-      if (auto* app = AppNavigator::Instance()) app->ReStartApplication();
-    };
-  }
-  auto* store = ProfileManager::Instance();
-  if (!store) return;
   Engine::Ref<VAZCreateKidsPopup_new> self(this);
-  store->OnUpdateProfile(
-      [self, extraSuccess] {
-        if (!self) return;
-        self->gameObject()->SetActive(false);
-        self->Initialized();
-        if (extraSuccess) extraSuccess();
-      },
-      extraFailure);
+  CloseWithReload([self] {
+    if (self) self->Initialized();
+  });
 }
 
 VAZCreateKidsPopup_new* VAZCreateKidsPopup_new::Make(Engine::Transform* parent) {

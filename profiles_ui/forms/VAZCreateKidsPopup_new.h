@@ -24,10 +24,10 @@ class VAZCreateKidsPopup_new : public ProfileForm {
   void Open();
   void Initialized();
   void OnClickEvent(CLICK_EVENT event);
-  bool OnInputDataCheck();
+  bool OnInputDataCheck() override;
   void OnEditProfileImgFinish(int index);
   int GetBirthTime() const;
-  void OnSaveEvent();
+  void OnSaveEvent() override;
   void OnClose();
   void SetUILayoutByApp();
 
@@ -40,8 +40,5 @@ class VAZCreateKidsPopup_new : public ProfileForm {
   void Start() override;
 
  private:
-  Engine::Routine OnCreateEvent();
-  Engine::Routine OnProfileUpdate(std::function<void()> onSuccess, std::function<void()> onFailed);
-  void AfterReload();
   bool started_ = false;
 };

@@ -56,11 +56,7 @@ void VAZEditKidsPopup_new::Initialized() {
         ProfileFormRules::BirthTextOfProfile(profile->BirthTimeStamp_packet(), profile->birthYear()));
   if (birthYPlaceholder) birthYPlaceholder->SetActive(false);
   imageFilename = ProfileFormRules::kPicturePrefix + std::to_string(profile->profileImage_packet());
-  if (!ShowPicture(imageFilename)) {
-    Debug::LogError("Could not find profile image with " + imageFilename +
-                    " from profilePictures. Use first image.");
-    if (characterImg && !profilePictures.empty()) characterImg->SetSprite(profilePictures.front());
-  }
+  ShowStoredPicture();
   if (charSelPopup) charSelPopup->gameObject()->SetActive(false);
   CloseCalendar();
   if (englishLevelSelector) englishLevelSelector->Apply(profile->englishLevel_packet());
@@ -118,27 +114,6 @@ void VAZEditKidsPopup_new::OnEditProfileImgFinish(int index) {
   ShowPicture(imageFilename);
 }
 
-Engine::Routine VAZEditKidsPopup_new::OnEditCheckEvent() {
-  Engine::Ref<VAZEditKidsPopup_new> self(this);
-  if (auto* store = ProfileManager::Instance())
-    store->OnUpdateProfile(
-        [self] {
-          if (!self || !self->OnInputDataCheck()) return;
-          MessageBoxPopup::ShowMessageBox(
-              CommonExtension::ToLocalizedText("DO_YOU_WANT_TO_EDIT"),
-              [self] {
-                if (self) self->OnSaveEvent();
-              },
-              [] {});
-        },
-        [] {
-          MessageBoxPopup::ShowMessageBox(
-              CommonExtension::ToLocalizedText("PROFILE_UPDATE_ITEM_FAILED"), [] {}, [] {});
-        });
-  co_await Engine::WaitForSeconds(0.2f);
-  co_await Engine::NextFrame();
-}
-
 std::vector<int> VAZEditKidsPopup_new::GetInterestListFromDic(const std::map<std::string, int>& selection) {
   std::vector<int> list;
   for (auto& [key, number] : selection) list.push_back(number);
@@ -190,35 +165,15 @@ void VAZEditKidsPopup_new::OnSaveEvent() {
     edited->SetReviewTimePreferences(reviewTimePrefToggle->Listening(), reviewTimePrefToggle->Speaking(),
                                      reviewTimePrefToggle->Reading(), reviewTimePrefToggle->Writing());
   if (!selectInterest.empty()) edited->SetInterestList(selectInterest);
-  StartRoutine(OnEditEvent(stored, edited));
-}
-
-Engine::Routine VAZEditKidsPopup_new::OnEditEvent(ProfileRef stored, ProfileRef edited) {
-  if (auto* server = Common::EmbedWebServer::Instance()) co_await server->Update(false, false);
   Engine::Ref<VAZEditKidsPopup_new> self(this);
-  if (auto* store = ProfileManager::Instance())
-    store->OnEditProfile(
-        edited,
-        [self, stored, edited] {
-          if (stored != edited) *stored = *edited;
-          if (!self) return;
-          self->ShowPicture(self->imageFilename);
-          auto* store = ProfileManager::Instance();
-          if (!store) return;
-          store->OnUpdateProfile(
-              [self] {
-                if (!self) return;
-                if (self->OnUpdate) self->OnUpdate();
-                self->OnClose();
-              },
-              nullptr);
-        },
-        nullptr);
-  co_await Engine::NextFrame();
+  StartRoutine(OnEditEvent(stored, edited, OnUpdate, [self] {
+    if (self) self->OnClose();
+  }));
 }
 
 void VAZEditKidsPopup_new::OnClose() {
   avatarIndex = -1;
+  CloseYearPicker();
   CloseCalendar();
   gameObject()->SetActive(false);
 }

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "platform/runtime/Enum.h"
-#include "platform/scene/Routine.h"
 #include "profiles_ui/forms/ProfileForm.h"
 
 class VAZEditKidsPopup_new : public ProfileForm {
@@ -24,9 +23,9 @@ class VAZEditKidsPopup_new : public ProfileForm {
   void Initialized();
   void Init();
   void OnClickEvent(CLICK_EVENT event);
-  bool OnInputDataCheck();
+  bool OnInputDataCheck() override;
   void OnEditProfileImgFinish(int index);
-  void OnSaveEvent();
+  void OnSaveEvent() override;
   void OnClose();
   static std::vector<int> GetInterestListFromDic(const std::map<std::string, int>& selection);
 
@@ -34,8 +33,4 @@ class VAZEditKidsPopup_new : public ProfileForm {
 
  protected:
   void Awake() override;
-
- private:
-  Engine::Routine OnEditCheckEvent();
-  Engine::Routine OnEditEvent(ProfileRef stored, ProfileRef edited);
 };

@@ -1,0 +1,129 @@
+#include "profiles_ui/forms/EditKidsPopup.h"
+
+#include "accounts/profiles/ProfileManager.h"
+#include "engine/debug/Debug.h"
+#include "profiles_ui/forms/BirthYearPopup.h"
+#include "profiles_ui/forms/CharSelectPopup.h"
+#include "profiles_ui/forms/GenderSelect.h"
+#include "profiles_ui/forms/ProfileFormRules.h"
+#include "profiles_ui/forms/ProfileFormScene.h"
+
+void EditKidsPopup::Awake() {
+  ProfileFormScene::FindOlderControls(*this, "Back_btn_editkids");
+  ProfileForm::Awake();
+  Engine::Ref<EditKidsPopup> self(this);
+  auto wire = [self](Engine::Button* button, CLICK_EVENT event) {
+    if (button)
+      button->onClick.AddListener([self, event] {
+        if (self) self->OnClickEvent(event);
+      });
+  };
+  wire(birthYButton.Get(), CLICK_EVENT::BIRTH_YEAR_EDIT);
+  wire(backBtn.Get(), CLICK_EVENT::BACK);
+  wire(editBtn.Get(), CLICK_EVENT::EDIT);
+  wire(saveBtn.Get(), CLICK_EVENT::SAVE);
+}
+
+void EditKidsPopup::Open(const std::string& profileID, std::function<void()> onUpdate) {
+  profile_ID = profileID;
+  auto* store = ProfileManager::Instance();
+  auto profile = store ? store->GetProfileUUID(profile_ID) : nullptr;
+  avatarIndex = ProfileFormRules::IndexOfAvatarNumber(profile ? profile->profileImage_packet() : 0);
+  OnUpdate = std::move(onUpdate);
+  gameObject()->SetActive(true);
+  Initialized();
+}
+
+void EditKidsPopup::Initialized() {
+  auto* store = ProfileManager::Instance();
+  auto profile = store ? store->GetProfileUUID(profile_ID) : nullptr;
+  if (!profile) return;
+  HideCounter();
+  if (nameInputField) nameInputField->SetTextWithoutNotify(profile->name());
+  if (birthYText) birthYText->SetText(profile->birthYear());
+  if (birthYPlaceholder) birthYPlaceholder->SetActive(false);
+  imageFilename = ProfileFormRules::kPicturePrefix + std::to_string(profile->profileImage_packet());
+  ShowStoredPicture();
+  if (charSelPopup) charSelPopup->gameObject()->SetActive(false);
+  CloseYearPicker();
+  if (genderSelect) genderSelect->Apply(profile->gender());
+}
+
+void EditKidsPopup::OnClickEvent(CLICK_EVENT event) {
+  Engine::Ref<EditKidsPopup> self(this);
+  switch (event) {
+    case CLICK_EVENT::BACK:
+      OnClose();
+      break;
+    case CLICK_EVENT::EDIT:
+      if (charSelPopup)
+        charSelPopup->Open(avatarIndex, [self](int index) {
+          if (self) self->OnEditProfileImgFinish(index);
+        });
+      break;
+    case CLICK_EVENT::SAVE:
+      StartRoutine(OnEditCheckEvent());
+      break;
+    case CLICK_EVENT::BIRTH_YEAR_EDIT:
+      OpenYearPicker();
+      break;
+    default:
+      break;
+  }
+}
+
+bool EditKidsPopup::OnInputDataCheck() {
+  auto* store = ProfileManager::Instance();
+  auto profile = store ? store->GetProfileUUID(profile_ID) : nullptr;
+  return ProfileFormRules::ShowFailure(ProfileFormRules::EditInputFailure(
+      NameText(), BirthText(), HasPicture(), profile ? profile->name() : std::string(), store));
+}
+
+void EditKidsPopup::OnEditProfileImgFinish(int index) {
+  avatarIndex = ProfileFormRules::Mod(index, 6);
+  imageFilename = ProfileFormRules::picturesNames()[avatarIndex == 5 ? 0 : avatarIndex + 1];
+  ShowPicture(imageFilename);
+}
+
+void EditKidsPopup::OnSaveEvent() {
+  auto* store = ProfileManager::Instance();
+  auto stored = store ? store->GetProfileUUID(profile_ID) : nullptr;
+  if (!stored) return;
+  auto gender = genderSelect ? genderSelect->Current() : stored->gender();
+  auto birth = BirthText();
+  auto name = ProfileFormRules::TrimmedName(NameText());
+  if (gender == stored->gender() && stored->birthYear() == birth && stored->name() == name &&
+      stored->profileImage() == imageFilename)
+    return OnClose();
+
+  // The edit is made on a copy; the stored record takes it once the store has accepted it.
+  auto edited = std::make_shared<ProfileInfo>(*stored);
+  edited->SetProfileGender(static_cast<int>(gender));
+  try {
+    edited->SetProfileBirthYear(std::stoi(birth));
+  } catch (const std::exception&) {
+    Debug::LogError("EditKidsPopup: the birth text is not a year");
+  }
+  edited->SetProfileName(name);
+  edited->SetSelectProfileImage(imageFilename);
+  Engine::Ref<EditKidsPopup> self(this);
+  StartRoutine(OnEditEvent(stored, edited, OnUpdate, [self] {
+    if (self) self->OnClose();
+  }));
+}
+
+void EditKidsPopup::OnClose() {
+  avatarIndex = -1;
+  CloseYearPicker();
+  gameObject()->SetActive(false);
+}
+
+EditKidsPopup* EditKidsPopup::Make(Engine::Transform* parent) {
+  auto* panel = ProfileFormScene::MakeOlderFrame(parent, "EditKidsInfo", "Back_btn_editkids");
+  auto* form = panel->AddComponent<EditKidsPopup>();
+  auto* picker = parent->Find("BirthYear_Popup");
+  form->birthYearPopup = picker ? picker->gameObject()->GetComponent<BirthYearPopup>() : BirthYearPopup::Make(parent);
+  // The picker opens above the hub's forms.
+  form->birthYearPopup->transform()->SetAsLastSibling();
+  return form;
+}

@@ -1,0 +1,34 @@
+#pragma once
+// The older edit form, a panel of the older profile hub, opened on one stored profile by its
+// details screen: name, avatar (carousel), gender and birth year. Save reloads the store, checks
+// the input, asks, and sends the changes; an unchanged profile only closes. The changes go on a
+// copy of the stored record, which takes them only once the store has accepted the edit.
+#include <functional>
+#include <string>
+
+#include "platform/runtime/Enum.h"
+#include "profiles_ui/forms/ProfileForm.h"
+
+class EditKidsPopup : public ProfileForm {
+ public:
+  VESK_ENUM_IN_CLASS(CLICK_EVENT, int, NONE = 0, BACK = 1, EDIT = 2, SAVE = 3, BIRTH_YEAR_EDIT = 4,
+                     MAX_COUNT = 5)
+
+  std::string profile_ID;
+  std::function<void()> OnUpdate;
+
+  void Open(const std::string& profileID, std::function<void()> onUpdate);
+  void Initialized();
+  void OnClickEvent(CLICK_EVENT event);
+  bool OnInputDataCheck() override;
+  void OnEditProfileImgFinish(int index);
+  void OnSaveEvent() override;
+  void OnClose();
+
+  // The form "EditKidsInfo" under `parent` (the hub), hidden, with its controls at their paths and
+  // the hub's year picker "BirthYear_Popup" (made under `parent` when missing).
+  static EditKidsPopup* Make(Engine::Transform* parent);
+
+ protected:
+  void Awake() override;
+};
