@@ -1,5 +1,6 @@
 #include "engine/widgets/FreePenWriting.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/debug/Debug.h"
@@ -76,6 +77,7 @@ void FreePenWriting::Hide() {
 
 void FreePenWriting::ResetCanvas() {
   isDrawingExist = false;
+  markX1_ = markX0_;
   std::fill(cur_colors.begin(), cur_colors.end(), Color32(reset_color));
   if (drawable_texture && !clean_colours_arr.empty()) {
     drawable_texture->SetPixels(clean_colours_arr);
@@ -145,7 +147,7 @@ void FreePenWriting::PenBrush(Vector2 world_point) {
     MarkPixelsToColour(pixel, penWidth, penColor);
   else
     ColourBetween(previous_drag_position, pixel, penWidth, penColor);
-  ApplyMarkedPixelChanges();
+  ApplyMarkedBox();
   previous_drag_position = pixel;
 }
 
@@ -159,7 +161,7 @@ void FreePenWriting::BrushTemplate(Vector2 world_position) {
     MarkPixelsToColour(pixel, penWidth, penColor);
   else
     ColourBetween(previous_drag_position, pixel, penWidth, penColor);
-  ApplyMarkedPixelChanges();
+  ApplyMarkedBox();
   previous_drag_position = pixel;
 }
 
@@ -183,28 +185,56 @@ void FreePenWriting::ColourBetween(Vector2 start_point, Vector2 end_point, int w
 void FreePenWriting::MarkPixelsToColour(Vector2 center_pixel, int pen_thickness, Color color_of_pen) {
   auto cx = static_cast<int>(center_pixel.x);
   auto cy = static_cast<int>(center_pixel.y);
-  for (int x = cx - pen_thickness; x <= cx + pen_thickness; ++x) {
-    if (x < 0 || x >= width_) continue;
-    for (int y = cy - pen_thickness; y <= cy + pen_thickness; ++y) MarkPixelToChange(x, y, color_of_pen);
+  // The square clipped to the picture: a pixel outside it changes nothing.
+  MarkBox(std::max(cx - pen_thickness, 0), std::max(cy - pen_thickness, 0),
+          std::min(cx + pen_thickness + 1, width_), std::min(cy + pen_thickness + 1, height_), Color32(color_of_pen));
+}
+
+void FreePenWriting::MarkBox(int x0, int y0, int x1, int y1, Color32 pen) {
+  if (x1 <= x0 || y1 <= y0 || cur_colors.size() < static_cast<size_t>(width_) * height_) return;
+  for (int y = y0; y < y1; ++y) {
+    Color32* row = cur_colors.data() + static_cast<size_t>(y) * width_;
+    for (int x = x0; x < x1; ++x) {
+      Color32& pixel = row[x];
+      if (!isDrawingExist && (pixel.r != pen.r || pixel.g != pen.g || pixel.b != pen.b || pixel.a != pen.a)) {
+        isDrawingExist = true;
+        RemoveConfirmCanBtnActive(true);
+      }
+      pixel = pen;
+    }
+  }
+  if (markX1_ <= markX0_) {
+    markX0_ = x0, markY0_ = y0, markX1_ = x1, markY1_ = y1;
+  } else {
+    markX0_ = std::min(markX0_, x0), markY0_ = std::min(markY0_, y0);
+    markX1_ = std::max(markX1_, x1), markY1_ = std::max(markY1_, y1);
   }
 }
 
 void FreePenWriting::MarkPixelToChange(int x, int y, Color color) {
   // Both coordinates are checked: a row outside the picture must not land on another row.
   if (x < 0 || x >= width_ || y < 0 || y >= height_) return;
-  auto index = static_cast<size_t>(x) + static_cast<size_t>(y) * static_cast<size_t>(width_);
-  if (index >= cur_colors.size()) return;
-  Color32 pen(color);
-  Color32& pixel = cur_colors[index];
-  bool differs = pixel.r != pen.r || pixel.g != pen.g || pixel.b != pen.b || pixel.a != pen.a;
-  if (differs && !isDrawingExist) {
-    isDrawingExist = true;
-    RemoveConfirmCanBtnActive(true);
+  MarkBox(x, y, x + 1, y + 1, Color32(color));
+}
+
+void FreePenWriting::ApplyMarkedBox() {
+  const int w = markX1_ - markX0_, h = markY1_ - markY0_;
+  if (!drawable_texture || w <= 0 || h <= 0) return;
+  if (drawable_texture->width() != width_ || drawable_texture->height() != height_) {
+    ApplyMarkedPixelChanges();
+    return;
   }
-  pixel = pen;
+  block_.resize(static_cast<size_t>(w) * h);
+  for (int y = 0; y < h; ++y)
+    std::copy_n(cur_colors.begin() + static_cast<ptrdiff_t>(markY0_ + y) * width_ + markX0_, w,
+                block_.begin() + static_cast<ptrdiff_t>(y) * w);
+  drawable_texture->SetPixels32(markX0_, markY0_, w, h, block_);
+  drawable_texture->Apply();
+  markX1_ = markX0_;
 }
 
 void FreePenWriting::ApplyMarkedPixelChanges() {
+  markX1_ = markX0_;
   if (!drawable_texture || cur_colors.empty()) return;
   drawable_texture->SetPixels32(cur_colors);
   drawable_texture->Apply();

@@ -106,10 +106,16 @@ class FreePenWriting : public Engine::MonoBehaviour {
  private:
   void SetIsDrawing(bool value);
   void RemoveConfirmCanBtnActive(bool isActive);
+  // Hands the texture the box of pixels marked since the last hand-over (the rest is unchanged).
+  void ApplyMarkedBox();
+  void MarkBox(int x0, int y0, int x1, int y1, Engine::Color32 pen);
   bool isDrawing = false;
   bool isDrawingExist = false;
   bool useDrawing = true;
   int width_ = 0, height_ = 0;
+  // The marked box, [x0, x1) by [y0, y1); empty when x1 <= x0.
+  int markX0_ = 0, markY0_ = 0, markX1_ = 0, markY1_ = 0;
+  std::vector<Engine::Color32> block_;
 };
 
 // A scene component that opens its board with the test word.

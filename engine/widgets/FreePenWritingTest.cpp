@@ -129,6 +129,31 @@ TEST_F(FreePenWritingTest, PixelsOutsideThePictureAreSkipped) {
   }
 }
 
+// Each move hands over only the pixels it marked: after every move, across the edges and back over
+// earlier ink, with pens of two colours, the texture holds exactly the board's pixels.
+TEST_F(FreePenWritingTest, AfterEachMoveTheTextureHoldsTheBoardsPixels) {
+  auto* pen = MakeBoard();
+  pen->Show({"", "", ""});
+  auto pixelWorld = [&](int x, int y) {
+    return Vector2{pen->writingBoard->transform()->position().x + (x - 32.0f),
+                   pen->writingBoard->transform()->position().y + (y - 16.0f)};
+  };
+  struct Move {
+    int x, y;
+    Color color;
+  };
+  const Color ink{0.1f, 0.2f, 0.9f, 1}, eraser{1, 1, 1, 0};
+  int moves = 0;
+  for (auto [x, y, color] : {Move{2, 2, ink}, Move{20, 9, ink}, Move{63, 31, ink}, Move{40, 0, ink},
+                             Move{30, 16, eraser}, Move{0, 30, eraser}, Move{50, 20, ink}}) {
+    pen->penColor = color;
+    pen->PenBrush(pixelWorld(x, y));
+    ++moves;
+    ASSERT_EQ(texture->GetPixels32(), pen->cur_colors) << "after move " << moves;
+  }
+  EXPECT_GT(Painted(), 0);
+}
+
 TEST_F(FreePenWritingTest, PaintingOnlyPenColouredPixelsShowsNoButtons) {
   auto* pen = MakeBoard(Color::white());
   pen->Show({"", "", ""});
