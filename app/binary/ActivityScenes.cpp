@@ -48,6 +48,7 @@
 #include "activities/reading_writing/rhyme_trace/RhymeTraceScene.h"
 #include "activities/reading_writing/sentence_completion/SentenceScene.h"
 #include "activities/reading_writing/stem_nature_writing/StemNatureWritingScene.h"
+#include "activities/reading_writing/tracing_words/TracingWordsScene.h"
 #include "activities/rhyme_matching/flash_cards/FlashCardsScene.h"
 #include "activities/rhyme_matching/image_play/ImagePlayScene.h"
 #include "activities/rhyme_matching/shadow_match/ShadowMatchScene.h"
@@ -128,6 +129,7 @@ void RegisterActivityScenes() {
   ReadSentence::RegisterScene();
   Zentri::RegisterTraceScene();
   Rhyme::RegisterTraceScene();
+  TracingWords::RegisterTracingWordsScene();
   // The quiz, memory and sorting games.
   PhotoQuiz::RegisterScene();
   QuizTime::RegisterScene();
