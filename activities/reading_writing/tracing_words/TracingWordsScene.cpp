@@ -23,7 +23,6 @@ namespace {
 void BuildCapture(TracingWordsManager* m, Engine::Transform* canvas) {
   auto* object = Kit::Rect("ScreenCapture", canvas, {}, {1000, 500});
   auto* capture = object->gameObject()->AddComponent<Zentri::ColoringScreenCapture>();
-  capture->soundBundleName = TracingWordsManager::SoundBundleName;
   capture->screenshot = object->gameObject()->AddComponent<Zentri::Screenshot>();
   auto* root = Kit::Rect("CaptureFrame", object, {}, {840, 480});
   capture->frame = Plain("Frame", root, {}, {840, 480}, EngineCore::UI::Theme::kLightPanel);
