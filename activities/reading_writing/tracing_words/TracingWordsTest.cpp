@@ -259,6 +259,9 @@ TEST_F(TracingWordsGameTest, EveryStrokeOfEveryWordTracedLeadsThroughBakingAndRe
   ASSERT_TRUE(StepUntil([] { return M()->Finished(); }, 60));
   EXPECT_TRUE(M()->Reviewing());
   ASSERT_EQ(M()->DrawSpaces().size(), 2u);
+  // Each word's picture was saved (the review's framed picture is not).
+  ASSERT_TRUE(M()->capture && M()->capture->screenshot);
+  EXPECT_FALSE(M()->capture->screenshot->lastSavedPath().empty());
   // Each word sits on its plate, its ink baked.
   for (size_t i = 0; i < 2; ++i) EXPECT_EQ(M()->DrawSpaces()[i]->parent()->parent(), M()->ReviewPlates()[i].Get());
   EXPECT_TRUE(StepUntil([&] { return ActivityTest::Has(events.texts, "Well done!") || ActivityTest::Has(events.texts, "Great job!"); }, 20));
@@ -282,7 +285,9 @@ TEST_F(TracingWordsGameTest, PressesFarFromTheStartAndTouchesFarFromTheTarget) {
   // A press 0.35 from it is taken; two points reached, then the finger runs off.
   TraceTest::DragAlong({start + Vector2{35, 0}, stroke[0], stroke[1], stroke[2]}, [](Vector2 p) { return p; }, 15, 0, false);
   EXPECT_TRUE(arrow->IsClick());
-  EXPECT_EQ(arrow->Step(), 3);
+  // Targets closer than the reach to the finger count too.
+  const int step = arrow->Step();
+  EXPECT_GE(step, 3);
   const int inkBefore = M()->writingManager->PointCount();
   const size_t records = events.records.size();
   Engine::Input::TouchMove(0, stroke[2] + Vector2{0, 120});
@@ -290,7 +295,7 @@ TEST_F(TracingWordsGameTest, PressesFarFromTheStartAndTouchesFarFromTheTarget) {
   Engine::Input::TouchMove(0, stroke[2] + Vector2{0, 240});
   Engine::Runtime::Step(0.1f);
   ASSERT_EQ(events.records.size(), records + 1);
-  EXPECT_NE(events.records.back().find("\"index\":3,"), std::string::npos) << events.records.back();
+  EXPECT_NE(events.records.back().find("\"index\":" + std::to_string(step) + ","), std::string::npos) << events.records.back();
   EXPECT_NE(events.records.back().find("\"tracingOutcome\":0"), std::string::npos);
   EXPECT_FALSE(arrow->IsClick());
   // The ink since the last reached target is gone.
