@@ -14,6 +14,7 @@
 #include "activities/reading_writing/tracing_words/TracingWords.h"
 #include "bench/BareFrame.h"
 #include "platform/assets/Texture2D.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/input/EventSystem.h"
 #include "platform/input/Input.h"
 #include "platform/scene/GameObject.h"
@@ -180,20 +181,35 @@ void BM_WordInkFrameFingerDown(benchmark::State& state) {
     writing->SetPoint({std::cos(a) * 1.2f, std::sin(a) * 1.2f, 0}, true);
   }
   auto* handleObject = Activities::SceneKit::Image("Arrow", canvas->transform(), {}, {100, 100});
+  handleObject->SetColor({1, 1, 1, 0});
+  handleObject->gameObject()->AddComponent<Engine::AudioSource>()->playOnAwake = false;
   auto* arrow = handleObject->gameObject()->AddComponent<TracingWords::TracingWordsArrow>();
   arrow->writingManager = writing;
   arrow->arrowCollider = handleObject;
+  arrow->bag = TraceScenes::Plain("Bag", handleObject->transform(), {}, {56, 56});
+  auto* view = Activities::SceneKit::Image("View", canvas->transform(), {}, {10, 10});
+  arrow->scrollManager = view->gameObject()->AddComponent<TracingWords::TracingWordsScroll>();
   Engine::Runtime::Step(kStep);
+  // The letter's first stroke armed, the finger pressed on its first point.
+  std::vector<Engine::Transform*> stroke;
+  for (int i = 0; i < parts.strokes[0]->childCount(); ++i) stroke.push_back(parts.strokes[0]->GetChild(i));
+  arrow->SetStroke(stroke);
+  arrow->SetReady(true);
+  arrow->UpdateArrowPosition();
+  const Vector3 at = TracingWords::WorldOf(stroke.front());
+  handleObject->transform()->SetPosition(Vector3{TracingWords::WorldToScreen(at).x, TracingWords::WorldToScreen(at).y, 0});
+  Engine::Input::TouchDown(0, TracingWords::WorldToScreen(at));
+  Engine::Runtime::Step(kStep);
+  if (!arrow->IsClick()) state.SkipWithError("the handle took no press");
   const int objects = BenchFrame::ObjectCount();
   double timed = 0;
   long frames = 0;
   float t = 0;
-  Engine::Input::TouchDown(0, TracingWords::WorldToScreen({1, 0, 0}));
   for (auto _ : state) {
     double start = BenchFrame::CpuNs();
-    // The finger rests on the handle, a little apart each frame.
-    t += kStep;
-    Engine::Input::TouchMove(0, TracingWords::WorldToScreen({std::cos(t), std::sin(t), 0}));
+    // The finger circles a little on the stroke's start: the last ink piece stretches after it.
+    t += kStep * 6;
+    Engine::Input::TouchMove(0, TracingWords::WorldToScreen(at + Vector3{std::cos(t), std::sin(t), 0} * 0.1f));
     Engine::Runtime::Step(kStep);
     timed += BenchFrame::CpuNs() - start;
     ++frames;

@@ -8,21 +8,6 @@ namespace TracingWords {
 
 using Engine::Vector2;
 
-HandleAnswer Handle(int step, int strokeLength, float distance) {
-  HandleAnswer answer;
-  answer.ink = step > 0 || distance < HandleLimits::take;
-  if (distance > HandleLimits::miss)
-    answer.act = HandleAct::Missed;
-  else if (distance < HandleLimits::reach)
-    answer.act = step >= strokeLength ? HandleAct::Finished : HandleAct::Reached;
-  return answer;
-}
-
-PressAct Press(bool inkDrawn, int step, float toLastInk, float toTarget) {
-  if (inkDrawn && step > 0) return toLastInk < HandleLimits::take ? PressAct::Take : PressAct::Ignore;
-  return toTarget < HandleLimits::take ? PressAct::Take : PressAct::Reset;
-}
-
 namespace {
 
 // The letters are drawn on a small grid (x about -40..40, baseline -40, x-height 20, ascender 60,

@@ -26,13 +26,24 @@ struct HandleAnswer {
 };
 
 // A touch `distance` from target point `step` of a stroke whose last point is `strokeLength`.
-HandleAnswer Handle(int step, int strokeLength, float distance);
+inline HandleAnswer Handle(int step, int strokeLength, float distance) {
+  HandleAnswer answer;
+  answer.ink = step > 0 || distance < HandleLimits::take;
+  if (distance > HandleLimits::miss)
+    answer.act = HandleAct::Missed;
+  else if (distance < HandleLimits::reach)
+    answer.act = step >= strokeLength ? HandleAct::Finished : HandleAct::Reached;
+  return answer;
+}
 
 enum class PressAct { Take, Ignore, Reset };
 
 // A press: with ink drawn past the first target it must land near the last drawn point (else it
 // is ignored); otherwise near the target point (else the handle goes back to the stroke's start).
-PressAct Press(bool inkDrawn, int step, float toLastInk, float toTarget);
+inline PressAct Press(bool inkDrawn, int step, float toLastInk, float toTarget) {
+  if (inkDrawn && step > 0) return toLastInk < HandleLimits::take ? PressAct::Take : PressAct::Ignore;
+  return toTarget < HandleLimits::take ? PressAct::Take : PressAct::Reset;
+}
 
 // Ink adds a point (rather than only stretching the last one) past the ink step, or when forced.
 inline bool AddsInkPoint(float fromLast, bool force) { return force || fromLast > HandleLimits::inkStep; }
