@@ -24,6 +24,11 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Screen.h"
 #include "platform/scene/TestWorld.h"
+#include "appbase/services/AppHooks.h"
+#include "appbase/state/AppSettings.h"
+#include "engine/state/CommonGlobalStateData.h"
+#include "platform/net/HttpTransfer.h"
+#include "tests/peers/HandwritingServicePeer.h"
 #include "tests/peers/TestInstall.h"
 
 namespace TracingWords {
@@ -209,6 +214,18 @@ class TracingWordsGameTest : public Engine::TestWorld {
     ASSERT_TRUE(StepUntil(Ready, 30));
     TraceTest::DragAlong(StrokeOnScreen(), [](Vector2 p) { return p; }, 15, 0);
   }
+  // Traces every stroke of every word; the strokes traced.
+  int TraceEveryWord() {
+    int strokes = 0;
+    for (int word = 0; word < static_cast<int>(M()->Keywords().size()); ++word) {
+      if (!StepUntil(Ready, 40)) return -1;
+      while (M()->ClearCount() == word && strokes < 60) {
+        TraceStroke();
+        ++strokes;
+      }
+    }
+    return strokes;
+  }
   int RecordsWith(const std::string& key) const {
     return static_cast<int>(std::count_if(events.records.begin(), events.records.end(),
                                           [&](const std::string& r) { return r.find(key) != std::string::npos; }));
@@ -265,6 +282,43 @@ TEST_F(TracingWordsGameTest, EveryStrokeOfEveryWordTracedLeadsThroughBakingAndRe
   // Each word sits on its plate, its ink baked.
   for (size_t i = 0; i < 2; ++i) EXPECT_EQ(M()->DrawSpaces()[i]->parent()->parent(), M()->ReviewPlates()[i].Get());
   EXPECT_TRUE(StepUntil([&] { return ActivityTest::Has(events.texts, "Well done!") || ActivityTest::Has(events.texts, "Great job!"); }, 20));
+}
+
+// Each word's picture goes to the handwriting service when online; none when offline, and never the
+// review's framed picture.
+TEST_F(TracingWordsGameTest, WordPicturesAreUploadedOnlyOnline) {
+  ASSERT_TRUE(loaded);
+  Peers::HandwritingServicePeer peer;
+  // What the test sets is put back however it ends.
+  struct Restore {
+    Zentri::CaptureUploadSettings saved = Zentri::CaptureUploadSettings::Current();
+    ~Restore() {
+      *AppSettings::IsOfflineMode = false;
+      AppHooks::Current().currentProfile = nullptr;
+      CommonGlobalStateData::accessToken().clear();
+      Zentri::CaptureUploadSettings::Current() = saved;
+      Engine::HttpTransfer::SetExtraCaFile("");
+    }
+  } restore;
+  Engine::HttpTransfer::SetExtraCaFile(peer.CaFile());
+  Zentri::CaptureUploadSettings::Current().handwritingEndpoint = peer.BaseUrl();
+  CommonGlobalStateData::accessToken() = peer.Token();
+  AppHooks::Current().currentProfile = [] {
+    AppProfile profile;
+    profile.profile_ID = "p-1";
+    return std::optional<AppProfile>(profile);
+  };
+  for (bool offline : {true, false}) {
+    *AppSettings::IsOfflineMode = offline;
+    Open();
+    ASSERT_NE(M(), nullptr);
+    ASSERT_EQ(TraceEveryWord(), 12);
+    ASSERT_TRUE(StepUntil([] { return M()->Finished(); }, 60));
+    if (!offline) EXPECT_TRUE(StepUntil([&] { return peer.Photos().size() >= 2; }, 20));
+    ActivityTest::StepUntil([] { return false; }, 2);
+    EXPECT_EQ(peer.Photos().size(), offline ? 0u : 2u) << offline;
+  }
+  EXPECT_EQ(peer.Violations(), std::vector<std::string>{});
 }
 
 TEST_F(TracingWordsGameTest, PressesFarFromTheStartAndTouchesFarFromTheTarget) {
