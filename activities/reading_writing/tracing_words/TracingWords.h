@@ -260,6 +260,8 @@ class TracingWordsManager : public Activities::ActivityManager<TracingWordsManag
   TracingWordsStrokeManager* StrokeManager() const { return strokeManager_.Get(); }
   const std::vector<int>& RandomIndex() const { return randomIndex_; }
   const std::vector<std::string>& Keywords() const { return keywords_; }
+  const std::vector<std::shared_ptr<Engine::Sprite>>& KeywordImages() const { return keywordImages_; }
+  const std::vector<std::shared_ptr<Engine::AudioClip>>& KeywordSounds() const { return keywordSounds_; }
   const std::vector<std::shared_ptr<Engine::AudioClip>>& EffectSounds() const { return effectSounds_; }
   const std::vector<std::shared_ptr<Engine::AudioClip>>& InstSounds() const { return instSounds_; }
   const std::vector<std::string>& InstDC() const { return instDC_; }

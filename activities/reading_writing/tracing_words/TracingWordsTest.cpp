@@ -396,6 +396,40 @@ TEST_F(TracingWordsGameTest, RowsWithoutALetterTemplateOrWithUnequalListsAreRefu
   RegisterLetterTemplates();
 }
 
+TEST_F(TracingWordsGameTest, APictureOrSpokenWordThatDoesNotLoadKeepsItsPlace) {
+  ASSERT_TRUE(loaded);
+  ASSERT_TRUE(ActivityTest::LoadChangedSampleTable<Orvane::MasterTableZentriTracingWords>(
+      "zentri_tracing_words", "UPDATE zentri_tracing_words SET question_image = 'missing/cat;tracing_words/frog', "
+                              "zentri_tracing_words_object_audio = 'tw_cat;tw_missing'"));
+  Open();
+  ASSERT_NE(M(), nullptr);
+  ASSERT_FALSE(M()->refused());
+  ASSERT_EQ(M()->KeywordImages().size(), 2u);
+  EXPECT_FALSE(M()->KeywordImages()[0]);
+  EXPECT_TRUE(M()->KeywordImages()[1]);
+  ASSERT_EQ(M()->KeywordSounds().size(), 2u);
+  EXPECT_TRUE(M()->KeywordSounds()[0]);
+  EXPECT_FALSE(M()->KeywordSounds()[1]);
+  EXPECT_EQ(TraceEveryWord(), 12);
+  EXPECT_TRUE(StepUntil([] { return M()->Finished(); }, 60));
+}
+
+// Without a touch the handle shows the first letter's strokes in one run and comes back to its
+// first point.
+TEST_F(TracingWordsGameTest, TheTutorialRunShowsTheFirstLetter) {
+  ASSERT_TRUE(loaded);
+  Open();
+  ASSERT_TRUE(StepUntil(Ready, 40));
+  ASSERT_TRUE(StepUntil([] { return M()->arrow->Running(); }, 15));
+  EXPECT_FALSE(M()->arrow->ArrowCollider());
+  ASSERT_TRUE(StepUntil([] { return !M()->arrow->Running(); }, 30));
+  EXPECT_TRUE(M()->arrow->ArrowCollider());
+  auto start = M()->StrokeManager()->GetStartPointPosition(0, 0);
+  EXPECT_LT(Vector3::Distance(WorldOf(M()->arrow->transform()), start), 0.01f);
+  EXPECT_TRUE(ActivityTest::Has(events.audio, "Follow the dots with your finger.") ||
+              ActivityTest::Has(events.audio, "Trace the line."));
+}
+
 struct Contract {
   using Manager = TracingWordsManager;
   static constexpr const char* page = kPage;
