@@ -1508,24 +1508,6 @@ INSERT INTO zentri_sorting_box VALUES
    'outro_sentence_audio_0;outro_sentence_audio_1');
 
 
-CREATE TABLE zentri_tracing_words (zentri_tracing_words_mid INTEGER, version INTEGER, question_keyword TEXT,
-  zentri_tracing_words_object_audio TEXT, question_image TEXT, intro_sentence TEXT,
-  intro_sentence_audio TEXT, inst_text TEXT, inst_audio TEXT, close_sentence TEXT, close_sentence_audio TEXT,
-  sound_bgm TEXT, sound_effect TEXT, prewriting_lable TEXT);
-INSERT INTO zentri_tracing_words VALUES
-  (10001, 1, 'question_keyword_0;question_keyword_1;question_keyword_2;question_keyword_3',
-   'zentri_tracing_words_object_audio_0;zentri_tracing_words_object_audio_1;zentri_tracing_words_object_audio_2;zentri_tracing_words_object_audio_3',
-   'question_image_0;question_image_1;question_image_2;question_image_3', 'intro_sentence_10001',
-   'intro_sentence_audio_10001', 'inst_text_0;inst_text_1', 'inst_audio_0;inst_audio_1',
-   'close_sentence_0;close_sentence_1', 'close_sentence_audio_0;close_sentence_audio_1', 'sound_bgm_10001',
-   'sound_effect_0;sound_effect_1;sound_effect_2;sound_effect_3', 'prewriting_lable_10001'),
-  (10002, 2, 'question_keyword_0;question_keyword_1;question_keyword_2;question_keyword_3',
-   'zentri_tracing_words_object_audio_0;zentri_tracing_words_object_audio_1;zentri_tracing_words_object_audio_2;zentri_tracing_words_object_audio_3',
-   'question_image_0;question_image_1;question_image_2;question_image_3', 'intro_sentence_10002',
-   'intro_sentence_audio_10002', 'inst_text_0;inst_text_1', 'inst_audio_0;inst_audio_1',
-   'close_sentence_0;close_sentence_1', 'close_sentence_audio_0;close_sentence_audio_1', 'sound_bgm_10002',
-   'sound_effect_0;sound_effect_1;sound_effect_2;sound_effect_3', 'prewriting_lable_10002');
-
 CREATE TABLE zentri_vending (zentri_vending_mid INTEGER, version INTEGER, color TEXT, image_path TEXT,
   coin_audio TEXT, image_outline TEXT, var_result TEXT, result_path TEXT, result_audio TEXT, sound_bg TEXT,
   sound_coin TEXT, sound_drop TEXT, sound_bomb TEXT, intro_sentence TEXT, intro_sentence_audio TEXT,

@@ -50,6 +50,7 @@
 #include "activities/reading_writing/sound_writing/SoundWritingScene.h"
 #include "activities/reading_writing/stem_nature_writing/StemNatureWritingScene.h"
 #include "activities/reading_writing/talk_writing/TalkWritingScene.h"
+#include "activities/reading_writing/tracing_words/TracingWordsScene.h"
 #include "activities/rhyme_matching/flash_cards/FlashCardsScene.h"
 #include "activities/rhyme_matching/image_play/ImagePlayScene.h"
 #include "activities/rhyme_matching/shadow_match/ShadowMatchScene.h"
@@ -130,6 +131,7 @@ void RegisterActivityScenes() {
   ReadSentence::RegisterScene();
   Zentri::RegisterTraceScene();
   Rhyme::RegisterTraceScene();
+  TracingWords::RegisterTracingWordsScene();
   // The quiz, memory and sorting games.
   PhotoQuiz::RegisterScene();
   QuizTime::RegisterScene();

@@ -1,24 +1,35 @@
 #include "activities/reading_writing/trace_parts/TraceImageData.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <set>
 
 #include "platform/scene/Transform.h"
 #include "platform/runtime/Format.h"
+
+static_assert(sizeof(Engine::Color32) == sizeof(uint32_t));
 
 int TraceImageData::GetPixelData() {
   pointDic_.clear();
   if (!objectData_) return 0;
   const int w = objectData_->width(), h = objectData_->height();
   const int hw = w / 2, hh = h / 2;
-  // One pass over the readable copy (bottom row first), visited column by column.
+  // One pass over the readable copy in memory order (bottom row first); each stroke's points are
+  // then put in column order (by x, then y), as a column-by-column visit finds them.
   const auto pixels = objectData_->GetPixels32();
-  for (int x = 0; x < w; ++x)
-    for (int y = 0; y < h; ++y) {
-      const auto& c = pixels[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)];
-      if (c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255) continue;
-      pointDic_[c.g].emplace_back(x - hw, y - hh, c.b);
+  const Engine::Color32* row = pixels.data();
+  for (int y = 0; y < h; ++y, row += w)
+    for (int x = 0; x < w; ++x) {
+      uint32_t bits;
+      std::memcpy(&bits, row + x, sizeof bits);
+      if (bits == 0xFFFFFFFFu) continue;  // opaque white: no point
+      pointDic_[row[x].g].emplace_back(x - hw, y - hh, row[x].b);
     }
+  for (auto& [stroke, points] : pointDic_)
+    std::stable_sort(points.begin(), points.end(), [](const PointPos& a, const PointPos& b) {
+      return a.PosX() != b.PosX() ? a.PosX() < b.PosX() : a.PosY() < b.PosY();
+    });
   return static_cast<int>(pointDic_.size());
 }
 

@@ -1,0 +1,448 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "activities/common/ActivityContractTest.h"
+#include "activities/common/ActivityEventsTest.h"
+#include "activities/common/ActivitySceneTest.h"
+#include "activities/common/SceneKit.h"
+#include "activities/reading_writing/trace_parts/TraceDragTest.h"
+#include "activities/reading_writing/trace_parts/TraceSceneParts.h"
+#include "activities/reading_writing/tracing_words/TracingWords.h"
+#include "activities/reading_writing/tracing_words/TracingWordsScene.h"
+#include "masterdata/tables/MasterTables.h"
+#include "platform/assets/FontAsset.h"
+#include "platform/assets/Resources.h"
+#include "platform/assets/Texture2D.h"
+#include "platform/render/Compositor.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Screen.h"
+#include "platform/scene/TestWorld.h"
+#include "appbase/services/AppHooks.h"
+#include "appbase/state/AppSettings.h"
+#include "engine/state/CommonGlobalStateData.h"
+#include "platform/net/HttpTransfer.h"
+#include "tests/peers/HandwritingServicePeer.h"
+#include "tests/peers/TestInstall.h"
+
+namespace TracingWords {
+namespace {
+
+using ActivityTest::StepUntil;
+using Engine::Vector2;
+using Engine::Vector3;
+
+constexpr const char* kPage = "vaz_activities_p093";
+constexpr const char* kLesson = "vaz_zentri_sampler_lesson_02";
+
+TEST(TracingWordsRulesTest, TheHandleAnswersATouchByItsDistanceToTheTarget) {
+  struct Case {
+    int step, length;
+    float distance;
+    HandleAnswer answer;
+  };
+  const Case cases[] = {
+      {0, 4, 0.39f, {true, HandleAct::Reached}},   // the first touch inks only near the start
+      {0, 4, 0.45f, {false, HandleAct::Reached}},
+      {0, 4, 1.0f, {false, HandleAct::None}},
+      {0, 4, 1.6f, {false, HandleAct::Missed}},
+      {2, 4, 0.49f, {true, HandleAct::Reached}},
+      {2, 4, 0.5f, {true, HandleAct::None}},
+      {2, 4, 1.5f, {true, HandleAct::None}},
+      {2, 4, 1.51f, {true, HandleAct::Missed}},
+      {4, 4, 0.2f, {true, HandleAct::Finished}},
+      {0, 0, 0.3f, {true, HandleAct::Finished}},  // a one-point stroke ends at the first touch
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(Handle(c.step, c.length, c.distance), c.answer) << c.step << " " << c.distance;
+}
+
+TEST(TracingWordsRulesTest, APressIsTakenNearTheLastInkOrTheTarget) {
+  struct Case {
+    bool ink;
+    int step;
+    float toLast, toTarget;
+    PressAct act;
+  };
+  const Case cases[] = {
+      {false, 0, 0, 0.39f, PressAct::Take},  {false, 0, 0, 0.4f, PressAct::Reset},
+      {true, 0, 3, 0.2f, PressAct::Take},    {true, 2, 0.39f, 3, PressAct::Take},
+      {true, 2, 0.4f, 0.1f, PressAct::Ignore},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Press(c.ink, c.step, c.toLast, c.toTarget), c.act) << c.toLast << c.toTarget;
+  EXPECT_FALSE(AddsInkPoint(0.3f, false));
+  EXPECT_TRUE(AddsInkPoint(0.31f, false));
+  EXPECT_TRUE(AddsInkPoint(0, true));
+}
+
+TEST(TracingWordsRulesTest, ViewsAndLettersOfAWord) {
+  EXPECT_EQ(ViewLetters(3), (std::vector<int>{}));
+  EXPECT_EQ(ViewLetters(4), (std::vector<int>{1, 3}));
+  EXPECT_EQ(ViewLetters(6), (std::vector<int>{1, 4}));
+  EXPECT_EQ(ViewLetters(7), (std::vector<int>{1, 4, 6}));
+  EXPECT_EQ(LettersOf("ice-cream"), "icecream");
+  EXPECT_EQ(LettersOf("a_b c1"), "abc1");
+}
+
+class TracingWordsLetterTest : public Engine::TestWorld {};
+
+TEST_F(TracingWordsLetterTest, EveryLetterTemplateHasEvenStrokesInTheLoaderLayout) {
+  RegisterLetterTemplates();
+  auto* parent = Activities::SceneKit::Canvas("Canvas")->transform();
+  for (char c = 'a'; c <= 'z'; ++c) {
+    auto shape = LetterStrokes(c);
+    ASSERT_TRUE(shape) << c;
+    for (auto& s : shape->strokes) {
+      ASSERT_FALSE(s.empty()) << c;
+      for (size_t i = 1; i < s.size(); ++i) EXPECT_LE(Vector2::Distance(s[i - 1], s[i]), LetterBox::pointGap + 0.5f) << c;
+    }
+    auto asset = Engine::Resources::Load<Engine::TemplateAsset>(std::string("gr_tracing_words_alphabet/gr_") + c);
+    ASSERT_TRUE(asset) << c;
+    auto parts = ReadLetter(asset->Instantiate(parent)->transform());
+    EXPECT_TRUE(parts.Agrees()) << c;
+    EXPECT_EQ(parts.strokes.size(), shape->strokes.size()) << c;
+    EXPECT_TRUE(parts.shadow) << c;
+  }
+  EXPECT_FALSE(LetterStrokes('1'));
+  EXPECT_FALSE(LetterStrokes('A'));
+}
+
+// A traced letter, rendered and saved as a PNG, shows ink only inside its strokes' masks.
+TEST_F(TracingWordsLetterTest, ATracedLetterSavedAsAPngHasInkOnlyInsideItsMasks) {
+  auto* canvas = Activities::SceneKit::Canvas("Canvas");
+  auto* letter = BuildLetter('t', canvas->transform())->transform();
+  letter->SetLocalScale({0.5f, 0.5f, 1});
+  letter->GetComponent<Engine::Image>()->SetEnabled(false);
+  auto parts = ReadLetter(letter);
+  ASSERT_EQ(parts.masks.size(), 2u);
+  auto* writingObject = Activities::SceneKit::Rect("Writing", canvas->transform());
+  auto* writing = writingObject->gameObject()->AddComponent<TracingWordsWritingManager>();
+  auto* point = TraceScenes::Plain("Point", writingObject, {}, {64, 64}, {1, 0, 0, 1});
+  point->gameObject()->SetActive(false);
+  writing->loadPoint = point->gameObject();
+  int stroke = 0;
+  writing->currentDrawParent = [&] { return parts.masks[static_cast<size_t>(stroke)].Get(); };
+  writing->currentShadowParent = [&] { return parts.shadow.Get(); };
+  auto shape = *LetterStrokes('t');
+  for (stroke = 0; stroke < 2; ++stroke) {
+    const auto& points = parts.strokes[static_cast<size_t>(stroke)];
+    for (int k = 0; k < points->childCount(); ++k) writing->SetPoint(WorldOf(points->GetChild(k)));
+    // A finger that runs far off the stroke: its ink stays under the stroke's mask.
+    writing->SetPoint(WorldOf(points->GetChild(0)) + Vector3{2.5f, 1.2f, 0});
+    writing->SetPoint(WorldOf(points->GetChild(0)) + Vector3{-2.5f, -1.4f, 0}, true);
+    writing->SavePoint();
+    writing->CleanPoint();
+    writing->CleanDrawParent();
+    writing->CleanShadowParent();
+  }
+  Engine::Runtime::Step(0.1f);
+  const int w = Engine::Screen::width(), h = Engine::Screen::height();
+  Engine::Compositor compositor(w, h);
+  compositor.Clear({0, 0, 0, 0});
+  compositor.RenderScene();
+  std::string folder = (std::filesystem::temp_directory_path() / "tracing-words-XXXXXX").string();
+  ASSERT_NE(::mkdtemp(folder.data()), nullptr);
+  const auto file = std::filesystem::path(folder) / "letter.png";
+  {
+    auto png = compositor.EncodeToPNG();
+    std::ofstream out(file, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+  }
+  std::ifstream in(file, std::ios::binary);
+  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  auto picture = Engine::Texture2D::Create(2, 2);
+  ASSERT_TRUE(picture->LoadImage(bytes));
+  ASSERT_EQ(picture->width(), w);
+  std::filesystem::remove_all(folder);
+
+  // Distance of a picture pixel to the nearest stroke, in template units.
+  auto toStroke = [&](int x, int y) {
+    Vector2 p{(x + 0.5f - w / 2.0f) / 0.5f, (y + 0.5f - h / 2.0f) / 0.5f};
+    float best = 1e9f;
+    for (auto& s : shape.strokes)
+      for (size_t i = 0; i + 1 < s.size(); ++i) {
+        Vector2 ab = s[i + 1] - s[i];
+        float t = std::clamp(Vector2::Dot(p - s[i], ab) / Vector2::Dot(ab, ab), 0.0f, 1.0f);
+        best = std::min(best, Vector2::Distance(p, s[i] + ab * t));
+      }
+    return best;
+  };
+  int ink = 0, outside = 0;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      auto c = picture->GetPixel(x, y);
+      if (c.r < 0.5f || c.a < 0.5f || c.g > 0.3f) continue;
+      ++ink;
+      // The mask band is 52 units wide each side; its texels are 4 units.
+      if (toStroke(x, y) > 52 + 8) ++outside;
+    }
+  EXPECT_GT(ink, 500);
+  EXPECT_EQ(outside, 0);
+}
+
+class TracingWordsGameTest : public Engine::TestWorld {
+ protected:
+  TracingWordsGameTest() {
+    ActivityTest::PrepareScenes(RegisterTracingWordsScene);
+    ActivityTest::RecordInto(events);
+    ActivityTest::LoadLaunchedScenes();
+    loaded = ActivityTest::LoadSampleMasterData();
+    root.Install();
+  }
+  static TracingWordsManager* M() { return TracingWordsManager::Instance(); }
+  static bool Ready() {
+    return M() && M()->arrow->IsReady() && !M()->arrow->Running() && !M()->IsScroll() &&
+           !M()->scrollManager->IsAutoScrolling();
+  }
+  static std::vector<Vector2> StrokeOnScreen() {
+    std::vector<Vector2> out;
+    for (auto& p : M()->arrow->StrokePoints()) out.push_back(WorldToScreen(WorldOf(p.Get())));
+    return out;
+  }
+  void Open() {
+    root.ClearPage(kLesson, kPage);
+    ActivityTest::OpenPage(kPage);
+  }
+  // Traces the armed stroke from its first point to its last.
+  void TraceStroke() {
+    ASSERT_TRUE(StepUntil(Ready, 30));
+    TraceTest::DragAlong(StrokeOnScreen(), [](Vector2 p) { return p; }, 15, 0);
+  }
+  // Traces every stroke of every word; the strokes traced.
+  int TraceEveryWord() {
+    int strokes = 0;
+    for (int word = 0; word < static_cast<int>(M()->Keywords().size()); ++word) {
+      if (!StepUntil(Ready, 40)) return -1;
+      while (M()->ClearCount() == word && strokes < 60) {
+        TraceStroke();
+        ++strokes;
+      }
+    }
+    return strokes;
+  }
+  int RecordsWith(const std::string& key) const {
+    return static_cast<int>(std::count_if(events.records.begin(), events.records.end(),
+                                          [&](const std::string& r) { return r.find(key) != std::string::npos; }));
+  }
+
+  Peers::TestInstall install;
+  ActivityTest::Events events;
+  ActivityTest::RootStandIn root;
+  bool loaded = false;
+};
+
+TEST_F(TracingWordsGameTest, EveryStrokeOfEveryWordTracedLeadsThroughBakingAndReviewToTheOutro) {
+  ASSERT_TRUE(loaded);
+  Open();
+  ASSERT_NE(M(), nullptr);
+  ASSERT_FALSE(M()->refused()) << M()->failedChecks().front();
+  EXPECT_EQ(M()->ReviewPlates().size(), 2u);
+  EXPECT_TRUE(M()->reviewStage->GetChild(0)->gameObject()->activeSelf());
+  EXPECT_FALSE(M()->reviewStage->GetChild(1)->gameObject()->activeSelf());
+  const auto order = M()->RandomIndex();
+  int strokes = 0, expectedRecords = 0;
+  bool scrolled = false;
+  for (int word = 0; word < 2; ++word) {
+    ASSERT_TRUE(StepUntil(Ready, 40)) << word;
+    const auto text = M()->CurrentWord();
+    EXPECT_EQ(text, M()->Keywords()[static_cast<size_t>(order[static_cast<size_t>(word)])]);
+    EXPECT_TRUE(ActivityTest::Has(events.texts, text));
+    while (M()->ClearCount() == word) {
+      const int points = static_cast<int>(M()->arrow->StrokePoints().size());
+      expectedRecords += points - 1;
+      ASSERT_NO_FATAL_FAILURE(TraceStroke()) << text << " stroke " << strokes;
+      ++strokes;
+      if (M()->scrollManager->CurrentCount() > 0) scrolled = true;
+      ASSERT_LT(strokes, 40);
+    }
+  }
+  EXPECT_EQ(strokes, 5 + 7);  // cat: 1 + 2 + 2; frog: 2 + 2 + 1 + 2
+  EXPECT_TRUE(scrolled);
+  EXPECT_EQ(RecordsWith("\"tracingOutcome\":0"), 0);
+  EXPECT_EQ(RecordsWith("\"tracingOutcome\":1"), expectedRecords);
+  EXPECT_EQ(RecordsWith("\"stepCompleted\":1") + RecordsWith("\"stepCompleted\":2"), expectedRecords);
+  EXPECT_EQ(events.records.front().rfind("{\"interactedWord\":\"" + M()->Keywords()[static_cast<size_t>(order[0])] +
+                                             "\",\"index\":1,",
+                                         0),
+            0u)
+      << events.records.front();
+
+  ASSERT_TRUE(StepUntil([] { return M()->Finished(); }, 60));
+  EXPECT_TRUE(M()->Reviewing());
+  ASSERT_EQ(M()->DrawSpaces().size(), 2u);
+  // Each word's picture was saved (the review's framed picture is not).
+  ASSERT_TRUE(M()->capture && M()->capture->screenshot);
+  EXPECT_FALSE(M()->capture->screenshot->lastSavedPath().empty());
+  // Each word sits on its plate, its ink baked.
+  for (size_t i = 0; i < 2; ++i) EXPECT_EQ(M()->DrawSpaces()[i]->parent()->parent(), M()->ReviewPlates()[i].Get());
+  EXPECT_TRUE(StepUntil([&] { return ActivityTest::Has(events.texts, "Well done!") || ActivityTest::Has(events.texts, "Great job!"); }, 20));
+}
+
+// Each word's picture goes to the handwriting service when online; none when offline, and never the
+// review's framed picture.
+TEST_F(TracingWordsGameTest, WordPicturesAreUploadedOnlyOnline) {
+  ASSERT_TRUE(loaded);
+  Peers::HandwritingServicePeer peer;
+  // What the test sets is put back however it ends.
+  struct Restore {
+    Zentri::CaptureUploadSettings saved = Zentri::CaptureUploadSettings::Current();
+    ~Restore() {
+      *AppSettings::IsOfflineMode = false;
+      AppHooks::Current().currentProfile = nullptr;
+      CommonGlobalStateData::accessToken().clear();
+      Zentri::CaptureUploadSettings::Current() = saved;
+      Engine::HttpTransfer::SetExtraCaFile("");
+    }
+  } restore;
+  Engine::HttpTransfer::SetExtraCaFile(peer.CaFile());
+  Zentri::CaptureUploadSettings::Current().handwritingEndpoint = peer.BaseUrl();
+  CommonGlobalStateData::accessToken() = peer.Token();
+  AppHooks::Current().currentProfile = [] {
+    AppProfile profile;
+    profile.profile_ID = "p-1";
+    return std::optional<AppProfile>(profile);
+  };
+  for (bool offline : {true, false}) {
+    *AppSettings::IsOfflineMode = offline;
+    Open();
+    ASSERT_NE(M(), nullptr);
+    ASSERT_EQ(TraceEveryWord(), 12);
+    ASSERT_TRUE(StepUntil([] { return M()->Finished(); }, 60));
+    if (!offline) EXPECT_TRUE(StepUntil([&] { return peer.Photos().size() >= 2; }, 20));
+    ActivityTest::StepUntil([] { return false; }, 2);
+    EXPECT_EQ(peer.Photos().size(), offline ? 0u : 2u) << offline;
+  }
+  EXPECT_EQ(peer.Violations(), std::vector<std::string>{});
+}
+
+TEST_F(TracingWordsGameTest, PressesFarFromTheStartAndTouchesFarFromTheTarget) {
+  ASSERT_TRUE(loaded);
+  Open();
+  ASSERT_TRUE(StepUntil(Ready, 40));
+  auto stroke = StrokeOnScreen();
+  ASSERT_GE(stroke.size(), 3u);
+  auto* arrow = M()->arrow.Get();
+  const Vector2 start = stroke.front();
+  // A press 0.45 from the start (still on the handle) is refused and the handle goes back.
+  Engine::Input::TouchDown(0, start + Vector2{45, 0});
+  Engine::Runtime::Step(0.1f);
+  EXPECT_FALSE(arrow->IsClick());
+  EXPECT_LT(Vector2::Distance(WorldToScreen(WorldOf(arrow->transform())), start), 1);
+  Engine::Input::TouchUp(0);
+  Engine::Runtime::Step(0.1f);
+  // A press 0.35 from it is taken; two points reached, then the finger runs off.
+  TraceTest::DragAlong({start + Vector2{35, 0}, stroke[0], stroke[1], stroke[2]}, [](Vector2 p) { return p; }, 15, 0, false);
+  EXPECT_TRUE(arrow->IsClick());
+  // Targets closer than the reach to the finger count too.
+  const int step = arrow->Step();
+  EXPECT_GE(step, 3);
+  const int inkBefore = M()->writingManager->PointCount();
+  const size_t records = events.records.size();
+  Engine::Input::TouchMove(0, stroke[2] + Vector2{0, 120});
+  Engine::Runtime::Step(0.1f);
+  Engine::Input::TouchMove(0, stroke[2] + Vector2{0, 240});
+  Engine::Runtime::Step(0.1f);
+  ASSERT_EQ(events.records.size(), records + 1);
+  EXPECT_NE(events.records.back().find("\"index\":" + std::to_string(step) + ","), std::string::npos) << events.records.back();
+  EXPECT_NE(events.records.back().find("\"tracingOutcome\":0"), std::string::npos);
+  EXPECT_FALSE(arrow->IsClick());
+  // The ink since the last reached target is gone.
+  EXPECT_LE(M()->writingManager->PointCount(), inkBefore + 1);
+  EXPECT_EQ(M()->writingManager->PointCount() - 1, M()->writingManager->GetLastPoint());
+  Engine::Input::TouchUp(0);
+  Engine::Runtime::Step(0.1f);
+  // Pressing again near the last ink goes on; far from it is ignored.
+  auto last = WorldToScreen(WorldOf(M()->writingManager->PointLast()->transform()));
+  Engine::Input::TouchDown(0, last + Vector2{0, 45});
+  Engine::Runtime::Step(0.1f);
+  EXPECT_FALSE(arrow->IsClick());
+  Engine::Input::TouchUp(0);
+  Engine::Runtime::Step(0.1f);
+  Engine::Input::TouchDown(0, last + Vector2{0, 20});
+  Engine::Runtime::Step(0.1f);
+  EXPECT_TRUE(arrow->IsClick());
+}
+
+TEST_F(TracingWordsGameTest, RowsWithoutALetterTemplateOrWithUnequalListsAreRefused) {
+  ASSERT_TRUE(loaded);
+  for (const char* change : {"question_keyword = 'cat;fr0g'", "question_keyword = 'cat;Frog'",
+                             "question_image = 'tracing_words/cat'", "sound_effect = 'a;b;c'",
+                             "close_sentence = 'Well done!'"}) {
+    ASSERT_TRUE(ActivityTest::LoadChangedSampleTable<Orvane::MasterTableZentriTracingWords>(
+        "zentri_tracing_words", std::string("UPDATE zentri_tracing_words SET ") + change));
+    Open();
+    ASSERT_NE(M(), nullptr);
+    EXPECT_TRUE(M()->refused()) << change;
+  }
+  // A template out of the loader's layout: a guide line before any stroke.
+  Engine::Resources::Register("gr_tracing_words_alphabet/gr_c",
+                              std::make_shared<Engine::TemplateAsset>("gr_c", [](Engine::Transform* parent) {
+                                auto* letter = Activities::SceneKit::Rect("gr_c", parent);
+                                Activities::SceneKit::Rect("line0", letter);
+                                Activities::SceneKit::Rect("Stroke0", letter);
+                                return letter->gameObject();
+                              }));
+  ASSERT_TRUE(ActivityTest::LoadChangedSampleTable<Orvane::MasterTableZentriTracingWords>(
+      "zentri_tracing_words", "UPDATE zentri_tracing_words SET version = version"));
+  Open();
+  ASSERT_NE(M(), nullptr);
+  EXPECT_TRUE(M()->refused());
+  RegisterLetterTemplates();
+}
+
+TEST_F(TracingWordsGameTest, APictureOrSpokenWordThatDoesNotLoadKeepsItsPlace) {
+  ASSERT_TRUE(loaded);
+  ASSERT_TRUE(ActivityTest::LoadChangedSampleTable<Orvane::MasterTableZentriTracingWords>(
+      "zentri_tracing_words", "UPDATE zentri_tracing_words SET question_image = 'missing/cat;tracing_words/frog', "
+                              "zentri_tracing_words_object_audio = 'tw_cat;tw_missing'"));
+  Open();
+  ASSERT_NE(M(), nullptr);
+  ASSERT_FALSE(M()->refused());
+  ASSERT_EQ(M()->KeywordImages().size(), 2u);
+  EXPECT_FALSE(M()->KeywordImages()[0]);
+  EXPECT_TRUE(M()->KeywordImages()[1]);
+  ASSERT_EQ(M()->KeywordSounds().size(), 2u);
+  EXPECT_TRUE(M()->KeywordSounds()[0]);
+  EXPECT_FALSE(M()->KeywordSounds()[1]);
+  EXPECT_EQ(TraceEveryWord(), 12);
+  EXPECT_TRUE(StepUntil([] { return M()->Finished(); }, 60));
+}
+
+// Without a touch the handle shows the first letter's strokes in one run and comes back to its
+// first point.
+TEST_F(TracingWordsGameTest, TheTutorialRunShowsTheFirstLetter) {
+  ASSERT_TRUE(loaded);
+  Open();
+  ASSERT_TRUE(StepUntil(Ready, 40));
+  ASSERT_TRUE(StepUntil([] { return M()->arrow->Running(); }, 15));
+  EXPECT_FALSE(M()->arrow->ArrowCollider());
+  ASSERT_TRUE(StepUntil([] { return !M()->arrow->Running(); }, 30));
+  EXPECT_TRUE(M()->arrow->ArrowCollider());
+  auto start = M()->StrokeManager()->GetStartPointPosition(0, 0);
+  EXPECT_LT(Vector3::Distance(WorldOf(M()->arrow->transform()), start), 0.01f);
+  EXPECT_TRUE(ActivityTest::Has(events.audio, "Follow the dots with your finger.") ||
+              ActivityTest::Has(events.audio, "Trace the line."));
+}
+
+struct Contract {
+  using Manager = TracingWordsManager;
+  static constexpr const char* page = kPage;
+  static void RegisterScenes() { RegisterTracingWordsScene(); }
+  static bool Refuse() {
+    return ActivityTest::RefuseSampleRows<Orvane::MasterTableZentriTracingWords>("zentri_tracing_words",
+                                                                                  "sound_effect = 'a;b;c'");
+  }
+};
+
+}  // namespace
+}  // namespace TracingWords
+
+namespace ActivityTest {
+INSTANTIATE_TYPED_TEST_SUITE_P(TracingWords, ActivityContractTest, TracingWords::Contract);
+}  // namespace ActivityTest
