@@ -170,7 +170,7 @@ void SoundSpeakStep2_Result::Start() {
 }
 
 SoundSpeakStep2_Result::Type SoundSpeakStep2_Result::GradeOf(float score) {
-  return score >= 0.8f ? Type::AWESOME : score >= 0.5f ? Type::GOOD : Type::TRY_AGAIN;
+  return score >= 0.8f ? Type::Awesome : score >= 0.5f ? Type::Good : Type::TryAgain;
 }
 
 void SoundSpeakStep2_Result::Play(SoundSpeakStep2* step, std::function<void()> completion) {
@@ -179,8 +179,8 @@ void SoundSpeakStep2_Result::Play(SoundSpeakStep2* step, std::function<void()> c
   const auto* data = step ? step->DataManager() : nullptr;
   std::string folder = step ? step->SoundBundleName() : std::string();
   std::string sound = !data                     ? std::string()
-                      : grade == Type::AWESOME ? data->AssessmentAwesomeSfx()
-                      : grade == Type::GOOD    ? data->AssessmentGoodSfx()
+                      : grade == Type::Awesome ? data->AssessmentAwesomeSfx()
+                      : grade == Type::Good    ? data->AssessmentGoodSfx()
                                                : data->AssessmentTryAgainSfx();
   if (image) {
     if (static_cast<size_t>(grade) < sprites.size()) image->SetSprite(sprites[static_cast<size_t>(grade)]);

@@ -83,7 +83,8 @@ class SoundSpeakStep2_RecordButton : public Engine::MonoBehaviour {
 
 class SoundSpeakStep2_Result : public Engine::MonoBehaviour {
  public:
-  enum class Type { TRY_AGAIN = 0, GOOD = 1, AWESOME = 2 };
+  // TRY_AGAIN, GOOD, AWESOME (the system resolver header owns the name TRY_AGAIN).
+  enum class Type { TryAgain = 0, Good = 1, Awesome = 2 };
 
   // By Type.
   std::vector<std::shared_ptr<Engine::Sprite>> sprites;
