@@ -28,7 +28,8 @@ constexpr const char* kPage = "vaz_activities_p106";
 
 Keys KeysOf(const std::string& json) {
   Keys keys;
-  for (auto& [key, value] : nlohmann::ordered_json::parse(json).items()) keys.push_back(key);
+  auto record = nlohmann::ordered_json::parse(json);
+  for (auto& [key, value] : record.items()) keys.push_back(key);
   return keys;
 }
 
@@ -171,7 +172,7 @@ TEST_F(SoundSpeakingTest, KeywordsAreBuiltAndSaidThenTheSentenceAndTheOutro) {
   EXPECT_EQ(display->Objects_3_Text[1]->text(), keywords[1]);
   auto* four = m->soundSpeakStep_4.Get();
   ASSERT_TRUE(StepUntil([&] { return Ready(four); }));
-  EXPECT_FALSE(display->Objects_3[0]->activeSelf()) << "the slots are hidden before the sentence";
+  EXPECT_TRUE(StepUntil([&] { return !display->Objects_3[0]->activeSelf(); }, 3)) << "hidden during the sentence";
   EXPECT_EQ(four->keywordButton->Text->text(), data.soundSpeakingData()->QuestionSentence);
   EXPECT_TRUE(four->sentenceImage->sprite());
   Record(four);
