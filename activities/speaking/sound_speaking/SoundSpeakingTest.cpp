@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include <nlohmann/json.hpp>
@@ -57,7 +58,9 @@ class SoundSpeakingTest : public SpeakingTest::SpeakingWorld {
   static SoundSpeakStep1* One(SoundSpeakingManager* m) { return m->soundSpeakStep_1.Get(); }
   static bool InputOpen(SoundSpeakingManager* m) {
     auto* step = One(m);
-    return step->isPlaying && !step->blocksMgr->IsSoundPlayed() &&
+    auto& blocks = step->blocksMgr->blockElementControllerArray;
+    bool shown = std::any_of(blocks.begin(), blocks.end(), [](auto& b) { return b->gameObject()->activeSelf(); });
+    return m->introEnded() && shown && step->isPlaying && !step->blocksMgr->IsSoundPlayed() &&
            step->blocksMgr->blocksUIDragHandlers.front()->HandlerEnabled();
   }
   // The screen point over the blanks of `indexes` (halfway between the first and the last).
@@ -243,6 +246,55 @@ TEST_F(SoundSpeakingTest, ARefusedMicrophoneStillShowsTheWayOn) {
   EXPECT_FALSE(two->recordButton->IsRecording());
   ActivityTest::Tap(ActivityTest::At(two->nextButton->gameObject()));
   EXPECT_TRUE(StepUntil([&] { return One(m)->currentKeywordIndex == 1 && InputOpen(m); }));
+}
+
+TEST_F(SoundSpeakingTest, TheTrailingPartGivesItsBlock) {
+  struct Case {
+    const char* exception;
+    int blanks;
+    bool silent, magic;
+    const char* text;
+  };
+  for (auto c : {Case{"'<color=#FFFF00>e</color>;null;null'", 3, false, true, "<color=#FFFF00>e</color>"},
+                 Case{"'e;null;null'", 3, true, false, "e"}, Case{"'<color=#FF0000>e</color>;null;null'", 4, false, false, ""},
+                 Case{"'null;null;null'", 4, false, false, ""}}) {
+    SCOPED_TRACE(c.exception);
+    ASSERT_TRUE(ActivityTest::RefuseSampleRows<Orvane::MasterTableSoundSpeakActivity>(
+        "sound_speak_activity", std::string("exception = ") + c.exception));
+    auto* m = Open();
+    ASSERT_NE(m, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return InputOpen(m); }));
+    auto& blanks = One(m)->blocksBlankMgr;
+    EXPECT_EQ(blanks->BlankCount(), c.blanks);
+    for (int k = 0; k < 6; ++k)
+      EXPECT_EQ(blanks->blockblanks[static_cast<size_t>(k)]->gameObject()->activeSelf(), k < c.blanks) << k;
+    EXPECT_EQ(blanks->blockblanks[2]->text(), "k");
+    EXPECT_EQ(blanks->slienceBlock->gameObject()->activeSelf(), c.silent);
+    EXPECT_EQ(blanks->magicBlock->gameObject()->activeSelf(), c.magic);
+    if (c.silent || c.magic) {
+      auto& block = c.silent ? blanks->slienceBlock : blanks->magicBlock;
+      EXPECT_EQ(block->blockText->text(), c.text);
+      EXPECT_TRUE(block->blockImage->sprite());
+    }
+    ASSERT_TRUE(ActivityTest::LoadSampleMasterData());
+  }
+}
+
+TEST_F(SoundSpeakingTest, StepOnePromptsSpeakTheInstructionThreeTimesThenOnlyTheShortSound) {
+  auto* m = Open();
+  ASSERT_NE(m, nullptr);
+  ASSERT_TRUE(StepUntil([&] { return InputOpen(m); }));
+  const std::string instruction = m->dataManager().soundSpeakingData()->Step1InstructionAudioDc;
+  auto spoken = [&] { return std::count(events.audio.begin(), events.audio.end(), instruction); };
+  // A touch: later idle prompts are hints, not the tutorial.
+  auto* block = OpenBlocks(m).front();
+  ActivityTest::Drag(ActivityTest::At(block->gameObject()), {500, 40});
+  auto before = spoken();
+  StepSeconds(45);
+  EXPECT_EQ(spoken() - before, 3);
+  EXPECT_EQ(One(m)->affordanceSfxCount, 3);
+  StepSeconds(20);
+  EXPECT_EQ(spoken() - before, 3) << "the fourth and later prompts only play the short sound";
 }
 
 TEST(SoundSpeakStampTest, GradesByScore) {
