@@ -110,7 +110,7 @@ void SoundSpeakStep2::Initialize() {
 
 Engine::Routine SoundSpeakStep2::Opening() {
   Engine::Ref<SoundSpeakStep2> self = this;
-  if (!sentence_) ExerciseTutorial::SetClear(isPlayOnce);
+  ExerciseTutorial::SetClear(isPlayOnce);
   if (!step2Anim) step2Anim = GetComponent<Engine::Animator>();
   if (!step2Trans) step2Trans = transform();
   Initialize();

@@ -194,7 +194,7 @@ void SoundSpeakStep2_Result::Play(SoundSpeakStep2* step, std::function<void()> c
     });
   };
   EngineExtension::PlayOneShotSound(data ? data->AssessmentAppearSfx() : std::string(), folder,
-                                    SoundManager::FindIndex(), [self, folder, sound, finish] {
+                                    SoundManager::FindIndex(), [folder, sound, finish] {
                                       EngineExtension::WaitForSeconds(
                                           CoroutineHandler::Instance(), 0.5f, [folder, sound, finish] {
                                             EngineExtension::PlayOneShotSound(sound, folder,
@@ -218,6 +218,8 @@ bool SoundSpeakStep_NextButton::Enabled() const {
 
 void SoundSpeakStep_NextButton::SetEnabled(bool on) {
   if (auto* image = GetComponent<Engine::Image>()) image->SetEnabled(on);
+  // Its label goes with its face, so that next and done never show over each other.
+  for (auto* label : GetComponentsInChildren<Engine::Text>(true)) label->SetEnabled(on);
 }
 
 void SoundSpeakStep_NextButton::SetInteractable(bool on) {
