@@ -8,6 +8,7 @@
 #include "activities/speaking/sound_speaking/SoundSpeakStep2.h"
 #include "activities/speaking/sound_speaking/SoundSpeakText.h"
 #include "activities/speaking/sound_speaking/SoundSpeakingManager.h"
+#include "engine/widgets/ContrastingLabel.h"
 #include "engine/widgets/Theme.h"
 #include "lessons/launch/ContentRowLookup.h"
 #include "lessons/widgets/LessonGaugeCountCountingUI.h"
@@ -49,6 +50,8 @@ Engine::Text* Label(const std::string& name, Engine::Transform* parent, Engine::
   label->SetText(text);
   label->raycastTarget = false;
   Theme::StyleLabel(label, on);
+  // Drawn on a known fill: no look-up of what lies behind it each frame.
+  if (auto* keeper = label->GetComponent<EngineCore::UI::ContrastingLabel>()) keeper->SetEnabled(false);
   return label;
 }
 
