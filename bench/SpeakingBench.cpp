@@ -1,8 +1,9 @@
 // The frame cost of one recording attempt of the speaking activities (microphone, streamer,
 // encoder, socket to a loopback recognizer) beside a bare frame step of as many objects, a
-// read-speaking frame while its video plays under the shown controls beside the same baseline, and
-// the speech score of long sentences beside a bare UTF-16 conversion of them. CPU time per frame or
-// call.
+// read-speaking frame while its video plays under the shown controls beside the same baseline, a
+// sound-speaking frame with a letter block held over the blank row beside a bare frame of as many
+// objects, and the speech score of long sentences beside a bare UTF-16 conversion of them. CPU time
+// per frame or call.
 #include <SQLiteCpp/Database.h>
 #include <benchmark/benchmark.h>
 
@@ -17,6 +18,12 @@
 #include "activities/speaking/read_speaking/ReadSpeakingVideoController.h"
 #include "activities/speaking/recorder/RecordCycle.h"
 #include "activities/speaking/recorder/RecordScore.h"
+#include "activities/speaking/sound_speaking/SoundSpeakBlocks.h"
+#include "activities/speaking/sound_speaking/SoundSpeakStep1.h"
+#include "activities/speaking/sound_speaking/SoundSpeakingManager.h"
+#include "activities/speaking/sound_speaking/SoundSpeakingScene.h"
+#include "platform/input/Input.h"
+#include "platform/ui/ScreenPoint.h"
 #include "engine/sound/SoundManager.h"
 #include "lessons/frame/SequenceManager.h"
 #include "lessons/state/ExerciseLaunch.h"
@@ -102,8 +109,8 @@ void BM_BareFrameOfAsManyObjects(benchmark::State& state) {
   Engine::Runtime::Reset();
 }
 // As many objects as the recording attempt (the recorder and the hidden streamer) and the
-// read-speaking scene hold.
-BENCHMARK(BM_BareFrameOfAsManyObjects)->Arg(2)->Arg(115);
+// read-speaking and sound-speaking scenes hold.
+BENCHMARK(BM_BareFrameOfAsManyObjects)->Arg(2)->Arg(115)->Arg(163);
 
 // One read-speaking row whose sounds are all missing (each completes at once).
 void LoadReadSpeakingRow(const std::string& file) {
@@ -169,6 +176,82 @@ void BM_ReadSpeakingVideoFrame(benchmark::State& state) {
   Engine::Runtime::Reset();
 }
 BENCHMARK(BM_ReadSpeakingVideoFrame);
+
+// One sound-speaking row (the sample's keywords) whose sounds are all missing (each completes at once).
+void LoadSoundSpeakRow(const std::string& file) {
+  SQLite::Database db(file, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+  const std::pair<const char*, const char*> cells[] = {
+      {"keyword_text_dc", "cake;ship;cat"}, {"question_audio", "q1;q2;q3"}, {"keyword_audio", "k1;k2;k3"},
+      {"phoneme_text", "c,a,k;sh,i,p;c,a,t"}, {"exception", "<color=#FFFF00>e</color>;null;null"},
+      {"phoneme_audio", "p1,p2,p3;p4,p5,p6;p1,p2,p7"}, {"block_image", "b_red;b_green;b_orange;b_pink"},
+      {"connection_image", "t_red,t_green,t_orange,t_pink;u_red,u_green,u_orange,u_pink"},
+      {"question_sentence", "The cat sees a ship."}, {"voicerecored_sentence", "the cat sees a ship"},
+      {"voicerecored_sentence_upload", "The cat sees a ship."}, {"sentence_image", "cat"},
+      {"sentence_audio", "s"}, {"step_1_instruction_audio_dc", "Drag"}, {"step_1_instruction_audio", "i1"},
+      {"step_1_affordance_audio", "a1"}, {"step_2_instruction_audio_dc", "a;b"},
+      {"step_2_instruction_audio", "a;b"}, {"step_2_affordance_audio", "a2"},
+      {"step_3_instruction_audio_dc", "a;b"}, {"step_3_instruction_audio", "a;b"},
+      {"step_3_affordance_audio", "a3"}, {"affordance_sfx", "h"}, {"activity_sfx", "1;2;3;4;5;6;7;8;9"},
+      {"assessment_sfx", "1;2;3;4"}, {"bgm", "m"}, {"intro_sentence", "Hi"}, {"intro_sentence_audio", "i"},
+      {"outro_sentence", "Well done!"}, {"outro_sentence_audio", "o"}};
+  std::string columns = "sound_speak_activity_mid INTEGER, version INTEGER";
+  std::string values = "10001, 1";
+  for (auto [column, cell] : cells) {
+    columns += std::string(", ") + column + " TEXT";
+    values += std::string(", '") + cell + "'";
+  }
+  db.exec("DROP TABLE IF EXISTS sound_speak_activity");
+  db.exec("CREATE TABLE sound_speak_activity (" + columns + ")");
+  db.exec("INSERT INTO sound_speak_activity VALUES (" + values + ")");
+  Orvane::MasterTableSoundSpeakActivity::Load(db);
+}
+
+// The sound-speaking scene with a letter block held by the finger over the blank row, so each frame
+// follows the finger and walks the raycast over the blanks.
+void BM_SoundSpeakingDragFrame(benchmark::State& state) {
+  Peers::TempFolder temp;
+  Engine::Runtime::Reset();
+  Engine::Screen::SetResolution(1000, 500);
+  SequenceManager::RegisterTemplate();
+  SoundSpeaking::RegisterScene();
+  auto* sounds = Engine::GameObject::Create("SoundManager");
+  sounds->AddComponent<Engine::AudioSource>();
+  sounds->AddComponent<SoundManager>();
+  Engine::DontDestroyOnLoad(sounds);
+  LoadSoundSpeakRow(temp / "master.db");
+  ExerciseLaunch::Open(ExerciseInfo(0, 106, 10001, 1));
+  Engine::SceneManager::LoadScene("Sound_SpeakingActivity");
+  Engine::Runtime::Step(1.0f / 60);
+  auto* m = SoundSpeaking::SoundSpeakingManager::Instance();
+  if (!m || m->refused()) {
+    state.SkipWithError("the scene did not start");
+    return;
+  }
+  auto* step = m->soundSpeakStep_1.Get();
+  auto& blocks = step->blocksMgr->blockElementControllerArray;
+  for (int i = 0; i < 60 * 60 && !(step->isPlaying && blocks.front()->gameObject()->activeSelf()); ++i)
+    Engine::Runtime::Step(1.0f / 60);
+  if (!blocks.front()->gameObject()->activeSelf()) {
+    state.SkipWithError("the blocks did not appear");
+    return;
+  }
+  auto from = Engine::ScreenPointOf(blocks.front()->gameObject()).value();
+  auto over = Engine::ScreenPointOf(step->blocksBlankMgr->blockblanks[1]->gameObject()).value();
+  Engine::Input::TouchDown(0, from);
+  Engine::Runtime::Step(1.0f / 60);
+  Engine::Input::TouchMove(0, over);
+  Engine::Runtime::Step(1.0f / 60);
+  state.counters["objects"] = ObjectCount();
+  float wiggle = 1;
+  for (auto _ : state) {
+    wiggle = -wiggle;
+    Engine::Input::TouchMove(0, over + Engine::Vector2{wiggle, 0});
+    Engine::Runtime::Step(1.0f / 60);
+  }
+  Engine::Input::TouchUp(0);
+  Engine::Runtime::Reset();
+}
+BENCHMARK(BM_SoundSpeakingDragFrame);
 
 // The bare baseline with the same video player drawing into a texture of the same size: what the
 // platform's video frame costs by itself.

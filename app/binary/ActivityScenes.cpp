@@ -56,6 +56,7 @@
 #include "activities/rhyme_matching/shadow_match/ShadowMatchScene.h"
 #include "activities/rhyme_matching/word_tiles/MatchSecScene.h"
 #include "activities/speaking/read_speaking/ReadSpeakingScene.h"
+#include "activities/speaking/sound_speaking/SoundSpeakingScene.h"
 #include "activities/speaking/talk_speaking/TalkSpeakingScene.h"
 #include "activities/speaking/voice_recording/VoiceRecordingScene.h"
 #include "activities/speaking/voice_recording/qa/VoiceRecorderScene.h"
@@ -126,6 +127,7 @@ void RegisterActivityScenes() {
   TenFriendsCounting::RegisterScene();
   OwlNestCounting::RegisterScene();
   ReadSpeaking::RegisterScene();
+  SoundSpeaking::RegisterScene();
   ExerciseQAEtc::RegisterScene();
   // The reading and tracing activities.
   ReadSentence::RegisterScene();
