@@ -8,6 +8,7 @@
 #include "activities/common/ActivitySceneTest.h"
 #include "activities/reading_writing/read_writing/ReadWriting.h"
 #include "activities/reading_writing/read_writing/ReadWritingScene.h"
+#include "activities/reading_writing/writing_frame/WritingSceneTest.h"
 #include "engine/popups/MessageBoxPopup.h"
 #include "engine/popups/PopupScenes.h"
 #include "lessons/widgets/LessonGaugeCountCountingUI.h"
@@ -24,19 +25,9 @@ using Engine::Vector2;
 
 constexpr const char* kPage = "vaz_activities_p100";
 
-class ReadWritingTest : public Engine::TestWorld {
+class ReadWritingTest : public WritingTest::WritingSceneWorld {
  protected:
-  ReadWritingTest() {
-    ActivityTest::PrepareScenes(RegisterScene);
-    PopupScenes::Register();
-    ActivityTest::RecordInto(events);
-    ActivityTest::LoadLaunchedScenes();
-    loaded = ActivityTest::LoadSampleMasterData();
-    root.Install();
-    Engine::SceneManager::RegisterScene("Blank", [](Engine::Scene) {});
-    sink = Engine::Log::AddSink([this](const Engine::LogEntry& e) { logs.push_back(e.message); });
-  }
-  ~ReadWritingTest() override { Engine::Log::RemoveSink(sink); }
+  ReadWritingTest() : WritingSceneWorld(RegisterScene) {}
 
   static ReadWritingManager* M() { return ReadWritingManager::Instance(); }
   static ElementsView* Panel() { return M()->World->elementsManager->CurrentElement.Get(); }
@@ -75,13 +66,6 @@ class ReadWritingTest : public Engine::TestWorld {
       for (int x = 0; x < texture->width(); ++x) n += texture->GetPixel(x, y).a > 0.5f;
     return n;
   }
-
-  Peers::TestInstall install;
-  ActivityTest::Events events;
-  ActivityTest::RootStandIn root;
-  std::vector<std::string> logs;
-  int sink = 0;
-  bool loaded = false;
 };
 
 TEST_F(ReadWritingTest, EveryWordIsChosenWrittenAndCountedThenTheOutroFollows) {

@@ -9,6 +9,7 @@
 #include "activities/common/ActivitySceneTest.h"
 #include "activities/reading_writing/sound_writing/SoundWriting.h"
 #include "activities/reading_writing/sound_writing/SoundWritingScene.h"
+#include "activities/reading_writing/writing_frame/WritingSceneTest.h"
 #include "engine/popups/PopupScenes.h"
 #include "lessons/widgets/LessonGaugeCountCountingUI.h"
 #include "platform/runtime/Log.h"
@@ -25,19 +26,9 @@ using Engine::Vector2;
 
 constexpr const char* kPage = "vaz_activities_p099";
 
-class SoundWritingTest : public Engine::TestWorld {
+class SoundWritingTest : public WritingTest::WritingSceneWorld {
  protected:
-  SoundWritingTest() {
-    ActivityTest::PrepareScenes(RegisterScene);
-    PopupScenes::Register();
-    ActivityTest::RecordInto(events);
-    ActivityTest::LoadLaunchedScenes();
-    loaded = ActivityTest::LoadSampleMasterData();
-    root.Install();
-    Engine::SceneManager::RegisterScene("Blank", [](Engine::Scene) {});
-    sink = Engine::Log::AddSink([this](const Engine::LogEntry& e) { logs.push_back(e.message); });
-  }
-  ~SoundWritingTest() override { Engine::Log::RemoveSink(sink); }
+  SoundWritingTest() : WritingSceneWorld(RegisterScene) {}
 
   static SoundWritingManager* M() { return SoundWritingManager::Instance(); }
   static SoundWritingDepth01* Islands() { return M()->soundWritingDepth01.Get(); }
@@ -64,13 +55,6 @@ class SoundWritingTest : public Engine::TestWorld {
     return nullptr;
   }
   void Press(SoundWritingKeyboardElement* key) { ActivityTest::Tap(ActivityTest::At(key->gameObject())); }
-
-  Peers::TestInstall install;
-  ActivityTest::Events events;
-  ActivityTest::RootStandIn root;
-  std::vector<std::string> logs;
-  int sink = 0;
-  bool loaded = false;
 };
 
 TEST_F(SoundWritingTest, EveryIslandIsSpelledWrittenAndOpenedThenKivoJumpsToTheGoal) {

@@ -9,6 +9,7 @@
 #include "activities/common/ActivitySceneTest.h"
 #include "activities/reading_writing/stem_nature_writing/StemNatureWriting.h"
 #include "activities/reading_writing/stem_nature_writing/StemNatureWritingScene.h"
+#include "activities/reading_writing/writing_frame/WritingSceneTest.h"
 #include "lessons/widgets/LessonGaugeCountCountingUI.h"
 #include "masterdata/zentri/ZentriTables.h"
 #include "platform/input/Input.h"
@@ -26,18 +27,9 @@ using Engine::Vector2;
 
 constexpr const char* kStemPage = "vaz_activities_p101";
 
-class StemNatureWritingTest : public Engine::TestWorld {
+class StemNatureWritingTest : public WritingTest::WritingSceneWorld {
  protected:
-  StemNatureWritingTest() {
-    ActivityTest::PrepareScenes(RegisterScene);
-    ActivityTest::RecordInto(events);
-    ActivityTest::LoadLaunchedScenes();
-    loaded = ActivityTest::LoadSampleMasterData();
-    root.Install();
-    Engine::SceneManager::RegisterScene("Blank", [](Engine::Scene) {});
-    sink = Engine::Log::AddSink([this](const Engine::LogEntry& e) { logs.push_back(e.message); });
-  }
-  ~StemNatureWritingTest() override { Engine::Log::RemoveSink(sink); }
+  StemNatureWritingTest() : WritingSceneWorld(RegisterScene, false) {}
 
   static StemNatureWritingManager* M() { return StemNatureWritingManager::Instance(); }
   static bool Choosing() {
@@ -89,13 +81,6 @@ class StemNatureWritingTest : public Engine::TestWorld {
     ASSERT_NE(M(), nullptr);
     ASSERT_FALSE(M()->refused()) << M()->failedChecks().front();
   }
-
-  Peers::TestInstall install;
-  ActivityTest::Events events;
-  ActivityTest::RootStandIn root;
-  std::vector<std::string> logs;
-  int sink = 0;
-  bool loaded = false;
 };
 
 TEST_F(StemNatureWritingTest, EachWordIsChosenOnTheTrainAndPaintedLetterByLetterThenTheOutro) {

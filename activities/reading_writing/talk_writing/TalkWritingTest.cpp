@@ -8,6 +8,7 @@
 #include "activities/common/ActivitySceneTest.h"
 #include "activities/reading_writing/talk_writing/TalkWriting.h"
 #include "activities/reading_writing/talk_writing/TalkWritingScene.h"
+#include "activities/reading_writing/writing_frame/WritingSceneTest.h"
 #include "engine/popups/PopupScenes.h"
 #include "lessons/widgets/LessonGaugeCountCountingUI.h"
 #include "platform/runtime/Log.h"
@@ -23,19 +24,9 @@ using ActivityTest::StepUntil;
 
 constexpr const char* kPage = "vaz_activities_p098";
 
-class TalkWritingTest : public Engine::TestWorld {
+class TalkWritingTest : public WritingTest::WritingSceneWorld {
  protected:
-  TalkWritingTest() {
-    ActivityTest::PrepareScenes(RegisterScene);
-    PopupScenes::Register();
-    ActivityTest::RecordInto(events);
-    ActivityTest::LoadLaunchedScenes();
-    loaded = ActivityTest::LoadSampleMasterData();
-    root.Install();
-    Engine::SceneManager::RegisterScene("Blank", [](Engine::Scene) {});
-    sink = Engine::Log::AddSink([this](const Engine::LogEntry& e) { logs.push_back(e.message); });
-  }
-  ~TalkWritingTest() override { Engine::Log::RemoveSink(sink); }
+  TalkWritingTest() : WritingSceneWorld(RegisterScene) {}
 
   static TalkWritingGameManager* M() { return TalkWritingGameManager::Instance(); }
   static TalkWritingStage* Stage() { return M()->CurrentStage(); }
@@ -65,13 +56,6 @@ class TalkWritingTest : public Engine::TestWorld {
   void DragOnGap(TalkWritingLog* log) {
     ActivityTest::Drag(ActivityTest::At(log->gameObject()), ActivityTest::At(Stage()->questionLog->gameObject()));
   }
-
-  Peers::TestInstall install;
-  ActivityTest::Events events;
-  ActivityTest::RootStandIn root;
-  std::vector<std::string> logs;
-  int sink = 0;
-  bool loaded = false;
 };
 
 TEST_F(TalkWritingTest, EveryBridgeIsMendedAndItsWordSpelledThenTheStarsAreCollected) {
