@@ -1,5 +1,8 @@
 #include "platform/assets/RenderTexture.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "platform/runtime/Errors.h"
 
 namespace Engine {
@@ -27,11 +30,13 @@ void RenderTexture::Release() {
 
 void RenderTexture::Clear(Color color) {
   Color32 c(color);
-  for (size_t i = 0; i < pixels_.size(); i += 4) {
-    pixels_[i] = c.r;
-    pixels_[i + 1] = c.g;
-    pixels_[i + 2] = c.b;
-    pixels_[i + 3] = c.a;
+  const uint8_t pixel[4] = {c.r, c.g, c.b, c.a};
+  // One pixel written, then the filled part copied over the rest, doubling each time.
+  const size_t size = pixels_.size() - pixels_.size() % 4;
+  if (size > 0) {
+    std::memcpy(pixels_.data(), pixel, 4);
+    for (size_t filled = 4; filled < size; filled *= 2)
+      std::memcpy(pixels_.data() + filled, pixels_.data(), std::min(filled, size - filled));
   }
   ++drawVersion_;
 }
