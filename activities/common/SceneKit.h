@@ -12,6 +12,7 @@
 // animator's object, which register it in their Awake (OnMessage).
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/widgets/SceneBuilders.h"
@@ -33,6 +34,11 @@ namespace Activities::SceneKit {
 
 // One trigger of an animator: the clip it plays, its length, and the operation called at its end.
 struct TriggerClip {
+  TriggerClip() = default;
+  // `{"Appear", 1.0f}` or `{"Out", 0.5f, "DoneTrainOut"}`.
+  TriggerClip(std::string trigger, float length = 0.5f, std::string endEvent = {})
+      : trigger(std::move(trigger)), length(length), endEvent(std::move(endEvent)) {}
+
   std::string trigger;
   float length = 0.5f;
   std::string endEvent;
