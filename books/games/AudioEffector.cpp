@@ -20,6 +20,14 @@ Engine::PerWorld<EffectType> AudioEffectToggle::pointedEffectType_{EffectType::N
 void AudioEffector::Awake() {
   prefab_ = GetComponentInParent<BookGameRecordingPrefab>(true);
   if (!prefab_) prefab_ = Engine::FindObjectOfType<BookGameRecordingPrefab>(true);
+  if (!group) return;
+  // A copied panel's group still lists the template's toggles, and its toggles the template's
+  // group: both are tied to this copy again.
+  for (auto& listed : std::vector<Engine::Ref<Engine::Toggle>>(group->toggles()))
+    if (auto* toggle = listed.Get(); toggle && !toggle->transform()->IsChildOf(transform()))
+      group->UnregisterToggle(toggle);
+  for (auto& toggle : toggles)
+    if (auto* t = toggle ? toggle->GetComponent<Engine::Toggle>() : nullptr) t->SetGroup(group.Get());
 }
 
 void AudioEffector::OnCloned(const Engine::CloneMap& map) {

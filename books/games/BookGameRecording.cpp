@@ -1,7 +1,6 @@
 #include "books/games/BookGameRecording.h"
 
 #include <cmath>
-#include <optional>
 #include <regex>
 
 #include "appbase/services/AppHooks.h"
@@ -179,12 +178,23 @@ void RecordButton::Update() {
 
 // ---- recorder ---------------------------------------------------------------------------------
 
+VoiceRecorder::VoiceRecorder() : cycle_(std::make_unique<Speaking::RecordCycle>()) {}
+
+VoiceRecorder::VoiceRecorder(const VoiceRecorder& other)
+    : Engine::MonoBehaviour(other),
+      audioPlayer(other.audioPlayer),
+      devicesText(other.devicesText),
+      RecordingMaxTime(other.RecordingMaxTime),
+      cycle_(std::make_unique<Speaking::RecordCycle>()) {}
+
+VoiceRecorder::~VoiceRecorder() = default;
+
 void VoiceRecorder::Awake() {
   source_ = GetComponent<Engine::AudioSource>();
   if (!source_) source_ = gameObject()->AddComponent<Engine::AudioSource>();
   source_->playOnAwake = false;
   Engine::Ref<VoiceRecorder> self = this;
-  cycle_.onResult = [self](const Speaking::RecordCycle::Result& result) {
+  cycle_->onResult = [self](const Speaking::RecordCycle::Result& result) {
     if (!self || result.isPartial) return;
     self->transcript_ += result.transcript + " ";
   };
@@ -216,7 +226,7 @@ void VoiceRecorder::RequestUserAuthorization(std::function<void(bool)> done) {
     if (!self) return;
     if (granted) {
       // The chain's first clip has the maximum as it stands; each attempt sizes its own.
-      self->cycle_.Build(self->RecordingMaxTime);
+      self->cycle_->Build(self->RecordingMaxTime);
       if (self->devicesText) self->devicesText->SetText("mic is initialized.");
     } else {
       if (self->devicesText) self->devicesText->SetText("mic is NOT initialized.");
@@ -228,37 +238,41 @@ void VoiceRecorder::RequestUserAuthorization(std::function<void(bool)> done) {
 }
 
 bool VoiceRecorder::IsRecording() const {
-  return cycle_.IsBuilt() && !Engine::Microphone::devices().empty() && cycle_.IsExecuting();
+  return cycle_->IsBuilt() && !Engine::Microphone::devices().empty() && cycle_->IsExecuting();
 }
 
 void VoiceRecorder::StartRecord(const std::string& text) {
-  if (!cycle_.IsBuilt() || Engine::Microphone::devices().empty()) return;
+  if (!cycle_->IsBuilt() || Engine::Microphone::devices().empty()) return;
   if (recording_) StopRoutine(recording_);
   recording_ = StartRoutine(Recording(text));
 }
 
 Engine::Routine VoiceRecorder::Recording(std::string text) {
-  if (cycle_.IsExecuting()) {
-    cycle_.Stop();
-    co_await cycle_.WaitForStreamEnd();
+  if (cycle_->IsExecuting()) {
+    cycle_->Stop();
+    co_await cycle_->WaitForStreamEnd();
   }
   recordedTime_ = 0;
+  stopped_ = false;
   Engine::Ref<VoiceRecorder> self = this;
   // Sized for this attempt, so that one longer than the default is recorded whole.
-  co_await cycle_.Start(std::move(text), std::max(1, RecordingMaxTime), [self](Speaking::StartOutcome outcome) {
-    if (self && outcome == Speaking::StartOutcome::Started && self->source_) self->source_->clip = self->cycle_.Clip();
+  co_await cycle_->Start(std::move(text), std::max(1, RecordingMaxTime), [self](Speaking::StartOutcome outcome) {
+    if (self && outcome == Speaking::StartOutcome::Started && self->source_) self->source_->clip = self->cycle_->Clip();
   });
 }
 
 void VoiceRecorder::Update() {
-  if (!IsRecording()) return;
+  // A stopped session may take a moment to end: that time is not recorded.
+  if (stopped_ || !IsRecording()) return;
   recordedTime_ += Engine::Time::deltaTime();
   if (recordedTime_ + 0.1f >= static_cast<float>(RecordingMaxTime)) StopRecord();
 }
 
 void VoiceRecorder::StopRecord() {
-  if (!IsRecording()) return;
-  cycle_.Stop();
+  // Once per attempt: a second stop would take the whole clip as recorded.
+  if (stopped_ || !IsRecording()) return;
+  stopped_ = true;
+  cycle_->Stop();
 }
 
 void VoiceRecorder::StopPlayingAudio() {
@@ -268,9 +282,9 @@ void VoiceRecorder::StopPlayingAudio() {
 std::shared_ptr<Engine::AudioClip> VoiceRecorder::Clip() const { return source_ ? source_->clip : nullptr; }
 
 void VoiceRecorder::Play(std::function<void()> onComplete) {
-  if (!cycle_.Microphone() || !source_ || !source_->clip) return;
+  if (!cycle_->Microphone() || !source_ || !source_->clip) return;
   // The replay lasts what was recorded, not the whole microphone clip.
-  auto clip = cycle_.RecordedClip();
+  auto clip = cycle_->RecordedClip();
   if (!clip) clip = source_->clip;
   if (source_->isPlaying()) source_->Stop();
   source_->clip = clip;
@@ -434,27 +448,10 @@ Engine::Routine BookGameRecording::Transition(State previous, State current) {
   Engine::Ref<RecordButton> buttonRef = button;
   if (previous == State::Idle && current == State::Idle) {
     button->StopRecordTimeIndicator();
-    if (!recorder) co_return;
-    // The answer may come after this routine is gone.
-    auto answer = std::make_shared<std::optional<bool>>();
-    recorder->RequestUserAuthorization([answer](bool ok) { *answer = ok; });
-    co_await Engine::WaitUntil([answer] { return answer->has_value(); });
-    if (!**answer) {
-      SwitchBookNavigator(true);
-      co_return;
-    }
-    SwitchBookNavigator(false);
-    auto next = [buttonRef] {
-      if (buttonRef) buttonRef->OnButtonClick(static_cast<int>(State::Narrating));
-    };
-    auto* panel = prefab->Effector();
-    if (panel && panel->IsPanelOpened()) {
-      SlidePanelAndText(false, next);
-    } else {
-      if (auto* hand = prefab->TutorialHand()) hand->gameObject()->SetActive(false);
-      SetSentenceTexts(true);
-      next();
-    }
+    if (recorder)
+      recorder->RequestUserAuthorization([self](bool granted) {
+        if (self) self->AfterPermission(granted);
+      });
     co_return;
   }
   if (current == State::Narrating) {
@@ -497,6 +494,28 @@ Engine::Routine BookGameRecording::Transition(State previous, State current) {
     SlidePanelAndText(true, nullptr);
     PlayRecordingSound(prefab->Narration(NarrationClip::PlayYourVoiceAndChangeIt));
   }
+}
+
+void BookGameRecording::AfterPermission(bool granted) {
+  if (!granted) {
+    SwitchBookNavigator(true);
+    return;
+  }
+  auto* prefab = prefab_.Get();
+  if (!prefab) return;
+  SwitchBookNavigator(false);
+  Engine::Ref<RecordButton> button = prefab->Button();
+  auto next = [button] {
+    if (button) button->OnButtonClick(static_cast<int>(State::Narrating));
+  };
+  auto* panel = prefab->Effector();
+  if (panel && panel->IsPanelOpened()) {
+    SlidePanelAndText(false, next);
+    return;
+  }
+  if (auto* hand = prefab->TutorialHand()) hand->gameObject()->SetActive(false);
+  SetSentenceTexts(true);
+  next();
 }
 
 Engine::Routine BookGameRecording::AfterSeconds(float seconds, std::function<void()> action) {

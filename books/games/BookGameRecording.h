@@ -86,6 +86,11 @@ class VoiceRecorder : public Engine::MonoBehaviour {
   // Where the diagnostic text goes when the app does not log.
   static constexpr Engine::Vector3 HiddenTextPosition{0, -2000, 0};
 
+  VoiceRecorder();
+  // A copy takes the settings; its recording chain is its own.
+  VoiceRecorder(const VoiceRecorder& other);
+  ~VoiceRecorder() override;
+
   // Set in the template.
   Engine::Ref<AudioEffector> audioPlayer;
   Engine::Ref<Engine::Text> devicesText;
@@ -103,13 +108,13 @@ class VoiceRecorder : public Engine::MonoBehaviour {
   // The replay source's clip (the microphone's, from the start of an attempt), or none.
   std::shared_ptr<Engine::AudioClip> Clip() const;
   // The last attempt cut to the time recorded, for replay and upload.
-  std::shared_ptr<Engine::AudioClip> RecordedClip() const { return cycle_.RecordedClip(); }
+  std::shared_ptr<Engine::AudioClip> RecordedClip() const { return cycle_->RecordedClip(); }
   float RecordedTime() const { return recordedTime_; }
-  float VoiceLevel() const { return cycle_.VoiceLevel(); }
-  bool HasMic() const { return cycle_.IsBuilt(); }
+  float VoiceLevel() const { return cycle_->VoiceLevel(); }
+  bool HasMic() const { return cycle_->IsBuilt(); }
   const std::string& CollectedTranscript() const { return transcript_; }
   Engine::AudioSource* Source() const { return source_.Get(); }
-  const Speaking::RecordCycle& Cycle() const { return cycle_; }
+  const Speaking::RecordCycle& Cycle() const { return *cycle_; }
 
   void OnCloned(const Engine::CloneMap& map) override;
 
@@ -124,10 +129,11 @@ class VoiceRecorder : public Engine::MonoBehaviour {
   Engine::Routine Recording(std::string text);
   Engine::Routine Replay(float seconds, std::function<void()> onComplete);
   void Play(std::function<void()> onComplete);
-  Speaking::RecordCycle cycle_;
+  std::unique_ptr<Speaking::RecordCycle> cycle_;
   Engine::Ref<Engine::AudioSource> source_;
   std::string transcript_;
   float recordedTime_ = 0;
+  bool stopped_ = false;
   bool subscribed_ = false;
   Engine::RoutineHandle replay_, recording_;
 };
@@ -211,6 +217,7 @@ class BookGameRecording : public BookGameManager, public Engine::IPointerClickHa
 
  private:
   Engine::Routine Transition(RecordButton::State previous, RecordButton::State current);
+  void AfterPermission(bool granted);
   Engine::Routine PlayAll(int channel, std::function<void()> onComplete);
   Engine::Routine AfterSeconds(float seconds, std::function<void()> action);
   void SetParticlesActive(bool on);
