@@ -20,6 +20,7 @@
 #include "books/reader/BookPageText.h"
 #include "books/reader/BookScene.h"
 #include "books/reader/Narrator.h"
+#include "engine/popups/BackButtonKeyBinding.h"
 #include "engine/popups/LoadingPopup.h"
 #include "engine/state/CommonGlobalStateData.h"
 #include "platform/assets/AudioCodec.h"
@@ -446,6 +447,56 @@ TEST_F(BookGameRecordingTest, LeavingThePageUploadsTheLastAttempt) {
   EXPECT_LT(recordings[0].frames, 3 * 16000);
   EXPECT_TRUE(uploads.Violations().empty());
   EXPECT_EQ(RecordingRecords().size(), 2u);
+}
+
+// The back key resets the game, upload included; the book's own reset of the page later finds
+// the instance gone and uploads nothing more.
+TEST_F(BookGameRecordingTest, TheBackKeyUploadsOnce) {
+  UseSocket();
+  auto& uploads = UseUploads();
+  Open();
+  auto* binding = B()->backButton->AddComponent<BackButtonKeyBinding>();
+  binding->button = B()->backButton->GetComponent<Engine::Button>();
+  TurnToGamePage();
+  ASSERT_TRUE(StepUntil([] { return Game() && Game()->Prefab(); }));
+  StartAttempt();
+  StepSeconds(1.5f);
+  TapRecordButton();
+  StepSeconds(1.2f);
+  binding->button->onClick.Invoke();
+  EXPECT_FALSE(Game() && Game()->Prefab());
+  ASSERT_TRUE(WaitUntil([&] { return uploads.Recordings().size() == 1; }));
+  if (auto* game = Game()) game->ResetGame();
+  StepSeconds(2);
+  EXPECT_EQ(uploads.Recordings().size(), 1u);
+}
+
+// Untouched, the idle button reminds three times with "let's record", then with the affordance
+// sound; the open panel does the same with its own count, and a touch restarts its wait.
+TEST_F(BookGameRecordingTest, IdleHintsEverySevenSeconds) {
+  UseSocket();
+  StartGame();
+  StepSeconds(6.5f);
+  EXPECT_EQ(Button()->IdleHintCount(), 0);
+  StepSeconds(1);
+  EXPECT_EQ(Button()->IdleHintCount(), 1);
+  StepSeconds(30);
+  EXPECT_EQ(Button()->IdleHintCount(), 3) << "later hints play the affordance sound";
+
+  StartAttempt();
+  TapRecordButton();
+  StepSeconds(5);
+  // Held, then let go off the page: a touch, not a tap.
+  Engine::Input::TouchDown(0, ScreenOf({-600, 200}));
+  Step();
+  Engine::Input::TouchMove(0, {-50, -50});
+  Step();
+  Engine::Input::TouchUp(0);
+  StepSeconds(6.5f);
+  EXPECT_EQ(Panel()->HintCount(), 0) << "the touch restarted the wait";
+  StepSeconds(1);
+  EXPECT_EQ(Panel()->HintCount(), 1);
+  EXPECT_EQ(Button()->IdleHintCount(), 3) << "no idle hint while the panel waits";
 }
 
 // The mend: an attempt longer than the 20-second default is recorded whole.
