@@ -18,6 +18,7 @@
 #include "platform/assets/AudioCodec.h"
 #include "platform/assets/Resources.h"
 #include "platform/assets/TextAsset.h"
+#include "platform/runtime/PerWorld.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/assets/FontAsset.h"
 #include "platform/ui/Image.h"
@@ -176,8 +177,10 @@ void AddRecording(Engine::GameObject* page) {
   clips.narration[2] = Sound("play_your_voice");
   clips.affordance = Sound("affordance");
   clips.count = Sound("count");
-  static std::shared_ptr<Engine::AudioMixer> mixer = MakeVoiceMixer();
-  game->touchBlockObject = BuildRecordingTemplate(page->transform(), clips, mixer);
+  // The mixer belongs to the world whose audio clock moves it.
+  static Engine::PerWorld<std::shared_ptr<Engine::AudioMixer>> mixer;
+  if (!*mixer) *mixer = MakeVoiceMixer();
+  game->touchBlockObject = BuildRecordingTemplate(page->transform(), clips, *mixer);
   game->sentenceAudioClips = {Sound("sentence06")};
   auto* text = Kit::Text("ReadAloud", page->transform(), {0, 330}, {1600, 140});
   text->SetFontSize(72);
