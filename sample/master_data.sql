@@ -586,7 +586,8 @@ CREATE TABLE books (books_mid INTEGER, version INTEGER, file_name TEXT, name TEX
   books_content_open INTEGER);
 INSERT INTO books VALUES
   (13, 1, 'book13', 'The Red Hen', 'animals', 'easy', 1),
-  (501, 1, 'book501', 'The Red Hen (new edition)', 'animals', 'easy', 1);
+  (501, 1, 'book501', 'The Red Hen (new edition)', 'animals', 'easy', 1),
+  (502, 1, 'book502', 'The Busy Garden', 'nature', 'easy', 1);
 
 CREATE TABLE songs_plinkbox (songs_plinkbox_mid INTEGER, version INTEGER, oid TEXT, category_id INTEGER, file_name TEXT,
   name TEXT, category TEXT, release_date TEXT, length TEXT, view_count INTEGER, customize TEXT);
@@ -1592,6 +1593,8 @@ INSERT INTO vaz_lesson_page VALUES
    'vaz_activities_p060', 'vaz_activities_p094', 'vaz_activities_p087b', 1, 'Lumeno', 'thumbs_activities/common_memory_game', '', 'common_memory_game', 'common_ui', '', 0, ''),
   ('vaz_activities_p094', 1, 'vaz_rhyme_sampler_lesson_02', 'rhyme_voice_recording', 94, 10001, 'global', 2024,
    'vaz_activities_p060', '', 'vaz_activities_p094', 1, 'Lumeno', 'thumbs_activities/rhyme_voice_recording', '', 'rhyme_voice_recording', 'common_ui', '', 0, ''),
+  ('vaz_activities_p011_502', 1, 'vaz_rhyme_sampler_lesson_02', 'book', 11, 502, 'global', 2024,
+   'vaz_activities_p060', '', 'vaz_activities_p011_502', 1, 'Lumeno', 'thumbs_books/book502', '', 'book502', 'book_common', '', 0, ''),
   ('vaz_activities_p119', 1, 'vaz_zentri_sampler_lesson_01', 'zentri_blend_syllables', 119, 10001, 'global', 2024,
    'vaz_activities_p119', 'vaz_activities_p120', 'vaz_activities_p119', 1, 'Lumeno', 'thumbs_activities/zentri_blend_syllables', '', 'zentri_blend_syllables', 'common_ui', '', 0, ''),
   ('vaz_activities_p120', 1, 'vaz_zentri_sampler_lesson_01', 'zentri_segment_syllables', 120, 10001, 'global', 2024,

@@ -80,6 +80,7 @@
 #include "activities/talk_keyword/talk_demo/DemoFDScene.h"
 #include "activities/talk_keyword/tap_an_fennix/TapanFennixScene.h"
 #include "activities/talk_keyword/word_search/WordSearchScene.h"
+#include "books/games/SampleGameBook.h"
 #include "books/reader/BookScene.h"
 #include "content/video/VideoScene.h"
 #include "profiles_ui/profiles/ProfileScreens.h"
@@ -180,6 +181,7 @@ void RegisterActivityScenes() {
   Colouring::RegisterScene();
   // The picture-book reader's scenes and its launch handler.
   VeskBook2::Books::RegisterScenes();
+  VeskBook2::Game::RegisterSampleGameBook();
   // The profile screens: the placement test and the level popup.
   ProfileScreens::RegisterScenes();
 }
