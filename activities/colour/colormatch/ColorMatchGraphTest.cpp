@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <random>
 
 #include "platform/assets/Texture2D.h"
@@ -91,15 +92,16 @@ TEST(ColorMatchGraphTest, GridNeighboursEqualThePairwiseRule) {
   RoadGraph grid = RoadGraph::Build(stored, Table());
   RoadGraph pairwise = RoadGraph::Build(stored, Table());
   FindNeighboursPairwise(pairwise.CarPath);
+  std::map<const Node*, size_t> gridIndex, pairwiseIndex;
+  for (size_t i = 0; i < grid.CarPath.size(); ++i) {
+    gridIndex[grid.CarPath[i]] = i;
+    pairwiseIndex[pairwise.CarPath[i]] = i;
+  }
   size_t links = 0;
   for (size_t i = 0; i < grid.CarPath.size(); ++i) {
     ASSERT_EQ(grid.CarPath[i]->neighbours.size(), pairwise.CarPath[i]->neighbours.size()) << i;
-    for (size_t k = 0; k < grid.CarPath[i]->neighbours.size(); ++k) {
-      auto index = [](const RoadGraph& g, Node* n) {
-        return std::find(g.CarPath.begin(), g.CarPath.end(), n) - g.CarPath.begin();
-      };
-      EXPECT_EQ(index(grid, grid.CarPath[i]->neighbours[k]), index(pairwise, pairwise.CarPath[i]->neighbours[k]));
-    }
+    for (size_t k = 0; k < grid.CarPath[i]->neighbours.size(); ++k)
+      ASSERT_EQ(gridIndex[grid.CarPath[i]->neighbours[k]], pairwiseIndex[pairwise.CarPath[i]->neighbours[k]]) << i;
     links += grid.CarPath[i]->neighbours.size();
   }
   EXPECT_GT(links, 1000u);
@@ -125,7 +127,7 @@ TEST(ColorMatchGraphTest, PictureScanCentresScalesAndKeepsScanOrder) {
     PieceColor colour;
   };
   const Expect expected[] = {{3, 0, -994, -500, PieceColor::NONE},
-                             {1, 250, -1998, 0, PieceColor::PARKING_LOT},
+                             {1, 250, -998, 0, PieceColor::PARKING_LOT},
                              {500, 250, 0, 0, PieceColor::CAR},
                              {999, 499, 998, 498, PieceColor::END_ROUND_TWO}};
   for (size_t i = 0; i < 4; ++i) {
@@ -199,7 +201,7 @@ TEST(ColorMatchGraphTest, DragStepMovesOneNodeTowardsTheFinger) {
     Engine::Vector2 pointer;
     Node* expected;
   };
-  for (const auto& c : {Case{{20, 0}, &right}, Case{{-3, 0}, &left}, Case{{0, 30}, &up},
+  for (const auto& c : {Case{{20, 0}, &right}, Case{{-6, 0}, &left}, Case{{0, 30}, &up},
                         Case{{5, 0}, &right},          // as far as the current node: moves
                         Case{{0, -50}, nullptr},       // beyond the road: stays
                         Case{{10, 10}, &right}}) {     // right and up tie: the earlier wins
