@@ -149,6 +149,21 @@ RoadGraph RoadGraph::Build(const std::vector<SingleNode>& stored, const ColorTab
   return graph;
 }
 
+std::optional<RoadGraph> LoadRoadGraph(std::optional<std::string_view> graphText, const Engine::Texture2D* picture,
+                                       float mapWidth, const ColorTable& colors) {
+  std::string error;
+  auto stored = ReadNodes(graphText, picture, mapWidth, colors, &error);
+  if (!stored) {
+    Debug::LogErrorFormat("Road graph not read: {0}", error);
+    return std::nullopt;
+  }
+  if (stored->empty()) {
+    Debug::LogError("Road map has no nodes.");
+    return std::nullopt;
+  }
+  return RoadGraph::Build(*stored, colors);
+}
+
 Engine::Vector3 ChangePos(Engine::Vector3 screen, int screenWidth, int screenHeight, const Engine::Rect& rect) {
   if (screenWidth <= 0 || screenHeight <= 0) return {0, 0, 0};
   float x = rect.width * (screen.x - static_cast<float>(screenWidth / 2)) / static_cast<float>(screenWidth);

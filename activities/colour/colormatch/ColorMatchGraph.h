@@ -87,6 +87,11 @@ struct RoadGraph {
   static RoadGraph Build(const std::vector<SingleNode>& stored, const ColorTable& colors);
 };
 
+// The map object's graph, read and built once. An unreadable graph text or picture, or a map
+// without nodes, is logged as an error and gives nothing: the game cannot lay its pieces.
+std::optional<RoadGraph> LoadRoadGraph(std::optional<std::string_view> graphText, const Engine::Texture2D* picture,
+                                       float mapWidth, const ColorTable& colors);
+
 // The map-local point of a screen point, the map area taken to cover the screen.
 Engine::Vector3 ChangePos(Engine::Vector3 screen, int screenWidth, int screenHeight, const Engine::Rect& rect);
 

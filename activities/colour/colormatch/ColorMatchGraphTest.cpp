@@ -6,6 +6,7 @@
 #include <random>
 
 #include "platform/assets/Texture2D.h"
+#include "platform/runtime/Log.h"
 
 namespace ColorMatch {
 namespace {
@@ -169,6 +170,34 @@ TEST(ColorMatchGraphTest, GraphTextWinsOverThePictureAndBadTextIsRefused) {
   }
   auto empty = Picture(4, 4, {});
   EXPECT_TRUE(ReadNodes(std::nullopt, empty.get(), 400, t)->empty());
+}
+
+TEST(ColorMatchGraphTest, AnUnreadableOrEmptyMapIsLoggedAndGivesNoGraph) {
+  auto t = Table();
+  auto empty = Picture(8, 8, {});
+  auto unreadable = Engine::Texture2D::Create(8, 8);
+  unreadable->Apply(false, true);
+  struct Case {
+    std::optional<std::string> text;
+    const Engine::Texture2D* picture;
+    std::string logged;
+  };
+  for (const auto& c : {Case{std::string("{\"Items\":"), empty.get(), "Road graph not read"},
+                        Case{std::string(R"({"Items":[]})"), empty.get(), "Road map has no nodes."},
+                        Case{std::nullopt, empty.get(), "Road map has no nodes."},
+                        Case{std::nullopt, nullptr, "Road map has no nodes."},
+                        Case{std::nullopt, unreadable.get(), "Road graph not read"}}) {
+    Engine::LogCapture log;
+    auto text = c.text ? std::optional<std::string_view>(*c.text) : std::nullopt;
+    EXPECT_FALSE(LoadRoadGraph(text, c.picture, 100, t)) << c.logged;
+    EXPECT_EQ(log.Count(Engine::LogType::Error, c.logged), 1) << c.logged;
+  }
+  Engine::LogCapture log;
+  auto marked = Picture(8, 8, {{2, 2, Engine::Color32{255, 0, 0, 255}}});
+  auto graph = LoadRoadGraph(std::nullopt, marked.get(), 100, t);
+  ASSERT_TRUE(graph);
+  EXPECT_EQ(graph->CarPath.size(), 1u);
+  EXPECT_EQ(log.Count(Engine::LogType::Error), 0);
 }
 
 TEST(ColorMatchGraphTest, ScreenPointsMapOntoTheMapArea) {
