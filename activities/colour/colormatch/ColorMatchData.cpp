@@ -142,4 +142,27 @@ std::array<RoundPlan, 2> LayPieces(const RoadGraph& graph, const MasterData& dat
   return plans;
 }
 
+bool RoundCount::GoToNextRound() {
+  arrived_ = 0;
+  if (roundIdx_ < kRoundTotalCount) ++roundIdx_;
+  return roundIdx_ > 1;
+}
+
+bool RoundCount::CountArrival() {
+  if (roundIdx_ < 0 || roundIdx_ > 1) return false;
+  ++arrived_;
+  return arrived_ == k_;
+}
+
+bool AffordancePromptIsSpoken(int& affordanceNarrationCount) {
+  ++affordanceNarrationCount;
+  return affordanceNarrationCount <= kAffordanceNarrationTotalCount;
+}
+
+const DestinationPlan* FindDestinationPiece(const RoundPlan& round, const Node* node) {
+  for (const auto& d : round.destinations)
+    if (d.node == node) return &d;
+  return nullptr;
+}
+
 }  // namespace ColorMatch

@@ -86,4 +86,32 @@ struct RoundPlan {
 // is left of half the screen width. Round two's second keyword and second sign name swap lists.
 std::array<RoundPlan, 2> LayPieces(const RoadGraph& graph, const MasterData& data, int screenWidth);
 
+// The rounds' count: RoundIdx −1 before the first round, 0 and 1 during them, 2 once both are done;
+// a round ends with its k-th correct arrival, the gauge counts 2k in all.
+class RoundCount {
+ public:
+  explicit RoundCount(int keywordCount) : k_(keywordCount) {}
+  int RoundIdx() const { return roundIdx_; }
+  int GaugeLimit() const { return 2 * k_; }
+  int ArrivedThisRound() const { return arrived_; }
+  // The next round; true when both rounds are done (the outro follows).
+  bool GoToNextRound();
+  // One correct arrival counted; true when it ends the round.
+  bool CountArrival();
+
+ private:
+  int k_;
+  int roundIdx_ = -1;
+  int arrived_ = 0;
+};
+
+inline constexpr int kAffordanceNarrationTotalCount = 3;
+
+// The affordance prompt's count after one more prompt, and whether that prompt is spoken (the first
+// three are; later ones are silent pauses of the same length).
+bool AffordancePromptIsSpoken(int& affordanceNarrationCount);
+
+// The destination of the round that stands on exactly `node`, or null.
+const DestinationPlan* FindDestinationPiece(const RoundPlan& round, const Node* node);
+
 }  // namespace ColorMatch

@@ -187,5 +187,43 @@ TEST(ColorMatchDataTest, TheSameSeedLaysTheSamePieces) {
     }
 }
 
+TEST(ColorMatchDataTest, ThreeColoursEndAfterSixArrivalsThreeARound) {
+  RoundCount rounds(3);
+  EXPECT_EQ(rounds.GaugeLimit(), 6);
+  EXPECT_EQ(rounds.RoundIdx(), -1);
+  EXPECT_FALSE(rounds.CountArrival());  // before the first round nothing counts
+  EXPECT_FALSE(rounds.GoToNextRound());
+  std::vector<bool> ends;
+  for (int i = 0; i < 3; ++i) ends.push_back(rounds.CountArrival());
+  EXPECT_EQ(ends, (std::vector<bool>{false, false, true}));
+  EXPECT_FALSE(rounds.GoToNextRound());
+  EXPECT_EQ(rounds.RoundIdx(), 1);
+  EXPECT_EQ(rounds.ArrivedThisRound(), 0);
+  ends.clear();
+  for (int i = 0; i < 3; ++i) ends.push_back(rounds.CountArrival());
+  EXPECT_EQ(ends, (std::vector<bool>{false, false, true}));
+  EXPECT_TRUE(rounds.GoToNextRound());
+  EXPECT_EQ(rounds.RoundIdx(), 2);
+  EXPECT_FALSE(rounds.CountArrival());
+}
+
+TEST(ColorMatchDataTest, TheFirstThreeAffordancePromptsAreSpoken) {
+  int count = 0;
+  std::vector<bool> spoken;
+  for (int i = 0; i < 5; ++i) spoken.push_back(AffordancePromptIsSpoken(count));
+  EXPECT_EQ(spoken, (std::vector<bool>{true, true, true, false, false}));
+}
+
+TEST(ColorMatchDataTest, DestinationsAreFoundOnTheirVeryNode) {
+  MasterData data = BuildMasterData(SampleRow());
+  RoadGraph graph = ThreeColourMap();
+  Engine::Random::InitState(3);
+  auto plans = LayPieces(graph, data, 1000);
+  for (const auto& d : plans[0].destinations) EXPECT_EQ(FindDestinationPiece(plans[0], d.node), &d);
+  EXPECT_EQ(FindDestinationPiece(plans[0], plans[1].destinations[0].node), nullptr);  // a sign in round one
+  Node copy = *plans[0].destinations[0].node;  // same place, another node
+  EXPECT_EQ(FindDestinationPiece(plans[0], &copy), nullptr);
+}
+
 }  // namespace
 }  // namespace ColorMatch
