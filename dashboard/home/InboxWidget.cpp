@@ -7,6 +7,7 @@
 
 #include "dashboard/core/StringExtensions.h"
 #include "dashboard/core/TaskExtensions.h"
+#include "dashboard/home/ReportPaging.h"
 #include "dashboard/widgets/ScrollPaging.h"
 #include "engine/debug/Debug.h"
 #include "engine/localization/LanguageLoader.h"
@@ -212,26 +213,11 @@ void InboxWidgetView::InvokeDailyReportButtonClicked() {
   if (dailyClicked.GetListenerCount() > 0) dailyClicked.Invoke();
 }
 
-void InboxWidgetView::OnIndexChanged(int index) {
-  const int count = snapScroller ? snapScroller->ItemCount() : 0;
-  if (previousButton) previousButton->gameObject()->SetActive(index > 0);
-  if (nextButton) nextButton->gameObject()->SetActive(index < count - 1);
-}
-
 void InboxWidgetView::Start() {
   if (weeklyReportButton)
     weeklyReportButton->onClick.AddListener([this] { InvokeWeeklyReportButtonClicked(); });
   if (dailyReportButton) dailyReportButton->onClick.AddListener([this] { InvokeDailyReportButtonClicked(); });
-  if (nextButton)
-    nextButton->onClick.AddListener([this] {
-      if (snapScroller) snapScroller->GoToNextPage();
-    });
-  if (previousButton)
-    previousButton->onClick.AddListener([this] {
-      if (snapScroller) snapScroller->GoToPreviousPage();
-    });
-  if (snapScroller) snapScroller->IndexChanged.AddListener([this](int index) { OnIndexChanged(index); });
-  OnIndexChanged(0);
+  ReportPaging::Bind(snapScroller.Get(), previousButton.Get(), nextButton.Get());
 
   currentLanguage = Localization::LanguageLoader::CurrentLanguage();
   struct Layout {

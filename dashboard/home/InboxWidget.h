@@ -141,7 +141,6 @@ class InboxWidgetView : public BaseView, public IInboxWidgetView {
   void OnCloned(const Engine::CloneMap& map) override;
 
  private:
-  void OnIndexChanged(int index);
   Engine::UIEvent<> weeklyClicked, dailyClicked;
   std::string currentLanguage;
 };

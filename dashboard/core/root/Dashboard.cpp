@@ -194,6 +194,54 @@ void AddWidgetViews(Engine::Transform* templates, const std::function<void(BaseV
   }
 }
 
+// A horizontal pager of `pages` text pages of `size` under `parent`, paged by a snap scroller.
+SnapScroller* MakePager(Engine::Transform* parent, Engine::Vector2 size, int pages, int fontSize,
+                        std::vector<Engine::Ref<Engine::Text>>& labels) {
+  auto* pager = MakeImage("Pager", parent, {0, 0}, size);
+  pager->SetColor({1, 1, 1, 0});
+  auto* scroll = pager->gameObject()->AddComponent<Engine::ScrollRect>();
+  const float width = size.x * static_cast<float>(pages);
+  auto* content = MakeRect("Content", pager->transform(), {0, 0}, {width, size.y});
+  content->SetAnchorMin({0, 0});
+  content->SetAnchorMax({0, 1});
+  content->SetPivot({0, 0.5f});
+  content->SetSizeDelta({width, 0});
+  content->SetAnchoredPosition({0, 0});
+  scroll->content = Engine::Ref<Engine::RectTransform>(content);
+  scroll->vertical = false;
+  scroll->inertia = false;
+  scroll->movementType = Engine::ScrollRect::MovementType::Clamped;
+  for (int i = 0; i < pages; ++i) {
+    const Engine::Vector2 at{size.x * (0.5f + static_cast<float>(i)), 0};
+    auto* label = MakeText("Page" + std::to_string(i), content, at, {size.x - 20, size.y - 10}, fontSize);
+    auto* rt = dynamic_cast<Engine::RectTransform*>(label->transform());
+    rt->SetAnchorMin({0, 0.5f});
+    rt->SetAnchorMax({0, 0.5f});
+    rt->SetAnchoredPosition(at);
+    labels.push_back(label);
+  }
+  auto* snap = pager->gameObject()->AddComponent<SnapScroller>();
+  snap->itemCount = pages;
+  return snap;
+}
+
+// The daily report card: progress line, date, six pages of messages and three ways to close.
+DailyReportView* MakeDailyReportView(Engine::Transform* templates) {
+  auto* view = MakeDailyReportView(templates);
+  auto* t = view->transform();
+  view->GetComponentInChildren<Engine::Text>(true)->transform()->SetLocalPosition({0, 300, 0});
+  view->levelText = MakeText("LevelText", t, {0, 230}, {760, 60}, 34);
+  view->subtitleText = MakeText("SubtitleText", t, {0, 170}, {760, 50}, 26);
+  auto* holder = MakeRect("Report", t, {0, -20}, {680, 300});
+  view->snapScroller = MakePager(holder, {680, 300}, 6, 32, view->reportTexts);
+  view->previousButton = MakeButton("PreviousButton", t, {-395, -20}, {60, 100}, "<");
+  view->nextButton = MakeButton("NextButton", t, {395, -20}, {60, 100}, ">");
+  view->closeButton1 = MakeButton("CloseButton", t, {405, 305}, {70, 70}, "X");
+  view->closeButton2 = MakeButton("OkButton", t, {120, -280}, {220, 80}, "OK");
+  view->closeButton3 = MakeButton("BackButton", t, {-120, -280}, {220, 80}, "<<");
+  return view;
+}
+
 // The inbox: the weekly messages paged by a snap scroller over the daily card with three categories.
 InboxWidgetView* MakeInboxView(Engine::Transform* templates) {
   auto* view = MakeView<InboxWidgetView>(templates, {600, 600});
@@ -206,31 +254,7 @@ InboxWidgetView* MakeInboxView(Engine::Transform* templates) {
   view->messagesVerticalLayoutGroup = column->gameObject()->AddComponent<Engine::VerticalLayoutGroup>();
   view->messagesVerticalLayoutGroup->childControlHeight = false;
   view->messagesVerticalLayoutGroup->childForceExpandHeight = false;
-  auto* pager = MakeImage("Pager", column, {0, 0}, {440, 180});
-  pager->SetColor({1, 1, 1, 0});
-  auto* scroll = pager->gameObject()->AddComponent<Engine::ScrollRect>();
-  auto* content = MakeRect("Content", pager->transform(), {0, 0}, {440 * 5, 180});
-  content->SetAnchorMin({0, 0});
-  content->SetAnchorMax({0, 1});
-  content->SetPivot({0, 0.5f});
-  content->SetSizeDelta({440 * 5, 0});
-  content->SetAnchoredPosition({0, 0});
-  scroll->content = Engine::Ref<Engine::RectTransform>(content);
-  scroll->vertical = false;
-  scroll->inertia = false;
-  scroll->movementType = Engine::ScrollRect::MovementType::Clamped;
-  for (int i = 0; i < 5; ++i) {
-    auto* label = MakeText("Message" + std::to_string(i), content, {220.0f + 440.0f * static_cast<float>(i), 0},
-                           {420, 170}, 26);
-    auto* rt = dynamic_cast<Engine::RectTransform*>(label->transform());
-    rt->SetAnchorMin({0, 0.5f});
-    rt->SetAnchorMax({0, 0.5f});
-    rt->SetAnchoredPosition({220.0f + 440.0f * static_cast<float>(i), 0});
-    view->messageLabels.push_back(label);
-  }
-  auto* snap = pager->gameObject()->AddComponent<SnapScroller>();
-  snap->itemCount = 5;
-  view->snapScroller = snap;
+  view->snapScroller = MakePager(column, {440, 180}, 5, 26, view->messageLabels);
   view->previousButton = MakeButton("PreviousButton", weekly, {-250, 0}, {50, 80}, "<");
   view->nextButton = MakeButton("NextButton", weekly, {250, 0}, {50, 80}, ">");
   view->dailyReportButton = MakeButton("DailyReportButton", t, {0, -160}, {560, 280});
