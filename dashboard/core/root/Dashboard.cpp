@@ -227,7 +227,7 @@ SnapScroller* MakePager(Engine::Transform* parent, Engine::Vector2 size, int pag
 
 // The daily report card: progress line, date, six pages of messages and three ways to close.
 DailyReportView* MakeDailyReportView(Engine::Transform* templates) {
-  auto* view = MakeDailyReportView(templates);
+  auto* view = MakeView<DailyReportView>(templates, {900, 700});
   auto* t = view->transform();
   view->GetComponentInChildren<Engine::Text>(true)->transform()->SetLocalPosition({0, 300, 0});
   view->levelText = MakeText("LevelText", t, {0, 230}, {760, 60}, 34);
@@ -323,7 +323,7 @@ std::shared_ptr<ViewRegistry> MakeViews(Engine::Transform* templates) {
   add(MakeView<HandwritingAnalysisView>(templates, {1400, 800}));
   add(MakeView<HandwritingPortfolioView>(templates, page));
   for (BaseView* popup : std::initializer_list<BaseView*>{
-           MakeView<WeeklyReportView>(templates, {900, 700}), MakeView<DailyReportView>(templates, {900, 700}),
+           MakeView<WeeklyReportView>(templates, {900, 700}), MakeDailyReportView(templates),
            MakeView<GraphInformationView>(templates, {700, 400}),
            MakeView<GraphInformationView>(templates, {700, 400}, "keywords"),
            MakeView<VocabularySizeInfoView>(templates, {700, 400}),

@@ -1,5 +1,6 @@
-// The home page's inbox on the dashboard's own view template: the weekly messages, the daily card,
-// the two report taps, paging, and answers that arrive late or for another child.
+// The home page's inbox and the report popups on the dashboard's own view templates: the weekly
+// messages, the daily card, the taps, paging, and answers that arrive late or for another child.
+#include "dashboard/home/DailyReport.h"
 #include "dashboard/home/InboxWidget.h"
 
 #include <gtest/gtest.h>
@@ -111,6 +112,13 @@ Report WeeklyReport(const std::string& level) {
   return report;
 }
 
+// The host's profile names: one nameless child only.
+class Names : public Repository::Profile::IProfileDataProvider {
+ public:
+  std::string GetProfileName(const std::string&) override { return ""; }
+  std::shared_ptr<Engine::Sprite> GetProfilePicture(const std::string&) override { return nullptr; }
+};
+
 class InboxWidgetTest : public DashboardTest {
  protected:
   void SetUp() override {
@@ -127,7 +135,7 @@ class InboxWidgetTest : public DashboardTest {
     Engine::SceneManager::LoadScene("Host");
     Step();
     VazDashboardInstance::RegisterTemplate();
-    VazDashboardInstance::Show(nullptr, std::make_shared<VeskData::OfflineDataCollection>(), nullptr, nullptr, true);
+    VazDashboardInstance::Show(std::make_shared<Names>(), std::make_shared<VeskData::OfflineDataCollection>(), nullptr, nullptr, true);
     Step();
     dashboard = VazDashboardInstance::Instance();
     ASSERT_NE(dashboard, nullptr);
@@ -144,6 +152,14 @@ class InboxWidgetTest : public DashboardTest {
     texts->SetLocalized("DAILY_REPORT_TIMESTUDY", "Study time");
     texts->SetLocalized("DAILY_REPORT_CARD_TXT_02", "Activities");
     texts->SetLocalized("DAILY_REPORT_CARD_TXT_03", "Words");
+    texts->SetLocalized("DAILY_REPORT_CARD_TXT_07", "{0}: level {1}, lesson {2}.");
+    texts->SetLocalized("DAILY_REPORT_CARD_TXT_08", "{0} finished {1} activities.");
+    texts->SetLocalized("DAILY_REPORT_CARD_TXT_09", "{0} learned {1} words.");
+    texts->SetLocalized("DAILY_REPORT_CARD_TXT_10", "{0} spoke {1} sentences.");
+    texts->SetLocalized("DAILY_REPORT_CARD_TXT_11", "{0} sang {1} songs.");
+    texts->SetLocalized("DAILY_REPORT_CARD_TXT_12", "{0} read {1} books.");
+    texts->SetLocalized("CURRENT_PROGRESS_FORMAT", "Now at level {0}");
+    texts->SetLocalized("DATE_FORMAT", "yyyy-MM-dd");
   }
   void TearDown() override {
     presenter.reset();
@@ -394,6 +410,92 @@ TEST_F(InboxWidgetTest, PageButtonsShowOnlyWhereThereIsAPageToGoTo) {
   view->previousButton->onClick.Invoke();
   StepSeconds(0.5f);
   EXPECT_TRUE(view->nextButton->gameObject()->activeSelf());
+}
+
+using Model::CategorizedStatistic;
+
+std::vector<CategorizedStatistic> AllCategories() {
+  const std::optional<Engine::DateTime> never;
+  return {CategorizedStatistic(0, CategorizedStatistic::LearnedSongCountTextID, never),
+          CategorizedStatistic(0, CategorizedStatistic::LearnedKeywordCountTextID, never),
+          CategorizedStatistic(0, CategorizedStatistic::CompletedActivityCountTextID, never),
+          CategorizedStatistic(0, CategorizedStatistic::ReadBookCountTextID, never),
+          CategorizedStatistic(0, CategorizedStatistic::SpokenSentenceCountTextID, never)};
+}
+
+std::vector<std::string> Texts(const std::vector<Engine::Ref<Engine::Text>>& labels) {
+  std::vector<std::string> texts;
+  for (const auto& label : labels) texts.push_back(label->text());
+  return texts;
+}
+
+TEST_F(InboxWidgetTest, TheDailyPopupShowsTheCardsLevelDateAndSixMessagesAndClosesThreeWays) {
+  for (const char* close : {"closeButton1", "closeButton2", "closeButton3"}) {
+    SCOPED_TRACE(close);
+    auto card = DailyReportCardModel("nobody", 3, 5, Engine::TimeSpan::FromMinutes(20), AllCategories(), 0, 0, 0,
+                                     0, 0);
+    root->DailyReportPopup(card);
+    auto popup = std::dynamic_pointer_cast<DailyReportPresenter>(dashboard->Navigation()->ActiveModal());
+    ASSERT_NE(popup, nullptr);
+    auto* v = dynamic_cast<DailyReportView*>(popup->TypedView());
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->gameObject()->name(), "DailyReport");
+    EXPECT_TRUE(popup->IsVisible());
+    EXPECT_EQ(v->levelText->text(), "Now at level 3");
+    EXPECT_EQ(v->subtitleText->text(), card.GeneratedDate().ToLocalTime().ToString("yyyy-MM-dd"));
+    // Counts of 0 still get their messages, most recent category first; no such child is "Learner".
+    const std::vector<std::string> expected = {
+        "Learner: level 3, lesson 5.", "Learner sang 0 songs.",   "Learner learned 0 words.",
+        "Learner finished 0 activities.", "Learner read 0 books.", "Learner spoke 0 sentences."};
+    EXPECT_TRUE(StepUntilDone([&] { return Texts(v->reportTexts) == expected; })) << Texts(v->reportTexts)[0];
+    Settle();
+    EXPECT_FALSE(v->previousButton->gameObject()->activeSelf());
+    EXPECT_TRUE(v->nextButton->gameObject()->activeSelf());
+
+    // The level changing meanwhile leaves the card's level.
+    root->ProfileInformationRepository()->Level()->SetValue(9);
+    EXPECT_EQ(v->levelText->text(), "Now at level 3");
+
+    Engine::Ref<Engine::Button> button = std::string(close) == "closeButton1"   ? v->closeButton1
+                                         : std::string(close) == "closeButton2" ? v->closeButton2
+                                                                                : v->closeButton3;
+    Engine::Ref<DailyReportView> alive(v);
+    button->onClick.Invoke();
+    Step();
+    EXPECT_FALSE(popup->IsVisible());
+    EXPECT_TRUE(!alive || !alive->gameObject()->activeInHierarchy());
+  }
+}
+
+TEST_F(InboxWidgetTest, DailyMessagesFollowTheCategoryTableAndFillOnlyTheLabelsThereAre) {
+  const std::optional<Engine::DateTime> never;
+  auto card = DailyReportCardModel(
+      "p1", 2, 4, Engine::TimeSpan::Zero(),
+      {CategorizedStatistic(1, CategorizedStatistic::ReadBookCountTextID, never),
+       CategorizedStatistic(1, "SOMETHING_ELSE", never),
+       CategorizedStatistic(1, CategorizedStatistic::CompletedActivityCountTextID, never)},
+      7, 8, 9, 10, 11);
+  EXPECT_EQ(DailyReportPresenter::CreateReportTextList(card, "Mia"),
+            (std::vector<std::string>{"Mia: level 2, lesson 4.", "Mia read 11 books.", "Mia finished 7 activities."}));
+  db->SetLocalized("DAILY_REPORT_CARD_TXT_12", "{0} read {7} books.");
+  EXPECT_EQ(DailyReportPresenter::CreateReportTextList(card, "Mia")[1], "");
+  db->SetLocalized("DAILY_REPORT_CARD_TXT_12", "{0} read {1} books.");
+
+  // The popup over a profile of the test's: its name, three messages, the other labels untouched.
+  root->DailyReportPopup(Card("p0", 1, 1, Engine::TimeSpan::Zero()));
+  auto shown = std::dynamic_pointer_cast<DailyReportPresenter>(dashboard->Navigation()->ActiveModal());
+  ASSERT_NE(shown, nullptr);
+  auto* v = dynamic_cast<DailyReportView*>(shown->TypedView());
+  shown->Hide();
+  for (auto& label : v->reportTexts) label->SetText("-");
+  profiles->Select("p1", "Mia");
+  DailyReportPresenter popup(v, profiles, profiles->level);
+  popup.Show();
+  popup.SetModel(card);
+  ASSERT_TRUE(StepUntilDone([&] { return v->reportTexts[0]->text() != "-"; }));
+  EXPECT_EQ(Texts(v->reportTexts), (std::vector<std::string>{"Mia: level 2, lesson 4.", "Mia read 11 books.",
+                                                              "Mia finished 7 activities.", "-", "-", "-"}));
+  popup.Hide();
 }
 
 }  // namespace
