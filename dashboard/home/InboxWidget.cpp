@@ -1,6 +1,7 @@
 #include "dashboard/home/InboxWidget.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <exception>
 #include <utility>
