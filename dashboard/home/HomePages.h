@@ -14,6 +14,7 @@
 #include "dashboard/data/WeeklyReport.h"
 #include "dashboard/data/WordStatistics.h"
 #include "dashboard/core/DefaultPool.h"
+#include "dashboard/home/InboxWidget.h"
 #include "dashboard/widgets/Graph.h"
 #include "dashboard/widgets/NavigationBar.h"
 #include "dashboard/widgets/Toggles.h"
@@ -36,7 +37,6 @@ class ISkillPageNavigator {
   virtual void NavigateToSpeechAnalysisPage() = 0;
 };
 
-class IInboxWidgetView : public virtual IView {};
 class IProgramsProgressWidgetView : public virtual IView {};
 class ISkillsProgressWidgetView : public virtual IView {};
 class IHomeView : public virtual IView {};
@@ -45,23 +45,6 @@ class IAchievementsView : public virtual IView {};
 class IKeywordListView : public virtual IView {};
 class IVocabularySizeView : public virtual IView {};
 class IPhotoCaptureView : public virtual IView {};
-
-class InboxWidgetPresenter : public BasePresenter<IInboxWidgetView> {
- public:
-  InboxWidgetPresenter(IInboxWidgetView* view,
-                       std::shared_ptr<Repository::Profile::IProfileInformationRepository> profileInformation,
-                       std::shared_ptr<Services::IWeeklyReportService> weeklyReportService,
-                       std::shared_ptr<Services::IDailyReportService> dailyReportService)
-      : BasePresenter(view),
-        profileInformation(std::move(profileInformation)),
-        weeklyReportService(std::move(weeklyReportService)),
-        dailyReportService(std::move(dailyReportService)) {}
-
- private:
-  std::shared_ptr<Repository::Profile::IProfileInformationRepository> profileInformation;
-  std::shared_ptr<Services::IWeeklyReportService> weeklyReportService;
-  std::shared_ptr<Services::IDailyReportService> dailyReportService;
-};
 
 class ProgramsProgressWidgetPresenter : public BasePresenter<IProgramsProgressWidgetView> {
  public:
@@ -194,7 +177,6 @@ class PhotoCapturePresenter : public BasePresenter<IPhotoCaptureView> {
   std::shared_ptr<Services::IMediaCaptureService> capture;
 };
 
-DASHBOARD_PLACEHOLDER_VIEW(InboxWidgetPresenter, InboxWidgetView, IInboxWidgetView)
 DASHBOARD_PLACEHOLDER_VIEW(ProgramsProgressWidgetPresenter, ProgramsProgressWidgetView, IProgramsProgressWidgetView)
 DASHBOARD_PLACEHOLDER_VIEW(SkillsProgressWidgetPresenter, SkillsProgressWidgetView, ISkillsProgressWidgetView)
 DASHBOARD_PLACEHOLDER_VIEW(HomePresenter, HomeView, IHomeView)

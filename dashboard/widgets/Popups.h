@@ -25,7 +25,6 @@ class Sprite;
 namespace VazDashboard {
 
 class IWeeklyReportView : public virtual IView {};
-class IDailyReportView : public virtual IView {};
 class IVocabularySizeInfoView : public virtual IView {};
 class IDeliverablesInfoView : public virtual IView {};
 class IPhotoView : public virtual IView {};
@@ -47,21 +46,6 @@ class WeeklyReportPresenter : public BasePresenter<IWeeklyReportView> {
   std::shared_ptr<Repository::Profile::IProfileInformationRepository> profiles;
   Repository::Profile::LiveValue<int> level;
   Repository::WeeklyReport::Report model;
-};
-
-class DailyReportPresenter : public BasePresenter<IDailyReportView> {
- public:
-  DailyReportPresenter(IDailyReportView* view,
-                       std::shared_ptr<Repository::Profile::IProfileInformationRepository> profiles,
-                       Repository::Profile::LiveValue<int> level)
-      : BasePresenter(view), profiles(std::move(profiles)), level(std::move(level)) {}
-  void SetModel(const Model::DailyReportCardModel& card) { model = card; }
-  const std::optional<Model::DailyReportCardModel>& Card() const { return model; }
-
- private:
-  std::shared_ptr<Repository::Profile::IProfileInformationRepository> profiles;
-  Repository::Profile::LiveValue<int> level;
-  std::optional<Model::DailyReportCardModel> model;
 };
 
 class VocabularySizeInfoPresenter : public BasePresenter<IVocabularySizeInfoView> {
@@ -108,7 +92,6 @@ class KeywordSchedulerPresenter : public BasePresenter<IKeywordSchedulerView> {
 };
 
 DASHBOARD_PLACEHOLDER_VIEW(WeeklyReportPresenter, WeeklyReportView, IWeeklyReportView)
-DASHBOARD_PLACEHOLDER_VIEW(DailyReportPresenter, DailyReportView, IDailyReportView)
 DASHBOARD_PLACEHOLDER_VIEW(VocabularySizeInfoPresenter, VocabularySizeInfoView, IVocabularySizeInfoView)
 DASHBOARD_PLACEHOLDER_VIEW(DeliverablesInfoPresenter, DeliverablesInfoView, IDeliverablesInfoView)
 DASHBOARD_PLACEHOLDER_VIEW(PhotoPresenter, PhotoView, IPhotoView)

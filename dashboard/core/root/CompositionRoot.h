@@ -16,6 +16,7 @@
 #include "dashboard/analysis/AnalysisItems.h"
 #include "dashboard/analysis/AnalysisPages.h"
 #include "dashboard/core/root/LazySlot.h"
+#include "dashboard/home/DailyReport.h"
 #include "dashboard/home/HomePages.h"
 #include "dashboard/widgets/BarSeries.h"
 #include "dashboard/widgets/DateRange.h"

@@ -3,6 +3,7 @@
 #include "dashboard/core/DialogPresenter.h"
 #include "dashboard/data/ConfigurationAssets.h"
 #include "dashboard/widgets/ChartTemplates.h"
+#include "dashboard/widgets/ScrollPaging.h"
 #include "engine/debug/Debug.h"
 #include "engine/localization/Localization.h"
 #include "engine/popups/PopupSceneKit.h"
@@ -14,6 +15,8 @@
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Layout.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 
 namespace VazDashboard {
@@ -191,6 +194,85 @@ void AddWidgetViews(Engine::Transform* templates, const std::function<void(BaseV
   }
 }
 
+// A horizontal pager of `pages` text pages of `size` under `parent`, paged by a snap scroller.
+SnapScroller* MakePager(Engine::Transform* parent, Engine::Vector2 size, int pages, int fontSize,
+                        std::vector<Engine::Ref<Engine::Text>>& labels) {
+  auto* pager = MakeImage("Pager", parent, {0, 0}, size);
+  pager->SetColor({1, 1, 1, 0});
+  auto* scroll = pager->gameObject()->AddComponent<Engine::ScrollRect>();
+  const float width = size.x * static_cast<float>(pages);
+  auto* content = MakeRect("Content", pager->transform(), {0, 0}, {width, size.y});
+  content->SetAnchorMin({0, 0});
+  content->SetAnchorMax({0, 1});
+  content->SetPivot({0, 0.5f});
+  content->SetSizeDelta({width, 0});
+  content->SetAnchoredPosition({0, 0});
+  scroll->content = Engine::Ref<Engine::RectTransform>(content);
+  scroll->vertical = false;
+  scroll->inertia = false;
+  scroll->movementType = Engine::ScrollRect::MovementType::Clamped;
+  for (int i = 0; i < pages; ++i) {
+    const Engine::Vector2 at{size.x * (0.5f + static_cast<float>(i)), 0};
+    auto* label = MakeText("Page" + std::to_string(i), content, at, {size.x - 20, size.y - 10}, fontSize);
+    auto* rt = dynamic_cast<Engine::RectTransform*>(label->transform());
+    rt->SetAnchorMin({0, 0.5f});
+    rt->SetAnchorMax({0, 0.5f});
+    rt->SetAnchoredPosition(at);
+    labels.push_back(label);
+  }
+  auto* snap = pager->gameObject()->AddComponent<SnapScroller>();
+  snap->itemCount = pages;
+  return snap;
+}
+
+// The daily report card: progress line, date, six pages of messages and three ways to close.
+DailyReportView* MakeDailyReportView(Engine::Transform* templates) {
+  auto* view = MakeView<DailyReportView>(templates, {900, 700});
+  auto* t = view->transform();
+  view->GetComponentInChildren<Engine::Text>(true)->transform()->SetLocalPosition({0, 300, 0});
+  view->levelText = MakeText("LevelText", t, {0, 230}, {760, 60}, 34);
+  view->subtitleText = MakeText("SubtitleText", t, {0, 170}, {760, 50}, 26);
+  auto* holder = MakeRect("Report", t, {0, -20}, {680, 300});
+  view->snapScroller = MakePager(holder, {680, 300}, 6, 32, view->reportTexts);
+  view->previousButton = MakeButton("PreviousButton", t, {-395, -20}, {60, 100}, "<");
+  view->nextButton = MakeButton("NextButton", t, {395, -20}, {60, 100}, ">");
+  view->closeButton1 = MakeButton("CloseButton", t, {405, 305}, {70, 70}, "X");
+  view->closeButton2 = MakeButton("OkButton", t, {120, -280}, {220, 80}, "OK");
+  view->closeButton3 = MakeButton("BackButton", t, {-120, -280}, {220, 80}, "<<");
+  return view;
+}
+
+// The inbox: the weekly messages paged by a snap scroller over the daily card with three categories.
+InboxWidgetView* MakeInboxView(Engine::Transform* templates) {
+  auto* view = MakeView<InboxWidgetView>(templates, {600, 600});
+  auto* t = view->transform();
+  t->SetLocalPosition({-380, 150, 0});
+  view->GetComponentInChildren<Engine::Text>(true)->transform()->SetLocalPosition({0, 265, 0});
+  view->weeklyReportButton = MakeButton("WeeklyReportButton", t, {0, 110}, {560, 220});
+  auto* weekly = view->weeklyReportButton->transform();
+  auto* column = MakeRect("Messages", weekly, {0, 0}, {440, 180});
+  view->messagesVerticalLayoutGroup = column->gameObject()->AddComponent<Engine::VerticalLayoutGroup>();
+  view->messagesVerticalLayoutGroup->childControlHeight = false;
+  view->messagesVerticalLayoutGroup->childForceExpandHeight = false;
+  view->snapScroller = MakePager(column, {440, 180}, 5, 26, view->messageLabels);
+  view->previousButton = MakeButton("PreviousButton", weekly, {-250, 0}, {50, 80}, "<");
+  view->nextButton = MakeButton("NextButton", weekly, {250, 0}, {50, 80}, ">");
+  view->dailyReportButton = MakeButton("DailyReportButton", t, {0, -160}, {560, 280});
+  auto* daily = view->dailyReportButton->transform();
+  auto& section = view->dailyReportSection;
+  section.levelNameLabel = MakeText("LevelName", daily, {-140, 100}, {260, 50}, 28);
+  section.lessonNameLabel = MakeText("LessonName", daily, {140, 100}, {260, 50}, 28);
+  section.studyDurationLabel = MakeText("StudyDuration", daily, {0, 45}, {520, 50}, 26);
+  for (int i = 0; i < 3; ++i) {
+    const float x = -180.0f + 180.0f * static_cast<float>(i);
+    InboxWidgetStatCountItem item;
+    item.countLabel = MakeText("Count" + std::to_string(i), daily, {x, -30}, {170, 60}, 36);
+    item.categoryLabel = MakeText("Category" + std::to_string(i), daily, {x, -95}, {170, 60}, 20);
+    section.statCountItems.push_back(item);
+  }
+  return view;
+}
+
 std::shared_ptr<ViewRegistry> MakeViews(Engine::Transform* templates) {
   auto registry = std::make_shared<ViewRegistry>();
   auto add = [&](BaseView* view) { registry->views.push_back(view); };
@@ -226,7 +308,7 @@ std::shared_ptr<ViewRegistry> MakeViews(Engine::Transform* templates) {
     add(header);
   }
   add(MakeView<HomeView>(templates, page));
-  add(MakeView<InboxWidgetView>(templates, widget));
+  add(MakeInboxView(templates));
   add(MakeView<ProgramsProgressWidgetView>(templates, widget));
   add(MakeView<SkillsProgressWidgetView>(templates, widget));
   add(MakeView<OverallProgressView>(templates, page));
@@ -241,7 +323,7 @@ std::shared_ptr<ViewRegistry> MakeViews(Engine::Transform* templates) {
   add(MakeView<HandwritingAnalysisView>(templates, {1400, 800}));
   add(MakeView<HandwritingPortfolioView>(templates, page));
   for (BaseView* popup : std::initializer_list<BaseView*>{
-           MakeView<WeeklyReportView>(templates, {900, 700}), MakeView<DailyReportView>(templates, {900, 700}),
+           MakeView<WeeklyReportView>(templates, {900, 700}), MakeDailyReportView(templates),
            MakeView<GraphInformationView>(templates, {700, 400}),
            MakeView<GraphInformationView>(templates, {700, 400}, "keywords"),
            MakeView<VocabularySizeInfoView>(templates, {700, 400}),
