@@ -10,6 +10,8 @@
 #include "platform/ui/Layout.h"
 #include "platform/ui/Toggle.h"
 #include "profiles_ui/forms/CharSelectPopup.h"
+#include "profiles_ui/forms/CreateKidsPopup.h"
+#include "profiles_ui/forms/EditKidsPopup.h"
 #include "profiles_ui/forms/ProfileFormScene.h"
 #include "profiles_ui/forms/VAZCreateKidsPopup_new.h"
 #include "profiles_ui/forms/VAZEditKidsPopup_new.h"
@@ -200,6 +202,21 @@ VAZKidsInformation* MakeHub(Engine::Transform* parent) {
   return hub;
 }
 
+KidsInformation* MakeOlderHub(Engine::Transform* parent) {
+  auto* hubRect = Kit::Image("KidsInformation", parent, {}, {1000, 560});
+  auto* root = hubRect->transform();
+  hubRect->gameObject()->SetActive(false);
+  Kit::Text("Title", root, {0, 240}, {600, 60})->SetText("Profiles");
+  Labelled("Back_btn_main", root, {-440, 240}, {80, 50}, "<");
+  Labelled("Create_btn", root, {0, -240}, {300, 56}, "+ Add profile");
+  MakeList<VAZProfileItem>(root, 0, 0, 800, 380);
+  CreateKidsPopup::Make(root);
+  EditKidsPopup::Make(root);
+  auto* hub = hubRect->gameObject()->AddComponent<KidsInformation>();
+  hubRect->gameObject()->SetActive(true);
+  return hub;
+}
+
 VAZSelectProfilePopup* MakeProfileList(Engine::Transform* parent) {
   auto* panel = Kit::Image("VAZSelectProfilePopup", parent, {}, {800, 480});
   panel->gameObject()->SetActive(false);
@@ -214,6 +231,8 @@ VAZSelectProfilePopup* MakeProfileList(Engine::Transform* parent) {
 }
 
 void RegisterScenes() {
+  Engine::SceneManager::RegisterScene(Engine::EnumName(SceneLevel::Settings_KidsInformation),
+                                      [](Engine::Scene) { MakeOlderHub(Kit::Canvas("Canvas")->transform()); });
   Engine::SceneManager::RegisterScene(Engine::EnumName(SceneLevel::Settings_VAZKidsInformation_renewal),
                                       [](Engine::Scene) { MakeHub(Kit::Canvas("Canvas")->transform()); });
 }
