@@ -17,6 +17,7 @@
 #include "profiles_ui/forms/VAZEditKidsPopup_new.h"
 #include "profiles_ui/forms/VAZInterestIcon.h"
 #include "profiles_ui/forms/VAZReviewPreferencesToggle.h"
+#include "profiles_ui/profiles/SelectKidsPopup.h"
 #include "profiles_ui/profiles/VAZKidsInformation.h"
 #include "profiles_ui/profiles/VAZProfileSlot.h"
 #include "profiles_ui/profiles/VAZSelectKidsPopup_new.h"
@@ -65,7 +66,7 @@ VeskVerticalScrollView* MakeList(Engine::Transform* parent, float x, float y, fl
   toggle->graphic = checkmark;
   toggle->SetInteractable(false);
   Labelled("selectBtn", cell->transform(), {width / 2 - 90, 0}, {90, 50}, "Select");
-  if constexpr (std::is_same_v<Cell, VAZProfileSlot>)
+  if constexpr (std::is_base_of_v<ProfileHubSlot, Cell>)
     Labelled("editBtn", cell->transform(), {width / 2 - 220 - 40, 0}, {80, 50}, "Edit");
   auto* list = view->gameObject()->AddComponent<VeskVerticalScrollView>();
   list->content = content;
@@ -78,6 +79,7 @@ VeskVerticalScrollView* MakeList(Engine::Transform* parent, float x, float y, fl
 }
 
 template VeskVerticalScrollView* MakeList<VAZProfileSlot>(Engine::Transform*, float, float, float, float);
+template VeskVerticalScrollView* MakeList<ProfileSlot>(Engine::Transform*, float, float, float, float);
 template VeskVerticalScrollView* MakeList<VAZProfileItem>(Engine::Transform*, float, float, float, float);
 
 VAZSelectKidsPopup_new* MakeDetails(Engine::Transform* parent) {
@@ -209,9 +211,12 @@ KidsInformation* MakeOlderHub(Engine::Transform* parent) {
   Kit::Text("Title", root, {0, 240}, {600, 60})->SetText("Profiles");
   Labelled("Back_btn_main", root, {-440, 240}, {80, 50}, "<");
   Labelled("Create_btn", root, {0, -240}, {300, 56}, "+ Add profile");
-  MakeList<VAZProfileItem>(root, 0, 0, 800, 380);
+  auto* list = MakeList<ProfileSlot>(root, 0, 0, 800, 380);
   CreateKidsPopup::Make(root);
+  auto* details = SelectKidsPopup::Make(root);
   EditKidsPopup::Make(root);
+  details->parentScroll = list;
+  list->prefabSource->GetComponent<ProfileSlot>()->selectKidsInfoPopup = details;
   auto* hub = hubRect->gameObject()->AddComponent<KidsInformation>();
   hubRect->gameObject()->SetActive(true);
   return hub;

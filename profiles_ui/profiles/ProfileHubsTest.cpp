@@ -18,6 +18,7 @@
 #include "profiles_ui/profiles/ProfileApps.h"
 #include "profiles_ui/profiles/ProfileHubScene.h"
 #include "profiles_ui/profiles/ProfileScreensTest.h"
+#include "profiles_ui/profiles/SelectKidsPopup.h"
 #include "profiles_ui/profiles/VAZKidsInformation.h"
 #include "profiles_ui/profiles/VAZProfileSlot.h"
 #include "profiles_ui/profiles/VAZSelectKidsPopup_new.h"
@@ -375,8 +376,9 @@ TEST_F(OlderHubTest, OpensWithItsControlsAndARowTapMakesThatProfileCurrent) {
   OpenOlderHub();
   ASSERT_NE(older, nullptr);
   ASSERT_TRUE(older->createProfileBtn && older->backBtn && older->profileScrollView);
-  ASSERT_TRUE(older->createKidsInfo && older->editKidsPopup && older->birthYearPopup);
+  ASSERT_TRUE(older->createKidsInfo && older->selectKidsInfo && older->editKidsPopup && older->birthYearPopup);
   EXPECT_FALSE(CreateShown());
+  EXPECT_FALSE(older->selectKidsInfo->gameObject()->activeSelf());
   EXPECT_FALSE(older->editKidsPopup->gameObject()->activeSelf());
   EXPECT_FALSE(older->birthYearPopup->activeSelf());
   EXPECT_TRUE(older->backBtn->gameObject()->activeInHierarchy());
@@ -385,17 +387,42 @@ TEST_F(OlderHubTest, OpensWithItsControlsAndARowTapMakesThatProfileCurrent) {
   EXPECT_FALSE(older->isOpenCreate);
 
   auto* list = older->profileScrollView.Get();
-  ASSERT_EQ(Cells<VAZProfileItem>(list).size(), static_cast<size_t>(ProfileManager::Instance()->ProfileCount()));
-  auto* ben = CellOf<VAZProfileItem>(list, "Ben");
+  ASSERT_EQ(Cells<ProfileSlot>(list).size(), static_cast<size_t>(ProfileManager::Instance()->ProfileCount()));
+  auto* ben = CellOf<ProfileSlot>(list, "Ben");
   ASSERT_NE(ben, nullptr);
   EXPECT_FALSE(ben->toggle->isOn());
   Press(ben->selectBtn);
   EXPECT_EQ(ProfileManager::Instance()->CurrentProfile()->name(), "Ben");
-  for (auto* cell : Cells<VAZProfileItem>(list))
+  for (auto* cell : Cells<ProfileSlot>(list))
     EXPECT_EQ(cell->toggle->isOn(), cell->nameText->text() == "Ben") << cell->nameText->text();
 
   Press(older->backBtn);
   EXPECT_EQ(nav->backs, 1);
+}
+
+TEST_F(OlderHubTest, DetailsShowTheOlderFieldsAndOpenTheOlderEditForm) {
+  Children({"Amy", "Ben"});
+  auto ben = Named("Ben");
+  ben->SetProfileGender(2);
+  OpenOlderHub();
+  auto* details = older->selectKidsInfo.Get();
+  Press(CellOf<ProfileSlot>(older->profileScrollView.Get(), "Ben")->editBtn);
+  StepFrames(2);
+  ASSERT_TRUE(details->gameObject()->activeSelf());
+  EXPECT_EQ(details->profile_ID, ben->profile_ID());
+  EXPECT_EQ(details->nameText->text(), "Ben");
+  EXPECT_EQ(details->genderText->text(), Text("BOY_TITLE"));
+  EXPECT_EQ(details->birthText->text(), ben->birthYear());
+  EXPECT_FALSE(details->check->activeSelf());
+  Press(details->editBtn);
+  StepFrames(2);
+  EXPECT_TRUE(older->editKidsPopup->gameObject()->activeSelf());
+  EXPECT_EQ(older->editKidsPopup->profile_ID, ben->profile_ID());
+  older->editKidsPopup->gameObject()->SetActive(false);
+  // Back reloads, refreshes the list and hides the screen; the hub stays.
+  Press(details->backBtn);
+  ASSERT_TRUE(StepUntil([&] { return !details->gameObject()->activeSelf(); }));
+  EXPECT_EQ(nav->backs, 0);
 }
 
 TEST_F(OlderHubTest, CreateIsRefusedAtTheLimitAndOpensTheOlderFormBelowIt) {
@@ -417,7 +444,7 @@ TEST_F(OlderHubTest, CreateIsRefusedAtTheLimitAndOpensTheOlderFormBelowIt) {
   store->OnCreateProfile(Child("Cleo"), nullptr, nullptr);
   older->createKidsInfo->scrollRefresh();
   auto* list = older->profileScrollView.Get();
-  EXPECT_TRUE(StepUntil([&] { return CellOf<VAZProfileItem>(list, "Cleo") != nullptr; }));
+  EXPECT_TRUE(StepUntil([&] { return CellOf<ProfileSlot>(list, "Cleo") != nullptr; }));
 }
 
 TEST_F(OlderHubTest, AnAccountWithoutProfilesGetsTheCreateFormExactlyOnce) {

@@ -5,6 +5,7 @@
 #include "profiles_ui/forms/EditKidsPopup.h"
 #include "profiles_ui/forms/VAZCreateKidsPopup_new.h"
 #include "profiles_ui/forms/VAZEditKidsPopup_new.h"
+#include "profiles_ui/profiles/SelectKidsPopup.h"
 #include "profiles_ui/profiles/SelectKidsPopupAbstract.h"
 
 namespace {
@@ -33,6 +34,7 @@ std::vector<Engine::GameObject*> VAZKidsInformation::Panels() {
 
 void KidsInformation::Awake() {
   Find(transform(), "CreateKidsInfo", createKidsInfo);
+  Find(transform(), "SelectKidsInfo", selectKidsInfo);
   Find(transform(), "EditKidsInfo", editKidsPopup);
   ProfileHub::Awake();
   // A saved form refreshes this hub's list.
@@ -51,5 +53,5 @@ bool KidsInformation::OpenCreatePanel() {
 }
 
 std::vector<Engine::GameObject*> KidsInformation::Panels() {
-  return {ObjectOf(createKidsInfo), ObjectOf(editKidsPopup)};
+  return {ObjectOf(createKidsInfo), ObjectOf(selectKidsInfo), ObjectOf(editKidsPopup)};
 }

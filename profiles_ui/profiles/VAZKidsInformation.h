@@ -21,15 +21,17 @@ class VAZKidsInformation : public ProfileHub {
 };
 
 // The older profile hub, in the scene `Settings_KidsInformation`: its controls and its older
-// create and edit forms are found by name under it.
+// create, details and edit panels are found by name under it.
 class CreateKidsPopup;
 class EditKidsPopup;
+class SelectKidsPopup;
 
 class KidsInformation : public ProfileHub {
  public:
   KidsInformation() : ProfileHub(Layout{"Create_btn", "Back_btn_main", "ProfileScrollView"}) {}
 
   Engine::Ref<CreateKidsPopup> createKidsInfo;
+  Engine::Ref<SelectKidsPopup> selectKidsInfo;
   Engine::Ref<EditKidsPopup> editKidsPopup;
 
  protected:
