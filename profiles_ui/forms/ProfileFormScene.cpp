@@ -4,6 +4,7 @@
 
 #include "activities/common/SceneKit.h"
 #include "content/bundles/ContentSettings.h"
+#include "engine/widgets/Theme.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Layout.h"
@@ -260,6 +261,8 @@ Engine::GameObject* MakeOlderFrame(Engine::Transform* parent, const std::string&
   const char* names[] = {"NONE", "GIRL", "BOY"};
   for (int i = 0; i < 3; ++i) {
     auto* button = Labelled(names[i], genderRow, {-120.0f + 120 * i, 0}, {110, 50}, captions[i]);
+    // Light choices with dark labels, so the white marker dot shows on them too.
+    EngineCore::UI::Theme::StyleButton(button, EngineCore::UI::Theme::kLightPanel);
     auto* dot = Kit::Image("dot", button->transform(), {-40, 0}, {14, 14});
     dot->raycastTarget = false;
     dot->gameObject()->SetActive(false);

@@ -10,11 +10,14 @@
 #include "platform/ui/Layout.h"
 #include "platform/ui/Toggle.h"
 #include "profiles_ui/forms/CharSelectPopup.h"
+#include "profiles_ui/forms/CreateKidsPopup.h"
+#include "profiles_ui/forms/EditKidsPopup.h"
 #include "profiles_ui/forms/ProfileFormScene.h"
 #include "profiles_ui/forms/VAZCreateKidsPopup_new.h"
 #include "profiles_ui/forms/VAZEditKidsPopup_new.h"
 #include "profiles_ui/forms/VAZInterestIcon.h"
 #include "profiles_ui/forms/VAZReviewPreferencesToggle.h"
+#include "profiles_ui/profiles/SelectKidsPopup.h"
 #include "profiles_ui/profiles/VAZKidsInformation.h"
 #include "profiles_ui/profiles/VAZProfileSlot.h"
 #include "profiles_ui/profiles/VAZSelectKidsPopup_new.h"
@@ -63,7 +66,7 @@ VeskVerticalScrollView* MakeList(Engine::Transform* parent, float x, float y, fl
   toggle->graphic = checkmark;
   toggle->SetInteractable(false);
   Labelled("selectBtn", cell->transform(), {width / 2 - 90, 0}, {90, 50}, "Select");
-  if constexpr (std::is_same_v<Cell, VAZProfileSlot>)
+  if constexpr (std::is_base_of_v<ProfileHubSlot, Cell>)
     Labelled("editBtn", cell->transform(), {width / 2 - 220 - 40, 0}, {80, 50}, "Edit");
   auto* list = view->gameObject()->AddComponent<VeskVerticalScrollView>();
   list->content = content;
@@ -76,6 +79,7 @@ VeskVerticalScrollView* MakeList(Engine::Transform* parent, float x, float y, fl
 }
 
 template VeskVerticalScrollView* MakeList<VAZProfileSlot>(Engine::Transform*, float, float, float, float);
+template VeskVerticalScrollView* MakeList<ProfileSlot>(Engine::Transform*, float, float, float, float);
 template VeskVerticalScrollView* MakeList<VAZProfileItem>(Engine::Transform*, float, float, float, float);
 
 VAZSelectKidsPopup_new* MakeDetails(Engine::Transform* parent) {
@@ -200,6 +204,24 @@ VAZKidsInformation* MakeHub(Engine::Transform* parent) {
   return hub;
 }
 
+KidsInformation* MakeOlderHub(Engine::Transform* parent) {
+  auto* hubRect = Kit::Image("KidsInformation", parent, {}, {1000, 560});
+  auto* root = hubRect->transform();
+  hubRect->gameObject()->SetActive(false);
+  Kit::Text("Title", root, {0, 240}, {600, 60})->SetText("Profiles");
+  Labelled("Back_btn_main", root, {-440, 240}, {80, 50}, "<");
+  Labelled("Create_btn", root, {0, -240}, {300, 56}, "+ Add profile");
+  auto* list = MakeList<ProfileSlot>(root, 0, 0, 800, 380);
+  CreateKidsPopup::Make(root);
+  auto* details = SelectKidsPopup::Make(root);
+  EditKidsPopup::Make(root);
+  details->parentScroll = list;
+  list->prefabSource->GetComponent<ProfileSlot>()->selectKidsInfoPopup = details;
+  auto* hub = hubRect->gameObject()->AddComponent<KidsInformation>();
+  hubRect->gameObject()->SetActive(true);
+  return hub;
+}
+
 VAZSelectProfilePopup* MakeProfileList(Engine::Transform* parent) {
   auto* panel = Kit::Image("VAZSelectProfilePopup", parent, {}, {800, 480});
   panel->gameObject()->SetActive(false);
@@ -214,6 +236,8 @@ VAZSelectProfilePopup* MakeProfileList(Engine::Transform* parent) {
 }
 
 void RegisterScenes() {
+  Engine::SceneManager::RegisterScene(Engine::EnumName(SceneLevel::Settings_KidsInformation),
+                                      [](Engine::Scene) { MakeOlderHub(Kit::Canvas("Canvas")->transform()); });
   Engine::SceneManager::RegisterScene(Engine::EnumName(SceneLevel::Settings_VAZKidsInformation_renewal),
                                       [](Engine::Scene) { MakeHub(Kit::Canvas("Canvas")->transform()); });
 }

@@ -7,6 +7,7 @@ class Transform;
 namespace EngineCore::UI {
 class VeskVerticalScrollView;
 }
+class KidsInformation;
 class VAZKidsInformation;
 class VAZSelectKidsPopup_new;
 class VAZSelectProfilePopup;
@@ -22,10 +23,12 @@ EngineCore::UI::VeskVerticalScrollView* MakeList(Engine::Transform* parent, floa
 VAZSelectKidsPopup_new* MakeDetails(Engine::Transform* parent);
 // The renewal hub "VAZKidsInformation_renewal" under `parent`, with its panels.
 VAZKidsInformation* MakeHub(Engine::Transform* parent);
+// The older hub "KidsInformation" under `parent`, with its create and edit forms and year picker.
+KidsInformation* MakeOlderHub(Engine::Transform* parent);
 // The profile popup's list "VAZSelectProfilePopup" under `parent`, hidden.
 VAZSelectProfilePopup* MakeProfileList(Engine::Transform* parent);
 
-// The renewal hub's scene `Settings_VAZKidsInformation_renewal`.
+// The hubs' scenes: `Settings_KidsInformation` (older) and `Settings_VAZKidsInformation_renewal`.
 void RegisterScenes();
 
 }  // namespace ProfileHubScene

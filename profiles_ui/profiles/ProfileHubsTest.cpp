@@ -9,6 +9,8 @@
 #include "engine/popups/MessageBoxPopup.h"
 #include "platform/device/Application.h"
 #include "profiles_ui/forms/CharSelectPopup.h"
+#include "profiles_ui/forms/CreateKidsPopup.h"
+#include "profiles_ui/forms/EditKidsPopup.h"
 #include "profiles_ui/forms/VAZCreateKidsPopup_new.h"
 #include "profiles_ui/forms/VAZReviewPreferencesToggle.h"
 #include "profiles_ui/forms/VAZEditKidsPopup_new.h"
@@ -16,6 +18,7 @@
 #include "profiles_ui/profiles/ProfileApps.h"
 #include "profiles_ui/profiles/ProfileHubScene.h"
 #include "profiles_ui/profiles/ProfileScreensTest.h"
+#include "profiles_ui/profiles/SelectKidsPopup.h"
 #include "profiles_ui/profiles/VAZKidsInformation.h"
 #include "profiles_ui/profiles/VAZProfileSlot.h"
 #include "profiles_ui/profiles/VAZSelectKidsPopup_new.h"
@@ -349,6 +352,119 @@ TEST_F(ProfileHubsTest, AnAccountWithoutProfilesIsTakenToTheCreateFormOnceAndARe
   store.MaxCreateLimit(5);
   OpenHub();
   EXPECT_FALSE(hub->createKidsInfo->gameObject()->activeSelf());
+}
+
+// The older hub in its own scene, as the app registers it.
+class OlderHubTest : public ProfileHubsTest {
+ protected:
+  void SetUp() override {
+    ProfileHubsTest::SetUp();
+    ProfileHubScene::RegisterScenes();
+  }
+  void OpenOlderHub() {
+    Engine::SceneManager::LoadScene("Settings_KidsInformation");
+    Step();
+    Step();
+    older = Engine::FindObjectOfType<KidsInformation>(true);
+  }
+  bool CreateShown() const { return older->createKidsInfo->gameObject()->activeSelf(); }
+  KidsInformation* older = nullptr;
+};
+
+TEST_F(OlderHubTest, OpensWithItsControlsAndARowTapMakesThatProfileCurrent) {
+  Children({"Amy", "Ben"});
+  OpenOlderHub();
+  ASSERT_NE(older, nullptr);
+  ASSERT_TRUE(older->createProfileBtn && older->backBtn && older->profileScrollView);
+  ASSERT_TRUE(older->createKidsInfo && older->selectKidsInfo && older->editKidsPopup && older->birthYearPopup);
+  EXPECT_FALSE(CreateShown());
+  EXPECT_FALSE(older->selectKidsInfo->gameObject()->activeSelf());
+  EXPECT_FALSE(older->editKidsPopup->gameObject()->activeSelf());
+  EXPECT_FALSE(older->birthYearPopup->activeSelf());
+  EXPECT_TRUE(older->backBtn->gameObject()->activeInHierarchy());
+  // With profiles the hub does not open the form by itself.
+  Step();
+  EXPECT_FALSE(older->isOpenCreate);
+
+  auto* list = older->profileScrollView.Get();
+  ASSERT_EQ(Cells<ProfileSlot>(list).size(), static_cast<size_t>(ProfileManager::Instance()->ProfileCount()));
+  auto* ben = CellOf<ProfileSlot>(list, "Ben");
+  ASSERT_NE(ben, nullptr);
+  EXPECT_FALSE(ben->toggle->isOn());
+  Press(ben->selectBtn);
+  EXPECT_EQ(ProfileManager::Instance()->CurrentProfile()->name(), "Ben");
+  for (auto* cell : Cells<ProfileSlot>(list))
+    EXPECT_EQ(cell->toggle->isOn(), cell->nameText->text() == "Ben") << cell->nameText->text();
+
+  Press(older->backBtn);
+  EXPECT_EQ(nav->backs, 1);
+}
+
+TEST_F(OlderHubTest, DetailsShowTheOlderFieldsAndOpenTheOlderEditForm) {
+  Children({"Amy", "Ben"});
+  auto ben = Named("Ben");
+  ben->SetProfileGender(2);
+  OpenOlderHub();
+  auto* details = older->selectKidsInfo.Get();
+  Press(CellOf<ProfileSlot>(older->profileScrollView.Get(), "Ben")->editBtn);
+  StepFrames(2);
+  ASSERT_TRUE(details->gameObject()->activeSelf());
+  EXPECT_EQ(details->profile_ID, ben->profile_ID());
+  EXPECT_EQ(details->nameText->text(), "Ben");
+  EXPECT_EQ(details->genderText->text(), Text("BOY_TITLE"));
+  EXPECT_EQ(details->birthText->text(), ben->birthYear());
+  EXPECT_FALSE(details->check->activeSelf());
+  Press(details->editBtn);
+  StepFrames(2);
+  EXPECT_TRUE(older->editKidsPopup->gameObject()->activeSelf());
+  EXPECT_EQ(older->editKidsPopup->profile_ID, ben->profile_ID());
+  older->editKidsPopup->gameObject()->SetActive(false);
+  // Back reloads, refreshes the list and hides the screen; the hub stays.
+  Press(details->backBtn);
+  ASSERT_TRUE(StepUntil([&] { return !details->gameObject()->activeSelf(); }));
+  EXPECT_EQ(nav->backs, 0);
+}
+
+TEST_F(OlderHubTest, CreateIsRefusedAtTheLimitAndOpensTheOlderFormBelowIt) {
+  Children({"Amy"});
+  auto* store = ProfileManager::Instance();
+  store->MaxCreateLimit(1);
+  OpenOlderHub();
+  Press(older->createProfileBtn);
+  ASSERT_TRUE(WaitForBox());
+  EXPECT_EQ(BoxText(), Text("POPUP_NOT_CREATE_PROFILE"));
+  PressOk();
+  EXPECT_FALSE(CreateShown());
+  EXPECT_FALSE(older->isOpenCreate);
+  store->MaxCreateLimit(5);
+  older->OnClickEvent(KidsInformation::CLICK_EVENT::CREATE_PROFILE);
+  EXPECT_TRUE(CreateShown());
+  EXPECT_TRUE(older->isOpenCreate);
+  // A saved form refreshes the hub's list from the store.
+  store->OnCreateProfile(Child("Cleo"), nullptr, nullptr);
+  older->createKidsInfo->scrollRefresh();
+  auto* list = older->profileScrollView.Get();
+  EXPECT_TRUE(StepUntil([&] { return CellOf<ProfileSlot>(list, "Cleo") != nullptr; }));
+}
+
+TEST_F(OlderHubTest, AnAccountWithoutProfilesGetsTheCreateFormExactlyOnce) {
+  auto& store = Make<PM_Common_Online>();
+  Outcome init;
+  store.OnInitialize(init.Success(), init.Failed());
+  store.MinProfileCount(0);
+  while (store.ProfileCount() > 0) {
+    Outcome gone;
+    store.OnDeleteProfile(store.GetProfileIdx(0), gone.Success(), gone.Failed());
+    ASSERT_EQ(gone.success, 1);
+  }
+  OpenOlderHub();
+  ASSERT_NE(older, nullptr);
+  EXPECT_TRUE(CreateShown());
+  EXPECT_TRUE(older->isOpenCreate);
+  older->createKidsInfo->gameObject()->SetActive(false);
+  for (int frame = 0; frame < 5; ++frame) Step();
+  EXPECT_FALSE(CreateShown());
+  EXPECT_FALSE(MessageBoxPopup::IsShowing());
 }
 
 class ProfileListTest : public ProfileHubsTest {

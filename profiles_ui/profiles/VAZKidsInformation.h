@@ -1,43 +1,41 @@
 #pragma once
-// The renewal profile hub of the settings pages: the list of child profiles (cells that open the
-// details screen), the create button, which opens the create form after the creation checks, and
-// back to the previous scene. In the scene `Settings_KidsInformation` an account without profiles
-// is taken straight to the create form; a refused opening shows its message once per visit.
-#include "engine/widgets/VeskScrollView.h"
-#include "platform/runtime/Enum.h"
-#include "platform/scene/Component.h"
-#include "platform/ui/Button.h"
+// The renewal profile hub of the settings pages: the list's cells open the renewal details screen;
+// its panels are set in its template.
+#include "profiles_ui/profiles/ProfileHub.h"
 
 class VAZCreateKidsPopup_new;
 class VAZEditKidsPopup_new;
-class VAZCalendarScrollPopup;
 class SelectKidsPopupAbstract;
 
-class VAZKidsInformation : public Engine::MonoBehaviour {
+class VAZKidsInformation : public ProfileHub {
  public:
-  VESK_ENUM_IN_CLASS(CLICK_EVENT, int, NONE = 0, CREATE_PROFILE = 1, BACK = 2, MAX_COUNT = 3)
+  VAZKidsInformation() : ProfileHub(Layout{}) {}
 
-  Engine::Ref<EngineCore::UI::VeskVerticalScrollView> profileScrollView;
-  Engine::Ref<Engine::Button> createProfileBtn, backBtn;
   Engine::Ref<VAZCreateKidsPopup_new> createKidsInfo;
   Engine::Ref<SelectKidsPopupAbstract> selectKidsInfo;
   Engine::Ref<VAZEditKidsPopup_new> editKidsPopup;
-  Engine::Ref<Engine::GameObject> birthYearPopup;
-  bool isOpenCreate = false;
 
-  // False when the checks refused the creation (their message is showing).
-  bool OnClickCreateProfileBtn();
-  void OnClickBackBtn();
-  void OnScrollRefresh();
-  void OnClickEvent(CLICK_EVENT event);
+ protected:
+  bool OpenCreatePanel() override;
+  std::vector<Engine::GameObject*> Panels() override;
+};
+
+// The older profile hub, in the scene `Settings_KidsInformation`: its controls and its older
+// create, details and edit panels are found by name under it.
+class CreateKidsPopup;
+class EditKidsPopup;
+class SelectKidsPopup;
+
+class KidsInformation : public ProfileHub {
+ public:
+  KidsInformation() : ProfileHub(Layout{"Create_btn", "Back_btn_main", "ProfileScrollView"}) {}
+
+  Engine::Ref<CreateKidsPopup> createKidsInfo;
+  Engine::Ref<SelectKidsPopup> selectKidsInfo;
+  Engine::Ref<EditKidsPopup> editKidsPopup;
 
  protected:
   void Awake() override;
-  void OnEnable() override;
-  void Start() override;
-  void Update() override;
-  void OnDestroy() override { isOpenCreate = false; }
-
- private:
-  bool autoOpenRefused_ = false;
+  bool OpenCreatePanel() override;
+  std::vector<Engine::GameObject*> Panels() override;
 };

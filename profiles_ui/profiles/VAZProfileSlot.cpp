@@ -2,7 +2,7 @@
 
 #include "accounts/profiles/ProfileManager.h"
 #include "platform/scene/GameObject.h"
-#include "profiles_ui/profiles/SelectKidsPopupAbstract.h"
+#include "profiles_ui/profiles/ProfileDetails.h"
 
 namespace {
 
@@ -61,28 +61,28 @@ void ProfileCell::OnScrollRefresh() {
   if (parentScroll) parentScroll->OnRefreshCell();
 }
 
-void VAZProfileSlot::Awake() {
+void ProfileHubSlot::Awake() {
   ProfileCell::Awake();
   if (auto* mark = transform()->Find("selected")) selected = mark->gameObject();
   editBtn = Child<Engine::Button>(transform(), "editBtn");
-  Engine::Ref<VAZProfileSlot> self(this);
+  Engine::Ref<ProfileHubSlot> self(this);
   if (editBtn)
     editBtn->onClick.AddListener([self] {
       if (self) self->OnClickEventEdit();
     });
 }
 
-void VAZProfileSlot::ShowMark() {
+void ProfileHubSlot::ShowMark() {
   ProfileCell::ShowMark();
   if (selected) selected->SetActive(IsCurrent());
 }
 
-void VAZProfileSlot::OnClickEvent(CLICK_EVENT event) {
+void ProfileHubSlot::OnClickEvent(CLICK_EVENT event) {
   if (event == CLICK_EVENT::SELECT) OnClickEventSelect();
   if (event == CLICK_EVENT::EDIT) OnClickEventEdit();
 }
 
-void VAZProfileSlot::OnClickEventEdit() {
+void ProfileHubSlot::OnClickEventEdit() {
   if (selectKidsInfoPopup && info) selectKidsInfoPopup->Open(info->profile_ID());
 }
 

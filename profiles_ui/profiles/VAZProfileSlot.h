@@ -2,8 +2,9 @@
 // The cells of the profile lists. A cell shows the profile at the list position it is handed
 // (the current profile first, as the store orders them) with its name and whether it is the
 // current one; its select button makes it current and refreshes the other visible cells.
-// `VAZProfileSlot` (the hubs' cell) also opens the profile's details screen from its edit button;
-// `VAZProfileItem` is the row of the profile popup's list.
+// The hubs' cells (`ProfileSlot` of the older hub, `VAZProfileSlot` of the renewal hub) also open
+// the profile's details screen from their edit button; `VAZProfileItem` is the row of the profile
+// popup's list.
 #include <string>
 
 #include "accounts/profiles/IProfileManager.h"
@@ -14,7 +15,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 
-class SelectKidsPopupAbstract;
+class ProfileDetails;
 
 // What both cells share: the name, the toggle, the select button, the list and the profile.
 class ProfileCell : public Engine::MonoBehaviour {
@@ -40,13 +41,14 @@ class ProfileCell : public Engine::MonoBehaviour {
   virtual void ShowMark();
 };
 
-class VAZProfileSlot : public ProfileCell {
+// A hub's cell, with the current-profile mark and the edit button to the details screen.
+class ProfileHubSlot : public ProfileCell {
  public:
   VESK_ENUM_IN_CLASS(CLICK_EVENT, int, NONE = 0, EDIT = 1, SELECT = 2, MAX_COUNT = 3)
 
   Engine::Ref<Engine::GameObject> selected;
   Engine::Ref<Engine::Button> editBtn;
-  Engine::Ref<SelectKidsPopupAbstract> selectKidsInfoPopup;
+  Engine::Ref<ProfileDetails> selectKidsInfoPopup;
 
   void OnClickEvent(CLICK_EVENT event);
   void OnClickEventEdit();
@@ -55,6 +57,9 @@ class VAZProfileSlot : public ProfileCell {
   void Awake() override;
   void ShowMark() override;
 };
+
+class ProfileSlot : public ProfileHubSlot {};
+class VAZProfileSlot : public ProfileHubSlot {};
 
 class VAZProfileItem : public ProfileCell {
  public:

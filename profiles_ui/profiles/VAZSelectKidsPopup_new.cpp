@@ -28,8 +28,6 @@
 
 namespace {
 
-void ShowBox(const char* key) { MessageBoxPopup::ShowMessageBox(CommonExtension::ToLocalizedText(key), [] {}); }
-
 float Height(Engine::RectTransform* rect) { return rect ? rect->sizeDelta().y : 0; }
 
 void SetHeight(Engine::RectTransform* rect, float height) {
@@ -39,17 +37,8 @@ void SetHeight(Engine::RectTransform* rect, float height) {
 }  // namespace
 
 void VAZSelectKidsPopup_new::Awake() {
-  profilePictures = AvatarPictures::Load();
+  ProfileDetails::Awake();
   Engine::Ref<VAZSelectKidsPopup_new> self(this);
-  auto wire = [self](Engine::Button* button, CLICK_EVENT event) {
-    if (button)
-      button->onClick.AddListener([self, event] {
-        if (self) self->OnClickEvent(event);
-      });
-  };
-  wire(backBtn.Get(), CLICK_EVENT::BACK);
-  wire(editBtn.Get(), CLICK_EVENT::EDIT);
-  wire(deleteBtn.Get(), CLICK_EVENT::DELETE);
   auto info = [self](Engine::Button* button, const char* key) {
     if (button)
       button->onClick.AddListener([self, key] {
@@ -60,33 +49,6 @@ void VAZSelectKidsPopup_new::Awake() {
   info(LearningGoal_info_btn.Get(), "COMMON_LEARNING_GOAL_INFO");
   info(ReviewTimeFrquency_info_btn.Get(), "COMMON_REVIEWTIME_FREQ_INFO");
   info(ReviewTimePref_info_btn.Get(), "COMMON_REVIEWTIME_PREF_INFO");
-}
-
-void VAZSelectKidsPopup_new::Start() {
-  if (!initialized_) OnInitialized();
-}
-
-void VAZSelectKidsPopup_new::OnInitialized() {
-  initialized_ = true;
-  if (progress) progress->SetActive(ProfileApps::IsRhymeApp());
-  auto* store = ProfileManager::Instance();
-  Engine::Ref<VAZSelectKidsPopup_new> self(this);
-  if (store && store->OnProfileView())
-    store->OnProfileView()(profile_ID, [self] {
-      if (self) self->UpdateProgress();
-    });
-  if (charSelPopup) charSelPopup->gameObject()->SetActive(false);
-}
-
-std::string VAZSelectKidsPopup_new::ProgressText(float value) {
-  return std::to_string(static_cast<long>(std::nearbyint(static_cast<double>(value) * 100))) + "%";
-}
-
-void VAZSelectKidsPopup_new::UpdateProgress() {
-  auto* store = ProfileManager::Instance();
-  float p = store ? store->AppProgress(Engine::Application::Identifier()) : 0;
-  if (progressImg) progressImg->SetFillAmount(p);
-  if (progressText) progressText->SetText(ProgressText(p));
 }
 
 void VAZSelectKidsPopup_new::Open(const std::string& profileID) {
@@ -100,18 +62,8 @@ void VAZSelectKidsPopup_new::Open(const std::string& profileID) {
 void VAZSelectKidsPopup_new::OnRefresh() { UpdateData(); }
 
 void VAZSelectKidsPopup_new::UpdateData() {
-  auto* store = ProfileManager::Instance();
-  auto profile = store ? store->GetProfileUUID(profile_ID) : nullptr;
+  auto profile = ShowNameAndAvatar();
   if (!profile) return;
-  if (nameText) nameText->SetText(profile->name());
-  imageFilename = profile->profileImage();
-  auto sprite = DefineUtil::GetSprite(profilePictures, imageFilename);
-  if (!sprite) {
-    Debug::LogError("Could not find profile image with " + imageFilename +
-                    " from profilePictures. Use first image.");
-    if (!profilePictures.empty()) sprite = profilePictures.front();
-  }
-  if (characterImg) EngineExtension::ChangeSprite(characterImg.Get(), sprite);
   if (birthText)
     birthText->SetText(ProfileFormRules::BirthTextOfProfile(profile->BirthTimeStamp_packet(), profile->birthYear()));
   if (levelText) levelText->SetText(ProfileInfo::intToLevelString(profile->englishLevel_packet()));
@@ -210,86 +162,10 @@ void VAZSelectKidsPopup_new::DisableUI() {
 
 void VAZSelectKidsPopup_new::OnClickInfoButton(const char* key) { InformationBoxPopup::ShowMessageBox(key); }
 
-void VAZSelectKidsPopup_new::OnClickEvent(CLICK_EVENT event) {
-  switch (event) {
-    case CLICK_EVENT::BACK:
-      OnClose();
-      break;
-    case CLICK_EVENT::EDIT:
-      OnEditEvent();
-      break;
-    case CLICK_EVENT::DELETE:
-      OnDeleteEvent();
-      break;
-    default:
-      break;
-  }
-}
-
-void VAZSelectKidsPopup_new::OnClose() {
-  auto* store = ProfileManager::Instance();
-  if (!store) return;
-  Engine::Ref<VAZSelectKidsPopup_new> self(this);
-  store->OnUpdateProfile(
-      [self] {
-        if (!self) return;
-        self->OnScrollRefresh();
-        self->gameObject()->SetActive(false);
-      },
-      [] {
-        if (auto* root = AppNavigator::Instance()) root->BeforeSceneChange(nullptr);
-      });
-}
-
-void VAZSelectKidsPopup_new::OnEditEvent() {
-  if (ProfileApps::IsKoreaEmbedOffline()) return ShowBox("EMBED_KR_NO_NETWORK");
+void VAZSelectKidsPopup_new::OpenEditForm() {
   Engine::Ref<VAZSelectKidsPopup_new> self(this);
   if (editKidsPopup)
     editKidsPopup->Open(profile_ID, [self] {
       if (self) self->OnRefresh();
     });
-}
-
-void VAZSelectKidsPopup_new::OnDeleteEvent() {
-  if (ProfileApps::IsKoreaEmbedOffline()) return ShowBox("EMBED_KR_NO_NETWORK");
-  auto* store = ProfileManager::Instance();
-  if (!store || !store->IsDeleted()) return ShowBox("CANT_DELETE_PROFILE");
-  Engine::Ref<VAZSelectKidsPopup_new> self(this);
-  MessageBoxPopup::ShowMessageBox(
-      CommonExtension::ToLocalizedText("DO_YOU_WANT_PROFILE_DELETE"),
-      [self] {
-        if (!self) return;
-        if (ProfileFormScene::Edition() != AccountType::KoreaEmbed) return self->DeleteProfile();
-        MessageBoxPopup::ShowMessageBox(
-            CommonExtension::ToLocalizedText("EMBED_KR_DELETE_PROFILE"),
-            [self] {
-              if (self) self->DeleteProfile();
-            },
-            [] {});
-      },
-      [] {});
-}
-
-void VAZSelectKidsPopup_new::DeleteProfile() {
-  auto* store = ProfileManager::Instance();
-  if (!store) return;
-  StartRoutine(OnDeleteEvent(store->GetProfileUUID(profile_ID)));
-}
-
-Engine::Routine VAZSelectKidsPopup_new::OnDeleteEvent(ProfileRef info) {
-  if (ProfileFormScene::Edition() == AccountType::KoreaEmbed)
-    if (auto* server = Common::EmbedWebServer::Instance()) co_await server->Update(false, false);
-  Engine::Ref<VAZSelectKidsPopup_new> self(this);
-  if (auto* store = ProfileManager::Instance())
-    store->OnDeleteProfile(
-        info,
-        [self] {
-          if (self) self->OnClose();
-        },
-        [] { ShowBox("PROFILE_DELETE_ITEM_FAILED"); });
-  co_await Engine::NextFrame();
-}
-
-void VAZSelectKidsPopup_new::OnScrollRefresh() {
-  ProfileCell::RefreshList(parentScroll.Get());
 }

@@ -16,7 +16,7 @@ class VAZReviewPreferencesToggle;
 
 class VAZSelectKidsPopup_new : public SelectKidsPopupAbstract {
  public:
-  VESK_ENUM_IN_CLASS(CLICK_EVENT, int, NONE = 0, BACK = 1, EDIT = 2, DELETE = 3, MAX_COUNT = 4)
+  VAZSelectKidsPopup_new() { hideCharacterPicker_ = true; }
 
   std::vector<Engine::Ref<Engine::RectTransform>> resizeRects;
   std::vector<Engine::Ref<Engine::GameObject>> vazObjects;
@@ -38,30 +38,18 @@ class VAZSelectKidsPopup_new : public SelectKidsPopupAbstract {
   void Open(const std::string& profileID) override;
   void OnRefresh() override;
   void UpdateData() override;
-  void OnInitialized();
-  void UpdateProgress();
-  void OnClickEvent(CLICK_EVENT event);
   void OnClickInfoButton(const char* key);
-  void OnClose();
-  void OnEditEvent();
-  void OnDeleteEvent();
-  void DeleteProfile();
-  void OnScrollRefresh();
   void CreateInterestIcons();
   void SetUILayoutByApp();
   void DisableUI();
 
   // The interest area's height for n interests in rows of five.
   static float InterestAreaHeight(int n);
-  // The progress text: the share in whole percent, a half to the even neighbour.
-  static std::string ProgressText(float progress);
 
  protected:
   void Awake() override;
-  void Start() override;
+  void OpenEditForm() override;
 
  private:
   Engine::Routine RefreshFrameLayout();
-  Engine::Routine OnDeleteEvent(ProfileRef info);
-  bool initialized_ = false;
 };
