@@ -55,7 +55,7 @@ void ProfileHub::Start() {
   for (auto* panel : Panels())
     if (panel) panel->SetActive(false);
   if (birthYearPopup) birthYearPopup->SetActive(false);
-  if (backBtn) backBtn->gameObject()->SetActive(true);
+  if (backBtn && ShowsBackOnStart()) backBtn->gameObject()->SetActive(true);
 }
 
 bool ProfileHub::OnClickCreateProfileBtn() {

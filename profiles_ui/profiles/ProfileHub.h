@@ -22,7 +22,7 @@ class ProfileHub : public Engine::MonoBehaviour {
 
   // False when the checks refused the creation (their message is showing).
   bool OnClickCreateProfileBtn();
-  void OnClickBackBtn();
+  virtual void OnClickBackBtn();
   void OnScrollRefresh();
   void OnClickEvent(CLICK_EVENT event);
 
@@ -40,6 +40,8 @@ class ProfileHub : public Engine::MonoBehaviour {
   virtual bool OpenCreatePanel() = 0;
   // The create, details and edit panels the hub has, hidden when it starts.
   virtual std::vector<Engine::GameObject*> Panels() = 0;
+  // Whether the back button is shown when the hub starts (else it stays as it is).
+  virtual bool ShowsBackOnStart() const { return true; }
 
   void Awake() override;
   void OnEnable() override;

@@ -222,6 +222,26 @@ KidsInformation* MakeOlderHub(Engine::Transform* parent) {
   return hub;
 }
 
+ProfileSettingsVAZ* MakeSettingsHub(Engine::Transform* parent) {
+  auto* hubRect = Kit::Image("ProfileSettingsVAZ", parent, {}, {1000, 560});
+  auto* root = hubRect->transform();
+  hubRect->gameObject()->SetActive(false);
+  auto* panel = Kit::Rect("adaptive_profileList", root, {}, {1000, 560});
+  auto* title = Kit::Rect("adaptiveprofile_title", panel, {0, 240}, {1000, 60});
+  Kit::Text("Title", title, {}, {600, 60})->SetText("Profiles");
+  Labelled("back_btn", title, {-440, 0}, {80, 50}, "<");
+  Labelled("Create_btn", panel, {-170, -240}, {300, 56}, "+ Add profile");
+  Labelled("adaptiveprofile_next_btn", panel, {170, -240}, {300, 56}, "Next");
+  auto* list = MakeList<ProfileSlot>(panel, 0, 0, 800, 380);
+  auto* details = SelectKidsPopup::Make(root);
+  EditKidsPopup::Make(root);
+  details->parentScroll = list;
+  list->prefabSource->GetComponent<ProfileSlot>()->selectKidsInfoPopup = details;
+  auto* hub = hubRect->gameObject()->AddComponent<ProfileSettingsVAZ>();
+  hubRect->gameObject()->SetActive(true);
+  return hub;
+}
+
 VAZSelectProfilePopup* MakeProfileList(Engine::Transform* parent) {
   auto* panel = Kit::Image("VAZSelectProfilePopup", parent, {}, {800, 480});
   panel->gameObject()->SetActive(false);

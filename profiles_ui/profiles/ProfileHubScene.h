@@ -8,6 +8,7 @@ namespace EngineCore::UI {
 class VeskVerticalScrollView;
 }
 class KidsInformation;
+class ProfileSettingsVAZ;
 class VAZKidsInformation;
 class VAZSelectKidsPopup_new;
 class VAZSelectProfilePopup;
@@ -25,6 +26,9 @@ VAZSelectKidsPopup_new* MakeDetails(Engine::Transform* parent);
 VAZKidsInformation* MakeHub(Engine::Transform* parent);
 // The older hub "KidsInformation" under `parent`, with its create and edit forms and year picker.
 KidsInformation* MakeOlderHub(Engine::Transform* parent);
+// The profile settings' list panel "ProfileSettingsVAZ" under `parent`, its controls under
+// "adaptive_profileList", with the older details and edit panels.
+ProfileSettingsVAZ* MakeSettingsHub(Engine::Transform* parent);
 // The profile popup's list "VAZSelectProfilePopup" under `parent`, hidden.
 VAZSelectProfilePopup* MakeProfileList(Engine::Transform* parent);
 

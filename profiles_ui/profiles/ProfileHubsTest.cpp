@@ -467,6 +467,55 @@ TEST_F(OlderHubTest, AnAccountWithoutProfilesGetsTheCreateFormExactlyOnce) {
   EXPECT_FALSE(MessageBoxPopup::IsShowing());
 }
 
+// The profile settings' list panel, made as its builder makes it.
+class SettingsHubTest : public ProfileHubsTest {
+ protected:
+  ProfileSettingsVAZ* MakeSettingsHub() {
+    auto* hub = ProfileHubScene::MakeSettingsHub(Activities::SceneKit::Canvas("Canvas")->transform());
+    Step();
+    return hub;
+  }
+};
+
+TEST_F(SettingsHubTest, ItsControlsSitUnderTheAdaptiveListAndItsCreateOpensNothing) {
+  Children({"Amy", "Ben"});
+  auto* hub = MakeSettingsHub();
+  ASSERT_TRUE(hub->createProfileBtn && hub->backBtn && hub->nextBtn && hub->profileScrollView);
+  ASSERT_TRUE(hub->selectKidsInfo && hub->editKidsPopup);
+  EXPECT_FALSE(hub->selectKidsInfo->gameObject()->activeSelf());
+  EXPECT_FALSE(hub->editKidsPopup->gameObject()->activeSelf());
+  EXPECT_FALSE(hub->backBtn->gameObject()->activeSelf()) << "the previous scene is not the settings menu";
+  auto* list = hub->profileScrollView.Get();
+  EXPECT_EQ(Cells<ProfileSlot>(list).size(), static_cast<size_t>(ProfileManager::Instance()->ProfileCount()));
+  auto* ben = CellOf<ProfileSlot>(list, "Ben");
+  ASSERT_NE(ben, nullptr);
+  Press(ben->selectBtn);
+  EXPECT_EQ(ProfileManager::Instance()->CurrentProfile()->name(), "Ben");
+
+  // Back and next do nothing; create checks the limit and then opens nothing.
+  hub->OnClickBackBtn();
+  Press(hub->nextBtn);
+  hub->OnClickEvent(ProfileSettingsVAZ::CLICK_EVENT::BACK);
+  hub->OnClickEvent(ProfileSettingsVAZ::CLICK_EVENT::NEXT);
+  EXPECT_EQ(nav->backs, 0);
+  Press(hub->createProfileBtn);
+  Step();
+  EXPECT_FALSE(MessageBoxPopup::IsShowing());
+  ProfileManager::Instance()->MaxCreateLimit(ProfileManager::Instance()->ProfileCount());
+  hub->OnClickEvent(ProfileSettingsVAZ::CLICK_EVENT::CREATE_PROFILE);
+  ASSERT_TRUE(WaitForBox());
+  EXPECT_EQ(BoxText(), Text("POPUP_NOT_CREATE_PROFILE"));
+  PressOk();
+  EXPECT_FALSE(hub->selectKidsInfo->gameObject()->activeSelf());
+}
+
+TEST_F(SettingsHubTest, TheBackButtonShowsWhenTheSettingsMenuCameBefore) {
+  Children({"Amy"});
+  nav->prevScene = SceneLevel::Settings;
+  auto* hub = MakeSettingsHub();
+  EXPECT_TRUE(hub->backBtn->gameObject()->activeSelf());
+}
+
 class ProfileListTest : public ProfileHubsTest {
  protected:
   void OpenList() {

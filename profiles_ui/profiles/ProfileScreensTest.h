@@ -21,7 +21,9 @@
 class ModeRecordingNavigator : public FakeAppNavigator {
  public:
   void GoToSceneByMode(PlayMode mode) override { modes.push_back(mode); }
+  SceneLevel GetPrevScene() override { return prevScene; }
   std::vector<PlayMode> modes;
+  SceneLevel prevScene = SceneLevel::MainScene;
 };
 
 class ProfileScreensTest : public ProfileStoreTest {

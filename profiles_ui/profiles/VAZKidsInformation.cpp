@@ -1,5 +1,7 @@
 #include "profiles_ui/profiles/VAZKidsInformation.h"
 
+#include "appbase/navigation/AppNavigator.h"
+#include "appbase/scenes/SceneLevel.h"
 #include "platform/scene/GameObject.h"
 #include "profiles_ui/forms/CreateKidsPopup.h"
 #include "profiles_ui/forms/EditKidsPopup.h"
@@ -54,4 +56,26 @@ bool KidsInformation::OpenCreatePanel() {
 
 std::vector<Engine::GameObject*> KidsInformation::Panels() {
   return {ObjectOf(createKidsInfo), ObjectOf(selectKidsInfo), ObjectOf(editKidsPopup)};
+}
+
+void ProfileSettingsVAZ::Awake() {
+  Find(transform(), "SelectKidsInfo", selectKidsInfo);
+  Find(transform(), "EditKidsInfo", editKidsPopup);
+  Find(transform(), "adaptive_profileList/adaptiveprofile_next_btn", nextBtn);
+  ProfileHub::Awake();
+  auto* root = AppNavigator::Instance();
+  if (backBtn) backBtn->gameObject()->SetActive(root && root->GetPrevScene() == SceneLevel::Settings);
+  Engine::Ref<ProfileSettingsVAZ> self(this);
+  if (nextBtn)
+    nextBtn->onClick.AddListener([self] {
+      if (self) self->OnClickNextBtn();
+    });
+}
+
+std::vector<Engine::GameObject*> ProfileSettingsVAZ::Panels() {
+  return {ObjectOf(selectKidsInfo), ObjectOf(editKidsPopup)};
+}
+
+void ProfileSettingsVAZ::OnClickEvent(CLICK_EVENT event) {
+  if (event == CLICK_EVENT::CREATE_PROFILE) OnClickCreateProfileBtn();
 }
