@@ -225,6 +225,8 @@ TEST_F(SampleGameBookTest, EveryPageOpensOffline) {
 TEST_F(SampleGameBookTest, TheReadAloudPageRecordsOnline) {
   UseSocket();
   Open(false);
+  // The games' tutorials were seen in the offline walk.
+  B()->SetLessonTuto(true);
   PlayToTheLastPage();
   if (HasFatalFailure()) return;
   auto* game = GameOn<BookGameRecording>(5);
