@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "books/reader/AnimationBase.h"
 #include "books/reader/Book.h"
@@ -102,24 +103,50 @@ void RemoveImage::PaintTexture(Engine::Vector2 s, Engine::Vector2 e, bool down) 
   bool tap = d.x * d.x + d.y * d.y < 1e-10f;
   if (tap && !down) return;
   int bw = x1 - x0, bh = y1 - y0;
-  auto box = tex->GetPixels(x0, y0, bw, bh);
-  float c = s.y * d.x - s.x * d.y;
-  for (int j = y0; j < y1; ++j) {
-    for (int i = x0; i < x1; ++i) {
-      bool clear = tap || std::fabs(d.y * i - d.x * j + c) / length <= static_cast<float>(r);
-      if (clear) box[(j - y0) * bw + (i - x0)] = {0, 0, 0, 0};
-    }
+  if (tap) {
+    tex->SetPixels32(x0, y0, bw, bh, std::vector<Engine::Color32>(static_cast<size_t>(bw) * bh));
+    return;
   }
-  tex->SetPixels(x0, y0, bw, bh, box);
+  // The texels within r of the line form one run per row: found around the line's crossing and
+  // cleared as a run.
+  float c = s.y * d.x - s.x * d.y, reach = static_cast<float>(r) * length;
+  std::vector<Engine::Color32> clear(static_cast<size_t>(bw));
+  for (int j = y0; j < y1; ++j) {
+    float rowPart = d.x * static_cast<float>(j);
+    auto inside = [&](int i) { return std::fabs(d.y * static_cast<float>(i) - rowPart + c) <= reach; };
+    int lo = x0, hi = x1;
+    if (d.y != 0) {
+      float centre = (rowPart - c) / d.y, half = reach / std::fabs(d.y);
+      int from = static_cast<int>(std::clamp(std::floor(centre - half), static_cast<float>(x0), static_cast<float>(x1)));
+      int to = static_cast<int>(std::clamp(std::ceil(centre + half) + 1, static_cast<float>(x0), static_cast<float>(x1)));
+      // The guess is only a start: the run's ends follow the per-texel test.
+      int mid = static_cast<int>(std::clamp(std::round(centre), static_cast<float>(x0), static_cast<float>(x1 - 1)));
+      if (!inside(mid)) {
+        if (mid > x0 && inside(mid - 1)) --mid;
+        else if (mid + 1 < x1 && inside(mid + 1)) ++mid;
+        else continue;
+      }
+      lo = std::clamp(from, x0, mid);
+      while (lo < mid && !inside(lo)) ++lo;
+      while (lo > x0 && inside(lo - 1)) --lo;
+      hi = std::clamp(to, mid + 1, x1);
+      while (hi > mid + 1 && !inside(hi - 1)) --hi;
+      while (hi < x1 && inside(hi)) ++hi;
+    } else if (!inside(x0)) {
+      continue;
+    }
+    tex->SetPixels32(lo, j, hi - lo, 1, std::span<const Engine::Color32>(clear.data(), static_cast<size_t>(hi - lo)));
+  }
 }
 
 float RemoveImage::CalculatePercent2() const {
   size_t counted = 0, removed = 0;
   size_t n = std::min(originalImage.size(), removedImage.size());
+  // Counted without branches: most texels are alike, the few edges would mispredict.
   for (size_t i = 0; i < n; i += 2) {
-    if (originalImage[i].a == 0) continue;
-    ++counted;
-    if (!(removedImage[i] == originalImage[i])) ++removed;
+    size_t visible = originalImage[i].a != 0;
+    counted += visible;
+    removed += visible & static_cast<size_t>(!(removedImage[i] == originalImage[i]));
   }
   if (counted == 0) return 100;
   return static_cast<float>(removed) / static_cast<float>(counted) * 100;

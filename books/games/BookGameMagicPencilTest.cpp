@@ -232,6 +232,13 @@ TEST_F(RemoveImageStrokeTest, StrokeClearsTheBandAroundItsLine) {
       // A diagonal: within 10 texels of y = x, inside the box [5, 45) x [5, 45).
       {{15, 15}, {35, 35},
        [](int x, int y) { return x >= 5 && x < 45 && y >= 5 && y < 45 && std::abs(y - x) / std::sqrt(2.f) <= 10; }},
+      // Up a column: columns 30..49 (the box ends at 50) over rows 0..59.
+      {{40, 10}, {40, 50}, [](int x, int y) { return x >= 30 && x < 50 && y >= 0 && y < 60; }},
+      // A shallow slope crossing the whole width: every row's run has its own ends.
+      {{5, 10}, {75, 31},
+       [](int x, int y) {
+         return y < 41 && std::abs(21.f * x - 70.f * y + 595) / std::sqrt(70.f * 70 + 21 * 21) <= 10;
+       }},
   };
   for (auto& stroke : strokes) {
     copy->SetImageFromTexture2D(*Picture(0, kW, 0, kH));

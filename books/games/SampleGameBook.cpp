@@ -6,21 +6,28 @@
 #include <numbers>
 
 #include "activities/common/SceneKit.h"
+#include "books/games/BookGameAlphabetPuzzle.h"
+#include "books/games/BookGameMagicPencil.h"
 #include "books/games/BookGamePuzzle.h"
 #include "books/games/BookGameRecording.h"
 #include "books/games/BookGameRecordingTemplate.h"
+#include "books/games/BookGameStamp.h"
+#include "books/games/BookGameSticker.h"
 #include "books/reader/Book.h"
 #include "books/reader/BookPage.h"
 #include "books/reader/BookPageText.h"
 #include "books/reader/BookTextEffects.h"
 #include "books/reader/CompressedTexture.h"
 #include "books/reader/NarratorSentence.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/ParticleSystem.h"
 #include "platform/assets/AudioCodec.h"
 #include "platform/assets/Resources.h"
 #include "platform/assets/TextAsset.h"
 #include "platform/runtime/PerWorld.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/assets/FontAsset.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 
 namespace VeskBook2::Game {
@@ -189,6 +196,231 @@ void AddRecording(Engine::GameObject* page) {
   game->sentenceTexts = {text};
 }
 
+Engine::GameObject* Child(const char* name, Engine::Transform* under, Vector3 at = {}, Vector2 size = {100, 100}) {
+  auto* object = Engine::GameObject::Create(name, under);
+  object->AddComponent<Engine::RectTransform>()->SetSizeDelta(size);
+  object->transform()->SetLocalPosition(at);
+  return object;
+}
+
+// A w x h picture: a disc of `fill` (with a darker rim) on a clear ground.
+std::shared_ptr<Engine::Texture2D> Disc(int w, int h, Engine::Color fill) {
+  auto texture = Engine::Texture2D::Create(w, h, Engine::TextureFormat::RGBA32, false);
+  std::vector<Engine::Color> pixels(static_cast<size_t>(w) * h, Engine::Color(0, 0, 0, 0));
+  float rx = w * 0.45f, ry = h * 0.45f;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      float dx = (x - w * 0.5f) / rx, dy = (y - h * 0.5f) / ry, d = dx * dx + dy * dy;
+      if (d < 1) pixels[static_cast<size_t>(y) * w + x] = d > 0.8f ? fill * 0.6f + Engine::Color(0, 0, 0, 0.4f) : fill;
+    }
+  texture->SetPixels(pixels);
+  texture->Apply();
+  return texture;
+}
+
+std::shared_ptr<Engine::Sprite> DiscSprite(Engine::Color fill) { return Engine::Sprite::FromTexture(Disc(64, 64, fill)); }
+
+Engine::Text* Label(const char* name, Engine::Transform* under, const std::string& text, int size, Vector2 box) {
+  auto* label = Kit::Text(name, under, {}, box);
+  label->SetFontSize(size);
+  label->SetText(text);
+  label->raycastTarget = false;
+  return label;
+}
+
+// Sticker page: three leaf blanks to fill from the sticker sheet below them.
+const Vector3 kStickerBlanks[] = {{-600, 150, 0}, {0, 150, 0}, {600, 150, 0}};
+constexpr Vector3 kStickerButton{0, -250, 0};
+
+void AddSticker(Engine::GameObject* page) {
+  const Engine::Color colours[] = {{0.85f, 0.15f, 0.1f, 1}, {0.3f, 0.25f, 0.2f, 1}, {1, 0.8f, 0.1f, 1}};
+  auto* holder = Child("StickerGame", page->transform(), {}, kPageSize);
+  auto* layer = Child("StickerLayer", holder->transform(), {}, kPageSize);
+  layer->SetActive(false);
+  layer->AddComponent<Engine::Animator>();
+  auto* prefab = layer->AddComponent<BookGameStickerPrefab>();
+  prefab->blankParent = Child("Blanks", layer->transform());
+  prefab->stickerParent = Child("Slots", layer->transform());
+  std::vector<std::shared_ptr<Engine::Sprite>> sprites;
+  for (int i = 0; i < 3; ++i) {
+    auto* blank = Child("Blank", prefab->blankParent->transform(), kStickerBlanks[i], {220, 220});
+    blank->AddComponent<Engine::Image>()->SetColor(Engine::Color(0.2f, 0.45f, 0.2f, 0.6f));
+    sprites.push_back(DiscSprite(colours[i]));
+    auto* slot = Child("Slot", prefab->stickerParent->transform(), kStickerBlanks[i], {200, 200})
+                     ->AddComponent<Engine::Image>();
+    slot->raycastTarget = false;
+  }
+  prefab->stickerButton = Child("StickerButton", layer->transform(), kStickerButton, {220, 220});
+  prefab->stickerButton->AddComponent<Engine::Image>()->SetColor(Engine::Color(1, 0.95f, 0.8f, 1));
+  Label("Title", prefab->stickerButton->transform(), "Stickers", 40, {220, 60});
+  prefab->stickerObj = Child("Sticker", layer->transform(), {}, {200, 200});
+  prefab->stickerObj->AddComponent<Engine::Image>()->raycastTarget = false;
+  prefab->stickerObj->AddComponent<Engine::Animator>();
+  prefab->stickerObj->SetActive(false);
+  prefab->tutorialHandPrefab = Child("Hand", layer->transform(), {}, {120, 120});
+  prefab->tutorialHandPrefab->AddComponent<Engine::Image>()->raycastTarget = false;
+  prefab->tutorialHandPrefab->AddComponent<Engine::Animator>();
+  prefab->tutorialHandPrefab->SetActive(false);
+  const char* names[] = {"BigDown", "BigUp", "SmallDown", "SmallUp"};
+  for (int i = 0; i < 4; ++i) {
+    Vector2 size = i < 2 ? Vector2{320, 110} : Vector2{240, 100};
+    auto* balloon = Child(names[i], layer->transform(), {}, size);
+    balloon->AddComponent<Engine::Image>()->raycastTarget = false;
+    Label("Text", balloon->transform(), "", 56, size);
+    balloon->SetActive(false);
+    prefab->textBalloonPrefabs[static_cast<size_t>(i)] = balloon;
+  }
+  prefab->dragFX = Child("DragFX", layer->transform());
+  prefab->dragFX->AddComponent<Engine::ParticleSystem>();
+  prefab->dropFX = Child("DropFX", layer->transform());
+  prefab->dropFX->AddComponent<Engine::ParticleSystem>();
+  auto* game = page->AddComponent<BookGameSticker>();
+  game->touchBlockObject = layer;
+  game->stickerGameObject = holder;
+  game->stickerSprite = sprites;
+  game->keywords = {"ladybird", "beetle", "bee"};
+  game->keywordSounds = {Sound("ladybird"), Sound("beetle"), Sound("bee")};
+  game->answerSound = Sound("sticker_answer");
+  game->wrongSound = Sound("sticker_wrong");
+  game->narrationSound = Sound("sticker_narration");
+  game->buttonSound = Sound("sticker_button");
+}
+
+// Magic pencil page: three garden pictures under their grey copies.
+const Vector3 kPencilPictures[] = {{-550, 150, 0}, {550, 150, 0}, {0, -150, 0}};
+
+void AddMagicPencil(Engine::GameObject* page) {
+  const Engine::Color colours[] = {{0.9f, 0.2f, 0.45f, 1}, {1, 0.75f, 0.1f, 1}, {0.25f, 0.65f, 0.25f, 1}};
+  auto* game = page->AddComponent<BookGameMagicPencil>();
+  for (int i = 0; i < 3; ++i) {
+    auto* picture = Child("Picture", page->transform(), kPencilPictures[i], {400, 300});
+    auto* raw = picture->AddComponent<Engine::RawImage>();
+    raw->SetTexture(Disc(128, 96, colours[i]));
+    raw->raycastTarget = false;
+    game->images.emplace_back(picture);
+  }
+  auto* gray = Child("Gray", page->transform(), {}, {400, 300});
+  // The copy shows the picture dimmed until it is rubbed away.
+  gray->AddComponent<Engine::RawImage>()->SetColor(Engine::Color(0.45f, 0.45f, 0.45f, 1));
+  gray->AddComponent<RemoveImage>();
+  gray->SetActive(false);
+  auto* pen = Child("Pen", page->transform(), {}, {120, 120});
+  pen->AddComponent<Engine::Image>()->raycastTarget = false;
+  pen->AddComponent<Engine::Animator>();
+  pen->AddComponent<BookGameMagicPencilAnimator>();
+  pen->SetActive(false);
+  auto* layer = Child("PencilLayer", page->transform(), {}, kPageSize);
+  Child("Copies", layer->transform());
+  Child("Cursor", Child("CursorHolder", layer->transform())->transform())->SetActive(false);
+  Child("PenHolder", layer->transform());
+  layer->SetActive(false);
+  game->touchBlockObject = layer;
+  game->grayObject = gray;
+  game->penObject = pen;
+  game->imagesShaderLevel = {BookGameMagicPencil::shaderLavel::LEVEL1, BookGameMagicPencil::shaderLavel::LEVEL2,
+                             BookGameMagicPencil::shaderLavel::LEVEL3};
+  game->objectAudios = {Sound("flower"), Sound("sun"), Sound("leaf")};
+  game->objectsKeyword = {"flower", "sun", "leaf"};
+  game->narr_magic_pencil = Sound("pencil_narration");
+  game->effect_pencil = Sound("pencil_rub");
+  game->effect_correct = Sound("pencil_correct");
+}
+
+// Alphabet puzzle page: "B" and "F" on the upper-case board, "b" and "f" on the lower-case one.
+constexpr Vector3 kAlphabetBoard{0, 100, 0};
+const Vector3 kAlphabetHomes[] = {{-450, -350, 0}, {450, -350, 0}};
+const Vector3 kAlphabetSlots[] = {{-200, 50, 0}, {200, 50, 0}};
+
+void AddAlphabetPuzzle(Engine::GameObject* page) {
+  for (auto [name, letters] : {std::pair{"puzzleLower", "bf"}, std::pair{"puzzleUpper", "BF"}}) {
+    auto* board = Child(name, page->transform(), kAlphabetBoard, {1600, 800});
+    auto* ground = board->AddComponent<Engine::Image>();
+    ground->SetColor(Engine::Color(1, 1, 1, 0.35f));
+    ground->raycastTarget = false;
+    auto* holder = Child("LettersPos", board->transform());
+    auto* set = Child("Set", holder->transform());
+    for (int k = 0; k < 2; ++k) {
+      auto* piece = Child("Piece", set->transform(), kAlphabetHomes[k], {220, 220});
+      piece->AddComponent<Engine::Image>()->SetColor(Engine::Color(1, 0.85f, 0.35f, 1));
+      Label("Letter", piece->transform(), std::string(1, letters[k]), 150, {220, 220});
+    }
+    auto* slots = Child("Puzzles", board->transform());
+    for (int k = 0; k < 2; ++k) {
+      auto* slot = Child("Slot", slots->transform(), kAlphabetSlots[k], {220, 220});
+      slot->AddComponent<Engine::Image>()->SetColor(Engine::Color(0.3f, 0.3f, 0.35f, 0.5f));
+      Label("Letter", slot->transform(), std::string(1, letters[k]), 150, {220, 220})
+          ->SetColor(Engine::Color(1, 1, 1, 0.4f));
+    }
+  }
+  auto* layer = Child("AlphaLayer", page->transform(), {}, kPageSize);
+  layer->SetActive(false);
+  auto* block = layer->AddComponent<BookGameAlphabetPuzzleBlock>();
+  auto fx = [](const char* name, Engine::Transform* under) {
+    auto* object = Child(name, under);
+    object->AddComponent<Engine::ParticleSystem>()->main.playOnAwake = false;
+    return object;
+  };
+  block->puzzleFX = fx("PuzzleFX", layer->transform());
+  block->dragFX = fx("DragFX", layer->transform());
+  block->correctFX = fx("CorrectFX", Child("FX", layer->transform())->transform());
+  block->tutorialHand = Child("Hand", Child("Hands", layer->transform())->transform(), {}, {120, 120});
+  block->tutorialHand->AddComponent<Engine::Image>()->raycastTarget = false;
+  block->tutorialHand->AddComponent<Engine::Animator>();
+  block->tutorialHand->SetActive(false);
+  block->appearSound = Sound("alphabet_appear");
+  block->disappearSound = Sound("alphabet_disappear");
+  block->puzzleSound = Sound("alphabet_piece");
+  block->wrongSound = Sound("alphabet_wrong");
+  block->correctSound = Sound("alphabet_correct");
+  block->upperNarr = Sound("alphabet_upper");
+  block->lowerNarr = Sound("alphabet_lower");
+  block->scaleAni = Engine::AnimationClip::Create("scale", 0.3f);
+  block->affordanceAni = Engine::AnimationClip::Create("affordance", 1);
+  auto* game = page->AddComponent<BookGameAlphabetPuzzle>();
+  game->touchBlockObject = layer;
+  game->alphabetAudio = Sound("alphabet_letters");
+}
+
+// Stamp page: seeds printed along the path in a frame of four slots.
+constexpr Vector3 kStampButton{0, 400, 0};
+
+void AddStamp(Engine::GameObject* page) {
+  auto* layer = Child("StampLayer", page->transform(), {}, kPageSize);
+  auto* frame = Child("frame", layer->transform(), {}, {1600, 700});
+  frame->AddComponent<Engine::Image>()->SetColor(Engine::Color(1, 1, 1, 0.01f));
+  for (int i = 0; i < 4; ++i) {
+    auto* slot = Child("Slot", frame->transform(), {}, {160, 160});
+    Child("Stamp", slot->transform(), {}, {160, 160})->AddComponent<Engine::Image>()->raycastTarget = false;
+    Child("Tap", slot->transform())->SetActive(false);
+  }
+  auto* holder = Child("ButtonHolder", layer->transform());
+  auto* button = Child("StampButton", holder->transform(), kStampButton, {170, 170});
+  button->AddComponent<Engine::Image>()->SetColor(Engine::Color(0.6f, 0.4f, 0.25f, 1));
+  button->AddComponent<Engine::Button>();
+  Label("Title", button->transform(), "Stamp", 44, {170, 60});
+  button->SetActive(false);
+  auto* tutorial = Child("Tutorial", layer->transform());
+  auto* phase1 = Child("Phase1", tutorial->transform());
+  Child("Anim", phase1->transform())->AddComponent<Engine::Animator>();
+  auto* phase2 = Child("Phase2", tutorial->transform());
+  Child("Back", phase2->transform());
+  Child("Anim", phase2->transform())->AddComponent<Engine::Animator>();
+  phase1->SetActive(false);
+  phase2->SetActive(false);
+  auto* reminder = Child("Reminder", layer->transform());
+  Child("Anim", reminder->transform())->AddComponent<Engine::Animator>();
+  reminder->SetActive(false);
+  auto* game = page->AddComponent<BookGameStamp>();
+  game->touchBlockObject = layer;
+  game->stamps = {DiscSprite({0.55f, 0.35f, 0.15f, 1}), DiscSprite({0.4f, 0.25f, 0.1f, 1}),
+                  DiscSprite({0.7f, 0.5f, 0.2f, 1})};
+  game->stampColors = {{1, 1, 1, 1}, {1, 0.9f, 0.7f, 1}, {0.9f, 1, 0.8f, 1}};
+  game->appearAudio = Sound("stamp_appear");
+  game->narrAudio = Sound("stamp_narration");
+  game->effectTapAudio = Sound("stamp_tap");
+  game->stampAudios = {Sound("stamp_seed1"), Sound("stamp_seed2"), Sound("stamp_seed3")};
+}
+
 Engine::GameObject* BuildPage(Engine::Transform* parent, const PageContent& content, int index) {
   auto* rect = Kit::Rect(content.name, parent, {}, kPageSize);
   // Built asleep: the components wake once the whole page exists.
@@ -234,6 +466,10 @@ std::vector<GameType> SampleGameBookKinds() {
 void RegisterSampleGameBook() {
   if (!Builders().count(GameType::Puzzle)) SetSampleGame(GameType::Puzzle, &AddPuzzle);
   if (!Builders().count(GameType::Recording)) SetSampleGame(GameType::Recording, &AddRecording);
+  if (!Builders().count(GameType::Sticker)) SetSampleGame(GameType::Sticker, &AddSticker);
+  if (!Builders().count(GameType::MagicPencil)) SetSampleGame(GameType::MagicPencil, &AddMagicPencil);
+  if (!Builders().count(GameType::AlphabetPuzzle)) SetSampleGame(GameType::AlphabetPuzzle, &AddAlphabetPuzzle);
+  if (!Builders().count(GameType::Stamp)) SetSampleGame(GameType::Stamp, &AddStamp);
   for (int i = 0; i < 6; ++i) {
     char picture[16], clip[16];
     std::snprintf(picture, sizeof picture, "page%02d", i + 1);
@@ -250,6 +486,23 @@ void RegisterSampleGameBook() {
   Tone("play_your_voice", 1.5f, 587);
   Tone("affordance", 0.4f, 784);
   Tone("count", 0.3f, 880);
+  struct Cue {
+    const char* name;
+    float seconds, pitch;
+  };
+  for (auto [name, seconds, pitch] :
+       {Cue{"ladybird", 0.7f, 523}, Cue{"beetle", 0.6f, 494}, Cue{"bee", 0.5f, 587}, Cue{"sticker_answer", 0.3f, 784},
+        Cue{"sticker_wrong", 0.3f, 196}, Cue{"sticker_narration", 1.4f, 349}, Cue{"sticker_button", 0.2f, 698},
+        Cue{"flower", 0.6f, 440}, Cue{"sun", 0.5f, 523}, Cue{"leaf", 0.5f, 392}, Cue{"pencil_narration", 1.5f, 330},
+        Cue{"pencil_rub", 0.2f, 1047}, Cue{"pencil_correct", 0.3f, 784}, Cue{"alphabet_appear", 0.3f, 659},
+        Cue{"alphabet_disappear", 0.4f, 440}, Cue{"alphabet_piece", 0.15f, 880}, Cue{"alphabet_wrong", 0.2f, 196},
+        Cue{"alphabet_correct", 0.3f, 784}, Cue{"alphabet_upper", 1.2f, 370}, Cue{"alphabet_lower", 1.2f, 415},
+        Cue{"alphabet_letters", 0.8f, 466}, Cue{"stamp_appear", 0.4f, 587}, Cue{"stamp_narration", 1.4f, 311},
+        Cue{"stamp_tap", 0.2f, 932}, Cue{"stamp_seed1", 0.3f, 622}, Cue{"stamp_seed2", 0.3f, 698},
+        Cue{"stamp_seed3", 0.3f, 740}})
+    Tone(name, seconds, pitch);
+  // The magic pencil's opening plays its narration by name from the shared book folder.
+  Keep("BookPageCommon/Audio/Game/Magicpencil/pencil_narration", Sound("pencil_narration"));
   auto pages = SampleGameBookPages();
   for (int i = 0; i < static_cast<int>(pages.size()); ++i)
     Keep(pages[static_cast<size_t>(i)],

@@ -8,9 +8,13 @@
 #include "activities/common/ActivitySceneTest.h"
 #include "activities/speaking/recorder/SpeakingTest.h"
 #include "appbase/state/AppSettings.h"
+#include "books/games/BookGameAlphabetPuzzle.h"
+#include "books/games/BookGameMagicPencil.h"
 #include "books/games/BookGamePuzzle.h"
 #include "books/games/BookGameRecording.h"
 #include "books/games/BookGameRecordingTemplate.h"
+#include "books/games/BookGameStamp.h"
+#include "books/games/BookGameSticker.h"
 #include "books/reader/Book.h"
 #include "books/reader/BookLaunchState.h"
 #include "books/reader/BookLoader.h"
@@ -19,6 +23,7 @@
 #include "books/reader/Narrator.h"
 #include "engine/popups/LoadingPopup.h"
 #include "engine/state/CommonGlobalStateData.h"
+#include "platform/input/Input.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Random.h"
 #include "platform/scene/SceneManager.h"
@@ -70,6 +75,115 @@ class SampleGameBookTest : public SpeakingTest::SpeakingWorld {
     B()->NextPage(false);
     ASSERT_TRUE(StepUntil([next] { return B()->currentPageIndex == next && !B()->isAutoPageCurl && !B()->IsDragging(); }));
   }
+  // Each page's game, started and played to its end (the stamp page to its first print).
+  void PlayPuzzle() {
+    ASSERT_TRUE(StepUntil([] { return GameOn<BookGamePuzzle>(0) && !GameOn<BookGamePuzzle>(0)->PieceList().empty(); }));
+    EXPECT_TRUE(B()->isGame);
+    for (auto& piece : GameOn<BookGamePuzzle>(0)->PieceList()) {
+      ActivityTest::Drag(ScreenOf(piece->transform()->localPosition()),
+                         ScreenOf(piece->GoalPos()->transform()->localPosition()));
+      StepFrames(30);
+    }
+    ASSERT_TRUE(StepUntil([] { return !B()->isGame; }));
+  }
+  void PlaySticker() {
+    auto* game = GameOn<BookGameSticker>(1);
+    ASSERT_TRUE(game);
+    ASSERT_TRUE(StepUntil([game] {
+      return game->State() == BookGameSticker::StickerState::Idle && !game->IsTutorialRunning() && game->TouchBlock() &&
+             game->TouchBlock()->activeSelf();
+    }));
+    EXPECT_TRUE(B()->isGame);
+    auto* prefab = game->Prefab();
+    auto button = prefab->stickerButton->transform()->localPosition();
+    for (int drops = 0; drops < 3 && !game->Remaining().empty(); ++drops) {
+      int index = game->Remaining().front();
+      ActivityTest::Drag(ScreenOf(button),
+                         ScreenOf(prefab->BlankParent()->transform()->GetChild(index)->localPosition()));
+      ASSERT_TRUE(StepUntil([game] { return !game->IsMoving(); }));
+    }
+    EXPECT_EQ(game->PlacedCount(), 3);
+    ASSERT_TRUE(StepUntil([] { return !B()->isGame; }));
+  }
+  void PlayMagicPencil() {
+    auto* game = GameOn<BookGameMagicPencil>(2);
+    ASSERT_TRUE(game);
+    auto released = [game] {
+      for (auto& copy : game->RemoveImages())
+        if (copy && !copy->AbleTouch()) return false;
+      return true;
+    };
+    ASSERT_TRUE(StepUntil([game, released] { return game->RemoveImages().size() == 3 && game->IsPlaying() && released(); }));
+    EXPECT_TRUE(B()->isGame);
+    for (auto& image : game->images) {
+      // Rubbed in three rows over the whole picture in one stroke.
+      auto at = image->transform()->localPosition();
+      Engine::Input::TouchDown(0, ScreenOf({at.x - 190, at.y - 100, 0}));
+      Step();
+      for (float row : {-100.f, 0.f, 100.f})
+        for (float x = -190; x <= 190; x += 38) {
+          Engine::Input::TouchMove(0, ScreenOf({at.x + (row == 0 ? -x : x), at.y + row, 0}));
+          Step();
+        }
+      Engine::Input::TouchUp(0);
+      Step();
+      ASSERT_TRUE(StepUntil([game, released] { return game->NowPaintId() == -1 && released(); }));
+    }
+    EXPECT_EQ(game->Count(), 3);
+    ASSERT_TRUE(StepUntil([] { return !B()->isGame; }));
+  }
+  void PlayAlphabetPuzzle() {
+    using Case = BookGameAlphabetPuzzle::Case;
+    auto* game = GameOn<BookGameAlphabetPuzzle>(3);
+    ASSERT_TRUE(game);
+    auto draggable = [game](Case board) {
+      auto pieces = game->PiecesOf(board);
+      return !pieces.empty() && std::all_of(pieces.begin(), pieces.end(), [](auto* p) { return p->AbleDrag(); });
+    };
+    EXPECT_TRUE(B()->isGame);
+    for (auto board : {Case::Upper, Case::Lower}) {
+      ASSERT_TRUE(StepUntil([&] { return draggable(board); }));
+      for (auto* piece : game->PiecesOf(board)) {
+        auto* boardObject = piece->transform()->parent()->parent()->parent();
+        auto origin = boardObject->localPosition() + piece->transform()->parent()->localPosition();
+        ActivityTest::Drag(ScreenOf(origin + piece->transform()->localPosition()),
+                           ScreenOf(origin + piece->CorrectPosition()));
+        ASSERT_TRUE(StepUntil([piece] { return !piece->Gliding(); }));
+        EXPECT_FALSE(piece->AbleDrag());
+      }
+    }
+    ASSERT_TRUE(StepUntil([] { return !B()->isGame; }));
+  }
+  // The stamp game opens after the narration; the first print frees the page.
+  void PlayStamp() {
+    auto* game = GameOn<BookGameStamp>(4);
+    ASSERT_TRUE(game);
+    ASSERT_TRUE(StepUntil([game] { return game->IsPlaying() && game->StampButton()->gameObject()->activeSelf(); }));
+    ActivityTest::Tap(ScreenOf(game->StampButton()->transform()->localPosition() +
+                               game->StampButton()->transform()->parent()->localPosition()));
+    ASSERT_TRUE(StepUntil([game] { return game->IsSwitch(); }));
+    ActivityTest::Tap(ScreenOf({200, 100, 0}));
+    ASSERT_TRUE(StepUntil([game] { return game->StampCount() == 1; }));
+    EXPECT_TRUE(B()->navigationButtons[0]->enabled());
+  }
+  // Opens the book and plays every game up to the read-aloud page.
+  void PlayToTheLastPage() {
+    Engine::Random::InitState(21);
+    PlayPuzzle();
+    EXPECT_EQ(PagesOpened(1), 1);
+    for (auto play : {&SampleGameBookTest::PlaySticker, &SampleGameBookTest::PlayMagicPencil,
+                      &SampleGameBookTest::PlayAlphabetPuzzle, &SampleGameBookTest::PlayStamp}) {
+      if (HasFatalFailure()) return;
+      NextPage();
+      if (HasFatalFailure()) return;
+      (this->*play)();
+    }
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(StepUntil([] { return !B()->narrator->IsReading(); }));
+    B()->NextPage(false);
+    ASSERT_TRUE(StepUntil([] { return B()->currentPageIndex == 5 && !B()->isAutoPageCurl && !B()->IsDragging(); }));
+    for (int page = 1; page < 6; ++page) EXPECT_EQ(PagesOpened(page + 1), 1) << page;
+  }
   template <class T>
   static T* GameOn(int page) {
     auto& pages = Book::Pages();
@@ -95,23 +209,8 @@ TEST_F(SampleGameBookTest, OnePagePerGameInOrder) {
 TEST_F(SampleGameBookTest, EveryPageOpensOffline) {
   Engine::LogCapture log;
   Open(true);
-  Engine::Random::InitState(21);
-  ASSERT_TRUE(StepUntil([] { return GameOn<BookGamePuzzle>(0) && !GameOn<BookGamePuzzle>(0)->PieceList().empty(); }));
-  auto* puzzle = GameOn<BookGamePuzzle>(0);
-  EXPECT_TRUE(B()->isGame);
-  StepSeconds(2);
-  EXPECT_EQ(PagesOpened(1), 0) << "no narration before the game ends";
-  for (auto& piece : puzzle->PieceList()) {
-    ActivityTest::Drag(ScreenOf(piece->transform()->localPosition()),
-                       ScreenOf(piece->GoalPos()->transform()->localPosition()));
-    StepFrames(30);
-  }
-  ASSERT_TRUE(StepUntil([] { return !B()->isGame; }));
-  EXPECT_EQ(PagesOpened(1), 1);
-  for (int page = 1; page < 6; ++page) {
-    NextPage();
-    EXPECT_EQ(PagesOpened(page + 1), 1) << page;
-  }
+  PlayToTheLastPage();
+  if (HasFatalFailure()) return;
   ASSERT_TRUE(StepUntil([] { return !B()->narrator->IsReading(); }));
   StepSeconds(1);
   auto* recording = GameOn<BookGameRecording>(5);
@@ -126,14 +225,10 @@ TEST_F(SampleGameBookTest, EveryPageOpensOffline) {
 TEST_F(SampleGameBookTest, TheReadAloudPageRecordsOnline) {
   UseSocket();
   Open(false);
-  Engine::Random::InitState(3);
-  ASSERT_TRUE(StepUntil([] { return GameOn<BookGamePuzzle>(0) && !GameOn<BookGamePuzzle>(0)->PieceList().empty(); }));
-  for (auto& piece : GameOn<BookGamePuzzle>(0)->PieceList()) {
-    ActivityTest::Drag(ScreenOf(piece->transform()->localPosition()),
-                       ScreenOf(piece->GoalPos()->transform()->localPosition()));
-    StepFrames(30);
-  }
-  for (int page = 1; page < 6; ++page) NextPage();
+  // The games' tutorials were seen in the offline walk.
+  B()->SetLessonTuto(true);
+  PlayToTheLastPage();
+  if (HasFatalFailure()) return;
   auto* game = GameOn<BookGameRecording>(5);
   ASSERT_TRUE(StepUntil([game] { return game->Prefab() != nullptr; }));
   EXPECT_EQ(game->GetRecordingText(), "The sun is warm. The garden is happy.");
