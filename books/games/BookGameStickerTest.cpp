@@ -197,7 +197,9 @@ TEST_F(BookGameStickerTest, TutorialThenSpokenAndSilentHints) {
       quiet += ActivityTest::kFrame;
       ASSERT_LT(quiet, 5);
     }
-    if (!spoken) EXPECT_NEAR(quiet, 2, 0.25f);
+    if (!spoken) {
+      EXPECT_NEAR(quiet, 2, 0.25f);
+    }
   }
 }
 

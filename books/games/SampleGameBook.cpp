@@ -427,7 +427,7 @@ Engine::GameObject* BuildPage(Engine::Transform* parent, const PageContent& cont
   rect->gameObject()->SetActive(false);
   rect->gameObject()->AddComponent<Engine::RawImage>()->raycastTarget = false;
   auto* page = rect->gameObject()->AddComponent<Pages::BookPage>();
-  char texture[16];
+  char texture[32];
   std::snprintf(texture, sizeof texture, "page%02d", index + 1);
   page->SetPageTexture(Assets::TextureAssetLink(Path(std::string("Textures/") + texture + ".bytes")));
   auto* label = Kit::Text("Sentence", rect, {0, -440}, {1700, 150});
@@ -436,7 +436,7 @@ Engine::GameObject* BuildPage(Engine::Transform* parent, const PageContent& cont
   label->gameObject()->AddComponent<Pages::BookTextEffects>()->SetOutlineQuality(2);
   auto* pageText = label->gameObject()->AddComponent<Pages::BookPageText>();
   pageText->SetNarratorText(content.sentence);
-  char clip[16];
+  char clip[32];
   std::snprintf(clip, sizeof clip, "sentence%02d", index + 1);
   Assets::AudioAssetLink link(Path(std::string("Sounds/") + clip + ".wav"));
   Narration::NarratorSentence sentence(&link, Words(content.sentence, content.seconds));
@@ -471,7 +471,7 @@ void RegisterSampleGameBook() {
   if (!Builders().count(GameType::AlphabetPuzzle)) SetSampleGame(GameType::AlphabetPuzzle, &AddAlphabetPuzzle);
   if (!Builders().count(GameType::Stamp)) SetSampleGame(GameType::Stamp, &AddStamp);
   for (int i = 0; i < 6; ++i) {
-    char picture[16], clip[16];
+    char picture[32], clip[32];
     std::snprintf(picture, sizeof picture, "page%02d", i + 1);
     std::snprintf(clip, sizeof clip, "sentence%02d", i + 1);
     Picture(picture, kPages[i].top, kPages[i].bottom);

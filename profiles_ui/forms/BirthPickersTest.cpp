@@ -245,7 +245,9 @@ TEST_F(BirthPickersTest, TheDayWheelKeepsToTheChosenMonthsLength) {
     EXPECT_EQ(day->Current(), c.day);
     EXPECT_EQ(day->currDayCount, c.count);
     EXPECT_EQ(day->entries[c.count - 1]->activeSelf(), true);
-    if (c.count < 31) EXPECT_FALSE(day->entries[30]->activeSelf());
+    if (c.count < 31) {
+      EXPECT_FALSE(day->entries[30]->activeSelf());
+    }
     // The days past the end stay out of reach of a drag.
     DragAndHold(day, -3);
     ASSERT_TRUE(settle());

@@ -218,7 +218,9 @@ TEST_F(ProfileFormsTest, AnUnchangedEditSendsNothingOnlyWhenTheRecordHasNoGender
     EXPECT_EQ(Edits() > sentBefore, c.sent);
     EXPECT_EQ(updates, c.sent ? 1 : 0);
     // What was sent holds no gender.
-    if (c.sent) EXPECT_EQ(peer.MessagesOf(1325).back()["gender"], 0);
+    if (c.sent) {
+      EXPECT_EQ(peer.MessagesOf(1325).back()["gender"], 0);
+    }
     peer.ClearFaults();
   }
 }

@@ -96,9 +96,10 @@ TEST_F(SettingsPagesTest, RowsFollowTheEditionsFlagsAndTheListFitsThem) {
     EXPECT_EQ(shown, c.shown);
     EXPECT_FLOAT_EQ(page->optionParent->sizeDelta().y, sum + 30);
     auto selectable = page->SelectableLanguages();
-    if (std::string(c.app) == "Songs")
+    if (std::string(c.app) == "Songs") {
       EXPECT_EQ(selectable, (std::vector<Engine::SystemLanguage>{Engine::SystemLanguage::English,
                                                                   Engine::SystemLanguage::Korean}));
+    }
   }
 }
 
@@ -233,7 +234,9 @@ TEST_F(SettingsPagesTest, TheSupportLinkOpensOnlyAnHttpsAddress) {
                              Case{"https://a.example.com/x y", nullptr}}) {
     auto url = SettingManager::SupportAddress(text);
     EXPECT_EQ(url.has_value(), opens != nullptr) << text;
-    if (url && opens) EXPECT_EQ(*url, opens);
+    if (url && opens) {
+      EXPECT_EQ(*url, opens);
+    }
   }
   // A key without a constant opens nothing.
   auto* menu = OpenMenu();

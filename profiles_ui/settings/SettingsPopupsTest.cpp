@@ -232,7 +232,9 @@ TEST_F(SettingsPopupsTest, ConsentPagesAdvanceSaveTheConsentAndStartAtThePushPag
   EXPECT_EQ(sent["privacyPolicy"], true);
   EXPECT_EQ(sent["dataPrivacy"], true);
   EXPECT_EQ(ConfigPlayerPrefs::getInt(CONFIGIDX::PRIVACY_POLICY), 1);
-  if (auto* log = LogManager::Instance()) EXPECT_TRUE(log->LogEnabled());
+  if (auto* log = LogManager::Instance()) {
+    EXPECT_TRUE(log->LogEnabled());
+  }
 
   // Agreeing without a permission hook does nothing; with one, the popup closes.
   Press(popup->toggleArray[3].Get());
@@ -372,7 +374,9 @@ TEST_F(SettingsPopupsTest, PenToggleFollowsItsHook) {
     page->penToggle->SetIsOnWithoutNotify(!c.turnOn);
     page->penToggle->SetIsOn(c.turnOn);
     EXPECT_EQ(page->penToggle->isOn(), c.shown);
-    if (c.hook) EXPECT_EQ(calls, std::vector<bool>{c.turnOn});
+    if (c.hook) {
+      EXPECT_EQ(calls, std::vector<bool>{c.turnOn});
+    }
   }
   *Setting_Options::ConnectStartBluetoothPen = nullptr;
 }

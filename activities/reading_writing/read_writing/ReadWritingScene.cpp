@@ -4,6 +4,7 @@
 
 #include "activities/common/SceneKit.h"
 #include "activities/reading_writing/read_writing/ReadWriting.h"
+#include "activities/reading_writing/writing_frame/FreeWritingBoard.h"
 #include "engine/widgets/Theme.h"
 #include "lessons/launch/ContentRowLookup.h"
 #include "lessons/widgets/LessonGaugeCountCountingUI.h"
@@ -118,28 +119,9 @@ void BuildBoard(ReadWritingManager* manager, Engine::Camera* camera) {
   canvas->planeDistance = 5;
   auto* root = Kit::Rect("Board", canvas->transform(), {}, {1000, 500});
   root->gameObject()->SetActive(false);
-  auto texture = Engine::Texture2D::Create(600, 280);
-  auto* board = Kit::Image("WritingBoard", root, {0, -40}, {600, 280});
-  board->SetSprite(Engine::Sprite::FromTexture(texture));
-  board->SetColor(Theme::kLightPanel);
-  board->gameObject()->SetLayer(kBoardLayer);
-  board->gameObject()->AddComponent<Engine::BoxCollider2D>()->size = {600, 280};
-  auto* remove = Kit::Button("Remove", root, {-380, -40}, {100, 100});
-  auto* confirm = Kit::Button("Confirm", root, {380, -40}, {100, 100});
-  Theme::StyleButton(confirm, Theme::kAccent);
-  auto* card = Kit::Image("Keyword", root, {0, 170}, {320, 80});
-  Theme::StylePanel(card, Theme::kLightPanel);
-  auto* cardText = Kit::Text("Text", card->transform(), {}, {300, 70});
-  auto* view = card->gameObject()->AddComponent<Common::FreePenWriting::KeywordView>();
-  view->text = cardText;
-  auto* pen = root->gameObject()->AddComponent<Common::FreePenWriting::FreePenWriting>();
-  pen->writingBoard = board;
-  pen->drawing_layer = 1 << kBoardLayer;
-  pen->removeBtn = remove;
-  pen->confirmHideBtn = confirm;
-  pen->keywordView = view;
-  pen->penColor = Theme::kDarkInk;
-  pen->penWidth = 6;
+  auto* pen = WritingFrame::MakeFreeWritingBoard(
+      root, {.boardAt = {0, -40}, .boardSize = {600, 280}, .buttonsApart = 380, .cardAt = {0, 170},
+             .cardSize = {320, 80}, .penWidth = 6, .layer = kBoardLayer});
   manager->boardAnimator = Kit::TriggerAnimator(root->gameObject(), "Board", {{"hide", 0.3f}});
   root->gameObject()->SetActive(true);
   manager->freePenWriting = pen;

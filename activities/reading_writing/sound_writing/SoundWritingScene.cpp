@@ -4,6 +4,7 @@
 
 #include "activities/common/SceneKit.h"
 #include "activities/reading_writing/sound_writing/SoundWriting.h"
+#include "activities/reading_writing/writing_frame/FreeWritingBoard.h"
 #include "engine/widgets/Theme.h"
 #include "lessons/launch/ContentRowLookup.h"
 #include "lessons/widgets/LessonGaugeCountCountingUI.h"
@@ -178,28 +179,10 @@ void BuildBoard(SoundWritingManager* manager, Transform* root, Common::Cursor* c
   depth->keywordImg = picture->GetComponent<Engine::Image>();
   depth->keywordButton = picture;
   auto* boardRoot = Kit::Rect("Board", panel->transform(), {100, 0}, {1000, 560});
-  auto texture = Engine::Texture2D::Create(640, 300);
-  auto* board = Kit::Image("WritingBoard", boardRoot, {0, -60}, {640, 300});
-  board->SetSprite(Engine::Sprite::FromTexture(texture));
-  board->SetColor(Theme::kLightPanel);
-  board->gameObject()->SetLayer(kBoardLayer);
-  board->gameObject()->AddComponent<Engine::BoxCollider2D>()->size = {640, 300};
-  auto* remove = Kit::Button("Remove", boardRoot, {-420, -60}, {100, 100});
-  auto* confirm = Kit::Button("Confirm", boardRoot, {420, -60}, {100, 100});
-  Theme::StyleButton(confirm, Theme::kAccent);
-  auto* card = Kit::Image("Keyword", boardRoot, {0, 180}, {320, 90});
-  Theme::StylePanel(card, Theme::kLightPanel);
-  auto* cardText = Kit::Text("Text", card->transform(), {}, {300, 80});
-  auto* view = card->gameObject()->AddComponent<Common::FreePenWriting::KeywordView>();
-  view->text = cardText;
-  auto* pen = boardRoot->gameObject()->AddComponent<Common::FreePenWriting::FreePenWriting>();
-  pen->writingBoard = board;
-  pen->drawing_layer = 1 << kBoardLayer;
-  pen->removeBtn = remove;
-  pen->confirmHideBtn = confirm;
-  pen->keywordView = view;
-  pen->penColor = Theme::kDarkInk;
-  pen->penWidth = 8;
+  auto* pen = WritingFrame::MakeFreeWritingBoard(
+      boardRoot, {.boardAt = {0, -60}, .boardSize = {640, 300}, .buttonsApart = 420, .cardAt = {0, 180},
+                  .cardSize = {320, 90}, .penWidth = 8, .layer = kBoardLayer});
+  auto* board = pen->writingBoard.Get();
   depth->freeWriting = pen;
   depth->tutorialPos = Point("TutorialPos", board->transform(), {});
   depth->tutorialHand = cursor;

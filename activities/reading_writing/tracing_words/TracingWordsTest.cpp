@@ -314,7 +314,9 @@ TEST_F(TracingWordsGameTest, WordPicturesAreUploadedOnlyOnline) {
     ASSERT_NE(M(), nullptr);
     ASSERT_EQ(TraceEveryWord(), 12);
     ASSERT_TRUE(StepUntil([] { return M()->Finished(); }, 60));
-    if (!offline) EXPECT_TRUE(StepUntil([&] { return peer.Photos().size() >= 2; }, 20));
+    if (!offline) {
+      EXPECT_TRUE(StepUntil([&] { return peer.Photos().size() >= 2; }, 20));
+    }
     ActivityTest::StepUntil([] { return false; }, 2);
     EXPECT_EQ(peer.Photos().size(), offline ? 0u : 2u) << offline;
   }

@@ -23,7 +23,6 @@
 
 namespace {
 std::string Txt(const std::optional<std::string>& text) { return text.value_or(""); }
-std::string Txt(const std::string& text) { return text; }
 
 std::vector<std::string> SplitWords(const std::string& text) {
   std::vector<std::string> out;
