@@ -16,17 +16,7 @@ void CreateKidsPopup::Awake() {
     if (auto* sibling = transform()->parent()->Find("BirthYear_Popup"))
       birthYearPopup = sibling->gameObject()->GetComponent<BirthYearPopup>();
   ProfileForm::Awake();
-  Engine::Ref<CreateKidsPopup> self(this);
-  auto wire = [self](Engine::Button* button, CLICK_EVENT event) {
-    if (button)
-      button->onClick.AddListener([self, event] {
-        if (self) self->OnClickEvent(event);
-      });
-  };
-  wire(birthYButton.Get(), CLICK_EVENT::BIRTH_YEAR_EDIT);
-  wire(backBtn.Get(), CLICK_EVENT::BACK);
-  wire(editBtn.Get(), CLICK_EVENT::EDIT);
-  wire(saveBtn.Get(), CLICK_EVENT::SAVE);
+  WireButtons();
   ShowPicture("vaz_su_img_all_0");
 }
 
@@ -51,29 +41,6 @@ void CreateKidsPopup::Initialized() {
   if (charSelPopup) charSelPopup->gameObject()->SetActive(false);
   CloseYearPicker();
   if (genderSelect) genderSelect->Apply(ProfileInfo::Gender::NONE);
-}
-
-void CreateKidsPopup::OnClickEvent(CLICK_EVENT event) {
-  Engine::Ref<CreateKidsPopup> self(this);
-  switch (event) {
-    case CLICK_EVENT::BACK:
-      OnClose();
-      break;
-    case CLICK_EVENT::EDIT:
-      if (charSelPopup)
-        charSelPopup->Open(avatarIndex, [self](int index) {
-          if (self) self->OnEditProfileImgFinish(index);
-        });
-      break;
-    case CLICK_EVENT::SAVE:
-      StartRoutine(OnCreateEvent());
-      break;
-    case CLICK_EVENT::BIRTH_YEAR_EDIT:
-      OpenYearPicker();
-      break;
-    default:
-      break;
-  }
 }
 
 bool CreateKidsPopup::OnInputDataCheck() {

@@ -11,17 +11,7 @@
 void EditKidsPopup::Awake() {
   ProfileFormScene::FindOlderControls(*this, "Back_btn_editkids");
   ProfileForm::Awake();
-  Engine::Ref<EditKidsPopup> self(this);
-  auto wire = [self](Engine::Button* button, CLICK_EVENT event) {
-    if (button)
-      button->onClick.AddListener([self, event] {
-        if (self) self->OnClickEvent(event);
-      });
-  };
-  wire(birthYButton.Get(), CLICK_EVENT::BIRTH_YEAR_EDIT);
-  wire(backBtn.Get(), CLICK_EVENT::BACK);
-  wire(editBtn.Get(), CLICK_EVENT::EDIT);
-  wire(saveBtn.Get(), CLICK_EVENT::SAVE);
+  WireButtons();
 }
 
 void EditKidsPopup::Open(const std::string& profileID, std::function<void()> onUpdate) {
@@ -47,29 +37,6 @@ void EditKidsPopup::Initialized() {
   if (charSelPopup) charSelPopup->gameObject()->SetActive(false);
   CloseYearPicker();
   if (genderSelect) genderSelect->Apply(profile->gender());
-}
-
-void EditKidsPopup::OnClickEvent(CLICK_EVENT event) {
-  Engine::Ref<EditKidsPopup> self(this);
-  switch (event) {
-    case CLICK_EVENT::BACK:
-      OnClose();
-      break;
-    case CLICK_EVENT::EDIT:
-      if (charSelPopup)
-        charSelPopup->Open(avatarIndex, [self](int index) {
-          if (self) self->OnEditProfileImgFinish(index);
-        });
-      break;
-    case CLICK_EVENT::SAVE:
-      StartRoutine(OnEditCheckEvent());
-      break;
-    case CLICK_EVENT::BIRTH_YEAR_EDIT:
-      OpenYearPicker();
-      break;
-    default:
-      break;
-  }
 }
 
 bool EditKidsPopup::OnInputDataCheck() {

@@ -6,24 +6,19 @@
 #include <functional>
 #include <string>
 
-#include "platform/runtime/Enum.h"
-#include "profiles_ui/forms/ProfileForm.h"
+#include "profiles_ui/forms/OlderKidsForm.h"
 
-class EditKidsPopup : public ProfileForm {
+class EditKidsPopup : public OlderKidsForm {
  public:
-  VESK_ENUM_IN_CLASS(CLICK_EVENT, int, NONE = 0, BACK = 1, EDIT = 2, SAVE = 3, BIRTH_YEAR_EDIT = 4,
-                     MAX_COUNT = 5)
-
   std::string profile_ID;
   std::function<void()> OnUpdate;
 
   void Open(const std::string& profileID, std::function<void()> onUpdate);
   void Initialized();
-  void OnClickEvent(CLICK_EVENT event);
   bool OnInputDataCheck() override;
-  void OnEditProfileImgFinish(int index);
+  void OnEditProfileImgFinish(int index) override;
   void OnSaveEvent() override;
-  void OnClose();
+  void OnClose() override;
 
   // The form "EditKidsInfo" under `parent` (the hub), hidden, with its controls at their paths and
   // the hub's year picker "BirthYear_Popup" (made under `parent` when missing).
@@ -31,4 +26,5 @@ class EditKidsPopup : public ProfileForm {
 
  protected:
   void Awake() override;
+  Engine::Routine SaveFlow() override { return OnEditCheckEvent(); }
 };
