@@ -87,7 +87,7 @@ class InputPort {
 
   virtual std::string ToString() const { return GetValueString(); }
   virtual const Engine::TypeInfo& InputType() const { return *inputType_; }
-  Engine::TypeCode InputTypeCode() const { return inputTypeCode_; }
+  virtual Engine::TypeCode InputTypeCode() const { return inputTypeCode_; }
   virtual bool IsDynamic() const { return false; }
   virtual bool IsArray() const { return false; }
   virtual bool HasVariableBound() const = 0;
@@ -179,7 +179,7 @@ class OutputPort {
 
   virtual std::string ToString() const { return GetValueString(); }
   virtual const Engine::TypeInfo& OutputType() const { return *outputType_; }
-  Engine::TypeCode OutputTypeCode() const { return outputTypeCode_; }
+  virtual Engine::TypeCode OutputTypeCode() const { return outputTypeCode_; }
   virtual bool IsDynamic() const { return false; }
   virtual bool HasVariableBound() const = 0;
   virtual Engine::Value GetValue() const = 0;
