@@ -218,6 +218,21 @@ void OutputPort::SetGathered(ScriptNode* node, std::string fieldName, std::strin
   portIndex_ = index;
 }
 
+void OutputPort::AttachTunnel(OutputPort& tunnel) {
+  // Only the newest tunnel is fed; an older one no longer hears from this port.
+  if (tunnelPort_ && tunnelPort_->tunnelSource_ == this) tunnelPort_->tunnelSource_ = nullptr;
+  tunnel.DetachTunnel();
+  tunnelPort_ = &tunnel;
+  tunnel.tunnelSource_ = this;
+}
+
+void OutputPort::DetachTunnel() {
+  if (tunnelPort_ && tunnelPort_->tunnelSource_ == this) tunnelPort_->tunnelSource_ = nullptr;
+  tunnelPort_ = nullptr;
+  if (tunnelSource_ && tunnelSource_->tunnelPort_ == this) tunnelSource_->tunnelPort_ = nullptr;
+  tunnelSource_ = nullptr;
+}
+
 void OutputPort::MarkModified() {
   if (parentNode_) parentNode_->SetModifiedInternal();
 }
