@@ -672,6 +672,8 @@ std::shared_ptr<ScriptNode> ScriptNode::Parse(ScriptStage& stage, const std::vec
   std::shared_ptr<ScriptNode> node = nodeType ? ScriptNodeFactory::Create(*nodeType->type) : nullptr;
   if (!node) {
     Engine::Log::Error("Failed to find script node type from type name: " + typeName);
+    // A name the writer would have to escape could not be read back the same: no placeholder.
+    if (typeName.find_first_of("\"\\\r\n") != std::string::npos) return nullptr;
     return ParseUnknownNode(typeName, stage, map, delayBinds);
   }
   if (const auto* attr = nodeType->nodeAttr) {

@@ -110,6 +110,15 @@ TEST_F(ScriptUnknownNodesTest, AnUnknownActionLogsAndLetsTheFlowGoOn) {
   EXPECT_EQ(0u, RecordAction::Log()[0].rfind("13:", 0));
 }
 
+TEST_F(ScriptUnknownNodesTest, ATypeNameThatCannotBeWrittenBackMakesNoPlaceholder) {
+  Engine::LogCapture log;
+  auto script = Read(StageText(Block("\t\"id\":10,\n\t\"type\":\"Gone\"Node\",\n\t\"position\":[X:0 Y:0]\n") +
+                               Block("\t\"id\":11,\n\t\"type\":\"Gone\\\\Node\",\n\t\"position\":[X:0 Y:0]\n")));
+  EXPECT_EQ(nullptr, script->GetStage(0)->FindNode(10));
+  EXPECT_EQ(nullptr, script->GetStage(0)->FindNode(11));
+  EXPECT_EQ(2, log.Count(Engine::LogType::Error, "Failed to find script node type from type name: "));
+}
+
 TEST_F(ScriptUnknownNodesTest, CopiesKeepTheNameButNoExtraPorts) {
   auto script = Read(StageText(kBlocks));
   ScriptStage& stage = *script->GetStage(0);
