@@ -87,6 +87,8 @@ class UnknownScriptEvent : public ScriptEvent {
     ports_.Parse(*this, stage, properties, delayBinds);
   }
   void CopyExtraNodeInfo(const ScriptNode& source) override;
+  // The placeholder cannot know its class's rule, so it keeps every link its lines name.
+  bool CanBindTo() const override { return true; }
 
   VESK_FIELDS(UnknownScriptEvent, ScriptEvent)
   VESK_TYPE_FACTS(UnknownScriptEvent) {

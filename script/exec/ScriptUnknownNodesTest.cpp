@@ -97,6 +97,25 @@ TEST_F(ScriptUnknownNodesTest, PlaceholdersKeepTheirLinesAndWriteThemBack) {
   EXPECT_EQ(&count->InputType(), &reread->FindInputPort("count")->InputType());
 }
 
+TEST_F(ScriptUnknownNodesTest, AnUnknownEventKeepsItsLinksWhereverItsSourceStands) {
+  // Node 21 makes its output on demand; the event before it links late, the event after it at once.
+  const std::string blocks =
+      Block("\t\"id\":20,\n\t\"type\":\"Gone.EarlyEvent\",\n\t\"value\":[OUT:21;later],\n\t\"onEvent\":\"\",\n"
+            "\t\"position\":[X:0 Y:0]\n") +
+      Block("\t\"id\":21,\n\t\"type\":\"Gone.Source\",\n\t\"position\":[X:0 Y:0]\n") +
+      Block("\t\"id\":22,\n\t\"type\":\"Gone.LateEvent\",\n\t\"value\":[OUT:21;later],\n\t\"onEvent\":\"\",\n"
+            "\t\"position\":[X:0 Y:0]\n");
+  auto script = Read(StageText(blocks));
+  for (int pass = 0; pass < 2; ++pass) {
+    ScriptStage& stage = *script->GetStage(0);
+    OutputPort* later = stage.FindNode(21)->FindOutputPort("later", nullptr);
+    ASSERT_NE(nullptr, later) << pass;
+    EXPECT_EQ(later, stage.FindNode(20)->FindInputPort("value")->GetBoundPort()) << pass;
+    EXPECT_EQ(later, stage.FindNode(22)->FindInputPort("value")->GetBoundPort()) << pass;
+    script = Read(script->SerializeToString());
+  }
+}
+
 TEST_F(ScriptUnknownNodesTest, AnUnknownActionLogsAndLetsTheFlowGoOn) {
   auto script = Read(StageText(kBlocks));
   ScriptStage& stage = *script->GetStage(0);
