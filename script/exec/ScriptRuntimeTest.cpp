@@ -492,6 +492,12 @@ TEST_F(ScriptRuntimeTest, TriggerTextsDropEmptyAndForeignEntries) {
   for (int i = 0; i < 6; ++i) Add<RecordAction>(stage);
   event.onEvent.Parse(stage, "3,,x,5,7", false);
   EXPECT_EQ("3,5,7", event.onEvent.ToString());
+  // A target not made yet keeps its place: the ones after it wait too, and the order stays.
+  event.onEvent.Parse(stage, "9,3,5", false);
+  Add<RecordAction>(stage);
+  Add<RecordAction>(stage);
+  event.onEvent.LateBindings(nullptr);
+  EXPECT_EQ("9,3,5", event.onEvent.ToString());
   TriggerPort empty;
   EXPECT_TRUE(empty.Trigger(*script));
   EXPECT_EQ(0u, script->QueuedTriggers());
