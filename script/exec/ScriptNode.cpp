@@ -20,6 +20,7 @@
 #include "script/exec/ScriptDebugger.h"
 #include "script/exec/ScriptEvent.h"
 #include "script/exec/ScriptFunction.h"
+#include "script/exec/ScriptUnknownNodes.h"
 #include "script/exec/ScriptStage.h"
 
 namespace VeskScript {
@@ -80,6 +81,8 @@ void ScriptNodeFactory::RegisterCoreNodes() {
   static std::once_flag once;
   std::call_once(once, [] {
     Register<StageEntrypointScriptEvent>();
+    Register<UnknownScriptAction>();
+    Register<UnknownScriptEvent>();
     Register<StageExitScriptAction>();
     Register<NavigateStageScriptAction>();
   });
@@ -669,7 +672,9 @@ std::shared_ptr<ScriptNode> ScriptNode::Parse(ScriptStage& stage, const std::vec
   std::shared_ptr<ScriptNode> node = nodeType ? ScriptNodeFactory::Create(*nodeType->type) : nullptr;
   if (!node) {
     Engine::Log::Error("Failed to find script node type from type name: " + typeName);
-    return nullptr;
+    // A name the writer would have to escape could not be read back the same: no placeholder.
+    if (typeName.find_first_of("\"\\\r\n") != std::string::npos) return nullptr;
+    return ParseUnknownNode(typeName, stage, map, delayBinds);
   }
   if (const auto* attr = nodeType->nodeAttr) {
     if (stage.IsInsideFunction() && !attr->AllowInFunctions) {

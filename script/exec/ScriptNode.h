@@ -131,6 +131,10 @@ class ScriptNode {
   virtual void OnLibraryReimport(ScriptLibrary& library);
   virtual void CollectDependencies(std::vector<ScriptLibrary*>& libraries);
   virtual void ParseProperties(ScriptStage& stage, const NodePropertyMap& properties, bool delayBinds);
+  // Fills a placeholder node of a class this program does not have; others read their properties.
+  virtual void ParseUnkProperties(ScriptStage& stage, const NodePropertyMap& properties, bool delayBinds) {
+    ParseProperties(stage, properties, delayBinds);
+  }
   virtual NodePropertyMap GetExtraSerializedProperties() { return {}; }
   virtual std::shared_ptr<ScriptNode> CreateCopy(ScriptStage& stage);
   virtual void CopyTo(ScriptStage& stage, ScriptNode& node, bool copyInfo, bool copyPorts);
@@ -225,6 +229,10 @@ class ScriptNode {
                                            bool delayBinds);
   static std::shared_ptr<ScriptNode> Parse(ScriptStage& stage, std::string_view text, bool delayBinds);
   static NodePropertyMap ReadProperties(ScriptStage& stage, const std::vector<std::string>& lines);
+  // The placeholder for a block naming a class this program does not have: an event when the block
+  // has an "onEvent" line, else an action.
+  static std::shared_ptr<ScriptNode> ParseUnknownNode(const std::string& typeName, ScriptStage& stage,
+                                                      const NodePropertyMap& properties, bool delayBinds);
   void ParseInputPort(ScriptStage& stage, InputPort& port, const std::string& key,
                       const NodePropertyMap& properties, bool delayBinds);
   Engine::Value ParseValue(ScriptStage& stage, std::string_view propertyName, std::string_view text,
@@ -238,6 +246,8 @@ class ScriptNode {
 
  protected:
   void SetIsModifiedFlag(bool modified) { isModified_ = modified; }
+  // Adds the dynamic flag to the class's own flags, for nodes whose ports come from their block.
+  void MarkDynamic();
 
  private:
   void ApplyFlagsOnce();

@@ -218,6 +218,21 @@ void OutputPort::SetGathered(ScriptNode* node, std::string fieldName, std::strin
   portIndex_ = index;
 }
 
+void OutputPort::AttachTunnel(OutputPort& tunnel) {
+  // Only the newest tunnel is fed; an older one no longer hears from this port.
+  if (tunnelPort_ && tunnelPort_->tunnelSource_ == this) tunnelPort_->tunnelSource_ = nullptr;
+  tunnel.DetachTunnel();
+  tunnelPort_ = &tunnel;
+  tunnel.tunnelSource_ = this;
+}
+
+void OutputPort::DetachTunnel() {
+  if (tunnelPort_ && tunnelPort_->tunnelSource_ == this) tunnelPort_->tunnelSource_ = nullptr;
+  tunnelPort_ = nullptr;
+  if (tunnelSource_ && tunnelSource_->tunnelPort_ == this) tunnelSource_->tunnelPort_ = nullptr;
+  tunnelSource_ = nullptr;
+}
+
 void OutputPort::MarkModified() {
   if (parentNode_) parentNode_->SetModifiedInternal();
 }
@@ -298,13 +313,16 @@ void TriggerPort::Parse(ScriptStage& stage, std::string_view text, bool delayBin
   triggerActions_.clear();
   if (text.empty()) return;
   std::size_t start = 0;
+  // Once a target waits for the late bindings, every later one waits too, so the firing order stays.
+  bool delaying = delayBind;
   while (start <= text.size()) {
     std::size_t comma = text.find(',', start);
     std::string_view entry = text.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
     if (!entry.empty()) {
       if (auto id = Engine::TryParseUInt64(entry)) {
-        ScriptNode* node = delayBind ? nullptr : stage.FindNode(*id);
+        ScriptNode* node = delaying ? nullptr : stage.FindNode(*id);
         if (!node) {
+          delaying = true;
           delayedBinds_.push_back(*id);
         } else if (auto* action = dynamic_cast<ScriptAction*>(node)) {
           triggerActions_.push_back(action);

@@ -87,7 +87,7 @@ class InputPort {
 
   virtual std::string ToString() const { return GetValueString(); }
   virtual const Engine::TypeInfo& InputType() const { return *inputType_; }
-  Engine::TypeCode InputTypeCode() const { return inputTypeCode_; }
+  virtual Engine::TypeCode InputTypeCode() const { return inputTypeCode_; }
   virtual bool IsDynamic() const { return false; }
   virtual bool IsArray() const { return false; }
   virtual bool HasVariableBound() const = 0;
@@ -111,6 +111,11 @@ class InputPort {
   virtual bool CanBind(const OutputPort& port) const = 0;
   virtual bool IsSet() const = 0;
   virtual bool IsSetOrNonZero() const = 0;
+  // A port standing for this one on `node`: a proxy edits this port, a tunnel feeds it at a call.
+  virtual std::unique_ptr<InputPort> CreateProxy(ScriptStage& stage, ScriptNode& node) = 0;
+  virtual std::unique_ptr<InputPort> CreateTunnel(ScriptStage& stage, ScriptNode& node) = 0;
+  virtual std::unique_ptr<InputPort> CreateTunnel(ScriptStage& stage, ScriptNode& node,
+                                                  const Engine::Value& defaultValue) = 0;
 
   const Engine::TypeInfo* GetValueType() const;
   Engine::Value GetRawValue() const;
@@ -173,13 +178,13 @@ class InputPort {
 class OutputPort {
  public:
   explicit OutputPort(const Engine::TypeInfo& outputType);
-  virtual ~OutputPort() = default;
+  virtual ~OutputPort() { DetachTunnel(); }
   OutputPort(const OutputPort&) = delete;
   OutputPort& operator=(const OutputPort&) = delete;
 
   virtual std::string ToString() const { return GetValueString(); }
   virtual const Engine::TypeInfo& OutputType() const { return *outputType_; }
-  Engine::TypeCode OutputTypeCode() const { return outputTypeCode_; }
+  virtual Engine::TypeCode OutputTypeCode() const { return outputTypeCode_; }
   virtual bool IsDynamic() const { return false; }
   virtual bool HasVariableBound() const = 0;
   virtual Engine::Value GetValue() const = 0;
@@ -190,7 +195,14 @@ class OutputPort {
   virtual void Reset(bool setModified) = 0;
   virtual void ResetValue() = 0;
   virtual void CopyTo(ScriptStage& stage, OutputPort& destination);
-  virtual void ResetInternals() {}
+  // Drops the tunnel this port feeds, or, for a tunnel, the port that feeds it.
+  virtual void ResetInternals() { DetachTunnel(); }
+  virtual std::unique_ptr<OutputPort> CreateProxy(ScriptStage& stage) = 0;
+  // The new tunnel is the one this port feeds from now on.
+  virtual std::unique_ptr<OutputPort> CreateTunnel(ScriptStage& stage) = 0;
+  // Writes this port's value into its tunnel, if it has one.
+  virtual void UpdateTunnelValue() = 0;
+  OutputPort* TunnelPort() const { return tunnelPort_; }
 
   std::string GetValueString() const;
   void AddLink(InputPort* input) { linkedInputList_.push_back(input); }
@@ -222,6 +234,11 @@ class OutputPort {
   std::string displayName_;
   std::optional<std::string> description_;
   std::vector<InputPort*> linkedInputList_;
+  // A port and the tunnel it feeds know each other, and each lets go of the other when it goes.
+  void AttachTunnel(OutputPort& tunnel);
+  void DetachTunnel();
+  OutputPort* tunnelPort_ = nullptr;
+  OutputPort* tunnelSource_ = nullptr;
 };
 
 namespace ports {
@@ -302,6 +319,11 @@ class TypedOutputPort : public OutputPort {
     ClearLinks();
   }
   void ResetValue() override { val_ = T{}; }
+  std::unique_ptr<OutputPort> CreateProxy(ScriptStage& stage) override;
+  std::unique_ptr<OutputPort> CreateTunnel(ScriptStage& stage) override;
+  void UpdateTunnelValue() override {
+    if (tunnelPort_) static_cast<TypedOutputPort<T>*>(tunnelPort_)->SetValue(val_);
+  }
 
   VESK_TYPE_FACTS(TypedOutputPort) {
     facts.attributes.Add(PortMemberAttribute(PortKind::Output, [](void* p) -> void* {
@@ -472,6 +494,10 @@ class TypedInputPort : public InputPort {
     else
       return !(defaultValue_ == originalValue_);
   }
+  std::unique_ptr<InputPort> CreateProxy(ScriptStage& stage, ScriptNode& node) override;
+  std::unique_ptr<InputPort> CreateTunnel(ScriptStage& stage, ScriptNode& node) override;
+  std::unique_ptr<InputPort> CreateTunnel(ScriptStage& stage, ScriptNode& node,
+                                          const Engine::Value& defaultValue) override;
 
   VESK_TYPE_FACTS(TypedInputPort) {
     facts.attributes.Add(PortMemberAttribute(PortKind::Input, [](void* p) -> void* {
@@ -571,3 +597,6 @@ template <class T>
 using OutPort = TypedOutputPort<T>;
 
 }  // namespace VeskScript
+
+// The proxy and tunnel classes, which the typed ports make.
+#include "script/exec/ScriptTunnelPorts.h"

@@ -139,14 +139,17 @@ TEST_F(ScriptRuntimeTest, StageHeadsOutOfOrderAndBadBlocksAreSkipped) {
   EXPECT_EQ("A \"quoted\" name", script->GetStage(0)->StageName());
   ScriptStage& one = *script->GetStage(1);
   EXPECT_EQ("One", one.StageName());
-  ASSERT_EQ(3, one.NodeCount());
-  // The unregistered type gives an error and no node; the id-0 node and the second id 4 get fresh ids.
+  ASSERT_EQ(4, one.NodeCount());
+  // The unregistered type gives an error and a placeholder with its id; the id-0 node and the later
+  // ids 4 get fresh ids.
   EXPECT_EQ(1, log.Count(Engine::LogType::Error, "Failed to find script node type from type name: Nowhere.Node"));
-  EXPECT_EQ(1, log.Count(Engine::LogType::Error, "Two nodes were parsed with the same ID"));
-  EXPECT_EQ(5u, one.GetNode(0)->ID());
-  EXPECT_EQ(4u, one.GetNode(1)->ID());
+  EXPECT_EQ("UNK[Nowhere.Node]", one.GetNode(0)->NodeName());
+  EXPECT_EQ(2, log.Count(Engine::LogType::Error, "Two nodes were parsed with the same ID"));
+  EXPECT_EQ(4u, one.GetNode(0)->ID());
+  EXPECT_EQ(5u, one.GetNode(1)->ID());
   EXPECT_EQ(6u, one.GetNode(2)->ID());
-  EXPECT_EQ(one.GetNode(2), one.FindNode(6));
+  EXPECT_EQ(7u, one.GetNode(3)->ID());
+  EXPECT_EQ(one.GetNode(3), one.FindNode(7));
 }
 
 TEST_F(ScriptRuntimeTest, DocumentsPastALimitAreRefusedWhole) {
@@ -489,6 +492,12 @@ TEST_F(ScriptRuntimeTest, TriggerTextsDropEmptyAndForeignEntries) {
   for (int i = 0; i < 6; ++i) Add<RecordAction>(stage);
   event.onEvent.Parse(stage, "3,,x,5,7", false);
   EXPECT_EQ("3,5,7", event.onEvent.ToString());
+  // A target not made yet keeps its place: the ones after it wait too, and the order stays.
+  event.onEvent.Parse(stage, "9,3,5", false);
+  Add<RecordAction>(stage);
+  Add<RecordAction>(stage);
+  event.onEvent.LateBindings(nullptr);
+  EXPECT_EQ("9,3,5", event.onEvent.ToString());
   TriggerPort empty;
   EXPECT_TRUE(empty.Trigger(*script));
   EXPECT_EQ(0u, script->QueuedTriggers());
