@@ -269,6 +269,9 @@ int64_t NowWholeSecondsMs() {
 
 SharedDataManager::SharedDataManager(const std::string& path, Seeds seeds)
     : db_(path, kOpenFlags, kBusyTimeoutMs) {
+  // Reports seek through a year of records: the file is read through a mapping (up to 256 MiB)
+  // instead of copying each page into SQLite's own cache.
+  db_.exec("PRAGMA mmap_size = 268435456");
   CheckStructure("main", &seeds);
 }
 

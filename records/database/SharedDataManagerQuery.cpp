@@ -44,14 +44,29 @@ Engine::TimeSpan SharedDataManager::GetTimeSpent(const OptText& profileId, const
                                                  const OptText& program, OptTime from, OptTime until,
                                                  std::optional<Engine::TimeSpan> maximumEventDuration) {
   auto fromMs = ToUnixTime(from), untilMs = ToUnixTime(until);
+  // One child's visits are read from the nearer end of the range: by opening up to `until` (the
+  // primary key), or by closing from `from` (its index), whichever leaves fewer of the child's
+  // visits outside the range.
+  bool byOpening = false;
+  if (profileId && fromMs && untilMs) {
+    auto span = Prepare(
+        "SELECT (SELECT MIN(`openTimestamp`) FROM `timeSpent` WHERE `profileId` = :profileId), "
+        "(SELECT MAX(`openTimestamp`) FROM `timeSpent` WHERE `profileId` = :profileId)");
+    span.Bind(":profileId", *profileId);
+    byOpening = span->executeStep() && !span->getColumn(0).isNull() &&
+                *untilMs - span->getColumn(0).getInt64() <= span->getColumn(1).getInt64() - *fromMs;
+  }
+  // A unary plus keeps the other indexes out of the walk by opening.
+  const char* closing = byOpening ? "+`closeTimestamp`" : "`closeTimestamp`";
   Where where;
-  where.Add("`closeTimestamp` IS NOT NULL")
-      .AtLeast("`closeTimestamp`", "from", fromMs)
+  where.Add(std::string(closing) + " IS NOT NULL")
+      .AtLeast(closing, "from", fromMs)
       .AtMost("`openTimestamp`", "until", untilMs)
       .Equal("`profileId`", "profileId", profileId)
       .Equal("`userId`", "userId", userId);
   if (program) {
-    where.Add("`activityId` IN (SELECT `activityId` FROM `activities` WHERE `program` = :program)");
+    where.Add(std::string(byOpening ? "+`activityId`" : "`activityId`") +
+              " IN (SELECT `activityId` FROM `activities` WHERE `program` = :program)");
     where.Param(":program", *program);
   }
   std::string conditions = where.Sql();
@@ -59,21 +74,7 @@ Engine::TimeSpan SharedDataManager::GetTimeSpent(const OptText& profileId, const
   std::string open = fromMs ? "MAX(`openTimestamp`, :from)" : "`openTimestamp`";
   std::string duration = "(" + close + " - " + open + ")";
   if (maximumEventDuration) duration = "MIN(" + duration + ", :maximum)";
-  // One child's visits are read from the nearer end of the range: by opening up to `until`, or by
-  // closing from `from`, whichever leaves fewer of the child's visits outside the range.
-  const char* walk = "";
-  if (profileId && fromMs) {
-    walk = " INDEXED BY `timeSpent_close`";
-    if (untilMs) {
-      auto span = Prepare(
-          "SELECT (SELECT MIN(`openTimestamp`) FROM `timeSpent` WHERE `profileId` = :profileId), "
-          "(SELECT MAX(`openTimestamp`) FROM `timeSpent` WHERE `profileId` = :profileId)");
-      span.Bind(":profileId", *profileId);
-      if (span->executeStep() && !span->getColumn(0).isNull() &&
-          *untilMs - span->getColumn(0).getInt64() <= span->getColumn(1).getInt64() - *fromMs)
-        walk = " NOT INDEXED";
-    }
-  }
+  const char* walk = profileId && fromMs && !byOpening ? " INDEXED BY `timeSpent_close`" : "";
   auto stmt = Prepare("SELECT SUM(" + duration + ") AS result FROM `timeSpent`" + walk + conditions);
   stmt.Bind(where.Params());
   if (maximumEventDuration)
@@ -85,12 +86,12 @@ Engine::TimeSpan SharedDataManager::GetTimeSpent(const OptText& profileId, const
 
 bool SharedDataManager::FewExposuresInRange(const Where& range, const OptText& program, const char* alias,
                                             int64_t seeksPerWord) {
-  // Reading a row by time costs about a third of a seek by keyword: the rows of the range are read
-  // when they are fewer than three per seek the program words would take, counted no further.
+  // Reading a row by time costs about an eighth of a seek by keyword: the rows of the range are read
+  // when they are fewer than eight per seek the program words would take, counted no further.
   auto words = Prepare(program ? "SELECT COUNT(*) FROM `programWords` WHERE `program` = :program"
                                : "SELECT COUNT(*) FROM `programWords`");
   if (program) words.Bind(":program", *program);
-  const int64_t limit = words->executeStep() ? 3 * seeksPerWord * words->getColumn(0).getInt64() : 0;
+  const int64_t limit = words->executeStep() ? 8 * seeksPerWord * words->getColumn(0).getInt64() : 0;
   auto rows = Prepare(std::string("SELECT COUNT(*) FROM (SELECT 1 FROM `exposureHistory` ") + alias +
                       " INDEXED BY `exposureHistory_time`" + range.Sql() + " LIMIT :limit)");
   rows.Bind(range.Params());
