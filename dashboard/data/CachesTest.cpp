@@ -9,6 +9,7 @@
 #include "dashboard/data/BaseRepository.h"
 #include "dashboard/data/CachedProfileProgressRepository.h"
 #include "dashboard/data/ProfileProgramID.h"
+#include "tests/peers/TempFolder.h"
 
 // The profile-progress cache compiles whole.
 template class VazDashboard::Repository::CachedRepository<const VazDashboard::Model::ProfileProgressModel,
@@ -49,8 +50,8 @@ TEST(CachesTest, MemoryAndCompositeCaches) {
 }
 
 TEST(CachesTest, APersistentCacheKeepsJsonEntriesUnderTheKeysText) {
-  fs::path file = fs::temp_directory_path() / ("dashboard-cache-" + std::to_string(::getpid()) + ".dat");
-  fs::remove(file);
+  Peers::TempFolder folder;
+  const fs::path file = folder / "cache.dat";
   auto key = Model::ProfileProgramID::Get("P1", "rhyme");
   {
     auto store = std::make_shared<Utils::IO::LocalFileStorage>(file.string());
@@ -74,7 +75,6 @@ TEST(CachesTest, APersistentCacheKeepsJsonEntriesUnderTheKeysText) {
     EXPECT_FALSE(store->ContainsKey("P1-rhyme"));
     store->Dispose();
   }
-  fs::remove(file);
 }
 
 struct Item {

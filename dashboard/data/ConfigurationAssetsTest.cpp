@@ -10,6 +10,7 @@
 #include "platform/assets/Resources.h"
 #include "platform/runtime/Errors.h"
 #include "platform/scene/TestWorld.h"
+#include "tests/peers/TempFolder.h"
 
 namespace VazDashboard::Configuration {
 namespace {
@@ -58,7 +59,8 @@ TEST_F(ConfigurationAssetsTest, TheBuiltInAssetsMatchTheContentTables) {
 }
 
 TEST_F(ConfigurationAssetsTest, MissingOrMalformedAssetsAreRefused) {
-  auto root = std::filesystem::temp_directory_path() / ("dashboard-assets-" + std::to_string(::getpid()));
+  Peers::TempFolder folder;
+  const std::filesystem::path root = folder.Path();
   std::filesystem::create_directories(root / "Dashboard");
   std::ofstream(root / "Dashboard" / "Medals.json") << R"({"entries": [{"name": "x", "medal": "Platinum"}]})";
   std::ofstream(root / "Dashboard" / "Programs.json") << R"({"entries": [{"id": 5}]})";
@@ -68,7 +70,6 @@ TEST_F(ConfigurationAssetsTest, MissingOrMalformedAssetsAreRefused) {
     EXPECT_THROW(ConfigurationAssets::LoadPrograms(), Engine::InvalidDataException);
     EXPECT_THROW(ConfigurationAssets::LoadPhonemes(), Engine::InvalidDataException);
   }
-  std::filesystem::remove_all(root);
 }
 
 }  // namespace

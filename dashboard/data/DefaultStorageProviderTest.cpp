@@ -9,6 +9,7 @@
 
 #include "core/storage/LocalFileStorage.h"
 #include "dashboard/core/DashboardTest.h"
+#include "tests/peers/TempFolder.h"
 
 namespace VazDashboard::Services::Storage {
 namespace {
@@ -19,16 +20,10 @@ class DefaultStorageProviderTest : public DashboardTest {
  protected:
   void SetUp() override {
     DashboardTest::SetUp();
-    root = fs::temp_directory_path() / ("dashboard-storage-" + std::to_string(::getpid()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(root);
+    root = folder.Path();
     fs::create_directories(root / "first");
     path =
         std::make_shared<Model::Data::MutableLiveData<std::optional<std::string>>>((root / "first").string());
-  }
-  void TearDown() override {
-    fs::remove_all(root);
-    DashboardTest::TearDown();
   }
   static std::optional<std::string> ReadBack(const fs::path& file, const std::string& key) {
     Utils::IO::LocalFileStorage store(file.string());
@@ -37,6 +32,7 @@ class DefaultStorageProviderTest : public DashboardTest {
     return text;
   }
 
+  Peers::TempFolder folder;
   fs::path root;
   std::shared_ptr<Model::Data::MutableLiveData<std::optional<std::string>>> path;
 };

@@ -11,6 +11,7 @@
 #include "platform/runtime/Log.h"
 #include "platform/scene/Runtime.h"
 #include "script/document/ScriptLimits.h"
+#include "tests/peers/TempFolder.h"
 
 namespace VeskScript {
 namespace {
@@ -138,15 +139,13 @@ TEST_F(ScriptDefinesTest, TheBuiltInListAndAMissingOne) {
   Engine::Resources::Unregister(ScriptDefines::DefineListResourcePath);
   EXPECT_TRUE(ScriptDefines::IsDefined("LUMENO"));
   Engine::Runtime::Reset();
-  char folder[] = "/tmp/script_defines_XXXXXX";
-  ASSERT_NE(nullptr, mkdtemp(folder));
+  Peers::TempFolder folder;
   auto roots = Engine::Resources::Roots();
-  Engine::Resources::SetRoots({folder});
+  Engine::Resources::SetRoots({folder.Path()});
   Engine::LogCapture log;
   EXPECT_FALSE(ScriptDefines::IsDefined("LUMENO"));
   EXPECT_TRUE(log.Entries().empty());
   Engine::Resources::SetRoots(roots);
-  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "script/document/ScriptUtility.h"
 #include "script/document/ScriptVariable.h"
 #include "script/document/UnknownScriptVariable.h"
+#include "tests/peers/TempFolder.h"
 
 namespace VeskScript {
 namespace {
@@ -173,9 +174,8 @@ TEST(ScriptFileUtilityTest, GuidOfTheFirstLine) {
 }
 
 TEST(ScriptFileUtilityTest, ReplacesOnlyTheHeaderLine) {
-  char folder[] = "/tmp/script_files_XXXXXX";
-  ASSERT_NE(nullptr, mkdtemp(folder));
-  std::filesystem::path dir(folder);
+  Peers::TempFolder folder;
+  std::filesystem::path dir(folder.Path());
   Engine::Guid guid = Engine::Guid::Parse("0f8fad5b-d9cb-469f-a165-70867728950e");
   Engine::Files::WriteAllText(dir / "a.txt", "<script guid=old>\r\n<stage>\n</stage>");
   ScriptFileUtility::ReplaceGUIDInFile(dir / "a.txt", guid);
@@ -191,7 +191,6 @@ TEST(ScriptFileUtilityTest, ReplacesOnlyTheHeaderLine) {
     EXPECT_EQ(untouched, Engine::Files::ReadAllText(dir / "c.txt"));
   }
   EXPECT_ANY_THROW(ScriptFileUtility::ReplaceGUIDInFile(dir / "missing.txt", guid));
-  std::filesystem::remove_all(dir);
 }
 
 TEST(ScriptFileUtilityTest, PathsCompareWithoutCaseAndSlashKind) {

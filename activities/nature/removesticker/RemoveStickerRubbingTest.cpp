@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/assets/Texture2D.h"
+#include "tests/peers/TempFolder.h"
 
 namespace RemoveSticker {
 namespace {
@@ -79,9 +80,7 @@ TEST(RemoveStickerRubbingTest, ARubbedStickerSavedAsPngShowsItsHoles) {
   PaintTexture(*texture, {20, 40}, {100, 40}, true, 10);
   texture->Apply();
   auto png = texture->EncodeToPNG();
-  std::string pattern = (std::filesystem::temp_directory_path() / "rubbed-XXXXXX").string();
-  ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-  std::filesystem::path folder = pattern;
+  Peers::TempFolder folder;
   auto file = folder / "sticker.png";
   std::ofstream(file, std::ios::binary)
       .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
@@ -92,7 +91,6 @@ TEST(RemoveStickerRubbingTest, ARubbedStickerSavedAsPngShowsItsHoles) {
   EXPECT_EQ(read->GetPixel(60, 40).a, 0);
   EXPECT_EQ(read->GetPixel(60, 75).a, 1);
   EXPECT_EQ(read->GetPixel(5, 40).a, 1);
-  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -30,6 +30,7 @@
 #include "platform/net/HttpTransfer.h"
 #include "tests/peers/HandwritingServicePeer.h"
 #include "tests/peers/TestInstall.h"
+#include "tests/peers/TempFolder.h"
 
 namespace TracingWords {
 namespace {
@@ -146,9 +147,8 @@ TEST_F(TracingWordsLetterTest, ATracedLetterSavedAsAPngHasInkOnlyInsideItsMasks)
   Engine::Compositor compositor(w, h);
   compositor.Clear({0, 0, 0, 0});
   compositor.RenderScene();
-  std::string folder = (std::filesystem::temp_directory_path() / "tracing-words-XXXXXX").string();
-  ASSERT_NE(::mkdtemp(folder.data()), nullptr);
-  const auto file = std::filesystem::path(folder) / "letter.png";
+  Peers::TempFolder folder;
+  const auto file = folder / "letter.png";
   {
     auto png = compositor.EncodeToPNG();
     std::ofstream out(file, std::ios::binary);
@@ -159,7 +159,6 @@ TEST_F(TracingWordsLetterTest, ATracedLetterSavedAsAPngHasInkOnlyInsideItsMasks)
   auto picture = Engine::Texture2D::Create(2, 2);
   ASSERT_TRUE(picture->LoadImage(bytes));
   ASSERT_EQ(picture->width(), w);
-  std::filesystem::remove_all(folder);
 
   // Distance of a picture pixel to the nearest stroke, in template units.
   auto toStroke = [&](int x, int y) {
