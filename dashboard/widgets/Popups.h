@@ -25,7 +25,6 @@ class Sprite;
 namespace VazDashboard {
 
 class IWeeklyReportView : public virtual IView {};
-class IVocabularySizeInfoView : public virtual IView {};
 class IDeliverablesInfoView : public virtual IView {};
 class IPhotoView : public virtual IView {};
 class IPhonemeInformationView : public virtual IView {};
@@ -46,11 +45,6 @@ class WeeklyReportPresenter : public BasePresenter<IWeeklyReportView> {
   std::shared_ptr<Repository::Profile::IProfileInformationRepository> profiles;
   Repository::Profile::LiveValue<int> level;
   Repository::WeeklyReport::Report model;
-};
-
-class VocabularySizeInfoPresenter : public BasePresenter<IVocabularySizeInfoView> {
- public:
-  using BasePresenter::BasePresenter;
 };
 
 class DeliverablesInfoPresenter : public BasePresenter<IDeliverablesInfoView> {
@@ -92,7 +86,6 @@ class KeywordSchedulerPresenter : public BasePresenter<IKeywordSchedulerView> {
 };
 
 DASHBOARD_PLACEHOLDER_VIEW(WeeklyReportPresenter, WeeklyReportView, IWeeklyReportView)
-DASHBOARD_PLACEHOLDER_VIEW(VocabularySizeInfoPresenter, VocabularySizeInfoView, IVocabularySizeInfoView)
 DASHBOARD_PLACEHOLDER_VIEW(DeliverablesInfoPresenter, DeliverablesInfoView, IDeliverablesInfoView)
 DASHBOARD_PLACEHOLDER_VIEW(PhotoPresenter, PhotoView, IPhotoView)
 DASHBOARD_PLACEHOLDER_VIEW(PhonemeInformationPresenter, PhonemeInformationView, IPhonemeInformationView)

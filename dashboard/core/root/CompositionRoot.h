@@ -295,6 +295,11 @@ class CompositionRoot : public ISkillPageNavigator {
   void NavigateToRecommendedKeywordInformation();
   void NavigateToDeliverablesInfo();
   void VocabularySizeInfoPopup();
+  void NavigateToHoplarkSync();
+  // The dashboard's per-profile settings in the preference store.
+  std::shared_ptr<Repository::Profile::IProfileSettingsRepository> ProfileSettingsRepository() {
+    return profileSettingsRepository.Get();
+  }
   void KeywordReschedulerPopup(const std::vector<Model::WordStatisticsModel>& words, bool reschedule);
 
   // Disposes the storage provider (making it when it was never used), once; the UI-task defaults
@@ -357,6 +362,10 @@ class CompositionRoot : public ISkillPageNavigator {
   LazySlot<ErrorInformationPresenter> errorInformationPresenter;
   LazySlot<ProfileInformationPresenter> profileInformation;
   LazySlot<PhonemeInformationPresenter> phonemeInformationPopup;
+  LazySlot<Repository::Profile::IProfileSettingsRepository> profileSettingsRepository{[] {
+    return std::make_shared<Repository::Profile::ProfileSettingsRepository>(
+        std::make_shared<Repository::Profile::PrefsProfileSettingsDataSource>());
+  }};
   LazySlot<PhotoPresenter> photoPresenter;
   LazySlot<KeywordSchedulerPresenter> keywordSchedulerAdd;
   LazySlot<KeywordSchedulerPresenter> keywordSchedulerRemove;
@@ -409,6 +418,7 @@ class CompositionRoot : public ISkillPageNavigator {
   std::shared_ptr<HomePresenter> MakeHomePage();
   std::shared_ptr<OverallProgressPresenter> MakeOverallProgressPage();
   std::shared_ptr<AchievementsPresenter> MakeAchievementsPage();
+  std::shared_ptr<LearningPathPresenter> MakeLearningPath();
   std::shared_ptr<ReadingAnalysisPresenter> MakeReadingAnalysisPage();
   std::shared_ptr<KeywordListPresenter> MakeSchedulePage();
   std::shared_ptr<VocabularySizePresenter> MakeVocabularySizePage();

@@ -1,6 +1,7 @@
 #include "dashboard/core/root/Dashboard.h"
 
 #include "dashboard/core/DialogPresenter.h"
+#include "dashboard/core/root/ProgressTemplates.h"
 #include "dashboard/data/ConfigurationAssets.h"
 #include "dashboard/widgets/ChartTemplates.h"
 #include "dashboard/widgets/ScrollPaging.h"
@@ -172,7 +173,6 @@ void AddWidgetViews(Engine::Transform* templates, const std::function<void(BaseV
   for (const char* data : {"all", "lines", "letters", "shapes", "numbers", "keywords"})
     toggle(MakeView<HandwritingToggleView>(templates, {140, 80}, data, true));
   add(MakeView<KeywordGroupListItemView>(templates, {1200, 160}));
-  add(MakeView<MilestoneTableItemView>(templates, item));
   add(MakeView<ReadingPortfolioItemView>(templates, item));
   add(MakeView<SpeechPortfolioItemView>(templates, item));
   add(MakeView<PhonemeItemView>(templates, {200, 200}));
@@ -311,10 +311,7 @@ std::shared_ptr<ViewRegistry> MakeViews(Engine::Transform* templates) {
   add(MakeInboxView(templates));
   add(MakeView<ProgramsProgressWidgetView>(templates, widget));
   add(MakeView<SkillsProgressWidgetView>(templates, widget));
-  add(MakeView<OverallProgressView>(templates, page));
-  add(MakeView<AchievementsView>(templates, page));
   add(MakeView<KeywordListView>(templates, page));
-  add(MakeView<VocabularySizeView>(templates, page));
   add(MakeView<PhotoCaptureView>(templates, {800, 600}));
   add(MakeView<ReadingAnalysisView>(templates, page));
   add(MakeView<PhonemeAnalysisView>(templates, page));
@@ -326,7 +323,6 @@ std::shared_ptr<ViewRegistry> MakeViews(Engine::Transform* templates) {
            MakeView<WeeklyReportView>(templates, {900, 700}), MakeDailyReportView(templates),
            MakeView<GraphInformationView>(templates, {700, 400}),
            MakeView<GraphInformationView>(templates, {700, 400}, "keywords"),
-           MakeView<VocabularySizeInfoView>(templates, {700, 400}),
            MakeView<DeliverablesInfoView>(templates, {700, 400}), MakeView<PhotoView>(templates, {900, 700}),
            MakeView<PhonemeInformationView>(templates, {700, 500}),
            MakeView<KeywordSchedulerView>(templates, {700, 500}, "add"),
@@ -350,6 +346,7 @@ std::shared_ptr<ViewRegistry> MakeViews(Engine::Transform* templates) {
     }
   }
   AddWidgetViews(templates, add);
+  ProgressTemplates::AddViews(templates, 5, add);
   return registry;
 }
 
