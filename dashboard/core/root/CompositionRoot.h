@@ -18,6 +18,7 @@
 #include "dashboard/core/root/LazySlot.h"
 #include "dashboard/home/DailyReport.h"
 #include "dashboard/home/HomePages.h"
+#include "dashboard/home/WeeklyReportPopup.h"
 #include "dashboard/widgets/BarSeries.h"
 #include "dashboard/widgets/DateRange.h"
 #include "dashboard/widgets/Filters.h"
