@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "dashboard/core/TaskExtensions.h"
+#include "dashboard/home/Percent.h"
 #include "engine/debug/Debug.h"
 #include "engine/localization/Localization.h"
 #include "platform/runtime/Format.h"
@@ -18,9 +19,6 @@
 namespace VazDashboard {
 
 namespace {
-
-// Whole percents of a share, cut down, forgiving the float error of shares like 29/100.
-int FlooredPercentLocal(float share) { return static_cast<int>(std::floor(static_cast<double>(share) * 100.0 + 1e-3)); }
 
 std::shared_ptr<Engine::Sprite> Borrowed(Engine::Sprite* sprite) {
   return std::shared_ptr<Engine::Sprite>(std::shared_ptr<Engine::Sprite>(), sprite);
@@ -76,7 +74,7 @@ void LearningPathProgressBarView::RenderValues(const std::string& programName, c
   }
   if (skillCategoryLabel) skillCategoryLabel->SetText(skillCategory);
   if (programImage) programImage->SetSprite(Borrowed(programSprite));
-  const int percent = FlooredPercentLocal(completion);
+  const int percent = Percent::Floored(completion);
   const Engine::Color markColor = percent < 1 ? noProgressColor : programColor;
   if (completionPercentLabel) {
     completionPercentLabel->SetText(Engine::Format("{0}%", percent));

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "dashboard/home/Percent.h"
 #include "platform/runtime/Format.h"
 #include "platform/scene/Transform.h"
 #include "platform/ui/Button.h"
@@ -10,12 +11,6 @@
 #include "platform/ui/Text.h"
 
 namespace VazDashboard {
-
-namespace {
-
-int FlooredPercentLocal(float share) { return static_cast<int>(std::floor(static_cast<double>(share) * 100.0 + 1e-3)); }
-
-}  // namespace
 
 KeywordsProgressPresenter::KeywordsProgressPresenter(IKeywordsProgressView* view,
                                                      std::shared_ptr<UnreadIndicatorPresenter> unreadIndicator)
@@ -102,7 +97,7 @@ void KeywordsProgressView::PlaceUnreadIndicator(IUnreadIndicatorView* indicator)
 
 void KeywordsProgressView::RenderValues(float completion, Engine::Sprite* programSprite) {
   if (programImage) programImage->SetSprite(std::shared_ptr<Engine::Sprite>(std::shared_ptr<Engine::Sprite>(), programSprite));
-  const int percent = FlooredPercentLocal(completion);
+  const int percent = Percent::Floored(completion);
   if (completionPercentText) {
     completionPercentText->SetText(Engine::Format("{0}<size=40>%</size>", percent));
     completionPercentText->SetColor(percent > 0 ? hasProgressTextColor : noProgressTextColor);

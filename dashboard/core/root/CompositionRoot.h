@@ -18,6 +18,7 @@
 #include "dashboard/core/root/LazySlot.h"
 #include "dashboard/home/DailyReport.h"
 #include "dashboard/home/HomePages.h"
+#include "dashboard/home/WeeklyReportPopup.h"
 #include "dashboard/widgets/BarSeries.h"
 #include "dashboard/widgets/DateRange.h"
 #include "dashboard/widgets/Filters.h"
@@ -296,6 +297,9 @@ class CompositionRoot : public ISkillPageNavigator {
   void NavigateToDeliverablesInfo();
   void VocabularySizeInfoPopup();
   void NavigateToHoplarkSync();
+  // The resolver of the dashboard's view templates.
+  ViewResolver* Views() const { return refs.viewResolver; }
+  const std::shared_ptr<Configuration::ProgramConfigRegistry>& Programs() const { return refs.programConfigRegistry; }
   // The dashboard's per-profile settings in the preference store.
   std::shared_ptr<Repository::Profile::IProfileSettingsRepository> ProfileSettingsRepository() {
     return profileSettingsRepository.Get();
