@@ -25,11 +25,15 @@ MilestoneTableItemPresenter::MilestoneTableItemPresenter(IMilestoneTableItemView
 
 void MilestoneTableItemPresenter::SetModel(std::shared_ptr<const Model::MilestoneModel> value) {
   model = value ? std::move(value) : Model::MilestoneModel::Empty();
+  // A missing pattern (the localization's "{KEY}") or an ill-formed one shows no date.
   std::string date;
-  try {
-    date = model->AchievementDate.ToString(Localization::Localization::LT(DateFormatTextID));
-  } catch (const std::exception&) {
-    date.clear();  // an ill-formed pattern shows no date
+  const std::string pattern = Localization::Localization::LT(DateFormatTextID);
+  if (pattern != std::string("{") + DateFormatTextID + "}") {
+    try {
+      date = model->AchievementDate.ToString(pattern);
+    } catch (const std::exception&) {
+      date.clear();
+    }
   }
   const std::string title = Localization::Localization::LT(model->Title);
   if (auto* view = TypedView()) view->Display(model->Achieved(), title, date, model->MedalSprite);

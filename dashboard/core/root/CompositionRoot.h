@@ -14,6 +14,7 @@
 #include "dashboard/core/NavigationService.h"
 #include "dashboard/core/ViewResolver.h"
 #include "dashboard/analysis/AnalysisItems.h"
+#include "dashboard/analysis/details/DetailsHome.h"
 #include "dashboard/analysis/AnalysisPages.h"
 #include "dashboard/core/root/LazySlot.h"
 #include "dashboard/home/DailyReport.h"
@@ -241,6 +242,11 @@ class CompositionRoot : public ISkillPageNavigator {
   std::shared_ptr<DefaultPool<MilestoneTableItemPresenter>> MilestoneTableItemPool() {
     return milestoneTableItemPool.Get();
   }
+  // The details home's rows, each with its own unread dot.
+  std::shared_ptr<DefaultPool<KeywordsProgressPresenter>> KeywordsProgressListItemPool() {
+    return keywordsProgressListItemPool.Get();
+  }
+  std::shared_ptr<KeywordsProgressPresenter> MakeKeywordsProgressListItem();
   std::shared_ptr<DefaultPool<HandwritingPortfolioItemPresenter>> HandwritingPortfolioItemPool() {
     return handwritingPortfolioItemPool.Get();
   }
@@ -413,6 +419,9 @@ class CompositionRoot : public ISkillPageNavigator {
   LazySlot<DefaultPool<PhonemeItemPresenter>> phonemeItemPool;
   LazySlot<DefaultPool<GraphBarPresenter>> graphBarPresenterPool;
   LazySlot<DefaultPool<MilestoneTableItemPresenter>> milestoneTableItemPool;
+  LazySlot<DefaultPool<KeywordsProgressPresenter>> keywordsProgressListItemPool{[this] {
+    return std::make_shared<DefaultPool<KeywordsProgressPresenter>>([this] { return MakeKeywordsProgressListItem(); });
+  }};
   LazySlot<DefaultPool<HandwritingPortfolioItemPresenter>> handwritingPortfolioItemPool;
   LazySlot<DefaultPool<HandwritingGalleryItemPresenter>> handwritingGalleryItemPool;
   std::shared_ptr<NavigationBarPresenter> navigationBar;

@@ -1,5 +1,6 @@
 // The composition root's pages, the navigation bar and the navigation operations.
 #include "dashboard/core/root/CompositionRoot.h"
+#include "dashboard/data/UnreadContentService.h"
 
 #include "dashboard/data/PhonemeConfigRegistry.h"
 #include "dashboard/data/ProgramConfigRegistry.h"
@@ -245,6 +246,16 @@ void CompositionRoot::NavigateToDeliverablesInfo() {
 void CompositionRoot::VocabularySizeInfoPopup() {
   Present(std::make_shared<VocabularySizeInfoPresenter>(
       refs.viewResolver->Resolve<VocabularySizeInfoPresenter, IVocabularySizeInfoView>()));
+}
+
+std::shared_ptr<KeywordsProgressPresenter> CompositionRoot::MakeKeywordsProgressListItem() {
+  auto unread = std::make_shared<
+      Services::DefaultUnreadContentService<Model::ProgramProgressModel, Model::ProfileProgramID>>(
+      SharedStorage(UnreadContentStorageFile));
+  return std::make_shared<KeywordsProgressPresenter>(
+      refs.viewResolver->Resolve<KeywordsProgressPresenter, IKeywordsProgressView>(),
+      std::make_shared<UnreadIndicatorPresenter>(
+          refs.viewResolver->Resolve<UnreadIndicatorPresenter, IUnreadIndicatorView>(), std::move(unread)));
 }
 
 void CompositionRoot::NavigateToHoplarkSync() {

@@ -300,6 +300,12 @@ TEST_F(ProgressPagesTest, AchievementsShowTheProgramsMilestonesAndOnlyTheLastRef
   Settle();
   EXPECT_EQ(summaries->asked.back(), "p3-");
   EXPECT_EQ(view->programNameLabel->text(), "zentri");
+
+  // Without a date pattern a row shows no date rather than the pattern's key as one.
+  texts->SetLocalized("DATE_FORMAT", "");
+  auto item = pool->Borrow();
+  item->SetModel(SummaryOf("", {{"MILESTONE_ONE", Model::Medal::Gold}})->Milestones()[0]);
+  EXPECT_EQ(dynamic_cast<MilestoneTableItemView*>(item->View())->dateLabel->text(), "");
 }
 
 TEST_F(ProgressPagesTest, VocabularySizeDrawsTheCurrentChildsCountsAndItsInfoButtonOpensThePopup) {
@@ -471,6 +477,22 @@ TEST_F(ProgressPagesTest, DetailsHomeListsProgramsInOrderAndReportsTheirTaps) {
   EXPECT_TRUE(home->ItemPresenters().empty());
   zentriRow->barButton->onClick.Invoke();
   EXPECT_EQ(lists.size(), 1u);
+}
+
+TEST_F(ProgressPagesTest, TheRootsKeywordsProgressPoolMakesRowsWithTheirOwnUnreadDots) {
+  auto pool = root->KeywordsProgressListItemPool();
+  ASSERT_EQ(pool, root->KeywordsProgressListItemPool());
+  auto a = pool->Borrow(), b = pool->Borrow();
+  ASSERT_NE(a->UnreadIndicator(), b->UnreadIndicator());
+  EXPECT_NE(dynamic_cast<KeywordsProgressView*>(a->View()), nullptr);
+  EXPECT_NE(a->UnreadIndicator()->View(), nullptr);
+  a->UnreadIndicator()->SetAsLatest(Program("p1", "rhyme", 1, 4, 0));  // seen before one more was done
+  a->SetModel(Program("p1", "rhyme", 1, 4, 1));
+  a->Show();
+  EXPECT_TRUE(a->UnreadIndicator()->Visible);
+  EXPECT_FALSE(b->UnreadIndicator()->Visible);
+  pool->Return(a);
+  EXPECT_EQ(pool->Borrow(), a);
 }
 
 }  // namespace

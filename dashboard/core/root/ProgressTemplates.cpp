@@ -87,7 +87,7 @@ LearningPathProgressBarView* MakeBar(Engine::Transform* templates) {
   auto* arrow = MakeImage("Arrow", track->transform(), {60, 0}, {36, 20});
   view->arrowRt = dynamic_cast<Engine::RectTransform*>(arrow->transform());
   view->arrowGraphic = arrow;
-  view->completionPercentLabel = MakeText("CompletionPercent", t, {420, 0}, {180, 70}, 44);
+  view->completionPercentLabel = MakeText("CompletionPercent", t, {440, 0}, {160, 70}, 44);
   auto* button = view->gameObject()->AddComponent<Engine::Button>();
   view->button = button;
   return view;
