@@ -1,6 +1,6 @@
 #pragma once
-// The rows of the schedule's keyword groups and of the milestone table. Each keeps what it is
-// given; its view shows the presenter's name.
+// The rows of the schedule's keyword groups; the milestone table's are in Achievements.h. Each keeps
+// what it is given; its view shows the presenter's name.
 #include <functional>
 #include <memory>
 #include <vector>
@@ -16,7 +16,6 @@ namespace VazDashboard {
 using KeywordReschedulerAction = std::function<void(const std::vector<Model::WordStatisticsModel>&, bool)>;
 
 class IKeywordGroupListItemView : public virtual IView {};
-class IMilestoneTableItemView : public virtual IView {};
 
 class KeywordGroupListItemPresenter : public BasePresenter<IKeywordGroupListItemView> {
  public:
@@ -42,12 +41,6 @@ class KeywordGroupListItemPresenter : public BasePresenter<IKeywordGroupListItem
   KeywordReschedulerAction reschedule;
 };
 
-class MilestoneTableItemPresenter : public BasePresenter<IMilestoneTableItemView> {
- public:
-  using BasePresenter::BasePresenter;
-};
-
 DASHBOARD_PLACEHOLDER_VIEW(KeywordGroupListItemPresenter, KeywordGroupListItemView, IKeywordGroupListItemView)
-DASHBOARD_PLACEHOLDER_VIEW(MilestoneTableItemPresenter, MilestoneTableItemView, IMilestoneTableItemView)
 
 }  // namespace VazDashboard

@@ -14,7 +14,11 @@
 #include "dashboard/data/WeeklyReport.h"
 #include "dashboard/data/WordStatistics.h"
 #include "dashboard/core/DefaultPool.h"
+#include "dashboard/home/Achievements.h"
 #include "dashboard/home/InboxWidget.h"
+#include "dashboard/home/LearningPath.h"
+#include "dashboard/home/PartnerSync.h"
+#include "dashboard/home/VocabularySize.h"
 #include "dashboard/widgets/Graph.h"
 #include "dashboard/widgets/NavigationBar.h"
 #include "dashboard/widgets/Toggles.h"
@@ -40,10 +44,7 @@ class ISkillPageNavigator {
 class IProgramsProgressWidgetView : public virtual IView {};
 class ISkillsProgressWidgetView : public virtual IView {};
 class IHomeView : public virtual IView {};
-class IOverallProgressView : public virtual IView {};
-class IAchievementsView : public virtual IView {};
 class IKeywordListView : public virtual IView {};
-class IVocabularySizeView : public virtual IView {};
 class IPhotoCaptureView : public virtual IView {};
 
 class ProgramsProgressWidgetPresenter : public BasePresenter<IProgramsProgressWidgetView> {
@@ -101,26 +102,6 @@ class HomePresenter : public PlaceholderPage<IHomeView, PageId::Home> {
   std::shared_ptr<SkillsProgressWidgetPresenter> skillsProgress;
 };
 
-class OverallProgressPresenter : public PlaceholderPage<IOverallProgressView, PageId::OverallProgress> {
- public:
-  OverallProgressPresenter(IOverallProgressView* view, ProfileIDValue profileID)
-      : PlaceholderPage(view), profileID(std::move(profileID)) {}
-
- private:
-  ProfileIDValue profileID;
-};
-
-// Pushed over the page that opened it: it leaves the active page as it is.
-class AchievementsPresenter : public PlaceholderPage<IAchievementsView, PageId::Achievement>, public ISubPage {
- public:
-  AchievementsPresenter(IAchievementsView* view, ProfileIDValue profileID)
-      : PlaceholderPage(view), profileID(std::move(profileID)) {}
-  std::shared_ptr<Configuration::ProgramConfig> ProgramConfig;
-
- private:
-  ProfileIDValue profileID;
-};
-
 class KeywordListPresenter : public PlaceholderPage<IKeywordListView, PageId::Schedule> {
  public:
   KeywordListPresenter(IKeywordListView* view, ProfileIDValue profileID,
@@ -148,25 +129,6 @@ class KeywordListPresenter : public PlaceholderPage<IKeywordListView, PageId::Sc
   std::shared_ptr<ToggleGroupPresenter> programSelector;
 };
 
-class VocabularySizePresenter : public PlaceholderPage<IVocabularySizeView, PageId::VocabularySize> {
- public:
-  VocabularySizePresenter(IVocabularySizeView* view, ProfileIDValue profileID,
-                          std::shared_ptr<Repository::VocabularySize::IVocabularySizeRepository> vocabulary,
-                          std::shared_ptr<GraphPresenter> graph, std::function<void()> infoPopup)
-      : PlaceholderPage(view),
-        profileID(std::move(profileID)),
-        vocabulary(std::move(vocabulary)),
-        graph(std::move(graph)),
-        infoPopup(std::move(infoPopup)) {}
-  const std::shared_ptr<GraphPresenter>& Graph() const { return graph; }
-
- private:
-  ProfileIDValue profileID;
-  std::shared_ptr<Repository::VocabularySize::IVocabularySizeRepository> vocabulary;
-  std::shared_ptr<GraphPresenter> graph;
-  std::function<void()> infoPopup;
-};
-
 // Presented as a popup.
 class PhotoCapturePresenter : public BasePresenter<IPhotoCaptureView> {
  public:
@@ -180,10 +142,7 @@ class PhotoCapturePresenter : public BasePresenter<IPhotoCaptureView> {
 DASHBOARD_PLACEHOLDER_VIEW(ProgramsProgressWidgetPresenter, ProgramsProgressWidgetView, IProgramsProgressWidgetView)
 DASHBOARD_PLACEHOLDER_VIEW(SkillsProgressWidgetPresenter, SkillsProgressWidgetView, ISkillsProgressWidgetView)
 DASHBOARD_PLACEHOLDER_VIEW(HomePresenter, HomeView, IHomeView)
-DASHBOARD_PLACEHOLDER_VIEW(OverallProgressPresenter, OverallProgressView, IOverallProgressView)
-DASHBOARD_PLACEHOLDER_VIEW(AchievementsPresenter, AchievementsView, IAchievementsView)
 DASHBOARD_PLACEHOLDER_VIEW(KeywordListPresenter, KeywordListView, IKeywordListView)
-DASHBOARD_PLACEHOLDER_VIEW(VocabularySizePresenter, VocabularySizeView, IVocabularySizeView)
 DASHBOARD_PLACEHOLDER_VIEW(PhotoCapturePresenter, PhotoCaptureView, IPhotoCaptureView)
 
 }  // namespace VazDashboard

@@ -1,7 +1,7 @@
 #pragma once
-// The dashboard's popups: the report cards (a new one per call), the information popups of the
-// graphs and pages, the photo, the phoneme information and the keyword schedulers. Each keeps
-// what it is given and what it is set to; its view shows the presenter's name.
+// The dashboard's popups: the information popups of the graphs and pages, the photo, the phoneme
+// information and the keyword schedulers. Each keeps what it is given and what it is set to; its
+// view shows the presenter's name.
 #include <memory>
 #include <optional>
 #include <vector>
@@ -24,34 +24,10 @@ class Sprite;
 
 namespace VazDashboard {
 
-class IWeeklyReportView : public virtual IView {};
-class IVocabularySizeInfoView : public virtual IView {};
 class IDeliverablesInfoView : public virtual IView {};
 class IPhotoView : public virtual IView {};
 class IPhonemeInformationView : public virtual IView {};
 class IKeywordSchedulerView : public virtual IView {};
-
-class WeeklyReportPresenter : public BasePresenter<IWeeklyReportView> {
- public:
-  WeeklyReportPresenter(IWeeklyReportView* view, std::shared_ptr<Services::IWeeklyReportNotificationService> notifications,
-                        std::shared_ptr<Repository::Profile::IProfileInformationRepository> profiles,
-                        Repository::Profile::LiveValue<int> level)
-      : BasePresenter(view), notifications(std::move(notifications)), profiles(std::move(profiles)),
-        level(std::move(level)) {}
-  void SetModel(Repository::WeeklyReport::Report report) { model = std::move(report); }
-  const Repository::WeeklyReport::Report& Model() const { return model; }
-
- private:
-  std::shared_ptr<Services::IWeeklyReportNotificationService> notifications;
-  std::shared_ptr<Repository::Profile::IProfileInformationRepository> profiles;
-  Repository::Profile::LiveValue<int> level;
-  Repository::WeeklyReport::Report model;
-};
-
-class VocabularySizeInfoPresenter : public BasePresenter<IVocabularySizeInfoView> {
- public:
-  using BasePresenter::BasePresenter;
-};
 
 class DeliverablesInfoPresenter : public BasePresenter<IDeliverablesInfoView> {
  public:
@@ -91,8 +67,6 @@ class KeywordSchedulerPresenter : public BasePresenter<IKeywordSchedulerView> {
   std::vector<Model::WordStatisticsModel> model;
 };
 
-DASHBOARD_PLACEHOLDER_VIEW(WeeklyReportPresenter, WeeklyReportView, IWeeklyReportView)
-DASHBOARD_PLACEHOLDER_VIEW(VocabularySizeInfoPresenter, VocabularySizeInfoView, IVocabularySizeInfoView)
 DASHBOARD_PLACEHOLDER_VIEW(DeliverablesInfoPresenter, DeliverablesInfoView, IDeliverablesInfoView)
 DASHBOARD_PLACEHOLDER_VIEW(PhotoPresenter, PhotoView, IPhotoView)
 DASHBOARD_PLACEHOLDER_VIEW(PhonemeInformationPresenter, PhonemeInformationView, IPhonemeInformationView)

@@ -14,10 +14,12 @@
 #include "dashboard/core/NavigationService.h"
 #include "dashboard/core/ViewResolver.h"
 #include "dashboard/analysis/AnalysisItems.h"
+#include "dashboard/analysis/details/DetailsHome.h"
 #include "dashboard/analysis/AnalysisPages.h"
 #include "dashboard/core/root/LazySlot.h"
 #include "dashboard/home/DailyReport.h"
 #include "dashboard/home/HomePages.h"
+#include "dashboard/home/WeeklyReportPopup.h"
 #include "dashboard/widgets/BarSeries.h"
 #include "dashboard/widgets/DateRange.h"
 #include "dashboard/widgets/Filters.h"
@@ -240,6 +242,11 @@ class CompositionRoot : public ISkillPageNavigator {
   std::shared_ptr<DefaultPool<MilestoneTableItemPresenter>> MilestoneTableItemPool() {
     return milestoneTableItemPool.Get();
   }
+  // The details home's rows, each with its own unread dot.
+  std::shared_ptr<DefaultPool<KeywordsProgressPresenter>> KeywordsProgressListItemPool() {
+    return keywordsProgressListItemPool.Get();
+  }
+  std::shared_ptr<KeywordsProgressPresenter> MakeKeywordsProgressListItem();
   std::shared_ptr<DefaultPool<HandwritingPortfolioItemPresenter>> HandwritingPortfolioItemPool() {
     return handwritingPortfolioItemPool.Get();
   }
@@ -295,6 +302,14 @@ class CompositionRoot : public ISkillPageNavigator {
   void NavigateToRecommendedKeywordInformation();
   void NavigateToDeliverablesInfo();
   void VocabularySizeInfoPopup();
+  void NavigateToHoplarkSync();
+  // The resolver of the dashboard's view templates.
+  ViewResolver* Views() const { return refs.viewResolver; }
+  const std::shared_ptr<Configuration::ProgramConfigRegistry>& Programs() const { return refs.programConfigRegistry; }
+  // The dashboard's per-profile settings in the preference store.
+  std::shared_ptr<Repository::Profile::IProfileSettingsRepository> ProfileSettingsRepository() {
+    return profileSettingsRepository.Get();
+  }
   void KeywordReschedulerPopup(const std::vector<Model::WordStatisticsModel>& words, bool reschedule);
 
   // Disposes the storage provider (making it when it was never used), once; the UI-task defaults
@@ -357,6 +372,10 @@ class CompositionRoot : public ISkillPageNavigator {
   LazySlot<ErrorInformationPresenter> errorInformationPresenter;
   LazySlot<ProfileInformationPresenter> profileInformation;
   LazySlot<PhonemeInformationPresenter> phonemeInformationPopup;
+  LazySlot<Repository::Profile::IProfileSettingsRepository> profileSettingsRepository{[] {
+    return std::make_shared<Repository::Profile::ProfileSettingsRepository>(
+        std::make_shared<Repository::Profile::PrefsProfileSettingsDataSource>());
+  }};
   LazySlot<PhotoPresenter> photoPresenter;
   LazySlot<KeywordSchedulerPresenter> keywordSchedulerAdd;
   LazySlot<KeywordSchedulerPresenter> keywordSchedulerRemove;
@@ -400,6 +419,9 @@ class CompositionRoot : public ISkillPageNavigator {
   LazySlot<DefaultPool<PhonemeItemPresenter>> phonemeItemPool;
   LazySlot<DefaultPool<GraphBarPresenter>> graphBarPresenterPool;
   LazySlot<DefaultPool<MilestoneTableItemPresenter>> milestoneTableItemPool;
+  LazySlot<DefaultPool<KeywordsProgressPresenter>> keywordsProgressListItemPool{[this] {
+    return std::make_shared<DefaultPool<KeywordsProgressPresenter>>([this] { return MakeKeywordsProgressListItem(); });
+  }};
   LazySlot<DefaultPool<HandwritingPortfolioItemPresenter>> handwritingPortfolioItemPool;
   LazySlot<DefaultPool<HandwritingGalleryItemPresenter>> handwritingGalleryItemPool;
   std::shared_ptr<NavigationBarPresenter> navigationBar;
@@ -409,6 +431,7 @@ class CompositionRoot : public ISkillPageNavigator {
   std::shared_ptr<HomePresenter> MakeHomePage();
   std::shared_ptr<OverallProgressPresenter> MakeOverallProgressPage();
   std::shared_ptr<AchievementsPresenter> MakeAchievementsPage();
+  std::shared_ptr<LearningPathPresenter> MakeLearningPath();
   std::shared_ptr<ReadingAnalysisPresenter> MakeReadingAnalysisPage();
   std::shared_ptr<KeywordListPresenter> MakeSchedulePage();
   std::shared_ptr<VocabularySizePresenter> MakeVocabularySizePage();

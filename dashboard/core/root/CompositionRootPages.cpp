@@ -1,5 +1,6 @@
 // The composition root's pages, the navigation bar and the navigation operations.
 #include "dashboard/core/root/CompositionRoot.h"
+#include "dashboard/data/UnreadContentService.h"
 
 #include "dashboard/data/PhonemeConfigRegistry.h"
 #include "dashboard/data/ProgramConfigRegistry.h"
@@ -84,16 +85,36 @@ std::shared_ptr<HomePresenter> CompositionRoot::MakeHomePage() {
   return std::make_shared<HomePresenter>(view, navigationBar, inbox, programs, skills);
 }
 
+// A bar per program over the view of contract "Level<n>", n counting from 1.
+std::shared_ptr<LearningPathPresenter> CompositionRoot::MakeLearningPath() {
+  LearningPathPresenter::Bars bars;
+  if (refs.programConfigRegistry) {
+    const auto& programs = refs.programConfigRegistry->Entries();
+    for (std::size_t i = 0; i < programs.size(); ++i)
+      bars.push_back(std::make_shared<LearningPathProgressBarPresenter>(
+          refs.viewResolver->Resolve<LearningPathProgressBarPresenter, ILearningPathProgressBarView>(
+              "Level" + std::to_string(i + 1)),
+          programs[i]));
+  }
+  return std::make_shared<LearningPathPresenter>(
+      refs.viewResolver->Resolve<LearningPathPresenter, ILearningPathView>(), ProfileProgressRepository(),
+      std::move(bars), ProfileInformationRepository()->ProfileID(),
+      [this](std::shared_ptr<Configuration::ProgramConfig> program) { NavigateToAchievementsPage(std::move(program)); });
+}
+
 std::shared_ptr<OverallProgressPresenter> CompositionRoot::MakeOverallProgressPage() {
   return std::make_shared<OverallProgressPresenter>(
       refs.viewResolver->Resolve<OverallProgressPresenter, IOverallProgressView>(),
-      ProfileInformationRepository()->ProfileID());
+      ProfileInformationRepository()->ProfileID(), MakeLearningPath(), WeeklyMetricsTabs{});
 }
 
 std::shared_ptr<AchievementsPresenter> CompositionRoot::MakeAchievementsPage() {
+  auto table = std::make_shared<MilestoneTablePresenter>(
+      refs.viewResolver->Resolve<MilestoneTablePresenter, IMilestoneTableView>(), MilestonesSummaryRepository(),
+      MilestoneTableItemPool());
   return std::make_shared<AchievementsPresenter>(
       refs.viewResolver->Resolve<AchievementsPresenter, IAchievementsView>(),
-      ProfileInformationRepository()->ProfileID());
+      ProfileInformationRepository()->ProfileID(), table);
 }
 
 std::shared_ptr<ReadingAnalysisPresenter> CompositionRoot::MakeReadingAnalysisPage() {
@@ -225,6 +246,22 @@ void CompositionRoot::NavigateToDeliverablesInfo() {
 void CompositionRoot::VocabularySizeInfoPopup() {
   Present(std::make_shared<VocabularySizeInfoPresenter>(
       refs.viewResolver->Resolve<VocabularySizeInfoPresenter, IVocabularySizeInfoView>()));
+}
+
+std::shared_ptr<KeywordsProgressPresenter> CompositionRoot::MakeKeywordsProgressListItem() {
+  auto unread = std::make_shared<
+      Services::DefaultUnreadContentService<Model::ProgramProgressModel, Model::ProfileProgramID>>(
+      SharedStorage(UnreadContentStorageFile));
+  return std::make_shared<KeywordsProgressPresenter>(
+      refs.viewResolver->Resolve<KeywordsProgressPresenter, IKeywordsProgressView>(),
+      std::make_shared<UnreadIndicatorPresenter>(
+          refs.viewResolver->Resolve<UnreadIndicatorPresenter, IUnreadIndicatorView>(), std::move(unread)));
+}
+
+void CompositionRoot::NavigateToHoplarkSync() {
+  Present(std::make_shared<HoplarkSyncPresenter>(
+      refs.viewResolver->Resolve<HoplarkSyncPresenter, IHoplarkSyncView>(), ProfileInformationRepository()->ProfileID(),
+      ProfileSettingsRepository()));
 }
 
 void CompositionRoot::KeywordReschedulerPopup(const std::vector<Model::WordStatisticsModel>& words,

@@ -1,6 +1,7 @@
 #include "dashboard/core/root/Dashboard.h"
 
 #include "dashboard/core/DialogPresenter.h"
+#include "dashboard/core/root/ProgressTemplates.h"
 #include "dashboard/data/ConfigurationAssets.h"
 #include "dashboard/widgets/ChartTemplates.h"
 #include "dashboard/widgets/ScrollPaging.h"
@@ -18,6 +19,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
 
 namespace VazDashboard {
 
@@ -172,7 +174,6 @@ void AddWidgetViews(Engine::Transform* templates, const std::function<void(BaseV
   for (const char* data : {"all", "lines", "letters", "shapes", "numbers", "keywords"})
     toggle(MakeView<HandwritingToggleView>(templates, {140, 80}, data, true));
   add(MakeView<KeywordGroupListItemView>(templates, {1200, 160}));
-  add(MakeView<MilestoneTableItemView>(templates, item));
   add(MakeView<ReadingPortfolioItemView>(templates, item));
   add(MakeView<SpeechPortfolioItemView>(templates, item));
   add(MakeView<PhonemeItemView>(templates, {200, 200}));
@@ -239,6 +240,68 @@ DailyReportView* MakeDailyReportView(Engine::Transform* templates) {
   view->closeButton1 = MakeButton("CloseButton", t, {405, 305}, {70, 70}, "X");
   view->closeButton2 = MakeButton("OkButton", t, {120, -280}, {220, 80}, "OK");
   view->closeButton3 = MakeButton("BackButton", t, {-120, -280}, {220, 80}, "<<");
+  return view;
+}
+
+// An on/off toggle of `size` with a check mark and a caption to its right.
+Engine::Toggle* MakeCheckToggle(const std::string& name, Engine::Transform* parent, Engine::Vector2 position,
+                                Engine::Vector2 size, const std::string& caption) {
+  auto* box = MakeImage(name, parent, position, size);
+  auto* toggle = box->gameObject()->AddComponent<Engine::Toggle>();
+  auto* check = MakeImage("Checkmark", box->transform(), {0, 0}, {size.x * 0.6f, size.y * 0.6f});
+  check->SetColor({0.2f, 0.5f, 0.9f, 1});
+  toggle->graphic = Engine::Ref<Engine::Graphic>(check);
+  toggle->toggleTransition = Engine::Toggle::ToggleTransition::None;
+  if (!caption.empty())
+    MakeText("Label", box->transform(), {size.x * 0.5f + 170, 0}, {320, size.y}, 24, caption);
+  return toggle;
+}
+
+// The weekly report card: progress line, the week's dates, five message pages on a strip that the
+// slide buttons move 750 units a page (page 0 at x = 1500), page dots, the hide toggle and three
+// ways to close.
+WeeklyReportView* MakeWeeklyReportView(Engine::Transform* templates) {
+  auto* view = MakeView<WeeklyReportView>(templates, {900, 700});
+  auto* t = view->transform();
+  view->GetComponentInChildren<Engine::Text>(true)->transform()->SetLocalPosition({0, 300, 0});
+  view->levelText = MakeText("LevelText", t, {0, 230}, {760, 60}, 34);
+  view->subtitleText = MakeText("SubtitleText", t, {0, 170}, {760, 50}, 26);
+  constexpr int pages = 5;
+  const float width = WeeklyReportView::reportTextWidth;
+  auto* viewport = MakeImage("Report", t, {0, -10}, {width, 280});
+  viewport->SetColor({1, 1, 1, 0});
+  auto* scroll = viewport->gameObject()->AddComponent<Engine::ScrollRect>();
+  auto* strip = MakeRect("TextBox", viewport->transform(), {2 * width, 0}, {width * pages, 280});
+  strip->SetAnchoredPosition({2 * width, 0});
+  scroll->content = Engine::Ref<Engine::RectTransform>(strip);
+  scroll->vertical = false;
+  scroll->inertia = false;
+  scroll->movementType = Engine::ScrollRect::MovementType::Clamped;
+  for (int i = 0; i < pages; ++i) {
+    const Engine::Vector2 at{-2 * width + width * static_cast<float>(i), 0};
+    view->reportTexts.push_back(MakeText("Page" + std::to_string(i), strip, at, {width - 40, 270}, 32));
+  }
+  view->textBox = Engine::Ref<Engine::Transform>(strip);
+  auto* dots = MakeRect("Pagination", t, {0, -175}, {200, 30});
+  auto* pagination = dots->gameObject()->AddComponent<Pagination>();
+  dots->gameObject()->AddComponent<Engine::ToggleGroup>();
+  for (int i = 0; i < pages; ++i) {
+    auto* dot = MakeCheckToggle("Dot" + std::to_string(i), dots, {-80.0f + 40.0f * static_cast<float>(i), 0},
+                                {24, 24}, "");
+    dot->SetIsOnWithoutNotify(i == 0);
+    pagination->toggles.push_back(dot);
+  }
+  auto* snap = viewport->gameObject()->AddComponent<SnapScroller>();
+  snap->itemCount = pages;
+  snap->pagination = pagination;
+  view->snapScroller = snap;
+  view->pagination = pagination;
+  view->leftTextSlideButton = MakeButton("LeftTextSlideButton", t, {-415, -10}, {60, 100}, "<");
+  view->rightTextSlideButton = MakeButton("RightTextSlideButton", t, {415, -10}, {60, 100}, ">");
+  view->hideUntilNextWeekToggle = MakeCheckToggle("HideUntilNextWeek", t, {-380, -230}, {40, 40}, "Hide until next week");
+  view->closeButton1 = MakeButton("CloseButton", t, {405, 305}, {70, 70}, "X");
+  view->closeButton2 = MakeButton("OkButton", t, {120, -290}, {220, 70}, "OK");
+  view->closeButton3 = MakeButton("BackButton", t, {-120, -290}, {220, 70}, "<<");
   return view;
 }
 
@@ -311,10 +374,7 @@ std::shared_ptr<ViewRegistry> MakeViews(Engine::Transform* templates) {
   add(MakeInboxView(templates));
   add(MakeView<ProgramsProgressWidgetView>(templates, widget));
   add(MakeView<SkillsProgressWidgetView>(templates, widget));
-  add(MakeView<OverallProgressView>(templates, page));
-  add(MakeView<AchievementsView>(templates, page));
   add(MakeView<KeywordListView>(templates, page));
-  add(MakeView<VocabularySizeView>(templates, page));
   add(MakeView<PhotoCaptureView>(templates, {800, 600}));
   add(MakeView<ReadingAnalysisView>(templates, page));
   add(MakeView<PhonemeAnalysisView>(templates, page));
@@ -323,10 +383,9 @@ std::shared_ptr<ViewRegistry> MakeViews(Engine::Transform* templates) {
   add(MakeView<HandwritingAnalysisView>(templates, {1400, 800}));
   add(MakeView<HandwritingPortfolioView>(templates, page));
   for (BaseView* popup : std::initializer_list<BaseView*>{
-           MakeView<WeeklyReportView>(templates, {900, 700}), MakeDailyReportView(templates),
+           MakeWeeklyReportView(templates), MakeDailyReportView(templates),
            MakeView<GraphInformationView>(templates, {700, 400}),
            MakeView<GraphInformationView>(templates, {700, 400}, "keywords"),
-           MakeView<VocabularySizeInfoView>(templates, {700, 400}),
            MakeView<DeliverablesInfoView>(templates, {700, 400}), MakeView<PhotoView>(templates, {900, 700}),
            MakeView<PhonemeInformationView>(templates, {700, 500}),
            MakeView<KeywordSchedulerView>(templates, {700, 500}, "add"),
@@ -350,6 +409,7 @@ std::shared_ptr<ViewRegistry> MakeViews(Engine::Transform* templates) {
     }
   }
   AddWidgetViews(templates, add);
+  ProgressTemplates::AddViews(templates, 5, add);
   return registry;
 }
 

@@ -1,0 +1,75 @@
+#pragma once
+// The dashboard opened on its own view templates over an empty records database, for the tests
+// of the home page, its widgets and popups.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "dashboard/core/DashboardTest.h"
+#include "dashboard/core/root/Dashboard.h"
+#include "engine/localization/Localization.h"
+#include "engine/localization/LocalizationDatabase.h"
+#include "platform/input/EventSystem.h"
+#include "platform/input/Input.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/Screen.h"
+#include "platform/ui/Text.h"
+#include "records/database/OfflineDataCollection.h"
+
+namespace VazDashboard::HomeTestKit {
+
+// The host's profile names, one name for every child.
+class Names : public Repository::Profile::IProfileDataProvider {
+ public:
+  explicit Names(std::string name = {}) : name(std::move(name)) {}
+  std::string GetProfileName(const std::string&) override { return name; }
+  std::shared_ptr<Engine::Sprite> GetProfilePicture(const std::string&) override { return nullptr; }
+  std::string name;
+};
+
+class OpenDashboardTest : public DashboardTest {
+ protected:
+  void SetUp() override {
+    DashboardTest::SetUp();
+    texts = std::make_shared<Localization::Internal::LocalizationDatabase>();
+    Localization::Localization::SetDB(texts);
+    Engine::Screen::SetResolution(1920, 1080);
+    Engine::SceneManager::RegisterScene("Host", [](Engine::Scene) {
+      auto* system = Engine::GameObject::Create("EventSystem");
+      system->AddComponent<Engine::EventSystem>();
+      system->AddComponent<Engine::StandaloneInputModule>();
+    });
+    Engine::SceneManager::LoadScene("Host");
+    Step();
+  }
+  void Open(std::shared_ptr<Repository::Profile::IProfileDataProvider> names = std::make_shared<Names>()) {
+    VazDashboardInstance::RegisterTemplate();
+    VazDashboardInstance::Show(std::move(names), std::make_shared<VeskData::OfflineDataCollection>(), nullptr,
+                               nullptr, true);
+    Step();
+    dashboard = VazDashboardInstance::Instance();
+    ASSERT_NE(dashboard, nullptr);
+    root = dashboard->Root().get();
+  }
+  void TearDown() override {
+    VazDashboardInstance::Destroy();
+    DashboardTest::TearDown();
+  }
+  void Settle() {
+    for (int i = 0; i < 3; ++i) Step();
+  }
+  static std::vector<std::string> Texts(const std::vector<Engine::Ref<Engine::Text>>& labels) {
+    std::vector<std::string> shown;
+    for (const auto& label : labels) shown.push_back(label ? label->text() : "<none>");
+    return shown;
+  }
+
+  std::shared_ptr<Localization::Internal::LocalizationDatabase> texts;
+  Dashboard* dashboard = nullptr;
+  Ioc::CompositionRoot* root = nullptr;
+};
+
+}  // namespace VazDashboard::HomeTestKit

@@ -1,0 +1,157 @@
+#include "dashboard/home/Achievements.h"
+
+#include <exception>
+
+#include "dashboard/core/TaskExtensions.h"
+#include "engine/localization/Localization.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+namespace VazDashboard {
+
+namespace {
+
+// The configuration keeps its sprites; an image only points at one.
+std::shared_ptr<Engine::Sprite> Borrowed(Engine::Sprite* sprite) {
+  return std::shared_ptr<Engine::Sprite>(std::shared_ptr<Engine::Sprite>(), sprite);
+}
+
+}  // namespace
+
+MilestoneTableItemPresenter::MilestoneTableItemPresenter(IMilestoneTableItemView* view)
+    : BasePresenter(view), model(Model::MilestoneModel::Empty()) {}
+
+void MilestoneTableItemPresenter::SetModel(std::shared_ptr<const Model::MilestoneModel> value) {
+  model = value ? std::move(value) : Model::MilestoneModel::Empty();
+  // A missing pattern (the localization's "{KEY}") or an ill-formed one shows no date.
+  std::string date;
+  const std::string pattern = Localization::Localization::LT(DateFormatTextID);
+  if (pattern != std::string("{") + DateFormatTextID + "}") {
+    try {
+      date = model->AchievementDate.ToString(pattern);
+    } catch (const std::exception&) {
+      date.clear();
+    }
+  }
+  const std::string title = Localization::Localization::LT(model->Title);
+  if (auto* view = TypedView()) view->Display(model->Achieved(), title, date, model->MedalSprite);
+}
+
+void MilestoneTableItemView::Display(bool achieved, const std::string& title, const std::string& date,
+                                     Engine::Sprite* medal) {
+  if (achievedObject) achievedObject->SetActive(achieved);
+  if (titleLabel) titleLabel->SetText(title);
+  if (dateLabel) dateLabel->SetText(date);
+  if (medalImage) medalImage->SetSprite(Borrowed(medal));
+}
+
+void MilestoneTableItemView::OnCloned(const Engine::CloneMap& map) {
+  medalImage = map.Map(medalImage);
+  titleLabel = map.Map(titleLabel);
+  dateLabel = map.Map(dateLabel);
+  achievedObject = map.Map(achievedObject);
+}
+
+MilestoneTablePresenter::MilestoneTablePresenter(
+    IMilestoneTableView* view, std::shared_ptr<Repository::MilestonesSummary::IMilestonesSummaryRepository> repository,
+    std::shared_ptr<IPool<MilestoneTableItemPresenter>> itemPool)
+    : BasePresenter(view), milestonesSummaryRepository(std::move(repository)), itemPool(std::move(itemPool)) {}
+
+Engine::Task<> MilestoneTablePresenter::DisplayContent(const Model::ProfileProgramID& id) {
+  const int mine = ++generation;
+  if (itemPool)
+    for (const auto& item : items) itemPool->Return(item);
+  items.clear();
+  if (!milestonesSummaryRepository) return Engine::Task<>::CompletedTask();
+  std::weak_ptr<int> alive = lifetime;
+  return ThenOnMainThread(
+      milestonesSummaryRepository->GetAsync(id, false),
+      [this, alive, mine](const std::shared_ptr<const Model::MilestonesSummaryModel>& answer) {
+        if (alive.expired() || mine != generation || !itemPool) return Engine::Task<>::CompletedTask();
+        const auto& summary = answer ? answer : Model::MilestonesSummaryModel::Empty();
+        for (const auto& milestone : summary->Milestones()) {
+          auto item = itemPool->Borrow();
+          item->SetModel(milestone);
+          item->Show();
+          items.push_back(item);
+          if (auto* view = TypedView()) view->PlaceItem(item->View());
+        }
+        return Engine::Task<>::CompletedTask();
+      });
+}
+
+void MilestoneTableView::PlaceItem(IView* item) {
+  if (!item || !content) return;
+  item->SetParent(content.Get());
+  if (auto* component = dynamic_cast<Engine::Component*>(item)) component->transform()->SetAsLastSibling();
+}
+
+AchievementsPresenter::AchievementsPresenter(IAchievementsView* view,
+                                             Repository::Profile::LiveValue<std::string> profileIdLiveData,
+                                             std::shared_ptr<IMilestoneTablePresenter> milestoneTable)
+    : BasePresenter(view), profileIdLiveData(std::move(profileIdLiveData)), milestoneTable(std::move(milestoneTable)) {
+  if (this->milestoneTable) {
+    if (view) view->PlaceTable(this->milestoneTable->View());
+    this->milestoneTable->Show();
+  }
+}
+
+AchievementsPresenter::~AchievementsPresenter() {
+  if (subscribed && profileIdLiveData)
+    profileIdLiveData->RemoveValueChanged({this, &AchievementsPresenter::ProfileID_ValueChanged});
+}
+
+Model::ProfileProgramID AchievementsPresenter::ProgressID() const {
+  return Model::ProfileProgramID::Get(profileIdLiveData ? std::optional<std::string>(profileIdLiveData->Value())
+                                                        : std::nullopt,
+                                      ProgramConfig ? ProgramConfig->ID() : std::nullopt);
+}
+
+void AchievementsPresenter::ProfileID_ValueChanged(const std::string&) {
+  if (milestoneTable) ExecuteAsync(milestoneTable->DisplayContent(ProgressID()));
+}
+
+void AchievementsPresenter::Show() {
+  BasePresenter::Show();
+  if (!subscribed && profileIdLiveData) {
+    subscribed = true;
+    profileIdLiveData->AddValueChanged({this, &AchievementsPresenter::ProfileID_ValueChanged});
+  }
+  if (milestoneTable) ExecuteAsync(milestoneTable->DisplayContent(ProgressID()));
+  if (ProgramConfig)
+    if (auto* view = TypedView()) {
+      view->SetProgramSprite(ProgramConfig->Sprite());
+      view->SetProgramText(ProgramConfig->Name(), ProgramConfig->Color());
+    }
+}
+
+void AchievementsPresenter::Hide() {
+  BasePresenter::Hide();
+  if (subscribed && profileIdLiveData)
+    profileIdLiveData->RemoveValueChanged({this, &AchievementsPresenter::ProfileID_ValueChanged});
+  subscribed = false;
+}
+
+void AchievementsView::SetProgramSprite(Engine::Sprite* sprite) {
+  if (programImage) programImage->SetSprite(Borrowed(sprite));
+}
+
+void AchievementsView::SetProgramText(const std::string& text, Engine::Color color) {
+  if (!programNameLabel) return;
+  programNameLabel->SetText(text);
+  programNameLabel->SetColor(color);
+}
+
+void AchievementsView::PlaceTable(IView* table) {
+  if (table && content) table->SetParent(content.Get());
+}
+
+void AchievementsView::OnCloned(const Engine::CloneMap& map) {
+  content = map.Map(content);
+  programNameLabel = map.Map(programNameLabel);
+  programImage = map.Map(programImage);
+}
+
+}  // namespace VazDashboard
