@@ -157,7 +157,14 @@ void ScriptManager::LoadLibraries(std::span<const LibraryReference> entries) {
   std::vector<ScriptLibrary*> preloaded;
   std::exception_ptr failure;
   for (const LibraryReference& entry : entries) {
-    Engine::Guid guid = Engine::Guid::Parse(entry.guid);
+    Engine::Guid guid;
+    try {
+      guid = Engine::Guid::Parse(entry.guid);
+    } catch (...) {
+      // Raised once the rest of the list is read, so no library of it stays half-read.
+      if (!failure) failure = std::current_exception();
+      continue;
+    }
     if (FindLibrary(guid) || !IsLive(entry.libAsset)) continue;
     ScriptLibrary* library = NewLibrary(guid, entry.libAsset, false);
     try {

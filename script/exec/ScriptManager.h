@@ -48,9 +48,9 @@ class ScriptManager {
   static ScriptLibrary* GetOrLoadLibrary(const Engine::Guid& guid, const std::shared_ptr<Engine::TextAsset>& asset,
                                          bool isEditorLib);
   // Registers and reads every new library of the list, then parses their function bodies, so
-  // bodies may name libraries later in the list or in a cycle. A GUID text that is no GUID raises
-  // the platform's format error. An exception of one read unregisters that library, the others
-  // are finished, then the first exception is raised again.
+  // bodies may name libraries later in the list or in a cycle. A GUID text that is no GUID (the
+  // platform's format error) or an exception of one read skips or unregisters that entry; the
+  // others are finished, then the first exception is raised again.
   static void LoadLibraries(std::span<const LibraryReference> entries);
 
   static Script* FindScript(const Engine::Guid& guid);

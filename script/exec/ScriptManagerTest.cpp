@@ -193,9 +193,14 @@ TEST_F(ScriptManagerTest, LoadLibrariesSkipsKnownGuidsAndMissingAssets) {
   ScriptManager::LoadLibraries(later);
   EXPECT_EQ(record, NodeOf<VeskScriptTest::RecordAction>(*library, "FromA"));
   EXPECT_EQ(1, ScriptManager::LoadedLibraryCount());
-  // A GUID text that is no GUID raises the platform's format error.
-  std::vector bad{ScriptManager::LibraryReference{"not a guid", Asset("X", "<library>\n</library>\n")}};
+  // A GUID text that is no GUID raises the platform's format error once the others are read.
+  std::vector bad{ScriptManager::LibraryReference{"not a guid", Asset("X", "<library>\n</library>\n")},
+                  ScriptManager::LibraryReference{kGuidB, Asset("B", LibraryText(kGuidB, kGuidA, "FromB", "FromA"))}};
   EXPECT_ANY_THROW(ScriptManager::LoadLibraries(bad));
+  ScriptLibrary* b = ScriptManager::FindLibrary(G(kGuidB));
+  ASSERT_NE(nullptr, b);
+  EXPECT_FALSE(b->functions[0]->pendingBody.has_value());
+  EXPECT_EQ(2, ScriptManager::LoadedLibraryCount());
 }
 
 TEST_F(ScriptManagerTest, AFailedReadLeavesNoMasterAndTheNextLoadTriesAgain) {
