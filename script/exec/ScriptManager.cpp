@@ -37,6 +37,10 @@ struct State {
   ScriptManager::FindEditorLibraryDelegate findEditorLibrary;
   ScriptManager::FindEditorLibraryDelegate getOrLoadEditorLibrary;
   ScriptManager::FindTextAssetDelegate findTextAsset;
+  // Unloaded libraries and their functions, kept as empty shells: nodes of the remaining masters
+  // and their copies may still point at them.
+  std::vector<std::unique_ptr<ScriptLibrary>> retiredLibraries;
+  std::vector<std::shared_ptr<ScriptFunction>> retiredFunctions;
 };
 
 Engine::PerWorld<State> state;
@@ -76,7 +80,10 @@ void Unregister(ScriptLibrary* library) {
   auto byGuid = s.loadedLibraries.find(master->guid);
   if (byGuid != s.loadedLibraries.end() && byGuid->second == library) s.loadedLibraries.erase(byGuid);
   s.namesValid = false;
+  std::vector<std::shared_ptr<ScriptFunction>> functions = master->functions;
   DisposeLibrary(*master);
+  s.retiredFunctions.insert(s.retiredFunctions.end(), functions.begin(), functions.end());
+  s.retiredLibraries.push_back(std::move(master));
 }
 
 void Unregister(Script* script) {
@@ -318,6 +325,8 @@ void ScriptManager::UnloadEverything() {
   s.libraries.clear();
   s.loadedLibraries.clear();
   for (auto& entry : libraries) DisposeLibrary(*entry.master);
+  s.retiredFunctions.clear();
+  s.retiredLibraries.clear();
   s.namesValid = false;
 }
 

@@ -6,7 +6,8 @@
 // construction. A read that throws, or a text past a ScriptLimits bound, unregisters its entry
 // again: the next load tries afresh and no component copies a half-read master. Masters whose text
 // asset is destroyed (or released) are unloaded by UnloadDestroyed, which the scene layer runs after
-// every scene load and unload.
+// every scene load and unload; an unloaded library stays as an empty shell (no functions, bodies
+// or variables) until UnloadEverything, since nodes of other masters may still point at it.
 //
 // The editor hooks belong to an authoring host; the app installs none.
 #include <functional>

@@ -283,9 +283,15 @@ TEST_F(ScriptManagerTest, MastersOfDestroyedAssetsAreUnloaded) {
   EXPECT_EQ(2, ScriptManager::LoadedLibraryCount());
   EXPECT_EQ(1, ScriptManager::LoadedScriptCount());
 
+  ScriptLibrary* libB = ScriptManager::FindLibrary(G(kGuidB));
+  ScriptFunction* fromA = NodeOf<LibraryLinkProbe>(*libB, "FromB")->found;
+  ASSERT_NE(nullptr, fromA);
   assetA->Destroy();
   scriptAsset.reset();  // released by its bundle
   ScriptManager::UnloadDestroyed();
+  // B's node still points at A's function: an empty shell, not freed memory.
+  EXPECT_EQ("FromA", fromA->Name());
+  EXPECT_EQ(0, fromA->Stage().NodeCount());
   EXPECT_EQ(nullptr, ScriptManager::FindLibrary(G(kGuidA)));
   EXPECT_EQ(nullptr, ScriptLibrary::FindLoaded(G(kGuidA)));
   EXPECT_EQ(nullptr, ScriptManager::FindScript(G(kScriptGuid)));
