@@ -11,6 +11,7 @@
 #include "script/exec/Script.h"
 #include "script/exec/ScriptDebugger.h"
 #include "script/exec/ScriptFunction.h"
+#include "script/exec/ScriptRuntimeResolver.h"
 
 namespace VeskScript {
 
@@ -55,6 +56,8 @@ bool IsGone(const std::weak_ptr<Engine::TextAsset>& asset) {
 bool EditingScenes() { return Engine::Application::isEditor() && !ScriptDebugger::IsPlaying(); }
 
 ScriptLibrary* NewLibrary(const Engine::Guid& guid, const std::shared_ptr<Engine::TextAsset>& asset, bool isEditorLib) {
+  // A scene's libraries may be read before any script is made: their values need the resolver.
+  ScriptRuntimeResolver::Install();
   auto library = std::make_unique<ScriptLibrary>(guid, asset->name(), true);
   library->isEditorLib = isEditorLib;
   ScriptLibrary* raw = library.get();
