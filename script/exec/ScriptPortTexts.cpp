@@ -60,9 +60,19 @@ std::string TypeShortText(const Engine::TypeInfo& type) {
 }
 
 // What the default value shows inside the brackets, without them.
+// An engine object held by weak handle, alive or destroyed.
+bool IsObjectHandle(const Engine::Value& value) {
+  const Engine::BoxedObject* o = value.AsObject();
+  return o && o->deref == &Engine::detail::DerefObjectHandle;
+}
+
 std::string DefaultText(const InputPort& port, const Engine::Value& value) {
   const ScriptNode* node = port.ParentNode();
   if (port.InputType().IsEnum()) return ScriptUtility::GetValueString(&port.InputType(), value);
+  if (IsObjectHandle(value)) {
+    auto* object = Engine::ObjectOf<Engine::GameObject>(value);
+    return object ? object->name() : "";
+  }
   if (value.IsNull()) return port.IsSceneRef() ? "<not_set>" : "";
   if (const std::string* text = value.AsString()) {
     if (Engine::Utf8::Utf16Length(*text) < 16) return *text;
@@ -91,7 +101,6 @@ std::string DefaultText(const InputPort& port, const Engine::Value& value) {
     value.ConvertTo(colour);
     return ColourText(colour);
   }
-  if (auto* object = Engine::ObjectOf<Engine::GameObject>(value)) return object->name();
   if (auto variable = UnboxReference<IScriptVariable>(value)) return VariableText(*variable, node, true);
   if (const Engine::TypeInfo* described = value.AsTypeDescriptor()) return TypeShortText(*described);
   return ScriptUtility::GetValueString(value);

@@ -5,6 +5,9 @@
 
 #include "platform/device/Application.h"
 #include "platform/runtime/ValueTypes.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/ObjectValue.h"
+#include "platform/scene/SceneTypes.h"
 #include "script/document/ScriptLibrary.h"
 #include "script/exec/Script.h"
 #include "script/exec/ScriptAttributes.h"
@@ -93,6 +96,16 @@ TEST_F(ScriptPortTextsTest, DefaultValuesShowBehindTheName) {
   node_->any.SetDefaultValue(Engine::Value());
   node_->any.SetIsSceneRef(true);
   EXPECT_EQ(node_->any.DisplayName() + "[<not_set>]", node_->any.ToString());
+
+  // A scene object shows its current name; destroyed, nothing.
+  auto* door = Engine::GameObject::Create("Door");
+  node_->any.SetDefaultValue(Engine::ObjectValue(door));
+  node_->any.SetIsSceneRef(true);
+  EXPECT_EQ(node_->any.DisplayName() + "[Door]", node_->any.ToString());
+  door->SetName("Gate");
+  EXPECT_EQ(node_->any.DisplayName() + "[Gate]", node_->any.ToString());
+  Engine::DestroyImmediate(door);
+  EXPECT_EQ(node_->any.DisplayName() + "[]", node_->any.ToString());
 }
 
 TEST_F(ScriptPortTextsTest, BindingsShowTheVariableOrNothing) {
