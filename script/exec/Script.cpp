@@ -14,6 +14,7 @@
 #include "script/document/ScriptWriter.h"
 #include "script/exec/ScriptDebugger.h"
 #include "script/exec/ScriptFunction.h"
+#include "script/exec/ScriptModifications.h"
 #include "script/exec/ScriptRuntimeResolver.h"
 
 namespace VeskScript {
@@ -128,7 +129,11 @@ int Script::ReleaseRef() {
   return --refCount_;
 }
 
-void Script::SetModified() { isModified_ = true; }
+void Script::SetModified() {
+  if (isModified_) return;
+  isModified_ = true;
+  ScriptModifications::OnModified(*this);
+}
 
 ScriptStage* Script::GetStage(int index) const {
   if (index < 0 || index >= StageCount()) return nullptr;

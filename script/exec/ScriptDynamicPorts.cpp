@@ -17,6 +17,7 @@ void DynamicInputPort::ChangeType(const Engine::TypeInfo* newType) {
   if (!newType || newType == dynamicType_) return;
   dynamicType_ = newType;
   dynamicTypeCode_ = newType->GetTypeCode();
+  ResetTooltip();
   if (HasVariableBound()) {
     if (!CanBind(*GetBoundVariable())) SetDefaultZeroNull();
     return;
@@ -82,6 +83,7 @@ void DynamicOutputPort::ChangeType(const Engine::TypeInfo* newType) {
   if (!newType || newType == dynamicType_) return;
   dynamicType_ = newType;
   dynamicTypeCode_ = newType->GetTypeCode();
+  ResetTooltip();
   if (HasVariableBound() && !CanBind(*GetBoundVariable())) SetVariableGeneral(nullptr);
   ResetValue();
   const std::vector<InputPort*> links = Links();

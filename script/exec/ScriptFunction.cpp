@@ -8,6 +8,7 @@
 #include "script/document/ScriptUtility.h"
 #include "script/document/ScriptWriter.h"
 #include "script/exec/Script.h"
+#include "script/exec/ScriptModifications.h"
 
 namespace VeskScript {
 
@@ -26,7 +27,7 @@ std::string ScriptFunction::SourcePath() const {
 }
 
 void ScriptFunction::SetModified() {
-  if (library_) library_->SetModified();
+  if (library_) ScriptLibraryEdits::SetModified(*library_);
 }
 
 void ScriptFunction::ParseBody(ScriptLineReader& reader) { stage_->Parse(reader); }

@@ -24,6 +24,12 @@ class ScriptFunction {
   ScriptStage& Stage() { return *stage_; }
   std::string SourcePath() const;
   void SetModified();
+  // Edits of the authoring host (the library's edit operations); the stage takes the new name too.
+  void SetName(std::string name) {
+    name_ = std::move(name);
+    stage_->Rename(name_);
+  }
+  void SetPath(std::optional<std::string> path) { path_ = std::move(path); }
 
   // Reads the body (the lines after the function head through "</function>").
   void ParseBody(ScriptLineReader& reader);

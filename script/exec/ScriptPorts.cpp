@@ -122,9 +122,11 @@ void InputPort::SetGathered(ScriptNode* node, std::string fieldName, std::string
   description_ = std::move(description);
   portIndex_ = index;
   attributes_ = std::move(attributes);
+  DropTexts();
 }
 
 void InputPort::MarkModified() {
+  DropTexts();
   if (parentNode_) parentNode_->SetModifiedInternal();
 }
 
@@ -216,6 +218,8 @@ void OutputPort::SetGathered(ScriptNode* node, std::string fieldName, std::strin
   displayName_ = std::move(displayName);
   description_ = std::move(description);
   portIndex_ = index;
+  cachedString_.reset();
+  ResetTooltip();
 }
 
 void OutputPort::AttachTunnel(OutputPort& tunnel) {
@@ -234,6 +238,8 @@ void OutputPort::DetachTunnel() {
 }
 
 void OutputPort::MarkModified() {
+  cachedString_.reset();
+  ResetTooltip();
   if (parentNode_) parentNode_->SetModifiedInternal();
 }
 

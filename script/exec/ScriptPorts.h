@@ -85,7 +85,8 @@ class InputPort {
   InputPort(const InputPort&) = delete;
   InputPort& operator=(const InputPort&) = delete;
 
-  virtual std::string ToString() const { return GetValueString(); }
+  // The display text: the name and the default value or the binding, cached until the port changes.
+  virtual std::string ToString() const;
   virtual const Engine::TypeInfo& InputType() const { return *inputType_; }
   virtual Engine::TypeCode InputTypeCode() const { return inputTypeCode_; }
   virtual bool IsDynamic() const { return false; }
@@ -125,7 +126,24 @@ class InputPort {
   const std::string& FieldName() const { return fieldName_; }
   const std::string& DisplayName() const { return displayName_; }
   const std::optional<std::string>& Description() const { return description_; }
-  void SetDescription(std::optional<std::string> text) { description_ = std::move(text); }
+  void SetDescription(std::optional<std::string> text) {
+    description_ = std::move(text);
+    ResetTooltip();
+  }
+  // Name, type, description, binding and, on its default, the value; cached until the port changes.
+  const std::string& Tooltip() const;
+  // The tooltip with the current value also for bound and linked ports.
+  std::string GetValueTooltip() const;
+  void ResetTooltip() const {
+    tooltip_.reset();
+    tooltipFormat_.reset();
+  }
+  void GenerateTooltip() const;
+  // Drops the cached display text and tooltips.
+  void DropTexts() const {
+    cachedString_.reset();
+    ResetTooltip();
+  }
   const std::vector<std::shared_ptr<const Engine::Attribute>>* Attributes() const {
     return attributes_ ? &*attributes_ : nullptr;
   }
@@ -171,6 +189,10 @@ class InputPort {
   std::optional<std::vector<std::shared_ptr<const Engine::Attribute>>> attributes_;
   bool isSceneRef_ = false;
   Engine::Guid sceneRefGuid_;
+  mutable std::optional<std::string> tooltip_;
+  mutable std::optional<std::string> tooltipFormat_;
+  mutable std::optional<std::string> cachedString_;
+  mutable std::optional<std::string> oldNameValue_;
 };
 
 // ---- Output ports --------------------------------------------------------------------------------
@@ -182,7 +204,8 @@ class OutputPort {
   OutputPort(const OutputPort&) = delete;
   OutputPort& operator=(const OutputPort&) = delete;
 
-  virtual std::string ToString() const { return GetValueString(); }
+  // The display text: the name, and "->" and the bound variable's name when one is bound.
+  virtual std::string ToString() const;
   virtual const Engine::TypeInfo& OutputType() const { return *outputType_; }
   virtual Engine::TypeCode OutputTypeCode() const { return outputTypeCode_; }
   virtual bool IsDynamic() const { return false; }
@@ -216,6 +239,18 @@ class OutputPort {
   const std::string& FieldName() const { return fieldName_; }
   const std::string& DisplayName() const { return displayName_; }
   const std::optional<std::string>& Description() const { return description_; }
+  void SetDescription(std::optional<std::string> text) {
+    description_ = std::move(text);
+    ResetTooltip();
+  }
+  // Name, type, description and binding; the value only through GetValueTooltip.
+  const std::string& Tooltip() const;
+  std::string GetValueTooltip() const;
+  void ResetTooltip() const {
+    tooltip_.reset();
+    tooltipFormat_.reset();
+  }
+  void GenerateTooltip() const;
   std::string ConnectString() const;
   void SetGathered(ScriptNode* node, std::string fieldName, std::string displayName,
                    std::optional<std::string> description, int index);
@@ -239,6 +274,11 @@ class OutputPort {
   void DetachTunnel();
   OutputPort* tunnelPort_ = nullptr;
   OutputPort* tunnelSource_ = nullptr;
+  mutable std::optional<std::string> tooltip_;
+  mutable std::optional<std::string> tooltipFormat_;
+  mutable std::optional<std::string> cachedString_;
+  mutable const IScriptVariable* shownVariable_ = nullptr;
+  mutable std::optional<std::string> oldNameValue_;
 };
 
 namespace ports {
@@ -310,6 +350,8 @@ class TypedOutputPort : public OutputPort {
   }
   void SetDefaultValue() override { SetValue(T{}); }
   void Reset(bool setModified) override {
+    cachedString_.reset();
+    ResetTooltip();
     val_ = T{};
     variable_ = nullptr;
     generalVariable_ = nullptr;
@@ -464,6 +506,7 @@ class TypedInputPort : public InputPort {
   void ResetToOriginal() override { SetDefault(originalValue_); }
   void SetDefaultZeroNull() override { SetDefault(T{}); }
   void ResetPort() override {
+    DropTexts();
     variable_ = nullptr;
     generalVariable_ = nullptr;
     if (generalPort_) generalPort_->RemoveLink(this);

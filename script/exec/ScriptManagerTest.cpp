@@ -1,0 +1,360 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/device/Application.h"
+#include "platform/runtime/Log.h"
+#include "script/document/ScriptLibrary.h"
+#include "script/document/ScriptLimits.h"
+#include "script/exec/Script.h"
+#include "script/exec/ScriptDebugger.h"
+#include "script/exec/ScriptFunction.h"
+#include "script/exec/ScriptManager.h"
+#include "script/exec/ScriptTestNodes.h"
+
+namespace VeskScriptTest {
+
+// Looks up the function its `target` names in its own library whenever library links are resolved.
+class LibraryLinkProbe : public ScriptAction, public VeskScript::ILibraryLinkNode {
+ public:
+  VESK_SCRIPT_NODE(LibraryLinkProbe)
+  void OnExecuted() override { SetAsDone(); }
+  void ResolveLibraryLink() override {
+    ++resolves;
+    if (Library()) found = VeskScript::ScriptLibraryText::FindFunction(*Library(), target.GetValue());
+  }
+  InPort<std::string> target;
+  VeskScript::ScriptFunction* found = nullptr;
+  int resolves = 0;
+  VESK_FIELDS(LibraryLinkProbe, ScriptAction, (target, ScriptPortAttribute("target", "")))
+};
+
+// Its making fails while `armed` is set, as a node whose reading throws.
+class ThrowingReadAction : public ScriptAction {
+ public:
+  VESK_SCRIPT_NODE(ThrowingReadAction)
+  ThrowingReadAction() {
+    if (armed) throw std::runtime_error("unreadable node");
+  }
+  void OnExecuted() override { SetAsDone(); }
+  static inline bool armed = false;
+  VESK_FIELDS(ThrowingReadAction, ScriptAction)
+};
+
+}  // namespace VeskScriptTest
+
+namespace VeskScript {
+namespace {
+
+using VeskScriptTest::LibraryLinkProbe;
+using VeskScriptTest::ThrowingReadAction;
+
+const char* kGuidA = "1b4e28ba-2fa1-11d2-883f-0016d3cca427";
+const char* kGuidB = "6fa459ea-ee8a-3ca4-894e-db77e160355e";
+const char* kGuidC = "886313e1-3b8a-5372-9b90-0c9aee199e5d";
+const char* kScriptGuid = "0f8fad5b-d9cb-469f-a165-70867728950e";
+
+std::string Block(const std::string& body) { return "{\n" + body + "\t\"position\":[X:0 Y:0]\n}\n"; }
+
+// A library with the variable `own`, depending on `other`, whose function `name` records the
+// other's variable `own` and probes the other's function `otherFunction`.
+std::string LibraryText(const char* guid, const char* other, const std::string& name, const std::string& otherFunction,
+                        const std::string& extraBlock = "") {
+  return std::string("<library guid=") + guid + ">\n<dependency guid=" + other + ">\n" +
+         "<variable name=\"own\" type=\"System.Single\" default=\"1\">\n<function name=\"" + name + "\">\n" +
+         Block("\t\"id\":1,\n\t\"type\":\"VeskScriptTest.RecordAction\",\n\t\"in\":[VAR:[0].own],\n") +
+         Block("\t\"id\":2,\n\t\"type\":\"VeskScriptTest.LibraryLinkProbe\",\n\t\"target\":\"[0]." + otherFunction + "\",\n") +
+         extraBlock + "</function>\n</library>\n";
+}
+
+const std::string kThrowingBlock = Block("\t\"id\":3,\n\t\"type\":\"VeskScriptTest.ThrowingReadAction\",\n");
+
+std::string ScriptText(const std::string& extraBlock = "") {
+  return std::string("<script guid=") + kScriptGuid + ">\n<stage index=0 name=\"Main\">\n" +
+         Block("\t\"id\":1,\n\t\"type\":\"VeskScriptTest.AddAction\",\n") + extraBlock + "</stage>\n</script>\n";
+}
+
+std::shared_ptr<Engine::TextAsset> Asset(const std::string& name, const std::string& text) {
+  return std::make_shared<Engine::TextAsset>(name, std::string_view(text));
+}
+
+Engine::Guid G(const char* text) { return Engine::Guid::Parse(text); }
+
+template <class T>
+T* NodeOf(ScriptLibrary& library, std::string_view function) {
+  ScriptFunction* f = ScriptLibraryText::FindFunction(library, function);
+  if (!f) return nullptr;
+  for (const auto& node : f->Stage().Nodes())
+    if (auto* typed = dynamic_cast<T*>(node.get())) return typed;
+  return nullptr;
+}
+
+class ScriptManagerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    VeskScriptTest::RegisterScriptTestNodes();
+    ScriptNodeFactory::Register<LibraryLinkProbe>();
+    ScriptNodeFactory::Register<ThrowingReadAction>();
+    ScriptManager::UnloadEverything();
+  }
+  void TearDown() override {
+    ThrowingReadAction::armed = false;
+    ScriptManager::UnloadEverything();
+    Engine::Application::SetIsEditor(false);
+    ScriptDebugger::SetIsPlaying(false);
+  }
+};
+
+TEST_F(ScriptManagerTest, ScriptsAreReadOncePerGuidAsReadOnlyMasters) {
+  auto first = Asset("Hero", ScriptText());
+  auto second = Asset("Other", ScriptText(Block("\t\"id\":2,\n\t\"type\":\"VeskScriptTest.AddAction\",\n")));
+  Script* script = ScriptManager::GetOrLoadScript(G(kScriptGuid), first, false);
+  ASSERT_NE(nullptr, script);
+  EXPECT_TRUE(script->IsReadOnly());
+  EXPECT_EQ("Hero", script->Name());
+  EXPECT_EQ("Cached(Hero)", script->InstanceName());
+  EXPECT_EQ(1, script->GetStage(0)->NodeCount());
+  EXPECT_EQ(script, ScriptManager::GetOrLoadScript(G(kScriptGuid), second, false));
+  EXPECT_EQ(1, script->GetStage(0)->NodeCount());
+  EXPECT_EQ(script, ScriptManager::FindScript(G(kScriptGuid)));
+  // A component runs its own copy of the master.
+  auto copy = script->MakeACopy("Hero 1");
+  EXPECT_EQ(1, copy->GetStage(0)->NodeCount());
+  EXPECT_NE(copy->GetStage(0), script->GetStage(0));
+
+  // Without a live asset nothing is read or registered.
+  auto destroyed = Asset("Gone", ScriptText());
+  destroyed->Destroy();
+  EXPECT_EQ(nullptr, ScriptManager::GetOrLoadScript(G(kGuidC), destroyed, false));
+  EXPECT_EQ(nullptr, ScriptManager::GetOrLoadScript(G(kGuidC), nullptr, false));
+  EXPECT_EQ(nullptr, ScriptManager::GetOrLoadLibrary(G(kGuidC), destroyed, false));
+  EXPECT_EQ(1, ScriptManager::LoadedScriptCount());
+  EXPECT_EQ(0, ScriptManager::LoadedLibraryCount());
+}
+
+TEST_F(ScriptManagerTest, LibrariesFillTheGuidTable) {
+  auto asset = Asset("Tools", LibraryText(kGuidA, kGuidB, "Run", "Missing"));
+  ScriptLibrary* library = ScriptManager::GetOrLoadLibrary(G(kGuidA), asset, false);
+  ASSERT_NE(nullptr, library);
+  EXPECT_TRUE(library->isReadOnly);
+  EXPECT_EQ("Tools", library->Name());
+  EXPECT_EQ(library, ScriptManager::FindLibrary(G(kGuidA)));
+  EXPECT_EQ(library, ScriptLibrary::FindLoaded(G(kGuidA)));
+  ASSERT_EQ(1u, library->functions.size());
+  EXPECT_FALSE(library->functions[0]->pendingBody.has_value());
+  EXPECT_EQ(library, ScriptManager::GetOrLoadLibrary(G(kGuidA), Asset("Again", "<library>\n</library>\n"), false));
+  EXPECT_EQ(1u, library->functions.size());
+}
+
+TEST_F(ScriptManagerTest, LibrariesThatUseEachOtherLoadInEitherOrder) {
+  for (bool aFirst : {true, false}) {
+    SCOPED_TRACE(aFirst ? "A first" : "B first");
+    ScriptManager::UnloadEverything();
+    Engine::LogCapture log;
+    ScriptManager::LibraryReference a{kGuidA, Asset("A", LibraryText(kGuidA, kGuidB, "FromA", "FromB"))};
+    ScriptManager::LibraryReference b{kGuidB, Asset("B", LibraryText(kGuidB, kGuidA, "FromB", "FromA"))};
+    std::vector<ScriptManager::LibraryReference> list = aFirst ? std::vector{a, b} : std::vector{b, a};
+    ScriptManager::LoadLibraries(list);
+    EXPECT_EQ(0, log.Count(Engine::LogType::Error));
+    ScriptLibrary* libA = ScriptManager::FindLibrary(G(kGuidA));
+    ScriptLibrary* libB = ScriptManager::FindLibrary(G(kGuidB));
+    ASSERT_TRUE(libA && libB);
+    for (auto [library, other, function, otherFunction] :
+         {std::tuple{libA, libB, "FromA", "FromB"}, std::tuple{libB, libA, "FromB", "FromA"}}) {
+      auto* record = NodeOf<VeskScriptTest::RecordAction>(*library, function);
+      ASSERT_NE(nullptr, record);
+      ASSERT_TRUE(record->in.HasVariableBound());
+      EXPECT_EQ(other->variables.at("own").get(), record->in.GetBoundVariable().get());
+      auto* probe = NodeOf<LibraryLinkProbe>(*library, function);
+      ASSERT_NE(nullptr, probe);
+      EXPECT_EQ(ScriptLibraryText::FindFunction(*other, otherFunction), probe->found);
+      EXPECT_NE(nullptr, probe->found);
+    }
+  }
+}
+
+TEST_F(ScriptManagerTest, LoadLibrariesSkipsKnownGuidsAndMissingAssets) {
+  ScriptManager::LibraryReference a{kGuidA, Asset("A", LibraryText(kGuidA, kGuidB, "FromA", "FromB"))};
+  ScriptManager::LibraryReference again{kGuidA, Asset("A2", LibraryText(kGuidA, kGuidB, "Second", "FromB"))};
+  ScriptManager::LibraryReference missing{kGuidC, nullptr};
+  std::vector list{a, again, missing};
+  ScriptManager::LoadLibraries(list);
+  EXPECT_EQ(1, ScriptManager::LoadedLibraryCount());
+  ScriptLibrary* library = ScriptManager::FindLibrary(G(kGuidA));
+  ASSERT_NE(nullptr, library);
+  EXPECT_NE(nullptr, ScriptLibraryText::FindFunction(*library, "FromA"));
+  EXPECT_EQ(nullptr, ScriptManager::FindLibrary(G(kGuidC)));
+  // A later scene listing the same library reads nothing again.
+  auto* record = NodeOf<VeskScriptTest::RecordAction>(*library, "FromA");
+  std::vector later{again};
+  ScriptManager::LoadLibraries(later);
+  EXPECT_EQ(record, NodeOf<VeskScriptTest::RecordAction>(*library, "FromA"));
+  EXPECT_EQ(1, ScriptManager::LoadedLibraryCount());
+  // A GUID text that is no GUID raises the platform's format error once the others are read.
+  std::vector bad{ScriptManager::LibraryReference{"not a guid", Asset("X", "<library>\n</library>\n")},
+                  ScriptManager::LibraryReference{kGuidB, Asset("B", LibraryText(kGuidB, kGuidA, "FromB", "FromA"))}};
+  EXPECT_ANY_THROW(ScriptManager::LoadLibraries(bad));
+  ScriptLibrary* b = ScriptManager::FindLibrary(G(kGuidB));
+  ASSERT_NE(nullptr, b);
+  EXPECT_FALSE(b->functions[0]->pendingBody.has_value());
+  EXPECT_EQ(2, ScriptManager::LoadedLibraryCount());
+}
+
+TEST_F(ScriptManagerTest, AFailedReadLeavesNoMasterAndTheNextLoadTriesAgain) {
+  const std::string longLine = "<variable name=\"" + std::string(ScriptLimits::MaxLineLength, 'x') + "\">\n";
+  struct Case {
+    const char* name;
+    bool script;
+    bool throws;
+    std::string bad;
+    std::string good;
+  };
+  const Case cases[] = {
+      {"script read throws", true, true, ScriptText(kThrowingBlock), ScriptText()},
+      {"script past a bound", true, false, ScriptText() + longLine, ScriptText()},
+      {"library read throws", false, true, LibraryText(kGuidA, kGuidB, "F", "G", kThrowingBlock),
+       LibraryText(kGuidA, kGuidB, "F", "G")},
+      {"library past a bound", false, false, LibraryText(kGuidA, kGuidB, "F", "G") + longLine,
+       LibraryText(kGuidA, kGuidB, "F", "G")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScriptManager::UnloadEverything();
+    ThrowingReadAction::armed = true;
+    const Engine::Guid guid = G(c.script ? kScriptGuid : kGuidA);
+    auto bad = Asset("Bad", c.bad);
+    auto load = [&](const std::shared_ptr<Engine::TextAsset>& asset) -> const void* {
+      if (c.script) return ScriptManager::GetOrLoadScript(guid, asset, false);
+      return ScriptManager::GetOrLoadLibrary(guid, asset, false);
+    };
+    {
+      Engine::LogCapture log;
+      if (c.throws) {
+        EXPECT_THROW(load(bad), std::runtime_error);
+      } else {
+        EXPECT_EQ(nullptr, load(bad));
+        EXPECT_EQ(1, log.Count(Engine::LogType::Error, "MaxLineLength"));
+      }
+    }
+    EXPECT_EQ(nullptr, ScriptManager::FindScript(guid));
+    EXPECT_EQ(nullptr, ScriptManager::FindLibrary(guid));
+    EXPECT_EQ(nullptr, ScriptLibrary::FindLoaded(guid));
+    EXPECT_EQ(0, ScriptManager::LoadedScriptCount() + ScriptManager::LoadedLibraryCount());
+    ThrowingReadAction::armed = false;
+    EXPECT_NE(nullptr, load(Asset("Good", c.good)));
+  }
+}
+
+TEST_F(ScriptManagerTest, AFailingLibraryOfAListDoesNotStopTheOthers) {
+  ThrowingReadAction::armed = true;
+  std::vector list{
+      ScriptManager::LibraryReference{kGuidA, Asset("A", LibraryText(kGuidA, kGuidB, "FromA", "FromB", kThrowingBlock))},
+      ScriptManager::LibraryReference{kGuidB, Asset("B", LibraryText(kGuidB, kGuidA, "FromB", "FromA"))},
+  };
+  EXPECT_THROW(ScriptManager::LoadLibraries(list), std::runtime_error);
+  EXPECT_EQ(nullptr, ScriptManager::FindLibrary(G(kGuidA)));
+  EXPECT_EQ(nullptr, ScriptLibrary::FindLoaded(G(kGuidA)));
+  ScriptLibrary* b = ScriptManager::FindLibrary(G(kGuidB));
+  ASSERT_NE(nullptr, b);
+  ASSERT_EQ(1u, b->functions.size());
+  EXPECT_FALSE(b->functions[0]->pendingBody.has_value());
+  EXPECT_EQ(2, b->functions[0]->Stage().NodeCount());
+  // Mended, the library loads with the next scene and B's probe finds its function.
+  ThrowingReadAction::armed = false;
+  ScriptManager::LoadLibraries(list);
+  ScriptLibrary* a = ScriptManager::FindLibrary(G(kGuidA));
+  ASSERT_NE(nullptr, a);
+  EXPECT_EQ(ScriptLibraryText::FindFunction(*a, "FromA"), NodeOf<LibraryLinkProbe>(*b, "FromB")->found);
+}
+
+TEST_F(ScriptManagerTest, MastersOfDestroyedAssetsAreUnloaded) {
+  auto assetA = Asset("A", LibraryText(kGuidA, kGuidB, "FromA", "FromB"));
+  auto assetB = Asset("B", LibraryText(kGuidB, kGuidA, "FromB", "FromA"));
+  auto scriptAsset = Asset("Hero", ScriptText());
+  std::vector list{ScriptManager::LibraryReference{kGuidA, assetA}, ScriptManager::LibraryReference{kGuidB, assetB}};
+  ScriptManager::LoadLibraries(list);
+  ASSERT_NE(nullptr, ScriptManager::GetOrLoadScript(G(kScriptGuid), scriptAsset, false));
+  EXPECT_EQ((std::vector<std::string>{"- Select Library to load -", "A", "B"}), ScriptManager::GetAvailableLibraryNames());
+
+  ScriptManager::UnloadDestroyed();
+  EXPECT_EQ(2, ScriptManager::LoadedLibraryCount());
+  EXPECT_EQ(1, ScriptManager::LoadedScriptCount());
+
+  ScriptLibrary* libB = ScriptManager::FindLibrary(G(kGuidB));
+  ScriptFunction* fromA = NodeOf<LibraryLinkProbe>(*libB, "FromB")->found;
+  ASSERT_NE(nullptr, fromA);
+  assetA->Destroy();
+  scriptAsset.reset();  // released by its bundle
+  ScriptManager::UnloadDestroyed();
+  // B's node still points at A's function: an empty shell, not freed memory.
+  EXPECT_EQ("FromA", fromA->Name());
+  EXPECT_EQ(0, fromA->Stage().NodeCount());
+  EXPECT_EQ(nullptr, ScriptManager::FindLibrary(G(kGuidA)));
+  EXPECT_EQ(nullptr, ScriptLibrary::FindLoaded(G(kGuidA)));
+  EXPECT_EQ(nullptr, ScriptManager::FindScript(G(kScriptGuid)));
+  EXPECT_EQ(0, ScriptManager::LoadedScriptCount());
+  ASSERT_EQ(1, ScriptManager::LoadedLibraryCount());
+  EXPECT_EQ(ScriptManager::FindLibrary(G(kGuidB)), ScriptManager::GetLibraryAtIndex(0));
+  EXPECT_EQ((std::vector<std::string>{"- Select Library to load -", "B"}), ScriptManager::GetAvailableLibraryNames());
+  EXPECT_EQ(nullptr, ScriptManager::GetLibraryAtIndex(-1));
+  EXPECT_EQ(nullptr, ScriptManager::GetLibraryAtIndex(1));
+
+  ScriptManager::UnloadEverything();
+  EXPECT_EQ(nullptr, ScriptLibrary::FindLoaded(G(kGuidB)));
+  EXPECT_EQ(std::vector<std::string>{"- Select Library to load -"}, ScriptManager::GetAvailableLibraryNames());
+}
+
+TEST_F(ScriptManagerTest, SceneReferenceGuidsAreKeptOnlyWhileAuthoring) {
+  EXPECT_EQ(Engine::Guid::Empty(), ScriptManager::GetNewSceneRefGUID());
+  const Engine::Guid taken = G(kGuidC);
+  EXPECT_TRUE(ScriptManager::RegisterSceneReferenceGUID(taken));
+  EXPECT_TRUE(ScriptManager::RegisterSceneReferenceGUID(taken));
+
+  Engine::Application::SetIsEditor(true);
+  Engine::LogCapture log;
+  Engine::Guid fresh = ScriptManager::GetNewSceneRefGUID();
+  EXPECT_NE(Engine::Guid::Empty(), fresh);
+  EXPECT_NE(fresh, ScriptManager::GetNewSceneRefGUID());
+  EXPECT_FALSE(ScriptManager::RegisterSceneReferenceGUID(fresh));
+  EXPECT_EQ(1, log.Count(Engine::LogType::Error, "[ScriptManager] A conflict in scene reference GUIDs found at " + fresh.ToString()));
+  EXPECT_TRUE(ScriptManager::RegisterSceneReferenceGUID(taken));
+  ScriptManager::ReleaseSceneReferenceGUID(taken);
+  EXPECT_TRUE(ScriptManager::RegisterSceneReferenceGUID(taken));
+
+  ScriptDebugger::SetIsPlaying(true);
+  EXPECT_EQ(Engine::Guid::Empty(), ScriptManager::GetNewSceneRefGUID());
+  EXPECT_TRUE(ScriptManager::RegisterSceneReferenceGUID(fresh));
+}
+
+TEST_F(ScriptManagerTest, EditorLoadingGoesThroughTheHostsHooks) {
+  auto asset = Asset("A", LibraryText(kGuidA, kGuidB, "FromA", "FromB"));
+  ScriptManager::SetFindTextAsset([&](const Engine::Guid&, bool& isEditorAsset) {
+    isEditorAsset = true;
+    return asset;
+  });
+  ScriptLibrary editable(G(kGuidB), "Editable");
+  ScriptManager::SetGetOrLoadEditorLibrary([&](const Engine::Guid&) { return &editable; });
+  // Outside the authoring editor nothing is asked.
+  EXPECT_EQ(nullptr, ScriptManager::GetOrLoadLibraryInEditor(G(kGuidA), true));
+  EXPECT_EQ(nullptr, ScriptManager::GetOrLoadScriptInEditor(G(kScriptGuid), true));
+  EXPECT_EQ(nullptr, ScriptManager::FindEditorLibrary(G(kGuidA)));
+
+  Engine::Application::SetIsEditor(true);
+  EXPECT_EQ(&editable, ScriptManager::GetOrLoadLibraryInEditor(G(kGuidB), false));
+  EXPECT_EQ(nullptr, ScriptManager::GetOrLoadScriptInEditor(G(kScriptGuid), false));
+  ScriptLibrary* loaded = ScriptManager::GetOrLoadLibraryInEditor(G(kGuidA), true);
+  ASSERT_NE(nullptr, loaded);
+  EXPECT_TRUE(loaded->isReadOnly);
+  EXPECT_TRUE(loaded->IsEditorLib());
+  ScriptManager::SetFindTextAsset(nullptr);
+  ScriptManager::SetGetOrLoadEditorLibrary(nullptr);
+  EXPECT_EQ(loaded, ScriptManager::GetOrLoadLibraryInEditor(G(kGuidA), true));
+  EXPECT_EQ(nullptr, ScriptManager::GetOrLoadLibraryInEditor(G(kGuidC), true));
+  EXPECT_EQ(nullptr, ScriptManager::GetOrLoadLibraryInEditor(G(kGuidB), false));
+}
+
+}  // namespace
+}  // namespace VeskScript

@@ -1,0 +1,272 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/device/Application.h"
+#include "platform/runtime/Log.h"
+#include "script/document/ScriptLibrary.h"
+#include "script/document/ScriptTypeRegister.h"
+#include "script/document/ScriptWriter.h"
+#include <sstream>
+#include "script/exec/Script.h"
+#include "script/exec/ScriptDebugger.h"
+#include "script/exec/ScriptFunction.h"
+#include "script/exec/ScriptModifications.h"
+#include "script/exec/ScriptTestNodes.h"
+
+namespace VeskScriptTest {
+
+// Records the function changes it is told of, as "what:function".
+class FunctionChangeProbe : public ScriptAction, public VeskScript::IFunctionChangeReceiver {
+ public:
+  VESK_SCRIPT_NODE(FunctionChangeProbe)
+  void OnExecuted() override { SetAsDone(); }
+  void OnFunctionChanged(VeskScript::ScriptFunction& f) override { heard.push_back("changed:" + f.Name()); }
+  void OnRenamedFunction(VeskScript::ScriptFunction& f) override { heard.push_back("renamed:" + f.Name()); }
+  void OnFunctionRemoved(VeskScript::ScriptFunction& f) override { heard.push_back("removed:" + f.Name()); }
+  std::vector<std::string> heard;
+  VESK_FIELDS(FunctionChangeProbe, ScriptAction)
+};
+
+}  // namespace VeskScriptTest
+
+namespace VeskScript {
+namespace {
+
+using VeskScriptTest::FunctionChangeProbe;
+using Heard = std::vector<std::string>;
+
+const char* kLibGuid = "1b4e28ba-2fa1-11d2-883f-0016d3cca427";
+
+std::unique_ptr<Script> NewScript(const std::string& name) {
+  auto script = std::make_unique<Script>(false, false, Engine::Guid::NewGuid(), name, name);
+  script->CreateNewStage();
+  return script;
+}
+
+FunctionChangeProbe* AddProbe(ScriptStage& stage) { return stage.CreateNode<FunctionChangeProbe>(); }
+
+class ScriptModificationsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    VeskScriptTest::RegisterScriptTestNodes();
+    ScriptNodeFactory::Register<FunctionChangeProbe>();
+  }
+  void TearDown() override {
+    while (auto* list = ScriptModifications::LoadedLibraries()) ScriptModifications::RemoveLoadedLibrary(*list->front());
+    while (auto* list = ScriptModifications::LoadedScripts()) ScriptModifications::RemoveLoadedScript(*list->front());
+    ScriptModifications::SetOnScriptModified(nullptr);
+    ScriptModifications::SetOnLibraryModified(nullptr);
+    ScriptModifications::SetOnLibraryReimported(nullptr);
+    ScriptModifications::SetLoadAllScripts(nullptr);
+    Engine::Application::SetIsEditor(false);
+    ScriptDebugger::SetIsPlaying(false);
+  }
+};
+
+TEST_F(ScriptModificationsTest, VariablePathsAndNames) {
+  ScriptLibrary library(Engine::Guid::NewGuid(), "Lib");
+  struct Case {
+    const char* path;
+    const char* name;
+    bool made;
+    std::optional<std::string> filed;
+  };
+  const Case cases[] = {
+      {"/a//b/", "speed", true, "a/b"}, {"", "plain", true, std::nullopt}, {"//", "slashes", true, std::nullopt},
+      {"a", "speed", false, std::nullopt},  // taken
+      {"", "with\"quote", false, std::nullopt}, {"", "with/slash", false, std::nullopt}, {"", "", false, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto variable = ScriptLibraryEdits::CreateVariable<float>(library, c.path, c.name, false);
+    ASSERT_EQ(c.made, variable != nullptr);
+    if (!variable) continue;
+    EXPECT_EQ(c.filed, variable->Path());
+    EXPECT_EQ(&library, variable->Library());
+    EXPECT_FALSE(variable->IsPublic());
+    EXPECT_FALSE(variable->IsLocal());
+    EXPECT_EQ(variable, library.FindVariable(c.name));
+  }
+  auto speed = library.FindVariable("speed");
+  ScriptLibraryEdits::MoveVariable(library, *speed, "/a//b/");
+  EXPECT_EQ("/a//b/", speed->Path().value_or("none"));
+  ScriptLibraryEdits::MoveVariable(library, *speed, "");
+  EXPECT_FALSE(speed->Path().has_value());
+  ScriptLibraryEdits::RenameVariable(library, *speed, "plain");  // taken: refused
+  EXPECT_EQ("speed", speed->Name());
+  ScriptLibraryEdits::RenameVariable(library, *speed, "pace");
+  EXPECT_EQ(speed, library.FindVariable("pace"));
+  EXPECT_EQ(nullptr, library.FindVariable("speed"));
+  ScriptLibraryEdits::RemoveVariable(library, "pace");
+  EXPECT_EQ(nullptr, library.FindVariable("pace"));
+
+  ScriptLibrary readOnly(Engine::Guid::NewGuid(), "Master", true);
+  EXPECT_EQ(nullptr, ScriptLibraryEdits::CreateVariable<int32_t>(readOnly, "", "x", true));
+}
+
+TEST_F(ScriptModificationsTest, FunctionsAreMadeAndEditedOnlyWhereTheLibraryMayChange) {
+  Engine::Application::SetIsEditor(true);
+  ScriptLibrary library(Engine::Guid::Parse(kLibGuid), "Lib");
+  ScriptFunction* function = ScriptLibraryEdits::CreateFunction(library, "/Tools//", "Sum", true);
+  ASSERT_NE(nullptr, function);
+  EXPECT_EQ("Tools", function->Path().value_or(""));
+  EXPECT_FALSE(function->pendingBody.has_value());
+  EXPECT_EQ(function, ScriptLibraryText::FindFunction(library, "Sum"));
+  EXPECT_TRUE(library.IsModified());
+  // The body starts with the function's entry event when that node class is registered.
+  if (ScriptTypeRegister::FindNodeType("VeskScript.FunctionEntryScriptEvent", false)) {
+    ASSERT_EQ(1, function->Stage().NodeCount());
+    EXPECT_EQ((Engine::Vector2{100.0f, 100.0f}), function->Stage().Nodes()[0]->Position());
+  } else {
+    EXPECT_EQ(0, function->Stage().NodeCount());
+  }
+  EXPECT_EQ(nullptr, ScriptLibraryEdits::CreateFunction(library, "", "Sum", true));
+  EXPECT_EQ(nullptr, ScriptLibraryEdits::CreateFunction(library, "", "Bad\"Name", true));
+
+  // The written library reads back with the function under its folder.
+  std::string text = ScriptLibraryText::SerializeToString(library);
+  EXPECT_NE(std::string::npos, text.find("<function name=\"Tools/Sum\" public=\"1\">"));
+  ScriptLibrary read(Engine::Guid::Empty(), "Read");
+  ASSERT_TRUE(ScriptLibraryText::ParseText(read, text));
+  ASSERT_NE(nullptr, ScriptLibraryText::FindFunction(read, "Sum"));
+
+  // In play mode nothing is created or removed; renaming and moving test only the read-only flag.
+  ScriptDebugger::SetIsPlaying(true);
+  EXPECT_FALSE(ScriptLibraryEdits::CanEdit(library));
+  EXPECT_EQ(nullptr, ScriptLibraryEdits::CreateFunction(library, "", "Other", true));
+  ScriptLibraryEdits::RemoveFunction(library, "Sum");
+  EXPECT_EQ(function, ScriptLibraryText::FindFunction(library, "Sum"));
+  ScriptLibraryEdits::RenameFunction(library, *function, "Total");
+  EXPECT_EQ("Total", function->Name());
+  EXPECT_EQ("Total", function->Stage().StageName());
+  ScriptLibraryEdits::MoveFunction(library, *function, "Math//Old");
+  EXPECT_EQ("Math//Old", function->Path().value_or(""));
+  ScriptDebugger::SetIsPlaying(false);
+  ScriptLibraryEdits::RemoveFunction(library, "Total");
+  EXPECT_EQ(nullptr, ScriptLibraryText::FindFunction(library, "Total"));
+
+  ScriptLibrary readOnly(Engine::Guid::NewGuid(), "Master", true);
+  EXPECT_EQ(nullptr, ScriptLibraryEdits::CreateFunction(readOnly, "", "F", true));
+}
+
+TEST_F(ScriptModificationsTest, ModifiedHooksFireOncePerDocumentUntilSaved) {
+  int libraryHooks = 0;
+  int scriptHooks = 0;
+  ScriptModifications::SetOnLibraryModified([&](ScriptLibrary&) { ++libraryHooks; });
+  ScriptModifications::SetOnScriptModified([&](Script&) { ++scriptHooks; });
+  ScriptLibrary library(Engine::Guid::NewGuid(), "Lib");
+  ScriptFunction* function = ScriptLibraryEdits::CreateFunction(library, "", "F", true);
+  ScriptLibraryEdits::CreateVariable<float>(library, "", "a", true);
+  ScriptLibraryEdits::RenameFunction(library, *function, "G");
+  function->Stage().CreateNode<VeskScriptTest::AddAction>();  // a body edit runs up the same chain
+  EXPECT_EQ(1, libraryHooks);
+  EXPECT_EQ(0, scriptHooks);
+  std::ostringstream out;
+  ScriptWriter writer(out);
+  ScriptLibraryText::Serialize(library, writer, true);
+  EXPECT_FALSE(library.IsModified());
+  ScriptLibraryEdits::CreateVariable<float>(library, "", "b", true);
+  EXPECT_EQ(2, libraryHooks);
+
+  // A script's internal library marks its script too, each once.
+  auto script = NewScript("Owner");
+  script->Serialize(writer, true);
+  libraryHooks = 0;
+  scriptHooks = 0;
+  ScriptLibraryEdits::CreateVariable<float>(script->Library(), "", "x", true);
+  ScriptLibraryEdits::CreateFunction(script->Library(), "", "F", true);
+  EXPECT_EQ(1, libraryHooks);
+  EXPECT_EQ(1, scriptHooks);
+  EXPECT_TRUE(script->IsModified());
+}
+
+TEST_F(ScriptModificationsTest, RegistryListsExistOnlyWhileTheyHoldEntries) {
+  ScriptLibrary library(Engine::Guid::NewGuid(), "Lib");
+  EXPECT_EQ(nullptr, ScriptModifications::LoadedLibraries());
+  ScriptModifications::AddLoadedLibrary(library);
+  ScriptModifications::AddLoadedLibrary(library);
+  ASSERT_NE(nullptr, ScriptModifications::LoadedLibraries());
+  EXPECT_EQ(2u, ScriptModifications::LoadedLibraries()->size());
+  ScriptModifications::RemoveLoadedLibrary(library);
+  ScriptModifications::Library_Disposed(library);
+  EXPECT_EQ(nullptr, ScriptModifications::LoadedLibraries());
+  auto script = NewScript("S");
+  ScriptModifications::AddLoadedScript(*script);
+  ScriptModifications::Script_Disposed(*script);
+  EXPECT_EQ(nullptr, ScriptModifications::LoadedScripts());
+}
+
+TEST_F(ScriptModificationsTest, FunctionChangesReachTheDocumentsThatMayUseThem) {
+  // Two registered scripts and a registered library, each with a probe.
+  auto owner = NewScript("Owner");
+  auto other = NewScript("Other");
+  ScriptLibrary registered(Engine::Guid::NewGuid(), "Registered");
+  ScriptFunction* inRegistered = ScriptLibraryEdits::CreateFunction(registered, "", "Holder", true);
+  FunctionChangeProbe* ownerProbe = AddProbe(*owner->GetStage(0));
+  FunctionChangeProbe* otherProbe = AddProbe(*other->GetStage(0));
+  FunctionChangeProbe* libraryProbe = AddProbe(inRegistered->Stage());
+  ScriptModifications::AddLoadedScript(*owner);
+  ScriptModifications::AddLoadedScript(*other);
+  ScriptModifications::AddLoadedLibrary(registered);
+  int loads = 0;
+  ScriptModifications::SetLoadAllScripts([&] {
+    ++loads;
+    throw std::runtime_error("host failure");
+  });
+
+  // A function of a script's internal library: only that script hears of it.
+  ScriptFunction* internal = ScriptLibraryEdits::CreateFunction(owner->Library(), "", "Inner", true);
+  ScriptLibraryEdits::RenameFunction(owner->Library(), *internal, "Inner2");
+  EXPECT_EQ(Heard{"renamed:Inner2"}, ownerProbe->heard);
+  EXPECT_TRUE(otherProbe->heard.empty());
+  EXPECT_TRUE(libraryProbe->heard.empty());
+  EXPECT_EQ(0, loads);
+
+  // A standalone library's function: every registered document, after the host's load hook,
+  // whose error is logged and swallowed.
+  ownerProbe->heard.clear();
+  ScriptLibrary shared(Engine::Guid::NewGuid(), "Shared");
+  ScriptFunction* open = ScriptLibraryEdits::CreateFunction(shared, "", "Open", true);
+  ScriptFunction* hidden = ScriptLibraryEdits::CreateFunction(shared, "", "Hidden", false);
+  Engine::LogCapture log;
+  ScriptModifications::UpdatedFunction(*open);
+  ScriptModifications::UpdatedFunction(*hidden);
+  EXPECT_EQ(2, loads);
+  EXPECT_EQ(2, log.Count(Engine::LogType::Exception) + log.Count(Engine::LogType::Error));
+  const Heard expected{"changed:Open", "removed:Hidden"};  // a private function is out of reach
+  EXPECT_EQ(expected, ownerProbe->heard);
+  EXPECT_EQ(expected, otherProbe->heard);
+  EXPECT_EQ(expected, libraryProbe->heard);
+  ScriptLibraryEdits::RemoveFunction(shared, "Open");
+  EXPECT_EQ("removed:Open", otherProbe->heard.back());
+}
+
+TEST_F(ScriptModificationsTest, RemovedLibraryVariablesLeaveTheNodesBoundToThem) {
+  ScriptLibrary library(Engine::Guid::Parse(kLibGuid), "Lib");
+  auto own = ScriptLibraryEdits::CreateVariable<float>(library, "", "own", true);
+  ScriptLibrary::RegisterLoaded(&library);
+  std::string text = std::string("<script guid=0f8fad5b-d9cb-469f-a165-70867728950e>\n<library>\n<dependency guid=") +
+                     kLibGuid + ">\n</library>\n<stage index=0 name=\"Main\">\n{\n\t\"id\":1,\n"
+                     "\t\"type\":\"VeskScriptTest.RecordAction\",\n\t\"in\":[VAR:[0].own],\n\t\"position\":[X:0 Y:0]\n}\n"
+                     "</stage>\n</script>\n";
+  auto script = std::make_unique<Script>(false, false, Engine::Guid::Empty(), "User", "User");
+  ASSERT_TRUE(script->Parse(text));
+  auto* record = dynamic_cast<VeskScriptTest::RecordAction*>(script->GetStage(0)->FindNode(1));
+  ASSERT_NE(nullptr, record);
+  ASSERT_EQ(own, record->in.GetBoundVariable());
+  // Unregistered, the script does not hear of it; registered, its binding goes.
+  ScriptLibraryEdits::CreateVariable<float>(library, "", "spare", true);
+  ScriptLibraryEdits::RemoveVariable(library, "spare");
+  EXPECT_TRUE(record->in.HasVariableBound());
+  ScriptModifications::AddLoadedScript(*script);
+  ScriptLibraryEdits::RemoveVariable(library, "own");
+  EXPECT_FALSE(record->in.HasVariableBound());
+  ScriptLibrary::UnregisterLoaded(&library);
+}
+
+}  // namespace
+}  // namespace VeskScript
