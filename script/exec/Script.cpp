@@ -14,6 +14,7 @@
 #include "script/document/ScriptWriter.h"
 #include "script/exec/ScriptDebugger.h"
 #include "script/exec/ScriptFunction.h"
+#include "script/exec/ScriptFunctionNode.h"
 #include "script/exec/ScriptRuntimeResolver.h"
 
 namespace VeskScript {
@@ -406,6 +407,7 @@ bool Script::Parse(std::string_view text) {
   }
   // Functions read now can reach the actors and stages read after their library block.
   ScriptLibraryText::PostParse(*internalLibrary_);
+  for (auto& stage : stages_) ScriptFunctionNode::ResolveFunctionLinks(*stage);
   isModified_ = false;
   return true;
 }

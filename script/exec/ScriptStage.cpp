@@ -38,7 +38,8 @@ ScriptStage::~ScriptStage() { CleanUp(); }
 
 Script* ScriptStage::LinkedScript() const {
   if (parentScript_) return parentScript_;
-  if (parentFunction_) return parentFunction_->GetScript();
+  // A function's copy runs for its linked script; a call from code has none.
+  if (parentFunction_) return parentFunction_->LinkedScript() ? parentFunction_->LinkedScript() : parentFunction_->GetScript();
   Engine::Log::Error("[VESKSCRIPT] Stage missing parent script or function. Stage name: " + stageName_);
   return nullptr;
 }
