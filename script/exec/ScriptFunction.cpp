@@ -68,8 +68,9 @@ void ScriptFunction::Raise(Callbacks& list) {
 void ScriptFunction::OnAfterParsed() { Raise(afterParsed_); }
 
 void ScriptFunction::ParseBody(ScriptLineReader& reader) {
-  isFullyParsed_ = true;
+  // Marked parsed once the body is whole: a call met meanwhile resolves afterwards.
   stage_->Parse(reader);
+  isFullyParsed_ = true;
   CollectStageInfo();
   OnAfterParsed();
 }
@@ -77,7 +78,6 @@ void ScriptFunction::ParseBody(ScriptLineReader& reader) {
 void ScriptFunction::CopyFrom(const ScriptFunction& source) {
   if (!source.isFullyParsed_)
     Debug::LogError("Copying a function that has not yet been fully parsed: " + name_);
-  isFullyParsed_ = true;
   copyState.stack.push_back(&source);
   struct Pop {
     ~Pop() {
@@ -86,6 +86,7 @@ void ScriptFunction::CopyFrom(const ScriptFunction& source) {
     }
   } pop;
   source.stage_->CopyTo(*stage_);
+  isFullyParsed_ = true;
   CollectStageInfo();
   OnAfterParsed();
 }

@@ -243,12 +243,9 @@ std::shared_ptr<ScriptNode> ScriptFunctionNode::CreateCopy(ScriptStage& stage) {
   copy->SetStage(&stage);
   copy->funcName_ = funcName_;
   const std::string& sourcePath = SourcePath();
-  if (!function_ || !Stage()) {
-    ReportMissing(stage, funcName_, sourcePath);
-    CopyTo(stage, *copy, true, false);
-    return copy;
-  }
-  std::optional<std::string> reference = ReferenceFrom(*Stage(), *function_, false);
+  // A source still waiting for its function (read or copied before it) keeps its reference.
+  std::optional<std::string> reference =
+      function_ && Stage() ? ReferenceFrom(*Stage(), *function_, false) : funcName_;
   copy->funcName_ = reference;
   ScriptLibrary* library = stage.Library();
   ScriptFunction* found = reference && library ? ScriptLibraryText::FindFunction(*library, *reference) : nullptr;
@@ -335,6 +332,11 @@ void ScriptFunctionNode::OnDeinit(bool stageLevel) {
 void ScriptFunctionNode::OnDisposing() {
   cachedProperties_.reset();
   Unsubscribe();
+}
+
+void ScriptFunctionNode::Dispose() {
+  // The tunnels reach into the copy: the node lets go of its ports before the copy goes.
+  ScriptAction::Dispose();
   if (ownedCopy_) ownedCopy_->Dispose();
   ownedCopy_.reset();
   function_ = nullptr;

@@ -38,6 +38,7 @@ class ScriptFunctionNode final : public ScriptAction {
 
   Engine::Color BackgroundColor() const override;
   void OnDisposing() override;
+  void Dispose() override;
   void OnInit(bool stageLevel) override;
   void OnDeinit(bool stageLevel) override;
   std::vector<ExtraInputPort> GatherExtraInputPorts() override;
