@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "platform/runtime/Log.h"
+#include "platform/scene/AppLifecycle.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/TestWorld.h"
 #include "platform/scene/Runtime.h"
 #include "script/exec/Script.h"
 #include "script/exec/ScriptFunction.h"
@@ -24,6 +26,34 @@ class OverthrowAction : public VeskScript::ScriptAction {
     throw VeskScript::OverthrowException("overthrow", std::make_exception_ptr(std::runtime_error("inner failure")));
   }
   VESK_FIELDS(OverthrowAction, VeskScript::ScriptAction)
+};
+
+// Runs its executor's queue from inside the queue, then finishes.
+class ReenterAction : public VeskScript::ScriptAction {
+ public:
+  VESK_SCRIPT_NODE(ReenterAction)
+  void OnExecuted() override {
+    ++starts;
+    CurrentExecutor()->ExecuteTriggers();
+    SetAsDone();
+  }
+  void OnOverflowExecute() override { ++overflows; }
+  int starts = 0;
+  int overflows = 0;
+  VESK_FIELDS(ReenterAction, VeskScript::ScriptAction)
+};
+
+// Makes the test event whose id its port names occur (the port travels with copies).
+class PingPortAction : public VeskScript::ScriptAction {
+ public:
+  VESK_SCRIPT_NODE(PingPortAction)
+  void OnExecuted() override {
+    if (auto* event = dynamic_cast<TestEvent*>(Stage()->FindNode(static_cast<uint64_t>(target.GetValue()))))
+      event->OnEventOccured(*CurrentExecutor());
+    SetAsDone();
+  }
+  VeskScript::InPort<int32_t> target;
+  VESK_FIELDS(PingPortAction, VeskScript::ScriptAction, (target, VeskScript::ScriptPortAttribute("target", "")))
 };
 }  // namespace VeskScriptTest
 
@@ -79,6 +109,8 @@ class ScriptFunctionTest : public ::testing::Test {
   void SetUp() override {
     VeskScriptTest::RegisterScriptTestNodes();
     ScriptNodeFactory::Register<VeskScriptTest::OverthrowAction>();
+    ScriptNodeFactory::Register<VeskScriptTest::ReenterAction>();
+    ScriptNodeFactory::Register<VeskScriptTest::PingPortAction>();
     RecordAction::Log().clear();
   }
   void TearDown() override { ScriptBackgroundExecutor::CleanUp(); }
@@ -375,6 +407,35 @@ TEST_F(ScriptFunctionTest, ExecutorCatchesAFailingInvocationAndGoesOn) {
   EXPECT_EQ(0u, ScriptBackgroundExecutor::InvocationCount());
 }
 
+TEST_F(ScriptFunctionTest, TheInvocationQueueRefusesReentryAndKeepsTheStepBudget) {
+  Engine::LogCapture log;
+  std::string reenter = Node(1, "VeskScript.FunctionEntryScriptEvent", "\t\"automaticExit\":true,\n\t\"onEvent\":\"2\",\n") +
+                        Node(2, "VeskScriptTest.ReenterAction", "\t\"onFinished\":\"3\",\n") +
+                        Node(3, "VeskScriptTest.RecordAction", "\t\"number\":4,\n\t\"onFinished\":\"\",\n");
+  // Two events pinging each other for ever.
+  std::string forever = Node(1, "VeskScript.FunctionEntryScriptEvent", "\t\"onEvent\":\"4\",\n") +
+                        Node(2, "VeskScriptTest.TestEvent", "\t\"onEvent\":\"4\",\n") +
+                        Node(3, "VeskScriptTest.TestEvent", "\t\"onEvent\":\"5\",\n") +
+                        Node(4, "VeskScriptTest.PingPortAction", "\t\"target\":3,\n\t\"onFinished\":\"\",\n") +
+                        Node(5, "VeskScriptTest.PingPortAction", "\t\"target\":2,\n\t\"onFinished\":\"\",\n");
+  auto library = Read(ScriptText(Function("Reenter", reenter) + Function("Forever", forever), ""));
+  ScriptInvocation* once = library->Library().functions[0]->Invoke(true, nullptr);
+  EXPECT_TRUE(once->Finished());
+  EXPECT_EQ((std::vector<std::string>{"3:0.000000:4"}), RecordAction::Log());
+  auto* node = dynamic_cast<VeskScriptTest::ReenterAction*>(once->Function()->Stage().FindNode(2));
+  EXPECT_EQ(1, node->starts);
+  EXPECT_EQ(0, node->overflows);
+  once->PreRelease();
+
+  ScriptInvocation* endless = library->Library().functions[1]->Invoke(true, nullptr);
+  EXPECT_FALSE(endless->Finished());
+  EXPECT_GT(endless->QueuedTriggers(), 0u);
+  EXPECT_EQ(1, log.Count(Engine::LogType::Error, "MaxPortsPerRun"));
+  endless->PreRelease();
+  ScriptBackgroundExecutor::CleanUp();
+  EXPECT_TRUE(endless->IsPooled());
+}
+
 TEST_F(ScriptFunctionTest, RecursiveAndMutuallyRecursiveFunctionsLoadAndCopyWithoutOverflow) {
   Engine::LogCapture log;
   auto call = [](int id, const std::string& name) {
@@ -404,6 +465,53 @@ TEST_F(ScriptFunctionTest, RecursiveAndMutuallyRecursiveFunctionsLoadAndCopyWith
   script->Update(0.016f);
   EXPECT_TRUE(log.Contains("Executed Function Node with missing function! Function name: Loop"));
   EXPECT_FALSE(loop->IsExecuting());
+}
+
+}  // namespace
+}  // namespace VeskScript
+
+namespace VeskScript {
+namespace {
+
+class ScriptExecutorWorldTest : public Engine::TestWorld {
+ protected:
+  void SetUp() override {
+    Engine::TestWorld::SetUp();
+    VeskScriptTest::RegisterScriptTestNodes();
+    RecordAction::Log().clear();
+  }
+};
+
+TEST_F(ScriptExecutorWorldTest, TheExecutorIsAHiddenKeptObjectUpdatedEachFrameAndEndsEverythingAtQuit) {
+  ScriptBackgroundExecutor::CreateInstance();
+  ScriptBackgroundExecutor::CreateInstance();
+  ScriptBackgroundExecutor* executor = ScriptBackgroundExecutor::Instance();
+  ASSERT_NE(nullptr, executor);
+  Engine::GameObject* object = executor->gameObject();
+  EXPECT_EQ(ScriptBackgroundExecutor::ObjectName, object->name());
+  EXPECT_TRUE(Engine::HasFlags(object->hideFlags(), Engine::HideFlags::HideAndDontSave | Engine::HideFlags::HideInInspector));
+  EXPECT_EQ(object, Engine::GameObject::Find(ScriptBackgroundExecutor::ObjectName));
+
+  auto library = std::make_unique<Script>(true, false, Engine::Guid::Empty(), "Test", "Test");
+  ASSERT_TRUE(library->Parse(ScriptText(Function("Pick", PickBody(true)), "")));
+  std::vector<Engine::Value> args{Engine::Value::From(int32_t{3})};
+  ScriptInvocation* invocation = library->Library().functions[0]->Invoke(true, &args);
+  Step();
+  Step();
+  EXPECT_TRUE(invocation->Finished());
+  EXPECT_EQ(42, *invocation->GetResult<int32_t>(0));
+  invocation->PreRelease();
+
+  auto running = std::make_shared<Script>(true, false, Engine::Guid::Empty(), "Bg", "Bg");
+  ASSERT_TRUE(running->Parse(ScriptText("", Node(1, "VeskScriptTest.TestEvent", ""))));
+  running->Activate(0);
+  ScriptBackgroundExecutor::PushScript(running);
+  Step();
+  EXPECT_EQ(1u, ScriptBackgroundExecutor::ScriptCount());
+  Engine::AppLifecycle::DeliverQuit();
+  EXPECT_FALSE(running->IsActive());
+  EXPECT_TRUE(running->IsDisposed());
+  EXPECT_EQ(0u, ScriptBackgroundExecutor::ScriptCount());
 }
 
 }  // namespace
