@@ -129,7 +129,8 @@ void ScriptFunctionNode::ParseProperties(ScriptStage& stage, const NodePropertyM
     function_ = nullptr;
   }
   if (const std::string* text = Lookup(properties, "function")) {
-    funcName_ = text->size() >= 2 ? text->substr(1, text->size() - 2) : std::string();
+    funcName_ = text->size() >= 2 ? ScriptUtility::UnprotectString(std::string_view(*text).substr(1, text->size() - 2), true)
+                                  : std::string();
     ScriptLibrary* library = stage.Library();
     ScriptFunction* found = library ? ScriptLibraryText::FindFunction(*library, *funcName_) : nullptr;
     if (found && found->IsParsed()) {
