@@ -336,6 +336,12 @@ void ScriptFunctionNode::OnDisposing() {
 }
 
 void ScriptFunctionNode::Dispose() {
+  // The tunnels reach into the function's body, which may be gone already (a library disposes its
+  // functions in turn): a node calling a function it does not own drops them untouched first.
+  if (function_ && !ownedCopy_) {
+    function_ = nullptr;
+    RebuildPorts();
+  }
   // The tunnels reach into the copy: the node lets go of its ports before the copy goes.
   ScriptAction::Dispose();
   if (ownedCopy_) ownedCopy_->Dispose();

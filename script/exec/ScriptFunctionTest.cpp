@@ -258,6 +258,19 @@ TEST_F(ScriptFunctionTest, CallsToFunctionsReadLaterResolveWithTheirBindings) {
   invocation->PreRelease();
 }
 
+TEST_F(ScriptFunctionTest, ALibraryFreesACalledFunctionBeforeItsCallerSafely) {
+  // Pick is listed (and disposed) before the function that calls it.
+  std::string outer = Node(1, "VeskScript.FunctionEntryScriptEvent", "\t\"onEvent\":\"2\",\n") +
+                      Node(2, "VeskScript.ScriptFunctionNode", "\t\"function\":\"Pick\",\n\t\"param-count\":9,\n"
+                                                              "\t\"onFinished\":\"3\",\n") +
+                      Node(3, "VeskScript.FuncIntReturnScriptAction", "\t\"input\":[OUT:2;return-result],\n");
+  auto script = Read(ScriptText(Function("Pick", PickBody(false)) + Function("Outer", outer), ""));
+  auto* call = dynamic_cast<ScriptFunctionNode*>(script->Library().functions[1]->Stage().FindNode(2));
+  ASSERT_NE(nullptr, call->Function());
+  ASSERT_NE(nullptr, call->FindInputPort("param-count"));
+  script.reset();  // no freed port is touched
+}
+
 TEST_F(ScriptFunctionTest, InvokeChecksArgumentsRunsInTheBackgroundAndKeepsResults) {
   auto script = Read(ScriptText(Function("Pick", PickBody(true)), ""));
   ScriptFunction& function = *script->Library().functions[0];
