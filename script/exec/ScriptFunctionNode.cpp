@@ -156,12 +156,15 @@ void ScriptFunctionNode::ResolveFunctionLink() {
   if (!found || !found->IsParsed()) return;
   NodePropertyMap cached = std::move(*cachedProperties_);
   cachedProperties_.reset();
+  // The block's id may have been renumbered when it was read (a duplicate): the node keeps its id.
+  const uint64_t id = ID();
   SetIgnoreModifications(true);
   const bool wasParsing = stage.IsParsing();
   stage.SetParsing(true);
   ParseProperties(stage, cached, false);
   stage.SetParsing(wasParsing);
   SetIgnoreModifications(false);
+  SetID(id);
   if (ID() == 0) {
     stage.SetNodeIdCounter(stage.NodeIdCounter() + 1);
     SetID(stage.NodeIdCounter());

@@ -258,6 +258,19 @@ TEST_F(ScriptFunctionTest, CallsToFunctionsReadLaterResolveWithTheirBindings) {
   invocation->PreRelease();
 }
 
+TEST_F(ScriptFunctionTest, ACallResolvedLateKeepsTheIdItWasGivenWhenRead) {
+  // The call shares id 2 with the parameter: reading renumbers it; resolving it later keeps that.
+  std::string body = Node(1, "VeskScript.FunctionEntryScriptEvent", "") +
+                     Node(2, "VeskScript.FuncIntParamScriptNode", "") +
+                     Node(2, "VeskScript.ScriptFunctionNode", "\t\"function\":\"Loop\",\n\t\"onFinished\":\"\",\n");
+  auto script = Read(ScriptText(Function("Loop", body), ""));
+  ScriptStage& stage = script->Library().functions[0]->Stage();
+  ASSERT_EQ(3, stage.NodeCount());
+  EXPECT_NE(stage.GetNode(1)->ID(), stage.GetNode(2)->ID());
+  EXPECT_EQ(stage.GetNode(2), stage.FindNode(stage.GetNode(2)->ID()));
+  EXPECT_NE(nullptr, dynamic_cast<ScriptFunctionNode*>(stage.GetNode(2))->Function());
+}
+
 TEST_F(ScriptFunctionTest, ALibraryFreesACalledFunctionBeforeItsCallerSafely) {
   // Pick is listed (and disposed) before the function that calls it.
   std::string outer = Node(1, "VeskScript.FunctionEntryScriptEvent", "\t\"onEvent\":\"2\",\n") +
