@@ -286,8 +286,14 @@ std::shared_ptr<ScriptNode> ScriptFunctionNode::CreateCopy(ScriptStage& stage) {
     parsed.RemoveAfterParsed(node->pendingSubscription_);
     node->pendingSource_ = nullptr;
     node->pendingSubscription_ = 0;
+    Script* script = node->Stage()->LinkedScript();
     if (ScriptFunction::CopyInProgress(parsed)) return;
-    node->AdoptCopy(parsed.CreateCopy(parsed.Library(), node->Stage()->LinkedScript()));
+    if (!ScriptFunction::CanMakeCopy(script)) {
+      Debug::LogError("[VESKSCRIPT] Too many function copies (MaxFunctionCopies) for one script; the call is not "
+                      "copied. Function name: " + parsed.Name());
+      return;
+    }
+    node->AdoptCopy(parsed.CreateCopy(parsed.Library(), script));
     this_source->CopyTo(*node->Stage(), *node, false, true);
   });
   return copy;

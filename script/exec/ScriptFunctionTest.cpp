@@ -462,6 +462,25 @@ TEST_F(ScriptFunctionTest, TheInvocationQueueRefusesReentryAndKeepsTheStepBudget
   EXPECT_TRUE(endless->IsPooled());
 }
 
+TEST_F(ScriptFunctionTest, AScriptsFunctionCopiesAreBounded) {
+  Engine::LogCapture log;
+  // L0 calls L1 twice, L1 calls L2 twice, ...: copying the stage's call would make 2^13 copies.
+  std::string functions;
+  for (int level = 0; level < 13; ++level) {
+    std::string next = "L" + std::to_string(level + 1);
+    std::string body = Node(1, "VeskScript.FunctionEntryScriptEvent", "");
+    if (level < 12)
+      body += Node(2, "VeskScript.ScriptFunctionNode", "\t\"function\":\"" + next + "\",\n") +
+              Node(3, "VeskScript.ScriptFunctionNode", "\t\"function\":\"" + next + "\",\n");
+    functions += Function("L" + std::to_string(level), body);
+  }
+  auto parsed = Read(ScriptText(functions, Node(1, "VeskScript.ScriptFunctionNode", "\t\"function\":\"L0\",\n")));
+  auto script = parsed->MakeACopy("Run");
+  EXPECT_LE(script->Library().instancedFunctions.size(), ScriptFunction::MaxFunctionCopies);
+  EXPECT_TRUE(log.Contains("Too many function copies (MaxFunctionCopies) for one script"));
+  script.reset();
+}
+
 TEST_F(ScriptFunctionTest, RecursiveAndMutuallyRecursiveFunctionsLoadAndCopyWithoutOverflow) {
   Engine::LogCapture log;
   auto call = [](int id, const std::string& name) {
