@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -159,6 +160,31 @@ TEST_F(ScriptFunctionTest, SignatureComesFromTheBodyNodesByNameAndType) {
   auto* linked = dynamic_cast<FuncEventScriptAction*>(function.Stage().FindNode(13));
   ASSERT_NE(nullptr, linked);
   EXPECT_EQ(function.Stage().FindNode(11), linked->OriginalEvent());
+}
+
+TEST_F(ScriptFunctionTest, ABodyNeedsAnEntryAndAWayOut) {
+  struct Case {
+    std::string body;
+    std::optional<std::string> text;
+    ScriptErrorLevel level;
+  };
+  const std::vector<Case> cases = {
+      {Node(1, "VeskScript.FuncIntParamScriptNode", ""), "Function needs entrypoint event node.", ScriptErrorLevel::Error},
+      {Node(1, "VeskScript.FunctionEntryScriptEvent", ""), "Function does not have an exit node.", ScriptErrorLevel::Warning},
+      {Node(1, "VeskScript.FunctionEntryScriptEvent", "\t\"automaticExit\":true,\n"), std::nullopt, ScriptErrorLevel::Error},
+      {Node(1, "VeskScript.FunctionEntryScriptEvent", "\t\"onEvent\":\"2\",\n") +
+           Node(2, "VeskScript.FunctionExitScriptAction", ""),
+       std::nullopt, ScriptErrorLevel::Error},
+  };
+  for (const auto& c : cases) {
+    auto script = Read(ScriptText(Function("F", c.body), ""));
+    ScriptErrorLevel level = ScriptErrorLevel::Error;
+    std::optional<std::string> text;
+    ScriptNode* node = nullptr;
+    EXPECT_EQ(c.text.has_value(), script->Library().functions[0]->Stage().EvaluateErrors(level, text, node)) << c.body;
+    EXPECT_EQ(c.text, text);
+    if (c.text) EXPECT_EQ(c.level, level);
+  }
 }
 
 TEST_F(ScriptFunctionTest, CallNodePassesParametersPushesReturnsFiresEventsAndEndsAFrameLater) {

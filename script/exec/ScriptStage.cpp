@@ -13,6 +13,7 @@
 #include "script/exec/Script.h"
 #include "script/exec/ScriptDebugger.h"
 #include "script/exec/ScriptFunction.h"
+#include "script/exec/ScriptFunctionNodes.h"
 
 namespace VeskScript {
 
@@ -460,6 +461,19 @@ bool ScriptStage::EvaluateErrors(ScriptErrorLevel& level, std::optional<std::str
     level = ScriptErrorLevel::Error;
     text = "Stage needs entrypoint event node.";
     return true;
+  }
+  if (IsInsideFunction()) {
+    auto* entry = FindNodeOfType<FunctionEntryScriptEvent>();
+    if (!entry) {
+      level = ScriptErrorLevel::Error;
+      text = "Function needs entrypoint event node.";
+      return true;
+    }
+    if (!entry->AutomaticExit() && !FindNodeOfType<FunctionExitScriptAction>()) {
+      level = ScriptErrorLevel::Warning;
+      text = "Function does not have an exit node.";
+      return true;
+    }
   }
   if (EvaluateFlowErrors(text, node)) {
     level = ScriptErrorLevel::Error;
