@@ -67,6 +67,8 @@ class ScriptLibrary {
   std::map<std::string, std::shared_ptr<IScriptVariable>, std::less<>> variables;
   // The functions in file order; their document side lives with the execution layer.
   std::vector<std::shared_ptr<ScriptFunction>> functions;
+  // Running copies of functions made for this script's call nodes (not owned).
+  std::vector<ScriptFunction*> instancedFunctions;
 
  private:
   std::string name_;

@@ -15,6 +15,7 @@
 #include "script/exec/ScriptDebugger.h"
 #include "script/exec/ScriptFunction.h"
 #include "script/exec/ScriptModifications.h"
+#include "script/exec/ScriptFunctionNode.h"
 #include "script/exec/ScriptRuntimeResolver.h"
 
 namespace VeskScript {
@@ -411,6 +412,7 @@ bool Script::Parse(std::string_view text) {
   }
   // Functions read now can reach the actors and stages read after their library block.
   ScriptLibraryText::PostParse(*internalLibrary_);
+  for (auto& stage : stages_) ScriptFunctionNode::ResolveFunctionLinks(*stage);
   isModified_ = false;
   return true;
 }

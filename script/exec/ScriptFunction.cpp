@@ -1,14 +1,20 @@
 #include "script/exec/ScriptFunction.h"
 
+#include <algorithm>
 #include <sstream>
+#include <stdexcept>
 
 #include "engine/debug/Debug.h"
 #include "platform/runtime/Guid.h"
 #include "script/document/ScriptLibrary.h"
 #include "script/document/ScriptUtility.h"
 #include "script/document/ScriptWriter.h"
+#include "platform/runtime/Log.h"
 #include "script/exec/Script.h"
 #include "script/exec/ScriptModifications.h"
+#include "script/exec/ScriptFunctionNode.h"
+#include "script/exec/ScriptFunctionNodes.h"
+#include "script/exec/ScriptInvocation.h"
 
 namespace VeskScript {
 
@@ -30,12 +36,216 @@ void ScriptFunction::SetModified() {
   if (library_) ScriptLibraryEdits::SetModified(*library_);
 }
 
-void ScriptFunction::ParseBody(ScriptLineReader& reader) { stage_->Parse(reader); }
+namespace {
+// The functions whose bodies are being copied on this thread (outermost first), and how many
+// copies the outermost copy has made so far.
+struct CopyState {
+  std::vector<const ScriptFunction*> stack;
+  std::size_t made = 0;
+};
+thread_local CopyState copyState;
+}  // namespace
 
-void ScriptFunction::CopyFrom(const ScriptFunction& source) { source.stage_->CopyTo(*stage_); }
+bool ScriptFunction::CopyInProgress(const ScriptFunction& function) {
+  return std::find(copyState.stack.begin(), copyState.stack.end(), &function) != copyState.stack.end();
+}
+
+bool ScriptFunction::CanMakeCopy(Script* linkedScript) {
+  if (copyState.made >= MaxFunctionCopies) return false;
+  if (linkedScript && linkedScript->Library().instancedFunctions.size() >= MaxFunctionCopies) return false;
+  return true;
+}
+
+void ScriptFunction::RemoveCallback(Callbacks& list, int id) {
+  std::erase_if(list, [id](const auto& entry) { return entry.first == id; });
+}
+
+void ScriptFunction::Raise(Callbacks& list) {
+  // A handler may subscribe or unsubscribe: walk a copy.
+  Callbacks handlers = list;
+  for (auto& [id, handler] : handlers) handler(*this);
+}
+
+void ScriptFunction::OnAfterParsed() { Raise(afterParsed_); }
+
+void ScriptFunction::ParseBody(ScriptLineReader& reader) {
+  // Marked parsed once the body is whole: a call met meanwhile resolves afterwards.
+  stage_->Parse(reader);
+  isFullyParsed_ = true;
+  CollectStageInfo();
+  OnAfterParsed();
+}
+
+void ScriptFunction::CopyFrom(const ScriptFunction& source) {
+  if (!source.isFullyParsed_)
+    Debug::LogError("Copying a function that has not yet been fully parsed: " + name_);
+  copyState.stack.push_back(&source);
+  struct Pop {
+    ~Pop() {
+      copyState.stack.pop_back();
+      if (copyState.stack.empty()) copyState.made = 0;
+    }
+  } pop;
+  source.stage_->CopyTo(*stage_);
+  isFullyParsed_ = true;
+  CollectStageInfo();
+  OnAfterParsed();
+}
+
+std::shared_ptr<ScriptFunction> ScriptFunction::CreateCopy(ScriptLibrary* library, Script* linkedScript) const {
+  auto copy = std::make_shared<ScriptFunction>(library ? library : library_, name_, path_, isPublic_);
+  copy->linkedScript_ = linkedScript;
+  ++copyState.made;
+  copy->CopyFrom(*this);
+  if (linkedScript) linkedScript->Library().instancedFunctions.push_back(copy.get());
+  return copy;
+}
 
 void ScriptFunction::Dispose() {
+  if (isExecuting_) AbortExecution();
+  if (linkedScript_) std::erase(linkedScript_->Library().instancedFunctions, this);
+  linkedScript_ = nullptr;
+  entrypoint_ = nullptr;
+  inputParams_.clear();
+  inputParamTunnels_.clear();
+  returnPorts_.clear();
+  eventPorts_.clear();
   if (stage_) stage_->Dispose();
+}
+
+// ---- signature ----
+
+void ScriptFunction::CollectStageInfo() {
+  entrypoint_ = nullptr;
+  for (ScriptEvent* event : stage_->Events())
+    if (auto* entry = dynamic_cast<FunctionEntryScriptEvent*>(event)) {
+      entrypoint_ = entry;
+      break;
+    }
+  std::vector<InputParameter> params;
+  std::vector<FuncParamScriptNode*> tunnels;
+  std::vector<ReturnPort> returns;
+  std::vector<EventPort> events;
+  int paramIndex = 0, returnIndex = 0, eventIndex = 0;
+  for (const auto& held : stage_->Nodes()) {
+    ScriptNode* node = held.get();
+    if (auto* param = dynamic_cast<FuncParamScriptNode*>(node); param && param->ParamInput()) {
+      ++paramIndex;
+      std::string name = param->NameInput()->DefaultValue();
+      if (name.empty()) name = "param" + std::to_string(paramIndex);
+      auto first = std::find_if(params.begin(), params.end(), [&](const InputParameter& p) { return p.name == name; });
+      if (first == params.end()) {
+        InputPort* defaults = param->DefaultValueInput();
+        Engine::Value value = defaults ? defaults->GetDefaultValue() : Engine::Value();
+        params.push_back({name, param->DescInput()->DefaultValue(), std::move(value), param->ParamInput(), param});
+        param->SetOverrideInputInternal(nullptr);
+      } else if (param->SetOverrideInputInternal(first->inputPort)) {
+        tunnels.push_back(param);
+      } else {
+        Debug::LogError("A parameter port with the same name as another parameter port, but with a different return "
+                        "type was found. Port name: " + name);
+      }
+    } else if (auto* ret = dynamic_cast<FuncReturnScriptAction*>(node); ret && ret->ReturnOutput()) {
+      ++returnIndex;
+      std::string name = ret->NameInput()->DefaultValue();
+      if (name.empty()) name = "return" + std::to_string(returnIndex);
+      auto first = std::find_if(returns.begin(), returns.end(), [&](const ReturnPort& r) { return r.name == name; });
+      if (first == returns.end()) {
+        returns.push_back({name, ret->DescInput()->DefaultValue(), ret->ReturnOutput(), ret->ReturnOutput()->GetValue()});
+        ret->SetOverrideOutputInternal(nullptr);
+      } else if (!ret->SetOverrideOutputInternal(first->outputPort)) {
+        Debug::LogError("A return port with the same name as another return port, but with a different return type "
+                        "was found. Port name: " + name);
+      }
+    } else if (auto* event = dynamic_cast<FuncEventScriptAction*>(node)) {
+      ++eventIndex;
+      std::string name = event->name.DefaultValue();
+      if (name.empty()) name = "event" + std::to_string(eventIndex);
+      auto first = std::find_if(events.begin(), events.end(), [&](const EventPort& e) { return e.name == name; });
+      if (first == events.end()) {
+        events.push_back({name, event->desc.DefaultValue(), event});
+        event->SetOverrideEvent(nullptr);
+      } else {
+        event->SetOverrideEvent(first->eventAction);
+      }
+    }
+  }
+  inputParams_ = std::move(params);
+  inputParamTunnels_ = std::move(tunnels);
+  returnPorts_ = std::move(returns);
+  eventPorts_ = std::move(events);
+}
+
+// ---- running a copy ----
+
+void ScriptFunction::Execute(IScriptExecutor& executor, ScriptCallstack* callstack) {
+  if (isExecuting_) {
+    Debug::LogError("Attempted to execute a VeskScript function that was already executing.");
+    return;
+  }
+  isExecuting_ = true;
+  stage_->InitializeStage(executor);
+  for (ReturnPort& ret : returnPorts_) ret.lastValue = ret.outputPort->GetValue();
+  for (InputParameter& param : inputParams_) param.node->OnFunctionExecutedInternal();
+  for (FuncParamScriptNode* node : inputParamTunnels_) node->OnFunctionExecutedInternal();
+  if (entrypoint_) entrypoint_->OnExecuteFunction(executor, callstack);
+}
+
+void ScriptFunction::SetAsDone() {
+  if (!isExecuting_) return;
+  isExecuting_ = false;
+  stage_->DeinitializeStage();
+  Raise(executed_);
+}
+
+void ScriptFunction::AbortExecution() {
+  if (!isExecuting_) return;
+  isExecuting_ = false;
+  stage_->DeinitializeStage();
+}
+
+void ScriptFunction::OnEventExecuted() { Raise(eventExecuted_); }
+
+void ScriptFunction::OnReturned(const OutputPort& port) {
+  for (ReturnPort& ret : returnPorts_)
+    if (ret.outputPort == &port) ret.lastValue = port.GetValue();
+}
+
+void ScriptFunction::InitializeScript() {
+  scriptActive_ = true;
+  stage_->InitializeScript();
+}
+
+void ScriptFunction::DeinitializeScript() {
+  scriptActive_ = false;
+  stage_->DeinitializeScript();
+}
+
+ScriptInvocation* ScriptFunction::Invoke(bool strict, const std::vector<Engine::Value>* args) {
+  const std::size_t count = args ? args->size() : 0;
+  if (count != inputParams_.size())
+    throw std::out_of_range("args: This function requires " + std::to_string(inputParams_.size()) + " arguments.");
+  if (strict)
+    for (std::size_t i = 0; i < count; ++i) {
+      const Engine::Value& arg = (*args)[i];
+      const InputPort& port = *inputParams_[i].inputPort;
+      if (arg.IsNull()) {
+        if (!port.CanBeNull())
+          throw std::invalid_argument(inputParams_[i].name + ": The value for this parameter cannot be assigned. Found "
+                                      "[null] but expected [" + port.InputType().fullName + "].");
+      } else if (!TypeAccepts(port.InputType(), *arg.Type())) {
+        throw std::invalid_argument(inputParams_[i].name + ": The value for this parameter cannot be assigned. Found [" +
+                                    arg.Type()->fullName + "] but expected [" + port.InputType().fullName + "].");
+      }
+    }
+  std::shared_ptr<ScriptFunction> copy = CreateCopy(library_, nullptr);
+  ScriptInvocation* invocation = ScriptInvocation::Get(copy);
+  for (std::size_t i = 0; i < count && i < copy->inputParams_.size(); ++i)
+    copy->inputParams_[i].inputPort->SetDefaultValue((*args)[i]);
+  copy->Execute(*invocation, nullptr);
+  invocation->Update(0);
+  ScriptBackgroundExecutor::PushInvocation(invocation);
+  return invocation;
 }
 
 // ---- the library block ----
@@ -122,6 +332,8 @@ void ScriptLibraryText::PostParse(ScriptLibrary& library) {
     ScriptLineReader reader(body);
     function->ParseBody(reader);
   }
+  // Calls to functions read after the caller's body.
+  for (auto& function : library.functions) ScriptFunctionNode::ResolveFunctionLinks(function->Stage());
   library.ClearModified();
 }
 

@@ -1,14 +1,25 @@
 #pragma once
-// The document side of a library function: its name, folder, public flag and body stage, read,
-// written and copied with its library. Signatures and calls are built on it elsewhere.
+// A library function: its name, folder, public flag and body stage, read, written and copied with
+// its library; the signature its boundary nodes give (parameters, return ports, event ports); and
+// the run of a copy, started by a call node or from code (Invoke).
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "platform/runtime/Value.h"
 
 #include "script/document/ScriptLibrary.h"
 #include "script/exec/ScriptStage.h"
 
 namespace VeskScript {
+
+class FuncParamScriptNode;
+class FuncReturnScriptAction;
+class FuncEventScriptAction;
+class FunctionEntryScriptEvent;
+class ScriptInvocation;
 
 class ScriptFunction {
  public:
@@ -31,20 +42,101 @@ class ScriptFunction {
   }
   void SetPath(std::optional<std::string> path) { path_ = std::move(path); }
 
+  using FunctionDelegate = std::function<void(ScriptFunction&)>;
+  struct InputParameter {
+    std::string name;
+    std::string description;
+    Engine::Value defaultValue;
+    InputPort* inputPort = nullptr;
+    FuncParamScriptNode* node = nullptr;
+  };
+  struct ReturnPort {
+    std::string name;
+    std::string description;
+    OutputPort* outputPort = nullptr;
+    // The value a return node wrote last in this run (the port itself is reset when the run ends).
+    Engine::Value lastValue;
+  };
+  struct EventPort {
+    std::string name;
+    std::string description;
+    FuncEventScriptAction* eventAction = nullptr;
+  };
+
   // Reads the body (the lines after the function head through "</function>").
   void ParseBody(ScriptLineReader& reader);
   void SerializeBody(ScriptWriter& writer, bool unsetModified) { stage_->Serialize(writer, unsetModified); }
   void CopyFrom(const ScriptFunction& source);
+  // Copies a script may hold, and copies one outermost copy may make (calls nest eagerly).
+  static constexpr std::size_t MaxFunctionCopies = 4096;
+  // True while `function`'s body is being copied on this thread: a call to it now is a cycle.
+  static bool CopyInProgress(const ScriptFunction& function);
+  static bool CanMakeCopy(Script* linkedScript);
+  // A copy in `library` (this function's when null) that runs for `linkedScript` (none from code).
+  std::shared_ptr<ScriptFunction> CreateCopy(ScriptLibrary* library, Script* linkedScript) const;
   void Dispose();
+
+  // ---- signature ----
+  void CollectStageInfo();
+  bool IsParsed() const { return isFullyParsed_; }
+  FunctionEntryScriptEvent* Entrypoint() const { return entrypoint_; }
+  const std::vector<InputParameter>& InputParameters() const { return inputParams_; }
+  const std::vector<FuncParamScriptNode*>& InputParamTunnels() const { return inputParamTunnels_; }
+  const std::vector<ReturnPort>& ReturnPorts() const { return returnPorts_; }
+  const std::vector<EventPort>& EventPorts() const { return eventPorts_; }
+
+  // ---- running a copy ----
+  Script* LinkedScript() const { return linkedScript_; }
+  bool ScriptActive() const { return scriptActive_; }
+  bool IsExecuting() const { return isExecuting_; }
+  void Execute(IScriptExecutor& executor, ScriptCallstack* callstack);
+  void SetAsDone();
+  void AbortExecution();
+  void OnEventExecuted();
+  void Update(float dt) { stage_->Update(dt); }
+  void InitializeScript();
+  void DeinitializeScript();
+  // A return node stored a value in `port` (the defining node's output).
+  void OnReturned(const OutputPort& port);
+  // Runs a copy from code. Throws std::out_of_range for a wrong argument count and, when strict,
+  // std::invalid_argument for an argument its parameter's port cannot take.
+  ScriptInvocation* Invoke(bool strict, const std::vector<Engine::Value>* args);
+
+  int AddExecuted(FunctionDelegate callback) { return AddCallback(executed_, std::move(callback)); }
+  void RemoveExecuted(int id) { RemoveCallback(executed_, id); }
+  int AddEventExecuted(FunctionDelegate callback) { return AddCallback(eventExecuted_, std::move(callback)); }
+  void RemoveEventExecuted(int id) { RemoveCallback(eventExecuted_, id); }
+  int AddAfterParsed(FunctionDelegate callback) { return AddCallback(afterParsed_, std::move(callback)); }
+  void RemoveAfterParsed(int id) { RemoveCallback(afterParsed_, id); }
 
   VESK_TYPE_FACTS(ScriptFunction) {}
 
  private:
+  using Callbacks = std::vector<std::pair<int, FunctionDelegate>>;
+  int AddCallback(Callbacks& list, FunctionDelegate callback) {
+    list.emplace_back(nextCallbackId_, std::move(callback));
+    return nextCallbackId_++;
+  }
+  static void RemoveCallback(Callbacks& list, int id);
+  void Raise(Callbacks& list);
+  void OnAfterParsed();
+
   ScriptLibrary* library_;
   std::string name_;
   std::optional<std::string> path_;
   bool isPublic_;
   std::unique_ptr<ScriptStage> stage_;
+  bool isFullyParsed_ = false;
+  bool scriptActive_ = false;
+  bool isExecuting_ = false;
+  Script* linkedScript_ = nullptr;
+  FunctionEntryScriptEvent* entrypoint_ = nullptr;
+  std::vector<InputParameter> inputParams_;
+  std::vector<FuncParamScriptNode*> inputParamTunnels_;
+  std::vector<ReturnPort> returnPorts_;
+  std::vector<EventPort> eventPorts_;
+  Callbacks executed_, eventExecuted_, afterParsed_;
+  int nextCallbackId_ = 1;
 
  public:
   std::optional<std::string> pendingBody;

@@ -20,6 +20,7 @@
 #include "script/exec/ScriptDebugger.h"
 #include "script/exec/ScriptEvent.h"
 #include "script/exec/ScriptFunction.h"
+#include "script/exec/ScriptFunctionNodes.h"
 #include "script/exec/ScriptUnknownNodes.h"
 #include "script/exec/ScriptStage.h"
 
@@ -86,6 +87,7 @@ void ScriptNodeFactory::RegisterCoreNodes() {
     Register<StageExitScriptAction>();
     Register<NavigateStageScriptAction>();
   });
+  RegisterFunctionNodes();
 }
 
 // ---- node properties ----

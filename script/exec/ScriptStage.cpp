@@ -13,6 +13,7 @@
 #include "script/exec/Script.h"
 #include "script/exec/ScriptDebugger.h"
 #include "script/exec/ScriptFunction.h"
+#include "script/exec/ScriptFunctionNodes.h"
 
 namespace VeskScript {
 
@@ -38,7 +39,8 @@ ScriptStage::~ScriptStage() { CleanUp(); }
 
 Script* ScriptStage::LinkedScript() const {
   if (parentScript_) return parentScript_;
-  if (parentFunction_) return parentFunction_->GetScript();
+  // A function's copy runs for its linked script; a call from code has none.
+  if (parentFunction_) return parentFunction_->LinkedScript() ? parentFunction_->LinkedScript() : parentFunction_->GetScript();
   Engine::Log::Error("[VESKSCRIPT] Stage missing parent script or function. Stage name: " + stageName_);
   return nullptr;
 }
@@ -459,6 +461,19 @@ bool ScriptStage::EvaluateErrors(ScriptErrorLevel& level, std::optional<std::str
     level = ScriptErrorLevel::Error;
     text = "Stage needs entrypoint event node.";
     return true;
+  }
+  if (IsInsideFunction()) {
+    auto* entry = FindNodeOfType<FunctionEntryScriptEvent>();
+    if (!entry) {
+      level = ScriptErrorLevel::Error;
+      text = "Function needs entrypoint event node.";
+      return true;
+    }
+    if (!entry->AutomaticExit() && !FindNodeOfType<FunctionExitScriptAction>()) {
+      level = ScriptErrorLevel::Warning;
+      text = "Function does not have an exit node.";
+      return true;
+    }
   }
   if (EvaluateFlowErrors(text, node)) {
     level = ScriptErrorLevel::Error;
