@@ -10,12 +10,13 @@
 #include <vector>
 
 #include "script/exec/ScriptAction.h"
+#include "script/exec/ScriptManager.h"
 
 namespace VeskScript {
 
 class ScriptFunction;
 
-class ScriptFunctionNode final : public ScriptAction {
+class ScriptFunctionNode final : public ScriptAction, public ILibraryLinkNode {
  public:
   static constexpr const char* ExternalFunctionPrefix = "<< ";
   static constexpr Engine::Color NormalColor{0.4f, 0.8f, 1.0f, 1.0f};
@@ -35,6 +36,8 @@ class ScriptFunctionNode final : public ScriptAction {
   void ResolveFunctionLink();
   // ResolveFunctionLink on every call node of the stage.
   static void ResolveFunctionLinks(ScriptStage& stage);
+  // Once every library of a load is read, a call into one read after this node's binds.
+  void ResolveLibraryLink() override { ResolveFunctionLink(); }
 
   Engine::Color BackgroundColor() const override;
   void OnDisposing() override;

@@ -12,6 +12,7 @@
 #include "script/exec/Script.h"
 #include "script/exec/ScriptDebugger.h"
 #include "script/exec/ScriptFunction.h"
+#include "script/exec/ScriptFunctionNode.h"
 #include "script/exec/ScriptManager.h"
 #include "script/exec/ScriptTestNodes.h"
 
@@ -173,6 +174,25 @@ TEST_F(ScriptManagerTest, LibrariesThatUseEachOtherLoadInEitherOrder) {
       EXPECT_EQ(ScriptLibraryText::FindFunction(*other, otherFunction), probe->found);
       EXPECT_NE(nullptr, probe->found);
     }
+  }
+}
+
+TEST_F(ScriptManagerTest, CallNodesReachFunctionsOfLibrariesReadLater) {
+  const std::string call = Block("\t\"id\":3,\n\t\"type\":\"VeskScript.ScriptFunctionNode\",\n\t\"function\":\"[0].FromB\",\n");
+  for (bool aFirst : {true, false}) {
+    SCOPED_TRACE(aFirst ? "A first" : "B first");
+    ScriptManager::UnloadEverything();
+    ScriptManager::LibraryReference a{kGuidA, Asset("A", LibraryText(kGuidA, kGuidB, "FromA", "FromB", call))};
+    ScriptManager::LibraryReference b{kGuidB, Asset("B", LibraryText(kGuidB, kGuidA, "FromB", "FromA"))};
+    std::vector<ScriptManager::LibraryReference> list = aFirst ? std::vector{a, b} : std::vector{b, a};
+    ScriptManager::LoadLibraries(list);
+    ScriptLibrary* libA = ScriptManager::FindLibrary(G(kGuidA));
+    ScriptLibrary* libB = ScriptManager::FindLibrary(G(kGuidB));
+    ASSERT_TRUE(libA && libB);
+    auto* node = NodeOf<ScriptFunctionNode>(*libA, "FromA");
+    ASSERT_NE(nullptr, node);
+    EXPECT_EQ(ScriptLibraryText::FindFunction(*libB, "FromB"), node->Function());
+    EXPECT_NE(nullptr, node->Function());
   }
 }
 
