@@ -15,6 +15,7 @@
 #include "dashboard/data/WordStatistics.h"
 #include "dashboard/core/DefaultPool.h"
 #include "dashboard/home/InboxWidget.h"
+#include "dashboard/home/ProgressWidgets.h"
 #include "dashboard/widgets/Graph.h"
 #include "dashboard/widgets/NavigationBar.h"
 #include "dashboard/widgets/Toggles.h"
@@ -24,62 +25,14 @@
 namespace VazDashboard {
 
 using Presentation::Enums::PageId;
-using ProgramAction = std::function<void(std::shared_ptr<Configuration::ProgramConfig>)>;
 class KeywordGroupListItemPresenter;
 
-// The pages that the skills widget opens.
-class ISkillPageNavigator {
- public:
-  virtual ~ISkillPageNavigator() = default;
-  virtual void NavigateToReadingAnalysisPage() = 0;
-  virtual void NavigateToPhonemeAnalysisPage() = 0;
-  virtual void NavigateToPrewritingAnalysisPage() = 0;
-  virtual void NavigateToSpeechAnalysisPage() = 0;
-};
-
-class IProgramsProgressWidgetView : public virtual IView {};
-class ISkillsProgressWidgetView : public virtual IView {};
 class IHomeView : public virtual IView {};
 class IOverallProgressView : public virtual IView {};
 class IAchievementsView : public virtual IView {};
 class IKeywordListView : public virtual IView {};
 class IVocabularySizeView : public virtual IView {};
 class IPhotoCaptureView : public virtual IView {};
-
-class ProgramsProgressWidgetPresenter : public BasePresenter<IProgramsProgressWidgetView> {
- public:
-  ProgramsProgressWidgetPresenter(IProgramsProgressWidgetView* view, ProfileIDValue profileID,
-                                  std::shared_ptr<Configuration::ProgramConfigRegistry> programs,
-                                  std::shared_ptr<Repository::ProgramProgress::IProfileProgressRepository> progress,
-                                  ProgramAction navigateToAchievements)
-      : BasePresenter(view),
-        profileID(std::move(profileID)),
-        programs(std::move(programs)),
-        progress(std::move(progress)),
-        navigateToAchievements(std::move(navigateToAchievements)) {}
-
- private:
-  ProfileIDValue profileID;
-  std::shared_ptr<Configuration::ProgramConfigRegistry> programs;
-  std::shared_ptr<Repository::ProgramProgress::IProfileProgressRepository> progress;
-  ProgramAction navigateToAchievements;
-};
-
-class SkillsProgressWidgetPresenter : public BasePresenter<ISkillsProgressWidgetView> {
- public:
-  SkillsProgressWidgetPresenter(ISkillsProgressWidgetView* view, ProfileIDValue profileID,
-                                std::shared_ptr<Services::ISkillsProgressSummarizer> summarizer,
-                                ISkillPageNavigator* navigator)
-      : BasePresenter(view),
-        profileID(std::move(profileID)),
-        summarizer(std::move(summarizer)),
-        navigator(navigator) {}
-
- private:
-  ProfileIDValue profileID;
-  std::shared_ptr<Services::ISkillsProgressSummarizer> summarizer;
-  ISkillPageNavigator* navigator;
-};
 
 // The navigation bar stays where the dashboard placed it; the widgets sit on the page. The bar is
 // held weakly: it holds the active page, which may be this one.
@@ -177,8 +130,6 @@ class PhotoCapturePresenter : public BasePresenter<IPhotoCaptureView> {
   std::shared_ptr<Services::IMediaCaptureService> capture;
 };
 
-DASHBOARD_PLACEHOLDER_VIEW(ProgramsProgressWidgetPresenter, ProgramsProgressWidgetView, IProgramsProgressWidgetView)
-DASHBOARD_PLACEHOLDER_VIEW(SkillsProgressWidgetPresenter, SkillsProgressWidgetView, ISkillsProgressWidgetView)
 DASHBOARD_PLACEHOLDER_VIEW(HomePresenter, HomeView, IHomeView)
 DASHBOARD_PLACEHOLDER_VIEW(OverallProgressPresenter, OverallProgressView, IOverallProgressView)
 DASHBOARD_PLACEHOLDER_VIEW(AchievementsPresenter, AchievementsView, IAchievementsView)

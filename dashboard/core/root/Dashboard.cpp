@@ -14,6 +14,7 @@
 #include "platform/runtime/PerWorld.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
@@ -305,6 +306,84 @@ WeeklyReportView* MakeWeeklyReportView(Engine::Transform* templates) {
   return view;
 }
 
+// The programs carousel: one ring chart per program of the registry, in registry order, one page
+// each, with previous and next buttons.
+ProgramsProgressWidgetView* MakeProgramsProgressView(Engine::Transform* templates) {
+  auto* view = MakeView<ProgramsProgressWidgetView>(templates, {640, 380});
+  auto* t = view->transform();
+  t->SetLocalPosition({330, 250, 0});
+  view->GetComponentInChildren<Engine::Text>(true)->gameObject()->SetActive(false);
+  const auto programs = Configuration::ConfigurationAssets::LoadPrograms();
+  const auto& entries = programs->Entries();
+  const Engine::Vector2 page{480, 340};
+  auto* viewport = MakeImage("Carousel", t, {0, 0}, page);
+  viewport->SetColor({1, 1, 1, 0});
+  auto* scroll = viewport->gameObject()->AddComponent<Engine::ScrollRect>();
+  const float width = page.x * static_cast<float>(std::max<std::size_t>(entries.size(), 1));
+  auto* content = MakeRect("Content", viewport->transform(), {0, 0}, {width, page.y});
+  content->SetAnchorMin({0, 0});
+  content->SetAnchorMax({0, 1});
+  content->SetPivot({0, 0.5f});
+  content->SetSizeDelta({width, 0});
+  content->SetAnchoredPosition({0, 0});
+  scroll->content = Engine::Ref<Engine::RectTransform>(content);
+  scroll->vertical = false;
+  scroll->inertia = false;
+  scroll->movementType = Engine::ScrollRect::MovementType::Clamped;
+  auto* carousel = viewport->gameObject()->AddComponent<ProgramsProgressSnapScroller>();
+  carousel->itemCount = static_cast<int>(entries.size());
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const auto& program = entries[i];
+    auto* item = MakeRect("Program" + std::to_string(i), content, {0, 0}, {page.x - 20, page.y});
+    item->SetAnchorMin({0, 0.5f});
+    item->SetAnchorMax({0, 0.5f});
+    item->SetAnchoredPosition({page.x * (0.5f + static_cast<float>(i)), 0});
+    auto* button = item->gameObject()->AddComponent<Engine::Button>();
+    auto* hit = item->gameObject()->AddComponent<Engine::Image>();
+    hit->SetColor({1, 1, 1, 0});
+    button->targetGraphic = Engine::Ref<Engine::Graphic>(hit);
+    const auto color = program->Color().a > 0 ? program->Color() : Engine::Color{0.35f, 0.45f, 0.93f, 1};
+    ProgramsProgressWidgetItem entry;
+    entry.progressBar = ChartTemplates::MakePie(item, {0, 30}, 220, 34, {color});
+    entry.button = button;
+    MakeText("Name", item, {0, -130}, {page.x - 40, 50}, 30, program->Name());
+    carousel->items.push_back(entry);
+  }
+  view->snapScroller = carousel;
+  view->previousButton = MakeButton("PreviousButton", t, {-285, 0}, {50, 100}, "<");
+  view->nextButton = MakeButton("NextButton", t, {285, 0}, {50, 100}, ">");
+  return view;
+}
+
+// The four skills side by side: a ring chart with the percentage inside and the skill's name.
+SkillsProgressWidgetView* MakeSkillsProgressView(Engine::Transform* templates) {
+  auto* view = MakeView<SkillsProgressWidgetView>(templates, {640, 380});
+  auto* t = view->transform();
+  t->SetLocalPosition({330, -230, 0});
+  view->GetComponentInChildren<Engine::Text>(true)->gameObject()->SetActive(false);
+  struct Skill {
+    SkillsProgressWidgetitem* item;
+    const char* name;
+    Engine::Color color;
+  };
+  const Skill skills[] = {{&view->listeningItem, "Listening", {0.98f, 0.62f, 0.2f, 1}},
+                          {&view->readingItem, "Reading", {0.35f, 0.45f, 0.93f, 1}},
+                          {&view->speakingItem, "Speaking", {0.3f, 0.75f, 0.45f, 1}},
+                          {&view->writingItem, "Writing", {0.85f, 0.35f, 0.6f, 1}}};
+  for (int i = 0; i < 4; ++i) {
+    const auto& skill = skills[i];
+    auto* button = MakeButton(std::string(skill.name) + "Button", t, {-240.0f + 160.0f * static_cast<float>(i), 0},
+                              {150, 300});
+    auto* b = button->transform();
+    if (auto* caption = button->GetComponentInChildren<Engine::Text>(true)) caption->gameObject()->SetActive(false);
+    skill.item->button = button;
+    skill.item->progressBar = ChartTemplates::MakePie(b, {0, 40}, 130, 22, {skill.color});
+    skill.item->percentageLabel = MakeText("Percentage", b, {0, 40}, {110, 50}, 30, "0");
+    MakeText("Skill", b, {0, -90}, {150, 50}, 24, skill.name);
+  }
+  return view;
+}
+
 // The inbox: the weekly messages paged by a snap scroller over the daily card with three categories.
 InboxWidgetView* MakeInboxView(Engine::Transform* templates) {
   auto* view = MakeView<InboxWidgetView>(templates, {600, 600});
@@ -372,8 +451,8 @@ std::shared_ptr<ViewRegistry> MakeViews(Engine::Transform* templates) {
   }
   add(MakeView<HomeView>(templates, page));
   add(MakeInboxView(templates));
-  add(MakeView<ProgramsProgressWidgetView>(templates, widget));
-  add(MakeView<SkillsProgressWidgetView>(templates, widget));
+  add(MakeProgramsProgressView(templates));
+  add(MakeSkillsProgressView(templates));
   add(MakeView<OverallProgressView>(templates, page));
   add(MakeView<AchievementsView>(templates, page));
   add(MakeView<KeywordListView>(templates, page));
