@@ -43,6 +43,8 @@ class HomePresenter : public PlaceholderPage<IHomeView, PageId::Home> {
                 std::shared_ptr<ProgramsProgressWidgetPresenter> programsProgress,
                 std::shared_ptr<SkillsProgressWidgetPresenter> skillsProgress);
   const std::shared_ptr<InboxWidgetPresenter>& Inbox() const { return inbox; }
+  const std::shared_ptr<ProgramsProgressWidgetPresenter>& ProgramsProgress() const { return programsProgress; }
+  const std::shared_ptr<SkillsProgressWidgetPresenter>& SkillsProgress() const { return skillsProgress; }
   void Show() override;
   void Hide() override;
 
