@@ -27,15 +27,20 @@ namespace VazDashboard {
 using Presentation::Enums::PageId;
 class KeywordGroupListItemPresenter;
 
-class IHomeView : public virtual IView {};
+class IHomeView : public virtual IView {
+ public:
+  virtual void PlaceInboxWidget(IView* view) = 0;
+  virtual void PlaceProgramsProgressWidget(IView* view) = 0;
+  virtual void PlaceSkillsProgressWidget(IView* view) = 0;
+};
 class IOverallProgressView : public virtual IView {};
 class IAchievementsView : public virtual IView {};
 class IKeywordListView : public virtual IView {};
 class IVocabularySizeView : public virtual IView {};
 class IPhotoCaptureView : public virtual IView {};
 
-// The navigation bar stays where the dashboard placed it; the widgets sit on the page. The bar is
-// held weakly: it holds the active page, which may be this one.
+// The three widgets and nothing else: the navigation bar is hidden while the home page shows. The
+// bar is held weakly: it holds the active page, which may be this one.
 class HomePresenter : public PlaceholderPage<IHomeView, PageId::Home> {
  public:
   HomePresenter(IHomeView* view, std::shared_ptr<NavigationBarPresenter> navigationBar,
@@ -132,7 +137,20 @@ class PhotoCapturePresenter : public BasePresenter<IPhotoCaptureView> {
   std::shared_ptr<Services::IMediaCaptureService> capture;
 };
 
-DASHBOARD_PLACEHOLDER_VIEW(HomePresenter, HomeView, IHomeView)
+class HomeView : public BaseView, public IHomeView {
+  DASHBOARD_PRESENTER_TYPE(HomePresenter)
+ public:
+  Engine::Ref<Engine::Transform> inboxWidgetContainer, programsProgressWidgetContainer, skillsProgressWidgetContainer;
+  void PlaceInboxWidget(IView* view) override { Place(view, inboxWidgetContainer); }
+  void PlaceProgramsProgressWidget(IView* view) override { Place(view, programsProgressWidgetContainer); }
+  void PlaceSkillsProgressWidget(IView* view) override { Place(view, skillsProgressWidgetContainer); }
+
+ protected:
+  void OnCloned(const Engine::CloneMap& map) override;
+
+ private:
+  void Place(IView* view, const Engine::Ref<Engine::Transform>& container);
+};
 DASHBOARD_PLACEHOLDER_VIEW(OverallProgressPresenter, OverallProgressView, IOverallProgressView)
 DASHBOARD_PLACEHOLDER_VIEW(AchievementsPresenter, AchievementsView, IAchievementsView)
 DASHBOARD_PLACEHOLDER_VIEW(KeywordListPresenter, KeywordListView, IKeywordListView)

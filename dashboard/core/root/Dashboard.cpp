@@ -443,13 +443,29 @@ std::shared_ptr<ViewRegistry> MakeViews(Engine::Transform* templates) {
     group->transform()->SetLocalPosition({0, -80, 0});
     add(group);
   }
-  add(MakeView<NavigationBarItemView>(templates, item, {}, true));
+  {
+    auto* button = MakeView<NavigationBarItemView>(templates, item, {}, true);
+    button->label = button->GetComponentInChildren<Engine::Text>(true);
+    button->SetSelected(false);
+    add(button);
+  }
   {
     auto* header = MakeView<ProfileInformationView>(templates, {380, 80}, {}, true);
     header->transform()->SetLocalPosition({0, 430, 0});
+    header->nameLabel = header->GetComponentInChildren<Engine::Text>(true);
+    header->nameLabel->transform()->SetLocalPosition({40, 0, 0});
+    header->pictureImage = MakeImage("Picture", header->transform(), {-150, 0}, {64, 64});
     add(header);
   }
-  add(MakeView<HomeView>(templates, page));
+  {
+    auto* home = MakeView<HomeView>(templates, page);
+    home->GetComponentInChildren<Engine::Text>(true)->gameObject()->SetActive(false);
+    home->inboxWidgetContainer = MakeRect("InboxWidgetContainer", home->transform(), {0, 0}, {0, 0});
+    home->programsProgressWidgetContainer =
+        MakeRect("ProgramsProgressWidgetContainer", home->transform(), {0, 0}, {0, 0});
+    home->skillsProgressWidgetContainer = MakeRect("SkillsProgressWidgetContainer", home->transform(), {0, 0}, {0, 0});
+    add(home);
+  }
   add(MakeInboxView(templates));
   add(MakeProgramsProgressView(templates));
   add(MakeSkillsProgressView(templates));
