@@ -1,6 +1,7 @@
 // The home page's programs carousel and skills widget on the dashboard's own templates: the
 // charts from the child's progress, answers for a child no longer selected, paging and the taps.
 #include "dashboard/home/ProgressWidgets.h"
+#include "dashboard/widgets/NavigationBar.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include "dashboard/core/root/HomeTestKit.h"
 #include "dashboard/data/ConfigurationAssets.h"
 #include "dashboard/widgets/PieChart.h"
+#include "platform/assets/Texture2D.h"
 #include "platform/runtime/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -239,6 +241,39 @@ TEST_F(HomeWidgetsTest, TheRootsSkillsItemsOpenTheFourAnalysisPages) {
     ASSERT_NE(active, nullptr);
     EXPECT_EQ(SimpleTypeName(typeid(*active)), c.page);
   }
+}
+
+TEST_F(HomeWidgetsTest, TheProfileHeaderShortensNamesAndShowsGuestKeepingThePictureWithoutAProfile) {
+  auto* view = dynamic_cast<ProfileInformationView*>(root->GetNavigationBar()->ProfileHeader()->View());
+  ASSERT_NE(view, nullptr);
+  using Model::ProfileInformationModel;
+  auto profile = std::make_shared<Model::Data::MutableLiveData<std::shared_ptr<ProfileInformationModel>>>(nullptr);
+  auto launcher = std::make_shared<CallBackActionsWithLauncherService>();
+  std::vector<std::string> asked;
+  launcher->ProfileNameClicked = [&](const std::string& what) { asked.push_back(what); };
+  auto header = std::make_shared<ProfileInformationPresenter>(view, profile, launcher);
+  EXPECT_EQ(view->nameLabel->text(), "Guest");
+  auto picture = Engine::Sprite::FromTexture(std::make_shared<Engine::Texture2D>(4, 4));
+  const std::pair<const char*, const char*> names[] = {
+      {"Lucas", "Lucas"}, {"Olivia", "Oliv..."}, {"Ann Marie", "Ann..."}, {"Sebastian", "Seba..."}};
+  for (const auto& [name, shown] : names) {
+    profile->SetValue(std::make_shared<ProfileInformationModel>("p1", name, picture));
+    EXPECT_EQ(view->nameLabel->text(), shown);
+  }
+  EXPECT_EQ(view->pictureImage->sprite(), picture);
+  profile->SetValue(nullptr);
+  EXPECT_EQ(view->nameLabel->text(), "Guest");
+  EXPECT_EQ(view->pictureImage->sprite(), picture);
+
+  // A tap hands "profile" to the host, then the dashboard hides.
+  root->NavigateToOverallProgressPage();
+  Settle();
+  Tap(dynamic_cast<Engine::Component*>(view));
+  EXPECT_EQ(asked, std::vector<std::string>{"profile"});
+  EXPECT_FALSE(dashboard->gameObject()->activeSelf());
+  header->OnViewDestroyed();
+  profile->SetValue(std::make_shared<ProfileInformationModel>("p2", "Zed", nullptr));
+  EXPECT_EQ(view->nameLabel->text(), "Guest");  // no longer followed
 }
 
 }  // namespace
