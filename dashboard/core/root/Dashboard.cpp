@@ -201,6 +201,7 @@ SnapScroller* MakePager(Engine::Transform* parent, Engine::Vector2 size, int pag
                         std::vector<Engine::Ref<Engine::Text>>& labels) {
   auto* pager = MakeImage("Pager", parent, {0, 0}, size);
   pager->SetColor({1, 1, 1, 0});
+  pager->gameObject()->AddComponent<Engine::RectMask2D>();  // only the current page shows
   auto* scroll = pager->gameObject()->AddComponent<Engine::ScrollRect>();
   const float width = size.x * static_cast<float>(pages);
   auto* content = MakeRect("Content", pager->transform(), {0, 0}, {width, size.y});
@@ -248,6 +249,7 @@ DailyReportView* MakeDailyReportView(Engine::Transform* templates) {
 Engine::Toggle* MakeCheckToggle(const std::string& name, Engine::Transform* parent, Engine::Vector2 position,
                                 Engine::Vector2 size, const std::string& caption) {
   auto* box = MakeImage(name, parent, position, size);
+  box->SetColor({0.8f, 0.82f, 0.88f, 1});
   auto* toggle = box->gameObject()->AddComponent<Engine::Toggle>();
   auto* check = MakeImage("Checkmark", box->transform(), {0, 0}, {size.x * 0.6f, size.y * 0.6f});
   check->SetColor({0.2f, 0.5f, 0.9f, 1});
@@ -264,13 +266,15 @@ Engine::Toggle* MakeCheckToggle(const std::string& name, Engine::Transform* pare
 WeeklyReportView* MakeWeeklyReportView(Engine::Transform* templates) {
   auto* view = MakeView<WeeklyReportView>(templates, {900, 700});
   auto* t = view->transform();
-  view->GetComponentInChildren<Engine::Text>(true)->transform()->SetLocalPosition({0, 300, 0});
+  view->GetComponentInChildren<Engine::Text>(true)->gameObject()->SetActive(false);
   view->levelText = MakeText("LevelText", t, {0, 230}, {760, 60}, 34);
   view->subtitleText = MakeText("SubtitleText", t, {0, 170}, {760, 50}, 26);
   constexpr int pages = 5;
   const float width = WeeklyReportView::reportTextWidth;
+  view->GetComponent<Engine::Image>()->SetColor({0.96f, 0.97f, 1, 1});
   auto* viewport = MakeImage("Report", t, {0, -10}, {width, 280});
   viewport->SetColor({1, 1, 1, 0});
+  viewport->gameObject()->AddComponent<Engine::RectMask2D>();
   auto* scroll = viewport->gameObject()->AddComponent<Engine::ScrollRect>();
   auto* strip = MakeRect("TextBox", viewport->transform(), {2 * width, 0}, {width * pages, 280});
   strip->SetAnchoredPosition({2 * width, 0});
@@ -318,6 +322,7 @@ ProgramsProgressWidgetView* MakeProgramsProgressView(Engine::Transform* template
   const Engine::Vector2 page{480, 340};
   auto* viewport = MakeImage("Carousel", t, {0, 0}, page);
   viewport->SetColor({1, 1, 1, 0});
+  viewport->gameObject()->AddComponent<Engine::RectMask2D>();
   auto* scroll = viewport->gameObject()->AddComponent<Engine::ScrollRect>();
   const float width = page.x * static_cast<float>(std::max<std::size_t>(entries.size(), 1));
   auto* content = MakeRect("Content", viewport->transform(), {0, 0}, {width, page.y});
@@ -453,8 +458,10 @@ std::shared_ptr<ViewRegistry> MakeViews(Engine::Transform* templates) {
     auto* header = MakeView<ProfileInformationView>(templates, {380, 80}, {}, true);
     header->transform()->SetLocalPosition({0, 430, 0});
     header->nameLabel = header->GetComponentInChildren<Engine::Text>(true);
-    header->nameLabel->transform()->SetLocalPosition({40, 0, 0});
+    header->nameLabel->rectTransform()->SetAnchoredPosition({40, 0});
+    header->nameLabel->rectTransform()->SetSizeDelta({280, 60});
     header->pictureImage = MakeImage("Picture", header->transform(), {-150, 0}, {64, 64});
+    header->pictureImage->transform()->SetAsFirstSibling();
     add(header);
   }
   {

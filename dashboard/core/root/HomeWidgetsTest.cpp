@@ -239,7 +239,8 @@ TEST_F(HomeWidgetsTest, TheRootsSkillsItemsOpenTheFourAnalysisPages) {
     Tap(c.item->button.Get());
     auto active = dashboard->Navigation()->ActivePageLiveData()->Value();
     ASSERT_NE(active, nullptr);
-    EXPECT_EQ(SimpleTypeName(typeid(*active)), c.page);
+    const IPagePresenter& shown = *active;
+    EXPECT_EQ(SimpleTypeName(typeid(shown)), c.page);
   }
 }
 
