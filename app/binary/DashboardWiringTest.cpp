@@ -75,7 +75,9 @@ TEST_F(DashboardWiringTest, TheMapsButtonWithNetworkAndATokenOpensTheHomePageWit
   EXPECT_TRUE(static_cast<bool>(
       dashboard->Root()->CallBackActionsWithLauncherService()->GetNativeAudioClipFromLauncher));
 
-  // The profile header leaves for the profile settings screen.
+  // The profile header, on the bar beside every page but home, leaves for the profile settings screen.
+  dashboard->Root()->NavigateToOverallProgressPage();
+  StepFrames(2);
   auto header = dashboard->Root()->GetNavigationBar()->ProfileHeader();
   dynamic_cast<Engine::Component*>(header->View())->GetComponent<Engine::Button>()->Press();
   EXPECT_FALSE(dashboard->gameObject()->activeSelf());

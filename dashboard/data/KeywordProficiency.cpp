@@ -1,8 +1,10 @@
 #include "dashboard/data/KeywordProficiency.h"
 
+#include <algorithm>
 #include <array>
 
 #include "core/logging/Logging.h"
+#include "dashboard/core/TaskExtensions.h"
 #include "dashboard/data/ProfileInformation.h"
 #include "dashboard/data/WordStatistics.h"
 #include "engine/debug/Debug.h"
@@ -61,6 +63,52 @@ std::vector<Model::KeywordGroupModel> DefaultKeywordProficiencyGrouper::Group(
     groups.emplace_back(p, ProficiencyToTitle(p), ProficiencyToColor(p), std::move(byLevel[level]));
   }
   return groups;
+}
+
+SkillsProgressSummarizer::Scores SkillsProgressSummarizer::Compute(const Model::ProgramProgressDetailModel& detail) {
+  Scores result;
+  const auto& words = detail.WordStats;
+  if (words.empty()) return result;
+  int heard = 0, read = 0, practised = 0;
+  std::int64_t asked = 0, right = 0;
+  for (const auto& word : words) {
+    if (word.ExposedAudioCount > 0) ++heard;
+    if (word.ExposedTextCount > 0) ++read;
+    const auto level = DefaultKeywordProficiencyGrouper::ProficiencySelector(word);
+    if (level == Proficiency::Practiced || level == Proficiency::Proficient) ++practised;
+    asked += std::max(word.QuizedTotalCount, 0);
+    right += std::clamp(word.QuizedCorrectCount, 0, std::max(word.QuizedTotalCount, 0));
+  }
+  const auto share = [](double part, double whole) { return static_cast<float>(whole > 0 ? part / whole : 0); };
+  const double n = static_cast<double>(words.size());
+  result.listening = share(heard, n);
+  result.reading = share(read, n);
+  result.speaking = share(practised, n);
+  result.writing = share(static_cast<double>(right), static_cast<double>(asked));
+  return result;
+}
+
+SkillsProgressSummarizer::Scores SkillsProgressSummarizer::ScoresOf(const Model::ProfileProgramID& key) {
+  const std::pair<std::string, std::string> id{key.ProfileID().value_or(""), key.ProgramID().value_or("")};
+  if (auto found = scores.find(id); found != scores.end()) return found->second;
+  if (!repository || !loading.insert(id).second) return {};
+  std::weak_ptr<int> alive = lifetime;
+  auto answering = std::make_shared<bool>(true);  // an answer at once is returned, not announced
+  auto done = [this, alive, id, key, answering](const Repository::ProgramProgressDetail::Detail& detail) {
+    if (alive.expired()) return;
+    loading.erase(id);
+    scores[id] = detail ? Compute(*detail) : Scores{};
+    if (Updated && !*answering) Updated(key);
+  };
+  try {
+    ExecuteAsync(repository->GetAsync(key, std::nullopt, 0, std::nullopt, std::nullopt), done);
+  } catch (const std::exception& e) {
+    loading.erase(id);
+    Utils::Logging::LogException(e);
+  }
+  *answering = false;
+  if (auto found = scores.find(id); found != scores.end()) return found->second;
+  return {};
 }
 
 Engine::Task<int> KeywordsProficiencySummarizer::Count(const Model::ProfileProgramID& key,

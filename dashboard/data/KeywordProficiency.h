@@ -2,7 +2,10 @@
 // Proficiency levels of a program's keywords: the level rule and its grouper, counts per level,
 // the home page's fixed skill scores, and putting keywords on the re-teach schedule or taking them
 // off.
+#include <functional>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -101,19 +104,33 @@ class ISkillsProgressSummarizer {
   virtual float GetWritingScore(const Model::ProfileProgramID& key) = 0;
 };
 
-// Fixed scores whatever the key.
+// Each skill as a share of the key's keywords, from its program progress details: listening the
+// keywords heard, reading the keywords read, speaking the keywords practised or proficient,
+// writing the quiz answers that were right. The first ask for a key loads its details and
+// answers 0; `Updated` is called with the key once the scores are there.
 class SkillsProgressSummarizer final : public ISkillsProgressSummarizer {
  public:
+  struct Scores {
+    float listening = 0, reading = 0, speaking = 0, writing = 0;
+  };
+  static Scores Compute(const Model::ProgramProgressDetailModel& detail);
+
   explicit SkillsProgressSummarizer(
       std::shared_ptr<Repository::ProgramProgressDetail::IProgramProgressDetailRepository> repository)
       : repository(std::move(repository)) {}
-  float GetListeningScore(const Model::ProfileProgramID&) override { return 0.0f; }
-  float GetReadingScore(const Model::ProfileProgramID&) override { return 0.25f; }
-  float GetSpeakingScore(const Model::ProfileProgramID&) override { return 0.5f; }
-  float GetWritingScore(const Model::ProfileProgramID&) override { return 0.75f; }
+  float GetListeningScore(const Model::ProfileProgramID& key) override { return ScoresOf(key).listening; }
+  float GetReadingScore(const Model::ProfileProgramID& key) override { return ScoresOf(key).reading; }
+  float GetSpeakingScore(const Model::ProfileProgramID& key) override { return ScoresOf(key).speaking; }
+  float GetWritingScore(const Model::ProfileProgramID& key) override { return ScoresOf(key).writing; }
+
+  std::function<void(const Model::ProfileProgramID&)> Updated;
 
  private:
+  Scores ScoresOf(const Model::ProfileProgramID& key);
   std::shared_ptr<Repository::ProgramProgressDetail::IProgramProgressDetailRepository> repository;
+  std::map<std::pair<std::string, std::string>, Scores> scores;
+  std::set<std::pair<std::string, std::string>> loading;
+  std::shared_ptr<int> lifetime = std::make_shared<int>(0);
 };
 
 class IKeywordScheduler {

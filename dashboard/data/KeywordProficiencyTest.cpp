@@ -104,10 +104,31 @@ TEST(KeywordProficiencyTest, CountsPerLevelAndZeroWithAnErrorWithoutARecord) {
       log.Contains("Failed to get detailed progress info for profile ID [p1], program ID [rhyme]."
                    "IProgramProgressDetailRepository returned a null result."));
 
+}
+
+TEST(KeywordProficiencyTest, SkillsAreSharesOfTheKeywordsDetailsLoadedOncePerKey) {
+  auto repository = std::make_shared<FixedDetail>();
+  auto word = [](const char* w, int text, int audio, int tests, int correct, int streak) {
+    return WordStatisticsModel(w, text + audio, text, audio, tests, correct, true, streak, false);
+  };
+  // Heard: a, b, c; read: a, d; practised or proficient: c (tested), d (proficient); 9 of 12 answers right.
+  repository->detail = std::make_shared<Model::ProgramProgressDetailModel>(
+      "k", std::vector<WordStatisticsModel>{word("a", 1, 2, 0, 0, 0), word("b", 0, 1, 0, 0, 0),
+                                            word("c", 0, 1, 2, 1, 0), word("d", 3, 0, 10, 8, 4)});
   SkillsProgressSummarizer skills(repository);
-  EXPECT_EQ(std::tuple(skills.GetListeningScore(key), skills.GetReadingScore(key),
-                       skills.GetSpeakingScore(key), skills.GetWritingScore(key)),
-            std::tuple(0.0f, 0.25f, 0.5f, 0.75f));
+  int updates = 0;
+  skills.Updated = [&](const ProfileProgramID&) { ++updates; };
+  const auto key = ProfileProgramID::GetForProfile("p1");
+  EXPECT_FLOAT_EQ(skills.GetListeningScore(key), 0.75f);
+  EXPECT_FLOAT_EQ(skills.GetReadingScore(key), 0.5f);
+  EXPECT_FLOAT_EQ(skills.GetSpeakingScore(key), 0.5f);
+  EXPECT_FLOAT_EQ(skills.GetWritingScore(key), 0.75f);
+  EXPECT_EQ(updates, 0);  // answered at once
+  repository->detail = std::make_shared<Model::ProgramProgressDetailModel>("k", std::vector<WordStatisticsModel>{});
+  EXPECT_FLOAT_EQ(skills.GetListeningScore(key), 0.75f);  // kept for the key
+  EXPECT_FLOAT_EQ(skills.GetWritingScore(ProfileProgramID::GetForProfile("p2")), 0.0f);  // no keywords
+  repository->detail = nullptr;
+  EXPECT_FLOAT_EQ(skills.GetReadingScore(ProfileProgramID::GetForProfile("p3")), 0.0f);  // no record
 }
 
 class ScheduleRecords : public VeskData::OfflineDataCollection {

@@ -1,5 +1,7 @@
 #include "dashboard/home/HomePages.h"
 
+#include "platform/scene/GameObject.h"
+
 namespace VazDashboard {
 
 HomePresenter::HomePresenter(IHomeView* view, std::shared_ptr<NavigationBarPresenter> navigationBar,
@@ -11,13 +13,15 @@ HomePresenter::HomePresenter(IHomeView* view, std::shared_ptr<NavigationBarPrese
       inbox(std::move(inbox)),
       programsProgress(std::move(programsProgress)),
       skillsProgress(std::move(skillsProgress)) {
-  PlaceUnder(this->inbox, view);
-  PlaceUnder(this->programsProgress, view);
-  PlaceUnder(this->skillsProgress, view);
+  if (!view) return;
+  if (this->inbox) view->PlaceInboxWidget(this->inbox->View());
+  if (this->programsProgress) view->PlaceProgramsProgressWidget(this->programsProgress->View());
+  if (this->skillsProgress) view->PlaceSkillsProgressWidget(this->skillsProgress->View());
 }
 
 void HomePresenter::Show() {
   PlaceholderPage::Show();
+  if (auto bar = NavigationBar()) bar->Hide();
   for (const std::shared_ptr<IPresenter>& part :
        {std::shared_ptr<IPresenter>(inbox), std::shared_ptr<IPresenter>(programsProgress),
         std::shared_ptr<IPresenter>(skillsProgress)})
@@ -25,11 +29,24 @@ void HomePresenter::Show() {
 }
 
 void HomePresenter::Hide() {
+  PlaceholderPage::Hide();
+  if (auto bar = NavigationBar()) bar->Show();
   for (const std::shared_ptr<IPresenter>& part :
        {std::shared_ptr<IPresenter>(inbox), std::shared_ptr<IPresenter>(programsProgress),
         std::shared_ptr<IPresenter>(skillsProgress)})
     if (part) part->Hide();
-  PlaceholderPage::Hide();
+}
+
+void HomeView::Place(IView* view, const Engine::Ref<Engine::Transform>& container) {
+  if (!view) return;
+  view->SetParent(container ? container.Get() : transform());
+  if (auto* component = dynamic_cast<Engine::Component*>(view)) component->transform()->SetAsLastSibling();
+}
+
+void HomeView::OnCloned(const Engine::CloneMap& map) {
+  inboxWidgetContainer = map.Map(inboxWidgetContainer);
+  programsProgressWidgetContainer = map.Map(programsProgressWidgetContainer);
+  skillsProgressWidgetContainer = map.Map(skillsProgressWidgetContainer);
 }
 
 }  // namespace VazDashboard

@@ -19,6 +19,7 @@
 #include "dashboard/home/LearningPath.h"
 #include "dashboard/home/PartnerSync.h"
 #include "dashboard/home/VocabularySize.h"
+#include "dashboard/home/ProgressWidgets.h"
 #include "dashboard/widgets/Graph.h"
 #include "dashboard/widgets/NavigationBar.h"
 #include "dashboard/widgets/Toggles.h"
@@ -28,62 +29,19 @@
 namespace VazDashboard {
 
 using Presentation::Enums::PageId;
-using ProgramAction = std::function<void(std::shared_ptr<Configuration::ProgramConfig>)>;
 class KeywordGroupListItemPresenter;
 
-// The pages that the skills widget opens.
-class ISkillPageNavigator {
+class IHomeView : public virtual IView {
  public:
-  virtual ~ISkillPageNavigator() = default;
-  virtual void NavigateToReadingAnalysisPage() = 0;
-  virtual void NavigateToPhonemeAnalysisPage() = 0;
-  virtual void NavigateToPrewritingAnalysisPage() = 0;
-  virtual void NavigateToSpeechAnalysisPage() = 0;
+  virtual void PlaceInboxWidget(IView* view) = 0;
+  virtual void PlaceProgramsProgressWidget(IView* view) = 0;
+  virtual void PlaceSkillsProgressWidget(IView* view) = 0;
 };
-
-class IProgramsProgressWidgetView : public virtual IView {};
-class ISkillsProgressWidgetView : public virtual IView {};
-class IHomeView : public virtual IView {};
 class IKeywordListView : public virtual IView {};
 class IPhotoCaptureView : public virtual IView {};
 
-class ProgramsProgressWidgetPresenter : public BasePresenter<IProgramsProgressWidgetView> {
- public:
-  ProgramsProgressWidgetPresenter(IProgramsProgressWidgetView* view, ProfileIDValue profileID,
-                                  std::shared_ptr<Configuration::ProgramConfigRegistry> programs,
-                                  std::shared_ptr<Repository::ProgramProgress::IProfileProgressRepository> progress,
-                                  ProgramAction navigateToAchievements)
-      : BasePresenter(view),
-        profileID(std::move(profileID)),
-        programs(std::move(programs)),
-        progress(std::move(progress)),
-        navigateToAchievements(std::move(navigateToAchievements)) {}
-
- private:
-  ProfileIDValue profileID;
-  std::shared_ptr<Configuration::ProgramConfigRegistry> programs;
-  std::shared_ptr<Repository::ProgramProgress::IProfileProgressRepository> progress;
-  ProgramAction navigateToAchievements;
-};
-
-class SkillsProgressWidgetPresenter : public BasePresenter<ISkillsProgressWidgetView> {
- public:
-  SkillsProgressWidgetPresenter(ISkillsProgressWidgetView* view, ProfileIDValue profileID,
-                                std::shared_ptr<Services::ISkillsProgressSummarizer> summarizer,
-                                ISkillPageNavigator* navigator)
-      : BasePresenter(view),
-        profileID(std::move(profileID)),
-        summarizer(std::move(summarizer)),
-        navigator(navigator) {}
-
- private:
-  ProfileIDValue profileID;
-  std::shared_ptr<Services::ISkillsProgressSummarizer> summarizer;
-  ISkillPageNavigator* navigator;
-};
-
-// The navigation bar stays where the dashboard placed it; the widgets sit on the page. The bar is
-// held weakly: it holds the active page, which may be this one.
+// The three widgets and nothing else: the navigation bar is hidden while the home page shows. The
+// bar is held weakly: it holds the active page, which may be this one.
 class HomePresenter : public PlaceholderPage<IHomeView, PageId::Home> {
  public:
   HomePresenter(IHomeView* view, std::shared_ptr<NavigationBarPresenter> navigationBar,
@@ -91,6 +49,8 @@ class HomePresenter : public PlaceholderPage<IHomeView, PageId::Home> {
                 std::shared_ptr<ProgramsProgressWidgetPresenter> programsProgress,
                 std::shared_ptr<SkillsProgressWidgetPresenter> skillsProgress);
   const std::shared_ptr<InboxWidgetPresenter>& Inbox() const { return inbox; }
+  const std::shared_ptr<ProgramsProgressWidgetPresenter>& ProgramsProgress() const { return programsProgress; }
+  const std::shared_ptr<SkillsProgressWidgetPresenter>& SkillsProgress() const { return skillsProgress; }
   void Show() override;
   void Hide() override;
 
@@ -139,9 +99,20 @@ class PhotoCapturePresenter : public BasePresenter<IPhotoCaptureView> {
   std::shared_ptr<Services::IMediaCaptureService> capture;
 };
 
-DASHBOARD_PLACEHOLDER_VIEW(ProgramsProgressWidgetPresenter, ProgramsProgressWidgetView, IProgramsProgressWidgetView)
-DASHBOARD_PLACEHOLDER_VIEW(SkillsProgressWidgetPresenter, SkillsProgressWidgetView, ISkillsProgressWidgetView)
-DASHBOARD_PLACEHOLDER_VIEW(HomePresenter, HomeView, IHomeView)
+class HomeView : public BaseView, public IHomeView {
+  DASHBOARD_PRESENTER_TYPE(HomePresenter)
+ public:
+  Engine::Ref<Engine::Transform> inboxWidgetContainer, programsProgressWidgetContainer, skillsProgressWidgetContainer;
+  void PlaceInboxWidget(IView* view) override { Place(view, inboxWidgetContainer); }
+  void PlaceProgramsProgressWidget(IView* view) override { Place(view, programsProgressWidgetContainer); }
+  void PlaceSkillsProgressWidget(IView* view) override { Place(view, skillsProgressWidgetContainer); }
+
+ protected:
+  void OnCloned(const Engine::CloneMap& map) override;
+
+ private:
+  void Place(IView* view, const Engine::Ref<Engine::Transform>& container);
+};
 DASHBOARD_PLACEHOLDER_VIEW(KeywordListPresenter, KeywordListView, IKeywordListView)
 DASHBOARD_PLACEHOLDER_VIEW(PhotoCapturePresenter, PhotoCaptureView, IPhotoCaptureView)
 

@@ -1,10 +1,16 @@
 #include "dashboard/widgets/NavigationBar.h"
 
+#include <cmath>
+
 #include "dashboard/core/DashboardBehaviour.h"
+#include "dashboard/core/ViewNames.h"
+#include "dashboard/widgets/NameShortener.h"
 #include "engine/localization/Localization.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 
 namespace VazDashboard {
@@ -16,9 +22,10 @@ NavigationBarItemPresenter::NavigationBarItemPresenter(INavigationBarItemView* v
                                                        std::function<void()> action)
     : BasePresenter(view), pageId(pageId), id(Engine::EnumName(pageId)), action(std::move(action)) {
   if (view) {
+    view->SetName(ViewNames::NavBarButton(pageId));
     view->SetTitle(titleKey);
     view->SetIcon(icon);
-    clickId = view->AddClicked([this] { OnClicked(); });
+    clickId = view->AddClicked([this] { View_Clicked(); });
   }
 }
 
@@ -31,53 +38,57 @@ void NavigationBarItemPresenter::SetIsSelected(bool value) {
   isSelected = value;
 }
 
-// The page's action marks the item through the active page; without one the item marks itself.
-void NavigationBarItemPresenter::OnClicked() {
-  if (action) {
-    action();
-    return;
-  }
-  SetIsSelected(true);
-  selected.Invoke(id);
+// The navigation runs first, so the bar has marked the new page's item when the id is reported.
+void NavigationBarItemPresenter::View_Clicked() {
+  if (!IsVisible()) return;
+  if (action) action();
+  if (selected.GetListenerCount() > 0) selected.Invoke(id);
 }
 
 ProfileInformationPresenter::ProfileInformationPresenter(
     IProfileInformationView* view, std::shared_ptr<ProfileLiveData> profile,
     std::shared_ptr<CallBackActionsWithLauncherService> launcher)
     : BasePresenter(view), profile(std::move(profile)), launcher(std::move(launcher)) {
-  if (view) clickId = view->AddClicked([this] { OnClicked(); });
+  if (this->profile) {
+    this->profile->ValueChanged().Subscribe({this, &ProfileInformationPresenter::ProfileInformation_ValueChanged});
+    subscribed = true;
+    RenderProfile(this->profile->Value());
+  } else {
+    RenderProfile(nullptr);
+  }
+  if (view) clickId = view->AddClicked([this] { ProfileNameButtonClicked(); });
 }
 
-ProfileInformationPresenter::~ProfileInformationPresenter() {
-  if (auto* view = TypedView()) view->RemoveClicked(clickId);
+ProfileInformationPresenter::~ProfileInformationPresenter() { Unsubscribe(); }
+
+void ProfileInformationPresenter::Unsubscribe() {
+  if (clickId >= 0)
+    if (auto* view = TypedView()) view->RemoveClicked(clickId);
+  clickId = -1;
   if (subscribed && profile)
-    profile->ValueChanged().Unsubscribe({this, &ProfileInformationPresenter::OnProfileChanged});
-}
-
-void ProfileInformationPresenter::Show() {
-  BasePresenter::Show();
-  if (!profile) return;
-  if (!subscribed) profile->ValueChanged().Subscribe({this, &ProfileInformationPresenter::OnProfileChanged});
-  subscribed = true;
-  OnProfileChanged(profile->Value());
-}
-
-void ProfileInformationPresenter::Hide() {
-  if (subscribed && profile)
-    profile->ValueChanged().Unsubscribe({this, &ProfileInformationPresenter::OnProfileChanged});
+    profile->ValueChanged().Unsubscribe({this, &ProfileInformationPresenter::ProfileInformation_ValueChanged});
   subscribed = false;
-  BasePresenter::Hide();
 }
 
-void ProfileInformationPresenter::OnProfileChanged(const std::shared_ptr<Model::ProfileInformationModel>& value) {
+void ProfileInformationPresenter::OnViewDestroyed() { Unsubscribe(); }
+
+void ProfileInformationPresenter::RenderProfile(const std::shared_ptr<Model::ProfileInformationModel>& model) {
   auto* view = TypedView();
   if (!view) return;
-  view->SetProfileName(value ? value->Name() : std::string());
-  view->SetProfilePicture(value ? value->Picture() : nullptr);
+  if (!model) {
+    view->SetProfileName(DefaultProfileName);  // the picture stays
+    return;
+  }
+  view->SetProfileName(NameShortener::Shorten(model->Name(), DefaultProfileName));
+  view->SetProfilePicture(model->Picture());
 }
 
-void ProfileInformationPresenter::OnClicked() {
-  if (auto* view = TypedView()) view->HideDashboard();
+void ProfileInformationPresenter::ProfileInformation_ValueChanged(
+    const std::shared_ptr<Model::ProfileInformationModel>& model) {
+  RenderProfile(model);
+}
+
+void ProfileInformationPresenter::ProfileNameButtonClicked() {
   if (launcher && launcher->ProfileNameClicked) launcher->ProfileNameClicked("profile");
 }
 
@@ -89,60 +100,112 @@ NavigationBarPresenter::NavigationBarPresenter(INavigationBarView* view,
       toggleGroup(std::move(toggleGroup)),
       profileHeader(std::move(profileHeader)),
       activePage(std::move(activePage)) {
-  PlaceUnder(this->profileHeader, view);
-  PlaceUnder(this->toggleGroup, view);
+  if (view) {
+    view->SetName(ViewNames::NavigationBar);
+    if (this->toggleGroup) view->PlaceToggleGroup(this->toggleGroup->View());
+    if (this->profileHeader) view->PlaceProfileInfo(this->profileHeader->View());
+  }
+  if (this->toggleGroup) this->toggleGroup->SelectDefault(false);
 }
 
 NavigationBarPresenter::~NavigationBarPresenter() {
   if (subscribed && activePage)
-    activePage->ValueChanged().Unsubscribe({this, &NavigationBarPresenter::OnActivePageChanged});
+    activePage->ValueChanged().Unsubscribe({this, &NavigationBarPresenter::ActivePageLiveData_ValueChanged});
 }
 
 void NavigationBarPresenter::Show() {
+  if (IsVisible()) return;  // subscribed already
   BasePresenter::Show();
   if (profileHeader) profileHeader->Show();
   if (toggleGroup) toggleGroup->Show();
-  if (!activePage) return;
-  if (!subscribed) activePage->ValueChanged().Subscribe({this, &NavigationBarPresenter::OnActivePageChanged});
-  subscribed = true;
-  OnActivePageChanged(activePage->Value());
+  if (activePage && !subscribed)
+    activePage->ValueChanged().Subscribe({this, &NavigationBarPresenter::ActivePageLiveData_ValueChanged});
+  subscribed = activePage != nullptr;
 }
 
 void NavigationBarPresenter::Hide() {
-  if (subscribed && activePage)
-    activePage->ValueChanged().Unsubscribe({this, &NavigationBarPresenter::OnActivePageChanged});
-  subscribed = false;
-  if (toggleGroup) toggleGroup->Hide();
-  if (profileHeader) profileHeader->Hide();
   BasePresenter::Hide();
+  if (toggleGroup) toggleGroup->Hide();
+  if (subscribed && activePage)
+    activePage->ValueChanged().Unsubscribe({this, &NavigationBarPresenter::ActivePageLiveData_ValueChanged});
+  subscribed = false;
 }
 
-void NavigationBarPresenter::OnActivePageChanged(const std::shared_ptr<IPagePresenter>& page) {
-  if (toggleGroup && page) toggleGroup->SetSelected(std::string(Engine::EnumName(page->PageId())), false);
+void NavigationBarPresenter::ActivePageLiveData_ValueChanged(const std::shared_ptr<IPagePresenter>& page) {
+  if (toggleGroup) toggleGroup->SetSelected(page ? std::string(Engine::EnumName(page->PageId())) : std::string(), false);
 }
 
 void NavigationBarItemView::SetSelected(bool selected) {
-  if (auto* image = GetComponent<Engine::Image>())
-    image->SetColor(selected ? Engine::Color(0.35f, 0.45f, 0.93f, 1) : Engine::Color(1, 1, 1, 1));
+  isSelected = selected;
+  const auto color = selected ? selectedColor : deselectedColor;
+  if (label) label->SetColor(color);
+  if (image) image->SetColor(color);
 }
 
 void NavigationBarItemView::SetTitle(const std::string& titleKey) {
-  if (auto* text = GetComponentInChildren<Engine::Text>(true))
-    text->SetText(titleKey.empty() ? std::string() : Localization::Localization::LT(titleKey));
+  if (label) label->SetText(titleKey.empty() ? std::string() : Localization::Localization::LT(titleKey));
 }
 
-void NavigationBarItemView::SetIcon(Engine::Sprite*) {}
+void NavigationBarItemView::SetIcon(Engine::Sprite* icon) {
+  // The registry owns its sprites; the image only borrows one.
+  if (image) image->SetSprite(std::shared_ptr<Engine::Sprite>(std::shared_ptr<void>{}, icon));
+}
+
+void NavigationBarItemView::OnCloned(const Engine::CloneMap& map) {
+  ClickablePlaceholderView::OnCloned(map);
+  label = map.Map(label);
+  image = map.Map(image);
+}
 
 void ProfileInformationView::SetProfileName(const std::string& name) {
-  if (auto* text = GetComponentInChildren<Engine::Text>(true)) text->SetText(name);
+  if (nameLabel) nameLabel->SetText(name);
 }
 
 void ProfileInformationView::SetProfilePicture(const std::shared_ptr<Engine::Sprite>& picture) {
-  if (auto* image = GetComponent<Engine::Image>(); image && picture) image->SetSprite(picture);
+  if (pictureImage) pictureImage->SetSprite(picture);
 }
 
-void ProfileInformationView::HideDashboard() {
-  if (auto* dashboard = GetComponentInParent<DashboardBehaviour>(true)) dashboard->Hide();
+void ProfileInformationView::Awake() {
+  ClickablePlaceholderView::Awake();  // reports the tap first
+  if (auto* button = GetComponent<Engine::Button>())
+    button->onClick.AddListener([this] {
+      if (auto* dashboard = GetComponentInParent<DashboardBehaviour>(true)) dashboard->Hide();
+    });
+}
+
+void ProfileInformationView::OnCloned(const Engine::CloneMap& map) {
+  ClickablePlaceholderView::OnCloned(map);
+  nameLabel = map.Map(nameLabel);
+  pictureImage = map.Map(pictureImage);
+}
+
+void NavigationBarView::PlaceToggleGroup(IView* view) {
+  if (view) view->SetParent(toggleGroupParent ? toggleGroupParent.Get() : transform());
+}
+
+void NavigationBarView::PlaceProfileInfo(IView* view) {
+  if (view) view->SetParent(profileInfoParent ? profileInfoParent.Get() : transform());
+}
+
+void NavigationBarView::SetArrowVisible(bool visible) {
+  if (arrow) arrow->SetActive(visible);
+}
+
+void NavigationBarView::OnScrollRectChanged() {
+  if (scrollRect)
+    SetArrowVisible(std::fabs(1 - scrollRect->horizontalNormalizedPosition()) > MinimumRemainingScrollPercentage);
+}
+
+void NavigationBarView::Awake() {
+  if (scrollRect) scrollRect->onValueChanged.AddListener([this](Engine::Vector2) { OnScrollRectChanged(); });
+}
+
+void NavigationBarView::OnCloned(const Engine::CloneMap& map) {
+  PlaceholderView::OnCloned(map);
+  toggleGroupParent = map.Map(toggleGroupParent);
+  profileInfoParent = map.Map(profileInfoParent);
+  arrow = map.Map(arrow);
+  scrollRect = map.Map(scrollRect);
 }
 
 }  // namespace VazDashboard

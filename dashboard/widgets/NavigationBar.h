@@ -14,11 +14,17 @@
 #include "dashboard/core/PresenterTypeAttribute.h"
 #include "dashboard/data/ProfileInformation.h"
 #include "dashboard/widgets/PlaceholderView.h"
+#include "platform/runtime/Math.h"
+#include "platform/scene/Object.h"
 #include "dashboard/widgets/Toggles.h"
 
 namespace Engine {
+class Image;
+class ScrollRect;
 class Sprite;
-}
+class Text;
+class Transform;
+}  // namespace Engine
 
 namespace VazDashboard {
 
@@ -29,7 +35,8 @@ class INavigationBarItemView : public virtual IClickableView {
   virtual void SetIcon(Engine::Sprite* icon) = 0;
 };
 
-// Its id is the page id's name; a tap runs the action, or without one selects the item.
+// Its id is the page id's name; a tap runs the action, then reports the id. It is marked only when
+// the navigation makes its page active.
 class NavigationBarItemPresenter : public BasePresenter<INavigationBarItemView>, public ITogglePresenter {
  public:
   NavigationBarItemPresenter(INavigationBarItemView* view, Presentation::Enums::PageId pageId,
@@ -47,7 +54,7 @@ class NavigationBarItemPresenter : public BasePresenter<INavigationBarItemView>,
   void SetIsSelected(bool value) override;
 
  private:
-  void OnClicked();
+  void View_Clicked();
 
   Presentation::Enums::PageId pageId;
   std::string id;
@@ -57,27 +64,28 @@ class NavigationBarItemPresenter : public BasePresenter<INavigationBarItemView>,
   Engine::UIEvent<std::string> selected;
 };
 
+// Its taps are reported first, then the view hides the dashboard it is part of.
 class IProfileInformationView : public virtual IClickableView {
  public:
   virtual void SetProfileName(const std::string& name) = 0;
   virtual void SetProfilePicture(const std::shared_ptr<Engine::Sprite>& picture) = 0;
-  // Hides the dashboard the view is part of.
-  virtual void HideDashboard() = 0;
 };
 
+// Follows the selected child from construction until its view is destroyed, shown or not.
 class ProfileInformationPresenter : public BasePresenter<IProfileInformationView> {
  public:
+  static constexpr const char* DefaultProfileName = "Guest";
   using ProfileLiveData = Model::Data::LiveData<std::shared_ptr<Model::ProfileInformationModel>>;
   ProfileInformationPresenter(IProfileInformationView* view, std::shared_ptr<ProfileLiveData> profile,
                               std::shared_ptr<CallBackActionsWithLauncherService> launcher);
   ~ProfileInformationPresenter() override;
-
-  void Show() override;
-  void Hide() override;
+  void OnViewDestroyed() override;
 
  private:
-  void OnProfileChanged(const std::shared_ptr<Model::ProfileInformationModel>& profile);
-  void OnClicked();
+  void RenderProfile(const std::shared_ptr<Model::ProfileInformationModel>& model);
+  void ProfileInformation_ValueChanged(const std::shared_ptr<Model::ProfileInformationModel>& model);
+  void ProfileNameButtonClicked();
+  void Unsubscribe();
 
   std::shared_ptr<ProfileLiveData> profile;
   std::shared_ptr<CallBackActionsWithLauncherService> launcher;
@@ -85,7 +93,11 @@ class ProfileInformationPresenter : public BasePresenter<IProfileInformationView
   bool subscribed = false;
 };
 
-class INavigationBarView : public virtual IView {};
+class INavigationBarView : public virtual IView {
+ public:
+  virtual void PlaceToggleGroup(IView* view) = 0;
+  virtual void PlaceProfileInfo(IView* view) = 0;
+};
 
 class NavigationBarPresenter : public BasePresenter<INavigationBarView> {
  public:
@@ -102,7 +114,7 @@ class NavigationBarPresenter : public BasePresenter<INavigationBarView> {
   void Hide() override;
 
  private:
-  void OnActivePageChanged(const std::shared_ptr<IPagePresenter>& page);
+  void ActivePageLiveData_ValueChanged(const std::shared_ptr<IPagePresenter>& page);
 
   std::shared_ptr<ToggleGroupPresenter> toggleGroup;
   std::shared_ptr<ProfileInformationPresenter> profileHeader;
@@ -113,21 +125,52 @@ class NavigationBarPresenter : public BasePresenter<INavigationBarView> {
 class NavigationBarItemView : public ClickablePlaceholderView, public INavigationBarItemView {
   DASHBOARD_PRESENTER_TYPE(NavigationBarItemPresenter)
  public:
+  Engine::Ref<Engine::Text> label;
+  Engine::Ref<Engine::Image> image;
+  Engine::Color selectedColor{0, 0, 1, 1};
+  Engine::Color deselectedColor{0.5f, 0.5f, 0.5f, 1};
+  bool isSelected = false;
+
   void SetSelected(bool selected) override;
   void SetTitle(const std::string& titleKey) override;
   void SetIcon(Engine::Sprite* icon) override;
+
+ protected:
+  void OnCloned(const Engine::CloneMap& map) override;
 };
 
 class ProfileInformationView : public ClickablePlaceholderView, public IProfileInformationView {
   DASHBOARD_PRESENTER_TYPE(ProfileInformationPresenter)
  public:
+  Engine::Ref<Engine::Text> nameLabel;
+  Engine::Ref<Engine::Image> pictureImage;
+
   void SetProfileName(const std::string& name) override;
   void SetProfilePicture(const std::shared_ptr<Engine::Sprite>& picture) override;
-  void HideDashboard() override;
+
+ protected:
+  void Awake() override;
+  void OnCloned(const Engine::CloneMap& map) override;
 };
 
 class NavigationBarView : public PlaceholderView, public INavigationBarView {
   DASHBOARD_PRESENTER_TYPE(NavigationBarPresenter)
+ public:
+  static constexpr float MinimumRemainingScrollPercentage = 0.02f;
+  Engine::Ref<Engine::Transform> toggleGroupParent, profileInfoParent;
+  Engine::Ref<Engine::GameObject> arrow;
+  Engine::Ref<Engine::ScrollRect> scrollRect;
+
+  void PlaceToggleGroup(IView* view) override;
+  void PlaceProfileInfo(IView* view) override;
+  void SetArrowVisible(bool visible);
+
+ protected:
+  void Awake() override;
+  void OnCloned(const Engine::CloneMap& map) override;
+
+ private:
+  void OnScrollRectChanged();
 };
 
 }  // namespace VazDashboard

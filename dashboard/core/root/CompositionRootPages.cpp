@@ -79,9 +79,15 @@ std::shared_ptr<HomePresenter> CompositionRoot::MakeHomePage() {
       refs.viewResolver->Resolve<ProgramsProgressWidgetPresenter, IProgramsProgressWidgetView>(), profileID,
       refs.programConfigRegistry, ProfileProgressRepository(),
       [this](std::shared_ptr<Configuration::ProgramConfig> program) { NavigateToAchievementsPage(program); });
+  auto summarizer = std::make_shared<Services::SkillsProgressSummarizer>(ProgramProgressDetailRepository());
   auto skills = std::make_shared<SkillsProgressWidgetPresenter>(
-      refs.viewResolver->Resolve<SkillsProgressWidgetPresenter, ISkillsProgressWidgetView>(), profileID,
-      std::make_shared<Services::SkillsProgressSummarizer>(ProgramProgressDetailRepository()), this);
+      refs.viewResolver->Resolve<SkillsProgressWidgetPresenter, ISkillsProgressWidgetView>(), profileID, summarizer,
+      this);
+  // Scores that arrive later are shown while the widget still shows their child.
+  summarizer->Updated = [weak = std::weak_ptr<SkillsProgressWidgetPresenter>(skills)](const Model::ProfileProgramID& key) {
+    if (auto widget = weak.lock(); widget && widget->IsVisible() && widget->ProfileProgramID() == key)
+      widget->RefreshStats();
+  };
   return std::make_shared<HomePresenter>(view, navigationBar, inbox, programs, skills);
 }
 

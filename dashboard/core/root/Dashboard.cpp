@@ -15,6 +15,7 @@
 #include "platform/runtime/PerWorld.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
@@ -200,6 +201,7 @@ SnapScroller* MakePager(Engine::Transform* parent, Engine::Vector2 size, int pag
                         std::vector<Engine::Ref<Engine::Text>>& labels) {
   auto* pager = MakeImage("Pager", parent, {0, 0}, size);
   pager->SetColor({1, 1, 1, 0});
+  pager->gameObject()->AddComponent<Engine::RectMask2D>();  // only the current page shows
   auto* scroll = pager->gameObject()->AddComponent<Engine::ScrollRect>();
   const float width = size.x * static_cast<float>(pages);
   auto* content = MakeRect("Content", pager->transform(), {0, 0}, {width, size.y});
@@ -247,6 +249,7 @@ DailyReportView* MakeDailyReportView(Engine::Transform* templates) {
 Engine::Toggle* MakeCheckToggle(const std::string& name, Engine::Transform* parent, Engine::Vector2 position,
                                 Engine::Vector2 size, const std::string& caption) {
   auto* box = MakeImage(name, parent, position, size);
+  box->SetColor({0.8f, 0.82f, 0.88f, 1});
   auto* toggle = box->gameObject()->AddComponent<Engine::Toggle>();
   auto* check = MakeImage("Checkmark", box->transform(), {0, 0}, {size.x * 0.6f, size.y * 0.6f});
   check->SetColor({0.2f, 0.5f, 0.9f, 1});
@@ -263,13 +266,15 @@ Engine::Toggle* MakeCheckToggle(const std::string& name, Engine::Transform* pare
 WeeklyReportView* MakeWeeklyReportView(Engine::Transform* templates) {
   auto* view = MakeView<WeeklyReportView>(templates, {900, 700});
   auto* t = view->transform();
-  view->GetComponentInChildren<Engine::Text>(true)->transform()->SetLocalPosition({0, 300, 0});
+  view->GetComponentInChildren<Engine::Text>(true)->gameObject()->SetActive(false);
   view->levelText = MakeText("LevelText", t, {0, 230}, {760, 60}, 34);
   view->subtitleText = MakeText("SubtitleText", t, {0, 170}, {760, 50}, 26);
   constexpr int pages = 5;
   const float width = WeeklyReportView::reportTextWidth;
+  view->GetComponent<Engine::Image>()->SetColor({0.96f, 0.97f, 1, 1});
   auto* viewport = MakeImage("Report", t, {0, -10}, {width, 280});
   viewport->SetColor({1, 1, 1, 0});
+  viewport->gameObject()->AddComponent<Engine::RectMask2D>();
   auto* scroll = viewport->gameObject()->AddComponent<Engine::ScrollRect>();
   auto* strip = MakeRect("TextBox", viewport->transform(), {2 * width, 0}, {width * pages, 280});
   strip->SetAnchoredPosition({2 * width, 0});
@@ -302,6 +307,85 @@ WeeklyReportView* MakeWeeklyReportView(Engine::Transform* templates) {
   view->closeButton1 = MakeButton("CloseButton", t, {405, 305}, {70, 70}, "X");
   view->closeButton2 = MakeButton("OkButton", t, {120, -290}, {220, 70}, "OK");
   view->closeButton3 = MakeButton("BackButton", t, {-120, -290}, {220, 70}, "<<");
+  return view;
+}
+
+// The programs carousel: one ring chart per program of the registry, in registry order, one page
+// each, with previous and next buttons.
+ProgramsProgressWidgetView* MakeProgramsProgressView(Engine::Transform* templates) {
+  auto* view = MakeView<ProgramsProgressWidgetView>(templates, {640, 380});
+  auto* t = view->transform();
+  t->SetLocalPosition({330, 250, 0});
+  view->GetComponentInChildren<Engine::Text>(true)->gameObject()->SetActive(false);
+  const auto programs = Configuration::ConfigurationAssets::LoadPrograms();
+  const auto& entries = programs->Entries();
+  const Engine::Vector2 page{480, 340};
+  auto* viewport = MakeImage("Carousel", t, {0, 0}, page);
+  viewport->SetColor({1, 1, 1, 0});
+  viewport->gameObject()->AddComponent<Engine::RectMask2D>();
+  auto* scroll = viewport->gameObject()->AddComponent<Engine::ScrollRect>();
+  const float width = page.x * static_cast<float>(std::max<std::size_t>(entries.size(), 1));
+  auto* content = MakeRect("Content", viewport->transform(), {0, 0}, {width, page.y});
+  content->SetAnchorMin({0, 0});
+  content->SetAnchorMax({0, 1});
+  content->SetPivot({0, 0.5f});
+  content->SetSizeDelta({width, 0});
+  content->SetAnchoredPosition({0, 0});
+  scroll->content = Engine::Ref<Engine::RectTransform>(content);
+  scroll->vertical = false;
+  scroll->inertia = false;
+  scroll->movementType = Engine::ScrollRect::MovementType::Clamped;
+  auto* carousel = viewport->gameObject()->AddComponent<ProgramsProgressSnapScroller>();
+  carousel->itemCount = static_cast<int>(entries.size());
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const auto& program = entries[i];
+    auto* item = MakeRect("Program" + std::to_string(i), content, {0, 0}, {page.x - 20, page.y});
+    item->SetAnchorMin({0, 0.5f});
+    item->SetAnchorMax({0, 0.5f});
+    item->SetAnchoredPosition({page.x * (0.5f + static_cast<float>(i)), 0});
+    auto* button = item->gameObject()->AddComponent<Engine::Button>();
+    auto* hit = item->gameObject()->AddComponent<Engine::Image>();
+    hit->SetColor({1, 1, 1, 0});
+    button->targetGraphic = Engine::Ref<Engine::Graphic>(hit);
+    const auto color = program->Color().a > 0 ? program->Color() : Engine::Color{0.35f, 0.45f, 0.93f, 1};
+    ProgramsProgressWidgetItem entry;
+    entry.progressBar = ChartTemplates::MakePie(item, {0, 30}, 220, 34, {color});
+    entry.button = button;
+    MakeText("Name", item, {0, -130}, {page.x - 40, 50}, 30, program->Name());
+    carousel->items.push_back(entry);
+  }
+  view->snapScroller = carousel;
+  view->previousButton = MakeButton("PreviousButton", t, {-285, 0}, {50, 100}, "<");
+  view->nextButton = MakeButton("NextButton", t, {285, 0}, {50, 100}, ">");
+  return view;
+}
+
+// The four skills side by side: a ring chart with the percentage inside and the skill's name.
+SkillsProgressWidgetView* MakeSkillsProgressView(Engine::Transform* templates) {
+  auto* view = MakeView<SkillsProgressWidgetView>(templates, {640, 380});
+  auto* t = view->transform();
+  t->SetLocalPosition({330, -230, 0});
+  view->GetComponentInChildren<Engine::Text>(true)->gameObject()->SetActive(false);
+  struct Skill {
+    SkillsProgressWidgetitem* item;
+    const char* name;
+    Engine::Color color;
+  };
+  const Skill skills[] = {{&view->listeningItem, "Listening", {0.98f, 0.62f, 0.2f, 1}},
+                          {&view->readingItem, "Reading", {0.35f, 0.45f, 0.93f, 1}},
+                          {&view->speakingItem, "Speaking", {0.3f, 0.75f, 0.45f, 1}},
+                          {&view->writingItem, "Writing", {0.85f, 0.35f, 0.6f, 1}}};
+  for (int i = 0; i < 4; ++i) {
+    const auto& skill = skills[i];
+    auto* button = MakeButton(std::string(skill.name) + "Button", t, {-240.0f + 160.0f * static_cast<float>(i), 0},
+                              {150, 300});
+    auto* b = button->transform();
+    if (auto* caption = button->GetComponentInChildren<Engine::Text>(true)) caption->gameObject()->SetActive(false);
+    skill.item->button = button;
+    skill.item->progressBar = ChartTemplates::MakePie(b, {0, 40}, 130, 22, {skill.color});
+    skill.item->percentageLabel = MakeText("Percentage", b, {0, 40}, {110, 50}, 30, "0");
+    MakeText("Skill", b, {0, -90}, {150, 50}, 24, skill.name);
+  }
   return view;
 }
 
@@ -364,16 +448,34 @@ std::shared_ptr<ViewRegistry> MakeViews(Engine::Transform* templates) {
     group->transform()->SetLocalPosition({0, -80, 0});
     add(group);
   }
-  add(MakeView<NavigationBarItemView>(templates, item, {}, true));
+  {
+    auto* button = MakeView<NavigationBarItemView>(templates, item, {}, true);
+    button->label = button->GetComponentInChildren<Engine::Text>(true);
+    button->SetSelected(false);
+    add(button);
+  }
   {
     auto* header = MakeView<ProfileInformationView>(templates, {380, 80}, {}, true);
     header->transform()->SetLocalPosition({0, 430, 0});
+    header->nameLabel = header->GetComponentInChildren<Engine::Text>(true);
+    header->nameLabel->rectTransform()->SetAnchoredPosition({40, 0});
+    header->nameLabel->rectTransform()->SetSizeDelta({280, 60});
+    header->pictureImage = MakeImage("Picture", header->transform(), {-150, 0}, {64, 64});
+    header->pictureImage->transform()->SetAsFirstSibling();
     add(header);
   }
-  add(MakeView<HomeView>(templates, page));
+  {
+    auto* home = MakeView<HomeView>(templates, page);
+    home->GetComponentInChildren<Engine::Text>(true)->gameObject()->SetActive(false);
+    home->inboxWidgetContainer = MakeRect("InboxWidgetContainer", home->transform(), {0, 0}, {0, 0});
+    home->programsProgressWidgetContainer =
+        MakeRect("ProgramsProgressWidgetContainer", home->transform(), {0, 0}, {0, 0});
+    home->skillsProgressWidgetContainer = MakeRect("SkillsProgressWidgetContainer", home->transform(), {0, 0}, {0, 0});
+    add(home);
+  }
   add(MakeInboxView(templates));
-  add(MakeView<ProgramsProgressWidgetView>(templates, widget));
-  add(MakeView<SkillsProgressWidgetView>(templates, widget));
+  add(MakeProgramsProgressView(templates));
+  add(MakeSkillsProgressView(templates));
   add(MakeView<KeywordListView>(templates, page));
   add(MakeView<PhotoCaptureView>(templates, {800, 600}));
   add(MakeView<ReadingAnalysisView>(templates, page));

@@ -114,12 +114,23 @@ TEST_F(DashboardEntryTest, EachNavigationBarItemOpensItsPageAndTheBarMarksIt) {
   ASSERT_NE(dashboard, nullptr);
   const auto& items = dashboard->Root()->GetNavigationBar()->ToggleGroup()->Items();
   ASSERT_EQ(items.size(), 12u);
-  EXPECT_TRUE(Item(dashboard, PageId::Home)->IsSelected());
+  // The home page hides the bar; any other page shows it.
+  auto* bar = dynamic_cast<Engine::Component*>(dashboard->Root()->GetNavigationBar()->View());
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(bar->gameObject()->name(), "NavigationBar");
+  EXPECT_EQ(NameOf(Active(dashboard)), "HomePresenter");
+  EXPECT_FALSE(bar->gameObject()->activeInHierarchy());
+  dashboard->Root()->NavigateToOverallProgressPage();
+  Step();
+  EXPECT_TRUE(bar->gameObject()->activeInHierarchy());
+  EXPECT_TRUE(Item(dashboard, PageId::OverallProgress)->IsSelected());
+  EXPECT_EQ(dynamic_cast<Engine::Component*>(Item(dashboard, PageId::OverallProgress)->View())->gameObject()->name(),
+            "OverallProgressNavBarButton");
   struct Case {
     PageId id;
     const char* page;
-  } cases[] = {{PageId::OverallProgress, "OverallProgressPresenter"},
-               {PageId::ReadingAnalysis, "ReadingAnalysisPresenter"},
+  } cases[] = {{PageId::ReadingAnalysis, "ReadingAnalysisPresenter"},
+               {PageId::OverallProgress, "OverallProgressPresenter"},
                {PageId::Schedule, "KeywordListPresenter"},
                {PageId::VocabularySize, "VocabularySizePresenter"},
                {PageId::PhonemeAnalysis, "PhonemeAnalysisPresenter"},
@@ -127,19 +138,28 @@ TEST_F(DashboardEntryTest, EachNavigationBarItemOpensItsPageAndTheBarMarksIt) {
                {PageId::WritingPortfolio, "HandwritingPortfolioPresenter"},
                {PageId::SpeechAnalysis, "SpeechAnalysisPresenter"},
                {PageId::Achievement, "SpeechAnalysisPresenter"},  // no action: the page stays
-               {PageId::HandwritingGallery, "SpeechAnalysisPresenter"},
-               {PageId::Home, "HomePresenter"}};
+               {PageId::HandwritingGallery, "SpeechAnalysisPresenter"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(Engine::EnumName(c.id));
     auto item = Item(dashboard, c.id);
     ASSERT_NE(item, nullptr);
     Tap(item->View());
     EXPECT_EQ(NameOf(Active(dashboard)), c.page);
-    EXPECT_TRUE(item->IsSelected());
+    // A page's item is marked by its page becoming active; an item without a page only clears the others.
+    const bool opens = item->HasAction();
+    EXPECT_EQ(item->IsSelected(), opens);
     int selected = 0;
     for (const auto& toggle : items) selected += toggle->IsSelected();
-    EXPECT_EQ(selected, 1);
+    EXPECT_EQ(selected, opens ? 1 : 0);
   }
+  // Showing the bar again subscribes it once: one change marks one item.
+  dashboard->Root()->GetNavigationBar()->Show();
+  dashboard->Root()->NavigateToVocabularySizePage();
+  Step();
+  int selected = 0;
+  for (const auto& toggle : items) selected += toggle->IsSelected();
+  EXPECT_EQ(selected, 1);
+  EXPECT_TRUE(Item(dashboard, PageId::VocabularySize)->IsSelected());
   // Handwriting analysis is the two-tab page, prewriting first.
   Tap(Item(dashboard, PageId::HandwritingAnalysis)->View());
   auto writing = dashboard->Root()->WritingAnalysisPage();
@@ -165,6 +185,12 @@ TEST_F(DashboardEntryTest, EachNavigationBarItemOpensItsPageAndTheBarMarksIt) {
   Tap(Item(dashboard, PageId::PhotoCapture)->View());
   EXPECT_EQ(dashboard->Navigation()->ActiveModal(), dashboard->Root()->PhotoCapturePage());
   EXPECT_EQ(NameOf(Active(dashboard)), "WritingAnalysisPresenter");
+  dashboard->Navigation()->ActiveModal()->Hide();
+  Step();
+  // Home hides the bar again.
+  Tap(Item(dashboard, PageId::Home)->View());
+  EXPECT_EQ(NameOf(Active(dashboard)), "HomePresenter");
+  EXPECT_FALSE(bar->gameObject()->activeInHierarchy());
 }
 
 TEST_F(DashboardEntryTest, TheBackButtonShowsOnlyOverAPushedPageAndReturnsToIt) {
@@ -199,7 +225,10 @@ TEST_F(DashboardEntryTest, TheProfileHeaderShowsThePostedProfileAndLeavesForTheH
   EXPECT_EQ(repository->AccountID()->Value(), "a1");
   EXPECT_EQ(repository->Level()->Value(), 3);
   auto header = dashboard->Root()->GetNavigationBar()->ProfileHeader();
-  auto* name = dynamic_cast<Engine::Component*>(header->View())->GetComponentInChildren<Engine::Text>();
+  auto* name = dynamic_cast<ProfileInformationView*>(header->View())->nameLabel.Get();
+  ASSERT_NE(name, nullptr);
+  dashboard->Root()->NavigateToOverallProgressPage();  // the bar shows off the home page
+  Step();
   ASSERT_TRUE(StepUntilDone([&] { return name->text() == "Mina"; }));
   Tap(header->View());
   EXPECT_FALSE(dashboard->gameObject()->activeSelf());

@@ -16,6 +16,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Screen.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "records/database/OfflineDataCollection.h"
 
@@ -60,6 +61,16 @@ class OpenDashboardTest : public DashboardTest {
   }
   void Settle() {
     for (int i = 0; i < 3; ++i) Step();
+  }
+  // A touch down and up over the middle of the object's rectangle, then two frames.
+  static void Tap(Engine::Component* component) {
+    ASSERT_NE(component, nullptr);
+    Engine::Vector3 corners[4];
+    static_cast<Engine::RectTransform*>(component->transform())->GetWorldCorners(corners);
+    Engine::Input::TouchDown(0, {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2});
+    Engine::Input::TouchUp(0);
+    Step();
+    Step();
   }
   static std::vector<std::string> Texts(const std::vector<Engine::Ref<Engine::Text>>& labels) {
     std::vector<std::string> shown;
