@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "dashboard/analysis/common/TabPage.h"
 #include "dashboard/data/PhonemeConfigRegistry.h"
 #include "dashboard/data/PhonemeStatistics.h"
 #include "dashboard/data/PrewritingAnalysis.h"

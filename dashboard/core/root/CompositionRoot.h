@@ -443,6 +443,8 @@ class CompositionRoot : public ISkillPageNavigator {
   }
   std::vector<std::string> LevelLabels() const;
   std::shared_ptr<ToggleGroupPresenter> MakeTabBar(const std::string& contract);
+  // The bar of a tabbed page: its contract, one toggle per tab id over the toggle contracts.
+  std::shared_ptr<ToggleGroupPresenter> MakeTabBar(const TabPageSpec& spec);
   std::vector<std::string> DayLabels() const;
   void ResetTo(const std::shared_ptr<IPagePresenter>& page);
   void Present(const std::shared_ptr<IPresenter>& popup);

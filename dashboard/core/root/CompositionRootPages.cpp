@@ -151,15 +151,18 @@ std::shared_ptr<HandwritingPortfolioPresenter> CompositionRoot::MakeWritingPortf
 }
 
 std::shared_ptr<ToggleGroupPresenter> CompositionRoot::MakeTabBar(const std::string& contract) {
+  TabPageSpec spec;
+  spec.contract = contract;
+  return MakeTabBar(spec);
+}
+
+std::shared_ptr<ToggleGroupPresenter> CompositionRoot::MakeTabBar(const TabPageSpec& spec) {
   std::vector<std::shared_ptr<ITogglePresenter>> toggles;
-  for (const char* id : {"Progress", "Portfolio"}) {
-    std::string tab = id;
-    for (auto& c : tab) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (std::size_t i = 0; i < spec.tabIDs.size(); ++i)
     toggles.push_back(std::make_shared<TogglePresenter>(
-        refs.viewResolver->Resolve<TogglePresenter, IToggleView>(contract + "." + tab), id));
-  }
+        refs.viewResolver->Resolve<TogglePresenter, IToggleView>(spec.ToggleContract(i)), spec.tabIDs[i]));
   return std::make_shared<ToggleGroupPresenter>(
-      refs.viewResolver->Resolve<ToggleGroupPresenter, IToggleGroupView>(contract), std::move(toggles));
+      refs.viewResolver->Resolve<ToggleGroupPresenter, IToggleGroupView>(spec.contract), std::move(toggles));
 }
 
 std::shared_ptr<WritingAnalysisPresenter> CompositionRoot::MakeWritingAnalysisPage() {
