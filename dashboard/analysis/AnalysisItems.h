@@ -43,7 +43,7 @@ class ReadingPortfolioItemPresenter : public BasePresenter<IReadingPortfolioItem
         reschedule(std::move(reschedule)) {}
   const std::shared_ptr<KeywordSchedulerPresenter>& AddScheduler() const { return addScheduler; }
   const std::shared_ptr<KeywordSchedulerPresenter>& RemoveScheduler() const { return removeScheduler; }
-  void Reschedule(const std::vector<Model::WordStatisticsModel>& words, bool add) {
+  void Reschedule(const WordModels& words, bool add) {
     if (reschedule) reschedule(words, add);
   }
 

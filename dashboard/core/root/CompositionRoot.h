@@ -295,7 +295,7 @@ class CompositionRoot : public ISkillPageNavigator {
   void NavigateToRecommendedKeywordInformation();
   void NavigateToDeliverablesInfo();
   void VocabularySizeInfoPopup();
-  void KeywordReschedulerPopup(const std::vector<Model::WordStatisticsModel>& words, bool reschedule);
+  void KeywordReschedulerPopup(const WordModels& words, bool reschedule);
 
   // Disposes the storage provider (making it when it was never used), once; the UI-task defaults
   // that are still this root's are cleared.

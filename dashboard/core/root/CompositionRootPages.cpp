@@ -230,7 +230,7 @@ void CompositionRoot::VocabularySizeInfoPopup() {
       refs.viewResolver->Resolve<VocabularySizeInfoPresenter, IVocabularySizeInfoView>()));
 }
 
-void CompositionRoot::KeywordReschedulerPopup(const std::vector<Model::WordStatisticsModel>& words,
+void CompositionRoot::KeywordReschedulerPopup(const WordModels& words,
                                               bool reschedule) {
   auto popup = reschedule ? KeywordSchedulerAddPresenter() : KeywordSchedulerRemovePresenter();
   popup->SetModel(words);

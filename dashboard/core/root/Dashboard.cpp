@@ -1,6 +1,7 @@
 #include "dashboard/core/root/Dashboard.h"
 
 #include "dashboard/core/DialogPresenter.h"
+#include "dashboard/core/root/AnalysisTemplates.h"
 #include "dashboard/data/ConfigurationAssets.h"
 #include "dashboard/widgets/ChartTemplates.h"
 #include "dashboard/widgets/ScrollPaging.h"
@@ -327,10 +328,8 @@ std::shared_ptr<ViewRegistry> MakeViews(Engine::Transform* templates) {
            MakeView<GraphInformationView>(templates, {700, 400}),
            MakeView<GraphInformationView>(templates, {700, 400}, "keywords"),
            MakeView<VocabularySizeInfoView>(templates, {700, 400}),
-           MakeView<DeliverablesInfoView>(templates, {700, 400}), MakeView<PhotoView>(templates, {900, 700}),
-           MakeView<PhonemeInformationView>(templates, {700, 500}),
-           MakeView<KeywordSchedulerView>(templates, {700, 500}, "add"),
-           MakeView<KeywordSchedulerView>(templates, {700, 500}, "remove")})
+           MakeView<PhotoView>(templates, {900, 700}),
+           MakeView<PhonemeInformationView>(templates, {700, 500})})
     add(popup);
   for (const char* bar : {"reading", "speech", "writing"}) {
     auto* tabs = MakeView<ToggleGroupView>(templates, {700, 90}, bar);
@@ -350,6 +349,7 @@ std::shared_ptr<ViewRegistry> MakeViews(Engine::Transform* templates) {
     }
   }
   AddWidgetViews(templates, add);
+  AddReadingAndPhonemeViews(templates, add);
   return registry;
 }
 
