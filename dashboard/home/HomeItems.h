@@ -12,9 +12,6 @@
 
 namespace VazDashboard {
 
-// Opens the "add" (flag set) or "remove" scheduler for the words.
-using KeywordReschedulerAction = std::function<void(const WordModels&, bool)>;
-
 class IKeywordGroupListItemView : public virtual IView {};
 class IMilestoneTableItemView : public virtual IView {};
 

@@ -16,6 +16,8 @@ namespace VazDashboard {
 
 using WordModel = std::shared_ptr<Model::WordStatisticsModel>;
 using WordModels = std::vector<WordModel>;
+// Opens the "add" (flag set) or "remove" scheduler for the words.
+using KeywordReschedulerAction = std::function<void(const WordModels&, bool)>;
 
 // The models of a loaded list, each its own object to share between rows and popups.
 WordModels ToSharedModels(const std::vector<Model::WordStatisticsModel>& words);

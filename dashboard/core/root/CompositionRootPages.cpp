@@ -97,9 +97,17 @@ std::shared_ptr<AchievementsPresenter> CompositionRoot::MakeAchievementsPage() {
 }
 
 std::shared_ptr<ReadingAnalysisPresenter> CompositionRoot::MakeReadingAnalysisPage() {
+  auto profileID = ProfileInformationRepository()->ProfileID();
+  auto progress = std::make_shared<ReadingProgressPresenter>(
+      refs.viewResolver->Resolve<ReadingProgressPresenter, IReadingProgressView>(), profileID,
+      std::make_shared<Services::KeywordsProficiencySummarizer>(ProgramProgressDetailRepository()));
+  auto portfolio = std::make_shared<ReadingPortfolioPresenter>(
+      refs.viewResolver->Resolve<ReadingPortfolioPresenter, IReadingPortfolioView>(), profileID,
+      ProgramProgressDetailRepository(), KeywordItemsPool(), MakeProgramFilter(), MakeProficiencyFilter());
   return std::make_shared<ReadingAnalysisPresenter>(
-      refs.viewResolver->Resolve<ReadingAnalysisPresenter, IReadingAnalysisView>(),
-      ProfileInformationRepository()->ProfileID(), MakeTabBar("reading"), [this] { NavigateToDeliverablesInfo(); });
+      refs.viewResolver->Resolve<ReadingAnalysisPresenter, IReadingAnalysisView>(), profileID,
+      MakeTabBar(ReadingAnalysisPresenter::Spec()), std::move(progress), std::move(portfolio),
+      [this] { NavigateToDeliverablesInfo(); });
 }
 
 std::shared_ptr<KeywordListPresenter> CompositionRoot::MakeSchedulePage() {

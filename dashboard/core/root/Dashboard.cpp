@@ -174,7 +174,6 @@ void AddWidgetViews(Engine::Transform* templates, const std::function<void(BaseV
     toggle(MakeView<HandwritingToggleView>(templates, {140, 80}, data, true));
   add(MakeView<KeywordGroupListItemView>(templates, {1200, 160}));
   add(MakeView<MilestoneTableItemView>(templates, item));
-  add(MakeView<ReadingPortfolioItemView>(templates, item));
   add(MakeView<SpeechPortfolioItemView>(templates, item));
   add(MakeView<PhonemeItemView>(templates, {200, 200}));
   add(MakeView<HandwritingPortfolioItemView>(templates, {300, 300}));
@@ -317,7 +316,6 @@ std::shared_ptr<ViewRegistry> MakeViews(Engine::Transform* templates) {
   add(MakeView<KeywordListView>(templates, page));
   add(MakeView<VocabularySizeView>(templates, page));
   add(MakeView<PhotoCaptureView>(templates, {800, 600}));
-  add(MakeView<ReadingAnalysisView>(templates, page));
   add(MakeView<PhonemeAnalysisView>(templates, page));
   add(MakeView<SpeechAnalysisView>(templates, page));
   add(MakeView<WritingAnalysisView>(templates, page));
