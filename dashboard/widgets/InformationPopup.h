@@ -18,10 +18,13 @@ class Button;
 
 namespace VazDashboard {
 
+// A popup starts hidden: the root makes some long before they are presented.
 template <class V>
 class InformationPopupPresenter : public BasePresenter<V> {
  public:
-  using BasePresenter<V>::BasePresenter;
+  explicit InformationPopupPresenter(V* view) : BasePresenter<V>(view) {
+    if (view) view->Hide();
+  }
   ~InformationPopupPresenter() override { Unbind(); }
 
   void Show() override {

@@ -105,6 +105,8 @@ class CompositionRoot : public ISkillPageNavigator {
   const std::string UnreadContentStorageFile = "UnreadContent.dat";
 
   explicit CompositionRoot(References references);
+  // The resolver the root makes its views with.
+  ViewResolver* Views() const { return refs.viewResolver; }
   virtual ~CompositionRoot();
   CompositionRoot(const CompositionRoot&) = delete;
   CompositionRoot& operator=(const CompositionRoot&) = delete;
@@ -211,6 +213,8 @@ class CompositionRoot : public ISkillPageNavigator {
   // Made anew on every call (each page that gets one has its own).
   std::shared_ptr<GraphPresenter> MakeHandwritingGraph();
   std::shared_ptr<ProgramFilterPresenter> MakeProgramFilter();
+  // The bar of a tabbed page: its contract, one toggle per tab id over the toggle contracts.
+  std::shared_ptr<ToggleGroupPresenter> MakeTabBar(const TabPageSpec& spec);
   std::shared_ptr<ProficiencyFilterPresenter> MakeProficiencyFilter();
   std::shared_ptr<HandwritingPortfolioFilterPresenter> MakeHandwritingFilter();
   // Toggles "all", "lines", "letters", "shapes", "numbers", "keywords".
@@ -443,8 +447,6 @@ class CompositionRoot : public ISkillPageNavigator {
   }
   std::vector<std::string> LevelLabels() const;
   std::shared_ptr<ToggleGroupPresenter> MakeTabBar(const std::string& contract);
-  // The bar of a tabbed page: its contract, one toggle per tab id over the toggle contracts.
-  std::shared_ptr<ToggleGroupPresenter> MakeTabBar(const TabPageSpec& spec);
   std::vector<std::string> DayLabels() const;
   void ResetTo(const std::shared_ptr<IPagePresenter>& page);
   void Present(const std::shared_ptr<IPresenter>& popup);
