@@ -19,7 +19,6 @@
 namespace VazDashboard {
 
 class ISpeechPortfolioItemView : public virtual IView {};
-class IPhonemeItemView : public virtual IView {};
 class IHandwritingPortfolioItemView : public virtual IView {};
 class IHandwritingGalleryItemView : public virtual IView {};
 class IHandwritingToggleView : public virtual IToggleView {};
@@ -41,23 +40,6 @@ class SpeechPortfolioItemPresenter : public BasePresenter<ISpeechPortfolioItemVi
 
  private:
   std::function<void(const SpeechRecord&)> play;
-};
-
-class PhonemeItemPresenter : public BasePresenter<IPhonemeItemView> {
- public:
-  PhonemeItemPresenter(IPhonemeItemView* view, std::shared_ptr<PhonemeInformationPresenter> information,
-                       std::function<void()> navigateToInformation)
-      : BasePresenter(view),
-        information(std::move(information)),
-        navigateToInformation(std::move(navigateToInformation)) {}
-  const std::shared_ptr<PhonemeInformationPresenter>& Information() const { return information; }
-  void OpenInformation() {
-    if (navigateToInformation) navigateToInformation();
-  }
-
- private:
-  std::shared_ptr<PhonemeInformationPresenter> information;
-  std::function<void()> navigateToInformation;
 };
 
 class HandwritingPortfolioItemPresenter : public BasePresenter<IHandwritingPortfolioItemView> {
@@ -182,7 +164,6 @@ class HandwritingPortfolioFilterPresenter : public BasePresenter<IHandwritingPor
 };
 
 DASHBOARD_PLACEHOLDER_VIEW(SpeechPortfolioItemPresenter, SpeechPortfolioItemView, ISpeechPortfolioItemView)
-DASHBOARD_PLACEHOLDER_VIEW(PhonemeItemPresenter, PhonemeItemView, IPhonemeItemView)
 DASHBOARD_PLACEHOLDER_VIEW(HandwritingPortfolioItemPresenter, HandwritingPortfolioItemView,
                            IHandwritingPortfolioItemView)
 DASHBOARD_PLACEHOLDER_VIEW(HandwritingGalleryItemPresenter, HandwritingGalleryItemView, IHandwritingGalleryItemView)

@@ -29,7 +29,6 @@ namespace VazDashboard {
 class IWeeklyReportView : public virtual IView {};
 class IVocabularySizeInfoView : public virtual IView {};
 class IPhotoView : public virtual IView {};
-class IPhonemeInformationView : public virtual IView {};
 
 class WeeklyReportPresenter : public BasePresenter<IWeeklyReportView> {
  public:
@@ -63,20 +62,8 @@ class PhotoPresenter : public BasePresenter<IPhotoView> {
   std::shared_ptr<Engine::Sprite> photo;
 };
 
-class PhonemeInformationPresenter : public BasePresenter<IPhonemeInformationView> {
- public:
-  PhonemeInformationPresenter(IPhonemeInformationView* view,
-                              std::shared_ptr<Services::IPhonemeSchedulerService> scheduler, ProfileIDValue profileID)
-      : BasePresenter(view), scheduler(std::move(scheduler)), profileID(std::move(profileID)) {}
-
- private:
-  std::shared_ptr<Services::IPhonemeSchedulerService> scheduler;
-  ProfileIDValue profileID;
-};
-
 DASHBOARD_PLACEHOLDER_VIEW(WeeklyReportPresenter, WeeklyReportView, IWeeklyReportView)
 DASHBOARD_PLACEHOLDER_VIEW(VocabularySizeInfoPresenter, VocabularySizeInfoView, IVocabularySizeInfoView)
 DASHBOARD_PLACEHOLDER_VIEW(PhotoPresenter, PhotoView, IPhotoView)
-DASHBOARD_PLACEHOLDER_VIEW(PhonemeInformationPresenter, PhonemeInformationView, IPhonemeInformationView)
 
 }  // namespace VazDashboard

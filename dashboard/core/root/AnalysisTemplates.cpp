@@ -4,6 +4,7 @@
 
 #include "dashboard/analysis/AnalysisItems.h"
 #include "dashboard/analysis/AnalysisPages.h"
+#include "dashboard/widgets/Artwork.h"
 #include "dashboard/widgets/ChartTemplates.h"
 #include "dashboard/widgets/Popups.h"
 #include "dashboard/widgets/ScrollPaging.h"
@@ -14,6 +15,8 @@
 #include "platform/ui/Layout.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
+#include "platform/audio/AudioSource.h"
 
 namespace VazDashboard {
 
@@ -156,11 +159,113 @@ void AddReadingViews(Engine::Transform* templates, const std::function<void(Base
   }
 }
 
+// A bar growing upwards from the tile's baseline.
+Engine::RectTransform* Bar(Engine::Transform* parent, const std::string& name, Engine::Image** image) {
+  *image = MakeImage(name, parent, {0, -130}, {70, 170});
+  (*image)->raycastTarget = false;
+  auto* rect = (*image)->rectTransform();
+  rect->SetPivot({0.5f, 0});
+  rect->SetAnchoredPosition({0, -135});
+  return rect;
+}
+
+void AddPhonemeViews(Engine::Transform* templates, const std::function<void(BaseView*)>& add) {
+  {
+    auto* view = Template<PhonemeAnalysisView>(templates, "PhonemeAnalysisView", {1440, 1000});
+    auto* t = view->transform();
+    view->blockBg = MakeRect("BlockBackground", t, {0, 0}, {1440, 1000});
+    MakeText("Title", t, {-520, 440}, {400, 70}, 40, "Phonemes");
+    view->secondBg = MakeImage("SecondBackground", t, {0, -20}, {1360, 520});
+    view->secondBg->raycastTarget = false;
+    view->colorBgStrengths = {0.9f, 0.96f, 0.92f, 1};
+    view->colorBgWeaknesses = {0.99f, 0.93f, 0.9f, 1};
+    view->proficientText = MakeText("Heading", t, {-420, 300}, {520, 60}, 32);
+    view->colorProficientStrengths = {0.2f, 0.55f, 0.3f, 1};
+    view->colorProficientWeaknesses = {0.8f, 0.35f, 0.2f, 1};
+    auto* toggleImage = MakePanel("StrengthsToggle", t, {460, 300}, {320, 70});
+    view->strengthsToggle = toggleImage->gameObject()->AddComponent<Engine::Toggle>();
+    view->offLabel = MakeText("Strengths", toggleImage->transform(), {0, 0}, {300, 60}, 28, "Show weaknesses")->gameObject();
+    view->onLabel = MakeText("Weaknesses", toggleImage->transform(), {0, 0}, {300, 60}, 28, "Show strengths")->gameObject();
+    auto* viewport = MakeImage("Viewport", t, {0, -40}, {1160, 360});
+    viewport->SetColor({1, 1, 1, 0});
+    view->phonemeItemViewport = viewport->rectTransform();
+    auto* scroll = viewport->gameObject()->AddComponent<ScrollRectWithEvents>();
+    auto* content = MakeRect("Content", viewport->transform(), {0, 0}, {0, 340});
+    content->SetAnchorMin({0, 0.5f});
+    content->SetAnchorMax({0, 0.5f});
+    content->SetPivot({0, 0.5f});
+    content->SetAnchoredPosition({0, 0});
+    auto* row = content->gameObject()->AddComponent<Engine::HorizontalLayoutGroup>();
+    row->spacing = 20;
+    row->childControlWidth = row->childControlHeight = false;
+    row->childForceExpandWidth = row->childForceExpandHeight = false;
+    auto* fitter = content->gameObject()->AddComponent<Engine::ContentSizeFitter>();
+    fitter->horizontalFit = Engine::ContentSizeFitter::FitMode::PreferredSize;
+    scroll->content = Engine::Ref<Engine::RectTransform>(content);
+    scroll->vertical = false;
+    view->phonemeItemScroll = scroll;
+    view->leftButton = MakeButton("LeftButton", t, {-640, -40}, {70, 120}, "<");
+    view->rightButton = MakeButton("RightButton", t, {640, -40}, {70, 120}, ">");
+    add(view);
+  }
+  {
+    auto* view = Template<PhonemeItemView>(templates, "PhonemeItemView", {160, 330});
+    auto* t = view->transform();
+    view->selectionImage = MakeImage("Selection", t, {0, 0}, {172, 342});
+    view->selectionImage->SetColor({0.35f, 0.45f, 0.93f, 1});
+    view->selectionImage->raycastTarget = false;
+    view->selectedSprite = Artwork::White();
+    auto* face = MakePanel("Face", t, {0, 0}, {160, 330});
+    view->phonemeButton = face->gameObject()->AddComponent<Engine::Button>();
+    view->symbolText = MakeText("Symbol", t, {0, 120}, {150, 70}, 44);
+    view->symbolText->raycastTarget = false;
+    view->underline = MakeImage("Underline", t, {0, 88}, {70, 5})->gameObject();
+    view->underline->GetComponent<Engine::Image>()->raycastTarget = false;
+    auto* icon = MakeImage("Icon", t, {0, 120}, {110, 80});
+    icon->SetColor({0.93f, 0.95f, 1, 0.6f});
+    icon->raycastTarget = false;
+    icon->transform()->SetAsFirstSibling();
+    view->iconObject = icon->gameObject();
+    auto* well = MakeImage("BarWell", t, {0, -50}, {70, 170});
+    well->SetColor({0.92f, 0.93f, 0.95f, 1});
+    well->raycastTarget = false;
+    view->correctBarTransform = Bar(t, "CorrectBar", &view->correctBarImage);
+    view->incorrectBarTransform = Bar(t, "IncorrectBar", &view->incorrectBarImage);
+    view->unpperFiftyPercentColorStrengths = {0.33f, 0.78f, 0.5f, 1};
+    view->unpperFiftyPercentColorWeaknesses = {0.92f, 0.42f, 0.3f, 1};
+    view->underFiftyPercentColor = {0.98f, 0.78f, 0.3f, 1};
+    add(view);
+  }
+  {
+    auto* view = Template<PhonemeInformationView>(templates, "PhonemeInformationView", {1920, 1080});
+    auto* t = view->transform();
+    auto* block = MakeImage("BlockBackground", t, {0, 0}, {1920, 1080});
+    block->SetColor({0, 0, 0, 0.25f});
+    view->closeButton1 = block->gameObject()->AddComponent<Engine::Button>();
+    auto* window = MakePanel("Window", t, {0, 0}, {520, 600});
+    view->windowTransform = window->rectTransform();
+    auto* w = window->transform();
+    view->ipaText = MakeText("IPA", w, {-120, 230}, {240, 70}, 40);
+    view->graphemeText = MakeText("Grapheme", w, {120, 230}, {200, 70}, 48);
+    view->underline = MakeImage("Underline", w, {120, 195}, {80, 6})->gameObject();
+    view->keywordsText = MakeText("Keywords", w, {0, 30}, {440, 220}, 32);
+    view->keywordsText->alignment = Engine::TextAnchor::MiddleLeft;
+    view->playAudioButton = MakeButton("PlayButton", w, {-150, -170}, {160, 70}, "Play");
+    view->addToScheduleButton = MakeButton("AddButton", w, {90, -170}, {260, 70}, "Add to schedule");
+    view->removeFromScheduleButton = MakeButton("RemoveButton", w, {90, -240}, {260, 60}, "Remove");
+    view->alreadyScheduledText = MakeText("Scheduled", w, {90, -170}, {260, 60}, 26, "Already scheduled")->gameObject();
+    view->closeButton2 = MakeButton("CloseButton", w, {220, 260}, {60, 60}, "X");
+    view->audioSource = view->gameObject()->AddComponent<Engine::AudioSource>();
+    add(view);
+  }
+}
+
 }  // namespace
 
 void AddReadingAndPhonemeViews(Engine::Transform* templates, const std::function<void(BaseView*)>& add) {
   AddInformationPopups(templates, add);
   AddReadingViews(templates, add);
+  AddPhonemeViews(templates, add);
 }
 
 }  // namespace VazDashboard

@@ -309,6 +309,9 @@ TEST_F(RootWidgetsTest, PooledItemsReachTheSharedPopups) {
 
   auto phoneme = root->PhonemeItemPool()->Borrow();
   EXPECT_EQ(phoneme->Information(), root->PhonemeInformationPopup());
+  Configuration::PhonemeConfig::Fields fields;
+  fields.ipa = "a";
+  phoneme->SetModel(std::make_shared<Model::PhonemeModel>(Configuration::PhonemeConfig::Construct(fields)));
   phoneme->OpenInformation();
   EXPECT_EQ(Modal(), root->PhonemeInformationPopup());
 

@@ -175,7 +175,6 @@ void AddWidgetViews(Engine::Transform* templates, const std::function<void(BaseV
   add(MakeView<KeywordGroupListItemView>(templates, {1200, 160}));
   add(MakeView<MilestoneTableItemView>(templates, item));
   add(MakeView<SpeechPortfolioItemView>(templates, item));
-  add(MakeView<PhonemeItemView>(templates, {200, 200}));
   add(MakeView<HandwritingPortfolioItemView>(templates, {300, 300}));
   add(MakeView<HandwritingGalleryItemView>(templates, {300, 300}));
   add(MakeView<HandwritingGalleryItemView>(templates, {300, 300}, "photo"));
@@ -316,7 +315,6 @@ std::shared_ptr<ViewRegistry> MakeViews(Engine::Transform* templates) {
   add(MakeView<KeywordListView>(templates, page));
   add(MakeView<VocabularySizeView>(templates, page));
   add(MakeView<PhotoCaptureView>(templates, {800, 600}));
-  add(MakeView<PhonemeAnalysisView>(templates, page));
   add(MakeView<SpeechAnalysisView>(templates, page));
   add(MakeView<WritingAnalysisView>(templates, page));
   add(MakeView<HandwritingAnalysisView>(templates, {1400, 800}));
@@ -326,8 +324,7 @@ std::shared_ptr<ViewRegistry> MakeViews(Engine::Transform* templates) {
            MakeView<GraphInformationView>(templates, {700, 400}),
            MakeView<GraphInformationView>(templates, {700, 400}, "keywords"),
            MakeView<VocabularySizeInfoView>(templates, {700, 400}),
-           MakeView<PhotoView>(templates, {900, 700}),
-           MakeView<PhonemeInformationView>(templates, {700, 500})})
+           MakeView<PhotoView>(templates, {900, 700})})
     add(popup);
   for (const char* bar : {"reading", "speech", "writing"}) {
     auto* tabs = MakeView<ToggleGroupView>(templates, {700, 90}, bar);
