@@ -203,6 +203,8 @@ void AddPhonemeViews(Engine::Transform* templates, const std::function<void(Base
     fitter->horizontalFit = Engine::ContentSizeFitter::FitMode::PreferredSize;
     scroll->content = Engine::Ref<Engine::RectTransform>(content);
     scroll->vertical = false;
+    scroll->inertia = false;
+    scroll->movementType = Engine::ScrollRect::MovementType::Clamped;
     view->phonemeItemScroll = scroll;
     view->leftButton = MakeButton("LeftButton", t, {-640, -40}, {70, 120}, "<");
     view->rightButton = MakeButton("RightButton", t, {640, -40}, {70, 120}, ">");

@@ -2,6 +2,8 @@
 // frames and taps on the dashboard's own view templates.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <stdexcept>
 
 #include "dashboard/analysis/reading/ReadingAnalysis.h"
@@ -10,6 +12,7 @@
 #include "dashboard/widgets/PieChart.h"
 #include "platform/input/EventSystem.h"
 #include "platform/input/Input.h"
+#include "platform/render/Compositor.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Screen.h"
@@ -199,6 +202,8 @@ TEST_F(ReadingPagesTest, TheFirstShowLoadsTheProgressCountsGroupedAndTheirPie) {
   EXPECT_EQ(view->pieChart->segments[0].value, 1234.0f);
   EXPECT_EQ(view->pieChart->segments[1].value, 5.0f);
   EXPECT_FALSE(view->pieChart->noDataObject && view->pieChart->noDataObject->activeSelf());
+  if (const char* kept = std::getenv("DASHBOARD_SHOT_DIR"))
+    Engine::ScreenCapture::CaptureScreenshot((std::filesystem::path(kept) / "reading_progress.png").string());
 
   // Away and back on the same tab: nothing reloads.
   root->NavigateToHomePage();
@@ -244,6 +249,8 @@ TEST_F(ReadingPagesTest, ADetailButtonOpensThePortfolioOnThisWeekAndThatProficie
   EXPECT_EQ(Rows(), (std::vector<std::string>{"cat 8 12% 3 2", "dog 8 38% 2 2 *", "sun 0 -- 1 1", "red 10 90% 4 4"}));
   EXPECT_EQ(words->loads, loads);  // filtered, not reloaded
   EXPECT_FALSE(PortfolioView()->noKeywordDataObject->activeSelf());
+  if (const char* kept = std::getenv("DASHBOARD_SHOT_DIR"))
+    Engine::ScreenCapture::CaptureScreenshot((std::filesystem::path(kept) / "reading_portfolio.png").string());
   // Rows are placed in list order.
   for (std::size_t i = 0; i < portfolio->Items().size(); ++i)
     EXPECT_EQ(RowView(i)->transform()->parent(), PortfolioView()->keywordItemsContent);
