@@ -98,10 +98,10 @@ void AddReadingViews(Engine::Transform* templates, const std::function<void(Base
       auto* swatch = MakeImage("Colour", row->transform(), {-285, 0}, {30, 30});
       swatch->SetColor(colours[static_cast<std::size_t>(i)]);
       swatch->raycastTarget = false;
-      Label(row->transform(), "Name", {-90, 0}, {330, 60}, 30, names[i]);
-      items[i]->countLabel = Label(row->transform(), "Count", {130, 0}, {140, 60}, 36, "0");
-      items[i]->detailButton = MakeButton("DetailButton", row->transform(), {240, 0}, {100, 70}, ">");
-      items[i]->infoButton = MakeButton("InfoButton", row->transform(), {-205, 30}, {40, 40}, "i");
+      Label(row->transform(), "Name", {-115, 0}, {300, 60}, 28, names[i]);
+      items[i]->countLabel = Label(row->transform(), "Count", {100, 0}, {130, 60}, 36, "0");
+      items[i]->infoButton = MakeButton("InfoButton", row->transform(), {190, 0}, {44, 44}, "i");
+      items[i]->detailButton = MakeButton("DetailButton", row->transform(), {265, 0}, {80, 70}, ">");
     }
     Label(t, "TotalTitle", {200, -250}, {400, 60}, 32, "Total keywords");
     view->totalKeywordCountLabel = Label(t, "TotalCount", {480, -250}, {200, 60}, 40, "0");
@@ -221,6 +221,7 @@ void AddPhonemeViews(Engine::Transform* templates, const std::function<void(Base
     view->phonemeButton = face->gameObject()->AddComponent<Engine::Button>();
     view->symbolText = MakeText("Symbol", t, {0, 120}, {150, 70}, 44);
     view->symbolText->raycastTarget = false;
+    view->symbolText->alignment = Engine::TextAnchor::MiddleCenter;
     view->underline = MakeImage("Underline", t, {0, 88}, {70, 5})->gameObject();
     view->underline->GetComponent<Engine::Image>()->raycastTarget = false;
     auto* icon = MakeImage("Icon", t, {0, 120}, {110, 80});

@@ -168,7 +168,8 @@ std::shared_ptr<ToggleGroupPresenter> CompositionRoot::MakeTabBar(const TabPageS
   std::vector<std::shared_ptr<ITogglePresenter>> toggles;
   for (std::size_t i = 0; i < spec.tabIDs.size(); ++i)
     toggles.push_back(std::make_shared<TogglePresenter>(
-        refs.viewResolver->Resolve<TogglePresenter, IToggleView>(spec.ToggleContract(i)), spec.tabIDs[i]));
+        refs.viewResolver->Resolve<TogglePresenter, IToggleView>(spec.ToggleContract(i)), spec.tabIDs[i],
+        spec.tabIDs[i]));
   return std::make_shared<ToggleGroupPresenter>(
       refs.viewResolver->Resolve<ToggleGroupPresenter, IToggleGroupView>(spec.contract), std::move(toggles));
 }
