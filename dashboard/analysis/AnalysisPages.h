@@ -10,6 +10,7 @@
 
 #include "dashboard/analysis/common/TabPage.h"
 #include "dashboard/analysis/phonemes/PhonemeAnalysis.h"
+#include "dashboard/analysis/reading/KeywordList.h"
 #include "dashboard/analysis/reading/ReadingAnalysis.h"
 #include "dashboard/data/PhonemeConfigRegistry.h"
 #include "dashboard/data/PhonemeStatistics.h"

@@ -42,7 +42,6 @@ class ISkillsProgressWidgetView : public virtual IView {};
 class IHomeView : public virtual IView {};
 class IOverallProgressView : public virtual IView {};
 class IAchievementsView : public virtual IView {};
-class IKeywordListView : public virtual IView {};
 class IVocabularySizeView : public virtual IView {};
 class IPhotoCaptureView : public virtual IView {};
 
@@ -121,32 +120,6 @@ class AchievementsPresenter : public PlaceholderPage<IAchievementsView, PageId::
   ProfileIDValue profileID;
 };
 
-class KeywordListPresenter : public PlaceholderPage<IKeywordListView, PageId::Schedule> {
- public:
-  KeywordListPresenter(IKeywordListView* view, ProfileIDValue profileID,
-                       std::shared_ptr<Configuration::ProgramConfigRegistry> programs,
-                       std::shared_ptr<Repository::ProgramProgressDetail::IProgramProgressDetailRepository> details,
-                       std::shared_ptr<Services::IKeywordProficiencyGrouper> grouper,
-                       std::shared_ptr<IPool<KeywordGroupListItemPresenter>> groupPool,
-                       std::shared_ptr<ToggleGroupPresenter> programSelector)
-      : PlaceholderPage(view),
-        profileID(std::move(profileID)),
-        programs(std::move(programs)),
-        details(std::move(details)),
-        grouper(std::move(grouper)),
-        groupPool(std::move(groupPool)),
-        programSelector(std::move(programSelector)) {}
-  const std::shared_ptr<IPool<KeywordGroupListItemPresenter>>& GroupPool() const { return groupPool; }
-  const std::shared_ptr<ToggleGroupPresenter>& ProgramSelector() const { return programSelector; }
-
- private:
-  ProfileIDValue profileID;
-  std::shared_ptr<Configuration::ProgramConfigRegistry> programs;
-  std::shared_ptr<Repository::ProgramProgressDetail::IProgramProgressDetailRepository> details;
-  std::shared_ptr<Services::IKeywordProficiencyGrouper> grouper;
-  std::shared_ptr<IPool<KeywordGroupListItemPresenter>> groupPool;
-  std::shared_ptr<ToggleGroupPresenter> programSelector;
-};
 
 class VocabularySizePresenter : public PlaceholderPage<IVocabularySizeView, PageId::VocabularySize> {
  public:
@@ -182,7 +155,6 @@ DASHBOARD_PLACEHOLDER_VIEW(SkillsProgressWidgetPresenter, SkillsProgressWidgetVi
 DASHBOARD_PLACEHOLDER_VIEW(HomePresenter, HomeView, IHomeView)
 DASHBOARD_PLACEHOLDER_VIEW(OverallProgressPresenter, OverallProgressView, IOverallProgressView)
 DASHBOARD_PLACEHOLDER_VIEW(AchievementsPresenter, AchievementsView, IAchievementsView)
-DASHBOARD_PLACEHOLDER_VIEW(KeywordListPresenter, KeywordListView, IKeywordListView)
 DASHBOARD_PLACEHOLDER_VIEW(VocabularySizePresenter, VocabularySizeView, IVocabularySizeView)
 DASHBOARD_PLACEHOLDER_VIEW(PhotoCapturePresenter, PhotoCaptureView, IPhotoCaptureView)
 

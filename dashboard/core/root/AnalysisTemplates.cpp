@@ -6,6 +6,7 @@
 #include "dashboard/analysis/AnalysisPages.h"
 #include "dashboard/widgets/Artwork.h"
 #include "dashboard/widgets/ChartTemplates.h"
+#include "dashboard/widgets/PieChart.h"
 #include "dashboard/widgets/Popups.h"
 #include "dashboard/widgets/ScrollPaging.h"
 #include "engine/popups/PopupSceneKit.h"
@@ -263,12 +264,66 @@ void AddPhonemeViews(Engine::Transform* templates, const std::function<void(Base
   }
 }
 
+void AddKeywordListViews(Engine::Transform* templates, const std::function<void(BaseView*)>& add) {
+  {
+    auto* view = Template<KeywordListView>(templates, "KeywordListView", {1440, 1000});
+    auto* t = view->transform();
+    MakeText("Title", t, {-520, 440}, {400, 70}, 40, "Keyword schedule");
+    view->programSelectorContainer = MakeRect("ProgramSelector", t, {0, 0}, {1440, 1000});
+    auto* viewport = MakeImage("List", t, {0, -80}, {1360, 760});
+    viewport->SetColor({1, 1, 1, 0});
+    auto* scroll = viewport->gameObject()->AddComponent<ScrollRectWithEvents>();
+    auto* content = MakeRect("Content", viewport->transform(), {0, 380}, {1320, 0});
+    content->SetPivot({0.5f, 1});
+    auto* rows = content->gameObject()->AddComponent<Engine::VerticalLayoutGroup>();
+    rows->spacing = 16;
+    rows->childControlWidth = rows->childControlHeight = false;
+    rows->childForceExpandWidth = rows->childForceExpandHeight = false;
+    content->gameObject()->AddComponent<Engine::ContentSizeFitter>()->verticalFit =
+        Engine::ContentSizeFitter::FitMode::PreferredSize;
+    scroll->content = Engine::Ref<Engine::RectTransform>(content);
+    scroll->horizontal = false;
+    view->scrollRect = scroll;
+    view->groupContainer = content;
+    add(view);
+  }
+  {
+    auto* view = Template<KeywordGroupListItemView>(templates, "KeywordGroupListItemView", {1320, 200});
+    auto* t = view->transform();
+    MakePanel("Background", t, {0, 0}, {1320, 200})->raycastTarget = false;
+    view->verticalLineImage = MakeImage("Line", t, {-650, 0}, {8, 180});
+    view->verticalLineImage->raycastTarget = false;
+    view->titleText = MakeText("Title", t, {-420, 60}, {420, 60}, 32);
+    view->defalutColor = {1, 1, 1, 1};
+    auto* count = MakeImage("WordCount", t, {-120, 60}, {160, 50});
+    auto* countText = MakeText("Text", count->transform(), {0, 0}, {150, 46}, 24);
+    view->wordCountLabel = count->gameObject()->AddComponent<DynamicBgColorLabel>();
+    view->wordCountLabel->label = countText;
+    view->wordCountLabel->bgImage = count;
+    auto* toggleBox = MakeImage("ScheduleToggle", t, {560, 60}, {56, 56});
+    view->scheduleToggle = toggleBox->gameObject()->AddComponent<Engine::Toggle>();
+    auto* mark = MakeImage("Checkmark", toggleBox->transform(), {0, 0}, {34, 34});
+    mark->SetColor({0.33f, 0.78f, 0.5f, 1});
+    mark->raycastTarget = false;
+    view->scheduleToggle->graphic = Engine::Ref<Engine::Graphic>(mark);
+    toggleBox->raycastTarget = false;
+    view->scheduleButton = MakeButton("ScheduleButton", t, {400, 60}, {220, 60}, "Schedule all");
+    auto* keywords = MakeRect("Keywords", t, {0, -40}, {1260, 90});
+    auto* grid = keywords->gameObject()->AddComponent<Engine::GridLayoutGroup>();
+    grid->cellSize = {200, 40};
+    grid->spacing = {10, 6};
+    view->keywordContainer = keywords;
+    add(view);
+  }
+}
+
 }  // namespace
 
 void AddReadingAndPhonemeViews(Engine::Transform* templates, const std::function<void(BaseView*)>& add) {
   AddInformationPopups(templates, add);
   AddReadingViews(templates, add);
   AddPhonemeViews(templates, add);
+  AddKeywordListViews(templates, add);
 }
 
 }  // namespace VazDashboard

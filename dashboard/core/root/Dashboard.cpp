@@ -172,7 +172,6 @@ void AddWidgetViews(Engine::Transform* templates, const std::function<void(BaseV
   toggle(MakeView<ProgramToggleView>(templates, {140, 80}, {}, true));
   for (const char* data : {"all", "lines", "letters", "shapes", "numbers", "keywords"})
     toggle(MakeView<HandwritingToggleView>(templates, {140, 80}, data, true));
-  add(MakeView<KeywordGroupListItemView>(templates, {1200, 160}));
   add(MakeView<MilestoneTableItemView>(templates, item));
   add(MakeView<SpeechPortfolioItemView>(templates, item));
   add(MakeView<HandwritingPortfolioItemView>(templates, {300, 300}));
@@ -312,7 +311,6 @@ std::shared_ptr<ViewRegistry> MakeViews(Engine::Transform* templates) {
   add(MakeView<SkillsProgressWidgetView>(templates, widget));
   add(MakeView<OverallProgressView>(templates, page));
   add(MakeView<AchievementsView>(templates, page));
-  add(MakeView<KeywordListView>(templates, page));
   add(MakeView<VocabularySizeView>(templates, page));
   add(MakeView<PhotoCaptureView>(templates, {800, 600}));
   add(MakeView<SpeechAnalysisView>(templates, page));
