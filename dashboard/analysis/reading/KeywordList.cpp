@@ -264,4 +264,35 @@ void KeywordGroupListItemView::OnCloned(const Engine::CloneMap& map) {
   verticalLineImage = map.Map(verticalLineImage);
 }
 
+void KeywordListKeywordLabelView::SetText(const std::string& text) {
+  if (label) label->SetText(text);
+}
+
+void KeywordListKeywordLabelView::SetSelected(bool selected) {
+  if (toggle) toggle->SetIsOnWithoutNotify(selected);
+}
+
+bool KeywordListKeywordLabelView::IsSelected() const { return toggle && toggle->isOn(); }
+
+void KeywordListKeywordLabelView::SetFontSize(int size) {
+  if (label) label->SetFontSize(size);
+}
+
+void KeywordListKeywordLabelView::SetColor(Engine::Color color) {
+  if (label) label->SetColor(color);
+}
+
+void KeywordListKeywordLabelView::Awake() {
+  if (selectButton)
+    selectButton->onClick.AddListener([this] {
+      if (onSelected) onSelected(!IsSelected());
+    });
+}
+
+void KeywordListKeywordLabelView::OnCloned(const Engine::CloneMap& map) {
+  label = map.Map(label);
+  toggle = map.Map(toggle);
+  selectButton = map.Map(selectButton);
+}
+
 }  // namespace VazDashboard

@@ -171,4 +171,30 @@ class KeywordGroupListItemView : public BaseView, public IKeywordGroupListItemVi
   Engine::Color setScheduledColor{1, 1, 1, 1};
 };
 
+// A keyword of a group: its text and a toggle marking it scheduled. A tap asks for the opposite
+// state; the toggle changes only when the presenter sets it.
+class KeywordListKeywordLabelView : public BaseView, public ILabelView {
+  DASHBOARD_PRESENTER_TYPE(LabelPresenter)
+ public:
+  Engine::Text* label = nullptr;
+  Engine::Toggle* toggle = nullptr;
+  Engine::Button* selectButton = nullptr;
+
+  void SetClickListener(std::function<void()> action) override { onClick = std::move(action); }
+  void SetText(const std::string& text) override;
+  void SetSelected(bool selected) override;
+  void SetFontSize(int size) override;
+  void SetColor(Engine::Color color) override;
+  void SetSelectedListener(std::function<void(bool)> listener) override { onSelected = std::move(listener); }
+  bool IsSelected() const;
+
+ protected:
+  void Awake() override;
+  void OnCloned(const Engine::CloneMap& map) override;
+
+ private:
+  std::function<void(bool)> onSelected;
+  std::function<void()> onClick;
+};
+
 }  // namespace VazDashboard

@@ -315,6 +315,25 @@ void AddKeywordListViews(Engine::Transform* templates, const std::function<void(
     view->keywordContainer = keywords;
     add(view);
   }
+  {
+    // The rows of the root's label pool.
+    auto* view = Template<KeywordListKeywordLabelView>(templates, "KeywordLabel", {200, 40});
+    auto* t = view->transform();
+    auto* face = MakeImage("Face", t, {0, 0}, {200, 40});
+    face->SetColor({0.93f, 0.95f, 1, 1});
+    view->selectButton = face->gameObject()->AddComponent<Engine::Button>();
+    auto* box = MakeImage("Toggle", t, {-80, 0}, {28, 28});
+    box->raycastTarget = false;
+    view->toggle = box->gameObject()->AddComponent<Engine::Toggle>();
+    auto* mark = MakeImage("Checkmark", box->transform(), {0, 0}, {18, 18});
+    mark->SetColor({0.33f, 0.78f, 0.5f, 1});
+    mark->raycastTarget = false;
+    view->toggle->graphic = Engine::Ref<Engine::Graphic>(mark);
+    view->label = MakeText("Text", t, {16, 0}, {150, 36}, 22);
+    view->label->raycastTarget = false;
+    view->label->SetColor({0.1f, 0.12f, 0.2f, 1});
+    add(view);
+  }
 }
 
 }  // namespace

@@ -138,7 +138,6 @@ void AddWidgetViews(Engine::Transform* templates, const std::function<void(BaseV
   add(Contracted(CT::MakeLimit(templates), "keywords"));
   add(Contracted(CT::MakeGuideLine(templates, true)));
   add(Contracted(CT::MakeGuideLine(templates, false), "vertical"));
-  add(Contracted(CT::MakeLabel(templates, {200, 40}, 24)));
   add(Contracted(CT::MakeLabel(templates, {120, 40}, 22), "graph.label.horizontal"));
   add(Contracted(CT::MakeLabel(templates, {80, 40}, 20, CT::LabelKind::Time), "guideline.time"));
   add(Contracted(CT::MakeLabel(templates, {80, 40}, 20, CT::LabelKind::Number), "guideline.keywords"));

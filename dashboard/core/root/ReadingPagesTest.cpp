@@ -6,7 +6,10 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "dashboard/analysis/reading/KeywordList.h"
 #include "dashboard/analysis/reading/ReadingAnalysis.h"
+#include "engine/localization/Localization.h"
+#include "platform/ui/Toggle.h"
 #include "dashboard/core/DashboardTest.h"
 #include "dashboard/core/root/Dashboard.h"
 #include "dashboard/widgets/PieChart.h"
@@ -350,6 +353,92 @@ TEST_F(ReadingPagesTest, TheInfoButtonRunsOnlyWhileThePageIsShownAndTheDeliverab
     }
     EXPECT_FALSE(popupView->gameObject()->activeSelf());
   }
+}
+
+class KeywordListTest : public ReadingPagesTest {
+ protected:
+  void MakeList(std::shared_ptr<Configuration::ProgramConfigRegistry> programs) {
+    list = std::make_shared<KeywordListPresenter>(
+        root->Views()->Resolve<KeywordListPresenter, IKeywordListView>(), root->ProfileInformationRepository()->ProfileID(),
+        programs, words, std::make_shared<Services::DefaultKeywordProficiencyGrouper>(), root->KeywordGroupListItemPool(),
+        root->MakeProgramSelector(false));
+    dashboard->Navigation()->PushAndReset(list);
+    Settle();
+  }
+  void TearDown() override {
+    list.reset();
+    ReadingPagesTest::TearDown();
+  }
+  KeywordGroupListItemView* GroupView(std::size_t i) const {
+    return dynamic_cast<KeywordGroupListItemView*>(list->ItemPresenters().at(i)->View());
+  }
+  std::shared_ptr<KeywordListPresenter> list;
+};
+
+TEST_F(KeywordListTest, GroupsFollowProficiencyAndTheirTogglesAndButtonsScheduleTheWholeGroup) {
+  auto programs = dashboard->programConfigRegistry;
+  ASSERT_TRUE(programs && !programs->Entries().empty());
+  words->words = {Word("red", 4, 4, 10, 9, 5, true), Word("cat", 3, 2, 8, 1, 0, false), Word("dog", 2, 2, 8, 3, 0, true),
+                  Word("sun", 1, 1, 0, 0, 0, false), Word("never", 0, 0, 0, 0, 0, false)};
+  MakeList(programs);
+  EXPECT_EQ(words->loads, 1);
+  EXPECT_EQ(words->lastKey.ProgramID(), list->ProgramID());
+  EXPECT_EQ(words->lastLesson, 0);
+  EXPECT_FALSE(words->lastFrom);
+  const auto& groups = list->ItemPresenters();
+  ASSERT_EQ(groups.size(), 4u);
+  std::vector<Proficiency> order;
+  for (const auto& group : groups) order.push_back(group->Model().proficiency);
+  EXPECT_EQ(order, (std::vector<Proficiency>{Proficiency::Proficient, Proficiency::Practiced, Proficiency::Exposed,
+                                              Proficiency::New}));
+  EXPECT_EQ(GroupView(0)->titleText->text(), Localization::Localization::LT("PROFICIENCY_PROFICIENT"));
+  // All scheduled: the toggle is on and the button removes every keyword of the group.
+  EXPECT_TRUE(GroupView(0)->scheduleToggle->isOn());
+  EXPECT_FALSE(GroupView(1)->scheduleToggle->isOn());
+  Tap(GroupView(0)->scheduleButton);
+  EXPECT_EQ(Modal(), root->KeywordSchedulerRemovePresenter());
+  Tap(dynamic_cast<KeywordSchedulerView*>(root->KeywordSchedulerRemovePresenter()->View())->closeButton);
+
+  // One unscheduled among scheduled: the add popup gets every keyword of the group, the same objects.
+  auto practiced = groups[1];
+  Tap(GroupView(1)->scheduleButton);
+  auto add = root->KeywordSchedulerAddPresenter();
+  ASSERT_EQ(Modal(), add);
+  EXPECT_EQ(add->Words(), practiced->Model().keywords);
+  Tap(dynamic_cast<KeywordSchedulerView*>(add->View())->addScheduleButton);
+  EXPECT_EQ(data->calls, std::vector<std::string>{"add p1: cat dog"});
+  EXPECT_TRUE(GroupView(1)->scheduleToggle->isOn());
+  for (const auto& label : practiced->Labels()) EXPECT_TRUE(label->Selected());
+  EXPECT_EQ(words->loads, 1);  // marked without a reload
+
+  // A scheduled keyword's label removes that keyword alone.
+  auto dogLabel = practiced->KeywordToLabelMap().at(practiced->Model().keywords[1]);
+  Tap(dynamic_cast<KeywordListKeywordLabelView*>(dogLabel->View())->selectButton);
+  auto remove = root->KeywordSchedulerRemovePresenter();
+  ASSERT_EQ(Modal(), remove);
+  EXPECT_EQ(remove->Words(), WordModels{practiced->Model().keywords[1]});
+  Tap(dynamic_cast<KeywordSchedulerView*>(remove->View())->removeScheduleButton);
+  EXPECT_FALSE(dogLabel->Selected());
+  EXPECT_FALSE(dynamic_cast<KeywordListKeywordLabelView*>(dogLabel->View())->IsSelected());
+  EXPECT_FALSE(GroupView(1)->scheduleToggle->isOn());
+  if (const char* kept = std::getenv("DASHBOARD_SHOT_DIR"))
+    Engine::ScreenCapture::CaptureScreenshot((std::filesystem::path(kept) / "keyword_list.png").string());
+
+  // The selected program again reloads nothing; showing the page again does.
+  list->ProgramSelector()->SetSelected(*list->ProgramID(), true);
+  EXPECT_EQ(words->loads, 1);
+  root->NavigateToHomePage();
+  Settle();
+  dashboard->Navigation()->PushAndReset(list);
+  Settle();
+  EXPECT_EQ(words->loads, 2);
+}
+
+TEST_F(KeywordListTest, AnEmptyRegistrySelectsNoProgramAndShowsNothing) {
+  MakeList(std::make_shared<Configuration::ProgramConfigRegistry>());
+  EXPECT_FALSE(list->ProgramID());
+  EXPECT_EQ(words->loads, 0);
+  EXPECT_TRUE(list->ItemPresenters().empty());
 }
 
 TEST_F(ReadingPagesTest, TheRootsReadingPageHasBothTabsOnItsViews) {
