@@ -12,15 +12,15 @@
 #include "dashboard/core/DialogPresenter.h"
 #include "dashboard/data/MediaServices.h"
 #include "dashboard/data/SpeechAnalysis.h"
-#include "dashboard/home/HomeItems.h"
+#include "dashboard/home/HomePages.h"
+#include "dashboard/widgets/Labels.h"
+#include "dashboard/widgets/Popups.h"
 #include "dashboard/widgets/ItemPicker.h"
 #include "dashboard/widgets/Toggles.h"
 
 namespace VazDashboard {
 
-class IReadingPortfolioItemView : public virtual IView {};
 class ISpeechPortfolioItemView : public virtual IView {};
-class IPhonemeItemView : public virtual IView {};
 class IHandwritingPortfolioItemView : public virtual IView {};
 class IHandwritingGalleryItemView : public virtual IView {};
 class IHandwritingToggleView : public virtual IToggleView {};
@@ -32,26 +32,6 @@ class IHandwritingPortfolioFilterView : public virtual IView {};
 using SpeechRecord = Model::SpeechAnalysis::SpeechScoreModel;
 using PhotoAction = std::function<void(std::shared_ptr<Engine::Sprite>)>;
 
-class ReadingPortfolioItemPresenter : public BasePresenter<IReadingPortfolioItemView> {
- public:
-  ReadingPortfolioItemPresenter(IReadingPortfolioItemView* view, std::shared_ptr<KeywordSchedulerPresenter> addScheduler,
-                                std::shared_ptr<KeywordSchedulerPresenter> removeScheduler,
-                                KeywordReschedulerAction reschedule)
-      : BasePresenter(view),
-        addScheduler(std::move(addScheduler)),
-        removeScheduler(std::move(removeScheduler)),
-        reschedule(std::move(reschedule)) {}
-  const std::shared_ptr<KeywordSchedulerPresenter>& AddScheduler() const { return addScheduler; }
-  const std::shared_ptr<KeywordSchedulerPresenter>& RemoveScheduler() const { return removeScheduler; }
-  void Reschedule(const std::vector<Model::WordStatisticsModel>& words, bool add) {
-    if (reschedule) reschedule(words, add);
-  }
-
- private:
-  std::shared_ptr<KeywordSchedulerPresenter> addScheduler, removeScheduler;
-  KeywordReschedulerAction reschedule;
-};
-
 class SpeechPortfolioItemPresenter : public BasePresenter<ISpeechPortfolioItemView> {
  public:
   SpeechPortfolioItemPresenter(ISpeechPortfolioItemView* view, std::function<void(const SpeechRecord&)> play)
@@ -62,23 +42,6 @@ class SpeechPortfolioItemPresenter : public BasePresenter<ISpeechPortfolioItemVi
 
  private:
   std::function<void(const SpeechRecord&)> play;
-};
-
-class PhonemeItemPresenter : public BasePresenter<IPhonemeItemView> {
- public:
-  PhonemeItemPresenter(IPhonemeItemView* view, std::shared_ptr<PhonemeInformationPresenter> information,
-                       std::function<void()> navigateToInformation)
-      : BasePresenter(view),
-        information(std::move(information)),
-        navigateToInformation(std::move(navigateToInformation)) {}
-  const std::shared_ptr<PhonemeInformationPresenter>& Information() const { return information; }
-  void OpenInformation() {
-    if (navigateToInformation) navigateToInformation();
-  }
-
- private:
-  std::shared_ptr<PhonemeInformationPresenter> information;
-  std::function<void()> navigateToInformation;
 };
 
 class HandwritingPortfolioItemPresenter : public BasePresenter<IHandwritingPortfolioItemView> {
@@ -202,9 +165,7 @@ class HandwritingPortfolioFilterPresenter : public BasePresenter<IHandwritingPor
   std::shared_ptr<ItemPickerPresenter> picker;
 };
 
-DASHBOARD_PLACEHOLDER_VIEW(ReadingPortfolioItemPresenter, ReadingPortfolioItemView, IReadingPortfolioItemView)
 DASHBOARD_PLACEHOLDER_VIEW(SpeechPortfolioItemPresenter, SpeechPortfolioItemView, ISpeechPortfolioItemView)
-DASHBOARD_PLACEHOLDER_VIEW(PhonemeItemPresenter, PhonemeItemView, IPhonemeItemView)
 DASHBOARD_PLACEHOLDER_VIEW(HandwritingPortfolioItemPresenter, HandwritingPortfolioItemView,
                            IHandwritingPortfolioItemView)
 DASHBOARD_PLACEHOLDER_VIEW(HandwritingGalleryItemPresenter, HandwritingGalleryItemView, IHandwritingGalleryItemView)

@@ -8,6 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "dashboard/analysis/common/TabPage.h"
+#include "dashboard/analysis/phonemes/PhonemeAnalysis.h"
+#include "dashboard/analysis/reading/KeywordList.h"
+#include "dashboard/analysis/reading/ReadingAnalysis.h"
 #include "dashboard/data/PhonemeConfigRegistry.h"
 #include "dashboard/data/PhonemeStatistics.h"
 #include "dashboard/data/PrewritingAnalysis.h"
@@ -17,7 +21,6 @@
 
 namespace VazDashboard {
 
-class PhonemeItemPresenter;
 class HandwritingPortfolioItemPresenter;
 class HandwritingPortfolioFilterPresenter;
 
@@ -45,42 +48,10 @@ class TabbedPage : public PlaceholderPage<V, Id> {
   std::shared_ptr<ToggleGroupPresenter> tabBar;
 };
 
-class IReadingAnalysisView : public virtual IView {};
-class IPhonemeAnalysisView : public virtual IView {};
 class IHandwritingAnalysisView : public virtual IView {};
 class ISpeechAnalysisView : public virtual IView {};
 class IHandwritingPortfolioView : public virtual IView {};
 class IWritingAnalysisView : public virtual IView {};
-
-class ReadingAnalysisPresenter : public TabbedPage<IReadingAnalysisView, PageId::ReadingAnalysis> {
- public:
-  ReadingAnalysisPresenter(IReadingAnalysisView* view, ProfileIDValue profileID,
-                           std::shared_ptr<ToggleGroupPresenter> tabBar, std::function<void()> navigateToDeliverablesInfo)
-      : TabbedPage(view, std::move(tabBar)),
-        profileID(std::move(profileID)),
-        navigateToDeliverablesInfo(std::move(navigateToDeliverablesInfo)) {}
-
- private:
-  ProfileIDValue profileID;
-  std::function<void()> navigateToDeliverablesInfo;
-};
-
-class PhonemeAnalysisPresenter : public PlaceholderPage<IPhonemeAnalysisView, PageId::PhonemeAnalysis> {
- public:
-  PhonemeAnalysisPresenter(IPhonemeAnalysisView* view, ProfileIDValue profileID,
-                           std::shared_ptr<Repository::PhonemeStatistics::IPhonemeStatisticsRepository> phonemes,
-                           std::shared_ptr<IPool<PhonemeItemPresenter>> itemPool)
-      : PlaceholderPage(view),
-        profileID(std::move(profileID)),
-        phonemes(std::move(phonemes)),
-        itemPool(std::move(itemPool)) {}
-  const std::shared_ptr<IPool<PhonemeItemPresenter>>& ItemPool() const { return itemPool; }
-
- private:
-  ProfileIDValue profileID;
-  std::shared_ptr<Repository::PhonemeStatistics::IPhonemeStatisticsRepository> phonemes;
-  std::shared_ptr<IPool<PhonemeItemPresenter>> itemPool;
-};
 
 // The prewriting tab of the writing analysis page.
 class HandwritingAnalysisPresenter
@@ -177,8 +148,6 @@ class WritingAnalysisPresenter : public PlaceholderPage<IWritingAnalysisView, Pa
   std::shared_ptr<HandwritingPortfolioPresenter> portfolioPage;
 };
 
-DASHBOARD_PLACEHOLDER_VIEW(ReadingAnalysisPresenter, ReadingAnalysisView, IReadingAnalysisView)
-DASHBOARD_PLACEHOLDER_VIEW(PhonemeAnalysisPresenter, PhonemeAnalysisView, IPhonemeAnalysisView)
 DASHBOARD_PLACEHOLDER_VIEW(HandwritingAnalysisPresenter, HandwritingAnalysisView, IHandwritingAnalysisView)
 DASHBOARD_PLACEHOLDER_VIEW(SpeechAnalysisPresenter, SpeechAnalysisView, ISpeechAnalysisView)
 DASHBOARD_PLACEHOLDER_VIEW(HandwritingPortfolioPresenter, HandwritingPortfolioView, IHandwritingPortfolioView)

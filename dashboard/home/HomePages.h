@@ -37,7 +37,6 @@ class IHomeView : public virtual IView {
   virtual void PlaceProgramsProgressWidget(IView* view) = 0;
   virtual void PlaceSkillsProgressWidget(IView* view) = 0;
 };
-class IKeywordListView : public virtual IView {};
 class IPhotoCaptureView : public virtual IView {};
 
 // The three widgets and nothing else: the navigation bar is hidden while the home page shows. The
@@ -62,32 +61,6 @@ class HomePresenter : public PlaceholderPage<IHomeView, PageId::Home> {
   std::shared_ptr<SkillsProgressWidgetPresenter> skillsProgress;
 };
 
-class KeywordListPresenter : public PlaceholderPage<IKeywordListView, PageId::Schedule> {
- public:
-  KeywordListPresenter(IKeywordListView* view, ProfileIDValue profileID,
-                       std::shared_ptr<Configuration::ProgramConfigRegistry> programs,
-                       std::shared_ptr<Repository::ProgramProgressDetail::IProgramProgressDetailRepository> details,
-                       std::shared_ptr<Services::IKeywordProficiencyGrouper> grouper,
-                       std::shared_ptr<IPool<KeywordGroupListItemPresenter>> groupPool,
-                       std::shared_ptr<ToggleGroupPresenter> programSelector)
-      : PlaceholderPage(view),
-        profileID(std::move(profileID)),
-        programs(std::move(programs)),
-        details(std::move(details)),
-        grouper(std::move(grouper)),
-        groupPool(std::move(groupPool)),
-        programSelector(std::move(programSelector)) {}
-  const std::shared_ptr<IPool<KeywordGroupListItemPresenter>>& GroupPool() const { return groupPool; }
-  const std::shared_ptr<ToggleGroupPresenter>& ProgramSelector() const { return programSelector; }
-
- private:
-  ProfileIDValue profileID;
-  std::shared_ptr<Configuration::ProgramConfigRegistry> programs;
-  std::shared_ptr<Repository::ProgramProgressDetail::IProgramProgressDetailRepository> details;
-  std::shared_ptr<Services::IKeywordProficiencyGrouper> grouper;
-  std::shared_ptr<IPool<KeywordGroupListItemPresenter>> groupPool;
-  std::shared_ptr<ToggleGroupPresenter> programSelector;
-};
 
 // Presented as a popup.
 class PhotoCapturePresenter : public BasePresenter<IPhotoCaptureView> {
@@ -113,7 +86,6 @@ class HomeView : public BaseView, public IHomeView {
  private:
   void Place(IView* view, const Engine::Ref<Engine::Transform>& container);
 };
-DASHBOARD_PLACEHOLDER_VIEW(KeywordListPresenter, KeywordListView, IKeywordListView)
 DASHBOARD_PLACEHOLDER_VIEW(PhotoCapturePresenter, PhotoCaptureView, IPhotoCaptureView)
 
 }  // namespace VazDashboard

@@ -107,6 +107,8 @@ class CompositionRoot : public ISkillPageNavigator {
   const std::string UnreadContentStorageFile = "UnreadContent.dat";
 
   explicit CompositionRoot(References references);
+  // The resolver the root makes its views with.
+  ViewResolver* Views() const { return refs.viewResolver; }
   virtual ~CompositionRoot();
   CompositionRoot(const CompositionRoot&) = delete;
   CompositionRoot& operator=(const CompositionRoot&) = delete;
@@ -213,6 +215,8 @@ class CompositionRoot : public ISkillPageNavigator {
   // Made anew on every call (each page that gets one has its own).
   std::shared_ptr<GraphPresenter> MakeHandwritingGraph();
   std::shared_ptr<ProgramFilterPresenter> MakeProgramFilter();
+  // The bar of a tabbed page: its contract, one toggle per tab id over the toggle contracts.
+  std::shared_ptr<ToggleGroupPresenter> MakeTabBar(const TabPageSpec& spec);
   std::shared_ptr<ProficiencyFilterPresenter> MakeProficiencyFilter();
   std::shared_ptr<HandwritingPortfolioFilterPresenter> MakeHandwritingFilter();
   // Toggles "all", "lines", "letters", "shapes", "numbers", "keywords".
@@ -303,14 +307,12 @@ class CompositionRoot : public ISkillPageNavigator {
   void NavigateToDeliverablesInfo();
   void VocabularySizeInfoPopup();
   void NavigateToHoplarkSync();
-  // The resolver of the dashboard's view templates.
-  ViewResolver* Views() const { return refs.viewResolver; }
   const std::shared_ptr<Configuration::ProgramConfigRegistry>& Programs() const { return refs.programConfigRegistry; }
   // The dashboard's per-profile settings in the preference store.
   std::shared_ptr<Repository::Profile::IProfileSettingsRepository> ProfileSettingsRepository() {
     return profileSettingsRepository.Get();
   }
-  void KeywordReschedulerPopup(const std::vector<Model::WordStatisticsModel>& words, bool reschedule);
+  void KeywordReschedulerPopup(const WordModels& words, bool reschedule);
 
   // Disposes the storage provider (making it when it was never used), once; the UI-task defaults
   // that are still this root's are cleared.

@@ -293,7 +293,7 @@ TEST_F(RootWidgetsTest, TheFifteenItemPoolsReuseTheirRows) {
 }
 
 TEST_F(RootWidgetsTest, PooledItemsReachTheSharedPopups) {
-  std::vector<Model::WordStatisticsModel> words{{"cat", 3, 2, 1, 2, 1, true, 1, false}};
+  WordModels words{std::make_shared<Model::WordStatisticsModel>("cat", 3, 2, 1, 2, 1, true, 1, false)};
   auto group = root->KeywordGroupListItemPool()->Borrow();
   EXPECT_EQ(std::shared_ptr<IPool<LabelPresenter>>(root->LabelPool()), group->LabelPool());
   EXPECT_EQ(group->AddScheduler(), root->KeywordSchedulerAddPresenter());
@@ -309,6 +309,9 @@ TEST_F(RootWidgetsTest, PooledItemsReachTheSharedPopups) {
 
   auto phoneme = root->PhonemeItemPool()->Borrow();
   EXPECT_EQ(phoneme->Information(), root->PhonemeInformationPopup());
+  Configuration::PhonemeConfig::Fields fields;
+  fields.ipa = "a";
+  phoneme->SetModel(std::make_shared<Model::PhonemeModel>(Configuration::PhonemeConfig::Construct(fields)));
   phoneme->OpenInformation();
   EXPECT_EQ(Modal(), root->PhonemeInformationPopup());
 

@@ -2,6 +2,7 @@
 
 #include "dashboard/core/DialogPresenter.h"
 #include "dashboard/core/root/ProgressTemplates.h"
+#include "dashboard/core/root/AnalysisTemplates.h"
 #include "dashboard/data/ConfigurationAssets.h"
 #include "dashboard/widgets/ChartTemplates.h"
 #include "dashboard/widgets/ScrollPaging.h"
@@ -140,7 +141,6 @@ void AddWidgetViews(Engine::Transform* templates, const std::function<void(BaseV
   add(Contracted(CT::MakeLimit(templates), "keywords"));
   add(Contracted(CT::MakeGuideLine(templates, true)));
   add(Contracted(CT::MakeGuideLine(templates, false), "vertical"));
-  add(Contracted(CT::MakeLabel(templates, {200, 40}, 24)));
   add(Contracted(CT::MakeLabel(templates, {120, 40}, 22), "graph.label.horizontal"));
   add(Contracted(CT::MakeLabel(templates, {80, 40}, 20, CT::LabelKind::Time), "guideline.time"));
   add(Contracted(CT::MakeLabel(templates, {80, 40}, 20, CT::LabelKind::Number), "guideline.keywords"));
@@ -174,10 +174,7 @@ void AddWidgetViews(Engine::Transform* templates, const std::function<void(BaseV
   toggle(MakeView<ProgramToggleView>(templates, {140, 80}, {}, true));
   for (const char* data : {"all", "lines", "letters", "shapes", "numbers", "keywords"})
     toggle(MakeView<HandwritingToggleView>(templates, {140, 80}, data, true));
-  add(MakeView<KeywordGroupListItemView>(templates, {1200, 160}));
-  add(MakeView<ReadingPortfolioItemView>(templates, item));
   add(MakeView<SpeechPortfolioItemView>(templates, item));
-  add(MakeView<PhonemeItemView>(templates, {200, 200}));
   add(MakeView<HandwritingPortfolioItemView>(templates, {300, 300}));
   add(MakeView<HandwritingGalleryItemView>(templates, {300, 300}));
   add(MakeView<HandwritingGalleryItemView>(templates, {300, 300}, "photo"));
@@ -476,10 +473,7 @@ std::shared_ptr<ViewRegistry> MakeViews(Engine::Transform* templates) {
   add(MakeInboxView(templates));
   add(MakeProgramsProgressView(templates));
   add(MakeSkillsProgressView(templates));
-  add(MakeView<KeywordListView>(templates, page));
   add(MakeView<PhotoCaptureView>(templates, {800, 600}));
-  add(MakeView<ReadingAnalysisView>(templates, page));
-  add(MakeView<PhonemeAnalysisView>(templates, page));
   add(MakeView<SpeechAnalysisView>(templates, page));
   add(MakeView<WritingAnalysisView>(templates, page));
   add(MakeView<HandwritingAnalysisView>(templates, {1400, 800}));
@@ -488,10 +482,7 @@ std::shared_ptr<ViewRegistry> MakeViews(Engine::Transform* templates) {
            MakeWeeklyReportView(templates), MakeDailyReportView(templates),
            MakeView<GraphInformationView>(templates, {700, 400}),
            MakeView<GraphInformationView>(templates, {700, 400}, "keywords"),
-           MakeView<DeliverablesInfoView>(templates, {700, 400}), MakeView<PhotoView>(templates, {900, 700}),
-           MakeView<PhonemeInformationView>(templates, {700, 500}),
-           MakeView<KeywordSchedulerView>(templates, {700, 500}, "add"),
-           MakeView<KeywordSchedulerView>(templates, {700, 500}, "remove")})
+           MakeView<PhotoView>(templates, {900, 700})})
     add(popup);
   for (const char* bar : {"reading", "speech", "writing"}) {
     auto* tabs = MakeView<ToggleGroupView>(templates, {700, 90}, bar);
@@ -512,6 +503,7 @@ std::shared_ptr<ViewRegistry> MakeViews(Engine::Transform* templates) {
   }
   AddWidgetViews(templates, add);
   ProgressTemplates::AddViews(templates, 5, add);
+  AddReadingAndPhonemeViews(templates, add);
   return registry;
 }
 

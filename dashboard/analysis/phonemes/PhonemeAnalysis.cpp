@@ -1,0 +1,302 @@
+#include "dashboard/analysis/phonemes/PhonemeAnalysis.h"
+
+#include <algorithm>
+
+#include "dashboard/core/TaskExtensions.h"
+#include "dashboard/data/PhonemeConfigRegistry.h"
+#include "engine/localization/Localization.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
+
+namespace VazDashboard {
+
+namespace Stats = Repository::PhonemeStatistics;
+
+// ---- tile ----
+
+PhonemeItemPresenter::PhonemeItemPresenter(IPhonemeItemView* view,
+                                           std::shared_ptr<PhonemeInformationPresenter> information,
+                                           std::function<void()> navigateToInformation)
+    : BasePresenter(view), information(std::move(information)), navigateToInformation(std::move(navigateToInformation)) {}
+
+PhonemeItemPresenter::~PhonemeItemPresenter() { Unsubscribe(); }
+
+void PhonemeItemPresenter::SetModel(PhonemeModelPtr phoneme) {
+  model = std::move(phoneme);
+  auto* view = TypedView();
+  if (!model || !model->Phoneme() || !view) return;
+  const auto& graphemes = model->Phoneme()->RepresentativeGraphemes();
+  view->SetPhonemeSymbol(graphemes.empty() ? std::string() : graphemes.front());
+  correctPercentage = model->Strength;
+  incorrectPercentage = model->Weakness;
+  view->SetCorrectPercentage(correctPercentage);
+  view->SetIncorrectPercentage(incorrectPercentage);
+  view->SetUnderlined(model->Phoneme()->UnderlineGrapheme());
+}
+
+void PhonemeItemPresenter::StrengthsToggleAction(bool isOn) {
+  if (auto* view = TypedView()) view->StrengthsToggleAction(isOn);
+}
+
+void PhonemeItemPresenter::SetBlockBackgroudSize(float width, float height) {
+  if (information) information->SetBlockBackgroundSize(width, height);
+}
+
+void PhonemeItemPresenter::OpenInformation() {
+  auto* view = TypedView();
+  if (!model || !view) return;
+  view->SetHighlighted(true);
+  if (information) {
+    information->PositionPopup(view->WorldPosition());
+    information->PresentPhoneme(model, view->IconObject());
+  }
+  if (navigateToInformation) navigateToInformation();
+}
+
+void PhonemeItemPresenter::Show() {
+  BasePresenter::Show();
+  Unsubscribe();  // at most once
+  if (auto* view = TypedView()) clickSubscription = view->AddOnClick([this] { OpenInformation(); });
+  if (information) closeSubscription = information->AddOnClose([this] {
+      if (auto* shown = TypedView()) shown->SetHighlighted(false);
+    });
+}
+
+void PhonemeItemPresenter::Hide() {
+  BasePresenter::Hide();
+  if (clickSubscription)
+    if (auto* view = TypedView()) view->RemoveOnClick(*clickSubscription);
+  clickSubscription.reset();
+  if (auto* view = TypedView()) view->SetHighlighted(false);
+  if (information) information->Hide();
+  if (closeSubscription && information) information->RemoveOnClose(*closeSubscription);
+  closeSubscription.reset();
+}
+
+void PhonemeItemPresenter::Unsubscribe() {
+  if (clickSubscription)
+    if (auto* view = TypedView()) view->RemoveOnClick(*clickSubscription);
+  if (closeSubscription && information) information->RemoveOnClose(*closeSubscription);
+  clickSubscription.reset();
+  closeSubscription.reset();
+}
+
+// ---- page ----
+
+PhonemeAnalysisPresenter::PhonemeAnalysisPresenter(IPhonemeAnalysisView* view, ProfileIDValue profileID,
+                                                   std::shared_ptr<Stats::IPhonemeStatisticsRepository> phonemes,
+                                                   std::shared_ptr<IPool<PhonemeItemPresenter>> itemPool)
+    : BasePresenter(view), profileID(std::move(profileID)), repository(std::move(phonemes)), itemPool(std::move(itemPool)) {}
+
+PhonemeAnalysisPresenter::~PhonemeAnalysisPresenter() { Unsubscribe(true); }
+
+void PhonemeAnalysisPresenter::Show() {
+  BasePresenter::Show();
+  auto* view = TypedView();
+  if (view) view->StrengthsToggleAction(orderByIncorrect);
+  Request(profileID ? profileID->Value() : std::string());
+  if (profileID && !profileSubscribed) {
+    profileID->AddValueChanged({this, &PhonemeAnalysisPresenter::Profile_Changed});
+    profileSubscribed = true;
+  }
+  if (view && !toggleSubscription)
+    toggleSubscription = view->AddOnToggleClick([this](bool isOn) {
+      orderByIncorrect = isOn;
+      if (auto* shown = TypedView()) shown->StrengthsToggleAction(isOn);
+      RenderInOrder();
+    });
+  if (view && !buttonSubscription)
+    buttonSubscription = view->AddOnButtonClick([this](bool moveRight) {
+      if (auto* shown = TypedView()) shown->LeftRightButtonAction(moveRight);
+    });
+}
+
+void PhonemeAnalysisPresenter::Hide() {
+  BasePresenter::Hide();
+  ReturnAll();
+  Unsubscribe(true);
+}
+
+void PhonemeAnalysisPresenter::OnViewDestroyed() {
+  BasePresenter::OnViewDestroyed();
+  ReturnAll();
+  toggleSubscription.reset();
+  buttonSubscription.reset();
+}
+
+void PhonemeAnalysisPresenter::Unsubscribe(bool profileToo) {
+  if (profileToo && profileSubscribed && profileID)
+    profileID->RemoveValueChanged({this, &PhonemeAnalysisPresenter::Profile_Changed});
+  if (profileToo) profileSubscribed = false;
+  if (auto* view = TypedView()) {
+    if (toggleSubscription) view->RemoveOnToggleClick(*toggleSubscription);
+    if (buttonSubscription) view->RemoveOnButtonClick(*buttonSubscription);
+  }
+  toggleSubscription.reset();
+  buttonSubscription.reset();
+}
+
+void PhonemeAnalysisPresenter::Request(const std::string& profile) {
+  if (!repository) return;
+  std::weak_ptr<int> alive = lifetime;
+  ExecuteAsync(ThenOnMainThread(repository->GetAsync(profile, false), [this, alive](const Stats::Statistics& statistics) {
+    if (!alive.expired()) Render(statistics);
+  }));
+}
+
+void PhonemeAnalysisPresenter::Render(const Stats::Statistics& statistics) {
+  phonemes.clear();
+  if (statistics)
+    for (const auto& phoneme : statistics->Phonemes) phonemes.push_back(std::make_shared<Model::PhonemeModel>(phoneme));
+  RenderInOrder();
+}
+
+void PhonemeAnalysisPresenter::RenderInOrder() {
+  ReturnAll();
+  const bool byWeakness = orderByIncorrect;
+  std::stable_sort(phonemes.begin(), phonemes.end(), [byWeakness](const PhonemeModelPtr& a, const PhonemeModelPtr& b) {
+    return byWeakness ? a->Weakness > b->Weakness : a->Strength > b->Strength;
+  });
+  std::vector<IPhonemeItemView*> views;
+  for (const auto& phoneme : phonemes) {
+    if (!itemPool) break;
+    auto tile = itemPool->Borrow();
+    tile->SetModel(phoneme);
+    tile->StrengthsToggleAction(orderByIncorrect);
+    tile->Show();
+    phonemeItems.push_back(tile);
+    views.push_back(tile->TypedView());
+  }
+  auto* view = TypedView();
+  if (!view) return;
+  view->PlacePhonemeItems(views);
+  if (!phonemeItems.empty())
+    phonemeItems.front()->SetBlockBackgroudSize(view->BlockBackgroundSizeX(), view->BlockBackgroundSizeY());
+}
+
+void PhonemeAnalysisPresenter::ReturnAll() {
+  for (auto& tile : phonemeItems)
+    if (itemPool) itemPool->Return(tile);
+  phonemeItems.clear();
+}
+
+// ---- views ----
+
+float PhonemeAnalysisView::BlockBackgroundSizeX() const { return blockBg ? blockBg->rect().width : 0; }
+float PhonemeAnalysisView::BlockBackgroundSizeY() const { return blockBg ? blockBg->rect().height : 0; }
+
+void PhonemeAnalysisView::PlacePhonemeItems(const std::vector<IPhonemeItemView*>& items) {
+  auto* content = phonemeItemScroll ? phonemeItemScroll->content.Get() : nullptr;
+  for (auto* item : items)
+    if (item) item->SetParent(content ? static_cast<Engine::Transform*>(content) : transform());
+  if (!content) return;
+  content->SetLocalPosition({0, content->localPosition().y, 0});
+  phonemeItemScroll->StopMovement();
+}
+
+void PhonemeAnalysisView::StrengthsToggleAction(bool isOn) {
+  if (onLabel) onLabel->SetActive(isOn);
+  if (offLabel) offLabel->SetActive(!isOn);
+  if (proficientText) {
+    proficientText->SetText(Localization::Localization::LT(isOn ? weaknessText : strengthText));
+    proficientText->SetColor(isOn ? colorProficientWeaknesses : colorProficientStrengths);
+  }
+  if (secondBg) secondBg->SetColor(isOn ? colorBgWeaknesses : colorBgStrengths);
+}
+
+void PhonemeAnalysisView::LeftRightButtonAction(bool moveRight) {
+  auto* content = phonemeItemScroll ? phonemeItemScroll->content.Get() : nullptr;
+  if (!content || !phonemeItemViewport) return;
+  const float width = phonemeItemViewport->rect().width;
+  auto at = content->localPosition();
+  at.x += moveRight ? -width : width;
+  content->SetLocalPosition(at);
+  phonemeItemScroll->StopMovement();
+}
+
+void PhonemeAnalysisView::Awake() {
+  if (strengthsToggle) strengthsToggle->onValueChanged.AddListener([this](bool isOn) { toggleClicked.Invoke(isOn); });
+  if (leftButton) leftButton->onClick.AddListener([this] { buttonClicked.Invoke(false); });
+  if (rightButton) rightButton->onClick.AddListener([this] { buttonClicked.Invoke(true); });
+}
+
+void PhonemeAnalysisView::OnCloned(const Engine::CloneMap& map) {
+  phonemeItemScroll = map.Map(phonemeItemScroll);
+  phonemeItemViewport = map.Map(phonemeItemViewport);
+  strengthsToggle = map.Map(strengthsToggle);
+  onLabel = map.Map(onLabel);
+  offLabel = map.Map(offLabel);
+  leftButton = map.Map(leftButton);
+  rightButton = map.Map(rightButton);
+  proficientText = map.Map(proficientText);
+  secondBg = map.Map(secondBg);
+  blockBg = map.Map(blockBg);
+}
+
+Engine::Vector3 PhonemeItemView::WorldPosition() const { return transform()->position(); }
+
+void PhonemeItemView::SetPhonemeSymbol(const std::string& text) {
+  if (symbolText) symbolText->SetText(text);
+}
+
+namespace {
+
+void SetBar(Engine::RectTransform* bar, Engine::Image* image, float value, Engine::Color upper, Engine::Color under) {
+  if (bar) {
+    auto scale = bar->localScale();
+    scale.y = value;
+    bar->SetLocalScale(scale);
+  }
+  if (image) image->SetColor(value < 0.5f ? under : upper);
+}
+
+}  // namespace
+
+void PhonemeItemView::SetCorrectPercentage(float value) {
+  SetBar(correctBarTransform, correctBarImage, value, unpperFiftyPercentColorStrengths, underFiftyPercentColor);
+}
+
+void PhonemeItemView::SetIncorrectPercentage(float value) {
+  SetBar(incorrectBarTransform, incorrectBarImage, value, unpperFiftyPercentColorWeaknesses, underFiftyPercentColor);
+}
+
+void PhonemeItemView::StrengthsToggleAction(bool isOn) {
+  if (incorrectBarTransform) incorrectBarTransform->gameObject()->SetActive(isOn);
+  if (correctBarTransform) correctBarTransform->gameObject()->SetActive(!isOn);
+}
+
+void PhonemeItemView::SetHighlighted(bool value) {
+  highlighted = value;
+  if (!selectionImage) return;
+  selectionImage->SetSprite(value ? selectedSprite : deselectedSprite);
+  // Without a deselected picture the selection shows only while highlighted.
+  selectionImage->SetEnabled(value || deselectedSprite != nullptr);
+}
+
+void PhonemeItemView::SetUnderlined(bool underlined) {
+  if (underline) underline->SetActive(underlined);
+}
+
+void PhonemeItemView::Awake() {
+  if (phonemeButton) phonemeButton->onClick.AddListener([this] { clicked.Raise(); });
+  SetHighlighted(false);
+}
+
+void PhonemeItemView::OnCloned(const Engine::CloneMap& map) {
+  selectionImage = map.Map(selectionImage);
+  phonemeButton = map.Map(phonemeButton);
+  symbolText = map.Map(symbolText);
+  correctBarTransform = map.Map(correctBarTransform);
+  correctBarImage = map.Map(correctBarImage);
+  incorrectBarTransform = map.Map(incorrectBarTransform);
+  incorrectBarImage = map.Map(incorrectBarImage);
+  iconObject = map.Map(iconObject);
+  underline = map.Map(underline);
+}
+
+}  // namespace VazDashboard

@@ -1,0 +1,190 @@
+#pragma once
+// The phoneme analysis page: a scrolling row of phoneme tiles ordered from the child's strongest
+// (or, toggled, weakest) phoneme, paged by one viewport width; a tapped tile is highlighted and
+// opens the shared information popup beside it.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "dashboard/analysis/phonemes/PhonemeInformation.h"
+#include "dashboard/core/DefaultPool.h"
+#include "dashboard/core/NavigationService.h"
+#include "dashboard/core/PageId.h"
+#include "dashboard/data/PhonemeStatistics.h"
+
+namespace Engine {
+class Image;
+class RectTransform;
+class ScrollRect;
+class Sprite;
+class Toggle;
+}  // namespace Engine
+
+namespace VazDashboard {
+
+class IPhonemeItemView : public virtual IView {
+ public:
+  virtual int AddOnClick(std::function<void()> handler) = 0;
+  virtual void RemoveOnClick(int id) = 0;
+  virtual Engine::Vector3 WorldPosition() const = 0;
+  virtual Engine::GameObject* IconObject() const = 0;
+  virtual void SetPhonemeSymbol(const std::string& text) = 0;
+  virtual void SetCorrectPercentage(float value) = 0;
+  virtual void SetIncorrectPercentage(float value) = 0;
+  virtual void StrengthsToggleAction(bool isOn) = 0;
+  virtual void SetHighlighted(bool highlighted) = 0;
+  virtual void SetUnderlined(bool underlined) = 0;
+};
+
+class PhonemeItemPresenter : public BasePresenter<IPhonemeItemView> {
+ public:
+  PhonemeItemPresenter(IPhonemeItemView* view, std::shared_ptr<PhonemeInformationPresenter> information,
+                       std::function<void()> navigateToInformation);
+  ~PhonemeItemPresenter() override;
+  const std::shared_ptr<PhonemeInformationPresenter>& Information() const { return information; }
+  const PhonemeModelPtr& Model() const { return model; }
+  float CorrectPercentage() const { return correctPercentage; }
+  float IncorrectPercentage() const { return incorrectPercentage; }
+  void SetModel(PhonemeModelPtr phoneme);
+  void StrengthsToggleAction(bool isOn);
+  void SetBlockBackgroudSize(float width, float height);
+  // Highlights the tile and opens the popup beside it.
+  void OpenInformation();
+
+  void Show() override;
+  void Hide() override;
+
+ private:
+  void Unsubscribe();
+
+  std::shared_ptr<PhonemeInformationPresenter> information;
+  std::function<void()> navigateToInformation;
+  PhonemeModelPtr model;
+  float correctPercentage = 0, incorrectPercentage = 0;
+  std::optional<int> clickSubscription, closeSubscription;
+};
+
+class IPhonemeAnalysisView : public virtual IView {
+ public:
+  virtual int AddOnToggleClick(std::function<void(bool)> handler) = 0;
+  virtual void RemoveOnToggleClick(int id) = 0;
+  // true: the right button.
+  virtual int AddOnButtonClick(std::function<void(bool)> handler) = 0;
+  virtual void RemoveOnButtonClick(int id) = 0;
+  virtual float BlockBackgroundSizeX() const = 0;
+  virtual float BlockBackgroundSizeY() const = 0;
+  virtual void PlacePhonemeItems(const std::vector<IPhonemeItemView*>& items) = 0;
+  virtual void StrengthsToggleAction(bool isOn) = 0;
+  virtual void LeftRightButtonAction(bool moveRight) = 0;
+};
+
+class PhonemeAnalysisPresenter : public BasePresenter<IPhonemeAnalysisView>, public IPagePresenter {
+ public:
+  PhonemeAnalysisPresenter(IPhonemeAnalysisView* view, ProfileIDValue profileID,
+                           std::shared_ptr<Repository::PhonemeStatistics::IPhonemeStatisticsRepository> phonemes,
+                           std::shared_ptr<IPool<PhonemeItemPresenter>> itemPool);
+  ~PhonemeAnalysisPresenter() override;
+  Presentation::Enums::PageId PageId() const override { return Presentation::Enums::PageId::PhonemeAnalysis; }
+  const std::shared_ptr<IPool<PhonemeItemPresenter>>& ItemPool() const { return itemPool; }
+  const std::vector<std::shared_ptr<PhonemeItemPresenter>>& Items() const { return phonemeItems; }
+  bool OrderByIncorrect() const { return orderByIncorrect; }
+
+  void Show() override;
+  void Hide() override;
+  void OnViewDestroyed() override;
+
+ private:
+  void Request(const std::string& profileID);
+  void Render(const Repository::PhonemeStatistics::Statistics& statistics);
+  void RenderInOrder();
+  void ReturnAll();
+  void Unsubscribe(bool profileToo);
+  void Profile_Changed(const std::string& profileID) { Request(profileID); }
+
+  ProfileIDValue profileID;
+  std::shared_ptr<Repository::PhonemeStatistics::IPhonemeStatisticsRepository> repository;
+  std::shared_ptr<IPool<PhonemeItemPresenter>> itemPool;
+  std::vector<std::shared_ptr<PhonemeItemPresenter>> phonemeItems;
+  std::vector<PhonemeModelPtr> phonemes;
+  bool orderByIncorrect = false;
+  bool profileSubscribed = false;
+  std::optional<int> toggleSubscription, buttonSubscription;
+  std::shared_ptr<int> lifetime = std::make_shared<int>(0);
+};
+
+class PhonemeAnalysisView : public BaseView, public IPhonemeAnalysisView {
+  DASHBOARD_PRESENTER_TYPE(PhonemeAnalysisPresenter)
+ public:
+  Engine::ScrollRect* phonemeItemScroll = nullptr;
+  Engine::RectTransform* phonemeItemViewport = nullptr;
+  Engine::Toggle* strengthsToggle = nullptr;
+  Engine::GameObject* onLabel = nullptr;
+  Engine::GameObject* offLabel = nullptr;
+  Engine::Button* leftButton = nullptr;
+  Engine::Button* rightButton = nullptr;
+  Engine::Color colorBgStrengths{1, 1, 1, 1}, colorBgWeaknesses{1, 1, 1, 1};
+  Engine::Color colorProficientStrengths{1, 1, 1, 1}, colorProficientWeaknesses{1, 1, 1, 1};
+  Engine::Text* proficientText = nullptr;
+  Engine::Image* secondBg = nullptr;
+  std::string strengthText = "PROFICIENT";
+  std::string weaknessText = "NEEDS_REMEDIATION";
+  Engine::RectTransform* blockBg = nullptr;
+
+  int AddOnToggleClick(std::function<void(bool)> handler) override { return toggleClicked.AddListener(std::move(handler)); }
+  void RemoveOnToggleClick(int id) override { toggleClicked.RemoveListener(id); }
+  int AddOnButtonClick(std::function<void(bool)> handler) override { return buttonClicked.AddListener(std::move(handler)); }
+  void RemoveOnButtonClick(int id) override { buttonClicked.RemoveListener(id); }
+  float BlockBackgroundSizeX() const override;
+  float BlockBackgroundSizeY() const override;
+  void PlacePhonemeItems(const std::vector<IPhonemeItemView*>& items) override;
+  void StrengthsToggleAction(bool isOn) override;
+  void LeftRightButtonAction(bool moveRight) override;
+
+ protected:
+  void Awake() override;
+  void OnCloned(const Engine::CloneMap& map) override;
+
+ private:
+  Engine::UIEvent<bool> toggleClicked, buttonClicked;
+};
+
+class PhonemeItemView : public BaseView, public IPhonemeItemView {
+  DASHBOARD_PRESENTER_TYPE(PhonemeItemPresenter)
+ public:
+  Engine::Image* selectionImage = nullptr;
+  Engine::Button* phonemeButton = nullptr;
+  Engine::Text* symbolText = nullptr;
+  Engine::RectTransform* correctBarTransform = nullptr;
+  Engine::Image* correctBarImage = nullptr;
+  Engine::RectTransform* incorrectBarTransform = nullptr;
+  Engine::Image* incorrectBarImage = nullptr;
+  Engine::Color unpperFiftyPercentColorStrengths{1, 1, 1, 1}, unpperFiftyPercentColorWeaknesses{1, 1, 1, 1};
+  Engine::Color underFiftyPercentColor{1, 1, 1, 1};
+  std::shared_ptr<Engine::Sprite> selectedSprite, deselectedSprite;
+  Engine::GameObject* iconObject = nullptr;
+  Engine::GameObject* underline = nullptr;
+
+  int AddOnClick(std::function<void()> handler) override { return clicked.Add(std::move(handler)); }
+  void RemoveOnClick(int id) override { clicked.Remove(id); }
+  Engine::Vector3 WorldPosition() const override;
+  Engine::GameObject* IconObject() const override { return iconObject; }
+  void SetPhonemeSymbol(const std::string& text) override;
+  void SetCorrectPercentage(float value) override;
+  void SetIncorrectPercentage(float value) override;
+  void StrengthsToggleAction(bool isOn) override;
+  void SetHighlighted(bool highlighted) override;
+  void SetUnderlined(bool underlined) override;
+  bool Highlighted() const { return highlighted; }
+
+ protected:
+  void Awake() override;
+  void OnCloned(const Engine::CloneMap& map) override;
+
+ private:
+  ViewEvent clicked;
+  bool highlighted = false;
+};
+
+}  // namespace VazDashboard
