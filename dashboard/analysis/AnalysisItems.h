@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "dashboard/analysis/AnalysisPages.h"
+#include "dashboard/analysis/speech/SpeechPlayer.h"
 #include "dashboard/core/DefaultPool.h"
 #include "dashboard/core/DialogPresenter.h"
 #include "dashboard/data/MediaServices.h"
@@ -25,8 +26,6 @@ class IHandwritingPortfolioItemView : public virtual IView {};
 class IHandwritingGalleryItemView : public virtual IView {};
 class IHandwritingToggleView : public virtual IToggleView {};
 class IHandwritingGalleryView : public virtual IView {};
-class ISpeechAnalysisItemWaveformView : public virtual IView {};
-class ISpeechPlayerNavigatorView : public virtual IView {};
 class IHandwritingPortfolioFilterView : public virtual IView {};
 
 using SpeechRecord = Model::SpeechAnalysis::SpeechScoreModel;
@@ -149,40 +148,6 @@ class HandwritingGalleryPresenter : public PlaceholderPage<IHandwritingGalleryVi
   std::string activityID, itemID, description;
 };
 
-class SpeechAnalysisItemWaveformPresenter : public BasePresenter<ISpeechAnalysisItemWaveformView> {
- public:
-  using BasePresenter::BasePresenter;
-};
-
-// Plays the model sentence and the child's recording of a speech record.
-class SpeechPlayerNavigatorPresenter : public BasePresenter<ISpeechPlayerNavigatorView> {
- public:
-  using ProfileLiveData = Model::Data::LiveData<std::shared_ptr<Model::ProfileInformationModel>>;
-  SpeechPlayerNavigatorPresenter(ISpeechPlayerNavigatorView* view,
-                                 std::shared_ptr<Services::ISpeechAnalysisService> speech,
-                                 std::shared_ptr<ProfileLiveData> profile,
-                                 std::shared_ptr<CallBackActionsWithLauncherService> launcher,
-                                 std::shared_ptr<SpeechAnalysisItemWaveformPresenter> modelWaveform,
-                                 std::shared_ptr<SpeechAnalysisItemWaveformPresenter> childWaveform)
-      : BasePresenter(view),
-        speech(std::move(speech)),
-        profile(std::move(profile)),
-        launcher(std::move(launcher)),
-        modelWaveform(std::move(modelWaveform)),
-        childWaveform(std::move(childWaveform)) {}
-  void SetSpeechRecordData(const SpeechRecord& value) { record = value; }
-  const std::optional<SpeechRecord>& Record() const { return record; }
-  const std::shared_ptr<SpeechAnalysisItemWaveformPresenter>& ModelWaveform() const { return modelWaveform; }
-  const std::shared_ptr<SpeechAnalysisItemWaveformPresenter>& ChildWaveform() const { return childWaveform; }
-
- private:
-  std::shared_ptr<Services::ISpeechAnalysisService> speech;
-  std::shared_ptr<ProfileLiveData> profile;
-  std::shared_ptr<CallBackActionsWithLauncherService> launcher;
-  std::shared_ptr<SpeechAnalysisItemWaveformPresenter> modelWaveform, childWaveform;
-  std::optional<SpeechRecord> record;
-};
-
 // The writing portfolio's activity filter, picked on the shared filter picker.
 class HandwritingPortfolioFilterPresenter : public BasePresenter<IHandwritingPortfolioFilterView> {
  public:
@@ -209,9 +174,6 @@ DASHBOARD_PLACEHOLDER_VIEW(HandwritingPortfolioItemPresenter, HandwritingPortfol
                            IHandwritingPortfolioItemView)
 DASHBOARD_PLACEHOLDER_VIEW(HandwritingGalleryItemPresenter, HandwritingGalleryItemView, IHandwritingGalleryItemView)
 DASHBOARD_PLACEHOLDER_VIEW(HandwritingGalleryPresenter, HandwritingGalleryView, IHandwritingGalleryView)
-DASHBOARD_PLACEHOLDER_VIEW(SpeechAnalysisItemWaveformPresenter, SpeechAnalysisItemWaveformView,
-                           ISpeechAnalysisItemWaveformView)
-DASHBOARD_PLACEHOLDER_VIEW(SpeechPlayerNavigatorPresenter, SpeechPlayerNavigatorView, ISpeechPlayerNavigatorView)
 
 DASHBOARD_PLACEHOLDER_VIEW(HandwritingPortfolioFilterPresenter, HandwritingPortfolioFilterView,
                            IHandwritingPortfolioFilterView)

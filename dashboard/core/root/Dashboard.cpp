@@ -13,7 +13,10 @@
 #include "platform/device/Application.h"
 #include "platform/runtime/PerWorld.h"
 #include "platform/scene/GameObject.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Toggle.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
@@ -120,6 +123,63 @@ V* Contracted(V* view, const std::string& contract = {}) {
   return view;
 }
 
+// The speech player popup and its waveform rows.
+void AddSpeechPlayerViews(Engine::Transform* templates, const std::function<void(BaseView*)>& add) {
+  {
+    auto* shown = MakeImage("SpeechAnalysisItemWaveformPresenter", templates, {0, 0}, {740, 180});
+    shown->SetColor({0.97f, 0.97f, 0.99f, 1});
+    auto* view = shown->gameObject()->AddComponent<SpeechAnalysisItemWaverformView>();
+    view->waveBgColor = {0.97f, 0.97f, 0.99f, 1};
+    view->mainWaveColor = {0.62f, 0.66f, 0.74f, 1};
+    view->fillamountWaveColor = {79 / 255.0f, 196 / 255.0f, 237 / 255.0f, 1};
+    auto* t = shown->transform();
+    view->mainWaveformImage = MakeImage("Waveform", t, {60, 0}, {580, 151});
+    auto* fill = MakeImage("WaveformFill", t, {60, 0}, {580, 151});
+    fill->type = Engine::Image::Type::Filled;
+    fill->fillMethod = Engine::Image::FillMethod::Horizontal;
+    fill->fillOrigin = 0;
+    fill->SetFillAmount(0);
+    view->fillamountWaveformImage = fill;
+    for (auto* image : {view->mainWaveformImage.Get(), fill}) image->raycastTarget = false;
+    auto* toggleImage = MakeImage("PlayToggle", t, {-300, 0}, {100, 100});
+    toggleImage->SetColor(view->fillamountWaveColor);
+    MakeText("Play", toggleImage->transform(), {0, 0}, {100, 100}, 30, "Play");
+    auto* pause = MakeImage("Pause", toggleImage->transform(), {0, 0}, {100, 100});
+    pause->SetColor(view->mainWaveColor);
+    pause->raycastTarget = false;
+    MakeText("Text", pause->transform(), {0, 0}, {100, 100}, 30, "Pause");
+    auto* toggle = toggleImage->gameObject()->AddComponent<Engine::Toggle>();
+    toggle->targetGraphic = toggleImage;
+    toggle->graphic = pause;
+    toggle->toggleTransition = Engine::Toggle::ToggleTransition::None;
+    view->playToggleButton = toggle;
+    auto* source = shown->gameObject()->AddComponent<Engine::AudioSource>();
+    source->playOnAwake = false;
+    view->mainAudiosource = source;
+    add(view);
+  }
+  {
+    auto* shown = MakeImage("SpeechPlayerNavigatorPresenter", templates, {0, 0}, {900, 760});
+    auto* view = shown->gameObject()->AddComponent<SpeechPlayerNavigatorView>();
+    auto* t = shown->transform();
+    auto* dim = MakeImage("Dim", t, {0, 0}, {1920, 1080});
+    dim->SetColor({0, 0, 0, 0.4f});
+    view->closeBgButton = dim->gameObject()->AddComponent<Engine::Button>();
+    auto* panel = MakeImage("Panel", t, {0, 0}, {900, 760});
+    auto* p = panel->transform();
+    view->title = MakeText("Title", p, {0, 310}, {760, 80}, 40);
+    view->profileImage = MakeImage("ProfileImage", p, {-360, 220}, {80, 80});
+    view->profileName = MakeText("ProfileName", p, {-200, 220}, {220, 60}, 30);
+    MakeText("NativeLabel", p, {-300, 140}, {260, 40}, 26, "Model");
+    view->nativeWaveFormSlot = MakeRect("NativeWaveFormSlot", p, {0, 40}, {740, 180});
+    MakeText("RecordedLabel", p, {-300, -70}, {260, 40}, 26, "Recording");
+    view->recorededWaveFormSlot = MakeRect("RecordedWaveFormSlot", p, {0, -170}, {740, 180});
+    view->closeButton = MakeButton("CloseButton", p, {400, 330}, {80, 80}, "X");
+    view->retrytoCloseButton = MakeButton("OkButton", p, {0, -320}, {240, 80}, "OK");
+    add(view);
+  }
+}
+
 // The templates of the graphs, statistics, pickers, filters, toggle groups and list rows.
 void AddWidgetViews(Engine::Transform* templates, const std::function<void(BaseView*)>& add) {
   namespace CT = ChartTemplates;
@@ -180,8 +240,7 @@ void AddWidgetViews(Engine::Transform* templates, const std::function<void(BaseV
   add(MakeView<HandwritingGalleryItemView>(templates, {300, 300}));
   add(MakeView<HandwritingGalleryItemView>(templates, {300, 300}, "photo"));
   add(MakeView<HandwritingGalleryView>(templates, {1440, 1000}));
-  add(MakeView<SpeechAnalysisItemWaveformView>(templates, {700, 120}));
-  add(MakeView<SpeechPlayerNavigatorView>(templates, {900, 700}));
+  AddSpeechPlayerViews(templates, add);
   {
     auto* dialog = MakeView<DialogView>(templates, {800, 500});
     auto* t = dialog->transform();
