@@ -143,11 +143,11 @@ void AddSpeechPlayerViews(Engine::Transform* templates, const std::function<void
     for (auto* image : {view->mainWaveformImage.Get(), fill}) image->raycastTarget = false;
     auto* toggleImage = MakeImage("PlayToggle", t, {-300, 0}, {100, 100});
     toggleImage->SetColor(view->fillamountWaveColor);
-    MakeText("Play", toggleImage->transform(), {0, 0}, {100, 100}, 30, "Play");
+    MakeText("Play", toggleImage->transform(), {0, 0}, {100, 100}, 30, "Play")->raycastTarget = false;
     auto* pause = MakeImage("Pause", toggleImage->transform(), {0, 0}, {100, 100});
     pause->SetColor(view->mainWaveColor);
     pause->raycastTarget = false;
-    MakeText("Text", pause->transform(), {0, 0}, {100, 100}, 30, "Pause");
+    MakeText("Text", pause->transform(), {0, 0}, {100, 100}, 30, "Pause")->raycastTarget = false;
     auto* toggle = toggleImage->gameObject()->AddComponent<Engine::Toggle>();
     toggle->targetGraphic = toggleImage;
     toggle->graphic = pause;
