@@ -42,18 +42,23 @@ std::shared_ptr<Engine::Sprite> SpeechAnalysisItemWaveformPresenter::CreateWavef
   }
 
   const Engine::Color32 ink(color), paper(background);
-  std::vector<Engine::Color32> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), paper);
+  // Reused between drawings (main thread): a fresh buffer of this size costs more than the painting.
+  static thread_local std::vector<Engine::Color32> pixels;
+  pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), paper);
   const int centre = static_cast<int>(height * 0.5f);
   const float reach = height * 0.75f;
   // Beyond this distance from the centre both rows lie outside the texture.
   const int maxReach = std::max(centre, height - 1 - centre);
+  Engine::Color32* out = pixels.data();
   for (int x = 0; x < width; ++x) {
-    const float v = columns[static_cast<std::size_t>(x)];
-    const float limit = reach * v;
-    for (int j = 0; j <= maxReach && static_cast<float>(j) <= limit; ++j) {
-      if (centre + j < height) pixels[static_cast<std::size_t>((centre + j) * width + x)] = ink;
-      if (centre - j >= 0) pixels[static_cast<std::size_t>((centre - j) * width + x)] = ink;
-    }
+    // j runs while j <= reach * v: up to its floor, clipped to the texture.
+    const float limit = reach * columns[static_cast<std::size_t>(x)];
+    const int last = !(limit > 0)                          ? 0  // silent (or not a number)
+                     : limit >= static_cast<float>(maxReach) ? maxReach
+                                                             : static_cast<int>(std::floor(limit));
+    const int up = std::min(last, height - 1 - centre), down = std::min(last, centre);
+    for (int j = 0; j <= up; ++j) out[(centre + j) * width + x] = ink;
+    for (int j = 1; j <= down; ++j) out[(centre - j) * width + x] = ink;
   }
   texture->SetPixels32(pixels);
   texture->Apply();
