@@ -9,6 +9,7 @@
 
 #include "dashboard/analysis/AnalysisPages.h"
 #include "dashboard/analysis/speech/SpeechPlayer.h"
+#include "dashboard/analysis/speech/SpeechPortfolio.h"
 #include "dashboard/core/DefaultPool.h"
 #include "dashboard/core/DialogPresenter.h"
 #include "dashboard/data/MediaServices.h"
@@ -20,7 +21,6 @@
 namespace VazDashboard {
 
 class IReadingPortfolioItemView : public virtual IView {};
-class ISpeechPortfolioItemView : public virtual IView {};
 class IPhonemeItemView : public virtual IView {};
 class IHandwritingPortfolioItemView : public virtual IView {};
 class IHandwritingGalleryItemView : public virtual IView {};
@@ -49,18 +49,6 @@ class ReadingPortfolioItemPresenter : public BasePresenter<IReadingPortfolioItem
  private:
   std::shared_ptr<KeywordSchedulerPresenter> addScheduler, removeScheduler;
   KeywordReschedulerAction reschedule;
-};
-
-class SpeechPortfolioItemPresenter : public BasePresenter<ISpeechPortfolioItemView> {
- public:
-  SpeechPortfolioItemPresenter(ISpeechPortfolioItemView* view, std::function<void(const SpeechRecord&)> play)
-      : BasePresenter(view), play(std::move(play)) {}
-  void Play(const SpeechRecord& record) {
-    if (play) play(record);
-  }
-
- private:
-  std::function<void(const SpeechRecord&)> play;
 };
 
 class PhonemeItemPresenter : public BasePresenter<IPhonemeItemView> {
@@ -168,7 +156,6 @@ class HandwritingPortfolioFilterPresenter : public BasePresenter<IHandwritingPor
 };
 
 DASHBOARD_PLACEHOLDER_VIEW(ReadingPortfolioItemPresenter, ReadingPortfolioItemView, IReadingPortfolioItemView)
-DASHBOARD_PLACEHOLDER_VIEW(SpeechPortfolioItemPresenter, SpeechPortfolioItemView, ISpeechPortfolioItemView)
 DASHBOARD_PLACEHOLDER_VIEW(PhonemeItemPresenter, PhonemeItemView, IPhonemeItemView)
 DASHBOARD_PLACEHOLDER_VIEW(HandwritingPortfolioItemPresenter, HandwritingPortfolioItemView,
                            IHandwritingPortfolioItemView)

@@ -211,6 +211,8 @@ class CompositionRoot : public ISkillPageNavigator {
   // Made anew on every call (each page that gets one has its own).
   std::shared_ptr<GraphPresenter> MakeHandwritingGraph();
   std::shared_ptr<ProgramFilterPresenter> MakeProgramFilter();
+  // The speech analysis page's portfolio tab, over the shared row pool and a new program filter.
+  std::shared_ptr<SpeechPortfolioPresenter> MakeSpeechPortfolio();
   std::shared_ptr<ProficiencyFilterPresenter> MakeProficiencyFilter();
   std::shared_ptr<HandwritingPortfolioFilterPresenter> MakeHandwritingFilter();
   // Toggles "all", "lines", "letters", "shapes", "numbers", "keywords".

@@ -123,8 +123,48 @@ V* Contracted(V* view, const std::string& contract = {}) {
   return view;
 }
 
-// The speech player popup and its waveform rows.
+// The speech player popup and its waveform rows, the speech portfolio tab and its rows.
 void AddSpeechPlayerViews(Engine::Transform* templates, const std::function<void(BaseView*)>& add) {
+  {
+    auto* shown = MakeImage("SpeechPortfolioItemPresenter", templates, {0, 0}, {1400, 110});
+    shown->SetColor({0.97f, 0.97f, 0.99f, 1});
+    auto* view = shown->gameObject()->AddComponent<SpeechPortfolioItemView>();
+    auto* t = shown->transform();
+    view->scriptText = MakeText("Script", t, {-250, 0}, {800, 90}, 32);
+    view->dateText = MakeText("Date", t, {300, 0}, {240, 60}, 26);
+    view->accuracyText = MakeText("Accuracy", t, {480, 0}, {120, 60}, 32);
+    view->playButton = MakeButton("PlayButton", t, {620, 0}, {110, 80}, "Play");
+    auto* source = shown->gameObject()->AddComponent<Engine::AudioSource>();
+    source->playOnAwake = false;
+    view->mainAudiosource = source;
+    add(view);
+  }
+  {
+    auto* shown = MakeImage("SpeechPortfolioPresenter", templates, {0, 0}, {1500, 860});
+    shown->SetColor({1, 1, 1, 0});
+    auto* view = shown->gameObject()->AddComponent<SpeechPortfolioView>();
+    auto* t = shown->transform();
+    auto* bar = MakeRect("FilterBar", t, {0, 380}, {1400, 90});
+    bar->gameObject()->AddComponent<Engine::HorizontalLayoutGroup>();
+    view->filterBarContainer = bar;
+    auto* viewport = MakeImage("Viewport", t, {0, -50}, {1420, 740});
+    viewport->SetColor({1, 1, 1, 0.01f});
+    auto* scroll = viewport->gameObject()->AddComponent<ScrollRectWithEvents>();
+    auto* content = MakeRect("Content", viewport->transform(), {0, 0}, {1400, 740});
+    auto* layout = content->gameObject()->AddComponent<Engine::VerticalLayoutGroup>();
+    layout->spacing = 12;
+    scroll->content = content;
+    scroll->horizontal = false;
+    view->scrollRect = scroll;
+    view->content = content;
+    view->scrollBarBgImage = MakeImage("ScrollBarBg", t, {720, -50}, {12, 740});
+    view->scrollBarImage = MakeImage("ScrollBar", t, {720, 200}, {12, 200});
+    for (auto& image : {view->scrollBarBgImage, view->scrollBarImage}) image->SetEnabled(false);
+    auto* empty = MakeText("NoRecordData", t, {0, -50}, {1200, 120}, 36, "No recordings yet");
+    empty->gameObject()->SetActive(false);
+    view->noRecordDataPage = empty->gameObject();
+    add(view);
+  }
   {
     auto* shown = MakeImage("SpeechAnalysisItemWaveformPresenter", templates, {0, 0}, {740, 180});
     shown->SetColor({0.97f, 0.97f, 0.99f, 1});
@@ -234,7 +274,6 @@ void AddWidgetViews(Engine::Transform* templates, const std::function<void(BaseV
   add(MakeView<KeywordGroupListItemView>(templates, {1200, 160}));
   add(MakeView<MilestoneTableItemView>(templates, item));
   add(MakeView<ReadingPortfolioItemView>(templates, item));
-  add(MakeView<SpeechPortfolioItemView>(templates, item));
   add(MakeView<PhonemeItemView>(templates, {200, 200}));
   add(MakeView<HandwritingPortfolioItemView>(templates, {300, 300}));
   add(MakeView<HandwritingGalleryItemView>(templates, {300, 300}));
