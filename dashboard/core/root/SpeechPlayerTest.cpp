@@ -6,6 +6,9 @@
 #include <cmath>
 
 #include "dashboard/analysis/speech/SpeechPlayer.h"
+#include "dashboard/analysis/speech/SpeechPortfolio.h"
+#include "dashboard/core/UITask.h"
+#include "platform/runtime/Log.h"
 #include "dashboard/core/DashboardTest.h"
 #include "dashboard/core/root/Dashboard.h"
 #include "platform/assets/AudioClip.h"
@@ -101,6 +104,12 @@ TEST_F(WaveformSpectrumTest, TheModelAudioPathAndTheShortProfileName) {
   for (const auto& [name, shown] : names) EXPECT_EQ(SpeechPlayerNavigatorPresenter::ShortName(name), shown) << name;
 }
 
+class Names : public Repository::Profile::IProfileDataProvider {
+ public:
+  std::string GetProfileName(const std::string& id) override { return id == "kid" ? "Samuel" : ""; }
+  std::shared_ptr<Engine::Sprite> GetProfilePicture(const std::string&) override { return nullptr; }
+};
+
 class SpeechPlayerTest : public DashboardTest {
  protected:
   void SetUp() override {
@@ -122,7 +131,8 @@ class SpeechPlayerTest : public DashboardTest {
     Engine::SceneManager::LoadScene("Host");
     Step();
     VazDashboardInstance::RegisterTemplate();
-    VazDashboardInstance::Show(nullptr, std::make_shared<VeskData::OfflineDataCollection>(), speech, nullptr, false);
+    VazDashboardInstance::Show(std::make_shared<Names>(), std::make_shared<VeskData::OfflineDataCollection>(), speech,
+                               nullptr, false);
     Step();
     dashboard = VazDashboardInstance::Instance();
     ASSERT_NE(dashboard, nullptr);
@@ -281,6 +291,141 @@ TEST_F(SpeechPlayerTest, AFailedDownloadShowsTheErrorDialogAndKeepsTheDrawing) {
   auto player = root->SpeechPlayer();
   ASSERT_TRUE(StepUntilDone([&] { return dashboard->Navigation()->ActiveModal() != player; }));
   EXPECT_EQ(player->ChildWaveform()->AudioClip(), nullptr);
+}
+
+}  // namespace
+}  // namespace VazDashboard
+
+namespace VazDashboard {
+namespace {
+
+// The portfolio tab over the speech service's stored scores.
+class SpeechPortfolioTest : public SpeechPlayerTest {
+ protected:
+  // A stored score made `daysAgo` days before local midnight today, at `hour` o'clock.
+  void Add(const std::string& sentence, double daysAgo, float score = 0.5f, const std::string& program = "talk",
+           int64_t lesson = 1, const std::string& profile = "kid") {
+    Peers::SpeechServicePeer::Recording r;
+    r.fileKey = "speech/" + profile + "/" + std::to_string(++added) + ".mp3";
+    r.profileId = profile;
+    r.sentence = sentence;
+    r.program = program;
+    r.subprogram = program + "1";
+    r.activityType = "book";
+    r.lessonNumber = lesson;
+    r.score = score;
+    r.createTm = Engine::DateTime::Today().AddDays(-daysAgo).ToUnixTimeMilliseconds();
+    peer.AddRecording(r);
+  }
+  std::shared_ptr<SpeechPortfolioPresenter> Open() {
+    if (!portfolio) {
+      portfolio = root->MakeSpeechPortfolio();
+      if (auto* view = dynamic_cast<BaseView*>(portfolio->View())) view->SetParent(dashboard->pageContainer.Get());
+    }
+    dashboard->SetProfileID("kid");
+    StepFrames(2);
+    portfolio->Show();
+    EXPECT_TRUE(StepUntilDone([&] { return !UITask::ActivityIndicator() || !UITask::ActivityIndicator()->IsVisible(); }));
+    StepFrames(2);
+    return portfolio;
+  }
+  SpeechPortfolioView* View() { return dynamic_cast<SpeechPortfolioView*>(portfolio->TypedView()); }
+  static SpeechPortfolioItemView* RowView(const std::shared_ptr<SpeechPortfolioItemPresenter>& row) {
+    return dynamic_cast<SpeechPortfolioItemView*>(row->TypedView());
+  }
+  std::vector<std::string> Sentences() {
+    std::vector<std::string> out;
+    for (const auto& row : portfolio->Items()) out.push_back(RowView(row)->scriptText->text());
+    return out;
+  }
+  bool EmptyShown() { return View()->noRecordDataPage->activeSelf(); }
+
+  std::shared_ptr<SpeechPortfolioPresenter> portfolio;
+  int added = 0;
+};
+
+TEST_F(SpeechPortfolioTest, RowsShowSentenceDateAndAccuracyAndTheirPlayButtonOpensThePlayer) {
+  Peers::SpeechServicePeer::Recording r;
+  r.fileKey = "speech/kid/old.mp3";
+  r.profileId = "kid";
+  r.sentence = "It's a big, red ball!";
+  r.program = "talk";
+  r.subprogram = "talk1";
+  r.lessonNumber = 2;
+  r.score = 0.871f;
+  r.createTm = 1615118400000;  // 7 March 2021, noon UTC
+  peer.AddRecording(r);
+  Add("I like cats.", 0, 0.5f);
+  Add("I like dogs.", 1, 0.0f);
+  Open();
+  // The default period (7 days) leaves out the 2021 recording.
+  EXPECT_EQ(Sentences(), (std::vector<std::string>{"I like dogs.", "I like cats."}));
+  EXPECT_EQ(RowView(portfolio->Items()[0])->accuracyText->text(), "0%");
+  EXPECT_EQ(RowView(portfolio->Items()[1])->accuracyText->text(), "50%");
+  portfolio->Filter()->PeriodPicker_ItemSelectedByScript(5);  // all
+  ASSERT_EQ(portfolio->Items().size(), 3u);
+  auto* row = RowView(portfolio->Items()[2]);
+  EXPECT_EQ(row->scriptText->text(), "It's a big, red ball!");
+  EXPECT_EQ(row->dateText->text(), "2021. 03. 07");
+  EXPECT_EQ(row->accuracyText->text(), "88%");
+  EXPECT_EQ(row->transform()->parent(), View()->content.Get());
+  EXPECT_FALSE(EmptyShown());
+
+  row->playButton->onClick.Invoke();
+  auto player = root->SpeechPlayer();
+  EXPECT_EQ(dashboard->Navigation()->ActiveModal(), player);
+  EXPECT_EQ(dynamic_cast<SpeechPlayerNavigatorView*>(player->TypedView())->profileName->text(), "Samu...");
+  ASSERT_TRUE(player->Record().has_value());
+  EXPECT_EQ(player->Record()->FileKey, "speech/kid/old.mp3");
+  EXPECT_EQ(paths.back(), "talk1/its_a_big_red_ball.wav");
+  // The service has no such recording: its download ends in the error dialog.
+  EXPECT_TRUE(StepUntilDone([&] { return dashboard->Navigation()->ActiveModal() != player; }));
+}
+
+TEST_F(SpeechPortfolioTest, ThePeriodKeepsScoresFromMidnightAndTheEmptyStateFollowsOnlyTheLoad) {
+  Open();
+  EXPECT_TRUE(EmptyShown());  // no recordings at all
+  EXPECT_TRUE(portfolio->Items().empty());
+
+  Add("Eight days ago.", 8);
+  Open();
+  EXPECT_TRUE(portfolio->Items().empty());  // none in the period: an empty list, no empty state
+  EXPECT_FALSE(EmptyShown());
+
+  Add("Seven days ago, at midnight.", 7);
+  Add("Today, lesson 3.", 0, 0.9f, "talk", 3);
+  Add("Today, another program.", 0, 0.9f, "sing", 1);
+  Add("Another child.", 0, 0.9f, "talk", 1, "other");
+  Open();
+  EXPECT_EQ(Sentences(), (std::vector<std::string>{"Today, another program.", "Today, lesson 3.",
+                                                   "Seven days ago, at midnight."}));
+  // Showing again returns the rows and rebuilds them; a row keeps the texts of its score.
+  auto before = portfolio->Items();
+  Open();
+  EXPECT_EQ(portfolio->Items().size(), 3u);
+  for (const auto& item : portfolio->Items()) EXPECT_TRUE(item->IsVisible());
+  EXPECT_EQ(Sentences()[0], "Today, another program.");
+  // Hidden, the tab no longer follows the filter.
+  portfolio->Hide();
+  portfolio->Filter()->PeriodPicker_ItemSelectedByScript(5);
+  EXPECT_EQ(portfolio->Items().size(), 3u);
+}
+
+TEST_F(SpeechPortfolioTest, AFailedLoadShowsTheErrorDialogWithAnEmptyList) {
+  Add("I like cats.", 0);
+  peer.Refuse(10);
+  Open();
+  EXPECT_TRUE(portfolio->Items().empty());
+  EXPECT_FALSE(EmptyShown());
+  EXPECT_NE(dashboard->Navigation()->ActiveModal(), nullptr);
+}
+
+TEST_F(SpeechPortfolioTest, ARowWithoutAScoreOpensNothing) {
+  auto row = root->SpeechAnalysisItemPool()->Borrow();
+  row->PlayButton_Clicked();  // only a warning
+  EXPECT_EQ(dashboard->Navigation()->ActiveModal(), nullptr);
+  EXPECT_EQ(SpeechPortfolioItemPresenter::AccuracyText(0.871f), "88%");
+  EXPECT_EQ(SpeechPortfolioItemPresenter::AccuracyText(1.0f), "100%");
 }
 
 }  // namespace
