@@ -184,13 +184,8 @@ void AddSpeechPlayerViews(Engine::Transform* templates, const std::function<void
     auto* toggleImage = MakeImage("PlayToggle", t, {-300, 0}, {100, 100});
     toggleImage->SetColor(view->fillamountWaveColor);
     MakeText("Play", toggleImage->transform(), {0, 0}, {100, 100}, 30, "Play")->raycastTarget = false;
-    auto* pause = MakeImage("Pause", toggleImage->transform(), {0, 0}, {100, 100});
-    pause->SetColor(view->mainWaveColor);
-    pause->raycastTarget = false;
-    MakeText("Text", pause->transform(), {0, 0}, {100, 100}, 30, "Pause")->raycastTarget = false;
     auto* toggle = toggleImage->gameObject()->AddComponent<Engine::Toggle>();
     toggle->targetGraphic = toggleImage;
-    toggle->graphic = pause;
     toggle->toggleTransition = Engine::Toggle::ToggleTransition::None;
     view->playToggleButton = toggle;
     auto* source = shown->gameObject()->AddComponent<Engine::AudioSource>();
