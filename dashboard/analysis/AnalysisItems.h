@@ -20,7 +20,6 @@
 
 namespace VazDashboard {
 
-class IReadingPortfolioItemView : public virtual IView {};
 class IPhonemeItemView : public virtual IView {};
 class IHandwritingPortfolioItemView : public virtual IView {};
 class IHandwritingGalleryItemView : public virtual IView {};
@@ -30,26 +29,6 @@ class IHandwritingPortfolioFilterView : public virtual IView {};
 
 using SpeechRecord = Model::SpeechAnalysis::SpeechScoreModel;
 using PhotoAction = std::function<void(std::shared_ptr<Engine::Sprite>)>;
-
-class ReadingPortfolioItemPresenter : public BasePresenter<IReadingPortfolioItemView> {
- public:
-  ReadingPortfolioItemPresenter(IReadingPortfolioItemView* view, std::shared_ptr<KeywordSchedulerPresenter> addScheduler,
-                                std::shared_ptr<KeywordSchedulerPresenter> removeScheduler,
-                                KeywordReschedulerAction reschedule)
-      : BasePresenter(view),
-        addScheduler(std::move(addScheduler)),
-        removeScheduler(std::move(removeScheduler)),
-        reschedule(std::move(reschedule)) {}
-  const std::shared_ptr<KeywordSchedulerPresenter>& AddScheduler() const { return addScheduler; }
-  const std::shared_ptr<KeywordSchedulerPresenter>& RemoveScheduler() const { return removeScheduler; }
-  void Reschedule(const std::vector<Model::WordStatisticsModel>& words, bool add) {
-    if (reschedule) reschedule(words, add);
-  }
-
- private:
-  std::shared_ptr<KeywordSchedulerPresenter> addScheduler, removeScheduler;
-  KeywordReschedulerAction reschedule;
-};
 
 class PhonemeItemPresenter : public BasePresenter<IPhonemeItemView> {
  public:
@@ -155,7 +134,6 @@ class HandwritingPortfolioFilterPresenter : public BasePresenter<IHandwritingPor
   std::shared_ptr<ItemPickerPresenter> picker;
 };
 
-DASHBOARD_PLACEHOLDER_VIEW(ReadingPortfolioItemPresenter, ReadingPortfolioItemView, IReadingPortfolioItemView)
 DASHBOARD_PLACEHOLDER_VIEW(PhonemeItemPresenter, PhonemeItemView, IPhonemeItemView)
 DASHBOARD_PLACEHOLDER_VIEW(HandwritingPortfolioItemPresenter, HandwritingPortfolioItemView,
                            IHandwritingPortfolioItemView)

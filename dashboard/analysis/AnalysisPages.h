@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "dashboard/analysis/common/TabPage.h"
+#include "dashboard/analysis/reading/ReadingAnalysis.h"
 #include "dashboard/data/PhonemeConfigRegistry.h"
 #include "dashboard/data/PhonemeStatistics.h"
 #include "dashboard/data/PrewritingAnalysis.h"
@@ -45,25 +47,11 @@ class TabbedPage : public PlaceholderPage<V, Id> {
   std::shared_ptr<ToggleGroupPresenter> tabBar;
 };
 
-class IReadingAnalysisView : public virtual IView {};
 class IPhonemeAnalysisView : public virtual IView {};
 class IHandwritingAnalysisView : public virtual IView {};
 class ISpeechAnalysisView : public virtual IView {};
 class IHandwritingPortfolioView : public virtual IView {};
 class IWritingAnalysisView : public virtual IView {};
-
-class ReadingAnalysisPresenter : public TabbedPage<IReadingAnalysisView, PageId::ReadingAnalysis> {
- public:
-  ReadingAnalysisPresenter(IReadingAnalysisView* view, ProfileIDValue profileID,
-                           std::shared_ptr<ToggleGroupPresenter> tabBar, std::function<void()> navigateToDeliverablesInfo)
-      : TabbedPage(view, std::move(tabBar)),
-        profileID(std::move(profileID)),
-        navigateToDeliverablesInfo(std::move(navigateToDeliverablesInfo)) {}
-
- private:
-  ProfileIDValue profileID;
-  std::function<void()> navigateToDeliverablesInfo;
-};
 
 class PhonemeAnalysisPresenter : public PlaceholderPage<IPhonemeAnalysisView, PageId::PhonemeAnalysis> {
  public:
@@ -177,7 +165,6 @@ class WritingAnalysisPresenter : public PlaceholderPage<IWritingAnalysisView, Pa
   std::shared_ptr<HandwritingPortfolioPresenter> portfolioPage;
 };
 
-DASHBOARD_PLACEHOLDER_VIEW(ReadingAnalysisPresenter, ReadingAnalysisView, IReadingAnalysisView)
 DASHBOARD_PLACEHOLDER_VIEW(PhonemeAnalysisPresenter, PhonemeAnalysisView, IPhonemeAnalysisView)
 DASHBOARD_PLACEHOLDER_VIEW(HandwritingAnalysisPresenter, HandwritingAnalysisView, IHandwritingAnalysisView)
 DASHBOARD_PLACEHOLDER_VIEW(SpeechAnalysisPresenter, SpeechAnalysisView, ISpeechAnalysisView)

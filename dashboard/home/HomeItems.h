@@ -12,9 +12,6 @@
 
 namespace VazDashboard {
 
-// Opens the "add" (flag set) or "remove" scheduler for the words.
-using KeywordReschedulerAction = std::function<void(const std::vector<Model::WordStatisticsModel>&, bool)>;
-
 class IKeywordGroupListItemView : public virtual IView {};
 class IMilestoneTableItemView : public virtual IView {};
 
@@ -32,7 +29,7 @@ class KeywordGroupListItemPresenter : public BasePresenter<IKeywordGroupListItem
   const std::shared_ptr<IPool<LabelPresenter>>& LabelPool() const { return labelPool; }
   const std::shared_ptr<KeywordSchedulerPresenter>& AddScheduler() const { return addScheduler; }
   const std::shared_ptr<KeywordSchedulerPresenter>& RemoveScheduler() const { return removeScheduler; }
-  void Reschedule(const std::vector<Model::WordStatisticsModel>& words, bool add) {
+  void Reschedule(const WordModels& words, bool add) {
     if (reschedule) reschedule(words, add);
   }
 

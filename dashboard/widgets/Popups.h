@@ -15,6 +15,8 @@
 #include "dashboard/data/ProgressModels.h"
 #include "dashboard/data/WeeklyReport.h"
 #include "dashboard/widgets/GraphMarkers.h"
+#include "dashboard/widgets/InformationPopup.h"
+#include "dashboard/widgets/KeywordScheduler.h"
 #include "dashboard/widgets/PlaceholderPage.h"
 #include "dashboard/widgets/PlaceholderView.h"
 
@@ -26,10 +28,8 @@ namespace VazDashboard {
 
 class IWeeklyReportView : public virtual IView {};
 class IVocabularySizeInfoView : public virtual IView {};
-class IDeliverablesInfoView : public virtual IView {};
 class IPhotoView : public virtual IView {};
 class IPhonemeInformationView : public virtual IView {};
-class IKeywordSchedulerView : public virtual IView {};
 
 class WeeklyReportPresenter : public BasePresenter<IWeeklyReportView> {
  public:
@@ -49,11 +49,6 @@ class WeeklyReportPresenter : public BasePresenter<IWeeklyReportView> {
 };
 
 class VocabularySizeInfoPresenter : public BasePresenter<IVocabularySizeInfoView> {
- public:
-  using BasePresenter::BasePresenter;
-};
-
-class DeliverablesInfoPresenter : public BasePresenter<IDeliverablesInfoView> {
  public:
   using BasePresenter::BasePresenter;
 };
@@ -79,23 +74,9 @@ class PhonemeInformationPresenter : public BasePresenter<IPhonemeInformationView
   ProfileIDValue profileID;
 };
 
-class KeywordSchedulerPresenter : public BasePresenter<IKeywordSchedulerView> {
- public:
-  KeywordSchedulerPresenter(IKeywordSchedulerView* view, std::shared_ptr<Services::IKeywordScheduler> scheduler)
-      : BasePresenter(view), scheduler(std::move(scheduler)) {}
-  void SetModel(std::vector<Model::WordStatisticsModel> words) { model = std::move(words); }
-  const std::vector<Model::WordStatisticsModel>& Words() const { return model; }
-
- private:
-  std::shared_ptr<Services::IKeywordScheduler> scheduler;
-  std::vector<Model::WordStatisticsModel> model;
-};
-
 DASHBOARD_PLACEHOLDER_VIEW(WeeklyReportPresenter, WeeklyReportView, IWeeklyReportView)
 DASHBOARD_PLACEHOLDER_VIEW(VocabularySizeInfoPresenter, VocabularySizeInfoView, IVocabularySizeInfoView)
-DASHBOARD_PLACEHOLDER_VIEW(DeliverablesInfoPresenter, DeliverablesInfoView, IDeliverablesInfoView)
 DASHBOARD_PLACEHOLDER_VIEW(PhotoPresenter, PhotoView, IPhotoView)
 DASHBOARD_PLACEHOLDER_VIEW(PhonemeInformationPresenter, PhonemeInformationView, IPhonemeInformationView)
-DASHBOARD_PLACEHOLDER_VIEW(KeywordSchedulerPresenter, KeywordSchedulerView, IKeywordSchedulerView)
 
 }  // namespace VazDashboard

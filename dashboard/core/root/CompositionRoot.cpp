@@ -278,7 +278,7 @@ CompositionRoot::CompositionRoot(References references)
             {}, [this](IKeywordGroupListItemView* view) {
               return std::make_shared<KeywordGroupListItemPresenter>(
                   view, LabelPool(), KeywordSchedulerAddPresenter(), KeywordSchedulerRemovePresenter(),
-                  [this](const std::vector<Model::WordStatisticsModel>& words, bool add) {
+                  [this](const WordModels& words, bool add) {
                     KeywordReschedulerPopup(words, add);
                   });
             });
@@ -295,7 +295,7 @@ CompositionRoot::CompositionRoot(References references)
             {}, [this](IReadingPortfolioItemView* view) {
               return std::make_shared<ReadingPortfolioItemPresenter>(
                   view, KeywordSchedulerAddPresenter(), KeywordSchedulerRemovePresenter(),
-                  [this](const std::vector<Model::WordStatisticsModel>& words, bool add) {
+                  [this](const WordModels& words, bool add) {
                     KeywordReschedulerPopup(words, add);
                   });
             });

@@ -105,6 +105,8 @@ class CompositionRoot : public ISkillPageNavigator {
   const std::string UnreadContentStorageFile = "UnreadContent.dat";
 
   explicit CompositionRoot(References references);
+  // The resolver the root makes its views with.
+  ViewResolver* Views() const { return refs.viewResolver; }
   virtual ~CompositionRoot();
   CompositionRoot(const CompositionRoot&) = delete;
   CompositionRoot& operator=(const CompositionRoot&) = delete;
@@ -213,6 +215,8 @@ class CompositionRoot : public ISkillPageNavigator {
   std::shared_ptr<ProgramFilterPresenter> MakeProgramFilter();
   // The speech analysis page's portfolio tab, over the shared row pool and a new program filter.
   std::shared_ptr<SpeechPortfolioPresenter> MakeSpeechPortfolio();
+  // The bar of a tabbed page: its contract, one toggle per tab id over the toggle contracts.
+  std::shared_ptr<ToggleGroupPresenter> MakeTabBar(const TabPageSpec& spec);
   std::shared_ptr<ProficiencyFilterPresenter> MakeProficiencyFilter();
   std::shared_ptr<HandwritingPortfolioFilterPresenter> MakeHandwritingFilter();
   // Toggles "all", "lines", "letters", "shapes", "numbers", "keywords".
@@ -297,7 +301,7 @@ class CompositionRoot : public ISkillPageNavigator {
   void NavigateToRecommendedKeywordInformation();
   void NavigateToDeliverablesInfo();
   void VocabularySizeInfoPopup();
-  void KeywordReschedulerPopup(const std::vector<Model::WordStatisticsModel>& words, bool reschedule);
+  void KeywordReschedulerPopup(const WordModels& words, bool reschedule);
 
   // Disposes the storage provider (making it when it was never used), once; the UI-task defaults
   // that are still this root's are cleared.

@@ -97,9 +97,17 @@ std::shared_ptr<AchievementsPresenter> CompositionRoot::MakeAchievementsPage() {
 }
 
 std::shared_ptr<ReadingAnalysisPresenter> CompositionRoot::MakeReadingAnalysisPage() {
+  auto profileID = ProfileInformationRepository()->ProfileID();
+  auto progress = std::make_shared<ReadingProgressPresenter>(
+      refs.viewResolver->Resolve<ReadingProgressPresenter, IReadingProgressView>(), profileID,
+      std::make_shared<Services::KeywordsProficiencySummarizer>(ProgramProgressDetailRepository()));
+  auto portfolio = std::make_shared<ReadingPortfolioPresenter>(
+      refs.viewResolver->Resolve<ReadingPortfolioPresenter, IReadingPortfolioView>(), profileID,
+      ProgramProgressDetailRepository(), KeywordItemsPool(), MakeProgramFilter(), MakeProficiencyFilter());
   return std::make_shared<ReadingAnalysisPresenter>(
-      refs.viewResolver->Resolve<ReadingAnalysisPresenter, IReadingAnalysisView>(),
-      ProfileInformationRepository()->ProfileID(), MakeTabBar("reading"), [this] { NavigateToDeliverablesInfo(); });
+      refs.viewResolver->Resolve<ReadingAnalysisPresenter, IReadingAnalysisView>(), profileID,
+      MakeTabBar(ReadingAnalysisPresenter::Spec()), std::move(progress), std::move(portfolio),
+      [this] { NavigateToDeliverablesInfo(); });
 }
 
 std::shared_ptr<KeywordListPresenter> CompositionRoot::MakeSchedulePage() {
@@ -151,15 +159,18 @@ std::shared_ptr<HandwritingPortfolioPresenter> CompositionRoot::MakeWritingPortf
 }
 
 std::shared_ptr<ToggleGroupPresenter> CompositionRoot::MakeTabBar(const std::string& contract) {
+  TabPageSpec spec;
+  spec.contract = contract;
+  return MakeTabBar(spec);
+}
+
+std::shared_ptr<ToggleGroupPresenter> CompositionRoot::MakeTabBar(const TabPageSpec& spec) {
   std::vector<std::shared_ptr<ITogglePresenter>> toggles;
-  for (const char* id : {"Progress", "Portfolio"}) {
-    std::string tab = id;
-    for (auto& c : tab) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (std::size_t i = 0; i < spec.tabIDs.size(); ++i)
     toggles.push_back(std::make_shared<TogglePresenter>(
-        refs.viewResolver->Resolve<TogglePresenter, IToggleView>(contract + "." + tab), id));
-  }
+        refs.viewResolver->Resolve<TogglePresenter, IToggleView>(spec.ToggleContract(i)), spec.tabIDs[i]));
   return std::make_shared<ToggleGroupPresenter>(
-      refs.viewResolver->Resolve<ToggleGroupPresenter, IToggleGroupView>(contract), std::move(toggles));
+      refs.viewResolver->Resolve<ToggleGroupPresenter, IToggleGroupView>(spec.contract), std::move(toggles));
 }
 
 std::shared_ptr<WritingAnalysisPresenter> CompositionRoot::MakeWritingAnalysisPage() {
@@ -227,7 +238,7 @@ void CompositionRoot::VocabularySizeInfoPopup() {
       refs.viewResolver->Resolve<VocabularySizeInfoPresenter, IVocabularySizeInfoView>()));
 }
 
-void CompositionRoot::KeywordReschedulerPopup(const std::vector<Model::WordStatisticsModel>& words,
+void CompositionRoot::KeywordReschedulerPopup(const WordModels& words,
                                               bool reschedule) {
   auto popup = reschedule ? KeywordSchedulerAddPresenter() : KeywordSchedulerRemovePresenter();
   popup->SetModel(words);

@@ -74,9 +74,13 @@ std::shared_ptr<GraphPresenter> CompositionRoot::MakeHandwritingGraph() {
                                           nullptr, 1, 1.1f, nullptr, 0);
 }
 
+// Pickers are presented when asked for; until then their views stay hidden, as they would cover
+// the modal popups from the default view container.
 std::shared_ptr<ItemPickerPresenter> CompositionRoot::MakeDatePicker() {
-  return std::make_shared<ItemPickerPresenter>(refs.viewResolver->Resolve<ItemPickerPresenter, IItemPickerView>(),
-                                               DateRangeItemPool());
+  auto picker = std::make_shared<ItemPickerPresenter>(
+      refs.viewResolver->Resolve<ItemPickerPresenter, IItemPickerView>(), DateRangeItemPool());
+  picker->Hide();
+  return picker;
 }
 
 std::shared_ptr<DateRangeSelectorPresenter> CompositionRoot::MakeDateRange(std::shared_ptr<ItemPickerPresenter> picker) {
@@ -86,8 +90,11 @@ std::shared_ptr<DateRangeSelectorPresenter> CompositionRoot::MakeDateRange(std::
 }
 
 std::shared_ptr<ItemPickerPresenter> CompositionRoot::MakeFilterPicker() {
-  return std::make_shared<ItemPickerPresenter>(refs.viewResolver->Resolve<ItemPickerPresenter, IItemPickerView>("filter"),
-                                               MakePlainPool<LabelPresenter, ILabelView>("filter"));
+  auto picker = std::make_shared<ItemPickerPresenter>(
+      refs.viewResolver->Resolve<ItemPickerPresenter, IItemPickerView>("filter"),
+      MakePlainPool<LabelPresenter, ILabelView>("filter"));
+  picker->Hide();
+  return picker;
 }
 
 std::shared_ptr<ProgramFilterPresenter> CompositionRoot::MakeProgramFilter() {

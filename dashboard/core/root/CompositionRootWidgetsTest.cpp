@@ -293,7 +293,7 @@ TEST_F(RootWidgetsTest, TheFifteenItemPoolsReuseTheirRows) {
 }
 
 TEST_F(RootWidgetsTest, PooledItemsReachTheSharedPopups) {
-  std::vector<Model::WordStatisticsModel> words{{"cat", 3, 2, 1, 2, 1, true, 1, false}};
+  WordModels words{std::make_shared<Model::WordStatisticsModel>("cat", 3, 2, 1, 2, 1, true, 1, false)};
   auto group = root->KeywordGroupListItemPool()->Borrow();
   EXPECT_EQ(std::shared_ptr<IPool<LabelPresenter>>(root->LabelPool()), group->LabelPool());
   EXPECT_EQ(group->AddScheduler(), root->KeywordSchedulerAddPresenter());

@@ -1,6 +1,7 @@
 #include "dashboard/core/root/Dashboard.h"
 
 #include "dashboard/core/DialogPresenter.h"
+#include "dashboard/core/root/AnalysisTemplates.h"
 #include "dashboard/data/ConfigurationAssets.h"
 #include "dashboard/widgets/ChartTemplates.h"
 #include "dashboard/widgets/ScrollPaging.h"
@@ -268,7 +269,6 @@ void AddWidgetViews(Engine::Transform* templates, const std::function<void(BaseV
     toggle(MakeView<HandwritingToggleView>(templates, {140, 80}, data, true));
   add(MakeView<KeywordGroupListItemView>(templates, {1200, 160}));
   add(MakeView<MilestoneTableItemView>(templates, item));
-  add(MakeView<ReadingPortfolioItemView>(templates, item));
   add(MakeView<PhonemeItemView>(templates, {200, 200}));
   add(MakeView<HandwritingPortfolioItemView>(templates, {300, 300}));
   add(MakeView<HandwritingGalleryItemView>(templates, {300, 300}));
@@ -409,7 +409,6 @@ std::shared_ptr<ViewRegistry> MakeViews(Engine::Transform* templates) {
   add(MakeView<KeywordListView>(templates, page));
   add(MakeView<VocabularySizeView>(templates, page));
   add(MakeView<PhotoCaptureView>(templates, {800, 600}));
-  add(MakeView<ReadingAnalysisView>(templates, page));
   add(MakeView<PhonemeAnalysisView>(templates, page));
   add(MakeView<SpeechAnalysisView>(templates, page));
   add(MakeView<WritingAnalysisView>(templates, page));
@@ -420,10 +419,8 @@ std::shared_ptr<ViewRegistry> MakeViews(Engine::Transform* templates) {
            MakeView<GraphInformationView>(templates, {700, 400}),
            MakeView<GraphInformationView>(templates, {700, 400}, "keywords"),
            MakeView<VocabularySizeInfoView>(templates, {700, 400}),
-           MakeView<DeliverablesInfoView>(templates, {700, 400}), MakeView<PhotoView>(templates, {900, 700}),
-           MakeView<PhonemeInformationView>(templates, {700, 500}),
-           MakeView<KeywordSchedulerView>(templates, {700, 500}, "add"),
-           MakeView<KeywordSchedulerView>(templates, {700, 500}, "remove")})
+           MakeView<PhotoView>(templates, {900, 700}),
+           MakeView<PhonemeInformationView>(templates, {700, 500})})
     add(popup);
   for (const char* bar : {"reading", "speech", "writing"}) {
     auto* tabs = MakeView<ToggleGroupView>(templates, {700, 90}, bar);
@@ -443,6 +440,7 @@ std::shared_ptr<ViewRegistry> MakeViews(Engine::Transform* templates) {
     }
   }
   AddWidgetViews(templates, add);
+  AddReadingAndPhonemeViews(templates, add);
   return registry;
 }
 

@@ -1,0 +1,102 @@
+#include "dashboard/analysis/common/TabPage.h"
+
+#include <cctype>
+
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
+#include "platform/ui/Button.h"
+
+namespace VazDashboard {
+
+std::string TabPageSpec::ToggleContract(std::size_t index) const {
+  std::string tab = tabIDs.at(index);
+  for (auto& c : tab) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return contract + "." + tab;
+}
+
+TabPagePresenter::TabPagePresenter(ITabPageView* view, TabPageSpec spec, std::shared_ptr<ToggleGroupPresenter> tabBar,
+                                   std::shared_ptr<IPresenter> firstTab, std::shared_ptr<IPresenter> secondTab)
+    : BasePresenter(view),
+      spec(std::move(spec)),
+      tabBar(std::move(tabBar)),
+      tabs{std::move(firstTab), std::move(secondTab)} {
+  if (!view) return;
+  if (this->tabBar && this->tabBar->View()) view->PlaceTabBar(this->tabBar->View());
+  for (std::size_t i = 0; i < tabs.size(); ++i)
+    if (tabs[i] && tabs[i]->View()) view->PlaceTab(i, tabs[i]->View());
+}
+
+TabPagePresenter::~TabPagePresenter() { Unsubscribe(); }
+
+void TabPagePresenter::SelectTab(std::size_t index) {
+  if (tabBar) tabBar->SetSelected(index, true);
+}
+
+void TabPagePresenter::Show() {
+  BasePresenter::Show();
+  auto* view = TypedView();
+  if (view && spec.navigateToInfo && !infoSubscription)
+    infoSubscription = view->AddInfoButtonClicked([this] {
+      if (spec.navigateToInfo) spec.navigateToInfo();
+    });
+  if (tabBar) {
+    tabBar->Show();
+    if (!tabSubscription)
+      tabSubscription = tabBar->AddItemSelected([this](const std::string& id) { TabBar_ItemSelected(id); });
+    if (!selectedTabID) tabBar->SelectDefault(true);
+  }
+  if (undoOnHide.empty())
+    for (auto& hook : spec.whileShown)
+      if (hook) undoOnHide.push_back(hook(*this));
+}
+
+void TabPagePresenter::Hide() {
+  BasePresenter::Hide();
+  Unsubscribe();
+}
+
+void TabPagePresenter::Unsubscribe() {
+  if (infoSubscription) {
+    if (auto* view = TypedView()) view->RemoveInfoButtonClicked(*infoSubscription);
+    infoSubscription.reset();
+  }
+  if (tabSubscription) {
+    if (tabBar) tabBar->RemoveItemSelected(*tabSubscription);
+    tabSubscription.reset();
+  }
+  auto undo = std::move(undoOnHide);
+  undoOnHide.clear();
+  for (auto& action : undo)
+    if (action) action();
+}
+
+void TabPagePresenter::TabBar_ItemSelected(const std::string& id) {
+  if (selectedTabID && *selectedTabID == id) return;
+  selectedTabID = id;
+  for (std::size_t shown = 0; shown < tabs.size(); ++shown) {
+    if (id != spec.tabIDs[shown]) continue;
+    if (const auto& other = tabs[1 - shown]) other->Hide();
+    if (const auto& tab = tabs[shown]) tab->Show();
+    return;
+  }
+}
+
+void TabPageView::PlaceTabBar(IView* tabBar) {
+  if (tabBar) tabBar->SetParent(tabBarContainer ? tabBarContainer : transform());
+}
+
+void TabPageView::PlaceTab(std::size_t, IView* tab) {
+  if (tab) tab->SetParent(tabContentContainer ? tabContentContainer : transform());
+}
+
+void TabPageView::Awake() {
+  if (infoButton) infoButton->onClick.AddListener([this] { infoClicked.Raise(); });
+}
+
+void TabPageView::OnCloned(const Engine::CloneMap& map) {
+  infoButton = map.Map(infoButton);
+  tabBarContainer = map.Map(tabBarContainer);
+  tabContentContainer = map.Map(tabContentContainer);
+}
+
+}  // namespace VazDashboard

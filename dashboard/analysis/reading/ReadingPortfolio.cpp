@@ -1,0 +1,292 @@
+#include "dashboard/analysis/reading/ReadingPortfolio.h"
+
+#include <cmath>
+
+#include "dashboard/core/TaskExtensions.h"
+#include "dashboard/core/UITask.h"
+#include "dashboard/data/KeywordProficiency.h"
+#include "dashboard/widgets/ScrollPaging.h"
+#include "platform/runtime/DateTime.h"
+#include "platform/runtime/Format.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace VazDashboard {
+
+using Model::Proficiency;
+namespace Detail = Repository::ProgramProgressDetail;
+
+namespace {
+
+template <class T>
+Engine::Task<> Ended(Engine::Task<T> task) {
+  co_await task;
+}
+
+}  // namespace
+
+// ---- row ----
+
+ReadingPortfolioItemPresenter::ReadingPortfolioItemPresenter(IReadingPortfolioItemView* view,
+                                                             std::shared_ptr<KeywordSchedulerPresenter> addScheduler,
+                                                             std::shared_ptr<KeywordSchedulerPresenter> removeScheduler,
+                                                             KeywordReschedulerAction reschedule)
+    : BasePresenter(view),
+      addScheduler(std::move(addScheduler)),
+      removeScheduler(std::move(removeScheduler)),
+      reschedule(std::move(reschedule)) {}
+
+ReadingPortfolioItemPresenter::~ReadingPortfolioItemPresenter() { Unsubscribe(); }
+
+std::string ReadingPortfolioItemPresenter::SuccessText(const Model::WordStatisticsModel& word) {
+  if (word.QuizedTotalCount < 1) return "--";
+  const float share =
+      static_cast<float>(word.QuizedCorrectCount) / static_cast<float>(word.QuizedTotalCount) * 100.0f;
+  return Engine::Format("{0}%", static_cast<int>(std::nearbyint(share)));  // halves to even
+}
+
+void ReadingPortfolioItemPresenter::PresentKeyword(WordModel word) {
+  model = std::move(word);
+  Render();
+}
+
+void ReadingPortfolioItemPresenter::Render() {
+  auto* view = TypedView();
+  if (!model || !view) return;
+  view->SetKeyword(model->Word);
+  view->SetTestedColumnValue(Engine::Format("{0}", model->QuizedTotalCount));
+  view->SetHeardColumnValue(Engine::Format("{0}", model->ExposedAudioCount));
+  view->SetSeenColumnValue(Engine::Format("{0}", model->ExposedTextCount));
+  view->SetScheduled(model->ScheduledForReteach);
+  view->SetSuccessColumnValue(SuccessText(*model));
+}
+
+void ReadingPortfolioItemPresenter::Show() {
+  BasePresenter::Show();
+  if (clickSubscription) return;
+  auto changed = [this](const WordModels& words) { ScheduleChanged(words); };
+  if (addScheduler) addSubscription = addScheduler->AddOnKeywordScheduleChanged(changed);
+  if (removeScheduler) removeSubscription = removeScheduler->AddOnKeywordScheduleChanged(changed);
+  if (auto* view = TypedView())
+    clickSubscription = view->AddRescheduleOnClick([this] {
+      if (model) Reschedule({model}, !model->ScheduledForReteach);
+    });
+  else
+    clickSubscription = -1;
+}
+
+void ReadingPortfolioItemPresenter::Hide() {
+  BasePresenter::Hide();
+  Unsubscribe();
+}
+
+void ReadingPortfolioItemPresenter::Unsubscribe() {
+  if (addSubscription && addScheduler) addScheduler->RemoveOnKeywordScheduleChanged(*addSubscription);
+  if (removeSubscription && removeScheduler) removeScheduler->RemoveOnKeywordScheduleChanged(*removeSubscription);
+  if (clickSubscription && *clickSubscription >= 0)
+    if (auto* view = TypedView()) view->RemoveRescheduleOnClick(*clickSubscription);
+  addSubscription.reset();
+  removeSubscription.reset();
+  clickSubscription.reset();
+}
+
+void ReadingPortfolioItemPresenter::ScheduleChanged(const WordModels& changed) {
+  if (ContainsModel(changed, model)) Render();
+}
+
+// ---- list ----
+
+ReadingPortfolioPresenter::ReadingPortfolioPresenter(IReadingPortfolioView* view, ProfileIDValue liveProfileID,
+                                                     std::shared_ptr<Detail::IProgramProgressDetailRepository> repository,
+                                                     std::shared_ptr<IPool<ReadingPortfolioItemPresenter>> itemPool,
+                                                     std::shared_ptr<ProgramFilterPresenter> programFilter,
+                                                     std::shared_ptr<ProficiencyFilterPresenter> proficiencyFilter)
+    : BasePresenter(view),
+      liveProfileID(std::move(liveProfileID)),
+      repository(std::move(repository)),
+      itemPool(std::move(itemPool)),
+      programFilter(std::move(programFilter)),
+      proficiencyFilter(std::move(proficiencyFilter)) {
+  if (view)
+    view->PlaceFilters(this->programFilter ? this->programFilter->View() : nullptr,
+                       this->proficiencyFilter ? this->proficiencyFilter->View() : nullptr);
+}
+
+ReadingPortfolioPresenter::~ReadingPortfolioPresenter() { Subscribe(false); }
+
+void ReadingPortfolioPresenter::Subscribe(bool on) {
+  if (subscribed == on) return;
+  subscribed = on;
+  auto apply = [on](auto& live, auto handler) {
+    if (!live) return;
+    on ? live->AddValueChanged(handler) : live->RemoveValueChanged(handler);
+  };
+  apply(liveProfileID, Model::Data::LiveDataValueChangedEventHandler<std::string>(
+                           this, &ReadingPortfolioPresenter::Profile_Changed));
+  if (programFilter) {
+    auto period = programFilter->Period();
+    auto program = programFilter->Program();
+    auto subprogram = programFilter->Subprogram();
+    auto lesson = programFilter->LessonNumber();
+    apply(period, Model::Data::LiveDataValueChangedEventHandler<Engine::TimeSpan>(
+                      this, &ReadingPortfolioPresenter::Period_Changed));
+    apply(program, Model::Data::LiveDataValueChangedEventHandler<OptionalText>(
+                       this, &ReadingPortfolioPresenter::Text_Changed));
+    apply(subprogram, Model::Data::LiveDataValueChangedEventHandler<OptionalText>(
+                          this, &ReadingPortfolioPresenter::Text_Changed));
+    apply(lesson, Model::Data::LiveDataValueChangedEventHandler<int>(this, &ReadingPortfolioPresenter::Lesson_Changed));
+  }
+  if (proficiencyFilter) {
+    auto proficiency = proficiencyFilter->Proficiency();
+    apply(proficiency, Model::Data::LiveDataValueChangedEventHandler<Proficiency>(
+                           this, &ReadingPortfolioPresenter::Proficiency_Changed));
+  }
+}
+
+void ReadingPortfolioPresenter::DetailButtonClicked(Proficiency proficiency) {
+  if (programFilter) programFilter->PeriodPicker_ItemSelectedByScript(0);
+  if (proficiencyFilter) proficiencyFilter->SelectItem(proficiency);
+}
+
+void ReadingPortfolioPresenter::Show() {
+  BasePresenter::Show();
+  Subscribe(true);
+  if (auto* view = TypedView()) view->HideNoItemsIndicator();
+  for (auto& item : items) {
+    item->Hide();
+    if (itemPool) itemPool->Return(item);
+  }
+  items.clear();
+  Reload();
+}
+
+void ReadingPortfolioPresenter::Hide() {
+  BasePresenter::Hide();
+  Subscribe(false);
+}
+
+void ReadingPortfolioPresenter::Reload() { ToUITask(Load()).FireAndForgetAsync(); }
+
+Engine::Task<> ReadingPortfolioPresenter::Load() {
+  if (!repository) return Engine::Task<>::CompletedTask();
+  auto orNull = [](const OptionalText& text) { return text && !text->empty() ? text : std::nullopt; };
+  const std::string profile = liveProfileID ? liveProfileID->Value() : std::string();
+  const OptionalText program = programFilter ? orNull(programFilter->Program()->Value()) : std::nullopt;
+  const OptionalText subprogram = programFilter ? orNull(programFilter->Subprogram()->Value()) : std::nullopt;
+  const int lesson = programFilter ? programFilter->LessonNumber()->Value() : 0;
+  const Engine::TimeSpan period = programFilter ? programFilter->Period()->Value() : Engine::TimeSpan::Zero();
+  const Model::ProfileProgramID key(profile.empty() ? std::nullopt : OptionalText(profile), program);
+  const Engine::DateTime from = Engine::DateTime::UtcNow().Date() - period;
+  std::weak_ptr<int> alive = lifetime;
+  return Ended(ThenOnMainThread(repository->GetAsync(key, subprogram, lesson, from, std::nullopt),
+                                [this, alive](const Detail::Detail& detail) {
+                                  if (!alive.expired()) CreateRows(detail);
+                                }));
+}
+
+void ReadingPortfolioPresenter::CreateRows(const Detail::Detail& detail) {
+  auto* view = TypedView();
+  if (!detail) {
+    if (view) view->ShowNoItemsIndicator();
+    return;
+  }
+  models.clear();
+  for (const auto& word : detail->WordStats)
+    if (word.ExposedTotalCount > 0) models.push_back(std::make_shared<Model::WordStatisticsModel>(word));
+  if (models.empty() && view) view->ShowNoItemsIndicator();
+  Filter();
+}
+
+void ReadingPortfolioPresenter::Filter() {
+  const Proficiency wanted = proficiencyFilter ? proficiencyFilter->Proficiency()->Value() : Proficiency::All;
+  WordModels shown;
+  for (const auto& model : models)
+    if (wanted == Proficiency::All ||
+        Services::DefaultKeywordProficiencyGrouper::ProficiencySelector(*model) == wanted)
+      shown.push_back(model);
+  if (auto* view = TypedView()) shown.empty() ? view->ShowNoItemsIndicator() : view->HideNoItemsIndicator();
+  if (itemPool) IPoolExtensions::Union(*itemPool, shown.size(), items);
+  for (std::size_t i = 0; i < shown.size() && i < items.size(); ++i) {
+    items[i]->PresentKeyword(shown[i]);
+    if (auto* view = TypedView()) view->PlaceItem(items[i]->TypedView());
+    items[i]->Show();
+  }
+}
+
+// ---- views ----
+
+void ReadingPortfolioView::PlaceItem(IReadingPortfolioItemView* item) {
+  if (item) item->SetParent(keywordItemsContent ? keywordItemsContent : transform());
+}
+
+void ReadingPortfolioView::ShowNoItemsIndicator() {
+  if (noKeywordDataObject) noKeywordDataObject->SetActive(true);
+}
+
+void ReadingPortfolioView::HideNoItemsIndicator() {
+  if (noKeywordDataObject) noKeywordDataObject->SetActive(false);
+}
+
+void ReadingPortfolioView::PlaceFilters(IView* programFilter, IView* proficiencyFilter) {
+  auto* parent = filterBarContainer ? filterBarContainer : transform();
+  for (auto* filter : {programFilter, proficiencyFilter})
+    if (filter) filter->SetParent(parent);
+}
+
+void ReadingPortfolioView::ShowScrollBar(bool shown) {
+  for (auto* image : {scrollBarBackground, scrollBarHandle})
+    if (image) image->SetEnabled(shown);
+}
+
+void ReadingPortfolioView::Awake() {
+  ShowScrollBar(false);
+  if (!scrollRect) return;
+  scrollRect->AddBeginDrag([this] {
+    auto* content = scrollRect->content.Get();
+    auto* viewport = dynamic_cast<Engine::RectTransform*>(scrollRect->transform());
+    if (content && viewport && content->rect().height > viewport->rect().height) ShowScrollBar(true);
+  });
+  scrollRect->AddEndDrag([this] { ShowScrollBar(false); });
+}
+
+void ReadingPortfolioView::OnCloned(const Engine::CloneMap& map) {
+  keywordItemsContent = map.Map(keywordItemsContent);
+  noKeywordDataObject = map.Map(noKeywordDataObject);
+  scrollRect = map.Map(scrollRect);
+  filterBarContainer = map.Map(filterBarContainer);
+  scrollBarBackground = map.Map(scrollBarBackground);
+  scrollBarHandle = map.Map(scrollBarHandle);
+}
+
+bool ReadingPortfolioItemView::Scheduled() const {
+  return rescheduleCheckmark && rescheduleCheckmark->activeSelf();
+}
+
+void ReadingPortfolioItemView::SetScheduled(bool scheduled) {
+  if (rescheduleCheckmark) rescheduleCheckmark->SetActive(scheduled);
+}
+
+std::string ReadingPortfolioItemView::Read(const Engine::Text* text) { return text ? text->text() : std::string(); }
+
+void ReadingPortfolioItemView::Write(Engine::Text* text, const std::string& value) {
+  if (text) text->SetText(value);
+}
+
+void ReadingPortfolioItemView::Awake() {
+  if (rescheduleButton) rescheduleButton->onClick.AddListener([this] { rescheduleClicked.Raise(); });
+}
+
+void ReadingPortfolioItemView::OnCloned(const Engine::CloneMap& map) {
+  keywordText = map.Map(keywordText);
+  testedText = map.Map(testedText);
+  successText = map.Map(successText);
+  seenText = map.Map(seenText);
+  heardText = map.Map(heardText);
+  rescheduleButton = map.Map(rescheduleButton);
+  rescheduleCheckmark = map.Map(rescheduleCheckmark);
+}
+
+}  // namespace VazDashboard

@@ -1,0 +1,364 @@
+// The reading page, its progress and portfolio tabs and the keyword scheduler popups, through
+// frames and taps on the dashboard's own view templates.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "dashboard/analysis/reading/ReadingAnalysis.h"
+#include "dashboard/core/DashboardTest.h"
+#include "dashboard/core/root/Dashboard.h"
+#include "dashboard/widgets/PieChart.h"
+#include "platform/input/EventSystem.h"
+#include "platform/input/Input.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/Screen.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "records/database/OfflineDataCollection.h"
+
+namespace VazDashboard {
+namespace {
+
+using Model::Proficiency;
+using Model::WordStatisticsModel;
+namespace Detail = Repository::ProgramProgressDetail;
+
+// The learning records with their schedule calls recorded (and failing when asked).
+class RecordingData : public VeskData::OfflineDataCollection {
+ public:
+  void AddReteachToSchedule(const VeskData::OptText& profileId, const std::vector<std::string>& keywords) override {
+    Record("add", profileId, keywords);
+  }
+  void RemoveFromSchedule(const VeskData::OptText& profileId, const std::vector<std::string>& keywords) override {
+    Record("remove", profileId, keywords);
+  }
+  std::vector<std::string> calls;
+  bool failing = false;
+
+ private:
+  void Record(const std::string& what, const VeskData::OptText& profileId, const std::vector<std::string>& keywords) {
+    if (failing) throw std::runtime_error("records are locked");
+    std::string call = what + " " + profileId.value_or("-") + ":";
+    for (const auto& keyword : keywords) call += " " + keyword;
+    calls.push_back(call);
+  }
+};
+
+class Names : public Repository::Profile::IProfileDataProvider {
+ public:
+  std::string GetProfileName(const std::string&) override { return "Mina"; }
+  std::shared_ptr<Engine::Sprite> GetProfilePicture(const std::string&) override { return nullptr; }
+};
+
+class Counts : public Services::IKeywordsProficiencySummarizer {
+ public:
+  Engine::Task<int> GetNewKeywordCount(const Model::ProfileProgramID& key) override { return Answer("new", key, values[0]); }
+  Engine::Task<int> GetShortTermKeywordCount(const Model::ProfileProgramID& key) override {
+    return Answer("short", key, values[1]);
+  }
+  Engine::Task<int> GetLongTermKeywordCountAsync(const Model::ProfileProgramID& key) override {
+    return Answer("long", key, values[2]);
+  }
+  Engine::Task<int> GetTotalKeywordCount(const Model::ProfileProgramID&) override { return Engine::Task<int>::FromResult(0); }
+  int values[3] = {0, 0, 0};
+  std::vector<std::string> asked;
+
+ private:
+  Engine::Task<int> Answer(const char* what, const Model::ProfileProgramID& key, int value) {
+    asked.push_back(std::string(what) + " " + key.ProfileID().value_or("-") + "/" + key.ProgramID().value_or("all"));
+    return Engine::Task<int>::FromResult(value);
+  }
+};
+
+class Words : public Detail::IProgramProgressDetailRepository {
+ public:
+  Engine::Task<Detail::Detail> GetAsync(const Model::ProfileProgramID& key, const std::optional<std::string>& subprogram,
+                                        int lessonNumber, std::optional<Engine::DateTime> from,
+                                        std::optional<Engine::DateTime>) override {
+    ++loads;
+    lastKey = key;
+    lastSubprogram = subprogram;
+    lastLesson = lessonNumber;
+    lastFrom = from;
+    return Engine::Task<Detail::Detail>::FromResult(
+        std::make_shared<const Model::ProgramProgressDetailModel>("detail", words));
+  }
+  std::vector<WordStatisticsModel> words;
+  int loads = 0;
+  Model::ProfileProgramID lastKey;
+  std::optional<std::string> lastSubprogram;
+  int lastLesson = -1;
+  std::optional<Engine::DateTime> lastFrom;
+};
+
+// word, seen, heard, quizzes, correct, streak (correct), scheduled
+WordStatisticsModel Word(const char* word, int seen, int heard, int quizzes, int correct, int streak, bool scheduled) {
+  return {word, seen + heard, seen, heard, quizzes, correct, true, streak, scheduled};
+}
+
+class ReadingPagesTest : public DashboardTest {
+ protected:
+  void SetUp() override {
+    DashboardTest::SetUp();
+    Engine::Screen::SetResolution(1920, 1080);
+    Engine::SceneManager::RegisterScene("Host", [](Engine::Scene) {
+      auto* system = Engine::GameObject::Create("EventSystem");
+      system->AddComponent<Engine::EventSystem>();
+      system->AddComponent<Engine::StandaloneInputModule>();
+    });
+    Engine::SceneManager::LoadScene("Host");
+    Step();
+    VazDashboardInstance::RegisterTemplate();
+    VazDashboardInstance::Show(std::make_shared<Names>(), data, nullptr, nullptr, false);
+    Step();
+    dashboard = VazDashboardInstance::Instance();
+    ASSERT_NE(dashboard, nullptr);
+    root = dashboard->Root().get();
+    root->ProfileInformationRepository()->ProfileID()->PostValue("p1");
+    words->words = {Word("cat", 3, 2, 8, 1, 0, false), Word("dog", 2, 2, 8, 3, 0, true),
+                    Word("sun", 1, 1, 0, 0, 0, false), Word("never", 0, 0, 0, 0, 0, false),
+                    Word("red", 4, 4, 10, 9, 5, false)};
+  }
+  void TearDown() override {
+    page.reset();
+    VazDashboardInstance::Destroy();
+    DashboardTest::TearDown();
+  }
+  // The reading page over the test's counts and words, with the root's views, pools and popups.
+  void MakePage() {
+    auto* views = root->Views();
+    auto profile = root->ProfileInformationRepository()->ProfileID();
+    progress = std::make_shared<ReadingProgressPresenter>(
+        views->Resolve<ReadingProgressPresenter, IReadingProgressView>(), profile, counts);
+    portfolio = std::make_shared<ReadingPortfolioPresenter>(
+        views->Resolve<ReadingPortfolioPresenter, IReadingPortfolioView>(), profile, words, root->KeywordItemsPool(),
+        root->MakeProgramFilter(), root->MakeProficiencyFilter());
+    page = std::make_shared<ReadingAnalysisPresenter>(
+        views->Resolve<ReadingAnalysisPresenter, IReadingAnalysisView>(), profile,
+        root->MakeTabBar(ReadingAnalysisPresenter::Spec()), progress, portfolio, [this] { ++infoPresses; });
+    dashboard->Navigation()->PushAndReset(page);
+    Settle();
+  }
+  void Settle() {
+    StepFrames(3);
+  }
+  static void Tap(Engine::Component* target) {
+    ASSERT_NE(target, nullptr);
+    Step();  // laid out where it is drawn
+    Engine::Vector3 corners[4];
+    static_cast<Engine::RectTransform*>(target->transform())->GetWorldCorners(corners);
+    Engine::Input::TouchDown(0, {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2});
+    Engine::Input::TouchUp(0);
+    StepFrames(3);
+  }
+  static void Tap(IView* view) { Tap(dynamic_cast<Engine::Component*>(view)); }
+  ReadingProgressView* ProgressView() const { return dynamic_cast<ReadingProgressView*>(progress->View()); }
+  ReadingPortfolioView* PortfolioView() const { return dynamic_cast<ReadingPortfolioView*>(portfolio->View()); }
+  ReadingPortfolioItemView* RowView(std::size_t i) const {
+    return dynamic_cast<ReadingPortfolioItemView*>(portfolio->Items().at(i)->View());
+  }
+  std::vector<std::string> Rows() const {
+    std::vector<std::string> out;
+    for (const auto& item : portfolio->Items()) {
+      auto* row = dynamic_cast<ReadingPortfolioItemView*>(item->View());
+      out.push_back(row->Keyword() + " " + row->TestedColumnValue() + " " + row->SuccessColumnValue() + " " +
+                    row->SeenColumnValue() + " " + row->HeardColumnValue() + (row->Scheduled() ? " *" : ""));
+    }
+    return out;
+  }
+  std::shared_ptr<IPresenter> Modal() const { return dashboard->Navigation()->ActiveModal(); }
+
+  std::shared_ptr<RecordingData> data = std::make_shared<RecordingData>();
+  std::shared_ptr<Counts> counts = std::make_shared<Counts>();
+  std::shared_ptr<Words> words = std::make_shared<Words>();
+  Dashboard* dashboard = nullptr;
+  Ioc::CompositionRoot* root = nullptr;
+  std::shared_ptr<ReadingProgressPresenter> progress;
+  std::shared_ptr<ReadingPortfolioPresenter> portfolio;
+  std::shared_ptr<ReadingAnalysisPresenter> page;
+  int infoPresses = 0;
+};
+
+TEST_F(ReadingPagesTest, TheFirstShowLoadsTheProgressCountsGroupedAndTheirPie) {
+  counts->values[0] = 1234;
+  counts->values[1] = 5;
+  MakePage();
+  EXPECT_EQ(page->SelectedTabID(), "Progress");
+  EXPECT_TRUE(progress->IsVisible());
+  EXPECT_FALSE(portfolio->IsVisible());
+  EXPECT_EQ(words->loads, 0);  // the portfolio loads nothing until shown
+  EXPECT_EQ(counts->asked, (std::vector<std::string>{"new p1/all", "short p1/all", "long p1/all"}));
+  auto* view = ProgressView();
+  EXPECT_EQ(view->newKeywordsItem.countLabel->text(), "1,234");
+  EXPECT_EQ(view->shortTermKeywordsItem.countLabel->text(), "5");
+  EXPECT_EQ(view->longTermKeywordsItem.countLabel->text(), "0");
+  EXPECT_EQ(view->totalKeywordCountLabel->text(), "1,239");
+  ASSERT_EQ(view->pieChart->segments.size(), 3u);
+  EXPECT_EQ(view->pieChart->segments[0].value, 1234.0f);
+  EXPECT_EQ(view->pieChart->segments[1].value, 5.0f);
+  EXPECT_FALSE(view->pieChart->noDataObject && view->pieChart->noDataObject->activeSelf());
+
+  // Away and back on the same tab: nothing reloads.
+  root->NavigateToHomePage();
+  Settle();
+  dashboard->Navigation()->PushAndReset(page);
+  Settle();
+  EXPECT_EQ(counts->asked.size(), 3u);
+
+  Tap(page->TabBar()->Items()[0]->View());  // the selected tab again
+  EXPECT_EQ(counts->asked.size(), 3u);
+}
+
+TEST_F(ReadingPagesTest, AProfileWithoutKeywordsShowsZerosAndThePieWithoutData) {
+  MakePage();
+  auto* view = ProgressView();
+  EXPECT_EQ(view->totalKeywordCountLabel->text(), "0");
+  ASSERT_NE(view->pieChart->noDataObject, nullptr);
+  EXPECT_TRUE(view->pieChart->noDataObject->activeSelf());
+}
+
+TEST_F(ReadingPagesTest, ADetailButtonOpensThePortfolioOnThisWeekAndThatProficiency) {
+  MakePage();
+  const auto period = portfolio->ProgramFilter()->Period();
+  Tap(ProgressView()->longTermKeywordsItem.detailButton);
+  EXPECT_EQ(page->SelectedTabID(), "Portfolio");
+  EXPECT_FALSE(progress->IsVisible());
+  EXPECT_TRUE(portfolio->IsVisible());
+  EXPECT_EQ(portfolio->ProficiencyFilter()->Proficiency()->Value(), Proficiency::Proficient);
+  EXPECT_EQ(period->Value(), portfolio->ProgramFilter()->Periods()[0]->TimeSpan());
+  EXPECT_EQ(Rows(), std::vector<std::string>{"red 10 90% 4 4"});
+  ASSERT_TRUE(words->lastFrom);
+  EXPECT_EQ(*words->lastFrom, Engine::DateTime::UtcNow().Date() - period->Value());
+  EXPECT_EQ(words->lastKey.ProfileID(), "p1");
+  EXPECT_FALSE(words->lastKey.ProgramID());
+  EXPECT_FALSE(words->lastSubprogram);
+  EXPECT_EQ(words->lastLesson, 0);
+
+  // Exposed: seen or heard, never quizzed.
+  const int loads = words->loads;
+  portfolio->ProficiencyFilter()->SelectItem(Proficiency::Exposed);
+  EXPECT_EQ(Rows(), std::vector<std::string>{"sun 0 -- 1 1"});
+  portfolio->ProficiencyFilter()->SelectItem(Proficiency::All);
+  EXPECT_EQ(Rows(), (std::vector<std::string>{"cat 8 12% 3 2", "dog 8 38% 2 2 *", "sun 0 -- 1 1", "red 10 90% 4 4"}));
+  EXPECT_EQ(words->loads, loads);  // filtered, not reloaded
+  EXPECT_FALSE(PortfolioView()->noKeywordDataObject->activeSelf());
+  // Rows are placed in list order.
+  for (std::size_t i = 0; i < portfolio->Items().size(); ++i)
+    EXPECT_EQ(RowView(i)->transform()->parent(), PortfolioView()->keywordItemsContent);
+
+  root->ProfileInformationRepository()->ProfileID()->PostValue("p2");
+  Settle();
+  EXPECT_EQ(words->lastKey.ProfileID(), "p2");
+}
+
+TEST_F(ReadingPagesTest, WordsNeverExposedAreNotListedAndAnEmptyListShowsTheEmptyState) {
+  words->words = {Word("never", 0, 0, 0, 0, 0, false)};
+  MakePage();
+  Tap(page->TabBar()->Items()[1]->View());
+  EXPECT_TRUE(portfolio->Items().empty());
+  EXPECT_TRUE(PortfolioView()->noKeywordDataObject->activeSelf());
+}
+
+TEST_F(ReadingPagesTest, RescheduleOpensThePopupAndAddingMarksTheRowAtOnce) {
+  MakePage();
+  Tap(page->TabBar()->Items()[1]->View());
+  ASSERT_EQ(portfolio->Items().size(), 4u);
+  auto cat = portfolio->Items()[0]->Model();
+  Tap(RowView(0)->rescheduleButton);
+  auto add = root->KeywordSchedulerAddPresenter();
+  ASSERT_EQ(Modal(), add);
+  ASSERT_EQ(add->Words().size(), 1u);
+  EXPECT_EQ(add->Words()[0], cat);  // the row's own object
+
+  auto* addView = dynamic_cast<KeywordSchedulerView*>(add->View());
+  Tap(addView->addScheduleButton);
+  EXPECT_EQ(data->calls, std::vector<std::string>{"add p1: cat"});
+  EXPECT_TRUE(cat->ScheduledForReteach);
+  EXPECT_TRUE(RowView(0)->Scheduled());
+  EXPECT_FALSE(add->IsVisible());
+  EXPECT_EQ(words->loads, 1);  // no reload
+
+  // A scheduled keyword opens the remove popup, which hides the other.
+  Tap(RowView(0)->rescheduleButton);
+  auto remove = root->KeywordSchedulerRemovePresenter();
+  EXPECT_EQ(Modal(), remove);
+  auto* removeView = dynamic_cast<KeywordSchedulerView*>(remove->View());
+  EXPECT_EQ(removeView->addScheduleButton, nullptr);
+  Tap(removeView->closeButton);
+  EXPECT_TRUE(cat->ScheduledForReteach);  // closing writes nothing
+  EXPECT_EQ(data->calls.size(), 1u);
+  Tap(RowView(0)->rescheduleButton);
+  Tap(removeView->removeScheduleButton);
+  EXPECT_EQ(data->calls.back(), "remove p1: cat");
+  EXPECT_FALSE(RowView(0)->Scheduled());
+}
+
+TEST_F(ReadingPagesTest, AFailingSchedulerFlipsNoFlagAndRaisesNoEvent) {
+  MakePage();
+  Tap(page->TabBar()->Items()[1]->View());
+  auto add = root->KeywordSchedulerAddPresenter();
+  int events = 0;
+  const int id = add->AddOnKeywordScheduleChanged([&](const WordModels&) { ++events; });
+  data->failing = true;
+  Tap(RowView(0)->rescheduleButton);
+  Tap(dynamic_cast<KeywordSchedulerView*>(add->View())->addScheduleButton);
+  EXPECT_FALSE(portfolio->Items()[0]->Model()->ScheduledForReteach);
+  EXPECT_FALSE(RowView(0)->Scheduled());
+  EXPECT_EQ(events, 0);
+  EXPECT_TRUE(add->IsVisible());  // still open to retry or close
+  add->RemoveOnKeywordScheduleChanged(id);
+}
+
+TEST_F(ReadingPagesTest, AddingAGroupPassesEveryWordAndFlagsEachObject) {
+  MakePage();
+  WordModels group = ToSharedModels({Word("a", 1, 0, 0, 0, 0, true), Word("b", 1, 0, 0, 0, 0, false)});
+  root->KeywordReschedulerPopup(group, true);
+  Settle();
+  Tap(dynamic_cast<KeywordSchedulerView*>(root->KeywordSchedulerAddPresenter()->View())->addScheduleButton);
+  EXPECT_EQ(data->calls, std::vector<std::string>{"add p1: a b"});
+  EXPECT_TRUE(group[0]->ScheduledForReteach);
+  EXPECT_TRUE(group[1]->ScheduledForReteach);
+}
+
+TEST_F(ReadingPagesTest, TheInfoButtonRunsOnlyWhileThePageIsShownAndTheDeliverablesPopupClosesEitherWay) {
+  MakePage();
+  auto* view = dynamic_cast<ReadingAnalysisView*>(page->View());
+  Tap(view->infoButton);
+  EXPECT_EQ(infoPresses, 1);
+  for (int button = 0; button < 2; ++button) {
+    root->NavigateToDeliverablesInfo();
+    Settle();
+    auto popup = std::dynamic_pointer_cast<DeliverablesInfoPresenter>(Modal());
+    ASSERT_NE(popup, nullptr);
+    auto* popupView = dynamic_cast<DeliverablesInfoView*>(popup->View());
+    ASSERT_TRUE(popupView->gameObject()->activeSelf());
+    if (button == 0) {
+      Tap(popupView->closeButton2);
+    } else {  // the backdrop around the window
+      Engine::Input::TouchDown(0, {40, 40});
+      Engine::Input::TouchUp(0);
+      StepFrames(3);
+    }
+    EXPECT_FALSE(popupView->gameObject()->activeSelf());
+  }
+}
+
+TEST_F(ReadingPagesTest, TheRootsReadingPageHasBothTabsOnItsViews) {
+  root->NavigateToReadingAnalysisPage();
+  Settle();
+  auto reading = root->ReadingAnalysisPage();
+  EXPECT_EQ(dashboard->Navigation()->ActivePageLiveData()->Value(), reading);
+  EXPECT_EQ(reading->SelectedTabID(), "Progress");
+  ASSERT_NE(reading->ReadingProgress(), nullptr);
+  EXPECT_TRUE(reading->ReadingProgress()->IsVisible());
+  EXPECT_EQ(std::shared_ptr<IPool<ReadingPortfolioItemPresenter>>(root->KeywordItemsPool()),
+            reading->ReadingPortfolio()->ItemPool());
+  Tap(reading->TabBar()->Items()[1]->View());
+  EXPECT_TRUE(reading->ReadingPortfolio()->IsVisible());
+  EXPECT_FALSE(reading->ReadingProgress()->IsVisible());
+}
+
+}  // namespace
+}  // namespace VazDashboard

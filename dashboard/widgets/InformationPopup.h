@@ -1,0 +1,126 @@
+#pragma once
+// The dashboard's modal popups on one pattern: a presenter whose handlers listen to its view's
+// events only while it is shown (subscribed on show, dropped on hide and when the view goes).
+// The plain information popups are this with two close buttons that hide the view.
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "dashboard/core/BasePresenter.h"
+#include "dashboard/core/BaseView.h"
+#include "dashboard/core/PresenterTypeAttribute.h"
+#include "dashboard/widgets/GraphMarkers.h"
+
+namespace Engine {
+class Button;
+}
+
+namespace VazDashboard {
+
+// A popup starts hidden: the root makes some long before they are presented.
+template <class V>
+class InformationPopupPresenter : public BasePresenter<V> {
+ public:
+  explicit InformationPopupPresenter(V* view) : BasePresenter<V>(view) {
+    if (view) view->Hide();
+  }
+  ~InformationPopupPresenter() override { Unbind(); }
+
+  void Show() override {
+    BasePresenter<V>::Show();
+    if (bound) return;
+    bound = true;
+    if (auto* view = this->TypedView())
+      for (auto& binding : bindings) unbinders.push_back(binding(*view));
+  }
+  void Hide() override {
+    BasePresenter<V>::Hide();
+    Unbind();
+  }
+  void OnViewDestroyed() override {
+    BasePresenter<V>::OnViewDestroyed();
+    unbinders.clear();
+    bound = false;
+  }
+
+ protected:
+  // Subscribes a handler to one event of the view (its add and remove operations) while shown.
+  template <class C, class... A, class H>
+  void WhileShown(int (C::*add)(std::function<void(A...)>), void (C::*remove)(int), H handler) {
+    bindings.push_back([add, remove, handler = std::function<void(A...)>(std::move(handler))](V& view) {
+      C* target = &view;
+      const int id = (target->*add)(handler);
+      return std::function<void()>([target, remove, id] { (target->*remove)(id); });
+    });
+  }
+
+ private:
+  void Unbind() {
+    bound = false;
+    auto undo = std::move(unbinders);
+    unbinders.clear();
+    if (!this->TypedView()) return;
+    for (auto& action : undo) action();
+  }
+
+  std::vector<std::function<std::function<void()>(V&)>> bindings;
+  std::vector<std::function<void()>> unbinders;
+  bool bound = false;
+};
+
+class IInformationPopupView : public virtual IView {
+ public:
+  virtual int AddCloseButtonClicked(std::function<void()> handler) = 0;
+  virtual void RemoveCloseButtonClicked(int id) = 0;
+};
+
+// Either close button hides the view; the presenter stays subscribed until it is hidden.
+template <class V>
+class ClosablePopupPresenter : public InformationPopupPresenter<V> {
+ public:
+  explicit ClosablePopupPresenter(V* view) : InformationPopupPresenter<V>(view) {
+    this->WhileShown(&V::AddCloseButtonClicked, &V::RemoveCloseButtonClicked, [this] {
+      if (auto* shown = this->TypedView()) shown->Hide();
+    });
+  }
+};
+
+// Editor-set: the two close buttons; the texts and pictures are the view's own.
+class InformationPopupView : public BaseView, public virtual IInformationPopupView {
+ public:
+  Engine::Button* closeButton1 = nullptr;
+  Engine::Button* closeButton2 = nullptr;
+  int AddCloseButtonClicked(std::function<void()> handler) override { return closeClicked.Add(std::move(handler)); }
+  void RemoveCloseButtonClicked(int id) override { closeClicked.Remove(id); }
+
+ protected:
+  void Awake() override;
+  void OnCloned(const Engine::CloneMap& map) override;
+
+ private:
+  ViewEvent closeClicked;
+};
+
+class IDeliverablesInfoView : public virtual IInformationPopupView {};
+class IProgressDetailsInfoView : public virtual IInformationPopupView {};
+
+class DeliverablesInfoPresenter : public ClosablePopupPresenter<IDeliverablesInfoView> {
+ public:
+  using ClosablePopupPresenter::ClosablePopupPresenter;
+};
+
+class ProgressDetailsInfoPresenter : public ClosablePopupPresenter<IProgressDetailsInfoView> {
+ public:
+  using ClosablePopupPresenter::ClosablePopupPresenter;
+};
+
+class DeliverablesInfoView : public InformationPopupView, public IDeliverablesInfoView {
+  DASHBOARD_PRESENTER_TYPE(DeliverablesInfoPresenter)
+};
+
+class ProgressDetailsInfoView : public InformationPopupView, public IProgressDetailsInfoView {
+  DASHBOARD_PRESENTER_TYPE(ProgressDetailsInfoPresenter)
+};
+
+}  // namespace VazDashboard
