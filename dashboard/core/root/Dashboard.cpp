@@ -410,7 +410,15 @@ std::shared_ptr<ViewRegistry> MakeViews(Engine::Transform* templates) {
   add(MakeView<VocabularySizeView>(templates, page));
   add(MakeView<PhotoCaptureView>(templates, {800, 600}));
   add(MakeView<PhonemeAnalysisView>(templates, page));
-  add(MakeView<SpeechAnalysisView>(templates, page));
+  {
+    auto* shown = MakeImage("SpeechAnalysisPresenter", templates, {0, 0}, page);
+    shown->SetColor({1, 1, 1, 0});
+    auto* view = shown->gameObject()->AddComponent<SpeechAnalysisView>();
+    MakeText("Title", view->transform(), {-560, 440}, {300, 70}, 40, "Speech");
+    view->tabContentContainer = MakeRect("TabContent", view->transform(), {0, -60}, {1500, 860});
+    add(view);
+  }
+  add(MakeView<SpeechProgressTabPlaceholderView>(templates, {1400, 860}));
   add(MakeView<WritingAnalysisView>(templates, page));
   add(MakeView<HandwritingAnalysisView>(templates, {1400, 800}));
   add(MakeView<HandwritingPortfolioView>(templates, page));

@@ -430,3 +430,54 @@ TEST_F(SpeechPortfolioTest, ARowWithoutAScoreOpensNothing) {
 
 }  // namespace
 }  // namespace VazDashboard
+
+namespace VazDashboard {
+namespace {
+
+using SpeechPageTest = SpeechPortfolioTest;
+
+TEST_F(SpeechPageTest, TheTabsSwitchByTapAndKeepTheirStateWhenThePageComesBack) {
+  Add("I like cats.", 0, 0.871f);
+  dashboard->SetProfileID("kid");
+  StepFrames(2);
+  auto listRequests = [&] {
+    int n = 0;
+    for (const auto& r : peer.Server().Requests()) n += r.path.find("/speechscore") != std::string::npos;
+    return n;
+  };
+  root->NavigateToSpeechAnalysisPage();
+  StepFrames(2);
+  auto page = root->SpeechAnalysisPage();
+  ASSERT_TRUE(page->IsVisible());
+  EXPECT_EQ(page->SelectedTabID(), std::optional<std::string>("Progress"));
+  EXPECT_TRUE(page->SpeechProgress()->IsVisible());
+  EXPECT_FALSE(page->SpeechPortfolio()->IsVisible());
+  EXPECT_EQ(listRequests(), 0);
+
+  // The portfolio tab's toggle: the list is fetched and shown.
+  auto portfolioTab = page->TabBar()->Items().at(1);
+  Tap(dynamic_cast<Engine::Component*>(portfolioTab->View()));
+  ASSERT_TRUE(StepUntilDone([&] { return page->SpeechPortfolio()->Items().size() == 1; }));
+  EXPECT_EQ(page->SelectedTabID(), std::optional<std::string>("Portfolio"));
+  EXPECT_FALSE(page->SpeechProgress()->IsVisible());
+  EXPECT_TRUE(page->SpeechPortfolio()->IsVisible());
+  EXPECT_EQ(listRequests(), 1);
+  auto* row = dynamic_cast<SpeechPortfolioItemView*>(page->SpeechPortfolio()->Items()[0]->View());
+  EXPECT_EQ(row->accuracyText->text(), "88%");
+  // The selected tab again changes nothing.
+  Tap(dynamic_cast<Engine::Component*>(portfolioTab->View()));
+  StepFrames(3);
+  EXPECT_EQ(listRequests(), 1);
+
+  // Away and back: the portfolio is still the tab shown and nothing is fetched again.
+  root->NavigateToHomePage();
+  StepFrames(2);
+  root->NavigateToSpeechAnalysisPage();
+  StepFrames(5);
+  EXPECT_EQ(page->SelectedTabID(), std::optional<std::string>("Portfolio"));
+  EXPECT_TRUE(page->SpeechPortfolio()->IsVisible());
+  EXPECT_EQ(listRequests(), 1);
+}
+
+}  // namespace
+}  // namespace VazDashboard
