@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "dashboard/analysis/AnalysisPages.h"
+#include "dashboard/analysis/speech/SpeechPlayer.h"
+#include "dashboard/analysis/speech/SpeechPortfolio.h"
 #include "dashboard/core/DefaultPool.h"
 #include "dashboard/core/DialogPresenter.h"
 #include "dashboard/data/MediaServices.h"
@@ -20,29 +22,14 @@
 
 namespace VazDashboard {
 
-class ISpeechPortfolioItemView : public virtual IView {};
 class IHandwritingPortfolioItemView : public virtual IView {};
 class IHandwritingGalleryItemView : public virtual IView {};
 class IHandwritingToggleView : public virtual IToggleView {};
 class IHandwritingGalleryView : public virtual IView {};
-class ISpeechAnalysisItemWaveformView : public virtual IView {};
-class ISpeechPlayerNavigatorView : public virtual IView {};
 class IHandwritingPortfolioFilterView : public virtual IView {};
 
 using SpeechRecord = Model::SpeechAnalysis::SpeechScoreModel;
 using PhotoAction = std::function<void(std::shared_ptr<Engine::Sprite>)>;
-
-class SpeechPortfolioItemPresenter : public BasePresenter<ISpeechPortfolioItemView> {
- public:
-  SpeechPortfolioItemPresenter(ISpeechPortfolioItemView* view, std::function<void(const SpeechRecord&)> play)
-      : BasePresenter(view), play(std::move(play)) {}
-  void Play(const SpeechRecord& record) {
-    if (play) play(record);
-  }
-
- private:
-  std::function<void(const SpeechRecord&)> play;
-};
 
 class HandwritingPortfolioItemPresenter : public BasePresenter<IHandwritingPortfolioItemView> {
  public:
@@ -112,40 +99,6 @@ class HandwritingGalleryPresenter : public PlaceholderPage<IHandwritingGalleryVi
   std::string activityID, itemID, description;
 };
 
-class SpeechAnalysisItemWaveformPresenter : public BasePresenter<ISpeechAnalysisItemWaveformView> {
- public:
-  using BasePresenter::BasePresenter;
-};
-
-// Plays the model sentence and the child's recording of a speech record.
-class SpeechPlayerNavigatorPresenter : public BasePresenter<ISpeechPlayerNavigatorView> {
- public:
-  using ProfileLiveData = Model::Data::LiveData<std::shared_ptr<Model::ProfileInformationModel>>;
-  SpeechPlayerNavigatorPresenter(ISpeechPlayerNavigatorView* view,
-                                 std::shared_ptr<Services::ISpeechAnalysisService> speech,
-                                 std::shared_ptr<ProfileLiveData> profile,
-                                 std::shared_ptr<CallBackActionsWithLauncherService> launcher,
-                                 std::shared_ptr<SpeechAnalysisItemWaveformPresenter> modelWaveform,
-                                 std::shared_ptr<SpeechAnalysisItemWaveformPresenter> childWaveform)
-      : BasePresenter(view),
-        speech(std::move(speech)),
-        profile(std::move(profile)),
-        launcher(std::move(launcher)),
-        modelWaveform(std::move(modelWaveform)),
-        childWaveform(std::move(childWaveform)) {}
-  void SetSpeechRecordData(const SpeechRecord& value) { record = value; }
-  const std::optional<SpeechRecord>& Record() const { return record; }
-  const std::shared_ptr<SpeechAnalysisItemWaveformPresenter>& ModelWaveform() const { return modelWaveform; }
-  const std::shared_ptr<SpeechAnalysisItemWaveformPresenter>& ChildWaveform() const { return childWaveform; }
-
- private:
-  std::shared_ptr<Services::ISpeechAnalysisService> speech;
-  std::shared_ptr<ProfileLiveData> profile;
-  std::shared_ptr<CallBackActionsWithLauncherService> launcher;
-  std::shared_ptr<SpeechAnalysisItemWaveformPresenter> modelWaveform, childWaveform;
-  std::optional<SpeechRecord> record;
-};
-
 // The writing portfolio's activity filter, picked on the shared filter picker.
 class HandwritingPortfolioFilterPresenter : public BasePresenter<IHandwritingPortfolioFilterView> {
  public:
@@ -165,14 +118,10 @@ class HandwritingPortfolioFilterPresenter : public BasePresenter<IHandwritingPor
   std::shared_ptr<ItemPickerPresenter> picker;
 };
 
-DASHBOARD_PLACEHOLDER_VIEW(SpeechPortfolioItemPresenter, SpeechPortfolioItemView, ISpeechPortfolioItemView)
 DASHBOARD_PLACEHOLDER_VIEW(HandwritingPortfolioItemPresenter, HandwritingPortfolioItemView,
                            IHandwritingPortfolioItemView)
 DASHBOARD_PLACEHOLDER_VIEW(HandwritingGalleryItemPresenter, HandwritingGalleryItemView, IHandwritingGalleryItemView)
 DASHBOARD_PLACEHOLDER_VIEW(HandwritingGalleryPresenter, HandwritingGalleryView, IHandwritingGalleryView)
-DASHBOARD_PLACEHOLDER_VIEW(SpeechAnalysisItemWaveformPresenter, SpeechAnalysisItemWaveformView,
-                           ISpeechAnalysisItemWaveformView)
-DASHBOARD_PLACEHOLDER_VIEW(SpeechPlayerNavigatorPresenter, SpeechPlayerNavigatorView, ISpeechPlayerNavigatorView)
 
 DASHBOARD_PLACEHOLDER_VIEW(HandwritingPortfolioFilterPresenter, HandwritingPortfolioFilterView,
                            IHandwritingPortfolioFilterView)

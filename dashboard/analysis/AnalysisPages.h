@@ -12,6 +12,7 @@
 #include "dashboard/analysis/phonemes/PhonemeAnalysis.h"
 #include "dashboard/analysis/reading/KeywordList.h"
 #include "dashboard/analysis/reading/ReadingAnalysis.h"
+#include "dashboard/analysis/speech/SpeechAnalysis.h"
 #include "dashboard/data/PhonemeConfigRegistry.h"
 #include "dashboard/data/PhonemeStatistics.h"
 #include "dashboard/data/PrewritingAnalysis.h"
@@ -49,7 +50,6 @@ class TabbedPage : public PlaceholderPage<V, Id> {
 };
 
 class IHandwritingAnalysisView : public virtual IView {};
-class ISpeechAnalysisView : public virtual IView {};
 class IHandwritingPortfolioView : public virtual IView {};
 class IWritingAnalysisView : public virtual IView {};
 
@@ -80,16 +80,6 @@ class HandwritingAnalysisPresenter
   std::shared_ptr<GraphPresenter> graph;
   std::vector<std::string> dayLabels;
   Engine::DayOfWeek weekStartDay;
-};
-
-class SpeechAnalysisPresenter : public TabbedPage<ISpeechAnalysisView, PageId::SpeechAnalysis> {
- public:
-  SpeechAnalysisPresenter(ISpeechAnalysisView* view, ProfileIDValue profileID,
-                          std::shared_ptr<ToggleGroupPresenter> tabBar)
-      : TabbedPage(view, std::move(tabBar)), profileID(std::move(profileID)) {}
-
- private:
-  ProfileIDValue profileID;
 };
 
 using GalleryAction =
@@ -149,7 +139,6 @@ class WritingAnalysisPresenter : public PlaceholderPage<IWritingAnalysisView, Pa
 };
 
 DASHBOARD_PLACEHOLDER_VIEW(HandwritingAnalysisPresenter, HandwritingAnalysisView, IHandwritingAnalysisView)
-DASHBOARD_PLACEHOLDER_VIEW(SpeechAnalysisPresenter, SpeechAnalysisView, ISpeechAnalysisView)
 DASHBOARD_PLACEHOLDER_VIEW(HandwritingPortfolioPresenter, HandwritingPortfolioView, IHandwritingPortfolioView)
 DASHBOARD_PLACEHOLDER_VIEW(WritingAnalysisPresenter, WritingAnalysisView, IWritingAnalysisView)
 

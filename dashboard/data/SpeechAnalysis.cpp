@@ -7,6 +7,19 @@
 #include "platform/runtime/Random.h"
 #include "speech/score/VeskSpeech.h"
 
+namespace VazDashboard {
+namespace {
+
+// Without a speech service (offline) every request fails; the pages show their error dialog.
+template <class T>
+Engine::Task<T> NoSpeechService() {
+  return Engine::Task<T>::FromException(
+      std::make_exception_ptr(Engine::InvalidOperationException("There is no speech service.")));
+}
+
+}  // namespace
+}  // namespace VazDashboard
+
 namespace VazDashboard::Model::SpeechAnalysis {
 
 SpeechScoreModel::SpeechScoreModel(std::string fileKey, std::string sentence, float score, int64_t timestamp,
@@ -61,6 +74,7 @@ namespace VazDashboard::Repository::SpeechScoreRepository {
 Engine::Task<SpeechScores> VeskSpeechSpeechScoreDataSource::GetMostRecentAsync(const std::string& profileId,
                                                                                int count, bool autoRefreshSession,
                                                                                bool) {
+  if (!veskSpeech) return NoSpeechService<SpeechScores>();
   return Then(veskSpeech->GetMostRecentAsync(profileId, count, autoRefreshSession),
               [](const std::vector<VeskSpeechModule::SpeechScore>& records) {
                 return Mappers::SpeechScoreMapper::ToModels(&records);
@@ -115,6 +129,7 @@ Engine::Task<SpeechAnalyses> SpeechAnalysisService::GetSpeechAnalysisKeywords(co
 Engine::Task<std::shared_ptr<Engine::AudioClip>> SpeechAnalysisService::DownloadAsync(const std::string& fileKey) {
   if (auto cached = fileKeyToaudioClipCache.find(fileKey); cached != fileKeyToaudioClipCache.end())
     return Engine::Task<>::FromResult(cached->second);
+  if (!veskSpeech) return NoSpeechService<std::shared_ptr<Engine::AudioClip>>();
   auto self = shared_from_this();
   return ThenOnMainThread(veskSpeech->DownloadDecodedAudioFileAsync(fileKey, true),
                           [self, fileKey](const VeskSpeechModule::DecodedAudioFile& decoded) {
@@ -130,6 +145,7 @@ Engine::Task<void> SpeechAnalysisService::UploadAsync(const std::string& profile
                                                       std::shared_ptr<Engine::AudioClip> audio,
                                                       const std::string& targetSentence,
                                                       const std::string& activityID) {
+  if (!veskSpeech) return NoSpeechService<void>();
   return veskSpeech->UploadAudioClipAsync(profileId, std::move(audio), targetSentence, activityID, true);
 }
 

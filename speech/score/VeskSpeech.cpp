@@ -226,14 +226,16 @@ Engine::Task<void> VeskSpeech::UploadAudioClipAsync(const std::string& profileId
 Engine::Task<std::vector<SpeechScore>> VeskSpeech::GetMostRecentAsync(const std::string& profileId, int count,
                                                                       bool autoRefreshSession) {
   auto self = shared_from_this();
-  std::string url = baseEndpoint_ + "/profile/" + Engine::EscapeDataString(profileId) +
+  // The caller's text may be gone when the retry below runs.
+  const std::string profile = profileId;
+  std::string url = baseEndpoint_ + "/profile/" + Engine::EscapeDataString(profile) +
                     "/speechscore?limit=" + std::to_string(count);
   auto sent = Send(http_, Options("GET", url, BearerHeaders()));
   auto exchange = co_await sent;
   if (exchange.head.statusCode == 403 && autoRefreshSession) {
     auto refreshed = RefreshSessionAsync();
     co_await refreshed;
-    auto retry = GetMostRecentAsync(profileId, count, false);
+    auto retry = GetMostRecentAsync(profile, count, false);
     co_return co_await retry;
   }
   if (exchange.head.statusCode != 200) FailStatus(exchange.head, "GetMostRecent url response: ");
@@ -267,12 +269,14 @@ Engine::Task<std::pair<int, std::optional<Engine::DateTime>>> VeskSpeech::GetSen
 Engine::Task<DecodedAudioFile> VeskSpeech::DownloadDecodedAudioFileAsync(const std::string& fileKey,
                                                                          bool autoRefreshSession) {
   auto self = shared_from_this();
-  auto sent = Send(http_, Options("GET", GetRemoteDownloadUrl(fileKey), BearerHeaders()));
+  // The caller's text may be gone when the retry below runs.
+  const std::string key = fileKey;
+  auto sent = Send(http_, Options("GET", GetRemoteDownloadUrl(key), BearerHeaders()));
   auto exchange = co_await sent;
   if (exchange.head.statusCode == 403 && autoRefreshSession) {
     auto refreshed = RefreshSessionAsync();
     co_await refreshed;
-    auto retry = DownloadDecodedAudioFileAsync(fileKey, false);
+    auto retry = DownloadDecodedAudioFileAsync(key, false);
     co_return co_await retry;
   }
   if (exchange.head.statusCode != 200) FailStatus(exchange.head, "DownloadDecodedAudioFileAsync response: ");

@@ -215,6 +215,8 @@ class CompositionRoot : public ISkillPageNavigator {
   // Made anew on every call (each page that gets one has its own).
   std::shared_ptr<GraphPresenter> MakeHandwritingGraph();
   std::shared_ptr<ProgramFilterPresenter> MakeProgramFilter();
+  // The speech analysis page's portfolio tab, over the shared row pool and a new program filter.
+  std::shared_ptr<SpeechPortfolioPresenter> MakeSpeechPortfolio();
   // The bar of a tabbed page: its contract, one toggle per tab id over the toggle contracts.
   std::shared_ptr<ToggleGroupPresenter> MakeTabBar(const TabPageSpec& spec);
   std::shared_ptr<ProficiencyFilterPresenter> MakeProficiencyFilter();

@@ -167,7 +167,10 @@ std::shared_ptr<HandwritingAnalysisPresenter> CompositionRoot::MakePrewritingAna
 std::shared_ptr<SpeechAnalysisPresenter> CompositionRoot::MakeSpeechAnalysisPage() {
   return std::make_shared<SpeechAnalysisPresenter>(
       refs.viewResolver->Resolve<SpeechAnalysisPresenter, ISpeechAnalysisView>(),
-      ProfileInformationRepository()->ProfileID(), MakeTabBar("speech"));
+      ProfileInformationRepository()->ProfileID(), MakeTabBar(SpeechAnalysisPresenter::Spec()),
+      std::make_shared<SpeechProgressTabPlaceholder>(
+          refs.viewResolver->Resolve<SpeechProgressTabPlaceholder, ISpeechProgressTabView>()),
+      MakeSpeechPortfolio());
 }
 
 std::shared_ptr<PhotoCapturePresenter> CompositionRoot::MakePhotoCapturePage() {

@@ -152,6 +152,13 @@ std::shared_ptr<HandwritingGalleryPresenter> CompositionRoot::MakeHandwritingGal
       Dialog());
 }
 
+std::shared_ptr<SpeechPortfolioPresenter> CompositionRoot::MakeSpeechPortfolio() {
+  return std::make_shared<SpeechPortfolioPresenter>(
+      refs.viewResolver->Resolve<SpeechPortfolioPresenter, ISpeechPortfolioView>(),
+      ProfileInformationRepository()->ProfileID(), SpeechAnalysisService(), SpeechAnalysisItemPool(),
+      MakeProgramFilter());
+}
+
 std::shared_ptr<SpeechPlayerNavigatorPresenter> CompositionRoot::MakeSpeechPlayer() {
   auto waveform = [this] {
     return std::make_shared<SpeechAnalysisItemWaveformPresenter>(

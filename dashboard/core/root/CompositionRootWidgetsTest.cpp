@@ -316,7 +316,8 @@ TEST_F(RootWidgetsTest, PooledItemsReachTheSharedPopups) {
   EXPECT_EQ(Modal(), root->PhonemeInformationPopup());
 
   auto speech = root->SpeechAnalysisItemPool()->Borrow();
-  speech->Play(Record());
+  speech->SetModel(std::make_shared<Model::SpeechAnalysis::SpeechScoreModel>(Record()));
+  speech->PlayButton_Clicked();
   EXPECT_EQ(Modal(), root->SpeechPlayer());
   ASSERT_TRUE(root->SpeechPlayer()->Record().has_value());
   EXPECT_EQ(root->SpeechPlayer()->Record()->Sentence, "I like cats.");

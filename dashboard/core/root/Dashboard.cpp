@@ -15,8 +15,10 @@
 #include "platform/device/Application.h"
 #include "platform/runtime/PerWorld.h"
 #include "platform/scene/GameObject.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Toggle.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
@@ -124,6 +126,98 @@ V* Contracted(V* view, const std::string& contract = {}) {
   return view;
 }
 
+// The speech player popup and its waveform rows, the speech portfolio tab and its rows.
+void AddSpeechPlayerViews(Engine::Transform* templates, const std::function<void(BaseView*)>& add) {
+  {
+    auto* shown = MakeImage("SpeechPortfolioItemPresenter", templates, {0, 0}, {1400, 110});
+    shown->SetColor({0.97f, 0.97f, 0.99f, 1});
+    auto* view = shown->gameObject()->AddComponent<SpeechPortfolioItemView>();
+    auto* t = shown->transform();
+    view->scriptText = MakeText("Script", t, {-250, 0}, {800, 90}, 32);
+    view->dateText = MakeText("Date", t, {300, 0}, {240, 60}, 26);
+    view->accuracyText = MakeText("Accuracy", t, {480, 0}, {120, 60}, 32);
+    view->playButton = MakeButton("PlayButton", t, {620, 0}, {110, 80}, "Play");
+    auto* source = shown->gameObject()->AddComponent<Engine::AudioSource>();
+    source->playOnAwake = false;
+    view->mainAudiosource = source;
+    add(view);
+  }
+  {
+    auto* shown = MakeImage("SpeechPortfolioPresenter", templates, {0, 0}, {1500, 860});
+    shown->SetColor({1, 1, 1, 0});
+    auto* view = shown->gameObject()->AddComponent<SpeechPortfolioView>();
+    auto* t = shown->transform();
+    auto* bar = MakeRect("FilterBar", t, {0, 380}, {1400, 90});
+    bar->gameObject()->AddComponent<Engine::HorizontalLayoutGroup>();
+    view->filterBarContainer = bar;
+    auto* viewport = MakeImage("Viewport", t, {0, -50}, {1420, 740});
+    viewport->SetColor({1, 1, 1, 0.01f});
+    auto* scroll = viewport->gameObject()->AddComponent<ScrollRectWithEvents>();
+    auto* content = MakeRect("Content", viewport->transform(), {0, 0}, {1400, 740});
+    auto* layout = content->gameObject()->AddComponent<Engine::VerticalLayoutGroup>();
+    layout->spacing = 12;
+    scroll->content = content;
+    scroll->horizontal = false;
+    view->scrollRect = scroll;
+    view->content = content;
+    view->scrollBarBgImage = MakeImage("ScrollBarBg", t, {720, -50}, {12, 740});
+    view->scrollBarImage = MakeImage("ScrollBar", t, {720, 200}, {12, 200});
+    for (auto& image : {view->scrollBarBgImage, view->scrollBarImage}) image->SetEnabled(false);
+    auto* empty = MakeText("NoRecordData", t, {0, -50}, {1200, 120}, 36, "No recordings yet");
+    empty->gameObject()->SetActive(false);
+    view->noRecordDataPage = empty->gameObject();
+    add(view);
+  }
+  {
+    auto* shown = MakeImage("SpeechAnalysisItemWaveformPresenter", templates, {0, 0}, {740, 180});
+    shown->SetColor({0.97f, 0.97f, 0.99f, 1});
+    auto* view = shown->gameObject()->AddComponent<SpeechAnalysisItemWaverformView>();
+    view->waveBgColor = {0.97f, 0.97f, 0.99f, 1};
+    view->mainWaveColor = {0.62f, 0.66f, 0.74f, 1};
+    view->fillamountWaveColor = {79 / 255.0f, 196 / 255.0f, 237 / 255.0f, 1};
+    auto* t = shown->transform();
+    view->mainWaveformImage = MakeImage("Waveform", t, {60, 0}, {580, 151});
+    auto* fill = MakeImage("WaveformFill", t, {60, 0}, {580, 151});
+    fill->type = Engine::Image::Type::Filled;
+    fill->fillMethod = Engine::Image::FillMethod::Horizontal;
+    fill->fillOrigin = 0;
+    fill->SetFillAmount(0);
+    view->fillamountWaveformImage = fill;
+    for (auto* image : {view->mainWaveformImage.Get(), fill}) image->raycastTarget = false;
+    auto* toggleImage = MakeImage("PlayToggle", t, {-300, 0}, {100, 100});
+    toggleImage->SetColor(view->fillamountWaveColor);
+    MakeText("Play", toggleImage->transform(), {0, 0}, {100, 100}, 30, "Play")->raycastTarget = false;
+    auto* toggle = toggleImage->gameObject()->AddComponent<Engine::Toggle>();
+    toggle->targetGraphic = toggleImage;
+    toggle->toggleTransition = Engine::Toggle::ToggleTransition::None;
+    view->playToggleButton = toggle;
+    auto* source = shown->gameObject()->AddComponent<Engine::AudioSource>();
+    source->playOnAwake = false;
+    view->mainAudiosource = source;
+    add(view);
+  }
+  {
+    auto* shown = MakeImage("SpeechPlayerNavigatorPresenter", templates, {0, 0}, {900, 760});
+    auto* view = shown->gameObject()->AddComponent<SpeechPlayerNavigatorView>();
+    auto* t = shown->transform();
+    auto* dim = MakeImage("Dim", t, {0, 0}, {1920, 1080});
+    dim->SetColor({0, 0, 0, 0.4f});
+    view->closeBgButton = dim->gameObject()->AddComponent<Engine::Button>();
+    auto* panel = MakeImage("Panel", t, {0, 0}, {900, 760});
+    auto* p = panel->transform();
+    view->title = MakeText("Title", p, {0, 310}, {760, 80}, 40);
+    view->profileImage = MakeImage("ProfileImage", p, {-360, 220}, {80, 80});
+    view->profileName = MakeText("ProfileName", p, {-200, 220}, {220, 60}, 30);
+    MakeText("NativeLabel", p, {-300, 140}, {260, 40}, 26, "Model");
+    view->nativeWaveFormSlot = MakeRect("NativeWaveFormSlot", p, {0, 40}, {740, 180});
+    MakeText("RecordedLabel", p, {-300, -70}, {260, 40}, 26, "Recording");
+    view->recorededWaveFormSlot = MakeRect("RecordedWaveFormSlot", p, {0, -170}, {740, 180});
+    view->closeButton = MakeButton("CloseButton", p, {400, 330}, {80, 80}, "X");
+    view->retrytoCloseButton = MakeButton("OkButton", p, {0, -320}, {240, 80}, "OK");
+    add(view);
+  }
+}
+
 // The templates of the graphs, statistics, pickers, filters, toggle groups and list rows.
 void AddWidgetViews(Engine::Transform* templates, const std::function<void(BaseView*)>& add) {
   namespace CT = ChartTemplates;
@@ -174,13 +268,11 @@ void AddWidgetViews(Engine::Transform* templates, const std::function<void(BaseV
   toggle(MakeView<ProgramToggleView>(templates, {140, 80}, {}, true));
   for (const char* data : {"all", "lines", "letters", "shapes", "numbers", "keywords"})
     toggle(MakeView<HandwritingToggleView>(templates, {140, 80}, data, true));
-  add(MakeView<SpeechPortfolioItemView>(templates, item));
   add(MakeView<HandwritingPortfolioItemView>(templates, {300, 300}));
   add(MakeView<HandwritingGalleryItemView>(templates, {300, 300}));
   add(MakeView<HandwritingGalleryItemView>(templates, {300, 300}, "photo"));
   add(MakeView<HandwritingGalleryView>(templates, {1440, 1000}));
-  add(MakeView<SpeechAnalysisItemWaveformView>(templates, {700, 120}));
-  add(MakeView<SpeechPlayerNavigatorView>(templates, {900, 700}));
+  AddSpeechPlayerViews(templates, add);
   {
     auto* dialog = MakeView<DialogView>(templates, {800, 500});
     auto* t = dialog->transform();
@@ -474,7 +566,15 @@ std::shared_ptr<ViewRegistry> MakeViews(Engine::Transform* templates) {
   add(MakeProgramsProgressView(templates));
   add(MakeSkillsProgressView(templates));
   add(MakeView<PhotoCaptureView>(templates, {800, 600}));
-  add(MakeView<SpeechAnalysisView>(templates, page));
+  {
+    auto* shown = MakeImage("SpeechAnalysisPresenter", templates, {0, 0}, page);
+    shown->SetColor({1, 1, 1, 0});
+    auto* view = shown->gameObject()->AddComponent<SpeechAnalysisView>();
+    MakeText("Title", view->transform(), {-560, 440}, {300, 70}, 40, "Speech");
+    view->tabContentContainer = MakeRect("TabContent", view->transform(), {0, -60}, {1500, 860});
+    add(view);
+  }
+  add(MakeView<SpeechProgressTabPlaceholderView>(templates, {1400, 860}));
   add(MakeView<WritingAnalysisView>(templates, page));
   add(MakeView<HandwritingAnalysisView>(templates, {1400, 800}));
   add(MakeView<HandwritingPortfolioView>(templates, page));

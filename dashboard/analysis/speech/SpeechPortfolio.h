@@ -1,0 +1,187 @@
+#pragma once
+// The speech portfolio tab: the child's most recent recorded sentences with date and accuracy,
+// narrowed by the program filter; a row's play button opens the speech player.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "dashboard/core/BasePresenter.h"
+#include "dashboard/core/BaseView.h"
+#include "dashboard/core/DefaultPool.h"
+#include "dashboard/core/PresenterTypeAttribute.h"
+#include "dashboard/data/SpeechAnalysis.h"
+#include "dashboard/widgets/Filters.h"
+#include "dashboard/widgets/PlaceholderPage.h"
+#include "platform/input/UIEvent.h"
+#include "platform/runtime/Task.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Routine.h"
+
+namespace Engine {
+class AudioClip;
+class AudioSource;
+class Button;
+class Image;
+class Text;
+class Toggle;
+}  // namespace Engine
+
+namespace VazDashboard {
+
+class ScrollRectWithEvents;
+
+using SpeechScore = Model::SpeechAnalysis::SpeechScoreModel;
+
+class ISpeechPortfolioItemView : public virtual IView {
+ public:
+  virtual int AddPlayButtonClicked(std::function<void()> handler) = 0;
+  virtual void RemovePlayButtonClicked(int id) = 0;
+  virtual void SetScript(const std::string& text) = 0;
+  virtual void SetAccuracy(const std::string& text) = 0;
+  virtual void SetDate(const std::string& text) = 0;
+  virtual int AddOnToggleButtonClick(std::function<void(bool)> handler) = 0;
+  virtual void RemoveOnToggleButtonClick(int id) = 0;
+  virtual void SetAudioState(bool on, std::shared_ptr<Engine::AudioClip> clip) = 0;
+};
+
+// One recorded sentence.
+class SpeechPortfolioItemPresenter : public BasePresenter<ISpeechPortfolioItemView> {
+ public:
+  static constexpr const char* DateFormat = "yyyy. MM. dd";
+
+  SpeechPortfolioItemPresenter(ISpeechPortfolioItemView* view,
+                               std::function<void(const SpeechScore&)> speechPlayerNavigator)
+      : BasePresenter(view), speechPlayerNavigator(std::move(speechPlayerNavigator)) {}
+  ~SpeechPortfolioItemPresenter() override;
+
+  // Renders only when it is another object than the current one.
+  void SetModel(std::shared_ptr<const SpeechScore> value);
+  const std::shared_ptr<const SpeechScore>& Model() const { return model; }
+
+  void Show() override;
+  void Hide() override;
+  void OnViewDestroyed() override;
+  // What the play button does.
+  void PlayButton_Clicked();
+
+  // "88%" for 0.871: the ceiling of the score in percent.
+  static std::string AccuracyText(float score);
+  static std::string DateText(const Engine::DateTime& time);
+
+ private:
+  void Render();
+  void RemovePlayHandler();
+
+  std::function<void(const SpeechScore&)> speechPlayerNavigator;
+  std::shared_ptr<const SpeechScore> model;
+  int playId = -1;
+};
+
+class SpeechPortfolioItemView : public BaseView, public ISpeechPortfolioItemView {
+  DASHBOARD_PRESENTER_TYPE(SpeechPortfolioItemPresenter)
+ public:
+  Engine::Ref<Engine::Text> scriptText, dateText, accuracyText;
+  Engine::Ref<Engine::Button> playButton;
+  Engine::Ref<Engine::AudioSource> mainAudiosource;
+  Engine::Ref<Engine::Toggle> playToggleButton;
+
+  int AddPlayButtonClicked(std::function<void()> handler) override {
+    return playClicked.AddListener(std::move(handler));
+  }
+  void RemovePlayButtonClicked(int id) override { playClicked.RemoveListener(id); }
+  void SetScript(const std::string& text) override;
+  void SetAccuracy(const std::string& text) override;
+  void SetDate(const std::string& text) override;
+  int AddOnToggleButtonClick(std::function<void(bool)> handler) override {
+    return toggleClicked.AddListener(std::move(handler));
+  }
+  void RemoveOnToggleButtonClick(int id) override { toggleClicked.RemoveListener(id); }
+  void SetAudioState(bool on, std::shared_ptr<Engine::AudioClip> clip) override;
+
+  void OnCloned(const Engine::CloneMap& map) override;
+
+ protected:
+  void Awake() override;
+
+ private:
+  Engine::Routine Progress(float playTime, float startTime);
+
+  Engine::UIEvent<> playClicked;
+  Engine::UIEvent<bool> toggleClicked;
+  float currentAudioPlayTime = 0;
+};
+
+class ISpeechPortfolioView : public virtual IView {
+ public:
+  virtual void PlaceItem(ISpeechPortfolioItemView* item) = 0;
+  virtual void ShowNoItemsIndicator() = 0;
+  virtual void HideNoItemsIndicator() = 0;
+  virtual void PlaceFilter(IProgramFilterView* filter) = 0;
+};
+
+class ISpeechPortfolioPresenter {
+ public:
+  virtual ~ISpeechPortfolioPresenter() = default;
+  virtual const std::vector<std::shared_ptr<SpeechPortfolioItemPresenter>>& Items() const = 0;
+  virtual Engine::Task<> DisplayContent(const Model::ProfileProgramID& id) = 0;
+};
+
+class SpeechPortfolioPresenter : public BasePresenter<ISpeechPortfolioView>,
+                                 public ISpeechPortfolioPresenter,
+                                 public std::enable_shared_from_this<SpeechPortfolioPresenter> {
+ public:
+  static constexpr int MostRecentCount = 100;
+
+  SpeechPortfolioPresenter(ISpeechPortfolioView* view, ProfileIDValue liveProfileId,
+                           std::shared_ptr<Services::ISpeechAnalysisService> speechAnalysisService,
+                           std::shared_ptr<IPool<SpeechPortfolioItemPresenter>> itemPool,
+                           std::shared_ptr<ProgramFilterPresenter> filter);
+  ~SpeechPortfolioPresenter() override;
+
+  void Show() override;
+  void Hide() override;
+  const std::vector<std::shared_ptr<SpeechPortfolioItemPresenter>>& Items() const override { return items; }
+  Engine::Task<> DisplayContent(const Model::ProfileProgramID&) override { return Engine::Task<>::CompletedTask(); }
+
+  const std::shared_ptr<ProgramFilterPresenter>& Filter() const { return filter; }
+
+ private:
+  void CreateListItems(const std::vector<SpeechScore>& scores);
+  void FilterItems();
+  void ReturnItemPresenters();
+  void Unsubscribe();
+  void Period_ValueChanged(Engine::TimeSpan);
+  void Program_ValueChanged(const OptionalText&);
+  void Subprogram_ValueChanged(const OptionalText&);
+  void LessonNumber_ValueChanged(int);
+
+  ProfileIDValue liveProfileId;
+  std::shared_ptr<Services::ISpeechAnalysisService> speechAnalysisService;
+  std::shared_ptr<IPool<SpeechPortfolioItemPresenter>> itemPool;
+  std::vector<std::shared_ptr<SpeechPortfolioItemPresenter>> items;
+  std::shared_ptr<ProgramFilterPresenter> filter;
+  std::vector<std::shared_ptr<const SpeechScore>> models;
+  bool subscribed = false;
+};
+
+class SpeechPortfolioView : public BaseView, public ISpeechPortfolioView {
+  DASHBOARD_PRESENTER_TYPE(SpeechPortfolioPresenter)
+ public:
+  Engine::Ref<ScrollRectWithEvents> scrollRect;
+  Engine::Ref<Engine::Image> scrollBarImage, scrollBarBgImage;
+  Engine::Ref<Engine::Transform> content, filterBarContainer;
+  Engine::Ref<Engine::GameObject> noRecordDataPage;
+
+  void PlaceItem(ISpeechPortfolioItemView* item) override;
+  void ShowNoItemsIndicator() override;
+  void HideNoItemsIndicator() override;
+  void PlaceFilter(IProgramFilterView* filter) override;
+
+  void OnCloned(const Engine::CloneMap& map) override;
+
+ protected:
+  void Awake() override;
+};
+
+}  // namespace VazDashboard
