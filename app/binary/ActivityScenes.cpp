@@ -1,6 +1,7 @@
 #include "app/binary/SubsystemWiring.h"
 
 #include "accounts/pages/AccountScene.h"
+#include "activities/colour/colormatch/ColorMatchScene.h"
 #include "activities/colour/colouring/ColoringScene.h"
 #include "activities/counting/balloon_pop/BalloonPopScene.h"
 #include "activities/counting/cow_farm/CowFarmScene.h"
@@ -179,6 +180,7 @@ void RegisterActivityScenes() {
   NatureScene::RegisterScene();
   // The colouring activities.
   Colouring::RegisterScene();
+  ColorMatch::RegisterScene();
   // The picture-book reader's scenes and its launch handler.
   VeskBook2::Books::RegisterScenes();
   VeskBook2::Game::RegisterSampleGameBook();
