@@ -85,9 +85,9 @@ Engine::Routine RoundDisplayer::OpenAndWait(int round, float duration, Narration
 
 Engine::Routine RoundDisplayer::Display(int round, float duration, Narration narration,
                                         std::function<void()> onComplete) {
+  Engine::Ref<Engine::GameObject> banner;
+  if (round >= 0 && round < static_cast<int>(rounds.size())) banner = rounds[static_cast<size_t>(round)];
   if (duration > 0) {
-    Engine::GameObject* banner =
-        round >= 0 && round < static_cast<int>(rounds.size()) ? rounds[static_cast<size_t>(round)].Get() : nullptr;
     if (dimmedBlack) dimmedBlack->gameObject()->SetActive(true);
     if (banner) banner->SetActive(true);
     if (auto* manager = Manager::Instance()) manager->PlayNarrationSound(narration, kVoiceChannel);
@@ -110,6 +110,13 @@ struct HintState {
 Engine::PerWorld<HintState> hint;
 Engine::PerWorld<Engine::Signal<MovablePiece*>> startDrag;
 Engine::PerWorld<Engine::Signal<MovablePiece*, Node*>> dragPiece;
+
+// The hint's next node: the first neighbour not left of `current`.
+const Node* NextHintNode(const Node& current) {
+  for (const Node* n : current.neighbours)
+    if (n->localPos.x >= current.localPos.x) return n;
+  return nullptr;
+}
 
 void HideHand(float fadeOutTime) {
   if (auto* manager = Manager::Instance(); manager && manager->Cursor)
@@ -297,71 +304,68 @@ void MovablePiece::ArriveToDestination(StaticPiece* piece) {
 }
 
 Engine::Routine MovablePiece::Feedback(bool correct, ColorMasterData colour) {
-  auto* manager = Manager::Instance();
-  if (!manager) co_return;
-  Engine::Ref<Manager> keep = manager;
-  auto done = std::make_shared<bool>(false);
-  auto finish = [done] { *done = true; };
+  // Locals at the routine's top scope only: each wait is on a named flag set by a sound's end.
+  Engine::Ref<Manager> keep = Manager::Instance();
+  auto played = std::make_shared<bool>(false);
+  auto onPlayed = [played] { *played = true; };
+  Engine::WaitUntil soundEnded([played, keep] { return *played || !keep; });
+  if (!keep) co_return;
+  if (animator) animator->SetTrigger(correct ? "idle" : "wrong");
+  if (correct) Effect(ParticleOrder::SUCCESS, true);
+  keep->PlayOneShotSound(correct ? keep->data.SoundData.correct : keep->data.SoundData.wrong, kVoiceChannel,
+                         onPlayed);
+  co_await soundEnded;
+  if (!keep) co_return;
+  *played = false;
   if (correct) {
-    if (animator) animator->SetTrigger("idle");
-    Effect(ParticleOrder::SUCCESS, true);
-    auto played = std::make_shared<bool>(false);
-    manager->PlayOneShotSound(manager->data.SoundData.correct, kVoiceChannel, [played] { *played = true; });
-    co_await Engine::WaitUntil([played, keep] { return *played || !keep; });
-    if (!keep) co_return;
     Activities::ActivityBase::ReportAudio(colour.name);
-    *played = false;
-    keep->PlayOneShotSound(colour.audio, kVoiceChannel, [played] { *played = true; });
-    co_await Engine::WaitUntil([played, keep] { return *played || !keep; });
-    if (!keep) co_return;
-    keep->ArrivedToDestination(finish);
+    keep->PlayOneShotSound(colour.audio, kVoiceChannel, onPlayed);
   } else {
-    if (animator) animator->SetTrigger("wrong");
-    auto played = std::make_shared<bool>(false);
-    manager->PlayOneShotSound(manager->data.SoundData.wrong, kVoiceChannel, [played] { *played = true; });
-    co_await Engine::WaitUntil([played, keep] { return *played || !keep; });
-    if (!keep) co_return;
     Effect(ParticleOrder::FAIL, true);
     GoBackToStartPosition();
-    keep->PlayOneShotSound(keep->data.SoundData.carDisapper, kVoiceChannel, finish);
+    keep->PlayOneShotSound(keep->data.SoundData.carDisapper, kVoiceChannel, onPlayed);
   }
-  co_await Engine::WaitUntil([done, keep] { return *done || !keep; });
-  if (auto* raycaster = CanvasRaycaster()) raycaster->SetEnabled(true);
+  co_await soundEnded;
+  if (!keep) co_return;
+  Engine::Ref<Engine::GraphicRaycaster> raycaster = CanvasRaycaster();
+  if (!correct) {
+    if (raycaster) raycaster->SetEnabled(true);
+    co_return;
+  }
+  // The round may end here and hide this truck: the touches come back by the count's callback.
+  keep->ArrivedToDestination([raycaster] {
+    if (raycaster) raycaster->SetEnabled(true);
+  });
 }
 
 Engine::Routine MovablePiece::Hint() {
   auto* manager = Manager::Instance();
   if (!manager || !manager->Cursor) co_return;
   Engine::Ref<Common::Cursor> hand = manager->Cursor;
+  Engine::RectTransform* handRect = hand->GetComponent<Engine::RectTransform>();
+  const Node* current = nullptr;
+  Engine::WaitUntil shown([this] { return showTutorial; });
   while (true) {
     if (ExerciseTutorial::IsCleared()) {
       if (hand) hand->SetCursor(Common::eCursorType::None, 2, nullptr);
       co_return;
     }
-    co_await Engine::WaitUntil([this] { return showTutorial; });
+    co_await shown;
     if (!hand || !road_.startNode()) co_return;
-    auto* handRect = hand->GetComponent<Engine::RectTransform>();
     hand->transform()->SetParent(transform()->parent(), false);
     hand->transform()->SetAsLastSibling();
     // The drag that fades, out after 2 s.
     hand->SetCursor(static_cast<Common::eCursorType>(2), 2, nullptr);
-    const Node* current = road_.startNode();
+    current = road_.startNode();
     if (handRect) handRect->SetAnchoredPosition({current->localPos.x, current->localPos.y});
     co_await Engine::WaitForSeconds(1);
     co_await Engine::WaitForSeconds(4 * Engine::Time::deltaTime());
-    while (true) {
+    while (current) {
       if (handRect) handRect->SetAnchoredPosition({current->localPos.x, current->localPos.y});
-      const Node* next = nullptr;
-      for (const Node* n : current->neighbours)
-        if (n->localPos.x >= current->localPos.x) {
-          next = n;
-          break;
-        }
-      if (!next) break;
-      current = next;
-      co_await Engine::WaitForSeconds(4 * Engine::Time::deltaTime());
+      current = NextHintNode(*current);
+      if (current) co_await Engine::WaitForSeconds(4 * Engine::Time::deltaTime());
     }
-    hand->SetCursor(Common::eCursorType::None, 2, nullptr);
+    if (hand) hand->SetCursor(Common::eCursorType::None, 2, nullptr);
     showTutorial = false;
   }
 }
