@@ -325,6 +325,9 @@ Engine::Routine ZentriSortManager::Success() {
   auto spoken = std::make_shared<bool>(false);
   auto counted = std::make_shared<bool>(false);
   Engine::Ref<ZentriSortBoxItem> box = currentBoxItem;
+  // Named waits at the routine's top scope: captured flags outlive every suspension.
+  Engine::WaitUntil wordSpoken([spoken, box] { return *spoken || !box; });
+  Engine::WaitUntil countEnded([counted] { return *counted; });
   EngineExtension::PlaySound(dataInfo->SoundEffect[1], kSoundFolder, false, 0);
   if (rusk) co_await rusk->WaitPlay("throw");
   if (objectImange) objectImange->SetSprite(nullptr);
@@ -332,7 +335,7 @@ Engine::Routine ZentriSortManager::Success() {
   if (box) box->PlayThrow(currentObjectItem.sprite);
   co_await Engine::WaitForSeconds(0.6f);
   if (box) box->PlayKeywordSound([spoken] { *spoken = true; });
-  co_await Engine::WaitUntil([spoken, box] { return *spoken || !box; });
+  co_await wordSpoken;
   co_await Engine::WaitForSeconds(0.2f);
   if (box) box->CloseBox();
   // The timer counts only while it runs: a success after time is up is not counted.
@@ -343,7 +346,7 @@ Engine::Routine ZentriSortManager::Success() {
   if (kivo) kivo->Play("succeed");
   if (orbel) orbel->Play("succeed");
   if (rusk) co_await rusk->WaitPlay("succeed");
-  co_await Engine::WaitUntil([counted] { return *counted; });
+  co_await countEnded;
 }
 
 Engine::Routine ZentriSortManager::Failure() {
@@ -413,13 +416,13 @@ Engine::Routine ZentriSortManager::Indicator() {
 
 Engine::Routine ZentriSortManager::Pulse() {
   // Every holder scales down and back, twice.
-  float t = 0;
+  float t = 0, phase = 0, s = 1;
   float whole = 4 * boxScaleAniDuration;
   while (t < whole) {
     co_await Engine::NextFrame();
     t += Engine::Time::deltaTime();
-    float phase = std::fmod(t, 2 * boxScaleAniDuration) / boxScaleAniDuration;
-    float s = phase < 1 ? 1 + (boxScaleAniValue - 1) * phase : boxScaleAniValue + (1 - boxScaleAniValue) * (phase - 1);
+    phase = std::fmod(t, 2 * boxScaleAniDuration) / boxScaleAniDuration;
+    s = phase < 1 ? 1 + (boxScaleAniValue - 1) * phase : boxScaleAniValue + (1 - boxScaleAniValue) * (phase - 1);
     if (t >= whole) s = 1;
     for (auto& holder : boxPoints)
       if (holder) holder->SetLocalScale({s, s, 1});

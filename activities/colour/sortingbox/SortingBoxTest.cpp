@@ -141,7 +141,8 @@ TEST_F(SortingBoxTest, TheHandPointsAtTheRightBoxUntilAPressThenPromptsComeThree
   ASSERT_TRUE(WaitForTap());
   ASSERT_TRUE(StepUntil([] { return M()->handObject->gameObject()->activeSelf(); }, 12));
   EXPECT_EQ(M()->handObject->transform()->parent(), Box(true)->transform());
-  // A press anywhere ends the tutorial; the hand never returns.
+  // The hint repeats; a press anywhere while the tutorial waits ends it, and the hand never returns.
+  ASSERT_TRUE(StepUntil([] { return !M()->handObject->gameObject()->activeSelf(); }, 5));
   ActivityTest::Tap({500, 450});
   EXPECT_FALSE(M()->isTutorial);
   StepSeconds(2);
