@@ -15,6 +15,7 @@
 #include "lessons/widgets/LessonGaugeCountCountingUI.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Runtime.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/scene/Screen.h"
 #include "platform/scene/TestWorld.h"
 #include "tests/peers/TestInstall.h"
@@ -289,6 +290,22 @@ TEST_F(ColorMatchGameTest, RefusedRowsPlayNothingAndLeaveOnlyTheBackButton) {
   ASSERT_TRUE(M()->refused());
   EXPECT_TRUE(ActivityTest::Has(M()->failedChecks(), "a round-one start per colour"));
   EXPECT_TRUE(M()->trucks[0].empty());
+}
+
+TEST_F(ColorMatchGameTest, AnUnreadableMapIsRefusedAndTheSceneBacksOut) {
+  Engine::SceneManager::RegisterScene(kSceneName, [](Engine::Scene scene) {
+    BuildScene(scene);
+    auto* map = Engine::GameObject::Find("Canvas/Map")->GetComponent<MapPathCreator>();
+    map->mapDataTextAsset = "{\"Items\":[";
+  });
+  LoadRow();
+  ActivityTest::OpenPage("p97");
+  ASSERT_TRUE(M()->refused());
+  EXPECT_TRUE(ActivityTest::Has(M()->failedChecks(), "a readable road map"));
+  Engine::Runtime::Step(ActivityTest::kFrame);
+  EXPECT_EQ(events.closes, std::vector<std::string>{"back"});
+  EXPECT_EQ(calls.size(), 1u);
+  EXPECT_TRUE(events.audio.empty());
 }
 
 TEST_F(ColorMatchGameTest, TheBackButtonClosesTheUnitOnce) {
