@@ -1,7 +1,9 @@
 #include "app/binary/SubsystemWiring.h"
 
 #include "accounts/pages/AccountScene.h"
+#include "activities/colour/colormatch/ColorMatchScene.h"
 #include "activities/colour/colouring/ColoringScene.h"
+#include "activities/colour/sortingbox/SortingBoxScene.h"
 #include "activities/counting/balloon_pop/BalloonPopScene.h"
 #include "activities/counting/cow_farm/CowFarmScene.h"
 #include "activities/counting/dino_bus/DinoBusScene.h"
@@ -179,6 +181,8 @@ void RegisterActivityScenes() {
   NatureScene::RegisterScene();
   // The colouring activities.
   Colouring::RegisterScene();
+  ColorMatch::RegisterScene();
+  SortingBox::RegisterScene();
   // The picture-book reader's scenes and its launch handler.
   VeskBook2::Books::RegisterScenes();
   VeskBook2::Game::RegisterSampleGameBook();

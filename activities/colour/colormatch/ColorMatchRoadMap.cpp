@@ -1,5 +1,6 @@
 #include "activities/colour/colormatch/ColorMatchRoadMap.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "core/json/JsonHelper.h"
@@ -60,7 +61,18 @@ std::shared_ptr<Engine::Texture2D> MakeRoadMapPicture() {
   auto colors = RoadMapColors();
   std::vector<Engine::Color32> pixels(static_cast<size_t>(kRoadMapWidth) * kRoadMapHeight,
                                       Engine::Color32{96, 160, 96, 255});
-  for (const auto& m : Markers())
+  // The roads and the destinations' pads drawn in colours outside the table, so the child sees
+  // them and the scan ignores them; the marker pixels go on top.
+  auto markers = Markers();
+  for (const auto& m : markers) {
+    bool pad = m.colour == PieceColor::PARKING_LOT || m.colour == PieceColor::ROAD_SIGN;
+    int reach = pad ? 14 : 6;
+    Engine::Color32 paint = pad ? Engine::Color32{220, 220, 200, 255} : Engine::Color32{120, 120, 128, 255};
+    for (int y = std::max(0, m.y - reach); y <= std::min(kRoadMapHeight - 1, m.y + reach); ++y)
+      for (int x = std::max(0, m.x - reach); x <= std::min(kRoadMapWidth - 1, m.x + reach); ++x)
+        pixels[static_cast<size_t>(y) * kRoadMapWidth + x] = paint;
+  }
+  for (const auto& m : markers)
     pixels[static_cast<size_t>(m.y) * kRoadMapWidth + m.x] = Of(colors[static_cast<size_t>(m.colour)]);
   auto texture = Engine::Texture2D::Create(kRoadMapWidth, kRoadMapHeight);
   texture->SetPixels32(pixels);

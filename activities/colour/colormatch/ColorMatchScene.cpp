@@ -1,0 +1,123 @@
+#include "activities/colour/colormatch/ColorMatchScene.h"
+
+#include <memory>
+#include <string>
+
+#include "activities/colour/colormatch/ColorMatchGame.h"
+#include "activities/colour/colormatch/ColorMatchRoadMap.h"
+#include "activities/common/SceneKit.h"
+#include "lessons/launch/ContentRowLookup.h"
+#include "lessons/widgets/LessonGaugeCountCountingUI.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/Screen.h"
+
+namespace ColorMatch {
+
+namespace Kit = Activities::SceneKit;
+
+namespace {
+
+Engine::GameObject* BuildTruck(Engine::Transform* parent, bool left) {
+  auto* root = Kit::Rect(left ? "TruckLeft" : "TruckRight", parent, {}, {90, 90});
+  auto* truck = root->gameObject()->AddComponent<MovablePiece>();
+  auto* guide = Kit::Image("Guide", root, {}, {90, 90});
+  guide->SetColor({1, 1, 1, 0});
+  auto* image = Kit::Image("Image", root, {}, {80, 60});
+  image->raycastTarget = false;
+  truck->guide = guide;
+  truck->image = image;
+  truck->animator = Kit::TriggerAnimator(root->gameObject(), "Truck",
+                                         {{"move", 0.5f}, {"affordance", 0.5f}, {"idle", 0.5f}, {"wrong", 0.5f}});
+  truck->particles = {Kit::Effect("Success", root), Kit::Effect("Fail", root), Kit::Effect("Dust", root)};
+  return root->gameObject();
+}
+
+Engine::GameObject* BuildParkingLot(Engine::Transform* parent) {
+  auto* image = Kit::Image("ParkingLot", parent, {}, {80, 80});
+  image->raycastTarget = false;
+  auto* piece = image->gameObject()->AddComponent<StaticPiece>();
+  piece->image = image;
+  return image->gameObject();
+}
+
+Engine::GameObject* BuildRoadSign(Engine::Transform* parent) {
+  auto* sign = Kit::Image("RoadSign", parent, {}, {110, 50});
+  sign->raycastTarget = false;
+  sign->SetColor({0.98f, 0.95f, 0.85f, 1});
+  auto* piece = sign->gameObject()->AddComponent<StaticPiece>();
+  piece->text = Kit::Text("Name", sign->transform(), {}, {110, 50});
+  return sign->gameObject();
+}
+
+Engine::Transform* Holder(const char* name, Engine::Transform* map, Engine::Vector2 size) {
+  auto* holder = Kit::Rect(name, map, {}, size);
+  holder->gameObject()->SetActive(false);
+  return holder;
+}
+
+}  // namespace
+
+void BuildScene(Engine::Scene) {
+  auto* canvas = Kit::Canvas("Canvas");
+  auto* root = canvas->transform();
+  Engine::Vector2 size{static_cast<float>(Engine::Screen::width()), static_cast<float>(Engine::Screen::height())};
+
+  auto picture = MakeRoadMapPicture();
+  auto* mapImage = Kit::Image("Map", root, {}, size);
+  mapImage->raycastTarget = false;
+  mapImage->SetSprite(Engine::Sprite::FromTexture(picture));
+  auto* map = mapImage->gameObject()->AddComponent<MapPathCreator>();
+  map->mapTexture = picture;
+  map->mapDataTextAsset = MakeRoadMapGraphText(size.x);
+  map->colors = RoadMapColors();
+
+  auto* lots = Holder("ParkingLots", mapImage->transform(), size);
+  auto* signs = Holder("RoadSigns", mapImage->transform(), size);
+  auto* roundOne = Holder("TrucksRoundOne", mapImage->transform(), size);
+  auto* roundTwo = Holder("TrucksRoundTwo", mapImage->transform(), size);
+
+  auto* hand = Kit::Image("Cursor", mapImage->transform(), {}, {60, 60});
+  hand->raycastTarget = false;
+  auto* cursor = hand->gameObject()->AddComponent<Common::Cursor>();
+  cursor->image = hand;
+
+  auto* bannerRoot = Kit::Rect("RoundDisplayer", root, {}, size);
+  auto* banner = bannerRoot->gameObject()->AddComponent<RoundDisplayer>();
+  auto* dim = Kit::Image("DimmedBlack", bannerRoot, {}, size);
+  dim->SetColor({0, 0, 0, 0.5f});
+  dim->gameObject()->SetActive(false);
+  banner->dimmedBlack = dim;
+  for (const char* name : {"Round 1", "Round 2"}) {
+    auto* label = Kit::Text(name, bannerRoot, {}, {400, 120});
+    label->SetText(name);
+    label->gameObject()->SetActive(false);
+    banner->rounds.emplace_back(label->gameObject());
+  }
+
+  auto* gauge = Kit::Gauge(root);
+  auto* back = Kit::BackButton(root);
+
+  auto* managerObject = Engine::GameObject::Create("GameManager");
+  managerObject->SetActive(false);
+  auto* m = managerObject->AddComponent<ZentriColorsMatchManager>();
+  m->pathCreator = map;
+  m->roundDisplayer = banner;
+  m->Cursor = cursor;
+  m->carPiecesPref = {std::make_shared<Engine::TemplateAsset>(
+                          "TruckLeft", [](Engine::Transform* parent) { return BuildTruck(parent, true); }),
+                      std::make_shared<Engine::TemplateAsset>(
+                          "TruckRight", [](Engine::Transform* parent) { return BuildTruck(parent, false); })};
+  m->carPiecesParentsPerRound = {Engine::Ref<Engine::Transform>(roundOne), Engine::Ref<Engine::Transform>(roundTwo)};
+  m->parkingLotPieceRef = {std::make_shared<Engine::TemplateAsset>("ParkingLot", &BuildParkingLot), lots};
+  m->roadSignPieceRef = {std::make_shared<Engine::TemplateAsset>("RoadSign", &BuildRoadSign), signs};
+  m->countingUI = gauge;
+  m->backButton = back;
+  managerObject->SetActive(true);
+}
+
+void RegisterScene() {
+  Engine::SceneManager::RegisterScene(kSceneName, &BuildScene);
+  ContentRowLookup::Use<Orvane::MasterTableZentriColorMatch>("MasterTableZentriColorMatch");
+}
+
+}  // namespace ColorMatch

@@ -1,0 +1,111 @@
+#include "activities/colour/sortingbox/SortingBoxScene.h"
+
+#include <memory>
+#include <string>
+
+#include "activities/colour/sortingbox/SortingBoxGame.h"
+#include "activities/common/SceneKit.h"
+#include "lessons/launch/ContentRowLookup.h"
+#include "platform/anim/AnimatorController.h"
+#include "platform/scene/SceneManager.h"
+
+namespace SortingBox {
+
+namespace Kit = Activities::SceneKit;
+
+namespace {
+
+Engine::GameObject* BuildBox(Engine::Transform* parent) {
+  auto* button = Kit::Button("Box", parent, {}, {170, 120});
+  auto* box = button->gameObject()->AddComponent<ZentriSortBoxItem>();
+  box->button = button;
+  box->body = button->GetComponent<Engine::Image>();
+  box->pointAnimator =
+      Kit::TriggerAnimator(button->gameObject(), "BoxPoint", {{"play", 0.4f, "OnCallObjectMoveAnimationEvent"}});
+  auto* lid = Kit::Image("Lid", button->transform(), {0, 70}, {180, 24});
+  lid->raycastTarget = false;
+  lid->SetColor({0.35f, 0.25f, 0.15f, 1});
+  box->boxAnimator = Kit::TriggerAnimator(lid->gameObject(), "BoxLid", {{"open", 0.3f}, {"close", 0.3f}});
+  auto* object = Kit::Image("Object", button->transform(), {0, 40}, {70, 70});
+  object->raycastTarget = false;
+  object->gameObject()->SetActive(false);
+  box->objectImage = object;
+  auto* word = Kit::Text("Word", button->transform(), {0, -90}, {200, 50});
+  box->word = word;
+  box->textAnimator = Kit::TriggerAnimator(word->gameObject(), "BoxWord", {{"play", 0.5f}});
+  box->fx = Kit::Effect("Fx", button->transform());
+  box->fx->gameObject()->SetActive(false);
+  return button->gameObject();
+}
+
+ZentriSortCharacterCtrl* Character(ZentriSortCharacterCtrl* ctrl, const char* label, bool rusk) {
+  auto* text = Kit::Text("Label", ctrl->transform(), {}, {140, 60});
+  text->SetText(label);
+  std::vector<Kit::TriggerClip> clips{{"succeed", 0.8f, rusk ? "OnCallRuskAnimationEvent" : ""}};
+  if (rusk) {
+    clips.push_back({"get", 0.4f});
+    clips.push_back({"throw", 0.5f, "OnCallRuskAnimationEvent"});
+    clips.push_back({"fail", 0.8f, "OnCallRuskAnimationEvent"});
+  }
+  ctrl->animator = Kit::TriggerAnimator(ctrl->gameObject(), label, clips);
+  return ctrl;
+}
+
+}  // namespace
+
+void BuildScene(Engine::Scene) {
+  auto* canvas = Kit::Canvas("Canvas");
+  auto* root = canvas->transform();
+
+  auto* managerObject = Engine::GameObject::Create("GameManager");
+  managerObject->SetActive(false);
+  auto* m = managerObject->AddComponent<ZentriSortManager>();
+
+  const float xs[5] = {-230, 20, 270, -105, 145};
+  for (int i = 0; i < 5; ++i)
+    m->boxPoints.emplace_back(Kit::Rect("BoxPoint" + std::to_string(i), root, {xs[i], -120}, {10, 10}));
+  m->builtInBox = std::make_shared<Engine::TemplateAsset>("Box", &BuildBox);
+
+  auto* rusk = Kit::Rect("Rusk", root, {-400, 40}, {140, 180});
+  m->rusk = static_cast<ZentriSortRuskCharacterCtrl*>(
+      Character(rusk->gameObject()->AddComponent<ZentriSortRuskCharacterCtrl>(), "Rusk", true));
+  Kit::Rect("bn_arm_R_03_up_01", rusk, {50, 60}, {10, 10});
+  m->kivo = Character(Kit::Rect("Kivo", root, {380, 140}, {120, 80})->gameObject()->AddComponent<ZentriSortCharacterCtrl>(),
+                      "Kivo", false);
+  m->orbel = Character(
+      Kit::Rect("Orbel", root, {250, 140}, {120, 80})->gameObject()->AddComponent<ZentriSortCharacterCtrl>(), "Orbel",
+      false);
+
+  m->objectPoints = {Engine::Ref<Engine::Transform>(Kit::Rect("ObjectStart", root, {-400, -60}, {10, 10})),
+                     Engine::Ref<Engine::Transform>(Kit::Rect("ObjectHeld", root, {-340, 110}, {10, 10}))};
+  auto* object = Kit::Image("Object", root, {-400, -60}, {90, 90});
+  object->raycastTarget = false;
+  object->gameObject()->SetActive(false);
+  m->objectImange = object;
+  m->objectTransformMove = object->gameObject()->AddComponent<ZentriSortTransformMove>();
+
+  auto* clockRect = Kit::Image("TimerCount", root, {-60, 200}, {160, 60});
+  clockRect->raycastTarget = false;
+  auto* clock = clockRect->gameObject()->AddComponent<TimerCountCountingUI>();
+  clock->CountText = Kit::Text("CountText", clockRect->transform(), {}, {150, 56});
+  m->countUI = clock;
+
+  auto* hand = Kit::Image("TutorialHand", root, {}, {70, 70});
+  hand->raycastTarget = false;
+  auto controller = Kit::TriggerController("TutorialHand", {{"fadein", 0.5f}, {"fadeout", 0.5f}});
+  controller->AddParameter("type", Engine::AnimatorControllerParameterType::Int);
+  auto* handAnimator = hand->gameObject()->AddComponent<Engine::Animator>();
+  handAnimator->set_runtimeAnimatorController(controller);
+  hand->gameObject()->SetActive(false);
+  m->handObject = handAnimator;
+
+  m->backButton = Kit::BackButton(root);
+  managerObject->SetActive(true);
+}
+
+void RegisterScene() {
+  Engine::SceneManager::RegisterScene(kSceneName, &BuildScene);
+  ContentRowLookup::Use<Orvane::MasterTableZentriSortingBox>("MasterTableZentriSortingBox");
+}
+
+}  // namespace SortingBox
