@@ -2,6 +2,7 @@
 
 #include "accounts/pages/AccountScene.h"
 #include "activities/colour/colouring/ColoringScene.h"
+#include "activities/colour/mixedcolor/MixedColorScene.h"
 #include "activities/counting/balloon_pop/BalloonPopScene.h"
 #include "activities/counting/cow_farm/CowFarmScene.h"
 #include "activities/counting/dino_bus/DinoBusScene.h"
@@ -179,6 +180,7 @@ void RegisterActivityScenes() {
   NatureScene::RegisterScene();
   // The colouring activities.
   Colouring::RegisterScene();
+  ZentriExerciseMixedColor::RegisterScene();
   // The picture-book reader's scenes and its launch handler.
   VeskBook2::Books::RegisterScenes();
   VeskBook2::Game::RegisterSampleGameBook();
