@@ -3,6 +3,7 @@
 #include "accounts/pages/AccountScene.h"
 #include "activities/colour/colouring/ColoringScene.h"
 #include "activities/colour/mixedcolor/MixedColorScene.h"
+#include "activities/colour/vending/VendingScene.h"
 #include "activities/counting/balloon_pop/BalloonPopScene.h"
 #include "activities/counting/cow_farm/CowFarmScene.h"
 #include "activities/counting/dino_bus/DinoBusScene.h"
@@ -181,6 +182,7 @@ void RegisterActivityScenes() {
   // The colouring activities.
   Colouring::RegisterScene();
   ZentriExerciseMixedColor::RegisterScene();
+  Vending::RegisterScene();
   // The picture-book reader's scenes and its launch handler.
   VeskBook2::Books::RegisterScenes();
   VeskBook2::Game::RegisterSampleGameBook();
