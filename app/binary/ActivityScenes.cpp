@@ -3,6 +3,7 @@
 #include "accounts/pages/AccountScene.h"
 #include "activities/colour/colouring/ColoringScene.h"
 #include "activities/colour/mixedcolor/MixedColorScene.h"
+#include "activities/colour/stickers/StickersScene.h"
 #include "activities/colour/vending/VendingScene.h"
 #include "activities/counting/balloon_pop/BalloonPopScene.h"
 #include "activities/counting/cow_farm/CowFarmScene.h"
@@ -183,6 +184,7 @@ void RegisterActivityScenes() {
   Colouring::RegisterScene();
   ZentriExerciseMixedColor::RegisterScene();
   Vending::RegisterScene();
+  Stickers::RegisterScene();
   // The picture-book reader's scenes and its launch handler.
   VeskBook2::Books::RegisterScenes();
   VeskBook2::Game::RegisterSampleGameBook();
