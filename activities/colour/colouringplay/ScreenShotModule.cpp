@@ -41,11 +41,12 @@ ScreenShotModule::Geometry ScreenShotModule::Measure(Engine::Vector2 canvasSize,
   return g;
 }
 
-std::shared_ptr<Engine::Texture2D> ScreenShotModule::ReadScreenRect(const Engine::Texture2D& screen, int x, int y,
-                                                                    int w, int h) {
-  auto texture = Engine::Texture2D::Create(std::max(1, w), std::max(1, h), Engine::TextureFormat::RGB24, true);
-  std::vector<Engine::Color> pixels(static_cast<size_t>(texture->width()) * static_cast<size_t>(texture->height()),
-                                    Engine::Color::white());
+std::shared_ptr<Engine::Texture2D> ScreenShotModule::ReadScreenRect(const Engine::Texture2D& screen, int x,
+                                                                    int y, int w, int h) {
+  auto texture =
+      Engine::Texture2D::Create(std::max(1, w), std::max(1, h), Engine::TextureFormat::RGB24, true);
+  std::vector<Engine::Color> pixels(
+      static_cast<size_t>(texture->width()) * static_cast<size_t>(texture->height()), Engine::Color::white());
   // Only the part on the screen is read; the rest stays white.
   const int left = std::max(0, x), bottom = std::max(0, y);
   const int right = std::min(screen.width(), x + w), top = std::min(screen.height(), y + h);
@@ -71,7 +72,8 @@ void ScreenShotModule::PaintBorderLine(Engine::Texture2D& texture, int width, in
 }
 
 void ScreenShotModule::PaintLogo(Engine::Texture2D& texture, const Engine::Texture2D& mark, int border) {
-  const int left = texture.width() - border - mark.width(), bottom = texture.height() - border - mark.height();
+  const int left = texture.width() - border - mark.width(),
+            bottom = texture.height() - border - mark.height();
   for (int j = 0; j < mark.height(); ++j)
     for (int i = 0; i < mark.width(); ++i) {
       const int x = left + i, y = bottom + j;
@@ -84,7 +86,8 @@ void ScreenShotModule::PaintLogo(Engine::Texture2D& texture, const Engine::Textu
 }
 
 std::string ScreenShotModule::FileName(const std::string& imageName, const Engine::DateTime& localTime) {
-  return Zentri::CaptureNaming::CleanFileName(Engine::Format("{0}_{1}.jpg", imageName, localTime.ToString("yyyyMMdd-HHmmss")));
+  return Zentri::CaptureNaming::CleanFileName(
+      Engine::Format("{0}_{1}.jpg", imageName, localTime.ToString("yyyyMMdd-HHmmss")));
 }
 
 std::string ScreenShotModule::FreeFileName(const std::string& folder, const std::string& fileName) {
@@ -108,7 +111,7 @@ void ScreenShotModule::OnDestroy() {
 bool ScreenShotModule::IsAvailableSpace() const {
   const float space = availableSpace ? availableSpace() : CommonDeviceState::GetAvailableSpace();
   return Zentri::ColoringScreenCapture::IsAvailableSpace(space, WebServiceSettings::Current().isEmbedded,
-                                                 AvailableSpaceEmbedded, AvailableSpaceOnline);
+                                                         AvailableSpaceEmbedded, AvailableSpaceOnline);
 }
 
 void ScreenShotModule::Capture(Action completion) {

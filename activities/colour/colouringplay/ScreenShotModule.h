@@ -32,8 +32,8 @@ class ScreenShotModule : public Engine::MonoBehaviour {
   static Geometry Measure(Engine::Vector2 canvasSize, Engine::Vector2 canvasAt, Engine::Vector2 areaSize,
                           Engine::Vector2 areaAt, int screenW, int screenH, int borderLine);
   // The w x h block of `screen` with its corner at (x, y), as 24-bit RGB; pixels off the screen white.
-  static std::shared_ptr<Engine::Texture2D> ReadScreenRect(const Engine::Texture2D& screen, int x, int y, int w,
-                                                           int h);
+  static std::shared_ptr<Engine::Texture2D> ReadScreenRect(const Engine::Texture2D& screen, int x, int y,
+                                                           int w, int h);
   static void PaintBorderLine(Engine::Texture2D& texture, int width, int height, int borderLine);
   static void PaintLogo(Engine::Texture2D& texture, const Engine::Texture2D& waterMark, int borderLine);
   // "{0}_{1}.jpg" of the image name and the local time "yyyyMMdd-HHmmss", cleaned as file names are.

@@ -69,8 +69,8 @@ TEST(ScreenShotModulePaintTest, OffScreenPixelsAreWhiteAndBorderAndWatermarkAreP
     int x, y;
     bool white;
   };
-  for (auto p : {Pixel{0, 0, true}, Pixel{1, 5, true}, Pixel{10, 5, true}, Pixel{5, 8, true}, Pixel{2, 2, false},
-                 Pixel{9, 7, false}})
+  for (auto p : {Pixel{0, 0, true}, Pixel{1, 5, true}, Pixel{10, 5, true}, Pixel{5, 8, true},
+                 Pixel{2, 2, false}, Pixel{9, 7, false}})
     EXPECT_EQ(picture->GetPixel(p.x, p.y) == Engine::Color::white(), p.white) << p.x << "," << p.y;
 
   auto mark = Engine::Texture2D::Create(2, 2);
@@ -135,7 +135,8 @@ class ScreenShotModuleTest : public Engine::TestWorld {
     std::set<std::string> names;
     auto folder = Engine::PhotoGallery::Root() / VeskGalleryManager::FolderName;
     if (std::filesystem::exists(folder))
-      for (auto& entry : std::filesystem::directory_iterator(folder)) names.insert(entry.path().filename().string());
+      for (auto& entry : std::filesystem::directory_iterator(folder))
+        names.insert(entry.path().filename().string());
     return names;
   }
 

@@ -11,8 +11,8 @@
 #include "platform/anim/AnimatorController.h"
 #include "platform/assets/Resources.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/scene/Camera.h"
 #include "platform/runtime/HtmlColor.h"
+#include "platform/scene/Camera.h"
 #include "platform/scene/SceneManager.h"
 
 namespace ZentriExerciseMixedColor {
@@ -60,11 +60,9 @@ std::shared_ptr<Engine::AnimatorController> BoolController(const std::string& na
 Engine::GameObject* Mascot(Engine::Transform* parent) {
   auto* kivo = Engine::GameObject::Create("kivo_mixedcolor", parent);
   auto* animator = kivo->AddComponent<Engine::Animator>();
-  animator->set_runtimeAnimatorController(BoolController("kivo_mixedcolor", "idle_01",
-                                                         {{"wonder", 2.0f, "CallSendMessage"},
-                                                          {"great", 2.0f, ""},
-                                                          {"clap", 2.0f, ""}},
-                                                         {"eye"}));
+  animator->set_runtimeAnimatorController(BoolController(
+      "kivo_mixedcolor", "idle_01",
+      {{"wonder", 2.0f, "CallSendMessage"}, {"great", 2.0f, ""}, {"clap", 2.0f, ""}}, {"eye"}));
   auto* relay = kivo->AddComponent<AnimationEventController>();
   relay->gameObjectName = "GameManager";
   relay->methodName = "WonderEnd";

@@ -266,8 +266,10 @@ TEST_F(MixedColorTest, RefusedRowsPlayNothingAndLeaveOnlyTheBackButton) {
   };
   for (auto& c : std::vector<Case>{
            {"zentri_paintbucket_mix_color", "red;orange", "two or three paints and a result colour"},
-           {"zentri_paintbucket_mix_color", "red;yellow;blue;green;brown", "two or three paints and a result colour"},
-           {"zentri_paintbucket_mix_color_code", "#FF0000;#FFFF00", "a colour code and a colour sound for every colour"},
+           {"zentri_paintbucket_mix_color", "red;yellow;blue;green;brown",
+            "two or three paints and a result colour"},
+           {"zentri_paintbucket_mix_color_code", "#FF0000;#FFFF00",
+            "a colour code and a colour sound for every colour"},
            {"zentri_paintbucket_mix_color_audio", "red", "a colour code and a colour sound for every colour"},
            {"zentri_paintbucket_mix_color_code", "#FF0000;#GG0000;#FFA500", "colour codes that parse"},
            {"close_sentence_audio", "outro;outro2", "outro lists of equal length"},

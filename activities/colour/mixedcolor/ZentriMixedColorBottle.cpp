@@ -24,7 +24,8 @@ void ZentriMixedColorBottle::Initialize(int count, Engine::Color result, std::fu
   mixedEnd = std::move(onMixedEnd);
   fill_temp = BOTTLE_MAX_AMOUNT / static_cast<float>(paintCount);
   // One layer per paint, empty until poured.
-  if (liquidVol && static_cast<int>(liquidVol->layers.size()) < paintCount) liquidVol->layers.resize(paintCount);
+  if (liquidVol && static_cast<int>(liquidVol->layers.size()) < paintCount)
+    liquidVol->layers.resize(paintCount);
 }
 
 void ZentriMixedColorBottle::StartFillBottle(Engine::Color color) {

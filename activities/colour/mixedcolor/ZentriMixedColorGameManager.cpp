@@ -195,9 +195,10 @@ void ZentriMixedColorGameManager::PourEnd(ZentriMixedColorPaint* paint) {
   paintPour = false;
   waitTimeCount = 0;
   paintTemp = 0;
-  paintList.erase(std::remove_if(paintList.begin(), paintList.end(),
-                                 [paint](const Engine::Ref<ZentriMixedColorPaint>& p) { return p.Get() == paint; }),
-                  paintList.end());
+  paintList.erase(
+      std::remove_if(paintList.begin(), paintList.end(),
+                     [paint](const Engine::Ref<ZentriMixedColorPaint>& p) { return p.Get() == paint; }),
+      paintList.end());
   Debug::Log(Engine::Format("paints left {0}", paintList.size()));
   if (!paintList.empty()) {
     gameMode = GAME_MODE::PAINT_POUR_WAIT;

@@ -40,8 +40,8 @@ class ZentriMixedColorPaint : public Engine::MonoBehaviour {
   Engine::Vector3 startPosition;
 
   // `effect`: the pour effect's template (none: no effect).
-  void Initialize(const Engine::TemplateAsset* effect, Engine::Color color, int index, std::function<void(int)> onClick,
-                  std::function<void(Engine::Color)> onPourStart,
+  void Initialize(const Engine::TemplateAsset* effect, Engine::Color color, int index,
+                  std::function<void(int)> onClick, std::function<void(Engine::Color)> onPourStart,
                   std::function<void(ZentriMixedColorPaint*)> onPourEnd);
   // The attention wobble, only before the can is tapped.
   void ShakePaint();

@@ -57,7 +57,8 @@ void StickersGameManager::Awake() {
 bool StickersGameManager::CheckRow(const Row& r) {
   Activities::RowChecks need;
   size_t n = r.Keyword.size();
-  need(n > 0 && r.KeywordImage.size() == n && r.KeywordImageThumbnail.size() == n && r.KeywordAudio.size() == n,
+  need(n > 0 && r.KeywordImage.size() == n && r.KeywordImageThumbnail.size() == n &&
+           r.KeywordAudio.size() == n,
        "a picture, a thumbnail and a sound for every keyword");
   need(r.EffectAudio.size() >= 4, "four effect sounds");
   need(!r.BGImage.empty(), "a board picture");
@@ -86,7 +87,8 @@ void StickersGameManager::LoadResoces(const Row& r) {
     if (object->transform()->childCount() > 0)
       if (auto* image = object->transform()->GetChild(0)->GetComponent<Engine::Image>()) {
         image->SetSprite(thumbnail);
-        if (thumbnail) image->rectTransform()->SetSizeDelta({thumbnail->rect().width, thumbnail->rect().height});
+        if (thumbnail)
+          image->rectTransform()->SetSizeDelta({thumbnail->rect().width, thumbnail->rect().height});
       }
     button->keyword = r.Keyword[j];
     button->keywordAudio = r.KeywordAudio[j];
@@ -172,7 +174,8 @@ Engine::Routine StickersGameManager::Tutorial() {
   if (hand && !stickers.empty() && stickers[0]) {
     auto* handT = hand->transform();
     if (handT->childCount() > 0)
-      if (auto* image = handT->GetChild(0)->GetComponent<Engine::Image>()) image->SetColor(Engine::Color::white());
+      if (auto* image = handT->GetChild(0)->GetComponent<Engine::Image>())
+        image->SetColor(Engine::Color::white());
     auto at = stickers[0]->transform()->position();
     handT->SetPosition({at.x + 70, at.y, at.z});
     hand->gameObject()->SetActive(true);

@@ -11,10 +11,10 @@
 #include "platform/anim/AnimationClip.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/physics/Collider.h"
-#include "platform/ui/Layout.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Transform.h"
+#include "platform/ui/Layout.h"
 
 namespace Stickers {
 
@@ -22,7 +22,8 @@ namespace Kit = Activities::SceneKit;
 
 namespace {
 
-Engine::Animation* Clips(Engine::GameObject* object, const std::vector<std::pair<std::string, float>>& clips) {
+Engine::Animation* Clips(Engine::GameObject* object,
+                         const std::vector<std::pair<std::string, float>>& clips) {
   auto* animation = object->AddComponent<Engine::Animation>();
   animation->playAutomatically = false;
   for (auto& [name, length] : clips) animation->AddClip(Engine::AnimationClip::Create(name, length), name);
@@ -49,7 +50,8 @@ Engine::GameObject* Sticker(Engine::Transform* parent) {
   piece->dropTest = [](Engine::GameObject* hit) { return hit && hit->name() == "ItemScroll"; };
   Engine::Ref<StickersSticker> self = sticker;
   piece->mayPress = [self](const Activities::DragPiece&) {
-    return self && self->gameManager && !(self->gameManager->Block() && self->gameManager->Block()->activeSelf());
+    return self && self->gameManager &&
+           !(self->gameManager->Block() && self->gameManager->Block()->activeSelf());
   };
   piece->onPress = [self](Activities::DragPiece& p) {
     if (!self) return;

@@ -13,8 +13,8 @@
 #include "lessons/state/LessonRoot.h"
 #include "platform/anim/Animation.h"
 #include "platform/assets/Resources.h"
-#include "platform/physics/Collider.h"
 #include "platform/assets/Texture2D.h"
+#include "platform/physics/Collider.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/TestWorld.h"
 #include "tests/peers/TestInstall.h"
@@ -47,9 +47,9 @@ Row SampleRow() {
 
 void Picture(const std::string& name, int w, int h) {
   auto texture = Engine::Texture2D::Create(w, h);
-  Engine::Resources::Register("Sticker10001/" + name,
-                              Engine::Sprite::Create(texture, {0, 0, static_cast<float>(w), static_cast<float>(h)},
-                                                     {0.5f, 0.5f}));
+  Engine::Resources::Register(
+      "Sticker10001/" + name,
+      Engine::Sprite::Create(texture, {0, 0, static_cast<float>(w), static_cast<float>(h)}, {0.5f, 0.5f}));
 }
 
 class StickersTest : public Engine::TestWorld {
@@ -58,8 +58,8 @@ class StickersTest : public Engine::TestWorld {
 
   void Prepare() {
     ActivityTest::PrepareScenes(RegisterScene);
-    for (const char* name : {"intro", "guidance", "bgm", "placed", "moved", "cleared", "returned", "w_cat", "w_dog",
-                             "w_sun"})
+    for (const char* name :
+         {"intro", "guidance", "bgm", "placed", "moved", "cleared", "returned", "w_cat", "w_dog", "w_sun"})
       ActivityTest::Voice(std::string(Manager::kSoundFolder) + "/" + name, 0.3f);
     for (const char* name : {"cat", "dog", "sun"}) {
       Picture(std::string(name) + "_s", 120, 100);
@@ -91,13 +91,14 @@ class StickersTest : public Engine::TestWorld {
     std::vector<StickersSticker*> list;
     auto* board = M()->BackgroundParent();
     for (int i = 0; i < board->childCount(); ++i)
-      if (auto* s = board->GetChild(i)->GetComponent<StickersSticker>(); s && !s->removing()) list.push_back(s);
+      if (auto* s = board->GetChild(i)->GetComponent<StickersSticker>(); s && !s->removing())
+        list.push_back(s);
     return list;
   }
   static std::string Record(const std::string& coordinate, const std::string& attached,
                             const std::vector<std::string>& detached) {
-    return "{\"coordinate\":\"" + coordinate + "\",\"stickerAttached\":\"" + attached + "\",\"stickerDetached\":[" +
-           ActivityTest::Quoted(detached) + "]}";
+    return "{\"coordinate\":\"" + coordinate + "\",\"stickerAttached\":\"" + attached +
+           "\",\"stickerDetached\":[" + ActivityTest::Quoted(detached) + "]}";
   }
 
   Peers::TestInstall install;
@@ -136,7 +137,8 @@ TEST_F(StickersTest, StickersArePlacedMovedTakenBackAndTheFinishRunsTheOutro) {
   EXPECT_NEAR(cat->transform()->localPosition().x, -200, 0.01);
 
   // Dragged onto the list it is taken off.
-  ActivityTest::Drag(ActivityTest::At(cat->gameObject()), ActivityTest::At(Engine::GameObject::Find("ItemScroll")));
+  ActivityTest::Drag(ActivityTest::At(cat->gameObject()),
+                     ActivityTest::At(Engine::GameObject::Find("ItemScroll")));
   ASSERT_EQ(events.records.size(), 2u);
   EXPECT_EQ(events.records[1], Record("{\\\"x\\\":0,\\\"y\\\":0}", "", {"cat"}));
   StepSeconds(0.5f);
@@ -192,7 +194,8 @@ TEST_F(StickersTest, ClearingWipesTheBoardWithOneRecordAndHidesTheTrash) {
   Step();
   EXPECT_FALSE(M()->trash->activeSelf());
   ASSERT_TRUE(StepUntil([] { return !M()->wiping; }, 2));
-  EXPECT_EQ(events.records, std::vector<std::string>{Record("{\\\"x\\\":0,\\\"y\\\":0}", "", {"cat", "dog", "sun"})});
+  EXPECT_EQ(events.records,
+            std::vector<std::string>{Record("{\\\"x\\\":0,\\\"y\\\":0}", "", {"cat", "dog", "sun"})});
   StepSeconds(0.5f);
   EXPECT_TRUE(OnBoard().empty());
 }

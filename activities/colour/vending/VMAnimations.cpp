@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "records/collection/CommonDataCollectionManager.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
+#include "records/collection/CommonDataCollectionManager.h"
 
 namespace {
 template <class T>

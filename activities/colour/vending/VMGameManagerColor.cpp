@@ -27,7 +27,8 @@ const std::string& Txt(const std::optional<std::string>& text) {
 }
 
 void PlayOnce(const std::optional<std::string>& sound) {
-  if (sound && !sound->empty()) EngineExtension::PlayOneShotSound(*sound, VMGameManagerColor::kSoundFolder, 1);
+  if (sound && !sound->empty())
+    EngineExtension::PlayOneShotSound(*sound, VMGameManagerColor::kSoundFolder, 1);
 }
 }  // namespace
 
@@ -73,8 +74,8 @@ bool VMGameManagerColor::CheckRow(const Row& r) {
   // Fewer than eight coins never reach the end; more than ten cannot draw distinct entries.
   need(slots >= coinInstCount && slots <= kCoinEntries, "eight to ten coin slots");
   bool lists = true;
-  for (auto* list : {&r.Color, &r.ImagePath, &r.ImageOutline, &r.CoinAudio, &r.VarResult, &r.ResultPath,
-                     &r.ResultAudio})
+  for (auto* list :
+       {&r.Color, &r.ImagePath, &r.ImageOutline, &r.CoinAudio, &r.VarResult, &r.ResultPath, &r.ResultAudio})
     lists = lists && list->size() >= kCoinEntries;
   need(lists, "ten entries in every coin list");
   bool colors = lists;
@@ -122,7 +123,13 @@ void VMGameManagerColor::Start() {
 void VMGameManagerColor::OnIntroEnd() {
   isTutorial = PlayState::IsTutorial();
   Engine::Ref<VMGameManagerColor> self = this;
-  CreateIdleTimer([self] { if (self) self->StartTutorial(); }, [self] { if (self) self->Affordance(); });
+  CreateIdleTimer(
+      [self] {
+        if (self) self->StartTutorial();
+      },
+      [self] {
+        if (self) self->Affordance();
+      });
   leftCoin = coinInstCount;
   if (row->SoundBg && !row->SoundBg->empty())
     EngineExtension::PlaySound(*row->SoundBg, kSoundFolder, true, 0);

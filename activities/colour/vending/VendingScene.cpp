@@ -67,9 +67,8 @@ void BuildScene(Engine::Scene, int coinSlots) {
   auto* coins = Kit::Rect("Coins", managerRect, {0, -190}, {960, 100});
   auto* dragLayer = Kit::Rect("DragLayer", managerRect, {}, {10, 10});
   for (int i = 0; i < coinSlots; ++i) {
-    auto* coinImage =
-        Kit::Image("Coin" + std::to_string(i), coins, {-420.0f + 100.0f * static_cast<float>(i), 0},
-                   {kCoinSize, kCoinSize});
+    auto* coinImage = Kit::Image("Coin" + std::to_string(i), coins,
+                                 {-420.0f + 100.0f * static_cast<float>(i), 0}, {kCoinSize, kCoinSize});
     coinImage->SetColor({1, 0.85f, 0.3f, 1});
     auto* picture = Kit::Image("image", coinImage->transform(), {}, {kCoinSize - 10, kCoinSize - 10});
     picture->raycastTarget = false;
@@ -91,7 +90,8 @@ void BuildScene(Engine::Scene, int coinSlots) {
     };
     piece->onDrop = [self](Activities::DragPiece& p, Engine::GameObject* target, const auto&) {
       p.ReturnHome();
-      if (auto* manager = VMGameManagerColor::Instance(); manager && self) manager->OnDrop(self.Get(), target);
+      if (auto* manager = VMGameManagerColor::Instance(); manager && self)
+        manager->OnDrop(self.Get(), target);
     };
     coinImage->gameObject()->SetActive(false);
   }

@@ -90,7 +90,9 @@ class VendingTest : public Engine::TestWorld {
   }
   static Manager* M() { return Manager::Instance(); }
   static Engine::GameObject* Insert() { return Engine::GameObject::Find("Insert"); }
-  static void DragCoin(ColorCoin* coin, Engine::Vector2 to) { ActivityTest::Drag(ActivityTest::At(coin->gameObject()), to); }
+  static void DragCoin(ColorCoin* coin, Engine::Vector2 to) {
+    ActivityTest::Drag(ActivityTest::At(coin->gameObject()), to);
+  }
   static bool DragsOpen() { return !M()->useDragState; }
 
   Peers::TestInstall install;
@@ -122,7 +124,8 @@ TEST_F(VendingTest, EightCoinsDropTheirSurprisesAndEndInTheOutro) {
     ASSERT_TRUE(StepUntil(
         [&] {
           auto state = M()->characterLoader->GetCurrentAnimatorStateInfo(0);
-          return n == 7 ? state.IsName("filling_great_02_s") : state.IsName("clap_s") || state.IsName("joyful_s");
+          return n == 7 ? state.IsName("filling_great_02_s")
+                        : state.IsName("clap_s") || state.IsName("joyful_s");
         },
         10))
         << n;
@@ -138,8 +141,8 @@ TEST_F(VendingTest, EightCoinsDropTheirSurprisesAndEndInTheOutro) {
 TEST_F(VendingTest, CoinsDrawDistinctEntriesOfTheFirstTenAndKeepOneSurprise) {
   Row row = SampleRow();
   // Entries past the tenth are never drawn.
-  for (auto* column : {"color", "image_path", "coin_audio", "image_outline", "var_result", "result_path",
-                       "result_audio"})
+  for (auto* column :
+       {"color", "image_path", "coin_audio", "image_outline", "var_result", "result_path", "result_audio"})
     row[column] += ";" + std::string(std::string(column) == "color" ? "Gray;Gray" : "x11;x12");
   std::set<int> seen;
   for (int seed = 0; seed < 20; ++seed) {
@@ -159,8 +162,8 @@ TEST_F(VendingTest, CoinsDrawDistinctEntriesOfTheFirstTenAndKeepOneSurprise) {
       EXPECT_EQ(coin->ColorCoinStr(), color);
       // Words and pictures are trimmed, sound names kept as they stand.
       EXPECT_EQ(coin->result_value, (std::vector<std::string>{color + "_a", color + "_b"}));
-      EXPECT_EQ(coin->result_path,
-                (std::vector<std::string>{"VendingMachine10001/" + color + "_a", "VendingMachine10001/" + color + "_b"}));
+      EXPECT_EQ(coin->result_path, (std::vector<std::string>{"VendingMachine10001/" + color + "_a",
+                                                             "VendingMachine10001/" + color + "_b"}));
       EXPECT_EQ(coin->resultSoundList, (std::vector<std::string>{"w_" + color + "_a", " w_" + color + "_b"}));
       EXPECT_EQ(coin->coin_img_path_result, "VendingMachine10001/coin_" + color);
       EXPECT_EQ(coin->RandomVMResultPath(), coin->result_path[coin->RandomIndex]);
@@ -226,8 +229,10 @@ TEST_F(VendingTest, RefusedRowsPlayNothingAndLeaveOnlyTheBackButton) {
            {"color", "", "eight to ten coin slots", "VendingSevenSlots"},
            {"image_path", nine, "ten entries in every coin list", kVendingSceneName},
            {"result_audio", nine, "ten entries in every coin list", kVendingSceneName},
-           {"color", "red;Blue;Yellow;Purple;Orange;Green;White;Black;Pink;Brown", "coin colours named as the colour list names them", kVendingSceneName},
-           {"color", "MAX_COUNT;Blue;Yellow;Purple;Orange;Green;White;Black;Pink;Brown", "coin colours named as the colour list names them", kVendingSceneName},
+           {"color", "red;Blue;Yellow;Purple;Orange;Green;White;Black;Pink;Brown",
+            "coin colours named as the colour list names them", kVendingSceneName},
+           {"color", "MAX_COUNT;Blue;Yellow;Purple;Orange;Green;White;Black;Pink;Brown",
+            "coin colours named as the colour list names them", kVendingSceneName},
            {"outro_sentence_audio", "outro;outro2", "outro lists of equal length", kVendingSceneName},
        }) {
     SetUp();
