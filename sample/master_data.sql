@@ -684,7 +684,7 @@ CREATE TABLE rhyme_shadow_matching (rhyme_shadow_matching_mid INTEGER, version I
 INSERT INTO rhyme_shadow_matching VALUES (10001, 1, 'bgm_shadow_matching', 'cat;bat;dog;frog;sun;bun', 'cat,cat_done,cat_blank,cat_shadow;bat,bat_done,bat_blank,bat_shadow;dog,dog_done,dog_blank,dog_shadow;frog,frog_done,frog_blank,frog_shadow;sun,sun_done,sun_blank,sun_shadow;bun,bun_done,bun_blank,bun_shadow', 'sm_cat;sm_bat;sm_dog;sm_frog;sm_sun;sm_bun', 'narr_match_shadow', 'Find the shadow of each picture.', 'Whose shadow is it?', 'intro_shadow_matching', 'Well done!;Great job!', 'outro_01;outro_02');
 
 CREATE TABLE rhyme_sticker (rhyme_sticker_mid INTEGER, version INTEGER, keyword TEXT, keyword_Image_thumbnail TEXT, keyword_Image TEXT, BG_Image TEXT, keywordAudio TEXT, effect_audio TEXT, zentri_bgm_10 TEXT, guidance_sentence TEXT, guidance_audio TEXT, intro_sentence TEXT, intro_sentence_audio TEXT, outro_sentence TEXT, outro_sentence_audio TEXT);
-INSERT INTO rhyme_sticker VALUES (10001, 1, 'keyword_1;keyword_2;keyword_3', 'keyword_Image_thumbnail_1;keyword_Image_thumbnail_2;keyword_Image_thumbnail_3', 'keyword_Image_1;keyword_Image_2;keyword_Image_3', 'BG_Image_10001', 'keywordAudio_1;keywordAudio_2;keywordAudio_3', 'effect_audio_1;effect_audio_2;effect_audio_3;effect_audio_4', 'zentri_bgm_10_10001', 'guidance_sentence_10001', 'guidance_audio_10001', 'intro_sentence_10001', 'intro_sentence_audio_10001', 'Well done!;Great job!', 'outro_01;outro_02');
+INSERT INTO rhyme_sticker VALUES (10001, 1, 'cat;dog;sun', 'cat_thumb;dog_thumb;sun_thumb', 'cat;dog;sun', 'sticker_board', 'keyword_cat;keyword_dog;keyword_sun', 'sticker_place;sticker_move;sticker_clear;sticker_back', 'zentri_bgm_10_10001', 'Make your own picture!', 'guidance_audio_10001', 'Let''s play with stickers!', 'intro_sentence_audio_10001', 'Well done!;Great job!', 'outro_01;outro_02');
 
 CREATE TABLE rhyme_coloring (rhyme_coloring_mid INTEGER, version INTEGER, sound_BG TEXT, intro_sentence TEXT, object_color TEXT, object_1_color_audio TEXT, object_1_color_audio_dc TEXT, object_1_inst_audio TEXT, object_1_inst_audio_dc TEXT, object_2_color_audio TEXT, object_2_color_audio_dc TEXT, object_2_inst_audio TEXT, object_2_inst_audio_dc TEXT, book_title_audio TEXT, book_title_audio_dc TEXT, intro_sentence_audio TEXT, outro_sentence TEXT, outro_sentence_audio TEXT);
 INSERT INTO rhyme_coloring VALUES (10001, 1, 'bgm_coloring', 'Let''s colour the picture!', 'yellow;red', 'sun_color_a;sun_color_b', 'The sun is yellow;The sun is bright yellow', 'sun_instruction', 'Colour the sun', 'house_color_a;house_color_b', 'The house is red;The house is bright red', 'house_instruction', 'Colour the house', 'book_title', 'The Sunny House', 'intro_coloring', 'Well done!;Great job!', 'outro_01;outro_02');
@@ -1346,19 +1346,19 @@ CREATE TABLE zentri_paint_bucket_mix (zentri_paint_bucket_mix_mid INTEGER, versi
   close_sentence_audio TEXT);
 INSERT INTO zentri_paint_bucket_mix VALUES
   (10001, 1,
-   'zentri_paintbucket_mix_color_0;zentri_paintbucket_mix_color_1;zentri_paintbucket_mix_color_2;zentri_paintbucket_mix_color_3',
+   'red;yellow;orange',
    'zentri_paintbucket_mix_object_0;zentri_paintbucket_mix_object_1;zentri_paintbucket_mix_object_2;zentri_paintbucket_mix_object_3',
-   'zentri_paintbucket_mix_color_code_0;zentri_paintbucket_mix_color_code_1;zentri_paintbucket_mix_color_code_2;zentri_paintbucket_mix_color_code_3',
+   '#FF0000;#FFFF00;#FFA500',
    'zentri_paintbucket_mix_color_pallet_0;zentri_paintbucket_mix_color_pallet_1;zentri_paintbucket_mix_color_pallet_2;zentri_paintbucket_mix_color_pallet_3',
    'color_titlecolor_10001', 'inst_audio_0;inst_audio_1;inst_audio_2;inst_audio_3',
    'question_audio_0;question_audio_1;question_audio_2;question_audio_3',
-   'zentri_paintbucket_mix_color_audio_0;zentri_paintbucket_mix_color_audio_1;zentri_paintbucket_mix_color_audio_2;zentri_paintbucket_mix_color_audio_3',
+   'red;yellow;orange',
    'zentri_paintbucket_mix_object_audio_0;zentri_paintbucket_mix_object_audio_1;zentri_paintbucket_mix_object_audio_2;zentri_paintbucket_mix_object_audio_3',
    'complete_audio_0;complete_audio_1;complete_audio_2;complete_audio_3',
    'complete_audio_narration_0;complete_audio_narration_1;complete_audio_narration_2;complete_audio_narration_3',
    'sound_bg_10001', 'sound_allert_10001', 'sound_drop_10001', 'sound_4obj_10001', 'sound_hand_allert_10001',
-   'sound_shake_10001', 'intro_sentence_10001', 'intro_sentence_audio_10001',
-   'close_sentence_0;close_sentence_1', 'close_sentence_audio_0;close_sentence_audio_1'),
+   'sound_shake_10001', 'Tap the paints and shake the bottle!', 'intro_sentence_audio_10001',
+   'Well done!;Great mixing!', 'close_sentence_audio_0;close_sentence_audio_1'),
   (10002, 2,
    'zentri_paintbucket_mix_color_0;zentri_paintbucket_mix_color_1;zentri_paintbucket_mix_color_2;zentri_paintbucket_mix_color_3',
    'zentri_paintbucket_mix_object_0;zentri_paintbucket_mix_object_1;zentri_paintbucket_mix_object_2;zentri_paintbucket_mix_object_3',
@@ -1512,15 +1512,15 @@ CREATE TABLE zentri_vending (zentri_vending_mid INTEGER, version INTEGER, color 
   sound_coin TEXT, sound_drop TEXT, sound_bomb TEXT, intro_sentence TEXT, intro_sentence_audio TEXT,
   outro_sentence TEXT, outro_sentence_audio TEXT);
 INSERT INTO zentri_vending VALUES
-  (10001, 1, 'color_0;color_1;color_2;color_3;color_4;color_5;color_6;color_7;color_8;color_9',
-   'image_path_0;image_path_1;image_path_2;image_path_3;image_path_4;image_path_5;image_path_6;image_path_7;image_path_8;image_path_9',
-   'coin_audio_0;coin_audio_1;coin_audio_2;coin_audio_3;coin_audio_4;coin_audio_5;coin_audio_6;coin_audio_7;coin_audio_8;coin_audio_9',
-   'image_outline_0;image_outline_1;image_outline_2;image_outline_3;image_outline_4;image_outline_5;image_outline_6;image_outline_7;image_outline_8;image_outline_9',
-   'var_result_0;var_result_1;var_result_2;var_result_3;var_result_4;var_result_5;var_result_6;var_result_7;var_result_8;var_result_9',
-   'result_path_0;result_path_1;result_path_2;result_path_3;result_path_4;result_path_5;result_path_6;result_path_7;result_path_8;result_path_9',
-   'result_audio_0;result_audio_1;result_audio_2;result_audio_3;result_audio_4;result_audio_5;result_audio_6;result_audio_7;result_audio_8;result_audio_9',
-   'sound_bg_10001', 'sound_coin_10001', 'sound_drop_10001', 'sound_bomb_10001', 'intro_sentence_10001',
-   'intro_sentence_audio_10001', 'outro_sentence_0;outro_sentence_1',
+  (10001, 1, 'Red;Blue;Yellow;Purple;Orange;Green;White;Black;Pink;Brown',
+   'coin_red;coin_blue;coin_yellow;coin_purple;coin_orange;coin_green;coin_white;coin_black;coin_pink;coin_brown',
+   'say_red;say_blue;say_yellow;say_purple;say_orange;say_green;say_white;say_black;say_pink;say_brown',
+   'coin_red_outline;coin_blue_outline;coin_yellow_outline;coin_purple_outline;coin_orange_outline;coin_green_outline;coin_white_outline;coin_black_outline;coin_pink_outline;coin_brown_outline',
+   'apple,car;ball,bus;banana,sun;bag,sock;fox,tiger;pear,tent;milk,moon;bat,pan;pig,cake;bear,dog',
+   'apple,car;ball,bus;banana,sun;bag,sock;fox,tiger;pear,tent;milk,moon;bat,pan;pig,cake;bear,dog',
+   'apple,car;ball,bus;banana,sun;bag,sock;fox,tiger;pear,tent;milk,moon;bat,pan;pig,cake;bear,dog',
+   'sound_bg_10001', 'sound_coin_10001', 'sound_drop_10001', 'sound_bomb_10001', 'Put a coin in the machine!',
+   'intro_sentence_audio_10001', 'Well done!;Great job!',
    'outro_sentence_audio_0;outro_sentence_audio_1'),
   (10002, 2, 'color_0;color_1;color_2;color_3;color_4;color_5;color_6;color_7;color_8;color_9',
    'image_path_0;image_path_1;image_path_2;image_path_3;image_path_4;image_path_5;image_path_6;image_path_7;image_path_8;image_path_9',

@@ -4,6 +4,9 @@
 #include "activities/colour/colormatch/ColorMatchScene.h"
 #include "activities/colour/colouring/ColoringScene.h"
 #include "activities/colour/sortingbox/SortingBoxScene.h"
+#include "activities/colour/mixedcolor/MixedColorScene.h"
+#include "activities/colour/stickers/StickersScene.h"
+#include "activities/colour/vending/VendingScene.h"
 #include "activities/counting/balloon_pop/BalloonPopScene.h"
 #include "activities/counting/cow_farm/CowFarmScene.h"
 #include "activities/counting/dino_bus/DinoBusScene.h"
@@ -183,6 +186,9 @@ void RegisterActivityScenes() {
   Colouring::RegisterScene();
   ColorMatch::RegisterScene();
   SortingBox::RegisterScene();
+  ZentriExerciseMixedColor::RegisterScene();
+  Vending::RegisterScene();
+  Stickers::RegisterScene();
   // The picture-book reader's scenes and its launch handler.
   VeskBook2::Books::RegisterScenes();
   VeskBook2::Game::RegisterSampleGameBook();

@@ -1,0 +1,164 @@
+#include "activities/colour/stickers/StickersScene.h"
+
+#include <memory>
+#include <string>
+
+#include "activities/colour/stickers/StickersGameManager.h"
+#include "activities/common/DragPiece.h"
+#include "activities/common/SceneKit.h"
+#include "lessons/launch/ContentRowLookup.h"
+#include "platform/anim/Animation.h"
+#include "platform/anim/AnimationClip.h"
+#include "platform/anim/AnimatorController.h"
+#include "platform/physics/Collider.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/Transform.h"
+#include "platform/ui/Layout.h"
+
+namespace Stickers {
+
+namespace Kit = Activities::SceneKit;
+
+namespace {
+
+Engine::Animation* Clips(Engine::GameObject* object,
+                         const std::vector<std::pair<std::string, float>>& clips) {
+  auto* animation = object->AddComponent<Engine::Animation>();
+  animation->playAutomatically = false;
+  for (auto& [name, length] : clips) animation->AddClip(Engine::AnimationClip::Create(name, length), name);
+  return animation;
+}
+
+Engine::GameObject* ListButton(Engine::Transform* parent) {
+  auto* image = Kit::Image("StickerButton", parent, {}, {130, 100});
+  image->SetColor({1, 1, 1, 0.6f});
+  auto* thumbnail = Kit::Image("Thumbnail", image->transform(), {}, {90, 90});
+  thumbnail->raycastTarget = false;
+  Clips(thumbnail->gameObject(), {{"StickerTnail_Affordance", 0.6f}});
+  image->gameObject()->AddComponent<StickersButton>();
+  return image->gameObject();
+}
+
+Engine::GameObject* Sticker(Engine::Transform* parent) {
+  auto* image = Kit::Image("Sticker", parent, {}, {128, 128});
+  Clips(image->gameObject(), {{"StickerSize", 0.3f}, {"StickerRemove", 0.25f}});
+  image->gameObject()->AddComponent<Engine::BoxCollider>();
+  auto* sticker = image->gameObject()->AddComponent<StickersSticker>();
+  auto* piece = image->gameObject()->AddComponent<Activities::DragPiece>();
+  piece->settings.returnHomeOnTap = false;
+  piece->dropTest = [](Engine::GameObject* hit) { return hit && hit->name() == "ItemScroll"; };
+  Engine::Ref<StickersSticker> self = sticker;
+  piece->mayPress = [self](const Activities::DragPiece&) {
+    return self && self->gameManager &&
+           !(self->gameManager->Block() && self->gameManager->Block()->activeSelf());
+  };
+  piece->onPress = [self](Activities::DragPiece& p) {
+    if (!self) return;
+    self->MouseDown();
+    p.settings.dragParent = StickersSticker::tempParant->Get();
+  };
+  piece->onFollow = [self](Activities::DragPiece&) {
+    if (self && self->gameManager) self->gameManager->ResetTimer();
+  };
+  piece->onTap = [self](Activities::DragPiece&) {
+    if (self) self->MouseUp(nullptr);
+  };
+  piece->onDrop = [self](Activities::DragPiece&, Engine::GameObject* target, const auto&) {
+    if (self) self->MouseUp(target);
+  };
+  return image->gameObject();
+}
+
+std::shared_ptr<Engine::AnimatorController> HandController() {
+  auto controller = Engine::AnimatorController::Create("StickerHand");
+  controller->AddParameter("type", Engine::AnimatorControllerParameterType::Int);
+  auto& layer = controller->AddLayer("Base Layer");
+  layer.AddState("Idle");
+  for (const char* trigger : {"fadein", "fadeout"}) {
+    controller->AddParameter(trigger, Engine::AnimatorControllerParameterType::Trigger);
+    layer.AddState(trigger, Engine::AnimationClip::Create(std::string("StickerHand_") + trigger, 0.5f))
+        .AddTransition("Idle")
+        .AfterExitTime(1);
+    layer.AddAnyStateTransition(trigger).When(trigger);
+  }
+  return controller;
+}
+
+}  // namespace
+
+void BuildScene(Engine::Scene) {
+  auto* canvas = Kit::Canvas("Canvas");
+  auto* root = canvas->transform();
+
+  auto* board = Kit::Image("Board", root, {0, 40}, {800, 320});
+  board->SetColor({0.93f, 0.97f, 1, 1});
+  board->raycastTarget = false;
+
+  auto* list = Kit::Image("ItemScroll", root, {0, -190}, {824, 110});
+  list->SetColor({0.8f, 0.85f, 0.95f, 1});
+  auto* scroll = list->gameObject()->AddComponent<Engine::ScrollRect>();
+  auto* content = Kit::Rect("Content", list->transform(), {}, {720, 100});
+  scroll->content = content;
+  scroll->SetEnabled(false);
+  auto* layout = content->gameObject()->AddComponent<Engine::HorizontalLayoutGroup>();
+  layout->spacing = 15;
+
+  auto* dragLayer = Kit::Rect("DragLayer", root, {}, {1000, 500});
+  auto* trash = Kit::Button("Trash", root, {440, 130}, {70, 70});
+  Clips(trash->gameObject(), {{"TrashAnimationOff", 0.3f}, {"TrashAnimationOn", 0.3f}, {"buttonSize", 0.3f}});
+  trash->gameObject()->SetActive(false);
+  auto* finish = Kit::Rect("Finish", root, {440, 40}, {80, 80});
+  Clips(finish->gameObject(), {{"buttonSize", 0.3f}});
+  auto* finishOff = Kit::Image("FinishOff", finish, {}, {80, 80});
+  finishOff->SetColor({0.6f, 0.6f, 0.6f, 1});
+  auto* finishOn = Kit::Button("FinishOn", finish, {}, {80, 80});
+  finishOn->gameObject()->SetActive(false);
+  auto* left = Kit::Button("ListLeft", root, {-460, -190}, {50, 80});
+  auto* right = Kit::Button("ListRight", root, {460, -190}, {50, 80});
+  auto* hand = Kit::Rect("Hand", root, {}, {70, 70});
+  Kit::Image("HandImage", hand, {}, {70, 70})->raycastTarget = false;
+  auto* handAnimator = hand->gameObject()->AddComponent<Engine::Animator>();
+  handAnimator->set_runtimeAnimatorController(HandController());
+  hand->gameObject()->SetActive(false);
+  auto* block = Kit::Image("Block", root, {}, {1000, 500});
+  block->SetColor({0, 0, 0, 0});
+  auto* back = Kit::BackButton(root);
+
+  auto* managerObject = Engine::GameObject::Create("GameManager");
+  managerObject->SetActive(false);
+  auto* m = managerObject->AddComponent<StickersGameManager>();
+  m->stickerObj = std::make_shared<Engine::TemplateAsset>("StickerButton", &ListButton);
+  m->stickerTemplate = std::make_shared<Engine::TemplateAsset>("Sticker", &Sticker);
+  m->scroll = scroll;
+  m->buttonParent = content;
+  m->tempParent = dragLayer;
+  m->backgroundParent = board->rectTransform();
+  m->trash = trash->gameObject();
+  m->block = block->gameObject();
+  m->hand = handAnimator;
+  m->finishButton[0] = finishOff->gameObject();
+  m->finishButton[1] = finishOn->gameObject();
+  m->backButton = back;
+  Engine::Ref<StickersGameManager> self = m;
+  trash->onClick.AddListener([self] {
+    if (self) self->OnClickButton(1);
+  });
+  finishOn->onClick.AddListener([self] {
+    if (self) self->OnClickButton(2);
+  });
+  left->onClick.AddListener([self] {
+    if (self) self->MoveList(290);
+  });
+  right->onClick.AddListener([self] {
+    if (self) self->MoveList(-290);
+  });
+  managerObject->SetActive(true);
+}
+
+void RegisterScene() {
+  Engine::SceneManager::RegisterScene(kSceneName, &BuildScene);
+  ContentRowLookup::Use<Orvane::MasterTableRhymeSticker>("MasterTableRhymeSticker");
+}
+
+}  // namespace Stickers

@@ -1,0 +1,131 @@
+#include "activities/colour/vending/VendingScene.h"
+
+#include <string>
+
+#include "activities/colour/vending/VMGameManagerColor.h"
+#include "activities/common/SceneKit.h"
+#include "lessons/launch/ContentRowLookup.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/Transform.h"
+
+namespace Vending {
+
+namespace Kit = Activities::SceneKit;
+
+namespace {
+
+// The host character's animation ends that drive the game on, passed to the manager.
+class VMCharacterEvents : public Engine::MonoBehaviour {
+ protected:
+  void Awake() override {
+    OnMessage("StartResult", [] {
+      if (auto* m = VMGameManagerColor::Instance()) m->StartResult();
+    });
+    OnMessage("vmResultAfter", [] {
+      if (auto* m = VMGameManagerColor::Instance()) m->vmResultAfter();
+    });
+  }
+};
+
+constexpr float kCoinSize = 90;
+
+}  // namespace
+
+void BuildScene(Engine::Scene scene) { BuildScene(scene, VMGameManagerColor::coinInstCount); }
+
+void BuildScene(Engine::Scene, int coinSlots) {
+  auto* canvas = Kit::Canvas("Canvas");
+  auto* root = canvas->transform();
+
+  auto* machine = Kit::Image("Machine", root, {200, 40}, {300, 380});
+  machine->SetColor({0.85f, 0.3f, 0.35f, 1});
+  machine->raycastTarget = false;
+  auto* insert = Kit::Image("Insert", machine->transform(), {90, 60}, {80, 120});
+  insert->SetColor({0.2f, 0.2f, 0.2f, 1});
+
+  auto* character = Kit::Image("Character", root, {-330, 60}, {160, 220});
+  character->raycastTarget = false;
+  auto* characterAnimator = Kit::TriggerAnimator(character->gameObject(), "VendingHost",
+                                                 {{"wonder_s", 0.5f},
+                                                  {"surprise_s", 0.8f, "StartResult"},
+                                                  {"machine_check_s", 0.5f},
+                                                  {"clap_s", 1.0f, "vmResultAfter"},
+                                                  {"joyful_s", 1.0f, "vmResultAfter"},
+                                                  {"filling_great_02_s", 1.2f, "vmResultAfter"}});
+  character->gameObject()->AddComponent<VMCharacterEvents>();
+  auto* burst = Kit::Effect("ResultEffect", root, 1);
+  burst->gameObject()->SetActive(false);
+  auto* back = Kit::BackButton(root);
+
+  auto* managerRect = Kit::Rect("GameManager", root, {}, {1000, 500});
+  auto* managerObject = managerRect->gameObject();
+  managerObject->SetActive(false);
+  managerObject->AddComponent<CountDataCollection>();
+  auto* m = managerObject->AddComponent<VMGameManagerColor>();
+
+  auto* coins = Kit::Rect("Coins", managerRect, {0, -190}, {960, 100});
+  auto* dragLayer = Kit::Rect("DragLayer", managerRect, {}, {10, 10});
+  for (int i = 0; i < coinSlots; ++i) {
+    auto* coinImage = Kit::Image("Coin" + std::to_string(i), coins,
+                                 {-420.0f + 100.0f * static_cast<float>(i), 0}, {kCoinSize, kCoinSize});
+    coinImage->SetColor({1, 0.85f, 0.3f, 1});
+    auto* picture = Kit::Image("image", coinImage->transform(), {}, {kCoinSize - 10, kCoinSize - 10});
+    picture->raycastTarget = false;
+    auto* coin = coinImage->gameObject()->AddComponent<ColorCoin>();
+    coin->coinImg = picture;
+    auto* piece = coinImage->gameObject()->AddComponent<Activities::DragPiece>();
+    piece->settings.dragParent = dragLayer;
+    piece->dropTest = [](Engine::GameObject* hit) { return hit && hit->name() == "Insert"; };
+    Engine::Ref<ColorCoin> self = coin;
+    piece->mayPress = [self](const Activities::DragPiece&) {
+      auto* manager = VMGameManagerColor::Instance();
+      return manager && self && manager->OnPress(self.Get());
+    };
+    piece->onBeginDrag = [self](Activities::DragPiece&) {
+      if (auto* manager = VMGameManagerColor::Instance(); manager && self) manager->OnBeginDrag(self.Get());
+    };
+    piece->onFollow = [](Activities::DragPiece&) {
+      if (auto* manager = VMGameManagerColor::Instance()) manager->OnDragMove();
+    };
+    piece->onDrop = [self](Activities::DragPiece& p, Engine::GameObject* target, const auto&) {
+      p.ReturnHome();
+      if (auto* manager = VMGameManagerColor::Instance(); manager && self)
+        manager->OnDrop(self.Get(), target);
+    };
+    coinImage->gameObject()->SetActive(false);
+  }
+
+  auto* slot = Kit::Rect("InsertCoinAni", managerRect, {290, 100}, {100, 100});
+  Kit::Image("coin_image", slot, {}, {80, 80})->raycastTarget = false;
+  Kit::TriggerAnimator(slot->gameObject(), "InsertCoinAni", {{"coin_input_ani", 1.0f, "ActiveVM"}});
+  slot->gameObject()->AddComponent<VMColor>();
+
+  auto* result = Kit::Rect("Result", managerRect, {200, -60}, {220, 220});
+  Kit::Image("object", result, {}, {180, 180})->raycastTarget = false;
+  Kit::TriggerAnimator(result->gameObject(), "Result", {{"cloud_ani", 1.0f, "VMResultFinish"}});
+  auto* vmResult = result->gameObject()->AddComponent<VMResult>();
+  vmResult->delay = 0.5f;
+
+  auto* tutorial = Kit::Rect("Tutorial", managerRect, {}, {1000, 500});
+  auto* tutorialHand = Kit::Image("Hand", tutorial, {-300, -190}, {70, 70});
+  tutorialHand->raycastTarget = false;
+  Kit::TriggerAnimator(tutorial->gameObject(), "Tutorial", {{"tutorial", 2.0f, "TutorialEnd"}});
+  tutorial->gameObject()->AddComponent<VMTutorialColor>();
+
+  m->coinParent = coins;
+  m->characterLoader = characterAnimator;
+  m->resultEffectObj = burst->gameObject();
+  m->vmResult = vmResult;
+  m->backButton = back;
+  // The row played when the scene is opened on its own.
+  m->exerciseID = 10001;
+  managerObject->SetActive(true);
+}
+
+void RegisterScene() {
+  Engine::SceneManager::RegisterScene(kVendingSceneName, [](Engine::Scene scene) { BuildScene(scene); });
+  ContentRowLookup::Use<Orvane::MasterTableZentriVending>("MasterTableZentriVending");
+}
+
+}  // namespace Vending
