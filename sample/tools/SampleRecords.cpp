@@ -107,6 +107,10 @@ void Make(const std::string& dataFolder, const std::string& resourcesFolder, int
   if (!seeds.programWords || !seeds.ipa || !seeds.phonemes)
     throw std::runtime_error("the seed tables are missing from " + resourcesFolder);
 
+  // A child's history is owner-only, as the app keeps it; SQLite's side files take the file's mode.
+  fs::permissions(folder, fs::perms::owner_all);
+  std::ofstream(file, std::ios::binary).close();
+  fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
   VeskData::SharedDataManager db(file.string(), seeds);
   if (!db.CheckSucceeded()) throw std::runtime_error("the records database could not be set up");
 

@@ -43,6 +43,8 @@ class SampleRecordsTest : public Engine::TestWorld {
 };
 
 TEST_F(SampleRecordsTest, TheBuiltFolderGivesFourWeeksOfFiguresThroughTheAppsDatabase) {
+  const fs::path built = fs::path(LUMENO_SAMPLE_DASHBOARD) / "external/lumeno_vaz.sqlite";
+  EXPECT_EQ(fs::status(built).permissions() & (fs::perms::group_all | fs::perms::others_all), fs::perms::none);
   auto& db = OpenCopy(LUMENO_SAMPLE_DASHBOARD);
   EXPECT_TRUE(db.CheckSucceeded());
   EXPECT_EQ(OfflineDataCollection::GetPath(), copy / "external/lumeno_vaz.sqlite");
