@@ -5,8 +5,9 @@
 set -u
 app=$1 data=$2 signal=$3
 shift 3
-rm -rf "$data"
 out=$data.out
+# The last run's output goes too: the wait below must not find its mode choice.
+rm -rf "$data" "$out"
 "$app" --data "$data" "$@" >"$out" 2>&1 &
 pid=$!
 tries=0
