@@ -221,7 +221,7 @@ void AddSpeechPlayerViews(Engine::Transform* templates, const std::function<void
 // The templates of the graphs, statistics, pickers, filters, toggle groups and list rows.
 void AddWidgetViews(Engine::Transform* templates, const std::function<void(BaseView*)>& add) {
   namespace CT = ChartTemplates;
-  const Engine::Vector2 widget{440, 300}, item{340, 70};
+  const Engine::Vector2 widget{440, 300};
   add(Contracted(CT::MakeGraph(templates, {0, 0}, {900, 420})));
   add(Contracted(CT::MakeGraph(templates, {0, 0}, {900, 420}), "handwriting"));
   add(Contracted(CT::MakeBarSeries(templates, Engine::Color::white())));
@@ -512,7 +512,7 @@ InboxWidgetView* MakeInboxView(Engine::Transform* templates) {
 std::shared_ptr<ViewRegistry> MakeViews(Engine::Transform* templates) {
   auto registry = std::make_shared<ViewRegistry>();
   auto add = [&](BaseView* view) { registry->views.push_back(view); };
-  const Engine::Vector2 page{1440, 1000}, widget{440, 300}, item{340, 70};
+  const Engine::Vector2 page{1440, 1000}, item{340, 70};
   add(MakeView<ActivityIndicatorView>(templates, {200, 200}));
   {
     auto* error = MakeView<ErrorInformationView>(templates, {800, 500});
