@@ -171,6 +171,50 @@ TEST_F(ScriptFunctionDynamicTest, TypesAndDefaultsSurviveAWriteAndARead) {
   EXPECT_EQ(&Engine::TypeOf<int32_t>(), &At<FuncDynamicParamScriptNode>(copied, 4)->ValueType());
 }
 
+TEST_F(ScriptFunctionDynamicTest, LinkedNodesShowTheirOwnNameAndTheDefiningNodesSharedPorts) {
+  auto script = Read(ScriptText(
+      "D", Node(1, "VeskScript.FunctionEntryScriptEvent", "") +
+               Node(2, "VeskScript.FuncIntParamScriptNode", "\t\"name\":\"n\",\n\t\"desc\":\"count\",\n") +
+               Node(3, "VeskScript.FuncIntParamScriptNode", "\t\"name\":\"n\",\n") +
+               Node(4, "VeskScript.FuncDynamicParamScriptNode", "\t\"name\":\"v\",\n\t\"desc\":\"value\",\n" + kIntType) +
+               Node(5, "VeskScript.FuncDynamicParamScriptNode", "\t\"name\":\"v\",\n") +
+               Node(6, "VeskScript.FuncIntReturnScriptAction", "\t\"name\":\"r\",\n\t\"desc\":\"result\",\n") +
+               Node(7, "VeskScript.FuncIntReturnScriptAction", "\t\"name\":\"r\",\n") +
+               Node(8, "VeskScript.FuncDynamicReturnScriptAction", "\t\"name\":\"d\",\n\t\"desc\":\"dyn\",\n" + kIntType) +
+               Node(9, "VeskScript.FuncDynamicReturnScriptAction", "\t\"name\":\"d\",\n")));
+  ScriptFunction& function = *script->Library().functions[0];
+  struct Case {
+    uint64_t linked;
+    uint64_t defining;
+    std::vector<bool> fromDefining;  // per shown port: a proxy of the defining node's port
+  };
+  const std::vector<Case> cases = {
+      {3, 2, {false, true, false}},
+      {5, 4, {false, true, true, true}},
+      {7, 6, {false, true, false}},
+      {9, 8, {false, true, true, false}},
+  };
+  for (const auto& c : cases) {
+    ScriptNode* linked = function.Stage().FindNode(c.linked);
+    ScriptNode* defining = function.Stage().FindNode(c.defining);
+    const auto& shown = linked->VisibleInputPorts();
+    ASSERT_EQ(c.fromDefining.size(), shown.size()) << c.linked;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+      if (c.fromDefining[i]) {
+        EXPECT_EQ(linked, shown[i]->ParentNode()) << c.linked << " " << i;
+        EXPECT_EQ(defining->VisibleInputPorts()[i]->GetDefaultValue(), shown[i]->GetDefaultValue()) << c.linked << " " << i;
+        EXPECT_NE(defining->VisibleInputPorts()[i], shown[i]);
+      } else {
+        EXPECT_EQ(linked->InputPorts()[i], shown[i]) << c.linked << " " << i;
+      }
+    }
+    // Defining nodes show their own ports.
+    EXPECT_EQ(defining->VisibleInputPorts()[1]->ParentNode(), defining);
+  }
+  // The description shown on a linked node is the defining node's.
+  EXPECT_EQ(Engine::Value::From(std::string("count")), function.Stage().FindNode(3)->VisibleInputPorts()[1]->GetDefaultValue());
+}
+
 TEST_F(ScriptFunctionDynamicTest, DisposingEitherSideOfALinkIsSafe) {
   for (uint64_t first : {2u, 4u}) {
     auto script = Read(ScriptText("Echo", EchoBody(kIntType, "")));

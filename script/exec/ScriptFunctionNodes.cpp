@@ -20,6 +20,26 @@ ScriptFunction* FunctionOf(const ScriptNode& node) {
   return stage ? stage->Function() : nullptr;
 }
 
+void LinkedDisplay::Build(ScriptNode& self, ScriptNode* owner, bool (*proxied)(std::size_t index)) {
+  Clear();
+  if (!owner || !self.Stage()) return;
+  const std::vector<InputPort*> theirs = owner->VisibleInputPorts();
+  const std::vector<InputPort*>& mine = self.ScriptNode::VisibleInputPorts();
+  std::vector<InputPort*> shown;
+  for (std::size_t i = 0; i < theirs.size(); ++i) {
+    // A node with fewer ports than its defining node (a raw one under a dynamic one) shows the rest
+    // through proxies too.
+    if (proxied(i) || i >= mine.size()) {
+      std::unique_ptr<InputPort> proxy = theirs[i]->CreateProxy(*self.Stage(), self);
+      shown.push_back(proxy.get());
+      proxies_.push_back(std::move(proxy));
+    } else {
+      shown.push_back(mine[i]);
+    }
+  }
+  shown_ = std::move(shown);
+}
+
 void FuncReturnScriptAction::Returned(OutputPort& target) {
   if (ScriptFunction* function = FunctionOf(*this)) function->OnReturned(target);
 }
@@ -134,9 +154,12 @@ bool FuncDynamicParamScriptNode::SetOverrideInput(InputPort* port) {
   if (dynamic && !dynamic_cast<FixedTypeInputPort*>(port) && port != &input) {
     overrideInput_ = dynamic;
     if (auto* owner = dynamic_cast<FuncDynamicParamScriptNode*>(dynamic->ParentNode())) owner->AddLink(*this);
+    // Shown: own name, the defining node's description, default value and type.
+    display_.Build(*this, dynamic->ParentNode(), [](std::size_t i) { return i != 0; });
     OnModified();
     return true;
   }
+  display_.Clear();
   OnModified();
   return port == nullptr;
 }
@@ -168,10 +191,14 @@ void FuncDynamicParamScriptNode::OnDeinit(bool stageLevel) {
 
 void FuncDynamicParamScriptNode::OnDisposing() {
   Unbind();
+  display_.Clear();
   // Linked nodes let go of this node's input, whichever of them goes first.
   if (linkedNodes_) {
     std::vector<FuncDynamicParamScriptNode*> linked = *linkedNodes_;
-    for (auto* node : linked) node->overrideInput_ = nullptr;
+    for (auto* node : linked) {
+      node->overrideInput_ = nullptr;
+      node->display_.Clear();
+    }
     linkedNodes_.reset();
   }
 }
@@ -216,9 +243,12 @@ bool FuncDynamicReturnScriptAction::SetOverrideOutput(OutputPort* port) {
   if (dynamic && !dynamic_cast<FixedTypeOutputPort*>(port) && port != &output) {
     overrideOutput_ = dynamic;
     if (auto* owner = dynamic_cast<FuncDynamicReturnScriptAction*>(dynamic->ParentNode())) owner->AddLink(*this);
+    // Shown: own name, the defining node's description and type, own value input.
+    display_.Build(*this, dynamic->ParentNode(), [](std::size_t i) { return i == 1 || i == 2; });
     OnModified();
     return true;
   }
+  display_.Clear();
   OnModified();
   return port == nullptr;
 }
@@ -247,9 +277,13 @@ void FuncDynamicReturnScriptAction::OnExecuted() {
 
 void FuncDynamicReturnScriptAction::OnDisposing() {
   Unbind();
+  display_.Clear();
   if (linkedNodes_) {
     std::vector<FuncDynamicReturnScriptAction*> linked = *linkedNodes_;
-    for (auto* node : linked) node->overrideOutput_ = nullptr;
+    for (auto* node : linked) {
+      node->overrideOutput_ = nullptr;
+      node->display_.Clear();
+    }
     linkedNodes_.reset();
   }
 }

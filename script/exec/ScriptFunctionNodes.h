@@ -6,7 +6,10 @@
 // Several parameter, return or event nodes may share a name: the first in stage order defines it,
 // later ones are bound to it (a later parameter node shows the defining node's input, a later
 // return node writes into the defining node's output, a later event node fires the same port).
+#include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include <type_traits>
@@ -83,6 +86,22 @@ Port* MatchingPort(Base* port) {
 }
 }  // namespace funcnodes
 
+// The input ports a linked node shows: its own, with proxies of its defining node's where the
+// value is the defining node's (the proxies belong to the linked node).
+class LinkedDisplay {
+ public:
+  void Build(ScriptNode& self, ScriptNode* owner, bool (*proxied)(std::size_t index));
+  void Clear() {
+    shown_.reset();
+    proxies_.clear();
+  }
+  const std::vector<InputPort*>* Shown() const { return shown_ ? &*shown_ : nullptr; }
+
+ private:
+  std::optional<std::vector<InputPort*>> shown_;
+  std::vector<std::unique_ptr<InputPort>> proxies_;
+};
+
 // ---- Parameters ----------------------------------------------------------------------------------
 
 class FuncParamScriptNode : public ScriptNode {
@@ -102,9 +121,16 @@ class FuncParamScriptNode : public ScriptNode {
 
   bool SetOverrideInputInternal(InputPort* port) { return SetOverrideInput(port); }
   void OnFunctionExecutedInternal() { OnFunctionExecuted(); }
+  const std::vector<InputPort*>& VisibleInputPorts() override {
+    const auto* shown = display_.Shown();
+    return shown ? *shown : ScriptNode::VisibleInputPorts();
+  }
 
   VESK_FIELDS(FuncParamScriptNode, ScriptNode)
   VESK_TYPE_FACTS(FuncParamScriptNode) { facts.isAbstract = true; }
+
+ protected:
+  LinkedDisplay display_;
 };
 
 template <class T>
@@ -136,6 +162,11 @@ class FuncParamScriptNodeOf : public FuncParamScriptNode {
   bool SetOverrideInput(InputPort* port) override {
     In* typed = funcnodes::MatchingPort<T, In>(port);
     overrideInput_ = typed;
+    // Shown: own name, the defining node's description, own default value.
+    if (typed)
+      display_.Build(*this, typed->ParentNode(), [](std::size_t i) { return i == 1; });
+    else
+      display_.Clear();
     return typed != nullptr || port == nullptr;
   }
   void OnFunctionExecuted() override { output.SetValue(overrideInput_ ? overrideInput_->GetValue() : input.GetValue()); }
@@ -144,7 +175,10 @@ class FuncParamScriptNodeOf : public FuncParamScriptNode {
     if (stageLevel) input.SetDefaultZeroNull();
     ScriptNode::OnDeinit(stageLevel);
   }
-  void OnDisposing() override { overrideInput_ = nullptr; }
+  void OnDisposing() override {
+    overrideInput_ = nullptr;
+    display_.Clear();
+  }
 
   InPort<std::string> name;
   InPort<std::string> desc;
@@ -258,11 +292,16 @@ class FuncReturnScriptAction : public ScriptAction {
   virtual bool SetOverrideOutput(OutputPort* port) { return port == nullptr; }
 
   bool SetOverrideOutputInternal(OutputPort* port) { return SetOverrideOutput(port); }
+  const std::vector<InputPort*>& VisibleInputPorts() override {
+    const auto* shown = display_.Shown();
+    return shown ? *shown : ScriptNode::VisibleInputPorts();
+  }
 
   VESK_FIELDS(FuncReturnScriptAction, ScriptAction)
   VESK_TYPE_FACTS(FuncReturnScriptAction) { facts.isAbstract = true; }
 
  protected:
+  LinkedDisplay display_;
   // Tells the function which value its return port now holds (kept for calls from code).
   void Returned(OutputPort& target);
 };
@@ -292,6 +331,11 @@ class FuncReturnScriptActionOf : public FuncReturnScriptAction {
   bool SetOverrideOutput(OutputPort* port) override {
     Out* typed = funcnodes::MatchingPort<T, Out>(port);
     overrideOutput_ = typed;
+    // Shown: own name, the defining node's description, own value input.
+    if (typed)
+      display_.Build(*this, typed->ParentNode(), [](std::size_t i) { return i == 1; });
+    else
+      display_.Clear();
     return typed != nullptr || port == nullptr;
   }
   void OnExecuted() override {
@@ -301,7 +345,10 @@ class FuncReturnScriptActionOf : public FuncReturnScriptAction {
     Returned(target);
     SetAsDone();
   }
-  void OnDisposing() override { overrideOutput_ = nullptr; }
+  void OnDisposing() override {
+    overrideOutput_ = nullptr;
+    display_.Clear();
+  }
 
   InPort<std::string> name;
   InPort<std::string> desc;
