@@ -33,7 +33,87 @@ std::string ScriptFunction::SourcePath() const {
 }
 
 void ScriptFunction::SetModified() {
+  if (isModified_) return;
+  isModified_ = true;
   if (library_) ScriptLibraryEdits::SetModified(*library_);
+}
+
+void ScriptFunction::SetName(std::string name) {
+  name_ = std::move(name);
+  stage_->Rename(name_);
+  SetModified();
+}
+
+void ScriptFunction::SetIsPublic(bool isPublic) {
+  if (isPublic == isPublic_) return;
+  isPublic_ = isPublic;
+  SetModified();
+}
+
+std::optional<std::string> ScriptFunction::Description() const { return stage_->StageDescription(); }
+
+void ScriptFunction::SetDescription(std::optional<std::string> text) { stage_->SetDescription(std::move(text)); }
+
+void ScriptFunction::MoveInHierarchy(std::string_view newPath) {
+  path_ = newPath.empty() ? std::nullopt : std::optional<std::string>(newPath);
+  SetModified();
+}
+
+void ScriptFunction::InputParameter::SetName(std::string text) {
+  name = std::move(text);
+  if (inputPort) inputPort->SetDisplayName(name);
+  if (function) function->SetModified();
+}
+
+void ScriptFunction::InputParameter::SetDescription(std::string text) {
+  description = std::move(text);
+  if (inputPort) inputPort->SetDescription(description);
+  if (function) function->SetModified();
+}
+
+void ScriptFunction::ReturnPort::SetName(std::string text) {
+  name = std::move(text);
+  if (outputPort) outputPort->SetDisplayName(name);
+  if (function) function->SetModified();
+}
+
+void ScriptFunction::ReturnPort::SetDescription(std::string text) {
+  description = std::move(text);
+  if (outputPort) outputPort->SetDescription(description);
+  if (function) function->SetModified();
+}
+
+namespace {
+template <class F>
+void TellCallNodes(ScriptStage& stage, F&& f) {
+  std::vector<ScriptNode*> nodes;
+  for (const auto& node : stage.Nodes()) nodes.push_back(node.get());
+  for (ScriptNode* node : nodes)
+    if (auto* receiver = dynamic_cast<IFunctionChangeReceiver*>(node)) f(*receiver);
+}
+}  // namespace
+
+void ScriptFunction::OnVariableRemoved(const IScriptVariable& variable) { stage_->OnVariableRemoved(variable); }
+
+void ScriptFunction::OnFunctionChanged(ScriptFunction& function) {
+  TellCallNodes(*stage_, [&](IFunctionChangeReceiver& node) { node.OnFunctionChanged(function); });
+}
+
+void ScriptFunction::OnRenamedFunction(ScriptFunction& function) {
+  TellCallNodes(*stage_, [&](IFunctionChangeReceiver& node) { node.OnRenamedFunction(function); });
+}
+
+void ScriptFunction::OnFunctionRemoved(ScriptFunction& function) {
+  TellCallNodes(*stage_, [&](IFunctionChangeReceiver& node) { node.OnFunctionRemoved(function); });
+}
+
+void ScriptFunction::OnLibraryReimport(ScriptLibrary& library) { stage_->OnLibraryReimport(library); }
+
+void ScriptFunction::ResolveLibraryLinks() {
+  std::vector<ScriptNode*> nodes;
+  for (const auto& node : stage_->Nodes()) nodes.push_back(node.get());
+  for (ScriptNode* node : nodes)
+    if (auto* link = dynamic_cast<ILibraryLinkNode*>(node)) link->ResolveLibraryLink();
 }
 
 namespace {
@@ -68,11 +148,23 @@ void ScriptFunction::Raise(Callbacks& list) {
 
 void ScriptFunction::OnAfterParsed() { Raise(afterParsed_); }
 
+namespace {
+// Modified while read or copied (so nothing reaches the library), unmarked after, also on a throw.
+struct ModifiedWhile {
+  explicit ModifiedWhile(bool& flag) : flag_(flag) { flag_ = true; }
+  ~ModifiedWhile() { flag_ = false; }
+  bool& flag_;
+};
+}  // namespace
+
 void ScriptFunction::ParseBody(ScriptLineReader& reader) {
-  // Marked parsed once the body is whole: a call met meanwhile resolves afterwards.
-  stage_->Parse(reader);
-  isFullyParsed_ = true;
-  CollectStageInfo();
+  {
+    ModifiedWhile modified(isModified_);
+    // Marked parsed once the body is whole: a call met meanwhile resolves afterwards.
+    stage_->Parse(reader);
+    isFullyParsed_ = true;
+    CollectStageInfo();
+  }
   OnAfterParsed();
 }
 
@@ -86,9 +178,12 @@ void ScriptFunction::CopyFrom(const ScriptFunction& source) {
       if (copyState.stack.empty()) copyState.made = 0;
     }
   } pop;
-  source.stage_->CopyTo(*stage_);
-  isFullyParsed_ = true;
-  CollectStageInfo();
+  {
+    ModifiedWhile modified(isModified_);
+    source.stage_->CopyTo(*stage_);
+    isFullyParsed_ = true;
+    CollectStageInfo();
+  }
   OnAfterParsed();
 }
 
@@ -137,7 +232,7 @@ void ScriptFunction::CollectStageInfo() {
       if (first == params.end()) {
         InputPort* defaults = param->DefaultValueInput();
         Engine::Value value = defaults ? defaults->GetDefaultValue() : Engine::Value();
-        params.push_back({name, param->DescInput()->DefaultValue(), std::move(value), param->ParamInput(), param});
+        params.push_back({name, param->DescInput()->DefaultValue(), std::move(value), param->ParamInput(), param, this});
         param->SetOverrideInputInternal(nullptr);
       } else if (param->SetOverrideInputInternal(first->inputPort)) {
         tunnels.push_back(param);
@@ -151,7 +246,7 @@ void ScriptFunction::CollectStageInfo() {
       if (name.empty()) name = "return" + std::to_string(returnIndex);
       auto first = std::find_if(returns.begin(), returns.end(), [&](const ReturnPort& r) { return r.name == name; });
       if (first == returns.end()) {
-        returns.push_back({name, ret->DescInput()->DefaultValue(), ret->ReturnOutput(), ret->ReturnOutput()->GetValue()});
+        returns.push_back({name, ret->DescInput()->DefaultValue(), ret->ReturnOutput(), ret->ReturnOutput()->GetValue(), this});
         ret->SetOverrideOutputInternal(nullptr);
       } else if (!ret->SetOverrideOutputInternal(first->outputPort)) {
         Debug::LogError("A return port with the same name as another return port, but with a different return type "

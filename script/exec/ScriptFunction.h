@@ -32,15 +32,35 @@ class ScriptFunction {
   const std::optional<std::string>& Path() const { return path_; }
   std::string FullPath() const { return path_ ? *path_ + "/" + name_ : name_; }
   bool IsPublic() const { return isPublic_; }
+  bool IsPrivate() const { return !isPublic_; }
+  // Marks the function modified; no-op while it is when it is changed.
+  void SetIsPublic(bool isPublic);
   ScriptStage& Stage() { return *stage_; }
   std::string SourcePath() const;
+  bool IsModified() const { return isModified_; }
+  // Marks the function and then its library modified, once until the function is written or read.
   void SetModified();
   // Edits of the authoring host (the library's edit operations); the stage takes the new name too.
-  void SetName(std::string name) {
-    name_ = std::move(name);
-    stage_->Rename(name_);
-  }
+  void SetName(std::string name);
   void SetPath(std::optional<std::string> path) { path_ = std::move(path); }
+  // The body stage's description.
+  std::optional<std::string> Description() const;
+  void SetDescription(std::optional<std::string> text);
+
+  // The function as an item of the authoring host's hierarchy.
+  std::string HierarchyText() const { return isPublic_ ? name_ : name_ + " *private*"; }
+  const std::optional<std::string>& HierarchyPath() const { return path_; }
+  std::optional<std::string> HierarchyTooltip() const { return Description(); }
+  // An empty path is none.
+  void MoveInHierarchy(std::string_view newPath);
+
+  // Changes in other documents, passed to the body.
+  void OnVariableRemoved(const IScriptVariable& variable);
+  void OnFunctionChanged(ScriptFunction& function);
+  void OnRenamedFunction(ScriptFunction& function);
+  void OnFunctionRemoved(ScriptFunction& function);
+  void OnLibraryReimport(ScriptLibrary& library);
+  void ResolveLibraryLinks();
 
   using FunctionDelegate = std::function<void(ScriptFunction&)>;
   struct InputParameter {
@@ -49,6 +69,10 @@ class ScriptFunction {
     Engine::Value defaultValue;
     InputPort* inputPort = nullptr;
     FuncParamScriptNode* node = nullptr;
+    ScriptFunction* function = nullptr;
+    // The port shows the new texts; the function is marked modified.
+    void SetName(std::string text);
+    void SetDescription(std::string text);
   };
   struct ReturnPort {
     std::string name;
@@ -56,6 +80,9 @@ class ScriptFunction {
     OutputPort* outputPort = nullptr;
     // The value a return node wrote last in this run (the port itself is reset when the run ends).
     Engine::Value lastValue;
+    ScriptFunction* function = nullptr;
+    void SetName(std::string text);
+    void SetDescription(std::string text);
   };
   struct EventPort {
     std::string name;
@@ -65,7 +92,10 @@ class ScriptFunction {
 
   // Reads the body (the lines after the function head through "</function>").
   void ParseBody(ScriptLineReader& reader);
-  void SerializeBody(ScriptWriter& writer, bool unsetModified) { stage_->Serialize(writer, unsetModified); }
+  void SerializeBody(ScriptWriter& writer, bool unsetModified) {
+    stage_->Serialize(writer, unsetModified);
+    if (unsetModified) isModified_ = false;
+  }
   void CopyFrom(const ScriptFunction& source);
   // Copies a script may hold, and copies one outermost copy may make (calls nest eagerly).
   static constexpr std::size_t MaxFunctionCopies = 4096;
@@ -125,6 +155,7 @@ class ScriptFunction {
   std::string name_;
   std::optional<std::string> path_;
   bool isPublic_;
+  bool isModified_ = false;
   std::unique_ptr<ScriptStage> stage_;
   bool isFullyParsed_ = false;
   bool scriptActive_ = false;

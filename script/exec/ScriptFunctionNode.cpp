@@ -60,6 +60,36 @@ void ScriptFunctionNode::OnFunctionChanged() {
   SetModified();
 }
 
+void ScriptFunctionNode::OnFunctionChanged(ScriptFunction& function) {
+  if (&function == function_) OnFunctionChanged();
+}
+
+void ScriptFunctionNode::OnRenamedFunction(ScriptFunction& function) {
+  if (&function != function_) return;
+  funcName_ = function.Name();
+  UpdateCachedName(&function);
+  SetModified();
+}
+
+void ScriptFunctionNode::OnFunctionRemoved(ScriptFunction& function) {
+  if (&function == function_) {
+    SetFunction(nullptr);
+  } else if (!function_ && funcName_ && Stage() && funcName_ == ReferenceFrom(*Stage(), function, false)) {
+    cachedProperties_.reset();
+    SetFunction(nullptr);
+  }
+}
+
+void ScriptFunctionNode::OnLibraryReimport(ScriptLibrary& library) {
+  ScriptAction::OnLibraryReimport(library);
+  // A running copy is its own; a call into another library keeps it.
+  if (ownedCopy_ || (function_ && function_->Library() != &library)) return;
+  ScriptLibrary* own = Stage() ? Stage()->Library() : nullptr;
+  ScriptFunction* found = own && funcName_ ? ScriptLibraryText::FindFunction(*own, *funcName_) : nullptr;
+  if (found != function_) Unsubscribe();
+  function_ = found;
+}
+
 void ScriptFunctionNode::RebuildPorts() {
   ResetPorts();
   retiredInputs_.clear();

@@ -11,12 +11,13 @@
 
 #include "script/exec/ScriptAction.h"
 #include "script/exec/ScriptManager.h"
+#include "script/exec/ScriptModifications.h"
 
 namespace VeskScript {
 
 class ScriptFunction;
 
-class ScriptFunctionNode final : public ScriptAction, public ILibraryLinkNode {
+class ScriptFunctionNode final : public ScriptAction, public ILibraryLinkNode, public IFunctionChangeReceiver {
  public:
   static constexpr const char* ExternalFunctionPrefix = "<< ";
   static constexpr Engine::Color NormalColor{0.4f, 0.8f, 1.0f, 1.0f};
@@ -56,6 +57,13 @@ class ScriptFunctionNode final : public ScriptAction, public ILibraryLinkNode {
 
   void OnFunctionChanged();
   void OnFunctionExecuted() { SetAsDone(); }
+  // A function of another document changed: a node calling it rebuilds its ports, takes its new
+  // name, or lets go of it (also a node whose reference still names it).
+  void OnFunctionChanged(ScriptFunction& function) override;
+  void OnRenamedFunction(ScriptFunction& function) override;
+  void OnFunctionRemoved(ScriptFunction& function) override;
+  // Looks its reference up again in the stage's library (ports and name are left as they are).
+  void OnLibraryReimport(ScriptLibrary& library) override;
 
   VESK_FIELDS(ScriptFunctionNode, ScriptAction)
   VESK_TYPE_FACTS(ScriptFunctionNode) {}

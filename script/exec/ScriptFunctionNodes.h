@@ -6,11 +6,20 @@
 // Several parameter, return or event nodes may share a name: the first in stage order defines it,
 // later ones are bound to it (a later parameter node shows the defining node's input, a later
 // return node writes into the defining node's output, a later event node fires the same port).
+#include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
+
+#include <type_traits>
+#include <vector>
 
 #include "platform/runtime/Math.h"
 #include "platform/runtime/ValueTypes.h"
+#include "platform/scene/SceneTypes.h"
+#include "script/exec/Script.h"
+#include "script/exec/ScriptDynamicPorts.h"
 #include "script/exec/ScriptEvent.h"
 
 namespace VeskScript {
@@ -21,6 +30,77 @@ class ScriptFunction;
 ScriptPortAttribute HiddenPortAttribute(std::string name, std::string description);
 // The function whose body holds `node`; null in a stage of a script.
 ScriptFunction* FunctionOf(const ScriptNode& node);
+
+// Ports of one object type held as values (actors, scene objects, transforms, any engine object,
+// type descriptors): a dynamic port whose type is set once by its node and never changed. They are
+// no dynamic ports to the function nodes' binding: a dynamic node never links to one.
+class FixedTypeInputPort : public DynamicInputPort {
+ public:
+  FixedTypeInputPort() = default;
+  explicit FixedTypeInputPort(const Engine::TypeInfo& type) { ChangeType(&type); }
+  VESK_TYPE_FACTS(FixedTypeInputPort) {
+    facts.attributes.Add(PortMemberAttribute(PortKind::Input, [](void* p) -> void* {
+      return static_cast<InputPort*>(static_cast<FixedTypeInputPort*>(p));
+    }));
+  }
+};
+
+class FixedTypeOutputPort : public DynamicOutputPort {
+ public:
+  FixedTypeOutputPort() = default;
+  explicit FixedTypeOutputPort(const Engine::TypeInfo& type) { ChangeType(&type); }
+  using DynamicOutputPort::operator=;
+  VESK_TYPE_FACTS(FixedTypeOutputPort) {
+    facts.attributes.Add(PortMemberAttribute(PortKind::Output, [](void* p) -> void* {
+      return static_cast<OutputPort*>(static_cast<FixedTypeOutputPort*>(p));
+    }));
+  }
+};
+
+namespace funcnodes {
+// The port classes of a value type: typed ports, or fixed-type ports for the object types the
+// typed ports cannot hold.
+template <class T>
+inline constexpr bool IsObjectType = std::is_same_v<T, ScriptActor> || std::is_same_v<T, Engine::GameObject> ||
+                                     std::is_same_v<T, Engine::Transform> || std::is_same_v<T, Engine::Object>;
+template <class T>
+using InFor = std::conditional_t<IsObjectType<T>, FixedTypeInputPort, InPort<T>>;
+template <class T>
+using OutFor = std::conditional_t<IsObjectType<T>, FixedTypeOutputPort, OutPort<T>>;
+
+inline const Engine::TypeInfo& PortType(const InputPort& port) { return port.InputType(); }
+inline const Engine::TypeInfo& PortType(const OutputPort& port) { return port.OutputType(); }
+
+// The defining port a node of value type T binds to: a port of T's class (for the object types a
+// fixed-type port of exactly T's type); a raw-object node takes a dynamic port but no fixed one.
+template <class T, class Port, class Base>
+Port* MatchingPort(Base* port) {
+  auto* typed = dynamic_cast<Port*>(port);
+  if (!typed) return nullptr;
+  if constexpr (IsObjectType<T>) {
+    if (&PortType(*typed) != &Engine::TypeOf<T>()) return nullptr;
+  } else if constexpr (std::is_same_v<T, Engine::Value>) {
+    if (dynamic_cast<FixedTypeInputPort*>(port) || dynamic_cast<FixedTypeOutputPort*>(port)) return nullptr;
+  }
+  return typed;
+}
+}  // namespace funcnodes
+
+// The input ports a linked node shows: its own, with proxies of its defining node's where the
+// value is the defining node's (the proxies belong to the linked node).
+class LinkedDisplay {
+ public:
+  void Build(ScriptNode& self, ScriptNode* owner, bool (*proxied)(std::size_t index));
+  void Clear() {
+    shown_.reset();
+    proxies_.clear();
+  }
+  const std::vector<InputPort*>* Shown() const { return shown_ ? &*shown_ : nullptr; }
+
+ private:
+  std::optional<std::vector<InputPort*>> shown_;
+  std::vector<std::unique_ptr<InputPort>> proxies_;
+};
 
 // ---- Parameters ----------------------------------------------------------------------------------
 
@@ -41,15 +121,30 @@ class FuncParamScriptNode : public ScriptNode {
 
   bool SetOverrideInputInternal(InputPort* port) { return SetOverrideInput(port); }
   void OnFunctionExecutedInternal() { OnFunctionExecuted(); }
+  const std::vector<InputPort*>& VisibleInputPorts() override {
+    const auto* shown = display_.Shown();
+    return shown ? *shown : ScriptNode::VisibleInputPorts();
+  }
 
   VESK_FIELDS(FuncParamScriptNode, ScriptNode)
   VESK_TYPE_FACTS(FuncParamScriptNode) { facts.isAbstract = true; }
+
+ protected:
+  LinkedDisplay display_;
 };
 
 template <class T>
 class FuncParamScriptNodeOf : public FuncParamScriptNode {
+  using In = funcnodes::InFor<T>;
+  using Out = funcnodes::OutFor<T>;
+
  public:
   FuncParamScriptNodeOf() {
+    if constexpr (funcnodes::IsObjectType<T>) {
+      defaultValue.ChangeType(&Engine::TypeOf<T>());
+      input.ChangeType(&Engine::TypeOf<T>());
+      output.ChangeType(&Engine::TypeOf<T>());
+    }
     name.SetAllowBindings(false);
     desc.SetAllowBindings(false);
     defaultValue.SetAllowBindings(false);
@@ -65,8 +160,13 @@ class FuncParamScriptNodeOf : public FuncParamScriptNode {
   InputPort* ParamInput() override { return &input; }
   // Binds to the defining node's input of the same value type; none unbinds.
   bool SetOverrideInput(InputPort* port) override {
-    auto* typed = dynamic_cast<TypedInputPort<T>*>(port);
+    In* typed = funcnodes::MatchingPort<T, In>(port);
     overrideInput_ = typed;
+    // Shown: own name, the defining node's description, own default value.
+    if (typed)
+      display_.Build(*this, typed->ParentNode(), [](std::size_t i) { return i == 1; });
+    else
+      display_.Clear();
     return typed != nullptr || port == nullptr;
   }
   void OnFunctionExecuted() override { output.SetValue(overrideInput_ ? overrideInput_->GetValue() : input.GetValue()); }
@@ -75,13 +175,16 @@ class FuncParamScriptNodeOf : public FuncParamScriptNode {
     if (stageLevel) input.SetDefaultZeroNull();
     ScriptNode::OnDeinit(stageLevel);
   }
-  void OnDisposing() override { overrideInput_ = nullptr; }
+  void OnDisposing() override {
+    overrideInput_ = nullptr;
+    display_.Clear();
+  }
 
   InPort<std::string> name;
   InPort<std::string> desc;
-  InPort<T> defaultValue;
-  InPort<T> input;
-  OutPort<T> output;
+  In defaultValue;
+  In input;
+  Out output;
 
   VESK_FIELDS(FuncParamScriptNodeOf, FuncParamScriptNode,
               (name, ScriptPortAttribute("name", "The name of this parameter."),
@@ -94,7 +197,7 @@ class FuncParamScriptNodeOf : public FuncParamScriptNode {
   VESK_TYPE_FACTS(FuncParamScriptNodeOf) { facts.isAbstract = true; }
 
  private:
-  TypedInputPort<T>* overrideInput_ = nullptr;
+  In* overrideInput_ = nullptr;
 };
 
 #define VESK_FUNC_PARAM_NODE(Name, T)                       \
@@ -110,7 +213,66 @@ VESK_FUNC_PARAM_NODE(FuncFloatParamScriptNode, float)
 VESK_FUNC_PARAM_NODE(FuncStringParamScriptNode, std::string)
 VESK_FUNC_PARAM_NODE(FuncVec2ParamScriptNode, Engine::Vector2)
 VESK_FUNC_PARAM_NODE(FuncVec3ParamScriptNode, Engine::Vector3)
+VESK_FUNC_PARAM_NODE(FuncActorParamScriptNode, ScriptActor)
+VESK_FUNC_PARAM_NODE(FuncGameObjaramScriptNode, Engine::GameObject)
+VESK_FUNC_PARAM_NODE(FuncTransformParamScriptNode, Engine::Transform)
+VESK_FUNC_PARAM_NODE(FuncEngineObjParamScriptNode, Engine::Object)
 VESK_FUNC_PARAM_NODE(FuncRawObjParamScriptNode, Engine::Value)
+
+// A parameter whose value type is chosen by its type port; a linked node takes its defining node's
+// type and writes it into its own type port.
+class FuncDynamicParamScriptNode final : public FuncParamScriptNode {
+ public:
+  VESK_SCRIPT_NODE(FuncDynamicParamScriptNode)
+  FuncDynamicParamScriptNode();
+
+  bool IsOriginal() const override { return overrideInput_ == nullptr; }
+  FuncParamScriptNode* OriginalPort() const override {
+    return overrideInput_ ? dynamic_cast<FuncParamScriptNode*>(overrideInput_->ParentNode()) : nullptr;
+  }
+  TypedInputPort<std::string>* NameInput() override { return &name; }
+  TypedInputPort<std::string>* DescInput() override { return &desc; }
+  InputPort* DefaultValueInput() override { return &defaultValue; }
+  InputPort* ParamInput() override { return &input; }
+  bool SetOverrideInput(InputPort* port) override;
+  void OnFunctionExecuted() override;
+  void OnDeinit(bool stageLevel) override;
+  void OnDisposing() override;
+  void OnModified() override;
+  void ParseProperties(ScriptStage& stage, const NodePropertyMap& properties, bool delayBinds) override;
+  void CopyTo(ScriptStage& stage, ScriptNode& node, bool copyInfo, bool copyPorts) override;
+
+  void AddLink(FuncDynamicParamScriptNode& node);
+  void RemoveLink(FuncDynamicParamScriptNode& node);
+  // The linked nodes bound to this defining node; null while there are none.
+  const std::vector<FuncDynamicParamScriptNode*>* LinkedNodes() const { return linkedNodes_.get(); }
+  // The chosen value type (the object type when none is chosen).
+  const Engine::TypeInfo& ValueType() const { return input.InputType(); }
+
+  InPort<std::string> name;
+  InPort<std::string> desc;
+  DynamicInputPort defaultValue;
+  DynamicInputPort input;
+  FixedTypeInputPort inputType{Engine::Value::TypeDescriptorType()};
+  DynamicOutputPort output;
+
+  VESK_FIELDS(FuncDynamicParamScriptNode, FuncParamScriptNode,
+              (name, ScriptPortAttribute("name", "The name of this parameter."),
+               StrictStringAttribute(true, true, false, false, false)),
+              (desc, ScriptPortAttribute("desc", "The description of this parameter.")),
+              (defaultValue, ScriptPortAttribute("defaultValue", "The default value of this parameter."),
+               AllowNullAttribute()),
+              (input, HiddenPortAttribute("notdisplayed", "Not displayed."), AllowNullAttribute()),
+              (inputType, ScriptPortAttribute("inputType", "The input type of this parameter.")),
+              (output, ScriptPortAttribute("input", "The input parameter value for this function.")))
+  VESK_TYPE_FACTS(FuncDynamicParamScriptNode);
+
+ private:
+  void Unbind();
+  DynamicInputPort* overrideInput_ = nullptr;
+  std::unique_ptr<std::vector<FuncDynamicParamScriptNode*>> linkedNodes_;
+  bool inModified_ = false;
+};
 
 // ---- Returns -------------------------------------------------------------------------------------
 
@@ -130,19 +292,31 @@ class FuncReturnScriptAction : public ScriptAction {
   virtual bool SetOverrideOutput(OutputPort* port) { return port == nullptr; }
 
   bool SetOverrideOutputInternal(OutputPort* port) { return SetOverrideOutput(port); }
+  const std::vector<InputPort*>& VisibleInputPorts() override {
+    const auto* shown = display_.Shown();
+    return shown ? *shown : ScriptNode::VisibleInputPorts();
+  }
 
   VESK_FIELDS(FuncReturnScriptAction, ScriptAction)
   VESK_TYPE_FACTS(FuncReturnScriptAction) { facts.isAbstract = true; }
 
  protected:
+  LinkedDisplay display_;
   // Tells the function which value its return port now holds (kept for calls from code).
   void Returned(OutputPort& target);
 };
 
 template <class T>
 class FuncReturnScriptActionOf : public FuncReturnScriptAction {
+  using In = funcnodes::InFor<T>;
+  using Out = funcnodes::OutFor<T>;
+
  public:
   FuncReturnScriptActionOf() {
+    if constexpr (funcnodes::IsObjectType<T>) {
+      input.ChangeType(&Engine::TypeOf<T>());
+      output.ChangeType(&Engine::TypeOf<T>());
+    }
     name.SetAllowBindings(false);
     desc.SetAllowBindings(false);
   }
@@ -155,23 +329,31 @@ class FuncReturnScriptActionOf : public FuncReturnScriptAction {
   TypedInputPort<std::string>* DescInput() override { return &desc; }
   OutputPort* ReturnOutput() override { return &output; }
   bool SetOverrideOutput(OutputPort* port) override {
-    auto* typed = dynamic_cast<TypedOutputPort<T>*>(port);
+    Out* typed = funcnodes::MatchingPort<T, Out>(port);
     overrideOutput_ = typed;
+    // Shown: own name, the defining node's description, own value input.
+    if (typed)
+      display_.Build(*this, typed->ParentNode(), [](std::size_t i) { return i == 1; });
+    else
+      display_.Clear();
     return typed != nullptr || port == nullptr;
   }
   void OnExecuted() override {
-    TypedOutputPort<T>& target = overrideOutput_ ? *overrideOutput_ : output;
+    Out& target = overrideOutput_ ? *overrideOutput_ : output;
     target.SetValue(input.GetValue());
     target.UpdateTunnelValue();
     Returned(target);
     SetAsDone();
   }
-  void OnDisposing() override { overrideOutput_ = nullptr; }
+  void OnDisposing() override {
+    overrideOutput_ = nullptr;
+    display_.Clear();
+  }
 
   InPort<std::string> name;
   InPort<std::string> desc;
-  InPort<T> input;
-  OutPort<T> output;
+  In input;
+  Out output;
 
   VESK_FIELDS(FuncReturnScriptActionOf, FuncReturnScriptAction,
               (name, ScriptPortAttribute("name", "The name of this return port."),
@@ -182,7 +364,7 @@ class FuncReturnScriptActionOf : public FuncReturnScriptAction {
   VESK_TYPE_FACTS(FuncReturnScriptActionOf) { facts.isAbstract = true; }
 
  private:
-  TypedOutputPort<T>* overrideOutput_ = nullptr;
+  Out* overrideOutput_ = nullptr;
 };
 
 #define VESK_FUNC_RETURN_NODE(Name, T)                        \
@@ -198,7 +380,58 @@ VESK_FUNC_RETURN_NODE(FuncFloatReturnScriptAction, float)
 VESK_FUNC_RETURN_NODE(FuncStringReturnScriptAction, std::string)
 VESK_FUNC_RETURN_NODE(FuncVec2ReturnScriptAction, Engine::Vector2)
 VESK_FUNC_RETURN_NODE(FuncVec3ReturnScriptAction, Engine::Vector3)
+VESK_FUNC_RETURN_NODE(FuncActorReturnScriptAction, ScriptActor)
+VESK_FUNC_RETURN_NODE(FuncGameObjReturnScriptAction, Engine::GameObject)
+VESK_FUNC_RETURN_NODE(FuncTransformReturnScriptAction, Engine::Transform)
+VESK_FUNC_RETURN_NODE(FuncEngineObjReturnScriptAction, Engine::Object)
 VESK_FUNC_RETURN_NODE(FuncRawObjReturnScriptAction, Engine::Value)
+
+// A return whose value type is chosen by its type port; a linked node takes its defining node's type.
+class FuncDynamicReturnScriptAction final : public FuncReturnScriptAction {
+ public:
+  VESK_SCRIPT_NODE(FuncDynamicReturnScriptAction)
+  FuncDynamicReturnScriptAction();
+
+  bool IsOriginal() const override { return overrideOutput_ == nullptr; }
+  FuncReturnScriptAction* OriginalPort() const override {
+    return overrideOutput_ ? dynamic_cast<FuncReturnScriptAction*>(overrideOutput_->ParentNode()) : nullptr;
+  }
+  TypedInputPort<std::string>* NameInput() override { return &name; }
+  TypedInputPort<std::string>* DescInput() override { return &desc; }
+  OutputPort* ReturnOutput() override { return &output; }
+  bool SetOverrideOutput(OutputPort* port) override;
+  void OnExecuted() override;
+  void OnDisposing() override;
+  void OnModified() override;
+  void ParseProperties(ScriptStage& stage, const NodePropertyMap& properties, bool delayBinds) override;
+  void CopyTo(ScriptStage& stage, ScriptNode& node, bool copyInfo, bool copyPorts) override;
+
+  void AddLink(FuncDynamicReturnScriptAction& node);
+  void RemoveLink(FuncDynamicReturnScriptAction& node);
+  const std::vector<FuncDynamicReturnScriptAction*>* LinkedNodes() const { return linkedNodes_.get(); }
+  const Engine::TypeInfo& ValueType() const { return output.OutputType(); }
+
+  InPort<std::string> name;
+  InPort<std::string> desc;
+  FixedTypeInputPort inputType{Engine::Value::TypeDescriptorType()};
+  DynamicInputPort input;
+  DynamicOutputPort output;
+
+  VESK_FIELDS(FuncDynamicReturnScriptAction, FuncReturnScriptAction,
+              (name, ScriptPortAttribute("name", "The name of this return port."),
+               StrictStringAttribute(true, true, false, false, false)),
+              (desc, ScriptPortAttribute("desc", "The description of this return port.")),
+              (inputType, ScriptPortAttribute("outputType", "The output type of this parameter.")),
+              (input, ScriptPortAttribute("output", "The output return value for this function."), AllowNullAttribute()),
+              (output, HiddenPortAttribute("notdisplayed", "Not displayed.")))
+  VESK_TYPE_FACTS(FuncDynamicReturnScriptAction);
+
+ private:
+  void Unbind();
+  DynamicOutputPort* overrideOutput_ = nullptr;
+  std::unique_ptr<std::vector<FuncDynamicReturnScriptAction*>> linkedNodes_;
+  bool inModified_ = false;
+};
 
 // ---- Entry, exit, events -------------------------------------------------------------------------
 

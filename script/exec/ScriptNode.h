@@ -187,7 +187,8 @@ class ScriptNode {
   const std::vector<InputPort*>& InputPorts();
   const std::vector<OutputPort*>& OutputPorts();
   const std::vector<TriggerPort*>& TriggerPorts();
-  const std::vector<InputPort*>& VisibleInputPorts();
+  // A node may show other ports than its own (a linked function node shows some of its defining node's).
+  virtual const std::vector<InputPort*>& VisibleInputPorts();
   const std::vector<OutputPort*>& VisibleOutputPorts();
   const std::vector<TriggerPort*>& VisibleTriggerPorts();
   const std::vector<std::string>& InputPortKeys();

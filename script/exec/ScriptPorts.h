@@ -130,6 +130,10 @@ class InputPort {
     description_ = std::move(text);
     ResetTooltip();
   }
+  void SetDisplayName(std::string name) {
+    displayName_ = std::move(name);
+    DropTexts();
+  }
   // Name, type, description, binding and, on its default, the value; cached until the port changes.
   const std::string& Tooltip() const;
   // The tooltip with the current value also for bound and linked ports.
@@ -241,6 +245,10 @@ class OutputPort {
   const std::optional<std::string>& Description() const { return description_; }
   void SetDescription(std::optional<std::string> text) {
     description_ = std::move(text);
+    ResetTooltip();
+  }
+  void SetDisplayName(std::string name) {
+    displayName_ = std::move(name);
     ResetTooltip();
   }
   // Name, type, description and binding; the value only through GetValueTooltip.
