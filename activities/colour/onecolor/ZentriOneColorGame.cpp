@@ -107,9 +107,11 @@ void ZentriOneColorGameManager::Awake() {
   OneColorDropEvent::Add(this, [this](ZentriOneColorDragImage* p, std::shared_ptr<Engine::Sprite> s) {
     CheckGameCount(p, std::move(s));
   });
+  // The current exercise of the play state, also when the mixed-colour scene faded in.
   TakeExercise();
+  exerciseID = PlayState::exerciseInfo->exerciseID;
   if (exerciseID == 0) exerciseID = kFallbackExercise;
-  exerciseType = launch().exercise.exerciseType;
+  exerciseType = PlayState::exerciseInfo->exerciseType;
   BindBack();
   if (exerciseType == 25) {
     ready_ = ReadSingle() && Check();
@@ -305,9 +307,7 @@ void ZentriOneColorDragImage::Initialize(const std::string& picture, const std::
   if (alertimage) alertimage->SetSprite(Resources::Load<Engine::Sprite>(paths[2]));
 }
 
-bool ZentriOneColorDragImage::Colored() const {
-  return thisImage && onOffImage[1] && thisImage->overrideSprite() == onOffImage[1];
-}
+bool ZentriOneColorDragImage::Colored() const { return colored_; }
 
 void ZentriOneColorDragImage::SetDragPause(bool pause) { dragPause_ = pause || Colored(); }
 
@@ -349,6 +349,7 @@ void ZentriOneColorDragImage::OnEndDrag(Engine::PointerEventData& e) {
   }
   if (onBucket) {
     OneColorDropEvent::Raise(this, onOffImage[1]);
+    colored_ = true;
     if (thisImage) {
       thisImage->SetOverrideSprite(onOffImage[1]);
       thisImage->raycastTarget = false;
@@ -583,7 +584,7 @@ Engine::Routine ZentriOneColorMainKivoCharacter::IntroStage(bool isPlayTutorial)
   co_await Engine::WaitForSeconds(1);
   if (auto* bar = Engine::FindObjectOfType<ExerciseBottomBar>()) bar->ShowBottomBar(ExerciseBottomBar::UIType::All, {}, {});
   co_await Engine::WaitForSeconds(0.8f);
-  EngineExtension::PlayOneShotSound(ui4ObjectSoundClip, kSingleBundle);
+  if (!ui4ObjectSoundClip.empty()) EngineExtension::PlayOneShotSound(ui4ObjectSoundClip, kSingleBundle);
   co_await Engine::WaitForSeconds(1.7f);
   if (isPlayTutorial && !dragImageList.empty() && dragImageList[0]) {
     auto first = dragImageList[0];
@@ -656,25 +657,30 @@ Engine::Routine ZentriOneColorMainKivoCharacter::Narrate() {
 void ZentriOneColorMainKivoCharacter::FinalanimStart() { StartRoutine(Finale()); }
 
 Engine::Routine ZentriOneColorMainKivoCharacter::Finale() {
+  // Locals at the routine's top scope: they live across every wait.
+  Engine::Ref<ZentriOneColorDragImage> picture;
+  size_t i = 0;
   co_await Engine::WaitForEndOfFrame();
-  auto pictures = dragImageList;
-  for (auto& picture : pictures) {
+  for (i = 0; i < dragImageList.size(); ++i) {
     co_await Engine::WaitForEndOfFrame();
+    picture = dragImageList[i];
     if (!picture) continue;
-    auto* t = picture->transform();
-    Engine::TweenScale(t, 1.5f, 1).SetEase(Engine::Ease::OutBack).OnComplete([ref = picture] {
-      if (ref) Engine::TweenScale(ref->transform(), 1.0f, 1).SetEase(Engine::Ease::OutExpo);
-    });
-    Trigger(Engine::Format("talk0{0}", Engine::Random::Range(1, 3)));
-    EngineExtension::PlaySound(picture->thisSoundPath, oneOrMixLoadSoundBundle);
-    CommonDataCollectionManager::AudioPlayed(picture->thisImageName);
+    PresentPicture(picture.Get());
     co_await Engine::WaitForSeconds(2.5f);
   }
   Trigger("finish");
   co_await Engine::WaitForSeconds(3);
-  if (auto* m = Manager()) {
-    m->EndGame();
-  }
+  if (auto* m = Manager()) m->EndGame();
+}
+
+void ZentriOneColorMainKivoCharacter::PresentPicture(ZentriOneColorDragImage* picture) {
+  Engine::Ref<ZentriOneColorDragImage> ref = picture;
+  Engine::TweenScale(picture->transform(), 1.5f, 1).SetEase(Engine::Ease::OutBack).OnComplete([ref] {
+    if (ref) Engine::TweenScale(ref->transform(), 1.0f, 1).SetEase(Engine::Ease::OutExpo);
+  });
+  Trigger(Engine::Format("talk0{0}", Engine::Random::Range(1, 3)));
+  EngineExtension::PlaySound(picture->thisSoundPath, oneOrMixLoadSoundBundle);
+  CommonDataCollectionManager::AudioPlayed(picture->thisImageName);
 }
 
 }  // namespace ZentriExerciseOneColor

@@ -152,6 +152,7 @@ class ZentriOneColorDragImage : public Engine::MonoBehaviour,
                   const std::string& sentence);
   bool DragPause() const { return dragPause_; }
   void SetDragPause(bool pause);
+  // Dipped: shows its coloured sprite and takes no more drags.
   bool Colored() const;
 
   void OnBeginDrag(Engine::PointerEventData& e) override;
@@ -164,6 +165,8 @@ class ZentriOneColorDragImage : public Engine::MonoBehaviour,
  private:
   void ComputeRatios();
   bool dragPause_ = true;
+  // Shows its coloured sprite (dipped) for the rest of the scene.
+  bool colored_ = false;
 };
 
 class ZentriOneColorDragImagesGenerator : public Engine::MonoBehaviour {
@@ -250,6 +253,7 @@ class ZentriOneColorMainKivoCharacter : public Engine::MonoBehaviour {
  private:
   Engine::Routine Narrate();
   Engine::Routine Finale();
+  void PresentPicture(ZentriOneColorDragImage* picture);
 };
 
 }  // namespace ZentriExerciseOneColor
