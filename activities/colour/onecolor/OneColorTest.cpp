@@ -218,8 +218,21 @@ TEST_F(OneColorTest, IdlePromptsComeTenSecondsInThenFiveToFifteenApart) {
   EXPECT_NEAR(first, 10, 0.1f);
   EXPECT_GE(M()->timmer, 4.9f);
   EXPECT_LE(M()->timmer, 15.1f);
-  // Held while a drag is in the air.
+  // The first prompt after a drag: 5 s after its release.
   ASSERT_TRUE(StepUntil([] { return M()->kivo->introDone; }, 40));
+  ASSERT_TRUE(StepUntil([alert] { return !alert->activeSelf(); }, 2));
+  auto home = ActivityTest::At(Pictures()[1]->gameObject());
+  ActivityTest::Drag(home, {home.x + 60, 480});
+  float after = -1;
+  for (float t = 0; t < 8; t += ActivityTest::kFrame) {
+    if (alert->activeSelf()) {
+      after = t;
+      break;
+    }
+    Engine::Runtime::Step(ActivityTest::kFrame);
+  }
+  EXPECT_NEAR(after, 5, 0.25f);
+  // Held while a drag is in the air.
   M()->doNothingNow = false;
   StepSeconds(30);
   EXPECT_FLOAT_EQ(M()->timmer, 5);
