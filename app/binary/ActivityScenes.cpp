@@ -5,6 +5,7 @@
 #include "activities/colour/colouring/ColoringScene.h"
 #include "activities/colour/sortingbox/SortingBoxScene.h"
 #include "activities/colour/mixedcolor/MixedColorScene.h"
+#include "activities/colour/onecolor/OneColorScene.h"
 #include "activities/colour/stickers/StickersScene.h"
 #include "activities/colour/vending/VendingScene.h"
 #include "activities/counting/balloon_pop/BalloonPopScene.h"
@@ -187,6 +188,7 @@ void RegisterActivityScenes() {
   ColorMatch::RegisterScene();
   SortingBox::RegisterScene();
   ZentriExerciseMixedColor::RegisterScene();
+  ZentriExerciseOneColor::RegisterScene();
   Vending::RegisterScene();
   Stickers::RegisterScene();
   // The picture-book reader's scenes and its launch handler.
