@@ -2,6 +2,7 @@
 
 #include "dashboard/core/DialogPresenter.h"
 #include "dashboard/core/root/ProgressTemplates.h"
+#include "dashboard/core/root/WeeklyPageTemplates.h"
 #include "dashboard/core/root/AnalysisTemplates.h"
 #include "dashboard/data/ConfigurationAssets.h"
 #include "dashboard/widgets/ChartTemplates.h"
@@ -221,7 +222,6 @@ void AddSpeechPlayerViews(Engine::Transform* templates, const std::function<void
 // The templates of the graphs, statistics, pickers, filters, toggle groups and list rows.
 void AddWidgetViews(Engine::Transform* templates, const std::function<void(BaseView*)>& add) {
   namespace CT = ChartTemplates;
-  const Engine::Vector2 widget{440, 300}, item{340, 70};
   add(Contracted(CT::MakeGraph(templates, {0, 0}, {900, 420})));
   add(Contracted(CT::MakeGraph(templates, {0, 0}, {900, 420}), "handwriting"));
   add(Contracted(CT::MakeBarSeries(templates, Engine::Color::white())));
@@ -244,8 +244,6 @@ void AddWidgetViews(Engine::Transform* templates, const std::function<void(BaseV
   add(Contracted(CT::MakeProgramFilter(templates, {0, 0})));
   add(MakeView<TimeGraphView>(templates, {940, 480}));
   add(MakeView<SpeechGraphView>(templates, {940, 480}));
-  add(MakeView<TimeAndWordsReportWidgetView>(templates, widget));
-  add(MakeView<SpeechCountAndAccuracyReportWidgetView>(templates, widget));
   {
     auto* range = MakeView<DateRangeSelectorView>(templates, {400, 70}, {}, true);
     range->selectDateButton = range->GetComponent<Engine::Button>();
@@ -574,7 +572,6 @@ std::shared_ptr<ViewRegistry> MakeViews(Engine::Transform* templates) {
     view->tabContentContainer = MakeRect("TabContent", view->transform(), {0, -60}, {1500, 860});
     add(view);
   }
-  add(MakeView<SpeechProgressTabPlaceholderView>(templates, {1400, 860}));
   add(MakeView<WritingAnalysisView>(templates, page));
   add(MakeView<HandwritingAnalysisView>(templates, {1400, 800}));
   add(MakeView<HandwritingPortfolioView>(templates, page));
@@ -603,6 +600,7 @@ std::shared_ptr<ViewRegistry> MakeViews(Engine::Transform* templates) {
   }
   AddWidgetViews(templates, add);
   ProgressTemplates::AddViews(templates, 5, add);
+  WeeklyPageTemplates::AddViews(templates, add);
   AddReadingAndPhonemeViews(templates, add);
   return registry;
 }
