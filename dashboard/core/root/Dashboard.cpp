@@ -219,6 +219,24 @@ void AddSpeechPlayerViews(Engine::Transform* templates, const std::function<void
   }
 }
 
+// The from and until dates with a hyphen between them, in place of the view's name.
+template <class V>
+V* WithDates(V* range) {
+  Engine::Transform* t = range->transform();
+  if (auto* name = range->template GetComponentInChildren<Engine::Text>(true)) name->gameObject()->SetActive(false);
+  auto label = [t](const char* name, Engine::Vector2 at, Engine::Vector2 size, const std::string& text) {
+    auto* shown = MakeText(name, t, at, size, 26, text);
+    shown->raycastTarget = false;
+    auto* view = shown->gameObject()->AddComponent<LabelView>();
+    view->label = shown;
+    return view;
+  };
+  range->fromDateView = label("From", {-110, 0}, {170, 50}, "");
+  range->hyphenView = label("Hyphen", {0, 0}, {30, 50}, "-");
+  range->untilDateView = label("Until", {110, 0}, {170, 50}, "");
+  return range;
+}
+
 // The templates of the graphs, statistics, pickers, filters, toggle groups and list rows.
 void AddWidgetViews(Engine::Transform* templates, const std::function<void(BaseView*)>& add) {
   namespace CT = ChartTemplates;
@@ -245,11 +263,11 @@ void AddWidgetViews(Engine::Transform* templates, const std::function<void(BaseV
   add(MakeView<TimeGraphView>(templates, {940, 480}));
   add(MakeView<SpeechGraphView>(templates, {940, 480}));
   {
-    auto* range = MakeView<DateRangeSelectorView>(templates, {400, 70}, {}, true);
+    auto* range = WithDates(MakeView<DateRangeSelectorView>(templates, {400, 70}, {}, true));
     range->selectDateButton = range->GetComponent<Engine::Button>();
     add(range);
   }
-  add(MakeView<DateRangeItemView>(templates, {400, 60}));
+  add(WithDates(MakeView<DateRangeItemView>(templates, {400, 60})));
   add(MakeView<ProficiencyFilterView>(templates, {300, 70}, {}, true));
   add(MakeView<HandwritingPortfolioFilterView>(templates, {300, 70}));
   for (BaseView* group : std::initializer_list<BaseView*>{MakeView<ToggleGroupView>(templates, {900, 90}),
