@@ -59,6 +59,8 @@ Engine::RectTransform* Column(const std::string& name, Engine::Transform* parent
   layout->spacing = 20;
   layout->childControlHeight = false;
   layout->childForceExpandHeight = false;
+  layout->childControlWidth = false;
+  layout->childForceExpandWidth = false;
   return rect;
 }
 
@@ -107,10 +109,10 @@ void AddViews(Engine::Transform* templates, const std::function<void(BaseView*)>
     auto* view = Root<DailyMetricsView>(templates, "DailyMetricsView", {1400, 880});
     auto* t = view->transform();
     view->dateRangeContent = MakeRect("DateRange", t, {0, 380}, {400, 70});
-    view->statisticsContent = Column("Statistics", t, {-460, 60}, {440, 640});
+    view->statisticsContent = Column("Statistics", t, {-480, 60}, {420, 640});
     view->byLevelButton = GraphButton("ByLevelButton", t, {120, 300}, "By level");
     view->allLevelsButton = GraphButton("AllLevelsButton", t, {400, 300}, "All levels");
-    view->graphContent = MakeRect("GraphContent", t, {240, -60}, {940, 480});
+    view->graphContent = MakeRect("GraphContent", t, {220, -40}, {940, 480});
     auto* area = MakePanel("FullScreenArea", t, {0, 0}, {1400, 880});
     view->fullScreenContent = MakeRect("FullScreenContent", area->transform(), {0, 0}, {940, 480});
     view->fullScreenContent->SetLocalScale({1.4f, 1.4f, 1});
@@ -121,12 +123,12 @@ void AddViews(Engine::Transform* templates, const std::function<void(BaseView*)>
     auto* view = Root<SpeechProgressView>(templates, "SpeechProgressView", {1400, 860});
     auto* t = view->transform();
     view->dateRangeContent = MakeRect("DateRange", t, {0, 370}, {400, 70});
-    view->statisticsContent = Column("Statistics", t, {-460, 40}, {440, 640});
+    view->statisticsContent = Column("Statistics", t, {-480, 40}, {420, 640});
     view->speechCountGraphLabel = GraphButton("SpeechCountButton", t, {120, 290}, "Sentences");
     view->speechCountButton = view->speechCountGraphLabel->button;
     view->accuracyGraphLabel = GraphButton("AccuracyButton", t, {400, 290}, "Accuracy");
     view->accuracyButton = view->accuracyGraphLabel->button;
-    view->graphContent = MakeRect("GraphContent", t, {240, -60}, {940, 480});
+    view->graphContent = MakeRect("GraphContent", t, {220, -40}, {940, 480});
     add(view);
   }
 }
