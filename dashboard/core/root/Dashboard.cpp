@@ -260,8 +260,13 @@ void AddWidgetViews(Engine::Transform* templates, const std::function<void(BaseV
   add(Contracted(CT::MakePicker(templates, {0, 0})));
   add(Contracted(CT::MakePicker(templates, {0, 0}), "filter"));
   add(Contracted(CT::MakeProgramFilter(templates, {0, 0})));
-  add(MakeView<TimeGraphView>(templates, {940, 480}));
-  add(MakeView<SpeechGraphView>(templates, {940, 480}));
+  // The weekly graphs hold their graph in themselves, in place of their name.
+  for (WeeklyGraphView* graph : std::initializer_list<WeeklyGraphView*>{MakeView<TimeGraphView>(templates, {940, 480}),
+                                                                        MakeView<SpeechGraphView>(templates, {940, 480})}) {
+    graph->GetComponentInChildren<Engine::Text>(true)->gameObject()->SetActive(false);
+    graph->graphContent = graph->transform();
+    add(graph);
+  }
   {
     auto* range = WithDates(MakeView<DateRangeSelectorView>(templates, {400, 70}, {}, true));
     range->selectDateButton = range->GetComponent<Engine::Button>();
