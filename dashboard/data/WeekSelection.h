@@ -4,6 +4,7 @@
 // empty report, loads the new one, then moves the index to -1 and to 0 on the main thread, so the
 // newest week is loaded even when week 0 was selected already. Each index change asks `load` for
 // the selected week and the week after it in the list (the one before it in time).
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -36,16 +37,18 @@ class WeekSelection : public std::enable_shared_from_this<WeekSelection<Report, 
   }
 
   // Loads the report the task brings and selects its newest week; a failure fails the result.
+  // A load overtaken by a later Select publishes nothing.
   Engine::Task<> Select(Engine::Task<ReportPtr> loading) {
+    const int ticket = ++generation;
     report->PostValue(empty);
     std::weak_ptr<WeekSelection> weak = this->weak_from_this();
-    return loading.ContinueWith([weak](Engine::Task<ReportPtr> done) {
+    return loading.ContinueWith([weak, ticket](Engine::Task<ReportPtr> done) {
       auto loaded = done.Result();
       auto self = weak.lock();
-      if (!self) return;
+      if (!self || self->generation != ticket) return;
       if (loaded) self->report->PostValue(loaded);
-      Threading::MainThreadScheduler::Schedule([weak] {
-        if (auto again = weak.lock()) {
+      Threading::MainThreadScheduler::Schedule([weak, ticket] {
+        if (auto again = weak.lock(); again && again->generation == ticket) {
           again->selectedWeekIndex->SetValue(-1);
           again->selectedWeekIndex->SetValue(0);
         }
@@ -73,6 +76,7 @@ class WeekSelection : public std::enable_shared_from_this<WeekSelection<Report, 
 
   ReportPtr empty;
   Load load;
+  std::atomic<int> generation{0};
 };
 
 }  // namespace VazDashboard::Repository

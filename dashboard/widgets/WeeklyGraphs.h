@@ -63,6 +63,7 @@ class WeeklyGraphPresenter : public BasePresenter<IWeeklyGraphView> {
   void PresentWeeklyTimeReport(const std::shared_ptr<Week>& week);
   bool IsPresentingByDay() const { return isPresentingByDay; }
   int AddBackgroundOnClick(std::function<void()> handler) { return backgroundOnClick.Add(std::move(handler)); }
+  void RemoveBackgroundOnClick(int id) { backgroundOnClick.Remove(id); }
   const std::shared_ptr<GraphPresenter>& Graph() const { return graph; }
 
   void Show() override;

@@ -5,19 +5,8 @@
 #include "dashboard/analysis/common/TabPage.h"
 #include "dashboard/analysis/speech/SpeechPortfolio.h"
 #include "dashboard/widgets/PlaceholderPage.h"
-#include "dashboard/widgets/PlaceholderView.h"
 
 namespace VazDashboard {
-
-class ISpeechProgressTabView : public virtual IView {};
-
-// Stands in for the weekly speech graphs tab; its view shows the presenter's name.
-class SpeechProgressTabPlaceholder : public BasePresenter<ISpeechProgressTabView> {
- public:
-  using BasePresenter::BasePresenter;
-};
-
-DASHBOARD_PLACEHOLDER_VIEW(SpeechProgressTabPlaceholder, SpeechProgressTabPlaceholderView, ISpeechProgressTabView)
 
 class ISpeechAnalysisView : public virtual ITabPageView {};
 

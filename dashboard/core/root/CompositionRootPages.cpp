@@ -1,5 +1,7 @@
 // The composition root's pages, the navigation bar and the navigation operations.
 #include "dashboard/core/root/CompositionRoot.h"
+#include "dashboard/analysis/progress/SpeechProgress.h"
+#include "dashboard/home/DailyMetrics.h"
 #include "dashboard/data/UnreadContentService.h"
 
 #include "dashboard/data/PhonemeConfigRegistry.h"
@@ -109,9 +111,14 @@ std::shared_ptr<LearningPathPresenter> CompositionRoot::MakeLearningPath() {
 }
 
 std::shared_ptr<OverallProgressPresenter> CompositionRoot::MakeOverallProgressPage() {
+  auto page = std::make_shared<DailyMetricsPresenter>(
+      refs.viewResolver->Resolve<DailyMetricsPresenter, IDailyMetricsView>(), DailyMetricsReportRepository(),
+      ProfileInformationRepository()->ProfileID(), TimeSpentGraph(), KeywordGraph(), DailyMetricsStatistics(),
+      HomeDateRange(), DateRangePicker());
   return std::make_shared<OverallProgressPresenter>(
       refs.viewResolver->Resolve<OverallProgressPresenter, IOverallProgressView>(),
-      ProfileInformationRepository()->ProfileID(), MakeLearningPath(), WeeklyMetricsTabs{});
+      ProfileInformationRepository()->ProfileID(), MakeLearningPath(),
+      WeeklyMetricsTabs{page, [page] { page->SelectTimeSpent(); }, [page] { page->SelectKeywords(); }});
 }
 
 std::shared_ptr<AchievementsPresenter> CompositionRoot::MakeAchievementsPage() {
@@ -168,8 +175,11 @@ std::shared_ptr<SpeechAnalysisPresenter> CompositionRoot::MakeSpeechAnalysisPage
   return std::make_shared<SpeechAnalysisPresenter>(
       refs.viewResolver->Resolve<SpeechAnalysisPresenter, ISpeechAnalysisView>(),
       ProfileInformationRepository()->ProfileID(), MakeTabBar(SpeechAnalysisPresenter::Spec()),
-      std::make_shared<SpeechProgressTabPlaceholder>(
-          refs.viewResolver->Resolve<SpeechProgressTabPlaceholder, ISpeechProgressTabView>()),
+      std::make_shared<SpeechProgressPresenter>(
+          refs.viewResolver->Resolve<SpeechProgressPresenter, ISpeechProgressView>(),
+          SpeechScoreDailyMetricsReportRepository(), ProfileInformationRepository()->ProfileID(), SpeechCountGraph(),
+          AccuracyGraph(), SpeechCountAndAccuracyStatistics(), SpeechAnalysisDateRange(),
+          SpeechAnalysisDateRangePicker()),
       MakeSpeechPortfolio());
 }
 

@@ -2,6 +2,7 @@
 
 #include "dashboard/core/DialogPresenter.h"
 #include "dashboard/core/root/ProgressTemplates.h"
+#include "dashboard/core/root/WeeklyPageTemplates.h"
 #include "dashboard/core/root/AnalysisTemplates.h"
 #include "dashboard/data/ConfigurationAssets.h"
 #include "dashboard/widgets/ChartTemplates.h"
@@ -218,10 +219,27 @@ void AddSpeechPlayerViews(Engine::Transform* templates, const std::function<void
   }
 }
 
+// The from and until dates with a hyphen between them, in place of the view's name.
+template <class V>
+V* WithDates(V* range) {
+  Engine::Transform* t = range->transform();
+  if (auto* name = range->template GetComponentInChildren<Engine::Text>(true)) name->gameObject()->SetActive(false);
+  auto label = [t](const char* name, Engine::Vector2 at, Engine::Vector2 size, const std::string& text) {
+    auto* shown = MakeText(name, t, at, size, 26, text);
+    shown->raycastTarget = false;
+    auto* view = shown->gameObject()->AddComponent<LabelView>();
+    view->label = shown;
+    return view;
+  };
+  range->fromDateView = label("From", {-110, 0}, {170, 50}, "");
+  range->hyphenView = label("Hyphen", {0, 0}, {30, 50}, "-");
+  range->untilDateView = label("Until", {110, 0}, {170, 50}, "");
+  return range;
+}
+
 // The templates of the graphs, statistics, pickers, filters, toggle groups and list rows.
 void AddWidgetViews(Engine::Transform* templates, const std::function<void(BaseView*)>& add) {
   namespace CT = ChartTemplates;
-  const Engine::Vector2 widget{440, 300};
   add(Contracted(CT::MakeGraph(templates, {0, 0}, {900, 420})));
   add(Contracted(CT::MakeGraph(templates, {0, 0}, {900, 420}), "handwriting"));
   add(Contracted(CT::MakeBarSeries(templates, Engine::Color::white())));
@@ -242,16 +260,19 @@ void AddWidgetViews(Engine::Transform* templates, const std::function<void(BaseV
   add(Contracted(CT::MakePicker(templates, {0, 0})));
   add(Contracted(CT::MakePicker(templates, {0, 0}), "filter"));
   add(Contracted(CT::MakeProgramFilter(templates, {0, 0})));
-  add(MakeView<TimeGraphView>(templates, {940, 480}));
-  add(MakeView<SpeechGraphView>(templates, {940, 480}));
-  add(MakeView<TimeAndWordsReportWidgetView>(templates, widget));
-  add(MakeView<SpeechCountAndAccuracyReportWidgetView>(templates, widget));
+  // The weekly graphs hold their graph in themselves, in place of their name.
+  for (WeeklyGraphView* graph : std::initializer_list<WeeklyGraphView*>{MakeView<TimeGraphView>(templates, {940, 480}),
+                                                                        MakeView<SpeechGraphView>(templates, {940, 480})}) {
+    graph->GetComponentInChildren<Engine::Text>(true)->gameObject()->SetActive(false);
+    graph->graphContent = graph->transform();
+    add(graph);
+  }
   {
-    auto* range = MakeView<DateRangeSelectorView>(templates, {400, 70}, {}, true);
+    auto* range = WithDates(MakeView<DateRangeSelectorView>(templates, {400, 70}, {}, true));
     range->selectDateButton = range->GetComponent<Engine::Button>();
     add(range);
   }
-  add(MakeView<DateRangeItemView>(templates, {400, 60}));
+  add(WithDates(MakeView<DateRangeItemView>(templates, {400, 60})));
   add(MakeView<ProficiencyFilterView>(templates, {300, 70}, {}, true));
   add(MakeView<HandwritingPortfolioFilterView>(templates, {300, 70}));
   for (BaseView* group : std::initializer_list<BaseView*>{MakeView<ToggleGroupView>(templates, {900, 90}),
@@ -574,7 +595,6 @@ std::shared_ptr<ViewRegistry> MakeViews(Engine::Transform* templates) {
     view->tabContentContainer = MakeRect("TabContent", view->transform(), {0, -60}, {1500, 860});
     add(view);
   }
-  add(MakeView<SpeechProgressTabPlaceholderView>(templates, {1400, 860}));
   add(MakeView<WritingAnalysisView>(templates, page));
   add(MakeView<HandwritingAnalysisView>(templates, {1400, 800}));
   add(MakeView<HandwritingPortfolioView>(templates, page));
@@ -603,6 +623,7 @@ std::shared_ptr<ViewRegistry> MakeViews(Engine::Transform* templates) {
   }
   AddWidgetViews(templates, add);
   ProgressTemplates::AddViews(templates, 5, add);
+  WeeklyPageTemplates::AddViews(templates, add);
   AddReadingAndPhonemeViews(templates, add);
   return registry;
 }

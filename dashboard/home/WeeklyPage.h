@@ -1,0 +1,218 @@
+#pragma once
+// The wiring shared by the pages that show one week of metrics at a time: the metric key of the
+// selected child, the week selector and its picker, the switch between two weekly graphs and the
+// statistics tiles. What sets a page apart (how a tile shows a graph's number, whether the graphs
+// present by level and whether a background tap enlarges the graph) is a spec.
+#include <array>
+#include <functional>
+#include <map>
+#include <optional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "dashboard/core/LiveData.h"
+#include "dashboard/core/TaskExtensions.h"
+#include "dashboard/data/ProfileInformation.h"
+#include "dashboard/data/ProfileProgramID.h"
+#include "dashboard/widgets/DateRange.h"
+#include "dashboard/widgets/ItemPicker.h"
+#include "dashboard/widgets/WeeklyGraphs.h"
+
+namespace VazDashboard {
+
+template <class Tile>
+struct WeeklyPageSpec {
+  // Shows on the tile the number that belongs to graph 0 or 1 and hides the other.
+  std::function<void(Tile&, int graph)> showTileNumber;
+  // Graphs start by level and the level buttons switch between by level and by day.
+  bool presentsByLevel = false;
+  // A background tap on either graph toggles the full-screen area.
+  bool fullScreenOnTap = false;
+};
+
+template <class Repo, class Week, class Tile>
+class WeeklyPage {
+ public:
+  using Graph = WeeklyGraphPresenter<Week>;
+  using WeekPtr = std::shared_ptr<Week>;
+  using Graphs = std::array<std::shared_ptr<Graph>, 2>;
+  using Statistics = std::vector<std::shared_ptr<Tile>>;
+  // The page's own view work when a graph is chosen, and the full-screen toggle.
+  struct Hooks {
+    std::function<void(int graph, IView* graphView)> graphSelected;
+    std::function<void()> toggleFullScreen;
+  };
+
+  WeeklyPage(WeeklyPageSpec<Tile> spec, std::shared_ptr<Repo> repository,
+             Repository::Profile::LiveValue<std::string> profileIdLiveData, Graphs graphs,
+             std::shared_ptr<const Statistics> statistics, std::shared_ptr<DateRangeSelectorPresenter> dateSelector,
+             std::shared_ptr<ItemPickerPresenter> dateRangePicker, Hooks hooks)
+      : spec(std::move(spec)),
+        repository(std::move(repository)),
+        profileIdLiveData(std::move(profileIdLiveData)),
+        graphs(std::move(graphs)),
+        statistics(statistics ? std::move(statistics) : std::make_shared<const Statistics>()),
+        dateSelector(std::move(dateSelector)),
+        dateRangePicker(std::move(dateRangePicker)),
+        hooks(std::move(hooks)),
+        selectedMetricID(std::make_shared<Model::Data::MutableLiveData<Model::ProfileProgramID>>(
+            Model::ProfileProgramID::Empty())) {}
+  ~WeeklyPage() { Unsubscribe(); }
+  WeeklyPage(const WeeklyPage&) = delete;
+  WeeklyPage& operator=(const WeeklyPage&) = delete;
+
+  const Statistics& Tiles() const { return *statistics; }
+  const std::shared_ptr<Graph>& GraphAt(int index) const { return graphs[static_cast<std::size_t>(index & 1)]; }
+  int SelectedGraph() const { return selectedGraph; }
+  Model::ProfileProgramID SelectedMetricID() const { return selectedMetricID->Value(); }
+
+  // Subscribes, selects the current child's key and draws the week selector and picker.
+  void Show() {
+    Subscribe();
+    Select(Model::ProfileProgramID::GetForProfile(CurrentProfileID()));
+    RenderDateSelector();
+    RenderDatePicker();
+  }
+  void Hide() {
+    Unsubscribe();
+    for (const auto& graph : graphs)
+      if (graph) graph->Hide();
+  }
+
+  // Tiles show the graph's number, the other graph goes, this one is displayed and shown.
+  void SelectGraph(int index) {
+    selectedGraph = index & 1;
+    for (const auto& tile : *statistics)
+      if (tile && spec.showTileNumber) spec.showTileNumber(*tile, selectedGraph);
+    if (auto& other = GraphAt(1 - selectedGraph)) other->Hide();
+    auto& graph = GraphAt(selectedGraph);
+    if (hooks.graphSelected) hooks.graphSelected(selectedGraph, graph ? graph->View() : nullptr);
+    if (!graph) return;
+    graph->Show();
+    if (spec.presentsByLevel) graph->PresentByLevel();
+  }
+  // The level buttons: the graph shown presents by level or by day.
+  void PresentByLevel(bool byLevel) {
+    if (!spec.presentsByLevel) return;
+    auto& graph = GraphAt(selectedGraph);
+    if (!graph) return;
+    if (byLevel)
+      graph->PresentByLevel();
+    else
+      graph->PresentByDay();
+  }
+
+  // Posts the key when its profile or program differs from the selected one.
+  void Select(const Model::ProfileProgramID& key) {
+    if (selectedMetricID->Value() == key) return;
+    selectedMetricID->PostValue(key);
+  }
+
+ private:
+  std::optional<std::string> CurrentProfileID() const {
+    if (!profileIdLiveData) return std::nullopt;
+    return profileIdLiveData->Value();
+  }
+
+  void Subscribe() {
+    if (subscribed) return;
+    subscribed = true;
+    if (profileIdLiveData) profileIdLiveData->ValueChanged().Subscribe({this, &WeeklyPage::ProfileID_ValueChanged});
+    repository->WeeklyReports()->ValueChanged().Subscribe({this, &WeeklyPage::WeeklyReports_ValueChanged});
+    repository->WeeklyReport()->ValueChanged().Subscribe({this, &WeeklyPage::WeeklyReport_ValueChanged});
+    repository->SelectedWeekIndex()->ValueChanged().Subscribe({this, &WeeklyPage::SelectedWeekIndex_ValueChanged});
+    selectedMetricID->ValueChanged().Subscribe({this, &WeeklyPage::SelectedMetricID_ValueChanged});
+    if (spec.fullScreenOnTap)
+      for (std::size_t i = 0; i < graphs.size(); ++i)
+        if (graphs[i])
+          backgroundClickIDs[i] = graphs[i]->AddBackgroundOnClick([this] {
+            if (hooks.toggleFullScreen) hooks.toggleFullScreen();
+          });
+  }
+  void Unsubscribe() {
+    if (!subscribed) return;
+    subscribed = false;
+    if (profileIdLiveData) profileIdLiveData->ValueChanged().Unsubscribe({this, &WeeklyPage::ProfileID_ValueChanged});
+    repository->WeeklyReports()->ValueChanged().Unsubscribe({this, &WeeklyPage::WeeklyReports_ValueChanged});
+    repository->WeeklyReport()->ValueChanged().Unsubscribe({this, &WeeklyPage::WeeklyReport_ValueChanged});
+    repository->SelectedWeekIndex()->ValueChanged().Unsubscribe({this, &WeeklyPage::SelectedWeekIndex_ValueChanged});
+    selectedMetricID->ValueChanged().Unsubscribe({this, &WeeklyPage::SelectedMetricID_ValueChanged});
+    for (std::size_t i = 0; i < graphs.size(); ++i)
+      if (graphs[i] && backgroundClickIDs[i] >= 0) graphs[i]->RemoveBackgroundOnClick(backgroundClickIDs[i]);
+    backgroundClickIDs = {-1, -1};
+  }
+
+  void ProfileID_ValueChanged(const std::string& profileID) {
+    const auto current = selectedMetricID->Value();
+    Select(Model::ProfileProgramID(profileID, current.ProgramID()));
+  }
+  void SelectedMetricID_ValueChanged(const Model::ProfileProgramID& key) {
+    ExecuteAsync(repository->SetSelectedProfileProgramID(key));
+  }
+  void WeeklyReports_ValueChanged(const std::vector<WeekPtr>& weeks) {
+    RenderDatePicker();
+    if (!weeks.empty() && weeks.front()) SetSelectorDates(*weeks.front());
+  }
+  void WeeklyReport_ValueChanged(const WeekPtr&) { RenderDateSelector(); }
+  void SelectedWeekIndex_ValueChanged(const int& index) {
+    if (dateRangePicker && index >= 0) dateRangePicker->SelectItem(index);
+  }
+
+  void SetSelectorDates(const Week& week) {
+    if (!dateSelector) return;
+    dateSelector->SetFrom(week.From);
+    dateSelector->SetUntil(week.Until.AddDays(-1));
+  }
+  void RenderDateSelector() {
+    if (!dateSelector) return;
+    dateSelector->SetInteractive(true);
+    if (auto week = repository->WeeklyReport()->Value()) SetSelectorDates(*week);
+  }
+  void RenderDatePicker() {
+    if (!dateRangePicker) return;
+    auto weeks = repository->WeeklyReports()->Value();
+    std::weak_ptr<ItemPickerPresenter> picker = dateRangePicker;
+    auto repo = repository;
+    auto rowClicks = clickIDs;
+    dateRangePicker->PresentItems(
+        static_cast<int>(weeks.size()),
+        [weeks, picker, rowClicks](int index, const std::shared_ptr<IPresenter>& item) {
+          auto row = std::dynamic_pointer_cast<DateRangeItemPresenter>(item);
+          if (!row || index < 0 || index >= static_cast<int>(weeks.size()) || !weeks[index]) return;
+          // A recycled row keeps one click handler: the one of the week it shows now.
+          auto found = rowClicks->find(row.get());
+          if (found != rowClicks->end()) row->RemoveOnClick(found->second);
+          (*rowClicks)[row.get()] = row->AddOnClick([picker, index] {
+            if (auto p = picker.lock()) p->SelectItem(index);
+          });
+          row->SetUntil(weeks[index]->Until.AddDays(-1));
+          row->SetFrom(weeks[index]->From);
+        },
+        [picker, repo](int index, const std::shared_ptr<IPresenter>&) {
+          if (auto p = picker.lock())
+            if (auto* view = p->View()) view->Hide();
+          repo->SetWeekIndex(index);
+        });
+    const int index = repository->SelectedWeekIndex()->Value();
+    if (index >= 0) dateRangePicker->SelectItem(index);
+  }
+
+  WeeklyPageSpec<Tile> spec;
+  std::shared_ptr<Repo> repository;
+  Repository::Profile::LiveValue<std::string> profileIdLiveData;
+  Graphs graphs;
+  std::shared_ptr<const Statistics> statistics;
+  std::shared_ptr<DateRangeSelectorPresenter> dateSelector;
+  std::shared_ptr<ItemPickerPresenter> dateRangePicker;
+  Hooks hooks;
+  std::shared_ptr<Model::Data::MutableLiveData<Model::ProfileProgramID>> selectedMetricID;
+  std::shared_ptr<std::map<const DateRangeItemPresenter*, int>> clickIDs =
+      std::make_shared<std::map<const DateRangeItemPresenter*, int>>();
+  std::array<int, 2> backgroundClickIDs{-1, -1};
+  int selectedGraph = 0;
+  bool subscribed = false;
+};
+
+}  // namespace VazDashboard
