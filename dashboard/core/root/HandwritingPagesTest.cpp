@@ -10,6 +10,7 @@
 #include "core/logging/ILogger.h"
 #include "core/logging/Logging.h"
 #include "dashboard/core/DashboardTest.h"
+#include "dashboard/core/UITask.h"
 #include "dashboard/core/root/Dashboard.h"
 #include "engine/localization/Localization.h"
 #include "platform/input/EventSystem.h"
@@ -69,6 +70,12 @@ class HandwritingPagesTest : public DashboardTest {
     StepFrames(2);
   }
   void TearDown() override {
+    // Loads still running end first.
+    StepUntilDone([] {
+      auto indicator = UITask::ActivityIndicator();
+      return !indicator || !indicator->IsVisible();
+    });
+    StepFrames(3);
     VazDashboardInstance::Destroy();
     Engine::HttpTransfer::SetExtraCaFile("");
     DashboardTest::TearDown();
