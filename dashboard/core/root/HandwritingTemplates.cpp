@@ -94,9 +94,9 @@ void AddPortfolioTab(Engine::Transform* templates, const std::function<void(Base
     view->iconImage = MakeImage("Icon", t, {0, 0}, {160, 160});
     view->iconImage->raycastTarget = false;
     view->iconImage->SetEnabled(false);
-    view->labelText = MakeText("Label", t, {0, 0}, {200, 120}, 64);
+    view->labelText = MakeText("Label", t, {0, 0}, {200, 120}, 36);
     view->labelText->raycastTarget = false;
-    view->labelText->SetColor({0.2f, 0.24f, 0.35f, 1});
+    view->labelText->SetColor({1, 1, 1, 1});
     add(view);
   }
   {
