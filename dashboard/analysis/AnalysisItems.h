@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "dashboard/analysis/AnalysisPages.h"
+#include "dashboard/analysis/handwriting/HandwritingAnalysis.h"
+#include "dashboard/analysis/handwriting/HandwritingPortfolio.h"
 #include "dashboard/analysis/speech/SpeechPlayer.h"
 #include "dashboard/analysis/speech/SpeechPortfolio.h"
 #include "dashboard/core/DefaultPool.h"
@@ -22,19 +24,11 @@
 
 namespace VazDashboard {
 
-class IHandwritingPortfolioItemView : public virtual IView {};
 class IHandwritingGalleryItemView : public virtual IView {};
-class IHandwritingToggleView : public virtual IToggleView {};
 class IHandwritingGalleryView : public virtual IView {};
-class IHandwritingPortfolioFilterView : public virtual IView {};
 
 using SpeechRecord = Model::SpeechAnalysis::SpeechScoreModel;
 using PhotoAction = std::function<void(std::shared_ptr<Engine::Sprite>)>;
-
-class HandwritingPortfolioItemPresenter : public BasePresenter<IHandwritingPortfolioItemView> {
- public:
-  using BasePresenter::BasePresenter;
-};
 
 class HandwritingGalleryItemPresenter : public BasePresenter<IHandwritingGalleryItemView> {
  public:
@@ -50,12 +44,6 @@ class HandwritingGalleryItemPresenter : public BasePresenter<IHandwritingGallery
   std::shared_ptr<Services::WritingPortfolio::IWritingPortfolioPhotoService> photos;
   std::shared_ptr<Services::ISpriteCreator> sprites;
   PhotoAction showPhoto;
-};
-
-// A toggle of the prewriting page's data selector; its id is the data id ("all", "lines", ...).
-class HandwritingTogglePresenter : public BaseTogglePresenter<IHandwritingToggleView> {
- public:
-  using BaseTogglePresenter::BaseTogglePresenter;
 };
 
 // The photos of one handwriting item of an activity, with a take-photo tile first.
@@ -99,35 +87,7 @@ class HandwritingGalleryPresenter : public PlaceholderPage<IHandwritingGalleryVi
   std::string activityID, itemID, description;
 };
 
-// The writing portfolio's activity filter, picked on the shared filter picker.
-class HandwritingPortfolioFilterPresenter : public BasePresenter<IHandwritingPortfolioFilterView> {
- public:
-  HandwritingPortfolioFilterPresenter(IHandwritingPortfolioFilterView* view,
-                                      std::shared_ptr<Configuration::HandwritingConfigRegistry> handwriting,
-                                      INavigationService* navigationService, std::shared_ptr<ItemPickerPresenter> picker)
-      : BasePresenter(view),
-        handwriting(std::move(handwriting)),
-        navigationService(navigationService),
-        picker(std::move(picker)) {}
-  const std::shared_ptr<ItemPickerPresenter>& Picker() const { return picker; }
-  INavigationService* Navigation() const { return navigationService; }
-
- private:
-  std::shared_ptr<Configuration::HandwritingConfigRegistry> handwriting;
-  INavigationService* navigationService;
-  std::shared_ptr<ItemPickerPresenter> picker;
-};
-
-DASHBOARD_PLACEHOLDER_VIEW(HandwritingPortfolioItemPresenter, HandwritingPortfolioItemView,
-                           IHandwritingPortfolioItemView)
 DASHBOARD_PLACEHOLDER_VIEW(HandwritingGalleryItemPresenter, HandwritingGalleryItemView, IHandwritingGalleryItemView)
 DASHBOARD_PLACEHOLDER_VIEW(HandwritingGalleryPresenter, HandwritingGalleryView, IHandwritingGalleryView)
-
-DASHBOARD_PLACEHOLDER_VIEW(HandwritingPortfolioFilterPresenter, HandwritingPortfolioFilterView,
-                           IHandwritingPortfolioFilterView)
-
-class HandwritingToggleView : public ToggleView, public IHandwritingToggleView {
-  DASHBOARD_PRESENTER_TYPE(HandwritingTogglePresenter)
-};
 
 }  // namespace VazDashboard

@@ -125,6 +125,10 @@ static Scores Shared(const List& list) {
 Engine::Task<Scores> VeskHandwritingWritingScoreDataSource::GetWritingScoresAsync(
     const std::string& profileID, const std::string& activityID, const std::string& itemID,
     Engine::CancellationToken) {
+  // Without a handwriting service (the host makes none offline) the request fails.
+  if (!client)
+    return Engine::Task<Scores>::FromException(
+        std::make_exception_ptr(Engine::InvalidOperationException("There is no handwriting service.")));
   return Then(
       client->GetWritingScoresAsync(profileID, activityID, itemID),
       [profileID, activityID, itemID](const std::vector<VeskHandwritingModule::WritingScore>& records) {

@@ -210,8 +210,11 @@ CompositionRoot::CompositionRoot(References references)
       writingAnalysisPage([this] { return MakeWritingAnalysisPage(); }),
       handwritingGalleryPage([this] { return MakeHandwritingGalleryPage(); }),
       dialog([this] {
-        return std::make_shared<DialogPresenter>(refs.viewResolver->Resolve<DialogPresenter, IDialogView>(),
-                                                 refs.navigationService);
+        auto made = std::make_shared<DialogPresenter>(refs.viewResolver->Resolve<DialogPresenter, IDialogView>(),
+                                                      refs.navigationService);
+        // Shown when asked for; until then its view would cover the pages from the default container.
+        if (auto* view = made->View()) view->Hide();
+        return made;
       }),
       speechPlayer([this] { return MakeSpeechPlayer(); }),
       timeSpentGraph([this] {

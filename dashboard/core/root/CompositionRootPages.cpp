@@ -216,7 +216,7 @@ std::shared_ptr<ToggleGroupPresenter> CompositionRoot::MakeTabBar(const TabPageS
 
 std::shared_ptr<WritingAnalysisPresenter> CompositionRoot::MakeWritingAnalysisPage() {
   return std::make_shared<WritingAnalysisPresenter>(
-      refs.viewResolver->Resolve<WritingAnalysisPresenter, IWritingAnalysisView>(), MakeTabBar("writing"),
+      refs.viewResolver->Resolve<WritingAnalysisPresenter, IWritingAnalysisView>(), MakeTabBar(WritingAnalysisPresenter::Spec()),
       prewritingAnalysisPage.Get(), writingPortfolioPage.Get());
 }
 

@@ -343,12 +343,16 @@ TEST_F(RootWidgetsTest, DialogAndSpeechPlayerAreSlotsAndThePlayerHasTwoWaveforms
 }
 
 TEST_F(RootWidgetsTest, ThePortfolioOpensTheGalleryOfAnItemOverItselfAndBackReturns) {
-  root->NavigateToWritingPortfolio();
-  Step();
   auto item = std::make_shared<Configuration::HandwritingItemConfig>();
   item->id = "letter_a";
   item->label = "HANDWRITING_LETTER_A";
-  root->WritingPortfolioPage()->OpenGallery("letters", item);
+  Configuration::HandwritingActivityConfig::Fields letters;
+  letters.id = "letters";
+  letters.items = {*item};
+  dashboard->handwritingConfigRegistry->SetEntries({Configuration::HandwritingActivityConfig::Construct(letters)});
+  root->NavigateToWritingPortfolio();
+  Step();
+  root->WritingPortfolioPage()->Item_OnClick(item);
   Step();
   auto gallery = root->HandwritingGalleryPage();
   ASSERT_NE(gallery, nullptr);

@@ -4,6 +4,7 @@
 #include "dashboard/core/root/ProgressTemplates.h"
 #include "dashboard/core/root/WeeklyPageTemplates.h"
 #include "dashboard/core/root/AnalysisTemplates.h"
+#include "dashboard/core/root/HandwritingTemplates.h"
 #include "dashboard/data/ConfigurationAssets.h"
 #include "dashboard/widgets/ChartTemplates.h"
 #include "dashboard/widgets/ScrollPaging.h"
@@ -274,7 +275,6 @@ void AddWidgetViews(Engine::Transform* templates, const std::function<void(BaseV
   }
   add(WithDates(MakeView<DateRangeItemView>(templates, {400, 60})));
   add(MakeView<ProficiencyFilterView>(templates, {300, 70}, {}, true));
-  add(MakeView<HandwritingPortfolioFilterView>(templates, {300, 70}));
   for (BaseView* group : std::initializer_list<BaseView*>{MakeView<ToggleGroupView>(templates, {900, 90}),
                                                           MakeView<ProgramToggleGroupView>(templates, {900, 90})}) {
     group->GetComponentInChildren<Engine::Text>(true)->gameObject()->SetActive(false);
@@ -287,9 +287,6 @@ void AddWidgetViews(Engine::Transform* templates, const std::function<void(BaseV
     add(view);
   };
   toggle(MakeView<ProgramToggleView>(templates, {140, 80}, {}, true));
-  for (const char* data : {"all", "lines", "letters", "shapes", "numbers", "keywords"})
-    toggle(MakeView<HandwritingToggleView>(templates, {140, 80}, data, true));
-  add(MakeView<HandwritingPortfolioItemView>(templates, {300, 300}));
   add(MakeView<HandwritingGalleryItemView>(templates, {300, 300}));
   add(MakeView<HandwritingGalleryItemView>(templates, {300, 300}, "photo"));
   add(MakeView<HandwritingGalleryView>(templates, {1440, 1000}));
@@ -595,9 +592,6 @@ std::shared_ptr<ViewRegistry> MakeViews(Engine::Transform* templates) {
     view->tabContentContainer = MakeRect("TabContent", view->transform(), {0, -60}, {1500, 860});
     add(view);
   }
-  add(MakeView<WritingAnalysisView>(templates, page));
-  add(MakeView<HandwritingAnalysisView>(templates, {1400, 800}));
-  add(MakeView<HandwritingPortfolioView>(templates, page));
   for (BaseView* popup : std::initializer_list<BaseView*>{
            MakeWeeklyReportView(templates), MakeDailyReportView(templates),
            MakeView<GraphInformationView>(templates, {700, 400}),
@@ -625,6 +619,7 @@ std::shared_ptr<ViewRegistry> MakeViews(Engine::Transform* templates) {
   ProgressTemplates::AddViews(templates, 5, add);
   WeeklyPageTemplates::AddViews(templates, add);
   AddReadingAndPhonemeViews(templates, add);
+  AddHandwritingViews(templates, add);
   return registry;
 }
 

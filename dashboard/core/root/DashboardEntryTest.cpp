@@ -160,16 +160,16 @@ TEST_F(DashboardEntryTest, EachNavigationBarItemOpensItsPageAndTheBarMarksIt) {
   for (const auto& toggle : items) selected += toggle->IsSelected();
   EXPECT_EQ(selected, 1);
   EXPECT_TRUE(Item(dashboard, PageId::VocabularySize)->IsSelected());
-  // Handwriting analysis is the two-tab page, prewriting first.
+  // Handwriting analysis is the two-tab page, handwriting progress first.
   Tap(Item(dashboard, PageId::HandwritingAnalysis)->View());
   auto writing = dashboard->Root()->WritingAnalysisPage();
   EXPECT_TRUE(writing->IsVisible());
-  EXPECT_TRUE(writing->PrewritingPage()->IsVisible());
-  EXPECT_FALSE(writing->PortfolioPage()->IsVisible());
+  EXPECT_TRUE(writing->WritingProgress()->IsVisible());
+  EXPECT_FALSE(writing->WritingPortfolio()->IsVisible());
   ASSERT_EQ(writing->TabBar()->Items().size(), 2u);
   Tap(writing->TabBar()->Items()[1]->View());
-  EXPECT_FALSE(writing->PrewritingPage()->IsVisible());
-  EXPECT_TRUE(writing->PortfolioPage()->IsVisible());
+  EXPECT_FALSE(writing->WritingProgress()->IsVisible());
+  EXPECT_TRUE(writing->WritingPortfolio()->IsVisible());
   // The reading and speech pages carry their own two tabs, "Progress" first.
   for (auto id : {PageId::ReadingAnalysis, PageId::SpeechAnalysis}) {
     Tap(Item(dashboard, id)->View());

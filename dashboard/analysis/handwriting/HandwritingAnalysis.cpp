@@ -1,0 +1,153 @@
+#include "dashboard/analysis/handwriting/HandwritingAnalysis.h"
+
+#include "core/logging/Logging.h"
+#include "dashboard/core/DateExtensions.h"
+#include "dashboard/core/TaskExtensions.h"
+#include "platform/scene/Transform.h"
+
+namespace VazDashboard {
+
+using Mappers::PrewritingAnalysisMapper;
+using Model::PrewritingCategory;
+
+// ---- Category toggles ----
+
+void HandwritingTogglePresenter::SetIsSelected(bool value) {
+  isSelected = value;
+  if (auto* view = TypedView()) view->SetSelected(value);
+}
+
+void HandwritingTogglePresenter::SetText(const std::string& text) {
+  if (auto* view = TypedView()) view->SetText(text);
+}
+
+void HandwritingTogglePresenter::Show() {
+  BasePresenter::Show();
+  auto* view = TypedView();
+  if (!view) return;
+  view->SetSelectedListener([this](bool) {
+    SetIsSelected(true);
+    selected.Invoke(id);
+  });
+}
+
+// ---- Progress tab ----
+
+HandwritingAnalysisPresenter::HandwritingAnalysisPresenter(
+    IHandwritingAnalysisView* view, std::shared_ptr<ToggleGroupPresenter> toggleGroupPresenter,
+    std::shared_ptr<Repository> prewritingAnalysisRepository, ProfileIDValue selectedProfileID,
+    std::shared_ptr<GraphPresenter> graphPresenter, std::vector<std::string> labels, Engine::DayOfWeek weekStartDay)
+    : BasePresenter(view),
+      toggleGroupPresenter(std::move(toggleGroupPresenter)),
+      graphPresenter(std::move(graphPresenter)),
+      prewritingAnalysisRepository(std::move(prewritingAnalysisRepository)),
+      selectedProfileID(std::move(selectedProfileID)),
+      labels(std::move(labels)),
+      weekStartDay(weekStartDay),
+      self(std::make_shared<HandwritingAnalysisPresenter*>(this)) {
+  if (!view) return;
+  if (this->toggleGroupPresenter) view->PlaceDataSelector(this->toggleGroupPresenter->View());
+  if (this->graphPresenter) view->PlaceGraph(this->graphPresenter->View());
+}
+
+HandwritingAnalysisPresenter::~HandwritingAnalysisPresenter() {
+  Unsubscribe();
+  self.reset();
+}
+
+void HandwritingAnalysisPresenter::Show() {
+  BasePresenter::Show();
+  category = PrewritingCategory::All;
+  if (toggleGroupPresenter) {
+    toggleGroupPresenter->SelectDefault(false);
+    toggleGroupPresenter->Show();
+    if (!selectorSubscription)
+      selectorSubscription = toggleGroupPresenter->AddItemSelected(
+          [this](const std::string& id) { ToggleGroupPresenter_ItemSelected(id); });
+  }
+  if (selectedProfileID && !profileSubscribed) {
+    selectedProfileID->ValueChanged().Subscribe({this, &HandwritingAnalysisPresenter::Profile_ValueChanged});
+    profileSubscribed = true;
+  }
+  if (graphPresenter) {
+    graphPresenter->Show();
+    graphPresenter->PresentLabels(labels,
+                                  Extensions::DateExtensions::IndexOfDay(Engine::DateTime::Now(), weekStartDay));
+  }
+  PresentGraphForProfile(selectedProfileID ? selectedProfileID->Value() : std::string());
+}
+
+void HandwritingAnalysisPresenter::Hide() {
+  BasePresenter::Hide();
+  Unsubscribe();
+  if (toggleGroupPresenter) toggleGroupPresenter->Hide();
+}
+
+void HandwritingAnalysisPresenter::Unsubscribe() {
+  if (selectorSubscription) {
+    if (toggleGroupPresenter) toggleGroupPresenter->RemoveItemSelected(*selectorSubscription);
+    selectorSubscription.reset();
+  }
+  if (selectedProfileID && profileSubscribed)
+    selectedProfileID->ValueChanged().Unsubscribe({this, &HandwritingAnalysisPresenter::Profile_ValueChanged});
+  profileSubscribed = false;
+}
+
+void HandwritingAnalysisPresenter::PresentGraphForProfile(const std::string& profileID) {
+  if (!prewritingAnalysisRepository) return;
+  std::weak_ptr<HandwritingAnalysisPresenter*> weak = self;
+  ExecuteAsync(ThenOnMainThread(prewritingAnalysisRepository->GetAsync(profileID),
+                                [weak](const std::shared_ptr<Model::PrewritingAnalysisModel>& loaded) {
+                                  auto alive = weak.lock();
+                                  if (!alive) return;
+                                  (*alive)->model = loaded;
+                                  (*alive)->PresentGraph();
+                                }));
+}
+
+void HandwritingAnalysisPresenter::PresentGraph() {
+  if (!graphPresenter) return;
+  const Engine::DateTime today = Engine::DateTime::Today();
+  if (!model) {
+    graphPresenter->PresentGraphData({});
+    return;
+  }
+  graphPresenter->PresentGraphData(
+      {PrewritingAnalysisMapper::ToGraphDataAccuracy(*model, today, 7, weekStartDay, category),
+       PrewritingAnalysisMapper::ToGraphDataSpeed(*model, today, 7, weekStartDay, category)});
+}
+
+void HandwritingAnalysisPresenter::Profile_ValueChanged(const std::string& profileID) {
+  PresentGraphForProfile(profileID);
+}
+
+void HandwritingAnalysisPresenter::ToggleGroupPresenter_ItemSelected(const std::string& id) {
+  const PrewritingCategory chosen = PrewritingAnalysisMapper::CategoryOfKey(id);
+  if (chosen == category) return;
+  category = chosen;
+  PresentGraph();
+}
+
+void HandwritingAnalysisView::PlaceDataSelector(IView* selector) {
+  if (selector) selector->SetParent(selectorContent ? selectorContent : transform());
+}
+
+void HandwritingAnalysisView::PlaceGraph(IView* graph) {
+  if (graph) graph->SetParent(graphContent ? graphContent : transform());
+}
+
+void HandwritingAnalysisView::OnCloned(const Engine::CloneMap& map) {
+  selectorContent = map.Map(selectorContent);
+  graphContent = map.Map(graphContent);
+}
+
+// ---- The page ----
+
+TabPageSpec WritingAnalysisPresenter::Spec() {
+  TabPageSpec spec;
+  spec.pageId = Presentation::Enums::PageId::HandwritingAnalysis;
+  spec.contract = "writing";
+  return spec;
+}
+
+}  // namespace VazDashboard

@@ -1,0 +1,149 @@
+#pragma once
+// The writing analysis page: the handwriting progress tab (this week's daily accuracy and speed of
+// one handwriting category, picked by six toggles) and the handwriting portfolio tab, on the
+// shared tab page.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "dashboard/analysis/common/TabPage.h"
+#include "dashboard/analysis/handwriting/HandwritingPortfolio.h"
+#include "dashboard/core/BasePresenter.h"
+#include "dashboard/core/BaseView.h"
+#include "dashboard/core/PresenterTypeAttribute.h"
+#include "dashboard/data/PrewritingAnalysis.h"
+#include "dashboard/widgets/Graph.h"
+#include "dashboard/widgets/Labels.h"
+#include "dashboard/widgets/PlaceholderPage.h"
+#include "dashboard/widgets/Toggles.h"
+#include "platform/input/UIEvent.h"
+#include "platform/runtime/DateTime.h"
+
+namespace VazDashboard {
+
+// ---- Category toggles ----
+
+class IHandwritingToggleView : public virtual ILabelView {};
+
+// A category toggle of the progress tab; its id is the category key ("all", "lines", ...). Any
+// change of its control, on or off, selects it again.
+class HandwritingTogglePresenter : public BasePresenter<IHandwritingToggleView>, public ITogglePresenter {
+ public:
+  HandwritingTogglePresenter(IHandwritingToggleView* view, std::string id) : BasePresenter(view), id(std::move(id)) {}
+
+  int AddSelected(std::function<void(const std::string&)> handler) override {
+    return selected.AddListener(std::move(handler));
+  }
+  void RemoveSelected(int handlerId) override { selected.RemoveListener(handlerId); }
+  bool IsSelected() const override { return isSelected; }
+  // Sets the view's control without notification.
+  void SetIsSelected(bool value) override;
+  const std::string& ID() const override { return id; }
+  void SetText(const std::string& text);
+
+  void Show() override;
+
+ private:
+  bool isSelected = false;
+  std::string id;
+  Engine::UIEvent<std::string> selected;
+};
+
+class HandwritingToggleView : public LabelView, public IHandwritingToggleView {
+  DASHBOARD_PRESENTER_TYPE(HandwritingTogglePresenter)
+};
+
+// ---- Progress tab ----
+
+class IHandwritingAnalysisView : public virtual IView {
+ public:
+  virtual void PlaceDataSelector(IView* selector) = 0;
+  virtual void PlaceGraph(IView* graph) = 0;
+};
+
+class HandwritingAnalysisPresenter : public BasePresenter<IHandwritingAnalysisView>, public IPagePresenter {
+ public:
+  using Repository = VazDashboard::Repository::PrewritingAnalysis::IPrewritingAnalysisRepository;
+
+  // Places the selector's view, then the graph's.
+  HandwritingAnalysisPresenter(IHandwritingAnalysisView* view, std::shared_ptr<ToggleGroupPresenter> toggleGroupPresenter,
+                               std::shared_ptr<Repository> prewritingAnalysisRepository,
+                               ProfileIDValue selectedProfileID, std::shared_ptr<GraphPresenter> graphPresenter,
+                               std::vector<std::string> labels, Engine::DayOfWeek weekStartDay);
+  ~HandwritingAnalysisPresenter() override;
+
+  Presentation::Enums::PageId PageId() const override { return Presentation::Enums::PageId::HandwritingAnalysis; }
+  // Back to All, then the current profile's analysis is loaded again.
+  void Show() override;
+  void Hide() override;
+
+  const std::shared_ptr<ToggleGroupPresenter>& DataSelector() const { return toggleGroupPresenter; }
+  const std::shared_ptr<GraphPresenter>& Graph() const { return graphPresenter; }
+  const std::vector<std::string>& DayLabels() const { return labels; }
+  Model::PrewritingCategory Category() const { return category; }
+  const std::shared_ptr<Model::PrewritingAnalysisModel>& Analysis() const { return model; }
+
+ private:
+  void PresentGraphForProfile(const std::string& profileID);
+  void PresentGraph();
+  void Profile_ValueChanged(const std::string& profileID);
+  void ToggleGroupPresenter_ItemSelected(const std::string& id);
+  void Unsubscribe();
+
+  std::shared_ptr<ToggleGroupPresenter> toggleGroupPresenter;
+  std::shared_ptr<GraphPresenter> graphPresenter;
+  std::shared_ptr<Repository> prewritingAnalysisRepository;
+  ProfileIDValue selectedProfileID;
+  std::vector<std::string> labels;
+  Engine::DayOfWeek weekStartDay;
+  std::shared_ptr<Model::PrewritingAnalysisModel> model;
+  Model::PrewritingCategory category = Model::PrewritingCategory::All;
+  std::optional<int> selectorSubscription;
+  bool profileSubscribed = false;
+  // Loads still running resolve through this; it is gone with the presenter.
+  std::shared_ptr<HandwritingAnalysisPresenter*> self;
+};
+
+class HandwritingAnalysisView : public BaseView, public IHandwritingAnalysisView {
+  DASHBOARD_PRESENTER_TYPE(HandwritingAnalysisPresenter)
+ public:
+  Engine::Transform* selectorContent = nullptr;
+  Engine::Transform* graphContent = nullptr;
+  void PlaceDataSelector(IView* selector) override;
+  void PlaceGraph(IView* graph) override;
+
+ protected:
+  void OnCloned(const Engine::CloneMap& map) override;
+};
+
+// ---- The page ----
+
+class IWritingAnalysisView : public virtual ITabPageView {};
+
+class WritingAnalysisPresenter : public TabPagePresenter {
+ public:
+  // Page id, tab bar contract "writing" and the tab ids Progress and Portfolio.
+  static TabPageSpec Spec();
+
+  WritingAnalysisPresenter(IWritingAnalysisView* view, std::shared_ptr<ToggleGroupPresenter> tabBar,
+                           std::shared_ptr<HandwritingAnalysisPresenter> writingProgress,
+                           std::shared_ptr<HandwritingPortfolioPresenter> writingPortfolio)
+      : TabPagePresenter(view, Spec(), std::move(tabBar), writingProgress, writingPortfolio),
+        writingProgress(std::move(writingProgress)),
+        writingPortfolio(std::move(writingPortfolio)) {}
+
+  const std::shared_ptr<HandwritingAnalysisPresenter>& WritingProgress() const { return writingProgress; }
+  const std::shared_ptr<HandwritingPortfolioPresenter>& WritingPortfolio() const { return writingPortfolio; }
+
+ private:
+  std::shared_ptr<HandwritingAnalysisPresenter> writingProgress;
+  std::shared_ptr<HandwritingPortfolioPresenter> writingPortfolio;
+};
+
+class WritingAnalysisView : public TabPageView, public IWritingAnalysisView {
+  DASHBOARD_PRESENTER_TYPE(WritingAnalysisPresenter)
+};
+
+}  // namespace VazDashboard

@@ -1,0 +1,426 @@
+#include "dashboard/analysis/handwriting/HandwritingPortfolio.h"
+
+#include <algorithm>
+
+#include "core/logging/Logging.h"
+#include "dashboard/core/TaskExtensions.h"
+#include "dashboard/core/UITask.h"
+#include "dashboard/widgets/Labels.h"
+#include "engine/localization/Localization.h"
+#include "platform/runtime/DateTime.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+namespace VazDashboard {
+
+using Localization::Localization;
+using Model::TimePeriod;
+
+namespace {
+
+// Config sprites belong to the configuration assets; the view only borrows them.
+std::shared_ptr<Engine::Sprite> Borrowed(Engine::Sprite* sprite) {
+  return sprite ? std::shared_ptr<Engine::Sprite>(std::shared_ptr<void>(), sprite) : nullptr;
+}
+
+}  // namespace
+
+// ---- Tiles ----
+
+HandwritingPortfolioItemPresenter::~HandwritingPortfolioItemPresenter() { Unsubscribe(); }
+
+void HandwritingPortfolioItemPresenter::PresentItem(std::shared_ptr<HandwritingItem> item) {
+  model = std::move(item);
+  std::string label;
+  Engine::Sprite* icon = nullptr;
+  if (model) {
+    if (!model->icon)
+      label = Localization::LT(model->label);
+    else
+      icon = model->icon;
+  }
+  if (auto* view = TypedView()) {
+    view->SetLabel(label);
+    view->SetIcon(icon);
+  }
+}
+
+std::optional<std::string> HandwritingPortfolioItemPresenter::ID() const {
+  if (!model || !model->id) return std::nullopt;
+  return model->id;
+}
+
+void HandwritingPortfolioItemPresenter::Show() {
+  BasePresenter::Show();
+  auto* view = TypedView();
+  if (!view || clickSubscription) return;
+  clickSubscription = view->AddOnClick([this] {
+    if (model && onClickListener) onClickListener(model);
+  });
+}
+
+void HandwritingPortfolioItemPresenter::Hide() {
+  BasePresenter::Hide();
+  Unsubscribe();
+}
+
+void HandwritingPortfolioItemPresenter::OnViewDestroyed() {
+  clickSubscription.reset();
+  BasePresenter::OnViewDestroyed();
+}
+
+void HandwritingPortfolioItemPresenter::Unsubscribe() {
+  if (!clickSubscription) return;
+  if (auto* view = TypedView()) view->RemoveOnClick(*clickSubscription);
+  clickSubscription.reset();
+}
+
+void HandwritingPortfolioItemView::SetLabel(const std::string& text) {
+  if (labelText) labelText->SetText(text);
+}
+
+void HandwritingPortfolioItemView::SetIcon(Engine::Sprite* sprite) {
+  if (!iconImage) return;
+  iconImage->SetSprite(Borrowed(sprite));
+  iconImage->SetEnabled(sprite != nullptr);
+}
+
+void HandwritingPortfolioItemView::Awake() {
+  if (itemButton) itemButton->onClick.AddListener([this] { clicked.Raise(); });
+}
+
+void HandwritingPortfolioItemView::OnCloned(const Engine::CloneMap& map) {
+  iconImage = map.Map(iconImage);
+  labelText = map.Map(labelText);
+  itemButton = map.Map(itemButton);
+}
+
+// ---- Filter ----
+
+HandwritingPortfolioFilterPresenter::HandwritingPortfolioFilterPresenter(
+    IHandwritingPortfolioFilterView* view, std::shared_ptr<Configuration::HandwritingConfigRegistry> registry,
+    INavigationService* navigationService, std::shared_ptr<ItemPickerPresenter> picker)
+    : BasePresenter(view),
+      handwritingConfigRegistry(std::move(registry)),
+      navigationService(navigationService),
+      period(std::make_shared<Model::Data::MutableLiveData<Engine::TimeSpan>>(Engine::TimeSpan::FromDays(7))),
+      category(std::make_shared<Model::Data::MutableLiveData<std::optional<std::string>>>(std::nullopt)),
+      picker(std::move(picker)),
+      periods{std::make_shared<TimePeriod>(Engine::TimeSpan::FromDays(HandwritingPortfolioPresenter::RecentDays),
+                                           TimePeriod::NewTextID),
+              std::make_shared<TimePeriod>(Engine::TimeSpan::FromDays(AllDays), TimePeriod::AllTextID)} {
+  category->ValueChanged().Subscribe({this, &HandwritingPortfolioFilterPresenter::Category_ValueChanged});
+  if (view) {
+    periodSubscription = view->AddPeriodFilterClicked([this] { View_PeriodFilterClicked(); });
+    categorySubscription = view->AddCategoryFilterClicked([this] { View_CategoryFilterClicked(); });
+  }
+  if (this->picker) this->picker->SelectItem(0);
+}
+
+HandwritingPortfolioFilterPresenter::~HandwritingPortfolioFilterPresenter() {
+  category->ValueChanged().Unsubscribe({this, &HandwritingPortfolioFilterPresenter::Category_ValueChanged});
+  if (auto* view = TypedView()) {
+    if (periodSubscription) view->RemovePeriodFilterClicked(*periodSubscription);
+    if (categorySubscription) view->RemoveCategoryFilterClicked(*categorySubscription);
+  }
+}
+
+void HandwritingPortfolioFilterPresenter::Show() {
+  BasePresenter::Show();
+  if (auto* view = TypedView()) view->SetProgramText(Localization::LT(SelectProgramTextID));
+}
+
+void HandwritingPortfolioFilterPresenter::Category_ValueChanged(const std::optional<std::string>& id) {
+  // Only the registry's warning for an unknown id matters here.
+  if (id && handwritingConfigRegistry) (void)handwritingConfigRegistry->Get(*id);
+}
+
+void HandwritingPortfolioFilterPresenter::Open(int rows, int selected, const std::string& title,
+                                               ItemPickerPresenter::ItemCallback bind,
+                                               ItemPickerPresenter::ItemCallback select) {
+  if (!picker) return;
+  picker->PresentItems(rows, std::move(bind), std::move(select));
+  picker->SelectItem(selected);
+  if (navigationService) navigationService->PresentModal(picker);
+  picker->SetTitle(title);
+}
+
+void HandwritingPortfolioFilterPresenter::BindRow(int index, const std::shared_ptr<IPresenter>& row,
+                                                  const std::string& text) {
+  auto label = std::dynamic_pointer_cast<LabelPresenter>(row);
+  if (!label) return;
+  std::weak_ptr<ItemPickerPresenter> weak = picker;
+  label->SetClickListener([weak, index] {
+    if (auto shown = weak.lock()) shown->SelectItem(index);
+  });
+  label->SetText(text);
+}
+
+void HandwritingPortfolioFilterPresenter::View_PeriodFilterClicked() {
+  auto* view = TypedView();
+  Open(
+      static_cast<int>(periods.size()), selectedPeriodIndex, view ? view->DatePickerLocalizedTitleTextDate() : "",
+      [this](int i, const std::shared_ptr<IPresenter>& row) {
+        if (i >= 0 && i < static_cast<int>(periods.size())) BindRow(i, row, periods[static_cast<std::size_t>(i)]->Text());
+      },
+      [this](int i, const std::shared_ptr<IPresenter>&) { PeriodPicker_ItemSelected(i); });
+}
+
+void HandwritingPortfolioFilterPresenter::PeriodPicker_ItemSelected(int index) {
+  if (index < 0 || index >= static_cast<int>(periods.size())) return;
+  selectedPeriodIndex = index;
+  const auto& chosen = periods[static_cast<std::size_t>(index)];
+  period->SetValue(chosen->TimeSpan());
+  if (auto* view = TypedView()) view->SetPeriodText(chosen->Text());
+  if (picker) picker->Hide();
+}
+
+void HandwritingPortfolioFilterPresenter::View_CategoryFilterClicked() {
+  if (!handwritingConfigRegistry) return;
+  auto* view = TypedView();
+  Open(
+      static_cast<int>(handwritingConfigRegistry->EntriesPlusAll().size()), selectedCategoryIndex,
+      view ? view->DatePickerLocalizedTitleTextCategory() : "",
+      [this](int i, const std::shared_ptr<IPresenter>& row) {
+        const auto& entries = handwritingConfigRegistry->EntriesPlusAll();
+        if (i >= 0 && i < static_cast<int>(entries.size()))
+          BindRow(i, row, Localization::LT(entries[static_cast<std::size_t>(i)]->Title()));
+      },
+      [this](int i, const std::shared_ptr<IPresenter>&) { CategoryPicker_ItemSelected(i); });
+}
+
+void HandwritingPortfolioFilterPresenter::CategoryPicker_ItemSelected(int index) {
+  if (!handwritingConfigRegistry) return;
+  const auto& entries = handwritingConfigRegistry->EntriesPlusAll();
+  if (index < 0 || index >= static_cast<int>(entries.size())) return;
+  selectedCategoryIndex = index;
+  const auto& entry = entries[static_cast<std::size_t>(index)];
+  category->SetValue(entry->ID());
+  if (auto* view = TypedView()) view->SetProgramText(Localization::LT(entry->Title()));
+  if (picker) picker->Hide();
+}
+
+void HandwritingPortfolioFilterView::SetPeriodText(const std::string& text) {
+  if (periodText) periodText->SetText(text);
+}
+
+void HandwritingPortfolioFilterView::SetProgramText(const std::string& text) {
+  if (programText) programText->SetText(text);
+}
+
+void HandwritingPortfolioFilterView::Awake() {
+  if (periodButton) periodButton->onClick.AddListener([this] { periodClicked.Raise(); });
+  if (programButton) programButton->onClick.AddListener([this] { categoryClicked.Raise(); });
+}
+
+void HandwritingPortfolioFilterView::OnCloned(const Engine::CloneMap& map) {
+  periodText = map.Map(periodText);
+  programText = map.Map(programText);
+  periodButton = map.Map(periodButton);
+  programButton = map.Map(programButton);
+}
+
+// ---- Portfolio ----
+
+HandwritingPortfolioPresenter::HandwritingPortfolioPresenter(
+    IHandwritingPortfolioView* view,
+    std::shared_ptr<Services::WritingPortfolio::IWritingPortfolioPhotoService> photoService,
+    std::shared_ptr<IPool<HandwritingPortfolioItemPresenter>> itemPresenterPool,
+    std::shared_ptr<Configuration::HandwritingConfigRegistry> handwritingConfigRegistry,
+    GalleryAction displayGalleryForHandwritingActivityItem, std::shared_ptr<HandwritingPortfolioFilterPresenter> filter,
+    ProfileIDValue selectedProfileID)
+    : BasePresenter(view),
+      photoService(std::move(photoService)),
+      handwritingConfigRegistry(std::move(handwritingConfigRegistry)),
+      displayGalleryForHandwritingActivityItem(std::move(displayGalleryForHandwritingActivityItem)),
+      filter(std::move(filter)),
+      itemPresenterPool(std::move(itemPresenterPool)),
+      selectedProfileID(std::move(selectedProfileID)) {
+  if (view && this->filter) view->PlaceFilter(this->filter->TypedView());
+}
+
+HandwritingPortfolioPresenter::~HandwritingPortfolioPresenter() {
+  Unsubscribe();
+  Dispose();
+}
+
+void HandwritingPortfolioPresenter::Dispose() {
+  if (cts) cts->Cancel();
+}
+
+void HandwritingPortfolioPresenter::Show() {
+  BasePresenter::Show();
+  if (filter) filter->Show();
+  if (handwritingConfigRegistry) PresentHandwritingActivities(handwritingConfigRegistry->Activities());
+  if (cts) cts->Cancel();
+  cts = std::make_shared<Engine::CancellationTokenSource>();
+  CheckingWritingScores();
+  auto* view = TypedView();
+  if (view) view->ShowEmptyStateMessage(false);
+  if (filter && !subscribed) {
+    filter->Period()->ValueChanged().Subscribe({this, &HandwritingPortfolioPresenter::Period_ValueChanged});
+    filter->Category()->ValueChanged().Subscribe({this, &HandwritingPortfolioPresenter::Category_ValueChanged});
+    subscribed = true;
+  }
+  if (view && !disabledSubscription) {
+    disabledSubscription = view->AddOnDisabled([this] {
+      if (cts) cts->Cancel();
+    });
+  }
+}
+
+void HandwritingPortfolioPresenter::Hide() {
+  BasePresenter::Hide();
+  Unsubscribe();
+}
+
+void HandwritingPortfolioPresenter::Unsubscribe() {
+  if (filter && subscribed) {
+    filter->Period()->ValueChanged().Unsubscribe({this, &HandwritingPortfolioPresenter::Period_ValueChanged});
+    filter->Category()->ValueChanged().Unsubscribe({this, &HandwritingPortfolioPresenter::Category_ValueChanged});
+  }
+  subscribed = false;
+  if (disabledSubscription) {
+    if (auto* view = TypedView()) view->RemoveOnDisabled(*disabledSubscription);
+    disabledSubscription.reset();
+  }
+}
+
+void HandwritingPortfolioPresenter::Period_ValueChanged(Engine::TimeSpan) { FilterItems(); }
+void HandwritingPortfolioPresenter::Category_ValueChanged(const std::optional<std::string>&) { FilterItems(); }
+
+std::optional<std::string> HandwritingPortfolioPresenter::ActivityOf(const std::string& itemID) const {
+  for (const auto& [item, activity] : handwritingConfigDic)
+    if (item->id && *item->id == itemID) return activity;
+  return std::nullopt;
+}
+
+void HandwritingPortfolioPresenter::PresentHandwritingActivities(
+    const std::vector<std::shared_ptr<HandwritingActivity>>& activities) {
+  if (!itemPresenters.empty()) return;
+  orderedActivities.clear();
+  for (const auto& activity : activities)
+    if (activity) orderedActivities.push_back(activity);
+  std::stable_sort(orderedActivities.begin(), orderedActivities.end(),
+                   [](const auto& a, const auto& b) { return a->Order() < b->Order(); });
+  handwritingConfigDic.clear();
+  std::vector<std::shared_ptr<HandwritingItem>> items;
+  for (const auto& activity : orderedActivities)
+    for (const auto& item : activity->Items()) {
+      const std::string& itemID = item.ID();
+      if (auto first = ActivityOf(itemID)) {
+        // One tile per item: a second listing keeps the first activity.
+        Utils::Logging::LogWarning("Handwriting item [" + itemID + "] of activity [" + activity->ID() +
+                                   "] is already listed by activity [" + *first + "]; kept there.");
+        continue;
+      }
+      auto copy = std::make_shared<HandwritingItem>(item);
+      handwritingConfigDic.emplace_back(copy, activity->ID());
+      items.push_back(std::move(copy));
+    }
+  PresentHandwritingActivity(std::move(items));
+}
+
+void HandwritingPortfolioPresenter::PresentHandwritingActivity(std::vector<std::shared_ptr<HandwritingItem>> items) {
+  if (!itemPresenterPool) return;
+  IPoolExtensions::Union(*itemPresenterPool, items.size(), itemPresenters);
+  std::stable_sort(items.begin(), items.end(), [](const auto& a, const auto& b) { return a->order < b->order; });
+  std::vector<IHandwritingPortfolioItemView*> views;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    auto& tile = itemPresenters[i];
+    tile->PresentItem(items[i]);
+    tile->Show();
+    tile->SetActivityID(ActivityOf(items[i]->ID()).value_or(std::string()));
+    views.push_back(tile->TypedView());
+  }
+  if (auto* view = TypedView()) view->DisplayItems(views);
+  for (auto& tile : itemPresenters)
+    tile->SetOnClickListener([this](std::shared_ptr<HandwritingItem> item) { Item_OnClick(item); });
+}
+
+void HandwritingPortfolioPresenter::Item_OnClick(const std::shared_ptr<HandwritingItem>& item) {
+  if (!item || !displayGalleryForHandwritingActivityItem) return;
+  displayGalleryForHandwritingActivityItem(item->id ? ActivityOf(*item->id).value_or(std::string()) : std::string(),
+                                           item);
+}
+
+void HandwritingPortfolioPresenter::CheckingWritingScores() {
+  writingScores.clear();
+  if (!photoService) return;
+  const std::string profileID = selectedProfileID ? selectedProfileID->Value() : std::string();
+  const auto token = cts->Token();
+  std::vector<Engine::Task<Scores>> requests;
+  for (const auto& activity : orderedActivities)
+    for (const auto& item : activity->Items())
+      requests.push_back(photoService->GetWritingScoresAsync(profileID, activity->ID(), item.ID(), token));
+  std::weak_ptr<HandwritingPortfolioPresenter> weak = weak_from_this();
+  auto source = cts;
+  auto appended = ThenOnMainThread(Engine::Task<>::WhenAll(std::move(requests)),
+                                   [weak, source](const std::vector<Scores>& results) {
+                                     auto self = weak.lock();
+                                     if (self && !source->IsCancellationRequested() && self->cts == source)
+                                       for (const auto& scores : results)
+                                         self->writingScores.insert(self->writingScores.end(), scores.begin(),
+                                                                    scores.end());
+                                     return Engine::Task<>::CompletedTask();
+                                   });
+  ToUITask(appended).WithActivityIndicator().FireAndForgetAsync();
+}
+
+void HandwritingPortfolioPresenter::FilterItems() {
+  auto* view = TypedView();
+  for (auto& tile : itemPresenters) {
+    tile->Hide();
+    if (view) view->ShowEmptyStateMessage(false);
+  }
+  const int64_t recentFrom =
+      (Engine::DateTime::UtcNow() - Engine::TimeSpan::FromDays(RecentDays)).ToUnixTimeMilliseconds();
+  const auto periodValue = filter ? filter->Period()->Value() : Engine::TimeSpan::FromDays(0);
+  const auto categoryValue = filter ? filter->Category()->Value() : std::optional<std::string>();
+  const bool everyPeriod = periodValue >= Engine::TimeSpan::FromDays(HandwritingPortfolioFilterPresenter::AllDays);
+  const bool everyCategory = !categoryValue || *categoryValue == "all";
+  bool anyShown = false;
+  for (auto& tile : itemPresenters) {
+    const auto itemID = tile->ID();
+    const bool recent = everyPeriod || std::any_of(writingScores.begin(), writingScores.end(), [&](const auto& score) {
+                          return score && score->CreateTime >= recentFrom && score->ActivityID == tile->ActivityID() &&
+                                 score->ItemID == itemID;
+                        });
+    const bool inCategory = everyCategory || *categoryValue == tile->ActivityID();
+    if (!recent || !inCategory) continue;
+    tile->Show();
+    anyShown = true;
+  }
+  if (!anyShown && view) view->ShowEmptyStateMessage(true);
+}
+
+void HandwritingPortfolioView::DisplayItems(const std::vector<IHandwritingPortfolioItemView*>& items) {
+  for (auto* item : items) {
+    if (!item) continue;
+    item->SetParent(activityItemContent ? activityItemContent : transform());
+    if (auto* component = dynamic_cast<Engine::Component*>(item)) component->transform()->SetAsLastSibling();
+  }
+}
+
+void HandwritingPortfolioView::PlaceFilter(IHandwritingPortfolioFilterView* filter) {
+  if (filter) filter->SetParent(filterContent ? filterContent : transform());
+}
+
+void HandwritingPortfolioView::ShowEmptyStateMessage(bool show) {
+  if (emptyState) emptyState->SetActive(show);
+}
+
+void HandwritingPortfolioView::Awake() {}
+
+void HandwritingPortfolioView::OnDisable() { disabled.Raise(); }
+
+void HandwritingPortfolioView::OnCloned(const Engine::CloneMap& map) {
+  activityItemContent = map.Map(activityItemContent);
+  filterContent = map.Map(filterContent);
+  emptyState = map.Map(emptyState);
+}
+
+}  // namespace VazDashboard

@@ -1,0 +1,135 @@
+#include "dashboard/core/root/HandwritingTemplates.h"
+
+#include <string>
+
+#include "dashboard/analysis/handwriting/HandwritingAnalysis.h"
+#include "dashboard/analysis/handwriting/HandwritingPortfolio.h"
+#include "engine/popups/PopupSceneKit.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
+
+namespace VazDashboard {
+
+namespace {
+
+using PopupSceneKit::MakeButton;
+using PopupSceneKit::MakeImage;
+using PopupSceneKit::MakePanel;
+using PopupSceneKit::MakeRect;
+using PopupSceneKit::MakeText;
+
+template <class V>
+V* Template(Engine::Transform* templates, const std::string& name, Engine::Vector2 size,
+            const std::string& contract = {}) {
+  auto* rect = MakeRect(contract.empty() ? name : name + "." + contract, templates, {0, 0}, size);
+  V* view = rect->gameObject()->template AddComponent<V>();
+  view->SetContract(contract);
+  return view;
+}
+
+const Engine::Color kAccent{0.35f, 0.45f, 0.93f, 1};
+
+void AddCategoryToggles(Engine::Transform* templates, const std::function<void(BaseView*)>& add) {
+  const char* ids[] = {"all", "lines", "letters", "shapes", "numbers", "keywords"};
+  const char* names[] = {"All", "Lines", "Letters", "Shapes", "Numbers", "Keywords"};
+  for (int i = 0; i < 6; ++i) {
+    auto* view = Template<HandwritingToggleView>(templates, "HandwritingToggleView", {160, 70}, ids[i]);
+    auto* t = view->transform();
+    auto* face = MakeImage("Background", t, {0, 0}, {160, 70});
+    view->background = face;
+    view->backgroundSelectedColor = kAccent;
+    view->backgrounDeselectedColor = {0.93f, 0.95f, 1, 1};
+    face->SetColor(view->backgrounDeselectedColor);
+    view->toggle = face->gameObject()->AddComponent<Engine::Toggle>();
+    view->toggle->targetGraphic = face;
+    view->toggle->toggleTransition = Engine::Toggle::ToggleTransition::None;
+    view->label = MakeText("Text", t, {0, 0}, {150, 60}, 26, names[i]);
+    view->label->raycastTarget = false;
+    view->labelSelectedColor = {1, 1, 1, 1};
+    view->labelDeselectedColor = {0.2f, 0.24f, 0.35f, 1};
+    view->label->SetColor(view->labelDeselectedColor);
+    add(view);
+  }
+}
+
+void AddProgressTab(Engine::Transform* templates, const std::function<void(BaseView*)>& add) {
+  auto* view = Template<HandwritingAnalysisView>(templates, "HandwritingAnalysisView", {1400, 860});
+  auto* t = view->transform();
+  auto* selector = MakeRect("SelectorContent", t, {0, 360}, {1100, 80});
+  view->selectorContent = selector;
+  auto* graph = MakeRect("GraphContent", t, {0, -60}, {900, 420});
+  view->graphContent = graph;
+  auto* legend = MakeRect("Legend", t, {0, -340}, {900, 50});
+  MakeText("Accuracy", legend, {-150, 0}, {280, 44}, 26, "Accuracy")->raycastTarget = false;
+  MakeText("Speed", legend, {150, 0}, {280, 44}, 26, "Speed")->raycastTarget = false;
+  add(view);
+}
+
+void AddPortfolioTab(Engine::Transform* templates, const std::function<void(BaseView*)>& add) {
+  {
+    auto* view = Template<HandwritingPortfolioFilterView>(templates, "HandwritingPortfolioFilterView", {700, 70});
+    auto* t = view->transform();
+    view->periodButton = MakeButton("PeriodButton", t, {-180, 0}, {320, 64}, "Period");
+    view->periodText = view->periodButton->GetComponentInChildren<Engine::Text>(true);
+    if (!view->periodText) view->periodText = MakeText("Text", view->periodButton->transform(), {0, 0}, {300, 56}, 26);
+    view->periodText->SetText("Period");
+    view->programButton = MakeButton("CategoryButton", t, {180, 0}, {320, 64}, "Activity");
+    view->programText = view->programButton->GetComponentInChildren<Engine::Text>(true);
+    if (!view->programText)
+      view->programText = MakeText("Text", view->programButton->transform(), {0, 0}, {300, 56}, 26);
+    view->programText->SetText("Activity");
+    view->localizedTextsForItemPickerTitle = {"Photos from", "Activity"};
+    add(view);
+  }
+  {
+    auto* view = Template<HandwritingPortfolioItemView>(templates, "HandwritingPortfolioItemView", {220, 220});
+    auto* t = view->transform();
+    auto* face = MakePanel("Face", t, {0, 0}, {220, 220});
+    view->itemButton = face->gameObject()->AddComponent<Engine::Button>();
+    view->iconImage = MakeImage("Icon", t, {0, 0}, {160, 160});
+    view->iconImage->raycastTarget = false;
+    view->iconImage->SetEnabled(false);
+    view->labelText = MakeText("Label", t, {0, 0}, {200, 120}, 36);
+    view->labelText->raycastTarget = false;
+    view->labelText->SetColor({1, 1, 1, 1});
+    add(view);
+  }
+  {
+    auto* view = Template<HandwritingPortfolioView>(templates, "HandwritingPortfolioView", {1400, 860});
+    auto* t = view->transform();
+    view->filterContent = MakeRect("FilterContent", t, {0, 380}, {1360, 70});
+    auto* content = MakeRect("ActivityItemContent", t, {0, -50}, {1360, 740});
+    auto* grid = content->gameObject()->AddComponent<Engine::GridLayoutGroup>();
+    grid->cellSize = {220, 220};
+    grid->spacing = {24, 24};
+    grid->constraint = Engine::GridLayoutGroup::Constraint::FixedColumnCount;
+    grid->constraintCount = 5;
+    view->activityItemContent = content;
+    auto* empty = MakeText("EmptyState", t, {0, -50}, {1000, 100}, 34, "No handwriting photos for this choice yet.");
+    empty->raycastTarget = false;
+    empty->gameObject()->SetActive(false);
+    view->emptyState = empty->gameObject();
+    add(view);
+  }
+}
+
+}  // namespace
+
+void AddHandwritingViews(Engine::Transform* templates, const std::function<void(BaseView*)>& add) {
+  {
+    auto* view = Template<WritingAnalysisView>(templates, "WritingAnalysisView", {1440, 1000});
+    MakeText("Title", view->transform(), {-560, 440}, {300, 70}, 40, "Handwriting");
+    view->tabContentContainer = MakeRect("TabContent", view->transform(), {0, -60}, {1400, 860});
+    add(view);
+  }
+  AddCategoryToggles(templates, add);
+  AddProgressTab(templates, add);
+  AddPortfolioTab(templates, add);
+}
+
+}  // namespace VazDashboard
