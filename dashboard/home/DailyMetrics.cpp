@@ -8,16 +8,16 @@ namespace VazDashboard {
 
 namespace {
 
-WeeklyPageSpec<TimeAndWordsReportWidgetPresenter> Spec() {
-  WeeklyPageSpec<TimeAndWordsReportWidgetPresenter> spec;
-  spec.showTileNumber = [](TimeAndWordsReportWidgetPresenter& tile, int graph) {
+WeeklyPageSetup<TimeAndWordsReportWidgetPresenter> Setup() {
+  WeeklyPageSetup<TimeAndWordsReportWidgetPresenter> setup;
+  setup.showTileNumber = [](TimeAndWordsReportWidgetPresenter& tile, int graph) {
     const bool time = graph == DailyMetricsPresenter::TimeGraphIndex;
     tile.SetTimeSpentVisible(time);
     tile.SetWordCountVisible(!time);
   };
-  spec.presentsByLevel = true;
-  spec.fullScreenOnTap = true;
-  return spec;
+  setup.presentsByLevel = true;
+  setup.fullScreenOnTap = true;
+  return setup;
 }
 
 }  // namespace
@@ -29,7 +29,7 @@ DailyMetricsPresenter::DailyMetricsPresenter(
     std::shared_ptr<const Statistics> statistics, std::shared_ptr<DateRangeSelectorPresenter> dateSelector,
     std::shared_ptr<ItemPickerPresenter> dateRangePicker)
     : BasePresenter(view),
-      wiring(Spec(), std::move(repository), std::move(profileIdLiveData),
+      wiring(Setup(), std::move(repository), std::move(profileIdLiveData),
              Wiring::Graphs{std::move(timeGraphPresenter), std::move(keywordGraphPresenter)}, std::move(statistics),
              dateSelector, std::move(dateRangePicker),
              Wiring::Hooks{[this](int, IView* graph) {

@@ -2,7 +2,7 @@
 // The wiring shared by the pages that show one week of metrics at a time: the metric key of the
 // selected child, the week selector and its picker, the switch between two weekly graphs and the
 // statistics tiles. What sets a page apart (how a tile shows a graph's number, whether the graphs
-// present by level and whether a background tap enlarges the graph) is a spec.
+// present by level and whether a background tap enlarges the graph) is a setup.
 #include <array>
 #include <functional>
 #include <map>
@@ -23,7 +23,7 @@
 namespace VazDashboard {
 
 template <class Tile>
-struct WeeklyPageSpec {
+struct WeeklyPageSetup {
   // Shows on the tile the number that belongs to graph 0 or 1 and hides the other.
   std::function<void(Tile&, int graph)> showTileNumber;
   // Graphs start by level and the level buttons switch between by level and by day.
@@ -45,11 +45,11 @@ class WeeklyPage {
     std::function<void()> toggleFullScreen;
   };
 
-  WeeklyPage(WeeklyPageSpec<Tile> spec, std::shared_ptr<Repo> repository,
+  WeeklyPage(WeeklyPageSetup<Tile> setup, std::shared_ptr<Repo> repository,
              Repository::Profile::LiveValue<std::string> profileIdLiveData, Graphs graphs,
              std::shared_ptr<const Statistics> statistics, std::shared_ptr<DateRangeSelectorPresenter> dateSelector,
              std::shared_ptr<ItemPickerPresenter> dateRangePicker, Hooks hooks)
-      : spec(std::move(spec)),
+      : setup(std::move(setup)),
         repository(std::move(repository)),
         profileIdLiveData(std::move(profileIdLiveData)),
         graphs(std::move(graphs)),
@@ -85,17 +85,17 @@ class WeeklyPage {
   void SelectGraph(int index) {
     selectedGraph = index & 1;
     for (const auto& tile : *statistics)
-      if (tile && spec.showTileNumber) spec.showTileNumber(*tile, selectedGraph);
+      if (tile && setup.showTileNumber) setup.showTileNumber(*tile, selectedGraph);
     if (auto& other = GraphAt(1 - selectedGraph)) other->Hide();
     auto& graph = GraphAt(selectedGraph);
     if (hooks.graphSelected) hooks.graphSelected(selectedGraph, graph ? graph->View() : nullptr);
     if (!graph) return;
     graph->Show();
-    if (spec.presentsByLevel) graph->PresentByLevel();
+    if (setup.presentsByLevel) graph->PresentByLevel();
   }
   // The level buttons: the graph shown presents by level or by day.
   void PresentByLevel(bool byLevel) {
-    if (!spec.presentsByLevel) return;
+    if (!setup.presentsByLevel) return;
     auto& graph = GraphAt(selectedGraph);
     if (!graph) return;
     if (byLevel)
@@ -124,7 +124,7 @@ class WeeklyPage {
     repository->WeeklyReport()->ValueChanged().Subscribe({this, &WeeklyPage::WeeklyReport_ValueChanged});
     repository->SelectedWeekIndex()->ValueChanged().Subscribe({this, &WeeklyPage::SelectedWeekIndex_ValueChanged});
     selectedMetricID->ValueChanged().Subscribe({this, &WeeklyPage::SelectedMetricID_ValueChanged});
-    if (spec.fullScreenOnTap)
+    if (setup.fullScreenOnTap)
       for (std::size_t i = 0; i < graphs.size(); ++i)
         if (graphs[i])
           backgroundClickIDs[i] = graphs[i]->AddBackgroundOnClick([this] {
@@ -199,7 +199,7 @@ class WeeklyPage {
     if (index >= 0) dateRangePicker->SelectItem(index);
   }
 
-  WeeklyPageSpec<Tile> spec;
+  WeeklyPageSetup<Tile> setup;
   std::shared_ptr<Repo> repository;
   Repository::Profile::LiveValue<std::string> profileIdLiveData;
   Graphs graphs;

@@ -8,16 +8,16 @@
 
 namespace VazDashboard {
 
-std::string TabPageSpec::ToggleContract(std::size_t index) const {
+std::string TabPageSetup::ToggleContract(std::size_t index) const {
   std::string tab = tabIDs.at(index);
   for (auto& c : tab) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return contract + "." + tab;
 }
 
-TabPagePresenter::TabPagePresenter(ITabPageView* view, TabPageSpec spec, std::shared_ptr<ToggleGroupPresenter> tabBar,
+TabPagePresenter::TabPagePresenter(ITabPageView* view, TabPageSetup setup, std::shared_ptr<ToggleGroupPresenter> tabBar,
                                    std::shared_ptr<IPresenter> firstTab, std::shared_ptr<IPresenter> secondTab)
     : BasePresenter(view),
-      spec(std::move(spec)),
+      setup(std::move(setup)),
       tabBar(std::move(tabBar)),
       tabs{std::move(firstTab), std::move(secondTab)} {
   if (!view) return;
@@ -35,9 +35,9 @@ void TabPagePresenter::SelectTab(std::size_t index) {
 void TabPagePresenter::Show() {
   BasePresenter::Show();
   auto* view = TypedView();
-  if (view && spec.navigateToInfo && !infoSubscription)
+  if (view && setup.navigateToInfo && !infoSubscription)
     infoSubscription = view->AddInfoButtonClicked([this] {
-      if (spec.navigateToInfo) spec.navigateToInfo();
+      if (setup.navigateToInfo) setup.navigateToInfo();
     });
   if (tabBar) {
     tabBar->Show();
@@ -46,7 +46,7 @@ void TabPagePresenter::Show() {
     if (!selectedTabID) tabBar->SelectDefault(true);
   }
   if (undoOnHide.empty())
-    for (auto& hook : spec.whileShown)
+    for (auto& hook : setup.whileShown)
       if (hook) undoOnHide.push_back(hook(*this));
 }
 
@@ -74,7 +74,7 @@ void TabPagePresenter::TabBar_ItemSelected(const std::string& id) {
   if (selectedTabID && *selectedTabID == id) return;
   selectedTabID = id;
   for (std::size_t shown = 0; shown < tabs.size(); ++shown) {
-    if (id != spec.tabIDs[shown]) continue;
+    if (id != setup.tabIDs[shown]) continue;
     if (const auto& other = tabs[1 - shown]) other->Hide();
     if (const auto& tab = tabs[shown]) tab->Show();
     return;

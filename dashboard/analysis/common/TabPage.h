@@ -27,7 +27,7 @@ namespace VazDashboard {
 
 class TabPagePresenter;
 
-struct TabPageSpec {
+struct TabPageSetup {
   static constexpr const char* ProgressID = "Progress";
   static constexpr const char* PortfolioID = "Portfolio";
 
@@ -56,12 +56,12 @@ class ITabPageView : public virtual IView {
 class TabPagePresenter : public BasePresenter<ITabPageView>, public IPagePresenter {
  public:
   // Places the tab bar, then tab 0, then tab 1.
-  TabPagePresenter(ITabPageView* view, TabPageSpec spec, std::shared_ptr<ToggleGroupPresenter> tabBar,
+  TabPagePresenter(ITabPageView* view, TabPageSetup setup, std::shared_ptr<ToggleGroupPresenter> tabBar,
                    std::shared_ptr<IPresenter> firstTab, std::shared_ptr<IPresenter> secondTab);
   ~TabPagePresenter() override;
 
-  Presentation::Enums::PageId PageId() const override { return spec.pageId; }
-  const TabPageSpec& Spec() const { return spec; }
+  Presentation::Enums::PageId PageId() const override { return setup.pageId; }
+  const TabPageSetup& Setup() const { return setup; }
   const std::shared_ptr<ToggleGroupPresenter>& TabBar() const { return tabBar; }
   // Tab 0 or 1.
   const std::shared_ptr<IPresenter>& Tab(std::size_t index) const { return tabs.at(index); }
@@ -80,7 +80,7 @@ class TabPagePresenter : public BasePresenter<ITabPageView>, public IPagePresent
   void TabBar_ItemSelected(const std::string& id);
   void Unsubscribe();
 
-  TabPageSpec spec;
+  TabPageSetup setup;
   std::shared_ptr<ToggleGroupPresenter> tabBar;
   std::array<std::shared_ptr<IPresenter>, 2> tabs;
   std::optional<std::string> selectedTabID;

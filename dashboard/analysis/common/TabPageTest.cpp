@@ -22,7 +22,7 @@ class CountingTab : public BasePresenter<IView> {
 
 class TabPageTest : public WidgetTest {
  protected:
-  std::shared_ptr<TabPagePresenter> MakePage(TabPageSpec spec) {
+  std::shared_ptr<TabPagePresenter> MakePage(TabPageSetup setup) {
     view = MakeAsleep<TabPageView>("Page", {900, 480});
     view->infoButton = MakeImage("Info", kInfo, {60, 60}, view->transform())->gameObject()->AddComponent<Engine::Button>();
     view->tabBarContainer = Rect("Bar", view->transform(), {0, kBarY}, {700, 80});
@@ -30,15 +30,15 @@ class TabPageTest : public WidgetTest {
     Wake(view);
     std::vector<std::shared_ptr<ITogglePresenter>> toggles;
     for (std::size_t i = 0; i < 2; ++i) {
-      auto* toggle = MakeAsleep<ToggleView>(spec.tabIDs[i].c_str(), {300, 70}, {kToggleX[i], 0});
+      auto* toggle = MakeAsleep<ToggleView>(setup.tabIDs[i].c_str(), {300, 70}, {kToggleX[i], 0});
       toggle->gameObject()->AddComponent<Engine::Image>();
       toggle->button = toggle->gameObject()->AddComponent<Engine::Button>();
       toggleViews[i] = Wake(toggle);
-      toggles.push_back(std::make_shared<TogglePresenter>(toggle, spec.tabIDs[i]));
+      toggles.push_back(std::make_shared<TogglePresenter>(toggle, setup.tabIDs[i]));
     }
     bar = std::make_shared<ToggleGroupPresenter>(Wake(MakeAsleep<ToggleGroupView>("Tabs", {700, 80})), toggles);
     for (auto& tab : tabs) tab = std::make_shared<CountingTab>(Wake(MakeAsleep<PlaceholderView>("Tab", {800, 450})));
-    return std::make_shared<TabPagePresenter>(view, std::move(spec), bar, tabs[0], tabs[1]);
+    return std::make_shared<TabPagePresenter>(view, std::move(setup), bar, tabs[0], tabs[1]);
   }
   static constexpr Engine::Vector2 kInfo{400, 200};
   static constexpr float kBarY = 200;
@@ -56,13 +56,13 @@ class TabPageTest : public WidgetTest {
 };
 
 TEST_F(TabPageTest, TheFirstShowSelectsTheFirstTabAndLaterShowsKeepTheLastOneWithoutReloading) {
-  TabPageSpec spec;
-  spec.pageId = Presentation::Enums::PageId::SpeechAnalysis;
-  spec.contract = "speech";
-  auto page = MakePage(spec);
+  TabPageSetup setup;
+  setup.pageId = Presentation::Enums::PageId::SpeechAnalysis;
+  setup.contract = "speech";
+  auto page = MakePage(setup);
   EXPECT_EQ(page->PageId(), Presentation::Enums::PageId::SpeechAnalysis);
-  EXPECT_EQ(page->Spec().ToggleContract(0), "speech.progress");
-  EXPECT_EQ(page->Spec().ToggleContract(1), "speech.portfolio");
+  EXPECT_EQ(page->Setup().ToggleContract(0), "speech.progress");
+  EXPECT_EQ(page->Setup().ToggleContract(1), "speech.portfolio");
   EXPECT_EQ(ParentOf(bar), view->tabBarContainer);
   EXPECT_EQ(ParentOf(tabs[0]), view->tabContentContainer);
   EXPECT_EQ(ParentOf(tabs[1]), view->tabContentContainer);
@@ -97,15 +97,15 @@ TEST_F(TabPageTest, TheFirstShowSelectsTheFirstTabAndLaterShowsKeepTheLastOneWit
 
 TEST_F(TabPageTest, TheInfoButtonAndTheShownHooksWorkOnlyWhileThePageIsShown) {
   int infos = 0, attached = 0, detached = 0;
-  TabPageSpec spec;
-  spec.contract = "reading";
-  spec.navigateToInfo = [&] { ++infos; };
-  spec.whileShown.push_back([&](TabPagePresenter& page) -> std::function<void()> {
+  TabPageSetup setup;
+  setup.contract = "reading";
+  setup.navigateToInfo = [&] { ++infos; };
+  setup.whileShown.push_back([&](TabPagePresenter& page) -> std::function<void()> {
     ++attached;
     EXPECT_EQ(page.SelectedTabID(), "Progress");
     return [&] { ++detached; };
   });
-  auto page = MakePage(spec);
+  auto page = MakePage(setup);
   TapInfo();
   EXPECT_EQ(infos, 0);
   page->Show();

@@ -143,11 +143,11 @@ void HandwritingAnalysisView::OnCloned(const Engine::CloneMap& map) {
 
 // ---- The page ----
 
-TabPageSpec WritingAnalysisPresenter::Spec() {
-  TabPageSpec spec;
-  spec.pageId = Presentation::Enums::PageId::HandwritingAnalysis;
-  spec.contract = "writing";
-  return spec;
+TabPageSetup WritingAnalysisPresenter::Setup() {
+  TabPageSetup setup;
+  setup.pageId = Presentation::Enums::PageId::HandwritingAnalysis;
+  setup.contract = "writing";
+  return setup;
 }
 
 }  // namespace VazDashboard

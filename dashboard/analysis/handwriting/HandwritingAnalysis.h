@@ -125,12 +125,12 @@ class IWritingAnalysisView : public virtual ITabPageView {};
 class WritingAnalysisPresenter : public TabPagePresenter {
  public:
   // Page id, tab bar contract "writing" and the tab ids Progress and Portfolio.
-  static TabPageSpec Spec();
+  static TabPageSetup Setup();
 
   WritingAnalysisPresenter(IWritingAnalysisView* view, std::shared_ptr<ToggleGroupPresenter> tabBar,
                            std::shared_ptr<HandwritingAnalysisPresenter> writingProgress,
                            std::shared_ptr<HandwritingPortfolioPresenter> writingPortfolio)
-      : TabPagePresenter(view, Spec(), std::move(tabBar), writingProgress, writingPortfolio),
+      : TabPagePresenter(view, Setup(), std::move(tabBar), writingProgress, writingPortfolio),
         writingProgress(std::move(writingProgress)),
         writingPortfolio(std::move(writingPortfolio)) {}
 

@@ -6,14 +6,14 @@ namespace VazDashboard {
 
 namespace {
 
-WeeklyPageSpec<SpeechCountAndAccuracyWidgetPresenter> Spec() {
-  WeeklyPageSpec<SpeechCountAndAccuracyWidgetPresenter> spec;
-  spec.showTileNumber = [](SpeechCountAndAccuracyWidgetPresenter& tile, int graph) {
+WeeklyPageSetup<SpeechCountAndAccuracyWidgetPresenter> Setup() {
+  WeeklyPageSetup<SpeechCountAndAccuracyWidgetPresenter> setup;
+  setup.showTileNumber = [](SpeechCountAndAccuracyWidgetPresenter& tile, int graph) {
     const bool count = graph == SpeechProgressView::SpeechCountGraphIndex;
     tile.SetSpeechCountVisible(count);
     tile.SetAccuracyVisible(!count);
   };
-  return spec;
+  return setup;
 }
 
 }  // namespace
@@ -27,7 +27,7 @@ SpeechProgressPresenter::SpeechProgressPresenter(
     std::shared_ptr<ItemPickerPresenter> dateRangePicker)
     : BasePresenter(view),
       dateSelector(dateSelector),
-      wiring(Spec(), std::move(repository), std::move(profileIdLiveData),
+      wiring(Setup(), std::move(repository), std::move(profileIdLiveData),
              Wiring::Graphs{std::move(speechCountGraph), std::move(accuracyGraph)}, std::move(statistics),
              std::move(dateSelector), std::move(dateRangePicker),
              Wiring::Hooks{[this](int graph, IView* graphView) {

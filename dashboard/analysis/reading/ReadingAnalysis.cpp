@@ -2,19 +2,19 @@
 
 namespace VazDashboard {
 
-TabPageSpec ReadingAnalysisPresenter::Spec(std::function<void()> navigateToInfoView) {
-  TabPageSpec spec;
-  spec.pageId = Presentation::Enums::PageId::ReadingAnalysis;
-  spec.contract = "reading";
-  spec.navigateToInfo = std::move(navigateToInfoView);
-  return spec;
+TabPageSetup ReadingAnalysisPresenter::Setup(std::function<void()> navigateToInfoView) {
+  TabPageSetup setup;
+  setup.pageId = Presentation::Enums::PageId::ReadingAnalysis;
+  setup.contract = "reading";
+  setup.navigateToInfo = std::move(navigateToInfoView);
+  return setup;
 }
 
 namespace {
 
-TabPageSpec WithDetailHandler(TabPageSpec spec, const std::shared_ptr<ReadingProgressPresenter>& progress) {
+TabPageSetup WithDetailHandler(TabPageSetup setup, const std::shared_ptr<ReadingProgressPresenter>& progress) {
   std::weak_ptr<ReadingProgressPresenter> weakProgress = progress;
-  spec.whileShown.push_back([weakProgress](TabPagePresenter& page) -> std::function<void()> {
+  setup.whileShown.push_back([weakProgress](TabPagePresenter& page) -> std::function<void()> {
     auto shownProgress = weakProgress.lock();
     if (!shownProgress) return {};
     auto* reading = static_cast<ReadingAnalysisPresenter*>(&page);
@@ -24,7 +24,7 @@ TabPageSpec WithDetailHandler(TabPageSpec spec, const std::shared_ptr<ReadingPro
       if (auto later = weakProgress.lock()) later->RemoveDetailButtonAction(id);
     };
   });
-  return spec;
+  return setup;
 }
 
 }  // namespace
@@ -34,7 +34,7 @@ ReadingAnalysisPresenter::ReadingAnalysisPresenter(IReadingAnalysisView* view, P
                                                    std::shared_ptr<ReadingProgressPresenter> readingProgress,
                                                    std::shared_ptr<ReadingPortfolioPresenter> readingPortfolio,
                                                    std::function<void()> navigateToInfoView)
-    : TabPagePresenter(view, WithDetailHandler(Spec(std::move(navigateToInfoView)), readingProgress), std::move(tabBar),
+    : TabPagePresenter(view, WithDetailHandler(Setup(std::move(navigateToInfoView)), readingProgress), std::move(tabBar),
                        readingProgress, readingPortfolio),
       liveProfileID(std::move(liveProfileID)),
       readingProgress(std::move(readingProgress)),

@@ -17,7 +17,7 @@ class IReadingAnalysisView : public virtual ITabPageView {};
 class ReadingAnalysisPresenter : public TabPagePresenter {
  public:
   // The tab bar's contract and tab ids of the page.
-  static TabPageSpec Spec(std::function<void()> navigateToInfoView = {});
+  static TabPageSetup Setup(std::function<void()> navigateToInfoView = {});
 
   ReadingAnalysisPresenter(IReadingAnalysisView* view, ProfileIDValue liveProfileID,
                            std::shared_ptr<ToggleGroupPresenter> tabBar,

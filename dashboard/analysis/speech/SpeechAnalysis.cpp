@@ -2,11 +2,11 @@
 
 namespace VazDashboard {
 
-TabPageSpec SpeechAnalysisPresenter::Spec() {
-  TabPageSpec spec;
-  spec.pageId = Presentation::Enums::PageId::SpeechAnalysis;
-  spec.contract = "speech";
-  return spec;
+TabPageSetup SpeechAnalysisPresenter::Setup() {
+  TabPageSetup setup;
+  setup.pageId = Presentation::Enums::PageId::SpeechAnalysis;
+  setup.contract = "speech";
+  return setup;
 }
 
 }  // namespace VazDashboard

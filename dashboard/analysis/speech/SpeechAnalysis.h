@@ -13,12 +13,12 @@ class ISpeechAnalysisView : public virtual ITabPageView {};
 class SpeechAnalysisPresenter : public TabPagePresenter {
  public:
   // Page id, tab bar contract "speech" and the tab ids Progress and Portfolio.
-  static TabPageSpec Spec();
+  static TabPageSetup Setup();
 
   SpeechAnalysisPresenter(ISpeechAnalysisView* view, ProfileIDValue profileIdLiveData,
                           std::shared_ptr<ToggleGroupPresenter> tabBar, std::shared_ptr<IPresenter> speechProgress,
                           std::shared_ptr<SpeechPortfolioPresenter> speechPortfolio)
-      : TabPagePresenter(view, Spec(), std::move(tabBar), speechProgress, speechPortfolio),
+      : TabPagePresenter(view, Setup(), std::move(tabBar), speechProgress, speechPortfolio),
         profileIdLiveData(std::move(profileIdLiveData)),
         speechProgress(std::move(speechProgress)),
         speechPortfolio(std::move(speechPortfolio)) {}

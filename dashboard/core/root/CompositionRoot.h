@@ -218,7 +218,7 @@ class CompositionRoot : public ISkillPageNavigator {
   // The speech analysis page's portfolio tab, over the shared row pool and a new program filter.
   std::shared_ptr<SpeechPortfolioPresenter> MakeSpeechPortfolio();
   // The bar of a tabbed page: its contract, one toggle per tab id over the toggle contracts.
-  std::shared_ptr<ToggleGroupPresenter> MakeTabBar(const TabPageSpec& spec);
+  std::shared_ptr<ToggleGroupPresenter> MakeTabBar(const TabPageSetup& setup);
   std::shared_ptr<ProficiencyFilterPresenter> MakeProficiencyFilter();
   std::shared_ptr<HandwritingPortfolioFilterPresenter> MakeHandwritingFilter();
   // Toggles "all", "lines", "letters", "shapes", "numbers", "keywords".

@@ -140,7 +140,7 @@ std::shared_ptr<ReadingAnalysisPresenter> CompositionRoot::MakeReadingAnalysisPa
       ProgramProgressDetailRepository(), KeywordItemsPool(), MakeProgramFilter(), MakeProficiencyFilter());
   return std::make_shared<ReadingAnalysisPresenter>(
       refs.viewResolver->Resolve<ReadingAnalysisPresenter, IReadingAnalysisView>(), profileID,
-      MakeTabBar(ReadingAnalysisPresenter::Spec()), std::move(progress), std::move(portfolio),
+      MakeTabBar(ReadingAnalysisPresenter::Setup()), std::move(progress), std::move(portfolio),
       [this] { NavigateToDeliverablesInfo(); });
 }
 
@@ -174,7 +174,7 @@ std::shared_ptr<HandwritingAnalysisPresenter> CompositionRoot::MakePrewritingAna
 std::shared_ptr<SpeechAnalysisPresenter> CompositionRoot::MakeSpeechAnalysisPage() {
   return std::make_shared<SpeechAnalysisPresenter>(
       refs.viewResolver->Resolve<SpeechAnalysisPresenter, ISpeechAnalysisView>(),
-      ProfileInformationRepository()->ProfileID(), MakeTabBar(SpeechAnalysisPresenter::Spec()),
+      ProfileInformationRepository()->ProfileID(), MakeTabBar(SpeechAnalysisPresenter::Setup()),
       std::make_shared<SpeechProgressPresenter>(
           refs.viewResolver->Resolve<SpeechProgressPresenter, ISpeechProgressView>(),
           SpeechScoreDailyMetricsReportRepository(), ProfileInformationRepository()->ProfileID(), SpeechCountGraph(),
@@ -199,24 +199,24 @@ std::shared_ptr<HandwritingPortfolioPresenter> CompositionRoot::MakeWritingPortf
 }
 
 std::shared_ptr<ToggleGroupPresenter> CompositionRoot::MakeTabBar(const std::string& contract) {
-  TabPageSpec spec;
-  spec.contract = contract;
-  return MakeTabBar(spec);
+  TabPageSetup setup;
+  setup.contract = contract;
+  return MakeTabBar(setup);
 }
 
-std::shared_ptr<ToggleGroupPresenter> CompositionRoot::MakeTabBar(const TabPageSpec& spec) {
+std::shared_ptr<ToggleGroupPresenter> CompositionRoot::MakeTabBar(const TabPageSetup& setup) {
   std::vector<std::shared_ptr<ITogglePresenter>> toggles;
-  for (std::size_t i = 0; i < spec.tabIDs.size(); ++i)
+  for (std::size_t i = 0; i < setup.tabIDs.size(); ++i)
     toggles.push_back(std::make_shared<TogglePresenter>(
-        refs.viewResolver->Resolve<TogglePresenter, IToggleView>(spec.ToggleContract(i)), spec.tabIDs[i],
-        spec.tabIDs[i]));
+        refs.viewResolver->Resolve<TogglePresenter, IToggleView>(setup.ToggleContract(i)), setup.tabIDs[i],
+        setup.tabIDs[i]));
   return std::make_shared<ToggleGroupPresenter>(
-      refs.viewResolver->Resolve<ToggleGroupPresenter, IToggleGroupView>(spec.contract), std::move(toggles));
+      refs.viewResolver->Resolve<ToggleGroupPresenter, IToggleGroupView>(setup.contract), std::move(toggles));
 }
 
 std::shared_ptr<WritingAnalysisPresenter> CompositionRoot::MakeWritingAnalysisPage() {
   return std::make_shared<WritingAnalysisPresenter>(
-      refs.viewResolver->Resolve<WritingAnalysisPresenter, IWritingAnalysisView>(), MakeTabBar(WritingAnalysisPresenter::Spec()),
+      refs.viewResolver->Resolve<WritingAnalysisPresenter, IWritingAnalysisView>(), MakeTabBar(WritingAnalysisPresenter::Setup()),
       prewritingAnalysisPage.Get(), writingPortfolioPage.Get());
 }
 

@@ -143,7 +143,7 @@ class ReadingPagesTest : public DashboardTest {
         root->MakeProgramFilter(), root->MakeProficiencyFilter());
     page = std::make_shared<ReadingAnalysisPresenter>(
         views->Resolve<ReadingAnalysisPresenter, IReadingAnalysisView>(), profile,
-        root->MakeTabBar(ReadingAnalysisPresenter::Spec()), progress, portfolio, [this] { ++infoPresses; });
+        root->MakeTabBar(ReadingAnalysisPresenter::Setup()), progress, portfolio, [this] { ++infoPresses; });
     dashboard->Navigation()->PushAndReset(page);
     Settle();
   }
