@@ -33,6 +33,19 @@ const std::string& Txt(const std::optional<std::string>& text) {
   return text ? *text : none;
 }
 
+// The columns both rows share: the narration, the frame sounds, the intro and the version.
+template <class Row>
+void ReadFrame(const Row& r, OneColorContent& content) {
+  content.narrations = r.CompleteAudioNarration;
+  content.soundBG = Txt(r.SoundBG);
+  content.soundAllert = Txt(r.SoundAllert);
+  content.sound4obj = Txt(r.Sound4obj);
+  content.soundShake = Txt(r.SoundShake);
+  content.introSentence = Txt(r.IntroSentence);
+  content.introAudio = Txt(r.IntroSentenceAudio);
+  content.version = r.Version;
+}
+
 ZentriOneColorGameManager* Manager() { return ZentriOneColorGameManager::Instance(); }
 
 void PauseEvery(const std::vector<Engine::Ref<ZentriOneColorDragImage>>& pictures, bool pause) {
@@ -149,17 +162,10 @@ bool ZentriOneColorGameManager::ReadSingle() {
   content.colorCode = Txt(r.OnecolorColorname);
   content.objects = r.OnecolorObject;
   content.sounds = r.ResultAudio;
-  content.narrations = r.CompleteAudioNarration;
   content.palette = r.OnecolorPallet;
-  content.soundBG = Txt(r.SoundBG);
-  content.soundAllert = Txt(r.SoundAllert);
-  content.sound4obj = Txt(r.Sound4obj);
-  content.soundShake = Txt(r.SoundShake);
-  content.introSentence = Txt(r.IntroSentence);
-  content.introAudio = Txt(r.IntroSentenceAudio);
+  ReadFrame(r, content);
   content.outroSentences = r.OutroSentence;
   content.outroAudio = r.OutroSentenceAudio;
-  content.version = r.Version;
   return true;
 }
 
@@ -173,17 +179,10 @@ bool ZentriOneColorGameManager::ReadMix() {
   if (last < r.ZentriPaintbucketMixColorCode.size()) content.colorCode = r.ZentriPaintbucketMixColorCode[last];
   content.objects = r.ZentriPaintbucketMixObject;
   content.sounds = r.ZentriPaintbucketMixObjectAudio;
-  content.narrations = r.CompleteAudioNarration;
   content.palette = r.ZentriPaintbucketMixColorPallet;
-  content.soundBG = Txt(r.SoundBG);
-  content.soundAllert = Txt(r.SoundAllert);
-  content.sound4obj = Txt(r.Sound4obj);
-  content.soundShake = Txt(r.SoundShake);
-  content.introSentence = Txt(r.IntroSentence);
-  content.introAudio = Txt(r.IntroSentenceAudio);
+  ReadFrame(r, content);
   content.outroSentences = r.CloseSentence;
   content.outroAudio = r.CloseSentenceAudio;
-  content.version = r.Version;
   return true;
 }
 
