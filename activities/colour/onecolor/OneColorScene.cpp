@@ -92,7 +92,7 @@ void BuildScene(Engine::Scene) {
   }
 
   // The wooden panel: the four pictures and the palette.
-  auto* panel = Kit::Image("Panel", root, {-360, 0}, {240, 470});
+  auto* panel = Kit::Image("Panel", root, {-280, 0}, {240, 470});  // clear of the back button
   panel->SetColor(Engine::Color{0.76f, 0.6f, 0.42f, 1});
   panel->raycastTarget = false;
   auto* pictures = Kit::Rect("Pictures", panel->transform(), {0, 40}, {240, 380});
