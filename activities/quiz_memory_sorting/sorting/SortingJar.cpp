@@ -26,7 +26,6 @@ namespace Exercise_SortingJar {
 
 namespace {
 
-const std::string& Txt(const std::string& text) { return text; }
 const std::string& Txt(const std::optional<std::string>& text) {
   static const std::string none;
   return text ? *text : none;

@@ -84,7 +84,7 @@ class TalkSpeakingTest : public SpeakingTest::SpeakingWorld {
     SpeakingTest::UseMicrophoneWav(SpeakingTest::TestWav(word));
     StepSeconds(1.1f);  // the record button's lock
     Tap(record->recordButton);
-    ASSERT_TRUE(StepUntil([&] { return record->Cycle().IsExecuting() && record->Cycle().Clip(); }));
+    ASSERT_TRUE(WaitUntil([&] { return record->Cycle().IsExecuting() && record->Cycle().Clip(); }));
     // The clip is sized from this round's sentence: its length and 3 s, whole seconds.
     EXPECT_EQ(static_cast<int>(record->Cycle().Clip()->length() + 0.5f), record->recordingLength());
     StepSeconds(seconds);

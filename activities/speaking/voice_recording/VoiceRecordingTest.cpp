@@ -53,7 +53,8 @@ class VoiceRecordingTest : public SpeakingTest::SpeakingWorld {
   void RecordFor(VoiceRecordingManager* m, float seconds) {
     SpeakingTest::UseMicrophoneWav(SpeakingTest::TestWav(m->MasterInfo().KeywordText[m->currentIdx()]));
     Tap(m->recordButton);
-    ASSERT_TRUE(StepUntil([&] { return m->Cycle().IsExecuting() && m->Cycle().Clip(); }));
+    // The clock stands while the socket connects in real time, so a slow connect takes no recording time.
+    ASSERT_TRUE(WaitUntil([&] { return m->Cycle().IsExecuting() && m->Cycle().Clip(); }));
     StepSeconds(seconds);
     if (m->recordState() == RecordState::Recording) Tap(m->recordButton);
     ASSERT_TRUE(
@@ -81,7 +82,7 @@ TEST_F(VoiceRecordingTest, ThreeKeywordsAreRecordedUploadedAndLogged) {
   ASSERT_TRUE(StepUntil([&] { return m->recordState() == RecordState::Recording; }));
   Tap(m->recordButton);
   EXPECT_EQ(m->recordState(), RecordState::Recording) << "locked for a second";
-  ASSERT_TRUE(StepUntil([&] { return m->Cycle().IsExecuting() && m->Cycle().Clip(); }));
+  ASSERT_TRUE(WaitUntil([&] { return m->Cycle().IsExecuting() && m->Cycle().Clip(); }));
   // Nobody taps: stopped after 5 s; then the replay of the recorded time and the stamp.
   ASSERT_TRUE(StepUntil([&] { return m->recordState() == RecordState::Idle; }));
   EXPECT_TRUE(m->nextButton->GetComponent<Engine::Image>()->enabled());
@@ -152,7 +153,7 @@ TEST_F(VoiceRecordingTest, AResumeDuringARecordingStartsTheAttemptAgain) {
   auto* m = Open();
   ASSERT_NE(m, nullptr);
   Tap(m->recordButton);
-  ASSERT_TRUE(StepUntil([&] { return m->Cycle().IsExecuting() && m->Cycle().Clip(); }));
+  ASSERT_TRUE(WaitUntil([&] { return m->Cycle().IsExecuting() && m->Cycle().Clip(); }));
   Engine::AppLifecycle::SetPause(true);
   Step();
   EXPECT_EQ(m->recordState(), RecordState::Recording) << "the button keeps its state";
@@ -181,7 +182,7 @@ TEST_F(VoiceRecordingTest, AnIdleRecordButtonPromptsEverySevenSeconds) {
   EXPECT_FALSE(prompting());
   // A recording stops the record button's prompt; the next button's comes 7 s after it shows.
   Tap(m->recordButton);
-  ASSERT_TRUE(StepUntil([&] { return m->Cycle().IsExecuting() && m->Cycle().Clip(); }));
+  ASSERT_TRUE(WaitUntil([&] { return m->Cycle().IsExecuting() && m->Cycle().Clip(); }));
   bool prompted = false;
   for (int i = 0; i < 80; ++i) {
     Step();

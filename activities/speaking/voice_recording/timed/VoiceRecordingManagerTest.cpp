@@ -69,7 +69,7 @@ TEST_F(VoiceRecordingManagerTest, AnEarlyStopEndsAtTheNextFrame) {
   UseSocket();
   auto* recorder = Make();
   auto report = Record(recorder, 10, "hello", [&] {
-    ASSERT_TRUE(StepUntil([&] { return recorder->Cycle().IsExecuting() && recorder->Cycle().Clip(); }));
+    ASSERT_TRUE(WaitUntil([&] { return recorder->Cycle().IsExecuting() && recorder->Cycle().Clip(); }));
     recorder->StopSpeechRecognizer();
   });
   EXPECT_TRUE(report.success);
