@@ -43,6 +43,20 @@ std::shared_ptr<Engine::TextAsset> Asset(const std::string& name, const std::str
   return std::make_shared<Engine::TextAsset>(name, std::string_view(text));
 }
 
+// A holder without a script of its own, to see the base's GUID rule.
+class AssetOnlyHolder final : public ScriptHolder {
+ public:
+  std::shared_ptr<Script> SharedScript() const override { return nullptr; }
+  std::shared_ptr<Engine::TextAsset> ScriptAsset() const override { return asset; }
+  std::string InstanceName() const override { return "AssetOnly"; }
+  std::shared_ptr<Engine::TextAsset> asset;
+  VESK_TYPE_FACTS(AssetOnlyHolder) { facts.isComponent = true; }
+
+ protected:
+  void OnDestroyed(bool) override {}
+  void UpdateScriptGuid() override {}
+};
+
 class ScriptHolderTest : public Engine::TestWorld {
  protected:
   void SetUp() override {
@@ -303,6 +317,17 @@ TEST_F(ScriptHolderTest, HolderGuidTempScriptAndCalls) {
 
   activator->script.scriptAsset = nullptr;
   EXPECT_EQ(nullptr, activator->GetTempScript());
+}
+
+TEST_F(ScriptHolderTest, BaseGuidIsReadFromTheAssetOnceAndNeverCachedEmpty) {
+  auto* holder = Engine::GameObject::Create("Holder")->AddComponent<AssetOnlyHolder>();
+  EXPECT_TRUE(holder->ScriptGuid().IsEmpty());
+  holder->asset = Asset("door", ScriptText(kGuid));
+  EXPECT_EQ(Engine::Guid::Parse(kGuid), holder->ScriptGuid());
+  holder->asset = Asset("other", ScriptText(kOtherGuid));
+  EXPECT_EQ(Engine::Guid::Parse(kGuid), holder->ScriptGuid());
+  EXPECT_FALSE(holder->ScriptActive());
+  EXPECT_EQ(nullptr, holder->InvokeFunction("anything", false, nullptr));
 }
 
 }  // namespace
