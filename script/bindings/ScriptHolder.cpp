@@ -144,6 +144,8 @@ void ScriptHolder::OnDestroy() {
     disposeScript = false;
   }
   OnDestroyed(disposeScript);
+  // A script that outlives its holder must not reach back to it.
+  if (script && script->Owner() == this) script->SetOwner(nullptr);
 }
 
 // ---- activator ----

@@ -169,6 +169,7 @@ TEST_F(ScriptHolderTest, ScriptEndsWithItsHolderUnlessMarked) {
     Step();
     EXPECT_EQ(c.adopted, ScriptBackgroundExecutor::ScriptCount());
     EXPECT_EQ(c.disposed, script->IsDisposed());
+    EXPECT_EQ(nullptr, script->Owner());
   }
 }
 
