@@ -472,6 +472,7 @@ void Script::Dispose() {
   currentStage_ = nullptr;
   stages_.clear();
   actors_.clear();
+  owner_ = nullptr;
   if (internalLibrary_) {
     ScriptLibraryText::CleanUp(*internalLibrary_);
     internalLibrary_->variables.clear();

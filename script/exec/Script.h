@@ -24,6 +24,7 @@
 
 #include "platform/runtime/Guid.h"
 #include "script/document/ScriptLibrary.h"
+#include "script/exec/IScriptHolder.h"
 #include "script/exec/ScriptStage.h"
 
 namespace VeskScript {
@@ -102,6 +103,12 @@ class Script final : public IScriptExecutor {
   std::string ToString() const { return instanceName_ + " [" + scriptName_ + "]"; }
   std::size_t QueuedTriggers() const { return triggerQueue_.Count(); }
   uint64_t PerfUpdateCount() const { return perfUpdateCount_; }
+  IScriptHolder* Owner() const { return owner_; }
+  void SetOwner(IScriptHolder* owner) { owner_ = owner; }
+  // Forwards to the owner, when there is one.
+  void MarkShouldContinue() {
+    if (owner_) owner_->MarkShouldContinue();
+  }
 
   // ---- running ----
   void Activate(int startStageIndex);
@@ -170,6 +177,7 @@ class Script final : public IScriptExecutor {
   TriggerQueue triggerQueue_;
   uint64_t perfUpdateCount_ = 0;
   int budgetErrorFrame_ = -1;
+  IScriptHolder* owner_ = nullptr;
 };
 
 }  // namespace VeskScript

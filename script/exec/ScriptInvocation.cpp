@@ -220,6 +220,7 @@ void ScriptBackgroundExecutor::PushScript(std::shared_ptr<Script> script) {
   ExecutorState& state = *executor;
   std::lock_guard guard(state.newScriptLock);
   if (std::find(state.newScriptList.begin(), state.newScriptList.end(), script) != state.newScriptList.end()) return;
+  script->SetOwner(nullptr);
   script->DeactivateAfterStageExit();
   state.newScriptList.push_back(std::move(script));
 }

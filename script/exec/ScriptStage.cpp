@@ -112,6 +112,7 @@ void ScriptStage::CleanUp() {
   scriptEvents_.clear();
   scriptActions_.clear();
   commentCount_ = 0;
+  comments_.clear();
   scriptNodeByID_.clear();
   for (auto& [name, variable] : variables_) variable->SetLibrary(nullptr);
   variables_.clear();
@@ -188,10 +189,9 @@ void ScriptStage::Parse(ScriptLineReader& reader) {
     } else if (line.starts_with("<localvar name=\"")) {
       ScriptUtility::ParseVariableFromFile(Library(), line, 16, nullptr, variables_, true, editorTypes);
     } else if (line.starts_with("<comment type=")) {
-      // Comment boxes belong to an authoring view: their block is passed over through its end line.
+      // Kept inside the authoring editor only; elsewhere the reader passes over the block.
       ++commentCount_;
-      while (reader.ReadLine(line))
-        if (line.starts_with("</comment>")) break;
+      if (auto comment = ScriptComment::Parse(*this, line, reader)) comments_.push_back(std::move(comment));
     } else if (line.starts_with("</stage>") || line.starts_with("</function>")) {
       break;
     }
@@ -239,6 +239,7 @@ void ScriptStage::Serialize(ScriptWriter& writer, bool unsetModified) {
     writer.WriteLine("</description>");
   }
   for (auto& [name, variable] : variables_) ScriptUtility::SerializeVariableIntoFile(writer, "localvar", *variable);
+  for (auto& comment : comments_) comment->Serialize(writer, unsetModified);
   for (auto& node : scriptNodes_) node->Serialize(writer, unsetModified);
   if (unsetModified) isModified_ = false;
 }
@@ -253,6 +254,7 @@ void ScriptStage::CopyTo(ScriptStage& target) {
   target.nodeIDcounter_ = nodeIDcounter_;
   ScriptLibrary* library = target.Library();
   for (auto& [name, variable] : variables_) target.variables_.emplace(name, variable->CreateCopy(library));
+  for (auto& comment : comments_) target.comments_.push_back(comment->CreateCopy(target));
   target.scriptNodes_.reserve(scriptNodes_.size());
   target.scriptEvents_.reserve(scriptEvents_.size());
   target.scriptActions_.reserve(scriptActions_.size());
@@ -269,6 +271,36 @@ void ScriptStage::CopyTo(ScriptStage& target) {
   }
   target.isParsing_ = false;
   target.isModified_ = false;
+}
+
+// ---- comments ----
+
+ScriptComment* ScriptStage::AddComment(std::unique_ptr<ScriptComment> comment) {
+  if (!comment) return nullptr;
+  comments_.push_back(std::move(comment));
+  return comments_.back().get();
+}
+
+ScriptCommentBox* ScriptStage::CreateCommentBox(std::optional<std::string> text, Engine::Vector2 position) {
+  auto* box = static_cast<ScriptCommentBox*>(
+      AddComment(std::make_unique<ScriptCommentBox>(this, std::move(text), position, ScriptCommentBox::DefaultSize)));
+  SetModified();
+  return box;
+}
+
+ScriptComment* ScriptStage::CreateComment(CommentType type, std::optional<std::string> text, Engine::Vector2 position) {
+  if (type != CommentType::Box) return nullptr;
+  ScriptComment* comment = CreateCommentBox(std::move(text), position);
+  comment->SetIsLocked(false);
+  return comment;
+}
+
+bool ScriptStage::RemoveComment(ScriptComment& comment) {
+  auto it = std::find_if(comments_.begin(), comments_.end(), [&](const auto& c) { return c.get() == &comment; });
+  if (it == comments_.end()) return false;
+  comments_.erase(it);
+  SetModified();
+  return true;
 }
 
 // ---- lookups ----

@@ -15,6 +15,7 @@
 
 #include "script/document/IScriptVariable.h"
 #include "script/exec/ScriptAction.h"
+#include "script/exec/ScriptComment.h"
 #include "script/exec/ScriptEvent.h"
 
 namespace VeskScript {
@@ -80,7 +81,9 @@ class ScriptStage {
   const std::vector<ScriptEvent*>& Events() const { return scriptEvents_; }
   const std::vector<ScriptAction*>& Actions() const { return scriptActions_; }
   const std::map<std::string, std::shared_ptr<IScriptVariable>, std::less<>>& Variables() const { return variables_; }
+  // Comment blocks met by the last read, kept or not.
   int CommentCount() const { return commentCount_; }
+  const std::vector<std::unique_ptr<ScriptComment>>& Comments() const { return comments_; }
 
   // ---- document ----
   // Reads the body of a stage block through its end line.
@@ -134,6 +137,14 @@ class ScriptStage {
                                                   std::string_view name);
   void RemoveVariable(std::string_view name);
 
+  // ---- comments ----
+  ScriptComment* AddComment(std::unique_ptr<ScriptComment> comment);
+  // A locked box of the default size; the stage is marked modified.
+  ScriptCommentBox* CreateCommentBox(std::optional<std::string> text, Engine::Vector2 position);
+  // An unlocked comment of the type; null for any type but Box.
+  ScriptComment* CreateComment(CommentType type, std::optional<std::string> text, Engine::Vector2 position);
+  bool RemoveComment(ScriptComment& comment);
+
   // ---- checks ----
   bool EvaluateErrors(ScriptErrorLevel& level, std::optional<std::string>& text, ScriptNode*& node);
   bool EvaluateFlowErrors(std::optional<std::string>& text, ScriptNode*& node);
@@ -169,6 +180,7 @@ class ScriptStage {
   std::vector<ScriptEvent*> scriptEvents_;
   std::vector<ScriptAction*> scriptActions_;
   int commentCount_ = 0;
+  std::vector<std::unique_ptr<ScriptComment>> comments_;
   std::unordered_map<uint64_t, ScriptNode*> scriptNodeByID_;
   std::map<std::string, std::shared_ptr<IScriptVariable>, std::less<>> variables_;
   std::optional<std::vector<std::pair<std::string, Engine::Value>>> variableDefaultValues_;
