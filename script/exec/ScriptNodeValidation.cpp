@@ -79,12 +79,10 @@ bool CheckValueLimits(const InputPort& port, const Engine::Value& value, Finding
     // The bounds as the port's type holds them.
     auto bound = [&](float limit) {
       double converted = limit;
-      Engine::Value typed = Engine::Value::OfType(port.InputType());
-      if (!typed.IsNull()) {
-        auto storage = port.InputType().make();
-        if (Engine::Value(limit).ConvertTo(port.InputType(), storage.get()))
-          Engine::Value::FromTyped(storage.get(), port.InputType()).ConvertTo(converted);
-      }
+      if (!port.InputType().make) return converted;
+      auto storage = port.InputType().make();
+      if (storage && Engine::Value(limit).ConvertTo(port.InputType(), storage.get()))
+        Engine::Value::FromTyped(storage.get(), port.InputType()).ConvertTo(converted);
       return converted;
     };
     if (current < bound(range->min) || current > bound(range->max))

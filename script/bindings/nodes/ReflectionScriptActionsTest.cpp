@@ -358,4 +358,25 @@ TEST_F(ReflectionScriptActionsTest, SafeNamesAndCanonicalTextKeepThePorts) {
   EXPECT_EQ(nullptr, call.FindInputPort("param-obj"));
 }
 
+TEST_F(ReflectionScriptActionsTest, ACallNodeReadBackFromTextKeepsItsMethodAndArguments) {
+  auto& call = Add<ReflectionCallMethodScriptAction>();
+  call.reflectionType.SetDefaultValue(TypeValue(Engine::TypeOf<Gadget>()));
+  call.methodName.SetDefaultValue(std::string("Max(int,int)"));
+  ASSERT_EQ(2u, call.MethodParams().size());
+  call.MethodParams()[0]->SetDefaultValue(Engine::Value(int32_t{3}));
+  call.MethodParams()[1]->SetDefaultValue(Engine::Value(int32_t{8}));
+  const std::string text = script_->SerializeToString();
+
+  Script read(false, false, Engine::Guid::NewGuid(), "Read", "Read");
+  ASSERT_TRUE(read.Parse(text));
+  auto* copy = dynamic_cast<ReflectionCallMethodScriptAction*>(read.GetStage(0)->FindNode(call.ID()));
+  ASSERT_NE(nullptr, copy);
+  ASSERT_NE(nullptr, copy->MethodInfo());
+  EXPECT_EQ("Max", copy->MethodInfo()->name);
+  ASSERT_EQ(2u, copy->MethodParams().size());
+  EXPECT_EQ(Engine::Value(int32_t{3}), copy->MethodParams()[0]->GetDefaultValue());
+  EXPECT_EQ(Engine::Value(int32_t{8}), copy->MethodParams()[1]->GetDefaultValue());
+  read.Dispose();
+}
+
 }  // namespace ReflectionTest
