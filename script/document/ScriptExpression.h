@@ -24,10 +24,11 @@
 #include <vector>
 
 #include "platform/runtime/Reflection.h"
+#include "script/document/IErrorEvaluated.h"
 
 namespace VeskScript {
 
-class ScriptExpression {
+class ScriptExpression : public IErrorEvaluated {
  public:
   static constexpr int VARIABLE_COUNT = 26;
   // Longest name or number the reader takes; a longer one is an "Exception: " error.
@@ -226,8 +227,8 @@ class ScriptExpression {
   bool ExecuteDoubleAsLogical() { return ExecuteDouble() > 0; }
   bool ExecuteLongAsLogical() { return ExecuteLong() > 0; }
 
-  bool EvaluateErrors(std::optional<std::string>& error) const;
-  bool EvaluateWarnings(std::optional<std::string>& warning) const;
+  bool EvaluateErrors(std::optional<std::string>& error) const override;
+  bool EvaluateWarnings(std::optional<std::string>& warning) const override;
   std::string ToString() const { return expression; }
 
   // False when the lower-case name is already registered.

@@ -144,6 +144,8 @@ class Script final : public IScriptExecutor {
   std::string SerializeToString();
   void CleanUp();
   void CollectDependencies(std::vector<ScriptLibrary*>& libraries);
+  // Every stage, then the internal library's function bodies.
+  void RefreshSceneReferences();
   std::unique_ptr<Script> MakeACopy() const { return MakeACopy(instanceName_ + " (copy)"); }
   std::unique_ptr<Script> MakeACopy(std::string instanceName) const;
   void CopyFrom(const Script& script);

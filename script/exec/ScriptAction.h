@@ -26,6 +26,7 @@ class ScriptAction : public ScriptNode {
   Engine::Color Color() const override;
   Engine::Color BackgroundColor() const override;
   bool IgnoreErrorsAndWarnings() const override { return executeMode == ExecuteModes::Disabled; }
+  bool EvaluateWarnings(FindingText& parameter, FindingText& text) override;
   void OnInit(bool stageLevel) override;
   void OnDeinit(bool stageLevel) override;
   void OnNodeRemoved(ScriptNode& removed) override;
@@ -63,6 +64,8 @@ class ScriptAction : public ScriptNode {
   void SetExecutionFinished();
   void TriggerPort_Completed(TriggerPort& port);
   void RegisterTrigger(TriggerPort* port);
+  // The warning for an action that no trigger port starts.
+  bool EvaluateTriggers(FindingText& parameter, FindingText& text) const;
   void UnregisterTrigger(TriggerPort* port);
 
   int TempFlowIndex = -1;

@@ -125,11 +125,15 @@ class FuncParamScriptNode : public ScriptNode {
     const auto* shown = display_.Shown();
     return shown ? *shown : ScriptNode::VisibleInputPorts();
   }
+  // A linked node checks only its own naming ports; its default value is never used.
+  bool EvaluateErrors(FindingText& parameter, FindingText& text) override;
+  bool EvaluateWarnings(FindingText& parameter, FindingText& text) override;
 
   VESK_FIELDS(FuncParamScriptNode, ScriptNode)
   VESK_TYPE_FACTS(FuncParamScriptNode) { facts.isAbstract = true; }
 
  protected:
+  virtual std::vector<InputPort*> LinkedCheckPorts() { return {NameInput()}; }
   LinkedDisplay display_;
 };
 
@@ -241,6 +245,7 @@ class FuncDynamicParamScriptNode final : public FuncParamScriptNode {
   void OnModified() override;
   void ParseProperties(ScriptStage& stage, const NodePropertyMap& properties, bool delayBinds) override;
   void CopyTo(ScriptStage& stage, ScriptNode& node, bool copyInfo, bool copyPorts) override;
+  std::vector<InputPort*> LinkedCheckPorts() override { return {&name, &inputType}; }
 
   void AddLink(FuncDynamicParamScriptNode& node);
   void RemoveLink(FuncDynamicParamScriptNode& node);
@@ -296,11 +301,15 @@ class FuncReturnScriptAction : public ScriptAction {
     const auto* shown = display_.Shown();
     return shown ? *shown : ScriptNode::VisibleInputPorts();
   }
+  // A linked node checks only its own naming and value ports.
+  bool EvaluateErrors(FindingText& parameter, FindingText& text) override;
+  bool EvaluateWarnings(FindingText& parameter, FindingText& text) override;
 
   VESK_FIELDS(FuncReturnScriptAction, ScriptAction)
   VESK_TYPE_FACTS(FuncReturnScriptAction) { facts.isAbstract = true; }
 
  protected:
+  virtual std::vector<InputPort*> LinkedCheckPorts() { return {NameInput()}; }
   LinkedDisplay display_;
   // Tells the function which value its return port now holds (kept for calls from code).
   void Returned(OutputPort& target);
@@ -349,6 +358,7 @@ class FuncReturnScriptActionOf : public FuncReturnScriptAction {
     overrideOutput_ = nullptr;
     display_.Clear();
   }
+  std::vector<InputPort*> LinkedCheckPorts() override { return {&name, &input}; }
 
   InPort<std::string> name;
   InPort<std::string> desc;
@@ -405,6 +415,7 @@ class FuncDynamicReturnScriptAction final : public FuncReturnScriptAction {
   void OnModified() override;
   void ParseProperties(ScriptStage& stage, const NodePropertyMap& properties, bool delayBinds) override;
   void CopyTo(ScriptStage& stage, ScriptNode& node, bool copyInfo, bool copyPorts) override;
+  std::vector<InputPort*> LinkedCheckPorts() override { return {&name, &inputType, &input}; }
 
   void AddLink(FuncDynamicReturnScriptAction& node);
   void RemoveLink(FuncDynamicReturnScriptAction& node);
@@ -492,6 +503,8 @@ class FuncEventScriptAction final : public ScriptAction {
   void OnDeinit(bool stageLevel) override;
   void OnExecuted() override;
   void OnDisposing() override;
+  bool EvaluateErrors(FindingText& parameter, FindingText& text) override;
+  bool EvaluateWarnings(FindingText& parameter, FindingText& text) override;
 
   bool IsOriginal() const { return overrideEvent_ == nullptr; }
   FuncEventScriptAction* OriginalEvent() const { return overrideEvent_; }

@@ -285,6 +285,15 @@ void ScriptManager::ReleaseSceneReferenceGUID(const Engine::Guid& guid) {
   if (EditingScenes()) std::erase(state->usedSceneRefGuids, guid);
 }
 
+void ScriptManager::RefreshSceneReferences() {
+  std::vector<Script*> scripts;
+  for (const auto& entry : state->scripts) scripts.push_back(entry.master.get());
+  std::vector<ScriptLibrary*> libraries;
+  for (const auto& entry : state->libraries) libraries.push_back(entry.master.get());
+  for (Script* script : scripts) script->RefreshSceneReferences();
+  for (ScriptLibrary* library : libraries) RefreshSceneReferences(*library);
+}
+
 void ScriptManager::ResolveLibraryLinks() {
   // Copied first: a node's binding may load another library.
   std::vector<ScriptLibrary*> libraries;

@@ -74,6 +74,9 @@ class ScriptManager {
 
   // Every node of every loaded library that names another library's member binds to it again.
   static void ResolveLibraryLinks();
+  // Every registered script, then every registered library, looks its missing scene objects up again.
+  static void RefreshSceneReferences();
+  static void RefreshSceneReferences(ScriptLibrary& library);
   static void UnloadDestroyed();
   static void UnloadEverything();
 

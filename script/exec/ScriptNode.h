@@ -22,6 +22,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -41,6 +42,7 @@ class ScriptStage;
 class ScriptLibrary;
 class ScriptWriter;
 class Script;
+class ScriptAction;
 
 // Names the node class to the node base (its type and its most-derived address).
 #define VESK_SCRIPT_NODE(Self)                                                                 \
@@ -218,6 +220,32 @@ class ScriptNode {
   bool IsDifferentLibrary(const IScriptVariable& variable) const;
   void LogError(const std::string& message);
   void LogWarning(const std::string& message);
+
+  // ---- validation and scene references ----
+  // A finding is the display name of the offending port (none for the whole node) and its text;
+  // each check answers true on the first thing it finds and leaves both none otherwise.
+  using FindingText = std::optional<std::string>;
+  // The first error (level 0), else the first warning (level 1).
+  bool EvaluateErrorsAndWarnings(int& level, FindingText& parameter, FindingText& text);
+  virtual bool EvaluateErrors(FindingText& parameter, FindingText& text);
+  virtual bool EvaluateWarnings(FindingText& parameter, FindingText& text);
+  static bool EvaluateInputErrors(ScriptNode* node, std::span<InputPort* const> ports, FindingText& parameter,
+                                  FindingText& text);
+  static bool EvaluateInputErrors(std::span<InputPort* const> ports, FindingText& parameter, FindingText& text) {
+    return EvaluateInputErrors(nullptr, ports, parameter, text);
+  }
+  static bool EvaluateOutputErrors(ScriptNode* node, std::span<OutputPort* const> ports, FindingText& parameter,
+                                   FindingText& text);
+  static bool EvaluateOutputErrors(std::span<OutputPort* const> ports, FindingText& parameter, FindingText& text) {
+    return EvaluateOutputErrors(nullptr, ports, parameter, text);
+  }
+  static bool EvaluateInputWarnings(std::span<InputPort* const> ports, FindingText& parameter, FindingText& text);
+  // Whether `target`'s outputs can be stale when `source` runs; needs the stage's flow check first.
+  static bool IsInputLinkBroken(ScriptAction* source, ScriptNode* target);
+  // Looks the missing scene objects of scene-reference ports up again by their GUIDs.
+  void RefreshSceneReferences();
+  static Engine::Value FindSceneObject(const Engine::Guid& guid);
+  void WarnAboutSceneRefMissing(const InputPort& port, const Engine::Guid& guid);
 
   // ---- node block ----
   void AddLateBinding(InputPort* port, std::string connectionText);

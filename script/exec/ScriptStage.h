@@ -153,6 +153,8 @@ class ScriptStage {
   void OnVariableRemoved(const IScriptVariable& variable);
   void OnLibraryReimport(ScriptLibrary& library);
   void RefreshHasSceneConnections();
+  // Every node looks its missing scene objects up again.
+  void RefreshSceneReferences();
   void SetHasSceneConnections() { hasSceneConnections_ = true; }
   void CollectDependencies(std::vector<ScriptLibrary*>& libraries);
 

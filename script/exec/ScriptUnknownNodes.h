@@ -56,6 +56,11 @@ class UnknownScriptAction : public ScriptAction {
   }
   void CopyExtraNodeInfo(const ScriptNode& source) override;
   void OnExecuted() override;
+  bool EvaluateErrors(FindingText& parameter, FindingText& text) override {
+    parameter.reset();
+    text = "Unknown Action [" + ports_.nodeType + "].";
+    return true;
+  }
 
   VESK_FIELDS(UnknownScriptAction, ScriptAction)
   VESK_TYPE_FACTS(UnknownScriptAction) {
@@ -87,6 +92,11 @@ class UnknownScriptEvent : public ScriptEvent {
     ports_.Parse(*this, stage, properties, delayBinds);
   }
   void CopyExtraNodeInfo(const ScriptNode& source) override;
+  bool EvaluateErrors(FindingText& parameter, FindingText& text) override {
+    parameter.reset();
+    text = "Unknown Event [" + ports_.nodeType + "].";
+    return true;
+  }
   // The placeholder cannot know its class's rule, so it keeps every link its lines name.
   bool CanBindTo() const override { return true; }
 
