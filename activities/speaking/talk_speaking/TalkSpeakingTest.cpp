@@ -163,9 +163,6 @@ TEST_F(TalkSpeakingTest, ThreeRoundsAreQuizzedRecordedUploadedAndLogged) {
 
   ASSERT_TRUE(StepUntil([&] { return uploads.Recordings().size() == 3; }));
   auto recordings = uploads.Recordings();
-  // The third attempt of round 0, trimmed to its recorded time: 1.5 s rounds to 2 s (the MP3
-  // frames give or take).
-  EXPECT_NEAR(recordings[0].frames, 2 * 16000, 2400);
   EXPECT_EQ(recordings[0].sentence, m->Infos()[0].SentenceUpload);
   EXPECT_TRUE(uploads.Violations().empty());
 
@@ -203,6 +200,9 @@ TEST_F(TalkSpeakingTest, ThreeRoundsAreQuizzedRecordedUploadedAndLogged) {
   ASSERT_EQ(recordingsLogged.size(), 3u);
   EXPECT_EQ(recordingsLogged[0]["interactedText"], m->Infos()[0].Sentence);
   EXPECT_NEAR(recordingsLogged[0]["durationRecord"].get<double>(), 1500, 250);
+  // The third attempt of round 0 is uploaded: what was recorded, without the silence that pads the
+  // clip to whole seconds (an MP3 frame or two give or take).
+  EXPECT_NEAR(recordings[0].frames, recordingsLogged[0]["durationRecord"].get<double>() * 16, 2400);
   EXPECT_EQ(recordingsLogged[0]["durationRecord"].get<double>(),
             std::round(recordingsLogged[0]["durationRecord"].get<double>()))
       << "whole milliseconds";

@@ -1,6 +1,7 @@
 #include "activities/speaking/voice_recording/VoiceRecordingManager.h"
 
 #include <algorithm>
+#include <map>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -111,12 +112,6 @@ TEST_F(VoiceRecordingTest, ThreeKeywordsAreRecordedUploadedAndLogged) {
 
   ASSERT_TRUE(StepUntil([&] { return uploads.Recordings().size() == 3; }));
   auto recordings = uploads.Recordings();
-  const char* texts[] = {"a cat", "a hat", "a bat"};
-  for (int i = 0; i < 3; ++i) {
-    EXPECT_EQ(recordings[i].sentence, texts[i]);
-    // The clip trimmed to its recorded time: 1.5 s rounds to 2 s (the MP3 frames give or take).
-    EXPECT_NEAR(recordings[i].frames, 2 * 16000, 2400) << i;
-  }
   EXPECT_TRUE(uploads.Violations().empty());
 
   // Each recording and each playback, in the record's key order.
@@ -133,6 +128,19 @@ TEST_F(VoiceRecordingTest, ThreeKeywordsAreRecordedUploadedAndLogged) {
                                                "hat:recorded", "hat:played", "bat:recorded", "bat:played"}));
   auto first = nlohmann::json::parse(events.records.front());
   EXPECT_NEAR(first["durationRecord"].get<double>(), 5000.0, 1.0);
+
+  // Each keyword's last recording is uploaded: what was recorded, without the silence that pads the
+  // clip to whole seconds (an MP3 frame or two give or take).
+  std::map<std::string, double> recordedMs;
+  for (auto& json : events.records) {
+    auto record = nlohmann::json::parse(json);
+    if (record["learnerAction"] == "recorded") recordedMs[record["interactedWord"]] = record["durationRecord"];
+  }
+  const char* words[] = {"cat", "hat", "bat"};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(recordings[i].sentence, std::string("a ") + words[i]);
+    EXPECT_NEAR(recordings[i].frames, recordedMs[words[i]] * 16, 2400) << i;
+  }
 }
 
 TEST_F(VoiceRecordingTest, WithoutTheSpeechServiceTheChildCanStillGoOn) {
