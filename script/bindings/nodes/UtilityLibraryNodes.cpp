@@ -10,25 +10,27 @@
 #include "core/io/ByteRange.h"
 #include "core/io/Stream.h"
 #include "core/json/Json.h"
+#include "core/screen/ScreenDistribution.h"
 #include "core/storage/StorageHelper.h"
 #include "platform/device/Application.h"
 #include "platform/device/Files.h"
 #include "platform/runtime/Errors.h"
+#include "platform/scene/ObjectValue.h"
 
 namespace Utils::ScriptingNodes {
 
 namespace {
 
 template <class T>
-Engine::Value BoxAs(std::shared_ptr<T> object) {
+::Engine::Value BoxAs(std::shared_ptr<T> object) {
   if (!object) return {};
-  return Engine::Value::Box(std::static_pointer_cast<void>(object), Engine::TypeOf<T>());
+  return ::Engine::Value::Box(std::static_pointer_cast<void>(object), ::Engine::TypeOf<T>());
 }
 
 template <class T>
-std::shared_ptr<T> UnboxAs(const Engine::Value& value) {
-  const Engine::BoxedObject* boxed = value.AsObject();
-  if (!boxed || boxed->type != &Engine::TypeOf<T>() || !boxed->Object()) return nullptr;
+std::shared_ptr<T> UnboxAs(const ::Engine::Value& value) {
+  const ::Engine::BoxedObject* boxed = value.AsObject();
+  if (!boxed || boxed->type != &::Engine::TypeOf<T>() || !boxed->Object()) return nullptr;
   return std::shared_ptr<T>(boxed->ptr, static_cast<T*>(boxed->Object()));
 }
 
@@ -43,7 +45,7 @@ const Bytes& BytesOf(const VeskScript::TypedInputPort<Bytes>& port, Bytes& holde
 // An empty byte port counts as none.
 const Bytes& RequiredBytes(const VeskScript::TypedInputPort<Bytes>& port, Bytes& holder, const char* name) {
   const Bytes& bytes = BytesOf(port, holder);
-  if (bytes.empty()) throw Engine::ArgumentNullException(name);
+  if (bytes.empty()) throw ::Engine::ArgumentNullException(name);
   return bytes;
 }
 
@@ -79,7 +81,7 @@ Bytes InflateCapped(std::span<const uint8_t> data, int expectedSize) {
     size_t read = inflater->Read(chunk);
     if (read == 0) break;
     if (static_cast<int64_t>(out.size() + read) > MaxNodeDataSize)
-      throw Engine::InvalidDataException("The decompressed data is larger than " + std::to_string(MaxNodeDataSize) +
+      throw ::Engine::InvalidDataException("The decompressed data is larger than " + std::to_string(MaxNodeDataSize) +
                                          " bytes.");
     out.insert(out.end(), chunk.begin(), chunk.begin() + static_cast<std::ptrdiff_t>(read));
   }
@@ -87,21 +89,21 @@ Bytes InflateCapped(std::span<const uint8_t> data, int expectedSize) {
 }
 
 // Fills the value's own instance from the JSON text; a value that is no object cannot be filled.
-void PopulateValue(const std::string& json, const Engine::Value& value, bool optimized) {
-  const Engine::BoxedObject* boxed = value.AsObject();
+void PopulateValue(const std::string& json, const ::Engine::Value& value, bool optimized) {
+  const ::Engine::BoxedObject* boxed = value.AsObject();
   if (!boxed || !boxed->Object())
-    throw Engine::ArgumentException("Only an object's members can be read from JSON.", "obj");
+    throw ::Engine::ArgumentException("Only an object's members can be read from JSON.", "obj");
   Json::Populate(json, *boxed->type, boxed->Object(), nullptr, optimized);
 }
 
 // A dynamic value of the element at `data`, of type `type`.
-Engine::Value ElementValue(const void* data, const Engine::TypeInfo& type) { return Engine::Value::FromTyped(data, type); }
+::Engine::Value ElementValue(const void* data, const ::Engine::TypeInfo& type) { return ::Engine::Value::FromTyped(data, type); }
 
 // The elements of an array value, each as a dynamic value.
-std::vector<Engine::Value> ElementsOf(const Engine::Value& array) {
-  std::vector<Engine::Value> out;
-  if (auto* list = array.AsList()) return std::vector<Engine::Value>(list->begin(), list->end());
-  const Engine::TypeInfo* type = array.Type();
+std::vector<::Engine::Value> ElementsOf(const ::Engine::Value& array) {
+  std::vector<::Engine::Value> out;
+  if (auto* list = array.AsList()) return std::vector<::Engine::Value>(list->begin(), list->end());
+  const ::Engine::TypeInfo* type = array.Type();
   if (!type || !type->list || !type->element) return out;
   void* data = const_cast<void*>(array.Data());
   size_t size = type->list->size(data);
@@ -111,27 +113,27 @@ std::vector<Engine::Value> ElementsOf(const Engine::Value& array) {
 }
 
 template <class T>
-std::vector<T> TypedElements(const std::vector<Engine::Value>& values) {
+std::vector<T> TypedElements(const std::vector<::Engine::Value>& values) {
   std::vector<T> out;
   out.reserve(values.size());
   for (const auto& v : values) out.push_back(VeskScript::ports::FromValue<T>(v));
   return out;
 }
 
-Engine::Value FromAny(const std::any& value) {
+::Engine::Value FromAny(const std::any& value) {
   if (auto* v = std::any_cast<int>(&value)) return *v;
   if (auto* v = std::any_cast<float>(&value)) return *v;
   if (auto* v = std::any_cast<std::string>(&value)) return *v;
-  if (auto* v = std::any_cast<Engine::Value>(&value)) return *v;
+  if (auto* v = std::any_cast<::Engine::Value>(&value)) return *v;
   return {};
 }
 
 // The element type a collection type hands out.
-const Engine::TypeInfo& ElementTypeOf(const Engine::TypeInfo* collectionType) {
-  if (collectionType == &Engine::TypeOf<Collections::ShuffledFloatCollection>()) return Engine::TypeOf<float>();
-  if (collectionType == &Engine::TypeOf<Collections::ShuffledIntCollection>()) return Engine::TypeOf<int32_t>();
-  if (collectionType == &Engine::TypeOf<Collections::ShuffledStringCollection>()) return Engine::TypeOf<std::string>();
-  return Engine::TypeOf<Engine::Value>();
+const ::Engine::TypeInfo& ElementTypeOf(const ::Engine::TypeInfo* collectionType) {
+  if (collectionType == &::Engine::TypeOf<Collections::ShuffledFloatCollection>()) return ::Engine::TypeOf<float>();
+  if (collectionType == &::Engine::TypeOf<Collections::ShuffledIntCollection>()) return ::Engine::TypeOf<int32_t>();
+  if (collectionType == &::Engine::TypeOf<Collections::ShuffledStringCollection>()) return ::Engine::TypeOf<std::string>();
+  return ::Engine::TypeOf<::Engine::Value>();
 }
 
 VeskScript::ScriptNodeAttribute NodeAttribute(const char* path, const char* description) {
@@ -140,17 +142,17 @@ VeskScript::ScriptNodeAttribute NodeAttribute(const char* path, const char* desc
 
 }  // namespace
 
-Engine::Value BoxStorage(std::shared_ptr<IO::IStorage> storage) { return BoxAs(std::move(storage)); }
-Engine::Value BoxEntry(std::shared_ptr<IO::IStorageEntry> entry) { return BoxAs(std::move(entry)); }
-Engine::Value BoxCollection(std::shared_ptr<Collections::IShuffledCollection> collection) {
+::Engine::Value BoxStorage(std::shared_ptr<IO::IStorage> storage) { return BoxAs(std::move(storage)); }
+::Engine::Value BoxEntry(std::shared_ptr<IO::IStorageEntry> entry) { return BoxAs(std::move(entry)); }
+::Engine::Value BoxCollection(std::shared_ptr<Collections::IShuffledCollection> collection) {
   if (auto ints = std::dynamic_pointer_cast<Collections::ShuffledIntCollection>(collection)) return BoxAs(ints);
   if (auto floats = std::dynamic_pointer_cast<Collections::ShuffledFloatCollection>(collection)) return BoxAs(floats);
   if (auto texts = std::dynamic_pointer_cast<Collections::ShuffledStringCollection>(collection)) return BoxAs(texts);
   return BoxAs(std::move(collection));
 }
-std::shared_ptr<IO::IStorage> UnboxStorage(const Engine::Value& value) { return UnboxAs<IO::IStorage>(value); }
-std::shared_ptr<IO::IStorageEntry> UnboxEntry(const Engine::Value& value) { return UnboxAs<IO::IStorageEntry>(value); }
-std::shared_ptr<Collections::IShuffledCollection> UnboxCollection(const Engine::Value& value) {
+std::shared_ptr<IO::IStorage> UnboxStorage(const ::Engine::Value& value) { return UnboxAs<IO::IStorage>(value); }
+std::shared_ptr<IO::IStorageEntry> UnboxEntry(const ::Engine::Value& value) { return UnboxAs<IO::IStorageEntry>(value); }
+std::shared_ptr<Collections::IShuffledCollection> UnboxCollection(const ::Engine::Value& value) {
   if (auto ints = UnboxAs<Collections::ShuffledIntCollection>(value)) return ints;
   if (auto floats = UnboxAs<Collections::ShuffledFloatCollection>(value)) return floats;
   if (auto texts = UnboxAs<Collections::ShuffledStringCollection>(value)) return texts;
@@ -162,10 +164,10 @@ bool IsInsideAppFolders(const std::string& path) {
   std::error_code error;
   const std::filesystem::path resolved = std::filesystem::weakly_canonical(path, error);
   if (error) return false;
-  std::vector<std::string> roots = {Engine::Application::PersistentDataPath(), Engine::Application::TemporaryCachePath()};
-  for (const auto& dir : Engine::Application::ExternalFilesDirs()) roots.push_back(dir.path);
+  std::vector<std::string> roots = {::Engine::Application::PersistentDataPath(), ::Engine::Application::TemporaryCachePath()};
+  for (const auto& dir : ::Engine::Application::ExternalFilesDirs()) roots.push_back(dir.path);
   for (const auto& root : roots)
-    if (!root.empty() && Engine::Files::IsInside(resolved, root)) return true;
+    if (!root.empty() && ::Engine::Files::IsInside(resolved, root)) return true;
   return false;
 }
 
@@ -194,11 +196,11 @@ void CRCCallComputeFileCRC32::OnExecuted() {
   uint32_t crc = 0;
   if (!path.empty() && !IsInsideAppFolders(path)) {
     LogError("The file '" + path + "' is outside the app's folders.");
-  } else if (!path.empty() && Engine::Files::FileExists(path)) {
-    if (Engine::Files::FileSize(path) > static_cast<uint64_t>(MaxNodeDataSize))
+  } else if (!path.empty() && ::Engine::Files::FileExists(path)) {
+    if (::Engine::Files::FileSize(path) > static_cast<uint64_t>(MaxNodeDataSize))
       LogError("The file '" + path + "' is larger than " + std::to_string(MaxNodeDataSize) + " bytes.");
     else
-      crc = CRC::ComputeCRC32(std::span<const uint8_t>(Engine::Files::ReadAllBytes(path)));
+      crc = CRC::ComputeCRC32(std::span<const uint8_t>(::Engine::Files::ReadAllBytes(path)));
   }
   result = crc;
   SetAsDone();
@@ -354,9 +356,9 @@ void IStorageCallSetByteData1::OnExecuted() {
 
 void IStorageCallSetData::OnExecuted() {
   if (auto store = StorageOf(*this, storage, "storage")) {
-    Engine::Value value = data.GetValue();
-    if (value.IsNull()) throw Engine::ArgumentNullException("data");
-    const Engine::BoxedObject* boxed = value.AsObject();
+    ::Engine::Value value = data.GetValue();
+    if (value.IsNull()) throw ::Engine::ArgumentNullException("data");
+    const ::Engine::BoxedObject* boxed = value.AsObject();
     if (boxed)
       store->SetData(key.GetValue(), secure, boxed->Object(), *boxed->type);
     else
@@ -416,13 +418,13 @@ void IStorageEntryGetKey::OnExecuted() {
 
 void IStorageEntryGetLastModified::OnExecuted() {
   auto found = EntryOf(*this, entry);
-  result = found ? found->LastModified() : Engine::DateTime::MinValue();
+  result = found ? found->LastModified() : ::Engine::DateTime::MinValue();
   SetAsDone();
 }
 
 void IStorageEntryGetLastModifiedUtc::OnExecuted() {
   auto found = EntryOf(*this, entry);
-  result = found ? found->LastModifiedUtc() : Engine::DateTime::MinValue();
+  result = found ? found->LastModifiedUtc() : ::Engine::DateTime::MinValue();
   SetAsDone();
 }
 
@@ -459,25 +461,25 @@ void JsonSetEnableLogging::OnExecuted() {
 }
 
 void JsonCallDeserialize::OnModified() {
-  const Engine::TypeInfo* chosen = type.GetDefaultValue().AsTypeDescriptor();
-  obj.ChangeType(chosen ? chosen : &Engine::TypeOf<Engine::Value>());
+  const ::Engine::TypeInfo* chosen = type.GetDefaultValue().AsTypeDescriptor();
+  obj.ChangeType(chosen ? chosen : &::Engine::TypeOf<::Engine::Value>());
   BranchScriptAction::OnModified();
 }
 
 void JsonCallDeserialize::OnExecuted() {
-  const Engine::TypeInfo* chosen = type.GetValue().AsTypeDescriptor();
+  const ::Engine::TypeInfo* chosen = type.GetValue().AsTypeDescriptor();
   std::shared_ptr<void> made = chosen && chosen->make.fn ? chosen->make() : nullptr;
   if (made && Json::TryDeserialize(json.GetValue(), *chosen, made.get(), nullptr, optimized)) {
-    obj = Engine::Value::FromTyped(made.get(), *chosen);
+    obj = ::Engine::Value::FromTyped(made.get(), *chosen);
     ExecuteOnTrue();
   } else {
-    obj = Engine::Value();
+    obj = ::Engine::Value();
     ExecuteOnFalse();
   }
 }
 
 void JsonCallDeserialize2::OnExecuted() {
-  Engine::Value target = obj.GetValue();
+  ::Engine::Value target = obj.GetValue();
   if (target.IsNull())
     LogError("The input 'obj' has not been set!");
   else
@@ -486,10 +488,10 @@ void JsonCallDeserialize2::OnExecuted() {
 }
 
 void JsonCallSerialize::OnExecuted() {
-  Engine::Value value = obj.GetValue();
+  ::Engine::Value value = obj.GetValue();
   if (value.IsNull()) {
     result = std::string("null");
-  } else if (const Engine::BoxedObject* boxed = value.AsObject()) {
+  } else if (const ::Engine::BoxedObject* boxed = value.AsObject()) {
     result = Json::Serialize(boxed->Object(), *boxed->type, nullptr, optimized);
   } else {
     result = Json::Serialize(value.Data(), *value.Type(), nullptr, optimized);
@@ -501,47 +503,47 @@ void JsonCallSerialize::OnExecuted() {
 
 void CreateShuffledCollectionScriptAction::OnModified() {
   collectionType_ = nullptr;
-  const Engine::TypeInfo* fed = VeskScript::dynamicports::FedType(array);
+  const ::Engine::TypeInfo* fed = VeskScript::dynamicports::FedType(array);
   if (fed && fed->element && (fed->list || fed->IsArray())) {
-    const Engine::TypeInfo* element = fed->element;
-    if (element == &Engine::TypeOf<float>())
-      collectionType_ = &Engine::TypeOf<Collections::ShuffledFloatCollection>();
-    else if (element == &Engine::TypeOf<int32_t>())
-      collectionType_ = &Engine::TypeOf<Collections::ShuffledIntCollection>();
-    else if (element == &Engine::TypeOf<std::string>())
-      collectionType_ = &Engine::TypeOf<Collections::ShuffledStringCollection>();
+    const ::Engine::TypeInfo* element = fed->element;
+    if (element == &::Engine::TypeOf<float>())
+      collectionType_ = &::Engine::TypeOf<Collections::ShuffledFloatCollection>();
+    else if (element == &::Engine::TypeOf<int32_t>())
+      collectionType_ = &::Engine::TypeOf<Collections::ShuffledIntCollection>();
+    else if (element == &::Engine::TypeOf<std::string>())
+      collectionType_ = &::Engine::TypeOf<Collections::ShuffledStringCollection>();
     else
-      collectionType_ = &Engine::TypeOf<Collections::IShuffledCollection>();
+      collectionType_ = &::Engine::TypeOf<Collections::IShuffledCollection>();
   }
-  collection.ChangeType(collectionType_ ? collectionType_ : &Engine::TypeOf<Collections::IShuffledCollection>());
+  collection.ChangeType(collectionType_ ? collectionType_ : &::Engine::TypeOf<Collections::IShuffledCollection>());
   ScriptAction::OnModified();
 }
 
 void CreateShuffledCollectionScriptAction::OnExecuted() {
-  Engine::Value value = array.GetValue();
+  ::Engine::Value value = array.GetValue();
   if (value.IsNull()) {
     LogError("The input port \"array\" is null!");
     return SetAsDone();
   }
-  std::vector<Engine::Value> elements = ElementsOf(value);
+  std::vector<::Engine::Value> elements = ElementsOf(value);
   const bool duplicates = allowDuplicates;
   // Without a type known when the node was set up, the elements' own type decides.
-  const Engine::TypeInfo* chosen = collectionType_;
+  const ::Engine::TypeInfo* chosen = collectionType_;
   if (!chosen && value.Type() && value.Type()->element) {
-    const Engine::TypeInfo* element = value.Type()->element;
-    if (element == &Engine::TypeOf<float>()) chosen = &Engine::TypeOf<Collections::ShuffledFloatCollection>();
-    if (element == &Engine::TypeOf<int32_t>()) chosen = &Engine::TypeOf<Collections::ShuffledIntCollection>();
-    if (element == &Engine::TypeOf<std::string>()) chosen = &Engine::TypeOf<Collections::ShuffledStringCollection>();
+    const ::Engine::TypeInfo* element = value.Type()->element;
+    if (element == &::Engine::TypeOf<float>()) chosen = &::Engine::TypeOf<Collections::ShuffledFloatCollection>();
+    if (element == &::Engine::TypeOf<int32_t>()) chosen = &::Engine::TypeOf<Collections::ShuffledIntCollection>();
+    if (element == &::Engine::TypeOf<std::string>()) chosen = &::Engine::TypeOf<Collections::ShuffledStringCollection>();
   }
   std::shared_ptr<Collections::IShuffledCollection> made;
-  if (chosen == &Engine::TypeOf<Collections::ShuffledFloatCollection>())
+  if (chosen == &::Engine::TypeOf<Collections::ShuffledFloatCollection>())
     made = std::make_shared<Collections::ShuffledFloatCollection>(TypedElements<float>(elements), duplicates);
-  else if (chosen == &Engine::TypeOf<Collections::ShuffledIntCollection>())
+  else if (chosen == &::Engine::TypeOf<Collections::ShuffledIntCollection>())
     made = std::make_shared<Collections::ShuffledIntCollection>(TypedElements<int32_t>(elements), duplicates);
-  else if (chosen == &Engine::TypeOf<Collections::ShuffledStringCollection>())
+  else if (chosen == &::Engine::TypeOf<Collections::ShuffledStringCollection>())
     made = std::make_shared<Collections::ShuffledStringCollection>(TypedElements<std::string>(elements), duplicates);
   else
-    made = std::make_shared<Collections::ShuffledCollection<Engine::Value>>(std::move(elements), duplicates);
+    made = std::make_shared<Collections::ShuffledCollection<::Engine::Value>>(std::move(elements), duplicates);
   collection = BoxCollection(std::move(made));
   SetAsDone();
 }
@@ -558,7 +560,7 @@ void ResetShuffledCollection::OnExecuted() {
 }
 
 void ShuffledCollectionGetNext::OnModified() {
-  const Engine::TypeInfo* fed = VeskScript::dynamicports::FedType(collection);
+  const ::Engine::TypeInfo* fed = VeskScript::dynamicports::FedType(collection);
   next.ChangeType(&ElementTypeOf(fed));
   ScriptAction::OnModified();
 }
@@ -568,10 +570,56 @@ void ShuffledCollectionGetNext::OnExecuted() {
   SetAsDone();
 }
 
+// ---- spreading across the screen ----
+
+namespace {
+// The scene objects of the `objects` input; an unset input is an argument error.
+std::vector<::Engine::GameObject*> SceneObjectsOf(const ::Engine::Value& objects) {
+  if (objects.IsNull()) throw ::Engine::ArgumentNullException("objects");
+  std::vector<::Engine::GameObject*> out;
+  for (const ::Engine::Value& element : ElementsOf(objects)) out.push_back(::Engine::ObjectOf<::Engine::GameObject>(element));
+  return out;
+}
+
+::Engine::Camera* CameraOf(const FixedTypeInputPort& port) {
+  ::Engine::Camera* camera = ::Engine::ObjectOf<::Engine::Camera>(port.GetValue());
+  return camera ? camera : ::Engine::Camera::main();
+}
+}  // namespace
+
+void DistributeTransformsEvenlyScriptAction::OnExecuted() {
+  std::vector<::Engine::Transform*> transforms;
+  for (::Engine::GameObject* object : SceneObjectsOf(objects.GetValue()))
+    transforms.push_back(::Engine::IsAlive(object) ? object->transform() : nullptr);
+  Utils::Engine::ScreenDistribution::ScreenDistribution::DistributeEvenlyOnScreen(
+      std::span<::Engine::Transform* const>(transforms), CameraOf(camera));
+  SetAsDone();
+}
+
+void DistributeCollidersEvenlyScriptAction::OnExecuted() {
+  std::vector<::Engine::Collider*> colliders;
+  for (::Engine::GameObject* object : SceneObjectsOf(objects.GetValue())) {
+    ::Engine::Collider* collider = nullptr;
+    if (::Engine::IsAlive(object)) {
+      collider = object->GetComponent<::Engine::Collider>();
+      if (!collider) collider = object->GetComponentInChildren<::Engine::Collider>();
+    }
+    if (!collider) {
+      LogError("Can't distribute objects evenly on screen properly with help from colliders, object " +
+               (::Engine::IsAlive(object) ? object->name() : std::string("null")) + " has no collider.");
+      continue;
+    }
+    colliders.push_back(collider);
+  }
+  Utils::Engine::ScreenDistribution::ScreenDistribution::DistributeEvenlyOnScreen(
+      std::span<::Engine::Collider* const>(colliders), CameraOf(camera));
+  SetAsDone();
+}
+
 // ---- node attributes ----
 
 #define UTILS_FACTS(Self, path, description) \
-  void Self::VeskDescribeType(Engine::TypeFacts& facts) { facts.attributes.Add(NodeAttribute(path, description)); }
+  void Self::VeskDescribeType(::Engine::TypeFacts& facts) { facts.attributes.Add(NodeAttribute(path, description)); }
 
 UTILS_FACTS(CRCCallComputeCRC32_0, "CRC/CRC Compute CRC-32 #1", "Computes the CRC-32 of a text's UTF-8 bytes.")
 UTILS_FACTS(CRCCallComputeCRC32_1, "CRC/CRC Compute CRC-32 #2", "Computes the CRC-32 of bytes.")
@@ -647,6 +695,10 @@ UTILS_FACTS(ResetShuffledCollection, "Shuffle/Reset Shuffled Collection",
             "Starts a new cycle of a shuffled collection.")
 UTILS_FACTS(ShuffledCollectionGetNext, "Shuffle/Shuffled Collection Get Next",
             "Draws the next element of a shuffled collection.")
+UTILS_FACTS(DistributeCollidersEvenlyScriptAction, "ScreenDistribution/Distribute Colliders Evenly",
+            "Spreads objects evenly across the screen, taking their colliders' widths into account.")
+UTILS_FACTS(DistributeTransformsEvenlyScriptAction, "ScreenDistribution/Distribute Transforms Evenly",
+            "Spreads objects evenly across the screen.")
 #undef UTILS_FACTS
 
 void RegisterUtilityLibraryNodes() {
@@ -698,6 +750,8 @@ void RegisterUtilityLibraryNodes() {
   ScriptNodeFactory::Register<JsonCallDeserialize>();
   ScriptNodeFactory::Register<JsonCallDeserialize2>();
   ScriptNodeFactory::Register<JsonCallSerialize>();
+  ScriptNodeFactory::Register<DistributeCollidersEvenlyScriptAction>();
+  ScriptNodeFactory::Register<DistributeTransformsEvenlyScriptAction>();
   ScriptNodeFactory::Register<CreateShuffledCollectionScriptAction>();
   ScriptNodeFactory::Register<CreateShuffledIntCollectionScriptAction>();
   ScriptNodeFactory::Register<ResetShuffledCollection>();

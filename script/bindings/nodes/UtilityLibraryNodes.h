@@ -18,6 +18,7 @@
 #include "core/compression/CompressionLevel.h"
 #include "core/storage/IStorage.h"
 #include "script/bindings/nodes/FlowUtilityActions.h"
+#include "platform/scene/SceneTypes.h"
 #include "script/exec/ScriptFunctionNodes.h"
 
 template <>
@@ -72,13 +73,13 @@ using VeskScript::ScriptPortAttribute;
 // Largest file the file CRC node reads and largest output a decompress node gives.
 inline constexpr int64_t MaxNodeDataSize = int64_t{64} * 1024 * 1024;
 
-Engine::Value BoxStorage(std::shared_ptr<IO::IStorage> storage);
-Engine::Value BoxEntry(std::shared_ptr<IO::IStorageEntry> entry);
+::Engine::Value BoxStorage(std::shared_ptr<IO::IStorage> storage);
+::Engine::Value BoxEntry(std::shared_ptr<IO::IStorageEntry> entry);
 // The typed collections keep their own type; any other is boxed as the interface.
-Engine::Value BoxCollection(std::shared_ptr<Collections::IShuffledCollection> collection);
-std::shared_ptr<IO::IStorage> UnboxStorage(const Engine::Value& value);
-std::shared_ptr<IO::IStorageEntry> UnboxEntry(const Engine::Value& value);
-std::shared_ptr<Collections::IShuffledCollection> UnboxCollection(const Engine::Value& value);
+::Engine::Value BoxCollection(std::shared_ptr<Collections::IShuffledCollection> collection);
+std::shared_ptr<IO::IStorage> UnboxStorage(const ::Engine::Value& value);
+std::shared_ptr<IO::IStorageEntry> UnboxEntry(const ::Engine::Value& value);
+std::shared_ptr<Collections::IShuffledCollection> UnboxCollection(const ::Engine::Value& value);
 
 // Whether `path` names a place inside the app's own folders (persistent data, temporary cache,
 // external files).
@@ -255,7 +256,7 @@ class HexUtilsCallHexToBytes : public ScriptAction {
 class IStorageGetCount : public BranchScriptAction {
  public:
   UTILS_SCRIPT_NODE(IStorageGetCount)
-  FixedTypeInputPort storage{Engine::TypeOf<IO::IStorage>()};
+  FixedTypeInputPort storage{::Engine::TypeOf<IO::IStorage>()};
   OutPort<int32_t> result;
   VESK_FIELDS(IStorageGetCount, BranchScriptAction, UTILS_STORAGE_PORT,
               (result, ScriptPortAttribute("count", "The number of entries.")))
@@ -264,14 +265,14 @@ class IStorageGetCount : public BranchScriptAction {
 class IStorageGetIsModified : public BranchScriptAction {
  public:
   UTILS_SCRIPT_NODE(IStorageGetIsModified)
-  FixedTypeInputPort storage{Engine::TypeOf<IO::IStorage>()};
+  FixedTypeInputPort storage{::Engine::TypeOf<IO::IStorage>()};
   VESK_FIELDS(IStorageGetIsModified, BranchScriptAction, UTILS_STORAGE_PORT)
 };
 
 class IStorageGetTotalSize : public ScriptAction {
  public:
   UTILS_SCRIPT_NODE(IStorageGetTotalSize)
-  FixedTypeInputPort storage{Engine::TypeOf<IO::IStorage>()};
+  FixedTypeInputPort storage{::Engine::TypeOf<IO::IStorage>()};
   OutPort<int64_t> result;
   VESK_FIELDS(IStorageGetTotalSize, ScriptAction, UTILS_STORAGE_PORT,
               (result, ScriptPortAttribute("totalSize", "The total size of the storage.")))
@@ -280,14 +281,14 @@ class IStorageGetTotalSize : public ScriptAction {
 class IStorageCallClear : public ScriptAction {
  public:
   UTILS_SCRIPT_NODE(IStorageCallClear)
-  FixedTypeInputPort storage{Engine::TypeOf<IO::IStorage>()};
+  FixedTypeInputPort storage{::Engine::TypeOf<IO::IStorage>()};
   VESK_FIELDS(IStorageCallClear, ScriptAction, UTILS_STORAGE_PORT)
 };
 
 class IStorageCallContainsKey : public BranchScriptAction {
  public:
   UTILS_SCRIPT_NODE(IStorageCallContainsKey)
-  FixedTypeInputPort storage{Engine::TypeOf<IO::IStorage>()};
+  FixedTypeInputPort storage{::Engine::TypeOf<IO::IStorage>()};
   InPort<std::string> key;
   VESK_FIELDS(IStorageCallContainsKey, BranchScriptAction, UTILS_STORAGE_PORT, UTILS_KEY_PORT)
 };
@@ -295,7 +296,7 @@ class IStorageCallContainsKey : public BranchScriptAction {
 class IStorageCallGetByteData : public ScriptAction {
  public:
   UTILS_SCRIPT_NODE(IStorageCallGetByteData)
-  FixedTypeInputPort storage{Engine::TypeOf<IO::IStorage>()};
+  FixedTypeInputPort storage{::Engine::TypeOf<IO::IStorage>()};
   InPort<std::string> key;
   OutPort<Bytes> result;
   VESK_FIELDS(IStorageCallGetByteData, ScriptAction, UTILS_STORAGE_PORT, UTILS_KEY_PORT,
@@ -305,9 +306,9 @@ class IStorageCallGetByteData : public ScriptAction {
 class IStorageCallGetEntry : public BranchScriptAction {
  public:
   UTILS_SCRIPT_NODE(IStorageCallGetEntry)
-  FixedTypeInputPort storage{Engine::TypeOf<IO::IStorage>()};
+  FixedTypeInputPort storage{::Engine::TypeOf<IO::IStorage>()};
   InPort<std::string> key;
-  FixedTypeOutputPort entry{Engine::TypeOf<IO::IStorageEntry>()};
+  FixedTypeOutputPort entry{::Engine::TypeOf<IO::IStorageEntry>()};
   VESK_FIELDS(IStorageCallGetEntry, BranchScriptAction, UTILS_STORAGE_PORT, UTILS_KEY_PORT,
               (entry, UTILS_PORT(entry, "The entry, none when absent.")))
 };
@@ -315,7 +316,7 @@ class IStorageCallGetEntry : public BranchScriptAction {
 class IStorageCallGetStringData : public ScriptAction {
  public:
   UTILS_SCRIPT_NODE(IStorageCallGetStringData)
-  FixedTypeInputPort storage{Engine::TypeOf<IO::IStorage>()};
+  FixedTypeInputPort storage{::Engine::TypeOf<IO::IStorage>()};
   InPort<std::string> key;
   OutPort<std::string> result;
   VESK_FIELDS(IStorageCallGetStringData, ScriptAction, UTILS_STORAGE_PORT, UTILS_KEY_PORT,
@@ -325,7 +326,7 @@ class IStorageCallGetStringData : public ScriptAction {
 class IStorageCallRemoveKey : public BranchScriptAction {
  public:
   UTILS_SCRIPT_NODE(IStorageCallRemoveKey)
-  FixedTypeInputPort storage{Engine::TypeOf<IO::IStorage>()};
+  FixedTypeInputPort storage{::Engine::TypeOf<IO::IStorage>()};
   InPort<std::string> key;
   VESK_FIELDS(IStorageCallRemoveKey, BranchScriptAction, UTILS_STORAGE_PORT, UTILS_KEY_PORT)
 };
@@ -333,14 +334,14 @@ class IStorageCallRemoveKey : public BranchScriptAction {
 class IStorageCallSave : public BranchScriptAction {
  public:
   UTILS_SCRIPT_NODE(IStorageCallSave)
-  FixedTypeInputPort storage{Engine::TypeOf<IO::IStorage>()};
+  FixedTypeInputPort storage{::Engine::TypeOf<IO::IStorage>()};
   VESK_FIELDS(IStorageCallSave, BranchScriptAction, UTILS_STORAGE_PORT)
 };
 
 class IStorageCallSetByteData0 : public ScriptAction {
  public:
   UTILS_SCRIPT_NODE(IStorageCallSetByteData0)
-  FixedTypeInputPort storage{Engine::TypeOf<IO::IStorage>()};
+  FixedTypeInputPort storage{::Engine::TypeOf<IO::IStorage>()};
   InPort<std::string> key;
   InPort<bool> secure;
   InPort<Bytes> data;
@@ -352,7 +353,7 @@ class IStorageCallSetByteData0 : public ScriptAction {
 class IStorageCallSetByteData1 : public ScriptAction {
  public:
   UTILS_SCRIPT_NODE(IStorageCallSetByteData1)
-  FixedTypeInputPort storage{Engine::TypeOf<IO::IStorage>()};
+  FixedTypeInputPort storage{::Engine::TypeOf<IO::IStorage>()};
   InPort<std::string> key;
   InPort<bool> secure;
   InPort<Bytes> data;
@@ -368,10 +369,10 @@ class IStorageCallSetByteData1 : public ScriptAction {
 class IStorageCallSetData : public ScriptAction {
  public:
   UTILS_SCRIPT_NODE(IStorageCallSetData)
-  FixedTypeInputPort storage{Engine::TypeOf<IO::IStorage>()};
+  FixedTypeInputPort storage{::Engine::TypeOf<IO::IStorage>()};
   InPort<std::string> key;
   InPort<bool> secure;
-  InPort<Engine::Value> data;
+  InPort<::Engine::Value> data;
   VESK_FIELDS(IStorageCallSetData, ScriptAction, UTILS_STORAGE_PORT, UTILS_KEY_PORT,
               (secure, UTILS_PORT(secure, "Whether the entry is stored encrypted.")),
               (data, UTILS_PORT(data, "The value stored as compact JSON text.")))
@@ -380,7 +381,7 @@ class IStorageCallSetData : public ScriptAction {
 class IStorageCallSetStringData : public ScriptAction {
  public:
   UTILS_SCRIPT_NODE(IStorageCallSetStringData)
-  FixedTypeInputPort storage{Engine::TypeOf<IO::IStorage>()};
+  FixedTypeInputPort storage{::Engine::TypeOf<IO::IStorage>()};
   InPort<std::string> key;
   InPort<bool> secure;
   InPort<std::string> text;
@@ -392,7 +393,7 @@ class IStorageCallSetStringData : public ScriptAction {
 class IStorageCallTryGetByteData : public BranchScriptAction {
  public:
   UTILS_SCRIPT_NODE(IStorageCallTryGetByteData)
-  FixedTypeInputPort storage{Engine::TypeOf<IO::IStorage>()};
+  FixedTypeInputPort storage{::Engine::TypeOf<IO::IStorage>()};
   InPort<std::string> key;
   OutPort<Bytes> data;
   VESK_FIELDS(IStorageCallTryGetByteData, BranchScriptAction, UTILS_STORAGE_PORT, UTILS_KEY_PORT,
@@ -402,7 +403,7 @@ class IStorageCallTryGetByteData : public BranchScriptAction {
 class IStorageCallTryGetStringData : public BranchScriptAction {
  public:
   UTILS_SCRIPT_NODE(IStorageCallTryGetStringData)
-  FixedTypeInputPort storage{Engine::TypeOf<IO::IStorage>()};
+  FixedTypeInputPort storage{::Engine::TypeOf<IO::IStorage>()};
   InPort<std::string> key;
   OutPort<std::string> data;
   VESK_FIELDS(IStorageCallTryGetStringData, BranchScriptAction, UTILS_STORAGE_PORT, UTILS_KEY_PORT,
@@ -415,7 +416,7 @@ class IStorageCallTryGetStringData : public BranchScriptAction {
   class Self : public Base {                                                                        \
    public:                                                                                          \
     UTILS_SCRIPT_NODE(Self)                                                                         \
-    FixedTypeInputPort entry{Engine::TypeOf<IO::IStorageEntry>()};                                  \
+    FixedTypeInputPort entry{::Engine::TypeOf<IO::IStorageEntry>()};                                  \
     OutPort<Type> result;                                                                           \
     VESK_FIELDS(Self, Base, (entry, UTILS_PORT(entry, "The storage entry.")),                       \
                 (result, ScriptPortAttribute(Display, Description)))                                \
@@ -423,9 +424,9 @@ class IStorageCallTryGetStringData : public BranchScriptAction {
 UTILS_ENTRY_NODE(IStorageEntryGetCRC, ScriptAction, uint32_t, "cRC", "The CRC-32 of the entry's data.")
 UTILS_ENTRY_NODE(IStorageEntryGetIsSecured, BranchScriptAction, bool, "isSecured", "Whether the entry is secured.")
 UTILS_ENTRY_NODE(IStorageEntryGetKey, ScriptAction, std::string, "key", "The entry's key.")
-UTILS_ENTRY_NODE(IStorageEntryGetLastModified, ScriptAction, Engine::DateTime, "lastModified",
+UTILS_ENTRY_NODE(IStorageEntryGetLastModified, ScriptAction, ::Engine::DateTime, "lastModified",
                  "The local time of the entry's last change.")
-UTILS_ENTRY_NODE(IStorageEntryGetLastModifiedUtc, ScriptAction, Engine::DateTime, "lastModifiedUtc",
+UTILS_ENTRY_NODE(IStorageEntryGetLastModifiedUtc, ScriptAction, ::Engine::DateTime, "lastModifiedUtc",
                  "The UTC time of the entry's last change.")
 UTILS_ENTRY_NODE(IStorageEntryGetSize, ScriptAction, int32_t, "size", "The size of the entry's data.")
 #undef UTILS_ENTRY_NODE
@@ -433,8 +434,8 @@ UTILS_ENTRY_NODE(IStorageEntryGetSize, ScriptAction, int32_t, "size", "The size 
 class StorageHelperCallMergeStorages : public ScriptAction {
  public:
   UTILS_SCRIPT_NODE(StorageHelperCallMergeStorages)
-  FixedTypeInputPort source{Engine::TypeOf<IO::IStorage>()};
-  FixedTypeInputPort destination{Engine::TypeOf<IO::IStorage>()};
+  FixedTypeInputPort source{::Engine::TypeOf<IO::IStorage>()};
+  FixedTypeInputPort destination{::Engine::TypeOf<IO::IStorage>()};
   InPort<bool> saveDestination{false};
   VESK_FIELDS(StorageHelperCallMergeStorages, ScriptAction,
               (source, UTILS_PORT(source, "The storage whose entries are copied.")),
@@ -466,7 +467,7 @@ class JsonCallDeserialize : public BranchScriptAction {
   JsonCallDeserialize() { type.SetAllowBindings(false); }
   void OnModified() override;
   InPort<std::string> json;
-  FixedTypeInputPort type{Engine::Value::TypeDescriptorType()};
+  FixedTypeInputPort type{::Engine::Value::TypeDescriptorType()};
   InPort<bool> optimized{false};
   DynamicOutputPort obj;
   VESK_FIELDS(JsonCallDeserialize, BranchScriptAction, (json, UTILS_PORT(json, "The JSON text.")),
@@ -479,7 +480,7 @@ class JsonCallDeserialize2 : public ScriptAction {
  public:
   UTILS_SCRIPT_NODE(JsonCallDeserialize2)
   InPort<std::string> json;
-  InPort<Engine::Value> obj;
+  InPort<::Engine::Value> obj;
   InPort<bool> optimized{false};
   VESK_FIELDS(JsonCallDeserialize2, ScriptAction, (json, UTILS_PORT(json, "The JSON text.")),
               (obj, UTILS_PORT(obj, "The object whose members are filled.")),
@@ -489,7 +490,7 @@ class JsonCallDeserialize2 : public ScriptAction {
 class JsonCallSerialize : public ScriptAction {
  public:
   UTILS_SCRIPT_NODE(JsonCallSerialize)
-  InPort<Engine::Value> obj;
+  InPort<::Engine::Value> obj;
   InPort<bool> optimized{false};
   OutPort<std::string> result;
   VESK_FIELDS(JsonCallSerialize, ScriptAction, (obj, UTILS_PORT(obj, "The value to write.")),
@@ -504,7 +505,7 @@ class CreateShuffledCollectionScriptAction : public ScriptAction {
   UTILS_SCRIPT_NODE(CreateShuffledCollectionScriptAction)
   void OnModified() override;
   // The collection type chosen from what feeds `array`; null when none is known.
-  const Engine::TypeInfo* ChosenCollectionType() const { return collectionType_; }
+  const ::Engine::TypeInfo* ChosenCollectionType() const { return collectionType_; }
   DynamicInputPort array{true};
   InPort<bool> allowDuplicates{false};
   DynamicOutputPort collection;
@@ -517,7 +518,7 @@ class CreateShuffledCollectionScriptAction : public ScriptAction {
               (collection, UTILS_PORT(collection, "The new shuffled collection.")))
 
  private:
-  const Engine::TypeInfo* collectionType_ = nullptr;
+  const ::Engine::TypeInfo* collectionType_ = nullptr;
 };
 
 class CreateShuffledIntCollectionScriptAction : public ScriptAction {
@@ -525,7 +526,7 @@ class CreateShuffledIntCollectionScriptAction : public ScriptAction {
   UTILS_SCRIPT_NODE(CreateShuffledIntCollectionScriptAction)
   InPort<int32_t> rangeMinimum{0};
   InPort<int32_t> rangeMaximum;
-  FixedTypeOutputPort collection{Engine::TypeOf<Collections::ShuffledIntCollection>()};
+  FixedTypeOutputPort collection{::Engine::TypeOf<Collections::ShuffledIntCollection>()};
   VESK_FIELDS(CreateShuffledIntCollectionScriptAction, ScriptAction,
               (rangeMinimum, UTILS_PORT(rangeMinimum, "The smallest integer.")),
               (rangeMaximum, UTILS_PORT(rangeMaximum, "The end of the range, not included.")),
@@ -535,7 +536,7 @@ class CreateShuffledIntCollectionScriptAction : public ScriptAction {
 class ResetShuffledCollection : public ScriptAction {
  public:
   UTILS_SCRIPT_NODE(ResetShuffledCollection)
-  FixedTypeInputPort collection{Engine::TypeOf<Collections::IShuffledCollection>()};
+  FixedTypeInputPort collection{::Engine::TypeOf<Collections::IShuffledCollection>()};
   VESK_FIELDS(ResetShuffledCollection, ScriptAction, (collection, UTILS_PORT(collection, "The collection to reset.")))
 };
 
@@ -543,11 +544,36 @@ class ShuffledCollectionGetNext : public ScriptAction {
  public:
   UTILS_SCRIPT_NODE(ShuffledCollectionGetNext)
   void OnModified() override;
-  FixedTypeInputPort collection{Engine::TypeOf<Collections::IShuffledCollection>()};
+  FixedTypeInputPort collection{::Engine::TypeOf<Collections::IShuffledCollection>()};
   DynamicOutputPort next;
   VESK_FIELDS(ShuffledCollectionGetNext, ScriptAction,
               (collection, UTILS_PORT(collection, "The collection to draw from.")),
               (next, UTILS_PORT(next, "The drawn element.")))
+};
+
+// ---- spreading across the screen ----
+// `objects` takes a list of scene objects (a list value or a typed array of scene-object values).
+
+class DistributeCollidersEvenlyScriptAction : public ScriptAction {
+ public:
+  UTILS_SCRIPT_NODE(DistributeCollidersEvenlyScriptAction)
+  InPort<::Engine::Value> objects;
+  FixedTypeInputPort camera{::Engine::TypeOf<::Engine::Camera>()};
+  VESK_FIELDS(DistributeCollidersEvenlyScriptAction, ScriptAction,
+              (objects, UTILS_PORT(objects, "The objects to spread, each with a collider of its own or below it.")),
+              (camera, UTILS_PORT(camera, "The camera whose view is used; the main camera when none."),
+               VeskScript::AllowNullAttribute()))
+};
+
+class DistributeTransformsEvenlyScriptAction : public ScriptAction {
+ public:
+  UTILS_SCRIPT_NODE(DistributeTransformsEvenlyScriptAction)
+  InPort<::Engine::Value> objects;
+  FixedTypeInputPort camera{::Engine::TypeOf<::Engine::Camera>()};
+  VESK_FIELDS(DistributeTransformsEvenlyScriptAction, ScriptAction,
+              (objects, UTILS_PORT(objects, "The objects to spread.")),
+              (camera, UTILS_PORT(camera, "The camera whose view is used; the main camera when none."),
+               VeskScript::AllowNullAttribute()))
 };
 
 #undef UTILS_STORAGE_PORT

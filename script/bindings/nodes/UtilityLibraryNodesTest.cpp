@@ -18,6 +18,10 @@
 #include "platform/device/Application.h"
 #include "platform/device/Files.h"
 #include "platform/runtime/Log.h"
+#include "platform/scene/ObjectValue.h"
+#include "platform/scene/Screen.h"
+#include "platform/scene/TestWorld.h"
+#include "platform/physics/Collider.h"
 #include "script/exec/Script.h"
 #include "script/exec/ScriptDebugger.h"
 #include "script/exec/ScriptTestNodes.h"
@@ -35,8 +39,8 @@ struct Progress {
 class ProbeAction : public VeskScript::ScriptAction {
  public:
   VESK_SCRIPT_NODE(ProbeAction)
-  static std::vector<std::pair<std::string, Engine::Value>>& Log() {
-    static std::vector<std::pair<std::string, Engine::Value>> log;
+  static std::vector<std::pair<std::string, ::Engine::Value>>& Log() {
+    static std::vector<std::pair<std::string, ::Engine::Value>> log;
     return log;
   }
   void OnExecuted() override {
@@ -44,7 +48,7 @@ class ProbeAction : public VeskScript::ScriptAction {
     SetAsDone();
   }
   std::string name;
-  VeskScript::InPort<Engine::Value> value;
+  VeskScript::InPort<::Engine::Value> value;
   VESK_FIELDS(ProbeAction, VeskScript::ScriptAction, (value, VeskScript::ScriptPortAttribute("value", "")))
 };
 
@@ -59,11 +63,11 @@ using UtilityNodesTest::Progress;
 using VeskScript::ScriptNode;
 
 Bytes B(std::string_view text) { return Bytes(text.begin(), text.end()); }
-Engine::Value V(const Bytes& bytes) { return Engine::Value::From(bytes); }
+::Engine::Value V(const Bytes& bytes) { return ::Engine::Value::From(bytes); }
 std::string Hex(const Bytes& bytes) { return HexUtils::BytesToHex(bytes); }
 
 // A readable form of a port value: "none", hexadecimal for bytes, the key for an entry.
-std::string Show(const Engine::Value& value) {
+std::string Show(const ::Engine::Value& value) {
   if (value.IsNull()) return "none";
   if (auto* bytes = value.As<Bytes>()) return bytes->empty() ? "none" : Hex(*bytes);
   if (auto entry = UnboxEntry(value)) return "entry:" + entry->Key();
@@ -75,8 +79,8 @@ std::string Show(const Engine::Value& value) {
 // onFinished, the path taken, and the error text expected in the log.
 struct Case {
   std::string label;
-  const Engine::TypeInfo* node;
-  std::vector<std::pair<std::string, Engine::Value>> inputs;
+  const ::Engine::TypeInfo* node;
+  std::vector<std::pair<std::string, ::Engine::Value>> inputs;
   std::string output = {};
   std::string expected = {};
   std::string path = {};  // "onTrue", "onFalse" or "" for neither
@@ -86,13 +90,13 @@ struct Case {
 class UtilityLibraryNodesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Engine::ApplicationOptions options;
+    ::Engine::ApplicationOptions options;
     options.dataFolder = folder_.Path() + "/app";
-    Engine::Application::Configure(options);
+    ::Engine::Application::Configure(options);
     VeskScriptTest::RegisterScriptTestNodes();
     RegisterUtilityLibraryNodes();
     VeskScript::ScriptNodeFactory::Register<ProbeAction>();
-    storePath_ = Engine::Application::PersistentDataPath() + "/nodes.save";
+    storePath_ = ::Engine::Application::PersistentDataPath() + "/nodes.save";
     store_ = std::make_shared<IO::LocalFileStorage>(storePath_);
     store_->SetStringData("alpha", false, "abc");
     store_->SetByteData("beta", false, B("\x0a\xff"));
@@ -100,20 +104,20 @@ class UtilityLibraryNodesTest : public ::testing::Test {
   void TearDown() override {
     if (store_) store_->Dispose();
     store_.reset();
-    Engine::Application::Configure({});
-    Engine::Application::SetIsEditor(false);
+    ::Engine::Application::Configure({});
+    ::Engine::Application::SetIsEditor(false);
     VeskScript::ScriptDebugger::OnStop();
   }
 
-  Engine::Value Store() const { return BoxStorage(store_); }
-  Engine::Value Entry(const std::string& key) const { return BoxEntry(store_->GetEntry(key)); }
+  ::Engine::Value Store() const { return BoxStorage(store_); }
+  ::Engine::Value Entry(const std::string& key) const { return BoxEntry(store_->GetEntry(key)); }
 
   // Runs the case in a fresh script and checks what it gives.
   void Check(const Case& c) {
     SCOPED_TRACE(c.label);
     ProbeAction::Log().clear();
-    Engine::LogCapture log;
-    VeskScript::Script script(false, false, Engine::Guid::NewGuid(), "Nodes", "Nodes");
+    ::Engine::LogCapture log;
+    VeskScript::Script script(false, false, ::Engine::Guid::NewGuid(), "Nodes", "Nodes");
     script.CreateNewStage();
     VeskScript::ScriptStage& stage = *script.GetStage(0);
     auto* event = stage.CreateNode<VeskScriptTest::TestEvent>();
@@ -160,7 +164,7 @@ class UtilityLibraryNodesTest : public ::testing::Test {
       EXPECT_EQ(c.expected, shown);
     }
     if (c.error.empty()) {
-      EXPECT_EQ(0, log.Count(Engine::LogType::Error) + log.Count(Engine::LogType::Exception));
+      EXPECT_EQ(0, log.Count(::Engine::LogType::Error) + log.Count(::Engine::LogType::Exception));
     } else {
       EXPECT_TRUE(log.Contains(c.error)) << c.error;
     }
@@ -172,8 +176,8 @@ class UtilityLibraryNodesTest : public ::testing::Test {
 };
 
 template <class T>
-const Engine::TypeInfo* N() {
-  return &Engine::TypeOf<T>();
+const ::Engine::TypeInfo* N() {
+  return &::Engine::TypeOf<T>();
 }
 
 const std::string kAbcCrc = "891568578";  // 0x352441C2
@@ -199,7 +203,7 @@ TEST_F(UtilityLibraryNodesTest, ByteAndTextNodesGiveTheLibraryResults) {
       {"crc count past the end", N<CRCCallComputeCRC32_2>(), {{"data", V(abcd)}, {"count", 5}}, "result", "0", "",
        "count"},
       {"compress", N<CompressionCallCompress0>(), {{"data", V(text)}}, "result", Hex(packed)},
-      {"compress at level 1", N<CompressionCallCompress0>(), {{"data", V(text)}, {"level", Engine::Value::From(CompressionLevel::Level1)}}, "result",
+      {"compress at level 1", N<CompressionCallCompress0>(), {{"data", V(text)}, {"level", ::Engine::Value::From(CompressionLevel::Level1)}}, "result",
        Hex(IO::Compression::Deflate::Compress(text, CompressionLevel::Level1))},
       {"compress nothing", N<CompressionCallCompress0>(), {}, "result", "none", "", "data"},
       {"compress a range", N<CompressionCallCompress1>(), {{"data", V(abcd)}, {"offset", 1}, {"count", 2}}, "result",
@@ -238,7 +242,7 @@ TEST_F(UtilityLibraryNodesTest, ByteAndTextNodesGiveTheLibraryResults) {
 TEST_F(UtilityLibraryNodesTest, StorageAndEntryNodesReadAndBranch) {
   const std::string missing = "The input 'storage' has not been set.";
   const std::string noEntry = "The input 'entry' has not been set.";
-  const Engine::Value s = Store();
+  const ::Engine::Value s = Store();
   const Case cases[] = {
       {"count never branches", N<IStorageGetCount>(), {{"storage", s}}, "count", "2"},
       {"count without storage", N<IStorageGetCount>(), {}, "count", "0", "", missing},
@@ -271,13 +275,13 @@ TEST_F(UtilityLibraryNodesTest, StorageAndEntryNodesReadAndBranch) {
       {"entry size", N<IStorageEntryGetSize>(), {{"entry", Entry("alpha")}}, "size", "3"},
       {"size without entry", N<IStorageEntryGetSize>(), {}, "size", "0", "", noEntry},
       {"last change without entry", N<IStorageEntryGetLastModifiedUtc>(), {}, "lastModifiedUtc",
-       Engine::Value(Engine::DateTime::MinValue()).ToString(), "", noEntry},
+       ::Engine::Value(::Engine::DateTime::MinValue()).ToString(), "", noEntry},
   };
   for (const Case& c : cases) Check(c);
 }
 
 TEST_F(UtilityLibraryNodesTest, StorageNodesChangeTheStorage) {
-  const Engine::Value s = Store();
+  const ::Engine::Value s = Store();
   Check({"set bytes", N<IStorageCallSetByteData0>(), {{"storage", s}, {"key", "one"}, {"data", V(B("xyz"))}}});
   EXPECT_EQ("xyz", store_->GetStringData("one").value_or(""));
   Check({"set a range", N<IStorageCallSetByteData1>(),
@@ -293,7 +297,7 @@ TEST_F(UtilityLibraryNodesTest, StorageNodesChangeTheStorage) {
   Check({"set text", N<IStorageCallSetStringData>(), {{"storage", s}, {"key", "four"}, {"text", "héllo"}}});
   EXPECT_EQ("héllo", store_->GetStringData("four").value_or(""));
   Check({"set a record", N<IStorageCallSetData>(),
-         {{"storage", s}, {"key", "five"}, {"data", Engine::Value::Box(Progress{3, "A1"})}}});
+         {{"storage", s}, {"key", "five"}, {"data", ::Engine::Value::Box(Progress{3, "A1"})}}});
   EXPECT_EQ("{\"stars\":3,\"level\":\"A1\"}", store_->GetStringData("five").value_or(""));
   Check({"set no value", N<IStorageCallSetData>(), {{"storage", s}, {"key", "six"}}, "", "", "", "data"});
   Check({"set with an empty key", N<IStorageCallSetStringData>(), {{"storage", s}, {"text", "x"}}, "", "", "",
@@ -310,9 +314,9 @@ TEST_F(UtilityLibraryNodesTest, StorageNodesChangeTheStorage) {
 }
 
 TEST_F(UtilityLibraryNodesTest, MergeCopiesIntoTheDestinationOnlyWhenBothAreSet) {
-  auto other = std::make_shared<IO::LocalFileStorage>(Engine::Application::PersistentDataPath() + "/other.save");
-  const Engine::Value s = Store();
-  const Engine::Value d = BoxStorage(other);
+  auto other = std::make_shared<IO::LocalFileStorage>(::Engine::Application::PersistentDataPath() + "/other.save");
+  const ::Engine::Value s = Store();
+  const ::Engine::Value d = BoxStorage(other);
   Check({"only a source", N<StorageHelperCallMergeStorages>(), {{"source", s}}, "", "", "",
          "The input 'destination' has not been set."});
   Check({"only a destination", N<StorageHelperCallMergeStorages>(), {{"destination", d}}, "", "", "",
@@ -329,9 +333,9 @@ TEST_F(UtilityLibraryNodesTest, MergeCopiesIntoTheDestinationOnlyWhenBothAreSet)
 }
 
 TEST_F(UtilityLibraryNodesTest, JsonNodesWriteAndReadRegisteredTypes) {
-  const Engine::Value progressType = Engine::Value::OfType(Engine::TypeOf<Progress>());
+  const ::Engine::Value progressType = ::Engine::Value::OfType(::Engine::TypeOf<Progress>());
   const Case cases[] = {
-      {"serialize compact", N<JsonCallSerialize>(), {{"obj", Engine::Value::Box(Progress{2, "B"})}, {"optimized", true}},
+      {"serialize compact", N<JsonCallSerialize>(), {{"obj", ::Engine::Value::Box(Progress{2, "B"})}, {"optimized", true}},
        "result", "{\"stars\":2,\"level\":\"B\"}"},
       {"serialize a number", N<JsonCallSerialize>(), {{"obj", 5}}, "result", "5"},
       {"serialize nothing", N<JsonCallSerialize>(), {}, "result", "null"},
@@ -346,15 +350,15 @@ TEST_F(UtilityLibraryNodesTest, JsonNodesWriteAndReadRegisteredTypes) {
   for (const Case& c : cases) Check(c);
 
   // The read object comes out typed, and a second read fills an existing one.
-  VeskScript::Script script(false, false, Engine::Guid::NewGuid(), "Json", "Json");
+  VeskScript::Script script(false, false, ::Engine::Guid::NewGuid(), "Json", "Json");
   script.CreateNewStage();
   auto* read = script.GetStage(0)->CreateNode<JsonCallDeserialize>();
   read->type.SetDefaultValue(progressType);
-  EXPECT_EQ(&Engine::TypeOf<Progress>(), &read->obj.OutputType());
+  EXPECT_EQ(&::Engine::TypeOf<Progress>(), &read->obj.OutputType());
   auto progress = std::make_shared<Progress>(Progress{1, "C"});
   auto* fill = script.GetStage(0)->CreateNode<JsonCallDeserialize2>();
   fill->json.SetDefault("{\"level\":\"D\"}");
-  fill->obj.SetDefault(Engine::Value::Box(progress, Engine::TypeOf<Progress>()));
+  fill->obj.SetDefault(::Engine::Value::Box(progress, ::Engine::TypeOf<Progress>()));
   script.Activate(0);
   fill->ExecuteNow(script, nullptr);
   EXPECT_EQ(1, progress->stars);
@@ -384,7 +388,7 @@ TEST_F(UtilityLibraryNodesTest, ShuffleNodesReportMissingCollectionsAndReversedR
 // Draws `draws` values through a create node feeding a get-next node, in one script.
 class ShuffleRun {
  public:
-  ShuffleRun() : script_(false, false, Engine::Guid::NewGuid(), "Shuffle", "Shuffle") {
+  ShuffleRun() : script_(false, false, ::Engine::Guid::NewGuid(), "Shuffle", "Shuffle") {
     script_.CreateNewStage();
     stage_ = script_.GetStage(0);
   }
@@ -403,10 +407,10 @@ class ShuffleRun {
     create_ = create;
     return *create;
   }
-  std::vector<Engine::Value> Draw(int draws) {
+  std::vector<::Engine::Value> Draw(int draws) {
     script_.Activate(0);
     create_->ExecuteNow(script_, nullptr);
-    std::vector<Engine::Value> out;
+    std::vector<::Engine::Value> out;
     for (int i = 0; i < draws; ++i) {
       ProbeAction::Log().clear();
       next_->ExecuteNow(script_, nullptr);
@@ -431,8 +435,8 @@ TEST_F(UtilityLibraryNodesTest, IntRangesDrawEachValueOncePerCycle) {
     auto& create = run.Make<CreateShuffledIntCollectionScriptAction>();
     create.rangeMinimum.SetDefault(3);
     create.rangeMaximum.SetDefault(3);
-    EXPECT_EQ(&Engine::TypeOf<int32_t>(), &run.Next().next.OutputType());
-    for (const auto& v : run.Draw(4)) EXPECT_EQ(Engine::Value(3), v);
+    EXPECT_EQ(&::Engine::TypeOf<int32_t>(), &run.Next().next.OutputType());
+    for (const auto& v : run.Draw(4)) EXPECT_EQ(::Engine::Value(3), v);
   }
   {
     ShuffleRun run;
@@ -453,12 +457,12 @@ TEST_F(UtilityLibraryNodesTest, IntRangesDrawEachValueOncePerCycle) {
 TEST_F(UtilityLibraryNodesTest, ArraysOfTextsGiveATextCollectionWithATextOutput) {
   ShuffleRun run;
   auto& create = run.Make<CreateShuffledCollectionScriptAction>();
-  create.array.SetDefaultValue(Engine::Value::From(std::vector<std::string>{"cat", "dog"}));
-  EXPECT_EQ(&Engine::TypeOf<Collections::ShuffledStringCollection>(), create.ChosenCollectionType());
-  EXPECT_EQ(&Engine::TypeOf<Collections::ShuffledStringCollection>(), &create.collection.OutputType());
+  create.array.SetDefaultValue(::Engine::Value::From(std::vector<std::string>{"cat", "dog"}));
+  EXPECT_EQ(&::Engine::TypeOf<Collections::ShuffledStringCollection>(), create.ChosenCollectionType());
+  EXPECT_EQ(&::Engine::TypeOf<Collections::ShuffledStringCollection>(), &create.collection.OutputType());
   // The next node learns the element type from the collection type feeding it.
   run.Next().OnModified();
-  EXPECT_EQ(&Engine::TypeOf<std::string>(), &run.Next().next.OutputType());
+  EXPECT_EQ(&::Engine::TypeOf<std::string>(), &run.Next().next.OutputType());
   auto drawn = run.Draw(4);
   ASSERT_EQ(4u, drawn.size());
   std::set<std::string> seen;
@@ -469,21 +473,21 @@ TEST_F(UtilityLibraryNodesTest, ArraysOfTextsGiveATextCollectionWithATextOutput)
 }
 
 TEST_F(UtilityLibraryNodesTest, FileCrcReadsOnlySmallFilesInsideTheAppFolders) {
-  const std::string inside = Engine::Application::PersistentDataPath() + "/abc.txt";
-  Engine::Files::WriteAllText(inside, "abc");
-  const std::string cached = Engine::Application::TemporaryCachePath() + "/abc.txt";
-  Engine::Files::CreateDirectory(Engine::Application::TemporaryCachePath());
-  Engine::Files::WriteAllText(cached, "abc");
+  const std::string inside = ::Engine::Application::PersistentDataPath() + "/abc.txt";
+  ::Engine::Files::WriteAllText(inside, "abc");
+  const std::string cached = ::Engine::Application::TemporaryCachePath() + "/abc.txt";
+  ::Engine::Files::CreateDirectory(::Engine::Application::TemporaryCachePath());
+  ::Engine::Files::WriteAllText(cached, "abc");
   const std::string outside = folder_ / "outside.txt";
-  Engine::Files::WriteAllText(outside, "abc");
-  const std::string big = Engine::Application::PersistentDataPath() + "/big.bin";
-  Engine::Files::WriteAllText(big, "x");
+  ::Engine::Files::WriteAllText(outside, "abc");
+  const std::string big = ::Engine::Application::PersistentDataPath() + "/big.bin";
+  ::Engine::Files::WriteAllText(big, "x");
   fs::resize_file(big, static_cast<uintmax_t>(MaxNodeDataSize) + 1);
-  const std::string limit = Engine::Application::PersistentDataPath() + "/limit.bin";
-  Engine::Files::WriteAllText(limit, "x");
+  const std::string limit = ::Engine::Application::PersistentDataPath() + "/limit.bin";
+  ::Engine::Files::WriteAllText(limit, "x");
   fs::resize_file(limit, static_cast<uintmax_t>(MaxNodeDataSize));
-  const std::string sneaky = Engine::Application::PersistentDataPath() + "/../../outside.txt";
-  const std::string linked = Engine::Application::PersistentDataPath() + "/link.txt";
+  const std::string sneaky = ::Engine::Application::PersistentDataPath() + "/../../outside.txt";
+  const std::string linked = ::Engine::Application::PersistentDataPath() + "/link.txt";
   fs::create_symlink(outside, linked);
 
   const Case cases[] = {
@@ -498,7 +502,7 @@ TEST_F(UtilityLibraryNodesTest, FileCrcReadsOnlySmallFilesInsideTheAppFolders) {
        "outside the app's folders"},
       {"too large", N<CRCCallComputeFileCRC32>(), {{"filePath", big}}, "result", "0", "", "is larger than 67108864"},
       {"at the limit", N<CRCCallComputeFileCRC32>(), {{"filePath", limit}}, "result",
-       std::to_string(CRC::ComputeCRC32(std::span<const uint8_t>(Engine::Files::ReadAllBytes(limit))))},
+       std::to_string(CRC::ComputeCRC32(std::span<const uint8_t>(::Engine::Files::ReadAllBytes(limit))))},
   };
   for (const Case& c : cases) Check(c);
 }
@@ -518,7 +522,7 @@ TEST_F(UtilityLibraryNodesTest, DecompressStopsPastTheSizeLimit) {
          "larger than 67108864 bytes"});
 
   // At the limit the whole data comes back.
-  VeskScript::Script script(false, false, Engine::Guid::NewGuid(), "Inflate", "Inflate");
+  VeskScript::Script script(false, false, ::Engine::Guid::NewGuid(), "Inflate", "Inflate");
   script.CreateNewStage();
   auto* inflate = script.GetStage(0)->CreateNode<CompressionCallDecompress0>();
   auto* wait = script.GetStage(0)->CreateNode<VeskScriptTest::WaitAction>();
@@ -529,6 +533,103 @@ TEST_F(UtilityLibraryNodesTest, DecompressStopsPastTheSizeLimit) {
   inflate->ExecuteNow(script, nullptr);
   script.Update(0);
   EXPECT_EQ(limit, inflate->result.Value());
+}
+
+}  // namespace
+}  // namespace Utils::ScriptingNodes
+
+namespace Utils::ScriptingNodes {
+namespace {
+
+class UtilityScreenNodesTest : public ::Engine::TestWorld {
+ protected:
+  void SetUp() override {
+    TestWorld::SetUp();
+    ::Engine::Screen::SetResolution(1920, 1080);
+    VeskScriptTest::RegisterScriptTestNodes();
+    RegisterUtilityLibraryNodes();
+    script_ = std::make_unique<VeskScript::Script>(false, false, ::Engine::Guid::NewGuid(), "Screen", "Screen");
+    script_->CreateNewStage();
+    script_->Activate(0);
+  }
+  void TearDown() override {
+    script_.reset();
+    TestWorld::TearDown();
+  }
+  static ::Engine::Camera* MakeCamera(bool main) {
+    auto* object = ::Engine::GameObject::Create("Camera");
+    if (main) object->SetTag("MainCamera");
+    auto* camera = object->AddComponent<::Engine::Camera>();
+    camera->orthographic = true;
+    object->transform()->SetPosition({0, 0, -10});
+    return camera;
+  }
+  static ::Engine::GameObject* MakeAt(::Engine::Vector3 position, const char* name = "Item") {
+    auto* object = ::Engine::GameObject::Create(name);
+    object->transform()->SetPosition(position);
+    return object;
+  }
+  static ::Engine::Value ListOf(const std::vector<::Engine::GameObject*>& objects) {
+    auto list = std::make_shared<::Engine::ValueList>();
+    for (auto* object : objects) list->push_back(::Engine::ObjectValue(object));
+    return ::Engine::Value(list);
+  }
+  template <class T>
+  void Run(const ::Engine::Value& objects, ::Engine::Camera* camera = nullptr) {
+    auto* node = script_->GetStage(0)->CreateNode<T>();
+    node->objects.SetDefault(objects);
+    if (camera) node->camera.SetDefaultValue(::Engine::ObjectValue(camera));
+    node->ExecuteNow(*script_, nullptr);
+    EXPECT_FALSE(node->IsExecuting());
+  }
+
+  std::unique_ptr<VeskScript::Script> script_;
+};
+
+TEST_F(UtilityScreenNodesTest, TransformsSpreadEvenlyOverTheGivenOrMainCamera) {
+  struct Case {
+    bool mainCamera;
+    bool givenCamera;
+  };
+  for (const Case c : {Case{true, false}, Case{false, true}}) {
+    SetUp();
+    ::Engine::Camera* camera = MakeCamera(c.mainCamera);
+    std::vector<::Engine::GameObject*> objects{MakeAt({0, 0, 0}), MakeAt({0, 1, 2}), MakeAt({5, 2, 4})};
+    Run<DistributeTransformsEvenlyScriptAction>(ListOf(objects), c.givenCamera ? camera : nullptr);
+    const float expected[] = {0.25f, 0.5f, 0.75f};
+    for (size_t i = 0; i < objects.size(); ++i) {
+      ::Engine::Vector3 now = objects[i]->transform()->position();
+      EXPECT_NEAR(expected[i], camera->WorldToViewportPoint(now).x, 1e-4f);
+      EXPECT_NEAR(static_cast<float>(i), now.y, 1e-4f);
+    }
+    TearDown();
+  }
+}
+
+TEST_F(UtilityScreenNodesTest, MissingObjectsCollidersAndCamerasAreReported) {
+  ::Engine::LogCapture log;
+  Run<DistributeTransformsEvenlyScriptAction>(::Engine::Value());
+  EXPECT_TRUE(log.Contains("objects"));
+  EXPECT_EQ(1, log.Count(::Engine::LogType::Error, "Exception executing a ScriptAction [DistributeTransformsEvenly"));
+
+  // No camera at all: the library says so and nothing moves.
+  auto* lone = MakeAt({3, 0, 0});
+  Run<DistributeTransformsEvenlyScriptAction>(ListOf({lone}));
+  EXPECT_TRUE(log.Contains("Could not distribute transforms on screen - no camera found to retrieve screen from."));
+  EXPECT_NEAR(3.0f, lone->transform()->position().x, 1e-4f);
+
+  // An object without a collider is skipped; a collider below an object counts.
+  ::Engine::Camera* camera = MakeCamera(true);
+  auto* bare = MakeAt({1, 0, 0}, "Bare");
+  auto* holder = MakeAt({0, 0, 0}, "Holder");
+  auto* child = MakeAt({0, 0, 0}, "Child");
+  child->transform()->SetParent(holder->transform());
+  child->AddComponent<::Engine::BoxCollider>()->size = ::Engine::Vector3(1, 1, 1);
+  Run<DistributeCollidersEvenlyScriptAction>(ListOf({bare, holder}));
+  EXPECT_TRUE(log.Contains(
+      "Can't distribute objects evenly on screen properly with help from colliders, object Bare has no collider."));
+  EXPECT_NEAR(1.0f, bare->transform()->position().x, 1e-4f);
+  EXPECT_NEAR(0.5f, camera->WorldToViewportPoint(child->transform()->position()).x, 1e-4f);
 }
 
 }  // namespace
