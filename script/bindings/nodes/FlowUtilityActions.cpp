@@ -51,7 +51,8 @@ void BranchScriptAction::OnDeinit(bool stageLevel) {
 namespace dynamicports {
 
 const Engine::TypeInfo* FedType(const InputPort& port) {
-  if (&port.InputType() == &Engine::Value::TypeDescriptorType()) return port.GetDefaultValue().AsTypeDescriptor();
+  if (&port.InputType() == &Engine::Value::TypeDescriptorType())
+    return port.GetDefaultValue().AsTypeDescriptor();
   if (OutputPort* linked = port.GetBoundPort()) return &linked->OutputType();
   if (auto variable = port.GetBoundVariable()) return &variable->InputType();
   return port.GetDefaultValue().Type();
@@ -80,8 +81,12 @@ const Engine::TypeInfo* DesiredTypeOf(InputPort* port) {
 }
 }  // namespace
 
-const Engine::TypeInfo* DynamicScriptAction::DesiredInputType() { return DesiredTypeOf(DesiredInputTypePort()); }
-const Engine::TypeInfo* DynamicScriptAction::DesiredOutputType() { return DesiredTypeOf(DesiredOutputTypePort()); }
+const Engine::TypeInfo* DynamicScriptAction::DesiredInputType() {
+  return DesiredTypeOf(DesiredInputTypePort());
+}
+const Engine::TypeInfo* DynamicScriptAction::DesiredOutputType() {
+  return DesiredTypeOf(DesiredOutputTypePort());
+}
 
 void DynamicScriptAction::OnSetupInput(int index, DynamicInputPort& port, std::string& name,
                                        std::string& description) {
@@ -97,7 +102,8 @@ void DynamicScriptAction::OnSetupOutput(int index, DynamicOutputPort& port, std:
   port.ChangeType(lastOutputType);
 }
 
-void DynamicScriptAction::OnSetupTrigger(int index, TriggerPort&, std::string& name, std::string& description) {
+void DynamicScriptAction::OnSetupTrigger(int index, TriggerPort&, std::string& name,
+                                         std::string& description) {
   name = dynamicports::Numbered("onEvent{0}", index + 1);
   description = dynamicports::Numbered("Event #{0}", index + 1);
 }

@@ -285,7 +285,8 @@ TEST_F(FlowUtilityActionsTest, DynamicPortsFollowTheTypedCountsAndType) {
   EXPECT_EQ(&Engine::TypeOf<Engine::Value>(), &node.DynamicInputs()[0]->InputType());
 
   node.inputs.SetDefault(3);
-  EXPECT_EQ((std::vector<std::string>{"inputs", "outputs", "type", "param-0", "param-1", "param-2"}), Keys(node));
+  EXPECT_EQ((std::vector<std::string>{"inputs", "outputs", "type", "param-0", "param-1", "param-2"}),
+            Keys(node));
 
   // A type change alone keeps the ports and retypes them.
   DynamicInputPort* first = node.DynamicInputs()[0].get();

@@ -49,8 +49,15 @@ const Bytes& RequiredBytes(const VeskScript::TypedInputPort<Bytes>& port, Bytes&
   return bytes;
 }
 
+// An empty text port counts as none too.
+const std::string& RequiredText(const std::string& text, const char* name) {
+  if (text.empty()) throw ::Engine::ArgumentNullException(name);
+  return text;
+}
+
 // The storage input, or a node error naming the port.
-std::shared_ptr<IO::IStorage> StorageOf(ScriptAction& node, const FixedTypeInputPort& port, const char* name) {
+std::shared_ptr<IO::IStorage> StorageOf(ScriptAction& node, const FixedTypeInputPort& port,
+                                        const char* name) {
   auto storage = UnboxStorage(port.GetValue());
   if (!storage) node.LogError(std::string("The input '") + name + "' has not been set.");
   return storage;
@@ -62,7 +69,8 @@ std::shared_ptr<IO::IStorageEntry> EntryOf(ScriptAction& node, const FixedTypeIn
   return entry;
 }
 
-std::shared_ptr<Collections::IShuffledCollection> CollectionOf(ScriptAction& node, const FixedTypeInputPort& port) {
+std::shared_ptr<Collections::IShuffledCollection> CollectionOf(ScriptAction& node,
+                                                               const FixedTypeInputPort& port) {
   auto collection = UnboxCollection(port.GetValue());
   if (!collection) node.LogError("The input port \"collection\" is null!");
   return collection;
@@ -75,14 +83,15 @@ Bytes InflateCapped(std::span<const uint8_t> data, int expectedSize) {
   auto input = IO::MemoryStream::ReadOnly(data);
   auto inflater = IO::Compression::Deflate::CreateDecompressionStream(input);
   Bytes out;
-  out.reserve(static_cast<size_t>(std::min<int64_t>(expectedSize < 1 ? 8192 : expectedSize, MaxNodeDataSize)));
+  out.reserve(
+      static_cast<size_t>(std::min<int64_t>(expectedSize < 1 ? 8192 : expectedSize, MaxNodeDataSize)));
   std::vector<uint8_t> chunk(64 * 1024);
   for (;;) {
     size_t read = inflater->Read(chunk);
     if (read == 0) break;
     if (static_cast<int64_t>(out.size() + read) > MaxNodeDataSize)
-      throw ::Engine::InvalidDataException("The decompressed data is larger than " + std::to_string(MaxNodeDataSize) +
-                                         " bytes.");
+      throw ::Engine::InvalidDataException("The decompressed data is larger than " +
+                                           std::to_string(MaxNodeDataSize) + " bytes.");
     out.insert(out.end(), chunk.begin(), chunk.begin() + static_cast<std::ptrdiff_t>(read));
   }
   return out;
@@ -97,7 +106,9 @@ void PopulateValue(const std::string& json, const ::Engine::Value& value, bool o
 }
 
 // A dynamic value of the element at `data`, of type `type`.
-::Engine::Value ElementValue(const void* data, const ::Engine::TypeInfo& type) { return ::Engine::Value::FromTyped(data, type); }
+::Engine::Value ElementValue(const void* data, const ::Engine::TypeInfo& type) {
+  return ::Engine::Value::FromTyped(data, type);
+}
 
 // The elements of an array value, each as a dynamic value.
 std::vector<::Engine::Value> ElementsOf(const ::Engine::Value& array) {
@@ -130,9 +141,12 @@ std::vector<T> TypedElements(const std::vector<::Engine::Value>& values) {
 
 // The element type a collection type hands out.
 const ::Engine::TypeInfo& ElementTypeOf(const ::Engine::TypeInfo* collectionType) {
-  if (collectionType == &::Engine::TypeOf<Collections::ShuffledFloatCollection>()) return ::Engine::TypeOf<float>();
-  if (collectionType == &::Engine::TypeOf<Collections::ShuffledIntCollection>()) return ::Engine::TypeOf<int32_t>();
-  if (collectionType == &::Engine::TypeOf<Collections::ShuffledStringCollection>()) return ::Engine::TypeOf<std::string>();
+  if (collectionType == &::Engine::TypeOf<Collections::ShuffledFloatCollection>())
+    return ::Engine::TypeOf<float>();
+  if (collectionType == &::Engine::TypeOf<Collections::ShuffledIntCollection>())
+    return ::Engine::TypeOf<int32_t>();
+  if (collectionType == &::Engine::TypeOf<Collections::ShuffledStringCollection>())
+    return ::Engine::TypeOf<std::string>();
   return ::Engine::TypeOf<::Engine::Value>();
 }
 
@@ -145,13 +159,20 @@ VeskScript::ScriptNodeAttribute NodeAttribute(const char* path, const char* desc
 ::Engine::Value BoxStorage(std::shared_ptr<IO::IStorage> storage) { return BoxAs(std::move(storage)); }
 ::Engine::Value BoxEntry(std::shared_ptr<IO::IStorageEntry> entry) { return BoxAs(std::move(entry)); }
 ::Engine::Value BoxCollection(std::shared_ptr<Collections::IShuffledCollection> collection) {
-  if (auto ints = std::dynamic_pointer_cast<Collections::ShuffledIntCollection>(collection)) return BoxAs(ints);
-  if (auto floats = std::dynamic_pointer_cast<Collections::ShuffledFloatCollection>(collection)) return BoxAs(floats);
-  if (auto texts = std::dynamic_pointer_cast<Collections::ShuffledStringCollection>(collection)) return BoxAs(texts);
+  if (auto ints = std::dynamic_pointer_cast<Collections::ShuffledIntCollection>(collection))
+    return BoxAs(ints);
+  if (auto floats = std::dynamic_pointer_cast<Collections::ShuffledFloatCollection>(collection))
+    return BoxAs(floats);
+  if (auto texts = std::dynamic_pointer_cast<Collections::ShuffledStringCollection>(collection))
+    return BoxAs(texts);
   return BoxAs(std::move(collection));
 }
-std::shared_ptr<IO::IStorage> UnboxStorage(const ::Engine::Value& value) { return UnboxAs<IO::IStorage>(value); }
-std::shared_ptr<IO::IStorageEntry> UnboxEntry(const ::Engine::Value& value) { return UnboxAs<IO::IStorageEntry>(value); }
+std::shared_ptr<IO::IStorage> UnboxStorage(const ::Engine::Value& value) {
+  return UnboxAs<IO::IStorage>(value);
+}
+std::shared_ptr<IO::IStorageEntry> UnboxEntry(const ::Engine::Value& value) {
+  return UnboxAs<IO::IStorageEntry>(value);
+}
 std::shared_ptr<Collections::IShuffledCollection> UnboxCollection(const ::Engine::Value& value) {
   if (auto ints = UnboxAs<Collections::ShuffledIntCollection>(value)) return ints;
   if (auto floats = UnboxAs<Collections::ShuffledFloatCollection>(value)) return floats;
@@ -164,7 +185,8 @@ bool IsInsideAppFolders(const std::string& path) {
   std::error_code error;
   const std::filesystem::path resolved = std::filesystem::weakly_canonical(path, error);
   if (error) return false;
-  std::vector<std::string> roots = {::Engine::Application::PersistentDataPath(), ::Engine::Application::TemporaryCachePath()};
+  std::vector<std::string> roots = {::Engine::Application::PersistentDataPath(),
+                                    ::Engine::Application::TemporaryCachePath()};
   for (const auto& dir : ::Engine::Application::ExternalFilesDirs()) roots.push_back(dir.path);
   for (const auto& root : roots)
     if (!root.empty() && ::Engine::Files::IsInside(resolved, root)) return true;
@@ -187,7 +209,9 @@ void CRCCallComputeCRC32_1::OnExecuted() {
 void CRCCallComputeCRC32_2::OnExecuted() {
   Bytes holder;
   const Bytes& bytes = BytesOf(data, holder);
-  result = bytes.empty() ? 0u : CRC::ComputeCRC32(std::span<const uint8_t>(bytes), offset.GetValue(), count.GetValue());
+  result = bytes.empty()
+               ? 0u
+               : CRC::ComputeCRC32(std::span<const uint8_t>(bytes), offset.GetValue(), count.GetValue());
   SetAsDone();
 }
 
@@ -216,8 +240,8 @@ void CompressionCallCompress0::OnExecuted() {
 
 void CompressionCallCompress1::OnExecuted() {
   Bytes holder;
-  result = IO::Compression::Deflate::Compress(RequiredBytes(data, holder, "data"), offset.GetValue(), count.GetValue(),
-                                              level.GetValue());
+  result = IO::Compression::Deflate::Compress(RequiredBytes(data, holder, "data"), offset.GetValue(),
+                                              count.GetValue(), level.GetValue());
   SetAsDone();
 }
 
@@ -230,28 +254,30 @@ void CompressionCallDecompress0::OnExecuted() {
 void CompressionCallDecompress1::OnExecuted() {
   Bytes holder;
   const Bytes& bytes = RequiredBytes(data, holder, "data");
-  result = InflateCapped(IO::CheckedRange(std::span<const uint8_t>(bytes), offset.GetValue(), count.GetValue()),
-                         expectedSize.GetValue());
+  result =
+      InflateCapped(IO::CheckedRange(std::span<const uint8_t>(bytes), offset.GetValue(), count.GetValue()),
+                    expectedSize.GetValue());
   SetAsDone();
 }
 
 // ---- hashes ----
 
-#define UTILS_HASH_BODIES(Name)                                                                         \
-  void HashUtilsCallCompute##Name##_0::OnExecuted() {                                                   \
-    result = HashUtils::Compute##Name(std::string_view(text.GetValue()));                              \
-    SetAsDone();                                                                                        \
-  }                                                                                                     \
-  void HashUtilsCallCompute##Name##_1::OnExecuted() {                                                   \
-    Bytes holder;                                                                                       \
+#define UTILS_HASH_BODIES(Name)                                                                           \
+  void HashUtilsCallCompute##Name##_0::OnExecuted() {                                                     \
+    const std::string value = text.GetValue();                                                            \
+    result = HashUtils::Compute##Name(std::string_view(RequiredText(value, "text")));                     \
+    SetAsDone();                                                                                          \
+  }                                                                                                       \
+  void HashUtilsCallCompute##Name##_1::OnExecuted() {                                                     \
+    Bytes holder;                                                                                         \
     result = HashUtils::Compute##Name(std::span<const uint8_t>(RequiredBytes(buffer, holder, "buffer"))); \
-    SetAsDone();                                                                                        \
-  }                                                                                                     \
-  void HashUtilsCallCompute##Name##_2::OnExecuted() {                                                   \
-    Bytes holder;                                                                                       \
-    result = HashUtils::Compute##Name(std::span<const uint8_t>(RequiredBytes(buffer, holder, "buffer")), \
-                                      offset.GetValue(), count.GetValue());                             \
-    SetAsDone();                                                                                        \
+    SetAsDone();                                                                                          \
+  }                                                                                                       \
+  void HashUtilsCallCompute##Name##_2::OnExecuted() {                                                     \
+    Bytes holder;                                                                                         \
+    result = HashUtils::Compute##Name(std::span<const uint8_t>(RequiredBytes(buffer, holder, "buffer")),  \
+                                      offset.GetValue(), count.GetValue());                               \
+    SetAsDone();                                                                                          \
   }
 UTILS_HASH_BODIES(SHA1)
 UTILS_HASH_BODIES(SHA256)
@@ -267,7 +293,8 @@ void HexUtilsCallBytesToHex::OnExecuted() {
 }
 
 void HexUtilsCallHexToBytes::OnExecuted() {
-  result = HexUtils::HexToBytes(hex.GetValue());
+  const std::string value = hex.GetValue();
+  result = HexUtils::HexToBytes(RequiredText(value, "hex"));
   SetAsDone();
 }
 
@@ -344,7 +371,8 @@ void IStorageCallSave::OnExecuted() {
 }
 
 void IStorageCallSetByteData0::OnExecuted() {
-  if (auto store = StorageOf(*this, storage, "storage")) store->SetByteData(key.GetValue(), secure, data.GetValue());
+  if (auto store = StorageOf(*this, storage, "storage"))
+    store->SetByteData(key.GetValue(), secure, data.GetValue());
   SetAsDone();
 }
 
@@ -368,7 +396,8 @@ void IStorageCallSetData::OnExecuted() {
 }
 
 void IStorageCallSetStringData::OnExecuted() {
-  if (auto store = StorageOf(*this, storage, "storage")) store->SetStringData(key.GetValue(), secure, text.GetValue());
+  if (auto store = StorageOf(*this, storage, "storage"))
+    store->SetStringData(key.GetValue(), secure, text.GetValue());
   SetAsDone();
 }
 
@@ -515,7 +544,8 @@ void CreateShuffledCollectionScriptAction::OnModified() {
     else
       collectionType_ = &::Engine::TypeOf<Collections::IShuffledCollection>();
   }
-  collection.ChangeType(collectionType_ ? collectionType_ : &::Engine::TypeOf<Collections::IShuffledCollection>());
+  collection.ChangeType(collectionType_ ? collectionType_
+                                        : &::Engine::TypeOf<Collections::IShuffledCollection>());
   ScriptAction::OnModified();
 }
 
@@ -531,9 +561,12 @@ void CreateShuffledCollectionScriptAction::OnExecuted() {
   const ::Engine::TypeInfo* chosen = collectionType_;
   if (!chosen && value.Type() && value.Type()->element) {
     const ::Engine::TypeInfo* element = value.Type()->element;
-    if (element == &::Engine::TypeOf<float>()) chosen = &::Engine::TypeOf<Collections::ShuffledFloatCollection>();
-    if (element == &::Engine::TypeOf<int32_t>()) chosen = &::Engine::TypeOf<Collections::ShuffledIntCollection>();
-    if (element == &::Engine::TypeOf<std::string>()) chosen = &::Engine::TypeOf<Collections::ShuffledStringCollection>();
+    if (element == &::Engine::TypeOf<float>())
+      chosen = &::Engine::TypeOf<Collections::ShuffledFloatCollection>();
+    if (element == &::Engine::TypeOf<int32_t>())
+      chosen = &::Engine::TypeOf<Collections::ShuffledIntCollection>();
+    if (element == &::Engine::TypeOf<std::string>())
+      chosen = &::Engine::TypeOf<Collections::ShuffledStringCollection>();
   }
   std::shared_ptr<Collections::IShuffledCollection> made;
   if (chosen == &::Engine::TypeOf<Collections::ShuffledFloatCollection>())
@@ -541,9 +574,11 @@ void CreateShuffledCollectionScriptAction::OnExecuted() {
   else if (chosen == &::Engine::TypeOf<Collections::ShuffledIntCollection>())
     made = std::make_shared<Collections::ShuffledIntCollection>(TypedElements<int32_t>(elements), duplicates);
   else if (chosen == &::Engine::TypeOf<Collections::ShuffledStringCollection>())
-    made = std::make_shared<Collections::ShuffledStringCollection>(TypedElements<std::string>(elements), duplicates);
+    made = std::make_shared<Collections::ShuffledStringCollection>(TypedElements<std::string>(elements),
+                                                                   duplicates);
   else
-    made = std::make_shared<Collections::ShuffledCollection<::Engine::Value>>(std::move(elements), duplicates);
+    made =
+        std::make_shared<Collections::ShuffledCollection<::Engine::Value>>(std::move(elements), duplicates);
   collection = BoxCollection(std::move(made));
   SetAsDone();
 }
@@ -577,7 +612,8 @@ namespace {
 std::vector<::Engine::GameObject*> SceneObjectsOf(const ::Engine::Value& objects) {
   if (objects.IsNull()) throw ::Engine::ArgumentNullException("objects");
   std::vector<::Engine::GameObject*> out;
-  for (const ::Engine::Value& element : ElementsOf(objects)) out.push_back(::Engine::ObjectOf<::Engine::GameObject>(element));
+  for (const ::Engine::Value& element : ElementsOf(objects))
+    out.push_back(::Engine::ObjectOf<::Engine::GameObject>(element));
   return out;
 }
 
@@ -618,21 +654,28 @@ void DistributeCollidersEvenlyScriptAction::OnExecuted() {
 
 // ---- node attributes ----
 
-#define UTILS_FACTS(Self, path, description) \
-  void Self::VeskDescribeType(::Engine::TypeFacts& facts) { facts.attributes.Add(NodeAttribute(path, description)); }
+#define UTILS_FACTS(Self, path, description)                \
+  void Self::VeskDescribeType(::Engine::TypeFacts& facts) { \
+    facts.attributes.Add(NodeAttribute(path, description)); \
+  }
 
-UTILS_FACTS(CRCCallComputeCRC32_0, "CRC/CRC Compute CRC-32 #1", "Computes the CRC-32 of a text's UTF-8 bytes.")
+UTILS_FACTS(CRCCallComputeCRC32_0, "CRC/CRC Compute CRC-32 #1",
+            "Computes the CRC-32 of a text's UTF-8 bytes.")
 UTILS_FACTS(CRCCallComputeCRC32_1, "CRC/CRC Compute CRC-32 #2", "Computes the CRC-32 of bytes.")
 UTILS_FACTS(CRCCallComputeCRC32_2, "CRC/CRC Compute CRC-32 #3", "Computes the CRC-32 of a range of bytes.")
-UTILS_FACTS(CRCCallComputeFileCRC32, "CRC/CRC Compute File CRC-32", "Computes the CRC-32 of a file's content.")
-UTILS_FACTS(CompressionCallCompress0, "Compression/Compression Compress #1", "Compresses bytes to raw deflate data.")
+UTILS_FACTS(CRCCallComputeFileCRC32, "CRC/CRC Compute File CRC-32",
+            "Computes the CRC-32 of a file's content.")
+UTILS_FACTS(CompressionCallCompress0, "Compression/Compression Compress #1",
+            "Compresses bytes to raw deflate data.")
 UTILS_FACTS(CompressionCallCompress1, "Compression/Compression Compress #2",
             "Compresses a range of bytes to raw deflate data.")
 UTILS_FACTS(CompressionCallDecompress0, "Compression/Compression Decompress #1", "Inflates raw deflate data.")
 UTILS_FACTS(CompressionCallDecompress1, "Compression/Compression Decompress #2",
             "Inflates a range of raw deflate data.")
-UTILS_FACTS(HashUtilsCallComputeSHA1_0, "HashUtils/HashUtils Compute SHA-1 #1", "Computes the SHA-1 digest of a text.")
-UTILS_FACTS(HashUtilsCallComputeSHA1_1, "HashUtils/HashUtils Compute SHA-1 #2", "Computes the SHA-1 digest of bytes.")
+UTILS_FACTS(HashUtilsCallComputeSHA1_0, "HashUtils/HashUtils Compute SHA-1 #1",
+            "Computes the SHA-1 digest of a text.")
+UTILS_FACTS(HashUtilsCallComputeSHA1_1, "HashUtils/HashUtils Compute SHA-1 #2",
+            "Computes the SHA-1 digest of bytes.")
 UTILS_FACTS(HashUtilsCallComputeSHA1_2, "HashUtils/HashUtils Compute SHA-1 #3",
             "Computes the SHA-1 digest of a range of bytes.")
 UTILS_FACTS(HashUtilsCallComputeSHA256_0, "HashUtils/HashUtils Compute SHA-256 #1",
@@ -649,37 +692,47 @@ UTILS_FACTS(HashUtilsCallComputeSHA512_2, "HashUtils/HashUtils Compute SHA-512 #
             "Computes the SHA-512 digest of a range of bytes.")
 UTILS_FACTS(HexUtilsCallBytesToHex, "HexUtils/HexUtils Bytes To Hex", "Writes bytes as hexadecimal text.")
 UTILS_FACTS(HexUtilsCallHexToBytes, "HexUtils/HexUtils Hex To Bytes", "Reads bytes from hexadecimal text.")
-UTILS_FACTS(IStorageGetCount, "IO/IStorage/Get/Get IStorage Count", "Gets the number of entries of a storage.")
+UTILS_FACTS(IStorageGetCount, "IO/IStorage/Get/Get IStorage Count",
+            "Gets the number of entries of a storage.")
 UTILS_FACTS(IStorageGetIsModified, "IO/IStorage/Get/Get IStorage IsModified",
             "Branches on whether a storage has unsaved changes.")
-UTILS_FACTS(IStorageGetTotalSize, "IO/IStorage/Get/Get IStorage TotalSize", "Gets the total size of a storage.")
+UTILS_FACTS(IStorageGetTotalSize, "IO/IStorage/Get/Get IStorage TotalSize",
+            "Gets the total size of a storage.")
 UTILS_FACTS(IStorageCallClear, "IO/IStorage/IStorage Clear", "Removes every entry of a storage.")
 UTILS_FACTS(IStorageCallContainsKey, "IO/IStorage/IStorage Contains Key",
             "Branches on whether a storage has an entry of the key.")
-UTILS_FACTS(IStorageCallGetByteData, "IO/IStorage/IStorage Get Byte Data", "Gets the bytes of a storage entry.")
-UTILS_FACTS(IStorageCallGetEntry, "IO/IStorage/IStorage Get Entry", "Gets a storage entry; true when it exists.")
+UTILS_FACTS(IStorageCallGetByteData, "IO/IStorage/IStorage Get Byte Data",
+            "Gets the bytes of a storage entry.")
+UTILS_FACTS(IStorageCallGetEntry, "IO/IStorage/IStorage Get Entry",
+            "Gets a storage entry; true when it exists.")
 UTILS_FACTS(IStorageCallGetStringData, "IO/IStorage/IStorage Get String Data",
             "Gets the data of a storage entry as UTF-8 text.")
 UTILS_FACTS(IStorageCallRemoveKey, "IO/IStorage/IStorage Remove Key",
             "Removes a storage entry; branches on whether one was removed.")
 UTILS_FACTS(IStorageCallSave, "IO/IStorage/IStorage Save", "Saves a storage; branches on the result.")
 UTILS_FACTS(IStorageCallSetByteData0, "IO/IStorage/IStorage Set Byte Data #1", "Stores bytes under a key.")
-UTILS_FACTS(IStorageCallSetByteData1, "IO/IStorage/IStorage Set Byte Data #2", "Stores a range of bytes under a key.")
-UTILS_FACTS(IStorageCallSetData, "IO/IStorage/IStorage Set Data", "Stores a value as compact JSON text under a key.")
-UTILS_FACTS(IStorageCallSetStringData, "IO/IStorage/IStorage Set String Data", "Stores a text as UTF-8 under a key.")
+UTILS_FACTS(IStorageCallSetByteData1, "IO/IStorage/IStorage Set Byte Data #2",
+            "Stores a range of bytes under a key.")
+UTILS_FACTS(IStorageCallSetData, "IO/IStorage/IStorage Set Data",
+            "Stores a value as compact JSON text under a key.")
+UTILS_FACTS(IStorageCallSetStringData, "IO/IStorage/IStorage Set String Data",
+            "Stores a text as UTF-8 under a key.")
 UTILS_FACTS(IStorageCallTryGetByteData, "IO/IStorage/IStorage Try Get Byte Data",
             "Gets the bytes of a storage entry; true when found.")
 UTILS_FACTS(IStorageCallTryGetStringData, "IO/IStorage/IStorage Try Get String Data",
             "Gets the data of a storage entry as UTF-8 text; true when found.")
-UTILS_FACTS(IStorageEntryGetCRC, "IO/IStorageEntry/Get/Get IStorageEntry CRC", "Gets the CRC-32 of a storage entry.")
+UTILS_FACTS(IStorageEntryGetCRC, "IO/IStorageEntry/Get/Get IStorageEntry CRC",
+            "Gets the CRC-32 of a storage entry.")
 UTILS_FACTS(IStorageEntryGetIsSecured, "IO/IStorageEntry/Get/Get IStorageEntry IsSecured",
             "Branches on whether a storage entry is secured.")
-UTILS_FACTS(IStorageEntryGetKey, "IO/IStorageEntry/Get/Get IStorageEntry Key", "Gets the key of a storage entry.")
+UTILS_FACTS(IStorageEntryGetKey, "IO/IStorageEntry/Get/Get IStorageEntry Key",
+            "Gets the key of a storage entry.")
 UTILS_FACTS(IStorageEntryGetLastModified, "IO/IStorageEntry/Get/Get IStorageEntry LastModified",
             "Gets the local time of a storage entry's last change.")
 UTILS_FACTS(IStorageEntryGetLastModifiedUtc, "IO/IStorageEntry/Get/Get IStorageEntry LastModifiedUtc",
             "Gets the UTC time of a storage entry's last change.")
-UTILS_FACTS(IStorageEntryGetSize, "IO/IStorageEntry/Get/Get IStorageEntry Size", "Gets the data size of a storage entry.")
+UTILS_FACTS(IStorageEntryGetSize, "IO/IStorageEntry/Get/Get IStorageEntry Size",
+            "Gets the data size of a storage entry.")
 UTILS_FACTS(StorageHelperCallMergeStorages, "IO/StorageHelper/StorageHelper Merge Storages",
             "Copies the newer entries of one storage into another.")
 UTILS_FACTS(JsonGetEnableLogging, "Json/Get/Get Json EnableLogging", "Gets whether the JSON serializer logs.")

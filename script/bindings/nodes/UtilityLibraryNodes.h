@@ -17,8 +17,8 @@
 #include "core/collections/ShuffledCollection.h"
 #include "core/compression/CompressionLevel.h"
 #include "core/storage/IStorage.h"
-#include "script/bindings/nodes/FlowUtilityActions.h"
 #include "platform/scene/SceneTypes.h"
+#include "script/bindings/nodes/FlowUtilityActions.h"
 #include "script/exec/ScriptFunctionNodes.h"
 
 template <>
@@ -93,7 +93,8 @@ void RegisterUtilityLibraryNodes();
   VESK_TYPE_FACTS(Self);
 
 #define UTILS_PORT(name, description) ScriptPortAttribute(#name, description)
-#define UTILS_POSITIVE(name, description) ScriptPortAttribute(#name, description), AllowOnlyPositiveAttribute()
+#define UTILS_POSITIVE(name, description) \
+  ScriptPortAttribute(#name, description), AllowOnlyPositiveAttribute()
 
 // ---- CRC ----
 
@@ -102,7 +103,8 @@ class CRCCallComputeCRC32_0 : public ScriptAction {
   UTILS_SCRIPT_NODE(CRCCallComputeCRC32_0)
   InPort<std::string> text;
   OutPort<uint32_t> result;
-  VESK_FIELDS(CRCCallComputeCRC32_0, ScriptAction, (text, UTILS_PORT(text, "The text whose UTF-8 bytes are summed.")),
+  VESK_FIELDS(CRCCallComputeCRC32_0, ScriptAction,
+              (text, UTILS_PORT(text, "The text whose UTF-8 bytes are summed.")),
               (result, UTILS_PORT(result, "The CRC-32 of the text.")))
 };
 
@@ -133,7 +135,8 @@ class CRCCallComputeFileCRC32 : public ScriptAction {
   UTILS_SCRIPT_NODE(CRCCallComputeFileCRC32)
   InPort<std::string> filePath;
   OutPort<uint32_t> result;
-  VESK_FIELDS(CRCCallComputeFileCRC32, ScriptAction, (filePath, UTILS_PORT(filePath, "The path of the file.")),
+  VESK_FIELDS(CRCCallComputeFileCRC32, ScriptAction,
+              (filePath, UTILS_PORT(filePath, "The path of the file.")),
               (result, UTILS_PORT(result, "The CRC-32 of the file's content, 0 when there is no such file.")))
 };
 
@@ -193,35 +196,37 @@ class CompressionCallDecompress1 : public ScriptAction {
 
 // ---- hashes ----
 
-#define UTILS_HASH_NODES(Name, Label)                                                                   \
-  class HashUtilsCallCompute##Name##_0 : public ScriptAction {                                         \
-   public:                                                                                             \
-    UTILS_SCRIPT_NODE(HashUtilsCallCompute##Name##_0)                                                  \
-    InPort<std::string> text;                                                                          \
-    OutPort<Bytes> result;                                                                             \
-    VESK_FIELDS(HashUtilsCallCompute##Name##_0, ScriptAction,                                          \
-                (text, UTILS_PORT(text, "The text whose UTF-8 bytes are hashed.")),                    \
-                (result, UTILS_PORT(result, "The " Label " digest.")))                                 \
-  };                                                                                                   \
-  class HashUtilsCallCompute##Name##_1 : public ScriptAction {                                         \
-   public:                                                                                             \
-    UTILS_SCRIPT_NODE(HashUtilsCallCompute##Name##_1)                                                  \
-    ArrayInputPort<uint8_t> buffer;                                                                    \
-    OutPort<Bytes> result;                                                                             \
-    VESK_FIELDS(HashUtilsCallCompute##Name##_1, ScriptAction, (buffer, UTILS_PORT(buffer, "The bytes to hash.")), \
-                (result, UTILS_PORT(result, "The " Label " digest.")))                                 \
-  };                                                                                                   \
-  class HashUtilsCallCompute##Name##_2 : public ScriptAction {                                         \
-   public:                                                                                             \
-    UTILS_SCRIPT_NODE(HashUtilsCallCompute##Name##_2)                                                  \
-    ArrayInputPort<uint8_t> buffer;                                                                    \
-    InPort<int32_t> offset;                                                                            \
-    InPort<int32_t> count;                                                                             \
-    OutPort<Bytes> result;                                                                             \
-    VESK_FIELDS(HashUtilsCallCompute##Name##_2, ScriptAction, (buffer, UTILS_PORT(buffer, "The bytes to hash.")), \
-                (offset, UTILS_POSITIVE(offset, "The first byte of the range.")),                      \
-                (count, UTILS_POSITIVE(count, "The number of bytes of the range.")),                   \
-                (result, UTILS_PORT(result, "The " Label " digest of the range.")))                    \
+#define UTILS_HASH_NODES(Name, Label)                                                \
+  class HashUtilsCallCompute##Name##_0 : public ScriptAction {                       \
+   public:                                                                           \
+    UTILS_SCRIPT_NODE(HashUtilsCallCompute##Name##_0)                                \
+    InPort<std::string> text;                                                        \
+    OutPort<Bytes> result;                                                           \
+    VESK_FIELDS(HashUtilsCallCompute##Name##_0, ScriptAction,                        \
+                (text, UTILS_PORT(text, "The text whose UTF-8 bytes are hashed.")),  \
+                (result, UTILS_PORT(result, "The " Label " digest.")))               \
+  };                                                                                 \
+  class HashUtilsCallCompute##Name##_1 : public ScriptAction {                       \
+   public:                                                                           \
+    UTILS_SCRIPT_NODE(HashUtilsCallCompute##Name##_1)                                \
+    ArrayInputPort<uint8_t> buffer;                                                  \
+    OutPort<Bytes> result;                                                           \
+    VESK_FIELDS(HashUtilsCallCompute##Name##_1, ScriptAction,                        \
+                (buffer, UTILS_PORT(buffer, "The bytes to hash.")),                  \
+                (result, UTILS_PORT(result, "The " Label " digest.")))               \
+  };                                                                                 \
+  class HashUtilsCallCompute##Name##_2 : public ScriptAction {                       \
+   public:                                                                           \
+    UTILS_SCRIPT_NODE(HashUtilsCallCompute##Name##_2)                                \
+    ArrayInputPort<uint8_t> buffer;                                                  \
+    InPort<int32_t> offset;                                                          \
+    InPort<int32_t> count;                                                           \
+    OutPort<Bytes> result;                                                           \
+    VESK_FIELDS(HashUtilsCallCompute##Name##_2, ScriptAction,                        \
+                (buffer, UTILS_PORT(buffer, "The bytes to hash.")),                  \
+                (offset, UTILS_POSITIVE(offset, "The first byte of the range.")),    \
+                (count, UTILS_POSITIVE(count, "The number of bytes of the range.")), \
+                (result, UTILS_PORT(result, "The " Label " digest of the range.")))  \
   };
 UTILS_HASH_NODES(SHA1, "SHA-1")
 UTILS_HASH_NODES(SHA256, "SHA-256")
@@ -244,7 +249,8 @@ class HexUtilsCallHexToBytes : public ScriptAction {
   UTILS_SCRIPT_NODE(HexUtilsCallHexToBytes)
   InPort<std::string> hex;
   OutPort<Bytes> result;
-  VESK_FIELDS(HexUtilsCallHexToBytes, ScriptAction, (hex, UTILS_PORT(hex, "The hexadecimal text, of either case.")),
+  VESK_FIELDS(HexUtilsCallHexToBytes, ScriptAction,
+              (hex, UTILS_PORT(hex, "The hexadecimal text, of either case.")),
               (result, UTILS_PORT(result, "One byte per two digits.")))
 };
 
@@ -412,17 +418,18 @@ class IStorageCallTryGetStringData : public BranchScriptAction {
 
 // ---- storage entries ----
 
-#define UTILS_ENTRY_NODE(Self, Base, Type, Display, Description)                                    \
-  class Self : public Base {                                                                        \
-   public:                                                                                          \
-    UTILS_SCRIPT_NODE(Self)                                                                         \
-    FixedTypeInputPort entry{::Engine::TypeOf<IO::IStorageEntry>()};                                  \
-    OutPort<Type> result;                                                                           \
-    VESK_FIELDS(Self, Base, (entry, UTILS_PORT(entry, "The storage entry.")),                       \
-                (result, ScriptPortAttribute(Display, Description)))                                \
+#define UTILS_ENTRY_NODE(Self, Base, Type, Display, Description)              \
+  class Self : public Base {                                                  \
+   public:                                                                    \
+    UTILS_SCRIPT_NODE(Self)                                                   \
+    FixedTypeInputPort entry{::Engine::TypeOf<IO::IStorageEntry>()};          \
+    OutPort<Type> result;                                                     \
+    VESK_FIELDS(Self, Base, (entry, UTILS_PORT(entry, "The storage entry.")), \
+                (result, ScriptPortAttribute(Display, Description)))          \
   };
 UTILS_ENTRY_NODE(IStorageEntryGetCRC, ScriptAction, uint32_t, "cRC", "The CRC-32 of the entry's data.")
-UTILS_ENTRY_NODE(IStorageEntryGetIsSecured, BranchScriptAction, bool, "isSecured", "Whether the entry is secured.")
+UTILS_ENTRY_NODE(IStorageEntryGetIsSecured, BranchScriptAction, bool, "isSecured",
+                 "Whether the entry is secured.")
 UTILS_ENTRY_NODE(IStorageEntryGetKey, ScriptAction, std::string, "key", "The entry's key.")
 UTILS_ENTRY_NODE(IStorageEntryGetLastModified, ScriptAction, ::Engine::DateTime, "lastModified",
                  "The local time of the entry's last change.")
@@ -509,13 +516,14 @@ class CreateShuffledCollectionScriptAction : public ScriptAction {
   DynamicInputPort array{true};
   InPort<bool> allowDuplicates{false};
   DynamicOutputPort collection;
-  VESK_FIELDS(CreateShuffledCollectionScriptAction, ScriptAction,
-              (array, UTILS_PORT(array, "The elements to draw from.")),
-              (allowDuplicates,
-               UTILS_PORT(allowDuplicates,
-                          "Without duplicates every distinct value comes once per cycle and never twice in a row; "
-                          "with duplicates positions are drawn, so equal values may follow each other.")),
-              (collection, UTILS_PORT(collection, "The new shuffled collection.")))
+  VESK_FIELDS(
+      CreateShuffledCollectionScriptAction, ScriptAction,
+      (array, UTILS_PORT(array, "The elements to draw from.")),
+      (allowDuplicates,
+       UTILS_PORT(allowDuplicates,
+                  "Without duplicates every distinct value comes once per cycle and never twice in a row; "
+                  "with duplicates positions are drawn, so equal values may follow each other.")),
+      (collection, UTILS_PORT(collection, "The new shuffled collection.")))
 
  private:
   const ::Engine::TypeInfo* collectionType_ = nullptr;
@@ -537,7 +545,8 @@ class ResetShuffledCollection : public ScriptAction {
  public:
   UTILS_SCRIPT_NODE(ResetShuffledCollection)
   FixedTypeInputPort collection{::Engine::TypeOf<Collections::IShuffledCollection>()};
-  VESK_FIELDS(ResetShuffledCollection, ScriptAction, (collection, UTILS_PORT(collection, "The collection to reset.")))
+  VESK_FIELDS(ResetShuffledCollection, ScriptAction,
+              (collection, UTILS_PORT(collection, "The collection to reset.")))
 };
 
 class ShuffledCollectionGetNext : public ScriptAction {
@@ -560,7 +569,8 @@ class DistributeCollidersEvenlyScriptAction : public ScriptAction {
   InPort<::Engine::Value> objects;
   FixedTypeInputPort camera{::Engine::TypeOf<::Engine::Camera>()};
   VESK_FIELDS(DistributeCollidersEvenlyScriptAction, ScriptAction,
-              (objects, UTILS_PORT(objects, "The objects to spread, each with a collider of its own or below it.")),
+              (objects,
+               UTILS_PORT(objects, "The objects to spread, each with a collider of its own or below it.")),
               (camera, UTILS_PORT(camera, "The camera whose view is used; the main camera when none."),
                VeskScript::AllowNullAttribute()))
 };

@@ -17,11 +17,11 @@
 #include "core/storage/LocalFileStorage.h"
 #include "platform/device/Application.h"
 #include "platform/device/Files.h"
+#include "platform/physics/Collider.h"
 #include "platform/runtime/Log.h"
 #include "platform/scene/ObjectValue.h"
 #include "platform/scene/Screen.h"
 #include "platform/scene/TestWorld.h"
-#include "platform/physics/Collider.h"
 #include "script/exec/Script.h"
 #include "script/exec/ScriptDebugger.h"
 #include "script/exec/ScriptTestNodes.h"
@@ -198,43 +198,111 @@ TEST_F(UtilityLibraryNodesTest, ByteAndTextNodesGiveTheLibraryResults) {
       {"crc of no bytes", N<CRCCallComputeCRC32_1>(), {}, "result", "0"},
       {"crc of a range", N<CRCCallComputeCRC32_2>(), {{"data", V(abcd)}, {"count", 3}}, "result", kAbcCrc},
       {"crc of no bytes in range", N<CRCCallComputeCRC32_2>(), {}, "result", "0"},
-      {"crc offset past the end", N<CRCCallComputeCRC32_2>(), {{"data", V(abcd)}, {"offset", 4}}, "result", "0", "",
-       "offset"},
-      {"crc count past the end", N<CRCCallComputeCRC32_2>(), {{"data", V(abcd)}, {"count", 5}}, "result", "0", "",
-       "count"},
+      {"crc offset past the end",
+       N<CRCCallComputeCRC32_2>(),
+       {{"data", V(abcd)}, {"offset", 4}},
+       "result",
+       "0",
+       "",
+       "(Parameter 'offset')"},
+      {"crc count past the end",
+       N<CRCCallComputeCRC32_2>(),
+       {{"data", V(abcd)}, {"count", 5}},
+       "result",
+       "0",
+       "",
+       "(Parameter 'count')"},
       {"compress", N<CompressionCallCompress0>(), {{"data", V(text)}}, "result", Hex(packed)},
-      {"compress at level 1", N<CompressionCallCompress0>(), {{"data", V(text)}, {"level", ::Engine::Value::From(CompressionLevel::Level1)}}, "result",
+      {"compress at level 1",
+       N<CompressionCallCompress0>(),
+       {{"data", V(text)}, {"level", ::Engine::Value::From(CompressionLevel::Level1)}},
+       "result",
        Hex(IO::Compression::Deflate::Compress(text, CompressionLevel::Level1))},
-      {"compress nothing", N<CompressionCallCompress0>(), {}, "result", "none", "", "data"},
-      {"compress a range", N<CompressionCallCompress1>(), {{"data", V(abcd)}, {"offset", 1}, {"count", 2}}, "result",
+      {"compress nothing", N<CompressionCallCompress0>(), {}, "result", "none", "", "(Parameter 'data')"},
+      {"compress a range",
+       N<CompressionCallCompress1>(),
+       {{"data", V(abcd)}, {"offset", 1}, {"count", 2}},
+       "result",
        Hex(IO::Compression::Deflate::Compress(B("bc"), CompressionLevel::Level9))},
-      {"decompress with no expected size", N<CompressionCallDecompress0>(), {{"data", V(packed)}}, "result",
+      {"decompress with no expected size",
+       N<CompressionCallDecompress0>(),
+       {{"data", V(packed)}},
+       "result",
        Hex(text)},
-      {"decompress corrupt data", N<CompressionCallDecompress0>(), {{"data", V(B("\xff\xff\xff\xff"))}}, "result",
-       "none", "", "Exception executing a ScriptAction [CompressionCallDecompress0]!"},
-      {"decompress a range", N<CompressionCallDecompress1>(),
-       {{"data", V(framed)}, {"offset", 2}, {"count", static_cast<int32_t>(packed.size())}, {"expectedSize", 4}},
-       "result", Hex(text)},
+      {"decompress corrupt data",
+       N<CompressionCallDecompress0>(),
+       {{"data", V(B("\xff\xff\xff\xff"))}},
+       "result",
+       "none",
+       "",
+       "Exception executing a ScriptAction [CompressionCallDecompress0]!"},
+      {"decompress a range",
+       N<CompressionCallDecompress1>(),
+       {{"data", V(framed)},
+        {"offset", 2},
+        {"count", static_cast<int32_t>(packed.size())},
+        {"expectedSize", 4}},
+       "result",
+       Hex(text)},
       {"sha-1 of a text", N<HashUtilsCallComputeSHA1_0>(), {{"text", "abc"}}, "result", kAbcSha1},
+      {"sha-1 of no text", N<HashUtilsCallComputeSHA1_0>(), {}, "result", "none", "", "(Parameter 'text')"},
       {"sha-1 of bytes", N<HashUtilsCallComputeSHA1_1>(), {{"buffer", V(B("abc"))}}, "result", kAbcSha1},
-      {"sha-1 of no bytes", N<HashUtilsCallComputeSHA1_1>(), {}, "result", "none", "", "buffer"},
-      {"sha-1 of a range", N<HashUtilsCallComputeSHA1_2>(), {{"buffer", V(abcd)}, {"count", 3}}, "result", kAbcSha1},
+      {"sha-1 of no bytes",
+       N<HashUtilsCallComputeSHA1_1>(),
+       {},
+       "result",
+       "none",
+       "",
+       "(Parameter 'buffer')"},
+      {"sha-1 of a range",
+       N<HashUtilsCallComputeSHA1_2>(),
+       {{"buffer", V(abcd)}, {"count", 3}},
+       "result",
+       kAbcSha1},
       {"sha-256 of a text", N<HashUtilsCallComputeSHA256_0>(), {{"text", "abc"}}, "result", kAbcSha256},
-      {"sha-256 of bytes", N<HashUtilsCallComputeSHA256_1>(), {{"buffer", V(B("abc"))}}, "result", kAbcSha256},
-      {"sha-256 of a range", N<HashUtilsCallComputeSHA256_2>(), {{"buffer", V(abcd)}, {"count", 3}}, "result",
+      {"sha-256 of bytes",
+       N<HashUtilsCallComputeSHA256_1>(),
+       {{"buffer", V(B("abc"))}},
+       "result",
        kAbcSha256},
-      {"sha-256 of a range past the end", N<HashUtilsCallComputeSHA256_2>(), {{"buffer", V(abcd)}, {"offset", -1}},
-       "result", "none", "", "offset"},
+      {"sha-256 of a range",
+       N<HashUtilsCallComputeSHA256_2>(),
+       {{"buffer", V(abcd)}, {"count", 3}},
+       "result",
+       kAbcSha256},
+      {"sha-256 of a range past the end",
+       N<HashUtilsCallComputeSHA256_2>(),
+       {{"buffer", V(abcd)}, {"offset", -1}},
+       "result",
+       "none",
+       "",
+       "(Parameter 'offset')"},
       {"sha-512 of a text", N<HashUtilsCallComputeSHA512_0>(), {{"text", "abc"}}, "result", sha512},
       {"sha-512 of bytes", N<HashUtilsCallComputeSHA512_1>(), {{"buffer", V(B("abc"))}}, "result", sha512},
-      {"sha-512 of a range", N<HashUtilsCallComputeSHA512_2>(), {{"buffer", V(abcd)}, {"count", 3}}, "result", sha512},
+      {"sha-512 of a range",
+       N<HashUtilsCallComputeSHA512_2>(),
+       {{"buffer", V(abcd)}, {"count", 3}},
+       "result",
+       sha512},
       {"bytes to hex", N<HexUtilsCallBytesToHex>(), {{"bytes", V(B("\x0a\xff"))}}, "result", "0aff"},
-      {"no bytes to hex", N<HexUtilsCallBytesToHex>(), {}, "result", "none", "", "bytes"},
+      {"no bytes to hex", N<HexUtilsCallBytesToHex>(), {}, "result", "none", "", "(Parameter 'bytes')"},
       {"upper-case hex", N<HexUtilsCallHexToBytes>(), {{"hex", "0AFF"}}, "result", "0aff"},
       {"lower-case hex", N<HexUtilsCallHexToBytes>(), {{"hex", "0aff"}}, "result", "0aff"},
-      {"odd hex", N<HexUtilsCallHexToBytes>(), {{"hex", "0af"}}, "result", "none", "",
+      {"no hex", N<HexUtilsCallHexToBytes>(), {}, "result", "none", "", "(Parameter 'hex')"},
+      {"odd hex",
+       N<HexUtilsCallHexToBytes>(),
+       {{"hex", "0af"}},
+       "result",
+       "none",
+       "",
        "The hex length must be an even number."},
-      {"bad hex", N<HexUtilsCallHexToBytes>(), {{"hex", "0g"}}, "result", "none", "", "Invalid hex character: g"},
+      {"bad hex",
+       N<HexUtilsCallHexToBytes>(),
+       {{"hex", "0g"}},
+       "result",
+       "none",
+       "",
+       "Invalid hex character: g"},
   };
   for (const Case& c : cases) Check(c);
 }
@@ -248,24 +316,81 @@ TEST_F(UtilityLibraryNodesTest, StorageAndEntryNodesReadAndBranch) {
       {"count without storage", N<IStorageGetCount>(), {}, "count", "0", "", missing},
       {"unsaved changes", N<IStorageGetIsModified>(), {{"storage", s}}, "result", "True", "onTrue"},
       {"modified without storage", N<IStorageGetIsModified>(), {}, "result", "False", "onFalse", missing},
-      {"total size", N<IStorageGetTotalSize>(), {{"storage", s}}, "totalSize", std::to_string(store_->TotalSize())},
+      {"total size",
+       N<IStorageGetTotalSize>(),
+       {{"storage", s}},
+       "totalSize",
+       std::to_string(store_->TotalSize())},
       {"contains a key", N<IStorageCallContainsKey>(), {{"storage", s}, {"key", "alpha"}}, "", "", "onTrue"},
       {"lacks a key", N<IStorageCallContainsKey>(), {{"storage", s}, {"key", "gamma"}}, "", "", "onFalse"},
-      {"contains without storage", N<IStorageCallContainsKey>(), {{"key", "alpha"}}, "", "", "onFalse", missing},
+      {"contains without storage",
+       N<IStorageCallContainsKey>(),
+       {{"key", "alpha"}},
+       "",
+       "",
+       "onFalse",
+       missing},
       {"byte data", N<IStorageCallGetByteData>(), {{"storage", s}, {"key", "beta"}}, "result", "0aff"},
-      {"absent byte data", N<IStorageCallGetByteData>(), {{"storage", s}, {"key", "gamma"}}, "result", "none"},
-      {"entry", N<IStorageCallGetEntry>(), {{"storage", s}, {"key", "alpha"}}, "entry", "entry:alpha", "onTrue"},
-      {"absent entry", N<IStorageCallGetEntry>(), {{"storage", s}, {"key", "gamma"}}, "entry", "none", "onFalse"},
-      {"entry without storage", N<IStorageCallGetEntry>(), {{"key", "alpha"}}, "entry", "none", "onFalse", missing},
+      {"absent byte data",
+       N<IStorageCallGetByteData>(),
+       {{"storage", s}, {"key", "gamma"}},
+       "result",
+       "none"},
+      {"entry",
+       N<IStorageCallGetEntry>(),
+       {{"storage", s}, {"key", "alpha"}},
+       "entry",
+       "entry:alpha",
+       "onTrue"},
+      {"absent entry",
+       N<IStorageCallGetEntry>(),
+       {{"storage", s}, {"key", "gamma"}},
+       "entry",
+       "none",
+       "onFalse"},
+      {"entry without storage",
+       N<IStorageCallGetEntry>(),
+       {{"key", "alpha"}},
+       "entry",
+       "none",
+       "onFalse",
+       missing},
       {"string data", N<IStorageCallGetStringData>(), {{"storage", s}, {"key", "alpha"}}, "result", "abc"},
-      {"absent string data", N<IStorageCallGetStringData>(), {{"storage", s}, {"key", "gamma"}}, "result", "none"},
-      {"try bytes", N<IStorageCallTryGetByteData>(), {{"storage", s}, {"key", "beta"}}, "data", "0aff", "onTrue"},
-      {"try absent bytes", N<IStorageCallTryGetByteData>(), {{"storage", s}, {"key", "gamma"}}, "data", "none",
+      {"absent string data",
+       N<IStorageCallGetStringData>(),
+       {{"storage", s}, {"key", "gamma"}},
+       "result",
+       "none"},
+      {"try bytes",
+       N<IStorageCallTryGetByteData>(),
+       {{"storage", s}, {"key", "beta"}},
+       "data",
+       "0aff",
+       "onTrue"},
+      {"try absent bytes",
+       N<IStorageCallTryGetByteData>(),
+       {{"storage", s}, {"key", "gamma"}},
+       "data",
+       "none",
        "onFalse"},
-      {"try text", N<IStorageCallTryGetStringData>(), {{"storage", s}, {"key", "alpha"}}, "data", "abc", "onTrue"},
-      {"try absent text", N<IStorageCallTryGetStringData>(), {{"storage", s}, {"key", "gamma"}}, "data", "none",
+      {"try text",
+       N<IStorageCallTryGetStringData>(),
+       {{"storage", s}, {"key", "alpha"}},
+       "data",
+       "abc",
+       "onTrue"},
+      {"try absent text",
+       N<IStorageCallTryGetStringData>(),
+       {{"storage", s}, {"key", "gamma"}},
+       "data",
+       "none",
        "onFalse"},
-      {"remove absent key", N<IStorageCallRemoveKey>(), {{"storage", s}, {"key", "gamma"}}, "", "", "onFalse"},
+      {"remove absent key",
+       N<IStorageCallRemoveKey>(),
+       {{"storage", s}, {"key", "gamma"}},
+       "",
+       "",
+       "onFalse"},
       {"entry crc", N<IStorageEntryGetCRC>(), {{"entry", Entry("alpha")}}, "cRC", kAbcCrc},
       {"crc without entry", N<IStorageEntryGetCRC>(), {}, "cRC", "0", "", noEntry},
       {"entry not secured", N<IStorageEntryGetIsSecured>(), {{"entry", Entry("alpha")}}, "", "", "onFalse"},
@@ -274,35 +399,60 @@ TEST_F(UtilityLibraryNodesTest, StorageAndEntryNodesReadAndBranch) {
       {"key without entry", N<IStorageEntryGetKey>(), {}, "key", "none", "", noEntry},
       {"entry size", N<IStorageEntryGetSize>(), {{"entry", Entry("alpha")}}, "size", "3"},
       {"size without entry", N<IStorageEntryGetSize>(), {}, "size", "0", "", noEntry},
-      {"last change without entry", N<IStorageEntryGetLastModifiedUtc>(), {}, "lastModifiedUtc",
-       ::Engine::Value(::Engine::DateTime::MinValue()).ToString(), "", noEntry},
+      {"last change without entry",
+       N<IStorageEntryGetLastModifiedUtc>(),
+       {},
+       "lastModifiedUtc",
+       ::Engine::Value(::Engine::DateTime::MinValue()).ToString(),
+       "",
+       noEntry},
   };
   for (const Case& c : cases) Check(c);
 }
 
 TEST_F(UtilityLibraryNodesTest, StorageNodesChangeTheStorage) {
   const ::Engine::Value s = Store();
-  Check({"set bytes", N<IStorageCallSetByteData0>(), {{"storage", s}, {"key", "one"}, {"data", V(B("xyz"))}}});
+  Check(
+      {"set bytes", N<IStorageCallSetByteData0>(), {{"storage", s}, {"key", "one"}, {"data", V(B("xyz"))}}});
   EXPECT_EQ("xyz", store_->GetStringData("one").value_or(""));
-  Check({"set a range", N<IStorageCallSetByteData1>(),
+  Check({"set a range",
+         N<IStorageCallSetByteData1>(),
          {{"storage", s}, {"key", "two"}, {"data", V(B("wxyz"))}, {"offset", 1}, {"count", 2}}});
   EXPECT_EQ("xy", store_->GetStringData("two").value_or(""));
-  Check({"set a range past the end", N<IStorageCallSetByteData1>(),
+  Check({"set a range past the end",
+         N<IStorageCallSetByteData1>(),
          {{"storage", s}, {"key", "three"}, {"data", V(B("wxyz"))}, {"offset", 3}, {"count", 2}},
          "",
          "",
          "",
-         "count"});
+         "(Parameter 'count')"});
   EXPECT_FALSE(store_->ContainsKey("three"));
   Check({"set text", N<IStorageCallSetStringData>(), {{"storage", s}, {"key", "four"}, {"text", "héllo"}}});
   EXPECT_EQ("héllo", store_->GetStringData("four").value_or(""));
-  Check({"set a record", N<IStorageCallSetData>(),
+  Check({"set a record",
+         N<IStorageCallSetData>(),
          {{"storage", s}, {"key", "five"}, {"data", ::Engine::Value::Box(Progress{3, "A1"})}}});
   EXPECT_EQ("{\"stars\":3,\"level\":\"A1\"}", store_->GetStringData("five").value_or(""));
-  Check({"set no value", N<IStorageCallSetData>(), {{"storage", s}, {"key", "six"}}, "", "", "", "data"});
-  Check({"set with an empty key", N<IStorageCallSetStringData>(), {{"storage", s}, {"text", "x"}}, "", "", "",
+  Check({"set no value",
+         N<IStorageCallSetData>(),
+         {{"storage", s}, {"key", "six"}},
+         "",
+         "",
+         "",
+         "(Parameter 'data')"});
+  Check({"set with an empty key",
+         N<IStorageCallSetStringData>(),
+         {{"storage", s}, {"text", "x"}},
+         "",
+         "",
+         "",
          "The key cannot be empty."});
-  Check({"set without storage", N<IStorageCallSetStringData>(), {{"key", "seven"}, {"text", "x"}}, "", "", "",
+  Check({"set without storage",
+         N<IStorageCallSetStringData>(),
+         {{"key", "seven"}, {"text", "x"}},
+         "",
+         "",
+         "",
          "The input 'storage' has not been set."});
   Check({"remove a key", N<IStorageCallRemoveKey>(), {{"storage", s}, {"key", "one"}}, "", "", "onTrue"});
   EXPECT_FALSE(store_->ContainsKey("one"));
@@ -314,17 +464,34 @@ TEST_F(UtilityLibraryNodesTest, StorageNodesChangeTheStorage) {
 }
 
 TEST_F(UtilityLibraryNodesTest, MergeCopiesIntoTheDestinationOnlyWhenBothAreSet) {
-  auto other = std::make_shared<IO::LocalFileStorage>(::Engine::Application::PersistentDataPath() + "/other.save");
+  auto other =
+      std::make_shared<IO::LocalFileStorage>(::Engine::Application::PersistentDataPath() + "/other.save");
   const ::Engine::Value s = Store();
   const ::Engine::Value d = BoxStorage(other);
-  Check({"only a source", N<StorageHelperCallMergeStorages>(), {{"source", s}}, "", "", "",
+  Check({"only a source",
+         N<StorageHelperCallMergeStorages>(),
+         {{"source", s}},
+         "",
+         "",
+         "",
          "The input 'destination' has not been set."});
-  Check({"only a destination", N<StorageHelperCallMergeStorages>(), {{"destination", d}}, "", "", "",
+  Check({"only a destination",
+         N<StorageHelperCallMergeStorages>(),
+         {{"destination", d}},
+         "",
+         "",
+         "",
          "The input 'source' has not been set."});
-  Check({"neither", N<StorageHelperCallMergeStorages>(), {}, "", "", "",
+  Check({"neither",
+         N<StorageHelperCallMergeStorages>(),
+         {},
+         "",
+         "",
+         "",
          "The inputs 'source' and 'destination' have not been set."});
   EXPECT_EQ(0, other->Count());
-  Check({"both, saved", N<StorageHelperCallMergeStorages>(),
+  Check({"both, saved",
+         N<StorageHelperCallMergeStorages>(),
          {{"source", s}, {"destination", d}, {"saveDestination", true}}});
   EXPECT_EQ("abc", other->GetStringData("alpha").value_or(""));
   EXPECT_EQ(2, other->Count());
@@ -335,16 +502,32 @@ TEST_F(UtilityLibraryNodesTest, MergeCopiesIntoTheDestinationOnlyWhenBothAreSet)
 TEST_F(UtilityLibraryNodesTest, JsonNodesWriteAndReadRegisteredTypes) {
   const ::Engine::Value progressType = ::Engine::Value::OfType(::Engine::TypeOf<Progress>());
   const Case cases[] = {
-      {"serialize compact", N<JsonCallSerialize>(), {{"obj", ::Engine::Value::Box(Progress{2, "B"})}, {"optimized", true}},
-       "result", "{\"stars\":2,\"level\":\"B\"}"},
+      {"serialize compact",
+       N<JsonCallSerialize>(),
+       {{"obj", ::Engine::Value::Box(Progress{2, "B"})}, {"optimized", true}},
+       "result",
+       "{\"stars\":2,\"level\":\"B\"}"},
       {"serialize a number", N<JsonCallSerialize>(), {{"obj", 5}}, "result", "5"},
       {"serialize nothing", N<JsonCallSerialize>(), {}, "result", "null"},
-      {"deserialize a record", N<JsonCallDeserialize>(), {{"json", "{\"stars\":4}"}, {"type", progressType}}, "result",
-       "True", "onTrue"},
-      {"deserialize bad text", N<JsonCallDeserialize>(), {{"json", "{\"stars\":"}, {"type", progressType}}, "obj",
-       "none", "onFalse"},
+      {"deserialize a record",
+       N<JsonCallDeserialize>(),
+       {{"json", "{\"stars\":4}"}, {"type", progressType}},
+       "result",
+       "True",
+       "onTrue"},
+      {"deserialize bad text",
+       N<JsonCallDeserialize>(),
+       {{"json", "{\"stars\":"}, {"type", progressType}},
+       "obj",
+       "none",
+       "onFalse"},
       {"deserialize without a type", N<JsonCallDeserialize>(), {{"json", "{}"}}, "obj", "none", "onFalse"},
-      {"deserialize into nothing", N<JsonCallDeserialize2>(), {{"json", "{}"}}, "", "", "",
+      {"deserialize into nothing",
+       N<JsonCallDeserialize2>(),
+       {{"json", "{}"}},
+       "",
+       "",
+       "",
        "The input 'obj' has not been set!"},
   };
   for (const Case& c : cases) Check(c);
@@ -374,13 +557,34 @@ TEST_F(UtilityLibraryNodesTest, JsonNodesWriteAndReadRegisteredTypes) {
 
 TEST_F(UtilityLibraryNodesTest, ShuffleNodesReportMissingCollectionsAndReversedRanges) {
   const Case cases[] = {
-      {"reversed range", N<CreateShuffledIntCollectionScriptAction>(), {{"rangeMinimum", 6}, {"rangeMaximum", 3}},
-       "collection", "none", "", "The minimum value is greater than the maximum value."},
-      {"no array", N<CreateShuffledCollectionScriptAction>(), {}, "collection", "none", "",
+      {"reversed range",
+       N<CreateShuffledIntCollectionScriptAction>(),
+       {{"rangeMinimum", 6}, {"rangeMaximum", 3}},
+       "collection",
+       "none",
+       "",
+       "The minimum value is greater than the maximum value."},
+      {"no array",
+       N<CreateShuffledCollectionScriptAction>(),
+       {},
+       "collection",
+       "none",
+       "",
        "The input port \"array\" is null!"},
-      {"next of nothing", N<ShuffledCollectionGetNext>(), {}, "next", "none", "",
+      {"next of nothing",
+       N<ShuffledCollectionGetNext>(),
+       {},
+       "next",
+       "none",
+       "",
        "The input port \"collection\" is null!"},
-      {"reset nothing", N<ResetShuffledCollection>(), {}, "", "", "", "The input port \"collection\" is null!"},
+      {"reset nothing",
+       N<ResetShuffledCollection>(),
+       {},
+       "",
+       "",
+       "",
+       "The input port \"collection\" is null!"},
   };
   for (const Case& c : cases) Check(c);
 }
@@ -495,13 +699,38 @@ TEST_F(UtilityLibraryNodesTest, FileCrcReadsOnlySmallFilesInsideTheAppFolders) {
       {"inside the cache", N<CRCCallComputeFileCRC32>(), {{"filePath", cached}}, "result", kAbcCrc},
       {"missing inside", N<CRCCallComputeFileCRC32>(), {{"filePath", inside + ".gone"}}, "result", "0"},
       {"no path", N<CRCCallComputeFileCRC32>(), {}, "result", "0"},
-      {"outside", N<CRCCallComputeFileCRC32>(), {{"filePath", outside}}, "result", "0", "", "outside the app's folders"},
-      {"climbing out", N<CRCCallComputeFileCRC32>(), {{"filePath", sneaky}}, "result", "0", "",
+      {"outside",
+       N<CRCCallComputeFileCRC32>(),
+       {{"filePath", outside}},
+       "result",
+       "0",
+       "",
        "outside the app's folders"},
-      {"linked out", N<CRCCallComputeFileCRC32>(), {{"filePath", linked}}, "result", "0", "",
+      {"climbing out",
+       N<CRCCallComputeFileCRC32>(),
+       {{"filePath", sneaky}},
+       "result",
+       "0",
+       "",
        "outside the app's folders"},
-      {"too large", N<CRCCallComputeFileCRC32>(), {{"filePath", big}}, "result", "0", "", "is larger than 67108864"},
-      {"at the limit", N<CRCCallComputeFileCRC32>(), {{"filePath", limit}}, "result",
+      {"linked out",
+       N<CRCCallComputeFileCRC32>(),
+       {{"filePath", linked}},
+       "result",
+       "0",
+       "",
+       "outside the app's folders"},
+      {"too large",
+       N<CRCCallComputeFileCRC32>(),
+       {{"filePath", big}},
+       "result",
+       "0",
+       "",
+       "is larger than 67108864"},
+      {"at the limit",
+       N<CRCCallComputeFileCRC32>(),
+       {{"filePath", limit}},
+       "result",
        std::to_string(CRC::ComputeCRC32(std::span<const uint8_t>(::Engine::Files::ReadAllBytes(limit))))},
   };
   for (const Case& c : cases) Check(c);
@@ -512,9 +741,15 @@ TEST_F(UtilityLibraryNodesTest, DecompressStopsPastTheSizeLimit) {
   const Bytes over(static_cast<size_t>(MaxNodeDataSize) + 1, 0);
   const Bytes packedLimit = IO::Compression::Deflate::Compress(limit, CompressionLevel::Level9);
   const Bytes packedOver = IO::Compression::Deflate::Compress(over, CompressionLevel::Level9);
-  Check({"past the limit", N<CompressionCallDecompress0>(), {{"data", V(packedOver)}}, "result", "none", "",
+  Check({"past the limit",
+         N<CompressionCallDecompress0>(),
+         {{"data", V(packedOver)}},
+         "result",
+         "none",
+         "",
          "larger than 67108864 bytes"});
-  Check({"range past the limit", N<CompressionCallDecompress1>(),
+  Check({"range past the limit",
+         N<CompressionCallDecompress1>(),
          {{"data", V(packedOver)}, {"count", static_cast<int32_t>(packedOver.size())}},
          "result",
          "none",
@@ -548,7 +783,8 @@ class UtilityScreenNodesTest : public ::Engine::TestWorld {
     ::Engine::Screen::SetResolution(1920, 1080);
     VeskScriptTest::RegisterScriptTestNodes();
     RegisterUtilityLibraryNodes();
-    script_ = std::make_unique<VeskScript::Script>(false, false, ::Engine::Guid::NewGuid(), "Screen", "Screen");
+    script_ =
+        std::make_unique<VeskScript::Script>(false, false, ::Engine::Guid::NewGuid(), "Screen", "Screen");
     script_->CreateNewStage();
     script_->Activate(0);
   }
@@ -609,13 +845,15 @@ TEST_F(UtilityScreenNodesTest, TransformsSpreadEvenlyOverTheGivenOrMainCamera) {
 TEST_F(UtilityScreenNodesTest, MissingObjectsCollidersAndCamerasAreReported) {
   ::Engine::LogCapture log;
   Run<DistributeTransformsEvenlyScriptAction>(::Engine::Value());
-  EXPECT_TRUE(log.Contains("objects"));
-  EXPECT_EQ(1, log.Count(::Engine::LogType::Error, "Exception executing a ScriptAction [DistributeTransformsEvenly"));
+  EXPECT_TRUE(log.Contains("(Parameter 'objects')"));
+  EXPECT_EQ(1, log.Count(::Engine::LogType::Error,
+                         "Exception executing a ScriptAction [DistributeTransformsEvenly"));
 
   // No camera at all: the library says so and nothing moves.
   auto* lone = MakeAt({3, 0, 0});
   Run<DistributeTransformsEvenlyScriptAction>(ListOf({lone}));
-  EXPECT_TRUE(log.Contains("Could not distribute transforms on screen - no camera found to retrieve screen from."));
+  EXPECT_TRUE(
+      log.Contains("Could not distribute transforms on screen - no camera found to retrieve screen from."));
   EXPECT_NEAR(3.0f, lone->transform()->position().x, 1e-4f);
 
   // An object without a collider is skipped; a collider below an object counts.
@@ -626,8 +864,9 @@ TEST_F(UtilityScreenNodesTest, MissingObjectsCollidersAndCamerasAreReported) {
   child->transform()->SetParent(holder->transform());
   child->AddComponent<::Engine::BoxCollider>()->size = ::Engine::Vector3(1, 1, 1);
   Run<DistributeCollidersEvenlyScriptAction>(ListOf({bare, holder}));
-  EXPECT_TRUE(log.Contains(
-      "Can't distribute objects evenly on screen properly with help from colliders, object Bare has no collider."));
+  EXPECT_TRUE(
+      log.Contains("Can't distribute objects evenly on screen properly with help from colliders, object Bare "
+                   "has no collider."));
   EXPECT_NEAR(1.0f, bare->transform()->position().x, 1e-4f);
   EXPECT_NEAR(0.5f, camera->WorldToViewportPoint(child->transform()->position()).x, 1e-4f);
 }
