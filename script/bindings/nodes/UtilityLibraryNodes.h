@@ -588,5 +588,8 @@ class DistributeTransformsEvenlyScriptAction : public ScriptAction {
 
 #undef UTILS_STORAGE_PORT
 #undef UTILS_KEY_PORT
+#undef UTILS_POSITIVE
+#undef UTILS_PORT
+#undef UTILS_SCRIPT_NODE
 
 }  // namespace Utils::ScriptingNodes
