@@ -81,6 +81,20 @@ class SpreadAction : public DynamicScriptAction {
               (outputs, ScriptPortAttribute("outputs", "")), (type, ScriptPortAttribute("type", "")))
 };
 
+// Typed extra ports: float inputs and integer outputs, counted by its own inputs.
+using FloatToIntAction = VeskScript::DynamicScriptAction2<float, int32_t>;
+class TypedSpreadAction : public FloatToIntAction {
+ public:
+  VESK_SCRIPT_NODE(TypedSpreadAction)
+  InPort<int32_t>* DesiredInputCountPort() override { return &inputs; }
+  InPort<int32_t>* DesiredOutputCountPort() override { return &outputs; }
+  void OnExecuted() override { SetAsDone(); }
+  InPort<int32_t> inputs;
+  InPort<int32_t> outputs;
+  VESK_FIELDS(TypedSpreadAction, FloatToIntAction, (inputs, ScriptPortAttribute("inputs", "")),
+              (outputs, ScriptPortAttribute("outputs", "")))
+};
+
 // Waits for `operation`; counts the calls of OnOperationDone.
 class WaitOperationAction : public EngineAsyncScriptAction<Engine::AsyncOperation> {
  public:
@@ -113,6 +127,7 @@ using FlowUtilityTest::DecideAction;
 using FlowUtilityTest::ParseIntAction;
 using FlowUtilityTest::ReadFlagAction;
 using FlowUtilityTest::SpreadAction;
+using FlowUtilityTest::TypedSpreadAction;
 using FlowUtilityTest::WaitOperationAction;
 using VeskScriptTest::RecordAction;
 using VeskScriptTest::TestEvent;
@@ -125,6 +140,7 @@ class FlowUtilityActionsTest : public ::testing::Test {
     ScriptNodeFactory::Register<DecideAction>();
     ScriptNodeFactory::Register<ReadFlagAction>();
     ScriptNodeFactory::Register<SpreadAction>();
+    ScriptNodeFactory::Register<TypedSpreadAction>();
     ScriptNodeFactory::Register<WaitOperationAction>();
     ScriptNodeFactory::Register<ParseIntAction>();
     RecordAction::Log().clear();
@@ -311,6 +327,24 @@ TEST_F(FlowUtilityActionsTest, DynamicPortsFollowTheTypedCountsAndType) {
   node.ResetPorts();
   EXPECT_EQ((std::vector<std::string>{"onFinished", "trigger-0", "trigger-1"}), node.TriggerPortKeys());
   EXPECT_EQ("onEvent2", node.DynamicTriggers()[1]->DisplayName());
+}
+
+TEST_F(FlowUtilityActionsTest, TypedDynamicPortsRebuildOnACountChange) {
+  auto& node = Add<TypedSpreadAction>();
+  EXPECT_TRUE(node.IsDynamic());
+  EXPECT_FALSE(node.outputs.AllowBindings());
+  node.inputs.SetDefault(2);
+  node.outputs.SetDefault(-5);
+  EXPECT_EQ((std::vector<std::string>{"inputs", "outputs", "param-0", "param-1"}), Keys(node));
+  EXPECT_TRUE(node.OutputPortKeys().empty());
+  ASSERT_EQ(2u, node.DynamicInputs().size());
+  EXPECT_EQ(&Engine::TypeOf<float>(), &node.DynamicInputs()[1]->InputType());
+  EXPECT_EQ("input2", node.DynamicInputs()[1]->DisplayName());
+  node.outputs.SetDefault(1);
+  ASSERT_EQ(1u, node.DynamicOutputs().size());
+  EXPECT_EQ(&Engine::TypeOf<int32_t>(), &node.DynamicOutputs()[0]->OutputType());
+  EXPECT_EQ(std::vector<std::string>{"return-0"}, node.OutputPortKeys());
+  EXPECT_EQ("Output #1", node.DynamicOutputs()[0]->Description().value_or(""));
 }
 
 TEST_F(FlowUtilityActionsTest, AsyncActionFinishesWhenItsOperationIsDone) {
