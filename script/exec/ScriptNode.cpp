@@ -114,6 +114,7 @@ void ScriptNode::ApplyFlagsOnce() {
   if (flagsTaken_) return;
   flagsTaken_ = true;
   nodeFlags_ = ScriptTypeRegister::GetNodeFlags(&NodeClass());
+  if (dynamicRequested_) nodeFlags_ = nodeFlags_ | NodeFlags::IsDynamic;
 }
 
 bool ScriptNode::IsEditorScript() const { return parentStage_ && parentStage_->IsEditorScript(); }

@@ -277,6 +277,9 @@ class ScriptNode {
   void SetIsModifiedFlag(bool modified) { isModified_ = modified; }
   // Adds the dynamic flag to the class's own flags, for nodes whose ports come from their block.
   void MarkDynamic();
+  // The same from a base class's constructor, where the node class is not known yet: the flag is
+  // added when the class's flags are taken.
+  void MarkDynamicWhenFlagsTaken() { dynamicRequested_ = true; }
 
  private:
   void ApplyFlagsOnce();
@@ -286,6 +289,7 @@ class ScriptNode {
   bool ignoreModifications_ = false;
   NodeFlags nodeFlags_ = NodeFlags::None;
   bool flagsTaken_ = false;
+  bool dynamicRequested_ = false;
   bool isDisposing_ = false;
   ScriptStage* parentStage_ = nullptr;
   std::optional<std::string> cachedName_;
