@@ -266,8 +266,10 @@ Engine::Routine Sweep(StickerBoardHost* host) {
   std::vector<std::string> words;
   for (auto* s : OnBoard(board)) words.push_back(s->wordText);
   // A vertical line crosses the board from x = -600 to 600 in one second.
-  for (float t = 0; t < 1 && !OnBoard(board).empty(); t += Engine::Time::deltaTime()) {
-    for (auto* s : OnBoard(board))
+  for (float t = 0; t < 1; t += Engine::Time::deltaTime()) {
+    auto left = OnBoard(board);
+    if (left.empty()) break;
+    for (auto* s : left)
       if (s->transform()->localPosition().x < t * 1200 - 600) s->RemoveSticker(false);
     co_await Engine::NextFrame();
   }
