@@ -1237,9 +1237,9 @@ CREATE TABLE zentri_colors_coloring (zentri_colors_coloring_mid INTEGER, version
   sount_text TEXT, sound_sfx TEXT, sound_BG TEXT, intro_sentence TEXT, intro_sentence_audio TEXT,
   outro_sentence TEXT, outro_sentence_audio TEXT);
 INSERT INTO zentri_colors_coloring VALUES
-  (10001, 1, 'sticker_sound_0;sticker_sound_1;sticker_sound_2;sticker_sound_3',
-   'sount_text_0;sount_text_1;sount_text_2;sount_text_3', 'sound_sfx_0;sound_sfx_1;sound_sfx_2;sound_sfx_3',
-   'sound_bg_10001', 'Let''s colour the pictures!', 'intro_sentence_audio_10001',
+  (10001, 1, 'sticker_red;sticker_green;sticker_blue', 'red;green;blue',
+   'coloring/sticker_put;coloring/sticker_move;coloring/sticker_trash;coloring/sticker_back',
+   'zentri_bgm/zentri_bgm_05', 'Let''s colour the pictures!', 'intro_sentence_audio_10001',
    'Well done!;Great job!', 'outro_sentence_audio_0;outro_sentence_audio_1'),
   (10002, 2, 'sticker_sound_0;sticker_sound_1;sticker_sound_2;sticker_sound_3',
    'sount_text_0;sount_text_1;sount_text_2;sount_text_3', 'sound_sfx_0;sound_sfx_1;sound_sfx_2;sound_sfx_3',

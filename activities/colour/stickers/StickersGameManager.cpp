@@ -97,6 +97,7 @@ void StickersGameManager::LoadResoces(const Row& r) {
     button->tempTransform = tempParent;
     button->stickerObj = stickerTemplate;
     button->gameManager = this;
+    button->soundFolder = kSoundFolder;
     stickers.emplace_back(button);
   }
   stickerObjMaxWidth = (static_cast<float>(r.Keyword.size()) * kButtonStep - kListView) / 2;
@@ -146,19 +147,7 @@ void StickersGameManager::Update() {
     }
   }
   // The board keeps at most 100 stickers: the oldest goes, unrecorded.
-  if (backgroundParent && backgroundParent->childCount() > kMaxStickers)
-    Engine::Destroy(backgroundParent->GetChild(0)->gameObject());
-  if (trash) {
-    if (stickerCount > 0) {
-      trash->SetActive(true);
-    } else if (trash->activeSelf()) {
-      if (auto* animation = trash->GetComponent<Engine::Animation>()) {
-        animation->Stop("TrashAnimationOff");
-        animation->Stop("TrashAnimationOn");
-      }
-      trash->SetActive(false);
-    }
-  }
+  Activities::StickerBoard::KeepBoard(backgroundParent.Get(), trash.Get(), stickerCount);
 }
 
 void StickersGameManager::Affordance() {
@@ -277,23 +266,7 @@ void StickersGameManager::ClearStickers() {
 
 Engine::Routine StickersGameManager::Wipe() {
   wiping = true;
-  std::vector<std::string> words;
-  auto onBoard = [this] {
-    std::vector<StickersSticker*> list;
-    if (!backgroundParent) return list;
-    for (int i = 0; i < backgroundParent->childCount(); ++i)
-      if (auto* s = backgroundParent->GetChild(i)->GetComponent<StickersSticker>(); s && !s->removing())
-        list.push_back(s);
-    return list;
-  };
-  for (auto* s : onBoard()) words.push_back(s->wordText);
-  // A vertical line sweeps the board from x = -600 to 600 in one second.
-  for (float t = 0; t < 1 && !onBoard().empty(); t += Engine::Time::deltaTime()) {
-    for (auto* s : onBoard())
-      if (s->transform()->localPosition().x < t * 1200 - 600) s->RemoveSticker(false);
-    co_await Engine::NextFrame();
-  }
-  StickerDataCollection("", nullptr, words);
+  co_await Activities::StickerBoard::Sweep(this);
   wiping = false;
 }
 

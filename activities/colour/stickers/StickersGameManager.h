@@ -22,12 +22,13 @@ namespace Stickers {
 
 inline constexpr const char* kSceneName = "Exercise_Stickers";
 
-class StickersGameManager : public Activities::ActivityManager<StickersGameManager> {
+class StickersGameManager : public Activities::ActivityManager<StickersGameManager>,
+                            public Activities::StickerBoardHost {
  public:
   using Row = Orvane::MasterInfoRhymeSticker;
   static constexpr const char* kSoundFolder = "Sounds_rhyme_sticker";
   static constexpr int kExerciseType = 68;
-  static constexpr int kMaxStickers = 100;
+  static constexpr int kMaxStickers = Activities::StickerBoard::kMaxStickers;
   static constexpr float kIdleSeconds = 10;
 
   struct XYData {
@@ -72,23 +73,25 @@ class StickersGameManager : public Activities::ActivityManager<StickersGameManag
   // Set while the clear wipe runs.
   bool wiping = false;
 
-  Engine::RectTransform* BackgroundParent() const { return backgroundParent.Get(); }
-  Engine::GameObject* Block() const { return block.Get(); }
-  int StickerCount() const { return stickerCount; }
+  Engine::RectTransform* BackgroundParent() const override { return backgroundParent.Get(); }
+  Engine::GameObject* Block() const override { return block.Get(); }
+  Engine::GameObject* Trash() const override { return trash.Get(); }
+  int StickerCount() const override { return stickerCount; }
+  void SetStickerCount(int count) override { stickerCount = count; }
 
   void StartGame();
   void EndTutorial();
-  void ResetTimer() { timer = 0; }
-  void FirstTouched();
+  void ResetTimer() override { timer = 0; }
+  void FirstTouched() override;
   void Affordance();
   void MoveList(float offset);
-  void PlaySound(int effect);
-  void Finish();
+  void PlaySound(int effect) override;
+  void Finish() override;
   void ExitGame();
   void OnClickButton(int index);
   void ClearStickers();
   void StickerDataCollection(const std::string& attached, StickersSticker* sticker,
-                             const std::vector<std::string>& detached);
+                             const std::vector<std::string>& detached) override;
 
  protected:
   void Awake() override;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "activities/colour/stickers/StickersGameManager.h"
-#include "activities/common/DragPiece.h"
+#include "activities/common/StickerBoard.h"
 #include "activities/common/SceneKit.h"
 #include "lessons/launch/ContentRowLookup.h"
 #include "platform/anim/Animation.h"
@@ -41,33 +41,7 @@ Engine::GameObject* ListButton(Engine::Transform* parent) {
 }
 
 Engine::GameObject* Sticker(Engine::Transform* parent) {
-  auto* image = Kit::Image("Sticker", parent, {}, {128, 128});
-  Clips(image->gameObject(), {{"StickerSize", 0.3f}, {"StickerRemove", 0.25f}});
-  image->gameObject()->AddComponent<Engine::BoxCollider>();
-  auto* sticker = image->gameObject()->AddComponent<StickersSticker>();
-  auto* piece = image->gameObject()->AddComponent<Activities::DragPiece>();
-  piece->settings.returnHomeOnTap = false;
-  piece->dropTest = [](Engine::GameObject* hit) { return hit && hit->name() == "ItemScroll"; };
-  Engine::Ref<StickersSticker> self = sticker;
-  piece->mayPress = [self](const Activities::DragPiece&) {
-    return self && self->gameManager &&
-           !(self->gameManager->Block() && self->gameManager->Block()->activeSelf());
-  };
-  piece->onPress = [self](Activities::DragPiece& p) {
-    if (!self) return;
-    self->MouseDown();
-    p.settings.dragParent = StickersSticker::tempParant->Get();
-  };
-  piece->onFollow = [self](Activities::DragPiece&) {
-    if (self && self->gameManager) self->gameManager->ResetTimer();
-  };
-  piece->onTap = [self](Activities::DragPiece&) {
-    if (self) self->MouseUp(nullptr);
-  };
-  piece->onDrop = [self](Activities::DragPiece&, Engine::GameObject* target, const auto&) {
-    if (self) self->MouseUp(target);
-  };
-  return image->gameObject();
+  return Activities::StickerBoard::MakeSticker(parent, {128, 128}, false);
 }
 
 std::shared_ptr<Engine::AnimatorController> HandController() {
