@@ -35,8 +35,11 @@ Engine::Task<T> OnMainThread(Engine::Task<T> task, Engine::CancellationToken tok
   Engine::TaskCompletionSource<T> out;
   auto registration = std::make_shared<Engine::CancellationRegistration>(
       token.Register([out] { out.TrySetCanceled(); }));
-  auto queue = Threading::MainThreadScheduler::EngineSynchronizationContext();
-  task.ContinueWith([out, registration, queue](Engine::Task<T> done) {
+  // Held weakly: a request ending after the world is gone must not be the one that frees its queue.
+  std::weak_ptr<Engine::SynchronizationContext> weakQueue = Threading::MainThreadScheduler::EngineSynchronizationContext();
+  task.ContinueWith([out, registration, weakQueue](Engine::Task<T> done) {
+    // Canceled already: nobody waits for the outcome.
+    if (out.Task().IsCompleted()) return;
     auto finish = [out, done]() mutable {
       if (done.IsCanceled())
         out.TrySetCanceled();
@@ -47,10 +50,11 @@ Engine::Task<T> OnMainThread(Engine::Task<T> task, Engine::CancellationToken tok
       else
         out.TrySetResult(done.Result());
     };
-    if (Threading::MainThreadScheduler::IsOnMainThread() || !queue)
+    if (Threading::MainThreadScheduler::IsOnMainThread()) {
       finish();
-    else
-      queue->Post(std::move(finish));
+      return;
+    }
+    if (auto queue = weakQueue.lock()) queue->Post(std::move(finish));
   });
   return out.Task();
 }

@@ -4,6 +4,7 @@
 
 #include "dashboard/analysis/handwriting/HandwritingGallery.h"
 #include "dashboard/core/DashboardTest.h"
+#include "dashboard/core/StringExtensions.h"
 #include "dashboard/core/root/Dashboard.h"
 #include "dashboard/data/ProgramConfigRegistry.h"
 #include "engine/localization/Localization.h"
@@ -13,7 +14,6 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Screen.h"
 #include "platform/ui/Button.h"
-#include "platform/runtime/Format.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "records/database/OfflineDataCollection.h"
@@ -364,9 +364,10 @@ TEST_F(RootWidgetsTest, ThePortfolioOpensTheGalleryOfAnItemOverItselfAndBackRetu
   EXPECT_EQ(gallery->ItemID(), "letter_a");
   auto* galleryView = dynamic_cast<HandwritingGalleryView*>(gallery->View());
   ASSERT_NE(galleryView, nullptr);
-  EXPECT_EQ(galleryView->descriptionText->text(),
-            Engine::Format(Localization::Localization::LT("HANDWRITING_GALLERY_DESCRIPTION_TEXT"),
-                           Localization::Localization::LT("HANDWRITING_LETTER_A")));
+  std::string description;
+  StringExtensions::TryFormat(Localization::Localization::LT("HANDWRITING_GALLERY_DESCRIPTION_TEXT"), description,
+                              Localization::Localization::LT("HANDWRITING_LETTER_A"));
+  EXPECT_EQ(galleryView->descriptionText->text(), description);
   EXPECT_EQ(ContractOf(gallery->TakePhotoItem()), "photo");
   EXPECT_EQ(std::shared_ptr<IPool<HandwritingGalleryItemPresenter>>(root->HandwritingGalleryItemPool()),
             gallery->ItemPool());

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <thread>
 #include <filesystem>
 #include <set>
 
@@ -182,8 +184,19 @@ class HandwritingGalleryTest : public DashboardTest {
     view->OnScrolled(0);  // the list may be too short to scroll
     StepFrames(2);
   }
+  // Batches of thumbnails over HTTPS take a while on a busy machine: up to a minute.
+  template <class P>
+  static bool StepUntil(P done) {
+    for (auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+         std::chrono::steady_clock::now() < until;) {
+      if (done()) return true;
+      Step();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return done();
+  }
   bool Loaded(const HandwritingGalleryPresenter& gallery, int tiles) {
-    return StepUntilDone([&] { return Visible(gallery) == tiles && !UITask::ActivityIndicator()->IsVisible(); });
+    return StepUntil([&] { return Visible(gallery) == tiles && !UITask::ActivityIndicator()->IsVisible(); });
   }
   DialogView* DialogViewOf() { return dynamic_cast<DialogView*>(root->Dialog()->View()); }
   bool ErrorShown() {

@@ -135,7 +135,7 @@ void AddGalleryViews(Engine::Transform* templates, const std::function<void(Base
     view->image->raycastTarget = false;
     view->image->SetEnabled(false);
     if (takePhoto) {
-      MakeText("Plus", t, {0, 30}, {200, 120}, 110, "+")->raycastTarget = false;
+      MakeText("Plus", t, {0, 40}, {200, 140}, 90, "+")->raycastTarget = false;
       MakeText("Caption", t, {0, -80}, {280, 60}, 30, "Take a photo")->raycastTarget = false;
     }
     add(view);
