@@ -33,11 +33,13 @@ namespace {
 template <class T>
 Engine::Task<T> OnMainThread(Engine::Task<T> task, Engine::CancellationToken token) {
   Engine::TaskCompletionSource<T> out;
-  auto registration = std::make_shared<Engine::CancellationRegistration>(
-      token.Register([out] { out.TrySetCanceled(); }));
+  // Registered for the life of the source, so the cancellation arrives even when the request is
+  // dropped unanswered; the page cancels its source whenever it hides or goes.
+  auto registration = token.Register([out] { out.TrySetCanceled(); });
+  registration.Release();
   // Held weakly: a request ending after the world is gone must not be the one that frees its queue.
   std::weak_ptr<Engine::SynchronizationContext> weakQueue = Threading::MainThreadScheduler::EngineSynchronizationContext();
-  task.ContinueWith([out, registration, weakQueue](Engine::Task<T> done) {
+  task.ContinueWith([out, weakQueue](Engine::Task<T> done) {
     // Canceled already: nobody waits for the outcome.
     if (out.Task().IsCompleted()) return;
     auto finish = [out, done]() mutable {
@@ -234,6 +236,12 @@ HandwritingGalleryPresenter::~HandwritingGalleryPresenter() {
 
 void HandwritingGalleryPresenter::Dispose() {
   if (cts) cts->Cancel();
+}
+
+void HandwritingGalleryPresenter::OnViewDestroyed() {
+  Dispose();
+  endOfListId.reset();
+  BasePresenter::OnViewDestroyed();
 }
 
 void HandwritingGalleryPresenter::RenewToken() {

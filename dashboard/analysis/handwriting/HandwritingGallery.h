@@ -156,6 +156,8 @@ class HandwritingGalleryPresenter : public BasePresenter<IHandwritingGalleryView
   // Ends every load still running.
   void Hide() override;
   void Dispose();
+  // The page's objects are gone: its loads end with them.
+  void OnViewDestroyed() override;
 
   const std::string& ActivityID() const { return activityID; }
   const std::string& ItemID() const { return itemID; }
