@@ -1765,3 +1765,13 @@ INSERT INTO vaz_lesson_page VALUES
    'vaz_activities_p090', 'vaz_activities_p103', 'vaz_activities_p100', 1, 'Lumeno', 'thumbs_activities/read_writing_activity', '', 'read_writing_activity', 'common_ui', '', 0, ''),
   ('vaz_activities_p103', 1, 'vaz_read_sampler_lesson_01', 'read_speaking_activitiy', 103, 10001, 'global', 2024,
    'vaz_activities_p090', '', 'vaz_activities_p103', 1, 'Lumeno', 'thumbs_activities/read_speaking_activitiy', '', 'read_speaking_activitiy', 'common_ui', '', 0, '');
+
+-- The handwriting gallery's description of an item and its cellular download question.
+INSERT INTO ui_text VALUES
+  ('HANDWRITING_GALLERY_DESCRIPTION_TEXT', 1, '{0} 쓰기 사진', 'Handwriting photos of {0}', 'Ảnh chữ viết: {0}', 'Fotos de escritura de {0}', '{0}的书写照片', 'Foto tulisan {0}'),
+  ('HANDWRITING_GALLERY_DESCRIPTION_TEXT_KEYWORD_COLORS', 1, '색깔 단어 쓰기 사진: {0}', 'Colour words written by hand: {0}', 'Từ chỉ màu viết tay: {0}', 'Palabras de colores a mano: {0}', '手写颜色单词：{0}', 'Kata warna tulisan tangan: {0}'),
+  ('HANDWRITING_GALLERY_DESCRIPTION_TEXT_KEYWORD_NUMBERS', 1, '숫자 단어 쓰기 사진: {0}', 'Number words written by hand: {0}', 'Từ chỉ số viết tay: {0}', 'Palabras de números a mano: {0}', '手写数字单词：{0}', 'Kata angka tulisan tangan: {0}'),
+  ('HANDWRITING_GALLERY_DESCRIPTION_TEXT_KEYWORD_SHAPES', 1, '모양 단어 쓰기 사진: {0}', 'Shape words written by hand: {0}', 'Từ chỉ hình viết tay: {0}', 'Palabras de formas a mano: {0}', '手写形状单词：{0}', 'Kata bentuk tulisan tangan: {0}'),
+  ('HANDWRITING_GALLERY_DESCRIPTION_TEXT_KEYWORD_ALPHABET', 1, '알파벳 단어 쓰기 사진: {0}', 'Alphabet words written by hand: {0}', 'Từ chữ cái viết tay: {0}', 'Palabras del alfabeto a mano: {0}', '手写字母单词：{0}', 'Kata alfabet tulisan tangan: {0}'),
+  ('DIALOG_HANDWRITING_CELLULAR_DATA_DOWNLOAD_MESSAGE_FORMAT', 1, '모바일 데이터로 {0}MB를 내려받을까요?', 'Download {0} MB over mobile data?', 'Tải {0} MB bằng dữ liệu di động?', '¿Descargar {0} MB con datos móviles?', '使用移动数据下载 {0} MB？', 'Unduh {0} MB dengan data seluler?'),
+  ('DIALOG_HANDWRITING_CELLULAR_DATA_DOWNLOAD_CONFIRM_BUTTON', 1, '내려받기', 'Download', 'Tải xuống', 'Descargar', '下载', 'Unduh');

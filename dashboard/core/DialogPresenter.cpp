@@ -17,6 +17,15 @@ void DialogView::SetConfirmText(const std::string& text) {
   if (confirmText) confirmText->SetText(text);
 }
 
+void DialogView::OnCloned(const Engine::CloneMap& map) {
+  title = map.Map(title);
+  message = map.Map(message);
+  confirmText = map.Map(confirmText);
+  confirmButton = map.Map(confirmButton);
+  cancelButton = map.Map(cancelButton);
+  closeButton = map.Map(closeButton);
+}
+
 void DialogView::Start() {
   if (confirmButton)
     confirmButton->onClick.AddListener([this] {

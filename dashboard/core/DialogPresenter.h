@@ -85,6 +85,8 @@ class DialogView : public BaseView, public IDialogView {
 
  protected:
   void Start() override;
+  // A copy's widgets are its own.
+  void OnCloned(const Engine::CloneMap& map) override;
 
  private:
   Engine::UIEvent<> confirmClicked, cancelClicked;

@@ -1,6 +1,6 @@
 #pragma once
 // The home page with its widgets, and the pages reached from the navigation bar beside it:
-// overall progress, achievements, schedule, vocabulary size and photo capture. Each keeps what it
+// overall progress, achievements, schedule and vocabulary size. Each keeps what it
 // is given; its view shows the presenter's name.
 #include <functional>
 #include <memory>
@@ -37,7 +37,6 @@ class IHomeView : public virtual IView {
   virtual void PlaceProgramsProgressWidget(IView* view) = 0;
   virtual void PlaceSkillsProgressWidget(IView* view) = 0;
 };
-class IPhotoCaptureView : public virtual IView {};
 
 // The three widgets and nothing else: the navigation bar is hidden while the home page shows. The
 // bar is held weakly: it holds the active page, which may be this one.
@@ -61,17 +60,6 @@ class HomePresenter : public PlaceholderPage<IHomeView, PageId::Home> {
   std::shared_ptr<SkillsProgressWidgetPresenter> skillsProgress;
 };
 
-
-// Presented as a popup.
-class PhotoCapturePresenter : public BasePresenter<IPhotoCaptureView> {
- public:
-  PhotoCapturePresenter(IPhotoCaptureView* view, std::shared_ptr<Services::IMediaCaptureService> capture)
-      : BasePresenter(view), capture(std::move(capture)) {}
-
- private:
-  std::shared_ptr<Services::IMediaCaptureService> capture;
-};
-
 class HomeView : public BaseView, public IHomeView {
   DASHBOARD_PRESENTER_TYPE(HomePresenter)
  public:
@@ -86,6 +74,5 @@ class HomeView : public BaseView, public IHomeView {
  private:
   void Place(IView* view, const Engine::Ref<Engine::Transform>& container);
 };
-DASHBOARD_PLACEHOLDER_VIEW(PhotoCapturePresenter, PhotoCaptureView, IPhotoCaptureView)
 
 }  // namespace VazDashboard

@@ -1,5 +1,5 @@
 #pragma once
-// The dashboard's popups: the information popups of the graphs and pages, the photo, the phoneme
+// The dashboard's popups: the information popups of the graphs and pages, the phoneme
 // information and the keyword schedulers. Each keeps what it is given and what it is set to; its
 // view shows the presenter's name.
 #include <memory>
@@ -25,19 +25,5 @@ class Sprite;
 }
 
 namespace VazDashboard {
-
-class IPhotoView : public virtual IView {};
-
-class PhotoPresenter : public BasePresenter<IPhotoView> {
- public:
-  using BasePresenter::BasePresenter;
-  void PresentPhoto(std::shared_ptr<Engine::Sprite> picture) { photo = std::move(picture); }
-  const std::shared_ptr<Engine::Sprite>& Photo() const { return photo; }
-
- private:
-  std::shared_ptr<Engine::Sprite> photo;
-};
-
-DASHBOARD_PLACEHOLDER_VIEW(PhotoPresenter, PhotoView, IPhotoView)
 
 }  // namespace VazDashboard

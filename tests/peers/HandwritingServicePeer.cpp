@@ -1,5 +1,6 @@
 #include "tests/peers/HandwritingServicePeer.h"
 
+#include <algorithm>
 #include <cctype>
 #include <nlohmann/json.hpp>
 
@@ -117,7 +118,9 @@ HandwritingServicePeer::HandwritingServicePeer(std::string token)
       "/v1/writing/(.+)/thumbnail", [this, find](const httplib::Request& req, httplib::Response& res) {
         if (!Authorized(req, res)) return;
         std::lock_guard lock(mutex_);
-        if (!find(req.matches[1])) {
+        const std::string key = req.matches[1];
+        if (!find(key) || std::find(missingThumbnails_.begin(), missingThumbnails_.end(), key) !=
+                              missingThumbnails_.end()) {
           res.status = 404;
           res.set_content(R"({"errCode":5,"errName":"InvalidParameters","errMessage":"no such photo"})",
                           "application/json");
@@ -129,7 +132,10 @@ HandwritingServicePeer::HandwritingServicePeer(std::string token)
   server_.Get("/thumbs/(.+)", [this, find](const httplib::Request& req, httplib::Response& res) {
     if (req.has_header("X-Access-Token")) Violation("credentials sent to the thumbnail storage");
     std::lock_guard lock(mutex_);
-    if (const Photo* p = find(req.matches[1]))
+    const std::string key = req.matches[1];
+    for (const auto& [fileKey, thumbnail] : thumbnails_)
+      if (fileKey == key) return res.set_content(thumbnail, "image/png");
+    if (const Photo* p = find(key))
       res.set_content("thumb:" + p->bytes.substr(0, 8), "image/png");
     else
       res.status = 404;
@@ -152,6 +158,16 @@ void HandwritingServicePeer::SetStoreStatus(int status, std::string body) {
 void HandwritingServicePeer::SetScoreListBody(std::string body) {
   std::lock_guard lock(mutex_);
   scoreListBody_ = std::move(body);
+}
+void HandwritingServicePeer::AddPhoto(Photo photo, std::string thumbnail) {
+  if (photo.metadataJson.empty()) photo.metadataJson = "{}";
+  std::lock_guard lock(mutex_);
+  if (!thumbnail.empty()) thumbnails_.emplace_back(photo.fileKey, std::move(thumbnail));
+  photos_.push_back(std::move(photo));
+}
+void HandwritingServicePeer::SetMissingThumbnail(std::string fileKey) {
+  std::lock_guard lock(mutex_);
+  missingThumbnails_.push_back(std::move(fileKey));
 }
 std::vector<HandwritingServicePeer::Photo> HandwritingServicePeer::Photos() const {
   std::lock_guard lock(mutex_);

@@ -12,11 +12,13 @@
 //   GET  /v1/profile/<p>/activity/<a>/item/<i>/writingscore    {"writingScores": [...]}
 //   GET  /v1/writing/<fileKey>/download                        the photo's bytes
 //   GET  /v1/writing/<fileKey>/thumbnail                       {"result": <thumbnail address>}
-//   GET  /thumbs/<fileKey>                                     the thumbnail: "thumb:" + the first 8 bytes
+//   GET  /thumbs/<fileKey>                                     the thumbnail: "thumb:" + the first 8 bytes,
+//                                                              or the photo's own thumbnail when it has one
 #include <atomic>
 #include <cstdint>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/peers/LoopbackHttpServer.h"
@@ -43,6 +45,12 @@ class HandwritingServicePeer {
   // Answers the score list with this body instead of the stored photos (empty: the stored ones).
   void SetScoreListBody(std::string body);
 
+  // Stores a photo as an upload would (its metadata "{}" when empty); the thumbnail, when given,
+  // is what its thumbnail address answers.
+  void AddPhoto(Photo photo, std::string thumbnail = {});
+  // The thumbnail lookup of this key answers 404 although the photo is listed.
+  void SetMissingThumbnail(std::string fileKey);
+
   std::vector<Photo> Photos() const;
   std::vector<std::string> Violations() const;
 
@@ -62,6 +70,8 @@ class HandwritingServicePeer {
   };
   std::vector<std::pair<std::string, Pending>> pending_;
   std::vector<Photo> photos_;
+  std::vector<std::pair<std::string, std::string>> thumbnails_;
+  std::vector<std::string> missingThumbnails_;
   std::vector<std::string> violations_;
   int nextId_ = 0;
 };

@@ -185,7 +185,10 @@ CompositionRoot::CompositionRoot(References references)
             PhonemeSchedulerService(), ProfileInformationRepository()->ProfileID());
       }),
       photoPresenter([this] {
-        return std::make_shared<PhotoPresenter>(refs.viewResolver->Resolve<PhotoPresenter, IPhotoView>());
+        auto made = std::make_shared<PhotoPresenter>(refs.viewResolver->Resolve<PhotoPresenter, IPhotoView>());
+        // Full screen: hidden until a photo is presented, or it would take the pages' taps.
+        if (auto* view = made->View()) view->Hide();
+        return made;
       }),
       keywordSchedulerAdd([this] {
         return std::make_shared<KeywordSchedulerPresenter>(

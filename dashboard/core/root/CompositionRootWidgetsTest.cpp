@@ -2,7 +2,9 @@
 // speech player popups and the handwriting gallery, on the dashboard's own view templates.
 #include <gtest/gtest.h>
 
+#include "dashboard/analysis/handwriting/HandwritingGallery.h"
 #include "dashboard/core/DashboardTest.h"
+#include "dashboard/core/StringExtensions.h"
 #include "dashboard/core/root/Dashboard.h"
 #include "dashboard/data/ProgramConfigRegistry.h"
 #include "engine/localization/Localization.h"
@@ -13,6 +15,7 @@
 #include "platform/scene/Screen.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "records/database/OfflineDataCollection.h"
 
 namespace VazDashboard {
@@ -359,7 +362,12 @@ TEST_F(RootWidgetsTest, ThePortfolioOpensTheGalleryOfAnItemOverItselfAndBackRetu
   EXPECT_TRUE(gallery->IsVisible());
   EXPECT_EQ(gallery->ActivityID(), "letters");
   EXPECT_EQ(gallery->ItemID(), "letter_a");
-  EXPECT_EQ(gallery->Description(), Localization::Localization::LT("HANDWRITING_LETTER_A"));
+  auto* galleryView = dynamic_cast<HandwritingGalleryView*>(gallery->View());
+  ASSERT_NE(galleryView, nullptr);
+  std::string description;
+  StringExtensions::TryFormat(Localization::Localization::LT("HANDWRITING_GALLERY_DESCRIPTION_TEXT"), description,
+                              Localization::Localization::LT("HANDWRITING_LETTER_A"));
+  EXPECT_EQ(galleryView->descriptionText->text(), description);
   EXPECT_EQ(ContractOf(gallery->TakePhotoItem()), "photo");
   EXPECT_EQ(std::shared_ptr<IPool<HandwritingGalleryItemPresenter>>(root->HandwritingGalleryItemPool()),
             gallery->ItemPool());

@@ -287,9 +287,6 @@ void AddWidgetViews(Engine::Transform* templates, const std::function<void(BaseV
     add(view);
   };
   toggle(MakeView<ProgramToggleView>(templates, {140, 80}, {}, true));
-  add(MakeView<HandwritingGalleryItemView>(templates, {300, 300}));
-  add(MakeView<HandwritingGalleryItemView>(templates, {300, 300}, "photo"));
-  add(MakeView<HandwritingGalleryView>(templates, {1440, 1000}));
   AddSpeechPlayerViews(templates, add);
   {
     auto* dialog = MakeView<DialogView>(templates, {800, 500});
@@ -298,6 +295,7 @@ void AddWidgetViews(Engine::Transform* templates, const std::function<void(BaseV
     dialog->title = MakeText("Title", t, {0, 100}, {740, 80}, 40);
     dialog->message = MakeText("Message", t, {0, -20}, {740, 160}, 30);
     dialog->confirmButton = MakeButton("ConfirmButton", t, {-160, -180}, {240, 80}, "OK");
+    dialog->confirmText = dialog->confirmButton->GetComponentInChildren<Engine::Text>(true);
     dialog->cancelButton = MakeButton("CancelButton", t, {160, -180}, {240, 80}, "X");
     add(dialog);
   }
@@ -583,7 +581,6 @@ std::shared_ptr<ViewRegistry> MakeViews(Engine::Transform* templates) {
   add(MakeInboxView(templates));
   add(MakeProgramsProgressView(templates));
   add(MakeSkillsProgressView(templates));
-  add(MakeView<PhotoCaptureView>(templates, {800, 600}));
   {
     auto* shown = MakeImage("SpeechAnalysisPresenter", templates, {0, 0}, page);
     shown->SetColor({1, 1, 1, 0});
@@ -595,8 +592,7 @@ std::shared_ptr<ViewRegistry> MakeViews(Engine::Transform* templates) {
   for (BaseView* popup : std::initializer_list<BaseView*>{
            MakeWeeklyReportView(templates), MakeDailyReportView(templates),
            MakeView<GraphInformationView>(templates, {700, 400}),
-           MakeView<GraphInformationView>(templates, {700, 400}, "keywords"),
-           MakeView<PhotoView>(templates, {900, 700})})
+           MakeView<GraphInformationView>(templates, {700, 400}, "keywords")})
     add(popup);
   for (const char* bar : {"reading", "speech", "writing"}) {
     auto* tabs = MakeView<ToggleGroupView>(templates, {700, 90}, bar);

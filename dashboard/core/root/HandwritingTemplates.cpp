@@ -3,13 +3,16 @@
 #include <string>
 
 #include "dashboard/analysis/handwriting/HandwritingAnalysis.h"
+#include "dashboard/analysis/handwriting/HandwritingGallery.h"
 #include "dashboard/analysis/handwriting/HandwritingPortfolio.h"
+#include "dashboard/analysis/handwriting/PhotoCapture.h"
 #include "engine/popups/PopupSceneKit.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 
@@ -118,6 +121,87 @@ void AddPortfolioTab(Engine::Transform* templates, const std::function<void(Base
   }
 }
 
+void AddGalleryViews(Engine::Transform* templates, const std::function<void(BaseView*)>& add) {
+  const Engine::Vector2 cell{300, 300};
+  // A thumbnail tile, and the take-photo tile that opens the camera.
+  for (const char* contract : {"", "photo"}) {
+    const bool takePhoto = std::string(contract) == "photo";
+    auto* view = Template<HandwritingGalleryItemView>(templates, "HandwritingGalleryItemView", cell, contract);
+    auto* t = view->transform();
+    auto* face = MakePanel("Face", t, {0, 0}, cell);
+    face->SetColor(takePhoto ? kAccent : Engine::Color{0.93f, 0.95f, 1, 1});
+    view->itemButton = face->gameObject()->AddComponent<Engine::Button>();
+    view->image = MakeImage("Image", t, {0, 0}, {280, 280});
+    view->image->raycastTarget = false;
+    view->image->SetEnabled(false);
+    if (takePhoto) {
+      MakeText("Plus", t, {0, 40}, {200, 140}, 90, "+")->raycastTarget = false;
+      MakeText("Caption", t, {0, -80}, {280, 60}, 30, "Take a photo")->raycastTarget = false;
+    }
+    add(view);
+  }
+  auto* view = Template<HandwritingGalleryView>(templates, "HandwritingGalleryView", {1440, 1000});
+  auto* t = view->transform();
+  view->descriptionText = MakeText("Description", t, {0, 430}, {1300, 80}, 34);
+  view->descriptionText->raycastTarget = false;
+  auto* viewport = MakeImage("List", t, {0, -60}, {1340, 860});
+  viewport->SetColor({1, 1, 1, 0});
+  viewport->gameObject()->AddComponent<Engine::RectMask2D>();
+  auto* scroll = viewport->gameObject()->AddComponent<Engine::ScrollRect>();
+  auto* content = MakeRect("Content", viewport->transform(), {0, 430}, {1340, 0});
+  content->SetPivot({0.5f, 1});
+  auto* grid = content->gameObject()->AddComponent<Engine::GridLayoutGroup>();
+  grid->cellSize = cell;
+  grid->spacing = {24, 24};
+  grid->constraint = Engine::GridLayoutGroup::Constraint::FixedColumnCount;
+  grid->constraintCount = 4;
+  content->gameObject()->AddComponent<Engine::ContentSizeFitter>()->verticalFit =
+      Engine::ContentSizeFitter::FitMode::PreferredSize;
+  scroll->content = Engine::Ref<Engine::RectTransform>(content);
+  scroll->horizontal = false;
+  scroll->movementType = Engine::ScrollRect::MovementType::Clamped;
+  view->scrollRect = scroll;
+  view->content = content;
+  for (int i = 0; i < HandwritingGalleryPresenter::DefaultPhotoCount; ++i) {
+    auto* placeholder = MakePanel("Placeholder" + std::to_string(i), content, {0, 0}, cell);
+    placeholder->SetColor({0.9f, 0.91f, 0.94f, 1});
+    placeholder->raycastTarget = false;
+    placeholder->gameObject()->SetActive(false);
+    view->defaultItem.push_back(placeholder->gameObject());
+  }
+  add(view);
+}
+
+void AddPhotoViews(Engine::Transform* templates, const std::function<void(BaseView*)>& add) {
+  {
+    auto* view = Template<PhotoCaptureView>(templates, "PhotoCaptureView", {800, 600});
+    auto* t = view->transform();
+    MakePanel("Background", t, {0, 0}, {800, 600})->raycastTarget = false;
+    view->photoPreviewImage = MakeImage("PhotoPreview", t, {-190, 70}, {340, 340});
+    view->albumPreviewImage = MakeImage("AlbumPreview", t, {190, 70}, {340, 340});
+    for (auto* preview : {view->photoPreviewImage, view->albumPreviewImage}) {
+      preview->raycastTarget = false;
+      preview->SetEnabled(false);
+    }
+    view->cameraCaptureButton = MakeButton("CameraButton", t, {-250, -220}, {220, 80}, "Camera");
+    view->albumCaptureButton = MakeButton("AlbumButton", t, {0, -220}, {220, 80}, "Album");
+    view->cancelButton = MakeButton("CancelButton", t, {250, -220}, {220, 80}, "Cancel");
+    add(view);
+  }
+  {
+    auto* view = Template<PhotoView>(templates, "PhotoView", {1440, 1000});
+    auto* t = view->transform();
+    auto* back = MakeImage("Background", t, {0, 0}, {1440, 1000});
+    back->SetColor({0, 0, 0, 0.85f});
+    view->image = MakeImage("Photo", t, {0, 0}, {1300, 900});
+    view->image->raycastTarget = false;
+    view->image->SetEnabled(false);
+    view->image->preserveAspect = true;
+    view->closeButton = MakeButton("CloseButton", t, {650, 440}, {80, 80}, "X");
+    add(view);
+  }
+}
+
 }  // namespace
 
 void AddHandwritingViews(Engine::Transform* templates, const std::function<void(BaseView*)>& add) {
@@ -130,6 +214,8 @@ void AddHandwritingViews(Engine::Transform* templates, const std::function<void(
   AddCategoryToggles(templates, add);
   AddProgressTab(templates, add);
   AddPortfolioTab(templates, add);
+  AddGalleryViews(templates, add);
+  AddPhotoViews(templates, add);
 }
 
 }  // namespace VazDashboard

@@ -1,5 +1,6 @@
 #pragma once
-// The view templates of the writing analysis page, its handwriting progress and portfolio tabs.
+// The view templates of the writing analysis page, its handwriting progress and portfolio tabs,
+// the handwriting gallery and the photo capture and photo popups.
 #include <functional>
 
 namespace Engine {

@@ -1,0 +1,249 @@
+#pragma once
+// The photos of the child's handwriting for one item of one handwriting activity: a take-photo
+// tile first, then thumbnails of the item's photo records, loaded in batches of 20 as the list
+// reaches its end, with placeholders up to 7 cells. On a cellular network a batch asks before it
+// downloads. A tap on a thumbnail opens the full photo.
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "dashboard/core/BasePresenter.h"
+#include "dashboard/core/BaseView.h"
+#include "dashboard/core/DefaultPool.h"
+#include "dashboard/core/DialogPresenter.h"
+#include "dashboard/core/NavigationService.h"
+#include "dashboard/core/PageId.h"
+#include "dashboard/core/PresenterTypeAttribute.h"
+#include "dashboard/data/MediaServices.h"
+#include "dashboard/data/WritingPortfolio.h"
+#include "dashboard/data/WritingScores.h"
+#include "dashboard/widgets/GraphMarkers.h"
+#include "dashboard/widgets/PlaceholderPage.h"
+#include "platform/runtime/CancellationToken.h"
+#include "platform/runtime/Task.h"
+
+namespace Engine {
+class Button;
+class GameObject;
+class Image;
+class ScrollRect;
+class Sprite;
+class Text;
+class Transform;
+}  // namespace Engine
+
+namespace VazDashboard {
+
+using PhotoAction = std::function<void(std::shared_ptr<Engine::Sprite>)>;
+
+// ---- Tiles ----
+
+class IHandwritingGalleryItemView : public virtual IView {
+ public:
+  virtual int AddOnClick(std::function<void()> handler) = 0;
+  virtual void RemoveOnClick(int id) = 0;
+  virtual void SetImage(std::shared_ptr<Engine::Sprite> sprite) = 0;
+};
+
+class HandwritingGalleryItemPresenter : public BasePresenter<IHandwritingGalleryItemView>,
+                                        public std::enable_shared_from_this<HandwritingGalleryItemPresenter> {
+ public:
+  using PhotoService = Services::WritingPortfolio::IWritingPortfolioPhotoService;
+
+  HandwritingGalleryItemPresenter(IHandwritingGalleryItemView* view, std::shared_ptr<PhotoService> photoService,
+                                  std::shared_ptr<Services::ISpriteCreator> spriteCreator, PhotoAction photoDisplayer)
+      : BasePresenter(view),
+        photoService(std::move(photoService)),
+        spriteCreator(std::move(spriteCreator)),
+        photoDisplayer(std::move(photoDisplayer)) {}
+  ~HandwritingGalleryItemPresenter() override;
+
+  // Handlers get the tile; the id removes one.
+  int AddOnClick(std::function<void(HandwritingGalleryItemPresenter&)> handler);
+  void RemoveOnClick(int id);
+
+  // Hides the tile, then shows it with the record's thumbnail. A thumbnail the service does not
+  // have (404) leaves it hidden. A later load of the same tile supersedes this one. The token
+  // ends the wait.
+  Engine::Task<> PresentThumbnailAsync(Model::WritingPortfolio::Score record, Engine::CancellationToken token = {});
+  // The full photo, handed to the photo displayer.
+  Engine::Task<> PresentPhotoAsync(Engine::CancellationToken token = {});
+
+  const Model::WritingPortfolio::Score& WritingScore() const { return writingScore; }
+  const Repository::WritingPortfolio::Record& PhotoRecord() const { return photoRecord; }
+  // The failure of the last thumbnail load; none after a load that ended well.
+  std::exception_ptr Exception() const { return exception; }
+  void ShowPhoto(std::shared_ptr<Engine::Sprite> picture) {
+    if (photoDisplayer) photoDisplayer(std::move(picture));
+  }
+
+  void Show() override;
+  void Hide() override;
+  void OnViewDestroyed() override;
+
+ private:
+  void Unsubscribe();
+
+  std::shared_ptr<PhotoService> photoService;
+  std::shared_ptr<Services::ISpriteCreator> spriteCreator;
+  PhotoAction photoDisplayer;
+  std::vector<std::pair<int, std::function<void(HandwritingGalleryItemPresenter&)>>> onClick;
+  int nextClickId = 0;
+  Model::WritingPortfolio::Score writingScore;
+  Repository::WritingPortfolio::Record photoRecord;
+  std::exception_ptr exception;
+  int loads = 0;
+  std::optional<int> viewClick;
+};
+
+class HandwritingGalleryItemView : public BaseView, public IHandwritingGalleryItemView {
+  DASHBOARD_PRESENTER_TYPE(HandwritingGalleryItemPresenter)
+ public:
+  Engine::Image* image = nullptr;
+  Engine::Button* itemButton = nullptr;
+
+  int AddOnClick(std::function<void()> handler) override { return clicked.Add(std::move(handler)); }
+  void RemoveOnClick(int id) override { clicked.Remove(id); }
+  // Destroys the sprite shown before (and its texture).
+  void SetImage(std::shared_ptr<Engine::Sprite> sprite) override;
+
+ protected:
+  void Awake() override;
+  void OnCloned(const Engine::CloneMap& map) override;
+
+ private:
+  ViewEvent clicked;
+};
+
+// ---- Gallery ----
+
+class IHandwritingGalleryView : public virtual IView {
+ public:
+  virtual int AddEndOfListReached(std::function<void()> handler) = 0;
+  virtual void RemoveEndOfListReached(int id) = 0;
+  virtual void SetDescriptionText(const std::string& text) = 0;
+  virtual void DisplayItems(const std::vector<IHandwritingGalleryItemView*>& items, int placeholders) = 0;
+};
+
+class HandwritingGalleryPresenter : public BasePresenter<IHandwritingGalleryView>,
+                                    public IPagePresenter,
+                                    public ISubPage,
+                                    public std::enable_shared_from_this<HandwritingGalleryPresenter> {
+ public:
+  static constexpr const char* MessageFormatID = "DIALOG_HANDWRITING_CELLULAR_DATA_DOWNLOAD_MESSAGE_FORMAT";
+  static constexpr const char* ConfirmTextID = "DIALOG_HANDWRITING_CELLULAR_DATA_DOWNLOAD_CONFIRM_BUTTON";
+  static constexpr int BatchSize = 20;
+  static constexpr int DefaultPhotoCount = 7;
+  using Scores = Model::WritingPortfolio::Scores;
+
+  HandwritingGalleryPresenter(IHandwritingGalleryView* view,
+                              std::shared_ptr<Services::IMediaCaptureService> mediaCaptureService,
+                              std::shared_ptr<HandwritingGalleryItemPresenter::PhotoService> photoService,
+                              std::shared_ptr<HandwritingGalleryItemPresenter> takePhotoItem,
+                              std::shared_ptr<IPool<HandwritingGalleryItemPresenter>> itemPool,
+                              ProfileIDValue selectedProfileID,
+                              std::shared_ptr<Services::ICellularNetworkDetector> cellularNetworkDetector,
+                              std::shared_ptr<DialogPresenter> confirmationDialog);
+  ~HandwritingGalleryPresenter() override;
+
+  Presentation::Enums::PageId PageId() const override { return Presentation::Enums::PageId::HandwritingGallery; }
+  void SetActivityData(const std::string& activityID, const std::string& itemID);
+  void PresentItemDescription(const std::string& itemText);
+  void Show() override;
+  // Ends every load still running.
+  void Hide() override;
+  void Dispose();
+  // The page's objects are gone: its loads end with them.
+  void OnViewDestroyed() override;
+
+  const std::string& ActivityID() const { return activityID; }
+  const std::string& ItemID() const { return itemID; }
+  const std::string& ItemDescriptionFormatTextFormat() const { return descriptionKey; }
+  const std::shared_ptr<HandwritingGalleryItemPresenter>& TakePhotoItem() const { return takePhotoItem; }
+  const std::shared_ptr<IPool<HandwritingGalleryItemPresenter>>& ItemPool() const { return itemPool; }
+  const std::shared_ptr<DialogPresenter>& Dialog() const { return confirmationDialog; }
+  // The thumbnail tiles in record order.
+  const std::vector<std::shared_ptr<HandwritingGalleryItemPresenter>>& ItemPresenters() const {
+    return itemPresenters;
+  }
+  const Scores& WritingScores() const { return writingScores; }
+  // The number of records with a tile.
+  int Cursor() const { return cursor; }
+
+  void RefreshImageRecords();
+  void View_EndOfListReached();
+  void TakePhotoItem_OnClick();
+
+ private:
+  struct Batch;
+
+  std::string ProfileID() const { return selectedProfileID ? selectedProfileID->Value() : std::string(); }
+  void ProfileID_ValueChanged(const std::string&) { RefreshImageRecords(); }
+  void PresentImagesForItem();
+  void AssignWritingScores(const Scores& records);
+  // The records from `from` on without a tile, at most `count`.
+  std::vector<int> UntiledRecords(int from, int count) const;
+  void StartListItems(std::vector<int> records, bool withIndicator);
+  Engine::Task<> CreateListItemsAsync(std::vector<int> records, Engine::CancellationToken token);
+  Engine::Task<bool> ShouldProceedWithDownloadAsync(const std::vector<int>& records, Engine::CancellationToken token);
+  void AddTile(int record, const std::shared_ptr<HandwritingGalleryItemPresenter>& tile);
+  void ReturnTile(const std::shared_ptr<HandwritingGalleryItemPresenter>& tile);
+  void ReturnAllTiles();
+  void UpdateDefaultPlaceholderItems();
+  void Item_OnClick(HandwritingGalleryItemPresenter& tile);
+  void Unsubscribe();
+  void RenewToken();
+
+  std::string descriptionKey = "HANDWRITING_GALLERY_DESCRIPTION_TEXT";
+  std::shared_ptr<Services::IMediaCaptureService> mediaCaptureService;
+  std::shared_ptr<HandwritingGalleryItemPresenter::PhotoService> photoService;
+  std::shared_ptr<HandwritingGalleryItemPresenter> takePhotoItem;
+  std::shared_ptr<IPool<HandwritingGalleryItemPresenter>> itemPool;
+  std::vector<std::shared_ptr<HandwritingGalleryItemPresenter>> itemPresenters;
+  // The record index of each tile of itemPresenters.
+  std::vector<int> tileRecords;
+  // The click handler each tile got from this page.
+  std::map<const HandwritingGalleryItemPresenter*, int> tileClick;
+  ProfileIDValue selectedProfileID;
+  std::shared_ptr<Services::ICellularNetworkDetector> cellularNetworkDetector;
+  std::shared_ptr<DialogPresenter> confirmationDialog;
+  std::string activityID, itemID;
+  Scores writingScores;
+  int cursor = 0;
+  // A batch asks, then loads; end-of-list events meanwhile are ignored.
+  bool batchRunning = false;
+  std::shared_ptr<Engine::CancellationTokenSource> cts;
+  std::optional<int> takePhotoClick, endOfListId;
+  bool subscribed = false;
+};
+
+class HandwritingGalleryView : public BaseView, public IHandwritingGalleryView {
+  DASHBOARD_PRESENTER_TYPE(HandwritingGalleryPresenter)
+ public:
+  Engine::Transform* content = nullptr;
+  Engine::Text* descriptionText = nullptr;
+  std::vector<Engine::GameObject*> defaultItem;
+  Engine::ScrollRect* scrollRect = nullptr;
+  float endOfScrollRectThreshold = 0.2f;
+
+  int AddEndOfListReached(std::function<void()> handler) override { return endOfList.Add(std::move(handler)); }
+  void RemoveEndOfListReached(int id) override { endOfList.Remove(id); }
+  void SetDescriptionText(const std::string& text) override;
+  void DisplayItems(const std::vector<IHandwritingGalleryItemView*>& items, int placeholders) override;
+  // Raises EndOfListReached once each time the list enters its bottom zone.
+  void OnScrolled(float verticalNormalizedPosition);
+  bool IsAtEndOfScrollRect() const { return isAtEndOfScrollRect; }
+
+ protected:
+  void Awake() override;
+  void OnCloned(const Engine::CloneMap& map) override;
+
+ private:
+  bool isAtEndOfScrollRect = false;
+  ViewEvent endOfList;
+};
+
+}  // namespace VazDashboard

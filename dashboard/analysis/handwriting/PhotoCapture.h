@@ -1,0 +1,139 @@
+#pragma once
+// Two small popups of the handwriting pages: the photo capture page (take a photo with the
+// camera, pick one from the album, or cancel; the picture shows as a preview) and the photo view
+// (one photo full screen with a close button; the photo is freed when the view hides).
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "dashboard/core/BasePresenter.h"
+#include "dashboard/core/BaseView.h"
+#include "dashboard/core/NavigationService.h"
+#include "dashboard/core/PageId.h"
+#include "dashboard/core/PresenterTypeAttribute.h"
+#include "dashboard/data/MediaServices.h"
+#include "dashboard/widgets/GraphMarkers.h"
+
+namespace Engine {
+class Button;
+class Image;
+class Sprite;
+}  // namespace Engine
+
+namespace VazDashboard {
+
+// ---- Photo capture ----
+
+class IPhotoCaptureView : public virtual IView {
+ public:
+  virtual int AddCameraCaptureOnClick(std::function<void()> handler) = 0;
+  virtual void RemoveCameraCaptureOnClick(int id) = 0;
+  virtual int AddAlbumSelectOnClick(std::function<void()> handler) = 0;
+  virtual void RemoveAlbumSelectOnClick(int id) = 0;
+  virtual int AddCancelOnClick(std::function<void()> handler) = 0;
+  virtual void RemoveCancelOnClick(int id) = 0;
+  virtual void SetPreview(std::shared_ptr<Engine::Sprite> sprite) = 0;
+};
+
+class IPhotoCapturePresenter {
+ public:
+  virtual ~IPhotoCapturePresenter() = default;
+  virtual void PresentMedia(const std::optional<VeskMedia::MediaFile>& file) = 0;
+};
+
+class PhotoCapturePresenter : public BasePresenter<IPhotoCaptureView>,
+                              public IPhotoCapturePresenter,
+                              public IPagePresenter,
+                              public std::enable_shared_from_this<PhotoCapturePresenter> {
+ public:
+  PhotoCapturePresenter(IPhotoCaptureView* view, std::shared_ptr<Services::IMediaCaptureService> mediaCapture)
+      : BasePresenter(view), mediaCapture(std::move(mediaCapture)) {}
+  ~PhotoCapturePresenter() override;
+
+  void Show() override;
+  void Hide() override;
+  void PresentMedia(const std::optional<VeskMedia::MediaFile>& file) override;
+  Presentation::Enums::PageId PageId() const override { return Presentation::Enums::PageId::PhotoCapture; }
+
+  void CameraCapture_OnClick();
+  void AlbumSelect_OnClick();
+  void Cancel_OnClick() { Hide(); }
+
+ private:
+  void Capture(VeskMedia::MediaTask media);
+  void Unsubscribe();
+
+  std::shared_ptr<Services::IMediaCaptureService> mediaCapture;
+  std::optional<int> cameraId, albumId, cancelId;
+};
+
+class PhotoCaptureView : public BaseView, public IPhotoCaptureView {
+  DASHBOARD_PRESENTER_TYPE(PhotoCapturePresenter)
+ public:
+  Engine::Button* cameraCaptureButton = nullptr;
+  Engine::Button* albumCaptureButton = nullptr;
+  Engine::Button* cancelButton = nullptr;
+  Engine::Image* photoPreviewImage = nullptr;
+  Engine::Image* albumPreviewImage = nullptr;
+
+  int AddCameraCaptureOnClick(std::function<void()> handler) override { return camera.Add(std::move(handler)); }
+  void RemoveCameraCaptureOnClick(int id) override { camera.Remove(id); }
+  int AddAlbumSelectOnClick(std::function<void()> handler) override { return album.Add(std::move(handler)); }
+  void RemoveAlbumSelectOnClick(int id) override { album.Remove(id); }
+  int AddCancelOnClick(std::function<void()> handler) override { return cancel.Add(std::move(handler)); }
+  void RemoveCancelOnClick(int id) override { cancel.Remove(id); }
+  // None clears both previews.
+  void SetPreview(std::shared_ptr<Engine::Sprite> sprite) override;
+
+ protected:
+  void Awake() override;
+  void OnCloned(const Engine::CloneMap& map) override;
+
+ private:
+  ViewEvent camera, album, cancel;
+};
+
+// ---- Photo view ----
+
+class IPhotoView : public virtual IView {
+ public:
+  virtual int AddCloseButtonClicked(std::function<void()> handler) = 0;
+  virtual void RemoveCloseButtonClicked(int id) = 0;
+  virtual void SetSprite(std::shared_ptr<Engine::Sprite> sprite) = 0;
+};
+
+class PhotoPresenter : public BasePresenter<IPhotoView> {
+ public:
+  explicit PhotoPresenter(IPhotoView* view) : BasePresenter(view) {}
+  ~PhotoPresenter() override;
+  void PresentPhoto(std::shared_ptr<Engine::Sprite> picture);
+  void Show() override;
+  // The view frees the photo it showed.
+  void Hide() override;
+
+ private:
+  void Unsubscribe();
+  std::optional<int> closeId;
+};
+
+class PhotoView : public BaseView, public IPhotoView {
+  DASHBOARD_PRESENTER_TYPE(PhotoPresenter)
+ public:
+  Engine::Image* image = nullptr;
+  Engine::Button* closeButton = nullptr;
+
+  int AddCloseButtonClicked(std::function<void()> handler) override { return closed.Add(std::move(handler)); }
+  void RemoveCloseButtonClicked(int id) override { closed.Remove(id); }
+  void SetSprite(std::shared_ptr<Engine::Sprite> sprite) override;
+  // Deactivates, then destroys the shown sprite and its texture.
+  void Hide() override;
+
+ protected:
+  void Awake() override;
+  void OnCloned(const Engine::CloneMap& map) override;
+
+ private:
+  ViewEvent closed;
+};
+
+}  // namespace VazDashboard
