@@ -28,8 +28,8 @@ using Engine::GameObject;
 namespace {
 
 constexpr int kBacks = 10;
-constexpr float kCardSide = 400;
-constexpr float kCardX = 250;
+constexpr float kCardSide = 340;
+constexpr float kCardX = 230;
 
 // The numbers of the sample rows: the places of their characters and their card fronts.
 struct SampleCards {
@@ -178,7 +178,7 @@ void Build() {
   m->itemTemplate = CharacterTemplate();
   m->affordanceSound = "common_alarm";
 
-  m->doneButton = Kit::Button("DoneButton", root, {420, -190}, {120, 80});
+  m->doneButton = Kit::Button("DoneButton", root, {0, -200}, {100, 60});
   BuildCapture(m, root);
   m->backButton = Kit::BackButton(root);
   managerObject->SetActive(true);
