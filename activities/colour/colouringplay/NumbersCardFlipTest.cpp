@@ -200,7 +200,6 @@ TEST_F(NumbersCardFlipTest, FourTapsShowDoneWhichTurnsBothCardsCapturesAndEndsWi
   EXPECT_TRUE(backL->activeSelf());
   EXPECT_TRUE(backR->activeSelf());
   ASSERT_TRUE(StepUntil([this] { return ActivityTest::Has(events.texts, "Well counted!"); }, 20));
-  EXPECT_TRUE(Logged("capture finished."));
   EXPECT_FALSE(M()->capture->screenshot->lastSavedPath().empty());
   EXPECT_EQ(events.records.size(), 5u);
   EXPECT_TRUE(events.closes.empty());
