@@ -296,6 +296,18 @@ TEST_F(NumbersCardFlipTest, CharactersSitOnTheBacksOfTheirNumbersAtTheFirstPlace
   }
 }
 
+TEST_F(NumbersCardFlipTest, TheSampleNumbersRowPlaysWithTheBuiltInCardsAndPlaces) {
+  ASSERT_TRUE(ActivityTest::LoadSampleMasterData());
+  ExerciseLaunch::Open(ExerciseInfo(0, 79, 10001, 1));
+  HandOver();
+  ASSERT_FALSE(M()->refused()) << M()->failedChecks()[0];
+  EXPECT_EQ(M()->characters.size(), 5u);
+  for (auto* front : {M()->cardLeft.Get(), M()->cardRight.Get()})
+    EXPECT_TRUE(front->GetComponent<Engine::Image>()->sprite()) << front->name();
+  EXPECT_EQ(M()->soundTextFront, (std::vector<std::string>{"two", "three"}));
+  EXPECT_FALSE(Logged(" is null"));
+}
+
 TEST(NumbersCardFlipRulesTest, CharacterSizesAndFrontSpritesByExercise) {
   const std::vector<std::pair<int, Engine::Vector2>> sizes = {{10001, {300, 230}}, {10002, {150, 150}},
                                                               {10003, {120, 120}}, {10004, {110, 110}},
