@@ -1378,7 +1378,7 @@ CREATE TABLE zentri_numbers_coloring (zentri_numbers_coloring_mid INTEGER, versi
   intro_sentence_audio TEXT, outro_sentence TEXT, outro_sentence_audio TEXT);
 INSERT INTO zentri_numbers_coloring VALUES
   (10001, 1, '2;3', 'numbers_sound_0;numbers_sound_1;numbers_sound_2;numbers_sound_3',
-   'sound_text_0;sound_text_1;sound_text_2;sound_text_3', 'sound_sfx_10001', 'sound_bg_10001',
+   'two;one two;three;one two three', 'sound_sfx_10001', 'sound_bg_10001',
    'Let''s colour the numbers!', 'intro_sentence_audio_10001', 'Well done!;Great job!',
    'outro_sentence_audio_0;outro_sentence_audio_1'),
   (10002, 2, '2;3', 'numbers_sound_0;numbers_sound_1;numbers_sound_2;numbers_sound_3',

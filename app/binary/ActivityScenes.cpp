@@ -4,6 +4,7 @@
 #include "activities/colour/colormatch/ColorMatchScene.h"
 #include "activities/colour/colouring/ColoringScene.h"
 #include "activities/colour/colouringplay/ColorsStickerPlayScene.h"
+#include "activities/colour/colouringplay/NumbersCardFlipScene.h"
 #include "activities/colour/sortingbox/SortingBoxScene.h"
 #include "activities/colour/mixedcolor/MixedColorScene.h"
 #include "activities/colour/onecolor/OneColorScene.h"
@@ -187,6 +188,7 @@ void RegisterActivityScenes() {
   // The colouring activities.
   Colouring::RegisterScene();
   Colouring::RegisterColorsStickerPlayScene();
+  Zentri::RegisterNumbersColoringPlayScene();
   ColorMatch::RegisterScene();
   SortingBox::RegisterScene();
   ZentriExerciseMixedColor::RegisterScene();
