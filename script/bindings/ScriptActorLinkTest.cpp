@@ -6,6 +6,7 @@
 #include "platform/device/Application.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsTypes.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/runtime/Errors.h"
 #include "platform/runtime/Log.h"
 #include "platform/scene/ObjectValue.h"
@@ -375,11 +376,17 @@ TEST_F(ScriptActorLinkTest, TriggerContactsGoOutAsNumberedEvents) {
   ScriptActorLink* link = Link("door");
   RunAll({script.get(), any.get()});
   Probed().clear();
+  // The link's object is a trigger volume; a kinematic ball moves into it, stays, and leaves.
+  link->gameObject()->AddComponent<Engine::BoxCollider>()->isTrigger = true;
   auto* ball = Engine::GameObject::Create("Ball");
-  auto* collider = ball->AddComponent<Engine::BoxCollider>();
-  link->OnTriggerEnter(collider);
-  link->OnTriggerStay(collider);
-  link->OnTriggerExit(collider);
+  ball->transform()->SetPosition({5, 0, 0});
+  auto* collider = ball->AddComponent<Engine::SphereCollider>();
+  ball->AddComponent<Engine::Rigidbody>()->isKinematic = true;
+  Step();
+  ball->transform()->SetPosition({0.5f, 0, 0});
+  Step();
+  ball->transform()->SetPosition({5, 0, 0});
+  Step();
   RunAll({script.get(), any.get()});
   // The script with an enter node gets the enter; the one with only an any-event node nothing.
   ASSERT_EQ(1u, Probed().size());
