@@ -243,5 +243,23 @@ TEST_F(ActorEventNodesTest, NodesReadFromTextFindTheirActorAndCatchItsEvents) {
   EXPECT_EQ(reread->FindActor("door"), again->ActorValue());
 }
 
+TEST_F(ActorEventNodesTest, EditingTheStageGathersItsNodesAgain) {
+  auto script = MakeScript("S", {"door"});
+  ScriptStage& stage = Stage(*script);
+  auto& stay = AddEvent(stage, "OnTriggerStay");
+  script->Activate(0);
+  auto door = script->FindActor("door");
+  EXPECT_TRUE(stage.SendActorEvent(*door, ScriptActorEvents::ActorTriggerStayIndex, 0, 0, {}));
+  script->Update(0.1f);
+  // The only filed node goes: its index is refused, by number and by name alike.
+  stage.RemoveNode(stay);
+  EXPECT_FALSE(stage.SendActorEvent(*door, ScriptActorEvents::ActorTriggerStayIndex, 0, 0, {}));
+  EXPECT_FALSE(stage.SendActorEvent(*door, std::string_view("OnTriggerStay"), 0, 0, {}));
+  EXPECT_EQ(0u, stage.ActorEventMask());
+  // A node added later is found.
+  AddEvent(stage, "OnTriggerExit");
+  EXPECT_TRUE(stage.SendActorEvent(*door, ScriptActorEvents::ActorTriggerExitIndex, 0, 0, {}));
+}
+
 }  // namespace
 }  // namespace VeskScriptActorTest

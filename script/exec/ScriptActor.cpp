@@ -16,7 +16,7 @@ namespace VeskScript {
 // ---- numbered events ----
 
 namespace {
-Engine::PerWorld<std::vector<std::string>> extraEvents;
+auto& extraEvents = detail::extraActorEvents;
 
 int LookUpShared(std::string_view name) {
   for (int i = 0; i < ScriptActorEvents::SharedCount; ++i)
@@ -43,10 +43,6 @@ const int ScriptActorEvents::ActorDestroyIndex = LookUpShared(ScriptActorEvents:
 const int ScriptActorEvents::ActorTriggerEnterIndex = LookUpShared(ScriptActorEvents::ActorTriggerEnter);
 const int ScriptActorEvents::ActorTriggerExitIndex = LookUpShared(ScriptActorEvents::ActorTriggerExit);
 const int ScriptActorEvents::ActorTriggerStayIndex = LookUpShared(ScriptActorEvents::ActorTriggerStay);
-
-const std::vector<std::string>& ScriptActorEvents::ExtraEvents() { return *extraEvents; }
-
-int ScriptActorEvents::SharedExtraCount() { return SharedCount + static_cast<int>(extraEvents->size()); }
 
 int ScriptActorEvents::GetIndex(std::string_view name) {
   int shared = LookUpShared(name);
@@ -183,24 +179,42 @@ bool ScriptActor::SendEvent(int eventIndex, const Engine::Value& argument) {
   return SendEvent(eventIndex, i, f, argument);
 }
 
+namespace {
+// The error paths of the numbered send, kept out of its hot path.
+[[gnu::cold, gnu::noinline]] bool ReportBadIndex(const std::string& actorName, int eventIndex) {
+  Debug::LogError("Exception when sending shared actor event! ActorName: " + actorName +
+                  "  SharedEventIndex: " + std::to_string(eventIndex));
+  return false;
+}
+[[gnu::cold, gnu::noinline]] bool ReportIndexedFailure(const std::string& actorName, int eventIndex,
+                                                       const std::exception& e) {
+  const std::string* name = ScriptActorEvents::GetName(eventIndex);
+  Debug::LogError("Exception when sending shared actor event! ActorName: " + actorName +
+                  "  EventName: " + (name ? *name : std::string()));
+  Debug::LogException(e);
+  return false;
+}
+}  // namespace
+
 bool ScriptActor::SendEvent(int eventIndex, int32_t argumentInt, float argumentFloat, const Engine::Value& argumentRaw) {
   if (!script_) return false;
-  if (eventIndex < 0 || eventIndex >= ScriptActorEvents::SharedExtraCount()) {
-    Debug::LogError("Exception when sending shared actor event! ActorName: " + name_ +
-                    "  SharedEventIndex: " + std::to_string(eventIndex));
-    return false;
-  }
+  // The shared indices are always numbered; only a higher one needs the count.
+  if (static_cast<unsigned>(eventIndex) >= static_cast<unsigned>(ScriptActorEvents::SharedCount) &&
+      (eventIndex < 0 || eventIndex >= ScriptActorEvents::SharedExtraCount()))
+    return ReportBadIndex(name_, eventIndex);
   ScriptStage* stage = script_->CurrentStage();
   if (!stage || !script_->CanReceiveEvents()) return false;
+  if (stage->RefusesActorEventIndex(eventIndex)) return true;
+  return DeliverIndexedEvent(*stage, eventIndex, argumentInt, argumentFloat, argumentRaw);
+}
+
+bool ScriptActor::DeliverIndexedEvent(ScriptStage& stage, int eventIndex, int32_t argumentInt, float argumentFloat,
+                                      const Engine::Value& argumentRaw) {
   try {
-    stage->SendActorEvent(*this, eventIndex, argumentInt, argumentFloat, argumentRaw);
+    stage.SendActorEvent(*this, eventIndex, argumentInt, argumentFloat, argumentRaw);
     return true;
   } catch (const std::exception& e) {
-    const std::string* name = ScriptActorEvents::GetName(eventIndex);
-    Debug::LogError("Exception when sending shared actor event! ActorName: " + name_ +
-                    "  EventName: " + (name ? *name : std::string()));
-    Debug::LogException(e);
-    return false;
+    return ReportIndexedFailure(name_, eventIndex, e);
   }
 }
 
@@ -259,8 +273,8 @@ bool ScriptStage::SendActorEvent(ScriptActor& actor, std::string_view eventName,
   return accepted;
 }
 
-bool ScriptStage::SendActorEvent(ScriptActor& actor, int eventIndex, int32_t argumentInt, float argumentFloat,
-                                 const Engine::Value& argumentRaw) {
+bool ScriptStage::DispatchIndexedActorEvent(ScriptActor& actor, int eventIndex, int32_t argumentInt,
+                                            float argumentFloat, const Engine::Value& argumentRaw) {
   if (!actorEventsCollected_) CollectActorEvents();
   if (eventIndex < 0 || eventIndex >= ScriptActorEvents::SharedExtraCount() ||
       !(actorEventMask_ & (uint64_t{1} << (eventIndex & 63))))

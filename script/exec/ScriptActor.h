@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/runtime/PerWorld.h"
 #include "platform/runtime/Value.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
@@ -19,6 +20,12 @@ namespace VeskScript {
 
 class Script;
 class ScriptActor;
+class ScriptStage;
+
+namespace detail {
+// The names numbered while running; one list per world.
+inline Engine::PerWorld<std::vector<std::string>> extraActorEvents;
+}  // namespace detail
 
 // The scene side of an actor's binding.
 class IActorLink {
@@ -53,8 +60,8 @@ class ScriptActorEvents {
   static const int ActorTriggerExitIndex;
   static const int ActorTriggerStayIndex;
 
-  static const std::vector<std::string>& ExtraEvents();
-  static int SharedExtraCount();
+  static const std::vector<std::string>& ExtraEvents() { return *detail::extraActorEvents; }
+  static int SharedExtraCount() { return SharedCount + static_cast<int>(detail::extraActorEvents->size()); }
   // The shared index, else the shared count plus the extra index, else -1 (case-sensitive).
   static int GetIndex(std::string_view name);
   // Null for an index outside 0 .. SharedExtraCount - 1.
@@ -179,6 +186,8 @@ class ScriptActor final : public IHierarchyItem, public std::enable_shared_from_
   void SetName(std::string name) { name_ = std::move(name); }
   void SetPath(std::optional<std::string> path) { path_ = std::move(path); }
   void DetachFromScript() { script_ = nullptr; }
+  [[gnu::noinline]] bool DeliverIndexedEvent(ScriptStage& stage, int eventIndex, int32_t argumentInt,
+                                             float argumentFloat, const Engine::Value& argumentRaw);
 
   Script* script_;
   std::string name_;

@@ -129,9 +129,18 @@ class ScriptStage {
   // True when any node accepted the event.
   bool SendActorEvent(ScriptActor& actor, std::string_view eventName, int32_t argumentInt, float argumentFloat,
                       const Engine::Value& argumentRaw);
-  // False at once for an index outside the numbered range or whose bit is clear.
+  // False at once for an index outside the numbered range or whose bit is clear. A set bit stands
+  // for a node filed under an index below the count at collection, and the count only grows.
   bool SendActorEvent(ScriptActor& actor, int eventIndex, int32_t argumentInt, float argumentFloat,
-                      const Engine::Value& argumentRaw);
+                      const Engine::Value& argumentRaw) {
+    if (RefusesActorEventIndex(eventIndex)) return false;
+    return DispatchIndexedActorEvent(actor, eventIndex, argumentInt, argumentFloat, argumentRaw);
+  }
+  // True when the nodes are gathered and none is filed under the index.
+  bool RefusesActorEventIndex(int eventIndex) const {
+    return actorEventsCollected_ &&
+           (static_cast<unsigned>(eventIndex) >= 64u || !(actorEventMask_ & (uint64_t{1} << eventIndex)));
+  }
   uint64_t ActorEventMask() const { return actorEventMask_; }
 
   // ---- editing ----
@@ -192,7 +201,14 @@ class ScriptStage {
     std::vector<IActorEventNode*> anyEventNodes;
     std::vector<std::vector<IActorEventNode*>> byIndex;
   };
-  void ForgetActorEvents() { actorEventsCollected_ = false; }
+  bool DispatchIndexedActorEvent(ScriptActor& actor, int eventIndex, int32_t argumentInt, float argumentFloat,
+                                 const Engine::Value& argumentRaw);
+  // Nodes were added or removed: gather again at the next send, and file nothing meanwhile.
+  void ForgetActorEvents() {
+    actorEventsCollected_ = false;
+    actorEventMask_ = 0;
+    if (actorEvents_) actorEvents_->byIndex.clear();
+  }
   bool actorEventsCollected_ = false;
   uint64_t actorEventMask_ = 0;
   std::unique_ptr<ActorEventTable> actorEvents_;
