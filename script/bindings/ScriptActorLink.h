@@ -22,6 +22,11 @@ class ScriptActorLink final : public Engine::MonoBehaviour, public IActorLink, p
   static constexpr const char* ActorNameTooltip =
       "The name of the actor. Make sure you have the exact same name defined in the script.";
 
+  ScriptActorLink() = default;
+  // A copy takes the name only; it binds its own actors when it starts.
+  ScriptActorLink(const ScriptActorLink& other)
+      : MonoBehaviour(other), IActorLink(other), ContactHandler(other), actorName(other.actorName) {}
+
   // Stored.
   std::string actorName;
 

@@ -28,8 +28,8 @@ void ScriptAnimationEventReceiver::SendAnimEvent(const Engine::AnimationEvent& a
   if (sendToAllComponents) {
     for (IActorEventScriptHost* component : GetComponents<IActorEventScriptHost>())
       SendToComponent(*component, eventName, animationEvent, raw);
-  } else if (scriptComponent) {
-    SendToComponent(*scriptComponent, eventName, animationEvent, raw);
+  } else if (auto* host = dynamic_cast<IActorEventScriptHost*>(scriptComponent.Get())) {
+    SendToComponent(*host, eventName, animationEvent, raw);
   } else if (!link) {
     Debug::LogError("[VESKSCRIPT] Unable to handle animation event without an actor link or a component set.", this);
   }

@@ -30,7 +30,8 @@ class ScriptAnimationEventReceiver final : public Engine::MonoBehaviour {
 
   // Stored.
   Engine::Ref<ScriptActorLink> actorLink;
-  IActorEventScriptHost* scriptComponent = nullptr;
+  // A component that implements IActorEventScriptHost.
+  Engine::Ref<Engine::Component> scriptComponent;
   bool sendToAllComponents = false;
 
   void SendAnimEvent(const Engine::AnimationEvent& animationEvent);

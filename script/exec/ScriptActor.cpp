@@ -18,7 +18,7 @@ namespace VeskScript {
 namespace {
 auto& extraEvents = detail::extraActorEvents;
 
-int LookUpShared(std::string_view name) {
+constexpr int LookUpShared(std::string_view name) {
   for (int i = 0; i < ScriptActorEvents::SharedCount; ++i)
     if (name == ScriptActorEvents::SharedEvents[i]) return i;
   return -1;
@@ -38,11 +38,11 @@ void ThrowForName(std::string_view actorName) {
 }
 }  // namespace
 
-const int ScriptActorEvents::ActorCreatedIndex = LookUpShared(ScriptActorEvents::ActorCreated);
-const int ScriptActorEvents::ActorDestroyIndex = LookUpShared(ScriptActorEvents::ActorDestroy);
-const int ScriptActorEvents::ActorTriggerEnterIndex = LookUpShared(ScriptActorEvents::ActorTriggerEnter);
-const int ScriptActorEvents::ActorTriggerExitIndex = LookUpShared(ScriptActorEvents::ActorTriggerExit);
-const int ScriptActorEvents::ActorTriggerStayIndex = LookUpShared(ScriptActorEvents::ActorTriggerStay);
+constinit const int ScriptActorEvents::ActorCreatedIndex = LookUpShared(ScriptActorEvents::ActorCreated);
+constinit const int ScriptActorEvents::ActorDestroyIndex = LookUpShared(ScriptActorEvents::ActorDestroy);
+constinit const int ScriptActorEvents::ActorTriggerEnterIndex = LookUpShared(ScriptActorEvents::ActorTriggerEnter);
+constinit const int ScriptActorEvents::ActorTriggerExitIndex = LookUpShared(ScriptActorEvents::ActorTriggerExit);
+constinit const int ScriptActorEvents::ActorTriggerStayIndex = LookUpShared(ScriptActorEvents::ActorTriggerStay);
 
 int ScriptActorEvents::GetIndex(std::string_view name) {
   int shared = LookUpShared(name);
