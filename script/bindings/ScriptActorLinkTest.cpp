@@ -480,5 +480,54 @@ TEST_F(ScriptActorLinkTest, LookAtTurnsTowardsItsTarget) {
   EXPECT_TRUE(look->RotateXY());
 }
 
+// Binds one actor directly, outside the registry, and forwards sends to it unsplit (as a component
+// that runs its own script binds its actor "this").
+class DirectLink final : public IActorLink {
+ public:
+  explicit DirectLink(Engine::GameObject* object) : object_(object) {}
+  std::string ActorName() const override { return "this"; }
+  Engine::GameObject* ActorObject() const override { return object_; }
+  void ActorConnect(const std::shared_ptr<ScriptActor>& actor) override { actor_ = actor; }
+  void ActorDisconnect(const std::shared_ptr<ScriptActor>&) override { actor_.reset(); }
+  void SendEvent(std::string_view eventName) override { SendEvent(eventName, Engine::Value()); }
+  bool SendEvent(std::string_view eventName, const Engine::Value& argument) override {
+    sent.emplace_back(eventName);
+    return actor_ && actor_->SendEvent(eventName, argument, false);
+  }
+  bool SendEvent(std::string_view eventName, int32_t i, float f, const Engine::Value& raw) override {
+    sent.emplace_back(eventName);
+    return actor_ && actor_->SendEvent(eventName, i, f, raw);
+  }
+  std::vector<std::string> sent;
+
+ private:
+  Engine::GameObject* object_;
+  std::shared_ptr<ScriptActor> actor_;
+};
+
+TEST_F(ScriptActorLinkTest, AnActorBoundDirectlySendsThroughItsOwnLinkOnly) {
+  auto script = Listening("S", {"this"});
+  auto self = script->FindActor("this");
+  auto* object = Engine::GameObject::Create("Owner");
+  DirectLink link(object);
+  EXPECT_TRUE(self->Register(&link));
+  link.ActorConnect(self);
+  EXPECT_EQ(nullptr, Script::FindRegisteredActorLink("this"));
+  EXPECT_EQ(object, self->GameObject());
+  script->Update(0.1f);
+  Probed().clear();
+  EXPECT_TRUE(self->SendEventToAllLinks("Open;3"));
+  script->Update(0.1f);
+  EXPECT_EQ((Strings{"Open;3"}), link.sent);
+  ASSERT_EQ(1u, Probed().size());
+  EXPECT_EQ("Open;3", Probed()[0].name);
+  EXPECT_EQ(0, Probed()[0].argInt);
+  // A script read while the actor is bound directly stays unbound: only the registry binds.
+  auto copy = script->MakeACopy();
+  EXPECT_EQ(nullptr, copy->FindActor("this")->ActorLink());
+  EXPECT_TRUE(self->Unregister(&link));
+  EXPECT_FALSE(self->Exists());
+}
+
 }  // namespace
 }  // namespace VeskScriptActorTest
