@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "engine/debug/Debug.h"
+#include "platform/device/Application.h"
 #include "platform/runtime/Errors.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Log.h"
@@ -390,6 +391,7 @@ bool Script::Parse(std::string_view text) {
         continue;
       }
       actors_.push_back(std::make_shared<ScriptActor>(this, name, path.empty() ? std::nullopt : std::optional<std::string>(path)));
+      BindRegisteredLink(actors_.back());
     } else if (line.starts_with("<library>")) {
       if (libraryRead) continue;
       libraryRead = true;
@@ -452,7 +454,10 @@ std::unique_ptr<Script> Script::MakeACopy(std::string instanceName) const {
 void Script::CopyFrom(const Script& script) {
   CleanUp();
   isModified_ = true;
-  for (const auto& actor : script.actors_) actors_.push_back(actor->CreateCopy(this));
+  for (const auto& actor : script.actors_) {
+    actors_.push_back(actor->CreateCopy(this));
+    BindRegisteredLink(actors_.back());
+  }
   ScriptLibraryText::CopyFrom(*internalLibrary_, *script.internalLibrary_);
   for (const auto& source : script.stages_) {
     auto stage = std::make_unique<ScriptStage>(this, source->StageIndex(), source->StageName());
@@ -471,6 +476,11 @@ void Script::Dispose() {
   std::erase(*loadedScripts, this);
   currentStage_ = nullptr;
   stages_.clear();
+  bool playing = Engine::Application::isPlaying();
+  for (const auto& actor : actors_) {
+    if (playing && actor->ActorLink()) actor->ActorLink()->ActorDisconnect(actor);
+    actor->DetachFromScript();
+  }
   actors_.clear();
   owner_ = nullptr;
   if (internalLibrary_) {

@@ -25,33 +25,12 @@
 #include "platform/runtime/Guid.h"
 #include "script/document/ScriptLibrary.h"
 #include "script/exec/IScriptHolder.h"
+#include "script/exec/ScriptActor.h"
 #include "script/exec/ScriptStage.h"
 
 namespace VeskScript {
 
 class Script;
-
-// A script's named placeholder for a scene object; its binding to the scene is the scene layer's.
-class ScriptActor {
- public:
-  ScriptActor(Script* script, std::string name, std::optional<std::string> path)
-      : script_(script), name_(std::move(name)), path_(std::move(path)) {}
-  Script* GetScript() const { return script_; }
-  const std::string& Name() const { return name_; }
-  void SetName(std::string name) { name_ = std::move(name); }
-  const std::optional<std::string>& Path() const { return path_; }
-  void SetPath(std::optional<std::string> path) { path_ = std::move(path); }
-  std::string FullPath() const { return path_ ? *path_ + "/" + name_ : name_; }
-  std::shared_ptr<ScriptActor> CreateCopy(Script* script) const {
-    return std::make_shared<ScriptActor>(script, name_, path_);
-  }
-  VESK_TYPE_FACTS(ScriptActor) {}
-
- private:
-  Script* script_;
-  std::string name_;
-  std::optional<std::string> path_;
-};
 
 // A trigger-port queue that keeps its storage: pushes and pops allocate nothing once it has grown.
 class TriggerQueue {
@@ -135,6 +114,17 @@ class Script final : public IScriptExecutor {
   std::shared_ptr<ScriptActor> CreateActor(std::string_view path, std::string_view name);
   void RemoveActor(std::string_view name);
   bool RenameActor(ScriptActor& actor, std::string_view newName);
+  // Into the current stage while there is one and events are received; true whatever it reports.
+  bool SendActorEvent(ScriptActor& actor, std::string_view eventName, int32_t argumentInt, float argumentFloat,
+                      const Engine::Value& argumentRaw);
+  bool SendActorEvent(ScriptActor& actor, int eventIndex, int32_t argumentInt, float argumentFloat,
+                      const Engine::Value& argumentRaw);
+  // The scene objects that offer themselves under an actor name: registering binds the actor of
+  // that name in every loaded script and returns them (none when the name is held by a live link).
+  static std::optional<std::vector<std::shared_ptr<ScriptActor>>> RegisterActor(std::string_view actorName,
+                                                                                IActorLink* actorLink);
+  static void UnregisterActor(std::string_view actorName, IActorLink* actorLink);
+  static IActorLink* FindRegisteredActorLink(std::string_view actorName);
 
   // ---- document ----
   // False (nothing read) for a text past a ScriptLimits bound.
@@ -180,6 +170,8 @@ class Script final : public IScriptExecutor {
   uint64_t perfUpdateCount_ = 0;
   int budgetErrorFrame_ = -1;
   IScriptHolder* owner_ = nullptr;
+
+  void BindRegisteredLink(const std::shared_ptr<ScriptActor>& actor);
 };
 
 }  // namespace VeskScript

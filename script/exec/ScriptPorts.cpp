@@ -6,9 +6,11 @@
 #include "platform/runtime/Log.h"
 #include "script/document/ScriptLibrary.h"
 #include "script/document/ScriptUtility.h"
+#include "script/exec/Script.h"
 #include "script/exec/ScriptAction.h"
 #include "script/exec/ScriptDebugger.h"
 #include "script/exec/ScriptEvent.h"
+#include "script/exec/ScriptFunction.h"
 #include "script/exec/ScriptNode.h"
 #include "script/exec/ScriptStage.h"
 
@@ -189,6 +191,19 @@ void InputPort::CopyTo(ScriptStage& stage, ScriptNode& node, InputPort& destinat
     if (!variable->IsGlobal()) {
       auto found = FindCopiedVariable(stage, parentNode_, variable, "input", displayName_);
       value = found ? BoxReference(found) : Engine::Value();
+    }
+  } else if (auto actor = UnboxReference<ScriptActor>(value)) {
+    // An actor of the source script stands for the actor of the same name in the copy's script.
+    value = Engine::Value();
+    if (Script* script = stage.GetScript()) {
+      if (auto found = script->FindActor(actor->Name()))
+        value = BoxReference(found);
+      else
+        Engine::Log::Error("[VeskScript] Failed to find actor during input port copy. Input [" + displayName_ +
+                           "] actor [" + actor->Name() + "]");
+    } else if (ScriptFunction* function = stage.Function()) {
+      Engine::Log::Error("[VeskScript] Unable to find actor where there is no parent script! Function name: " +
+                         function->Name());
     }
   }
   if (isSceneRef_) destination.SetSceneReference(sceneRefGuid_);

@@ -107,6 +107,7 @@ void ScriptStage::Dispose() {
 
 void ScriptStage::CleanUp() {
   for (auto& node : scriptNodes_) node->Dispose();
+  ForgetActorEvents();
   nodeIDcounter_ = 0;
   scriptNodes_.clear();
   scriptEvents_.clear();
@@ -123,6 +124,7 @@ void ScriptStage::CleanUp() {
 
 void ScriptStage::AppendNode(std::shared_ptr<ScriptNode> node, bool warnTaken) {
   ScriptNode* raw = node.get();
+  ForgetActorEvents();
   if (auto* event = dynamic_cast<ScriptEvent*>(raw)) scriptEvents_.push_back(event);
   if (auto* action = dynamic_cast<ScriptAction*>(raw)) scriptActions_.push_back(action);
   if (raw->ID() > nodeIDcounter_) nodeIDcounter_ = raw->ID();
@@ -430,6 +432,7 @@ ScriptNode* ScriptStage::CreateNode(const Engine::TypeInfo& type, Engine::Vector
 void ScriptStage::AddNode(std::shared_ptr<ScriptNode> node) {
   if (!node) return;
   ScriptNode* raw = node.get();
+  ForgetActorEvents();
   if (auto* event = dynamic_cast<ScriptEvent*>(raw)) scriptEvents_.push_back(event);
   if (auto* action = dynamic_cast<ScriptAction*>(raw)) scriptActions_.push_back(action);
   if (raw->ID() > nodeIDcounter_) nodeIDcounter_ = raw->ID();
@@ -442,6 +445,7 @@ void ScriptStage::RemoveNode(ScriptNode& node) {
   if (it == scriptNodes_.end()) return;
   std::shared_ptr<ScriptNode> kept = *it;
   scriptNodes_.erase(it);
+  ForgetActorEvents();
   std::erase(scriptEvents_, dynamic_cast<ScriptEvent*>(&node));
   std::erase(scriptActions_, dynamic_cast<ScriptAction*>(&node));
   if (auto found = scriptNodeByID_.find(node.ID()); found != scriptNodeByID_.end() && found->second == &node)

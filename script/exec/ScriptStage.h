@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "script/document/IScriptVariable.h"
+#include "script/exec/ScriptActor.h"
 #include "script/exec/ScriptAction.h"
 #include "script/exec/ScriptComment.h"
 #include "script/exec/ScriptEvent.h"
@@ -124,6 +125,27 @@ class ScriptStage {
   void DeinitializeStage();
   void Update(float dt);
 
+  // ---- actor events ----
+  // Gathers the actor event and any-event nodes in stage order and files the single-event nodes
+  // whose name is numbered under its index (a bit of the mask each).
+  void CollectActorEvents();
+  // True when any node accepted the event.
+  bool SendActorEvent(ScriptActor& actor, std::string_view eventName, int32_t argumentInt, float argumentFloat,
+                      const Engine::Value& argumentRaw);
+  // False at once for an index outside the numbered range or whose bit is clear. A set bit stands
+  // for a node filed under an index below the count at collection, and the count only grows.
+  bool SendActorEvent(ScriptActor& actor, int eventIndex, int32_t argumentInt, float argumentFloat,
+                      const Engine::Value& argumentRaw) {
+    if (RefusesActorEventIndex(eventIndex)) return false;
+    return DispatchIndexedActorEvent(actor, eventIndex, argumentInt, argumentFloat, argumentRaw);
+  }
+  // True when the nodes are gathered and none is filed under the index.
+  bool RefusesActorEventIndex(int eventIndex) const {
+    return actorEventsCollected_ &&
+           (static_cast<unsigned>(eventIndex) >= 64u || !(actorEventMask_ & (uint64_t{1} << eventIndex)));
+  }
+  uint64_t ActorEventMask() const { return actorEventMask_; }
+
   // ---- editing ----
   ScriptNode* CreateNode(const Engine::TypeInfo& type);
   ScriptNode* CreateNode(const Engine::TypeInfo& type, Engine::Vector2 position);
@@ -187,6 +209,23 @@ class ScriptStage {
   std::map<std::string, std::shared_ptr<IScriptVariable>, std::less<>> variables_;
   std::optional<std::vector<std::pair<std::string, Engine::Value>>> variableDefaultValues_;
   bool hasUnresolvedBinds_ = false;
+
+  struct ActorEventTable {
+    std::vector<IActorEventNode*> eventNodes;
+    std::vector<IActorEventNode*> anyEventNodes;
+    std::vector<std::vector<IActorEventNode*>> byIndex;
+  };
+  bool DispatchIndexedActorEvent(ScriptActor& actor, int eventIndex, int32_t argumentInt, float argumentFloat,
+                                 const Engine::Value& argumentRaw);
+  // Nodes were added or removed: gather again at the next send, and file nothing meanwhile.
+  void ForgetActorEvents() {
+    actorEventsCollected_ = false;
+    actorEventMask_ = 0;
+    if (actorEvents_) actorEvents_->byIndex.clear();
+  }
+  bool actorEventsCollected_ = false;
+  uint64_t actorEventMask_ = 0;
+  std::unique_ptr<ActorEventTable> actorEvents_;
 };
 
 }  // namespace VeskScript
