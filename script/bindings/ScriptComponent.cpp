@@ -27,18 +27,21 @@ T* FirstEventOfType(const ScriptStage* stage) {
 
 // ---- stored values ----
 
-Engine::Value ScriptComponent::SerializedProperty::GetValue(ScriptLibrary* library, const Engine::TypeInfo* valueType,
-                                                           IParseUtility* parseUtility, bool ignoreCache) {
+Engine::Value ScriptComponent::SerializedProperty::GetValue(ScriptLibrary* library,
+                                                            const Engine::TypeInfo* valueType,
+                                                            IParseUtility* parseUtility, bool ignoreCache) {
   if (!objValue.IsNull()) return objValue;
   if (cachedValue && !ignoreCache) return *cachedValue;
   if (value.empty()) return {};
-  cachedValue = ScriptUtility::ParseValue(nullptr, library, name, value, valueType, false, false, parseUtility);
+  cachedValue =
+      ScriptUtility::ParseValue(nullptr, library, name, value, valueType, false, false, parseUtility);
   return *cachedValue;
 }
 
 Engine::Value ScriptComponent::ParseUtility::FindObjectByIndex(int32_t index) {
   if (index < 0 || !objects_ || static_cast<std::size_t>(index) >= objects_->size()) return {};
-  if (trackedIndices_ && std::find(trackedIndices_->begin(), trackedIndices_->end(), index) == trackedIndices_->end())
+  if (trackedIndices_ &&
+      std::find(trackedIndices_->begin(), trackedIndices_->end(), index) == trackedIndices_->end())
     trackedIndices_->push_back(index);
   return (*objects_)[static_cast<std::size_t>(index)];
 }
@@ -53,14 +56,16 @@ void ScriptComponent::ParseUtility::SetEnableTracking(bool enable) {
 void ScriptComponent::DeserializeProperties() {
   if (!serializedProps || !loadedScript_) return;
   ParseUtility parseUtility(&serializedObjects);
-  for (SerializedProperty& property : *serializedProps) DeserializeProperty(loadedScript_->Library(), property, parseUtility);
+  for (SerializedProperty& property : *serializedProps)
+    DeserializeProperty(loadedScript_->Library(), property, parseUtility);
 }
 
 void ScriptComponent::DeserializeProperty(ScriptLibrary& library, SerializedProperty& property,
                                           ParseUtility& parseUtility) {
   std::shared_ptr<IScriptVariable> variable = library.FindVariable(property.name);
   if (!variable || !variable->IsPublic()) {
-    Debug::LogWarning(Engine::Format("Unable to find public variable with name [{0}] in script.", property.name), this);
+    Debug::LogWarning(
+        Engine::Format("Unable to find public variable with name [{0}] in script.", property.name), this);
     return;
   }
   const Engine::TypeInfo* type = &variable->InputType();
@@ -70,7 +75,8 @@ void ScriptComponent::DeserializeProperty(ScriptLibrary& library, SerializedProp
   if (!property.objValue.IsNull())
     fresh = property.objValue;
   else if (!property.value.empty())
-    fresh = ScriptUtility::ParseValue(nullptr, &library, property.name, property.value, type, false, false, &parseUtility);
+    fresh = ScriptUtility::ParseValue(nullptr, &library, property.name, property.value, type, false, false,
+                                      &parseUtility);
   variable->SetValue(fresh);
 }
 
@@ -109,9 +115,13 @@ void ScriptComponent::OnAfterDeserialize() {
 
 // ---- holder ----
 
-Engine::Guid ScriptComponent::ScriptGuid() { return loadedScript_ ? loadedScript_->Guid() : script.ScriptGuid(); }
+Engine::Guid ScriptComponent::ScriptGuid() {
+  return loadedScript_ ? loadedScript_->Guid() : script.ScriptGuid();
+}
 
-std::string ScriptComponent::InstanceName() const { return gameObject() ? gameObject()->name() : std::string(); }
+std::string ScriptComponent::InstanceName() const {
+  return gameObject() ? gameObject()->name() : std::string();
+}
 
 // ---- cached event nodes ----
 
@@ -187,7 +197,8 @@ void ScriptComponent::Awake() {
     return;
   }
   try {
-    loadedScript_ = RuntimeScriptCompiler::Compile(this, script.ScriptGuid(), script.scriptAsset, InstanceName());
+    loadedScript_ =
+        RuntimeScriptCompiler::Compile(this, script.ScriptGuid(), script.scriptAsset, InstanceName());
     if (!loadedScript_) throw ScriptException("The script could not be loaded.");
     DeserializeProperties();
     // The actor "this" stands for this component's own object; the component is its link.
@@ -200,7 +211,8 @@ void ScriptComponent::Awake() {
       loadedScript_->ExecuteTriggers();
     }
   } catch (const std::exception& e) {
-    Debug::LogError(Engine::Format("Exception when loading the script: {0}", script.scriptAsset->name()), this);
+    Debug::LogError(Engine::Format("Exception when loading the script: {0}", script.scriptAsset->name()),
+                    this);
     Debug::LogException(e, this);
     SetEnabled(false);
   }
@@ -272,9 +284,13 @@ void ScriptComponent::OnDestroyed(bool disposeScript) {
   CollectCachedEvents();
 }
 
-void ScriptComponent::OnApplicationFocus(bool hasFocus) { Fire(&ScriptComponent::onApplicationFocus_, false, hasFocus); }
+void ScriptComponent::OnApplicationFocus(bool hasFocus) {
+  Fire(&ScriptComponent::onApplicationFocus_, false, hasFocus);
+}
 
-void ScriptComponent::OnApplicationPause(bool paused) { Fire(&ScriptComponent::onApplicationPause_, false, paused); }
+void ScriptComponent::OnApplicationPause(bool paused) {
+  Fire(&ScriptComponent::onApplicationPause_, false, paused);
+}
 
 void ScriptComponent::OnApplicationQuit() { Fire(&ScriptComponent::onApplicationQuit_, false); }
 
@@ -290,9 +306,15 @@ void ScriptComponent::OnSceneUnloaded(Engine::Scene scene) {
 
 // ---- contacts ----
 
-void ScriptComponent::OnTriggerEnter(Engine::Collider* other) { Fire(&ScriptComponent::onTriggerEnter_, false, other); }
-void ScriptComponent::OnTriggerStay(Engine::Collider* other) { Fire(&ScriptComponent::onTriggerStay_, false, other); }
-void ScriptComponent::OnTriggerExit(Engine::Collider* other) { Fire(&ScriptComponent::onTriggerExit_, false, other); }
+void ScriptComponent::OnTriggerEnter(Engine::Collider* other) {
+  Fire(&ScriptComponent::onTriggerEnter_, false, other);
+}
+void ScriptComponent::OnTriggerStay(Engine::Collider* other) {
+  Fire(&ScriptComponent::onTriggerStay_, false, other);
+}
+void ScriptComponent::OnTriggerExit(Engine::Collider* other) {
+  Fire(&ScriptComponent::onTriggerExit_, false, other);
+}
 void ScriptComponent::OnCollisionEnter(const Engine::Collision& collision) {
   Fire(&ScriptComponent::onCollisionEnter_, false, collision);
 }

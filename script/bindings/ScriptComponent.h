@@ -26,10 +26,12 @@ class ScriptComponent final : public ScriptHolder, public Engine::ContactHandler
 
   // A stored value for one public variable of the script's own library.
   struct SerializedProperty {
-    SerializedProperty(std::string name, std::string value) : name(std::move(name)), value(std::move(value)) {}
+    SerializedProperty(std::string name, std::string value)
+        : name(std::move(name)), value(std::move(value)) {}
     SerializedProperty(std::string name, std::string value, Engine::Value cached)
         : name(std::move(name)), value(std::move(value)), cachedValue(std::move(cached)) {}
-    SerializedProperty(std::string name, Engine::Value object) : name(std::move(name)), objValue(std::move(object)) {}
+    SerializedProperty(std::string name, Engine::Value object)
+        : name(std::move(name)), objValue(std::move(object)) {}
 
     std::string name;
     // The value text in the script value codec; may be empty.
@@ -39,8 +41,8 @@ class ScriptComponent final : public ScriptHolder, public Engine::ContactHandler
     // The parse of `value`, kept after the first parse; never stored.
     std::optional<Engine::Value> cachedValue;
 
-    Engine::Value GetValue(ScriptLibrary* library, const Engine::TypeInfo* valueType, IParseUtility* parseUtility,
-                           bool ignoreCache);
+    Engine::Value GetValue(ScriptLibrary* library, const Engine::TypeInfo* valueType,
+                           IParseUtility* parseUtility, bool ignoreCache);
   };
 
   // Resolves the codec's object references by index into the component's object table.

@@ -20,9 +20,9 @@
 #include "platform/scene/TestWorld.h"
 #include "script/document/ScriptLimits.h"
 #include "script/document/ScriptReferences.h"
+#include "script/exec/ScriptDynamicPorts.h"
 #include "script/exec/ScriptException.h"
 #include "script/exec/ScriptInvocation.h"
-#include "script/exec/ScriptDynamicPorts.h"
 #include "script/exec/ScriptManager.h"
 #include "script/exec/ScriptTestNodes.h"
 
@@ -42,7 +42,8 @@ class ComponentPlaceAction : public VeskScript::ScriptAction {
   VESK_SCRIPT_NODE(ComponentPlaceAction)
   ComponentPlaceAction() { place.ChangeType(&Engine::TypeOf<Engine::GameObject>()); }
   VeskScript::DynamicInputPort place;
-  VESK_FIELDS(ComponentPlaceAction, VeskScript::ScriptAction, (place, VeskScript::ScriptPortAttribute("Place", "")))
+  VESK_FIELDS(ComponentPlaceAction, VeskScript::ScriptAction,
+              (place, VeskScript::ScriptPortAttribute("Place", "")))
 };
 
 }  // namespace VeskScriptTest
@@ -64,8 +65,9 @@ std::string Event(int id, const std::string& kind, int target) {
                "ScriptEvent\",\n\t\"onEvent\":\"" + std::to_string(target) + "\",\n");
 }
 std::string Record(int id, int number) {
-  return Block("\t\"id\":" + std::to_string(id) + ",\n\t\"type\":\"VeskScriptTest.RecordAction\",\n\t\"number\":" +
-               std::to_string(number) + ",\n");
+  return Block("\t\"id\":" + std::to_string(id) +
+               ",\n\t\"type\":\"VeskScriptTest.RecordAction\",\n\t\"number\":" + std::to_string(number) +
+               ",\n");
 }
 std::string Node(int id, const std::string& type, const std::string& more = "") {
   return Block("\t\"id\":" + std::to_string(id) + ",\n\t\"type\":\"" + type + "\",\n" + more);
@@ -80,7 +82,8 @@ std::string RecordingStage(const std::vector<std::string>& kinds) {
   return text;
 }
 std::string ScriptText(const std::string& stage0, const std::string& library = "", const char* guid = kGuid) {
-  return std::string("<script guid=") + guid + ">\n" + (library.empty() ? "" : "<library>\n" + library + "</library>\n") +
+  return std::string("<script guid=") + guid + ">\n" +
+         (library.empty() ? "" : "<library>\n" + library + "</library>\n") +
          "<stage index=0 name=\"Main\">\n" + stage0 + "</stage>\n<stage index=1 name=\"End\">\n" +
          Node(1, "VeskScript.StageEntrypointScriptEvent") + "</stage>\n</script>\n";
 }
@@ -96,7 +99,8 @@ std::shared_ptr<Engine::TextAsset> Asset(const std::string& name, const std::str
 // The numbers recorded so far, in order.
 std::vector<int> Recorded() {
   std::vector<int> numbers;
-  for (const std::string& entry : RecordAction::Log()) numbers.push_back(std::stoi(entry.substr(entry.rfind(':') + 1)));
+  for (const std::string& entry : RecordAction::Log())
+    numbers.push_back(std::stoi(entry.substr(entry.rfind(':') + 1)));
   return numbers;
 }
 
@@ -135,8 +139,8 @@ class ScriptComponentTest : public Engine::TestWorld {
 
 TEST_F(ScriptComponentTest, CallbacksRunFromWakeToDestroyInTheEngineOrder) {
   auto* component = MakeComponent(
-      "Door", Asset("door", ScriptText(RecordingStage({"Awake", "Enable", "Start", "Update", "LateUpdate", "FixedUpdate",
-                                                        "Disable", "Destroy"}))));
+      "Door", Asset("door", ScriptText(RecordingStage({"Awake", "Enable", "Start", "Update", "LateUpdate",
+                                                       "FixedUpdate", "Disable", "Destroy"}))));
   ASSERT_TRUE(component->CanInvoke());
   std::shared_ptr<Script> script = component->SharedScript();  // kept past the component
   EXPECT_EQ(0, script->CurrentStageIndex());
@@ -159,7 +163,9 @@ TEST_F(ScriptComponentTest, CallbacksRunFromWakeToDestroyInTheEngineOrder) {
 }
 
 TEST_F(ScriptComponentTest, FixedStepFocusAndPauseReachTheirNodes) {
-  MakeComponent("Door", Asset("door", ScriptText(RecordingStage({"FixedUpdate", "ApplicationFocus", "ApplicationPause"}))));
+  MakeComponent(
+      "Door",
+      Asset("door", ScriptText(RecordingStage({"FixedUpdate", "ApplicationFocus", "ApplicationPause"}))));
   StepFrames(3);
   EXPECT_NE(std::vector<int>(), Recorded());
   RecordAction::Log().clear();
@@ -219,19 +225,65 @@ TEST_F(ScriptComponentTest, StoredValuesGoIntoPublicVariables) {
 
   // The other copy and the master keep the defaults.
   EXPECT_EQ(Engine::Value(1.0f), second->GetScript()->Library().FindVariable("speed")->GetValue());
-  EXPECT_EQ(Engine::Value(1.0f), ScriptManager::FindScript(Engine::Guid::Parse(kGuid))->Library().FindVariable("speed")->GetValue());
+  EXPECT_EQ(
+      Engine::Value(1.0f),
+      ScriptManager::FindScript(Engine::Guid::Parse(kGuid))->Library().FindVariable("speed")->GetValue());
   EXPECT_NE(first->GetScript(), second->GetScript());
 }
 
+TEST(ScriptComponentParseUtilityTest, ObjectsByIndexAreTrackedOnceInOrderOfFirstUse) {
+  const std::vector<Engine::Value> objects = {Engine::Value(int32_t{10}), Engine::Value(int32_t{11}),
+                                              Engine::Value(int32_t{12})};
+  ScriptComponent::ParseUtility utility(&objects);
+  EXPECT_FALSE(utility.TrackedIndices().has_value());
+  utility.SetEnableTracking(true);
+  struct Case {
+    int32_t index;
+    bool found;
+  };
+  const Case cases[] = {{2, true}, {-1, false}, {3, false}, {0, true}, {2, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.index);
+    Engine::Value found = utility.FindObjectByIndex(c.index);
+    EXPECT_EQ(c.found, !found.IsNull());
+    if (c.found) EXPECT_EQ(objects[static_cast<std::size_t>(c.index)], found);
+  }
+  EXPECT_EQ(std::vector<int32_t>({2, 0}), utility.TrackedIndices().value_or(std::vector<int32_t>()));
+  utility.SetEnableTracking(false);
+  EXPECT_FALSE(utility.EnableTracking());
+  ScriptComponent::ParseUtility noTable(nullptr);
+  EXPECT_TRUE(noTable.FindObjectByIndex(0).IsNull());
+}
+
+TEST(ScriptComponentPropertyTest, ParseIsKeptUntilReadBack) {
+  ScriptComponent::SerializedProperty property("speed", std::string("2"));
+  const Engine::TypeInfo* type = &Engine::TypeOf<float>();
+  EXPECT_EQ(Engine::Value(2.0f), property.GetValue(nullptr, type, nullptr, false));
+  property.value = "3";
+  EXPECT_EQ(Engine::Value(2.0f), property.GetValue(nullptr, type, nullptr, false));  // cached
+  EXPECT_EQ(Engine::Value(3.0f), property.GetValue(nullptr, type, nullptr, true));
+  property.value.clear();
+  property.cachedValue.reset();
+  EXPECT_TRUE(property.GetValue(nullptr, type, nullptr, false).IsNull());
+}
+
 TEST_F(ScriptComponentTest, UnusedStoredValuesAreCleaned) {
-  auto asset = Asset("door", ScriptText(Record(1, 0), "<variable name=\"speed\" type=\"System.Single\" public=\"1\">\n"));
+  auto asset = Asset(
+      "door", ScriptText(Record(1, 0), "<variable name=\"speed\" type=\"System.Single\" public=\"1\">\n"));
   auto* component = MakeComponent("Door", asset, [](ScriptComponent& c) {
-    c.serializedProps = std::vector<ScriptComponent::SerializedProperty>{Text("gone", "1"), Text("speed", "3")};
+    c.serializedProps =
+        std::vector<ScriptComponent::SerializedProperty>{Text("gone", "1"), Text("speed", "3")};
   });
   EXPECT_TRUE(component->CleanUnusedVariables());
   ASSERT_EQ(1u, component->serializedProps->size());
   EXPECT_EQ("speed", (*component->serializedProps)[0].name);
   EXPECT_FALSE(component->CleanUnusedVariables());
+  (*component->serializedProps)[0].cachedValue = Engine::Value(9.0f);
+  component->SetIsDirty(false);
+  component->OnAfterDeserialize();  // read back from storage: parses are made afresh
+  EXPECT_TRUE(component->IsDirty());
+  EXPECT_FALSE((*component->serializedProps)[0].cachedValue.has_value());
+  component->SetIsDirty(false);
   component->RevertValues();
   EXPECT_FALSE(component->serializedProps.has_value());
   EXPECT_TRUE(component->IsDirty());
@@ -239,8 +291,9 @@ TEST_F(ScriptComponentTest, UnusedStoredValuesAreCleaned) {
 }
 
 TEST_F(ScriptComponentTest, ContactFlowsWaitForTheNextUpdate) {
-  auto* component = MakeComponent(
-      "Door", Asset("door", ScriptText(RecordingStage({"TriggerEnter", "TriggerExit2D", "CollisionEnter", "CollisionStay2D"}))));
+  auto* component =
+      MakeComponent("Door", Asset("door", ScriptText(RecordingStage({"TriggerEnter", "TriggerExit2D",
+                                                                     "CollisionEnter", "CollisionStay2D"}))));
   Step();
   auto* other = Engine::GameObject::Create("Ball")->AddComponent<Engine::BoxCollider>();
   auto* other2D = Engine::GameObject::Create("Ball2D")->AddComponent<Engine::BoxCollider2D>();
@@ -260,9 +313,9 @@ TEST_F(ScriptComponentTest, ContactFlowsWaitForTheNextUpdate) {
 TEST_F(ScriptComponentTest, NodesAreCollectedAgainAfterAStageChange) {
   // Stage 1 has an update node; stage 0 has a late-update node only.
   const std::string text = std::string("<script guid=") + kGuid + ">\n<stage index=0 name=\"Main\">\n" +
-                           Event(1, "LateUpdate", 2) + Record(2, 1) + "</stage>\n<stage index=1 name=\"Next\">\n" +
-                           Event(1, "Update", 2) + Record(2, 2) + Event(3, "LateUpdate", 4) + Record(4, 3) +
-                           "</stage>\n</script>\n";
+                           Event(1, "LateUpdate", 2) + Record(2, 1) +
+                           "</stage>\n<stage index=1 name=\"Next\">\n" + Event(1, "Update", 2) +
+                           Record(2, 2) + Event(3, "LateUpdate", 4) + Record(4, 3) + "</stage>\n</script>\n";
   auto* component = MakeComponent("Door", Asset("door", text));
   Step();
   EXPECT_EQ(std::vector<int>({1}), Recorded());
@@ -284,9 +337,9 @@ TEST_F(ScriptComponentTest, NodesAreCollectedAgainAfterAStageChange) {
 }
 
 TEST_F(ScriptComponentTest, MarkedComponentHandsItsScriptToTheExecutor) {
-  const std::string stage0 = Event(1, "Destroy", 2) +
-                             Node(2, "VeskScriptTest.WaitAction", "\t\"frames\":2,\n\t\"onFinished\":\"3\",\n") +
-                             Record(3, 7);
+  const std::string stage0 =
+      Event(1, "Destroy", 2) +
+      Node(2, "VeskScriptTest.WaitAction", "\t\"frames\":2,\n\t\"onFinished\":\"3\",\n") + Record(3, 7);
   auto* component = MakeComponent("Door", Asset("door", ScriptText(stage0)));
   Step();
   std::shared_ptr<Script> script = component->SharedScript();
@@ -340,9 +393,9 @@ TEST_F(ScriptComponentTest, SceneUnloadDropsMastersOfDestroyedComponents) {
 }
 
 TEST_F(ScriptComponentTest, SceneNoticesFireTheirNodesAndRefreshSceneReferences) {
-  const std::string stage0 = RecordingStage({"SceneLoaded", "SceneUnloaded"}) +
-                             Node(9, "VeskScriptTest.ComponentPlaceAction",
-                                  std::string("\t\"place\":[SOBJ:") + kPlaceGuid + "],\n");
+  const std::string stage0 =
+      RecordingStage({"SceneLoaded", "SceneUnloaded"}) +
+      Node(9, "VeskScriptTest.ComponentPlaceAction", std::string("\t\"place\":[SOBJ:") + kPlaceGuid + "],\n");
   auto* component = MakeComponent("Door", Asset("door", ScriptText(stage0)));
   Engine::DontDestroyOnLoad(component->gameObject());
   Step();
@@ -391,14 +444,15 @@ TEST_F(ScriptComponentTest, FailuresDisableTheComponent) {
        "Unable to create script. You need to specify a script. Disable this component if you do not wish to use it.",
        false},
       {"a text past the line bound gives no script",
-       Asset("long", std::string("<script guid=") + kGuid + ">\n" + std::string(ScriptLimits::MaxLineLength + 1, 'x')),
+       Asset("long", std::string("<script guid=") + kGuid + ">\n" +
+                         std::string(ScriptLimits::MaxLineLength + 1, 'x')),
        "Exception when loading the script: long", false},
       {"the awake flow fails", Asset("awake", ScriptText(Event(1, "Awake", 2) + overthrow)),
        "Exception when loading the script: awake", true},
-      {"the start flow fails", Asset("start", ScriptText(Event(1, "Start", 2) + overthrow)), "overthrown in the flow",
-       true},
-      {"the update flow fails", Asset("update", ScriptText(Event(1, "Update", 2) + overthrow)), "overthrown in the flow",
-       true},
+      {"the start flow fails", Asset("start", ScriptText(Event(1, "Start", 2) + overthrow)),
+       "overthrown in the flow", true},
+      {"the update flow fails", Asset("update", ScriptText(Event(1, "Update", 2) + overthrow)),
+       "overthrown in the flow", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
