@@ -10,6 +10,7 @@
 
 #include "platform/device/Application.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/runtime/Log.h"
 #include "platform/scene/AppLifecycle.h"
 #include "platform/scene/GameObject.h"
@@ -308,6 +309,27 @@ TEST_F(ScriptComponentTest, ContactFlowsWaitForTheNextUpdate) {
   EXPECT_EQ(4u, component->GetScript()->QueuedTriggers());
   Step();
   EXPECT_EQ(std::vector<int>({1, 2, 3, 4}), Recorded());
+}
+
+TEST_F(ScriptComponentTest, PhysicsContactsReachTheTriggerNodeThroughFrames) {
+  auto* zone = Engine::GameObject::Create("Zone");
+  zone->AddComponent<Engine::BoxCollider>()->isTrigger = true;
+  zone->SetActive(false);
+  auto* component = zone->AddComponent<ScriptComponent>();
+  component->script.scriptAsset = Asset("zone", ScriptText(RecordingStage({"TriggerEnter", "TriggerExit"})));
+  zone->SetActive(true);
+  auto* ball = Engine::GameObject::Create("Ball");
+  ball->AddComponent<Engine::SphereCollider>();
+  ball->AddComponent<Engine::Rigidbody>()->isKinematic = true;
+  ball->transform()->SetPosition({5, 0, 0});
+  Step();
+  EXPECT_TRUE(RecordAction::Log().empty());
+  ball->transform()->SetPosition({0.5f, 0, 0});
+  Step();
+  EXPECT_EQ(std::vector<int>({1}), Recorded());
+  ball->transform()->SetPosition({5, 0, 0});
+  Step();
+  EXPECT_EQ(std::vector<int>({1, 2}), Recorded());
 }
 
 TEST_F(ScriptComponentTest, NodesAreCollectedAgainAfterAStageChange) {
