@@ -381,6 +381,24 @@ TEST_F(ScriptComponentTest, MarkedComponentHandsItsScriptToTheExecutor) {
   EXPECT_EQ(0u, ScriptBackgroundExecutor::ScriptCount());
 }
 
+TEST_F(ScriptComponentTest, EachComponentTakesItsOwnCopysActorThis) {
+  std::string text = ScriptText(Record(1, 0));
+  text.insert(text.find('\n') + 1, "<actor name=\"this\">\n");
+  auto asset = Asset("door", text);
+  auto* first = MakeComponent("First", asset);
+  auto* second = MakeComponent("Second", asset);
+  ASSERT_NE(nullptr, first->ComponentActor());
+  ASSERT_NE(nullptr, second->ComponentActor());
+  EXPECT_NE(first->ComponentActor(), second->ComponentActor());
+  EXPECT_EQ(first->GetScript(), first->ComponentActor()->GetScript());
+  EXPECT_EQ(first->gameObject(), first->ActorObject());
+  EXPECT_STREQ("this", first->ActorName());
+  first->SetEnabled(false);
+  Engine::DestroyImmediate(first);
+  Step();
+  EXPECT_NE(nullptr, second->ComponentActor());
+}
+
 TEST_F(ScriptComponentTest, ComponentsShareOneTrackerAndOneExecutor) {
   auto asset = Asset("door", ScriptText(Record(1, 0)));
   MakeComponent("A", asset);
