@@ -163,6 +163,20 @@ TEST_F(ScriptComponentTest, CallbacksRunFromWakeToDestroyInTheEngineOrder) {
   EXPECT_TRUE(script->IsDisposed());
 }
 
+TEST_F(ScriptComponentTest, DisablingRunsItsFlowAtOnceAndEnablingWaits) {
+  auto* component = MakeComponent("Door", Asset("door", ScriptText(RecordingStage({"Enable", "Disable"}))));
+  Step();
+  RecordAction::Log().clear();
+  component->SetEnabled(false);
+  EXPECT_EQ(std::vector<int>({2}), Recorded());
+  EXPECT_FALSE(component->GetScript()->CanReceiveEvents());
+  component->SetEnabled(true);
+  EXPECT_EQ(std::vector<int>({2}), Recorded());
+  EXPECT_TRUE(component->GetScript()->CanReceiveEvents());
+  Step();
+  EXPECT_EQ(std::vector<int>({2, 1}), Recorded());
+}
+
 TEST_F(ScriptComponentTest, FixedStepFocusAndPauseReachTheirNodes) {
   MakeComponent(
       "Door",
