@@ -21,15 +21,6 @@ namespace VeskScript {
 
 namespace {
 
-struct SceneRefreshers {
-  std::function<void(Script&)> script;
-  std::function<void()> registry;
-};
-SceneRefreshers& Refreshers() {
-  static SceneRefreshers refreshers;
-  return refreshers;
-}
-
 Engine::PerWorld<Engine::Ref<VeskScriptEngineTracker>> tracker;
 
 Engine::Guid GuidOfAsset(const std::shared_ptr<Engine::TextAsset>& asset) {
@@ -37,21 +28,6 @@ Engine::Guid GuidOfAsset(const std::shared_ptr<Engine::TextAsset>& asset) {
 }
 
 }  // namespace
-
-// ---- scene references ----
-
-void ScriptSceneReferences::SetScriptRefresher(std::function<void(Script&)> refresher) {
-  Refreshers().script = std::move(refresher);
-}
-void ScriptSceneReferences::SetRegistryRefresher(std::function<void()> refresher) {
-  Refreshers().registry = std::move(refresher);
-}
-void ScriptSceneReferences::Refresh(Script& script) {
-  if (Refreshers().script) Refreshers().script(script);
-}
-void ScriptSceneReferences::RefreshRegistry() {
-  if (Refreshers().registry) Refreshers().registry();
-}
 
 // ---- browser ----
 
@@ -128,11 +104,11 @@ void ScriptHolder::OnDisable() {
 }
 
 void ScriptHolder::OnSceneLoaded(Engine::Scene, Engine::LoadSceneMode) {
-  if (Script* script = GetScript()) ScriptSceneReferences::Refresh(*script);
+  if (Script* script = GetScript()) script->RefreshSceneReferences();
 }
 
 void ScriptHolder::OnSceneUnloaded(Engine::Scene) {
-  if (Script* script = GetScript()) ScriptSceneReferences::Refresh(*script);
+  if (Script* script = GetScript()) script->RefreshSceneReferences();
 }
 
 void ScriptHolder::OnDestroy() {
@@ -245,7 +221,7 @@ void VeskScriptEngineTracker::OnApplicationQuit() {
 // Memory is freed as references go, so nothing is left to collect afterwards.
 void VeskScriptEngineTracker::OnSceneChanged() {
   ScriptManager::UnloadDestroyed();
-  ScriptSceneReferences::RefreshRegistry();
+  ScriptManager::RefreshSceneReferences();
 }
 
 }  // namespace VeskScript

@@ -6,7 +6,6 @@
 // ScriptActivator is the light holder that only loads, starts and updates a script; ScriptBrowser
 // is the stored reference to a script text asset; VeskScriptEngineTracker tidies the registry of
 // loaded scripts after every scene load and unload.
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -24,16 +23,6 @@
 namespace VeskScript {
 
 class ScriptInvocation;
-
-// The refresh of scene references after a scene change, for one script and for every loaded
-// script and library. Until the scene-reference layer installs them, both do nothing.
-class ScriptSceneReferences {
- public:
-  static void SetScriptRefresher(std::function<void(Script&)> refresher);
-  static void SetRegistryRefresher(std::function<void()> refresher);
-  static void Refresh(Script& script);
-  static void RefreshRegistry();
-};
 
 // A stored reference to a script text asset and its GUID.
 class ScriptBrowser {

@@ -10,12 +10,29 @@
 #include "platform/scene/AppLifecycle.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/HideFlags.h"
+#include "platform/scene/ObjectValue.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/scene/SceneTypes.h"
 #include "platform/scene/TestWorld.h"
 #include "script/document/ScriptLimits.h"
+#include "script/document/ScriptReferences.h"
 #include "script/exec/ScriptInvocation.h"
+#include "script/exec/ScriptDynamicPorts.h"
 #include "script/exec/ScriptManager.h"
 #include "script/exec/ScriptTestNodes.h"
+
+namespace VeskScriptTest {
+
+// A scene-object port, to see scene references looked up again.
+class HolderPlaceAction : public VeskScript::ScriptAction {
+ public:
+  VESK_SCRIPT_NODE(HolderPlaceAction)
+  HolderPlaceAction() { place.ChangeType(&Engine::TypeOf<Engine::GameObject>()); }
+  VeskScript::DynamicInputPort place;
+  VESK_FIELDS(HolderPlaceAction, VeskScript::ScriptAction, (place, VeskScript::ScriptPortAttribute("Place", "")))
+};
+
+}  // namespace VeskScriptTest
 
 namespace VeskScript {
 namespace {
@@ -62,6 +79,7 @@ class ScriptHolderTest : public Engine::TestWorld {
   void SetUp() override {
     Engine::TestWorld::SetUp();
     VeskScriptTest::RegisterScriptTestNodes();
+    ScriptNodeFactory::Register<VeskScriptTest::HolderPlaceAction>();
     RecordAction::Log().clear();
     ScriptManager::UnloadEverything();
     Engine::SceneManager::RegisterScene("First", [](Engine::Scene) {});
@@ -192,28 +210,42 @@ TEST_F(ScriptHolderTest, SceneUnloadDropsMastersWhoseAssetIsGone) {
   EXPECT_EQ(nullptr, ScriptManager::FindScript(Engine::Guid::Parse(kOtherGuid)));
 }
 
-TEST_F(ScriptHolderTest, HolderAndTrackerPassSceneNoticesOn) {
-  int scriptRefreshes = 0, registryRefreshes = 0;
-  ScriptSceneReferences::SetScriptRefresher([&](Script&) { ++scriptRefreshes; });
-  ScriptSceneReferences::SetRegistryRefresher([&] { ++registryRefreshes; });
-  auto* activator = MakeActivator("Door", Asset("door", ScriptText()));
+TEST_F(ScriptHolderTest, HolderAndTrackerRefreshSceneReferencesOnSceneNotices) {
+  const char* placeGuid = "0f8fad5b-d9cb-469f-a165-70867728950e";
+  const std::string text = std::string("<script guid=") + kGuid + ">\n<stage index=0 name=\"Main\">\n" +
+                           Block(std::string("\t\"id\":1,\n\t\"type\":\"VeskScriptTest.HolderPlaceAction\",\n\t\"place\":[SOBJ:") +
+                                 placeGuid + "],\n") +
+                           "</stage>\n</script>\n";
+  auto* activator = MakeActivator("Door", Asset("door", text));
   Engine::DontDestroyOnLoad(activator->gameObject());
-  Engine::SceneManager::LoadScene("First");
-  Step();
-  const int scriptBefore = scriptRefreshes, registryBefore = registryRefreshes;
-  EXPECT_GT(scriptBefore, 0);
-  EXPECT_EQ(scriptBefore, registryBefore);
-  Engine::SceneManager::LoadScene("Second");  // unloads First, loads Second
-  Step();
-  EXPECT_EQ(scriptBefore + 2, scriptRefreshes);
-  EXPECT_EQ(registryBefore + 2, registryRefreshes);
+  auto placeOf = [](Script& script) {
+    return &script.GetStage(0)->FindNodeOfType<VeskScriptTest::HolderPlaceAction>()->place;
+  };
+  Script& copy = *activator->GetScript();
+  Script& master = *ScriptManager::FindScript(Engine::Guid::Parse(kGuid));
+  ASSERT_TRUE(placeOf(copy)->IsSceneRef());
+  EXPECT_TRUE(placeOf(copy)->GetDefaultValue().IsNull());
+
+  auto* target = Engine::GameObject::Create("Target");
+  Engine::DontDestroyOnLoad(target);
+  ScriptReferences::RegisterSceneObject(Engine::Guid::Parse(placeGuid), -1, Engine::ObjectValue(target));
+  for (const char* scene : {"First", "Second"}) {  // a load, then an unload and a load
+    SCOPED_TRACE(scene);
+    placeOf(copy)->SetDefaultValue(Engine::Value());
+    placeOf(master)->SetDefaultValue(Engine::Value());
+    Engine::SceneManager::LoadScene(scene);
+    Step();
+    EXPECT_EQ(target, Engine::ObjectOf<Engine::GameObject>(placeOf(copy)->GetDefaultValue()));
+    EXPECT_EQ(target, Engine::ObjectOf<Engine::GameObject>(placeOf(master)->GetDefaultValue()));
+  }
   activator->SetEnabled(false);  // a disabled holder hears no notices; the tracker still does
+  placeOf(copy)->SetDefaultValue(Engine::Value());
+  placeOf(master)->SetDefaultValue(Engine::Value());
   Engine::SceneManager::LoadScene("First");
   Step();
-  EXPECT_EQ(scriptBefore + 2, scriptRefreshes);
-  EXPECT_EQ(registryBefore + 4, registryRefreshes);
-  ScriptSceneReferences::SetScriptRefresher(nullptr);
-  ScriptSceneReferences::SetRegistryRefresher(nullptr);
+  EXPECT_TRUE(placeOf(copy)->GetDefaultValue().IsNull());
+  EXPECT_EQ(target, Engine::ObjectOf<Engine::GameObject>(placeOf(master)->GetDefaultValue()));
+  ScriptReferences::Clear();
 }
 
 TEST_F(ScriptHolderTest, TrackerEmptiesTheRegistryAtQuitOnlyInsideTheEditor) {
