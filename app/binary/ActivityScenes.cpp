@@ -3,6 +3,7 @@
 #include "accounts/pages/AccountScene.h"
 #include "activities/colour/colormatch/ColorMatchScene.h"
 #include "activities/colour/colouring/ColoringScene.h"
+#include "activities/colour/colouringplay/ShapesEmotionPlayScene.h"
 #include "activities/colour/sortingbox/SortingBoxScene.h"
 #include "activities/colour/mixedcolor/MixedColorScene.h"
 #include "activities/colour/onecolor/OneColorScene.h"
@@ -185,6 +186,7 @@ void RegisterActivityScenes() {
   NatureScene::RegisterScene();
   // The colouring activities.
   Colouring::RegisterScene();
+  ShapesEmotionPlay::RegisterScene();
   ColorMatch::RegisterScene();
   SortingBox::RegisterScene();
   ZentriExerciseMixedColor::RegisterScene();
