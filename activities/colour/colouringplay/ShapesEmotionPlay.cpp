@@ -112,11 +112,13 @@ void ShapesColoringPlayManager::Awake() {
 }
 
 void ShapesColoringPlayManager::Start() {
-  if (!dataInfo_) {
-    Debug::LogError(Engine::Format("not found MasterInfoZentriCounting id : {0}", exerciseID_));
+  if (!dataInfo_) Debug::LogError(Engine::Format("not found MasterInfoZentriCounting id : {0}", exerciseID_));
+  if (refused()) {
+    // No play: only the back button acts.
+    for (auto& emotion : emotions)
+      if (emotion) emotion->isDragging = false;
     return;
   }
-  if (refused()) return;
   const auto& r = *dataInfo_;
   SequenceManager::SetSequence(SequenceManager::CharacterIndex::zarn, r.IntroSentence, r.OutroSentence,
                                kSoundFolder, "Sounds_common", r.IntroSentenceAudio, r.OutroSentenceAudio,
@@ -190,17 +192,19 @@ void ShapesColoringPlayManager::SwitchRoutine(Engine::Routine routine) {
 
 Engine::Routine ShapesColoringPlayManager::Tutorial() {
   co_await Engine::WaitForSeconds(0.5f);
-  if (tutorialHand && tutorialPosition[0] && tutorialPosition[1]) {
-    auto* hand = tutorialHand->transform();
-    hand->SetPosition(tutorialPosition[0]->position());
+  const bool shown = tutorialHand && tutorialPosition[0] && tutorialPosition[1];
+  if (shown) {
+    tutorialHand->transform()->SetPosition(tutorialPosition[0]->position());
     tutorialHand->gameObject()->SetActive(true);
     Engine::TweenFade(tutorialHand.Get(), 1, 0.5f);
-    co_await Engine::WaitForSeconds(1);
-    Engine::TweenMove(hand, tutorialPosition[1]->position(), 1);
-    co_await Engine::WaitForSeconds(1.5f);
-    Engine::TweenFade(tutorialHand.Get(), 0, 0.5f);
-    co_await Engine::WaitForSeconds(0.5f);
   }
+  co_await Engine::WaitForSeconds(shown ? 1.0f : 0.0f);
+  if (tutorialHand && tutorialPosition[1])
+    Engine::TweenMove(tutorialHand->transform(), tutorialPosition[1]->position(), 1);
+  co_await Engine::WaitForSeconds(shown ? 1.5f : 0.0f);
+  if (tutorialHand) Engine::TweenFade(tutorialHand.Get(), 0, 0.5f);
+  co_await Engine::WaitForSeconds(shown ? 0.5f : 0.0f);
+  if (tutorialHand) tutorialHand->gameObject()->SetActive(false);
   AllowDragging();
   current_ = StartRoutine(EmotionPrompt());
 }
@@ -303,14 +307,15 @@ void ShapesColoringPlayManager::OnClickLeftArrow() {
 }
 
 Engine::Routine ShapesColoringPlayManager::SlideTo(float x, bool toRight) {
-  if (ShapesColoring) {
-    auto done = std::make_shared<bool>(false);
+  // Locals of a routine stay at its outermost scope: they live across its waits.
+  auto done = std::make_shared<bool>(!ShapesColoring);
+  if (ShapesColoring)
     Engine::TweenLocalMoveX(ShapesColoring.Get(), x, 0.3f)
         .SetEase(Engine::Ease::OutCubic)
         .OnComplete([done] { *done = true; })
         .OnKill([done] { *done = true; });
-    co_await Engine::WaitUntil([done] { return *done; });
-  }
+  Engine::WaitUntil slid([done] { return *done; });
+  co_await slid;
   if (toRight) {
     Show(l_Button, true);
     if (!rightFinish) SwitchRoutine(EmotionPrompt());
