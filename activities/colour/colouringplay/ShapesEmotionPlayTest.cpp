@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -223,10 +224,16 @@ TEST_F(ShapesEmotionPlayTest, PlaysHeadlessFromTheFacesToTheOutroWithASavedPictu
   ASSERT_TRUE(StepUntil([] { return !M()->isKeywordPlaying; }, 5));
 
   TapButton(M()->doneKeywordButton);
+  // A second tap while the picture is taken does not start the closing again: one picture, one outro.
+  StepSeconds(1.5f, ActivityTest::kFrame);
+  ActivityTest::Tap(At(M()->doneKeywordButton->gameObject()));
   ASSERT_TRUE(StepUntil([] { return M()->isComplete; }, 10));
   EXPECT_EQ(Engine::Preferences::GetInt(kLesson), 1);
   EXPECT_EQ(Engine::PhotoGallery::Pictures("Lumeno/" + CommonDataCollectionManager::AccID()).size(), 1u);
   ASSERT_TRUE(StepUntil([this] { return ActivityTest::Has(events.texts, "Well done!"); }, 5));
+  StepSeconds(5, ActivityTest::kFrame);
+  EXPECT_EQ(std::count(events.texts.begin(), events.texts.end(), "Well done!"), 1);
+  EXPECT_EQ(Engine::PhotoGallery::Pictures("Lumeno/" + CommonDataCollectionManager::AccID()).size(), 1u);
   EXPECT_EQ(events.records.size(), 3u);
   EXPECT_TRUE(events.closes.empty());
 }
