@@ -5,6 +5,7 @@
 #include "activities/colour/colouring/ColoringScene.h"
 #include "activities/colour/colouringplay/ColorsStickerPlayScene.h"
 #include "activities/colour/colouringplay/NumbersCardFlipScene.h"
+#include "activities/colour/colouringplay/ShapesEmotionPlayScene.h"
 #include "activities/colour/sortingbox/SortingBoxScene.h"
 #include "activities/colour/mixedcolor/MixedColorScene.h"
 #include "activities/colour/onecolor/OneColorScene.h"
@@ -189,6 +190,7 @@ void RegisterActivityScenes() {
   Colouring::RegisterScene();
   Colouring::RegisterColorsStickerPlayScene();
   Zentri::RegisterNumbersColoringPlayScene();
+  ShapesEmotionPlay::RegisterScene();
   ColorMatch::RegisterScene();
   SortingBox::RegisterScene();
   ZentriExerciseMixedColor::RegisterScene();

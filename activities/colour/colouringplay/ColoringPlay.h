@@ -36,6 +36,10 @@ class ColoringItem : public Engine::MonoBehaviour {
   Engine::Animator* FindEmotionAnimator() const;
   void AffordanceStart(bool start);
 
+ protected:
+  // A copy shows its own images and runs no reminder yet.
+  void OnCloned(const Engine::CloneMap& map) override;
+
  private:
   Engine::Routine AffordanceAnimation();
   void Pulse(std::shared_ptr<int> count);
