@@ -4,9 +4,11 @@
 
 #include "engine/debug/Debug.h"
 #include "platform/runtime/Format.h"
+#include "script/bindings/ActorEventScriptNodes.h"
 #include "script/bindings/EngineCallbackEvents.h"
 #include "script/bindings/nodes/LocalizationScriptNodes.h"
 #include "script/bindings/nodes/ReflectionScriptActions.h"
+#include "script/bindings/nodes/UtilityLibraryNodes.h"
 #include "script/document/ScriptFileUtility.h"
 #include "script/exec/ScriptManager.h"
 
@@ -21,6 +23,8 @@ void RegisterAppNodeFamilies() {
     RegisterEngineCallbackEvents();
     RegisterReflectionNodes();
     Localization::Nodes::RegisterLocalizationNodes();
+    RegisterActorEventNodes();
+    Utils::ScriptingNodes::RegisterUtilityLibraryNodes();
   });
 }
 

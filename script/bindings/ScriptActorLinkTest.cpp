@@ -427,7 +427,7 @@ TEST_F(ScriptActorLinkTest, AnimationEventsReachTheLinkAndTheScriptComponents) {
   // Components: every one on the object, or the one set.
   auto* withThis = object->AddComponent<FakeScriptHost>();
   withThis->script = hosted.get();
-  auto* withoutScript = object->AddComponent<FakeScriptHost>();
+  object->AddComponent<FakeScriptHost>();  // without a script
   auto* disabled = object->AddComponent<FakeScriptHost>();
   disabled->hostEnabled = false;
   disabled->script = hosted.get();

@@ -203,6 +203,7 @@ void ScriptComponent::Awake() {
     DeserializeProperties();
     // The actor "this" stands for this component's own object; the component is its link.
     componentActor_ = loadedScript_->FindActor(ThisActorName);
+    if (componentActor_) componentActor_->Register(this);
     loadedScript_->Activate(0);
     lastStageIndex_ = -1;
     CheckChangedStage();
@@ -260,8 +261,22 @@ void ScriptComponent::OnDisable() {
   });
 }
 
+bool ScriptComponent::SendEvent(std::string_view eventName, const Engine::Value& argument) {
+  int32_t argumentInt = 0;
+  float argumentFloat = 0;
+  ScriptActor::DeriveArguments(argument, argumentInt, argumentFloat);
+  return SendEvent(eventName, argumentInt, argumentFloat, argument);
+}
+
+bool ScriptComponent::SendEvent(std::string_view eventName, int32_t argumentInt, float argumentFloat,
+                                const Engine::Value& argumentRaw) {
+  if (!loadedScript_ || !componentActor_) return false;
+  return loadedScript_->SendActorEvent(*componentActor_, eventName, argumentInt, argumentFloat, argumentRaw);
+}
+
 void ScriptComponent::OnDestroyed(bool disposeScript) {
   // The actor lets go of this component as its link.
+  if (componentActor_) componentActor_->Unregister(this);
   componentActor_.reset();
   if (!loadedScript_) return;
   std::shared_ptr<Script> ending = loadedScript_;

@@ -15,12 +15,16 @@
 #include "platform/physics/Physics.h"
 #include "platform/runtime/Value.h"
 #include "script/bindings/EngineCallbackEvents.h"
+#include "script/bindings/ScriptAnimationEventReceiver.h"
 #include "script/bindings/ScriptHolder.h"
 #include "script/document/ScriptUtility.h"
 
 namespace VeskScript {
 
-class ScriptComponent final : public ScriptHolder, public Engine::ContactHandler {
+class ScriptComponent final : public ScriptHolder,
+                              public Engine::ContactHandler,
+                              public IActorLink,
+                              public IActorEventScriptHost {
  public:
   static constexpr const char* ThisActorName = "this";
 
@@ -78,8 +82,22 @@ class ScriptComponent final : public ScriptHolder, public Engine::ContactHandler
   Engine::Guid ScriptGuid() override;
   std::string InstanceName() const override;
 
-  const char* ActorName() const { return ThisActorName; }
-  Engine::GameObject* ActorObject() const { return gameObject(); }
+  // ---- the link of the script's actor "this" ----
+  std::string ActorName() const override { return ThisActorName; }
+  Engine::GameObject* ActorObject() const override { return gameObject(); }
+  // The component binds only its own "this" actor, directly at wake.
+  void ActorConnect(const std::shared_ptr<ScriptActor>&) override {}
+  void ActorDisconnect(const std::shared_ptr<ScriptActor>&) override {}
+  // An actor event to "this", for this component's script only; the name is used unchanged.
+  void SendEvent(std::string_view eventName) override { SendEvent(eventName, 0, 0.0f, Engine::Value()); }
+  bool SendEvent(std::string_view eventName, const Engine::Value& argument) override;
+  bool SendEvent(std::string_view eventName, int32_t argumentInt, float argumentFloat,
+                 const Engine::Value& argumentRaw) override;
+
+  // ---- what the animation event receiver sends through ----
+  bool HostEnabled() const override { return enabled(); }
+  Script* HostScript() const override { return loadedScript_.get(); }
+
   const std::shared_ptr<ScriptActor>& ComponentActor() const { return componentActor_; }
   bool CanInvoke() const { return loadedScript_ && loadedScript_->IsActive(); }
   bool IsDirty() const { return isDirty_; }

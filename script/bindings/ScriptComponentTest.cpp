@@ -406,11 +406,41 @@ TEST_F(ScriptComponentTest, EachComponentTakesItsOwnCopysActorThis) {
   EXPECT_NE(first->ComponentActor(), second->ComponentActor());
   EXPECT_EQ(first->GetScript(), first->ComponentActor()->GetScript());
   EXPECT_EQ(first->gameObject(), first->ActorObject());
-  EXPECT_STREQ("this", first->ActorName());
+  EXPECT_EQ("this", first->ActorName());
   first->SetEnabled(false);
   Engine::DestroyImmediate(first);
   Step();
   EXPECT_NE(nullptr, second->ComponentActor());
+}
+
+// The component is the link of its actor "this": events sent to that actor reach its own script only.
+TEST_F(ScriptComponentTest, EventsToActorThisReachTheComponentsOwnScript) {
+  std::string stage = Node(1, "VeskScript.ActorEventScriptEvent",
+                           "\t\"actor\":[ACTOR:this],\n\t\"eventName\":\"Open\",\n\t\"onEvent\":\"2\",\n") +
+                      Record(2, 7);
+  std::string text = ScriptText(stage);
+  text.insert(text.find('\n') + 1, "<actor name=\"this\">\n");
+  auto asset = Asset("door", text);
+  auto* first = MakeComponent("First", asset);
+  auto* second = MakeComponent("Second", asset);
+  ASSERT_NE(nullptr, first->ComponentActor());
+
+  first->SendEvent("Open");
+  Step();
+  EXPECT_EQ(std::vector<int>{7}, Recorded()) << "the first component's script only";
+  // Through the actor's links, as an actor send node does.
+  EXPECT_TRUE(first->ComponentActor()->SendEventToAllLinks("Open", Engine::Value(3)));
+  Step();
+  EXPECT_EQ((std::vector<int>{7, 7}), Recorded());
+  EXPECT_TRUE(second->SendEvent("Open", Engine::Value(2.5f)));
+  Step();
+  EXPECT_EQ((std::vector<int>{7, 7, 7}), Recorded());
+
+  // A disabled component's script refuses events.
+  first->SetEnabled(false);
+  EXPECT_FALSE(first->SendEvent("Open", 0, 0.0f, Engine::Value()));
+  Step();
+  EXPECT_EQ((std::vector<int>{7, 7, 7}), Recorded());
 }
 
 TEST_F(ScriptComponentTest, ComponentsShareOneTrackerAndOneExecutor) {
