@@ -1,6 +1,6 @@
 // The built sample dashboard folder opened the way the app opens it, on a copy and without the
 // network: the handwriting pages list and show the folder's writing photos from its record cache,
-// and the phoneme page's tiles play their sounds.
+// the phoneme page's tiles play their sounds, and the speech pages, with no speech service, say so once.
 #include <SQLiteCpp/Database.h>
 #include <gtest/gtest.h>
 
@@ -208,6 +208,28 @@ TEST_F(SampleDashboardTest, ThePhonemePageListsTheChildsPhonemesAndTheirSoundsPl
   EXPECT_EQ(played, 1);
   EXPECT_TRUE(popupView->audioSource->isPlaying());
   EXPECT_TRUE(NoErrorShown());
+}
+
+TEST_F(SampleDashboardTest, WithoutTheSpeechServiceTheSpeechPagesShowOneErrorAndNoRecordings) {
+  int errors = 0;
+  auto shown = UITask::ErrorDialogDisplayer();
+  UITask::SetErrorDialogDisplayer([&errors, shown](const UserError& error) {
+    ++errors;
+    if (shown) shown(error);
+  });
+  root->NavigateToSpeechAnalysisPage();
+  StepFrames(2);
+  auto page = root->SpeechAnalysisPage();
+  ASSERT_TRUE(page->IsVisible());
+  ASSERT_TRUE(Idle());
+  Tap(dynamic_cast<Engine::Component*>(page->TabBar()->Items().at(1)->View()));
+  ASSERT_TRUE(page->SpeechPortfolio()->IsVisible());
+  ASSERT_TRUE(Idle());
+  StepFrames(5);
+  EXPECT_EQ(errors, 1);
+  EXPECT_FALSE(NoErrorShown());
+  EXPECT_TRUE(page->SpeechPortfolio()->Items().empty());
+  UITask::SetErrorDialogDisplayer(shown);
 }
 
 }  // namespace
