@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/debug/Debug.h"
+#include "platform/assets/AudioClip.h"
 #include "platform/assets/Resources.h"
 #include "platform/assets/TextAsset.h"
 #include "platform/runtime/Enum.h"
@@ -84,6 +86,12 @@ std::shared_ptr<PhonemeConfigRegistry> ConfigurationAssets::LoadPhonemes(std::st
     f.graphemes = Texts(entry, "graphemes");
     f.representativeGraphemes = Texts(entry, "representativeGraphemes");
     f.exampleKeywords = Texts(entry, "exampleKeywords");
+    // The sound of the phoneme, a built-in resource; a missing one leaves the phoneme silent.
+    if (auto clip = OptionalText(entry, "audioClip")) {
+      f.audioClipAsset = Engine::Resources::Load<Engine::AudioClip>(*clip);
+      if (!f.audioClipAsset) Debug::LogWarning("The dashboard phoneme clip " + *clip + " is missing.");
+      f.audioClip = f.audioClipAsset.get();
+    }
     f.underlineGrapheme = entry.value("underlineGrapheme", false);
     f.order = entry.value("order", 0);
     phonemes.push_back(PhonemeConfig::Construct(std::move(f)));

@@ -70,6 +70,14 @@ TEST_F(ConfigurationAssetsTest, MissingOrMalformedAssetsAreRefused) {
     EXPECT_THROW(ConfigurationAssets::LoadPrograms(), Engine::InvalidDataException);
     EXPECT_THROW(ConfigurationAssets::LoadPhonemes(), Engine::InvalidDataException);
   }
+  // A phoneme whose sound is missing is kept, silent.
+  std::ofstream(root / "Dashboard" / "Phonemes.json")
+      << R"({"entries": [{"ipa": "b", "audioClip": "Dashboard/PhonemeClips/none"}, {"ipa": "k"}]})";
+  Engine::ScopedResourceRoot scoped(root);
+  auto phonemes = ConfigurationAssets::LoadPhonemes()->GetAll();
+  ASSERT_EQ(phonemes.size(), 2u);
+  EXPECT_EQ(phonemes[0]->AudioClip(), nullptr);
+  EXPECT_EQ(phonemes[1]->AudioClip(), nullptr);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "core/logging/Logging.h"
 #include "dashboard/core/TaskExtensions.h"
 #include "dashboard/data/ProgramConfigRegistry.h"
+#include "platform/runtime/Errors.h"
 #include "platform/runtime/Format.h"
 #include "records/database/IVeskData.h"
 #include "speech/score/VeskSpeech.h"
@@ -51,6 +52,8 @@ Engine::Task<DailyReportCardModel> DefaultDailyReportService::GetDailyReportPrev
 
   Engine::Task<std::pair<int, std::optional<DateTime>>> sentences;
   try {
+    // Without a speech service (no service address) the card counts no sentences.
+    if (!veskSpeech) throw Engine::InvalidOperationException("There is no speech service.");
     sentences = veskSpeech->GetSentenceCountAsync(profileID, g.yesterday, std::nullopt);
   } catch (...) {
     sentences =

@@ -139,6 +139,15 @@ TEST_F(DailyReportServiceTest, ActivitiesSumTheirTypesAndTheLatestLineComesFirst
 
   service->DisplayReport(card);
   EXPECT_EQ(shown, std::vector<std::string>{"p1"});
+
+  // Without a speech client (the app without a service address) the card is the same.
+  service = std::make_shared<DefaultDailyReportService>(records, nullptr,
+                                                        std::make_shared<Configuration::ProgramConfigRegistry>(),
+                                                        [](const Model::DailyReportCardModel&) {});
+  auto offline = Card("p1");
+  EXPECT_EQ(offline.CompletedActivityCount(), 7);
+  EXPECT_EQ(offline.SpokenSentenceCount(), 0);
+  EXPECT_EQ(offline.StatsOrderedByMostRecent().size(), card.StatsOrderedByMostRecent().size());
 }
 
 TEST_F(DailyReportServiceTest, LevelAndLessonEdgesAndTheEmptyProfile) {

@@ -20,6 +20,8 @@ class PhonemeConfig {
     std::optional<std::string> ipa;
     std::vector<std::string> graphemes, representativeGraphemes, exampleKeywords;
     Engine::AudioClip* audioClip = nullptr;
+    // Keeps a loaded `audioClip` alive.
+    std::shared_ptr<Engine::AudioClip> audioClipAsset;
     bool underlineGrapheme = false;
     int order = 0;
   };

@@ -1,9 +1,11 @@
-// Makes the learning records of the sample dashboard data folder, ending at the time it runs.
+// Makes the learning records and the writing photos of the sample dashboard data folder, ending at
+// the time it runs.
 #include <chrono>
 #include <cstdio>
 #include <exception>
 #include <string>
 
+#include "sample/tools/SamplePortfolio.h"
 #include "sample/tools/SampleRecords.h"
 
 int main(int argc, char** argv) {
@@ -16,8 +18,9 @@ int main(int argc, char** argv) {
                        .count();
   try {
     SampleRecords::Make(argv[1], argv[2], static_cast<int64_t>(now));
+    SamplePortfolio::Make(argv[1], static_cast<int64_t>(now));
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "the sample records were not made: %s\n", e.what());
+    std::fprintf(stderr, "the sample dashboard folder was not made: %s\n", e.what());
     return 1;
   }
   return 0;
