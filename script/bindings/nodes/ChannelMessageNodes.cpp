@@ -260,16 +260,16 @@ bool IsInstanceOf(const Engine::Value& value, const Engine::TypeInfo& type) {
 }
 }  // namespace
 
-void MessageArgumentEvent::OnModified() {
-  arg1.ChangeType(&DeclaredType(arg1Type));
-  arg2.ChangeType(&DeclaredType(arg2Type));
-  arg3.ChangeType(&DeclaredType(arg3Type));
-  ScriptEvent::OnModified();
+namespace messageevents {
+
+void RetypeArguments(FixedTypeInputPort* types[3], DynamicOutputPort* outputs[3]) {
+  for (size_t k = 0; k < 3; ++k) outputs[k]->ChangeType(&DeclaredType(*types[k]));
 }
 
-bool MessageArgumentEvent::Deliver(const MessageArgs* received) {
-  const FixedTypeInputPort* types[] = {&arg1Type, &arg2Type, &arg3Type};
-  DynamicOutputPort* outputs[] = {&arg1, &arg2, &arg3};
+template <class Event>
+void FillArguments(Event& event, const MessageArgs* received) {
+  const FixedTypeInputPort* types[] = {&event.arg1Type, &event.arg2Type, &event.arg3Type};
+  DynamicOutputPort* outputs[] = {&event.arg1, &event.arg2, &event.arg3};
   for (size_t k = 0; k < 3; ++k) {
     Engine::Value value;
     if (received && received->size() > k && IsInstanceOf((*received)[k], DeclaredType(*types[k])))
@@ -279,17 +279,35 @@ bool MessageArgumentEvent::Deliver(const MessageArgs* received) {
   if (received) {
     Engine::Value list = Engine::Value::NewList();
     list.AsList()->assign(received->begin(), received->end());
-    args.SetValue(list);
+    event.args.SetValue(list);
   } else {
-    args.SetValue(Engine::Value());
+    event.args.SetValue(Engine::Value());
   }
-  return OnEventOccured();
+}
+
+template void FillArguments(ChannelMessageScriptEvent&, const MessageArgs*);
+template void FillArguments(ScriptMessageScriptEvent&, const MessageArgs*);
+
+}  // namespace messageevents
+
+void ChannelMessageScriptEvent::OnModified() {
+  FixedTypeInputPort* types[] = {&arg1Type, &arg2Type, &arg3Type};
+  DynamicOutputPort* outputs[] = {&arg1, &arg2, &arg3};
+  messageevents::RetypeArguments(types, outputs);
+  ScriptEvent::OnModified();
+}
+
+void ScriptMessageScriptEvent::OnModified() {
+  FixedTypeInputPort* types[] = {&arg1Type, &arg2Type, &arg3Type};
+  DynamicOutputPort* outputs[] = {&arg1, &arg2, &arg3};
+  messageevents::RetypeArguments(types, outputs);
+  ScriptEvent::OnModified();
 }
 
 ChannelMessageScriptEvent::~ChannelMessageScriptEvent() { EndSubscription(); }
 
 void ChannelMessageScriptEvent::OnInit(bool stageLevel) {
-  MessageArgumentEvent::OnInit(stageLevel);
+  ScriptEvent::OnInit(stageLevel);
   if (!stageLevel) {
     tmpChannel = nullptr;
     tmpMessageName.reset();
@@ -317,7 +335,7 @@ void ChannelMessageScriptEvent::OnDeinit(bool stageLevel) {
     tmpMessageName.reset();
   }
   tmpChannel = nullptr;
-  MessageArgumentEvent::OnDeinit(stageLevel);
+  ScriptEvent::OnDeinit(stageLevel);
 }
 
 void ChannelMessageScriptEvent::EndSubscription() {
@@ -328,11 +346,12 @@ void ChannelMessageScriptEvent::EndSubscription() {
 
 void ChannelMessageScriptEvent::OnDisposing() {
   EndSubscription();
-  MessageArgumentEvent::OnDisposing();
+  ScriptEvent::OnDisposing();
 }
 
 void ChannelMessageScriptEvent::OnMessageReceived(ScriptChannel&, const std::string&, const MessageArgs* received) {
-  Deliver(received);
+  messageevents::FillArguments(*this, received);
+  OnEventOccured();
 }
 
 ScriptMessageScriptEvent::ScriptMessageScriptEvent() {
@@ -343,7 +362,8 @@ ScriptMessageScriptEvent::ScriptMessageScriptEvent() {
 
 bool ScriptMessageScriptEvent::Invoke(const std::string& name, const MessageArgs& arguments) {
   if (name != messageName.GetValue()) return false;
-  Deliver(&arguments);
+  messageevents::FillArguments(*this, &arguments);
+  OnEventOccured();
   return true;
 }
 

@@ -129,38 +129,37 @@ class ChannelBroadcastScriptAction : public ScriptAction {
   VESK_TYPE_FACTS(ChannelBroadcastScriptAction);
 };
 
-// The argument outputs both message events share: arg1..arg3 typed by the type ports, and args.
-class MessageArgumentEvent : public ScriptEvent {
- public:
-  void OnModified() override;
+namespace messageevents {
+// Writes the k-th argument output from element k-1 of the array when it is an instance of the k-th
+// type port's type (any object when unset), none otherwise; `args` gets the array as received.
+template <class Event>
+void FillArguments(Event& event, const MessageArgs* received);
+void RetypeArguments(FixedTypeInputPort* types[3], DynamicOutputPort* outputs[3]);
+}  // namespace messageevents
 
-  FixedTypeInputPort arg1Type{Engine::Value::TypeDescriptorType()};
-  FixedTypeInputPort arg2Type{Engine::Value::TypeDescriptorType()};
-  FixedTypeInputPort arg3Type{Engine::Value::TypeDescriptorType()};
-  DynamicOutputPort arg1;
-  DynamicOutputPort arg2;
-  DynamicOutputPort arg3;
+#define VESK_MESSAGE_ARGUMENT_PORTS                                \
+  FixedTypeInputPort arg1Type{Engine::Value::TypeDescriptorType()}; \
+  FixedTypeInputPort arg2Type{Engine::Value::TypeDescriptorType()}; \
+  FixedTypeInputPort arg3Type{Engine::Value::TypeDescriptorType()}; \
+  DynamicOutputPort arg1;                                          \
+  DynamicOutputPort arg2;                                          \
+  DynamicOutputPort arg3;                                          \
   OutPort<Engine::Value> args;
 
-  VESK_FIELDS(MessageArgumentEvent, ScriptEvent,
-              (arg1Type, ScriptPortAttribute("arg1Type", "The type of the first argument."), AllowNullAttribute()),
-              (arg2Type, ScriptPortAttribute("arg2Type", "The type of the second argument."), AllowNullAttribute()),
-              (arg3Type, ScriptPortAttribute("arg3Type", "The type of the third argument."), AllowNullAttribute()),
-              (arg1, ScriptPortAttribute("arg1", "The first argument.")),
-              (arg2, ScriptPortAttribute("arg2", "The second argument.")),
-              (arg3, ScriptPortAttribute("arg3", "The third argument.")),
-              (args, ScriptPortAttribute("args", "The argument array.")))
-  VESK_TYPE_FACTS(MessageArgumentEvent) { facts.isAbstract = true; }
+#define VESK_MESSAGE_ARGUMENT_FIELDS                                                                    \
+  (arg1Type, ScriptPortAttribute("arg1Type", "The type of the first argument."), AllowNullAttribute()),  \
+      (arg2Type, ScriptPortAttribute("arg2Type", "The type of the second argument."), AllowNullAttribute()), \
+      (arg3Type, ScriptPortAttribute("arg3Type", "The type of the third argument."), AllowNullAttribute()),  \
+      (arg1, ScriptPortAttribute("arg1", "The first argument.")),                                        \
+      (arg2, ScriptPortAttribute("arg2", "The second argument.")),                                       \
+      (arg3, ScriptPortAttribute("arg3", "The third argument.")),                                        \
+      (args, ScriptPortAttribute("args", "The argument array."))
 
- protected:
-  // Writes the outputs, then lets the event occur; false when it was still busy.
-  bool Deliver(const MessageArgs* received);
-};
-
-class ChannelMessageScriptEvent : public MessageArgumentEvent, public IChannelListener {
+class ChannelMessageScriptEvent : public ScriptEvent, public IChannelListener {
  public:
   VESK_SCRIPT_NODE(ChannelMessageScriptEvent)
   ~ChannelMessageScriptEvent() override;
+  void OnModified() override;
   void OnInit(bool stageLevel) override;
   void OnDeinit(bool stageLevel) override;
   // Ends the subscription, so no broadcast reaches a disposed node.
@@ -172,11 +171,13 @@ class ChannelMessageScriptEvent : public MessageArgumentEvent, public IChannelLi
 
   FixedTypeInputPort channel{Engine::TypeOf<ScriptChannel>()};
   InPort<std::string> messageName{std::string("OnMessage")};
+  VESK_MESSAGE_ARGUMENT_PORTS
 
-  VESK_FIELDS(ChannelMessageScriptEvent, MessageArgumentEvent,
+  VESK_FIELDS(ChannelMessageScriptEvent, ScriptEvent,
               (channel, ScriptPortAttribute("channel", "The channel to subscribe to."), StrictStringAttribute()),
               (messageName, ScriptPortAttribute("messageName", "The message name to listen for."),
-               StrictStringAttribute()))
+               StrictStringAttribute()),
+              VESK_MESSAGE_ARGUMENT_FIELDS)
   VESK_TYPE_FACTS(ChannelMessageScriptEvent);
 
  private:
@@ -185,18 +186,21 @@ class ChannelMessageScriptEvent : public MessageArgumentEvent, public IChannelLi
   std::optional<std::string> tmpMessageName;
 };
 
-class ScriptMessageScriptEvent : public MessageArgumentEvent {
+class ScriptMessageScriptEvent : public ScriptEvent {
  public:
   VESK_SCRIPT_NODE(ScriptMessageScriptEvent)
   ScriptMessageScriptEvent();
+  void OnModified() override;
   // True when the name is this event's, even when the event was busy and did not fire again.
   bool Invoke(const std::string& name, const MessageArgs& arguments);
 
   InPort<std::string> messageName{std::string("OnMessage")};
+  VESK_MESSAGE_ARGUMENT_PORTS
 
-  VESK_FIELDS(ScriptMessageScriptEvent, MessageArgumentEvent,
+  VESK_FIELDS(ScriptMessageScriptEvent, ScriptEvent,
               (messageName, ScriptPortAttribute("messageName", "The message name to listen for."),
-               StrictStringAttribute()))
+               StrictStringAttribute()),
+              VESK_MESSAGE_ARGUMENT_FIELDS)
   VESK_TYPE_FACTS(ScriptMessageScriptEvent);
 };
 

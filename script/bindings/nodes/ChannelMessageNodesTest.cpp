@@ -75,11 +75,15 @@ class ReadArgumentsAction : public ScriptAction {
     return log;
   }
   void OnExecuted() override {
-    auto* event = dynamic_cast<MessageArgumentEvent*>(Stage()->FindNode(source));
-    if (event)
-      Log().push_back(tag + ":" + Text(event->arg1.GetValue()) + "," + Text(event->arg2.GetValue()) + "," +
-                      Text(event->arg3.GetValue()) + " args " + Text(event->args.GetValue()));
+    ScriptNode* node = Stage()->FindNode(source);
+    if (auto* channelEvent = dynamic_cast<ChannelMessageScriptEvent*>(node)) Read(*channelEvent);
+    if (auto* messageEvent = dynamic_cast<ScriptMessageScriptEvent*>(node)) Read(*messageEvent);
     SetAsDone();
+  }
+  template <class Event>
+  void Read(Event& event) {
+    Log().push_back(tag + ":" + Text(event.arg1.GetValue()) + "," + Text(event.arg2.GetValue()) + "," +
+                    Text(event.arg3.GetValue()) + " args " + Text(event.args.GetValue()));
   }
   std::string tag;
   uint64_t source = 0;
