@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <sstream>
 #include <stdexcept>
 #include <type_traits>
 #include <memory>
@@ -16,6 +17,7 @@
 #include "platform/scene/ObjectValue.h"
 #include "platform/scene/TestWorld.h"
 #include "script/document/ScriptUtility.h"
+#include "script/document/ScriptWriter.h"
 #include "script/exec/Script.h"
 #include "script/exec/ScriptRuntimeResolver.h"
 #include "script/exec/ScriptStage.h"
@@ -189,6 +191,51 @@ TEST_F(ChannelMessageNodesTest, RegistryFindsCreatesAndReadsChannelTexts) {
                                                   &Engine::TypeOf<ScriptChannel>(), false, false);
   ASSERT_NE(nullptr, ScriptChannel::FromValue(fresh));
   EXPECT_EQ(name + "Other", ScriptChannel::FromValue(fresh)->Name());
+}
+
+TEST_F(ChannelMessageNodesTest, NodeBlocksNameTheirChannelAndLoadTheFormerClassName) {
+  const std::string name = prefix_ + "Text";
+  struct Case {
+    const char* type;
+    const char* loadsAs;
+    std::vector<std::string> keys;  // in the order they are written
+  };
+  const std::vector<Case> cases = {
+      {"VeskScript.ChannelSendMessageScriptAction", "VeskScript.ChannelBroadcastScriptAction",
+       {"\"channel\":", "[CHN:" + name + "]", "\"messageName\":\"Score\"", "\"arg1\"", "\"onFinished\""}},
+      {"VeskScript.ChannelMessageScriptEvent", "VeskScript.ChannelMessageScriptEvent",
+       {"\"channel\":", "[CHN:" + name + "]", "\"messageName\":\"Score\"", "\"arg1Type\"", "\"arg3Type\"",
+        "\"onEvent\""}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    Script& script = NewScript();
+    auto node = ScriptNode::Parse(StageOf(script),
+                                  std::string("{\n\t\"id\":7,\n\t\"type\":\"") + c.type +
+                                      "\",\n\t\"channel\":[CHN: " + name +
+                                      " ],\n\t\"messageName\":\"Score\",\n\t\"position\":[X:1 Y:1]\n}\n",
+                                  false);
+    ASSERT_NE(nullptr, node);
+    std::ostringstream out;
+    ScriptWriter writer(out);
+    node->Serialize(writer, true);
+    const std::string text = out.str();
+    EXPECT_NE(std::string::npos, text.find(std::string("\"type\":\"") + c.loadsAs + "\"")) << text;
+    size_t at = 0;
+    for (const std::string& key : c.keys) {
+      size_t found = text.find(key, at);
+      EXPECT_NE(std::string::npos, found) << key << "\n" << text;
+      if (found != std::string::npos) at = found;
+    }
+    // What was written reads back as the same channel.
+    auto again = ScriptNode::Parse(StageOf(script), text, false);
+    ASSERT_NE(nullptr, again);
+    ScriptChannel* channel = nullptr;
+    if (auto* send = dynamic_cast<ChannelBroadcastScriptAction*>(again.get())) channel = send->ChannelValue();
+    if (auto* event = dynamic_cast<ChannelMessageScriptEvent*>(again.get())) channel = event->ChannelValue();
+    EXPECT_EQ(ScriptChannel::Find(name), channel);
+  }
+  EXPECT_NE(nullptr, ScriptChannel::Find(name));
 }
 
 TEST_F(ChannelMessageNodesTest, BroadcastReachesNamedListenersThenListenersOfAll) {
