@@ -34,10 +34,6 @@ void AddOnce(std::vector<IChannelListener*>& list, IChannelListener* listener) {
   if (std::find(list.begin(), list.end(), listener) == list.end()) list.push_back(listener);
 }
 
-void Drop(std::vector<IChannelListener*>& list, IChannelListener* listener) {
-  list.erase(std::remove(list.begin(), list.end(), listener), list.end());
-}
-
 }  // namespace
 
 ScriptChannel* ScriptChannel::Find(std::string_view name) {
@@ -78,6 +74,21 @@ ScriptChannel* ScriptChannel::FromValue(const Engine::Value& value) { return Unb
 
 // ---- listeners ----
 
+void ScriptChannel::Add(ListenerList& list, IChannelListener* listener) {
+  if (list && std::find(list->begin(), list->end(), listener) != list->end()) return;
+  auto grown = list ? std::make_shared<std::vector<IChannelListener*>>(*list)
+                    : std::make_shared<std::vector<IChannelListener*>>();
+  grown->push_back(listener);
+  list = std::move(grown);
+}
+
+void ScriptChannel::Drop(ListenerList& list, IChannelListener* listener) {
+  if (!list || std::find(list->begin(), list->end(), listener) == list->end()) return;
+  auto shrunk = std::make_shared<std::vector<IChannelListener*>>(*list);
+  shrunk->erase(std::remove(shrunk->begin(), shrunk->end(), listener), shrunk->end());
+  list = std::move(shrunk);
+}
+
 void ScriptChannel::RefuseWhileReceiving(bool adding) const {
   if (!IsBroadcasting()) return;
   throw Engine::InvalidOperationException(adding ? "Not allowed to add listener during channel message receival!"
@@ -86,12 +97,12 @@ void ScriptChannel::RefuseWhileReceiving(bool adding) const {
 
 void ScriptChannel::AddListener(IChannelListener& listener) {
   RefuseWhileReceiving(true);
-  AddOnce(allListeners, &listener);
+  Add(allListeners, &listener);
 }
 
 void ScriptChannel::AddListener(IChannelListener& listener, const std::string& messageName) {
   RefuseWhileReceiving(true);
-  AddOnce(messageListeners[messageName], &listener);
+  Add(messageListeners[messageName], &listener);
 }
 
 void ScriptChannel::RemoveListener(IChannelListener& listener) {
@@ -123,31 +134,30 @@ bool ScriptChannel::Forgotten(IChannelListener* listener) const {
 
 int ScriptChannel::ListenerCount(const std::string& messageName) const {
   auto it = messageListeners.find(messageName);
-  return it == messageListeners.end() ? 0 : static_cast<int>(it->second.size());
+  return it == messageListeners.end() || !it->second ? 0 : static_cast<int>(it->second->size());
 }
 
 void ScriptChannel::BroadcastMessage(const std::string& messageName, const MessageArgs* args) {
-  const size_t depth = static_cast<size_t>(receiving_);
-  if (snapshots_.size() <= depth) snapshots_.resize(depth + 1);
-  std::vector<IChannelListener*> snapshot = std::move(snapshots_[depth]);
-  snapshot.clear();
-  auto named = messageListeners.find(messageName);
-  if (named != messageListeners.end()) snapshot.insert(snapshot.end(), named->second.begin(), named->second.end());
-  snapshot.insert(snapshot.end(), allListeners.begin(), allListeners.end());
+  // The lists as they are now: a broadcast from inside a listener, or a listener forgotten meanwhile,
+  // cannot change what this delivery walks.
+  ListenerList named;
+  auto found = messageListeners.find(messageName);
+  if (found != messageListeners.end()) named = found->second;
+  const ListenerList all = allListeners;
 
   struct Receiving {
     ScriptChannel& channel;
-    std::vector<IChannelListener*>& snapshot;
-    size_t depth;
     ~Receiving() {
       if (--channel.receiving_ == 0) channel.forgotten_.clear();
-      // Hand the buffer back for the next delivery at this depth.
-      if (channel.snapshots_.size() > depth) channel.snapshots_[depth] = std::move(snapshot);
     }
-  } receiving{*this, snapshot, depth};
+  } receiving{*this};
   ++receiving_;
-  for (IChannelListener* listener : snapshot)
-    if (!Forgotten(listener)) listener->OnMessageReceived(*this, messageName, args);
+  if (named)
+    for (IChannelListener* listener : *named)
+      if (!Forgotten(listener)) listener->OnMessageReceived(*this, messageName, args);
+  if (all)
+    for (IChannelListener* listener : *all)
+      if (!Forgotten(listener)) listener->OnMessageReceived(*this, messageName, args);
 }
 
 // ---- script messages ----

@@ -71,7 +71,7 @@ class ScriptChannel {
   void BroadcastMessage(const std::string& messageName, const MessageArgs* args);
 
   int ListenerCount(const std::string& messageName) const;
-  int AllListenerCount() const { return static_cast<int>(allListeners.size()); }
+  int AllListenerCount() const { return allListeners ? static_cast<int>(allListeners->size()) : 0; }
 
   VESK_TYPE_FACTS(ScriptChannel) {}
 
@@ -79,11 +79,15 @@ class ScriptChannel {
   void RefuseWhileReceiving(bool adding) const;
   bool Forgotten(IChannelListener* listener) const;
 
+  // A list is replaced, never changed in place: a delivery keeps the lists it started with.
+  using ListenerList = std::shared_ptr<const std::vector<IChannelListener*>>;
+  static void Add(ListenerList& list, IChannelListener* listener);
+  static void Drop(ListenerList& list, IChannelListener* listener);
+
   std::string channelName;
-  std::map<std::string, std::vector<IChannelListener*>, std::less<>> messageListeners;
-  std::vector<IChannelListener*> allListeners;
+  std::map<std::string, ListenerList, std::less<>> messageListeners;
+  ListenerList allListeners;
   int receiving_ = 0;
-  std::vector<std::vector<IChannelListener*>> snapshots_;  // one per delivery depth, reused
   std::vector<IChannelListener*> forgotten_;
 };
 
