@@ -41,7 +41,26 @@ Engine::Value ScriptRuntimeResolver::FindActor(ScriptLibrary& library, std::stri
 
 bool ScriptRuntimeResolver::BelongsToScript(const ScriptLibrary& library) { return library.parentScript != nullptr; }
 
-Engine::Value ScriptRuntimeResolver::FindOrCreateChannel(std::string_view) { return {}; }
+namespace {
+std::function<Engine::Value(std::string_view)>& ChannelFinder() {
+  static std::function<Engine::Value(std::string_view)> finder;
+  return finder;
+}
+std::function<std::optional<std::string>(const Engine::Value&)>& ChannelText() {
+  static std::function<std::optional<std::string>(const Engine::Value&)> text;
+  return text;
+}
+}  // namespace
+
+void ScriptRuntimeResolver::SetChannelForms(std::function<Engine::Value(std::string_view)> findOrCreate,
+                                            std::function<std::optional<std::string>(const Engine::Value&)> describe) {
+  ChannelFinder() = std::move(findOrCreate);
+  ChannelText() = std::move(describe);
+}
+
+Engine::Value ScriptRuntimeResolver::FindOrCreateChannel(std::string_view name) {
+  return ChannelFinder() ? ChannelFinder()(name) : Engine::Value();
+}
 
 Engine::Value ScriptRuntimeResolver::FindOutputPort(ScriptNode& node, std::string_view link,
                                                     const Engine::TypeInfo& expected) {
@@ -68,6 +87,7 @@ std::optional<std::string> ScriptRuntimeResolver::SerializeReference(const Engin
       path = ScriptUtility::GetLibraryPath(*library, function->Library(), function->Name(), true);
     return "[FUNC:" + path.value_or(function->Name()) + "]";
   }
+  if (ChannelText()) return ChannelText()(value);
   return std::nullopt;
 }
 
