@@ -321,12 +321,17 @@ void Texture2D::Apply(bool /*updateMipmaps*/, bool makeNoLongerReadable) {
     changed_ = {0, 0, width_, height_};
   }
   if (changed_.width > 0 && changed_.height > 0) {
+    std::vector<Color32> row;
     for (int j = changed_.y; j < changed_.y + changed_.height; ++j) {
       uint8_t* out = drawn_->data() + (static_cast<size_t>(j) * width_ + changed_.x) * 4;
       if (format_ == TextureFormat::RGBA32) {
         std::memcpy(out, RowAt(changed_.x, j), static_cast<size_t>(changed_.width) * 4);
+      } else if (format_ == TextureFormat::RGB24) {
+        const uint8_t* in = RowAt(changed_.x, j);
+        for (int i = 0; i < changed_.width; ++i, in += 3, out += 4)
+          out[0] = in[0], out[1] = in[1], out[2] = in[2], out[3] = 255;
       } else {
-        std::vector<Color32> row(static_cast<size_t>(changed_.width));
+        row.resize(static_cast<size_t>(changed_.width));
         LoadRow(format_, RowAt(changed_.x, j), changed_.width, row.data());
         std::memcpy(out, row.data(), row.size() * 4);
       }

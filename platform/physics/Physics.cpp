@@ -1,12 +1,14 @@
 #include "platform/physics/Physics.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <optional>
 #include <queue>
 #include <type_traits>
 #include <typeinfo>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "platform/runtime/PerWorld.h"
@@ -369,8 +371,101 @@ Box BoxOf(const Collider2D& c) {
   return Padded(lo, hi);
 }
 
+// The values besides the transform that a collider's box depends on; false for shapes whose box
+// is not kept between steps.
+using ShapeValues = std::array<float, 8>;
+
+bool ShapeOf(const Collider& c, ShapeValues& v) {
+  const auto& type = typeid(c);
+  if (type == typeid(BoxCollider)) {
+    auto& box = static_cast<const BoxCollider&>(c);
+    v = {box.center.x, box.center.y, box.center.z, box.size.x, box.size.y, box.size.z, 0, 0};
+  } else if (type == typeid(SphereCollider)) {
+    auto& sphere = static_cast<const SphereCollider&>(c);
+    v = {sphere.center.x, sphere.center.y, sphere.center.z, sphere.radius, 0, 0, 0, 0};
+  } else if (type == typeid(CapsuleCollider)) {
+    auto& capsule = static_cast<const CapsuleCollider&>(c);
+    v = {capsule.center.x, capsule.center.y, capsule.center.z, capsule.radius, capsule.height,
+         static_cast<float>(capsule.direction), 0, 0};
+  } else {
+    return false;
+  }
+  return true;
+}
+
+bool ShapeOf(const Collider2D& c, ShapeValues& v) {
+  const auto& type = typeid(c);
+  if (type == typeid(BoxCollider2D)) {
+    auto& box = static_cast<const BoxCollider2D&>(c);
+    v = {c.offset.x, c.offset.y, box.size.x, box.size.y, 0, 0, 0, 0};
+  } else if (type == typeid(CircleCollider2D)) {
+    v = {c.offset.x, c.offset.y, static_cast<const CircleCollider2D&>(c).radius, 0, 0, 0, 0, 0};
+  } else {
+    return false;
+  }
+  return true;
+}
+
+// The latest placement change of a transform or any transform above it.
+uint64_t ChainStamp(const Transform* t) {
+  uint64_t stamp = 0;
+  for (; t; t = t->parent()) stamp = std::max(stamp, t->placementStamp());
+  return stamp;
+}
+
+// Boxes of colliders kept from step to step by instance id: a box stands while no transform from
+// the collider's up has been placed anew, the tree is unchanged and the shape's values are the same.
+struct KeptBox {
+  bool known = false;
+  uint64_t placed = 0, tree = 0;
+  ShapeValues shape{};
+  Box box;
+};
+
+// The colliders without a body of the last step, in the live list's order, and their order by
+// left edge; taken again while the same colliders keep their boxes.
+struct KeptOrder {
+  std::vector<const void*> colliders;
+  std::vector<int> indices, sorted;
+  std::vector<float> lefts;
+  float widest = 0;
+};
+
+struct KeptBoxes {
+  std::unordered_map<int, KeptBox> three, two;
+  KeptOrder order3D, order2D;
+};
+
+PerWorld<KeptBoxes> keptBoxes;
+
+std::unordered_map<int, KeptBox>& KeptOf(const Collider*) { return keptBoxes->three; }
+std::unordered_map<int, KeptBox>& KeptOf(const Collider2D*) { return keptBoxes->two; }
+KeptOrder& OrderOf(const Collider*) { return keptBoxes->order3D; }
+KeptOrder& OrderOf(const Collider2D*) { return keptBoxes->order2D; }
+
+template <class C>
+Box KeptBoxOf(const C& c, std::unordered_map<int, KeptBox>& kept, bool& same) {
+  ShapeValues shape;
+  if (!ShapeOf(c, shape)) {
+    same = false;
+    return BoxOf(c);
+  }
+  const uint64_t placed = ChainStamp(c.transform()), tree = Transform::lastTreeStamp();
+  KeptBox& entry = kept[c.GetInstanceID()];
+  if (!entry.known || entry.placed != placed || entry.tree != tree || entry.shape != shape) {
+    entry.known = true;
+    entry.placed = placed;
+    entry.tree = tree;
+    entry.shape = shape;
+    entry.box = BoxOf(c);
+    same = false;
+  }
+  return entry.box;
+}
+
 // Colliders of one step by their index in the live list: each one's body and box, and the
-// indices of those without a body sorted by left edge.
+// indices of those without a body sorted by left edge. Without any collider on a body no pair
+// can touch, so no box is needed.
 template <class C, class B>
 class BroadPhase {
  public:
@@ -379,15 +474,40 @@ class BroadPhase {
       B* body = live[i]->attachedRigidbody();
       if (!Takes(body)) continue;
       bodies_[i] = body;
-      boxes_[i] = BoxOf(*live[i]);
       (body ? moving_ : still_).push_back(static_cast<int>(i));
     }
+    if (moving_.empty()) {
+      still_.clear();
+      return;
+    }
+    auto& kept = KeptOf(static_cast<const C*>(nullptr));
+    // Boxes of colliders gone from the world leave with them.
+    if (kept.size() > 2 * live.size() + 16) kept.clear();
+    for (int i : moving_) boxes_[i] = BoxOf(*live[i]);
+    bool same = true;
+    for (int i : still_) boxes_[i] = KeptBoxOf(*live[i], kept, same);
+    KeptOrder& order = OrderOf(static_cast<const C*>(nullptr));
+    same = same && order.indices == still_ && order.colliders.size() == still_.size() &&
+           std::equal(still_.begin(), still_.end(), order.colliders.begin(),
+                      [&](int i, const void* c) { return live[i] == c; });
+    if (same) {
+      still_ = order.sorted;
+      lefts_ = order.lefts;
+      widest_ = order.widest;
+      return;
+    }
+    order.indices = still_;
+    order.colliders.clear();
+    for (int i : still_) order.colliders.push_back(live[i]);
     SortByLeft(still_);
     lefts_.reserve(still_.size());
     for (int i : still_) {
       widest_ = std::max(widest_, boxes_[i].max.x - boxes_[i].min.x);
       lefts_.push_back(boxes_[i].min.x);
     }
+    order.sorted = still_;
+    order.lefts = lefts_;
+    order.widest = widest_;
   }
 
   B* Body(int i) const { return bodies_[i]; }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <map>
 #include <random>
 #include <set>
@@ -507,6 +509,206 @@ TEST_F(PhysicsContactTest, ManyCollidersGiveTheContactsOfATestOfEveryPair) {
     contacts += static_cast<int>(expected.size());
   }
   EXPECT_GT(contacts, 400) << "the field should make many contacts";
+}
+
+// Every call one step must make, exits included, found by testing every pair of the usable
+// colliders; `before` holds the pairs of the step before.
+template <class C>
+struct EveryPair {
+  struct Seen {
+    Ref<C> a, b;
+    bool trigger = false;
+  };
+  std::map<std::pair<int, int>, Seen> before;
+
+  std::vector<std::string> Calls(const std::vector<C*>& colliders, auto&& overlap) {
+    std::vector<C*> usable;
+    for (C* c : colliders)
+      if (c && c->isQueryable()) usable.push_back(c);
+    std::map<std::pair<int, int>, Seen> now;
+    for (std::size_t i = 0; i < usable.size(); ++i)
+      for (std::size_t j = i + 1; j < usable.size(); ++j) {
+        C *a = usable[i], *b = usable[j];
+        auto *ra = a->attachedRigidbody(), *rb = b->attachedRigidbody();
+        if ((!ra && !rb) || ra == rb || !overlap(a, b)) continue;
+        if (a->GetInstanceID() > b->GetInstanceID()) std::swap(a, b);
+        now[{a->GetInstanceID(), b->GetInstanceID()}] = {Ref<C>(a), Ref<C>(b), a->isTrigger || b->isTrigger};
+      }
+    std::vector<std::string> calls;
+    auto add = [&](const char* phase, const Seen& seen) {
+      std::string kind = seen.trigger ? "trigger-" : "collision-";
+      calls.push_back(kind + phase + " " + seen.a.Get()->name() + "|" + seen.b.Get()->name());
+      calls.push_back(kind + phase + " " + seen.b.Get()->name() + "|" + seen.a.Get()->name());
+    };
+    for (auto& [key, seen] : now) add(before.count(key) ? "stay" : "enter", seen);
+    for (auto& [key, seen] : before)
+      if (!now.count(key) && seen.a.Get() && seen.b.Get()) add("exit", seen);
+    before = std::move(now);
+    return calls;
+  }
+};
+
+TEST_F(PhysicsContactTest, ContactsFollowEveryChangeOfStandingColliders) {
+  // A body that stands still among colliders without bodies: nothing moves from step to step
+  // but what each case changes, and the calls are those of a test of every pair.
+  auto* mover = Collider<SphereCollider>("mover", {0, 0, 0});
+  mover->gameObject()->AddComponent<Rigidbody>()->isKinematic = true;
+  auto* near = Collider<BoxCollider>("near", {0.9f, 0, 0});
+  auto* far = Collider<BoxCollider>("far", {5, 0, 0});
+  auto* holder = GameObject::Create("holder");
+  holder->transform()->SetPosition({0, 5, 0});
+  auto* child = Collider<BoxCollider>("child", {0, 5, 0}, holder->transform());
+  auto* zone = Collider<SphereCollider>("zone", {0, -3, 0});
+  zone->isTrigger = true;
+  auto* capsule = Collider<CapsuleCollider>("capsule", {0, 0, 4});
+  std::vector<Engine::Collider*> all3D{mover, near, far, child, zone, capsule};
+
+  auto* mover2 = Collider<CircleCollider2D>("mover2", {100, 0, 0});
+  mover2->gameObject()->AddComponent<Rigidbody2D>()->SetIsKinematic(true);
+  auto* near2 = Collider<BoxCollider2D>("near2", {100.9f, 0, 0});
+  auto* far2 = Collider<CircleCollider2D>("far2", {105, 0, 0});
+  auto* holder2 = GameObject::Create("holder2");
+  holder2->transform()->SetPosition({100, 5, 0});
+  auto* child2 = Collider<BoxCollider2D>("child2", {100, 5, 0}, holder2->transform());
+  auto* zone2 = Collider<BoxCollider2D>("zone2", {100, -3, 0});
+  zone2->isTrigger = true;
+  std::vector<Collider2D*> all2D{mover2, near2, far2, child2, zone2};
+
+  GameObject* extra = nullptr;
+  Rigidbody* farBody = nullptr;
+  Rigidbody2D* farBody2 = nullptr;
+  struct Change {
+    const char* what;
+    std::function<void()> apply;
+  };
+  std::vector<Change> changes{
+      {"standing", [] {}},
+      {"a collider moved in",
+       [&] {
+         far->transform()->SetPosition({0.8f, 0.5f, 0});
+         far2->transform()->SetPosition({100.8f, 0.5f, 0});
+       }},
+      {"a parent moved its collider in",
+       [&] {
+         holder->transform()->SetPosition({0, 0.9f, 0});
+         holder2->transform()->SetPosition({100, 0.9f, 0});
+       }},
+      {"a box made smaller", [&] {
+         near->size = {0.2f, 0.2f, 0.2f};
+         near2->size = {0.2f, 0.2f};
+       }},
+      {"a box moved off its centre", [&] {
+         near->center = {-0.8f, 0, 0};
+         near2->offset = {-0.8f, 0};
+       }},
+      {"a parent scaled", [&] {
+         holder->transform()->SetLocalScale({0.2f, 0.2f, 0.2f});
+         holder2->transform()->SetLocalScale({0.2f, 0.2f, 0.2f});
+       }},
+      {"a parent turned", [&] {
+         holder->transform()->SetLocalScale({1, 1, 1});
+         holder2->transform()->SetLocalScale({1, 1, 1});
+         holder->transform()->SetEulerAngles({0, 0, 45});
+         holder2->transform()->SetEulerAngles({0, 0, 45});
+       }},
+      {"a sphere grown to the trigger", [&] { zone->radius = 3; }},
+      {"a trigger moved to the body", [&] { zone2->transform()->SetPosition({100, -0.9f, 0}); }},
+      {"a capsule lengthened", [&] { capsule->height = 9; capsule->direction = 2; }},
+      {"a circle shrunk", [&] { far2->radius = 0.05f; }},
+      {"colliders disabled", [&] {
+         far->SetEnabled(false);
+         child2->SetEnabled(false);
+       }},
+      {"colliders enabled", [&] {
+         far->SetEnabled(true);
+         child2->SetEnabled(true);
+       }},
+      {"an object deactivated", [&] {
+         holder->SetActive(false);
+         holder2->SetActive(false);
+       }},
+      {"an object activated", [&] {
+         holder->SetActive(true);
+         holder2->SetActive(true);
+       }},
+      {"a collider added", [&] {
+         extra = GameObject::Create("extra");
+         all3D.push_back(Collider<BoxCollider>("extra-box", {0, 0.6f, 0}, extra->transform()));
+         all2D.push_back(Collider<BoxCollider2D>("extra-box2", {100, 0.6f, 0}, extra->transform()));
+       }},
+      {"a collider destroyed", [&] {
+         std::erase(all3D, near);
+         std::erase(all2D, near2);
+         Destroy(near);
+         Destroy(near2);
+       }},
+      {"a body added to a standing collider", [&] {
+         farBody = far->gameObject()->AddComponent<Rigidbody>();
+         farBody->isKinematic = true;
+         farBody2 = far2->gameObject()->AddComponent<Rigidbody2D>();
+         farBody2->SetIsKinematic(true);
+       }},
+      {"the added bodies destroyed", [&] {
+         Destroy(farBody);
+         Destroy(farBody2);
+       }},
+      {"the body moved away", [&] {
+         mover->transform()->SetPosition({0, 40, 0});
+         mover2->transform()->SetPosition({100, 40, 0});
+       }},
+      {"the body back", [&] {
+         mover->transform()->SetPosition({0, 0, 0});
+         mover2->transform()->SetPosition({100, 0, 0});
+       }},
+  };
+  auto overlap3D = [](Engine::Collider* a, Engine::Collider* b) {
+    auto *sa = dynamic_cast<SphereCollider*>(a), *sb = dynamic_cast<SphereCollider*>(b);
+    if (sa && sb) {
+      float r = sa->worldRadius() + sb->worldRadius();
+      return (sa->worldCenter() - sb->worldCenter()).sqrMagnitude() <= r * r;
+    }
+    auto *ca = dynamic_cast<CapsuleCollider*>(a), *cb = dynamic_cast<CapsuleCollider*>(b);
+    if (ca || cb) {
+      // Only ever near the mover sphere here.
+      auto* capsule = ca ? ca : cb;
+      auto* other = ca ? b : a;
+      auto shape = capsule->worldShape();
+      if (auto* s = dynamic_cast<SphereCollider*>(other)) {
+        float r = shape.radius + s->worldRadius();
+        return (s->worldCenter() - shape.ClosestOnSegment(s->worldCenter())).sqrMagnitude() <= r * r;
+      }
+      Bounds box = other->bounds();
+      return box.SqrDistance(shape.ClosestOnSegment(box.center)) <= shape.radius * shape.radius;
+    }
+    if (sa) std::swap(a, b), std::swap(sa, sb);
+    if (sb) return a->bounds().SqrDistance(sb->worldCenter()) <= sb->worldRadius() * sb->worldRadius();
+    return a->bounds().Intersects(b->bounds());
+  };
+  auto overlap2D = [](Collider2D* a, Collider2D* b) { return a->Overlaps(*b); };
+  EveryPair<Engine::Collider> reference3D;
+  EveryPair<Collider2D> reference2D;
+  std::set<std::string> seen;
+  for (auto& change : changes) {
+    change.apply();
+    // Destroyed colliders leave at the end of the frame.
+    Step(0);
+    log.clear();
+    FixedStep();
+    auto expected = reference3D.Calls(all3D, overlap3D);
+    auto expected2D = reference2D.Calls(all2D, overlap2D);
+    expected.insert(expected.end(), expected2D.begin(), expected2D.end());
+    EXPECT_EQ(log, expected) << change.what;
+    seen.insert(log.begin(), log.end());
+    // Rays see where a collider is now.
+    auto hits = Physics::RaycastAll(Ray(far->transform()->position() + Vector3(0, 0, -10), {0, 0, 1}));
+    EXPECT_EQ(std::ranges::count_if(hits, [&](const RaycastHit& h) { return h.collider == far; }),
+              far->isQueryable() ? 1 : 0)
+        << change.what;
+  }
+  for (const char* call : {"collision-enter far|mover", "collision-exit child|mover", "trigger-enter zone|mover",
+                           "trigger-enter zone2|mover2", "collision-exit near2|mover2",
+                           "collision-enter extra-box|mover", "collision-enter capsule|mover"})
+    EXPECT_TRUE(seen.count(call)) << call;
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <span>
 #include <utility>
+#include <vector>
 
 #include "activities/common/ColoringScreenCapture.h"
 #include "engine/debug/Debug.h"
@@ -65,24 +67,49 @@ std::shared_ptr<Engine::Texture2D> ScreenShotModule::ReadScreenRect(const Engine
 }
 
 void ScreenShotModule::PaintBorderLine(Engine::Texture2D& texture, int width, int height, int border) {
-  for (int row = 0; row < height; ++row)
-    for (int col = 0; col < width; ++col)
-      if (col < border || col >= width - border || row < border || row >= height - border)
-        texture.SetPixel(col, row, Engine::Color::white());
+  if (width > texture.width() || height > texture.height()) {
+    // Past the texture's edge pixels wrap as SetPixel places them.
+    for (int row = 0; row < height; ++row)
+      for (int col = 0; col < width; ++col)
+        if (col < border || col >= width - border || row < border || row >= height - border)
+          texture.SetPixel(col, row, Engine::Color::white());
+    return;
+  }
+  if (width <= 0 || height <= 0 || border <= 0) return;
+  // Whole rows at the bottom and the top, the two sides' runs between them.
+  const std::vector<Engine::Color32> white(static_cast<size_t>(width), Engine::Color32(255, 255, 255, 255));
+  const int side = std::min(border, width);
+  for (int row = 0; row < height; ++row) {
+    if (row < border || row >= height - border) {
+      texture.SetPixels32(0, row, width, 1, white);
+      continue;
+    }
+    texture.SetPixels32(0, row, side, 1, std::span(white).first(static_cast<size_t>(side)));
+    const int right = std::max(side, width - border);
+    if (right < width)
+      texture.SetPixels32(right, row, width - right, 1, std::span(white).first(static_cast<size_t>(width - right)));
+  }
 }
 
 void ScreenShotModule::PaintLogo(Engine::Texture2D& texture, const Engine::Texture2D& mark, int border) {
   const int left = texture.width() - border - mark.width(),
             bottom = texture.height() - border - mark.height();
-  for (int j = 0; j < mark.height(); ++j)
-    for (int i = 0; i < mark.width(); ++i) {
-      const int x = left + i, y = bottom + j;
-      if (x < 0 || y < 0 || x >= texture.width() || y >= texture.height()) continue;
-      auto m = mark.GetPixel(i, j);
-      if (m.a <= 0) continue;
-      auto p = texture.GetPixel(x, y);
-      texture.SetPixel(x, y, {p.r + (m.r - p.r) * m.a, p.g + (m.g - p.g) * m.a, p.b + (m.b - p.b) * m.a, 1});
-    }
+  // The part of the mark that lies on the texture, read and written as one block each.
+  const int x0 = std::max(0, left), y0 = std::max(0, bottom);
+  const int x1 = std::min(texture.width(), left + mark.width()), y1 = std::min(texture.height(), bottom + mark.height());
+  if (x1 <= x0 || y1 <= y0) return;
+  const int w = x1 - x0, h = y1 - y0;
+  const auto marks = mark.GetPixels(x0 - left, y0 - bottom, w, h);
+  auto pixels = texture.GetPixels(x0, y0, w, h);
+  bool painted = false;
+  for (size_t k = 0; k < pixels.size(); ++k) {
+    const auto& m = marks[k];
+    if (m.a <= 0) continue;
+    auto& p = pixels[k];
+    p = {p.r + (m.r - p.r) * m.a, p.g + (m.g - p.g) * m.a, p.b + (m.b - p.b) * m.a, 1};
+    painted = true;
+  }
+  if (painted) texture.SetPixels(x0, y0, w, h, pixels);
 }
 
 std::string ScreenShotModule::FileName(const std::string& imageName, const Engine::DateTime& localTime) {

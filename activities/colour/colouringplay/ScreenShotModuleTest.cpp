@@ -87,6 +87,57 @@ TEST(ScreenShotModulePaintTest, OffScreenPixelsAreWhiteAndBorderAndWatermarkAreP
   EXPECT_EQ(picture->GetPixel(8, 7), (Engine::Color{0, 0, 0, 1}));
 }
 
+// The border and the watermark painted pixel by pixel, as the reference for the block writes.
+void PaintPixelByPixel(Engine::Texture2D& texture, const Engine::Texture2D& mark, int width, int height, int border) {
+  for (int row = 0; row < height; ++row)
+    for (int col = 0; col < width; ++col)
+      if (col < border || col >= width - border || row < border || row >= height - border)
+        texture.SetPixel(col, row, Engine::Color::white());
+  const int left = texture.width() - border - mark.width(), bottom = texture.height() - border - mark.height();
+  for (int j = 0; j < mark.height(); ++j)
+    for (int i = 0; i < mark.width(); ++i) {
+      const int x = left + i, y = bottom + j;
+      if (x < 0 || y < 0 || x >= texture.width() || y >= texture.height()) continue;
+      auto m = mark.GetPixel(i, j);
+      if (m.a <= 0) continue;
+      auto p = texture.GetPixel(x, y);
+      texture.SetPixel(x, y, {p.r + (m.r - p.r) * m.a, p.g + (m.g - p.g) * m.a, p.b + (m.b - p.b) * m.a, 1});
+    }
+}
+
+TEST(ScreenShotModulePaintTest, BorderAndWatermarkMatchAPaintingPixelByPixel) {
+  struct Case {
+    int w, h, paintW, paintH, border, markW, markH;
+    Engine::TextureFormat format;
+  };
+  for (auto& c : {Case{980, 560, 980, 560, 10, 200, 60, Engine::TextureFormat::RGB24},
+                  Case{12, 10, 12, 10, 2, 3, 3, Engine::TextureFormat::RGBA32},
+                  Case{9, 7, 9, 7, 4, 5, 5, Engine::TextureFormat::RGB24},     // borders meet
+                  Case{8, 8, 8, 8, 0, 12, 12, Engine::TextureFormat::RGB24},   // mark larger than the picture
+                  Case{8, 8, 8, 8, -2, 3, 3, Engine::TextureFormat::RGB24},
+                  Case{10, 6, 6, 4, 1, 2, 2, Engine::TextureFormat::RGB24},    // a part of the picture
+                  Case{6, 4, 9, 5, 1, 2, 2, Engine::TextureFormat::RGB24},     // past the edge
+                  Case{6, 6, 6, 6, 1, 40, 2, Engine::TextureFormat::RGB24}}) { // mark off to the left
+    std::vector<Engine::Color> page(static_cast<size_t>(c.w) * c.h);
+    for (size_t k = 0; k < page.size(); ++k)
+      page[k] = {static_cast<float>(k % 7) / 7, static_cast<float>(k % 11) / 11, static_cast<float>(k % 3) / 3, 0.5f};
+    std::vector<Engine::Color> logo(static_cast<size_t>(c.markW) * c.markH);
+    for (size_t k = 0; k < logo.size(); ++k) logo[k] = {1, 0.4f, 0.2f, static_cast<float>(k % 4) / 3};
+    auto mark = Engine::Texture2D::Create(c.markW, c.markH);
+    mark->SetPixels(logo);
+    auto fast = Engine::Texture2D::Create(c.w, c.h, c.format), slow = Engine::Texture2D::Create(c.w, c.h, c.format);
+    fast->SetPixels(page);
+    slow->SetPixels(page);
+    ScreenShotModule::PaintBorderLine(*fast, c.paintW, c.paintH, c.border);
+    ScreenShotModule::PaintLogo(*fast, *mark, c.border);
+    PaintPixelByPixel(*slow, *mark, c.paintW, c.paintH, c.border);
+    EXPECT_EQ(fast->GetPixels32(), slow->GetPixels32()) << c.w << "x" << c.h << " border " << c.border;
+    fast->Apply();
+    slow->Apply();
+    EXPECT_EQ(*fast->DrawnPixels(), *slow->DrawnPixels()) << c.w << "x" << c.h << " border " << c.border;
+  }
+}
+
 TEST(ScreenShotModuleNamingTest, NamesFromTheTimeAndNoFileIsOverwritten) {
   EXPECT_EQ(ScreenShotModule::FileName("Coloring", Engine::DateTime(2024, 1, 31, 15, 45, 2)),
             "Coloring_20240131-154502.jpg");
