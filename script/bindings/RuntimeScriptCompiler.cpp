@@ -6,6 +6,7 @@
 #include "platform/runtime/Format.h"
 #include "script/bindings/ActorEventScriptNodes.h"
 #include "script/bindings/EngineCallbackEvents.h"
+#include "script/bindings/nodes/ChannelMessageNodes.h"
 #include "script/bindings/nodes/LocalizationScriptNodes.h"
 #include "script/bindings/nodes/ReflectionScriptActions.h"
 #include "script/bindings/nodes/UtilityLibraryNodes.h"
@@ -24,6 +25,7 @@ void RegisterAppNodeFamilies() {
     RegisterReflectionNodes();
     Localization::Nodes::RegisterLocalizationNodes();
     RegisterActorEventNodes();
+    RegisterChannelMessageNodes();
     Utils::ScriptingNodes::RegisterUtilityLibraryNodes();
   });
 }

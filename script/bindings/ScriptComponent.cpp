@@ -274,6 +274,11 @@ bool ScriptComponent::SendEvent(std::string_view eventName, int32_t argumentInt,
   return loadedScript_->SendActorEvent(*componentActor_, eventName, argumentInt, argumentFloat, argumentRaw);
 }
 
+bool ScriptComponent::SendMessage(const std::string& messageName, const MessageArgs& args) {
+  if (!enabled()) return false;
+  return scriptmessages::SendToScript(loadedScript_.get(), messageName, args);
+}
+
 void ScriptComponent::OnDestroyed(bool disposeScript) {
   // The actor lets go of this component as its link.
   if (componentActor_) componentActor_->Unregister(this);

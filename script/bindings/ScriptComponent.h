@@ -17,6 +17,7 @@
 #include "script/bindings/EngineCallbackEvents.h"
 #include "script/bindings/ScriptAnimationEventReceiver.h"
 #include "script/bindings/ScriptHolder.h"
+#include "script/bindings/nodes/ChannelMessageNodes.h"
 #include "script/document/ScriptUtility.h"
 
 namespace VeskScript {
@@ -24,7 +25,8 @@ namespace VeskScript {
 class ScriptComponent final : public ScriptHolder,
                               public Engine::ContactHandler,
                               public IActorLink,
-                              public IActorEventScriptHost {
+                              public IActorEventScriptHost,
+                              public IScriptMessageReceiver {
  public:
   static constexpr const char* ThisActorName = "this";
 
@@ -93,6 +95,13 @@ class ScriptComponent final : public ScriptHolder,
   bool SendEvent(std::string_view eventName, const Engine::Value& argument) override;
   bool SendEvent(std::string_view eventName, int32_t argumentInt, float argumentFloat,
                  const Engine::Value& argumentRaw) override;
+
+  // A script message to the current stage's message events; false while the component is disabled,
+  // without a script or stage, or when the script refuses events.
+  bool SendMessage(const std::string& messageName, const MessageArgs& args);
+  bool ReceiveScriptMessage(const std::string& messageName, const MessageArgs& args) override {
+    return SendMessage(messageName, args);
+  }
 
   // ---- what the animation event receiver sends through ----
   bool HostEnabled() const override { return enabled(); }

@@ -443,6 +443,26 @@ TEST_F(ScriptComponentTest, EventsToActorThisReachTheComponentsOwnScript) {
   EXPECT_EQ((std::vector<int>{7, 7, 7}), Recorded());
 }
 
+// Script messages reach the current stage's message events of each enabled component's script.
+TEST_F(ScriptComponentTest, ScriptMessagesReachTheMessageEventsOfEnabledComponents) {
+  std::string stage = Node(1, "VeskScript.ScriptMessageScriptEvent",
+                           "\t\"messageName\":\"Ring\",\n\t\"onEvent\":\"2\",\n") +
+                      Record(2, 9);
+  auto* component = MakeComponent("Bell", Asset("bell", ScriptText(stage)));
+  EXPECT_TRUE(component->SendMessage("Ring", {}));
+  EXPECT_FALSE(component->SendMessage("Knock", {})) << "no event listens";
+  Step();
+  EXPECT_EQ(std::vector<int>{9}, Recorded());
+  // Found through the object's components, as the sending nodes find them.
+  auto receivers = scriptmessages::ReceiversOf(*component->gameObject());
+  ASSERT_EQ(1u, receivers.size());
+  EXPECT_TRUE(receivers[0]->ReceiveScriptMessage("Ring", {}));
+  Step();
+  EXPECT_EQ((std::vector<int>{9, 9}), Recorded());
+  component->SetEnabled(false);
+  EXPECT_FALSE(component->SendMessage("Ring", {}));
+}
+
 TEST_F(ScriptComponentTest, ComponentsShareOneTrackerAndOneExecutor) {
   auto asset = Asset("door", ScriptText(Record(1, 0)));
   MakeComponent("A", asset);

@@ -201,8 +201,10 @@ TEST_F(OwlNestTest, TheIdleVariesNowAndThenButNotWhileTheOwlIsHeld) {
     return seen;
   };
   Owl(1)->isSelect = true;
-  // A pick made before the hold plays out first.
-  ASSERT_TRUE(ActivityTest::StepUntil([&] { return animator->CurrentStateName() != "special"; }, 3));
+  // A pick made before the hold plays out first: its trigger is cleared when the second idle ends,
+  // however many frames the opening took.
+  ASSERT_TRUE(ActivityTest::StepUntil([&] { return animator->CurrentStateName() == "idle02"; }, 10));
+  ASSERT_TRUE(ActivityTest::StepUntil([&] { return animator->CurrentStateName() == "idle01"; }, 5));
   EXPECT_FALSE(specialWithin(40));
   Owl(1)->isSelect = false;
   EXPECT_TRUE(specialWithin(40));

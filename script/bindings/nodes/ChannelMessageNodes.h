@@ -229,7 +229,8 @@ class SendMessageToGameObjectScriptAction : public BranchScriptAction {
   VESK_TYPE_FACTS(SendMessageToGameObjectScriptAction);
 };
 
-// `scriptComponent` takes a scene component that implements IScriptMessageReceiver.
+// `scriptComponent` takes a scene component that implements IScriptMessageReceiver (the script
+// component does; the node library sits below it).
 class SendMessageToScriptComponentScriptAction : public BranchScriptAction {
  public:
   VESK_SCRIPT_NODE(SendMessageToScriptComponentScriptAction)
