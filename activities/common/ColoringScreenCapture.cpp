@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "activities/common/SceneKit.h"
 #include "appbase/services/AppHooks.h"
 #include "appbase/state/AppSettings.h"
 #include "appbase/state/PlayState.h"
@@ -15,6 +16,7 @@
 #include "engine/popups/MessageBoxPopup.h"
 #include "engine/state/CommonGlobalStateData.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
+#include "engine/widgets/Theme.h"
 #include "masterdata/tables/CurriculumTables.h"
 #include "platform/device/PhotoGallery.h"
 #include "platform/render/Compositor.h"
@@ -339,6 +341,28 @@ Engine::Routine ColoringScreenCapture::Run(Request request) {
   running_ = false;
   if (request.action) request.action();
   RunNext();
+}
+
+ColoringScreenCapture* BuildCaptureView(Engine::Transform* canvas) {
+  namespace Kit = Activities::SceneKit;
+  auto* object = Kit::Rect("ScreenCapture", canvas, {}, {1000, 500});
+  auto* capture = object->gameObject()->AddComponent<ColoringScreenCapture>();
+  capture->screenshot = object->gameObject()->AddComponent<Screenshot>();
+  auto* root = Kit::Rect("CaptureFrame", object, {}, {840, 480});
+  capture->frame = Kit::Image("Frame", root, {}, {840, 480});
+  capture->frame->SetColor(EngineCore::UI::Theme::kLightPanel);
+  capture->frame->raycastTarget = false;
+  capture->image = Kit::Image("Picture", root, {}, {800, 450});
+  capture->image->raycastTarget = false;
+  capture->animator = Kit::TriggerAnimator(root->gameObject(), "CaptureFrame", {{"Play", 0.5f}});
+  root->gameObject()->SetActive(false);
+  capture->root = root->gameObject();
+  auto* flash = Kit::Image("CaptureFlash", object, {}, {1000, 500});
+  flash->SetColor({1, 1, 1, 0.3f});
+  flash->raycastTarget = false;
+  flash->gameObject()->SetActive(false);
+  capture->screenDecors.emplace_back(flash->gameObject());
+  return capture;
 }
 
 }  // namespace Zentri

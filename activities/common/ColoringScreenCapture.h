@@ -128,6 +128,10 @@ class ColoringScreenCapture : public Engine::MonoBehaviour {
   bool running_ = false;
 };
 
+// The capture view the colouring scenes share, under `canvas`: a 1000 x 500 area holding the
+// screenshot, the hidden frame (840 x 480) with its picture and "Play" animation, and the flash.
+ColoringScreenCapture* BuildCaptureView(Engine::Transform* canvas);
+
 // Where uploads go and how a token is refreshed; set at start-up (empty address: no upload).
 struct CaptureUploadSettings {
   std::string handwritingEndpoint;

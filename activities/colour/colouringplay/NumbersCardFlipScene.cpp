@@ -120,24 +120,7 @@ Engine::Image* Card(const std::string& name, Engine::Transform* parent, float x,
 }
 
 void BuildCapture(NumbersColoringPlayManager* m, Engine::Transform* canvas) {
-  auto* object = Kit::Rect("ScreenCapture", canvas, {}, {1000, 500});
-  auto* capture = object->gameObject()->AddComponent<ColoringScreenCapture>();
-  capture->screenshot = object->gameObject()->AddComponent<Screenshot>();
-  auto* root = Kit::Rect("CaptureFrame", object, {}, {840, 480});
-  capture->frame = Kit::Image("Frame", root, {}, {840, 480});
-  capture->frame->SetColor(Theme::kLightPanel);
-  capture->frame->raycastTarget = false;
-  capture->image = Kit::Image("Picture", root, {}, {800, 450});
-  capture->image->raycastTarget = false;
-  capture->animator = Kit::TriggerAnimator(root->gameObject(), "CaptureFrame", {{"Play", 0.5f}});
-  root->gameObject()->SetActive(false);
-  capture->root = root->gameObject();
-  auto* flash = Kit::Image("CaptureFlash", object, {}, {1000, 500});
-  flash->SetColor({1, 1, 1, 0.3f});
-  flash->raycastTarget = false;
-  flash->gameObject()->SetActive(false);
-  capture->screenDecors.emplace_back(flash->gameObject());
-  m->capture = capture;
+  m->capture = BuildCaptureView(canvas);
 }
 
 void Build() {
