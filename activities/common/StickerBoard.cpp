@@ -9,6 +9,7 @@
 #include "platform/anim/Animation.h"
 #include "platform/anim/AnimationClip.h"
 #include "platform/physics/Collider.h"
+#include "platform/runtime/JsonUtility.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Transform.h"
@@ -237,6 +238,21 @@ Engine::GameObject* MakeSticker(Engine::Transform* parent, Engine::Vector2 size,
     if (self) self->MouseUp(target);
   };
   return image->gameObject();
+}
+
+StickerRecord MakeRecord(const std::string& attached, const BoardSticker* sticker,
+                         const std::vector<std::string>& detached) {
+  StickerRecord::XYData xy;
+  if (sticker) {
+    auto local = sticker->transform()->localPosition();
+    xy.x = static_cast<int>(local.x);
+    xy.y = static_cast<int>(local.y);
+  }
+  StickerRecord record;
+  record.coordinate = Engine::JsonUtility::ToJson(xy);
+  record.stickerAttached = attached;
+  record.stickerDetached = detached;
+  return record;
 }
 
 std::vector<BoardSticker*> OnBoard(Engine::Transform* board) {

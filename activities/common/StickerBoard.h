@@ -18,6 +18,7 @@
 #include "platform/input/EventSystem.h"
 #include "platform/runtime/Math.h"
 #include "platform/runtime/PerWorld.h"
+#include "platform/runtime/Reflection.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Routine.h"
 #include "platform/ui/RectTransform.h"
@@ -134,6 +135,21 @@ inline constexpr int kMaxStickers = 100;
 Engine::GameObject* MakeSticker(Engine::Transform* parent, Engine::Vector2 size, bool withOutline);
 // The stickers on the board that are not being removed, oldest first.
 std::vector<BoardSticker*> OnBoard(Engine::Transform* board);
+// The learning record of a placement or a removal: the sticker's place on the board as JSON, the
+// word placed and the words taken off.
+struct StickerRecord {
+  struct XYData {
+    int x = 0;
+    int y = 0;
+    VESK_RECORD(XYData, x, y)
+  };
+  std::string coordinate;
+  std::string stickerAttached;
+  std::vector<std::string> stickerDetached;
+  VESK_RECORD(StickerRecord, coordinate, stickerAttached, stickerDetached)
+};
+StickerRecord MakeRecord(const std::string& attached, const BoardSticker* sticker,
+                         const std::vector<std::string>& detached);
 // One frame of the board's upkeep: the oldest sticker goes beyond 100 (unrecorded); the trash
 // shows while `stickerCount` is above 0, else it hides with its clips rewound.
 void KeepBoard(Engine::Transform* board, Engine::GameObject* trash, int stickerCount);

@@ -206,17 +206,8 @@ void ColorsColoringPlayManager::ExitGame() {
 
 void ColorsColoringPlayManager::StickerDataCollection(const std::string& word, StickersSticker* sticker,
                                                       const std::vector<std::string>& detached) {
-  XYData xy;
-  if (sticker) {
-    auto local = sticker->transform()->localPosition();
-    xy.x = static_cast<int>(local.x);
-    xy.y = static_cast<int>(local.y);
-  }
-  AdditionalData data;
-  data.coordinate = Engine::JsonUtility::ToJson(xy);
-  data.stickerAttached = word;
-  data.stickerDetached = detached;
-  CommonDataCollectionManager::LogRecord(Engine::JsonUtility::ToJson(data));
+  CommonDataCollectionManager::LogRecord(
+      Engine::JsonUtility::ToJson(Activities::StickerBoard::MakeRecord(word, sticker, detached)));
 }
 
 void ColorsColoringPlayManager::OnDestroy() {

@@ -32,18 +32,6 @@ class ColorsColoringPlayManager : public ColoringPlay, public Activities::Sticke
   static constexpr float kIdleSeconds = 5;
   static constexpr float kItemSize = 128;
 
-  struct XYData {
-    int x = 0;
-    int y = 0;
-    VESK_RECORD(XYData, x, y)
-  };
-  struct AdditionalData {
-    std::string coordinate;
-    std::string stickerAttached;
-    std::vector<std::string> stickerDetached;
-    VESK_RECORD(AdditionalData, coordinate, stickerAttached, stickerDetached)
-  };
-
   static ColorsColoringPlayManager* Instance() { return instance_->Get(); }
 
   // Set in the scene.

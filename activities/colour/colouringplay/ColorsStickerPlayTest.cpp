@@ -363,8 +363,8 @@ TEST_F(ColorsStickerPlayTest, MissingPicturesAndSoundsAreLoggedAndPlayGoesOn) {
 }
 
 TEST(ColorsStickerPlayRecordTest, TheRecordWritesItsFieldsInOrder) {
-  Manager::AdditionalData data;
-  data.coordinate = Engine::JsonUtility::ToJson(Manager::XYData{3, -4});
+  Activities::StickerBoard::StickerRecord data;
+  data.coordinate = Engine::JsonUtility::ToJson(Activities::StickerBoard::StickerRecord::XYData{3, -4});
   EXPECT_EQ(Engine::JsonUtility::ToJson(data),
             R"({"coordinate":"{\"x\":3,\"y\":-4}","stickerAttached":"","stickerDetached":[]})");
 }

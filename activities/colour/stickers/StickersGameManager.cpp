@@ -272,17 +272,7 @@ Engine::Routine StickersGameManager::Wipe() {
 
 void StickersGameManager::StickerDataCollection(const std::string& attached, StickersSticker* sticker,
                                                 const std::vector<std::string>& detached) {
-  XYData xy;
-  if (sticker) {
-    auto local = sticker->transform()->localPosition();
-    xy.x = static_cast<int>(local.x);
-    xy.y = static_cast<int>(local.y);
-  }
-  AdditionalData data;
-  data.coordinate = Engine::JsonUtility::ToJson(xy);
-  data.stickerAttached = attached;
-  data.stickerDetached = detached;
-  LogRecord(data);
+  LogRecord(Activities::StickerBoard::MakeRecord(attached, sticker, detached));
 }
 
 void StickersGameManager::OnApplicationPause(bool paused) {

@@ -31,18 +31,6 @@ class StickersGameManager : public Activities::ActivityManager<StickersGameManag
   static constexpr int kMaxStickers = Activities::StickerBoard::kMaxStickers;
   static constexpr float kIdleSeconds = 10;
 
-  struct XYData {
-    int x = 0;
-    int y = 0;
-    VESK_RECORD(XYData, x, y)
-  };
-  struct AdditionalData {
-    std::string coordinate;
-    std::string stickerAttached;
-    std::vector<std::string> stickerDetached;
-    VESK_RECORD(AdditionalData, coordinate, stickerAttached, stickerDetached)
-  };
-
   StickersGameManager() : ActivityManager(kSoundFolder, "StickersGameManager") {}
 
   // Set in the scene.
