@@ -20,6 +20,8 @@ class PromptCount {
 
   // The next prompt speaks.
   constexpr bool Speaks() const { return count_ < spoken_; }
+  // The spoken prompts still to come.
+  constexpr int Left() const { return Speaks() ? spoken_ - count_ : 0; }
   // Counts the prompt given now: true when it speaks.
   constexpr bool Next() {
     bool speaks = Speaks();

@@ -124,10 +124,7 @@ Engine::Routine OwlNestGameManager::TouchPrompt() {
     elapsed += Engine::Time::deltaTime();
     if (elapsed < affordanceTime) continue;
     elapsed = 0;
-    if (affordaceVoiceCount > 0) {
-      PlayTouchGuidSound();
-      --affordaceVoiceCount;
-    }
+    if (affordaceVoiceCount.Next()) PlayTouchGuidSound();
     co_await OwlAni();
   }
 }
@@ -174,7 +171,7 @@ Engine::Routine OwlNestGameManager::Entry() {
   for (auto& owl : owls)
     if (owl) owl->state = 0;
   tuto = true;
-  affordaceVoiceCount = 3;
+  affordaceVoiceCount.Reset();
 }
 
 bool OwlNestGameManager::BothDone() const { return owls[0] && owls[1] && owls[0]->done && owls[1]->done; }
@@ -190,10 +187,7 @@ void OwlNestGameManager::Update() {
   }
   timer += Engine::Time::deltaTime();
   if (timer <= affordanceTime) return;
-  if (affordaceVoiceCount > 0) {
-    PlayDragGuidSound();
-    --affordaceVoiceCount;
-  }
+  if (affordaceVoiceCount.Next()) PlayDragGuidSound();
   owlNumber = owls[0] && !owls[0]->done ? 0 : 1;
   StartRoutine(OwlAni());
   timer = 0;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "activities/common/ActivityBase.h"
+#include "activities/common/PromptCount.h"
 #include "masterdata/zentri/counting/CountingTables.h"
 #include "platform/anim/AnimationCurve.h"
 #include "platform/assets/AudioClip.h"
@@ -37,7 +38,7 @@ class OwlNestGameManager : public Activities::ActivityManager<OwlNestGameManager
   int owlNumber = 0;
   bool tuto = false;
   bool touchTuto = false;
-  int affordaceVoiceCount = 3;
+  Activities::PromptCount affordaceVoiceCount{Activities::PromptCount::Counts::Spoken};
   std::array<Clip, 1> clip;
   std::array<Clip, 2> answerClip;
   std::array<Clip, 2> countClip;

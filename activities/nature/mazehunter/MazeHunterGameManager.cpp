@@ -145,10 +145,7 @@ void MazeHunterGameManager::Affordance() {
     Debug::LogWarning("#####No keyword object pz check#####");
     return;
   }
-  if (affordanceCounter > 0)
-    --affordanceCounter;
-  else
-    PlayEffectSound(EffectSound::AFFORDANCE);
+  if (!affordanceCounter.Next()) PlayEffectSound(EffectSound::AFFORDANCE);
   for (auto& keyword : keywords)
     if (keyword) keyword->PlayAffordance();
 }

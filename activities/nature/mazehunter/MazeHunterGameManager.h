@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "activities/common/ActivityBase.h"
+#include "activities/common/PromptCount.h"
 #include "activities/nature/mazehunter/MazeHunterKeywordPanel.h"
 #include "activities/nature/mazehunter/MazeHunterMapCreator.h"
 #include "activities/nature/mazehunter/MazeHunterPlayers.h"
@@ -64,7 +65,8 @@ class MazeHunterGameManager : public Activities::ActivityManager<MazeHunterGameM
   Engine::Ref<MazeHunterPlayer> player;
   std::vector<Engine::Ref<MazeHunterEnemy>> enemies;
   std::vector<Engine::Ref<MazeHunterKeyword>> keywords;
-  int affordanceCounter = 3;
+  // The idle timer speaks the first three prompts; the later ones play the effect sound.
+  Activities::PromptCount affordanceCounter{Activities::PromptCount::Counts::Spoken};
   std::unique_ptr<MazeHunterDataCollection> dataCollection;
   // The outro's stars, once the game has ended.
   int stars = 0;

@@ -85,7 +85,7 @@ class ScavengerHuntRenewalManager : public Activities::ActivityManager<Scavenger
   int stageCount = 0;
   int currentScreenObjCount = 0;
   int variant = 0;
-  // Prompts given, and the keyword the last one shook.
+  // Prompts given (all alike, none spoken: a plain count), and the keyword the last one shook.
   int affordanceCount = 0;
   std::string lastAffordance;
 

@@ -304,10 +304,10 @@ Engine::Routine RimeBlendingManager::AffordanceFlow() {
   ExerciseTutorial::Pause();
   OnInteractable(false);
   // The first three hints speak; later ones only sound and move the blocks.
-  if (affordanceSfxCount <= 2) {
+  if (affordanceSfxCount.Speaks()) {
     auto said = SayAndWait(dataManager->Affordance_Text(), dataManager->Affordance_Audio());
     co_await said;
-    ++affordanceSfxCount;
+    affordanceSfxCount.Next();
   }
   Play(dataManager->Sfx_Affordance_Audio());
   examplesManager->OnAffordance();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "activities/common/ActivityBase.h"
+#include "activities/common/PromptCount.h"
 #include "activities/common/RoundCounter.h"
 #include "activities/phonics/rime_blending/RimeBlendingDataManager.h"
 #include "platform/anim/Animator.h"
@@ -39,7 +40,8 @@ class RimeBlendingManager : public Activities::ActivityManager<RimeBlendingManag
   RIMEBLENDING_CORRECT_TYPE currentCorrectType = RIMEBLENDING_CORRECT_TYPE::NONE;
   std::vector<int> randomIdxList;
   Activities::RoundCounter currentIndex;
-  int affordanceSfxCount = 0;
+  // Counted once the hint has been said.
+  Activities::PromptCount affordanceSfxCount{Activities::PromptCount::Counts::Spoken};
 
   void OnObjectDimmed(bool isKeywordImgDimm, bool isOnsetDimm, bool isRimeDimm, bool isExampleDimm);
   DimmedAction Dimmed();

@@ -133,7 +133,7 @@ void SentenceGameManager::StartNextGame() {
   }
   canTouch_ = false;
   answerCountInStage = 0;
-  affordanceCounter_ = 3;
+  affordanceCounter_.Reset();
   dataCollection = {};
   dataCollection.part = std::to_string(LeadRow().ActivityType);
   dataCollection.lineUp = currentGameCount + 1;
@@ -206,8 +206,7 @@ void SentenceGameManager::Update() {
   if (!canTouch_) return;
   affordanceTimer_ += Engine::Time::deltaTime();
   if (affordanceTimer_ <= standardTime) return;
-  if (affordanceCounter_ > 0) {
-    --affordanceCounter_;
+  if (affordanceCounter_.Next()) {
     PlayRubricSound(SoundRubricType::StartExercise);
   }
   affordanceTimer_ = 0;

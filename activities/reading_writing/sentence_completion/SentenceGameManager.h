@@ -11,6 +11,7 @@
 
 #include "activities/common/ActivityBase.h"
 #include "activities/common/DragPiece.h"
+#include "activities/common/PromptCount.h"
 #include "activities/reading_writing/sentence_completion/SentenceHelper.h"
 #include "activities/reading_writing/sentence_completion/SentenceStage.h"
 #include "engine/widgets/NumberCounter.h"
@@ -101,7 +102,7 @@ class SentenceGameManager : public Activities::ActivityManager<SentenceGameManag
   bool isShowTutoOnce_ = false;
   bool isTutorial_ = false;
   float affordanceTimer_ = 0;
-  int affordanceCounter_ = 3;
+  Activities::PromptCount affordanceCounter_{Activities::PromptCount::Counts::Spoken};
 };
 
 }  // namespace ReadSentence

@@ -351,8 +351,7 @@ Engine::Routine StemNatureWritingView::GoToNext(int percent) {
 
 void StemNatureWritingView::OnTutorialOrAffordance() {
   if (outlineAnimator) outlineAnimator->SetTrigger("affordance");
-  ++affordanceCount_;
-  if (affordanceCount_ > 3) return;
+  if (!affordanceCount_.Next()) return;
   StartRoutine(Prompt());
 }
 

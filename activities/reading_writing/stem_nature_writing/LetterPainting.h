@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "activities/common/PromptCount.h"
 #include "activities/reading_writing/writing_frame/WritingFrame.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/ParticleSystem.h"
@@ -136,7 +137,7 @@ class StemNatureWritingView : public Engine::MonoBehaviour {
   std::string letters_;
   int letterIndex_ = 0;
   int completePercent_ = 0;
-  int affordanceCount_ = 0;
+  Activities::PromptCount affordanceCount_;
   bool isShowing_ = false;
   bool advancing_ = false;
   std::vector<int> measures_;

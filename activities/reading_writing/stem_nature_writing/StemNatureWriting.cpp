@@ -215,7 +215,7 @@ void KeywordTrainView::Awake() {
   centerLocalPosX = transform()->localPosition().x;
   auto p = transform()->localPosition();
   transform()->SetLocalPosition({startLocalPosX, p.y, p.z});
-  affordanceCount = 0;
+  affordanceCount.Reset();
   for (auto& car : keywordTrainCarViews)
     if (car) car->train = this;
 }
@@ -296,10 +296,10 @@ Engine::Routine KeywordTrainView::OnTutorial(Engine::Ref<KeywordTrainCarView> co
 Engine::Routine KeywordTrainView::OnAffordance() {
   auto* m = M();
   if (!m) co_return;
-  ++affordanceCount;
+  bool speaks = affordanceCount.Next();
   for (auto& car : keywordTrainCarViews)
     if (car && car->animator) car->animator->SetTrigger("affordance");
-  if (affordanceCount > 3) co_return;
+  if (!speaks) co_return;
   ExerciseTutorial::Pause();
   m->SetCurrentViewColliders(false);
   co_await m->SayWait(m->NarrationData.tapTheCorrectWordForTheImage);

@@ -99,7 +99,7 @@ class KeywordTrainView : public Engine::MonoBehaviour {
   Engine::Ref<Engine::Animator> animator;
   std::vector<Engine::Ref<KeywordTrainCarView>> keywordTrainCarViews;
   float centerLocalPosX = 0;
-  int affordanceCount = 0;
+  Activities::PromptCount affordanceCount;
 
   Engine::Routine Show(std::vector<Keyword> choices);
   Engine::Routine Hide();

@@ -12,6 +12,7 @@
 
 #include "activities/common/ActivityBase.h"
 #include "activities/common/ColoringScreenCapture.h"
+#include "activities/common/PromptCount.h"
 #include "activities/reading_writing/tracing_words/TracingWordsRules.h"
 #include "masterdata/zentri/tracing/TracingTables.h"
 #include "platform/anim/Material.h"
@@ -176,7 +177,7 @@ class TracingWordsArrow : public Engine::MonoBehaviour,
   std::vector<Engine::Ref<Engine::Transform>> strokePoints_;
   int step_ = 0;
   int strokeLength_ = 0;
-  int affordanceCount_ = 0;
+  Activities::PromptCount affordanceCount_;
   bool isReady_ = false;
   bool isClick_ = false;
   bool running_ = false;

@@ -430,9 +430,8 @@ void TracingWordsArrow::StartTutorial() {
 
 void TracingWordsArrow::StartAffordance() {
   if (strokePoints_.empty()) return;
-  if (affordanceCount_ < 3 && manager && manager->InstDC().size() > 1)
+  if (affordanceCount_.Next() && manager && manager->InstDC().size() > 1)
     Activities::ActivityBase::ReportAudio(manager->InstDC()[1]);
-  ++affordanceCount_;
   std::vector<Vector3> path;
   const int segments = std::min(strokeLength_, 15);
   for (int i = 0; i <= segments; ++i) path.push_back(PointWorld(i));

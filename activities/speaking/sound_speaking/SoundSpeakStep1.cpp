@@ -73,7 +73,7 @@ void SoundSpeakStep1::Open(int mid, std::vector<std::string> keywords, std::vect
   WrongSfx = std::move(wrong);
   Affordance_sfx = std::move(prompt);
   OnPlayBGM = std::move(music);
-  affordanceSfxCount = 0;
+  affordanceSfxCount.Reset();
   isClear = false;
   PlayStepSound(AllBlockAppearSfx);
   if (bridgeAni) bridgeAni->SetTrigger("complete");
@@ -265,8 +265,7 @@ Engine::Routine SoundSpeakStep1::Tutorial() {
 void SoundSpeakStep1::AffordancePlay() {
   ExerciseTutorial::ResetTimer();
   ExerciseTutorial::Pause();
-  if (affordanceSfxCount < 3) {
-    ++affordanceSfxCount;
+  if (affordanceSfxCount.Next()) {
     CommonDataCollectionManager::AudioPlayed(step1_instruction_audio_dc);
     PlayStepSound(step1_instruction_audio);
   } else {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "activities/common/PromptCount.h"
 #include "activities/speaking/sound_speaking/SoundSpeakBlocks.h"
 #include "engine/widgets/CountingUI.h"
 #include "platform/anim/Animator.h"
@@ -34,7 +35,7 @@ class SoundSpeakStep1 : public Engine::MonoBehaviour {
       Affordance_sfx;
   int currentKeywordIndex = 0;
   int exerciseMid = 0;
-  int affordanceSfxCount = 0;
+  Activities::PromptCount affordanceSfxCount{Activities::PromptCount::Counts::Spoken};
   bool isPlaying = true;
   bool isClear = false;
   bool isPlayBGM = false;

@@ -410,8 +410,7 @@ Engine::Routine AdditionQuizNumberPanel::ShowPanel(bool show, float wait) {
 void AdditionQuizNumberPanel::PlayAffordanceAllNumber() {
   auto* m = AdditionQuizRenewalManager::Instance();
   if (ExerciseTutorial::IsCleared()) {
-    --affordanceCount;
-    if (affordanceCount >= 0 && m) CommonDataCollectionManager::AudioPlayed(m->InstructionAudioPath);
+    if (affordancePrompts.Next() && m) CommonDataCollectionManager::AudioPlayed(m->InstructionAudioPath);
   } else if (m) {
     m->PlayTutorialSound();
   }

@@ -11,6 +11,7 @@
 
 #include "activities/common/ActivityBase.h"
 #include "activities/common/DragPiece.h"
+#include "activities/common/PromptCount.h"
 #include "activities/speaking/recorder/RecordManager.h"
 #include "activities/stem/addition_states/AdditionStates.h"
 #include "masterdata/zentri/stem/StemTables.h"
@@ -141,7 +142,10 @@ class AdditionQuizNumberPanel : public Engine::MonoBehaviour {
   std::vector<int> tempExamples;
   int sampleShowCount = 0;
   int sampleAllCount = 3;
-  int affordanceCount = 3;
+  // The hints after the tutorial: the first three mark the instruction as heard.
+  Activities::PromptCount affordancePrompts;
+  // The hints that still mark it.
+  int affordanceCount() const { return affordancePrompts.Left(); }
 
   void InitializeNumberPanel(const std::array<int, 3>& targets);
   void ShowNextNumberPanel(bool show, float wait);

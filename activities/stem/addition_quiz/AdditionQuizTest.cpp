@@ -287,7 +287,7 @@ TEST_F(AdditionQuizTest, IdleChoicesPromptWithTheInstruction) {
   ASSERT_FALSE(instruction.empty());
   EXPECT_FALSE(ActivityTest::Has(events.audio, instruction));
   ASSERT_TRUE(StepUntil([&] { return ActivityTest::Has(events.audio, instruction); }, 1.0f / 6));
-  EXPECT_EQ(m->QuizNumber()->affordanceCount, 3);
+  EXPECT_EQ(m->QuizNumber()->affordanceCount(), 3);
 }
 
 TEST_F(AdditionQuizTest, TheBackButtonLeavesOnce) {

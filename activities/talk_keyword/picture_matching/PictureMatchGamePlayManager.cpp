@@ -308,10 +308,7 @@ void PictureMatchGamePlayManager::Update() {
 }
 
 void PictureMatchGamePlayManager::Affordance() {
-  if (affordanceNarrCount < 3) {
-    ++affordanceNarrCount;
-    PlayMatchSound(Data().NarrPicturematch(), 0);
-  }
+  if (affordanceNarrCount.Next()) PlayMatchSound(Data().NarrPicturematch(), 0);
   int pick = PageFirst() + Engine::Random::Range(0, pageQuestionCount);
   affordanceFrame = pictureMatchEasel[pick];
   affordanceFrame->EaselAffordance();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "activities/common/ActivityBase.h"
+#include "activities/common/PromptCount.h"
 #include "activities/talk_keyword/picture_matching/PictureMatchGameManager.h"
 #include "activities/talk_keyword/picture_matching/PictureMatchObjects.h"
 #include "activities/talk_keyword/picture_matching/PictureMatchReview.h"
@@ -57,7 +58,7 @@ class PictureMatchGamePlayManager : public Activities::ActivityManager<PictureMa
   ROUND_TYPE currentRound = ROUND_TYPE::ROUND_1;
   PAGE_TYPE currentPage = PAGE_TYPE::PAGE_1;
   bool isPlaying = false;
-  int affordanceNarrCount = 0;
+  Activities::PromptCount affordanceNarrCount{Activities::PromptCount::Counts::Spoken};
   std::vector<std::string> randomKeyword;
 
   Exercise_PictureMatch_Review::PictureMatchReviewer* reviewer() const { return reviewer_.Get(); }

@@ -266,7 +266,7 @@ void DemoFDManager::TouchAll(bool on) {
 void DemoFDManager::ResetSetting() {
   TouchAll(true);
   touchCount = 0;
-  affordanceCount = 0;
+  affordanceCount.Reset();
 }
 
 Engine::Routine DemoFDManager::GameFlow() {
@@ -531,11 +531,11 @@ void DemoFDManager::StartHint() {
       if (!w->IsClean()) dirty.push_back(w);
     if (!dirty.empty()) dirty[static_cast<size_t>(Engine::Random::Range(0, static_cast<int>(dirty.size())))]->Affordance();
   }
-  ++affordanceCount;
+  affordanceCount.Next();
 }
 
 Engine::Routine DemoFDManager::AffordanceSoundPlay() {
-  bool early = affordanceCount < 3;
+  bool early = affordanceCount.Speaks();
   if (isFollowDirection) {
     if (early) {
       PlayClip(NarrFD, 4);

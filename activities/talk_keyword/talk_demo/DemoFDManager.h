@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "activities/common/ActivityBase.h"
+#include "activities/common/PromptCount.h"
 #include "masterdata/talk/TalkContentTables.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/ParticleSystem.h"
@@ -107,7 +108,7 @@ class DemoFDManager : public Activities::ActivityManager<DemoFDManager> {
   int sectionIndex = 0;
   int gameIndex = -1;
   int touchCount = 0;
-  int affordanceCount = 0;
+  Activities::PromptCount affordanceCount;
   float affordanceTimer = 0;
   std::shared_ptr<Engine::AudioClip> bgm, NarrCK, NarrFD;
 

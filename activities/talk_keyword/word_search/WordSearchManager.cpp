@@ -190,8 +190,7 @@ void WordSearchManager::CheckCorrect(SwipeDirection direction, const std::string
 
 void WordSearchManager::Affordance() {
   const Row& r = *info;
-  if (affordanceCount < 3) {
-    ++affordanceCount;
+  if (affordanceCount.Next()) {
     ReportAudio(r.InstructionAudioDc);
     PlayClip(LoadClip(r.InstructionAudio, "Not Load Audio : {0}"), 2);
   } else {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "activities/common/ActivityBase.h"
+#include "activities/common/PromptCount.h"
 #include "activities/talk_keyword/word_search/WordSearchBoard.h"
 #include "activities/talk_keyword/word_search/WordSearchBoardPlacement.h"
 #include "activities/talk_keyword/word_search/WordSearchCard.h"
@@ -45,7 +46,7 @@ class WordSearchManager : public Activities::ActivityManager<WordSearchManager> 
   bool isCorrectFlow = false;
   bool isTutorial = true;
   int count = 0;
-  int affordanceCount = 0;
+  Activities::PromptCount affordanceCount{Activities::PromptCount::Counts::Spoken};
 
   const std::vector<int>& Index() const { return index; }
   const std::vector<std::string>& KeywordList() const { return keywordList; }
