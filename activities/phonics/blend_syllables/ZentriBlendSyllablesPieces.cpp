@@ -118,6 +118,7 @@ void ZentriBlendSyllablesAnimationController::DeSetComplete() {
   completeHandlers_.clear();
 }
 
+// Per frame: the idle_02 clock runs on even while the turns are off, and the developer keys are polled.
 void ZentriBlendSyllablesAnimationController::Update() {
   idleTimer += Engine::Time::deltaTime();
   if (idleTimer >= 5 && isIdle02Go && !fennixAnimation.empty()) {

@@ -137,19 +137,16 @@ void OnsetRimeSythesisKeshAniCtrl::Start() { PlayAnimation("idle_01", true); }
 
 void OnsetRimeSythesisKeshAniCtrl::PlayAnimation(const std::string& name, bool loop) {
   if (!skeleton) return;
-  skeleton->animationState().ClearTracks();
-  skeleton->animationState().SetAnimation(0, name, loop);
+  auto& state = skeleton->animationState();
+  state.ClearTracks();
+  state.SetAnimation(0, name, loop);
+  // An animation played once hands back to the idle loop at its end.
+  if (!loop) state.AddAnimation(0, "idle_01", true);
 }
 
 std::string OnsetRimeSythesisKeshAniCtrl::current() const {
   auto entry = skeleton ? skeleton->animationState().GetCurrent(0) : nullptr;
   return entry ? entry->animationName : std::string();
-}
-
-void OnsetRimeSythesisKeshAniCtrl::Update() {
-  // Every animation played once hands back to the idle loop when it completes.
-  auto entry = skeleton ? skeleton->animationState().GetCurrent(0) : nullptr;
-  if (entry && !entry->loop && entry->IsComplete()) PlayAnimation("idle_01", true);
 }
 
 void OnsetRimeSythesisKeshAniCtrl::PlayTouch() {

@@ -92,7 +92,6 @@ class OnsetRimeSythesisKeshAniCtrl : public Engine::MonoBehaviour {
  protected:
   void Awake() override;
   void Start() override;
-  void Update() override;
 };
 
 }  // namespace OnsetRimeSythesis

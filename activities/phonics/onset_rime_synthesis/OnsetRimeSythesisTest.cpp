@@ -189,6 +189,27 @@ TEST_F(OnsetRimeSythesisTest, TheFirstIdlePeriodShowsTheHandThenPromptsRepeatThe
   EXPECT_EQ(said(), 5);
 }
 
+TEST_F(OnsetRimeSythesisTest, KeshPlaysEachReactionOnceThenIdlesAgain) {
+  LoadRows({10001});
+  Open();
+  ASSERT_TRUE(StepUntil(Draggable));
+  auto* kesh = M()->keshAniCtrl.Get();
+  ASSERT_NE(kesh, nullptr);
+  EXPECT_EQ(kesh->current(), "idle_01");
+  using Kesh = OnsetRimeSythesisKeshAniCtrl;
+  struct Case {
+    void (Kesh::*play)();
+    const char* animation;
+  };
+  for (const auto& [play, animation] :
+       {Case{&Kesh::PlaySuccess, "happy_01"}, Case{&Kesh::PlayWrong, "wrong_01"},
+        Case{&Kesh::PlayAffodence, "idle_02"}, Case{&Kesh::PlayTouch, "touch_02"}}) {
+    (kesh->*play)();
+    EXPECT_EQ(kesh->current(), animation);
+    ASSERT_TRUE(StepUntil([&] { return kesh->current() == "idle_01"; }, 1.5f)) << animation;
+  }
+}
+
 TEST_F(OnsetRimeSythesisTest, BackWorksOnceWithTheRootObjectAndNotWithout) {
   LoadRows({10001});
   OpenScene();

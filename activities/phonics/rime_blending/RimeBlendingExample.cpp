@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "activities/common/Feedback.h"
 #include "activities/phonics/rime_blending/RimeBlendingBlockUIDragHandler.h"
 #include "activities/phonics/rime_blending/RimeBlendingDataCollection.h"
 #include "activities/phonics/rime_blending/RimeBlendingLetter.h"
@@ -36,7 +37,7 @@ void RimeBlendingExample::Open(const std::string& l, const std::string& sound, c
 void RimeBlendingExample::OnTap() {
   if (isClickLetterSound) return;
   isClickLetterSound = true;
-  if (ExampleAnim) ExampleAnim->SetTrigger("sound");
+  Activities::Trigger(ExampleAnim, "sound");
   if (onDimmed) onDimmed(true, true, true, true);
   CommonDataCollectionManager::AudioPlayed(letter);
   Engine::Ref<RimeBlendingExample> self = this;
@@ -87,7 +88,7 @@ bool RimeBlendingExample::OnCollectCheck() {
 }
 
 void RimeBlendingExample::OnAffordance() {
-  if (ExampleAnim) ExampleAnim->SetTrigger("affordance");
+  Activities::Trigger(ExampleAnim, "affordance");
 }
 
 void RimeBlendingExample::OnDimmed(bool isDimm) {

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "activities/common/Feedback.h"
 #include "records/collection/CommonDataCollectionManager.h"
 
 void RimeBlendingKeyword::Awake() {
@@ -31,12 +32,12 @@ void RimeBlendingKeyword::Show() {
 void RimeBlendingKeyword::Hide() {
   gameObject()->SetActive(false);
   isShow = false;
-  if (keywordAnim) keywordAnim->SetTrigger("hide");
+  Activities::Trigger(keywordAnim, "hide");
 }
 
 void RimeBlendingKeyword::OnFinishShowAni() {
   if (onDimmed) onDimmed(true, true, true, true);
-  if (keywordTextAnim) keywordTextAnim->SetTrigger("sound");
+  Activities::Trigger(keywordTextAnim, "sound");
   CommonDataCollectionManager::AudioPlayed(letter);
   Engine::Ref<RimeBlendingKeyword> self = this;
   RimeBlendingDataManager::PlayOnFreeChannel(letterSound, dataManager->soundFileBundleName, [self] {

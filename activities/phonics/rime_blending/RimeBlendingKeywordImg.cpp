@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "activities/common/Feedback.h"
 #include "engine/extensions/EngineExtension.h"
 #include "platform/assets/Resources.h"
 #include "platform/runtime/Format.h"
@@ -33,7 +34,7 @@ void RimeBlendingKeywordImg::OnClick(std::function<void()> onComplete) {
   onClickComplete = std::move(onComplete);
   OnInteractable(false);
   if (onDimmed) onDimmed(false, true, true, true);
-  if (keywordImgAnim) keywordImgAnim->SetTrigger("sound");
+  Activities::Trigger(keywordImgAnim, "sound");
   Engine::Ref<RimeBlendingKeywordImg> self = this;
   RimeBlendingDataManager::PlayOnFreeChannel(keywordSound, dataManager->soundFileBundleName, [self] {
     if (!self) return;
@@ -48,12 +49,12 @@ void RimeBlendingKeywordImg::OnClick(std::function<void()> onComplete) {
 
 void RimeBlendingKeywordImg::Show() {
   gameObject()->SetActive(true);
-  if (keywordImgAnim) keywordImgAnim->SetTrigger("show");
+  Activities::Trigger(keywordImgAnim, "show");
 }
 
 void RimeBlendingKeywordImg::Hide() {
   gameObject()->SetActive(false);
-  if (keywordImgAnim) keywordImgAnim->SetTrigger("hide");
+  Activities::Trigger(keywordImgAnim, "hide");
 }
 
 void RimeBlendingKeywordImg::OnInteractable(bool interactable) {

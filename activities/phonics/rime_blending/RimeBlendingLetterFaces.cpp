@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "activities/common/Feedback.h"
 #include "activities/phonics/rime_blending/RimeBlendingDataManager.h"
 #include "engine/extensions/EngineExtension.h"
 #include "records/collection/CommonDataCollectionManager.h"
@@ -35,7 +36,7 @@ void RimeBlendingLetterCorrect::PlayCorrectLetterSound(std::function<void()> onC
   onPlayLetterSoundComplete = std::move(onComplete);
   if (onDimmed) onDimmed(true);
   if (letterCorrectText) letterCorrectText->gameObject()->SetActive(true);
-  if (letterAnim) letterAnim->SetTrigger("sound");
+  Activities::Trigger(letterAnim, "sound");
   CommonDataCollectionManager::AudioPlayed(letter);
   Engine::Ref<RimeBlendingLetterCorrect> self = this;
   RimeBlendingDataManager::PlayOnFreeChannel(letterSound, audiobundle, [self] {
@@ -63,7 +64,7 @@ void RimeBlendingLetterCorrect::SetButtons(bool on) {
 void RimeBlendingLetterCorrect::OnClickLetter() {
   SetButtons(false);
   if (onDimmed) onDimmed(true);
-  if (letterAnim) letterAnim->SetTrigger("sound");
+  Activities::Trigger(letterAnim, "sound");
   Engine::Ref<RimeBlendingLetterCorrect> self = this;
   RimeBlendingDataManager::PlayOnFreeChannel(letterSound, audiobundle, [self] {
     if (!self) return;

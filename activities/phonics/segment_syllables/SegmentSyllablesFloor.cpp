@@ -37,27 +37,9 @@ void TakeButtons(Engine::Transform* holder, std::vector<Engine::Ref<SegmentSylla
 
 }  // namespace
 
-void SegmentSyllablesFloor::Awake() {
-  FindParts();
-  if (skeletonGraphic)
-    completeListener_ = skeletonGraphic->animationState().Complete.Connect([this](Engine::TrackEntry&) {
-      // Played once the frame is over: the state is in the middle of its own update here.
-      idlePending_ = true;
-    });
-}
-
-void SegmentSyllablesFloor::OnDestroy() {
-  if (skeletonGraphic && completeListener_)
-    skeletonGraphic->animationState().Complete.Disconnect(completeListener_);
-}
+void SegmentSyllablesFloor::Awake() { FindParts(); }
 
 void SegmentSyllablesFloor::Start() { Manager(); }
-
-void SegmentSyllablesFloor::Update() {
-  if (!idlePending_) return;
-  idlePending_ = false;
-  PlayIdle();
-}
 
 SegmentSyllablesManager* SegmentSyllablesFloor::Manager() {
   if (!manager) manager = SegmentSyllablesManager::Instance();
@@ -337,6 +319,8 @@ void SegmentSyllablesFloor::PlayAnimation(const std::string& animationName, bool
   state.ClearTracks();
   if (setPose) skeletonGraphic->skeleton().SetToSetupPose();
   state.SetAnimation(0, animationName, loop);
+  // An animation played once hands back to the idle loop at its end.
+  if (!loop) state.AddAnimation(0, "idle_01", true);
 }
 
 std::vector<std::string> SegmentSyllablesFloor::GetCurrentButtonsText() const {

@@ -64,7 +64,6 @@ class SegmentSyllablesFloor : public Engine::MonoBehaviour {
   void SetEnableTouchSign(bool enable, bool allButtons);
   void SignSetTrigger(const std::string& trigger);
   void PlayAnimation(const std::string& animationName, bool setPose, bool loop);
-  void PlayIdle() { PlayAnimation("idle_01", false, true); }
   // The texts of the three buttons for words of fewer than three syllables, else of the four.
   std::vector<std::string> GetCurrentButtonsText() const;
   void OnClickKeyword();
@@ -73,8 +72,6 @@ class SegmentSyllablesFloor : public Engine::MonoBehaviour {
  protected:
   void Awake() override;
   void Start() override;
-  void Update() override;
-  void OnDestroy() override;
 
  private:
   SegmentSyllablesManager* Manager();
@@ -83,8 +80,6 @@ class SegmentSyllablesFloor : public Engine::MonoBehaviour {
 
   bool scanned_ = false;
   bool complete_ = false;
-  int completeListener_ = 0;
-  bool idlePending_ = false;
   // The slots of the current round.
   std::vector<Engine::Ref<Engine::GameObject>> slots_;
 };

@@ -267,6 +267,29 @@ TEST_F(SegmentSyllablesTest, ADropOnNoLabelLogsNothingAndOnAWrongOrFilledSlotLog
   EXPECT_EQ(M()->StageCount, 1);
 }
 
+TEST_F(SegmentSyllablesTest, TheCharacterReactsToEachDropThenIdlesAgain) {
+  LoadRow(SampleRow());
+  Engine::Random::InitState(4);
+  Open();
+  ASSERT_TRUE(StepUntil(Answering));
+  auto animation = [] {
+    auto entry = Floor()->skeletonGraphic->animationState().GetCurrent(0);
+    return entry ? entry->animationName : std::string();
+  };
+  const auto& syllables = kSyllables.at(Word());
+  auto* first = ButtonFor(syllables[0]);
+  struct Case {
+    int slot;
+    const char* reaction;
+  };
+  for (const auto& [slot, reaction] : {Case{1, "wrong_01"}, Case{0, "right_01"}}) {
+    ASSERT_TRUE(StepUntil(Answering, 5)) << reaction;
+    Drag(first, SlotPoint(slot));
+    EXPECT_EQ(animation(), reaction);
+    ASSERT_TRUE(StepUntil([&] { return animation() == "idle_01"; }, 2)) << reaction;
+  }
+}
+
 TEST_F(SegmentSyllablesTest, TapsSayTheSyllableTheWordAndTheFilledSlot) {
   LoadRow(SampleRow());
   Open();
