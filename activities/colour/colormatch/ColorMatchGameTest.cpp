@@ -142,7 +142,9 @@ TEST_F(ColorMatchGameTest, BothRoundsPlayToTheOutro) {
     ASSERT_TRUE(WaitForRound(0));
     size_t arrivals = 0;
     for (int round = 0; round < 2; ++round) {
-      if (round == 1) ASSERT_TRUE(WaitForRound(1)) << banner;
+      if (round == 1) {
+        ASSERT_TRUE(WaitForRound(1)) << banner;
+      }
       auto& trucks = M()->trucks[static_cast<size_t>(round)];
       ASSERT_EQ(trucks.size(), 3u);
       for (auto& truck : trucks) {
@@ -162,7 +164,9 @@ TEST_F(ColorMatchGameTest, BothRoundsPlayToTheOutro) {
             << record;
         EXPECT_TRUE(truck->IsArrived());
         EXPECT_TRUE(ActivityTest::Has(events.audio, truck->carData.keyword));
-        if (arrivals < 6) ASSERT_TRUE(TouchesBack()) << arrivals;
+        if (arrivals < 6) {
+          ASSERT_TRUE(TouchesBack()) << arrivals;
+        }
       }
     }
     // Each colour showed two different keywords.

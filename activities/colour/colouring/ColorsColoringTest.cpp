@@ -91,7 +91,9 @@ class ColorsColoringTest : public Engine::TestWorld {
       }
       Engine::Input::TouchUp(0);
       Engine::Runtime::Step(ActivityTest::kFrame);
-      if (M()->index == plane) EXPECT_TRUE(M()->affordance->IsEnable()) << "prompt off after a release";
+      if (M()->index == plane) {
+        EXPECT_TRUE(M()->affordance->IsEnable()) << "prompt off after a release";
+      }
     }
   }
 

@@ -262,7 +262,9 @@ TEST_F(NumbersCardFlipTest, BrokenRowsAreRefusedWithTheirCheckAndOnlyBackWorks) 
     ASSERT_TRUE(M()->refused());
     EXPECT_TRUE(ActivityTest::Has(M()->failedChecks(), c.check)) << M()->failedChecks()[0];
     EXPECT_TRUE(Logged(Engine::Format("check failed \"{0}\", key {1}", c.check, c.key)));
-    if (c.key == 10009) EXPECT_TRUE(Logged("MasterTableZentriNumbersColoring is null"));
+    if (c.key == 10009) {
+      EXPECT_TRUE(Logged("MasterTableZentriNumbersColoring is null"));
+    }
     StepSeconds(6);
     EXPECT_FALSE(M()->introEnded());
     EXPECT_TRUE(M()->characters.empty());

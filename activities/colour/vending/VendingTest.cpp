@@ -214,7 +214,9 @@ TEST_F(VendingTest, IdlePromptsBlinkTheCoinsAndBlockDragsForAWhile) {
   ASSERT_TRUE(StepUntil([] { return M()->useDragState; }, 2));
   bool tutorial = M()->tutorial->gameObject()->activeSelf();
   ASSERT_TRUE(StepUntil(DragsOpen, 4));
-  if (tutorial) EXPECT_FALSE(M()->tutorial->gameObject()->activeSelf());
+  if (tutorial) {
+    EXPECT_FALSE(M()->tutorial->gameObject()->activeSelf());
+  }
 }
 
 TEST_F(VendingTest, RefusedRowsPlayNothingAndLeaveOnlyTheBackButton) {

@@ -49,7 +49,9 @@ TEST(BalloonPopRulesTest, KeywordsBecomeItemIndicesAndAnswerByTheirIndex) {
   for (const auto& c : cases) {
     auto item = Manager::ItemIndex(c.kind, c.keyword);
     EXPECT_EQ(item, c.item) << c.keyword;
-    if (item) EXPECT_EQ(Manager::PopIndex(c.kind, *item), c.pop) << c.keyword;
+    if (item) {
+      EXPECT_EQ(Manager::PopIndex(c.kind, *item), c.pop) << c.keyword;
+    }
   }
   EXPECT_EQ(Manager::ElapsedText(0), "00:00");
   EXPECT_EQ(Manager::ElapsedText(65), "01:05");
@@ -127,7 +129,9 @@ class BalloonPopTest : public Engine::TestWorld {
     Engine::Random::InitState(7);
     auto* m = M();
     EXPECT_NE(m, nullptr);
-    if (m) EXPECT_TRUE(ActivityTest::StepUntil([&] { return m->introEnded(); }, 20));
+    if (m) {
+      EXPECT_TRUE(ActivityTest::StepUntil([&] { return m->introEnded(); }, 20));
+    }
     return m;
   }
   // Stepped until play has begun (the countdown done).

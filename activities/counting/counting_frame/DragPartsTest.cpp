@@ -227,7 +227,7 @@ TEST_F(DragPartsTest, ABlinkEndsOnTheOriginalPicture) {
   renderer->sprite = origin;
   auto* blinker = go->AddComponent<Blinker>();
   blinker->blinkSprite = Engine::Sprite::FromTexture(Engine::Texture2D::Create(2, 2));
-  auto handle = blinker->StartRoutine(blinker->Blink());
+  blinker->StartRoutine(blinker->Blink());
   Step(0.05f);
   EXPECT_EQ(renderer->sprite, blinker->blinkSprite);
   StepSeconds(1.3f);

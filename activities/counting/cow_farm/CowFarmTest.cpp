@@ -53,7 +53,9 @@ class CowFarmTest : public Engine::TestWorld {
     ActivityTest::OpenPage(kPage);
     auto* m = M();
     EXPECT_NE(m, nullptr);
-    if (m && toPlay) EXPECT_TRUE(ActivityTest::StepUntil([&] { return m->introEnded(); }));
+    if (m && toPlay) {
+      EXPECT_TRUE(ActivityTest::StepUntil([&] { return m->introEnded(); }));
+    }
     return m;
   }
   static bool Enabled(const std::string& name) {

@@ -46,7 +46,9 @@ class DogHouseTest : public Engine::TestWorld {
     ActivityTest::OpenPage(kPage);
     auto* m = M();
     EXPECT_NE(m, nullptr);
-    if (m) EXPECT_TRUE(ActivityTest::StepUntil([&] { return m->introEnded(); }));
+    if (m) {
+      EXPECT_TRUE(ActivityTest::StepUntil([&] { return m->introEnded(); }));
+    }
     return m;
   }
   // Tapped, stepped to the drag phase (past the drag hint's first press for a first-time player).

@@ -52,7 +52,9 @@ class FiveBallsTest : public Engine::TestWorld {
     ActivityTest::OpenPage(kPage);
     auto* m = M();
     EXPECT_NE(m, nullptr);
-    if (m) EXPECT_TRUE(ActivityTest::StepUntil([&] { return m->introEnded(); }));
+    if (m) {
+      EXPECT_TRUE(ActivityTest::StepUntil([&] { return m->introEnded(); }));
+    }
     return m;
   }
   // Tapped (a returning player) and stepped until the ball can be dragged.

@@ -53,7 +53,9 @@ class NineStarsTest : public Engine::TestWorld {
     ActivityTest::OpenPage(kPage);
     auto* m = M();
     EXPECT_NE(m, nullptr);
-    if (m) EXPECT_TRUE(ActivityTest::StepUntil([&] { return m->introEnded(); }, 20));
+    if (m) {
+      EXPECT_TRUE(ActivityTest::StepUntil([&] { return m->introEnded(); }, 20));
+    }
     return m;
   }
   // Opened as a replay, the keyword star tapped, stepped until the stars can be dragged.
@@ -90,7 +92,9 @@ TEST_F(NineStarsTest, NineStarsDraggedIntoTheSkyAreCountedThenTheOutro) {
     auto record = json::parse(events.records.back());
     EXPECT_TRUE(record["isCorrect"]) << i;
     EXPECT_FALSE(record["line"].empty());
-    if (i == 0) EXPECT_EQ(events.records[0].find("{\"line\":[{\"x\":\""), 0u) << events.records[0];
+    if (i == 0) {
+      EXPECT_EQ(events.records[0].find("{\"line\":[{\"x\":\""), 0u) << events.records[0];
+    }
     EXPECT_TRUE(m->examples[star]->placed());
     ASSERT_TRUE(ActivityTest::StepUntil([&] { return Count(std::to_string(i + 1)) == 1; }, 5)) << i;
     if (i == 8) {

@@ -57,10 +57,12 @@ class NumbersReviewTest : public Engine::TestWorld {
     Engine::Random::InitState(11);
     auto* m = M();
     EXPECT_NE(m, nullptr);
-    if (m) EXPECT_TRUE(ActivityTest::StepUntil([&] { return m->introEnded(); }, 20));
+    if (m) {
+      EXPECT_TRUE(ActivityTest::StepUntil([&] { return m->introEnded(); }, 20));
+    }
     return m;
   }
-  bool UntilPlay(Manager* m) {
+  bool UntilPlay(Manager*) {
     return ActivityTest::StepUntil([&] { return Count("balloon_find_one") > 0; }, 30);
   }
 

@@ -51,7 +51,9 @@ class ShapeSpotsTest : public Engine::TestWorld {
     Engine::Random::InitState(5);
     auto* m = M();
     EXPECT_NE(m, nullptr);
-    if (m) EXPECT_TRUE(ActivityTest::StepUntil([&] { return m->isGameStart; }, 20));
+    if (m) {
+      EXPECT_TRUE(ActivityTest::StepUntil([&] { return m->isGameStart; }, 20));
+    }
     return m;
   }
   static Engine::Vector2 SpotAt(Manager* m, int i) { return ActivityTest::At(m->spotList[i]->Spots()->gameObject()); }

@@ -254,7 +254,9 @@ TEST(QuizTimeOrder, EachSpreadAsksAKeywordOnceAndTheRowOrderComesFirst) {
       auto order = QuestionOrder(n, 12);
       ASSERT_GE(order.size(), 12u) << n;
       for (int i = 0; i < n; ++i) EXPECT_EQ(order[i], i) << n;
-      if (n >= 12) EXPECT_EQ(static_cast<int>(order.size()), n);
+      if (n >= 12) {
+        EXPECT_EQ(static_cast<int>(order.size()), n);
+      }
       for (size_t g = 0; g < 12; g += 4) {
         std::set<int> group(order.begin() + g, order.begin() + g + 4);
         EXPECT_EQ(group.size(), 4u) << n << " seed " << seed << " group " << g / 4;

@@ -96,7 +96,7 @@ class SortingAnimalTest : public Engine::TestWorld {
     DragTo(animal, ActivityTest::At(PanelOf(animal, right)->gameObject()));
   }
   static std::string Time(int seconds) {
-    char text[8];
+    char text[24];  // two ints of any size
     std::snprintf(text, sizeof text, "%02d:%02d", seconds / 60, seconds % 60);
     return text;
   }
@@ -136,12 +136,13 @@ TEST_F(SortingAnimalTest, EveryAnimalOntoItsPanelEndsWithThePlayTime) {
     EXPECT_EQ(animal->bubble->activeSelf(), animal->MyType() == "wateranimals");
     DropOnPanel(animal);
     ASSERT_EQ(events.records.size(), static_cast<size_t>(n + 1));
-    if (n == 0)
+    if (n == 0) {
       EXPECT_EQ(events.records[0].rfind("{\"questionInfo\":[\"fish\",\"duck\",\"cow\",\"pig\",\"hen\"],"
                                         "\"interactedWord\":\"" + animal->AnimalName() + "\",\"line\":[",
                                         0),
                 0u)
           << events.records[0];
+    }
     EXPECT_NE(events.records[static_cast<size_t>(n)].find("\"isCorrect\":true}"), std::string::npos);
     EXPECT_TRUE(animal->Landed());
     EXPECT_EQ(animal->transform()->parent(), animal->DestinationParent());

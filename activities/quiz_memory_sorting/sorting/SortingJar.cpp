@@ -95,7 +95,6 @@ Engine::Transform* SortingJarField::GetDestination() {
 
 void SortingJarField::Announce(int count, int index, std::function<void()> done) {
   const auto& r = *masterInfo_;
-  Engine::Ref<SortingJarField> self = this;
   auto row = masterInfo_;
   Once(r.SoundCounting[count - 1], 1, [row, count, index, done] {
     bool one = count == 1;

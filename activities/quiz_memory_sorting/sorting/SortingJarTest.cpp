@@ -123,7 +123,7 @@ TEST_F(SortingJarTest, EveryObjectIntoItsContainerEndsWithThePlayTime) {
   EXPECT_EQ(events.goals, 1);
   EXPECT_EQ(static_cast<int>(events.records.size()), total);
   int seconds = M()->timer->CurrentTime();
-  char time[8];
+  char time[24];  // two ints of any size
   std::snprintf(time, sizeof time, "%02d:%02d", seconds / 60, seconds % 60);
   // The outro's bubble carries the play time.
   ASSERT_TRUE(StepUntil(

@@ -91,7 +91,9 @@ TEST_F(SoundWritingTest, EveryIslandIsSpelledWrittenAndOpenedThenKivoJumpsToTheG
     Press(KeyOf(wrong));
     ASSERT_EQ(events.records.size(), records);
     EXPECT_TRUE(Keys()->alphabets[0]->wrongSign->enabled());
-    if (wrong.size() == 2) EXPECT_TRUE(Keys()->alphabets[1]->wrongSign->enabled());
+    if (wrong.size() == 2) {
+      EXPECT_TRUE(Keys()->alphabets[1]->wrongSign->enabled());
+    }
     StepSeconds(0.8f);
     EXPECT_FALSE(KeysOpen());
     ASSERT_TRUE(StepUntil(KeysOpen, 0.4f));

@@ -30,7 +30,6 @@ bool PressedOn(const Engine::Collider* collider) {
   return hit.collider && hit.collider->gameObject() == collider->gameObject();
 }
 
-std::string Plain(const std::string& text) { return text; }
 std::string Plain(const std::optional<std::string>& text) { return text.value_or(""); }
 
 template <class Row>

@@ -37,8 +37,9 @@ TEST(TraceRulesTest, GuidedModeMovesOnlyForwardAlongTheSegment) {
     auto out = Guided(state, c.touch);
     EXPECT_EQ(out.action, c.action) << c.what;
     if (c.action == GuidedAction::Advance || c.action == GuidedAction::TakePoint ||
-        c.action == GuidedAction::FinishStroke)
+        c.action == GuidedAction::FinishStroke) {
       EXPECT_EQ(out.to, c.to) << c.what;
+    }
   }
 }
 
@@ -106,7 +107,9 @@ TEST(TraceRulesTest, PictureTracingTakesPointsAsPreWritingButNeverBackward) {
   for (const auto& c : cases) {
     auto out = PictureGuided({&kLine, c.step, c.forward, c.arrow}, c.touch);
     EXPECT_EQ(out.action, c.action) << c.what;
-    if (c.action == GuidedAction::Advance || c.action == GuidedAction::TakePoint) EXPECT_EQ(out.to, c.to) << c.what;
+    if (c.action == GuidedAction::Advance || c.action == GuidedAction::TakePoint) {
+      EXPECT_EQ(out.to, c.to) << c.what;
+    }
   }
 }
 

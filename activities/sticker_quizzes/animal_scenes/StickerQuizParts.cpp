@@ -113,7 +113,6 @@ std::string StickerQuiz2DObject::GetStickerName() const {
 }
 
 void StickerQuiz2DObject::AffordanceScale() {
-  Engine::Ref<StickerQuiz2DObject> self = this;
   auto seq = Engine::Tweens::CreateSequence();
   for (int i = 0; i < 2; ++i) {
     seq.Append(Engine::TweenScale(transform(), 1.1f, 0.15f));

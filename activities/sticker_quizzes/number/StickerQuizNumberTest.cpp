@@ -109,12 +109,13 @@ TEST_F(StickerQuizNumberTest, TwoGamesOfCountedStickersThenTheOutro) {
       EXPECT_EQ(right->transform()->parent(), M()->Stage()->stickerParent.Get());
       EXPECT_EQ(M()->currentNumberCount, placed);
       auto& record = events.records.back();
-      if (game == 0 && placed == 1)
+      if (game == 0 && placed == 1) {
         EXPECT_EQ(record.rfind("{\"randomInfo\":{\"background_image\":\"bg\",\"correct_answer\":\"apple_a\","
                                "\"distractor\":[",
                                0),
                   0u)
             << record;
+      }
       EXPECT_NE(record.find("\"answer\":\"" + std::string(game == 0 ? "apple" : "pear") + "\""),
                 std::string::npos)
           << record;

@@ -133,7 +133,9 @@ TEST_F(StickerQuizShapeTest, TwoGamesOfTwoQuestsToTheOutroAndOneFinishedExercise
     int box = quest % 2;
     ASSERT_TRUE(Offered(box)) << quest;
     EXPECT_EQ(Q(box)->text->text(), "") << quest;
-    if (box == 1) EXPECT_EQ(Q(0)->questState, QuestState::Answered) << quest;
+    if (box == 1) {
+      EXPECT_EQ(Q(0)->questState, QuestState::Answered) << quest;
+    }
     auto* right = Sticker(true);
     ASSERT_NE(right, nullptr);
     EXPECT_EQ(right->answer.spriteName, std::string("shape_") + words[quest]);
