@@ -54,6 +54,19 @@ bool RaycastBefore(const RaycastResult& a, const RaycastResult& b, const std::ve
   return a.index < b.index;
 }
 
+// Sorts the hits stably: a pointer is over a few graphics, sorted in place without the merge's
+// buffer.
+template <class Before>
+void SortHits(std::vector<RaycastResult>& results, Before before) {
+  if (results.size() > 16) {
+    std::stable_sort(results.begin(), results.end(), before);
+    return;
+  }
+  for (std::size_t i = 1; i < results.size(); ++i)
+    for (std::size_t j = i; j > 0 && before(results[j], results[j - 1]); --j)
+      std::swap(results[j], results[j - 1]);
+}
+
 // Lists a raycast fills and drops, kept between raycasts; one made inside another (from a
 // raycaster's own code) gets fresh ones. Per thread, not per world: scratch space, empty between
 // uses.
@@ -199,6 +212,12 @@ void EventSystem::RaycastAll(PointerEventData& eventData, std::vector<RaycastRes
   for (BaseRaycaster* r : raycasters)
     if (r->IsAlive() && r->isActiveAndEnabled()) r->Raycast(eventData, results);
   if (results.empty()) return;
+  // One raycaster's hits come in its own order; the raycasters' order only sorts between them.
+  if (std::all_of(results.begin() + 1, results.end(),
+                  [&](const RaycastResult& hit) { return hit.module == results.front().module; })) {
+    SortHits(results, [](const RaycastResult& a, const RaycastResult& b) { return RaycastBefore(a, b, {}); });
+    return;
+  }
   auto& orders = lists->orders;
   for (const auto& hit : results) {
     if (std::any_of(orders.begin(), orders.end(),
@@ -208,15 +227,7 @@ void EventSystem::RaycastAll(PointerEventData& eventData, std::vector<RaycastRes
                       hit.module ? hit.module->sortOrderPriority() : 0,
                       hit.module ? hit.module->renderOrderPriority() : 0});
   }
-  auto before = [&](const RaycastResult& a, const RaycastResult& b) { return RaycastBefore(a, b, orders); };
-  // A pointer is over a few graphics: sorted in place, as stably, without the merge's buffer.
-  if (results.size() > 16) {
-    std::stable_sort(results.begin(), results.end(), before);
-    return;
-  }
-  for (std::size_t i = 1; i < results.size(); ++i)
-    for (std::size_t j = i; j > 0 && before(results[j], results[j - 1]); --j)
-      std::swap(results[j], results[j - 1]);
+  SortHits(results, [&](const RaycastResult& a, const RaycastResult& b) { return RaycastBefore(a, b, orders); });
 }
 
 bool EventSystem::IsPointerOverGameObject(int pointerId) const {
