@@ -381,8 +381,10 @@ void Animator::Update(float deltaTime) {
       auto info = StateInfo(i);
       for (auto& b : behaviours) b->OnStateUpdate(*this, info, i);
     }
-    // One transition per layer and update keeps a loop of instant transitions from spinning.
-    TryTransition(i);
+    // One transition per layer and update keeps a loop of instant transitions from spinning. A
+    // quiet layer stays so until a parameter or its state changes.
+    if (const Layer& now = layers_[i]; now.quietState != now.state || now.quietVersion != parameterVersion_)
+      TryTransition(i);
   }
 }
 

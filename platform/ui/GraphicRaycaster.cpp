@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <unordered_set>
 
 #include "platform/scene/Camera.h"
@@ -97,6 +98,13 @@ struct Level {
 };
 
 bool Same(Vector3 a, Vector3 b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
+
+bool NoPadding(const Vector4& pad) {
+  uint64_t halves[2];
+  static_assert(sizeof(halves) == sizeof(Vector4));
+  std::memcpy(halves, &pad, sizeof(halves));
+  return (halves[0] | halves[1]) == 0;
+}
 
 // The lists one raycast fills.
 struct Walk {
@@ -430,8 +438,9 @@ struct GraphicRaycaster::Kept {
   // A straight-on ray meets a moved-only node's rectangle (grown by `pad`) nowhere near: the
   // carried ray's point differs from the ray less the offset by rounding alone.
   bool ClearlyMissed(const Node& n, const Vector4& pad) const {
-    // NaN anywhere never counts as a miss.
-    if (pad.x == 0 && pad.y == 0 && pad.z == 0 && pad.w == 0)
+    // NaN anywhere never counts as a miss. No padding at all (every bit clear) takes the
+    // kept edges; any other, -0 included, the general test.
+    if (NoPadding(pad))
       return origin.x + rayMarginX < n.missLeft || origin.x - rayMarginX > n.missRight ||
              origin.y + rayMarginY < n.missBottom || origin.y - rayMarginY > n.missTop;
     const Rect& r = n.r;
