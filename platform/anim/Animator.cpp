@@ -367,18 +367,24 @@ void Animator::Update(float deltaTime) {
   for (int i = 0; i < layerCount(); ++i) {
     Layer& l = layers_[i];
     if (l.state < 0) continue;
-    const AnimatorState& state = l.data->states[l.state];
+    const AnimatorState* state = &l.data->states[l.state];
     float from = l.time;
-    l.time += deltaTime * speed * state.speed;
-    if (l.time != from) FireEvents(i, from, l.time, false);
-    if (layers_[i].state < 0) continue;
+    l.time += deltaTime * speed * state->speed;
+    // Most states' clips have no events: nothing to fire, and the layer stays as it is.
+    if (l.time != from && state->motion && !state->motion->events().empty()) {
+      FireEvents(i, from, l.time, false);
+      if (layers_[i].state < 0) continue;
+      state = &layers_[i].data->states[layers_[i].state];
+    }
     // Most states have no behaviours: their information is made only for those that do.
-    if (const auto& behaviours = layers_[i].data->states[layers_[i].state].behaviours; !behaviours.empty()) {
+    if (const auto& behaviours = state->behaviours; !behaviours.empty()) {
       auto info = StateInfo(i);
       for (auto& b : behaviours) b->OnStateUpdate(*this, info, i);
     }
-    // One transition per layer and update keeps a loop of instant transitions from spinning.
-    TryTransition(i);
+    // One transition per layer and update keeps a loop of instant transitions from spinning. A
+    // quiet layer stays so until a parameter or its state changes.
+    if (const Layer& now = layers_[i]; now.quietState != now.state || now.quietVersion != parameterVersion_)
+      TryTransition(i);
   }
 }
 

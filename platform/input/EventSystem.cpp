@@ -54,6 +54,19 @@ bool RaycastBefore(const RaycastResult& a, const RaycastResult& b, const std::ve
   return a.index < b.index;
 }
 
+// Sorts the hits stably: a pointer is over a few graphics, sorted in place without the merge's
+// buffer.
+template <class Before>
+void SortHits(std::vector<RaycastResult>& results, Before before) {
+  if (results.size() > 16) {
+    std::stable_sort(results.begin(), results.end(), before);
+    return;
+  }
+  for (std::size_t i = 1; i < results.size(); ++i)
+    for (std::size_t j = i; j > 0 && before(results[j], results[j - 1]); --j)
+      std::swap(results[j], results[j - 1]);
+}
+
 // Lists a raycast fills and drops, kept between raycasts; one made inside another (from a
 // raycaster's own code) gets fresh ones. Per thread, not per world: scratch space, empty between
 // uses.
@@ -103,9 +116,12 @@ struct PointerLists {
 struct EnterExitLists {
   std::vector<GameObject*> chain;
   std::vector<Ref<GameObject>> hovered;
+  std::vector<GameObject*> live, before;
   void Clear() {
     chain.clear();
     hovered.clear();
+    live.clear();
+    before.clear();
   }
 };
 
@@ -199,6 +215,12 @@ void EventSystem::RaycastAll(PointerEventData& eventData, std::vector<RaycastRes
   for (BaseRaycaster* r : raycasters)
     if (r->IsAlive() && r->isActiveAndEnabled()) r->Raycast(eventData, results);
   if (results.empty()) return;
+  // One raycaster's hits come in its own order; the raycasters' order only sorts between them.
+  if (std::all_of(results.begin() + 1, results.end(),
+                  [&](const RaycastResult& hit) { return hit.module == results.front().module; })) {
+    SortHits(results, [](const RaycastResult& a, const RaycastResult& b) { return RaycastBefore(a, b, {}); });
+    return;
+  }
   auto& orders = lists->orders;
   for (const auto& hit : results) {
     if (std::any_of(orders.begin(), orders.end(),
@@ -208,15 +230,7 @@ void EventSystem::RaycastAll(PointerEventData& eventData, std::vector<RaycastRes
                       hit.module ? hit.module->sortOrderPriority() : 0,
                       hit.module ? hit.module->renderOrderPriority() : 0});
   }
-  auto before = [&](const RaycastResult& a, const RaycastResult& b) { return RaycastBefore(a, b, orders); };
-  // A pointer is over a few graphics: sorted in place, as stably, without the merge's buffer.
-  if (results.size() > 16) {
-    std::stable_sort(results.begin(), results.end(), before);
-    return;
-  }
-  for (std::size_t i = 1; i < results.size(); ++i)
-    for (std::size_t j = i; j > 0 && before(results[j], results[j - 1]); --j)
-      std::swap(results[j], results[j - 1]);
+  SortHits(results, [&](const RaycastResult& a, const RaycastResult& b) { return RaycastBefore(a, b, orders); });
 }
 
 bool EventSystem::IsPointerOverGameObject(int pointerId) const {
@@ -273,23 +287,45 @@ void StandaloneInputModule::HandleEnterExit(PointerEventData& p, GameObject* new
   auto& chain = lists->chain;
   for (Transform* t = newEnter ? newEnter->transform() : nullptr; t; t = t->parent())
     chain.push_back(t->gameObject());
-  std::erase_if(p.hovered, [](const Ref<GameObject>& g) { return !g; });
+  // Until a handler runs, nothing can change: `live` holds the objects of p.hovered entry by entry
+  // (all alive), so the lookups need not ask each handle whether its object still lives.
+  auto& live = lists->live;
+  std::erase_if(p.hovered, [&](const Ref<GameObject>& g) {
+    GameObject* o = g.Get();
+    if (o) live.push_back(o);
+    return o == nullptr;
+  });
+  bool untouched = true;
   auto& hovered = lists->hovered;
   hovered.assign(p.hovered.begin(), p.hovered.end());
-  for (auto it = hovered.rbegin(); it != hovered.rend(); ++it) {
-    GameObject* old = it->Get();
+  auto& before = lists->before;
+  before.assign(live.begin(), live.end());
+  for (std::size_t k = hovered.size(); k-- > 0;) {
+    GameObject* old = untouched ? before[k] : hovered[k].Get();
     if (!old || std::find(chain.begin(), chain.end(), old) != chain.end()) continue;
-    ExecuteEvents::Execute<IPointerExitHandler>(old, [&](IPointerExitHandler& h) { h.OnPointerExit(p); });
-    std::erase_if(p.hovered, [old](const Ref<GameObject>& g) { return g.Get() == old; });
+    if (ExecuteEvents::Execute<IPointerExitHandler>(old, [&](IPointerExitHandler& h) { h.OnPointerExit(p); }))
+      untouched = false;
+    if (untouched) {
+      for (std::size_t j = live.size(); j-- > 0;)
+        if (live[j] == old) {
+          p.hovered.erase(p.hovered.begin() + static_cast<std::ptrdiff_t>(j));
+          live.erase(live.begin() + static_cast<std::ptrdiff_t>(j));
+        }
+    } else {
+      std::erase_if(p.hovered, [old](const Ref<GameObject>& g) { return g.Get() == old; });
+    }
   }
   p.pointerEnter = Ref<GameObject>(newEnter);
   for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
     GameObject* g = *it;
-    if (std::any_of(p.hovered.begin(), p.hovered.end(),
-                    [g](const Ref<GameObject>& h) { return h.Get() == g; }))
-      continue;
+    bool present = untouched ? std::find(live.begin(), live.end(), g) != live.end()
+                             : std::any_of(p.hovered.begin(), p.hovered.end(),
+                                           [g](const Ref<GameObject>& h) { return h.Get() == g; });
+    if (present) continue;
     p.hovered.push_back(Ref<GameObject>(g));
-    ExecuteEvents::Execute<IPointerEnterHandler>(g, [&](IPointerEnterHandler& h) { h.OnPointerEnter(p); });
+    if (untouched) live.push_back(g);
+    if (ExecuteEvents::Execute<IPointerEnterHandler>(g, [&](IPointerEnterHandler& h) { h.OnPointerEnter(p); }))
+      untouched = false;
   }
 }
 

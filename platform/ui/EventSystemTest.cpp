@@ -135,6 +135,57 @@ TEST_F(EventSystemTest, TheFingerLeavesTheOldChainInnermostFirstAndEntersTheNewO
   EXPECT_EQ(log, (std::vector<std::string>{"inner exit", "panel exit"}));
 }
 
+// Objects without handlers stay in the hovered chain too, and a handler may destroy an object
+// still hovered on the way.
+TEST_F(EventSystemTest, TheHoveredChainKeepsObjectsWithoutHandlersAndDropsDestroyedOnes) {
+  std::vector<std::string> log;
+  auto* panel = MakeImage("panel", {-200, 0}, {300, 300});
+  auto* inner = MakeImage("inner", {0, 0}, {200, 200}, panel->transform());
+  MakeImage("leaf", {0, 0}, {100, 100}, inner->transform());
+  auto* other = MakeImage("other", {200, 0}, {150, 150});
+  auto* otherChild = MakeImage("otherChild", {0, 0}, {100, 100}, other->transform());
+  inner->gameObject()->AddComponent<Hover>()->log = &log;
+  struct Leaving : MonoBehaviour, IPointerExitHandler {
+    std::vector<std::string>* log;
+    GameObject* destroys = nullptr;
+    void OnPointerExit(PointerEventData&) override {
+      log->push_back(name() + " exit");
+      if (destroys) DestroyImmediate(destroys);
+    }
+  };
+  auto* leaving = otherChild->gameObject()->AddComponent<Leaving>();
+  leaving->log = &log;
+  auto hovered = [] {
+    std::vector<std::string> names;
+    for (const auto& g : EventSystem::current()->GetPointerData(0)->hovered)
+      if (g) names.push_back(g->name());
+    return names;
+  };
+  using Names = std::vector<std::string>;
+
+  Input::TouchDown(0, Screen({-200, 0}));
+  Step();
+  EXPECT_EQ(log, Names{"inner enter"});
+  EXPECT_EQ(hovered(), (Names{"Canvas", "panel", "inner", "leaf"}));
+  log.clear();
+  Input::TouchMove(0, Screen({200, 0}));
+  Step();
+  EXPECT_EQ(log, Names{"inner exit"});
+  EXPECT_EQ(hovered(), (Names{"Canvas", "other", "otherChild"}));
+  // Leaving the child destroys its parent, hovered still: it is passed over, and gone from the list.
+  leaving->destroys = other->gameObject();
+  log.clear();
+  Input::TouchMove(0, Screen({-200, 0}));
+  Step();
+  EXPECT_EQ(log, (Names{"otherChild exit", "inner enter"}));
+  EXPECT_EQ(hovered(), (Names{"Canvas", "panel", "inner", "leaf"}));
+  log.clear();
+  Input::TouchUp(0);
+  Step();
+  EXPECT_EQ(log, Names{"inner exit"});
+  EXPECT_EQ(hovered(), Names{});
+}
+
 TEST_F(EventSystemTest, ThePressCameraAndPhysicsRaycasterAndMouse) {
   std::vector<std::string> log;
   auto* cameraObject = GameObject::Create("Main Camera");

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <unordered_set>
 
 #include "platform/scene/Camera.h"
@@ -15,21 +16,23 @@
 namespace Engine {
 
 Camera* GraphicRaycaster::eventCamera() const {
-  auto* canvas = gameObject()->GetComponent<Canvas>();
+  auto* canvas = OwnCanvas();
   return canvas ? canvas->eventCamera() : nullptr;
 }
 
 int GraphicRaycaster::sortOrderPriority() const {
-  auto* canvas = gameObject()->GetComponent<Canvas>();
+  auto* canvas = OwnCanvas();
   if (canvas && canvas->rootCanvas()->renderMode == RenderMode::ScreenSpaceOverlay)
     return canvas->sortingOrder;
   return BaseRaycaster::sortOrderPriority();
 }
 
 int GraphicRaycaster::renderOrderPriority() const {
-  auto* canvas = gameObject()->GetComponent<Canvas>();
-  if (canvas && canvas->rootCanvas()->renderMode == RenderMode::ScreenSpaceOverlay)
-    return canvas->rootCanvas()->sortingOrder;
+  auto* canvas = OwnCanvas();
+  if (canvas) {
+    Canvas* root = canvas->rootCanvas();
+    if (root->renderMode == RenderMode::ScreenSpaceOverlay) return root->sortingOrder;
+  }
   return BaseRaycaster::renderOrderPriority();
 }
 
@@ -96,6 +99,13 @@ struct Level {
 
 bool Same(Vector3 a, Vector3 b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
 
+bool NoPadding(const Vector4& pad) {
+  uint64_t halves[2];
+  static_assert(sizeof(halves) == sizeof(Vector4));
+  std::memcpy(halves, &pad, sizeof(halves));
+  return (halves[0] | halves[1]) == 0;
+}
+
 // The lists one raycast fills.
 struct Walk {
   Transform* self;
@@ -157,6 +167,7 @@ struct GraphicRaycaster::Kept {
     Transform* transform = nullptr;
     RectTransform* rect = nullptr;
     int parent = -1;  // index, -1 for the canvas
+    int subtreeEnd = 0;  // one past its last node below (the nodes are in hierarchy order)
     uint64_t stamp = 0;
     Rect r;
     bool changed = false, rectChanged = false;  // in the current placement
@@ -185,6 +196,11 @@ struct GraphicRaycaster::Kept {
     int node;
     int depth;
   };
+
+  // The object's canvas, looked up again after any change of the tree or of components.
+  Canvas* canvas = nullptr;
+  bool canvasKnown = false;
+  uint64_t canvasStamp = 0;
 
   std::vector<Node> nodes;
   std::vector<Entry> entries;
@@ -237,7 +253,10 @@ struct GraphicRaycaster::Kept {
     if (const auto* graphics = Graphic::EnabledOn(g))
       for (Graphic* graphic : *graphics) entries.push_back({graphic, index, order++});
     for (Transform* child : t->children()) Collect(canvases, child, index, order);
-    if (entries.size() == entriesBefore) nodes.pop_back();
+    if (entries.size() == entriesBefore)
+      nodes.pop_back();
+    else
+      nodes[index].subtreeEnd = static_cast<int>(nodes.size());
   }
 
   void Place(Vector3 rayOrigin, Vector3 rayDirection, const Rect& canvasParentRect) {
@@ -257,36 +276,56 @@ struct GraphicRaycaster::Kept {
     placementStamp = placement;
     // A moving pointer alone changes no rectangle and no offset.
     if (samePlacement && sameParentRect) return;
-    for (Node& n : nodes) {
-      const Node* up = n.parent >= 0 ? &nodes[n.parent] : nullptr;
-      Transform* t = n.transform;
-      bool moved = first || t->placementStamp() != n.stamp;
-      n.changed = moved || (up && up->changed);
-      n.rectChanged = moved || (up ? up->rectChanged : !sameParentRect);
-      if (n.rectChanged) n.r = n.rect ? n.rect->RectInParent(up ? up->r : canvasParentRect) : Rect();
-      n.stamp = t->placementStamp();
-      if (!n.changed) {
-        if (n.rectChanged && n.moveOnly) Widen(n);
+    if (first || !sameParentRect) {
+      for (int i = 0; i < static_cast<int>(nodes.size()); ++i) PlaceNode(i, first, canvasParentRect, !sameParentRect);
+      return;
+    }
+    // Only the subtrees of the nodes placed anew change: each is placed again as a whole (its
+    // nodes' rectangles and offsets follow their parents'), the rest is passed over.
+    for (int i = 0; i < static_cast<int>(nodes.size());) {
+      Node& n = nodes[i];
+      if (n.transform->placementStamp() == n.stamp) {
+        ++i;
         continue;
       }
-      Quaternion q = t->localRotation();
-      Vector3 s = t->localScale(), p = t->localPosition();
-      n.moveOnly = (!up || up->moveOnly) && q.x == 0 && q.y == 0 && q.z == 0;
-      if (!n.moveOnly) continue;
-      Vector3 upScale = up ? up->scale : Vector3::one();
-      Vector3 shift = Vector3::Scale(upScale, p);
-      n.depth = up ? up->depth + 1 : 1;
-      n.offset = up ? up->offset + shift : p;
-      n.scale = Vector3::Scale(upScale, s);
-      n.offsetSize = (up ? up->offsetSize : 0) + std::fabs(shift.x) + std::fabs(shift.y) + std::fabs(shift.z);
-      // Out of the range where the margin holds (and the carried ray's point stays finite):
-      // carried as any other.
-      auto usable = [](float f) { return std::fabs(f) >= 1e-6f && std::fabs(f) <= 1e6f; };
-      if (!(n.offsetSize < 1e20f) || n.depth > 64 || !usable(n.scale.x) || !usable(n.scale.y) ||
-          !usable(n.scale.z))
-        n.moveOnly = false;
-      if (n.moveOnly) Widen(n);
+      int end = n.subtreeEnd;
+      for (int j = i; j < end; ++j) PlaceNode(j, false, canvasParentRect, false, i);
+      i = end;
     }
+  }
+
+  // Places node `index` for a change of its own placement, of its parent's (in the subtree of
+  // `movedRoot`, or of every node when `first`) or of the canvas's parent's rectangle.
+  void PlaceNode(int index, bool first, const Rect& canvasParentRect, bool parentRectChanged, int movedRoot = -1) {
+    Node& n = nodes[index];
+    const Node* up = n.parent >= 0 ? &nodes[n.parent] : nullptr;
+    Transform* t = n.transform;
+    bool moved = first || t->placementStamp() != n.stamp;
+    bool inMoved = movedRoot >= 0 && index != movedRoot;
+    n.changed = moved || (up && (inMoved || up->changed));
+    n.rectChanged = moved || (up ? inMoved || up->rectChanged : parentRectChanged);
+    if (n.rectChanged) n.r = n.rect ? n.rect->RectInParent(up ? up->r : canvasParentRect) : Rect();
+    n.stamp = t->placementStamp();
+    if (!n.changed) {
+      if (n.rectChanged && n.moveOnly) Widen(n);
+      return;
+    }
+    Quaternion q = t->localRotation();
+    Vector3 s = t->localScale(), p = t->localPosition();
+    n.moveOnly = (!up || up->moveOnly) && q.x == 0 && q.y == 0 && q.z == 0;
+    if (!n.moveOnly) return;
+    Vector3 upScale = up ? up->scale : Vector3::one();
+    Vector3 shift = Vector3::Scale(upScale, p);
+    n.depth = up ? up->depth + 1 : 1;
+    n.offset = up ? up->offset + shift : p;
+    n.scale = Vector3::Scale(upScale, s);
+    n.offsetSize = (up ? up->offsetSize : 0) + std::fabs(shift.x) + std::fabs(shift.y) + std::fabs(shift.z);
+    // Out of the range where the margin holds (and the carried ray's point stays finite):
+    // carried as any other.
+    auto usable = [](float f) { return std::fabs(f) >= 1e-6f && std::fabs(f) <= 1e6f; };
+    if (!(n.offsetSize < 1e20f) || n.depth > 64 || !usable(n.scale.x) || !usable(n.scale.y) || !usable(n.scale.z))
+      n.moveOnly = false;
+    if (n.moveOnly) Widen(n);
   }
 
   // The margin of a moved-only node's quick test: far wider than the rounding of either way.
@@ -399,8 +438,9 @@ struct GraphicRaycaster::Kept {
   // A straight-on ray meets a moved-only node's rectangle (grown by `pad`) nowhere near: the
   // carried ray's point differs from the ray less the offset by rounding alone.
   bool ClearlyMissed(const Node& n, const Vector4& pad) const {
-    // NaN anywhere never counts as a miss.
-    if (pad.x == 0 && pad.y == 0 && pad.z == 0 && pad.w == 0)
+    // NaN anywhere never counts as a miss. No padding at all (every bit clear) takes the
+    // kept edges; any other, -0 included, the general test.
+    if (NoPadding(pad))
       return origin.x + rayMarginX < n.missLeft || origin.x - rayMarginX > n.missRight ||
              origin.y + rayMarginY < n.missBottom || origin.y - rayMarginY > n.missTop;
     const Rect& r = n.r;
@@ -440,6 +480,17 @@ struct GraphicRaycaster::Kept {
   }
 };
 
+Canvas* GraphicRaycaster::OwnCanvas() const {
+  Kept& kept = *kept_;
+  uint64_t stamp = Transform::lastTreeStamp();
+  if (!kept.canvasKnown || kept.canvasStamp != stamp) {
+    kept.canvas = gameObject()->GetComponent<Canvas>();
+    kept.canvasKnown = true;
+    kept.canvasStamp = stamp;
+  }
+  return kept.canvas;
+}
+
 GraphicRaycaster::GraphicRaycaster() : kept_(std::make_unique<Kept>()) {}
 
 GraphicRaycaster::GraphicRaycaster(const GraphicRaycaster& other)
@@ -451,7 +502,7 @@ GraphicRaycaster::GraphicRaycaster(const GraphicRaycaster& other)
 GraphicRaycaster::~GraphicRaycaster() = default;
 
 void GraphicRaycaster::Raycast(PointerEventData& eventData, std::vector<RaycastResult>& results) {
-  auto* canvas = gameObject()->GetComponent<Canvas>();
+  auto* canvas = OwnCanvas();
   if (!canvas || !canvas->isActiveAndEnabled()) return;
   Camera* camera = eventCamera();
   Vector2 position = eventData.position;

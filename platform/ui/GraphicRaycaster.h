@@ -35,6 +35,7 @@ class GraphicRaycaster : public BaseRaycaster {
   std::vector<RaycastResult> RaycastAt(Vector2 screenPoint);
 
  private:
+  Canvas* OwnCanvas() const;
   struct Kept;
   std::unique_ptr<Kept> kept_;
 };

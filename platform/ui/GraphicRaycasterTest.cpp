@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
+#include <climits>
 #include <functional>
 #include <string>
 #include <vector>
@@ -325,6 +328,257 @@ TEST_F(GraphicRaycasterTest, KeptWalkFollowsEveryKindOfChange) {
       }
     }
     DestroyImmediate(scene->gameObject());
+  }
+}
+
+// Every hit of every raycaster as each graphic's own unhinted test and transforms give it, in the
+// event system's order: cameras by depth, overlay canvases by sorting order, then sorting layer
+// and order, drawing order within a raycaster, distance and the order found.
+std::vector<RaycastResult> UnhintedRaycastAll(Vector2 point) {
+  std::vector<RaycastResult> all;
+  std::vector<Canvas*> canvasOf;
+  for (BaseRaycaster* base : BaseRaycaster::allRaycasters()) {
+    auto* module = dynamic_cast<GraphicRaycaster*>(base);
+    if (!module || !module->isActiveAndEnabled()) continue;
+    Canvas* canvas = module->gameObject()->GetComponent<Canvas>();
+    if (!canvas || !canvas->isActiveAndEnabled()) continue;
+    Camera* camera = canvas->eventCamera();
+    if (camera && !camera->pixelRect().Contains(point)) continue;
+    std::vector<Graphic*> drawn;
+    std::function<void(Transform*, bool)> collect = [&](Transform* t, bool root) {
+      GameObject* g = t->gameObject();
+      if (!g->activeInHierarchy()) return;
+      if (auto* nested = g->GetComponent<Canvas>(); !root && nested && nested->isActiveAndEnabled()) return;
+      for (Graphic* graphic : g->GetComponents<Graphic>())
+        if (graphic->isActiveAndEnabled()) drawn.push_back(graphic);
+      for (Transform* child : t->children()) collect(child, false);
+    };
+    collect(module->transform(), true);
+    Vector3 view = camera ? camera->transform()->rotation() * Vector3::forward() : Vector3::forward();
+    for (int i = static_cast<int>(drawn.size()) - 1; i >= 0; --i) {
+      Graphic* graphic = drawn[i];
+      if (!graphic->raycastTarget || !graphic->Raycast(point, camera)) continue;
+      Vector3 facing = graphic->transform()->rotation() * Vector3::forward();
+      if (module->ignoreReversedGraphics && Vector3::Dot(view, facing) <= 0) continue;
+      RaycastResult r;
+      r.gameObject = graphic->gameObject();
+      r.module = module;
+      r.depth = i;
+      r.sortingLayer = canvas->sortingLayerID;
+      r.sortingOrder = canvas->sortingOrder;
+      r.screenPosition = point;
+      r.index = static_cast<float>(all.size());
+      Vector3 world;
+      if (RectTransformUtility::ScreenPointToWorldPointInRectangle(graphic->rectTransform(), point, camera, world)) {
+        r.worldPosition = world;
+        if (camera) r.distance = Vector3::Distance(camera->transform()->position(), world);
+      }
+      r.worldNormal = -facing;
+      all.push_back(r);
+      canvasOf.push_back(canvas);
+    }
+  }
+  auto canvasFor = [&](const BaseRaycaster* m) { return m->gameObject()->GetComponent<Canvas>(); };
+  auto sortOrder = [&](const BaseRaycaster* m) {
+    Canvas* c = canvasFor(m);
+    return c->rootCanvas()->renderMode == RenderMode::ScreenSpaceOverlay ? c->sortingOrder : INT_MIN;
+  };
+  auto renderOrder = [&](const BaseRaycaster* m) {
+    Canvas* root = canvasFor(m)->rootCanvas();
+    return root->renderMode == RenderMode::ScreenSpaceOverlay ? root->sortingOrder : INT_MIN;
+  };
+  std::stable_sort(all.begin(), all.end(), [&](const RaycastResult& a, const RaycastResult& b) {
+    if (a.module != b.module) {
+      Camera* ca = canvasFor(a.module)->eventCamera();
+      Camera* cb = canvasFor(b.module)->eventCamera();
+      if (ca && cb && ca->depth != cb->depth) return ca->depth > cb->depth;
+      if (sortOrder(a.module) != sortOrder(b.module)) return sortOrder(a.module) > sortOrder(b.module);
+      if (renderOrder(a.module) != renderOrder(b.module)) return renderOrder(a.module) > renderOrder(b.module);
+    }
+    if (a.sortingLayer != b.sortingLayer) return a.sortingLayer > b.sortingLayer;
+    if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
+    if (a.module == b.module && a.depth != b.depth) return a.depth > b.depth;
+    if (a.distance != b.distance) return a.distance < b.distance;
+    return a.index < b.index;
+  });
+  return all;
+}
+
+bool SameBits(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
+bool SameBits(Vector3 a, Vector3 b) { return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z); }
+
+// The differences between two lists of hits, field by field and bit for bit.
+std::string Differences(const std::vector<RaycastResult>& got, const std::vector<RaycastResult>& want) {
+  std::string out;
+  if (got.size() != want.size())
+    out += "count " + std::to_string(got.size()) + " for " + std::to_string(want.size()) + ";";
+  for (std::size_t i = 0; i < std::min(got.size(), want.size()); ++i) {
+    const RaycastResult& a = got[i];
+    const RaycastResult& b = want[i];
+    std::string at = " [" + std::to_string(i) + " " + (b.gameObject ? b.gameObject->name() : "?") + "]";
+    if (a.gameObject != b.gameObject) out += at + " object " + (a.gameObject ? a.gameObject->name() : "none");
+    if (a.module != b.module) out += at + " module";
+    if (a.depth != b.depth) out += at + " depth";
+    if (a.sortingLayer != b.sortingLayer || a.sortingOrder != b.sortingOrder) out += at + " sorting";
+    if (!SameBits(a.distance, b.distance)) out += at + " distance";
+    if (!SameBits(a.index, b.index)) out += at + " index";
+    if (!SameBits(a.worldPosition, b.worldPosition)) out += at + " position";
+    if (!SameBits(a.worldNormal, b.worldNormal)) out += at + " normal";
+    if (!SameBits(a.screenPosition.x, b.screenPosition.x) || !SameBits(a.screenPosition.y, b.screenPosition.y))
+      out += at + " screen position";
+  }
+  return out;
+}
+
+TEST_F(GraphicRaycasterTest, EveryHitEqualsTheUnhintedWalkAfterEveryKindOfChange) {
+  // An overlay canvas with panels, a nested canvas and a group, and a canvas drawn for a camera
+  // that overlaps it; a finger held down moves over both between the changes.
+  auto* scene = Rect("scene", canvas->transform(), {0, 0}, {1000, 500});
+  auto* left = Rect("left", scene, {-250, 0}, {400, 400});
+  auto* right = Rect("right", scene, {200, 30}, {300, 300});
+  auto* back = MakeImage("back", {0, 0}, {380, 380}, left);
+  auto* front = MakeImage("front", {20, -10}, {120, 90}, left);
+  auto* piece = MakeImage("piece", {-120, 120}, {80, 80}, left);
+  auto* pieceChild = MakeImage("pieceChild", {10, 10}, {30, 30}, piece->transform());
+  auto* turned = Rect("turned", right, {0, 0}, {200, 120});
+  turned->SetLocalRotation(Quaternion::Euler(0, 0, 25));
+  auto* onTurned = MakeImage("onTurned", {10, 0}, {150, 60}, turned);
+  auto* groupObject = Rect("group", scene, {0, -200}, {300, 80});
+  auto* group = groupObject->gameObject()->AddComponent<CanvasGroup>();
+  auto* inGroup = MakeImage("inGroup", {0, 0}, {280, 70}, groupObject);
+  auto* nestedRect = Rect("nested", scene, {-380, 180}, {200, 150});
+  auto* nested = nestedRect->gameObject()->AddComponent<Canvas>();
+  auto* nestedRaycaster = nestedRect->gameObject()->AddComponent<GraphicRaycaster>();
+  MakeImage("inNested", {0, 0}, {190, 140}, nestedRect);
+
+  auto* cameraObject = GameObject::Create("camera");
+  auto* camera = cameraObject->AddComponent<Camera>();
+  cameraObject->transform()->SetPosition({0, 0, -10});
+  auto* otherCamera = GameObject::Create("other camera")->AddComponent<Camera>();
+  otherCamera->transform()->SetPosition({30, -20, -15});
+  otherCamera->transform()->SetRotation(Quaternion::Euler(0, 5, 0));
+  auto* seenObject = GameObject::Create("seen");
+  auto* seen = seenObject->AddComponent<Canvas>();
+  seenObject->AddComponent<GraphicRaycaster>();
+  seen->renderMode = RenderMode::ScreenSpaceCamera;
+  seen->worldCamera = Ref<Camera>(camera);
+  seen->planeDistance = 50;
+  seen->UpdatePlacement();
+  auto* card = MakeImage("card", {100, 0}, {500, 300}, seenObject->transform());
+  auto* tilted = MakeImage("tilted", {-50, 40}, {200, 200}, card->transform());
+  tilted->transform()->SetLocalRotation(Quaternion::Euler(0, 30, 0));
+  tilted->transform()->SetLocalPosition({-50, 40, -20});
+  Image* made = nullptr;
+
+  struct Change {
+    const char* name;
+    std::function<void()> apply;
+  };
+  std::vector<Change> changes = {
+      {"nothing", [] {}},
+      {"drag a piece", [&] { piece->transform()->SetPosition(piece->transform()->position() + Vector3(15, -8, 0)); }},
+      {"drag it further", [&] { piece->rectTransform()->SetAnchoredPosition({40, 30}); }},
+      {"reparent the piece", [&] { piece->transform()->SetParent(right, true); }},
+      {"reparent keeping local values", [&] { piece->transform()->SetParent(scene, false); }},
+      {"deactivate a panel", [&] { left->gameObject()->SetActive(false); }},
+      {"activate it again", [&] { left->gameObject()->SetActive(true); }},
+      {"disable a graphic", [&] { back->SetEnabled(false); }},
+      {"enable it again", [&] { back->SetEnabled(true); }},
+      {"disable a raycaster", [&] { raycaster->SetEnabled(false); }},
+      {"enable it again", [&] { raycaster->SetEnabled(true); }},
+      {"no raycast target", [&] { front->raycastTarget = false; }},
+      {"raycast target again", [&] { front->raycastTarget = true; }},
+      {"move a parent", [&] { left->SetLocalPosition(left->localPosition() + Vector3(35, -20, 0)); }},
+      {"turn a parent", [&] { right->SetLocalRotation(Quaternion::Euler(0, 0, -15)); }},
+      {"scale a parent", [&] { left->SetLocalScale({0.7f, 1.2f, 1}); }},
+      {"mirror a parent", [&] { scene->SetLocalScale({-1, 1, 1}); }},
+      {"unmirror it", [&] { scene->SetLocalScale({1, 1, 1}); }},
+      {"resize a rectangle", [&] { right->SetSizeDelta({420, 260}); }},
+      {"stretch to anchors",
+       [&] {
+         auto* rt = back->rectTransform();
+         rt->SetAnchorMin({0, 0});
+         rt->SetAnchorMax({1, 1});
+         rt->SetSizeDelta({-30, -50});
+       }},
+      {"resize the parent of the stretched", [&] { left->SetSizeDelta({460, 300}); }},
+      {"move a pivot", [&] { onTurned->rectTransform()->SetPivot({0, 1}); }},
+      {"padding", [&] { pieceChild->raycastPadding = {-5, -5, 20, 20}; }},
+      {"sibling order", [&] { front->transform()->SetAsFirstSibling(); }},
+      {"sibling order of a panel", [&] { right->SetAsFirstSibling(); }},
+      {"new image", [&] { made = MakeImage("made", {30, 20}, {100, 100}, right); }},
+      {"destroy it", [&] { DestroyImmediate(made->gameObject()); }},
+      {"remove a graphic", [&] { DestroyImmediate(inGroup); }},
+      {"a graphic again", [&] { inGroup = groupObject->gameObject()->AddComponent<Image>(); }},
+      {"colour and alpha", [&] { inGroup->SetColor({1, 0, 0, 0}); }},
+      {"group alpha", [&] { group->alpha = 0; }},
+      {"group lets hits through", [&] { group->blocksRaycasts = false; }},
+      {"group blocks again", [&] { group->blocksRaycasts = true; }},
+      {"alpha threshold above one", [&] { back->alphaHitTestMinimumThreshold = 2; }},
+      {"alpha threshold off", [&] { back->alphaHitTestMinimumThreshold = 0; }},
+      {"nested canvas sorts itself", [&] { nested->overrideSorting = true; }},
+      {"nested canvas disabled", [&] { nested->SetEnabled(false); }},
+      {"nested canvas enabled", [&] { nested->SetEnabled(true); }},
+      {"nested raycaster disabled", [&] { nestedRaycaster->SetEnabled(false); }},
+      {"overlay sorting order", [&] { canvas->sortingOrder = -3; }},
+      {"nested sorting order", [&] { nested->sortingOrder = 7; }},
+      {"camera canvas sorting layer", [&] { seen->sortingLayerID = 2; }},
+      {"camera depth", [&] { camera->depth = 4; }},
+      {"camera turns",
+       [&] {
+         camera->transform()->SetRotation(Quaternion::Euler(0, 8, 0));
+         seen->UpdatePlacement();
+       }},
+      {"camera moves",
+       [&] {
+         camera->transform()->SetPosition({40, -20, -10});
+         seen->UpdatePlacement();
+       }},
+      {"plane distance",
+       [&] {
+         seen->planeDistance = 80;
+         seen->UpdatePlacement();
+       }},
+      {"field of view",
+       [&] {
+         camera->fieldOfView = 40;
+         seen->UpdatePlacement();
+       }},
+      {"camera viewport", [&] { camera->rect = {0.1f, 0.2f, 0.7f, 0.6f}; }},
+      {"another camera",
+       [&] {
+         seen->worldCamera = Ref<Camera>(otherCamera);
+         seen->UpdatePlacement();
+       }},
+      {"world space", [&] { seen->renderMode = RenderMode::WorldSpace; }},
+      {"overlay", [&] {
+         seen->renderMode = RenderMode::ScreenSpaceOverlay;
+         seen->UpdatePlacement();
+       }},
+      {"overlay order against the other", [&] { seen->sortingOrder = -5; }},
+      {"canvas scale", [&] { canvas->SetScaleFactor(1.25f); }},
+      {"reversed image", [&] { onTurned->transform()->SetLocalRotation(Quaternion::Euler(0, 180, 0)); }},
+      {"reversed images count", [&] { raycaster->ignoreReversedGraphics = false; }},
+      {"destroy a panel", [&] { DestroyImmediate(right->gameObject()); }},
+      {"destroy the camera canvas", [&] { DestroyImmediate(seenObject); }},
+  };
+  std::vector<Vector2> grid;
+  for (int i = 0; i < 9; ++i)
+    for (int j = 0; j < 5; ++j) grid.push_back({11.0f + 113.3f * i, 17.0f + 104.9f * j});
+  EventSystem* system = EventSystem::current();
+  PointerEventData data(system);
+  std::vector<RaycastResult> results;
+  for (const auto& change : changes) {
+    // The finger rests at a point before the change; after it, the same point, then the grid in
+    // turn as a moving finger would go.
+    data.position = grid[0];
+    system->RaycastAll(data, results);
+    change.apply();
+    for (Vector2 p : grid) {
+      data.position = p;
+      system->RaycastAll(data, results);
+      EXPECT_EQ(Differences(results, UnhintedRaycastAll(p)), "") << change.name << " at " << p.x << "," << p.y;
+    }
   }
 }
 
