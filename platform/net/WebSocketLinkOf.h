@@ -1,8 +1,9 @@
 #pragma once
 // The websocket link over a Beast stream, plain or TLS. Each operation is defined in its own
-// file (WebSocketLinkConnect.cpp, ...Read, ...Write, ...Close; the stream itself in
-// WebSocketLinks.cpp) and built there for both streams, the handshake once a stream
-// (WebSocketLinkHandshake.h), so that no one file compiles all of Beast's websocket machinery.
+// file (WebSocketLinkConnect.cpp, WebSocketLinkRead.cpp; the stream itself in WebSocketLinks.cpp)
+// and built there for both streams; the heavier ones (WebSocketLinkHandshake.h, ...Write.h,
+// ...Close.h) are built once a stream, so that no one file compiles all of Beast's websocket
+// machinery.
 #include <boost/asio/ssl/context.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/core/tcp_stream.hpp>

@@ -1,4 +1,9 @@
-// The websocket link's sending of whole messages.
+#pragma once
+// The websocket link's sending of whole messages. Built once for each stream, in
+// WebSocketLinkWritePlain.cpp and WebSocketLinkWriteTls.cpp.
+#include <cstdint>
+#include <vector>
+
 #include "platform/net/WebSocketLinkOf.h"
 
 namespace Engine {
@@ -8,8 +13,5 @@ void WebSocketLinkOf<Ws>::Write(bool text, const std::vector<uint8_t>& data) {
   ws_->text(text);
   ws_->async_write(boost::asio::buffer(data), [this](auto ec, std::size_t) { core_.Written(ec); });
 }
-
-template void WebSocketLinkOf<WebSocketPlainStream>::Write(bool, const std::vector<uint8_t>&);
-template void WebSocketLinkOf<WebSocketSecureStream>::Write(bool, const std::vector<uint8_t>&);
 
 }  // namespace Engine
