@@ -13,6 +13,7 @@
 #include "lessons/frame/SequenceManager.h"
 #include "masterdata/tables/CurriculumTables.h"
 #include "platform/runtime/Log.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/scene/Screen.h"
 #include "platform/scene/TestWorld.h"
 #include "tests/peers/TestInstall.h"

@@ -16,6 +16,7 @@
 #include "lessons/frame/SequenceManager.h"
 #include "platform/input/Input.h"
 #include "platform/runtime/Log.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/scene/Screen.h"
 #include "platform/scene/TestWorld.h"
 #include "platform/ui/RectTransform.h"

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstring>
 
+#include <nlohmann/json.hpp>
+
 #include "books/reader/AnimationBase.h"
 #include "books/reader/Book.h"
 #include "engine/debug/Debug.h"

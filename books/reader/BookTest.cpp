@@ -22,11 +22,13 @@
 #include "books/reader/Narrator.h"
 #include "engine/popups/LoadingPopup.h"
 #include "engine/state/CommonGlobalStateData.h"
+#include "lessons/state/LessonRoot.h"
 #include "platform/runtime/Errors.h"
 #include "platform/runtime/Log.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Screen.h"
 #include "platform/scene/TestWorld.h"
+#include "platform/ui/ScreenPoint.h"
 #include "tests/peers/TestInstall.h"
 
 namespace VeskBook2::Books {

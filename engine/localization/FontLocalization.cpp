@@ -1,5 +1,7 @@
 #include "engine/localization/FontLocalization.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/debug/Debug.h"
 #include "engine/resources/Resources.h"
 #include "platform/assets/FontAsset.h"

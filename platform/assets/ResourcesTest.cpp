@@ -4,6 +4,8 @@
 
 #include <fstream>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/assets/AudioClip.h"
 #include "platform/assets/AudioCodec.h"
 #include "platform/assets/FontAsset.h"

@@ -1,5 +1,7 @@
 #include "platform/assets/TextAsset.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/runtime/Errors.h"
 
 namespace Engine {
@@ -14,6 +16,13 @@ std::string TextAsset::text() const {
   size_t skip = bytes_.size() >= 3 && bytes_[0] == 0xEF && bytes_[1] == 0xBB && bytes_[2] == 0xBF ? 3 : 0;
   return std::string(bytes_.begin() + static_cast<std::ptrdiff_t>(skip), bytes_.end());
 }
+
+DataAsset::DataAsset(std::string name, nlohmann::json data)
+    : Asset(std::move(name)), data_(std::make_unique<nlohmann::json>(std::move(data))) {}
+
+DataAsset::~DataAsset() = default;
+
+void DataAsset::ReleaseContent() { *data_ = nullptr; }
 
 std::shared_ptr<DataAsset> DataAsset::Parse(std::string name, std::string_view json) {
   nlohmann::json data;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "platform/assets/Asset.h"
 
@@ -30,17 +30,19 @@ class TextAsset : public Asset {
 // A JSON document kept as data (settings, tables built by hand, content descriptions).
 class DataAsset : public Asset {
  public:
-  DataAsset(std::string name, nlohmann::json data) : Asset(std::move(name)), data_(std::move(data)) {}
+  DataAsset(std::string name, nlohmann::json data);
+  ~DataAsset() override;
   // FormatException with the parser's reason when the text is not JSON.
   static std::shared_ptr<DataAsset> Parse(std::string name, std::string_view json);
   AssetType Type() const override { return AssetType::DataAsset; }
 
-  const nlohmann::json& data() const { return data_; }
-  nlohmann::json& data() { return data_; }
+  const nlohmann::json& data() const { return *data_; }
+  nlohmann::json& data() { return *data_; }
 
  private:
-  void ReleaseContent() override { data_ = nullptr; }
-  nlohmann::json data_;
+  void ReleaseContent() override;
+  // Held apart so that users of the asset need not compile the JSON library.
+  std::unique_ptr<nlohmann::json> data_;
 };
 
 }  // namespace Engine

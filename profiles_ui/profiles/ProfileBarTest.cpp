@@ -5,6 +5,7 @@
 #include "engine/popups/KidLockPopup.h"
 #include "engine/popups/MessageBoxPopup.h"
 #include "engine/state/CommonGlobalStateData.h"
+#include "platform/assets/Texture2D.h"
 #include "profiles_ui/profiles/ProfileBarHost.h"
 #include "profiles_ui/profiles/ProfileScreensTest.h"
 #include "profiles_ui/profiles/ProfileSettingManager.h"

@@ -26,6 +26,7 @@
 #include "platform/render/Compositor.h"
 #include "platform/runtime/Random.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/scene/Screen.h"
 #include "platform/scene/TestWorld.h"
 #include "tests/peers/TestInstall.h"
 

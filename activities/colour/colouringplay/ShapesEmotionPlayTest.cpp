@@ -17,6 +17,7 @@
 #include "activities/common/SceneKit.h"
 #include "appbase/state/PlayState.h"
 #include "lessons/LessonTablesTest.h"
+#include "lessons/state/ExerciseLaunch.h"
 #include "lessons/state/LessonRoot.h"
 #include "masterdata/zentri/ZentriTables.h"
 #include "platform/anim/TweenShortcuts.h"

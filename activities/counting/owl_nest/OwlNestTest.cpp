@@ -11,6 +11,7 @@
 #include "activities/counting/owl_nest/OwlNestHand.h"
 #include "activities/counting/owl_nest/OwlNestScene.h"
 #include "appbase/state/PlayState.h"
+#include "platform/input/Input.h"
 #include "platform/render/Compositor.h"
 #include "platform/runtime/Random.h"
 #include "platform/scene/Screen.h"

@@ -15,6 +15,7 @@
 #include "platform/input/Input.h"
 #include "platform/runtime/Random.h"
 #include "platform/scene/Runtime.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/scene/TestWorld.h"
 #include "tests/peers/TestInstall.h"
 

@@ -13,6 +13,7 @@
 #include "lessons/frame/SequenceManager.h"
 #include "platform/anim/Material.h"
 #include "platform/anim/SkinnedMeshRenderer.h"
+#include "platform/input/Input.h"
 #include "platform/runtime/Random.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Runtime.h"

@@ -10,6 +10,7 @@
 #include "activities/reading_writing/prewriting_trace/TraceScene.h"
 #include "activities/reading_writing/trace_parts/TraceDragTest.h"
 #include "masterdata/tables/MasterTables.h"
+#include "platform/assets/Resources.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/TestWorld.h"
 #include "tests/peers/TestInstall.h"

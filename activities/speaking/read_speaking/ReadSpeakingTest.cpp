@@ -21,6 +21,7 @@
 #include "platform/assets/VideoClip.h"
 #include "platform/audio/VideoPlayer.h"
 #include "platform/device/Toast.h"
+#include "platform/input/Input.h"
 #include "platform/scene/AppLifecycle.h"
 #include "platform/scene/GameObject.h"
 #include "tests/peers/MessageServerPeer.h"

@@ -7,11 +7,14 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "activities/common/ActivityContractTest.h"
 #include "activities/common/ActivityEventsTest.h"
 #include "activities/common/ActivitySceneTest.h"
 #include "activities/speaking/recorder/SpeakingTest.h"
 #include "activities/stem/addition_quiz/AdditionQuizScene.h"
+#include "engine/sound/SoundManager.h"
 #include "platform/runtime/Random.h"
 
 namespace Addition {

@@ -20,6 +20,7 @@
 #include "lessons/LessonTablesTest.h"
 #include "lessons/state/LessonRoot.h"
 #include "platform/anim/Animator.h"
+#include "platform/assets/Resources.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/runtime/Random.h"
 #include "platform/scene/SceneManager.h"

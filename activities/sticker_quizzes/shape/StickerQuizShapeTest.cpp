@@ -21,6 +21,7 @@
 #include "lessons/LessonTablesTest.h"
 #include "lessons/state/LessonRoot.h"
 #include "lessons/widgets/LessonGaugeCountCountingUI.h"
+#include "platform/assets/Resources.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/input/Input.h"
 #include "platform/runtime/Random.h"
