@@ -5,6 +5,7 @@
 #include "accounts/profiles/ProfileManager.h"
 #include "accounts/service/AccountManager.h"
 #include "accounts/session/SessionSet.h"
+#include "appbase/services/ChildProfile.h"
 #include "web/CurrentProfile.h"
 #include "web/SessionStore.h"
 
@@ -35,6 +36,37 @@ class ProfileStoreProfile : public ICurrentProfile {
   }
 };
 
+// The current profile of this world's profile store, when there is one.
+class StoreChildProfile : public IChildProfile {
+ public:
+  bool StoreExists() const override { return ProfileManager::Instance() != nullptr; }
+  std::optional<AppProfile> Profile() const override {
+    auto profile = Record();
+    if (!profile) return std::nullopt;
+    AppProfile view;
+    view.profile_ID = profile->profile_ID();
+    view.DailyScreenTimeLimit = profile->DailyScreenTimeLimit();
+    view.ReviewTime_Frequency = profile->ReviewTime_Frequency();
+    view.ReviewTime_Preferences = profile->ReviewTime_Preferences();
+    view.englishLevel_packet = profile->englishLevel_packet();
+    return view;
+  }
+  std::string Name() const override {
+    auto profile = Record();
+    return profile ? profile->name() : std::string();
+  }
+  std::string Image() const override {
+    auto profile = Record();
+    return profile ? profile->profileImage() : std::string();
+  }
+
+ private:
+  static ProfileRef Record() {
+    auto* store = ProfileManager::Instance();
+    return store ? store->CurrentProfile() : nullptr;
+  }
+};
+
 }  // namespace
 
 void InstallWebServices() {
@@ -42,5 +74,7 @@ void InstallWebServices() {
   Common::AccountManager::InstallTokenRefresher();
   ICurrentProfile::Install(std::make_shared<ProfileStoreProfile>());
 }
+
+void InstallChildProfile() { IChildProfile::Install(std::make_shared<StoreChildProfile>()); }
 
 }  // namespace AccountsWiring

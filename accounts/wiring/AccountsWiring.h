@@ -5,5 +5,7 @@
 namespace AccountsWiring {
 
 void InstallWebServices();
+// The profile store's current child as the play state, the lessons and the games read it.
+void InstallChildProfile();
 
 }  // namespace AccountsWiring

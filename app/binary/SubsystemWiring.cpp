@@ -117,6 +117,7 @@ Engine::Routine EmbedServerUpdate(Common::IEmbedWebServer* server, bool showLoad
 
 void WireAccounts(AppHooks& app) {
   AccountsWiring::InstallWebServices();
+  AccountsWiring::InstallChildProfile();
   app.setOnAccountChanged = [](std::function<void(std::function<void()>)> hook) {
     *Common::AccountManager::OnAccountChanged = std::move(hook);
   };
@@ -132,31 +133,11 @@ void WireAccounts(AppHooks& app) {
 
   // ---- profile store ----
   app.createProfileStore = [](Engine::GameObject* object) { object->AddComponent<ProfileManager>(); };
-  app.profileStoreExists = [] { return ProfileManager::Instance() != nullptr; };
   app.initializeProfiles = [](std::function<void()> onSuccess, std::function<void()> onFailure) {
     if (auto* store = ProfileManager::Instance())
       store->OnInitialize(std::move(onSuccess), std::move(onFailure));
     else if (onFailure)
       onFailure();
-  };
-  app.currentProfile = []() -> std::optional<AppProfile> {
-    auto profile = CurrentProfileRecord();
-    if (!profile) return std::nullopt;
-    AppProfile view;
-    view.profile_ID = profile->profile_ID();
-    view.DailyScreenTimeLimit = profile->DailyScreenTimeLimit();
-    view.ReviewTime_Frequency = profile->ReviewTime_Frequency();
-    view.ReviewTime_Preferences = profile->ReviewTime_Preferences();
-    view.englishLevel_packet = profile->englishLevel_packet();
-    return view;
-  };
-  app.currentProfileName = [] {
-    auto profile = CurrentProfileRecord();
-    return profile ? profile->name() : std::string();
-  };
-  app.currentProfileImage = [] {
-    auto profile = CurrentProfileRecord();
-    return profile ? profile->profileImage() : std::string();
   };
   app.setKidsProfileID = [](const std::string& id) {
     if (auto* store = ProfileManager::Instance()) store->KidsProfileID(id);
@@ -169,7 +150,7 @@ void WireAccounts(AppHooks& app) {
   };
 
   IAppStartUp::Install(std::make_shared<RootStartUp>());
-  app.settingsAccountType = AssetBundleManager::ContentSettings::AccountType;
+  AssetBundleManager::ContentSettings::InstallEdition();
   // The Korean embedded edition's server; other editions have none and go on at once.
   app.embedServerUpdate = [](bool showLoadingPopup, bool isAccountChanged, std::function<void()> onComplete) {
     auto* server = Common::EmbedWebServer::Instance();

@@ -15,6 +15,7 @@
 #include "appbase/popups/RewardPopupScene.h"
 #include "appbase/services/AppHooks.h"
 #include "appbase/services/AppServices.h"
+#include "appbase/services/ChildProfile.h"
 #include "content/bundles/AssetbundleManager.h"
 #include "content/offline/DownloadWholeAssetbundles.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
@@ -148,13 +149,13 @@ TEST_F(SubsystemWiringTest, OnlineStartWithoutAnAccountSignsNobodyInAndOffersThe
   EXPECT_FALSE(AssetBundleManager::AssetbundleManager::UseAssetbundle());
 }
 
-TEST_F(SubsystemWiringTest, ProfileHooksReadTheChosenProfileOfTheProfileStore) {
+TEST_F(SubsystemWiringTest, ChildProfileReadsTheChosenProfileOfTheProfileStore) {
   Wire();
   StartEmbeddedDefault();
   ASSERT_TRUE(WaitForScene("ModeSelectScene"));
   auto* store = ProfileManager::Instance();
   ASSERT_NE(store, nullptr);
-  auto& hooks = AppHooks::Current();
+  EXPECT_TRUE(IChildProfile::HasStore());
   auto child = std::make_shared<ProfileInfo>("", "vaz_su_img_all_3", ProfileInfo::Gender::GIRL, "Mina",
                                              "2019", 1000, 1000);
   bool created = false;
@@ -165,8 +166,11 @@ TEST_F(SubsystemWiringTest, ProfileHooksReadTheChosenProfileOfTheProfileStore) {
   store->SetCurrentProfile(store->GetProfileUUID(child->profile_ID()), nullptr, nullptr);
   ASSERT_TRUE(
       StepUntil([&] { return store->CurrentProfile() && store->CurrentProfile()->name() == "Mina"; }));
-  EXPECT_EQ(hooks.currentProfileName(), "Mina");
-  EXPECT_EQ(hooks.currentProfileImage(), "vaz_su_img_all_3");
+  EXPECT_EQ(IChildProfile::CurrentName(), "Mina");
+  EXPECT_EQ(IChildProfile::CurrentImage(), "vaz_su_img_all_3");
+  auto profile = IChildProfile::Get();
+  ASSERT_TRUE(profile);
+  EXPECT_EQ(profile->profile_ID, child->profile_ID());
 }
 
 TEST_F(SubsystemWiringTest, LessonHooksReachTheLearningManagerAndTheNavigationBar) {

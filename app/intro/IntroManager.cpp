@@ -5,6 +5,7 @@
 #include "accounts/service/AccountManager.h"
 #include "app/root/AppManager.h"
 #include "appbase/services/AppHooks.h"
+#include "appbase/services/ChildProfile.h"
 #include "appbase/services/AppServices.h"
 #include "appbase/services/BundleStore.h"
 #include "appbase/state/AppEdition.h"
@@ -94,7 +95,8 @@ Engine::Routine CommonIntroManager::GoToNextSceneWhenEverythingIsLoaded(std::fun
   auto& hooks = AppHooks::Current();
   co_await Engine::WaitUntil([] { return MasterDataLoader::IsLoaded(); });
   co_await Engine::WaitUntil([] { return *SessionState::block_IntroBeforeRegionSelection; });
-  co_await Engine::WaitUntil([&hooks] { return !hooks.profileStoreExists || hooks.profileStoreExists(); });
+  // Without a profile store installed there is none to wait for.
+  co_await Engine::WaitUntil([] { return !IChildProfile::Current() || IChildProfile::HasStore(); });
   while (AssetBundleManager::AssetbundleManager::UseAssetbundle() &&
          !AssetBundleManager::AssetBundleManagerInitializer::IsInitialized()) {
     const auto* store = IBundleStore::Current();
@@ -263,8 +265,7 @@ Engine::Routine CommonIntroManager::CheckHoplarkLogin() {
 }
 
 bool CommonIntroManager::IsSameKidsAppProfile() const {
-  auto& hooks = AppHooks::Current();
-  auto profile = hooks.currentProfile ? hooks.currentProfile() : std::nullopt;
+  auto profile = IChildProfile::Get();
   const auto& id = SessionState::kidsAppMessage->profile.profileId;
   return profile && !id.empty() && profile->profile_ID == id;
 }
@@ -345,7 +346,7 @@ void IntroManager::GoToNextScene(std::function<void()>) {
     app->NextSceneChange(SceneLevel::ProductIntroductionScene);
     return;
   }
-  auto profile = hooks.currentProfile ? hooks.currentProfile() : std::nullopt;
+  auto profile = IChildProfile::Get();
   if (profile && profile->englishLevel_packet != 0) {
     app->GoToSceneByMode(*PlayState::playMode);
     return;

@@ -10,6 +10,7 @@
 #include "app/root/AppContentTest.h"
 #include "app/root/AppTest.h"
 #include "appbase/services/AppHooks.h"
+#include "appbase/services/FakeChildProfileTest.h"
 #include "appbase/services/FakeBundleStoreTest.h"
 #include "content/bundles/AssetbundleManager.h"
 #include "engine/extensions/CommonExtension.h"
@@ -22,9 +23,10 @@ class IntroTest : public AppTest {
  protected:
   void SetUp() override {
     AppTest::SetUp();
+    auto child = FakeChildProfile::Install();
+    child->storeExists = [this] { return storeExists; };
+    child->profile = [this] { return profile; };
     auto& hooks = AppHooks::Current();
-    hooks.profileStoreExists = [this] { return storeExists; };
-    hooks.currentProfile = [this] { return profile; };
     hooks.onNextPlacementTestScene = [this] { ++placementTests; };
   }
   void TearDown() override {
@@ -131,7 +133,9 @@ class IntroBundlesTest : public AppContentTest {
  protected:
   void SetUp() override {
     AppContentTest::SetUp();
-    AppHooks::Current().currentProfile = [] { return AppProfile{"p1", 0, 0, {}, 3}; };
+    auto child = FakeChildProfile::Install();
+    child->storeExists = [] { return true; };
+    child->profile = [] { return std::optional<AppProfile>(AppProfile{"p1", 0, 0, {}, 3}); };
   }
   void TearDown() override {
     AppHooks::Current() = {};

@@ -10,6 +10,7 @@
 #include "appbase/popups/DailySystemPopup.h"
 #include "appbase/popups/RewardPopupScene.h"
 #include "appbase/services/AppHooks.h"
+#include "appbase/services/FakeChildProfileTest.h"
 #include "appbase/services/FakeBundleStoreTest.h"
 #include "appbase/services/WifiPopup.h"
 #include "appbase/state/PlayState.h"
@@ -51,7 +52,9 @@ class ActivityFlowTest : public AppTest {
  protected:
   void SetUp() override {
     AppTest::SetUp();
-    AppHooks::Current().currentProfile = [this] { return std::optional<AppProfile>(profile); };
+    auto child = FakeChildProfile::Install();
+    child->storeExists = [] { return true; };
+    child->profile = [this] { return std::optional<AppProfile>(profile); };
     StartApp(/*useWebServer=*/false);
     ASSERT_TRUE(WaitForLogin());
     LoadFixtureTables();
@@ -61,7 +64,7 @@ class ActivityFlowTest : public AppTest {
     *PlayState::tryMeLesson = "vaz_rhyme_lesson_01";
   }
   void TearDown() override {
-    AppHooks::Current().currentProfile = nullptr;
+    IChildProfile::Install(nullptr);
     AppTest::TearDown();
   }
   static void Finished(const std::string& lesson, const std::string& page) {

@@ -13,6 +13,7 @@
 #include "appbase/popups/DailySystemPopup.h"
 #include "appbase/popups/RewardPopupScene.h"
 #include "appbase/services/AppHooks.h"
+#include "appbase/services/ChildProfile.h"
 #include "appbase/services/BundleStore.h"
 #include "appbase/state/AppEdition.h"
 #include "appbase/state/AppSettings.h"
@@ -219,7 +220,7 @@ Engine::Routine AppManager::ReloadProgressStore() {
   co_await Engine::WaitUntil([] { return MasterDataLoader::IsLoaded(); });
   auto& hooks = AppHooks::Current();
   if (CommonGlobalStateData::accessToken().empty()) {
-    auto profile = hooks.currentProfile ? hooks.currentProfile() : std::nullopt;
+    auto profile = IChildProfile::Get();
     dataController_ = StorageController(GameDataPath(profile ? profile->profile_ID : std::string()));
     useStorageData = true;
   } else {
@@ -433,8 +434,7 @@ bool AppManager::IsAdaptiveActivity() {
   std::string suggestion = learning ? learning->isSuggestedActivityId() : std::string();
   if (learning) learning->suggestedActivityId = suggestion;
   if (CommonGlobalStateData::accessToken().empty() || suggestion.empty()) return false;
-  auto& hooks = AppHooks::Current();
-  auto profile = hooks.currentProfile ? hooks.currentProfile() : std::nullopt;
+  auto profile = IChildProfile::Get();
   if (!profile) return false;
   int roll = reviewRoll ? reviewRoll() : 0;
   if (roll >= profile->ReviewTime_Frequency) return false;
@@ -577,8 +577,7 @@ void AppManager::ShowCreateProfileVAZPopup() {
 
 AppManager::DailyDue AppManager::CheckDailyPopups() {
   DailyDue due;
-  auto& hooks = AppHooks::Current();
-  auto profile = hooks.currentProfile ? hooks.currentProfile() : std::nullopt;
+  auto profile = IChildProfile::Get();
   if (!profile) return due;
   std::string today = Engine::DateTime::Now().ToString("yyyyMMdd");
   int limit = profile->DailyScreenTimeLimit;

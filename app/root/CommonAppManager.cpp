@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "accounts/hooks/ContentEdition.h"
 #include "accounts/profiles/ProfileManager.h"
 #include "accounts/service/AccountManager.h"
 #include "app/links/UrlSchemeManager.h"
@@ -155,8 +156,7 @@ void CommonAppManager::Awake() {
     InitAssetbundleSetting();
     *AppEdition::profileSettings_UseHomeUI = true;
   }
-  if (hooks.settingsAccountType)
-    if (auto edition = hooks.settingsAccountType()) CommonGlobalStateData::accountType() = *edition;
+  if (auto edition = IContentEdition::SettingsAccountType()) CommonGlobalStateData::accountType() = *edition;
   if (CommonGlobalStateData::accountType() == 3) {  // KoreaEmbed
     if (auto* log = LogManager::Instance()) log->SetLogEnabled(false);
     *AppEdition::settings_Account = false;

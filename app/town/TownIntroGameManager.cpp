@@ -2,6 +2,7 @@
 
 #include "app/root/AppManager.h"
 #include "appbase/services/AppHooks.h"
+#include "appbase/services/ChildProfile.h"
 #include "appbase/state/PlayState.h"
 #include "appbase/state/SessionState.h"
 #include "engine/debug/Debug.h"
@@ -68,8 +69,7 @@ void TownIntroGameManager::Start() {
     });
 
   CurriculumType current = CurrentCurriculum();
-  auto& hooks = AppHooks::Current();
-  if (hooks.profileStoreExists && hooks.profileStoreExists() && profilePrefab) PlaceProfileMarker(current);
+  if (IChildProfile::HasStore() && profilePrefab) PlaceProfileMarker(current);
 
   for (int i = 0; i < kCurriculumCount; ++i) {
     if (!curriculumButtons[i]) continue;
@@ -85,8 +85,7 @@ void TownIntroGameManager::PlaceProfileMarker(CurriculumType current) {
   auto* marker = Engine::Instantiate(profilePrefab.Get(), mapObject ? mapObject->transform() : nullptr);
   marker->SetActive(true);
   profileMarker = marker;
-  auto& hooks = AppHooks::Current();
-  std::string key = hooks.currentProfileImage ? hooks.currentProfileImage() : std::string();
+  std::string key = IChildProfile::CurrentImage();
   auto sheet = Engine::Resources::LoadAll<Engine::Sprite>(Engine::Format("Profile/{0}", "vaz_ma_img_all"));
   Engine::Image* picture = nullptr;
   if (marker->transform()->childCount() > 0 && marker->transform()->GetChild(0)->childCount() > 0)

@@ -4,6 +4,7 @@
 #include "app/town/TownCurriculumManager.h"
 #include "app/town/TownIntroGameManager.h"
 #include "appbase/services/AppHooks.h"
+#include "appbase/services/FakeChildProfileTest.h"
 #include "appbase/state/PlayState.h"
 #include "appbase/state/SessionState.h"
 #include "engine/extensions/CommonExtension.h"
@@ -26,7 +27,7 @@ class TownTest : public AppTest {
   void SetUp() override {
     AppTest::SetUp();
     auto& hooks = AppHooks::Current();
-    hooks.profileStoreExists = [] { return true; };
+    FakeChildProfile::Install()->storeExists = [] { return true; };
     hooks.currentCurriculum = [this] { return current; };
     hooks.addLearningManager = [](Engine::GameObject* root) { return root->AddComponent<TownLearning>(); };
     hooks.playWelcomeShowReward = [this](std::function<void(bool)> onFinish) {

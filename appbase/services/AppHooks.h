@@ -22,21 +22,13 @@ struct AppHooks {
 
   // ---- profile store ----
   std::function<void(Engine::GameObject*)> createProfileStore;
-  std::function<bool()> profileStoreExists;
   std::function<void(std::function<void()> onSuccess, std::function<void()> onFailure)> initializeProfiles;
-  std::function<std::optional<AppProfile>()> currentProfile;
-  // The current profile's name and image key (as the profile stores it); empty when none.
-  std::function<std::string()> currentProfileName;
-  std::function<std::string()> currentProfileImage;
   std::function<void(const std::string&)> setKidsProfileID;
   std::function<void(int level)> setEnglishLevel;
   // Opens the placement test (set by the profile screens).
   std::function<void()> onNextPlacementTestScene;
 
   // ---- content delivery ----
-  // The edition (`accountType`) the content settings name; none when the settings are missing.
-  std::function<std::optional<int>()> settingsAccountType;
-
   // The account service calls this after a later sign-in or sign-out (with its completion).
   std::function<void(std::function<void(std::function<void()>)>)> setOnAccountChanged;
   // The embedded edition's start-up synchronisation of its server profiles (then onComplete).

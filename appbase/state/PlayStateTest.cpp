@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "appbase/services/AppHooks.h"
 #include "appbase/services/AppServices.h"
+#include "appbase/services/FakeChildProfileTest.h"
 #include "appbase/state/AppSettings.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
 #include "platform/scene/TestWorld.h"
@@ -20,8 +20,9 @@ TEST_F(PlayStateTest, BestScoreKeyNamesOwnerAndContent) {
   ExerciseInfo info;
   info.strContentID = "r1_p1";
   *PlayState::exerciseInfo = info;
-  AppHooks::Current().profileStoreExists = [] { return true; };
-  AppHooks::Current().currentProfile = [] {
+  auto child = FakeChildProfile::Install();
+  child->storeExists = [] { return true; };
+  child->profile = [] {
     return std::optional<AppProfile>(AppProfile{"kid-9", 0, 0, {}});
   };
   EXPECT_EQ(PlayState::BestScoreKey(), "kid-9r1_p1");
@@ -33,7 +34,7 @@ TEST_F(PlayStateTest, BestScoreKeyNamesOwnerAndContent) {
   *PlayState::exerciseInfo = ExerciseInfo();
   EXPECT_EQ(PlayState::BestScoreKey(), "");
   *AppSettings::IsOfflineMode = false;
-  AppHooks::Current().profileStoreExists = nullptr;
+  IChildProfile::Install(nullptr);
   EXPECT_EQ(PlayState::BestScoreKey(), "EXERCISESCORETESTKEY");
 }
 
