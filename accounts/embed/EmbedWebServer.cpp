@@ -64,6 +64,8 @@ IEmbedWebServer* EmbedWebServer::Instance() {
   return instance->get();
 }
 
+void EmbedWebServer::Install(std::unique_ptr<IEmbedWebServer> server) { *instance = std::move(server); }
+
 Engine::Routine KR_EmbedWebServer::Update(bool, bool) {
   auto step = ProfileCheckUpdate(nullptr);
   co_await step;

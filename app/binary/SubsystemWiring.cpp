@@ -3,7 +3,6 @@
 #include <memory>
 #include <optional>
 
-#include "accounts/embed/EmbedWebServer.h"
 #include "accounts/hooks/AppStartUp.h"
 #include "accounts/profiles/ProfileManager.h"
 #include "accounts/service/AccountManager.h"
@@ -16,8 +15,8 @@
 #include "app/loading/LoadingManager.h"
 #include "app/dashboard/HoplarkDashboard.h"
 #include "app/root/AppManager.h"
+#include "app/scenes/AppScenes.h"
 #include "appbase/navigation/AppNavigator.h"
-#include "appbase/services/AppHooks.h"
 #include "appbase/services/AppServices.h"
 #include "appbase/state/AppEdition.h"
 #include "appbase/state/AppSettings.h"
@@ -34,7 +33,6 @@
 #include "dashboard/core/root/Dashboard.h"
 #include "engine/debug/Debug.h"
 #include "engine/devtools/StopwatchManager.h"
-#include "lessons/learning/LearningManager.h"
 #include "lessons/map/ParentsDashboard.h"
 #include "lessons/map/QSKNavi.h"
 #include "lessons/state/LearningEvents.h"
@@ -57,11 +55,6 @@ namespace SubsystemWiring {
 namespace {
 
 using AssetBundleManager::AssetbundleManager;
-
-ProfileRef CurrentProfileRecord() {
-  auto* store = ProfileManager::Instance();
-  return store ? store->CurrentProfile() : nullptr;
-}
 
 // The account the token scheme holds; none under the legacy session scheme or when signed out.
 std::optional<Common::GlobalAccount> SignedInGlobalAccount() {
@@ -107,60 +100,13 @@ class RootStartUp : public IAppStartUp {
   bool IsInitialExecution() const override { return CommonIntroManager::IsInitialExecution(); }
 };
 
-// The embedded server's update on the root object, then the completion.
-Engine::Routine EmbedServerUpdate(Common::IEmbedWebServer* server, bool showLoadingPopup,
-                                  bool isAccountChanged, std::function<void()> onComplete) {
-  auto update = server->Update(showLoadingPopup, isAccountChanged);
-  co_await update;
-  if (onComplete) onComplete();
-}
-
-void WireAccounts(AppHooks& app) {
+void WireAccounts() {
+  // The root object starts the accounts' profile store.
+  AppScenes::Root().useProfileStore = true;
   AccountsWiring::InstallWebServices();
   AccountsWiring::InstallChildProfile();
-  app.setOnAccountChanged = [](std::function<void(std::function<void()>)> hook) {
-    *Common::AccountManager::OnAccountChanged = std::move(hook);
-  };
-  app.handOverMessage = []() -> std::string {
-    auto account = SignedInGlobalAccount();
-    if (!account) return {};
-    Common::SessionInfoData message;
-    message.Account = *account;
-    auto profile = CurrentProfileRecord();
-    message.ProfileID = profile ? profile->profile_ID() : std::string();
-    return message.ToJson();
-  };
-
-  // ---- profile store ----
-  app.createProfileStore = [](Engine::GameObject* object) { object->AddComponent<ProfileManager>(); };
-  app.initializeProfiles = [](std::function<void()> onSuccess, std::function<void()> onFailure) {
-    if (auto* store = ProfileManager::Instance())
-      store->OnInitialize(std::move(onSuccess), std::move(onFailure));
-    else if (onFailure)
-      onFailure();
-  };
-  app.setKidsProfileID = [](const std::string& id) {
-    if (auto* store = ProfileManager::Instance()) store->KidsProfileID(id);
-  };
-  app.setEnglishLevel = [](int level) {
-    if (auto profile = CurrentProfileRecord()) profile->SetEnglishLevel(level);
-  };
-  app.onNextPlacementTestScene = [] {
-    if (auto& open = *ProfileManager::OnNextPlacementTestScene) open();
-  };
-
   IAppStartUp::Install(std::make_shared<RootStartUp>());
   AssetBundleManager::ContentSettings::InstallEdition();
-  // The Korean embedded edition's server; other editions have none and go on at once.
-  app.embedServerUpdate = [](bool showLoadingPopup, bool isAccountChanged, std::function<void()> onComplete) {
-    auto* server = Common::EmbedWebServer::Instance();
-    auto* root = AppManager::Instance();
-    if (!server || !root) {
-      if (onComplete) onComplete();
-      return;
-    }
-    root->StartRoutine(EmbedServerUpdate(server, showLoadingPopup, isAccountChanged, std::move(onComplete)));
-  };
 }
 
 void WireRecords() {
@@ -199,22 +145,6 @@ void WireContent(bool contentBundles) {
   AssetBundleManager::DownloadWholeAssetbundlesLoadingManger::RegisterScene();
   AssetBundleManager::InstallOfflineLessonPage();
   AssetBundleManager::InstallAppBundleStore();
-}
-
-void WireLessons(AppHooks& app) {
-  app.currentCurriculum = [] {
-    auto* learning = LearningManager::Instance();
-    return learning ? learning->GetCurrentCurriculum() : CurriculumType::Rhyme;
-  };
-  app.playWelcomeShowReward = [](std::function<void(bool)> onFinish) {
-    if (auto* learning = LearningManager::Instance())
-      learning->PlayWelcomeShowReward(std::move(onFinish));
-    else if (onFinish)
-      onFinish(false);
-  };
-  app.onClickNaviRewardButton = [] {
-    if (auto* bar = QSKNaviManager::Instance()) bar->OnClickRewardButton();
-  };
 }
 
 void WireSpeech(const Options& options) {
@@ -313,8 +243,7 @@ void WireDashboard(const Options& options) {
 }  // namespace
 
 void WireSubsystems(const Options& options) {
-  auto& app = AppHooks::Current();
-  WireAccounts(app);
+  WireAccounts();
   WireRecords();
   VeskData::ActivityKeywords::RegisterContentTables();
   // Without content settings for this platform the bundle manager could never initialise and the
@@ -328,7 +257,6 @@ void WireSubsystems(const Options& options) {
     Debug::LogErrorFormat("not found AssetbundleInfo [{0}]: content bundles are off",
                           AssetBundleManager::ContentSettings::PlatformNumber());
   WireContent(contentBundles);
-  WireLessons(app);
   WireSpeech(options);
   WireDashboard(options);
   Common::ProfileSyncUI::Register();

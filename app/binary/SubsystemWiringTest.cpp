@@ -141,9 +141,8 @@ TEST_F(SubsystemWiringTest, OnlineStartWithoutAnAccountSignsNobodyInAndOffersThe
   ASSERT_TRUE(WaitForLogin());
   // The account service had no stored account: nobody is signed in, no access token.
   EXPECT_TRUE(CommonGlobalStateData::accessToken().empty());
-  auto& hooks = AppHooks::Current();
   EXPECT_TRUE(Common::AccountManager::Current().IsEmpty());
-  EXPECT_EQ(hooks.handOverMessage(), "");
+  EXPECT_EQ(App()->HandOverMessage(), "");
   ASSERT_TRUE(WaitForScene("ProductIntroductionScene"));
   EXPECT_EQ(peer.MessagesOf(1105).size(), 1u);
   EXPECT_FALSE(AssetBundleManager::AssetbundleManager::UseAssetbundle());
@@ -173,37 +172,28 @@ TEST_F(SubsystemWiringTest, ChildProfileReadsTheChosenProfileOfTheProfileStore) 
   EXPECT_EQ(profile->profile_ID, child->profile_ID());
 }
 
-TEST_F(SubsystemWiringTest, LessonHooksReachTheLearningManagerAndTheNavigationBar) {
+TEST_F(SubsystemWiringTest, RootObjectsLearningManagerIsTheLessonFlowsAndAnswersTheTowns) {
   Wire();
   StartEmbeddedDefault();
   ASSERT_TRUE(WaitForScene("ModeSelectScene"));
-  auto& hooks = AppHooks::Current();
   ASSERT_NE(LearningManager::Instance(), nullptr);
+  LearningManagerBase* learning = App()->Learning();
+  ASSERT_EQ(learning, LearningManager::Instance());
   *PlayState::tryMeLesson = "vaz_lesson_" + LearningManager::CurriculumName(CurriculumType::Stem) + "_3";
-  EXPECT_EQ(hooks.currentCurriculum(), CurriculumType::Stem);
+  EXPECT_EQ(learning->GetCurrentCurriculum(), CurriculumType::Stem);
 
   // The welcome reward shows once per installation.
   ConfigPlayerPrefs::setInt(CONFIGIDX::REWARD_POPUP, 0);
   std::optional<bool> entered;
-  hooks.playWelcomeShowReward([&](bool e) { entered = e; });
+  learning->PlayWelcomeShowReward([&](bool e) { entered = e; });
   EXPECT_EQ(ConfigPlayerPrefs::getInt(CONFIGIDX::REWARD_POPUP), 1);
   EXPECT_TRUE(*RewardPopupScene::isWelcome);
   ASSERT_TRUE(static_cast<bool>(*RewardPopupScene::onClickReward));
   (*RewardPopupScene::onClickReward)();
   EXPECT_EQ(entered, true);
   entered.reset();
-  hooks.playWelcomeShowReward([&](bool e) { entered = e; });
+  learning->PlayWelcomeShowReward([&](bool e) { entered = e; });
   EXPECT_EQ(entered, false);
-
-  struct CountingNavi : QSKNaviManager {
-    int rewardClicks = 0;
-    void OnClickRewardButton() override { ++rewardClicks; }
-  };
-  hooks.onClickNaviRewardButton();  // no bar: nothing
-  auto* bar = Engine::GameObject::Create("QSKNavi")->AddComponent<CountingNavi>();
-  ASSERT_EQ(QSKNaviManager::Instance(), bar);
-  hooks.onClickNaviRewardButton();
-  EXPECT_EQ(bar->rewardClicks, 1);
 }
 
 TEST_F(SubsystemWiringTest, TermsScreensNotificationRequestIsAnsweredByTheNotificationRegisterer) {
@@ -239,7 +229,7 @@ TEST_F(SubsystemWiringTest, EmbeddedServerUpdateOfTheOnlineEditionCompletesAtOnc
   auto counting = std::make_shared<CountingStartUp>();
   counting->wired = IAppStartUp::Install(counting);
   bool done = false;
-  AppHooks::Current().embedServerUpdate(false, true, [&] { done = true; });
+  App()->UpdateEmbeddedServer(false, true, [&] { done = true; });
   EXPECT_TRUE(done);
   EXPECT_EQ(counting->calls, 0);
 }
@@ -261,7 +251,7 @@ TEST_F(SubsystemWiringTest, EmbeddedServerUpdateBringsTheProfileStoreUpToDateBef
   counting->wired = IAppStartUp::Install(counting);
   ASSERT_NE(counting->wired, nullptr);
   bool done = false;
-  AppHooks::Current().embedServerUpdate(false, true, [&] { done = true; });
+  App()->UpdateEmbeddedServer(false, true, [&] { done = true; });
   ASSERT_TRUE(StepUntil([&] { return done; }));
   EXPECT_EQ(counting->calls, 1);
   EXPECT_TRUE(store->IsInitialize());

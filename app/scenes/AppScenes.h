@@ -23,6 +23,7 @@ struct RootSettings {
   bool useAssetBundleSizeMessage = true;
   bool useLoginTest = false;
   bool forceOffline = false;
+  bool useProfileStore = false;
 };
 RootSettings& Root();
 

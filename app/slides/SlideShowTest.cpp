@@ -11,13 +11,24 @@
 
 namespace {
 
+// A learning manager that counts its welcome rewards (none entered).
+class RewardCountingLearning : public LearningManagerBase {
+ public:
+  int* welcomeRewards = nullptr;
+  void PlayWelcomeShowReward(std::function<void(bool)> onFinish) override {
+    ++*welcomeRewards;
+    if (onFinish) onFinish(false);
+  }
+};
+
 class SlideShowTest : public AppTest {
  protected:
   void SetUp() override {
     AppTest::SetUp();
-    AppHooks::Current().playWelcomeShowReward = [this](std::function<void(bool)> onFinish) {
-      ++welcomeRewards;
-      if (onFinish) onFinish(false);
+    AppHooks::Current().addLearningManager = [this](Engine::GameObject* root) {
+      auto* learning = root->AddComponent<RewardCountingLearning>();
+      learning->welcomeRewards = &welcomeRewards;
+      return learning;
     };
     ConfigPlayerPrefs::setInt(CONFIGIDX::OFFLINE_MODE, 1);
     StartApp();

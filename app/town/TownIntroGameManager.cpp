@@ -1,7 +1,6 @@
 #include "app/town/TownIntroGameManager.h"
 
 #include "app/root/AppManager.h"
-#include "appbase/services/AppHooks.h"
 #include "appbase/services/ChildProfile.h"
 #include "appbase/state/PlayState.h"
 #include "appbase/state/SessionState.h"
@@ -11,6 +10,7 @@
 #include "engine/popups/MessageBoxPopup.h"
 #include "engine/popups/PopupSceneKit.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
+#include "lessons/map/QSKNavi.h"
 #include "platform/anim/AnimationClip.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/assets/Resources.h"
@@ -31,8 +31,8 @@ Engine::Animator* AnimatorOf(Engine::Transform* transform) {
 }  // namespace
 
 CurriculumType TownIntroGameManager::CurrentCurriculum() {
-  auto& current = AppHooks::Current().currentCurriculum;
-  return current ? current() : CurriculumType::Rhyme;
+  auto* learning = AppManager::Instance() ? AppManager::Instance()->Learning() : nullptr;
+  return learning ? learning->GetCurrentCurriculum() : CurriculumType::Rhyme;
 }
 
 int TownIntroGameManager::CameraPosIndexByCurriculum(int curriculum) {
@@ -131,12 +131,12 @@ Engine::Routine TownIntroGameManager::ShowMap(bool firstVisit) {
   }
   if (activeSwitch) activeSwitch->TurnOffAll();
 
-  auto& hooks = AppHooks::Current();
-  if (*PlayState::isRewardsPopup && hooks.onClickNaviRewardButton) hooks.onClickNaviRewardButton();
+  if (*PlayState::isRewardsPopup)
+    if (auto* bar = QSKNaviManager::Instance()) bar->OnClickRewardButton();
   auto finished = std::make_shared<bool>(false);
   auto onFinish = [finished](bool) { *finished = true; };
-  if (hooks.playWelcomeShowReward)
-    hooks.playWelcomeShowReward(onFinish);
+  if (auto* learning = AppManager::Instance() ? AppManager::Instance()->Learning() : nullptr)
+    learning->PlayWelcomeShowReward(onFinish);
   else
     onFinish(false);
   co_await Engine::WaitUntil([&finished] { return *finished; });

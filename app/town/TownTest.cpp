@@ -7,6 +7,7 @@
 #include "appbase/services/FakeChildProfileTest.h"
 #include "appbase/state/PlayState.h"
 #include "appbase/state/SessionState.h"
+#include "lessons/map/QSKNavi.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
 #include "platform/input/Input.h"
@@ -14,12 +15,26 @@
 
 namespace {
 
-// A learning manager whose current activity of a curriculum is "page-<curriculum>".
+// A learning manager whose current activity of a curriculum is "page-<curriculum>", with the
+// test's current curriculum and its welcome rewards counted (none entered).
 class TownLearning : public LearningManagerBase {
  public:
+  const CurriculumType* current = nullptr;
+  int* welcomeRewards = nullptr;
   std::string GetCurrentActivity(CurriculumType type) override {
     return "page-" + std::string(Engine::EnumName(type));
   }
+  CurriculumType GetCurrentCurriculum() override { return *current; }
+  void PlayWelcomeShowReward(std::function<void(bool)> onFinish) override {
+    ++*welcomeRewards;
+    onFinish(false);
+  }
+};
+
+// A lesson map bar that counts the presses of its reward button.
+struct CountingNavi : QSKNaviManager {
+  int rewardClicks = 0;
+  void OnClickRewardButton() override { ++rewardClicks; }
 };
 
 class TownTest : public AppTest {
@@ -28,11 +43,11 @@ class TownTest : public AppTest {
     AppTest::SetUp();
     auto& hooks = AppHooks::Current();
     FakeChildProfile::Install()->storeExists = [] { return true; };
-    hooks.currentCurriculum = [this] { return current; };
-    hooks.addLearningManager = [](Engine::GameObject* root) { return root->AddComponent<TownLearning>(); };
-    hooks.playWelcomeShowReward = [this](std::function<void(bool)> onFinish) {
-      ++welcomeRewards;
-      onFinish(false);
+    hooks.addLearningManager = [this](Engine::GameObject* root) {
+      auto* learning = root->AddComponent<TownLearning>();
+      learning->current = &current;
+      learning->welcomeRewards = &welcomeRewards;
+      return learning;
     };
     ConfigPlayerPrefs::setInt(CONFIGIDX::OFFLINE_MODE, 1);
     StartApp();
@@ -166,6 +181,27 @@ TEST_F(TownTest, PlayButtonStartsTheCurrentActivityUnlessTheTownIsLocked) {
       EXPECT_EQ(learning->openedExercises, std::vector<std::string>{page}) << town;
     }
   }
+}
+
+TEST_F(TownTest, MapAndTownsPressTheBarsRewardButtonOnlyWhileTheRewardPopupIsDue) {
+  OpenMap();  // no bar: nothing to press
+  auto* object = Engine::GameObject::Create("QSKNavi");
+  Engine::DontDestroyOnLoad(object);
+  auto* bar = object->AddComponent<CountingNavi>();
+  ASSERT_EQ(QSKNaviManager::Instance(), bar);
+  App()->NextSceneChange(SceneLevel::ModeSelectScene);
+  ASSERT_TRUE(WaitForScene("ModeSelectScene"));
+  OpenMap();
+  EXPECT_EQ(bar->rewardClicks, 0);
+  *PlayState::isRewardsPopup = true;
+  App()->NextSceneChange(SceneLevel::ModeSelectScene);
+  ASSERT_TRUE(WaitForScene("ModeSelectScene"));
+  OpenMap();
+  EXPECT_EQ(bar->rewardClicks, 1);
+  Tap("TownIntro/MapRoot/Map/Places/Rhyme/Button");
+  ASSERT_TRUE(WaitForScene("TownCurriculum"));
+  StepFrames(2);
+  EXPECT_EQ(bar->rewardClicks, 2);
 }
 
 TEST_F(TownTest, TownSceneWithAnInvalidIndexGoesBack) {

@@ -83,6 +83,12 @@ class LearningManagerBase : public Engine::MonoBehaviour {
   // Seconds the current profile spent in activities today.
   virtual double GetTodayPlayTime() { return 0; }
   virtual std::string GetCurrentActivity(CurriculumType) { return {}; }
+  // The curriculum of the current lesson.
+  virtual CurriculumType GetCurrentCurriculum() { return CurriculumType::Rhyme; }
+  // The welcome reward, the first time per installation; onFinish(entered).
+  virtual void PlayWelcomeShowReward(std::function<void(bool)> onFinish) {
+    if (onFinish) onFinish(false);
+  }
   virtual void OnProfileChanged() {}
   virtual void PlayBgmSound(bool) {}
 
