@@ -13,7 +13,6 @@
 #include "activities/phonics/onset_rime_detection/RhymeOnsetRimeDetectionScene.h"
 #include "app/root/AppTest.h"
 #include "appbase/popups/RewardPopupScene.h"
-#include "appbase/services/AppHooks.h"
 #include "appbase/services/AppServices.h"
 #include "appbase/services/ChildProfile.h"
 #include "content/bundles/AssetbundleManager.h"

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "app/root/AppTest.h"
-#include "appbase/services/AppHooks.h"
 #include "appbase/services/FakeChildProfileTest.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/popups/KidLockPopup.h"
@@ -100,7 +99,6 @@ class HoplarkDashboardTest : public AppTest {
     CommonGlobalStateData::accessToken() = "at-dashboard";
   }
   void TearDown() override {
-    AppHooks::Current() = {};
     AppTest::TearDown();
   }
   static HoplarkDashboard* Panel() { return Engine::FindObjectOfType<HoplarkDashboard>(); }

@@ -9,7 +9,6 @@
 #include "app/root/AppTest.h"
 #include "appbase/popups/DailySystemPopup.h"
 #include "appbase/popups/RewardPopupScene.h"
-#include "appbase/services/AppHooks.h"
 #include "appbase/services/FakeChildProfileTest.h"
 #include "appbase/services/FakeBundleStoreTest.h"
 #include "appbase/services/WifiPopup.h"
@@ -238,14 +237,14 @@ class DailyLearning : public LearningManagerBase {
 class DailyPopupTest : public ActivityFlowTest {
  protected:
   void SetUp() override {
-    AppHooks::Current().addLearningManager = [this](Engine::GameObject* root) {
+    AppScenes::Root().makeLearningManager = [this](Engine::GameObject* root) {
       learning = root->AddComponent<DailyLearning>();
       return learning;
     };
     ActivityFlowTest::SetUp();
   }
   void TearDown() override {
-    AppHooks::Current().addLearningManager = nullptr;
+    AppScenes::Root().makeLearningManager = nullptr;
     ActivityFlowTest::TearDown();
   }
   // (almost-over, screen time) of the popup opened by one check, or none.
@@ -378,13 +377,13 @@ class TownActivityLearning : public LearningManagerBase {
 class PassCheatTest : public ActivityFlowTest {
  protected:
   void SetUp() override {
-    AppHooks::Current().addLearningManager = [](Engine::GameObject* root) {
+    AppScenes::Root().makeLearningManager = [](Engine::GameObject* root) {
       return root->AddComponent<TownActivityLearning>();
     };
     ActivityFlowTest::SetUp();
   }
   void TearDown() override {
-    AppHooks::Current().addLearningManager = nullptr;
+    AppScenes::Root().makeLearningManager = nullptr;
     ActivityFlowTest::TearDown();
   }
 };

@@ -59,6 +59,7 @@ void BuildRootScene(Engine::Scene) {
   app->useLoginTest = settings.useLoginTest;
   app->forceOffline = settings.forceOffline;
   app->useProfileStore = settings.useProfileStore;
+  app->makeLearningManager = settings.makeLearningManager;
 }
 }  // namespace
 

@@ -12,6 +12,7 @@ namespace Engine {
 class GameObject;
 }
 class AppManager;
+class LearningManagerBase;
 
 namespace AppScenes {
 
@@ -24,6 +25,7 @@ struct RootSettings {
   bool useLoginTest = false;
   bool forceOffline = false;
   bool useProfileStore = false;
+  std::function<LearningManagerBase*(Engine::GameObject*)> makeLearningManager;
 };
 RootSettings& Root();
 

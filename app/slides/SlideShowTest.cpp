@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "app/root/AppTest.h"
-#include "appbase/services/AppHooks.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
 #include "platform/input/Input.h"
 #include "platform/ui/RectTransform.h"
@@ -25,7 +24,7 @@ class SlideShowTest : public AppTest {
  protected:
   void SetUp() override {
     AppTest::SetUp();
-    AppHooks::Current().addLearningManager = [this](Engine::GameObject* root) {
+    AppScenes::Root().makeLearningManager = [this](Engine::GameObject* root) {
       auto* learning = root->AddComponent<RewardCountingLearning>();
       learning->welcomeRewards = &welcomeRewards;
       return learning;
@@ -38,7 +37,6 @@ class SlideShowTest : public AppTest {
     Step();
   }
   void TearDown() override {
-    AppHooks::Current() = {};
     AppTest::TearDown();
   }
   static SlideDrag* Drag() { return Engine::FindObjectOfType<SlideDrag>(); }

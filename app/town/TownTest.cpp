@@ -3,7 +3,6 @@
 #include "app/root/AppTest.h"
 #include "app/town/TownCurriculumManager.h"
 #include "app/town/TownIntroGameManager.h"
-#include "appbase/services/AppHooks.h"
 #include "appbase/services/FakeChildProfileTest.h"
 #include "appbase/state/PlayState.h"
 #include "appbase/state/SessionState.h"
@@ -41,9 +40,8 @@ class TownTest : public AppTest {
  protected:
   void SetUp() override {
     AppTest::SetUp();
-    auto& hooks = AppHooks::Current();
     FakeChildProfile::Install()->storeExists = [] { return true; };
-    hooks.addLearningManager = [this](Engine::GameObject* root) {
+    AppScenes::Root().makeLearningManager = [this](Engine::GameObject* root) {
       auto* learning = root->AddComponent<TownLearning>();
       learning->current = &current;
       learning->welcomeRewards = &welcomeRewards;
@@ -54,7 +52,6 @@ class TownTest : public AppTest {
     ASSERT_TRUE(WaitForScene("ModeSelectScene"));
   }
   void TearDown() override {
-    AppHooks::Current() = {};
     AppTest::TearDown();
   }
   void OpenMap() {
