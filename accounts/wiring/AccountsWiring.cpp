@@ -4,8 +4,13 @@
 
 #include "accounts/profiles/ProfileManager.h"
 #include "accounts/service/AccountManager.h"
+#include "accounts/service/LegacyAccount.h"
 #include "accounts/session/SessionSet.h"
 #include "appbase/services/ChildProfile.h"
+#include "appbase/state/AppEdition.h"
+#include "appbase/state/AppSettings.h"
+#include "appbase/state/PlayState.h"
+#include "records/hooks/RecordStampSource.h"
 #include "web/CurrentProfile.h"
 #include "web/SessionStore.h"
 
@@ -33,6 +38,33 @@ class ProfileStoreProfile : public ICurrentProfile {
   }
   void SetLatestCreateProfileID(const std::string& id) override {
     if (auto* store = ProfileManager::Instance()) store->LatestCreateProfileID(id);
+  }
+};
+
+// The account the token scheme holds; none under the legacy session scheme or when signed out.
+std::optional<Common::GlobalAccount> SignedInGlobalAccount() {
+  if (Common::LegacyAccount::IsInstalled()) return std::nullopt;
+  const auto& account = Common::AccountManager::Current();
+  if (account.IsEmpty()) return std::nullopt;
+  return account;
+}
+
+class AppRecordStamps : public RecordStampSource {
+ public:
+  bool IsOfflineMode() const override { return *AppSettings::IsOfflineMode; }
+  ::ExerciseInfo ExerciseInfo() const override { return *PlayState::exerciseInfo; }
+  float StartExeciseTime() const override { return *PlayState::startExeciseTime; }
+  std::string HoplarkAppID() const override { return AppEdition::HoplarkAppID(); }
+  std::optional<GlobalAccountIds> GlobalAccountInfo() const override {
+    auto account = SignedInGlobalAccount();
+    if (!account) return std::nullopt;
+    return GlobalAccountIds{account->accountId, account->sessionId};
+  }
+  std::optional<std::string> ProfileStore() const override {
+    auto* store = ProfileManager::Instance();
+    if (!store) return std::nullopt;
+    auto profile = store->CurrentProfile();
+    return profile ? profile->profile_ID() : std::string();
   }
 };
 
@@ -76,5 +108,7 @@ void InstallWebServices() {
 }
 
 void InstallChildProfile() { IChildProfile::Install(std::make_shared<StoreChildProfile>()); }
+
+void InstallRecordStamps() { RecordStampSource::Install(std::make_shared<AppRecordStamps>()); }
 
 }  // namespace AccountsWiring

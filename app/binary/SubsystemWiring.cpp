@@ -3,14 +3,12 @@
 #include <memory>
 #include <optional>
 
-#include "accounts/hooks/AppStartUp.h"
 #include "accounts/profiles/ProfileManager.h"
 #include "accounts/service/AccountManager.h"
-#include "accounts/service/LegacyAccount.h"
 #include "accounts/sync/ProfileSyncUI.h"
 #include "accounts/wiring/AccountsWiring.h"
 #include "app/intro/AppIntroFirstRun.h"
-#include "app/intro/IntroManager.h"
+#include "app/intro/RootStartUp.h"
 #include "app/loading/AppLoadingScene.h"
 #include "app/loading/LoadingManager.h"
 #include "app/dashboard/HoplarkDashboard.h"
@@ -19,8 +17,6 @@
 #include "appbase/navigation/AppNavigator.h"
 #include "appbase/services/AppServices.h"
 #include "appbase/state/AppEdition.h"
-#include "appbase/state/AppSettings.h"
-#include "appbase/state/PlayState.h"
 #include "appbase/state/SessionState.h"
 #include "content/bundles/AppBundleStore.h"
 #include "content/bundles/AssetbundleManager.h"
@@ -44,7 +40,6 @@
 #include "records/collection/CommonDataCollectionManager.h"
 #include "records/database/OfflineDataCollection.h"
 #include "records/database/SeedLoaders.h"
-#include "records/hooks/RecordStampSource.h"
 #include "records/log/LogManager.h"
 #include "speech/config/SpeechServiceSettings.h"
 #include "speech/handwriting/VeskHandwriting.h"
@@ -56,56 +51,12 @@ namespace {
 
 using AssetBundleManager::AssetbundleManager;
 
-// The account the token scheme holds; none under the legacy session scheme or when signed out.
-std::optional<Common::GlobalAccount> SignedInGlobalAccount() {
-  if (Common::LegacyAccount::IsInstalled()) return std::nullopt;
-  const auto& account = Common::AccountManager::Current();
-  if (account.IsEmpty()) return std::nullopt;
-  return account;
-}
-
-// What learning records are stamped with: the play state, the signed-in account, the profile store.
-class AppRecordStamps : public RecordStampSource {
- public:
-  bool IsOfflineMode() const override { return *AppSettings::IsOfflineMode; }
-  ::ExerciseInfo ExerciseInfo() const override { return *PlayState::exerciseInfo; }
-  float StartExeciseTime() const override { return *PlayState::startExeciseTime; }
-  std::string HoplarkAppID() const override { return AppEdition::HoplarkAppID(); }
-  std::optional<GlobalAccountIds> GlobalAccountInfo() const override {
-    auto account = SignedInGlobalAccount();
-    if (!account) return std::nullopt;
-    return GlobalAccountIds{account->accountId, account->sessionId};
-  }
-  std::optional<std::string> ProfileStore() const override {
-    auto* store = ProfileManager::Instance();
-    if (!store) return std::nullopt;
-    auto profile = store->CurrentProfile();
-    return profile ? profile->profile_ID() : std::string();
-  }
-};
-
-// The root object's profile-store start and the intro's first-start flag, as the accounts ask.
-class RootStartUp : public IAppStartUp {
- public:
-  void InitProfileManager(bool showLoading, std::function<void()> onFailed,
-                          std::function<void()> onDone) override {
-    auto* root = AppManager::Instance();
-    if (!root) {
-      if (onDone) onDone();
-      return;
-    }
-    root->StartRoutine(
-        root->InitProfileManager(showLoading, std::move(onDone), nullptr, std::move(onFailed)));
-  }
-  bool IsInitialExecution() const override { return CommonIntroManager::IsInitialExecution(); }
-};
-
 void WireAccounts() {
   // The root object starts the accounts' profile store.
   AppScenes::Root().useProfileStore = true;
   AccountsWiring::InstallWebServices();
   AccountsWiring::InstallChildProfile();
-  IAppStartUp::Install(std::make_shared<RootStartUp>());
+  InstallRootStartUp();
   AssetBundleManager::ContentSettings::InstallEdition();
 }
 
@@ -118,7 +69,7 @@ void WireRecords() {
   events.setSongExerciseId = [](int id) { VeskMedia::DataCollectionData::ExerciseID() = id; };
   events.initSongPlayRecord = [](int id) { VeskMedia::DataCollectionData::InitRhymeData(0, 0, id, 0, 0, 0); };
 
-  RecordStampSource::Install(std::make_shared<AppRecordStamps>());
+  AccountsWiring::InstallRecordStamps();
 }
 
 void WireContent(bool contentBundles) {

@@ -232,8 +232,7 @@ void HoplarkDashboard::ResponseDashboard(std::shared_ptr<GADashBoardAppprogressA
       for (const auto& sprite : profilePictures)
         if (sprite && sprite->name() == imageKey) image->SetSprite(sprite);
     }
-    SetText(launcher ? profileNameLauncher.Get() : profileName.Get(),
-            IChildProfile::CurrentName());
+    SetText(launcher ? profileNameLauncher.Get() : profileName.Get(), IChildProfile::CurrentName());
   }
 
   SetText(TimeSpentLabel.Get(), Localized("KIDSAPP_DASHBOARD_TIMESPENT"));

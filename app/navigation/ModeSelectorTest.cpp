@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "app/root/AppTest.h"
 #include "accounts/profiles/PM_Common_Online.h"
 #include "accounts/profiles/ProfileManager.h"
+#include "app/root/AppTest.h"
 #include "appbase/state/PlayState.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
 #include "platform/input/Input.h"

@@ -12,13 +12,8 @@
 #include "app/notifications/LocalNotificationRegisterer.h"
 #include "appbase/popups/DailySystemPopup.h"
 #include "appbase/popups/RewardPopupScene.h"
-#include "appbase/services/ChildProfile.h"
-#include "lessons/balloon/ScreenShotData.h"
-#include "lessons/flow/LessonFlow.h"
-#include "lessons/learning/LearningManager.h"
-#include "lessons/progress/StorageDataController.h"
-#include "lessons/progress/WebDataController.h"
 #include "appbase/services/BundleStore.h"
+#include "appbase/services/ChildProfile.h"
 #include "appbase/state/AppEdition.h"
 #include "appbase/state/AppSettings.h"
 #include "appbase/state/PlayState.h"
@@ -37,6 +32,11 @@
 #include "engine/state/AppManagerInstance.h"
 #include "engine/state/CommonGlobalStateData.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
+#include "lessons/balloon/ScreenShotData.h"
+#include "lessons/flow/LessonFlow.h"
+#include "lessons/learning/LearningManager.h"
+#include "lessons/progress/StorageDataController.h"
+#include "lessons/progress/WebDataController.h"
 #include "lessons/state/ExerciseLaunch.h"
 #include "masterdata/loader/MasterDataLoader.h"
 #include "masterdata/tables/CurriculumTables.h"
@@ -230,8 +230,10 @@ Engine::Routine AppManager::ReloadProgressStore() {
     dataController_ = StorageController(GameDataPath(profile ? profile->profile_ID : std::string()));
     useStorageData = true;
   } else {
-    dataController_ = LessonFlow::IsInstalled() ? std::unique_ptr<IDataController>(std::make_unique<WebDataController>())
-                                                 : std::make_unique<MemoryDataController>();
+    if (LessonFlow::IsInstalled())
+      dataController_ = std::make_unique<WebDataController>();
+    else
+      dataController_ = std::make_unique<MemoryDataController>();
     useStorageData = false;
   }
   auto self = Engine::Ref<AppManager>(this);

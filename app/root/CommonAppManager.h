@@ -1,9 +1,10 @@
 #pragma once
 // The root object: the one object of the first scene, kept across every load for the whole run.
-// It sets the device up, creates the long-lived managers of the other subsystems, starts the version check and the login (or the embedded or offline start), keeps the
-// stack of scenes and leads the child from activity to activity. A restart (ReStartApplication)
-// covers the screen, loads the first scene again and destroys the root object, whose successor
-// rebuilds what a run owns; the process-wide state and the loaded master data stay.
+// It sets the device up, creates the long-lived managers of the other subsystems, starts the
+// version check and the login (or the embedded or offline start), keeps the stack of scenes and
+// leads the child from activity to activity. A restart (ReStartApplication) covers the screen,
+// loads the first scene again and destroys the root object, whose successor rebuilds what a run
+// owns; the process-wide state and the loaded master data stay.
 //
 // The scene stack: forward changes push the scene entered, back returns to the previous
 // different scene. The base changes are guarded (a request while one runs is dropped).

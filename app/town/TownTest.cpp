@@ -6,9 +6,9 @@
 #include "appbase/services/FakeChildProfileTest.h"
 #include "appbase/state/PlayState.h"
 #include "appbase/state/SessionState.h"
-#include "lessons/map/QSKNavi.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
+#include "lessons/map/QSKNavi.h"
 #include "platform/input/Input.h"
 #include "platform/ui/RectTransform.h"
 
@@ -51,9 +51,7 @@ class TownTest : public AppTest {
     StartApp();
     ASSERT_TRUE(WaitForScene("ModeSelectScene"));
   }
-  void TearDown() override {
-    AppTest::TearDown();
-  }
+  void TearDown() override { AppTest::TearDown(); }
   void OpenMap() {
     App()->GoToSceneByMode(PlayMode::Play);
     ASSERT_TRUE(WaitForScene("TownIntro"));

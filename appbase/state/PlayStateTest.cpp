@@ -22,9 +22,7 @@ TEST_F(PlayStateTest, BestScoreKeyNamesOwnerAndContent) {
   *PlayState::exerciseInfo = info;
   auto child = FakeChildProfile::Install();
   child->storeExists = [] { return true; };
-  child->profile = [] {
-    return std::optional<AppProfile>(AppProfile{"kid-9", 0, 0, {}});
-  };
+  child->profile = [] { return std::optional<AppProfile>(AppProfile{"kid-9", 0, 0, {}}); };
   EXPECT_EQ(PlayState::BestScoreKey(), "kid-9r1_p1");
   ConfigPlayerPrefs::setString(CONFIGIDX::OFFLINE_PROFILEID, "offline-1");
   *AppSettings::IsOfflineMode = true;

@@ -6,4 +6,4 @@ void Install();
 // The lesson flow is installed in this world: the root object then adds its learning manager and
 // keeps its progress in the lesson flow's stores.
 bool IsInstalled();
-}
+}  // namespace LessonFlow

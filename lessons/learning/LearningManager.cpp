@@ -4,8 +4,8 @@
 
 #include "appbase/navigation/AppNavigator.h"
 #include "appbase/popups/RewardPopupScene.h"
-#include "appbase/services/ChildProfile.h"
 #include "appbase/services/BundleStore.h"
+#include "appbase/services/ChildProfile.h"
 #include "appbase/state/AppSettings.h"
 #include "appbase/state/PlayState.h"
 #include "engine/debug/Debug.h"

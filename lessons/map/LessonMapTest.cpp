@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "appbase/services/FakeChildProfileTest.h"
 #include "appbase/services/AppServices.h"
 #include "appbase/services/FakeBundleStoreTest.h"
+#include "appbase/services/FakeChildProfileTest.h"
 #include "appbase/state/PlayState.h"
 #include "engine/debug/Debug.h"
 #include "engine/popups/MessageBoxPopup.h"
