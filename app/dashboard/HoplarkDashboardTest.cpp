@@ -98,7 +98,6 @@ class HoplarkDashboardTest : public AppTest {
     ASSERT_TRUE(WaitForScene("ProductIntroductionScene"));
     CommonGlobalStateData::accessToken() = "at-dashboard";
   }
-  void TearDown() override { AppTest::TearDown(); }
   static HoplarkDashboard* Panel() { return Engine::FindObjectOfType<HoplarkDashboard>(); }
   std::vector<Peers::MessageServerPeer::Json> Requests() const {
     return peer.MessagesOf(static_cast<int>(MsgType::DASHBOARD_GA_APPPROGRESS_REQ));

@@ -36,7 +36,6 @@ class SlideShowTest : public AppTest {
     ASSERT_TRUE(StepUntil([] { return Drag() != nullptr; }));
     Step();
   }
-  void TearDown() override { AppTest::TearDown(); }
   static SlideDrag* Drag() { return Engine::FindObjectOfType<SlideDrag>(); }
   static float ContentX() { return Drag()->content->localPosition().x; }
   static int ActiveDot() { return Drag()->onMarkDot->transform()->GetSiblingIndex(); }

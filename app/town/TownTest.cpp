@@ -51,7 +51,6 @@ class TownTest : public AppTest {
     StartApp();
     ASSERT_TRUE(WaitForScene("ModeSelectScene"));
   }
-  void TearDown() override { AppTest::TearDown(); }
   void OpenMap() {
     App()->GoToSceneByMode(PlayMode::Play);
     ASSERT_TRUE(WaitForScene("TownIntro"));

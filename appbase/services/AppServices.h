@@ -1,7 +1,7 @@
 #pragma once
 // What the root object and the lesson flow share of the current profile: its lesson progress
-// store, its learning manager (with the stand-ins the root object uses until the lesson flow
-// installs its own) and the profile fields the root object reads.
+// store, its learning manager (with the stand-ins the root object uses without the lesson flow)
+// and the profile fields the root object reads.
 #include <array>
 #include <cstdint>
 #include <functional>
