@@ -1,11 +1,11 @@
 #include "accounts/embed/EmbedWebServer.h"
 
 #include "accounts/hooks/AppStartUp.h"
+#include "accounts/hooks/ContentEdition.h"
 #include "accounts/profiles/ProfileManager.h"
 #include "accounts/service/AccountManager.h"
 #include "accounts/session/SessionSet.h"
 #include "accounts/sync/DataSync.h"
-#include "appbase/services/AppHooks.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/localization/LocalizedTextManager.h"
@@ -55,8 +55,7 @@ void InitializeStore(std::function<void()> onFailed, std::function<void()> onDon
 
 IEmbedWebServer* EmbedWebServer::Instance() {
   if (*instance) return instance->get();
-  auto& settings = AppHooks::Current().settingsAccountType;
-  std::optional<int> accountType = settings ? settings() : std::nullopt;
+  std::optional<int> accountType = IContentEdition::SettingsAccountType();
   if (!accountType)
     Debug::LogError("IEmbedWebServer::Instance - assetbundleSettings should be loaded.");
   else if (*accountType != 3)
@@ -64,6 +63,8 @@ IEmbedWebServer* EmbedWebServer::Instance() {
   *instance = std::make_unique<KR_EmbedWebServer>();
   return instance->get();
 }
+
+void EmbedWebServer::Install(std::unique_ptr<IEmbedWebServer> server) { *instance = std::move(server); }
 
 Engine::Routine KR_EmbedWebServer::Update(bool, bool) {
   auto step = ProfileCheckUpdate(nullptr);

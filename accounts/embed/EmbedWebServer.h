@@ -32,6 +32,8 @@ class EmbedWebServer {
  public:
   // The Korean server in the Korean edition (and when the settings are missing); none otherwise.
   static IEmbedWebServer* Instance();
+  // Installs a server (tests and tools that drive a chosen server).
+  static void Install(std::unique_ptr<IEmbedWebServer> server);
 };
 
 }  // namespace Common

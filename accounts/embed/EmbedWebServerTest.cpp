@@ -1,5 +1,5 @@
 #include "accounts/embed/EmbedWebServer.h"
-#include "appbase/services/AppHooks.h"
+#include "accounts/hooks/FakeContentEditionTest.h"
 #include "engine/state/CommonGlobalStateData.h"
 
 #include "accounts/AccountsTest.h"
@@ -31,9 +31,9 @@ class EmbedWebServerTest : public AccountsTest {
 };
 
 TEST_F(EmbedWebServerTest, OnlyTheKoreanEditionHasTheServer) {
-  AppHooks::Current().settingsAccountType = [] { return std::optional<int>(1); };
+  FakeContentEdition::Install(1);
   EXPECT_EQ(EmbedWebServer::Instance(), nullptr);
-  AppHooks::Current().settingsAccountType = [] { return std::optional<int>(3); };
+  FakeContentEdition::Install(3);
   auto* server = EmbedWebServer::Instance();
   ASSERT_TRUE(server);
   EXPECT_EQ(EmbedWebServer::Instance(), server);

@@ -1,8 +1,8 @@
 #include "accounts/profiles/ProfileManager.h"
 
+#include "accounts/hooks/ContentEdition.h"
 #include "accounts/profiles/EmbeddedProfileStores.h"
 #include "accounts/profiles/PM_Common_Online.h"
-#include "appbase/services/AppHooks.h"
 #include "engine/debug/Debug.h"
 #include "platform/scene/GameObject.h"
 
@@ -40,8 +40,7 @@ void ProfileManager::CreateIfMissing() {
 }
 
 void ProfileManager::Awake() {
-  auto& settings = AppHooks::Current().settingsAccountType;
-  std::optional<int> accountType = settings ? settings() : std::nullopt;
+  std::optional<int> accountType = IContentEdition::SettingsAccountType();
   if (!accountType) {
     Debug::LogError("ProfileManager::Awake() - assetbundleSettings should be loaded.");
     Install(std::make_unique<PM_Common_Online>());

@@ -1,6 +1,6 @@
 #include "accounts/profiles/ProfileStoreTest.h"
 
-#include "appbase/services/AppHooks.h"
+#include "accounts/hooks/FakeContentEditionTest.h"
 
 TEST_F(ProfileStoreTest, EditionChoice) {
   struct Case {
@@ -9,7 +9,7 @@ TEST_F(ProfileStoreTest, EditionChoice) {
   };
   for (auto c : {Case{std::nullopt, true, false, false}, Case{1, true, false, false},
                  Case{2, false, false, true}, Case{3, false, true, false}, Case{101, false, false, false}}) {
-    AppHooks::Current().settingsAccountType = [c] { return c.accountType; };
+    FakeContentEdition::Install(c.accountType);
     auto* go = Engine::GameObject::Create("ProfileManager");
     go->AddComponent<ProfileManager>();
     auto* store = ProfileManager::Instance();

@@ -4,7 +4,13 @@
 
 #include "accounts/profiles/ProfileManager.h"
 #include "accounts/service/AccountManager.h"
+#include "accounts/service/LegacyAccount.h"
 #include "accounts/session/SessionSet.h"
+#include "appbase/services/ChildProfile.h"
+#include "appbase/state/AppEdition.h"
+#include "appbase/state/AppSettings.h"
+#include "appbase/state/PlayState.h"
+#include "records/hooks/RecordStampSource.h"
 #include "web/CurrentProfile.h"
 #include "web/SessionStore.h"
 
@@ -35,6 +41,64 @@ class ProfileStoreProfile : public ICurrentProfile {
   }
 };
 
+// The account the token scheme holds; none under the legacy session scheme or when signed out.
+std::optional<Common::GlobalAccount> SignedInGlobalAccount() {
+  if (Common::LegacyAccount::IsInstalled()) return std::nullopt;
+  const auto& account = Common::AccountManager::Current();
+  if (account.IsEmpty()) return std::nullopt;
+  return account;
+}
+
+class AppRecordStamps : public RecordStampSource {
+ public:
+  bool IsOfflineMode() const override { return *AppSettings::IsOfflineMode; }
+  ::ExerciseInfo ExerciseInfo() const override { return *PlayState::exerciseInfo; }
+  float StartExeciseTime() const override { return *PlayState::startExeciseTime; }
+  std::string HoplarkAppID() const override { return AppEdition::HoplarkAppID(); }
+  std::optional<GlobalAccountIds> GlobalAccountInfo() const override {
+    auto account = SignedInGlobalAccount();
+    if (!account) return std::nullopt;
+    return GlobalAccountIds{account->accountId, account->sessionId};
+  }
+  std::optional<std::string> ProfileStore() const override {
+    auto* store = ProfileManager::Instance();
+    if (!store) return std::nullopt;
+    auto profile = store->CurrentProfile();
+    return profile ? profile->profile_ID() : std::string();
+  }
+};
+
+// The current profile of this world's profile store, when there is one.
+class StoreChildProfile : public IChildProfile {
+ public:
+  bool StoreExists() const override { return ProfileManager::Instance() != nullptr; }
+  std::optional<AppProfile> Profile() const override {
+    auto profile = Record();
+    if (!profile) return std::nullopt;
+    AppProfile view;
+    view.profile_ID = profile->profile_ID();
+    view.DailyScreenTimeLimit = profile->DailyScreenTimeLimit();
+    view.ReviewTime_Frequency = profile->ReviewTime_Frequency();
+    view.ReviewTime_Preferences = profile->ReviewTime_Preferences();
+    view.englishLevel_packet = profile->englishLevel_packet();
+    return view;
+  }
+  std::string Name() const override {
+    auto profile = Record();
+    return profile ? profile->name() : std::string();
+  }
+  std::string Image() const override {
+    auto profile = Record();
+    return profile ? profile->profileImage() : std::string();
+  }
+
+ private:
+  static ProfileRef Record() {
+    auto* store = ProfileManager::Instance();
+    return store ? store->CurrentProfile() : nullptr;
+  }
+};
+
 }  // namespace
 
 void InstallWebServices() {
@@ -42,5 +106,9 @@ void InstallWebServices() {
   Common::AccountManager::InstallTokenRefresher();
   ICurrentProfile::Install(std::make_shared<ProfileStoreProfile>());
 }
+
+void InstallChildProfile() { IChildProfile::Install(std::make_shared<StoreChildProfile>()); }
+
+void InstallRecordStamps() { RecordStampSource::Install(std::make_shared<AppRecordStamps>()); }
 
 }  // namespace AccountsWiring

@@ -5,5 +5,9 @@
 namespace AccountsWiring {
 
 void InstallWebServices();
+// The profile store's current child as the play state, the lessons and the games read it.
+void InstallChildProfile();
+// What learning records are stamped with: the play state, the signed-in account, the profile store.
+void InstallRecordStamps();
 
 }  // namespace AccountsWiring

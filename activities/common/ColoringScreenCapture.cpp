@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "activities/common/SceneKit.h"
-#include "appbase/services/AppHooks.h"
+#include "appbase/services/ChildProfile.h"
 #include "appbase/state/AppSettings.h"
 #include "appbase/state/PlayState.h"
 #include "engine/debug/Debug.h"
@@ -62,8 +62,7 @@ std::string AppIdOfCurrentPage() {
 
 std::string CurrentProfileId() {
   if (*AppSettings::IsOfflineMode) return ConfigPlayerPrefs::getString(CONFIGIDX::OFFLINE_PROFILEID);
-  auto& hooks = AppHooks::Current();
-  auto profile = hooks.currentProfile ? hooks.currentProfile() : std::nullopt;
+  auto profile = IChildProfile::Get();
   return profile ? profile->profile_ID : std::string();
 }
 

@@ -8,7 +8,6 @@
 #include "app/binary/SubsystemWiring.h"
 #include "app/root/AppTest.h"
 #include "app/scenes/AppScenes.h"
-#include "appbase/services/AppHooks.h"
 #include "lessons/flow/LessonFlow.h"
 #include "platform/device/Reachability.h"
 #include "platform/scene/GameObject.h"
@@ -41,9 +40,7 @@ TEST_F(PlacementTestFlowTest, TheIntrosHookOpensTheTestOnTheSampleAndItsLevelIsS
   // The root object sets the store's hook when it starts online; the offline start leaves it unset.
   if (!*ProfileManager::OnNextPlacementTestScene)
     *ProfileManager::OnNextPlacementTestScene = [] { App()->GoToPlacementTest(); };
-  auto& hooks = AppHooks::Current();
-  ASSERT_TRUE(hooks.onNextPlacementTestScene);
-  hooks.onNextPlacementTestScene();
+  (*ProfileManager::OnNextPlacementTestScene)();
   ASSERT_TRUE(WaitForScene("PlacementTest"));
   auto* m = Engine::FindObjectOfType<PlacementTestManager>();
   ASSERT_NE(m, nullptr);

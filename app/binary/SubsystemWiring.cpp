@@ -3,25 +3,20 @@
 #include <memory>
 #include <optional>
 
-#include "accounts/embed/EmbedWebServer.h"
-#include "accounts/hooks/AppStartUp.h"
 #include "accounts/profiles/ProfileManager.h"
 #include "accounts/service/AccountManager.h"
-#include "accounts/service/LegacyAccount.h"
 #include "accounts/sync/ProfileSyncUI.h"
 #include "accounts/wiring/AccountsWiring.h"
 #include "app/intro/AppIntroFirstRun.h"
-#include "app/intro/IntroManager.h"
+#include "app/intro/RootStartUp.h"
 #include "app/loading/AppLoadingScene.h"
 #include "app/loading/LoadingManager.h"
 #include "app/dashboard/HoplarkDashboard.h"
 #include "app/root/AppManager.h"
+#include "app/scenes/AppScenes.h"
 #include "appbase/navigation/AppNavigator.h"
-#include "appbase/services/AppHooks.h"
 #include "appbase/services/AppServices.h"
 #include "appbase/state/AppEdition.h"
-#include "appbase/state/AppSettings.h"
-#include "appbase/state/PlayState.h"
 #include "appbase/state/SessionState.h"
 #include "content/bundles/AppBundleStore.h"
 #include "content/bundles/AssetbundleManager.h"
@@ -34,7 +29,6 @@
 #include "dashboard/core/root/Dashboard.h"
 #include "engine/debug/Debug.h"
 #include "engine/devtools/StopwatchManager.h"
-#include "lessons/learning/LearningManager.h"
 #include "lessons/map/ParentsDashboard.h"
 #include "lessons/map/QSKNavi.h"
 #include "lessons/state/LearningEvents.h"
@@ -46,7 +40,6 @@
 #include "records/collection/CommonDataCollectionManager.h"
 #include "records/database/OfflineDataCollection.h"
 #include "records/database/SeedLoaders.h"
-#include "records/hooks/RecordStampSource.h"
 #include "records/log/LogManager.h"
 #include "speech/config/SpeechServiceSettings.h"
 #include "speech/handwriting/VeskHandwriting.h"
@@ -58,128 +51,13 @@ namespace {
 
 using AssetBundleManager::AssetbundleManager;
 
-ProfileRef CurrentProfileRecord() {
-  auto* store = ProfileManager::Instance();
-  return store ? store->CurrentProfile() : nullptr;
-}
-
-// The account the token scheme holds; none under the legacy session scheme or when signed out.
-std::optional<Common::GlobalAccount> SignedInGlobalAccount() {
-  if (Common::LegacyAccount::IsInstalled()) return std::nullopt;
-  const auto& account = Common::AccountManager::Current();
-  if (account.IsEmpty()) return std::nullopt;
-  return account;
-}
-
-// What learning records are stamped with: the play state, the signed-in account, the profile store.
-class AppRecordStamps : public RecordStampSource {
- public:
-  bool IsOfflineMode() const override { return *AppSettings::IsOfflineMode; }
-  ::ExerciseInfo ExerciseInfo() const override { return *PlayState::exerciseInfo; }
-  float StartExeciseTime() const override { return *PlayState::startExeciseTime; }
-  std::string HoplarkAppID() const override { return AppEdition::HoplarkAppID(); }
-  std::optional<GlobalAccountIds> GlobalAccountInfo() const override {
-    auto account = SignedInGlobalAccount();
-    if (!account) return std::nullopt;
-    return GlobalAccountIds{account->accountId, account->sessionId};
-  }
-  std::optional<std::string> ProfileStore() const override {
-    auto* store = ProfileManager::Instance();
-    if (!store) return std::nullopt;
-    auto profile = store->CurrentProfile();
-    return profile ? profile->profile_ID() : std::string();
-  }
-};
-
-// The root object's profile-store start and the intro's first-start flag, as the accounts ask.
-class RootStartUp : public IAppStartUp {
- public:
-  void InitProfileManager(bool showLoading, std::function<void()> onFailed,
-                          std::function<void()> onDone) override {
-    auto* root = AppManager::Instance();
-    if (!root) {
-      if (onDone) onDone();
-      return;
-    }
-    root->StartRoutine(
-        root->InitProfileManager(showLoading, std::move(onDone), nullptr, std::move(onFailed)));
-  }
-  bool IsInitialExecution() const override { return CommonIntroManager::IsInitialExecution(); }
-};
-
-// The embedded server's update on the root object, then the completion.
-Engine::Routine EmbedServerUpdate(Common::IEmbedWebServer* server, bool showLoadingPopup,
-                                  bool isAccountChanged, std::function<void()> onComplete) {
-  auto update = server->Update(showLoadingPopup, isAccountChanged);
-  co_await update;
-  if (onComplete) onComplete();
-}
-
-void WireAccounts(AppHooks& app) {
+void WireAccounts() {
+  // The root object starts the accounts' profile store.
+  AppScenes::Root().useProfileStore = true;
   AccountsWiring::InstallWebServices();
-  app.setOnAccountChanged = [](std::function<void(std::function<void()>)> hook) {
-    *Common::AccountManager::OnAccountChanged = std::move(hook);
-  };
-  app.handOverMessage = []() -> std::string {
-    auto account = SignedInGlobalAccount();
-    if (!account) return {};
-    Common::SessionInfoData message;
-    message.Account = *account;
-    auto profile = CurrentProfileRecord();
-    message.ProfileID = profile ? profile->profile_ID() : std::string();
-    return message.ToJson();
-  };
-
-  // ---- profile store ----
-  app.createProfileStore = [](Engine::GameObject* object) { object->AddComponent<ProfileManager>(); };
-  app.profileStoreExists = [] { return ProfileManager::Instance() != nullptr; };
-  app.initializeProfiles = [](std::function<void()> onSuccess, std::function<void()> onFailure) {
-    if (auto* store = ProfileManager::Instance())
-      store->OnInitialize(std::move(onSuccess), std::move(onFailure));
-    else if (onFailure)
-      onFailure();
-  };
-  app.currentProfile = []() -> std::optional<AppProfile> {
-    auto profile = CurrentProfileRecord();
-    if (!profile) return std::nullopt;
-    AppProfile view;
-    view.profile_ID = profile->profile_ID();
-    view.DailyScreenTimeLimit = profile->DailyScreenTimeLimit();
-    view.ReviewTime_Frequency = profile->ReviewTime_Frequency();
-    view.ReviewTime_Preferences = profile->ReviewTime_Preferences();
-    view.englishLevel_packet = profile->englishLevel_packet();
-    return view;
-  };
-  app.currentProfileName = [] {
-    auto profile = CurrentProfileRecord();
-    return profile ? profile->name() : std::string();
-  };
-  app.currentProfileImage = [] {
-    auto profile = CurrentProfileRecord();
-    return profile ? profile->profileImage() : std::string();
-  };
-  app.setKidsProfileID = [](const std::string& id) {
-    if (auto* store = ProfileManager::Instance()) store->KidsProfileID(id);
-  };
-  app.setEnglishLevel = [](int level) {
-    if (auto profile = CurrentProfileRecord()) profile->SetEnglishLevel(level);
-  };
-  app.onNextPlacementTestScene = [] {
-    if (auto& open = *ProfileManager::OnNextPlacementTestScene) open();
-  };
-
-  IAppStartUp::Install(std::make_shared<RootStartUp>());
-  app.settingsAccountType = AssetBundleManager::ContentSettings::AccountType;
-  // The Korean embedded edition's server; other editions have none and go on at once.
-  app.embedServerUpdate = [](bool showLoadingPopup, bool isAccountChanged, std::function<void()> onComplete) {
-    auto* server = Common::EmbedWebServer::Instance();
-    auto* root = AppManager::Instance();
-    if (!server || !root) {
-      if (onComplete) onComplete();
-      return;
-    }
-    root->StartRoutine(EmbedServerUpdate(server, showLoadingPopup, isAccountChanged, std::move(onComplete)));
-  };
+  AccountsWiring::InstallChildProfile();
+  InstallRootStartUp();
+  AssetBundleManager::ContentSettings::InstallEdition();
 }
 
 void WireRecords() {
@@ -191,7 +69,7 @@ void WireRecords() {
   events.setSongExerciseId = [](int id) { VeskMedia::DataCollectionData::ExerciseID() = id; };
   events.initSongPlayRecord = [](int id) { VeskMedia::DataCollectionData::InitRhymeData(0, 0, id, 0, 0, 0); };
 
-  RecordStampSource::Install(std::make_shared<AppRecordStamps>());
+  AccountsWiring::InstallRecordStamps();
 }
 
 void WireContent(bool contentBundles) {
@@ -218,22 +96,6 @@ void WireContent(bool contentBundles) {
   AssetBundleManager::DownloadWholeAssetbundlesLoadingManger::RegisterScene();
   AssetBundleManager::InstallOfflineLessonPage();
   AssetBundleManager::InstallAppBundleStore();
-}
-
-void WireLessons(AppHooks& app) {
-  app.currentCurriculum = [] {
-    auto* learning = LearningManager::Instance();
-    return learning ? learning->GetCurrentCurriculum() : CurriculumType::Rhyme;
-  };
-  app.playWelcomeShowReward = [](std::function<void(bool)> onFinish) {
-    if (auto* learning = LearningManager::Instance())
-      learning->PlayWelcomeShowReward(std::move(onFinish));
-    else if (onFinish)
-      onFinish(false);
-  };
-  app.onClickNaviRewardButton = [] {
-    if (auto* bar = QSKNaviManager::Instance()) bar->OnClickRewardButton();
-  };
 }
 
 void WireSpeech(const Options& options) {
@@ -332,8 +194,7 @@ void WireDashboard(const Options& options) {
 }  // namespace
 
 void WireSubsystems(const Options& options) {
-  auto& app = AppHooks::Current();
-  WireAccounts(app);
+  WireAccounts();
   WireRecords();
   VeskData::ActivityKeywords::RegisterContentTables();
   // Without content settings for this platform the bundle manager could never initialise and the
@@ -347,7 +208,6 @@ void WireSubsystems(const Options& options) {
     Debug::LogErrorFormat("not found AssetbundleInfo [{0}]: content bundles are off",
                           AssetBundleManager::ContentSettings::PlatformNumber());
   WireContent(contentBundles);
-  WireLessons(app);
   WireSpeech(options);
   WireDashboard(options);
   Common::ProfileSyncUI::Register();

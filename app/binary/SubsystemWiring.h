@@ -1,11 +1,9 @@
 #pragma once
-// Fills in the hooks through which the root object and the lower layers still reach the
-// subsystems they start: the root object's services (accounts, profile store,
-// learning records, content bundles, lesson flow, speech), the records' play-state hooks, the
-// accounts' root-object hooks, the message client's account hooks, the terms screen's notification
-// request, the launcher's download queue and loading scene, and the scenes of the content,
-// accounts and lesson layers. Call once per world after the scenes are registered and before the
-// first scene loads.
+// Chooses the edition's subsystems and their service addresses: the root object's profile store,
+// and the interfaces each subsystem installs for the layers below it (the child's profile, the
+// settings' edition, the session store, the record stamps, the download queue and loading scene,
+// the dashboards), plus the scenes of the content, accounts and lesson layers. Call once per world
+// after the scenes are registered and before the first scene loads.
 #include <string>
 
 namespace SubsystemWiring {

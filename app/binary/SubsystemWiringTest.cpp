@@ -13,8 +13,8 @@
 #include "activities/phonics/onset_rime_detection/RhymeOnsetRimeDetectionScene.h"
 #include "app/root/AppTest.h"
 #include "appbase/popups/RewardPopupScene.h"
-#include "appbase/services/AppHooks.h"
 #include "appbase/services/AppServices.h"
+#include "appbase/services/ChildProfile.h"
 #include "content/bundles/AssetbundleManager.h"
 #include "content/offline/DownloadWholeAssetbundles.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
@@ -140,21 +140,20 @@ TEST_F(SubsystemWiringTest, OnlineStartWithoutAnAccountSignsNobodyInAndOffersThe
   ASSERT_TRUE(WaitForLogin());
   // The account service had no stored account: nobody is signed in, no access token.
   EXPECT_TRUE(CommonGlobalStateData::accessToken().empty());
-  auto& hooks = AppHooks::Current();
   EXPECT_TRUE(Common::AccountManager::Current().IsEmpty());
-  EXPECT_EQ(hooks.handOverMessage(), "");
+  EXPECT_EQ(App()->HandOverMessage(), "");
   ASSERT_TRUE(WaitForScene("ProductIntroductionScene"));
   EXPECT_EQ(peer.MessagesOf(1105).size(), 1u);
   EXPECT_FALSE(AssetBundleManager::AssetbundleManager::UseAssetbundle());
 }
 
-TEST_F(SubsystemWiringTest, ProfileHooksReadTheChosenProfileOfTheProfileStore) {
+TEST_F(SubsystemWiringTest, ChildProfileReadsTheChosenProfileOfTheProfileStore) {
   Wire();
   StartEmbeddedDefault();
   ASSERT_TRUE(WaitForScene("ModeSelectScene"));
   auto* store = ProfileManager::Instance();
   ASSERT_NE(store, nullptr);
-  auto& hooks = AppHooks::Current();
+  EXPECT_TRUE(IChildProfile::HasStore());
   auto child = std::make_shared<ProfileInfo>("", "vaz_su_img_all_3", ProfileInfo::Gender::GIRL, "Mina",
                                              "2019", 1000, 1000);
   bool created = false;
@@ -165,41 +164,35 @@ TEST_F(SubsystemWiringTest, ProfileHooksReadTheChosenProfileOfTheProfileStore) {
   store->SetCurrentProfile(store->GetProfileUUID(child->profile_ID()), nullptr, nullptr);
   ASSERT_TRUE(
       StepUntil([&] { return store->CurrentProfile() && store->CurrentProfile()->name() == "Mina"; }));
-  EXPECT_EQ(hooks.currentProfileName(), "Mina");
-  EXPECT_EQ(hooks.currentProfileImage(), "vaz_su_img_all_3");
+  EXPECT_EQ(IChildProfile::CurrentName(), "Mina");
+  EXPECT_EQ(IChildProfile::CurrentImage(), "vaz_su_img_all_3");
+  auto profile = IChildProfile::Get();
+  ASSERT_TRUE(profile);
+  EXPECT_EQ(profile->profile_ID, child->profile_ID());
 }
 
-TEST_F(SubsystemWiringTest, LessonHooksReachTheLearningManagerAndTheNavigationBar) {
+TEST_F(SubsystemWiringTest, RootObjectsLearningManagerIsTheLessonFlowsAndAnswersTheTowns) {
   Wire();
   StartEmbeddedDefault();
   ASSERT_TRUE(WaitForScene("ModeSelectScene"));
-  auto& hooks = AppHooks::Current();
   ASSERT_NE(LearningManager::Instance(), nullptr);
+  LearningManagerBase* learning = App()->Learning();
+  ASSERT_EQ(learning, LearningManager::Instance());
   *PlayState::tryMeLesson = "vaz_lesson_" + LearningManager::CurriculumName(CurriculumType::Stem) + "_3";
-  EXPECT_EQ(hooks.currentCurriculum(), CurriculumType::Stem);
+  EXPECT_EQ(learning->GetCurrentCurriculum(), CurriculumType::Stem);
 
   // The welcome reward shows once per installation.
   ConfigPlayerPrefs::setInt(CONFIGIDX::REWARD_POPUP, 0);
   std::optional<bool> entered;
-  hooks.playWelcomeShowReward([&](bool e) { entered = e; });
+  learning->PlayWelcomeShowReward([&](bool e) { entered = e; });
   EXPECT_EQ(ConfigPlayerPrefs::getInt(CONFIGIDX::REWARD_POPUP), 1);
   EXPECT_TRUE(*RewardPopupScene::isWelcome);
   ASSERT_TRUE(static_cast<bool>(*RewardPopupScene::onClickReward));
   (*RewardPopupScene::onClickReward)();
   EXPECT_EQ(entered, true);
   entered.reset();
-  hooks.playWelcomeShowReward([&](bool e) { entered = e; });
+  learning->PlayWelcomeShowReward([&](bool e) { entered = e; });
   EXPECT_EQ(entered, false);
-
-  struct CountingNavi : QSKNaviManager {
-    int rewardClicks = 0;
-    void OnClickRewardButton() override { ++rewardClicks; }
-  };
-  hooks.onClickNaviRewardButton();  // no bar: nothing
-  auto* bar = Engine::GameObject::Create("QSKNavi")->AddComponent<CountingNavi>();
-  ASSERT_EQ(QSKNaviManager::Instance(), bar);
-  hooks.onClickNaviRewardButton();
-  EXPECT_EQ(bar->rewardClicks, 1);
 }
 
 TEST_F(SubsystemWiringTest, TermsScreensNotificationRequestIsAnsweredByTheNotificationRegisterer) {
@@ -235,7 +228,7 @@ TEST_F(SubsystemWiringTest, EmbeddedServerUpdateOfTheOnlineEditionCompletesAtOnc
   auto counting = std::make_shared<CountingStartUp>();
   counting->wired = IAppStartUp::Install(counting);
   bool done = false;
-  AppHooks::Current().embedServerUpdate(false, true, [&] { done = true; });
+  App()->UpdateEmbeddedServer(false, true, [&] { done = true; });
   EXPECT_TRUE(done);
   EXPECT_EQ(counting->calls, 0);
 }
@@ -257,7 +250,7 @@ TEST_F(SubsystemWiringTest, EmbeddedServerUpdateBringsTheProfileStoreUpToDateBef
   counting->wired = IAppStartUp::Install(counting);
   ASSERT_NE(counting->wired, nullptr);
   bool done = false;
-  AppHooks::Current().embedServerUpdate(false, true, [&] { done = true; });
+  App()->UpdateEmbeddedServer(false, true, [&] { done = true; });
   ASSERT_TRUE(StepUntil([&] { return done; }));
   EXPECT_EQ(counting->calls, 1);
   EXPECT_TRUE(store->IsInitialize());

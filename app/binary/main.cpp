@@ -208,7 +208,7 @@ int main(int argc, char** argv) {
   AppScenes::Register();
   LessonFlow::Install();
   LessonEventsBridge::Connect();
-  // Accounts, profiles, records, content and speech behind the root object's hooks; content
+  // Accounts, profiles, records, content and speech with their service addresses; content
   // bundles only with a service to fetch them from.
   wiring.contentBundles = online;
   SubsystemWiring::WireSubsystems(wiring);

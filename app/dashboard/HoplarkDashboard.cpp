@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "app/links/UrlSchemeManager.h"
-#include "appbase/services/AppHooks.h"
+#include "appbase/services/ChildProfile.h"
 #include "appbase/state/AppEdition.h"
 #include "appbase/state/SessionState.h"
 #include "engine/debug/Debug.h"
@@ -133,8 +133,7 @@ void HoplarkDashboard::Awake() {
   SetActive(userSpaceForLauncher.Get(), launcher);
   SetActive(userSpace.Get(), !launcher);
 
-  auto& hooks = AppHooks::Current();
-  currProfileInfo = hooks.currentProfile ? hooks.currentProfile() : std::nullopt;
+  currProfileInfo = IChildProfile::Get();
   profilePictures = Engine::Resources::LoadAll<Engine::Sprite>("Profile/g_ic_pa_chimg");
 
   Engine::Image* image = launcher ? profileImageLauncher.Get() : profileImage.Get();
@@ -227,15 +226,13 @@ void HoplarkDashboard::InitDashBoard(bool showLoadingUI, const std::string& appI
 void HoplarkDashboard::ResponseDashboard(std::shared_ptr<GADashBoardAppprogressAck> ask) {
   bool launcher = IsLauncherLayout();
   if (currProfileInfo) {
-    auto& hooks = AppHooks::Current();
-    std::string imageKey = hooks.currentProfileImage ? hooks.currentProfileImage() : std::string();
+    std::string imageKey = IChildProfile::CurrentImage();
     Engine::Image* image = launcher ? profileImageLauncher.Get() : profileImage.Get();
     if (image) {
       for (const auto& sprite : profilePictures)
         if (sprite && sprite->name() == imageKey) image->SetSprite(sprite);
     }
-    SetText(launcher ? profileNameLauncher.Get() : profileName.Get(),
-            hooks.currentProfileName ? hooks.currentProfileName() : std::string());
+    SetText(launcher ? profileNameLauncher.Get() : profileName.Get(), IChildProfile::CurrentName());
   }
 
   SetText(TimeSpentLabel.Get(), Localized("KIDSAPP_DASHBOARD_TIMESPENT"));

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "app/root/AppTest.h"
-#include "appbase/services/AppHooks.h"
+#include "appbase/services/FakeChildProfileTest.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/popups/KidLockPopup.h"
 #include "engine/popups/LoadingPopup.h"
@@ -81,14 +81,15 @@ class HoplarkDashboardTest : public AppTest {
  protected:
   void SetUp() override {
     AppTest::SetUp();
-    auto& hooks = AppHooks::Current();
-    hooks.currentProfile = [] {
+    auto child = FakeChildProfile::Install();
+    child->storeExists = [] { return true; };
+    child->profile = [] {
       AppProfile profile;
       profile.profile_ID = "profile-3";
       return std::optional<AppProfile>(profile);
     };
-    hooks.currentProfileName = [] { return std::string("Mina"); };
-    hooks.currentProfileImage = [] { return std::string("g_ic_pa_chimg_2"); };
+    child->name = [] { return std::string("Mina"); };
+    child->image = [] { return std::string("g_ic_pa_chimg_2"); };
     Peers::MessageServerPeer::Account account;
     account.accountId = "acc-1";
     account.accessToken = "at-dashboard";
@@ -96,10 +97,6 @@ class HoplarkDashboardTest : public AppTest {
     StartApp();
     ASSERT_TRUE(WaitForScene("ProductIntroductionScene"));
     CommonGlobalStateData::accessToken() = "at-dashboard";
-  }
-  void TearDown() override {
-    AppHooks::Current() = {};
-    AppTest::TearDown();
   }
   static HoplarkDashboard* Panel() { return Engine::FindObjectOfType<HoplarkDashboard>(); }
   std::vector<Peers::MessageServerPeer::Json> Requests() const {

@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
+#include "accounts/profiles/ProfileManager.h"
 #include "accounts/service/AccountManager.h"
 #include "app/root/AppManager.h"
-#include "appbase/services/AppHooks.h"
 #include "appbase/services/AppServices.h"
 #include "appbase/services/BundleStore.h"
+#include "appbase/services/ChildProfile.h"
 #include "appbase/state/AppEdition.h"
 #include "appbase/state/AppSettings.h"
 #include "appbase/state/PlayState.h"
@@ -91,10 +92,10 @@ void CommonIntroManager::VideoPlayerEnd() {
 }
 
 Engine::Routine CommonIntroManager::GoToNextSceneWhenEverythingIsLoaded(std::function<void()> onFinished) {
-  auto& hooks = AppHooks::Current();
   co_await Engine::WaitUntil([] { return MasterDataLoader::IsLoaded(); });
   co_await Engine::WaitUntil([] { return *SessionState::block_IntroBeforeRegionSelection; });
-  co_await Engine::WaitUntil([&hooks] { return !hooks.profileStoreExists || hooks.profileStoreExists(); });
+  // Without a profile store installed there is none to wait for.
+  co_await Engine::WaitUntil([] { return !IChildProfile::Current() || IChildProfile::HasStore(); });
   while (AssetBundleManager::AssetbundleManager::UseAssetbundle() &&
          !AssetBundleManager::AssetBundleManagerInitializer::IsInitialized()) {
     const auto* store = IBundleStore::Current();
@@ -114,28 +115,22 @@ Engine::Routine CommonIntroManager::GoToNextSceneWhenEverythingIsLoaded(std::fun
   if (IsKoreaEmbed()) {
     // The embedded edition synchronises its server profiles instead.
     auto synced = std::make_shared<bool>(false);
-    if (hooks.embedServerUpdate)
-      hooks.embedServerUpdate(false, false, [synced] { *synced = true; });
-    else
-      *synced = true;
+    app->UpdateEmbeddedServer(false, false, [synced] { *synced = true; });
     co_await Engine::WaitUntil([&synced] { return *synced; });
   } else {
     // Without a profile store the stand-in has no profile to choose: the progress store is loaded
     // as after a profile change.
-    if (!hooks.initializeProfiles) app->OnCurrentProfileChanged();
+    if (!app->useProfileStore) app->OnCurrentProfileChanged();
     co_await app->StartRoutine(app->InitProfileManager(true, nullptr, nullptr, nullptr));
   }
 
-  if (hooks.setOnAccountChanged)
-    hooks.setOnAccountChanged([](std::function<void()> onComplete) {
+  // The account service calls this after a later sign-in or sign-out (with its completion).
+  if (app->useProfileStore)
+    *Common::AccountManager::OnAccountChanged = [](std::function<void()> onComplete) {
       auto* root = AppManager::Instance();
       if (!root) return;
       if (IsKoreaEmbed()) {
-        auto& update = AppHooks::Current().embedServerUpdate;
-        if (update)
-          update(false, true, onComplete);
-        else if (onComplete)
-          onComplete();
+        root->UpdateEmbeddedServer(false, true, onComplete);
         return;
       }
       std::function<void()> followUp;
@@ -158,7 +153,7 @@ Engine::Routine CommonIntroManager::GoToNextSceneWhenEverythingIsLoaded(std::fun
             if (followUp) followUp();
           },
           nullptr, nullptr));
-    });
+    };
   co_await StartRoutine(PreLoadResources());
   InitializeCapacityData();
   if (*AppEdition::isLumenoVaz) co_await Engine::WaitUntil([] { return *SessionState::isProfileChanged; });
@@ -249,10 +244,9 @@ Engine::Routine CommonIntroManager::CheckHoplarkLogin() {
           return;
         }
         Common::AccountManager::Initialize([finished](bool initialized, Engine::SystemLanguage) {
-          auto& inner = AppHooks::Current();
           if (initialized) {
-            if (inner.setKidsProfileID)
-              inner.setKidsProfileID(SessionState::kidsAppMessage->profile.profileId);
+            if (auto* store = ProfileManager::Instance())
+              store->KidsProfileID(SessionState::kidsAppMessage->profile.profileId);
           } else {
             Common::AccountManager::Reset();
           }
@@ -263,8 +257,7 @@ Engine::Routine CommonIntroManager::CheckHoplarkLogin() {
 }
 
 bool CommonIntroManager::IsSameKidsAppProfile() const {
-  auto& hooks = AppHooks::Current();
-  auto profile = hooks.currentProfile ? hooks.currentProfile() : std::nullopt;
+  auto profile = IChildProfile::Get();
   const auto& id = SessionState::kidsAppMessage->profile.profileId;
   return profile && !id.empty() && profile->profile_ID == id;
 }
@@ -340,18 +333,17 @@ void IntroManager::GoToNextScene(std::function<void()>) {
   if (!app) return;
   if (app->schemeManager) app->schemeManager->SetIdentificationInfos();
   *PlayState::playMode = PlayMode::None;
-  auto& hooks = AppHooks::Current();
   if (CommonGlobalStateData::accessToken().empty()) {
     app->NextSceneChange(SceneLevel::ProductIntroductionScene);
     return;
   }
-  auto profile = hooks.currentProfile ? hooks.currentProfile() : std::nullopt;
+  auto profile = IChildProfile::Get();
   if (profile && profile->englishLevel_packet != 0) {
     app->GoToSceneByMode(*PlayState::playMode);
     return;
   }
   app->PushScene(SceneLevel::CreateProfileVAZPopup);
-  if (hooks.onNextPlacementTestScene) hooks.onNextPlacementTestScene();
+  if (auto& open = *ProfileManager::OnNextPlacementTestScene) open();
 }
 
 void IntroManager::BuildScene(Engine::Scene) {

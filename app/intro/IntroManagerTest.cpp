@@ -5,12 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include "accounts/embed/EmbedWebServer.h"
+#include "accounts/hooks/FakeContentEditionTest.h"
+#include "accounts/profiles/EmbeddedProfileStores.h"
+#include "accounts/profiles/ProfileManager.h"
+#include "accounts/service/AccountManager.h"
 #include "app/intro/IntroVideo.h"
 #include "app/links/UrlSchemeManager.h"
 #include "app/root/AppContentTest.h"
 #include "app/root/AppTest.h"
-#include "appbase/services/AppHooks.h"
 #include "appbase/services/FakeBundleStoreTest.h"
+#include "appbase/services/FakeChildProfileTest.h"
 #include "content/bundles/AssetbundleManager.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
@@ -22,14 +27,14 @@ class IntroTest : public AppTest {
  protected:
   void SetUp() override {
     AppTest::SetUp();
-    auto& hooks = AppHooks::Current();
-    hooks.profileStoreExists = [this] { return storeExists; };
-    hooks.currentProfile = [this] { return profile; };
-    hooks.onNextPlacementTestScene = [this] { ++placementTests; };
+    auto child = FakeChildProfile::Install();
+    child->storeExists = [this] { return storeExists; };
+    child->profile = [this] { return profile; };
   }
-  void TearDown() override {
-    AppHooks::Current() = {};
-    AppTest::TearDown();
+  // The profile screens' placement-test step, counted instead of opened (the online start sets
+  // the real one).
+  void CountPlacementTests() {
+    *ProfileManager::OnNextPlacementTestScene = [this] { ++placementTests; };
   }
   static IntroManager* Intro() { return IntroManager::_instance->Get(); }
   bool Left() const { return !InScene("IntroScene"); }
@@ -66,6 +71,7 @@ TEST_F(IntroTest, RoutesBySignInAndEnglishLevel) {
     placementTests = 0;
     profile = AppProfile{"p1", 0, 0, {}, c.level};
     StartApp(false);
+    CountPlacementTests();
     CommonGlobalStateData::accessToken() = c.token;
     ASSERT_TRUE(StepUntil([this] { return placementTests > 0 || InScene("ModeSelectScene"); })) << c.name;
     StepFrames(3);
@@ -131,11 +137,9 @@ class IntroBundlesTest : public AppContentTest {
  protected:
   void SetUp() override {
     AppContentTest::SetUp();
-    AppHooks::Current().currentProfile = [] { return AppProfile{"p1", 0, 0, {}, 3}; };
-  }
-  void TearDown() override {
-    AppHooks::Current() = {};
-    AppContentTest::TearDown();
+    auto child = FakeChildProfile::Install();
+    child->storeExists = [] { return true; };
+    child->profile = [] { return std::optional<AppProfile>(AppProfile{"p1", 0, 0, {}, 3}); };
   }
   static IntroManager* Intro() { return IntroManager::_instance->Get(); }
 };
@@ -180,42 +184,70 @@ TEST_F(IntroBundlesTest, PreloadBarFollowsTheBundlesInTurn) {
   for (const char* name : {"a", "b", "c", "d"}) EXPECT_TRUE(Manager::IsCached(name)) << name;
 }
 
+// The embedded edition's server: each update is recorded and ends when the test releases it.
+class HeldEmbedServer : public Common::IEmbedWebServer {
+ public:
+  HeldEmbedServer(std::vector<std::pair<bool, bool>>* updates, std::size_t* released)
+      : updates_(updates), released_(released) {}
+  Engine::Routine Update(bool showLoadingPopup, bool isAccountChanged) override {
+    return Held(updates_, released_, showLoadingPopup, isAccountChanged);
+  }
+
+ private:
+  static Engine::Routine Held(std::vector<std::pair<bool, bool>>* updates, std::size_t* released, bool popup,
+                              bool changed) {
+    updates->push_back({popup, changed});
+    std::size_t mine = updates->size();
+    co_await Engine::WaitUntil([released, mine] { return *released >= mine; });
+  }
+  std::vector<std::pair<bool, bool>>* updates_;
+  std::size_t* released_;
+};
+
+// The Korean embedded store with its initialisations counted.
+class CountingKoreaStore : public PM_Korea_Embed {
+ public:
+  explicit CountingKoreaStore(int* inits) : inits_(inits) {}
+  void OnInitialize(ProfileAction onSuccess, ProfileAction) override {
+    ++*inits_;
+    if (onSuccess) onSuccess();
+  }
+
+ private:
+  int* inits_;
+};
+
 TEST_F(IntroTest, KoreaEmbedSynchronisesTheServerProfilesInsteadOfTheProfileStore) {
   CommonGlobalStateData::accountType() = 3;
+  FakeContentEdition::Install(3);
+  AppScenes::Root().useProfileStore = true;
   std::vector<std::pair<bool, bool>> updates;
-  std::function<void()> finishUpdate;
-  int profileInits = 0;
-  std::function<void(std::function<void()>)> accountChanged;
-  auto& hooks = AppHooks::Current();
-  hooks.embedServerUpdate = [&](bool popup, bool changed, std::function<void()> done) {
-    updates.push_back({popup, changed});
-    finishUpdate = std::move(done);
-  };
-  hooks.initializeProfiles = [&](std::function<void()> onSuccess, std::function<void()>) {
-    ++profileInits;
-    if (onSuccess) onSuccess();
-  };
-  hooks.setOnAccountChanged = [&](auto handler) { accountChanged = std::move(handler); };
+  std::size_t released = 0;
+  Common::EmbedWebServer::Install(std::make_unique<HeldEmbedServer>(&updates, &released));
   CommonIntroManager::SetInitialExecution(false);
   StartApp(false);
-  ASSERT_TRUE(StepUntil([&] { return static_cast<bool>(finishUpdate); }));
+  int profileInits = 0;
+  ProfileManager::Install(std::make_unique<CountingKoreaStore>(&profileInits));
+  ASSERT_TRUE(StepUntil([&] { return !updates.empty(); }));
   EXPECT_EQ(updates, (std::vector<std::pair<bool, bool>>{{false, false}}));
   StepSeconds(2.0f);
   EXPECT_TRUE(InScene("IntroScene"));  // held until the synchronisation ends
   int before = profileInits;
   *SessionState::isProfileChanged = true;  // the synchronisation chose the profile
-  finishUpdate();
+  ++released;
   ASSERT_TRUE(WaitForScene("ProductIntroductionScene"));
   EXPECT_EQ(profileInits, before);
 
   // A later sign-in or sign-out synchronises again, as an account change.
+  auto& accountChanged = *Common::AccountManager::OnAccountChanged;
   ASSERT_TRUE(accountChanged);
   bool completed = false;
   accountChanged([&] { completed = true; });
-  ASSERT_EQ(updates.size(), 2u);
+  ASSERT_TRUE(StepUntil([&] { return updates.size() == 2u; }));
   EXPECT_EQ(updates.back(), std::make_pair(false, true));
-  finishUpdate();
-  EXPECT_TRUE(completed);
+  EXPECT_FALSE(completed);
+  ++released;
+  ASSERT_TRUE(StepUntil([&] { return completed; }));
 }
 
 TEST_F(IntroTest, IntroVideoEndsTheSplashWhenItEndsFailsToStartOrIsSkipped) {

@@ -4,7 +4,6 @@
 
 #include "app/root/AppContentTest.h"
 #include "app/root/AppTest.h"
-#include "appbase/services/AppHooks.h"
 #include "content/bundles/AssetbundleDownloadQueue.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
@@ -36,7 +35,6 @@ class LoadingSceneTest : public AppTest {
   }
   void TearDown() override {
     CommonDataCollectionManager::SetInstance(nullptr);
-    AppHooks::Current() = {};
     AppTest::TearDown();
   }
   struct CountingUnits : CommonDataCollectionManager {

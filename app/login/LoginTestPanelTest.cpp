@@ -4,7 +4,6 @@
 
 #include "accounts/service/LoginManager.h"
 #include "app/root/AppTest.h"
-#include "appbase/services/AppHooks.h"
 #include "engine/popups/PopupScenes.h"
 #include "platform/device/SignIn.h"
 #include "platform/input/Input.h"
@@ -23,7 +22,6 @@ class LoginOverlayTest : public AppTest {
   }
   void TearDown() override {
     if (Common::LoginManager::Instance()) Common::LoginManager::Destroy();
-    AppHooks::Current() = {};
     AppTest::TearDown();
   }
   // What the platform's Google sign-in answers next.
@@ -113,7 +111,7 @@ TEST_F(LoginOverlayTest, RootObjectAddsTheOverlayOnlyWhileTheLoggerIsOn) {
     // The root object switches the logger off; a debug build switches it on again while the root
     // object starts (here: as the learning manager is added).
     if (logging)
-      AppHooks::Current().addLearningManager = [](Engine::GameObject* root) {
+      AppScenes::Root().makeLearningManager = [](Engine::GameObject* root) {
         Engine::Log::SetEnabled(true);
         return root->AddComponent<LearningManagerBase>();
       };

@@ -1,7 +1,7 @@
 #include "app/navigation/ModeSelector.h"
 
+#include "accounts/profiles/ProfileManager.h"
 #include "app/root/AppManager.h"
-#include "appbase/services/AppHooks.h"
 #include "appbase/services/AppServices.h"
 #include "appbase/state/PlayState.h"
 #include "engine/popups/KidLockPopup.h"
@@ -86,7 +86,8 @@ void GoToPlacementTestScene::GoToPlacementTest(int count) {
     MessageBoxPopup::ShowMessageBox("You need to log in for this Test!", nullptr);
     return;
   }
-  if (auto& set = AppHooks::Current().setEnglishLevel) set(count * 10);
+  auto* store = ProfileManager::Instance();
+  if (auto profile = store ? store->CurrentProfile() : nullptr) profile->SetEnglishLevel(count * 10);
   if (auto* app = AppManager::Instance()) app->GoToPlacementTest();
 }
 

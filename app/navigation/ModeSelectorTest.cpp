@@ -3,8 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "accounts/profiles/PM_Common_Online.h"
+#include "accounts/profiles/ProfileManager.h"
 #include "app/root/AppTest.h"
-#include "appbase/services/AppHooks.h"
 #include "appbase/state/PlayState.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
 #include "platform/input/Input.h"
@@ -62,19 +63,24 @@ TEST_F(ModeChoiceTest, TappingAModeRemembersItAndOpensItsMap) {
 }
 
 TEST_F(ModeChoiceTest, PlacementLevelNeedsASignInAndSetsTenTimesTheLevel) {
+  // The device store with its guest profile, as a first run makes it.
+  ProfileManager::Install(std::make_unique<PM_Common_Online>());
+  auto* store = ProfileManager::Instance();
+  store->OnInitialize(nullptr, nullptr);
+  auto profile = store->CurrentProfile();
+  ASSERT_TRUE(profile);
+  profile->SetEnglishLevel(0);
   auto* object = Engine::GameObject::Create("Placement");
   auto* panel = object->AddComponent<GoToPlacementTestScene>();
-  int level = -1;
-  AppHooks::Current().setEnglishLevel = [&](int l) { level = l; };
   panel->GoToPlacementTest(3);
   StepFrames(4);
   EXPECT_EQ(BoxText(), "You need to log in for this Test!");
+  EXPECT_EQ(profile->englishLevel_packet(), 0);
   MessageBoxPopup::ClickYesButton();
   CommonGlobalStateData::accessToken() = "token";
   panel->GoToPlacementTest(3);
-  EXPECT_EQ(level, 30);
+  EXPECT_EQ(profile->englishLevel_packet(), 30);
   ASSERT_TRUE(WaitForScene("PlacementTest"));
-  AppHooks::Current().setEnglishLevel = nullptr;
 }
 
 TEST_F(ModeChoiceTest, LockedSceneButtonLoadsNothingWhileTheLockStaysClosed) {

@@ -9,8 +9,8 @@
 #include "app/root/AppTest.h"
 #include "appbase/popups/DailySystemPopup.h"
 #include "appbase/popups/RewardPopupScene.h"
-#include "appbase/services/AppHooks.h"
 #include "appbase/services/FakeBundleStoreTest.h"
+#include "appbase/services/FakeChildProfileTest.h"
 #include "appbase/services/WifiPopup.h"
 #include "appbase/state/PlayState.h"
 #include "content/bundles/AssetbundleManager.h"
@@ -51,7 +51,9 @@ class ActivityFlowTest : public AppTest {
  protected:
   void SetUp() override {
     AppTest::SetUp();
-    AppHooks::Current().currentProfile = [this] { return std::optional<AppProfile>(profile); };
+    auto child = FakeChildProfile::Install();
+    child->storeExists = [] { return true; };
+    child->profile = [this] { return std::optional<AppProfile>(profile); };
     StartApp(/*useWebServer=*/false);
     ASSERT_TRUE(WaitForLogin());
     LoadFixtureTables();
@@ -61,7 +63,7 @@ class ActivityFlowTest : public AppTest {
     *PlayState::tryMeLesson = "vaz_rhyme_lesson_01";
   }
   void TearDown() override {
-    AppHooks::Current().currentProfile = nullptr;
+    IChildProfile::Install(nullptr);
     AppTest::TearDown();
   }
   static void Finished(const std::string& lesson, const std::string& page) {
@@ -235,14 +237,14 @@ class DailyLearning : public LearningManagerBase {
 class DailyPopupTest : public ActivityFlowTest {
  protected:
   void SetUp() override {
-    AppHooks::Current().addLearningManager = [this](Engine::GameObject* root) {
+    AppScenes::Root().makeLearningManager = [this](Engine::GameObject* root) {
       learning = root->AddComponent<DailyLearning>();
       return learning;
     };
     ActivityFlowTest::SetUp();
   }
   void TearDown() override {
-    AppHooks::Current().addLearningManager = nullptr;
+    AppScenes::Root().makeLearningManager = nullptr;
     ActivityFlowTest::TearDown();
   }
   // (almost-over, screen time) of the popup opened by one check, or none.
@@ -375,13 +377,13 @@ class TownActivityLearning : public LearningManagerBase {
 class PassCheatTest : public ActivityFlowTest {
  protected:
   void SetUp() override {
-    AppHooks::Current().addLearningManager = [](Engine::GameObject* root) {
+    AppScenes::Root().makeLearningManager = [](Engine::GameObject* root) {
       return root->AddComponent<TownActivityLearning>();
     };
     ActivityFlowTest::SetUp();
   }
   void TearDown() override {
-    AppHooks::Current().addLearningManager = nullptr;
+    AppScenes::Root().makeLearningManager = nullptr;
     ActivityFlowTest::TearDown();
   }
 };

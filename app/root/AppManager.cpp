@@ -12,8 +12,8 @@
 #include "app/notifications/LocalNotificationRegisterer.h"
 #include "appbase/popups/DailySystemPopup.h"
 #include "appbase/popups/RewardPopupScene.h"
-#include "appbase/services/AppHooks.h"
 #include "appbase/services/BundleStore.h"
+#include "appbase/services/ChildProfile.h"
 #include "appbase/state/AppEdition.h"
 #include "appbase/state/AppSettings.h"
 #include "appbase/state/PlayState.h"
@@ -32,6 +32,11 @@
 #include "engine/state/AppManagerInstance.h"
 #include "engine/state/CommonGlobalStateData.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
+#include "lessons/balloon/ScreenShotData.h"
+#include "lessons/flow/LessonFlow.h"
+#include "lessons/learning/LearningManager.h"
+#include "lessons/progress/StorageDataController.h"
+#include "lessons/progress/WebDataController.h"
 #include "lessons/state/ExerciseLaunch.h"
 #include "masterdata/loader/MasterDataLoader.h"
 #include "masterdata/tables/CurriculumTables.h"
@@ -74,7 +79,7 @@ std::string GameDataPath(const std::string& name) {
 }
 
 std::unique_ptr<IDataController> StorageController(const std::string& path) {
-  if (auto& make = AppHooks::Current().makeStorageDataController) return make(path);
+  if (LessonFlow::IsInstalled()) return StorageDataController::AtPath(path);
   return std::make_unique<MemoryDataController>(path);
 }
 
@@ -98,7 +103,6 @@ void AppManager::Awake() {
   *AppManagerInstance::_instance = this;
   Install(this, this);
   CommonAppManager::Awake();
-  auto& hooks = AppHooks::Current();
 
   *CommonGlobalStateData::appIdentificationMid = "Launcher";
   *AppEdition::appProductId = "app.skyloft.launcher";
@@ -115,8 +119,12 @@ void AppManager::Awake() {
   gameObject()->AddComponent<AssetBundleManager::DownloadWholeAssetbundles>();
   CommonDataCollectionManager::SetInstance(std::make_shared<DataCollectionManager>());
   AssetBundleManager::AssetbundleDownloadQueue::Init();
-  learningManager_ = hooks.addLearningManager ? hooks.addLearningManager(gameObject())
-                                              : gameObject()->AddComponent<LearningManagerBase>();
+  if (makeLearningManager)
+    learningManager_ = makeLearningManager(gameObject());
+  else if (LessonFlow::IsInstalled())
+    learningManager_ = gameObject()->AddComponent<LearningManager>();
+  else
+    learningManager_ = gameObject()->AddComponent<LearningManagerBase>();
 
   LocalizedTextManager::SetLanguage(ChooseLanguage(ConfigPlayerPrefs::getInt(CONFIGIDX::LANGUAGE),
                                                    Engine::Application::GetSystemLanguage()));
@@ -217,14 +225,15 @@ void AppManager::OnCurrentProfileChanged() {
 
 Engine::Routine AppManager::ReloadProgressStore() {
   co_await Engine::WaitUntil([] { return MasterDataLoader::IsLoaded(); });
-  auto& hooks = AppHooks::Current();
   if (CommonGlobalStateData::accessToken().empty()) {
-    auto profile = hooks.currentProfile ? hooks.currentProfile() : std::nullopt;
+    auto profile = IChildProfile::Get();
     dataController_ = StorageController(GameDataPath(profile ? profile->profile_ID : std::string()));
     useStorageData = true;
   } else {
-    dataController_ = hooks.makeWebDataController ? hooks.makeWebDataController()
-                                                  : std::make_unique<MemoryDataController>();
+    if (LessonFlow::IsInstalled())
+      dataController_ = std::make_unique<WebDataController>();
+    else
+      dataController_ = std::make_unique<MemoryDataController>();
     useStorageData = false;
   }
   auto self = Engine::Ref<AppManager>(this);
@@ -433,8 +442,7 @@ bool AppManager::IsAdaptiveActivity() {
   std::string suggestion = learning ? learning->isSuggestedActivityId() : std::string();
   if (learning) learning->suggestedActivityId = suggestion;
   if (CommonGlobalStateData::accessToken().empty() || suggestion.empty()) return false;
-  auto& hooks = AppHooks::Current();
-  auto profile = hooks.currentProfile ? hooks.currentProfile() : std::nullopt;
+  auto profile = IChildProfile::Get();
   if (!profile) return false;
   int roll = reviewRoll ? reviewRoll() : 0;
   if (roll >= profile->ReviewTime_Frequency) return false;
@@ -542,8 +550,9 @@ void AppManager::PlayClickerExercise() {
     }
   };
   auto onStart = [] { LoadingPopup::Hide(); };
-  if (auto& shot = AppHooks::Current().takeScreenshot) {
-    shot(onStart, showFunGame);
+  // The screen is captured at the end of the frame first.
+  if (auto* learning = LearningManager::Instance()) {
+    learning->StartRoutine(ScreenShotData::DelayTakeScreenshot(onStart, showFunGame));
   } else {
     onStart();
     showFunGame();
@@ -577,8 +586,7 @@ void AppManager::ShowCreateProfileVAZPopup() {
 
 AppManager::DailyDue AppManager::CheckDailyPopups() {
   DailyDue due;
-  auto& hooks = AppHooks::Current();
-  auto profile = hooks.currentProfile ? hooks.currentProfile() : std::nullopt;
+  auto profile = IChildProfile::Get();
   if (!profile) return due;
   std::string today = Engine::DateTime::Now().ToString("yyyyMMdd");
   int limit = profile->DailyScreenTimeLimit;

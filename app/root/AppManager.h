@@ -26,6 +26,9 @@ class AppManager : public Common::CommonAppManager {
   bool useLoginTest = false;
   // Offline for this run whatever is stored (the binary's embedded default).
   bool forceOffline = false;
+  // The learning manager this root object adds (tests); unset: the lesson flow's when it is
+  // installed, else the stand-in that opens nothing.
+  std::function<LearningManagerBase*(Engine::GameObject*)> makeLearningManager;
   bool isClearOnce = false;
   bool isClearAll = true;
 

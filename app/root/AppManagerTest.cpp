@@ -2,10 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "accounts/profiles/PM_Common_Online.h"
+#include "accounts/profiles/ProfileManager.h"
 #include "accounts/service/GlobalAccount.h"
 #include "app/links/UrlSchemeManager.h"
 #include "app/root/AppTest.h"
-#include "appbase/services/AppHooks.h"
 #include "appbase/state/AppEdition.h"
 #include "appbase/state/AppSettings.h"
 #include "appbase/state/PlayState.h"
@@ -228,10 +229,9 @@ class HandOverTest : public AppTest {
   }
   // The account stored as the signed-in global account.
   static std::string Adopted() { return Common::GlobalAccount::LoadFromPlayerPrefs().accountId; }
-  std::string kidsProfile;
-  void InstallAccountHooks() {
-    AppHooks::Current().setKidsProfileID = [this](const std::string& id) { kidsProfile = id; };
-  }
+  // The profile store that takes the handed-over profile id.
+  static void InstallProfileStore() { ProfileManager::Install(std::make_unique<PM_Common_Online>()); }
+  static std::string KidsProfile() { return ProfileManager::Instance()->KidsProfileID(); }
 };
 
 TEST_F(HandOverTest, ConfirmedAccountIsAdopted) {
@@ -241,12 +241,12 @@ TEST_F(HandOverTest, ConfirmedAccountIsAdopted) {
   peer.AddAccount(account);
   account = peer.GetAccount("acc-1");
   UrlSchemeManager::SetLauncherMessage(HandOver(account));
-  InstallAccountHooks();
+  InstallProfileStore();
   StartApp();
   ASSERT_TRUE(WaitForLogin());
   ASSERT_TRUE(StepUntil([] { return !Adopted().empty(); }));
   EXPECT_EQ(Adopted(), "acc-1");
-  EXPECT_EQ(kidsProfile, "profile-7");
+  EXPECT_EQ(KidsProfile(), "profile-7");
   EXPECT_TRUE(Common::CommonAppManager::HeldLaunchMessage().empty());
 }
 
@@ -254,7 +254,7 @@ TEST_F(HandOverTest, UnconfirmedAccountIsIgnored) {
   Peers::MessageServerPeer::Account stranger;
   stranger.accountId = "acc-unknown";
   UrlSchemeManager::SetLauncherMessage(HandOver(stranger));
-  InstallAccountHooks();
+  InstallProfileStore();
   StartApp();
   ASSERT_TRUE(WaitForLogin());
   ASSERT_TRUE(StepUntil([this] {
@@ -262,12 +262,12 @@ TEST_F(HandOverTest, UnconfirmedAccountIsIgnored) {
   }));
   StepFrames(20);
   EXPECT_TRUE(Adopted().empty());
-  EXPECT_TRUE(kidsProfile.empty());
+  EXPECT_TRUE(KidsProfile().empty());
 }
 
 TEST_F(HandOverTest, MalformedHandOverIsSkippedAndStartUpGoesOn) {
   UrlSchemeManager::SetLauncherMessage("{not json");
-  InstallAccountHooks();
+  InstallProfileStore();
   StartApp();
   ASSERT_TRUE(WaitForLogin());
   EXPECT_TRUE(Adopted().empty());

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "accounts/hooks/ContentEdition.h"
 #include "accounts/profiles/ProfileManager.h"
 #include "accounts/service/AccountManager.h"
 #include "app/links/UrlSchemeManager.h"
 #include "app/root/EngineFileDebug.h"
-#include "appbase/services/AppHooks.h"
 #include "appbase/services/AppServices.h"
 #include "appbase/services/BundleStore.h"
 #include "appbase/services/WifiPopup.h"
@@ -84,7 +84,6 @@ class RootAppControl : public IAppControl {
 std::string& CommonAppManager::HeldLaunchMessage() { return UrlSchemeManager::Message(); }
 
 void CommonAppManager::Awake() {
-  auto& hooks = AppHooks::Current();
   EngineLoggerHandle{}.SetLogEnabled(false);
   useCDNPopup = false;
   Engine::DontDestroyOnLoad(gameObject());
@@ -102,10 +101,10 @@ void CommonAppManager::Awake() {
   if (EngineLoggerHandle{}.logEnabled())
     CreateKeptObjectOnce("EngineFileDebug",
                          [](Engine::GameObject* o) { o->AddComponent<EngineFileDebug>(); });
-  if (hooks.createProfileStore && !Engine::GameObject::Find("ProfileManager")) {
+  if (useProfileStore && !Engine::GameObject::Find("ProfileManager")) {
     auto* store = Engine::GameObject::Create("ProfileManager");
     Engine::DontDestroyOnLoad(store);
-    hooks.createProfileStore(store);
+    store->AddComponent<ProfileManager>();
   }
   if (!AssetBundleManager::AssetbundleManager::instance()) {
     auto* object = Engine::GameObject::Create("AssetBundleManagaer");
@@ -155,8 +154,7 @@ void CommonAppManager::Awake() {
     InitAssetbundleSetting();
     *AppEdition::profileSettings_UseHomeUI = true;
   }
-  if (hooks.settingsAccountType)
-    if (auto edition = hooks.settingsAccountType()) CommonGlobalStateData::accountType() = *edition;
+  if (auto edition = IContentEdition::SettingsAccountType()) CommonGlobalStateData::accountType() = *edition;
   if (CommonGlobalStateData::accountType() == 3) {  // KoreaEmbed
     if (auto* log = LogManager::Instance()) log->SetLogEnabled(false);
     *AppEdition::settings_Account = false;
@@ -481,11 +479,13 @@ Engine::Routine CommonAppManager::InitProfileManager(bool showLoadingUI, std::fu
     self->ReStartApplication();
     if (onSuccess) onSuccess();
   };
-  auto action = [done, onFailure] {
-    if (auto& init = AppHooks::Current().initializeProfiles)
-      init([done] { *done = true; }, onFailure);
-    else
+  auto action = [done, onFailure, withStore = useProfileStore] {
+    if (!withStore)
       *done = true;
+    else if (auto* store = ProfileManager::Instance())
+      store->OnInitialize([done] { *done = true; }, onFailure);
+    else
+      onFailure();
   };
   if (showLoadingUI)
     LoadingPopup::Show(action);

@@ -1,10 +1,10 @@
 #pragma once
 // The root object: the one object of the first scene, kept across every load for the whole run.
-// It sets the device up, creates the long-lived managers of the other subsystems (through
-// AppHooks), starts the version check and the login (or the embedded or offline start), keeps the
-// stack of scenes and leads the child from activity to activity. A restart (ReStartApplication)
-// covers the screen, loads the first scene again and destroys the root object, whose successor
-// rebuilds what a run owns; the process-wide state and the loaded master data stay.
+// It sets the device up, creates the long-lived managers of the other subsystems, starts the
+// version check and the login (or the embedded or offline start), keeps the stack of scenes and
+// leads the child from activity to activity. A restart (ReStartApplication) covers the screen,
+// loads the first scene again and destroys the root object, whose successor rebuilds what a run
+// owns; the process-wide state and the loaded master data stay.
 //
 // The scene stack: forward changes push the scene entered, back returns to the previous
 // different scene. The base changes are guarded (a request while one runs is dropped).
@@ -35,6 +35,10 @@ class CommonAppManager : public Engine::MonoBehaviour, public AppNavigator {
   bool useCDNPopup = false;
   bool useFPS = false;
   bool useAssetBundleSizeMessage = true;
+  // The accounts' profile store: created and initialised at start, synchronised again after a
+  // later sign-in or sign-out (the embedded edition through its server). Off: a stand-in that
+  // starts at once without profiles.
+  bool useProfileStore = false;
   std::string pushTopic = "TopicGeneral";
 
   bool UseWebServer() const { return useWebServer; }
@@ -104,6 +108,9 @@ class CommonAppManager : public Engine::MonoBehaviour, public AppNavigator {
   virtual Engine::Routine InitManagerMasterData();
   virtual Engine::Routine InitProfileManager(bool showLoadingUI, std::function<void()> onComplete,
                                              std::function<void()> onSuccess, std::function<void()> onFailed);
+  // The embedded edition's synchronisation of its server profiles, then onComplete (at once
+  // without the profile store or the edition's server).
+  void UpdateEmbeddedServer(bool showLoadingPopup, bool isAccountChanged, std::function<void()> onComplete);
   virtual bool CanDownload(const std::string& bundleName, std::function<void()> onFinish);
   virtual void CheckAssetBundleSizeMessageBox(std::vector<std::string> bundleNames,
                                               std::function<void(bool)> onOK, std::function<void()> onCancel);
@@ -115,6 +122,9 @@ class CommonAppManager : public Engine::MonoBehaviour, public AppNavigator {
   virtual void ShowMessageToOpenUrl(const std::string& message, IdentificationType type);
   // Opens the launcher with the message, then restarts this app; the type is not used.
   virtual void GoToOpenUrl(IdentificationType type, const std::string& message);
+  // The hand-over as JSON for another app: the signed-in global account and the current profile's
+  // id (empty when no global account is signed in).
+  std::string HandOverMessage() const;
   // How to reach the launcher app; built at the start.
   std::optional<IdentificationInfo> LauncherIdentificationInfo;
 

@@ -2,13 +2,14 @@
 // partner's launch message, and the links to other apps.
 #include <algorithm>
 
+#include "accounts/embed/EmbedWebServer.h"
 #include "accounts/profiles/ProfileManager.h"
+#include "accounts/service/AccountManager.h"
 #include "accounts/service/GlobalAccount.h"
 #include "accounts/service/LegacyAccount.h"
 #include "app/root/AppManager.h"
 #include "app/root/CommonAppManager.h"
 #include "app/root/SharedAccountFiles.h"
-#include "appbase/services/AppHooks.h"
 #include "appbase/services/AppServices.h"
 #include "appbase/state/AppEdition.h"
 #include "appbase/state/SessionState.h"
@@ -33,6 +34,22 @@
 namespace Common {
 
 namespace {
+
+// The account the token scheme holds; none under the legacy session scheme or when signed out.
+std::optional<GlobalAccount> SignedInGlobalAccount() {
+  if (LegacyAccount::IsInstalled()) return std::nullopt;
+  const auto& account = AccountManager::Current();
+  if (account.IsEmpty()) return std::nullopt;
+  return account;
+}
+
+// The embedded server's update, then the completion.
+Engine::Routine RunEmbeddedServerUpdate(IEmbedWebServer* server, bool showLoadingPopup, bool isAccountChanged,
+                                        std::function<void()> onComplete) {
+  auto update = server->Update(showLoadingPopup, isAccountChanged);
+  co_await update;
+  if (onComplete) onComplete();
+}
 
 std::string SharedFolder(const char* below) {
   return Engine::Format("{0}/../../../{1}/{2}", Engine::Application::PersistentDataPath(),
@@ -68,13 +85,34 @@ void ConfirmAndAdopt(SessionInfoData info) {
           return;
         }
         info.Account.accessToken = answer->accessToken;
-        auto& hooks = AppHooks::Current();
-        if (hooks.setKidsProfileID) hooks.setKidsProfileID(info.ProfileID);
+        if (auto* store = ProfileManager::Instance()) store->KidsProfileID(info.ProfileID);
         info.SaveGlobalAccount();
       });
 }
 
 }  // namespace
+
+std::string CommonAppManager::HandOverMessage() const {
+  auto account = SignedInGlobalAccount();
+  if (!account) return {};
+  SessionInfoData handOver;
+  handOver.Account = *account;
+  auto* store = ProfileManager::Instance();
+  auto profile = store ? store->CurrentProfile() : nullptr;
+  handOver.ProfileID = profile ? profile->profile_ID() : std::string();
+  return handOver.ToJson();
+}
+
+void CommonAppManager::UpdateEmbeddedServer(bool showLoadingPopup, bool isAccountChanged,
+                                            std::function<void()> onComplete) {
+  // Only the Korean embedded edition has the server.
+  auto* server = useProfileStore ? EmbedWebServer::Instance() : nullptr;
+  if (!server) {
+    if (onComplete) onComplete();
+    return;
+  }
+  StartRoutine(RunEmbeddedServerUpdate(server, showLoadingPopup, isAccountChanged, std::move(onComplete)));
+}
 
 void CommonAppManager::CheckKidsAppLogin() {
   // The text carries account tokens: neither it nor its decoded form is logged.
@@ -210,8 +248,7 @@ void CommonAppManager::InitAssetbundleSetting() {
 }  // namespace Common
 
 void AppManager::GoToOpenUrl(IdentificationType appType) {
-  std::string message;
-  if (auto& handOver = AppHooks::Current().handOverMessage) message = handOver();
+  std::string message = HandOverMessage();
   if (message.empty()) Debug::LogError("not found GlobalAccountInfo");
   if (!message.empty() && Engine::Application::Platform() == Engine::RuntimePlatform::IPhonePlayer)
     message = Engine::Format("launch?message={0}",

@@ -8,7 +8,6 @@
 #include "app/root/AppTest.h"
 #include "appbase/popups/ResourceManagement.h"
 #include "appbase/popups/RewardPopupScene.h"
-#include "appbase/services/AppHooks.h"
 #include "appbase/services/AppServices.h"
 #include "appbase/services/FakeBundleStoreTest.h"
 #include "engine/extensions/CommonExtension.h"

@@ -58,6 +58,8 @@ void BuildRootScene(Engine::Scene) {
   app->useAssetBundleSizeMessage = settings.useAssetBundleSizeMessage;
   app->useLoginTest = settings.useLoginTest;
   app->forceOffline = settings.forceOffline;
+  app->useProfileStore = settings.useProfileStore;
+  app->makeLearningManager = settings.makeLearningManager;
 }
 }  // namespace
 

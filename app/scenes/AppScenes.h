@@ -12,6 +12,7 @@ namespace Engine {
 class GameObject;
 }
 class AppManager;
+class LearningManagerBase;
 
 namespace AppScenes {
 
@@ -23,6 +24,8 @@ struct RootSettings {
   bool useAssetBundleSizeMessage = true;
   bool useLoginTest = false;
   bool forceOffline = false;
+  bool useProfileStore = false;
+  std::function<LearningManagerBase*(Engine::GameObject*)> makeLearningManager;
 };
 RootSettings& Root();
 

@@ -1,7 +1,6 @@
 #include "app/slides/SlideShowManager.h"
 
 #include "app/root/AppManager.h"
-#include "appbase/services/AppHooks.h"
 #include "appbase/state/AppEdition.h"
 #include "engine/popups/PopupSceneKit.h"
 #include "platform/scene/GameObject.h"
@@ -10,7 +9,8 @@
 namespace {
 
 void PlayWelcomeReward() {
-  if (auto& reward = AppHooks::Current().playWelcomeShowReward) reward(nullptr);
+  if (auto* learning = AppManager::Instance() ? AppManager::Instance()->Learning() : nullptr)
+    learning->PlayWelcomeShowReward(nullptr);
 }
 
 }  // namespace

@@ -4,20 +4,30 @@
 #include <gtest/gtest.h>
 
 #include "app/root/AppTest.h"
-#include "appbase/services/AppHooks.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
 #include "platform/input/Input.h"
 #include "platform/ui/RectTransform.h"
 
 namespace {
 
+// A learning manager that counts its welcome rewards (none entered).
+class RewardCountingLearning : public LearningManagerBase {
+ public:
+  int* welcomeRewards = nullptr;
+  void PlayWelcomeShowReward(std::function<void(bool)> onFinish) override {
+    ++*welcomeRewards;
+    if (onFinish) onFinish(false);
+  }
+};
+
 class SlideShowTest : public AppTest {
  protected:
   void SetUp() override {
     AppTest::SetUp();
-    AppHooks::Current().playWelcomeShowReward = [this](std::function<void(bool)> onFinish) {
-      ++welcomeRewards;
-      if (onFinish) onFinish(false);
+    AppScenes::Root().makeLearningManager = [this](Engine::GameObject* root) {
+      auto* learning = root->AddComponent<RewardCountingLearning>();
+      learning->welcomeRewards = &welcomeRewards;
+      return learning;
     };
     ConfigPlayerPrefs::setInt(CONFIGIDX::OFFLINE_MODE, 1);
     StartApp();
@@ -25,10 +35,6 @@ class SlideShowTest : public AppTest {
     SlideShowManager::Show();
     ASSERT_TRUE(StepUntil([] { return Drag() != nullptr; }));
     Step();
-  }
-  void TearDown() override {
-    AppHooks::Current() = {};
-    AppTest::TearDown();
   }
   static SlideDrag* Drag() { return Engine::FindObjectOfType<SlideDrag>(); }
   static float ContentX() { return Drag()->content->localPosition().x; }

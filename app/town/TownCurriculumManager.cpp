@@ -2,7 +2,6 @@
 
 #include "app/root/AppManager.h"
 #include "app/town/TownIntroGameManager.h"
-#include "appbase/services/AppHooks.h"
 #include "appbase/state/PlayState.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
@@ -10,6 +9,7 @@
 #include "engine/popups/MessageBoxPopup.h"
 #include "engine/popups/PopupSceneKit.h"
 #include "engine/sound/SoundManager.h"
+#include "lessons/map/QSKNavi.h"
 #include "platform/scene/GameObject.h"
 
 namespace {
@@ -140,8 +140,8 @@ void TownCurriculumManager::Initialize() {
   }
   playButton = PlayButtonOf(placed->transform());
 
-  auto& hooks = AppHooks::Current();
-  if (*PlayState::isRewardsPopup && hooks.onClickNaviRewardButton) hooks.onClickNaviRewardButton();
+  if (*PlayState::isRewardsPopup)
+    if (auto* bar = QSKNaviManager::Instance()) bar->OnClickRewardButton();
   if (firstTime_ && backBindingButton) backBindingButton->onClick.AddListener([] { GoBack(); });
   firstTime_ = false;
   initialized = true;

@@ -1,7 +1,7 @@
 #include "app/town/TownIntroGameManager.h"
 
 #include "app/root/AppManager.h"
-#include "appbase/services/AppHooks.h"
+#include "appbase/services/ChildProfile.h"
 #include "appbase/state/PlayState.h"
 #include "appbase/state/SessionState.h"
 #include "engine/debug/Debug.h"
@@ -10,6 +10,7 @@
 #include "engine/popups/MessageBoxPopup.h"
 #include "engine/popups/PopupSceneKit.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
+#include "lessons/map/QSKNavi.h"
 #include "platform/anim/AnimationClip.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/assets/Resources.h"
@@ -30,8 +31,8 @@ Engine::Animator* AnimatorOf(Engine::Transform* transform) {
 }  // namespace
 
 CurriculumType TownIntroGameManager::CurrentCurriculum() {
-  auto& current = AppHooks::Current().currentCurriculum;
-  return current ? current() : CurriculumType::Rhyme;
+  auto* learning = AppManager::Instance() ? AppManager::Instance()->Learning() : nullptr;
+  return learning ? learning->GetCurrentCurriculum() : CurriculumType::Rhyme;
 }
 
 int TownIntroGameManager::CameraPosIndexByCurriculum(int curriculum) {
@@ -68,8 +69,7 @@ void TownIntroGameManager::Start() {
     });
 
   CurriculumType current = CurrentCurriculum();
-  auto& hooks = AppHooks::Current();
-  if (hooks.profileStoreExists && hooks.profileStoreExists() && profilePrefab) PlaceProfileMarker(current);
+  if (IChildProfile::HasStore() && profilePrefab) PlaceProfileMarker(current);
 
   for (int i = 0; i < kCurriculumCount; ++i) {
     if (!curriculumButtons[i]) continue;
@@ -85,8 +85,7 @@ void TownIntroGameManager::PlaceProfileMarker(CurriculumType current) {
   auto* marker = Engine::Instantiate(profilePrefab.Get(), mapObject ? mapObject->transform() : nullptr);
   marker->SetActive(true);
   profileMarker = marker;
-  auto& hooks = AppHooks::Current();
-  std::string key = hooks.currentProfileImage ? hooks.currentProfileImage() : std::string();
+  std::string key = IChildProfile::CurrentImage();
   auto sheet = Engine::Resources::LoadAll<Engine::Sprite>(Engine::Format("Profile/{0}", "vaz_ma_img_all"));
   Engine::Image* picture = nullptr;
   if (marker->transform()->childCount() > 0 && marker->transform()->GetChild(0)->childCount() > 0)
@@ -132,12 +131,12 @@ Engine::Routine TownIntroGameManager::ShowMap(bool firstVisit) {
   }
   if (activeSwitch) activeSwitch->TurnOffAll();
 
-  auto& hooks = AppHooks::Current();
-  if (*PlayState::isRewardsPopup && hooks.onClickNaviRewardButton) hooks.onClickNaviRewardButton();
+  if (*PlayState::isRewardsPopup)
+    if (auto* bar = QSKNaviManager::Instance()) bar->OnClickRewardButton();
   auto finished = std::make_shared<bool>(false);
   auto onFinish = [finished](bool) { *finished = true; };
-  if (hooks.playWelcomeShowReward)
-    hooks.playWelcomeShowReward(onFinish);
+  if (auto* learning = AppManager::Instance() ? AppManager::Instance()->Learning() : nullptr)
+    learning->PlayWelcomeShowReward(onFinish);
   else
     onFinish(false);
   co_await Engine::WaitUntil([&finished] { return *finished; });

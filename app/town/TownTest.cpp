@@ -3,43 +3,53 @@
 #include "app/root/AppTest.h"
 #include "app/town/TownCurriculumManager.h"
 #include "app/town/TownIntroGameManager.h"
-#include "appbase/services/AppHooks.h"
+#include "appbase/services/FakeChildProfileTest.h"
 #include "appbase/state/PlayState.h"
 #include "appbase/state/SessionState.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
+#include "lessons/map/QSKNavi.h"
 #include "platform/input/Input.h"
 #include "platform/ui/RectTransform.h"
 
 namespace {
 
-// A learning manager whose current activity of a curriculum is "page-<curriculum>".
+// A learning manager whose current activity of a curriculum is "page-<curriculum>", with the
+// test's current curriculum and its welcome rewards counted (none entered).
 class TownLearning : public LearningManagerBase {
  public:
+  const CurriculumType* current = nullptr;
+  int* welcomeRewards = nullptr;
   std::string GetCurrentActivity(CurriculumType type) override {
     return "page-" + std::string(Engine::EnumName(type));
   }
+  CurriculumType GetCurrentCurriculum() override { return *current; }
+  void PlayWelcomeShowReward(std::function<void(bool)> onFinish) override {
+    ++*welcomeRewards;
+    onFinish(false);
+  }
+};
+
+// A lesson map bar that counts the presses of its reward button.
+struct CountingNavi : QSKNaviManager {
+  int rewardClicks = 0;
+  void OnClickRewardButton() override { ++rewardClicks; }
 };
 
 class TownTest : public AppTest {
  protected:
   void SetUp() override {
     AppTest::SetUp();
-    auto& hooks = AppHooks::Current();
-    hooks.profileStoreExists = [] { return true; };
-    hooks.currentCurriculum = [this] { return current; };
-    hooks.addLearningManager = [](Engine::GameObject* root) { return root->AddComponent<TownLearning>(); };
-    hooks.playWelcomeShowReward = [this](std::function<void(bool)> onFinish) {
-      ++welcomeRewards;
-      onFinish(false);
+    FakeChildProfile::Install()->storeExists = [] { return true; };
+    AppScenes::Root().makeLearningManager = [this](Engine::GameObject* root) {
+      auto* learning = root->AddComponent<TownLearning>();
+      learning->current = &current;
+      learning->welcomeRewards = &welcomeRewards;
+      return learning;
     };
     ConfigPlayerPrefs::setInt(CONFIGIDX::OFFLINE_MODE, 1);
     StartApp();
     ASSERT_TRUE(WaitForScene("ModeSelectScene"));
-  }
-  void TearDown() override {
-    AppHooks::Current() = {};
-    AppTest::TearDown();
   }
   void OpenMap() {
     App()->GoToSceneByMode(PlayMode::Play);
@@ -165,6 +175,27 @@ TEST_F(TownTest, PlayButtonStartsTheCurrentActivityUnlessTheTownIsLocked) {
       EXPECT_EQ(learning->openedExercises, std::vector<std::string>{page}) << town;
     }
   }
+}
+
+TEST_F(TownTest, MapAndTownsPressTheBarsRewardButtonOnlyWhileTheRewardPopupIsDue) {
+  OpenMap();  // no bar: nothing to press
+  auto* object = Engine::GameObject::Create("QSKNavi");
+  Engine::DontDestroyOnLoad(object);
+  auto* bar = object->AddComponent<CountingNavi>();
+  ASSERT_EQ(QSKNaviManager::Instance(), bar);
+  App()->NextSceneChange(SceneLevel::ModeSelectScene);
+  ASSERT_TRUE(WaitForScene("ModeSelectScene"));
+  OpenMap();
+  EXPECT_EQ(bar->rewardClicks, 0);
+  *PlayState::isRewardsPopup = true;
+  App()->NextSceneChange(SceneLevel::ModeSelectScene);
+  ASSERT_TRUE(WaitForScene("ModeSelectScene"));
+  OpenMap();
+  EXPECT_EQ(bar->rewardClicks, 1);
+  Tap("TownIntro/MapRoot/Map/Places/Rhyme/Button");
+  ASSERT_TRUE(WaitForScene("TownCurriculum"));
+  StepFrames(2);
+  EXPECT_EQ(bar->rewardClicks, 2);
 }
 
 TEST_F(TownTest, TownSceneWithAnInvalidIndexGoesBack) {

@@ -2,17 +2,13 @@
 
 #include <algorithm>
 
-#include "appbase/services/AppHooks.h"
 #include "appbase/state/PlayState.h"
 #include "masterdata/tables/CurriculumTables.h"
 #include "platform/runtime/PerWorld.h"
 
 namespace {
-Engine::PerWorld<AppHooks> hooks;
 Engine::PerWorld<Engine::Ref<LearningManagerBase>> currentLearning;
 }  // namespace
-
-AppHooks& AppHooks::Current() { return *hooks; }
 
 bool LessonDataInfo::IsClearExercise(std::string_view pageId) const {
   return std::find(clearedExercises.begin(), clearedExercises.end(), pageId) != clearedExercises.end();

@@ -1,7 +1,7 @@
 #pragma once
 // What the root object and the lesson flow share of the current profile: its lesson progress
-// store, its learning manager (with the stand-ins the root object uses until the lesson flow
-// installs its own) and the profile fields the root object reads.
+// store, its learning manager (with the stand-ins the root object uses without the lesson flow)
+// and the profile fields the root object reads.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -83,6 +83,12 @@ class LearningManagerBase : public Engine::MonoBehaviour {
   // Seconds the current profile spent in activities today.
   virtual double GetTodayPlayTime() { return 0; }
   virtual std::string GetCurrentActivity(CurriculumType) { return {}; }
+  // The curriculum of the current lesson.
+  virtual CurriculumType GetCurrentCurriculum() { return CurriculumType::Rhyme; }
+  // The welcome reward, the first time per installation; onFinish(entered).
+  virtual void PlayWelcomeShowReward(std::function<void(bool)> onFinish) {
+    if (onFinish) onFinish(false);
+  }
   virtual void OnProfileChanged() {}
   virtual void PlayBgmSound(bool) {}
 

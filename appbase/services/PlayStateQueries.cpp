@@ -1,8 +1,8 @@
 // The play-state questions that read the current profile's progress store and profile. They live
 // here, beside the services they read, so that the play state includes nothing above it.
 #include "appbase/navigation/AppNavigator.h"
-#include "appbase/services/AppHooks.h"
 #include "appbase/services/AppServices.h"
+#include "appbase/services/ChildProfile.h"
 #include "appbase/state/AppSettings.h"
 #include "appbase/state/PlayState.h"
 #include "engine/debug/Debug.h"
@@ -19,14 +19,13 @@ bool PlayState::IsTutorialContentId(const std::string& contentId) {
 std::string PlayState::BestScoreKey() {
   const auto& exercise = *exerciseInfo;
   std::string owner;
-  auto& hooks = AppHooks::Current();
-  bool storeExists = hooks.profileStoreExists && hooks.profileStoreExists();
+  bool storeExists = IChildProfile::HasStore();
   if (*AppSettings::IsOfflineMode) {
     owner = ConfigPlayerPrefs::getString(CONFIGIDX::OFFLINE_PROFILEID);
   } else if (!storeExists && exercise.strContentID.empty() && exercise.contentID == 0) {
     return "EXERCISESCORETESTKEY";
   } else {
-    auto profile = hooks.currentProfile ? hooks.currentProfile() : std::nullopt;
+    auto profile = IChildProfile::Get();
     owner = profile ? profile->profile_ID : std::string();
   }
   std::string content = !exercise.strContentID.empty()

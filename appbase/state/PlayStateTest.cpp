@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "appbase/services/AppHooks.h"
 #include "appbase/services/AppServices.h"
+#include "appbase/services/FakeChildProfileTest.h"
 #include "appbase/state/AppSettings.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
 #include "platform/scene/TestWorld.h"
@@ -20,10 +20,9 @@ TEST_F(PlayStateTest, BestScoreKeyNamesOwnerAndContent) {
   ExerciseInfo info;
   info.strContentID = "r1_p1";
   *PlayState::exerciseInfo = info;
-  AppHooks::Current().profileStoreExists = [] { return true; };
-  AppHooks::Current().currentProfile = [] {
-    return std::optional<AppProfile>(AppProfile{"kid-9", 0, 0, {}});
-  };
+  auto child = FakeChildProfile::Install();
+  child->storeExists = [] { return true; };
+  child->profile = [] { return std::optional<AppProfile>(AppProfile{"kid-9", 0, 0, {}}); };
   EXPECT_EQ(PlayState::BestScoreKey(), "kid-9r1_p1");
   ConfigPlayerPrefs::setString(CONFIGIDX::OFFLINE_PROFILEID, "offline-1");
   *AppSettings::IsOfflineMode = true;
@@ -33,7 +32,7 @@ TEST_F(PlayStateTest, BestScoreKeyNamesOwnerAndContent) {
   *PlayState::exerciseInfo = ExerciseInfo();
   EXPECT_EQ(PlayState::BestScoreKey(), "");
   *AppSettings::IsOfflineMode = false;
-  AppHooks::Current().profileStoreExists = nullptr;
+  IChildProfile::Install(nullptr);
   EXPECT_EQ(PlayState::BestScoreKey(), "EXERCISESCORETESTKEY");
 }
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <regex>
 
-#include "appbase/services/AppHooks.h"
+#include "appbase/services/ChildProfile.h"
 #include "appbase/state/PlayState.h"
 #include "books/reader/Book.h"
 #include "engine/debug/Debug.h"
@@ -40,8 +40,7 @@ bool ScreenTouched() {
 }
 
 std::string CurrentProfileId() {
-  auto& hooks = AppHooks::Current();
-  auto profile = hooks.currentProfile ? hooks.currentProfile() : std::nullopt;
+  auto profile = IChildProfile::Get();
   return profile ? profile->profile_ID : std::string();
 }
 

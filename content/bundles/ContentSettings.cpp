@@ -1,5 +1,6 @@
 #include "content/bundles/ContentSettings.h"
 
+#include "accounts/hooks/ContentEdition.h"
 #include "platform/device/Application.h"
 #include "platform/runtime/PerWorld.h"
 
@@ -13,6 +14,11 @@ struct Held {
   std::shared_ptr<AssetbundleSettings> inUse;
 };
 Engine::PerWorld<Held> held;
+
+class BuiltInEdition : public IContentEdition {
+ public:
+  std::optional<int> AccountType() const override { return ContentSettings::AccountType(); }
+};
 
 }  // namespace
 
@@ -33,6 +39,8 @@ std::optional<int> ContentSettings::AccountType() {
   if (!settings) return std::nullopt;
   return settings->AccountTypeValue();
 }
+
+void ContentSettings::InstallEdition() { IContentEdition::Install(std::make_shared<BuiltInEdition>()); }
 
 std::optional<ContentSettings::DeviceEntry> ContentSettings::DeviceBundleEntry() {
   const auto& settings = BuiltIn();

@@ -15,6 +15,9 @@ struct ContentSettings {
   static const std::shared_ptr<AssetbundleSettings>& BuiltIn();
   // The edition (`accountType`) the built-in settings name; none without settings.
   static std::optional<int> AccountType();
+  // Installs that edition as the accounts and the root object read it (at start-up, again after
+  // a world reset).
+  static void InstallEdition();
 
   // The settings' number of this platform (8 on iOS, 11 elsewhere).
   static int PlatformNumber();

@@ -1,17 +1,14 @@
 #include "lessons/flow/LessonFlow.h"
 
-#include "appbase/services/AppHooks.h"
 #include "appbase/services/AppServices.h"
 #include "appbase/state/PlayState.h"
-#include "lessons/balloon/ScreenShotData.h"
 #include "lessons/balloon/SequenceBalloonPopManager.h"
 #include "lessons/frame/SequenceManager.h"
 #include "lessons/launch/ContentTables.h"
 #include "lessons/learning/LearningManager.h"
 #include "lessons/map/MainScene.h"
-#include "lessons/progress/StorageDataController.h"
-#include "lessons/progress/WebDataController.h"
 #include "lessons/qa/ExerciseQAScene.h"
+#include "platform/runtime/PerWorld.h"
 #include "web/LauncherProgress.h"
 
 namespace {
@@ -29,29 +26,15 @@ class PlayStateLauncherProgress : public ILauncherProgress {
   }
 };
 
+Engine::PerWorld<bool> installed(false);
+
 }  // namespace
 
+bool LessonFlow::IsInstalled() { return *installed; }
+
 void LessonFlow::Install() {
-  auto& app = AppHooks::Current();
-  app.addLearningManager = [](Engine::GameObject* root) -> LearningManagerBase* {
-    return root->AddComponent<LearningManager>();
-  };
-  app.makeStorageDataController = [](const std::string& path) -> std::unique_ptr<IDataController> {
-    return StorageDataController::AtPath(path);
-  };
-  app.makeWebDataController = []() -> std::unique_ptr<IDataController> {
-    return std::make_unique<WebDataController>();
-  };
+  *installed = true;
   ILauncherProgress::Install(std::make_shared<PlayStateLauncherProgress>());
-  app.takeScreenshot = [](std::function<void()> onStart, std::function<void()> onFinish) {
-    auto* root = LearningManager::Instance();
-    if (!root) {
-      if (onStart) onStart();
-      if (onFinish) onFinish();
-      return;
-    }
-    root->StartRoutine(ScreenShotData::DelayTakeScreenshot(std::move(onStart), std::move(onFinish)));
-  };
   ContentTables::Register();
   SequenceManager::RegisterTemplate();
   SequenceBalloonPopManager::RegisterScene();

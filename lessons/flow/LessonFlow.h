@@ -1,7 +1,9 @@
 #pragma once
-// Installs the lesson flow into the app at start-up (again after a world reset): the learning
-// manager and the progress stores of the root object, the message client's play-state hooks,
-// the activity frame's template and the lesson flow's scenes.
+// Installs the lesson flow into the app at start-up (again after a world reset): the message
+// client's play-state hooks, the activity frame's template and the lesson flow's scenes.
 namespace LessonFlow {
 void Install();
-}
+// The lesson flow is installed in this world: the root object then adds its learning manager and
+// keeps its progress in the lesson flow's stores.
+bool IsInstalled();
+}  // namespace LessonFlow

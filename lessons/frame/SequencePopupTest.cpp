@@ -4,8 +4,8 @@
 
 #include <set>
 
-#include "appbase/services/AppHooks.h"
 #include "appbase/services/AppServices.h"
+#include "appbase/services/FakeChildProfileTest.h"
 #include "appbase/state/PlayState.h"
 #include "lessons/state/Exercises.h"
 #include "platform/device/Preferences.h"
@@ -17,9 +17,9 @@ namespace {
 
 // The profile store of the root object, with the current profile "prof-1".
 void UseProfileStore(bool exists) {
-  auto& hooks = AppHooks::Current();
-  hooks.profileStoreExists = [exists] { return exists; };
-  hooks.currentProfile = [exists]() -> std::optional<AppProfile> {
+  auto child = FakeChildProfile::Install();
+  child->storeExists = [exists] { return exists; };
+  child->profile = [exists]() -> std::optional<AppProfile> {
     if (!exists) return std::nullopt;
     AppProfile profile;
     profile.profile_ID = "prof-1";

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "appbase/services/AppHooks.h"
 #include "appbase/services/FakeBundleStoreTest.h"
 #include "appbase/state/AppSettings.h"
 #include "appbase/state/PlayState.h"

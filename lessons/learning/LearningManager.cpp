@@ -4,8 +4,8 @@
 
 #include "appbase/navigation/AppNavigator.h"
 #include "appbase/popups/RewardPopupScene.h"
-#include "appbase/services/AppHooks.h"
 #include "appbase/services/BundleStore.h"
+#include "appbase/services/ChildProfile.h"
 #include "appbase/state/AppSettings.h"
 #include "appbase/state/PlayState.h"
 #include "engine/debug/Debug.h"
@@ -32,8 +32,7 @@ bool Contains(const std::string& text, const std::string& part) {
 }
 
 std::string ProfileId() {
-  auto& hooks = AppHooks::Current();
-  auto profile = hooks.currentProfile ? hooks.currentProfile() : std::nullopt;
+  auto profile = IChildProfile::Get();
   return profile ? profile->profile_ID : std::string();
 }
 

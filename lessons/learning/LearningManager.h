@@ -36,7 +36,7 @@ class LearningManager : public LearningManagerBase {
   void GoToExercise(const std::string& pageId) override;
   std::string GetCurrentActivity(CurriculumType type) override;
   std::string GetLastContentMid(CurriculumType type);
-  CurriculumType GetCurrentCurriculum();
+  CurriculumType GetCurrentCurriculum() override;
   void IsCurriculumClear() override;
   void CheckCurriculumClear() override;
   void GetLessonIndex();
@@ -49,7 +49,7 @@ class LearningManager : public LearningManagerBase {
   static Engine::DateTime GetDateTimeByMilliseconds(int64_t milliseconds);
   std::string isSuggestedActivityId() override;
   double GetTodayPlayTime() override;
-  void PlayWelcomeShowReward(std::function<void(bool)> onFinish);
+  void PlayWelcomeShowReward(std::function<void(bool)> onFinish) override;
   void PlayBgmSound(bool play) override;
   void OnProfileChanged() override;
   bool CheckBundleDownloaded(const Orvane::MasterInfoVazLessonPage* page) const;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "appbase/services/AppHooks.h"
 #include "appbase/services/AppServices.h"
 #include "appbase/services/FakeBundleStoreTest.h"
+#include "appbase/services/FakeChildProfileTest.h"
 #include "appbase/state/PlayState.h"
 #include "engine/debug/Debug.h"
 #include "engine/popups/MessageBoxPopup.h"
@@ -47,7 +47,7 @@ class LessonMapTest : public PopupTest {
       return std::optional<ContentRow>(ContentRow{2, ""});
     });
     FakeLoadingScene::Install()->startLoadingQueue = [this](SceneLevel scene) { opened.push_back(scene); };
-    AppHooks::Current().currentProfileName = [] { return std::string("Rainbowfish"); };
+    FakeChildProfile::Install()->name = [] { return std::string("Rainbowfish"); };
     auto* root = Engine::GameObject::Create("Root");
     Engine::DontDestroyOnLoad(root);
     learning = root->AddComponent<LearningManager>();

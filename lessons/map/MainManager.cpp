@@ -1,7 +1,7 @@
 #include "lessons/map/MainManager.h"
 
 #include "appbase/navigation/AppNavigator.h"
-#include "appbase/services/AppHooks.h"
+#include "appbase/services/ChildProfile.h"
 #include "appbase/state/PlayState.h"
 #include "appbase/state/SessionState.h"
 #include "engine/debug/Debug.h"
@@ -97,8 +97,7 @@ void MainManager::Awake() {
   if (ConfigPlayerPrefs::getString(CONFIGIDX::REMEMBERLESSON).empty())
     ConfigPlayerPrefs::setString(CONFIGIDX::REMEMBERLESSON, kDefaultRememberLesson);
   *currentProfileName = ConfigPlayerPrefs::getString(CONFIGIDX::RECENT_PROFILE_NAME);
-  const auto& profileName = AppHooks::Current().currentProfileName;
-  std::string name = profileName ? profileName() : std::string();
+  std::string name = IChildProfile::CurrentName();
   if (*currentProfileName != name) {
     ConfigPlayerPrefs::setString(CONFIGIDX::RECENT_PROFILE_NAME, name);
     *currentProfileName = name;

@@ -2,7 +2,7 @@
 
 #include "appbase/navigation/AppNavigator.h"
 #include "appbase/popups/LearnmorePopup.h"
-#include "appbase/services/AppHooks.h"
+#include "appbase/services/ChildProfile.h"
 #include "appbase/state/PlayState.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
@@ -55,10 +55,9 @@ void QSKNaviManager::OnDestroy() {
 }
 
 void QSKNaviManager::ProfileButtonInitiate() {
-  const auto& hooks = AppHooks::Current();
-  std::string name = hooks.currentProfileName ? hooks.currentProfileName() : std::string();
+  std::string name = IChildProfile::CurrentName();
   if (name.empty()) return;
-  std::string image = hooks.currentProfileImage ? hooks.currentProfileImage() : std::string();
+  std::string image = IChildProfile::CurrentImage();
   if (auto at = image.find("g_ic_pa_chimg"); at != std::string::npos) image.replace(at, 13, "vaz_su_img_all");
   auto find = [&image](const std::string& sheet) -> std::shared_ptr<Engine::Sprite> {
     for (auto& sprite : ::Resources::LoadAll<Engine::Sprite>(sheet))

@@ -24,7 +24,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Screen.h"
 #include "platform/scene/TestWorld.h"
-#include "appbase/services/AppHooks.h"
+#include "appbase/services/FakeChildProfileTest.h"
 #include "appbase/state/AppSettings.h"
 #include "engine/state/CommonGlobalStateData.h"
 #include "platform/net/HttpTransfer.h"
@@ -293,7 +293,7 @@ TEST_F(TracingWordsGameTest, WordPicturesAreUploadedOnlyOnline) {
     Zentri::CaptureUploadSettings saved = Zentri::CaptureUploadSettings::Current();
     ~Restore() {
       *AppSettings::IsOfflineMode = false;
-      AppHooks::Current().currentProfile = nullptr;
+      IChildProfile::Install(nullptr);
       CommonGlobalStateData::accessToken().clear();
       Zentri::CaptureUploadSettings::Current() = saved;
       Engine::HttpTransfer::SetExtraCaFile("");
@@ -302,7 +302,7 @@ TEST_F(TracingWordsGameTest, WordPicturesAreUploadedOnlyOnline) {
   Engine::HttpTransfer::SetExtraCaFile(peer.CaFile());
   Zentri::CaptureUploadSettings::Current().handwritingEndpoint = peer.BaseUrl();
   CommonGlobalStateData::accessToken() = peer.Token();
-  AppHooks::Current().currentProfile = [] {
+  FakeChildProfile::Install()->profile = [] {
     AppProfile profile;
     profile.profile_ID = "p-1";
     return std::optional<AppProfile>(profile);

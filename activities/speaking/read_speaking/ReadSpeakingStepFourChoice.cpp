@@ -3,7 +3,7 @@
 #include "activities/speaking/read_speaking/ReadSpeakingQuizTextObject.h"
 #include "activities/speaking/recorder/ButtonLock.h"
 #include "activities/speaking/recorder/RecordScore.h"
-#include "appbase/services/AppHooks.h"
+#include "appbase/services/ChildProfile.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/extensions/EngineExtension.h"
@@ -27,8 +27,7 @@ const std::string& At(const std::vector<std::string>& list, size_t i) {
 }
 
 std::string CurrentProfileId() {
-  auto& hooks = AppHooks::Current();
-  auto profile = hooks.currentProfile ? hooks.currentProfile() : std::nullopt;
+  auto profile = IChildProfile::Get();
   return profile ? profile->profile_ID : std::string();
 }
 

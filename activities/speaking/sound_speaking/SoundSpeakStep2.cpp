@@ -7,7 +7,7 @@
 #include "activities/speaking/sound_speaking/SoundSpeakDataCollection.h"
 #include "activities/speaking/sound_speaking/SoundSpeakingDataManager.h"
 #include "activities/speaking/sound_speaking/SoundSpeakingManager.h"
-#include "appbase/services/AppHooks.h"
+#include "appbase/services/ChildProfile.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/extensions/EngineExtension.h"
@@ -31,8 +31,7 @@ const std::string& At(const std::vector<std::string>& list, int i) {
 }
 
 std::string CurrentProfileId() {
-  auto& hooks = AppHooks::Current();
-  auto profile = hooks.currentProfile ? hooks.currentProfile() : std::nullopt;
+  auto profile = IChildProfile::Get();
   return profile ? profile->profile_ID : std::string();
 }
 

@@ -3,7 +3,7 @@
 #include "activities/common/Feedback.h"
 #include "activities/speaking/recorder/ButtonLock.h"
 #include "activities/speaking/recorder/RecordScore.h"
-#include "appbase/services/AppHooks.h"
+#include "appbase/services/ChildProfile.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/CommonExtension.h"
 #include "engine/extensions/EngineExtension.h"
@@ -18,8 +18,7 @@ namespace TalkSpeaking {
 namespace {
 
 std::string CurrentProfileId() {
-  auto& hooks = AppHooks::Current();
-  auto profile = hooks.currentProfile ? hooks.currentProfile() : std::nullopt;
+  auto profile = IChildProfile::Get();
   return profile ? profile->profile_ID : std::string();
 }
 

@@ -2,7 +2,7 @@
 
 #include "activities/speaking/recorder/ButtonLock.h"
 #include "activities/speaking/recorder/RecordScore.h"
-#include "appbase/services/AppHooks.h"
+#include "appbase/services/ChildProfile.h"
 #include "engine/debug/Debug.h"
 #include "engine/extensions/EngineExtension.h"
 #include "engine/resources/Resources.h"
@@ -59,8 +59,7 @@ bool IsZentri(ProjectType t) {
 }
 
 std::string CurrentProfileId() {
-  auto& hooks = AppHooks::Current();
-  auto profile = hooks.currentProfile ? hooks.currentProfile() : std::nullopt;
+  auto profile = IChildProfile::Get();
   return profile ? profile->profile_ID : std::string();
 }
 

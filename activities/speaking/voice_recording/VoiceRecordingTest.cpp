@@ -10,7 +10,7 @@
 #include "activities/common/ActivitySceneTest.h"
 #include "activities/speaking/recorder/SpeakingTest.h"
 #include "activities/speaking/voice_recording/VoiceRecordingScene.h"
-#include "appbase/services/AppHooks.h"
+#include "appbase/services/FakeChildProfileTest.h"
 #include "appbase/state/PlayState.h"
 #include "engine/sound/SoundManager.h"
 #include "platform/assets/Resources.h"
@@ -249,7 +249,7 @@ TEST_F(VoiceRecordingTest, AFailedUploadIsLoggedWithoutTheProfileId) {
   UseSocket();
   auto& uploads = UseUploads();
   uploads.SetStoreStatus(500);
-  AppHooks::Current().currentProfile = [] {
+  FakeChildProfile::Install()->profile = [] {
     AppProfile profile;
     profile.profile_ID = "prof-7f3a";
     return std::optional<AppProfile>(profile);
