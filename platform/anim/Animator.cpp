@@ -7,6 +7,7 @@
 
 #include "platform/runtime/Log.h"
 #include "platform/runtime/PerWorld.h"
+#include "platform/runtime/WalkCopy.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Runtime.h"
 #include "platform/ui/Selectable.h"
@@ -65,25 +66,8 @@ void Animator::OnDisable() {
 }
 
 void Animator::UpdateAll(float deltaTime) {
-  // The update walks a copy (animators may be enabled and disabled meanwhile), kept for the next
-  // frame. Per thread, not per world, so that a reset inside an update leaves it whole; an update
-  // inside an update walks a copy of its own.
-  static thread_local std::vector<Animator*> spare;
-  static thread_local bool spareInUse = false;
-  std::vector<Animator*> own;
-  bool outer = !spareInUse;
-  std::vector<Animator*>& animators = outer ? spare : own;
-  animators.assign(Enabled().begin(), Enabled().end());
-  struct Lease {
-    bool outer;
-    Lease(bool o) : outer(o) {
-      if (outer) spareInUse = true;
-    }
-    ~Lease() {
-      if (outer) spareInUse = false;
-    }
-  } lease(outer);
-  for (Animator* a : animators) {
+  // Over a copy: animators may be enabled and disabled meanwhile.
+  for (Animator* a : WalkCopy<Animator>(Enabled())) {
     if (!a->IsAlive() || !a->isActiveAndEnabled()) continue;
     try {
       a->Update(deltaTime);

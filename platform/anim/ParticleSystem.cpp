@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/runtime/PerWorld.h"
+#include "platform/runtime/WalkCopy.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Runtime.h"
 
@@ -106,24 +107,8 @@ void ParticleSystem::Advance(float dt) {
 }
 
 void ParticleSystem::UpdateAll(float deltaTime) {
-  // Over a copy (systems may be enabled and disabled meanwhile), kept for the next frame. Per
-  // thread, not per world; an update inside an update walks a copy of its own.
-  static thread_local std::vector<ParticleSystem*> spare;
-  static thread_local bool spareInUse = false;
-  std::vector<ParticleSystem*> own;
-  bool outer = !spareInUse;
-  std::vector<ParticleSystem*>& systems = outer ? spare : own;
-  systems.assign(Enabled().begin(), Enabled().end());
-  struct Lease {
-    bool outer;
-    explicit Lease(bool o) : outer(o) {
-      if (outer) spareInUse = true;
-    }
-    ~Lease() {
-      if (outer) spareInUse = false;
-    }
-  } lease(outer);
-  for (ParticleSystem* s : systems)
+  // Over a copy: systems may be enabled and disabled meanwhile.
+  for (ParticleSystem* s : WalkCopy<ParticleSystem>(Enabled()))
     if (s->IsAlive() && s->isActiveAndEnabled()) s->Advance(deltaTime);
 }
 

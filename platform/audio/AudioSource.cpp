@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "platform/runtime/PerWorld.h"
+#include "platform/runtime/WalkCopy.h"
 #include "platform/scene/Runtime.h"
 
 namespace Engine {
@@ -200,23 +201,8 @@ void AudioSystem::Advance(double seconds) {
   std::erase_if(a.mixers, [](auto& w) { return w.expired(); });
   for (auto& w : a.mixers)
     if (auto m = w.lock()) m->Advance(static_cast<float>(seconds));
-  // Over a copy (a source may stop others meanwhile), kept for the next frame. Per thread, not
-  // per world; an advance inside an advance walks a copy of its own.
-  static thread_local std::vector<AudioSource*> spare;
-  static thread_local bool spareInUse = false;
-  std::vector<AudioSource*> own;
-  bool outer = !spareInUse;
-  std::vector<AudioSource*>& sources = outer ? spare : own;
-  sources.assign(a.sources.begin(), a.sources.end());
-  struct Lease {
-    bool outer;
-    explicit Lease(bool o) : outer(o) {
-      if (outer) spareInUse = true;
-    }
-    ~Lease() {
-      if (outer) spareInUse = false;
-    }
-  } lease(outer);
+  // Over a copy: a source may stop others meanwhile.
+  WalkCopy<AudioSource> sources(a.sources);
   if (!a.output) {
     for (AudioSource* s : sources) s->Advance(seconds);
     return;
