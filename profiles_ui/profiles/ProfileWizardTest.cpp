@@ -97,7 +97,9 @@ TEST_F(ProfileWizardTest, OnlyTheLoneGuestWithoutALevelOpensTheWizardAtOnce) {
     EXPECT_TRUE(list->gameObject()->activeSelf());
     EXPECT_EQ(wizard->gameObject()->activeSelf(), c.opens);
     EXPECT_EQ(avatar->gameObject()->activeSelf(), c.opens);
-    if (c.second) ASSERT_TRUE(Named("Ben"));
+    if (c.second) {
+      ASSERT_TRUE(Named("Ben"));
+    }
     // Leave a clean device folder for the next case.
     std::filesystem::remove_all(OnlineFolder());
   }

@@ -261,7 +261,9 @@ TEST(ScriptComponentParseUtilityTest, ObjectsByIndexAreTrackedOnceInOrderOfFirst
     SCOPED_TRACE(c.index);
     Engine::Value found = utility.FindObjectByIndex(c.index);
     EXPECT_EQ(c.found, !found.IsNull());
-    if (c.found) EXPECT_EQ(objects[static_cast<std::size_t>(c.index)], found);
+    if (c.found) {
+      EXPECT_EQ(objects[static_cast<std::size_t>(c.index)], found);
+    }
   }
   EXPECT_EQ(std::vector<int32_t>({2, 0}), utility.TrackedIndices().value_or(std::vector<int32_t>()));
   utility.SetEnableTracking(false);

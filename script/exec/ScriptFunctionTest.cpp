@@ -183,7 +183,9 @@ TEST_F(ScriptFunctionTest, ABodyNeedsAnEntryAndAWayOut) {
     ScriptNode* node = nullptr;
     EXPECT_EQ(c.text.has_value(), script->Library().functions[0]->Stage().EvaluateErrors(level, text, node)) << c.body;
     EXPECT_EQ(c.text, text);
-    if (c.text) EXPECT_EQ(c.level, level);
+    if (c.text) {
+      EXPECT_EQ(c.level, level);
+    }
   }
 }
 

@@ -112,7 +112,9 @@ TEST_F(RootWidgetsTest, TheGraphsAreMadeOnceWithTheirSeriesMarkersAndScales) {
       EXPECT_EQ(c.graph->Point(), nullptr);
     }
     EXPECT_EQ(c.graph->VerticalGuideLine() != nullptr, c.verticalLine);
-    if (c.verticalLine) EXPECT_EQ(ContractOf(c.graph->VerticalGuideLine()), "vertical");
+    if (c.verticalLine) {
+      EXPECT_EQ(ContractOf(c.graph->VerticalGuideLine()), "vertical");
+    }
     EXPECT_FLOAT_EQ(c.graph->GraphMax(), c.graphMax);
     GraphDataModel model;
     model.DataPoints = {c.series == 2 ? 2.3f : 5.0f, 23};

@@ -388,7 +388,9 @@ TEST_F(HandwritingGalleryTest, ATapOnAThumbnailShowsTheFullPhotoWhichIsFreedOnCl
     ASSERT_TRUE(StepUntilDone([&] { return photo->IsVisible() && photoView->image->sprite(); })) << i;
     auto texture = photoView->image->sprite()->texture();
     EXPECT_EQ(std::pair(texture->width(), texture->height()), std::pair(96, 64));
-    if (shown) EXPECT_TRUE(shown->IsDestroyed());
+    if (shown) {
+      EXPECT_TRUE(shown->IsDestroyed());
+    }
     shown = texture;
     Tap(photoView->closeButton);
     EXPECT_FALSE(photo->IsVisible());
