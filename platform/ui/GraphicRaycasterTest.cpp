@@ -154,11 +154,9 @@ class Gate : public MonoBehaviour, public CanvasRaycastFilter {
   bool IsRaycastLocationValid(Vector2, const Camera*) const override { return open; }
 };
 
-// The hits every graphic's own test gives, walked without the raycaster: the enabled graphics
-// of the active objects below the canvas in hierarchy order (nested enabled canvases left to
-// their own raycasters), topmost first, that are raycast targets, pass their own unhinted test
-// and face the camera.
-std::vector<std::string> OwnTestHits(GraphicRaycaster* module, Vector2 screenPoint, const Camera* camera) {
+// The enabled graphics of the active objects below the raycaster's canvas, in hierarchy order
+// (nested enabled canvases left to their own raycasters).
+std::vector<Graphic*> DrawnBelow(GraphicRaycaster* module) {
   std::vector<Graphic*> drawn;
   std::function<void(Transform*, bool)> collect = [&](Transform* t, bool root) {
     GameObject* g = t->gameObject();
@@ -169,6 +167,14 @@ std::vector<std::string> OwnTestHits(GraphicRaycaster* module, Vector2 screenPoi
     for (Transform* child : t->children()) collect(child, false);
   };
   collect(module->transform(), true);
+  return drawn;
+}
+
+// The hits every graphic's own test gives, walked without the raycaster: the graphics drawn
+// below the canvas, topmost first, that are raycast targets, pass their own unhinted test and
+// face the camera.
+std::vector<std::string> OwnTestHits(GraphicRaycaster* module, Vector2 screenPoint, const Camera* camera) {
+  std::vector<Graphic*> drawn = DrawnBelow(module);
   Vector3 view = camera ? camera->transform()->rotation() * Vector3::forward() : Vector3::forward();
   std::vector<std::string> names;
   for (auto it = drawn.rbegin(); it != drawn.rend(); ++it) {
@@ -344,16 +350,7 @@ std::vector<RaycastResult> UnhintedRaycastAll(Vector2 point) {
     if (!canvas || !canvas->isActiveAndEnabled()) continue;
     Camera* camera = canvas->eventCamera();
     if (camera && !camera->pixelRect().Contains(point)) continue;
-    std::vector<Graphic*> drawn;
-    std::function<void(Transform*, bool)> collect = [&](Transform* t, bool root) {
-      GameObject* g = t->gameObject();
-      if (!g->activeInHierarchy()) return;
-      if (auto* nested = g->GetComponent<Canvas>(); !root && nested && nested->isActiveAndEnabled()) return;
-      for (Graphic* graphic : g->GetComponents<Graphic>())
-        if (graphic->isActiveAndEnabled()) drawn.push_back(graphic);
-      for (Transform* child : t->children()) collect(child, false);
-    };
-    collect(module->transform(), true);
+    std::vector<Graphic*> drawn = DrawnBelow(module);
     Vector3 view = camera ? camera->transform()->rotation() * Vector3::forward() : Vector3::forward();
     for (int i = static_cast<int>(drawn.size()) - 1; i >= 0; --i) {
       Graphic* graphic = drawn[i];
