@@ -140,6 +140,13 @@ const GlobalAccount& AccountManager::Current() {
   return *noAccount;
 }
 
+std::optional<GlobalAccount> AccountManager::SignedInGlobal() {
+  if (LegacyAccount::IsInstalled()) return std::nullopt;
+  const auto& account = Current();
+  if (account.IsEmpty()) return std::nullopt;
+  return account;
+}
+
 std::string AccountManager::Email() { return IsNullOrEmpty() ? std::string() : Info().Email(); }
 
 bool AccountManager::IsNullOrEmpty() { return Info().IsNullOrEmpty(); }

@@ -8,6 +8,7 @@
 // password, a code, an e-mail address or a phone number.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "accounts/service/GlobalAccount.h"
@@ -123,6 +124,9 @@ class AccountManager {
 
   // The account of the token scheme (empty while the legacy session scheme is installed).
   static const GlobalAccount& Current();
+  // The signed-in account of the token scheme; none under the legacy session scheme or when
+  // signed out.
+  static std::optional<GlobalAccount> SignedInGlobal();
   static bool IsNullOrEmpty();
   // The user name: e-mail or phone number; empty when signed out.
   static std::string Email();

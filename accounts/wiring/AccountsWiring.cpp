@@ -4,7 +4,6 @@
 
 #include "accounts/profiles/ProfileManager.h"
 #include "accounts/service/AccountManager.h"
-#include "accounts/service/LegacyAccount.h"
 #include "accounts/session/SessionSet.h"
 #include "appbase/services/ChildProfile.h"
 #include "appbase/state/AppEdition.h"
@@ -41,14 +40,6 @@ class ProfileStoreProfile : public ICurrentProfile {
   }
 };
 
-// The account the token scheme holds; none under the legacy session scheme or when signed out.
-std::optional<Common::GlobalAccount> SignedInGlobalAccount() {
-  if (Common::LegacyAccount::IsInstalled()) return std::nullopt;
-  const auto& account = Common::AccountManager::Current();
-  if (account.IsEmpty()) return std::nullopt;
-  return account;
-}
-
 class AppRecordStamps : public RecordStampSource {
  public:
   bool IsOfflineMode() const override { return *AppSettings::IsOfflineMode; }
@@ -56,7 +47,7 @@ class AppRecordStamps : public RecordStampSource {
   float StartExeciseTime() const override { return *PlayState::startExeciseTime; }
   std::string HoplarkAppID() const override { return AppEdition::HoplarkAppID(); }
   std::optional<GlobalAccountIds> GlobalAccountInfo() const override {
-    auto account = SignedInGlobalAccount();
+    auto account = Common::AccountManager::SignedInGlobal();
     if (!account) return std::nullopt;
     return GlobalAccountIds{account->accountId, account->sessionId};
   }

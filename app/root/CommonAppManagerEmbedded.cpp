@@ -35,14 +35,6 @@ namespace Common {
 
 namespace {
 
-// The account the token scheme holds; none under the legacy session scheme or when signed out.
-std::optional<GlobalAccount> SignedInGlobalAccount() {
-  if (LegacyAccount::IsInstalled()) return std::nullopt;
-  const auto& account = AccountManager::Current();
-  if (account.IsEmpty()) return std::nullopt;
-  return account;
-}
-
 // The embedded server's update, then the completion.
 Engine::Routine RunEmbeddedServerUpdate(IEmbedWebServer* server, bool showLoadingPopup, bool isAccountChanged,
                                         std::function<void()> onComplete) {
@@ -93,7 +85,7 @@ void ConfirmAndAdopt(SessionInfoData info) {
 }  // namespace
 
 std::string CommonAppManager::HandOverMessage() const {
-  auto account = SignedInGlobalAccount();
+  auto account = AccountManager::SignedInGlobal();
   if (!account) return {};
   SessionInfoData handOver;
   handOver.Account = *account;
