@@ -28,11 +28,17 @@ struct WantedLeaf : Base, Wanted {
   int own = N;
 };
 
+template <int N>
+std::unique_ptr<Base> Make() {
+  if constexpr (N % 3 == 0) return std::unique_ptr<Base>(new WantedLeaf<N>);
+  return std::unique_ptr<Base>(new Leaf<N>);
+}
+
+// One small maker per type: a single function making all of them is costly to compile.
 template <int... N>
 void MakeAll(std::vector<std::unique_ptr<Base>>& out, std::integer_sequence<int, N...>) {
-  (out.push_back(N % 3 == 0 ? std::unique_ptr<Base>(std::make_unique<WantedLeaf<N>>())
-                            : std::unique_ptr<Base>(std::make_unique<Leaf<N>>())),
-   ...);
+  static constexpr std::unique_ptr<Base> (*kMakers[])() = {&Make<N>...};
+  for (auto* make : kMakers) out.push_back(make());
 }
 
 TEST(FastCastTest, AgreesWithDynamicCastOverManyTypesInAnyOrder) {
