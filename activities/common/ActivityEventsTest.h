@@ -32,12 +32,20 @@ class RecordingManager : public CommonDataCollectionManager {
   Events& events_;
 };
 
+// The frame's texts shown and audio played, passed to the records facade; its other events are
+// dropped.
+class FrameTextsAndAudio : public ILearningEvents {
+ public:
+  void TextDisplayed(const std::string& text) override { CommonDataCollectionManager::TextDisplayed(text); }
+  void AudioPlayed(const std::string& text) override { CommonDataCollectionManager::AudioPlayed(text); }
+  void UnitOpen() override {}
+  void UnitClose(ButtonType) override {}
+  void LogRecord(const std::string&, const std::string&) override {}
+  void SetLogEnabled(bool) override {}
+};
+
 // The frame's texts shown and audio played reach the records facade.
-inline void ConnectFrameEvents() {
-  auto& frame = LearningEvents::Current();
-  frame.textDisplayed = [](const std::string& t) { CommonDataCollectionManager::TextDisplayed(t); };
-  frame.audioPlayed = [](const std::string& t) { CommonDataCollectionManager::AudioPlayed(t); };
-}
+inline void ConnectFrameEvents() { ILearningEvents::Install(std::make_shared<FrameTextsAndAudio>()); }
 
 // Clears `events` and records into it from now on.
 inline void RecordInto(Events& events) {

@@ -30,14 +30,12 @@
 #include "engine/devtools/StopwatchManager.h"
 #include "lessons/map/ParentsDashboard.h"
 #include "lessons/map/QSKNavi.h"
-#include "lessons/state/LearningEvents.h"
 #include "platform/device/Application.h"
 #include "platform/scene/Scene.h"
 #include "profiles_ui/profiles/ProfileBarHost.h"
 #include "records/collection/CommonDataCollectionManager.h"
 #include "records/database/OfflineDataCollection.h"
 #include "records/database/SeedLoaders.h"
-#include "records/log/LogManager.h"
 #include "speech/config/SpeechServiceSettings.h"
 #include "speech/handwriting/VeskHandwriting.h"
 #include "speech/score/VeskSpeech.h"
@@ -58,14 +56,8 @@ void WireAccounts() {
 }
 
 void WireRecords() {
-  // The launch buttons' switches: test plays are not recorded, and the song player's ids.
-  auto& events = LearningEvents::Current();
-  events.setLogEnabled = [](bool enabled) {
-    if (auto* log = LogManager::Instance()) log->SetLogEnabled(enabled);
-  };
-  events.setSongExerciseId = [](int id) { VeskMedia::DataCollectionData::ExerciseID() = id; };
-  events.initSongPlayRecord = [](int id) { VeskMedia::DataCollectionData::InitRhymeData(0, 0, id, 0, 0, 0); };
-
+  // The song player's ids as the launch buttons set them.
+  VeskMedia::InstallSongPlayRecord();
   AccountsWiring::InstallRecordStamps();
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // Chooses the edition's subsystems and their service addresses: the root object's profile store,
 // and the interfaces each subsystem installs for the layers below it (the child's profile, the
-// settings' edition, the session store, the record stamps, the download queue and loading scene,
-// the dashboards), plus the scenes of the content, accounts and lesson layers. Call once per world
-// after the scenes are registered and before the first scene loads.
+// settings' edition, the session store, the record stamps, the song play record, the download
+// queue and loading scene, the dashboards), plus the scenes of the content, accounts and lesson
+// layers. Call once per world after the scenes are registered and before the first scene loads.
 #include <string>
 
 namespace SubsystemWiring {

@@ -17,9 +17,11 @@
 #include "appbase/services/ChildProfile.h"
 #include "content/bundles/AssetbundleManager.h"
 #include "content/offline/DownloadWholeAssetbundles.h"
+#include "content/video/VideoPlayRecords.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
 #include "lessons/flow/LessonFlow.h"
 #include "lessons/launch/LoadingScene.h"
+#include "lessons/state/LearningEvents.h"
 #include "lessons/learning/LearningManager.h"
 #include "lessons/map/QSKNavi.h"
 #include "platform/assets/Resources.h"
@@ -68,6 +70,11 @@ TEST_F(SubsystemWiringTest, EmbeddedDefaultStartsEveryLongLivedManagerAndReaches
   EXPECT_NE(ILoadingScene::Current(), nullptr);
   // No speech address: no speech initializer.
   EXPECT_EQ(Engine::GameObject::Find("VeskSpeechInitializer"), nullptr);
+  // The launch buttons' switch reaches the record log, their song ids the song player's record.
+  LearningEvents::SetLogEnabled(false);
+  EXPECT_FALSE(LogManager::Instance()->LogEnabled());
+  LearningEvents::SetSongExerciseId(12);
+  EXPECT_EQ(VeskMedia::DataCollectionData::ExerciseID(), 12);
 }
 
 TEST_F(SubsystemWiringTest, LearningEventsReachTheUploadQueueAndAreWrittenAtShutdown) {

@@ -2,9 +2,11 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
 
 #include "engine/debug/Debug.h"
 #include "engine/state/CommonGlobalStateData.h"
+#include "lessons/state/LearningEvents.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/JsonUtility.h"
@@ -40,6 +42,16 @@ void DataCollectionData::InitRhymeData(int lessonID, int subjectID, int exercise
                                        int exerciseType, float startExerciseTime) {
   *ids = Ids{lessonID, subjectID, exerciseID, exerciseType, contentID, startExerciseTime};
 }
+
+namespace {
+class SongIds : public ISongPlayRecord {
+ public:
+  void SetExerciseId(int exerciseId) override { DataCollectionData::ExerciseID() = exerciseId; }
+  void ResetToTestLaunch(int exerciseId) override { DataCollectionData::InitRhymeData(0, 0, exerciseId, 0, 0, 0); }
+};
+}  // namespace
+
+void InstallSongPlayRecord() { ISongPlayRecord::Install(std::make_shared<SongIds>()); }
 
 VideoRecordHooks& VideoRecordHooks::Current() { return *hooks; }
 

@@ -30,6 +30,11 @@ struct DataCollectionData {
                             float startExerciseTime);
 };
 
+// Installs these ids as the song play record the lesson flow's launch buttons set: a song
+// button's exercise id, and a test launch's reset (its exercise id, every other id and the start
+// time 0). Called at start-up in each world.
+void InstallSongPlayRecord();
+
 struct SongsDataCollection {
   int64_t videoLocation = 0;  // milliseconds
   double playingPercentage = 0;

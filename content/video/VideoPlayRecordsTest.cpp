@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/json/Json.h"
+#include "lessons/state/LearningEvents.h"
 #include "platform/scene/TestWorld.h"
 
 namespace {
@@ -75,6 +76,34 @@ TEST_F(VideoPlayRecordsTest, TheLauncherMakesItsOwnLearningRecord) {
   EXPECT_EQ(launcherRecords, 1);
   EXPECT_EQ(played.size(), 1u);
   EXPECT_EQ(done, true);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace VeskMedia;
+
+class SongPlayRecordTest : public Engine::TestWorld {};
+
+TEST_F(SongPlayRecordTest, TheLaunchButtonsSetTheIdsOfTheInstalledRecord) {
+  DataCollectionData::InitRhymeData(4, 5, 6, 77, 8, 1.5f);
+  // Nothing installed: the ids stay.
+  LearningEvents::SetSongExerciseId(12);
+  LearningEvents::InitSongPlayRecord(13);
+  EXPECT_EQ(DataCollectionData::ExerciseID(), 6);
+
+  InstallSongPlayRecord();
+  LearningEvents::SetSongExerciseId(12);
+  EXPECT_EQ(DataCollectionData::ExerciseID(), 12);
+  EXPECT_EQ(DataCollectionData::LessonID(), 4);  // only the exercise id
+  LearningEvents::InitSongPlayRecord(13);
+  EXPECT_EQ(DataCollectionData::ExerciseID(), 13);
+  EXPECT_EQ(DataCollectionData::LessonID(), 0);
+  EXPECT_EQ(DataCollectionData::SubjectID(), 0);
+  EXPECT_EQ(DataCollectionData::ContentID(), 0);
+  EXPECT_EQ(DataCollectionData::ExerciseType(), 0);
+  EXPECT_EQ(DataCollectionData::StartExerciseTime(), 0.0f);
 }
 
 }  // namespace

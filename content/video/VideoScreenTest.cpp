@@ -10,7 +10,7 @@
 #include "engine/state/CommonGlobalStateData.h"
 #include "lessons/LessonTablesTest.h"
 #include "lessons/launch/GoToExercise.h"
-#include "lessons/state/LearningEvents.h"
+#include "lessons/state/FakeLearningEventsTest.h"
 #include "lessons/state/LessonRoot.h"
 #include "masterdata/tables/CatalogueTables.h"
 #include "platform/assets/Resources.h"
@@ -146,15 +146,13 @@ class VideoScreenTest : public PopupTest {
   void LaunchSongPage() {
     LessonTables::Load(LessonTables::Lesson("vaz_rhyme_a") +
                        LessonTables::Page("s1", "vaz_rhyme_a", 1, "song", 10, 501));
-    LearningEvents::Current().logRecord = [this](const std::string& name, const std::string& json) {
-      launcherRecords.emplace_back(name, json);
-    };
+    learning = FakeLearningEvents::Install();
     LessonRoot::Current().clearExercise = [this](LessonRoot::Action) { ++cleared; };
     launcher.GoExercise("s1");
   }
 
   GoToExercise launcher;
-  std::vector<std::pair<std::string, std::string>> launcherRecords;
+  std::shared_ptr<FakeLearningEvents> learning;  // the launcher's records, once a song page is launched
   int cleared = 0;
   int wentBack = 0;
   bool lastPage = false;
@@ -320,11 +318,13 @@ TEST_F(VideoScreenTest, TheSceneLaysOutTheScreenAndPlaysWhatTheLauncherHandsOver
   EXPECT_TRUE(played.empty());
   EXPECT_NEAR(static_cast<double>(VideoDataStorage::videoPlayData->exitPlayingSec), 5000, 200);
   EXPECT_GT(VideoDataStorage::videoPlayData->completionRate, 0.2);
+  const auto& launcherRecords = learning->records;
   ASSERT_EQ(launcherRecords.size(), 1u);
   EXPECT_EQ(launcherRecords[0].first, "VideoDataCollection");
   EXPECT_NE(launcherRecords[0].second.find("\"videoLocation\":" +
                                            std::to_string(VideoDataStorage::videoPlayData->exitPlayingSec)),
             std::string::npos);
+  EXPECT_EQ(learning->heard, std::vector<std::string>{"close:back"});
   EXPECT_EQ(cleared, 1);  // the song's finish, not done
 }
 

@@ -12,7 +12,7 @@
 #include "lessons/frame/SequenceManager.h"
 #include "lessons/progress/StorageDataController.h"
 #include "lessons/state/Exercises.h"
-#include "lessons/state/LearningEvents.h"
+#include "lessons/state/FakeLearningEventsTest.h"
 #include "lessons/state/LessonRoot.h"
 #include "platform/assets/AudioClip.h"
 #include "platform/assets/Resources.h"
@@ -51,11 +51,6 @@ class FrameTest : public Engine::TestWorld {
     Voice("Sounds_common/outro_a", 1.0f);
     Voice("Sounds_common/outro_b", 1.0f);
     Voice("Sounds_common/common_learn_end_fanfare", 2.0f);
-    auto& events = LearningEvents::Current();
-    events.textDisplayed = [this](const std::string& t) { heard.push_back("text:" + t); };
-    events.audioPlayed = [this](const std::string& t) { heard.push_back("audio:" + t); };
-    events.unitOpen = [this] { heard.push_back("open"); };
-    events.unitClose = [this](ButtonType b) { heard.push_back("close:" + std::string(Engine::EnumName(b))); };
   }
 
   static void Voice(const std::string& path, float seconds) {
@@ -107,7 +102,9 @@ class FrameTest : public Engine::TestWorld {
   }
 
   Peers::TestInstall install;
-  std::vector<std::string> heard;
+  // The frame's texts, audio, unit opens and closes in order.
+  std::shared_ptr<FakeLearningEvents> events = FakeLearningEvents::Install();
+  std::vector<std::string>& heard = events->heard;
   std::vector<std::string> calls;
   std::unique_ptr<StorageDataController> store;
   std::function<void(bool)> rewardAnswer;

@@ -30,9 +30,9 @@ void SetupExericeseInfo::Start() {
 void SetupExericeseInfo::OnClick() {
   SoundManager::AllStop();
   SequenceManager::SetShowStart(true);
-  if (auto& off = LearningEvents::Current().setLogEnabled) off(false);
+  LearningEvents::SetLogEnabled(false);
   if (exerciseType == ExerciseType::song) {
-    if (auto& song = LearningEvents::Current().setSongExerciseId) song(exerciseID_);
+    LearningEvents::SetSongExerciseId(exerciseID_);
     return;
   }
   ExerciseLaunch::Open(ExerciseOfPage(std::string(), exerciseType, exerciseID_, 1));

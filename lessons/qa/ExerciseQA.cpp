@@ -93,9 +93,9 @@ void ExerciseQAScrollItem::Launch() {
   if (!LessonRoot::Present()) return;
   SoundManager::AllStop();
   SequenceManager::SetShowStart(true);
-  if (auto& off = LearningEvents::Current().setLogEnabled) off(false);
+  LearningEvents::SetLogEnabled(false);
   ExerciseLaunch::Open(ExerciseOfPage(vazLessonPageMid, exerciseType, exerciseID, 1));
-  if (auto& reset = LearningEvents::Current().initSongPlayRecord) reset(exerciseID);
+  LearningEvents::InitSongPlayRecord(exerciseID);
   if (auto* qa = ExerciseQA::Instance()) qa->RecordScrollPos();
   state->launcher = std::make_unique<GoToExercise>();
   state->launcher->GoExercise(vazLessonPageMid);

@@ -8,7 +8,7 @@
 #include "lessons/launch/ContentRowLookup.h"
 #include "lessons/launch/FakeLoadingSceneTest.h"
 #include "lessons/qa/ExerciseQAScene.h"
-#include "lessons/state/LearningEvents.h"
+#include "lessons/state/FakeLearningEventsTest.h"
 #include "lessons/state/LessonRoot.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/TestWorld.h"
@@ -114,8 +114,8 @@ TEST_F(ExerciseQATest, TheSceneListsEveryOpenPageByFamilyAndResetsTheSongRecordO
   EXPECT_EQ(columns[0].items[0].eachIDs, (std::vector<int>{3, 7}));  // page p5 is not open
   EXPECT_TRUE(columns[1].items.empty());
 
-  std::vector<int> songRecords;
-  LearningEvents::Current().initSongPlayRecord = [&songRecords](int id) { songRecords.push_back(id); };
+  auto songRecord = FakeSongPlayRecord::Install();
+  auto records = FakeLearningEvents::Install();
   ExerciseQAScene::Register();
   Engine::SceneManager::LoadScene("Exercise_QA");
   StepFrames(3);
@@ -125,7 +125,9 @@ TEST_F(ExerciseQATest, TheSceneListsEveryOpenPageByFamilyAndResetsTheSongRecordO
   auto entries = Entries(qa);
   ASSERT_EQ(entries.size(), 2u);
   entries[1]->GetComponent<Engine::Button>()->onClick.Invoke();
-  EXPECT_EQ(songRecords, std::vector<int>{7});
+  EXPECT_EQ(songRecord->testLaunches, std::vector<int>{7});
+  EXPECT_TRUE(songRecord->exerciseIds.empty());
+  EXPECT_EQ(records->logSwitches, std::vector<bool>{false});  // a test launch is not recorded
   EXPECT_EQ(opened, (std::vector<SceneLevel>{SceneLevel::Exercise_Match}));
 }
 

@@ -1,25 +1,51 @@
 #include "lessons/state/LearningEvents.h"
 
+#include <utility>
+
 #include "platform/runtime/PerWorld.h"
 
 namespace {
-Engine::PerWorld<LearningEvents> sink;
+Engine::PerWorld<std::shared_ptr<ILearningEvents>> installedEvents;
+Engine::PerWorld<std::shared_ptr<ISongPlayRecord>> installedSongRecord;
+}  // namespace
+
+ILearningEvents* ILearningEvents::Current() { return installedEvents->get(); }
+
+std::shared_ptr<ILearningEvents> ILearningEvents::Install(std::shared_ptr<ILearningEvents> events) {
+  return std::exchange(*installedEvents, std::move(events));
 }
 
-LearningEvents& LearningEvents::Current() { return *sink; }
+ISongPlayRecord* ISongPlayRecord::Current() { return installedSongRecord->get(); }
 
-void LearningEvents::TextDisplayed(const std::string& text) {
-  if (sink->textDisplayed) sink->textDisplayed(text);
+std::shared_ptr<ISongPlayRecord> ISongPlayRecord::Install(std::shared_ptr<ISongPlayRecord> record) {
+  return std::exchange(*installedSongRecord, std::move(record));
 }
-void LearningEvents::AudioPlayed(const std::string& text) {
-  if (sink->audioPlayed) sink->audioPlayed(text);
+
+namespace LearningEvents {
+
+void TextDisplayed(const std::string& text) {
+  if (auto* events = ILearningEvents::Current()) events->TextDisplayed(text);
 }
-void LearningEvents::UnitOpen() {
-  if (sink->unitOpen) sink->unitOpen();
+void AudioPlayed(const std::string& text) {
+  if (auto* events = ILearningEvents::Current()) events->AudioPlayed(text);
 }
-void LearningEvents::UnitClose(ButtonType button) {
-  if (sink->unitClose) sink->unitClose(button);
+void UnitOpen() {
+  if (auto* events = ILearningEvents::Current()) events->UnitOpen();
 }
-void LearningEvents::LogRecord(const std::string& recordName, const std::string& json) {
-  if (sink->logRecord) sink->logRecord(recordName, json);
+void UnitClose(ButtonType button) {
+  if (auto* events = ILearningEvents::Current()) events->UnitClose(button);
 }
+void LogRecord(const std::string& recordName, const std::string& json) {
+  if (auto* events = ILearningEvents::Current()) events->LogRecord(recordName, json);
+}
+void SetLogEnabled(bool enabled) {
+  if (auto* events = ILearningEvents::Current()) events->SetLogEnabled(enabled);
+}
+void SetSongExerciseId(int exerciseId) {
+  if (auto* record = ISongPlayRecord::Current()) record->SetExerciseId(exerciseId);
+}
+void InitSongPlayRecord(int exerciseId) {
+  if (auto* record = ISongPlayRecord::Current()) record->ResetToTestLaunch(exerciseId);
+}
+
+}  // namespace LearningEvents

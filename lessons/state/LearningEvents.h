@@ -1,35 +1,60 @@
 #pragma once
 // Where the lesson flow reports learning events, and the switches of the records and the song
-// player that its launch buttons set. The learning-records layer installs the sink
-// at start-up; an unset operation records nothing.
-#include <functional>
+// player that its launch buttons set. The learning records and the song player install their
+// interfaces at start-up in each world; without one a call records nothing.
+#include <memory>
 #include <string>
 
 #include "platform/runtime/Enum.h"
 
 VESK_ENUM(ButtonType, int, none = 0, restart = 1, done = 2, back = 3, outro = 4)
 
-struct LearningEvents {
-  std::function<void(const std::string& text)> textDisplayed;
-  std::function<void(const std::string& text)> audioPlayed;
-  std::function<void()> unitOpen;
-  std::function<void(ButtonType button)> unitClose;
+// The learning records of the lesson flow's events; the records layer installs it.
+class ILearningEvents {
+ public:
+  virtual ~ILearningEvents() = default;
+  virtual void TextDisplayed(const std::string& text) = 0;
+  virtual void AudioPlayed(const std::string& text) = 0;
+  virtual void UnitOpen() = 0;
+  virtual void UnitClose(ButtonType button) = 0;
   // A detail record of the current activity, as a JSON text, under its record name.
-  std::function<void(const std::string& recordName, const std::string& json)> logRecord;
-
+  virtual void LogRecord(const std::string& recordName, const std::string& json) = 0;
   // Switches the upload of learning records on or off (test launches are not recorded).
-  std::function<void(bool enabled)> setLogEnabled;
-  // The song player's exercise id, set by the developer launch buttons for songs.
-  std::function<void(int exerciseId)> setSongExerciseId;
+  virtual void SetLogEnabled(bool enabled) = 0;
+
+  // The installed records of this world, or none.
+  static ILearningEvents* Current();
+  // Installs `events` and hands back the one it replaces (none: null).
+  static std::shared_ptr<ILearningEvents> Install(std::shared_ptr<ILearningEvents> events);
+};
+
+// The song player's play record as the developer launch buttons set it; the video player
+// installs it.
+class ISongPlayRecord {
+ public:
+  virtual ~ISongPlayRecord() = default;
+  // The exercise id the song player records.
+  virtual void SetExerciseId(int exerciseId) = 0;
   // Resets the song and video play record to a test launch of that exercise id (every other id
   // and the start time 0).
-  std::function<void(int exerciseId)> initSongPlayRecord;
+  virtual void ResetToTestLaunch(int exerciseId) = 0;
 
-  static LearningEvents& Current();
-
-  static void TextDisplayed(const std::string& text);
-  static void AudioPlayed(const std::string& text);
-  static void UnitOpen();
-  static void UnitClose(ButtonType button);
-  static void LogRecord(const std::string& recordName, const std::string& json);
+  // The installed record of this world, or none.
+  static ISongPlayRecord* Current();
+  // Installs `record` and hands back the one it replaces (none: null).
+  static std::shared_ptr<ISongPlayRecord> Install(std::shared_ptr<ISongPlayRecord> record);
 };
+
+// The lesson flow's calls, passed to the installed interfaces; without one they do nothing.
+namespace LearningEvents {
+
+void TextDisplayed(const std::string& text);
+void AudioPlayed(const std::string& text);
+void UnitOpen();
+void UnitClose(ButtonType button);
+void LogRecord(const std::string& recordName, const std::string& json);
+void SetLogEnabled(bool enabled);
+void SetSongExerciseId(int exerciseId);
+void InitSongPlayRecord(int exerciseId);
+
+}  // namespace LearningEvents

@@ -236,6 +236,20 @@ TEST_F(WidgetsTest, GeneratorLeavesOneButtonPerIdAndNoTemplate) {
   EXPECT_EQ(PlayState::exerciseInfo->exerciseID, 2);
   EXPECT_EQ(PlayState::exerciseInfo->exerciseType, static_cast<int>(ExerciseType::rhyme_play));
   EXPECT_TRUE(SequenceManager::ShowStart());
+  EXPECT_EQ(events->logSwitches, std::vector<bool>{false});  // a test launch is not recorded
+}
+
+TEST_F(WidgetsTest, ASongButtonSetsTheSongPlayersExerciseIdAndOpensNoExercise) {
+  auto song = FakeSongPlayRecord::Install();
+  auto* launcher = Engine::GameObject::Create("Song")->AddComponent<SetupExericeseInfo>();
+  launcher->exerciseType = ExerciseType::song;
+  launcher->SetExerciseID(12);
+  PlayState::exerciseInfo->exerciseID = 0;
+  launcher->OnClick();
+  EXPECT_EQ(song->exerciseIds, std::vector<int>{12});
+  EXPECT_TRUE(song->testLaunches.empty());
+  EXPECT_EQ(events->logSwitches, std::vector<bool>{false});
+  EXPECT_EQ(PlayState::exerciseInfo->exerciseID, 0);
 }
 
 }  // namespace

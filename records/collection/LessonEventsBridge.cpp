@@ -1,23 +1,35 @@
 #include "records/collection/LessonEventsBridge.h"
 
+#include <memory>
+
 #include "lessons/state/LearningEvents.h"
 #include "records/collection/CommonDataCollectionManager.h"
+#include "records/log/LogManager.h"
 
 namespace LessonEventsBridge {
 
-void Connect() {
-  auto& events = LearningEvents::Current();
-  events.textDisplayed = [](const std::string& text) { CommonDataCollectionManager::TextDisplayed(text); };
-  events.audioPlayed = [](const std::string& text) { CommonDataCollectionManager::AudioPlayed(text); };
-  events.unitOpen = [] { CommonDataCollectionManager::UnitOpen(); };
+namespace {
+
+class RecordedLearningEvents : public ILearningEvents {
+ public:
+  void TextDisplayed(const std::string& text) override { CommonDataCollectionManager::TextDisplayed(text); }
+  void AudioPlayed(const std::string& text) override { CommonDataCollectionManager::AudioPlayed(text); }
+  void UnitOpen() override { CommonDataCollectionManager::UnitOpen(); }
   // The two enumerations have the same members and values.
-  events.unitClose = [](ButtonType button) {
+  void UnitClose(ButtonType button) override {
     CommonDataCollectionManager::UnitClose(
         static_cast<CommonDataCollectionManager::ButtonType>(static_cast<int>(button)));
-  };
-  events.logRecord = [](const std::string&, const std::string& json) {
+  }
+  void LogRecord(const std::string&, const std::string& json) override {
     CommonDataCollectionManager::LogRecord(json);
-  };
-}
+  }
+  void SetLogEnabled(bool enabled) override {
+    if (auto* log = LogManager::Instance()) log->SetLogEnabled(enabled);
+  }
+};
+
+}  // namespace
+
+void Connect() { ILearningEvents::Install(std::make_shared<RecordedLearningEvents>()); }
 
 }  // namespace LessonEventsBridge

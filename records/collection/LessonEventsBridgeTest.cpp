@@ -8,7 +8,9 @@
 
 #include "lessons/state/LearningEvents.h"
 #include "platform/scene/TestWorld.h"
+#include "platform/scene/GameObject.h"
 #include "records/collection/CommonDataCollectionManager.h"
+#include "records/log/LogManager.h"
 
 namespace {
 
@@ -44,6 +46,24 @@ TEST_F(LessonEventsBridgeTest, TheLessonFlowsEventsReachTheInstalledManager) {
   LearningEvents::UnitClose(ButtonType::done);
   EXPECT_EQ(log, (std::vector<std::string>{"open", "text cat", "audio cat.mp3", R"(record {"a":1})",
                                            "close done"}));
+}
+
+TEST_F(LessonEventsBridgeTest, TheLaunchButtonsSwitchReachesTheRecordLog) {
+  // Without a log manager the switch is dropped.
+  LessonEventsBridge::Connect();
+  LearningEvents::SetLogEnabled(false);
+
+  auto* records = Engine::GameObject::Create("LogManager")->AddComponent<LogManager>();
+  ASSERT_EQ(LogManager::Instance(), records);
+  ILearningEvents::Install(nullptr);
+  LearningEvents::SetLogEnabled(false);
+  EXPECT_TRUE(records->LogEnabled());  // nothing installed yet
+
+  LessonEventsBridge::Connect();
+  LearningEvents::SetLogEnabled(false);
+  EXPECT_FALSE(records->LogEnabled());
+  LearningEvents::SetLogEnabled(true);
+  EXPECT_TRUE(records->LogEnabled());
 }
 
 }  // namespace
