@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "accounts/embed/EmbedWebServer.h"
 #include "accounts/hooks/FakeContentEditionTest.h"
 #include "accounts/profiles/EmbeddedProfileStores.h"
