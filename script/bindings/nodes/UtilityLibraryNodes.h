@@ -19,7 +19,8 @@
 #include "core/storage/IStorage.h"
 #include "platform/scene/SceneTypes.h"
 #include "script/bindings/nodes/FlowUtilityActions.h"
-#include "script/exec/ScriptFunctionNodes.h"
+#include "script/exec/ScriptEvent.h"
+#include "script/exec/ScriptFixedTypePorts.h"
 
 template <>
 struct Engine::TypeDescription<Utils::IO::IStorage> {
