@@ -22,6 +22,7 @@
 #include "engine/extensions/CommonExtension.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
 #include "platform/input/Input.h"
+#include "tests/peers/LoopbackHttpServer.h"
 
 namespace {
 
