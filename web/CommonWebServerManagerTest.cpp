@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "web/CommonWebServerManager.h"
 
 #include "web/CommonWebServerManagerTest.h"

@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "web/WebRequestManager.h"
 
 #include "web/WebRequestManagerTest.h"

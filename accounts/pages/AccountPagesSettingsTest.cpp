@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "accounts/pages/AccountPagesTest.h"
 
 TEST_F(AccountPagesTest, ChangePasswordAndLogOut) {

@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "accounts/pages/SignInPopup.h"
 
 #include "accounts/AccountsTest.h"

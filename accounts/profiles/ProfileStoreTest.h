@@ -1,6 +1,7 @@
 #pragma once
 // The profile store's test fixture and helpers, shared by its test files.
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <nlohmann/json.hpp>
 
 #include "accounts/AccountsTest.h"
 #include "accounts/profiles/EmbeddedProfileStores.h"

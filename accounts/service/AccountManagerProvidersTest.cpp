@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "accounts/service/AccountManager.h"
 
 #include "accounts/service/AccountManagerTest.h"

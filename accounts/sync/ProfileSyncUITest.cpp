@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "accounts/sync/ProfileSyncUI.h"
 #include "engine/state/CommonGlobalStateData.h"
 

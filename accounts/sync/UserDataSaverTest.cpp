@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "accounts/sync/UserDataSaver.h"
 
 #include "accounts/AccountsTest.h"

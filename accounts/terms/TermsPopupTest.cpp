@@ -7,6 +7,7 @@
 #include "platform/scene/SceneManager.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <nlohmann/json.hpp>
 
 #include "accounts/AccountsTest.h"
 #include "accounts/hooks/AppSettingsPage.h"

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <nlohmann/json.hpp>
 
 #include "accounts/hooks/AppStartUp.h"
 #include "accounts/hooks/PushAuthorization.h"

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "app/root/AppTest.h"
 #include "appbase/services/FakeChildProfileTest.h"
 #include "engine/extensions/CommonExtension.h"

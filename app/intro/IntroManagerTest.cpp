@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "accounts/embed/EmbedWebServer.h"
 #include "accounts/hooks/FakeContentEditionTest.h"
 #include "accounts/profiles/EmbeddedProfileStores.h"
@@ -20,6 +22,7 @@
 #include "engine/extensions/CommonExtension.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
 #include "platform/input/Input.h"
+#include "tests/peers/LoopbackHttpServer.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "engine/extensions/CommonExtension.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
 #include "records/collection/CommonDataCollectionManager.h"
+#include "tests/peers/LoopbackHttpServer.h"
 
 namespace {
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "content/bundles/ContentServerTest.h"
 #include "content/bundles/ContentState.h"
 #include "content/bundles/StorageAssetbundleInfo.h"

@@ -15,7 +15,6 @@
 #include "platform/device/Files.h"
 #include "platform/runtime/Md5.h"
 #include "tests/peers/BundleServerPeer.h"
-#include "tests/peers/LoopbackHttpServer.h"
 
 class ServedBundles {
  protected:

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/peers/LoopbackHttpServer.h"
 #include "web/rest/api/RestPeerTest.h"
 #include "web/rest/api/WebAPIError.h"
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/popups/MessageBoxPopup.h"
 #include "lessons/progress/ProgressStoresTest.h"
 #include "web/FakeSignedInTest.h"

@@ -16,6 +16,7 @@
 #include "platform/device/Files.h"
 #include "platform/scene/GameObject.h"
 #include "tests/peers/ContentServerPeer.h"
+#include "tests/peers/LoopbackHttpServer.h"
 #include "tests/peers/TestInstall.h"
 
 namespace {

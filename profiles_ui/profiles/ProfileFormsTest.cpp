@@ -1,6 +1,8 @@
 // The renewal create and edit forms and their pickers, on the device store and on the server.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "activities/common/SceneKit.h"
 #include "engine/popups/MessageBoxPopup.h"
 #include "platform/runtime/DateTime.h"

@@ -3,6 +3,7 @@
 // profile screens' scenes, the sound service, the sample master data, a root object that records
 // where it is sent, and recording navigation hooks of the profile store.
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 

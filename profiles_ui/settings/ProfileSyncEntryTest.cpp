@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <nlohmann/json.hpp>
 
 #include "accounts/sync/DataSync.h"
 #include "accounts/sync/DataSyncTest.h"

@@ -1,6 +1,8 @@
 // The settings menu, its navigation buttons and the options page.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "accounts/AccountsTest.h"
 #include "activities/common/ActivitySceneTest.h"
 #include "activities/common/SceneKit.h"

@@ -2,6 +2,8 @@
 // option rows this app hides and the per-language fonts.
 #include <gtest/gtest.h>
 
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <nlohmann/json.hpp>
 #include "accounts/AccountsTest.h"
 #include "activities/common/ActivitySceneTest.h"
 #include "activities/common/SceneKit.h"
@@ -14,7 +16,6 @@
 #include "engine/popups/MessageBoxPopup.h"
 #include "engine/state/CommonGlobalStateData.h"
 #include "engine/storage/ConfigPlayerPrefs.h"
-#include <SQLiteCpp/SQLiteCpp.h>
 
 #include "masterdata/tables/AppTables.h"
 #include "masterdata/tables/UiTables.h"

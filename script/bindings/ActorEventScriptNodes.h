@@ -11,7 +11,7 @@
 
 #include "script/exec/ScriptActor.h"
 #include "script/exec/ScriptEvent.h"
-#include "script/exec/ScriptFunctionNodes.h"
+#include "script/exec/ScriptFixedTypePorts.h"
 
 namespace VeskScript {
 

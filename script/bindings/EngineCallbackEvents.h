@@ -16,7 +16,7 @@
 #include "platform/scene/SceneTypes.h"
 #include "script/exec/Script.h"
 #include "script/exec/ScriptEvent.h"
-#include "script/exec/ScriptFunctionNodes.h"
+#include "script/exec/ScriptFixedTypePorts.h"
 
 namespace VeskScript {
 

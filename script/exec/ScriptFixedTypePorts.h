@@ -1,6 +1,9 @@
 #pragma once
-// Dynamic ports whose object type is set once by their node.
+// The ports of one object type held as values, for the nodes of the bindings and of library
+// functions alike.
+#include "platform/runtime/Reflection.h"
 #include "script/exec/ScriptDynamicPorts.h"
+#include "script/exec/ScriptPorts.h"
 
 namespace VeskScript {
 

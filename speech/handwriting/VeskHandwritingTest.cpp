@@ -10,6 +10,7 @@
 #include "platform/scene/TestWorld.h"
 #include "speech/handwriting/HandwritingException.h"
 #include "tests/peers/HandwritingServicePeer.h"
+#include "tests/peers/LoopbackHttpServer.h"
 #include "tests/peers/RefusedPort.h"
 #include "tests/peers/TempFolder.h"
 

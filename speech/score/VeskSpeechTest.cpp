@@ -13,6 +13,7 @@
 #include "speech/recognition/MainThreadScheduler.h"
 #include "speech/score/GroovyMp3Decoder.h"
 #include "speech/score/GroovyMp3Encoder.h"
+#include "tests/peers/LoopbackHttpServer.h"
 #include "tests/peers/RefusedPort.h"
 #include "tests/peers/SpeechServicePeer.h"
 

@@ -2,6 +2,8 @@
 // codes, the forgotten-password reset and the change of password, the legacy account messages
 // (sign-up, reset, e-mail change). Every code the peer expects is the one set with
 // SetVerificationCode.
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 
 #include "tests/peers/MessageServerPeer.h"

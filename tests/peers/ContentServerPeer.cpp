@@ -3,6 +3,9 @@
 #include <openssl/evp.h>
 
 #include <cstdio>
+#include <memory>
+
+#include "tests/peers/LoopbackHttpServer.h"
 
 namespace Peers {
 
@@ -10,12 +13,14 @@ namespace {
 constexpr std::string_view kHashList = "master_data_hash.txt";
 }
 
-ContentServerPeer::ContentServerPeer() {
-  server_.Any("/.*", [this](const httplib::Request& req, httplib::Response& res) { Answer(req, res); });
+ContentServerPeer::ContentServerPeer() : server_(std::make_unique<LoopbackHttpServer>()) {
+  server_->Any("/.*", [this](const httplib::Request& req, httplib::Response& res) { Answer(req, res); });
 }
 
+ContentServerPeer::~ContentServerPeer() { server_->Stop(); }
+
 std::string ContentServerPeer::FolderUrl(std::string_view folder) const {
-  return server_.Url("/" + std::string(folder));
+  return server_->Url("/" + std::string(folder));
 }
 
 std::string ContentServerPeer::PathOf(std::string_view folder, std::string_view name) {
@@ -54,7 +59,7 @@ void ContentServerPeer::Hold(std::string_view folder, std::string_view name, std
 std::size_t ContentServerPeer::GetCount(std::string_view folder, std::string_view name) const {
   std::string path = PathOf(folder, name);
   std::size_t count = 0;
-  for (const auto& request : server_.Requests()) count += request.method == "GET" && request.path == path;
+  for (const auto& request : server_->Requests()) count += request.method == "GET" && request.path == path;
   return count;
 }
 
@@ -83,7 +88,7 @@ void ContentServerPeer::Answer(const httplib::Request& req, httplib::Response& r
       body = file->second;
     }
   }
-  if (gate && !server_.WaitGate(*gate)) {
+  if (gate && !server_->WaitGate(*gate)) {
     res.status = 503;
     return;
   }

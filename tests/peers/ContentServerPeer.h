@@ -5,18 +5,30 @@
 // with 405, an unknown path gets 404. A held file answers only when its gate opens.
 #include <cstddef>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "tests/peers/LoopbackHttpServer.h"
+// The HTTP server stays out of this header; a test that calls Server() includes
+// tests/peers/LoopbackHttpServer.h.
+namespace httplib {
+struct Request;
+struct Response;
+}  // namespace httplib
 
 namespace Peers {
+
+class LoopbackHttpServer;
 
 class ContentServerPeer {
  public:
   ContentServerPeer();
+  // Stops the server before the files its handlers read go.
+  ~ContentServerPeer();
+  ContentServerPeer(const ContentServerPeer&) = delete;
+  ContentServerPeer& operator=(const ContentServerPeer&) = delete;
 
   // "http://127.0.0.1:<port>/<folder>": the address a client puts file names below.
   std::string FolderUrl(std::string_view folder) const;
@@ -35,14 +47,14 @@ class ContentServerPeer {
   // GET requests that reached "<folder>/<name>".
   std::size_t GetCount(std::string_view folder, std::string_view name) const;
 
-  LoopbackHttpServer& Server() { return server_; }
+  LoopbackHttpServer& Server() { return *server_; }
   static std::string Md5Hex(std::string_view bytes);
 
  private:
   static std::string PathOf(std::string_view folder, std::string_view name);
   void Answer(const httplib::Request& req, httplib::Response& res);
 
-  LoopbackHttpServer server_;
+  std::unique_ptr<LoopbackHttpServer> server_;
   mutable std::mutex mutex_;
   std::map<std::string, std::string> files_;                           // by path, "/<folder>/<name>"
   std::map<std::string, std::map<std::string, std::string>> digests_;  // folder -> name -> digest

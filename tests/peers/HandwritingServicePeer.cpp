@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <memory>
 #include <nlohmann/json.hpp>
+
+#include "tests/peers/LoopbackHttpServer.h"
 
 namespace Peers {
 namespace {
@@ -22,9 +25,16 @@ std::string Escape(const std::string& text) {
 }
 }  // namespace
 
+HandwritingServicePeer::~HandwritingServicePeer() { server_->Stop(); }
+
+std::string HandwritingServicePeer::BaseUrl() const { return server_->BaseUrl() + "/v1"; }
+
+const std::string& HandwritingServicePeer::CaFile() const { return server_->CaFile(); }
+
 HandwritingServicePeer::HandwritingServicePeer(std::string token)
-    : server_(LoopbackHttpServer::Options{.tls = true}), token_(std::move(token)) {
-  server_.Post("/v1/writing/upload", [this](const httplib::Request& req, httplib::Response& res) {
+    : server_(std::make_unique<LoopbackHttpServer>(LoopbackHttpServer::Options{.tls = true})),
+      token_(std::move(token)) {
+  server_->Post("/v1/writing/upload", [this](const httplib::Request& req, httplib::Response& res) {
     if (!Authorized(req, res)) return;
     auto body = nlohmann::json::parse(req.body, nullptr, false);
     bool ok = body.is_object();
@@ -53,10 +63,10 @@ HandwritingServicePeer::HandwritingServicePeer(std::string token)
       p.photo.fileKey = "writing/" + p.photo.profileId + "/" + id + ".png";
       pending_.emplace_back(id, p);
     }
-    res.set_content(nlohmann::json{{"url", server_.Url("/storage/" + id + "?sig=s-" + id)}}.dump(),
+    res.set_content(nlohmann::json{{"url", server_->Url("/storage/" + id + "?sig=s-" + id)}}.dump(),
                     "application/json");
   });
-  server_.Put("/storage/([a-z0-9]+)", [this](const httplib::Request& req, httplib::Response& res) {
+  server_->Put("/storage/([a-z0-9]+)", [this](const httplib::Request& req, httplib::Response& res) {
     std::string id = req.matches[1];
     if (req.has_header("X-Access-Token") || req.has_header("Authorization"))
       Violation("credentials sent to storage");
@@ -78,8 +88,8 @@ HandwritingServicePeer::HandwritingServicePeer(std::string token)
       }
     res.status = 404;
   });
-  server_.Get("/v1/profile/(.+)/activity/(.+)/item/(.+)/writingscore", [this](const httplib::Request& req,
-                                                                              httplib::Response& res) {
+  server_->Get("/v1/profile/(.+)/activity/(.+)/item/(.+)/writingscore", [this](const httplib::Request& req,
+                                                                               httplib::Response& res) {
     if (!Authorized(req, res)) return;
     std::lock_guard lock(mutex_);
     if (!scoreListBody_.empty()) {
@@ -103,18 +113,19 @@ HandwritingServicePeer::HandwritingServicePeer(std::string token)
       if (p.fileKey == key) return &p;
     return nullptr;
   };
-  server_.Get("/v1/writing/(.+)/download", [this, find](const httplib::Request& req, httplib::Response& res) {
-    if (!Authorized(req, res)) return;
-    std::lock_guard lock(mutex_);
-    if (const Photo* p = find(req.matches[1])) {
-      res.set_content(p->bytes, "image/png");
-    } else {
-      res.status = 404;
-      res.set_content(R"({"errCode":5,"errName":"InvalidParameters","errMessage":"no such photo"})",
-                      "application/json");
-    }
-  });
-  server_.Get(
+  server_->Get(
+      "/v1/writing/(.+)/download", [this, find](const httplib::Request& req, httplib::Response& res) {
+        if (!Authorized(req, res)) return;
+        std::lock_guard lock(mutex_);
+        if (const Photo* p = find(req.matches[1])) {
+          res.set_content(p->bytes, "image/png");
+        } else {
+          res.status = 404;
+          res.set_content(R"({"errCode":5,"errName":"InvalidParameters","errMessage":"no such photo"})",
+                          "application/json");
+        }
+      });
+  server_->Get(
       "/v1/writing/(.+)/thumbnail", [this, find](const httplib::Request& req, httplib::Response& res) {
         if (!Authorized(req, res)) return;
         std::lock_guard lock(mutex_);
@@ -126,10 +137,10 @@ HandwritingServicePeer::HandwritingServicePeer(std::string token)
                           "application/json");
           return;
         }
-        res.set_content(nlohmann::json{{"result", server_.Url("/thumbs/" + Escape(req.matches[1]))}}.dump(),
+        res.set_content(nlohmann::json{{"result", server_->Url("/thumbs/" + Escape(req.matches[1]))}}.dump(),
                         "application/json");
       });
-  server_.Get("/thumbs/(.+)", [this, find](const httplib::Request& req, httplib::Response& res) {
+  server_->Get("/thumbs/(.+)", [this, find](const httplib::Request& req, httplib::Response& res) {
     if (req.has_header("X-Access-Token")) Violation("credentials sent to the thumbnail storage");
     std::lock_guard lock(mutex_);
     const std::string key = req.matches[1];
@@ -180,6 +191,12 @@ std::vector<std::string> HandwritingServicePeer::Violations() const {
 void HandwritingServicePeer::Violation(std::string what) {
   std::lock_guard lock(mutex_);
   violations_.push_back(std::move(what));
+}
+
+std::vector<std::string> HandwritingServicePeer::RequestPaths() const {
+  std::vector<std::string> paths;
+  for (const auto& request : server_->Requests()) paths.push_back(request.path);
+  return paths;
 }
 
 }  // namespace Peers

@@ -16,14 +16,22 @@
 //                                                              or the photo's own thumbnail when it has one
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "tests/peers/LoopbackHttpServer.h"
+// The HTTP server stays out of this header; a test that calls Server() includes
+// tests/peers/LoopbackHttpServer.h.
+namespace httplib {
+struct Request;
+struct Response;
+}  // namespace httplib
 
 namespace Peers {
+
+class LoopbackHttpServer;
 
 class HandwritingServicePeer {
  public:
@@ -34,10 +42,14 @@ class HandwritingServicePeer {
   };
 
   explicit HandwritingServicePeer(std::string token = "writing-token-1");
+  // Stops the server before the state its handlers use goes.
+  ~HandwritingServicePeer();
+  HandwritingServicePeer(const HandwritingServicePeer&) = delete;
+  HandwritingServicePeer& operator=(const HandwritingServicePeer&) = delete;
 
-  std::string BaseUrl() const { return server_.BaseUrl() + "/v1"; }
-  const std::string& CaFile() const { return server_.CaFile(); }
-  LoopbackHttpServer& Server() { return server_; }
+  std::string BaseUrl() const;
+  const std::string& CaFile() const;
+  LoopbackHttpServer& Server() { return *server_; }
   const std::string& Token() const { return token_; }
 
   // The storage answers PUTs with this status and body (a refusal as storage services word it).
@@ -53,12 +65,14 @@ class HandwritingServicePeer {
 
   std::vector<Photo> Photos() const;
   std::vector<std::string> Violations() const;
+  // The paths (without the query) of the requests that arrived, in order.
+  std::vector<std::string> RequestPaths() const;
 
  private:
   bool Authorized(const httplib::Request& req, httplib::Response& res);
   void Violation(std::string what);
 
-  LoopbackHttpServer server_;
+  std::unique_ptr<LoopbackHttpServer> server_;
   std::string token_;
   mutable std::mutex mutex_;
   int storeStatus_ = 200;

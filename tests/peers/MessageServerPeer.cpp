@@ -2,11 +2,16 @@
 
 #include <openssl/evp.h>
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <map>
+#include <memory>
 #include <sstream>
 #include <string_view>
+#include <vector>
 
 #include "tests/peers/LoopbackHttpServer.h"
 
@@ -226,6 +231,18 @@ Json EmptyProfile() {
 
 }  // namespace
 
+struct MessageServerPeer::JsonState {
+  struct Arrival {
+    std::string path;
+    Json body;
+  };
+  std::map<std::string, std::vector<Json>> profiles;
+  std::map<std::string, Json> launcherLessons;
+  std::map<std::string, Json> rewards;
+  std::map<std::string, Json> terms;
+  std::vector<Arrival> arrivals;
+};
+
 MessageServerPeer::MessageServerPeer() : MessageServerPeer(Options{}) {}
 
 MessageServerPeer::~MessageServerPeer() { server_->Stop(); }
@@ -241,7 +258,8 @@ std::string MessageServerPeer::DevelopmentDataCollectionUri() const { return ser
 std::string MessageServerPeer::CdnListUri() const { return server_->Url("/dev/cdn"); }
 
 MessageServerPeer::MessageServerPeer(Options options)
-    : server_(std::make_unique<LoopbackHttpServer>(LoopbackHttpServer::Options{options.tls})) {
+    : json_(std::make_unique<JsonState>()),
+      server_(std::make_unique<LoopbackHttpServer>(LoopbackHttpServer::Options{options.tls})) {
   auto message = [this](const httplib::Request& req, httplib::Response& res) { HandleMessage(req, res); };
   auto collect = [this](const httplib::Request& req, httplib::Response& res) { HandleCollection(req, res); };
   server_->Post("/version/", message);
@@ -333,19 +351,19 @@ void MessageServerPeer::AddProfile(const std::string& accountId, Json profile) {
   std::lock_guard lock(mutex_);
   Json full = EmptyProfile();
   for (auto& [key, value] : profile.items()) full[key] = value;
-  profiles_[accountId].push_back(std::move(full));
+  json_->profiles[accountId].push_back(std::move(full));
 }
 
 std::vector<Json> MessageServerPeer::Profiles(const std::string& accountId) const {
   std::lock_guard lock(mutex_);
-  auto it = profiles_.find(accountId);
-  return it == profiles_.end() ? std::vector<Json>{} : it->second;
+  auto it = json_->profiles.find(accountId);
+  return it == json_->profiles.end() ? std::vector<Json>{} : it->second;
 }
 
 void MessageServerPeer::SetLauncherLessons(const std::string& profId, Json lessons,
                                            std::string trymeLessonMId) {
   std::lock_guard lock(mutex_);
-  launcherLessons_[profId] = std::move(lessons);
+  json_->launcherLessons[profId] = std::move(lessons);
   tryme_[profId] = std::move(trymeLessonMId);
 }
 
@@ -356,8 +374,8 @@ void MessageServerPeer::SetReward(const std::string& contentMId, std::string rew
 
 Json MessageServerPeer::Rewards(const std::string& profId) const {
   std::lock_guard lock(mutex_);
-  auto it = rewards_.find(profId);
-  return it == rewards_.end() ? Json::array() : it->second;
+  auto it = json_->rewards.find(profId);
+  return it == json_->rewards.end() ? Json::array() : it->second;
 }
 
 void MessageServerPeer::SetPopupRemainSec(const std::string& profId, long long seconds) {
@@ -380,14 +398,14 @@ std::string MessageServerPeer::SignedUrlFor(const std::string& path) const {
 std::vector<Json> MessageServerPeer::Messages() const {
   std::lock_guard lock(mutex_);
   std::vector<Json> out;
-  for (const auto& arrival : arrivals_) out.push_back(arrival.body);
+  for (const auto& arrival : json_->arrivals) out.push_back(arrival.body);
   return out;
 }
 
 std::vector<Json> MessageServerPeer::MessagesOf(int msgType) const {
   std::lock_guard lock(mutex_);
   std::vector<Json> out;
-  for (const auto& arrival : arrivals_)
+  for (const auto& arrival : json_->arrivals)
     if (arrival.body.is_object() && arrival.body.value("msgType", 0) == msgType) out.push_back(arrival.body);
   return out;
 }
@@ -400,7 +418,7 @@ std::vector<std::string> MessageServerPeer::CollectedEvents() const {
 std::vector<std::string> MessageServerPeer::PathsOf(int msgType) const {
   std::lock_guard lock(mutex_);
   std::vector<std::string> out;
-  for (const auto& arrival : arrivals_)
+  for (const auto& arrival : json_->arrivals)
     if (arrival.body.is_object() && arrival.body.value("msgType", 0) == msgType) out.push_back(arrival.path);
   return out;
 }
@@ -478,7 +496,7 @@ void MessageServerPeer::HandleMessage(const httplib::Request& req, httplib::Resp
   }
   {
     std::lock_guard lock(mutex_);
-    if (!body.is_discarded()) arrivals_.push_back({req.path, body});
+    if (!body.is_discarded()) json_->arrivals.push_back({req.path, body});
   }
   if (ApplyFault(msgType, req.path, res)) return;
   Json answer;
@@ -615,12 +633,12 @@ Json MessageServerPeer::AnswerLocked(int msgType, const Json& request, const std
       profile["profId"] = profId.empty() ? NewToken("p-") : profId;
       for (const char* key : {"profName", "birthYear", "gender", "avatar", "englishLevel"})
         profile[key] = request[key];
-      profiles_[owner].push_back(profile);
+      json_->profiles[owner].push_back(profile);
       answer["profile"] = profile;
       return answer;
     }
     case 1303: {
-      answer["profiles"] = profiles_[AccountOfSession(Text(request, "session"))];
+      answer["profiles"] = json_->profiles[AccountOfSession(Text(request, "session"))];
       return answer;
     }
     case 1307:
@@ -629,8 +647,8 @@ Json MessageServerPeer::AnswerLocked(int msgType, const Json& request, const std
     case 1325: {
       // The session records name the account by session, the token records by token.
       bool bySession = msgType == 1307 || msgType == 1309;
-      auto& list = profiles_[bySession ? AccountOfSession(Text(request, "session"))
-                                       : AccountByToken(token)->accountId];
+      auto& list = json_->profiles[bySession ? AccountOfSession(Text(request, "session"))
+                                             : AccountByToken(token)->accountId];
       auto it = std::find_if(list.begin(), list.end(), [&](const Json& p) { return p["profId"] == profId; });
       if (it == list.end()) return Reply(msgType, 1309);
       if (msgType == 1307 || msgType == 1323) {
@@ -646,12 +664,12 @@ Json MessageServerPeer::AnswerLocked(int msgType, const Json& request, const std
       profile["profId"] = NewToken("p-");
       for (auto& [key, value] : request.items())
         if (profile.contains(key)) profile[key] = value;
-      profiles_[AccountByToken(token)->accountId].push_back(profile);
+      json_->profiles[AccountByToken(token)->accountId].push_back(profile);
       answer["profile"] = profile;
       return answer;
     }
     case 1321:
-      answer["profiles"] = profiles_[AccountByToken(token)->accountId];
+      answer["profiles"] = json_->profiles[AccountByToken(token)->accountId];
       return answer;
     case 1511:
     case 1611:
@@ -668,8 +686,8 @@ Json MessageServerPeer::AnswerLocked(int msgType, const Json& request, const std
       return answer;
     }
     case 2801: {
-      auto it = terms_.find(Text(request, "uId"));
-      bool exists = it != terms_.end();
+      auto it = json_->terms.find(Text(request, "uId"));
+      bool exists = it != json_->terms.end();
       answer["IsExistHistory"] = exists;
       for (const char* key : {"privacyPolicy", "termsOfService", "dataPrivacy"})
         answer[key] = exists ? (*it).second[key] : Json(false);
@@ -677,10 +695,10 @@ Json MessageServerPeer::AnswerLocked(int msgType, const Json& request, const std
       return answer;
     }
     case 2803:
-      terms_[Text(request, "uId")] = Json{{"privacyPolicy", request["privacyPolicy"]},
-                                          {"termsOfService", request["termsOfService"]},
-                                          {"dataPrivacy", request["dataPrivacy"]},
-                                          {"acceptTm", 1700000000000LL}};
+      json_->terms[Text(request, "uId")] = Json{{"privacyPolicy", request["privacyPolicy"]},
+                                                {"termsOfService", request["termsOfService"]},
+                                                {"dataPrivacy", request["dataPrivacy"]},
+                                                {"acceptTm", 1700000000000LL}};
       return answer;
     case 3003: {
       Json urls = Json::array();
@@ -735,8 +753,8 @@ Json MessageServerPeer::AnswerLocked(int msgType, const Json& request, const std
       return answer;
     }
     case 3403: {
-      auto lessons = launcherLessons_.find(profId);
-      answer["lessons"] = lessons == launcherLessons_.end() ? Json::array() : lessons->second;
+      auto lessons = json_->launcherLessons.find(profId);
+      answer["lessons"] = lessons == json_->launcherLessons.end() ? Json::array() : lessons->second;
       answer["trymeLessonMId"] = tryme_[profId];
       return answer;
     }
@@ -746,19 +764,19 @@ Json MessageServerPeer::AnswerLocked(int msgType, const Json& request, const std
       std::string rewardMId = reward == rewardOfContent_.end() ? std::string() : reward->second;
       completed_[profId].push_back(content);
       if (!rewardMId.empty()) {
-        if (!rewards_[profId].is_array()) rewards_[profId] = Json::array();
-        rewards_[profId].push_back({{"lessonMId", content},
-                                    {"rewardMId", rewardMId},
-                                    {"activityId", content},
-                                    {"dateTime", 1700000000000LL}});
+        if (!json_->rewards[profId].is_array()) json_->rewards[profId] = Json::array();
+        json_->rewards[profId].push_back({{"lessonMId", content},
+                                          {"rewardMId", rewardMId},
+                                          {"activityId", content},
+                                          {"dateTime", 1700000000000LL}});
       }
       answer["trymeLessonMId"] = tryme_[profId];
       answer["rewardMId"] = rewardMId;
       return answer;
     }
     case 3407: {
-      auto rewards = rewards_.find(profId);
-      answer["rewards"] = rewards == rewards_.end() ? Json::array() : rewards->second;
+      auto rewards = json_->rewards.find(profId);
+      answer["rewards"] = rewards == json_->rewards.end() ? Json::array() : rewards->second;
       answer["completedLessons"] = completed_[profId];
       return answer;
     }

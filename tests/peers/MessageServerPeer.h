@@ -17,7 +17,7 @@
 //   DataCollectionUri(name)      <base>/region/<name>/collect
 //   DevelopmentDataCollectionUri <base>/collect/dev
 //   CdnListUri()                 <base>/dev/cdn
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <chrono>
 #include <functional>
@@ -164,10 +164,9 @@ class MessageServerPeer {
   struct Session {
     std::string accountId;
   };
-  struct Arrival {
-    std::string path;
-    Json body;
-  };
+  // Arrived messages, profiles, lessons, rewards and terms: the state made of JSON values, kept
+  // in the .cpp so that this header needs only the JSON declarations.
+  struct JsonState;
 
   void HandleMessage(const httplib::Request& req, httplib::Response& res);
   void HandleCollection(const httplib::Request& req, httplib::Response& res);
@@ -185,6 +184,7 @@ class MessageServerPeer {
   Json AccountLoginAnswer(Account& account, const std::string& deviceId);
   std::string NewToken(const char* kind);
 
+  std::unique_ptr<JsonState> json_;
   std::unique_ptr<LoopbackHttpServer> server_;
   mutable std::mutex mutex_;
   std::string phase_ = "dev";
@@ -194,15 +194,10 @@ class MessageServerPeer {
   std::map<std::string, Account> accounts_;
   std::map<std::string, Session> sessions_;
   std::set<std::string> expiredTokens_;
-  std::map<std::string, std::vector<Json>> profiles_;
-  std::map<std::string, Json> launcherLessons_;
   std::map<std::string, std::string> tryme_;
   std::map<std::string, std::string> rewardOfContent_;
-  std::map<std::string, Json> rewards_;
   std::map<std::string, std::vector<std::string>> completed_;
   std::map<std::string, long long> popupRemain_;
-  std::map<std::string, Json> terms_;
-  std::vector<Arrival> arrivals_;
   std::vector<std::string> events_;
   std::vector<Fault> faults_;
   std::chrono::milliseconds latency_{0};

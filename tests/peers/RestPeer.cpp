@@ -2,8 +2,11 @@
 
 #include <zlib.h>
 
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <regex>
+
+#include "tests/peers/LoopbackHttpServer.h"
 
 namespace Peers {
 
@@ -55,11 +58,16 @@ std::string RestPeer::PatternRange(std::size_t offset, std::size_t size) {
   return text;
 }
 
-RestPeer::RestPeer(std::string accessToken) : accessToken_(std::move(accessToken)) { Routes(); }
+RestPeer::RestPeer(std::string accessToken)
+    : server_(std::make_unique<LoopbackHttpServer>()), accessToken_(std::move(accessToken)) {
+  Routes();
+}
 
-std::string RestPeer::BaseUrl() const { return server_.Url("/api"); }
+RestPeer::~RestPeer() { server_->Stop(); }
 
-std::string RestPeer::Url(std::string_view path) const { return server_.Url(path); }
+std::string RestPeer::BaseUrl() const { return server_->Url("/api"); }
+
+std::string RestPeer::Url(std::string_view path) const { return server_->Url(path); }
 
 std::vector<std::string> RestPeer::Violations() const {
   std::lock_guard lock(mutex_);
@@ -154,7 +162,7 @@ bool RestPeer::CheckTransport(const httplib::Request& req, httplib::Response& re
 }
 
 void RestPeer::Routes() {
-  auto& s = server_;
+  auto& s = *server_;
   s.Any("/api/echo", [this](const httplib::Request& req, httplib::Response& res) {
     if (!CheckRest(req, res)) return;
     std::string query;
@@ -251,7 +259,7 @@ void RestPeer::Routes() {
 
   s.Get("/api/stall", [this](const httplib::Request& req, httplib::Response& res) {
     if (!CheckRest(req, res)) return;
-    server_.WaitGate("stall");
+    server_->WaitGate("stall");
     Answer(res, 200, Json{{"name", "late"}, {"count", 1}});
   });
 
@@ -261,7 +269,7 @@ void RestPeer::Routes() {
     res.set_content_provider(body->size(), "application/octet-stream",
                              [this, body](std::size_t offset, std::size_t, httplib::DataSink& sink) {
                                if (offset == 0) return sink.write(body->data(), body->size() / 2);
-                               if (!server_.WaitGate("slow")) return false;
+                               if (!server_->WaitGate("slow")) return false;
                                return sink.write(body->data() + offset, body->size() - offset);
                              });
   });

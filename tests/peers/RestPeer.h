@@ -32,14 +32,22 @@
 //   /ping                    the status SetPingStatus gave (200 at first), no body
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "tests/peers/LoopbackHttpServer.h"
+// The HTTP server stays out of this header; a test that calls Server() includes
+// tests/peers/LoopbackHttpServer.h.
+namespace httplib {
+struct Request;
+struct Response;
+}  // namespace httplib
 
 namespace Peers {
+
+class LoopbackHttpServer;
 
 class RestPeer {
  public:
@@ -47,6 +55,8 @@ class RestPeer {
   static constexpr int kPeerCheckFailed = 9001;
 
   explicit RestPeer(std::string accessToken = "token-1");
+  // Stops the server before the state its handlers use goes.
+  ~RestPeer();
   RestPeer(const RestPeer&) = delete;
   RestPeer& operator=(const RestPeer&) = delete;
 
@@ -54,7 +64,7 @@ class RestPeer {
   std::string BaseUrl() const;
   // The server's address followed by `path` ("/files/a.bin").
   std::string Url(std::string_view path) const;
-  LoopbackHttpServer& Server() { return server_; }
+  LoopbackHttpServer& Server() { return *server_; }
   const std::string& AccessToken() const { return accessToken_; }
 
   std::vector<std::string> Violations() const;
@@ -71,7 +81,7 @@ class RestPeer {
   bool CheckTransport(const httplib::Request& req, httplib::Response& res);
   void Refuse(httplib::Response& res, const std::string& check);
 
-  LoopbackHttpServer server_;
+  std::unique_ptr<LoopbackHttpServer> server_;
   std::string accessToken_;
   mutable std::mutex mutex_;
   std::vector<std::string> violations_;

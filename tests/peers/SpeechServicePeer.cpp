@@ -3,7 +3,10 @@
 #include <lame/lame.h>
 
 #include <chrono>
+#include <memory>
 #include <nlohmann/json.hpp>
+
+#include "tests/peers/LoopbackHttpServer.h"
 
 namespace Peers {
 namespace {
@@ -80,9 +83,16 @@ nlohmann::json ScoreJson(const SpeechServicePeer::Recording& r) {
 
 }  // namespace
 
+SpeechServicePeer::~SpeechServicePeer() { server_->Stop(); }
+
+std::string SpeechServicePeer::BaseUrl() const { return server_->BaseUrl() + "/v1"; }
+
+const std::string& SpeechServicePeer::CaFile() const { return server_->CaFile(); }
+
 SpeechServicePeer::SpeechServicePeer(std::string token)
-    : server_(LoopbackHttpServer::Options{.tls = true}), token_(std::move(token)) {
-  server_.Post("/v1/speech/upload", [this](const httplib::Request& req, httplib::Response& res) {
+    : server_(std::make_unique<LoopbackHttpServer>(LoopbackHttpServer::Options{.tls = true})),
+      token_(std::move(token)) {
+  server_->Post("/v1/speech/upload", [this](const httplib::Request& req, httplib::Response& res) {
     if (!Authorized(req, res, false)) return;
     if (req.get_header_value("Content-Type") != "application/json")
       Violation("presign media type: " + req.get_header_value("Content-Type"));
@@ -113,10 +123,10 @@ SpeechServicePeer::SpeechServicePeer(std::string token)
       pending_[id] = {r, body["length"].get<int64_t>()};
     }
     res.set_content(
-        nlohmann::json{{"url", server_.Url("/storage/" + id + "?X-Signature=secret-" + id)}}.dump(),
+        nlohmann::json{{"url", server_->Url("/storage/" + id + "?X-Signature=secret-" + id)}}.dump(),
         "application/json");
   });
-  server_.Put("/storage/([a-z0-9]+)", [this](const httplib::Request& req, httplib::Response& res) {
+  server_->Put("/storage/([a-z0-9]+)", [this](const httplib::Request& req, httplib::Response& res) {
     std::string id = req.matches[1];
     if (req.has_header("Authorization") || req.has_header("X-Access-Token"))
       Violation("credentials sent to storage");
@@ -146,22 +156,23 @@ SpeechServicePeer::SpeechServicePeer(std::string token)
     lock.unlock();
     res.status = status;
   });
-  server_.Get("/v1/profile/([^/]+)/speechscore", [this](const httplib::Request& req, httplib::Response& res) {
-    if (!Authorized(req, res, false)) return;
-    std::string profile = Unescape(req.matches[1]);
-    int limit = req.has_param("limit") ? std::stoi(req.get_param_value("limit")) : 0;
-    std::lock_guard lock(mutex_);
-    if (!scoreListBody_.empty()) {
-      res.set_content(scoreListBody_, "application/json");
-      return;
-    }
-    nlohmann::json list = nlohmann::json::array();
-    for (auto it = recordings_.rbegin(); it != recordings_.rend() && static_cast<int>(list.size()) < limit;
-         ++it)
-      if (it->profileId == profile) list.push_back(ScoreJson(*it));
-    res.set_content(nlohmann::json{{"speechScores", list}}.dump(), "application/json");
-  });
-  server_.Get("/v1/speech/(.+)/download", [this](const httplib::Request& req, httplib::Response& res) {
+  server_->Get("/v1/profile/([^/]+)/speechscore",
+               [this](const httplib::Request& req, httplib::Response& res) {
+                 if (!Authorized(req, res, false)) return;
+                 std::string profile = Unescape(req.matches[1]);
+                 int limit = req.has_param("limit") ? std::stoi(req.get_param_value("limit")) : 0;
+                 std::lock_guard lock(mutex_);
+                 if (!scoreListBody_.empty()) {
+                   res.set_content(scoreListBody_, "application/json");
+                   return;
+                 }
+                 nlohmann::json list = nlohmann::json::array();
+                 for (auto it = recordings_.rbegin();
+                      it != recordings_.rend() && static_cast<int>(list.size()) < limit; ++it)
+                   if (it->profileId == profile) list.push_back(ScoreJson(*it));
+                 res.set_content(nlohmann::json{{"speechScores", list}}.dump(), "application/json");
+               });
+  server_->Get("/v1/speech/(.+)/download", [this](const httplib::Request& req, httplib::Response& res) {
     if (!Authorized(req, res, true)) return;
     std::string key = Unescape(req.matches[1]);
     std::lock_guard lock(mutex_);
@@ -214,6 +225,12 @@ std::vector<std::string> SpeechServicePeer::Violations() const {
 void SpeechServicePeer::Violation(std::string what) {
   std::lock_guard lock(mutex_);
   violations_.push_back(std::move(what));
+}
+
+std::vector<std::string> SpeechServicePeer::RequestPaths() const {
+  std::vector<std::string> paths;
+  for (const auto& request : server_->Requests()) paths.push_back(request.path);
+  return paths;
 }
 
 }  // namespace Peers

@@ -14,13 +14,21 @@
 #include <atomic>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
 
-#include "tests/peers/LoopbackHttpServer.h"
+// The HTTP server stays out of this header; a test that calls Server() includes
+// tests/peers/LoopbackHttpServer.h.
+namespace httplib {
+struct Request;
+struct Response;
+}  // namespace httplib
 
 namespace Peers {
+
+class LoopbackHttpServer;
 
 class SpeechServicePeer {
  public:
@@ -39,11 +47,15 @@ class SpeechServicePeer {
   };
 
   explicit SpeechServicePeer(std::string token = "speech-token-1");
+  // Stops the server before the state its handlers use goes.
+  ~SpeechServicePeer();
+  SpeechServicePeer(const SpeechServicePeer&) = delete;
+  SpeechServicePeer& operator=(const SpeechServicePeer&) = delete;
 
   // "https://127.0.0.1:<port>/v1"
-  std::string BaseUrl() const { return server_.BaseUrl() + "/v1"; }
-  const std::string& CaFile() const { return server_.CaFile(); }
-  LoopbackHttpServer& Server() { return server_; }
+  std::string BaseUrl() const;
+  const std::string& CaFile() const;
+  LoopbackHttpServer& Server() { return *server_; }
 
   // The token the service accepts from now on.
   void SetToken(std::string token);
@@ -58,12 +70,14 @@ class SpeechServicePeer {
 
   std::vector<Recording> Recordings() const;
   std::vector<std::string> Violations() const;
+  // The paths (without the query) of the requests that arrived, in order.
+  std::vector<std::string> RequestPaths() const;
 
  private:
   bool Authorized(const httplib::Request& req, httplib::Response& res, bool allowAccessTokenHeader);
   void Violation(std::string what);
 
-  LoopbackHttpServer server_;
+  std::unique_ptr<LoopbackHttpServer> server_;
   mutable std::mutex mutex_;
   std::string token_;
   std::atomic<int> refusals_{0};

@@ -207,7 +207,7 @@ class HandwritingGalleryTest : public DashboardTest {
   }
   int Uploads() {
     int n = 0;
-    for (const auto& r : peer.Server().Requests()) n += r.path == "/v1/writing/upload";
+    for (const auto& path : peer.RequestPaths()) n += path == "/v1/writing/upload";
     return n;
   }
   // A picture file on the device for the camera or album to hand back.

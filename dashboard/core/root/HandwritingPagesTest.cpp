@@ -301,7 +301,7 @@ class HandwritingPortfolioTest : public HandwritingPagesTest {
   }
   int ScoreRequests() {
     int n = 0;
-    for (const auto& r : peer.Server().Requests()) n += r.path.find("/writingscore") != std::string::npos;
+    for (const auto& path : peer.RequestPaths()) n += path.find("/writingscore") != std::string::npos;
     return n;
   }
   // The visible tiles' item ids, in display order.

@@ -442,7 +442,7 @@ TEST_F(SpeechPageTest, TheTabsSwitchByTapAndKeepTheirStateWhenThePageComesBack) 
   StepFrames(2);
   auto listRequests = [&] {
     int n = 0;
-    for (const auto& r : peer.Server().Requests()) n += r.path.find("/speechscore") != std::string::npos;
+    for (const auto& path : peer.RequestPaths()) n += path.find("/speechscore") != std::string::npos;
     return n;
   };
   root->NavigateToSpeechAnalysisPage();

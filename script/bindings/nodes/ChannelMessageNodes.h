@@ -17,7 +17,7 @@
 #include "platform/scene/SceneTypes.h"
 #include "script/bindings/nodes/FlowUtilityActions.h"
 #include "script/exec/ScriptEvent.h"
-#include "script/exec/ScriptFunctionNodes.h"
+#include "script/exec/ScriptFixedTypePorts.h"
 
 namespace VeskScript {
 

@@ -11,7 +11,8 @@
 #include "platform/runtime/MemberRegistry.h"
 #include "script/exec/ScriptAction.h"
 #include "script/exec/ScriptDynamicPorts.h"
-#include "script/exec/ScriptFunctionNodes.h"
+#include "script/exec/ScriptEvent.h"
+#include "script/exec/ScriptFixedTypePorts.h"
 
 namespace VeskScript {
 

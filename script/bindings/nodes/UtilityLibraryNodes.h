@@ -19,6 +19,7 @@
 #include "core/storage/IStorage.h"
 #include "platform/scene/SceneTypes.h"
 #include "script/bindings/nodes/FlowUtilityActions.h"
+#include "script/exec/ScriptEvent.h"
 #include "script/exec/ScriptFixedTypePorts.h"
 
 template <>

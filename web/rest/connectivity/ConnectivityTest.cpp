@@ -11,6 +11,7 @@
 #include "platform/device/Reachability.h"
 #include "platform/runtime/Log.h"
 #include "platform/scene/GameObject.h"
+#include "tests/peers/LoopbackHttpServer.h"
 #include "tests/peers/RestPeer.h"
 #include "web/rest/connectivity/ConnectivityTestProbe.h"
 #include "web/rest/connectivity/EngineNetworkReachability.h"

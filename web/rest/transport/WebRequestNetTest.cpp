@@ -9,6 +9,7 @@
 
 #include "platform/net/WebRequest.h"
 #include "platform/scene/TestWorld.h"
+#include "tests/peers/LoopbackHttpServer.h"
 #include "tests/peers/RefusedPort.h"
 #include "tests/peers/RestPeer.h"
 #include "tests/peers/TempFolder.h"
