@@ -30,6 +30,27 @@ uint64_t Transform::lastPlacementStamp() { return lastPlacement; }
 uint64_t Transform::lastTreeStamp() { return lastTree; }
 void Transform::MarkPlacementChanged() { placementStamp_ = lastPlacement = ++changeCount; }
 void Transform::MarkTreeChanged() { lastTree = ++changeCount; }
+uint64_t Transform::lastChangeStamp() { return changeCount; }
+void Transform::MarkTurned() {
+  MarkPlacementChanged();
+  rotationStamp_ = placementStamp_;
+}
+
+bool Transform::PlacedSince(uint64_t stamp) const {
+  if (stamp == changeCount) return false;
+  if (lastTree > stamp) return true;
+  for (const Transform* t = this; t; t = t->parent_)
+    if (t->placementStamp_ > stamp) return true;
+  return false;
+}
+
+bool Transform::TurnedSince(uint64_t stamp) const {
+  if (stamp == changeCount) return false;
+  if (lastTree > stamp) return true;
+  for (const Transform* t = this; t; t = t->parent_)
+    if (t->rotationStamp_ > stamp) return true;
+  return false;
+}
 
 // Runtime bookkeeping: a transform has no frame callbacks and nothing to start.
 Transform::Transform() {
@@ -58,7 +79,7 @@ void Transform::SetLocalRotation(Quaternion q) {
   q = q.normalized();
   if (Same(q, localRotation_)) return;
   localRotation_ = q;
-  MarkPlacementChanged();
+  MarkTurned();
 }
 
 void Transform::SetLocalScale(Vector3 s) {
@@ -69,10 +90,8 @@ void Transform::SetLocalScale(Vector3 s) {
 
 Vector3 Transform::position() const {
   if (!parent_) return localPosition_;
-  if (positionMemo_ != changeCount) {
-    worldPosition_ = parent_->TransformPoint(localPosition_);
-    positionMemo_ = changeCount;
-  }
+  if (positionMemo_ == 0 || PlacedSince(positionMemo_)) worldPosition_ = parent_->TransformPoint(localPosition_);
+  positionMemo_ = changeCount;
   return worldPosition_;
 }
 
@@ -80,10 +99,9 @@ void Transform::SetPosition(Vector3 p) { SetLocalPosition(parent_ ? parent_->Inv
 
 Quaternion Transform::rotation() const {
   if (!parent_) return localRotation_;
-  if (rotationMemo_ != changeCount) {
+  if (rotationMemo_ == 0 || TurnedSince(rotationMemo_))
     worldRotation_ = (parent_->rotation() * localRotation_).normalized();
-    rotationMemo_ = changeCount;
-  }
+  rotationMemo_ = changeCount;
   return worldRotation_;
 }
 
@@ -185,7 +203,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
       localPosition_ = worldPos;
       localScale_ = worldScale;
     }
-    MarkPlacementChanged();
+    MarkTurned();
   }
   w.NotifyParentChanged(this);
   w.NotifyChildrenChanged(oldParent);

@@ -165,6 +165,7 @@ TEST_F(TransformTest, RememberedWorldValuesEqualTheRecomputedOnesAfterEveryKindO
   auto* b = GameObject::Create("B", a)->transform();
   auto* c = GameObject::Create("C", b)->transform();
   auto* d = GameObject::Create("D", root)->transform();
+  GameObject* aObject = a->gameObject();
   root->SetLocalPosition({1, 2, 3});
   a->SetLocalEulerAngles({10, 20, 30});
   b->SetLocalScale({2, 0.5f, 3});
@@ -193,11 +194,27 @@ TEST_F(TransformTest, RememberedWorldValuesEqualTheRecomputedOnesAfterEveryKindO
        [&] {
          b->SetRotation(Quaternion::Euler({30, 0, 60}));
        }},
+      // Moves and scales leave every rotation as it was; turns change those of the subtree.
+      {"a parent's move under turned ancestors", [&] { b->SetLocalPosition({1, 1, -2}); }},
+      {"a grandparent's scale", [&] { a->SetLocalScale({0.5f, 2, 1}); }},
+      {"a leaf's own turn", [&] { c->SetLocalEulerAngles({12, 0, -7}); }},
+      {"a grandparent's turn after moves", [&] { a->Rotate({0, 0, 25}); }},
+      {"the root's turn", [&] { root->SetLocalRotation(Quaternion::Euler({3, 4, 5})); }},
+      {"a turn back to no turn", [&] { a->SetLocalRotation(Quaternion::identity()); }},
+      {"a world rotation set under a moved parent",
+       [&] {
+         b->SetLocalPosition({-3, 2, 2});
+         c->SetRotation(Quaternion::Euler({0, 90, 0}));
+       }},
       {"a parent, world kept", [&] { b->SetParent(d, true); }},
       {"a parent, local kept", [&] { b->SetParent(a, false); }},
       {"becoming a root", [&] { c->SetParent(nullptr, true); }},
+      {"a parent again under a turned one", [&] { c->SetParent(a, false); }},
+      {"a move of the new parent", [&] { a->SetLocalPosition({4, -1, 0.5f}); }},
       {"sibling order", [&] { d->SetAsFirstSibling(); }},
       {"activity", [&] { a->gameObject()->SetActive(false); }},
+      {"a turn while inactive", [&] { a->SetLocalEulerAngles({0, 30, 0}); }},
+      {"activity again", [&] { a->gameObject()->SetActive(true); }},
       {"a clone", [&] { Instantiate(a->gameObject(), d, true); }},
       {"a clone at the top", [&] { Instantiate(d->gameObject()); }},
       {"a replacement", [&] { a->gameObject()->AddComponent<BoxTransform>(); }},
@@ -205,6 +222,11 @@ TEST_F(TransformTest, RememberedWorldValuesEqualTheRecomputedOnesAfterEveryKindO
        [&] {
          root->SetLocalEulerAngles({0, 0, 15});
        }},
+      {"a turn of the replacement",
+       [&] {
+         aObject->transform()->SetLocalEulerAngles({40, 0, 0});
+       }},
+      {"a destroyed parent", [&] { DestroyImmediate(d->gameObject()); }},
   };
   for (const auto& [what, change] : changes) {
     for (Transform* t : {root, c}) ExpectRemembered(t, "before " + what);
