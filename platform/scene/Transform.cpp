@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 
 #include "platform/runtime/Log.h"
 #include "platform/scene/World.h"
@@ -144,15 +145,50 @@ void Transform::Rotate(Vector3 eulerDegrees, Space relativeTo) {
     SetRotation(r * rotation());
 }
 
+namespace {
+// n / d, as SafeDivide; a division by one gives n back bit for bit, so it is left out.
+float Unscale(float n, float d) { return d == 1.0f ? n : SafeDivide(n, d); }
+
+// Whether q (or its inverse) turns v into v itself, as the rotation's own formula gives: no turn
+// (and a finite w), and no component that the formula's added signed zeros could change (a
+// negative zero) or make NaN (an infinity or a NaN).
+bool KeptUnturned(float c) { return std::isfinite(c) && !(c == 0.0f && std::signbit(c)); }
+bool TurnsNothing(const Quaternion& q, Vector3 v) {
+  return q.x == 0.0f && q.y == 0.0f && q.z == 0.0f && std::isfinite(q.w) && KeptUnturned(v.x) &&
+         KeptUnturned(v.y) && KeptUnturned(v.z);
+}
+}  // namespace
+
 Vector3 Transform::TransformPoint(Vector3 p) const {
-  Vector3 r = localRotation_ * Vector3::Scale(localScale_, p) + localPosition_;
-  return parent_ ? parent_->TransformPoint(r) : r;
+  // Up the chain, each level's local placement in turn.
+  for (const Transform* t = this; t; t = t->parent_) {
+    Vector3 scaled = Vector3::Scale(t->localScale_, p);
+    p = (TurnsNothing(t->localRotation_, scaled) ? scaled : t->localRotation_ * scaled) + t->localPosition_;
+  }
+  return p;
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 p) const {
-  if (parent_) p = parent_->InverseTransformPoint(p);
-  Vector3 r = Quaternion::Inverse(localRotation_) * (p - localPosition_);
-  return {SafeDivide(r.x, localScale_.x), SafeDivide(r.y, localScale_.y), SafeDivide(r.z, localScale_.z)};
+  // Down the chain from the root, each level's local placement undone in turn.
+  constexpr int kFew = 32;
+  const Transform* chain[kFew];
+  int depth = 0;
+  for (const Transform* t = this; t; t = t->parent_) {
+    if (depth == kFew) {
+      // A very deep tree: the levels above the last kept one first.
+      p = chain[kFew - 1]->parent_->InverseTransformPoint(p);
+      break;
+    }
+    chain[depth++] = t;
+  }
+  while (depth > 0) {
+    const Transform* t = chain[--depth];
+    Vector3 moved = p - t->localPosition_;
+    // The inverse of no turn is no turn (and a zero w's inverse is the identity).
+    Vector3 r = TurnsNothing(t->localRotation_, moved) ? moved : Quaternion::Inverse(t->localRotation_) * moved;
+    p = {Unscale(r.x, t->localScale_.x), Unscale(r.y, t->localScale_.y), Unscale(r.z, t->localScale_.z)};
+  }
+  return p;
 }
 
 Vector3 Transform::TransformVector(Vector3 v) const {
