@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "platform/runtime/Log.h"
 #include "platform/scene/World.h"
@@ -152,9 +153,16 @@ float Unscale(float n, float d) { return d == 1.0f ? n : SafeDivide(n, d); }
 // Whether q (or its inverse) turns v into v itself, as the rotation's own formula gives: no turn
 // (and a finite w), and no component that the formula's added signed zeros could change (a
 // negative zero) or make NaN (an infinity or a NaN).
-bool KeptUnturned(float c) { return std::isfinite(c) && !(c == 0.0f && std::signbit(c)); }
+// On the bits: finite (the exponent not all ones) and not a negative zero.
+constexpr uint32_t kExponent = 0x7f800000u, kSign = 0x80000000u;
+bool FiniteBits(uint32_t b) { return (b & kExponent) != kExponent; }
+bool KeptUnturned(float c) {
+  uint32_t b = std::bit_cast<uint32_t>(c);
+  return FiniteBits(b) && b != kSign;
+}
 bool TurnsNothing(const Quaternion& q, Vector3 v) {
-  return q.x == 0.0f && q.y == 0.0f && q.z == 0.0f && std::isfinite(q.w) && KeptUnturned(v.x) &&
+  uint32_t turn = std::bit_cast<uint32_t>(q.x) | std::bit_cast<uint32_t>(q.y) | std::bit_cast<uint32_t>(q.z);
+  return (turn & ~kSign) == 0 && FiniteBits(std::bit_cast<uint32_t>(q.w)) && KeptUnturned(v.x) &&
          KeptUnturned(v.y) && KeptUnturned(v.z);
 }
 }  // namespace
