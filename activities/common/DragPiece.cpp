@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/physics/Physics.h"
+#include "platform/runtime/FastCast.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Transform.h"
 #include "platform/ui/RectTransform.h"
@@ -83,8 +84,8 @@ Vector3 DragPiece::PointerWorldPoint(const PointerEventData& e) const {
   }
   Engine::Camera* camera = e.pressEventCamera();
   // A UI piece moves on the plane of its parent's rectangle (its canvas), as that canvas sees it.
-  auto* plane = dynamic_cast<Engine::RectTransform*>(t->parent());
-  if (plane && dynamic_cast<Engine::RectTransform*>(t)) {
+  auto* plane = Engine::FastCast<Engine::RectTransform>(t->parent());
+  if (plane && Engine::FastCast<Engine::RectTransform>(t)) {
     Vector3 world;
     if (Engine::RectTransformUtility::ScreenPointToWorldPointInRectangle(plane, e.position, camera, world))
       return world;

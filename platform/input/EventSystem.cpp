@@ -1,6 +1,9 @@
 #include "platform/input/EventSystem.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <utility>
 
 #include "platform/input/Input.h"
 #include "platform/physics/Physics.h"
@@ -112,6 +115,39 @@ struct PointerLists {
   std::vector<RaycastResult> results;
   void Clear() { results.clear(); }
 };
+
+// Whether an object holds a component of handler kind H at all, remembered for the few objects a
+// pointer moves over while the tree stays as it is (every change of a component list, like any
+// change of the tree, takes a new tree stamp). An object without one gets no event of that kind.
+template <class H>
+bool HoldsHandler(GameObject* g) {
+  if (!g || !g->IsAlive()) return false;
+  struct Known {
+    const GameObject* object;
+    bool holds;
+  };
+  constexpr int kFew = 16;
+  static thread_local uint64_t stamp = 0;
+  static thread_local std::array<Known, kFew> known;
+  static thread_local int count = 0;
+  uint64_t now = Transform::lastTreeStamp();
+  if (now != stamp) {
+    stamp = now;
+    count = 0;
+  }
+  for (int i = 0; i < count; ++i)
+    if (known[i].object == g) return known[i].holds;
+  bool holds = false;
+  for (int i = 0; i < g->componentCount() && !holds; ++i) holds = FastCast<H>(g->GetComponentAt(i)) != nullptr;
+  if (count < kFew) known[count++] = {g, holds};
+  return holds;
+}
+
+// ExecuteEvents::Execute, passing over an object that holds no handler of the kind.
+template <class H, class F>
+bool ExecuteHeld(GameObject* target, F&& call) {
+  return HoldsHandler<H>(target) && ExecuteEvents::Execute<H>(target, std::forward<F>(call));
+}
 
 struct EnterExitLists {
   std::vector<GameObject*> chain;
@@ -303,7 +339,7 @@ void StandaloneInputModule::HandleEnterExit(PointerEventData& p, GameObject* new
   for (std::size_t k = hovered.size(); k-- > 0;) {
     GameObject* old = untouched ? before[k] : hovered[k].Get();
     if (!old || std::find(chain.begin(), chain.end(), old) != chain.end()) continue;
-    if (ExecuteEvents::Execute<IPointerExitHandler>(old, [&](IPointerExitHandler& h) { h.OnPointerExit(p); }))
+    if (ExecuteHeld<IPointerExitHandler>(old, [&](IPointerExitHandler& h) { h.OnPointerExit(p); }))
       untouched = false;
     if (untouched) {
       for (std::size_t j = live.size(); j-- > 0;)
@@ -324,7 +360,7 @@ void StandaloneInputModule::HandleEnterExit(PointerEventData& p, GameObject* new
     if (present) continue;
     p.hovered.push_back(Ref<GameObject>(g));
     if (untouched) live.push_back(g);
-    if (ExecuteEvents::Execute<IPointerEnterHandler>(g, [&](IPointerEnterHandler& h) { h.OnPointerEnter(p); }))
+    if (ExecuteHeld<IPointerEnterHandler>(g, [&](IPointerEnterHandler& h) { h.OnPointerEnter(p); }))
       untouched = false;
   }
 }

@@ -4,6 +4,7 @@
 #include <deque>
 #include <optional>
 #include <set>
+#include <vector>
 
 #include "platform/runtime/Errors.h"
 #include "platform/runtime/PerWorld.h"
@@ -106,7 +107,14 @@ void Input::BeginFrame() {
   }
 
   // Apply queued events until one would change something a second time in this frame.
-  std::set<int> touchedFingers, touchedKeys, touchedButtons;
+  // Few ids change in a frame: a short list each.
+  struct Ids {
+    std::vector<int> ids;
+    std::size_t count(int id) const { return std::find(ids.begin(), ids.end(), id) != ids.end() ? 1 : 0; }
+    void insert(int id) {
+      if (!count(id)) ids.push_back(id);
+    }
+  } touchedFingers, touchedKeys, touchedButtons;
   while (!s.queue.empty()) {
     Event e = s.queue.front();
     bool fingerEvent =

@@ -1,6 +1,8 @@
 #include "platform/runtime/Math.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <iomanip>
 #include <ostream>
 
@@ -158,16 +160,22 @@ Quaternion Quaternion::normalized() const {
 
 namespace {
 
+// On the bits: finite (the exponent not all ones), and a zero whatever its sign.
+constexpr uint32_t kExponent = 0x7f800000u, kSign = 0x80000000u;
+bool FiniteBits(uint32_t b) { return (b & kExponent) != kExponent; }
+
 // A component the turn of no rotation gives back bit for bit: the general formula adds only
 // signed zeros to it (a negative zero could come back positive; infinity gives NaN).
-bool KeptUnturned(float c) { return std::isfinite(c) && !(c == 0.0f && std::signbit(c)); }
+bool KeptUnturned(uint32_t b) { return FiniteBits(b) && b != kSign; }
 
 }  // namespace
 
 Vector3 operator*(Quaternion q, Vector3 v) {
   // Most placements are not turned: their points come back as they are, as the formula gives.
-  if (q.x == 0.0f && q.y == 0.0f && q.z == 0.0f && std::isfinite(q.w) && KeptUnturned(v.x) &&
-      KeptUnturned(v.y) && KeptUnturned(v.z))
+  uint32_t turn = std::bit_cast<uint32_t>(q.x) | std::bit_cast<uint32_t>(q.y) | std::bit_cast<uint32_t>(q.z);
+  if ((turn & ~kSign) == 0 && FiniteBits(std::bit_cast<uint32_t>(q.w)) &&
+      KeptUnturned(std::bit_cast<uint32_t>(v.x)) && KeptUnturned(std::bit_cast<uint32_t>(v.y)) &&
+      KeptUnturned(std::bit_cast<uint32_t>(v.z)))
     return v;
   Vector3 u(q.x, q.y, q.z);
   Vector3 t = Vector3::Cross(u, v) * 2.0f;

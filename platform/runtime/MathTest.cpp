@@ -76,7 +76,11 @@ TEST(MathTest, UnturnedPointsMatchTheRotationFormula) {
                                  Quaternion::Inverse(Quaternion::identity()),
                                  {0, 0, 0, 2},
                                  {-0.0f, 0, -0.0f, -1},
-                                 {0, 0, 0, inf}};
+                                 {0, 0, 0, inf},
+                                 {0, 0, 0, nan},
+                                 // Turned a little: the formula itself.
+                                 {-0.0f, 1e-40f, 0, 1},
+                                 {0.25f, 0, -0.0f, 1}};
   const Vector3 points[] = {{0, 0, 0},          {-0.0f, 0, -0.0f}, {12.5f, -300, 0}, {-0.0f, 7, 1e-30f},
                             {3e38f, -3e38f, 1}, {inf, 0, 1},       {nan, 1, 2},      {1, -inf, -0.0f}};
   for (const Quaternion& q : unturned)

@@ -350,7 +350,7 @@ GameObject* World::Instantiate(const GameObject& original, Transform* parent, bo
     t->localRotation_ = worldRot;
     t->localScale_ = worldScale;
   }
-  t->MarkPlacementChanged();
+  t->MarkTurned();
   for (Component* c : made) CallSafely(c, "OnCloned", [&] { c->OnCloned(map); });
   BeginBatch();
   RefreshActive(root, parent ? parent->gameObject()->activeInHierarchy_ : true);

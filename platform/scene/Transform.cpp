@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
+#include <cstdint>
 
 #include "platform/runtime/Log.h"
 #include "platform/scene/World.h"
@@ -30,6 +32,27 @@ uint64_t Transform::lastPlacementStamp() { return lastPlacement; }
 uint64_t Transform::lastTreeStamp() { return lastTree; }
 void Transform::MarkPlacementChanged() { placementStamp_ = lastPlacement = ++changeCount; }
 void Transform::MarkTreeChanged() { lastTree = ++changeCount; }
+uint64_t Transform::lastChangeStamp() { return changeCount; }
+void Transform::MarkTurned() {
+  MarkPlacementChanged();
+  rotationStamp_ = placementStamp_;
+}
+
+bool Transform::PlacedSince(uint64_t stamp) const {
+  if (stamp == changeCount) return false;
+  if (lastTree > stamp) return true;
+  for (const Transform* t = this; t; t = t->parent_)
+    if (t->placementStamp_ > stamp) return true;
+  return false;
+}
+
+bool Transform::TurnedSince(uint64_t stamp) const {
+  if (stamp == changeCount) return false;
+  if (lastTree > stamp) return true;
+  for (const Transform* t = this; t; t = t->parent_)
+    if (t->rotationStamp_ > stamp) return true;
+  return false;
+}
 
 // Runtime bookkeeping: a transform has no frame callbacks and nothing to start.
 Transform::Transform() {
@@ -58,7 +81,7 @@ void Transform::SetLocalRotation(Quaternion q) {
   q = q.normalized();
   if (Same(q, localRotation_)) return;
   localRotation_ = q;
-  MarkPlacementChanged();
+  MarkTurned();
 }
 
 void Transform::SetLocalScale(Vector3 s) {
@@ -69,10 +92,8 @@ void Transform::SetLocalScale(Vector3 s) {
 
 Vector3 Transform::position() const {
   if (!parent_) return localPosition_;
-  if (positionMemo_ != changeCount) {
-    worldPosition_ = parent_->TransformPoint(localPosition_);
-    positionMemo_ = changeCount;
-  }
+  if (positionMemo_ == 0 || PlacedSince(positionMemo_)) worldPosition_ = parent_->TransformPoint(localPosition_);
+  positionMemo_ = changeCount;
   return worldPosition_;
 }
 
@@ -80,10 +101,9 @@ void Transform::SetPosition(Vector3 p) { SetLocalPosition(parent_ ? parent_->Inv
 
 Quaternion Transform::rotation() const {
   if (!parent_) return localRotation_;
-  if (rotationMemo_ != changeCount) {
+  if (rotationMemo_ == 0 || TurnedSince(rotationMemo_))
     worldRotation_ = (parent_->rotation() * localRotation_).normalized();
-    rotationMemo_ = changeCount;
-  }
+  rotationMemo_ = changeCount;
   return worldRotation_;
 }
 
@@ -126,15 +146,57 @@ void Transform::Rotate(Vector3 eulerDegrees, Space relativeTo) {
     SetRotation(r * rotation());
 }
 
+namespace {
+// n / d, as SafeDivide; a division by one gives n back bit for bit, so it is left out.
+float Unscale(float n, float d) { return d == 1.0f ? n : SafeDivide(n, d); }
+
+// Whether q (or its inverse) turns v into v itself, as the rotation's own formula gives: no turn
+// (and a finite w), and no component that the formula's added signed zeros could change (a
+// negative zero) or make NaN (an infinity or a NaN).
+// On the bits: finite (the exponent not all ones) and not a negative zero.
+constexpr uint32_t kExponent = 0x7f800000u, kSign = 0x80000000u;
+bool FiniteBits(uint32_t b) { return (b & kExponent) != kExponent; }
+bool KeptUnturned(float c) {
+  uint32_t b = std::bit_cast<uint32_t>(c);
+  return FiniteBits(b) && b != kSign;
+}
+bool TurnsNothing(const Quaternion& q, Vector3 v) {
+  uint32_t turn = std::bit_cast<uint32_t>(q.x) | std::bit_cast<uint32_t>(q.y) | std::bit_cast<uint32_t>(q.z);
+  return (turn & ~kSign) == 0 && FiniteBits(std::bit_cast<uint32_t>(q.w)) && KeptUnturned(v.x) &&
+         KeptUnturned(v.y) && KeptUnturned(v.z);
+}
+}  // namespace
+
 Vector3 Transform::TransformPoint(Vector3 p) const {
-  Vector3 r = localRotation_ * Vector3::Scale(localScale_, p) + localPosition_;
-  return parent_ ? parent_->TransformPoint(r) : r;
+  // Up the chain, each level's local placement in turn.
+  for (const Transform* t = this; t; t = t->parent_) {
+    Vector3 scaled = Vector3::Scale(t->localScale_, p);
+    p = (TurnsNothing(t->localRotation_, scaled) ? scaled : t->localRotation_ * scaled) + t->localPosition_;
+  }
+  return p;
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 p) const {
-  if (parent_) p = parent_->InverseTransformPoint(p);
-  Vector3 r = Quaternion::Inverse(localRotation_) * (p - localPosition_);
-  return {SafeDivide(r.x, localScale_.x), SafeDivide(r.y, localScale_.y), SafeDivide(r.z, localScale_.z)};
+  // Down the chain from the root, each level's local placement undone in turn.
+  constexpr int kFew = 32;
+  const Transform* chain[kFew];
+  int depth = 0;
+  for (const Transform* t = this; t; t = t->parent_) {
+    if (depth == kFew) {
+      // A very deep tree: the levels above the last kept one first.
+      p = chain[kFew - 1]->parent_->InverseTransformPoint(p);
+      break;
+    }
+    chain[depth++] = t;
+  }
+  while (depth > 0) {
+    const Transform* t = chain[--depth];
+    Vector3 moved = p - t->localPosition_;
+    // The inverse of no turn is no turn (and a zero w's inverse is the identity).
+    Vector3 r = TurnsNothing(t->localRotation_, moved) ? moved : Quaternion::Inverse(t->localRotation_) * moved;
+    p = {Unscale(r.x, t->localScale_.x), Unscale(r.y, t->localScale_.y), Unscale(r.z, t->localScale_.z)};
+  }
+  return p;
 }
 
 Vector3 Transform::TransformVector(Vector3 v) const {
@@ -185,7 +247,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
       localPosition_ = worldPos;
       localScale_ = worldScale;
     }
-    MarkPlacementChanged();
+    MarkTurned();
   }
   w.NotifyParentChanged(this);
   w.NotifyChildrenChanged(oldParent);

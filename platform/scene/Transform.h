@@ -99,6 +99,11 @@ class Transform : public Component {
   // The latest placement change of any transform, and the latest change of the tree.
   static uint64_t lastPlacementStamp();
   static uint64_t lastTreeStamp();
+  // The latest number taken by any change counted above.
+  static uint64_t lastChangeStamp();
+  // Whether the world placement of this transform may differ from what it was at `stamp` (a
+  // number of lastChangeStamp()): the tree changed, or the placement of it or of an ancestor.
+  bool PlacedSince(uint64_t stamp) const;
 
  protected:
   void MarkPlacementChanged();
@@ -107,6 +112,9 @@ class Transform : public Component {
   friend struct detail::World;
   friend class GameObject;
   static void MarkTreeChanged();
+  // A placement change that sets the local rotation too.
+  void MarkTurned();
+  bool TurnedSince(uint64_t stamp) const;
   // Moves the tree links and local values of `old` to this transform (replacement).
   void TakeOver(Transform& old, bool keepLocalValues);
 
@@ -116,9 +124,12 @@ class Transform : public Component {
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
   uint64_t placementStamp_ = 0;
-  // The world position and rotation as last computed, valid while no placement or tree has
-  // changed since (the change count equals the memo's).
-  mutable uint64_t positionMemo_ = ~uint64_t{0}, rotationMemo_ = ~uint64_t{0};
+  // The number of the latest change of the local rotation.
+  uint64_t rotationStamp_ = 0;
+  // The world position and rotation as last computed, valid at change number memo (0: none):
+  // the position while neither the tree nor the placement of this transform or of an ancestor
+  // has changed since, the rotation while neither the tree nor a local rotation on the way up.
+  mutable uint64_t positionMemo_ = 0, rotationMemo_ = 0;
   mutable Vector3 worldPosition_;
   mutable Quaternion worldRotation_;
 };

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
+#include <vector>
 
 #include "platform/scene/Engine.h"
 #include "platform/scene/TestWorld.h"
@@ -165,6 +169,7 @@ TEST_F(TransformTest, RememberedWorldValuesEqualTheRecomputedOnesAfterEveryKindO
   auto* b = GameObject::Create("B", a)->transform();
   auto* c = GameObject::Create("C", b)->transform();
   auto* d = GameObject::Create("D", root)->transform();
+  GameObject* aObject = a->gameObject();
   root->SetLocalPosition({1, 2, 3});
   a->SetLocalEulerAngles({10, 20, 30});
   b->SetLocalScale({2, 0.5f, 3});
@@ -193,11 +198,27 @@ TEST_F(TransformTest, RememberedWorldValuesEqualTheRecomputedOnesAfterEveryKindO
        [&] {
          b->SetRotation(Quaternion::Euler({30, 0, 60}));
        }},
+      // Moves and scales leave every rotation as it was; turns change those of the subtree.
+      {"a parent's move under turned ancestors", [&] { b->SetLocalPosition({1, 1, -2}); }},
+      {"a grandparent's scale", [&] { a->SetLocalScale({0.5f, 2, 1}); }},
+      {"a leaf's own turn", [&] { c->SetLocalEulerAngles({12, 0, -7}); }},
+      {"a grandparent's turn after moves", [&] { a->Rotate({0, 0, 25}); }},
+      {"the root's turn", [&] { root->SetLocalRotation(Quaternion::Euler({3, 4, 5})); }},
+      {"a turn back to no turn", [&] { a->SetLocalRotation(Quaternion::identity()); }},
+      {"a world rotation set under a moved parent",
+       [&] {
+         b->SetLocalPosition({-3, 2, 2});
+         c->SetRotation(Quaternion::Euler({0, 90, 0}));
+       }},
       {"a parent, world kept", [&] { b->SetParent(d, true); }},
       {"a parent, local kept", [&] { b->SetParent(a, false); }},
       {"becoming a root", [&] { c->SetParent(nullptr, true); }},
+      {"a parent again under a turned one", [&] { c->SetParent(a, false); }},
+      {"a move of the new parent", [&] { a->SetLocalPosition({4, -1, 0.5f}); }},
       {"sibling order", [&] { d->SetAsFirstSibling(); }},
       {"activity", [&] { a->gameObject()->SetActive(false); }},
+      {"a turn while inactive", [&] { a->SetLocalEulerAngles({0, 30, 0}); }},
+      {"activity again", [&] { a->gameObject()->SetActive(true); }},
       {"a clone", [&] { Instantiate(a->gameObject(), d, true); }},
       {"a clone at the top", [&] { Instantiate(d->gameObject()); }},
       {"a replacement", [&] { a->gameObject()->AddComponent<BoxTransform>(); }},
@@ -205,6 +226,11 @@ TEST_F(TransformTest, RememberedWorldValuesEqualTheRecomputedOnesAfterEveryKindO
        [&] {
          root->SetLocalEulerAngles({0, 0, 15});
        }},
+      {"a turn of the replacement",
+       [&] {
+         aObject->transform()->SetLocalEulerAngles({40, 0, 0});
+       }},
+      {"a destroyed parent", [&] { DestroyImmediate(d->gameObject()); }},
   };
   for (const auto& [what, change] : changes) {
     for (Transform* t : {root, c}) ExpectRemembered(t, "before " + what);
@@ -213,6 +239,53 @@ TEST_F(TransformTest, RememberedWorldValuesEqualTheRecomputedOnesAfterEveryKindO
     for (const Transform* t : FindObjectsOfType<Transform>(true))
       ExpectRemembered(t, what + " (every object)");
   }
+}
+
+// Points carried through the chain level by level, as the formulas read.
+Vector3 PointUp(const Transform* t, Vector3 p) {
+  Vector3 r = t->localRotation() * Vector3::Scale(t->localScale(), p) + t->localPosition();
+  return t->parent() ? PointUp(t->parent(), r) : r;
+}
+float SafeDivided(float n, float d) { return d != 0.0f ? n / d : 0.0f; }
+Vector3 PointDown(const Transform* t, Vector3 p) {
+  if (t->parent()) p = PointDown(t->parent(), p);
+  Vector3 r = Quaternion::Inverse(t->localRotation()) * (p - t->localPosition());
+  Vector3 s = t->localScale();
+  return {SafeDivided(r.x, s.x), SafeDivided(r.y, s.y), SafeDivided(r.z, s.z)};
+}
+bool SameBits(Vector3 a, Vector3 b) {
+  return std::bit_cast<uint32_t>(a.x) == std::bit_cast<uint32_t>(b.x) &&
+         std::bit_cast<uint32_t>(a.y) == std::bit_cast<uint32_t>(b.y) &&
+         std::bit_cast<uint32_t>(a.z) == std::bit_cast<uint32_t>(b.z);
+}
+
+TEST_F(TransformTest, PointsThroughTheChainEqualTheLevelByLevelFormulasBitForBit) {
+  // A chain deeper than any UI's, with plain, turned, scaled, mirrored and flattened levels.
+  std::vector<Transform*> chain;
+  Transform* parent = nullptr;
+  for (int i = 0; i < 45; ++i) {
+    auto* t = GameObject::Create("Level" + std::to_string(i), parent)->transform();
+    t->SetLocalPosition({i % 3 == 0 ? 0.0f : 1.5f * i, -0.25f * i, i % 5 == 0 ? -0.0f : 2.0f});
+    if (i % 4 == 1) t->SetLocalEulerAngles({0, 0, 7.0f * i});
+    if (i % 7 == 2) t->SetLocalEulerAngles({20, -35, 3});
+    if (i % 6 == 3) t->SetLocalScale({1.25f, 1, 0.5f});
+    if (i == 10) t->SetLocalScale({-1, 1, 1});
+    if (i == 17) t->SetLocalScale({1, 0, 1});
+    chain.push_back(t);
+    parent = t;
+  }
+  const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+  const std::vector<Vector3> points = {{0, 0, 0},  {-0.0f, -0.0f, -0.0f}, {3, -4, 5},      {1e30f, -1e-30f, 7},
+                                       {inf, 1, 2}, {1, -inf, 0},        {nan, 2, -0.0f}, {0.1f, 0.2f, 0.3f}};
+  for (std::size_t i : {std::size_t{0}, std::size_t{1}, std::size_t{5}, std::size_t{18}, std::size_t{31},
+                        std::size_t{32}, std::size_t{33}, std::size_t{44}})
+    for (const Vector3& p : points) {
+      const Transform* t = chain[i];
+      std::string what = t->name() + " at " + std::to_string(p.x) + "," + std::to_string(p.y) + "," +
+                         std::to_string(p.z);
+      EXPECT_TRUE(SameBits(t->TransformPoint(p), PointUp(t, p))) << what;
+      EXPECT_TRUE(SameBits(t->InverseTransformPoint(p), PointDown(t, p))) << what;
+    }
 }
 
 TEST_F(TransformTest, LookAtPointsTheForwardAxisAtAPosition) {

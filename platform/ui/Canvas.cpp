@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/runtime/PerWorld.h"
 #include "platform/scene/Camera.h"
@@ -67,34 +68,51 @@ Camera* Canvas::eventCamera() const {
 
 RectTransform* Canvas::rectTransform() const { return FastCast<RectTransform>(transform()); }
 
+namespace {
+// Bit for bit, so that a change of a zero's sign or of a NaN counts too.
+bool SamePlacement(const void* a, const void* b, std::size_t size) { return std::memcmp(a, b, size) == 0; }
+}  // namespace
+
 void Canvas::UpdatePlacement() {
   RectTransform* rt = rectTransform();
   if (!rt || !isRootCanvas() || renderMode == RenderMode::WorldSpace) return;
   float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
   Camera* camera = renderMode == RenderMode::ScreenSpaceCamera ? worldCamera.Get() : nullptr;
-  rt->SetAnchorMin({0, 0});
-  rt->SetAnchorMax({0, 0});
-  rt->SetPivot({0.5f, 0.5f});
   if (camera) {
     Rect pixels = camera->pixelRect();
     w = pixels.width;
     h = pixels.height;
   }
-  rt->SetSizeDelta({w / scaleFactor_, h / scaleFactor_});
+  Placed target;
+  target.size = {w / scaleFactor_, h / scaleFactor_};
   if (!camera) {
-    rt->SetPosition({w / 2, h / 2, 0});
-    rt->SetRotation(Quaternion::identity());
-    rt->SetLocalScale(Vector3::one() * scaleFactor_);
-    return;
+    target.position = {w / 2, h / 2, 0};
+    target.rotation = Quaternion::identity();
+    target.scale = Vector3::one() * scaleFactor_;
+  } else {
+    Transform* ct = camera->transform();
+    float worldHeight = camera->orthographic
+                            ? 2 * camera->orthographicSize
+                            : 2 * planeDistance * std::tan(camera->fieldOfView * Mathf::Deg2Rad / 2);
+    target.position = ct->position() + ct->forward() * planeDistance;
+    target.rotation = ct->rotation();
+    target.scale = Vector3::one() * (worldHeight / h * scaleFactor_);
   }
-  Transform* ct = camera->transform();
-  float worldHeight = camera->orthographic
-                          ? 2 * camera->orthographicSize
-                          : 2 * planeDistance * std::tan(camera->fieldOfView * Mathf::Deg2Rad / 2);
-  float scale = worldHeight / h * scaleFactor_;
-  rt->SetPosition(ct->position() + ct->forward() * planeDistance);
-  rt->SetRotation(ct->rotation());
-  rt->SetLocalScale(Vector3::one() * scale);
+  if (placedKnown_ && !rt->PlacedSince(placedStamp_) && SamePlacement(&target.size, &placed_.size, sizeof(Vector2)) &&
+      SamePlacement(&target.position, &placed_.position, sizeof(Vector3)) &&
+      SamePlacement(&target.scale, &placed_.scale, sizeof(Vector3)) &&
+      SamePlacement(&target.rotation, &placed_.rotation, sizeof(Quaternion)))
+    return;
+  rt->SetAnchorMin({0, 0});
+  rt->SetAnchorMax({0, 0});
+  rt->SetPivot({0.5f, 0.5f});
+  rt->SetSizeDelta(target.size);
+  rt->SetPosition(target.position);
+  rt->SetRotation(target.rotation);
+  rt->SetLocalScale(target.scale);
+  placed_ = target;
+  placedKnown_ = true;
+  placedStamp_ = Transform::lastChangeStamp();
 }
 
 void Canvas::ForceUpdateCanvases() {

@@ -56,6 +56,16 @@ class Canvas : public Behaviour {
 
  private:
   float scaleFactor_ = 1;
+  // What the latest placement set and the change number right after it: the same placement
+  // again, with nothing on the way up changed since, would change nothing.
+  struct Placed {
+    Vector2 size;
+    Vector3 position, scale;
+    Quaternion rotation;
+  };
+  bool placedKnown_ = false;
+  uint64_t placedStamp_ = 0;
+  Placed placed_;
 };
 
 enum class ScaleMode { ConstantPixelSize = 0, ScaleWithScreenSize = 1, ConstantPhysicalSize = 2 };

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "platform/scene/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UiTestScene.h"
 
@@ -135,6 +137,98 @@ TEST_F(CanvasTest, KeptGroupChainFollowsTheComponentAsked) {
   for (Component* c :
        {static_cast<Component*>(inside), static_cast<Component*>(outside), static_cast<Component*>(inside)})
     ExpectSame(kept.Above(c), CanvasGroupsAbove(c), c->gameObject()->name());
+}
+
+// Where UpdatePlacement puts a root canvas, reckoned here from the screen and the camera.
+void ExpectPlaced(Canvas* c, const std::string& what) {
+  RectTransform* rt = c->rectTransform();
+  Camera* camera = c->renderMode == RenderMode::ScreenSpaceCamera ? c->worldCamera.Get() : nullptr;
+  float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
+  if (camera) {
+    w = camera->pixelRect().width;
+    h = camera->pixelRect().height;
+  }
+  float factor = c->scaleFactor();
+  EXPECT_TRUE(rt->anchorMin() == Vector2(0, 0) && rt->anchorMax() == Vector2(0, 0)) << what;
+  EXPECT_TRUE(rt->pivot() == Vector2(0.5f, 0.5f)) << what;
+  EXPECT_EQ(rt->sizeDelta().x, w / factor) << what;
+  EXPECT_EQ(rt->sizeDelta().y, h / factor) << what;
+  Vector3 position{w / 2, h / 2, 0};
+  Quaternion rotation = Quaternion::identity();
+  float scale = factor;
+  if (camera) {
+    Transform* ct = camera->transform();
+    position = ct->position() + ct->forward() * c->planeDistance;
+    rotation = ct->rotation();
+    scale = 2 * c->planeDistance * std::tan(camera->fieldOfView * Mathf::Deg2Rad / 2) / h * factor;
+  }
+  EXPECT_LT(Vector3::Distance(rt->position(), position), 1e-3f) << what;
+  EXPECT_GT(std::fabs(Quaternion::Dot(rt->rotation(), rotation)), 1 - 1e-5f) << what;
+  // The scale is set as the local one.
+  EXPECT_NEAR(rt->localScale().x, scale, 1e-5f) << what;
+  EXPECT_NEAR(rt->localScale().y, scale, 1e-5f) << what;
+  EXPECT_NEAR(rt->localScale().z, scale, 1e-5f) << what;
+}
+
+TEST_F(CanvasTest, RootCanvasesArePlacedAgainAfterEveryKindOfChange) {
+  auto* cameraObject = GameObject::Create("Camera");
+  auto* camera = cameraObject->AddComponent<Camera>();
+  cameraObject->transform()->SetPosition({1, 2, -10});
+  auto* seen = GameObject::Create("Seen")->AddComponent<Canvas>();
+  seen->renderMode = RenderMode::ScreenSpaceCamera;
+  seen->worldCamera = camera;
+  seen->planeDistance = 50;
+  auto* holder = GameObject::Create("Holder")->transform();
+  RectTransform* rt = canvas->rectTransform();
+  RectTransform* seenRect = seen->rectTransform();
+  struct Change {
+    const char* name;
+    std::function<void()> apply;
+  };
+  std::vector<Change> changes = {
+      {"nothing", [] {}},
+      {"the canvas moved", [&] { rt->SetLocalPosition({3, 4, 5}); }},
+      {"the canvas turned", [&] { rt->SetLocalEulerAngles({0, 0, 30}); }},
+      {"the canvas scaled", [&] { rt->SetLocalScale({2, 2, 2}); }},
+      {"its size", [&] { rt->SetSizeDelta({10, 10}); }},
+      {"its anchors and pivot",
+       [&] {
+         rt->SetAnchorMin({0.5f, 0.5f});
+         rt->SetAnchorMax({1, 1});
+         rt->SetPivot({0, 1});
+       }},
+      {"the screen", [&] { Screen::SetResolution(800, 600); }},
+      {"the scale factor", [&] { canvas->SetScaleFactor(2); }},
+      {"under a moved, turned parent",
+       [&] {
+         holder->SetPosition({7, -3, 2});
+         holder->SetLocalEulerAngles({0, 20, 0});
+         canvas->transform()->SetParent(holder, true);
+       }},
+      {"the parent moved", [&] { holder->SetPosition({-5, 1, 0}); }},
+      {"the parent turned", [&] { holder->SetLocalEulerAngles({10, 0, 0}); }},
+      {"the parent scaled", [&] { holder->SetLocalScale({0.5f, 1, 3}); }},
+      {"a root again", [&] { canvas->transform()->SetParent(nullptr, true); }},
+      {"the camera moved", [&] { cameraObject->transform()->SetPosition({0, 0, -20}); }},
+      {"the camera turned", [&] { cameraObject->transform()->SetLocalEulerAngles({0, 45, 0}); }},
+      {"the plane distance", [&] { seen->planeDistance = 30; }},
+      {"the field of view", [&] { camera->fieldOfView = 40; }},
+      {"the camera's viewport", [&] { camera->rect = {0, 0, 0.5f, 1}; }},
+      {"the seen canvas moved", [&] { seenRect->SetLocalPosition({0, 0, 0}); }},
+      {"the seen canvas resized", [&] { seenRect->SetSizeDelta({1, 1}); }},
+      {"an overlay again", [&] { seen->renderMode = RenderMode::ScreenSpaceOverlay; }},
+  };
+  for (const auto& change : changes) {
+    change.apply();
+    Canvas::UpdateCanvases();
+    ExpectPlaced(canvas, change.name);
+    ExpectPlaced(seen, std::string(change.name) + " (camera canvas)");
+    // A second pass changes nothing.
+    uint64_t stamp = rt->placementStamp(), seenStamp = seenRect->placementStamp();
+    Canvas::UpdateCanvases();
+    EXPECT_EQ(rt->placementStamp(), stamp) << change.name;
+    EXPECT_EQ(seenRect->placementStamp(), seenStamp) << change.name;
+  }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/physics/Collider.h"
 #include "platform/scene/Camera.h"
 #include "platform/ui/UiTestScene.h"
@@ -133,6 +135,57 @@ TEST_F(EventSystemTest, TheFingerLeavesTheOldChainInnermostFirstAndEntersTheNewO
   Input::TouchUp(0);
   Step();
   EXPECT_EQ(log, (std::vector<std::string>{"inner exit", "panel exit"}));
+}
+
+// The finger goes to and fro between two chains while handlers come, go, and are disabled and
+// enabled on the objects it crosses: each move reaches exactly the handlers there at the time.
+TEST_F(EventSystemTest, EnterAndExitReachTheHandlersAddedAndRemovedMeanwhile) {
+  std::vector<std::string> log;
+  auto* panel = MakeImage("panel", {-200, 0}, {300, 300});
+  auto* inner = MakeImage("inner", {0, 0}, {100, 100}, panel->transform());
+  auto* other = MakeImage("other", {200, 0}, {100, 100});
+  Hover* onOther = nullptr;
+  Hover* onPanel = nullptr;
+  struct Move {
+    const char* what;
+    std::function<void()> change;
+    std::vector<std::string> expected;
+  };
+  const std::vector<Move> moves = {
+      {"no handlers yet", [] {}, {}},
+      {"back, still none", [] {}, {}},
+      {"a handler added under the finger",
+       [&] {
+         onOther = other->gameObject()->AddComponent<Hover>();
+         onOther->log = &log;
+       },
+       {"other exit"}},
+      {"a second one on the outer object of the chain",
+       [&] {
+         onPanel = panel->gameObject()->AddComponent<Hover>();
+         onPanel->log = &log;
+       },
+       {"panel exit", "other enter"}},
+      {"one disabled", [&] { onOther->SetEnabled(false); }, {"panel enter"}},
+      {"enabled again", [&] { onOther->SetEnabled(true); }, {"panel exit", "other enter"}},
+      {"one removed", [&] { DestroyImmediate(onOther); }, {"panel enter"}},
+      {"one on the inner object", [&] { inner->gameObject()->AddComponent<Hover>()->log = &log; },
+       {"inner exit", "panel exit"}},
+      {"its object deactivated", [&] { inner->gameObject()->SetActive(false); }, {"panel enter"}},
+  };
+  Input::TouchDown(0, Screen({200, 0}));
+  Step();
+  bool onLeft = false;
+  for (const auto& move : moves) {
+    move.change();
+    log.clear();
+    onLeft = !onLeft;
+    Input::TouchMove(0, Screen({onLeft ? -200.0f : 200.0f, 0}));
+    Step();
+    EXPECT_EQ(log, move.expected) << move.what;
+  }
+  Input::TouchUp(0);
+  Step();
 }
 
 // Objects without handlers stay in the hovered chain too, and a handler may destroy an object

@@ -99,6 +99,9 @@ struct Level {
 
 bool Same(Vector3 a, Vector3 b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
 
+// Bit for bit (a zero's sign and NaNs count).
+bool SameBits(const Quaternion& a, const Quaternion& b) { return std::memcmp(&a, &b, sizeof(Quaternion)) == 0; }
+
 bool NoPadding(const Vector4& pad) {
   uint64_t halves[2];
   static_assert(sizeof(halves) == sizeof(Vector4));
@@ -190,6 +193,10 @@ struct GraphicRaycaster::Kept {
     Canvas* canvas = nullptr;
     uint64_t levelRaycast = 0;
     Level level;
+    // The world rotation of its level, kept with the rotations it was made from: the same
+    // ones again make the same one.
+    bool rotationKept = false;
+    Quaternion rotationFromUp, rotationFromLocal;
   };
   struct Entry {
     Graphic* graphic;
@@ -390,7 +397,15 @@ struct GraphicRaycaster::Kept {
       parentBlocks = t->parent() ? CanvasGroupsAbove(t->parent()).blocksRaycasts : true;
     } else {
       const Level& up = LevelOf(n.parent);
-      level.rotation = (up.rotation * t->localRotation()).normalized();
+      Quaternion local = t->localRotation();
+      if (n.rotationKept && SameBits(up.rotation, n.rotationFromUp) && SameBits(local, n.rotationFromLocal)) {
+        level.rotation = n.level.rotation;
+      } else {
+        level.rotation = (up.rotation * local).normalized();
+        n.rotationKept = true;
+        n.rotationFromUp = up.rotation;
+        n.rotationFromLocal = local;
+      }
       parentBlocks = up.blocksRaycasts;
     }
     bool blocks = true, stop = false;
