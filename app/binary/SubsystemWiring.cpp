@@ -26,6 +26,7 @@
 #include "content/offline/OfflineMoreLessonPageManager.h"
 #include "content/video/VideoPlayRecords.h"
 #include "dashboard/core/root/Dashboard.h"
+#include "dashboard/data/ProfileInformation.h"
 #include "engine/debug/Debug.h"
 #include "engine/devtools/StopwatchManager.h"
 #include "lessons/map/ParentsDashboard.h"

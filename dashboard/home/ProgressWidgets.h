@@ -13,6 +13,7 @@
 #include "dashboard/data/KeywordProficiency.h"
 #include "dashboard/data/ProgramConfigRegistry.h"
 #include "dashboard/data/ProgramProgress.h"
+#include "dashboard/home/SkillPageNavigator.h"
 #include "dashboard/widgets/PlaceholderPage.h"
 #include "dashboard/widgets/ScrollPaging.h"
 #include "platform/input/UIEvent.h"
@@ -28,15 +29,6 @@ namespace VazDashboard {
 class PieChart;
 using ProgramAction = std::function<void(std::shared_ptr<Configuration::ProgramConfig>)>;
 
-// The pages that the skills widget opens.
-class ISkillPageNavigator {
- public:
-  virtual ~ISkillPageNavigator() = default;
-  virtual void NavigateToReadingAnalysisPage() = 0;
-  virtual void NavigateToPhonemeAnalysisPage() = 0;
-  virtual void NavigateToPrewritingAnalysisPage() = 0;
-  virtual void NavigateToSpeechAnalysisPage() = 0;
-};
 
 class IProgramsProgressWidgetView : public virtual IView {
  public:

@@ -10,12 +10,11 @@
 #include "dashboard/data/KeywordProficiency.h"
 #include "dashboard/data/ProgressModels.h"
 #include "dashboard/widgets/InformationPopup.h"
+#include "dashboard/widgets/WordModels.h"
 #include "platform/input/UIEvent.h"
 
 namespace VazDashboard {
 
-using WordModel = std::shared_ptr<Model::WordStatisticsModel>;
-using WordModels = std::vector<WordModel>;
 // Opens the "add" (flag set) or "remove" scheduler for the words.
 using KeywordReschedulerAction = std::function<void(const WordModels&, bool)>;
 

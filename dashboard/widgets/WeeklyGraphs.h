@@ -16,6 +16,7 @@
 #include "dashboard/data/SpeechScoreDailyMetrics.h"
 #include "dashboard/widgets/Graph.h"
 #include "dashboard/widgets/Labels.h"
+#include "dashboard/widgets/WeeklyGraphTypes.h"
 #include "platform/scene/Transform.h"
 
 namespace VazDashboard {
@@ -86,12 +87,6 @@ class WeeklyGraphPresenter : public BasePresenter<IWeeklyGraphView> {
   ViewEvent backgroundOnClick;
 };
 
-using TimeGraphPresenter = WeeklyGraphPresenter<Model::DailyMetrics::DailyMetricsWeeklyModel>;
-using SpeechGraphPresenter = WeeklyGraphPresenter<Model::SpeechAnalysisDailyMetrics::SpeechAnalysisDailyMetricsWeeklyModel>;
-// The four weekly graphs differ only in their member row.
-using KeywordGraphPresenter = TimeGraphPresenter;
-using SpeechCountGraphPresenter = SpeechGraphPresenter;
-using AccuracyGraphPresenter = SpeechGraphPresenter;
 
 class WeeklyGraphView : public BaseView, public IWeeklyGraphView {
  public:

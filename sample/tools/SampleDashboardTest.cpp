@@ -9,6 +9,8 @@
 #include "dashboard/analysis/handwriting/HandwritingGallery.h"
 #include "dashboard/analysis/handwriting/HandwritingPortfolio.h"
 #include "dashboard/analysis/handwriting/PhotoCapture.h"
+#include "dashboard/data/PhonemeConfigRegistry.h"
+#include "dashboard/data/WritingScores.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"

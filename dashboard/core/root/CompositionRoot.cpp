@@ -2,7 +2,24 @@
 
 #include <filesystem>
 
+#include "dashboard/analysis/AnalysisItems.h"
+#include "dashboard/analysis/AnalysisPages.h"
+#include "dashboard/analysis/details/DetailsHome.h"
+#include "dashboard/core/DialogPresenter.h"
 #include "dashboard/core/UITask.h"
+#include "dashboard/home/DailyReport.h"
+#include "dashboard/home/HomePages.h"
+#include "dashboard/home/WeeklyReportPopup.h"
+#include "dashboard/widgets/BarSeries.h"
+#include "dashboard/widgets/DateRange.h"
+#include "dashboard/widgets/Filters.h"
+#include "dashboard/widgets/Graph.h"
+#include "dashboard/widgets/ItemPicker.h"
+#include "dashboard/widgets/NavigationBar.h"
+#include "dashboard/widgets/Popups.h"
+#include "dashboard/widgets/SplineSeries.h"
+#include "dashboard/widgets/Toggles.h"
+#include "dashboard/widgets/WeeklyGraphs.h"
 
 #include "dashboard/data/PhonemeConfigRegistry.h"
 #include "dashboard/data/ProgramConfigRegistry.h"
@@ -184,6 +201,10 @@ CompositionRoot::CompositionRoot(References references)
             refs.viewResolver->Resolve<PhonemeInformationPresenter, IPhonemeInformationView>(),
             PhonemeSchedulerService(), ProfileInformationRepository()->ProfileID());
       }),
+      profileSettingsRepository([] {
+        return std::make_shared<Repository::Profile::ProfileSettingsRepository>(
+            std::make_shared<Repository::Profile::PrefsProfileSettingsDataSource>());
+      }),
       photoPresenter([this] {
         auto made = std::make_shared<PhotoPresenter>(refs.viewResolver->Resolve<PhotoPresenter, IPhotoView>());
         // Full screen: hidden until a photo is presented, or it would take the pages' taps.
@@ -321,6 +342,10 @@ CompositionRoot::CompositionRoot(References references)
       }),
       graphBarPresenterPool([this] { return MakePlainPool<GraphBarPresenter, IGraphBarView>(); }),
       milestoneTableItemPool([this] { return MakePlainPool<MilestoneTableItemPresenter, IMilestoneTableItemView>(); }),
+      keywordsProgressListItemPool([this] {
+        return std::make_shared<DefaultPool<KeywordsProgressPresenter>>(
+            [this] { return MakeKeywordsProgressListItem(); });
+      }),
       handwritingPortfolioItemPool([this] {
         return MakePlainPool<HandwritingPortfolioItemPresenter, IHandwritingPortfolioItemView>();
       }),

@@ -9,27 +9,16 @@
 #include <optional>
 #include <string>
 
-#include "dashboard/core/DialogPresenter.h"
+#include "dashboard/core/DefaultPool.h"
 #include "dashboard/core/LiveData.h"
 #include "dashboard/core/NavigationService.h"
+#include "dashboard/core/PageId.h"
+#include "dashboard/core/UserError.h"
 #include "dashboard/core/ViewResolver.h"
-#include "dashboard/analysis/AnalysisItems.h"
-#include "dashboard/analysis/details/DetailsHome.h"
-#include "dashboard/analysis/AnalysisPages.h"
 #include "dashboard/core/root/LazySlot.h"
-#include "dashboard/home/DailyReport.h"
-#include "dashboard/home/HomePages.h"
-#include "dashboard/home/WeeklyReportPopup.h"
-#include "dashboard/widgets/BarSeries.h"
-#include "dashboard/widgets/DateRange.h"
-#include "dashboard/widgets/Filters.h"
-#include "dashboard/widgets/Graph.h"
-#include "dashboard/widgets/ItemPicker.h"
-#include "dashboard/widgets/NavigationBar.h"
-#include "dashboard/widgets/SplineSeries.h"
-#include "dashboard/widgets/WeeklyGraphs.h"
-#include "dashboard/widgets/Popups.h"
-#include "dashboard/widgets/Toggles.h"
+#include "dashboard/home/SkillPageNavigator.h"
+#include "dashboard/widgets/WeeklyGraphTypes.h"
+#include "dashboard/widgets/WordModels.h"
 #include "dashboard/data/DailyMetrics.h"
 #include "dashboard/data/DailyMetricsRepository.h"
 #include "dashboard/data/DailyReportService.h"
@@ -50,6 +39,9 @@
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Math.h"
 
+namespace Engine {
+class Sprite;
+}
 namespace VeskData {
 class IVeskData;
 }
@@ -65,7 +57,62 @@ class PhonemeConfigRegistry;
 class NavigationBarItemConfigRegistry;
 class MedalConfigRegistry;
 class HandwritingConfigRegistry;
+struct HandwritingItemConfig;
 }  // namespace VazDashboard::Configuration
+
+namespace VazDashboard {
+// The pages, widgets and popups the root makes; their headers are included where they are used.
+class AchievementsPresenter;
+class ActivityIndicatorPresenter;
+class DateRangeItemPresenter;
+class DateRangeSelectorPresenter;
+class DialogPresenter;
+class ErrorInformationPresenter;
+class GraphBarPresenter;
+class GraphDotPresenter;
+class GraphLimitPresenter;
+class GraphPointPresenter;
+class GraphPresenter;
+class GuideLinePresenter;
+class HandwritingAnalysisPresenter;
+class HandwritingGalleryItemPresenter;
+class HandwritingGalleryPresenter;
+class HandwritingPortfolioFilterPresenter;
+class HandwritingPortfolioItemPresenter;
+class HandwritingPortfolioPresenter;
+class HomePresenter;
+class ItemPickerPresenter;
+class KeywordGroupListItemPresenter;
+class KeywordListPresenter;
+class KeywordSchedulerPresenter;
+class KeywordsProgressPresenter;
+class LabelPresenter;
+class LearningPathPresenter;
+class MilestoneTableItemPresenter;
+class NavigationBarPresenter;
+class OverallProgressPresenter;
+class PhonemeAnalysisPresenter;
+class PhonemeInformationPresenter;
+class PhonemeItemPresenter;
+class PhotoCapturePresenter;
+class PhotoPresenter;
+class ProficiencyFilterPresenter;
+class ProfileInformationPresenter;
+class ProgramFilterPresenter;
+class ProgramToggleGroupPresenter;
+class ReadingAnalysisPresenter;
+class ReadingPortfolioItemPresenter;
+class SpeechAnalysisPresenter;
+class SpeechCountAndAccuracyWidgetPresenter;
+class SpeechPlayerNavigatorPresenter;
+class SpeechPortfolioItemPresenter;
+class SpeechPortfolioPresenter;
+class TimeAndWordsReportWidgetPresenter;
+class ToggleGroupPresenter;
+class VocabularySizePresenter;
+class WritingAnalysisPresenter;
+struct TabPageSetup;
+}  // namespace VazDashboard
 
 namespace VazDashboard::Ioc {
 
@@ -376,10 +423,7 @@ class CompositionRoot : public ISkillPageNavigator {
   LazySlot<ErrorInformationPresenter> errorInformationPresenter;
   LazySlot<ProfileInformationPresenter> profileInformation;
   LazySlot<PhonemeInformationPresenter> phonemeInformationPopup;
-  LazySlot<Repository::Profile::IProfileSettingsRepository> profileSettingsRepository{[] {
-    return std::make_shared<Repository::Profile::ProfileSettingsRepository>(
-        std::make_shared<Repository::Profile::PrefsProfileSettingsDataSource>());
-  }};
+  LazySlot<Repository::Profile::IProfileSettingsRepository> profileSettingsRepository;
   LazySlot<PhotoPresenter> photoPresenter;
   LazySlot<KeywordSchedulerPresenter> keywordSchedulerAdd;
   LazySlot<KeywordSchedulerPresenter> keywordSchedulerRemove;
@@ -423,9 +467,7 @@ class CompositionRoot : public ISkillPageNavigator {
   LazySlot<DefaultPool<PhonemeItemPresenter>> phonemeItemPool;
   LazySlot<DefaultPool<GraphBarPresenter>> graphBarPresenterPool;
   LazySlot<DefaultPool<MilestoneTableItemPresenter>> milestoneTableItemPool;
-  LazySlot<DefaultPool<KeywordsProgressPresenter>> keywordsProgressListItemPool{[this] {
-    return std::make_shared<DefaultPool<KeywordsProgressPresenter>>([this] { return MakeKeywordsProgressListItem(); });
-  }};
+  LazySlot<DefaultPool<KeywordsProgressPresenter>> keywordsProgressListItemPool;
   LazySlot<DefaultPool<HandwritingPortfolioItemPresenter>> handwritingPortfolioItemPool;
   LazySlot<DefaultPool<HandwritingGalleryItemPresenter>> handwritingGalleryItemPool;
   std::shared_ptr<NavigationBarPresenter> navigationBar;

@@ -11,7 +11,6 @@
 #include "dashboard/core/DefaultDependencyResolver.h"
 #include "dashboard/core/NavigationService.h"
 #include "dashboard/core/ViewResolver.h"
-#include "dashboard/core/root/CompositionRoot.h"
 #include "platform/scene/Object.h"
 
 namespace Engine {
@@ -19,6 +18,29 @@ class AudioClip;
 class Button;
 class Transform;
 }  // namespace Engine
+
+namespace VeskData {
+class IVeskData;
+}
+namespace VeskSpeechModule {
+class IVeskSpeech;
+}
+namespace VeskHandwritingModule {
+class IVeskHandwriting;
+}
+namespace VazDashboard::Configuration {
+class ProgramConfigRegistry;
+class PhonemeConfigRegistry;
+class NavigationBarItemConfigRegistry;
+class MedalConfigRegistry;
+class HandwritingConfigRegistry;
+}  // namespace VazDashboard::Configuration
+namespace VazDashboard::Repository::Profile {
+class IProfileDataProvider;
+}
+namespace VazDashboard::Ioc {
+class CompositionRoot;
+}
 
 namespace VazDashboard {
 

@@ -1,3 +1,4 @@
+#include "dashboard/core/root/CompositionRoot.h"
 #include "dashboard/core/root/Dashboard.h"
 
 #include <gtest/gtest.h>
@@ -5,8 +6,33 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "dashboard/analysis/handwriting/HandwritingAnalysis.h"
+#include "dashboard/analysis/handwriting/HandwritingPortfolio.h"
+#include "dashboard/analysis/handwriting/PhotoCapture.h"
+#include "dashboard/analysis/phonemes/PhonemeAnalysis.h"
+#include "dashboard/analysis/phonemes/PhonemeInformation.h"
+#include "dashboard/analysis/reading/KeywordList.h"
+#include "dashboard/analysis/reading/ReadingAnalysis.h"
+#include "dashboard/analysis/speech/SpeechAnalysis.h"
+#include "dashboard/core/BaseView.h"
 #include "dashboard/core/DashboardTest.h"
+#include "dashboard/core/DefaultDependencyResolver.h"
+#include "dashboard/core/DialogPresenter.h"
+#include "dashboard/core/NavigationService.h"
 #include "dashboard/core/UITask.h"
+#include "dashboard/core/UserError.h"
+#include "dashboard/data/DailyMetrics.h"
+#include "dashboard/data/ProfileInformation.h"
+#include "dashboard/home/Achievements.h"
+#include "dashboard/home/DailyReport.h"
+#include "dashboard/home/HomePages.h"
+#include "dashboard/home/LearningPath.h"
+#include "dashboard/home/VocabularySize.h"
+#include "dashboard/home/WeeklyReportPopup.h"
+#include "dashboard/widgets/GraphMarkers.h"
+#include "dashboard/widgets/InformationPopup.h"
+#include "dashboard/widgets/KeywordScheduler.h"
+#include "dashboard/widgets/NavigationBar.h"
 #include "engine/localization/Localization.h"
 #include "engine/localization/LocalizationDatabase.h"
 #include "platform/input/EventSystem.h"

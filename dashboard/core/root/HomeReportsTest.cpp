@@ -11,7 +11,15 @@
 #include <thread>
 
 #include "dashboard/core/DashboardTest.h"
+#include "dashboard/core/LiveData.h"
+#include "dashboard/core/root/CompositionRoot.h"
 #include "dashboard/core/root/Dashboard.h"
+#include "dashboard/data/DailyMetrics.h"
+#include "dashboard/data/DailyReportService.h"
+#include "dashboard/data/ProfileInformation.h"
+#include "dashboard/data/ProgressModels.h"
+#include "dashboard/data/WeeklyReport.h"
+#include "dashboard/home/HomePages.h"
 #include "dashboard/widgets/ScrollPaging.h"
 #include "engine/localization/Localization.h"
 #include "engine/localization/LocalizationDatabase.h"

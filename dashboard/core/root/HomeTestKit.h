@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "dashboard/core/DashboardTest.h"
+#include "dashboard/core/root/CompositionRoot.h"
 #include "dashboard/core/root/Dashboard.h"
+#include "dashboard/data/ProfileInformation.h"
 #include "engine/localization/Localization.h"
 #include "engine/localization/LocalizationDatabase.h"
 #include "platform/input/EventSystem.h"

@@ -17,6 +17,20 @@
 // After the engine headers: it opens a namespace of the same name under Utils.
 #include "core/logging/EngineLogger.h"
 #include "core/logging/Logging.h"
+#include "dashboard/analysis/handwriting/HandwritingAnalysis.h"
+#include "dashboard/analysis/phonemes/PhonemeAnalysis.h"
+#include "dashboard/analysis/reading/ReadingAnalysis.h"
+#include "dashboard/analysis/speech/SpeechAnalysis.h"
+#include "dashboard/core/LiveData.h"
+#include "dashboard/core/NavigationService.h"
+#include "dashboard/data/KeywordProficiency.h"
+#include "dashboard/data/ProfileInformation.h"
+#include "dashboard/data/ProgramConfigRegistry.h"
+#include "dashboard/data/ProgramProgress.h"
+#include "dashboard/data/ProgressModels.h"
+#include "dashboard/home/Achievements.h"
+#include "dashboard/home/HomePages.h"
+#include "dashboard/home/SkillPageNavigator.h"
 
 namespace VazDashboard {
 namespace {

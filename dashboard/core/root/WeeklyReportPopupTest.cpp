@@ -6,8 +6,12 @@
 
 #include <map>
 
+#include "dashboard/core/LiveData.h"
 #include "dashboard/core/root/HomeTestKit.h"
 #include "dashboard/data/DefaultStorageProvider.h"
+#include "dashboard/data/ProfileInformation.h"
+#include "dashboard/data/ProgramConfigRegistry.h"
+#include "dashboard/data/WeeklyReport.h"
 #include "dashboard/widgets/ScrollPaging.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/device/Application.h"
