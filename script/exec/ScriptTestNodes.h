@@ -128,15 +128,16 @@ class ShadowAction : public AddAction {
   }
 };
 
-inline void RegisterScriptTestNodes() {
-  VeskScript::ScriptNodeFactory::RegisterCoreNodes();
-  VeskScript::ScriptNodeFactory::Register<TestEvent>();
-  VeskScript::ScriptNodeFactory::Register<AddAction>();
-  VeskScript::ScriptNodeFactory::Register<WaitAction>();
-  VeskScript::ScriptNodeFactory::Register<ThrowAction>();
-  VeskScript::ScriptNodeFactory::Register<PingAction>();
-  VeskScript::ScriptNodeFactory::Register<RecordAction>();
-  VeskScript::ScriptNodeFactory::Register<ShadowAction>();
-}
+// Registers the core nodes and the test nodes above with the node factory.
+void RegisterScriptTestNodes();
 
 }  // namespace VeskScriptTest
+
+// Their reflection is compiled once, in ScriptTestNodes.cpp, not in every test that makes one.
+extern template const Engine::TypeInfo& Engine::TypeOf<VeskScriptTest::TestEvent>();
+extern template const Engine::TypeInfo& Engine::TypeOf<VeskScriptTest::AddAction>();
+extern template const Engine::TypeInfo& Engine::TypeOf<VeskScriptTest::WaitAction>();
+extern template const Engine::TypeInfo& Engine::TypeOf<VeskScriptTest::ThrowAction>();
+extern template const Engine::TypeInfo& Engine::TypeOf<VeskScriptTest::PingAction>();
+extern template const Engine::TypeInfo& Engine::TypeOf<VeskScriptTest::RecordAction>();
+extern template const Engine::TypeInfo& Engine::TypeOf<VeskScriptTest::ShadowAction>();

@@ -6,6 +6,7 @@
 
 #include "core/json/Json.h"
 #include "script/bindings/nodes/UtilityLibraryNodesTest.h"
+#include "script/exec/Script.h"
 
 namespace Utils::ScriptingNodes {
 namespace {

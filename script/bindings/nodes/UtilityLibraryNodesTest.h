@@ -11,12 +11,7 @@
 
 #include "core/crypto/HexUtils.h"
 #include "core/storage/LocalFileStorage.h"
-#include "platform/device/Application.h"
-#include "platform/runtime/Log.h"
 #include "script/bindings/nodes/UtilityLibraryNodes.h"
-#include "script/exec/Script.h"
-#include "script/exec/ScriptDebugger.h"
-#include "script/exec/ScriptTestNodes.h"
 #include "tests/peers/TempFolder.h"
 
 namespace UtilityNodesTest {
@@ -35,10 +30,7 @@ class ProbeAction : public VeskScript::ScriptAction {
     static std::vector<std::pair<std::string, ::Engine::Value>> log;
     return log;
   }
-  void OnExecuted() override {
-    Log().emplace_back(name, value.GetValue());
-    SetAsDone();
-  }
+  void OnExecuted() override;
   std::string name;
   VeskScript::InPort<::Engine::Value> value;
   VESK_FIELDS(ProbeAction, VeskScript::ScriptAction, (value, VeskScript::ScriptPortAttribute("value", "")))
@@ -56,13 +48,7 @@ inline ::Engine::Value V(const Bytes& bytes) { return ::Engine::Value::From(byte
 inline std::string Hex(const Bytes& bytes) { return HexUtils::BytesToHex(bytes); }
 
 // A readable form of a port value: "none", hexadecimal for bytes, the key for an entry.
-inline std::string Show(const ::Engine::Value& value) {
-  if (value.IsNull()) return "none";
-  if (auto* bytes = value.As<Bytes>()) return bytes->empty() ? "none" : Hex(*bytes);
-  if (auto entry = UnboxEntry(value)) return "entry:" + entry->Key();
-  if (auto* text = value.AsString()) return text->empty() ? "none" : *text;
-  return value.ToString();
-}
+std::string Show(const ::Engine::Value& value);
 
 // One node run from an event: its inputs by key, the output read (by display name) from a probe on
 // onFinished, the path taken, and the error text expected in the log.
@@ -78,95 +64,25 @@ struct Case {
 
 class UtilityLibraryNodesTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ::Engine::ApplicationOptions options;
-    options.dataFolder = folder_.Path() + "/app";
-    ::Engine::Application::Configure(options);
-    VeskScriptTest::RegisterScriptTestNodes();
-    RegisterUtilityLibraryNodes();
-    VeskScript::ScriptNodeFactory::Register<ProbeAction>();
-    storePath_ = ::Engine::Application::PersistentDataPath() + "/nodes.save";
-    store_ = std::make_shared<IO::LocalFileStorage>(storePath_);
-    store_->SetStringData("alpha", false, "abc");
-    store_->SetByteData("beta", false, B("\x0a\xff"));
-  }
-  void TearDown() override {
-    if (store_) store_->Dispose();
-    store_.reset();
-    ::Engine::Application::Configure({});
-    ::Engine::Application::SetIsEditor(false);
-    VeskScript::ScriptDebugger::OnStop();
-  }
+  void SetUp() override;
+  void TearDown() override;
 
   ::Engine::Value Store() const { return BoxStorage(store_); }
   ::Engine::Value Entry(const std::string& key) const { return BoxEntry(store_->GetEntry(key)); }
 
   // Runs the case in a fresh script and checks what it gives.
-  void Check(const Case& c) {
-    SCOPED_TRACE(c.label);
-    ProbeAction::Log().clear();
-    ::Engine::LogCapture log;
-    VeskScript::Script script(false, false, ::Engine::Guid::NewGuid(), "Nodes", "Nodes");
-    script.CreateNewStage();
-    VeskScript::ScriptStage& stage = *script.GetStage(0);
-    auto* event = stage.CreateNode<VeskScriptTest::TestEvent>();
-    auto* node = dynamic_cast<VeskScript::ScriptAction*>(stage.CreateNode(*c.node));
-    ASSERT_NE(nullptr, node);
-    for (const auto& [key, value] : c.inputs) {
-      VeskScript::InputPort* port = node->FindInputPort(key);
-      ASSERT_NE(nullptr, port) << key;
-      port->SetDefaultValue(value);
-    }
-    event->onEvent.AddAction(node);
-    auto* finished = stage.CreateNode<ProbeAction>();
-    finished->name = "onFinished";
-    node->onFinished.AddAction(finished);
-    if (!c.output.empty()) {
-      VeskScript::OutputPort* out = nullptr;
-      for (auto* port : node->OutputPorts())
-        if (port->DisplayName() == c.output && !out) out = port;
-      ASSERT_NE(nullptr, out) << c.output;
-      finished->value.SetBoundPort(out);
-    }
-    if (auto* branch = dynamic_cast<VeskScript::BranchScriptAction*>(node)) {
-      for (auto* port : {&branch->onTrue, &branch->onFalse}) {
-        auto* probe = stage.CreateNode<ProbeAction>();
-        probe->name = port == &branch->onTrue ? "onTrue" : "onFalse";
-        port->AddAction(probe);
-      }
-    }
-    script.Activate(0);
-    ASSERT_TRUE(event->Fire());
-    script.Update(0);
-    EXPECT_FALSE(event->IsBusy());
-
-    std::string path;
-    std::string shown;
-    for (const auto& [name, value] : ProbeAction::Log()) {
-      if (name == "onFinished")
-        shown = Show(value);
-      else
-        path += name;
-    }
-    EXPECT_EQ(c.path, path);
-    if (!c.output.empty()) {
-      EXPECT_EQ(c.expected, shown);
-    }
-    if (c.error.empty()) {
-      EXPECT_EQ(0, log.Count(::Engine::LogType::Error) + log.Count(::Engine::LogType::Exception));
-    } else {
-      EXPECT_TRUE(log.Contains(c.error)) << c.error;
-    }
-  }
+  void Check(const Case& c);
 
   Peers::TempFolder folder_;
   std::string storePath_;
   std::shared_ptr<IO::LocalFileStorage> store_;
 };
 
+// The node type registered under T's name. Looked up rather than taken from TypeOf<T>(), whose
+// reflection of the node would be compiled again in every test file.
 template <class T>
 const ::Engine::TypeInfo* N() {
-  return &::Engine::TypeOf<T>();
+  return ::Engine::TypeRegistry::Find(::Engine::reflection::QualifiedName<T>());
 }
 
 inline const std::string kAbcCrc = "891568578";  // 0x352441C2

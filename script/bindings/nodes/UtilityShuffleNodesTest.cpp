@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "script/bindings/nodes/UtilityLibraryNodesTest.h"
+#include "script/exec/Script.h"
+#include "script/exec/ScriptTestNodes.h"
 
 namespace Utils::ScriptingNodes {
 namespace {

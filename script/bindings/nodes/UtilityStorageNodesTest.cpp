@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/device/Application.h"
 #include "script/bindings/nodes/UtilityLibraryNodesTest.h"
 
 namespace Utils::ScriptingNodes {
