@@ -24,7 +24,8 @@ using VeskScriptTest::RecordAction;
 // reflection of each node family again here.
 template <class T>
 T& Make(ScriptStage& stage) {
-  return *dynamic_cast<T*>(stage.CreateNode(*Engine::TypeRegistry::Find(Engine::reflection::QualifiedName<T>())));
+  return *dynamic_cast<T*>(
+      stage.CreateNode(*Engine::TypeRegistry::Find(Engine::reflection::QualifiedName<T>())));
 }
 
 RecordAction& Record(ScriptStage& stage, int number) {

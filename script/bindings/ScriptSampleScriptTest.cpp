@@ -21,10 +21,11 @@ namespace {
 TEST_F(ScriptSampleScriptTest, AComponentRunsASampleScriptOfEveryNodeFamily) {
   const std::string text = SampleScriptText();
   SCOPED_TRACE(text);
-  for (const char* type : {"VeskScript.OnEngineStartScriptEvent", "Localization.Nodes.LocalizationGetCurrentLanguage",
-                           "Utils.ScriptingNodes.CRCCallComputeCRC32_0", "VeskScript.ChannelBroadcastScriptAction",
-                           "VeskScript.ChannelMessageScriptEvent", "VeskScript.ScriptMessageScriptEvent",
-                           "VeskScript.ActorEventScriptEvent"})
+  for (const char* type :
+       {"VeskScript.OnEngineStartScriptEvent", "Localization.Nodes.LocalizationGetCurrentLanguage",
+        "Utils.ScriptingNodes.CRCCallComputeCRC32_0", "VeskScript.ChannelBroadcastScriptAction",
+        "VeskScript.ChannelMessageScriptEvent", "VeskScript.ScriptMessageScriptEvent",
+        "VeskScript.ActorEventScriptEvent"})
     EXPECT_NE(std::string::npos, text.find(type)) << type;
 
   auto* object = Engine::GameObject::Create("Sample");
@@ -44,7 +45,8 @@ TEST_F(ScriptSampleScriptTest, AComponentRunsASampleScriptOfEveryNodeFamily) {
 
   Engine::Destroy(object);
   Step();
-  EXPECT_EQ(0, ScriptChannel::FindOrCreate("SampleChannel").ListenerCount("Ping")) << "the subscription ended";
+  EXPECT_EQ(0, ScriptChannel::FindOrCreate("SampleChannel").ListenerCount("Ping"))
+      << "the subscription ended";
 }
 
 }  // namespace

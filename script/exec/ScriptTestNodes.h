@@ -106,12 +106,14 @@ class RecordAction : public ScriptAction {
     return log;
   }
   void OnExecuted() override {
-    Log().push_back(std::to_string(ID()) + ":" + std::to_string(in.GetValue()) + ":" + std::to_string(number.GetValue()));
+    Log().push_back(std::to_string(ID()) + ":" + std::to_string(in.GetValue()) + ":" +
+                    std::to_string(number.GetValue()));
     SetAsDone();
   }
   InPort<float> in;
   InPort<int32_t> number;
-  VESK_FIELDS(RecordAction, ScriptAction, (in, ScriptPortAttribute("in", "")), (number, ScriptPortAttribute("number", "")))
+  VESK_FIELDS(RecordAction, ScriptAction, (in, ScriptPortAttribute("in", "")),
+              (number, ScriptPortAttribute("number", "")))
 };
 
 // Shadows its base's input "a" and adds a trigger port of its own.
@@ -120,7 +122,8 @@ class ShadowAction : public AddAction {
   VESK_SCRIPT_NODE(ShadowAction)
   InPort<float> a{5.0f};
   VeskScript::TriggerPort next;
-  VESK_FIELDS(ShadowAction, AddAction, (a, ScriptPortAttribute("a2", "")), (next, ScriptPortAttribute("next", "")))
+  VESK_FIELDS(ShadowAction, AddAction, (a, ScriptPortAttribute("a2", "")),
+              (next, ScriptPortAttribute("next", "")))
   VESK_TYPE_FACTS(ShadowAction) {
     VeskScript::ScriptNodeAttribute attr("Test/Shadow", "Shadows a port");
     attr.Flags = VeskScript::NodeFlags::HideOnFinishedTrigger;
