@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "script/exec/ScriptEvent.h"
+#include "script/exec/ScriptStage.h"
 
 namespace VeskScriptTest {
 
