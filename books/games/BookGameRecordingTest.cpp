@@ -106,24 +106,14 @@ void BookGameRecordingTest::StartGame() {
   ASSERT_TRUE(StepUntil([] { return Game() && Game()->Prefab(); }));
 }
 
+std::vector<nlohmann::json> BookGameRecordingTest::RecordingRecords() const {
+  return ParseRecordsWith(events.records, "durationRecord");
+}
+
 void BookGameRecordingTest::StartAttempt() {
   TapRecordButton();
   ASSERT_TRUE(StepUntil([] { return Button()->CurrentState() == State::Recording; }));
   ASSERT_TRUE(StepUntil([] { return Recorder()->IsRecording() && Recorder()->Clip(); }));
-}
-
-std::vector<nlohmann::json> BookGameRecordingTest::RecordingRecords() const {
-  std::vector<nlohmann::json> out;
-  for (auto& json : events.records)
-    if (auto record = nlohmann::json::parse(json); record.contains("durationRecord")) out.push_back(record);
-  return out;
-}
-
-std::vector<std::string> BookGameRecordingTest::RecordKeys(const std::string& record) {
-  std::vector<std::string> keys;
-  auto ordered = nlohmann::ordered_json::parse(record);
-  for (auto& [key, value] : ordered.items()) keys.push_back(key);
-  return keys;
 }
 
 namespace {

@@ -10,12 +10,11 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
-
 #include "activities/common/ActivityEventsTest.h"
 #include "activities/common/ActivitySceneTest.h"
 #include "activities/speaking/recorder/SpeakingTest.h"
 #include "books/games/BookGameRecordingTemplate.h"
+#include "books/games/BookGameRecordsTest.h"
 #include "books/reader/Book.h"
 #include "platform/scene/GameObject.h"
 
@@ -42,8 +41,6 @@ class BookGameRecordingTest : public SpeakingTest::SpeakingWorld {
   void StartAttempt();
   // The records of the attempts, parsed.
   std::vector<nlohmann::json> RecordingRecords() const;
-  // The keys of a record, in their order.
-  static std::vector<std::string> RecordKeys(const std::string& record);
 
   static Engine::Vector2 ScreenOf(Engine::Vector2 book) {
     return {(book.x / 2048 + 0.5f) * 1024, (book.y / 1152 + 0.5f) * 576};
