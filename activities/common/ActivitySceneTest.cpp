@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "activities/common/ActivityEventsTest.h"
+#include "activities/common/RecordingManagerTest.h"
 #include "appbase/state/PlayState.h"
 #include "engine/sound/SoundManager.h"
 #include "lessons/frame/SequenceManager.h"
@@ -12,6 +14,7 @@
 #include "lessons/launch/GoToExercise.h"
 #include "lessons/progress/StorageDataController.h"
 #include "lessons/state/ExerciseLaunch.h"
+#include "lessons/state/LearningEvents.h"
 #include "lessons/state/LessonRoot.h"
 #include "masterdata/loader/MasterData.h"
 #include "masterdata/table/TableBatch.h"
@@ -28,6 +31,29 @@
 #include "platform/ui/ScreenPoint.h"
 
 namespace ActivityTest {
+namespace {
+
+// The frame's texts shown and audio played, passed to the records facade; its other events are
+// dropped.
+class FrameTextsAndAudio : public ILearningEvents {
+ public:
+  void TextDisplayed(const std::string& text) override { CommonDataCollectionManager::TextDisplayed(text); }
+  void AudioPlayed(const std::string& text) override { CommonDataCollectionManager::AudioPlayed(text); }
+  void UnitOpen() override {}
+  void UnitClose(ButtonType) override {}
+  void LogRecord(const std::string&, const std::string&) override {}
+  void SetLogEnabled(bool) override {}
+};
+
+}  // namespace
+
+void ConnectFrameEvents() { ILearningEvents::Install(std::make_shared<FrameTextsAndAudio>()); }
+
+void RecordInto(Events& events) {
+  events = {};
+  CommonDataCollectionManager::SetInstance(std::make_shared<RecordingManager>(events));
+  ConnectFrameEvents();
+}
 
 void AddSoundManager() {
   auto* sounds = Engine::GameObject::Create("SoundManager");

@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "platform/runtime/Math.h"
 
 namespace Engine {
@@ -141,5 +143,11 @@ std::string N2(float value);
 
 // The items as the inside of a JSON list of strings.
 std::string Quoted(const std::vector<std::string>& items);
+
+// A record as the records write it, parsed.
+nlohmann::json ParsedRecord(const std::string& json);
+
+// The keys of a record, in their order.
+std::vector<std::string> RecordKeys(const std::string& json);
 
 }  // namespace ActivityTest

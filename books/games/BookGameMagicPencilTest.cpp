@@ -1,5 +1,7 @@
 #include "books/games/BookGameMagicPencil.h"
 
+#include <nlohmann/json.hpp>
+
 #include "books/games/BookGameBookTest.h"
 #include "platform/anim/Animator.h"
 

@@ -11,6 +11,7 @@
 #include "activities/common/ActivityEventsTest.h"
 #include "activities/common/ActivitySceneTest.h"
 #include "appbase/state/AppSettings.h"
+#include "books/games/BookGameRecordsTest.h"
 #include "books/reader/Book.h"
 #include "books/reader/BookLaunchState.h"
 #include "books/reader/BookLoader.h"
@@ -149,12 +150,7 @@ class BookGamePuzzleTest : public Engine::TestWorld {
     StepFrames(30);
   }
   // The game records, parsed.
-  std::vector<nlohmann::json> GameRecords() const {
-    std::vector<nlohmann::json> out;
-    for (auto& json : events.records)
-      if (auto record = nlohmann::json::parse(json); record.contains("activityType")) out.push_back(record);
-    return out;
-  }
+  std::vector<nlohmann::json> GameRecords() const { return Testing::ParseRecordsWith(events.records, "activityType"); }
   void StartPuzzle(int seed) {
     Open();
     Engine::Random::InitState(seed);
@@ -165,14 +161,7 @@ class BookGamePuzzleTest : public Engine::TestWorld {
   static Book* B() { return Book::Instance(); }
   static BookGamePuzzle* Game() { return Engine::FindObjectOfType<BookGamePuzzle>(true); }
   Engine::Text* Sentence() const { return sentence.Get(); }
-  int PagesOpened(int page) const {
-    int n = 0;
-    for (auto& json : events.records)
-      if (auto record = nlohmann::json::parse(json);
-          record.contains("buttonUsed") && record["pageOpened"] == page)
-        ++n;
-    return n;
-  }
+  int PagesOpened(int page) const { return Testing::CountPagesOpened(events.records, page); }
 
   Peers::TestInstall install;
   ActivityTest::Events events;

@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include <nlohmann/json.hpp>
+
 #include "books/games/BookGameBookTest.h"
 #include "platform/anim/Animator.h"
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 #include "books/games/BookGameBookTest.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/ParticleSystem.h"

@@ -13,6 +13,7 @@
 #include "books/games/BookGamePuzzle.h"
 #include "books/games/BookGameRecording.h"
 #include "books/games/BookGameRecordingTemplate.h"
+#include "books/games/BookGameRecordsTest.h"
 #include "books/games/BookGameStamp.h"
 #include "books/games/BookGameSticker.h"
 #include "books/reader/Book.h"
@@ -61,13 +62,7 @@ class SampleGameBookTest : public SpeakingTest::SpeakingWorld {
   static Engine::Vector2 ScreenOf(Engine::Vector3 book) {
     return {(book.x / 2048 + 0.5f) * 1024, (book.y / 1152 + 0.5f) * 576};
   }
-  int PagesOpened(int page) const {
-    int n = 0;
-    for (auto& json : events.records)
-      if (auto record = nlohmann::json::parse(json); record.contains("buttonUsed") && record["pageOpened"] == page)
-        ++n;
-    return n;
-  }
+  int PagesOpened(int page) const { return Testing::CountPagesOpened(events.records, page); }
   // Waits for the page's narration to end, then turns to the next page.
   void NextPage() {
     ASSERT_TRUE(StepUntil([] { return !B()->isGame && !B()->narrator->IsReading(); }));
@@ -237,12 +232,11 @@ TEST_F(SampleGameBookTest, TheReadAloudPageRecordsOnline) {
   ASSERT_TRUE(StepUntil([button] { return button->CurrentState() == RecordButton::State::Recording; }));
   ASSERT_TRUE(StepUntil([button] { return button->CurrentState() == RecordButton::State::Idle; }));
   int recordings = 0;
-  for (auto& json : events.records)
-    if (auto record = nlohmann::json::parse(json); record.contains("durationRecord")) {
-      ++recordings;
-      EXPECT_EQ(record["pageOpened"], 6);
-      EXPECT_EQ(record["interactedText"], "The sun is warm. The garden is happy.");
-    }
+  for (auto& record : Testing::ParseRecordsWith(events.records, "durationRecord")) {
+    ++recordings;
+    EXPECT_EQ(record["pageOpened"], 6);
+    EXPECT_EQ(record["interactedText"], "The sun is warm. The garden is happy.");
+  }
   EXPECT_EQ(recordings, 1);
   EXPECT_TRUE(game->Prefab()->Effector()->IsPanelOpened());
 }

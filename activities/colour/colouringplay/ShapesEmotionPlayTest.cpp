@@ -32,6 +32,7 @@
 #include "platform/scene/AppLifecycle.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/TestWorld.h"
+#include "records/collection/CommonDataCollectionManager.h"
 #include "tests/peers/TestInstall.h"
 
 namespace Zentri {

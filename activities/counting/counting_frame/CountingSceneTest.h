@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "activities/common/ActivityEventsTest.h"
+#include "activities/common/RecordingManagerTest.h"
 #include "activities/common/ActivitySceneTest.h"
 #include "platform/scene/GameObject.h"
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "activities/common/ActivityEventsTest.h"
+#include "activities/common/RecordingManagerTest.h"
 #include "activities/common/ActivitySceneTest.h"
 #include "activities/rhyme_matching/flash_cards/FlashCardRemoveImage.h"
 #include "activities/rhyme_matching/flash_cards/FlashCardWand.h"

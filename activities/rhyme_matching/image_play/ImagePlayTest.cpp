@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "activities/common/ActivityEventsTest.h"
+#include "activities/common/RecordingManagerTest.h"
 #include "activities/common/ActivitySceneTest.h"
 #include "activities/rhyme_matching/image_play/ImagePlayAnswer.h"
 #include "activities/rhyme_matching/image_play/ImagePlayQuestion.h"

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "activities/common/ActivityEventsTest.h"
+#include "activities/common/RecordingManagerTest.h"
 #include "activities/common/ActivitySceneTest.h"
 #include "activities/rhyme_matching/shadow_match/ShadowMatchGameManager.h"
 #include "activities/rhyme_matching/shadow_match/ShadowMatchScene.h"

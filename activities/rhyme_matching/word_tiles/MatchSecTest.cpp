@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "activities/common/ActivityEventsTest.h"
+#include "activities/common/RecordingManagerTest.h"
 #include "activities/common/ActivitySceneTest.h"
 #include "activities/rhyme_matching/word_tiles/MatchSecAnimationState.h"
 #include "activities/rhyme_matching/word_tiles/MatchSecCountUI.h"

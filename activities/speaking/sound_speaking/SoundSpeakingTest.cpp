@@ -27,12 +27,7 @@ namespace {
 using Keys = std::vector<std::string>;
 constexpr const char* kPage = "vaz_activities_p106";
 
-Keys KeysOf(const std::string& json) {
-  Keys keys;
-  auto record = nlohmann::ordered_json::parse(json);
-  for (auto& [key, value] : record.items()) keys.push_back(key);
-  return keys;
-}
+Keys KeysOf(const std::string& json) { return ActivityTest::RecordKeys(json); }
 
 class SoundSpeakingTest : public SpeakingTest::SpeakingWorld {
  protected:
@@ -143,7 +138,7 @@ TEST_F(SoundSpeakingTest, KeywordsAreBuiltAndSaidThenTheSentenceAndTheOutro) {
       EXPECT_TRUE(block->DragOn());
       EXPECT_EQ(block->transform()->localPosition(), home);
       ASSERT_FALSE(events.records.empty());
-      auto wrong = nlohmann::json::parse(events.records.back());
+      auto wrong = ActivityTest::ParsedRecord(events.records.back());
       EXPECT_FALSE(wrong["isCorrect"].get<bool>());
       EXPECT_EQ(wrong["answerIndex"], nlohmann::json::array({other}));
       // A drop outside the blanks logs nothing.
@@ -198,10 +193,10 @@ TEST_F(SoundSpeakingTest, KeywordsAreBuiltAndSaidThenTheSentenceAndTheOutro) {
     if (KeysOf(json).front() == "lineUp") {
       EXPECT_EQ(KeysOf(json), (Keys{"lineUp", "randomInfo", "line", "question", "questionIndex", "answer",
                                     "answerIndex", "isCorrect"}));
-      drops.push_back(nlohmann::json::parse(json));
+      drops.push_back(ActivityTest::ParsedRecord(json));
     } else {
       EXPECT_EQ(KeysOf(json), (Keys{"interactedWord", "SRscore", "durationRecord"}));
-      sayings.push_back(nlohmann::json::parse(json));
+      sayings.push_back(ActivityTest::ParsedRecord(json));
     }
   }
   // One wrong drop, then three right ones per keyword.

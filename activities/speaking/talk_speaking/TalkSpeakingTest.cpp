@@ -25,12 +25,7 @@ namespace {
 
 using Keys = std::vector<std::string>;
 
-Keys KeysOf(const std::string& json) {
-  Keys keys;
-  auto record = nlohmann::ordered_json::parse(json);
-  for (auto& [key, value] : record.items()) keys.push_back(key);
-  return keys;
-}
+Keys KeysOf(const std::string& json) { return ActivityTest::RecordKeys(json); }
 
 class TalkSpeakingTest : public SpeakingTest::SpeakingWorld {
  protected:
@@ -174,10 +169,10 @@ TEST_F(TalkSpeakingTest, ThreeRoundsAreQuizzedRecordedUploadedAndLogged) {
     if (keys.front() == "lineUp") {
       EXPECT_EQ(keys, (Keys{"lineUp", "stepCompleted", "question", "randomInfo", "answer", "isCorrect"}))
           << json;
-      quizzes.push_back(nlohmann::json::parse(json));
+      quizzes.push_back(ActivityTest::ParsedRecord(json));
     } else {
       EXPECT_EQ(keys, (Keys{"interactedText", "durationRecord", "SRscore"})) << json;
-      recordingsLogged.push_back(nlohmann::json::parse(json));
+      recordingsLogged.push_back(ActivityTest::ParsedRecord(json));
     }
   }
   ASSERT_EQ(quizzes.size(), 8u);

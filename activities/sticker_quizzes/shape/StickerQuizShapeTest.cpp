@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "activities/common/ActivityEventsTest.h"
+#include "activities/common/RecordingManagerTest.h"
 #include "activities/common/ActivitySceneTest.h"
 #include "activities/sticker_quizzes/shape/StickerQuizShapeReBottomBar.h"
 #include "activities/sticker_quizzes/shape/StickerQuizShapeReExample.h"
