@@ -8,7 +8,7 @@
 #include "tests/peers/MessageServerPeer.h"
 
 inline Peers::MessageServerPeer::Json ServerProfile(const std::string& id, const std::string& name,
-                                                    int64_t created) {
+                                                    int64_t created = 100, int64_t updated = 0) {
   return {{"profId", id}, {"profName", name},    {"birthYear", 2018}, {"gender", 1},
-          {"avatar", 4},  {"createTm", created}, {"updateTm", 0}};
+          {"avatar", 4},  {"createTm", created}, {"updateTm", updated}};
 }

@@ -1,8 +1,19 @@
 // The data sync's upload of the record lines in batches, and the batch limit.
 #include "accounts/sync/DataSync.h"
 
+#include <nlohmann/json.hpp>
+
 #include "accounts/hooks/RoutineHost.h"
 #include "accounts/sync/DataSyncTest.h"
+
+std::vector<std::vector<std::string>> DataSyncTest::Batches() {
+  std::vector<std::vector<std::string>> out;
+  for (const auto& body : peer.CollectedEvents()) {
+    auto json = Json::parse(body, nullptr, false);
+    if (json.is_object() && json["msgType"] == 5003) out.push_back(json["dataCollectionPackets"]);
+  }
+  return out;
+}
 
 TEST_F(DataSyncTest, RecordLinesGoInBatchesAndARefusedBatchIsSentAgain) {
   std::string text;

@@ -1,6 +1,7 @@
 // The data sync's delete guard and deletions, and the merge of two profiles.
 #include "accounts/sync/DataSync.h"
 
+#include "accounts/profiles/ServerProfileTest.h"
 #include "accounts/sync/DataSyncTest.h"
 
 TEST_F(DataSyncTest, DeleteGuardRefusalAndSettledIds) {

@@ -1,5 +1,6 @@
 #include "accounts/sync/DataSync.h"
 
+#include "accounts/profiles/ServerProfileTest.h"
 #include "accounts/sync/DataSyncTest.h"
 
 #include "accounts/hooks/ProfileRenamer.h"

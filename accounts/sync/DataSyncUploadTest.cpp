@@ -1,6 +1,7 @@
 #include "accounts/sync/DataSync.h"
 
 #include "accounts/hooks/RoutineHost.h"
+#include "accounts/profiles/ServerProfileTest.h"
 #include "accounts/sync/DataSyncTest.h"
 
 TEST_F(DataSyncTest, PreProcessAppliesTheDeviceDeletions) {

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "accounts/profiles/ServerProfileTest.h"
 #include "profiles_ui/settings/ProfileSyncEntryTest.h"
 #include "tests/peers/LoopbackHttpServer.h"
 

@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "accounts/profiles/ServerProfileTest.h"
 #include "profiles_ui/settings/ProfileSyncEntryTest.h"
 
 namespace {
