@@ -1,7 +1,7 @@
 #pragma once
 // Test fixture of the renewal create and edit forms: a host scene holding both forms and the
 // calendar, the steps of a choice and of a save, and the child on the server. The steps on the
-// server are in ProfileFormsEditTest.cpp.
+// server are in ProfileFormsServerTest.cpp.
 #include <gtest/gtest.h>
 
 #include <string>
