@@ -13,16 +13,6 @@
 #include "profiles_ui/forms/CharSelectPopup.h"
 #include "profiles_ui/forms/OlderFormsTest.h"
 
-ProfileRef OlderFormsTest::ServerStore(Peers::MessageServerPeer::Json profile) {
-  auto account = SignIn();
-  peer.AddProfile(account.accountId, profile);
-  auto& store = Make<PM_Common_Online>();
-  Outcome init;
-  store.OnInitialize(init.Success(), init.Failed());
-  EXPECT_TRUE(Done(init));
-  return store.GetProfileUUID(profile["profId"].get<std::string>());
-}
-
 namespace {
 
 using ActivityTest::At;

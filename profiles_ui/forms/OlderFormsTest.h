@@ -1,7 +1,7 @@
 #pragma once
 // Test fixture of the older create and edit forms: a host scene holding both forms and the year
 // picker, the device and server stores, and the steps of a choice. The server store is in
-// OlderFormsEditTest.cpp.
+// OlderFormsServerTest.cpp.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -2,7 +2,7 @@
 // Test fixture of the profile screens: the accounts' world (message server peer, popups) with the
 // profile screens' scenes, the sound service, the sample master data, a root object that records
 // where it is sent, and recording navigation hooks of the profile store. Its bodies are in
-// ProfileScreensTest.cpp.
+// ProfileScreensTest.cpp, those on the server in ProfileScreensServerTest.cpp.
 #include <memory>
 #include <string>
 #include <vector>
