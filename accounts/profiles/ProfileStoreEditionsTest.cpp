@@ -1,4 +1,5 @@
 #include "accounts/profiles/ProfileStoreTest.h"
+#include "accounts/profiles/ServerProfileTest.h"
 
 TEST_F(ProfileStoreTest, KoreanSignedInMirrorsTheServerList) {
   CommonGlobalStateData::SetAccountTypeSource([] { return EditionAccountType{3, "KoreaEmbed"}; });

@@ -1,7 +1,6 @@
 #pragma once
 // The profile store's test fixture and helpers, shared by its test files.
 #include <SQLiteCpp/SQLiteCpp.h>
-#include <nlohmann/json.hpp>
 
 #include "accounts/AccountsTest.h"
 #include "accounts/profiles/EmbeddedProfileStores.h"
@@ -14,12 +13,6 @@
 inline ProfileRef Child(const std::string& name, int64_t created = 1000) {
   return std::make_shared<ProfileInfo>("", "vaz_su_img_all_2", ProfileInfo::Gender::GIRL, name, "2019",
                                        created, 0);
-}
-
-inline Peers::MessageServerPeer::Json ServerProfile(const std::string& id, const std::string& name,
-                                                    int64_t created) {
-  return {{"profId", id}, {"profName", name},    {"birthYear", 2018}, {"gender", 1},
-          {"avatar", 4},  {"createTm", created}, {"updateTm", 0}};
 }
 
 struct Outcome {

@@ -62,40 +62,6 @@ TEST_F(AccountManagerTest, SignInByPhoneKeepsThePhoneNumberAsTheUserName) {
   EXPECT_EQ(peer.MessagesOf(3201).back()["phoneNr"], "+821012345678");
 }
 
-TEST_F(AccountManagerTest, SignInRefusalsShowTheCodeAndReportItAfterOk) {
-  AddUser("acc-1", "mum@example.com");
-  struct Case {
-    std::string user, password;
-    ErrCode code;
-  };
-  for (const auto& [user, password, code] :
-       {Case{"mum@example.com", "wrong", ErrCode::TVPS_INVALID_PASSWORD},
-        Case{"nobody@example.com", "Secret123", ErrCode::TVPS_INVALID_LOGIN}}) {
-    Outcome heard;
-    AccountManager::LogIn(user, password, true, SignInInto(heard));
-    ASSERT_TRUE(WaitForBox());
-    EXPECT_EQ(BoxText(), Engine::EnumName(code));
-    EXPECT_EQ(heard.calls, 0);
-    PressOk();
-    EXPECT_EQ(heard.calls, 1);
-    EXPECT_EQ(heard.code, code);
-    EXPECT_TRUE(AccountManager::IsNullOrEmpty());
-  }
-  EXPECT_FALSE(ConfigPlayerPrefs::hasKey(CONFIGIDX::GLOBAL_ACCOUNT));
-}
-
-TEST_F(AccountManagerTest, NoAnswerShowsDnsFailureAndRestarts) {
-  AddUser("acc-1", "mum@example.com");
-  peer.Inject(Fault{.kind = FaultKind::Drop, .msgType = 3201, .times = -1});
-  Outcome heard;
-  AccountManager::LogIn("mum@example.com", "Secret123", true, SignInInto(heard));
-  ASSERT_TRUE(WaitForBox());
-  EXPECT_EQ(BoxText(), "DNS_FAILURE");
-  PressOk();
-  EXPECT_EQ(restarts, 1);
-  EXPECT_EQ(heard.calls, 0);
-}
-
 TEST_F(AccountManagerTest, StartUpRefreshesTheStoredAccount) {
   // Nothing stored: signed out at once, nothing sent.
   bool ok = true;
@@ -123,35 +89,6 @@ TEST_F(AccountManagerTest, StartUpRefreshesTheStoredAccount) {
   EXPECT_EQ(GlobalAccount::LoadFromPlayerPrefs().accessToken, AccountManager::Current().accessToken);
 }
 
-TEST_F(AccountManagerTest, StartUpRefreshRefusals) {
-  AddUser("acc-1", "mum@example.com");
-  SignInAs("mum@example.com");
-  int completions = 0;
-  bool ok = true;
-  auto complete = [&](bool initialized, Engine::SystemLanguage) {
-    ++completions;
-    ok = initialized;
-  };
-  // Another code: its box, then signed out for this run; the stored account stays.
-  peer.Inject(Fault{.kind = FaultKind::Code, .value = 1025, .msgType = 3203});
-  AccountManager::Initialize(complete);
-  ASSERT_TRUE(WaitForBox());
-  PressOk();
-  EXPECT_EQ(completions, 1);
-  EXPECT_FALSE(ok);
-  EXPECT_FALSE(GlobalAccount::LoadFromPlayerPrefs().IsEmpty());
-
-  // The device is unknown: after OK the stored account and its tokens are gone and the app restarts.
-  peer.ForgetDevices("acc-1");
-  AccountManager::Initialize(complete);
-  ASSERT_TRUE(WaitForBox());
-  EXPECT_EQ(BoxText(), "TVPS_DEVICE_NOT_FOUND");
-  PressOk();
-  EXPECT_EQ(restarts, 1);
-  EXPECT_TRUE(GlobalAccount::LoadFromPlayerPrefs().IsEmpty());
-  EXPECT_FALSE(Engine::CredentialStore::Has(GlobalAccount::kRefreshTokenSecret));
-}
-
 TEST_F(AccountManagerTest, AnExpiredAccessTokenIsRefreshedOnceAndTheRequestSentAgain) {
   AddUser("acc-1", "mum@example.com");
   SignInAs("mum@example.com");
@@ -170,36 +107,6 @@ TEST_F(AccountManagerTest, AnExpiredAccessTokenIsRefreshedOnceAndTheRequestSentA
   EXPECT_EQ(peer.MessagesOf(3203).size(), 1u);
   EXPECT_EQ(peer.MessagesOf(1321).size(), 2u);
   EXPECT_EQ(GlobalAccount::LoadFromPlayerPrefs().accessToken, peer.GetAccount("acc-1").accessToken);
-}
-
-TEST_F(AccountManagerTest, RefreshAlwaysCompletes) {
-  AddUser("acc-1", "mum@example.com");
-  SignInAs("mum@example.com");
-  struct Case {
-    Fault fault;
-    ErrCode code;
-  };
-  for (const auto& [fault, code] :
-       {Case{Fault{.kind = FaultKind::Drop, .msgType = 3203, .times = 2}, ErrCode::UNKNOWN},
-        Case{Fault{.kind = FaultKind::Code, .value = 1025, .msgType = 3203},
-             ErrCode::SYS_INTERNAL_SERVER_ERROR}}) {
-    peer.ClearFaults();
-    peer.Inject(fault);
-    int calls = 0;
-    bool success = true;
-    ErrCode heard = ErrCode::NONE;
-    AccountManager::RefreshAccessToken(
-        [&](bool s, ErrCode c, const std::string&) {
-          ++calls;
-          success = s;
-          heard = c;
-        },
-        false);
-    ASSERT_TRUE(StepUntil([&] { return calls > 0; }));
-    EXPECT_FALSE(success);
-    EXPECT_EQ(heard, code);
-    EXPECT_FALSE(MessageBoxPopup::IsShowing());
-  }
 }
 
 TEST_F(AccountManagerTest, SignUpVerificationAndCheck) {
@@ -242,43 +149,4 @@ TEST_F(AccountManagerTest, SignUpVerificationAndCheck) {
   AccountManager::LogIn("new@example.com", "Secret123", true, SignInInto(signIn));
   ASSERT_TRUE(StepUntil([&] { return signIn.calls > 0; }));
   EXPECT_EQ(signIn.code, ErrCode::NONE);
-}
-
-TEST_F(AccountManagerTest, PasswordResetChangeAndLogOut) {
-  AddUser("acc-1", "mum@example.com");
-  Outcome reset;
-  AccountManager::ResetPassword("mum@example.com", true, FlagInto(reset));
-  ASSERT_TRUE(StepUntil([&] { return reset.calls > 0; }));
-  EXPECT_EQ(reset.code, ErrCode::NONE);
-  Outcome restore;
-  AccountManager::SendVerificationCodeToResetPassword("mum@example.com", "Newpass123", true, "123456",
-                                                      FlagInto(restore));
-  ASSERT_TRUE(StepUntil([&] { return restore.calls > 0; }));
-  EXPECT_EQ(restore.code, ErrCode::NONE);
-  EXPECT_EQ(peer.GetAccount("acc-1").pw, "Newpass123");
-
-  Outcome signIn;
-  AccountManager::LogIn("mum@example.com", "Newpass123", true, SignInInto(signIn));
-  ASSERT_TRUE(StepUntil([&] { return signIn.calls > 0; }));
-  Outcome wrong;
-  AccountManager::ChangePassword("nope", "Other123", FlagInto(wrong));
-  ASSERT_TRUE(WaitForBox());
-  PressOk();
-  EXPECT_EQ(wrong.code, ErrCode::TVPS_INVALID_PASSWORD);
-  Outcome email;
-  AccountManager::ChangeEmail("x@example.com", FlagInto(email));
-  EXPECT_EQ(email.code, ErrCode::SYS_NOT_ALLOWED);
-  EXPECT_FALSE(email.success);
-
-  Outcome out;
-  AccountManager::LogOut(FlagInto(out));
-  ASSERT_TRUE(WaitForBox());
-  EXPECT_EQ(BoxText(), "COMMON_POPUP_SUCCESSED_SIGN_OUT");
-  EXPECT_FALSE(AccountManager::IsNullOrEmpty());
-  PressOk();
-  EXPECT_EQ(out.code, ErrCode::NONE);
-  EXPECT_TRUE(AccountManager::IsNullOrEmpty());
-  EXPECT_TRUE(CommonGlobalStateData::accessToken().empty());
-  EXPECT_TRUE(GlobalAccount::LoadFromPlayerPrefs().IsEmpty());
-  EXPECT_FALSE(Engine::CredentialStore::Has(GlobalAccount::kAccessTokenSecret));
 }

@@ -3,7 +3,6 @@
 #include "engine/state/CommonGlobalStateData.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
-#include <nlohmann/json.hpp>
 
 #include "accounts/AccountsTest.h"
 #include "accounts/profiles/EmbeddedProfileStores.h"
@@ -20,12 +19,6 @@ using Type = DataSync::eSyncedType;
 using Json = Peers::MessageServerPeer::Json;
 using Fault = Peers::MessageServerPeer::Fault;
 using FaultKind = Peers::MessageServerPeer::FaultKind;
-
-inline Json ServerProfile(const std::string& id, const std::string& name, int64_t created = 100,
-                          int64_t updated = 0) {
-  return {{"profId", id}, {"profName", name},    {"birthYear", 2018},  {"gender", 1},
-          {"avatar", 4},  {"createTm", created}, {"updateTm", updated}};
-}
 
 inline std::string DeviceLine(const std::string& id, const std::string& name, int64_t updated = 0) {
   // As the server's profile would be written by this app: avatar 4, girl, 2018.
@@ -92,14 +85,8 @@ class DataSyncTest : public AccountsTest {
     SQLite::Database db(path, SQLite::OPEN_READONLY);
     ASSERT_TRUE(Orvane::MasterTableConstantValue::Load(db));
   }
-  std::vector<std::vector<std::string>> Batches() {
-    std::vector<std::vector<std::string>> out;
-    for (const auto& body : peer.CollectedEvents()) {
-      auto json = Json::parse(body, nullptr, false);
-      if (json.is_object() && json["msgType"] == 5003) out.push_back(json["dataCollectionPackets"]);
-    }
-    return out;
-  }
+  // The record lines of each data-collection batch the peer received; in DataSyncBatchesTest.cpp.
+  std::vector<std::vector<std::string>> Batches();
 
   std::string folder;
   std::vector<std::string> boxes;

@@ -1,6 +1,7 @@
 #include "accounts/sync/DataSync.h"
 
 #include "accounts/hooks/RoutineHost.h"
+#include "accounts/profiles/ServerProfileTest.h"
 #include "accounts/sync/DataSyncTest.h"
 
 TEST_F(DataSyncTest, PreProcessAppliesTheDeviceDeletions) {
@@ -19,44 +20,6 @@ TEST_F(DataSyncTest, PreProcessAppliesTheDeviceDeletions) {
   EXPECT_FALSE(Engine::Files::Exists(LogFolder("gone")));
   EXPECT_FALSE(Engine::Files::Exists(folder + "DeleteProfileInfos.profile"));
   EXPECT_EQ(peer.Profiles("acc-1").size(), 1u);
-}
-
-TEST_F(DataSyncTest, RecordLinesGoInBatchesAndARefusedBatchIsSentAgain) {
-  std::string text;
-  for (int i = 0; i < 45; ++i) text += "{\"n\":" + std::to_string(i) + "}\n";
-  WriteFile(LogFolder("p-1") + "big.recordData", text);
-  WriteFile(LogFolder("p-1") + "empty.log", "");
-  peer.Inject(Fault{.kind = FaultKind::Status, .value = 500, .msgType = 5003});
-  // The first batch fails once; the user asks to try again.
-  Run([&](auto done) {
-    AccountsRoutines::Host()->StartRoutine([](auto finish) -> Engine::Routine {
-      co_await DataSync::SendAllLogsAndDelete();
-      finish();
-    }(done));
-  });
-  EXPECT_EQ(boxes, (std::vector<std::string>{"DNS_FAILURE_RECONNECT"}));
-  auto batches = Batches();
-  ASSERT_EQ(batches.size(), 4u);
-  EXPECT_EQ(batches[0], batches[1]);
-  EXPECT_EQ(batches[1].size(), 20u);
-  EXPECT_EQ(batches[2].size(), 20u);
-  EXPECT_EQ(batches[3].size(), 5u);
-  EXPECT_EQ(batches[3].back(), "{\"n\":44}");
-  EXPECT_FALSE(Engine::Files::Exists(LogFolder("p-1") + "big.log"));
-  // An empty record file is neither sent nor deleted, so its folder stays.
-  EXPECT_TRUE(Engine::Files::Exists(LogFolder("p-1") + "empty.log"));
-}
-
-TEST_F(DataSyncTest, BatchLimitFromMasterData) {
-  struct Case {
-    std::string text;
-    int limit;
-  };
-  for (const auto& [text, limit] : {Case{"50", 50}, Case{"lots", 20}, Case{"0", 20}, Case{"-3", 20}}) {
-    Engine::PerWorldSlot::ResetAll();
-    SetConstant("data_collection_limit", text);
-    EXPECT_EQ(DataSync::LimitNumberOfLogs(), limit) << text;
-  }
 }
 
 TEST_F(DataSyncTest, PostProcessUploadsAppDataAndMakesTheDeviceListTheServers) {

@@ -1,98 +1,19 @@
-// The older create and edit forms with their year picker and carousel, on the device store and
-// on the server.
+// The older create form with its year picker, on the device store, and its close in the Korean
+// embedded edition.
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
-#include "accounts/profiles/ProfileStoreTest.h"
 #include "activities/common/ActivitySceneTest.h"
 #include "activities/common/SceneKit.h"
 #include "appbase/navigation/FakeAppNavigatorTest.h"
-#include "content/bundles/ContentSettings.h"
-#include "engine/extensions/CommonExtension.h"
 #include "engine/popups/MessageBoxPopup.h"
 #include "platform/runtime/Log.h"
 #include "platform/ui/Text.h"
-#include "profiles_ui/forms/BirthYearPopup.h"
 #include "profiles_ui/forms/CharSelectPopup.h"
-#include "profiles_ui/forms/CreateKidsPopup.h"
-#include "profiles_ui/forms/EditKidsPopup.h"
-#include "profiles_ui/forms/GenderSelect.h"
+#include "profiles_ui/forms/OlderFormsTest.h"
 
 namespace {
 
 using ActivityTest::At;
-
-class OlderFormsTest : public ProfileStoreTest {
- protected:
-  void SetUp() override {
-    ProfileStoreTest::SetUp();
-    ActivityTest::AddSoundManager();
-    ASSERT_TRUE(ActivityTest::LoadSampleMasterData());
-  }
-  void TearDown() override {
-    SetEdition(1);
-    ProfileStoreTest::TearDown();
-  }
-  static void SetEdition(int type) {
-    if (auto& settings = AssetBundleManager::ContentSettings::BuiltIn()) settings->accountType = type;
-  }
-  void OpenHost() {
-    Engine::SceneManager::RegisterScene("OlderFormHost", [](Engine::Scene) {
-      auto* canvas = Activities::SceneKit::Canvas("Canvas");
-      auto* hub = Activities::SceneKit::Rect("KidsInformation", canvas->transform(), {}, {1000, 560});
-      CreateKidsPopup::Make(hub);
-      EditKidsPopup::Make(hub);
-    });
-    Engine::SceneManager::LoadScene("OlderFormHost");
-    Step();
-    create = Engine::FindObjectOfType<CreateKidsPopup>(true);
-    edit = Engine::FindObjectOfType<EditKidsPopup>(true);
-    years = Engine::FindObjectOfType<BirthYearPopup>(true);
-    create->scrollRefresh = [this] { ++refreshes; };
-    edit->scrollRefresh = [this] { ++refreshes; };
-  }
-  IProfileManager& DeviceStore(const std::vector<std::string>& names) {
-    auto& store = Make<PM_Common_Online>();
-    Outcome init;
-    store.OnInitialize(init.Success(), init.Failed());
-    for (auto& name : names) store.OnCreateProfile(Child(name), nullptr, nullptr);
-    return store;
-  }
-  ProfileRef ServerStore(Peers::MessageServerPeer::Json profile) {
-    auto account = SignIn();
-    peer.AddProfile(account.accountId, profile);
-    auto& store = Make<PM_Common_Online>();
-    Outcome init;
-    store.OnInitialize(init.Success(), init.Failed());
-    EXPECT_TRUE(Done(init));
-    return store.GetProfileUUID(profile["profId"].get<std::string>());
-  }
-  static void Press(const Engine::Ref<Engine::Button>& button) { ActivityTest::Tap(At(button->gameObject())); }
-  // The year picker opened from the form, its wheel moved one entry by a tap, and yes.
-  std::string ChooseYear(ProfileForm* form) {
-    Press(form->birthYButton);
-    EXPECT_TRUE(years->gameObject()->activeSelf());
-    Engine::Runtime::StepFrames(2, ActivityTest::kFrame);
-    auto* wheel = years->scrollingCalendar.Get();
-    int centred = wheel->scroller->MinElementsNum();
-    ActivityTest::Tap(At(wheel->entries[centred - 1].Get()));
-    Engine::Runtime::StepFrames(2, ActivityTest::kFrame);
-    auto chosen = wheel->Current();
-    Press(years->saveBtn);
-    EXPECT_FALSE(years->gameObject()->activeSelf());
-    return chosen;
-  }
-  void PressGender(ProfileForm* form, const char* name) {
-    ActivityTest::Tap(At(form->genderSelect->transform()->Find(name)->gameObject()));
-  }
-  static std::string Text(const char* key) { return CommonExtension::ToLocalizedText(key); }
-
-  CreateKidsPopup* create = nullptr;
-  EditKidsPopup* edit = nullptr;
-  BirthYearPopup* years = nullptr;
-  int refreshes = 0;
-};
 
 TEST_F(OlderFormsTest, TheOlderCreateFormStoresGenderAndBirthYear) {
   auto& store = DeviceStore({"Amy"});
@@ -151,8 +72,9 @@ TEST_F(OlderFormsTest, TheOlderCreateFormChecksInTheCreateOrderAndBackDiscards) 
   struct Case {
     std::string name, birth, message;
   };
-  for (const auto& c : {Case{"  ", "", "NAME_EMPTY"}, Case{"Zoë", "2019", "COMMON_POPUP_PROFILE_ENG_NUM_ONLY"},
-                        Case{"Amy", "", "POPUP_DUPLICATED_NAME"}, Case{"Mia", "", "PLEASE_ENTER_YOUR_BORN"}}) {
+  for (const auto& c :
+       {Case{"  ", "", "NAME_EMPTY"}, Case{"Zoë", "2019", "COMMON_POPUP_PROFILE_ENG_NUM_ONLY"},
+        Case{"Amy", "", "POPUP_DUPLICATED_NAME"}, Case{"Mia", "", "PLEASE_ENTER_YOUR_BORN"}}) {
     create->nameInputField->SetText(c.name);
     create->birthYText->SetText(c.birth);
     Press(create->saveBtn);
@@ -171,92 +93,6 @@ TEST_F(OlderFormsTest, TheOlderCreateFormChecksInTheCreateOrderAndBackDiscards) 
   EXPECT_EQ(store.GetList().size(), count);
   create->Open();
   EXPECT_EQ(create->nameInputField->text(), "");
-}
-
-TEST_F(OlderFormsTest, TheOlderEditFormSendsOnlyChangesAndKeepsARefusedOneOnTheForm) {
-  auto json = ServerProfile("p-1", "Mia", 100);
-  auto record = ServerStore(json);
-  ASSERT_TRUE(record);
-  OpenHost();
-  Engine::LogCapture log;
-  int updates = 0;
-  auto open = [&] {
-    edit->Open("p-1", [&updates] { ++updates; });
-    Step();
-  };
-  open();
-  EXPECT_EQ(edit->nameInputField->text(), "Mia");
-  EXPECT_EQ(edit->birthYText->text(), "2018");
-  EXPECT_EQ(edit->genderSelect->Current(), ProfileInfo::Gender::GIRL);
-  EXPECT_EQ(edit->imageFilename, "vaz_su_img_all_4");
-  EXPECT_EQ(edit->avatarIndex, 3);
-  // Unchanged: yes only closes.
-  auto sent = peer.MessagesOf(1325).size();
-  Press(edit->saveBtn);
-  ASSERT_TRUE(WaitForBox());
-  EXPECT_EQ(BoxText(), Text("DO_YOU_WANT_TO_EDIT"));
-  PressOk();
-  ASSERT_TRUE(ActivityTest::StepUntil([&] { return !edit->gameObject()->activeSelf(); }));
-  EXPECT_EQ(peer.MessagesOf(1325).size(), sent);
-  EXPECT_EQ(updates, 0);
-
-  // A refused edit leaves the record and the form with the entries.
-  open();
-  PressGender(edit, "BOY");
-  edit->nameInputField->SetText("Mira");
-  peer.Inject({.kind = Peers::MessageServerPeer::FaultKind::Code, .value = 1309, .msgType = 1325});
-  Press(edit->saveBtn);
-  ASSERT_TRUE(WaitForBox());
-  PressOk();
-  ASSERT_TRUE(WaitForBox());
-  PressOk();
-  EXPECT_EQ(record->name(), "Mia");
-  EXPECT_EQ(record->gender(), ProfileInfo::Gender::GIRL);
-  EXPECT_TRUE(edit->gameObject()->activeSelf());
-  EXPECT_EQ(edit->nameInputField->text(), "Mira");
-  EXPECT_EQ(updates, 0);
-  peer.ClearFaults();
-
-  // Accepted: the year from the picker, the gender and the name are stored.
-  auto year = ChooseYear(edit);
-  int before = refreshes;
-  Press(edit->saveBtn);
-  ASSERT_TRUE(WaitForBox());
-  PressOk();
-  ASSERT_TRUE(ActivityTest::StepUntil([&] { return !edit->gameObject()->activeSelf(); }));
-  auto stored = ProfileManager::Instance()->GetProfileUUID("p-1");
-  EXPECT_EQ(stored->name(), "Mira");
-  EXPECT_EQ(stored->gender(), ProfileInfo::Gender::BOY);
-  EXPECT_EQ(stored->birthYear(), year);
-  EXPECT_EQ(peer.MessagesOf(1325).back()["gender"], 2);
-  EXPECT_EQ(updates, 1);
-  EXPECT_EQ(refreshes - before, 1);
-  // No written line names the child or the birth year.
-  for (auto& entry : log.Entries())
-    for (const std::string& secret : {std::string("Mia"), std::string("Mira"), year})
-      EXPECT_EQ(entry.message.find(secret), std::string::npos) << entry.message;
-}
-
-TEST_F(OlderFormsTest, TheOlderEditFormsAvatarIndexWrapsIntoTheSixPictures) {
-  auto json = ServerProfile("p-1", "Mia", 100);
-  json["avatar"] = 0;
-  ASSERT_TRUE(ServerStore(json));
-  OpenHost();
-  edit->Open("p-1", nullptr);
-  Step();
-  // Avatar 0 opens the carousel at index -1; index 5 after a wrap shows picture 0 again.
-  EXPECT_EQ(edit->avatarIndex, -1);
-  struct Case {
-    int index;
-    int stored;
-    std::string picture;
-  };
-  for (const auto& c : {Case{-1, 5, "vaz_su_img_all_0"}, Case{4, 4, "vaz_su_img_all_5"},
-                        Case{11, 5, "vaz_su_img_all_0"}, Case{0, 0, "vaz_su_img_all_1"}}) {
-    edit->OnEditProfileImgFinish(c.index);
-    EXPECT_EQ(edit->avatarIndex, c.stored) << c.index;
-    EXPECT_EQ(edit->imageFilename, c.picture) << c.index;
-  }
 }
 
 TEST_F(OlderFormsTest, InTheKoreanEmbeddedEditionClosingReturnsToTheIntro) {

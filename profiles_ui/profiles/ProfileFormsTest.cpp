@@ -1,81 +1,19 @@
-// The renewal create and edit forms and their pickers, on the device store and on the server.
+// The renewal create form and the pickers of both forms, on the device store.
 #include <gtest/gtest.h>
-
-#include <nlohmann/json.hpp>
 
 #include "activities/common/SceneKit.h"
 #include "engine/popups/MessageBoxPopup.h"
 #include "platform/runtime/DateTime.h"
 #include "profiles_ui/forms/CharScrollView.h"
 #include "profiles_ui/forms/CharSelectPopup.h"
-#include "profiles_ui/forms/ProfileFormScene.h"
 #include "profiles_ui/forms/VAZCalendarScrollPopup.h"
 #include "profiles_ui/forms/VAZCreateKidsPopup_new.h"
 #include "profiles_ui/forms/VAZEditKidsPopup_new.h"
 #include "profiles_ui/forms/VAZInterestIcon.h"
 #include "profiles_ui/forms/VAZReviewPreferencesToggle.h"
-#include "profiles_ui/profiles/ProfileScreensTest.h"
+#include "profiles_ui/profiles/ProfileFormsTest.h"
 
 namespace {
-
-class ProfileFormsTest : public ProfileScreensTest {
- protected:
-  void OpenHost() {
-    Engine::SceneManager::RegisterScene("FormHost", [](Engine::Scene) {
-      auto* canvas = Activities::SceneKit::Canvas("Canvas");
-      auto* hub =
-          Activities::SceneKit::Rect("VAZKidsInformation_renewal", canvas->transform(), {}, {1000, 500});
-      ProfileFormScene::MakeCreateForm(hub);
-      ProfileFormScene::MakeEditForm(hub);
-    });
-    Engine::SceneManager::LoadScene("FormHost");
-    Step();
-    create = Engine::FindObjectOfType<VAZCreateKidsPopup_new>(true);
-    edit = Engine::FindObjectOfType<VAZEditKidsPopup_new>(true);
-    calendar = Engine::FindObjectOfType<VAZCalendarScrollPopup>(true);
-  }
-  static void Press(const Engine::Ref<Engine::Button>& button) {
-    ActivityTest::Tap(ActivityTest::At(button->gameObject()));
-  }
-  // The calendar's choice, continued at once (the wheels report their centre every frame).
-  void ChooseDate(const std::string& year, const std::string& month, const std::string& day) {
-    ASSERT_TRUE(calendar->gameObject()->activeSelf());
-    calendar->SetYear(year);
-    calendar->SetMonth(month);
-    calendar->SetDay(day);
-    calendar->OnClickContinue();
-  }
-  void SaveAndAnswer(bool yes) {
-    ASSERT_TRUE(WaitForBox());
-    if (yes)
-      PressOk();
-    else {
-      MessageBoxPopup::ClickNoButton();
-      Settle();
-    }
-  }
-  Peers::MessageServerPeer::Json ServerChildJson(int gender, Peers::MessageServerPeer::Json extra = {}) {
-    auto json = ServerProfile("p-1", "Mia", 100);
-    json["gender"] = gender;
-    for (auto& [key, value] : extra.items()) json[key] = value;
-    return json;
-  }
-  ProfileRef ServerStore(Peers::MessageServerPeer::Json profile) {
-    auto account = SignIn();
-    accountId = account.accountId;
-    peer.AddProfile(account.accountId, profile);
-    auto& store = Make<PM_Common_Online>();
-    Outcome init;
-    store.OnInitialize(init.Success(), init.Failed());
-    EXPECT_TRUE(Done(init));
-    return store.CurrentProfile();
-  }
-  size_t Edits() const { return peer.MessagesOf(1325).size(); }
-
-  VAZCreateKidsPopup_new* create = nullptr;
-  VAZEditKidsPopup_new* edit = nullptr;
-  VAZCalendarScrollPopup* calendar = nullptr;
-};
 
 TEST_F(ProfileFormsTest, ACreatedProfileHoldsTheFormsEntriesAndTheDefaults) {
   DeviceChild("Amy");
@@ -193,90 +131,6 @@ TEST_F(ProfileFormsTest, SlidersStepByTheirWeightWithinTheirRange) {
   Press(g.minus);
   EXPECT_EQ(g.value, 5);
   EXPECT_EQ(g.valueText->text(), "5");
-}
-
-TEST_F(ProfileFormsTest, AnUnchangedEditSendsNothingOnlyWhenTheRecordHasNoGenderAndABirthYear) {
-  struct Case {
-    const char* what;
-    int gender;
-    Peers::MessageServerPeer::Json extra;
-    bool sent;
-  };
-  for (const auto& c : {Case{"no gender, birth year", 0, {}, false}, Case{"a girl", 1, {}, true},
-                        Case{"a birth time stamp", 0, {{"birthTimestamp", 1551916800}}, true}}) {
-    SCOPED_TRACE(c.what);
-    auto record = ServerStore(ServerChildJson(c.gender, c.extra));
-    ASSERT_TRUE(record);
-    OpenHost();
-    int updates = 0;
-    edit->Open("p-1", [&updates] { ++updates; });
-    Step();
-    auto sentBefore = Edits();
-    Press(edit->saveBtn);
-    ASSERT_TRUE(StepUntil([] { return MessageBoxPopup::IsShowing(); }));
-    EXPECT_EQ(BoxText(), Text("DO_YOU_WANT_TO_EDIT"));
-    PressOk();
-    ASSERT_TRUE(StepUntil([&] { return !edit->gameObject()->activeSelf(); }));
-    EXPECT_EQ(Edits() > sentBefore, c.sent);
-    EXPECT_EQ(updates, c.sent ? 1 : 0);
-    // What was sent holds no gender.
-    if (c.sent) {
-      EXPECT_EQ(peer.MessagesOf(1325).back()["gender"], 0);
-    }
-    peer.ClearFaults();
-  }
-}
-
-TEST_F(ProfileFormsTest, EditWritesTheDateThePreferencesAndKeepsInterestsLeftEmpty) {
-  auto record = ServerStore(ServerChildJson(0, {{"birthYear", 2018}, {"interests", {1}}}));
-  ASSERT_TRUE(record);
-  OpenHost();
-  edit->Open("p-1", nullptr);
-  Step();
-  EXPECT_EQ(edit->birthYText->text(), "2018");
-  EXPECT_EQ(edit->selectInterest.count("1"), 1u);
-  // The year alone opens the calendar on 1 January.
-  Press(edit->birthYButton);
-  EXPECT_EQ(calendar->initType, VAZCalendarScrollPopup::InitType::EditProfile);
-  EXPECT_EQ(calendar->selectedYear, "2018");
-  EXPECT_EQ(calendar->selectedMonth, "January");
-  EXPECT_EQ(calendar->selectedDay, "1");
-  ChooseDate("2017", "May", "5");
-  EXPECT_EQ(edit->birthYText->text(), "2017-5-5");
-  // Every interest deselected, writing flipped.
-  auto preferences = record->ReviewTime_Preferences();
-  preferences[3] = !preferences[3];
-  edit->selectInterest.clear();
-  edit->reviewTimePrefToggle->OnClickButton(VAZReviewPreferencesToggle::writing);
-  Press(edit->saveBtn);
-  ASSERT_TRUE(StepUntil([] { return MessageBoxPopup::IsShowing(); }));
-  PressOk();
-  ASSERT_TRUE(StepUntil([&] { return !edit->gameObject()->activeSelf(); }));
-  auto stored = ProfileManager::Instance()->GetProfileUUID("p-1");
-  EXPECT_EQ(stored->BirthTimeStamp_packet(), 1493942400);
-  EXPECT_EQ(stored->birthYear(), "2018");
-  EXPECT_EQ(stored->InterestList(), std::vector<int32_t>{1});
-  EXPECT_EQ(stored->ReviewTime_Preferences(), preferences);
-  EXPECT_EQ(peer.MessagesOf(1325).back()["reviewPreferences"]["writing"], preferences[3]);
-}
-
-TEST_F(ProfileFormsTest, ARefusedEditLeavesTheRecordAndTheFormWithTheChildsEntries) {
-  auto record = ServerStore(ServerChildJson(0));
-  ASSERT_TRUE(record);
-  OpenHost();
-  edit->Open("p-1", nullptr);
-  Step();
-  edit->nameInputField->SetText("Mira");
-  peer.Inject({.kind = Peers::MessageServerPeer::FaultKind::Code, .value = 1309, .msgType = 1325});
-  Press(edit->saveBtn);
-  ASSERT_TRUE(StepUntil([] { return MessageBoxPopup::IsShowing(); }));
-  PressOk();  // do you want to edit
-  ASSERT_TRUE(WaitForBox());
-  PressOk();  // the code's message
-  EXPECT_EQ(ProfileManager::Instance()->GetProfileUUID("p-1")->name(), "Mia");
-  EXPECT_EQ(record->name(), "Mia");
-  EXPECT_TRUE(edit->gameObject()->activeSelf());
-  EXPECT_EQ(edit->nameInputField->text(), "Mira");
 }
 
 TEST_F(ProfileFormsTest, TheCarouselCentresIndexPlusOneAndMovesOneCellAtATime) {

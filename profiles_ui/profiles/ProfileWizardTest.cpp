@@ -2,6 +2,8 @@
 // on the device store and on the server.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/popups/LoadingPopup.h"
 #include "profiles_ui/forms/VAZCalendarScrollPopup.h"
 #include "profiles_ui/forms/VAZChooseProfileImgPopup.h"
@@ -24,7 +26,8 @@ class ProfileWizardTest : public ProfileScreensTest {
     Step();
     Step();
     // The list reloads the store on showing (behind the loading popup online).
-    ASSERT_TRUE(StepUntil([] { return !Engine::SceneManager::GetSceneByName(LoadingPopup::sceneName).isLoaded(); }));
+    ASSERT_TRUE(
+        StepUntil([] { return !Engine::SceneManager::GetSceneByName(LoadingPopup::sceneName).isLoaded(); }));
     Settle();
     wizard = Engine::FindObjectOfType<VAZCreateProfilePopupV2>(true);
     list = Engine::FindObjectOfType<VAZSelectProfilePopup>(true);
@@ -55,7 +58,8 @@ class ProfileWizardTest : public ProfileScreensTest {
   }
   void Choose(int number) {
     for (auto& item : interests->itemList)
-      if (item->index == number) Press(Engine::Ref<Engine::Button>(item->gameObject()->GetComponent<Engine::Button>()));
+      if (item->index == number)
+        Press(Engine::Ref<Engine::Button>(item->gameObject()->GetComponent<Engine::Button>()));
   }
   ProfileRef Named(const std::string& n) {
     for (auto& p : ProfileManager::Instance()->GetList())
@@ -78,8 +82,8 @@ TEST_F(ProfileWizardTest, OnlyTheLoneGuestWithoutALevelOpensTheWizardAtOnce) {
     int level;
     bool opens;
   };
-  for (const auto& c : {Case{"KIVO", false, 0, true}, Case{"Kivo", false, 0, false}, Case{"KIVO", true, 0, false},
-                        Case{"KIVO", false, 10, false}}) {
+  for (const auto& c : {Case{"KIVO", false, 0, true}, Case{"Kivo", false, 0, false},
+                        Case{"KIVO", true, 0, false}, Case{"KIVO", false, 10, false}}) {
     SCOPED_TRACE(std::string(c.name) + (c.second ? " +1" : "") + " level " + std::to_string(c.level));
     auto& store = Make<PM_Common_Online>();
     Outcome init;
@@ -196,7 +200,8 @@ TEST_F(ProfileWizardTest, OnTheServerTheCreatedChildIsCurrentAndAnErrorCodeStart
 
   // The server answers a code: the store reports success, but no profile was made.
   hooks.clear();
-  peer.Inject(MessageServerPeer::Fault{.kind = MessageServerPeer::FaultKind::Code, .value = 1025, .msgType = 1319});
+  peer.Inject(
+      MessageServerPeer::Fault{.kind = MessageServerPeer::FaultKind::Code, .value = 1025, .msgType = 1319});
   OpenScene();
   wizard->Open();
   ToInterests(0, "Mo");
@@ -225,7 +230,8 @@ TEST_F(ProfileWizardTest, NextGoesToThePlacementTestWithoutALevelAndToTheModeCho
     OpenScene();
     Press(list->nextButton);
     if (level != 0) {
-      ASSERT_TRUE(StepUntil([] { return Engine::SceneManager::GetSceneByName(LoadingPopup::sceneName).isLoaded(); }));
+      ASSERT_TRUE(
+          StepUntil([] { return Engine::SceneManager::GetSceneByName(LoadingPopup::sceneName).isLoaded(); }));
       EXPECT_TRUE(hooks.empty());
     }
     ASSERT_TRUE(StepUntil([&] { return !hooks.empty(); }, 5));

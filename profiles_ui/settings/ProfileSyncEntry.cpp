@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <memory>
 
-#include "platform/scene/GameObject.h"
 #include "accounts/sync/DataSync.h"
 #include "appbase/navigation/AppNavigator.h"
 #include "engine/debug/Debug.h"
@@ -13,6 +12,7 @@
 #include "engine/popups/MessageBoxPopup.h"
 #include "platform/runtime/Enum.h"
 #include "platform/runtime/Format.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Runtime.h"
 #include "profiles_ui/settings/Setting_Options.h"
 #include "profiles_ui/settings/SettingsPopups.h"
@@ -46,7 +46,8 @@ void Compare() {
     Common::DataSync::PreProcess([startTime] {
       Common::DataSync::Init([startTime] {
         // On the popup itself, so that a cancel during the wait ends it too.
-        if (auto* popup = Engine::FindObjectOfType<ProfileSyncCheckingPopup>()) popup->StartRoutine(Finish(startTime));
+        if (auto* popup = Engine::FindObjectOfType<ProfileSyncCheckingPopup>())
+          popup->StartRoutine(Finish(startTime));
       });
     });
   });
@@ -70,8 +71,9 @@ void Setting_Options::OpenProfileSyncWindow() {
       if (answer->errCode != ErrCode::NONE) {
         Debug::LogError(Engine::Format("WebRequestManager {0} error message : {1}, errCode : {2}",
                                        "embed_VersionCheckAck", error, static_cast<int>(answer->errCode)));
-        auto key = answer->errCode == ErrCode::SYS_VERSION_UPGRADE_REQUIRED ? std::string("NEW_VERSION")
-                                                                           : Engine::EnumName(answer->errCode);
+        auto key = answer->errCode == ErrCode::SYS_VERSION_UPGRADE_REQUIRED
+                       ? std::string("NEW_VERSION")
+                       : Engine::EnumName(answer->errCode);
         MessageBoxPopup::ShowMessageBox(CommonExtension::ToLocalizedText(key), [] {});
         return;
       }
