@@ -28,6 +28,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/peers/JsonPrint.h"
+
 // The HTTP server stays out of this header (most tests only talk to the peer through the client);
 // a test that calls Server() includes tests/peers/LoopbackHttpServer.h.
 namespace httplib {
