@@ -370,6 +370,13 @@ class CompositionRoot : public ISkillPageNavigator {
 
  private:
   std::shared_ptr<Utils::IO::IStorage> SharedStorage(const std::string& file);
+  // The slots' factories, bound by the constructor one group at a time (each in its own source).
+  void BindDataSlots();
+  void BindServiceSlots();
+  void BindPresenterSlots();
+  void BindWidgetSlots();
+  void BindPoolSlots();
+  void BindItemPoolSlots();
   void ReleaseUiTaskDefaults();
 
   References refs;
