@@ -1,5 +1,9 @@
 #include "dashboard/core/root/CompositionRoot.h"
 
+#include "dashboard/data/DailyReportService.h"
+#include "dashboard/data/DefaultStorageProvider.h"
+#include "dashboard/data/WritingPortfolio.h"
+
 #include "dashboard/analysis/handwriting/PhotoCapture.h"
 #include "dashboard/analysis/phonemes/PhonemeInformation.h"
 #include "dashboard/core/DialogPresenter.h"

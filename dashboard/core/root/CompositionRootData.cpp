@@ -2,6 +2,21 @@
 // records and the web services, or the sample ones when the mock flag is set.
 #include "dashboard/core/root/CompositionRoot.h"
 
+#include "dashboard/data/DailyMetrics.h"
+#include "dashboard/data/DailyMetricsRepository.h"
+#include "dashboard/data/MediaServices.h"
+#include "dashboard/data/MilestonesSummary.h"
+#include "dashboard/data/PhonemeStatistics.h"
+#include "dashboard/data/PrewritingAnalysis.h"
+#include "dashboard/data/ProfileInformation.h"
+#include "dashboard/data/ProgramProgress.h"
+#include "dashboard/data/SpeechAnalysis.h"
+#include "dashboard/data/SpeechScoreDailyMetrics.h"
+#include "dashboard/data/WeeklyReport.h"
+#include "dashboard/data/WordStatistics.h"
+#include "dashboard/data/WritingPortfolio.h"
+#include "dashboard/data/WritingScores.h"
+
 #include "dashboard/data/Caches.h"
 #include "dashboard/data/ProgramConfigRegistry.h"
 #include "dashboard/data/RandomDailyMetrics.h"

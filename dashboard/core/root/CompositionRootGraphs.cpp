@@ -1,6 +1,9 @@
 // The composition root's shared graphs, statistics widgets, week selectors and pickers.
 #include "dashboard/core/root/CompositionRoot.h"
 
+#include "dashboard/data/DailyMetricsRepository.h"
+#include "dashboard/data/SpeechScoreDailyMetrics.h"
+
 #include "dashboard/widgets/DateRange.h"
 #include "dashboard/widgets/GraphMarkers.h"
 #include "dashboard/widgets/ItemPicker.h"

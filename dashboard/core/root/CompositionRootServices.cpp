@@ -1,6 +1,15 @@
 // The composition root's services and the profile settings repository.
 #include "dashboard/core/root/CompositionRoot.h"
 
+#include "dashboard/data/DefaultStorageProvider.h"
+#include "dashboard/data/KeywordProficiency.h"
+#include "dashboard/data/MediaServices.h"
+#include "dashboard/data/PhonemeStatistics.h"
+#include "dashboard/data/ProfileInformation.h"
+#include "dashboard/data/SpeechAnalysis.h"
+#include "dashboard/data/WeeklyReport.h"
+#include "dashboard/data/WritingPortfolio.h"
+
 namespace VazDashboard::Ioc {
 
 using namespace Repository;
