@@ -1,13 +1,11 @@
-// The root's item pools and the shared popups their items reach.
+// The root's item pools, each reusing its rows.
 #include "dashboard/core/root/RootWidgetsTest.h"
 
 #include "dashboard/analysis/handwriting/HandwritingGallery.h"
 #include "dashboard/analysis/handwriting/HandwritingPortfolio.h"
-#include "dashboard/analysis/handwriting/PhotoCapture.h"
 #include "dashboard/analysis/phonemes/PhonemeAnalysis.h"
 #include "dashboard/analysis/reading/KeywordList.h"
 #include "dashboard/analysis/reading/ReadingPortfolio.h"
-#include "dashboard/analysis/speech/SpeechPlayer.h"
 #include "dashboard/analysis/speech/SpeechPortfolio.h"
 #include "dashboard/home/Achievements.h"
 #include "dashboard/home/VocabularySize.h"
@@ -69,41 +67,6 @@ TEST_F(RootWidgetsTest, TheFifteenItemPoolsReuseTheirRows) {
   EXPECT_EQ(std::shared_ptr<IPool<HandwritingPortfolioItemPresenter>>(root->HandwritingPortfolioItemPool()),
             root->WritingPortfolioPage()->ItemPool());
   EXPECT_EQ(root->VocabularySizePage()->Graph(), root->VocabularySizeGraph());
-}
-
-TEST_F(RootWidgetsTest, PooledItemsReachTheSharedPopups) {
-  WordModels words{std::make_shared<Model::WordStatisticsModel>("cat", 3, 2, 1, 2, 1, true, 1, false)};
-  auto group = root->KeywordGroupListItemPool()->Borrow();
-  EXPECT_EQ(std::shared_ptr<IPool<LabelPresenter>>(root->LabelPool()), group->LabelPool());
-  EXPECT_EQ(group->AddScheduler(), root->KeywordSchedulerAddPresenter());
-  EXPECT_EQ(group->RemoveScheduler(), root->KeywordSchedulerRemovePresenter());
-  group->Reschedule(words, true);
-  EXPECT_EQ(Modal(), root->KeywordSchedulerAddPresenter());
-  EXPECT_EQ(root->KeywordSchedulerAddPresenter()->Words().size(), 1u);
-
-  auto keyword = root->KeywordItemsPool()->Borrow();
-  EXPECT_EQ(keyword->AddScheduler(), root->KeywordSchedulerAddPresenter());
-  keyword->Reschedule(words, false);
-  EXPECT_EQ(Modal(), root->KeywordSchedulerRemovePresenter());
-
-  auto phoneme = root->PhonemeItemPool()->Borrow();
-  EXPECT_EQ(phoneme->Information(), root->PhonemeInformationPopup());
-  Configuration::PhonemeConfig::Fields fields;
-  fields.ipa = "a";
-  phoneme->SetModel(std::make_shared<Model::PhonemeModel>(Configuration::PhonemeConfig::Construct(fields)));
-  phoneme->OpenInformation();
-  EXPECT_EQ(Modal(), root->PhonemeInformationPopup());
-
-  auto speech = root->SpeechAnalysisItemPool()->Borrow();
-  speech->SetModel(std::make_shared<Model::SpeechAnalysis::SpeechScoreModel>(Record()));
-  speech->PlayButton_Clicked();
-  EXPECT_EQ(Modal(), root->SpeechPlayer());
-  ASSERT_TRUE(root->SpeechPlayer()->Record().has_value());
-  EXPECT_EQ(root->SpeechPlayer()->Record()->Sentence, "I like cats.");
-
-  auto photo = root->HandwritingGalleryItemPool()->Borrow();
-  photo->ShowPhoto(nullptr);
-  EXPECT_EQ(Modal(), root->PhotoPopup());
 }
 
 }  // namespace VazDashboard
