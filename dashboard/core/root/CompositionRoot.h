@@ -19,23 +19,7 @@
 #include "dashboard/home/SkillPageNavigator.h"
 #include "dashboard/widgets/WeeklyGraphTypes.h"
 #include "dashboard/widgets/WordModels.h"
-#include "dashboard/data/DailyMetrics.h"
-#include "dashboard/data/DailyMetricsRepository.h"
-#include "dashboard/data/DailyReportService.h"
-#include "dashboard/data/DefaultStorageProvider.h"
-#include "dashboard/data/KeywordProficiency.h"
-#include "dashboard/data/MediaServices.h"
-#include "dashboard/data/MilestonesSummary.h"
-#include "dashboard/data/PhonemeStatistics.h"
-#include "dashboard/data/PrewritingAnalysis.h"
-#include "dashboard/data/ProfileInformation.h"
-#include "dashboard/data/ProgramProgress.h"
-#include "dashboard/data/SpeechAnalysis.h"
-#include "dashboard/data/SpeechScoreDailyMetrics.h"
-#include "dashboard/data/WeeklyReport.h"
-#include "dashboard/data/WordStatistics.h"
-#include "dashboard/data/WritingPortfolio.h"
-#include "dashboard/data/WritingScores.h"
+#include "dashboard/data/DataFwd.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Math.h"
 
@@ -370,6 +354,13 @@ class CompositionRoot : public ISkillPageNavigator {
 
  private:
   std::shared_ptr<Utils::IO::IStorage> SharedStorage(const std::string& file);
+  // The slots' factories, bound by the constructor one group at a time (each in its own source).
+  void BindDataSlots();
+  void BindServiceSlots();
+  void BindPresenterSlots();
+  void BindWidgetSlots();
+  void BindPoolSlots();
+  void BindItemPoolSlots();
   void ReleaseUiTaskDefaults();
 
   References refs;

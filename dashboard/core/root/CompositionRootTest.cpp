@@ -12,6 +12,7 @@
 #include "dashboard/core/UserError.h"
 #include "dashboard/core/ViewResolver.h"
 #include "dashboard/data/DailyMetrics.h"
+#include "dashboard/data/DailyReportService.h"
 #include "dashboard/data/KeywordProficiency.h"
 #include "dashboard/data/MilestonesSummary.h"
 #include "dashboard/data/PhonemeConfigRegistry.h"

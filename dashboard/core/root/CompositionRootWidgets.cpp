@@ -1,29 +1,19 @@
-// The composition root's graphs, pickers, filters, toggle groups, the handwriting gallery and the
-// speech player.
+// The composition root's graphs, pickers, filters and toggle groups.
 #include "dashboard/core/root/CompositionRoot.h"
 
-#include "dashboard/analysis/AnalysisItems.h"
-#include "dashboard/analysis/AnalysisPages.h"
-#include "dashboard/analysis/details/DetailsHome.h"
-#include "dashboard/core/DialogPresenter.h"
-#include "dashboard/home/DailyReport.h"
-#include "dashboard/home/HomePages.h"
-#include "dashboard/home/WeeklyReportPopup.h"
+#include "dashboard/analysis/handwriting/HandwritingAnalysis.h"
+#include "dashboard/analysis/handwriting/HandwritingPortfolio.h"
+#include "dashboard/data/ProgramConfigRegistry.h"
 #include "dashboard/widgets/BarSeries.h"
 #include "dashboard/widgets/DateRange.h"
 #include "dashboard/widgets/Filters.h"
 #include "dashboard/widgets/Graph.h"
+#include "dashboard/widgets/GraphMarkers.h"
 #include "dashboard/widgets/ItemPicker.h"
-#include "dashboard/widgets/NavigationBar.h"
-#include "dashboard/widgets/Popups.h"
+#include "dashboard/widgets/Labels.h"
 #include "dashboard/widgets/SplineSeries.h"
 #include "dashboard/widgets/Toggles.h"
 #include "dashboard/widgets/WeeklyGraphs.h"
-
-#include "dashboard/data/PhonemeConfigRegistry.h"
-#include "dashboard/data/ProgramConfigRegistry.h"
-#include "engine/localization/Localization.h"
-#include "platform/runtime/Errors.h"
 
 namespace VazDashboard::Ioc {
 
@@ -153,57 +143,6 @@ std::shared_ptr<ProgramToggleGroupPresenter> CompositionRoot::MakeProgramSelecto
           refs.viewResolver->Resolve<ProgramTogglePresenter, IProgramToggleView>(), *program));
   return std::make_shared<ProgramToggleGroupPresenter>(
       refs.viewResolver->Resolve<ProgramToggleGroupPresenter, IToggleGroupView>(), std::move(toggles));
-}
-
-std::shared_ptr<HandwritingGalleryItemPresenter> CompositionRoot::MakeTakePhotoItem() {
-  return std::make_shared<HandwritingGalleryItemPresenter>(
-      refs.viewResolver->Resolve<HandwritingGalleryItemPresenter, IHandwritingGalleryItemView>("photo"),
-      WritingPortfolioPhotoService(), SpriteCreator(),
-      [this](std::shared_ptr<Engine::Sprite> picture) { NavigateToPhotoPresenter(std::move(picture)); });
-}
-
-std::shared_ptr<HandwritingGalleryPresenter> CompositionRoot::MakeHandwritingGalleryPage() {
-  return std::make_shared<HandwritingGalleryPresenter>(
-      refs.viewResolver->Resolve<HandwritingGalleryPresenter, IHandwritingGalleryView>(), MediaCaptureService(),
-      WritingPortfolioPhotoService(), MakeTakePhotoItem(), HandwritingGalleryItemPool(),
-      ProfileInformationRepository()->ProfileID(), std::make_shared<Services::EngineCellularNetworkDetector>(),
-      Dialog());
-}
-
-std::shared_ptr<SpeechPortfolioPresenter> CompositionRoot::MakeSpeechPortfolio() {
-  return std::make_shared<SpeechPortfolioPresenter>(
-      refs.viewResolver->Resolve<SpeechPortfolioPresenter, ISpeechPortfolioView>(),
-      ProfileInformationRepository()->ProfileID(), SpeechAnalysisService(), SpeechAnalysisItemPool(),
-      MakeProgramFilter());
-}
-
-std::shared_ptr<SpeechPlayerNavigatorPresenter> CompositionRoot::MakeSpeechPlayer() {
-  auto waveform = [this] {
-    return std::make_shared<SpeechAnalysisItemWaveformPresenter>(
-        refs.viewResolver->Resolve<SpeechAnalysisItemWaveformPresenter, ISpeechAnalysisItemWaveformView>());
-  };
-  auto* view = refs.viewResolver->Resolve<SpeechPlayerNavigatorPresenter, ISpeechPlayerNavigatorView>();
-  auto model = waveform();
-  auto child = waveform();
-  return std::make_shared<SpeechPlayerNavigatorPresenter>(view, SpeechAnalysisService(),
-                                                          ProfileInformationRepository()->Profile(),
-                                                          CallBackActionsWithLauncherService(), model, child);
-}
-
-void CompositionRoot::NavigateToHandwritingGalleryPage(const std::string& activityID,
-                                                        std::shared_ptr<Configuration::HandwritingItemConfig> item) {
-  if (disposedValue || !refs.navigationService) return;
-  if (!item) throw Engine::ArgumentNullException("item");
-  auto page = HandwritingGalleryPage();
-  page->SetActivityData(activityID, item->ID());
-  page->PresentItemDescription(Localization::Localization::LT(item->label));
-  refs.navigationService->Push(page);
-}
-
-void CompositionRoot::NavigateToSpeechPlayer(const Model::SpeechAnalysis::SpeechScoreModel& record) {
-  auto player = SpeechPlayer();
-  player->SetSpeechRecordData(record);
-  Present(player);
 }
 
 }  // namespace VazDashboard::Ioc

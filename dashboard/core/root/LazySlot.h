@@ -11,7 +11,14 @@ namespace VazDashboard::Ioc {
 template <class T>
 class LazySlot {
  public:
+  LazySlot() = default;
   explicit LazySlot(std::function<std::shared_ptr<T>()> factory) : factory(std::move(factory)) {}
+
+  // Gives a slot made without one its factory; before any use.
+  void Bind(std::function<std::shared_ptr<T>()> made) {
+    std::lock_guard lock(mutex);
+    factory = std::move(made);
+  }
 
   const std::shared_ptr<T>& Get() {
     std::lock_guard lock(mutex);

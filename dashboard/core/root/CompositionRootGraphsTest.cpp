@@ -1,0 +1,119 @@
+// The root's weekly graphs, their limit lines and the statistics lists.
+#include "dashboard/core/root/RootWidgetsTest.h"
+
+#include "dashboard/widgets/BarSeries.h"
+#include "dashboard/widgets/WeeklyGraphs.h"
+#include "platform/ui/Button.h"
+
+namespace VazDashboard {
+
+// The bar colour of a weekly graph's one series.
+Engine::Color SeriesColor(const std::shared_ptr<GraphPresenter>& graph) {
+  auto bars = std::dynamic_pointer_cast<GraphBarDataPresenter>(graph->DataPresenters().at(0));
+  auto* view = bars ? bars->TypedView() : nullptr;
+  return view ? view->Color() : Engine::Color::clear();
+}
+
+TEST_F(RootWidgetsTest, TheGraphsAreMadeOnceWithTheirSeriesMarkersAndScales) {
+  struct Case {
+    const char* name;
+    std::shared_ptr<GraphPresenter> graph, again;
+    std::size_t series;
+    float limit;  // below 0 for none
+    const char* point;
+    bool verticalLine, guideLines;
+    float graphMax;     // of an empty graph
+    float graphMaxOf5;  // after one series of 2.3 and 23
+  };
+  const std::vector<Case> cases = {
+      {"time", root->TimeSpentGraph()->Graph(), root->TimeSpentGraph()->Graph(), 1, 40, "time", false, true, 12, 48},
+      {"keyword", root->KeywordGraph()->Graph(), root->KeywordGraph()->Graph(), 1, 10, "count", false, true, 12, 48},
+      {"speech count", root->SpeechCountGraph()->Graph(), root->SpeechCountGraph()->Graph(), 1, -1, nullptr, false,
+       true, 12, 48},
+      {"accuracy", root->AccuracyGraph()->Graph(), root->AccuracyGraph()->Graph(), 1, -1, nullptr, false, true, 12,
+       48},
+      {"vocabulary size", root->VocabularySizeGraph(), root->VocabularySizeGraph(), 1, -1, "count", true, true, 12,
+       48},
+      {"handwriting", root->MakeHandwritingGraph(), root->MakeHandwritingGraph(), 2, -1, nullptr, true, false, 1.1f,
+       23 * 1.1f},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_NE(c.graph, nullptr);
+    if (std::string(c.name) == "handwriting") {
+      EXPECT_NE(c.graph, c.again);  // made anew for each prewriting page
+      EXPECT_EQ(ContractOf(c.graph), "handwriting");
+    } else {
+      EXPECT_EQ(c.graph, c.again);
+      EXPECT_EQ(ContractOf(c.graph), "");
+    }
+    ASSERT_EQ(c.graph->DataPresenters().size(), c.series);
+    if (c.limit < 0) {
+      EXPECT_EQ(c.graph->Limit(), nullptr);
+    } else {
+      ASSERT_NE(c.graph->Limit(), nullptr);
+      EXPECT_EQ(c.graph->Limit()->Limit(), c.limit);
+    }
+    if (c.point) {
+      EXPECT_EQ(ContractOf(c.graph->Point()), c.point);
+    } else {
+      EXPECT_EQ(c.graph->Point(), nullptr);
+    }
+    EXPECT_EQ(c.graph->VerticalGuideLine() != nullptr, c.verticalLine);
+    if (c.verticalLine) {
+      EXPECT_EQ(ContractOf(c.graph->VerticalGuideLine()), "vertical");
+    }
+    EXPECT_FLOAT_EQ(c.graph->GraphMax(), c.graphMax);
+    GraphDataModel model;
+    model.DataPoints = {c.series == 2 ? 2.3f : 5.0f, 23};
+    model.ColumnCount = 7;
+    c.graph->PresentGraphData({model});
+    EXPECT_FLOAT_EQ(c.graph->GraphMax(), c.graphMaxOf5);
+    EXPECT_EQ(c.graph->HorizontalGuideLines().empty(), !c.guideLines);
+  }
+  auto handwriting = root->MakeHandwritingGraph();
+  EXPECT_EQ(ContractOf(handwriting->DataPresenters()[0]), "handwriting.accuracy");
+  EXPECT_EQ(ContractOf(handwriting->DataPresenters()[1]), "handwriting.speed");
+  EXPECT_EQ(ContractOf(root->VocabularySizeGraph()->DataPresenters()[0]), "solid");
+
+  EXPECT_EQ(SeriesColor(root->TimeSpentGraph()->Graph()), root->TimeSpentCurrentWeekColor);
+  EXPECT_EQ(SeriesColor(root->KeywordGraph()->Graph()), root->KeywordsCurrentWeekColor);
+  EXPECT_EQ(SeriesColor(root->SpeechCountGraph()->Graph()), root->SpeechCountCurrentWeekColor);
+  EXPECT_EQ(SeriesColor(root->AccuracyGraph()->Graph()), root->AccuracyCurrentWeekColor);
+  // The four weekly graphs are four presenters, though two pairs share a class.
+  EXPECT_NE(root->TimeSpentGraph(), root->KeywordGraph());
+  EXPECT_NE(root->SpeechCountGraph(), root->AccuracyGraph());
+}
+
+TEST_F(RootWidgetsTest, TheLimitLinesOpenTheirInformationPopups) {
+  auto limit = root->TimeSpentGraph()->Graph()->Limit();
+  limit->Show();
+  auto* button = dynamic_cast<GraphLimitView*>(limit->View())->limitButton;
+  ASSERT_NE(button, nullptr);
+  button->onClick.Invoke();
+  auto info = std::dynamic_pointer_cast<GraphInformationPresenter>(Modal());
+  ASSERT_NE(info, nullptr);
+  EXPECT_EQ(info->Limit(), 40);
+  EXPECT_EQ(ContractOf(info), "");
+
+  root->KeywordGraph()->Graph()->Limit()->Show();
+  dynamic_cast<GraphLimitView*>(root->KeywordGraph()->Graph()->Limit()->View())->limitButton->onClick.Invoke();
+  info = std::dynamic_pointer_cast<GraphInformationPresenter>(Modal());
+  ASSERT_NE(info, nullptr);
+  EXPECT_EQ(info->Limit(), 10);
+  EXPECT_EQ(ContractOf(info), "keywords");
+}
+
+TEST_F(RootWidgetsTest, StatisticsListsHoldThisWeekThenTotal) {
+  auto home = root->DailyMetricsStatistics();
+  ASSERT_NE(home, nullptr);
+  EXPECT_EQ(home, root->DailyMetricsStatistics());
+  ASSERT_EQ(home->size(), 2u);
+  EXPECT_NE((*home)[0], (*home)[1]);
+  auto speech = root->SpeechCountAndAccuracyStatistics();
+  EXPECT_EQ(speech, root->SpeechCountAndAccuracyStatistics());
+  ASSERT_EQ(speech->size(), 2u);
+  EXPECT_NE((*speech)[0], (*speech)[1]);
+}
+
+}  // namespace VazDashboard

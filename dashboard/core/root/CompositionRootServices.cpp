@@ -1,0 +1,58 @@
+// The composition root's services and the profile settings repository.
+#include "dashboard/core/root/CompositionRoot.h"
+
+#include "dashboard/data/DefaultStorageProvider.h"
+#include "dashboard/data/KeywordProficiency.h"
+#include "dashboard/data/MediaServices.h"
+#include "dashboard/data/PhonemeStatistics.h"
+#include "dashboard/data/ProfileInformation.h"
+#include "dashboard/data/SpeechAnalysis.h"
+#include "dashboard/data/WeeklyReport.h"
+#include "dashboard/data/WritingPortfolio.h"
+
+namespace VazDashboard::Ioc {
+
+using namespace Repository;
+namespace Svc = ::VazDashboard::Services;
+
+void CompositionRoot::BindServiceSlots() {
+  keywordProficiencyGrouper.Bind([] { return std::make_shared<Svc::DefaultKeywordProficiencyGrouper>(); });
+  keywordScheduler.Bind([this]() -> std::shared_ptr<Svc::IKeywordScheduler> {
+    if (refs.useMockData) return std::make_shared<Svc::MockKeywordScheduler>();
+    return std::make_shared<Svc::VeskDataKeywordScheduler>(refs.veskData, ProfileInformationRepository());
+  });
+  weeklyReportNotificationService.Bind([this] {
+    return std::make_shared<Svc::WeeklyReportNotificationService>(SharedStorage(WeeklyReportStorageFile),
+                                                                  WeeklyReportGenerateDay);
+  });
+  weeklyReportService.Bind([this] {
+    return std::make_shared<Svc::DefaultWeeklyReportService>(
+        WeeklyReportNotificationService(), WeeklyReportRepository(),
+        [this, alive = alive](const WeeklyReport::Report& report) {
+          if (*alive && WeeklyReportPopup) WeeklyReportPopup(report);
+        });
+  });
+  speechAnalysisService.Bind([this] {
+    return std::make_shared<Svc::SpeechAnalysisService>(ProgramProgressDetailRepository(),
+                                                        SpeechScoreRepository(), refs.veskSpeech);
+  });
+  phonemeSchedulerService.Bind([this] {
+    return std::make_shared<Svc::PhonemeSchedulerService>(SharedStorage(PhonemeSchedulerStorageFile));
+  });
+  mediaCaptureService.Bind([] { return std::make_shared<Svc::MediaCaptureService>(); });
+  writingPortfolioPhotoService.Bind([this] {
+    return std::make_shared<Svc::WritingPortfolio::WritingPortfolioPhotoService>(
+        WritingPortfolioRepository(), WritingScoreRepository());
+  });
+  storageProviderService.Bind(
+      [this] { return std::make_shared<Svc::Storage::DefaultStorageProvider>(persistentStoragePath); });
+  spriteCreator.Bind([] { return std::make_shared<Svc::WebRequestSpriteCreator>(); });
+  callBackActionsWithLauncherService.Bind(
+      [] { return std::make_shared<VazDashboard::CallBackActionsWithLauncherService>(); });
+  profileSettingsRepository.Bind([] {
+    return std::make_shared<Repository::Profile::ProfileSettingsRepository>(
+        std::make_shared<Repository::Profile::PrefsProfileSettingsDataSource>());
+  });
+}
+
+}  // namespace VazDashboard::Ioc
