@@ -16,6 +16,7 @@
 #include "appbase/state/PlayState.h"
 #include "bench/BareFrame.h"
 #include "engine/popups/LoadingPopup.h"
+#include "platform/assets/Resources.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/input/Input.h"
 #include "platform/runtime/Random.h"
