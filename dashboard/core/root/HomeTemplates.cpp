@@ -28,15 +28,15 @@ using PopupSceneKit::MakeRect;
 using PopupSceneKit::MakeText;
 using TemplateKit::MakeView;
 
-// A horizontal pager of `pages` text pages of `size` under `parent`, paged by a snap scroller.
-SnapScroller* MakePager(Engine::Transform* parent, Engine::Vector2 size, int pages, int fontSize,
-                        std::vector<Engine::Ref<Engine::Text>>& labels) {
-  auto* pager = MakeImage("Pager", parent, {0, 0}, size);
-  pager->SetColor({1, 1, 1, 0});
-  pager->gameObject()->AddComponent<Engine::RectMask2D>();  // only the current page shows
-  auto* scroll = pager->gameObject()->AddComponent<Engine::ScrollRect>();
-  const float width = size.x * static_cast<float>(pages);
-  auto* content = MakeRect("Content", pager->transform(), {0, 0}, {width, size.y});
+// A clear viewport of `size` under `parent` that shows only what lies inside it and scrolls its
+// "Content" row, `width` wide and anchored at the left, sideways (clamped, without inertia).
+Engine::Image* MakeSidewaysScroll(const std::string& name, Engine::Transform* parent, Engine::Vector2 size,
+                                  float width, Engine::RectTransform*& content) {
+  auto* viewport = MakeImage(name, parent, {0, 0}, size);
+  viewport->SetColor({1, 1, 1, 0});
+  viewport->gameObject()->AddComponent<Engine::RectMask2D>();
+  auto* scroll = viewport->gameObject()->AddComponent<Engine::ScrollRect>();
+  content = MakeRect("Content", viewport->transform(), {0, 0}, {width, size.y});
   content->SetAnchorMin({0, 0});
   content->SetAnchorMax({0, 1});
   content->SetPivot({0, 0.5f});
@@ -46,6 +46,14 @@ SnapScroller* MakePager(Engine::Transform* parent, Engine::Vector2 size, int pag
   scroll->vertical = false;
   scroll->inertia = false;
   scroll->movementType = Engine::ScrollRect::MovementType::Clamped;
+  return viewport;
+}
+
+// A horizontal pager of `pages` text pages of `size` under `parent`, paged by a snap scroller.
+SnapScroller* MakePager(Engine::Transform* parent, Engine::Vector2 size, int pages, int fontSize,
+                        std::vector<Engine::Ref<Engine::Text>>& labels) {
+  Engine::RectTransform* content = nullptr;
+  auto* pager = MakeSidewaysScroll("Pager", parent, size, size.x * static_cast<float>(pages), content);
   for (int i = 0; i < pages; ++i) {
     const Engine::Vector2 at{size.x * (0.5f + static_cast<float>(i)), 0};
     auto* label = MakeText("Page" + std::to_string(i), content, at, {size.x - 20, size.y - 10}, fontSize);
@@ -152,21 +160,9 @@ ProgramsProgressWidgetView* MakeProgramsProgressView(Engine::Transform* template
   const auto programs = Configuration::ConfigurationAssets::LoadPrograms();
   const auto& entries = programs->Entries();
   const Engine::Vector2 page{480, 340};
-  auto* viewport = MakeImage("Carousel", t, {0, 0}, page);
-  viewport->SetColor({1, 1, 1, 0});
-  viewport->gameObject()->AddComponent<Engine::RectMask2D>();
-  auto* scroll = viewport->gameObject()->AddComponent<Engine::ScrollRect>();
-  const float width = page.x * static_cast<float>(std::max<std::size_t>(entries.size(), 1));
-  auto* content = MakeRect("Content", viewport->transform(), {0, 0}, {width, page.y});
-  content->SetAnchorMin({0, 0});
-  content->SetAnchorMax({0, 1});
-  content->SetPivot({0, 0.5f});
-  content->SetSizeDelta({width, 0});
-  content->SetAnchoredPosition({0, 0});
-  scroll->content = Engine::Ref<Engine::RectTransform>(content);
-  scroll->vertical = false;
-  scroll->inertia = false;
-  scroll->movementType = Engine::ScrollRect::MovementType::Clamped;
+  Engine::RectTransform* content = nullptr;
+  auto* viewport = MakeSidewaysScroll(
+      "Carousel", t, page, page.x * static_cast<float>(std::max<std::size_t>(entries.size(), 1)), content);
   auto* carousel = viewport->gameObject()->AddComponent<ProgramsProgressSnapScroller>();
   carousel->itemCount = static_cast<int>(entries.size());
   for (std::size_t i = 0; i < entries.size(); ++i) {
