@@ -68,7 +68,7 @@ void Animator::OnDisable() {
 void Animator::UpdateAll(float deltaTime) {
   // Over a copy: animators may be enabled and disabled meanwhile.
   for (Animator* a : WalkCopy<Animator>(Enabled())) {
-    if (!a->IsAlive() || !a->isActiveAndEnabled()) continue;
+    if (!ActiveAndEnabled(*a)) continue;
     try {
       a->Update(deltaTime);
     } catch (const std::exception& e) {
@@ -328,30 +328,59 @@ bool Animator::TryTransition(int layerIndex) {
   if (!waitsForTime) {
     l.quietState = l.state;
     l.quietVersion = parameterVersion_;
+    l.quietData = &current;
   }
   return false;
 }
 
+void Animator::RebindKeepingParameters() {
+  rebindPending_ = false;
+  auto parameters = std::move(parameters_);
+  Rebind();
+  for (auto& p : parameters_)
+    for (const auto& kept : parameters)
+      if (kept.hash == p.hash && kept.type == p.type) p.value = kept.value;
+  ++parameterVersion_;
+}
+
+void Animator::Start() {
+  started_ = true;
+  for (int i = 0; i < layerCount(); ++i)
+    if (layers_[i].state >= 0) Enter(i, layers_[i].state, layers_[i].time);
+}
+
 void Animator::Update(float deltaTime) {
-  if (rebindPending_) {
-    rebindPending_ = false;
-    auto parameters = std::move(parameters_);
-    Rebind();
-    for (auto& p : parameters_)
-      for (const auto& kept : parameters)
-        if (kept.hash == p.hash && kept.type == p.type) p.value = kept.value;
-    ++parameterVersion_;
+  if (rebindPending_ || !started_) [[unlikely]] {
+    if (rebindPending_) RebindKeepingParameters();
+    if (!controller_ || layers_.empty()) return;
+    if (!started_) Start();
+    UpdateLayers(0, deltaTime);
+    return;
   }
   if (!controller_ || layers_.empty()) return;
-  if (!started_) {
-    started_ = true;
-    for (int i = 0; i < layerCount(); ++i)
-      if (layers_[i].state >= 0) Enter(i, layers_[i].state, layers_[i].time);
-  }
+  // Most layers are quiet in a state without clip events or behaviours: they only move on in
+  // time. The first layer that is not goes the whole way, and so do the ones after it.
   for (int i = 0; i < layerCount(); ++i) {
     Layer& l = layers_[i];
     if (l.state < 0) continue;
-    const AnimatorState* state = &l.data->states[l.state];
+    const AnimatorState* state = l.quietData;
+    if (l.quietState != l.state || l.quietVersion != parameterVersion_ || !state->behaviours.empty() ||
+        (state->motion && !state->motion->events().empty())) {
+      UpdateLayers(i, deltaTime);
+      return;
+    }
+    l.time += deltaTime * speed * state->speed;
+  }
+}
+
+void Animator::UpdateLayers(int first, float deltaTime) {
+  for (int i = first; i < layerCount(); ++i) {
+    Layer& l = layers_[i];
+    if (l.state < 0) continue;
+    // A quiet layer keeps its state's data at hand.
+    const AnimatorState* state = l.quietState == l.state && l.quietVersion == parameterVersion_
+                                     ? l.quietData
+                                     : &l.data->states[l.state];
     float from = l.time;
     l.time += deltaTime * speed * state->speed;
     // Most states' clips have no events: nothing to fire, and the layer stays as it is.

@@ -136,12 +136,17 @@ class Animator : public Behaviour {
     // its transitions waiting for an exit time: it stays so until a parameter or the state changes.
     int quietState = -1;
     uint64_t quietVersion = 0;
+    const AnimatorState* quietData = nullptr;  // the quiet state's (states keep their place)
   };
 
   Parameter* FindParameter(int id, const char* operation);
   const Parameter* FindParameter(int id) const;
   bool ConditionsHold(const AnimatorStateTransition& transition) const;
   void ConsumeTriggers(const AnimatorStateTransition& transition);
+  void RebindKeepingParameters();
+  void Start();
+  // Update's whole way for layers [first, count).
+  void UpdateLayers(int first, float deltaTime);
   void Enter(int layerIndex, int state, float time);
   void FireEvents(int layerIndex, float from, float to, bool includeFrom);
   bool TryTransition(int layerIndex);

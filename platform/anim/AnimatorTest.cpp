@@ -235,6 +235,41 @@ TEST(AnimatorTest, LoopingClipsFireEventsEveryLoopAndPlaySetsTime) {
   EXPECT_EQ(names, (std::vector<std::string>{"Half"}));
 }
 
+// Layers that settle in a state with nothing to decide still move on in time; a behaviour, a clip
+// event added later or a written parameter still reach them.
+TEST(AnimatorTest, SettledLayersMoveOnAndStillHearBehavioursEventsAndParameters) {
+  struct Counter : StateMachineBehaviour {
+    int* updates;
+    explicit Counter(int* updates) : updates(updates) {}
+    void OnStateUpdate(Animator&, const AnimatorStateInfo&, int) override { ++*updates; }
+  };
+  int updates = 0;
+  auto controller = AnimatorController::Create("Settled");
+  controller->AddParameter("go", AnimatorControllerParameterType::Bool);
+  auto& base = controller->AddLayer("Base Layer");
+  auto idleClip = AnimationClip::Create("idle", 1, true);
+  base.AddState("Idle", idleClip).AddTransition("Run").AddCondition(AnimatorConditionMode::If, 0, "go");
+  base.AddState("Run", AnimationClip::Create("run", 1, true));
+  auto& watched = controller->AddLayer("Watched");
+  watched.AddState("Look", AnimationClip::Create("look", 2, true)).AddBehaviour(std::make_shared<Counter>(&updates));
+  Animator animator;
+  animator.set_runtimeAnimatorController(controller);
+  std::vector<std::string> names;
+  animator.eventReceiver = [&](const AnimationEvent& e) { names.push_back(e.functionName); };
+  for (int i = 0; i < 8; ++i) animator.Update(0.25f);
+  EXPECT_FLOAT_EQ(animator.GetCurrentAnimatorStateInfo(0).normalizedTime, 2.0f);
+  EXPECT_FLOAT_EQ(animator.GetCurrentAnimatorStateInfo(1).normalizedTime, 1.0f);
+  EXPECT_EQ(updates, 8);
+  idleClip->AddEvent(AnimationEvent(0.5f, "Half"));
+  for (int i = 0; i < 4; ++i) animator.Update(0.25f);
+  EXPECT_EQ(names, (std::vector<std::string>{"Half"}));
+  EXPECT_EQ(updates, 12);
+  animator.SetBool("go", true);
+  animator.Update(0.25f);
+  EXPECT_EQ(animator.CurrentStateName(), "Run");
+  EXPECT_FLOAT_EQ(animator.GetCurrentAnimatorStateInfo(1).normalizedTime, 1.625f);
+}
+
 TEST(AnimatorTest, BuildLogsTriggersThatLeadNowhere) {
   auto controller = AnimatorController::Create("Broken");
   controller->AddParameter("Play", AnimatorControllerParameterType::Trigger);

@@ -107,9 +107,10 @@ void ParticleSystem::Advance(float dt) {
 }
 
 void ParticleSystem::UpdateAll(float deltaTime) {
-  // Over a copy: systems may be enabled and disabled meanwhile.
+  // Over a copy: systems may be enabled and disabled meanwhile. A stopped system has nothing to
+  // advance: it is passed over before the activity checks.
   for (ParticleSystem* s : WalkCopy<ParticleSystem>(Enabled()))
-    if (s->IsAlive() && s->isActiveAndEnabled()) s->Advance(deltaTime);
+    if (s->IsAlive() && s->playing_ && ActiveAndEnabled(*s)) s->Advance(deltaTime);
 }
 
 }  // namespace Engine

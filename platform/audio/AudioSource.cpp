@@ -7,6 +7,7 @@
 
 #include "platform/runtime/PerWorld.h"
 #include "platform/runtime/WalkCopy.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Runtime.h"
 
 namespace Engine {
@@ -136,7 +137,9 @@ bool AudioSource::Step(Voice& v, double frames) {
 }
 
 void AudioSource::Advance(double seconds) {
-  if (paused_ || !isActiveAndEnabled()) return;
+  // A silent source (nothing playing, waiting or in flight) has nothing to advance.
+  if (!playing_ && oneShots_.empty() && delay_ <= 0) return;
+  if (paused_ || !ActiveAndEnabled(*this)) return;
   if (delay_ > 0) {
     double used = std::min(delay_, seconds);
     delay_ -= used;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <utility>
 
 #include "platform/input/Input.h"
@@ -10,6 +11,7 @@
 #include "platform/runtime/FastCast.h"
 #include "platform/runtime/PerWorld.h"
 #include "platform/scene/Camera.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Transform.h"
 
@@ -76,7 +78,7 @@ void SortHits(std::vector<RaycastResult>& results, Before before) {
 template <class Lists>
 class Lease {
  public:
-  Lease() : lists_(inUse_ ? &own_ : &spare_) {
+  Lease() : lists_(inUse_ ? &own_.emplace() : &spare_) {
     if (lists_ == &spare_) inUse_ = true;
     lists_->Clear();
   }
@@ -93,7 +95,7 @@ class Lease {
  private:
   static thread_local Lists spare_;
   static thread_local bool inUse_;
-  Lists own_;
+  std::optional<Lists> own_;  // made only for a nested lease
   Lists* lists_;
 };
 
@@ -249,7 +251,7 @@ void EventSystem::RaycastAll(PointerEventData& eventData, std::vector<RaycastRes
   auto& raycasters = lists->raycasters;
   raycasters.assign(Raycasters().begin(), Raycasters().end());
   for (BaseRaycaster* r : raycasters)
-    if (r->IsAlive() && r->isActiveAndEnabled()) r->Raycast(eventData, results);
+    if (ActiveAndEnabled(*r)) r->Raycast(eventData, results);
   if (results.empty()) return;
   // One raycaster's hits come in its own order; the raycasters' order only sorts between them.
   if (std::all_of(results.begin() + 1, results.end(),
@@ -289,7 +291,7 @@ BaseInputModule* EventSystem::currentInputModule() const {
   GameObject* g = gameObject();
   for (int i = 0; i < g->componentCount(); ++i)
     if (auto* module = FastCast<BaseInputModule>(g->GetComponentAt(i));
-        module && module->isActiveAndEnabled())
+        module && ActiveAndEnabled(*module))
       return module;
   return nullptr;
 }

@@ -96,8 +96,8 @@ void Input::BeginFrame() {
     f.phase = TouchPhase::Stationary;
   }
   for (int b = 0; b < 3; ++b) s.buttonsDown[b] = s.buttonsUp[b] = false;
-  s.keysDown.clear();
-  s.keysUp.clear();
+  if (!s.keysDown.empty()) s.keysDown.clear();
+  if (!s.keysUp.empty()) s.keysUp.clear();
   s.scroll = {};
   s.typed.clear();
   Vector2 mouseBefore = s.mouse;

@@ -141,7 +141,7 @@ class Behaviour : public Component {
   Behaviour(const Behaviour& other) : Component(other), enabled_(other.enabled_) {}
 
  private:
-  bool EnabledFlag() const override { return enabled_; }
+  bool EnabledFlag() const final { return enabled_; }
   bool enabled_ = true;
 };
 

@@ -304,4 +304,10 @@
     return out;
   }
 
+// Behaviour::isActiveAndEnabled without a call, for the walks that run every frame.
+inline bool ActiveAndEnabled(const Behaviour& b) {
+  const GameObject* g = b.gameObject();
+  return b.IsAlive() && b.enabled() && g && g->activeInHierarchy();
+}
+
 }  // namespace Engine

@@ -24,7 +24,11 @@ struct SlotTable {
 };
 
 SlotTable& Slots() {
-  static SlotTable* table = new SlotTable;
+  static SlotTable* table = [] {
+    auto* t = new SlotTable;
+    detail::slotGenerations = &t->generations;
+    return t;
+  }();
   return *table;
 }
 
@@ -45,12 +49,6 @@ void CheckMainThread([[maybe_unused]] const char* what) {
     std::abort();
   }
 #endif
-}
-
-bool SlotAlive(uint32_t slot, uint32_t generation) {
-  CheckMainThread("a scene object reached through a Ref");
-  auto& t = Slots();
-  return slot < t.generations.size() && t.generations[slot] == generation;
 }
 
 // Marks the object's slot dead; Refs to it now test as missing.

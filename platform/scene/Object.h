@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "platform/runtime/Errors.h"
 #include "platform/scene/HideFlags.h"
@@ -25,12 +26,21 @@ class MissingReferenceException : public InvalidOperationException {
 namespace detail {
 struct World;
 struct RoutineState;
-// Generation table: a slot's generation changes when its object is destroyed. In debug builds
-// (NDEBUG not defined) it aborts with a message when called on a thread other than the main one.
-bool SlotAlive(uint32_t slot, uint32_t generation);
 bool OnMainThread();
 // Debug builds: aborts with a message naming `what` unless called on the main thread.
 void CheckMainThread(const char* what);
+// The generation of each slot (set when the first object is made; never freed): a slot's
+// generation changes when its object is destroyed.
+inline constinit const std::vector<uint32_t>* slotGenerations = nullptr;
+// In debug builds (NDEBUG not defined) it aborts with a message when called on a thread other
+// than the main one.
+inline bool SlotAlive(uint32_t slot, uint32_t generation) {
+#ifndef NDEBUG
+  CheckMainThread("a scene object reached through a Ref");
+#endif
+  const std::vector<uint32_t>* g = slotGenerations;
+  return g && slot < g->size() && (*g)[slot] == generation;
+}
 }  // namespace detail
 
 class Object {

@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <unordered_set>
 
 #include "platform/scene/Camera.h"
@@ -129,7 +130,7 @@ struct Walk {
 // test) gets fresh ones. Per thread, not per world: scratch space, cleared before each use.
 class WalkLease {
  public:
-  WalkLease() : walk_(inUse_ ? &own_ : &spare_) {
+  WalkLease() : walk_(inUse_ ? &own_.emplace() : &spare_) {
     if (walk_ == &spare_) inUse_ = true;
     walk_->Clear();
   }
@@ -143,7 +144,7 @@ class WalkLease {
  private:
   static thread_local Walk spare_;
   static thread_local bool inUse_;
-  Walk own_;
+  std::optional<Walk> own_;  // made only for a nested raycast
   Walk* walk_;
 };
 
