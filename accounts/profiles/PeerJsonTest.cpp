@@ -57,6 +57,12 @@ std::vector<JsonText> SentOf(const Peers::MessageServerPeer& peer, int msgType) 
   return sent;
 }
 
+std::vector<JsonText> ProfilesOf(const Peers::MessageServerPeer& peer, const std::string& accountId) {
+  std::vector<JsonText> profiles;
+  for (const auto& profile : peer.Profiles(accountId)) profiles.push_back(AsText(profile));
+  return profiles;
+}
+
 void AddProfile(Peers::MessageServerPeer& peer, const std::string& accountId, const JsonText& profile) {
   peer.AddProfile(accountId, Parse(profile));
 }

@@ -41,6 +41,8 @@ class JsonText {
 
 // The messages of that number the peer received, in order.
 std::vector<JsonText> SentOf(const Peers::MessageServerPeer& peer, int msgType);
+// The profiles of the account on the peer.
+std::vector<JsonText> ProfilesOf(const Peers::MessageServerPeer& peer, const std::string& accountId);
 // Adds `profile` to the account's profiles on the peer.
 void AddProfile(Peers::MessageServerPeer& peer, const std::string& accountId, const JsonText& profile);
 // The child profile of accounts/profiles/ServerProfileTest.h: avatar 4, girl, born 2018.
