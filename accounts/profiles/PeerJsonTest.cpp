@@ -4,7 +4,6 @@
 
 #include <ostream>
 
-#include "accounts/profiles/ServerProfileTest.h"
 #include "tests/peers/LoopbackHttpServer.h"
 #include "tests/peers/MessageServerPeer.h"
 
@@ -51,6 +50,12 @@ bool operator==(const JsonText& a, const std::string& b) { return Parse(a) == b;
 bool operator==(const JsonText& a, const char* b) { return Parse(a) == b; }
 void PrintTo(const JsonText& value, std::ostream* os) { *os << value.Text(); }
 
+std::vector<JsonText> Sent(const Peers::MessageServerPeer& peer) {
+  std::vector<JsonText> sent;
+  for (const auto& message : peer.Messages()) sent.push_back(AsText(message));
+  return sent;
+}
+
 std::vector<JsonText> SentOf(const Peers::MessageServerPeer& peer, int msgType) {
   std::vector<JsonText> sent;
   for (const auto& message : peer.MessagesOf(msgType)) sent.push_back(AsText(message));
@@ -68,7 +73,9 @@ void AddProfile(Peers::MessageServerPeer& peer, const std::string& accountId, co
 }
 
 JsonText ServerProfileText(const std::string& id, const std::string& name, int64_t created, int64_t updated) {
-  return AsText(ServerProfile(id, name, created, updated));
+  Json profile = {{"profId", id}, {"profName", name},    {"birthYear", 2018},  {"gender", 1},
+                  {"avatar", 4},  {"createTm", created}, {"updateTm", updated}};
+  return AsText(profile);
 }
 
 void OpenGate(Peers::MessageServerPeer& peer, const std::string& gate) { peer.Server().OpenGate(gate); }

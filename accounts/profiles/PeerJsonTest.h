@@ -39,13 +39,15 @@ class JsonText {
   std::string text_ = "null";
 };
 
+// Every message the peer received, in order.
+std::vector<JsonText> Sent(const Peers::MessageServerPeer& peer);
 // The messages of that number the peer received, in order.
 std::vector<JsonText> SentOf(const Peers::MessageServerPeer& peer, int msgType);
 // The profiles of the account on the peer.
 std::vector<JsonText> ProfilesOf(const Peers::MessageServerPeer& peer, const std::string& accountId);
 // Adds `profile` to the account's profiles on the peer.
 void AddProfile(Peers::MessageServerPeer& peer, const std::string& accountId, const JsonText& profile);
-// The child profile of accounts/profiles/ServerProfileTest.h: avatar 4, girl, born 2018.
+// A child profile as the peer keeps it: avatar 4, girl, born 2018.
 JsonText ServerProfileText(const std::string& id, const std::string& name, int64_t created = 100,
                            int64_t updated = 0);
 // Lets the answers held at the peer's gate go on.
