@@ -1,6 +1,5 @@
-#include <nlohmann/json.hpp>
-
 #include "accounts/pages/AccountPagesTest.h"
+#include "accounts/profiles/PeerJsonTest.h"
 
 TEST_F(AccountPagesTest, ChangePasswordAndLogOut) {
   AddUser("acc-1", "mum@example.com");
@@ -23,7 +22,7 @@ TEST_F(AccountPagesTest, ChangePasswordAndLogOut) {
   ASSERT_TRUE(WaitForBox());
   EXPECT_EQ(BoxText(), "POPUP_FAILED_PREVIOUS_PASSWORD");
   PressOk();
-  EXPECT_TRUE(peer.MessagesOf(3111).empty());
+  EXPECT_TRUE(SentOf(peer, 3111).empty());
 
   // A wrong current password: the service's box, the page stays.
   Type(At(page, "currentPasswordInputField"), "Wrong1234");
@@ -94,7 +93,7 @@ TEST_F(AccountPagesTest, SingleSignOnByDeviceType) {
     Engine::LogCapture logs;
     Tap(At("AccountLogIn", google ? "googleLogInButton" : "appleLogInButton"));
     ASSERT_TRUE(StepUntil([&] { return loggedIn > 0; })) << deviceType;
-    EXPECT_EQ(peer.MessagesOf(msgType).back()["accessToken"], "idtoken-acc-g");
+    EXPECT_EQ(SentOf(peer, msgType).back()["accessToken"], "idtoken-acc-g");
     EXPECT_EQ(AccountManager::Current().accountId, "acc-g");
     for (const auto& entry : logs.Entries())
       for (const char* secret : {"idtoken-acc-g", "kid.parent@example.com", "uid-1", "Parent"})
@@ -114,7 +113,7 @@ TEST_F(AccountPagesTest, ACancelledProviderSignInExplainsAndSendsNothing) {
   ASSERT_TRUE(WaitForBox());
   EXPECT_EQ(BoxText(), "COMMON_SSO_LOGIN_CANCEL");
   EXPECT_FALSE(Loaded(LoadingPopup::sceneName.c_str()));
-  EXPECT_TRUE(peer.MessagesOf(3207).empty());
+  EXPECT_TRUE(SentOf(peer, 3207).empty());
 }
 
 TEST_F(AccountPagesTest, AnAlreadyVerifiedCodeSignsInAfterItsBox) {
@@ -135,8 +134,8 @@ TEST_F(AccountPagesTest, AnAlreadyVerifiedCodeSignsInAfterItsBox) {
   EXPECT_EQ(BoxText(), "TVPS_ALREADY_VERIFIED");
   PressOk();
   // The automatic sign-in goes out with the pending user.
-  ASSERT_TRUE(StepUntil([&] { return !peer.MessagesOf(3201).empty(); }));
-  EXPECT_EQ(peer.MessagesOf(3201).back()["email"], "kid@example.com");
+  ASSERT_TRUE(StepUntil([&] { return !SentOf(peer, 3201).empty(); }));
+  EXPECT_EQ(SentOf(peer, 3201).back()["email"], "kid@example.com");
 }
 
 TEST_F(AccountPagesTest, EmailChangeOfALegacyAccount) {
@@ -157,7 +156,7 @@ TEST_F(AccountPagesTest, EmailChangeOfALegacyAccount) {
   ASSERT_TRUE(WaitForBox());
   EXPECT_EQ(BoxText(), "COMMON_POPUP_INVALID_EMAIL_FORMAT");
   PressOk();
-  EXPECT_TRUE(peer.MessagesOf(1223).empty());
+  EXPECT_TRUE(SentOf(peer, 1223).empty());
   Type(At("AccountChangeEmail", "newEmailInputField"), "papa@example.com");
   Tap(At("AccountChangeEmail", "sendVerificationCodeButton"));
   ASSERT_TRUE(WaitForPage("AccountChangeEmailWithVerificationCode"));
@@ -167,12 +166,12 @@ TEST_F(AccountPagesTest, EmailChangeOfALegacyAccount) {
   ASSERT_TRUE(WaitForBox());
   EXPECT_EQ(BoxText(), "SUCCESS_AGAIN_SENT_VERIFYCODE");
   PressOk();
-  EXPECT_EQ(peer.MessagesOf(1223).size(), 2u);
+  EXPECT_EQ(SentOf(peer, 1223).size(), 2u);
   Type(At(code, "verificationCodeInputField"), "123456");
   Tap(At(code, "okButton"));
   ASSERT_TRUE(StepUntil([&] { return root->backs == 1; }));
   EXPECT_EQ(AccountManager::Email(), "papa@example.com");
-  EXPECT_EQ(peer.MessagesOf(1225).back()["newEmail"], "papa@example.com");
+  EXPECT_EQ(SentOf(peer, 1225).back()["newEmail"], "papa@example.com");
 }
 
 TEST_F(AccountPagesTest, TheTokenSchemeRefusesAnEmailChangeAndHidesTheOverlay) {
@@ -184,5 +183,5 @@ TEST_F(AccountPagesTest, TheTokenSchemeRefusesAnEmailChangeAndHidesTheOverlay) {
   Settle();
   EXPECT_TRUE(StepUntil([] { return !Loaded(LoadingPopup::sceneName.c_str()); }));
   EXPECT_EQ(Top()->gameObject()->name(), "AccountChangeEmail");
-  EXPECT_TRUE(peer.MessagesOf(1223).empty());
+  EXPECT_TRUE(SentOf(peer, 1223).empty());
 }

@@ -1,6 +1,5 @@
-#include <nlohmann/json.hpp>
-
 #include "accounts/pages/AccountPagesTest.h"
+#include "accounts/profiles/PeerJsonTest.h"
 
 TEST_F(AccountPagesTest, SignInChecksItsInputsBeforeSending) {
   AddUser("acc-1", "mum@example.com");
@@ -28,7 +27,7 @@ TEST_F(AccountPagesTest, SignInChecksItsInputsBeforeSending) {
     PressOk();
     manager->SwitchTo<Common::AccountLogIn>(nullptr, "");
   }
-  EXPECT_TRUE(peer.MessagesOf(3201).empty());
+  EXPECT_TRUE(SentOf(peer, 3201).empty());
 
   // The tab switch clears the password and shows the chosen input.
   Tap(At("AccountLogIn", "emailToggle"));
@@ -65,15 +64,15 @@ TEST_F(AccountPagesTest, SignUpByPhoneVerifiesTheCodeAndSignsIn) {
     EXPECT_EQ(BoxText(), box);
     PressOk();
   }
-  EXPECT_TRUE(peer.MessagesOf(2803).empty());
-  EXPECT_TRUE(peer.MessagesOf(3131).empty());
+  EXPECT_TRUE(SentOf(peer, 2803).empty());
+  EXPECT_TRUE(SentOf(peer, 3131).empty());
 
   Type(At("AccountSignUp", "passwordInputField"), "Secret123");
   Type(At("AccountSignUp", "retypePasswordInputField"), "Secret123");
   Tap(create);
   ASSERT_TRUE(WaitForPage("AccountSignUpWithVerificationCode"));
   // The consent: terms and privacy with the account; no data collection was ticked, so no upload.
-  auto consent = peer.MessagesOf(2803).back();
+  auto consent = SentOf(peer, 2803).back();
   EXPECT_EQ(consent["termsOfService"], true);
   EXPECT_EQ(consent["privacyPolicy"], true);
   EXPECT_EQ(consent["dataPrivacy"], false);
@@ -82,7 +81,7 @@ TEST_F(AccountPagesTest, SignUpByPhoneVerifiesTheCodeAndSignsIn) {
   EXPECT_EQ(page->userText->text(), "+82 1098765432");
   EXPECT_EQ(page->descriptionText->text(), "COMMON_SIGN_UP_WITH_CODE_INFO");
   // Answered 0: no resend.
-  EXPECT_EQ(peer.MessagesOf(3131).size(), 1u);
+  EXPECT_EQ(SentOf(peer, 3131).size(), 1u);
   EXPECT_FALSE(*SessionState::block_button_click);
   EXPECT_EQ(AccountManager::userInfo().User(), "+821098765432");
 
@@ -101,7 +100,7 @@ TEST_F(AccountPagesTest, SignUpByPhoneVerifiesTheCodeAndSignsIn) {
   PressOk();
   ASSERT_TRUE(StepUntil([&] { return loggedIn > 0; }));
   EXPECT_EQ(AccountManager::Email(), "+821098765432");
-  EXPECT_EQ(peer.MessagesOf(3201).back()["phoneNr"], "+821098765432");
+  EXPECT_EQ(SentOf(peer, 3201).back()["phoneNr"], "+821098765432");
 }
 
 TEST_F(AccountPagesTest, SignUpAnswers) {
@@ -123,7 +122,7 @@ TEST_F(AccountPagesTest, SignUpAnswers) {
   PressOk();
   EXPECT_EQ(Top()->gameObject()->name(), "AccountSignUp");
   EXPECT_FALSE(*SessionState::block_button_click);
-  EXPECT_EQ(peer.MessagesOf(2803).back()["dataPrivacy"], true);
+  EXPECT_EQ(SentOf(peer, 2803).back()["dataPrivacy"], true);
   EXPECT_TRUE(log->LogEnabled());
 
   // An unfinished sign-up: the link page, and the sign-up is sent again silently.
@@ -133,7 +132,7 @@ TEST_F(AccountPagesTest, SignUpAnswers) {
   EXPECT_EQ(BoxText(), "TVPS_EMAIL_NOT_VERIFIED");
   PressOk();
   ASSERT_TRUE(WaitForPage("AccountSignUpWithLink"));
-  ASSERT_TRUE(StepUntil([&] { return peer.MessagesOf(3131).size() == 3; }));
+  ASSERT_TRUE(StepUntil([&] { return SentOf(peer, 3131).size() == 3; }));
   ASSERT_TRUE(WaitForAnswer());
   EXPECT_FALSE(MessageBoxPopup::IsShowing());
 
@@ -142,7 +141,7 @@ TEST_F(AccountPagesTest, SignUpAnswers) {
   ASSERT_TRUE(WaitForBox());
   EXPECT_EQ(BoxText(), "SUCCESS_AGAIN_SENT_VERIFYCODE");
   PressOk();
-  EXPECT_EQ(peer.MessagesOf(3131).size(), 4u);
+  EXPECT_EQ(SentOf(peer, 3131).size(), 4u);
   EXPECT_FALSE(Loaded(LoadingPopup::sceneName.c_str()));
 }
 
@@ -157,7 +156,7 @@ TEST_F(AccountPagesTest, PasswordResetByPhone) {
   Type(At("AccountResetPassword", "mobileInputObject/mobileInputField"), "1012345678");
   Tap(At("AccountResetPassword", "sendVerificationCodeButton"));
   ASSERT_TRUE(WaitForPage("AccountResetPasswordWithVerificationCode"));
-  EXPECT_EQ(peer.MessagesOf(3105).back()["phoneNr"], "+821012345678");
+  EXPECT_EQ(SentOf(peer, 3105).back()["phoneNr"], "+821012345678");
   const std::string page = "AccountResetPasswordWithVerificationCode";
   EXPECT_EQ(TextAt(At(page, "userText")), "+82 1012345678");
   EXPECT_EQ(TextAt(At(page, "descriptionText")), "COMMON_RESET_PASSWORD_INFO_MOBILE");
@@ -175,11 +174,11 @@ TEST_F(AccountPagesTest, PasswordResetByPhone) {
   ASSERT_TRUE(WaitForBox());
   EXPECT_EQ(BoxText(), "POPUP_NOT_MATCH_PASSWORD");
   PressOk();
-  EXPECT_TRUE(peer.MessagesOf(3107).empty());
+  EXPECT_TRUE(SentOf(peer, 3107).empty());
 
   Type(At(page, "passwordRetypeInputField"), "Newpass1");
   Tap(At(page, "okButton"));
   ASSERT_TRUE(StepUntil([&] { return root->backs > 0; }));
   EXPECT_EQ(peer.GetAccount("acc-2").pw, "Newpass1");
-  EXPECT_EQ(peer.MessagesOf(3107).back()["accountPhoneNr"], "+821012345678");
+  EXPECT_EQ(SentOf(peer, 3107).back()["accountPhoneNr"], "+821012345678");
 }

@@ -1,8 +1,7 @@
-#include <nlohmann/json.hpp>
-
 #include "accounts/pages/SignInPopup.h"
 
 #include "accounts/AccountsTest.h"
+#include "accounts/profiles/PeerJsonTest.h"
 #include "platform/device/CredentialStore.h"
 #include "platform/device/Preferences.h"
 #include "platform/scene/SceneManager.h"
@@ -76,5 +75,5 @@ TEST_F(SignInPopupTest, TheButtonsCheckTheFields) {
     EXPECT_EQ(BoxText(), box) << email << " " << rePass;
     if (MessageBoxPopup::IsShowing()) PressOk();
   }
-  EXPECT_TRUE(peer.Messages().empty());
+  EXPECT_TRUE(Sent(peer).empty());
 }

@@ -1,5 +1,5 @@
+#include "accounts/profiles/PeerJsonTest.h"
 #include "accounts/profiles/ProfileStoreTest.h"
-#include "accounts/profiles/ServerProfileTest.h"
 
 TEST_F(ProfileStoreTest, KoreanSignedInMirrorsTheServerList) {
   CommonGlobalStateData::SetAccountTypeSource([] { return EditionAccountType{3, "KoreaEmbed"}; });
@@ -7,8 +7,8 @@ TEST_F(ProfileStoreTest, KoreanSignedInMirrorsTheServerList) {
   auto folder = SharedProfileFolder("Vesk_KoreaEmbed", "Account/acc-1/");
   WriteFile(folder + "held.profile", "held;vaz_su_img_all_1;BOY;Held;2017;1;0\n");
   WriteFile(folder + "notes.txt", "kept");
-  peer.AddProfile("acc-1", ServerProfile("srv-a", "Ari", 100));
-  peer.AddProfile("acc-1", ServerProfile("srv-b", "Bo", 200));
+  AddProfile(peer, "acc-1", ServerProfileText("srv-a", "Ari", 100));
+  AddProfile(peer, "acc-1", ServerProfileText("srv-b", "Bo", 200));
   auto& store = Make<PM_Korea_Embed>();
   // The device profiles are held first (no network), then the server's replace them.
   Engine::Reachability::Inject(Engine::NetworkReachability::NotReachable);
@@ -48,7 +48,7 @@ TEST_F(ProfileStoreTest, KoreanEmptyServerListFails) {
 TEST_F(ProfileStoreTest, KoreanRefusedEditIsRolledBack) {
   CommonGlobalStateData::SetAccountTypeSource([] { return EditionAccountType{3, "KoreaEmbed"}; });
   OpenEmbeddedSession();
-  peer.AddProfile("acc-1", ServerProfile("srv-a", "Ari", 100));
+  AddProfile(peer, "acc-1", ServerProfileText("srv-a", "Ari", 100));
   auto& store = Make<PM_Korea_Embed>();
   Outcome init;
   store.OnInitialize(init.Success(), init.Failed());

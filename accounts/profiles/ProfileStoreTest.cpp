@@ -1,11 +1,11 @@
 #include "accounts/profiles/ProfileStoreTest.h"
-#include "accounts/profiles/ServerProfileTest.h"
+#include "accounts/profiles/PeerJsonTest.h"
 
 TEST_F(ProfileStoreTest, OnlineServerInitializeCreateAndRefusedEdit) {
   auto account = SignIn();
-  peer.AddProfile(account.accountId, ServerProfile("p-old", "Old", 100));
-  peer.AddProfile(account.accountId, ServerProfile("p-new", "New", 200));
-  peer.AddProfile(account.accountId, ServerProfile("DEMO-PROFILE-3", "Demo", 300));
+  AddProfile(peer, account.accountId, ServerProfileText("p-old", "Old", 100));
+  AddProfile(peer, account.accountId, ServerProfileText("p-new", "New", 200));
+  AddProfile(peer, account.accountId, ServerProfileText("DEMO-PROFILE-3", "Demo", 300));
   auto& store = Make<PM_Common_Online>();
   Outcome init;
   store.OnInitialize(init.Success(), init.Failed());
@@ -30,8 +30,8 @@ TEST_F(ProfileStoreTest, OnlineServerInitializeCreateAndRefusedEdit) {
   ASSERT_TRUE(Done(created));
   EXPECT_EQ(currentAtSuccess, "Third");
   EXPECT_EQ(store.GetList().size(), 2u);
-  EXPECT_EQ(peer.Profiles(account.accountId).size(), 4u);
-  auto sent = peer.MessagesOf(1319).back();
+  EXPECT_EQ(ProfilesOf(peer, account.accountId).size(), 4u);
+  auto sent = SentOf(peer, 1319).back();
   EXPECT_EQ(sent["profName"], "Third");
   EXPECT_EQ(sent["avatar"], 2);
   EXPECT_EQ(sent["reviewTimeFrequency"], "sometimes");
@@ -63,8 +63,8 @@ TEST_F(ProfileStoreTest, OnlineServerInitializeCreateAndRefusedEdit) {
 
 TEST_F(ProfileStoreTest, OnlineServerRefusedCreateAndDeleteTakeTheFailurePath) {
   auto account = SignIn();
-  peer.AddProfile(account.accountId, ServerProfile("p-1", "One", 100));
-  peer.AddProfile(account.accountId, ServerProfile("p-2", "Two", 200));
+  AddProfile(peer, account.accountId, ServerProfileText("p-1", "One", 100));
+  AddProfile(peer, account.accountId, ServerProfileText("p-2", "Two", 200));
   auto& store = Make<PM_Common_Online>();
   Outcome init;
   store.OnInitialize(init.Success(), init.Failed());
@@ -86,7 +86,7 @@ TEST_F(ProfileStoreTest, OnlineServerRefusedCreateAndDeleteTakeTheFailurePath) {
 
 TEST_F(ProfileStoreTest, OnlineServerListOfOnlyDemoProfilesFails) {
   auto account = SignIn();
-  peer.AddProfile(account.accountId, ServerProfile("DEMO-PROFILE-3", "Demo", 300));
+  AddProfile(peer, account.accountId, ServerProfileText("DEMO-PROFILE-3", "Demo", 300));
   auto& store = Make<PM_Common_Online>();
   Outcome init;
   store.OnInitialize(init.Success(), init.Failed());

@@ -1,7 +1,6 @@
-#include <nlohmann/json.hpp>
-
 #include "accounts/service/AccountManager.h"
 
+#include "accounts/profiles/PeerJsonTest.h"
 #include "accounts/service/AccountManagerTest.h"
 
 TEST(GlobalAccountTest, EmptinessAndHandOverRecord) {
@@ -53,7 +52,7 @@ TEST_F(AccountManagerTest, GoogleSignInHandsTheIdentityTokenToTheAccountService)
   ASSERT_TRUE(StepUntil([&] { return heard.calls > 0; }));
   EXPECT_EQ(heard.code, ErrCode::NONE);
   EXPECT_EQ(heard.text, "kid.parent@example.com;acc-g");
-  EXPECT_EQ(peer.MessagesOf(3207).back()["accessToken"], "idtoken-acc-g");
+  EXPECT_EQ(SentOf(peer, 3207).back()["accessToken"], "idtoken-acc-g");
   EXPECT_EQ(AccountManager::Current().accountId, "acc-g");
   ASSERT_TRUE(Engine::SignIn::GoogleConfiguration());
   EXPECT_TRUE(Engine::SignIn::GoogleConfiguration()->requestIdToken);
@@ -97,7 +96,7 @@ TEST_F(AccountManagerTest, ThePendingUserOfASignUp) {
   ASSERT_TRUE(WaitForBox());
   PressOk();
   EXPECT_EQ(verified, ErrCode::NONE);
-  EXPECT_EQ(peer.MessagesOf(3133).back()["verificationToken"], *AccountManager::verificationToken);
+  EXPECT_EQ(SentOf(peer, 3133).back()["verificationToken"], *AccountManager::verificationToken);
 
   int finished = 0;
   AccountManager::IsVerifiedCheck([&] { ++finished; });
@@ -105,7 +104,7 @@ TEST_F(AccountManagerTest, ThePendingUserOfASignUp) {
   EXPECT_EQ(BoxText(), "COMMON_POPUP_SIGN_UP_COMPLETE");
   PressOk();
   EXPECT_EQ(finished, 1);
-  EXPECT_EQ(peer.MessagesOf(3135).back()["email"], "new@example.com");
+  EXPECT_EQ(SentOf(peer, 3135).back()["email"], "new@example.com");
 
   // A refused automatic sign-in keeps the pending user for another try; a good one drops it.
   int loggedIn = 0;
@@ -129,7 +128,7 @@ TEST_F(AccountManagerTest, TheVazAppStaysWhereItIsAfterASignIn) {
   // Without the hook nothing happens: no go-back, no callback.
   Outcome heard;
   AccountManager::LogIn("mum@example.com", "Secret123", true, SignInInto(heard));
-  ASSERT_TRUE(StepUntil([&] { return !peer.MessagesOf(3201).empty() && !AccountManager::IsNullOrEmpty(); }));
+  ASSERT_TRUE(StepUntil([&] { return !SentOf(peer, 3201).empty() && !AccountManager::IsNullOrEmpty(); }));
   StepFrames(30);
   EXPECT_EQ(heard.calls, 0);
   EXPECT_EQ(root->backs, 0);

@@ -1,7 +1,6 @@
-#include <nlohmann/json.hpp>
-
 #include "accounts/service/AccountManager.h"
 
+#include "accounts/profiles/PeerJsonTest.h"
 #include "accounts/service/AccountManagerTest.h"
 
 #include "accounts/hooks/AppStartUp.h"
@@ -31,7 +30,7 @@ TEST_F(AccountManagerTest, SignInKeepsTheTokensOnlyInTheCredentialStore) {
   EXPECT_EQ(AccountManager::Current().accessToken, server.accessToken);
   EXPECT_EQ(CommonGlobalStateData::accessToken(), server.accessToken);
   EXPECT_EQ(AccountManager::Email(), "mum@example.com");
-  auto sent = peer.MessagesOf(3201).back();
+  auto sent = SentOf(peer, 3201).back();
   EXPECT_EQ(sent["appId"], "app.test");
   EXPECT_EQ(sent["deviceId"], Engine::Application::DeviceUniqueIdentifier());
 
@@ -59,7 +58,7 @@ TEST_F(AccountManagerTest, SignInByPhoneKeepsThePhoneNumberAsTheUserName) {
   EXPECT_EQ(heard.code, ErrCode::NONE);
   EXPECT_EQ(heard.text, "+821012345678;acc-2");
   EXPECT_EQ(AccountManager::Current().email, "+821012345678");
-  EXPECT_EQ(peer.MessagesOf(3201).back()["phoneNr"], "+821012345678");
+  EXPECT_EQ(SentOf(peer, 3201).back()["phoneNr"], "+821012345678");
 }
 
 TEST_F(AccountManagerTest, StartUpRefreshesTheStoredAccount) {
@@ -73,7 +72,7 @@ TEST_F(AccountManagerTest, StartUpRefreshesTheStoredAccount) {
   AccountManager::Initialize(complete);
   EXPECT_EQ(completions, 1);
   EXPECT_FALSE(ok);
-  EXPECT_TRUE(peer.MessagesOf(3203).empty());
+  EXPECT_TRUE(SentOf(peer, 3203).empty());
 
   AddUser("acc-1", "mum@example.com");
   SignInAs("mum@example.com");
@@ -82,7 +81,7 @@ TEST_F(AccountManagerTest, StartUpRefreshesTheStoredAccount) {
   AccountManager::Initialize(complete);
   ASSERT_TRUE(StepUntil([&] { return completions == 2; }));
   EXPECT_TRUE(ok);
-  auto sentSession = peer.MessagesOf(3203).back()["sessionId"].get<std::string>();
+  auto sentSession = SentOf(peer, 3203).back()["sessionId"].get<std::string>();
   EXPECT_EQ(sentSession.size(), 36u);
   EXPECT_NE(AccountManager::Current().accessToken, oldToken);
   EXPECT_EQ(GlobalAccount::LoadFromPlayerPrefs().sessionId, sentSession);
@@ -92,7 +91,7 @@ TEST_F(AccountManagerTest, StartUpRefreshesTheStoredAccount) {
 TEST_F(AccountManagerTest, AnExpiredAccessTokenIsRefreshedOnceAndTheRequestSentAgain) {
   AddUser("acc-1", "mum@example.com");
   SignInAs("mum@example.com");
-  peer.AddProfile("acc-1", {{"profId", "p-1"}, {"profName", "Kid"}});
+  AddProfile(peer, "acc-1", JsonText(R"({"profId": "p-1", "profName": "Kid"})"));
   peer.ExpireAccessToken("acc-1");
   // The resend uses one of the client's sends.
   client->reTryCount = 2;
@@ -104,8 +103,8 @@ TEST_F(AccountManagerTest, AnExpiredAccessTokenIsRefreshedOnceAndTheRequestSentA
   ASSERT_TRUE(StepUntil([&] { return heard.calls > 0; }));
   ASSERT_TRUE(heard.answer);
   EXPECT_EQ(heard.answer->errCode, ErrCode::NONE);
-  EXPECT_EQ(peer.MessagesOf(3203).size(), 1u);
-  EXPECT_EQ(peer.MessagesOf(1321).size(), 2u);
+  EXPECT_EQ(SentOf(peer, 3203).size(), 1u);
+  EXPECT_EQ(SentOf(peer, 1321).size(), 2u);
   EXPECT_EQ(GlobalAccount::LoadFromPlayerPrefs().accessToken, peer.GetAccount("acc-1").accessToken);
 }
 
@@ -144,7 +143,7 @@ TEST_F(AccountManagerTest, SignUpVerificationAndCheck) {
     PressOk();
     EXPECT_EQ(heard, result) << code;
   }
-  EXPECT_EQ(peer.MessagesOf(3133).back()["verificationToken"], *AccountManager::verificationToken);
+  EXPECT_EQ(SentOf(peer, 3133).back()["verificationToken"], *AccountManager::verificationToken);
   Outcome signIn;
   AccountManager::LogIn("new@example.com", "Secret123", true, SignInInto(signIn));
   ASSERT_TRUE(StepUntil([&] { return signIn.calls > 0; }));

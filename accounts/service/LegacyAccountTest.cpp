@@ -1,8 +1,7 @@
 // The legacy scheme's sign-in, password reset, e-mail change and sign-up on the message server.
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
+#include "accounts/profiles/PeerJsonTest.h"
 #include "accounts/service/LegacyAccountTest.h"
 
 namespace {
@@ -56,11 +55,11 @@ TEST_F(LegacyAccountTest, SignInStoresTheSessionAndTheSharedFilesWithoutThePassw
   EXPECT_EQ(change, ErrCode::TVPS_INVALID_PASSWORD);
 
   // Log-out sends nothing, empties the session and removes the shared files.
-  auto sent = peer.Messages().size();
+  auto sent = Sent(peer).size();
   bool out = false;
   AccountManager::LogOut([&](bool s, ErrCode) { out = s; });
   EXPECT_TRUE(out);
-  EXPECT_EQ(peer.Messages().size(), sent);
+  EXPECT_EQ(Sent(peer).size(), sent);
   EXPECT_TRUE(Common::SessionSet::Current().IsNullOrEmpty());
   EXPECT_FALSE(Common::SessionSet::ReadSharedSession());
   EXPECT_FALSE(ConfigPlayerPrefs::hasKey(CONFIGIDX::ACCOUNT_INFO));
@@ -80,7 +79,7 @@ TEST_F(LegacyAccountTest, PasswordResetSignsTheUserIn) {
   AccountManager::ResetPassword("dad@example.com", true, [&](bool, ErrCode c) { sent = c; });
   ASSERT_TRUE(StepUntil([&] { return sent != ErrCode::UNKNOWN; }));
   EXPECT_EQ(sent, ErrCode::NONE);
-  EXPECT_EQ(peer.MessagesOf(1217).back()["email"], "dad@example.com");
+  EXPECT_EQ(SentOf(peer, 1217).back()["email"], "dad@example.com");
   for (const auto& [code, result] :
        {Case{"000000", ErrCode::TVPS_INVALID_VERIFICATION_CODE}, Case{"123456", ErrCode::NONE}}) {
     ErrCode heard = ErrCode::UNKNOWN;
@@ -119,7 +118,7 @@ TEST_F(LegacyAccountTest, EmailChangeNeedsTheSessionAndTheCode) {
     code = c;
   });
   EXPECT_EQ(code, ErrCode::SYS_SESSION_REQUIRED);
-  EXPECT_TRUE(peer.MessagesOf(1223).empty());
+  EXPECT_TRUE(SentOf(peer, 1223).empty());
 
   Common::SessionSet::Current() = Common::SessionSet{peer.OpenSession("acc-7"), "acc-7"};
   code = ErrCode::UNKNOWN;
@@ -153,13 +152,13 @@ TEST_F(LegacyAccountTest, SignUpAndItsResend) {
   EXPECT_EQ(heard, ErrCode::NONE);
   EXPECT_EQ(passing, "kid@example.com");
   EXPECT_FALSE(*SessionState::block_button_click);
-  EXPECT_EQ(peer.MessagesOf(1227).back()["email"], "kid@example.com");
+  EXPECT_EQ(SentOf(peer, 1227).back()["email"], "kid@example.com");
 
   heard = ErrCode::UNKNOWN;
   AccountManager::SignUpToVerify("kid@example.com", true, [&](ErrCode c) { heard = c; });
   ASSERT_TRUE(StepUntil([&] { return heard != ErrCode::UNKNOWN; }));
   EXPECT_EQ(heard, ErrCode::NONE);
-  EXPECT_EQ(peer.MessagesOf(1231).size(), 1u);
+  EXPECT_EQ(SentOf(peer, 1231).size(), 1u);
 
   // The same address again: its box, and the press guard is released all the same.
   *SessionState::block_button_click = true;

@@ -1,13 +1,13 @@
 // The data sync's delete guard and deletions, and the merge of two profiles.
 #include "accounts/sync/DataSync.h"
 
-#include "accounts/profiles/ServerProfileTest.h"
+#include "accounts/profiles/PeerJsonTest.h"
 #include "accounts/sync/DataSyncTest.h"
 
 TEST_F(DataSyncTest, DeleteGuardRefusalAndSettledIds) {
   WriteFile(folder + "same-id.profile", DeviceLine("same-id", "Old name"));
   LoadDevice();
-  peer.AddProfile("acc-1", ServerProfile("same-id", "New name"));
+  AddProfile(peer, "acc-1", ServerProfileText("same-id", "New name"));
   RunInit();
   ASSERT_EQ(DataSync::ProfilesToSync().size(), 2u);
   SyncProfile server, device;
@@ -25,21 +25,21 @@ TEST_F(DataSyncTest, DeleteGuardRefusalAndSettledIds) {
 
   // Keeping the device one settles the id: deleting the server one then sends nothing.
   Run([&](auto done) { DataSync::Keep({device}, done); });
-  auto deletesBefore = peer.MessagesOf(1307).size();
+  auto deletesBefore = SentOf(peer, 1307).size();
   Run([&](auto done) { DataSync::Delete({server}, done); });
-  EXPECT_EQ(peer.MessagesOf(1307).size(), deletesBefore);
+  EXPECT_EQ(SentOf(peer, 1307).size(), deletesBefore);
   ASSERT_EQ(DataSync::SyncedProfiles().size(), 2u);
   EXPECT_EQ(DataSync::SyncedProfiles()[1].syncedType, Type::DELETED);
   EXPECT_TRUE(DataSync::ProfilesToSync().empty());
-  EXPECT_EQ(peer.Profiles("acc-1").size(), 1u);
-  EXPECT_EQ(peer.Profiles("acc-1")[0]["profName"], "Old name");
+  EXPECT_EQ(ProfilesOf(peer, "acc-1").size(), 1u);
+  EXPECT_EQ(ProfilesOf(peer, "acc-1")[0]["profName"], "Old name");
 }
 
 TEST_F(DataSyncTest, MergeMovesRecordLinesAndEveryListOfTheAppData) {
   WriteFile(folder + "dev-src.profile", DeviceLine("dev-src", "Rabbit"));
   LoadDevice();
-  peer.AddProfile("acc-1", ServerProfile("srv-tgt", "Rabbits"));
-  peer.AddProfile("acc-1", ServerProfile("srv-src", "Rabit"));
+  AddProfile(peer, "acc-1", ServerProfileText("srv-tgt", "Rabbits"));
+  AddProfile(peer, "acc-1", ServerProfileText("srv-src", "Rabit"));
   // Files as the log manager writes them.
   WriteFile(LogFolder("dev-src") + "2026_01_01T10_00_00_Lumeno.log",
             "{\"profId\":\"dev-src\",\"n\":1}\n{\"profId\":\"dev-src\",\"n\":2}\n");
@@ -68,11 +68,11 @@ TEST_F(DataSyncTest, MergeMovesRecordLinesAndEveryListOfTheAppData) {
   ASSERT_EQ(DataSync::SyncedProfiles().size(), 3u);
   EXPECT_EQ(DataSync::SyncedProfiles()[0].syncedType, Type::MERGED);
   // The server source: its lines uploaded under its own id, merged into the target, deleted.
-  ASSERT_EQ(peer.MessagesOf(1313).size(), 1u);
-  EXPECT_EQ(peer.MessagesOf(1313)[0]["fromProfId"], "srv-src");
-  EXPECT_EQ(peer.MessagesOf(1313)[0]["toProfId"], "srv-tgt");
+  ASSERT_EQ(SentOf(peer, 1313).size(), 1u);
+  EXPECT_EQ(SentOf(peer, 1313)[0]["fromProfId"], "srv-src");
+  EXPECT_EQ(SentOf(peer, 1313)[0]["toProfId"], "srv-tgt");
   EXPECT_EQ(Batches(), (std::vector<std::vector<std::string>>{{"{\"profId\":\"srv-src\"}"}}));
-  EXPECT_EQ(peer.Profiles("acc-1").size(), 1u);
+  EXPECT_EQ(ProfilesOf(peer, "acc-1").size(), 1u);
   // The device source: its lines re-tagged in the target's folder, its app data added.
   EXPECT_EQ(ReadFile(LogFolder("srv-tgt") + "2026_01_01T10_00_00_Lumeno.log"),
             "{\"profId\":\"srv-tgt\",\"n\":1}\n{\"profId\":\"srv-tgt\",\"n\":2}\n");

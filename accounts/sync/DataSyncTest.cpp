@@ -1,6 +1,6 @@
 #include "accounts/sync/DataSync.h"
 
-#include "accounts/profiles/ServerProfileTest.h"
+#include "accounts/profiles/PeerJsonTest.h"
 #include "accounts/sync/DataSyncTest.h"
 
 #include "accounts/hooks/ProfileRenamer.h"
@@ -10,9 +10,9 @@ TEST_F(DataSyncTest, InitSettlesIdenticalProfilesAndOffersTheOthersFromBothSides
   WriteFile(folder + "renamed.profile", DeviceLine("renamed", "Joon"));
   WriteFile(folder + "device-only.profile", DeviceLine("device-only", "Haru"));
   LoadDevice();
-  peer.AddProfile("acc-1", ServerProfile("same", "Mina"));
-  peer.AddProfile("acc-1", ServerProfile("renamed", "Joonie"));
-  peer.AddProfile("acc-1", ServerProfile("server-only", "Seo"));
+  AddProfile(peer, "acc-1", ServerProfileText("same", "Mina"));
+  AddProfile(peer, "acc-1", ServerProfileText("renamed", "Joonie"));
+  AddProfile(peer, "acc-1", ServerProfileText("server-only", "Seo"));
   RunInit();
   ASSERT_EQ(DataSync::SyncedProfiles().size(), 1u);
   EXPECT_EQ(DataSync::SyncedProfiles()[0].id, "same");
@@ -31,7 +31,7 @@ TEST_F(DataSyncTest, KeepCreatesOrEditsOnTheServerAndARefusalLeavesTheProfile) {
   WriteFile(folder + "dev-a.profile", DeviceLine("dev-a", "Ari"));
   WriteFile(folder + "dev-b.profile", DeviceLine("dev-b", "Bo"));
   LoadDevice();
-  peer.AddProfile("acc-1", ServerProfile("srv-c", "Cho"));
+  AddProfile(peer, "acc-1", ServerProfileText("srv-c", "Cho"));
   RunInit();
   ASSERT_EQ(DataSync::ProfilesToSync().size(), 3u);
   auto find = [](const std::string& id) {
@@ -52,11 +52,11 @@ TEST_F(DataSyncTest, KeepCreatesOrEditsOnTheServerAndARefusalLeavesTheProfile) {
   Run([&](auto done) { DataSync::Keep({find("dev-a")}, done); });
   ASSERT_EQ(DataSync::SyncedProfiles().size(), 1u);
   EXPECT_EQ(DataSync::SyncedProfiles()[0].syncedType, Type::KEPT);
-  auto created = peer.MessagesOf(1301).back();
+  auto created = SentOf(peer, 1301).back();
   EXPECT_EQ(created["profId"], "dev-a");
   EXPECT_EQ(created["profName"], "Ari");
   EXPECT_EQ(created["avatar"], 4);
-  EXPECT_EQ(peer.Profiles("acc-1").size(), 2u);
+  EXPECT_EQ(ProfilesOf(peer, "acc-1").size(), 2u);
 
   // A second keep of a settled id is refused with its box and ends the keep.
   auto settled = DataSync::SyncedProfiles()[0];
@@ -69,7 +69,7 @@ TEST_F(DataSyncTest, KeepCreatesOrEditsOnTheServerAndARefusalLeavesTheProfile) {
 TEST_F(DataSyncTest, KeepOfAClashingNameAsksForANewOne) {
   WriteFile(folder + "dev-a.profile", DeviceLine("dev-a", "Ari"));
   LoadDevice();
-  peer.AddProfile("acc-1", ServerProfile("srv-a", "Ari"));
+  AddProfile(peer, "acc-1", ServerProfileText("srv-a", "Ari"));
   RunInit();
   struct Popup : IProfileRenamer {
     int asked = 0;
@@ -87,5 +87,5 @@ TEST_F(DataSyncTest, KeepOfAClashingNameAsksForANewOne) {
   EXPECT_EQ(popup->asked, 2);
   ASSERT_EQ(DataSync::SyncedProfiles().size(), 2u);
   EXPECT_EQ(DataSync::SyncedProfiles()[1].name, "Ari2");
-  EXPECT_EQ(peer.MessagesOf(1301).back()["profName"], "Ari2");
+  EXPECT_EQ(SentOf(peer, 1301).back()["profName"], "Ari2");
 }

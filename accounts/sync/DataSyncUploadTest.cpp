@@ -1,7 +1,7 @@
 #include "accounts/sync/DataSync.h"
 
 #include "accounts/hooks/RoutineHost.h"
-#include "accounts/profiles/ServerProfileTest.h"
+#include "accounts/profiles/PeerJsonTest.h"
 #include "accounts/sync/DataSyncTest.h"
 
 TEST_F(DataSyncTest, PreProcessAppliesTheDeviceDeletions) {
@@ -10,23 +10,23 @@ TEST_F(DataSyncTest, PreProcessAppliesTheDeviceDeletions) {
                                                        DeviceLine("newer", "Newer", 500) +
                                                        DeviceLine("unknown", "Nobody", 500));
   LoadDevice();
-  peer.AddProfile("acc-1", ServerProfile("gone", "Gone", 100, 400));
-  peer.AddProfile("acc-1", ServerProfile("newer", "Newer", 100, 900));
+  AddProfile(peer, "acc-1", ServerProfileText("gone", "Gone", 100, 400));
+  AddProfile(peer, "acc-1", ServerProfileText("newer", "Newer", 100, 900));
   WriteFile(LogFolder("gone") + "r.log", "{\"line\":1}\n");
   Run([](auto done) { DataSync::PreProcess(done); });
-  ASSERT_EQ(peer.MessagesOf(1307).size(), 1u);
-  EXPECT_EQ(peer.MessagesOf(1307)[0]["profId"], "gone");
+  ASSERT_EQ(SentOf(peer, 1307).size(), 1u);
+  EXPECT_EQ(SentOf(peer, 1307)[0]["profId"], "gone");
   EXPECT_EQ(Batches(), (std::vector<std::vector<std::string>>{{"{\"line\":1}"}}));
   EXPECT_FALSE(Engine::Files::Exists(LogFolder("gone")));
   EXPECT_FALSE(Engine::Files::Exists(folder + "DeleteProfileInfos.profile"));
-  EXPECT_EQ(peer.Profiles("acc-1").size(), 1u);
+  EXPECT_EQ(ProfilesOf(peer, "acc-1").size(), 1u);
 }
 
 TEST_F(DataSyncTest, PostProcessUploadsAppDataAndMakesTheDeviceListTheServers) {
   WriteFile(folder + "dev-only.profile", DeviceLine("dev-only", "Haru"));
   LoadDevice();
-  peer.AddProfile("acc-1", ServerProfile("srv-a", "Ari"));
-  peer.AddProfile("acc-1", ServerProfile("srv-b", "Bo"));
+  AddProfile(peer, "acc-1", ServerProfileText("srv-a", "Ari"));
+  AddProfile(peer, "acc-1", ServerProfileText("srv-b", "Bo"));
   embed_ProfileDataMergeLocalReq a;
   a.session = "old-session";
   a.logAccId = "acc-1";
@@ -40,7 +40,7 @@ TEST_F(DataSyncTest, PostProcessUploadsAppDataAndMakesTheDeviceListTheServers) {
   // The server refuses the second profile's app data: reported, and its file stays.
   peer.Inject(Fault{.kind = FaultKind::Code, .value = 1309, .msgType = 1315, .times = 1});
   Run([](auto done) { DataSync::PostProcess(true, done); });
-  auto sent = peer.MessagesOf(1315);
+  auto sent = SentOf(peer, 1315);
   ASSERT_EQ(sent.size(), 2u);
   EXPECT_EQ(sent[0]["session"], Common::SessionSet::Current().sessionId);
   EXPECT_EQ(boxes, (std::vector<std::string>{"PROFILE_NOT_FOUND"}));

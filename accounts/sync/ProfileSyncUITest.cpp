@@ -1,10 +1,9 @@
-#include <nlohmann/json.hpp>
-
 #include "accounts/sync/ProfileSyncUI.h"
 #include "engine/state/CommonGlobalStateData.h"
 
 #include "accounts/AccountsTest.h"
 #include "accounts/profiles/EmbeddedProfileStores.h"
+#include "accounts/profiles/PeerJsonTest.h"
 #include "accounts/profiles/ProfileManager.h"
 #include "platform/scene/SceneManager.h"
 #include "web/WebServiceSettings.h"
@@ -92,7 +91,7 @@ TEST_F(ProfileSyncUITest, ATargetPreselectsItsLookAlikes) {
 }
 
 TEST_F(ProfileSyncUITest, ASingleRowCannotBeATargetAndAKeepRedrawsTheList) {
-  peer.AddProfile("acc-1", {{"profId", "srv"}, {"profName", "Other"}});
+  AddProfile(peer, "acc-1", JsonText(R"({"profId": "srv", "profName": "Other"})"));
   auto* ui = Open({Entry("only", "Solo", true)});
   auto* row = Row(ui, "Solo");
   ASSERT_TRUE(row);
@@ -110,11 +109,11 @@ TEST_F(ProfileSyncUITest, ASingleRowCannotBeATargetAndAKeepRedrawsTheList) {
   }
   ASSERT_TRUE(StepUntil([&] { return ui->resultList->Items().size() == 1; }));
   EXPECT_EQ(ui->resultList->Items()[0]->syncedTypeText->text(), "SYNC_SUCCESSED_KEEP_TITLE");
-  EXPECT_EQ(peer.MessagesOf(1301).back()["profId"], "only");
+  EXPECT_EQ(SentOf(peer, 1301).back()["profId"], "only");
 }
 
 TEST_F(ProfileSyncUITest, NothingToDecideRunsThePostProcessAndListsTheResultWithoutMergeSources) {
-  peer.AddProfile("acc-1", {{"profId", "srv"}, {"profName", "Kept"}});
+  AddProfile(peer, "acc-1", JsonText(R"({"profId": "srv", "profName": "Kept"})"));
   DataSync::SyncedProfiles() = {Entry("u", "Same", true).WithType(DataSync::eSyncedType::UPDATED),
                                 Entry("m", "Gone", true).WithType(DataSync::eSyncedType::MERGE_DELETED),
                                 Entry("t", "Target", false).WithType(DataSync::eSyncedType::MERGED),

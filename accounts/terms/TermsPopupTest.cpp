@@ -7,11 +7,11 @@
 #include "platform/scene/SceneManager.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
-#include <nlohmann/json.hpp>
 
 #include "accounts/AccountsTest.h"
 #include "accounts/hooks/AppSettingsPage.h"
 #include "accounts/hooks/PushAuthorization.h"
+#include "accounts/profiles/PeerJsonTest.h"
 #include "engine/localization/LocalizedTextManager.h"
 #include "masterdata/tables/UiTables.h"
 #include "records/log/LogManager.h"
@@ -93,7 +93,7 @@ TEST_F(TermsPopupTest, ConfirmNeedsEveryEssentialAgreementAndSendsTheConsentAsTi
   popup->OnClickSubmit();
   EXPECT_EQ(closed, 1);
   ASSERT_TRUE(StepUntil(Accepted));
-  auto sent = peer.MessagesOf(2803).back();
+  auto sent = SentOf(peer, 2803).back();
   EXPECT_EQ(sent["termsOfService"], true);
   EXPECT_EQ(sent["privacyPolicy"], true);
   EXPECT_EQ(sent["dataPrivacy"], false);

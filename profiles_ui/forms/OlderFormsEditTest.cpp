@@ -1,9 +1,7 @@
 // The older edit form with its carousel, on the server.
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
-#include "accounts/profiles/ServerProfileTest.h"
+#include "accounts/profiles/PeerJsonTest.h"
 #include "activities/common/ActivitySceneTest.h"
 #include "activities/common/SceneKit.h"
 #include "appbase/navigation/FakeAppNavigatorTest.h"
@@ -18,7 +16,7 @@ namespace {
 using ActivityTest::At;
 
 TEST_F(OlderFormsTest, TheOlderEditFormSendsOnlyChangesAndKeepsARefusedOneOnTheForm) {
-  auto json = ServerProfile("p-1", "Mia", 100);
+  auto json = ServerProfileText("p-1", "Mia", 100);
   auto record = ServerStore(json);
   ASSERT_TRUE(record);
   OpenHost();
@@ -35,13 +33,13 @@ TEST_F(OlderFormsTest, TheOlderEditFormSendsOnlyChangesAndKeepsARefusedOneOnTheF
   EXPECT_EQ(edit->imageFilename, "vaz_su_img_all_4");
   EXPECT_EQ(edit->avatarIndex, 3);
   // Unchanged: yes only closes.
-  auto sent = peer.MessagesOf(1325).size();
+  auto sent = SentOf(peer, 1325).size();
   Press(edit->saveBtn);
   ASSERT_TRUE(WaitForBox());
   EXPECT_EQ(BoxText(), Text("DO_YOU_WANT_TO_EDIT"));
   PressOk();
   ASSERT_TRUE(ActivityTest::StepUntil([&] { return !edit->gameObject()->activeSelf(); }));
-  EXPECT_EQ(peer.MessagesOf(1325).size(), sent);
+  EXPECT_EQ(SentOf(peer, 1325).size(), sent);
   EXPECT_EQ(updates, 0);
 
   // A refused edit leaves the record and the form with the entries.
@@ -72,7 +70,7 @@ TEST_F(OlderFormsTest, TheOlderEditFormSendsOnlyChangesAndKeepsARefusedOneOnTheF
   EXPECT_EQ(stored->name(), "Mira");
   EXPECT_EQ(stored->gender(), ProfileInfo::Gender::BOY);
   EXPECT_EQ(stored->birthYear(), year);
-  EXPECT_EQ(peer.MessagesOf(1325).back()["gender"], 2);
+  EXPECT_EQ(SentOf(peer, 1325).back()["gender"], 2);
   EXPECT_EQ(updates, 1);
   EXPECT_EQ(refreshes - before, 1);
   // No written line names the child or the birth year.
@@ -82,8 +80,7 @@ TEST_F(OlderFormsTest, TheOlderEditFormSendsOnlyChangesAndKeepsARefusedOneOnTheF
 }
 
 TEST_F(OlderFormsTest, TheOlderEditFormsAvatarIndexWrapsIntoTheSixPictures) {
-  auto json = ServerProfile("p-1", "Mia", 100);
-  json["avatar"] = 0;
+  auto json = ServerProfileText("p-1", "Mia", 100).With("avatar", 0);
   ASSERT_TRUE(ServerStore(json));
   OpenHost();
   edit->Open("p-1", nullptr);

@@ -1,11 +1,9 @@
 // The older form fixture's server store, apart from the tests as it reads the peer's records.
-#include <nlohmann/json.hpp>
-
 #include "profiles_ui/forms/OlderFormsTest.h"
 
-ProfileRef OlderFormsTest::ServerStore(Peers::MessageServerPeer::Json profile) {
+ProfileRef OlderFormsTest::ServerStore(const JsonText& profile) {
   auto account = SignIn();
-  peer.AddProfile(account.accountId, profile);
+  AddProfile(peer, account.accountId, profile);
   auto& store = Make<PM_Common_Online>();
   Outcome init;
   store.OnInitialize(init.Success(), init.Failed());

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "accounts/profiles/PeerJsonTest.h"
 #include "accounts/profiles/ProfileStoreTest.h"
 #include "activities/common/ActivitySceneTest.h"
 #include "activities/common/SceneKit.h"
@@ -54,7 +55,7 @@ class OlderFormsTest : public ProfileStoreTest {
     return store;
   }
   // The online store, signed in, over the peer holding `profile`; that profile's record.
-  ProfileRef ServerStore(Peers::MessageServerPeer::Json profile);
+  ProfileRef ServerStore(const JsonText& profile);
   static void Press(const Engine::Ref<Engine::Button>& button) {
     ActivityTest::Tap(ActivityTest::At(button->gameObject()));
   }

@@ -1,8 +1,6 @@
 // The renewal edit form on the server: when a save sends the record at all.
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/popups/MessageBoxPopup.h"
 #include "profiles_ui/forms/VAZReviewPreferencesToggle.h"
 #include "profiles_ui/profiles/ProfileFormsTest.h"
@@ -13,11 +11,11 @@ TEST_F(ProfileFormsTest, AnUnchangedEditSendsNothingOnlyWhenTheRecordHasNoGender
   struct Case {
     const char* what;
     int gender;
-    Peers::MessageServerPeer::Json extra;
+    JsonText extra;
     bool sent;
   };
   for (const auto& c : {Case{"no gender, birth year", 0, {}, false}, Case{"a girl", 1, {}, true},
-                        Case{"a birth time stamp", 0, {{"birthTimestamp", 1551916800}}, true}}) {
+                        Case{"a birth time stamp", 0, JsonText(R"({"birthTimestamp": 1551916800})"), true}}) {
     SCOPED_TRACE(c.what);
     auto record = ServerStore(ServerChildJson(c.gender, c.extra));
     ASSERT_TRUE(record);
@@ -35,7 +33,7 @@ TEST_F(ProfileFormsTest, AnUnchangedEditSendsNothingOnlyWhenTheRecordHasNoGender
     EXPECT_EQ(updates, c.sent ? 1 : 0);
     // What was sent holds no gender.
     if (c.sent) {
-      EXPECT_EQ(peer.MessagesOf(1325).back()["gender"], 0);
+      EXPECT_EQ(SentOf(peer, 1325).back()["gender"], 0);
     }
     peer.ClearFaults();
   }

@@ -1,8 +1,6 @@
 // The renewal edit form on the server: what a save writes and what a refusal leaves.
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/popups/MessageBoxPopup.h"
 #include "profiles_ui/forms/VAZReviewPreferencesToggle.h"
 #include "profiles_ui/profiles/ProfileFormsTest.h"
@@ -10,7 +8,7 @@
 namespace {
 
 TEST_F(ProfileFormsTest, EditWritesTheDateThePreferencesAndKeepsInterestsLeftEmpty) {
-  auto record = ServerStore(ServerChildJson(0, {{"birthYear", 2018}, {"interests", {1}}}));
+  auto record = ServerStore(ServerChildJson(0, JsonText(R"({"birthYear": 2018, "interests": [1]})")));
   ASSERT_TRUE(record);
   OpenHost();
   edit->Open("p-1", nullptr);
@@ -39,7 +37,7 @@ TEST_F(ProfileFormsTest, EditWritesTheDateThePreferencesAndKeepsInterestsLeftEmp
   EXPECT_EQ(stored->birthYear(), "2018");
   EXPECT_EQ(stored->InterestList(), std::vector<int32_t>{1});
   EXPECT_EQ(stored->ReviewTime_Preferences(), preferences);
-  EXPECT_EQ(peer.MessagesOf(1325).back()["reviewPreferences"]["writing"], preferences[3]);
+  EXPECT_EQ(SentOf(peer, 1325).back()["reviewPreferences"]["writing"], preferences[3]);
 }
 
 TEST_F(ProfileFormsTest, ARefusedEditLeavesTheRecordAndTheFormWithTheChildsEntries) {

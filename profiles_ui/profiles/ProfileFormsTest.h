@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "accounts/profiles/PeerJsonTest.h"
 #include "activities/common/SceneKit.h"
 #include "engine/popups/MessageBoxPopup.h"
 #include "profiles_ui/forms/ProfileFormScene.h"
@@ -51,10 +52,9 @@ class ProfileFormsTest : public ProfileScreensTest {
     }
   }
   // The server's child "Mia" of that gender, with the fields of `extra` over it.
-  Peers::MessageServerPeer::Json ServerChildJson(int gender);
-  Peers::MessageServerPeer::Json ServerChildJson(int gender, Peers::MessageServerPeer::Json extra);
+  JsonText ServerChildJson(int gender, const JsonText& extra = {});
   // The online store, signed in, over the peer holding `profile`; its current profile.
-  ProfileRef ServerStore(Peers::MessageServerPeer::Json profile);
+  ProfileRef ServerStore(const JsonText& profile);
   size_t Edits() const;
 
   VAZCreateKidsPopup_new* create = nullptr;

@@ -1,13 +1,11 @@
 // The fixture's steps on the server, apart from the rest as they build the peer's records.
-#include <nlohmann/json.hpp>
-
-#include "accounts/profiles/ServerProfileTest.h"
+#include "accounts/profiles/PeerJsonTest.h"
 #include "profiles_ui/profiles/ProfileScreensTest.h"
 
 ProfileRef ProfileScreensTest::ServerChild(const std::string& name) {
   auto account = SignIn();
   accountId = account.accountId;
-  peer.AddProfile(account.accountId, ServerProfile("p-1", name, 100));
+  AddProfile(peer, account.accountId, ServerProfileText("p-1", name, 100));
   auto& store = Make<PM_Common_Online>();
   Outcome init;
   store.OnInitialize(init.Success(), init.Failed());
@@ -16,7 +14,7 @@ ProfileRef ProfileScreensTest::ServerChild(const std::string& name) {
 }
 
 int ProfileScreensTest::ServerLevel() {
-  for (auto& profile : peer.Profiles(accountId))
+  for (auto& profile : ProfilesOf(peer, accountId))
     if (profile["profId"] == "p-1") return profile["englishLevel"].get<int>();
   return -1;
 }

@@ -2,8 +2,7 @@
 // on the device store and on the server.
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
+#include "accounts/profiles/PeerJsonTest.h"
 #include "engine/popups/LoadingPopup.h"
 #include "profiles_ui/forms/VAZCalendarScrollPopup.h"
 #include "profiles_ui/forms/VAZChooseProfileImgPopup.h"
@@ -196,7 +195,7 @@ TEST_F(ProfileWizardTest, OnTheServerTheCreatedChildIsCurrentAndAnErrorCodeStart
   EXPECT_EQ(hooks, std::vector<std::string>{"placementTest"});
   auto* store = ProfileManager::Instance();
   EXPECT_EQ(store->CurrentProfile()->name(), "Leo");
-  EXPECT_EQ(peer.MessagesOf(1319).size(), 1u);
+  EXPECT_EQ(SentOf(peer, 1319).size(), 1u);
 
   // The server answers a code: the store reports success, but no profile was made.
   hooks.clear();
@@ -207,7 +206,7 @@ TEST_F(ProfileWizardTest, OnTheServerTheCreatedChildIsCurrentAndAnErrorCodeStart
   ToInterests(0, "Mo");
   Choose(1);
   Press(interests->continueButton);
-  ASSERT_TRUE(StepUntil([&] { return peer.MessagesOf(1319).size() == 2; }));
+  ASSERT_TRUE(StepUntil([&] { return SentOf(peer, 1319).size() == 2; }));
   if (WaitForBox()) PressOk();
   Settle();
   EXPECT_TRUE(hooks.empty());

@@ -2,11 +2,8 @@
 // cancel.
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
-#include "accounts/profiles/ServerProfileTest.h"
+#include "accounts/profiles/PeerJsonTest.h"
 #include "profiles_ui/settings/ProfileSyncEntryTest.h"
-#include "tests/peers/LoopbackHttpServer.h"
 
 namespace {
 
@@ -14,12 +11,12 @@ TEST_F(ProfileSyncEntryTest, ASlowComparisonClosesAtOnceAndCountsTheProfilesToSy
   WriteFile(folder + "dev-a.profile", DeviceLine("dev-a", "Ari"));
   WriteFile(folder + "dev-b.profile", DeviceLine("dev-b", "Bo"));
   LoadDevice();
-  peer.AddProfile("acc-1", ServerProfile("srv-c", "Cho"));
+  AddProfile(peer, "acc-1", ServerProfileText("srv-c", "Cho"));
   peer.Inject({.kind = FaultKind::Hold, .gate = "compare", .msgType = 1303});
   float up = OpenUntilPopup();
   StepSeconds(3, 0.05f);
   EXPECT_TRUE(PopupUp());
-  peer.Server().OpenGate("compare");
+  OpenGate(peer, "compare");
   ASSERT_TRUE(StepUntil([] { return !PopupUp(); }));
   EXPECT_GE(Engine::Time::time() - up, 3.0f);
   ASSERT_TRUE(WaitForBox());
@@ -57,7 +54,7 @@ TEST_F(ProfileSyncEntryTest, CancelShowsAfterFiveSecondsAndStopsOnlyTheSynchroni
   EXPECT_FALSE(PopupUp());
   EXPECT_FALSE(Engine::SceneManager::IsSceneLoaded(ProfileSyncCheckingPopup::sceneName));
   int before = *frames;
-  peer.Server().OpenGate("compare");
+  OpenGate(peer, "compare");
   StepSeconds(3, 0.05f);
   EXPECT_GT(*frames, before);
   EXPECT_FALSE(Entered());

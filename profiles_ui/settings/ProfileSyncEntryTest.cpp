@@ -1,9 +1,7 @@
 // The options page's profile synchronisation entry: its failures and a quick comparison.
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
-#include "accounts/profiles/ServerProfileTest.h"
+#include "accounts/profiles/PeerJsonTest.h"
 #include "profiles_ui/settings/ProfileSyncEntryTest.h"
 
 namespace {
@@ -35,7 +33,7 @@ TEST_F(ProfileSyncEntryTest, AQuickComparisonKeepsThePopupForTwoSecondsThenOpens
   // The same profile on both sides: nothing is left to decide.
   WriteFile(folder + "same.profile", DeviceLine("same", "Mina"));
   LoadDevice();
-  peer.AddProfile("acc-1", ServerProfile("same", "Mina"));
+  AddProfile(peer, "acc-1", ServerProfileText("same", "Mina"));
   float up = OpenUntilPopup();
   ASSERT_TRUE(StepUntil([] { return !PopupUp(); }));
   EXPECT_GE(Engine::Time::time() - up, 2.0f - 0.05f);

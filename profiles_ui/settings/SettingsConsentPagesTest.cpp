@@ -1,8 +1,7 @@
 // The consent pages: what they save and what a refusal leaves.
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
+#include "accounts/profiles/PeerJsonTest.h"
 #include "profiles_ui/settings/SettingsPopupsTest.h"
 
 namespace {
@@ -37,15 +36,15 @@ TEST_F(SettingsPopupsTest, ConsentPagesAdvanceSaveTheConsentAndStartAtThePushPag
   // Continue answers only while the data-collection toggle is on.
   Press(popup->dataCollectionContinueButton.Get());
   Settle();
-  EXPECT_TRUE(peer.MessagesOf(2803).empty());
+  EXPECT_TRUE(SentOf(peer, 2803).empty());
   if (auto* log = LogManager::Instance()) log->SetLogEnabled(false);
   Press(popup->toggleArray[2].Get());
   EXPECT_TRUE(popup->dataCollectionContinueButton->interactable());
   Press(popup->dataCollectionContinueButton.Get());
   EXPECT_FALSE(popup->toggleArray[2]->interactable());
   ASSERT_TRUE(StepUntil([&] { return shown() == std::vector<int>{3}; }));
-  ASSERT_EQ(peer.MessagesOf(2803).size(), 1u);
-  auto sent = peer.MessagesOf(2803)[0];
+  ASSERT_EQ(SentOf(peer, 2803).size(), 1u);
+  auto sent = SentOf(peer, 2803)[0];
   EXPECT_EQ(sent["termsOfService"], true);
   EXPECT_EQ(sent["privacyPolicy"], true);
   EXPECT_EQ(sent["dataPrivacy"], true);

@@ -1,8 +1,7 @@
 // The options page's cellular data row, on the device and on the server.
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
+#include "accounts/profiles/PeerJsonTest.h"
 #include "profiles_ui/settings/SettingsPagesTest.h"
 
 namespace {
@@ -40,17 +39,17 @@ TEST_F(SettingsPagesTest, CellularSignedInIsSavedOnTheServerAndARefusalRestoresI
   Press(page->celluarToggle.Get());
   ASSERT_TRUE(WaitForBox());
   PressOk();
-  ASSERT_TRUE(StepUntil([&] { return peer.MessagesOf(1211).size() == 1; }));
+  ASSERT_TRUE(StepUntil([&] { return SentOf(peer, 1211).size() == 1; }));
   ASSERT_TRUE(StepUntil([] { return Engine::Preferences::GetInt("USE_CELLULAR", -1) == 1; }));
-  EXPECT_EQ(peer.MessagesOf(1211)[0]["useCellular"], 1);
+  EXPECT_EQ(SentOf(peer, 1211)[0]["useCellular"], 1);
   EXPECT_TRUE(page->celluarToggle->isOn());
 
   // The server answers an error code: the choice goes back and nothing is stored.
   peer.Inject(
       MessageServerPeer::Fault{.kind = MessageServerPeer::FaultKind::Code, .value = 1025, .msgType = 1211});
   Press(page->celluarToggle.Get());
-  ASSERT_TRUE(StepUntil([&] { return peer.MessagesOf(1211).size() == 2; }));
-  EXPECT_EQ(peer.MessagesOf(1211)[1]["useCellular"], 0);
+  ASSERT_TRUE(StepUntil([&] { return SentOf(peer, 1211).size() == 2; }));
+  EXPECT_EQ(SentOf(peer, 1211)[1]["useCellular"], 0);
   // The answer's box, then the choice goes back.
   ASSERT_TRUE(
       StepUntil([] { return MessageBoxPopup::IsShowing() || CommonGlobalStateData::usingCellular(); }));
