@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <unordered_map>
 #include <optional>
 #include <tuple>
 #include <vector>
@@ -23,9 +24,14 @@ float Linear(float channel) {
   return channel <= 0.04045f ? channel / 12.92f : std::pow((channel + 0.055f) / 1.055f, 2.4f);
 }
 
-// Generated sprites by their colour bytes: the same fill shares one texture.
+// Generated sprites by their colour bytes: the same fill shares one texture. Each one's bytes are
+// kept by the sprite too, for the labels that ask every frame what fill lies behind them.
 using SpriteKey = std::tuple<uint8_t, uint8_t, uint8_t, uint8_t>;
-Engine::PerWorld<std::map<SpriteKey, std::shared_ptr<Engine::Sprite>>> sprites;
+struct GeneratedSprites {
+  std::map<SpriteKey, std::shared_ptr<Engine::Sprite>> byKey;
+  std::unordered_map<const Engine::Sprite*, SpriteKey> keyOf;
+};
+Engine::PerWorld<GeneratedSprites> sprites;
 
 }  // namespace
 
@@ -46,7 +52,8 @@ Color LabelColorOn(Color background) {
 
 std::shared_ptr<Engine::Sprite> RoundedSprite(Color fill) {
   Engine::Color32 bytes(fill);
-  auto& slot = (*sprites)[{bytes.r, bytes.g, bytes.b, bytes.a}];
+  SpriteKey key{bytes.r, bytes.g, bytes.b, bytes.a};
+  auto& slot = sprites->byKey[key];
   if (slot) return slot;
   constexpr int kSize = 2 * kCornerRadius + 4;
   auto texture = Engine::Texture2D::Create(kSize, kSize, Engine::TextureFormat::RGBA32, false);
@@ -68,6 +75,7 @@ std::shared_ptr<Engine::Sprite> RoundedSprite(Color fill) {
   float border = kCornerRadius + 1;
   slot = Engine::Sprite::Create(texture, Engine::Rect(0, 0, kSize, kSize), {0.5f, 0.5f}, 100.0f,
                                 {border, border, border, border});
+  sprites->keyOf[slot.get()] = key;
   return slot;
 }
 
@@ -77,10 +85,13 @@ namespace {
 std::optional<Color> FillOf(const Engine::GameObject* object) {
   auto* image = object->GetComponent<Engine::Image>();
   if (!object->activeSelf() || !image || !image->enabled() || image->color().a < 0.5f) return std::nullopt;
-  if (auto sprite = image->sprite())
-    for (const auto& [key, generated] : *sprites)
-      if (generated == sprite)
-        return Color(Engine::Color32(std::get<0>(key), std::get<1>(key), std::get<2>(key), std::get<3>(key)));
+  if (auto sprite = image->sprite()) {
+    const auto& keys = sprites->keyOf;
+    if (auto found = keys.find(sprite.get()); found != keys.end()) {
+      const SpriteKey& key = found->second;
+      return Color(Engine::Color32(std::get<0>(key), std::get<1>(key), std::get<2>(key), std::get<3>(key)));
+    }
+  }
   return image->color();
 }
 
