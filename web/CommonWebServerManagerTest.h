@@ -1,5 +1,6 @@
 #pragma once
-// The common server manager's test fixture, shared by its test files.
+// The common server manager's test fixture, shared by its test files. Its construction and set-up
+// are defined once, in CommonWebServerManagerTest.cpp, rather than built again in each test file.
 #include "engine/state/CommonGlobalStateData.h"
 
 #include <gtest/gtest.h>
@@ -19,11 +20,10 @@ using FaultKind = Peers::MessageServerPeer::FaultKind;
 
 class CommonWebServerManagerTest : public MessageServerTest {
  protected:
-  void SetUp() override {
-    MessageServerTest::SetUp();
-    sessions = FakeSessionStore::Install("no-session", "acc-1");
-    profileStore = FakeCurrentProfile::Install("");
-  }
+  CommonWebServerManagerTest();
+  ~CommonWebServerManagerTest() override;
+  void SetUp() override;
+
   void OpenSession() { sessions->sessionId = peer.OpenSession("acc-1"); }
   static bool OverlayUp() { return Engine::SceneManager::IsSceneLoaded(LoadingPopup::sceneName); }
 

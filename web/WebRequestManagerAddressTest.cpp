@@ -1,7 +1,6 @@
-#include <nlohmann/json.hpp>
-
 #include "web/WebRequestManager.h"
 
+#include "tests/peers/JsonText.h"
 #include "web/WebRequestManagerTest.h"
 
 namespace {

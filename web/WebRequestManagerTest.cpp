@@ -2,6 +2,10 @@
 
 #include "web/WebRequestManagerTest.h"
 
+WebRequestManagerTest::WebRequestManagerTest() = default;
+WebRequestManagerTest::~WebRequestManagerTest() = default;
+void WebRequestManagerTest::SetUp() { MessageServerTest::SetUp(); }
+
 namespace {
 
 TEST_F(WebRequestManagerTest, OneInstanceKeptAcrossLoadsStartingAtTheVersionService) {

@@ -1,6 +1,7 @@
 #pragma once
 // Test fixture of the message client: the message-server fixture and a launcher request of the signed-in
-// account.
+// account. Its construction and set-up are defined once, in WebRequestManagerTest.cpp, rather than
+// built again in each test file.
 #include <gtest/gtest.h>
 
 #include "engine/state/CommonGlobalStateData.h"
@@ -18,6 +19,10 @@ using Fault = Peers::MessageServerPeer::Fault;
 
 class WebRequestManagerTest : public MessageServerTest {
  protected:
+  WebRequestManagerTest();
+  ~WebRequestManagerTest() override;
+  void SetUp() override;
+
   // A launcher request of the signed-in account (a token record).
   static GALauncherRewardListReq RewardListRequest() {
     GALauncherRewardListReq request;

@@ -4,11 +4,11 @@
 #include <zlib.h>
 
 #include <future>
-#include <nlohmann/json.hpp>
 #include <thread>
 
 #include "platform/net/WebRequest.h"
 #include "platform/scene/TestWorld.h"
+#include "tests/peers/JsonText.h"
 #include "tests/peers/LoopbackHttpServer.h"
 #include "tests/peers/RefusedPort.h"
 #include "tests/peers/RestPeer.h"

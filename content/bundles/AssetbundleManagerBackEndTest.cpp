@@ -1,0 +1,119 @@
+#include "content/bundles/AssetbundleManager.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/bundles/AssetbundleManagerTest.h"
+#include "content/bundles/ContentState.h"
+#include "content/bundles/DeviceStorage.h"
+#include "platform/assets/BundleBuilder.h"
+#include "platform/device/Files.h"
+#include "platform/scene/Runtime.h"
+#include "tests/peers/LoopbackHttpServer.h"
+
+namespace {
+
+TEST_F(AssetbundleManagerTest, OfflineTheDeviceCopiesServe) {
+  AddBundle("a_bundle");
+  Publish();
+  ASSERT_TRUE(StartManager());
+  Manager::ClearDownloadList();
+  Manager::AddDownloadList("a_bundle", false);
+  ASSERT_EQ(RunDownload(), "finished");
+
+  // Next start: offline, the manifest and file list from the device, bundles loaded from storage.
+  Engine::Runtime::Reset();
+  install.Restart();
+  AssetBundleManager::ContentState::IsOfflineMode() = true;
+  AssetBundleManager::DeviceStorage::InjectFreeMegabytes([] { return 100; });
+  std::size_t requests = bundleServer.Server().RequestCount();
+  Engine::GameObject::Create("AssetbundleManager")->AddComponent<Manager>();
+  Manager::SetUseAssetbundle(true);
+  Manager::SetUseCacheStorage(false);
+  Manager::Initialize(Settings());
+  ASSERT_TRUE(StepUntil([] { return Manager::IsReady(); }));
+  ASSERT_NE(Manager::FileInfo(), nullptr);
+  bool loaded = false;
+  Manager::StartLoadAssetbundle("a_bundle", [&](bool ok) { loaded = ok; });
+  ASSERT_TRUE(StepUntil([&] { return loaded; }));
+  EXPECT_EQ(bundleServer.Server().RequestCount(), requests);
+}
+
+TEST_F(AssetbundleManagerTest, TheLocalFolderBackEndLoadsWhatLiesThere) {
+  auto built = AddBundle("rhyme_common");
+  AddBundle("not_copied");
+  Publish();
+  std::string folder = install.Folder() / "sdcard/content";
+  Engine::Files::CreateDirectory(folder);
+  Engine::Files::Copy(built.file, folder + "/rhyme_common");
+  Engine::Files::Copy(std::filesystem::path(buildFolder) / "android", folder + "/android");
+  Engine::GameObject::Create("AssetbundleManager")->AddComponent<Manager>();
+  Manager::SetUseAssetbundle(true);
+  Manager::SetUseCacheStorage(false);
+  auto settings = std::make_shared<AssetBundleManager::AssetbundleSettings>();
+  settings->AddSettingsInfo(11, "file://" + folder, "android");
+  Manager::Initialize(settings);
+  ASSERT_TRUE(StepUntil([] { return Manager::IsReady(); }));
+  EXPECT_TRUE(Manager::IsCached("rhyme_common"));
+  EXPECT_FALSE(Manager::IsCached("not_copied"));
+  Manager::SetIsLoadAssetBundle(false);
+  EXPECT_TRUE(Manager::IsLoadAssetBundle());
+  Manager::ClearDownloadList();
+  Manager::AddDownloadList("rhyme_common", false);
+  EXPECT_EQ(RunDownload(), "finished");
+  EXPECT_TRUE(Manager::IsLoadedBundle("rhyme_common"));
+  Manager::ClearDownloadList();
+  Manager::AddDownloadList("not_copied", false);
+  EXPECT_EQ(RunDownload(), "failed");
+  EXPECT_EQ(Manager::ErrorMessage(), "not found bundleFile : [" + folder + "/not_copied]");
+  EXPECT_EQ(bundleServer.GetCount("content", "rhyme_common"), 0u);
+  // A file whose contents are not the ones the manifest lists is refused like a bad download.
+  std::vector<uint8_t> other(1000, 7);
+  Engine::BundleBuilder::WriteZip(folder + "/not_copied", {{"not_copied/data.bin", other}}, false);
+  Manager::ClearDownloadList();
+  Manager::AddDownloadList("not_copied", false);
+  EXPECT_EQ(RunDownload(), "failed");
+  EXPECT_EQ(Manager::ErrorMessage(), "[not_copied] the bundle's hash differs from the manifest");
+  EXPECT_FALSE(Manager::IsLoadedBundle("not_copied"));
+  // Clearing never deletes a bundle file of the folder.
+  Manager::ClearCache();
+  EXPECT_TRUE(Engine::Files::FileExists(folder + "/rhyme_common"));
+}
+
+TEST_F(AssetbundleManagerTest, TheEngineCacheReusesAnUnchangedVersion) {
+  AddBundle("a_bundle", 200000);
+  Publish();
+  Engine::GameObject::Create("AssetbundleManager")->AddComponent<Manager>();
+  Manager::SetUseAssetbundle(true);
+  ASSERT_TRUE(Manager::UseCacheStorage());
+  Manager::Initialize(Settings());
+  ASSERT_TRUE(StepUntil([] { return Manager::IsReady(); }));
+  Manager::ClearDownloadList();
+  Manager::AddDownloadList("a_bundle", false);
+  EXPECT_EQ(RunDownload(), "finished");
+  std::size_t gets = bundleServer.GetCount("content", "a_bundle");
+  Manager::UnloadAssetbundle("a_bundle");
+  Manager::StartDownloadAssetbundle("a_bundle", false);
+  ASSERT_TRUE(StepUntil([] { return !Manager::IsDownloading(); }));
+  EXPECT_EQ(bundleServer.GetCount("content", "a_bundle"), gets);
+  EXPECT_TRUE(Manager::IsLoadedBundle("a_bundle"));
+
+  // A cancelled transfer ends the run as cancelled.
+  Manager::UnloadAssetbundle("a_bundle");
+  EXPECT_TRUE(Manager::ClearCachedVersion("a_bundle"));
+  bundleServer.Stall("content", "a_bundle", 100000, "cache");
+  Manager::ClearDownloadList();
+  Manager::AddDownloadList("a_bundle", false);
+  std::string ended = RunDownload([] {
+    if (Manager::Progress() > 0) Manager::CancelDownload();
+  });
+  bundleServer.Server().OpenGate("cache");
+  EXPECT_EQ(ended, "cancelled");
+  EXPECT_FALSE(Manager::IsCached("a_bundle"));
+}
+
+}  // namespace
