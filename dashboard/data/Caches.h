@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/storage/IStorage.h"
+#include "dashboard/data/ICache.h"
 
 namespace VazDashboard::Services {
 
@@ -21,17 +22,6 @@ std::string KeyText(const K& key) {
   else
     return std::to_string(key);
 }
-
-template <class K, class V>
-class ICache {
- public:
-  virtual ~ICache() = default;
-  virtual V Get(const K& id) = 0;
-  virtual void Set(const K& id, const V& item) = 0;
-  virtual void Remove(const K& id) = 0;
-  virtual void Save() = 0;
-  virtual bool TryGetValue(const K& id, V& item) = 0;
-};
 
 template <class K, class V>
 class MemoryCache : public ICache<K, V> {

@@ -12,6 +12,7 @@
 #include "platform/runtime/Errors.h"
 #include "records/collection/RecordsTest.h"
 #include "records/database/OfflineDataCollection.h"
+#include "records/database/SharedDataManager.h"
 #include "tests/peers/TestInstall.h"
 
 namespace VazDashboard::Repository::DailyMetrics {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/storage/IStorage.h"
 #include "dashboard/data/PhonemeConfigRegistry.h"
 #include "dashboard/data/ProfileProgramID.h"
 #include "platform/runtime/Errors.h"

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "core/storage/IStorage.h"
 #include "dashboard/data/BaseRepository.h"
 #include "dashboard/data/IHasUniqueID.h"
 #include "platform/runtime/Reflection.h"
@@ -15,6 +14,10 @@
 
 namespace VeskData {
 class IVeskData;
+}
+
+namespace Utils::IO {
+class IStorage;
 }
 
 namespace VazDashboard::Configuration {

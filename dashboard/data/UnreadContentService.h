@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/storage/IStorage.h"
+#include "dashboard/data/IUnreadContentService.h"
 #include "dashboard/data/ProgressModels.h"
 #include "platform/runtime/Reflection.h"
 
@@ -33,14 +34,6 @@ struct UnreadContentRecord<Model::ProgramProgressModel> {
     return {m.ID().ProfileID(), m.ID().ProgramID(), m.Order,         m.KeywordCount,          m.ExposedCount,
             m.QuizedCount,      m.ProficientCount,  m.ActivityCount, m.CompletedActivityCount};
   }
-};
-
-template <class T>
-class IUnreadContentService {
- public:
-  virtual ~IUnreadContentService() = default;
-  virtual bool IsUnread(const T& item) = 0;
-  virtual void SetAsLatest(const T& item) = 0;
 };
 
 template <class T, class K>

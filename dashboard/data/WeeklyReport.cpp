@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/storage/IStorage.h"
 #include "dashboard/core/DateExtensions.h"
 #include "dashboard/core/TaskExtensions.h"
 #include "dashboard/data/ProfileProgramID.h"

@@ -8,7 +8,6 @@
 #include <memory>
 #include <string>
 
-#include "core/storage/IStorage.h"
 #include "dashboard/data/BaseRepository.h"
 #include "dashboard/data/IHasUniqueID.h"
 #include "platform/runtime/DateTime.h"
@@ -18,6 +17,9 @@
 
 namespace VeskData {
 class IVeskData;
+}
+namespace Utils::IO {
+class IStorage;
 }
 
 namespace VazDashboard::Configuration {

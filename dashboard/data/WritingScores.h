@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "dashboard/data/Caches.h"
+#include "dashboard/data/ICache.h"
 #include "platform/runtime/CancellationToken.h"
 #include "platform/runtime/Reflection.h"
 #include "platform/runtime/Task.h"

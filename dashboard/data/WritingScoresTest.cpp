@@ -4,6 +4,7 @@
 
 #include "core/storage/LocalFileStorage.h"
 #include "dashboard/core/DashboardTest.h"
+#include "dashboard/data/Caches.h"
 #include "platform/net/HttpTransfer.h"
 #include "platform/runtime/Errors.h"
 #include "speech/handwriting/VeskHandwriting.h"

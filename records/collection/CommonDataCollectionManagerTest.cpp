@@ -9,6 +9,7 @@
 #include "platform/runtime/DateTime.h"
 #include "records/collection/RecordsTest.h"
 #include "records/database/OfflineDataCollection.h"
+#include "records/database/SharedDataManager.h"
 
 namespace {
 

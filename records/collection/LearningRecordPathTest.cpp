@@ -15,6 +15,7 @@
 #include "platform/scene/Runtime.h"
 #include "records/collection/RecordsTest.h"
 #include "records/database/OfflineDataCollection.h"
+#include "records/database/SharedDataManager.h"
 #include "web/MessageServerTest.h"
 
 namespace {

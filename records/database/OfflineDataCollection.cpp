@@ -19,6 +19,8 @@
 #include "platform/runtime/Log.h"
 #include "platform/runtime/PerWorld.h"
 #include "platform/scene/Runtime.h"
+#include "records/database/InterpretJson.h"
+#include "records/database/SharedDataManager.h"
 
 namespace VeskData {
 

@@ -10,10 +10,13 @@
 #include <vector>
 
 #include "records/database/IVeskData.h"
-#include "records/database/InterpretJson.h"
-#include "records/database/SharedDataManager.h"
+
+struct DataCollectionCommonActivityReq;
 
 namespace VeskData {
+
+class InterpretJson;
+class SharedDataManager;
 
 class OfflineDataCollection : public IVeskData {
  public:

@@ -12,6 +12,7 @@
 #include "platform/runtime/Log.h"
 #include "platform/scene/Runtime.h"
 #include "records/collection/RecordsTest.h"
+#include "records/database/SharedDataManager.h"
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "platform/runtime/PerWorld.h"
 #include "records/collection/RecordsTest.h"
 #include "records/database/OfflineDataCollection.h"
+#include "records/database/SharedDataManager.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "platform/device/Application.h"
 #include "platform/scene/TestWorld.h"
 #include "records/database/OfflineDataCollection.h"
+#include "records/database/SharedDataManager.h"
 #include "tests/peers/TempFolder.h"
 
 namespace {

@@ -1,13 +1,59 @@
-// The root's date pickers, filters and toggle groups.
+// The root widgets' fixture, and the root's date pickers, filters and toggle groups.
 #include "dashboard/core/root/RootWidgetsTest.h"
 
 #include "dashboard/analysis/handwriting/HandwritingAnalysis.h"
 #include "dashboard/analysis/reading/KeywordList.h"
+#include "dashboard/core/BaseView.h"
+#include "dashboard/core/NavigationService.h"
+#include "dashboard/data/SpeechAnalysis.h"
 #include "dashboard/widgets/DateRange.h"
 #include "dashboard/widgets/Filters.h"
+#include "platform/input/EventSystem.h"
+#include "platform/input/Input.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/Screen.h"
 #include "platform/ui/Button.h"
+#include "records/database/OfflineDataCollection.h"
 
 namespace VazDashboard {
+
+std::string ContractOf(const std::shared_ptr<IPresenter>& presenter) {
+  auto* view = presenter ? dynamic_cast<BaseView*>(presenter->View()) : nullptr;
+  return view ? view->Contract() : "<no view>";
+}
+
+RootWidgetsTest::RootWidgetsTest() = default;
+RootWidgetsTest::~RootWidgetsTest() = default;
+
+void RootWidgetsTest::SetUp() {
+  DashboardTest::SetUp();
+  Engine::Screen::SetResolution(1920, 1080);
+  Engine::SceneManager::RegisterScene("Host", [](Engine::Scene) {
+    auto* system = Engine::GameObject::Create("EventSystem");
+    system->AddComponent<Engine::EventSystem>();
+    system->AddComponent<Engine::StandaloneInputModule>();
+  });
+  Engine::SceneManager::LoadScene("Host");
+  Step();
+  VazDashboardInstance::RegisterTemplate();
+  VazDashboardInstance::Show(nullptr, std::make_shared<VeskData::OfflineDataCollection>(), nullptr, nullptr, true);
+  Step();
+  dashboard = VazDashboardInstance::Instance();
+  ASSERT_NE(dashboard, nullptr);
+  root = dashboard->Root().get();
+}
+void RootWidgetsTest::TearDown() {
+  VazDashboardInstance::Destroy();
+  DashboardTest::TearDown();
+}
+std::shared_ptr<IPresenter> RootWidgetsTest::Modal() const { return dashboard->Navigation()->ActiveModal(); }
+std::shared_ptr<IPagePresenter> RootWidgetsTest::Active() const {
+  return dashboard->Navigation()->ActivePageLiveData()->Value();
+}
+Model::SpeechAnalysis::SpeechScoreModel RootWidgetsTest::Record() {
+  return {"speech/p1/s1.wav", "I like cats.", 0.8f, 1700000000000, "P1", "S1", "talk", 3};
+}
 
 TEST_F(RootWidgetsTest, BothDatePickersShareOneItemPoolAndEachWeekSelectorHasItsPicker) {
   auto home = root->HomeDateRange();

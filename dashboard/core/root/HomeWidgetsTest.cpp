@@ -1,7 +1,67 @@
-// The home page's programs carousel, its taps and paging, and the profile header.
+// The home widgets' fixture, and the home page's programs carousel, its taps and paging, and the
+// profile header.
 #include "dashboard/core/root/HomeWidgetsTest.h"
 
 namespace VazDashboard {
+
+Engine::Task<Progress> ProgressRecords::GetAsync(const std::string& profileID, bool) {
+  pending[profileID].emplace_back();
+  return pending[profileID].back().Task();
+}
+void ProgressRecords::Answer(const std::string& profileID, Progress progress) {
+  for (auto& source : pending[profileID]) source.TrySetResult(progress);
+  pending[profileID].clear();
+}
+
+Model::ProgramProgressModel Program(const std::string& profile, const std::string& program, int activities,
+                                    int completed) {
+  return Model::ProgramProgressModel(profile, program, 0, 0, 0, 0, 0, activities, completed);
+}
+
+float FixedSkills::GetListeningScore(const Model::ProfileProgramID& key) { return Ask(key, 0); }
+float FixedSkills::GetReadingScore(const Model::ProfileProgramID& key) { return Ask(key, 1); }
+float FixedSkills::GetSpeakingScore(const Model::ProfileProgramID& key) { return Ask(key, 2); }
+float FixedSkills::GetWritingScore(const Model::ProfileProgramID& key) { return Ask(key, 3); }
+float FixedSkills::Ask(const Model::ProfileProgramID& key, int skill) {
+  asked.push_back(key);
+  return scores[skill];
+}
+
+void Pages::NavigateToReadingAnalysisPage() { opened.push_back("reading"); }
+void Pages::NavigateToPhonemeAnalysisPage() { opened.push_back("phoneme"); }
+void Pages::NavigateToPrewritingAnalysisPage() { opened.push_back("prewriting"); }
+void Pages::NavigateToSpeechAnalysisPage() { opened.push_back("speech"); }
+
+HomeWidgetsTest::HomeWidgetsTest()
+    : profileID(std::make_shared<Model::Data::MutableLiveData<std::string>>("p1")),
+      records(std::make_shared<ProgressRecords>()) {}
+HomeWidgetsTest::~HomeWidgetsTest() = default;
+
+void HomeWidgetsTest::SetUp() {
+  OpenDashboardTest::SetUp();
+  Open();
+  programs = Configuration::ConfigurationAssets::LoadPrograms();
+  auto home = root->HomePage();
+  programsView = dynamic_cast<ProgramsProgressWidgetView*>(home->ProgramsProgress()->TypedView());
+  skillsView = dynamic_cast<SkillsProgressWidgetView*>(home->SkillsProgress()->TypedView());
+}
+void HomeWidgetsTest::TearDown() {
+  programsPresenter.reset();
+  skillsPresenter.reset();
+  OpenDashboardTest::TearDown();
+}
+ProgramsProgressWidgetPresenter& HomeWidgetsTest::ProgramsOverTestRecords() {
+  root->HomePage()->ProgramsProgress()->Hide();
+  programsPresenter = std::make_shared<ProgramsProgressWidgetPresenter>(
+      programsView, profileID, programs, records,
+      [this](std::shared_ptr<Configuration::ProgramConfig> program) { opened.push_back(program); });
+  return *programsPresenter;
+}
+std::vector<float> HomeWidgetsTest::Charts() const {
+  std::vector<float> values;
+  for (const auto& item : programsView->snapScroller->items) values.push_back(item.progressBar->segments[0].value);
+  return values;
+}
 
 TEST_F(HomeWidgetsTest, EachProgramShowsTheShareOfItsActivitiesCompleted) {
   ASSERT_NE(programsView, nullptr);

@@ -21,81 +21,50 @@ using Progress = std::shared_ptr<const Model::ProfileProgressModel>;
 // Queries stay open until the test answers them.
 class ProgressRecords : public Repository::ProgramProgress::IProfileProgressRepository {
  public:
-  Engine::Task<Progress> GetAsync(const std::string& profileID, bool) override {
-    pending[profileID].emplace_back();
-    return pending[profileID].back().Task();
-  }
-  void Answer(const std::string& profileID, Progress progress) {
-    for (auto& source : pending[profileID]) source.TrySetResult(progress);
-    pending[profileID].clear();
-  }
+  Engine::Task<Progress> GetAsync(const std::string& profileID, bool) override;
+  void Answer(const std::string& profileID, Progress progress);
   std::map<std::string, std::vector<Engine::TaskCompletionSource<Progress>>> pending;
 };
 
-inline Model::ProgramProgressModel Program(const std::string& profile, const std::string& program, int activities,
-                                           int completed) {
-  return Model::ProgramProgressModel(profile, program, 0, 0, 0, 0, 0, activities, completed);
-}
+Model::ProgramProgressModel Program(const std::string& profile, const std::string& program, int activities,
+                                    int completed);
 
 class FixedSkills : public Services::ISkillsProgressSummarizer {
  public:
-  float GetListeningScore(const Model::ProfileProgramID& key) override { return Ask(key, 0); }
-  float GetReadingScore(const Model::ProfileProgramID& key) override { return Ask(key, 1); }
-  float GetSpeakingScore(const Model::ProfileProgramID& key) override { return Ask(key, 2); }
-  float GetWritingScore(const Model::ProfileProgramID& key) override { return Ask(key, 3); }
-  float Ask(const Model::ProfileProgramID& key, int skill) {
-    asked.push_back(key);
-    return scores[skill];
-  }
+  float GetListeningScore(const Model::ProfileProgramID& key) override;
+  float GetReadingScore(const Model::ProfileProgramID& key) override;
+  float GetSpeakingScore(const Model::ProfileProgramID& key) override;
+  float GetWritingScore(const Model::ProfileProgramID& key) override;
+  float Ask(const Model::ProfileProgramID& key, int skill);
   float scores[4] = {0, 0.25f, 1, 0.506f};
   std::vector<Model::ProfileProgramID> asked;
 };
 
 class Pages : public ISkillPageNavigator {
  public:
-  void NavigateToReadingAnalysisPage() override { opened.push_back("reading"); }
-  void NavigateToPhonemeAnalysisPage() override { opened.push_back("phoneme"); }
-  void NavigateToPrewritingAnalysisPage() override { opened.push_back("prewriting"); }
-  void NavigateToSpeechAnalysisPage() override { opened.push_back("speech"); }
+  void NavigateToReadingAnalysisPage() override;
+  void NavigateToPhonemeAnalysisPage() override;
+  void NavigateToPrewritingAnalysisPage() override;
+  void NavigateToSpeechAnalysisPage() override;
   std::vector<std::string> opened;
 };
 
+// The fixture's functions are compiled once, in HomeWidgetsTest.cpp.
 class HomeWidgetsTest : public HomeTestKit::OpenDashboardTest {
  protected:
-  void SetUp() override {
-    OpenDashboardTest::SetUp();
-    Open();
-    programs = Configuration::ConfigurationAssets::LoadPrograms();
-    auto home = root->HomePage();
-    programsView = dynamic_cast<ProgramsProgressWidgetView*>(home->ProgramsProgress()->TypedView());
-    skillsView = dynamic_cast<SkillsProgressWidgetView*>(home->SkillsProgress()->TypedView());
-  }
-  void TearDown() override {
-    programsPresenter.reset();
-    skillsPresenter.reset();
-    OpenDashboardTest::TearDown();
-  }
+  HomeWidgetsTest();
+  ~HomeWidgetsTest() override;
+  void SetUp() override;
+  void TearDown() override;
   // The home page's programs view, handed to a presenter over the test's records.
-  ProgramsProgressWidgetPresenter& ProgramsOverTestRecords() {
-    root->HomePage()->ProgramsProgress()->Hide();
-    programsPresenter = std::make_shared<ProgramsProgressWidgetPresenter>(
-        programsView, profileID, programs, records, [this](std::shared_ptr<Configuration::ProgramConfig> program) {
-          opened.push_back(program);
-        });
-    return *programsPresenter;
-  }
-  std::vector<float> Charts() const {
-    std::vector<float> values;
-    for (const auto& item : programsView->snapScroller->items) values.push_back(item.progressBar->segments[0].value);
-    return values;
-  }
+  ProgramsProgressWidgetPresenter& ProgramsOverTestRecords();
+  std::vector<float> Charts() const;
 
   std::shared_ptr<Configuration::ProgramConfigRegistry> programs;
   ProgramsProgressWidgetView* programsView = nullptr;
   SkillsProgressWidgetView* skillsView = nullptr;
-  Repository::Profile::LiveValue<std::string> profileID =
-      std::make_shared<Model::Data::MutableLiveData<std::string>>("p1");
-  std::shared_ptr<ProgressRecords> records = std::make_shared<ProgressRecords>();
+  Repository::Profile::LiveValue<std::string> profileID;
+  std::shared_ptr<ProgressRecords> records;
   std::shared_ptr<ProgramsProgressWidgetPresenter> programsPresenter;
   std::shared_ptr<SkillsProgressWidgetPresenter> skillsPresenter;
   std::vector<std::shared_ptr<Configuration::ProgramConfig>> opened;

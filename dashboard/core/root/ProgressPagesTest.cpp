@@ -1,7 +1,83 @@
-// The overall progress page with its learning path, and the achievements page.
+// The progress pages' fixture, and the overall progress page with its learning path.
 #include "dashboard/core/root/ProgressPagesTest.h"
 
 namespace VazDashboard {
+
+template <class R>
+Engine::Task<R> Pending<R>::Ask(const std::string& key) {
+  asked.push_back(key);
+  sources[key].emplace_back();
+  return sources[key].back().Task();
+}
+template <class R>
+void Pending<R>::Answer(const std::string& key, R value) {
+  for (auto& source : sources[key]) source.TrySetResult(value);
+  sources[key].clear();
+}
+template class Pending<Progress>;
+template class Pending<Settings>;
+template class Pending<Vocabulary>;
+template class Pending<Summary>;
+
+Engine::Task<Progress> ProgressAnswers::GetAsync(const std::string& profileID, bool) { return Ask(profileID); }
+
+Engine::Task<Settings> SettingsAnswers::GetProfileSettings(const std::string& profileID) { return Ask(profileID); }
+Engine::Task<> SettingsAnswers::SaveProfileSettings(const Model::ProfileSettingsModel& model) {
+  saved.emplace_back(model.ID(), model.HoplarkSync());
+  return Engine::Task<>::CompletedTask();
+}
+
+Engine::Task<Vocabulary> VocabularyAnswers::GetVocabulary(const std::string& profileID) { return Ask(profileID); }
+
+Repository::MilestonesSummary::SummaryTask SummaryAnswers::GetAsync(const Model::ProfileProgramID& id, bool) {
+  return Ask(id.ToString());
+}
+
+bool Unread::IsUnread(const ProgramProgressModel& item) { return !seen.count(item.ID().ProgramID().value_or("")); }
+void Unread::SetAsLatest(const ProgramProgressModel& item) { seen.insert(item.ID().ProgramID().value_or("")); }
+
+Progress ProgressOf(const std::string& profile, std::vector<ProgramProgressModel> programs) {
+  return std::make_shared<const ProfileProgressModel>(profile, std::move(programs));
+}
+
+ProgramProgressModel Program(const std::string& profile, const std::string& program, int order, int activities,
+                             int completed) {
+  return ProgramProgressModel(profile, program, order, 0, 0, 0, 0, activities, completed);
+}
+
+ProgressPagesTest::ProgressPagesTest() = default;
+ProgressPagesTest::~ProgressPagesTest() = default;
+
+void ProgressPagesTest::SetUp() {
+  OpenDashboardTest::SetUp();
+  texts->SetLocalized("DATE_FORMAT", "yyyy-MM-dd");
+  texts->SetLocalized("DASHBOARD_PROGRAM_RHYME", "Rhyme Time");
+  texts->SetLocalized("MILESTONE_ONE", "First words");
+  texts->SetLocalized("MILESTONE_TWO", "Ten words");
+  Open();
+  ASSERT_FALSE(HasFatalFailure());
+  profileID = root->ProfileInformationRepository()->ProfileID();
+  profileID->SetValue("p1");
+  Settle();
+}
+void ProgressPagesTest::Tap(Engine::Component* component) {
+  ASSERT_NE(component, nullptr);
+  Engine::Vector3 corners[4];
+  static_cast<Engine::RectTransform*>(component->transform())->GetWorldCorners(corners);
+  Engine::Input::TouchDown(0, {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2});
+  Engine::Input::TouchUp(0);
+  StepFrames(2);
+}
+std::shared_ptr<Configuration::ProgramConfig> ProgressPagesTest::Config(const std::string& id) {
+  return root->Programs()->Get(id);
+}
+
+std::vector<std::string> PercentTexts(const LearningPathPresenter& path) {
+  std::vector<std::string> shown;
+  for (const auto& bar : path.ProgressBars())
+    shown.push_back(dynamic_cast<LearningPathProgressBarView*>(bar->View())->completionPercentLabel->text());
+  return shown;
+}
 
 TEST_F(ProgressPagesTest, TheOverallProgressPageOpensOnTheLearningPathAndABarOpensThatProgramsAchievements) {
   root->NavigateToOverallProgressPage();
@@ -104,77 +180,6 @@ TEST_F(ProgressPagesTest, BarsShowFlooredPercentsDropAnswersForAnotherChildAndFi
 
   views[4]->button->onClick.Invoke();
   EXPECT_EQ(opened, (std::vector<std::string>{"program4"}));
-}
-
-Summary SummaryOf(const std::string& key, std::vector<std::pair<std::string, Model::Medal>> milestones) {
-  std::vector<std::shared_ptr<const Model::MilestoneModel>> rows;
-  for (const auto& [title, medal] : milestones)
-    rows.push_back(std::make_shared<const Model::MilestoneModel>(title, Engine::DateTime(2026, 3, 4), medal, nullptr));
-  (void)key;
-  return std::make_shared<const Model::MilestonesSummaryModel>(Model::ProfileProgramID(), std::move(rows));
-}
-
-TEST_F(ProgressPagesTest, AchievementsShowTheProgramsMilestonesAndOnlyTheLastRefreshFillsTheTable) {
-  auto summaries = std::make_shared<SummaryAnswers>();
-  auto pool = std::make_shared<DefaultPool<MilestoneTableItemPresenter>>([this] {
-    return std::make_shared<MilestoneTableItemPresenter>(
-        Resolve<MilestoneTableItemPresenter, IMilestoneTableItemView, MilestoneTableItemView>());
-  });
-  auto table = std::make_shared<MilestoneTablePresenter>(
-      Resolve<MilestoneTablePresenter, IMilestoneTableView, MilestoneTableView>(), summaries, pool);
-  auto* view = Resolve<AchievementsPresenter, IAchievementsView, AchievementsView>();
-  auto page = std::make_shared<AchievementsPresenter>(view, profileID, table);
-  auto row = [&](std::size_t i) { return dynamic_cast<MilestoneTableItemView*>(table->Items()[i]->View()); };
-
-  page->ProgramConfig = Config("rhyme");
-  page->Show();
-  Settle();
-  EXPECT_EQ(view->programNameLabel->text(), "rhyme");
-  summaries->Answer("p1-rhyme", SummaryOf("", {{"MILESTONE_ONE", Model::Medal::Gold}, {"MILESTONE_TWO", Model::Medal::None}}));
-  Settle();
-  ASSERT_EQ(table->Items().size(), 2u);
-  EXPECT_EQ(row(0)->titleLabel->text(), "First words");
-  EXPECT_EQ(row(0)->dateLabel->text(), "2026-03-04");
-  EXPECT_TRUE(row(0)->achievedObject->activeSelf());
-  EXPECT_EQ(row(1)->titleLabel->text(), "Ten words");
-  EXPECT_FALSE(row(1)->achievedObject->activeSelf());
-  const std::set<MilestoneTableItemPresenter*> first{table->Items()[0].get(), table->Items()[1].get()};
-
-  // Program B leaves only B's rows, on A's row presenters.
-  page->Hide();
-  page->ProgramConfig = Config("zentri");
-  page->Show();
-  EXPECT_TRUE(table->Items().empty());
-  summaries->Answer("p1-zentri", SummaryOf("", {{"MILESTONE_TWO", Model::Medal::Bronze}}));
-  Settle();
-  ASSERT_EQ(table->Items().size(), 1u);
-  EXPECT_TRUE(first.count(table->Items()[0].get()));
-  EXPECT_EQ(row(0)->titleLabel->text(), "Ten words");
-
-  // Two quick switches: the first child's late summary is dropped.
-  profileID->SetValue("p2");
-  profileID->SetValue("p3");
-  Settle();
-  summaries->Answer("p2-zentri", SummaryOf("", {{"MILESTONE_ONE", Model::Medal::Gold}, {"MILESTONE_TWO", Model::Medal::Gold}}));
-  Settle();
-  EXPECT_TRUE(table->Items().empty());
-  summaries->Answer("p3-zentri", nullptr);  // absent: an empty table
-  Settle();
-  EXPECT_TRUE(table->Items().empty());
-
-  // Without a program the key has none and the name stays.
-  page->Hide();
-  page->ProgramConfig = nullptr;
-  page->Show();
-  Settle();
-  EXPECT_EQ(summaries->asked.back(), "p3-");
-  EXPECT_EQ(view->programNameLabel->text(), "zentri");
-
-  // Without a date pattern a row shows no date rather than the pattern's key as one.
-  texts->SetLocalized("DATE_FORMAT", "");
-  auto item = pool->Borrow();
-  item->SetModel(SummaryOf("", {{"MILESTONE_ONE", Model::Medal::Gold}})->Milestones()[0]);
-  EXPECT_EQ(dynamic_cast<MilestoneTableItemView*>(item->View())->dateLabel->text(), "");
 }
 
 }  // namespace VazDashboard

@@ -1,69 +1,169 @@
-// The speech progress tab's tiles and graph switch, and reports for a child no longer selected.
+// The weekly pages' fixture, and the speech progress tab dropping reports for a child no longer
+// selected.
 #include "dashboard/core/root/WeeklyPagesTest.h"
 
 namespace VazDashboard {
 
-TEST_F(WeeklyPagesTest, SpeechTilesShowCountOrAccuracyByTheGraphButtonTappedAndEachShowBringsBackTheCount) {
-  MakeSpeechProgress();
-  speech->Show();
-  ASSERT_TRUE(StepUntilDone([&] { return speechSource->Asked().size() == 1; }));
-  EXPECT_EQ(speechSource->Asked()[0], "p1");
-  speechSource->Answer("p1", speechSource->Report("p1", {{kMonday3, 7, 80.4f}, {kMonday27, 2, 55}}, 12, 75));
-  ASSERT_TRUE(StepUntilDone([&] { return Shows(SpeechTile(0)->speechCountLabel, "7"); }));
-  ASSERT_TRUE(StepUntilDone([&] { return Shows(SpeechTile(1)->speechCountLabel, "12"); }));
-  EXPECT_EQ(Dates(*root->SpeechAnalysisDateRange()), "8/3 - 8/9");
-
-  auto* view = dynamic_cast<SpeechProgressView*>(speech->View());
-  ASSERT_NE(view, nullptr);
-  auto* countGraph = root->SpeechCountGraph()->View();
-  auto* accuracyGraph = root->AccuracyGraph()->View();
-  for (int i = 0; i < 2; ++i) {
-    EXPECT_TRUE(Active(SpeechTile(i)->speechCountContent));
-    EXPECT_FALSE(Active(SpeechTile(i)->accuracyContent));
+template <class Report>
+Engine::Task<std::shared_ptr<Report>> PendingReports<Report>::Ask(const ProfileProgramID& id) {
+  std::lock_guard lock(mutex);
+  asked.push_back(id.ProfileID().value_or(""));
+  sources[asked.back()].emplace_back();
+  return sources[asked.back()].back().Task();
+}
+template <class Report>
+void PendingReports<Report>::Answer(const std::string& profile, std::shared_ptr<Report> report) {
+  std::vector<Engine::TaskCompletionSource<std::shared_ptr<Report>>> open;
+  {
+    std::lock_guard lock(mutex);
+    open.swap(sources[profile]);
   }
-  EXPECT_TRUE(root->SpeechCountGraph()->IsVisible());
-  EXPECT_EQ(ParentOf(countGraph), view->graphContent);
+  for (auto& source : open) source.TrySetResult(report);
+}
+template <class Report>
+std::vector<std::string> PendingReports<Report>::Asked() {
+  std::lock_guard lock(mutex);
+  return asked;
+}
+template class PendingReports<SM::SpeechAnalysisDailyMetricsReportModel>;
+template class PendingReports<DM::DailyMetricsReportModel>;
 
-  Tap(view->accuracyButton);
-  ASSERT_TRUE(StepUntilDone([&] { return Shows(SpeechTile(0)->accuracyLabel, "80"); }));
-  ASSERT_TRUE(StepUntilDone([&] { return Shows(SpeechTile(1)->accuracyLabel, "75"); }));
-  EXPECT_TRUE(Shows(SpeechTile(0)->accuracyPercentageLabel, "%"));
-  for (int i = 0; i < 2; ++i) {
-    EXPECT_FALSE(Active(SpeechTile(i)->speechCountContent));
-    EXPECT_TRUE(Active(SpeechTile(i)->accuracyContent));
+Engine::Task<SpeechSource::ReportPtr> SpeechSource::GetAsync(const ProfileProgramID& id) { return Ask(id); }
+Engine::Task<std::vector<SpeechSource::ReportPtr>> SpeechSource::GetAllAsync() {
+  return Engine::Task<std::vector<ReportPtr>>::FromResult(std::vector<ReportPtr>{});
+}
+Engine::Task<std::shared_ptr<SM::SpeechAnalysisDailyMetricsDataModel>> SpeechSource::GetWeeklyDataForReport(
+    const ReportPtr& report, int index) {
+  auto week = report->WeeklyReports()[static_cast<std::size_t>(index)];
+  auto data =
+      std::make_shared<SM::SpeechAnalysisDailyMetricsDataModel>(std::vector<SM::SpeechAnalysisDailyReportModel>{});
+  std::lock_guard lock(numbersMutex);
+  data->TotalSpeechCount = numbers[week.get()].first;
+  data->TotalAccuracy = numbers[week.get()].second;
+  week->SetData(data);
+  return Engine::Task<std::shared_ptr<SM::SpeechAnalysisDailyMetricsDataModel>>::FromResult(data);
+}
+SpeechSource::ReportPtr SpeechSource::Report(const std::string& profile, const std::vector<SpeechWeek>& weeks,
+                                             int lifetimeCount, float lifetimeAccuracy) {
+  std::vector<std::shared_ptr<SM::SpeechAnalysisDailyMetricsWeeklyModel>> list;
+  std::lock_guard lock(numbersMutex);
+  for (const auto& w : weeks) {
+    auto week = std::make_shared<SM::SpeechAnalysisDailyMetricsWeeklyModel>();
+    week->From = w.from;
+    week->Until = w.from.AddDays(7);
+    numbers[week.get()] = {w.count, w.accuracy};
+    list.push_back(week);
   }
-  EXPECT_TRUE(root->AccuracyGraph()->IsVisible());
-  EXPECT_FALSE(root->SpeechCountGraph()->IsVisible());
-  EXPECT_EQ(ParentOf(accuracyGraph), view->graphContent);
-  EXPECT_EQ(speech->SelectedGraph(), SpeechProgressView::AccuracyGraphIndex);
+  auto report = std::make_shared<SM::SpeechAnalysisDailyMetricsReportModel>(
+      ProfileProgramID::GetForProfile(profile), weeks.back().from, weeks.front().from.AddDays(7), list);
+  report->LifetimeSpeechCount = lifetimeCount;
+  report->LifetimeAccuracy = lifetimeAccuracy;
+  return report;
+}
 
-  Tap(view->speechCountButton);
-  EXPECT_TRUE(Active(SpeechTile(0)->speechCountContent));
-  EXPECT_FALSE(Active(SpeechTile(0)->accuracyContent));
-  EXPECT_TRUE(root->SpeechCountGraph()->IsVisible());
-  EXPECT_FALSE(root->AccuracyGraph()->IsVisible());
+Engine::Task<TimeSource::ReportPtr> TimeSource::GetAsync(const ProfileProgramID& id) { return Ask(id); }
+Engine::Task<std::vector<TimeSource::ReportPtr>> TimeSource::GetAllAsync() {
+  return Engine::Task<std::vector<ReportPtr>>::FromResult(std::vector<ReportPtr>{});
+}
+Engine::Task<std::shared_ptr<DM::DailyMetricsDataModel>> TimeSource::GetWeeklyDataForReport(const ReportPtr& report,
+                                                                                            int index) {
+  auto week = report->WeeklyReports()[static_cast<std::size_t>(index)];
+  auto data = std::make_shared<DM::DailyMetricsDataModel>(0, std::vector<Model::DailyReportModel>{},
+                                                          std::vector<Model::LevelReportModel>{});
+  std::lock_guard lock(minutesMutex);
+  data->TotalTimeSpent = Engine::TimeSpan::FromMinutes(minutes[week.get()]);
+  week->Data = data;
+  return Engine::Task<std::shared_ptr<DM::DailyMetricsDataModel>>::FromResult(data);
+}
+TimeSource::ReportPtr TimeSource::Report(const std::string& profile,
+                                         const std::vector<std::pair<Engine::DateTime, double>>& weeks) {
+  std::vector<std::shared_ptr<DM::DailyMetricsWeeklyModel>> list;
+  std::lock_guard lock(minutesMutex);
+  for (const auto& [from, studied] : weeks) {
+    auto week = std::make_shared<DM::DailyMetricsWeeklyModel>();
+    week->From = from;
+    week->Until = from.AddDays(7);
+    minutes[week.get()] = studied;
+    list.push_back(week);
+  }
+  return std::make_shared<DM::DailyMetricsReportModel>(ProfileProgramID::GetForProfile(profile), weeks.back().first,
+                                                       weeks.front().first.AddDays(7), list);
+}
 
-  // Away on accuracy and back: the count again, and the same child is not loaded again.
-  Tap(view->accuracyButton);
-  speech->Hide();
-  EXPECT_FALSE(root->AccuracyGraph()->IsVisible());
-  Tap(view->accuracyButton);  // hidden: nobody listens
-  speech->Show();
+WeeklyPagesTest::WeeklyPagesTest()
+    : speechSource(std::make_shared<SpeechSource>()), timeSource(std::make_shared<TimeSource>()) {}
+WeeklyPagesTest::~WeeklyPagesTest() = default;
+
+void WeeklyPagesTest::SetUp() {
+  OpenDashboardTest::SetUp();
+  texts->SetLocalized("DATE_FORMAT_1", "{1}/{2}");
+  texts->SetLocalized("THIS_WEEK", "This week");
+  texts->SetLocalized("TOTAL", "Total");
+  Open();
+  ASSERT_FALSE(HasFatalFailure());
+  profileID = root->ProfileInformationRepository()->ProfileID();
+  profileID->SetValue("p1");
   Settle();
-  EXPECT_EQ(speech->SelectedGraph(), SpeechProgressView::SpeechCountGraphIndex);
-  EXPECT_TRUE(Active(SpeechTile(0)->speechCountContent));
-  EXPECT_FALSE(Active(SpeechTile(1)->accuracyContent));
-  EXPECT_TRUE(root->SpeechCountGraph()->IsVisible());
-  EXPECT_EQ(speechSource->Asked().size(), 1u);
+}
+void WeeklyPagesTest::TearDown() {
+  speech.reset();
+  daily.reset();
+  OpenDashboardTest::TearDown();
+}
+bool WeeklyPagesTest::Shows(const LabelView* label, const std::string& text) {
+  return label && label->label && label->label->text() == text;
+}
+void WeeklyPagesTest::PressBackground(GraphView* graph) {
+  ASSERT_NE(graph, nullptr);
+  graph->backgroundButton->Press();
+  StepFrames(2);
+}
+Engine::Transform* WeeklyPagesTest::ParentOf(IView* view) {
+  auto* component = dynamic_cast<Engine::Component*>(view);
+  return component ? component->transform()->parent() : nullptr;
+}
+bool WeeklyPagesTest::Active(Engine::GameObject* object) { return object && object->activeInHierarchy(); }
+std::string WeeklyPagesTest::Dates(IPresenter& range) {
+  auto* view = dynamic_cast<DateRangeView*>(range.View());
+  if (!view || !view->fromDateView || !view->untilDateView) return "<none>";
+  return view->fromDateView->label->text() + " - " + view->untilDateView->label->text();
+}
 
-  // A child chosen while the tab is hidden is loaded at the next show.
-  speech->Hide();
-  profileID->SetValue("p2");
-  Settle();
-  EXPECT_EQ(speechSource->Asked().size(), 1u);
-  speech->Show();
-  ASSERT_TRUE(StepUntilDone([&] { return speechSource->Asked().size() == 2; }));
-  EXPECT_EQ(speechSource->Asked()[1], "p2");
+void WeeklyPagesTest::MakeSpeechProgress() {
+  speechRepository =
+      std::make_shared<Repository::SpeechScoreDailyMetrics::SpeechScoreDailyMetricsReportRepository>(speechSource);
+  auto tile = [this](const char* title, auto count, auto accuracy) {
+    return std::make_shared<SpeechCountAndAccuracyWidgetPresenter>(
+        root->Views()->Resolve<SpeechCountAndAccuracyWidgetPresenter, ISpeechCountAndAccuracyReportWidgetView>(),
+        title, count, accuracy);
+  };
+  speechTiles = std::make_shared<const SpeechProgressPresenter::Statistics>(SpeechProgressPresenter::Statistics{
+      tile("THIS_WEEK", speechRepository->WeeklySpeechCount(), speechRepository->WeeklyAccuracy()),
+      tile("TOTAL", speechRepository->TotalSpeechCount(), speechRepository->TotalAccuracy())});
+  speech = std::make_shared<SpeechProgressPresenter>(
+      root->Views()->Resolve<SpeechProgressPresenter, ISpeechProgressView>(), speechRepository, profileID,
+      root->SpeechCountGraph(), root->AccuracyGraph(), speechTiles, root->SpeechAnalysisDateRange(),
+      root->SpeechAnalysisDateRangePicker());
+}
+void WeeklyPagesTest::MakeDailyMetrics() {
+  dailyRepository = std::make_shared<Repository::DailyMetrics::DailyMetricsReportRepository>(timeSource);
+  auto tile = [this](const char* title, auto time, auto words) {
+    return std::make_shared<TimeAndWordsReportWidgetPresenter>(
+        root->Views()->Resolve<TimeAndWordsReportWidgetPresenter, ITimeAndWordsReportWidgetView>(), title, time,
+        words);
+  };
+  timeTiles = std::make_shared<const DailyMetricsPresenter::Statistics>(DailyMetricsPresenter::Statistics{
+      tile("THIS_WEEK", dailyRepository->WeeklyTimeSpent(), dailyRepository->WeeklyKeywordCount()),
+      tile("TOTAL", dailyRepository->TotalTimeSpent(), dailyRepository->TotalKeywordCount())});
+  daily = std::make_shared<DailyMetricsPresenter>(
+      root->Views()->Resolve<DailyMetricsPresenter, IDailyMetricsView>(), dailyRepository, profileID,
+      root->TimeSpentGraph(), root->KeywordGraph(), timeTiles, root->HomeDateRange(), root->DateRangePicker());
+}
+SpeechCountAndAccuracyReportWidgetView* WeeklyPagesTest::SpeechTile(int i) {
+  return ViewOf<SpeechCountAndAccuracyReportWidgetView>((*speechTiles)[static_cast<std::size_t>(i)]);
+}
+TimeAndWordsReportWidgetView* WeeklyPagesTest::TimeTile(int i) {
+  return ViewOf<TimeAndWordsReportWidgetView>((*timeTiles)[static_cast<std::size_t>(i)]);
 }
 
 TEST_F(WeeklyPagesTest, AReportForAChildNoLongerSelectedIsDropped) {

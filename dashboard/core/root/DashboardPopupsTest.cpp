@@ -1,0 +1,64 @@
+// The dashboard's popups: slots reused, report and information popups new each time.
+#include "dashboard/core/root/DashboardEntryTest.h"
+
+#include "dashboard/analysis/handwriting/PhotoCapture.h"
+#include "dashboard/analysis/phonemes/PhonemeInformation.h"
+#include "dashboard/core/BaseView.h"
+#include "dashboard/core/NavigationService.h"
+#include "dashboard/home/DailyReport.h"
+#include "dashboard/home/VocabularySize.h"
+#include "dashboard/home/WeeklyReportPopup.h"
+#include "dashboard/widgets/GraphMarkers.h"
+#include "dashboard/widgets/InformationPopup.h"
+#include "dashboard/widgets/KeywordScheduler.h"
+
+namespace VazDashboard {
+
+TEST_F(DashboardEntryTest, SlotPopupsAreReusedAndReportAndInformationPopupsAreNewEachTime) {
+  auto* dashboard = ShowDashboard();
+  ASSERT_NE(dashboard, nullptr);
+  auto root = dashboard->Root();
+  auto modal = [&] { return dashboard->Navigation()->ActiveModal(); };
+  root->NavigateToPhonemeInformation();
+  auto phoneme = modal();
+  EXPECT_EQ(phoneme, root->PhonemeInformationPopup());
+  root->NavigateToPhotoCapture();
+  root->NavigateToPhonemeInformation();
+  EXPECT_EQ(modal(), phoneme);
+
+  root->WeeklyReportPopup(nullptr);
+  auto weekly = modal();
+  ASSERT_TRUE(std::dynamic_pointer_cast<WeeklyReportPresenter>(weekly));
+  root->WeeklyReportPopup(nullptr);
+  EXPECT_NE(modal(), weekly);
+  EXPECT_TRUE(std::dynamic_pointer_cast<WeeklyReportPresenter>(modal()));
+  root->DailyReportPopup(Model::DailyReportCardModel::Empty());
+  auto daily = std::dynamic_pointer_cast<DailyReportPresenter>(modal());
+  ASSERT_TRUE(daily);
+  EXPECT_TRUE(daily->Card().has_value());
+
+  root->KeywordReschedulerPopup({}, true);
+  EXPECT_EQ(modal(), root->KeywordSchedulerAddPresenter());
+  root->KeywordReschedulerPopup({}, false);
+  EXPECT_EQ(modal(), root->KeywordSchedulerRemovePresenter());
+  EXPECT_NE(root->KeywordSchedulerAddPresenter(), root->KeywordSchedulerRemovePresenter());
+
+  root->NavigateToScreenTimeInformation();
+  auto screenTime = std::dynamic_pointer_cast<GraphInformationPresenter>(modal());
+  ASSERT_TRUE(screenTime);
+  EXPECT_EQ(screenTime->Limit(), 40);
+  root->NavigateToRecommendedKeywordInformation();
+  auto keywords = std::dynamic_pointer_cast<GraphInformationPresenter>(modal());
+  ASSERT_TRUE(keywords);
+  EXPECT_EQ(keywords->Limit(), 10);
+  EXPECT_EQ(dynamic_cast<BaseView*>(keywords->View())->Contract(), "keywords");
+  root->NavigateToDeliverablesInfo();
+  EXPECT_TRUE(std::dynamic_pointer_cast<DeliverablesInfoPresenter>(modal()));
+  root->VocabularySizeInfoPopup();
+  EXPECT_TRUE(std::dynamic_pointer_cast<VocabularySizeInfoPresenter>(modal()));
+  // Each popup is shown alone: the one before is hidden.
+  EXPECT_FALSE(keywords->IsVisible());
+  EXPECT_TRUE(modal()->IsVisible());
+}
+
+}  // namespace VazDashboard
