@@ -21,6 +21,10 @@ class DashboardTest : public Engine::TestWorld {
     Threading::MainThreadScheduler::EngineSynchronizationContext();
   }
 
+  // A full-HD screen and an opened host scene holding the event system, stepped once: where the
+  // dashboard is shown.
+  static void OpenHostScene();
+
   // Steps frames until `done` or ten seconds of real time, so pool threads waiting on the main
   // thread get served.
   template <class P>

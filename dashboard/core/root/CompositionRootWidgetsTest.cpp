@@ -28,14 +28,7 @@ RootWidgetsTest::~RootWidgetsTest() = default;
 
 void RootWidgetsTest::SetUp() {
   DashboardTest::SetUp();
-  Engine::Screen::SetResolution(1920, 1080);
-  Engine::SceneManager::RegisterScene("Host", [](Engine::Scene) {
-    auto* system = Engine::GameObject::Create("EventSystem");
-    system->AddComponent<Engine::EventSystem>();
-    system->AddComponent<Engine::StandaloneInputModule>();
-  });
-  Engine::SceneManager::LoadScene("Host");
-  Step();
+  OpenHostScene();
   VazDashboardInstance::RegisterTemplate();
   VazDashboardInstance::Show(nullptr, std::make_shared<VeskData::OfflineDataCollection>(), nullptr, nullptr, true);
   Step();

@@ -64,14 +64,7 @@ void HandwritingPagesTest::SetUp() {
   client = std::make_shared<VeskHandwritingModule::VeskHandwriting>(
       peer.BaseUrl(), [this] { return std::optional<std::string>(peer.Token()); },
       [] { return Engine::Task<>::FromResult(std::optional<std::string>("t")); });
-  Engine::Screen::SetResolution(1920, 1080);
-  Engine::SceneManager::RegisterScene("Host", [](Engine::Scene) {
-    auto* system = Engine::GameObject::Create("EventSystem");
-    system->AddComponent<Engine::EventSystem>();
-    system->AddComponent<Engine::StandaloneInputModule>();
-  });
-  Engine::SceneManager::LoadScene("Host");
-  Step();
+  OpenHostScene();
   VazDashboardInstance::RegisterTemplate();
   VazDashboardInstance::Show(std::make_shared<Names>(), std::make_shared<VeskData::OfflineDataCollection>(), nullptr,
                              client, false);

@@ -104,14 +104,7 @@ void InboxWidgetTest::SetUp() {
   db = std::make_shared<Localization::Internal::LocalizationDatabase>();
   SetUpTexts(db);
   Localization::Localization::SetDB(db);
-  Engine::Screen::SetResolution(1920, 1080);
-  Engine::SceneManager::RegisterScene("Host", [](Engine::Scene) {
-    auto* system = Engine::GameObject::Create("EventSystem");
-    system->AddComponent<Engine::EventSystem>();
-    system->AddComponent<Engine::StandaloneInputModule>();
-  });
-  Engine::SceneManager::LoadScene("Host");
-  Step();
+  OpenHostScene();
   VazDashboardInstance::RegisterTemplate();
   VazDashboardInstance::Show(std::make_shared<Names>(), std::make_shared<VeskData::OfflineDataCollection>(), nullptr, nullptr, true);
   Step();

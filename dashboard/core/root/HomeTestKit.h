@@ -39,14 +39,7 @@ class OpenDashboardTest : public DashboardTest {
     DashboardTest::SetUp();
     texts = std::make_shared<Localization::Internal::LocalizationDatabase>();
     Localization::Localization::SetDB(texts);
-    Engine::Screen::SetResolution(1920, 1080);
-    Engine::SceneManager::RegisterScene("Host", [](Engine::Scene) {
-      auto* system = Engine::GameObject::Create("EventSystem");
-      system->AddComponent<Engine::EventSystem>();
-      system->AddComponent<Engine::StandaloneInputModule>();
-    });
-    Engine::SceneManager::LoadScene("Host");
-    Step();
+    OpenHostScene();
   }
   void Open(std::shared_ptr<Repository::Profile::IProfileDataProvider> names = std::make_shared<Names>()) {
     VazDashboardInstance::RegisterTemplate();

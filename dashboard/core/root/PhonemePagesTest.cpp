@@ -76,14 +76,7 @@ class PhonemePagesTest : public DashboardTest {
  protected:
   void SetUp() override {
     DashboardTest::SetUp();
-    Engine::Screen::SetResolution(1920, 1080);
-    Engine::SceneManager::RegisterScene("Host", [](Engine::Scene) {
-      auto* system = Engine::GameObject::Create("EventSystem");
-      system->AddComponent<Engine::EventSystem>();
-      system->AddComponent<Engine::StandaloneInputModule>();
-    });
-    Engine::SceneManager::LoadScene("Host");
-    Step();
+    OpenHostScene();
     VazDashboardInstance::RegisterTemplate();
     Open();
   }

@@ -130,14 +130,7 @@ class SpeechPlayerTest : public DashboardTest {
         [this]() -> Engine::Task<std::optional<std::string>> {
           return Engine::Task<>::FromResult(std::optional<std::string>(peer.Token()));
         });
-    Engine::Screen::SetResolution(1920, 1080);
-    Engine::SceneManager::RegisterScene("Host", [](Engine::Scene) {
-      auto* system = Engine::GameObject::Create("EventSystem");
-      system->AddComponent<Engine::EventSystem>();
-      system->AddComponent<Engine::StandaloneInputModule>();
-    });
-    Engine::SceneManager::LoadScene("Host");
-    Step();
+    OpenHostScene();
     VazDashboardInstance::RegisterTemplate();
     VazDashboardInstance::Show(std::make_shared<Names>(), std::make_shared<VeskData::OfflineDataCollection>(), speech,
                                nullptr, false);
