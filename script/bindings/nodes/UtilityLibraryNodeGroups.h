@@ -16,8 +16,10 @@ VeskScript::ScriptNodeAttribute NodeAttribute(const char* path, const char* desc
 
 // CRC-32, raw deflate, SHA digests and hexadecimal text.
 void RegisterUtilityByteNodes();
-// Storages, their entries and merging storages.
+// Storages.
 void RegisterUtilityStorageNodes();
+// Storage entries and merging storages.
+void RegisterUtilityStorageEntryNodes();
 // The JSON serializer.
 void RegisterUtilityJsonNodes();
 // Spreading objects across the screen.

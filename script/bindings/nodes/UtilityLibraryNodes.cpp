@@ -94,6 +94,7 @@ bool IsInsideAppFolders(const std::string& path) {
 void RegisterUtilityLibraryNodes() {
   RegisterUtilityByteNodes();
   RegisterUtilityStorageNodes();
+  RegisterUtilityStorageEntryNodes();
   RegisterUtilityJsonNodes();
   RegisterUtilityScreenNodes();
   RegisterUtilityShuffleNodes();

@@ -1,6 +1,5 @@
 #include "script/bindings/nodes/UtilityLibraryNodes.h"
 
-#include "core/storage/StorageHelper.h"
 #include "platform/runtime/Errors.h"
 #include "script/bindings/nodes/UtilityLibraryNodeGroups.h"
 
@@ -14,12 +13,6 @@ std::shared_ptr<IO::IStorage> StorageOf(ScriptAction& node, const FixedTypeInput
   auto storage = UnboxStorage(port.GetValue());
   if (!storage) node.LogError(std::string("The input '") + name + "' has not been set.");
   return storage;
-}
-
-std::shared_ptr<IO::IStorageEntry> EntryOf(ScriptAction& node, const FixedTypeInputPort& port) {
-  auto entry = UnboxEntry(port.GetValue());
-  if (!entry) node.LogError("The input 'entry' has not been set.");
-  return entry;
 }
 
 Bytes Copy(const IO::ByteData& data) { return data ? *data : Bytes{}; }
@@ -151,60 +144,6 @@ void IStorageCallTryGetStringData::OnExecuted() {
     ExecuteOnFalse();
 }
 
-// ---- storage entries ----
-
-void IStorageEntryGetCRC::OnExecuted() {
-  auto found = EntryOf(*this, entry);
-  result = found ? found->CRC() : 0u;
-  SetAsDone();
-}
-
-void IStorageEntryGetIsSecured::OnExecuted() {
-  auto found = EntryOf(*this, entry);
-  if (found && found->IsSecured())
-    ExecuteOnTrue();
-  else
-    ExecuteOnFalse();
-}
-
-void IStorageEntryGetKey::OnExecuted() {
-  auto found = EntryOf(*this, entry);
-  result = found ? found->Key() : std::string();
-  SetAsDone();
-}
-
-void IStorageEntryGetLastModified::OnExecuted() {
-  auto found = EntryOf(*this, entry);
-  result = found ? found->LastModified() : ::Engine::DateTime::MinValue();
-  SetAsDone();
-}
-
-void IStorageEntryGetLastModifiedUtc::OnExecuted() {
-  auto found = EntryOf(*this, entry);
-  result = found ? found->LastModifiedUtc() : ::Engine::DateTime::MinValue();
-  SetAsDone();
-}
-
-void IStorageEntryGetSize::OnExecuted() {
-  auto found = EntryOf(*this, entry);
-  result = found ? found->Size() : 0;
-  SetAsDone();
-}
-
-void StorageHelperCallMergeStorages::OnExecuted() {
-  auto from = UnboxStorage(source.GetValue());
-  auto to = UnboxStorage(destination.GetValue());
-  if (from && to)
-    IO::StorageHelper::MergeStorages(*from, *to, saveDestination);
-  else if (!from && !to)
-    LogError("The inputs 'source' and 'destination' have not been set.");
-  else if (!from)
-    LogError("The input 'source' has not been set.");
-  else
-    LogError("The input 'destination' has not been set.");
-  SetAsDone();
-}
-
 // ---- node attributes ----
 
 UTILS_FACTS(IStorageGetCount, "IO/IStorage/Get/Get IStorage Count",
@@ -236,20 +175,6 @@ UTILS_FACTS(IStorageCallTryGetByteData, "IO/IStorage/IStorage Try Get Byte Data"
             "Gets the bytes of a storage entry; true when found.")
 UTILS_FACTS(IStorageCallTryGetStringData, "IO/IStorage/IStorage Try Get String Data",
             "Gets the data of a storage entry as UTF-8 text; true when found.")
-UTILS_FACTS(IStorageEntryGetCRC, "IO/IStorageEntry/Get/Get IStorageEntry CRC",
-            "Gets the CRC-32 of a storage entry.")
-UTILS_FACTS(IStorageEntryGetIsSecured, "IO/IStorageEntry/Get/Get IStorageEntry IsSecured",
-            "Branches on whether a storage entry is secured.")
-UTILS_FACTS(IStorageEntryGetKey, "IO/IStorageEntry/Get/Get IStorageEntry Key",
-            "Gets the key of a storage entry.")
-UTILS_FACTS(IStorageEntryGetLastModified, "IO/IStorageEntry/Get/Get IStorageEntry LastModified",
-            "Gets the local time of a storage entry's last change.")
-UTILS_FACTS(IStorageEntryGetLastModifiedUtc, "IO/IStorageEntry/Get/Get IStorageEntry LastModifiedUtc",
-            "Gets the UTC time of a storage entry's last change.")
-UTILS_FACTS(IStorageEntryGetSize, "IO/IStorageEntry/Get/Get IStorageEntry Size",
-            "Gets the data size of a storage entry.")
-UTILS_FACTS(StorageHelperCallMergeStorages, "IO/StorageHelper/StorageHelper Merge Storages",
-            "Copies the newer entries of one storage into another.")
 
 void RegisterUtilityStorageNodes() {
   using VeskScript::ScriptNodeFactory;
@@ -269,13 +194,6 @@ void RegisterUtilityStorageNodes() {
   ScriptNodeFactory::Register<IStorageCallSetStringData>();
   ScriptNodeFactory::Register<IStorageCallTryGetByteData>();
   ScriptNodeFactory::Register<IStorageCallTryGetStringData>();
-  ScriptNodeFactory::Register<IStorageEntryGetCRC>();
-  ScriptNodeFactory::Register<IStorageEntryGetIsSecured>();
-  ScriptNodeFactory::Register<IStorageEntryGetKey>();
-  ScriptNodeFactory::Register<IStorageEntryGetLastModified>();
-  ScriptNodeFactory::Register<IStorageEntryGetLastModifiedUtc>();
-  ScriptNodeFactory::Register<IStorageEntryGetSize>();
-  ScriptNodeFactory::Register<StorageHelperCallMergeStorages>();
 }
 
 }  // namespace Utils::ScriptingNodes
